@@ -28,6 +28,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "drawings/UFasePlinti.h"
+#include "drawings/pareti/PaCA_DisegnoAperture.h"
 #include "drawings/pareti/PaCA_DisegnoParete.h"
 #include "drawings/pareti/PaCA_Graficizzazione.h"
 #include "platform/vantor/Dxfreaderd.h"
@@ -523,8 +524,8 @@ TEST(BlocchiCasseroPSCA, ParetePerMaschiComeRegistrataDallaVerifica)
 // calculated and checked, down the road the sheet takes: a wall whose check
 // recorded its design (one pier on the cores over the whole storey) is
 // drawn with its bars in the cores and the block's details; one with
-// openings, designed by piers and lintels, is not drawable and its sheet
-// says why. Every sheet passes the DXF check.
+// openings, designed by piers and lintels, has no panel layout and is
+// drawn from its piers' and lintels' records. Every sheet passes the DXF check.
 TEST(BlocchiCasseroPSCA, EsempioParetiInBlocchi)
 {
     esempio_test::TEsempioCalcolato e;
@@ -595,9 +596,13 @@ TEST(BlocchiCasseroPSCA, EsempioParetiInBlocchi)
         EXPECT_EQ(g.BDatiGraf_Ok, !aperture) << g.MotivoNonDisegnabile;
         if (!g.BDatiGraf_Ok) {
             EXPECT_NE(g.MotivoNonDisegnabile.find("maschi e travi"), std::string::npos) << g.MotivoNonDisegnabile;
+            // The sheet draws its elevation from the piers' and lintels'
+            // records instead, and says the wall is in blocks.
+            EXPECT_TRUE(CalcolaGraficizzAperture(in, p->New_Slu.DatiVer).Ok);
             bool detto = false;
             for (const auto& en : dxf.Disegno().entita)
-                detto = detto || (en.tipo == vantor::DxfTipo::Testo && en.testo == g.MotivoNonDisegnabile);
+                detto = detto || (en.tipo == vantor::DxfTipo::Testo &&
+                                  en.testo == "Parete progettata per maschi e travi di collegamento - blocchi cassero");
             EXPECT_TRUE(detto);
             continue;
         }

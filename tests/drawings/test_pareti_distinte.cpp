@@ -20,6 +20,7 @@
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UFaseParetiDissipative.h"
 #include "drawings/UFasePlinti.h"
+#include "drawings/pareti/PaCA_DisegnoAperture.h"
 #include "drawings/pareti/PaCA_DisegnoParete.h"
 #include "drawings/pareti/PaCA_Graficizzazione.h"
 #include "platform/vantor/Dxfreaderd.h"
@@ -273,7 +274,23 @@ TEST(TavolaParetePSCA, OgniPareteDellEsempioPareti)
                 ++motivi;
         }
         if (!g.BDatiGraf_Ok) {
-            EXPECT_EQ(motivi, 1); // said, never an empty sheet
+            // A storey wall with openings designed by piers and lintels is
+            // drawn from their records; any other is said, never an empty
+            // sheet.
+            if (!CalcolaGraficizzAperture(in, p.New_Slu.DatiVer).Ok) {
+                EXPECT_EQ(motivi, 1);
+                continue;
+            }
+            int maschi = 0;
+            for (const auto& en : dxf.Disegno().entita)
+                maschi += en.tipo == vantor::DxfTipo::Testo &&
+                          en.testo == "Parete progettata per maschi e travi di collegamento";
+            EXPECT_EQ(maschi, 1);
+            const auto f = dir / ("parete_" + std::to_string(k + 1) + "_maschi.dxf");
+            ASSERT_TRUE(dxf.WriteDXF(f.string(), false, 4, 12));
+            const auto esito = controllo_dxf::Controlla(f);
+            if (!esito.saltato)
+                EXPECT_TRUE(esito.ok) << esito.log;
             continue;
         }
         EXPECT_EQ(testiDistinta, static_cast<int>(g.Distinta_AV.VetPol.size() + g.Distinta_AOr.VetPol.size() +

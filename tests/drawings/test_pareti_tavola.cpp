@@ -32,6 +32,7 @@
 #include "drawings/UFaseParetiNonDissipative.h"
 #include "drawings/UFasePlinti.h"
 #include "drawings/UGraficizzazioneVar.h"
+#include "drawings/pareti/PaCA_DisegnoAperture.h"
 #include "drawings/pareti/PaCA_DisegnoParete.h"
 #include "drawings/pareti/PaCA_Graficizzazione.h"
 #include "drawings/pareti/UTavolaParete.h"
@@ -402,7 +403,18 @@ TEST(DistintaFerriPareti, OgniPareteDellEsempioComeLeTavole)
         pareti::TGraficizzPSCA g;
         pareti::CalcolaGraficizzPSCA(in, pareti::TTavolaPSCA{}.Pref, p.New_Slu.DatiVer, g);
         if (!g.BDatiGraf_Ok) {
-            nonDisegnabili.push_back("Parete " + std::to_string(k + 1) + ": " + g.MotivoNonDisegnabile);
+            // A storey wall with openings designed by piers and lintels: the
+            // bars its sheet draws from their records.
+            const auto a = pareti::CalcolaGraficizzAperture(in, p.New_Slu.DatiVer);
+            if (!a.Ok) {
+                nonDisegnabili.push_back("Parete " + std::to_string(k + 1) + ": " + g.MotivoNonDisegnabile);
+                continue;
+            }
+            ++disegnabili;
+            const auto f = pareti::GrafFerriDaAperture(a);
+            for (const auto* d : {&f.Distinta_AV, &f.Distinta_AOr, &f.Distinta_InfBordi})
+                for (std::size_t i = 0; i < d->VetPol.size(); ++i)
+                    tavole[d->Vett_Fi.at(i)] += d->Vett_Num.at(i) * Sviluppo(d->VetPol[i]);
             continue;
         }
         ++disegnabili;
@@ -472,10 +484,22 @@ void DisegnaFase(TFaseDisegno fase, const fs::path& base, const nubrel::TInputMo
             motivo = motivo || (en.tipo == vantor::DxfTipo::Testo && !g.MotivoNonDisegnabile.empty() &&
                                 en.testo == g.MotivoNonDisegnabile);
         }
-        if (!g.BDatiGraf_Ok) {
+        if (!g.BDatiGraf_Ok && !pareti::CalcolaGraficizzAperture(in, r.Parete->New_Slu.DatiVer).Ok) {
             EXPECT_TRUE(motivo) << g.MotivoNonDisegnabile;
             ++nonDisegnabili;
             continue;
+        }
+        if (!g.BDatiGraf_Ok) {
+            // Designed by piers and lintels: the elevation from their
+            // records, with its position marks "(n)".
+            bool maschi = false;
+            marche = 0;
+            for (const auto& en : dxf.Disegno().entita) {
+                maschi = maschi || (en.tipo == vantor::DxfTipo::Testo &&
+                                    en.testo.rfind("Parete progettata per maschi e travi di collegamento", 0) == 0);
+                marche += en.tipo == vantor::DxfTipo::Testo && en.testo.rfind("(", 0) == 0;
+            }
+            EXPECT_TRUE(maschi);
         }
         EXPECT_GT(marche, 0);
         const fs::path f = dir / ("parete_" + std::to_string(k) + ".dxf");

@@ -1361,8 +1361,11 @@ TEST(AllegatiFondazioniRelazione, TipologieDiFondazioneDelModello)
     ASSERT_NE(p, std::string::npos);
     const auto pali = RigheDopoAFR(t, "- Caratteristiche Pali -", a);
     ASSERT_EQ(pali.size(), 2u) << t.substr(p, 3000);
-    ASSERT_EQ(pali[0].size(), 16u);
+    ASSERT_EQ(pali[0].size(), 19u);
     EXPECT_EQ(pali[0][11], "λ [cm]");
+    EXPECT_EQ(pali[0][12], "Lc [cm]");
+    EXPECT_EQ(pali[0][13], "Comp.");
+    EXPECT_EQ(pali[0][14], "Kh [daN/cm³]");
     const auto& c = pali[1];
     EXPECT_EQ(c[0], std::to_string(ip + 1));
     EXPECT_EQ(c[1], "2");
@@ -1378,8 +1381,48 @@ TEST(AllegatiFondazioniRelazione, TipologieDiFondazioneDelModello)
     EXPECT_EQ(c[10], F2AFR(CampoAFR<float>(r.record[ip], O::palo::cop)));
     EXPECT_EQ(c[11], report::FormatoRel("%1.0f", CampoAFR<float>(r.record[ip], O::palo::Lambda)));
     EXPECT_GT(std::stod(c[11]), 0.0);
-    EXPECT_EQ(c[14], "-");
-    EXPECT_EQ(c[15], "Sabbie");
+    // The critical length, behaviour and subgrade modulus the check kept:
+    // riferimenti/lunghezza_critica_palo.py (C25/30, Ecls = 314760 daN/cm2;
+    // G = 100, nu = 0.3, Es = 100000 daN/cm2: Lc = 565.45 cm < L, flexible;
+    // Kh = 2139.91 daN/cm3).
+    EXPECT_EQ(r.e->Modello.EditorMateriali.Cls(1).Ec, 314760.0f);
+    const float kh = CampoAFR<float>(r.record[ip], O::EsportazionePaloReali + 32);
+    EXPECT_NEAR(kh, 2139.91, 0.01);
+    EXPECT_EQ(c[14], F2AFR(kh));
+    EXPECT_EQ(c[17], "-");
+    EXPECT_EQ(c[18], "Sabbie");
+    // A record written before the critical length and the subgrade
+    // modulus were kept (zeros there): the three cells print "-" and the
+    // rest of the row stays.
+    {
+        auto vecchio = r.record[ip];
+        const std::size_t r0 = checkdata::plinto::Blocchi[0] + O::Inizio;
+        for (std::size_t off : {O::palo::Lcritica, O::EsportazionePaloReali + 32})
+            std::fill_n(vecchio.begin() + static_cast<std::ptrdiff_t>(r0 + off), 4, uint8_t{0});
+        vecchio[r0 + O::palo::PaloFlessibile] = 0;
+        const std::string file = r.e->Base + ".Plinti";
+        const auto prima = vantor::CaricaFile(file);
+        auto scrivi = [&](const std::vector<uint8_t>& b) {
+            std::ofstream f(file, std::ios::binary | std::ios::trunc);
+            f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+        };
+        auto dopo = prima;
+        std::copy(vecchio.begin(), vecchio.end(),
+                  dopo.begin() + static_cast<std::ptrdiff_t>(ip * checkdata::plinto::Dimensione));
+        scrivi(dopo);
+        std::string tv;
+        const bool scritto = ScriviAFR(r, fs::path(r.e->Base).parent_path() / "tipologie_vecchio.rtf", tv, {149, 1995}).scritto;
+        scrivi(prima);
+        ASSERT_TRUE(scritto);
+        const auto pv = RigheDopoAFR(tv, "- Caratteristiche Pali -", tv.find(" Descrizione delle tipologie di fondazione utilizzate."));
+        ASSERT_EQ(pv.size(), 2u);
+        ASSERT_EQ(pv[1].size(), 19u);
+        EXPECT_EQ(pv[1][11], c[11]);
+        EXPECT_EQ(pv[1][12], "-");
+        EXPECT_EQ(pv[1][13], "-");
+        EXPECT_EQ(pv[1][14], "-");
+        EXPECT_EQ(pv[1][18], "Sabbie");
+    }
     // The direct footing of the example.
     const auto diretti = RigheDopoAFR(t, "\nPLINTI DIRETTI\n", a);
     ASSERT_EQ(diretti.size(), 2u) << t.substr(a);

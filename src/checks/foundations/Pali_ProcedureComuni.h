@@ -6,6 +6,7 @@
 // Units: lengths cm, forces daN, moments daN·cm, stresses daN/cm², unit
 // weights daN/cm³ (the layer table of piles), Kh daN/cm³.
 #include <string>
+#include <vector>
 
 #include "checks/geotech/ModComuni_GEO_01.h"
 #include "checks/generation/Plinti_StruttureDati.h"
@@ -71,6 +72,47 @@ void CalcolaCaricoLimiteTrasversalePalo(vantor::TNormativa normativa, int tipoPa
                                         bool testaBloccata, double S, double ag, double D, double L, double Ecls,
                                         double My, int numStrati, const TMatStratigrafia& t, TRisCaricoTrasversale& ris,
                                         const TMomentiTestaPalo* momenti = nullptr);
+
+// Kinematic bending of a pile where the earthquake's shear waves cross the
+// interface of a soft layer over a stiffer one: the pile is forced to
+// follow the free-field curvature there, whatever the structure above
+// does. Nikolaou, Mylonakis, Gazetas, Tazoh (2001), Géotechnique 51(5),
+// eq. (11), the steady-state moment (no reduction for the number of
+// cycles, which is on the safe side):
+//   M = 0.042·τc·d³·(L/d)^0.30·(Ep/E1)^0.65·(V2/V1)^0.50,
+// with τc = amax·σv the free-field shear stress at the interface (σv the
+// total vertical stress, amax the surface acceleration in g), E1 the
+// modulus of the layer above, V2/V1 the shear-wave velocity ratio of the
+// two layers, √((E2/γ2)/(E1/γ1)) with the same Poisson ratio. Only the
+// interfaces inside the pile (below the head, above the tip) where the
+// layer below is stiffer are kept; a stiff layer over a soft one or a
+// homogeneous soil gives no interface moment. Depths from the top of the
+// layer table (columns 1 E, 2 thickness, 5 unit weight, 8 saturated unit
+// weight below the water table `zw` when `falda`).
+struct TInterfacciaCinematicaPalo {
+    double z = 0;                  // below the top of the table, cm
+    double zPalo = 0;              // below the pile head, cm
+    double tauC = 0;               // daN/cm²
+    double E1 = 0, rapportoVs = 0;
+    double M = 0;                  // daN·cm
+};
+struct TAzioniCinematichePalo {
+    bool eseguita = false;
+    double amax = 0;               // g
+    std::vector<TInterfacciaCinematicaPalo> interfacce;
+    double Mmax = 0, zMax = 0;     // the largest moment and its depth below the head
+};
+TAzioniCinematichePalo CalcolaAzioniCinematichePalo(int numStrati, const TMatStratigrafia& t, bool falda, double zw,
+                                             double testa, double D, double L, double Ep, double amax);
+// The kinematic moment a section of the pile takes (depth z below the head
+// of a pile cut in sections `passo` long): that of every interface whose
+// nearest section it is, the largest when two fall on one section.
+double MomentoCinematicoSezione(const TAzioniCinematichePalo& k, double z, double passo);
+// The kinematic moment added to a section's bending (Mx, My): a circular
+// pile resists the resultant, so the kinematic moment, whose direction is
+// the earthquake's, is laid along the resultant (along X when there is
+// none), the worst of the directions.
+void SommaMomentoCinematico(double Mk, double& Mx, double& My);
 
 } // namespace checks
 

@@ -426,6 +426,13 @@ struct TDatiPaliPlinto {
     // the pile is checked (its section is the designer's product sheet).
     bool resina = false;
     TPaloResinaArmatoIn resinaIn;
+    // The kinematic bending at the layer interfaces (soft soils with sharp
+    // stiffness contrasts in zones of high seismicity, NTC 2018
+    // §7.11.5.3.2, EN 1998-5 §5.4.2): asked by the plinth preferences, with
+    // the surface accelerations ag·S (g) of the ultimate and of the damage
+    // limit state.
+    bool ConsideroAzCinematich = false;
+    double amaxSlv = 0, amaxSld = 0;
 };
 // The actions and displacements at one section of the most stressed pile
 // under one combination: N, moments about X and Y (daN·cm), shears along X
@@ -439,6 +446,10 @@ struct TAzioneSezionePalo {
 struct TRisSezionePaloPlinto {
     bool eseguita = false;
     double Kh = 0, lambda = 0;
+    // Critical length in the soil (cm; 0 when the soil's shear modulus is
+    // not given) and the pile's behaviour: flexible when Lc <= L.
+    double Lc = 0;
+    bool flessibile = false;
     std::vector<double> z, Nmax, Mx, My, Vx, Vy;  // per section: envelopes (moments daN·cm)
     // The actions along the pile of every combination of every family that
     // ran: [family][combination from 0][section from the head]. A
@@ -491,6 +502,11 @@ struct TRisPaliPlinto {
     TRisCaricoVerticale verticale;
     TRisCaricoTrasversale trasversale;
     TRisMicropaloPlinto micropalo;
+    // The kinematic moments at the layer interfaces, of the ultimate and of
+    // the damage limit state: added to the bending of every ultimate
+    // (damage-limit) combination at the section nearest each interface, in
+    // the forces along the pile, the design of the shaft and its checks.
+    TAzioniCinematichePalo cinematiche, cinematicheSld;
     // The damage-limit combinations: the axial capacity (171), the
     // compression of the section (181, 2018 code) and the bending of the
     // designed shaft (143: its least factor not above 1).

@@ -243,6 +243,35 @@ void PlintoFallitoCapo(TRisultatiPlinto& r, uint8_t codice)
         r.messaggio = IdentificaErrorePlinto(codice);
 }
 
+// The kinematic moment of the record at each section of a pile's forces.
+void AggiungiMomentiCinematici(const TAzioniCinematichePalo& k, TSollecitazioniPalo& s)
+{
+    if (!k.eseguita || k.interfacce.empty() || s.numSezioni < 2)
+        return;
+    const double passo = s.z[2] - s.z[1];
+    for (int j = 1; j <= s.numSezioni; ++j) {
+        const double Mk = MomentoCinematicoSezione(k, s.z[j], passo);
+        if (!(Mk > 0))
+            continue;
+        double Mx = s.Mx[j], My = s.My[j];
+        SommaMomentoCinematico(Mk, Mx, My);
+        s.Mx[j] = static_cast<float>(Mx);
+        s.My[j] = static_cast<float>(My);
+    }
+}
+
+// The kinematic record a family's combinations take: the ultimate one for
+// the two ultimate sets, the damage-limit one for the damage-limit sets,
+// none for the service families.
+const TAzioniCinematichePalo* CinematicheFamiglia(const TRisPaliPlinto& p, int f)
+{
+    if (f == FamSluA1 || f == FamSluA2)
+        return &p.cinematiche;
+    if (f == FamSldA1 || f == FamSldA2)
+        return &p.cinematicheSld;
+    return nullptr;
+}
+
 // The actions along the most loaded pile of every combination of every
 // family that ran (the service families whether or not their stresses are
 // checked), on the Winkler springs of the shaft: what the report lists
@@ -273,6 +302,8 @@ void AzioniLungoPaloPlinto(const TRisultatiPlinto& r, int n, bool testaBloccata,
             }
             TSollecitazioniPalo s;
             SollecitazioniPaloDuePiani(testaBloccata, ns, E, D, L, Kh, Nmax, Tx, Ty, mx, my, s);
+            if (const auto* cin = CinematicheFamiglia(r.pali, f))
+                AggiungiMomentiCinematici(*cin, s);
             for (int k = 1; k <= s.numSezioni; ++k)
                 comb.push_back({s.N[k], s.Mx[k], s.My[k], s.Tx[k], s.Ty[k], s.spostX[k], s.spostY[k], s.rotX[k],
                                 s.rotY[k]});
@@ -422,6 +453,16 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
             p.messaggio = "Modulo di reazione orizzontale del terreno nullo: verifica a flessione del palo non eseguita";
         return;
     }
+    // The critical length in the soil and the behaviour it gives; the
+    // record keeps Lc itself (not the length L a rigid pile works on), so
+    // a rigid pile shows how far its Lc exceeds L.
+    x.Lc = 0;
+    x.flessibile = false;
+    if (dp.Gt > 0 && dp.nu >= 0) {
+        LunghezzaCriticaPalo(dp.Gt, dp.nu, dp.Ecls, D, L, x.flessibile);
+        bool nonUsato = false;
+        x.Lc = LunghezzaCriticaPalo(dp.Gt, dp.nu, dp.Ecls, D, std::numeric_limits<double>::infinity(), nonUsato);
+    }
     const int ns = std::clamp(dp.numSezioni, 1, 17);
     TDatiProgettoPalo dd;
     dd.normativa = d.normativa;
@@ -487,6 +528,8 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
             TSollecitazioniPalo s;
             SollecitazioniPaloDuePiani(testaBloccata, ns, dp.Ecls, D, L, x.Kh, Nmax, Tx, Ty, Mx0, My0, s);
             x.lambda = s.lambda;
+            if (ultima)
+                AggiungiMomentiCinematici(p.cinematiche, s);
             for (int k = 1; k <= s.numSezioni; ++k) {
                 const auto m = static_cast<std::size_t>(k - 1);
                 const double peso = s.N[k] - Nmax;  // the pile's own weight down to the section
@@ -675,6 +718,7 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
             const double Tx = std::fabs(f->base[i].Tx) / n, Ty = std::fabs(f->base[i].Ty) / n;
             TSollecitazioniPalo w;
             SollecitazioniPaloDuePiani(testaBloccata, ns, dp.Ecls, palo.D, palo.L, x.Kh, Nmax, Tx, Ty, Mx0, My0, w);
+            AggiungiMomentiCinematici(p.cinematicheSld, w);
             for (int kk = 1; kk <= w.numSezioni && static_cast<std::size_t>(kk) <= nSez; ++kk) {
                 const auto m = static_cast<std::size_t>(kk - 1);
                 s.VsdXSLD[m] = std::max(s.VsdXSLD[m], std::fabs(static_cast<double>(w.Tx[kk])));
@@ -1435,6 +1479,17 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
                                                      palo.metodo);
     if (p.CodeErrorSlu != 0)
         p.messaggio = IdentificaErrorePlinto(p.CodeErrorSlu);
+
+    // The kinematic moments at the layer interfaces, on the layers as the
+    // check above left them. Micropiles check their casing on forces of
+    // their own, which take none of them yet.
+    if (dp.ConsideroAzCinematich && !dp.micropali && d.metodo == 0) {
+        p.cinematiche = CalcolaAzioniCinematichePalo(palo.numStrati, palo.strati, palo.falda, palo.zw, palo.V(), palo.D,
+                                              palo.L, dp.Ecls, dp.amaxSlv);
+        if (d.eseguiSld)
+            p.cinematicheSld = CalcolaAzioniCinematichePalo(palo.numStrati, palo.strati, palo.falda, palo.zw, palo.V(),
+                                                     palo.D, palo.L, dp.Ecls, dp.amaxSld);
+    }
 
     // Axial capacity against the most loaded and the most pulled pile.
     const bool testaBloccata = !(tipo == 1 || tipo == 2 || tipo == 13);

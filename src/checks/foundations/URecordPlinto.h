@@ -71,6 +71,13 @@ constexpr std::size_t CedPli = 311299;
 constexpr std::size_t SlittBt = 273564, SlittLt = 273583;
 // Bearing-capacity terms (Nd, Rdlim, Rdamm, CSCarLim, Eseguita, Esito, CodError, then the detail).
 constexpr std::size_t QlimBt = 273621, QlimLt = 273972, QlimSldBt = 274323, QlimSldLt = 274674;
+// A plinth on piles keeps the pile values of the seismic report block in
+// the short-term bearing term's factors (its head stays empty): three
+// integers (pile kind, soil test kind, soil profiles) and nine reals (cu at
+// the tip and along the shaft, unit base and shaft resistances, the two
+// correlation factors, the unit lateral resistance, the subgrade modulus),
+// stresses in kPa.
+constexpr std::size_t EsportazionePaloInteri = QlimBt + 19 + 124 + 56, EsportazionePaloReali = QlimBt + 19 + 124 + 68;
 constexpr std::size_t KtMax_SleR = 275025, KtMax_SleF = 275029, KtMax_SleQp = 275033;
 // Largest soil pressure of the ultimate combinations of set A2 (KtMax is set
 // A1's); a record written before kept the larger of the two in KtMax and 0 here.
@@ -84,6 +91,13 @@ constexpr std::size_t Numtratti = 0, FiStaffe = 872, DistMinStaffe = 873,
                       CapacitaPortanteBase = 896, CapacitaPortanteLaterale = 900, CaricoLimitePalo = 904,
                       CoeffSicCaricoLimite = 912, Hult = 916, TagliomaxH = 920, CoeffSicHult = 924,
                       NsdCritico = 928, PkCaricoCritico = 932, csCaricoCritico = 936, SezioniZ = 4141;
+// The critical length Lc of the pile in the soil (cm) and its behaviour
+// (1 flexible, Lc <= L; 0 rigid). A record written before kept 0 in both:
+// readers take Lc = 0 as "not stored".
+constexpr std::size_t Lcritica = 875, PaloFlessibile = 879;
+// 1 when the actions along the pile hold the kinematic moments of the
+// layer interfaces.
+constexpr std::size_t ConsideroAzCinematich = 940;
 constexpr std::size_t NumeroFerriLong = 45765, FiArmLong = 45769, ArmaturaTesa = 45770, Tau_Vrd = 45774, VsdX = 46574, VsdY = 47374,
                       CsTaglio = 48174, Tau_Vrd_Sld = 48974, VsdX_Sld = 49774, VsdY_Sld = 50574,
                       CsTaglio_Sld = 51374, LunghZonaCritica = 52174, PassoAsCerchZonaCritica = 52178,

@@ -395,6 +395,36 @@ TSforzoCollegamentoPlinto SforzoCollegamentoPlintoModello(const TDatiCalcoloPlin
     return SforzoCollegamentoPlinto(d, dg.Sito.CategoriaSuolo, dg.Sito.CategoriaTopografica, ag, Ss);
 }
 
+// The site's seismic data of the piles: the surface acceleration ag·Ss·St
+// (g) of the ultimate (SLV) and of the damage (SLD) limit state for the
+// kinematic moments, when the plinth preferences ask for them; the ultimate
+// state's ag and S for the lateral capacity, whose passive resistance falls
+// with the seismic angle (with ag left at 0 it was the static one, larger).
+void DatiSismiciPaliPlintoModello(const nubrel::TStrutturaDatiGenerali& dg, double moltiplicatore,
+                                  TDatiCalcoloPlinto& d)
+{
+    auto& dp = d.pali;
+    dp.ConsideroAzCinematich = false;
+    dp.amaxSlv = dp.amaxSld = 0;
+    if (dg.Sito.ZonaSismica == 0)
+        return;
+    const double St = nubrel::CoefficienteTopografico(dg.Sito.CategoriaTopografica);
+    auto amax = [&](int sl, double& ag, double& S) {
+        const auto& p = dg.Sito.Pericolosita[sl];
+        ag = p.ag * moltiplicatore;
+        double Ss = 1, Cc = 1;
+        nubrel::CoefficientiSuolo(dg.Sito.CategoriaSuolo, ag, p.F0, p.TcStar, Ss, Cc);
+        S = Ss * St;
+        return ag * S;
+    };
+    double ag = 0, S = 1;
+    dp.amaxSld = amax(2, ag, S);
+    dp.amaxSlv = amax(3, ag, S);
+    dp.ag = ag;
+    dp.S = S;
+    dp.ConsideroAzCinematich = CampoPrefPlinti<uint8_t>(prefs::plinti::Slu_ComputaForzeCinematiche) != 0;
+}
+
 } // namespace
 
 TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorseVerifica& r)
@@ -578,6 +608,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     }
     if (suPali) {
         DatiPaliPlintoModello(m, tipo, strati.getColonna(col), d, Ecls, d.fyd, acc.Es);
+        DatiSismiciPaliPlintoModello(dg, r.MoltiplicatoreSismico, d);
         if (tipo.CategoriaPalo == vantor2::TTipologiaPlinti::Micropalo) {
             DatiMicropaliPlintoModello(m, tipo, strati.getColonna(col), cls, d);
             if (ta) {

@@ -1004,6 +1004,28 @@ TRisultatiElemento RisultatiPlinto(const TPlintoRisultati& p, const TNormaRisult
 
 namespace {
 
+// The pile values of the seismic report block: those of the axial
+// capacity, the lateral capacity's unit resistance and the subgrade
+// modulus of the shaft; a unit base resistance above 10 000 kPa is given
+// as 10 000, and one of nothing as 1 (the regional format takes no zero).
+void ScriviEsportazionePaloPlinto(uint8_t* R, const TRisPaliPlinto& p)
+{
+    TEsportazionePalo e = p.verticale.esp;
+    e.SisQTRPalo = static_cast<float>(p.trasversale.SisQTRPalo);
+    e.SisKwHPalo = static_cast<float>(p.sezione.Kh);
+    if (e.SisQBPalo > 10000)
+        e.SisQBPalo = 10000;
+    if (std::fabs(e.SisQBPalo) < 0.005f)
+        e.SisQBPalo = 1;
+    const int32_t interi[3] = {e.SisTPPalo, e.SisTSPalo, e.SisNSPalo};
+    const float reali[9] = {e.SisCUBPalo,     e.SisCUSPalo,     e.SisQBPalo,  e.SisQSCPalo, e.SisQSTPalo,
+                            e.SisCSI_MIDPalo, e.SisCSI_MINPalo, e.SisQTRPalo, e.SisKwHPalo};
+    for (std::size_t k = 0; k < 3; ++k)
+        RisPlScrivi<int32_t>(R, ris_plinto::EsportazionePaloInteri + 4 * k, interi[k]);
+    for (std::size_t k = 0; k < 9; ++k)
+        RisPlScrivi<float>(R, ris_plinto::EsportazionePaloReali + 4 * k, reali[k]);
+}
+
 // The shaft of the most stressed pile: sections, shear per section, bars,
 // spiral, the governing bending section and buckling.
 void ScriviSezionePaloPlinto(uint8_t* R, const TDatiCalcoloPlinto& d, const TRisPaliPlinto& p)
@@ -1023,6 +1045,8 @@ void ScriviSezionePaloPlinto(uint8_t* R, const TDatiCalcoloPlinto& d, const TRis
     // the block (count of sections, length, subgrade modulus are left
     // out): the readers count the sections from their depths.
     fl(P::Lambda, x.lambda);
+    fl(P::Lcritica, x.Lc);
+    R[P::PaloFlessibile] = x.Lc > 0 && x.flessibile ? 1 : 0;
     R[P::FiStaffe] = static_cast<uint8_t>(std::clamp(dp.fiSpirale, 0, 255));
     R[P::DistMinStaffe] = static_cast<uint8_t>(std::clamp(static_cast<int>(dp.distMinStaffe), 0, 255));
     R[P::DistMaxStaffe] = static_cast<uint8_t>(std::clamp(static_cast<int>(dp.distMaxStaffe), 0, 255));
@@ -1144,6 +1168,8 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
     R[P::VerNsd + 17] = v.esito;
     R[P::VerNsd + 18] = p.CodeErrorCaricoAssiale;
     ScriviSezionePaloPlinto(R, d, p);
+    R[P::ConsideroAzCinematich] = p.cinematiche.eseguita || p.cinematicheSld.eseguita ? 1 : 0;
+    ScriviEsportazionePaloPlinto(R, p);
     if (p.sezione.eseguita) {
         ScriviAzioniLungoPalo(blocco, p.sezione);
     } else if (d.pali.micropali && !p.sezione.z.empty()) {

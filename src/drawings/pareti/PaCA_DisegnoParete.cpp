@@ -1,4 +1,5 @@
 #include "drawings/pareti/PaCA_DisegnoParete.h"
+#include "drawings/pareti/PaCA_DisegnoAperture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -685,10 +686,24 @@ void DisegnaParetePSCA(fondazioni::TDestinazioneDxf& d, const TGraficizzPSCA& g,
     const std::string titolo = Q.Titolo.Titolo_TipoPar + std::to_string(t.Indice + 1) + "   " + t.NomePiano +
                                "   " + Q.Titolo.Titolo_FF;
     if (!g.BDatiGraf_Ok) {
-        d.Testo(0, 0, "Parete " + std::to_string(t.Indice + 1) + "   " + t.NomePiano, "LD",
-                2 * kAltezzaTestoParete, 0, lt, kColoreDaLivello);
+        const std::string nome = "Parete " + std::to_string(t.Indice + 1) + "   " + t.NomePiano;
+        // A storey wall with openings designed by piers and lintels has no
+        // panel layout: its elevation is drawn from the piers' and the
+        // lintels' own records.
+        std::string motivoMaschi;
+        if (t.In && t.Out && PareteProgettataPerMaschi(*t.Out)) {
+            const auto a = CalcolaGraficizzAperture(*t.In, *t.Out);
+            if (a.Ok) {
+                DisegnaPareteAperture(d, a, nome);
+                return;
+            }
+            motivoMaschi = a.Motivo;
+        }
+        d.Testo(0, 0, nome, "LD", 2 * kAltezzaTestoParete, 0, lt, kColoreDaLivello);
         d.Testo(0, -40, g.MotivoNonDisegnabile.empty() ? "Parete non disegnabile" : g.MotivoNonDisegnabile, "LD",
                 kAltezzaTestoParete, 0, lt, kColoreDaLivello);
+        if (!motivoMaschi.empty())
+            d.Testo(0, -60, motivoMaschi, "LD", kAltezzaTestoParete, 0, lt, kColoreDaLivello);
         return;
     }
     std::vector<TDatiOutPannello> dop;

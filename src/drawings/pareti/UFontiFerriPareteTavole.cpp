@@ -5,6 +5,7 @@
 #include "checkdata/UDatiPareteSismicaInput.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "drawings/pareti/PaCA_DisegnoAperture.h"
 #include "drawings/pareti/PaCA_DisegnoParete.h"
 #include "drawings/pareti/PaCA_Graficizzazione.h"
 #include "drawings/pareti/UTavolaParete.h"
@@ -97,6 +98,15 @@ void TFontiFerriPareteTavole::GraficizzazioneParete(const nubrel::TInputMovra& m
         return;
     }
     if (!g.BDatiGraf_Ok) {
+        // A storey wall with openings designed by piers and lintels: the
+        // bars its sheet draws from the piers' and lintels' records.
+        if (PareteProgettataPerMaschi(p.New_Slu.DatiVer)) {
+            const auto a = CalcolaGraficizzAperture(in, p.New_Slu.DatiVer);
+            if (a.Ok) {
+                d = GrafFerriDaAperture(a);
+                return;
+            }
+        }
         d.MotivoNonDisegnabile = g.MotivoNonDisegnabile.empty() ? "non disegnabile" : g.MotivoNonDisegnabile;
         return;
     }

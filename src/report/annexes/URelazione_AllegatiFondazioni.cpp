@@ -110,6 +110,11 @@ struct TPlintoFnd {
     float NmaxCalcolo = 0, Qb = 0, Ql = 0, Qu = 0, Efficienza = 0, CsQlim = 0, TagliomaxH = 0, Hult = 0, CsHult = 0;
     uint8_t CodQlim = 0, CodHult = 0, CodCritico = 0, CodPF = 0, CodTaglioPalo = 0, CodPFSld = 0;
     float NsdCritico = 0, Pk = 0, CsCritico = 0, Lambda = 0, CopPalo = 0;
+    // The pile's critical length (cm, 0 in a record written before it was
+    // kept), its behaviour (flexible when Lc <= L) and the horizontal
+    // subgrade modulus of the shaft (daN/cm³, 0 when not stored).
+    float Lc = 0, Kh = 0;
+    bool Flessibile = false;
     uint8_t FiArmLong = 0, FiStaffe = 0;
     int32_t NumFerri = 0;
     float SezSlu = 0, Nsd = 0, MsdX = 0, MsdY = 0, NrdSlu = 0, MrdXSlu = 0, MrdYSlu = 0, CsSlu = 0;
@@ -384,6 +389,9 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
     p.CsCritico = f(FndPalo::csCaricoCritico);
     p.CodCritico = R[FndPalo::CodeErrorCaricocritico];
     p.Lambda = f(FndPalo::Lambda);
+    p.Lc = f(FndPalo::Lcritica);
+    p.Flessibile = R[FndPalo::PaloFlessibile] != 0;
+    p.Kh = f(checks::ris_plinto::EsportazionePaloReali + 32);
     p.CopPalo = f(FndPalo::cop);
     p.FiArmLong = R[FndPalo::FiArmLong];
     p.FiStaffe = R[FndPalo::FiStaffe];
@@ -2555,6 +2563,9 @@ std::string DatiPlintiRel(const nubrel::TInputMovra& m, std::vector<TDatiPlintoR
         d.TipologiaPali = p.TipologiaPali;
         d.CopPalo = p.CopPalo;
         d.Lambda = p.Lambda;
+        d.Lc = p.Lc;
+        d.Flessibile = p.Flessibile;
+        d.Kh = p.Kh;
         d.DCamicia = p.DCamicia;
         d.SpessoreCamicia = p.TuboSlu.Spessore;
         plinti.push_back(std::move(d));

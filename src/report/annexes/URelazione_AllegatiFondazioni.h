@@ -61,6 +61,11 @@ struct TDatiPlintoRel {
     bool Resina = false;
     uint8_t TipologiaPali = 0; // 1 concrete pile, 2 micropile
     float CopPalo = 0, Lambda = 0, DCamicia = 0, SpessoreCamicia = 0;
+    // Critical length (cm; 0 in a record written before it was kept: shown
+    // "-" with the behaviour), flexible when Lc <= L, and the horizontal
+    // subgrade modulus of the shaft (daN/cm³; 0 not stored).
+    float Lc = 0, Kh = 0;
+    bool Flessibile = false;
 };
 // The checked plinths of ".Plinti" in file order; the result is why they
 // cannot be printed ("" when they can).

@@ -284,16 +284,19 @@ void PaliTip(const nubrel::TInputMovra& m, const std::vector<TDatiPlintoRel>& v)
                 "L\t\t: lunghezza del palo", "Dcam\t\t: diametro camicia (se micropalo)",
                 "Scam\t\t: spessore camicia (se micropalo)", "Cop\t\t: copriferro del palo;"});
     v::StampaGenCr3(v::Rtf_Fs + "l" + v::Rtf_Ft + "\t\t: lunghezza caratteristica");
+    LegendaTip({"Lc\t\t: lunghezza critica del palo nel terreno;",
+                "Comp.\t\t: comportamento del palo (flessibile se Lc ≤ L, altrimenti rigido);",
+                "Kh\t\t: modulo di reazione orizzontale del terreno;"});
     LegendaTip({"Mat. Cls\t\t: nome del materiale cls", "Mat. Barre\t: nome del materiale delle barre di armatura",
                 "Mat. acc. stru.\t: nome del materiale dell’acciaio strutturale (se micropalo)"});
     LineaTip("Col. strat.\t: colonna stratigrafica assegnata al plinto (vedi par. \"Elenco e caratteristiche delle "
              "colonne stratigrafiche\")");
     RigaVuota();
     const bool infisso = checkdata::PreferenzeVerifiche().Plinti.b[prefs::plinti::Slu_TipoPalo] != 0;
-    TTabellaTip t({650, 500, 1500, 850, 500, 500, 500, 500, 500, 500, 500, 500, 800, 800, 800, 900},
+    TTabellaTip t({650, 500, 1500, 850, 500, 500, 500, 500, 500, 500, 500, 500, 500, 700, 650, 800, 800, 800, 900},
                   {"Plinto/Palo", "Filo/Indice", "Tipologia", "Tip. palo", "Ecc_X [cm]", "Ecc_Y [cm]", "D [cm]",
-                   "L [cm]", "Dcam [mm]", "Scam [mm]", "Cop [cm]", "žlž [cm]", "Mat. Cls", "Mat. Barre",
-                   "Mat. acc. stru.", "Col. strat."},
+                   "L [cm]", "Dcam [mm]", "Scam [mm]", "Cop [cm]", "žlž [cm]", "Lc [cm]", "Comp.",
+                   "Kh [daN/cm³]", "Mat. Cls", "Mat. Barre", "Mat. acc. stru.", "Col. strat."},
                   true);
     bool alcuno = false;
     for (const auto& p : v) {
@@ -310,13 +313,17 @@ void PaliTip(const nubrel::TInputMovra& m, const std::vector<TDatiPlintoRel>& v)
                                       p.Resina ? "Iniettato" : infisso ? "Infisso" : "Trivellato",
                                       F0Tip(p.EccX), F0Tip(p.EccY), F0Tip(2.0 * p.Ay_Rp), ITip(p.LunghezzaPalo)};
         if (p.Resina)
-            r.insert(r.end(), 8, "-");
+            r.insert(r.end(), 11, "-");
         else {
             const bool micro = p.TipologiaPali == 2;
             r.push_back(micro ? F0Tip(p.DCamicia) : "-");
             r.push_back(micro ? F0Tip(p.SpessoreCamicia) : "-");
             r.push_back(F2Tip(p.CopPalo));
             r.push_back(F0Tip(p.Lambda));
+            // A record written before the critical length was kept has 0.
+            r.push_back(p.Lc > 0 ? F0Tip(p.Lc) : "-");
+            r.push_back(p.Lc > 0 ? (p.Flessibile ? "Flessibile" : "Rigido") : "-");
+            r.push_back(p.Kh > 0 ? F2Tip(p.Kh) : "-");
             r.push_back(p.Cls);
             r.push_back(p.TipologiaPali == 1 ? p.Barre : "-");
             r.push_back(micro ? p.AcciaioStrutturale : "-");
@@ -326,16 +333,8 @@ void PaliTip(const nubrel::TInputMovra& m, const std::vector<TDatiPlintoRel>& v)
     }
     t.Chiudi();
     ImpostaCarattereTesto();
-    // The pile check works the critical length, the rigid or flexible
-    // behaviour and the horizontal subgrade modulus inside its run and
-    // keeps only the characteristic length λ in the record.
-    if (alcuno) {
-        RigaVuota();
-        LineaTip("La lunghezza critica Lc, il comportamento (flessibile o rigido) e il modulo di reazione "
-                 "orizzontale Kh dei pali sono determinati nella verifica dei pali (vedi la teoria dei pali di "
-                 "fondazione); la tabella ne riporta la lunghezza caratteristica.");
+    if (alcuno)
         RigaVuota(2);
-    }
 }
 
 void PlintiDirettiTip(const std::vector<TDatiPlintoRel>& v)

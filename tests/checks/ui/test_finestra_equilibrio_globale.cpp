@@ -12,6 +12,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <cmath>
+#include <filesystem>
 #include <functional>
 
 #include "checks/ui/UFinestraEquilibrioGlobale.h"
@@ -154,4 +156,76 @@ TEST(FinestraEquilibrioGlobale, QuandoAttendeEComeSiChiude)
     QTimer::singleShot(0, &f, [&f] { f.Button1->click(); });
     EXPECT_EQ(f.ShowModal(true, true, false, false, ok.scor, ok.bt, ok.rib), TFormRisScor_Rib::mrOk);
     EXPECT_EQ(f.height(), 428);
+}
+
+// The window's rows are the ".Eq_Globale" record's, read back from the
+// file: every cell of the four directions of the three tables, each the
+// record's figure in the window's units (daN/100 = kN, cm²/10 000 = m²,
+// cm/100 = m, daN·cm/10 000 = kN·m), the outcome boxes its codes.
+TEST(FinestraEquilibrioGlobale, RigheComeIlFileEqGlobale)
+{
+    TDatiEquilibrioGlobale d;
+    AzzeraEquilibrioGlobale(d);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const double k = 1 + 0.25 * static_cast<double>(i);  // each direction its own figures
+        auto& s = d.scorrimentoLungo[i];
+        s = {static_cast<float>(120616 * k), 450000 * k, 393902.5 * k, 1250 * k, 0.05f, 24, 1.1f, 197876.69 * k,
+             static_cast<float>(1.64 / k), static_cast<uint8_t>(i == 1)};
+        auto& b = d.scorrimentoBreve[i];
+        b = s;
+        b.aderenza = 0.2f;
+        b.attrito = 0;
+        b.cod = static_cast<uint8_t>(i == 3);
+        auto& r = d.ribaltamento[i];
+        r.p = {static_cast<float>(1000 * k), -50};
+        r.N = 363696.25 * k;
+        r.PosN = 480 * k;
+        r.Vd = 120616 * k;
+        r.ZVd = static_cast<float>(520 * k);
+        r.Sp = 800 * k;
+        r.ZSP = 40;
+        r.Sa = 300 * k;
+        r.ZSA = 20;
+        r.Mrib = 72458661.4 * k;
+        r.Mstab = 181848125 * k;
+        r.S = static_cast<float>(2.51 / k);
+        r.cod = static_cast<uint8_t>(i == 2);
+    }
+    const auto file = std::filesystem::path(MOVRA_TEST_TMP) / "finestra_eq_globale.Eq_Globale";
+    ScriviFileEquilibrioGlobale(d, file);
+    TDatiEquilibrioGlobale letto;
+    LeggiFileEquilibrioGlobale(letto, file);
+    std::filesystem::remove(file);
+    ASSERT_EQ(letto, d);
+    TFormRisScor_Rib f;
+    EXPECT_EQ(f.Riempi(true, true, true, letto.scorrimentoLungo, letto.scorrimentoBreve, letto.ribaltamento), 3);
+    auto cella = [](QTableWidget* g, int r, int c) { return g->item(r, c)->text().toDouble(); };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const int riga = i + 1;
+        for (auto [g, s] : {std::pair{f.SG_Scor, letto.scorrimentoLungo[static_cast<std::size_t>(i)]},
+                            std::pair{f.SGScorBT, letto.scorrimentoBreve[static_cast<std::size_t>(i)]}}) {
+            const double attesi[] = {s.Vd / 100.0, s.AreaTot / 1e4, s.N / 100, s.Sp / 100, s.aderenza,
+                                     s.attrito,    s.Rd / 100,      s.S};
+            for (int c = 1; c <= 8; ++c)
+                EXPECT_NEAR(cella(g, riga, c), attesi[c - 1], 0.005 + 1e-9 * std::fabs(attesi[c - 1])) << c;
+        }
+        const auto& r = letto.ribaltamento[static_cast<std::size_t>(i)];
+        const double attesi[] = {r.N / 100,  std::fabs(r.PosN - r.p.x) / 100, r.Vd / 100, std::fabs(r.ZVd - r.p.y) / 100,
+                                 r.Sp / 100, std::fabs(r.ZSP - r.p.y) / 100,  r.Sa / 100, std::fabs(r.ZSA - r.p.y) / 100,
+                                 r.Mrib / 1e4, r.Mstab / 1e4, r.S};
+        for (int c = 1; c <= 11; ++c)
+            EXPECT_NEAR(cella(f.SG_Rib, riga, c), attesi[c - 1], 0.005 + 1e-9 * std::fabs(attesi[c - 1])) << c;
+        EXPECT_EQ(f.EsitiScor[static_cast<std::size_t>(i)]->text(), i == 1 ? "NV" : "OK");
+        EXPECT_EQ(f.EsitiScorBT[static_cast<std::size_t>(i)]->text(), i == 3 ? "NV" : "OK");
+        EXPECT_EQ(f.EsitiRib[static_cast<std::size_t>(i)]->text(), i == 2 ? "NV" : "OK");
+    }
+    // Direction X+ by hand: 120 616 daN → 1206.16 kN, 450 000 cm² → 45 m²,
+    // arm of N |480 − 1000| cm → 5.20 m, of Vd 520 + 50 → 5.70 m,
+    // 72 458 661.4 daN·cm → 7245.87 kN·m.
+    EXPECT_EQ(f.SG_Scor->item(1, 1)->text(), QStringLiteral("1206.16"));
+    EXPECT_EQ(f.SG_Scor->item(1, 2)->text(), QStringLiteral("45.00"));
+    EXPECT_EQ(f.SG_Rib->item(1, 2)->text(), QStringLiteral("5.20"));
+    EXPECT_EQ(f.SG_Rib->item(1, 4)->text(), QStringLiteral("5.70"));
+    EXPECT_EQ(f.SG_Rib->item(1, 9)->text(), QStringLiteral("7245.87"));
 }

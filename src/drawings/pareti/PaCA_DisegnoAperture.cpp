@@ -1,0 +1,501 @@
+#include "drawings/pareti/PaCA_DisegnoAperture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "checkdata/UGestioneDatiLayer.h"
+#include "checks/walls/UVerificaPareteCA.h"
+
+namespace drawings::pareti {
+
+namespace {
+
+namespace Z = checks::PezzoPareteCA;
+namespace M = checks::PezzoMaschioAperture;
+namespace T = checks::PezzoTraveAperture;
+
+constexpr int kColore = 256;  // by layer
+constexpr float kTesto = 10;
+
+double Reale(const uint8_t* b, std::size_t o)
+{
+    float v = 0;
+    std::memcpy(&v, b + o, sizeof v);
+    return std::isfinite(v) ? static_cast<double>(v) : 0.0;
+}
+
+// Evenly spaced stations from a to b, no farther apart than `passo`:
+// rounding the count up never lays fewer bars than the design asked.
+std::vector<double> Stazioni(double a, double b, double passo)
+{
+    std::vector<double> s;
+    if (!(b > a) || !(passo > 0)) {
+        if (b >= a)
+            s.push_back(a);
+        return s;
+    }
+    const int n = static_cast<int>(std::ceil((b - a) / passo - 1e-9)) + 1;
+    for (int k = 0; k < n; ++k)
+        s.push_back(a + (b - a) * k / (n - 1));
+    return s;
+}
+
+double Lunghezza(const vantor::TVetPointS& p)
+{
+    double l = 0;
+    for (std::size_t k = 1; k < p.size(); ++k)
+        l += std::hypot(p[k].X - p[k - 1].X, p[k].Y - p[k - 1].Y);
+    return l;
+}
+
+vantor::TVetPointS Linea(double x1, double y1, double x2, double y2)
+{
+    return {vantor::PointS(static_cast<float>(x1), static_cast<float>(y1)),
+            vantor::PointS(static_cast<float>(x2), static_cast<float>(y2))};
+}
+
+// A closed stirrup w × h with its two hooks of `gancio` (drawn as the
+// usual tick at a corner): its length 2 (w + h) + 2 gancio.
+vantor::TVetPointS SagomaStaffa(double w, double h, double gancio)
+{
+    // Bent to whole centimetres, as the schedule measures each leg.
+    w = std::round(w);
+    h = std::round(h);
+    const double q = gancio / std::sqrt(2.0);
+    auto P = [](double x, double y) { return vantor::PointS(static_cast<float>(x), static_cast<float>(y)); };
+    return {P(q, h - q), P(0, h), P(0, 0), P(w, 0), P(w, h), P(0, h), P(q, h - q)};
+}
+
+std::string Diametro(int n, int fi)
+{
+    return std::to_string(n) + "Ø" + std::to_string(fi);
+}
+
+// The bars of the piers and of the lintels, in position order: per pier
+// its vertical bars, horizontal bars and edge ties; then per lintel its
+// longitudinal bars, stirrups and diagonal bars.
+void LaFerriAperture(TGraficizzAperture& g)
+{
+    const double c = g.Copriferro, H = g.H;
+    int pos = 0;
+    auto aggiungi = [&](TGruppoFerriAperture gr) {
+        if (gr.Barre.empty() || gr.Fi <= 0)
+            return;
+        gr.Posizione = ++pos;
+        gr.Lunghezza = std::round(gr.Lunghezza);
+        g.Gruppi.push_back(std::move(gr));
+    };
+    for (std::size_t i = 0; i < g.Maschi.size(); ++i) {
+        const auto& m = g.Maschi[i];
+        const std::string nome = "maschio " + std::to_string(i + 1);
+        // Vertical bars inside the horizontal ones: from the storey's base
+        // (lapped with the bars below) to the top, where they go on into
+        // the wall above by the lap, or bend into the floor.
+        const double rientro = c + m.FiO / 10.0 + m.FiV / 20.0;
+        {
+            TGruppoFerriAperture v;
+            v.Tipo = TTipoFerroAperture::Verticale;
+            v.Fi = m.FiV;
+            const double lap = g.Ancoraggio * m.FiV / 10.0;
+            const int righe = std::max(m.Righe, 2);
+            const double a = m.Geo.Da + rientro, b = m.Geo.A - rientro;
+            for (int k = 0; k < righe && b > a; ++k) {
+                const double x = a + (b - a) * k / (righe - 1);
+                vantor::TVetPointS p;
+                if (g.PareteSopra)
+                    p = Linea(x, 0, x, H + lap);
+                else {
+                    // The hook turns towards the pier's inside.
+                    const double verso = x < (m.Geo.Da + m.Geo.A) / 2 ? 1 : -1;
+                    p = Linea(x, 0, x, H - c);
+                    p.push_back(vantor::PointS(static_cast<float>(x + verso * 10 * m.FiV / 10.0),
+                                               static_cast<float>(H - c)));
+                }
+                v.Lunghezza = Lunghezza(p);
+                v.Barre.push_back(std::move(p));
+            }
+            v.Numero = 2 * static_cast<int>(v.Barre.size());
+            if (!v.Barre.empty())
+                v.Sagoma = v.Barre.front();
+            v.Descrizione = "Verticali " + nome;
+            aggiungi(std::move(v));
+        }
+        // Horizontal bars at each face across the pier, hooked around the
+        // end bars.
+        {
+            TGruppoFerriAperture o;
+            o.Tipo = TTipoFerroAperture::Orizzontale;
+            o.Fi = m.FiO;
+            const double x1 = m.Geo.Da + c, x2 = m.Geo.A - c;
+            const double r = c + m.FiO / 20.0;
+            for (const double y : Stazioni(r, H - r, m.PassoO))
+                o.Barre.push_back(Linea(x1, y, x2, y));
+            const double gancio = 10 * m.FiO / 10.0;
+            o.Lunghezza = (x2 - x1) + 2 * gancio;
+            o.Sagoma = {vantor::PointS(static_cast<float>(x1), static_cast<float>(gancio)), vantor::PointS(static_cast<float>(x1), 0),
+                        vantor::PointS(static_cast<float>(x2), 0),
+                        vantor::PointS(static_cast<float>(x2), static_cast<float>(gancio))};
+            o.Numero = 2 * static_cast<int>(o.Barre.size());
+            o.Descrizione = "Orizzontali " + nome;
+            aggiungi(std::move(o));
+        }
+        // Ties of the confined ends, over the storey, each around the end
+        // bars of its zone.
+        if (m.LConf > 0 && m.FiTie > 0 && m.PassoTie > 0) {
+            TGruppoFerriAperture t;
+            t.Tipo = TTipoFerroAperture::Legatura;
+            t.Fi = m.FiTie;
+            const double lc = std::min(m.LConf, m.Geo.L() / 2);
+            const double r = c + m.FiTie / 20.0;
+            const auto quote = Stazioni(r, H - r, m.PassoTie);
+            for (const double xa : {m.Geo.Da + c, m.Geo.A - c - (lc - c)})
+                for (const double y : quote)
+                    t.Barre.push_back(Linea(xa, y, xa + lc - c, y));
+            const double b = std::max(g.Spessore - 2 * c, 0.0);
+            t.Lunghezza = 2 * (lc - c) + 2 * b + 2 * 10 * m.FiTie / 10.0;
+            t.Sagoma = SagomaStaffa(lc - c, b, 10 * m.FiTie / 10.0);
+            t.Lunghezza = Lunghezza(t.Sagoma);
+            t.Numero = static_cast<int>(t.Barre.size());
+            t.Descrizione = "Staffe zone confinate " + nome;
+            aggiungi(std::move(t));
+        }
+    }
+    for (std::size_t i = 0; i < g.Travi.size(); ++i) {
+        const auto& t = g.Travi[i];
+        const std::string nome = std::string(t.Geo.Sopra ? "trave sopra il foro " : "trave sotto il foro ") +
+                                 std::to_string(t.Geo.Foro + 1);
+        // Longitudinal bars, top and bottom, inside the stirrups and
+        // anchored into the piers beside the opening, never past the
+        // wall's ends.
+        {
+            TGruppoFerriAperture l;
+            l.Tipo = TTipoFerroAperture::Longitudinale;
+            l.Fi = t.FiLong;
+            const double anc = g.Ancoraggio * t.FiLong / 10.0;
+            const double x1 = std::max(t.Geo.Da - anc, c), x2 = std::min(t.Geo.A + anc, g.L - c);
+            const double r = c + t.FiStaffe / 10.0 + t.FiLong / 20.0;
+            if (t.Geo.Altezza() > 2 * r) {
+                l.Barre.push_back(Linea(x1, t.Geo.ZBase + r, x2, t.Geo.ZBase + r));
+                l.Barre.push_back(Linea(x1, t.Geo.ZTesta - r, x2, t.Geo.ZTesta - r));
+            }
+            l.Lunghezza = x2 - x1;
+            l.Sagoma = Linea(x1, 0, x2, 0);
+            l.Numero = 2 * t.NumLong;
+            l.Descrizione = "Longitudinali " + nome;
+            aggiungi(std::move(l));
+        }
+        {
+            TGruppoFerriAperture s;
+            s.Tipo = TTipoFerroAperture::Staffa;
+            s.Fi = t.FiStaffe;
+            const double r = c + t.FiStaffe / 20.0;
+            for (const double x : Stazioni(t.Geo.Da + 5, t.Geo.A - 5, t.PassoStaffe))
+                s.Barre.push_back(Linea(x, t.Geo.ZBase + r, x, t.Geo.ZTesta - r));
+            const double b = std::max(g.Spessore - 2 * c, 0.0), h = std::max(t.Geo.Altezza() - 2 * c, 0.0);
+            s.Lunghezza = 2 * (b + h) + 2 * 10 * t.FiStaffe / 10.0;
+            s.Sagoma = SagomaStaffa(b, h, 10 * t.FiStaffe / 10.0);
+            s.Lunghezza = Lunghezza(s.Sagoma);
+            s.Numero = static_cast<int>(s.Barre.size());
+            s.Descrizione = "Staffe " + nome;
+            aggiungi(std::move(s));
+        }
+        // Diagonal bars of a coupling beam: corner to corner of the span,
+        // then straight into the piers by the anchorage.
+        if (t.Diagonali && t.FiDiag > 0 && t.BarreDiag > 0) {
+            TGruppoFerriAperture dg;
+            dg.Tipo = TTipoFerroAperture::Diagonale;
+            dg.Fi = t.FiDiag;
+            const double anc = g.Ancoraggio * t.FiDiag / 10.0;
+            const double r = c + t.FiStaffe / 10.0 + t.FiDiag / 20.0;
+            const double y1 = t.Geo.ZBase + r, y2 = t.Geo.ZTesta - r;
+            const double xa = std::max(t.Geo.Da - anc, c), xb = std::min(t.Geo.A + anc, g.L - c);
+            for (const bool sale : {true, false}) {
+                const double ya = sale ? y1 : y2, yb = sale ? y2 : y1;
+                vantor::TVetPointS p{vantor::PointS(static_cast<float>(xa), static_cast<float>(ya)),
+                                     vantor::PointS(static_cast<float>(t.Geo.Da), static_cast<float>(ya)),
+                                     vantor::PointS(static_cast<float>(t.Geo.A), static_cast<float>(yb)),
+                                     vantor::PointS(static_cast<float>(xb), static_cast<float>(yb))};
+                dg.Lunghezza = Lunghezza(p);
+                dg.Barre.push_back(std::move(p));
+            }
+            dg.Sagoma = dg.Barre.front();
+            dg.Numero = 2 * t.BarreDiag;
+            dg.Descrizione = "Diagonali " + nome;
+            aggiungi(std::move(dg));
+        }
+    }
+}
+
+} // namespace
+
+bool PareteProgettataPerMaschi(const checkdata::TOutputPSCA& out)
+{
+    return !out.DOP.empty() && out.DOP.front().data()[M::Base + M::Marca] == M::MarcaMaschio;
+}
+
+TGraficizzAperture CalcolaGraficizzAperture(const checkdata::TInputPSCA& in, const checkdata::TOutputPSCA& out)
+{
+    TGraficizzAperture g;
+    auto rifiuta = [&](const std::string& m) {
+        g.Ok = false;
+        g.Motivo = m;
+        g.Gruppi.clear();
+        return g;
+    };
+    if (in.DIP.size() != 1 || in.Geom.VAltezze.empty())
+        return rifiuta("Parete per maschi e travi di collegamento su più pannelli: prospetto non disegnabile");
+    g.L = in.Geom.Base;
+    g.H = in.Geom.VAltezze[0];
+    g.Spessore = in.DIP[0].Geo.Spess;
+    g.Copriferro = in.Geom.Coprif > 0 ? in.Geom.Coprif : 3;
+    g.Ancoraggio = in.Geom.Factor_Fi_ProAncor > 0 ? in.Geom.Factor_Fi_ProAncor : 40;
+    g.PareteSopra = in.Geom.B_PresPareteTesta;
+    g.Blocchi = in.DGen.B_DURISOL;
+    if (!(g.L > 0) || !(g.H > 0) || !(g.Spessore > 0))
+        return rifiuta("Parete senza lunghezza, altezza o spessore: prospetto non disegnabile");
+    for (const auto& f : in.DIP[0].Geo.GeomForo)
+        g.Fori.push_back({f.P_S.X, f.P_S.Y, f.L_B, f.L_H});
+    const auto geo = checks::GeometriaPareteAperture(g.L, g.H, g.Fori);
+    if (geo.Codice != 0)
+        return rifiuta(checks::TestoCodicePareteAperture(geo.Codice));
+    const std::size_t nm = geo.Maschi.size(), nt = geo.Travi.size();
+    if (out.DOP.size() != 2 * nm + 2 * nt) {
+        char t[200];
+        std::snprintf(t, sizeof t,
+                      "Risultati della parete (%zu) diversi dalle sezioni dei maschi e dalle estremità delle travi "
+                      "dei fori (%zu): prospetto non disegnabile",
+                      out.DOP.size(), 2 * nm + 2 * nt);
+        return rifiuta(t);
+    }
+    for (std::size_t i = 0; i < nm; ++i) {
+        const uint8_t* s0 = out.DOP[2 * i].data();
+        const uint8_t* s1 = out.DOP[2 * i + 1].data();
+        if (s0[M::Base + M::Marca] != M::MarcaMaschio || s1[M::Base + M::Marca] != M::MarcaMaschio)
+            return rifiuta("Risultati dei maschi della parete non registrati: prospetto non disegnabile");
+        TMaschioGrafAperture m;
+        m.Geo = geo.Maschi[i];
+        // One layout along the pier: the heavier of its two sections.
+        const uint8_t* s = s1[Z::Fi] * s1[Z::Righe] > s0[Z::Fi] * s0[Z::Righe] ? s1 : s0;
+        m.FiV = s[Z::Fi];
+        m.Righe = s[Z::Righe];
+        m.PassoV = Reale(s, Z::Passo);
+        m.FiO = s0[M::Base + M::FiOrizz];
+        m.PassoO = Reale(s0, M::Base + M::PassoOrizz);
+        m.LConf = std::max(Reale(s0, M::Base + M::LungConfinata), Reale(s1, M::Base + M::LungConfinata));
+        if (s0[M::Base + M::DuttilitaEseguita] != 0 && s0[M::Base + M::FiStaffeDutt] > 0) {
+            m.FiTie = s0[M::Base + M::FiStaffeDutt];
+            m.PassoTie = Reale(s0, M::Base + M::PassoDutt);
+        } else if (m.LConf > 0) {
+            m.FiTie = s0[M::Base + M::FiLegature];
+            m.PassoTie = Reale(s0, M::Base + M::PassoConfinato);
+        }
+        if (m.FiV == 0 || m.FiO == 0 || !(m.PassoO > 0))
+            return rifiuta("Armature di progetto del maschio " + std::to_string(i + 1) +
+                           " non registrate: prospetto non disegnabile");
+        g.Maschi.push_back(m);
+    }
+    for (std::size_t i = 0; i < nt; ++i) {
+        const uint8_t* e0 = out.DOP[2 * (nm + i)].data();
+        const uint8_t* e1 = out.DOP[2 * (nm + i) + 1].data();
+        if (e0[T::Tipo] != T::MarcaTrave || e1[T::Tipo] != T::MarcaTrave)
+            return rifiuta("Risultati delle travi di collegamento non registrati: prospetto non disegnabile");
+        TTraveGrafAperture t;
+        t.Geo = geo.Travi[i];
+        // The record says where the check had its lintel: a different
+        // place is a different wall, whose bars cannot be laid here.
+        if (std::fabs(Reale(e0, T::Da) - t.Geo.Da) > 1 || std::fabs(Reale(e0, T::ZBase) - t.Geo.ZBase) > 1 ||
+            std::fabs(Reale(e0, T::Luce) - t.Geo.Luce()) > 1)
+            return rifiuta("Trave di collegamento " + std::to_string(i + 1) +
+                           " registrata in una posizione diversa da quella del foro: prospetto non disegnabile");
+        // One set of bars along the lintel: the larger of its two ends.
+        const bool secondo = e1[T::FiLong] * e1[T::NumLong] > e0[T::FiLong] * e0[T::NumLong];
+        const uint8_t* e = secondo ? e1 : e0;
+        t.FiLong = e[T::FiLong];
+        t.NumLong = e[T::NumLong];
+        t.FiStaffe = std::max(e0[T::FiStaffe], e1[T::FiStaffe]);
+        const double p0 = Reale(e0, T::PassoStaffe), p1 = Reale(e1, T::PassoStaffe);
+        t.PassoStaffe = p0 > 0 && p1 > 0 ? std::min(p0, p1) : std::max(p0, p1);
+        t.Diagonali = e0[T::Accoppiamento] != 0 || e1[T::Accoppiamento] != 0;
+        t.FiDiag = std::max(e0[T::FiDiag], e1[T::FiDiag]);
+        t.BarreDiag = std::max(e0[T::BarreDiag], e1[T::BarreDiag]);
+        if (t.FiLong == 0 || t.NumLong == 0 || t.FiStaffe == 0 || !(t.PassoStaffe > 0))
+            return rifiuta("Armature di progetto della trave di collegamento " + std::to_string(i + 1) +
+                           " non registrate: prospetto non disegnabile");
+        g.Travi.push_back(t);
+    }
+    LaFerriAperture(g);
+    g.Ok = true;
+    return g;
+}
+
+void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAperture& g, const std::string& titolo)
+{
+    auto livello = [&](checkdata::TGestDatLayer l) {
+        const int n = static_cast<int>(l);
+        const auto& dl = checkdata::DatiLivelloDisegno(n);
+        d.Layer(checkdata::NomeLivelloDisegno(n), dl.Colore, dl.Spessore);
+        return checkdata::NomeLivelloDisegno(n);
+    };
+    const auto lt = livello(checkdata::GDL_LIV_TESTI);
+    if (!g.Ok) {
+        d.Testo(0, 0, titolo, "LD", 2 * kTesto, 0, lt, kColore);
+        d.Testo(0, -40, g.Motivo.empty() ? "Parete non disegnabile" : g.Motivo, "LD", kTesto, 0, lt, kColore);
+        return;
+    }
+    const auto lc = livello(checkdata::GDL_LIV_CONTORNI);
+    const auto lq = livello(checkdata::GDL_LIV_QUOTE);
+    const auto lv = livello(checkdata::GDL_LIV_PAR_VERT_ESP);
+    const auto lo = livello(checkdata::GDL_LIV_PAR_ORIZ_ESP);
+    const auto ls = livello(checkdata::GDL_LIV_PAR_LEGATURE);
+    const auto lp = livello(checkdata::GDL_LIV_PAR_PosFerri);
+    const auto lb = livello(checkdata::GDL_LIV_TABELLA);
+    const float L = static_cast<float>(g.L), H = static_cast<float>(g.H);
+    d.Testo(0, H + 120, titolo, "LD", 2 * kTesto, 0, lt, kColore);
+    d.Testo(0, H + 95,
+            std::string("Parete progettata per maschi e travi di collegamento") +
+                (g.Blocchi ? " - blocchi cassero" : ""),
+            "LD", kTesto, 0, lt, kColore);
+    // Outline, floor marks and openings (crossed).
+    const vantor::TVetPointS contorno{vantor::PointS(0, 0), vantor::PointS(L, 0), vantor::PointS(L, H),
+                                      vantor::PointS(0, H)};
+    d.Poly(contorno, true, lc, kColore);
+    d.Linea(-30, 0, L + 30, 0, lc, kColore);
+    d.Linea(-30, H, L + 30, H, lc, kColore);
+    for (const auto& f : g.Fori) {
+        const float x = static_cast<float>(f.X), z = static_cast<float>(f.Z), b = static_cast<float>(f.B),
+                    h = static_cast<float>(f.H);
+        const vantor::TVetPointS p{vantor::PointS(x, z), vantor::PointS(x + b, z), vantor::PointS(x + b, z + h),
+                                   vantor::PointS(x, z + h)};
+        d.Poly(p, true, lc, kColore);
+        d.Linea(x, z, x + b, z + h, lc, kColore);
+        d.Linea(x + b, z, x, z + h, lc, kColore);
+        d.Quota(x, z + h, x + b, z + h, -12, std::to_string(std::lround(f.B)), 5, lq, kColore);
+        d.Quota(x + b, z, x + b, z + h, 15, std::to_string(std::lround(f.H)), 5, lq, kColore);
+    }
+    // Dimensions: the piers and openings along the base, the height.
+    std::vector<double> xs{0, g.L};
+    for (const auto& m : g.Maschi) {
+        xs.push_back(m.Geo.Da);
+        xs.push_back(m.Geo.A);
+    }
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end(), [](double a, double b) { return std::fabs(a - b) < 0.5; }), xs.end());
+    for (std::size_t k = 1; k < xs.size(); ++k)
+        d.Quota(static_cast<float>(xs[k - 1]), 0, static_cast<float>(xs[k]), 0, 40,
+                std::to_string(std::lround(xs[k] - xs[k - 1])), 5, lq, kColore);
+    d.Quota(0, 0, L, 0, 70, std::to_string(std::lround(g.L)), 5, lq, kColore);
+    d.Quota(0, H, 0, 0, 40, std::to_string(std::lround(g.H)), 5, lq, kColore);
+    // The bars, each group with its mark "(pos) n Ø fi" beside its first bar.
+    for (const auto& gr : g.Gruppi) {
+        const bool staffe = gr.Tipo == TTipoFerroAperture::Legatura || gr.Tipo == TTipoFerroAperture::Staffa;
+        const auto& l = staffe ? ls : gr.Tipo == TTipoFerroAperture::Orizzontale ||
+                                              gr.Tipo == TTipoFerroAperture::Longitudinale
+                                          ? lo
+                                          : lv;
+        for (const auto& b : gr.Barre)
+            d.Poly(b, false, l, kColore);
+        // The mark beside a bar of the group chosen so that the marks of
+        // one pier or lintel do not fall on one another: verticals along
+        // the lower third, horizontals at mid-height, ties at three
+        // quarters, lintel bars at their bottom bar, stirrups near the
+        // top, diagonals under their crossing.
+        const auto& b0 = gr.Barre.front();
+        const std::size_t nb = gr.Barre.size();
+        float x = (b0.front().X + b0.back().X) / 2, y = (b0.front().Y + b0.back().Y) / 2;
+        switch (gr.Tipo) {
+        case TTipoFerroAperture::Verticale:
+            x = gr.Barre[nb / 2].front().X;
+            y = H * 0.3f;
+            break;
+        case TTipoFerroAperture::Orizzontale: {
+            const auto& b = gr.Barre[nb / 2];
+            x = (b.front().X + b.back().X) / 2;
+            y = b.front().Y;
+            break;
+        }
+        case TTipoFerroAperture::Legatura: {
+            const auto& b = gr.Barre[std::min(nb - 1, nb * 3 / 8)];
+            x = (b.front().X + b.back().X) / 2;
+            y = b.front().Y;
+            break;
+        }
+        case TTipoFerroAperture::Staffa: {
+            const auto& b = gr.Barre[nb / 2];
+            x = b.front().X;
+            y = b.back().Y - 9;
+            break;
+        }
+        case TTipoFerroAperture::Diagonale:
+            x = (b0[1].X + b0[2].X) / 2;
+            y = (b0[1].Y + b0[2].Y) / 2 - 10;
+            break;
+        case TTipoFerroAperture::Longitudinale: break;
+        }
+        std::string testo = "(" + std::to_string(gr.Posizione) + ") " + Diametro(gr.Numero, gr.Fi);
+        if (gr.Tipo == TTipoFerroAperture::Orizzontale || staffe) {
+            double passo = 0;
+            if (gr.Barre.size() > 1)
+                passo = gr.Tipo == TTipoFerroAperture::Staffa ? gr.Barre[1].front().X - b0.front().X
+                                                               : gr.Barre[1].front().Y - b0.front().Y;
+            if (gr.Tipo == TTipoFerroAperture::Legatura && gr.Barre.size() > 1)
+                passo = gr.Barre[1].front().Y - b0.front().Y;
+            testo = "(" + std::to_string(gr.Posizione) + ") Ø" + std::to_string(gr.Fi) + "/" +
+                    std::to_string(std::lround(std::fabs(passo)));
+        }
+        d.Testo(x, y + 2, testo, "CD", 7, gr.Tipo == TTipoFerroAperture::Verticale ? 90.0f : 0.0f, lp, kColore);
+    }
+    // The schedule beside the elevation.
+    const float x0 = L + 120, passoRiga = 12;
+    const float col[] = {0, 30, 60, 90, 130, 320};
+    const char* testate[] = {"Pos.", "N.", "Ø", "L [cm]", "Descrizione"};
+    float y = H;
+    d.Testo(x0, y + 15, "Distinta ferri", "LD", 1.5f * kTesto, 0, lt, kColore);
+    auto riga = [&](float yy) { d.Linea(x0, yy, x0 + col[5], yy, lb, kColore); };
+    riga(y);
+    for (std::size_t k = 0; k < 5; ++k)
+        d.Testo(x0 + col[k] + 3, y - passoRiga + 3, testate[k], "LD", 5, 0, lb, kColore);
+    y -= passoRiga;
+    riga(y);
+    for (const auto& gr : g.Gruppi) {
+        const std::string v[] = {std::to_string(gr.Posizione), std::to_string(gr.Numero), std::to_string(gr.Fi),
+                                 std::to_string(std::lround(gr.Lunghezza)), gr.Descrizione};
+        for (std::size_t k = 0; k < 5; ++k)
+            d.Testo(x0 + col[k] + 3, y - passoRiga + 3, v[k], "LD", 5, 0, lb, kColore);
+        y -= passoRiga;
+        riga(y);
+    }
+    for (const float c : col)
+        d.Linea(x0 + c, H, x0 + c, y, lb, kColore);
+}
+
+checks::TGrafFerriParete GrafFerriDaAperture(const TGraficizzAperture& g)
+{
+    checks::TGrafFerriParete d;
+    if (!g.Ok) {
+        d.MotivoNonDisegnabile = g.Motivo.empty() ? "non disegnabile" : g.Motivo;
+        return d;
+    }
+    const float L = static_cast<float>(g.L), H = static_cast<float>(g.H);
+    d.ContornoProsp.push_back({vantor::PointS(0, 0), vantor::PointS(L, 0), vantor::PointS(L, H), vantor::PointS(0, H)});
+    for (const auto& gr : g.Gruppi) {
+        checks::TDistintaGrafParete* x = &d.Distinta_AV;
+        switch (gr.Tipo) {
+        case TTipoFerroAperture::Verticale:
+        case TTipoFerroAperture::Diagonale: x = &d.Distinta_AV; break;
+        case TTipoFerroAperture::Orizzontale:
+        case TTipoFerroAperture::Longitudinale: x = &d.Distinta_AOr; break;
+        case TTipoFerroAperture::Legatura:
+        case TTipoFerroAperture::Staffa: x = &d.Distinta_InfBordi; break;
+        }
+        x->VetPol.push_back(gr.Sagoma);
+        x->Vett_Fi.push_back(static_cast<uint8_t>(std::clamp(gr.Fi, 0, 255)));
+        x->Vett_Num.push_back(gr.Numero);
+        x->Vett_Spec.push_back(true);
+        x->Vett_id.push_back(gr.Posizione);
+    }
+    return d;
+}
+
+} // namespace drawings::pareti

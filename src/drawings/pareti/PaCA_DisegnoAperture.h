@@ -1,0 +1,91 @@
+#pragma once
+// The elevation of a storey wall with openings, designed by piers and
+// lintels: the wall check keeps one record per pier section (its vertical,
+// horizontal and edge bars) and per lintel end (its longitudinal bars,
+// stirrups and diagonal bars), not one per panel, so the layered wall
+// sheet cannot draw it. Here the piers and lintels are found again from the
+// wall's openings as the check cut them, matched with their records, and
+// their bars laid in elevation: the vertical and horizontal bars of each
+// pier, the ties of its confined ends, the lintels' bars anchored in the
+// piers beside them with their stirrups, the diagonal bars of coupling
+// beams; every bar group with its position number and a schedule.
+//
+// Coordinates: cm, x along the wall from its start (as the check measures
+// it), y up from the storey's base; diameters whole mm.
+#include <string>
+#include <vector>
+
+#include "checkdata/UDatiPareteSismicaInput.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/sections/UFerriParete.h"
+#include "checks/walls/UVerificaPareteAperture.h"
+#include "drawings/fondazioni/Modexp_dxfreader.h"
+#include "platform/vantor/Strutture.h"
+
+namespace drawings::pareti {
+
+// A pier as its two section records lay it: vertical bars in `Righe` rows
+// of two (one at each face) over its length, horizontal bars at each face,
+// the confined length at each end with its edge ties (0: none designed).
+struct TMaschioGrafAperture {
+    checks::TMaschioAperture Geo;
+    int FiV = 0, Righe = 0, FiO = 0;
+    double PassoV = 0, PassoO = 0;
+    double LConf = 0, PassoTie = 0;
+    int FiTie = 0;
+};
+// A lintel as its end records lay it: `NumLong` bars of `FiLong` at the
+// top and as many at the bottom, stirrups, the diagonal bars of a coupling
+// beam (`BarreDiag` a diagonal).
+struct TTraveGrafAperture {
+    checks::TTraveAperture Geo;
+    int FiLong = 0, NumLong = 0, FiStaffe = 0, FiDiag = 0, BarreDiag = 0;
+    double PassoStaffe = 0;
+    bool Diagonali = false;
+};
+// One bar group of the elevation: the bars drawn (each a polyline), their
+// diameter, how many bars the group holds (the two faces, the layers of a
+// lintel), the length of one bar and its position number.
+enum class TTipoFerroAperture { Verticale, Orizzontale, Legatura, Longitudinale, Staffa, Diagonale };
+struct TGruppoFerriAperture {
+    TTipoFerroAperture Tipo = TTipoFerroAperture::Verticale;
+    std::vector<vantor::TVetPointS> Barre;
+    // The shape of one bar, as the bar schedule bends it (stirrups and
+    // ties closed in their section, hooks included): its length is
+    // `Lunghezza`.
+    vantor::TVetPointS Sagoma;
+    int Fi = 0, Numero = 0, Posizione = 0;
+    double Lunghezza = 0;
+    std::string Descrizione;
+};
+struct TGraficizzAperture {
+    bool Ok = false;
+    std::string Motivo;     // why not drawable
+    double L = 0, H = 0, Spessore = 0, Copriferro = 0, Ancoraggio = 40;
+    bool PareteSopra = false, Blocchi = false;
+    std::vector<checks::TForoParete> Fori;
+    std::vector<TMaschioGrafAperture> Maschi;
+    std::vector<TTraveGrafAperture> Travi;
+    std::vector<TGruppoFerriAperture> Gruppi;  // in position order, from 1
+};
+
+// Whether the design output is that of a wall designed by piers and
+// lintels (its first record a pier section's).
+bool PareteProgettataPerMaschi(const checkdata::TOutputPSCA& out);
+// The elevation's data from the wall-check input (one storey panel, its
+// openings) and its design output. Not drawable, with the reason, when the
+// records are not as many as the piers' sections and the lintels' ends of
+// the openings, when a lintel record stands elsewhere than the opening
+// gives, or when a record has no bars.
+TGraficizzAperture CalcolaGraficizzAperture(const checkdata::TInputPSCA& in, const checkdata::TOutputPSCA& out);
+// The sheet: title, outline, openings (crossed), piers' and lintels' bars,
+// the position marks, the dimensions of the openings and the schedule
+// "Distinta ferri" at the right.
+void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAperture& g, const std::string& titolo);
+// The bar groups into the wall's schedules as the rebar schedule reads
+// them (vertical and diagonal bars, horizontal and lintel bars, ties and
+// stirrups), each shape with its count and the sheet's position number,
+// and the wall's outline.
+checks::TGrafFerriParete GrafFerriDaAperture(const TGraficizzAperture& g);
+
+} // namespace drawings::pareti

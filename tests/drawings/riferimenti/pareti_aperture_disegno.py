@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Elevation of a storey wall with openings designed by piers and lintels,
+by hand from its records.
+
+Wall 500 x 300, 25 thick, cover 3, anchorage 40 diameters, a wall above;
+windows 120 x 140 at x 100 and 300, sill at 90. Piers (the strips of full
+height between the openings and the ends): [0, 100], [220, 300], [420, 500].
+Lintels over each window (z 230..300) and under it (z 0..90).
+Pier records: vertical phi 12 in 6 rows (two bars a row), horizontal phi 8
+at 20, confined length 30 at each end with ties phi 8 at 10 (ductility
+designed). Lintel records: 3 phi 14 top and bottom, stirrups phi 8 at 10;
+the lintels over the windows coupling beams with 2 phi 16 a diagonal.
+
+Rules of the drawing (stations evenly spread, count rounded up so that no
+spacing exceeds the design's):
+- vertical bars inside the horizontal ones: x from Da + c + phi_o + phi_v/2
+  to A - same, rows evenly; from 0 to H + 40 phi (lap into the wall above);
+- horizontal bars from Da + c to A - c, two 90 deg hooks of 10 phi each;
+  levels from c + phi/2 to H - c - phi/2, count ceil(span / s) + 1;
+- ties of each confined end: over L_conf - c, levels as the horizontal
+  bars; length 2 (L_conf - c) + 2 (t - 2c) + 2 x 10 phi;
+- lintel bars from max(Da - 40 phi, c) to min(A + 40 phi, L - c);
+- stirrups from Da + 5 to A - 5, count ceil(span / s) + 1; length
+  2 (t - 2c + h - 2c) + 2 x 10 phi;
+- diagonals from the anchorage to the span's corners at c + phi_st + phi/2.
+Units cm, diameters mm.
+"""
+import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/drawings/test_pareti_aperture_disegno.cpp",)
+
+L, H, t, c, anc = 500.0, 300.0, 25.0, 3.0, 40
+maschi = [(0.0, 100.0), (220.0, 300.0), (420.0, 500.0)]
+travi = [(100.0, 220.0, 230.0, 300.0, True), (100.0, 220.0, 0.0, 90.0, False),
+         (300.0, 420.0, 230.0, 300.0, True), (300.0, 420.0, 0.0, 90.0, False)]
+fiv, righe, fio, so, lconf, fit, st = 12, 6, 8, 20.0, 30.0, 8, 10.0
+fil, nl, fis, ss, fid, nd = 14, 3, 8, 10.0, 16, 2
+
+
+def stazioni(a, b, s):
+    n = math.ceil((b - a) / s - 1e-9) + 1
+    return [a + (b - a) * k / (n - 1) for k in range(n)]
+
+
+gruppi = []   # (pos, n, phi, L)
+for (da, a) in maschi:
+    r = c + fio / 10 + fiv / 20
+    xs = [da + r + (a - r - da - r) * k / (righe - 1) for k in range(righe)]
+    gruppi.append((2 * righe, fiv, H + anc * fiv / 10, xs[0], xs[1] - xs[0]))
+    lv = stazioni(c + fio / 20, H - c - fio / 20, so)
+    gruppi.append((2 * len(lv), fio, (a - c) - (da + c) + 2 * 10 * fio / 10, lv[0], lv[1] - lv[0]))
+    lt = stazioni(c + fit / 20, H - c - fit / 20, st)
+    gruppi.append((2 * len(lt), fit, 2 * (lconf - c) + 2 * (t - 2 * c) + 2 * 10 * fit / 10, lt[0], lt[1] - lt[0]))
+for (da, a, z0, z1, sopra) in travi:
+    x1, x2 = max(da - anc * fil / 10, c), min(a + anc * fil / 10, L - c)
+    gruppi.append((2 * nl, fil, x2 - x1, x1, z0 + c + fis / 10 + fil / 20))
+    xs = stazioni(da + 5, a - 5, ss)
+    gruppi.append((len(xs), fis, 2 * (t - 2 * c + (z1 - z0) - 2 * c) + 2 * 10 * fis / 10, xs[0], xs[1] - xs[0]))
+    if sopra:
+        r = c + fis / 10 + fid / 20
+        xa, xb = max(da - anc * fid / 10, c), min(a + anc * fid / 10, L - c)
+        ld = (da - xa) + math.hypot(a - da, (z1 - r) - (z0 + r)) + (xb - a)
+        gruppi.append((2 * nd, fid, ld, xa, z0 + r))
+
+for k, g in enumerate(gruppi):
+    print(f"pos {k + 1}: {g[0]} phi {g[1]} L {round(g[2])} (first at {g[3]:.4f}, step {g[4]:.4f})")
+atteso("gruppi", len(gruppi), 19)
+for g in gruppi:
+    atteso("n", g[0], [12, 32, 62, 12, 32, 62, 12, 32, 62, 6, 12, 4, 6, 12, 6, 12, 4, 6, 12])
+    atteso("fi", g[1], [12, 8, 8, 12, 8, 8, 12, 8, 8, 14, 8, 16, 14, 8, 14, 8, 16, 14, 8])
+    atteso("L", round(g[2]), [348, 110, 108, 348, 90, 108, 348, 90, 108, 232, 182, 263, 232, 222, 232, 182, 263, 232, 222])
+atteso("x0 verticali maschio 1", gruppi[0][3], 4.4, 1e-9)
+atteso("passo verticali maschio 1", gruppi[0][4], 18.24, 1e-9)
+atteso("passo orizzontali", gruppi[1][4], 19.546667, 1e-6)
+atteso("quota longitudinali sotto trave 1", gruppi[9][4], 234.5, 1e-9)
+atteso("inizio diagonali trave 1", gruppi[11][3], 36, 1e-9)
+
+# The bar schedule of the wall: the total length of each diameter (m), sum
+# of count x length of one bar over the groups.
+tot = {}
+for g in gruppi:
+    tot[g[1]] = tot.get(g[1], 0) + g[0] * g[2] / 100
+for fi in sorted(tot):
+    print(f"phi {fi}: {tot[fi]:.4f} m")
+    atteso("metri", tot[fi], [390.64, 125.28, 55.68, 21.0019], 1e-3)

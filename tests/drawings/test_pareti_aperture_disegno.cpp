@@ -1,0 +1,336 @@
+// The elevation of a storey wall with openings designed by piers and
+// lintels, from the piers' and the lintels' own records: every bar group
+// with its count, diameter, length and position, the bars inside the wall
+// and out of the openings, the records that cannot be drawn, and the walls
+// with openings of the walls example on their sheet.
+// Expected values from riferimenti/pareti_aperture_disegno.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "checkdata/UDatiPareteSismica.h"
+#include "checkdata/UDatiPareteSismicaInput.h"
+#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/esempio_calcolato.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
+#include "checks/walls/UVerificaPareteAperture.h"
+#include "checks/walls/UVerificaPareteCA.h"
+#include "drawings/UFasePlinti.h"
+#include "drawings/pareti/PaCA_DisegnoAperture.h"
+#include "drawings/pareti/PaCA_DisegnoParete.h"
+#include "drawings/pareti/PaCA_Graficizzazione.h"
+#include "drawings/pareti/UFontiFerriPareteTavole.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/EsempioPareti.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dxfreaderd.h"
+#include "support/ControlloDxf.h"
+
+namespace pareti_aperture_disegno {
+
+using namespace drawings::pareti;
+namespace fs = std::filesystem;
+namespace Z = checks::PezzoPareteCA;
+namespace M = checks::PezzoMaschioAperture;
+namespace T = checks::PezzoTraveAperture;
+
+void SingleAD(checkdata::TDatiOut_Elem& e, std::size_t o, float v) { std::memcpy(e.data() + o, &v, sizeof v); }
+
+struct TMuroAperture {
+    checkdata::TInputPSCA in;
+    checkdata::TOutputPSCA out;
+};
+
+// 500 × 300, 25 thick, cover 3, a wall above; windows 120 × 140 at 100 and
+// 300, sill 90. Piers: φ12 in 6 rows, φ8 at 20, confined 30 with ties φ8 at
+// 10. Lintels: 3φ14 top and bottom, φ8 stirrups at 10; those over the
+// windows coupling beams with 2φ16 a diagonal.
+std::unique_ptr<TMuroAperture> MuroAperture()
+{
+    auto m = std::make_unique<TMuroAperture>();
+    auto& g = m->in.Geom;
+    g.Coprif = 3;
+    g.Base = 500;
+    g.Factor_Fi_ProAncor = 40;
+    g.B_PresPareteTesta = true;
+    g.VAltezze = {300};
+    checkdata::TDatiInp_Elem e;
+    e.Geo.Spess = 25;
+    for (const float x : {100.0f, 300.0f}) {
+        checkdata::TGeomForo f;
+        f.P_S = {x, 90};
+        f.L_B = 120;
+        f.L_H = 140;
+        e.Geo.GeomForo.push_back(f);
+    }
+    m->in.DIP.push_back(e);
+    for (int k = 0; k < 6; ++k) {
+        checkdata::TDatiOut_Elem d{};
+        SingleAD(d, Z::Z, k % 2 == 0 ? 0.0f : 300.0f);
+        d.data()[Z::Fi] = 12;
+        d.data()[Z::Righe] = 6;
+        SingleAD(d, Z::Passo, 18);
+        d.data()[M::Base + M::Marca] = M::MarcaMaschio;
+        d.data()[M::Base + M::FiOrizz] = 8;
+        SingleAD(d, M::Base + M::PassoOrizz, 20);
+        SingleAD(d, M::Base + M::LungConfinata, 30);
+        d.data()[M::Base + M::DuttilitaEseguita] = 1;
+        d.data()[M::Base + M::FiStaffeDutt] = 8;
+        SingleAD(d, M::Base + M::PassoDutt, 10);
+        m->out.DOP.push_back(d);
+    }
+    const float travi[4][4] = {{100, 230, 120, 70}, {100, 0, 120, 90}, {300, 230, 120, 70}, {300, 0, 120, 90}};
+    for (int t = 0; t < 4; ++t)
+        for (int k = 0; k < 2; ++k) {
+            checkdata::TDatiOut_Elem d{};
+            d.data()[T::Tipo] = T::MarcaTrave;
+            d.data()[T::Accoppiamento] = t % 2 == 0 ? 1 : 0;
+            d.data()[T::FiLong] = 14;
+            d.data()[T::NumLong] = 3;
+            d.data()[T::FiStaffe] = 8;
+            d.data()[T::FiDiag] = t % 2 == 0 ? 16 : 0;
+            d.data()[T::BarreDiag] = t % 2 == 0 ? 2 : 0;
+            SingleAD(d, T::PassoStaffe, 10);
+            SingleAD(d, T::Da, travi[t][0]);
+            SingleAD(d, T::ZBase, travi[t][1]);
+            SingleAD(d, T::Luce, travi[t][2]);
+            SingleAD(d, T::Altezza, travi[t][3]);
+            m->out.DOP.push_back(d);
+        }
+    return m;
+}
+
+bool DentroRettangolo(float x, float y, float x0, float y0, float x1, float y1, float tol)
+{
+    return x > x0 + tol && x < x1 - tol && y > y0 + tol && y < y1 - tol;
+}
+
+fs::path CartellaAD()
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pareti_aperture_disegno";
+    fs::create_directories(dir);
+    return dir;
+}
+
+// The sheet into a DXF checked by ezdxf and LibreCAD (a PNG beside it).
+void ScriviEControlla(const std::function<void(fondazioni::TDestinazioneDxf&)>& disegna, const std::string& nome)
+{
+    vantor::TDXFReaderD dxf;
+    {
+        drawings::TContestoDisegno ctx;
+        drawings::TDestinazioneControlloDxf dest(ctx, drawings::TControlloDxf(dxf));
+        disegna(dest);
+    }
+    const fs::path f = CartellaAD() / nome;
+    ASSERT_TRUE(dxf.WriteDXF(f.string(), false, 4, 12));
+    const auto esito = controllo_dxf::Controlla(f);
+    if (!esito.saltato)
+        EXPECT_TRUE(esito.ok) << esito.log;
+}
+
+} // namespace pareti_aperture_disegno
+
+using namespace pareti_aperture_disegno;
+
+// Piers [0, 100], [220, 300], [420, 500]; per pier its verticals, its
+// horizontals and its edge ties, per lintel its bars, stirrups and (over
+// the windows) diagonals: counts, diameters and lengths by hand.
+TEST(PareteApertureDisegno, GruppiDiFerriComeIRecord)
+{
+    const auto m = MuroAperture();
+    const auto g = CalcolaGraficizzAperture(m->in, m->out);
+    ASSERT_TRUE(g.Ok) << g.Motivo;
+    ASSERT_EQ(g.Maschi.size(), 3u);
+    EXPECT_DOUBLE_EQ(g.Maschi[1].Geo.Da, 220);
+    EXPECT_DOUBLE_EQ(g.Maschi[1].Geo.A, 300);
+    ASSERT_EQ(g.Travi.size(), 4u);
+    const struct {
+        int n, fi, L;
+    } attesi[] = {{12, 12, 348}, {32, 8, 110}, {62, 8, 108}, {12, 12, 348}, {32, 8, 90},  {62, 8, 108}, {12, 12, 348},
+                  {32, 8, 90},   {62, 8, 108}, {6, 14, 232}, {12, 8, 182},  {4, 16, 263}, {6, 14, 232}, {12, 8, 222},
+                  {6, 14, 232},  {12, 8, 182}, {4, 16, 263}, {6, 14, 232},  {12, 8, 222}};
+    ASSERT_EQ(static_cast<int>(g.Gruppi.size()), 19);
+    ASSERT_EQ(g.Gruppi.size(), std::size(attesi));
+    for (std::size_t k = 0; k < g.Gruppi.size(); ++k) {
+        SCOPED_TRACE("posizione " + std::to_string(k + 1));
+        const auto& gr = g.Gruppi[k];
+        EXPECT_EQ(gr.Posizione, static_cast<int>(k) + 1);  // one numbering, no gaps
+        EXPECT_EQ(gr.Numero, attesi[k].n);
+        EXPECT_EQ(gr.Fi, attesi[k].fi);
+        EXPECT_EQ(std::lround(gr.Lunghezza), attesi[k].L);
+    }
+    EXPECT_NEAR(g.Gruppi[0].Barre[0].front().X, 4.4, 1e-4);
+    EXPECT_NEAR(g.Gruppi[0].Barre[1].front().X - g.Gruppi[0].Barre[0].front().X, 18.24, 1e-4);
+    EXPECT_NEAR(g.Gruppi[1].Barre[1].front().Y - g.Gruppi[1].Barre[0].front().Y, 19.546667, 1e-4);
+    EXPECT_NEAR(g.Gruppi[9].Barre[0].front().Y, 234.5, 1e-4);
+    EXPECT_NEAR(g.Gruppi[11].Barre[0].front().X, 36, 1e-4);
+    // Every bar inside the wall (the verticals go on into the wall above)
+    // and none across an opening but the lintels' own bars, which stop at
+    // its edge.
+    for (const auto& gr : g.Gruppi)
+        for (const auto& b : gr.Barre)
+            for (std::size_t k = 0; k < b.size(); ++k) {
+                const auto& p = b[k];
+                EXPECT_GE(p.X, 0);
+                EXPECT_LE(p.X, 500);
+                EXPECT_GE(p.Y, 0);
+                EXPECT_LE(p.Y, gr.Tipo == TTipoFerroAperture::Verticale ? 300 + 48 : 300);
+                for (const auto& f : g.Fori)
+                    EXPECT_FALSE(DentroRettangolo(p.X, p.Y, static_cast<float>(f.X), static_cast<float>(f.Z),
+                                                  static_cast<float>(f.X + f.B), static_cast<float>(f.Z + f.H), 0.01f))
+                        << gr.Descrizione << " " << p.X << " " << p.Y;
+                if (k > 0) {
+                    const float xm = (p.X + b[k - 1].X) / 2, ym = (p.Y + b[k - 1].Y) / 2;
+                    for (const auto& f : g.Fori)
+                        EXPECT_FALSE(DentroRettangolo(xm, ym, static_cast<float>(f.X), static_cast<float>(f.Z),
+                                                      static_cast<float>(f.X + f.B),
+                                                      static_cast<float>(f.Z + f.H), 0.01f))
+                            << gr.Descrizione;
+                }
+            }
+    ScriviEControlla([&](fondazioni::TDestinazioneDxf& d) { DisegnaPareteAperture(d, g, "Parete 1   Piano 1"); },
+                     "parete_aperture.dxf");
+}
+
+// The wall's bars into the rebar schedule: every group one shape with its
+// count, diameter and the sheet's position number; the metres of each
+// diameter by hand (φ8 390.64, φ12 125.28, φ14 55.68, φ16 21.0019).
+TEST(PareteApertureDisegno, DistintaDeiFerri)
+{
+    const auto m = MuroAperture();
+    const auto g = CalcolaGraficizzAperture(m->in, m->out);
+    ASSERT_TRUE(g.Ok) << g.Motivo;
+    const auto d = GrafFerriDaAperture(g);
+    EXPECT_TRUE(d.MotivoNonDisegnabile.empty());
+    std::map<int, double> metri;
+    std::set<int> posizioni;
+    for (const auto* x : {&d.Distinta_AV, &d.Distinta_AOr, &d.Distinta_InfBordi}) {
+        ASSERT_EQ(x->VetPol.size(), x->Vett_Num.size());
+        ASSERT_EQ(x->VetPol.size(), x->Vett_id.size());
+        for (std::size_t k = 0; k < x->VetPol.size(); ++k) {
+            double l = 0;
+            for (std::size_t j = 1; j < x->VetPol[k].size(); ++j)
+                l += std::hypot(x->VetPol[k][j].X - x->VetPol[k][j - 1].X, x->VetPol[k][j].Y - x->VetPol[k][j - 1].Y);
+            metri[x->Vett_Fi[k]] += x->Vett_Num[k] * l / 100;
+            EXPECT_TRUE(posizioni.insert(x->Vett_id[k]).second);
+        }
+    }
+    EXPECT_EQ(d.Distinta_AV.VetPol.size(), 5u);   // three piers' verticals, two lintels' diagonals
+    EXPECT_EQ(d.Distinta_AOr.VetPol.size(), 7u);
+    EXPECT_EQ(d.Distinta_InfBordi.VetPol.size(), 7u);
+    EXPECT_EQ(posizioni.size(), 19u);
+    EXPECT_EQ(*posizioni.begin(), 1);
+    EXPECT_EQ(*posizioni.rbegin(), 19);
+    EXPECT_NEAR(metri[8], 390.64, 1e-3);
+    EXPECT_NEAR(metri[12], 125.28, 1e-3);
+    EXPECT_NEAR(metri[14], 55.68, 1e-3);
+    EXPECT_NEAR(metri[16], 21.0019, 1e-3);
+    // Not drawable: the reason, no bars.
+    auto r = MuroAperture();
+    r->out.DOP.pop_back();
+    const auto n = GrafFerriDaAperture(CalcolaGraficizzAperture(r->in, r->out));
+    EXPECT_FALSE(n.MotivoNonDisegnabile.empty());
+    EXPECT_TRUE(n.Distinta_AV.VetPol.empty());
+}
+
+// Records that do not describe the piers and lintels of the openings are
+// not drawn as if they did: the reason instead.
+TEST(PareteApertureDisegno, RecordNonCoerentiNonDisegnabili)
+{
+    const struct {
+        const char* caso;
+        int modifica;
+        const char* motivo;
+    } casi[] = {
+        {"un record in meno", 0, "diversi dalle sezioni dei maschi"},
+        {"trave spostata", 1, "posizione diversa"},
+        {"maschio senza ferri", 2, "maschio 2 non registrate"},
+        {"trave senza staffe", 3, "trave di collegamento 3 non registrate"},
+        {"due pannelli", 4, "più pannelli"},
+        {"foro fuori parete", 5, ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        auto m = MuroAperture();
+        switch (c.modifica) {
+        case 0: m->out.DOP.pop_back(); break;
+        case 1: SingleAD(m->out.DOP[6], T::Da, 80); break;
+        case 2: m->out.DOP[2].data()[Z::Fi] = 0, m->out.DOP[3].data()[Z::Fi] = 0; break;
+        case 3: SingleAD(m->out.DOP[10], T::PassoStaffe, 0), SingleAD(m->out.DOP[11], T::PassoStaffe, 0); break;
+        case 4: m->in.DIP.push_back(m->in.DIP[0]); break;
+        case 5: m->in.DIP[0].Geo.GeomForo[1].P_S.X = 450; break;
+        }
+        const auto g = CalcolaGraficizzAperture(m->in, m->out);
+        EXPECT_FALSE(g.Ok);
+        EXPECT_TRUE(g.Gruppi.empty());
+        EXPECT_FALSE(g.Motivo.empty());
+        EXPECT_NE(g.Motivo.find(c.motivo), std::string::npos) << g.Motivo;
+    }
+}
+
+// The walls example, calculated and checked: every storey wall with
+// openings (designed by piers and lintels) gets its elevation on the
+// dissipative wall sheet, whose DXF passes the check.
+TEST(PareteApertureDisegno, EsempioPareti)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "disegni_pareti_aperture",
+                                 [&](nubrel::TInputMovra& m) { nubrel::CreaEdificioPareti(m); });
+    ASSERT_TRUE(e.Riuscito);
+    const auto prima = checkdata::PreferenzeVerifiche();
+    checkdata::ImpostaPreferenzeVerificheDefault(e.Modello, false);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    {
+        checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+        mv.NumThread = 2;
+        mv.Esegui(false);
+    }
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TParete::FileApri(false);
+    const int64_t n = checkdata::TParete::FileSize();
+    int disegnate = 0;
+    for (int64_t k = 0; k < n; ++k) {
+        SCOPED_TRACE("parete " + std::to_string(k));
+        auto p = std::make_unique<checkdata::TParete>();
+        p->FileRead(k);
+        checkdata::TInputPSCA in;
+        checkdata::GeneraDatiPareteSismica(e.Modello, checkdata::PreferenzeVerifiche(), *p, 0, nullptr, nullptr, in,
+                                           false, 40);
+        if (in.DIP.size() != 1 || in.DIP[0].Geo.GeomForo.empty())
+            continue;
+        const auto a = CalcolaGraficizzAperture(in, p->New_Slu.DatiVer);
+        ASSERT_TRUE(a.Ok) << a.Motivo;
+        EXPECT_EQ(p->New_Slu.DatiVer.DOP.size(), 2 * a.Maschi.size() + 2 * a.Travi.size());
+        TGraficizzPSCA g;
+        CalcolaGraficizzPSCA(in, {}, p->New_Slu.DatiVer, g);
+        EXPECT_FALSE(g.BDatiGraf_Ok);
+        TTavolaPSCA t;
+        t.In = &in;
+        t.Out = &p->New_Slu.DatiVer;
+        t.Indice = static_cast<int>(k);
+        ScriviEControlla([&](fondazioni::TDestinazioneDxf& d) { DisegnaParetePSCA(d, g, t); },
+                         "esempio_parete_" + std::to_string(k) + ".dxf");
+        // The rebar schedule lists its bars, numbered as the sheet.
+        checks::TGrafFerriParete f;
+        TFontiFerriPareteTavole().GraficizzazioneParete(e.Modello, *p, false, f);
+        EXPECT_TRUE(f.MotivoNonDisegnabile.empty()) << f.MotivoNonDisegnabile;
+        EXPECT_EQ(f.Distinta_AV.VetPol.size() + f.Distinta_AOr.VetPol.size() + f.Distinta_InfBordi.VetPol.size(),
+                  a.Gruppi.size());
+        ++disegnate;
+    }
+    checkdata::TParete::FileChiudi();
+    checkdata::PreferenzeVerifiche() = prima;
+    // Two storeys, each with its door wall and two window walls.
+    EXPECT_EQ(disegnate, 6);
+}
