@@ -122,6 +122,19 @@ void RisElemEsitoDaiFigli(TRisultatiElemento& r, int gruppo)
         g.Esito = 0;
 }
 
+// The legs of a block's ties (a column's across each direction of its
+// shear) and their diameter.
+void RigheBracciStaffe(TRisultatiElemento& r, int padre, const checkdata::TStaffature& st, bool colonna)
+{
+    if (colonna) {
+        r.Aggiungi(padre, "Nbr X", RisElemIntero(st.NumBracci));
+        r.Aggiungi(padre, "Nbr Y", RisElemIntero(st.NumBracciY));
+    } else {
+        r.Aggiungi(padre, "Nbr", RisElemIntero(st.NumBracci));
+    }
+    r.Aggiungi(padre, "Ø Staffe [mm]", RisElemIntero(st.Dia));
+}
+
 // Shear blocks (N and N·mm in the record; shown in daN and daN·m).
 void RisElemTaglio(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint8_t esito, bool colonna,
                    const std::vector<int>& sezioneBlocco)
@@ -151,14 +164,7 @@ void RisElemTaglio(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint
             r.Aggiungi(rb, "Vsdxz [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 8) / 10.0));
             r.Aggiungi(rb, "Vrdxz [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 24) / 10.0));
         }
-        if (colonna) {
-            // A column's legs across each direction of its shear.
-            r.Aggiungi(rb, "Nbr X", RisElemIntero(st.NumBracci));
-            r.Aggiungi(rb, "Nbr Y", RisElemIntero(st.NumBracciY));
-        } else {
-            r.Aggiungi(rb, "Nbr", RisElemIntero(st.NumBracci));
-        }
-        r.Aggiungi(rb, "Ø Staffe [mm]", RisElemIntero(st.Dia));
+        RigheBracciStaffe(r, rb, st, colonna);
         r.Aggiungi(rb, "DStaffe [cm]", RisElemIntero(std::lround(st.Passo(b + 1) / 10.0)));
         r.Aggiungi(rb, "Ltr [cm]", RisElemIntero(std::lround(st.LunghezzaTratto(b + 1) / 10.0)));
         const float cot = RisElemFloat(z, 178);
@@ -281,13 +287,7 @@ int RisElemEstremoRinforzato(TRisultatiElemento& r, int padre, const std::string
         r.Aggiungi(g, "ffedY [MPa]", valore(y, f(F::ffedY), "%7.2f"));
         r.Aggiungi(g, "ffedZ [MPa]", valore(zz, f(F::ffedZ), "%7.2f"));
     }
-    if (colonna) {
-        r.Aggiungi(g, "Nbr X", RisElemIntero(st.NumBracci));
-        r.Aggiungi(g, "Nbr Y", RisElemIntero(st.NumBracciY));
-    } else {
-        r.Aggiungi(g, "Nbr", RisElemIntero(st.NumBracci));
-    }
-    r.Aggiungi(g, "Ø Staffe [mm]", RisElemIntero(st.Dia));
+    RigheBracciStaffe(r, g, st, colonna);
     const double passo = RisElemFloat(z, 0);
     r.Aggiungi(g, "DStaffe [cm]", passo > 0 ? RisElemIntero(std::lround(passo / 10.0)) : std::string("-"));
     auto riga = [&](const char* t, bool c, float cs, uint8_t code) {
