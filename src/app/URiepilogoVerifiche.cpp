@@ -9,6 +9,7 @@
 #include <limits>
 #include <vector>
 #include <memory>
+#include <initializer_list>
 #include <tuple>
 #include <utility>
 
@@ -298,6 +299,26 @@ bool TravataFondazioneRiep(const nubrel::TInputMovra& m, const checkdata::TCampa
 // deformability. A block is passed when the check counted no failure.
 float CoefDaRapportoRiep(float sdSuRd) { return sdSuRd > 0 ? 1.0f / sdSuRd : 10000.0f; }
 
+// One block of a steel or timber member: each check that ran (its flag,
+// its Sd/Rd) into the cell of its kind, the block counted at its state.
+template <class Uscita, class Voce>
+void AssegnaBloccoMembraturaRiep(const Uscita& u, std::initializer_list<Voce> voci, report::TFamigliaRiepilogo fam,
+                                 report::TStatoLimiteRiepilogo st, report::TStatiLimite& r)
+{
+    using namespace report;
+    float minimo = TStatiLimite::NessunCoefficiente;
+    bool eseguito = false;
+    for (const auto& [flag, rapporto, v] : voci) {
+        if (u.template Get<uint8_t>(flag) == 0)
+            continue;
+        const float c = CoefDaRapportoRiep(u.template Get<float>(rapporto));
+        r.AssegnaVerifica(fam, st, v, c);
+        minimo = std::isnan(c) || std::isnan(minimo) ? std::numeric_limits<float>::quiet_NaN() : std::min(minimo, c);
+        eseguito = true;
+    }
+    ContaRiep(r, fam, -1, st, EsitoDaCoefficienteRiepilogo(eseguito, minimo, u.Superata()));
+}
+
 void AssegnaAcciaioRiep(const checkdata::TCampata_MatAcciaioCarp& me, report::TFamigliaRiepilogo fam,
                         report::TStatiLimite& r)
 {
@@ -305,24 +326,14 @@ void AssegnaAcciaioRiep(const checkdata::TCampata_MatAcciaioCarp& me, report::TF
     using O = quarnet::TPontar_Output;
     const std::pair<const checkdata::TCampataColonnaMeSlu*, TStatoLimiteRiepilogo> blocchi[] = {
         {&me.Slu, SR_SLV}, {&me.Slc, SR_SLC}, {&me.Sld, SR_SLD}};
-    for (const auto& [b, st] : blocchi) {
-        if (!b->Eseguita)
-            continue;
-        float minimo = TStatiLimite::NessunCoefficiente;
-        bool eseguito = false;
-        for (const auto& [flag, rapporto, v] : {std::tuple{O::OffResistenzaEseguita, O::OffRapportoResistenza, VR_FlessComp},
-                                                std::tuple{O::OffStabilitaEseguita, O::OffRapportoStabilita, VR_StabEl},
-                                                std::tuple{O::OffDeformabilitaEseguita, O::OffRapportoDeformabilita,
-                                                           VR_Deform}}) {
-            if (b->Output.Get<uint8_t>(flag) == 0)
-                continue;
-            const float c = CoefDaRapportoRiep(b->Output.Get<float>(rapporto));
-            r.AssegnaVerifica(fam, st, v, c);
-            minimo = std::isnan(c) || std::isnan(minimo) ? std::numeric_limits<float>::quiet_NaN() : std::min(minimo, c);
-            eseguito = true;
-        }
-        ContaRiep(r, fam, -1, st, EsitoDaCoefficienteRiepilogo(eseguito, minimo, b->Output.Superata()));
-    }
+    for (const auto& [b, st] : blocchi)
+        if (b->Eseguita)
+            AssegnaBloccoMembraturaRiep(b->Output,
+                                        {std::tuple{O::OffResistenzaEseguita, O::OffRapportoResistenza, VR_FlessComp},
+                                         std::tuple{O::OffStabilitaEseguita, O::OffRapportoStabilita, VR_StabEl},
+                                         std::tuple{O::OffDeformabilitaEseguita, O::OffRapportoDeformabilita,
+                                                    VR_Deform}},
+                                        fam, st, r);
 }
 
 void AssegnaLegnoRiep(const checkdata::TCampata_MatLegno& le, report::TFamigliaRiepilogo fam, report::TStatiLimite& r)
@@ -332,25 +343,14 @@ void AssegnaLegnoRiep(const checkdata::TCampata_MatLegno& le, report::TFamigliaR
     using O = quarnet::TQORVA_OffsetOutput;
     const std::pair<const checkdata::TCampataColonnaLeSlu*, TStatoLimiteRiepilogo> blocchi[] = {
         {&le.Slu, SR_SLV}, {&le.Slc, SR_SLC}, {&le.Sld, SR_SLD}};
-    for (const auto& [b, st] : blocchi) {
-        if (!b->Eseguita)
-            continue;
-        float minimo = TStatiLimite::NessunCoefficiente;
-        bool eseguito = false;
-        for (const auto& [flag, rapporto, v] : {std::tuple{R::OffFlessione, O::RapportoFlessione, VR_FlessComp},
-                                                std::tuple{R::OffTaglio, O::RapportoTaglio, VR_Taglio},
-                                                std::tuple{O::StabilitaEseguita, O::RapportoStabilita, VR_StabEl},
-                                                std::tuple{O::DeformabilitaEseguita, O::RapportoDeformabilita,
-                                                           VR_Deform}}) {
-            if (b->Risultati.Get<uint8_t>(flag) == 0)
-                continue;
-            const float c = CoefDaRapportoRiep(b->Risultati.Get<float>(rapporto));
-            r.AssegnaVerifica(fam, st, v, c);
-            minimo = std::isnan(c) || std::isnan(minimo) ? std::numeric_limits<float>::quiet_NaN() : std::min(minimo, c);
-            eseguito = true;
-        }
-        ContaRiep(r, fam, -1, st, EsitoDaCoefficienteRiepilogo(eseguito, minimo, b->Risultati.Superata()));
-    }
+    for (const auto& [b, st] : blocchi)
+        if (b->Eseguita)
+            AssegnaBloccoMembraturaRiep(b->Risultati,
+                                        {std::tuple{R::OffFlessione, O::RapportoFlessione, VR_FlessComp},
+                                         std::tuple{R::OffTaglio, O::RapportoTaglio, VR_Taglio},
+                                         std::tuple{O::StabilitaEseguita, O::RapportoStabilita, VR_StabEl},
+                                         std::tuple{O::DeformabilitaEseguita, O::RapportoDeformabilita, VR_Deform}},
+                                        fam, st, r);
 }
 
 // A composite steel-concrete column (counted with the concrete columns):
