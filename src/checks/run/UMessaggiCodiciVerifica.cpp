@@ -139,43 +139,37 @@ void VisualizzaErrorePli(TGiornaleVerifiche& g, int codice, double coeffSicCedim
         Scrivi(g, IdentificaErrorePlinto(Byte(codice), coeffSicCedimenti, eSuDBicchiere), colore);
 }
 
-void VisualizzaErroreMur3274(TGiornaleVerifiche& g, int codice, vantor::TColor colore)
+namespace {
+
+// A masonry code through the text of its rule set; a pier code of the run's
+// own (a pier without length or material) still says why.
+void ScriviErroreMuratura(TGiornaleVerifiche& g, int codice, vantor::TColor colore,
+                          void (*testo)(uint8_t, std::string&))
 {
     if (codice <= 0)
         return;
     std::string t;
-    TestoEsitoMuratura3274(Byte(codice), t);
-    // A pier code of the run's own (a pier without length or material)
-    // still says why.
+    testo(Byte(codice), t);
     if (t.empty())
         t = TestoCodiceMaschioMuratura(Byte(codice));
     Scrivi(g, t, colore);
+}
+
+} // namespace
+
+void VisualizzaErroreMur3274(TGiornaleVerifiche& g, int codice, vantor::TColor colore)
+{
+    ScriviErroreMuratura(g, codice, colore, TestoEsitoMuratura3274);
 }
 
 void VisualizzaErroreMur87(TGiornaleVerifiche& g, int codice, vantor::TColor colore)
 {
-    if (codice <= 0)
-        return;
-    std::string t;
-    TestoEsitoMuratura87(Byte(codice), t);
-    // A pier code of the run's own (a pier without length or material)
-    // still says why.
-    if (t.empty())
-        t = TestoCodiceMaschioMuratura(Byte(codice));
-    Scrivi(g, t, colore);
+    ScriviErroreMuratura(g, codice, colore, TestoEsitoMuratura87);
 }
 
 void VisualizzaErroreMurNTC(TGiornaleVerifiche& g, int codice, vantor::TColor colore)
 {
-    if (codice <= 0)
-        return;
-    std::string t;
-    TestoEsitoMuraturaNTC(Byte(codice), t);
-    // A pier code of the run's own (a pier without length or material)
-    // still says why.
-    if (t.empty())
-        t = TestoCodiceMaschioMuratura(Byte(codice));
-    Scrivi(g, t, colore);
+    ScriviErroreMuratura(g, codice, colore, TestoEsitoMuraturaNTC);
 }
 
 void VisualizzaErroreMurArm(TGiornaleVerifiche& g, int codice, vantor::TColor colore)
