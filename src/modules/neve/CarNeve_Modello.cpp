@@ -49,9 +49,9 @@ struct TLimiti {
 TLimiti Limiti(TCampoNeve c, uint8_t normativa)
 {
     switch (c) {
-    case TCampoNeve::Quota: return {0, normativa == 1 ? 5000.0 : 3000.0, true};
+    case TCampoNeve::Quota: return {0, NormativaNeve(normativa) == TNormativaNeve::DM96 ? 5000.0 : 3000.0, true};
     case TCampoNeve::CoeffTermico: return {0.1, 2, false};
-    case TCampoNeve::PeriodoRitorno: return {normativa == 3 ? 50.0 : 200.0, 10000, false};
+    case TCampoNeve::PeriodoRitorno: return {NormativaNeve(normativa) == TNormativaNeve::NTC2008 ? 50.0 : 200.0, 10000, false};
     case TCampoNeve::Alfa1:
     case TCampoNeve::Alfa2: return {0, 90, true};
     default: return {1, 30000, true}; // lengths in cm
@@ -70,7 +70,7 @@ std::string NomeCampoNeve(TCampoNeve c, uint8_t normativa, int forma)
     case TCampoNeve::PeriodoRitorno: return "Periodo di ritorno";
     case TCampoNeve::Alfa1: return "Angolo (a1)";
     case TCampoNeve::Alfa2: return "Angolo (a2)";
-    case TCampoNeve::H: return (normativa == 3 && forma == 7) ? "Spessore manto (d)" : "Altezza copertura";
+    case TCampoNeve::H: return (NormativaNeve(normativa) == TNormativaNeve::NTC2008 && forma == 7) ? "Spessore manto (d)" : "Altezza copertura";
     case TCampoNeve::L: return "Lunghezza (L)";
     case TCampoNeve::D: return "Discontinuità";
     case TCampoNeve::B1: return "Distanza B1";
@@ -94,7 +94,7 @@ std::string UnitaCampoNeve(TCampoNeve c)
 
 std::string CaptionZona(uint8_t normativa, int zona)
 {
-    if (normativa == 3) {
+    if (NormativaNeve(normativa) == TNormativaNeve::NTC2008) {
         static const char* nomi[4] = {"Zona 1 Alpina", "Zona 1 Mediterranea", "Zona 2", "Zona 3"};
         return zona >= 0 && zona <= 3 ? nomi[zona] : "Zona";
     }
@@ -103,7 +103,7 @@ std::string CaptionZona(uint8_t normativa, int zona)
 
 std::string TestoZona(uint8_t normativa, int zona)
 {
-    if (normativa == 3) {
+    if (NormativaNeve(normativa) == TNormativaNeve::NTC2008) {
         switch (zona) {
         case 0:
             return "Aosta, Belluno, Bergamo, Biella, Bolzano, Brescia, Como, Cuneo, Lecco, Pordenone, Sondrio, "
@@ -141,7 +141,7 @@ std::string TestoZona(uint8_t normativa, int zona)
 int ZonaDaColore(uint8_t normativa, uint8_t r, uint8_t g, uint8_t b)
 {
     auto is = [&](int R, int G, int B) { return r == R && g == G && b == B; };
-    if (normativa == 3) {
+    if (NormativaNeve(normativa) == TNormativaNeve::NTC2008) {
         if (is(0, 255, 0))
             return 0;
         if (is(0, 128, 0))
@@ -167,7 +167,7 @@ TAbilitazioniNeve AggiornaControlli(uint8_t normativa, int forma)
     auto on = [&](TCampoNeve c, bool v = true) { a.campo[Indice(c)] = v; };
     on(TCampoNeve::Quota);
     on(TCampoNeve::Alfa1);
-    if (normativa == 1) {
+    if (NormativaNeve(normativa) == TNormativaNeve::DM96) {
         switch (forma) {
         case 2: on(TCampoNeve::Alfa2); break;
         case 4: on(TCampoNeve::H), on(TCampoNeve::L); break;
@@ -186,22 +186,22 @@ TAbilitazioniNeve AggiornaControlli(uint8_t normativa, int forma)
     }
     on(TCampoNeve::CoeffTermico);
     on(TCampoNeve::PeriodoRitorno);
-    a.periodoSoloLettura = normativa == 3;
+    a.periodoSoloLettura = NormativaNeve(normativa) == TNormativaNeve::NTC2008;
     switch (forma) {
     case 2:
     case 3: on(TCampoNeve::Alfa2); break;
     case 4: on(TCampoNeve::H), on(TCampoNeve::L); break;
     case 5:
         on(TCampoNeve::D), on(TCampoNeve::B1), on(TCampoNeve::B2);
-        a.tipiNeve = normativa == 2;
+        a.tipiNeve = NormativaNeve(normativa) == TNormativaNeve::NTC2005;
         break;
     case 6:
         on(TCampoNeve::Alfa1, false);
         on(TCampoNeve::HParapetto);
-        a.tipiNeve = normativa == 2;
+        a.tipiNeve = NormativaNeve(normativa) == TNormativaNeve::NTC2005;
         break;
     case 7:
-        if (normativa == 3) {
+        if (NormativaNeve(normativa) == TNormativaNeve::NTC2008) {
             on(TCampoNeve::H);
             a.descrizioneH = "Spessore manto (d)";
         } else {
@@ -211,7 +211,7 @@ TAbilitazioniNeve AggiornaControlli(uint8_t normativa, int forma)
     case 8: on(TCampoNeve::L); break;
     default: break;
     }
-    a.neveImpedita = normativa == 3 && (forma == 1 || forma == 2);
+    a.neveImpedita = NormativaNeve(normativa) == TNormativaNeve::NTC2008 && (forma == 1 || forma == 2);
     return a;
 }
 
@@ -230,7 +230,7 @@ void TCalcolatoreNeve::CambiaNormativa(int normativa)
 {
     normativa = std::clamp(normativa, 1, 3);
     Neve.Normativa = static_cast<uint8_t>(normativa);
-    Neve.Zona = normativa == 3 ? -1 : 0;
+    Neve.Zona = NormativaNeve(normativa) == TNormativaNeve::NTC2008 ? -1 : 0;
     Modificato = true;
 }
 
@@ -239,17 +239,17 @@ TMascheraNeve TCalcolatoreNeve::MostraDati() const
     TMascheraNeve m;
     const TNeve& n = Neve;
     m.Normativa = n.Normativa;
-    m.Forma = n.Normativa == 1 ? n.TipoCopertura : n.TipoCoperturaNTC;
+    m.Forma = NormativaNeve(n.Normativa) == TNormativaNeve::DM96 ? n.TipoCopertura : n.TipoCoperturaNTC;
     m.Esposizione = n.Esposizione;
     m.NeveImpedita = n.NeveImpedita != 0;
     m.TipoNeve = 0;
     for (int i = 0; i < 5; ++i)
         if (PesiNeve[i] == n.PesoNeve)
             m.TipoNeve = i;
-    const double k = n.Normativa == 1 ? 100.0 : 1.0; // the 1996 record holds metres
+    const double k = NormativaNeve(n.Normativa) == TNormativaNeve::DM96 ? 100.0 : 1.0; // the 1996 record holds metres
     m.T(TCampoNeve::Quota) = Fmt(n.Quota, 2);
     m.T(TCampoNeve::CoeffTermico) = Fmt(n.CoeffTermico, 2);
-    m.T(TCampoNeve::PeriodoRitorno) = std::to_string(n.Normativa == 3 ? 50 : n.PeriodoRitorno);
+    m.T(TCampoNeve::PeriodoRitorno) = std::to_string(NormativaNeve(n.Normativa) == TNormativaNeve::NTC2008 ? 50 : n.PeriodoRitorno);
     m.T(TCampoNeve::Alfa1) = Fmt(n.Alfa1, 2);
     m.T(TCampoNeve::Alfa2) = Fmt(n.Alfa2, 2);
     m.T(TCampoNeve::H) = Fmt(n.H * k, 2);
@@ -268,7 +268,7 @@ std::vector<std::string> TCalcolatoreNeve::LeggiDatiForm(const TMascheraNeve& m)
     n.Normativa = static_cast<uint8_t>(std::clamp(m.Normativa, 1, 3));
     const int forma = std::clamp(m.Forma, 1, 8);
     const auto abil = AggiornaControlli(n.Normativa, forma);
-    const bool dm96 = n.Normativa == 1;
+    const bool dm96 = NormativaNeve(n.Normativa) == TNormativaNeve::DM96;
     const double k = dm96 ? 100.0 : 1.0;
     float* campi[NumCampiNeve] = {&n.Quota, &n.CoeffTermico, nullptr, &n.Alfa1, &n.Alfa2, &n.H,
                                   &n.L,     &n.D,            &n.B1,   &n.B2,    &n.HParapetto};
@@ -309,8 +309,8 @@ std::vector<std::string> TCalcolatoreNeve::LeggiDatiForm(const TMascheraNeve& m)
         n.PesoNeve = PesiNeve[std::clamp(m.TipoNeve, 0, 4)];
     } else {
         n.TipoCoperturaNTC = static_cast<uint8_t>(forma);
-        n.PesoNeve = n.Normativa == 2 ? PesiNeve[std::clamp(m.TipoNeve, 0, 4)] : 3000.0f;
-        if (n.Normativa == 3)
+        n.PesoNeve = NormativaNeve(n.Normativa) == TNormativaNeve::NTC2005 ? PesiNeve[std::clamp(m.TipoNeve, 0, 4)] : 3000.0f;
+        if (NormativaNeve(n.Normativa) == TNormativaNeve::NTC2008)
             n.NeveImpedita = m.NeveImpedita ? 1 : 0;
     }
     NumErrori = static_cast<int>(errori.size());
@@ -360,9 +360,9 @@ std::optional<std::string> TCalcolatoreNeve::Calcola(const TMascheraNeve& m)
             s += "\n" + e;
         return s;
     }
-    if (Neve.Normativa == 1)
+    if (NormativaNeve(Neve.Normativa) == TNormativaNeve::DM96)
         CalcolaDM96();
-    else if (Neve.Normativa == 3)
+    else if (NormativaNeve(Neve.Normativa) == TNormativaNeve::NTC2008)
         CalcolaNTC2008();
     return std::nullopt;
 }
@@ -538,12 +538,12 @@ std::vector<TCalcolatoreNeve::TRisultato> TCalcolatoreNeve::Risultati() const
 {
     const TNeve& n = Neve;
     const std::string q = "daN/m²", l = "daN/m";
-    if (n.Normativa == 2)
+    if (NormativaNeve(n.Normativa) == TNormativaNeve::NTC2005)
         return {};
-    const int forma = n.Normativa == 1 ? n.TipoCopertura : n.TipoCoperturaNTC;
+    const int forma = NormativaNeve(n.Normativa) == TNormativaNeve::DM96 ? n.TipoCopertura : n.TipoCoperturaNTC;
     switch (forma) {
     case 1:
-        if (n.Normativa == 1)
+        if (NormativaNeve(n.Normativa) == TNormativaNeve::DM96)
             return {{"Falda", n.Ris[3], q}, {"Falda, metà (caso 2)", n.Ris[0], q}};
         return {{"Falda", n.Ris[3], q}};
     case 2:
@@ -551,18 +551,18 @@ std::vector<TCalcolatoreNeve::TRisultato> TCalcolatoreNeve::Risultati() const
                 {"Caso II, falda a1", n.Ris[1], q}, {"Caso II, falda a2", n.Ris[4], q},
                 {"Caso III, falda a1", n.Ris[2], q}, {"Caso III, falda a2", n.Ris[5], q}};
     case 3:
-        if (n.Normativa == 1)
+        if (NormativaNeve(n.Normativa) == TNormativaNeve::DM96)
             return {{"Falde", n.Ris[0], q}, {"Compluvio", n.Ris[3], q}};
         return {{"Falde a1", n.Ris[0], q}, {"Falde a2", n.Ris[3], q}, {"Compluvio", n.Ris[6], q}};
     case 4:
-        if (n.Normativa == 1)
+        if (NormativaNeve(n.Normativa) == TNormativaNeve::DM96)
             return {{"Uniforme", n.Ris[0], q}, {"Accumulo, massimo", n.Ris[3], q}, {"Accumulo, metà", n.Ris[1], q}};
         return {{"Caso I, uniforme", n.Ris[3], q}, {"Caso II, lato meno caricato", n.Ris[0], q},
                 {"Caso II, lato più caricato", n.Ris[4], q}};
     case 5:
     case 6:
-        return {{n.Normativa == 1 || forma == 5 ? "Accumulo contro il gradino" : "Uniforme", n.Ris[0], q},
-                {forma == 5 || n.Normativa == 1 ? "Estremità della copertura inferiore" : "Accumulo contro la parete",
+        return {{NormativaNeve(n.Normativa) == TNormativaNeve::DM96 || forma == 5 ? "Accumulo contro il gradino" : "Uniforme", n.Ris[0], q},
+                {forma == 5 || NormativaNeve(n.Normativa) == TNormativaNeve::DM96 ? "Estremità della copertura inferiore" : "Accumulo contro la parete",
                  n.Ris[3], q},
                 {"Lunghezza di accumulo ls", n.Ls, "m"}};
     case 7: return {{"Neve sporgente", n.Ris[0], l}};

@@ -264,7 +264,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     connect(Mappa, &TMappaZone::Scelta, this, [this](int z) { SceltaZona(z); });
     connect(Forme, &QButtonGroup::idClicked, this, [this] {
         AggiornaControlli();
-        if (c_.Neve.Zona >= (c_.Neve.Normativa == 3 ? 0 : 1))
+        if (c_.Neve.Zona >= (NormativaNeve(c_.Neve.Normativa) == TNormativaNeve::NTC2008 ? 0 : 1))
             Modifica();
     });
     connect(Esposizione, &QButtonGroup::idClicked, this, [this] { Modifica(); });
