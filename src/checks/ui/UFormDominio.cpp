@@ -54,14 +54,16 @@ TGraficoDominio::TGraficoDominio(QWidget* parent) : QWidget(parent)
 
 QColor TGraficoDominio::ColoreCampo(int campo)
 {
+    // The strain fields in the colours engineers know from the section
+    // programs; no known field (0) and field 6 in silver.
     switch (campo) {
     case 1: return QColor(255, 0, 0);
-    case 2: return QColor(230, 200, 0);
-    case 3: return QColor(0, 200, 200);
+    case 2: return QColor(255, 255, 0);
+    case 3: return QColor(0, 255, 255);
     case 4: return QColor(0, 0, 255);
     case 5: return QColor(255, 0, 255);
     case 7: return QColor(128, 128, 128);
-    default: return QColor(160, 160, 160);
+    default: return QColor(192, 192, 192);
     }
 }
 QColor TGraficoDominio::ColoreSenzaRinforzi() { return QColor(45, 55, 23); }
@@ -222,7 +224,10 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
         for (std::size_t i = 0; i < n; ++i) {
             const auto& p = pt[i];
             const auto& q = pt[(i + 1) % n];
-            g.setPen(QPen(ColoreCampo(std::max(p.Campo, q.Campo)), 2.5, Qt::SolidLine, Qt::RoundCap));
+            // A piece runs from a point to the next in the field of its
+            // first point: where the field changes, the boundary point
+            // starts the next piece.
+            g.setPen(QPen(ColoreCampo(p.Campo), 2.5, Qt::SolidLine, Qt::RoundCap));
             g.drawLine(AschermoConst(p), AschermoConst(q));
         }
     };
@@ -371,8 +376,11 @@ QStringList TGraficoDominio::VociLegenda() const
             if (std::find(campi.begin(), campi.end(), p.Campo) == campi.end())
                 campi.push_back(p.Campo);
     std::sort(campi.begin(), campi.end());
+    // Points of no known field have no entry: their silver says nothing
+    // the reader needs a key for.
     for (int c : campi)
-        voci << (c > 0 ? "Campo " + QString::number(c) : QString("Campo -"));
+        if (c > 0)
+            voci << "Campo " + QString::number(c);
     return voci;
 }
 

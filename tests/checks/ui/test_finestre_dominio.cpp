@@ -199,3 +199,34 @@ TEST(FinestreDominio, PuntoDiDomandaEImmagineBitmap)
     }
     fs::remove_all(dir);
 }
+
+// The legend keys only the strain fields 1 to 7 the curve meets, in order;
+// points of no known field (0) get no entry. A piece between two points
+// takes the field of its first one: drawn, the middle of the side from a
+// field-1 point to a field-2 point is red, that of the side from field 2
+// to field 3 yellow.
+TEST(FinestreDominio, LegendaEColoreDeiCampi)
+{
+    checks::TDominioCA d = DominioQuadratoDom();
+    d.Punti = {{-1000, -500, 1}, {1000, -500, 2}, {1000, 500, 3}, {-1000, 500, 0}};
+    TGraficoDominio g;
+    g.Imposta(d);
+    EXPECT_EQ(g.VociLegenda(), QStringList({"Campo 1", "Campo 2", "Campo 3"}));
+    d.Punti = {{-1000, -500, 0}, {1000, -500, 0}, {1000, 500, 0}};
+    g.Imposta(d);
+    EXPECT_TRUE(g.VociLegenda().isEmpty());
+    EXPECT_EQ(TGraficoDominio::ColoreCampo(0), QColor(192, 192, 192));
+    EXPECT_EQ(TGraficoDominio::ColoreCampo(6), QColor(192, 192, 192));
+    EXPECT_EQ(TGraficoDominio::ColoreCampo(2), QColor(255, 255, 0));
+
+    d.Punti = {{-1000, -500, 1}, {1000, -500, 2}, {1000, 500, 3}, {-1000, 500, 4}};
+    g.Imposta(d);
+    g.resize(800, 600);
+    g.show();
+    QApplication::processEvents();
+    const QImage im = g.grab().toImage();
+    auto colore = [&](double x, double y) { return im.pixelColor(g.ASchermo(x, y).toPoint()); };
+    EXPECT_EQ(colore(-500, -500), QColor(255, 0, 0));   // field 1 → field 2
+    EXPECT_EQ(colore(1000, -250), QColor(255, 255, 0)); // field 2 → field 3
+    EXPECT_EQ(colore(-500, 500), QColor(0, 255, 255));  // field 3 → field 4
+}
