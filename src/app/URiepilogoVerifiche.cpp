@@ -757,15 +757,6 @@ float CsPortanzaPaliRiep()
     return cs >= 1 ? cs : 1.0f;
 }
 
-// The most stressed pile's bearing capacity of a cap: its axial limit load
-// at SLV and, where it ran, at SLD, and at SLV the transverse limit load of
-// a bored, driven or micropile. The check passes the axial capacity when
-// its factor Qu/Qsd reaches the one the preferences ask (D.M. 11/03/1988
-// §C.5.3 with allowable stresses; its user's own margin beyond the code's
-// γR factors under limit states), not 1: the cell takes the factor over the
-// one asked, so that, as every summary cell, 1 or more is the check's own
-// pass. The transverse factor is judged against 1 and kept as it is. A
-// cap whose piles were not checked (code 103) gives nothing.
 // The most stressed pile of a cap: its factors into the piles' cells, and
 // the pile counted once at each state where one of its checks gave a
 // factor (passed when the least is 1 or more), and once in the family's
@@ -802,6 +793,15 @@ struct TPaloRiep {
     }
 };
 
+// The most stressed pile's bearing capacity of a cap: its axial limit load
+// at SLV and, where it ran, at SLD, and at SLV the transverse limit load of
+// a bored, driven or micropile. The check passes the axial capacity when
+// its factor Qu/Qsd reaches the one the preferences ask (D.M. 11/03/1988
+// §C.5.3 with allowable stresses; its user's own margin beyond the code's
+// γR factors under limit states), not 1: the cell takes the factor over the
+// one asked, so that, as every summary cell, 1 or more is the check's own
+// pass. The transverse factor is judged against 1 and kept as it is. A
+// cap whose piles were not checked (code 103) gives nothing.
 void AssegnaPortanzaPaloRiep(const uint8_t* R, report::TStatiLimite& r, TPaloRiep& palo)
 {
     using namespace report;
@@ -820,6 +820,8 @@ void AssegnaPortanzaPaloRiep(const uint8_t* R, report::TStatiLimite& r, TPaloRie
         metti(SR_SLD, F32Riep(R, Q::QlimVertSld + 16) / cs);
 }
 
+void AssegnaStrutturaPaloRiep(const uint8_t* R, report::TStatiLimite& r, TPaloRiep& palo);
+
 // One plinth's safety factors (capacity over demand) from the results of
 // its ultimate block, each in the cell of its kind:
 // - a footing on the ground: bending and shear by its weaker direction, the
@@ -834,8 +836,6 @@ void AssegnaPortanzaPaloRiep(const uint8_t* R, report::TStatiLimite& r, TPaloRie
 //   shear over the sections the check wrote, or a micropile's tube
 //   (bending, shear, buckling) at SLV and SLD.
 // A factor the check leaves at 0 is no result and is left out.
-void AssegnaStrutturaPaloRiep(const uint8_t* R, report::TStatiLimite& r, TPaloRiep& palo);
-
 void AssegnaPlintoRiep(const uint8_t* d, report::TStatiLimite& r)
 {
     using namespace report;
