@@ -163,12 +163,17 @@ QString TGraficoDominio::TestoPunto(QPointF p) const
     // The demand point under the cursor: its values and its factor.
     if (std::isfinite(d.Domanda.X) && std::isfinite(d.Domanda.Y)) {
         const QPointF s = AschermoConst(d.Domanda);
-        if (std::hypot(s.x() - p.x(), s.y() - p.y()) < 8.0)
+        if (std::hypot(s.x() - p.x(), s.y() - p.y()) < 8.0) {
+            // The factor in the same Italian figures as the point's values;
+            // "-" where nothing acts.
+            QString fs;
+            if (std::isfinite(d.CoeffSic)) {
+                const QString v = QString::fromStdString(checks::FormatoValore("%7.2f", d.CoeffSic)).trimmed();
+                fs = "   S = " + (v == "-" ? v : NumeroDominio(d.CoeffSic, 2));
+            }
             return "P: " + ax + " = " + NumeroDominio(d.Domanda.X, d.NM ? 0 : 2) + "   " + ay + " = " +
-                   NumeroDominio(d.Domanda.Y, 2) +
-                   (std::isfinite(d.CoeffSic)
-                        ? "   S = " + QString::fromStdString(checks::FormatoValore("%7.2f", d.CoeffSic)).trimmed()
-                        : QString());
+                   NumeroDominio(d.Domanda.Y, 2) + fs;
+        }
     }
     const QPointF q = ADati(p);
     return "Cursore: " + ax + " = " + NumeroDominio(q.x(), d.NM ? 0 : 2) + "   " + ay + " = " + NumeroDominio(q.y(), 2);

@@ -180,7 +180,7 @@ TEST(FinestreDominio, PuntoDiDomandaEImmagineBitmap)
     QApplication::processEvents();
     const QPointF p = w.Grafico->ASchermo(200, 100);
     const QString t = w.Grafico->TestoPunto(p + QPointF(2, 1));
-    EXPECT_EQ(t, QString("P: N [daN] = 200   M [daNm] = 100,00   S = 2.50")) << t.toStdString();
+    EXPECT_EQ(t, QString("P: N [daN] = 200   M [daNm] = 100,00   S = 2,50")) << t.toStdString();
 
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "finestre_dominio_bmp";
     fs::create_directories(dir);
@@ -225,6 +225,9 @@ TEST(FinestreDominio, LegendaEColoreDeiCampi)
     g.show();
     QApplication::processEvents();
     const QImage im = g.grab().toImage();
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "finestre_dominio_campi";
+    fs::create_directories(dir);
+    EXPECT_TRUE(im.save(QString::fromStdString((dir / "campi.png").string())));
     auto colore = [&](double x, double y) { return im.pixelColor(g.ASchermo(x, y).toPoint()); };
     EXPECT_EQ(colore(-500, -500), QColor(255, 0, 0));   // field 1 → field 2
     EXPECT_EQ(colore(1000, -250), QColor(255, 255, 0)); // field 2 → field 3
