@@ -757,6 +757,42 @@ float CsPortanzaPaliRiep()
     return cs >= 1 ? cs : 1.0f;
 }
 
+// The most stressed pile of a cap: its factors into the piles' cells, and
+// the pile counted once at each state where one of its checks gave a
+// factor (passed when the least is 1 or more), and once in the family's
+// total (failed when it failed at any state).
+struct TPaloRiep {
+    std::array<float, report::NumStatiRiepilogo> Minimo;
+    std::array<bool, report::NumStatiRiepilogo> Eseguito{};
+    TPaloRiep() { Minimo.fill(report::TStatiLimite::NessunCoefficiente); }
+
+    void Metti(report::TStatiLimite& r, report::TStatoLimiteRiepilogo st, report::TVerificaRiepilogo v, float c)
+    {
+        if (c == 0)
+            return;
+        r.AssegnaVerifica(report::FR_Pali, st, v, c);
+        float& m = Minimo[static_cast<std::size_t>(st)];
+        // A NaN must not pass: it is kept as the least.
+        m = std::isnan(c) || std::isnan(m) ? std::numeric_limits<float>::quiet_NaN() : std::min(m, c);
+        Eseguito[static_cast<std::size_t>(st)] = true;
+    }
+    void Conta(report::TStatiLimite& r) const
+    {
+        using namespace report;
+        bool uno = false, fallito = false;
+        for (std::size_t k = 0; k < Eseguito.size(); ++k) {
+            if (!Eseguito[k])
+                continue;
+            const TEsitoElementoRiepilogo e = EsitoDaCoefficienteRiepilogo(true, Minimo[k]);
+            ContaRiep(r, FR_Pali, -1, static_cast<TStatoLimiteRiepilogo>(k), e);
+            uno = true;
+            fallito = fallito || e == ER_NonSuperato;
+        }
+        if (uno)
+            r.Esiti[static_cast<std::size_t>(FR_Pali)].Conta(fallito ? ER_NonSuperato : ER_Superato);
+    }
+};
+
 // The most stressed pile's bearing capacity of a cap: its axial limit load
 // at SLV and, where it ran, at SLD, and at SLV the transverse limit load of
 // a bored, driven or micropile. The check passes the axial capacity when
@@ -766,7 +802,7 @@ float CsPortanzaPaliRiep()
 // one asked, so that, as every summary cell, 1 or more is the check's own
 // pass. The transverse factor is judged against 1 and kept as it is. A
 // cap whose piles were not checked (code 103) gives nothing.
-void AssegnaPortanzaPaloRiep(const uint8_t* R, report::TStatiLimite& r)
+void AssegnaPortanzaPaloRiep(const uint8_t* R, report::TStatiLimite& r, TPaloRiep& palo)
 {
     using namespace report;
     namespace P = checks::ris_plinto;
@@ -774,10 +810,7 @@ void AssegnaPortanzaPaloRiep(const uint8_t* R, report::TStatiLimite& r)
     if (R[P::VerificaPali] == 0)
         return;
     const float cs = CsPortanzaPaliRiep();
-    auto metti = [&r](TStatoLimiteRiepilogo st, float c) {
-        if (c != 0)
-            r.AssegnaVerifica(FR_Pali, st, VR_CarLim, c);
-    };
+    auto metti = [&r, &palo](TStatoLimiteRiepilogo st, float c) { palo.Metti(r, st, VR_CarLim, c); };
     if (R[Q::CodeErrorCaricoLimite] != 103) {
         metti(SR_SLV, F32Riep(R, Q::CoeffSicCaricoLimite) / cs);
         if (R[Q::TipologiaPali] != 4)
@@ -786,6 +819,8 @@ void AssegnaPortanzaPaloRiep(const uint8_t* R, report::TStatiLimite& r)
     if (R[Q::QlimVertSld + 20] != 0)
         metti(SR_SLD, F32Riep(R, Q::QlimVertSld + 16) / cs);
 }
+
+void AssegnaStrutturaPaloRiep(const uint8_t* R, report::TStatiLimite& r, TPaloRiep& palo);
 
 // One plinth's safety factors (capacity over demand) from the results of
 // its ultimate block, each in the cell of its kind:
@@ -851,9 +886,26 @@ void AssegnaPlintoRiep(const uint8_t* d, report::TStatiLimite& r)
                 metti(FR_PlintiP, static_cast<TStatoLimiteRiepilogo>(SR_SLERara + static_cast<int>(k)), VR_TensEser,
                       f(P::CoeffSicStatoTens_sleRX + 4 * k));
     }
+    TPaloRiep palo;
+    AssegnaPortanzaPaloRiep(R, r, palo);
+    AssegnaStrutturaPaloRiep(R, r, palo);
+    palo.Conta(r);
+}
+
+// The pile's own structure: a micropile's tube (bending, shear, buckling)
+// at SLV and SLD, or a bored pile's shaft (bending with axial force over
+// both stretches when the bars change along it, shear over the sections
+// the check wrote).
+void AssegnaStrutturaPaloRiep(const uint8_t* R, report::TStatiLimite& r, TPaloRiep& palo)
+{
+    using namespace report;
+    namespace P = checks::ris_plinto;
     namespace Q = P::palo;
     namespace M = P::palo::microp;
-    AssegnaPortanzaPaloRiep(R, r);
+    auto f = [R](std::size_t off) { return F32Riep(R, off); };
+    auto metti = [&r, &palo](TFamigliaRiepilogo, TStatoLimiteRiepilogo st, TVerificaRiepilogo v, float c) {
+        palo.Metti(r, st, v, c);
+    };
     if (R[Q::TipologiaPali] == 2 && R[M::Eseguita] != 0) {
         for (const auto& [off, st] : {std::pair{M::RisultSLU, SR_SLV}, std::pair{M::RisultSLD, SR_SLD}}) {
             const uint8_t* q = R + off;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "platform/vantor/Dxfreaderd.h"
@@ -28,7 +29,50 @@ double OrdinataPb(vantor::TPointD a, vantor::TPointD b, double x)
     return a.Y + (b.Y - a.Y) * (x - a.X) / (b.X - a.X);
 }
 
+// The point of the line through a and b at abscissa x (a itself for a
+// vertical line).
+vantor::TPointD SuVerticalePb(vantor::TPointD a, vantor::TPointD b, double x) { return {x, OrdinataPb(a, b, x)}; }
+
 } // namespace
+
+double LarghezzaTravettoBalcone(const nubrel::TTipoSolaio& t)
+{
+    switch (t.Solaio.Tipo) {
+    case 0:
+    case 1: return t.Solaio.LarghezzaTravetto;
+    case 4: return t.Tralicci.Btral;
+    case 12: return t.Travetti.BTrav;
+    default: return -1;
+    }
+}
+
+TGeometriaSolettaBalcone GeometriaSolettaBalcone(const TSolettaBalcone& s, const nubrel::TTipoSolaio& t)
+{
+    TGeometriaSolettaBalcone g;
+    const double lung = std::hypot(s.B.X - s.A.X, s.B.Y - s.A.Y);
+    // Square to the top line, downwards for a line running to the right.
+    const double ux = lung > 0 ? (s.B.X - s.A.X) / lung : 1.0, uy = lung > 0 ? (s.B.Y - s.A.Y) / lung : 0.0;
+    const vantor::TPointD giu{uy, -ux};
+    const vantor::TPointD ia{s.A.X + s.SpessoreA * giu.X, s.A.Y + s.SpessoreA * giu.Y};
+    const vantor::TPointD ib{s.B.X + s.SpessoreB * giu.X, s.B.Y + s.SpessoreB * giu.Y};
+    // Over a support the slab runs to its outer face; below, it stops at
+    // the inner one, where the beam begins.
+    g.SupA = s.AppoggioA ? SuVerticalePb(s.A, s.B, s.A.X - s.LarghezzaA / 2) : s.A;
+    g.SupB = s.AppoggioB ? SuVerticalePb(s.A, s.B, s.B.X + s.LarghezzaB / 2) : s.B;
+    g.InfA = s.AppoggioA ? SuVerticalePb(ia, ib, s.A.X + s.LarghezzaA / 2) : ia;
+    g.InfB = s.AppoggioB ? SuVerticalePb(ia, ib, s.B.X - s.LarghezzaB / 2) : ib;
+    g.FacciaA = s.AppoggioA, g.FacciaB = s.AppoggioB;
+    if (s.AppoggioA)
+        g.FacciaAInf = SuVerticalePb(ia, ib, s.A.X - s.LarghezzaA / 2);
+    if (s.AppoggioB)
+        g.FacciaBInf = SuVerticalePb(ia, ib, s.B.X + s.LarghezzaB / 2);
+    g.LarghezzaTravetto = LarghezzaTravettoBalcone(t);
+    g.Luce = lung - s.LarghezzaA / 2 - s.LarghezzaB / 2 - s.RientroA - s.RientroB;
+    const int n = g.Luce > 0 ? static_cast<int>(std::trunc(g.Luce / 500)) : 0;
+    g.Intervalli = n + 1;
+    g.Passo = n >= 1 ? g.Luce / (n + 1) : std::numeric_limits<float>::max();
+    return g;
+}
 
 double AltezzaAppoggioBalcone(const TAppoggioBalcone& a)
 {
@@ -160,6 +204,78 @@ double TPrimitiveBalcone::TraveAppoggio(const std::string& blocco, const TAppogg
     q.P1 = {xd, yf - 5}, q.P2 = {xs, yf - 5};
     Quota(blocco, q, quote_);
     return h;
+}
+
+TGeometriaSolettaBalcone TPrimitiveBalcone::SezioneSoletta(const std::string& blocco, const TSolettaBalcone& s,
+                                                           const nubrel::TTipoSolaio& tipo)
+{
+    const TGeometriaSolettaBalcone g = GeometriaSolettaBalcone(s, tipo);
+    Linea(blocco, contorni_, g.SupA, g.SupB);
+    Linea(blocco, contorni_, g.InfA, g.InfB);
+    if (g.FacciaA)
+        Linea(blocco, contorni_, g.SupA, g.FacciaAInf);
+    if (g.FacciaB)
+        Linea(blocco, contorni_, g.SupB, g.FacciaBInf);
+    else
+        Linea(blocco, contorni_, g.SupB, g.InfB); // the free tip
+    if (g.LarghezzaTravetto < 0 || !(g.Luce > 0))
+        return g;
+    const double lung = std::hypot(s.B.X - s.A.X, s.B.Y - s.A.Y);
+    const double ux = (s.B.X - s.A.X) / lung, uy = (s.B.Y - s.A.Y) / lung;
+    const vantor::TPointD su{-uy, ux};
+    // At a distance along the top line from A: the point of the top line,
+    // and the one of the bottom line square below it.
+    auto sopra = [&](double d) { return vantor::TPointD{s.A.X + d * ux, s.A.Y + d * uy}; };
+    auto spessore = [&](double d) { return s.SpessoreA + (s.SpessoreB - s.SpessoreA) * d / lung; };
+    auto sotto = [&](double d, double alzo = 0) {
+        const double t = spessore(d) - alzo;
+        return vantor::TPointD{s.A.X + d * ux - t * su.X, s.A.Y + d * uy - t * su.Y};
+    };
+    auto quota = [&](vantor::TPointD p1, vantor::TPointD p2) {
+        TPostoQuotaBalcone q;
+        q.Distanza = 15;
+        q.P1 = p1, q.P2 = p2;
+        Quota(blocco, q, quote_);
+    };
+    const double inizio = s.LarghezzaA / 2 + s.RientroA, fine = lung - s.LarghezzaB / 2 - s.RientroB;
+    // The allowances, on the top line (to the left of the way they run:
+    // above the slab).
+    if (s.RientroA > 0)
+        quota(sopra(s.LarghezzaA / 2), sopra(inizio));
+    if (s.RientroB > 0)
+        quota(sopra(fine), sopra(lung - s.LarghezzaB / 2));
+    const int tipo_ = tipo.Solaio.Tipo;
+    if (tipo_ != 1 && tipo_ != 4 && tipo_ != 12)
+        return g;
+    for (int k = 0; k < g.Intervalli; ++k) {
+        const double d0 = inizio + k * std::min(g.Passo, g.Luce);
+        const double d1 = std::min(fine, d0 + g.Passo);
+        if (!(d1 > d0))
+            break;
+        const double h = std::min<double>(g.LarghezzaTravetto, std::min(spessore(d0), spessore(d1)));
+        if (!(h > 0))
+            break;
+        if (tipo_ == 4) {
+            Linea(blocco, contorni_, sotto(d0, h), sotto(d1, h));
+            Linea(blocco, contorni_, sotto(d0), sotto(d0, h));
+            Linea(blocco, contorni_, sotto(d1), sotto(d1, h));
+            // 45° across the band, one every depth × √2 along it.
+            for (double d = d0; d + h <= d1 + 1e-9; d += h * std::sqrt(2.0))
+                Linea(blocco, contorni_, sotto(d), sotto(d + h, h));
+        } else {
+            Poli(blocco, {sotto(d0), sotto(d1), sotto(d1, h), sotto(d0, h)}, contorni_, 22, true);
+        }
+        if (d1 - d0 < g.Passo - 1e-6) {
+            // The last piece, shorter than a joist's step: closed at its
+            // quarters and dimensioned under the slab.
+            for (int q = 1; q <= 4; ++q) {
+                const double d = d0 + (d1 - d0) * q / 4;
+                Linea(blocco, contorni_, sotto(d), sotto(d, h));
+            }
+            quota(sotto(d1), sotto(d0));
+        }
+    }
+    return g;
 }
 
 } // namespace checkdata

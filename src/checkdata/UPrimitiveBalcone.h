@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/vantor/Strutture.h"
 
 namespace vantor {
@@ -73,6 +74,42 @@ double AltezzaAppoggioBalcone(const TAppoggioBalcone& a);
 // (xB + g, yB).
 std::vector<vantor::TPointD> PuntiSegnoInterruzione(vantor::TPointD A, vantor::TPointD B);
 
+// The slab's section of a balcony: its top line from A (the support's
+// side) to B (the tip, to the right of A), a support beam at A and/or at B
+// (its width; the slab then runs over it to its outer face and its bottom
+// stops at its inner face), the slab's thickness at A and at B (measured
+// square to the top line) and the allowances before the first joist at
+// each end.
+struct TSolettaBalcone {
+    vantor::TPointD A, B;
+    bool AppoggioA = false, AppoggioB = false;
+    double SpessoreA = 0, SpessoreB = 0;
+    double LarghezzaA = 0, LarghezzaB = 0;
+    double RientroA = 0, RientroB = 0;
+};
+
+// What the section is drawn with: the trimmed top and bottom lines; the
+// end faces at the supports (from the top corner down to the bottom line
+// met at the outer face); the clear length c = |AB| − the half widths of
+// the supports − the two allowances, in n + 1 intervals with n = trunc(c /
+// 500), each c / (n + 1) long (one interval and no step when n < 1); the
+// joists' width of the floor type (below 0: a floor type without joists
+// drawn here).
+struct TGeometriaSolettaBalcone {
+    vantor::TPointD SupA, SupB, InfA, InfB;
+    bool FacciaA = false, FacciaB = false;
+    vantor::TPointD FacciaAInf, FacciaBInf;
+    double Luce = 0;
+    int Intervalli = 0;
+    double Passo = 0;
+    double LarghezzaTravetto = -1;
+};
+// The joists' width the floor type keeps (cm): cast joists and blocks (0)
+// and precast joists (1) their own, lattice girders (4) the rib width per
+// girder, prestressed joists (12) the joist's; −1 for any other type.
+double LarghezzaTravettoBalcone(const nubrel::TTipoSolaio& t);
+TGeometriaSolettaBalcone GeometriaSolettaBalcone(const TSolettaBalcone& s, const nubrel::TTipoSolaio& t);
+
 class TPrimitiveBalcone {
 public:
     // The layers of outlines and of dimensions of the balcony drawing.
@@ -99,6 +136,17 @@ public:
     // dimension of its width 5 below it (offset 10, measured text). Returns
     // the depth drawn.
     double TraveAppoggio(const std::string& blocco, const TAppoggioBalcone& a);
+    // The slab's section: the top and bottom lines and the end faces at
+    // the supports (a free tip closed by its own face); for a floor type
+    // with joists, the allowances dimensioned at both ends (offset 15) and
+    // along each interval the joists' band on the bottom, as deep as the
+    // joists are wide (at most the slab): precast and prestressed joists
+    // (1, 12) its hatched outline, lattice girders (4) its three lines and
+    // hatch lines at 45° spaced depth × √2; an interval shorter than the
+    // step (a span under 500) closed by four lines at its quarters and its
+    // length dimensioned. Returns the geometry drawn.
+    TGeometriaSolettaBalcone SezioneSoletta(const std::string& blocco, const TSolettaBalcone& s,
+                                            const nubrel::TTipoSolaio& tipo);
 
 private:
     void NelBlocco(const std::string& blocco, int indice);

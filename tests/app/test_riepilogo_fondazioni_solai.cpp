@@ -410,3 +410,67 @@ TEST(RiepilogoFondazioniSolai, EsempioPareti)
               << " sezioni); platea: flessione " << flessP << " taglio " << taglioP << "\n";
     checkdata::ImpostaNomeFileTmp({});
 }
+
+// The most stressed pile of each cap on piles is counted at every state
+// where one of its checks gave a factor, passed at 1 or more, and once in
+// the family's total (failed when it failed at any state): a bored pile
+// fine at SLV (bending 1.25, shear 1.9) failing at SLD (bending 0.8); a
+// micropile whose tube passes at SLV (1.2, 1.4, 1.1) and ran nothing at
+// SLD; a cap whose pile the check left without any factor.
+TEST(RiepilogoFondazioniSolai, PaliContatiPerStato)
+{
+    const std::string base = CartellaRfs("riepilogo_pali_stati");
+    nubrel::TInputMovra m;
+    checkdata::ImpostaNomeFileTmp(base);
+    namespace P = checks::ris_plinto;
+    namespace Q = checks::ris_plinto::palo;
+    namespace M = checks::ris_plinto::palo::microp;
+    std::vector<uint8_t> b(3 * checkdata::plinto::Dimensione, 0);
+    auto cap = [&](int k) {
+        uint8_t* e = b.data() + std::size_t(k) * checkdata::plinto::Dimensione;
+        MettiRfs<int32_t>(e, checkdata::plinto::TipoPlinto, 4);
+        e[checkdata::plinto::Esito] = checkdata::EV_OK;
+        uint8_t* c1 = e + checkdata::plinto::Blocchi[0];
+        c1[0] = 1;
+        uint8_t* C = c1 + P::Inizio;
+        MettiRfs<int32_t>(C, P::Tipo, 4);
+        MettiRfs(C, P::Coeff_sicSez, 2.0f);
+        return C;
+    };
+    {
+        uint8_t* C = cap(0);
+        C[Q::TipologiaPali] = 1;
+        C[Q::Arm_Long_Pali_Unif] = 1;
+        MettiRfs(C, Q::SezioniZ + 4, 100.0f);
+        MettiRfs(C, Q::CoeffSic_Slu, 1.25f), MettiRfs(C, Q::CsTaglio, 1.9f);
+        MettiRfs(C, Q::CoeffSic_Sld, 0.8f);
+    }
+    {
+        uint8_t* C = cap(1);
+        C[Q::TipologiaPali] = 2;
+        C[M::Eseguita] = 1;
+        uint8_t* q = C + M::RisultSLU;
+        q[M::R_Eseguita] = 1;
+        MettiRfs(q, M::R_CoeffSicPreFle, 1.2f), MettiRfs(q, M::R_CoeffSicTaglio, 1.4f);
+        MettiRfs(q, M::R_CoeffSicInstabilita, 1.1f);
+    }
+    cap(2)[Q::TipologiaPali] = 1;
+    ScriviRfs(base + ".Plinti", b);
+
+    TStatiLimite r;
+    app::CompilaRiepilogoVerifiche(m, base, r);
+    checkdata::ImpostaNomeFileTmp({});
+    auto conta = [](int s, int n, int e) {
+        TConteggioEsiti c;
+        c.Superati = s, c.NonSuperati = n, c.NonEseguiti = e;
+        return c;
+    };
+    EXPECT_EQ(r.EsitiStati[FR_Pali][SR_SLV], conta(2, 0, 0));
+    EXPECT_EQ(r.EsitiStati[FR_Pali][SR_SLD], conta(0, 1, 0));
+    EXPECT_EQ(r.EsitiStati[FR_Pali][SR_SLC], conta(0, 0, 0));
+    EXPECT_EQ(r.Esiti[FR_Pali], conta(1, 1, 0));
+    EXPECT_FLOAT_EQ(r.CoeffMinFamiglia(FR_Pali, SR_SLV), 1.1f);
+    EXPECT_FLOAT_EQ(r.CoeffMinFamiglia(FR_Pali, SR_SLD), 0.8f);
+    // The caps themselves as before: three on piles, all passed.
+    EXPECT_EQ(r.Esiti[FR_PlintiP], conta(3, 0, 0));
+}

@@ -127,3 +127,134 @@ TEST_F(PrimitiveBalcone, TraveDiAppoggioNelBloccoEQuota)
         GTEST_SKIP() << esito.log;
     EXPECT_TRUE(esito.ok) << esito.log;
 }
+
+namespace {
+
+nubrel::TTipoSolaio TipoSolaioPb(uint8_t tipo, float travetto)
+{
+    nubrel::TTipoSolaio t;
+    t.Solaio.Tipo = tipo;
+    t.Solaio.LarghezzaTravetto = tipo == 0 || tipo == 1 ? travetto : 0;
+    t.Tralicci.Btral = tipo == 4 ? travetto : 0;
+    t.Travetti.BTrav = tipo == 12 ? travetto : 0;
+    return t;
+}
+
+// The slab of the reference script's first case: falling 12 over 600, 20
+// thick at the 30 cm beam at A, 16 at the free tip, allowances 10 and 5.
+TSolettaBalcone SolettaPb()
+{
+    TSolettaBalcone s;
+    s.A = {0, 0}, s.B = {600, -12};
+    s.AppoggioA = true;
+    s.SpessoreA = 20, s.SpessoreB = 16;
+    s.LarghezzaA = 30;
+    s.RientroA = 10, s.RientroB = 5;
+    return s;
+}
+
+} // namespace
+
+// The slab's section (riferimenti/soletta_balcone.py): the top line over
+// the beam to its outer face, the bottom line from its inner face, the
+// face at the beam, the clear length in joist steps of at most 500; the
+// joists' width as each floor type keeps it.
+TEST_F(PrimitiveBalcone, GeometriaDellaSoletta)
+{
+    const auto g = GeometriaSolettaBalcone(SolettaPb(), TipoSolaioPb(1, 12));
+    EXPECT_NEAR(std::hypot(600.0, 12.0), 600.119988, 1e-6);
+    EXPECT_NEAR(g.SupA.X, -15, 1e-9);
+    EXPECT_NEAR(g.SupA.Y, 0.3, 1e-9);
+    EXPECT_NEAR(g.InfA.X, 15, 1e-9);
+    EXPECT_NEAR(g.InfA.Y, -20.20133, 1e-5);
+    EXPECT_NEAR(g.InfB.X, 599.68006, 1e-5);
+    EXPECT_NEAR(g.InfB.Y, -27.99680, 1e-5);
+    ASSERT_TRUE(g.FacciaA);
+    EXPECT_FALSE(g.FacciaB);
+    EXPECT_NEAR(g.FacciaAInf.Y, -19.80134, 1e-5);
+    EXPECT_NEAR(g.Luce, 570.119988, 1e-6);
+    EXPECT_EQ(g.Intervalli, 2);
+    EXPECT_NEAR(g.Passo, 285.059994, 1e-6);
+    EXPECT_DOUBLE_EQ(g.LarghezzaTravetto, 12);
+
+    // Level, beams at both ends: one interval of 160.
+    TSolettaBalcone s;
+    s.A = {0, 0}, s.B = {200, 0};
+    s.AppoggioA = s.AppoggioB = true;
+    s.SpessoreA = s.SpessoreB = 20;
+    s.LarghezzaA = 30, s.LarghezzaB = 20;
+    s.RientroA = 10, s.RientroB = 5;
+    const auto h = GeometriaSolettaBalcone(s, TipoSolaioPb(4, 10));
+    EXPECT_NEAR(h.Luce, 160.0, 1e-9);
+    EXPECT_EQ(h.Intervalli, 1);
+    EXPECT_NEAR(h.SupB.X, 210.0, 1e-9);
+    EXPECT_NEAR(h.InfB.X, 190.0, 1e-9);
+    EXPECT_NEAR(h.FacciaBInf.Y, -20, 1e-9);
+
+    // Each floor type's joist field; a solid slab (2) has none.
+    struct Caso {
+        uint8_t tipo;
+        double larghezza;
+    };
+    for (const Caso c : {Caso{0, 9}, Caso{1, 12}, Caso{4, 10}, Caso{12, 11}, Caso{2, -1}, Caso{13, -1}}) {
+        SCOPED_TRACE(int(c.tipo));
+        EXPECT_DOUBLE_EQ(LarghezzaTravettoBalcone(TipoSolaioPb(c.tipo, float(c.larghezza))), c.larghezza);
+    }
+}
+
+// Drawn: the entities the script lists (lines, the two hatched joist
+// bands, the allowances' dimensions), audited, through LibreCAD, pictured;
+// the lattice-girder slab of one short interval gets 3 band lines, 11
+// strokes at 45°, 4 closing lines and its length dimensioned.
+TEST_F(PrimitiveBalcone, SezioneDellaSoletta)
+{
+    vantor::TDXFReaderD d;
+    d.NewDrawing();
+    d.AddLayer("TRAVETTI", 7, "CONTINUOUS", 0.35f);
+    d.AddLayer("Quote", 7, "CONTINUOUS", 0.05f);
+    TPrimitiveBalcone pb(d, 1.0, "TRAVETTI", "Quote");
+    pb.SezioneSoletta("", SolettaPb(), TipoSolaioPb(1, 12));
+    const auto f = dir_ / "soletta.dxf";
+    ASSERT_TRUE(d.WriteDXF(f.string(), false, 4, 2000)) << d.UltimoErrore();
+    const auto script = std::filesystem::path(MOVRA_SOURCE_DIR) / "tests/checkdata/riferimenti/soletta_balcone.py";
+    const auto atteso = dir_ / "soletta_atteso.json";
+    std::string log;
+    ASSERT_TRUE(controllo_dxf::EseguiRiferimento(script, "dxf", atteso, log)) << log;
+    const auto esito = controllo_dxf::Controlla(f, atteso);
+    if (esito.saltato)
+        GTEST_SKIP() << esito.log;
+    EXPECT_TRUE(esito.ok) << esito.log;
+
+    vantor::TDXFReaderD e;
+    e.NewDrawing();
+    e.AddLayer("TRAVETTI", 7, "CONTINUOUS", 0.35f);
+    e.AddLayer("Quote", 7, "CONTINUOUS", 0.05f);
+    TPrimitiveBalcone pe(e, 1.0, "TRAVETTI", "Quote");
+    TSolettaBalcone s;
+    s.A = {0, 0}, s.B = {200, 0};
+    s.AppoggioA = s.AppoggioB = true;
+    s.SpessoreA = s.SpessoreB = 20;
+    s.LarghezzaA = 30, s.LarghezzaB = 20;
+    s.RientroA = 10, s.RientroB = 5;
+    const int prima = e.Count();
+    pe.SezioneSoletta("", s, TipoSolaioPb(4, 10));
+    // top, bottom, two faces; two allowances; 3 + 11 + 4 lines; the
+    // interval's dimension.
+    EXPECT_EQ(e.Count() - prima, 4 + 2 + 3 + 11 + 4 + 1);
+    // The same into a block, inserted beside it.
+    s.A = {0, -200}, s.B = {200, -200};
+    pe.SezioneSoletta("Soletta", s, TipoSolaioPb(4, 10));
+    ASSERT_NE(e.GetItemS("Soletta"), nullptr);
+    e.AddBlocco("Soletta", 0, 0);
+    const auto f2 = dir_ / "soletta_tralicci.dxf";
+    ASSERT_TRUE(e.WriteDXF(f2.string(), false, 4, 2000)) << e.UltimoErrore();
+    const auto esito2 = controllo_dxf::Controlla(f2);
+    EXPECT_TRUE(esito2.ok) << esito2.log;
+    // A solid slab: its outline alone.
+    vantor::TDXFReaderD p;
+    p.NewDrawing();
+    TPrimitiveBalcone pp(p, 1.0, "TRAVETTI", "Quote");
+    const int zero = p.Count();
+    pp.SezioneSoletta("", SolettaPb(), TipoSolaioPb(2, 0));
+    EXPECT_EQ(p.Count() - zero, 4);
+}

@@ -1219,9 +1219,9 @@ TEST(RisultatiElementi, TaglioRinforzatoDiCampataEPilastro)
     fl(piede, C::VrdSw_Y, 9000.0f), fl(piede, C::Vrdc_Y, 4000.0f), fl(piede, C::VrY, 13000.0f), fl(piede, C::cotQ_Y, 2.5f);
     fl(piede, C::CS_Y, 1.18f), fl(piede, C::CS_Z, 1.3f);
     const auto rk = RisultatiColonnaCA(k, true, vantor::TNormativa::DM2018, true);
-    EXPECT_EQ(valore(rk, "Slv/Taglio FRP/Testa/VrdfZ [daN]"), "11972.30");
-    EXPECT_EQ(valore(rk, "Slv/Taglio FRP/Esito"), "1.60");
-    EXPECT_LT(rk.Percorso("Slv/Taglio FRP/Piede"), 0);
+    EXPECT_EQ(valore(rk, "Slv/Taglio Cons./Testa/Vrdfz [daN]"), "11972.30");
+    EXPECT_EQ(valore(rk, "Slv/Taglio Cons./Esito"), "1.60");
+    EXPECT_LT(rk.Percorso("Slv/Taglio Cons./Piede"), 0);
     EXPECT_EQ(valore(rk, "Slv/Taglio CAM/Piede/VrY [daN]"), "13000.00");
     EXPECT_EQ(valore(rk, "Slv/Taglio CAM/Piede/cotQ_Y"), "2.50");
     EXPECT_EQ(valore(rk, "Slv/Taglio CAM/Piede/Sxy"), "1.18");

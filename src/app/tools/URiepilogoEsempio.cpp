@@ -94,7 +94,8 @@ std::optional<checks::TRisultatiElemento> RigheElemento(const nubrel::TInputMovr
     case TFamigliaVerifica::Campate: {
         const auto c = checks::LeggiCampataRisultati(base, indice, &m);
         if (c->Mater == checkdata::MatCA)
-            return checks::RisultatiCampataCA(*c, nuovaNorma, cod.Normativa);
+            return checks::RisultatiCampataCA(*c, nuovaNorma, cod.Normativa, false,
+                                              checks::RinforziTaglioCampataModello(m, *c));
         if (c->Mater == checkdata::MatAcciaio)
             return checks::RisultatiCampataAcciaio(*c, n);
         if (c->Mater == checkdata::MatLegno)
@@ -106,7 +107,8 @@ std::optional<checks::TRisultatiElemento> RigheElemento(const nubrel::TInputMovr
         if (c->Mater == checkdata::MatCA && c->Mat_CA.SezComp)
             return checks::RisultatiColonnaComposta(*c, n);
         if (c->Mater == checkdata::MatCA)
-            return checks::RisultatiColonnaCA(*c, nuovaNorma, cod.Normativa);
+            return checks::RisultatiColonnaCA(*c, nuovaNorma, cod.Normativa, false,
+                                              checks::RinforziTaglioColonnaModello(m, *c));
         if (c->Mater == checkdata::MatAcciaio && !c->Mat_ME.Isolatore)
             return checks::RisultatiColonnaAcciaio(*c, n);
         if (c->Mater == checkdata::MatLegno)

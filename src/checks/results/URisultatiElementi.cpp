@@ -136,16 +136,37 @@ void RigheBracciStaffe(TRisultatiElemento& r, int padre, const checkdata::TStaff
 }
 
 // Shear blocks (N and N·mm in the record; shown in daN and daN·m).
+// Stirrup blocks (by index from 0) a strengthening check covered: the
+// plain checks leave them to the strengthened groups.
+using TBlocchiRinforzati = std::array<bool, 3>;
+
+bool TuttiCopertiRisElem(const TBlocchiRinforzati& coperti, int n)
+{
+    for (int b = 0; b < n; ++b)
+        if (!coperti[static_cast<std::size_t>(b)])
+            return false;
+    return n > 0;
+}
+
+// `coperti`: the blocks a strengthening covers, left out; with
+// `nonCons` the member is strengthened and these are the blocks as they
+// stand without it ("Taglio non cons."). Nothing when every block is
+// covered.
 void RisElemTaglio(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint8_t esito, bool colonna,
-                   const std::vector<int>& sezioneBlocco)
+                   const std::vector<int>& sezioneBlocco, const TBlocchiRinforzati& coperti = {},
+                   bool nonCons = false)
 {
     const auto st = checkdata::TStaffature::Leggi(taglio);
     if (st.NumBlocchi <= 0)
         return;
-    const int g = r.Aggiungi(padre, "Taglio", {}, esito ? 1 : 0, RisElemMessaggio(esito));
-    double sMin = RapportoDomandaNulla;
     const int n = std::min(st.NumBlocchi, 3);
+    if (TuttiCopertiRisElem(coperti, n))
+        return;
+    const int g = r.Aggiungi(padre, nonCons ? "Taglio non cons." : "Taglio", {}, esito ? 1 : 0, RisElemMessaggio(esito));
+    double sMin = RapportoDomandaNulla;
     for (int b = 0; b < n; ++b) {
+        if (coperti[static_cast<std::size_t>(b)])
+            continue;
         const auto& z = st.Sect[static_cast<std::size_t>(b)];
         const float sxy = RisElemFloat(z, 36), sxz = RisElemFloat(z, 40);
         const bool vxz = colonna;
@@ -186,7 +207,8 @@ void RisElemTaglio(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint
 // the factor; a plane the check left without a resistance shows "-" and
 // counts for nothing. Nothing when the check did not run.
 void AggiungiTaglioC87235(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint8_t esito, bool sld,
-                          const std::vector<int>& sezioneBlocco)
+                          const std::vector<int>& sezioneBlocco, const TBlocchiRinforzati& coperti = {},
+                          bool nonCons = false)
 {
     const auto st = checkdata::TStaffature::Leggi(taglio);
     const int n = std::min(st.NumBlocchi, 3);
@@ -195,13 +217,17 @@ void AggiungiTaglioC87235(TRisultatiElemento& r, int padre, const uint8_t* tagli
     bool eseguito = false;
     for (int b = 0; b < n; ++b) {
         const auto& z = st.Sect[static_cast<std::size_t>(b)];
-        eseguito = eseguito || RisElemFloat(z, o + 8) > 0 || RisElemFloat(z, o + 12) > 0;
+        if (!coperti[static_cast<std::size_t>(b)])
+            eseguito = eseguito || RisElemFloat(z, o + 8) > 0 || RisElemFloat(z, o + 12) > 0;
     }
     if (!eseguito)
         return;
-    const int g = r.Aggiungi(padre, "Taglio C8.7.2.3.5", {}, esito ? 1 : 0, RisElemMessaggio(esito));
+    const int g = r.Aggiungi(padre, nonCons ? "Taglio non cons. C8.7.2.3.5" : "Taglio C8.7.2.3.5", {}, esito ? 1 : 0,
+                             RisElemMessaggio(esito));
     double sMin = RapportoDomandaNulla;
     for (int b = 0; b < n; ++b) {
+        if (coperti[static_cast<std::size_t>(b)])
+            continue;
         const auto& z = st.Sect[static_cast<std::size_t>(b)];
         const bool xy = RisElemFloat(z, o + 12) > 0, xz = RisElemFloat(z, o + 8) > 0;
         const float sxy = RisElemFloat(z, o + 20), sxz = RisElemFloat(z, o + 16);
@@ -242,16 +268,18 @@ void AggiungiTaglioC87235(TRisultatiElemento& r, int padre, const uint8_t* tagli
 // plane the demand of the block and the factor, failed with the record's
 // code; a plane the check did not compute shows "-". The least shown
 // factor lowers `sMin`.
-std::string MessaggioTaglioRinforzato(bool cam, uint8_t code)
+std::string MessaggioTaglioRinforzato(bool cam, uint8_t code, bool camicia = false)
 {
-    std::string t = cam ? "Verifica a taglio con la cerchiatura (CAM) non superata"
-                        : "Verifica a taglio con il rinforzo in FRP non superata";
+    std::string t = cam       ? "Verifica a taglio con la cerchiatura (CAM) non superata"
+                    : camicia ? "Verifica a taglio con la camicia in acciaio non superata"
+                              : "Verifica a taglio con il rinforzo in FRP non superata";
     return code ? t + " (codice " + std::to_string(code) + ")." : t + ".";
 }
 
 int RisElemEstremoRinforzato(TRisultatiElemento& r, int padre, const std::string& nome, const uint8_t* rec, bool cam,
                              const std::array<uint8_t, checkdata::TStaffature::DimBlocco>& z,
-                             const checkdata::TStaffature& st, bool colonna, double& sMin)
+                             const checkdata::TStaffature& st, bool colonna, bool camicia,
+                             const std::optional<TStratiRinforzoTaglio>& strati, double& sMin)
 {
     auto f = [rec](std::size_t off) {
         float v;
@@ -279,6 +307,17 @@ int RisElemEstremoRinforzato(TRisultatiElemento& r, int padre, const std::string
             r.Aggiungi(g, t, valore(y, f(o), "%7.2f"));
         for (const auto& [t, o] : vz)
             r.Aggiungi(g, t, valore(zz, f(o), "%7.2f"));
+    } else if (colonna) {
+        // A column's wrap or jacket, across each direction; a jacket's
+        // battens have no effective fibre stress.
+        r.Aggiungi(g, "Vrdfy [daN]", valore(y, f(F::VrdfY), "%9.2f"));
+        r.Aggiungi(g, "Vrdfz [daN]", valore(zz, f(F::VrdfZ), "%9.2f"));
+        r.Aggiungi(g, "Vrdffy [daN]", valore(y, f(F::VrdffY), "%9.2f"));
+        r.Aggiungi(g, "Vrdffz [daN]", valore(zz, f(F::VrdffZ), "%9.2f"));
+        if (!camicia) {
+            r.Aggiungi(g, "ffedY [MPa]", valore(y, f(F::ffedY), "%7.2f"));
+            r.Aggiungi(g, "ffedZ [MPa]", valore(zz, f(F::ffedZ), "%7.2f"));
+        }
     } else {
         r.Aggiungi(g, "VrdfY [daN]", valore(y, f(F::VrdfY), "%9.2f"));
         r.Aggiungi(g, "VrdffY [daN]", valore(y, f(F::VrdffY), "%9.2f"));
@@ -290,13 +329,22 @@ int RisElemEstremoRinforzato(TRisultatiElemento& r, int padre, const std::string
     RigheBracciStaffe(r, g, st, colonna);
     const double passo = RisElemFloat(z, 0);
     r.Aggiungi(g, "DStaffe [cm]", passo > 0 ? RisElemIntero(std::lround(passo / 10.0)) : std::string("-"));
+    // What the zone lays, from the strengthening type; "-" where the type
+    // is not known (no longer in the model) or has no such zone.
+    r.Aggiungi(g, "Num. strati", strati ? RisElemIntero(strati->Strati) : std::string("-"));
+    r.Aggiungi(g, "Spessore strato [mm]", strati ? RisElemFmt("%5.2f", strati->Spessore) : std::string("-"));
+    if (!strati || strati->Fasce) {
+        r.Aggiungi(g, "Larghezza fascia [cm]", strati ? RisElemFmt("%5.2f", strati->Larghezza) : std::string("-"));
+        r.Aggiungi(g, "Num. fasce", strati ? RisElemIntero(strati->NumFasce) : std::string("-"));
+    }
     auto riga = [&](const char* t, bool c, float cs, uint8_t code) {
         if (!c) {
             r.Aggiungi(g, t, "-");
             return;
         }
         const bool ok = code == 0 && EsitoCoefSic("%7.2f", cs, ">=", 1.0);
-        r.Aggiungi(g, t, FormatoValore("%7.2f", cs), ok ? 0 : 1, ok ? std::string() : MessaggioTaglioRinforzato(cam, code));
+        r.Aggiungi(g, t, FormatoValore("%7.2f", cs), ok ? 0 : 1,
+                   ok ? std::string() : MessaggioTaglioRinforzato(cam, code, camicia));
         sMin = std::min<double>(sMin, cs);
     };
     riga("Sxy", y, csY, codeY);
@@ -304,14 +352,19 @@ int RisElemEstremoRinforzato(TRisultatiElemento& r, int padre, const std::string
     return g;
 }
 
-// The FRP-wrapped ("Taglio FRP") and steel-strapped ("Taglio CAM", with its
-// cyclic twin "Taglio CAM C8.7.2.3.5") shear of an assessed member's ends,
-// as the strengthening check wrote them into the shear block: a span's
-// first, middle and last stirrup blocks (`estremi` the records' offsets in
-// that order, 0 where the member has none), a column's head (its first
-// block) and foot (its last). Nothing for an end whose check did not run.
+// The FRP-wrapped ("Taglio FRP"; a column's wrap or steel jacket "Taglio
+// Cons.") and steel-strapped ("Taglio CAM", with its cyclic twin "Taglio
+// CAM C8.7.2.3.5") shear of an assessed member's ends, as the
+// strengthening check wrote them into the shear block: a span's first,
+// middle and last stirrup blocks (`estremi` the records' offsets in that
+// order, 0 where the member has none), a column's head (its first block)
+// and foot (its last). Nothing for an end whose check did not run. The
+// blocks shown are marked in `coperti`; `idTipo` the offset of the type's
+// number in the block, whose zones say what each end lays.
 void RisElemTaglioRinforzato(TRisultatiElemento& r, int padre, const uint8_t* blocco, std::size_t offStaffe,
-                             const char* titolo, bool cam, const std::array<std::size_t, 3>& estremi, bool colonna)
+                             const char* titolo, bool cam, const std::array<std::size_t, 3>& estremi, bool colonna,
+                             std::size_t idTipo, const TRinforziRisultati& rinforzi, TBlocchiRinforzati& coperti,
+                             bool camicia = false)
 {
     const auto st = checkdata::TStaffature::Leggi(blocco + offStaffe);
     const int n = std::min(st.NumBlocchi, 3);
@@ -322,6 +375,9 @@ void RisElemTaglioRinforzato(TRisultatiElemento& r, int padre, const uint8_t* bl
         una = una || (o != 0 && blocco[o] != 0);
     if (!una)
         return;
+    int32_t id;
+    std::memcpy(&id, blocco + idTipo, sizeof id);
+    const auto tipo = rinforzi.Tipi.find(id);
     const int g = r.Aggiungi(padre, titolo);
     double sMin = RapportoDomandaNulla;
     for (std::size_t k = 0; k < 3; ++k) {
@@ -331,13 +387,70 @@ void RisElemTaglioRinforzato(TRisultatiElemento& r, int padre, const uint8_t* bl
         // The first record goes with the first block, the last with the
         // last one, the middle one with the second.
         const int b = k == 0 ? 0 : k == 2 ? n - 1 : std::min(1, n - 1);
+        coperti[static_cast<std::size_t>(b)] = true;
+        int32_t rif;
+        std::memcpy(&rif, blocco + o + checkdata::TAstaTaglio_Frp::EstremoRif, sizeof rif);
+        std::optional<TStratiRinforzoTaglio> strati;
+        if (tipo != rinforzi.Tipi.end())
+            strati = StratiRinforzoTaglio(tipo->second, colonna, cam, camicia, static_cast<int>(k), rif);
         const std::string nome = colonna ? (k == 0 ? "Testa" : "Piede") : "Blocco " + std::to_string(b + 1);
         const int e = RisElemEstremoRinforzato(r, g, nome, blocco + o, cam, st.Sect[static_cast<std::size_t>(b)], st,
-                                               colonna, sMin);
+                                               colonna, camicia, strati, sMin);
         r.Righe[static_cast<std::size_t>(e)].Sezione = colonna ? (k == 0 ? 3 : 1) : b + 1;
     }
-    RisElemRigaS(r, g, "Esito", sMin, MessaggioTaglioRinforzato(cam, 0));
+    RisElemRigaS(r, g, "Esito", sMin, MessaggioTaglioRinforzato(cam, 0, camicia));
     RisElemEsitoDaiFigli(r, g);
+}
+
+// A span's shear in a limit state's group: the strengthened ends first,
+// then the stirrup blocks they leave as they stand without the
+// strengthening ("Taglio non cons." on a strengthened span) and, with
+// `ciclico`, their cyclic check.
+void RisElemTaglioCampataCA(TRisultatiElemento& r, int g, const uint8_t* t, const TRinforziRisultati& rinforzi,
+                            bool ciclico)
+{
+    using T = checkdata::TCampataTaglioSLU;
+    TBlocchiRinforzati coperti{};
+    RisElemTaglioRinforzato(r, g, t, T::Staffe, "Taglio FRP", false, {T::Frp_Ei, T::Frp_EMez, T::Frp_Ef}, false,
+                            T::Frp_Id, rinforzi, coperti);
+    RisElemTaglioRinforzato(r, g, t, T::Staffe, "Taglio CAM", true, {T::Cam_Ei, T::Cam_EMez, T::Cam_Ef}, false,
+                            T::Cam_Id, rinforzi, coperti);
+    TBlocchiRinforzati ciclici{};
+    RisElemTaglioRinforzato(r, g, t, T::Staffe, "Taglio CAM C8.7.2.3.5", true,
+                            {T::Cam_Ei_Ciclico, T::Cam_EMez_Ciclico, T::Cam_Ef_Ciclico}, false, T::Cam_Id, rinforzi,
+                            ciclici);
+    int32_t idFrp, idCam;
+    std::memcpy(&idFrp, t + T::Frp_Id, 4);
+    std::memcpy(&idCam, t + T::Cam_Id, 4);
+    const bool nonCons = idFrp >= 1 || idCam >= 1 || coperti[0] || coperti[1] || coperti[2];
+    RisElemTaglio(r, g, t + T::Staffe, t[T::EsitoVerificaTaglio], false, {1, 2, 3}, coperti, nonCons);
+    if (ciclico)
+        AggiungiTaglioC87235(r, g, t + T::Staffe, t[T::EsitoVerificaTaglio_Sis], false, {1, 2, 3}, coperti, nonCons);
+}
+
+// A column's likewise: the wrap or steel jacket ("Taglio Cons.") and the
+// straps at its head and foot, then its other blocks.
+void RisElemTaglioColonnaCA(TRisultatiElemento& r, int g, const uint8_t* t, const TRinforziRisultati& rinforzi,
+                            bool ciclico)
+{
+    using T = checkdata::TColonnaTaglioSLU;
+    TBlocchiRinforzati coperti{};
+    const bool camicia = t[T::Frp_Mater] != 0;
+    RisElemTaglioRinforzato(r, g, t, T::Staffe, "Taglio Cons.", false, {T::Frp_Testa, 0, T::Frp_Piede}, true,
+                            T::Frp_Id, rinforzi, coperti, camicia);
+    RisElemTaglioRinforzato(r, g, t, T::Staffe, "Taglio CAM", true, {T::Cam_Testa, 0, T::Cam_Piede}, true, T::Cam_Id,
+                            rinforzi, coperti);
+    TBlocchiRinforzati ciclici{};
+    RisElemTaglioRinforzato(r, g, t, T::Staffe, "Taglio CAM C8.7.2.3.5", true,
+                            {T::Cam_Testa_Ciclico, 0, T::Cam_Piede_Ciclico}, true, T::Cam_Id, rinforzi, ciclici);
+    int32_t idFrp, idCam;
+    std::memcpy(&idFrp, t + T::Frp_Id, 4);
+    std::memcpy(&idCam, t + T::Cam_Id, 4);
+    const bool nonCons = idFrp >= 1 || idCam >= 1 || coperti[0] || coperti[1] || coperti[2];
+    // Shear blocks from the head down: head, middle, foot.
+    RisElemTaglio(r, g, t + T::Staffe, t[T::EsitoVerificaTaglio], true, {3, 2, 1}, coperti, nonCons);
+    if (ciclico)
+        AggiungiTaglioC87235(r, g, t + T::Staffe, t[T::EsitoVerificaTaglio_Sis], false, {3, 2, 1}, coperti, nonCons);
 }
 
 // The strut's shear-torsion interaction of each stirrup block (NTC 2018
@@ -1185,7 +1298,8 @@ void AggiungiFlessioneComposta(TRisultatiElemento& r, int padre, const checkdata
 // The bending and shear an assessment checked at the collapse state (block
 // 1, group "Slc") or at the residual damage state (block 2, "Sld res"), in
 // the group of that state (shared with its deformation capacity).
-void RisElemStatoAssessmentCampata(TRisultatiElemento& r, const checkdata::TCampata& c, int ls, const char* nome)
+void RisElemStatoAssessmentCampata(TRisultatiElemento& r, const checkdata::TCampata& c, int ls, const char* nome,
+                                   const TRinforziRisultati& rinforzi)
 {
     using P = checkdata::TCampataPreFleSLU;
     using T = checkdata::TCampataTaglioSLU;
@@ -1199,14 +1313,14 @@ void RisElemStatoAssessmentCampata(TRisultatiElemento& r, const checkdata::TCamp
         g = r.Aggiungi(-1, nome);
     AggiungiFlessioneComposta(r, g, c, pf, false);
     if (tg.Bool(T::Eseguita))
-        RisElemTaglio(r, g, tg.data() + T::Staffe, tg.B(T::EsitoVerificaTaglio), false, {1, 2, 3});
+        RisElemTaglioCampataCA(r, g, tg.data(), rinforzi, false);
     RisElemEsitoDaiFigli(r, g);
 }
 
 } // namespace
 
 TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma, vantor::TNormativa normativa,
-                                      bool esistente)
+                                      bool esistente, const TRinforziRisultati& rinforzi)
 {
     using P = checkdata::TCampataPreFleSLU;
     TRisultatiElemento r;
@@ -1250,19 +1364,7 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
         RisElemSegnalazioni(r, slu, pf, {3, 5, 6, 7, 8, 9, 10, 44, 64});
     const auto tg = c.Mat_CA.Taglio(0);
     if (tg.Bool(checkdata::TCampataTaglioSLU::Eseguita)) {
-        RisElemTaglio(r, slu, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
-                      tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio), false, {1, 2, 3});
-        AggiungiTaglioC87235(r, slu, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
-                             tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio_Sis), false, {1, 2, 3});
-        {
-            using T = checkdata::TCampataTaglioSLU;
-            RisElemTaglioRinforzato(r, slu, tg.data(), T::Staffe, "Taglio FRP", false, {T::Frp_Ei, T::Frp_EMez, T::Frp_Ef},
-                                    false);
-            RisElemTaglioRinforzato(r, slu, tg.data(), T::Staffe, "Taglio CAM", true, {T::Cam_Ei, T::Cam_EMez, T::Cam_Ef},
-                                    false);
-            RisElemTaglioRinforzato(r, slu, tg.data(), T::Staffe, "Taglio CAM C8.7.2.3.5", true,
-                                    {T::Cam_Ei_Ciclico, T::Cam_EMez_Ciclico, T::Cam_Ef_Ciclico}, false);
-        }
+        RisElemTaglioCampataCA(r, slu, tg.data(), rinforzi, true);
         RisElemTorsione(r, slu, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
                         tg.B(checkdata::TCampataTaglioSLU::EsitoVerificaTorsione));
         // With a torque, the strut's shear-torsion interaction as the
@@ -1280,7 +1382,7 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
     RisElemSchiacciamentoCampata(r, slu, c);
     RisElemPortanzaCampata(r, slu, c, 0, normativa);
     RisElemEsitoDaiFigli(r, slu);
-    RisElemStatoAssessmentCampata(r, c, 1, "Slc");
+    RisElemStatoAssessmentCampata(r, c, 1, "Slc", rinforzi);
     AggiungiFlessioneCompostaSld(r, pf);
     if (tg.Bool(checkdata::TCampataTaglioSLU::Eseguita))
         RisElemTaglioSldNelGruppo(r, tg.data() + checkdata::TCampataTaglioSLU::Staffe,
@@ -1310,7 +1412,7 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
             RisElemEsitoDaiFigli(r, g);
         }
     }
-    RisElemStatoAssessmentCampata(r, c, 2, "Sld res");
+    RisElemStatoAssessmentCampata(r, c, 2, "Sld res", rinforzi);
     AggiungiCapacitaDeformazioneCampataStati(r, c, normativa);
     RisElemSleCampata(r, c, normativa);
     // The element's outcome as the run recorded it holds over the rows: a
@@ -1577,7 +1679,8 @@ void AggiungiFlessioneDeviata(TRisultatiElemento& r, int padre, const TPreFleCol
 
 // The bending and shear an assessment checked at the collapse state (block
 // 1, "Slc") or at the residual damage state (block 2, "Sld res").
-void RisElemStatoAssessmentColonna(TRisultatiElemento& r, const checkdata::TColonna& c, int ls, const char* nome)
+void RisElemStatoAssessmentColonna(TRisultatiElemento& r, const checkdata::TColonna& c, int ls, const char* nome,
+                                   const TRinforziRisultati& rinforzi)
 {
     using P = checkdata::TColonnaPreFleSLU;
     using T = checkdata::TColonnaTaglioSLU;
@@ -1590,7 +1693,7 @@ void RisElemStatoAssessmentColonna(TRisultatiElemento& r, const checkdata::TColo
         g = r.Aggiungi(-1, nome);
     AggiungiFlessioneDeviata(r, g, pf, false);
     if (tg.Bool(T::Eseguita))
-        RisElemTaglio(r, g, tg.data() + T::Staffe, tg.B(T::EsitoVerificaTaglio), true, {3, 2, 1});
+        RisElemTaglioColonnaCA(r, g, tg.data(), rinforzi, false);
     RisElemEsitoDaiFigli(r, g);
 }
 
@@ -1624,7 +1727,7 @@ void AggiungiFlessioneDeviataSld(TRisultatiElemento& r, const TPreFleColonnaRis&
 } // namespace
 
 TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNorma, vantor::TNormativa normativa,
-                                      bool esistente)
+                                      bool esistente, const TRinforziRisultati& rinforzi)
 {
     using P = checkdata::TColonnaPreFleSLU;
     TRisultatiElemento r;
@@ -1667,20 +1770,7 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
     AggiungiStabilita(r, slu, pf);
     const auto tg = c.Mat_CA.Taglio(0);
     if (tg.Bool(checkdata::TColonnaTaglioSLU::Eseguita)) {
-        // Shear blocks from the head down: head, middle, foot.
-        RisElemTaglio(r, slu, tg.data() + checkdata::TColonnaTaglioSLU::Staffe,
-                      tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio), true, {3, 2, 1});
-        AggiungiTaglioC87235(r, slu, tg.data() + checkdata::TColonnaTaglioSLU::Staffe,
-                             tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio_Sis), false, {3, 2, 1});
-        {
-            using T = checkdata::TColonnaTaglioSLU;
-            RisElemTaglioRinforzato(r, slu, tg.data(), T::Staffe, "Taglio FRP", false, {T::Frp_Testa, 0, T::Frp_Piede},
-                                    true);
-            RisElemTaglioRinforzato(r, slu, tg.data(), T::Staffe, "Taglio CAM", true, {T::Cam_Testa, 0, T::Cam_Piede},
-                                    true);
-            RisElemTaglioRinforzato(r, slu, tg.data(), T::Staffe, "Taglio CAM C8.7.2.3.5", true,
-                                    {T::Cam_Testa_Ciclico, 0, T::Cam_Piede_Ciclico}, true);
-        }
+        RisElemTaglioColonnaCA(r, slu, tg.data(), rinforzi, true);
         RisElemTorsioneColonna(r, slu, c, normativa);
     } else if (!c.Mat_CA.V().Bool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria)) {
         const int g = r.Aggiungi(slu, "Taglio");
@@ -1689,7 +1779,7 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
     }
     AggiungiDuttilitaDettagliColonna(r, slu, c);
     RisElemEsitoDaiFigli(r, slu);
-    RisElemStatoAssessmentColonna(r, c, 1, "Slc");
+    RisElemStatoAssessmentColonna(r, c, 1, "Slc", rinforzi);
     AggiungiFlessioneDeviataSld(r, pf);
     if (tg.Bool(checkdata::TColonnaTaglioSLU::Eseguita))
         RisElemTaglioSldNelGruppo(r, tg.data() + checkdata::TColonnaTaglioSLU::Staffe,
@@ -1701,7 +1791,7 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
     if (tg.Bool(checkdata::TColonnaTaglioSLU::Eseguita))
         RisElemTaglioC87235SldNelGruppo(r, tg.data() + checkdata::TColonnaTaglioSLU::Staffe,
                                         tg.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio_sld_Sis), {3, 2, 1});
-    RisElemStatoAssessmentColonna(r, c, 2, "Sld res");
+    RisElemStatoAssessmentColonna(r, c, 2, "Sld res", rinforzi);
     AggiungiCapacitaDeformazioneColonnaStati(r, c, normativa);
     RisElemSleColonna(r, c, normativa);
     if (c.EsitoVerifica == checkdata::EV_KO && !RisElemGruppoFallito(r)) {

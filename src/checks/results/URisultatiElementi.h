@@ -9,10 +9,13 @@
 // records keep moments in daN·cm and the shear blocks N and N·mm.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "checkdata/USezioniRinforzate.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/members/UProgettoPilastri.h"
 #include "checks/contract/UVerificheFamiglie.h"
@@ -79,6 +82,34 @@ std::string FormatoValore(const char* formato, double v);
 // A value with a printf format, without leading blanks and never "-0".
 std::string FormatoNumeroRisultato(const char* formato, double v);
 
+// The strengthening types a member's shear records name (Frp_Id, Cam_Id),
+// by their number in the model's strengthening list: a strengthened end
+// shows the layers, their thickness and the strips laid in the zone its
+// check took. A type not here shows "-" in those rows.
+struct TRinforziRisultati {
+    std::map<int32_t, checkdata::TRinforzoAsta> Tipi;
+};
+// The types the shear blocks of every limit state of the record name, from
+// the model; a number outside the model's list is left out.
+TRinforziRisultati RinforziTaglioCampataModello(const nubrel::TInputMovra& m, const checkdata::TCampata& c);
+TRinforziRisultati RinforziTaglioColonnaModello(const nubrel::TInputMovra& m, const checkdata::TColonna& c);
+
+// What a strengthened end lays, as its zone of the type gives it: layers
+// (an FRP's plies, a strap's windings), a layer's thickness (mm), and for
+// strips their width (cm) and count. `colonna` a column's head (`estremo`
+// 0) or foot (2), else a span's start (0), middle (1, with the record's
+// reference end `rif`) or end (2); `cam` steel straps, else FRP wrapping
+// or a steel jacket's battens (`camicia`).
+struct TStratiRinforzoTaglio {
+    int Strati = 0;
+    double Spessore = 0;
+    bool Fasce = false;
+    double Larghezza = 0;
+    int NumFasce = 0;
+};
+std::optional<TStratiRinforzoTaglio> StratiRinforzoTaglio(const checkdata::TRinforzoAsta& r, bool colonna, bool cam,
+                                                          bool camicia, int estremo, int32_t rif);
+
 // Rows of a reinforced-concrete beam span and of a reinforced-concrete
 // column. `nuovaNorma`: design code 2008 or 2018 (groups "Slv"), else "Slu".
 // A span's service checks (group "Sle": deflection, stresses, crack widths
@@ -86,11 +117,15 @@ std::string FormatoNumeroRisultato(const char* formato, double v);
 // code `normativa` (3 Eurocodes: "Caratteristica"; 6 NTC 2018).
 // `esistente`: the model is an assessment; "Dati" then says whether the
 // element is ductile or brittle and its capacity PGA per limit state.
+// A strengthened member's shear: the strengthened ends first ("Taglio
+// FRP", "Taglio CAM" of a span, "Taglio Cons." of a column), with what
+// `rinforzi` says each lays; the stirrup blocks they cover are left out of
+// the plain check, which is then "Taglio non cons.".
 TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNorma = true, vantor::TNormativa normativa = vantor::TNormativa::DM2018,
-                                      bool esistente = false);
+                                      bool esistente = false, const TRinforziRisultati& rinforzi = {});
 // A column's service stresses and crack widths ("Sle") likewise.
 TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNorma = true, vantor::TNormativa normativa = vantor::TNormativa::DM2018,
-                                      bool esistente = false);
+                                      bool esistente = false, const TRinforziRisultati& rinforzi = {});
 // Rows of a concrete wall (its bottom and top sections) and of a plain
 // masonry wall checked to the current rules (one group per pier; the tabs
 // are the piers). `esistente`: the building is under assessment (diagonal

@@ -54,14 +54,16 @@ TGraficoDominio::TGraficoDominio(QWidget* parent) : QWidget(parent)
 
 QColor TGraficoDominio::ColoreCampo(int campo)
 {
+    // The strain fields in the colours engineers know from the section
+    // programs; no known field (0) and field 6 in silver.
     switch (campo) {
     case 1: return QColor(255, 0, 0);
-    case 2: return QColor(230, 200, 0);
-    case 3: return QColor(0, 200, 200);
+    case 2: return QColor(255, 255, 0);
+    case 3: return QColor(0, 255, 255);
     case 4: return QColor(0, 0, 255);
     case 5: return QColor(255, 0, 255);
     case 7: return QColor(128, 128, 128);
-    default: return QColor(160, 160, 160);
+    default: return QColor(192, 192, 192);
     }
 }
 QColor TGraficoDominio::ColoreSenzaRinforzi() { return QColor(45, 55, 23); }
@@ -161,12 +163,17 @@ QString TGraficoDominio::TestoPunto(QPointF p) const
     // The demand point under the cursor: its values and its factor.
     if (std::isfinite(d.Domanda.X) && std::isfinite(d.Domanda.Y)) {
         const QPointF s = AschermoConst(d.Domanda);
-        if (std::hypot(s.x() - p.x(), s.y() - p.y()) < 8.0)
+        if (std::hypot(s.x() - p.x(), s.y() - p.y()) < 8.0) {
+            // The factor in the same Italian figures as the point's values;
+            // "-" where nothing acts.
+            QString fs;
+            if (std::isfinite(d.CoeffSic)) {
+                const QString v = QString::fromStdString(checks::FormatoValore("%7.2f", d.CoeffSic)).trimmed();
+                fs = "   S = " + (v == "-" ? v : NumeroDominio(d.CoeffSic, 2));
+            }
             return "P: " + ax + " = " + NumeroDominio(d.Domanda.X, d.NM ? 0 : 2) + "   " + ay + " = " +
-                   NumeroDominio(d.Domanda.Y, 2) +
-                   (std::isfinite(d.CoeffSic)
-                        ? "   S = " + QString::fromStdString(checks::FormatoValore("%7.2f", d.CoeffSic)).trimmed()
-                        : QString());
+                   NumeroDominio(d.Domanda.Y, 2) + fs;
+        }
     }
     const QPointF q = ADati(p);
     return "Cursore: " + ax + " = " + NumeroDominio(q.x(), d.NM ? 0 : 2) + "   " + ay + " = " + NumeroDominio(q.y(), 2);
@@ -222,7 +229,10 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
         for (std::size_t i = 0; i < n; ++i) {
             const auto& p = pt[i];
             const auto& q = pt[(i + 1) % n];
-            g.setPen(QPen(ColoreCampo(std::max(p.Campo, q.Campo)), 2.5, Qt::SolidLine, Qt::RoundCap));
+            // A piece runs from a point to the next in the field of its
+            // first point: where the field changes, the boundary point
+            // starts the next piece.
+            g.setPen(QPen(ColoreCampo(p.Campo), 2.5, Qt::SolidLine, Qt::RoundCap));
             g.drawLine(AschermoConst(p), AschermoConst(q));
         }
     };
@@ -371,8 +381,11 @@ QStringList TGraficoDominio::VociLegenda() const
             if (std::find(campi.begin(), campi.end(), p.Campo) == campi.end())
                 campi.push_back(p.Campo);
     std::sort(campi.begin(), campi.end());
+    // Points of no known field have no entry: their silver says nothing
+    // the reader needs a key for.
     for (int c : campi)
-        voci << (c > 0 ? "Campo " + QString::number(c) : QString("Campo -"));
+        if (c > 0)
+            voci << "Campo " + QString::number(c);
     return voci;
 }
 

@@ -52,7 +52,8 @@ public:
     bool PuntoOltreEstensione() const;
     // The legend's entries in order: "Senza rinforzi" and "Con rinforzi"
     // when a strengthened domain is drawn, then "Campo n" of each strain
-    // field met on the curves ("Campo -" for points of no known field).
+    // field met on the curves, in increasing order (none for points of no
+    // known field, code 0).
     QStringList VociLegenda() const;
 
     std::function<void(const QString&)> OnPunto;

@@ -306,7 +306,8 @@ void MostraCampataCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TCamp
     };
     w.Mostra(checks::RisultatiCampataCA(*campata, NuovaNormaRisultati(modello),
                                         modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa,
-                                        checks::NormaRisultatiModello(modello).Esistente));
+                                        checks::NormaRisultatiModello(modello).Esistente,
+                                        checks::RinforziTaglioCampataModello(modello, *campata)));
     if (staffe)
         w.ImpostaStaffe(*staffe, false, true);
     w.setWindowTitle(w.windowTitle() + " - campata " + QString::number(indice + 1) +
@@ -385,7 +386,8 @@ void MostraColonnaCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TColo
     };
     w.Mostra(checks::RisultatiColonnaCA(*c, NuovaNormaRisultati(modello),
                                         modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa,
-                                        checks::NormaRisultatiModello(modello).Esistente));
+                                        checks::NormaRisultatiModello(modello).Esistente,
+                                        checks::RinforziTaglioColonnaModello(modello, *c)));
     if (ferri)
         w.ImpostaFerri(*ferri);
     if (staffe)

@@ -180,7 +180,7 @@ TEST(FinestreDominio, PuntoDiDomandaEImmagineBitmap)
     QApplication::processEvents();
     const QPointF p = w.Grafico->ASchermo(200, 100);
     const QString t = w.Grafico->TestoPunto(p + QPointF(2, 1));
-    EXPECT_EQ(t, QString("P: N [daN] = 200   M [daNm] = 100,00   S = 2.50")) << t.toStdString();
+    EXPECT_EQ(t, QString("P: N [daN] = 200   M [daNm] = 100,00   S = 2,50")) << t.toStdString();
 
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "finestre_dominio_bmp";
     fs::create_directories(dir);
@@ -198,4 +198,38 @@ TEST(FinestreDominio, PuntoDiDomandaEImmagineBitmap)
         EXPECT_EQ(img.size(), w.Grafico->grab().size()) << nome;
     }
     fs::remove_all(dir);
+}
+
+// The legend keys only the strain fields 1 to 7 the curve meets, in order;
+// points of no known field (0) get no entry. A piece between two points
+// takes the field of its first one: drawn, the middle of the side from a
+// field-1 point to a field-2 point is red, that of the side from field 2
+// to field 3 yellow.
+TEST(FinestreDominio, LegendaEColoreDeiCampi)
+{
+    checks::TDominioCA d = DominioQuadratoDom();
+    d.Punti = {{-1000, -500, 1}, {1000, -500, 2}, {1000, 500, 3}, {-1000, 500, 0}};
+    TGraficoDominio g;
+    g.Imposta(d);
+    EXPECT_EQ(g.VociLegenda(), QStringList({"Campo 1", "Campo 2", "Campo 3"}));
+    d.Punti = {{-1000, -500, 0}, {1000, -500, 0}, {1000, 500, 0}};
+    g.Imposta(d);
+    EXPECT_TRUE(g.VociLegenda().isEmpty());
+    EXPECT_EQ(TGraficoDominio::ColoreCampo(0), QColor(192, 192, 192));
+    EXPECT_EQ(TGraficoDominio::ColoreCampo(6), QColor(192, 192, 192));
+    EXPECT_EQ(TGraficoDominio::ColoreCampo(2), QColor(255, 255, 0));
+
+    d.Punti = {{-1000, -500, 1}, {1000, -500, 2}, {1000, 500, 3}, {-1000, 500, 4}};
+    g.Imposta(d);
+    g.resize(800, 600);
+    g.show();
+    QApplication::processEvents();
+    const QImage im = g.grab().toImage();
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "finestre_dominio_campi";
+    fs::create_directories(dir);
+    EXPECT_TRUE(im.save(QString::fromStdString((dir / "campi.png").string())));
+    auto colore = [&](double x, double y) { return im.pixelColor(g.ASchermo(x, y).toPoint()); };
+    EXPECT_EQ(colore(-500, -500), QColor(255, 0, 0));   // field 1 → field 2
+    EXPECT_EQ(colore(1000, -250), QColor(255, 255, 0)); // field 2 → field 3
+    EXPECT_EQ(colore(-500, 500), QColor(0, 255, 255));  // field 3 → field 4
 }

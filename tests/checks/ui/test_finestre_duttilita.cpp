@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "checkdata/UStaffatureSezione.h"
@@ -417,8 +419,9 @@ TEST(FinestreDuttilita, TaglioCiclicoNellaFinestraDellaCampata)
     GrabFinestra(w, "campata_taglio_ciclico.png");
 }
 
-// A column strengthened at its head by FRP and at its foot by straps: the
-// window shows both groups with their ends, the failed strap end marked.
+// A column strengthened at its head by FRP ("Taglio Cons.") and at its
+// foot by straps: the window shows both groups with their ends, the failed
+// strap end marked.
 TEST(FinestreDuttilita, TaglioRinforzatoNellaFinestraDelPilastro)
 {
     auto fl = [](uint8_t* p, std::size_t off, float v) { std::memcpy(p + off, &v, 4); };
@@ -445,7 +448,7 @@ TEST(FinestreDuttilita, TaglioRinforzatoNellaFinestraDelPilastro)
     fl(piede, C::VrY, 10000.0f), fl(piede, C::CS_Y, 0.91f), fl(piede, C::CS_Z, 1.3f);
     piede[C::codeY] = 2;
     const auto r = checks::RisultatiColonnaCA(k, true, vantor::TNormativa::DM2018, true);
-    EXPECT_EQ(EsitoRiga(r, "Slv/Taglio FRP/Testa"), 0);
+    EXPECT_EQ(EsitoRiga(r, "Slv/Taglio Cons./Testa"), 0);
     EXPECT_EQ(EsitoRiga(r, "Slv/Taglio CAM/Piede"), 1);
     EXPECT_EQ(EsitoRiga(r, "Slv/Taglio CAM"), 1);
     AppDuttilita();
@@ -453,6 +456,60 @@ TEST(FinestreDuttilita, TaglioRinforzatoNellaFinestraDelPilastro)
     w.Mostra(r);
     for (int i = 0; i < static_cast<int>(r.Righe.size()); ++i)
         w.Voce(i)->setExpanded(true);
-    w.NextInspector1->scrollToItem(w.Voce(r.Percorso("Slv/Taglio FRP")), QAbstractItemView::PositionAtTop);
+    w.NextInspector1->scrollToItem(w.Voce(r.Percorso("Slv/Taglio Cons.")), QAbstractItemView::PositionAtTop);
     GrabFinestra(w, "pilastro_taglio_rinforzato.png");
+}
+
+// A span with FRP strips at its ends: the window shows each end's plies,
+// their thickness and the strips, and the middle block alone under "Taglio
+// non cons.".
+TEST(FinestreDuttilita, TaglioFrpConStratiNellaFinestraDellaCampata)
+{
+    auto fl = [](uint8_t* p, std::size_t off, float v) { std::memcpy(p + off, &v, 4); };
+    auto in = [](uint8_t* p, std::size_t off, int32_t v) { std::memcpy(p + off, &v, 4); };
+    checkdata::TStaffature st;
+    st.NumBlocchi = 3;
+    st.Dia = 8;
+    st.NumBracci = 2;
+    st.CalcoloX = true;
+    const float s[3] = {1.3f, 0.9f, 1.1f};
+    for (std::size_t k = 0; k < 3; ++k)
+        fl(st.Sect[k].data(), 0, 150.0f), fl(st.Sect[k].data(), 12, 110000.0f), fl(st.Sect[k].data(), 53, 100.6f),
+            fl(st.Sect[k].data(), 36, s[k]);
+    checkdata::TCampata c;
+    c.Mater = checkdata::MatCA;
+    c.EsitoVerifica = checkdata::EV_KO;
+    using T = checkdata::TCampataTaglioSLU;
+    using F = checkdata::TAstaTaglio_Frp;
+    auto tg = c.Mat_CA.Taglio(0);
+    tg.SetBool(T::Eseguita, true);
+    st.Scrivi(tg.data() + T::Staffe);
+    in(tg.data(), T::Frp_Id, 1);
+    for (const auto& [off, cs] : {std::pair<std::size_t, float>{T::Frp_Ei, 1.4f}, {T::Frp_Ef, 1.2f}}) {
+        uint8_t* p = tg.data() + off;
+        p[F::Eseguita] = 1;
+        fl(p, F::VrdfY, 9000.0f), fl(p, F::VrdffY, 20000.0f), fl(p, F::ffedY, 351.04f), fl(p, F::csY, cs);
+    }
+    checkdata::TRinforzoAsta a;
+    a.B[4] = 1;
+    for (const auto& [z, n, w, strati, t] : {std::tuple<std::size_t, int32_t, float, uint8_t, float>{8, 6, 10, 2, 0.48f},
+                                             {130, 4, 5, 1, 1.2f}}) {
+        a.B[z] = 1;
+        in(a.B.data(), z + 5, n);
+        fl(a.B.data(), z + 9, w);
+        a.B[z + 13] = strati;
+        fl(a.B.data(), z + 14, t);
+    }
+    checks::TRinforziRisultati tipi;
+    tipi.Tipi[1] = a;
+    const auto r = checks::RisultatiCampataCA(c, true, vantor::TNormativa::DM2018, true, tipi);
+    EXPECT_EQ(EsitoRiga(r, "Slv/Taglio FRP"), 0);
+    EXPECT_EQ(EsitoRiga(r, "Slv/Taglio non cons."), 1);
+    AppDuttilita();
+    TFormRisultatiElemento w;
+    w.Mostra(r);
+    for (int i = 0; i < static_cast<int>(r.Righe.size()); ++i)
+        w.Voce(i)->setExpanded(true);
+    w.NextInspector1->scrollToItem(w.Voce(r.Percorso("Slv/Taglio FRP")), QAbstractItemView::PositionAtTop);
+    GrabFinestra(w, "campata_taglio_frp_strati.png");
 }
