@@ -127,7 +127,7 @@ TEST(PassoStaffe, Confinement2008RaisesCode173)
     EXPECT_EQ(esito, 0);
     s = 96;
     PassoStaffeConfinamentoNtc2008(1, 'A', 408, 391.3f, 14.17f, static_cast<float>(2 * PiStaffe * 16), 60, s, esito);
-    EXPECT_EQ(esito, 173);
+    EXPECT_EQ(esito, CodiceVerifica::PassoStaffeConfinamento);
     EXPECT_FLOAT_EQ(s, 60);
 }
 

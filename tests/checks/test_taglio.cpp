@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "checks/sections/UTaglioResistentePGA.h"
 #include "checks/sections/UVerificheSlu.h"
@@ -310,18 +311,47 @@ TEST(LimiteTaglio, TenTauBwD)
     EXPECT_EQ(c1, 0);
     EXPECT_EQ(c2, 0);
     VerificaLimiteTaglioSezione(0, 'R', r, 0, 421500, 25, c1, c2, dir);
-    EXPECT_EQ(c2, 22);
+    EXPECT_EQ(c2, CodiceVerifica::SezioneTaglioInsufficiente);
     EXPECT_EQ(dir, 0);
     c2 = 0;
     VerificaLimiteTaglioSezione(180, 'R', r, 397100, 0, 25, c1, c2, dir);
-    EXPECT_EQ(c1, 22);
-    EXPECT_EQ(c2, 24);
+    EXPECT_EQ(c1, CodiceVerifica::SezioneTaglioInsufficiente);
+    EXPECT_EQ(c2, CodiceVerifica::TaglioOltreLimite);
     EXPECT_EQ(dir, 1);
     // At 90 degrees neither direction is tested; a negative shear never fails.
     c1 = c2 = 0;
     VerificaLimiteTaglioSezione(90, 'R', r, 1e9f, 1e9f, 25, c1, c2, dir);
     VerificaLimiteTaglioSezione(0, 'R', r, -1e9f, -1e9f, 25, c1, c2, dir);
     EXPECT_EQ(c1 + c2, 0);
+}
+
+// The stirrup-design codes by name are the entries of the message table the
+// check log prints: each name reads its own sentence.
+TEST(LimiteTaglio, CodiciProgettoStaffeNelleVociDelMessaggio)
+{
+    struct Caso {
+        int codice, numero;
+        const char* brano;
+    };
+    const Caso casi[] = {
+        {CodiceVerifica::SezioneTaglioInsufficiente, 22, "Sezione del calcestruzzo insufficiente per la verifica a taglio"},
+        {CodiceVerifica::PassoStaffeSottoMinimo, 23, "inferiore ai minimi previsti"},
+        {CodiceVerifica::TaglioOltreLimite, 24, "non verifica per gli effetti del taglio"},
+        {CodiceVerifica::TensioneTangenzialeAmmissibile, 28, "tensione tangenziale massima ammissibile"},
+        {CodiceVerifica::BielleSchiacciate, 38, "Sezione del calcestruzzo insufficiente"},
+        {CodiceVerifica::TaglioElementoCorto, 39, "Elemento troppo corto"},
+        {CodiceVerifica::TaglioNonVerificato, 52, "La verifica a taglio ha avuto esito negativo"},
+        {CodiceVerifica::PassoStaffeMinimoUtente, 149, "diminuire il passo minimo previsto dall'utente"},
+        {CodiceVerifica::TorsioneNonVerificata, 161, "La verifica a torsione non è soddisfatta"},
+        {CodiceVerifica::PassoStaffeConfinamento, 173, "relazione 7.4.28 del DM 2008"},
+        {CodiceVerifica::TaglioCiclico, 222, "C8.7.2.3.5"},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(c.codice, c.numero);
+        const std::string testo = MessaggioVerificaCA(c.codice);
+        EXPECT_FALSE(testo.empty()) << c.numero;
+        EXPECT_NE(testo.find(c.brano), std::string::npos) << c.numero << ": " << testo;
+    }
 }
 
 // Zone maxima of segments: Z = (1000, 4000), five segments of 1000.

@@ -24,6 +24,18 @@ constexpr uint8_t TorsioneLongitudinale = 19, MinimoIntradosso = 48, MinimoEstra
                   TrazioneAppoggio = 100, TaglioTraveAccoppiamento = 192, TraveNonDiAccoppiamento = 193,
                   IncompatibilitaGeometrica = 194, DiametroEstradosso = 197, DiametroIntradosso = 198,
                   MinimiEstradosso = 199, MinimiIntradosso = 200;
+// Stirrup design of a section: the concrete cannot carry the shear (the
+// design stops), the acting shear beyond its upper limit, a spacing below the
+// user's least one, a spacing the D.M. 2008 confinement rule (7.4.28) refuses.
+constexpr uint8_t SezioneTaglioInsufficiente = 22, TaglioOltreLimite = 24, PassoStaffeMinimoUtente = 149,
+                  PassoStaffeConfinamento = 173;
+// Shear and torsion blocks of beams and columns: the spacing needed below the
+// least allowed, the allowable shear stress passed, the member too short for
+// the shear check, the strut crushed, the stirrups too weak, torsion, the
+// cyclic shear of existing members (Circolare 2019 C8.7.2.3.5).
+constexpr uint8_t PassoStaffeSottoMinimo = 23, TensioneTangenzialeAmmissibile = 28, TaglioElementoCorto = 39,
+                  BielleSchiacciate = 38, TaglioNonVerificato = 52, TorsioneNonVerificata = 161,
+                  TaglioCiclico = 222;
 }
 
 // Text of a code; "" for an empty slot or a code outside the table. The

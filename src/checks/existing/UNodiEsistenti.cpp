@@ -405,18 +405,18 @@ TNodoFRPOut VerificaRinforzoFRPNodo(const TNodoFRPIn& in)
     }
     if (MNodi::confrS(o.RapportoAncoraggio, 0, 2) == 0) {
         o.X.Rapporto = o.Y.Rapporto = 0;
-        o.X.Codice = o.Y.Codice = 4;
+        o.X.Codice = o.Y.Codice = EsitoNodoFRPSenzaAncoraggio;
         o.X.Fallita = o.Y.Fallita = true;
         return o;
     }
     if (o.RapportoAncoraggio < 1) {
         o.X.Rapporto = o.Y.Rapporto = o.RapportoAncoraggio;
-        o.X.Codice = o.Y.Codice = 5;
+        o.X.Codice = o.Y.Codice = EsitoNodoFRPAncoraggioCorto;
         o.X.Fallita = o.Y.Fallita = true;
         return o;
     }
-    o.X.Codice = o.X.Fallita ? 1 : 0;
-    o.Y.Codice = o.Y.Fallita ? 1 : 0;
+    o.X.Codice = o.X.Fallita ? EsitoNodoFRPKo : EsitoNodoFRPOk;
+    o.Y.Codice = o.Y.Fallita ? EsitoNodoFRPKo : EsitoNodoFRPOk;
     if (!in.CercaCapacita)
         return o;
     for (int dir = 0; dir < 2; ++dir) {
@@ -429,7 +429,7 @@ TNodoFRPOut VerificaRinforzoFRPNodo(const TNodoFRPIn& in)
             else
                 prova.TerminaleY = SegnoTaglioNodo(in.TerminaleY, T);
             const TNodoFRPOut r = VerificaRinforzoFRPNodo(prova);
-            if ((dir == 0 ? r.X : r.Y).Codice != 0)
+            if ((dir == 0 ? r.X : r.Y).Codice != EsitoNodoFRPOk)
                 break;
             T += PassoCapacitaNodo;
             if (T > LimiteCapacitaNodo) {

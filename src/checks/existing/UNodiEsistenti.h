@@ -155,7 +155,7 @@ struct TNodoPiastreDirezione {
     double V = 0;            // net joint shear |X| − |Vc|
     double VPiastre = 0;     // the plates' share
     double RapportoTaglioPiastre = RapportoNodoSenzaDomanda, RapportoFlessionePiastre = RapportoNodoSenzaDomanda;
-    uint8_t CodicePiastre = 0; // 10: both plate ratios below 1
+    uint8_t CodicePiastre = EsitoNodoPiastreOk; // EsitoNodoPiastreCedute: both plate ratios below 1
     // Type 2: compression and stirrup ratios; type 1: the principal
     // stresses (σt, σc) with their ratios.
     double A = 0, B = 0;
@@ -270,10 +270,13 @@ struct TNodoFRPIn {
     std::vector<TStratoFRPNodo> Strati;
     bool CercaCapacita = false;
 };
+// Outcome of a direction of an FRP-wrapped joint: passed, failed, no
+// anchorage length given, anchorage shorter than the effective bond length.
+enum : uint8_t { EsitoNodoFRPOk = 0, EsitoNodoFRPKo = 1, EsitoNodoFRPSenzaAncoraggio = 4, EsitoNodoFRPAncoraggioCorto = 5 };
 struct TNodoFRPDirezione {
     double Domanda = 0, Resistenza = 0, Rapporto = RapportoNodoSenzaDomanda;
     bool Fallita = false;
-    uint8_t Codice = 0;
+    uint8_t Codice = EsitoNodoFRPOk;
     double Capacita = 0;
 };
 struct TNodoFRPOut {

@@ -65,14 +65,14 @@ TNodoECOut VerificaConfinamentoNodoEC(const std::vector<TNodoECIn>& travi, int d
         H = std::max(H, t.hb * 10);
         // The failing beam names the joint; among passing beams the one
         // needing most hoops governs.
-        if (prima || (o.Codice == 0 && (r.Codice != 0 || r.Ash > o.Ash))) {
+        if (prima || (o.Codice == ErroreNodoNessuno && (r.Codice != ErroreNodoNessuno || r.Ash > o.Ash))) {
             o = r;
             prima = false;
         }
     }
     staffe.Diametro = diamIniziale;
     staffe.Passo = passoIniziale;
-    if (o.Codice != 0 || travi.empty())
+    if (o.Codice != ErroreNodoNessuno || travi.empty())
         return o;
     const double Areq = o.Ash * 100;
     auto fornita = [&](int fi, double s) { return std::numbers::pi * fi * fi / 4 * 2 * (H / s + 1); };

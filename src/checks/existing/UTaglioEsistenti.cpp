@@ -131,11 +131,11 @@ TAncoraggioFRP CalcolaLunghezzaAncoraggioFRP(double la, double Ef, double t1, do
     TAncoraggioFRP a;
     a.le = fctm > 0 ? std::sqrt(Ef * 1000 * t1 * t2 / (2 * fctm)) : 0.0;
     if (vantor::Matematica::confrS(la, 0, 2) == 0) {
-        a.Codice = 4;
+        a.Codice = EsitoTaglioRinforzoSenzaAncoraggio;
         return a;
     }
     a.Rapporto = a.le > 0 ? la / a.le : RapportoTaglioSenzaDomanda;
-    a.Codice = a.Rapporto < 1 ? 5 : 0;
+    a.Codice = a.Rapporto < 1 ? EsitoTaglioRinforzoAncoraggioCorto : EsitoTaglioRinforzoOk;
     return a;
 }
 

@@ -19,6 +19,8 @@ inline constexpr double RapportoTaglioSenzaDomanda = 100000.0;
 // Outcome codes of the strengthened-shear checks.
 enum : uint8_t {
     EsitoTaglioRinforzoOk = 0,
+    EsitoTaglioRinforzoSenzaAncoraggio = 4, // FRP strips without an anchorage length
+    EsitoTaglioRinforzoAncoraggioCorto = 5, // FRP anchorage shorter than the bond length
     EsitoTaglioRinforzoPuntone = 6,  // "Verifica a taglio non superata. Sezione del calcestruzzo insufficiente."
     EsitoTaglioRinforzoArmature = 7, // "Verifica a taglio non superata. Rinforzi insufficienti."
 };
@@ -88,10 +90,11 @@ TTaglioCiclicoOut CalcolaTaglioResistenteStaffe(const TTaglioCiclicoIn& in);
 // Width factor kb = max(√((2 − bf/pf)/(1 + bf/pf)), 1), 1.18 up to bf/pf 0.25.
 double FattoreLarghezzaFRP(double bf, double pf);
 // Bond length le = √(Ef t1 t2/(2 fctm)) (mm; Ef GPa, fctm MPa) and the ratio
-// of the available length la (mm): code 4 without length, 5 when short.
+// of the available length la (mm): EsitoTaglioRinforzoSenzaAncoraggio
+// without length, EsitoTaglioRinforzoAncoraggioCorto when short.
 struct TAncoraggioFRP {
     double le = 0, Rapporto = 0;
-    uint8_t Codice = 0;
+    uint8_t Codice = EsitoTaglioRinforzoOk;
 };
 TAncoraggioFRP CalcolaLunghezzaAncoraggioFRP(double la, double Ef, double t1, double t2, double fctm);
 

@@ -227,7 +227,7 @@ TNodoNuovoOut VerificaNodoNuovo(const TNodoNuovoIn& in)
     const int fiMax = std::max(in.DiamMax, fi);
     double s = s0;
     int bx = bracci0X, by = bracci0Y;
-    uint8_t codiceStaffe = 0;
+    uint8_t codiceStaffe = ErroreNodoNessuno;
     bool trovate = false;
     for (; fi <= fiMax; fi += 2) {
         const double sMin = PassoMinimoStaffeNodo(fi, in.PassoMin);
@@ -267,11 +267,11 @@ TNodoNuovoOut VerificaNodoNuovo(const TNodoNuovoIn& in)
         o.SigNt = std::min(o.SigNt, w.o->RapportoT);
         o.SigNc = std::min(o.SigNc, w.o->RapportoC);
     }
-    if (codiceStaffe != 0)
+    if (codiceStaffe != ErroreNodoNessuno)
         o.CodiceT = codiceStaffe;
     else if (o.SigNt < 1)
         o.CodiceT = ErroreNodoTrazione;
-    if (o.CodiceC == 0 && o.SigNc < 1)
+    if (o.CodiceC == ErroreNodoNessuno && o.SigNc < 1)
         o.CodiceC = ErroreNodoCompressione;
     return o;
 }

@@ -130,8 +130,8 @@ struct TNodoNuovoOut {
     TNodoNuovoDirezioneOut X, Y;
     double SigNt = RapportoNodoNuovoSenzaDomanda, SigNc = RapportoNodoNuovoSenzaDomanda;
     double Rap1 = 0, Rap2 = 0;   // D.M. 2008 class B: nst Ast/(i bj) against 0.05 fck/fyk
-    uint8_t CodiceT = 0, CodiceC = 0; // the joint error codes (ErroreNodo*)
-    bool Verificata() const { return CodiceT == 0 && CodiceC == 0; }
+    uint8_t CodiceT = ErroreNodoNessuno, CodiceC = ErroreNodoNessuno; // the joint error codes (ErroreNodo*)
+    bool Verificata() const { return CodiceT == ErroreNodoNessuno && CodiceC == ErroreNodoNessuno; }
 };
 
 // Joint of a new structure: Vjbd per direction; diagonal compression

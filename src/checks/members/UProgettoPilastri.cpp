@@ -509,9 +509,9 @@ bool ServizioPil(const TInputProgettoPilastro& in, const TListeFerriServizio& li
             liste.Dimensioni, liste.Diametri, in.Norma, 0, in.TipoFessura, liste.Forma, 0, in.K3, in.K12,
             in.DiamStaffe, in.Mat.Slu.Es * 0.1, 0, q.N * 10.0, -q.M1 * 100.0, -q.M2 * 100.0, in.LimiteApertura[t],
             in.Mat.Cls, static_cast<int>(liste.Punti.size()), liste.Punti, liste.Aree, w, coeff, ok);
-        const bool passa = esito == 0 && ok != 0;
+        const bool passa = esito == quarnet::EsitoSezioneOk && ok != 0;
         if (r && !passa)
-            r->Codici[slotF[t]] = static_cast<uint8_t>(35 + t);
+            r->Codici[slotF[t]] = static_cast<uint8_t>(CodiceVerifica::FessureRare + t);
         if (r && g && coeff < g->fess[t]) {
             g->fess[t] = coeff;
             r->Fessure[t].at(s) = {q.N, q.M1, q.M2, in.LimiteApertura[t], static_cast<float>(w), coeff, q.Ordinale};
@@ -809,7 +809,7 @@ void ProgettaRettangolarePil(const TInputProgettoPilastro& in, TContestoPil& c, 
     TSezioneNew sez;
     bool riuscito = false;
     for (r.Tentativi = 1; r.Tentativi <= MaxTentativiPil; ++r.Tentativi) {
-        r.Codici[SlotPilastro::DiametroMassimo] = in.DiamMax < std::max(st.diamSp, st.diamFaccia) ? 44 : 0;
+        r.Codici[SlotPilastro::DiametroMassimo] = in.DiamMax < std::max(st.diamSp, st.diamFaccia) ? CodiceVerifica::DiametroMassimo : CodiceVerifica::Ok;
         const TArmaturaPilastro a = ArmaturaDaStatoPil(st, c);
         sez = SezionePilastroDaArmatura(in, a, c.copri);
         const float As = AreaSezionePil(sez);
@@ -883,7 +883,7 @@ void ProgettaPoligonalePil(const TInputProgettoPilastro& in, TContestoPil& c, TR
     TSezioneNew sez;
     bool riuscito = false;
     for (r.Tentativi = 1; r.Tentativi <= MaxTentativiPil; ++r.Tentativi) {
-        r.Codici[SlotPilastro::DiametroMassimo] = in.DiamMax < st.diamSp ? 44 : 0;
+        r.Codici[SlotPilastro::DiametroMassimo] = in.DiamMax < st.diamSp ? CodiceVerifica::DiametroMassimo : CodiceVerifica::Ok;
         const TArmaturaPilastro a = ArmaturaDaStatoPil(st, c);
         sez = SezionePilastroDaArmatura(in, a, c.copri);
         const float As = AreaSezionePil(sez);
@@ -970,7 +970,7 @@ void ProgettaCircolarePil(const TInputProgettoPilastro& in, TContestoPil& c, TRi
         sez = SezionePilastroDaArmatura(in, a, c.copri);
         const float As = AreaSezionePil(sez);
         if (As > c.AsMax)
-            r.Codici[SlotPilastro::AreaMassima] = 45;
+            r.Codici[SlotPilastro::AreaMassima] = CodiceVerifica::ArmaturaMassima;
         TorsionePil(in, c);
         bool ok = As >= std::max(c.AsMin, c.torsione.AreaLongitudinale);
         if (ok) {
@@ -1080,7 +1080,7 @@ void VerificaArmaturaPilastroSoglia(const TInputProgettoPilastro& in, const std:
     uint8_t i1 = 1, i2 = 1;
     r.Instabilita = {};
     if (in.RichiestaInstabilita && !InstabilitaPil(in, c, SezioneFlessionePil(sezioni[1], Asl), i1, i2, r.Instabilita))
-        r.Codici[SlotPilastro::Instabilita] = 31;
+        r.Codici[SlotPilastro::Instabilita] = CodiceVerifica::Instabilita;
 
     const int nel = c.dueDirezioni ? 2 : 1;
     r.Slu.assign(c.n, std::vector<checkdata::TMomResELEMENTO>(nel));
@@ -1102,9 +1102,9 @@ void VerificaArmaturaPilastroSoglia(const TInputProgettoPilastro& in, const std:
             r.Codici[SlotPilastro::Torsione] = CodiceVerifica::TorsioneSpigoli;
         const TSezioneNew sez = SezioneFlessionePil(sezBarre, Asl);
         if (c.AsMax < As)
-            r.Codici[SlotPilastro::AreaMassima] = 45;
+            r.Codici[SlotPilastro::AreaMassima] = CodiceVerifica::ArmaturaMassima;
         if (c.AsMin > As)
-            r.Codici[SlotPilastro::AreaMinima] = 170;
+            r.Codici[SlotPilastro::AreaMinima] = CodiceVerifica::AreaInferioreMinimi;
         TListeFerriServizio liste;
         if (c.servizio)
             PreparaListeFerriServizio(in.Forma.Forma, c.dim, sez, liste);
@@ -1136,7 +1136,7 @@ void VerificaArmaturaPilastroSoglia(const TInputProgettoPilastro& in, const std:
                 TUltimoPil us;
                 VerificaCombinazionePil(c, in.Forma.Forma, sez, c.mSld, qs.N, qs.M1, qs.M2, c.fattore, us);
                 if (!us.ok)
-                    r.Codici[SlotPilastro::Sld] = 180;
+                    r.Codici[SlotPilastro::Sld] = CodiceVerifica::ResistenzaSLD;
                 GovernaPil(c, us, qs.N, qs.M1, qs.M2, ascissa, As, qs.Ordinale, r.Sld[s], gS);
             }
             if (c.servizio)
@@ -1270,7 +1270,7 @@ void ProgettaArmaturaPilastroCA(TInputProgettoPilastro in, TRisultatoProgettoPil
     r.AreaLongitudinale = AreaSezionePil(r.Sezione);
     const bool progettato = r.Progettato;
     VerificaArmaturaPilastroCA(in, {r.Sezione, r.Sezione, r.Sezione}, b, d, e, r);
-    r.Progettato = progettato && r.Codici[SlotPilastro::Torsione] == 0;
+    r.Progettato = progettato && r.Codici[SlotPilastro::Torsione] == CodiceVerifica::Ok;
 }
 
 void AzzeraEsitoVerificaInstabilita(TOutDatiVerInst& o)
@@ -1500,7 +1500,7 @@ void VerificaDuttilitaPilastroCA(const TInputProgettoPilastro& in, const TRisult
     const auto& a = r.Armature[2]; // the head position
     auto sez = SezionePilastroDaArmatura(in, a, r.Copriferro > 0 ? r.Copriferro : in.Copriferro);
     VerificaDuttilitaSezionePilastro(sez, domanda, ult, sn, N1, N2, out);
-    out.Esito = out.Codice == 0 ? 1 : 0;
+    out.Esito = out.Codice == CodiceVerifica::Ok ? 1 : 0;
 }
 
 } // namespace checks

@@ -314,9 +314,9 @@ bool RicostruisciArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTrave
             // does not make: damage limitation, detailing): the failed face
             // grows by one step.
             if (conti == prima) {
-                bool inf = sp.CodiceDettaglioInf != 0 || sp.CodiceAppoggio != 0;
-                bool sup = sp.CodiceDettaglioSup != 0;
-                if (sp.CodiceSlu != 0 || sp.CodiceSld != 0) {
+                bool inf = sp.CodiceDettaglioInf != CodiceVerifica::Ok || sp.CodiceAppoggio != CodiceVerifica::Ok;
+                bool sup = sp.CodiceDettaglioSup != CodiceVerifica::Ok;
+                if (sp.CodiceSlu != CodiceVerifica::Ok || sp.CodiceSld != CodiceVerifica::Ok) {
                     const auto& l = in.Carichi[e][s];
                     const bool tesoSup = sp.CombinazioneSlu >= 0 && sp.CombinazioneSlu < static_cast<int>(l.size()) &&
                                          l[static_cast<size_t>(sp.CombinazioneSlu)].M1 > 0;

@@ -7,6 +7,7 @@
 #include <exception>
 #include <numbers>
 
+#include "checks/contract/UMessaggiVerifica.h"
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checks/existing/ULimitaTaglioElastico.h"
@@ -116,7 +117,7 @@ TFlessioneCampataCA FlessioneTraveCA(const TDatiCampataCA& in, const quarnet::TS
     TFlessioneCampataCA f;
     f.Esito = r.Esito;
     f.MRd = std::fabs(r.MRd);
-    f.Coeff = std::fabs(M) < 1.0 && r.Esito == 0 && r.CoeffSicurezza >= 1.0 ? quarnet::SentinellaCoeffSic
+    f.Coeff = std::fabs(M) < 1.0 && r.Esito == quarnet::EsitoSezioneOk && r.CoeffSicurezza >= 1.0 ? quarnet::SentinellaCoeffSic
                                                                              : r.CoeffSicurezza;
     return f;
 }
@@ -160,7 +161,7 @@ TFlessioneCampataCA FlessioneFrpCampataCA(const TDatiCampataCA& in, std::size_t 
     const bool inferiore = M >= 0;
     const auto v = FrpValoriSezioneCampataCA(in, k);
     const double af = inferiore ? v.AfInf : v.AfSup;
-    if (!(af > 0) || plain.Esito != 0)
+    if (!(af > 0) || plain.Esito != quarnet::EsitoSezioneOk)
         return plain;
     TTraveFRPFlessioneIn f;
     f.b = in.B, f.h = in.H;
@@ -584,12 +585,12 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
         if (z.CoeffTaglio < 1.0f) {
             if (UsoBielleCampataCA(g, V, Tn, std::max(1.0, g.cotMin)) > 1.0)
                 z.Codice = CodiceBielleSchiacciate;
-            else if (z.Codice == 0)
+            else if (z.Codice == CodiceVerifica::Ok)
                 z.Codice = CodiceTaglioNonVerificato;
             if (Tn > 0)
                 codiceTorsione = CodiceTorsioneNonVerificata;
         }
-        if (z.Codice != 0 && codiceTaglio == 0)
+        if (z.Codice != CodiceVerifica::Ok && codiceTaglio == CodiceVerifica::Ok)
             codiceTaglio = z.Codice;
         // The strut's shear-torsion interaction at the same inclination.
         z.CoeffTaglioTorsione = CoeffTaglioTorsioneZonaCampataCA(g, V, Tn, r.c);
@@ -657,7 +658,7 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
             if (Tn > 0 && codiceTorsioneSld == 0)
                 codiceTorsioneSld = CodiceTorsioneNonVerificata;
         }
-        if (z.CodiceSld != 0 && codiceTaglioSld == 0)
+        if (z.CodiceSld != CodiceVerifica::Ok && codiceTaglioSld == CodiceVerifica::Ok)
             codiceTaglioSld = z.CodiceSld;
         z.CoeffTaglioTorsioneSld = CoeffTaglioTorsioneZonaCampataCA(g, V, Tn, r.c);
         if (z.CoeffTaglioTorsioneSld < 1.0f && in.TaglioTorsione)
@@ -743,18 +744,18 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
     // The input the engine cannot work on: no section, bars outside it.
     const int esito = quarnet::ControllaSezione(SezioneTraveAreeCA(in, out.AsMinInf, out.AsMinSup));
     int esitoDati = esito;
-    if (esitoDati == 0)
+    if (esitoDati == quarnet::EsitoSezioneOk)
         esitoDati = detail::ControllaCarichiElementoCA(in.Carichi);
-    if (esitoDati == 0 && in.DiamStaffe != 0 && !(in.DiamStaffe > 0 && in.PassiStaffe[0] > 0))
+    if (esitoDati == quarnet::EsitoSezioneOk && in.DiamStaffe != 0 && !(in.DiamStaffe > 0 && in.PassiStaffe[0] > 0))
         esitoDati = EsitoStaffeNonValide;
-    if (esitoDati == 0 && !(in.Copriferro > 0 && in.Copriferro < in.H / 2 && in.Copriferro < in.B / 2))
+    if (esitoDati == quarnet::EsitoSezioneOk && !(in.Copriferro > 0 && in.Copriferro < in.H / 2 && in.Copriferro < in.B / 2))
         esitoDati = quarnet::EsitoSezioneFerroEsterno;
-    if (esitoDati == 0 && ferriDati &&
+    if (esitoDati == quarnet::EsitoSezioneOk && ferriDati &&
         (in.Inferiori.Diametro <= 0 || in.Superiori.Diametro <= 0 ||
          quarnet::ControllaSezione(SezioneTraveCA(in, in.Inferiori.Numero, in.Inferiori.Diametro, in.Superiori.Numero,
-                                                  in.Superiori.Diametro)) != 0))
+                                                  in.Superiori.Diametro)) != quarnet::EsitoSezioneOk))
         esitoDati = quarnet::EsitoSezioneFerroEsterno;
-    if (esitoDati != 0) {
+    if (esitoDati != quarnet::EsitoSezioneOk) {
         out.EsitoSezione = esitoDati;
         out.Messaggio = TestoEsitoElementoCA(esitoDati);
         pf.SetB(P::EsitoVerificaSlu + 0, CodiceDatiNonCorretti);
@@ -867,7 +868,7 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
             auto f = FlessioneTraveCA(in, sez, cs.N, cs.M1);
             if (frp)
                 f = FlessioneFrpCampataCA(in, k, sz.NInf, out.DiamInf, sz.NSup, out.DiamSup, cs.N, cs.M1, f);
-            if (f.Esito != 0) {
+            if (f.Esito != quarnet::EsitoSezioneOk) {
                 out.EsitoSezione = f.Esito;
                 out.Messaggio = TestoEsitoElementoCA(f.Esito);
                 pf.SetB(P::EsitoVerificaSlu + 0, CodiceDatiNonCorretti);
@@ -908,14 +909,14 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
                                                            sz.NSup * AreaBarraCampataCA(out.DiamSup)));
         out.CoeffFlessione = std::min(out.CoeffFlessione, sz.Coeff);
     }
-    out.VerificataFlessione = out.CoeffFlessione >= 1.0 && out.EsitoSezione == 0;
+    out.VerificataFlessione = out.CoeffFlessione >= 1.0 && out.EsitoSezione == quarnet::EsitoSezioneOk;
     // Given bars below the least steel (NTC 2018 4.1.6.1.1) fail on a face
     // that some combination puts in tension, whatever their resisting moment:
     // the least steel guards against a brittle break at first cracking,
     // which the ultimate moments do not show.
     // Section by section: the bars a section holds on the face its loads
     // put in tension there.
-    if (ferriDati && out.EsitoSezione == 0) {
+    if (ferriDati && out.EsitoSezione == quarnet::EsitoSezioneOk) {
         const double tollInf = 1e-4 * out.AsMinInf, tollSup = 1e-4 * out.AsMinSup;
         float minimo = 0;
         bool corta = false;
@@ -1097,7 +1098,7 @@ bool VerificaFlessioneSLDCampataCA(const TDatiCampataCA& in, const TEsitoCampata
             auto f = FlessioneTraveCA(in, sez, cs.N, cs.M1);
             if (frp)
                 f = FlessioneFrpCampataCA(in, k, sz.NInf, slu.DiamInf, sz.NSup, slu.DiamSup, cs.N, cs.M1, f);
-            const double r = f.Esito != 0 ? 0.0 : f.Coeff;
+            const double r = f.Esito != quarnet::EsitoSezioneOk ? 0.0 : f.Coeff;
             if (r < ck || (mEd == 0 && cs.M1 != 0 && r <= ck)) {
                 ck = r, mEd = cs.M1, nEd = cs.N, mRd = static_cast<float>(f.MRd);
                 cGov = ic;
@@ -1188,9 +1189,12 @@ bool VerificaTaglioTraveAccoppiamentoCampataCA(const TDatiCampataCA& in, const T
         taglio.Azzera();
         // The shear outcome of the span is the coupling beam's: what the
         // report's outcome filter and the check log read.
-        const int32_t codice = r.CodiceGeometria != 0 ? r.CodiceGeometria : r.CodiceVerifica != 0 ? r.CodiceVerifica : r.Esito;
+        const int32_t codice = r.CodiceGeometria != CodiceVerifica::Ok   ? r.CodiceGeometria
+                               : r.CodiceVerifica != CodiceVerifica::Ok ? r.CodiceVerifica
+                                                                        : r.Esito;
         taglio.SetB(T::EsitoVerificaTaglio, static_cast<uint8_t>(std::clamp(codice, 0, 255)));
-        return r.Esito == 0 && r.CodiceGeometria == 0 && r.CodiceVerifica == 0;
+        return r.Esito == CodiceVerifica::Ok && r.CodiceGeometria == CodiceVerifica::Ok &&
+               r.CodiceVerifica == CodiceVerifica::Ok;
     } catch (const std::exception&) {
         c.EsitoVerifica = checkdata::EV_KO;
         return false;
@@ -1205,9 +1209,9 @@ bool VerificaCampataCA(const TDatiCampataCA& in, checkdata::TCampata& c, TEsitoC
         // A coupling beam carries its shear on diagonal bars: its own check
         // (VerificaTaglioTraveAccoppiamentoCampataCA) takes the place of the
         // stirrups'.
-        if (out.EsitoSezione == 0 && !c.eDiAccoppiamento())
+        if (out.EsitoSezione == quarnet::EsitoSezioneOk && !c.eDiAccoppiamento())
             VerificaTaglioCampataCA_Interna(in, c, out);
-        else if (out.EsitoSezione == 0)
+        else if (out.EsitoSezione == quarnet::EsitoSezioneOk)
             out.VerificataTaglio = true;
     } catch (const std::exception& e) {
         out.Verificata = false;

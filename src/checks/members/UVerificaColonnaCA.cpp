@@ -245,10 +245,10 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     pd.Circolare = circolare;
     TOutPilastroDeviata flex;
     int esitoCarichi = detail::ControllaCarichiElementoCA(in.Carichi);
-    if (esitoCarichi == 0 && in.DiamStaffe != 0 && !(in.DiamStaffe > 0 && in.PassiStaffe[0] > 0))
+    if (esitoCarichi == quarnet::EsitoSezioneOk && in.DiamStaffe != 0 && !(in.DiamStaffe > 0 && in.PassiStaffe[0] > 0))
         esitoCarichi = EsitoStaffeNonValide;
     const bool senzaFerri = in.Sezione.Ferri.empty() && quarnet::ControllaSezione(in.Sezione) == quarnet::EsitoSezioneOk;
-    if (senzaFerri || esitoCarichi != 0) {
+    if (senzaFerri || esitoCarichi != quarnet::EsitoSezioneOk) {
         // A column without bars cannot be checked (plain concrete is not a
         // column of this program), nor one without loads that are numbers:
         // it must not pass.
@@ -759,7 +759,7 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
                     bl.Codice = bielle ? CodicePassoSottoMinimo : CodiceBielleSchiacciate;
             }
         }
-        if (bl.Codice != 0 && codiceTaglio == 0)
+        if (bl.Codice != CodiceVerifica::Ok && codiceTaglio == CodiceVerifica::Ok)
             codiceTaglio = bl.Codice;
         out.CoeffTaglio = std::min<double>(out.CoeffTaglio, std::min(bl.Coeff1, bl.Coeff2));
         // The least torsion and shear-torsion ratios, each with its block's code.
@@ -1002,7 +1002,7 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
                 return t + ", taglio dalla gerarchia delle resistenze";
             return t + testoCaso(casi[static_cast<std::size_t>(d)], st);
         };
-        if (bl.Codice != 0) {
+        if (bl.Codice != CodiceVerifica::Ok) {
             const bool bielle = bl.Codice == CodiceBielleSchiacciate;
             std::string t = bielle ? "Taglio non soddisfatto, bielle di calcestruzzo schiacciate, nel "
                                    : "Taglio non soddisfatto nel ";
@@ -1013,20 +1013,20 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
                  direzione(bl.Coeff1, bl.Coeff2, casiTaglio[ib], stato, &daGerarchia[ib]);
             motivi.push_back(t);
         }
-        if (bl.CodiceTorsione != 0)
+        if (bl.CodiceTorsione != CodiceVerifica::Ok)
             motivi.push_back("Torsione non soddisfatta nel " + nomeBlocco(b) + ": rapporto TRd/TEd " +
                              CifreColonnaCA(bl.CoeffTorsione, 2) + testoCaso(casiTaglio[ib][2], stato));
-        if (bl.CodiceTaglioTorsione != 0)
+        if (bl.CodiceTaglioTorsione != CodiceVerifica::Ok)
             motivi.push_back("Interazione taglio-torsione non soddisfatta nel " + nomeBlocco(b) + ": rapporto " +
                              CifreColonnaCA(bl.CoeffTaglioTorsione, 2) + testoCaso(casiTaglio[ib][2], stato));
         if (sld && std::round(std::min(bl.Coeff1Sld, bl.Coeff2Sld) * 100.0f) < 100.0f)
             motivi.push_back("Taglio SLD non soddisfatto nel " + nomeBlocco(b) + ": rapporto VRd/VEd " +
                              CifreColonnaCA(std::min(bl.Coeff1Sld, bl.Coeff2Sld), 2) +
                              direzione(bl.Coeff1Sld, bl.Coeff2Sld, casiSld[ib], "SLD", nullptr));
-        if (bl.CodiceTorsioneSld != 0)
+        if (bl.CodiceTorsioneSld != CodiceVerifica::Ok)
             motivi.push_back("Torsione SLD non soddisfatta nel " + nomeBlocco(b) + ": rapporto TRd/TEd " +
                              CifreColonnaCA(bl.CoeffTorsioneSld, 2) + testoCaso(casiSld[ib][2], "SLD"));
-        if (bl.CodiceTaglioTorsioneSld != 0)
+        if (bl.CodiceTaglioTorsioneSld != CodiceVerifica::Ok)
             motivi.push_back("Interazione taglio-torsione SLD non soddisfatta nel " + nomeBlocco(b) + ": rapporto " +
                              CifreColonnaCA(bl.CoeffTaglioTorsioneSld, 2) + testoCaso(casiSld[ib][2], "SLD"));
         for (int q = 0; q < 2; ++q) {

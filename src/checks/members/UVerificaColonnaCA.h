@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/contract/UMessaggiVerifica.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checks/members/UConfinamentoColonnaCA.h"
@@ -44,10 +45,10 @@ constexpr int EsitoStaffeNonValide = 12;
 const char* TestoEsitoElementoCA(int codice);
 
 // Outcome codes of the shear blocks (the check-message table).
-constexpr uint8_t CodiceTaglioNonVerificato = 52;   // stirrups too weak
-constexpr uint8_t CodiceBielleSchiacciate = 38;     // the concrete strut crushes
-constexpr uint8_t CodiceTorsioneNonVerificata = 161;
-constexpr uint8_t CodicePassoSottoMinimo = 23;      // the spacing needed is below the smallest allowed
+constexpr uint8_t CodiceTaglioNonVerificato = CodiceVerifica::TaglioNonVerificato; // stirrups too weak
+constexpr uint8_t CodiceBielleSchiacciate = CodiceVerifica::BielleSchiacciate;     // the concrete strut crushes
+constexpr uint8_t CodiceTorsioneNonVerificata = CodiceVerifica::TorsioneNonVerificata;
+constexpr uint8_t CodicePassoSottoMinimo = CodiceVerifica::PassoStaffeSottoMinimo; // the spacing needed is below the smallest allowed
 
 // Tie and stirrup preferences of the storey.
 struct TPrefStaffeCA {

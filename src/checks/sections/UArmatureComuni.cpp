@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "checks/contract/UMessaggiVerifica.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
@@ -534,13 +535,13 @@ bool VerificaDimensioniPilastro(vantor::TNormativa norma, char classe, bool esen
     case TFormaSezione::Rettangolare:
         if (norma == vantor::TNormativa::Eurocodici) {
             if (rapportoBasso(f.B, f.H))
-                codice = 42;
+                codice = CodiceVerifica::RapportoLati;
             if (classe == 'H' && std::min(f.B, f.H) < LatoMin) {
-                codice = 41;
+                codice = CodiceVerifica::DimensioniMinime;
                 ok = false;
             }
         } else if (std::min(f.B, f.H) < LatoMin) {
-            codice = 41;
+            codice = CodiceVerifica::DimensioniMinime;
             ok = false;
         }
         break;
@@ -550,13 +551,13 @@ bool VerificaDimensioniPilastro(vantor::TNormativa norma, char classe, bool esen
         const float h = f.AltezzaTotale(), w = f.LarghezzaTotale();
         if (norma == vantor::TNormativa::Eurocodici) {
             if (rapportoBasso(h, w))
-                codice = 42;
+                codice = CodiceVerifica::RapportoLati;
             if (classe == 'H' && (w < LatoMin || h < LatoMin)) {
-                codice = 41;
+                codice = CodiceVerifica::DimensioniMinime;
                 ok = false;
             }
         } else if (std::min(h, w) < LatoMin) {
-            codice = 41;
+            codice = CodiceVerifica::DimensioniMinime;
             ok = false;
         }
         break;
@@ -569,7 +570,7 @@ bool VerificaDimensioniPilastro(vantor::TNormativa norma, char classe, bool esen
         else if (norma == vantor::TNormativa::Eurocodici)
             applica = classe == 'H';
         if (applica && f.Raggio < rmin) {
-            codice = 41;
+            codice = CodiceVerifica::DimensioniMinime;
             ok = false;
         }
         break;
@@ -591,11 +592,11 @@ bool VerificaDimensioniTrave(vantor::TNormativa norma, char classe, bool sismica
         const float altezza = c == TFormaSezione::Rettangolare ? f.H : f.AltezzaTotale();
         bool ok = true;
         if (f.B < 20) {
-            codice = 20;
+            codice = CodiceVerifica::LarghezzaTrave;
             ok = false;
         }
         if (larghezza / altezza < 0.25f) {
-            codice = 43;
+            codice = CodiceVerifica::RapportoBH;
             ok = false;
         }
         return ok;
@@ -617,9 +618,9 @@ bool VerificaDimensioniTrave(vantor::TNormativa norma, char classe, bool sismica
             break;
         }
         if (h / w > 3.5f)
-            codice = 43;
+            codice = CodiceVerifica::RapportoBH;
         if (w < 20)
-            codice = 20;
+            codice = CodiceVerifica::LarghezzaTrave;
     }
     return true;
 }
@@ -747,7 +748,7 @@ void VerificaSforzoNormaleNormalizzato(vantor::TNormativa norma, char classe, bo
         const float nu = N > 0 && Ac * fcd > 0 ? N / (Ac * fcd) : 0.0f;
         const float rapporto = nu > 0 ? nuLim / nu : 1000.0f;
         if (nu > nuLim)
-            codice = 151;
+            codice = CodiceVerifica::SforzoNormalizzato;
         r = {nuLim, nu, Ac, -N, 0, rapporto};
         return;
     }

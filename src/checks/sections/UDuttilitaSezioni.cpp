@@ -211,7 +211,7 @@ bool VerificaDuttilitaSezionePilastro(const quarnet::TSezioneNew& sez, const TDo
         // not be found) is a failure, and it is kept so that it shows.
         const bool nan1 = std::isnan(e1.Rapporto), nan2 = std::isnan(e2.Rapporto);
         if (nan1 || nan2 || std::min(e1.Rapporto, e2.Rapporto) < 1.0f)
-            r.Codice = 221;
+            r.Codice = CodiceVerifica::Duttilita;
         // In the order the column record and its report keep them: the
         // force, the yield and ultimate curvatures, the capacity, the demand
         // and their ratio.

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "checks/contract/UMessaggiVerifica.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 
 namespace checks {
@@ -87,7 +88,7 @@ struct TDatiVer_DuttilitaPil {
     uint8_t Eseguita = 0;
     float RapportoMin = 0;
     uint8_t Esito = 1;
-    uint8_t Codice = 0; // 221 when a ratio is below 1
+    uint8_t Codice = CodiceVerifica::Ok; // CodiceVerifica::Duttilita when a ratio is below 1
 };
 struct TDomandaDuttilitaPilastro {
     float q01 = 1, T11 = 0, q02 = 1, T12 = 0, TC = 0;

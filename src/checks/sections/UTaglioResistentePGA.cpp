@@ -61,7 +61,7 @@ void VerificaTaglioResistenteConcio(const TConcioDati& c, float& nu, TConcioRis&
     auto riduci = [&]() {
         s -= c.PassoStep;
         if (!(c.PassoStep > 0.0f) || s < c.PassoMin) {
-            codice = CodiceEsitoTaglio(2);
+            codice = CodiceVerifica::SezioneTaglioInsufficiente;
             return false;
         }
         return true;

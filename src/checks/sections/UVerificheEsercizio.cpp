@@ -115,11 +115,11 @@ int TensioniSezioneFessurata(const std::vector<vantor::TVetPointD>& Contorni, in
     }
     TRisultatoPrex r;
     const int e = PREXV0F(cm, ferri, diam, aree, n, N / 10.0, Mx / 10000.0, My / 10000.0, 0, 0.5, r);
-    if (e != 0)
+    if (e != EsitoSezioneOk)
         return e;
     SigmaC = r.SigmaC / 10.0;
     SigmaS = r.SigmaS / 10.0;
-    return 0;
+    return EsitoSezioneOk;
 }
 
 int VerificaTensioniEsercizioSezioneComposta(
@@ -137,10 +137,10 @@ int VerificaTensioniEsercizioSezioneComposta(
         contorni.push_back(p);
     const int e = TensioniSezioneFessurata(contorni, NumFerri, N, Mx, My, PuntiFerri, DiamFerri,
                                            AreeFerri, n, SigmaC, SigmaS);
-    if (e != 0)
+    if (e != EsitoSezioneOk)
         return e;
     EsitoTensioni(SigmaC, SigmaS, LimiteCls, LimiteAcciaio, CoeffSicurezza, Verificato);
-    return 0;
+    return EsitoSezioneOk;
 }
 
 int VerificaTensioniEsercizioSezione(char Forma, int NumFerri, const vantor::TVetPointD& PuntiFerri,
@@ -206,7 +206,7 @@ int StatoSezione(uint8_t Modo, const vantor::TVetPointD& contorno, const vantor:
     TRisultatoPrex r;
     const int e = Solleciti({contorno}, static_cast<int>(PuntiFerri.size()), PuntiFerri, AreeFerri, N,
                             M1, M2, n, Modo == ModoFessurata, r);
-    if (e != 0)
+    if (e != EsitoSezioneOk)
         return s.Esito = e;
     s.Asse1 = r.Asse1;
     s.Asse2 = r.Asse2;
@@ -222,7 +222,7 @@ int StatoSezione(uint8_t Modo, const vantor::TVetPointD& contorno, const vantor:
     for (std::size_t i = 0; i < PuntiFerri.size(); ++i)
         if (s.SigmaFerri[i] < 0)
             s.FerriTesi.push_back(PuntiFerri[i]);
-    return 0;
+    return EsitoSezioneOk;
 }
 
 } // namespace
@@ -344,7 +344,7 @@ int SezioneFessurataRettangolare(uint8_t Modo, const TVettS& Dimensioni,
     s.Contorno = c;
     const double M = std::hypot(M1, M2);
     if (!(M > 0))
-        return 0;
+        return EsitoSezioneOk;
     // Compressed side towards (M2, M1), on the left of the axis direction.
     const double ang = std::atan2(-M2, M1);
     vantor::TPointD P;
@@ -391,7 +391,7 @@ int SezioneFessurataRettangolare(uint8_t Modo, const TVettS& Dimensioni,
     const auto T = TagliaPoligonoRettaOpposto(c, s.Asse1, s.Asse2);
     if (T.size() >= 3)
         s.ParteTesa.push_back(T);
-    return 0;
+    return EsitoSezioneOk;
 }
 
 double DiametroEquivalente(const TVettS& Diametri)
@@ -604,7 +604,7 @@ int AperturaFessureSezione(const TVettS& Dimensioni, const TVettS& DiamFerri, ch
 {
     w = 0.0;
     if (std::fabs(NEd) <= 1 && std::fabs(M1) <= 1 && std::fabs(M2) <= 1)
-        return 0;
+        return EsitoSezioneOk;
     const double Ec = Mat.Ec / 10.0, fctm = Mat.fctm / 10.0;
     if (!(Ec > 0) || !(fctm > 0) || !(dati.Es > 0))
         return EsitoSezioneMaterialeNonValido;
@@ -615,17 +615,17 @@ int AperturaFessureSezione(const TVettS& Dimensioni, const TVettS& DiamFerri, ch
     TStatoSezione s1, s2;
     int e = SezioneFessurataPoligoni(ModoNonFessurata, Dimensioni, Forma, PuntiFerri, AreeFerri, NEd, M1,
                                      M2, n, s1);
-    if (e != 0)
+    if (e != EsitoSezioneOk)
         return e;
     if (s1.SigmaCtMax < fctm / 1.2)
-        return 0;
+        return EsitoSezioneOk;
     e = SezioneFessurataPoligoni(ModoFessurata, Dimensioni, Forma, PuntiFerri, AreeFerri, NEd, M1, M2,
                                  n, s2);
-    if (e != 0)
+    if (e != EsitoSezioneOk)
         return e;
     const TTesi t = FerriTesi(s2, PuntiFerri, AreeFerri, DiamFerri, cop, dati.DiamStaffa);
     if (!t.ok)
-        return 0;
+        return EsitoSezioneOk;
     const auto contorno = s2.Contorno;
     const double fiEq = DiametroEquivalente(t.diam);
     s2.FerriDistanziati = BarreDistanziate(s2.FerriTesi, 5.0 * (cop + dati.DiamStaffa + fiEq / 2.0));
@@ -635,7 +635,7 @@ int AperturaFessureSezione(const TVettS& Dimensioni, const TVettS& DiamFerri, ch
                             ? AreaQuadrati(s2, contorno, t.semilati)
                             : AreaFascia(s2, contorno, t.xc, t.yc, t.ang, 0.0, false, FondoMassimo(s2, h, hMenoX));
     if (!(Aeff > 0))
-        return 0;
+        return EsitoSezioneOk;
     const double rho = t.As / Aeff;
     double fiMedio = 0;
     for (float d : t.diam)
@@ -649,7 +649,7 @@ int AperturaFessureSezione(const TVettS& Dimensioni, const TVettS& DiamFerri, ch
     if (AperturaPerNorma(dati, s2.SigmaSMax, SigmaSr, rho, fiEq, fiMedio, cop, Ec, fctm, hMenoX,
                          s2.FerriDistanziati, ww))
         w = ww;
-    return 0;
+    return EsitoSezioneOk;
 }
 
 int VerificaFessurazioneSezione(const TVettS& Dimensioni, const TVettS& DiamFerri, vantor::TNormativa Normativa,
@@ -678,11 +678,11 @@ int VerificaFessurazioneSezione(const TVettS& Dimensioni, const TVettS& DiamFerr
     const vantor::TVetPointD punti(PuntiFerri.begin(), PuntiFerri.begin() + NumFerri);
     const int e = AperturaFessureSezione(Dimensioni, DiamFerri, Forma, dati, NEd, M1, M2, Mat, punti,
                                          AreeFerri, w);
-    if (e != 0)
+    if (e != EsitoSezioneOk)
         return e;
     CoeffSicurezza = std::fabs(w) <= 0.001 ? 100000.0f : static_cast<float>(std::fabs(wLim / w));
     Verificato = std::fabs(wLim) < std::fabs(w) ? 0 : 1;
-    return 0;
+    return EsitoSezioneOk;
 }
 
 int AperturaFessureSezioneRettangolare(const TVettS& Dimensioni, const TVettS& DiamFerri,
@@ -693,7 +693,7 @@ int AperturaFessureSezioneRettangolare(const TVettS& Dimensioni, const TVettS& D
 {
     w = 0.0;
     if (std::fabs(NEd) <= 1 && std::fabs(M1) <= 1 && std::fabs(M2) <= 1)
-        return 0;
+        return EsitoSezioneOk;
     if (Dimensioni.size() < 3)
         return EsitoSezioneSenzaArea;
     const double Ec = Mat.Ec / 10.0, fctm = Mat.fctm / 10.0, fct3 = Mat.fctk005 / 10.0;
@@ -706,18 +706,18 @@ int AperturaFessureSezioneRettangolare(const TVettS& Dimensioni, const TVettS& D
     // Cracking moments of the gross rectangle with the third tensile value.
     const double Mcr1 = fct3 * B * H * H / 6.0, Mcr2 = fct3 * H * B * B / 6.0;
     if (std::fabs(M1) <= Mcr1 && std::fabs(M2) <= Mcr2)
-        return 0;
+        return EsitoSezioneOk;
     const double n = dati.Es / Ec;
     TStatoSezione s1, s2;
     int e = SezioneFessurataRettangolare(ModoNonFessurata, Dimensioni, PuntiFerri, AreeFerri, N, M1, M2,
                                          n, s1);
     if (e == 0)
         e = SezioneFessurataRettangolare(ModoFessurata, Dimensioni, PuntiFerri, AreeFerri, N, M1, M2, n, s2);
-    if (e != 0)
+    if (e != EsitoSezioneOk)
         return e;
     const TTesi t = FerriTesi(s2, PuntiFerri, AreeFerri, DiamFerri, cop, dati.DiamStaffa);
     if (!t.ok)
-        return 0;
+        return EsitoSezioneOk;
     double fiMedio = 0;
     for (float d : t.diam)
         fiMedio += d;
@@ -733,7 +733,7 @@ int AperturaFessureSezioneRettangolare(const TVettS& Dimensioni, const TVettS& D
     ProfonditaSezione(s2, t.ang, h, hMenoX);
     const double Aeff = AreaFascia(s2, s2.Contorno, t.xc, t.yc, t.ang, fondo, true, FondoMassimo(s2, h, hMenoX));
     if (!(Aeff > 0))
-        return 0;
+        return EsitoSezioneOk;
     const double rho = t.As / Aeff;
     const double fiEq = DiametroEquivalente(t.diam);
     s2.FerriDistanziati = BarreDistanziate(s2.FerriTesi, 5.0 * (cop + dati.DiamStaffa + fiEq / 2.0));
@@ -741,7 +741,7 @@ int AperturaFessureSezioneRettangolare(const TVettS& Dimensioni, const TVettS& D
     double ww = 0;
     if (!AperturaPerNorma(dati, s2.SigmaSMax, SigmaSr, rho, fiEq, fiMedio, cop, Ec, fctm, hMenoX,
                           s2.FerriDistanziati, ww))
-        return 0;
+        return EsitoSezioneOk;
     if ((dati.Normativa == vantor::TNormativa::DM2008 || dati.Normativa == vantor::TNormativa::DM2018) && !SoloMomento && NEd != 0.0) {
         // Correction for the axial force: its own strain over the spacing,
         // on the same terms as the width (clear cover, αe = Es/Ecm, no 1.7).
@@ -755,7 +755,7 @@ int AperturaFessureSezioneRettangolare(const TVettS& Dimensioni, const TVettS& D
         ww = NEd >= 0 ? std::max(0.0, ww - dw) : ww + dw;
     }
     w = ww;
-    return 0;
+    return EsitoSezioneOk;
 }
 
 int VerificaFessurazioneSezioneRettangolare(const TVettS& Dimensioni, const TVettS& DiamFerri,
@@ -782,11 +782,11 @@ int VerificaFessurazioneSezioneRettangolare(const TVettS& Dimensioni, const TVet
     const vantor::TVetPointD punti(PuntiFerri.begin(), PuntiFerri.begin() + NumFerri);
     const int e = AperturaFessureSezioneRettangolare(Dimensioni, DiamFerri, dati, NEd, M1, M2, Mat, punti,
                                                      AreeFerri, SoloMomento, w);
-    if (e != 0)
+    if (e != EsitoSezioneOk)
         return e;
     CoeffSicurezza = std::fabs(w) <= 0.001 ? 100000.0f : static_cast<float>(std::fabs(wLim / w));
     Verificato = std::fabs(wLim) < std::fabs(w) ? 0 : 1;
-    return 0;
+    return EsitoSezioneOk;
 }
 
 TFerri FerriSezioneServizio(const quarnet::TSezioneNew& Sezione)
@@ -843,7 +843,7 @@ int FrecciaElemento(const std::vector<TCampataFreccia>& Campate,
             TStatoSezione s1;
             int e = SezioneFessurataPoligoni(ModoNonFessurata, c.Dimensioni, c.Forma, c.PuntiFerri,
                                              c.AreeFerri, 0.0, M1, M2, dati.n, s1);
-            if (e != 0)
+            if (e != EsitoSezioneOk)
                 return e;
             const double I1 = s1.Inerzia;
             if (!(I1 > 0) || !(s1.DistTesa > 0))
@@ -858,7 +858,7 @@ int FrecciaElemento(const std::vector<TCampataFreccia>& Campate,
                 TStatoSezione s2;
                 e = SezioneFessurataPoligoni(ModoFessurata, c.Dimensioni, c.Forma, c.PuntiFerri,
                                              c.AreeFerri, 0.0, M1, M2, dati.n, s2);
-                if (e != 0)
+                if (e != EsitoSezioneOk)
                     return e;
                 if (!(s2.Inerzia > 0))
                     return EsitoSezioneEquilibrioNonTrovato;
@@ -887,7 +887,7 @@ int FrecciaElemento(const std::vector<TCampataFreccia>& Campate,
             FrecciaMin = v;
         primo = false;
     }
-    return 0;
+    return EsitoSezioneOk;
 }
 
 int VerificaFrecciaCombinazioni(const std::vector<TCampataFreccia>& Campate, const TDatiFreccia& dati,
@@ -899,7 +899,7 @@ int VerificaFrecciaCombinazioni(const std::vector<TCampataFreccia>& Campate, con
     for (const auto& diag : fam.Diagrammi) {
         double fMax, fMin;
         const int e = FrecciaElemento(Campate, diag, dati, fMax, fMin);
-        if (e != 0)
+        if (e != EsitoSezioneOk)
             return e;
         // Only downward deflections govern.
         if (fMax < 1e-4)
@@ -918,8 +918,8 @@ int VerificaFrecciaCombinazioni(const std::vector<TCampataFreccia>& Campate, con
         }
     }
     if (fam.CoeffSicurezza < 1.0)
-        fam.Esito = 14;
-    return 0;
+        fam.Esito = EsitoFrecciaOltreLimite;
+    return EsitoSezioneOk;
 }
 
 int VerificaEsercizioLungoElemento(const std::vector<TCampataFreccia>& Campate,
@@ -932,10 +932,10 @@ int VerificaEsercizioLungoElemento(const std::vector<TCampataFreccia>& Campate,
         if (!Famiglie[f].Attiva)
             continue;
         const int e = VerificaFrecciaCombinazioni(Campate, dati, Famiglie[f]);
-        if (e != 0)
+        if (e != EsitoSezioneOk)
             return e;
     }
-    return 0;
+    return EsitoSezioneOk;
 }
 
 void LimiteAperturaFessure(int Combinazione, int Ambiente, int Armatura, float& Limite)

@@ -154,12 +154,15 @@ struct TCampataFreccia {
     // The bars of the span's check section.
     void AssegnaFerri(const TFerri& Ferri);
 };
+// Outcome of a deflection family beyond its limit (the same code for the
+// three combination families, as the span's record stores it).
+constexpr uint8_t EsitoFrecciaOltreLimite = 14;
 struct TFamigliaFreccia {
     bool Attiva = false;
     double Limite = 0.0;          // mm
     // Per combination, per span: NumConci + 1 moment values (N·mm).
     std::vector<std::vector<TAscissa>> Diagrammi;
-    uint8_t Esito = 0;            // 14 when a deflection exceeds the limit
+    uint8_t Esito = 0;            // EsitoFrecciaOltreLimite when a deflection exceeds the limit
     double CoeffSicurezza = 100000.0;
     double FrecciaMax = 0.0, FrecciaMin = 0.0;
 };

@@ -5,6 +5,8 @@
 #include <limits>
 #include <numbers>
 
+#include "checks/contract/UMessaggiVerifica.h"
+
 namespace checks {
 
 namespace {
@@ -176,7 +178,7 @@ void VerificaSezionePilastroPressoflessioneDeviata(const TInputPilastroDeviata& 
         }
         out.CoeffSicMin = std::min(out.CoeffSicMin, governa);
     }
-    out.Verificata = out.Codici[0] == 0 && out.Codici[1] == 0;
+    out.Verificata = out.Codici[0] == CodiceVerifica::Ok && out.Codici[1] == CodiceVerifica::Ok;
     if (in.MomentiEstremi && nSez > 0) {
         auto& me = out.MomentiEstremi;
         auto& ml = out.MomentiEstremiMinimi;

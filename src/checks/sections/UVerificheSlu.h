@@ -129,8 +129,8 @@ struct TPassoStaffeIn {
 struct TPassoStaffeOut {
     float CriticoDir1 = 0, OrdinarioDir1 = 0, CriticoDir2 = 0, OrdinarioDir2 = 0;
     uint8_t Ok = 1;            // cleared on error, else left as set
-    int32_t Codice = 0;        // 22 on error, else left as set
-    int32_t Confinamento = 0;  // 0 or 173
+    int32_t Codice = 0;        // SezioneTaglioInsufficiente on error, else left as set
+    int32_t Confinamento = 0;  // 0 or PassoStaffeConfinamento
 };
 void PassoStaffeSezione(const TPassoStaffeIn& in, TPassoStaffeOut& out);
 
@@ -179,8 +179,8 @@ void ResistenzeTaglioStaffeSezione(vantor::TNormativa norma, int nb1, int nb2, c
                                    float& nu, uint8_t flagDir2, uint8_t flagDir1, uint8_t dissipativo, char classe,
                                    float alfaCw, float s, float fiW, float fiL, float fyd, float fcd, float fck,
                                    float& VR1, float& VR2, float& c1a, float& c1b, float& c2a, float& c2b);
-// Upper limit 10 τ bw d of the acting shear (τ = fck^(2/3)/28): codes 22 and
-// 24 on failure.
+// Upper limit 10 τ bw d of the acting shear (τ = fck^(2/3)/28): codes
+// SezioneTaglioInsufficiente and TaglioOltreLimite on failure.
 void VerificaLimiteTaglioSezione(float angolo, char forma, const TVettS& dim, float V2, float V1, float fck,
                                  int32_t& codice1, int32_t& codice2, uint8_t& direzione);
 // Zone maxima of the per-segment values A and B and the value of C at the

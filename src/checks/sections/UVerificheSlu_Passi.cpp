@@ -103,7 +103,7 @@ void PassoStaffeTraveNtc(int bracci, vantor::TNormativa norma, uint8_t zonaCriti
     critico = sc;
     ordinario = so;
     if (smin > so || smin > sc) {
-        codice = CodiceEsitoTaglio(2);
+        codice = CodiceVerifica::SezioneTaglioInsufficiente;
         ok = 0;
     }
 }
@@ -117,7 +117,7 @@ void PassoStaffeConfinamentoNtc2008(int regione, char classe, float bst, float f
     const double richiesto = k * fcd * bst / fyd;
     for (int i = 0; i < MaxPassiRicerca && !(Asw / passo >= richiesto); ++i) {
         if (passo - 1.0f < smin) {
-            esito = 173;
+            esito = CodiceVerifica::PassoStaffeConfinamento;
             return;
         }
         passo -= 1.0f;
@@ -193,7 +193,7 @@ void PassoStaffeSezione(const TPassoStaffeIn& in, TPassoStaffeOut& out)
                 out.CriticoDir1 = out.CriticoDir2 = sc;
                 out.OrdinarioDir1 = out.OrdinarioDir2 = so;
                 if (so < in.PassoMin || sc < in.PassoMin) {
-                    out.Codice = CodiceEsitoTaglio(2);
+                    out.Codice = CodiceVerifica::SezioneTaglioInsufficiente;
                     out.Ok = 0;
                     return;
                 }

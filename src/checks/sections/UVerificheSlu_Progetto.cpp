@@ -8,6 +8,7 @@
 
 #include "checks/sections/UTaglioResistentePGA.h"
 #include "checks/sections/UVerificheSlu.h"
+#include "checks/sections/UVerificheSLU2.h"
 #include "checks/sections/UVerificheSlu_Interno.h"
 #include "platform/vantor/Errori.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
@@ -96,7 +97,7 @@ struct TProgetto {
                                         in.ParametriNazionali.k1, out.VerificaDirezione1, out.VerificaDirezione2, vmin);
     }
 
-    // The zones of a pass; false when the pass ends early (code 22).
+    // The zones of a pass; false when the pass ends early (SezioneTaglioInsufficiente).
     bool ZonePassata()
     {
         const float sm = centrale;
@@ -119,7 +120,7 @@ struct TProgetto {
             } else {
                 for (float v : s)
                     if (v < in.PassoMin) {
-                        out.CodiceErrore = CodiceEsitoTaglio(2);
+                        out.CodiceErrore = CodiceVerifica::SezioneTaglioInsufficiente;
                         out.ProgettoCompleto = 0;
                         out.DiametroProgetto += 2.0f;
                         return false;
@@ -223,16 +224,17 @@ struct TProgetto {
                 uint8_t dir = 0;
                 VerificaLimiteTaglioSezione(angolo, forma, dim, static_cast<float>(V2), static_cast<float>(V1),
                                             in.ResistenzaLimite, primo, out.CodiceErrore, dir);
-                if (out.CodiceErrore == 24 || out.CodiceErrore == 22)
+                if (out.CodiceErrore == CodiceVerifica::TaglioOltreLimite ||
+                    out.CodiceErrore == CodiceVerifica::SezioneTaglioInsufficiente)
                     return false;
             }
             VerificaBielleCompresse45(in.Norma, forma, in.ParametriNazionali.NuDato, static_cast<float>(V1),
                                       static_cast<float>(V2), in.fcd, in.fck, in.DiametroStaffe, in.DiametroLong, dim,
                                       out.CodiceErrore, nu);
-            if (!colonna && out.CodiceErrore == 22)
+            if (!colonna && out.CodiceErrore == CodiceVerifica::SezioneTaglioInsufficiente)
                 return false;
             Necessita(static_cast<float>(Vtest), static_cast<float>(N), out.DiametroProgetto);
-            if (!colonna && out.CodiceErrore == 22)
+            if (!colonna && out.CodiceErrore == CodiceVerifica::SezioneTaglioInsufficiente)
                 return false;
             if (T > out.TorsioneMax) {
                 out.TorsioneMax = static_cast<float>(T);
@@ -256,7 +258,7 @@ struct TProgetto {
                     out.MatPassiConci3[0][j] = out.MatPassiConci2[0][j];
                 else if (o.OrdinarioDir1 < centrale)
                     centrale = o.OrdinarioDir1;
-                if (out.CodiceErrore == 22)
+                if (out.CodiceErrore == CodiceVerifica::SezioneTaglioInsufficiente)
                     return false;
                 float l2 = 0, l1 = 0;
                 LunghezzeZoneCriticheSezione(in.Norma, in.TipoElemento, in.CodiceDuttilita, forma, dim,
@@ -270,7 +272,7 @@ struct TProgetto {
                 continue;
             }
             if (variantA && out.MatPassiConci2[0][j] < in.PassoMin) {
-                out.CodiceErrore = 23;
+                out.CodiceErrore = CodiceVerifica::PassoStaffeSottoMinimo;
                 return false;
             }
             out.VerificaDirezione2 = in.Direzione2Travi;
@@ -456,14 +458,14 @@ struct TProgetto {
         if (in.PartenzaPassoMax == 0)
             for (std::size_t z = 0; z < out.PassiZone.size() && z < copiaPassi.size(); ++z)
                 if (out.PassiZone[z] > copiaPassi[z])
-                    out.CodiceErrore = 149;
+                    out.CodiceErrore = CodiceVerifica::PassoStaffeMinimoUtente;
         const auto& f = out.Zone;
         CodiciEsitoDaCoefficienti(f.CoeffZone1, f.CoeffZone2, f.CoeffZone3, f.CoeffZone4, f.CoeffZone5, f.CoeffZone6, out.CodiceErrore,
                                   out.CodiceTorsione, out.CodiceInterazione, out.CodiceCiclico);
-        if (out.CodiceErrore == 0)
+        if (out.CodiceErrore == CodiceVerifica::Ok)
             for (const auto& riga : codici)
-                if (std::find(riga.begin(), riga.end(), 173) != riga.end())
-                    out.CodiceErrore = 173;
+                if (std::find(riga.begin(), riga.end(), CodiceVerifica::PassoStaffeConfinamento) != riga.end())
+                    out.CodiceErrore = CodiceVerifica::PassoStaffeConfinamento;
         if (in.AccorpaConci == 1)
             Accorpa(out, in.Norma, in.EseguiVerificaTaglioTorsione, in.FlagTorsione, in.FlagAccorpa);
         Chiudi();
@@ -623,7 +625,7 @@ void ProgettaStaffeTaglioTorsione(const TProgettoStaffeIn& in, TProgettoStaffeOu
     if (pr.L <= 30.0f) {
         out.Staffe.nStaffeSezione = 0;
         out.CodiceErrore = 0;
-        out.CodiceLunghezza = 39;
+        out.CodiceLunghezza = CodiceVerifica::TaglioElementoCorto;
         return;
     }
     pr.n = in.NumConci;
@@ -638,7 +640,7 @@ void ProgettaStaffeTaglioTorsione(const TProgettoStaffeIn& in, TProgettoStaffeOu
                         in.DiametroStaffe > 0.0f && in.Azioni.size() >= static_cast<std::size_t>(in.NumAste);
     if (!datiOk) {
         out.Staffe.nStaffeSezione = 0;
-        out.CodiceErrore = 7;
+        out.CodiceErrore = CodiceDatiNonCorretti;
         return;
     }
     TAzioniPunti scarto;
@@ -845,12 +847,12 @@ void VerificaTaglioTorsioneConci(const TTaglioTorsioneConciIn& in, TTaglioTorsio
         for (std::size_t z = 0; z < sld.CoeffZone1.size(); ++z) {
             if (RapportoInsufficiente(sld.CoeffZone1[z]) ||
                 (z < sld.CoeffZone2.size() && RapportoInsufficiente(sld.CoeffZone2[z])))
-                out.CodiceTaglioSld = 52;
+                out.CodiceTaglioSld = CodiceVerifica::TaglioNonVerificato;
             if (z < sld.CoeffZone3.size() && RapportoInsufficiente(sld.CoeffZone3[z]))
-                out.CodiceTorsioneSld = 161;
+                out.CodiceTorsioneSld = CodiceVerifica::TorsioneNonVerificata;
             if ((z < sld.CoeffZone5.size() && RapportoInsufficiente(sld.CoeffZone5[z])) ||
                 (z < sld.CoeffZone6.size() && RapportoInsufficiente(sld.CoeffZone6[z])))
-                out.CodiceCiclicoSld = 222;
+                out.CodiceCiclicoSld = CodiceVerifica::TaglioCiclico;
         }
     }
     if (!secondo) {

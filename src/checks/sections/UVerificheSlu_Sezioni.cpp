@@ -329,7 +329,7 @@ void VerificaMinimoDueValori(int32_t& codice, float tauc0, float tauc1, float ta
 {
     codice = 0;
     if (!(tauc1 >= tau1 && tauc1 >= tau2))
-        codice = 28;
+        codice = CodiceVerifica::TensioneTangenzialeAmmissibile;
 }
 
 void EstraiAzioniAssolute(int n, const TVettI& conteggi, const TAzioni& azioni, TMatS& N, TMatS& V1, TMatS& V2)

@@ -248,14 +248,14 @@ void VerificaStaffeConfinamento(uint8_t altaDuttilita, char forma, int bracciA, 
     // spacing): the check is not satisfied, and no value is made up.
     if (!(m.d1 > 0.0) || !(m.d3 > 0.0) || !(m.d2 > 0.0) || !(m.d4 > 0.0) || !(fcd > 0.0f) || !(fyd > 0.0f) ||
         !(Es > 0.0f) || !(s0 > 0.0f) || !(fiW > 0.0f)) {
-        ris.Codice = 221;
+        ris.Codice = CodiceVerifica::Duttilita;
         return;
     }
     float p = 0, Ak = 0, uk = 0, A = 0, u = 0, Lst = 0;
     GeometriaTorsioneSezione(forma, dim, p, Ak, uk, A, u);
     LunghezzaStaffeSezione(forma, dim, bracciA, bracciB, Lst);
     if (!(Ak > 0.0f) || !(A > 0.0f)) {
-        ris.Codice = 221;
+        ris.Codice = CodiceVerifica::Duttilita;
         return;
     }
     auto mu = [](double T1, double TC, double q0) {
@@ -316,7 +316,7 @@ void VerificaStaffeConfinamento(uint8_t altaDuttilita, char forma, int bracciA, 
     ris.Richiesto = static_cast<float>(richiesto);
     ris.Rapporto = static_cast<float>(std::fabs((alfa * omega - std::min(0.0, richiesto)) / richiesto));
     ris.Soddisfatta = soddisfatta ? 1 : 0;
-    ris.Codice = soddisfatta ? 0 : 221;
+    ris.Codice = soddisfatta ? CodiceVerifica::Ok : CodiceVerifica::Duttilita;
 }
 
 } // namespace checks

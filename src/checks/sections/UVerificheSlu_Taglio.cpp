@@ -149,7 +149,7 @@ void VerificaLimiteTaglioSezione(float angolo, char forma, const TVettS& dim, fl
             break;
         }
         if (V1 > 10.0 * tau * bw * d) {
-            codice2 = 22;
+            codice2 = CodiceVerifica::SezioneTaglioInsufficiente;
             direzione = 0;
             return;
         }
@@ -178,8 +178,8 @@ void VerificaLimiteTaglioSezione(float angolo, char forma, const TVettS& dim, fl
             break;
         }
         if (V2 > 10.0 * tau * bw * d) {
-            codice2 = 24;
-            codice1 = 22;
+            codice2 = CodiceVerifica::TaglioOltreLimite;
+            codice1 = CodiceVerifica::SezioneTaglioInsufficiente;
             direzione = 1;
         }
     }

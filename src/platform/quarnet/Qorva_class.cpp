@@ -284,7 +284,7 @@ void TQORVA_Cl::Design_TIMBER(bool flessione, bool taglio, TQORVA_Result_Verific
     const double b = sez_.b(), h = sez_.h(), L = lunghezza_;
     if (!(b > 0 && h > 0) || mat_.fmk <= 0 || mat_.fc0k <= 0 || mat_.fvk <= 0 || mat_.E005 <= 0 || NumSezioni() == 0) {
         out.SetCompletata(false);
-        out.SetEsito(3);
+        out.SetEsito(EsitoQorvaDatiNonValidi);
         return;
     }
     const double gM = GammaM();
@@ -429,7 +429,7 @@ void TQORVA_Cl::Design_TIMBER(bool flessione, bool taglio, TQORVA_Result_Verific
     out.Set<float>(O::RapportoDeformabilita, float(rDe));
     const bool superata = rFl <= 1 && rTa <= 1 && rSt <= 1 && rDe <= 1;
     out.SetCompletata(true);
-    out.SetEsito(superata ? 0 : 2);
+    out.SetEsito(superata ? EsitoQorvaSuperata : EsitoQorvaNonSuperata);
     if (relazione) {
         // Report range: cells of 12 bytes (maximum, minimum, count) for
         // bending, shear, stability and deflection.

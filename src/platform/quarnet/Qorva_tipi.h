@@ -56,6 +56,16 @@ using WdT_MatWood = vantor::TImmagineByte<184>;      // timber material
 using TQORVA_ListaSez = vantor::TImmagineByte<260>;  // section list of the check
 using TQORVA_DEF = vantor::TImmagineByte<217>;       // deflection data
 
+// Outcome words of the timber member check: the engine's own (passed, failed,
+// data it cannot check); the members' check writes its message codes over
+// them, of which 0 and 1 still mean passed.
+enum TEsitoQorva : int32_t {
+    EsitoQorvaSuperata = 0,
+    EsitoQorvaUltimoSuperato = 1,
+    EsitoQorvaNonSuperata = 2,
+    EsitoQorvaDatiNonValidi = 3,
+};
+
 // Output of the timber member check.
 struct TQORVA_Result_Verifiche : vantor::TImmagineByte<1608> {
     static constexpr std::size_t OffFlessione = 0;
@@ -70,7 +80,7 @@ struct TQORVA_Result_Verifiche : vantor::TImmagineByte<1608> {
     int32_t Esito() const { return Get<int32_t>(OffEsito); }
     void SetEsito(int32_t v) { Set<int32_t>(OffEsito, v); }
     // Passed: the check completed and its outcome word is at most 1.
-    bool Superata() const { return Completata() && Esito() <= 1; }
+    bool Superata() const { return Completata() && Esito() <= EsitoQorvaUltimoSuperato; }
 };
 
 // Report range data of the timber check.
