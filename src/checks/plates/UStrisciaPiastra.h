@@ -1,0 +1,119 @@
+#pragma once
+// One design strip of a plate, 100 cm wide and as deep as the plate, with
+// the same bar row near each face: the norm's limits of its bars, the bars
+// laid across it, its bending and shear checks, and its service stresses
+// and crack width in the form the older Italian rules and the first
+// Eurocode give them (the crack spacing srm = 50 + 0.25·k1·k2·φ/ρr and the
+// width wk = 1.7·εsm·srm).
+//
+// Units as the rest of the plate checks: daN and cm, moments per metre of
+// strip in daN·cm/m, stresses in daN/cm², diameters in mm, crack widths
+// in mm.
+#include <vector>
+
+#include "platform/quarnet/Ucalcoloslu2.h"
+#include "platform/vantor/Strutture.h"
+
+namespace checks {
+
+// The least and greatest area of one face of a strip b × h with its bars
+// at depth d (cm²). `platea` the plate is a raft, `elastico` its design is
+// kept elastic, `trascura` the norm's prescriptions are ignored.
+struct TLimitiArmaturaPiastra {
+    double AreaMin = 0, AreaMax = 0;
+};
+TLimitiArmaturaPiastra LimitiArmaturaPiastra(vantor::TNormativa norma, bool platea, bool elastico, bool trascura,
+                                             double fyk, double fctm, double d, double h, double b);
+
+// The least and greatest spacing (cm) of bars of diameter `fi` in a plate
+// `h` thick: never closer than max(2φ, φ + 2 cm), nor, below the user's
+// greatest diameter `fiTonMax`, than the user's least spacing; never wider
+// than the user's greatest, 2h and 35 cm (25 cm under the Eurocode rules).
+struct TLimitiInterasseBarre {
+    double InterasseMin = 0, InterasseMax = 0;
+};
+TLimitiInterasseBarre LimitiInterasseBarre(vantor::TNormativa norma, int fi, int fiTonMax, bool trascura,
+                                           double interaxMaxUtente, double interaxMinUtente, double h);
+
+// The bars of a strip of width `larghezza`: diameter `fi` at `interasse`,
+// their axes `fi`/20 inside the layer of diameter `fiAltro` that lies
+// outside them, itself `copriferro` from the face. When the width holds a
+// whole number of spacings the two end bars lie on the strip's edges and
+// are shared with the next strips: each counts half (half the area, a
+// diameter of φ/√2).
+struct TBarreStriscia {
+    quarnet::TSezioneNew Sezione; // the strip's rectangle with both rows
+    double AreaFaccia = 0;        // bars of one face (cm²)
+    int BarreFaccia = 0;
+    double a = 0;                 // distance of the bar axes from each face (cm)
+};
+TBarreStriscia DisponiBarreStriscia(int fi, int fiAltro, double interasse, double copriferro, double h,
+                                    double larghezza = 100);
+
+// The strip's bending at the ultimate limit state with no axial force
+// (parabola-rectangle concrete, bars elastic then hardening by `k` to
+// `EpsUd`), or, for a raft whose design is kept elastic, against the
+// moment at which the first bar yields.
+struct TMaterialiStriscia {
+    double fcd = 0, fyd = 0, Es = 2.0e6;
+    double k = 1, EpsUd = 0.01;          // hardening ratio and ultimate steel strain
+    double EpsC2 = 0.002, EpsCu = 0.0035;
+};
+struct TFlessioneStrisciaSlu {
+    double CoeffSic = 0, MRes = 0;
+    uint8_t Campo = 0;
+    double EpsCls = 0, EpsAcciaio = 0; // per mille
+    bool Verificata = false;
+};
+TFlessioneStrisciaSlu VerificaFlessioneStriscia(bool platea, bool elastico, const quarnet::TSezioneNew& sez,
+                                                const TMaterialiStriscia& mat, double M);
+// Given bars φ at `interasse`, `copriferro` to their surface: the check of
+// VerificaFlessioneStriscia with no hardening and εud = 1 %.
+TFlessioneStrisciaSlu VerificaFlessioneBarreDate(int fi, double interasse, double copriferro, double h,
+                                                 const TMaterialiStriscia& mat, double M);
+
+// Shear of a strip without shear bars: the concrete's resistance VRd1 and
+// the crushing of the struts VRd2 (daN per metre of strip).
+struct TTaglioStriscia {
+    double VRd1 = 0, VRd2 = 0;
+    bool Necessaria = false; // V beyond the concrete: the strip needs links
+    bool Verificata = false; // V within the crushing resistance
+};
+TTaglioStriscia VerificaTaglioStriscia(vantor::TNormativa norma, double fcd, double fck, double As, double h,
+                                       double d, double b, double V);
+
+// The stress record of a strip under one service combination, and its
+// crack record (in the order the plate's result file keeps them).
+struct TTensioniEsercStriscia {
+    double MomEsercizio = 0;
+    double SigmaLimCls = 0, SigmaCls = 0, CoeffSicCls = 0;
+    double SigmaLimArm = 0, SigmaArm = 0, CoeffSicArm = 0; // steel in tension negative
+    bool Verificata = false;
+};
+struct TFessurazioneStriscia {
+    double MomEsercizio = 0, MomFessurazione = 0;
+    double AperturaLimite = 0, AperturaFessure = 0, CoeffSicFessure = 0;
+    bool Verificata = false;
+};
+
+// The cracked strip (concrete in tension neglected): bars `As1` at `R`
+// from the compressed face and `As` at `P` from the stretched one, in a
+// section b × H, modular ratio n. Stresses of |M|; each ratio is the limit
+// over the stress, at most 100; both 100 under a moment of at most 1.
+TTensioniEsercStriscia VerificaTensioniEsercizio(double M, double R, double P, double As1, double As, double n,
+                                                 double H, double b, double limiteCls, double limiteArm);
+// The crack width of the strip under M (its sign: positive stretches the
+// face of `As`): none below the cracking moment of the section with the
+// concrete in tension at half its stiffness; `aderenza` 1 ribbed bars.
+TFessurazioneStriscia CalcolaAperturaFessure(int aderenza, double wLim, double M, double fi, double H, double b,
+                                             double R, double P, double As1, double As, double n, double Es,
+                                             double Ec, double fck);
+// The same checks of a zone of the plate by its reinforcement ratio ρ at
+// both faces (area ρ·b·H each): the stresses with the bars at `a` from the
+// faces, the cracks with the rows at the faces and bars of 12 mm.
+TTensioniEsercStriscia VerificaTensioniEsercizioBlocco(double M, double rho, double a, double n, double H, double b,
+                                                       double limiteCls, double limiteArm);
+TFessurazioneStriscia CalcolaAperturaFessureBlocco(int aderenza, double wLim, double M, double rho, double H,
+                                                   double b, double n, double Es, double Ec, double fck);
+
+} // namespace checks
