@@ -273,14 +273,20 @@ public:
     // the solid bands C (A's end) and D (the other); the block rows
     // between them, `travetto` narrower than the spacing, stopped at C and
     // D, on alternate rows at the semi-solid bands E and F (measured from
-    // the support). All on "Pignatte".
+    // the support). With `nervature` (the slabs, not the balconies) the
+    // rows break at the transverse ribs: one a 5 m of joist span between
+    // the solid bands (none below 5 m), evenly spaced and symmetric about
+    // the panel's middle, as wide as a joist. All on "Pignatte".
     void DisegnaPignatte(const TVetPointS& contorno, const TPointS& A, double d, double interasse,
-                                 double travetto, double C, double D, double E, double F);
+                                 double travetto, double C, double D, double E, double F, bool nervature = false);
     // The cast block floor (kind 0): every row of blocks between its 11 cm
     // joists at 60 as one strip, clipped to the outline, its ends cut at
     // the solid bands C (A's end) and D, on alternate rows at the semi-
     // solid bands E and F; the rows laid from the joist axis A-B (one joist
-    // on it) outwards on both sides. On "Pignatte".
+    // on it) outwards on both sides; the two edges of each transverse rib
+    // (one a 5 m of the panel's length along the joists, evenly spaced
+    // about its middle, a joist wide) drawn across every strip. On
+    // "Pignatte".
     void DisegnaFascePignatte(const TVetPointS& contorno, const TPointS& A, double d, double C, double D, double E,
                               double F);
     // A floor without blocks (kinds 2, 5-8, 10, 11, 13): the direction

@@ -428,14 +428,15 @@ TEST(CarpenterieSchemi, FasceDelSolaioGettato)
     c.NomeFileTmp = f.d / "solai";
     c.PianoCorrente = 1;
     ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
-    std::vector<TRiquadro> righe;
+    std::vector<TRiquadro> righe, nervature;
     for (const auto& q : c.DXFReader1.Disegno().entita)
         if (q.layer == "Pignatte") {
-            ASSERT_TRUE(q.tipo == DxfTipo::Polilinea && q.chiusa);
+            // The rows, and the edges of the transverse rib across them.
+            ASSERT_TRUE((q.tipo == DxfTipo::Polilinea && q.chiusa) || q.tipo == DxfTipo::Linea);
             TRiquadro r;
             for (const auto& v : q.punti)
                 r.Aggiungi(v.X, v.Y);
-            righe.push_back(r);
+            (q.tipo == DxfTipo::Linea ? nervature : righe).push_back(r);
         }
     std::sort(righe.begin(), righe.end(), [](const TRiquadro& a, const TRiquadro& b) { return a.y0 < b.y0; });
     // Rows of 49 between 11 cm joists from the axis y = 200, clipped at the
@@ -448,6 +449,19 @@ TEST(CarpenterieSchemi, FasceDelSolaioGettato)
         EXPECT_NEAR(righe[k].y1, attese[k][1], 1e-2) << k;
         EXPECT_NEAR(righe[k].x0, attese[k][2], 1e-2) << k;
         EXPECT_NEAR(righe[k].x1, 460, 1e-2) << k;
+    }
+    // The panel is 500 along its joists: one rib on its middle, its two
+    // edges at 244.5 and 255.5 across each of the 8 rows.
+    ASSERT_EQ(nervature.size(), 16u);
+    std::sort(nervature.begin(), nervature.end(), [](const TRiquadro& a, const TRiquadro& b) {
+        return a.x0 != b.x0 ? a.x0 < b.x0 : a.y0 < b.y0;
+    });
+    for (std::size_t k = 0; k < 16; ++k) {
+        const auto& n = nervature[k];
+        EXPECT_NEAR(n.x0, k < 8 ? 244.5 : 255.5, 1e-2) << k;
+        EXPECT_NEAR(n.x1, n.x0, 1e-3) << k;
+        EXPECT_NEAR(n.y0, attese[k % 8][0], 1e-2) << k;
+        EXPECT_NEAR(n.y1, attese[k % 8][1], 1e-2) << k;
     }
     ControllaDxf(c, "_fasce");
 }

@@ -231,6 +231,132 @@ TEST(CarpenterieSolai, TravettiPignatteFasceESimbolo)
     EXPECT_TRUE(esito.ok) << esito.log;
 }
 
+// Reference: riferimenti/carpenterie_nervature.py. Two panels 1100 long
+// along their joists: a 20+4 joist floor (kind 1) whose block rows break
+// at two transverse ribs over the 1030 of span between the solid bands,
+// and a cast block floor (kind 0) whose strips carry the two edges of its
+// two ribs over the panel's 1100.
+TEST(CarpenterieSolai, NervatureTrasversaliOltreICinqueMetri)
+{
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.Cls(1) = vantor2::MaterClsDaClasse(25, 30); });
+    for (const uint8_t genere : {uint8_t{1}, uint8_t{0}}) {
+        nubrel::TTipoSolaio ts;
+        ts.Numero = genere == 1 ? 1 : 2;
+        ts.Solaio.Nome = genere == 1 ? "20+4" : "Gettato 20+4";
+        ts.Solaio.Tipo = genere;
+        ts.Solaio.Spessore = 24;
+        ts.Solaio.SpessoreSoletta = 4;
+        ts.Solaio.Interasse = genere == 1 ? 50 : 60;
+        ts.Solaio.LarghezzaTravetto = genere == 1 ? 10 : 11;
+        m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio.push_back(ts);
+    }
+    m.ImpostaPiano(1, "Piano 1", 300);
+    for (const auto& q : {std::array<float, 2>{0, 0}, {1100, 0}, {1100, 400}, {0, 400}, {1100, 800}, {0, 800}})
+        m.AggiungiFiloFisso(q[0], q[1]);
+    const int s1 = m.InserisciSolaio(m.SolaiMaglie, {1, 2, 3, 4}, 1, 1);
+    const int s2 = m.InserisciSolaio(m.SolaiMaglie, {4, 3, 5, 6}, 1, 2);
+    std::vector<checkdata::TSolaiTraveContinua> r(2);
+    for (int k = 0; k < 2; ++k) {
+        auto& t = r[static_cast<std::size_t>(k)];
+        t.Piano = 1;
+        t.NumSchema = k + 1;
+        t.NumMaterSolaio = static_cast<uint8_t>(k + 1);
+        t.numAppoggi = 2;
+        t.NAste = 1;
+        t.appoggi[1].Filo = k == 0 ? s1 : s2;
+        t.appoggi[1].X = 0, t.appoggi[1].Y = 200.0f + 400.0f * k;
+        t.appoggi[2].X = 1100, t.appoggi[2].Y = 200.0f + 400.0f * k;
+        t.EsitoVerifica = checkdata::EV_OK;
+    }
+    checkdata::TVerificaCampataSolaio v;
+    v.dfp_Sx = 30, v.dfp_Dx = 40, v.dfsp_Sx = 80, v.dfsp_Dx = 0;
+    const fs::path d = AreaSolai("carpenterie_nervature");
+    struct TBaseLavoro {
+        fs::path prima = checkdata::NomeFileTmp();
+        ~TBaseLavoro() { checkdata::ImpostaNomeFileTmp(prima); }
+    } base;
+    checkdata::ImpostaNomeFileTmp(d / "solai");
+    for (auto& t : r) {
+        auto blocco = std::make_unique<checkdata::TBloccoRisultatiSolaio>();
+        const auto voce = checkdata::VoceVerSolaio(v, 2);
+        std::copy(voce.data(), voce.data() + voce.Dimensione, blocco->data());
+        t.Set_Risultati_Stc(*blocco);
+    }
+    checkdata::ScriviFileRecord(d / "solai.SolaiTC", r);
+
+    TCarpenteria c(m);
+    c.NomeFileTmp = d / "solai";
+    c.PianoCorrente = 1;
+    ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    std::vector<std::array<double, 4>> pezzi; // x0, x1, y0, y1 of the kind-1 rows
+    std::vector<std::array<double, 4>> bordi; // x, y0, y1, length of the kind-0 rib edges
+    int travetti = 0, strisce = 0;
+    for (const auto& q : c.DXFReader1.Disegno().entita) {
+        if (q.layer != "Pignatte")
+            continue;
+        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+        for (const auto& w : q.punti)
+            x0 = std::min<double>(x0, w.X), x1 = std::max<double>(x1, w.X), y0 = std::min<double>(y0, w.Y),
+            y1 = std::max<double>(y1, w.Y);
+        if (q.tipo == vantor::DxfTipo::Linea) {
+            EXPECT_NEAR(x0, x1, 1e-3);
+            bordi.push_back({x0, y0, y1, y1 - y0});
+        } else if (q.tipo == vantor::DxfTipo::Polilinea && q.punti.size() == 2)
+            ++travetti;
+        else if (q.tipo == vantor::DxfTipo::Polilinea && y1 <= 400.01)
+            pezzi.push_back({x0, x1, y0, y1});
+        else if (q.tipo == vantor::DxfTipo::Polilinea)
+            ++strisce;
+    }
+    // Kind 1: 9 joists, 8 rows each in 3 pieces; the ribs' gaps at
+    // 373.333-383.333 and 716.667-726.667.
+    EXPECT_EQ(travetti, 9);
+    ASSERT_EQ(pezzi.size(), 24u);
+    std::sort(pezzi.begin(), pezzi.end(), [](const auto& a, const auto& b) {
+        return a[2] != b[2] ? a[2] < b[2] : a[0] < b[0];
+    });
+    for (std::size_t i = 0; i < pezzi.size(); ++i) {
+        const std::size_t riga = i / 3, j = i % 3;
+        const double inizio[3] = {riga % 2 ? 80.0 : 30.0, 383.333, 726.667};
+        const double fine[3] = {373.333, 716.667, 1060};
+        EXPECT_NEAR(pezzi[i][0], inizio[j], 1e-3) << i;
+        EXPECT_NEAR(pezzi[i][1], fine[j], 1e-3) << i;
+        EXPECT_NEAR(pezzi[i][2], 50.0 * static_cast<double>(riga) + 5, 1e-3) << i;
+    }
+    // Kind 0: 8 strips, each crossed by the 4 rib edges at x = 361.167,
+    // 372.167, 727.833, 738.833; full strips 49 across, the two at the
+    // panel's edges 14.5.
+    EXPECT_EQ(strisce, 8);
+    ASSERT_EQ(bordi.size(), 32u);
+    const double xNervature[4] = {361.167, 372.167, 727.833, 738.833};
+    std::map<int, int> perX;
+    int piene = 0, bordo = 0;
+    for (const auto& b : bordi) {
+        for (int k = 0; k < 4; ++k)
+            if (std::abs(b[0] - xNervature[k]) < 5e-4)
+                ++perX[k];
+        EXPECT_GE(b[1], 400 - 1e-3);
+        EXPECT_LE(b[2], 800 + 1e-3);
+        if (std::abs(b[3] - 49) < 1e-3)
+            ++piene;
+        else if (std::abs(b[3] - 14.5) < 1e-3)
+            ++bordo;
+    }
+    EXPECT_EQ(perX, (std::map<int, int>{{0, 8}, {1, 8}, {2, 8}, {3, 8}}));
+    EXPECT_EQ(piene, 24);
+    EXPECT_EQ(bordo, 8);
+
+    c.SalvaDisegnoPiano();
+    const fs::path dxf = d / "nervature.dxf";
+    fs::copy_file(c.NomeFile(), dxf, fs::copy_options::overwrite_existing);
+    const auto esito = controllo_dxf::Controlla(dxf);
+    if (esito.saltato)
+        GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    EXPECT_TRUE(esito.ok) << esito.log;
+}
+
 // Reference: riferimenti/carpenterie_solai.py (the example's storey 1).
 TEST(CarpenterieSolai, PannelliDellEsempio)
 {

@@ -1149,6 +1149,18 @@ TEST(Computi, AcciaioCasiAMano)
     Confronta(d.tabelle, Attese("acciaio"));
     ASSERT_GE(d.paragrafi.size(), 3u);
     EXPECT_NE(d.paragrafi[d.paragrafi.size() - 3].find("tipologie 5 (\"IPE 999\")"), std::string::npos);
+    for (const auto& p : d.paragrafi) EXPECT_EQ(p.find(".UnioniDiForza"), std::string::npos);
+
+    // With the joints of the steel-joint designer in the project the same
+    // tables, and a note that the joints are not in them.
+    { std::ofstream(c.dir / "Archivio.mvq.UnioniDiForza", std::ios::binary) << std::string(4, '\0'); }
+    TContabilita w2;
+    w2.ContabilizzaAcciaio(m);
+    const auto d2 = LeggiContabilita(f);
+    Confronta(d2.tabelle, Attese("acciaio"));
+    ASSERT_EQ(d2.paragrafi.size(), d.paragrafi.size() + 1);
+    EXPECT_NE(d2.paragrafi[d2.paragrafi.size() - 4].find("tipologie 5 (\"IPE 999\")"), std::string::npos);
+    EXPECT_EQ(d2.paragrafi[d2.paragrafi.size() - 3], drawings::quantities::NotaUnioniDiForzaAcciaio);
 }
 
 // Timber walls and slabs by panel type beside a timber column by material

@@ -471,6 +471,7 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
             return;
         Modello().annullaOpTemp();
         drawings::TFormCarpent f(principale_);
+        f.FileHelp = principale_->FileAiuto();
         f.ShowModal(Modello(), archivi_->NomeFileTmp(), principale_->CartellaImpostazioni());
     });
     CollegaAzioniComputi(w, {[this] { return inputGrafico_ ? &Modello() : nullptr; }, [this] { return CalcoloLineareCorrente(); },

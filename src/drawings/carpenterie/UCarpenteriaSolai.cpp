@@ -73,6 +73,22 @@ TPointS Baricentro(const TVetPointS& contorno)
     return {static_cast<float>(xg), static_cast<float>(yg)};
 }
 
+// The centres of the transverse ribs over a joist span W whose middle is
+// at `meta` (along the joists): one rib a 5 m, k = trunc(W / 500), at the
+// spacing W / (k + 1) and symmetric about the middle (a rib on it when k is
+// odd).
+std::vector<double> CentriNervature(double meta, double W)
+{
+    std::vector<double> c;
+    const int k = W > 0 ? static_cast<int>(std::trunc(W / 500.0)) : 0;
+    if (k <= 0)
+        return c;
+    const double PassoNervature = W / (k + 1);
+    for (int j = 1; j <= k; ++j)
+        c.push_back(meta + (j - (k + 1) / 2.0) * PassoNervature);
+    return c;
+}
+
 const char* TestoEsitoStriscia(uint8_t esito)
 {
     switch (esito) {
@@ -141,7 +157,7 @@ void TCarpenteria::DisegnaMarcaQuotaSolaio(const TVetPointS& contorno, double d,
 }
 
 void TCarpenteria::DisegnaPignatte(const TVetPointS& contorno, const TPointS& A, double d, double interasse,
-                                           double travetto, double C, double D, double E, double F)
+                                           double travetto, double C, double D, double E, double F, bool nervature)
 {
     if (!(interasse > 0) || contorno.size() < 3)
         return;
@@ -149,12 +165,18 @@ void TCarpenteria::DisegnaPignatte(const TVetPointS& contorno, const TPointS& A,
     // The panel's own frame: u along the joists from A, v across them.
     const double a = d * PiGrecoSolai / 180, cu = std::cos(a), su = std::sin(a);
     std::vector<std::array<double, 2>> q;
-    double vmin = 1e30, vmax = -1e30;
+    double vmin = 1e30, vmax = -1e30, umin = 1e30, umax = -1e30;
     for (const auto& p : contorno) {
         const double x = p.X - A.X, y = p.Y - A.Y;
         q.push_back({x * cu + y * su, -x * su + y * cu});
         vmin = std::min(vmin, q.back()[1]), vmax = std::max(vmax, q.back()[1]);
+        umin = std::min(umin, q.back()[0]), umax = std::max(umax, q.back()[0]);
     }
+    // The transverse ribs, as wide as a joist (the floor type keeps no
+    // width of its own for them), over the span between the solid bands.
+    const std::vector<double> nervo =
+        nervature ? CentriNervature((umin + umax) / 2, umax - umin - C - D) : std::vector<double>{};
+    const double Rn = travetto;
     auto punto = [&](double u, double v) {
         return TPointS{static_cast<float>(A.X + u * cu - v * su), static_cast<float>(A.Y + u * su + v * cu)};
     };
@@ -186,12 +208,22 @@ void TCarpenteria::DisegnaPignatte(const TVetPointS& contorno, const TPointS& A,
         const double r0 = std::max(a0, b0) + (alterna ? Ea : C), r1 = std::min(a1, b1) - (alterna ? Fa : D);
         if (r1 <= r0)
             continue;
-        const TPointS r[4] = {punto(r0, va), punto(r1, va), punto(r1, vb), punto(r0, vb)};
-        bool dentro = true;
-        for (const auto& c : r)
-            dentro = dentro && DentroPannelloSolaio(contorno, c.X, c.Y);
-        if (dentro)
-            ScriviPolilinea({}, 4, r, 1, liv, 0, 2, 100.0);
+        // The row in pieces between the ribs; a piece shorter than a
+        // centimetre is no block.
+        double da = r0;
+        for (std::size_t j = 0; j <= nervo.size(); ++j) {
+            const double s0 = da, s1 = j < nervo.size() ? std::min(r1, nervo[j] - Rn / 2) : r1;
+            if (j < nervo.size())
+                da = std::max(da, nervo[j] + Rn / 2);
+            if (s1 - s0 < 1)
+                continue;
+            const TPointS r[4] = {punto(s0, va), punto(s1, va), punto(s1, vb), punto(s0, vb)};
+            bool dentro = true;
+            for (const auto& c : r)
+                dentro = dentro && DentroPannelloSolaio(contorno, c.X, c.Y);
+            if (dentro)
+                ScriviPolilinea({}, 4, r, 1, liv, 0, 2, 100.0);
+        }
     }
 }
 
@@ -220,6 +252,27 @@ void TCarpenteria::DisegnaFascePignatte(const TVetPointS& contorno, const TPoint
     }
     // The fixed module of the cast block floor.
     constexpr double Travetto = 11, Riga = 60 - 11;
+    // The transverse ribs over the panel's whole length along the joists,
+    // a joist of the module wide: their two edges across each strip.
+    const std::vector<double> nervo = CentriNervature((umin + umax) / 2, umax - umin);
+    const auto DisegnaNervatureFascia = [&](const vantor::TpoligonoS& f) {
+        for (const double c : nervo)
+            for (const double u : {c - Travetto / 2, c + Travetto / 2}) {
+                double v0 = 1e30, v1 = -1e30;
+                for (int k = 0; k < f.N; ++k) {
+                    double ua = 0, va = 0, ub = 0, vb = 0;
+                    telaio(f.P[k], ua, va), telaio(f.P[(k + 1) % f.N], ub, vb);
+                    if ((ua - u) * (ub - u) > 0 || ua == ub)
+                        continue;
+                    const double v = va + (vb - va) * (u - ua) / (ub - ua);
+                    v0 = std::min(v0, v), v1 = std::max(v1, v);
+                }
+                if (v1 - v0 > 0.01) {
+                    const TPointS p0 = mondo(u, v0), p1 = mondo(u, v1);
+                    ScriviLinea({}, liv, p0.X, p0.Y, p1.X, p1.Y);
+                }
+            }
+    };
     auto quadrilatero = [](const std::array<TPointS, 4>& q) {
         vantor::TpoligonoS r;
         for (const auto& p : q)
@@ -302,6 +355,7 @@ void TCarpenteria::DisegnaFascePignatte(const TVetPointS& contorno, const TPoint
                 ScriviPolilinea({}, striscia[0].N,
                                 std::span<const TPointS>(&striscia[0].P[0], static_cast<std::size_t>(striscia[0].N)),
                                 1, liv, 0, 2, 100.0);
+                DisegnaNervatureFascia(striscia[0]);
             }
         }
     }
@@ -431,7 +485,7 @@ void TCarpenteria::DisegnaSolaiSolette()
                     DisegnaFascePignatte(contorno, A, d, e.dfp_Sx, e.dfp_Dx, e.dfsp_Sx, e.dfsp_Dx);
                 else if (CarpentOpz.Opz.Sol_Pig)
                     DisegnaPignatte(contorno, A, d, tipo->Interasse, tipo->LarghezzaTravetto, e.dfp_Sx,
-                                            e.dfp_Dx, e.dfsp_Sx, e.dfsp_Dx);
+                                            e.dfp_Dx, e.dfsp_Sx, e.dfsp_Dx, true);
                 if (asse)
                     DisegnaAsseSolaio(A, B, d, etichetta);
             } else if (SolaioSenzaPignatte(genere)) {

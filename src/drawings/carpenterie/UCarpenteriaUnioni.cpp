@@ -22,19 +22,27 @@ constexpr double kGradiUdf = 3.14159265358979323846 / 180.0;
 namespace udf {
 constexpr int32_t Versione = 10;
 constexpr std::size_t DopoVersione = 40, Nodo = 386, Asta = 549, Unione = 3487, DatiUnione = 55693;
-// Node: storey, plan position (cm).
-constexpr std::size_t NodoPiano = 2, NodoX = 13, NodoY = 17;
-// Joint: present, its node (1-based), the column's roll (degrees), the
-// joint kind and the index of its design data (0-based).
-constexpr std::size_t UnionePres = 0, UnioneNodo = 3, UnioneRoll = 16, UnioneTipo = 3182, UnioneIndice = 3183;
-// Design data: present, then the designer's record; offsets within it (mm).
-constexpr std::size_t DatiPres = 0, Dati = 1;
+// Offsets within the joint's design data `TDati` (lengths in mm).
 constexpr std::size_t SottoTipo = 21, DiametroBullone = 108, ContornoEsterno = 220, Allargamento = 224,
                       NumBulloni = 24740, Larghezza = 24748, Lunghezza = 24752, Prolungamento = 24796,
                       Bulloni = 24804; // bolt i (1..): x at Bulloni + 8 i, y 4 further
-// The joint kinds of the steel-member family: the designer's kinds 1 to 49.
-constexpr int PrimoTipoAste = 1, UltimoTipoAste = 49;
 } // namespace udf
+
+// The designer's joint kinds, as the file stores them. Kinds 1 to 49 join
+// steel members (family 1); the designer's further groups follow them.
+enum class TEnumUnioni : uint8_t { UNI_none = 0, UNI_UdfTM_01 = 1, UNI_UdfTM_07 = 7, UNI_UdfTM_49 = 49 };
+
+// The family of a joint kind: 0 none, 1 the steel-member joints, 2 and over
+// the designer's other groups (never drawn on the plan).
+int FamigliaUnione(TEnumUnioni k)
+{
+    const auto v = static_cast<uint8_t>(k);
+    if (k == TEnumUnioni::UNI_none)
+        return 0;
+    return v >= static_cast<uint8_t>(TEnumUnioni::UNI_UdfTM_01) && v <= static_cast<uint8_t>(TEnumUnioni::UNI_UdfTM_49)
+               ? 1
+               : 2;
+}
 
 template <class T>
 T LeggiUdf(const std::vector<uint8_t>& b, std::size_t off)
@@ -45,6 +53,44 @@ T LeggiUdf(const std::vector<uint8_t>& b, std::size_t off)
     std::memcpy(&v, b.data() + off, sizeof v);
     return v;
 }
+
+// The fields of the file's records the plan reads, at their offsets.
+// A node: its storey and its plan position (cm).
+struct TUdf_Dati_Nodo {
+    uint8_t Piano = 0;
+    float x = 0, Y = 0;
+    static TUdf_Dati_Nodo Leggi(const std::vector<uint8_t>& b, std::size_t o)
+    {
+        return {LeggiUdf<uint8_t>(b, o + 2), LeggiUdf<float>(b, o + 13), LeggiUdf<float>(b, o + 17)};
+    }
+};
+
+// A joint: present, its node (1-based), the roll of its first column
+// (`Pilastri`, the first of two `TUdf_Dati_DatiAste` entries, degrees), its
+// kind and the index of its design data (0-based).
+struct TUdf_Dati_DatiUnioni {
+    bool Pres = false;
+    int32_t NumNodo = 0;
+    float Roll = 0;
+    TEnumUnioni EnumUnione = TEnumUnioni::UNI_none;
+    int32_t IndUnione = 0;
+    static TUdf_Dati_DatiUnioni Leggi(const std::vector<uint8_t>& b, std::size_t o)
+    {
+        return {LeggiUdf<uint8_t>(b, o) != 0, LeggiUdf<int32_t>(b, o + 3), LeggiUdf<float>(b, o + 16),
+                static_cast<TEnumUnioni>(LeggiUdf<uint8_t>(b, o + 3182)), LeggiUdf<int32_t>(b, o + 3183)};
+    }
+};
+
+// A joint's design data: present, then the designer's record `TDati`,
+// whose fields are read at their offsets from `Dati`.
+struct TUdf_Dati_DatiUnioniUdf {
+    bool Pres = false;
+    std::size_t Dati = 0;
+    static TUdf_Dati_DatiUnioniUdf Leggi(const std::vector<uint8_t>& b, std::size_t o)
+    {
+        return {LeggiUdf<uint8_t>(b, o) != 0, o + 1};
+    }
+};
 
 } // namespace
 
@@ -84,30 +130,27 @@ void TCarpenteria::DisegnaUnioniDiForza()
 
     const std::string liv = Livello(checkdata::GDL_Liv_0);
     for (int32_t j = 0; j < nC; ++j) {
-        const std::size_t u = unioni + static_cast<std::size_t>(j) * udf::Unione;
-        if (b[u + udf::UnionePres] == 0)
+        const auto u = TUdf_Dati_DatiUnioni::Leggi(b, unioni + static_cast<std::size_t>(j) * udf::Unione);
+        if (!u.Pres)
             continue;
-        const int32_t nodo = LeggiUdf<int32_t>(b, u + udf::UnioneNodo);
-        if (nodo < 1 || nodo > nN)
-            vantor::LanciaRangeError(nodo, 1, nN);
-        const std::size_t n = nodi + static_cast<std::size_t>(nodo - 1) * udf::Nodo;
-        const int tipo = b[u + udf::UnioneTipo];
-        if (b[n + udf::NodoPiano] != PianoCorrente || tipo < udf::PrimoTipoAste || tipo > udf::UltimoTipoAste)
+        if (u.NumNodo < 1 || u.NumNodo > nN)
+            vantor::LanciaRangeError(u.NumNodo, 1, nN);
+        const auto n = TUdf_Dati_Nodo::Leggi(b, nodi + static_cast<std::size_t>(u.NumNodo - 1) * udf::Nodo);
+        if (n.Piano != PianoCorrente || FamigliaUnione(u.EnumUnione) != 1)
             continue;
-        const int32_t ind = LeggiUdf<int32_t>(b, u + udf::UnioneIndice);
-        if (ind < 0 || ind >= nU)
-            vantor::LanciaRangeError(ind, 0, nU - 1);
-        const std::size_t r = dati + static_cast<std::size_t>(ind) * udf::DatiUnione;
-        if (b[r + udf::DatiPres] == 0)
+        if (u.IndUnione < 0 || u.IndUnione >= nU)
+            vantor::LanciaRangeError(u.IndUnione, 0, nU - 1);
+        const auto r = TUdf_Dati_DatiUnioniUdf::Leggi(b, dati + static_cast<std::size_t>(u.IndUnione) * udf::DatiUnione);
+        if (!r.Pres)
             continue;
-        const std::size_t t = r + udf::Dati;
+        const std::size_t t = r.Dati;
         const int sotto = b[t + udf::SottoTipo];
         // The base plates: the sub-kinds of the designer's plate joints.
         if (sotto != 2 && sotto != 5)
             continue;
-        const double a = LeggiUdf<float>(b, u + udf::UnioneRoll) - 90.0;
+        const double a = u.Roll - 90.0;
         const double cs = std::cos(a * kGradiUdf), sn = std::sin(a * kGradiUdf);
-        double cx = LeggiUdf<float>(b, n + udf::NodoX), cy = LeggiUdf<float>(b, n + udf::NodoY);
+        double cx = n.x, cy = n.Y;
         // One convention for plate and bolts: local points turned by a and
         // carried to the centre, so the bolts fall inside the plate at any angle.
         const auto inPianta = [&](double x, double y) {

@@ -1806,6 +1806,9 @@ std::optional<double> PesoProfiloCatalogo(const std::string& designazione)
     return std::nullopt;
 }
 
+const char* const NotaUnioniDiForzaAcciaio =
+    "Il progetto contiene le unioni di forza progettate (file \".UnioniDiForza\"): piastre, bulloni, tirafondi e "
+    "saldature delle unioni non sono compresi in questo computo e vanno computati a parte.";
 const char* const NotaContabilitaAcciaio =
     "Travi e pilastri in acciaio e pilastri composti acciaio-calcestruzzo: luce netta dell'asta verificata; peso "
     "unitario dal catalogo dei profili (massa lineare G in kg/m, presa in daN/m; doppio per due profili "
@@ -1983,6 +1986,13 @@ void TContabilita::ContabilizzaAcciaioCorpo(const nubrel::TInputMovra& m)
     if (!mancanti.empty())
         StampaNota("Peso non disponibile (profilo non nel catalogo dei profili): tipologie " + mancanti +
                    "; le loro aste non sono pesate e i totali dei pesi non le comprendono.");
+    // The joints designed by the steel-joint designer are not members of
+    // the model: a reader pricing the steel must know they are left out.
+    {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(checkdata::NomeFileLavoro(".UnioniDiForza"), ec))
+            StampaNota(NotaUnioniDiForzaAcciaio);
+    }
     StampaNota(NotaContabilitaAcciaio);
     ChiudiDoc(true, true);
 }

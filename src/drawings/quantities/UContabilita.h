@@ -147,6 +147,8 @@ extern const char* const NotaTotaliContabilita;
 extern const char* const NotaContabilitaCls;
 // The note of the structural-steel bill.
 extern const char* const NotaContabilitaAcciaio;
+// Printed when the project holds the joints of the steel-joint designer.
+extern const char* const NotaUnioniDiForzaAcciaio;
 
 // The linear mass (kg/m) of a steel profile by its designation in the
 // steel-profile catalogue of the data folder (spaces and case ignored);

@@ -13,6 +13,7 @@
 // status bar and changes nothing; Esc ends the command.
 #include <QDialog>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -144,6 +145,16 @@ public:
     QAction* Act_Tutto_Schermo = nullptr;
     void MostraLivelli();
     void MostraBlocchi();
+    // "&?": "Sommario" opens the contents of the program's help file
+    // `FileHelp`, "Argomento" (F1) this window's topic (`ContestoHelp`), in
+    // the viewer the desktop associates with it (`ApriFileHelp` instead, in
+    // a test). Without the file the user is told it is missing.
+    static constexpr int ContestoHelp = 173;
+    static constexpr int ContestoSommario = 0;
+    std::filesystem::path FileHelp;
+    std::function<void(const std::filesystem::path&, int)> ApriFileHelp;
+    QAction *Act_Sommario = nullptr, *Act_Argomento = nullptr;
+    void Aiuto(int contesto);
     // ---- what the pointer is over. The entity the running command would
     // pick is named in the status bar's information panel and in the
     // pointer's tip; while "Ferri Solaio" or "Ferri Balcone" waits for its

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -26,6 +27,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolTip>
+#include <QUrl>
 #include <QHeaderView>
 #include <QStatusBar>
 #include <QToolBar>
@@ -489,6 +491,22 @@ void TFormCarpent::ApplicaEntita()
     }
 }
 
+void TFormCarpent::Aiuto(int contesto)
+{
+    std::error_code ec;
+    if (FileHelp.empty() || !std::filesystem::is_regular_file(FileHelp, ec)) {
+        vantor::dialoghi().Messaggio(
+            FileHelp.empty() ? std::string("La guida del programma non è disponibile.")
+                             : "La guida del programma non è disponibile: manca il file \"" + FileHelp.string() + "\".",
+            vantor::TTipoMessaggio::Informazione);
+        return;
+    }
+    if (ApriFileHelp)
+        ApriFileHelp(FileHelp, contesto);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(FileHelp.string())));
+}
+
 void TFormCarpent::MostraLivelli()
 {
     nascondiERialza(nullptr);
@@ -933,6 +951,11 @@ void TFormCarpent::CreaEditor()
     QMenu* imp = Menu->addMenu(QStringLiteral("Im&postazioni"));
     imp->addAction(Act_Stili_quote);
     imp->addAction(Act_Livelli);
+    QMenu* aiuto = Menu->addMenu(QStringLiteral("&?"));
+    Act_Sommario = aiuto->addAction(QStringLiteral("Sommario"), this, [this] { Aiuto(ContestoSommario); });
+    Act_Argomento = aiuto->addAction(QStringLiteral("Argomento"), this, [this] { Aiuto(ContestoHelp); });
+    Act_Argomento->setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(Act_Argomento);
     l->setMenuBar(Menu);
 
     // The command actions: check buttons, one down at a time.

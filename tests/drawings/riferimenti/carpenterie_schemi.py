@@ -137,6 +137,15 @@ for y0, y1, x0 in righe:
     atteso("riga y1", y1, [14.5, 74.5, 134.5, 194.5, 254.5, 314.5, 374.5, 400])
     atteso("riga x0", x0, [80, 30, 80, 30, 80, 30, 80, 30])
 atteso("riga x1", 500 - max(40, 0), 460)
+# Its transverse ribs: k = trunc(500 / 500) = 1 over the panel's length
+# along the joists (the bands do not count for this floor), one rib on the
+# middle x = 250, a joist of the module (11) wide: its two edges at
+# 250 -+ 5.5 across every row, each as long as the row is wide.
+k_nerv = math.trunc(500 / 500)
+atteso("nervature del solaio gettato", k_nerv, 1)
+for x in (250 - 11 / 2, 250 + 11 / 2):
+    atteso("bordo della nervatura", x, [244.5, 255.5])
+atteso("bordi di nervatura", 2 * len(righe), 16)
 
 # 7. bars in the mesh (SoloFerriLungoLaStriscia): the example's strips run
 # from the support at y = 0 to the one at y = 900: 360 - Rotaz (the

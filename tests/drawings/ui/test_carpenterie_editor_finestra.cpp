@@ -24,6 +24,7 @@
 #include <QWidget>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "drawings/EsempioDisegni.h"
@@ -635,6 +636,62 @@ TEST(EditorFinestraCarpenterie, CursoreEProprieta)
         f.accept();
     }
     vantor::InstallaDialoghi(std::move(prima));
+}
+
+} // namespace carpenterie_editor_finestra
+
+namespace carpenterie_editor_finestra {
+
+// "&?" of the plan window: "Sommario" and F1 ("Argomento") open the
+// program's help file at its contents and at this window's topic; without
+// the file the user is told which file is missing and nothing is opened.
+TEST(EditorFinestraCarpenterie, GuidaSommarioEArgomento)
+{
+    auto scriptati = std::make_unique<vantor::TDialoghiScriptati>();
+    auto* dlg = scriptati.get();
+    auto prima = vantor::InstallaDialoghi(std::move(scriptati));
+    const fs::path d = fs::path(MOVRA_TEST_TMP) / "editor_finestra_carpenterie_guida";
+    fs::remove_all(d);
+    fs::create_directories(d / "impostazioni");
+    nubrel::TInputMovra m;
+    CreaCampata(m);
+    {
+        drawings::TFormCarpent f;
+        f.ChiediOpzioni = false;
+        std::vector<std::pair<fs::path, int>> aperti;
+        f.ApriFileHelp = [&](const fs::path& p, int c) { aperti.emplace_back(p, c); };
+        f.FileHelp = d / "movra.chm";
+        f.Prepara(m, d / "campata", d / "impostazioni");
+        f.show();
+        for (int i = 0; i < 20 && f.Editor() == nullptr; ++i)
+            QTest::qWait(20);
+        // The menu as the user sees it.
+        QStringList voci;
+        for (QAction* a : f.Menu->actions())
+            voci << a->text();
+        EXPECT_EQ(voci.back(), QStringLiteral("&?"));
+        EXPECT_EQ(f.Act_Sommario->text(), QStringLiteral("Sommario"));
+        EXPECT_EQ(f.Act_Argomento->shortcut(), QKeySequence(Qt::Key_F1));
+
+        // No help file: told, nothing opened.
+        f.Act_Argomento->trigger();
+        EXPECT_TRUE(aperti.empty());
+        ASSERT_EQ(dlg->mostrati.size(), 1u);
+        EXPECT_EQ(dlg->mostrati[0].testo, "La guida del programma non è disponibile: manca il file \"" +
+                                              (d / "movra.chm").string() + "\".");
+
+        // With the file: the contents, then the window's topic by F1.
+        { std::ofstream(d / "movra.chm") << "guida"; }
+        f.Act_Sommario->trigger();
+        QTest::keyClick(&f, Qt::Key_F1);
+        ASSERT_EQ(aperti.size(), 2u);
+        EXPECT_EQ(aperti[0], std::make_pair(d / "movra.chm", 0));
+        EXPECT_EQ(aperti[1], std::make_pair(d / "movra.chm", 173));
+        EXPECT_EQ(dlg->mostrati.size(), 1u);
+        f.reject();
+    }
+    vantor::InstallaDialoghi(std::move(prima));
+    fs::remove_all(d);
 }
 
 } // namespace carpenterie_editor_finestra

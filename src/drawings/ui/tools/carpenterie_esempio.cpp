@@ -8,9 +8,11 @@
 // "--cursore-solaio" starts "Ferri Solaio" on the plan drawn without its
 // schemes, with the pointer over the first strip, "--posiziona-solaio" goes on to its scheme's frame at the view's
 // left; "--proprieta" shows the frame "Proprietà" of the plan's first
-// ten entities.
+// ten entities; "--guida" opens the menu "&?".
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -75,6 +77,12 @@ int main(int argc, char** argv)
                 const int n = std::min<int>(10, static_cast<int>(f.Editor()->Disegno().entita.size()));
                 for (int i = 0; i < n; ++i) f.Editor()->AEntityEvid.push_back(i);
                 f.Clic({0, 0}, true);
+            });
+        if (opzione == "--guida")
+            QTimer::singleShot(500, &f, [&f] {
+                for (QAction* a : f.Menu->actions())
+                    if (a->text() == QStringLiteral("&?") && a->menu())
+                        a->menu()->popup(f.Menu->mapToGlobal(f.Menu->actionGeometry(a).bottomLeft()));
             });
         esito = app.exec();
     });
