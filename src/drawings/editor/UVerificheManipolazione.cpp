@@ -358,13 +358,34 @@ void ReggistaffeCampata(const TDatiTravata& t, const TArrayFerroTravata& ferri, 
         return;
     const int nec = std::clamp(bracci, 2, 255);
     cv.NuRegSupNec = cv.NuRegInfNec = static_cast<uint8_t>(nec);
-    std::vector<float> xs;
     float x0 = cv.Sez.front().Pt.X, x1 = x0;
     for (const auto& z : cv.Sez) {
-        xs.push_back(z.Pt.X);
         x0 = std::min(x0, z.Pt.X);
         x1 = std::max(x1, z.Pt.X);
     }
+    // Only where stirrups stand.
+    if (!cv.Blocchi.empty()) {
+        float b0 = cv.Blocchi.front().xi, b1 = cv.Blocchi.front().xf;
+        for (const auto& b : cv.Blocchi) {
+            b0 = std::min(b0, b.xi);
+            b1 = std::max(b1, b.xf);
+        }
+        if (b1 > b0) {
+            x0 = std::max(x0, b0);
+            x1 = std::min(x1, b1);
+        }
+    }
+    // The end stirrups stand at least the cover and their own bar inside
+    // the span's end sections (a free end has the bars' cover there too).
+    const float margine = std::max(0.0f, t.TravataCorrente.Cop) + 1.0f;
+    x0 += margine;
+    x1 -= margine;
+    if (x1 < x0)
+        return;
+    std::vector<float> xs;
+    for (const auto& z : cv.Sez)
+        if (z.Pt.X >= x0 && z.Pt.X <= x1)
+            xs.push_back(z.Pt.X);
     for (int j = 0; j < 9; ++j)
         xs.push_back(x0 + (x1 - x0) * static_cast<float>(j) / 8.0f);
     // Bars by diameter crossing each abscissa, top (0) and bottom (1).

@@ -208,4 +208,37 @@ TEST(EditorVerificheLive, ReggistaffeDellaCampata)
     EXPECT_EQ(albero[0].SezioniNonVerificate[0], "Reggistaffe sup insufficenti");
 }
 
+// Every designed beam line of the examples holds its stirrups: no span of
+// theirs is failed for want of stirrup holders.
+TEST(EditorVerificheLive, ReggistaffeDelleTravateDegliEsempi)
+{
+    for (const char* nome : {"esempio.mvq", "esempio_pareti.mvq", "esempio_muratura.mvq"}) {
+        auto& e = esempio_disegni::EsempioCalcolato(nome);
+        checkdata::ImpostaNomeFileTmp(e.Base);
+        TFileConservatiVer conservati(e.Base);
+        checkdata::TTravata::FileApri(false);
+        const int nt = static_cast<int>(checkdata::TTravata::FileSize());
+        checkdata::TTravata::FileChiudi();
+        int campate = 0;
+        for (int k = 0; k < nt; ++k) {
+            TArrayFerriTelai ferri;
+            TSessioneManipolazioneTravata s(e.Modello, ferri);
+            AttivaVerificheTravataManipolazione(s);
+            s.Apri(k);
+            for (std::size_t c = 1; c < s.CampateVerifica.size(); ++c) {
+                const auto& cv = s.CampateVerifica[c];
+                if (cv.Sez.empty())
+                    continue;
+                ++campate;
+                EXPECT_TRUE(cv.Avvisi.empty()) << nome << " travata " << k << " campata " << c << ": "
+                                               << (cv.Avvisi.empty() ? "" : cv.Avvisi[0]);
+                EXPECT_GE(cv.NuRegSupNec, 2);
+            }
+        }
+        if (nt > 0) {
+            EXPECT_GT(campate, 0) << nome;
+        }
+    }
+}
+
 } // namespace editor_verifiche_prova
