@@ -97,7 +97,10 @@ void TSessioneManipolazioneTravata::RigeneraTravata()
     Dati.Campate = campate_;
     Ferri.clear();
     ConvertiFerriTelaioInFerriTravata(vFerriTelai_, TelaioCorr, true, Ferri);
-    DisegnaProspettoTravata(Dati, Contesto, TControlloDxf(Disegno), modello_, TelaioCorr, true, Ferri, false);
+    // Without an entry of its own the line has its designed bars: whatever
+    // the program's array holds for it belongs to no session of this one.
+    DisegnaProspettoTravata(Dati, Contesto, TControlloDxf(Disegno), modello_, TelaioCorr, true, Ferri, false,
+                            &vFerriTelai_);
     BinariTravata(Dati, binari, Ing, UltimoPuntoInf);
 
     // The baseline of the diagrams with the support ticks.
@@ -952,9 +955,8 @@ void RipristinaTravata(const nubrel::TInputMovra& Modello, TArrayFerriTelai& VFe
     // The designed bars again: the line's entries go, its spans are no
     // longer marked edited by hand, the stirrups given in the inspector go
     // back to the designed ones, and the line is checked with them.
-    // The entries leave the caller's array itself before the line is laid:
-    // the drawing falls back on the program's array of edited bars, which
-    // the caller's may be. On failure they are put back.
+    // The entries leave the caller's array before the line is laid with
+    // it; on failure they are put back.
     const TArrayFerriTelai prima = VFerriTelai;
     std::erase_if(VFerriTelai, [&](const TFerriTelaio& e) { return e.idT == NumTelaio; });
     try {

@@ -419,6 +419,10 @@ std::vector<TRamoEsiti> AlberoEsiti(const TVetTraVer& VetTraVer)
             continue;
         TRamoEsiti e;
         e.Campata = static_cast<int>(k);
+        for (const auto& a : c.Avvisi) {
+            e.Esito = false;
+            e.SezioniNonVerificate.push_back(a);
+        }
         for (std::size_t j = 0; j < c.Sez.size(); ++j)
             if (!c.Sez[j].Esito) {
                 e.Esito = false;

@@ -67,6 +67,12 @@ struct TVetCampVer {
     float samm = 0; // allowable shear stress (allowable-stress method)
     TVetSezVer Sez;
     std::vector<TBloccoStaffeVer> Blocchi;
+    // Stirrup holders: the bars needed on top and at the bottom (one at
+    // each bend of the stirrups' legs) and the diameter (mm) of the bars
+    // that hold them through the whole span, 0 when none does.
+    uint8_t NuRegSupNec = 0, NuRegInfNec = 0, FiRegSup = 0, FiRegInf = 0;
+    // The span's failures that belong to no section nor block.
+    std::vector<std::string> Avvisi;
 };
 // Indexed by beam-line span 1..n; entry 0 unused.
 using TVetTraVer = std::vector<TVetCampVer>;

@@ -340,6 +340,114 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
         s.MaxResFl = std::max({s.MaxResFl, sez.MomResInf, sez.MomResSup});
         cv.Sez.push_back(sez);
     }
+    // The stirrups' legs of the span as checked (two when it has none).
+    int bracci = 2;
+    for (const auto& b : cv.Blocchi)
+        bracci = std::max(bracci, b.Bracci);
+    ReggistaffeCampata(s.Dati, s.Ferri, k, bracci, cv);
+}
+
+void ReggistaffeCampata(const TDatiTravata& t, const TArrayFerroTravata& ferri, int k, int bracci,
+                        TVetCampVer& cv)
+{
+    if (cv.Sez.empty())
+        return;
+    int primo = 0, ultimo = 0;
+    TrattiCampataManip(t, k, primo, ultimo);
+    if (primo == 0)
+        return;
+    const int nec = std::clamp(bracci, 2, 255);
+    cv.NuRegSupNec = cv.NuRegInfNec = static_cast<uint8_t>(nec);
+    float x0 = cv.Sez.front().Pt.X, x1 = x0;
+    for (const auto& z : cv.Sez) {
+        x0 = std::min(x0, z.Pt.X);
+        x1 = std::max(x1, z.Pt.X);
+    }
+    // Only where stirrups stand.
+    if (!cv.Blocchi.empty()) {
+        float b0 = cv.Blocchi.front().xi, b1 = cv.Blocchi.front().xf;
+        for (const auto& b : cv.Blocchi) {
+            b0 = std::min(b0, b.xi);
+            b1 = std::max(b1, b.xf);
+        }
+        if (b1 > b0) {
+            x0 = std::max(x0, b0);
+            x1 = std::min(x1, b1);
+        }
+    }
+    // The end stirrups stand at least the cover and their own bar inside
+    // the span's end sections (a free end has the bars' cover there too).
+    const float margine = std::max(0.0f, t.TravataCorrente.Cop) + 1.0f;
+    x0 += margine;
+    x1 -= margine;
+    if (x1 < x0)
+        return;
+    std::vector<float> xs;
+    for (const auto& z : cv.Sez)
+        if (z.Pt.X >= x0 && z.Pt.X <= x1)
+            xs.push_back(z.Pt.X);
+    for (int j = 0; j < 9; ++j)
+        xs.push_back(x0 + (x1 - x0) * static_cast<float>(j) / 8.0f);
+    // Bars by diameter crossing each abscissa, top (0) and bottom (1).
+    std::vector<std::array<std::array<int, 61>, 2>> conta(xs.size());
+    for (const auto& f : ferri) {
+        if (f.Nv < 2 || f.Num <= 0 || f.fi > 60)
+            continue;
+        int faccia = -1; // -1: by where it crosses
+        switch (f.TipoFerro) {
+        case checkdata::TF_DirittoSup:
+        case checkdata::TF_MonconeSupSx:
+        case checkdata::TF_MonconeSupDx:
+            faccia = 0;
+            break;
+        case checkdata::TF_DirittoInf:
+        case checkdata::TF_MonconeInfSx:
+        case checkdata::TF_MonconeInfDx:
+            faccia = 1;
+            break;
+        case checkdata::TF_Sagomato:
+        case checkdata::TF_Mollettone:
+            break;
+        default:
+            continue; // web and flange bars hold no stirrup corner
+        }
+        for (std::size_t q = 0; q < xs.size(); ++q) {
+            const float x = xs[q];
+            // One crossing of the vertical through x is enough: a bar's
+            // own legs and hooks do not count it twice.
+            for (int j = 1; j < f.Nv; ++j) {
+                const auto& a = f.Vertici[static_cast<std::size_t>(j)];
+                const auto& b = f.Vertici[static_cast<std::size_t>(j + 1)];
+                const float lo = std::min(a.x, b.x), hi = std::max(a.x, b.x);
+                if (hi - lo < 1e-3f || x < lo - 1e-3f || x > hi + 1e-3f)
+                    continue;
+                int fc = faccia;
+                if (fc < 0) {
+                    float h = 0;
+                    const float yi = QuotaIntradossoManip(t, primo, ultimo, x, h);
+                    const float y = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+                    fc = y > yi + h / 2 ? 0 : 1;
+                }
+                conta[q][static_cast<std::size_t>(fc)][f.fi] += f.Num;
+                break;
+            }
+        }
+    }
+    uint8_t fiReg[2] = {0, 0};
+    for (std::size_t fc = 0; fc < 2; ++fc)
+        for (int d = 60; d > 0 && fiReg[fc] == 0; --d) {
+            bool ovunque = true;
+            for (const auto& c : conta)
+                ovunque = ovunque && c[fc][static_cast<std::size_t>(d)] >= nec;
+            if (ovunque)
+                fiReg[fc] = static_cast<uint8_t>(d);
+        }
+    cv.FiRegSup = fiReg[0];
+    cv.FiRegInf = fiReg[1];
+    if (cv.FiRegSup == 0)
+        cv.Avvisi.push_back("Reggistaffe sup insufficenti");
+    if (cv.FiRegInf == 0)
+        cv.Avvisi.push_back("Reggistaffe inf insufficenti");
 }
 
 void AttivaVerificheTravataManipolazione(TSessioneManipolazioneTravata& s)

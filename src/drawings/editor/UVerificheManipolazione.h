@@ -28,6 +28,21 @@ std::vector<checkdata::TCampata> CampateConFerriManipolazione(const TSessioneMan
 // sections; s.MaxResFl only grows.
 void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const checkdata::TCampata& conFerri);
 
+// The stirrup holders of span k (1..) of the drawn line `t` with the bars
+// `ferri` as drawn, stirrups of `bracci` legs: a stirrup needs a bar at
+// each bend of its legs, so `bracci` bars on top and as many at the bottom;
+// a diameter holds them when at least that many bars of it cross every
+// abscissa the span is checked at where its stirrups stand (the check
+// sections' and nine evenly spaced between the first and the last, within
+// the stirrup blocks cv.Blocchi when there are any, and the line's cover
+// plus 1 cm inside the span's end sections, where the end stirrups stand
+// at the nearest). Fills cv.NuRegSupNec,
+// NuRegInfNec, FiRegSup, FiRegInf (the largest such diameter, 0 none) and,
+// for a face without, the Avviso "Reggistaffe sup insufficenti" or "...
+// inf ...". A span without check sections is left alone.
+void ReggistaffeCampata(const TDatiTravata& t, const TArrayFerroTravata& ferri, int k, int bracci,
+                        TVetCampVer& cv);
+
 // The hook the session calls after every rebuild set to the checks above.
 void AttivaVerificheTravataManipolazione(TSessioneManipolazioneTravata& s);
 

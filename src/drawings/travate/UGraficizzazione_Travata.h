@@ -19,6 +19,7 @@
 #include "checkdata/UDistintaFerri.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "drawings/UGraficizzazioneVar.h"
+#include "drawings/travate/UFerriTelaioModificati.h"
 #include "platform/vantor/Errori.h"
 
 namespace nubrel {
@@ -252,8 +253,13 @@ void DisegnaSezioniInCampata(TDatiTravata& t, TContestoDisegno& ctx, const TCont
 // zone, support dimensions, axes, wall names and starter bars. `Ferri`
 // comes back with the bars of the line (the edited ones, else those built
 // from the checks, in drawing units). Zoom: the view fitted at the end.
+// The edited bars come from `FerriModificati` (the program's array when
+// none is given): an editor session passes its own, so that a line without
+// an entry there is drawn with its designed bars, never with another
+// array's edits.
 void DisegnaProspettoTravata(TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c,
                              const nubrel::TInputMovra& Modello, int IndiceTravata, bool ModoEditor,
-                             TArrayFerroTravata& Ferri, bool Zoom);
+                             TArrayFerroTravata& Ferri, bool Zoom,
+                             const TArrayFerriTelai* FerriModificati = nullptr);
 
 } // namespace drawings

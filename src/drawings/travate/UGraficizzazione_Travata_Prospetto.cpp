@@ -183,7 +183,7 @@ void DisegnaGruppiFerriTravata(TDatiTravata& t, TContestoDisegno& ctx, const TCo
 
 void DisegnaProspettoTravata(TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c,
                              const nubrel::TInputMovra& Modello, int IndiceTravata, bool ModoEditor,
-                             TArrayFerroTravata& Ferri, bool Zoom)
+                             TArrayFerroTravata& Ferri, bool Zoom, const TArrayFerriTelai* FerriModificati)
 {
     const int n = t.NumTratti;
     auto& pref = *ctx.Pref;
@@ -193,7 +193,8 @@ void DisegnaProspettoTravata(TDatiTravata& t, TContestoDisegno& ctx, const TCont
     t.Note.clear();
     ctx.CopriferroCorrente = t.TravataCorrente.Cop;
     if (Ferri.empty())
-        ConvertiFerriTelaioInFerriTravata(FerriTelaiModificati(), IndiceTravata, ModoEditor, Ferri);
+        ConvertiFerriTelaioInFerriTravata(FerriModificati ? *FerriModificati : FerriTelaiModificati(), IndiceTravata,
+                                          ModoEditor, Ferri);
     bool costruiti = false;
     if (Ferri.empty()) {
         TTravata rec = t.TravataCorrente;

@@ -156,6 +156,22 @@ std::array<double, 2> GammaMNormaXlam(int normativa)
     return {1.50, 1.45};
 }
 
+std::string Def_ClasseServizio(int classe)
+{
+    switch (classe) {
+    case 1:
+        return "Umidità del materiale in equilibrio con l'ambiente a 20 °C e umidità relativa dell'aria che "
+               "supera il 65% solo per poche settimane all'anno";
+    case 2:
+        return "Umidità del materiale in equilibrio con l'ambiente a 20 °C e umidità relativa dell'aria che "
+               "supera l'85% solo per poche settimane all'anno";
+    case 3:
+        return "Umidità del materiale più elevata di quella della classe di servizio 2";
+    default:
+        return {};
+    }
+}
+
 std::vector<checkdata::TPuntoPiano> PuntiVincoliLato(const checkdata::TPuntoPiano& a, const checkdata::TPuntoPiano& b,
                                                       double passo)
 {

@@ -23,6 +23,9 @@ double MassimoAssolutoTensione(const TTensioniSezione& t, TComponentiTensioniInt
 // 2018): NTC 2008 and NTC 2018 Tab. 4.4.III 1.50 and 1.45, EN 1995-1-1
 // Table 2.3 1.30 and 1.25.
 std::array<double, 2> GammaMNormaXlam(int normativa);
+// The description of a service class (1 to 3) as the general data show it
+// (NTC 2018 §4.4.5, EN 1995-1-1 2.3.1.3); empty for any other class.
+std::string Def_ClasseServizio(int classe);
 // The caption followed by dots up to `larghezza` characters.
 std::string RiempiPuntini(const std::string& s, std::size_t larghezza);
 

@@ -266,6 +266,43 @@ TEST(EditorSessione, EliminazioneAnnullataDalRipristino)
     EXPECT_FALSE(r.FlagModifiche);
 }
 
+// A session over an array without an entry for its line shows the line's
+// designed bars, whatever the program's array of edited bars holds for a
+// line of that index; and "Ripristina Travata" over such an array restores
+// the designed bars, never another array's edits.
+TEST(EditorSessione, SenzaVoceLaSessioneNonPrendeIFerriDelProgramma)
+{
+    auto& e = Esempio();
+    TFileConservati conservati(e.Base);
+    struct TSvuota {
+        ~TSvuota() { FerriTelaiModificati().clear(); }
+    } svuota;
+    const std::string campatePrima = Byte(e.Base.string() + ".Campate");
+    TArrayFerriTelai vuoto;
+    TSessioneManipolazioneTravata g(e.Modello, vuoto);
+    g.Apri(0);
+    const TArrayFerroTravata generati = g.Ferri;
+    ASSERT_GT(generati.size(), 2u);
+
+    // Somebody else's edits of line 0 in the program's array: two bars fewer.
+    FerriTelaiModificati() = {{0, TArrayFerroTravata(generati.begin() + 2, generati.end())}};
+    TArrayFerriTelai proprio;
+    TSessioneManipolazioneTravata s(e.Modello, proprio);
+    s.Apri(0);
+    EXPECT_TRUE(StessiFerri(s.Ferri, generati));
+    EXPECT_TRUE(proprio.empty());
+
+    // The session's own edit (one bar fewer), then the restore over its
+    // array while the program's still holds the other edits.
+    TArrayFerriTelai ferri = {{0, TArrayFerroTravata(generati.begin() + 1, generati.end())}};
+    RipristinaTravata(e.Modello, ferri, 0);
+    EXPECT_TRUE(ferri.empty());
+    EXPECT_EQ(Byte(e.Base.string() + ".Campate"), campatePrima);
+    TSessioneManipolazioneTravata r(e.Modello, ferri);
+    r.Apri(0);
+    EXPECT_TRUE(StessiFerri(r.Ferri, generati));
+}
+
 // The checks run after every edit on the bars as edited: a stand-in for the
 // live checks marks the mid-span section of span 1 failed when no bottom bar
 // crosses it; deleting those bars turns it red and the tree lists it.

@@ -160,4 +160,85 @@ TEST(EditorVerificheLive, FlessioneSegueLaCancellazioneEIlRipristino)
     EXPECT_EQ(Coefficienti(r.CampateVerifica), prima);
 }
 
+// The stirrup holders: the designed line holds its stirrups' corners
+// through every span (a diameter that runs, as many bars as the legs,
+// through every check abscissa); the top bars through the middle of span 1
+// deleted, only the stubs at the supports are left on top and the span
+// fails with "Reggistaffe sup insufficenti" in the tree.
+TEST(EditorVerificheLive, ReggistaffeDellaCampata)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiVer conservati(e.Base);
+    TArrayFerriTelai ferri;
+    TSessioneManipolazioneTravata s(e.Modello, ferri);
+    AttivaVerificheTravataManipolazione(s);
+    s.Apri(0);
+    for (std::size_t k = 1; k < s.CampateVerifica.size(); ++k) {
+        const auto& cv = s.CampateVerifica[k];
+        ASSERT_FALSE(cv.Sez.empty()) << k;
+        EXPECT_EQ(cv.NuRegSupNec, 2) << k; // two-leg stirrups
+        EXPECT_EQ(cv.NuRegInfNec, 2) << k;
+        EXPECT_GT(cv.FiRegSup, 0) << k;
+        EXPECT_GT(cv.FiRegInf, 0) << k;
+        EXPECT_TRUE(cv.Avvisi.empty()) << k;
+    }
+    // Span 1: 4Ø14 at the bottom through the middle.
+    EXPECT_EQ(s.CampateVerifica[1].FiRegInf, 14);
+    for (const auto& r : AlberoEsiti(s.CampateVerifica))
+        EXPECT_EQ(r.Didascalia, "Campata " + std::to_string(r.Campata) + " - Ok");
+
+    const float xm = s.CampateVerifica[1].Sez[1].Pt.X;
+    for (std::size_t k = s.Ferri.size(); k-- > 0;) {
+        const auto& f = s.Ferri[k];
+        const bool sup = f.TipoFerro == checkdata::TF_DirittoSup || f.TipoFerro == checkdata::TF_MonconeSupSx ||
+                         f.TipoFerro == checkdata::TF_MonconeSupDx;
+        if (sup && f.Nv >= 2 && std::min(f.Vertici[1].x, f.Vertici[f.Nv].x) <= xm &&
+            std::max(f.Vertici[1].x, f.Vertici[f.Nv].x) >= xm)
+            ASSERT_TRUE(s.EliminaFerro(static_cast<int>(k)).Eseguita);
+    }
+    const auto& cv = s.CampateVerifica[1];
+    EXPECT_EQ(cv.FiRegSup, 0);
+    EXPECT_EQ(cv.FiRegInf, 14);
+    EXPECT_EQ(cv.Avvisi, std::vector<std::string>{"Reggistaffe sup insufficenti"});
+    const auto albero = AlberoEsiti(s.CampateVerifica);
+    ASSERT_FALSE(albero.empty());
+    EXPECT_EQ(albero[0].Didascalia, "Campata 1 - Ko");
+    ASSERT_FALSE(albero[0].SezioniNonVerificate.empty());
+    EXPECT_EQ(albero[0].SezioniNonVerificate[0], "Reggistaffe sup insufficenti");
+}
+
+// Every designed beam line of the examples holds its stirrups: no span of
+// theirs is failed for want of stirrup holders.
+TEST(EditorVerificheLive, ReggistaffeDelleTravateDegliEsempi)
+{
+    for (const char* nome : {"esempio.mvq", "esempio_pareti.mvq", "esempio_muratura.mvq"}) {
+        auto& e = esempio_disegni::EsempioCalcolato(nome);
+        checkdata::ImpostaNomeFileTmp(e.Base);
+        TFileConservatiVer conservati(e.Base);
+        checkdata::TTravata::FileApri(false);
+        const int nt = static_cast<int>(checkdata::TTravata::FileSize());
+        checkdata::TTravata::FileChiudi();
+        int campate = 0;
+        for (int k = 0; k < nt; ++k) {
+            TArrayFerriTelai ferri;
+            TSessioneManipolazioneTravata s(e.Modello, ferri);
+            AttivaVerificheTravataManipolazione(s);
+            s.Apri(k);
+            for (std::size_t c = 1; c < s.CampateVerifica.size(); ++c) {
+                const auto& cv = s.CampateVerifica[c];
+                if (cv.Sez.empty())
+                    continue;
+                ++campate;
+                EXPECT_TRUE(cv.Avvisi.empty()) << nome << " travata " << k << " campata " << c << ": "
+                                               << (cv.Avvisi.empty() ? "" : cv.Avvisi[0]);
+                EXPECT_GE(cv.NuRegSupNec, 2);
+            }
+        }
+        if (nt > 0) {
+            EXPECT_GT(campate, 0) << nome;
+        }
+    }
+}
+
 } // namespace editor_verifiche_prova

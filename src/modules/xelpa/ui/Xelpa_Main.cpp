@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -30,6 +32,7 @@
 #include <cmath>
 
 #include "modules/xelpa/Xelpa_DisegnoSezione.h"
+#include "modules/xelpa/Xelpa_File.h"
 #include "modules/xelpa/Xelpa_Relazione.h"
 #include "modules/xelpa/Xelpa_utils.h"
 #include "modules/xelpa/ui/Xelpa_Sollecitazioni.h"
@@ -350,6 +353,71 @@ void TVistaSezione::paintEvent(QPaintEvent*)
 
 // --------------------------------------------------------- general data
 
+QPixmap ImmagineBeta()
+{
+    // A strip of length L hinged at both ends, straight and buckled, with
+    // its buckling length β·L beside it.
+    QPixmap px(96, 132);
+    px.fill(Qt::white);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double x0 = 34, yTop = 16, yBot = 112;
+    p.setPen(QPen(QColor(120, 120, 120), 1, Qt::DashLine));
+    p.drawLine(QPointF(x0, yTop), QPointF(x0, yBot));
+    QPainterPath curva;
+    curva.moveTo(x0, yTop);
+    for (int k = 1; k <= 24; ++k) {
+        const double t = k / 24.0;
+        curva.lineTo(x0 + 12 * std::sin(M_PI * t), yTop + t * (yBot - yTop));
+    }
+    p.setPen(QPen(QColor(160, 82, 45), 3));
+    p.drawPath(curva);
+    // The hinges, and the load on the top one.
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    for (double y : {yTop, yBot})
+        p.drawEllipse(QPointF(x0, y), 3, 3);
+    p.setBrush(Qt::black);
+    p.drawPolygon(QPolygonF({QPointF(x0, yBot + 3), QPointF(x0 - 7, yBot + 14), QPointF(x0 + 7, yBot + 14)}));
+    p.drawLine(QPointF(x0, 2), QPointF(x0, yTop - 4));
+    p.drawPolygon(QPolygonF({QPointF(x0, yTop - 4), QPointF(x0 - 3, yTop - 10), QPointF(x0 + 3, yTop - 10)}));
+    // The dimension β·L.
+    const double xq = 66;
+    p.drawLine(QPointF(xq, yTop), QPointF(xq, yBot));
+    for (double y : {yTop, yBot})
+        p.drawLine(QPointF(xq - 4, y), QPointF(xq + 4, y));
+    QFont f = p.font();
+    f.setPixelSize(12);
+    p.setFont(f);
+    p.drawText(QRectF(xq + 2, (yTop + yBot) / 2 - 8, 30, 16), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("βL"));
+    return px;
+}
+
+QPixmap ImmagineSezioneLegno(bool lamellare)
+{
+    QPixmap px(44, 32);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(2, 2, 40, 28);
+    p.setBrush(QColor(222, 184, 135));
+    p.setPen(QPen(QColor(110, 70, 30), 1));
+    p.drawRect(r);
+    p.setBrush(Qt::NoBrush);
+    if (lamellare) {
+        // The glued laminations.
+        for (int k = 1; k < 5; ++k)
+            p.drawLine(QPointF(r.left(), r.top() + k * r.height() / 5), QPointF(r.right(), r.top() + k * r.height() / 5));
+    } else {
+        // The growth rings round a pith off the section.
+        p.setClipRect(r);
+        for (int k = 1; k <= 5; ++k)
+            p.drawEllipse(QPointF(r.left() + 8, r.bottom() + 6), 9.0 * k, 7.0 * k);
+    }
+    return px;
+}
+
 TXelpa_FoDatiGenerali::TXelpa_FoDatiGenerali(const checkdata::TXelpa_Verifiche_Input& in, QWidget* parent)
     : QDialog(parent), in_(in)
 {
@@ -368,6 +436,14 @@ TXelpa_FoDatiGenerali::TXelpa_FoDatiGenerali(const checkdata::TXelpa_Verifiche_I
                                   QStringLiteral("CLASSE DI SERVIZIO 3")});
     Cbx_ClasseServizio->setCurrentIndex(std::clamp<int>(in.ClasseServ, 1, 3) - 1);
     fc->addRow(Cbx_ClasseServizio);
+    Ste_DefClasseServizio = new QLabel;
+    Ste_DefClasseServizio->setWordWrap(true);
+    auto classe = [this] {
+        Ste_DefClasseServizio->setText(Q(Def_ClasseServizio(Cbx_ClasseServizio->currentIndex() + 1)));
+    };
+    classe();
+    connect(Cbx_ClasseServizio, &QComboBox::currentIndexChanged, this, classe);
+    fc->addRow(Ste_DefClasseServizio);
     auto* kmod = new QLineEdit(in.kModImposto ? Fmt2(in.kMod) : QString());
     kmod->setReadOnly(true);
     auto* chk = new QCheckBox(QStringLiteral("Coefficiente utente"));
@@ -400,8 +476,18 @@ TXelpa_FoDatiGenerali::TXelpa_FoDatiGenerali(const checkdata::TXelpa_Verifiche_I
     Led_GammaLamellare = new QLineEdit;
     for (auto* e : {Led_GammaMassiccio, Led_GammaLamellare})
         e->setReadOnly(true);
-    fn->addRow(QStringLiteral("γM legno massiccio"), Led_GammaMassiccio);
-    fn->addRow(QStringLiteral("γM legno lamellare"), Led_GammaLamellare);
+    auto conImmagine = [](QLabel*& im, const QPixmap& px, QLineEdit* e) {
+        auto* r = new QHBoxLayout;
+        im = new QLabel;
+        im->setPixmap(px);
+        r->addWidget(im);
+        r->addWidget(e, 1);
+        return r;
+    };
+    fn->addRow(QStringLiteral("Resistenza per legno massiccio"),
+               conImmagine(Img_GammaMassiccio, ImmagineSezioneLegno(false), Led_GammaMassiccio));
+    fn->addRow(QStringLiteral("Resistenza per legno lamellare"),
+               conImmagine(Img_GammaLamellare, ImmagineSezioneLegno(true), Led_GammaLamellare));
     auto gammaNorma = [this] {
         const auto g = GammaMNormaXlam(Cbx_Normativa->currentIndex());
         Led_GammaMassiccio->setText(Fmt2(g[0]));
@@ -450,8 +536,29 @@ TXelpa_FoDatiGenerali::TXelpa_FoDatiGenerali(const checkdata::TXelpa_Verifiche_I
     v->addWidget(def);
     auto* sta = new QGroupBox(QStringLiteral("VERIFICHE DI STABILITA' "));
     auto* fs = new QFormLayout(sta);
+    Rdb_Beta_Geom = new QRadioButton(QStringLiteral("Coefficienti Beta da Geometria"));
+    Rdb_Beta_Manual = new QRadioButton(QStringLiteral("Coefficienti Beta Manuali"));
+    Rdb_Beta_Ncr = new QRadioButton(QStringLiteral("Coefficienti Beta da carico Critico (Buckling)"));
+    Rdb_Beta_Manual->hide();
+    Rdb_Beta_Ncr->hide();
+    Rdb_Beta_Ncr->setEnabled(false);
+    Rdb_Beta_Geom->setChecked(in.STA_CalcBeta == 0);
+    Rdb_Beta_Manual->setChecked(in.STA_CalcBeta == 1);
+    Rdb_Beta_Ncr->setChecked(in.STA_CalcBeta == 2);
+    fs->addRow(Rdb_Beta_Geom);
+    fs->addRow(Rdb_Beta_Manual);
+    fs->addRow(Rdb_Beta_Ncr);
+    // The buckling length the factor gives, drawn beside it.
+    auto* box = new QGroupBox;
+    auto* hb = new QHBoxLayout(box);
+    Img_Beta = new QLabel;
+    Img_Beta->setPixmap(ImmagineBeta());
+    hb->addWidget(Img_Beta);
+    auto* fb = new QFormLayout;
     Ed_BXY = new QLineEdit(Fmt2(in.STA_BXY));
-    fs->addRow(QStringLiteral("Coefficienti Beta da Geometria: β"), Ed_BXY);
+    fb->addRow(QStringLiteral("β"), Ed_BXY);
+    hb->addLayout(fb, 1);
+    fs->addRow(box);
     v->addWidget(sta);
 
     auto* b = new QDialogButtonBox;
@@ -495,7 +602,13 @@ bool TXelpa_FoDatiGenerali::Leggi(checkdata::TXelpa_Verifiche_Input& in)
         in.consideraDeformabilita[std::size_t(ordine[k])] = Deformabilita[k]->isChecked();
     }
     in.STA_BXY = static_cast<float>(beta);
-    in.STA_CalcBeta = 0;
+    // A later button wins; none checked keeps the mode the input came with.
+    if (Rdb_Beta_Geom->isChecked())
+        in.STA_CalcBeta = 0;
+    if (Rdb_Beta_Manual->isChecked())
+        in.STA_CalcBeta = 1;
+    if (Rdb_Beta_Ncr->isChecked())
+        in.STA_CalcBeta = 2;
     return true;
 }
 
@@ -718,9 +831,20 @@ TXelpa_FoMain::TXelpa_FoMain(QWidget* parent) : QMainWindow(parent)
             m->addAction(a);
         tb->addAction(a);
     };
-    metti(file, Azione(QStringLiteral("Nuovo File"), QStringLiteral("Crea un Nuovo File"), nullptr));
-    metti(file, Azione(QStringLiteral("Apri File"), QStringLiteral("Apre un file esistente"), nullptr));
-    metti(file, Azione(QStringLiteral("Salva File"), QStringLiteral("Salva il lavoro su file"), nullptr));
+    metti(file, Azione(QStringLiteral("Nuovo File"), QStringLiteral("Crea un Nuovo File"),
+                       &TXelpa_FoMain::Nuovo_FileExecute));
+    tb->addSeparator();
+    metti(file, Azione(QStringLiteral("Apri File"), QStringLiteral("Apre un file esistente"),
+                       &TXelpa_FoMain::Apri_FileExecute));
+    auto* salva = Azione(QStringLiteral("Salva File"), QStringLiteral("Salva il lavoro su file"), nullptr);
+    salva->setEnabled(true);
+    connect(salva, &QAction::triggered, this, [this] { Salva_FileExecute(); });
+    metti(file, salva);
+    auto* salvaCome = Azione(QStringLiteral("Salva File con Nome"),
+                             QStringLiteral("Salva il lavoro già salvato su un altro file"), nullptr);
+    salvaCome->setEnabled(true);
+    connect(salvaCome, &QAction::triggered, this, [this] { Salva_File_con_nomeExecute(); });
+    metti(file, salvaCome);
     tb->addSeparator();
     metti(dati, Azione(QStringLiteral("Materiali"), QStringLiteral("Scelta del materiale legno"),
                        &TXelpa_FoMain::MaterialeExecute));
@@ -772,6 +896,7 @@ TXelpa_FoMain::TXelpa_FoMain(QWidget* parent) : QMainWindow(parent)
     tb->actions().back()->setEnabled(true);
     connect(tb->actions().back(), &QAction::triggered, this, &QWidget::close);
     tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    salvato_ = DatiFileXelpa(in_);
 }
 
 TXelpa_FoMain::~TXelpa_FoMain() = default;
@@ -792,6 +917,115 @@ void TXelpa_FoMain::Apri(const checkdata::TXelpa_Verifiche_Input& in)
 {
     in_ = in;
     resetta();
+    nomeFile_.clear();
+    SegnaSalvato();
+}
+
+namespace {
+const std::vector<vantor::TFiltroFile> FiltriXelpa = {{"File di Xelpa (*.xlm)", {"*.xlm"}}};
+}
+
+void TXelpa_FoMain::SegnaSalvato()
+{
+    salvato_ = DatiFileXelpa(in_);
+    MostraNomeFile();
+}
+
+void TXelpa_FoMain::MostraNomeFile()
+{
+    statusBar()->showMessage(Q(nomeFile_.string()));
+}
+
+bool TXelpa_FoMain::Modificato() const
+{
+    return DatiFileXelpa(in_) != salvato_;
+}
+
+bool TXelpa_FoMain::ChiediSalvataggio()
+{
+    if (!Modificato())
+        return true;
+    switch (vantor::dialoghi().Domanda("Il pannello è stato modificato. Salvare le modifiche?", true)) {
+    case vantor::TRisposta::Si:
+        return Salva_FileExecute();
+    case vantor::TRisposta::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TXelpa_FoMain::Nuovo_FileExecute()
+{
+    if (!ChiediSalvataggio())
+        return;
+    Apri(ProvaInput());
+}
+
+void TXelpa_FoMain::Apri_FileExecute()
+{
+    if (!ChiediSalvataggio())
+        return;
+    const auto scelto = vantor::dialoghi().ScegliFileDaAprire(
+        "Apri File", FiltriXelpa, nomeFile_.empty() ? std::filesystem::path() : nomeFile_.parent_path());
+    if (!scelto)
+        return;
+    checkdata::TXelpa_Verifiche_Input letto;
+    try {
+        letto = LeggiFileXelpa(*scelto);
+        // A panel the check cannot load is refused before it replaces the
+        // one in the window.
+        TXelpa_Verifiche prova;
+        prova.SetClasse(letto);
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        return;
+    }
+    Apri(letto);
+    nomeFile_ = *scelto;
+    MostraNomeFile();
+}
+
+bool TXelpa_FoMain::Salva_FileExecute()
+{
+    if (nomeFile_.empty())
+        return Salva_File_con_nomeExecute();
+    try {
+        SalvaFileXelpa(nomeFile_, in_);
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        return false;
+    }
+    SegnaSalvato();
+    return true;
+}
+
+bool TXelpa_FoMain::Salva_File_con_nomeExecute()
+{
+    auto scelto = vantor::dialoghi().ScegliFileDaSalvare("Salva File con Nome", FiltriXelpa, nomeFile_);
+    if (!scelto)
+        return false;
+    if (scelto->extension() != kEstensioneFileXelpa)
+        *scelto += kEstensioneFileXelpa;
+    try {
+        SalvaFileXelpa(*scelto, in_);
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        return false;
+    }
+    nomeFile_ = *scelto;
+    SegnaSalvato();
+    return true;
+}
+
+void TXelpa_FoMain::closeEvent(QCloseEvent* e)
+{
+    // The panel changed here is lost with the window unless saved: offered
+    // once, "Annulla" keeps the window open.
+    if (ChiediSalvataggio())
+        e->accept();
+    else
+        e->ignore();
 }
 
 bool TXelpa_FoMain::resetta()
@@ -1210,6 +1444,12 @@ TFoMaterialeXlam::TFoMaterialeXlam(const checkdata::TMaterialeLegnoVerifica& m, 
         it = codici_.end();
     Cbx_Classe->setCurrentIndex(it == codici_.end() ? static_cast<int>(codici_.size()) - 1
                                                     : static_cast<int>(it - codici_.begin()));
+    // The user's fields start from the panel's timber, whatever it is.
+    const auto val = ValoriProfilo(m.Profilo);
+    for (std::size_t k = 0; k < 12; ++k)
+        valoriUtente_[k] = QString::number(val[k], 'g', 6);
+    nomeUtente_ = Q(m.Nome);
+    lamellareUtente_ = m.Lamellare;
     MostraClasse();
     connect(Cbx_Classe, &QComboBox::currentIndexChanged, this, [this] { MostraClasse(); });
 }
@@ -1218,19 +1458,32 @@ void TFoMaterialeXlam::MostraClasse()
 {
     const int c = codici_[std::size_t(std::max(0, Cbx_Classe->currentIndex()))];
     const bool utente = c == CodiceUtente;
-    checkdata::TProfiloLegno p = m_.Profilo;
-    std::string nome = m_.Nome;
-    if (!utente)
-        checkdata::ProfiloLegnoTabellato(c, p, nome);
-    const auto val = ValoriProfilo(p);
-    for (std::size_t k = 0; k < 12; ++k) {
-        Valori[k]->setText(QString::number(val[k], 'g', 6));
-        Valori[k]->setReadOnly(!utente);
+    if (utenteMostrato_) {
+        for (std::size_t k = 0; k < 12; ++k)
+            valoriUtente_[k] = Valori[k]->text();
+        nomeUtente_ = Led_Nome->text();
+        lamellareUtente_ = Ch_Lamellare->isChecked();
     }
-    Led_Nome->setText(Q(nome));
+    if (utente) {
+        for (std::size_t k = 0; k < 12; ++k)
+            Valori[k]->setText(valoriUtente_[k]);
+        Led_Nome->setText(nomeUtente_);
+        Ch_Lamellare->setChecked(lamellareUtente_);
+    } else {
+        checkdata::TProfiloLegno p;
+        std::string nome;
+        checkdata::ProfiloLegnoTabellato(c, p, nome);
+        const auto val = ValoriProfilo(p);
+        for (std::size_t k = 0; k < 12; ++k)
+            Valori[k]->setText(QString::number(val[k], 'g', 6));
+        Led_Nome->setText(Q(nome));
+        Ch_Lamellare->setChecked(c >= 36);
+    }
+    for (auto* e : Valori)
+        e->setReadOnly(!utente);
     Led_Nome->setReadOnly(!utente);
-    Ch_Lamellare->setChecked(utente ? m_.Lamellare : c >= 36);
     Ch_Lamellare->setEnabled(utente);
+    utenteMostrato_ = utente;
 }
 
 bool TFoMaterialeXlam::Leggi(checkdata::TMaterialeLegnoVerifica& m) const

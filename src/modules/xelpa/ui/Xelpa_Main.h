@@ -22,6 +22,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QRadioButton;
 class QTableWidget;
 class QTextEdit;
 class QTimer;
@@ -71,6 +72,13 @@ private:
     int piano_ = 1;
 };
 
+// The picture beside β: a compressed strip hinged at both ends, its
+// buckled shape and the length β·L; and the pictures beside the material
+// factors: a sawn section with its growth rings, a glued one with its
+// laminations.
+QPixmap ImmagineBeta();
+QPixmap ImmagineSezioneLegno(bool lamellare);
+
 // "Dati generali": name, service class, design code, use, the combinations
 // the checks consider, the deflection limits and β.
 class TXelpa_FoDatiGenerali : public QDialog {
@@ -87,6 +95,10 @@ public:
     std::array<QLineEdit*, 3> Lim{};
     std::array<QCheckBox*, 3> Resistenza{}, Deformabilita{}; // frequent, quasi-permanent, characteristic
     QLineEdit* Ed_BXY = nullptr;
+    QLabel* Ste_DefClasseServizio = nullptr; // the chosen service class described
+    QRadioButton *Rdb_Beta_Geom = nullptr, *Rdb_Beta_Manual = nullptr, *Rdb_Beta_Ncr = nullptr;
+    // The pictures beside β and the two material factors.
+    QLabel *Img_Beta = nullptr, *Img_GammaMassiccio = nullptr, *Img_GammaLamellare = nullptr;
 
 private:
     const checkdata::TXelpa_Verifiche_Input& in_;
@@ -145,9 +157,16 @@ public:
     std::array<QLineEdit*, 12> Valori{}; // fm,k .. ρmean as TProfiloLegno orders them
 
 private:
+    // Shows the values of the class chosen. The user's values as typed
+    // (even half typed) are kept while a class of the tables is looked at,
+    // and come back when "Legno definito dall'utente" is chosen again.
     void MostraClasse();
     std::vector<int> codici_; // grade code of each line of Cbx_Classe
     checkdata::TMaterialeLegnoVerifica m_;
+    std::array<QString, 12> valoriUtente_;
+    QString nomeUtente_;
+    bool lamellareUtente_ = false;
+    bool utenteMostrato_ = false; // the fields hold the user's values
 };
 
 // "Geometria dell'elemento": the outline's vertex table beside the view;
@@ -215,6 +234,23 @@ public:
     // window's controls and answer for the user.
     static std::function<int(QDialog&)> EseguiDialogo;
 
+    // The module's own file ("*.xlm", Xelpa_File): "Nuovo File" opens the
+    // sample panel without a file, "Apri File" a panel saved before (a file
+    // that cannot be read, or a panel the check refuses, says why and leaves
+    // the window's panel as it was), "Salva File" writes the panel to its
+    // file (the name asked first when it has none), "Salva File con Nome"
+    // to another. Before the panel in the window is replaced, unsaved
+    // changes are offered for saving ("Annulla" keeps it).
+    void Nuovo_FileExecute();
+    void Apri_FileExecute();
+    // True when the panel was written.
+    bool Salva_FileExecute();
+    bool Salva_File_con_nomeExecute();
+    // The file the panel came from or was last saved to; empty for none.
+    const std::filesystem::path& NomeFile() const { return nomeFile_; }
+    // The panel differs from the one last opened or saved.
+    bool Modificato() const;
+
     void MaterialeExecute();
     void DatiGeneraliExecute();
     void AzioniCaricoExecute();
@@ -252,8 +288,17 @@ public:
     QTextEdit* REdM = nullptr;
     TVistaPannello* InputGr1 = nullptr;
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     QAction* Azione(const QString& testo, const QString& suggerimento, void (TXelpa_FoMain::*h)());
+    // Offers the unsaved changes for saving; false when the user cancels
+    // (or the save did not happen).
+    bool ChiediSalvataggio();
+    // The panel as last opened or saved (DatiFileXelpa), and its file.
+    void SegnaSalvato();
+    void MostraNomeFile();
     // The data changed: a new check object on the copy, the checks void.
     bool resetta();
     void ScritturaVideo(bool variaComb);
@@ -262,6 +307,8 @@ private:
     checkdata::TXelpa_Verifiche_Input in_;
     std::unique_ptr<TXelpa_Verifiche> wd_;
     std::vector<int> combLoc_; // 1-based table number of each line of LBx_COMB
+    std::filesystem::path nomeFile_;
+    std::vector<uint8_t> salvato_;
     TFSplash_Xelpa* splash_ = nullptr;
 };
 

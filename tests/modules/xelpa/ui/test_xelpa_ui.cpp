@@ -3,7 +3,11 @@
 // geometry windows work on the window's copy only.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStatusBar>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +26,7 @@
 #include <iterator>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "modules/xelpa/Xelpa_File.h"
 #include "modules/xelpa/Xelpa_utils.h"
 #include "modules/xelpa/ui/Xelpa_Main.h"
 #include "platform/vantor/Dialoghi.h"
@@ -512,4 +517,165 @@ TEST_F(FinestraXelpa, AboutRestaFinoAlClic)
                      Qt::NoModifier);
     QApplication::sendEvent(f.Splash(), &clic);
     EXPECT_FALSE(f.Splash()->isVisible());
+}
+
+// The user's values typed in "TIPOLOGIA LEGNO" survive a look at a class of
+// the tables: back on "Legno definito dall'utente" they are there, and OK
+// takes them.
+TEST_F(FinestraXelpa, MaterialeUtenteTieneIValoriScritti)
+{
+    TXelpa_FoMain f;
+    f.Apri(ProvaInput());
+    Utente<TFoMaterialeXlam>([](TFoMaterialeXlam& d) {
+        const int utente = d.Cbx_Classe->currentIndex();
+        EXPECT_EQ(d.Cbx_Classe->currentText().toStdString(), "Legno definito dall'utente");
+        d.Valori[0]->setText(QStringLiteral("27.5"));
+        d.Valori[5]->setText(QStringLiteral("3,9"));
+        d.Led_Nome->setText(QStringLiteral("Larice"));
+        d.Ch_Lamellare->setChecked(true);
+        d.Cbx_Classe->setCurrentIndex(d.Cbx_Classe->findText(QStringLiteral("C30")));
+        EXPECT_EQ(d.Valori[0]->text().toStdString(), "30");
+        EXPECT_EQ(d.Led_Nome->text().toStdString(), "C30");
+        d.Cbx_Classe->setCurrentIndex(d.Cbx_Classe->findText(QStringLiteral("GL24h")));
+        d.Cbx_Classe->setCurrentIndex(utente);
+        EXPECT_EQ(d.Valori[0]->text().toStdString(), "27.5");
+        EXPECT_EQ(d.Valori[5]->text().toStdString(), "3,9");
+        EXPECT_EQ(d.Led_Nome->text().toStdString(), "Larice");
+        EXPECT_TRUE(d.Ch_Lamellare->isChecked());
+        EXPECT_FALSE(d.Valori[0]->isReadOnly());
+        return int(QDialog::Accepted);
+    });
+    f.MaterialeExecute();
+    const auto& m = f.Input().mat;
+    EXPECT_EQ(m.Nome, "Larice");
+    EXPECT_FLOAT_EQ(m.Profilo.fmk, 27.5f);
+    EXPECT_FLOAT_EQ(m.Profilo.fvk, 3.9f);
+    EXPECT_FLOAT_EQ(m.Profilo.ft0k, 14.5f); // untouched: the sample's own
+}
+
+// The general data window: the service class described, the pictures
+// beside β and the material factors, the β mode the input came with kept.
+TEST_F(FinestraXelpa, DatiGeneraliClasseDiServizioImmaginiEModoBeta)
+{
+    TXelpa_FoMain f;
+    auto in = ProvaInput();
+    in.STA_CalcBeta = 1;
+    f.Apri(in);
+    Utente<TXelpa_FoDatiGenerali>([](TXelpa_FoDatiGenerali& d) {
+        EXPECT_NE(d.Ste_DefClasseServizio->text().indexOf(QStringLiteral("65%")), -1);
+        d.Cbx_ClasseServizio->setCurrentIndex(1);
+        EXPECT_NE(d.Ste_DefClasseServizio->text().indexOf(QStringLiteral("85%")), -1);
+        d.Cbx_ClasseServizio->setCurrentIndex(2);
+        EXPECT_NE(d.Ste_DefClasseServizio->text().indexOf(QStringLiteral("classe di servizio 2")), -1);
+        for (QLabel* l : {d.Img_Beta, d.Img_GammaMassiccio, d.Img_GammaLamellare}) {
+            EXPECT_FALSE(l->pixmap().isNull());
+            EXPECT_GT(l->pixmap().width(), 20);
+        }
+        EXPECT_FALSE(d.Rdb_Beta_Geom->isChecked());
+        EXPECT_TRUE(d.Rdb_Beta_Manual->isChecked());
+        EXPECT_TRUE(d.Rdb_Beta_Manual->isHidden());
+        return int(QDialog::Accepted);
+    });
+    f.DatiGeneraliExecute();
+    EXPECT_EQ(f.Input().ClasseServ, 3);
+    EXPECT_EQ(f.Input().STA_CalcBeta, 1);
+}
+
+// "Salva File", "Nuovo File", "Apri File": the panel changed in the window
+// put aside in its own file and opened again; a damaged file or a panel the
+// check refuses says why and the window keeps its panel; unsaved changes
+// are offered for saving, "Annulla" keeps everything.
+TEST_F(FinestraXelpa, FileDelPannelloSalvatoERiaperto)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "xelpa_file_finestra";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    TXelpa_FoMain f;
+    f.Apri(ProvaInput());
+    EXPECT_FALSE(f.Modificato());
+    EXPECT_TRUE(f.NomeFile().empty());
+    for (QAction* a : f.findChildren<QAction*>())
+        if (a->text().contains(QStringLiteral("File")))
+            EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+
+    auto piuSpesso = [this] {
+        Utente<TFoSezTrasv>([](TFoSezTrasv& d) {
+            d.DefSezioni_ListaStrati->item(2, 1)->setText(QStringLiteral("60"));
+            return int(QDialog::Accepted);
+        });
+    };
+    piuSpesso();
+    f.SezioneExecute();
+    EXPECT_TRUE(f.Modificato());
+    // No file yet: the name is asked, the extension added.
+    script_->file.push_back(dir / "parete");
+    ASSERT_TRUE(f.Salva_FileExecute());
+    const fs::path file = dir / "parete.xlm";
+    EXPECT_EQ(f.NomeFile(), file);
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_FALSE(f.Modificato());
+    EXPECT_EQ(f.statusBar()->currentMessage().toStdString(), file.string());
+
+    // Not modified: the sample comes without a question.
+    const auto domande = script_->mostrati.size();
+    f.Nuovo_FileExecute();
+    EXPECT_EQ(script_->mostrati.size(), domande);
+    EXPECT_EQ(f.Ste_Spessore->text(), QStringLiteral("s = 160.00 mm"));
+    EXPECT_TRUE(f.NomeFile().empty());
+
+    script_->file.push_back(file);
+    f.Apri_FileExecute();
+    EXPECT_EQ(f.Ste_Spessore->text(), QStringLiteral("s = 180.00 mm"));
+    EXPECT_EQ(f.NomeFile(), file);
+    EXPECT_FALSE(f.Modificato());
+    f.AnalisiCompletaExecute();
+    // Read back, the thicker layer checks as in the window before:
+    // 120 mm net along y, σc = −690/120 = −5.75 N/mm².
+    EXPECT_NEAR(f.WdLoc()->RV_N[1].sfruttamento[0].tensione, -5.75, 1e-4);
+
+    // A damaged file: its message, the panel in the window as it was.
+    {
+        std::ofstream o(dir / "rotto.xlm", std::ios::binary);
+        const char corto[] = "XELPAXLM\x01\x00\x00\x00 troppo corto";
+        o.write(corto, sizeof corto - 1);
+    }
+    const auto prima = DatiFileXelpa(f.Input());
+    script_->file.push_back(dir / "rotto.xlm");
+    f.Apri_FileExecute();
+    EXPECT_TRUE(script_->HaMostrato("rotto.xlm\" è danneggiato"));
+    EXPECT_EQ(DatiFileXelpa(f.Input()), prima);
+    EXPECT_EQ(f.NomeFile(), file);
+    ASSERT_NE(f.WdLoc(), nullptr);
+
+    // A panel the check refuses (a layer without thickness): the reason,
+    // the panel kept.
+    auto zero = ProvaInput();
+    zero.Laminato[1].spessore = 0;
+    SalvaFileXelpa(dir / "zero.xlm", zero);
+    script_->file.push_back(dir / "zero.xlm");
+    f.Apri_FileExecute();
+    EXPECT_TRUE(script_->HaMostrato("lo strato 2 ha spessore nullo"));
+    EXPECT_EQ(DatiFileXelpa(f.Input()), prima);
+    ASSERT_NE(f.WdLoc(), nullptr);
+
+    // Changed again: "Annulla" keeps the change and asks for no file.
+    Utente<TFoSezTrasv>([](TFoSezTrasv& d) {
+        d.DefSezioni_ListaStrati->item(0, 1)->setText(QStringLiteral("50"));
+        return int(QDialog::Accepted);
+    });
+    f.SezioneExecute();
+    ASSERT_TRUE(f.Modificato());
+    script_->risposte.push_back(vantor::TRisposta::Annulla);
+    script_->file.push_back(file);
+    f.Nuovo_FileExecute();
+    EXPECT_TRUE(script_->HaMostrato("Salvare le modifiche?"));
+    EXPECT_EQ(f.Ste_Spessore->text(), QStringLiteral("s = 200.00 mm"));
+    // "Sì": written to its file, then the sample.
+    script_->risposte.push_back(vantor::TRisposta::Si);
+    f.Nuovo_FileExecute();
+    EXPECT_EQ(f.Ste_Spessore->text(), QStringLiteral("s = 160.00 mm"));
+    EXPECT_EQ(script_->file.size(), 1u); // the file was known: nothing asked
+    EXPECT_FLOAT_EQ(LeggiFileXelpa(file).Laminato[0].spessore, 50.0f);
+    script_->file.clear();
 }
