@@ -112,6 +112,33 @@ bool CodiciTaglioRiep(const T& t, bool danno)
     return true;
 }
 
+// The confinement of the critical zones that the ultimate shear block
+// keeps (56 bytes: run flag, the terms, for a column α·ω_wd at 36, the
+// demand 30·μφ·νd·εsy,d·bc/b0 − 0.035 at 40 and their ratio at 44; the
+// outcome at 48). A check that ran and failed fails the element at SLV
+// whatever its bending and shear gave. A column's ratio, where its demand
+// was computed, goes to the SLV ductility cell; a span's block keeps the
+// spacing and reinforcement rules instead, no ratio. True when the check
+// did not run or passed.
+template <class T>
+bool DuttilitaDettagliRiep(const T& tg, report::TStatiLimite& r, report::TFamigliaRiepilogo f, int gemella,
+                           bool rapporto)
+{
+    using namespace report;
+    constexpr std::size_t o = T::VerDuttilita;
+    if (!tg.Bool(o))
+        return true;
+    if (rapporto) {
+        const float domanda = tg.template Get<float>(o + 40), s = tg.template Get<float>(o + 44);
+        if (domanda > 0 && std::isfinite(s)) {
+            r.AssegnaVerifica(f, SR_SLV, VR_Duttilita, s);
+            if (gemella >= 0)
+                r.AssegnaVerifica(static_cast<TFamigliaRiepilogo>(gemella), SR_SLV, VR_Duttilita, s);
+        }
+    }
+    return tg.Bool(o + 48);
+}
+
 // One serviceability combination of a span: checked when its stresses,
 // cracking or deflection ran; satisfied when none of them exceeded.
 report::TEsitoElementoRiepilogo EsitoSleCampataRiep(const checkdata::TCampataSLErfq& k)
@@ -442,9 +469,10 @@ void CompilaTraviRiep(const nubrel::TInputMovra& m, report::TStatiLimite& r, boo
                 minSld = AssegnaTreSezioniRiep(pf, checkdata::TCampataPreFleSLU::ValResSezTrave_SLD, r, FR_TraveCA,
                                                gemella, SR_SLD);
         }
+        const bool duttilita = DuttilitaDettagliRiep(tg, r, FR_TraveCA, gemella, false);
         ContaRiep(r, FR_TraveCA, gemella, SR_SLV,
                   EsitoDaCoefficienteRiepilogo(flessione || taglio, minSlv,
-                                               pf.EsitoVerifiche() && CodiciTaglioRiep(tg, false)));
+                                               pf.EsitoVerifiche() && CodiciTaglioRiep(tg, false) && duttilita));
         const auto pfc = ca.PreFle(1);
         const auto tgc = ca.Taglio(1);
         ContaRiep(r, FR_TraveCA, gemella, SR_SLC,
@@ -518,9 +546,10 @@ void CompilaColonneRiep(const nubrel::TInputMovra& m, report::TStatiLimite& r, b
                 minSld = AssegnaTreSezioniRiep(pf, P::ValResSezTrave_SLD, r, FR_PilastroCA, -1, SR_SLD,
                                                !pf.SezioneScritta(P::ValResSezTrave_SLD, 1));
         }
+        const bool duttilita = DuttilitaDettagliRiep(tg, r, FR_PilastroCA, -1, true);
         ContaRiep(r, FR_PilastroCA, -1, SR_SLV,
                   EsitoDaCoefficienteRiepilogo(flessione || taglio, minSlv,
-                                               pf.EsitoVerifiche() && CodiciTaglioRiep(tg, false)));
+                                               pf.EsitoVerifiche() && CodiciTaglioRiep(tg, false) && duttilita));
         AssegnaTaglioTorsioneRiep(tg, r, FR_PilastroCA, -1, taglioTorsione);
         AssegnaStabilitaRiep(pf, r);
         AssegnaSleColonnaRiep(c->Mat_CA.SleB(), r);

@@ -23,7 +23,9 @@ namespace app {
 // codes, their shear with torsion; columns also their buckling where a
 // direction needed it; both their service stresses and cracking per
 // combination, beams their deflection too, and the deformation capacity
-// of their ends at the seismic states where an assessment wrote it;
+// of their ends at the seismic states where an assessment wrote it, and
+// the confinement of their critical zones (a failed one fails the element
+// at SLV; a column's ratio goes to the ductility cell);
 // masonry piers: every check's factor at SLV and SLD; concrete walls and
 // rafts: bending and shear of every section at SLV, SLC and SLD and their
 // service stresses and cracking per combination; plinths: the body's

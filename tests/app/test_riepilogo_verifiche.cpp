@@ -210,3 +210,80 @@ TEST(RiepilogoVerifiche, StrisceDiSolaio)
     EXPECT_FALSE(r.Solai[0][SR_SLV].Eseguita);
     checkdata::ImpostaNomeFileTmp({});
 }
+
+// The confinement of the critical zones (the shear block's ductility
+// check): a failed one fails the column or the span at SLV although their
+// bending passes, and a column's ratio α·ω_wd over its demand stands in the
+// ductility cell. Reference: tests/app/riferimenti/riepilogo_duttilita_dettagli.py.
+TEST(RiepilogoVerifiche, DuttilitaDelleZoneCriticheNelRiepilogo)
+{
+    const std::string base = CartellaRiep("riepilogo_duttilita_dettagli");
+    nubrel::TInputMovra m;
+    vantor2::TSezione trave;
+    trave.Nome = "Trave 30x50";
+    const int tTrave = m.EditorTipologie.Aggiungi(trave);
+    checkdata::ImpostaNomeFileTmp(base);
+
+    const double eps = 450.0 / 1.15 / 200000.0;
+    const float R2 = static_cast<float>(30 * 5.0 * 0.3 * eps * 300.0 / 240.0 - 0.035);
+    struct TColRiep {
+        float R1, R2;
+        bool esito;
+    };
+    // The third: only the spacing rules ran, no demand term, failed.
+    const TColRiep colonne[] = {{0.06f, R2, false}, {0.15f, R2, true}, {0.0f, 0.0f, false}};
+    using TT = checkdata::TColonnaTaglioSLU;
+    checkdata::TColonna::FileApri(true);
+    for (std::size_t k = 0; k < std::size(colonne); ++k) {
+        auto c = std::make_unique<checkdata::TColonna>();
+        const auto pf = c->Mat_CA.PreFle(0);
+        pf.SetBool(checkdata::TColonnaPreFleSLU::Eseguita, true);
+        TreSezioniRiepTest(pf, checkdata::TColonnaPreFleSLU::ValResSezTrave, {1.5f, 2.0f, 1.8f});
+        // The deformation capacity's outcome: satisfied (nothing to check).
+        pf.SetBool(checkdata::TColonnaPreFleSLU::VerCapDefDs + 1, true);
+        const auto tg = c->Mat_CA.Taglio(0);
+        tg.SetBool(TT::VerDuttilita, true);
+        tg.Set<float>(TT::VerDuttilita + 36, colonne[k].R1);
+        tg.Set<float>(TT::VerDuttilita + 40, colonne[k].R2);
+        tg.Set<float>(TT::VerDuttilita + 44, colonne[k].R2 > 0 ? colonne[k].R1 / colonne[k].R2 : 0.0f);
+        tg.SetBool(TT::VerDuttilita + 48, colonne[k].esito);
+        c->FileWrite(static_cast<int64_t>(k));
+    }
+    checkdata::TColonna::FileChiudi();
+    using TC = checkdata::TCampataTaglioSLU;
+    checkdata::TCampata::FileApri(true);
+    for (int k = 0; k < 2; ++k) {
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->Tipologia = static_cast<uint8_t>(tTrave);
+        c->Mater = checkdata::MatCA;
+        c->Mat_CA.V().SetBool(checkdata::TCampata_Mat_CA::EseguireVerFlessione, true);
+        const auto pf = c->Mat_CA.PreFle(0);
+        pf.SetBool(checkdata::TCampataPreFleSLU::Eseguita, true);
+        TreSezioniRiepTest(pf, checkdata::TCampataPreFleSLU::ValResSezTrave, {2.0f, 2.0f, 2.0f});
+        const auto tg = c->Mat_CA.Taglio(0);
+        // The span's block: run flag, then the rules' terms (ρ max at 44).
+        tg.SetBool(TC::VerDuttilita, true);
+        tg.Set<float>(TC::VerDuttilita + 44, 0.0125f);
+        tg.SetBool(TC::VerDuttilita + 48, k == 1);
+        c->FileWrite(k);
+    }
+    checkdata::TCampata::FileChiudi();
+
+    TStatiLimite r;
+    app::CompilaRiepilogoVerifiche(m, base, r);
+    const auto& col = r.EsitiStati[FR_PilastroCA][SR_SLV];
+    EXPECT_EQ(col.Superati, 1);
+    EXPECT_EQ(col.NonSuperati, 2);
+    EXPECT_NEAR(r.Verifiche[FR_PilastroCA][SR_SLV][VR_Duttilita].CoeffSMin, 0.799421, 2e-6);
+    EXPECT_NEAR(r.Verifiche[FR_PilastroCA][SR_SLV][VR_Duttilita].CoeffSMax, 1.998552, 2e-6);
+    EXPECT_NEAR(r.Famiglie[FR_PilastroCA][SR_SLV].CoeffSMin, 0.799421, 2e-6);
+    EXPECT_FLOAT_EQ(r.Verifiche[FR_PilastroCA][SR_SLV][VR_FlessComp].CoeffSMin, 1.5f);
+    const auto& tr = r.EsitiStati[FR_TraveCA][SR_SLV];
+    EXPECT_EQ(tr.Superati, 1);
+    EXPECT_EQ(tr.NonSuperati, 1);
+    EXPECT_EQ(r.EsitiStati[FR_TraveCAelev][SR_SLV].NonSuperati, 1);
+    // The span's block keeps no ratio: its ρ max is no factor.
+    EXPECT_FALSE(r.Verifiche[FR_TraveCA][SR_SLV][VR_Duttilita].Eseguita);
+    EXPECT_FLOAT_EQ(r.Famiglie[FR_TraveCA][SR_SLV].CoeffSMin, 2.0f);
+    checkdata::ImpostaNomeFileTmp({});
+}
