@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/contract/UMessaggiVerifica.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/contract/UVerificheFamiglie.h"
@@ -78,6 +79,24 @@ TEST(MessaggiCodiciVerifica, OgniCodiceLaSuaRigaNelColoreChiesto)
         {"plinto 0", [](auto& g, auto c) { VisualizzaErrorePli(g, 0, 3, 0, c); }, {}},
         {"nodo 0", [](auto& g, auto c) { VisualizzaErroreCANodo2008(g, 0, c); }, {}},
         {"muratura 0", [](auto& g, auto c) { VisualizzaErroreMurNTC(g, 0, c); }, {}},
+        // Composite columns: the code of their check; one it does not name
+        // still says that it failed.
+        {"composta 29", [](auto& g, auto c) { VisualizzaErroreCAsc(g, 29, c); },
+         {"Verifica a presso-flessione non superata."}},
+        {"composta 20", [](auto& g, auto c) { VisualizzaErroreCAsc(g, 20, c); },
+         {"Snellezza adimensionale maggiore di 2: metodo semplificato non applicabile."}},
+        {"composta 99", [](auto& g, auto c) { VisualizzaErroreCAsc(g, 99, c); }, {"Codice di verifica 99"}},
+        {"composta 0", [](auto& g, auto c) { VisualizzaErroreCAsc(g, 0, c); }, {}},
+        // Timber members: two lines, the suspension and the failed check.
+        {"legno 3", [](auto& g, auto c) { VisualizzaErroreLe(g, 3, c); },
+         {"Calcolazione sospesa!", "Elemento non verificato a pressoflessione"}},
+        {"legno 14", [](auto& g, auto c) { VisualizzaErroreLe(g, 14, c); },
+         {"Calcolazione sospesa!",
+          "Elemento non verificato alla deformazione per combinazione di carico quasi permanente"}},
+        {"legno 26", [](auto& g, auto c) { VisualizzaErroreLe(g, 26, c); },
+         {"Calcolazione sospesa!", "Verifica a presso-tenso-flessione non soddisfatta"}},
+        {"legno 27", [](auto& g, auto c) { VisualizzaErroreLe(g, 27, c); }, {}},
+        {"legno le 0", [](auto& g, auto c) { VisualizzaErroreLe(g, 0, c); }, {}},
     };
     for (const auto& caso : casi) {
         for (vantor::TColor colore : {ColoreGiornaleErrore, ColoreGiornaleAvviso}) {
@@ -176,4 +195,161 @@ TEST(MessaggiCodiciVerifica, ParetiPerMaschioESezione)
     ASSERT_EQ(h.Righe().size(), 1u);
     EXPECT_EQ(h.Righe()[0].Testo, "Verifica non superata: i motivi sono nei risultati della parete");
     EXPECT_EQ(h.Righe()[0].Colore, ColoreGiornaleErrore);
+}
+
+// The timber table pairs the codes of the two senses of one check.
+TEST(MessaggiCodiciVerifica, LegnoCodiciGemelliStessoTesto)
+{
+    EXPECT_EQ(TestoErroreVerificaLegno(0), "Verifica OK.");
+    for (auto [a, b] : {std::pair{1, 2}, {3, 4}, {8, 9}, {10, 11}})
+        EXPECT_EQ(TestoErroreVerificaLegno(a), TestoErroreVerificaLegno(b)) << a;
+    EXPECT_EQ(TestoErroreVerificaLegno(27), "");
+    EXPECT_EQ(TestoErroreVerificaLegno(-1), "");
+}
+
+// A failed composite steel-concrete column says why under its title: the
+// text of its check's code; with no code, its least factor; not checked,
+// so. A plain concrete column's codes are not read for it.
+TEST(MessaggiCodiciVerifica, ColonnaCompostaFallitaConIlSuoMotivo)
+{
+    using K = checkdata::TColonna_Mat_CA;
+    auto c = std::make_unique<checkdata::TColonna>();
+    c->Mater = checkdata::MatCA;
+    c->Mat_CA.SezComp = true;
+    c->EsitoVerifica = checkdata::EV_KO;
+    const auto v = c->Mat_CA.V();
+    v.Set<int32_t>(K::CdErr, 28);
+    v.SetBool(K::VerCOLEffettuate, true);
+    v.Set<float>(K::fs, 0.8731f);
+    {
+        TGiornaleVerifiche g;
+        VisualizzaErroriColonna(*c, g);
+        ASSERT_EQ(g.Righe().size(), 1u) << g.Testo();
+        EXPECT_EQ(g.Righe()[0].Testo, "Verifica di instabilità a compressione non superata.");
+        EXPECT_EQ(g.Righe()[0].Colore, ColoreGiornaleErrore);
+    }
+    v.Set<int32_t>(K::CdErr, 0);
+    {
+        TGiornaleVerifiche g;
+        VisualizzaErroriColonna(*c, g);
+        ASSERT_EQ(g.Righe().size(), 1u) << g.Testo();
+        EXPECT_EQ(g.Righe()[0].Testo,
+                  "Verifica della colonna composta non superata: coefficiente di sicurezza minimo 0.87");
+    }
+    v.SetBool(K::VerCOLEffettuate, false);
+    {
+        TGiornaleVerifiche g;
+        VisualizzaErroriColonna(*c, g);
+        ASSERT_EQ(g.Righe().size(), 1u) << g.Testo();
+        EXPECT_EQ(g.Righe()[0].Testo, "Verifica della colonna composta non eseguita");
+    }
+}
+
+// A failed column or span whose record holds no code the log can spell out
+// (a masonry column, a concrete span failed by a check that keeps its
+// reasons on its result page) still gets one red line under its title.
+TEST(MessaggiCodiciVerifica, PilastroETraveFallitiSempreConUnMotivo)
+{
+    auto c = std::make_unique<checkdata::TColonna>();
+    c->Mater = checkdata::MatMuratura;
+    c->EsitoVerifica = checkdata::EV_KO;
+    TGiornaleVerifiche g;
+    VisualizzaErroriColonna(*c, g);
+    ASSERT_EQ(g.Righe().size(), 1u) << g.Testo();
+    EXPECT_EQ(g.Righe()[0].Testo, "Verifica non superata: i motivi sono nei risultati del pilastro");
+    EXPECT_EQ(g.Righe()[0].Colore, ColoreGiornaleErrore);
+
+    auto t = std::make_unique<checkdata::TCampata>();
+    t->Mater = checkdata::MatCA;
+    t->EsitoVerifica = checkdata::EV_KO;
+    TGiornaleVerifiche h;
+    VisualizzaErroriCampata(*t, h);
+    ASSERT_EQ(h.Righe().size(), 1u) << h.Testo();
+    EXPECT_EQ(h.Righe()[0].Testo, "Verifica non superata: i motivi sono nei risultati della trave");
+
+    // A code the log spells: that line alone.
+    t->Mat_CA.Taglio(0).SetB(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio, 52);
+    TGiornaleVerifiche k;
+    VisualizzaErroriCampata(*t, k);
+    ASSERT_EQ(k.Righe().size(), 1u) << k.Testo();
+    EXPECT_EQ(k.Righe()[0].Testo, "La verifica a taglio ha avuto esito negativo");
+}
+
+// A passed raft whose soil checks left warnings: "VERIFICATA", then each
+// warning in blue under its case's approach, the ultimate block first; a
+// case that did not run says nothing, and a raft without warnings nothing.
+TEST(MessaggiCodiciVerifica, PlateaVerificataConGliAvvisiDelTerreno)
+{
+    using P = checkdata::TPLateaPortFondAx;
+    std::vector<uint8_t> r(checkdata::TPLatea::Dimensione, 0);
+    EXPECT_FALSE(EsistonoSegnalazioniPlatea(r));
+    const P slu(r.data() + checkdata::TPLatea::PortFondSlu);
+    const P sld(r.data() + checkdata::TPLatea::PortFondSld);
+    // A1+M1 long term: no strata; A2+M2 short term of the damage block: not
+    // needed in cohesionless soil; A1+M1 short term: a warning, not run.
+    slu.SetBool(P::Off(0) + P::OffEseguito, true);
+    slu.SetB(P::Off(0) + P::OffCodeWarn, 3);
+    slu.SetB(P::Off(1) + P::OffCodeWarn, 3);
+    sld.SetBool(P::Off(3) + P::OffEseguito, true);
+    sld.SetB(P::Off(3) + P::OffCodeWarn, 4);
+    ASSERT_TRUE(EsistonoSegnalazioniPlatea(r));
+    TGiornaleVerifiche g;
+    VisualizzaSegnalazioniPlatea(r, true, g);
+    const std::vector<std::pair<std::string, vantor::TColor>> attese = {
+        {"VERIFICATA", ColoreGiornaleTitolo},
+        {"Stratigrafia non assegnata o non corretta. Verifica non effettuata (cond. A1+M1).", ColoreGiornaleAvviso},
+        {"Verifica di portanza a breve termine non necessaria per terreni incoerenti (cond. A2+M2).",
+         ColoreGiornaleAvviso},
+    };
+    ASSERT_EQ(g.Righe().size(), attese.size()) << g.Testo();
+    for (std::size_t i = 0; i < attese.size(); ++i) {
+        EXPECT_EQ(g.Righe()[i].Testo, attese[i].first);
+        EXPECT_EQ(g.Righe()[i].Colore, attese[i].second);
+    }
+    // A timber panel's record holds no soil blocks.
+    r[checkdata::TPLatea::Mater] = checkdata::MatLegno;
+    EXPECT_FALSE(EsistonoSegnalazioniPlatea(r));
+}
+
+// A passed reinforced-masonry wall with a pier that needs more steel than
+// the rules ask: "VERIFICATA", "Maschio 2", the warning in blue; a concrete
+// wall of generic shape: its user-limit warnings.
+TEST(MessaggiCodiciVerifica, PareteVerificataConGliAvvisi)
+{
+    auto p = std::make_unique<checkdata::TParete>();
+    p->Mater = checkdata::MatMuratura;
+    p->TipoMuratura = checkdata::TMuratura_Arm;
+    p->NumPezzi = 2;
+    p->VerMurArm.Set<uint8_t>(MurArm::Pezzo + MurArm::Avviso, 1);
+    TGiornaleVerifiche g;
+    VisualizzaSegnalazioniParete(*p, true, g);
+    const std::vector<std::pair<std::string, vantor::TColor>> attese = {
+        {"VERIFICATA", ColoreGiornaleTitolo},
+        {"Maschio 2", ColoreGiornaleTitolo},
+        {"Attenzione: l'area di armatura necessaria è maggiore di quella prescritta delle norme",
+         ColoreGiornaleAvviso},
+    };
+    ASSERT_EQ(g.Righe().size(), attese.size()) << g.Testo();
+    for (std::size_t i = 0; i < attese.size(); ++i) {
+        EXPECT_EQ(g.Righe()[i].Testo, attese[i].first);
+        EXPECT_EQ(g.Righe()[i].Colore, attese[i].second);
+    }
+
+    auto c = std::make_unique<checkdata::TParete>();
+    c->Mater = checkdata::MatCA;
+    c->FormaGenerica = true;
+    using G = checkdata::TPareteGen;
+    c->Ge_slu.Set<uint8_t>(G::Codici + G::byte_DiametroArmOrizz_Magg_DefUtente, 77);
+    TGiornaleVerifiche h;
+    VisualizzaSegnalazioniParete(*c, false, h);
+    ASSERT_EQ(h.Righe().size(), 1u) << h.Testo();
+    EXPECT_EQ(h.Righe()[0].Testo, MessaggioVerificaCA(77));
+    EXPECT_EQ(h.Righe()[0].Colore, ColoreGiornaleAvviso);
+
+    // Without warnings, nothing, not even the title.
+    auto n = std::make_unique<checkdata::TParete>();
+    n->Mater = checkdata::MatCA;
+    TGiornaleVerifiche k;
+    VisualizzaSegnalazioniParete(*n, true, k);
+    EXPECT_TRUE(k.Righe().empty());
 }

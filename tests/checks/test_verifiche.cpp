@@ -16,7 +16,9 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UTimbroVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UEvidenziaElementiVer.h"
 #include "checks/run/UVerifiche.h"
+#include "checks/view/UFrameVis3D.h"
 #include "esempio_calcolato.h"
 #include "esempio_condiviso.h"
 #include "platform/vantor/Errori.h"
@@ -849,4 +851,53 @@ TEST(MotoreVerifiche, DiscoPienoFermaLaCorsaConLaCausaEContaIRecordScritti)
     EXPECT_EQ(messaggio, "Impossibile scrivere i risultati delle verifiche dei pilastri del progetto \"Telaio.mvq\": "
                          "disco pieno. Liberare spazio sul disco e riavviare le verifiche.");
     EXPECT_EQ(mv.PerFase.at(TTipoFaseVerifica::FaseVerColonne).Verificati, 0);
+}
+
+// As the run writes each element back, the window lights the elements of
+// the 3D view that stand for it: each span by the members of its record,
+// each column likewise, in record order, once per element of the phase.
+TEST(MotoreVerifiche, ElementoInManoEvidenziatoNellaVista)
+{
+    auto& t = EsempioVer(0);
+    ASSERT_TRUE(t.E->Riuscito);
+    const std::string base = CopiaCartellaVer(t, "ver_evidenzia");
+    TSostitutiVer s;
+    TMotoreVerifiche mv(t.E->Modello, base, base + ".calcolazione");
+    mv.NumThread = 2;
+    mv.Verificatori = s.Registro();
+    std::map<TTipoFaseVerifica, std::vector<TEvidenziazioneVer>> viste;
+    mv.DopoElementoRecord = [&](TTipoFaseVerifica f, int indice, const TRisultatoElemento&,
+                                const TRecordElementoVer& rec) {
+        viste[f].push_back(EvidenziaElementi(f, indice, rec));
+    };
+    mv.Esegui(false);
+    checkdata::ImpostaNomeFileTmp(base);
+    const auto attesi = ContaRecordVer(base);
+    // Columns: one call per record, its members.
+    {
+        checkdata::TColonna::FileApri(false);
+        auto c = std::make_unique<checkdata::TColonna>();
+        const auto& v = viste[TTipoFaseVerifica::FaseVerColonne];
+        ASSERT_EQ(static_cast<int>(v.size()), attesi.at(TFamigliaVerifica::Colonne));
+        for (std::size_t k = 0; k < v.size(); ++k) {
+            c->FileRead(static_cast<int64_t>(k));
+            std::vector<TElementoEvidenziatoVer> aste;
+            for (int32_t i = 1; i <= c->Aste.Conta(); ++i)
+                aste.push_back({TEVR_Pilastri, c->Aste.Id[static_cast<std::size_t>(i)].Glob});
+            ASSERT_FALSE(aste.empty()) << k;
+            EXPECT_EQ(v[k].Elementi, aste) << k;
+            EXPECT_EQ(v[k].Piano, -1);
+        }
+        checkdata::TColonna::FileChiudi();
+    }
+    // Spans: both beam phases together hold every span once.
+    const auto& el = viste[TTipoFaseVerifica::FaseVerCampateElev];
+    const auto& fo = viste[TTipoFaseVerifica::FaseVerCampateFond];
+    EXPECT_EQ(static_cast<int>(el.size() + fo.size()), attesi.at(TFamigliaVerifica::Campate));
+    for (const auto* v : {&el, &fo})
+        for (const auto& e : *v) {
+            ASSERT_FALSE(e.Elementi.empty());
+            for (const auto& x : e.Elementi)
+                EXPECT_EQ(x.Tipo, TEVR_Travi);
+        }
 }

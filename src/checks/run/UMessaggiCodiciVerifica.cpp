@@ -1,11 +1,13 @@
 #include "checks/run/UMessaggiCodiciVerifica.h"
 
+#include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "checks/existing/UNodiEsistenti.h"
 #include "checks/floors/UCalcSolaioTraveCont.h"
 #include "checks/generation/Plinti_StruttureDati.h"
 #include "checks/geotech/ModComuni_GEO_01.h"
 #include "checks/infills/UVerificaTamponamenti.h"
+#include "checks/members/UVerificaColonnaComposta.h"
 #include "checks/steel/UVerificaAcciaioLegno.h"
 #include "checks/steel/UVerificaIsolatore.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
@@ -99,6 +101,23 @@ void VisualizzaErroreMe(TGiornaleVerifiche& g, int codice, vantor::TColor colore
         Scrivi(g, quarnet::Pontar_StringaErr(codice), colore);
 }
 
+void VisualizzaErroreCAsc(TGiornaleVerifiche& g, int codice, vantor::TColor colore)
+{
+    if (codice <= 0)
+        return;
+    // A code the composite check does not name still says that it failed.
+    const std::string t = TestoEsitoColonnaComposta(codice);
+    g.VisualizzaErrore(t.empty() ? "Codice di verifica " + std::to_string(codice) : t, colore);
+}
+
+std::string TestoErroreVerificaLegno(int codice) { return TestoEsitoMembraturaLegno(codice); }
+
+void VisualizzaErroreLe(TGiornaleVerifiche& g, int codice, vantor::TColor colore)
+{
+    if (codice > 0)
+        Scrivi(g, TestoErroreVerificaLegno(codice), colore);
+}
+
 void VisualizzaErroreLe2(TGiornaleVerifiche& g, int codice, vantor::TColor colore)
 {
     if (codice > 0)
@@ -179,5 +198,47 @@ void VisualizzaErroreMurArm(TGiornaleVerifiche& g, int codice, vantor::TColor co
 }
 
 void VisualizzaErroriArco(TGiornaleVerifiche& g) { g.VisualizzaErrore("Non verificato", ColoreGiornaleErrore); }
+
+namespace {
+
+// The raft's soil blocks and, in each, its cases in their order with the
+// approach each is of (A1+M1, A1+M1 short term, A2+M2, A2+M2 short term).
+constexpr std::size_t BlocchiTerrenoPlatea[] = {checkdata::TPLatea::PortFondSlu, checkdata::TPLatea::PortFondSlc,
+                                                checkdata::TPLatea::PortFondSld};
+constexpr int ApproccioCasoPlatea[4] = {1, 1, 2, 2};
+
+template <class Fn>
+void PerAvvisoPlatea(const std::vector<uint8_t>& r, Fn&& fn)
+{
+    if (r.size() != checkdata::TPLatea::Dimensione || r[checkdata::TPLatea::Mater] != checkdata::MatCA)
+        return;
+    using P = checkdata::TPLateaPortFondAx;
+    for (std::size_t blocco : BlocchiTerrenoPlatea) {
+        const P b(const_cast<uint8_t*>(r.data()) + blocco);
+        for (int i = 0; i < 4; ++i)
+            if (b.EseguitoEntry(i))
+                if (const uint8_t w = b.B(P::Off(i) + P::OffCodeWarn))
+                    fn(w, ApproccioCasoPlatea[i]);
+    }
+}
+
+} // namespace
+
+bool EsistonoSegnalazioniPlatea(const std::vector<uint8_t>& record)
+{
+    bool c = false;
+    PerAvvisoPlatea(record, [&](uint8_t, int) { c = true; });
+    return c;
+}
+
+void VisualizzaSegnalazioniPlatea(const std::vector<uint8_t>& record, bool verificata, TGiornaleVerifiche& g)
+{
+    if (!EsistonoSegnalazioniPlatea(record))
+        return;
+    if (verificata)
+        g.VisualizzaTitolo("VERIFICATA", ColoreGiornaleTitolo);
+    PerAvvisoPlatea(record,
+                    [&](uint8_t w, int approccio) { VisualizzaErroreCAfond(g, w, approccio, ColoreGiornaleAvviso); });
+}
 
 } // namespace checks

@@ -7,8 +7,13 @@
 // reinforced masonry keep theirs here.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/vantor/Strutture.h"
+
+namespace checkdata {
+struct TParete;
+}
 
 namespace checks {
 
@@ -25,8 +30,14 @@ void VisualizzaErroreCAfond(TGiornaleVerifiche& g, int codice, int tipo, vantor:
 void VisualizzaErroreCANodo2008(TGiornaleVerifiche& g, int codice, vantor::TColor colore);
 // Service checks of concrete: their texts come with the section results.
 void VisualizzaErroreCAser(TGiornaleVerifiche& g, int codice, vantor::TColor colore);
+// Composite steel-concrete columns: the code of their check.
+void VisualizzaErroreCAsc(TGiornaleVerifiche& g, int codice, vantor::TColor colore);
 // Steel members.
 void VisualizzaErroreMe(TGiornaleVerifiche& g, int codice, vantor::TColor colore);
+// Timber members: the outcome code of the member check (codes 0..26, ""
+// beyond), and the writer of its failures.
+std::string TestoErroreVerificaLegno(int codice);
+void VisualizzaErroreLe(TGiornaleVerifiche& g, int codice, vantor::TColor colore);
 // Timber members.
 void VisualizzaErroreLe2(TGiornaleVerifiche& g, int codice, vantor::TColor colore);
 // Base isolators.
@@ -50,5 +61,17 @@ void VisualizzaErroreMurArm(TGiornaleVerifiche& g, int codice, vantor::TColor co
 
 // An arch that failed: the check it carries.
 void VisualizzaErroriArco(TGiornaleVerifiche& g);
+
+// A concrete raft's record (".Platee"): whether its soil checks left
+// warnings (a case not run for want of strata, ...), and those warnings in
+// blue under the approach of each case ("VERIFICATA" first when
+// `verificata`), the ultimate, collapse and damage blocks in turn.
+bool EsistonoSegnalazioniPlatea(const std::vector<uint8_t>& record);
+// The warnings of a passed wall in blue ("VERIFICATA" first when
+// `verificata`): a reinforced-masonry pier's under "Maschio n", a concrete
+// wall's per layer ("Strato n"), per pier ("Maschio n") or, of a wall of
+// generic shape, its own; nothing without warnings.
+void VisualizzaSegnalazioniParete(const checkdata::TParete& p, bool verificata, TGiornaleVerifiche& g);
+void VisualizzaSegnalazioniPlatea(const std::vector<uint8_t>& record, bool verificata, TGiornaleVerifiche& g);
 
 } // namespace checks

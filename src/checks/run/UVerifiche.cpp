@@ -31,6 +31,7 @@
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/foundations/UVerificheCedimentiPlinti.h"
 #include "checks/plates/UVerificaPiastre.h"
+#include "checks/run/UMessaggiCodiciVerifica.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -224,8 +225,17 @@ struct TAdattatorePareteVer : TAdattatoreIndicizzatoVer<checkdata::TParete, chec
         return VerificaParete(r, ris, reg);
     }
     void Errori(const Record& r, TGiornaleVerifiche& g) const { VisualizzaErroriParete(r, g); }
-    bool Segnalazioni(const Record&) const { return false; }
-    void Avvisi(const Record&, TGiornaleVerifiche&) const {}
+    // A record whose piece count runs past its slots has no warnings to
+    // show: its reasons are its checker's, the log goes on.
+    bool Segnalazioni(const Record& r) const
+    {
+        try {
+            return r.EsistonoSegnalazioniParete();
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    void Avvisi(const Record& r, TGiornaleVerifiche& g) const { VisualizzaSegnalazioniParete(r, true, g); }
 };
 
 struct TAdattatoreNodiVer : TAdattatoreIndicizzatoVer<checkdata::TNodoStru, checkdata::FileNodiStru> {
@@ -360,12 +370,15 @@ struct TAdattatoreTipizzatoVer {
     }
     bool Segnalazioni(const Record& r) const
     {
-        return Famiglia == TFamigliaVerifica::Tamponamenti && AvvisoMaterialeTamponamento(r);
+        return (Famiglia == TFamigliaVerifica::Tamponamenti && AvvisoMaterialeTamponamento(r)) ||
+               (Famiglia == TFamigliaVerifica::Platee && EsistonoSegnalazioniPlatea(r));
     }
     void Avvisi(const Record& r, TGiornaleVerifiche& g) const
     {
         if (Famiglia == TFamigliaVerifica::Tamponamenti)
             VisualizzaAvvisiTamponamento(r, g);
+        if (Famiglia == TFamigliaVerifica::Platee)
+            VisualizzaSegnalazioniPlatea(r, true, g);
     }
 };
 

@@ -5,6 +5,8 @@
 #include "checks/contract/UVerificheFamiglie.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -46,10 +48,18 @@ void CodiciTaglioSld(const TT& t, TGiornaleVerifiche& g)
         g.VisualizzaErroreCA(t.B(off), ColoreGiornaleErrore);
 }
 
+std::string FormatoCoeffColonnaComposta(double fs)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", fs);
+    return b;
+}
+
 } // namespace
 
 void VisualizzaErroriCampata(const checkdata::TCampata& c, TGiornaleVerifiche& g)
 {
+    const int prima = g.NumErrori();
     if (c.Mater == checkdata::MatCA) {
         const auto pf = c.Mat_CA.PreFle(0);
         for (int k : CodiciFlessioneCampata)
@@ -66,6 +76,10 @@ void VisualizzaErroriCampata(const checkdata::TCampata& c, TGiornaleVerifiche& g
         VisualizzaErroriTerrenoCampata(c, g);
     }
     VisualizzaErroriAcciaioLegno(c.Mater, c.Mat_ME, c.Mat_LE, g);
+    // A failed span says so even when its codes name nothing the log can
+    // spell out.
+    if (g.NumErrori() == prima)
+        g.VisualizzaErrore("Verifica non superata: i motivi sono nei risultati della trave", ColoreGiornaleErrore);
     VisualizzaSegnalazioniCampata(c, false, g);
 }
 
@@ -85,6 +99,7 @@ void VisualizzaSegnalazioniCampata(const checkdata::TCampata& c, bool verificata
 
 void VisualizzaErroriColonna(const checkdata::TColonna& c, TGiornaleVerifiche& g)
 {
+    const int prima = g.NumErrori();
     if (c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp) {
         const auto pf = c.Mat_CA.PreFle(0);
         for (int k : CodiciFlessioneColonna)
@@ -107,8 +122,25 @@ void VisualizzaErroriColonna(const checkdata::TColonna& c, TGiornaleVerifiche& g
                    "Verifica del confinamento della zona critica non soddisfatta");
         if (pf.Bool(P::VerDuttilita + 48) && !pf.Bool(P::VerDuttilita + 56))
             codice(pf.B(P::VerDuttilita + 57), "Verifica di duttilità non superata");
+    } else if (c.Mater == checkdata::MatCA) {
+        // A composite steel-concrete section: the code of its own check,
+        // or, for a failure whose code names nothing, its least factor.
+        using K = checkdata::TColonna_Mat_CA;
+        const auto v = c.Mat_CA.V();
+        const int32_t cod = v.Get<int32_t>(K::CdErr);
+        if (cod > 0)
+            VisualizzaErroreCAsc(g, cod, ColoreGiornaleErrore);
+        else if (v.Bool(K::VerCOLEffettuate))
+            g.VisualizzaErrore("Verifica della colonna composta non superata: coefficiente di sicurezza minimo " +
+                                   FormatoCoeffColonnaComposta(v.Get<float>(K::fs)),
+                               ColoreGiornaleErrore);
+        else
+            g.VisualizzaErrore("Verifica della colonna composta non eseguita", ColoreGiornaleErrore);
     }
     VisualizzaErroriAcciaioLegno(c.Mater, c.Mat_ME.Blocchi, c.Mat_LE, g);
+    // A masonry column, or codes the log cannot spell out: still a reason.
+    if (g.NumErrori() == prima)
+        g.VisualizzaErrore("Verifica non superata: i motivi sono nei risultati del pilastro", ColoreGiornaleErrore);
     VisualizzaSegnalazioniColonna(c, false, g);
 }
 
@@ -192,6 +224,64 @@ void VisualizzaErroriParete(const checkdata::TParete& p, TGiornaleVerifiche& g)
     // can spell out (a concrete wall's reasons are on its result page).
     if (g.NumErrori() == prima)
         g.VisualizzaErrore("Verifica non superata: i motivi sono nei risultati della parete", ColoreGiornaleErrore);
+}
+
+void VisualizzaSegnalazioniParete(const checkdata::TParete& p, bool verificata, TGiornaleVerifiche& g)
+{
+    if (!p.EsistonoSegnalazioniParete())
+        return;
+    if (verificata)
+        g.VisualizzaTitolo("VERIFICATA", ColoreGiornaleTitolo);
+    // One sub-title per part that warns, then its codes.
+    auto parte = [&](const std::string& titolo, const std::vector<uint8_t>& codici,
+                     void (*scrivi)(TGiornaleVerifiche&, int, vantor::TColor)) {
+        if (std::all_of(codici.begin(), codici.end(), [](uint8_t c) { return c == 0; }))
+            return;
+        if (!titolo.empty())
+            g.VisualizzaSottoTitolo(titolo, ColoreGiornaleTitolo);
+        for (uint8_t c : codici)
+            scrivi(g, c, ColoreGiornaleAvviso);
+    };
+    const auto ca = [](TGiornaleVerifiche& gg, int c, vantor::TColor col) { gg.VisualizzaErroreCA(c, col); };
+    if (p.Mater == checkdata::MatMuratura) {
+        const int n = std::clamp<int>(p.NumPezzi, 0, 20);
+        for (int i = 1; i <= n; ++i)
+            parte("Maschio " + std::to_string(i),
+                  {p.VerMurArm.Get<uint8_t>(MurArm::Pezzo * static_cast<std::size_t>(i - 1) + MurArm::Avviso)},
+                  VisualizzaErroreMurArm);
+        return;
+    }
+    if (p.Mater != checkdata::MatCA)
+        return;
+    if (p.NewVer) {
+        int i = 0;
+        for (const auto& e : p.New_Slu.DatiVer.DOP) {
+            ++i;
+            std::vector<uint8_t> codici;
+            for (std::size_t b = 12; b <= 24; ++b)
+                codici.push_back(e.Get<uint8_t>(checkdata::TDatiOut_Elem::ByteRisProgEtVer + b));
+            parte("Strato " + std::to_string(i), codici, ca);
+        }
+        return;
+    }
+    if (p.FormaGenerica) {
+        using G = checkdata::TPareteGen;
+        parte("",
+              {p.Ge_slu.Cod(G::byte_DiametroArmVert_Magg_DefUtente),
+               p.Ge_slu.Cod(G::byte_DiametroArmOrizz_Magg_DefUtente),
+               p.Ge_slu.Cod(G::byte_InteraxArmVert_Minore_DefUtente),
+               p.Ge_slu.Cod(G::byte_InteraxArmOrizz_Minore_DefUtente)},
+              ca);
+        return;
+    }
+    const int n = std::clamp<int>(p.NumPezzi, 0, 10);
+    for (int k = 1; k <= n; ++k) {
+        const std::size_t o = checkdata::TPareteReg::OffSez(k);
+        std::vector<uint8_t> codici;
+        for (std::size_t b = 13; b <= 25; ++b)
+            codici.push_back(p.Re_Slu.Get<uint8_t>(o + b));
+        parte("Maschio " + std::to_string(k), codici, ca);
+    }
 }
 
 } // namespace checks

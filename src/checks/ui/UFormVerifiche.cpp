@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "checks/run/UEvidenziaElementiVer.h"
 #include "checks/ui/UFormVerificheGiornaleDiBordo.h"
 #include "checks/ui/UFrameVis3D.h"
 #include "checks/ui/UFormVisualizzatoreVerifiche.h"
@@ -227,6 +228,19 @@ TFormVerifiche::TFormVerifiche(QWidget* parent, nubrel::TInputMovra& modello, co
         a[n] = e;
         FrameVis3D1->RidisegnaDifferito();
     };
+    // The element in hand lit in the model, only while the window shows
+    // (as it is written back: the checks of a batch run together).
+    m.DopoElementoRecord = [this](TTipoFaseVerifica f, int indice, const checks::TRisultatoElemento&,
+                                  const checks::TRecordElementoVer& rec) {
+        if (!isVisible())
+            return;
+        const auto e = checks::EvidenziaElementi(f, indice, rec);
+        checks::TDefElemsSelez sel;
+        for (const auto& x : e.Elementi)
+            sel.push_back({static_cast<checks::TTipoElemVisRisultati>(x.Tipo), x.Num});
+        FrameVis3D1->Selez_Elementi(e.Piano, sel);
+        FrameVis3D1->RidisegnaDifferito();
+    };
     m.Vista.ElaboraMessaggi = [] { QApplication::processEvents(); };
     m.Vista.EquilibrioGlobale = [this](const checks::TEsitoEquilibrioGlobale& e, bool scor, bool breve, bool rib) {
         TFormRisScor_Rib f(this);
@@ -309,6 +323,10 @@ void TFormVerifiche::Button2Click()
     // Every outcome of the view waits for this run's.
     FrameVis3D1->AzzeraRisultatiVerifiche();
     FrameVis3D1->Ridisegna();
+    // The elements lit while the run had them in hand: the view's own
+    // choice comes back when it ends.
+    const int telaio = FrameVis3D1->Stato.NumTel, piano = FrameVis3D1->Stato.NumPiano;
+    const auto scelti = FrameVis3D1->Stato.Selezionati;
     try {
         completa = motore_->Esegui(salta);
     } catch (const std::exception& e) {
@@ -321,6 +339,9 @@ void TFormVerifiche::Button2Click()
         giornale_.VisualizzaTitolo("VERIFICHE INTERROTTE!", checks::ColoreGiornaleErrore);
     }
     inCorso_ = false;
+    FrameVis3D1->Stato.NumTel = telaio;
+    FrameVis3D1->Stato.NumPiano = piano;
+    FrameVis3D1->Stato.Selezionati = scelti;
     FrameVis3D1->Ridisegna();
     Gauge1->setVisible(false);
     StaticText1->setText(QString());

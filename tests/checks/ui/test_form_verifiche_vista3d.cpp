@@ -3,7 +3,8 @@
 // column): the view's outcome arrays are sized from the record counts of
 // the result files, each element takes its colour as its check ends, and in
 // the picture the failed column is red, every other column green (pixels
-// read back from an offscreen render at the columns' middles).
+// read back from an offscreen render at the columns' middles). The column
+// in hand is lit while the run has it, and nothing is left lit after.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <set>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/esempio_calcolato.h"
@@ -71,7 +73,11 @@ TEST(FormVerificheVista3D, PilastroFallitoRossoGliAltriVerdi)
     const fs::path corsa = fs::path(MOVRA_TEST_TMP) / "form_verifiche_vista3d_corsa.png";
     fs::remove(corsa);
     QTimer foto;
+    // The column in hand lit in the view while the columns are checked.
+    std::set<int32_t> accese;
     QObject::connect(&foto, &QTimer::timeout, [&] {
+        for (int32_t n : f.FrameVis3D1->Stato.Selezionati[TEVR_Pilastri])
+            accese.insert(n);
         const auto& a = f.FrameVis3D1->Stato.RisVer[TEVR_Pilastri];
         if (fs::exists(corsa) || a.size() < 2 || a[1] == checkdata::EV_None)
             return;
@@ -83,6 +89,12 @@ TEST(FormVerificheVista3D, PilastroFallitoRossoGliAltriVerdi)
     QTRY_VERIFY_WITH_TIMEOUT(f.PrimaEsecuzioneAutomaticaEseguita && f.Button2->text() == QStringLiteral("Riavvia"),
                              120000);
     foto.stop();
+    EXPECT_FALSE(accese.empty());
+    for (int32_t n : accese)
+        EXPECT_GT(n, 0);
+    // The run over, nothing is left lit.
+    for (const auto& l : f.FrameVis3D1->Stato.Selezionati)
+        EXPECT_TRUE(l.empty());
 
     // Sized from the column file's record count, every column checked.
     const auto& esiti = f.FrameVis3D1->Stato.RisVer[TEVR_Pilastri];
