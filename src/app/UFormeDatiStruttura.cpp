@@ -808,7 +808,7 @@ TTabellaDati Profilati(int gruppo)
 // each of its rows, equal on all of them.
 enum : std::size_t {
     SsColonna, SsFalda, SsProfFalda, SsPosa, SsNome, SsSpessore, SsPeso, SsPesoSommerso, SsFi, SsC, SsCu, SsE, SsNi,
-    SsG, SsEed, SsOcr, SsNspt, SsRp, SsInFalda, SsDelta, SsBeta, SsSimbolo, SsNumColonne
+    SsG, SsEed, SsOcr, SsNspt, SsRp, SsInFalda, SsDelta, SsBeta, SsSimbolo, SsDescrizione, SsNumColonne
 };
 
 TTabellaDati Stratigrafie(const nubrel::TInputMovra& m)
@@ -840,7 +840,8 @@ TTabellaDati Stratigrafie(const nubrel::TInputMovra& m)
                  Intero("In falda (0/1)", 0, 1),
                  Reale("δ terreno-parete [°]", -89.9, 89.9),
                  Reale("β piano campagna [°]", -89.9, 89.9),
-                 Intero("Simbolo (0-13)", 0, 13)};
+                 Intero("Simbolo (0-13)", 0, 13),
+                 Testo("Descrizione", vantor2::TStrato::RigheDescrizione * vantor2::TStrato::CaratteriRigaDescrizione)};
     const auto& e = *m.ColonneStratigrafiche;
     for (int c = 1; c <= e.numColonne(); ++c) {
         const vantor2::TColStrato& col = e.getColonna(c);
@@ -856,6 +857,7 @@ TTabellaDati Stratigrafie(const nubrel::TInputMovra& m)
             r.push_back(TestoNumero(x.Delta));
             r.push_back(TestoNumero(x.Beta));
             r.push_back(std::to_string(x.Simbolo));
+            r.push_back(x.TestoDescrizione());
             t.Celle.push_back(std::move(r));
             t.TitoliRighe.push_back("Colonna " + std::to_string(c) + ", strato " + std::to_string(i));
         }
@@ -864,7 +866,7 @@ TTabellaDati Stratigrafie(const nubrel::TInputMovra& m)
     t.RigheEliminabili = true;
     t.RigaNuova = {e.numColonne() > 0 ? e.getColonna(e.numColonne()).Nome : "Colonna 1",
                    "0", "0", "0", "Nuovo strato", "100", "1800", "800", "30", "0", "0", "0", "0.3", "0", "0", "1",
-                   "0", "0", "0", "0", "0", "0"};
+                   "0", "0", "0", "0", "0", "0", ""};
     return t;
 }
 
@@ -924,6 +926,7 @@ void ScriviStratigrafie(nubrel::TInputMovra& m, const TTabellaDati& t)
         x.Delta = l.Singolo(SsDelta);
         x.Beta = l.Singolo(SsBeta);
         x.Simbolo = l.Int<uint8_t>(SsSimbolo);
+        x.ImpostaDescrizione(l.Testo(SsDescrizione));
     }
     if (d.NumColonne < prima.NumColonne)
         throw EMovra("Le colonne stratigrafiche esistenti non si possono eliminare da qui (plinti e pareti vi fanno "

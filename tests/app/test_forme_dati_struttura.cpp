@@ -303,6 +303,7 @@ TEST(FormeDatiStruttura, StratigrafieDaTabella)
     t.Celle[1][18] = "1";                      // the clay in the water table
     t.Celle[2][19] = "22.5";                   // δ of the gravel against a wall
     t.Celle[2][20] = "8";                      // β of its ground
+    t.Celle[1][22] = "Argilla limosa grigio-azzurra, consistente, con livelli torbosi"; // two stored lines
     int32_t info = -1;
     m->OnModifica.Sottoscrivi([&](int32_t i, bool) { info = i; });
     ScriviFormaDati(*m, TFormaDatiStruttura::Stratigrafie, t);
@@ -318,6 +319,9 @@ TEST(FormeDatiStruttura, StratigrafieDaTabella)
     EXPECT_FLOAT_EQ(a.Strati[2].Val[vantor2::TStrato::CoesioneNonDrenata], 0.45f);
     EXPECT_TRUE(a.Strati[2].Falda);
     EXPECT_FALSE(a.Strati[1].Falda);
+    EXPECT_EQ(a.Strati[2].Descrizione[1], "Argilla limosa grigio-azzurra, consisten");
+    EXPECT_EQ(a.Strati[2].Descrizione[2], "te, con livelli torbosi");
+    EXPECT_EQ(a.Strati[1].TestoDescrizione(), "");
     const auto& g = e.getColonna(2);
     ASSERT_EQ(g.NumStrati, 1);
     EXPECT_FLOAT_EQ(g.Strati[1].Val[vantor2::TStrato::AngoloAttrito], 36);
@@ -345,6 +349,7 @@ TEST(FormeDatiStruttura, StratigrafieDaTabella)
         {[](TTabellaDati& x) { x.Celle.push_back(x.Celle[0]); }, "devono stare uno dopo l'altro"},
         {[](TTabellaDati& x) { x.Celle.pop_back(); }, "non si possono eliminare da qui"},
         {[](TTabellaDati& x) { x.Celle[0][0] = " "; }, "Manca il nome della colonna alla riga 1"},
+        {[](TTabellaDati& x) { x.Celle[0][22] = std::string(481, 'a'); }, "al massimo 480 caratteri"},
     };
     const vantor2::TDatiStrati prima = e.Dati();
     for (const Caso& c : casi) {

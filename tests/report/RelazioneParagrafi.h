@@ -59,12 +59,12 @@ inline std::vector<std::vector<std::string>> RigheDiCelle(const std::string& tes
 }
 
 // The report converted to PDF by LibreOffice headless; false with the
-// test skipped when LibreOffice is not installed. The walls example's
-// report (about 50 MB of RTF, its nodal tables of 1 646 rows) takes
-// LibreOffice four to six minutes: its import grows with the square of a
-// table's rows (a 3 000-row table 60 s, 6 000 rows 234 s, the same rows as
-// tables of 100 rows 29 s). The limit leaves a loaded machine room within
-// the suite's own.
+// test skipped when LibreOffice is not installed. LibreOffice's import
+// grows with the square of a table's rows, so the writer cuts long tables
+// into pieces (vantor::kRigheTabellaSegmento); the walls example's report
+// (about 50 MB of RTF, 28 000 table rows) still takes LibreOffice one to
+// two minutes on a quiet machine, many more on a loaded one. The limit
+// leaves a loaded machine room within the suite's own.
 inline bool ConvertiRelazionePdf(const std::filesystem::path& rtf, bool& convertita)
 {
     convertita = false;

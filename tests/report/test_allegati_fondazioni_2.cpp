@@ -1126,13 +1126,15 @@ TEST(AllegatiFondazioniRun2, TipologieTraviDiFondazione)
 
 // The soil chapter of an existing building whose foundation beam carries a
 // resin injection: the lithostratigraphy row of the column under its
-// fixed lines, the strata as the injection improves them (each value times
+// fixed lines with the strata's descriptions as typed ("-" for none), the strata as the injection improves them (each value times
 // its design increment, NSPT truncated: 12 x 1.5 = 18, 13 x 1.5 = 19.5 ->
 // 19; a value of 0 printed "-" where the table says so), the soil category;
 // a new building gets no improved strata. The two headings of the chapter.
 // Reference: tests/report/riferimenti/strati_resine.py.
 TEST(AllegatiFondazioniRun2, StratiMiglioratiDalleResine)
 {
+    const std::string descrizioneSabbia =
+        "Sabbia medio-fine limosa, di colore nocciola, mediamente addensata, con rari ciottoli.";
     auto e = std::make_unique<esempio_test::TEsempioCalcolato>();
     esempio_test::CalcolaModello(*e, "report_af2_resine", CreaTraveFondAF2);
     ASSERT_TRUE(e->Riuscito);
@@ -1148,6 +1150,8 @@ TEST(AllegatiFondazioniRun2, StratiMiglioratiDalleResine)
         s1.Val[S::OCR] = 1;
         s1.Val[S::Nspt] = 12;
         s1.Val[S::ResistenzaPunta] = 40;
+        // A description of three stored lines (40 + 40 + 6 characters).
+        s1.ImpostaDescrizione(descrizioneSabbia);
         c.NumStrati = 2;
         auto& s2 = c.Strati[2];
         s2.Nome = "Limo";
@@ -1192,7 +1196,7 @@ TEST(AllegatiFondazioniRun2, StratiMiglioratiDalleResine)
         const auto lito = TabellaDopoAF2(t, "-  Caratteristiche litostratigrafiche");
         ASSERT_EQ(lito.size(), 3u) << t;
         EXPECT_EQ(lito[0], (std::vector<std::string>{"Filo", "Colonna", "Strato", "Descrizione"}));
-        EXPECT_EQ(lito[1], (std::vector<std::string>{"1", "Sabbia", "Sabbia", "-"}));
+        EXPECT_EQ(lito[1], (std::vector<std::string>{"1", "Sabbia", "Sabbia", descrizioneSabbia}));
         EXPECT_EQ(lito[2], (std::vector<std::string>{"", "", "Limo", "-"}));
         EXPECT_NE(t.find("La categoria assunta per il suolo di fondazione  per il sito in oggetto è: C"), std::string::npos);
         EXPECT_NE(t.find("-  Sezioni Geologiche:"), std::string::npos);

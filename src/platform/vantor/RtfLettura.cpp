@@ -7,6 +7,7 @@
 
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/RtfModello.h"
+#include "platform/vantor/RtfScrittura.h"
 
 namespace vantor {
 
@@ -158,6 +159,11 @@ private:
     int allineamentoTabella_ = 0;
     long long sinistraRiga_ = 0;
     bool tabellaDAperta_ = false;
+    // The paragraph being read joins two pieces of one long table (the mark
+    // of our writer); the heading rows that open the next piece are the
+    // table's own and are not read twice.
+    bool seguitoTabella_ = false;
+    std::size_t intestazioniDaSaltare_ = 0;
     // Page breaks waiting for the next block.
     bool saltoPagina_ = false;
     bool saltoSezione_ = false;
@@ -496,6 +502,16 @@ private:
                     {voce, static_cast<int>(std::clamp<long long>(g.par.rientroSinistro / 240 + 1, 1, 6)), voceSegnalibro_});
             parD_ = {};
             voceSegnalibro_ = 0;
+        } else if (seguitoTabella_ && paragrafo_.empty() && parD_.elementi.empty() && !g.par.saltoPrima &&
+                   !saltoInAttesa() && tabellaAperta_ && tabellaDAperta_ && !d_.blocchi.empty() &&
+                   std::holds_alternative<RtfTabella>(d_.blocchi.back())) {
+            // The table goes on after this paragraph: the rows that follow
+            // join it, less the heading rows written again at their top.
+            const auto& righe = std::get<RtfTabella>(d_.blocchi.back()).righe;
+            intestazioniDaSaltare_ = 0;
+            while (intestazioniDaSaltare_ < righe.size() && righe[intestazioniDaSaltare_].intestazione)
+                ++intestazioniDaSaltare_;
+            parD_ = {};
         } else {
             if (g.par.saltoPrima) saltoPagina_ = true;
             ApriBlocco();
@@ -525,6 +541,7 @@ private:
         }
         segnalibro_ = 0;
         voceConRiferimento_ = false;
+        seguitoTabella_ = false;
         paragrafo_.clear();
         grassettoPar_ = false;
     }
@@ -699,6 +716,10 @@ private:
             // The picture of a shape as its writer meant it: read it like a
             // plain one (the \* before it asked to skip it when unknown).
             if (pila_.size() >= 2) g.dest = pila_[pila_.size() - 2].dest;
+            return;
+        }
+        if (w == kParolaSeguitoTabella) {
+            if (pila_.size() >= 2 && pila_[pila_.size() - 2].dest == Dest::Corpo && !inTabella_) seguitoTabella_ = true;
             return;
         }
         if (w == "bkmkstart") {
@@ -877,6 +898,17 @@ private:
             return;
         }
         if (w == "row") {
+            if (intestazioniDaSaltare_ > 0) {
+                const bool ripetuta = rigaIntestazione_;
+                --intestazioniDaSaltare_;
+                if (!ripetuta) intestazioniDaSaltare_ = 0;
+                if (ripetuta && tabellaAperta_ && tabellaDAperta_) {
+                    riga_.clear();
+                    rigaD_.clear();
+                    inTabella_ = false;
+                    return;
+                }
+            }
             if (saltoInAttesa() || !tabellaAperta_ || r_.blocchi.empty() ||
                 !std::holds_alternative<RtfLettoTabella>(r_.blocchi.back())) {
                 ApriBlocco();

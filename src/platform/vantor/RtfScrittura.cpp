@@ -268,7 +268,34 @@ private:
 
     void Blocco(std::string& r, const RtfTabella& t)
     {
-        for (const auto& riga : t.righe) {
+        // LibreOffice's import of a table grows with the square of its rows
+        // (a nodal listing of some thousand rows took it minutes to open), so
+        // a long table is written as tables of at most kRigheTabellaSegmento
+        // body rows, each beginning with the heading rows again, joined by a
+        // paragraph one twip high that carries the mark a reader of ours
+        // takes for "the table goes on". A cut never falls inside a
+        // vertical merge, which the next table could not continue.
+        std::size_t intestazioni = 0;
+        while (intestazioni < t.righe.size() && t.righe[intestazioni].intestazione) ++intestazioni;
+        std::size_t corpo = 0;
+        for (std::size_t k = 0; k < t.righe.size(); ++k) {
+            const auto& riga = t.righe[k];
+            if (k >= intestazioni && corpo >= kRigheTabellaSegmento && !riga.intestazione &&
+                std::none_of(riga.celle.begin(), riga.celle.end(),
+                             [](const RtfCella& c) { return c.unioneVerticaleSegue; })) {
+                r += kParagrafoSeguitoTabella;
+                for (std::size_t h = 0; h < intestazioni; ++h) Riga(r, t, t.righe[h]);
+                corpo = 0;
+            }
+            if (k >= intestazioni) ++corpo;
+            Riga(r, t, riga);
+        }
+        r += "\\pard\\plain\n";
+    }
+
+    void Riga(std::string& r, const RtfTabella& t, const RtfRiga& riga)
+    {
+        {
             // A narrow gap between a cell's border and its text: the check
             // tables hold twenty and more columns on a portrait page.
             r += "\\trowd\\trgaph30\\trleft0";
@@ -316,7 +343,6 @@ private:
             }
             r += "\\row\n";
         }
-        r += "\\pard\\plain\n";
     }
 
     void Blocco(std::string& r, const RtfSaltoPagina&) { r += "\\pard\\plain\\page\n"; }

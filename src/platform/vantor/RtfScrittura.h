@@ -1,6 +1,7 @@
 #pragma once
 // RTF 1.x emission of a report document: Windows-1252 text with \'xx escapes
 // and \uN for the characters beyond it, so that any word processor opens it.
+#include <cstddef>
 #include <string>
 
 #include "platform/vantor/RtfModello.h"
@@ -8,6 +9,14 @@
 namespace vantor {
 
 std::string ScriviRtf(const RtfDocumento& documento);
+
+// Body rows of one written piece of a long table (see Blocco of a table in
+// RtfScrittura.cpp) and the paragraph that joins two pieces: one twip high,
+// with an ignorable destination that tells our reader the table goes on.
+inline constexpr std::size_t kRigheTabellaSegmento = 200;
+inline constexpr const char* kParolaSeguitoTabella = "mvtabellasegue";
+inline constexpr const char* kParagrafoSeguitoTabella =
+    "\\pard\\plain\\sl-1\\slmult0\\fs2{\\*\\mvtabellasegue}\\par\n";
 
 // Page size in twips (A4).
 constexpr int kLarghezzaA4Twip = 11906;

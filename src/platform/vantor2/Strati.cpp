@@ -1,6 +1,28 @@
 #include "platform/vantor2/Strati.h"
 
+#include "platform/vantor/Codifica.h"
+
 namespace vantor2 {
+
+std::string TStrato::TestoDescrizione() const
+{
+    std::string t;
+    for (int i = 1; i <= RigheDescrizione; ++i) t += Descrizione[i];
+    return t;
+}
+
+void TStrato::ImpostaDescrizione(const std::string& testo)
+{
+    Descrizione = {};
+    std::size_t k = 0;
+    for (int i = 1; i <= RigheDescrizione && k < testo.size(); ++i) {
+        // A line ends at 40 characters (one byte each in the file's code page).
+        for (int n = 0; n < CaratteriRigaDescrizione && k < testo.size(); ++n) {
+            const char32_t c = vantor::LeggiCarattereUtf8(testo, k);
+            vantor::AggiungiUtf8(Descrizione[i], c);
+        }
+    }
+}
 
 const TColStrato& TEditorStrati::getColonna(int i) const
 {

@@ -25,6 +25,12 @@ struct TStrato {
     bool Falda = false;                     // 73
     float Delta = 0;                        // 78
     float Beta = 0;                         // 90
+    // The stratum's description as the user typed it, in twelve lines of up
+    // to 40 characters (94, 135, ..., 545, ShortString[40] each), joined
+    // without separator where it is printed. Older files hold empty lines.
+    static constexpr int RigheDescrizione = 12;
+    static constexpr int CaratteriRigaDescrizione = 40;
+    vantor::TArrayChk<std::string, 1, RigheDescrizione> Descrizione{};
     // Slot order of the stored column record: Sp 21, Ps 25, Psfalda 29, fi 33,
     // c' 37, cu 41, E 45, ni 49, G 53, Eedo 57, OCR 61, Nspt 65, Rp 69. The
     // geotechnical checks read the slots at these offsets, so the names must
@@ -42,7 +48,14 @@ struct TStrato {
         m(73, Falda);
         m(78, Delta);
         m(90, Beta);
+        for (int i = 1; i <= RigheDescrizione; ++i)
+            m(94 + static_cast<std::size_t>(CaratteriRigaDescrizione + 1) * static_cast<std::size_t>(i - 1),
+              Stringa(Descrizione[i], CaratteriRigaDescrizione));
     }
+    // The description as one text, and a text cut into the twelve lines (by
+    // characters, as the lines are stored; what passes 480 characters is left out).
+    std::string TestoDescrizione() const;
+    void ImpostaDescrizione(const std::string& testo);
     bool operator==(const TStrato&) const = default;
 };
 

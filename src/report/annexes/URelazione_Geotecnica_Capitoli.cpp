@@ -695,9 +695,11 @@ void StampaCaratterizzazioneTerreni(const nubrel::TInputMovra& m, bool descrizio
             const auto& col = m.ColonneStratigrafiche->getColonna(c);
             const int ns = std::min<int>(col.NumStrati, vantor2::TColStrato::MaxStrati);
             for (int j = 1; j <= ns; ++j) {
-                // The model keeps no description lines of its strata.
+                // The description's twelve lines joined as they were typed;
+                // a stratum described by none gets "-".
+                const std::string descrizione = col.Strati[j].TestoDescrizione();
                 Celle({j == 1 ? FormatoRel("%d", f) : std::string(), j == 1 ? col.Nome : std::string(),
-                       col.Strati[j].Nome, "-"});
+                       col.Strati[j].Nome, descrizione.empty() ? std::string("-") : descrizione});
                 RigaTabellaBuffer(false);
             }
         }

@@ -73,6 +73,7 @@ TEST(RecordVantor2, OffsetDichiarati)
     EXPECT_EQ(ik.Get<uint8_t>(23 + 630), 7); // name length of stratum 2
     EXPECT_FLOAT_EQ(ik.Get<float>(23 + 630 + 21 + 4 * TStrato::AngoloAttrito), 22);
     EXPECT_EQ(ik.Get<uint8_t>(23 + 630 + 74), 7);
+    EXPECT_EQ(ik.Get<uint8_t>(23 + 630 + 94), 0); // no description
     EXPECT_FLOAT_EQ(ik.Get<float>(31531), 120);
     EXPECT_FLOAT_EQ(ik.Get<float>(31535), 0.4f);
     EXPECT_EQ(DaImmagine<TColStrato>(ik), col);
@@ -84,6 +85,37 @@ TEST(RecordVantor2, OffsetDichiarati)
     EXPECT_EQ(ip.Get<uint8_t>(39), 1);
     EXPECT_EQ(ip.Get<int16_t>(1035), 1200);
     EXPECT_EQ(ip.Get<uint8_t>(1037), 2);
+}
+
+// A stratum's description is kept in twelve lines of 40 characters
+// (ShortString[40] from slot offset 94, 41 bytes apart), cut by characters:
+// an accented letter is one byte of the file's code page. What passes the
+// twelve lines is left out; an older file's empty lines read as no text.
+TEST(RecordVantor2, DescrizioneDelloStratoInDodiciRighe)
+{
+    TStrato s;
+    const std::string riga1 = "Argilla limosa grigia, consistenza medià"; // 40 characters, 41 bytes
+    const std::string testo = riga1 + std::string(50, 'x');
+    s.ImpostaDescrizione(testo);
+    EXPECT_EQ(s.Descrizione[1], riga1);
+    EXPECT_EQ(s.Descrizione[2], std::string(40, 'x'));
+    EXPECT_EQ(s.Descrizione[3], std::string(10, 'x'));
+    EXPECT_EQ(s.Descrizione[4], "");
+    EXPECT_EQ(s.TestoDescrizione(), testo);
+    const auto img = ImmagineDi(s);
+    EXPECT_EQ(img.Get<uint8_t>(94), 40);
+    EXPECT_EQ(img.Get<uint8_t>(94 + 40), 0xE0); // "à" in Windows-1252
+    EXPECT_EQ(img.Get<uint8_t>(135), 40);
+    EXPECT_EQ(img.Get<uint8_t>(176), 10);
+    EXPECT_EQ(img.Get<uint8_t>(217), 0);
+    EXPECT_EQ(DaImmagine<TStrato>(img), s);
+
+    TStrato lungo;
+    lungo.ImpostaDescrizione(std::string(500, 'y'));
+    EXPECT_EQ(lungo.TestoDescrizione(), std::string(480, 'y'));
+    EXPECT_EQ(ImmagineDi(lungo).Get<uint8_t>(94 + 41 * 11), 40);
+    lungo.ImpostaDescrizione("");
+    EXPECT_EQ(lungo.TestoDescrizione(), "");
 }
 
 TEST(RecordVantor2, TestoTroppoLungoRifiutato)
