@@ -211,7 +211,7 @@ struct TArmProg {
     TArmIncl ArmIncl;
     checkdata::TDatiArmLegature DatiArmLegature{};
     TDatiArmTrasvAggBordiParete DatiArmTrasvAggBordiParete;
-    uint8_t FiContorFori = 0; // bars around the openings, mm
+    checkdata::TDatiArm Arm_ContorFori{}; // bars around the openings: their diameter, mm
 };
 struct TDatiOutPannello {
     TArmProg ArmProg;

@@ -344,7 +344,7 @@ void ArmatureContornoForiPSCA(const checkdata::TInputPSCA& in, const std::vector
         return;
     const auto& a = vantor::At(dop, 0).ArmProg;
     const float cop = in.Geom.Coprif;
-    const float Fc = a.FiContorFori, fiOr = a.ArmOr.DiametroProgetto, fiV = a.ArmV.DiametroProgetto;
+    const float Fc = a.Arm_ContorFori.DiametroProgetto, fiOr = a.ArmOr.DiametroProgetto, fiV = a.ArmV.DiametroProgetto;
     const float d = Fc / 20 + fiOr / 10 + cop, ee = d + 10, f = fiV / 10 + cop + Fc / 20;
     for (const auto& o : fori.GeomForo) {
         const float x = static_cast<float>(o.X), y = static_cast<float>(o.Y);
