@@ -320,7 +320,7 @@ void RigaTabellaArmInclinataPSCA(TTabelle& T, float e) { RigaCon(T, 120 + e, e, 
 void DisegnaTabellaMaterialiPSCA(TTabelle& T, const checkdata::TInputPSCA& in, std::vector<std::string>& messaggi)
 {
     const float e = in.DIP.size() == 1 ? 0.0f : 20.0f;
-    const auto& mat = vantor::At(in.DIP, 0).Mat;
+    const TMateriali& mat = vantor::At(in.DIP, 0).Mat;
     const auto norma = in.DGen.Normativa;
     T.Titolo(40 + e / 2, "Materiali");
     auto riga = [&](const std::string& etichetta, const std::string& valore) {
@@ -657,7 +657,7 @@ void DisegnaSezionePSCA(TScrittoreParete& w, bool orizzontale, const checkdata::
             xa = std::min(xa, q.X), xb = std::max(xb, q.X), ya = std::min(ya, q.Y), yb = std::max(yb, q.Y);
     }
     if (orizzontale && xa <= xb && in && !in->DIP.empty()) {
-        const auto& geo = in->DIP[0].Geo;
+        const TDG_1P& geo = in->DIP[0].Geo;
         w.ScriviQuotaMisurataDxf(xa, yb + 20, xb, yb + 20, -1, lq);
         if (geo.BPil_CA_Sx)
             w.ScriviQuotaMisurataDxf(xa - geo.Lung_PilSx, yb + 20, xa, yb + 20, -1, lq);
@@ -876,8 +876,10 @@ void DisegnaParetePSCA(fondazioni::TDestinazioneDxf& d, const TGraficizzPSCA& g,
         TTabelle T{w, w.Livello(g.DatiTabelle.LayerC), w.Livello(g.DatiTabelle.Layer_Testi)};
         T.X = g.DatiTabelle.X_Or;
         T.Y = g.DatiTabelle.Y_Or;
-        if (t.Pref.Arm_DaFondaz && t.In->Geom.PresFond_Base)
-            T.Y -= t.In->Geom.H_Fond;
+        // With the bars from the foundation the tables start below it.
+        const TGeom_PCAPlus& geom = t.In->Geom;
+        if (t.Pref.Arm_DaFondaz && geom.PresFond_Base)
+            T.Y -= geom.H_Fond;
         std::vector<std::string> messaggi;
         DisegnaTabellaMaterialiPSCA(T, *t.In, messaggi);
         for (const auto& m : messaggi)
@@ -885,7 +887,8 @@ void DisegnaParetePSCA(fondazioni::TDestinazioneDxf& d, const TGraficizzPSCA& g,
         if (!dop.empty()) {
             T.Y -= kDistanzaTabelle;
             DisegnaTabellaArmaturePSCA(T, dop, g);
-            if (!t.In->DGen.B_DURISOL && !t.Out->PaCA_ArmMonoStrato) {
+            const TDGen& dg = t.In->DGen;
+            if (!dg.B_DURISOL && !t.Out->PaCA_ArmMonoStrato) {
                 T.Y -= kDistanzaTabelle;
                 DisegnaTabellaLegaturePSCA(T, dop);
             }
