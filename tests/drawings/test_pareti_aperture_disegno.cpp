@@ -6,6 +6,7 @@
 // Expected values from riferimenti/pareti_aperture_disegno.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -333,4 +334,67 @@ TEST(PareteApertureDisegno, EsempioPareti)
     checkdata::PreferenzeVerifiche() = prima;
     // Two storeys, each with its door wall and two window walls.
     EXPECT_EQ(disegnate, 6);
+}
+
+// The piers' plan sections below the elevation (pareti_aperture_disegno.py):
+// each pier's rows as its verticals, two bars a row at 4.4 and 20.6 across
+// (pier 1 from 4.4 at 18.24, piers 2 and 3 at 14.24), 12 bars; a course of
+// horizontal bars at 3.4 and 21.6; the two confined ends' ties 3 .. 30 and
+// 70 .. 97 across 3 .. 22; every bar inside the section with its cover. On
+// the sheet: a caption and the bar count per pier, one circle per bar.
+TEST(PareteApertureDisegno, SezioniDeiMaschi)
+{
+    const auto m = MuroAperture();
+    const auto g = CalcolaGraficizzAperture(m->in, m->out);
+    ASSERT_TRUE(g.Ok) << g.Motivo;
+    ASSERT_EQ(g.Maschi.size(), 3u);
+    const double passi[3] = {18.24, 14.24, 14.24};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto& p = g.Maschi[i];
+        const auto& s = p.Sezione;
+        ASSERT_EQ(s.Barre.size(), 12u);
+        for (std::size_t k = 0; k < 12; ++k) {
+            const auto& b = s.Barre[k];
+            EXPECT_NEAR(b.x, 4.4 + passi[i] * static_cast<double>(k / 2), 1e-9) << k;
+            EXPECT_NEAR(b.y, k % 2 == 0 ? 4.4 : 20.6, 1e-9) << k;
+            EXPECT_EQ(b.Fi, 12);
+            EXPECT_TRUE(b.x - 0.6 >= 3 && b.x + 0.6 <= p.Geo.L() - 3 && b.y - 0.6 >= 3 && b.y + 0.6 <= 22) << k;
+        }
+        ASSERT_EQ(s.Orizzontali.size(), 2u);
+        EXPECT_NEAR(s.Orizzontali[0][0].Y, 3.4, 1e-5);
+        EXPECT_NEAR(s.Orizzontali[1][0].Y, 21.6, 1e-5);
+        EXPECT_NEAR(s.Orizzontali[0][0].X, 3, 1e-5);
+        EXPECT_NEAR(s.Orizzontali[0][1].X, p.Geo.L() - 3, 1e-5);
+        ASSERT_EQ(s.Legature.size(), 2u);
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+        for (const auto& q : s.Legature[0])
+            x0 = std::min(x0, q.X), x1 = std::max(x1, q.X), y0 = std::min(y0, q.Y), y1 = std::max(y1, q.Y);
+        EXPECT_NEAR(x0, 3, 1e-5);
+        EXPECT_NEAR(x1, 30, 1e-5);
+        EXPECT_NEAR(y0, 3, 1e-5);
+        EXPECT_NEAR(y1, 22, 1e-5);
+        x0 = 1e9f;
+        for (const auto& q : s.Legature[1])
+            x0 = std::min(x0, q.X);
+        EXPECT_NEAR(x0, p.Geo.L() - 30, 1e-5);
+        EXPECT_TRUE(s.Nuclei.empty());
+    }
+    vantor::TDXFReaderD dxf;
+    {
+        drawings::TContestoDisegno ctx;
+        drawings::TDestinazioneControlloDxf dest(ctx, drawings::TControlloDxf(dxf));
+        DisegnaPareteAperture(dest, g, "Parete 1");
+    }
+    int didascalie = 0, conteggi = 0, cerchi = 0;
+    for (const auto& e : dxf.Disegno().entita) {
+        if (e.tipo == vantor::DxfTipo::Testo) {
+            didascalie += e.testo.rfind("Sezione maschio ", 0) == 0;
+            conteggi += e.testo == "12Ø12";
+        }
+        cerchi += e.tipo == vantor::DxfTipo::Cerchio;
+    }
+    EXPECT_EQ(didascalie, 3);
+    EXPECT_EQ(conteggi, 3);
+    EXPECT_EQ(cerchi, 36);
 }

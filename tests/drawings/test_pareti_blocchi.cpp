@@ -632,3 +632,205 @@ TEST(BlocchiCasseroPSCA, EsempioParetiInBlocchi)
     std::printf("[ blocchi ] pareti disegnate %d su %d\n", disegnate, static_cast<int>(n));
     EXPECT_EQ(disegnate, 6);
 }
+
+namespace pareti_blocchi {
+
+// One storey of the block wall with a door 90 × 210 at x 200, as the wall
+// check of block walls records it: piers [0, 200] and [290, 500], each its
+// base and top section with 9 rows of φ14 at the cores (φ10 at 25 beside
+// them), the lintel over the door its two ends (2φ10 top and bottom,
+// the cores' φ14 at 45 as links).
+std::unique_ptr<TMuroBlocchi> MuroBlocchiPorta(int righe = 9)
+{
+    namespace Z = checks::PezzoPareteCA;
+    namespace M = checks::PezzoMaschioAperture;
+    namespace T = checks::PezzoTraveAperture;
+    auto m = MuroBlocchi();
+    m->in.DIP.resize(1);
+    m->in.Geom.VAltezze = {300};
+    checkdata::TGeomForo foro;
+    foro.P_S = {200, 0};
+    foro.L_B = 90, foro.L_H = 210;
+    m->in.DIP[0].Geo.GeomForo.push_back(foro);
+    m->out.DOP.clear();
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < 2; ++k) {
+            checkdata::TDatiOut_Elem d{};
+            Single(d, Z::Z, k == 0 ? 0.0f : 300.0f);
+            d.data()[Z::Fi] = 14;
+            d.data()[Z::Righe] = static_cast<uint8_t>(righe);
+            Single(d, Z::Passo, 22.5f);
+            d.data()[M::Base + M::Marca] = M::MarcaMaschio;
+            d.data()[M::Base + M::FiOrizz] = 10;
+            Single(d, M::Base + M::PassoOrizz, 25);
+            m->out.DOP.push_back(d);
+        }
+    for (int k = 0; k < 2; ++k) {
+        checkdata::TDatiOut_Elem d{};
+        d.data()[T::Tipo] = T::MarcaTrave;
+        d.data()[T::FiLong] = 10;
+        d.data()[T::NumLong] = 2;
+        d.data()[T::FiStaffe] = 14;
+        Single(d, T::PassoStaffe, 45);
+        Single(d, T::Da, 200);
+        Single(d, T::ZBase, 210);
+        Single(d, T::Luce, 90);
+        Single(d, T::Altezza, 90);
+        m->out.DOP.push_back(d);
+    }
+    return m;
+}
+
+} // namespace pareti_blocchi
+
+// The block wall with a door, drawn from its piers' records: each pier's
+// verticals stand at the block pattern's cores inside the pier
+// (riferimenti/pareti_blocchi.py: 15, 35, 60, ... 195 and 305, 330, ...
+// 485; two bars a row, 18 a pier), not spread evenly; each pier's section
+// below the elevation with its bars inside the cores, the sizes of the
+// pier and the count of its bars. A record with another count of rows was
+// designed on another block: not drawable, with both counts.
+TEST(BlocchiCasseroPSCA, ParetePerMaschiConPortaBarreNeiNuclei)
+{
+    const auto m = MuroBlocchiPorta();
+    const auto a = CalcolaGraficizzAperture(m->in, m->out);
+    ASSERT_TRUE(a.Ok) << a.Motivo;
+    ASSERT_EQ(a.Maschi.size(), 2u);
+    const std::vector<std::vector<double>> attese = {{15, 35, 60, 80, 105, 125, 150, 170, 195},
+                                                     {305, 330, 350, 375, 395, 420, 440, 465, 485}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const auto& p = a.Maschi[i];
+        ASSERT_EQ(p.PosizioniV.size(), attese[i].size());
+        for (std::size_t k = 0; k < attese[i].size(); ++k)
+            EXPECT_NEAR(p.PosizioniV[k], attese[i][k], 1e-9) << k;
+        ASSERT_EQ(p.PosizioniT.size(), 2u);
+        EXPECT_NEAR(p.PosizioniT[0], 13.2, 1e-9);
+        EXPECT_NEAR(p.PosizioniT[1], 21.8, 1e-9);
+        ASSERT_EQ(p.PosizioniO.size(), 2u);
+        EXPECT_NEAR(p.PosizioniO[0], 12.0, 1e-9);
+        EXPECT_NEAR(p.PosizioniO[1], 23.0, 1e-9);
+        // The section: 18 bars, every one inside a core of the pier.
+        const auto& s = p.Sezione;
+        ASSERT_EQ(s.Barre.size(), 18u);
+        ASSERT_FALSE(s.Nuclei.empty());
+        for (const auto& b : s.Barre) {
+            bool dentro = false;
+            for (const auto& n : s.Nuclei) {
+                float x0, y0, x1, y1;
+                Estremi({n}, x0, y0, x1, y1);
+                dentro = dentro || (b.x - 0.7 >= x0 - 1e-4 && b.x + 0.7 <= x1 + 1e-4 && b.y - 0.7 >= y0 - 1e-4 &&
+                                    b.y + 0.7 <= y1 + 1e-4);
+            }
+            EXPECT_TRUE(dentro) << b.x << " " << b.y;
+        }
+        EXPECT_EQ(s.Orizzontali.size(), 2u);
+        EXPECT_TRUE(s.Legature.empty());
+    }
+    // The elevation's vertical groups: the rows at the same abscissae, 18
+    // bars each.
+    int verticali = 0;
+    for (const auto& gr : a.Gruppi)
+        if (gr.Tipo == TTipoFerroAperture::Verticale) {
+            const auto& att = attese[static_cast<std::size_t>(verticali)];
+            ASSERT_EQ(gr.Barre.size(), att.size());
+            for (std::size_t k = 0; k < att.size(); ++k)
+                EXPECT_NEAR(gr.Barre[k].front().X, att[k], 1e-3);
+            EXPECT_EQ(gr.Numero, 18);
+            ++verticali;
+        }
+    EXPECT_EQ(verticali, 2);
+
+    vantor::TDXFReaderD dxf;
+    {
+        drawings::TContestoDisegno ctx;
+        drawings::TDestinazioneControlloDxf dest(ctx, drawings::TControlloDxf(dxf));
+        DisegnaPareteAperture(dest, a, "Parete 1");
+    }
+    std::set<std::string> testi;
+    int cerchi = 0;
+    for (const auto& e : dxf.Disegno().entita) {
+        if (e.tipo == vantor::DxfTipo::Testo)
+            testi.insert(e.testo);
+        if (e.tipo == vantor::DxfTipo::Cerchio && !e.punti.empty() && e.punti[0].Y < -100)
+            ++cerchi;
+    }
+    EXPECT_TRUE(testi.count("Sezione maschio 1") && testi.count("Sezione maschio 2"));
+    EXPECT_TRUE(testi.count("18Ø14"));
+    EXPECT_EQ(cerchi, 36);
+    const fs::path f = Cartella() / "parete_blocchi_porta.dxf";
+    ASSERT_TRUE(dxf.WriteDXF(f.string(), false, 4, 12));
+    const auto esito = controllo_dxf::Controlla(f);
+    if (!esito.saltato)
+        EXPECT_TRUE(esito.ok) << esito.log;
+
+    const auto n = MuroBlocchiPorta(8);
+    const auto b = CalcolaGraficizzAperture(n->in, n->out);
+    EXPECT_FALSE(b.Ok);
+    EXPECT_EQ(b.Motivo, "Barre verticali del maschio 1 (8 file) diverse dai nuclei dei blocchi cassero (9): "
+                        "prospetto non disegnabile");
+}
+
+// The block details on the sheet: the section, the front and the side view
+// with their captions and their sizes in the block's real centimetres
+// (the drawing is magnified 2: riferimenti/pareti_blocchi.py, plan 45 × 30,
+// its cavity 15 × 15, front 45 × 25, side 30 × 25), the frame with the
+// details' title; a wall not in blocks has none of them.
+TEST(BlocchiCasseroPSCA, ParticolariSulFoglioConLeMisureReali)
+{
+    auto m = MuroBlocchi();
+    TGraficizzPSCA g;
+    CalcolaGraficizzPSCA(m->in, {}, m->out, g);
+    ASSERT_TRUE(g.BDatiGraf_Ok) << g.MotivoNonDisegnabile;
+    ASSERT_FLOAT_EQ(g.FactAmpl_PartSez, 2);
+    float x0, y0, x1, y1;
+    Estremi(g.Bordatura_PartSez.SezioneG, x0, y0, x1, y1);
+    TTavolaPSCA t;
+    t.In = &m->in;
+    t.Out = &m->out;
+    auto disegna = [&](const TTavolaPSCA& tt, const TGraficizzPSCA& gg, std::vector<std::string>& testi,
+                       std::vector<int>& quote, const fs::path& file) {
+        vantor::TDXFReaderD dxf;
+        {
+            drawings::TContestoDisegno ctx;
+            drawings::TDestinazioneControlloDxf dest(ctx, drawings::TControlloDxf(dxf));
+            DisegnaParetePSCA(dest, gg, tt);
+        }
+        for (const auto& e : dxf.Disegno().entita) {
+            // The frame's title stands 45 above it.
+            if (e.punti.empty() || e.punti[0].X < x0 || e.punti[0].X > x1 || e.punti[0].Y < y0 ||
+                e.punti[0].Y > y1 + 50)
+                continue;
+            if (e.tipo == vantor::DxfTipo::Testo)
+                testi.push_back(e.testo);
+            else if (e.tipo == vantor::DxfTipo::Quota)
+                quote.push_back(std::stoi(e.testo));
+        }
+        if (file.empty())
+            return;
+        ASSERT_TRUE(dxf.WriteDXF(file.string(), false, 4, 12));
+        const auto esito = controllo_dxf::Controlla(file);
+        if (!esito.saltato)
+            EXPECT_TRUE(esito.ok) << esito.log;
+    };
+    std::vector<std::string> testi;
+    std::vector<int> quote;
+    disegna(t, g, testi, quote, Cartella() / "parete_blocchi_particolari.dxf");
+    std::sort(testi.begin(), testi.end());
+    // The file keeps the captions without their trailing blank.
+    const std::vector<std::string> didascalie = {"PARTICOLARI BLOCCO DURISOL", "Sezione", "Vista Frontale",
+                                                 "Vista Laterale"};
+    EXPECT_EQ(testi, didascalie);
+    std::sort(quote.begin(), quote.end());
+    EXPECT_EQ(quote, (std::vector<int>{15, 15, 25, 25, 30, 30, 45, 45}));
+    // Not a block wall (its input says so): no details, whatever the record.
+    auto n = MuroBlocchi();
+    n->in.DGen.B_DURISOL = false;
+    TTavolaPSCA tn = t;
+    tn.In = &n->in;
+    testi.clear();
+    quote.clear();
+    disegna(tn, g, testi, quote, {});
+    EXPECT_TRUE(testi.empty());
+    EXPECT_TRUE(quote.empty());
+}

@@ -310,3 +310,44 @@ TEST(TavolaParetePSCA, OgniPareteDellEsempioPareti)
 }
 
 } // namespace pareti_distinte
+
+// The schedules' marks: a vertical bar group whose lengths run from 300 to
+// 396 (a sloping top) carries "12 Ø14 Pos 4" beside its shape and "da 300
+// a 396" along the leg its side rule picks: a bar bent at the top (its
+// first leg vertical) along that first leg, right of it; a horizontal group
+// whose lengths differ by less than 1 carries a single length, rounded
+// (500.8 → 501).
+TEST(DistinteFerriPSCA, CampoDiLunghezzeLungoIlLatoDellaSagoma)
+{
+    TGraficizzPSCA g;
+    g.BDatiGraf_Ok = true;
+    g.Distinta_AV.VetPol = {{{1000, 0}, {1000, 396}, {1030, 396}}};
+    g.Distinta_AV.Vett_Fi = {14};
+    g.Distinta_AV.Vett_Num = {12};
+    g.Distinta_AV.Vett_id = {4};
+    g.Distinta_AV.Vet_L_Min = {300};
+    g.Distinta_AV.Vet_L_Max = {396};
+    g.Distinta_AOr.VetPol = {{{0, -200}, {500.8f, -200}}};
+    g.Distinta_AOr.Vett_Fi = {10};
+    g.Distinta_AOr.Vett_Num = {20};
+    g.Distinta_AOr.Vett_id = {5};
+    g.Distinta_AOr.Vet_L_Min = {500};
+    g.Distinta_AOr.Vet_L_Max = {500.8f};
+    vantor::TDXFReaderD dxf;
+    {
+        drawings::TContestoDisegno ctx;
+        drawings::TDestinazioneControlloDxf dest(ctx, drawings::TControlloDxf(dxf));
+        DisegnaParetePSCA(dest, g, TTavolaPSCA{});
+    }
+    std::map<std::string, vantor::TPointD> testi;
+    for (const auto& e : dxf.Disegno().entita)
+        if (e.tipo == vantor::DxfTipo::Testo && !e.punti.empty())
+            testi[e.testo] = e.punti[0];
+    ASSERT_TRUE(testi.count("12 Ø14 Pos 4"));
+    ASSERT_TRUE(testi.count("da 300 a 396"));
+    EXPECT_NEAR(testi["da 300 a 396"].X, 1003, 1e-3);
+    EXPECT_NEAR(testi["da 300 a 396"].Y, 198, 1e-3);
+    EXPECT_TRUE(testi.count("20 Ø10 L=501 Pos 5"));
+    for (const auto& [t, p] : testi)
+        EXPECT_EQ(t.find("500 a"), std::string::npos) << t;
+}

@@ -1389,6 +1389,12 @@ TEST(AllegatiFondazioniRelazione, TipologieDiFondazioneDelModello)
     const float kh = CampoAFR<float>(r.record[ip], O::EsportazionePaloReali + 32);
     EXPECT_NEAR(kh, 2139.91, 0.01);
     EXPECT_EQ(c[14], F2AFR(kh));
+    // The whole check run keeps them in the pile record; the table prints
+    // them from there.
+    EXPECT_NEAR(CampoAFR<float>(r.record[ip], O::palo::Lcritica), 565.45, 0.01);
+    EXPECT_EQ(r.record[ip][checkdata::plinto::Blocchi[0] + O::Inizio + O::palo::PaloFlessibile], 1);
+    EXPECT_EQ(c[12], "565");
+    EXPECT_EQ(c[13], "Flessibile");
     EXPECT_EQ(c[17], "-");
     EXPECT_EQ(c[18], "Sabbie");
     // A record written before the critical length and the subgrade

@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "checkdata/UGestioneDatiLayer.h"
+#include "checks/walls/UPareteCassero.h"
 #include "checks/walls/UVerificaPareteCA.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace drawings::pareti {
 
@@ -73,6 +75,75 @@ std::string Diametro(int n, int fi)
     return std::to_string(n) + "Ø" + std::to_string(fi);
 }
 
+vantor::TVetPointS Rettangolo(double x0, double y0, double x1, double y1)
+{
+    return {vantor::PointS(static_cast<float>(x0), static_cast<float>(y0)),
+            vantor::PointS(static_cast<float>(x1), static_cast<float>(y0)),
+            vantor::PointS(static_cast<float>(x1), static_cast<float>(y1)),
+            vantor::PointS(static_cast<float>(x0), static_cast<float>(y1)),
+            vantor::PointS(static_cast<float>(x0), static_cast<float>(y0))};
+}
+
+// Where a pier's bars lie: the rows along the wall and the bars of a row
+// across it. A plain wall's rows are spread evenly inside the horizontal
+// bars, a bar at each face; a block wall's rows stand at its blocks'
+// cores, as the pier check laid them (the block pattern runs over the
+// whole wall), with as many bars a row as the block holds.
+void PosizioniMaschio(const TGraficizzAperture& g, const checks::TGeometriaBloccoCassero* blocco,
+                      TMaschioGrafAperture& m)
+{
+    const double c = g.Copriferro, t = g.Spessore;
+    m.PosizioniV.clear();
+    m.PosizioniT.clear();
+    m.PosizioniO.clear();
+    if (blocco) {
+        m.PosizioniV = checks::PosizioniBarreCassero(*blocco, g.L, m.Geo.Da, m.Geo.A, static_cast<uint8_t>(m.FiV),
+                                                     static_cast<uint8_t>(m.FiO));
+        m.PosizioniT = checks::PosizioniTrasversaliCassero(*blocco, static_cast<uint8_t>(m.FiV),
+                                                           static_cast<uint8_t>(m.FiO));
+        // The course bars inside the core, beside the vertical ones.
+        const double n0 = blocco->XNucleo, n1 = blocco->XNucleo + blocco->LarghezzaNucleo;
+        if (blocco->Barre == 2)
+            m.PosizioniO = {n0 + 1.5 + m.FiO / 20.0, n1 - 1.5 - m.FiO / 20.0};
+        else
+            m.PosizioniO = {(n0 + n1) / 2 - m.FiV / 20.0 - m.FiO / 20.0};
+        return;
+    }
+    const double rientro = c + m.FiO / 10.0 + m.FiV / 20.0;
+    const int righe = std::max(m.Righe, 2);
+    const double a = m.Geo.Da + rientro, b = m.Geo.A - rientro;
+    for (int k = 0; k < righe && b > a; ++k)
+        m.PosizioniV.push_back(a + (b - a) * k / (righe - 1));
+    m.PosizioniT = {rientro, t - rientro};
+    m.PosizioniO = {c + m.FiO / 20.0, t - c - m.FiO / 20.0};
+}
+
+// The pier's plan section from its bars' places: outline, cores, the
+// vertical bars end-on, a course of horizontal bars and the ties of the
+// confined ends.
+void SezioneMaschio(const TGraficizzAperture& g, const checks::TGeometriaBloccoCassero* blocco,
+                    TMaschioGrafAperture& m)
+{
+    auto& s = m.Sezione;
+    s = {};
+    const double L = m.Geo.L(), t = g.Spessore, c = g.Copriferro;
+    s.Contorno = Rettangolo(0, 0, L, t);
+    if (blocco)
+        for (const auto& n : checks::NucleiSezioneCassero(*blocco, g.L, m.Geo.Da, m.Geo.A))
+            s.Nuclei.push_back(Rettangolo(n.first - m.Geo.Da, blocco->XNucleo, n.second - m.Geo.Da,
+                                          blocco->XNucleo + blocco->LarghezzaNucleo));
+    for (const double x : m.PosizioniV)
+        for (const double y : m.PosizioniT)
+            s.Barre.push_back({x - m.Geo.Da, y, m.FiV});
+    for (const double y : m.PosizioniO)
+        s.Orizzontali.push_back(Linea(c, y, L - c, y));
+    if (m.LConf > 0 && m.FiTie > 0 && m.PassoTie > 0) {
+        const double lc = std::min(m.LConf, L / 2);
+        s.Legature.push_back(Rettangolo(c, c, lc, t - c));
+        s.Legature.push_back(Rettangolo(L - lc, c, L - c, t - c));
+    }
+}
+
 // The bars of the piers and of the lintels, in position order: per pier
 // its vertical bars, horizontal bars and edge ties; then per lintel its
 // longitudinal bars, stirrups and diagonal bars.
@@ -93,16 +164,12 @@ void LaFerriAperture(TGraficizzAperture& g)
         // Vertical bars inside the horizontal ones: from the storey's base
         // (lapped with the bars below) to the top, where they go on into
         // the wall above by the lap, or bend into the floor.
-        const double rientro = c + m.FiO / 10.0 + m.FiV / 20.0;
         {
             TGruppoFerriAperture v;
             v.Tipo = TTipoFerroAperture::Verticale;
             v.Fi = m.FiV;
             const double lap = g.Ancoraggio * m.FiV / 10.0;
-            const int righe = std::max(m.Righe, 2);
-            const double a = m.Geo.Da + rientro, b = m.Geo.A - rientro;
-            for (int k = 0; k < righe && b > a; ++k) {
-                const double x = a + (b - a) * k / (righe - 1);
+            for (const double x : m.PosizioniV) {
                 vantor::TVetPointS p;
                 if (g.PareteSopra)
                     p = Linea(x, 0, x, H + lap);
@@ -116,7 +183,7 @@ void LaFerriAperture(TGraficizzAperture& g)
                 v.Lunghezza = Lunghezza(p);
                 v.Barre.push_back(std::move(p));
             }
-            v.Numero = 2 * static_cast<int>(v.Barre.size());
+            v.Numero = static_cast<int>(v.Barre.size() * m.PosizioniT.size());
             if (!v.Barre.empty())
                 v.Sagoma = v.Barre.front();
             v.Descrizione = "Verticali " + nome;
@@ -137,7 +204,7 @@ void LaFerriAperture(TGraficizzAperture& g)
             o.Sagoma = {vantor::PointS(static_cast<float>(x1), static_cast<float>(gancio)), vantor::PointS(static_cast<float>(x1), 0),
                         vantor::PointS(static_cast<float>(x2), 0),
                         vantor::PointS(static_cast<float>(x2), static_cast<float>(gancio))};
-            o.Numero = 2 * static_cast<int>(o.Barre.size());
+            o.Numero = static_cast<int>(o.Barre.size() * m.PosizioniO.size());
             o.Descrizione = "Orizzontali " + nome;
             aggiungi(std::move(o));
         }
@@ -255,6 +322,16 @@ TGraficizzAperture CalcolaGraficizzAperture(const checkdata::TInputPSCA& in, con
     g.Blocchi = in.DGen.B_DURISOL;
     if (!(g.L > 0) || !(g.H > 0) || !(g.Spessore > 0))
         return rifiuta("Parete senza lunghezza, altezza o spessore: prospetto non disegnabile");
+    // A block wall's bars stand in its blocks' cores: without a usable
+    // block there is nowhere to lay them.
+    checks::TGeometriaBloccoCassero blocco;
+    if (g.Blocchi) {
+        if (!in.DGen.Dt_DURISOL)
+            return rifiuta("Parete in blocchi cassero senza tipologia del blocco: prospetto non disegnabile");
+        std::string perche;
+        if (checks::GeometriaBloccoCassero(in.DGen.Dt_DURISOL->Cassero, blocco, &perche) != 0)
+            return rifiuta("Blocco cassero della parete non valido: " + perche + ": prospetto non disegnabile");
+    }
     for (const auto& f : in.DIP[0].Geo.GeomForo)
         g.Fori.push_back({f.P_S.X, f.P_S.Y, f.L_B, f.L_H});
     const auto geo = checks::GeometriaPareteAperture(g.L, g.H, g.Fori);
@@ -294,6 +371,18 @@ TGraficizzAperture CalcolaGraficizzAperture(const checkdata::TInputPSCA& in, con
         if (m.FiV == 0 || m.FiO == 0 || !(m.PassoO > 0))
             return rifiuta("Armature di progetto del maschio " + std::to_string(i + 1) +
                            " non registrate: prospetto non disegnabile");
+        PosizioniMaschio(g, g.Blocchi ? &blocco : nullptr, m);
+        // The block's cores give the rows: a record with another count was
+        // designed on another block, whose bars cannot be laid here.
+        if (g.Blocchi && m.Righe > 0 && static_cast<int>(m.PosizioniV.size()) != m.Righe) {
+            char t[220];
+            std::snprintf(t, sizeof t,
+                          "Barre verticali del maschio %zu (%d file) diverse dai nuclei dei blocchi cassero (%zu): "
+                          "prospetto non disegnabile",
+                          i + 1, m.Righe, m.PosizioniV.size());
+            return rifiuta(t);
+        }
+        SezioneMaschio(g, g.Blocchi ? &blocco : nullptr, m);
         g.Maschi.push_back(m);
     }
     for (std::size_t i = 0; i < nt; ++i) {
@@ -468,6 +557,42 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
     }
     for (const float c : col)
         d.Linea(x0 + c, H, x0 + c, y, lb, kColore);
+    // The piers' plan sections, magnified, side by side under the
+    // elevation and its dimensions (and under the schedule when it reaches
+    // lower): outline with its real length and thickness, cores, the bars
+    // end-on with their count, a course of horizontal bars, the ties.
+    constexpr float S = 2;
+    const float t = static_cast<float>(g.Spessore);
+    const float ySez = std::min(0.0f, y) - 130 - S * t;
+    float xSez = 0;
+    for (std::size_t i = 0; i < g.Maschi.size(); ++i) {
+        const auto& m = g.Maschi[i];
+        const auto& s = m.Sezione;
+        auto P = [&](const vantor::TPointS& q) { return vantor::PointS(xSez + S * q.X, ySez + S * q.Y); };
+        auto Pol = [&](const vantor::TVetPointS& p) {
+            vantor::TVetPointS r;
+            for (const auto& q : p)
+                r.push_back(P(q));
+            return r;
+        };
+        const float Lm = static_cast<float>(m.Geo.L());
+        d.Poly(Pol(s.Contorno), true, lc, kColore);
+        for (const auto& n : s.Nuclei)
+            d.Poly(Pol(n), true, lc, kColore);
+        for (const auto& o : s.Orizzontali)
+            d.Poly(Pol(o), false, lo, kColore);
+        for (const auto& l : s.Legature)
+            d.Poly(Pol(l), true, ls, kColore);
+        for (const auto& b : s.Barre)
+            d.Cerchio(xSez + S * static_cast<float>(b.x), ySez + S * static_cast<float>(b.y), S * b.Fi / 20.0f, lv,
+                      kColore);
+        d.Quota(xSez, ySez, xSez + S * Lm, ySez, 20, std::to_string(std::lround(m.Geo.L())), 5, lq, kColore);
+        d.Quota(xSez, ySez, xSez, ySez + S * t, 15, std::to_string(std::lround(g.Spessore)), 5, lq, kColore);
+        d.Testo(xSez, ySez + S * t + 12, "Sezione maschio " + std::to_string(i + 1), "LD", kTesto, 0, lt, kColore);
+        d.Testo(xSez + S * Lm, ySez + S * t + 12, Diametro(static_cast<int>(s.Barre.size()), m.FiV), "RD", 7, 0, lp,
+                kColore);
+        xSez += S * Lm + 80;
+    }
 }
 
 checks::TGrafFerriParete GrafFerriDaAperture(const TGraficizzAperture& g)

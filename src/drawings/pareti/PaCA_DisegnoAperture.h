@@ -24,15 +24,34 @@
 
 namespace drawings::pareti {
 
+// The plan section of a pier as the sheet draws it under the elevation, in
+// the pier's own coordinates: x along the wall from the pier's start, y
+// across the wall from its face (0 to the thickness); cm, diameters mm.
+struct TBarraSezioneMaschio {
+    double x = 0, y = 0;
+    int Fi = 0;
+};
+struct TSezioneMaschioAperture {
+    vantor::TVetPointS Contorno;                 // closed
+    std::vector<vantor::TVetPointS> Nuclei;      // a block wall's concrete cores, closed
+    std::vector<TBarraSezioneMaschio> Barre;     // the vertical bars end-on
+    std::vector<vantor::TVetPointS> Orizzontali; // one course of horizontal bars, each face
+    std::vector<vantor::TVetPointS> Legature;    // the confined ends' ties, closed
+};
 // A pier as its two section records lay it: vertical bars in `Righe` rows
-// of two (one at each face) over its length, horizontal bars at each face,
-// the confined length at each end with its edge ties (0: none designed).
+// over its length (at the block's cores in a block-formwork wall), one at
+// each face or as many a row as the block holds, horizontal bars at each
+// face, the confined length at each end with its edge ties (0: none
+// designed). `PosizioniV` the rows' abscissae along the wall, `PosizioniT`
+// the bars of a row across it, `PosizioniO` the horizontal bars across it.
 struct TMaschioGrafAperture {
     checks::TMaschioAperture Geo;
     int FiV = 0, Righe = 0, FiO = 0;
     double PassoV = 0, PassoO = 0;
     double LConf = 0, PassoTie = 0;
     int FiTie = 0;
+    std::vector<double> PosizioniV, PosizioniT, PosizioniO;
+    TSezioneMaschioAperture Sezione;
 };
 // A lintel as its end records lay it: `NumLong` bars of `FiLong` at the
 // top and as many at the bottom, stirrups, the diagonal bars of a coupling
@@ -79,8 +98,8 @@ bool PareteProgettataPerMaschi(const checkdata::TOutputPSCA& out);
 // gives, or when a record has no bars.
 TGraficizzAperture CalcolaGraficizzAperture(const checkdata::TInputPSCA& in, const checkdata::TOutputPSCA& out);
 // The sheet: title, outline, openings (crossed), piers' and lintels' bars,
-// the position marks, the dimensions of the openings and the schedule
-// "Distinta ferri" at the right.
+// the position marks, the dimensions of the openings, the schedule
+// "Distinta ferri" at the right and the piers' sections below.
 void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAperture& g, const std::string& titolo);
 // The bar groups into the wall's schedules as the rebar schedule reads
 // them (vertical and diagonal bars, horizontal and lintel bars, ties and

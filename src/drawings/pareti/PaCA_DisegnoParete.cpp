@@ -22,10 +22,66 @@ constexpr float kAltezzaTestoParete = 10;
 // take their marks on alternate sides.
 float SegnoAlternato(std::size_t i) { return i % 2 ? -1.0f : 1.0f; }
 
+// The side of a bar shape its length range is written on: 1 along its
+// first leg (a straight bar, or a bent one whose first leg is vertical), 2
+// along its longest leg.
+int LatoTestoLunghezzaVert(const TArrayPoints& p)
+{
+    if (p.size() == 2)
+        return 1;
+    if (p.size() != 3)
+        return 2;
+    return p[1].X == p[0].X ? 1 : 2;
+}
+// The same for horizontal bars: 1 when the first leg is horizontal.
+int LatoTestoLunghezzaOriz(const TArrayPoints& p)
+{
+    if (p.size() == 2)
+        return 1;
+    if (p.size() != 3)
+        return 2;
+    return p[1].Y == p[0].Y ? 1 : 2;
+}
+
+// The leg a schedule mark stands along: the first, or the longest.
+std::size_t LatoSagoma(const TArrayPoints& p, int lato)
+{
+    if (lato == 1 || p.size() < 3)
+        return 0;
+    std::size_t k = 0;
+    float lmax = -1;
+    for (std::size_t j = 1; j < p.size(); ++j) {
+        const float l = std::hypot(p[j].X - p[j - 1].X, p[j].Y - p[j - 1].Y);
+        if (l > lmax)
+            lmax = l, k = j - 1;
+    }
+    return k;
+}
+
+// The bounding box of a polyline and its open length (no closing leg); all
+// 0 for no points.
+void EstremiLunghezzaPunti(const TArrayPoints& p, float& xMin, float& xMax, float& yMin, float& yMax,
+                           float& lunghezza)
+{
+    xMin = xMax = yMin = yMax = lunghezza = 0;
+    if (p.empty())
+        return;
+    xMin = xMax = p[0].X;
+    yMin = yMax = p[0].Y;
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        xMin = std::min(xMin, p[k].X), xMax = std::max(xMax, p[k].X);
+        yMin = std::min(yMin, p[k].Y), yMax = std::max(yMax, p[k].Y);
+        if (k > 0)
+            lunghezza += std::hypot(p[k].X - p[k - 1].X, p[k].Y - p[k - 1].Y);
+    }
+}
+
 struct TScrittoreParete {
     explicit TScrittoreParete(fondazioni::TDestinazioneDxf& dest) : d(dest) {}
     fondazioni::TDestinazioneDxf& d;
     std::set<int> livelli;
+    // The block details' magnification: their dimensions state real sizes.
+    float FattoreAmplificazioneParticolari = 1;
     float xMin = std::numeric_limits<float>::max(), yMax = std::numeric_limits<float>::lowest();
 
     std::string Livello(checkdata::TGestDatLayer l)
@@ -63,9 +119,21 @@ struct TScrittoreParete {
         d.Quota(x1, y1, x2, y2, 0.0f * static_cast<float>(n),
                 std::to_string(static_cast<long long>(std::nearbyint(m))), 5, l, kColoreDaLivello);
     }
+    // The same with the given value, rounded, as its text: the real size
+    // of a magnified detail.
+    void ScriviQuotaValoreDxf(float x1, float y1, float x2, float y2, int n, float valore, const std::string& l)
+    {
+        if (!(std::hypot(x2 - x1, y2 - y1) > 0.01f))
+            return;
+        d.Quota(x1, y1, x2, y2, 0.0f * static_cast<float>(n),
+                std::to_string(static_cast<long long>(std::nearbyint(valore))), 5, l, kColoreDaLivello);
+    }
     // Each shape with its count, diameter, length and position ("12 Ø14
-    // L=396 Pos 4"; a group of bars of different lengths gives both).
-    void Distinta(const TDatiGraf_Distinta& t, bool lungoLaBarra = false)
+    // L=396 Pos 4"). A group of bars of different lengths carries its
+    // range ("da 300 a 396") along the leg the shape's side rule picks, on
+    // the other side of the bar: vertical bars when the lengths differ,
+    // horizontal ones when they differ by more than 1.
+    void Distinta(const TDatiGraf_Distinta& t, bool lungoLaBarra = false, bool orizzontali = false)
     {
         if (t.VetPol.empty())
             return;
@@ -80,23 +148,22 @@ struct TScrittoreParete {
             const float Lmax = k < t.Vet_L_Max.size() ? t.Vet_L_Max[k] : LunghezzaSagomaBarra(p);
             const float Lmin = k < t.Vet_L_Min.size() ? t.Vet_L_Min[k] : Lmax;
             const int pos = k < t.Vett_id.size() ? t.Vett_id[k] : 0;
-            if (Lmax - Lmin >= 0.5f)
-                std::snprintf(s, sizeof s, "%d \xC3\x98%d L=%.0f\xC3\xB7%.0f", t.Vett_Num[k], t.Vett_Fi[k],
-                              static_cast<double>(Lmin), static_cast<double>(Lmax));
+            const bool campo = !lungoLaBarra && p.size() >= 2 &&
+                               (orizzontali ? Lmax - Lmin > 1 : std::nearbyint(Lmax) > std::nearbyint(Lmin));
+            if (campo)
+                std::snprintf(s, sizeof s, "%d \xC3\x98%d", t.Vett_Num[k], t.Vett_Fi[k]);
             else
                 std::snprintf(s, sizeof s, "%d \xC3\x98%d L=%.0f", t.Vett_Num[k], t.Vett_Fi[k],
                               static_cast<double>(Lmax));
             std::string testo = s;
             if (pos > 0)
                 testo += " Pos " + std::to_string(pos);
-            float xa = p[0].X, ya = p[0].Y, xb = p[0].X, yb = p[0].Y;
-            for (const auto& q : p) {
-                xa = std::min(xa, q.X), xb = std::max(xb, q.X);
-                ya = std::min(ya, q.Y), yb = std::max(yb, q.Y);
-            }
+            float xa, xb, ya, yb, lung;
+            EstremiLunghezzaPunti(p, xa, xb, ya, yb, lung);
             // Inclined pieces carry the text along them, on alternate sides
             // (neighbouring pieces lie close); vertical shapes along them,
             // horizontal ones above.
+            const bool verticale = yb - ya >= xb - xa;
             if (lungoLaBarra && p.size() == 2) {
                 double a = std::atan2(p[1].Y - p[0].Y, p[1].X - p[0].X) * 180.0 / 3.14159265358979323846;
                 if (a > 90)
@@ -105,10 +172,23 @@ struct TScrittoreParete {
                     a += 180;
                 d.Testo((p[0].X + p[1].X) / 2, (p[0].Y + p[1].Y) / 2, testo, SegnoAlternato(k) < 0 ? "CU" : "CD",
                         kAltezzaTestoParete, static_cast<float>(a), lt, kColoreDaLivello);
-            } else if (yb - ya >= xb - xa)
+            } else if (verticale)
                 d.Testo(xa - 3, (ya + yb) / 2, testo, "CU", kAltezzaTestoParete, 90, lt, kColoreDaLivello);
             else
                 d.Testo((xa + xb) / 2, yb + 3, testo, "CD", kAltezzaTestoParete, 0, lt, kColoreDaLivello);
+            if (campo) {
+                const std::size_t j = LatoSagoma(p, orizzontali ? LatoTestoLunghezzaOriz(p) : LatoTestoLunghezzaVert(p));
+                const auto& a = p[j];
+                const auto& b = p[j + 1];
+                const std::string r = "da " + std::to_string(static_cast<long long>(std::nearbyint(Lmin))) + " a " +
+                                      std::to_string(static_cast<long long>(std::nearbyint(Lmax)));
+                if (std::fabs(b.Y - a.Y) >= std::fabs(b.X - a.X))
+                    d.Testo(std::max(a.X, b.X) + 3, (a.Y + b.Y) / 2, r, "CD", kAltezzaTestoParete, 90, lt,
+                            kColoreDaLivello);
+                else
+                    d.Testo((a.X + b.X) / 2, std::min(a.Y, b.Y) - 3, r, "CU", kAltezzaTestoParete, 0, lt,
+                            kColoreDaLivello);
+            }
         }
     }
     // The marks of the closed shapes (stirrups) of a schedule.
@@ -130,15 +210,12 @@ struct TScrittoreParete {
     // "2ø12 L=350 Pos 4" below.
     void ScriviMarcaFerroChiuso(int n, int fi, int pos, const TArrayPoints& p, const std::string& lt)
     {
-        float xa = p[0].X, ya = p[0].Y, xb = p[0].X, yb = p[0].Y;
-        for (const auto& q : p) {
-            xa = std::min(xa, q.X), xb = std::max(xb, q.X);
-            ya = std::min(ya, q.Y), yb = std::max(yb, q.Y);
-        }
+        float xa, xb, ya, yb, L;
+        EstremiLunghezzaPunti(p, xa, xb, ya, yb, L);
         auto intero = [](float v) { return std::to_string(static_cast<long>(std::nearbyint(v))); };
         d.Testo((xa + xb) / 2, yb + 3, intero(xb - xa), "CD", kAltezzaTestoParete, 0, lt, kColoreDaLivello);
         d.Testo(xb + 17, (ya + yb) / 2, intero(yb - ya), "CD", kAltezzaTestoParete, -90, lt, kColoreDaLivello);
-        std::string m = std::to_string(n) + "\xC3\xB8" + std::to_string(fi) + " L=" + intero(LunghezzaSagomaBarra(p));
+        std::string m = std::to_string(n) + "\xC3\xB8" + std::to_string(fi) + " L=" + intero(L);
         if (pos > 0)
             m += " Pos " + std::to_string(pos);
         d.Testo((xa + xb) / 2, ya - 17, m, "CD", kAltezzaTestoParete, 0, lt, kColoreDaLivello);
@@ -243,7 +320,7 @@ void RigaTabellaArmInclinataPSCA(TTabelle& T, float e) { RigaCon(T, 120 + e, e, 
 void DisegnaTabellaMaterialiPSCA(TTabelle& T, const checkdata::TInputPSCA& in, std::vector<std::string>& messaggi)
 {
     const float e = in.DIP.size() == 1 ? 0.0f : 20.0f;
-    const auto& mat = vantor::At(in.DIP, 0).Mat;
+    const TMateriali& mat = vantor::At(in.DIP, 0).Mat;
     const auto norma = in.DGen.Normativa;
     T.Titolo(40 + e / 2, "Materiali");
     auto riga = [&](const std::string& etichetta, const std::string& valore) {
@@ -550,7 +627,7 @@ void DisegnaProspettoPSCA(TScrittoreParete& w, const TGraficizzPSCA& g, const ch
 void DisegnaDistinteFerriPSCA(TScrittoreParete& w, const TGraficizzPSCA& g)
 {
     w.Distinta(g.Distinta_AV);
-    w.Distinta(g.Distinta_AOr);
+    w.Distinta(g.Distinta_AOr, false, true);
     w.DistintaChiusa(g.Distinta_InfBordi);
     if (!g.Distinta_Leg.VetPol.empty()) {
         const auto l = w.Livello(g.Distinta_Leg.LayerC);
@@ -580,7 +657,7 @@ void DisegnaSezionePSCA(TScrittoreParete& w, bool orizzontale, const checkdata::
             xa = std::min(xa, q.X), xb = std::max(xb, q.X), ya = std::min(ya, q.Y), yb = std::max(yb, q.Y);
     }
     if (orizzontale && xa <= xb && in && !in->DIP.empty()) {
-        const auto& geo = in->DIP[0].Geo;
+        const TDG_1P& geo = in->DIP[0].Geo;
         w.ScriviQuotaMisurataDxf(xa, yb + 20, xb, yb + 20, -1, lq);
         if (geo.BPil_CA_Sx)
             w.ScriviQuotaMisurataDxf(xa - geo.Lung_PilSx, yb + 20, xa, yb + 20, -1, lq);
@@ -652,28 +729,95 @@ void DisegnaSezionePSCA(TScrittoreParete& w, bool orizzontale, const checkdata::
     }
 }
 
-// The enlarged details of the block of a block-formwork wall and their
-// frame: the block's outlines, the bars end-on and along.
-void DisegnaParticolariBloccoPSCA(TScrittoreParete& w, const TGraficizzPSCA& g)
+// The number of bar layers a block detail compares its bars over: one for
+// a block holding one bar a position, two otherwise.
+std::size_t StratiParticolareBlocco(const checkdata::TInputPSCA* in)
 {
-    if (g.Bordatura_PartSez.SezioneG.empty())
-        return;
-    const auto lc = w.Livello(g.Layer_Contorni);
-    for (const auto* s : {&g.ParticolareSez_Or_Blocco, &g.ParticolareSez_V_VL_Blocco, &g.ParticolareSez_V_VFr_Blocco}) {
-        for (const auto& p : s->SezioneG)
+    const bool durisol = in && in->DGen.B_DURISOL;
+    const int strati = durisol && in->DGen.Dt_DURISOL ? in->DGen.Dt_DURISOL->Cassero.Barre : 0;
+    return durisol && strati != 2 ? 1 : 2;
+}
+
+// One enlarged detail of the block of a block-formwork wall (`tipo` 0 the
+// frame with the details' title, 1 the plan section, 2 the front view, 3
+// the side view): outlines with their real sizes (the drawing is magnified
+// by the sheet's factor, the dimensions state the block's centimetres), the
+// caption, the cavity's sizes on the section, the bars end-on with the
+// drawn distance of their spacing, the bars along.
+void DisegnaParticolareBloccoPSCA(TScrittoreParete& w, const checkdata::TInputPSCA* in, TGestDatLayer layerContorni,
+                                  bool quote, uint8_t tipo, const TDatiGraf_Sez& s, TGestDatLayer layerQuote)
+{
+    const float F = w.FattoreAmplificazioneParticolari > 0 ? w.FattoreAmplificazioneParticolari : 1.0f;
+    if (!s.SezioneG.empty()) {
+        const auto lc = w.Livello(layerContorni);
+        float xa = std::numeric_limits<float>::max(), xb = std::numeric_limits<float>::lowest(), ya = xa, yb = xb;
+        for (const auto& p : s.SezioneG) {
             w.Polilinea(p, true, lc);
-        if (!s->VettArm.empty()) {
-            const auto la = w.Livello(s->Layer_VettArmInSez);
-            for (const auto& r : s->VettArm)
-                if (r.d > 0)
-                    w.d.Cerchio(r.p.x, r.p.Y, r.d / 20.0f, la, kColoreDaLivello);
+            float x0, x1, y0, y1, l;
+            EstremiLunghezzaPunti(p, x0, x1, y0, y1, l);
+            if (!p.empty())
+                xa = std::min(xa, x0), xb = std::max(xb, x1), ya = std::min(ya, y0), yb = std::max(yb, y1);
         }
-        for (const TGrafElem* e : {&s->Vett_Pol_1_Arm, &s->Vett_Pol_2_Arm})
-            if (!e->VPol.empty())
-                w.Gruppo(*e);
+        if (quote) {
+            const auto lq = w.Livello(layerQuote);
+            w.ScriviQuotaValoreDxf(xa, ya - 25, xb, ya - 25, 1, (xb - xa) / F, lq);
+            w.ScriviQuotaValoreDxf(xa - 25, ya, xa - 25, yb, 1, (yb - ya) / F, lq);
+        }
+        const auto lt = w.Livello(checkdata::GDL_LIV_TESTI);
+        struct TDidascalia {
+            const char *testo, *allineamento;
+            float dx, dy;
+        };
+        static constexpr TDidascalia didascalie[4] = {{"PARTICOLARI BLOCCO DURISOL ", "UL", 0, 45},
+                                                      {"Sezione ", "CD", 30, 45},
+                                                      {"Vista Frontale ", "CD", 40, 20},
+                                                      {"Vista Laterale ", "CD", 40, 20}};
+        if (tipo < 4) {
+            const auto& c = didascalie[tipo];
+            w.d.Testo(xa + c.dx, yb + c.dy, c.testo, c.allineamento, kAltezzaTestoParete, 0, lt, kColoreDaLivello);
+        }
+        // The section's cavity (its third outline): width and height.
+        if (tipo == 1 && s.SezioneG.size() > 2 && quote) {
+            float x0, x1, y0, y1, l;
+            EstremiLunghezzaPunti(s.SezioneG[2], x0, x1, y0, y1, l);
+            const auto lq = w.Livello(layerQuote);
+            w.ScriviQuotaValoreDxf(x0, y1 + 25, x1, y1 + 25, -1, (x1 - x0) / F, lq);
+            w.ScriviQuotaValoreDxf(x1 + 35, y0, x1 + 35, y1, -1, (y1 - y0) / F, lq);
+        }
     }
-    for (const auto& p : g.Bordatura_PartSez.SezioneG)
-        w.Polilinea(p, true, lc);
+    if (!s.VettArm.empty()) {
+        const auto la = w.Livello(s.Layer_VettArmInSez);
+        const std::size_t n = StratiParticolareBlocco(in);
+        float passo = 0;
+        for (std::size_t i = 0; i < s.VettArm.size(); ++i) {
+            const auto& r = s.VettArm[i];
+            if (r.d > 0)
+                w.d.Cerchio(r.p.x, r.p.Y, r.d / 20.0f, la, kColoreDaLivello);
+            if (i < n || r.id != static_cast<int32_t>(n))
+                continue;
+            const auto& q = s.VettArm[i - n];
+            if (r.p.x - q.p.x != passo) {
+                w.ScriviQuotaMisurataDxf(q.p.x, r.p.Y - 40, r.p.x, r.p.Y - 40, 1, w.Livello(layerQuote));
+                passo = r.p.x - q.p.x;
+            }
+        }
+    }
+    for (const TGrafElem* e : {&s.Vett_Pol_1_Arm, &s.Vett_Pol_2_Arm})
+        if (!e->VPol.empty())
+            w.Gruppo(*e);
+}
+
+// The details of a block-formwork wall: the section, the front and the
+// side view with their sizes, then the frame with the title.
+void DisegnaParticolariBloccoPSCA(TScrittoreParete& w, const checkdata::TInputPSCA* in, const TGraficizzPSCA& g)
+{
+    // Without the wall's input the frame the record holds tells a block wall.
+    if (in ? !in->DGen.B_DURISOL : g.Bordatura_PartSez.SezioneG.empty())
+        return;
+    DisegnaParticolareBloccoPSCA(w, in, g.Layer_Contorni, true, 1, g.ParticolareSez_Or_Blocco, g.Layer_Quote_Cont);
+    DisegnaParticolareBloccoPSCA(w, in, g.Layer_Contorni, true, 2, g.ParticolareSez_V_VFr_Blocco, g.Layer_Quote_Cont);
+    DisegnaParticolareBloccoPSCA(w, in, g.Layer_Contorni, true, 3, g.ParticolareSez_V_VL_Blocco, g.Layer_Quote_Cont);
+    DisegnaParticolareBloccoPSCA(w, in, g.Layer_Contorni, false, 0, g.Bordatura_PartSez, g.Layer_Quote_Cont);
 }
 
 } // namespace
@@ -681,6 +825,7 @@ void DisegnaParticolariBloccoPSCA(TScrittoreParete& w, const TGraficizzPSCA& g)
 void DisegnaParetePSCA(fondazioni::TDestinazioneDxf& d, const TGraficizzPSCA& g, const TTavolaPSCA& t)
 {
     TScrittoreParete w(d);
+    w.FattoreAmplificazioneParticolari = g.FactAmpl_PartSez;
     const auto lt = w.Livello(checkdata::GDL_LIV_TESTI);
     const auto& Q = g.QuotatureGen;
     const std::string titolo = Q.Titolo.Titolo_TipoPar + std::to_string(t.Indice + 1) + "   " + t.NomePiano +
@@ -727,13 +872,14 @@ void DisegnaParetePSCA(fondazioni::TDestinazioneDxf& d, const TGraficizzPSCA& g,
     }
     DisegnaSezionePSCA(w, true, t.In, t.Out, dop, g.Layer_Contorni, g.Layer_Quote_Cont, g.Sez_Tras_Or_PSCA);
     DisegnaSezionePSCA(w, false, t.In, t.Out, dop, g.Layer_Contorni, g.Layer_Quote_Cont, g.Sez_Tras_Vert_PSCA);
-    DisegnaParticolariBloccoPSCA(w, g);
     if (t.In && t.Out && !t.In->DIP.empty()) {
         TTabelle T{w, w.Livello(g.DatiTabelle.LayerC), w.Livello(g.DatiTabelle.Layer_Testi)};
         T.X = g.DatiTabelle.X_Or;
         T.Y = g.DatiTabelle.Y_Or;
-        if (t.Pref.Arm_DaFondaz && t.In->Geom.PresFond_Base)
-            T.Y -= t.In->Geom.H_Fond;
+        // With the bars from the foundation the tables start below it.
+        const TGeom_PCAPlus& geom = t.In->Geom;
+        if (t.Pref.Arm_DaFondaz && geom.PresFond_Base)
+            T.Y -= geom.H_Fond;
         std::vector<std::string> messaggi;
         DisegnaTabellaMaterialiPSCA(T, *t.In, messaggi);
         for (const auto& m : messaggi)
@@ -741,7 +887,8 @@ void DisegnaParetePSCA(fondazioni::TDestinazioneDxf& d, const TGraficizzPSCA& g,
         if (!dop.empty()) {
             T.Y -= kDistanzaTabelle;
             DisegnaTabellaArmaturePSCA(T, dop, g);
-            if (!t.In->DGen.B_DURISOL && !t.Out->PaCA_ArmMonoStrato) {
+            const TDGen& dg = t.In->DGen;
+            if (!dg.B_DURISOL && !t.Out->PaCA_ArmMonoStrato) {
                 T.Y -= kDistanzaTabelle;
                 DisegnaTabellaLegaturePSCA(T, dop);
             }
@@ -752,6 +899,7 @@ void DisegnaParetePSCA(fondazioni::TDestinazioneDxf& d, const TGraficizzPSCA& g,
         }
     }
     DisegnaPosizioniFerriPSCA(w, g.DatiPos);
+    DisegnaParticolariBloccoPSCA(w, t.In, g);
     float y = (Q.Quotatura.empty() ? w.yMax : Q.Quotatura[0].Pos_Testo.Y + 20) + 15;
     for (const auto& n : g.Note) {
         d.Testo(0, y, n, "LD", kAltezzaTestoParete, 0, lt, kColoreDaLivello);

@@ -188,7 +188,7 @@ TDatiOutPannello LeggiDatiOutPannello(const checkdata::TDatiOut_Elem& e)
     t.Byte_Presenza_SX = b[O::Bordi + 24];
     t.Byte_Presenza_DX = b[O::Bordi + 25];
     a.Coprif_Prog = SingleA(b, O::Coprif_Prog);
-    a.FiContorFori = b[O::ContorFori];
+    a.Arm_ContorFori.DiametroProgetto = b[O::ContorFori];
     r.Bool_Zona_Conf = b[O::Bool_Zona_Conf] != 0;
     return r;
 }

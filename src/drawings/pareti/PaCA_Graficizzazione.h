@@ -191,6 +191,14 @@ struct TB_OrizLong {
 using TVett_BVL = std::vector<TB_VertLong>;
 using TVett_BOL = std::vector<TB_OrizLong>;
 
+// The wall input's records under the names the wall drawing reads them by:
+// the wall's general data, its geometry, a panel's geometry and a panel's
+// materials.
+using TDGen = checkdata::TDGenPareteSismica;
+using TGeom_PCAPlus = checkdata::TGeomPareteSismica;
+using TDG_1P = checkdata::TGeoPareteSismicaLivello;
+using TMateriali = checkdata::TMatPareteSismica;
+
 // --- Design of a panel as the wall design output keeps it ------------------
 
 struct TArmIncl {
@@ -211,7 +219,7 @@ struct TArmProg {
     TArmIncl ArmIncl;
     checkdata::TDatiArmLegature DatiArmLegature{};
     TDatiArmTrasvAggBordiParete DatiArmTrasvAggBordiParete;
-    uint8_t FiContorFori = 0; // bars around the openings, mm
+    checkdata::TDatiArm Arm_ContorFori{}; // bars around the openings: their diameter, mm
 };
 struct TDatiOutPannello {
     TArmProg ArmProg;

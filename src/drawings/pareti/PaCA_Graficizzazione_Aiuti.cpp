@@ -321,6 +321,28 @@ void LegaturaSezione(int fiBarra, int fiLeg, TArrayPoints& out, float lambda, fl
 
 // --- Bars of a panel's section -----------------------------------------------
 
+namespace {
+
+// The panel's designed longitudinal bars of the section: the vertical
+// bars' diameter, laid uniformly or by zones with the spacings of the end
+// zones and of the middle as the storey design kept them, the first row
+// inside the cover and the horizontal bars. The stored spacing is the one
+// the design reached, so it is given back a hair larger, lest its
+// single-precision rounding add a row.
+checks::TArmaturaVerticalePareteCA ArmLSez(const TArmProg& arm, float cop)
+{
+    checks::TArmaturaVerticalePareteCA a;
+    const int fiV = arm.ArmV.DiametroProgetto, fiO = arm.ArmOr.DiametroProgetto;
+    a.Uniforme = arm.BDispUnifArm;
+    a.Fi = fiV;
+    a.Bordo = cop + fiO / 10.0 + fiV / 20.0;
+    a.PassoBordo = arm.ArmV.Interax * (1 + 1e-5);
+    a.PassoCentro = arm.ArmV.Interax_BlocInt * (1 + 1e-5);
+    return a;
+}
+
+} // namespace
+
 void VerificaSezioneParetePezzi(const TArmProg& arm, const TGeomSez& g, bool monoStrato, float cop, float spess,
                                 std::vector<vantor::TVetPointS>& poligoni, std::vector<TBarraSezione>& barre)
 {
@@ -336,15 +358,8 @@ void VerificaSezioneParetePezzi(const TArmProg& arm, const TGeomSez& g, bool mon
     const int fiV = arm.ArmV.DiametroProgetto, fiO = arm.ArmOr.DiametroProgetto;
     if (fiV == 0 || !(x1 > x0))
         return;
-    // The rows as the storey design lays them; the stored spacing is the
-    // one the design reached, so it is given back a hair larger, lest its
-    // single-precision rounding add a row.
-    checks::TArmaturaVerticalePareteCA a;
-    a.Uniforme = arm.BDispUnifArm;
-    a.Fi = fiV;
-    a.Bordo = cop + fiO / 10.0 + fiV / 20.0;
-    a.PassoBordo = arm.ArmV.Interax * (1 + 1e-5);
-    a.PassoCentro = arm.ArmV.Interax_BlocInt * (1 + 1e-5);
+    // The rows as the storey design lays them.
+    checks::TArmaturaVerticalePareteCA a = ArmLSez(arm, cop);
     const double L = x1 - x0;
     double lc = 0, lm = 0;
     checks::LunghezzeZoneParete(a.Uniforme, spess, L, lc, lm);

@@ -57,7 +57,7 @@ TArm Barra(const TOrigine& o, float u, float v, int fi, int id)
     return a;
 }
 
-void SezioneOrizzontaleBlocco(const TDimensioniBloccoPSCA& b, int FiV, int FiOr, TDatiGraf_Sez& s,
+void ParticolareSezioneOrizzontaleBlocco(const TDimensioniBloccoPSCA& b, int FiV, int FiOr, TDatiGraf_Sez& s,
                               const TOrigine& o)
 {
     const float T = b.T, L = b.L, G = b.G, D = b.D, I = b.I, e = b.e();
@@ -92,7 +92,7 @@ void SezioneOrizzontaleBlocco(const TDimensioniBloccoPSCA& b, int FiV, int FiOr,
     }
 }
 
-void SezioneVerticaleLongBlocco(const TDimensioniBloccoPSCA& b, int FiV, int FiOr, TDatiGraf_Sez& s,
+void ParticolareSezioneVerticaleLongBlocco(const TDimensioniBloccoPSCA& b, int FiV, int FiOr, TDatiGraf_Sez& s,
                                 const TOrigine& o)
 {
     const float L = b.L, H = b.H, G = b.G, D = b.D, F = b.F, e = b.e();
@@ -127,7 +127,7 @@ void SezioneVerticaleLongBlocco(const TDimensioniBloccoPSCA& b, int FiV, int FiO
     }
 }
 
-void SezioneVerticaleFrontBlocco(const TDimensioniBloccoPSCA& b, TDatiGraf_Sez& s, const TOrigine& o)
+void ParticolareSezioneVerticaleFrontBlocco(const TDimensioniBloccoPSCA& b, TDatiGraf_Sez& s, const TOrigine& o)
 {
     const float T = b.T, H = b.H, I = b.I, e = b.e();
     s.Vett_Pol_1_Arm.LayerC = checkdata::GDL_LIV_PAR_VERT_IMP;
@@ -144,7 +144,7 @@ void SezioneVerticaleFrontBlocco(const TDimensioniBloccoPSCA& b, TDatiGraf_Sez& 
     Linea(g, o, T, H, T + Sporgenza, H);
 }
 
-void CorniceBlocco(TGraficizzPSCA& g)
+void CorniceParticolariBlocco(TGraficizzPSCA& g)
 {
     constexpr float Grande = std::numeric_limits<float>::max();
     float x0 = Grande, y0 = Grande, x1 = -Grande, y1 = -Grande;
@@ -194,10 +194,10 @@ void ParticolariBloccoCassero(const TDimensioniBloccoPSCA* blocco, int FiV, int 
     if (!blocco)
         return;
     const auto& b = *blocco;
-    SezioneOrizzontaleBlocco(b, FiV, FiOr, g.ParticolareSez_Or_Blocco, {X, Y, S});
-    SezioneVerticaleLongBlocco(b, FiV, FiOr, g.ParticolareSez_V_VL_Blocco, {X + 2.5f * S * b.T, Y + 5 * S * b.H, S});
-    SezioneVerticaleFrontBlocco(b, g.ParticolareSez_V_VFr_Blocco, {X, Y + 5 * S * b.H, S});
-    CorniceBlocco(g);
+    ParticolareSezioneOrizzontaleBlocco(b, FiV, FiOr, g.ParticolareSez_Or_Blocco, {X, Y, S});
+    ParticolareSezioneVerticaleLongBlocco(b, FiV, FiOr, g.ParticolareSez_V_VL_Blocco, {X + 2.5f * S * b.T, Y + 5 * S * b.H, S});
+    ParticolareSezioneVerticaleFrontBlocco(b, g.ParticolareSez_V_VFr_Blocco, {X, Y + 5 * S * b.H, S});
+    CorniceParticolariBlocco(g);
 }
 
 void ParticolariBloccoCasseroPSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,

@@ -18,6 +18,13 @@ namespace drawings::pareti {
 namespace {
 
 // The five lists of a group rebuilt in the order `ordine`.
+// One polyline into another: its length set first, then its points.
+void CopiaPolilinea(const TArrayPoints& da, TArrayPoints& a)
+{
+    a.resize(da.size());
+    std::copy(da.begin(), da.end(), a.begin());
+}
+
 void RiordinaGruppo(TGrafElem& e, const std::vector<std::size_t>& ordine)
 {
     auto per = [&](auto& v) {
@@ -27,7 +34,11 @@ void RiordinaGruppo(TGrafElem& e, const std::vector<std::size_t>& ordine)
         for (std::size_t i = 0; i < ordine.size(); ++i)
             v[i] = c[ordine[i]];
     };
-    per(e.VPol);
+    if (e.VPol.size() == ordine.size()) {
+        const TVettPol c = e.VPol;
+        for (std::size_t i = 0; i < ordine.size(); ++i)
+            CopiaPolilinea(c[ordine[i]], e.VPol[i]);
+    }
     per(e.VImp);
     per(e.VId);
     per(e.V_Fi);
@@ -125,7 +136,7 @@ void ArmatureVerticaliElementoPSCA(int I, const checkdata::TInputPSCA& in, const
     T = std::numeric_limits<float>::lowest();
     int Pmax = 0;
     const int K = contatore;
-    const auto& geo = vantor::At(in.DIP, I).Geo;
+    const TDG_1P& geo = vantor::At(in.DIP, I).Geo;
     const auto& a = vantor::At(dop, I).ArmProg;
     const float cop = in.Geom.Coprif, Sp = geo.Spess;
     const float fiOr = a.ArmOr.DiametroProgetto, fiV = a.ArmV.DiametroProgetto;
@@ -344,7 +355,7 @@ void ArmatureContornoForiPSCA(const checkdata::TInputPSCA& in, const std::vector
         return;
     const auto& a = vantor::At(dop, 0).ArmProg;
     const float cop = in.Geom.Coprif;
-    const float Fc = a.FiContorFori, fiOr = a.ArmOr.DiametroProgetto, fiV = a.ArmV.DiametroProgetto;
+    const float Fc = a.Arm_ContorFori.DiametroProgetto, fiOr = a.ArmOr.DiametroProgetto, fiV = a.ArmV.DiametroProgetto;
     const float d = Fc / 20 + fiOr / 10 + cop, ee = d + 10, f = fiV / 10 + cop + Fc / 20;
     for (const auto& o : fori.GeomForo) {
         const float x = static_cast<float>(o.X), y = static_cast<float>(o.Y);

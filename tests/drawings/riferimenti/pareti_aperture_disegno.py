@@ -88,3 +88,21 @@ for g in gruppi:
 for fi in sorted(tot):
     print(f"phi {fi}: {tot[fi]:.4f} m")
     atteso("metri", tot[fi], [390.64, 125.28, 55.68, 21.0019], 1e-3)
+
+# The piers' plan sections, in each pier's coordinates (x from its start,
+# y across from the face): the rows as the elevation's verticals, two bars a
+# row at c + phi_o + phi_v/2 from the faces; a course of horizontal bars at
+# c + phi_o/2 from the faces, from c to Lm - c; the ties of the two
+# confined ends c .. Lconf and Lm - Lconf .. Lm - c across c .. t - c.
+r = c + fio / 10 + fiv / 20
+for (da, a) in maschi:
+    Lm = a - da
+    xs = [r + (Lm - 2 * r) * k / (righe - 1) for k in range(righe)]
+    print(f"sezione maschio {da}-{a}: {2 * len(xs)} barre, x {[round(x, 4) for x in xs]}, y {r:.4f} {t - r:.4f}")
+    atteso("barre sezione", 2 * len(xs), 12)
+    atteso("passo sezione", xs[1] - xs[0], [18.24, 14.24, 14.24], 1e-9)
+atteso("barre attraverso", t - r, 20.6, 1e-9)
+atteso("orizzontale vicina", c + fio / 20, 3.4, 1e-9)
+atteso("orizzontale lontana", t - c - fio / 20, 21.6, 1e-9)
+atteso("legatura lontana", 100 - lconf, 70, 1e-9)
+atteso("legatura, lato", t - c, 22, 1e-9)

@@ -104,3 +104,57 @@ if __name__ == "__main__":
     atteso("drawn near", -120 + w["vert"][0], -106.8, 1e-4)
     atteso("drawn far", -120 + w["vert"][1], -98.2, 1e-4)
     atteso("horizontal length", 500 - 2 * g, 493, 1e-6)
+
+    # The details' sizes as the sheet writes them, for the wall's block
+    # (module T 45 along the wall, width L 30 across it, course H 25, core
+    # I 15, deduction G 5, so e = (45 - 2 x 15) / 3 = 5): the drawn extents
+    # over the magnification S = 2 give the block's real centimetres. The
+    # plan section T x L; its third outline (the far cavity, u from 2e + I
+    # to T - e, v from e + G to L - e); the front view T x H; the side view
+    # L x H.
+    S = 2
+    T_, L_, H_, I_, G_ = 45, 30, 25, 15, 5
+    e_ = (T_ - 2 * I_) / 3
+    quote = sorted([S * T_ / S, S * L_ / S, S * ((T_ - e_) - (2 * e_ + I_)) / S, S * ((L_ - e_) - (e_ + G_)) / S,
+                    S * T_ / S, S * H_ / S, S * L_ / S, S * H_ / S])
+    print("quote dei particolari:", quote)
+    for q in quote:
+        atteso("detail dimension", q, [15, 15, 25, 25, 30, 30, 45, 45], 1e-9)
+
+    # A storey of that wall (one panel, 300 high) with a door 90 wide at x
+    # 200: piers [0, 200] and [290, 500]. The pier check lays its bars at
+    # the centres of the wall's block pattern that fall inside the pier, at
+    # least e + phiV/2 + phiO from its ends, inside a core of the pier
+    # (UPareteCassero, as the wall's section): the cores of the pattern are
+    # z0 + m Lm + c .. + Ic and z0 + m Lm + 2c + Ic .. + Ic.
+    def maschio(Lw, Lm, Ic, da, a, fiV, fiO, e=1.5):
+        c = (Lm - 2 * Ic) / 3
+        n = int(Lw // Lm)
+        z0 = (Lw - n * Lm) / 2
+        dist = e + fiV / 20 + fiO / 10
+        out = []
+        for m in range(-1, n + 1):
+            for k in range(2):
+                n0 = z0 + m * Lm + c + k * (Ic + c)
+                n1 = n0 + Ic
+                p = (n0 + n1) / 2
+                q0, q1 = max(n0, da), min(n1, a)
+                if q1 - q0 <= 1e-6:
+                    continue
+                if p - max(da, 0) < dist or min(a, Lw) - p < dist:
+                    continue
+                if p - q0 >= fiV / 20 and q1 - p >= fiV / 20:
+                    out.append(p)
+        return out
+
+    m1 = maschio(500, 45, 15, 0, 200, 14, 10)
+    m2 = maschio(500, 45, 15, 290, 500, 14, 10)
+    print("maschio 1:", m1)
+    print("maschio 2:", m2)
+    atteso("pier 1 rows", len(m1), 9)
+    atteso("pier 2 rows", len(m2), 9)
+    atteso("pier 1 last row", m1[-1], 195, 1e-9)
+    atteso("pier 2 first row", m2[0], 305, 1e-9)
+    # Two bars a row (13.2 and 21.8 across), the horizontal bars of a
+    # course at 12 and 23: 18 vertical bars a pier.
+    atteso("pier bars", 2 * len(m1), 18)

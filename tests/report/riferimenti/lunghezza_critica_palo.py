@@ -33,10 +33,8 @@ Ep = round(22000.0 * ((fck + 8) / 10.0) ** 0.3) * 10.0   # daN/cm2
 atteso("Ecls", Ep, 314760.0)
 Lc = D * (Ep / (G * (1 + 0.75 * nu))) ** (2.0 / 7.0)
 print("Lc = %.3f cm, %s" % (Lc, "flessibile" if Lc <= L else "rigido"))
-# The run's pile record does not keep Lc yet (its bytes come back 0 and the
-# table prints "-"), so the test holds no Lc: the figure is checked here
-# only.
-assert abs(Lc - 565.45) < 0.005 and Lc <= L, Lc
+atteso("Lc", Lc, 565.45, 0.005)
+assert Lc <= L, Lc   # flexible: the table prints "Flessibile"
 Ip = math.pi * D ** 4 / 64
 Kh = (Es * D ** 4 / (Ep * Ip)) ** (1.0 / 12.0) * Es / ((1 - nu * nu) * D)
 print("Kh = %.3f daN/cm3" % Kh)
