@@ -28,30 +28,30 @@ void AggiungiTipoRis(const nubrel::TInputMovra& m, int32_t id, TRinforziRisultat
     r.Tipi.emplace(id, ra);
 }
 
-} // namespace
-
-TRinforziRisultati RinforziTaglioCampataModello(const nubrel::TInputMovra& m, const checkdata::TCampata& c)
+// The strengthening types named by the three shear blocks of a span or a
+// column (`TTaglio` the block's layout).
+template <class TTaglio, class TElemento>
+TRinforziRisultati RinforziTaglioModello(const nubrel::TInputMovra& m, const TElemento& c)
 {
-    using T = checkdata::TCampataTaglioSLU;
     TRinforziRisultati r;
     for (int ls = 0; ls < 3; ++ls) {
         const auto tg = c.Mat_CA.Taglio(ls);
-        AggiungiTipoRis(m, IdRinforzoRis(tg.data(), T::Frp_Id), r);
-        AggiungiTipoRis(m, IdRinforzoRis(tg.data(), T::Cam_Id), r);
+        AggiungiTipoRis(m, IdRinforzoRis(tg.data(), TTaglio::Frp_Id), r);
+        AggiungiTipoRis(m, IdRinforzoRis(tg.data(), TTaglio::Cam_Id), r);
     }
     return r;
 }
 
+} // namespace
+
+TRinforziRisultati RinforziTaglioCampataModello(const nubrel::TInputMovra& m, const checkdata::TCampata& c)
+{
+    return RinforziTaglioModello<checkdata::TCampataTaglioSLU>(m, c);
+}
+
 TRinforziRisultati RinforziTaglioColonnaModello(const nubrel::TInputMovra& m, const checkdata::TColonna& c)
 {
-    using T = checkdata::TColonnaTaglioSLU;
-    TRinforziRisultati r;
-    for (int ls = 0; ls < 3; ++ls) {
-        const auto tg = c.Mat_CA.Taglio(ls);
-        AggiungiTipoRis(m, IdRinforzoRis(tg.data(), T::Frp_Id), r);
-        AggiungiTipoRis(m, IdRinforzoRis(tg.data(), T::Cam_Id), r);
-    }
-    return r;
+    return RinforziTaglioModello<checkdata::TColonnaTaglioSLU>(m, c);
 }
 
 std::optional<TStratiRinforzoTaglio> StratiRinforzoTaglio(const checkdata::TRinforzoAsta& r, bool colonna, bool cam,

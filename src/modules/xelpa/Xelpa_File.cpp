@@ -134,6 +134,41 @@ void LeggiBordo(TLettore& l, checkdata::TBordo& b)
     }
 }
 
+// The mesh's values per node (internal forces or displacements): for each
+// node its combinations, each with its id, caption, duration and values.
+template <class TValoriNodi>
+void ScriviValoriNodi(vantor::TFlusso& s, const TValoriNodi& nodi)
+{
+    s.ScriviInteger(static_cast<int32_t>(nodi.size()));
+    for (const auto& nodo : nodi) {
+        s.ScriviInteger(static_cast<int32_t>(nodo.size()));
+        for (const auto& c : nodo) {
+            s.ScriviInteger(c.id);
+            s.ScriviStringaUtf16(c.descrizione);
+            s.ScriviByte(c.durata);
+            for (double v : c.SG)
+                s.ScriviDouble(v);
+        }
+    }
+}
+
+// `minimo`: the fewest bytes one combination takes in the file.
+template <class TValoriNodi>
+void LeggiValoriNodi(TLettore& l, TValoriNodi& nodi, std::size_t minimo)
+{
+    nodi.assign(l.Conteggio(4), {});
+    for (auto& nodo : nodi) {
+        nodo.assign(l.Conteggio(minimo), {});
+        for (auto& c : nodo) {
+            c.id = l.Int32();
+            c.descrizione = l.Testo();
+            c.durata = l.Byte();
+            for (auto& v : c.SG)
+                v = l.Double();
+        }
+    }
+}
+
 void Scrivi(vantor::TFlusso& s, const TXelpa_Verifiche_Input& in)
 {
     s.ScriviBytes(kFirma, sizeof kFirma);
@@ -203,28 +238,8 @@ void Scrivi(vantor::TFlusso& s, const TXelpa_Verifiche_Input& in)
         for (int32_t k : e)
             s.ScriviInteger(k);
     }
-    s.ScriviInteger(static_cast<int32_t>(m.SollecitazioniNodi.size()));
-    for (const auto& nodo : m.SollecitazioniNodi) {
-        s.ScriviInteger(static_cast<int32_t>(nodo.size()));
-        for (const auto& c : nodo) {
-            s.ScriviInteger(c.id);
-            s.ScriviStringaUtf16(c.descrizione);
-            s.ScriviByte(c.durata);
-            for (double v : c.SG)
-                s.ScriviDouble(v);
-        }
-    }
-    s.ScriviInteger(static_cast<int32_t>(m.SpostamentiNodi.size()));
-    for (const auto& nodo : m.SpostamentiNodi) {
-        s.ScriviInteger(static_cast<int32_t>(nodo.size()));
-        for (const auto& c : nodo) {
-            s.ScriviInteger(c.id);
-            s.ScriviStringaUtf16(c.descrizione);
-            s.ScriviByte(c.durata);
-            for (double v : c.SG)
-                s.ScriviDouble(v);
-        }
-    }
+    ScriviValoriNodi(s, m.SollecitazioniNodi);
+    ScriviValoriNodi(s, m.SpostamentiNodi);
 
     s.ScriviBoolean(in.kModImposto);
     s.ScriviSingle(in.kMod);
@@ -305,28 +320,8 @@ void Leggi(TLettore& l, TXelpa_Verifiche_Input& in)
                 l.Danno();
         }
     }
-    m.SollecitazioniNodi.assign(l.Conteggio(4), {});
-    for (auto& nodo : m.SollecitazioniNodi) {
-        nodo.assign(l.Conteggio(73), {});
-        for (auto& c : nodo) {
-            c.id = l.Int32();
-            c.descrizione = l.Testo();
-            c.durata = l.Byte();
-            for (auto& v : c.SG)
-                v = l.Double();
-        }
-    }
-    m.SpostamentiNodi.assign(l.Conteggio(4), {});
-    for (auto& nodo : m.SpostamentiNodi) {
-        nodo.assign(l.Conteggio(33), {});
-        for (auto& c : nodo) {
-            c.id = l.Int32();
-            c.descrizione = l.Testo();
-            c.durata = l.Byte();
-            for (auto& v : c.SG)
-                v = l.Double();
-        }
-    }
+    LeggiValoriNodi(l, m.SollecitazioniNodi, 73);
+    LeggiValoriNodi(l, m.SpostamentiNodi, 33);
 
     in.kModImposto = l.Booleano();
     in.kMod = l.Single();
