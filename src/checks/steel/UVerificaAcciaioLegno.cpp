@@ -314,7 +314,7 @@ bool EseguiLegnoAL(TCatenaAcciaioLegno& k, const checkdata::TDatiVerificaLegno& 
     b.Risultati = out;
     if (stato != 8)
         b.Range = cl.GetOVRUM();
-    return out.Completata() && out.Esito() <= 1;
+    return out.Completata() && out.Esito() <= quarnet::EsitoQorvaUltimoSuperato;
 }
 
 TOpzioniTipiVerificaAsta OpzioniTipiAL(const checkdata::TDatiModelloVerifiche& dm, uint8_t stato, bool colonna,

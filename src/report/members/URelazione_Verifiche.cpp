@@ -18,6 +18,7 @@
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UTimbroVerifiche.h"
+#include "checks/contract/UMessaggiVerifica.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor2/Materiali.h"
@@ -1104,8 +1105,9 @@ void TabellaTaglioTraviVer(bool fondazione, bool ciclico, const nubrel::TInputMo
                              InteroVer(st.LunghezzaTratto(k) / 10.0f),
                              sxy < 100000.0f ? TCellaRel::Numero(sxy, "%.2f") : TCellaRel::NonApplicabile(),
                              sxz < 100000.0f ? TCellaRel::Numero(sxz, "%.2f") : TCellaRel::NonApplicabile(),
-                             esito == TEsitoRel::Superata && codice == 149 ? TCellaRel("NV_min")
-                                                                           : TCellaRel::Esito(esito)});
+                             esito == TEsitoRel::Superata && codice == checks::CodiceVerifica::PassoStaffeMinimoUtente
+                                 ? TCellaRel("NV_min")
+                                 : TCellaRel::Esito(esito)});
                 tab.Riga(riga);
                 testa.assign(6, TCellaRel());
             }
