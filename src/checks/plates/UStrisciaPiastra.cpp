@@ -120,15 +120,18 @@ TFlessioneStrisciaSlu VerificaFlessioneStriscia(bool platea, bool elastico, cons
 {
     TFlessioneStrisciaSlu f;
     quarnet::TRisultatoFlessione r;
+    auto resistenza = [&] {
+        f.MRes = r.MRd;
+        f.Campo = r.Campo;
+        f.EpsCls = r.EpsC;
+        f.EpsAcciaio = r.EpsS;
+    };
     if (platea && elastico) {
         // A raft designed elastically: the bars must not yield.
         quarnet::VS_FCR_Fiy(0, M, mat.EpsC2, mat.EpsCu, mat.Es, mat.EpsUd, mat.fcd, mat.fyd, mat.k, sez, r);
         if (r.Esito != quarnet::EsitoSezioneOk || !FinitoStriscia(r.MRd))
             return f;
-        f.MRes = r.MRd;
-        f.Campo = r.Campo;
-        f.EpsCls = r.EpsC;
-        f.EpsAcciaio = r.EpsS;
+        resistenza();
         if (std::fabs(M) <= 10) {
             f.CoeffSic = 3.4e38;
             f.Verificata = true;
@@ -143,10 +146,7 @@ TFlessioneStrisciaSlu VerificaFlessioneStriscia(bool platea, bool elastico, cons
     if (r.Esito != quarnet::EsitoSezioneOk || !FinitoStriscia(r.CoeffSicurezza))
         return f;
     f.CoeffSic = r.CoeffSicurezza;
-    f.MRes = r.MRd;
-    f.Campo = r.Campo;
-    f.EpsCls = r.EpsC;
-    f.EpsAcciaio = r.EpsS;
+    resistenza();
     f.Verificata = r.Verificata;
     return f;
 }

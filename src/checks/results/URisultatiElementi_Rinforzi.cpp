@@ -1,7 +1,6 @@
 // What a strengthened member's shear ends lay, read from the strengthening
 // types of the model, for the rows of the span and column windows.
 #include <algorithm>
-#include <cstring>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
@@ -10,13 +9,6 @@
 namespace checks {
 
 namespace {
-
-int32_t IdRinforzoRis(const uint8_t* blocco, std::size_t off)
-{
-    int32_t id;
-    std::memcpy(&id, blocco + off, sizeof id);
-    return id;
-}
 
 void AggiungiTipoRis(const nubrel::TInputMovra& m, int32_t id, TRinforziRisultati& r)
 {
@@ -36,8 +28,8 @@ TRinforziRisultati RinforziTaglioModello(const nubrel::TInputMovra& m, const TEl
     TRinforziRisultati r;
     for (int ls = 0; ls < 3; ++ls) {
         const auto tg = c.Mat_CA.Taglio(ls);
-        AggiungiTipoRis(m, IdRinforzoRis(tg.data(), TTaglio::Frp_Id), r);
-        AggiungiTipoRis(m, IdRinforzoRis(tg.data(), TTaglio::Cam_Id), r);
+        AggiungiTipoRis(m, tg.template Get<int32_t>(TTaglio::Frp_Id), r);
+        AggiungiTipoRis(m, tg.template Get<int32_t>(TTaglio::Cam_Id), r);
     }
     return r;
 }

@@ -295,54 +295,52 @@ private:
 
     void Riga(std::string& r, const RtfTabella& t, const RtfRiga& riga)
     {
-        {
-            // A narrow gap between a cell's border and its text: the check
-            // tables hold twenty and more columns on a portrait page.
-            r += "\\trowd\\trgaph30\\trleft0";
-            if (t.allineamento == 1) r += "\\trqc";
-            else if (t.allineamento == 2) r += "\\trqr";
-            if (riga.intestazione) r += "\\trhdr";
-            // A table wider than the text is narrowed to it, every column in
-            // proportion: word processors would otherwise cut its sides off.
-            long totale = 0;
-            for (const auto& c : riga.celle) totale += std::max(c.larghezza, 1);
-            const long testo = std::max(2000, (doc_.impostazioni.orizzontale ? kAltezzaA4Twip : kLarghezzaA4Twip) -
-                                                  CmInTwip(doc_.impostazioni.margineSx) -
-                                                  CmInTwip(doc_.impostazioni.margineDx));
-            long cumulata = 0;
-            int x = 0;
-            for (const auto& c : riga.celle) {
-                if (c.unioneVerticaleInizio) r += "\\clvmgf";
-                if (c.unioneVerticaleSegue) r += "\\clvmrg";
-                if (t.bordi)
-                    r += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
-                if (c.sfondo != clNone) r += "\\clcbpat" + std::to_string(IndiceColore(c.sfondo));
-                cumulata += std::max(c.larghezza, 1);
-                x = static_cast<int>(totale > testo ? cumulata * testo / totale : cumulata);
-                r += "\\cellx" + std::to_string(x);
-            }
-            r += "\n";
-            // The row's type size also for the paragraph marks: an empty cell
-            // would otherwise keep the default size and make its row taller
-            // than the rows of text beside it.
-            const RtfRun* modello = nullptr;
-            for (const auto& c : riga.celle)
-                for (const auto& run : c.runs)
-                    if (!modello && !run.testo.empty()) modello = &run;
-            for (const auto& c : riga.celle) {
-                r += "\\pard\\plain\\intbl";
-                r += Allinea(c.allineamento);
-                const RtfRun* m = !c.runs.empty() ? &c.runs.front() : modello;
-                if (m)
-                    r += "\\f" + std::to_string(IndiceFont(m->formato)) + "\\fs" +
-                         std::to_string(std::clamp(m->formato.dimensione, 1, 1638) * 2);
-                r += ' ';
-                if (!c.unioneVerticaleSegue)
-                    for (const auto& run : c.runs) Run(r, run);
-                r += "\\cell\n";
-            }
-            r += "\\row\n";
+        // A narrow gap between a cell's border and its text: the check
+        // tables hold twenty and more columns on a portrait page.
+        r += "\\trowd\\trgaph30\\trleft0";
+        if (t.allineamento == 1) r += "\\trqc";
+        else if (t.allineamento == 2) r += "\\trqr";
+        if (riga.intestazione) r += "\\trhdr";
+        // A table wider than the text is narrowed to it, every column in
+        // proportion: word processors would otherwise cut its sides off.
+        long totale = 0;
+        for (const auto& c : riga.celle) totale += std::max(c.larghezza, 1);
+        const long testo = std::max(2000, (doc_.impostazioni.orizzontale ? kAltezzaA4Twip : kLarghezzaA4Twip) -
+                                              CmInTwip(doc_.impostazioni.margineSx) -
+                                              CmInTwip(doc_.impostazioni.margineDx));
+        long cumulata = 0;
+        int x = 0;
+        for (const auto& c : riga.celle) {
+            if (c.unioneVerticaleInizio) r += "\\clvmgf";
+            if (c.unioneVerticaleSegue) r += "\\clvmrg";
+            if (t.bordi)
+                r += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
+            if (c.sfondo != clNone) r += "\\clcbpat" + std::to_string(IndiceColore(c.sfondo));
+            cumulata += std::max(c.larghezza, 1);
+            x = static_cast<int>(totale > testo ? cumulata * testo / totale : cumulata);
+            r += "\\cellx" + std::to_string(x);
         }
+        r += "\n";
+        // The row's type size also for the paragraph marks: an empty cell
+        // would otherwise keep the default size and make its row taller
+        // than the rows of text beside it.
+        const RtfRun* modello = nullptr;
+        for (const auto& c : riga.celle)
+            for (const auto& run : c.runs)
+                if (!modello && !run.testo.empty()) modello = &run;
+        for (const auto& c : riga.celle) {
+            r += "\\pard\\plain\\intbl";
+            r += Allinea(c.allineamento);
+            const RtfRun* m = !c.runs.empty() ? &c.runs.front() : modello;
+            if (m)
+                r += "\\f" + std::to_string(IndiceFont(m->formato)) + "\\fs" +
+                     std::to_string(std::clamp(m->formato.dimensione, 1, 1638) * 2);
+            r += ' ';
+            if (!c.unioneVerticaleSegue)
+                for (const auto& run : c.runs) Run(r, run);
+            r += "\\cell\n";
+        }
+        r += "\\row\n";
     }
 
     void Blocco(std::string& r, const RtfSaltoPagina&) { r += "\\pard\\plain\\page\n"; }
