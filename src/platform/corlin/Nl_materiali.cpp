@@ -152,6 +152,7 @@ MaterialeCalcestruzzo::MaterialeCalcestruzzo(double fpc, double epsc0, double fp
     if (fpcu_ < fpc_)
         fpcu_ = fpc_;
     tan_ = TangenteIniziale();
+    AggiornaLineaScarico();
 }
 
 void MaterialeCalcestruzzo::Inviluppo(double eps, double& sig, double& tan) const
@@ -197,17 +198,22 @@ void MaterialeCalcestruzzo::ImpostaDeformazione(double eps)
         Inviluppo(eps, sig_, tan_);
         return;
     }
-    double sMin, tMin;
-    Inviluppo(epsMinT_, sMin, tMin);
-    double epsP, Eu;
-    LineaScarico(epsMinT_, sMin, epsP, Eu);
-    if (eps >= epsP) {
+    // Unloading or reloading: the line depends on the committed largest
+    // compression only, so it is the one worked out at the last commit.
+    if (eps >= epsPC_) {
         sig_ = 0;
         tan_ = 0;
         return;
     }
-    tan_ = Eu;
-    sig_ = tan_ * (eps - epsP);
+    tan_ = EuC_;
+    sig_ = tan_ * (eps - epsPC_);
+}
+
+void MaterialeCalcestruzzo::AggiornaLineaScarico()
+{
+    double sMin, tMin;
+    Inviluppo(epsMinC_, sMin, tMin);
+    LineaScarico(epsMinC_, sMin, epsPC_, EuC_);
 }
 
 void MaterialeCalcestruzzo::LineaScarico(double epsMin, double sMin, double& epsP, double& Eu) const
@@ -228,7 +234,10 @@ void MaterialeCalcestruzzo::LineaScarico(double epsMin, double sMin, double& eps
 
 void MaterialeCalcestruzzo::Conferma()
 {
-    epsMinC_ = epsMinT_;
+    if (epsMinT_ != epsMinC_) {
+        epsMinC_ = epsMinT_;
+        AggiornaLineaScarico();
+    }
     epsC_ = eps_;
 }
 
@@ -240,6 +249,7 @@ void MaterialeCalcestruzzo::Annulla()
 void MaterialeCalcestruzzo::Azzera()
 {
     epsMinC_ = epsMinT_ = epsC_ = 0;
+    AggiornaLineaScarico();
     ImpostaDeformazione(0);
 }
 

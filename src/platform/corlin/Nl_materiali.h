@@ -135,8 +135,11 @@ public:
 
 private:
     double fpc_, epsc0_, fpcu_, epsU_;
+    void AggiornaLineaScarico();
     double epsMinC_ = 0, epsMinT_ = 0; // largest compression reached
     double epsC_ = 0;
+    // The unloading line from the committed largest compression (epsMinC_).
+    double epsPC_ = 0, EuC_ = 0;
 };
 
 // Kent-Scott-Park values of a concrete (fc > 0 in daN/cm²) confined by hoops of

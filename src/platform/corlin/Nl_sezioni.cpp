@@ -130,10 +130,15 @@ void SezioneFibre::ImpostaDeformazioni(const Vettore6& e)
     const double* Y = y_.data();
     const double* Z = z_.data();
     const double* A = A_.data();
+    // The materials first, the sums after: a call inside the summing loop
+    // would push its nine running sums out of the registers at every fibre.
+    // The sums still run over the fibres in order, so they are the same to
+    // the last bit.
+    for (std::size_t i = 0; i < n; ++i)
+        m_[i]->ImpostaDeformazione(e0 - Y[i] * kz + Z[i] * ky);
     for (std::size_t i = 0; i < n; ++i) {
         const double y = Y[i], z = Z[i];
-        MaterialeUniassiale& m = *m_[i];
-        m.ImpostaDeformazione(e0 - y * kz + z * ky);
+        const MaterialeUniassiale& m = *m_[i];
         const double fa = m.Tensione() * A[i];
         const double ka = m.Tangente() * A[i];
         N += fa;
