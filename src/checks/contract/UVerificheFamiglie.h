@@ -115,6 +115,21 @@ public:
     // records (the columns' least end moments) is held until that record is
     // saved instead of reaching its working file at once. False in the run.
     bool ScritturaAlSalvataggio = false;
+    // The bending of every check section of a reinforced-concrete span as
+    // the span checker found it at the ultimate state: abscissa from the
+    // span's start face (cm), the governing combination's moment and the
+    // resisting moment (daN·cm, positive sagging) and their ratio. Filled
+    // when not null (the rebar editor's live checks show every section, not
+    // the three the record keeps), with the axial force of that
+    // combination (daN, compression positive) and the bars of each face.
+    struct TSezioneFlessione {
+        float x = 0, MEd = 0, MRd = 0;
+        double Coeff = 0;
+        float NEd = 0;
+        int NInf = 0, NSup = 0;
+        float DiamInf = 0, DiamSup = 0; // mm
+    };
+    std::vector<TSezioneFlessione>* SezioniCampata = nullptr;
 
 private:
     std::function<void()> rinvio_;

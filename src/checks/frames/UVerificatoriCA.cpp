@@ -1955,6 +1955,12 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     bool ok = VerificaCampataCA(in, c, out);
     if (out.EsitoSezione != 0)
         throw vantor::EMovra(out.Messaggio.empty() ? TestoEsitoElementoCA(out.EsitoSezione) : out.Messaggio);
+    if (r.SezioniCampata && slv) {
+        r.SezioniCampata->clear();
+        for (const auto& z : out.Sezioni)
+            r.SezioniCampata->push_back({z.x, z.MEd, z.MRd, z.Traliccio ? CoeffSezioneTraliccio : z.Coeff, z.NEd,
+                                         z.NInf, z.NSup, out.DiamInf, out.DiamSup});
+    }
     ok = TaglioNastriCampataCA(r, c, in, out, ok);
     // The checker rewrote the stirrups' block: they stay the user's. Their
     // strength checked, the code's detailing of their spacing is too.

@@ -879,6 +879,7 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
                 sz.Coeff = f.Coeff;
                 sz.MEd = cs.M1;
                 sz.MRd = static_cast<float>(f.MRd);
+                sz.NEd = cs.N;
                 nGov = cs.N;
                 cGov = ic;
             }

@@ -148,6 +148,7 @@ struct TSezioneCampataCA {
     int NInf = 0, NSup = 0;
     double Coeff = quarnet::SentinellaCoeffSic;   // smallest MRd/MEd of the section
     float MEd = 0, MRd = 0;                        // of the governing combination (daN·cm)
+    float NEd = 0;                                 // its axial force (daN, compression positive)
     bool Traliccio = false;                        // carried by the lattice: not checked here
 };
 // The ratio a section the lattice carries shows: not checked.

@@ -179,6 +179,12 @@ TRiverifica<checkdata::TColonna> RiverificaColonna(const nubrel::TInputMovra& m,
                                                     const std::string& base);
 TRiverifica<checkdata::TCampata> RiverificaCampata(const nubrel::TInputMovra& m, const checkdata::TCampata& c,
                                                     const std::string& base);
+// The same, `sezioni` receiving the bending of every check section of a
+// reinforced-concrete span as the checker found it (empty when it did not
+// get that far): the rebar editor's live checks.
+TRiverifica<checkdata::TCampata> RiverificaCampataSezioni(const nubrel::TInputMovra& m, const checkdata::TCampata& c,
+                                                           const std::string& base,
+                                                           std::vector<TRisorseVerifica::TSezioneFlessione>& sezioni);
 TRiverifica<checkdata::TParete> RiverificaParete(const nubrel::TInputMovra& m, const checkdata::TParete& p,
                                                   const std::string& base);
 // The longitudinal bars of a checked rectangular column as its check takes

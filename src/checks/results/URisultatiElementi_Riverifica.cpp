@@ -58,13 +58,15 @@ private:
 
 template <class R, class F>
 TRiverifica<R> RiverificaElemento(const nubrel::TInputMovra& m, const R& rec, const std::string& base,
-                                  TTipoFaseVerifica fase, F verifica)
+                                  TTipoFaseVerifica fase, F verifica,
+                                  std::vector<TRisorseVerifica::TSezioneFlessione>* sezioni = nullptr)
 {
     TRiverifica<R> out;
     out.Record = std::make_shared<R>(rec);
     TBaseRiverifica b(base);
     TRisorseVerifica r(m, FileCalcoloRisultati(base), InviluppoBaseRiverifica(m), fase);
     r.ScritturaAlSalvataggio = true;
+    r.SezioniCampata = sezioni;
     const auto reg = TRegistroVerificatori::Predefinito();
     const auto e = verifica(*out.Record, r, reg);
     out.Esito = e.Esito;
@@ -170,12 +172,22 @@ TRiverifica<checkdata::TColonna> RiverificaColonna(const nubrel::TInputMovra& m,
 TRiverifica<checkdata::TCampata> RiverificaCampata(const nubrel::TInputMovra& m, const checkdata::TCampata& c,
                                                     const std::string& base)
 {
+    std::vector<TRisorseVerifica::TSezioneFlessione> sezioni;
+    return RiverificaCampataSezioni(m, c, base, sezioni);
+}
+
+TRiverifica<checkdata::TCampata> RiverificaCampataSezioni(const nubrel::TInputMovra& m, const checkdata::TCampata& c,
+                                                           const std::string& base,
+                                                           std::vector<TRisorseVerifica::TSezioneFlessione>& sezioni)
+{
+    sezioni.clear();
     return RiverificaElemento(m, c, base,
                               c.Forma == u'F' ? TTipoFaseVerifica::FaseVerCampateFond
                                               : TTipoFaseVerifica::FaseVerCampateElev,
                               [](checkdata::TCampata& r, TRisorseVerifica& ris, const TRegistroVerificatori& reg) {
                                   return VerificaCampata(r, ris, reg);
-                              });
+                              },
+                              &sezioni);
 }
 
 TRiverifica<checkdata::TParete> RiverificaParete(const nubrel::TInputMovra& m, const checkdata::TParete& p,

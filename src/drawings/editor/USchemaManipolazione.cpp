@@ -324,8 +324,12 @@ TSchemaManipolazione DisegnaTravataManipolazione(const TDatiTravata& t, uint8_t 
                 }
             };
             TPointS prec{};
+            bool primo = true;
             for (std::size_t j = 0; j < c.Sez.size(); ++j) {
                 const auto& s = c.Sez[j];
+                // The service ratios exist where the service checks ran.
+                if (Tipo >= 2 && !s.Sle)
+                    continue;
                 const float v = Tipo == -1 ? 1.f : std::min(val(s, Tipo), 100.f);
                 const TPointS p{s.Pt.X, Yb(c, s, BaseYSchema) + v * scala};
                 if (Tipo != -1) {
@@ -339,8 +343,9 @@ TSchemaManipolazione DisegnaTravataManipolazione(const TDatiTravata& t, uint8_t 
                     if (m == v)
                         tr.Testo(vantor::Format("%2.2f", {static_cast<double>(v)}), p.X, p.Y + 10);
                 }
-                if (j > 0)
+                if (!primo)
                     tr.Linea(col, 0, 3, prec.X, prec.Y, p.X, p.Y);
+                primo = false;
                 prec = p;
             }
         };
@@ -408,6 +413,14 @@ float CalcolaScalaSollecitazioni(const TDatiTravata& t, const TVetTraVer& VetTra
     }
     const float m = std::max(taglio ? std::fabs(MaxResTg) : std::fabs(MaxResFl), MaxSoll);
     return m > 0 ? 80 / m : 1.f;
+}
+
+const TSezVer* SezioneDelRecord(const TVetCampVer& cv, int e)
+{
+    for (const auto& z : cv.Sez)
+        if (z.SezRecord == e)
+            return &z;
+    return nullptr;
 }
 
 std::vector<TRamoEsiti> AlberoEsiti(const TVetTraVer& VetTraVer)

@@ -41,6 +41,16 @@ struct TSezVer {
     float Slu_Fl_s = 0, Slu_Tg_s = 0;   // ultimate ratios, bending and shear
     float Slu_Tr_s = 1;                 // ultimate torsion ratio (1 without torsion)
     TSezVerSle Sle_R, Sle_F, Sle_Q;     // rare, frequent, quasi-permanent
+    bool Sle = true;                    // the serviceability ratios hold (checks ran here)
+    // The axial force (daN, compression positive) of the governing
+    // combination and the bars of each face (count of the face's diameter,
+    // mm) the bending check took.
+    float NEd = 0;
+    int NInf = 0, NSup = 0;
+    float DiamInf = 0, DiamSup = 0;
+    // The entry of the span record's start, middle and end sections (0, 1,
+    // 2) this section is, -1 for the other check sections.
+    int SezRecord = -1;
 };
 using TVetSezVer = std::vector<TSezVer>;
 
@@ -71,11 +81,18 @@ struct TVetCampVer {
     // each bend of the stirrups' legs) and the diameter (mm) of the bars
     // that hold them through the whole span, 0 when none does.
     uint8_t NuRegSupNec = 0, NuRegInfNec = 0, FiRegSup = 0, FiRegInf = 0;
+    // The diameter (mm) of the flange bars that hold the stirrups of the
+    // flanges through the whole span (top and bottom flanges alike; 0 none)
+    // and of the web bars that run through it (0 none).
+    uint8_t FiRegInt = 0, FiPar = 0;
     // The span's failures that belong to no section nor block.
     std::vector<std::string> Avvisi;
 };
 // Indexed by beam-line span 1..n; entry 0 unused.
 using TVetTraVer = std::vector<TVetCampVer>;
+// The check section of `cv` that is entry e (0 start, 1 middle, 2 end) of
+// its span record's sections; null when none is.
+const TSezVer* SezioneDelRecord(const TVetCampVer& cv, int e);
 
 // What the overlay shows (the editor's check-mode buttons).
 struct TVisteSchema {

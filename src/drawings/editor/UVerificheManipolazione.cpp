@@ -268,8 +268,9 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
     // section the checker refuses) keeps no check sections: the tree
     // does not list it as satisfied.
     checks::TRiverifica<checkdata::TCampata> r;
+    std::vector<checks::TRisorseVerifica::TSezioneFlessione> flessione;
     try {
-        r = checks::RiverificaCampata(s.Modello(), conFerri, base);
+        r = checks::RiverificaCampataSezioni(s.Modello(), conFerri, base, flessione);
     } catch (const std::exception&) {
         return;
     }
@@ -291,9 +292,34 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
     cv.h = s.Dati.AltezzeTratto[primo][0];
     const bool inversa = CampataTravata(s.Dati, k).InvCampata;
     cv.Blocchi = BlocchiStaffeManip(*r.Record, inversa, xa, xb, s.MaxResTg);
+    // The check sections: every section the span checker checked (its
+    // bending as it found it), or, when it did not say, the start, middle
+    // and end sections the record keeps. The record's three carry the
+    // serviceability checks too (entry e of its service blocks).
+    struct TSezioneCheck {
+        float x = 0, MEd = 0, MRd = 0, Coeff = 0;
+        int Sle = -1;
+        const checks::TRisorseVerifica::TSezioneFlessione* Flessione = nullptr;
+    };
+    std::vector<TSezioneCheck> sezioni;
+    for (const auto& z : flessione)
+        sezioni.push_back({z.x, z.MEd, std::fabs(z.MRd), static_cast<float>(z.Coeff), -1, &z});
     for (std::size_t e = 0; e < 3; ++e) {
         const uint8_t* m = pf.data() + P::ValResSezTrave + 140 * e;
-        const float x = AscissaVerificaDisegno(*r.Record, inversa, xa, xb, ValoreManip(pf.data(), P::Xpos + 4 * e));
+        const float xr = ValoreManip(pf.data(), P::Xpos + 4 * e);
+        if (flessione.empty()) {
+            sezioni.push_back({xr, ValoreManip(m, checks::MomRes::Mx), std::fabs(ValoreManip(m, checks::MomRes::MRx)),
+                               ValoreManip(m, checks::MomRes::CoeffSic), static_cast<int>(e), nullptr});
+            continue;
+        }
+        std::size_t j = 0;
+        for (std::size_t i = 0; i < sezioni.size(); ++i)
+            if (std::fabs(sezioni[i].x - xr) < std::fabs(sezioni[j].x - xr))
+                j = i;
+        sezioni[j].Sle = static_cast<int>(e);
+    }
+    for (const auto& q : sezioni) {
+        const float x = AscissaVerificaDisegno(*r.Record, inversa, xa, xb, q.x);
         TSezVer sez;
         float h = 0;
         const float y = QuotaIntradossoManip(s.Dati, primo, ultimo, x, h);
@@ -301,8 +327,16 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
         sez.xsi = sez.xsf = x;
         sez.ysi = y;
         sez.ysf = y + h;
-        const float med = ValoreManip(m, checks::MomRes::Mx), mrd = ValoreManip(m, checks::MomRes::MRx);
-        const float coeff = ValoreManip(m, checks::MomRes::CoeffSic);
+        sez.Sle = false;
+        sez.SezRecord = q.Sle;
+        if (q.Flessione) {
+            sez.NEd = q.Flessione->NEd;
+            sez.NInf = q.Flessione->NInf;
+            sez.NSup = q.Flessione->NSup;
+            sez.DiamInf = q.Flessione->DiamInf;
+            sez.DiamSup = q.Flessione->DiamSup;
+        }
+        const float med = q.MEd, mrd = q.MRd, coeff = q.Coeff;
         sez.InvSlu[med < 0 ? 0 : 1][5] = med;
         if (senzaBarre) {
             sez.Esito = false;
@@ -332,14 +366,21 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
             sez.Slu_Tg_s = 1;
         }
         // Stresses, crack widths and deflection of the three combinations.
-        bool sleFallita = false;
-        sez.Sle_R = SleSezioneManip(*r.Record, 0, e, sleFallita);
-        sez.Sle_F = SleSezioneManip(*r.Record, 1, e, sleFallita);
-        sez.Sle_Q = SleSezioneManip(*r.Record, 2, e, sleFallita);
-        sez.Esito = sez.Esito && !sleFallita;
+        if (q.Sle >= 0) {
+            const auto e = static_cast<std::size_t>(q.Sle);
+            bool sleFallita = false;
+            sez.Sle_R = SleSezioneManip(*r.Record, 0, e, sleFallita);
+            sez.Sle_F = SleSezioneManip(*r.Record, 1, e, sleFallita);
+            sez.Sle_Q = SleSezioneManip(*r.Record, 2, e, sleFallita);
+            sez.Sle = true;
+            sez.Esito = sez.Esito && !sleFallita;
+        }
         s.MaxResFl = std::max({s.MaxResFl, sez.MomResInf, sez.MomResSup});
         cv.Sez.push_back(sez);
     }
+    // In the drawing's order (a span the line runs backwards was checked
+    // from its other end).
+    std::stable_sort(cv.Sez.begin(), cv.Sez.end(), [](const TSezVer& a, const TSezVer& b) { return a.Pt.X < b.Pt.X; });
     // The stirrups' legs of the span as checked (two when it has none).
     int bracci = 2;
     for (const auto& b : cv.Blocchi)
@@ -388,8 +429,10 @@ void ReggistaffeCampata(const TDatiTravata& t, const TArrayFerroTravata& ferri, 
             xs.push_back(z.Pt.X);
     for (int j = 0; j < 9; ++j)
         xs.push_back(x0 + (x1 - x0) * static_cast<float>(j) / 8.0f);
-    // Bars by diameter crossing each abscissa, top (0) and bottom (1).
-    std::vector<std::array<std::array<int, 61>, 2>> conta(xs.size());
+    // Bars by diameter crossing each abscissa: top (0) and bottom (1), top
+    // flange (2), bottom flange (3) and web (4) bars.
+    enum : std::size_t { Sup, Inf, AlaSup, AlaInf, Parete, NumListe };
+    std::vector<std::array<std::array<int, 61>, NumListe>> conta(xs.size());
     for (const auto& f : ferri) {
         if (f.Nv < 2 || f.Num <= 0 || f.fi > 60)
             continue;
@@ -408,8 +451,18 @@ void ReggistaffeCampata(const TDatiTravata& t, const TArrayFerroTravata& ferri, 
         case checkdata::TF_Sagomato:
         case checkdata::TF_Mollettone:
             break;
+        case checkdata::TF_DirittoAlaSup:
+            faccia = AlaSup;
+            break;
+        case checkdata::TF_DirittoAlaInf:
+            faccia = AlaInf;
+            break;
+        case checkdata::TF_FerroDiPareteAnima_Inf:
+        case checkdata::TF_FerroDiPareteAnima_Sup:
+            faccia = Parete;
+            break;
         default:
-            continue; // web and flange bars hold no stirrup corner
+            continue;
         }
         for (std::size_t q = 0; q < xs.size(); ++q) {
             const float x = xs[q];
@@ -433,21 +486,40 @@ void ReggistaffeCampata(const TDatiTravata& t, const TArrayFerroTravata& ferri, 
             }
         }
     }
-    uint8_t fiReg[2] = {0, 0};
-    for (std::size_t fc = 0; fc < 2; ++fc)
+    // The largest diameter of list fc with at least `minimo` bars at every
+    // abscissa (0 none): the faces need a bar at each leg, a flange or the
+    // web one bar.
+    std::array<uint8_t, NumListe> fiReg{};
+    for (std::size_t fc = 0; fc < NumListe; ++fc) {
+        const int minimo = fc == Sup || fc == Inf ? nec : 1;
         for (int d = 60; d > 0 && fiReg[fc] == 0; --d) {
             bool ovunque = true;
             for (const auto& c : conta)
-                ovunque = ovunque && c[fc][static_cast<std::size_t>(d)] >= nec;
+                ovunque = ovunque && c[fc][static_cast<std::size_t>(d)] >= minimo;
             if (ovunque)
                 fiReg[fc] = static_cast<uint8_t>(d);
         }
-    cv.FiRegSup = fiReg[0];
-    cv.FiRegInf = fiReg[1];
+    }
+    cv.FiRegSup = fiReg[Sup];
+    cv.FiRegInf = fiReg[Inf];
     if (cv.FiRegSup == 0)
         cv.Avvisi.push_back("Reggistaffe sup insufficenti");
     if (cv.FiRegInf == 0)
         cv.Avvisi.push_back("Reggistaffe inf insufficenti");
+    // One diameter holds the flanges' stirrups: a flange without its own
+    // holders takes the other's.
+    uint8_t dS = fiReg[AlaSup], dI = fiReg[AlaInf];
+    if (dS == 0)
+        dS = dI;
+    if (dI == 0)
+        dI = dS;
+    if (dS == dI)
+        cv.FiRegInt = dS;
+    else
+        cv.Avvisi.push_back("Reggistaffe ala inf(Ø" + std::to_string(dI) + ") e sup(Ø" + std::to_string(dS) +
+                            ") diversi");
+    if (fiReg[Parete] > 0)
+        cv.FiPar = fiReg[Parete];
 }
 
 void AttivaVerificheTravataManipolazione(TSessioneManipolazioneTravata& s)

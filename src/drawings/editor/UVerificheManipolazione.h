@@ -39,7 +39,13 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
 // at the nearest). Fills cv.NuRegSupNec,
 // NuRegInfNec, FiRegSup, FiRegInf (the largest such diameter, 0 none) and,
 // for a face without, the Avviso "Reggistaffe sup insufficenti" or "...
-// inf ...". A span without check sections is left alone.
+// inf ...". The flanges' stirrups are held by the flange bars: the largest
+// diameter of which a bar crosses every such abscissa, on the top flange
+// and on the bottom one; a flange without takes the other's, and the two
+// must then agree (cv.FiRegInt), else the Avviso "Reggistaffe ala inf(Ø"
+// + bottom + ") e sup(Ø" + top + ") diversi". cv.FiPar: the largest
+// diameter of the web bars that run through them all (0 none). A span
+// without check sections is left alone.
 void ReggistaffeCampata(const TDatiTravata& t, const TArrayFerroTravata& ferri, int k, int bracci,
                         TVetCampVer& cv);
 

@@ -91,7 +91,8 @@ void TXelpa_Verifiche::SetClasse(const checkdata::TXelpa_Verifiche_Input& in)
         Rifiuta(n, "classe di servizio " + std::to_string(in.ClasseServ) + " non prevista (1, 2 o 3)");
     classeServ_ = in.ClasseServ;
     norma_ = in.Normativa;
-    beta_ = in.STA_BXY > 0 ? in.STA_BXY : 1.0;
+    beta_ = in.STA_BXY > 0 && Finito(in.STA_BXY) ? in.STA_BXY : 1.0;
+    modoBeta_ = in.STA_CalcBeta;
     kModImposto_ = in.kModImposto;
     kMod_ = in.kMod;
     gammaImposto_ = in.gammaConImposto;
@@ -246,13 +247,19 @@ double TXelpa_Verifiche::Estensione(int asse) const
     return e;
 }
 
+double TXelpa_Verifiche::BetaSbandamento() const
+{
+    return modoBeta_ == 1 ? beta_ : std::max(beta_, BetaMinimoGeometria);
+}
+
 void TXelpa_Verifiche::coefficientiSbandamento(double& kcX, double& kcY) const
 {
     TRigiditaTotaliSezione r;
     TXelpa_Calcolo::CalcolarigiditaTotaliSezione(Laminato, r);
     // Contour in cm, section in mm.
-    kcX = coefficienteSbandamento(r.EAx, r.EJx, beta_, 10 * Estensione(0));
-    kcY = coefficienteSbandamento(r.EAy, r.EJy, beta_, 10 * Estensione(1));
+    const double beta = BetaSbandamento();
+    kcX = coefficienteSbandamento(r.EAx, r.EJx, beta, 10 * Estensione(0));
+    kcY = coefficienteSbandamento(r.EAy, r.EJy, beta, 10 * Estensione(1));
 }
 
 TSforziGeneralizzati TXelpa_Verifiche::SollecitazioniCombinate(int cmb, int nod) const

@@ -68,6 +68,16 @@ public:
     double beta_c() const;
     double coefficienteSbandamento(double EA, double EI, double beta, double l_0) const;
     void coefficientiSbandamento(double& kcX, double& kcY) const;
+    // The buckling-length factor the stability check applies to the panel's
+    // extent. With β "da Geometria" (mode 0, the check run's) the factor
+    // scales the panel's own length between its outermost edges, the only
+    // restraints the panel knows of: a member held at its ends alone buckles
+    // over no less than half its length (both ends fixed, Euler's fourth
+    // case), so a smaller factor is taken as 0.5. A factor given by hand
+    // (mode 1, not below 0.1) may stand for bracing the panel does not show
+    // and is applied as it is. β not above 0 is 1.
+    double BetaSbandamento() const;
+    static constexpr double BetaMinimoGeometria = 0.5;
     double KMod(int cmb) const;
     double GammaM() const;
     int NumCombinazioni() const { return static_cast<int>(comb_.size()); }
@@ -140,6 +150,7 @@ private:
     quarnet::TMatLegno mat_;
     uint8_t classeServ_ = 1, norma_ = 2;
     double beta_ = 1;
+    uint8_t modoBeta_ = 0;
     bool kModImposto_ = false, gammaImposto_ = false;
     double kMod_ = 0, gamma_ = 0;
     std::array<bool, 3> resistenza_{}, deformabilita_{}; // characteristic, frequent, quasi-permanent

@@ -107,6 +107,16 @@ TEsitiSt Esiti(const TVetTraVer& v)
     return e;
 }
 
+// The check section that is entry e (0 start, 1 middle, 2 end) of the span
+// record's sections.
+const TSezVer& SezRec(const TVetCampVer& cv, int e)
+{
+    static const TSezVer vuota{};
+    const TSezVer* z = SezioneDelRecord(cv, e);
+    EXPECT_NE(z, nullptr) << "sezione " << e << " del record";
+    return z ? *z : vuota;
+}
+
 } // namespace
 
 // The stirrup blocks keep their shears in N and torques in N·mm, the
@@ -173,8 +183,11 @@ TEST(EditorStaffeLive, LineeNonModificateComeLaVerifica)
                 EXPECT_TRUE(cv.Blocchi[b].Esito) << t << " " << k << " " << b;
                 ++blocchi;
             }
-            for (std::size_t j = 0; j < cv.Sez.size(); ++j) {
-                const TSezVerSle* v[3] = {&cv.Sez[j].Sle_R, &cv.Sez[j].Sle_F, &cv.Sez[j].Sle_Q};
+            for (const auto& z : cv.Sez)
+                EXPECT_TRUE(z.Esito) << t << " " << k;
+            for (std::size_t j = 0; j < 3; ++j) {
+                const TSezVer& zj = SezRec(cv, static_cast<int>(j));
+                const TSezVerSle* v[3] = {&zj.Sle_R, &zj.Sle_F, &zj.Sle_Q};
                 for (int kc = 0; kc < 3; ++kc) {
                     const auto q = c.Mat_CA.SleB().Comb(kc);
                     if (q.Bool(R::Tens_Eseguita)) {
@@ -186,7 +199,7 @@ TEST(EditorStaffeLive, LineeNonModificateComeLaVerifica)
                         EXPECT_NEAR(v[kc]->Fe_s, a, 1e-3 * a) << t << " " << k << " " << j << " " << kc;
                     }
                 }
-                EXPECT_TRUE(cv.Sez[j].Esito) << t << " " << k << " " << j;
+                EXPECT_TRUE(zj.Esito) << t << " " << k << " " << j;
                 ++sezioni;
             }
         }
@@ -216,7 +229,7 @@ TEST(EditorStaffeLive, BloccoFinaleAllargatoEPassoRimesso)
     ASSERT_GE(s.CampateVerifica.size(), 2u);
     const auto& cv = s.CampateVerifica[1];
     ASSERT_EQ(cv.Blocchi.size(), 3u);
-    ASSERT_EQ(cv.Sez.size(), 3u);
+    ASSERT_GT(cv.Sez.size(), 3u);
     EXPECT_NEAR(cv.Blocchi[2].VRd, 32555.9, 0.01 * 32555.9);
     const auto st = s.StaffeCampata(1);
     ASSERT_TRUE(st);
@@ -235,7 +248,7 @@ TEST(EditorStaffeLive, BloccoFinaleAllargatoEPassoRimesso)
     // past blocks A and B, to the end face.
     EXPECT_NEAR(dopo.Blocchi[2].xi, 362.5, 1e-3);
     EXPECT_NEAR(dopo.Blocchi[2].xf, 475.0, 1e-3);
-    EXPECT_NEAR(dopo.Sez[1].Pt.X, 250.0, 1e-3);
+    EXPECT_NEAR(SezRec(dopo, 1).Pt.X, 250.0, 1e-3);
     // The elevation draws the blocks of span 1 with the new spacing.
     std::vector<std::string> zone;
     for (const auto& d : s.Disegno.Disegno().entita)
@@ -247,13 +260,17 @@ TEST(EditorStaffeLive, BloccoFinaleAllargatoEPassoRimesso)
     EXPECT_FALSE(dopo.Blocchi[2].Esito);
     EXPECT_TRUE(dopo.Blocchi[0].Esito);
     EXPECT_TRUE(dopo.Blocchi[1].Esito);
-    EXPECT_FALSE(dopo.Sez[2].Esito);
-    EXPECT_TRUE(dopo.Sez[0].Esito);
-    EXPECT_NEAR(dopo.Sez[2].TagResSup, dopo.Blocchi[2].VRd, 1e-3);
+    EXPECT_FALSE(SezRec(dopo, 2).Esito);
+    EXPECT_TRUE(SezRec(dopo, 0).Esito);
+    EXPECT_NEAR(SezRec(dopo, 2).TagResSup, dopo.Blocchi[2].VRd, 1e-3);
     const auto albero = AlberoEsiti(s.CampateVerifica);
     ASSERT_FALSE(albero.empty());
     EXPECT_EQ(albero[0].Didascalia, "Campata 1 - Ko");
-    EXPECT_EQ(albero[0].SezioniNonVerificate, (std::vector<std::string>{"Sez. 3", "Staffe C"}));
+    // The nine check sections stand 56.25 apart from the start face at 25:
+    // 418.75 and 475 lie in block C (362.5, its start, is B's end).
+    ASSERT_EQ(dopo.Sez.size(), 9u);
+    EXPECT_NEAR(dopo.Sez[7].Pt.X, 418.75, 1e-3);
+    EXPECT_EQ(albero[0].SezioniNonVerificate, (std::vector<std::string>{"Sez. 8", "Sez. 9", "Staffe C"}));
     // The overlay paints block C red under the span.
     const auto schema = DisegnaTravataManipolazione(s.Dati, s.MetodoVerifica(), s.CampateTravata(), s.CampateVerifica,
                                                     s.BaseYSchema, {}, s.VerificheSle(), TVisteSchema{});
@@ -479,12 +496,12 @@ TEST(EditorStaffeLive, TensioniDiEsercizioConMetaFerriInferiori)
     TSessioneManipolazioneTravata s(e.Modello, ferri);
     AttivaVerificheTravataManipolazione(s);
     s.Apri(0);
-    const TSezVerSle q0 = s.CampateVerifica[1].Sez[1].Sle_Q;
+    const TSezVerSle q0 = SezRec(s.CampateVerifica[1], 1).Sle_Q;
     EXPECT_NEAR(q0.M, 39063.0, 0.5);
     EXPECT_NEAR(q0.N, 0.0, 0.5);
     EXPECT_NEAR(q0.SigmaS, 153.72, 0.01 * 153.72);
     EXPECT_NEAR(q0.SigmaC, 3.855, 0.01 * 3.855);
-    const float xm = s.CampateVerifica[1].Sez[1].Pt.X;
+    const float xm = SezRec(s.CampateVerifica[1], 1).Pt.X;
     int inf = -1;
     for (std::size_t k = 0; k < s.Ferri.size() && inf < 0; ++k)
         if (s.Ferri[k].TipoFerro == checkdata::TF_DirittoInf && s.Ferri[k].Vertici[1].x <= xm &&
@@ -493,7 +510,7 @@ TEST(EditorStaffeLive, TensioniDiEsercizioConMetaFerriInferiori)
     ASSERT_GE(inf, 0);
     ASSERT_EQ(s.Ferri[static_cast<std::size_t>(inf)].Num, 4);
     ASSERT_TRUE(s.AggiornaNumeroDiametro(inf, 2, 14).Eseguita);
-    const TSezVerSle q1 = s.CampateVerifica[1].Sez[1].Sle_Q;
+    const TSezVerSle q1 = SezRec(s.CampateVerifica[1], 1).Sle_Q;
     EXPECT_NEAR(q1.M, q0.M, 0.5);
     EXPECT_NEAR(q1.SigmaS, 301.49, 0.01 * 301.49);
     EXPECT_NEAR(q1.SigmaC, 5.048, 0.01 * 5.048);
@@ -598,7 +615,7 @@ TEST(EditorStaffeLive, SalvataggioDelleVerificheViste)
         return ValoreSt(c.Mat_CA.SleB().Comb(2).data(), R::Tensioni + 40 * 1 + 20);
     };
     EXPECT_NEAR(sigmaS(letto), 153.72, 0.01 * 153.72);
-    const float xm = s.CampateVerifica[1].Sez[1].Pt.X;
+    const float xm = SezRec(s.CampateVerifica[1], 1).Pt.X;
     auto inferioriAlCentro = [&] {
         std::vector<int> r;
         for (std::size_t k = 0; k < s.Ferri.size(); ++k) {
@@ -613,8 +630,8 @@ TEST(EditorStaffeLive, SalvataggioDelleVerificheViste)
     const auto inf = inferioriAlCentro();
     ASSERT_EQ(inf.size(), 1u);
     ASSERT_TRUE(s.AggiornaNumeroDiametro(inf[0], 2, 14).Eseguita);
-    const float flVisto = s.CampateVerifica[1].Sez[1].Slu_Fl_s;
-    EXPECT_NEAR(s.CampateVerifica[1].Sez[1].Sle_Q.SigmaS, 301.49, 0.01 * 301.49);
+    const float flVisto = SezRec(s.CampateVerifica[1], 1).Slu_Fl_s;
+    EXPECT_NEAR(SezRec(s.CampateVerifica[1], 1).Sle_Q.SigmaS, 301.49, 0.01 * 301.49);
     s.Salva();
 
     TSessioneManipolazioneTravata r(e.Modello, ferri);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -54,6 +55,16 @@ struct TFileConservatiVer {
         }
     }
 };
+
+// The check section that is entry e (0 start, 1 middle, 2 end) of the span
+// record's sections.
+const TSezVer& SezRec(const TVetCampVer& cv, int e)
+{
+    static const TSezVer vuota{};
+    const TSezVer* z = SezioneDelRecord(cv, e);
+    EXPECT_NE(z, nullptr) << "sezione " << e << " del record";
+    return z ? *z : vuota;
+}
 
 bool Inferiore(const TFerroTravata& f)
 {
@@ -103,16 +114,18 @@ TEST(EditorVerificheLive, FlessioneSegueLaCancellazioneEIlRipristino)
     // Unedited: the ratios the check run stored, section by section.
     ASSERT_EQ(s.CampateVerifica.size(), s.CampateTravata().size() + 1);
     for (std::size_t k = 1; k < s.CampateVerifica.size(); ++k) {
-        ASSERT_EQ(s.CampateVerifica[k].Sez.size(), 3u) << k;
+        ASSERT_GT(s.CampateVerifica[k].Sez.size(), 3u) << k;
         for (std::size_t j = 0; j < 3; ++j) {
             const float atteso = CoeffRegistrato(s.CampateTravata()[k - 1], j);
-            EXPECT_NEAR(s.CampateVerifica[k].Sez[j].Slu_Fl_s, atteso, 1e-3 * atteso) << k << " " << j;
-            EXPECT_TRUE(s.CampateVerifica[k].Sez[j].Esito);
+            EXPECT_NEAR(SezRec(s.CampateVerifica[k], static_cast<int>(j)).Slu_Fl_s, atteso, 1e-3 * atteso)
+                << k << " " << j;
         }
+        for (const auto& z : s.CampateVerifica[k].Sez)
+            EXPECT_TRUE(z.Esito) << k;
     }
     // Mid-span of span 1, 30 x 50 with 4Ø14 on each face at 4.5 from the
     // faces, N = -11335 daN: MRd by the stress block.
-    const TSezVer mezzo = s.CampateVerifica[1].Sez[1];
+    const TSezVer mezzo = SezRec(s.CampateVerifica[1], 1);
     EXPECT_NEAR(mezzo.MomResInf, 7961.94, 0.01 * 7961.94);
     const float xm = mezzo.Pt.X;
     // The bottom bar through the middle down to 2Ø14: MRd falls as by hand,
@@ -125,9 +138,8 @@ TEST(EditorVerificheLive, FlessioneSegueLaCancellazioneEIlRipristino)
     ASSERT_GE(inf, 0);
     ASSERT_EQ(s.Ferri[static_cast<std::size_t>(inf)].Num, 4);
     ASSERT_TRUE(s.AggiornaNumeroDiametro(inf, 2, 14).Eseguita);
-    ASSERT_EQ(s.CampateVerifica[1].Sez.size(), 3u);
-    EXPECT_NEAR(s.CampateVerifica[1].Sez[1].MomResInf, 2988.02, 0.01 * 2988.02);
-    EXPECT_TRUE(s.CampateVerifica[1].Sez[1].Esito);
+    EXPECT_NEAR(SezRec(s.CampateVerifica[1], 1).MomResInf, 2988.02, 0.01 * 2988.02);
+    EXPECT_TRUE(SezRec(s.CampateVerifica[1], 1).Esito);
 
     // Every bottom bar through the middle deleted: the section fails, red
     // in the tree.
@@ -137,12 +149,13 @@ TEST(EditorVerificheLive, FlessioneSegueLaCancellazioneEIlRipristino)
             ASSERT_TRUE(s.EliminaFerro(static_cast<int>(k)).Eseguita);
         }
     }
-    ASSERT_EQ(s.CampateVerifica[1].Sez.size(), 3u);
-    EXPECT_FALSE(s.CampateVerifica[1].Sez[1].Esito);
+    EXPECT_FALSE(SezRec(s.CampateVerifica[1], 1).Esito);
     const auto albero = AlberoEsiti(s.CampateVerifica);
     ASSERT_FALSE(albero.empty());
     EXPECT_EQ(albero[0].Didascalia, "Campata 1 - Ko");
-    EXPECT_NE(std::find(albero[0].SezioniNonVerificate.begin(), albero[0].SezioniNonVerificate.end(), "Sez. 2"),
+    const std::string nomeMezzo =
+        "Sez. " + std::to_string(&SezRec(s.CampateVerifica[1], 1) - s.CampateVerifica[1].Sez.data() + 1);
+    EXPECT_NE(std::find(albero[0].SezioniNonVerificate.begin(), albero[0].SezioniNonVerificate.end(), nomeMezzo),
               albero[0].SezioniNonVerificate.end());
     const auto schema = DisegnaTravataManipolazione(s.Dati, s.MetodoVerifica(), s.CampateTravata(), s.CampateVerifica,
                                                     s.BaseYSchema, {}, s.VerificheSle(), TVisteSchema{});
@@ -188,7 +201,7 @@ TEST(EditorVerificheLive, ReggistaffeDellaCampata)
     for (const auto& r : AlberoEsiti(s.CampateVerifica))
         EXPECT_EQ(r.Didascalia, "Campata " + std::to_string(r.Campata) + " - Ok");
 
-    const float xm = s.CampateVerifica[1].Sez[1].Pt.X;
+    const float xm = SezRec(s.CampateVerifica[1], 1).Pt.X;
     for (std::size_t k = s.Ferri.size(); k-- > 0;) {
         const auto& f = s.Ferri[k];
         const bool sup = f.TipoFerro == checkdata::TF_DirittoSup || f.TipoFerro == checkdata::TF_MonconeSupSx ||
@@ -206,6 +219,114 @@ TEST(EditorVerificheLive, ReggistaffeDellaCampata)
     EXPECT_EQ(albero[0].Didascalia, "Campata 1 - Ko");
     ASSERT_FALSE(albero[0].SezioniNonVerificate.empty());
     EXPECT_EQ(albero[0].SezioniNonVerificate[0], "Reggistaffe sup insufficenti");
+}
+
+// The live checks show every section the span checker checks, not the
+// three its record keeps: for an unedited straight span the nine evenly
+// spaced from face to face, each with the checker's bending ratio, its
+// governing axial force and its bars. Span 1 of line 1 (faces at 25 and
+// 475, 4Ø14 on each face throughout, N = -11335 daN): the resisting moment
+// of section 2 (81.25, hogging, not one of the record's) by hand with the
+// stress block, 7961.94 daN·m (riferimenti/editor_verifiche.py).
+TEST(EditorVerificheLive, NoveSezioniDiVerificaDellaCampata)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiVer conservati(e.Base);
+    TArrayFerriTelai ferri;
+    TSessioneManipolazioneTravata s(e.Modello, ferri);
+    AttivaVerificheTravataManipolazione(s);
+    s.Apri(0);
+    const auto& cv = s.CampateVerifica[1];
+    ASSERT_EQ(cv.Sez.size(), 9u);
+    for (std::size_t j = 0; j < 9; ++j) {
+        const auto& z = cv.Sez[j];
+        EXPECT_NEAR(z.Pt.X, 25 + 56.25 * j, 1e-3) << j;
+        EXPECT_EQ(z.SezRecord, j == 0 ? 0 : j == 4 ? 1 : j == 8 ? 2 : -1) << j;
+        EXPECT_EQ(z.NInf, 4) << j;
+        EXPECT_EQ(z.NSup, 4) << j;
+        EXPECT_FLOAT_EQ(z.DiamInf, 14) << j;
+        EXPECT_NEAR(z.NEd, -11335, 1) << j;
+        // The ratio is the resisting over the acting moment (daN·m and
+        // daN·cm): MRd / |MEd|.
+        const float med = std::fabs(z.InvSlu[z.InvSlu[0][5] < 0 ? 0 : 1][5]) / 100;
+        const float mrd = std::max(z.MomResInf, z.MomResSup);
+        EXPECT_NEAR(z.Slu_Fl_s, mrd / med, 1e-3 * z.Slu_Fl_s) << j;
+        EXPECT_TRUE(z.Esito) << j;
+    }
+    EXPECT_NEAR(cv.Sez[1].MomResSup, 7961.94, 0.01 * 7961.94);
+    EXPECT_LT(cv.Sez[1].InvSlu[0][5], 0);
+    // Symmetric about mid-span.
+    EXPECT_NEAR(cv.Sez[1].Slu_Fl_s, cv.Sez[7].Slu_Fl_s, 1e-4 * cv.Sez[1].Slu_Fl_s);
+}
+
+// The flanges' and the web's holders, on span 1 of line 1 with bars added
+// along it: a top flange 2Ø16 through the span holds both flanges
+// (FiRegInt 16); a bottom flange of another diameter, 2Ø14, disagrees and
+// fails the span with its message; a flange bar that stops half way holds
+// nothing; web bars 2Ø12 through the span give FiPar 12.
+TEST(EditorVerificheLive, ReggistaffeDelleAliEDelleBarreDiParete)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiVer conservati(e.Base);
+    TArrayFerriTelai ferri;
+    TSessioneManipolazioneTravata s(e.Modello, ferri);
+    AttivaVerificheTravataManipolazione(s);
+    s.Apri(0);
+    const TVetCampVer base = s.CampateVerifica[1];
+    ASSERT_FALSE(base.Sez.empty());
+    EXPECT_EQ(base.FiRegInt, 0);
+    EXPECT_EQ(base.FiPar, 0);
+    float x0 = base.Sez.front().Pt.X, x1 = x0, y = base.Sez.front().Pt.Y;
+    for (const auto& z : base.Sez) {
+        x0 = std::min(x0, z.Pt.X);
+        x1 = std::max(x1, z.Pt.X);
+    }
+    auto barra = [&](uint8_t tipo, int fi, float da, float a, float quota) {
+        TFerroTravata f;
+        f.TipoFerro = tipo;
+        f.Num = 2;
+        f.fi = static_cast<uint8_t>(fi);
+        f.Nv = 2;
+        f.Vertici[1] = {da, y + quota};
+        f.Vertici[2] = {a, y + quota};
+        return f;
+    };
+    struct TCaso {
+        const char* nome;
+        std::vector<TFerroTravata> aggiunti;
+        uint8_t FiRegInt, FiPar;
+        std::vector<std::string> avvisi;
+    };
+    const float meta = (x0 + x1) / 2;
+    const std::vector<TCaso> casi = {
+        {"ala superiore 2Ø16", {barra(checkdata::TF_DirittoAlaSup, 16, x0 - 20, x1 + 20, 40)}, 16, 0, {}},
+        {"ala inferiore 2Ø14 da sola", {barra(checkdata::TF_DirittoAlaInf, 14, x0 - 20, x1 + 20, 5)}, 14, 0, {}},
+        {"ali diverse",
+         {barra(checkdata::TF_DirittoAlaSup, 16, x0 - 20, x1 + 20, 40),
+          barra(checkdata::TF_DirittoAlaInf, 14, x0 - 20, x1 + 20, 5)},
+         0, 0, {"Reggistaffe ala inf(Ø14) e sup(Ø16) diversi"}},
+        {"ala superiore a metà campata", {barra(checkdata::TF_DirittoAlaSup, 16, x0 - 20, meta, 40)}, 0, 0, {}},
+        {"barre di parete 2Ø12",
+         {barra(checkdata::TF_FerroDiPareteAnima_Inf, 12, x0 - 20, x1 + 20, 20),
+          barra(checkdata::TF_FerroDiPareteAnima_Sup, 10, x0 - 20, meta, 30)},
+         0, 12, {}},
+    };
+    for (const auto& c : casi) {
+        auto f = s.Ferri;
+        f.insert(f.end(), c.aggiunti.begin(), c.aggiunti.end());
+        TVetCampVer cv = base;
+        cv.Avvisi.clear();
+        cv.FiRegInt = cv.FiPar = 0;
+        ReggistaffeCampata(s.Dati, f, 1, 2, cv);
+        EXPECT_EQ(cv.FiRegInt, c.FiRegInt) << c.nome;
+        EXPECT_EQ(cv.FiPar, c.FiPar) << c.nome;
+        EXPECT_EQ(cv.Avvisi, c.avvisi) << c.nome;
+        // The faces' holders are those of the line as designed.
+        EXPECT_EQ(cv.FiRegSup, base.FiRegSup) << c.nome;
+        EXPECT_EQ(cv.FiRegInf, base.FiRegInf) << c.nome;
+    }
 }
 
 // Every designed beam line of the examples holds its stirrups: no span of

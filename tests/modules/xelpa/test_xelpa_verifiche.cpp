@@ -324,6 +324,41 @@ TEST(XelpaVerifiche, KcMaiSopraUnoPerPannelliTozzi)
     EXPECT_NEAR(v.coefficienteSbandamento(1.0, 1600.0, 1.0, 4000.0), 0.3051522, 1e-7);
 }
 
+// β below the Euler cases (riferimenti/beta_geometria.py): with β from the
+// geometry it scales the panel's extent, and no panel held at its edges
+// buckles over less than half of it, so 0.05 is taken as 0.5 (applied as
+// it stands it would leave no reduction at all); given by hand it stands.
+TEST(XelpaVerifiche, BetaDaGeometriaMaiSottoMetaDellEstensione)
+{
+    struct TCaso {
+        uint8_t modo;
+        float beta;
+        double betaUsata, kcx, kcy;
+    };
+    const TCaso casi[] = {
+        {0, 0.05f, 0.5, 0.8744580, 0.9514129},
+        {0, 0.0f, 1.0, 0.421152, 0.695792},
+        {1, 0.3f, 0.3, 0.9710195, 1.0},
+        {0, 1.0f, 1.0, 0.421152, 0.695792},
+    };
+    for (const auto& c : casi) {
+        auto in = Parete5Strati();
+        in.STA_BXY = c.beta;
+        in.STA_CalcBeta = c.modo;
+        TXelpa_Verifiche v;
+        v.SetClasse(in);
+        EXPECT_NEAR(v.BetaSbandamento(), c.betaUsata, 1e-7) << c.beta;
+        double kcx, kcy;
+        v.coefficientiSbandamento(kcx, kcy);
+        EXPECT_NEAR(kcx, c.kcx, 1e-6) << c.beta;
+        EXPECT_NEAR(kcy, c.kcy, 1e-6) << c.beta;
+    }
+    // Applied as it stands, 0.05 would cut the 3 m panel to a 15 cm strut.
+    TXelpa_Verifiche v;
+    v.SetClasse(Parete5Strati());
+    EXPECT_DOUBLE_EQ(v.coefficienteSbandamento(1.0, 1600.0, 0.05, 3000.0), 1.0);
+}
+
 // Restraint symbols of a side: n = trunc(L / spacing) parts, n + 1 symbols
 // (closed form); a side shorter than the spacing gets one at its start. The
 // angle is arccos(dx / L) in degrees (3-4-5 triangle: 53.130°).

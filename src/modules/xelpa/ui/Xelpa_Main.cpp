@@ -586,8 +586,12 @@ bool TXelpa_FoDatiGenerali::Leggi(checkdata::TXelpa_Verifiche_Input& in)
             return false;
         }
     }
+    // A factor given by hand is applied as it is and must not be below
+    // 0.1; with β from the geometry (0: not given, 1) the check takes no
+    // less than the shortest buckling length of a panel held at its edges
+    // (TXelpa_Verifiche::BetaSbandamento).
     double beta = 0;
-    if (!LeggiNumero(Ed_BXY->text(), beta) || beta < 0.1) {
+    if (!LeggiNumero(Ed_BXY->text(), beta) || beta < 0 || (beta < 0.1 && Rdb_Beta_Manual->isChecked())) {
         vantor::dialoghi().Messaggio("Il valore di Bxy non è corretto!", vantor::TTipoMessaggio::Errore);
         return false;
     }

@@ -197,10 +197,10 @@ TEST_F(FinestraXelpa, DatiGeneraliAnnullaBetaErrataEConferma)
              return int(QDialog::Rejected);
          },
          nullptr, "ELEMENTO PARETE"},
-        {"beta sotto 0.1",
+        {"beta non numerica",
          [](TXelpa_FoDatiGenerali& d) {
              d.Cbx_DestUSO->setCurrentIndex(2);
-             d.Ed_BXY->setText(QStringLiteral("0.05"));
+             d.Ed_BXY->setText(QStringLiteral("0.05x"));
              return int(QDialog::Accepted);
          },
          "Il valore di Bxy non è corretto!", "ELEMENTO PARETE"},
@@ -579,6 +579,35 @@ TEST_F(FinestraXelpa, DatiGeneraliClasseDiServizioImmaginiEModoBeta)
     f.DatiGeneraliExecute();
     EXPECT_EQ(f.Input().ClasseServ, 3);
     EXPECT_EQ(f.Input().STA_CalcBeta, 1);
+}
+
+// β 0.05: accepted with β from the geometry, where the stability check
+// takes no less than half the panel's extent (the same kc as β 0.5);
+// refused when the input came with β given by hand, where it would be
+// applied as it is. Hand values: riferimenti/beta_geometria.py.
+TEST_F(FinestraXelpa, BetaSotto01SoloConModoGeometria)
+{
+    struct TCaso {
+        uint8_t modo;
+        const char* testo;
+        bool accettato;
+    };
+    const TCaso casi[] = {{0, "0.05", true}, {1, "0.05", false}, {1, "0.3", true}, {0, "-1", false}};
+    for (const auto& c : casi) {
+        TXelpa_FoMain f;
+        auto in = ProvaInput();
+        in.STA_CalcBeta = c.modo;
+        f.Apri(in);
+        script_->mostrati.clear();
+        Utente<TXelpa_FoDatiGenerali>([&](TXelpa_FoDatiGenerali& d) {
+            d.Ed_BXY->setText(QString::fromUtf8(c.testo));
+            return int(QDialog::Accepted);
+        });
+        f.DatiGeneraliExecute();
+        EXPECT_EQ(script_->HaMostrato("Il valore di Bxy non è corretto!"), !c.accettato) << c.testo;
+        EXPECT_FLOAT_EQ(f.Input().STA_BXY, c.accettato ? std::stof(c.testo) : 1.0f) << c.testo;
+        EXPECT_EQ(f.Input().STA_CalcBeta, c.modo);
+    }
 }
 
 // "Salva File", "Nuovo File", "Apri File": the panel changed in the window
