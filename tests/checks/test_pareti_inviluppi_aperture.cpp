@@ -521,3 +521,107 @@ TEST(PareteInviluppiAperture, FinestraSezioniSldRegolare)
         EXPECT_GE(r.Cerca(g, "Sezione superiore"), 0);
     }
 }
+
+// The three storeys as the panels of one wall of the newer kind (one piece
+// per storey, each model wall with its door): every panel checked on its
+// own storey, its piers' design moments and shear before ε the script's
+// (pareti_inviluppi_aperture.py, as each storey wall alone); the records of
+// every panel kept one after another, each pier section and lintel end
+// marked with its panel, byte for byte those of the storey wall checked
+// alone (its critical height from the storey's base) but for the mark.
+TEST(PareteInviluppiAperture, PannelliDiUnaParete)
+{
+    TParetiInvApT f(vantor::TNormativa::DM2018);
+    for (int piano = 1; piano <= 3; ++piano) {
+        auto& w = f.m.Muri.MutElem(piano, f.num[piano]);
+        w.Altezza = static_cast<float>(PianoInvApT);
+        w.NumFori = 1;
+        w.Fori[1] = {100, 0, 100, 210};
+    }
+    auto p = f.Parete(1);
+    p->Elem.SettaLen(3);
+    for (int piano = 1; piano <= 3; ++piano)
+        p->Elem.Id[static_cast<std::size_t>(piano)] = {f.m.Muri.getIdGlobale(piano, f.num[piano]),
+                                                        static_cast<uint8_t>(piano), f.num[piano]};
+    ASSERT_TRUE(PannelliConAperture(f.m, *p));
+    TRisultatoPareteAperture ris;
+    std::vector<std::string> msg;
+    VerificaPareteCAAperture(f.c, *p, f.Muro(1), f.d, 1, corlin::TV_SLV, &msg, &ris);
+    ASSERT_EQ(ris.Pannelli.size(), 3u);
+    const auto& dop = p->New_Slu.DatiVer.DOP;
+    // Per panel: two piers, two sections each, and the lintel over the
+    // door with its two ends.
+    ASSERT_EQ(dop.size(), 18u);
+    EXPECT_EQ(p->NumPezzi, 9);
+    bool tutti = true;
+    for (int piano = 1; piano <= 3; ++piano) {
+        SCOPED_TRACE(piano);
+        const auto& r = ris.Pannelli[static_cast<std::size_t>(piano - 1)];
+        ASSERT_EQ(r.Maschi.size(), 4u);
+        ASSERT_EQ(r.Travi.size(), 2u);
+        for (std::size_t k = 0; k < 4; ++k) {
+            const auto& a = AttesiInvApT[piano - 1][k / 2][k % 2];
+            EXPECT_NEAR(r.Maschi[k].MEd, a.M, 1) << k;
+            ASSERT_GE(r.Maschi[k].Eps, 1.0) << k;
+            EXPECT_NEAR(r.Maschi[k].VEd / r.Maschi[k].Eps, a.V, 1e-3) << k;
+        }
+        // The storey wall alone.
+        auto q = f.Parete(piano);
+        TDatiPareteCA dq = f.d;
+        dq.QuotaCritica = f.d.QuotaCritica - PianoInvApT * (piano - 1);
+        TRisultatoPareteAperture solo;
+        const bool ok = VerificaPareteCAAperture(f.c, *q, f.Muro(piano), dq, piano, corlin::TV_SLV, nullptr, &solo);
+        tutti = tutti && ok;
+        const auto& ds = q->New_Slu.DatiVer.DOP;
+        ASSERT_EQ(ds.size(), 6u);
+        for (std::size_t k = 0; k < 6; ++k) {
+            auto e = dop[6 * static_cast<std::size_t>(piano - 1) + k];
+            const std::size_t marca = k < 4 ? PezzoMaschioAperture::Base + PezzoMaschioAperture::Pannello
+                                            : PezzoTraveAperture::Pannello;
+            EXPECT_EQ(e.data()[marca], piano - 1) << k;
+            EXPECT_EQ(ds[k].data()[marca], 0) << k;
+            e.data()[marca] = 0;
+            EXPECT_EQ(std::memcmp(e.data(), ds[k].data(), checkdata::TDatiOut_Elem::Dimensione), 0) << k;
+        }
+        EXPECT_EQ(r.Esito, solo.Esito);
+    }
+    EXPECT_EQ(ris.Esito, tutti);
+    EXPECT_EQ(p->New_Slu.DatiVer.EsitoGen, tutti);
+    EXPECT_EQ(p->EsitoVerifica == checkdata::EV_OK, tutti);
+    // The messages name each panel's storey.
+    for (const auto& m : msg)
+        EXPECT_EQ(m.rfind("Parete ", 0), 0u) << m;
+}
+
+// A panel the solver does not know is refused with its code beside the
+// others' records, and fails the wall; never left out.
+TEST(PareteInviluppiAperture, PannelloSenzaModello)
+{
+    TParetiInvApT f(vantor::TNormativa::DM2018);
+    for (int piano = 1; piano <= 2; ++piano) {
+        auto& w = f.m.Muri.MutElem(piano, f.num[piano]);
+        w.Altezza = static_cast<float>(PianoInvApT);
+        w.NumFori = 1;
+        w.Fori[1] = {100, 0, 100, 210};
+    }
+    f.m.Muri.setIndiceSef(f.num[2], 2, 0);
+    auto p = f.Parete(1);
+    p->Elem.SettaLen(2);
+    for (int piano = 1; piano <= 2; ++piano)
+        p->Elem.Id[static_cast<std::size_t>(piano)] = {f.m.Muri.getIdGlobale(piano, f.num[piano]),
+                                                        static_cast<uint8_t>(piano), f.num[piano]};
+    std::vector<std::string> msg;
+    TRisultatoPareteAperture ris;
+    EXPECT_FALSE(VerificaPareteCAAperture(f.c, *p, f.Muro(1), f.d, 1, corlin::TV_SLV, &msg, &ris));
+    const auto& dop = p->New_Slu.DatiVer.DOP;
+    ASSERT_EQ(dop.size(), 7u);
+    EXPECT_EQ(dop[6].data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + PezzoPareteCA::CodDati],
+              CodPareteCASenzaModello);
+    EXPECT_EQ(dop[6].data()[checkdata::TDatiOut_Elem::EsitoV], 0);
+    EXPECT_FALSE(p->New_Slu.DatiVer.EsitoGen);
+    EXPECT_EQ(p->EsitoVerifica, checkdata::EV_KO);
+    bool nominato = false;
+    for (const auto& m : msg)
+        nominato = nominato || m.find("p.2") != std::string::npos;
+    EXPECT_TRUE(nominato);
+}
