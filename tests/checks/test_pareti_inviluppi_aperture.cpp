@@ -625,3 +625,45 @@ TEST(PareteInviluppiAperture, PannelloSenzaModello)
         nominato = nominato || m.find("p.2") != std::string::npos;
     EXPECT_TRUE(nominato);
 }
+
+// The wall check's driver: a wall of two panels whose door is in the upper
+// one only is checked by piers and lintels panel by panel (not as a plain
+// wall on its lowest panel): the lower panel one pier of the wall's length
+// (two sections), the upper two piers and the lintel over its door, marked
+// with panel 2.
+TEST(PareteInviluppiAperture, DriverAperturaNelPannelloSuperiore)
+{
+    TParetiInvApT f(vantor::TNormativa::DM2018);
+    for (int piano = 1; piano <= 2; ++piano)
+        f.m.Muri.MutElem(piano, f.num[piano]).Altezza = static_cast<float>(PianoInvApT);
+    auto& w = f.m.Muri.MutElem(2, f.num[2]);
+    w.NumFori = 1;
+    w.Fori[1] = {100, 0, 100, 210};
+    auto p = f.Parete(1);
+    p->Elem.SettaLen(2);
+    for (int piano = 1; piano <= 2; ++piano)
+        p->Elem.Id[static_cast<std::size_t>(piano)] = {f.m.Muri.getIdGlobale(piano, f.num[piano]),
+                                                        static_cast<uint8_t>(piano), f.num[piano]};
+    ASSERT_TRUE(PannelliConAperture(f.m, *p));
+    std::vector<std::string> msg;
+    VerificaPareteCA(f.c, *p, corlin::TV_SLV, &msg);
+    const auto& dop = p->New_Slu.DatiVer.DOP;
+    ASSERT_EQ(dop.size(), 8u);
+    namespace M = PezzoMaschioAperture;
+    namespace T = PezzoTraveAperture;
+    for (std::size_t k = 0; k < 6; ++k) {
+        EXPECT_EQ(dop[k].data()[M::Base + M::Marca], M::MarcaMaschio) << k;
+        EXPECT_EQ(dop[k].data()[M::Base + M::Pannello], k < 2 ? 0 : 1) << k;
+    }
+    for (std::size_t k = 6; k < 8; ++k) {
+        EXPECT_EQ(dop[k].data()[T::Tipo], T::MarcaTrave) << k;
+        EXPECT_EQ(dop[k].data()[T::Pannello], 1) << k;
+    }
+    // The lower panel's pier is the whole wall, free over its storey.
+    float z = 0;
+    std::memcpy(&z, dop[1].data() + PezzoPareteCA::Z, sizeof z);
+    EXPECT_FLOAT_EQ(z, 300);
+    // A wall of one panel keeps its own road.
+    auto uno = f.Parete(1);
+    EXPECT_FALSE(PannelliConAperture(f.m, *uno));
+}
