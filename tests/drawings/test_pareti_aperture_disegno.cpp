@@ -579,3 +579,138 @@ TEST(PareteApertureDisegno, PannelloDeiRecord)
     }
 }
 
+
+namespace pareti_aperture_disegno {
+
+// Forces of a two-storey wall 400 long with a door 100 x 210 at 100 in each
+// storey: every piece the same moderate forces (rows: least and largest
+// moment and shear, compression).
+class TSollDuePiani : public checks::ISollecitazioniMaschi {
+public:
+    static std::vector<std::vector<double>> Righe(double M, double V, double N)
+    {
+        return {std::vector<double>(7, 0.0), {0, -V, 0, -N, 0, -M, 0}, {0, V, 0, -N, 0, M, 0}};
+    }
+    void Sollecitazioni(int, corlin::TTipoVerifica, bool, bool, checks::TMatriceSollMaschio& m) override
+    {
+        m = {Righe(2e6, 8000, 60000), Righe(1e6, 8000, 50000)};
+    }
+    checks::TSollCondizioneMaschio SollecitazioniCondizione(int, int, corlin::TTipoVerifica) override { return {}; }
+    void SollecitazioniPezzi(int, const std::vector<checks::TPezzoMaschio>& pezzi, corlin::TTipoVerifica, bool,
+                             checks::TMatriceSollMaschio& m) override
+    {
+        m.clear();
+        for (const auto& p : pezzi)
+            for (int k = 0; k < 2; ++k)
+                m.push_back(p.Trave ? Righe(2e5, 2000, 0) : Righe(6e5, 3000, 25000));
+    }
+};
+
+} // namespace pareti_aperture_disegno
+
+// From the check to the sheet: a two-storey wall checked as two panels, the
+// sheet's data from the check's own records (its panels' heights and doors
+// as the wall's input gives them): every panel's piers and lintels found,
+// their bars as their records, panel 2's from 300 up; the DXF passes.
+TEST(PareteApertureDisegno, DuePannelliDallaVerifica)
+{
+    nubrel::TInputMovra m;
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(400, 0);
+    for (int p = 1; p <= 2; ++p)
+        m.ImpostaPiano(p, "Piano " + std::to_string(p), 300.0f);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+        e.Cls(1) = vantor2::MaterClsDaClasse(30, 37);
+    });
+    int num[3] = {};
+    for (int p = 1; p <= 2; ++p) {
+        num[p] = m.InserisciMuro(1, 2, p, 30, 0, 1);
+        m.Muri.setIndiceSef(num[p], p, p);
+        auto& w = m.Muri.MutElem(p, num[p]);
+        w.Altezza = 300;
+        w.NumFori = 1;
+        w.Fori[1] = {100, 0, 100, 210};
+    }
+    TSollDuePiani soll;
+    checks::TContestoPareti c;
+    c.Modello = &m;
+    c.Sollecitazioni = &soll;
+    checks::TDatiPareteCA d;
+    d.L = 400;
+    d.t = 30;
+    d.fck = 249;
+    d.fcd = 141.1;
+    d.fyd = 3913;
+    d.Normativa = vantor::TNormativa::DM2018;
+    d.Classe = 'N';
+    d.q = 1;
+    d.RapportoSe = 1;
+    checkdata::TParete p;
+    p.Mater = checkdata::MatCA;
+    p.Piano = 1;
+    p.Luce = 400;
+    p.Spess = 30;
+    p.H = 300;
+    p.NewVer = true;
+    p.Elem.SettaLen(2);
+    for (int k = 1; k <= 2; ++k)
+        p.Elem.Id[static_cast<std::size_t>(k)] = {m.Muri.getIdGlobale(k, num[k]), k, num[k]};
+    checks::TRisultatoPareteAperture ris;
+    checks::VerificaPareteCAAperture(c, p, m.Muri.getMuro(num[1], 1), d, 1, corlin::TV_SLV, nullptr, &ris);
+    ASSERT_EQ(ris.Pannelli.size(), 2u);
+    const auto& out = p.New_Slu.DatiVer;
+    ASSERT_EQ(out.DOP.size(), 12u);
+    // The wall's input as the sheet reads it: two panels of 300, the door
+    // in each.
+    checkdata::TInputPSCA in;
+    in.Geom.Base = 400;
+    in.Geom.Coprif = 3;
+    in.Geom.Factor_Fi_ProAncor = 40;
+    in.Geom.VAltezze = {300, 300};
+    for (int k = 0; k < 2; ++k) {
+        checkdata::TDatiInp_Elem e;
+        e.Geo.Spess = 30;
+        checkdata::TGeomForo f;
+        f.P_S = {100, 0};
+        f.L_B = 100;
+        f.L_H = 210;
+        e.Geo.GeomForo.push_back(f);
+        in.DIP.push_back(e);
+    }
+    const auto g = CalcolaGraficizzAperture(in, out);
+    ASSERT_TRUE(g.Ok) << g.Motivo;
+    ASSERT_EQ(g.Maschi.size(), 4u);
+    ASSERT_EQ(g.Travi.size(), 2u);
+    for (std::size_t j = 0; j < 2; ++j) {
+        SCOPED_TRACE(j);
+        const auto& r = ris.Pannelli[j];
+        for (std::size_t i = 0; i < 2; ++i) {
+            const auto& mg = g.Maschi[2 * j + i];
+            EXPECT_EQ(mg.Pannello, static_cast<int>(j));
+            EXPECT_DOUBLE_EQ(mg.Geo.ZBase, 300.0 * static_cast<double>(j));
+            // The heavier section's bars, as the check laid them.
+            const auto& s0 = r.Maschi[2 * i];
+            const auto& s1 = r.Maschi[2 * i + 1];
+            const auto& s = s1.FiVerticali * s1.RigheVerticali > s0.FiVerticali * s0.RigheVerticali ? s1 : s0;
+            EXPECT_EQ(mg.FiV, s.FiVerticali);
+            EXPECT_EQ(mg.Righe, s.RigheVerticali);
+            EXPECT_EQ(mg.FiO, s0.FiOrizzontali);
+        }
+        const auto& t = g.Travi[j];
+        EXPECT_EQ(t.Pannello, static_cast<int>(j));
+        EXPECT_DOUBLE_EQ(t.Geo.ZBase, 210.0 + 300.0 * static_cast<double>(j));
+        EXPECT_EQ(t.FiLong, std::max(r.Travi[0].FiLongitudinali, r.Travi[1].FiLongitudinali));
+    }
+    // Panel 2's verticals start at its floor.
+    bool secondo = false;
+    for (const auto& gr : g.Gruppi)
+        if (gr.Pannello == 1 && gr.Tipo == TTipoFerroAperture::Verticale) {
+            secondo = true;
+            for (const auto& b : gr.Barre)
+                EXPECT_FLOAT_EQ(b.front().Y, 300);
+        }
+    EXPECT_TRUE(secondo);
+    ScriviEControlla([&](fondazioni::TDestinazioneDxf& dd) { DisegnaPareteAperture(dd, g, "Parete 2   Piani 1-2"); },
+                     "parete_aperture_dalla_verifica.dxf");
+}

@@ -1264,6 +1264,16 @@ bool VerificaPannelliApert(const TContestoPareti& c, checkdata::TParete& parete,
         checkdata::TParete pk = PannelloApert(parete, k, muro);
         TDatiPareteCA dk = d;
         dk.t = pk.Spess > 0 ? pk.Spess : d.t;
+        // The panel's own concrete.
+        if (muro.NumMateriale >= 1 && muro.NumMateriale <= vantor2::NumMaterialiPerTipo) {
+            const auto& cls = c.Modello->EditorMateriali.Cls(muro.NumMateriale);
+            dk.fck = cls.fck;
+            dk.fcd = cls.fcd;
+            if (cls.epsC2 > 0 && cls.epsCu > cls.epsC2) {
+                dk.EpsC2 = cls.epsC2 / 1000.0;
+                dk.EpsCu = cls.epsCu / 1000.0;
+            }
+        }
         dk.AltezzaInterpiano = muro.Altezza;
         dk.QuotaCritica = d.QuotaCritica - zPannello;
         zPannello += muro.Altezza;

@@ -661,7 +661,7 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
         const float t = static_cast<float>(g.Pannelli[static_cast<std::size_t>(m.Pannello)].Spessore);
         if (m.Pannello != pannello) {
             if (pannello >= 0)
-                ySez -= 100;
+                ySez -= 115;
             ySez -= S * t;
             pannello = m.Pannello;
             xSez = 0;
@@ -688,7 +688,9 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
                       kColore);
         d.Quota(xSez, ySez, xSez + S * Lm, ySez, 20, std::to_string(std::lround(m.Geo.L())), 5, lq, kColore);
         d.Quota(xSez, ySez, xSez, ySez + S * t, 15, std::to_string(std::lround(t)), 5, lq, kColore);
-        d.Testo(xSez, ySez + S * t + 12,
+        // The longer caption of a wall of several panels a line above the
+        // bar count, clear of it on a short pier.
+        d.Testo(xSez, ySez + S * t + (piu ? 26 : 12),
                 "Sezione maschio " + std::to_string(numero) +
                     (piu ? " pannello " + std::to_string(pannello + 1) : std::string()),
                 "LD", kTesto, 0, lt, kColore);
