@@ -528,7 +528,8 @@ TEST(PareteInviluppiAperture, FinestraSezioniSldRegolare)
 // (pareti_inviluppi_aperture.py, as each storey wall alone); the records of
 // every panel kept one after another, each pier section and lintel end
 // marked with its panel, byte for byte those of the storey wall checked
-// alone (its critical height from the storey's base) but for the mark.
+// alone (its critical height from the storey's base, the concrete of its
+// model wall) but for the mark.
 TEST(PareteInviluppiAperture, PannelliDiUnaParete)
 {
     TParetiInvApT f(vantor::TNormativa::DM2018);
@@ -553,6 +554,13 @@ TEST(PareteInviluppiAperture, PannelliDiUnaParete)
     // door with its two ends.
     ASSERT_EQ(dop.size(), 18u);
     EXPECT_EQ(p->NumPezzi, 9);
+    // The piers' lengths and places in the order of the records, panel
+    // after panel: [0, 100] and [200, 400] in each.
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_FLOAT_EQ(p->Luci_M2.Get<float>(4 * i), i % 2 == 0 ? 100.0f : 200.0f) << i;
+        EXPECT_FLOAT_EQ(p->Posizioni_M2.Get<float>(4 * i), i % 2 == 0 ? 0.0f : 200.0f) << i;
+    }
+    EXPECT_EQ(p->NumFori_M2, 3);
     bool tutti = true;
     for (int piano = 1; piano <= 3; ++piano) {
         SCOPED_TRACE(piano);
@@ -569,6 +577,14 @@ TEST(PareteInviluppiAperture, PannelliDiUnaParete)
         auto q = f.Parete(piano);
         TDatiPareteCA dq = f.d;
         dq.QuotaCritica = f.d.QuotaCritica - PianoInvApT * (piano - 1);
+        // With the concrete of the storey's model wall, as each panel.
+        const auto& cls = f.m.EditorMateriali.Cls(f.Muro(piano).NumMateriale);
+        dq.fck = cls.fck;
+        dq.fcd = cls.fcd;
+        if (cls.epsC2 > 0 && cls.epsCu > cls.epsC2) {
+            dq.EpsC2 = cls.epsC2 / 1000.0;
+            dq.EpsCu = cls.epsCu / 1000.0;
+        }
         TRisultatoPareteAperture solo;
         const bool ok = VerificaPareteCAAperture(f.c, *q, f.Muro(piano), dq, piano, corlin::TV_SLV, nullptr, &solo);
         tutti = tutti && ok;

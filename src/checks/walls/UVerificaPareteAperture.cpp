@@ -1255,7 +1255,10 @@ bool VerificaPannelliApert(const TContestoPareti& c, checkdata::TParete& parete,
     checkdata::TDatiArmLegature leg{};
     uint8_t nonLegati = 0;
     bool zonaConf = false;
-    std::size_t pezzi = 0;
+    std::size_t pezzi = 0, maschi = 0, fori = 0;
+    parete.Luci_M2 = {};
+    parete.Posizioni_M2 = {};
+    parete.PosizioniFori = {};
     double zPannello = 0;
     const int n = parete.Elem.Conta();
     for (int k = 1; k <= n; ++k) {
@@ -1328,11 +1331,18 @@ bool VerificaPannelliApert(const TContestoPareti& c, checkdata::TParete& parete,
         }
         dop.insert(dop.end(), righe.begin(), righe.end());
         pezzi += pk.NumPezzi;
+        // The piers' lengths and places and the openings' places, as the
+        // records list them: panel after panel (at most ten of each).
+        for (const auto& m : rk.Geometria.Maschi) {
+            if (maschi >= 10)
+                break;
+            parete.Luci_M2.Set<float>(4 * maschi, static_cast<float>(m.L()));
+            parete.Posizioni_M2.Set<float>(4 * maschi, static_cast<float>(m.Da));
+            ++maschi;
+        }
+        for (std::size_t i = 0; i < pk.NumFori_M2 && fori < 10; ++i, ++fori)
+            parete.PosizioniFori.Set<float>(4 * fori, pk.PosizioniFori.Get<float>(4 * i));
         if (k == 1) {
-            parete.NumFori_M2 = pk.NumFori_M2;
-            parete.PosizioniFori = pk.PosizioniFori;
-            parete.Luci_M2 = pk.Luci_M2;
-            parete.Posizioni_M2 = pk.Posizioni_M2;
             av = pk.Arm_Vert;
             ao = pk.Arm_Orizz;
             leg = pk.Arm_Legature;
@@ -1361,6 +1371,7 @@ bool VerificaPannelliApert(const TContestoPareti& c, checkdata::TParete& parete,
         parete.New_Sld.DatiVer.EsitoGen = sldOk;
     }
     parete.NumPezzi = static_cast<uint8_t>(std::min<std::size_t>(pezzi, 255));
+    parete.NumFori_M2 = static_cast<uint8_t>(fori);
     parete.Arm_Vert = av;
     parete.Arm_Orizz = ao;
     parete.Arm_Legature = leg;
