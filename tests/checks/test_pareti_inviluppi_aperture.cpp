@@ -30,6 +30,7 @@
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Flussi.h"
 
 using namespace checks;
 
@@ -603,6 +604,18 @@ TEST(PareteInviluppiAperture, PannelliDiUnaParete)
     }
     EXPECT_EQ(ris.Esito, tutti);
     EXPECT_EQ(p->New_Slu.DatiVer.EsitoGen, tutti);
+    // The records as the wall's file keeps them: read back whole, marks
+    // included.
+    vantor::TFlussoMemoria s;
+    p->New_Slu.FileWrite(s);
+    s.Posiziona(0);
+    checkdata::TPareteNew letto;
+    letto.FileRead(s);
+    ASSERT_EQ(letto.DatiVer.DOP.size(), dop.size());
+    for (std::size_t k = 0; k < dop.size(); ++k)
+        EXPECT_EQ(std::memcmp(letto.DatiVer.DOP[k].data(), dop[k].data(), checkdata::TDatiOut_Elem::Dimensione), 0)
+            << k;
+    EXPECT_EQ(letto.DatiVer.EsitoGen, p->New_Slu.DatiVer.EsitoGen);
     EXPECT_EQ(p->EsitoVerifica == checkdata::EV_OK, tutti);
     // The messages name each panel's storey.
     for (const auto& m : msg)
