@@ -30,6 +30,7 @@
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Flussi.h"
 
 using namespace checks;
 
@@ -520,4 +521,178 @@ TEST(PareteInviluppiAperture, FinestraSezioniSldRegolare)
         EXPECT_EQ(r.Righe[static_cast<std::size_t>(msd)].Valore, "12000.00");
         EXPECT_GE(r.Cerca(g, "Sezione superiore"), 0);
     }
+}
+
+// The three storeys as the panels of one wall of the newer kind (one piece
+// per storey, each model wall with its door): every panel checked on its
+// own storey, its piers' design moments and shear before ε the script's
+// (pareti_inviluppi_aperture.py, as each storey wall alone); the records of
+// every panel kept one after another, each pier section and lintel end
+// marked with its panel, byte for byte those of the storey wall checked
+// alone (its critical height from the storey's base, the concrete of its
+// model wall) but for the mark.
+TEST(PareteInviluppiAperture, PannelliDiUnaParete)
+{
+    TParetiInvApT f(vantor::TNormativa::DM2018);
+    for (int piano = 1; piano <= 3; ++piano) {
+        auto& w = f.m.Muri.MutElem(piano, f.num[piano]);
+        w.Altezza = static_cast<float>(PianoInvApT);
+        w.NumFori = 1;
+        w.Fori[1] = {100, 0, 100, 210};
+    }
+    auto p = f.Parete(1);
+    p->Elem.SettaLen(3);
+    for (int piano = 1; piano <= 3; ++piano)
+        p->Elem.Id[static_cast<std::size_t>(piano)] = {f.m.Muri.getIdGlobale(piano, f.num[piano]),
+                                                        static_cast<uint8_t>(piano), f.num[piano]};
+    ASSERT_TRUE(PannelliConAperture(f.m, *p));
+    TRisultatoPareteAperture ris;
+    std::vector<std::string> msg;
+    VerificaPareteCAAperture(f.c, *p, f.Muro(1), f.d, 1, corlin::TV_SLV, &msg, &ris);
+    ASSERT_EQ(ris.Pannelli.size(), 3u);
+    const auto& dop = p->New_Slu.DatiVer.DOP;
+    // Per panel: two piers, two sections each, and the lintel over the
+    // door with its two ends.
+    ASSERT_EQ(dop.size(), 18u);
+    EXPECT_EQ(p->NumPezzi, 9);
+    // The piers' lengths and places in the order of the records, panel
+    // after panel: [0, 100] and [200, 400] in each.
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_FLOAT_EQ(p->Luci_M2.Get<float>(4 * i), i % 2 == 0 ? 100.0f : 200.0f) << i;
+        EXPECT_FLOAT_EQ(p->Posizioni_M2.Get<float>(4 * i), i % 2 == 0 ? 0.0f : 200.0f) << i;
+    }
+    EXPECT_EQ(p->NumFori_M2, 3);
+    bool tutti = true;
+    for (int piano = 1; piano <= 3; ++piano) {
+        SCOPED_TRACE(piano);
+        const auto& r = ris.Pannelli[static_cast<std::size_t>(piano - 1)];
+        ASSERT_EQ(r.Maschi.size(), 4u);
+        ASSERT_EQ(r.Travi.size(), 2u);
+        for (std::size_t k = 0; k < 4; ++k) {
+            const auto& a = AttesiInvApT[piano - 1][k / 2][k % 2];
+            EXPECT_NEAR(r.Maschi[k].MEd, a.M, 1) << k;
+            ASSERT_GE(r.Maschi[k].Eps, 1.0) << k;
+            EXPECT_NEAR(r.Maschi[k].VEd / r.Maschi[k].Eps, a.V, 1e-3) << k;
+        }
+        // The storey wall alone.
+        auto q = f.Parete(piano);
+        TDatiPareteCA dq = f.d;
+        dq.QuotaCritica = f.d.QuotaCritica - PianoInvApT * (piano - 1);
+        // With the concrete of the storey's model wall, as each panel.
+        const auto& cls = f.m.EditorMateriali.Cls(f.Muro(piano).NumMateriale);
+        dq.fck = cls.fck;
+        dq.fcd = cls.fcd;
+        if (cls.epsC2 > 0 && cls.epsCu > cls.epsC2) {
+            dq.EpsC2 = cls.epsC2 / 1000.0;
+            dq.EpsCu = cls.epsCu / 1000.0;
+        }
+        TRisultatoPareteAperture solo;
+        const bool ok = VerificaPareteCAAperture(f.c, *q, f.Muro(piano), dq, piano, corlin::TV_SLV, nullptr, &solo);
+        tutti = tutti && ok;
+        const auto& ds = q->New_Slu.DatiVer.DOP;
+        ASSERT_EQ(ds.size(), 6u);
+        for (std::size_t k = 0; k < 6; ++k) {
+            auto e = dop[6 * static_cast<std::size_t>(piano - 1) + k];
+            const std::size_t marca = k < 4 ? PezzoMaschioAperture::Base + PezzoMaschioAperture::Pannello
+                                            : PezzoTraveAperture::Pannello;
+            EXPECT_EQ(e.data()[marca], piano - 1) << k;
+            EXPECT_EQ(ds[k].data()[marca], 0) << k;
+            e.data()[marca] = 0;
+            EXPECT_EQ(std::memcmp(e.data(), ds[k].data(), checkdata::TDatiOut_Elem::Dimensione), 0) << k;
+        }
+        EXPECT_EQ(r.Esito, solo.Esito);
+    }
+    EXPECT_EQ(ris.Esito, tutti);
+    EXPECT_EQ(p->New_Slu.DatiVer.EsitoGen, tutti);
+    // The records as the wall's file keeps them: read back whole, marks
+    // included.
+    vantor::TFlussoMemoria s;
+    p->New_Slu.FileWrite(s);
+    s.Posiziona(0);
+    checkdata::TPareteNew letto;
+    letto.FileRead(s);
+    ASSERT_EQ(letto.DatiVer.DOP.size(), dop.size());
+    for (std::size_t k = 0; k < dop.size(); ++k)
+        EXPECT_EQ(std::memcmp(letto.DatiVer.DOP[k].data(), dop[k].data(), checkdata::TDatiOut_Elem::Dimensione), 0)
+            << k;
+    EXPECT_EQ(letto.DatiVer.EsitoGen, p->New_Slu.DatiVer.EsitoGen);
+    EXPECT_EQ(p->EsitoVerifica == checkdata::EV_OK, tutti);
+    // The messages name each panel's storey.
+    for (const auto& m : msg)
+        EXPECT_EQ(m.rfind("Parete ", 0), 0u) << m;
+}
+
+// A panel the solver does not know is refused with its code beside the
+// others' records, and fails the wall; never left out.
+TEST(PareteInviluppiAperture, PannelloSenzaModello)
+{
+    TParetiInvApT f(vantor::TNormativa::DM2018);
+    for (int piano = 1; piano <= 2; ++piano) {
+        auto& w = f.m.Muri.MutElem(piano, f.num[piano]);
+        w.Altezza = static_cast<float>(PianoInvApT);
+        w.NumFori = 1;
+        w.Fori[1] = {100, 0, 100, 210};
+    }
+    f.m.Muri.setIndiceSef(f.num[2], 2, 0);
+    auto p = f.Parete(1);
+    p->Elem.SettaLen(2);
+    for (int piano = 1; piano <= 2; ++piano)
+        p->Elem.Id[static_cast<std::size_t>(piano)] = {f.m.Muri.getIdGlobale(piano, f.num[piano]),
+                                                        static_cast<uint8_t>(piano), f.num[piano]};
+    std::vector<std::string> msg;
+    TRisultatoPareteAperture ris;
+    EXPECT_FALSE(VerificaPareteCAAperture(f.c, *p, f.Muro(1), f.d, 1, corlin::TV_SLV, &msg, &ris));
+    const auto& dop = p->New_Slu.DatiVer.DOP;
+    ASSERT_EQ(dop.size(), 7u);
+    EXPECT_EQ(dop[6].data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + PezzoPareteCA::CodDati],
+              CodPareteCASenzaModello);
+    EXPECT_EQ(dop[6].data()[checkdata::TDatiOut_Elem::EsitoV], 0);
+    EXPECT_FALSE(p->New_Slu.DatiVer.EsitoGen);
+    EXPECT_EQ(p->EsitoVerifica, checkdata::EV_KO);
+    bool nominato = false;
+    for (const auto& m : msg)
+        nominato = nominato || m.find("p.2") != std::string::npos;
+    EXPECT_TRUE(nominato);
+}
+
+// The wall check's driver: a wall of two panels whose door is in the upper
+// one only is checked by piers and lintels panel by panel (not as a plain
+// wall on its lowest panel): the lower panel one pier of the wall's length
+// (two sections), the upper two piers and the lintel over its door, marked
+// with panel 2.
+TEST(PareteInviluppiAperture, DriverAperturaNelPannelloSuperiore)
+{
+    TParetiInvApT f(vantor::TNormativa::DM2018);
+    for (int piano = 1; piano <= 2; ++piano)
+        f.m.Muri.MutElem(piano, f.num[piano]).Altezza = static_cast<float>(PianoInvApT);
+    auto& w = f.m.Muri.MutElem(2, f.num[2]);
+    w.NumFori = 1;
+    w.Fori[1] = {100, 0, 100, 210};
+    auto p = f.Parete(1);
+    p->Elem.SettaLen(2);
+    for (int piano = 1; piano <= 2; ++piano)
+        p->Elem.Id[static_cast<std::size_t>(piano)] = {f.m.Muri.getIdGlobale(piano, f.num[piano]),
+                                                        static_cast<uint8_t>(piano), f.num[piano]};
+    ASSERT_TRUE(PannelliConAperture(f.m, *p));
+    std::vector<std::string> msg;
+    VerificaPareteCA(f.c, *p, corlin::TV_SLV, &msg);
+    const auto& dop = p->New_Slu.DatiVer.DOP;
+    ASSERT_EQ(dop.size(), 8u);
+    namespace M = PezzoMaschioAperture;
+    namespace T = PezzoTraveAperture;
+    for (std::size_t k = 0; k < 6; ++k) {
+        EXPECT_EQ(dop[k].data()[M::Base + M::Marca], M::MarcaMaschio) << k;
+        EXPECT_EQ(dop[k].data()[M::Base + M::Pannello], k < 2 ? 0 : 1) << k;
+    }
+    for (std::size_t k = 6; k < 8; ++k) {
+        EXPECT_EQ(dop[k].data()[T::Tipo], T::MarcaTrave) << k;
+        EXPECT_EQ(dop[k].data()[T::Pannello], 1) << k;
+    }
+    // The lower panel's pier is the whole wall, free over its storey.
+    float z = 0;
+    std::memcpy(&z, dop[1].data() + PezzoPareteCA::Z, sizeof z);
+    EXPECT_FLOAT_EQ(z, 300);
+    // A wall of one panel keeps its own road.
+    auto uno = f.Parete(1);
+    EXPECT_FALSE(PannelliConAperture(f.m, *uno));
 }

@@ -111,6 +111,52 @@ std::unique_ptr<TMuroAperture> MuroAperture()
     return m;
 }
 
+// The wall above with a second panel on it (pareti_aperture_pannelli.py):
+// 300 high, 20 thick, a door 100 x 210 at 200 on its floor. Its piers
+// [0, 200] and [300, 500]: phi 14 in 8 rows, phi 8 at 20, no confined
+// zone; the lintel over the door: 2 phi 12, stirrups phi 8 at 15. Every
+// record of panel 2 marked with its panel.
+std::unique_ptr<TMuroAperture> MuroDuePannelli()
+{
+    auto m = MuroAperture();
+    m->in.Geom.VAltezze.push_back(300);
+    checkdata::TDatiInp_Elem e;
+    e.Geo.Spess = 20;
+    checkdata::TGeomForo f;
+    f.P_S = {200, 0};
+    f.L_B = 100;
+    f.L_H = 210;
+    e.Geo.GeomForo.push_back(f);
+    m->in.DIP.push_back(e);
+    for (int k = 0; k < 4; ++k) {
+        checkdata::TDatiOut_Elem d{};
+        SingleAD(d, Z::Z, k % 2 == 0 ? 0.0f : 210.0f);
+        d.data()[Z::Fi] = 14;
+        d.data()[Z::Righe] = 8;
+        SingleAD(d, Z::Passo, 27);
+        d.data()[M::Base + M::Marca] = M::MarcaMaschio;
+        d.data()[M::Base + M::Pannello] = 1;
+        d.data()[M::Base + M::FiOrizz] = 8;
+        SingleAD(d, M::Base + M::PassoOrizz, 20);
+        m->out.DOP.push_back(d);
+    }
+    for (int k = 0; k < 2; ++k) {
+        checkdata::TDatiOut_Elem d{};
+        d.data()[T::Tipo] = T::MarcaTrave;
+        d.data()[T::Pannello] = 1;
+        d.data()[T::FiLong] = 12;
+        d.data()[T::NumLong] = 2;
+        d.data()[T::FiStaffe] = 8;
+        SingleAD(d, T::PassoStaffe, 15);
+        SingleAD(d, T::Da, 200);
+        SingleAD(d, T::ZBase, 210);
+        SingleAD(d, T::Luce, 100);
+        SingleAD(d, T::Altezza, 90);
+        m->out.DOP.push_back(d);
+    }
+    return m;
+}
+
 bool DentroRettangolo(float x, float y, float x0, float y0, float x1, float y1, float tol)
 {
     return x > x0 + tol && x < x1 - tol && y > y0 + tol && y < y1 - tol;
@@ -257,8 +303,9 @@ TEST(PareteApertureDisegno, RecordNonCoerentiNonDisegnabili)
         {"trave spostata", 1, "posizione diversa"},
         {"maschio senza ferri", 2, "maschio 2 non registrate"},
         {"trave senza staffe", 3, "trave di collegamento 3 non registrate"},
-        {"due pannelli", 4, "più pannelli"},
+        {"due pannelli, i record di uno", 4, "diversi dalle sezioni dei maschi"},
         {"foro fuori parete", 5, ""},
+        {"pannelli senza le loro altezze", 6, "altezze diverse dai pannelli"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
@@ -268,8 +315,9 @@ TEST(PareteApertureDisegno, RecordNonCoerentiNonDisegnabili)
         case 1: SingleAD(m->out.DOP[6], T::Da, 80); break;
         case 2: m->out.DOP[2].data()[Z::Fi] = 0, m->out.DOP[3].data()[Z::Fi] = 0; break;
         case 3: SingleAD(m->out.DOP[10], T::PassoStaffe, 0), SingleAD(m->out.DOP[11], T::PassoStaffe, 0); break;
-        case 4: m->in.DIP.push_back(m->in.DIP[0]); break;
+        case 4: m->in.DIP.push_back(m->in.DIP[0]), m->in.Geom.VAltezze.push_back(300); break;
         case 5: m->in.DIP[0].Geo.GeomForo[1].P_S.X = 450; break;
+        case 6: m->in.DIP.push_back(m->in.DIP[0]); break;
         }
         const auto g = CalcolaGraficizzAperture(m->in, m->out);
         EXPECT_FALSE(g.Ok);
@@ -397,4 +445,272 @@ TEST(PareteApertureDisegno, SezioniDeiMaschi)
     EXPECT_EQ(didascalie, 3);
     EXPECT_EQ(conteggi, 3);
     EXPECT_EQ(cerchi, 36);
+}
+
+// A wall of two panels (pareti_aperture_pannelli.py): each panel's piers and
+// lintels from its own records, panel by panel from the lowest in one
+// numbering; panel 2's bars from its floor at 300; pier 2 of panel 1 under
+// the door stops with a hook at the floor (309) instead of lapping into
+// the door; the top panel laps into the wall above; every bar inside the
+// wall and out of every opening; the schedule's metres per diameter.
+TEST(PareteApertureDisegno, DuePannelliDalleLoroArmature)
+{
+    const auto m = MuroDuePannelli();
+    const auto g = CalcolaGraficizzAperture(m->in, m->out);
+    ASSERT_TRUE(g.Ok) << g.Motivo;
+    ASSERT_EQ(g.Pannelli.size(), 2u);
+    EXPECT_DOUBLE_EQ(g.H, 600);
+    EXPECT_DOUBLE_EQ(g.Pannelli[1].Z0, 300);
+    EXPECT_DOUBLE_EQ(g.Pannelli[1].Spessore, 20);
+    ASSERT_EQ(g.Maschi.size(), 5u);
+    EXPECT_EQ(g.Maschi[3].Pannello, 1);
+    EXPECT_DOUBLE_EQ(g.Maschi[3].Geo.ZBase, 300);
+    EXPECT_DOUBLE_EQ(g.Maschi[3].Geo.ZTesta, 510);
+    EXPECT_DOUBLE_EQ(g.Maschi[4].Geo.Da, 300);
+    ASSERT_EQ(g.Travi.size(), 5u);
+    EXPECT_DOUBLE_EQ(g.Travi[4].Geo.ZBase, 510);
+    const struct {
+        int n, fi, L;
+    } attesi[] = {{12, 12, 348}, {32, 8, 110}, {62, 8, 108}, {12, 12, 309}, {32, 8, 90},  {62, 8, 108}, {12, 12, 348},
+                  {32, 8, 90},   {62, 8, 108}, {6, 14, 232}, {12, 8, 182},  {4, 16, 263}, {6, 14, 232}, {12, 8, 222},
+                  {6, 14, 232},  {12, 8, 182}, {4, 16, 263}, {6, 14, 232},  {12, 8, 222}, {16, 14, 356}, {32, 8, 210},
+                  {16, 14, 356}, {32, 8, 210}, {4, 12, 196}, {7, 8, 212}};
+    ASSERT_EQ(g.Gruppi.size(), std::size(attesi));
+    for (std::size_t k = 0; k < g.Gruppi.size(); ++k) {
+        SCOPED_TRACE("posizione " + std::to_string(k + 1) + " " + g.Gruppi[k].Descrizione);
+        const auto& gr = g.Gruppi[k];
+        EXPECT_EQ(gr.Posizione, static_cast<int>(k) + 1);
+        EXPECT_EQ(gr.Pannello, k < 19 ? 0 : 1);
+        EXPECT_EQ(gr.Numero, attesi[k].n);
+        EXPECT_EQ(gr.Fi, attesi[k].fi);
+        EXPECT_EQ(std::lround(gr.Lunghezza), attesi[k].L);
+    }
+    EXPECT_EQ(g.Gruppi[19].Descrizione, "Verticali maschio 1 pannello 2");
+    EXPECT_EQ(g.Gruppi[24].Descrizione, "Staffe trave sopra il foro 1 pannello 2");
+    // Panel 2's rows and levels by hand.
+    EXPECT_NEAR(g.Gruppi[19].Barre[0].front().X, 4.5, 1e-4);
+    EXPECT_NEAR(g.Gruppi[19].Barre[1].front().X - g.Gruppi[19].Barre[0].front().X, 27.285714, 1e-4);
+    EXPECT_NEAR(g.Gruppi[19].Barre[0].front().Y, 300, 1e-4);
+    EXPECT_NEAR(g.Gruppi[20].Barre[0].front().Y, 303.4, 1e-4);
+    // The hooked bars of pier 2 of panel 1 end at the floor less the cover.
+    for (const auto& b : g.Gruppi[3].Barre) {
+        ASSERT_EQ(b.size(), 3u);
+        EXPECT_NEAR(b[1].Y, 297, 1e-4);
+    }
+    for (const auto& gr : g.Gruppi)
+        for (const auto& b : gr.Barre)
+            for (std::size_t k = 0; k < b.size(); ++k) {
+                const auto& p = b[k];
+                EXPECT_GE(p.X, 0);
+                EXPECT_LE(p.X, 500);
+                EXPECT_GE(p.Y, 0);
+                EXPECT_LE(p.Y, gr.Tipo == TTipoFerroAperture::Verticale ? 600 + 56 : 600);
+                for (const auto& f : g.Fori)
+                    EXPECT_FALSE(DentroRettangolo(p.X, p.Y, static_cast<float>(f.X), static_cast<float>(f.Z),
+                                                  static_cast<float>(f.X + f.B), static_cast<float>(f.Z + f.H), 0.01f))
+                        << gr.Descrizione << " " << p.X << " " << p.Y;
+            }
+    // The schedule: every group a shape, the metres of each diameter.
+    const auto d = GrafFerriDaAperture(g);
+    ASSERT_TRUE(d.MotivoNonDisegnabile.empty());
+    std::map<int, double> metri;
+    std::set<int> posizioni;
+    for (const auto* x : {&d.Distinta_AV, &d.Distinta_AOr, &d.Distinta_InfBordi})
+        for (std::size_t k = 0; k < x->VetPol.size(); ++k) {
+            double l = 0;
+            for (std::size_t j = 1; j < x->VetPol[k].size(); ++j)
+                l += std::hypot(x->VetPol[k][j].X - x->VetPol[k][j - 1].X, x->VetPol[k][j].Y - x->VetPol[k][j - 1].Y);
+            metri[x->Vett_Fi[k]] += x->Vett_Num[k] * l / 100;
+            EXPECT_TRUE(posizioni.insert(x->Vett_id[k]).second);
+        }
+    EXPECT_EQ(posizioni.size(), 25u);
+    EXPECT_NEAR(metri[8], 539.88, 1e-3);
+    EXPECT_NEAR(metri[12], 128.44, 1e-3);
+    EXPECT_NEAR(metri[14], 169.6, 1e-3);
+    EXPECT_NEAR(metri[16], 21.0019, 1e-3);
+    ASSERT_EQ(d.ContornoProsp.size(), 1u);
+    EXPECT_FLOAT_EQ(d.ContornoProsp[0][2].Y, 600);
+    // The sheet: both panels' sections captioned, one circle per bar.
+    vantor::TDXFReaderD dxf;
+    {
+        drawings::TContestoDisegno ctx;
+        drawings::TDestinazioneControlloDxf dest(ctx, drawings::TControlloDxf(dxf));
+        DisegnaPareteAperture(dest, g, "Parete 1");
+    }
+    int didascalie = 0, cerchi = 0;
+    for (const auto& e : dxf.Disegno().entita) {
+        if (e.tipo == vantor::DxfTipo::Testo)
+            didascalie += e.testo.rfind("Sezione maschio ", 0) == 0 && e.testo.find("pannello") != std::string::npos;
+        cerchi += e.tipo == vantor::DxfTipo::Cerchio;
+    }
+    EXPECT_EQ(didascalie, 5);
+    EXPECT_EQ(cerchi, 3 * 12 + 2 * 16);
+    ScriviEControlla([&](fondazioni::TDestinazioneDxf& dd) { DisegnaPareteAperture(dd, g, "Parete 1   Piani 1-2"); },
+                     "parete_aperture_due_pannelli.dxf");
+}
+
+// A record of a wall of several panels marked with another panel than
+// where it stands is refused with its reason, never drawn elsewhere.
+TEST(PareteApertureDisegno, PannelloDeiRecord)
+{
+    {
+        auto m = MuroDuePannelli();
+        m->out.DOP[14].data()[M::Base + M::Pannello] = 0;
+        const auto g = CalcolaGraficizzAperture(m->in, m->out);
+        EXPECT_FALSE(g.Ok);
+        EXPECT_NE(g.Motivo.find("maschio 1 del pannello 2 registrati per un altro pannello"), std::string::npos)
+            << g.Motivo;
+    }
+    {
+        auto m = MuroDuePannelli();
+        m->out.DOP[19].data()[T::Pannello] = 2;
+        const auto g = CalcolaGraficizzAperture(m->in, m->out);
+        EXPECT_FALSE(g.Ok);
+        EXPECT_NE(g.Motivo.find("trave di collegamento 1 del pannello 2"), std::string::npos) << g.Motivo;
+    }
+    {
+        // A record of panel 2 missing: the counts of the whole wall.
+        auto m = MuroDuePannelli();
+        m->out.DOP.pop_back();
+        const auto g = CalcolaGraficizzAperture(m->in, m->out);
+        EXPECT_FALSE(g.Ok);
+        EXPECT_NE(g.Motivo.find("(19) diversi"), std::string::npos) << g.Motivo;
+        EXPECT_NE(g.Motivo.find("(20)"), std::string::npos) << g.Motivo;
+    }
+}
+
+
+namespace pareti_aperture_disegno {
+
+// Forces of a two-storey wall 400 long with a door 100 x 210 at 100 in each
+// storey: every piece the same moderate forces (rows: least and largest
+// moment and shear, compression).
+class TSollDuePiani : public checks::ISollecitazioniMaschi {
+public:
+    static std::vector<std::vector<double>> Righe(double M, double V, double N)
+    {
+        return {std::vector<double>(7, 0.0), {0, -V, 0, -N, 0, -M, 0}, {0, V, 0, -N, 0, M, 0}};
+    }
+    void Sollecitazioni(int, corlin::TTipoVerifica, bool, bool, checks::TMatriceSollMaschio& m) override
+    {
+        m = {Righe(2e6, 8000, 60000), Righe(1e6, 8000, 50000)};
+    }
+    checks::TSollCondizioneMaschio SollecitazioniCondizione(int, int, corlin::TTipoVerifica) override { return {}; }
+    void SollecitazioniPezzi(int, const std::vector<checks::TPezzoMaschio>& pezzi, corlin::TTipoVerifica, bool,
+                             checks::TMatriceSollMaschio& m) override
+    {
+        m.clear();
+        for (const auto& p : pezzi)
+            for (int k = 0; k < 2; ++k)
+                m.push_back(p.Trave ? Righe(2e5, 2000, 0) : Righe(6e5, 3000, 25000));
+    }
+};
+
+} // namespace pareti_aperture_disegno
+
+// From the check to the sheet: a two-storey wall checked as two panels, the
+// sheet's data from the check's own records (its panels' heights and doors
+// as the wall's input gives them): every panel's piers and lintels found,
+// their bars as their records, panel 2's from 300 up; the DXF passes.
+TEST(PareteApertureDisegno, DuePannelliDallaVerifica)
+{
+    nubrel::TInputMovra m;
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(400, 0);
+    for (int p = 1; p <= 2; ++p)
+        m.ImpostaPiano(p, "Piano " + std::to_string(p), 300.0f);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+        e.Cls(1) = vantor2::MaterClsDaClasse(30, 37);
+    });
+    int num[3] = {};
+    for (int p = 1; p <= 2; ++p) {
+        num[p] = m.InserisciMuro(1, 2, p, 30, 0, 1);
+        m.Muri.setIndiceSef(num[p], p, p);
+        auto& w = m.Muri.MutElem(p, num[p]);
+        w.Altezza = 300;
+        w.NumFori = 1;
+        w.Fori[1] = {100, 0, 100, 210};
+    }
+    TSollDuePiani soll;
+    checks::TContestoPareti c;
+    c.Modello = &m;
+    c.Sollecitazioni = &soll;
+    checks::TDatiPareteCA d;
+    d.L = 400;
+    d.t = 30;
+    d.fck = 249;
+    d.fcd = 141.1;
+    d.fyd = 3913;
+    d.Normativa = vantor::TNormativa::DM2018;
+    d.Classe = 'N';
+    d.q = 1;
+    d.RapportoSe = 1;
+    checkdata::TParete p;
+    p.Mater = checkdata::MatCA;
+    p.Piano = 1;
+    p.Luce = 400;
+    p.Spess = 30;
+    p.H = 300;
+    p.NewVer = true;
+    p.Elem.SettaLen(2);
+    for (int k = 1; k <= 2; ++k)
+        p.Elem.Id[static_cast<std::size_t>(k)] = {m.Muri.getIdGlobale(k, num[k]), k, num[k]};
+    checks::TRisultatoPareteAperture ris;
+    checks::VerificaPareteCAAperture(c, p, m.Muri.getMuro(num[1], 1), d, 1, corlin::TV_SLV, nullptr, &ris);
+    ASSERT_EQ(ris.Pannelli.size(), 2u);
+    const auto& out = p.New_Slu.DatiVer;
+    ASSERT_EQ(out.DOP.size(), 12u);
+    // The wall's input as the sheet reads it: two panels of 300, the door
+    // in each.
+    checkdata::TInputPSCA in;
+    in.Geom.Base = 400;
+    in.Geom.Coprif = 3;
+    in.Geom.Factor_Fi_ProAncor = 40;
+    in.Geom.VAltezze = {300, 300};
+    for (int k = 0; k < 2; ++k) {
+        checkdata::TDatiInp_Elem e;
+        e.Geo.Spess = 30;
+        checkdata::TGeomForo f;
+        f.P_S = {100, 0};
+        f.L_B = 100;
+        f.L_H = 210;
+        e.Geo.GeomForo.push_back(f);
+        in.DIP.push_back(e);
+    }
+    const auto g = CalcolaGraficizzAperture(in, out);
+    ASSERT_TRUE(g.Ok) << g.Motivo;
+    ASSERT_EQ(g.Maschi.size(), 4u);
+    ASSERT_EQ(g.Travi.size(), 2u);
+    for (std::size_t j = 0; j < 2; ++j) {
+        SCOPED_TRACE(j);
+        const auto& r = ris.Pannelli[j];
+        for (std::size_t i = 0; i < 2; ++i) {
+            const auto& mg = g.Maschi[2 * j + i];
+            EXPECT_EQ(mg.Pannello, static_cast<int>(j));
+            EXPECT_DOUBLE_EQ(mg.Geo.ZBase, 300.0 * static_cast<double>(j));
+            // The heavier section's bars, as the check laid them.
+            const auto& s0 = r.Maschi[2 * i];
+            const auto& s1 = r.Maschi[2 * i + 1];
+            const auto& s = s1.FiVerticali * s1.RigheVerticali > s0.FiVerticali * s0.RigheVerticali ? s1 : s0;
+            EXPECT_EQ(mg.FiV, s.FiVerticali);
+            EXPECT_EQ(mg.Righe, s.RigheVerticali);
+            EXPECT_EQ(mg.FiO, s0.FiOrizzontali);
+        }
+        const auto& t = g.Travi[j];
+        EXPECT_EQ(t.Pannello, static_cast<int>(j));
+        EXPECT_DOUBLE_EQ(t.Geo.ZBase, 210.0 + 300.0 * static_cast<double>(j));
+        EXPECT_EQ(t.FiLong, std::max(r.Travi[0].FiLongitudinali, r.Travi[1].FiLongitudinali));
+    }
+    // Panel 2's verticals start at its floor.
+    bool secondo = false;
+    for (const auto& gr : g.Gruppi)
+        if (gr.Pannello == 1 && gr.Tipo == TTipoFerroAperture::Verticale) {
+            secondo = true;
+            for (const auto& b : gr.Barre)
+                EXPECT_FLOAT_EQ(b.front().Y, 300);
+        }
+    EXPECT_TRUE(secondo);
+    ScriviEControlla([&](fondazioni::TDestinazioneDxf& dd) { DisegnaPareteAperture(dd, g, "Parete 2   Piani 1-2"); },
+                     "parete_aperture_dalla_verifica.dxf");
 }

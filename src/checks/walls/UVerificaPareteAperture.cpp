@@ -1198,6 +1198,196 @@ bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& pa
     return esito;
 }
 
+// The heavier of two bar layouts, by area per length (diameter squared
+// over spacing; a layout without spacing counts as none).
+bool PiuPesanteApert(const checkdata::TDatiArm& a, const checkdata::TDatiArm& b)
+{
+    auto peso = [](const checkdata::TDatiArm& x) {
+        return x.Interax > 0 ? double(x.DiametroProgetto) * x.DiametroProgetto / x.Interax : 0.0;
+    };
+    return peso(a) > peso(b);
+}
+
+// The wall record of one panel: the wall's own with the panel's piece
+// alone, at its storey and height, and none of the wall's results (the
+// panel's check writes its own).
+checkdata::TParete PannelloApert(const checkdata::TParete& parete, int k, const nubrel::TMur& muro)
+{
+    checkdata::TParete p = parete;
+    const auto& e = parete.Elem;
+    const auto i = static_cast<std::size_t>(k);
+    p.Elem.SettaLen(1);
+    p.Elem.Id[1] = e.Id[i];
+    p.Elem.Luci[1] = e.Luci[i];
+    p.Elem.AlzoRad[1] = e.AlzoRad[i];
+    p.Elem.NonInvert[1] = e.NonInvert[i];
+    p.Elem.Nodi[1] = e.Nodi[i];
+    p.Elem.Nodi[2] = e.Nodi[i + 1];
+    p.Elem.Quote[1] = e.Quote[i];
+    p.Elem.Quote[2] = e.Quote[i + 1];
+    p.Piano = static_cast<uint8_t>(std::clamp<int32_t>(e.Id[i].LocPia, 0, 255));
+    p.H = muro.Altezza;
+    if (muro.Spessore > 0)
+        p.Spess = muro.Spessore;
+    p.New_Slu.Clear();
+    p.New_Slc.Clear();
+    p.New_Sld.Clear();
+    return p;
+}
+
+// A wall of the newer kind made of several panels one above another: each
+// panel checked as the storey wall it is (its model wall, storey, forces,
+// thickness and openings; the critical height from its own base), its
+// records after those of the panel below, marked with its panel. The
+// damage-state block, when a panel writes one, gets an entry for every
+// ultimate entry of every panel: a panel that wrote none has its entries
+// as not checked, never passed.
+bool VerificaPannelliApert(const TContestoPareti& c, checkdata::TParete& parete, const TDatiPareteCA& d,
+                           uint8_t InviluppoBase, std::vector<std::string>* messaggi, TRisultatoPareteAperture& R)
+{
+    checkdata::TPareteNew& nuovo = InviluppoBase == corlin::TV_SLC   ? parete.New_Slc
+                                   : InviluppoBase == corlin::TV_SLV ? parete.New_Slu
+                                                                     : parete.New_Sld;
+    const bool bloccoSld = InviluppoBase != corlin::TV_SLD;
+    std::vector<checkdata::TDatiOut_Elem> dop, dopSld;
+    bool sld = false, sldOk = true, esitoGen = true, esito = true;
+    checkdata::TDatiArm av{}, ao{};
+    checkdata::TDatiArmLegature leg{};
+    uint8_t nonLegati = 0;
+    bool zonaConf = false;
+    std::size_t pezzi = 0, maschi = 0, fori = 0;
+    parete.Luci_M2 = {};
+    parete.Posizioni_M2 = {};
+    parete.PosizioniFori = {};
+    double zPannello = 0;
+    const int n = parete.Elem.Conta();
+    for (int k = 1; k <= n; ++k) {
+        const auto& id = parete.Elem.Id[static_cast<std::size_t>(k)];
+        const nubrel::TMur muro = c.Modello->Muri.getMuro(id.LocNum, id.LocPia);
+        checkdata::TParete pk = PannelloApert(parete, k, muro);
+        TDatiPareteCA dk = d;
+        dk.t = pk.Spess > 0 ? pk.Spess : d.t;
+        // The panel's own concrete.
+        if (muro.NumMateriale >= 1 && muro.NumMateriale <= vantor2::NumMaterialiPerTipo) {
+            const auto& cls = c.Modello->EditorMateriali.Cls(muro.NumMateriale);
+            dk.fck = cls.fck;
+            dk.fcd = cls.fcd;
+            if (cls.epsC2 > 0 && cls.epsCu > cls.epsC2) {
+                dk.EpsC2 = cls.epsC2 / 1000.0;
+                dk.EpsCu = cls.epsCu / 1000.0;
+            }
+        }
+        dk.AltezzaInterpiano = muro.Altezza;
+        dk.QuotaCritica = d.QuotaCritica - zPannello;
+        zPannello += muro.Altezza;
+        TRisultatoPareteAperture rk;
+        const int gruppo = muro.IndiceSef[0];
+        bool ok = false;
+        if (gruppo <= 0) {
+            // A panel the solver does not know: refused, with its code.
+            checkdata::TPareteNew& nk = InviluppoBase == corlin::TV_SLC   ? pk.New_Slc
+                                        : InviluppoBase == corlin::TV_SLV ? pk.New_Slu
+                                                                          : pk.New_Sld;
+            nk.Eseguita = true;
+            nk.DatiVer.DOP.resize(1);
+            uint8_t* e = nk.DatiVer.DOP[0].data();
+            e[checkdata::TDatiOut_Elem::ByteRisProgEtVer + PezzoPareteCA::CodDati] = CodPareteCASenzaModello;
+            e[checkdata::TDatiOut_Elem::EsitoV] = 0;
+            nk.DatiVer.EsitoGen = false;
+            pk.NumPezzi = 1;
+            if (messaggi)
+                messaggi->push_back(NomePareteApert(pk) + ": " + TestoCodicePareteAperture(CodPareteCASenzaModello));
+        } else
+            ok = VerificaPareteCAAperture(c, pk, muro, dk, gruppo, InviluppoBase, messaggi, &rk);
+        esito = esito && ok;
+        const checkdata::TPareteNew& nk = InviluppoBase == corlin::TV_SLC   ? pk.New_Slc
+                                          : InviluppoBase == corlin::TV_SLV ? pk.New_Slu
+                                                                            : pk.New_Sld;
+        auto righe = nk.DatiVer.DOP;
+        esitoGen = esitoGen && nk.DatiVer.EsitoGen;
+        // The panel's mark on each pier section and lintel end (the records
+        // a refused panel writes are neither).
+        const std::size_t nm = rk.Maschi.size(), nt = rk.Travi.size();
+        const uint8_t marca = static_cast<uint8_t>(std::min(k - 1, 255));
+        if (righe.size() == nm + nt) {
+            for (std::size_t r = 0; r < nm; ++r)
+                righe[r].data()[PezzoMaschioAperture::Base + PezzoMaschioAperture::Pannello] = marca;
+            for (std::size_t r = nm; r < nm + nt; ++r)
+                righe[r].data()[PezzoTraveAperture::Pannello] = marca;
+        }
+        if (bloccoSld && pk.New_Sld.Eseguita && pk.New_Sld.DatiVer.DOP.size() == righe.size()) {
+            sld = true;
+            dopSld.insert(dopSld.end(), pk.New_Sld.DatiVer.DOP.begin(), pk.New_Sld.DatiVer.DOP.end());
+            sldOk = sldOk && pk.New_Sld.DatiVer.EsitoGen;
+        } else if (bloccoSld) {
+            for (std::size_t r = 0; r < righe.size(); ++r) {
+                checkdata::TDatiOut_Elem e{};
+                e.data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + PezzoPareteCA::CodDati] =
+                    CodMaschioEsercizioNonEseguita;
+                e.data()[checkdata::TDatiOut_Elem::EsitoV] = 0;
+                dopSld.push_back(e);
+            }
+            sldOk = false;
+        }
+        dop.insert(dop.end(), righe.begin(), righe.end());
+        pezzi += pk.NumPezzi;
+        // The piers' lengths and places and the openings' places, as the
+        // records list them: panel after panel (at most ten of each).
+        for (const auto& m : rk.Geometria.Maschi) {
+            if (maschi >= 10)
+                break;
+            parete.Luci_M2.Set<float>(4 * maschi, static_cast<float>(m.L()));
+            parete.Posizioni_M2.Set<float>(4 * maschi, static_cast<float>(m.Da));
+            ++maschi;
+        }
+        for (std::size_t i = 0; i < pk.NumFori_M2 && fori < 10; ++i, ++fori)
+            parete.PosizioniFori.Set<float>(4 * fori, pk.PosizioniFori.Get<float>(4 * i));
+        if (k == 1) {
+            av = pk.Arm_Vert;
+            ao = pk.Arm_Orizz;
+            leg = pk.Arm_Legature;
+            nonLegati = pk.NumFerriNonLegati;
+        } else {
+            if (PiuPesanteApert(pk.Arm_Vert, av))
+                av = pk.Arm_Vert;
+            if (PiuPesanteApert(pk.Arm_Orizz, ao)) {
+                ao = pk.Arm_Orizz;
+                leg = pk.Arm_Legature;
+                nonLegati = pk.NumFerriNonLegati;
+            }
+        }
+        zonaConf = zonaConf || pk.ZonaConf;
+        R.Pannelli.push_back(std::move(rk));
+    }
+
+    nuovo.Clear();
+    nuovo.Eseguita = true;
+    nuovo.DatiVer.DOP = std::move(dop);
+    nuovo.DatiVer.EsitoGen = esitoGen;
+    if (sld) {
+        parete.New_Sld.Clear();
+        parete.New_Sld.Eseguita = true;
+        parete.New_Sld.DatiVer.DOP = std::move(dopSld);
+        parete.New_Sld.DatiVer.EsitoGen = sldOk;
+    }
+    parete.NumPezzi = static_cast<uint8_t>(std::min<std::size_t>(pezzi, 255));
+    parete.NumFori_M2 = static_cast<uint8_t>(fori);
+    parete.Arm_Vert = av;
+    parete.Arm_Orizz = ao;
+    parete.Arm_Legature = leg;
+    parete.NumFerriNonLegati = nonLegati;
+    parete.ZonaConf = zonaConf;
+    parete.Cop = static_cast<float>(d.Copriferro);
+    if (!R.Pannelli.empty()) {
+        auto pannelli = std::move(R.Pannelli);
+        R = pannelli.front();
+        R.Pannelli = std::move(pannelli);
+    }
+    R.Esito = esito;
+    parete.EsitoVerifica = parete.EsitoVerifiche() ? checkdata::EV_OK : checkdata::EV_KO;
+    return parete.EsitoVerifica == checkdata::EV_OK;
+}
+
 } // namespace
 
 bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& parete, const nubrel::TMur& muro,
@@ -1211,6 +1401,8 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
     TRisultatoPareteAperture locale;
     TRisultatoPareteAperture& R = ris ? *ris : locale;
     R = TRisultatoPareteAperture{};
+    if (parete.NewVer && parete.Elem.Conta() > 1)
+        return VerificaPannelliApert(c, parete, d, InviluppoBase, messaggi, R);
 
     // The openings from the start column's face, where the check's length
     // starts (the model measures them from the fixed line).
@@ -1866,6 +2058,19 @@ TDuttilitaCurvaturaParete CurvaturaMaschioAperture(const TDatiPareteCA& d, const
     }
     r.Verificata = r.Coeff >= SogliaCurvaturaMaschioAperture;
     return r;
+}
+
+bool PannelliConAperture(const nubrel::TInputMovra& m, const checkdata::TParete& parete)
+{
+    if (!parete.NewVer || parete.Elem.Conta() < 2)
+        return false;
+    for (int k = 1; k <= parete.Elem.Conta(); ++k) {
+        const auto& id = parete.Elem.Id[static_cast<std::size_t>(k)];
+        const nubrel::TMur w = m.Muri.getMuro(id.LocNum, id.LocPia);
+        if (w.NumFori > 0 || PareteCassero(m, w))
+            return true;
+    }
+    return false;
 }
 
 } // namespace checks

@@ -258,17 +258,23 @@ struct TRisultatoPareteAperture {
     std::vector<TRisultatoTraveAperture> SldTravi;
     std::vector<bool> SldTraviFatta;
     bool Esito = false;
+    // A wall of several panels one above another: each panel's own
+    // results, from the lowest (the fields above are the lowest panel's;
+    // `Esito` the whole wall's).
+    std::vector<TRisultatoPareteAperture> Pannelli;
 };
 
 // Offsets of a lintel end in an element result of the wall record (the
 // pier sections keep the regular wall's layout `PezzoPareteCA`): marker
 // byte (2: a lintel end), flag of the coupling beam, the longitudinal and
-// stirrup and diagonal bars, then singles.
+// stirrup and diagonal bars, then singles; last the panel byte
+// (PezzoMaschioAperture).
 namespace PezzoTraveAperture {
 inline constexpr std::size_t Tipo = 0, Accoppiamento = 1, FiLong = 2, FiStaffe = 3, FiDiag = 4, NumLong = 5,
                              BarreDiag = 6, MEd = 8, MRd = 12, CoeffFless = 16, VEd = 20, VRd = 24, VRds = 28,
                              VRcd = 32, CoeffTaglio = 36, PassoStaffe = 40, AreaLong = 44, Luce = 48,
-                             Altezza = 52, Da = 56, ZBase = 60, VEdAnalisi = 64, VEdGerarchia = 68;
+                             Altezza = 52, Da = 56, ZBase = 60, VEdAnalisi = 64, VEdGerarchia = 68,
+                             Pannello = 72;
 inline constexpr uint8_t MarcaTrave = 2;
 } // namespace PezzoTraveAperture
 
@@ -285,7 +291,13 @@ inline constexpr uint8_t MarcaTrave = 2;
 // length of each end, the vertical ratio and its least, ε; then the
 // ductility code (0 or 221), whether it was checked, the designed edge
 // ties' diameter, and singles: their spacing, α ωwd and its required
-// value, the curvature-ductility demand μφ.
+// value, the curvature-ductility demand μφ; then the panel byte.
+//
+// A wall of the newer kind made of several panels one above another keeps
+// the element results of each panel after those of the panel below, each
+// pier section and lintel end with its panel's index (from 0, the lowest)
+// at `Pannello` of its block; a wall of one panel, and the files written
+// before panels were kept, hold 0 there.
 namespace PezzoMaschioAperture {
 inline constexpr std::size_t Base = 160, BaseSezione0 = 52, BaseSezione1 = 136;
 inline constexpr std::size_t CodSldRegolare = 12, CodTaglioSldRegolare = 13;
@@ -293,7 +305,7 @@ inline constexpr std::size_t Marca = 0, FiOrizz = 1, FiIncl = 2, BarreFascio = 3
                              CodLimiti = 6, CodLegature = 7, PassoOrizz = 8, AngoloIncl = 12, Vdd = 16, Vid = 20,
                              Vfd = 24, PassoConfinato = 28, LungConfinata = 32, Rapporto = 36, RapportoMin = 40,
                              Eps = 44, CodDutt = 48, DuttilitaEseguita = 49, FiStaffeDutt = 50,
-                             PassoDutt = 52, AlfaOmega = 56, RichiestoDutt = 60, MuPhi = 64;
+                             PassoDutt = 52, AlfaOmega = 56, RichiestoDutt = 60, MuPhi = 64, Pannello = 68;
 inline constexpr uint8_t MarcaMaschio = 3;
 } // namespace PezzoMaschioAperture
 
@@ -303,9 +315,20 @@ inline constexpr uint8_t MarcaMaschio = 3;
 // end into the block of `InviluppoBase` (walls of the newer kind) or one
 // piece per pier and lintel (at most 10 pieces) into the regular block;
 // `EsitoVerifica` set. `ris` receives the results when given.
+//
+// A wall of the newer kind whose pieces are panels one above another is
+// checked panel by panel, each on its own model wall, storey, forces and
+// thickness (`muro` and `gruppo` are then the lowest panel's), its
+// critical height measured from the panel's base; every panel's records
+// are kept (PezzoMaschioAperture). A panel without openings is one pier
+// of the wall's length.
 bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& parete, const nubrel::TMur& muro,
                               const TDatiPareteCA& d, int gruppo, uint8_t InviluppoBase,
                               std::vector<std::string>* messaggi, TRisultatoPareteAperture* ris = nullptr);
+// Whether a wall of the newer kind made of several panels has openings,
+// or formwork blocks, in any of them (its check is then by piers and
+// lintels, panel by panel).
+bool PannelliConAperture(const nubrel::TInputMovra& m, const checkdata::TParete& parete);
 
 // Two origins along a wall. The model, its graphic input and the mesh
 // measure a wall and its openings from the wall's start fixed line (the

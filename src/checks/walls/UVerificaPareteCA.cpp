@@ -885,9 +885,9 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
         }
     }
 
-    // A wall with openings, or cast in formwork blocks: its piers and
-    // lintels.
-    if (!composta && (muro.NumFori > 0 || PareteCassero(m, muro))) {
+    // A wall with openings, or cast in formwork blocks (in any of its
+    // panels): its piers and lintels.
+    if (!composta && (muro.NumFori > 0 || PareteCassero(m, muro) || PannelliConAperture(m, parete))) {
         TRisultatoPareteAperture ra;
         const bool ok = VerificaPareteCAAperture(c, parete, muro, d, maschio, InviluppoBase, messaggi, &ra);
         // Under assessment the class of the wall from its piers' sections.

@@ -92,7 +92,7 @@ vantor::TVetPointS Rettangolo(double x0, double y0, double x1, double y1)
 void PosizioniMaschio(const TGraficizzAperture& g, const checks::TGeometriaBloccoCassero* blocco,
                       TMaschioGrafAperture& m)
 {
-    const double c = g.Copriferro, t = g.Spessore;
+    const double c = g.Copriferro, t = g.Pannelli[static_cast<std::size_t>(m.Pannello)].Spessore;
     m.PosizioniV.clear();
     m.PosizioniT.clear();
     m.PosizioniO.clear();
@@ -126,7 +126,7 @@ void SezioneMaschio(const TGraficizzAperture& g, const checks::TGeometriaBloccoC
 {
     auto& s = m.Sezione;
     s = {};
-    const double L = m.Geo.L(), t = g.Spessore, c = g.Copriferro;
+    const double L = m.Geo.L(), t = g.Pannelli[static_cast<std::size_t>(m.Pannello)].Spessore, c = g.Copriferro;
     s.Contorno = Rettangolo(0, 0, L, t);
     if (blocco)
         for (const auto& n : checks::NucleiSezioneCassero(*blocco, g.L, m.Geo.Da, m.Geo.A))
@@ -144,153 +144,185 @@ void SezioneMaschio(const TGraficizzAperture& g, const checks::TGeometriaBloccoC
     }
 }
 
-// The bars of the piers and of the lintels, in position order: per pier
-// its vertical bars, horizontal bars and edge ties; then per lintel its
-// longitudinal bars, stirrups and diagonal bars.
+// Whether a vertical bar at x going up past the top of its panel `j` by
+// `sopra` would run into an opening of the panel above.
+bool NelForoSopra(const TGraficizzAperture& g, std::size_t j, double x, double sopra)
+{
+    if (j + 1 >= g.Pannelli.size())
+        return false;
+    const auto& q = g.Pannelli[j + 1];
+    for (const auto& f : g.Fori)
+        if (f.Z >= q.Z0 - 1e-6 && f.Z < q.Z0 + sopra && x > f.X - g.Copriferro && x < f.X + f.B + g.Copriferro)
+            return true;
+    return false;
+}
+
+// The bars of the piers and of the lintels, in position order, panel by
+// panel from the lowest: per pier its vertical bars, horizontal bars and
+// edge ties; then per lintel its longitudinal bars, stirrups and diagonal
+// bars.
 void LaFerriAperture(TGraficizzAperture& g)
 {
-    const double c = g.Copriferro, H = g.H;
+    const double c = g.Copriferro;
+    const bool piu = g.Pannelli.size() > 1;
     int pos = 0;
+    int pannello = 0;
     auto aggiungi = [&](TGruppoFerriAperture gr) {
         if (gr.Barre.empty() || gr.Fi <= 0)
             return;
         gr.Posizione = ++pos;
+        gr.Pannello = pannello;
         gr.Lunghezza = std::round(gr.Lunghezza);
         g.Gruppi.push_back(std::move(gr));
     };
-    for (std::size_t i = 0; i < g.Maschi.size(); ++i) {
-        const auto& m = g.Maschi[i];
-        const std::string nome = "maschio " + std::to_string(i + 1);
-        // Vertical bars inside the horizontal ones: from the storey's base
-        // (lapped with the bars below) to the top, where they go on into
-        // the wall above by the lap, or bend into the floor.
-        {
-            TGruppoFerriAperture v;
-            v.Tipo = TTipoFerroAperture::Verticale;
-            v.Fi = m.FiV;
-            const double lap = g.Ancoraggio * m.FiV / 10.0;
-            for (const double x : m.PosizioniV) {
-                vantor::TVetPointS p;
-                if (g.PareteSopra)
-                    p = Linea(x, 0, x, H + lap);
-                else {
-                    // The hook turns towards the pier's inside.
-                    const double verso = x < (m.Geo.Da + m.Geo.A) / 2 ? 1 : -1;
-                    p = Linea(x, 0, x, H - c);
-                    p.push_back(vantor::PointS(static_cast<float>(x + verso * 10 * m.FiV / 10.0),
-                                               static_cast<float>(H - c)));
+    auto nomePannello = [&](int j) { return piu ? " pannello " + std::to_string(j + 1) : std::string(); };
+    for (std::size_t j = 0; j < g.Pannelli.size(); ++j) {
+        pannello = static_cast<int>(j);
+        const auto& P = g.Pannelli[j];
+        const double z0 = P.Z0, H = P.H;
+        const bool ultimo = j + 1 == g.Pannelli.size();
+        int numero = 0;
+        for (const auto& m : g.Maschi) {
+            if (m.Pannello != pannello)
+                continue;
+            const std::string nome = "maschio " + std::to_string(++numero) + nomePannello(pannello);
+            // Vertical bars inside the horizontal ones: from the panel's
+            // base (lapped with the bars below) to the top, where they go
+            // on into the panel or the wall above by the lap, or bend into
+            // the floor (also where an opening of the panel above starts
+            // within the lap).
+            // Bars of the two shapes are two groups of the schedule.
+            {
+                TGruppoFerriAperture v[2];
+                const double lap = g.Ancoraggio * m.FiV / 10.0;
+                for (const double x : m.PosizioniV) {
+                    const bool dritta = (!ultimo || g.PareteSopra) && !NelForoSopra(g, j, x, lap);
+                    vantor::TVetPointS p;
+                    if (dritta)
+                        p = Linea(x, z0, x, z0 + H + lap);
+                    else {
+                        // The hook turns towards the pier's inside.
+                        const double verso = x < (m.Geo.Da + m.Geo.A) / 2 ? 1 : -1;
+                        p = Linea(x, z0, x, z0 + H - c);
+                        p.push_back(vantor::PointS(static_cast<float>(x + verso * 10 * m.FiV / 10.0),
+                                                   static_cast<float>(z0 + H - c)));
+                    }
+                    auto& gr = v[dritta ? 0 : 1];
+                    gr.Lunghezza = Lunghezza(p);
+                    if (gr.Sagoma.empty())
+                        gr.Sagoma = p;
+                    gr.Barre.push_back(std::move(p));
                 }
-                v.Lunghezza = Lunghezza(p);
-                v.Barre.push_back(std::move(p));
+                for (auto& gr : v) {
+                    gr.Tipo = TTipoFerroAperture::Verticale;
+                    gr.Fi = m.FiV;
+                    gr.Numero = static_cast<int>(gr.Barre.size() * m.PosizioniT.size());
+                    gr.Descrizione = "Verticali " + nome;
+                    aggiungi(std::move(gr));
+                }
             }
-            v.Numero = static_cast<int>(v.Barre.size() * m.PosizioniT.size());
-            if (!v.Barre.empty())
-                v.Sagoma = v.Barre.front();
-            v.Descrizione = "Verticali " + nome;
-            aggiungi(std::move(v));
-        }
-        // Horizontal bars at each face across the pier, hooked around the
-        // end bars.
-        {
-            TGruppoFerriAperture o;
-            o.Tipo = TTipoFerroAperture::Orizzontale;
-            o.Fi = m.FiO;
-            const double x1 = m.Geo.Da + c, x2 = m.Geo.A - c;
-            const double r = c + m.FiO / 20.0;
-            for (const double y : Stazioni(r, H - r, m.PassoO))
-                o.Barre.push_back(Linea(x1, y, x2, y));
-            const double gancio = 10 * m.FiO / 10.0;
-            o.Lunghezza = (x2 - x1) + 2 * gancio;
-            o.Sagoma = {vantor::PointS(static_cast<float>(x1), static_cast<float>(gancio)), vantor::PointS(static_cast<float>(x1), 0),
-                        vantor::PointS(static_cast<float>(x2), 0),
-                        vantor::PointS(static_cast<float>(x2), static_cast<float>(gancio))};
-            o.Numero = static_cast<int>(o.Barre.size() * m.PosizioniO.size());
-            o.Descrizione = "Orizzontali " + nome;
-            aggiungi(std::move(o));
-        }
-        // Ties of the confined ends, over the storey, each around the end
-        // bars of its zone.
-        if (m.LConf > 0 && m.FiTie > 0 && m.PassoTie > 0) {
-            TGruppoFerriAperture t;
-            t.Tipo = TTipoFerroAperture::Legatura;
-            t.Fi = m.FiTie;
-            const double lc = std::min(m.LConf, m.Geo.L() / 2);
-            const double r = c + m.FiTie / 20.0;
-            const auto quote = Stazioni(r, H - r, m.PassoTie);
-            for (const double xa : {m.Geo.Da + c, m.Geo.A - c - (lc - c)})
-                for (const double y : quote)
-                    t.Barre.push_back(Linea(xa, y, xa + lc - c, y));
-            const double b = std::max(g.Spessore - 2 * c, 0.0);
-            t.Lunghezza = 2 * (lc - c) + 2 * b + 2 * 10 * m.FiTie / 10.0;
-            t.Sagoma = SagomaStaffa(lc - c, b, 10 * m.FiTie / 10.0);
-            t.Lunghezza = Lunghezza(t.Sagoma);
-            t.Numero = static_cast<int>(t.Barre.size());
-            t.Descrizione = "Staffe zone confinate " + nome;
-            aggiungi(std::move(t));
-        }
-    }
-    for (std::size_t i = 0; i < g.Travi.size(); ++i) {
-        const auto& t = g.Travi[i];
-        const std::string nome = std::string(t.Geo.Sopra ? "trave sopra il foro " : "trave sotto il foro ") +
-                                 std::to_string(t.Geo.Foro + 1);
-        // Longitudinal bars, top and bottom, inside the stirrups and
-        // anchored into the piers beside the opening, never past the
-        // wall's ends.
-        {
-            TGruppoFerriAperture l;
-            l.Tipo = TTipoFerroAperture::Longitudinale;
-            l.Fi = t.FiLong;
-            const double anc = g.Ancoraggio * t.FiLong / 10.0;
-            const double x1 = std::max(t.Geo.Da - anc, c), x2 = std::min(t.Geo.A + anc, g.L - c);
-            const double r = c + t.FiStaffe / 10.0 + t.FiLong / 20.0;
-            if (t.Geo.Altezza() > 2 * r) {
-                l.Barre.push_back(Linea(x1, t.Geo.ZBase + r, x2, t.Geo.ZBase + r));
-                l.Barre.push_back(Linea(x1, t.Geo.ZTesta - r, x2, t.Geo.ZTesta - r));
+            // Horizontal bars at each face across the pier, hooked around
+            // the end bars.
+            {
+                TGruppoFerriAperture o;
+                o.Tipo = TTipoFerroAperture::Orizzontale;
+                o.Fi = m.FiO;
+                const double x1 = m.Geo.Da + c, x2 = m.Geo.A - c;
+                const double r = c + m.FiO / 20.0;
+                for (const double y : Stazioni(z0 + r, z0 + H - r, m.PassoO))
+                    o.Barre.push_back(Linea(x1, y, x2, y));
+                const double gancio = 10 * m.FiO / 10.0;
+                o.Lunghezza = (x2 - x1) + 2 * gancio;
+                o.Sagoma = {vantor::PointS(static_cast<float>(x1), static_cast<float>(gancio)),
+                            vantor::PointS(static_cast<float>(x1), 0), vantor::PointS(static_cast<float>(x2), 0),
+                            vantor::PointS(static_cast<float>(x2), static_cast<float>(gancio))};
+                o.Numero = static_cast<int>(o.Barre.size() * m.PosizioniO.size());
+                o.Descrizione = "Orizzontali " + nome;
+                aggiungi(std::move(o));
             }
-            l.Lunghezza = x2 - x1;
-            l.Sagoma = Linea(x1, 0, x2, 0);
-            l.Numero = 2 * t.NumLong;
-            l.Descrizione = "Longitudinali " + nome;
-            aggiungi(std::move(l));
-        }
-        {
-            TGruppoFerriAperture s;
-            s.Tipo = TTipoFerroAperture::Staffa;
-            s.Fi = t.FiStaffe;
-            const double r = c + t.FiStaffe / 20.0;
-            for (const double x : Stazioni(t.Geo.Da + 5, t.Geo.A - 5, t.PassoStaffe))
-                s.Barre.push_back(Linea(x, t.Geo.ZBase + r, x, t.Geo.ZTesta - r));
-            const double b = std::max(g.Spessore - 2 * c, 0.0), h = std::max(t.Geo.Altezza() - 2 * c, 0.0);
-            s.Lunghezza = 2 * (b + h) + 2 * 10 * t.FiStaffe / 10.0;
-            s.Sagoma = SagomaStaffa(b, h, 10 * t.FiStaffe / 10.0);
-            s.Lunghezza = Lunghezza(s.Sagoma);
-            s.Numero = static_cast<int>(s.Barre.size());
-            s.Descrizione = "Staffe " + nome;
-            aggiungi(std::move(s));
-        }
-        // Diagonal bars of a coupling beam: corner to corner of the span,
-        // then straight into the piers by the anchorage.
-        if (t.Diagonali && t.FiDiag > 0 && t.BarreDiag > 0) {
-            TGruppoFerriAperture dg;
-            dg.Tipo = TTipoFerroAperture::Diagonale;
-            dg.Fi = t.FiDiag;
-            const double anc = g.Ancoraggio * t.FiDiag / 10.0;
-            const double r = c + t.FiStaffe / 10.0 + t.FiDiag / 20.0;
-            const double y1 = t.Geo.ZBase + r, y2 = t.Geo.ZTesta - r;
-            const double xa = std::max(t.Geo.Da - anc, c), xb = std::min(t.Geo.A + anc, g.L - c);
-            for (const bool sale : {true, false}) {
-                const double ya = sale ? y1 : y2, yb = sale ? y2 : y1;
-                vantor::TVetPointS p{vantor::PointS(static_cast<float>(xa), static_cast<float>(ya)),
-                                     vantor::PointS(static_cast<float>(t.Geo.Da), static_cast<float>(ya)),
-                                     vantor::PointS(static_cast<float>(t.Geo.A), static_cast<float>(yb)),
-                                     vantor::PointS(static_cast<float>(xb), static_cast<float>(yb))};
-                dg.Lunghezza = Lunghezza(p);
-                dg.Barre.push_back(std::move(p));
+            // Ties of the confined ends, over the panel, each around the
+            // end bars of its zone.
+            if (m.LConf > 0 && m.FiTie > 0 && m.PassoTie > 0) {
+                TGruppoFerriAperture t;
+                t.Tipo = TTipoFerroAperture::Legatura;
+                t.Fi = m.FiTie;
+                const double lc = std::min(m.LConf, m.Geo.L() / 2);
+                const double r = c + m.FiTie / 20.0;
+                const auto quote = Stazioni(z0 + r, z0 + H - r, m.PassoTie);
+                for (const double xa : {m.Geo.Da + c, m.Geo.A - c - (lc - c)})
+                    for (const double y : quote)
+                        t.Barre.push_back(Linea(xa, y, xa + lc - c, y));
+                const double b = std::max(P.Spessore - 2 * c, 0.0);
+                t.Sagoma = SagomaStaffa(lc - c, b, 10 * m.FiTie / 10.0);
+                t.Lunghezza = Lunghezza(t.Sagoma);
+                t.Numero = static_cast<int>(t.Barre.size());
+                t.Descrizione = "Staffe zone confinate " + nome;
+                aggiungi(std::move(t));
             }
-            dg.Sagoma = dg.Barre.front();
-            dg.Numero = 2 * t.BarreDiag;
-            dg.Descrizione = "Diagonali " + nome;
-            aggiungi(std::move(dg));
+        }
+        for (const auto& t : g.Travi) {
+            if (t.Pannello != pannello)
+                continue;
+            const std::string nome = std::string(t.Geo.Sopra ? "trave sopra il foro " : "trave sotto il foro ") +
+                                     std::to_string(t.Geo.Foro + 1) + nomePannello(pannello);
+            // Longitudinal bars, top and bottom, inside the stirrups and
+            // anchored into the piers beside the opening, never past the
+            // wall's ends.
+            {
+                TGruppoFerriAperture l;
+                l.Tipo = TTipoFerroAperture::Longitudinale;
+                l.Fi = t.FiLong;
+                const double anc = g.Ancoraggio * t.FiLong / 10.0;
+                const double x1 = std::max(t.Geo.Da - anc, c), x2 = std::min(t.Geo.A + anc, g.L - c);
+                const double r = c + t.FiStaffe / 10.0 + t.FiLong / 20.0;
+                if (t.Geo.Altezza() > 2 * r) {
+                    l.Barre.push_back(Linea(x1, t.Geo.ZBase + r, x2, t.Geo.ZBase + r));
+                    l.Barre.push_back(Linea(x1, t.Geo.ZTesta - r, x2, t.Geo.ZTesta - r));
+                }
+                l.Lunghezza = x2 - x1;
+                l.Sagoma = Linea(x1, 0, x2, 0);
+                l.Numero = 2 * t.NumLong;
+                l.Descrizione = "Longitudinali " + nome;
+                aggiungi(std::move(l));
+            }
+            {
+                TGruppoFerriAperture s;
+                s.Tipo = TTipoFerroAperture::Staffa;
+                s.Fi = t.FiStaffe;
+                const double r = c + t.FiStaffe / 20.0;
+                for (const double x : Stazioni(t.Geo.Da + 5, t.Geo.A - 5, t.PassoStaffe))
+                    s.Barre.push_back(Linea(x, t.Geo.ZBase + r, x, t.Geo.ZTesta - r));
+                const double b = std::max(P.Spessore - 2 * c, 0.0), h = std::max(t.Geo.Altezza() - 2 * c, 0.0);
+                s.Sagoma = SagomaStaffa(b, h, 10 * t.FiStaffe / 10.0);
+                s.Lunghezza = Lunghezza(s.Sagoma);
+                s.Numero = static_cast<int>(s.Barre.size());
+                s.Descrizione = "Staffe " + nome;
+                aggiungi(std::move(s));
+            }
+            // Diagonal bars of a coupling beam: corner to corner of the
+            // span, then straight into the piers by the anchorage.
+            if (t.Diagonali && t.FiDiag > 0 && t.BarreDiag > 0) {
+                TGruppoFerriAperture dg;
+                dg.Tipo = TTipoFerroAperture::Diagonale;
+                dg.Fi = t.FiDiag;
+                const double anc = g.Ancoraggio * t.FiDiag / 10.0;
+                const double r = c + t.FiStaffe / 10.0 + t.FiDiag / 20.0;
+                const double y1 = t.Geo.ZBase + r, y2 = t.Geo.ZTesta - r;
+                const double xa = std::max(t.Geo.Da - anc, c), xb = std::min(t.Geo.A + anc, g.L - c);
+                for (const bool sale : {true, false}) {
+                    const double ya = sale ? y1 : y2, yb = sale ? y2 : y1;
+                    vantor::TVetPointS p{vantor::PointS(static_cast<float>(xa), static_cast<float>(ya)),
+                                         vantor::PointS(static_cast<float>(t.Geo.Da), static_cast<float>(ya)),
+                                         vantor::PointS(static_cast<float>(t.Geo.A), static_cast<float>(yb)),
+                                         vantor::PointS(static_cast<float>(xb), static_cast<float>(yb))};
+                    dg.Lunghezza = Lunghezza(p);
+                    dg.Barre.push_back(std::move(p));
+                }
+                dg.Sagoma = dg.Barre.front();
+                dg.Numero = 2 * t.BarreDiag;
+                dg.Descrizione = "Diagonali " + nome;
+                aggiungi(std::move(dg));
+            }
         }
     }
 }
@@ -311,16 +343,22 @@ TGraficizzAperture CalcolaGraficizzAperture(const checkdata::TInputPSCA& in, con
         g.Gruppi.clear();
         return g;
     };
-    if (in.DIP.size() != 1 || in.Geom.VAltezze.empty())
-        return rifiuta("Parete per maschi e travi di collegamento su più pannelli: prospetto non disegnabile");
+    if (in.DIP.empty() || in.Geom.VAltezze.size() != in.DIP.size())
+        return rifiuta("Parete senza pannelli o con altezze diverse dai pannelli: prospetto non disegnabile");
     g.L = in.Geom.Base;
-    g.H = in.Geom.VAltezze[0];
     g.Spessore = in.DIP[0].Geo.Spess;
     g.Copriferro = in.Geom.Coprif > 0 ? in.Geom.Coprif : 3;
     g.Ancoraggio = in.Geom.Factor_Fi_ProAncor > 0 ? in.Geom.Factor_Fi_ProAncor : 40;
     g.PareteSopra = in.Geom.B_PresPareteTesta;
     g.Blocchi = in.DGen.B_DURISOL;
-    if (!(g.L > 0) || !(g.H > 0) || !(g.Spessore > 0))
+    for (std::size_t j = 0; j < in.DIP.size(); ++j) {
+        const double h = in.Geom.VAltezze[j], t = in.DIP[j].Geo.Spess;
+        if (!(h > 0) || !(t > 0))
+            break;
+        g.Pannelli.push_back({g.H, h, t});
+        g.H += h;
+    }
+    if (!(g.L > 0) || g.Pannelli.size() != in.DIP.size())
         return rifiuta("Parete senza lunghezza, altezza o spessore: prospetto non disegnabile");
     // A block wall's bars stand in its blocks' cores: without a usable
     // block there is nowhere to lay them.
@@ -332,87 +370,120 @@ TGraficizzAperture CalcolaGraficizzAperture(const checkdata::TInputPSCA& in, con
         if (checks::GeometriaBloccoCassero(in.DGen.Dt_DURISOL->Cassero, blocco, &perche) != 0)
             return rifiuta("Blocco cassero della parete non valido: " + perche + ": prospetto non disegnabile");
     }
-    for (const auto& f : in.DIP[0].Geo.GeomForo)
-        g.Fori.push_back({f.P_S.X, f.P_S.Y, f.L_B, f.L_H});
-    const auto geo = checks::GeometriaPareteAperture(g.L, g.H, g.Fori);
-    if (geo.Codice != 0)
-        return rifiuta(checks::TestoCodicePareteAperture(geo.Codice));
-    const std::size_t nm = geo.Maschi.size(), nt = geo.Travi.size();
-    if (out.DOP.size() != 2 * nm + 2 * nt) {
+    // Each panel's piers and lintels as the check cut them from its
+    // openings, and how many records they take.
+    const bool piu = g.Pannelli.size() > 1;
+    std::vector<checks::TGeometriaAperture> geo;
+    std::size_t attesi = 0;
+    for (std::size_t j = 0; j < g.Pannelli.size(); ++j) {
+        std::vector<checks::TForoParete> fori;
+        for (const auto& f : in.DIP[j].Geo.GeomForo)
+            fori.push_back({f.P_S.X, f.P_S.Y, f.L_B, f.L_H});
+        geo.push_back(checks::GeometriaPareteAperture(g.L, g.Pannelli[j].H, fori));
+        if (geo.back().Codice != 0)
+            return rifiuta((piu ? "Pannello " + std::to_string(j + 1) + ": " : std::string()) +
+                           checks::TestoCodicePareteAperture(geo.back().Codice));
+        for (auto f : fori) {
+            f.Z += g.Pannelli[j].Z0;
+            g.Fori.push_back(f);
+        }
+        attesi += 2 * geo.back().Maschi.size() + 2 * geo.back().Travi.size();
+    }
+    if (out.DOP.size() != attesi) {
         char t[200];
         std::snprintf(t, sizeof t,
                       "Risultati della parete (%zu) diversi dalle sezioni dei maschi e dalle estremità delle travi "
                       "dei fori (%zu): prospetto non disegnabile",
-                      out.DOP.size(), 2 * nm + 2 * nt);
+                      out.DOP.size(), attesi);
         return rifiuta(t);
     }
-    for (std::size_t i = 0; i < nm; ++i) {
-        const uint8_t* s0 = out.DOP[2 * i].data();
-        const uint8_t* s1 = out.DOP[2 * i + 1].data();
-        if (s0[M::Base + M::Marca] != M::MarcaMaschio || s1[M::Base + M::Marca] != M::MarcaMaschio)
-            return rifiuta("Risultati dei maschi della parete non registrati: prospetto non disegnabile");
-        TMaschioGrafAperture m;
-        m.Geo = geo.Maschi[i];
-        // One layout along the pier: the heavier of its two sections.
-        const uint8_t* s = s1[Z::Fi] * s1[Z::Righe] > s0[Z::Fi] * s0[Z::Righe] ? s1 : s0;
-        m.FiV = s[Z::Fi];
-        m.Righe = s[Z::Righe];
-        m.PassoV = Reale(s, Z::Passo);
-        m.FiO = s0[M::Base + M::FiOrizz];
-        m.PassoO = Reale(s0, M::Base + M::PassoOrizz);
-        m.LConf = std::max(Reale(s0, M::Base + M::LungConfinata), Reale(s1, M::Base + M::LungConfinata));
-        if (s0[M::Base + M::DuttilitaEseguita] != 0 && s0[M::Base + M::FiStaffeDutt] > 0) {
-            m.FiTie = s0[M::Base + M::FiStaffeDutt];
-            m.PassoTie = Reale(s0, M::Base + M::PassoDutt);
-        } else if (m.LConf > 0) {
-            m.FiTie = s0[M::Base + M::FiLegature];
-            m.PassoTie = Reale(s0, M::Base + M::PassoConfinato);
+    std::size_t o = 0; // the next record
+    for (std::size_t j = 0; j < g.Pannelli.size(); ++j) {
+        const double z0 = g.Pannelli[j].Z0;
+        const std::size_t nm = geo[j].Maschi.size(), nt = geo[j].Travi.size();
+        const std::string pannello = piu ? " del pannello " + std::to_string(j + 1) : std::string();
+        for (std::size_t i = 0; i < nm; ++i, o += 2) {
+            const uint8_t* s0 = out.DOP[o].data();
+            const uint8_t* s1 = out.DOP[o + 1].data();
+            if (s0[M::Base + M::Marca] != M::MarcaMaschio || s1[M::Base + M::Marca] != M::MarcaMaschio)
+                return rifiuta("Risultati dei maschi della parete non registrati: prospetto non disegnabile");
+            // A wall of several panels: the record says whose it is.
+            if (piu && (s0[M::Base + M::Pannello] != j || s1[M::Base + M::Pannello] != j))
+                return rifiuta("Risultati del maschio " + std::to_string(i + 1) + pannello +
+                               " registrati per un altro pannello: prospetto non disegnabile");
+            TMaschioGrafAperture m;
+            m.Geo = geo[j].Maschi[i];
+            m.Geo.ZBase += z0;
+            m.Geo.ZTesta += z0;
+            m.Pannello = static_cast<int>(j);
+            // One layout along the pier: the heavier of its two sections.
+            const uint8_t* s = s1[Z::Fi] * s1[Z::Righe] > s0[Z::Fi] * s0[Z::Righe] ? s1 : s0;
+            m.FiV = s[Z::Fi];
+            m.Righe = s[Z::Righe];
+            m.PassoV = Reale(s, Z::Passo);
+            m.FiO = s0[M::Base + M::FiOrizz];
+            m.PassoO = Reale(s0, M::Base + M::PassoOrizz);
+            m.LConf = std::max(Reale(s0, M::Base + M::LungConfinata), Reale(s1, M::Base + M::LungConfinata));
+            if (s0[M::Base + M::DuttilitaEseguita] != 0 && s0[M::Base + M::FiStaffeDutt] > 0) {
+                m.FiTie = s0[M::Base + M::FiStaffeDutt];
+                m.PassoTie = Reale(s0, M::Base + M::PassoDutt);
+            } else if (m.LConf > 0) {
+                m.FiTie = s0[M::Base + M::FiLegature];
+                m.PassoTie = Reale(s0, M::Base + M::PassoConfinato);
+            }
+            if (m.FiV == 0 || m.FiO == 0 || !(m.PassoO > 0))
+                return rifiuta("Armature di progetto del maschio " + std::to_string(i + 1) + pannello +
+                               " non registrate: prospetto non disegnabile");
+            PosizioniMaschio(g, g.Blocchi ? &blocco : nullptr, m);
+            // The block's cores give the rows: a record with another count
+            // was designed on another block, whose bars cannot be laid here.
+            if (g.Blocchi && m.Righe > 0 && static_cast<int>(m.PosizioniV.size()) != m.Righe) {
+                char t[260];
+                std::snprintf(t, sizeof t,
+                              "Barre verticali del maschio %zu%s (%d file) diverse dai nuclei dei blocchi cassero "
+                              "(%zu): prospetto non disegnabile",
+                              i + 1, pannello.c_str(), m.Righe, m.PosizioniV.size());
+                return rifiuta(t);
+            }
+            SezioneMaschio(g, g.Blocchi ? &blocco : nullptr, m);
+            g.Maschi.push_back(m);
         }
-        if (m.FiV == 0 || m.FiO == 0 || !(m.PassoO > 0))
-            return rifiuta("Armature di progetto del maschio " + std::to_string(i + 1) +
-                           " non registrate: prospetto non disegnabile");
-        PosizioniMaschio(g, g.Blocchi ? &blocco : nullptr, m);
-        // The block's cores give the rows: a record with another count was
-        // designed on another block, whose bars cannot be laid here.
-        if (g.Blocchi && m.Righe > 0 && static_cast<int>(m.PosizioniV.size()) != m.Righe) {
-            char t[220];
-            std::snprintf(t, sizeof t,
-                          "Barre verticali del maschio %zu (%d file) diverse dai nuclei dei blocchi cassero (%zu): "
-                          "prospetto non disegnabile",
-                          i + 1, m.Righe, m.PosizioniV.size());
-            return rifiuta(t);
+        for (std::size_t i = 0; i < nt; ++i, o += 2) {
+            const uint8_t* e0 = out.DOP[o].data();
+            const uint8_t* e1 = out.DOP[o + 1].data();
+            if (e0[T::Tipo] != T::MarcaTrave || e1[T::Tipo] != T::MarcaTrave)
+                return rifiuta("Risultati delle travi di collegamento non registrati: prospetto non disegnabile");
+            if (piu && (e0[T::Pannello] != j || e1[T::Pannello] != j))
+                return rifiuta("Risultati della trave di collegamento " + std::to_string(i + 1) + pannello +
+                               " registrati per un altro pannello: prospetto non disegnabile");
+            TTraveGrafAperture t;
+            t.Geo = geo[j].Travi[i];
+            t.Pannello = static_cast<int>(j);
+            // The record says where the check had its lintel (in its
+            // panel): a different place is a different wall, whose bars
+            // cannot be laid here.
+            if (std::fabs(Reale(e0, T::Da) - t.Geo.Da) > 1 || std::fabs(Reale(e0, T::ZBase) - t.Geo.ZBase) > 1 ||
+                std::fabs(Reale(e0, T::Luce) - t.Geo.Luce()) > 1)
+                return rifiuta("Trave di collegamento " + std::to_string(i + 1) + pannello +
+                               " registrata in una posizione diversa da quella del foro: prospetto non disegnabile");
+            t.Geo.ZBase += z0;
+            t.Geo.ZTesta += z0;
+            // One set of bars along the lintel: the larger of its two ends.
+            const bool secondo = e1[T::FiLong] * e1[T::NumLong] > e0[T::FiLong] * e0[T::NumLong];
+            const uint8_t* e = secondo ? e1 : e0;
+            t.FiLong = e[T::FiLong];
+            t.NumLong = e[T::NumLong];
+            t.FiStaffe = std::max(e0[T::FiStaffe], e1[T::FiStaffe]);
+            const double p0 = Reale(e0, T::PassoStaffe), p1 = Reale(e1, T::PassoStaffe);
+            t.PassoStaffe = p0 > 0 && p1 > 0 ? std::min(p0, p1) : std::max(p0, p1);
+            t.Diagonali = e0[T::Accoppiamento] != 0 || e1[T::Accoppiamento] != 0;
+            t.FiDiag = std::max(e0[T::FiDiag], e1[T::FiDiag]);
+            t.BarreDiag = std::max(e0[T::BarreDiag], e1[T::BarreDiag]);
+            if (t.FiLong == 0 || t.NumLong == 0 || t.FiStaffe == 0 || !(t.PassoStaffe > 0))
+                return rifiuta("Armature di progetto della trave di collegamento " + std::to_string(i + 1) +
+                               pannello + " non registrate: prospetto non disegnabile");
+            g.Travi.push_back(t);
         }
-        SezioneMaschio(g, g.Blocchi ? &blocco : nullptr, m);
-        g.Maschi.push_back(m);
-    }
-    for (std::size_t i = 0; i < nt; ++i) {
-        const uint8_t* e0 = out.DOP[2 * (nm + i)].data();
-        const uint8_t* e1 = out.DOP[2 * (nm + i) + 1].data();
-        if (e0[T::Tipo] != T::MarcaTrave || e1[T::Tipo] != T::MarcaTrave)
-            return rifiuta("Risultati delle travi di collegamento non registrati: prospetto non disegnabile");
-        TTraveGrafAperture t;
-        t.Geo = geo.Travi[i];
-        // The record says where the check had its lintel: a different
-        // place is a different wall, whose bars cannot be laid here.
-        if (std::fabs(Reale(e0, T::Da) - t.Geo.Da) > 1 || std::fabs(Reale(e0, T::ZBase) - t.Geo.ZBase) > 1 ||
-            std::fabs(Reale(e0, T::Luce) - t.Geo.Luce()) > 1)
-            return rifiuta("Trave di collegamento " + std::to_string(i + 1) +
-                           " registrata in una posizione diversa da quella del foro: prospetto non disegnabile");
-        // One set of bars along the lintel: the larger of its two ends.
-        const bool secondo = e1[T::FiLong] * e1[T::NumLong] > e0[T::FiLong] * e0[T::NumLong];
-        const uint8_t* e = secondo ? e1 : e0;
-        t.FiLong = e[T::FiLong];
-        t.NumLong = e[T::NumLong];
-        t.FiStaffe = std::max(e0[T::FiStaffe], e1[T::FiStaffe]);
-        const double p0 = Reale(e0, T::PassoStaffe), p1 = Reale(e1, T::PassoStaffe);
-        t.PassoStaffe = p0 > 0 && p1 > 0 ? std::min(p0, p1) : std::max(p0, p1);
-        t.Diagonali = e0[T::Accoppiamento] != 0 || e1[T::Accoppiamento] != 0;
-        t.FiDiag = std::max(e0[T::FiDiag], e1[T::FiDiag]);
-        t.BarreDiag = std::max(e0[T::BarreDiag], e1[T::BarreDiag]);
-        if (t.FiLong == 0 || t.NumLong == 0 || t.FiStaffe == 0 || !(t.PassoStaffe > 0))
-            return rifiuta("Armature di progetto della trave di collegamento " + std::to_string(i + 1) +
-                           " non registrate: prospetto non disegnabile");
-        g.Travi.push_back(t);
     }
     LaFerriAperture(g);
     g.Ok = true;
@@ -451,7 +522,10 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
                                       vantor::PointS(0, H)};
     d.Poly(contorno, true, lc, kColore);
     d.Linea(-30, 0, L + 30, 0, lc, kColore);
-    d.Linea(-30, H, L + 30, H, lc, kColore);
+    for (const auto& p : g.Pannelli) {
+        const float z = static_cast<float>(p.Z0 + p.H);
+        d.Linea(-30, z, L + 30, z, lc, kColore);
+    }
     for (const auto& f : g.Fori) {
         const float x = static_cast<float>(f.X), z = static_cast<float>(f.Z), b = static_cast<float>(f.B),
                     h = static_cast<float>(f.H);
@@ -463,9 +537,12 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
         d.Quota(x, z + h, x + b, z + h, -12, std::to_string(std::lround(f.B)), 5, lq, kColore);
         d.Quota(x + b, z, x + b, z + h, 15, std::to_string(std::lround(f.H)), 5, lq, kColore);
     }
-    // Dimensions: the piers and openings along the base, the height.
+    // Dimensions: the lowest panel's piers and openings along the base,
+    // each panel's height (and the whole wall's beside them).
     std::vector<double> xs{0, g.L};
     for (const auto& m : g.Maschi) {
+        if (m.Pannello != 0)
+            continue;
         xs.push_back(m.Geo.Da);
         xs.push_back(m.Geo.A);
     }
@@ -475,7 +552,11 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
         d.Quota(static_cast<float>(xs[k - 1]), 0, static_cast<float>(xs[k]), 0, 40,
                 std::to_string(std::lround(xs[k] - xs[k - 1])), 5, lq, kColore);
     d.Quota(0, 0, L, 0, 70, std::to_string(std::lround(g.L)), 5, lq, kColore);
-    d.Quota(0, H, 0, 0, 40, std::to_string(std::lround(g.H)), 5, lq, kColore);
+    for (const auto& p : g.Pannelli)
+        d.Quota(0, static_cast<float>(p.Z0 + p.H), 0, static_cast<float>(p.Z0), 40, std::to_string(std::lround(p.H)),
+                5, lq, kColore);
+    if (g.Pannelli.size() > 1)
+        d.Quota(0, H, 0, 0, 70, std::to_string(std::lround(g.H)), 5, lq, kColore);
     // The bars, each group with its mark "(pos) n Ø fi" beside its first bar.
     for (const auto& gr : g.Gruppi) {
         const bool staffe = gr.Tipo == TTipoFerroAperture::Legatura || gr.Tipo == TTipoFerroAperture::Staffa;
@@ -494,10 +575,12 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
         const std::size_t nb = gr.Barre.size();
         float x = (b0.front().X + b0.back().X) / 2, y = (b0.front().Y + b0.back().Y) / 2;
         switch (gr.Tipo) {
-        case TTipoFerroAperture::Verticale:
+        case TTipoFerroAperture::Verticale: {
+            const auto& p = g.Pannelli[static_cast<std::size_t>(gr.Pannello)];
             x = gr.Barre[nb / 2].front().X;
-            y = H * 0.3f;
+            y = static_cast<float>(p.Z0 + p.H * 0.3);
             break;
+        }
         case TTipoFerroAperture::Orizzontale: {
             const auto& b = gr.Barre[nb / 2];
             x = (b.front().X + b.back().X) / 2;
@@ -537,7 +620,11 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
     }
     // The schedule beside the elevation.
     const float x0 = L + 120, passoRiga = 12;
-    const float col[] = {0, 30, 60, 90, 130, 320};
+    // The description column as wide as its longest text.
+    std::size_t lettere = 0;
+    for (const auto& gr : g.Gruppi)
+        lettere = std::max(lettere, gr.Descrizione.size());
+    const float col[] = {0, 30, 60, 90, 130, std::max(320.0f, 130 + 6 + 4.5f * static_cast<float>(lettere))};
     const char* testate[] = {"Pos.", "N.", "Ø", "L [cm]", "Descrizione"};
     float y = H;
     d.Testo(x0, y + 15, "Distinta ferri", "LD", 1.5f * kTesto, 0, lt, kColore);
@@ -561,13 +648,26 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
     // elevation and its dimensions (and under the schedule when it reaches
     // lower): outline with its real length and thickness, cores, the bars
     // end-on with their count, a course of horizontal bars, the ties.
+    // A wall of several panels: a row of sections per panel, the lowest
+    // first.
     constexpr float S = 2;
-    const float t = static_cast<float>(g.Spessore);
-    const float ySez = std::min(0.0f, y) - 130 - S * t;
+    float ySez = std::min(0.0f, y) - 130;
     float xSez = 0;
+    int pannello = -1, numero = 0;
+    const bool piu = g.Pannelli.size() > 1;
     for (std::size_t i = 0; i < g.Maschi.size(); ++i) {
         const auto& m = g.Maschi[i];
         const auto& s = m.Sezione;
+        const float t = static_cast<float>(g.Pannelli[static_cast<std::size_t>(m.Pannello)].Spessore);
+        if (m.Pannello != pannello) {
+            if (pannello >= 0)
+                ySez -= 115;
+            ySez -= S * t;
+            pannello = m.Pannello;
+            xSez = 0;
+            numero = 0;
+        }
+        ++numero;
         auto P = [&](const vantor::TPointS& q) { return vantor::PointS(xSez + S * q.X, ySez + S * q.Y); };
         auto Pol = [&](const vantor::TVetPointS& p) {
             vantor::TVetPointS r;
@@ -587,8 +687,13 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
             d.Cerchio(xSez + S * static_cast<float>(b.x), ySez + S * static_cast<float>(b.y), S * b.Fi / 20.0f, lv,
                       kColore);
         d.Quota(xSez, ySez, xSez + S * Lm, ySez, 20, std::to_string(std::lround(m.Geo.L())), 5, lq, kColore);
-        d.Quota(xSez, ySez, xSez, ySez + S * t, 15, std::to_string(std::lround(g.Spessore)), 5, lq, kColore);
-        d.Testo(xSez, ySez + S * t + 12, "Sezione maschio " + std::to_string(i + 1), "LD", kTesto, 0, lt, kColore);
+        d.Quota(xSez, ySez, xSez, ySez + S * t, 15, std::to_string(std::lround(t)), 5, lq, kColore);
+        // The longer caption of a wall of several panels a line above the
+        // bar count, clear of it on a short pier.
+        d.Testo(xSez, ySez + S * t + (piu ? 26 : 12),
+                "Sezione maschio " + std::to_string(numero) +
+                    (piu ? " pannello " + std::to_string(pannello + 1) : std::string()),
+                "LD", kTesto, 0, lt, kColore);
         d.Testo(xSez + S * Lm, ySez + S * t + 12, Diametro(static_cast<int>(s.Barre.size()), m.FiV), "RD", 7, 0, lp,
                 kColore);
         xSez += S * Lm + 80;

@@ -1,9 +1,10 @@
 #pragma once
-// The elevation of a storey wall with openings, designed by piers and
-// lintels: the wall check keeps one record per pier section (its vertical,
+// The elevation of a wall with openings, designed by piers and lintels:
+// the wall check keeps one record per pier section (its vertical,
 // horizontal and edge bars) and per lintel end (its longitudinal bars,
 // stirrups and diagonal bars), not one per panel, so the layered wall
-// sheet cannot draw it. Here the piers and lintels are found again from the
+// sheet cannot draw it. A wall of several panels one above another keeps
+// them panel by panel from the lowest, each marked with its panel. Here the piers and lintels are found again from the
 // wall's openings as the check cut them, matched with their records, and
 // their bars laid in elevation: the vertical and horizontal bars of each
 // pier, the ties of its confined ends, the lintels' bars anchored in the
@@ -11,7 +12,7 @@
 // beams; every bar group with its position number and a schedule.
 //
 // Coordinates: cm, x along the wall from its start (as the check measures
-// it), y up from the storey's base; diameters whole mm.
+// it), y up from the wall's base (the lowest panel's); diameters whole mm.
 #include <string>
 #include <vector>
 
@@ -45,7 +46,8 @@ struct TSezioneMaschioAperture {
 // designed). `PosizioniV` the rows' abscissae along the wall, `PosizioniT`
 // the bars of a row across it, `PosizioniO` the horizontal bars across it.
 struct TMaschioGrafAperture {
-    checks::TMaschioAperture Geo;
+    checks::TMaschioAperture Geo; // heights from the wall's base
+    int Pannello = 0;             // the panel (0 the lowest)
     int FiV = 0, Righe = 0, FiO = 0;
     double PassoV = 0, PassoO = 0;
     double LConf = 0, PassoTie = 0;
@@ -57,7 +59,8 @@ struct TMaschioGrafAperture {
 // top and as many at the bottom, stirrups, the diagonal bars of a coupling
 // beam (`BarreDiag` a diagonal).
 struct TTraveGrafAperture {
-    checks::TTraveAperture Geo;
+    checks::TTraveAperture Geo; // heights from the wall's base; Foro within its panel
+    int Pannello = 0;
     int FiLong = 0, NumLong = 0, FiStaffe = 0, FiDiag = 0, BarreDiag = 0;
     double PassoStaffe = 0;
     bool Diagonali = false;
@@ -74,15 +77,24 @@ struct TGruppoFerriAperture {
     // `Lunghezza`.
     vantor::TVetPointS Sagoma;
     int Fi = 0, Numero = 0, Posizione = 0;
+    int Pannello = 0; // of its pier or lintel
     double Lunghezza = 0;
     std::string Descrizione;
+};
+// One panel of the wall: its base over the wall's base, its height and
+// thickness.
+struct TPannelloGrafAperture {
+    double Z0 = 0, H = 0, Spessore = 0;
 };
 struct TGraficizzAperture {
     bool Ok = false;
     std::string Motivo;     // why not drawable
+    // H the whole wall's height; Spessore the lowest panel's thickness.
     double L = 0, H = 0, Spessore = 0, Copriferro = 0, Ancoraggio = 40;
+    // A wall on the top panel.
     bool PareteSopra = false, Blocchi = false;
-    std::vector<checks::TForoParete> Fori;
+    std::vector<TPannelloGrafAperture> Pannelli;
+    std::vector<checks::TForoParete> Fori; // every panel's, heights from the wall's base
     std::vector<TMaschioGrafAperture> Maschi;
     std::vector<TTraveGrafAperture> Travi;
     std::vector<TGruppoFerriAperture> Gruppi;  // in position order, from 1
@@ -91,11 +103,12 @@ struct TGraficizzAperture {
 // Whether the design output is that of a wall designed by piers and
 // lintels (its first record a pier section's).
 bool PareteProgettataPerMaschi(const checkdata::TOutputPSCA& out);
-// The elevation's data from the wall-check input (one storey panel, its
+// The elevation's data from the wall-check input (its panels and their
 // openings) and its design output. Not drawable, with the reason, when the
 // records are not as many as the piers' sections and the lintels' ends of
-// the openings, when a lintel record stands elsewhere than the opening
-// gives, or when a record has no bars.
+// the openings of every panel, when a record of a wall of several panels
+// is marked with another panel, when a lintel record stands elsewhere
+// than the opening gives, or when a record has no bars.
 TGraficizzAperture CalcolaGraficizzAperture(const checkdata::TInputPSCA& in, const checkdata::TOutputPSCA& out);
 // The sheet: title, outline, openings (crossed), piers' and lintels' bars,
 // the position marks, the dimensions of the openings, the schedule
