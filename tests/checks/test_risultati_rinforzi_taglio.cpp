@@ -340,6 +340,41 @@ TEST(RisultatiRinforziTaglio, ColonnaCamiciaIntera)
     EXPECT_LT(r.Percorso("Slv/Taglio non cons./Blocco 3"), 0);
 }
 
+// A column wrapped at its head and strapped at its foot, both checked:
+// "Taglio Cons." shows the head (passed), "Taglio CAM" the foot (failed),
+// and only the middle block stays under "Taglio non cons.".
+TEST(RisultatiRinforziTaglio, ColonnaFrpECamEntrambiMostrati)
+{
+    using T = checkdata::TColonnaTaglioSLU;
+    checkdata::TColonna k;
+    k.Mater = checkdata::MatCA;
+    k.EsitoVerifica = checkdata::EV_KO;
+    auto tk = k.Mat_CA.Taglio(0);
+    tk.SetBool(T::Eseguita, true);
+    StaffeRRT(true).Scrivi(tk.data() + T::Staffe);
+    IntRRT(tk.data(), T::Frp_Id, 1);
+    uint8_t* testa = tk.data() + T::Frp_Testa;
+    testa[F::Eseguita] = 1;
+    FlRRT(testa, F::VrdfY, 9000.0f), FlRRT(testa, F::csY, 1.5f), FlRRT(testa, F::csZ, 1.6f);
+    IntRRT(tk.data(), T::Cam_Id, 2);
+    uint8_t* piede = tk.data() + T::Cam_Piede;
+    piede[C::Eseguita] = 1;
+    FlRRT(piede, C::CS_Y, 0.7f), FlRRT(piede, C::CS_Z, 1.2f);
+    piede[C::codeY] = 1;
+    const auto r = RisultatiColonnaCA(k, true, vantor::TNormativa::DM2018, true);
+    EXPECT_EQ(ValoreRRT(r, "Slv/Taglio Cons./Testa/Sxy"), "1.50");
+    EXPECT_EQ(ValoreRRT(r, "Slv/Taglio Cons./Esito"), "1.50");
+    EXPECT_EQ(r.Righe[std::size_t(r.Percorso("Slv/Taglio Cons."))].Esito, 0);
+    EXPECT_EQ(ValoreRRT(r, "Slv/Taglio CAM/Piede/Sxy"), "0.70");
+    EXPECT_EQ(ValoreRRT(r, "Slv/Taglio CAM/Esito"), "0.70");
+    EXPECT_EQ(r.Righe[std::size_t(r.Percorso("Slv/Taglio CAM"))].Esito, 1);
+    EXPECT_LT(r.Percorso("Slv/Taglio Cons./Piede"), 0);
+    EXPECT_LT(r.Percorso("Slv/Taglio CAM/Testa"), 0);
+    EXPECT_EQ(ValoreRRT(r, "Slv/Taglio non cons./Blocco 2/Sxy"), "0.90");
+    EXPECT_LT(r.Percorso("Slv/Taglio non cons./Blocco 1"), 0);
+    EXPECT_LT(r.Percorso("Slv/Taglio non cons./Blocco 3"), 0);
+}
+
 // The types come from the model by the numbers the shear blocks keep; a
 // number the model does not have is left out.
 TEST(RisultatiRinforziTaglio, TipiDalModello)
