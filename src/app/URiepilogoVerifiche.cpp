@@ -139,6 +139,14 @@ bool DuttilitaDettagliRiep(const T& tg, report::TStatiLimite& r, report::TFamigl
     return tg.Bool(o + 48);
 }
 
+// Whether the critical-zone confinement ran: a member whose only check it
+// was has been checked at SLV all the same, and its outcome is that one.
+template <class T>
+bool ConfinamentoEseguitoRiep(const T& tg)
+{
+    return tg.Bool(T::VerDuttilita);
+}
+
 // One serviceability combination of a span: checked when its stresses,
 // cracking or deflection ran; satisfied when none of them exceeded.
 report::TEsitoElementoRiepilogo EsitoSleCampataRiep(const checkdata::TCampataSLErfq& k)
@@ -471,7 +479,7 @@ void CompilaTraviRiep(const nubrel::TInputMovra& m, report::TStatiLimite& r, boo
         }
         const bool duttilita = DuttilitaDettagliRiep(tg, r, FR_TraveCA, gemella, false);
         ContaRiep(r, FR_TraveCA, gemella, SR_SLV,
-                  EsitoDaCoefficienteRiepilogo(flessione || taglio, minSlv,
+                  EsitoDaCoefficienteRiepilogo(flessione || taglio || ConfinamentoEseguitoRiep(tg), minSlv,
                                                pf.EsitoVerifiche() && CodiciTaglioRiep(tg, false) && duttilita));
         const auto pfc = ca.PreFle(1);
         const auto tgc = ca.Taglio(1);
@@ -548,7 +556,7 @@ void CompilaColonneRiep(const nubrel::TInputMovra& m, report::TStatiLimite& r, b
         }
         const bool duttilita = DuttilitaDettagliRiep(tg, r, FR_PilastroCA, -1, true);
         ContaRiep(r, FR_PilastroCA, -1, SR_SLV,
-                  EsitoDaCoefficienteRiepilogo(flessione || taglio, minSlv,
+                  EsitoDaCoefficienteRiepilogo(flessione || taglio || ConfinamentoEseguitoRiep(tg), minSlv,
                                                pf.EsitoVerifiche() && CodiciTaglioRiep(tg, false) && duttilita));
         AssegnaTaglioTorsioneRiep(tg, r, FR_PilastroCA, -1, taglioTorsione);
         AssegnaStabilitaRiep(pf, r);

@@ -287,3 +287,73 @@ TEST(RiepilogoVerifiche, DuttilitaDelleZoneCriticheNelRiepilogo)
     EXPECT_FLOAT_EQ(r.Famiglie[FR_TraveCA][SR_SLV].CoeffSMin, 2.0f);
     checkdata::ImpostaNomeFileTmp({});
 }
+
+// A column or span whose only check was the confinement of its critical
+// zones (neither bending nor shear run) has been checked at SLV: it counts
+// as passed or failed by that outcome, never as not checked, and it is
+// not counted at SLD where it ran nothing. Reference for the ratios:
+// tests/app/riferimenti/riepilogo_duttilita_dettagli.py.
+TEST(RiepilogoVerifiche, SoloConfinamentoContaComeVerificato)
+{
+    const std::string base = CartellaRiep("riepilogo_solo_confinamento");
+    nubrel::TInputMovra m;
+    vantor2::TSezione trave;
+    trave.Nome = "Trave 30x50";
+    const int tTrave = m.EditorTipologie.Aggiungi(trave);
+    checkdata::ImpostaNomeFileTmp(base);
+    const double eps = 450.0 / 1.15 / 200000.0;
+    const float R2 = static_cast<float>(30 * 5.0 * 0.3 * eps * 300.0 / 240.0 - 0.035);
+    using TT = checkdata::TColonnaTaglioSLU;
+    checkdata::TColonna::FileApri(true);
+    const float R1[] = {0.06f, 0.15f};
+    for (std::size_t k = 0; k < 2; ++k) {
+        auto c = std::make_unique<checkdata::TColonna>();
+        c->EsitoVerifica = k == 0 ? checkdata::EV_KO : checkdata::EV_OK;
+        const auto tg = c->Mat_CA.Taglio(0);
+        tg.SetBool(TT::VerDuttilita, true);
+        tg.Set<float>(TT::VerDuttilita + 36, R1[k]);
+        tg.Set<float>(TT::VerDuttilita + 40, R2);
+        tg.Set<float>(TT::VerDuttilita + 44, R1[k] / R2);
+        tg.SetBool(TT::VerDuttilita + 48, k == 1);
+        // The deformation capacity: nothing to check.
+        c->Mat_CA.PreFle(0).SetBool(checkdata::TColonnaPreFleSLU::VerCapDefDs + 1, true);
+        c->FileWrite(static_cast<int64_t>(k));
+    }
+    checkdata::TColonna::FileChiudi();
+    using TC = checkdata::TCampataTaglioSLU;
+    checkdata::TCampata::FileApri(true);
+    for (int k = 0; k < 3; ++k) {
+        auto c = std::make_unique<checkdata::TCampata>();
+        c->Tipologia = static_cast<uint8_t>(tTrave);
+        c->Mater = checkdata::MatCA;
+        const auto tg = c->Mat_CA.Taglio(0);
+        // The third span ran nothing at all: not checked.
+        if (k < 2) {
+            tg.SetBool(TC::VerDuttilita, true);
+            tg.Set<float>(TC::VerDuttilita + 44, 0.0125f);
+            tg.SetBool(TC::VerDuttilita + 48, k == 1);
+        }
+        c->FileWrite(k);
+    }
+    checkdata::TCampata::FileChiudi();
+
+    TStatiLimite r;
+    app::CompilaRiepilogoVerifiche(m, base, r);
+    const auto& col = r.EsitiStati[FR_PilastroCA][SR_SLV];
+    EXPECT_EQ(col.Superati, 1);
+    EXPECT_EQ(col.NonSuperati, 1);
+    EXPECT_EQ(col.NonEseguiti, 0);
+    EXPECT_NEAR(r.Verifiche[FR_PilastroCA][SR_SLV][VR_Duttilita].CoeffSMin, 0.799421, 2e-6);
+    EXPECT_NEAR(r.Verifiche[FR_PilastroCA][SR_SLV][VR_Duttilita].CoeffSMax, 1.998552, 2e-6);
+    EXPECT_FALSE(r.Verifiche[FR_PilastroCA][SR_SLV][VR_FlessComp].Eseguita);
+    const auto& tr = r.EsitiStati[FR_TraveCA][SR_SLV];
+    EXPECT_EQ(tr.Superati, 1);
+    EXPECT_EQ(tr.NonSuperati, 1);
+    EXPECT_EQ(tr.NonEseguiti, 1);
+    EXPECT_EQ(r.EsitiStati[FR_TraveCAelev][SR_SLV].Superati, 1);
+    EXPECT_EQ(r.EsitiStati[FR_TraveCAelev][SR_SLV].NonSuperati, 1);
+    // At the damage state nothing ran.
+    EXPECT_EQ(r.EsitiStati[FR_PilastroCA][SR_SLD].Superati + r.EsitiStati[FR_PilastroCA][SR_SLD].NonSuperati, 0);
+    EXPECT_EQ(r.EsitiStati[FR_TraveCA][SR_SLD].Superati + r.EsitiStati[FR_TraveCA][SR_SLD].NonSuperati, 0);
+    checkdata::ImpostaNomeFileTmp({});
+}

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/results/URisultatiElementi.h"
 #include "checks/steel/UVerificaIsolatore.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -226,10 +229,24 @@ TEST(Isolatori, DatiMancantiNonPassano)
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"
 
-TEST(Isolatori, PendoliDelPianoTerraNelCicloDelleVerifiche)
+namespace {
+
+// The framed example with friction pendulums (R 250 cm, friction 0.04,
+// design displacement 10 cm, design vertical load 30000 daN, D 60 cm) in
+// place of its columns, calculated into the test's folder `nome` and its
+// check elements generated.
+struct TPendoliIso {
+    nubrel::TInputMovra m;
+    corlin::TDatiCalcoloSEF lin;
+    std::string base;
+    int pendolo = 0;
+};
+
+std::unique_ptr<TPendoliIso> CalcolaPendoliIso(const std::string& nome)
 {
     namespace fs = std::filesystem;
-    nubrel::TInputMovra m;
+    auto p = std::make_unique<TPendoliIso>();
+    auto& m = p->m;
     nubrel::CreaEdificioEsempio(m);
     m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 1.5f; });
     vantor2::TSezione s;
@@ -242,23 +259,33 @@ TEST(Isolatori, PendoliDelPianoTerraNelCicloDelleVerifiche)
     s.E[3] = 10;     // design displacement (cm)
     s.E[4] = 30000;  // design vertical load (daN)
     s.D[1] = 60;
-    const int pendolo = m.AggiungiTipologia(s);
+    p->pendolo = m.AggiungiTipologia(s);
     for (int n = 1; n <= m.GestioneAste.numElementi(1); ++n)
         if (m.GestioneAste.getAsta1(1, n).TipoAsta == nubrel::TTipoAsta::Pilastro)
-            m.GestioneAste.setTipSezione(1, n, pendolo);
-    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "isolatori_pendoli";
+            m.GestioneAste.setTipSezione(1, n, p->pendolo);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / nome;
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const std::string base = (dir / "Archivio").string();
-    corlin::TDatiCalcoloSEF lin;
-    lin.setNomeFileCalcolo(base + calcrun::SuffissoCalcolo);
-    calcrun::TContestoCalcolo cc(m, lin);
+    p->base = (dir / "Archivio").string();
+    p->lin.setNomeFileCalcolo(p->base + calcrun::SuffissoCalcolo);
+    calcrun::TContestoCalcolo cc(m, p->lin);
     calcrun::TMotoreCalcolo motore(calcrun::PassiCalcoloLineare(cc), {});
     motore.EseguiSenzaAttese();
-    ASSERT_TRUE(motore.riuscito);
-    checkdata::ImpostaNomeFileTmp(base);
-    GeneraElementiVerifiche(m, *lin.GetPSefInput(), lin, nullptr, 0);
+    if (!motore.riuscito)
+        return nullptr;
+    checkdata::ImpostaNomeFileTmp(p->base);
+    GeneraElementiVerifiche(m, *p->lin.GetPSefInput(), p->lin, nullptr, 0);
+    return p;
+}
 
+} // namespace
+
+TEST(Isolatori, PendoliDelPianoTerraNelCicloDelleVerifiche)
+{
+    const auto pendoli = CalcolaPendoliIso("isolatori_pendoli");
+    ASSERT_NE(pendoli, nullptr);
+    auto& m = pendoli->m;
+    const std::string& base = pendoli->base;
     std::vector<std::unique_ptr<checkdata::TColonna>> iso;
     checkdata::TColonna::FileApri(false);
     for (int64_t k = 0; k < checkdata::TColonna::FileSize(); ++k) {
@@ -301,4 +328,63 @@ TEST(Isolatori, PendoliDelPianoTerraNelCicloDelleVerifiche)
         EXPECT_EQ(+c->EsitoVerifica, ok ? checkdata::EV_OK : checkdata::EV_KO);
         EXPECT_EQ(out.Esito, ok ? TEsitoElemento::Superato : TEsitoElemento::Fallito);
     }
+}
+
+// "Verifica" in an isolator's window: the pendulums of the ground storey
+// re-checked with a design vertical load and displacement far beyond the
+// demand come back passed, with a tenth of the least demand failed; each
+// record says it and the window marks it (its "Slc" group), and the record
+// shown is left as it was.
+TEST(Isolatori, RiverificaDaFinestraCheSuperaECheNo)
+{
+    const auto pendoli = CalcolaPendoliIso("isolatori_riverifica");
+    ASSERT_NE(pendoli, nullptr);
+    auto& m = pendoli->m;
+    std::vector<std::unique_ptr<checkdata::TColonna>> iso;
+    checkdata::TColonna::FileApri(false);
+    for (int64_t k = 0; k < checkdata::TColonna::FileSize(); ++k) {
+        auto c = std::make_unique<checkdata::TColonna>();
+        c->FileRead(k);
+        if (c->Mater == checkdata::MatAcciaio && c->Mat_ME.Isolatore)
+            iso.push_back(std::move(c));
+    }
+    checkdata::TColonna::FileChiudi();
+    ASSERT_FALSE(iso.empty());
+    const vantor2::TSezione originale = m.EditorTipologie.Tipologia(pendoli->pendolo);
+    const TNormaRisultati n = NormaRisultatiModello(m);
+    struct Caso {
+        float carico, spostamento;
+        TEsitoElemento esito;
+        uint8_t record;
+        int finestra;
+    };
+    for (const Caso& k : {Caso{1e7f, 1000, TEsitoElemento::Superato, checkdata::EV_OK, 0},
+                          Caso{1, 0.001f, TEsitoElemento::Fallito, checkdata::EV_KO, 1}}) {
+        SCOPED_TRACE(k.carico);
+        auto s = originale;
+        s.E[3] = k.spostamento;
+        s.E[4] = k.carico;
+        m.ModificaTipologia(pendoli->pendolo, s);
+        int verificati = 0;
+        for (const auto& c : iso) {
+            SCOPED_TRACE(c->Filo);
+            const auto prima = std::make_unique<checkdata::TColonna>(*c);
+            const auto r = RiverificaColonna(m, *c, pendoli->base);
+            ASSERT_NE(r.Record, nullptr);
+            if (r.Esito == TEsitoElemento::NonVerificato)
+                continue; // a model without collapse-state combinations
+            EXPECT_EQ(r.Esito, k.esito) << r.Messaggio;
+            EXPECT_EQ(+r.Record->EsitoVerifica, +k.record);
+            EXPECT_FLOAT_EQ(+r.Record->Mat_ME.InIso.CarVMaxSLU, k.carico);
+            const auto w = RisultatiIsolatore(*r.Record, n, true, vantor2::DatiIsolatore(s).Tipo, false);
+            const int g = w.Percorso("Slc");
+            ASSERT_GE(g, 0);
+            EXPECT_EQ(w.Righe[static_cast<std::size_t>(g)].Esito, k.finestra);
+            EXPECT_EQ(std::memcmp(&c->Mat_ME.OutIso, &prima->Mat_ME.OutIso, sizeof c->Mat_ME.OutIso), 0);
+            EXPECT_EQ(c->EsitoVerifica, prima->EsitoVerifica);
+            ++verificati;
+        }
+        EXPECT_GT(verificati, 0);
+    }
+    m.ModificaTipologia(pendoli->pendolo, originale);
 }

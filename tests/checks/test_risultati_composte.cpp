@@ -6,13 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "checkdata/UPreparaVerificheAste.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/members/UVerificaColonnaComposta.h"
+#include "platform/nubrel/Inputmovra.h"
 #include "platform/quarnet/Grufo_tipi.h"
+#include "platform/vantor2/Tipologie.h"
 
 using namespace checks;
 
@@ -130,4 +135,77 @@ TEST(RisultatiComposte, ColonnaCompostaComeIlCalcoloAMano)
     const auto r3 = RisultatiColonnaComposta(*c, n);
     EXPECT_EQ(RigaRisComposte(r3, "Esito").Esito, 1);
     EXPECT_NE(RigaRisComposte(r3, "Esito").Messaggio.find("danneggiato"), std::string::npos);
+}
+
+namespace {
+
+// A composite column's record as the run prepares it: HE 200 B in 40 x 40
+// C25/30 with 4 Ø16, 4 m, head axial force `N` (daN) with 120 kNm, never
+// checked yet.
+std::unique_ptr<checkdata::TColonna> ColonnaCompostaRis(float N)
+{
+    checkdata::TDatiColonnaMista d;
+    d.Nome = "1 - Piano terra";
+    d.SezioneComposta = true;
+    d.Acciaio = checkdata::Def_Steel(32, "S275", 210000, 7850, 430, 275);
+    d.Barre = checkdata::Def_BarraM(1.15f, 450, 540);
+    vantor2::TMaterCls cls;
+    cls.Nome = "C25/30";
+    cls.fck = 250, cls.fcd = 141.7f, cls.fctm = 25.6f, cls.Ec = 314758, cls.GammaMc = 1.5f, cls.epsCu = 3.5f;
+    d.Cls = checkdata::DefCls_Movra(cls);
+    d.Profilo = "HE 200 B";
+    d.LuceCm = 400;
+    d.ValoriSezione = {40, 40, 4, 4, 16};
+    auto testa = std::make_unique<checkdata::TSezVerAste>();
+    auto piede = std::make_unique<checkdata::TSezVerAste>();
+    testa->DiagSlu.Min.Valori[0][3] = N;
+    testa->DiagSlu.Min.Valori[0][5] = 1200000;
+    piede->DiagSlu.Min.Valori[0][3] = N - 1000;
+    auto c = std::make_unique<checkdata::TColonna>();
+    c->Mater = checkdata::MatCA;
+    c->Mat_CA.SezComp = true;
+    c->Filo = 1;
+    auto g = std::make_unique<quarnet::TGRUFO>();
+    checkdata::PreparaVerificaColonnaMista(d, *testa, 1, *piede, 1, nullptr, nullptr, *g);
+    std::memcpy(c->Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, g->data(), quarnet::TGRUFO::Dimensione);
+    return c;
+}
+
+} // namespace
+
+// "Verifica" in the composite column's window: a passing column (1800 kN)
+// and a failing one (4800 kN, beyond NplRd 4504 kN, colonne_composte.py)
+// each come back with the outcome the checker gives, their window shows
+// it, and the record the window showed is left byte for byte as it was.
+TEST(RisultatiComposte, RiverificaDiUnaColonnaCompostaCheSuperaECheNo)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "risultati_composte_riverifica";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    nubrel::TInputMovra m;
+    TNormaRisultati n;
+    struct Caso {
+        float N;
+        TEsitoElemento esito;
+        uint8_t record;
+        int finestra;
+    };
+    for (const Caso& k : {Caso{-180000, TEsitoElemento::Superato, checkdata::EV_OK, 0},
+                          Caso{-480000, TEsitoElemento::Fallito, checkdata::EV_KO, 1}}) {
+        SCOPED_TRACE(k.N);
+        const auto c = ColonnaCompostaRis(k.N);
+        const auto prima = std::make_unique<checkdata::TColonna>(*c);
+        EXPECT_GE(RisultatiColonnaComposta(*c, n).Cerca(-1, "Veriche non effettuate"), 0);
+        const auto r = RiverificaColonna(m, *c, base);
+        ASSERT_NE(r.Record, nullptr);
+        EXPECT_EQ(r.Esito, k.esito) << r.Messaggio;
+        EXPECT_EQ(r.Record->EsitoVerifica, k.record);
+        const auto w = RisultatiColonnaComposta(*r.Record, n);
+        EXPECT_EQ(RigaRisComposte(w, "Slv").Esito, k.finestra);
+        EXPECT_EQ(RigaRisComposte(w, "Slv/S minimo").Esito, k.finestra);
+        EXPECT_EQ(std::memcmp(c->Mat_CA.Dati.data(), prima->Mat_CA.Dati.data(), c->Mat_CA.Dati.Dimensione), 0);
+        EXPECT_EQ(c->EsitoVerifica, checkdata::EV_None);
+    }
 }

@@ -1007,6 +1007,45 @@ TEST(RisultatiElementi, RiverificaDiUnaPareteInMuratura)
     EXPECT_EQ(testo(*LeggiPareteRisultati(e->Base, 0)), testo(salvata));
 }
 
+// "Verifica" of the masonry example's walls (all passed by the run) on a
+// masonry of a hundredth of its strengths (fk and fvk0): each wall comes
+// back failed, its record says so and its window marks failed piers; the
+// wall shown is left as it was.
+TEST(RisultatiElementi, RiverificaDiUnaPareteInMuraturaCheNonSupera)
+{
+    std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    const auto pareti = PareteDellEsempioRis("risultati_muratura_riverifica_ko", true, e);
+    ASSERT_TRUE(e->Riuscito);
+    ASSERT_FALSE(pareti.empty());
+    e->Modello.ModificaMateriali([](vantor2::TEditorMaterialiDialog& d) {
+        for (int k = 1; k <= vantor2::NumMaterialiPerTipo; ++k) {
+            auto& g = d.Generico(vantor2::TTipoMateriale::Muratura, k);
+            g.fk /= 100;
+            g.fk2 /= 100;
+        }
+    });
+    int viste = 0;
+    for (const auto& p : pareti) {
+        SCOPED_TRACE(viste + 1);
+        ASSERT_EQ(p->Mater, checkdata::MatMuratura);
+        EXPECT_EQ(p->EsitoVerifica, checkdata::EV_OK);
+        const auto prima = std::make_unique<checkdata::TParete>(*p);
+        const auto r = RiverificaParete(e->Modello, *p, e->Base);
+        ASSERT_NE(r.Record, nullptr);
+        EXPECT_EQ(r.Esito, TEsitoElemento::Fallito) << r.Messaggio;
+        EXPECT_EQ(r.Record->EsitoVerifica, checkdata::EV_KO);
+        bool fallita = false;
+        for (const auto& g : RisultatiPareteMuratura(*r.Record).Righe)
+            fallita = fallita || g.Esito == 1;
+        EXPECT_TRUE(fallita);
+        EXPECT_EQ(std::memcmp(p->VerMurDM08.data(), prima->VerMurDM08.data(),
+                              MurNtc::Pezzo * static_cast<std::size_t>(p->NumPezzi)),
+                  0);
+        ++viste;
+    }
+    EXPECT_GT(viste, 0);
+}
+
 // Under assessment the span and column windows say, under "Dati", what the
 // assessment found of the element: ductile (with its behaviour factor) or
 // brittle, and why it was not taken as ductile; the capacity PGA of each

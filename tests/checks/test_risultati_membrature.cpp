@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <numbers>
 
 #include "checkdata/UDatiBalcone.h"
@@ -471,6 +472,94 @@ TEST(RisultatiMembrature, RiverificaDiAcciaioELegno)
         EXPECT_EQ(righe(*LeggiCampataRisultati(base, static_cast<int64_t>(k))), righe(mostrato));
         SalvaCampataRisultati(base, static_cast<int64_t>(k), *r.Record);
         EXPECT_EQ(righe(*LeggiCampataRisultati(base, static_cast<int64_t>(k))), righe(c));
+        ++viste;
+    }
+    EXPECT_EQ(viste, 4);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+}
+
+// "Verifica" of the same steel and timber members made weak (the timber
+// sections a tenth of their size; the steel, whose profiles the check
+// takes from the catalogue by name, of a tenth of the strength, fy 27.5
+// and fu 43 MPa): each comes back failed, its record says so and its
+// window marks the failure; the stored outcomes they had (passed) came
+// back as they were (above). Sections and steel are put back at the end.
+TEST(RisultatiMembrature, RiverificaDiAcciaioELegnoCheNonSupera)
+{
+    auto& e = EsempioMembrature();
+    ASSERT_TRUE(e.Riuscito);
+    const std::string base = CopiaCartellaMb(e.Base, "risultati_membrature_riverifica_ko");
+    const auto n = NormaRisultatiModello(e.Modello);
+    using M = vantor2::TTipoMateriale;
+    std::map<int, vantor2::TSezione> originali;
+    struct TRipristino {
+        esempio_test::TEsempioCalcolato& e;
+        std::map<int, vantor2::TSezione>& o;
+        const vantor2::TMaterGenerico acciaio;
+        ~TRipristino()
+        {
+            for (const auto& [t, s] : o)
+                e.Modello.ModificaTipologia(t, s);
+            e.Modello.ModificaMateriali(
+                [this](vantor2::TEditorMaterialiDialog& d) { d.Generico(M::AcciaioCarpenteria, 1) = acciaio; });
+        }
+    } ripristino{e, originali, e.Modello.EditorMateriali.Generico(M::AcciaioCarpenteria, 1)};
+    e.Modello.ModificaMateriali([](vantor2::TEditorMaterialiDialog& d) {
+        auto& a = d.Generico(M::AcciaioCarpenteria, 1);
+        a.fk /= 10;
+        a.fk2 /= 10;
+    });
+    auto riduci = [&](int t) {
+        if (originali.count(t) || t < 1 || t > e.Modello.EditorTipologie.numTipologie())
+            return;
+        const auto s = e.Modello.EditorTipologie.Tipologia(t);
+        originali.emplace(t, s);
+        auto r = s;
+        for (int k = 1; k <= 4; ++k)
+            r.D[k] = s.D[k] / 10;
+        e.Modello.ModificaTipologia(t, r);
+    };
+    const auto colonne = RecordMb<checkdata::TColonna>(base);
+    const auto campate = RecordMb<checkdata::TCampata>(base);
+    int superatiPrima = 0;
+    for (const auto& c : colonne)
+        if (c->Mater == checkdata::MatAcciaio || c->Mater == checkdata::MatLegno) {
+            superatiPrima += c->EsitoVerifica == checkdata::EV_OK ? 1 : 0;
+            if (c->Mater == checkdata::MatLegno)
+                riduci(c->Tipologia);
+        }
+    for (const auto& c : campate)
+        if (c->Mater == checkdata::MatAcciaio || c->Mater == checkdata::MatLegno) {
+            superatiPrima += c->EsitoVerifica == checkdata::EV_OK ? 1 : 0;
+            if (c->Mater == checkdata::MatLegno)
+                riduci(c->Tipologia);
+        }
+    EXPECT_EQ(superatiPrima, 4);
+    int viste = 0;
+    for (std::size_t k = 0; k < colonne.size(); ++k) {
+        const auto& c = *colonne[k];
+        if (c.Mater != checkdata::MatAcciaio && c.Mater != checkdata::MatLegno)
+            continue;
+        SCOPED_TRACE("pilastro " + std::to_string(k + 1));
+        const auto r = RiverificaColonna(e.Modello, c, base);
+        ASSERT_NE(r.Record, nullptr);
+        EXPECT_EQ(r.Esito, TEsitoElemento::Fallito) << r.Messaggio;
+        EXPECT_EQ(r.Record->EsitoVerifica, checkdata::EV_KO);
+        EXPECT_TRUE(FallitaMb(c.Mater == checkdata::MatAcciaio ? RisultatiColonnaAcciaio(*r.Record, n)
+                                                                : RisultatiColonnaLegno(*r.Record, n)));
+        ++viste;
+    }
+    for (std::size_t k = 0; k < campate.size(); ++k) {
+        const auto& c = *campate[k];
+        if (c.Mater != checkdata::MatAcciaio && c.Mater != checkdata::MatLegno)
+            continue;
+        SCOPED_TRACE("campata " + std::to_string(k + 1));
+        const auto r = RiverificaCampata(e.Modello, c, base);
+        ASSERT_NE(r.Record, nullptr);
+        EXPECT_EQ(r.Esito, TEsitoElemento::Fallito) << r.Messaggio;
+        EXPECT_EQ(r.Record->EsitoVerifica, checkdata::EV_KO);
+        EXPECT_TRUE(FallitaMb(c.Mater == checkdata::MatAcciaio ? RisultatiCampataAcciaio(*r.Record, n)
+                                                                : RisultatiCampataLegno(*r.Record, n)));
         ++viste;
     }
     EXPECT_EQ(viste, 4);

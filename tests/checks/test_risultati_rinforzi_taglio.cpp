@@ -207,6 +207,98 @@ TEST(RisultatiRinforziTaglio, CampataCamTrattoDiRiferimento)
     EXPECT_EQ(ValoreRRT(s, "Slv/Taglio CAM/Blocco 2/Num. fasce"), "4");
 }
 
+// FRP strips at the start and steel straps at the end of one span, both
+// checked: each strengthening shows its own outcome (the straps' failure
+// is not hidden behind the FRP's pass), and only the middle block, which
+// neither covers, stays under "Taglio non cons.".
+TEST(RisultatiRinforziTaglio, CampataFrpECamEntrambiMostrati)
+{
+    using T = checkdata::TCampataTaglioSLU;
+    checkdata::TCampata c;
+    c.Mater = checkdata::MatCA;
+    c.EsitoVerifica = checkdata::EV_KO;
+    auto tg = c.Mat_CA.Taglio(0);
+    tg.SetBool(T::Eseguita, true);
+    StaffeRRT(false).Scrivi(tg.data() + T::Staffe);
+    IntRRT(tg.data(), T::Frp_Id, 1);
+    EstremoFrpRRT(tg.data() + T::Frp_Ei, 1.4f, 0);
+    IntRRT(tg.data(), T::Cam_Id, 2);
+    uint8_t* p = tg.data() + T::Cam_Ef;
+    p[C::Eseguita] = 1;
+    IntRRT(p, C::EstremoRif, 1);
+    FlRRT(p, C::CS_Y, 0.8f);
+    TRinforziRisultati tipi;
+    tipi.Tipi[1] = TipoFrpRRT(false, true);
+    const auto r = RisultatiCampataCA(c, true, vantor::TNormativa::DM2018, true, tipi);
+    EXPECT_EQ(ValoreRRT(r, "Slv/Taglio FRP/Blocco 1/Sxy"), "1.40");
+    EXPECT_EQ(ValoreRRT(r, "Slv/Taglio FRP/Esito"), "1.40");
+    EXPECT_EQ(r.Righe[std::size_t(r.Percorso("Slv/Taglio FRP"))].Esito, 0);
+    EXPECT_EQ(ValoreRRT(r, "Slv/Taglio CAM/Blocco 3/Sxy"), "0.80");
+    EXPECT_EQ(ValoreRRT(r, "Slv/Taglio CAM/Esito"), "0.80");
+    EXPECT_EQ(r.Righe[std::size_t(r.Percorso("Slv/Taglio CAM"))].Esito, 1);
+    EXPECT_LT(r.Percorso("Slv/Taglio FRP/Blocco 3"), 0);
+    EXPECT_LT(r.Percorso("Slv/Taglio CAM/Blocco 1"), 0);
+    EXPECT_EQ(ValoreRRT(r, "Slv/Taglio non cons./Blocco 2/Sxy"), "0.90");
+    EXPECT_LT(r.Percorso("Slv/Taglio non cons./Blocco 1"), 0);
+    EXPECT_LT(r.Percorso("Slv/Taglio non cons./Blocco 3"), 0);
+    EXPECT_LT(r.Percorso("Slv/Taglio"), 0);
+    // The FRP group comes first, the straps after it.
+    EXPECT_LT(r.Percorso("Slv/Taglio FRP"), r.Percorso("Slv/Taglio CAM"));
+}
+
+// Zoned straps (every block takes the whole-member straps): each block
+// shows the share of the span its zone covers. Start zone 20 %, end zone
+// 25 %: block 1 20.00, block 3 25.00, the middle block 100 - 20 - 25 =
+// 55.00; without an end zone the last block lies in the middle zone
+// (100 - 20 = 80.00). Unzoned straps show no share.
+TEST(RisultatiRinforziTaglio, CampataCamQuotaDiZona)
+{
+    using T = checkdata::TCampataTaglioSLU;
+    checkdata::TCampata c;
+    c.Mater = checkdata::MatCA;
+    c.EsitoVerifica = checkdata::EV_OK;
+    auto tg = c.Mat_CA.Taglio(0);
+    tg.SetBool(T::Eseguita, true);
+    StaffeRRT(false).Scrivi(tg.data() + T::Staffe);
+    IntRRT(tg.data(), T::Cam_Id, 2);
+    for (const auto& [off, rif] :
+         {std::pair<std::size_t, int32_t>{T::Cam_Ei, 0}, {T::Cam_EMez, 255}, {T::Cam_Ef, 1}}) {
+        uint8_t* p = tg.data() + off;
+        p[C::Eseguita] = 1;
+        IntRRT(p, C::EstremoRif, rif);
+        FlRRT(p, C::CS_Y, 1.9f);
+    }
+    checkdata::TRinforzoAsta a;
+    a.B[1454] = 2;
+    a.B[6] = 5;
+    a.B[12] = 1;
+    ZonaRRT(a, 17, 5, 4, 2, 1);
+    FlRRT(a.B.data(), 18, 20);
+    ZonaRRT(a, 365, 4, 4, 2, 1);
+    FlRRT(a.B.data(), 366, 25);
+    ZonaRRT(a, 713, 12, 4, 1, 1.5f);
+    TRinforziRisultati tipi;
+    tipi.Tipi[2] = a;
+    const auto r = RisultatiCampataCA(c, true, vantor::TNormativa::DM2018, true, tipi);
+    EXPECT_EQ(ValoreRRT(r, "Slv/Taglio CAM/Blocco 1/Estensione zona [%]"), "20.00");
+    EXPECT_EQ(ValoreRRT(r, "Slv/Taglio CAM/Blocco 2/Estensione zona [%]"), "55.00");
+    EXPECT_EQ(ValoreRRT(r, "Slv/Taglio CAM/Blocco 3/Estensione zona [%]"), "25.00");
+    // Every block lays the whole-member straps.
+    for (const char* b : {"Blocco 1", "Blocco 2", "Blocco 3"}) {
+        SCOPED_TRACE(b);
+        EXPECT_EQ(ValoreRRT(r, std::string("Slv/Taglio CAM/") + b + "/Num. fasce"), "12");
+        EXPECT_EQ(ValoreRRT(r, std::string("Slv/Taglio CAM/") + b + "/Spessore strato [mm]"), "1.50");
+    }
+    a.B[365] = 0;
+    tipi.Tipi[2] = a;
+    const auto s = RisultatiCampataCA(c, true, vantor::TNormativa::DM2018, true, tipi);
+    EXPECT_EQ(ValoreRRT(s, "Slv/Taglio CAM/Blocco 3/Estensione zona [%]"), "80.00");
+    a.B[12] = 0;
+    tipi.Tipi[2] = a;
+    const auto u = RisultatiCampataCA(c, true, vantor::TNormativa::DM2018, true, tipi);
+    EXPECT_LT(u.Percorso("Slv/Taglio CAM/Blocco 1/Estensione zona [%]"), 0);
+}
+
 // A steel jacket over the whole column: head and foot the same battens,
 // no fibre stress rows; the middle block under "Taglio non cons.".
 TEST(RisultatiRinforziTaglio, ColonnaCamiciaIntera)
@@ -243,6 +335,41 @@ TEST(RisultatiRinforziTaglio, ColonnaCamiciaIntera)
         EXPECT_EQ(ValoreRRT(r, g + "/Num. fasce"), "12");
     }
     EXPECT_EQ(ValoreRRT(r, "Slv/Taglio Cons./Esito"), "1.50");
+    EXPECT_EQ(ValoreRRT(r, "Slv/Taglio non cons./Blocco 2/Sxy"), "0.90");
+    EXPECT_LT(r.Percorso("Slv/Taglio non cons./Blocco 1"), 0);
+    EXPECT_LT(r.Percorso("Slv/Taglio non cons./Blocco 3"), 0);
+}
+
+// A column wrapped at its head and strapped at its foot, both checked:
+// "Taglio Cons." shows the head (passed), "Taglio CAM" the foot (failed),
+// and only the middle block stays under "Taglio non cons.".
+TEST(RisultatiRinforziTaglio, ColonnaFrpECamEntrambiMostrati)
+{
+    using T = checkdata::TColonnaTaglioSLU;
+    checkdata::TColonna k;
+    k.Mater = checkdata::MatCA;
+    k.EsitoVerifica = checkdata::EV_KO;
+    auto tk = k.Mat_CA.Taglio(0);
+    tk.SetBool(T::Eseguita, true);
+    StaffeRRT(true).Scrivi(tk.data() + T::Staffe);
+    IntRRT(tk.data(), T::Frp_Id, 1);
+    uint8_t* testa = tk.data() + T::Frp_Testa;
+    testa[F::Eseguita] = 1;
+    FlRRT(testa, F::VrdfY, 9000.0f), FlRRT(testa, F::csY, 1.5f), FlRRT(testa, F::csZ, 1.6f);
+    IntRRT(tk.data(), T::Cam_Id, 2);
+    uint8_t* piede = tk.data() + T::Cam_Piede;
+    piede[C::Eseguita] = 1;
+    FlRRT(piede, C::CS_Y, 0.7f), FlRRT(piede, C::CS_Z, 1.2f);
+    piede[C::codeY] = 1;
+    const auto r = RisultatiColonnaCA(k, true, vantor::TNormativa::DM2018, true);
+    EXPECT_EQ(ValoreRRT(r, "Slv/Taglio Cons./Testa/Sxy"), "1.50");
+    EXPECT_EQ(ValoreRRT(r, "Slv/Taglio Cons./Esito"), "1.50");
+    EXPECT_EQ(r.Righe[std::size_t(r.Percorso("Slv/Taglio Cons."))].Esito, 0);
+    EXPECT_EQ(ValoreRRT(r, "Slv/Taglio CAM/Piede/Sxy"), "0.70");
+    EXPECT_EQ(ValoreRRT(r, "Slv/Taglio CAM/Esito"), "0.70");
+    EXPECT_EQ(r.Righe[std::size_t(r.Percorso("Slv/Taglio CAM"))].Esito, 1);
+    EXPECT_LT(r.Percorso("Slv/Taglio Cons./Piede"), 0);
+    EXPECT_LT(r.Percorso("Slv/Taglio CAM/Testa"), 0);
     EXPECT_EQ(ValoreRRT(r, "Slv/Taglio non cons./Blocco 2/Sxy"), "0.90");
     EXPECT_LT(r.Percorso("Slv/Taglio non cons./Blocco 1"), 0);
     EXPECT_LT(r.Percorso("Slv/Taglio non cons./Blocco 3"), 0);

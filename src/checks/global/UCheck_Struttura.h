@@ -26,6 +26,7 @@ struct TMur;
 namespace corlin {
 class TDatiCalcoloSEF;
 class TPreparaDatiInviluppo;
+struct TSefInput;
 }
 namespace vantor {
 class Progresso;
@@ -189,9 +190,17 @@ TDatiLivelliStruttura RaccogliDatiLivelli(const nubrel::TInputMovra& m, corlin::
 // Storey heights: 0 for level 0, the difference of the mean heights of
 // levels i and i - 1 for level i.
 std::vector<double> CalcolaAltezzeInterpiano(const TDatiLivelliStruttura& d);
-// The imperfection sums of every storey (HEd of the seismic conditions and
-// QEd = G1 + G2 + psi2 Q through a cut just under the storey's top) and
-// their ratios; true when negligible (NTC 2018 §4.2.3.5).
+// The storey of a solver node (its level; a node bound to a rigid body
+// takes its master's), -1 when it lies on none.
+int PianoNodoImperfezioni(const corlin::TSefInput& in, int nodo);
+// Whether a solver member stays out of the imperfection sums: it must join
+// two storey levels, and a member other than a column must rise by more
+// than 10 cm (a brace, not a floor's beam).
+bool EscludiAstaImperfezioni(const corlin::TSefInput& in, int asta);
+// The imperfection sums of every storey, member by member at the end of
+// each member that stands higher (HEd of the seismic conditions in global
+// axes, QEd = G1 + G2 + psi2 Q of the axial forces), and their ratios;
+// true when negligible (NTC 2018 §4.2.3.5, EN 1993-1-1 §5.3.2(4)).
 bool CalcolaEffettiImperfezioni(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc,
                                 const TDatiLivelliStruttura& d, TdatiEffImperf& im);
 // The terms of theta of every storey (NTC 2018 §7.3.1): P through a cut

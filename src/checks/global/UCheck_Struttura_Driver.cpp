@@ -21,6 +21,7 @@
 #include "platform/corlin/Pga_duttili.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/corlin/Sef_vincoliinterni.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
@@ -591,21 +592,96 @@ std::vector<double> CalcolaAltezzeInterpiano(const TDatiLivelliStruttura& d)
     return h;
 }
 
+int PianoNodoImperfezioni(const corlin::TSefInput& in, int nodo)
+{
+    if (nodo < 1 || nodo > in.NumNodi)
+        return -1;
+    const auto& n = in.Nodi.at(static_cast<std::size_t>(nodo));
+    // A node bound to a rigid body belongs to the storey of its master.
+    if (n.Master > 0 && n.Master <= in.NumMaster) {
+        const auto& ms = in.Master.at(static_cast<std::size_t>(n.Master));
+        if (ms.Tipo == 2)
+            return ms.PianoReale;
+    }
+    return n.PianoReale;
+}
+
+bool EscludiAstaImperfezioni(const corlin::TSefInput& in, int asta)
+{
+    if (asta < 1 || asta > in.NumAste)
+        return true;
+    const auto& a = in.Aste.at(static_cast<std::size_t>(asta));
+    if (a.NodoI < 1 || a.NodoI > in.NumNodi || a.NodoJ < 1 || a.NodoJ > in.NumNodi)
+        return true;
+    const int si = PianoNodoImperfezioni(in, a.NodoI), sj = PianoNodoImperfezioni(in, a.NodoJ);
+    // Only what joins two storeys carries the storey's forces across its
+    // floor: an end off the storey levels (an inner node) or both ends on
+    // one level do not.
+    if (si < 0 || sj < 0 || si == sj)
+        return true;
+    if (a.Pilastro)
+        return false;
+    // A beam rising by no more than 10 cm is a floor's beam on a slope,
+    // not a brace.
+    const double dz = in.Nodi.at(static_cast<std::size_t>(a.NodoJ)).Z - in.Nodi.at(static_cast<std::size_t>(a.NodoI)).Z;
+    return confrS(std::fabs(dz), 10, 2) <= 0;
+}
+
 bool CalcolaEffettiImperfezioni(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc,
                                 const TDatiLivelliStruttura& d, TdatiEffImperf& im)
 {
     const std::size_t N = d.Quota.size();
     const auto& dg = m.DatiGenModello;
+    const int pG1 = dg.getPosAzione(1), pG2 = dg.getPosAzione(14), pQ = dg.getPosAzione(2);
     const int pEx = dg.getPosAzione(4), pEy = dg.getPosAzione(5);
-    const auto psi2 = Psi2Livelli(m, calc.GetPSefInput(), N);
+    const corlin::TSefInput* in = calc.GetPSefInput();
+    const auto psi2 = Psi2Livelli(m, in, N);
     for (auto* v : {&im.Hedx, &im.Hedy, &im.Qedx, &im.Qedy})
         v->assign(N, 0);
-    // Forces at the top of each storey's vertical elements.
-    for (std::size_t i = 1; i < N; ++i) {
-        const double z = d.Quota[i] - 5;
-        im.Hedx[i] = std::fabs(CsTaglio(calc, z, pEx)[1]);
-        im.Hedy[i] = std::fabs(CsTaglio(calc, z, pEy)[2]);
-        im.Qedx[i] = im.Qedy[i] = CaricoVerticaleTaglio(m, calc, z, psi2[i]);
+    // A spectral seismic condition gives every component of a member as a
+    // magnitude over its modes: a member's share then enters by its size,
+    // since the signs of its own axes would cancel shares that act alike.
+    const bool spettrale = in && in->TipoAnalisiH == 2;
+    // Member by member, at the end that stands higher: the vertical load it
+    // brings down and the horizontal force it passes to the storey below.
+    for (int k = 1; in && k <= in->NumAste; ++k) {
+        if (EscludiAstaImperfezioni(*in, k))
+            continue;
+        const auto& a = in->Aste.at(static_cast<std::size_t>(k));
+        const int s = std::max(PianoNodoImperfezioni(*in, a.NodoI), PianoNodoImperfezioni(*in, a.NodoJ));
+        if (s < 1 || static_cast<std::size_t>(s) >= N)
+            continue;
+        const auto us = static_cast<std::size_t>(s);
+        const bool jAlto =
+            in->Nodi.at(static_cast<std::size_t>(a.NodoJ)).Z > in->Nodi.at(static_cast<std::size_t>(a.NodoI)).Z;
+        const std::size_t p = jAlto ? static_cast<std::size_t>(std::clamp<int>(a.Suddivisioni, 1, 19)) : 0;
+        const auto punto = [&](int cond) -> corlin::TSollAsta {
+            if (cond <= 0)
+                return {};
+            return calc.GetDiagAsta(k, cond, 0, 0, nullptr, 1.0)[p];
+        };
+        const double Ng = punto(pG1)[3] + punto(pG2)[3] + psi2[us] * punto(pQ)[3];
+        im.Qedx[us] += Ng;
+        im.Qedy[us] += Ng;
+        const corlin::TSefMatRot R = corlin::MatriceRotazioneSEF(*in, k);
+        // The force on the part below the station, the same way whichever
+        // end the member starts from.
+        const double verso = jAlto ? 1.0 : -1.0;
+        const auto globale = [&](int cond, std::size_t asse) {
+            if (cond <= 0)
+                return 0.0;
+            const auto v = punto(cond);
+            const corlin::TSefVet6 loc{v[3], v[8], v[6], 0, 0, 0};
+            if (spettrale) {
+                double g = 0;
+                for (std::size_t j = 0; j < 3; ++j)
+                    g += std::fabs(R[j][asse]) * std::fabs(loc[j]);
+                return g;
+            }
+            return verso * corlin::TrasformaVettoreLocaleGlobale(R, loc)[asse];
+        };
+        im.Hedx[us] += globale(pEx, 0);
+        im.Hedy[us] += globale(pEy, 1);
     }
     im.Esito = EsitoEffettiImperfezioni(im);
     return im.Esito;

@@ -337,6 +337,8 @@ int RisElemEstremoRinforzato(TRisultatiElemento& r, int padre, const std::string
         r.Aggiungi(g, "Larghezza fascia [cm]", strati ? RisElemFmt("%5.2f", strati->Larghezza) : std::string("-"));
         r.Aggiungi(g, "Num. fasce", strati ? RisElemIntero(strati->NumFasce) : std::string("-"));
     }
+    if (strati && strati->QuotaZona >= 0)
+        r.Aggiungi(g, "Estensione zona [%]", RisElemFmt("%5.2f", strati->QuotaZona));
     auto riga = [&](const char* t, bool c, float cs, uint8_t code) {
         if (!c) {
             r.Aggiungi(g, t, "-");

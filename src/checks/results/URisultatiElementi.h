@@ -106,6 +106,9 @@ struct TStratiRinforzoTaglio {
     bool Fasce = false;
     double Larghezza = 0;
     int NumFasce = 0;
+    // Zoned straps of a span: the share of the span (percent) of the zone
+    // the block lies in; below 0 when the straps are not zoned.
+    double QuotaZona = -1;
 };
 std::optional<TStratiRinforzoTaglio> StratiRinforzoTaglio(const checkdata::TRinforzoAsta& r, bool colonna, bool cam,
                                                           bool camicia, int estremo, int32_t rif);

@@ -1,6 +1,7 @@
 // What a strengthened member's shear ends lay, read from the strengthening
 // types of the model, for the rows of the span and column windows.
 #include <algorithm>
+#include <cmath>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
@@ -81,6 +82,23 @@ std::optional<TStratiRinforzoTaglio> StratiRinforzoTaglio(const checkdata::TRinf
     s.Fasce = cam || camicia || r.Fasciato() != 0;
     s.Larghezza = r.Singolo(z + 9);
     s.NumFasce = r.Intero(z + 5);
+    if (cam && !colonna && r.B[12] != 0) {
+        // Zoned straps: the start and end zones' extents (percent of the
+        // span, 0 where a zone is not laid); the rest of the span between
+        // them is the middle zone's.
+        const auto estensione = [&](std::size_t zona) {
+            const float e = r.B[zona] != 0 ? r.Singolo(zona + 1) : 0.0f;
+            return std::isfinite(e) && e > 0 ? std::min<double>(e, 100.0) : 0.0;
+        };
+        const double inizio = estensione(17), fine = estensione(365);
+        const double mezzo = std::max(0.0, 100.0 - inizio - fine);
+        if (estremo == 0)
+            s.QuotaZona = inizio > 0 ? inizio : mezzo;
+        else if (estremo == 2)
+            s.QuotaZona = fine > 0 ? fine : mezzo;
+        else
+            s.QuotaZona = rif == 0 && inizio > 0 ? inizio : rif == 1 && fine > 0 ? fine : mezzo;
+    }
     return s;
 }
 

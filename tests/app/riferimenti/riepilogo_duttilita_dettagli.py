@@ -28,3 +28,7 @@ for alpha, omega in [(0.5, 0.12), (0.5, 0.30)]:
 # family SLV cell min 0.799421 (the least over its kinds).
 # Span with a failed confinement block and bending 2.0: failed at SLV, no
 # ductility cell for the beams (the span's block keeps no ratio).
+# SoloConfinamentoContaComeVerificato: the same two columns with no bending
+# or shear run: column 1 (S 0.799421) failed, column 2 (S 1.998552) passed,
+# none "not checked"; spans with only the confinement block: one failed,
+# one passed; a span with nothing run stays not checked; nothing at SLD.

@@ -23,6 +23,8 @@
 // middle section's quasi-permanent moment (the Mx-My slice and the N-M
 // curve with the strip); "pilastro-piede" a column with the deformation
 // capacity of head and foot and the foot's own rows (hand-made figures);
+// "trave-nastri-zone" a span with steel straps laid by zones (hand-made
+// results, the end block failing: each block's zone share in sight);
 // "trave-sld" a span with a damage-limit chord rotation written as the
 // assessment writes it (hand-made figures, one end failing); "dominio" opens the interaction domain of the column's foot
 // section in slices (the combination's first) with the section drawn; "nm" the axial
@@ -410,6 +412,48 @@ int main(int argc, char** argv)
         v.Voci[1][0] = {9, 5, -1300, 6.1e5, 0.0071, 0.00598, 0.00598 / 0.0071, 250, 25, 5.6e-5, 0, 0.00598, 0};
         v.Verificata = false;
         calcrun::ScriviRotazioniSLDCampataPGA(*c, false, v);
+        checks::SalvaCampataRisultati(base, elemento - 1, *c);
+    }
+    if (tipo == "trave-nastri-zone") {
+        // Steel straps laid by zones (start 20 %, end 25 % of the span,
+        // the whole-member straps in every block) as the strengthening
+        // check writes their results (hand-made figures: the framed
+        // example is a new building), the end block failing.
+        nubrel::TRecordFrp rec;
+        rec.Byte.Set<uint8_t>(1454, 2);
+        rec.Byte.Set<uint8_t>(6, 5);
+        rec.Byte.Set<uint8_t>(12, 1);
+        const auto zona = [&](std::size_t z, float estensione, int32_t n, float larghezza, uint8_t strati,
+                              float spessore) {
+            rec.Byte.Set<uint8_t>(z, 1);
+            rec.Byte.Set<float>(z + 1, estensione);
+            rec.Byte.Set<int32_t>(z + 5, n);
+            rec.Byte.Set<float>(z + 9, larghezza);
+            rec.Byte.Set<uint8_t>(z + 13, strati);
+            rec.Byte.Set<float>(z + 14, spessore);
+        };
+        zona(17, 20, 5, 4, 2, 1);
+        zona(365, 25, 4, 4, 2, 1);
+        zona(713, 100, 12, 4, 1, 1.5f);
+        m.GestioneFrp.Dati().push_back(rec);
+        const int32_t id = m.GestioneFrp.Conta();
+        auto c = checks::LeggiCampataRisultati(base, elemento - 1);
+        using T = checkdata::TCampataTaglioSLU;
+        using C = checkdata::TAstaTaglio_Cam;
+        auto tg = c->Mat_CA.Taglio(0);
+        tg.Set<int32_t>(T::Cam_Id, id);
+        const float cs[3] = {1.85f, 2.40f, 0.92f};
+        const int32_t rif[3] = {0, 255, 1};
+        const std::size_t off[3] = {T::Cam_Ei, T::Cam_EMez, T::Cam_Ef};
+        for (std::size_t k = 0; k < 3; ++k) {
+            tg.Set<uint8_t>(off[k] + C::Eseguita, 1);
+            tg.Set<int32_t>(off[k] + checkdata::TAstaTaglio_Frp::EstremoRif, rif[k]);
+            tg.Set<float>(off[k] + C::VrdSw_Y, 9800.0f * cs[k]);
+            tg.Set<float>(off[k] + C::VrY, 21000.0f * cs[k]);
+            tg.Set<float>(off[k] + C::cotQ_Y, 2.5f);
+            tg.Set<float>(off[k] + C::CS_Y, cs[k]);
+            tg.Set<uint8_t>(off[k] + C::codeY, cs[k] < 1 ? 1 : 0);
+        }
         checks::SalvaCampataRisultati(base, elemento - 1, *c);
     }
     if (tipo == "pilastro-piede") {
