@@ -1794,10 +1794,10 @@ const std::vector<TRigaPGA>& RighePGA()
         // Timber and steel members of an existing building: their checks
         // keep one block per limit state, read by the set's number.
         {114, 106, "Verifica Pilastri in Legno...",
-         [](int s, const nubrel::TInputMovra& m) { StampaVerificheAsteLegno(s, m, true); }},
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheAsteLegno(s, m, StampaTabulati); }},
         {135, 106, "Aste in acciaio...", [](int, const nubrel::TInputMovra& m) { StampaTitoloAsteAcciaio(m); }},
         {1100, 135, "Verifica aste in acciaio...",
-         [](int s, const nubrel::TInputMovra& m) { StampaVerificheGenerichePilastriAcciaio(s, m, true); }},
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheGenerichePilastriAcciaio(s, m, StampaTabulati); }},
         {136, 106, "Verifica Travi Fondazione C.A....", IntroFondazioniPGA},
         {137, 136, "Travi Fondazione C.A. - Verifica a Flessione Composta....",
          [](int s, const nubrel::TInputMovra& m) { StampaVerificheFlessioneTraviPGA(s, 1, m); }},
@@ -1830,14 +1830,14 @@ const std::vector<TRigaPGA>& RighePGA()
         {278, 0, "Verifica Pareti....", StampaTitoloVerificheParetiPGA},
         {279, 278, "Verifica Pareti C.A....", StampaVerificaParetiPGA},
         {199, 278, "Verifica Pareti in Muratura....",
-         [](int s, const nubrel::TInputMovra& m) { StampaVerificaParetiMuratura(static_cast<uint8_t>(s), m, true); }},
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificaParetiMuratura(static_cast<uint8_t>(s), m, StampaTabulati); }},
         {145, 0, "Verifica Piastre....", [](int, const nubrel::TInputMovra&) { StampaTitoloVerificaPiastre(); }},
         {164, 145, "Verifica Piastre - Dati Generali",
-         [](int, const nubrel::TInputMovra& m) { StampaDatiGeneraliPiastre(4, m, true); }},
+         [](int, const nubrel::TInputMovra& m) { StampaDatiGeneraliPiastre(4, m, StampaTabulati); }},
         {165, 145, "Verifica Piastre - Flessione",
-         [](int s, const nubrel::TInputMovra& m) { StampaVerificheFlessionePiastre(4, static_cast<uint8_t>(s), m, true); }},
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheFlessionePiastre(4, static_cast<uint8_t>(s), m, StampaTabulati); }},
         {166, 145, "Verifica Piastre - Taglio",
-         [](int s, const nubrel::TInputMovra& m) { StampaVerificheTaglioPiastre(4, static_cast<uint8_t>(s), m, true); }},
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheTaglioPiastre(4, static_cast<uint8_t>(s), m, StampaTabulati); }},
     };
     return r;
 }
@@ -1933,7 +1933,7 @@ void ScriviRisultatiBloccoPGA(int s, const nubrel::TInputMovra& m)
             continue;
         if (MostraStatoRelazione)
             MostraStatoRelazione(StatoRisultatoPGA(idSLV, s));
-        ScrittoreRisultatoPGA(idSLV)(s, m, true);
+        ScrittoreRisultatoPGA(idSLV)(s, m, StampaTabulati);
         StampaImmaginiParagrafo(id);
     }
 }

@@ -591,7 +591,7 @@ float MinimoRiepilogoVer(TFamigliaRiepilogo f, TStatoLimiteRiepilogo s, TVerific
     return StatiLimiteRel.CoeffMinVerifica(f, s, v);
 }
 
-void StampaVerificheFlessionePilastri(const nubrel::TInputMovra& m) { StampaVerificheFlessionePilastri(m, true); }
+void StampaVerificheFlessionePilastri(const nubrel::TInputMovra& m) { StampaVerificheFlessionePilastri(m, StampaTabulati); }
 
 void StampaVerificheFlessionePilastri(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
@@ -612,7 +612,7 @@ void StampaVerificheFlessionePilastri(const nubrel::TInputMovra& m, bool StampaT
     RigaVuota(2);
 }
 
-void StampaVerificheTaglioPilastri(const nubrel::TInputMovra& m) { StampaVerificheTaglioPilastri(m, true); }
+void StampaVerificheTaglioPilastri(const nubrel::TInputMovra& m) { StampaVerificheTaglioPilastri(m, StampaTabulati); }
 
 void StampaVerificheTaglioPilastri(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
@@ -632,7 +632,7 @@ void StampaVerificheTaglioPilastri(const nubrel::TInputMovra& m, bool StampaTabu
     RigaVuota(2);
 }
 
-void StampaVerificheTaglioCiclicoPilastri(const nubrel::TInputMovra& m) { StampaVerificheTaglioCiclicoPilastri(m, true); }
+void StampaVerificheTaglioCiclicoPilastri(const nubrel::TInputMovra& m) { StampaVerificheTaglioCiclicoPilastri(m, StampaTabulati); }
 
 void StampaVerificheTaglioCiclicoPilastri(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
@@ -725,7 +725,14 @@ bool SpanFlessioneElencataVer(const checkdata::TCampata& c, bool fondazione, boo
 void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 5 : 6, " Verifiche " + SiglaUltimoVer(m) + " - Flessione Composta");
-    ++NumeroTabella;
+    const int n = ++NumeroTabella;
+    // The main report of a document list: the least factor of the summary
+    // and the listing's table.
+    if (!StampaTabulati) {
+        RimandoTabellaVer(n, {{"", MinimoRiepilogoVer(FR_TraveCAelev, SR_SLV, VR_FlessComp)}});
+        RigaVuota(2);
+        return;
+    }
     if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 122, 2))
         return;
     StampaTabellaFlessioneTraviCA(false, m);
@@ -734,7 +741,14 @@ void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m)
 void StampaVerificheFlessioneTraviFondazione(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 4 : 5, " Verifiche " + SiglaUltimoVer(m) + " - Flessione Composta");
-    ++NumeroTabella;
+    const int n = ++NumeroTabella;
+    // The main report of a document list: the least factor of the summary
+    // and the listing's table.
+    if (!StampaTabulati) {
+        RimandoTabellaVer(n, {{"", MinimoRiepilogoVer(FR_TraveCAfond, SR_SLV, VR_FlessComp)}});
+        RigaVuota(2);
+        return;
+    }
     if (!RecordUtilizzabiliVer(m, ".Campate", "a flessione delle travi di fondazione", 137, 2, true))
         return;
     StampaTabellaFlessioneTraviCA(true, m);
@@ -972,7 +986,7 @@ std::vector<TColonnaRel> ColonneTaglioTraviVer(bool sld)
 
 } // namespace
 
-void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviElevazione(m, true); }
+void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviElevazione(m, StampaTabulati); }
 
 void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
@@ -1137,7 +1151,7 @@ void StampaTabellaTaglioCiclicoSLDTraviCA(bool fondazione, const nubrel::TInputM
     TabellaTaglioTraviVer(fondazione, true, m, true);
 }
 
-void StampaVerificheSLDTaglioTraviElevazione(const nubrel::TInputMovra& m) { StampaVerificheSLDTaglioTraviElevazione(m, true); }
+void StampaVerificheSLDTaglioTraviElevazione(const nubrel::TInputMovra& m) { StampaVerificheSLDTaglioTraviElevazione(m, StampaTabulati); }
 
 void StampaVerificheSLDTaglioTraviElevazione(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
@@ -1155,7 +1169,7 @@ void StampaVerificheSLDTaglioTraviElevazione(const nubrel::TInputMovra& m, bool 
 
 void StampaVerificheTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m)
 {
-    StampaVerificheTaglioCiclicoTraviElevazione(m, true);
+    StampaVerificheTaglioCiclicoTraviElevazione(m, StampaTabulati);
 }
 
 void StampaVerificheTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m, bool StampaTabulati)

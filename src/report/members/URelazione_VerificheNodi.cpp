@@ -151,6 +151,12 @@ void StampaGerarchiaResistenzePilastri(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(3, " Verifiche SLV - Gerarchia delle resistenze");
     const int n = ++NumeroTabella;
+    // The main report of a document list: the table is the listing's.
+    if (!StampaTabulati) {
+        vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
+        RigaVuota(2);
+        return;
+    }
     if (!NodiUtilizzabiliNod(m, 1030,
                              "Gerarchia delle resistenze ai nodi non verificata: nessun nodo ne riporta i risultati.",
                              [](const checkdata::TNodoStru& r) { return GerarchiaEseguitaNod(r.GerRes); }))
@@ -205,6 +211,12 @@ void StampaVerificheNodiPilastri(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(3, " Verifiche SLV - Verifica Nodo.");
     const int n = ++NumeroTabella;
+    // The main report of a document list: the table is the listing's.
+    if (!StampaTabulati) {
+        vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
+        RigaVuota(2);
+        return;
+    }
     if (!NodiUtilizzabiliNod(m, 1001, "Verifica dei nodi non eseguita: nessun nodo ne riporta i risultati.",
                              [](const checkdata::TNodoStru& r) { return bool(r.Confinamento_Slu.Eseguita); }))
         return;
@@ -315,6 +327,12 @@ void StampaControlloArmaturaNodiPilastri(const nubrel::TInputMovra& m)
     StampaTitoloParagrafoNumerato(3, " Verifiche SLV - Controllo Armatura Nodo.");
     vantor::StampaBold = false;
     const int n = ++NumeroTabella;
+    // The main report of a document list: the table is the listing's.
+    if (!StampaTabulati) {
+        vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
+        RigaVuota(2);
+        return;
+    }
     if (!NodiUtilizzabiliNod(m, 1001, "Controllo dell’armatura dei nodi non eseguito: nessun nodo ne riporta i risultati.",
                              [](const checkdata::TNodoStru& r) { return bool(r.Confinamento_Slu.Eseguita); }))
         return;
@@ -344,7 +362,13 @@ void StampaConfinamentoNodiTraviPilastri(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(3, " Verifiche SLU - Confinamento Travi-Pilastro");
     vantor::StampaBold = false;
-    ++NumeroTabella;
+    const int n = ++NumeroTabella;
+    // The main report of a document list: the table is the listing's.
+    if (!StampaTabulati) {
+        vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
+        RigaVuota(2);
+        return;
+    }
     // A confined joint needs no check of its own: it is listed as well.
     // A node the run left unchecked (no column below) is not a joint.
     auto elencato = [](const checkdata::TNodoStru& r) {

@@ -2014,8 +2014,11 @@ void StampaParagrafoTensioniTerreno(int insieme, const TInputMovra& m, int parag
         Saltato(id, MotivoFileCalcolo(true));
         return;
     }
+    // The foundation report carries its own tables: the results listing
+    // of a document list holds only those the main report refers to.
+    const bool tabelle = paragrafo == 1998 || StampaTabulati;
     std::string idx;
-    StampaLegendaTensioniTerreno(insieme, m, true, idx, 0);
+    StampaLegendaTensioniTerreno(insieme, m, tabelle, idx, 0);
     const bool valutazione = d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
     const vantor::TNormativa codice = d.Codici.Normativa;
     if (valutazione) {
@@ -2025,12 +2028,12 @@ void StampaParagrafoTensioniTerreno(int insieme, const TInputMovra& m, int parag
             StampaRigaFormattata("Nessun elemento di fondazione su suolo elastico nel modello di calcolo.", false, 3);
             RigaVuota();
         } else {
-            StampaTensioniTerreno(insieme, m, true, paragrafo == 1998);
+            StampaTensioniTerreno(insieme, m, tabelle, paragrafo == 1998);
         }
     } else if (codice == vantor::TNormativa::DM2008 || codice == vantor::TNormativa::DM2018) {
-        StampaTensioniTerrenoSismiche(m, true, idx);
+        StampaTensioniTerrenoSismiche(m, tabelle, idx);
     } else {
-        StampaTensioniTerrenoStatiche(m, true, idx);
+        StampaTensioniTerrenoStatiche(m, tabelle, idx);
     }
 }
 
