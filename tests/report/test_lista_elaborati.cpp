@@ -7,6 +7,8 @@
 // in the main report writes no listing and leaves no older one beside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -236,6 +238,57 @@ TEST(ListaElaborati, RelazioneRimandaAiTabulatiConGliStessiNumeri)
     EXPECT_LT(x.relazione.size() * 2, x.unico.size());
     EXPECT_NE(x.relazione.find("Materiali"), std::string::npos);
     EXPECT_EQ(x.tabulati.find("Materiali"), std::string::npos);
+}
+
+// The columns' and beams' bending chapters of the main report print the
+// least safety factor of the summary; the listing's table under the number
+// they give holds it as the least of its "S" column.
+TEST(ListaElaborati, MinimoDelRiepilogoEquivaleAllaTabella)
+{
+    const auto& x = ListaEsempio();
+    ASSERT_FALSE(x.unico.empty());
+    const auto tabTabulati = TabelleEtichettate(x.tabulati);
+    static const std::regex blocco(
+        R"(Verifiche SLV - Flessione Composta\n+Il coefficiente di sicurezza minimo della verifica effettuata presenta )"
+        R"(valore di ([0-9.]+)\n+Vedi tabella (\d+\.I)\n)");
+    int visti = 0;
+    for (auto it = std::sregex_iterator(x.relazione.begin(), x.relazione.end(), blocco); it != std::sregex_iterator();
+         ++it) {
+        const std::string minimo = (*it)[1].str(), n = (*it)[2].str();
+        SCOPED_TRACE("Tabella " + n);
+        const auto t = tabTabulati.find(n);
+        ASSERT_NE(t, tabTabulati.end());
+        // The header row that names the column "S", then every figure of
+        // that column in the rows of as many cells.
+        std::size_t colonna = std::string::npos, celle = 0;
+        double piccolo = 1e30;
+        for (const auto& riga : t->second) {
+            std::vector<std::string> c;
+            std::size_t a = 0;
+            for (std::size_t b; (b = riga.find('|', a)) != std::string::npos; a = b + 1)
+                c.push_back(riga.substr(a, b - a));
+            if (colonna == std::string::npos) {
+                for (std::size_t k = 0; k < c.size(); ++k)
+                    if (c[k] == "S")
+                        colonna = k, celle = c.size();
+                continue;
+            }
+            if (c.size() != celle || c[colonna].empty())
+                continue;
+            char* fine = nullptr;
+            const double v = std::strtod(c[colonna].c_str(), &fine);
+            if (fine != c[colonna].c_str() && *fine == '\0')
+                piccolo = std::min(piccolo, v);
+        }
+        ASSERT_NE(colonna, std::string::npos) << t->second.front();
+        ASSERT_LT(piccolo, 1e30);
+        char testo[32];
+        std::snprintf(testo, sizeof testo, "%.2f", piccolo);
+        EXPECT_EQ(minimo, testo);
+        ++visti;
+    }
+    // The columns' chapter and the beams'.
+    EXPECT_EQ(visti, 2);
 }
 
 TEST(ListaElaborati, TabulatiNonScrittiLascianoLaCoppiaPrecedente)

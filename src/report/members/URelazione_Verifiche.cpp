@@ -599,7 +599,12 @@ void StampaVerificheFlessionePilastri(const nubrel::TInputMovra& m, bool StampaT
     const int n = ++NumeroTabella;
     if (!StampaTabulati) {
         const bool retta = checkdata::PreferenzeVerifiche().Slu.PilasCA.EseguiFlessCompRetta;
-        RimandoTabellaVer(n, {{"", MinimoRiepilogoVer(FR_PilastroCA, SR_SLV, retta ? VR_FlessRett : VR_FlessComp)}});
+        float minimo = MinimoRiepilogoVer(FR_PilastroCA, SR_SLV, retta ? VR_FlessRett : VR_FlessComp);
+        // A summary that keeps the columns' bending under one kind whatever
+        // the method: the least factor is still the chapter's.
+        if (retta && minimo == TStatiLimite::NessunCoefficiente)
+            minimo = MinimoRiepilogoVer(FR_PilastroCA, SR_SLV, VR_FlessComp);
+        RimandoTabellaVer(n, {{"", minimo}});
         RigaVuota(2);
         return;
     }
