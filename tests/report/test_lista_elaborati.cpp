@@ -107,14 +107,15 @@ void ContestoListaEsempio(app::TProgettoVerificato& p)
         report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], true);
 }
 
-const TListaEsempio& ListaEsempio()
+TListaEsempio CalcolaListaEsempio(const std::string& archivio)
 {
-    static const TListaEsempio r = [] {
+    {
         TListaEsempio x;
-        const fs::path dir = fs::path(MOVRA_TEST_TMP) / ("lista-elaborati-" + std::to_string(::getpid()));
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) /
+                             ("lista-elaborati-" + fs::path(archivio).stem().string() + "-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
-        app::RiepilogoEsempio(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio.mvq", dir / "lavoro",
+        app::RiepilogoEsempio(fs::path(MOVRA_SOURCE_DIR) / "examples" / archivio, dir / "lavoro",
                               [&](app::TProgettoVerificato& p) {
             const auto unico = app::ScriviRelazioneProgetto(p, dir / "unico.rtf");
             if (!unico.scritto)
@@ -165,21 +166,33 @@ const TListaEsempio& ListaEsempio()
         // kept for paging.
         if (const char* tieni = std::getenv("MOVRA_LISTA_ELABORATI")) {
             std::error_code ec;
-            fs::create_directories(tieni, ec);
+            const fs::path cartella = fs::path(tieni) / fs::path(archivio).stem();
+            fs::create_directories(cartella, ec);
             for (const char* f : {"unico.rtf", "Casa.Relazione.rtf", "Casa.Tabulati.rtf"})
-                fs::copy_file(dir / f, fs::path(tieni) / f, fs::copy_options::overwrite_existing, ec);
+                fs::copy_file(dir / f, cartella / f, fs::copy_options::overwrite_existing, ec);
         }
         fs::remove_all(dir);
         return x;
-    }();
-    return r;
+    }
 }
+
+// Each example's run once per test program.
+const TListaEsempio& ListaEsempio(const std::string& archivio = "esempio.mvq")
+{
+    static std::map<std::string, TListaEsempio> fatte;
+    auto it = fatte.find(archivio);
+    if (it == fatte.end())
+        it = fatte.emplace(archivio, CalcolaListaEsempio(archivio)).first;
+    return it->second;
+}
+
+class ListaElaboratiEsempi : public ::testing::TestWithParam<const char*> {};
 
 } // namespace
 
-TEST(ListaElaborati, RelazioneRimandaAiTabulatiConGliStessiNumeri)
+TEST_P(ListaElaboratiEsempi, RelazioneRimandaAiTabulatiConGliStessiNumeri)
 {
-    const auto& x = ListaEsempio();
+    const auto& x = ListaEsempio(GetParam());
     ASSERT_FALSE(x.unico.empty()) << "relazione unica dell'esempio non scritta";
     ASSERT_TRUE(x.lista.relazione.scritto);
     ASSERT_TRUE(x.lista.tabulati.scritto);
@@ -199,8 +212,10 @@ TEST(ListaElaborati, RelazioneRimandaAiTabulatiConGliStessiNumeri)
     const auto tabTabulati = TabelleEtichettate(x.tabulati);
     const auto rimandi = Rimandi(x.relazione);
     // The framed example's results and checks: the per-condition tables,
-    // envelopes, combinations, soil pressures, column and beam checks.
-    EXPECT_GE(rimandi.size(), 40u);
+    // envelopes, combinations, soil pressures, column and beam checks; the
+    // existing building's: its results by limit state and the checks of
+    // its SLV, SLC and SLD Res blocks.
+    EXPECT_GE(rimandi.size(), std::string(GetParam()) == "esempio.mvq" ? 40u : 20u);
     EXPECT_TRUE(Rimandi(x.unico).empty());
     EXPECT_TRUE(Rimandi(x.tabulati).empty());
     for (const auto& n : rimandi) {
@@ -243,6 +258,15 @@ TEST(ListaElaborati, RelazioneRimandaAiTabulatiConGliStessiNumeri)
 // The columns' and beams' bending chapters of the main report print the
 // least safety factor of the summary; the listing's table under the number
 // they give holds it as the least of its "S" column.
+INSTANTIATE_TEST_SUITE_P(Esempi, ListaElaboratiEsempi, ::testing::Values("esempio.mvq", "esempio_esistente.mvq"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             std::string s = fs::path(i.param).stem().string();
+                             for (auto& c : s)
+                                 if (c == '_')
+                                     c = 'X';
+                             return s;
+                         });
+
 TEST(ListaElaborati, MinimoDelRiepilogoEquivaleAllaTabella)
 {
     const auto& x = ListaEsempio();

@@ -731,6 +731,8 @@ void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 5 : 6, " Verifiche " + SiglaUltimoVer(m) + " - Flessione Composta");
     const int n = ++NumeroTabella;
+    if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 122, 2))
+        return;
     // The main report of a document list: the least factor of the summary
     // and the listing's table.
     if (!StampaTabulati) {
@@ -738,8 +740,6 @@ void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m)
         RigaVuota(2);
         return;
     }
-    if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 122, 2))
-        return;
     StampaTabellaFlessioneTraviCA(false, m);
 }
 
@@ -747,6 +747,8 @@ void StampaVerificheFlessioneTraviFondazione(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 4 : 5, " Verifiche " + SiglaUltimoVer(m) + " - Flessione Composta");
     const int n = ++NumeroTabella;
+    if (!RecordUtilizzabiliVer(m, ".Campate", "a flessione delle travi di fondazione", 137, 2, true))
+        return;
     // The main report of a document list: the least factor of the summary
     // and the listing's table.
     if (!StampaTabulati) {
@@ -754,8 +756,6 @@ void StampaVerificheFlessioneTraviFondazione(const nubrel::TInputMovra& m)
         RigaVuota(2);
         return;
     }
-    if (!RecordUtilizzabiliVer(m, ".Campate", "a flessione delle travi di fondazione", 137, 2, true))
-        return;
     StampaTabellaFlessioneTraviCA(true, m);
 }
 

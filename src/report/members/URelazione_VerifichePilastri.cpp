@@ -172,15 +172,15 @@ void StampaSforzoAssialeNormalizzatoPilastri(const nubrel::TInputMovra& m)
                              : " Verifiche SLV - Resistenza massima a compressione sezione cls.");
     vantor::StampaBold = false;
     const int n = ++NumeroTabella;
+    if (!ColonneUtilizzabiliPil(m, 300, "Verifica dello sforzo assiale",
+                                [](const checkdata::TColonna& c) { return FlagSluPil(c, 61); }))
+        return;
     // The main report of a document list: the table is the listing's.
     if (!StampaTabulati) {
         vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
         RigaVuota(2);
         return;
     }
-    if (!ColonneUtilizzabiliPil(m, 300, "Verifica dello sforzo assiale",
-                                [](const checkdata::TColonna& c) { return FlagSluPil(c, 61); }))
-        return;
     const bool ntc = codice == vantor::TNormativa::DM2008 || codice == vantor::TNormativa::DM2018;
     LegendaIdentPil();
     LegendaCopPil();
