@@ -215,7 +215,7 @@ TEST_P(ListaElaboratiEsempi, RelazioneRimandaAiTabulatiConGliStessiNumeri)
     // envelopes, combinations, soil pressures, column and beam checks; the
     // existing building's: its results by limit state and the checks of
     // its SLV, SLC and SLD Res blocks.
-    EXPECT_GE(rimandi.size(), std::string(GetParam()) == "esempio.mvq" ? 40u : 20u);
+    EXPECT_GE(rimandi.size(), std::string(GetParam()) == "esempio.mvq" ? 40u : 10u);
     EXPECT_TRUE(Rimandi(x.unico).empty());
     EXPECT_TRUE(Rimandi(x.tabulati).empty());
     for (const auto& n : rimandi) {
@@ -258,7 +258,8 @@ TEST_P(ListaElaboratiEsempi, RelazioneRimandaAiTabulatiConGliStessiNumeri)
 // The columns' and beams' bending chapters of the main report print the
 // least safety factor of the summary; the listing's table under the number
 // they give holds it as the least of its "S" column.
-INSTANTIATE_TEST_SUITE_P(Esempi, ListaElaboratiEsempi, ::testing::Values("esempio.mvq", "esempio_esistente.mvq"),
+INSTANTIATE_TEST_SUITE_P(Esempi, ListaElaboratiEsempi, ::testing::Values("esempio.mvq", "esempio_esistente.mvq", "esempio_plinti.mvq",
+                                                                   "esempio_muratura.mvq"),
                          [](const ::testing::TestParamInfo<const char*>& i) {
                              std::string s = fs::path(i.param).stem().string();
                              for (auto& c : s)

@@ -1186,6 +1186,21 @@ void StampaVerificheTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m, b
     if (!StampaTabulati) {
         RimandoTabellaVer(n, {{"", MinimoRiepilogoVer(FR_TraveCAelev, SR_SLV, VR_TaglioSis)}});
         RigaVuota();
+        // The damage limit state's chapter follows in the listing: its
+        // heading and reference here, under the number it takes there. Span
+        // records that cannot be read give the listing its Italian line and
+        // no such chapter: none here either.
+        bool sld = false;
+        try {
+            sld = EsisteVerificaEseguitaVer(7, false);
+        } catch (const vantor::EMovra&) {
+        }
+        if (sld) {
+            StampaTitoloParagrafoNumerato(nuovo ? 5 : 6, " Verifiche SLD - Taglio");
+            const int nSld = ++NumeroTabella;
+            RimandoTabellaVer(nSld, {{"", MinimoRiepilogoVer(FR_TraveCAelev, SR_SLD, VR_TaglioSis)}});
+            RigaVuota();
+        }
         return;
     }
     if (!RecordUtilizzabiliVer(m, ".Campate", "a taglio in condizioni cicliche delle travi", 2074, 5))

@@ -261,6 +261,13 @@ void StampaVerificheSLDFlessionePilastri(const nubrel::TInputMovra& m)
     const int n = ++NumeroTabella;
     if (!ColonneUtilizzabiliPil(m, 450, "Verifica SLD a flessione", SldEseguitaPil))
         return;
+    // The main report of a document list: the least factor of the summary
+    // and the listing's table.
+    if (!StampaTabulati) {
+        RimandoTabellaVer(n, {{"", MinimoRiepilogoVer(FR_PilastroCA, SR_SLD, VR_FlessComp)}});
+        RigaVuota(2);
+        return;
+    }
     LegendaIdentPil();
     RigaPPil("Pos.\t\t: Posizione misurata lungo l’asse dell’asta");
     RigaVuota();
@@ -325,6 +332,13 @@ void StampaVerificheSLDTaglioPilastri(const nubrel::TInputMovra& m)
     const int n = ++NumeroTabella;
     if (!ColonneUtilizzabiliPil(m, 455, "Verifica SLD a taglio", SldEseguitaPil))
         return;
+    // The main report of a document list: the least factor of the summary
+    // and the listing's table.
+    if (!StampaTabulati) {
+        RimandoTabellaVer(n, {{"", MinimoRiepilogoVer(FR_PilastroCA, SR_SLD, VR_Taglio)}});
+        RigaVuota(2);
+        return;
+    }
     LegendaTaglioPilastri();
     RigaVuota(2);
     {
