@@ -208,6 +208,17 @@ TEST_P(ListaElaboratiEsempi, RelazioneRimandaAiTabulatiConGliStessiNumeri)
     // The listing opens with its own title page.
     EXPECT_NE(x.tabulati.find(report::TitoloTabulatiCalcolo), std::string::npos);
 
+    // Every table label of the single document stands once (a raft's soil
+    // pressures once took the number of the drift table before them).
+    {
+        static const std::regex etichetta(R"(^Tabella (\d+\.[IVX]+)$)");
+        std::map<std::string, int> volte;
+        for (const auto& r : RigheLista(x.unico))
+            if (std::smatch m; std::regex_match(r, m, etichetta))
+                ++volte[m[1].str()];
+        for (const auto& [n, k] : volte)
+            EXPECT_EQ(k, 1) << "Tabella " << n;
+    }
     const auto tabUnico = TabelleEtichettate(x.unico);
     const auto tabTabulati = TabelleEtichettate(x.tabulati);
     const auto rimandi = Rimandi(x.relazione);
@@ -259,7 +270,7 @@ TEST_P(ListaElaboratiEsempi, RelazioneRimandaAiTabulatiConGliStessiNumeri)
 // least safety factor of the summary; the listing's table under the number
 // they give holds it as the least of its "S" column.
 INSTANTIATE_TEST_SUITE_P(Esempi, ListaElaboratiEsempi, ::testing::Values("esempio.mvq", "esempio_esistente.mvq", "esempio_plinti.mvq",
-                                                                   "esempio_muratura.mvq"),
+                                                                   "esempio_muratura.mvq", "esempio_pareti.mvq"),
                          [](const ::testing::TestParamInfo<const char*>& i) {
                              std::string s = fs::path(i.param).stem().string();
                              for (auto& c : s)
