@@ -20,6 +20,7 @@
 #include "checkdata/UTimbroVerifiche.h"
 #include "checks/contract/UMessaggiVerifica.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"
