@@ -91,27 +91,27 @@ const std::vector<TRigaVerifiche>& RigheVerifiche()
         {123, "Travi C.A. - Verifica a Taglio....", StampaVerificheTaglioTraviElevazione},
         {2074, "Travi C.A. - Verifica a Taglio.... in condizioni cicliche", StampaVerificheTaglioCiclicoTraviElevazione},
         {536, "Verifica a Taglio per travi di accoppiamento...",
-         [](const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviAccoppiamento(m, true); }},
+         [](const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviAccoppiamento(m, StampaTabulati); }},
         {124, "Travi C.A. - Verifica a Torsione....",
          [](const nubrel::TInputMovra& m) { StampaVerificheTorsioneTraviElevazione(m, 1); }},
         {258, "Travi C.A. - Verifica a Taglio - Torsione....",
          [](const nubrel::TInputMovra& m) { StampaVerificheTaglioTorsioneTraviElevazione(m, 1); }},
         {451, "Travi C.A. - Verifica a Flessione Composta....",
-         [](const nubrel::TInputMovra& m) { StampaVerificheSLDFlessioneTravi(0, m, true); }},
+         [](const nubrel::TInputMovra& m) { StampaVerificheSLDFlessioneTravi(0, m, StampaTabulati); }},
         {456, "Travi C.A. - Verifica a Taglio....", StampaVerificheSLDTaglioTraviElevazione},
         {2070, "Travi C.A. - Verifica a Torsione....",
          [](const nubrel::TInputMovra& m) { StampaVerificheTorsioneTraviElevazione(m, 2); }},
         {2071, "Travi C.A. - Verifica a Taglio - Torsione....",
          [](const nubrel::TInputMovra& m) { StampaVerificheTaglioTorsioneTraviElevazione(m, 2); }},
         {125, "Travi C.A. - Verifica a Deformabilità....",
-         [](const nubrel::TInputMovra& m) { StampaVerificheDeformabilitaTraviElevazione(m, true); }},
+         [](const nubrel::TInputMovra& m) { StampaVerificheDeformabilitaTraviElevazione(m, StampaTabulati); }},
         {126, "Travi C.A. - Verifica a Stato Tensionale....",
-         [](const nubrel::TInputMovra& m) { StampaTensioniEsercizioTraviElevazione(m, true); }},
+         [](const nubrel::TInputMovra& m) { StampaTensioniEsercizioTraviElevazione(m, StampaTabulati); }},
         {127, "Travi C.A. - Verifica a Fessurazione....",
-         [](const nubrel::TInputMovra& m) { StampaFessurazioneTraviElevazione(m, true); }},
+         [](const nubrel::TInputMovra& m) { StampaFessurazioneTraviElevazione(m, StampaTabulati); }},
         {1785, "Travi PREM...", StampaTitoloTraviPrefabbricateMiste},
         {1786, "Travi PREM - Verifica a Fessurazione....",
-         [](const nubrel::TInputMovra& m) { StampaVerificheFlessioneTraviPrefabbricateMiste(m, true); }},
+         [](const nubrel::TInputMovra& m) { StampaVerificheFlessioneTraviPrefabbricateMiste(m, StampaTabulati); }},
         {136, "Verifica Travi Fondazione C.A....", StampaIntroVerificheTraviFondazione},
         {137, "Travi Fondazione C.A. - Verifica a Flessione Composta....", StampaVerificheFlessioneTraviFondazione},
         {138, "Travi Fondazione C.A. - Verifica a Taglio....",
@@ -119,20 +119,20 @@ const std::vector<TRigaVerifiche>& RigheVerifiche()
         {139, "Travi Fondazione C.A. - Verifica a Torsione....", StampaVerificheTorsioneTraviFondazione},
         {259, "Travi Fondazione C.A. - Verifica a Taglio - Torsione....", StampaVerificheTaglioTorsioneTraviFondazione},
         {452, "Travi Fondazione C.A. - Verifica a Flessione Composta....",
-         [](const nubrel::TInputMovra& m) { StampaVerificheSLDFlessioneTravi(1, m, true); }},
+         [](const nubrel::TInputMovra& m) { StampaVerificheSLDFlessioneTravi(1, m, StampaTabulati); }},
         {457, "Travi Fondazione C.A. - Verifica a Taglio....",
          [](const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviFondazione(m, 2); }},
         {140, "Travi Fondazione C.A. - Verifica a Stato Tensionale....",
-         [](const nubrel::TInputMovra& m) { StampaTensioniEsercizioTraviFondazione(m, true); }},
+         [](const nubrel::TInputMovra& m) { StampaTensioniEsercizioTraviFondazione(m, StampaTabulati); }},
         {141, "Travi Fondazione C.A. - Verifica a Fessurazione....",
-         [](const nubrel::TInputMovra& m) { StampaFessurazioneTraviFondazione(m, true); }},
-        {114, "Verifica Pilastri in Legno...", [](const nubrel::TInputMovra& m) { StampaVerificheAsteLegno(0, m, true); }},
+         [](const nubrel::TInputMovra& m) { StampaFessurazioneTraviFondazione(m, StampaTabulati); }},
+        {114, "Verifica Pilastri in Legno...", [](const nubrel::TInputMovra& m) { StampaVerificheAsteLegno(0, m, StampaTabulati); }},
         {135, "Aste in acciaio...", StampaTitoloAsteAcciaio},
         // Steel chapters sit under the steel heading.
         {1100, "Verifica aste in acciaio...",
          [](const nubrel::TInputMovra& m) {
              if (ParagrafoSelezionato(135, false))
-                 StampaVerificheGenerichePilastriAcciaio(0, m, true);
+                 StampaVerificheGenerichePilastriAcciaio(0, m, StampaTabulati);
          }},
         {1101, "Gerarchia delle resistenze aste in acciaio...",
          [](const nubrel::TInputMovra& m) {
@@ -142,44 +142,44 @@ const std::vector<TRigaVerifiche>& RigheVerifiche()
         {1600, "Verifica degli spostamenti laterali...",
          [](const nubrel::TInputMovra& m) {
              if (ParagrafoSelezionato(135, false))
-                 StampaVerificaSpostamentiLaterali(m, true);
+                 StampaVerificaSpostamentiLaterali(m, StampaTabulati);
          }},
-        {251, "Isolatori sismici....", [](const nubrel::TInputMovra& m) { StampaVerificheIsolatoriSismici(m, true); }},
+        {251, "Isolatori sismici....", [](const nubrel::TInputMovra& m) { StampaVerificheIsolatoriSismici(m, StampaTabulati); }},
         {143, "Verifica Elementi Bidimensionali....",
          [](const nubrel::TInputMovra&) { StampaTitoloElementiBidimensionali(); }},
         {144, "Verifica Pareti....", [](const nubrel::TInputMovra&) { StampaTitoloVerificaPareti(); }},
         {1788, "Verifica Pareti Dissipative....",
-         [](const nubrel::TInputMovra& m) { StampaVerificaParetiCADissipazione(m, true, true); }},
+         [](const nubrel::TInputMovra& m) { StampaVerificaParetiCADissipazione(m, true, StampaTabulati); }},
         {1789, "Verifica Pareti Non Dissipative....",
-         [](const nubrel::TInputMovra& m) { StampaVerificaParetiCADissipazione(m, false, true); }},
+         [](const nubrel::TInputMovra& m) { StampaVerificaParetiCADissipazione(m, false, StampaTabulati); }},
         {170, "Verifica Pareti Generiche....",
-         [](const nubrel::TInputMovra& m) { StampaVerificaParetiGeneriche(m, true); }},
+         [](const nubrel::TInputMovra& m) { StampaVerificaParetiGeneriche(m, StampaTabulati); }},
         {171, "Verifica Pareti Regolari....", StampaVerificheParetiRegolari},
         {199, "Verifica Pareti in Muratura....",
-         [](const nubrel::TInputMovra& m) { StampaVerificaParetiMuratura(0, m, true); }},
+         [](const nubrel::TInputMovra& m) { StampaVerificaParetiMuratura(0, m, StampaTabulati); }},
         {200, "Verifica Pareti in Muratura Armata....",
-         [](const nubrel::TInputMovra& m) { StampaVerificaParetiMuraturaArmata(m, true); }},
-        {800, "Verifica Pareti Xlam....", [](const nubrel::TInputMovra& m) { StampaVerificaParetiXlam(m, true); }},
+         [](const nubrel::TInputMovra& m) { StampaVerificaParetiMuraturaArmata(m, StampaTabulati); }},
+        {800, "Verifica Pareti Xlam....", [](const nubrel::TInputMovra& m) { StampaVerificaParetiXlam(m, StampaTabulati); }},
         {145, "Verifica Piastre....", [](const nubrel::TInputMovra&) { StampaTitoloVerificaPiastre(); }},
         {802, "Verifica Piastre in C.A....", [](const nubrel::TInputMovra&) { StampaTitoloPiastreCA(); }},
-        {164, "Verifica Piastre - Dati Generali", [](const nubrel::TInputMovra& m) { StampaDatiGeneraliPiastre(5, m, true); }},
+        {164, "Verifica Piastre - Dati Generali", [](const nubrel::TInputMovra& m) { StampaDatiGeneraliPiastre(5, m, StampaTabulati); }},
         {165, "Verifica Piastre - Flessione",
-         [](const nubrel::TInputMovra& m) { StampaVerificheFlessionePiastre(5, 0, m, true); }},
+         [](const nubrel::TInputMovra& m) { StampaVerificheFlessionePiastre(5, 0, m, StampaTabulati); }},
         {166, "Verifica Piastre - Taglio",
-         [](const nubrel::TInputMovra& m) { StampaVerificheTaglioPiastre(5, 0, m, true); }},
+         [](const nubrel::TInputMovra& m) { StampaVerificheTaglioPiastre(5, 0, m, StampaTabulati); }},
         {337, "Verifica Punzonamento blocco secondario",
-         [](const nubrel::TInputMovra& m) { StampaVerifichePunzonamentoPiastre(m, true); }},
+         [](const nubrel::TInputMovra& m) { StampaVerifichePunzonamentoPiastre(m, StampaTabulati); }},
         {169, "Verifica Piastre - Capacità della sezione",
-         [](const nubrel::TInputMovra& m) { StampaVerificheCapacitaSezionePiastre(m, true); }},
+         [](const nubrel::TInputMovra& m) { StampaVerificheCapacitaSezionePiastre(m, StampaTabulati); }},
         {167, "Verifica Piastre - Fessurazione",
-         [](const nubrel::TInputMovra& m) { StampaVerificheFessurazionePiastre(m, true); }},
+         [](const nubrel::TInputMovra& m) { StampaVerificheFessurazionePiastre(m, StampaTabulati); }},
         {168, "Verifica Piastre - Tensioni di Esercizio",
-         [](const nubrel::TInputMovra& m) { StampaVerificheTensioniEsercizioPiastre(m, true); }},
+         [](const nubrel::TInputMovra& m) { StampaVerificheTensioniEsercizioPiastre(m, StampaTabulati); }},
         {453, "Verifica Piastre - Resistenza a Flessione SLD",
-         [](const nubrel::TInputMovra& m) { StampaVerificheSLDFlessionePiastre(m, true); }},
+         [](const nubrel::TInputMovra& m) { StampaVerificheSLDFlessionePiastre(m, StampaTabulati); }},
         {454, "Verifica Piastre - Resistenza a Taglio SLD",
-         [](const nubrel::TInputMovra& m) { StampaVerificheSLDTaglioPiastre(m, true); }},
-        {801, "Verifica Piastre - Xlam", [](const nubrel::TInputMovra& m) { StampaVerifichePiastreXlam(m, true); }},
+         [](const nubrel::TInputMovra& m) { StampaVerificheSLDTaglioPiastre(m, StampaTabulati); }},
+        {801, "Verifica Piastre - Xlam", [](const nubrel::TInputMovra& m) { StampaVerifichePiastreXlam(m, StampaTabulati); }},
     };
     return r;
 }
@@ -283,12 +283,12 @@ void ScriviVerificheSpostamentiValutazioneRis(const TInputMovra& m)
         StampaIntestazione(2, " Verifica Stati Limite " + sl + " - " + TestoCapacitaPGARelazione(m, sl, b.k));
         for (int id : {b.cin, b.cin2})
             if (ApriParagrafoRis(id, "", "Cinematismi Nodali " + sl + "....")) {
-                StampaCinematismiNodaliPGA(b.s, m, true);
+                StampaCinematismiNodaliPGA(b.s, m, StampaTabulati);
                 ChiudiParagrafoRis(id);
                 break;
             }
         if (ApriParagrafoRis(b.verifica, "", "")) {
-            StampaVerificaSpostamenti(m, b.k == 3, true);
+            StampaVerificaSpostamenti(m, b.k == 3, StampaTabulati);
             // The risk indicator of the SLO belongs to a vulnerability
             // assessment only.
             const bool rischio =

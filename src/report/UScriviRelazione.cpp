@@ -72,14 +72,64 @@ void ScriviRigaDriver(const TRigaDriver& r, bool calcolo)
 
 } // namespace
 
-void ScriviRelazione()
+namespace {
+
+// The results listing of a document list: the title page (as "TABULATI DI
+// CALCOLO"), then the chapters of the main report that number tables, in
+// the main report's order (results, soil pressures, element checks, damage
+// and operational checks), each with its tables; its table numbers are
+// those that the main report's "Vedi tabella" lines give.
+void ScriviTabulati(bool calcolo)
+{
+    for (const auto& r : RigheDriver()) {
+        if (RelazioneInterrotta())
+            break;
+        if (r.id == 2) {
+            const std::string titolo = TitoloRelazione;
+            TitoloRelazione = TitoloTabulatiCalcolo;
+            try {
+                ScriviRigaDriver(r, calcolo);
+            } catch (...) {
+                TitoloRelazione = titolo;
+                throw;
+            }
+            TitoloRelazione = titolo;
+        }
+        if (r.id == 103 || r.id == 1018 || r.id == 2014)
+            ScriviRigaDriver(r, calcolo);
+        if (r.id == 35)
+            ScriviCapitoliRisultati(ModelloRel());
+        if (r.id == 2014 && !RelazioneInterrotta()) {
+            ScriviCapitoliVerifiche(ModelloRel());
+            ScriviVerificheSpostamenti(ModelloRel());
+        }
+    }
+}
+
+} // namespace
+
+void ScriviRelazione(TElaborato elaborato)
 {
     if (!InputMovraRel)
         throw vantor::EMovra("Nessun modello da descrivere nella relazione");
-    Stato("Creazione Relazione in corso...");
+    Stato(elaborato == TElaborato::Tabulati ? "Creazione Tabulati di Calcolo in corso..."
+                                            : "Creazione Relazione in corso...");
     Avanza();
     ContatoreTeoriaRelazione = 0;
     const bool calcolo = CalcoloDisponibile();
+    // Set for the whole run, back to tables on every way out.
+    struct TModoTabelle {
+        explicit TModoTabelle(bool t) { StampaTabulati = t; }
+        ~TModoTabelle() { StampaTabulati = true; }
+    } modo(elaborato != TElaborato::Relazione);
+    if (elaborato == TElaborato::Tabulati) {
+        ScriviTabulati(calcolo);
+        if (!RelazioneInterrotta()) {
+            StampaParagrafiNonScritti(ParagrafiSaltati);
+            StampaSommarioRelazione();
+        }
+        return;
+    }
     for (const auto& r : RigheDriver()) {
         ScriviRigaDriver(r, calcolo);
         if (r.id == 35 && !RelazioneInterrotta())
@@ -264,19 +314,29 @@ namespace {
 std::string RelazioneMostrata(const fs::path& file)
 {
     std::error_code ec;
+    const std::string nome = file.filename().string();
+    const std::string suffisso = SuffissoTabulati;
+    // The results listing of a document list is named as such.
+    const bool tabulati = nome.size() >= suffisso.size() &&
+                          nome.compare(nome.size() - suffisso.size(), suffisso.size(), suffisso) == 0;
+    const std::string cosa = tabulati ? "i tabulati di calcolo" : "la relazione";
     const bool diLavoro = !PathArchTmpRel.empty() && !NomeArchRel.empty() &&
                           fs::equivalent(file.parent_path(), fs::path(PathArchTmpRel), ec);
     if (diLavoro)
-        return "la relazione del progetto \"" + NomeArchRel + fs::path(NomeFileTmpRel).extension().string() + "\"";
-    return "la relazione \"" + file.string() + "\"";
+        return cosa + " del progetto \"" + NomeArchRel + fs::path(NomeFileTmpRel).extension().string() + "\"";
+    return cosa + " \"" + file.string() + "\"";
 }
 
 } // namespace
 
-TEsitoRelazione CreaRelazioneSuFile(const fs::path& file, int primoCapitolo, int primaPagina)
+namespace {
+
+// One run into `temporaneo` for the report `file`: on any error the
+// temporary file is removed and the error, naming the report, goes on to
+// the caller; `file` is never touched here.
+void ScriviElaboratoTemporaneo(const fs::path& file, const fs::path& temporaneo, int primoCapitolo, int primaPagina,
+                               TElaborato elaborato)
 {
-    TEsitoRelazione esito;
-    esito.file = file;
     const TMemoTimbroRelazione memoTimbro;
     ParagrafiSaltati.clear();
     NumeroTabella = 0;
@@ -301,10 +361,6 @@ TEsitoRelazione CreaRelazioneSuFile(const fs::path& file, int primoCapitolo, int
         ProgressoRelazione(0, ProgressoRelazioneMassimo);
 
     const auto& imp = ImpostazioniRelazione;
-    // The new report is written beside the old one and takes its name only
-    // when complete.
-    fs::path temporaneo = file;
-    temporaneo += ".tmp~";
     std::error_code ec;
     fs::remove(temporaneo, ec);
     const std::string intestazione = imp.IntestazioneSuperiore ? imp.TestoIntestazione.Testo() : std::string();
@@ -320,14 +376,15 @@ TEsitoRelazione CreaRelazioneSuFile(const fs::path& file, int primoCapitolo, int
                              imp.MargineSuperiore, imp.MargineInferiore, imp.IntestazionePrimaPagina, false, 0, 0,
                              primoCapitolo - 1, primaPagina, spaziatore, false, true))
         throw vantor::EErroreIO("Impossibile creare il file della relazione nella cartella \"" +
-                                file.parent_path().string() + "\": la cartella non esiste o non è scrivibile");
+                                file.parent_path().string() + "\" (" + RelazioneMostrata(file) +
+                                "): la cartella non esiste o non è scrivibile");
     vantor::StampaCharSize = imp.DimTesto > 0 ? imp.DimTesto : 10;
     vantor::StampaBold = vantor::StampaItalic = vantor::StampaUnderline = false;
     vantor::StampaPedice = vantor::StampaApice = false;
     vantor::StampaAlign = 0;
     try {
         vantor::StampaInitVar(primoCapitolo - 1);
-        ScriviRelazione();
+        ScriviRelazione(elaborato);
         if (ProgressoRelazione)
             ProgressoRelazione(ProgressoRelazioneMassimo, ProgressoRelazioneMassimo);
         vantor::Rtf_CloseDoc(false, false, nullptr, true);
@@ -352,13 +409,32 @@ TEsitoRelazione CreaRelazioneSuFile(const fs::path& file, int primoCapitolo, int
                                          e.Causa());
         }
     }
+    AzzeraCacheRisultati();
+}
+
+// The new report takes its name; a rename that fails leaves the earlier one.
+void RinominaElaborato(const fs::path& temporaneo, const fs::path& file)
+{
+    std::error_code ec;
     fs::rename(temporaneo, file, ec);
     if (ec) {
         fs::remove(temporaneo, ec);
         throw vantor::EErroreIO("Impossibile scrivere " + RelazioneMostrata(file) +
                                 ": la relazione precedente è rimasta invariata");
     }
-    AzzeraCacheRisultati();
+}
+
+fs::path TemporaneoElaborato(const fs::path& file)
+{
+    fs::path t = file;
+    t += ".tmp~";
+    return t;
+}
+
+// What the run leaves to the caller: the skipped paragraphs and whether the
+// user stopped it (the request is then cleared).
+void ConcludiEsito(TEsitoRelazione& esito)
+{
     esito.scritto = true;
     esito.saltati = ParagrafiSaltati;
     COSstampata = false;
@@ -366,6 +442,66 @@ TEsitoRelazione CreaRelazioneSuFile(const fs::path& file, int primoCapitolo, int
         esito.interrotto = true;
         StopRelazione = false;
     }
+}
+
+} // namespace
+
+TEsitoRelazione CreaRelazioneSuFile(const fs::path& file, int primoCapitolo, int primaPagina, TElaborato elaborato)
+{
+    TEsitoRelazione esito;
+    esito.file = file;
+    // The new report is written beside the old one and takes its name only
+    // when complete.
+    const fs::path temporaneo = TemporaneoElaborato(file);
+    ScriviElaboratoTemporaneo(file, temporaneo, primoCapitolo, primaPagina, elaborato);
+    RinominaElaborato(temporaneo, file);
+    ConcludiEsito(esito);
+    return esito;
+}
+
+TEsitoListaElaborati CreaListaElaborati(const fs::path& base, int primoCapitolo, int primaPagina)
+{
+    TEsitoListaElaborati esito;
+    const fs::path relazione = fs::path(base.string() + SuffissoRelazione);
+    const fs::path tabulati = fs::path(base.string() + SuffissoTabulati);
+    esito.relazione.file = relazione;
+    esito.tabulati.file = tabulati;
+    const fs::path tmpRelazione = TemporaneoElaborato(relazione), tmpTabulati = TemporaneoElaborato(tabulati);
+    ScriviElaboratoTemporaneo(relazione, tmpRelazione, primoCapitolo, primaPagina, TElaborato::Relazione);
+    std::error_code ec;
+    const bool interrotta = StopRelazione;
+    if (interrotta) {
+        // Stopped in the main report: what was written of it is kept as a
+        // stopped report is; a listing of an earlier run would not match
+        // its references, so none is left beside it.
+        RinominaElaborato(tmpRelazione, relazione);
+        ConcludiEsito(esito.relazione);
+        fs::remove(tabulati, ec);
+        return esito;
+    }
+    ConcludiEsito(esito.relazione);
+    esito.relazione.scritto = false;
+    try {
+        ScriviElaboratoTemporaneo(tabulati, tmpTabulati, 1, 1, TElaborato::Tabulati);
+    } catch (...) {
+        // The pair stays as it was: the new main report is not kept without
+        // its listing.
+        fs::remove(tmpRelazione, ec);
+        throw;
+    }
+    ConcludiEsito(esito.tabulati);
+    esito.tabulati.scritto = false;
+    RinominaElaborato(tmpRelazione, relazione);
+    esito.relazione.scritto = true;
+    try {
+        RinominaElaborato(tmpTabulati, tabulati);
+    } catch (...) {
+        // The main report is new but its listing could not be put in place:
+        // the reader must not find the old listing beside it.
+        fs::remove(tabulati, ec);
+        throw;
+    }
+    esito.tabulati.scritto = true;
     return esito;
 }
 

@@ -754,13 +754,24 @@ TEST_P(RisultatiRelazione, CombinazioniSforzoNormale)
 // The numbering of the whole report runs without gaps: every heading is the
 // next at its level under its parent (1, 1.1, 1.1.1, 1.2, 2 ...), and the
 // tables are numbered 1, 2, 3 ... in the order they appear, a table's
-// sub-tables (.II, .III) keeping its number. The table of contents at the
-// end (its entries carry a tab before the page) is not a heading.
+// sub-tables (.II, .III) keeping its number and following its earlier
+// parts; a chapter that writes only a later part (a raft's soil pressures,
+// no member table) opens the next number with it, and no label stands
+// twice. The table of contents at the end (its entries carry a tab before
+// the page) is not a heading.
 TEST_P(RisultatiRelazione, NumerazioneSenzaSalti)
 {
     const std::regex titolo(R"(^(\d+(?:\.\d+)*) \S)"), tabella(R"(^(?:Vedi t|T)abella (\d+)\.([IVX]+)\b)");
     std::vector<int> livelli;
-    int ultimaTabella = 0, titoli = 0;
+    int ultimaTabella = 0, ultimaParte = 0, titoli = 0;
+    std::set<std::string> etichette;
+    auto parte = [](const std::string& r) {
+        static const char* romani[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII"};
+        for (int k = 0; k < 8; ++k)
+            if (r == romani[k])
+                return k + 1;
+        return 0;
+    };
     for (const auto& b : r->doc->blocchi) {
         const auto* p = std::get_if<vantor::RtfLettoParagrafo>(&b);
         if (!p || p->testo.find('\t') != std::string::npos)
@@ -778,12 +789,14 @@ TEST_P(RisultatiRelazione, NumerazioneSenzaSalti)
             livelli = n;
             ++titoli;
         } else if (std::regex_search(p->testo, m, tabella)) {
-            const int k = std::stoi(m[1].str());
-            if (m[2].str() == "I")
+            const int k = std::stoi(m[1].str()), q = parte(m[2].str());
+            if (q == 1 || k != ultimaTabella)
                 EXPECT_EQ(k, ultimaTabella + 1) << p->testo;
             else
-                EXPECT_EQ(k, ultimaTabella) << p->testo;
+                EXPECT_GT(q, ultimaParte) << p->testo;
+            EXPECT_TRUE(etichette.insert(m[1].str() + "." + m[2].str()).second) << p->testo;
             ultimaTabella = k;
+            ultimaParte = q;
         }
     }
     EXPECT_GT(titoli, 50);

@@ -895,7 +895,7 @@ void AvvisoTroncateFnd(const TContestoFnd& c, int famiglia)
 }
 
 // The column's actions on each plinth (every kind but the lone pile).
-void SollecitazioniPerCondizioneFnd(const TContestoFnd& c, int famiglia)
+void StampaSollecitazioniPlintoPerCondizione(const TContestoFnd& c, int famiglia)
 {
     AvvisoTroncateFnd(c, famiglia);
     ImpostaCarattereTabelle();
@@ -924,7 +924,7 @@ void SollecitazioniPerCondizioneFnd(const TContestoFnd& c, int famiglia)
 
 // The largest pile load of a family, with its sign (the last of equal
 // magnitude wins).
-float ReazioneMassimaPaliFnd(const checks::TAzioniCombinazioniPlinto& a, int n)
+float ReazioneMassimaPali(const checks::TAzioniCombinazioniPlinto& a, int n)
 {
     float v = a.combinazioni.empty() ? 0.0f : std::fabs(a.combinazioni[0].Ktp[0]);
     for (const auto& q : a.combinazioni)
@@ -938,7 +938,7 @@ void RigaMomentoCalcoloPaliFnd(TTabellaAzioniFnd2& t, const TPlintoFnd& p, int f
 
 // Each pile's load and head moments, combination by combination, then the
 // design moment of the cap.
-void ReazioniPaliPerCondizioneFnd(const TContestoFnd& c, int famiglia)
+void StampaReazioniPaliPerCondizione(const TContestoFnd& c, int famiglia)
 {
     AvvisoTroncateFnd(c, famiglia);
     ImpostaCarattereTabelle();
@@ -990,7 +990,7 @@ struct TMassimoFnd {
 };
 
 template <class F>
-TMassimoFnd MassimoAzioneFnd(const checks::TAzioniCombinazioniPlinto& a, F valore)
+TMassimoFnd AzioneMassimaPlinto(const checks::TAzioniCombinazioniPlinto& a, F valore)
 {
     TMassimoFnd m;
     for (std::size_t k = 0; k < a.conteggio && k < a.combinazioni.size(); ++k) {
@@ -1014,7 +1014,7 @@ void CelleMassimoFnd(std::vector<std::string>& r, const TMassimoFnd& m, float di
 
 // The largest action of each component on each plinth (every kind but
 // the lone pile), with the combination that gives it.
-void SollecitazioniMassimePlintoFnd(const TContestoFnd& c, int famiglia)
+void StampaSollecitazioniMassimePlinto(const TContestoFnd& c, int famiglia)
 {
     AvvisoTroncateFnd(c, famiglia);
     ImpostaCarattereTabelle();
@@ -1031,11 +1031,11 @@ void SollecitazioniMassimePlintoFnd(const TContestoFnd& c, int famiglia)
             const auto& a = p.Azioni[static_cast<std::size_t>(famiglia)];
             using Q = checks::TAzioniCombinazioniPlinto::TCombinazione;
             std::vector<std::string> r = {IntFnd(p.Numero), IntFnd(p.Elemento)};
-            CelleMassimoFnd(r, MassimoAzioneFnd(a, [](const Q& q) { return q.N; }));
-            CelleMassimoFnd(r, MassimoAzioneFnd(a, [](const Q& q) { return q.Mx; }));
-            CelleMassimoFnd(r, MassimoAzioneFnd(a, [](const Q& q) { return q.My; }));
-            CelleMassimoFnd(r, MassimoAzioneFnd(a, [](const Q& q) { return q.Tx; }));
-            CelleMassimoFnd(r, MassimoAzioneFnd(a, [](const Q& q) { return q.Ty; }));
+            CelleMassimoFnd(r, AzioneMassimaPlinto(a, [](const Q& q) { return q.N; }));
+            CelleMassimoFnd(r, AzioneMassimaPlinto(a, [](const Q& q) { return q.Mx; }));
+            CelleMassimoFnd(r, AzioneMassimaPlinto(a, [](const Q& q) { return q.My; }));
+            CelleMassimoFnd(r, AzioneMassimaPlinto(a, [](const Q& q) { return q.Tx; }));
+            CelleMassimoFnd(r, AzioneMassimaPlinto(a, [](const Q& q) { return q.Ty; }));
             t.Riga(r);
         }
     }
@@ -1050,14 +1050,14 @@ void RigaMomentoCalcoloPaliFnd(TTabellaAzioniFnd2& t, const TPlintoFnd& p, int f
     const bool propria =
         famiglia == checks::FamSluA2 || famiglia == checks::FamSldA1 || famiglia == checks::FamSldA2;
     const auto& ar = p.Azioni[static_cast<std::size_t>(propria ? famiglia : int(checks::FamSluA1))];
-    const float R = ReazioneMassimaPaliFnd(ar, n);
+    const float R = ReazioneMassimaPali(ar, n);
     t.Testo(FormatoRel("Max reazione pali = %.2f daN; Luce = %d cm; Momento di calcolo = %.2f daNm", R + 0.0,
                        p.Bx_Ra, p.Bx_Ra * static_cast<double>(R) / 100 + 0.0));
 }
 
 // The largest load and head moments of each pile of every cap, with their
 // combinations, and the cap's share of the shears; then the design moment.
-void ReazioniMassimePaliFnd(const TContestoFnd& c, int famiglia)
+void StampaReazioniMassimePali(const TContestoFnd& c, int famiglia)
 {
     bool esiste = false;
     for (const auto& p : c.Plinti)
@@ -1084,8 +1084,8 @@ void ReazioniMassimePaliFnd(const TContestoFnd& c, int famiglia)
             checks::CalcolaPosizioniPaliPlinto(p.Tipo, pos, p.Bx_Ra);
             const auto& a = p.Azioni[static_cast<std::size_t>(famiglia)];
             using Q = checks::TAzioniCombinazioniPlinto::TCombinazione;
-            const auto tx = MassimoAzioneFnd(a, [](const Q& q) { return q.Tx; });
-            const auto ty = MassimoAzioneFnd(a, [](const Q& q) { return q.Ty; });
+            const auto tx = AzioneMassimaPlinto(a, [](const Q& q) { return q.Tx; });
+            const auto ty = AzioneMassimaPlinto(a, [](const Q& q) { return q.Ty; });
             for (int j = 1; j <= n && j < static_cast<int>(pos.size()); ++j) {
                 const auto i = static_cast<std::size_t>(j - 1);
                 const auto& pj = pos[static_cast<std::size_t>(j)];
@@ -1093,9 +1093,9 @@ void ReazioniMassimePaliFnd(const TContestoFnd& c, int famiglia)
                                               IntFnd(j),
                                               p.Tipo == 1 ? "-" : SenzaSegnoZeroRel(FormatoRel("%1.0f", pj.x)),
                                               p.Tipo == 1 ? "-" : SenzaSegnoZeroRel(FormatoRel("%1.0f", pj.y))};
-                CelleMassimoFnd(r, MassimoAzioneFnd(a, [i](const Q& q) { return q.Ktp[i]; }));
-                CelleMassimoFnd(r, MassimoAzioneFnd(a, [i](const Q& q) { return q.MomPli[i][1]; }));
-                CelleMassimoFnd(r, MassimoAzioneFnd(a, [i](const Q& q) { return q.MomPli[i][0]; }));
+                CelleMassimoFnd(r, AzioneMassimaPlinto(a, [i](const Q& q) { return q.Ktp[i]; }));
+                CelleMassimoFnd(r, AzioneMassimaPlinto(a, [i](const Q& q) { return q.MomPli[i][1]; }));
+                CelleMassimoFnd(r, AzioneMassimaPlinto(a, [i](const Q& q) { return q.MomPli[i][0]; }));
                 CelleMassimoFnd(r, tx, static_cast<float>(n));
                 CelleMassimoFnd(r, ty, static_cast<float>(n));
                 t.Riga(r);
@@ -1109,7 +1109,7 @@ void ReazioniMassimePaliFnd(const TContestoFnd& c, int famiglia)
 }
 
 // The resultant at the base of each direct footing, with its eccentricities.
-void SollecitazioniBaseFnd(const TContestoFnd& c, int famiglia)
+void StampaSollecitazioniBasePlinto(const TContestoFnd& c, int famiglia)
 {
     const auto diretti = c.Scegli([](const TPlintoFnd& p) { return p.Diretto(); });
     bool esiste = false;
@@ -1185,25 +1185,25 @@ void AzioniPerCombinazioneFnd(const TContestoFnd& c, bool perCondizione)
     if (perCondizione) {
         LineaFnd("- Sollecitazioni trasmesse dalla struttura al plinto -", true, 2);
         RigaVuota();
-        famiglie(SollecitazioniPerCondizioneFnd, true);
+        famiglie(StampaSollecitazioniPlintoPerCondizione, true);
         if (suPali) {
             LineaFnd("- Reazioni massime sui pali per tutte le condizioni -", true, 2);
             RigaVuota();
-            famiglie(ReazioniPaliPerCondizioneFnd, false);
+            famiglie(StampaReazioniPaliPerCondizione, false);
         }
     } else {
         // Only the most stressed condition asked: the largest actions of
         // each plinth and of each pile, with the combinations that give them.
         LineaFnd("- Sollecitazioni massime trasmesse dalla struttura al plinto -", true, 2);
         RigaVuota();
-        famiglie(SollecitazioniMassimePlintoFnd, true);
-        famiglie(ReazioniMassimePaliFnd, false);
+        famiglie(StampaSollecitazioniMassimePlinto, true);
+        famiglie(StampaReazioniMassimePali, false);
     }
     bool diretti = false;
     for (const auto& p : c.Plinti)
         diretti = diretti || p.Diretto();
     if (diretti)
-        famiglie(SollecitazioniBaseFnd, false);
+        famiglie(StampaSollecitazioniBasePlinto, false);
 }
 
 void LegendaPressoflessioneFnd(bool conN)

@@ -357,6 +357,7 @@ std::array<bool, MaxColonneTabella> FlagColonne{};
 std::array<std::string, MaxColonneTabella> TestiCelle{};
 std::array<bool, MaxColonneTabella> UnioneCelle{};
 int NumeroTabella = 0;
+bool StampaTabulati = true;
 int SceltaCarattereTabelle = -1;
 
 // ---------------------------------------------------------------------------

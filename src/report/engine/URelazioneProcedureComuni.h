@@ -159,6 +159,12 @@ extern std::array<bool, MaxColonneTabella> FlagColonne;
 extern std::array<std::string, MaxColonneTabella> TestiCelle;
 extern std::array<bool, MaxColonneTabella> UnioneCelle;
 extern int NumeroTabella;
+// Whether the tables go into the document being written: false only in the
+// main report of a document list (".Relazione.rtf" beside ".Tabulati.rtf"),
+// whose results and check chapters write "Vedi tabella n.I" in place of
+// each table and keep the table's number, so that the listing written by
+// the same sequence of chapters carries "Tabella n.I" over the table.
+extern bool StampaTabulati;
 
 // Character size of the tables: entry 0..6 of "Dim. carattere Tabelle"
 // (6, 8, ... 18 points), -1 when nothing is chosen (8 points).

@@ -305,6 +305,18 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
         ImpostaCarattereTesto();
 }
 
+// The main report of a document list: the chapter refers to the listing's
+// table, whose number it has taken; nothing is read. False when the table
+// goes into this document.
+static bool RimandoTabellaPGA(int n)
+{
+    if (StampaTabulati)
+        return false;
+    vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
+    RigaVuota(2);
+    return true;
+}
+
 void StampaVerificheFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
 {
     const std::string base =
@@ -313,6 +325,10 @@ void StampaVerificheFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
     const int n = ++NumeroTabella;
     const int id = s == 0 ? 109 : s == 8 ? 1022 : 2022;
     if (!RecordPGAUtilizzabili(m, id, ".Colonne", "dei pilastri", s, true, false))
+        return;
+    // The listing holds the table: the main report of a document list
+    // refers to it.
+    if (RimandoTabellaPGA(n))
         return;
     LegendaFlessionePilastriVer(m);
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
@@ -427,6 +443,10 @@ void StampaVerificheTaglioPilastriPGA(int s, const nubrel::TInputMovra& m)
     const int id = s == 0 ? 110 : s == 8 ? 1024 : 2029;
     if (!RecordPGAUtilizzabili(m, id, ".Colonne", "dei pilastri", s, true, true))
         return;
+    // The listing holds the table: the main report of a document list
+    // refers to it.
+    if (RimandoTabellaPGA(n))
+        return;
     LegendaTaglioPilastri();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
     StampaTabellaTaglioPilastri(s, m);
@@ -438,6 +458,10 @@ void StampaVerificheTaglioCiclicoPilastriPGA(int s, const nubrel::TInputMovra& m
     StampaTitoloParagrafoNumerato(6, base + " in condizioni cicliche" + SuffissoVerifichePGA(m, s, true));
     const int n = ++NumeroTabella;
     if (!RecordTaglioCiclicoPGAUtilizzabili(m, 2075, true))
+        return;
+    // The listing holds the table: the main report of a document list
+    // refers to it.
+    if (RimandoTabellaPGA(n))
         return;
     LegendaTaglioPilastri(true);
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
@@ -716,9 +740,13 @@ void StampaVerificheFlessioneTraviPGA(int s, int fondazione, const nubrel::TInpu
 {
     const std::string base = " Verifiche a Flessione Composta";
     StampaTitoloParagrafoNumerato(fondazione ? 5 : 6, base + SuffissoVerifichePGA(m, s, false));
-    ++NumeroTabella;
+    const int n = ++NumeroTabella;
     const int id = fondazione ? (s == 0 ? 137 : s == 8 ? 1053 : 2054) : (s == 0 ? 122 : s == 8 ? 1038 : 2039);
     if (!RecordPGAUtilizzabili(m, id, ".Campate", "delle travi", s, false, false))
+        return;
+    // The listing holds the table: the main report of a document list
+    // refers to it.
+    if (RimandoTabellaPGA(n))
         return;
     StampaTabellaFlessioneTravi(s, fondazione, m);
 }
@@ -727,9 +755,13 @@ void StampaVerificheTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMo
 {
     const std::string base = " Verifiche a Taglio";
     StampaTitoloParagrafoNumerato(fondazione ? 5 : 6, base + SuffissoVerifichePGA(m, s, true));
-    ++NumeroTabella;
+    const int n = ++NumeroTabella;
     const int id = fondazione ? (s == 0 ? 138 : s == 8 ? 1055 : 2059) : (s == 0 ? 123 : s == 8 ? 1040 : 2045);
     if (!RecordPGAUtilizzabili(m, id, ".Campate", "delle travi", s, false, true))
+        return;
+    // The listing holds the table: the main report of a document list
+    // refers to it.
+    if (RimandoTabellaPGA(n))
         return;
     StampaTabellaTaglioTravi(s, fondazione, m);
 }
@@ -739,8 +771,12 @@ void StampaVerificheTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMo
 void StampaVerificheTaglioCiclicoTraviPGA(int s, const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(6, " Verifiche a Taglio" + SuffissoVerifichePGA(m, s, true));
-    ++NumeroTabella;
+    const int n = ++NumeroTabella;
     if (!RecordTaglioCiclicoPGAUtilizzabili(m, 2074, false))
+        return;
+    // The listing holds the table: the main report of a document list
+    // refers to it.
+    if (RimandoTabellaPGA(n))
         return;
     StampaTabellaTaglioCicliciTravi(s, 0, m);
 }
@@ -1387,6 +1423,10 @@ void StampaVerificheNodiPGA(int s, const nubrel::TInputMovra& m)
                                             [&](const auto& r) { return ConfinamentoPGA(r, s).Eseguita; });
                                     }))
         return;
+    // The listing holds the table: the main report of a document list
+    // refers to it.
+    if (RimandoTabellaPGA(n))
+        return;
     RigaPVer("Nodo\t\t: numerazione interna del nodo;");
     RigaPVer("Imp.\t\t: impalcato al quale appartiene il nodo considerato;");
     RigaPVer("Filo\t\t: filo fisso al quale appartiene il nodo considerato;");
@@ -1794,10 +1834,10 @@ const std::vector<TRigaPGA>& RighePGA()
         // Timber and steel members of an existing building: their checks
         // keep one block per limit state, read by the set's number.
         {114, 106, "Verifica Pilastri in Legno...",
-         [](int s, const nubrel::TInputMovra& m) { StampaVerificheAsteLegno(s, m, true); }},
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheAsteLegno(s, m, StampaTabulati); }},
         {135, 106, "Aste in acciaio...", [](int, const nubrel::TInputMovra& m) { StampaTitoloAsteAcciaio(m); }},
         {1100, 135, "Verifica aste in acciaio...",
-         [](int s, const nubrel::TInputMovra& m) { StampaVerificheGenerichePilastriAcciaio(s, m, true); }},
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheGenerichePilastriAcciaio(s, m, StampaTabulati); }},
         {136, 106, "Verifica Travi Fondazione C.A....", IntroFondazioniPGA},
         {137, 136, "Travi Fondazione C.A. - Verifica a Flessione Composta....",
          [](int s, const nubrel::TInputMovra& m) { StampaVerificheFlessioneTraviPGA(s, 1, m); }},
@@ -1830,14 +1870,14 @@ const std::vector<TRigaPGA>& RighePGA()
         {278, 0, "Verifica Pareti....", StampaTitoloVerificheParetiPGA},
         {279, 278, "Verifica Pareti C.A....", StampaVerificaParetiPGA},
         {199, 278, "Verifica Pareti in Muratura....",
-         [](int s, const nubrel::TInputMovra& m) { StampaVerificaParetiMuratura(static_cast<uint8_t>(s), m, true); }},
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificaParetiMuratura(static_cast<uint8_t>(s), m, StampaTabulati); }},
         {145, 0, "Verifica Piastre....", [](int, const nubrel::TInputMovra&) { StampaTitoloVerificaPiastre(); }},
         {164, 145, "Verifica Piastre - Dati Generali",
-         [](int, const nubrel::TInputMovra& m) { StampaDatiGeneraliPiastre(4, m, true); }},
+         [](int, const nubrel::TInputMovra& m) { StampaDatiGeneraliPiastre(4, m, StampaTabulati); }},
         {165, 145, "Verifica Piastre - Flessione",
-         [](int s, const nubrel::TInputMovra& m) { StampaVerificheFlessionePiastre(4, static_cast<uint8_t>(s), m, true); }},
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheFlessionePiastre(4, static_cast<uint8_t>(s), m, StampaTabulati); }},
         {166, 145, "Verifica Piastre - Taglio",
-         [](int s, const nubrel::TInputMovra& m) { StampaVerificheTaglioPiastre(4, static_cast<uint8_t>(s), m, true); }},
+         [](int s, const nubrel::TInputMovra& m) { StampaVerificheTaglioPiastre(4, static_cast<uint8_t>(s), m, StampaTabulati); }},
     };
     return r;
 }
@@ -1933,7 +1973,7 @@ void ScriviRisultatiBloccoPGA(int s, const nubrel::TInputMovra& m)
             continue;
         if (MostraStatoRelazione)
             MostraStatoRelazione(StatoRisultatoPGA(idSLV, s));
-        ScrittoreRisultatoPGA(idSLV)(s, m, true);
+        ScrittoreRisultatoPGA(idSLV)(s, m, StampaTabulati);
         StampaImmaginiParagrafo(id);
     }
 }

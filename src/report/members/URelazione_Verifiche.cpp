@@ -20,6 +20,7 @@
 #include "checkdata/UTimbroVerifiche.h"
 #include "checks/contract/UMessaggiVerifica.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"
@@ -591,7 +592,7 @@ float MinimoRiepilogoVer(TFamigliaRiepilogo f, TStatoLimiteRiepilogo s, TVerific
     return StatiLimiteRel.CoeffMinVerifica(f, s, v);
 }
 
-void StampaVerificheFlessionePilastri(const nubrel::TInputMovra& m) { StampaVerificheFlessionePilastri(m, true); }
+void StampaVerificheFlessionePilastri(const nubrel::TInputMovra& m) { StampaVerificheFlessionePilastri(m, StampaTabulati); }
 
 void StampaVerificheFlessionePilastri(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
@@ -599,7 +600,12 @@ void StampaVerificheFlessionePilastri(const nubrel::TInputMovra& m, bool StampaT
     const int n = ++NumeroTabella;
     if (!StampaTabulati) {
         const bool retta = checkdata::PreferenzeVerifiche().Slu.PilasCA.EseguiFlessCompRetta;
-        RimandoTabellaVer(n, {{"", MinimoRiepilogoVer(FR_PilastroCA, SR_SLV, retta ? VR_FlessRett : VR_FlessComp)}});
+        float minimo = MinimoRiepilogoVer(FR_PilastroCA, SR_SLV, retta ? VR_FlessRett : VR_FlessComp);
+        // A summary that keeps the columns' bending under one kind whatever
+        // the method: the least factor is still the chapter's.
+        if (retta && minimo == TStatiLimite::NessunCoefficiente)
+            minimo = MinimoRiepilogoVer(FR_PilastroCA, SR_SLV, VR_FlessComp);
+        RimandoTabellaVer(n, {{"", minimo}});
         RigaVuota(2);
         return;
     }
@@ -612,7 +618,7 @@ void StampaVerificheFlessionePilastri(const nubrel::TInputMovra& m, bool StampaT
     RigaVuota(2);
 }
 
-void StampaVerificheTaglioPilastri(const nubrel::TInputMovra& m) { StampaVerificheTaglioPilastri(m, true); }
+void StampaVerificheTaglioPilastri(const nubrel::TInputMovra& m) { StampaVerificheTaglioPilastri(m, StampaTabulati); }
 
 void StampaVerificheTaglioPilastri(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
@@ -632,7 +638,7 @@ void StampaVerificheTaglioPilastri(const nubrel::TInputMovra& m, bool StampaTabu
     RigaVuota(2);
 }
 
-void StampaVerificheTaglioCiclicoPilastri(const nubrel::TInputMovra& m) { StampaVerificheTaglioCiclicoPilastri(m, true); }
+void StampaVerificheTaglioCiclicoPilastri(const nubrel::TInputMovra& m) { StampaVerificheTaglioCiclicoPilastri(m, StampaTabulati); }
 
 void StampaVerificheTaglioCiclicoPilastri(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
@@ -725,18 +731,32 @@ bool SpanFlessioneElencataVer(const checkdata::TCampata& c, bool fondazione, boo
 void StampaVerificheFlessioneTraviElevazione(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 5 : 6, " Verifiche " + SiglaUltimoVer(m) + " - Flessione Composta");
-    ++NumeroTabella;
+    const int n = ++NumeroTabella;
     if (!RecordUtilizzabiliVer(m, ".Campate", "delle travi", 122, 2))
         return;
+    // The main report of a document list: the least factor of the summary
+    // and the listing's table.
+    if (!StampaTabulati) {
+        RimandoTabellaVer(n, {{"", MinimoRiepilogoVer(FR_TraveCAelev, SR_SLV, VR_FlessComp)}});
+        RigaVuota(2);
+        return;
+    }
     StampaTabellaFlessioneTraviCA(false, m);
 }
 
 void StampaVerificheFlessioneTraviFondazione(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(ProgettoNuovoVer(m) ? 4 : 5, " Verifiche " + SiglaUltimoVer(m) + " - Flessione Composta");
-    ++NumeroTabella;
+    const int n = ++NumeroTabella;
     if (!RecordUtilizzabiliVer(m, ".Campate", "a flessione delle travi di fondazione", 137, 2, true))
         return;
+    // The main report of a document list: the least factor of the summary
+    // and the listing's table.
+    if (!StampaTabulati) {
+        RimandoTabellaVer(n, {{"", MinimoRiepilogoVer(FR_TraveCAfond, SR_SLV, VR_FlessComp)}});
+        RigaVuota(2);
+        return;
+    }
     StampaTabellaFlessioneTraviCA(true, m);
 }
 
@@ -972,7 +992,7 @@ std::vector<TColonnaRel> ColonneTaglioTraviVer(bool sld)
 
 } // namespace
 
-void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviElevazione(m, true); }
+void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m) { StampaVerificheTaglioTraviElevazione(m, StampaTabulati); }
 
 void StampaVerificheTaglioTraviElevazione(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
@@ -1137,7 +1157,7 @@ void StampaTabellaTaglioCiclicoSLDTraviCA(bool fondazione, const nubrel::TInputM
     TabellaTaglioTraviVer(fondazione, true, m, true);
 }
 
-void StampaVerificheSLDTaglioTraviElevazione(const nubrel::TInputMovra& m) { StampaVerificheSLDTaglioTraviElevazione(m, true); }
+void StampaVerificheSLDTaglioTraviElevazione(const nubrel::TInputMovra& m) { StampaVerificheSLDTaglioTraviElevazione(m, StampaTabulati); }
 
 void StampaVerificheSLDTaglioTraviElevazione(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
@@ -1155,7 +1175,7 @@ void StampaVerificheSLDTaglioTraviElevazione(const nubrel::TInputMovra& m, bool 
 
 void StampaVerificheTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m)
 {
-    StampaVerificheTaglioCiclicoTraviElevazione(m, true);
+    StampaVerificheTaglioCiclicoTraviElevazione(m, StampaTabulati);
 }
 
 void StampaVerificheTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m, bool StampaTabulati)
@@ -1167,6 +1187,21 @@ void StampaVerificheTaglioCiclicoTraviElevazione(const nubrel::TInputMovra& m, b
     if (!StampaTabulati) {
         RimandoTabellaVer(n, {{"", MinimoRiepilogoVer(FR_TraveCAelev, SR_SLV, VR_TaglioSis)}});
         RigaVuota();
+        // The damage limit state's chapter follows in the listing: its
+        // heading and reference here, under the number it takes there. Span
+        // records that cannot be read give the listing its Italian line and
+        // no such chapter: none here either.
+        bool sld = false;
+        try {
+            sld = EsisteVerificaEseguitaVer(7, false);
+        } catch (const vantor::EMovra&) {
+        }
+        if (sld) {
+            StampaTitoloParagrafoNumerato(nuovo ? 5 : 6, " Verifiche SLD - Taglio");
+            const int nSld = ++NumeroTabella;
+            RimandoTabellaVer(nSld, {{"", MinimoRiepilogoVer(FR_TraveCAelev, SR_SLD, VR_TaglioSis)}});
+            RigaVuota();
+        }
         return;
     }
     if (!RecordUtilizzabiliVer(m, ".Campate", "a taglio in condizioni cicliche delle travi", 2074, 5))

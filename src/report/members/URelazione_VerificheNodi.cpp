@@ -155,6 +155,12 @@ void StampaGerarchiaResistenzePilastri(const nubrel::TInputMovra& m)
                              "Gerarchia delle resistenze ai nodi non verificata: nessun nodo ne riporta i risultati.",
                              [](const checkdata::TNodoStru& r) { return GerarchiaEseguitaNod(r.GerRes); }))
         return;
+    // The main report of a document list: the table is the listing's.
+    if (!StampaTabulati) {
+        vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
+        RigaVuota(2);
+        return;
+    }
     LegendaGerarchiaNod();
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
@@ -208,6 +214,12 @@ void StampaVerificheNodiPilastri(const nubrel::TInputMovra& m)
     if (!NodiUtilizzabiliNod(m, 1001, "Verifica dei nodi non eseguita: nessun nodo ne riporta i risultati.",
                              [](const checkdata::TNodoStru& r) { return bool(r.Confinamento_Slu.Eseguita); }))
         return;
+    // The main report of a document list: the table is the listing's.
+    if (!StampaTabulati) {
+        vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
+        RigaVuota(2);
+        return;
+    }
     RigaPNod("Nodo\t\t: numerazione interna del nodo;");
     RigaPNod("Filo\t\t: filo fisso al quale appartiene il nodo considerato;");
     RigaPNod("D staffe\t\t: passo delle staffe;");
@@ -318,6 +330,12 @@ void StampaControlloArmaturaNodiPilastri(const nubrel::TInputMovra& m)
     if (!NodiUtilizzabiliNod(m, 1001, "Controllo dell’armatura dei nodi non eseguito: nessun nodo ne riporta i risultati.",
                              [](const checkdata::TNodoStru& r) { return bool(r.Confinamento_Slu.Eseguita); }))
         return;
+    // The main report of a document list: the table is the listing's.
+    if (!StampaTabulati) {
+        vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
+        RigaVuota(2);
+        return;
+    }
     LegendaArmaturaNodiNod(false);
     RigaVuota();
     vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
@@ -344,7 +362,7 @@ void StampaConfinamentoNodiTraviPilastri(const nubrel::TInputMovra& m)
 {
     StampaTitoloParagrafoNumerato(3, " Verifiche SLU - Confinamento Travi-Pilastro");
     vantor::StampaBold = false;
-    ++NumeroTabella;
+    const int n = ++NumeroTabella;
     // A confined joint needs no check of its own: it is listed as well.
     // A node the run left unchecked (no column below) is not a joint.
     auto elencato = [](const checkdata::TNodoStru& r) {
@@ -354,6 +372,12 @@ void StampaConfinamentoNodiTraviPilastri(const nubrel::TInputMovra& m)
                              "Verifica di confinamento dei nodi non eseguita: nessun nodo ne riporta i risultati.",
                              elencato))
         return;
+    // The main report of a document list: the table is the listing's.
+    if (!StampaTabulati) {
+        vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
+        RigaVuota(2);
+        return;
+    }
     {
         TTabellaRel tab(ColonneNod({{"Nodo", 1000}, {"Imp.", 1000}, {"Filo", 1000}, {"Conf.", 1000}, {"H [cm]", 1000},
                                     {"Diam. [mm]", 1000}, {"Dist. Lim. [cm]", 1000}, {"Dist. Prog. [cm]", 1000},

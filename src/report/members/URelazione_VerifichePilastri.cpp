@@ -175,6 +175,12 @@ void StampaSforzoAssialeNormalizzatoPilastri(const nubrel::TInputMovra& m)
     if (!ColonneUtilizzabiliPil(m, 300, "Verifica dello sforzo assiale",
                                 [](const checkdata::TColonna& c) { return FlagSluPil(c, 61); }))
         return;
+    // The main report of a document list: the table is the listing's.
+    if (!StampaTabulati) {
+        vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
+        RigaVuota(2);
+        return;
+    }
     const bool ntc = codice == vantor::TNormativa::DM2008 || codice == vantor::TNormativa::DM2018;
     LegendaIdentPil();
     LegendaCopPil();
@@ -255,6 +261,13 @@ void StampaVerificheSLDFlessionePilastri(const nubrel::TInputMovra& m)
     const int n = ++NumeroTabella;
     if (!ColonneUtilizzabiliPil(m, 450, "Verifica SLD a flessione", SldEseguitaPil))
         return;
+    // The main report of a document list: the least factor of the summary
+    // and the listing's table.
+    if (!StampaTabulati) {
+        RimandoTabellaVer(n, {{"", MinimoRiepilogoVer(FR_PilastroCA, SR_SLD, VR_FlessComp)}});
+        RigaVuota(2);
+        return;
+    }
     LegendaIdentPil();
     RigaPPil("Pos.\t\t: Posizione misurata lungo l’asse dell’asta");
     RigaVuota();
@@ -319,6 +332,13 @@ void StampaVerificheSLDTaglioPilastri(const nubrel::TInputMovra& m)
     const int n = ++NumeroTabella;
     if (!ColonneUtilizzabiliPil(m, 455, "Verifica SLD a taglio", SldEseguitaPil))
         return;
+    // The main report of a document list: the least factor of the summary
+    // and the listing's table.
+    if (!StampaTabulati) {
+        RimandoTabellaVer(n, {{"", MinimoRiepilogoVer(FR_PilastroCA, SR_SLD, VR_Taglio)}});
+        RigaVuota(2);
+        return;
+    }
     LegendaTaglioPilastri();
     RigaVuota(2);
     {
@@ -423,7 +443,7 @@ void LegendaCotPil()
 
 } // namespace
 
-void StampaVerificheTorsionePilastri(const nubrel::TInputMovra& m) { StampaVerificheTorsionePilastri(m, true); }
+void StampaVerificheTorsionePilastri(const nubrel::TInputMovra& m) { StampaVerificheTorsionePilastri(m, StampaTabulati); }
 
 void StampaVerificheTorsionePilastri(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
@@ -499,7 +519,7 @@ void StampaVerificheTorsionePilastri(const nubrel::TInputMovra& m, bool StampaTa
     RigaVuota(2);
 }
 
-void StampaVerificheTaglioTorsioneNodiPilastri(const nubrel::TInputMovra& m) { StampaVerificheTaglioTorsioneNodiPilastri(m, true); }
+void StampaVerificheTaglioTorsioneNodiPilastri(const nubrel::TInputMovra& m) { StampaVerificheTaglioTorsioneNodiPilastri(m, StampaTabulati); }
 
 void StampaVerificheTaglioTorsioneNodiPilastri(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
@@ -568,7 +588,7 @@ void StampaVerificheTaglioTorsioneNodiPilastri(const nubrel::TInputMovra& m, boo
 
 // --- stability, serviceability, deformation capacity, ductility ---------------
 
-void StampaVerificheStabilitaPilastri(const nubrel::TInputMovra& m) { StampaVerificheStabilitaPilastri(m, true); }
+void StampaVerificheStabilitaPilastri(const nubrel::TInputMovra& m) { StampaVerificheStabilitaPilastri(m, StampaTabulati); }
 
 void StampaVerificheStabilitaPilastri(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
@@ -764,7 +784,7 @@ void RigheSlePil(TTabellaRel& tab, const nubrel::TInputMovra& m, int64_t i, cons
 
 } // namespace
 
-void StampaTensioniEsercizioPilastri(const nubrel::TInputMovra& m) { StampaTensioniEsercizioPilastri(m, true); }
+void StampaTensioniEsercizioPilastri(const nubrel::TInputMovra& m) { StampaTensioniEsercizioPilastri(m, StampaTabulati); }
 
 void StampaTensioniEsercizioPilastri(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
@@ -835,7 +855,7 @@ void StampaTensioniEsercizioPilastri(const nubrel::TInputMovra& m, bool StampaTa
     RigaVuota(2);
 }
 
-void StampaFessurazionePilastri(const nubrel::TInputMovra& m) { StampaFessurazionePilastri(m, true); }
+void StampaFessurazionePilastri(const nubrel::TInputMovra& m) { StampaFessurazionePilastri(m, StampaTabulati); }
 
 void StampaFessurazionePilastri(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
@@ -884,7 +904,7 @@ void StampaFessurazionePilastri(const nubrel::TInputMovra& m, bool StampaTabulat
     RigaVuota(2);
 }
 
-void StampaVerificheSLUCapacitaDeformazionePilastri(const nubrel::TInputMovra& m) { StampaVerificheSLUCapacitaDeformazionePilastri(m, true); }
+void StampaVerificheSLUCapacitaDeformazionePilastri(const nubrel::TInputMovra& m) { StampaVerificheSLUCapacitaDeformazionePilastri(m, StampaTabulati); }
 
 void StampaVerificheSLUCapacitaDeformazionePilastri(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
@@ -947,7 +967,7 @@ void StampaVerificheSLUCapacitaDeformazionePilastri(const nubrel::TInputMovra& m
     RigaVuota(2);
 }
 
-void StampaDettagliDuttilitaPilastri(const nubrel::TInputMovra& m) { StampaDettagliDuttilitaPilastri(m, true); }
+void StampaDettagliDuttilitaPilastri(const nubrel::TInputMovra& m) { StampaDettagliDuttilitaPilastri(m, StampaTabulati); }
 
 void StampaDettagliDuttilitaPilastri(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
@@ -1000,7 +1020,7 @@ void StampaDettagliDuttilitaPilastri(const nubrel::TInputMovra& m, bool StampaTa
     RigaVuota(2);
 }
 
-void StampaVerificheDuttilitaPilastri(const nubrel::TInputMovra& m) { StampaVerificheDuttilitaPilastri(m, true); }
+void StampaVerificheDuttilitaPilastri(const nubrel::TInputMovra& m) { StampaVerificheDuttilitaPilastri(m, StampaTabulati); }
 
 void StampaVerificheDuttilitaPilastri(const nubrel::TInputMovra& m, bool StampaTabulati)
 {

@@ -1544,12 +1544,12 @@ void TabelleTensioni(const TInputMovra& m, bool tabelle, std::vector<TColonnaTen
         RigaVuota();
         return;
     }
-    // The member table takes the next number; the plate and plinth tables
-    // are its parts (.II, .III) and keep the number of the table before them
-    // when there is no member table, so that no number is skipped.
-    if (aste || NumeroTabella == 0)
-        ++NumeroTabella;
-    const int n = NumeroTabella;
+    // The chapter takes the next number: the member table is its part .I,
+    // the plate and plinth tables its parts .II and .III. Without a member
+    // table the number is still the chapter's own: the number of the table
+    // before would label two tables alike (a raft's plates under the
+    // damage-state drift table's "n.II").
+    const int n = ++NumeroTabella;
     const int nv = static_cast<int>(colonne.size());
     std::vector<std::pair<std::string, std::string>> titoliAste;
     for (const auto& c : colonne)
@@ -1952,11 +1952,9 @@ void StampaTensioniTerreno(int s, const TInputMovra& m, bool ScriviTabelle, bool
     }
     if (!piastre.empty()) {
         // The plate table is the second part of the member table; without
-        // one it keeps the number of the table before it, and takes the
-        // first number when no table came before (never a table 0).
-        if (NumeroTabella == 0)
-            ++NumeroTabella;
-        const int n = NumeroTabella;
+        // one it takes a number of its own: the number of the table before
+        // it would label two tables alike.
+        const int n = aste.empty() ? ++NumeroTabella : NumeroTabella;
         if (!ScriviTabelle) {
             v::StampaCr3("Vedi tabella " + std::to_string(n) + ".II");
             RigaVuota();
@@ -2014,8 +2012,11 @@ void StampaParagrafoTensioniTerreno(int insieme, const TInputMovra& m, int parag
         Saltato(id, MotivoFileCalcolo(true));
         return;
     }
+    // The foundation report carries its own tables: the results listing
+    // of a document list holds only those the main report refers to.
+    const bool tabelle = paragrafo == 1998 || StampaTabulati;
     std::string idx;
-    StampaLegendaTensioniTerreno(insieme, m, true, idx, 0);
+    StampaLegendaTensioniTerreno(insieme, m, tabelle, idx, 0);
     const bool valutazione = d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto;
     const vantor::TNormativa codice = d.Codici.Normativa;
     if (valutazione) {
@@ -2025,12 +2026,12 @@ void StampaParagrafoTensioniTerreno(int insieme, const TInputMovra& m, int parag
             StampaRigaFormattata("Nessun elemento di fondazione su suolo elastico nel modello di calcolo.", false, 3);
             RigaVuota();
         } else {
-            StampaTensioniTerreno(insieme, m, true, paragrafo == 1998);
+            StampaTensioniTerreno(insieme, m, tabelle, paragrafo == 1998);
         }
     } else if (codice == vantor::TNormativa::DM2008 || codice == vantor::TNormativa::DM2018) {
-        StampaTensioniTerrenoSismiche(m, true, idx);
+        StampaTensioniTerrenoSismiche(m, tabelle, idx);
     } else {
-        StampaTensioniTerrenoStatiche(m, true, idx);
+        StampaTensioniTerrenoStatiche(m, tabelle, idx);
     }
 }
 

@@ -2033,7 +2033,7 @@ bool ScriviCapitoliRisultatiCalcolo(const TInputMovra& m)
         return false;
     }
     if (ApriParagrafoRis(36, motivo, "Risultati di Calcolo...")) {
-        StampaCapitoloRisultatiCalcolo(true, m);
+        StampaCapitoloRisultatiCalcolo(StampaTabulati, m);
         ChiudiParagrafoRis(36);
     }
     if (m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 2) {
@@ -2045,14 +2045,14 @@ bool ScriviCapitoliRisultatiCalcolo(const TInputMovra& m)
         // assessment: its heading and its results by combination; its checks
         // follow the soil pressures.
         if (ApriParagrafoRis(1777, motivo, "")) {
-            StampaClassificazioneElementiEsistenti(m, true);
+            StampaClassificazioneElementiEsistenti(m, StampaTabulati);
             ChiudiParagrafoRis(1777);
         }
         return true;
     }
     if (!ProgettoLineareRis(m))
         return false;
-    const bool T = true;
+    const bool T = StampaTabulati;
     if (ApriParagrafoRis(37, motivo, "Risultati Condizioni...")) {
         StampaLegendaRisultatiCondizioni(T);
         ChiudiParagrafoRis(37);
@@ -2230,18 +2230,18 @@ void ScriviVerificheSpostamentiProgetto(const TInputMovra& m)
         StatoRis("Verifica SLD....");
         StampaTitoloVerificaSLD();
         if (ApriParagrafoRis(2005, motivoTipo(1), ""))
-            StampaInviluppiCinematismiVerificaSLD(true);
+            StampaInviluppiCinematismiVerificaSLD(StampaTabulati);
         if (ApriParagrafoRis(2006, "", ""))
-            StampaVerificaSpostamentiSLD(m, true);
+            StampaVerificaSpostamentiSLD(m, StampaTabulati);
         ChiudiParagrafoRis(142);
     }
     if (ParagrafoSelezionato(458, true)) {
         StatoRis("Verifica SLO....");
         StampaTitoloVerificaSLO();
         if (ApriParagrafoRis(2007, motivoTipo(9), ""))
-            StampaInviluppiCinematismiVerificaSLO(true);
+            StampaInviluppiCinematismiVerificaSLO(StampaTabulati);
         if (ApriParagrafoRis(2008, "", ""))
-            StampaVerificaSpostamentiSLO(m, true);
+            StampaVerificaSpostamentiSLO(m, StampaTabulati);
         ChiudiParagrafoRis(458);
     }
 }

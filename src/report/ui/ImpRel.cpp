@@ -150,6 +150,9 @@ TFImpRel::TFImpRel(QWidget* parent) : QDialog(parent)
     auto* salva = barra->addAction(QStringLiteral("Salva Elaborato Unico"));
     salva->setObjectName(QStringLiteral("ToolButton38"));
     salva->setToolTip(QStringLiteral("Salva la Relazione in una cartella senza aprirla (per utenti con Word Starter)"));
+    auto* lista = barra->addAction(QStringLiteral("Crea Lista Elaborati"));
+    lista->setObjectName(QStringLiteral("ToolButton2"));
+    lista->setToolTip(QStringLiteral("Crea la Relazione e, in un file a parte, i Tabulati di Calcolo"));
     barra->addSeparator();
     auto* def = barra->addAction(QStringLiteral("Valori di default"));
     principale->addWidget(barra);
@@ -451,6 +454,7 @@ TFImpRel::TFImpRel(QWidget* parent) : QDialog(parent)
     connect(crea, &QAction::triggered, this, [this] { ToolButton1Click(); });
     connect(minimo, &QAction::triggered, this, [this] { ToolButton3Click(); });
     connect(salva, &QAction::triggered, this, [this] { ToolButton38Click(); });
+    connect(lista, &QAction::triggered, this, [this] { ToolButton2Click(); });
     connect(relazioneMinima_, &QCheckBox::toggled, this, [this](bool minima) {
         if (inCostruzione_)
             return;
@@ -888,7 +892,7 @@ bool TFImpRel::CreaRelazioneSuFile(const fs::path& file, bool mostraDoc)
     return AvviaCreazioneRelazione(mostraDoc);
 }
 
-bool TFImpRel::AvviaCreazioneRelazione(bool mostraDoc)
+bool TFImpRel::AvviaCreazioneRelazione(bool mostraDoc, bool lista)
 {
     EditToImpGeo();
     SalvaTickAlbero();
@@ -910,9 +914,20 @@ bool TFImpRel::AvviaCreazioneRelazione(bool mostraDoc)
     pannelloProgresso_->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TEsitoRelazione esito;
+    TEsitoListaElaborati esitoLista;
     std::string errore;
     try {
-        esito = report::CreaRelazioneSuFile(file, numCapIni_->value(), numPagIni_->value());
+        if (lista) {
+            fs::path base = file;
+            const std::string nome = base.string();
+            const std::string suffisso = SuffissoRelazione;
+            if (nome.size() > suffisso.size() && nome.compare(nome.size() - suffisso.size(), suffisso.size(), suffisso) == 0)
+                base = nome.substr(0, nome.size() - suffisso.size());
+            esitoLista = report::CreaListaElaborati(base, numCapIni_->value(), numPagIni_->value());
+            esito = esitoLista.relazione;
+        } else {
+            esito = report::CreaRelazioneSuFile(file, numCapIni_->value(), numPagIni_->value());
+        }
     } catch (const vantor::EMovra& e) {
         errore = e.Messaggio();
     } catch (const std::exception& e) {
@@ -931,6 +946,13 @@ bool TFImpRel::AvviaCreazioneRelazione(bool mostraDoc)
     // The outcome goes to the log; the skipped paragraphs are also the
     // closing chapter of the document, so nothing stops the road to it.
     registra((esito.interrotto ? "Relazione interrotta: " : "Relazione scritta: ") + file.string());
+    if (lista && esitoLista.tabulati.scritto) {
+        registra("Tabulati di calcolo scritti: " + esitoLista.tabulati.file.string());
+        if (!esitoLista.tabulati.saltati.empty())
+            registra(DescriviParagrafiSaltati(esitoLista.tabulati.saltati));
+    } else if (lista) {
+        registra("Tabulati di calcolo non scritti: relazione interrotta");
+    }
     if (!esito.saltati.empty())
         registra(DescriviParagrafiSaltati(esito.saltati) + "\n(elencati anche nel capitolo \"" +
                  TitoloParagrafiNonScritti + "\" in fondo alla relazione)");
@@ -986,6 +1008,18 @@ bool TFImpRel::SalvaElaboratoUnico(const fs::path& file)
         f += ".rtf";
     return CreaRelazioneSuFile(f, false);
 }
+
+bool TFImpRel::CreaListaElaborati()
+{
+    EditToVar();
+    // The full report, as "Crea Elaborato Unico" writes it, in two files.
+    impostaRelazioneMinima(false, true);
+    NomeFileRelazione = par_.nomeFileTmp + SuffissoRelazione;
+    NumeroTabella = 0;
+    return AvviaCreazioneRelazione(true, true);
+}
+
+void TFImpRel::ToolButton2Click() { CreaListaElaborati(); }
 
 void TFImpRel::ToolButton1Click() { CreaElaboratoUnico(); }
 

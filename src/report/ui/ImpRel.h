@@ -83,6 +83,12 @@ public:
     bool CreaElaboratoUnico();
     bool CreaElaboratoMinimo();
     bool SalvaElaboratoUnico(const std::filesystem::path& file);
+    // "Crea Lista Elaborati": the full report as two documents, the main
+    // report (working base name + ".Relazione.rtf"), whose results and check
+    // chapters refer to their tables, and the results listing (+
+    // ".Tabulati.rtf") that holds them; the main report is shown.
+    bool CreaListaElaborati();
+    void ToolButton2Click();
     void ToolButton1Click();
     void ToolButton3Click();
     void ToolButton38Click();
@@ -91,7 +97,8 @@ public:
     // A run into NomeFileRelazione with the tree as it stands: storey ticks
     // and geotechnical texts stored, panel locked, document written, window
     // unlocked whatever happens, document shown when asked and not stopped.
-    bool AvviaCreazioneRelazione(bool mostra);
+    // `lista`: the document list, NomeFileRelazione being its main report.
+    bool AvviaCreazioneRelazione(bool mostra, bool lista = false);
     // Shows a finished report in the chosen viewer.
     void VisualizzaRTF(const std::filesystem::path& NomeFileRtf);
     QCheckBox* RelazioneMinima() const { return relazioneMinima_; }

@@ -169,6 +169,32 @@ TEST_F(FinestraRelazione, ElaboratoMinimoEUnico)
     EXPECT_EQ(report::NomeFileRelazione, (cartella / "consegna.rtf").string());
 }
 
+// "Crea Lista Elaborati": the working report and, beside it, the results
+// listing with its own title page; both runs in the window's log.
+TEST_F(FinestraRelazione, ListaElaborati)
+{
+    TFImpRel f;
+    f.Prepara(par);
+    f.NonMostrare = true;
+    const fs::path rel = par.nomeFileTmp + ".Relazione.rtf", tab = par.nomeFileTmp + ".Tabulati.rtf";
+    ASSERT_TRUE(f.CreaListaElaborati());
+    ASSERT_TRUE(fs::exists(rel));
+    ASSERT_TRUE(fs::exists(tab));
+    EXPECT_EQ(report::NomeFileRelazione, rel.string());
+    std::string capitoli;
+    for (const auto& s : vantor::LeggiRtf(Leggi(rel)).sommario)
+        capitoli += s + "\n";
+    EXPECT_NE(capitoli.find("Riferimenti Legislativi"), std::string::npos) << capitoli;
+    EXPECT_NE(Leggi(tab).find("TABULATI DI CALCOLO"), std::string::npos);
+    EXPECT_EQ(Leggi(tab).find("Riferimenti Legislativi"), std::string::npos);
+    ASSERT_NE(f.Registro(), nullptr);
+    const std::string registro = f.Registro()->toPlainText().toStdString();
+    EXPECT_NE(registro.find("Relazione scritta: " + rel.string()), std::string::npos) << registro;
+    EXPECT_NE(registro.find("Tabulati di calcolo scritti: " + tab.string()), std::string::npos) << registro;
+    // The tables are back in the next single document.
+    EXPECT_TRUE(report::StampaTabulati);
+}
+
 TEST_F(FinestraRelazione, CombinazioneSalvataERiletta)
 {
     TFImpRel f;
