@@ -1454,7 +1454,10 @@ void TFormCarpent::EseguiComando()
             case CodSpostaFerri: {
                 const int e = ed.BloccoFerriSottoPunto(p[0], tol);
                 if (e < 0) return;
-                ed.SpostaEntita(e, p[2].X - p[1].X, p[2].Y - p[1].Y);
+                // Along its slab or across it, as the scheme's bars lie.
+                const TPointD s = carpenterie::SpostamentoLungoSolaio(ed.AngoloSolaioBlocco(e), p[2].X - p[1].X,
+                                                                      p[2].Y - p[1].Y);
+                ed.SpostaEntita(e, s.X, s.Y);
                 break;
             }
             default: return;
