@@ -274,16 +274,17 @@ public:
     void DisegnaSimboloDirezione(const TPointS& centro, double d, const std::string& livello);
     // The hollow blocks of a joist-and-block panel one by one, each a
     // closed quadrilateral on "Pignatte" drawn only where it lies wholly
-    // inside the outline. Rows of width G lie on both sides of the joist
-    // axis P1-P2 (a joist of width K on it, one between every two rows);
-    // along a row the blocks are J long. `Modo` 2 (slabs): rows across the
+    // inside the outline. Rows of width G run along d on both sides of the
+    // line through P1 (a joist of width K on it, one between every two
+    // rows); along a row the blocks are J long. `Modo` 2 (slabs): rows across the
     // panel's oriented bounding rectangle, blocks laid from the row's middle
     // out to the solid bands C (P1's end) and D, on alternate rows to the
     // semi-solid bands E and F (measured from the support), with the
     // transverse ribs of width R, one a 5 m of span between the solid
     // bands, rounded to the block module. `Modo` 0 (balconies): rows cut
-    // by the outline, blocks laid from one end, no ribs. A type without a
-    // block length (J not above 0) gets its rows whole, as
+    // by the outline, blocks laid from the support's end (P1's: C, on
+    // alternate rows E) up to D (or F) before the other, no ribs. A type
+    // without a block length (J not above 0) gets its rows whole, as
     // DisegnaRighePignatte.
     void DisegnaPignatte(const TVetPointS& contorno, const TPointS& P1, const TPointS& P2, double d, double C,
                          double D, double J, double G, double K, double R, double E, double F, uint8_t Modo);

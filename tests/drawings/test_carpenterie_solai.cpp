@@ -724,4 +724,40 @@ TEST(CarpenterieSolai, DisegnoDelTipoDiSolaioNelRecord)
     EXPECT_FLOAT_EQ(v.Solaio.Interasse, 50);
     EXPECT_EQ(vantor2::VerificaLayout<nubrel::TTipoSolaio>(), "");
 }
+
+// Reference: riferimenti/carpenterie_pignatte.py. A balcony 300 along its
+// beam and 150 out, its joists out from the beam (d = 90): blocks laid from
+// the beam's solid band 20, on alternate rows from the semi-solid band 50,
+// none in the last 5 short of half a block.
+TEST(CarpenterieSolai, PignatteDelBalconeDallAppoggio)
+{
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    TCarpenteria c(m);
+    const vantor::TVetPointS balcone{{0, 0}, {300, 0}, {300, 150}, {0, 150}};
+    c.DisegnaPignatte(balcone, {0, 0}, {300, 0}, 90, 20, 0, 25, 40, 10, 10, 50, 0, 0);
+    std::map<long, std::vector<std::array<double, 2>>> file;
+    for (const auto& q : c.DXFReader1.Disegno().entita) {
+        ASSERT_EQ(q.layer, "Pignatte");
+        ASSERT_EQ(q.punti.size(), 4u);
+        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+        for (const auto& w : q.punti)
+            x0 = std::min<double>(x0, w.X), x1 = std::max<double>(x1, w.X), y0 = std::min<double>(y0, w.Y),
+            y1 = std::max<double>(y1, w.Y);
+        EXPECT_NEAR(x1 - x0, 40, 1e-3);
+        file[std::lround(x0)].push_back({y0, y1});
+    }
+    ASSERT_EQ(file.size(), 6u);
+    std::size_t i = 0, n = 0;
+    for (auto& [x, v] : file) {
+        std::sort(v.begin(), v.end());
+        EXPECT_EQ(x, 5 + 50 * static_cast<long>(i));
+        const bool alterna = i++ % 2 == 0; // the first row beside the line is an alternate one
+        ASSERT_EQ(v.size(), alterna ? 4u : 5u) << x;
+        EXPECT_NEAR(v.front()[0], alterna ? 50 : 20, 1e-3) << x;
+        EXPECT_NEAR(v.back()[1], alterna ? 150 : 145, 1e-3) << x;
+        n += v.size();
+    }
+    EXPECT_EQ(n, 27u);
+}
 } // namespace carpenterie_solai

@@ -331,16 +331,18 @@ private:
     }
 
     // The blocks of a row segment from its first end (u1 on the first line,
-    // u2 on the second), `lungo` long on the first line.
+    // u2 on the second), `lungo` long on the first line: from the solid
+    // band C at that end (the support's, P1's), on alternate rows from the
+    // semi-solid one, up to D (or F) before the other end.
     void PosaPignatteDaEstremo(double u1, double u2, double lungo)
     {
-        const double limite = lungo - C_ - E_;
-        const bool alt = alterna_ && F_ > 0 && F_ < limite;
+        const double limite = lungo - D_ - F_;
+        const bool alt = alterna_ && E_ > 0 && E_ < limite;
         double sp = 0, pos = J_;
-        if (D_ > 0)
-            pos += D_, sp += D_;
+        if (C_ > 0)
+            pos += C_, sp += C_;
         if (alt)
-            pos += F_, sp += F_;
+            pos += E_, sp += E_;
         while (pos < limite) {
             DisegnaPignattaInterna(u1 + sp, u2 + sp, u1 + sp + J_, u2 + sp + J_);
             pos += J_, sp += J_;
