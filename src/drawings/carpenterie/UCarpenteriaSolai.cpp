@@ -183,7 +183,7 @@ public:
             umin_ = std::min(umin_, p[0]), umax_ = std::max(umax_, p[0]), vmin_ = std::min(vmin_, p[1]),
             vmax_ = std::max(vmax_, p[1]);
         H_ = vmax_ - vmin_;
-        RettangoloOrientato_ = {umin_, umax_, vmin_, vmax_};
+        RettangoloOrientato = {umin_, umax_, vmin_, vmax_};
         // One transverse rib a 5 m of joist span between the solid bands.
         const double W = umax_ - umin_ - C_ - D_;
         k_ = W > 0 ? static_cast<int>(std::trunc(W / 500.0)) : 0;
@@ -214,7 +214,7 @@ private:
     {
         std::vector<double> r;
         if (Modo_ == 2) {
-            const auto& [ra, rb, rc, rd] = RettangoloOrientato_;
+            const auto& [ra, rb, rc, rd] = RettangoloOrientato;
             if (v >= rc - 1e-9 && v <= rd + 1e-9 && std::max(ra, u0e_) <= std::min(rb, u1e_))
                 r = {std::max(ra, u0e_), std::min(rb, u1e_)};
             return r;
@@ -370,7 +370,7 @@ private:
     double umin_ = 1e30, umax_ = -1e30, vmin_ = 1e30, vmax_ = -1e30, H_ = 0;
     // The outline's bounding rectangle in the frame of the joists: u from,
     // u to, v from, v to.
-    std::array<double, 4> RettangoloOrientato_{};
+    std::array<double, 4> RettangoloOrientato{};
     int k_ = 0;
     double Passo_ = 0;
     std::vector<double> L1_, L2_;
