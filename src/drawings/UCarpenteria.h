@@ -24,6 +24,7 @@
 namespace nubrel {
 class TInputMovra;
 struct TMur;
+struct TTipoSolaio;
 }
 namespace checkdata {
 class IFinestraFerriBalconi;
@@ -86,6 +87,9 @@ kestra::TVetCelle_vd CelleTabellaPlatea(const std::string& nome, const std::stri
 inline constexpr const char* TestoSolaiSenzaVerifiche = "verifiche dei solai non eseguite";
 // The note on a slab that no strip of the floor checks spans.
 inline constexpr const char* TestoSolaioSenzaStriscia = "non compreso nelle verifiche dei solai";
+// The note on a timber floor whose type gives no joist section.
+inline constexpr const char* TestoTravettiLegnoNonDisegnati =
+    "travetti in legno non disegnati (sezione dei travetti non data nel tipo di solaio)";
 
 // Floor kinds filled without blocks: 2, 5 to 8, 10, 11 and 13.
 bool SolaioSenzaPignatte(uint8_t genere);
@@ -268,17 +272,34 @@ public:
     void DisegnaSimboloSolaio(const TVetPointS& contorno, double d);
     // That symbol through `centro` on layer `livello`.
     void DisegnaSimboloDirezione(const TPointS& centro, double d, const std::string& livello);
+    // The hollow blocks of a joist-and-block panel one by one, each a
+    // closed quadrilateral on "Pignatte" drawn only where it lies wholly
+    // inside the outline. Rows of width G run along d on both sides of the
+    // line through P1 (a joist of width K on it, one between every two
+    // rows); along a row the blocks are J long. `Modo` 2 (slabs): rows across the
+    // panel's oriented bounding rectangle, blocks laid from the row's middle
+    // out to the solid bands C (P1's end) and D, on alternate rows to the
+    // semi-solid bands E and F (measured from the support), with the
+    // transverse ribs of width R, one a 5 m of span between the solid
+    // bands, rounded to the block module. `Modo` 0 (balconies): rows cut
+    // by the outline, blocks laid from the support's end (P1's: C, on
+    // alternate rows E) up to D (or F) before the other, no ribs. A type
+    // without a block length (J not above 0) gets its rows whole, as
+    // DisegnaRighePignatte.
+    void DisegnaPignatte(const TVetPointS& contorno, const TPointS& P1, const TPointS& P2, double d, double C,
+                         double D, double J, double G, double K, double R, double E, double F, uint8_t Modo);
     // Joists along d from the support A at `interasse` across the panel
     // (floor(H / interasse) + 1 over its width H across them), stopped at
     // the solid bands C (A's end) and D (the other); the block rows
     // between them, `travetto` narrower than the spacing, stopped at C and
     // D, on alternate rows at the semi-solid bands E and F (measured from
     // the support). With `nervature` (the slabs, not the balconies) the
-    // rows break at the transverse ribs: one a 5 m of joist span between
-    // the solid bands (none below 5 m), evenly spaced and symmetric about
-    // the panel's middle, as wide as a joist. All on "Pignatte".
-    void DisegnaPignatte(const TVetPointS& contorno, const TPointS& A, double d, double interasse,
-                                 double travetto, double C, double D, double E, double F, bool nervature = false);
+    // rows break at the transverse ribs of width `nervatura`: one a 5 m of
+    // joist span between the solid bands (none below 5 m), evenly spaced
+    // and symmetric about the panel's middle. All on "Pignatte".
+    void DisegnaRighePignatte(const TVetPointS& contorno, const TPointS& A, double d, double interasse,
+                              double travetto, double nervatura, double C, double D, double E, double F,
+                              bool nervature);
     // The cast block floor (kind 0): every row of blocks between its 11 cm
     // joists at 60 as one strip, clipped to the outline, its ends cut at
     // the solid bands C (A's end) and D, on alternate rows at the semi-
@@ -291,11 +312,21 @@ public:
                               double F);
     // A floor without blocks (kinds 2, 5-8, 10, 11, 13): the direction
     // symbol (when `simbolo`) on `livelloSimbolo`, the level marker `quota`
-    // (empty: none), for the timber kinds the note that their joists are
-    // not drawn, and with `asse` the joist axis A-B with `etichetta`.
-    void DisegnaOrdituraSolaio(uint8_t genere, const TVetPointS& contorno, const TPointS& A, const TPointS& B,
-                               double d, const std::string& etichetta, const std::string& quota, bool asse,
-                               bool simbolo, const std::string& livelloSimbolo);
+    // (empty: none), for the timber kinds (10, 13) their joists on
+    // `livelloTravetti` (DisegnaTravettiLegno; the note that they are not
+    // drawn when the type gives no joist section), and with `asse` the
+    // joist axis A-B with `etichetta`.
+    void DisegnaOrdituraSolaio(const nubrel::TTipoSolaio* tipo, uint8_t genere, const TVetPointS& contorno,
+                               const TPointS& A, const TPointS& B, double d, const std::string& etichetta,
+                               const std::string& quota, bool asse, bool simbolo, const std::string& livelloSimbolo,
+                               const std::string& livelloTravetti);
+    // The timber joists of a panel: their axes along d at the pitch `passo`
+    // from the line through P1, those at least half a joist inside the
+    // outline, each cut to it; per joist its two edges at w / 20 either side
+    // of the axis and its section "L<w div 10>x<h div 10>" (w, h in mm) at
+    // the middle of the second edge, 12 high, on `livello`. The count drawn.
+    int DisegnaTravettiLegno(const TVetPointS& contorno, const TPointS& P1, double d, double passo, int w, int h,
+                             const std::string& livello);
     // The joist axis A-B on "TRAVETTI" with the panel's name at its middle.
     void DisegnaAsseSolaio(const TPointS& A, const TPointS& B, double d, const std::string& etichetta);
     // The level marker of a panel without block fill: a circle with its

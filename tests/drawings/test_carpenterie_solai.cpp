@@ -11,6 +11,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <cstring>
+#include "platform/vantor2/MappaImmagine.h"
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
@@ -492,5 +494,270 @@ TEST(CarpenterieSolai, EsempiSolaiSenzaStrisciaSegnalati)
         }
     }
     EXPECT_EQ(segnalati, 4);
+}
+
+// One panel L x 400 of floor type `ts` on storey 1, spanned along x by one
+// satisfied strip on its middle line y = 200 (supports at x = 0 and L), the
+// check's bands: solid 30 and 40, semi-solid 80 at the first support. The
+// plan generated, the drawing's entities returned and stored as `dxf`.
+std::vector<vantor::DxfEntita> PannelloDiUnaStriscia(const std::string& nome, const nubrel::TTipoSolaio& ts,
+                                                     float L, fs::path& dxf)
+{
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.Cls(1) = vantor2::MaterClsDaClasse(25, 30); });
+    m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio.push_back(ts);
+    m.ImpostaPiano(1, "Piano 1", 300);
+    for (const auto& q : {std::array<float, 2>{0, 0}, {L, 0}, {L, 400}, {0, 400}})
+        m.AggiungiFiloFisso(q[0], q[1]);
+    const int s1 = m.InserisciSolaio(m.SolaiMaglie, {1, 2, 3, 4}, 1, 1);
+    std::vector<checkdata::TSolaiTraveContinua> r(1);
+    auto& t = r[0];
+    t.Piano = 1;
+    t.NumSchema = 1;
+    t.NumMaterSolaio = 1;
+    t.numAppoggi = 2;
+    t.NAste = 1;
+    t.appoggi[1].Filo = s1;
+    t.appoggi[1].X = 0, t.appoggi[1].Y = 200;
+    t.appoggi[2].X = L, t.appoggi[2].Y = 200;
+    t.EsitoVerifica = checkdata::EV_OK;
+    checkdata::TVerificaCampataSolaio v;
+    v.dfp_Sx = 30, v.dfp_Dx = 40, v.dfsp_Sx = 80, v.dfsp_Dx = 0;
+    const fs::path d = AreaSolai(nome);
+    struct TBaseLavoro {
+        fs::path prima = checkdata::NomeFileTmp();
+        ~TBaseLavoro() { checkdata::ImpostaNomeFileTmp(prima); }
+    } base;
+    checkdata::ImpostaNomeFileTmp(d / "solai");
+    auto blocco = std::make_unique<checkdata::TBloccoRisultatiSolaio>();
+    const auto voce = checkdata::VoceVerSolaio(v, 2);
+    std::copy(voce.data(), voce.data() + voce.Dimensione, blocco->data());
+    t.Set_Risultati_Stc(*blocco);
+    checkdata::ScriviFileRecord(d / "solai.SolaiTC", r);
+    TCarpenteria c(m);
+    c.NomeFileTmp = d / "solai";
+    c.PianoCorrente = 1;
+    EXPECT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    c.SalvaDisegnoPiano();
+    dxf = d / (nome + ".dxf");
+    fs::copy_file(c.NomeFile(), dxf, fs::copy_options::overwrite_existing);
+    return c.DXFReader1.Disegno().entita;
+}
+
+nubrel::TTipoSolaio TipoTravettiPignatte(float lunghezzaPignatta, float nervatura)
+{
+    nubrel::TTipoSolaio ts;
+    ts.Numero = 1;
+    ts.Solaio.Nome = "20+4";
+    ts.Solaio.Tipo = 1;
+    ts.Solaio.Spessore = 24;
+    ts.Solaio.SpessoreSoletta = 4;
+    ts.Solaio.Interasse = 50;
+    ts.Solaio.LarghezzaTravetto = 10;
+    ts.Disegno.LunghezzaPignatta = lunghezzaPignatta;
+    ts.Disegno.LarghezzaNervTrasversale = nervatura;
+    return ts;
+}
+
+// The blocks of a row: (x0, x1) of each, sorted, per row by its y0.
+std::map<long, std::vector<std::array<double, 2>>> PignattePerFila(const std::vector<vantor::DxfEntita>& ent,
+                                                                    int& altre)
+{
+    std::map<long, std::vector<std::array<double, 2>>> file;
+    altre = 0;
+    for (const auto& q : ent) {
+        if (q.layer != "Pignatte")
+            continue;
+        if (q.tipo != vantor::DxfTipo::Polilinea || q.punti.size() != 4 || !q.chiusa) {
+            ++altre;
+            continue;
+        }
+        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+        for (const auto& w : q.punti)
+            x0 = std::min<double>(x0, w.X), x1 = std::max<double>(x1, w.X), y0 = std::min<double>(y0, w.Y),
+            y1 = std::max<double>(y1, w.Y);
+        EXPECT_NEAR(y1 - y0, 40, 1e-3);
+        file[std::lround(y0)].push_back({x0, x1});
+    }
+    for (auto& [y, v] : file)
+        std::sort(v.begin(), v.end());
+    return file;
+}
+
+// Reference: riferimenti/carpenterie_pignatte.py. Blocks 25 long, one by
+// one from the middle of each row out to the bands; a panel 500 long has
+// no rib, one 1100 long two of 12, rounded to the block module.
+TEST(CarpenterieSolai, PignatteUnaAUnaDalCentroDellaFila)
+{
+    fs::path dxf;
+    int altre = 0;
+    {
+        const auto file = PignattePerFila(PannelloDiUnaStriscia("pignatte_500", TipoTravettiPignatte(25, 10), 500, dxf),
+                                          altre);
+        EXPECT_EQ(altre, 0); // no joist lines, no whole rows
+        ASSERT_EQ(file.size(), 8u);
+        std::size_t n = 0, i = 0;
+        for (const auto& [y, v] : file) {
+            EXPECT_EQ(y, 5 + 50 * static_cast<long>(i));
+            const bool alterna = i % 2 == 1;
+            ASSERT_EQ(v.size(), alterna ? 15u : 17u) << y;
+            EXPECT_NEAR(v.front()[0], alterna ? 75 : 30, 1e-3) << y;
+            EXPECT_NEAR(v.front()[1] - v.front()[0], alterna ? 25 : 20, 1e-3) << y;
+            EXPECT_NEAR(v.back()[1], 450, 1e-3) << y;
+            // Whole blocks on the module from the middle x = 250.
+            for (std::size_t k = 1; k < v.size(); ++k) {
+                EXPECT_NEAR(v[k][1] - v[k][0], 25, 1e-3);
+                EXPECT_NEAR(std::remainder(v[k][0] - 250, 25.0), 0, 1e-3);
+            }
+            n += v.size();
+            ++i;
+        }
+        EXPECT_EQ(n, 128u);
+        const auto esito = controllo_dxf::Controlla(dxf);
+        if (!esito.saltato)
+            EXPECT_TRUE(esito.ok) << esito.log;
+    }
+    {
+        const auto file = PignattePerFila(
+            PannelloDiUnaStriscia("pignatte_1100", TipoTravettiPignatte(25, 12), 1100, dxf), altre);
+        ASSERT_EQ(file.size(), 8u);
+        std::size_t i = 0;
+        for (const auto& [y, v] : file) {
+            const bool alterna = i++ % 2 == 1;
+            ASSERT_EQ(v.size(), alterna ? 38u : 40u) << y;
+            EXPECT_NEAR(v.front()[0], alterna ? 88 : 38, 1e-3) << y;
+            EXPECT_NEAR(v.back()[1], 1060, 1e-3) << y;
+            // The two rib gaps: 388-400 and 700-712; no block in them.
+            int aperture = 0;
+            for (std::size_t k = 1; k < v.size(); ++k) {
+                const double da = v[k - 1][1], a = v[k][0];
+                if (a - da > 1e-3) {
+                    EXPECT_NEAR(a - da, 12, 1e-3) << y;
+                    EXPECT_TRUE(std::abs(da - 388) < 1e-3 || std::abs(da - 700) < 1e-3) << y << " " << da;
+                    ++aperture;
+                }
+            }
+            EXPECT_EQ(aperture, 2) << y;
+        }
+        const auto esito = controllo_dxf::Controlla(dxf);
+        if (!esito.saltato)
+            EXPECT_TRUE(esito.ok) << esito.log;
+    }
+}
+
+// Reference: riferimenti/carpenterie_pignatte.py. A timber floor (kind 13)
+// whose type gives its joists 8 x 20: 7 joists at 50 from the strip's line,
+// each two edges 4 either side and its section "L8x20" on
+// "SOLAI_Travetti_Legno"; without the joists' height the note instead.
+TEST(CarpenterieSolai, TravettiInLegnoConLaLoroSezione)
+{
+    nubrel::TTipoSolaio ts;
+    ts.Numero = 1;
+    ts.Solaio.Nome = "Legno";
+    ts.Solaio.Tipo = 13;
+    ts.Solaio.Spessore = 24;
+    ts.Solaio.Interasse = 50;
+    ts.Solaio.LarghezzaTravetto = 8;
+    ts.Disegno.AltezzaTravettoLegno = 20;
+    fs::path dxf;
+    const auto ent = PannelloDiUnaStriscia("travetti_legno", ts, 500, dxf);
+    std::multiset<long> bordi;
+    std::vector<std::string> sezioni;
+    for (const auto& q : ent) {
+        if (q.layer != "SOLAI_Travetti_Legno")
+            continue;
+        if (q.tipo == vantor::DxfTipo::Linea) {
+            ASSERT_EQ(q.punti.size(), 2u);
+            EXPECT_NEAR(q.punti[0].Y, q.punti[1].Y, 1e-3);
+            EXPECT_NEAR(std::min(q.punti[0].X, q.punti[1].X), 0, 1e-3);
+            EXPECT_NEAR(std::max(q.punti[0].X, q.punti[1].X), 500, 1e-3);
+            bordi.insert(std::lround(q.punti[0].Y * 10));
+        } else if (q.tipo == vantor::DxfTipo::Testo) {
+            sezioni.push_back(q.testo);
+            ASSERT_FALSE(q.punti.empty());
+            EXPECT_NEAR(q.punti[0].X, 250, 1e-3);
+            EXPECT_NEAR(std::remainder(q.punti[0].Y - 4, 50.0), 0, 1e-3);
+        }
+    }
+    std::multiset<long> attesi;
+    for (int j = 1; j <= 7; ++j)
+        attesi.insert({(50L * j - 4) * 10, (50L * j + 4) * 10});
+    EXPECT_EQ(bordi, attesi);
+    EXPECT_EQ(sezioni, std::vector<std::string>(7, "L8x20"));
+    const auto esito = controllo_dxf::Controlla(dxf);
+    if (!esito.saltato)
+        EXPECT_TRUE(esito.ok) << esito.log;
+
+    ts.Disegno.AltezzaTravettoLegno = 0;
+    int linee = 0, note = 0;
+    for (const auto& q : PannelloDiUnaStriscia("travetti_legno_senza", ts, 500, dxf)) {
+        linee += q.layer == "SOLAI_Travetti_Legno";
+        note += q.tipo == vantor::DxfTipo::Testo &&
+                q.testo == std::string("STC1: ") + drawings::carpenterie::TestoTravettiLegnoNonDisegnati;
+    }
+    EXPECT_EQ(linee, 0);
+    EXPECT_EQ(note, 1);
+}
+
+// How a floor is drawn is kept with its type; an entry written before
+// (data version 1) reads it as not given, and the plan draws its rows
+// whole as before.
+TEST(CarpenterieSolai, DisegnoDelTipoDiSolaioNelRecord)
+{
+    nubrel::TTipoSolaio t = TipoTravettiPignatte(25, 12);
+    t.Disegno.AltezzaTravettoLegno = 20;
+    auto img = vantor2::ImmagineDi(t);
+    EXPECT_EQ(img.data()[448], 2);
+    EXPECT_TRUE(vantor2::DaImmagine<nubrel::TTipoSolaio>(img) == t);
+    float f = 0;
+    std::memcpy(&f, img.data() + 584, 4);
+    EXPECT_FLOAT_EQ(f, 25);
+    std::memcpy(&f, img.data() + 588, 4);
+    EXPECT_FLOAT_EQ(f, 12);
+    std::memcpy(&f, img.data() + 592, 4);
+    EXPECT_FLOAT_EQ(f, 20);
+    img.data()[448] = 1;
+    const auto v = vantor2::DaImmagine<nubrel::TTipoSolaio>(img);
+    EXPECT_TRUE(v.Disegno == nubrel::TDisegnoSolaioDati{});
+    EXPECT_EQ(v.VersioneDati, 2);
+    EXPECT_FLOAT_EQ(v.Solaio.Interasse, 50);
+    EXPECT_EQ(vantor2::VerificaLayout<nubrel::TTipoSolaio>(), "");
+}
+
+// Reference: riferimenti/carpenterie_pignatte.py. A balcony 300 along its
+// beam and 150 out, its joists out from the beam (d = 90): blocks laid from
+// the beam's solid band 20, on alternate rows from the semi-solid band 50,
+// none in the last 5 short of half a block.
+TEST(CarpenterieSolai, PignatteDelBalconeDallAppoggio)
+{
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    TCarpenteria c(m);
+    const vantor::TVetPointS balcone{{0, 0}, {300, 0}, {300, 150}, {0, 150}};
+    c.DisegnaPignatte(balcone, {0, 0}, {300, 0}, 90, 20, 0, 25, 40, 10, 10, 50, 0, 0);
+    std::map<long, std::vector<std::array<double, 2>>> file;
+    for (const auto& q : c.DXFReader1.Disegno().entita) {
+        ASSERT_EQ(q.layer, "Pignatte");
+        ASSERT_EQ(q.punti.size(), 4u);
+        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+        for (const auto& w : q.punti)
+            x0 = std::min<double>(x0, w.X), x1 = std::max<double>(x1, w.X), y0 = std::min<double>(y0, w.Y),
+            y1 = std::max<double>(y1, w.Y);
+        EXPECT_NEAR(x1 - x0, 40, 1e-3);
+        file[std::lround(x0)].push_back({y0, y1});
+    }
+    ASSERT_EQ(file.size(), 6u);
+    std::size_t i = 0, n = 0;
+    for (auto& [x, v] : file) {
+        std::sort(v.begin(), v.end());
+        EXPECT_EQ(x, 5 + 50 * static_cast<long>(i));
+        const bool alterna = i++ % 2 == 0; // the first row beside the line is an alternate one
+        ASSERT_EQ(v.size(), alterna ? 4u : 5u) << x;
+        EXPECT_NEAR(v.front()[0], alterna ? 50 : 20, 1e-3) << x;
+        EXPECT_NEAR(v.back()[1], alterna ? 150 : 145, 1e-3) << x;
+        n += v.size();
+    }
+    EXPECT_EQ(n, 27u);
 }
 } // namespace carpenterie_solai

@@ -820,4 +820,63 @@ TEST(EditorCarpenteria, ProprietaDellaSelezione)
     }
 }
 
+
+// Reference: riferimenti/editor_sposta_ferri.py. "Sposta Ferri" keeps a
+// rebar scheme square to its slab: the pointer's displacement projected on
+// the slab's direction or the one across it, whichever is the nearer; the
+// slab angle is the scheme insertion's "AngoloSolaio".
+TEST(EditorCarpenteria, SpostaFerriLungoIlSolaio)
+{
+    struct TCaso {
+        double angolo, dx, dy, x, y;
+    };
+    const TCaso casi[] = {
+        {0, 100, 30, 100, 0},   {0, 30, 100, 0, 100},    {90, 100, 30, 100, 0},
+        {30, 100, 30, 87.99038105676658, 50.80127018922193}, {45, -50, 60, -55, 55},
+        {30, 0, 0, 0, 0},       {-150, 10, -40, 19.82050807568877, -34.3301270189222},
+    };
+    for (const auto& c : casi) {
+        const TPointD s = drawings::carpenterie::SpostamentoLungoSolaio(c.angolo, c.dx, c.dy);
+        EXPECT_NEAR(s.X, c.x, 1e-9) << c.angolo << " " << c.dx << " " << c.dy;
+        EXPECT_NEAR(s.Y, c.y, 1e-9) << c.angolo << " " << c.dx << " " << c.dy;
+    }
+
+    DxfDisegno d;
+    TEditorCarpenteria ed(d);
+    for (const char* nome : {"stc3P1", "Muro1", "BalT2P1"}) {
+        vantor::DxfBlocco b;
+        b.nome = nome;
+        b.base = {0, 0};
+        DxfEntita l;
+        l.punti = {{0, 0}, {100, -50}};
+        b.entita.push_back(l);
+        d.blocchi.push_back(b);
+    }
+    auto inserto = [&](const std::string& nome, TPointD p, std::vector<std::pair<int, std::string>> dati) {
+        DxfEntita e;
+        e.tipo = DxfTipo::Inserto;
+        e.blocco = nome;
+        e.punti = {p};
+        e.appDatiEstesi = "MOVRA";
+        e.datiEstesi = std::move(dati);
+        d.entita.push_back(e);
+    };
+    inserto("stc3P1", {1000, 500}, {{1000, "AngoloSolaio"}, {1040, "30.000000"}, {1000, "NumeroSolaio"}, {1070, "3"}});
+    inserto("Muro1", {3000, 500}, {{1000, "AngoloSolaio"}, {1040, "30.000000"}});
+    inserto("BalT2P1", {5000, 500}, {{1000, "NumeroBalcone"}, {1070, "2"}});
+    const int e = ed.BloccoFerriSottoPunto({1000, 500}, 1);
+    ASSERT_EQ(e, 0);
+    EXPECT_DOUBLE_EQ(ed.AngoloSolaioBlocco(e), 30);
+    EXPECT_EQ(ed.BloccoFerriSottoPunto({3000, 500}, 1), -1); // not a rebar scheme
+    const int b = ed.BloccoFerriSottoPunto({5000, 500}, 1);
+    ASSERT_EQ(b, 2);
+    EXPECT_DOUBLE_EQ(ed.AngoloSolaioBlocco(b), 0); // no angle kept: along x
+    const TPointD s = drawings::carpenterie::SpostamentoLungoSolaio(ed.AngoloSolaioBlocco(e), 100, 30);
+    ed.SpostaEntita(e, s.X, s.Y);
+    EXPECT_NEAR(d.entita[0].punti[0].X, 1087.99038105676658, 1e-9);
+    EXPECT_NEAR(d.entita[0].punti[0].Y, 550.80127018922193, 1e-9);
+    EXPECT_EQ(d.entita[1].punti[0].X, 3000);
+    ed.Annulla();
+    EXPECT_EQ(d.entita[0].punti[0].X, 1000);
+}
 } // namespace editor_carpenteria

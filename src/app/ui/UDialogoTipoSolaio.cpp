@@ -171,6 +171,16 @@ TDialogoTipoSolaio::TDialogoTipoSolaio(const nubrel::TTipoSolaio& t, QWidget* pa
     TS_CAMPO(fr, "Ø connettore [mm]", Rinforzo.FiConnettore);
     TS_CAMPO(fr, "Altezza connettore [mm]", Rinforzo.HConnettore);
     TS_CAMPO(fr, "Resistenza lato acciaio del connettore [daN]", Rinforzo.PrdAcciaio);
+
+    // How the floor is drawn on the formwork plan.
+    auto* fd = scheda("Disegno",
+                      "Come il solaio è disegnato nella carpenteria: senza la lunghezza delle pignatte le file sono "
+                      "disegnate intere; senza la larghezza le nervature trasversali sono larghe come una "
+                      "nervatura; i travetti in legno (tipi 10 e 13) sono disegnati con la larghezza della "
+                      "nervatura e questa altezza.");
+    TS_CAMPO(fd, "Lunghezza di una pignatta [cm]", Disegno.LunghezzaPignatta);
+    TS_CAMPO(fd, "Larghezza delle nervature trasversali [cm]", Disegno.LarghezzaNervTrasversale);
+    TS_CAMPO(fd, "Altezza dei travetti in legno [cm]", Disegno.AltezzaTravettoLegno);
 #undef TS_CAMPO
 
     auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

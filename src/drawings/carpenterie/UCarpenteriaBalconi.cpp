@@ -245,9 +245,10 @@ void TCarpenteria::DisegnaSoletteBalconi()
                         "CC", 10, 0, livSim);
             return;
         }
-        const nubrel::TSolaio* tipo = bal->NumMaterSolaio >= 1 && bal->NumMaterSolaio <= tipi.size()
-                                          ? &tipi[bal->NumMaterSolaio - 1u].Solaio
-                                          : nullptr;
+        const nubrel::TTipoSolaio* tipoSol = bal->NumMaterSolaio >= 1 && bal->NumMaterSolaio <= tipi.size()
+                                                 ? &tipi[bal->NumMaterSolaio - 1u]
+                                                 : nullptr;
+        const nubrel::TSolaio* tipo = tipoSol ? &tipoSol->Solaio : nullptr;
         const uint8_t genere = tipo ? tipo->Tipo : bal->TipoSolaio;
         checkdata::TDatiVerSolaio voce;
         bal->get_Risultati_Stc(voce);
@@ -272,13 +273,15 @@ void TCarpenteria::DisegnaSoletteBalconi()
             return;
         const TPointS A{bal->PuntoBaseIx, bal->PuntoBaseIy}, B{bal->PuntoBaseFx, bal->PuntoBaseFy};
         if (CarpentOpz.Opz.Bal_Pig && (genere == 1 || genere == 4 || genere == 12))
-            DisegnaPignatte(poligono, A, d, tipo->Interasse, tipo->LarghezzaTravetto, v.dfp_Sx, v.dfp_Dx, v.dfsp_Sx,
-                            v.dfsp_Dx);
+            DisegnaPignatte(poligono, A, B, d, v.dfp_Sx, v.dfp_Dx, tipoSol->Disegno.LunghezzaPignatta,
+                            tipo->Interasse - tipo->LarghezzaTravetto, tipo->LarghezzaTravetto,
+                            tipoSol->Disegno.LarghezzaNervTrasversale, v.dfsp_Sx, v.dfsp_Dx, 0);
         else if (CarpentOpz.Opz.Bal_Pig && genere == 0)
             DisegnaFascePignatte(poligono, A, d, v.dfp_Dx, v.dfp_Sx, v.dfsp_Dx, v.dfsp_Sx);
         else if (SolaioSenzaPignatte(genere))
             // No axis, no level marker on a balcony.
-            DisegnaOrdituraSolaio(genere, poligono, A, B, d, etichetta, {}, false, !simbolo, livSim);
+            DisegnaOrdituraSolaio(tipoSol, genere, poligono, A, B, d, etichetta, {}, false, !simbolo, livSim,
+                                  Livello(checkdata::GDL_liv_Pig));
     };
 
     // The balconies of one element (a beam by its number, a wall by minus

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -101,6 +102,283 @@ const char* TestoEsitoStriscia(uint8_t esito)
     }
 }
 
+// Point-in-polygon in the panel's frame, a point within `tol` of a side
+// inside.
+bool DentroTelaio(const std::vector<std::array<double, 2>>& p, double x, double y, double tol = 0.01)
+{
+    const std::size_t n = p.size();
+    bool dentro = false;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double xi = p[i][0], yi = p[i][1], xj = p[j][0], yj = p[j][1];
+        const double lx = xj - xi, ly = yj - yi, l2 = lx * lx + ly * ly;
+        if (l2 > 0) {
+            const double t = std::clamp(((x - xi) * lx + (y - yi) * ly) / l2, 0.0, 1.0);
+            if (std::hypot(xi + t * lx - x, yi + t * ly - y) <= tol)
+                return true;
+        }
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+            dentro = !dentro;
+    }
+    return dentro;
+}
+
+// The hollow blocks of one panel, one by one, in the panel's frame (u along
+// the joists from P1, v across them to the left). Rows are scanned outwards
+// from the joist axis on both sides: the row between the lines v = s d and
+// s (d + G), then a joist K wide. In Modo 2 a row spans the panel's
+// oriented bounding rectangle and its blocks are laid from its middle out
+// to the bands; in Modo 0 and 1 a row is cut by the outline and its blocks
+// are laid from its first end. A block is kept only when its four corners
+// are inside the outline.
+// The joist axes of a panel given in the joists' frame (u along them, v
+// across from the line through the panel's first base point): one at every
+// multiple of `passo` across that lies at least `margine` inside the
+// outline, cut to it; their ends into `punti`, each axis a pair of indices.
+void Set_TS(const std::vector<std::array<double, 2>>& q, double passo, double margine,
+            std::vector<std::array<double, 2>>& punti, std::vector<std::array<std::size_t, 2>>& coppie)
+{
+    punti.clear(), coppie.clear();
+    if (q.size() < 3 || !(passo > 0))
+        return;
+    double vmin = 1e30, vmax = -1e30;
+    for (const auto& p : q)
+        vmin = std::min(vmin, p[1]), vmax = std::max(vmax, p[1]);
+    const double j0 = std::ceil((vmin + margine) / passo - 1e-9), j1 = std::floor((vmax - margine) / passo + 1e-9);
+    if (j1 - j0 > 100000)
+        throw vantor::ERangeError("travetti del solaio: " + std::to_string(static_cast<long long>(j1 - j0 + 1)));
+    for (double j = j0; j <= j1; ++j) {
+        const double v = j * passo;
+        // The axis cut to the outline: the pairs of its crossings.
+        std::vector<double> u;
+        for (std::size_t i = 0; i < q.size(); ++i) {
+            const auto& pa = q[i];
+            const auto& pb = q[(i + 1) % q.size()];
+            if (pa[1] == pb[1] || v < std::min(pa[1], pb[1]) || v > std::max(pa[1], pb[1]))
+                continue;
+            u.push_back(pa[0] + (pb[0] - pa[0]) * (v - pa[1]) / (pb[1] - pa[1]));
+        }
+        std::sort(u.begin(), u.end());
+        u.erase(std::unique(u.begin(), u.end(), [](double x, double y) { return std::abs(x - y) < 1e-7; }), u.end());
+        for (std::size_t k = 0; k + 1 < u.size(); k += 2) {
+            if (u[k + 1] - u[k] < 0.01)
+                continue;
+            punti.push_back({u[k], v});
+            punti.push_back({u[k + 1], v});
+            coppie.push_back({punti.size() - 2, punti.size() - 1});
+        }
+    }
+}
+
+class TPosaPignatte {
+public:
+    using P2 = std::array<double, 2>;
+    using TBlocco = std::array<P2, 4>;
+
+    TPosaPignatte(std::vector<P2> q, double u0e, double u1e, double C, double D, double J, double G, double K,
+                  double R, double E, double F, uint8_t Modo)
+        : q_(std::move(q)), u0e_(u0e), u1e_(u1e), C_(C), D_(D), J_(J), G_(G), K_(K), R_(R), E_(E), F_(F),
+          Modo_(Modo)
+    {
+        for (const auto& p : q_)
+            umin_ = std::min(umin_, p[0]), umax_ = std::max(umax_, p[0]), vmin_ = std::min(vmin_, p[1]),
+            vmax_ = std::max(vmax_, p[1]);
+        H_ = vmax_ - vmin_;
+        RettangoloOrientato = {umin_, umax_, vmin_, vmax_};
+        // One transverse rib a 5 m of joist span between the solid bands.
+        const double W = umax_ - umin_ - C_ - D_;
+        k_ = W > 0 ? static_cast<int>(std::trunc(W / 500.0)) : 0;
+        Passo_ = k_ > 0 ? W / (k_ + 1) : std::numeric_limits<float>::max();
+        // From here on the semi-solid bands are their width beyond the
+        // solid ones.
+        if (E_ > 0)
+            E_ -= C_;
+        if (F_ > 0)
+            F_ -= D_;
+    }
+
+    std::vector<TBlocco> Posa()
+    {
+        blocchi_.clear();
+        ScansionaFilePignatte(+1, false);
+        if (Modo_ != 2)
+            Modo_ = Modo_ == 0 ? 1 : 0;
+        ScansionaFilePignatte(-1, true);
+        return blocchi_;
+    }
+    int NumeroNervature() const { return k_; }
+
+private:
+    // The points where the scan line v meets the rectangle (Modo 2) or the
+    // outline, along the extended axis, sorted from its start.
+    std::vector<double> IntersecaRiga(double v) const
+    {
+        std::vector<double> r;
+        if (Modo_ == 2) {
+            const auto& [ra, rb, rc, rd] = RettangoloOrientato;
+            if (v >= rc - 1e-9 && v <= rd + 1e-9 && std::max(ra, u0e_) <= std::min(rb, u1e_))
+                r = {std::max(ra, u0e_), std::min(rb, u1e_)};
+            return r;
+        }
+        const std::size_t n = q_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto& a = q_[i];
+            const auto& b = q_[(i + 1) % n];
+            if (a[1] == b[1] || v < std::min(a[1], b[1]) || v > std::max(a[1], b[1]))
+                continue;
+            const double u = a[0] + (b[0] - a[0]) * (v - a[1]) / (b[1] - a[1]);
+            if (u >= u0e_ && u <= u1e_)
+                r.push_back(u);
+        }
+        std::sort(r.begin(), r.end());
+        r.erase(std::unique(r.begin(), r.end(), [](double x, double y) { return std::abs(x - y) < 1e-7; }),
+                r.end());
+        return r;
+    }
+
+    void ScansionaFilePignatte(int s, bool alterna)
+    {
+        alterna_ = alterna;
+        double d = K_ / 2;
+        bool ultima = false;
+        int vuote = 0;
+        while (H_ > d) {
+            v1_ = s * d;
+            L1_ = IntersecaRiga(v1_);
+            if (L1_.empty())
+                return;
+            d += G_;
+            L2_ = IntersecaRiga(s * d);
+            if (L2_.empty()) {
+                // The last row, narrower: its second line as far out as the
+                // line still meets the panel.
+                d -= G_ / 2;
+                L2_ = IntersecaRiga(s * d);
+                if (L2_.size() >= 2) {
+                    do {
+                        d += 1;
+                        L2_ = IntersecaRiga(s * d);
+                    } while (L2_.size() > 1);
+                    d -= 1;
+                    L2_ = IntersecaRiga(s * d);
+                    ultima = true;
+                }
+            }
+            if (L2_.empty())
+                return;
+            v2_ = s * d;
+            riga_ = false;
+            for (std::size_t i = 0; i + 1 < L2_.size() && i + 1 < L1_.size(); ++i)
+                PosaPignatteTratto(i, s);
+            if (riga_)
+                alterna_ = !alterna_;
+            d += K_;
+            // A row without a block: the next one starts a unit further.
+            if (!riga_ && H_ > d)
+                d = d - G_ - K_ + 1;
+            vuote = riga_ ? 0 : vuote + 1;
+            if (ultima || vuote >= 1000)
+                return;
+        }
+    }
+
+    void PosaPignatteTratto(std::size_t i, int s)
+    {
+        if (J_ > std::round(std::abs(L2_[i + 1] - L2_[i])))
+            return;
+        if (Modo_ == 2) {
+            const double m1 = (L1_[i] + L1_[i + 1]) / 2, m2 = (L2_[i] + L2_[i + 1]) / 2;
+            const double meta = (L1_[i + 1] - L1_[i]) / 2;
+            // Towards P2 the band D (and F), towards P1 C (and E).
+            PosaPignatteDalCentro(m1, m2, meta, +1, F_, D_);
+            PosaPignatteDalCentro(m1, m2, meta, -1, E_, C_);
+            (void)s;
+        } else {
+            PosaPignatteDaEstremo(L1_[i], L2_[i], L1_[i + 1] - L1_[i]);
+        }
+    }
+
+    // The blocks of one half of a row, from the middle (u1 on the first
+    // line, u2 on the second) in the direction t.
+    void PosaPignatteDalCentro(double u1, double u2, double meta, int t, double extra, double banda)
+    {
+        double limite = meta - banda;
+        const bool alt = alterna_ && extra > 0 && extra < limite;
+        if (alt)
+            limite -= extra;
+        double sp = 0, pos = J_, conta = 0;
+        if (k_ % 2 == 1) {
+            // A rib on the middle.
+            pos += R_ / 2, sp += R_ / 2;
+            conta = pos;
+        } else {
+            conta = Passo_ / 2 + J_;
+        }
+        while (pos < limite) {
+            DisegnaPignattaInterna(u1 + t * sp, u2 + t * sp, u1 + t * (sp + J_), u2 + t * (sp + J_));
+            pos += J_, sp += J_;
+            if (k_ >= 2) {
+                conta += J_;
+                if (conta >= Passo_)
+                    sp += R_, conta = 0, pos += R_;
+            }
+        }
+        double resto = limite - (pos - J_);
+        if (resto >= J_ / 2 - 0.5) {
+            if (alt)
+                resto = J_;
+            DisegnaPignattaInterna(u1 + t * sp, u2 + t * sp, u1 + t * (sp + resto), u2 + t * (sp + resto));
+        }
+    }
+
+    // The blocks of a row segment from its first end (u1 on the first line,
+    // u2 on the second), `lungo` long on the first line: from the solid
+    // band C at that end (the support's, P1's), on alternate rows from the
+    // semi-solid one, up to D (or F) before the other end.
+    void PosaPignatteDaEstremo(double u1, double u2, double lungo)
+    {
+        const double limite = lungo - D_ - F_;
+        const bool alt = alterna_ && E_ > 0 && E_ < limite;
+        double sp = 0, pos = J_;
+        if (C_ > 0)
+            pos += C_, sp += C_;
+        if (alt)
+            pos += E_, sp += E_;
+        while (pos < limite) {
+            DisegnaPignattaInterna(u1 + sp, u2 + sp, u1 + sp + J_, u2 + sp + J_);
+            pos += J_, sp += J_;
+        }
+        const double resto = limite - (pos - J_);
+        if (resto >= J_ / 2 - 0.5)
+            DisegnaPignattaInterna(u1 + sp, u2 + sp, u1 + sp + resto, u2 + sp + resto);
+    }
+
+    // One block between the edge (a1 on the first line, a2 on the second)
+    // and the next (b1, b2), when wholly inside the outline.
+    void DisegnaPignattaInterna(double a1, double a2, double b1, double b2)
+    {
+        const TBlocco b{P2{a1, v1_}, P2{a2, v2_}, P2{b2, v2_}, P2{b1, v1_}};
+        for (const auto& c : b)
+            if (!DentroTelaio(q_, c[0], c[1], 0.001))
+                return;
+        blocchi_.push_back(b);
+        riga_ = true;
+    }
+
+    std::vector<P2> q_;
+    double u0e_, u1e_, C_, D_, J_, G_, K_, R_, E_, F_;
+    uint8_t Modo_;
+    double umin_ = 1e30, umax_ = -1e30, vmin_ = 1e30, vmax_ = -1e30, H_ = 0;
+    // The outline's bounding rectangle in the frame of the joists: u from,
+    // u to, v from, v to.
+    std::array<double, 4> RettangoloOrientato{};
+    int k_ = 0;
+    double Passo_ = 0;
+    std::vector<double> L1_, L2_;
+    double v1_ = 0, v2_ = 0;
+    bool alterna_ = false, riga_ = false;
+    std::vector<TBlocco> blocchi_;
+};
+
 } // namespace
 
 TVetPointS TCarpenteria::ContornoPannelloSolaio(int numSolaio) const
@@ -156,8 +434,41 @@ void TCarpenteria::DisegnaMarcaQuotaSolaio(const TVetPointS& contorno, double d,
     ScriviTesto({}, testo, qx + 5, qy, "LD", 10, 0, liv, "STANDARD2");
 }
 
-void TCarpenteria::DisegnaPignatte(const TVetPointS& contorno, const TPointS& A, double d, double interasse,
-                                           double travetto, double C, double D, double E, double F, bool nervature)
+void TCarpenteria::DisegnaPignatte(const TVetPointS& contorno, const TPointS& P1, const TPointS& P2, double d,
+                                   double C, double D, double J, double G, double K, double R, double E, double F,
+                                   uint8_t Modo)
+{
+    if (!(J > 0)) {
+        DisegnaRighePignatte(contorno, P1, d, G + K, K, R > 0 ? R : K, C, D, E, F, Modo == 2);
+        return;
+    }
+    if (contorno.size() < 3 || contorno.size() > 1000 || !(G > 0) || K < 0)
+        return;
+    const double a = d * PiGrecoSolai / 180, cu = std::cos(a), su = std::sin(a);
+    std::vector<std::array<double, 2>> q;
+    for (const auto& p : contorno) {
+        const double x = p.X - P1.X, y = p.Y - P1.Y;
+        q.push_back({x * cu + y * su, -x * su + y * cu});
+    }
+    // The joist axis extended by 500 at both ends bounds the scan lines.
+    const double l = (P2.X - P1.X) * cu + (P2.Y - P1.Y) * su;
+    TPosaPignatte posa(std::move(q), std::min(0.0, l) - 500, std::max(0.0, l) + 500, C, D, J, G, K,
+                       R > 0 ? R : K, E, F, Modo);
+    const std::string liv = Livello(checkdata::GDL_liv_Pig);
+    for (const auto& b : posa.Posa()) {
+        TPointS w[4];
+        for (int i = 0; i < 4; ++i)
+            w[i] = {static_cast<float>(P1.X + b[static_cast<std::size_t>(i)][0] * cu -
+                                       b[static_cast<std::size_t>(i)][1] * su),
+                    static_cast<float>(P1.Y + b[static_cast<std::size_t>(i)][0] * su +
+                                       b[static_cast<std::size_t>(i)][1] * cu)};
+        ScriviPolilinea({}, 4, w, 1, liv, 0, 2, 100.0);
+    }
+}
+
+void TCarpenteria::DisegnaRighePignatte(const TVetPointS& contorno, const TPointS& A, double d, double interasse,
+                                        double travetto, double nervatura, double C, double D, double E, double F,
+                                        bool nervature)
 {
     if (!(interasse > 0) || contorno.size() < 3)
         return;
@@ -172,11 +483,10 @@ void TCarpenteria::DisegnaPignatte(const TVetPointS& contorno, const TPointS& A,
         vmin = std::min(vmin, q.back()[1]), vmax = std::max(vmax, q.back()[1]);
         umin = std::min(umin, q.back()[0]), umax = std::max(umax, q.back()[0]);
     }
-    // The transverse ribs, as wide as a joist (the floor type keeps no
-    // width of its own for them), over the span between the solid bands.
+    // The transverse ribs over the span between the solid bands.
     const std::vector<double> nervo =
         nervature ? CentriNervature((umin + umax) / 2, umax - umin - C - D) : std::vector<double>{};
-    const double Rn = travetto;
+    const double Rn = nervatura;
     auto punto = [&](double u, double v) {
         return TPointS{static_cast<float>(A.X + u * cu - v * su), static_cast<float>(A.Y + u * su + v * cu)};
     };
@@ -366,21 +676,62 @@ bool SolaioSenzaPignatte(uint8_t genere)
     return genere == 2 || (genere >= 5 && genere <= 8) || genere == 10 || genere == 11 || genere == 13;
 }
 
-void TCarpenteria::DisegnaOrdituraSolaio(uint8_t genere, const TVetPointS& contorno, const TPointS& A, const TPointS& B,
-                                         double d, const std::string& etichetta, const std::string& quota, bool asse,
-                                         bool simbolo, const std::string& livelloSimbolo)
+void TCarpenteria::DisegnaOrdituraSolaio(const nubrel::TTipoSolaio* tipo, uint8_t genere,
+                                         const TVetPointS& contorno, const TPointS& A, const TPointS& B, double d,
+                                         const std::string& etichetta, const std::string& quota, bool asse,
+                                         bool simbolo, const std::string& livelloSimbolo,
+                                         const std::string& livelloTravetti)
 {
     if (simbolo)
         DisegnaSimboloDirezione(Baricentro(contorno), d, livelloSimbolo);
     DisegnaMarcaQuotaSolaio(contorno, d, quota);
     if (genere == 10 || genere == 13) {
-        // The floor type keeps no joist section to draw the timber joists by.
-        const TPointS g = Baricentro(contorno);
-        ScriviTesto({}, etichetta + ": travetti in legno non disegnati (sezione non nel tipo di solaio)", g.X,
-                    g.Y - 20, "CC", 8, 0, livelloSimbolo);
+        // The joist section in mm, as the section's label gives it.
+        const long w = tipo ? std::lround(tipo->Solaio.LarghezzaTravetto * 10.0) : 0;
+        const long h = tipo ? std::lround(tipo->Disegno.AltezzaTravettoLegno * 10.0) : 0;
+        const double passo = tipo ? std::round(tipo->Solaio.PassoTravetti()) : 0;
+        if (w <= 0 || h <= 0 || !(passo > 0) || w > 100000 || h > 100000) {
+            const TPointS g = Baricentro(contorno);
+            ScriviTesto({}, etichetta + ": " + TestoTravettiLegnoNonDisegnati, g.X, g.Y - 20, "CC", 8, 0,
+                        livelloSimbolo);
+        } else {
+            DisegnaTravettiLegno(contorno, A, d, passo, static_cast<int>(w), static_cast<int>(h), livelloTravetti);
+        }
     }
     if (asse)
         DisegnaAsseSolaio(A, B, d, etichetta);
+}
+
+int TCarpenteria::DisegnaTravettiLegno(const TVetPointS& contorno, const TPointS& P1, double d, double passo, int w,
+                                       int h, const std::string& livello)
+{
+    if (contorno.size() < 3 || !(passo > 0) || w <= 0)
+        return 0;
+    const double a = d * PiGrecoSolai / 180, cu = std::cos(a), su = std::sin(a);
+    std::vector<std::array<double, 2>> q;
+    for (const auto& p : contorno) {
+        const double x = p.X - P1.X, y = p.Y - P1.Y;
+        q.push_back({x * cu + y * su, -x * su + y * cu});
+    }
+    auto mondo = [&](double u, double v) {
+        return TPointS{static_cast<float>(P1.X + u * cu - v * su), static_cast<float>(P1.Y + u * su + v * cu)};
+    };
+    const double mezzo = w / 20.0;
+    std::vector<std::array<double, 2>> punti;
+    std::vector<std::array<std::size_t, 2>> coppie;
+    Set_TS(q, passo, std::round(mezzo), punti, coppie);
+    const std::string sezione = "L" + std::to_string(w / 10) + "x" + std::to_string(h / 10);
+    for (const auto& [i0, i1] : coppie) {
+        const auto& a0 = punti[i0];
+        const auto& a1 = punti[i1];
+        for (const double o : {-mezzo, mezzo}) {
+            const TPointS e0 = mondo(a0[0], a0[1] + o), e1 = mondo(a1[0], a1[1] + o);
+            DXFReader1.AddLinea(e0.X, e0.Y, e1.X, e1.Y, livello, 0.0f, -1, 2, 1.0f);
+        }
+        const TPointS m = mondo((a0[0] + a1[0]) / 2, (a0[1] + a1[1]) / 2 + mezzo);
+        DXFReader1.AddTesto(m.X, m.Y, sezione, "CD", 12, static_cast<float>(d), livello);
+    }
+    return static_cast<int>(coppie.size());
 }
 
 void TCarpenteria::DisegnaSolaiSolette()
@@ -449,8 +800,9 @@ void TCarpenteria::DisegnaSolaiSolette()
             continue;
         const std::string etichetta = "STC" + std::to_string(s.NumSchema);
         const bool ok = s.EsitoVerifica == checkdata::EV_OK;
-        const nubrel::TSolaio* tipo =
-            s.NumMaterSolaio >= 1 && s.NumMaterSolaio <= tipi.size() ? &tipi[s.NumMaterSolaio - 1u].Solaio : nullptr;
+        const nubrel::TTipoSolaio* tipoSol =
+            s.NumMaterSolaio >= 1 && s.NumMaterSolaio <= tipi.size() ? &tipi[s.NumMaterSolaio - 1u] : nullptr;
+        const nubrel::TSolaio* tipo = tipoSol ? &tipoSol->Solaio : nullptr;
         if (ok)
             s.get_Risultati_Stc(*blocco);
         const int primo = s.sbalzi[1].Esiste ? 1 : 0;
@@ -484,8 +836,9 @@ void TCarpenteria::DisegnaSolaiSolette()
                 if (CarpentOpz.Opz.Sol_Pig && genere == 0)
                     DisegnaFascePignatte(contorno, A, d, e.dfp_Sx, e.dfp_Dx, e.dfsp_Sx, e.dfsp_Dx);
                 else if (CarpentOpz.Opz.Sol_Pig)
-                    DisegnaPignatte(contorno, A, d, tipo->Interasse, tipo->LarghezzaTravetto, e.dfp_Sx,
-                                            e.dfp_Dx, e.dfsp_Sx, e.dfsp_Dx, true);
+                    DisegnaPignatte(contorno, A, B, d, e.dfp_Sx, e.dfp_Dx, tipoSol->Disegno.LunghezzaPignatta,
+                                    tipo->Interasse - tipo->LarghezzaTravetto, tipo->LarghezzaTravetto,
+                                    tipoSol->Disegno.LarghezzaNervTrasversale, e.dfsp_Sx, e.dfsp_Dx, 2);
                 if (asse)
                     DisegnaAsseSolaio(A, B, d, etichetta);
             } else if (SolaioSenzaPignatte(genere)) {
@@ -496,7 +849,8 @@ void TCarpenteria::DisegnaSolaiSolette()
                     quota = q1 != q2 ? "Qm=" + std::to_string(std::lround((q1 + q2) / 2))
                                      : "Q=" + std::to_string(std::lround(q1));
                 }
-                DisegnaOrdituraSolaio(genere, contorno, A, B, d, etichetta, quota, asse, !simbolo, livSim);
+                DisegnaOrdituraSolaio(tipoSol, genere, contorno, A, B, d, etichetta, quota, asse, !simbolo, livSim,
+                                      Livello(checkdata::GDL_liv_Sol_Tra_Leg));
             }
         };
         if (!sbalzo[1].empty())

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -153,6 +154,16 @@ void Eqret(TPointD p1, TPointD p2, double& a, double& b, double& c)
     a = l > 0 ? -dy / l : 0;
     b = l > 0 ? dx / l : 1;
     c = -(a * p1.X + b * p1.Y);
+}
+
+TPointD SpostamentoLungoSolaio(double angolo, double dx, double dy)
+{
+    const double a = angolo * std::numbers::pi / 180, ux = std::cos(a), uy = std::sin(a);
+    const double lungo = dx * ux + dy * uy, attraverso = -dx * uy + dy * ux;
+    // A tie goes along the slab.
+    if (std::abs(lungo) >= std::abs(attraverso))
+        return {lungo * ux, lungo * uy};
+    return {-attraverso * uy, attraverso * ux};
 }
 
 std::string TestoDistanza(TPointD p1, TPointD p2)
@@ -849,6 +860,19 @@ void TEditorCarpenteria::SpostaEntita(int e, double dx, double dy)
     Inizio();
     Muovi(d_.entita[static_cast<std::size_t>(e)], Moto{{0, 0}, 0, dx, dy});
     Fine();
+}
+
+double TEditorCarpenteria::AngoloSolaioBlocco(int e) const
+{
+    const auto& x = Entita(e).datiEstesi;
+    for (std::size_t i = 0; i + 1 < x.size(); ++i)
+        if (x[i].first == 1000 && x[i].second == "AngoloSolaio" && x[i + 1].first == 1040) {
+            const std::string& t = x[i + 1].second;
+            double v = 0;
+            const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+            return r.ec == std::errc{} && std::isfinite(v) ? v : 0;
+        }
+    return 0;
 }
 
 void TEditorCarpenteria::AggiungiScala(const TScala& s)

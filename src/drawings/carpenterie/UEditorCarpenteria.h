@@ -68,6 +68,11 @@ void Eqret(TPointD p1, TPointD p2, double& a, double& b, double& c);
 // The measure of two points: "Distanza\r X = ...\r Y = ...\r XY = ...",
 // absolute differences and the distance, two decimals.
 std::string TestoDistanza(TPointD p1, TPointD p2);
+// The move of a rebar scheme held square to its slab: the displacement
+// (dx, dy) projected on the nearer of the slab's direction (`angolo`,
+// degrees counter-clockwise) and the one across it, so that the scheme
+// slides along its joists or across them, never askew.
+TPointD SpostamentoLungoSolaio(double angolo, double dx, double dy);
 
 // The plan exported for another CAD: the drawing at ten times its units
 // (millimetres), in CAD version `versioneCad` (12: R12, 2000: the AutoCAD
@@ -232,6 +237,9 @@ public:
     int BloccoFerriSottoPunto(TPointD p, double tolleranza) const;
     // Entity e moved by (dx, dy) (the move of a rebar scheme).
     void SpostaEntita(int e, double dx, double dy);
+    // The slab angle (degrees) a rebar scheme's insertion e keeps in its
+    // extended data "AngoloSolaio"; 0 when it has none or it is no number.
+    double AngoloSolaioBlocco(int e) const;
 
     // The stair symbol on "SCALE".
     void AggiungiScala(const TScala& s);

@@ -182,6 +182,11 @@ public:
     void ApplicaProprieta();
     // The running command: the input code of its action, 0 none, -1 after Esc.
     int GMenu = 0;
+    // "Sposta Ferri": the rebar scheme's insertion picked (-1 none), whether
+    // it is one, and the slab angle it keeps (degrees), along which it moves.
+    int EntSel = -1;
+    bool EntSelValido = false;
+    float AngSol = 0;
     // The stair symbol: its points from the two clicks, its sizes from the
     // frame "Scala"; JcorrPlatea 4 while its preview is on the plan.
     carpenterie::TScala Scala;

@@ -1078,6 +1078,7 @@ void TFormCarpent::NascondiInput()
     }
     for (QGroupBox* g : {FrameRotazione, FrameParallela, FrameTesto, FrameScala}) g->setVisible(false);
     if (FrameProprieta) FrameProprieta->setVisible(false);
+    EntSel = -1, EntSelValido = false;
     TogliEvidenza();
     ScriviInfoEntita({});
     const bool conPrese = NumEntity >= 0;
@@ -1352,7 +1353,10 @@ void TFormCarpent::Clic(TPointD p, bool destro)
         }
         if (GMenu == CodSpostaFerri && punti_.empty()) {
             // Only a rebar scheme's block is picked; anything else: nothing.
-            if (editor_->BloccoFerriSottoPunto(p, tol) < 0) return;
+            EntSel = editor_->BloccoFerriSottoPunto(p, tol);
+            EntSelValido = EntSel >= 0;
+            AngSol = EntSelValido ? static_cast<float>(editor_->AngoloSolaioBlocco(EntSel)) : 0.0f;
+            if (!EntSelValido) return;
             ScriviMessaggio("Indicare un punto base e la sua nuova posizione");
         }
         static constexpr TSnap modi[] = {TSnap::Fine,   TSnap::Medio, TSnap::Intersezione, TSnap::Nessuno,
@@ -1452,9 +1456,11 @@ void TFormCarpent::EseguiComando()
                 break;
             }
             case CodSpostaFerri: {
-                const int e = ed.BloccoFerriSottoPunto(p[0], tol);
-                if (e < 0) return;
-                ed.SpostaEntita(e, p[2].X - p[1].X, p[2].Y - p[1].Y);
+                if (!EntSelValido || EntSel < 0) return;
+                // Along its slab or across it, as the scheme's bars lie.
+                const TPointD s = carpenterie::SpostamentoLungoSolaio(AngSol, p[2].X - p[1].X, p[2].Y - p[1].Y);
+                ed.SpostaEntita(EntSel, s.X, s.Y);
+                EntSel = -1, EntSelValido = false;
                 break;
             }
             default: return;

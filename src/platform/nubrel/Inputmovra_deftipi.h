@@ -466,6 +466,8 @@ struct TSolaio {
     float PesoProprio = 0;               // 42 (daN/m²)
     uint8_t NumMatCls = 0, NumMatAcc = 0; // 46, 47
     float AltezzaBlocco = 0;             // 48
+    // The pitch of the joists (timber floors included): their spacing.
+    float PassoTravetti() const { return Interasse; }
     template <class M>
     void Mappa(M& m)
     {
@@ -535,14 +537,28 @@ struct TRinforzoSolaioDati {
     bool operator==(const TRinforzoSolaioDati&) const = default;
 };
 
+// How a floor type is drawn on the formwork plan: the length of one hollow
+// block along its row and the width of a transverse rib (cm; 0 not given:
+// the rows are drawn whole, the ribs as wide as a joist), and the height of
+// the timber joists of a timber floor (cm; their width is the type's joist
+// width, their pitch its joist spacing).
+struct TDisegnoSolaioDati {
+    float LunghezzaPignatta = 0;
+    float LarghezzaNervTrasversale = 0;
+    float AltezzaTravettoLegno = 0;
+    bool operator==(const TDisegnoSolaioDati&) const = default;
+};
+
 // Floor-type entry of the general data (1,434 bytes): the typology starts 8
 // bytes in; byte 438 is the floor-strengthening number (0 none). From data
 // version 1 (byte 448) the entry also keeps the joists, the girders, the
 // given bars and the strengthening of the floor; an entry of version 0 (every
-// archive written before) reads them as not given.
+// archive written before) reads them as not given. From data version 2
+// (byte 584) it keeps how the floor is drawn; an older entry reads it as not
+// given.
 struct TTipoSolaio {
     static constexpr std::size_t Dimensione = 1434;
-    static constexpr uint8_t VersioneDatiCorrente = 1;
+    static constexpr uint8_t VersioneDatiCorrente = 2;
     int32_t Numero = 0;                  // 0
     uint8_t Usato = 0;                   // 4
     TSolaio Solaio;                      // 8..433
@@ -554,6 +570,7 @@ struct TTipoSolaio {
     TTralicciSolaio Tralicci;            // 474..495
     TFerriSolaioDati Ferri;              // 496..531
     TRinforzoSolaioDati Rinforzo;        // 532..583
+    TDisegnoSolaioDati Disegno;          // 584..595
     template <class M>
     void Mappa(M& m)
     {
@@ -574,17 +591,22 @@ struct TTipoSolaio {
         m(543, r.Spessore); m(547, r.DistInizio); m(551, r.DistFine); m(555, r.SpessoreGetto); m(559, r.BarrePerMetro);
         m(563, r.FiRete); m(564, r.PassoConnettori); m(568, r.RigidezzaConnettore); m(572, r.FiConnettore);
         m(576, r.HConnettore); m(580, r.PrdAcciaio);
-        // An entry read from before the version knew none of these: whatever
-        // its bytes hold, they are not the floor's data; it is then an entry
-        // of the current version with nothing given. (Writing maps a copy,
-        // after its bytes are out.)
+        auto& z = Disegno;
+        m(584, z.LunghezzaPignatta); m(588, z.LarghezzaNervTrasversale); m(592, z.AltezzaTravettoLegno);
+        // An entry read from before a version knew these: whatever its bytes
+        // hold, they are not the floor's data; it is then an entry of the
+        // current version with nothing given. (Writing maps a copy, after
+        // its bytes are out.)
         if (VersioneDati < 1) {
             Travetti = {};
             Tralicci = {};
             Ferri = {};
             Rinforzo = {};
-            VersioneDati = VersioneDatiCorrente;
         }
+        if (VersioneDati < 2)
+            Disegno = {};
+        if (VersioneDati < VersioneDatiCorrente)
+            VersioneDati = VersioneDatiCorrente;
     }
     bool operator==(const TTipoSolaio&) const = default;
 };

@@ -478,6 +478,27 @@ TEST(EditorFinestraCarpenterie, FerriSolaioSulPianoDellEsempio)
         QTest::qWait(50);
         f.grab().save(QString::fromStdString((d / "finestra_ferri_solaio.png").string()));
 
+        // "Sposta Ferri": the scheme picked by its insertion, then a base
+        // point and a new one askew; it slides along its slab (its angle 0:
+        // along x) only, in one undo step.
+        const auto P0 = ins.punti[0];
+        f.Act_Sposta_Ferri->trigger();
+        QTest::mouseClick(f.Vista->viewport(), Qt::LeftButton, {}, Schermo(f, P0.X, P0.Y));
+        EXPECT_EQ(f.StatusBar1->currentMessage(), QStringLiteral("Indicare un punto base e la sua nuova posizione"));
+        EXPECT_TRUE(f.EntSelValido);
+        EXPECT_EQ(f.AngSol, 0.0f);
+        const QPoint q1 = Schermo(f, P0.X + 200, P0.Y - 200), q2 = q1 + QPoint(120, -45);
+        const auto d1 = f.PuntoDisegno(q1), d2 = f.PuntoDisegno(q2);
+        QTest::mouseClick(f.Vista->viewport(), Qt::LeftButton, {}, q1);
+        QTest::mouseClick(f.Vista->viewport(), Qt::LeftButton, {}, q2);
+        ASSERT_EQ(dis.entita.size(), n0 + 1);
+        EXPECT_NEAR(dis.entita.back().punti[0].X, P0.X + (d2.X - d1.X), 1e-6);
+        EXPECT_NEAR(dis.entita.back().punti[0].Y, P0.Y, 1e-9);
+        EXPECT_GT(d2.Y - d1.Y, 1); // the pointer went up too
+        f.Act_Annulla->trigger();
+        EXPECT_NEAR(dis.entita.back().punti[0].X, P0.X, 1e-9);
+        f.Act_Ferri_Solaio->trigger();
+
         // The same strip again: refused in the status bar.
         QTest::mouseClick(f.Vista->viewport(), Qt::LeftButton, {}, Schermo(f, gx, gy));
         EXPECT_EQ(f.StatusBar1->currentMessage(),
