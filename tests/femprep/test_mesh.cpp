@@ -743,3 +743,91 @@ TEST(Mesh, ImprontePilastriSuPlateaInfittite)
     EXPECT_FALSE(nodo(20, 0));
     EXPECT_TRUE(nodo(100, 0));
 }
+
+// The cut-wall option: a wall under a beam of 50 cm and a slab of 20 cm is
+// meshed up to 250 cm; the 50 cm strip above it is a group of its own,
+// rigid and weightless, that ties the wall to the beam's nodes on its top
+// line (riferimenti/muro_tagliato.py). Without the option nothing is cut.
+TEST(Mesh, MuroTagliatoSottoLaTraveFasciaRigidaSenzaPeso)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}, {500, 400}, {0, 400}});
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Opzioni.PassoMeshPareti = 50; });
+    for (int f = 1; f <= 4; ++f)
+        t.Incastra(f);
+    const int muro = t.m.InserisciMuro(1, 2, 1, 20, 0, 1);
+    const int n = t.m.InserisciTrave(1, 2, 1, t.tra);
+    nubrel::TCarDist q;
+    q.QzGlob = -2000; // daN/m
+    t.m.GestioneAste.setCaricoRipAsta(1, n, 14, 0, q, q, true);
+    {
+        const int sol = t.m.InserisciSolaio(t.m.SolaiPlatee, {1, 2, 3, 4}, 1, 0);
+        auto sl = t.m.SolaiPlatee.getMaglia(sol, 1);
+        sl.Spessore = 20;
+        sl.NumMateriale = 1;
+        t.m.SolaiPlatee.Sostituisci(1, sol, sl, 0, true);
+    }
+
+    // Without the option: no allowance, one group for the wall.
+    EXPECT_EQ(AltezzeTestaMuri(t.m)[1][static_cast<std::size_t>(muro)], 0.0);
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Opzioni.TaglioPareti = 1; });
+    EXPECT_NEAR(AltezzeTestaMuri(t.m)[1][static_cast<std::size_t>(muro)], 50.0, 1e-9);
+
+    auto r = PreparaMesh(t.m);
+    for (const auto& e : r.errori)
+        EXPECT_NE(e.tipo, TE_ErroreInternoMesh);
+    const int glob = t.m.Muri.getIdGlobale(1, muro);
+    const int g = t.m.Muri.getIndiceSef(muro, 1);
+    ASSERT_GT(g, 0);
+    // The strip is the group made right after the wall's.
+    const int fascia = g + 1;
+    ASSERT_LE(fascia, r.sef.NumPiastre);
+    ASSERT_EQ(r.sef.Piastre[static_cast<std::size_t>(fascia)].NumeroGlobale, glob);
+    const auto& pw = r.sef.Piastre[static_cast<std::size_t>(g)];
+    const auto& pf = r.sef.Piastre[static_cast<std::size_t>(fascia)];
+    const auto zMedio = [&](const corlin::TElemPiastra& e) {
+        double z = 0;
+        for (int v = 0; v < e.NumVertici(); ++v)
+            z += r.sef.Nodi[static_cast<std::size_t>(e.Nodi[static_cast<std::size_t>(v)])].Z;
+        return z / e.NumVertici();
+    };
+    const auto area = [&](const corlin::TElemPiastra& e) {
+        // The wall lies in the plane y = 0: the area in x, z.
+        double a = 0;
+        for (int v = 0; v < e.NumVertici(); ++v) {
+            const auto& A = r.sef.Nodi[static_cast<std::size_t>(e.Nodi[static_cast<std::size_t>(v)])];
+            const auto& B = r.sef.Nodi[static_cast<std::size_t>(e.Nodi[static_cast<std::size_t>((v + 1) % e.NumVertici())])];
+            a += A.X * B.Z - B.X * A.Z;
+        }
+        return std::fabs(a) / 2;
+    };
+    double areaMuro = 0, areaFascia = 0;
+    for (int k = 1; k <= pw.NumElementi; ++k) {
+        EXPECT_LT(zMedio(pw.Elementi[static_cast<std::size_t>(k)]), 250.0);
+        areaMuro += area(pw.Elementi[static_cast<std::size_t>(k)]);
+    }
+    for (int k = 1; k <= pf.NumElementi; ++k) {
+        EXPECT_GT(zMedio(pf.Elementi[static_cast<std::size_t>(k)]), 250.0);
+        areaFascia += area(pf.Elementi[static_cast<std::size_t>(k)]);
+    }
+    EXPECT_NEAR(areaMuro, 500.0 * 250.0, 1.0);
+    EXPECT_NEAR(areaFascia, 500.0 * 50.0, 1.0);
+    // The wall's weight by its cut height; the strip weighs nothing and is
+    // a thousand times stiffer.
+    const int posG = t.m.DatiGenModello.getPosAzione(1);
+    EXPECT_NEAR(-pw.CarichiGlobali[static_cast<std::size_t>(posG)].Z * areaMuro, 6250.0, 1.0);
+    EXPECT_EQ(pf.CarichiGlobali[static_cast<std::size_t>(posG)].Z, 0.0);
+    EXPECT_EQ(pf.Peso, 0.0);
+    EXPECT_NEAR(pf.E, 1000.0 * pw.E, 1e-6 * pf.E);
+    // The beam is still cut at the nodes of the top line, which the strip
+    // ties to the wall.
+    int pezzi = 0;
+    for (int k = 1; k <= r.sef.NumAste; ++k)
+        if (r.sef.Aste[static_cast<std::size_t>(k)].AstaModello == t.m.GestioneAste.getIdGlobale(1, n))
+            ++pezzi;
+    EXPECT_EQ(pezzi, 10);
+    // Everything applied goes to the restrained feet.
+    const auto pcalc = Calcola(r, "muro_tagliato.calc");
+    ASSERT_EQ(pcalc->GetInfoUscita().Codice, 0);
+    const auto [carico, reazioni] = femprep_prova::CaricoEReazioniZ(r.sef, r.bordi, r.plot, posG, "muro_tagliato_fisso.calc");
+    EXPECT_NEAR(reazioni, carico, 1e-3 * std::fabs(carico));
+}
