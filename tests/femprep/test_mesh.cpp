@@ -831,3 +831,76 @@ TEST(Mesh, MuroTagliatoSottoLaTraveFasciaRigidaSenzaPeso)
     const auto [carico, reazioni] = femprep_prova::CaricoEReazioniZ(r.sef, r.bordi, r.plot, posG, "muro_tagliato_fisso.calc");
     EXPECT_NEAR(reazioni, carico, 1e-3 * std::fabs(carico));
 }
+
+// The cut's height case by case: a slab alone gives its thickness; a door
+// reaching 270 cm under a 50 cm beam keeps the cut at its top (30 cm left);
+// without the option the wall is whole. The wall's area below the cut and
+// the strip's above it (riferimenti/muro_tagliato.py for the rule).
+TEST(Mesh, MuroTagliatoAltezzaDiTestaCasoPerCaso)
+{
+    struct Caso {
+        const char* nome;
+        bool opzione, trave, solaio;
+        float porta; // height of a 100 cm door at x 200 (0: none)
+        double testa, areaMuro, areaFascia;
+    };
+    const Caso casi[] = {
+        {"solo solaio", true, false, true, 0, 20.0, 500.0 * 280.0, 500.0 * 20.0},
+        {"porta alta sotto la trave", true, true, false, 270, 30.0, 500.0 * 270.0 - 100.0 * 270.0, 500.0 * 30.0},
+        {"senza opzione", false, true, true, 0, 0.0, 500.0 * 300.0, 0.0},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}, {500, 400}, {0, 400}});
+        t.m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) {
+            d.Opzioni.PassoMeshPareti = 50;
+            d.Opzioni.TaglioPareti = k.opzione ? 1 : 0;
+        });
+        for (int f = 1; f <= 4; ++f)
+            t.Incastra(f);
+        const int muro = t.m.InserisciMuro(1, 2, 1, 20, 0, 1);
+        if (k.porta > 0) {
+            auto w = t.m.Muri.getMuro(muro, 1);
+            w.NumFori = 1;
+            w.Fori[1] = {200, 0, 100, k.porta};
+            t.m.Muri.Sostituisci(1, muro, w, 0, true);
+        }
+        if (k.trave)
+            t.m.InserisciTrave(1, 2, 1, t.tra);
+        if (k.solaio) {
+            const int sol = t.m.InserisciSolaio(t.m.SolaiPlatee, {1, 2, 3, 4}, 1, 0);
+            auto sl = t.m.SolaiPlatee.getMaglia(sol, 1);
+            sl.Spessore = 20;
+            sl.NumMateriale = 1;
+            t.m.SolaiPlatee.Sostituisci(1, sol, sl, 0, true);
+        }
+        auto r = PreparaMesh(t.m);
+        for (const auto& e : r.errori)
+            EXPECT_NE(e.tipo, TE_ErroreInternoMesh);
+        const int g = t.m.Muri.getIndiceSef(muro, 1);
+        ASSERT_GT(g, 0);
+        const auto area = [&](int gruppo) {
+            double a = 0;
+            const auto& p = r.sef.Piastre[static_cast<std::size_t>(gruppo)];
+            for (int e = 1; e <= p.NumElementi; ++e) {
+                const auto& el = p.Elementi[static_cast<std::size_t>(e)];
+                double s = 0;
+                for (int v = 0; v < el.NumVertici(); ++v) {
+                    const auto& A = r.sef.Nodi[static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(v)])];
+                    const auto& B =
+                        r.sef.Nodi[static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>((v + 1) % el.NumVertici())])];
+                    s += A.X * B.Z - B.X * A.Z;
+                }
+                a += std::fabs(s) / 2;
+            }
+            return a;
+        };
+        EXPECT_NEAR(area(g), k.areaMuro, 1.0);
+        const bool fascia = g + 1 <= r.sef.NumPiastre &&
+                            r.sef.Piastre[static_cast<std::size_t>(g + 1)].NumeroGlobale == t.m.Muri.getIdGlobale(1, muro) &&
+                            r.sef.Piastre[static_cast<std::size_t>(g + 1)].Peso == 0.0;
+        EXPECT_EQ(fascia, k.areaFascia > 0);
+        if (fascia)
+            EXPECT_NEAR(area(g + 1), k.areaFascia, 1.0);
+    }
+}

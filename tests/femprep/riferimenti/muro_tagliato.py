@@ -28,3 +28,15 @@ atteso("altezza di testa", a, 50.0, 1e-9)
 peso = gamma * t * L * (H - a)
 print(f"peso del muro tagliato = {peso:.1f} daN")
 atteso("peso del muro tagliato", peso, 6250.0, 1e-9)
+
+# Case by case (MuroTagliatoAltezzaDiTestaCasoPerCaso):
+# - a slab of 20 cm alone: allowance 20, the wall 500 x 280 below;
+a_solaio = s_solaio
+print(f"solo solaio: testa {a_solaio:.1f} cm, muro {L * (H - a_solaio):.0f} cm2")
+atteso("testa del solo solaio", a_solaio, 20.0, 1e-9)
+# - a door 100 cm wide and 270 cm high under the 50 cm beam: the cut stays
+#   at the door's top, 300 - 270 = 30 cm; the wall below it is 500 x 270
+#   less the door, 100 x 270.
+a_porta = min(h_trave, H - 270.0)
+print(f"porta alta: testa {a_porta:.1f} cm, muro {L * (H - a_porta) - 100 * 270:.0f} cm2")
+atteso("testa sopra la porta", a_porta, 30.0, 1e-9)
