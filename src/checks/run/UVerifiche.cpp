@@ -212,6 +212,7 @@ struct TAdattatoreIndicizzatoVer {
     static constexpr bool LetturaParallela = TLetturaDaFlussoVer<R>::Possibile;
     int64_t Posizione(int k) { return FileR().PosizioneLettura(k); }
     std::filesystem::path Percorso() { return FileR().Flusso().Percorso(); }
+    vantor::TFlusso& Flusso() { return FileR().Flusso(); }
     std::unique_ptr<R> LeggiDa(vantor::TFlusso& s, int64_t p)
     {
         auto r = std::make_unique<R>();
@@ -368,6 +369,7 @@ struct TAdattatoreTipizzatoVer {
     static constexpr bool LetturaParallela = false;
     int64_t Posizione(int) { return 0; }
     std::filesystem::path Percorso() { return {}; }
+    vantor::TFlusso& Flusso() { return *File; }
     std::unique_ptr<Record> LeggiDa(vantor::TFlusso&, int64_t) { return {}; }
     TFamigliaVerifica Famiglia;
     TFileFamigliaVer D;
@@ -999,7 +1001,13 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
             TInMano e;
             e.Indice = k;
             const std::size_t i = lotto.size();
-            e.Rec = i < letti.size() ? std::move(letti[i]) : ad.Leggi(k);
+            if (i < letti.size())
+                e.Rec = std::move(letti[i]);
+            else if constexpr (A::LetturaParallela)
+                // Read once into the fresh record, on the family's own stream.
+                e.Rec = ad.LeggiDa(ad.Flusso(), ad.Posizione(k));
+            else
+                e.Rec = ad.Leggi(k);
             e.DellaFase = ad.DellaFase(*e.Rec);
             const uint8_t esito = ad.Esito(*e.Rec);
             if (e.DellaFase) {
