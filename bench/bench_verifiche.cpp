@@ -23,6 +23,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <cstdio>
+#include <ctime>
 #include <unistd.h>
 
 #include "EdificioBench.h"
@@ -55,6 +57,20 @@ TEdificioVerifiche& EdificioVerifiche(int campate, int piani)
         checks::GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
     }
     return *e;
+}
+
+// Processor time of the calling thread, seconds.
+double CpuThread()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+double Adesso()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
 // About a millisecond of floating-point work, kept from being optimised away.
@@ -102,6 +118,7 @@ void BM_Verifiche(benchmark::State& st)
     checks::TContatoriVerifiche tot;
     checks::TMotoreVerifiche::TTempi tempi;
     int visite = 0;
+    double cpuChiamante = 0;
     for (auto _ : st) {
         if (verificatori >= 2) {
             st.PauseTiming();
@@ -122,10 +139,29 @@ void BM_Verifiche(benchmark::State& st)
         mv.Giornale = &g;
         visite = 0;
         mv.DopoElemento = [&](checks::TTipoFaseVerifica, int, const checks::TRisultatoElemento&) { ++visite; };
+        // Wall and caller's processor time of each phase (from its list to
+        // its end) and of what runs between phases, on stderr.
+        double t0 = Adesso(), c0 = CpuThread();
+        const auto tratto = [&](const std::string& cosa) {
+            const double t = Adesso(), c = CpuThread();
+            std::fprintf(stderr, "  %-34s wall %7.3f s  caller cpu %7.3f s\n", cosa.c_str(), t - t0, c - c0);
+            t0 = t;
+            c0 = c;
+        };
+        mv.Vista.InizioFase = [&](checks::TTipoFaseVerifica f, int n) {
+            tratto("before phase " + std::to_string(static_cast<int>(f)) + " (" + std::to_string(n) + ")");
+        };
+        mv.Vista.FineFase = [&](checks::TTipoFaseVerifica f, const checks::TContatoriVerifiche&) {
+            tratto("phase " + std::to_string(static_cast<int>(f)));
+        };
+        const double cpuInizio = CpuThread();
         mv.Esegui(false);
+        tratto("end of the run");
+        cpuChiamante = CpuThread() - cpuInizio;
         tot = mv.Totali;
         tempi = mv.Tempi;
     }
+    st.counters["s_cpu_chiamante"] = cpuChiamante;
     st.counters["s_lettura"] = tempi.Lettura;
     st.counters["s_verifica"] = tempi.Verifica;
     st.counters["s_scrittura"] = tempi.Scrittura;

@@ -1,7 +1,8 @@
 #include "checkdata/UElemsAsteVerif.h"
 
+#include <algorithm>
 #include <cmath>
-#include <map>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -14,17 +15,29 @@ namespace checkdata {
 
 TAstaModelloDi AsteModelloDaSef(const nubrel::TInputMovra& m, const corlin::TSefInput& sef)
 {
-    auto mappa = std::make_shared<std::map<int32_t, int32_t>>();
-    for (int e = 1; e <= sef.NumAste && e < static_cast<int>(sef.Aste.size()); ++e) {
+    // First solver member of each model member, indexed by the model
+    // member's global number: one pass over the members and a direct look-up
+    // per entry (the lookup is made for every element a check reads).
+    const int32_t nGlob = std::max(m.GestioneAste.getNumElemsGlob(), 0);
+    auto primo = std::make_shared<std::vector<int32_t>>(static_cast<std::size_t>(nGlob) + 1, 0);
+    const int ultima = std::min<int>(sef.NumAste, static_cast<int>(sef.Aste.size()) - 1);
+    for (int e = 1; e <= ultima; ++e) {
         const int32_t g = sef.Aste[static_cast<std::size_t>(e)].AstaModello;
-        if (g > 0 && !mappa->count(g))
-            (*mappa)[g] = e;
+        // A number the model does not hold (a damaged results file) names
+        // no member: its look-up says so.
+        if (g <= 0 || g > nGlob)
+            continue;
+        auto& p = (*primo)[static_cast<std::size_t>(g)];
+        if (p == 0)
+            p = e;
     }
-    return [&m, mappa](int32_t glob) {
-        const auto it = mappa->find(glob);
-        if (it == mappa->end())
+    return [&m, primo](int32_t glob) {
+        const int32_t e = glob > 0 && static_cast<std::size_t>(glob) < primo->size()
+                              ? (*primo)[static_cast<std::size_t>(glob)]
+                              : 0;
+        if (e == 0)
             throw vantor::EMovra("Asta " + std::to_string(glob) + " assente dal modello di calcolo");
-        return TAstaModelloSef{it->second, m.GestioneAste.getAstaGlob(glob).Filo1};
+        return TAstaModelloSef{e, m.GestioneAste.getAstaGlob(glob).Filo1};
     };
 }
 

@@ -258,7 +258,7 @@ void TFileRisultati::Apri(bool azzera)
     const fs::path nome = NomeFileLavoro(suffisso_);
     const bool crea = azzera || !fs::exists(nome);
     if (crea)
-        ContaScritturaRecordVerifiche();
+        ContaScritturaRecordVerifiche(nome);
     const auto modo = crea ? TFlussoFile::Modo::Crea : TFlussoFile::Modo::LeggiScrivi;
     auto f = std::make_unique<TFlussoFile>(nome, modo);
     if (crea)
@@ -453,8 +453,8 @@ bool RegioneVuota(TFlusso& s, int64_t p, int64_t n)
 void ScriviRecordSerializzatoImpl(TFileRisultati& f, int64_t numrec, TScrittoreRecord& w,
                                   int64_t (*misura)(TFlusso&, int64_t, void*), void* ctx)
 {
-    ContaScritturaRecordVerifiche();
     auto& s = f.Flusso();
+    ContaScritturaRecordVerifiche(s.Percorso());
     const int64_t len = w.Corpo.Dimensione();
     int64_t p = f.SlotRecord(numrec);
     // A rewrite must fit in the place of the first version, unless the

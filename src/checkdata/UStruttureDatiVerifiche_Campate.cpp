@@ -359,7 +359,11 @@ void TCampata::FileWrite(int64_t numrec, bool flagIgnoraOutput)
     TScrittoreRecord w;
     ScriviCorpo(w, flagIgnoraOutput);
     ScriviRecordSerializzato(File(), numrec, w, [flagIgnoraOutput](TFlusso& s, int64_t p) {
-        auto tmp = std::make_unique<TCampata>();
+        // The old version is read only to be measured: into a scratch record
+        // of the thread's own, not a new one built and cleared at each write.
+        static thread_local std::unique_ptr<TCampata> tmp;
+        if (!tmp)
+            tmp = std::make_unique<TCampata>();
         s.Posiziona(p);
         tmp->LeggiCorpo(s, flagIgnoraOutput, false);
         return s.Posizione() - p;

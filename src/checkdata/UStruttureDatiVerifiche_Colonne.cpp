@@ -372,7 +372,10 @@ void TColonna::FileWrite(int64_t numrec, TFileRisultati& f)
             for (uint8_t b : p)
                 w.PuoCrescere = w.PuoCrescere || b != 0;
     ScriviRecordSerializzato(f, numrec, w, [](TFlusso& s, int64_t p) {
-        auto tmp = std::make_unique<TColonna>();
+        // Read only to be measured: a scratch record of the thread's own.
+        static thread_local std::unique_ptr<TColonna> tmp;
+        if (!tmp)
+            tmp = std::make_unique<TColonna>();
         s.Posiziona(p);
         tmp->LeggiCorpo(s, false);
         return s.Posizione() - p;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 
 #include "checkdata/USolaiVerifiche.h"
@@ -740,24 +741,59 @@ TInsiemeVerifiche InsiemeVerifiche(const fs::path& base)
 
 namespace {
 std::atomic<uint64_t> ScrittureRecord{0};
+// Writes counted without their file: they make every file's count stale.
+std::atomic<uint64_t> ScrittureSenzaFile{0};
+std::mutex& MutexScrittureFile()
+{
+    static std::mutex m;
+    return m;
+}
+std::map<std::string, uint64_t>& ScrittureFile()
+{
+    static std::map<std::string, uint64_t> s;
+    return s;
+}
+std::string NomeConteggio(const fs::path& file) { return file.lexically_normal().string(); }
 } // namespace
 
 uint64_t ScrittureRecordVerifiche() { return ScrittureRecord.load(); }
-void ContaScritturaRecordVerifiche() { ++ScrittureRecord; }
+void ContaScritturaRecordVerifiche()
+{
+    ++ScrittureRecord;
+    ++ScrittureSenzaFile;
+}
+uint64_t ScrittureRecordVerifiche(const fs::path& file)
+{
+    uint64_t n = 0;
+    {
+        std::lock_guard<std::mutex> l(MutexScrittureFile());
+        const auto it = ScrittureFile().find(NomeConteggio(file));
+        if (it != ScrittureFile().end())
+            n = it->second;
+    }
+    return n;
+}
+void ContaScritturaRecordVerifiche(const fs::path& file)
+{
+    ++ScrittureRecord;
+    std::lock_guard<std::mutex> l(MutexScrittureFile());
+    ++ScrittureFile()[NomeConteggio(file)];
+}
 
 std::string ChiaveContenutoRecord(const fs::path& file)
 {
     std::error_code ec;
     const auto dim = fs::file_size(file, ec);
     if (ec)
-        return file.string() + "|-|" + std::to_string(ScrittureRecordVerifiche());
+        return file.string() + "|-|" + std::to_string(ScrittureRecordVerifiche(file)) + "+" +
+               std::to_string(ScrittureSenzaFile.load());
     std::ifstream in(file, std::ios::binary);
     std::vector<char> b(static_cast<std::size_t>(std::min<uintmax_t>(dim, DimIntestazioneIndicizzato)));
     in.read(b.data(), static_cast<std::streamsize>(b.size()));
     TImpronta64 h;
     h.Aggiungi(reinterpret_cast<const uint8_t*>(b.data()), static_cast<std::size_t>(in.gcount()));
     return file.string() + "|" + std::to_string(dim) + "|" + Esadecimale(h.Fine()) + "|" +
-           std::to_string(ScrittureRecordVerifiche());
+           std::to_string(ScrittureRecordVerifiche(file)) + "+" + std::to_string(ScrittureSenzaFile.load());
 }
 
 std::vector<std::string> SuffissiFileRecordVerifiche()

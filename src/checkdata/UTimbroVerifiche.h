@@ -161,12 +161,19 @@ std::vector<std::string> SuffissiFileRecordVerifiche();
 
 // Records written through the record files so far by this program (every
 // record written and every record file made anew counts one), for the
-// caches of records read: a cache taken at another count is stale.
+// caches of records read: a cache taken at another count is stale. Each
+// file keeps its own count beside the total, so that a cache of one family
+// outlives the writes of another (the joints' checks read the spans and
+// columns while the node records are written); a write counted without its
+// file makes every file's count stale.
 uint64_t ScrittureRecordVerifiche();
+uint64_t ScrittureRecordVerifiche(const std::filesystem::path& file);
 void ContaScritturaRecordVerifiche();
+void ContaScritturaRecordVerifiche(const std::filesystem::path& file);
 // A key of a record file's content for such caches: its name, size and the
 // hash of its first bytes (the slot table of an indexed file, the whole of
-// a small one), with the count above; never its time.
+// a small one), with the file's count above and that of the writes counted
+// without a file; never its time.
 std::string ChiaveContenutoRecord(const std::filesystem::path& file);
 
 // ---------------------------------------------------------------------------

@@ -309,6 +309,8 @@ struct Contesto {
     TVetInfoPiastraOriginale viste = TVetInfoPiastraOriginale(1);
     std::vector<int32_t> classi = std::vector<int32_t>(11, 0);
     TPuntiLinee puntiLinee;
+    // The walls' top allowances under the cut-wall option, [storey][wall].
+    std::vector<std::vector<double>> testa;
 };
 
 // Self-weight of a plate group in the condition at `pos` and its mass group
@@ -1098,6 +1100,66 @@ int ForoFuoriDalMuro(const vantor::TVetPointS& contorno, const vantor::TMatPoint
 }
 
 // Every wall with a height: its plate group, mesh, loads and border rows.
+// The elements of group g above the cut line of its wall (their centre in
+// the wall's plane above the top less `taglio`) moved into a group of their
+// own: rigid, weightless, unloaded, the wall's axes and global number.
+void SeparaFasciaTesta(Contesto& c, int g, int s, const vantor::Umesh::TMeshOutput& mesh, const nubrel::TMur& w,
+                       double L, double taglio, const std::array<P3, 3>& assi, double t, double E, double nu, double alfa)
+{
+    auto& sef = c.sef;
+    const int32_t globale = sef.Piastre[static_cast<std::size_t>(g)].NumeroGlobale;
+    const int32_t n = sef.Piastre[static_cast<std::size_t>(g)].NumElementi;
+    // The plot entries of g's elements are the last ones, in order.
+    if (static_cast<int32_t>(c.plot.ElementiPiastre.size()) < n || static_cast<int32_t>(mesh.Quad.size()) != n)
+        return;
+    c.plot.ElementiPiastre.resize(c.plot.ElementiPiastre.size() - static_cast<std::size_t>(n));
+    const double hIni = w.Altezza + w.DeltaZIni, hFin = w.Altezza + w.DeltaZFin;
+    std::vector<corlin::TElemPiastra> sotto(1), sopra(1);
+    for (int32_t k = 1; k <= n; ++k) {
+        const auto& qd = mesh.Quad[static_cast<std::size_t>(k - 1)];
+        const int nv = qd[3] == qd[0] ? 3 : 4;
+        double x = 0, y = 0;
+        for (int v = 0; v < nv; ++v) {
+            x += mesh.Punti[static_cast<std::size_t>(qd[static_cast<std::size_t>(v)])].X;
+            y += mesh.Punti[static_cast<std::size_t>(qd[static_cast<std::size_t>(v)])].Y;
+        }
+        x /= nv;
+        y /= nv;
+        auto& el = sef.Piastre[static_cast<std::size_t>(g)].Elementi[static_cast<std::size_t>(k)];
+        (y > hIni + (hFin - hIni) * x / L - taglio ? sopra : sotto).push_back(std::move(el));
+    }
+    auto& p = sef.Piastre[static_cast<std::size_t>(g)];
+    p.Elementi = std::move(sotto);
+    p.NumElementi = static_cast<int32_t>(p.Elementi.size()) - 1;
+    for (int32_t k = 1; k <= p.NumElementi; ++k)
+        c.plot.ElementiPiastre.push_back({g, k, 0, 0, 0, 0, 0, 0});
+    if (sopra.size() <= 1)
+        return;
+    const int gb = CreaPiastraSef(c, 1, globale, s, assi, t, E * FattoreRigidezzaFasciaTesta, nu, 0.0, alfa);
+    auto& b = sef.Piastre[static_cast<std::size_t>(gb)];
+    b.Elementi = std::move(sopra);
+    b.NumElementi = static_cast<int32_t>(b.Elementi.size()) - 1;
+    for (int32_t k = 1; k <= b.NumElementi; ++k)
+        c.plot.ElementiPiastre.push_back({gb, k, 0, 0, 0, 0, 0, 0});
+}
+
+// The allowance of wall n of storey s as far as its openings let it go:
+// the cut stays above the highest opening's top; below 1 cm, no cut.
+double AltezzaTestaConFori(const Contesto& c, int n, int s, const nubrel::TMur& w, double L)
+{
+    if (static_cast<std::size_t>(s) >= c.testa.size() ||
+        static_cast<std::size_t>(n) >= c.testa[static_cast<std::size_t>(s)].size())
+        return 0;
+    double a = c.testa[static_cast<std::size_t>(s)][static_cast<std::size_t>(n)];
+    if (!(a > 0))
+        return 0;
+    const double hIni = w.Altezza + w.DeltaZIni, hFin = w.Altezza + w.DeltaZFin;
+    for (const auto& foro : c.m.Muri.getForiIntContorno(n, s))
+        for (const auto& q : foro)
+            a = std::min(a, hIni + (hFin - hIni) * q.X / L - q.Y);
+    return a >= 1.0 ? a : 0.0;
+}
+
 void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPreparaDatiCalcoloErrori& errori)
 {
     auto& m = c.m;
@@ -1134,6 +1196,11 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
                                         " esce dal contorno del muro: correggerne posizione e dimensioni");
                 continue;
             }
+            const double taglio = AltezzaTestaConFori(c, n, s, w, L);
+            // A wall no higher than the beam or slab over it is that beam or
+            // slab: nothing of it is left to mesh.
+            if (taglio > 0 && std::min(w.Altezza + w.DeltaZIni, w.Altezza + w.DeltaZFin) - taglio < 1.0)
+                continue;
             const P3 e{(w.X2 - w.X1) / L, (w.Y2 - w.Y1) / L, 0};
             const P3 up{0, 0, 1};
             const auto f = FunzioneMuro(w, L);
@@ -1164,6 +1231,14 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
                     linee.push_back(Poligono(lineeInterne.back()));
                 }
                 for (const auto& l : LineeAperturePareti(fori, L, w.Altezza + w.DeltaZIni, w.Altezza + w.DeltaZFin)) {
+                    lineeInterne.push_back(InserisciPuntiSuLati(l, false, f, c.puntiLinee, m.Muri.getIdGlobale(s, n)));
+                    linee.push_back(Poligono(lineeInterne.back()));
+                }
+                // The cut of the wall under its beam or slab: a line of
+                // the mesh, the strip above it the tie to the top.
+                if (taglio > 0) {
+                    const vantor::TVetPointS l{{0.0f, static_cast<float>(w.Altezza + w.DeltaZIni - taglio)},
+                                               {static_cast<float>(L), static_cast<float>(w.Altezza + w.DeltaZFin - taglio)}};
                     lineeInterne.push_back(InserisciPuntiSuLati(l, false, f, c.puntiLinee, m.Muri.getIdGlobale(s, n)));
                     linee.push_back(Poligono(lineeInterne.back()));
                 }
@@ -1198,6 +1273,8 @@ void MeshMuri(Contesto& c, double d, corlin::TNodiEstremiMuro& bordo, TVetPrepar
             SpinteTerrenoMuro(c, p, w, n, s, Vett(e, up), errori);
             std::vector<int32_t> nodi;
             GeneraElementiPiastra(c, g, s, mesh, f, s == 0, nodi);
+            if (taglio > 0)
+                SeparaFasciaTesta(c, g, s, mesh, w, L, taglio, {e, up, Vett(e, up)}, t, E, nu, alfa);
             if (!CarichiConciSuiNodi(c, carichi, mesh, nodi))
                 MeshMuroNonRiuscita(errori, n, s, VistaMuro(c, n, s),
                                     "Un carico concentrato non cade su un nodo della mesh: cambiare il passo della "
@@ -1799,10 +1876,35 @@ void NodiTravatureSuPilastri(const nubrel::TInputMovra& m, corlin::TSefInput& se
                     NodoTravaturaSuPilastro(m, sef, s, t, estremo, sostituzioni, puntiDivisione, errori);
 }
 
+std::vector<std::vector<double>> AltezzeTestaMuri(const nubrel::TInputMovra& m)
+{
+    std::vector<std::vector<double>> a(static_cast<std::size_t>(nubrel::MaxPiani) + 1);
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        a[static_cast<std::size_t>(s)].assign(static_cast<std::size_t>(m.Muri.numElementi(s)) + 1, 0.0);
+    if (m.DatiGenModello.StrutturaDatiGenerali.Opzioni.TaglioPareti == 0)
+        return a;
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        for (int n = 1; n <= m.Muri.numElementi(s); ++n) {
+            const auto w = m.Muri.getMuro(n, s);
+            double h = 0;
+            if (const int t = m.Travi.getNumTraveFF(w.Filo1, w.Filo2, s); t > 0)
+                if (const vantor2::TSezione* sez = Sezione(m, m.Travi.getTrave(t, s).Sezione)) {
+                    double b = 0, hs = 0;
+                    LarghezzaAltezza(*sez, b, hs);
+                    h = std::max(h, hs);
+                }
+            for (const int lato : {0, 1})
+                if (const int p = m.SolaiPlatee.getNumMagliaFF(w.Filo1, w.Filo2, s, lato); p > 0)
+                    h = std::max<double>(h, m.SolaiPlatee.getSpessore(p, s));
+            a[static_cast<std::size_t>(s)][static_cast<std::size_t>(n)] = h;
+        }
+    return a;
+}
+
 int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot,
                       corlin::TNodiEstremiMuro& bordo, TVetPreparaDatiCalcoloErrori& errori, const TOpzioniMesh& o)
 {
-    Contesto c{m, sef, plot, o, TVetInfoPiastraOriginale(1), std::vector<int32_t>(11, 0), {}};
+    Contesto c{m, sef, plot, o, TVetInfoPiastraOriginale(1), std::vector<int32_t>(11, 0), {}, AltezzeTestaMuri(m)};
     if (o.sostituzioni && o.puntiDivisione)
         NodiTravatureSuPilastri(m, sef, *o.sostituzioni, *o.puntiDivisione, errori);
     c.puntiLinee = NodiLineeSovrapposte(m, sef);

@@ -70,6 +70,23 @@ bool AdattaVoltaSezione(corlin::TSefInput& sef, int gruppo, int primoNodo, const
 void NodiTravatureSuPilastri(const nubrel::TInputMovra& m, corlin::TSefInput& sef, TVetInfoSostNodi& sostituzioni,
                              std::vector<vantor::TPoint3DD>& puntiDivisione, TVetPreparaDatiCalcoloErrori& errori);
 
+// The top allowance of each wall under the general data's cut-wall option
+// (`Opzioni.TaglioPareti`), [storey][wall] (entry 0 of each storey unused):
+// the section height of the beam of the same storey between the wall's two
+// fixed lines, raised to the thickness of a plate panel that has the wall's
+// line as one of its sides. All 0 without the option. With it, the wall is
+// meshed up to its top less the allowance (never into an opening: the
+// allowance stops at the highest opening's top, and below 1 cm the wall is
+// not cut), and the strip above, inside the beam or the slab, is a plate
+// group of its own that ties the wall to the line of its top: rigid
+// (modulus 1000 times the wall's), weightless and unloaded, since the
+// beam's and the slab's own weights and stiffness are already in the model.
+// A wall no higher than its allowance is the beam or the slab itself and
+// is not meshed.
+std::vector<std::vector<double>> AltezzeTestaMuri(const nubrel::TInputMovra& m);
+// The factor of the tie strip's modulus over the wall's.
+constexpr double FattoreRigidezzaFasciaTesta = 1000.0;
+
 // Meshes every wall, raft and vault of the model into plate groups. An
 // element that cannot be meshed adds one TE_MeshNonRiuscita for it (a = 1
 // wall, 2 raft, 3 vault; b number; c storey; the cause in the suffix) and

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "CartellaLavoro.h"
+#include "checkdata/UTimbroVerifiche.h"
 
 using namespace checkdata;
 
@@ -203,4 +204,37 @@ TEST_F(FileRisultati, TroncamentoDellePareti)
     EXPECT_EQ(Dim(".Pareti"), dim);
     EXPECT_EQ(TParete::FileSize(), 3);
     EXPECT_THROW(TParete::Truncate(10001), vantor::ERangeError);
+}
+
+// The content key of a record file, which the caches of records read take
+// (the joints' archive of spans and columns): a record written to another
+// family's file leaves it as it was, one written to the file itself or a
+// write counted without its file changes it, even when neither its size nor
+// its slot table moved.
+TEST_F(FileRisultati, ChiaveDelContenutoCambiaSoloConLeScrittureDelFile)
+{
+    TTabPil::FileApri(true);
+    Tab(0, {1, 2}).FileWrite(0);
+    TTabPil::FileChiudi();
+    TNodoStru::FileApri(true);
+    TNodoStru n;
+    n.Piano = 1;
+    n.Nodo = 7;
+    n.FileWrite(0);
+    TNodoStru::FileChiudi();
+
+    const std::string prima = ChiaveContenutoRecord(File(".TabPil"));
+    // Another family's record, written over again in its place.
+    n.Nodo = 8;
+    n.FileWrite(0);
+    EXPECT_EQ(ChiaveContenutoRecord(File(".TabPil")), prima);
+    // The file's own record rewritten in place: same size, same slots.
+    const auto dim = Dim(".TabPil");
+    Tab(0, {3, 4}).FileWrite(0);
+    EXPECT_EQ(Dim(".TabPil"), dim);
+    const std::string dopo = ChiaveContenutoRecord(File(".TabPil"));
+    EXPECT_NE(dopo, prima);
+    // A write whose file is not named makes every key stale.
+    ContaScritturaRecordVerifiche();
+    EXPECT_NE(ChiaveContenutoRecord(File(".TabPil")), dopo);
 }

@@ -743,3 +743,164 @@ TEST(Mesh, ImprontePilastriSuPlateaInfittite)
     EXPECT_FALSE(nodo(20, 0));
     EXPECT_TRUE(nodo(100, 0));
 }
+
+// The cut-wall option: a wall under a beam of 50 cm and a slab of 20 cm is
+// meshed up to 250 cm; the 50 cm strip above it is a group of its own,
+// rigid and weightless, that ties the wall to the beam's nodes on its top
+// line (riferimenti/muro_tagliato.py). Without the option nothing is cut.
+TEST(Mesh, MuroTagliatoSottoLaTraveFasciaRigidaSenzaPeso)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}, {500, 400}, {0, 400}});
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Opzioni.PassoMeshPareti = 50; });
+    for (int f = 1; f <= 4; ++f)
+        t.Incastra(f);
+    const int muro = t.m.InserisciMuro(1, 2, 1, 20, 0, 1);
+    const int n = t.m.InserisciTrave(1, 2, 1, t.tra);
+    nubrel::TCarDist q;
+    q.QzGlob = -2000; // daN/m
+    t.m.GestioneAste.setCaricoRipAsta(1, n, 14, 0, q, q, true);
+    {
+        const int sol = t.m.InserisciSolaio(t.m.SolaiPlatee, {1, 2, 3, 4}, 1, 0);
+        auto sl = t.m.SolaiPlatee.getMaglia(sol, 1);
+        sl.Spessore = 20;
+        sl.NumMateriale = 1;
+        t.m.SolaiPlatee.Sostituisci(1, sol, sl, 0, true);
+    }
+
+    // Without the option: no allowance, one group for the wall.
+    EXPECT_EQ(AltezzeTestaMuri(t.m)[1][static_cast<std::size_t>(muro)], 0.0);
+    t.m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Opzioni.TaglioPareti = 1; });
+    EXPECT_NEAR(AltezzeTestaMuri(t.m)[1][static_cast<std::size_t>(muro)], 50.0, 1e-9);
+
+    auto r = PreparaMesh(t.m);
+    for (const auto& e : r.errori)
+        EXPECT_NE(e.tipo, TE_ErroreInternoMesh);
+    const int glob = t.m.Muri.getIdGlobale(1, muro);
+    const int g = t.m.Muri.getIndiceSef(muro, 1);
+    ASSERT_GT(g, 0);
+    // The strip is the group made right after the wall's.
+    const int fascia = g + 1;
+    ASSERT_LE(fascia, r.sef.NumPiastre);
+    ASSERT_EQ(r.sef.Piastre[static_cast<std::size_t>(fascia)].NumeroGlobale, glob);
+    const auto& pw = r.sef.Piastre[static_cast<std::size_t>(g)];
+    const auto& pf = r.sef.Piastre[static_cast<std::size_t>(fascia)];
+    const auto zMedio = [&](const corlin::TElemPiastra& e) {
+        double z = 0;
+        for (int v = 0; v < e.NumVertici(); ++v)
+            z += r.sef.Nodi[static_cast<std::size_t>(e.Nodi[static_cast<std::size_t>(v)])].Z;
+        return z / e.NumVertici();
+    };
+    const auto area = [&](const corlin::TElemPiastra& e) {
+        // The wall lies in the plane y = 0: the area in x, z.
+        double a = 0;
+        for (int v = 0; v < e.NumVertici(); ++v) {
+            const auto& A = r.sef.Nodi[static_cast<std::size_t>(e.Nodi[static_cast<std::size_t>(v)])];
+            const auto& B = r.sef.Nodi[static_cast<std::size_t>(e.Nodi[static_cast<std::size_t>((v + 1) % e.NumVertici())])];
+            a += A.X * B.Z - B.X * A.Z;
+        }
+        return std::fabs(a) / 2;
+    };
+    double areaMuro = 0, areaFascia = 0;
+    for (int k = 1; k <= pw.NumElementi; ++k) {
+        EXPECT_LT(zMedio(pw.Elementi[static_cast<std::size_t>(k)]), 250.0);
+        areaMuro += area(pw.Elementi[static_cast<std::size_t>(k)]);
+    }
+    for (int k = 1; k <= pf.NumElementi; ++k) {
+        EXPECT_GT(zMedio(pf.Elementi[static_cast<std::size_t>(k)]), 250.0);
+        areaFascia += area(pf.Elementi[static_cast<std::size_t>(k)]);
+    }
+    EXPECT_NEAR(areaMuro, 500.0 * 250.0, 1.0);
+    EXPECT_NEAR(areaFascia, 500.0 * 50.0, 1.0);
+    // The wall's weight by its cut height; the strip weighs nothing and is
+    // a thousand times stiffer.
+    const int posG = t.m.DatiGenModello.getPosAzione(1);
+    EXPECT_NEAR(-pw.CarichiGlobali[static_cast<std::size_t>(posG)].Z * areaMuro, 6250.0, 1.0);
+    EXPECT_EQ(pf.CarichiGlobali[static_cast<std::size_t>(posG)].Z, 0.0);
+    EXPECT_EQ(pf.Peso, 0.0);
+    EXPECT_NEAR(pf.E, 1000.0 * pw.E, 1e-6 * pf.E);
+    // The beam is still cut at the nodes of the top line, which the strip
+    // ties to the wall.
+    int pezzi = 0;
+    for (int k = 1; k <= r.sef.NumAste; ++k)
+        if (r.sef.Aste[static_cast<std::size_t>(k)].AstaModello == t.m.GestioneAste.getIdGlobale(1, n))
+            ++pezzi;
+    EXPECT_EQ(pezzi, 10);
+    // Everything applied goes to the restrained feet.
+    const auto pcalc = Calcola(r, "muro_tagliato.calc");
+    ASSERT_EQ(pcalc->GetInfoUscita().Codice, 0);
+    const auto [carico, reazioni] = femprep_prova::CaricoEReazioniZ(r.sef, r.bordi, r.plot, posG, "muro_tagliato_fisso.calc");
+    EXPECT_NEAR(reazioni, carico, 1e-3 * std::fabs(carico));
+}
+
+// The cut's height case by case: a slab alone gives its thickness; a door
+// reaching 270 cm under a 50 cm beam keeps the cut at its top (30 cm left);
+// without the option the wall is whole. The wall's area below the cut and
+// the strip's above it (riferimenti/muro_tagliato.py for the rule).
+TEST(Mesh, MuroTagliatoAltezzaDiTestaCasoPerCaso)
+{
+    struct Caso {
+        const char* nome;
+        bool opzione, trave, solaio;
+        float porta; // height of a 100 cm door at x 200 (0: none)
+        double testa, areaMuro, areaFascia;
+    };
+    const Caso casi[] = {
+        {"solo solaio", true, false, true, 0, 20.0, 500.0 * 280.0, 500.0 * 20.0},
+        {"porta alta sotto la trave", true, true, false, 270, 30.0, 500.0 * 270.0 - 100.0 * 270.0, 500.0 * 30.0},
+        {"senza opzione", false, true, true, 0, 0.0, 500.0 * 300.0, 0.0},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}, {500, 400}, {0, 400}});
+        t.m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) {
+            d.Opzioni.PassoMeshPareti = 50;
+            d.Opzioni.TaglioPareti = k.opzione ? 1 : 0;
+        });
+        for (int f = 1; f <= 4; ++f)
+            t.Incastra(f);
+        const int muro = t.m.InserisciMuro(1, 2, 1, 20, 0, 1);
+        if (k.porta > 0) {
+            auto w = t.m.Muri.getMuro(muro, 1);
+            w.NumFori = 1;
+            w.Fori[1] = {200, 0, 100, k.porta};
+            t.m.Muri.Sostituisci(1, muro, w, 0, true);
+        }
+        if (k.trave)
+            t.m.InserisciTrave(1, 2, 1, t.tra);
+        if (k.solaio) {
+            const int sol = t.m.InserisciSolaio(t.m.SolaiPlatee, {1, 2, 3, 4}, 1, 0);
+            auto sl = t.m.SolaiPlatee.getMaglia(sol, 1);
+            sl.Spessore = 20;
+            sl.NumMateriale = 1;
+            t.m.SolaiPlatee.Sostituisci(1, sol, sl, 0, true);
+        }
+        auto r = PreparaMesh(t.m);
+        for (const auto& e : r.errori)
+            EXPECT_NE(e.tipo, TE_ErroreInternoMesh);
+        const int g = t.m.Muri.getIndiceSef(muro, 1);
+        ASSERT_GT(g, 0);
+        const auto area = [&](int gruppo) {
+            double a = 0;
+            const auto& p = r.sef.Piastre[static_cast<std::size_t>(gruppo)];
+            for (int e = 1; e <= p.NumElementi; ++e) {
+                const auto& el = p.Elementi[static_cast<std::size_t>(e)];
+                double s = 0;
+                for (int v = 0; v < el.NumVertici(); ++v) {
+                    const auto& A = r.sef.Nodi[static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(v)])];
+                    const auto& B =
+                        r.sef.Nodi[static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>((v + 1) % el.NumVertici())])];
+                    s += A.X * B.Z - B.X * A.Z;
+                }
+                a += std::fabs(s) / 2;
+            }
+            return a;
+        };
+        EXPECT_NEAR(area(g), k.areaMuro, 1.0);
+        const bool fascia = g + 1 <= r.sef.NumPiastre &&
+                            r.sef.Piastre[static_cast<std::size_t>(g + 1)].NumeroGlobale == t.m.Muri.getIdGlobale(1, muro) &&
+                            r.sef.Piastre[static_cast<std::size_t>(g + 1)].Peso == 0.0;
+        EXPECT_EQ(fascia, k.areaFascia > 0);
+        if (fascia)
+            EXPECT_NEAR(area(g + 1), k.areaFascia, 1.0);
+    }
+}

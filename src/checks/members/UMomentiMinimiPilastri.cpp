@@ -1,5 +1,6 @@
 #include "checks/members/UMomentiMinimiPilastri.h"
 #include "checkdata/USlotSigillati.h"
+#include "checkdata/UTimbroVerifiche.h"
 
 #include <array>
 #include <cstring>
@@ -71,6 +72,9 @@ TSlotMomentiMinimi PreparaSlot(int glob, const checkdata::TColonnaPreFleSLU& pf,
 void ScriviSlot(int glob, const TSlotMomentiMinimi& s)
 {
     std::lock_guard<std::mutex> lk(MutexMomentiMinimiPilastri());
+    // The caches keyed on the file's content (the joints' archive) see the
+    // slot rewritten in place.
+    checkdata::ContaScritturaRecordVerifiche(s.nome);
     std::error_code ec;
     if (!std::filesystem::exists(s.nome, ec))
         std::ofstream(s.nome, std::ios::binary).flush();

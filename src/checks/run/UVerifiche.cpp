@@ -169,6 +169,34 @@ public:
 // Adapters of the family loop: how a family reads, writes, checks and logs
 // one record.
 
+// How a record of an indexed family is read from a stream of a worker's own
+// at its place in the file: the same bytes the family's FileRead takes, read
+// once (a fresh record has nothing to keep when its read fails: the error
+// goes up as FileRead's does). Walls also read a second file and are read
+// on the caller's thread.
+template <class R>
+struct TLetturaDaFlussoVer {
+    static constexpr bool Possibile = false;
+};
+template <>
+struct TLetturaDaFlussoVer<checkdata::TCampata> {
+    static constexpr bool Possibile = true;
+    static void Leggi(checkdata::TCampata& r, vantor::TFlusso& s) { r.LeggiCorpo(s, false); }
+    static checkdata::TFileRisultati& File() { return checkdata::FileCampate(); }
+};
+template <>
+struct TLetturaDaFlussoVer<checkdata::TColonna> {
+    static constexpr bool Possibile = true;
+    static void Leggi(checkdata::TColonna& r, vantor::TFlusso& s) { r.LeggiCorpo(s); }
+    static checkdata::TFileRisultati& File() { return checkdata::FileColonne(); }
+};
+template <>
+struct TLetturaDaFlussoVer<checkdata::TNodoStru> {
+    static constexpr bool Possibile = true;
+    static void Leggi(checkdata::TNodoStru& r, vantor::TFlusso& s) { s.LeggiBytes(&r, sizeof r); }
+    static checkdata::TFileRisultati& File() { return checkdata::FileNodiStru(); }
+};
+
 template <class R, checkdata::TFileRisultati& (*FileR)()>
 struct TAdattatoreIndicizzatoVer {
     using Record = R;
@@ -176,6 +204,24 @@ struct TAdattatoreIndicizzatoVer {
     {
         auto r = std::make_unique<R>();
         r->FileRead(k);
+        return r;
+    }
+    // Reading on the workers: the places are taken on the caller's thread
+    // (the family's slot table is shared state), the bytes by each worker
+    // from a stream of its own on the same file.
+    static constexpr bool LetturaParallela = TLetturaDaFlussoVer<R>::Possibile;
+    int64_t Posizione(int k) { return FileR().PosizioneLettura(k); }
+    std::filesystem::path Percorso() { return FileR().Flusso().Percorso(); }
+    vantor::TFlusso& Flusso() { return FileR().Flusso(); }
+    std::unique_ptr<R> LeggiDa(vantor::TFlusso& s, int64_t p)
+    {
+        auto r = std::make_unique<R>();
+        if constexpr (TLetturaDaFlussoVer<R>::Possibile) {
+            if (p != 0) {
+                s.Posiziona(p);
+                TLetturaDaFlussoVer<R>::Leggi(*r, s);
+            }
+        }
         return r;
     }
     void Scrivi(int k, R& r) { r.FileWrite(k); }
@@ -320,6 +366,11 @@ void VisualizzaErroriSolaio(const std::vector<uint8_t>& r, TGiornaleVerifiche& g
 
 struct TAdattatoreTipizzatoVer {
     using Record = std::vector<uint8_t>;
+    static constexpr bool LetturaParallela = false;
+    int64_t Posizione(int) { return 0; }
+    std::filesystem::path Percorso() { return {}; }
+    vantor::TFlusso& Flusso() { return *File; }
+    std::unique_ptr<Record> LeggiDa(vantor::TFlusso&, int64_t) { return {}; }
     TFamigliaVerifica Famiglia;
     TFileFamigliaVer D;
     std::unique_ptr<vantor::TFlussoFile> File;
@@ -596,6 +647,9 @@ void TMotoreVerifiche::ControllaFileConElenchi(std::map<TFamigliaVerifica, std::
 
     // Every check file is read whole before a byte is written.
     checkdata::ImpostaNomeFileTmp(base_);
+    std::unique_ptr<TSquadraVerifiche> squadra;
+    if (ThreadEffettivi() > 1)
+        squadra = std::make_unique<TSquadraVerifiche>(ThreadEffettivi());
     const auto danneggiato = [](const std::string& nome, const std::string& perche) {
         return vantor::EMovra("File di verifica danneggiato: \"" + nome + "\" (" + perche +
                               "). Eseguire di nuovo il calcolo");
@@ -609,13 +663,69 @@ void TMotoreVerifiche::ControllaFileConElenchi(std::map<TFamigliaVerifica, std::
         try {
             TApertoVer<R> aperto;
             const int64_t n = R::FileSize();
-            auto r = std::make_unique<R>();
             if (elenchi)
                 righe.reserve(static_cast<std::size_t>(std::max<int64_t>(n, 0)));
-            for (int64_t k = 0; k < n; ++k) {
-                r->FileRead(k);
-                if (elenchi)
-                    righe.push_back(RigaElencoVer(k, *r));
+            if constexpr (TLetturaDaFlussoVer<R>::Possibile) {
+                // The records read on all cores, each worker on a stream of
+                // its own into a record of its own; the places come from the
+                // family's slot table on this thread. The first damaged
+                // record in file order is the one reported. A file with a
+                // record never written (its list row repeats the one before)
+                // is read in order.
+                std::vector<int64_t> posizioni(static_cast<std::size_t>(std::max<int64_t>(n, 0)));
+                bool tutti = true;
+                for (int64_t k = 0; k < n && squadra; ++k) {
+                    posizioni[static_cast<std::size_t>(k)] = TLetturaDaFlussoVer<R>::File().PosizioneLettura(k);
+                    tutti = tutti && posizioni[static_cast<std::size_t>(k)] != 0;
+                }
+                if (n > 1 && squadra && tutti) {
+                    const std::filesystem::path percorso = TLetturaDaFlussoVer<R>::File().Flusso().Percorso();
+                    const int nt = ThreadEffettivi();
+                    std::vector<std::unique_ptr<vantor::TFlussoFile>> flussi(static_cast<std::size_t>(nt));
+                    std::vector<std::unique_ptr<R>> prove(static_cast<std::size_t>(nt));
+                    std::vector<std::string> errori(static_cast<std::size_t>(n));
+                    std::vector<char> guasti(static_cast<std::size_t>(n), 0);
+                    std::vector<std::string> tutte(elenchi ? static_cast<std::size_t>(n) : 0);
+                    const std::function<void(std::size_t, int)> leggi = [&](std::size_t k, int w) {
+                        try {
+                            auto& f = flussi[static_cast<std::size_t>(w)];
+                            auto& r = prove[static_cast<std::size_t>(w)];
+                            if (!f)
+                                f = std::make_unique<vantor::TFlussoFile>(percorso, vantor::TFlussoFile::Modo::Leggi);
+                            if (!r)
+                                r = std::make_unique<R>();
+                            f->Posiziona(posizioni[k]);
+                            TLetturaDaFlussoVer<R>::Leggi(*r, *f);
+                            if (elenchi)
+                                tutte[k] = RigaElencoVer(static_cast<int64_t>(k), *r);
+                        } catch (const std::exception& e) {
+                            errori[k] = e.what();
+                            guasti[k] = 1;
+                        } catch (...) {
+                            errori[k] = "errore di lettura";
+                            guasti[k] = 1;
+                        }
+                    };
+                    squadra->Esegui(static_cast<std::size_t>(n), leggi);
+                    for (int64_t k = 0; k < n; ++k)
+                        if (guasti[static_cast<std::size_t>(k)])
+                            throw vantor::EMovra(errori[static_cast<std::size_t>(k)]);
+                    righe = std::move(tutte);
+                } else {
+                    auto r = std::make_unique<R>();
+                    for (int64_t k = 0; k < n; ++k) {
+                        r->FileRead(k);
+                        if (elenchi)
+                            righe.push_back(RigaElencoVer(k, *r));
+                    }
+                }
+            } else {
+                auto r = std::make_unique<R>();
+                for (int64_t k = 0; k < n; ++k) {
+                    r->FileRead(k);
+                    if (elenchi)
+                        righe.push_back(RigaElencoVer(k, *r));
+                }
             }
         } catch (const std::exception& e) {
             throw danneggiato(NomeFileBreve(nome), e.what());
@@ -848,13 +958,56 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
     const auto secondi = [](Orologio::time_point a) {
         return std::chrono::duration<double>(Orologio::now() - a).count();
     };
+    // The workers' own streams on the family's file, opened afresh for each
+    // batch: what the caller wrote back after the last one is on disk by
+    // then, and no worker keeps bytes of it from before.
+    std::vector<std::unique_ptr<vantor::TFlussoFile>> flussi(static_cast<std::size_t>(nThread));
     while (k < n && !Interrompi) {
         auto t0 = Orologio::now();
         std::vector<TInMano> lotto;
+        // The batch's records read ahead on the workers; each is taken
+        // below in record order as if read there.
+        std::vector<std::unique_ptr<Record>> letti;
+        if constexpr (A::LetturaParallela) {
+            if (squadra) {
+                const int quanti = std::min(dimLotto, n - k);
+                std::vector<int64_t> posizioni(static_cast<std::size_t>(quanti));
+                for (int i = 0; i < quanti; ++i)
+                    posizioni[static_cast<std::size_t>(i)] = ad.Posizione(k + i);
+                const std::filesystem::path percorso = ad.Percorso();
+                for (auto& f : flussi)
+                    f.reset();
+                letti.resize(static_cast<std::size_t>(quanti));
+                std::vector<std::exception_ptr> errori(static_cast<std::size_t>(quanti));
+                const std::function<void(std::size_t, int)> leggi = [&](std::size_t j, int w) {
+                    try {
+                        auto& f = flussi[static_cast<std::size_t>(w)];
+                        if (!f)
+                            f = std::make_unique<vantor::TFlussoFile>(percorso, vantor::TFlussoFile::Modo::Leggi);
+                        letti[j] = ad.LeggiDa(*f, posizioni[j]);
+                    } catch (...) {
+                        errori[j] = std::current_exception();
+                    }
+                };
+                squadra->Esegui(static_cast<std::size_t>(quanti), leggi);
+                // The first record that cannot be read stops the phase, as
+                // its read in order would.
+                for (const auto& x : errori)
+                    if (x)
+                        std::rethrow_exception(x);
+            }
+        }
         while (k < n && static_cast<int>(lotto.size()) < dimLotto && !Interrompi) {
             TInMano e;
             e.Indice = k;
-            e.Rec = ad.Leggi(k);
+            const std::size_t i = lotto.size();
+            if (i < letti.size())
+                e.Rec = std::move(letti[i]);
+            else if constexpr (A::LetturaParallela)
+                // Read once into the fresh record, on the family's own stream.
+                e.Rec = ad.LeggiDa(ad.Flusso(), ad.Posizione(k));
+            else
+                e.Rec = ad.Leggi(k);
             e.DellaFase = ad.DellaFase(*e.Rec);
             const uint8_t esito = ad.Esito(*e.Rec);
             if (e.DellaFase) {
