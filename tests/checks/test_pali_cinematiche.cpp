@@ -48,7 +48,7 @@ void DueStratiPCN(TMatStratigrafia& t, int& n, double E1, double E2)
     b[8] = 0.0021f;
 }
 
-TCalcoloPlintoRun CapoPaliCinematichePCN(bool cinematiche)
+TCalcoloPlintoRun CapoPaliCinematichePCN(bool cinematiche, double amaxSld = 0)
 {
     TDatiCalcoloPlinto d;
     d.normativa = vantor::TNormativa::DM2018;
@@ -82,6 +82,11 @@ TCalcoloPlintoRun CapoPaliCinematichePCN(bool cinematiche)
     d.pali.numSezioni = 12;
     d.pali.ConsideroAzCinematich = cinematiche;
     d.pali.amaxSlv = 0.3;
+    if (amaxSld > 0) {
+        d.eseguiSld = true;
+        d.pali.amaxSld = amaxSld;
+        d.famiglie[FamSldA1] = {{150000, 0, 0, 20000, 0}};
+    }
     d.fcd = 0.85 * 250 / 1.5;
     d.fyd = 4500 / 1.15;
     d.fyk = 4500;
@@ -387,6 +392,22 @@ TEST(PaliCinematiche, MomentiDelleInterfacceNelRecord)
     const float nan = std::nanf("");
     std::memcpy(guasto.data() + ris_plinto::Inizio + K::Slu + K::S_Interfacce + K::I_M, &nan, sizeof nan);
     EXPECT_FALSE(LeggiCinematichePalo(guasto.data()).tenuto);
+    // With the damage-limit set (amax 0.15 g) its own series: τc and the
+    // moment halve.
+    const auto sld = CapoPaliCinematichePCN(true, 0.15);
+    std::vector<uint8_t> d(checkdata::plinto::DimBlocco, 0);
+    d[0] = 1;
+    ScriviRisultatiPlintoSuPali(d.data(), sld);
+    ScriviRisultatiPlintoAggiunti(d.data(), sld);
+    const auto rs = LeggiCinematichePalo(d.data());
+    ASSERT_TRUE(rs.tenuto);
+    ASSERT_TRUE(rs.sld.eseguita);
+    EXPECT_FLOAT_EQ(rs.sld.amax, 0.15f);
+    ASSERT_EQ(rs.sld.interfacce.size(), 1u);
+    EXPECT_FLOAT_EQ(rs.sld.interfacce[0].z, 700);
+    EXPECT_NEAR(rs.sld.interfacce[0].M, 1004275.85, 1e-6 * 1004275.85);
+    EXPECT_NEAR(rs.sld.interfacce[0].tauC, 0.216, 1e-6);
+    EXPECT_NEAR(rs.slu.interfacce.at(0).M, MkRif, 1e-6 * MkRif);
     // The micropile rows stop where the interfaces start.
     static_assert(K::Tenuto == ris_plinto::palo::microp::Fine);
 }
