@@ -10,7 +10,9 @@
 // 2 148 034.44).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -46,7 +48,7 @@ void DueStratiPCN(TMatStratigrafia& t, int& n, double E1, double E2)
     b[8] = 0.0021f;
 }
 
-TCalcoloPlintoRun CapoPaliCinematichePCN(bool cinematiche)
+TCalcoloPlintoRun CapoPaliCinematichePCN(bool cinematiche, double amaxSld = 0)
 {
     TDatiCalcoloPlinto d;
     d.normativa = vantor::TNormativa::DM2018;
@@ -80,6 +82,11 @@ TCalcoloPlintoRun CapoPaliCinematichePCN(bool cinematiche)
     d.pali.numSezioni = 12;
     d.pali.ConsideroAzCinematich = cinematiche;
     d.pali.amaxSlv = 0.3;
+    if (amaxSld > 0) {
+        d.eseguiSld = true;
+        d.pali.amaxSld = amaxSld;
+        d.famiglie[FamSldA1] = {{150000, 0, 0, 20000, 0}};
+    }
     d.fcd = 0.85 * 250 / 1.5;
     d.fyd = 4500 / 1.15;
     d.fyk = 4500;
@@ -202,4 +209,205 @@ TEST(PaliCinematiche, ValoriSismiciDelPaloNelRecord)
     EXPECT_FLOAT_EQ(reali[8], 2.0f);  // the shaft's subgrade modulus
     const float qb = std::min(e.SisQBPalo, 10000.0f);
     EXPECT_FLOAT_EQ(reali[2], std::fabs(qb) < 0.005f ? 1.0f : qb);
+}
+
+namespace {
+
+// The kinematic moment of the micropile's tube by hand
+// (riferimenti/pali_cinematiche_micropali.py): borehole D 20, L 1200 from
+// 100 cm down in the clay-over-sand column above, tube 88.9 mm; the moment
+// at the interface (700 cm below the head) for walls 8 to 12 mm.
+constexpr double MkMicropalo[9] = {28150.23, 28955.84, 29717.34, 30437.55, 31119.00,
+                                   31763.97, 32374.53, 32952.57, 33499.83};
+
+double MkMicropaloParete(double t)
+{
+    const int i = static_cast<int>(std::lround((t - 8) / 0.5));
+    return i >= 0 && i < 9 && std::fabs(t - (8 + 0.5 * i)) < 1e-9 ? MkMicropalo[i] : -1;
+}
+
+TCalcoloPlintoRun CapoMicropaliCinematichePCN(bool cinematiche, double N, double Tx, double tMax)
+{
+    TDatiCalcoloPlinto d;
+    d.normativa = vantor::TNormativa::DM2018;
+    d.metodo = 0;
+    d.geometria.tipo = 5;
+    d.geometria.Ra = 100 * std::sqrt(2.0);
+    d.geometria.Rp = 30;
+    d.geometria.R = 20;
+    d.geometria.Hc = d.geometria.H = 100;
+    d.geometria.pesoProprio = true;
+    d.famiglie[FamSluA1] = {{N, 0, 0, Tx, 0}};
+    d.verificaPali = true;
+    auto& p = d.pali.palo;
+    p.metodo = 0;
+    p.tipoPalo = 0;
+    p.profFondazione = 100;
+    p.D = 20;
+    p.L = 1200;
+    DueStratiPCN(p.strati, p.numStrati, 150, 600);
+    d.pali.fattori.Approccio = 2;
+    d.pali.fattori.GammaR3 = {1.35f, 1.15f, 1.30f, 1.25f};
+    d.pali.approccio2 = true;
+    d.pali.profili = 1;
+    d.pali.CsCaricoLimiteVertPali = 1;
+    d.pali.Gt = 100;
+    d.pali.nu = 0.3;
+    d.pali.Ecls = 300000;
+    d.pali.Kh = 2;
+    d.pali.numSezioni = 12;
+    d.pali.micropali = true;
+    auto& m = d.pali.micropalo;
+    m.tubo.De = 88.9;
+    m.tubo.t = 8;
+    m.tubo.tMax = tMax;
+    m.tubo.fyk = 3550;
+    m.tubo.ftk = 5100;
+    m.tubo.fck = 250;
+    m.iniezione = TIniezioneMicropalo::Ripetuta;
+    m.strati = {{800, TTerrenoMicropalo::SabbiaMedia, 1.5}, {1500, TTerrenoMicropalo::SabbiaGhiaiosa, 2.0}};
+    d.pali.ConsideroAzCinematich = cinematiche;
+    d.pali.amaxSlv = 0.3;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.fyk = 4500;
+    d.cop = 5;
+    d.taglio.fck = 250;
+    TCalcoloPlintoRun run;
+    run.Dati = d;
+    run.Ris = CalcoloPlinto(d);
+    return run;
+}
+
+} // namespace
+
+// A micropile bends at the interface with its tube's stiffness (the
+// borehole's equivalent modulus): under the axial force alone the tube's
+// only bending is the kinematic moment, which its check takes at the
+// section of the interface (7 of 12).
+TEST(PaliCinematiche, MicropaloFlessoAllInterfaccia)
+{
+    const auto senza = CapoMicropaliCinematichePCN(false, 40000, 0, 12);
+    const auto con = CapoMicropaliCinematichePCN(true, 40000, 0, 12);
+    ASSERT_TRUE(con.Ris.pali.micropalo.slu.eseguita) << con.Ris.pali.messaggio;
+    const auto& k = con.Ris.pali.cinematiche;
+    ASSERT_TRUE(k.eseguita);
+    ASSERT_EQ(k.interfacce.size(), 1u);
+    EXPECT_DOUBLE_EQ(k.zMax, 700);
+    EXPECT_DOUBLE_EQ(con.Ris.pali.micropalo.slu.t, 8);
+    EXPECT_NEAR(k.Mmax, MkMicropaloParete(8), 0.01);
+    // The tube's stiffness as the borehole's modulus, by hand.
+    TMatStratigrafia t{};
+    int n = 0;
+    DueStratiPCN(t, n, 150, 600);
+    EXPECT_NEAR(CalcolaAzioniCinematichePalo(n, t, false, 0, 100, 20, 1200, 44910.829236, 0.3).Mmax,
+                MkMicropaloParete(8), 0.01);
+    EXPECT_FALSE(senza.Ris.pali.cinematiche.eseguita);
+    EXPECT_NEAR(senza.Ris.pali.micropalo.slu.Msd, 0, 1e-6);
+    EXPECT_NEAR(con.Ris.pali.micropalo.slu.Msd, MkMicropaloParete(8), 0.01);
+    EXPECT_LT(con.Ris.pali.micropalo.slu.CoeffSicPreFle, senza.Ris.pali.micropalo.slu.CoeffSicPreFle);
+    // The actions along the micropile kept for the report: at section 7 only.
+    const auto& a = senza.Ris.pali.sezione.lungo[FamSluA1];
+    const auto& b = con.Ris.pali.sezione.lungo[FamSluA1];
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 1u);
+    ASSERT_EQ(b[0].size(), 13u);
+    for (std::size_t s = 0; s < 13; ++s) {
+        SCOPED_TRACE(testing::Message() << "sezione " << s);
+        const double Ma = std::hypot(a[0][s].Mx, a[0][s].My), Mb = std::hypot(b[0][s].Mx, b[0][s].My);
+        EXPECT_NEAR(Mb - Ma, s == 7 ? MkMicropaloParete(8) : 0.0, 0.01);
+    }
+}
+
+// A tube whose wall grows under the head's shear bends more at the
+// interface: the kinematic moment the check keeps is that of the wall it
+// needs, the wall the check ends with.
+TEST(PaliCinematiche, MicropaloParetaCresciutaRifaIlMomento)
+{
+    // Head shears of a micropile (daN) whose fixing moment at the cap
+    // grows the wall from 8 mm; the walls the check ends with.
+    const struct {
+        double H, t;
+    } casi[] = {{1000, 8}, {1500, 8.5}, {2000, 10}, {2500, 11}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(testing::Message() << "H " << c.H);
+        const auto con = CapoMicropaliCinematichePCN(true, 200000, 4 * c.H, 12);
+        const auto& m = con.Ris.pali.micropalo;
+        ASSERT_TRUE(m.slu.eseguita) << con.Ris.pali.messaggio;
+        EXPECT_DOUBLE_EQ(m.slu.t, c.t);
+        EXPECT_GE(m.slu.CoeffSicPreFle, 1);
+        EXPECT_NEAR(con.Ris.pali.cinematiche.Mmax, MkMicropaloParete(c.t), 0.01);
+        // The actions kept for the report carry the moment of that wall.
+        const auto& lungo = con.Ris.pali.sezione.lungo[FamSluA1];
+        ASSERT_EQ(lungo.size(), 1u);
+        const auto senza = CapoMicropaliCinematichePCN(false, 200000, 4 * c.H, 12);
+        const auto& a = senza.Ris.pali.sezione.lungo[FamSluA1][0][7];
+        const auto& b = lungo[0][7];
+        EXPECT_NEAR(std::hypot(b.Mx, b.My) - std::hypot(a.Mx, a.My), MkMicropaloParete(c.t), 0.05);
+    }
+}
+
+// The interfaces' moments in the pile record, apart from the actions; a
+// record written before (nothing there) and a damaged count read as not
+// stored.
+TEST(PaliCinematiche, MomentiDelleInterfacceNelRecord)
+{
+    const auto con = CapoPaliCinematichePCN(true);
+    std::vector<uint8_t> b(checkdata::plinto::DimBlocco, 0);
+    b[0] = 1;
+    ScriviRisultatiPlintoSuPali(b.data(), con);
+    ScriviRisultatiPlintoAggiunti(b.data(), con);
+    const auto r = LeggiCinematichePalo(b.data());
+    ASSERT_TRUE(r.tenuto);
+    ASSERT_TRUE(r.slu.eseguita);
+    EXPECT_FALSE(r.sld.eseguita);
+    EXPECT_FLOAT_EQ(r.slu.amax, 0.3f);
+    ASSERT_EQ(r.slu.interfacce.size(), 1u);
+    EXPECT_FLOAT_EQ(r.slu.interfacce[0].z, 700);
+    EXPECT_NEAR(r.slu.interfacce[0].M, MkRif, 1e-6 * MkRif);
+    EXPECT_NEAR(r.slu.interfacce[0].tauC, 0.432, 1e-6);
+    EXPECT_NEAR(r.slu.interfacce[0].rapportoVs, 1.946657, 1e-6);
+    // The actions along the pile still hold the moment added.
+    EXPECT_EQ(b[ris_plinto::Inizio + ris_plinto::palo::ConsideroAzCinematich], 1);
+
+    // Written without the kinematic actions: nothing kept.
+    std::vector<uint8_t> s(checkdata::plinto::DimBlocco, 0);
+    s[0] = 1;
+    const auto senza = CapoPaliCinematichePCN(false);
+    ScriviRisultatiPlintoSuPali(s.data(), senza);
+    ScriviRisultatiPlintoAggiunti(s.data(), senza);
+    EXPECT_FALSE(LeggiCinematichePalo(s.data()).tenuto);
+
+    // A record written before: zeros there.
+    namespace K = ris_plinto::palo::cinematiche;
+    auto vecchio = b;
+    std::fill(vecchio.begin() + ris_plinto::Inizio + K::Tenuto, vecchio.begin() + ris_plinto::Inizio + K::Fine,
+              uint8_t{0});
+    EXPECT_FALSE(LeggiCinematichePalo(vecchio.data()).tenuto);
+    // A damaged count or figure.
+    auto guasto = b;
+    guasto[ris_plinto::Inizio + K::Slu + K::S_Numero] = 200;
+    EXPECT_FALSE(LeggiCinematichePalo(guasto.data()).tenuto);
+    guasto = b;
+    const float nan = std::nanf("");
+    std::memcpy(guasto.data() + ris_plinto::Inizio + K::Slu + K::S_Interfacce + K::I_M, &nan, sizeof nan);
+    EXPECT_FALSE(LeggiCinematichePalo(guasto.data()).tenuto);
+    // With the damage-limit set (amax 0.15 g) its own series: τc and the
+    // moment halve.
+    const auto sld = CapoPaliCinematichePCN(true, 0.15);
+    std::vector<uint8_t> d(checkdata::plinto::DimBlocco, 0);
+    d[0] = 1;
+    ScriviRisultatiPlintoSuPali(d.data(), sld);
+    ScriviRisultatiPlintoAggiunti(d.data(), sld);
+    const auto rs = LeggiCinematichePalo(d.data());
+    ASSERT_TRUE(rs.tenuto);
+    ASSERT_TRUE(rs.sld.eseguita);
+    EXPECT_FLOAT_EQ(rs.sld.amax, 0.15f);
+    ASSERT_EQ(rs.sld.interfacce.size(), 1u);
+    EXPECT_FLOAT_EQ(rs.sld.interfacce[0].z, 700);
+    EXPECT_NEAR(rs.sld.interfacce[0].M, 1004275.85, 1e-6 * 1004275.85);
+    EXPECT_NEAR(rs.sld.interfacce[0].tauC, 0.216, 1e-6);
+    EXPECT_NEAR(rs.slu.interfacce.at(0).M, MkRif, 1e-6 * MkRif);
+    // The micropile rows stop where the interfaces start.
+    static_assert(K::Tenuto == ris_plinto::palo::microp::Fine);
 }

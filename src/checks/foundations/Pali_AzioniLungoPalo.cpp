@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "checks/foundations/URecordPlinto.h"
@@ -143,6 +145,76 @@ TAzioniLungoPaloGruppo LeggiAzioniLungoPalo(const uint8_t* blocco, int gruppo)
                 return TAzioniLungoPaloGruppo{};
             e.combMax = static_cast<int>(cmx);
             e.combMin = static_cast<int>(cmn);
+        }
+    }
+    out.tenuto = true;
+    return out;
+}
+
+void ScriviCinematichePalo(uint8_t* blocco, const TAzioniCinematichePalo& slu, const TAzioniCinematichePalo& sld)
+{
+    namespace K = PLP::cinematiche;
+    uint8_t* R = blocco + ris_plinto::Inizio;
+    std::memset(R + K::Tenuto, 0, K::Fine - K::Tenuto);
+    if (!slu.eseguita && !sld.eseguita)
+        return;
+    R[K::Tenuto] = 1;
+    for (const auto& [o, k] : {std::pair<std::size_t, const TAzioniCinematichePalo*>{K::Slu, &slu}, {K::Sld, &sld}}) {
+        if (!k->eseguita)
+            continue;
+        R[o + K::S_Eseguita] = 1;
+        ScriviFloatLungoPalo(R, o + K::S_amax, k->amax);
+        // A layer table of 15 rows has 14 interfaces at most: the largest
+        // moments are kept should a longer one come.
+        std::vector<const TInterfacciaCinematicaPalo*> tenute;
+        for (const auto& f : k->interfacce)
+            tenute.push_back(&f);
+        if (tenute.size() > K::MaxInterfacce) {
+            std::stable_sort(tenute.begin(), tenute.end(),
+                             [](const auto* a, const auto* b) { return a->M > b->M; });
+            tenute.resize(K::MaxInterfacce);
+            std::stable_sort(tenute.begin(), tenute.end(),
+                             [](const auto* a, const auto* b) { return a->zPalo < b->zPalo; });
+        }
+        R[o + K::S_Numero] = static_cast<uint8_t>(tenute.size());
+        for (std::size_t i = 0; i < tenute.size(); ++i) {
+            const std::size_t c = o + K::S_Interfacce + K::DimInterfaccia * i;
+            ScriviFloatLungoPalo(R, c + K::I_z, tenute[i]->zPalo);
+            ScriviFloatLungoPalo(R, c + K::I_M, tenute[i]->M);
+            ScriviFloatLungoPalo(R, c + K::I_tauC, tenute[i]->tauC);
+            ScriviFloatLungoPalo(R, c + K::I_rapportoVs, tenute[i]->rapportoVs);
+        }
+    }
+}
+
+TCinematichePaloRecord LeggiCinematichePalo(const uint8_t* blocco)
+{
+    namespace K = PLP::cinematiche;
+    TCinematichePaloRecord out;
+    if (blocco == nullptr || blocco[0] == 0)
+        return out;
+    const uint8_t* R = blocco + ris_plinto::Inizio;
+    if (R[K::Tenuto] != 1)
+        return out;
+    for (const auto& [o, serie] : {std::pair<std::size_t, TCinematichePaloRecord::TSerie*>{K::Slu, &out.slu},
+                                   {K::Sld, &out.sld}}) {
+        if (R[o + K::S_Eseguita] == 0)
+            continue;
+        const std::size_t n = R[o + K::S_Numero];
+        const float amax = LeggiFloatLungoPalo(R, o + K::S_amax);
+        if (R[o + K::S_Eseguita] != 1 || n > K::MaxInterfacce || !std::isfinite(amax) || !(amax >= 0))
+            return {};
+        serie->eseguita = true;
+        serie->amax = amax;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t c = o + K::S_Interfacce + K::DimInterfaccia * i;
+            TCinematichePaloRecord::TInterfaccia f{LeggiFloatLungoPalo(R, c + K::I_z), LeggiFloatLungoPalo(R, c + K::I_M),
+                                                  LeggiFloatLungoPalo(R, c + K::I_tauC),
+                                                  LeggiFloatLungoPalo(R, c + K::I_rapportoVs)};
+            if (!std::isfinite(f.z) || !std::isfinite(f.M) || !std::isfinite(f.tauC) || !std::isfinite(f.rapportoVs) ||
+                !(f.z >= 0) || !(f.M >= 0))
+                return {};
+            serie->interfacce.push_back(f);
         }
     }
     out.tenuto = true;

@@ -892,6 +892,23 @@ double ModuloEquivalenteMicropalo(const TTuboMicropalo& tubo, double D)
     return J > 0 ? tubo.Es * InerziaTuboMicropalo(tubo.De, tubo.t) / J : 0.0;
 }
 
+// The kinematic moments of the ultimate and damage-limit sets at the layer
+// interfaces of `palo` for a shaft of modulus Ep (limit states only, when
+// the plinth preferences ask them).
+void CinematichePaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo, double Ep, TRisPaliPlinto& p)
+{
+    const TDatiPaliPlinto& dp = d.pali;
+    p.cinematiche = {};
+    p.cinematicheSld = {};
+    if (!dp.ConsideroAzCinematich || d.metodo != 0)
+        return;
+    p.cinematiche = CalcolaAzioniCinematichePalo(palo.numStrati, palo.strati, palo.falda, palo.zw, palo.V(), palo.D,
+                                                 palo.L, Ep, dp.amaxSlv);
+    if (d.eseguiSld)
+        p.cinematicheSld = CalcolaAzioniCinematichePalo(palo.numStrati, palo.strati, palo.falda, palo.zw, palo.V(),
+                                                        palo.D, palo.L, Ep, dp.amaxSld);
+}
+
 // The allowable-stress pass of the micropile's tube: grout and tube against
 // their allowable stresses, shear of the tube against σadm/√3; 160 for the
 // stresses, 161 for the shear, 168 a wall beyond the largest one.
@@ -954,12 +971,12 @@ void MicropaloTensioniAmmissibili(const TDatiMicropaloPlinto& dm, double omo,
 // head with the same shears and moments) and the tube's checks there, its
 // wall designed; the damage-limit combinations from that wall with unit
 // material factors.
-void MicropaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int n, bool testaBloccata)
+void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo, TRisultatiPlinto& r, int n,
+                     bool testaBloccata)
 {
     TRisPaliPlinto& p = r.pali;
     TRisMicropaloPlinto& m = p.micropalo;
     const TDatiPaliPlinto& dp = d.pali;
-    const TDatiPaloVerticale& palo = dp.palo;
     m = TRisMicropaloPlinto{};
     m.eseguita = true;
     auto segnala = [&p](uint8_t& campo, uint8_t codice, const std::string& testo) {
@@ -1056,6 +1073,8 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int n, bo
                 const double Tx = std::fabs(fam.base[i].Tx) / n, Ty = std::fabs(fam.base[i].Ty) / n;
                 TSollecitazioniPalo s;
                 SollecitazioniPaloDuePiani(testaBloccata, ns, E, D, L, Kh, Nmax, Tx, Ty, Mx0, My0, s);
+                if (const auto* cin = CinematicheFamiglia(p, f))
+                    AggiungiMomentiCinematici(*cin, s);
                 for (int k = 1; k <= s.numSezioni; ++k) {
                     TAzioneMicropalo a{s.N[k], s.Mx[k], s.My[k], s.Tx[k], s.Ty[k]};
                     lista.push_back(a);
@@ -1072,7 +1091,27 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int n, bo
         MicropaloTensioniAmmissibili(dp.micropalo, d.omo, azioni({FamSluA1}), m, p);
         return;
     }
-    m.slu = VerificaTuboMicropalo(tubo, azioni({FamSluA1, FamSluA2}), dp.micropalo.Lb, dp.micropalo.kh, D);
+    // The kinematic moment grows with the tube's stiffness: a wall grown by
+    // the check bends more at the interfaces, and the check runs again on
+    // the moments of the wall it needs (the wall only grows; tMax or the
+    // radius limits stop it).
+    bool cinematicheRifatte = false;
+    auto cinematicheParete = [&](double t) {
+        cinematicheRifatte = true;
+        TTuboMicropalo tk = dp.micropalo.tubo;
+        tk.t = t;
+        CinematichePaliPlinto(d, palo, ModuloEquivalenteMicropalo(tk, D), p);
+    };
+    auto verificaUltima = [&](TTuboMicropalo& tb) {
+        m.slu = VerificaTuboMicropalo(tb, azioni({FamSluA1, FamSluA2}), dp.micropalo.Lb, dp.micropalo.kh, D);
+        for (int giro = 0; giro < 40 && p.cinematiche.eseguita && m.slu.CodiceDati == 0 && m.slu.t > tb.t + 1e-9;
+             ++giro) {
+            tb.t = m.slu.t;
+            cinematicheParete(tb.t);
+            m.slu = VerificaTuboMicropalo(tb, azioni({FamSluA1, FamSluA2}), dp.micropalo.Lb, dp.micropalo.kh, D);
+        }
+    };
+    verificaUltima(tubo);
     if (m.slu.CodiceDati != 0) {
         segnala(p.CodeErrorPressoFlessione, m.slu.CodiceDati, m.slu.messaggio);
         return;
@@ -1106,7 +1145,9 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int n, bo
             segnala(p.CodeErrorSle[k], m.sle[k].codice, IdentificaErrorePlinto(m.sle[k].codice));
     }
     if (tuboSle.t > m.slu.t + 1e-9) {
-        m.slu = VerificaTuboMicropalo(tuboSle, azioni({FamSluA1, FamSluA2}), dp.micropalo.Lb, dp.micropalo.kh, D);
+        if (p.cinematiche.eseguita)
+            cinematicheParete(tuboSle.t);
+        verificaUltima(tuboSle);
         if (m.slu.CodiceCamicia == 0 && tuboSle.tMax > 0 && m.slu.t > tuboSle.tMax + 1e-9)
             m.slu.CodiceCamicia = 168;
     }
@@ -1122,6 +1163,10 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int n, bo
         if (m.sld.CodiceTaglio != 0)
             segnala(m.CodeErrorTaglioSld, 167, IdentificaErrorePlinto(167));
     }
+    // The actions along the micropile kept for the report carry the
+    // kinematic moments of the wall the tube was checked with.
+    if (cinematicheRifatte)
+        AzioniLungoPaloPlinto(r, n, testaBloccata, ns, E, D, L, Kh, p.sezione.lungo);
 }
 
 // The bars of the cap's tie and their service stresses.
@@ -1481,20 +1526,15 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
         p.messaggio = IdentificaErrorePlinto(p.CodeErrorSlu);
 
     // The kinematic moments at the layer interfaces, on the layers as the
-    // check above left them. Micropiles check their casing on forces of
-    // their own, which take none of them yet.
-    if (dp.ConsideroAzCinematich && !dp.micropali && d.metodo == 0) {
-        p.cinematiche = CalcolaAzioniCinematichePalo(palo.numStrati, palo.strati, palo.falda, palo.zw, palo.V(), palo.D,
-                                              palo.L, dp.Ecls, dp.amaxSlv);
-        if (d.eseguiSld)
-            p.cinematicheSld = CalcolaAzioniCinematichePalo(palo.numStrati, palo.strati, palo.falda, palo.zw, palo.V(),
-                                                     palo.D, palo.L, dp.Ecls, dp.amaxSld);
-    }
+    // check above left them; a micropile bends with its tube's stiffness
+    // as the borehole's modulus (its wall as given: the tube's design
+    // takes them again on the wall it needs).
+    CinematichePaliPlinto(d, palo, dp.micropali ? ModuloEquivalenteMicropalo(dp.micropalo.tubo, palo.D) : dp.Ecls, p);
 
     // Axial capacity against the most loaded and the most pulled pile.
     const bool testaBloccata = !(tipo == 1 || tipo == 2 || tipo == 13);
     if (dp.micropali) {
-        MicropaliPlinto(d, r, n, testaBloccata);
+        MicropaliPlinto(d, palo, r, n, testaBloccata);
         LateralePaliPlinto(d, r, testaBloccata);
         if (dp.cedimenti)
             CedimentiPaloPlinto(d, r);

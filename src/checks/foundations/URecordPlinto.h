@@ -98,6 +98,12 @@ constexpr std::size_t Lcritica = 875, PaloFlessibile = 879;
 // 1 when the actions along the pile hold the kinematic moments of the
 // layer interfaces.
 constexpr std::size_t ConsideroAzCinematich = 940;
+// The head actions of a kinematic push per ultimate combination (soil
+// resultant along X and Y, head moments from each; Tvett of 200 Singles).
+// The check takes the kinematic bending where the soil imposes it, at the
+// interfaces of the layers (`cinematiche` below), and no kinematic force at
+// the head: these stay 0.
+constexpr std::size_t PhX = 941, PhY = 1741, MomPhX = 2541, MomPhY = 3341;
 constexpr std::size_t NumeroFerriLong = 45765, FiArmLong = 45769, ArmaturaTesa = 45770, Tau_Vrd = 45774, VsdX = 46574, VsdY = 47374,
                       CsTaglio = 48174, Tau_Vrd_Sld = 48974, VsdX_Sld = 49774, VsdY_Sld = 50574,
                       CsTaglio_Sld = 51374, LunghZonaCritica = 52174, PassoAsCerchZonaCritica = 52178,
@@ -174,6 +180,23 @@ constexpr std::size_t E_Vsd = 38, E_Tau = 42, E_TauAmm = 46, E_CoeffSicTaglio = 
 constexpr std::size_t Fine = RisultSLE_QP + 64;
 static_assert(Fine <= 54544, "the micropile rows must stay inside the pile record's micropile area");
 } // namespace microp
+// The kinematic moments of the layer interfaces, kept apart from the
+// actions along the pile (which hold them added, ConsideroAzCinematich) in
+// the part of the micropile area the micropile rows leave free, for bored
+// piles and micropiles alike: a stored flag (0 in a record written before:
+// not stored), then the ultimate and the damage-limit series, each its run
+// flag, the acceleration amax (g) and the count of interfaces, then per
+// interface its depth below the head (cm), the moment (daN·cm), the
+// free-field shear stress τc (daN/cm²) and the shear-wave velocity ratio
+// V2/V1 of the two layers (Singles).
+namespace cinematiche {
+constexpr std::size_t MaxInterfacce = 14, DimInterfaccia = 16;
+constexpr std::size_t I_z = 0, I_M = 4, I_tauC = 8, I_rapportoVs = 12;
+constexpr std::size_t S_Eseguita = 0, S_amax = 1, S_Numero = 5, S_Interfacce = 6;
+constexpr std::size_t DimSerie = S_Interfacce + MaxInterfacce * DimInterfaccia;
+constexpr std::size_t Tenuto = microp::Fine, Slu = Tenuto + 1, Sld = Slu + DimSerie, Fine = Sld + DimSerie;
+static_assert(Fine <= TipologiaPali, "the kinematic moments must stay inside the pile record's micropile area");
+} // namespace cinematiche
 } // namespace palo
 
 // The body's damage-limit check (strengths, governing section, shear); the
@@ -270,6 +293,25 @@ int FamigliaDaGruppoLungoPalo(int gruppo);
 // a record written before, or where the figures are not finite or the
 // combinations out of range (a damaged record).
 TAzioniLungoPaloGruppo LeggiAzioniLungoPalo(const uint8_t* blocco, int gruppo);
+
+// The kinematic moments of the interfaces as the record keeps them (depths
+// below the pile head; nothing kept in a record written before, or where
+// a count or a figure is out of range: a damaged record).
+struct TCinematichePaloRecord {
+    bool tenuto = false;
+    struct TInterfaccia {
+        float z = 0, M = 0, tauC = 0, rapportoVs = 0;
+    };
+    struct TSerie {
+        bool eseguita = false;
+        float amax = 0;
+        std::vector<TInterfaccia> interfacce;
+    };
+    TSerie slu, sld;
+};
+TCinematichePaloRecord LeggiCinematichePalo(const uint8_t* blocco);
+struct TAzioniCinematichePalo;
+void ScriviCinematichePalo(uint8_t* blocco, const TAzioniCinematichePalo& slu, const TAzioniCinematichePalo& sld);
 
 // What a limit-state block holds of the checks added to the plinth record
 // later: each "performed" flag reads false in a record written before.

@@ -1017,6 +1017,9 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
             fl(P::CoeffSic_SldINF, FattorePlintoAgg(s.CoeffSicInf));
         }
     }
+    // The kinematic moments of the interfaces, apart from the actions.
+    if (p.eseguita)
+        ScriviCinematichePalo(blocco, p.cinematiche, p.cinematicheSld);
     // Micropiles.
     if (p.eseguita && d.pali.micropali && p.micropalo.eseguita) {
         const auto& m = p.micropalo;

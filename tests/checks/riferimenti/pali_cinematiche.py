@@ -47,6 +47,13 @@ atteso("tau_c", tau, 0.432, 1e-6)
 atteso("V2/V1", rv, 1.946657, 1e-6)
 atteso("M", M, 2008551.69, 1.0)
 
+# The damage-limit set at amax 0.15 g: tau_c and the moment are linear in amax.
+tau_s = 0.15 * g1 * h1
+M_s = M * tau_s / tau
+print(f"damage limit, amax 0.15: tau_c = {tau_s:.6f}, M = {M_s:.2f}")
+atteso("tau_c (SLD)", tau_s, 0.216, 1e-6)
+atteso("M (SLD)", M_s, 1004275.85, 1.0)
+
 # Water table at 300 cm: 300 cm at 0.0018, 500 cm at the saturated 0.0020.
 tau_w, _, M_w = momento(0.0018 * 300 + 0.0020 * 500)
 print(f"water table at 300: tau_c = {tau_w:.6f}, M = {M_w:.2f}")
