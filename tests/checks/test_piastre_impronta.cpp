@@ -5,6 +5,8 @@
 // (riferimenti/pilastro_platea_faccia.py).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -31,21 +33,28 @@ struct CasoImpronta {
     double t, k, lato, mx, my, mxSpigolo, mxySpigolo, passo = 0;
 };
 
-class PilastroSuPlateaFacciaTest : public ::testing::TestWithParam<CasoImpronta> {};
-
 // A column of the given side in the middle of a raft 1600 cm wide (seven
 // characteristic lengths from the column to the edges), loaded at its head
-// by 100 000 daN; the raft's own weight settles it evenly and bends it not.
-// The design reads the moment at the middle of the footprint's face: the
-// column's force times the infinite plate's moment per unit force, within
-// 3 %, at the program's default mesh step of 100 cm and on the 25 cm mesh
-// that the footprint spanned less than two elements of before it was
-// refined. Also the moment along the face and those at a corner.
-TEST_P(PilastroSuPlateaFacciaTest, MomentoAllaFacciaComeLaPiastraIndefinita)
-{
-    const CasoImpronta c = GetParam();
-    const double L = 1600, P = 100000;
+// by 100 000 daN, prepared, solved and enveloped in one combination of
+// every load condition once; `N` the column's force at the raft (the load
+// and the column's own weight).
+struct PlateaConPilastro {
+    static constexpr double L = 1600, P = 100000;
     nubrel::TInputMovra m;
+    corlin::TSefInput sef;
+    corlin::TNodiEstremiMuro bordi;
+    corlin::TPlot3DDatiGr plot;
+    corlin::TDatiCalcoloSEF calc;
+    std::unique_ptr<corlin::TVetDatiInviluppo> def;
+    corlin::TPreparaDatiInviluppo inv;
+    int n = 0, g = 0;
+    double N = 0;
+};
+
+void CostruisciPlateaConPilastro(PlateaConPilastro& p, const CasoImpronta& c, const std::string& cartella)
+{
+    const double L = PlateaConPilastro::L, P = PlateaConPilastro::P;
+    auto& m = p.m;
     m.nuovoFile(false);
     m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.Cls(1) = vantor2::MaterClsDaClasse(25, 30); });
     vantor2::TSezione sez;
@@ -68,6 +77,7 @@ TEST_P(PilastroSuPlateaFacciaTest, MomentoAllaFacciaComeLaPiastraIndefinita)
         m.AggiungiFiloFisso(static_cast<float>(x), static_cast<float>(y));
     m.InserisciPilastro(5, 1, tip);
     const int n = m.InserisciSolaio(m.SolaiPlatee, {1, 2, 3, 4}, 0, 0);
+    p.n = n;
     auto s = m.SolaiPlatee.getMaglia(n, 0);
     s.Spessore = static_cast<float>(c.t);
     s.NumMateriale = 1;
@@ -79,50 +89,67 @@ TEST_P(PilastroSuPlateaFacciaTest, MomentoAllaFacciaComeLaPiastraIndefinita)
     m.GestioneNodi.setVincoliEsterni(0, 2, 2);
     m.GestioneNodi.setCarichi(1, 5, 1, 0, 0, static_cast<float>(-P));
 
-    corlin::TSefInput sef;
-    corlin::TNodiEstremiMuro bordi;
+    auto& sef = p.sef;
     femprep::TDatiPianiCalcolo piani;
-    corlin::TPlot3DDatiGr plot;
     femprep::TVetPreparaDatiCalcoloErrori errori;
-    femprep::PreparaDatiCalcolo(nullptr, false, m, sef, bordi, piani, plot, errori, {});
+    femprep::PreparaDatiCalcolo(nullptr, false, m, sef, p.bordi, piani, p.plot, errori, {});
     for (const auto& e : errori)
         ASSERT_TRUE(e.warning) << femprep::TestoErrorePreparaDatiCalcolo(m, e);
-    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "pilastro_platea_faccia";
+    const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / cartella;
     std::filesystem::create_directories(dir);
-    corlin::TDatiCalcoloSEF calc;
+    auto& calc = p.calc;
     calc.setNomeFileCalcolo((dir / "calc").string());
-    ASSERT_TRUE(calc.AvviaSalvaCalcolo(sef, &bordi, plot, nullptr, false, nullptr, nullptr)) << calc.GetInfoUscita().Dettaglio;
-    const int g = m.SolaiPlatee.getMaglia(n, 0).IndiceSef[0];
-    ASSERT_GT(g, 0);
-    const auto& pg = calc.GetPSefInput()->Piastre[static_cast<std::size_t>(g)];
-    EXPECT_NEAR(pg.Nu, 0.2, 1e-7);
-    EXPECT_NEAR(pg.E, 314760, 1);
-    EXPECT_NEAR(calc.GetPSefInput()->Terreni[static_cast<std::size_t>(pg.Terreno)].K[2], c.k, 1e-9);
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(sef, &p.bordi, p.plot, nullptr, false, nullptr, nullptr)) << calc.GetInfoUscita().Dettaglio;
+    p.g = m.SolaiPlatee.getMaglia(n, 0).IndiceSef[0];
+    ASSERT_GT(p.g, 0);
 
     // One combination: every load condition once.
-    auto def = std::make_unique<corlin::TVetDatiInviluppo>();
-    auto& d = (*def)[corlin::TV_SLV];
+    p.def = std::make_unique<corlin::TVetDatiInviluppo>();
+    auto& d = (*p.def)[corlin::TV_SLV];
     d.NumComb = 1;
     for (int a = 1; a <= sef.NumAzioni(); ++a) {
         d.PosAzioni.push_back(a);
         d.C(corlin::IE_StrutturaCA, a, 0) = 1.0f;
     }
-    corlin::TPreparaDatiInviluppo inv;
-    inv.inizializza(*def, &calc);
+    p.inv.inizializza(*p.def, &calc);
     // The column's force: the load and the column's own weight.
     int asta = 0;
     for (int a = 1; a <= sef.NumAste; ++a)
         if (sef.Aste[static_cast<std::size_t>(a)].Pilastro)
             asta = a;
     ASSERT_GT(asta, 0);
-    double N = 0;
     for (int a = 1; a <= sef.NumAzioni(); ++a) {
         // The station at the raft (the column's stations run from its head).
         const auto dd = calc.GetDiagAsta(asta, a, corlin::TV_SLV, 0, nullptr, 1.0);
         for (const auto& st : dd)
             if (std::fabs(st[2]) < 1e-6 && std::fabs(st[0] - L / 2) < 1e-6)
-                N = N - st[3];
+                p.N = p.N - st[3];
     }
+}
+
+class PilastroSuPlateaFacciaTest : public ::testing::TestWithParam<CasoImpronta> {};
+
+// The raft's own weight settles it evenly and bends it not.
+// The design reads the moment at the middle of the footprint's face: the
+// column's force times the infinite plate's moment per unit force, within
+// 3 %, at the program's default mesh step of 100 cm and on the 25 cm mesh
+// that the footprint spanned less than two elements of before it was
+// refined. Also the moment along the face and those at a corner.
+TEST_P(PilastroSuPlateaFacciaTest, MomentoAllaFacciaComeLaPiastraIndefinita)
+{
+    const CasoImpronta c = GetParam();
+    const double L = PlateaConPilastro::L, P = PlateaConPilastro::P;
+    auto pl = std::make_unique<PlateaConPilastro>();
+    ASSERT_NO_FATAL_FAILURE(CostruisciPlateaConPilastro(*pl, c, "pilastro_platea_faccia"));
+    auto& m = pl->m;
+    auto& calc = pl->calc;
+    auto& inv = pl->inv;
+    const int n = pl->n;
+    const auto& pg = calc.GetPSefInput()->Piastre[static_cast<std::size_t>(pl->g)];
+    EXPECT_NEAR(pg.Nu, 0.2, 1e-7);
+    EXPECT_NEAR(pg.E, 314760, 1);
+    EXPECT_NEAR(calc.GetPSefInput()->Terreni[static_cast<std::size_t>(pg.Terreno)].K[2], c.k, 1e-9);
+    const double N = pl->N;
     EXPECT_GT(N, P);
     EXPECT_LT(N, 1.05 * P);
 
@@ -164,5 +191,96 @@ INSTANTIATE_TEST_SUITE_P(PiastreVerifica, PilastroSuPlateaFacciaTest,
                                     std::to_string(static_cast<int>(i.param.lato)) +
                                     (i.param.passo > 0 ? "_passo" + std::to_string(static_cast<int>(i.param.passo)) : "");
                          });
+
+
+// The design with the elements' mean values, the preferences' default:
+// away from the column's footprint every element is read at its centre,
+// that reading widened by the means of its nodes' moments kept apart by
+// sign (riferimenti/piastre_medie_elemento.py). Round the column the
+// raft's moment changes sign (hogging under it, sagging in a ring a
+// characteristic length away), so that some elements hold both signs and
+// the means reach beyond the centre's value; near the column the centre
+// reads more than the nodes' means and keeps its value.
+TEST(PiastreVerifica, MediePerSegnoAiCentriDegliElementi)
+{
+    const CasoImpronta c{30, 1, 40, 0, 0, 0, 0};
+    auto pl = std::make_unique<PlateaConPilastro>();
+    ASSERT_NO_FATAL_FAILURE(CostruisciPlateaConPilastro(*pl, c, "platea_medie_elemento"));
+    const auto& in = *pl->calc.GetPSefInput();
+    const auto& pg = in.Piastre[static_cast<std::size_t>(pl->g)];
+    const double L = PlateaConPilastro::L;
+    // The solver's values of the one combination (every condition once),
+    // per element and point (four vertices, the centre), per metre.
+    std::vector<std::vector<std::array<double, 3>>> v(static_cast<std::size_t>(pg.NumElementi) + 1,
+                                                      std::vector<std::array<double, 3>>(5));
+    for (int a = 1; a <= pl->sef.NumAzioni(); ++a) {
+        const auto d = pl->calc.getDiagPiastre(pl->g, a, corlin::TV_SLV);
+        for (int e = 1; e <= pg.NumElementi && e < static_cast<int>(d.size()); ++e)
+            for (std::size_t p = 0; p < 5; ++p)
+                for (std::size_t k = 0; k < 3; ++k)
+                    v[static_cast<std::size_t>(e)][p][k] += 100 * d[static_cast<std::size_t>(e)][p][3 + k];
+    }
+    const auto punti = PuntiLettiPiastra(pl->m, pl->calc, pl->inv, 0, pl->n, corlin::TV_SLV, true);
+    int cambi = 0, controllati = 0;
+    for (int e = 1; e <= pg.NumElementi; ++e) {
+        const auto& el = pg.Elementi[static_cast<std::size_t>(e)];
+        const int nv = el.NumVertici();
+        double xc = 0, yc = 0;
+        for (int k = 0; k < nv; ++k) {
+            const auto& nd = in.Nodi[static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(k)])];
+            xc += nd.X / nv;
+            yc += nd.Y / nv;
+        }
+        // Away from the footprint and its faces.
+        if (std::max(std::fabs(xc - L / 2), std::fabs(yc - L / 2)) < c.lato)
+            continue;
+        // By hand: per moment the means of the negative and of the positive
+        // parts where it changes sign, else its plain mean; turned over
+        // (the design's moments stretch the bottom face when positive).
+        std::array<std::vector<double>, 3> attesi;
+        bool cambia = false;
+        for (std::size_t k = 0; k < 3; ++k) {
+            double neg = 0, pos = 0, media = 0;
+            bool haNeg = false, haPos = false;
+            for (int j = 0; j < nv; ++j) {
+                const double x = v[static_cast<std::size_t>(e)][static_cast<std::size_t>(j)][k];
+                neg += std::min(0.0, x) / nv;
+                pos += std::max(0.0, x) / nv;
+                media += x / nv;
+                haNeg = haNeg || x < 0;
+                haPos = haPos || x > 0;
+            }
+            const double centro = v[static_cast<std::size_t>(e)][4][k];
+            const double lo = std::min(centro, haNeg && haPos ? neg : media);
+            const double hi = std::max(centro, haNeg && haPos ? pos : media);
+            attesi[k] = {-lo};
+            if (std::fabs(hi - lo) > 1e-6 * (1 + std::fabs(lo)))
+                attesi[k].push_back(-hi);
+            // The means reach beyond the centre's reading.
+            if (k == 0 && haNeg && haPos && (neg < centro || pos > centro))
+                cambia = true;
+        }
+        cambi += cambia;
+        std::array<std::vector<double>, 3> letti;
+        for (const auto& q : punti)
+            if (std::hypot(q.X - xc, q.Y - yc) < 0.01) {
+                const double m[3] = {q.mx, q.my, q.mxy};
+                for (std::size_t k = 0; k < 3; ++k)
+                    if (std::none_of(letti[k].begin(), letti[k].end(), [&](double w) { return std::fabs(w - m[k]) <= 1e-6 * (1 + std::fabs(w)); }))
+                        letti[k].push_back(m[k]);
+            }
+        ASSERT_FALSE(letti[0].empty()) << "elemento " << e;
+        ++controllati;
+        for (std::size_t k = 0; k < 3; ++k) {
+            std::sort(letti[k].begin(), letti[k].end());
+            std::sort(attesi[k].begin(), attesi[k].end());
+            ASSERT_EQ(letti[k].size(), attesi[k].size()) << "elemento " << e << " momento " << k;
+            for (std::size_t j = 0; j < attesi[k].size(); ++j)
+                EXPECT_NEAR(letti[k][j], attesi[k][j], 1e-6 * (1 + std::fabs(attesi[k][j]))) << "elemento " << e;
+        }
+    }
+    EXPECT_GT(controllati, 100);
+    EXPECT_GT(cambi, 0);
+}
 
 } // namespace

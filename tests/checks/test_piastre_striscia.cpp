@@ -98,6 +98,7 @@ TEST(PiastreStriscia, ResistenzaAlloStatoLimiteDiDanno)
     EXPECT_NEAR(e.Y.MRd, 2273684.7, 2.0);
     EXPECT_NEAR(e.Y.MRd / e.Y.MEdSld, 1.03349, 1e-4);
     EXPECT_TRUE(e.TaglioSld.Eseguita);
+    EXPECT_TRUE(e.FlessioneSldEseguita);
 
     p.ArrayCarichi_LasPia_SLD = {{0, 2.2e6, 0, 0, 18000}};
     e = VerificaPiastra(p);
@@ -111,6 +112,7 @@ TEST(PiastreStriscia, ResistenzaAlloStatoLimiteDiDanno)
     // Without damage-limit results nothing of that state is checked.
     p.ArrayCarichi_LasPia_SLD.clear();
     EXPECT_FALSE(VerificaPiastra(p).TaglioSld.Eseguita);
+    EXPECT_FALSE(VerificaPiastra(p).FlessioneSldEseguita);
 
     p.h = 20;
     p.Slu = {{0, 1.0e5, 0, 0, 0}};
@@ -118,6 +120,7 @@ TEST(PiastreStriscia, ResistenzaAlloStatoLimiteDiDanno)
     e = VerificaPiastra(p);
     EXPECT_FALSE(e.Verificata());
     EXPECT_EQ(e.CodiciY, std::vector<uint8_t>{CodPiastra::FlessioneSld});
+    EXPECT_TRUE(e.FlessioneSldEseguita);
     EXPECT_EQ(MessaggioCodicePiastra(CodPiastra::FlessioneSld),
               "La verifica di resistenza agli stati limite d'esercizio (S.L.D.) ha avuto esito negativo");
 }
@@ -152,4 +155,51 @@ TEST(PiastreStriscia, SpessoreMinimoConStaffe)
     p.Slu[0].vy = 0;
     e = VerificaPiastra(p);
     EXPECT_TRUE(e.CodiciSpessore.empty());
+}
+
+// The older rules (D.M. 9/1/1996, the first Eurocode as it adopts it): a
+// 30 cm plate of 14 mm bars under 90 kN·m/m at the ultimate state and 80
+// kN·m/m quasi-permanent with a 0.3 mm limit gets the widest spacing whose
+// crack width by ENV 1992-1-1 4.4.2.4 holds, 14/12 (0.27159326 mm); at
+// 14/13, which carries the ultimate moment, the crack is 0.31086304 mm and
+// the strip fails on it alone (riferimenti/piastre_progetto_norme_storiche.py).
+TEST(PiastreStriscia, ProgettoConLeNormeStoriche)
+{
+    TDatiPiastra p;
+    p.h = 30;
+    p.Copriferro = 3;
+    p.Mat = StrisciaMateriali();
+    p.FiMin = p.FiMax = 14;
+    p.PassoMin = 5;
+    p.PassoMax = 30;
+    p.NormeStoriche = true;
+    p.Slu = {{0, 9.0e5, 0, 0, 0}};
+    p.Sle[2] = {{0, 8.0e5, 0, 0, 0}};
+    p.WLim[2] = 0.3;
+    auto e = VerificaPiastra(p);
+    EXPECT_TRUE(e.CodiciY.empty());
+    EXPECT_EQ(e.Y.Barre.Fi, 14);
+    EXPECT_EQ(e.Y.Barre.Passo, 12);
+    EXPECT_NEAR(e.Y.Barre.Area, 12.82817, 1e-5);
+    EXPECT_NEAR(e.Y.d, 26.3, 1e-12);
+    EXPECT_NEAR(e.Y.Wk[2], 0.27159326, 1e-7);
+
+    // One step wider: the ultimate moment is carried, the crack is not.
+    p.PassoMin = p.PassoMax = 13;
+    e = VerificaPiastra(p);
+    EXPECT_EQ(e.Y.Barre.Passo, 13);
+    EXPECT_GE(e.Y.MRd, e.Y.MEd);
+    EXPECT_NEAR(e.Y.Wk[2], 0.31086304, 1e-7);
+    EXPECT_EQ(e.CodiciY, std::vector<uint8_t>{CodPiastra::FessQuasiPermanente});
+
+    // The same strip by the current rules takes the crack width of EN
+    // 1992-1-1 7.3.4, another figure.
+    p.NormeStoriche = false;
+    EXPECT_GT(std::fabs(VerificaPiastra(p).Y.Wk[2] - 0.31086304), 1e-3);
+
+    EXPECT_TRUE(NormeStorichePiastra(vantor::TNormativa::Norm2));
+    EXPECT_TRUE(NormeStorichePiastra(vantor::TNormativa::Norm0));
+    EXPECT_FALSE(NormeStorichePiastra(vantor::TNormativa::Eurocodici));
+    EXPECT_FALSE(NormeStorichePiastra(vantor::TNormativa::DM2008));
+    EXPECT_FALSE(NormeStorichePiastra(vantor::TNormativa::DM2018));
 }

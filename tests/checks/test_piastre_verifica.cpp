@@ -4,6 +4,7 @@
 // of the walls example through the check run, the same on 1 and 4 threads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -14,10 +15,13 @@
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/plates/UStrisciaPiastra.h"
 #include "checks/plates/UVerificaPiastre.h"
 #include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor2/Tipologie.h"
+#include "prefs/UCampiPiano.h"
 
 using namespace checks;
 namespace fs = std::filesystem;
@@ -351,4 +355,87 @@ TEST(PiastreVerifica, PlateaEsempioPareti1E4Thread)
                              "negativo (zona dei pilastri, armatura in direzione"),
               std::string::npos)
         << g.Testo();
+}
+
+// The raft of the walls example under the older rules (the project's code
+// D.M. 9/1/1996): the check run designs its strips with the crack width of
+// ENV 1992-1-1 4.4.2.4, and the width it stores for the bars along y under
+// the quasi-permanent moment is that formula's for the stored bars
+// (CalcolaAperturaFessure, against riferimenti/piastre_striscia_norme.py).
+TEST(PiastreVerifica, PlateaEsempioPareteNormeStoriche)
+{
+    auto e = esempio_test::CalcolaEsempio("pia_pareti_storiche", true);
+    ASSERT_TRUE(e->Riuscito);
+    struct TRipristinaPref {
+        checkdata::TPreferenzeVerifiche Salvate = checkdata::PreferenzeVerifiche();
+        ~TRipristinaPref() { checkdata::PreferenzeVerifiche() = Salvate; }
+    } ripristina;
+    e->Modello.ModificaDatiGenerali(
+        [](nubrel::TStrutturaDatiGenerali& d) { d.Codici.Normativa = vantor::TNormativa::Norm2; });
+    checkdata::ImpostaPreferenzeVerificheDefault(e->Modello, false);
+    // The crack check of the quasi-permanent loads, 0.2 mm.
+    checkdata::PreferenzeVerifiche().Sle.PlateeCA.Perm.Fessurazione = true;
+    checkdata::PreferenzeVerifiche().Sle.PlateeCA.Perm.AmpiezzaMax = 0.2f;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    const std::string base = e->Base;
+    TMotoreVerifiche mv(e->Modello, base, base + ".calcolazione");
+    TRegistroVerificatori reg;
+    reg.RegistraRecord(TFamigliaVerifica::Platee, VerificatorePlateeCA);
+    mv.Verificatori = reg;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.Esegui(false);
+    ASSERT_EQ(mv.PerFase.at(TTipoFaseVerifica::FaseVerPlatee).NonVerificati, 0) << g.Testo();
+    checkdata::TPLatea p;
+    const auto rec = vantor::CaricaFile(base + ".Platee");
+    ASSERT_EQ(rec.size(), sizeof p);
+    std::memcpy(p.data(), rec.data(), sizeof p);
+    checkdata::ImpostaNomeFileTmp(base);
+    checkdata::TDatiOutput_Pia out;
+    checkdata::LeggiRisultatiPlatea(checkdata::MatCA, out, p.NumPosRisultati(checkdata::TPLatea::Slu));
+    // The bars along y (outer layer) and the quasi-permanent crack record of
+    // their direction.
+    const auto y = checkdata::T_Arm_Prog::Leggi(out.DatiArmPia.Arm_Prog_BloccoP.data() +
+                                                checkdata::T_Arm_Prog::OffArmBl_X);
+    const uint8_t* fe = out.DatiVerifiche.SLE.data() + 32 * 2;
+    float mEs = 0, wLim = 0;
+    double wk = 0;
+    std::memcpy(&mEs, fe, 4);
+    std::memcpy(&wLim, fe + 8, 4);
+    std::memcpy(&wk, fe + 16, 8);
+    ASSERT_GT(wLim, 0);
+    ASSERT_GT(y.FiTond, 0);
+    ASSERT_GT(y.Interax_AP, 0);
+    const int piano = p.Get<uint8_t>(checkdata::TPLatea::Piano);
+    const auto sol = e->Modello.SolaiPlatee.getMaglia(p.Get<int32_t>(checkdata::TPLatea::NumPla), piano);
+    const double h = p.Get<float>(checkdata::TPLatea::Spess) > 0 ? p.Get<float>(checkdata::TPLatea::Spess) : sol.Spessore;
+    const auto& cls = e->Modello.EditorMateriali.Cls(sol.NumMateriale);
+    const auto& dg = e->Modello.DatiGenModello.StrutturaDatiGenerali;
+    const double n = dg.Materiali.CoeffOmogeneizzazione > 0 ? dg.Materiali.CoeffOmogeneizzazione : 15;
+    const auto& pp = checkdata::PreferenzeVerifiche().Piano[std::clamp(piano, 0, 51)];
+    int nAcc = pp.b[prefs::piano::Pla_CA_Lon_Mat];
+    if (nAcc < 1 || nAcc > vantor2::NumMaterialiPerTipo)
+        nAcc = 1;
+    const auto& acc = e->Modello.EditorMateriali.AcciaioArm(nAcc);
+    const double Es = acc.Es > 0 ? acc.Es : 2.0e6;
+    const double a1 = 3.14159265358979323846 * (y.FiTond / 20.0) * (y.FiTond / 20.0);
+    const double area = a1 * 100 / y.Interax_AP;
+    const double a = y.Copr_Sup + y.FiTond / 20.0;
+    const auto f = CalcolaAperturaFessure(1, wLim, mEs, y.FiTond, h, 100, a, a, area, area, n, Es, cls.Ec, cls.fck);
+    EXPECT_NEAR(wk, f.AperturaFessure, 1e-4 * std::max(1e-3, f.AperturaFessure));
+    // and not the current rules' figure for the same bars: its
+    // quasi-permanent moment (about 40 kN·m/m on 50 cm) lies below the
+    // cracking moment, so that the older rule finds no crack where EN
+    // 1992-1-1 7.3.4 gives some 0.15 mm.
+    {
+        TMaterialiPiastra mat;
+        mat.fck = cls.fck;
+        mat.fctm = cls.fctm;
+        mat.Ecm = cls.Ec;
+        mat.Es = Es;
+        const double w73 = AperturaFessureStriscia(mEs, area, h - a, h, y.Copr_Sup, y.FiTond, y.Interax_AP, 0.4, mat,
+                                                   area, h - (h - a)).Wk;
+        EXPECT_GT(std::fabs(w73 - f.AperturaFessure), 1e-4);
+    }
 }

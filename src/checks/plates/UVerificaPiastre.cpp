@@ -1,4 +1,5 @@
 #include "checks/plates/UVerificaPiastre.h"
+#include "checks/plates/UStrisciaPiastra.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,6 +134,64 @@ double SuRettangolo(F f, double u1, double u2, double v1, double v2)
 }
 
 } // namespace
+
+void SommaSollecitazioniPositive(const std::vector<double>& valori, std::vector<double>& somme)
+{
+    somme.resize(std::max(somme.size(), valori.size()), 0.0);
+    for (std::size_t k = 0; k < valori.size(); ++k)
+        somme[k] += std::max(0.0, valori[k]);
+}
+
+void SommaSollecitazioniNegative(const std::vector<double>& valori, std::vector<double>& somme)
+{
+    somme.resize(std::max(somme.size(), valori.size()), 0.0);
+    for (std::size_t k = 0; k < valori.size(); ++k)
+        somme[k] += std::min(0.0, valori[k]);
+}
+
+void DividiSollecitazioni(int conteggio, std::vector<double>& somme)
+{
+    if (conteggio <= 0)
+        return;
+    for (double& v : somme)
+        v /= conteggio;
+}
+
+TMediaElementoPiastra MediaSollecitazioniElemento(const std::vector<std::vector<double>>& minimi,
+                                                  const std::vector<std::vector<double>>& massimi)
+{
+    TMediaElementoPiastra r;
+    const std::size_t nn = std::min(minimi.size(), massimi.size());
+    if (nn == 0)
+        return r;
+    std::size_t nv = std::numeric_limits<std::size_t>::max();
+    for (std::size_t i = 0; i < nn; ++i)
+        nv = std::min({nv, minimi[i].size(), massimi[i].size()});
+    std::vector<double> neg(nv, 0.0), pos(nv, 0.0), mediaMin(nv, 0.0), mediaMax(nv, 0.0);
+    std::vector<char> conNeg(nv, 0), conPos(nv, 0);
+    for (std::size_t i = 0; i < nn; ++i) {
+        SommaSollecitazioniNegative(minimi[i], neg);
+        SommaSollecitazioniPositive(massimi[i], pos);
+        for (std::size_t k = 0; k < nv; ++k) {
+            mediaMin[k] += minimi[i][k];
+            mediaMax[k] += massimi[i][k];
+            conNeg[k] = conNeg[k] || minimi[i][k] < 0;
+            conPos[k] = conPos[k] || massimi[i][k] > 0;
+        }
+    }
+    const int n = static_cast<int>(nn);
+    DividiSollecitazioni(n, neg);
+    DividiSollecitazioni(n, pos);
+    DividiSollecitazioni(n, mediaMin);
+    DividiSollecitazioni(n, mediaMax);
+    r.Minimi.resize(nv);
+    r.Massimi.resize(nv);
+    for (std::size_t k = 0; k < nv; ++k) {
+        r.Minimi[k] = conNeg[k] ? neg[k] : mediaMin[k];
+        r.Massimi[k] = conPos[k] ? pos[k] : mediaMax[k];
+    }
+    return r;
+}
 
 TMomentiPiastra CorrezioneImprontaPilastro(double cx, double cy, double x, double y, double nu)
 {
@@ -618,6 +677,22 @@ void ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEstern
         return As;
     };
     const double cBarra = p.Copriferro + (esterno ? 0 : fiEsterno / 10.0);
+    // The crack width of the strip under service moment m of combination
+    // k with bars fi at passo (area per face, depth d, the same bars at the
+    // other face), and its shear resistance without links, by the plate's
+    // rules.
+    auto apertura = [&](std::size_t k, double m, int fi, double passo, double area, double d) {
+        if (p.NormeStoriche)
+            return CalcolaAperturaFessure(p.TipoAderenza, p.WLim[k], m, fi, h, PiastreB, h - d, h - d, area, area,
+                                          mat.n, mat.Es, mat.Ecm, mat.fck)
+                .AperturaFessure;
+        return AperturaFessureStriscia(m, area, d, h, cBarra, fi, passo, k == 0 ? 0.6 : 0.4, mat, area, h - d).Wk;
+    };
+    auto taglioCls = [&](double d, double area) {
+        if (p.NormeStoriche)
+            return VerificaTaglioStriscia(vantor::TNormativa::Norm2, mat.fcd, mat.fck, area, h, d, PiastreB, 0).VRd1;
+        return TaglioResistentePiastra(d, area, mat);
+    };
     // Whether bars of diameter fi at spacing passo carry the strip: the
     // bending and the least steel, the shear without shear bars, the
     // service stresses and the cracks (the same bars at the other face).
@@ -628,7 +703,7 @@ void ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEstern
         const double mEd = std::max(s.MEd, s.MEdSld);
         if (!AreaFlessioneStriscia(mEd, d, mat).Possibile || mEd > MomentoResistenteStriscia(area, d, mat) * (1 + 1e-9))
             return false;
-        if (std::max(s.VEd, s.VEdSld) > TaglioResistentePiastra(d, area, mat))
+        if (std::max(s.VEd, s.VEdSld) > taglioCls(d, area))
             return false;
         for (int k = 0; k < 3; ++k) {
             if (!(mEs[k] > 0))
@@ -636,9 +711,7 @@ void ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEstern
             const auto t = TensioniEsercizioStriscia(mEs[k], area, d, mat.n, area, h - d);
             if ((p.SigmaCLim[k] > 0 && t.SigmaC > p.SigmaCLim[k]) || (p.SigmaSLim[k] > 0 && t.SigmaS > p.SigmaSLim[k]))
                 return false;
-            if (p.WLim[k] > 0 &&
-                AperturaFessureStriscia(mEs[k], area, d, h, cBarra, fi, passo, k == 0 ? 0.6 : 0.4, mat, area, h - d).Wk >
-                    p.WLim[k])
+            if (p.WLim[k] > 0 && apertura(static_cast<std::size_t>(k), mEs[k], fi, passo, area, d) > p.WLim[k])
                 return false;
         }
         return true;
@@ -676,7 +749,6 @@ void ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEstern
         AggiungiCodicePiastra(codici, CodPiastra::FlessioneSld);
     if (s.Barre.Area > 0.04 * PiastreB * h)
         AggiungiCodicePiastra(codici, CodPiastra::ArmaturaMassima);
-    const double cBar = p.Copriferro + (esterno ? 0 : fiEsterno / 10.0);
     static constexpr uint8_t codT[3] = {CodPiastra::TensRara, CodPiastra::TensFrequente, CodPiastra::TensQuasiPermanente};
     static constexpr uint8_t codF[3] = {CodPiastra::FessRara, CodPiastra::FessFrequente, CodPiastra::FessQuasiPermanente};
     for (int k = 0; k < 3; ++k) {
@@ -688,15 +760,13 @@ void ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEstern
         if ((p.SigmaCLim[k] > 0 && t.SigmaC > p.SigmaCLim[k]) || (p.SigmaSLim[k] > 0 && t.SigmaS > p.SigmaSLim[k]))
             AggiungiCodicePiastra(codici, codT[k]);
         if (p.WLim[k] > 0) {
-            s.Wk[k] = AperturaFessureStriscia(mEs[k], s.Barre.Area, s.d, h, cBar, s.Barre.Fi, s.Barre.Passo,
-                                              k == 0 ? 0.6 : 0.4, mat, s.Barre.Area, h - s.d)
-                          .Wk;
+            s.Wk[k] = apertura(static_cast<std::size_t>(k), mEs[k], s.Barre.Fi, s.Barre.Passo, s.Barre.Area, s.d);
             if (s.Wk[k] > p.WLim[k])
                 AggiungiCodicePiastra(codici, codF[k]);
         }
     }
     // Shear beyond the concrete's share goes to the links of the plate.
-    s.VRdc = TaglioResistentePiastra(s.d, s.Barre.Area, mat);
+    s.VRdc = taglioCls(s.d, s.Barre.Area);
 }
 
 } // namespace
@@ -796,6 +866,7 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
     }
     // The damage limit state: its moments as the ultimate ones, its shears
     // likewise away from the columns.
+    r.FlessioneSldEseguita = !p.ArrayCarichi_LasPia_SLD.empty();
     for (const auto& q : p.ArrayCarichi_LasPia_SLD) {
         if (!(soloFuori && !fuori(q))) {
             const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
@@ -956,6 +1027,12 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
             AggiungiCodicePiastra(r.CodiciSpessore, CodPiastra::SpessoreStaffe);
     }
     return r;
+}
+
+bool NormeStorichePiastra(vantor::TNormativa normativa)
+{
+    return normativa != vantor::TNormativa::Eurocodici && normativa != vantor::TNormativa::DM2008 &&
+           normativa != vantor::TNormativa::DM2018;
 }
 
 } // namespace checks

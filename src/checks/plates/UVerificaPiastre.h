@@ -307,6 +307,29 @@ TMomentiPiastra CorrezioneImprontaPilastro(double cx, double cy, double x, doubl
 TPilastroSuPiastra PilastroSuContornoPiastra(const std::vector<std::array<double, 2>>& contorno, double X, double Y,
                                              double cx, double cy);
 
+// The design with the mean values of each mesh element: per force, the
+// sum over the element's nodes of its positive parts max(0, v)
+// (SommaSollecitazioniPositive), of its negative parts min(0, v)
+// (SommaSollecitazioniNegative), each then divided by the node count
+// (DividiSollecitazioni). `somme` holds as many values as `valori`.
+void SommaSollecitazioniPositive(const std::vector<double>& valori, std::vector<double>& somme);
+void SommaSollecitazioniNegative(const std::vector<double>& valori, std::vector<double>& somme);
+void DividiSollecitazioni(int conteggio, std::vector<double>& somme);
+// The range of each force over one element of the mesh, from its nodes'
+// least (`minimi`) and greatest (`massimi`) values of a combination (the
+// same for a combination without seismic terms), one row per node: where
+// the force changes sign inside the element, the mean of its negative
+// parts and the mean of its positive parts, so that neither sign is
+// averaged away (nodes -100, -100, +20, +20 give -50 and +10, not the
+// -40 of the plain mean); where it keeps its sign, the plain mean of the
+// least and of the greatest values, so that a field of one sign keeps the
+// forces that act together (the twisting moment with its bending).
+struct TMediaElementoPiastra {
+    std::vector<double> Minimi, Massimi;
+};
+TMediaElementoPiastra MediaSollecitazioniElemento(const std::vector<std::vector<double>>& minimi,
+                                                  const std::vector<std::vector<double>>& massimi);
+
 struct TDatiPiastra {
     double h = 0, Copriferro = 4;
     TMaterialiPiastra Mat;
@@ -343,6 +366,14 @@ struct TDatiPiastra {
     // than the plate's; the plate's bars come from the results outside
     // every zone.
     bool PerBlocchi = false;
+    // The older rules (D.M. 9/1/1996 and the first Eurocode as it adopts
+    // it, any code but EN 1992-1-1 and the 2008 and 2018 norms): the
+    // strips' crack width by ENV 1992-1-1 4.4.2.4 (CalcolaAperturaFessure)
+    // and their shear resistance without links by its 4.3.2.3
+    // (VerificaTaglioStriscia, γc 1.6), in place of EN 1992-1-1 7.3.4 and
+    // 6.2.2. `TipoAderenza` 1 ribbed bars, else plain.
+    bool NormeStoriche = false;
+    int TipoAderenza = 1;
     // Punching by the older Italian rule (VerificaPunzonamentoTensioni,
     // no links) instead of EN 1992-1-1 6.4, with the concrete's punching
     // stress τ (daN/cm²).
@@ -385,6 +416,9 @@ struct TEsitoPiastra {
         bool Eseguita = false;
         double VEd = 0, VRd = 0, CoeffSic = 1000;
     } TaglioSld;
+    // The bending of both layers checked at the damage limit state (its
+    // results given), apart from its shear.
+    bool FlessioneSldEseguita = false;
     // The least thickness that holds the four bar rows, their covers and a
     // gap of max(2 cm, two inner bars) between the faces' rows; 20 cm with
     // links under `SpessoreMinimoStaffe` (code 61 when the rows fit).
@@ -458,12 +492,18 @@ void VisualizzaErroriTerrenoPlatea(const checkdata::TPLatea& p, TGiornaleVerific
 // (fctk = 0.7·fctm when the material gives none; γc the plate's); under
 // the others EN 1992-1-1 6.4.
 void RegolaPunzonamentoPiastra(TDatiPiastra& d, vantor::TNormativa normativa, double fctk, double fctm);
+// Whether code `normativa` (the project's selector) is one of the older
+// rules of `TDatiPiastra::NormeStoriche`.
+bool NormeStorichePiastra(vantor::TNormativa normativa);
 
 // Every result the design of raft or plate panel `num` of storey `piano`
 // reads in the combinations of check kind `tipoVerifica` (a
 // corlin::TTipoVerifica), before the envelope keeps the governing ones, with
 // the columns standing on it found as the run finds them: at the element
-// centres (`soloCentri`, the preferences' default) or also at the vertices;
+// centres (`soloCentri`, the preferences' default), each reading widened
+// by the means of the element's nodes kept apart by sign
+// (MediaSollecitazioniElemento), or the readings at the centres and the
+// vertices;
 // at the nodes on the faces of every column footprint that the mesh follows
 // in both cases, with the moments of the column's force spread over its
 // footprint (CorrezioneImprontaPilastro), and nothing inside those

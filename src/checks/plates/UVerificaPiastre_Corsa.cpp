@@ -115,7 +115,10 @@ std::vector<char> ImprontePerFacce(const corlin::TSefInput& in, int gruppo, cons
 // Every combination of check kind `tipo` over the elements of plate group
 // `gruppo`: the forces at the element vertices and centres, or with
 // `soloCentri` (design with the mean values of each element, the
-// preferences' default) at the centres only; at the faces of the column
+// preferences' default) at the centres only, each reading widened by the
+// means of its element's nodes kept apart by sign
+// (MediaSollecitazioniElemento);
+// at the faces of the column
 // footprints the mesh follows, their nodes in both cases and nothing
 // inside (ImprontePerFacce). A combination
 // with seismic terms gives each component between two extremes; every
@@ -186,6 +189,7 @@ TInviluppoZonePiastra InviluppoPiastraCombinazioni(corlin::TDatiCalcoloSEF& calc
     const double nu = pg.Nu;
     const int nc = std::max(0, inv.getDatiInviluppi(tipo));
     std::vector<double> mn, mx;
+    std::vector<std::vector<double>> nMin, nMax; // an element's node values, for its means
     for (int i = 1; i <= nc; ++i) {
         corlin::TDatiInviluppo def;
         inv.getDatiInviluppoCombSingola(tipo, i, def);
@@ -224,9 +228,42 @@ TInviluppoZonePiastra InviluppoPiastraCombinazioni(corlin::TDatiCalcoloSEF& calc
                     zone.push_back(0);
                 const double amp = dati.Amplificazione > 0 ? dati.Amplificazione : 1.0;
                 const std::size_t o = ((static_cast<std::size_t>(e) - 1) * 5 + p) * ValoriPuntoPiastra;
+                // The forces' least and greatest values at the point; with
+                // the elements' mean values, at the centre, its reading
+                // widened by the means of the element's nodes kept apart by
+                // sign: the centre alone averages away a moment that changes
+                // sign inside the element, the nodes' means alone fall short
+                // of the centre by a concentrated force, where the nodes'
+                // values are extrapolated.
+                std::array<double, ValoriPuntoPiastra> lo{}, hi{};
+                if (soloCentri && p == 4) {
+                    const auto nv = static_cast<std::size_t>(std::max(el.NumVertici(), 0));
+                    nMin.resize(nv);
+                    nMax.resize(nv);
+                    for (std::size_t k = 0; k < nv; ++k) {
+                        const std::size_t on = ((static_cast<std::size_t>(e) - 1) * 5 + k) * ValoriPuntoPiastra;
+                        nMin[k].assign(mn.begin() + static_cast<std::ptrdiff_t>(on),
+                                       mn.begin() + static_cast<std::ptrdiff_t>(on + ValoriPuntoPiastra));
+                        nMax[k].assign(mx.begin() + static_cast<std::ptrdiff_t>(on),
+                                       mx.begin() + static_cast<std::ptrdiff_t>(on + ValoriPuntoPiastra));
+                    }
+                    const auto med = MediaSollecitazioniElemento(nMin, nMax);
+                    for (std::size_t c = 0; c < ValoriPuntoPiastra; ++c) {
+                        lo[c] = mn[o + c];
+                        hi[c] = mx[o + c];
+                        if (c < med.Minimi.size()) {
+                            lo[c] = std::min(lo[c], med.Minimi[c]);
+                            hi[c] = std::max(hi[c], med.Massimi[c]);
+                        }
+                    }
+                } else
+                    for (std::size_t c = 0; c < ValoriPuntoPiastra; ++c) {
+                        lo[c] = mn[o + c];
+                        hi[c] = mx[o + c];
+                    }
                 // Shear near a column is punching's.
-                const double vx = punz ? 0.0 : std::max(std::fabs(mn[o + 3]), std::fabs(mx[o + 3]));
-                const double vy = punz ? 0.0 : std::max(std::fabs(mn[o + 4]), std::fabs(mx[o + 4]));
+                const double vx = punz ? 0.0 : std::max(std::fabs(lo[3]), std::fabs(hi[3]));
+                const double vy = punz ? 0.0 : std::max(std::fabs(lo[4]), std::fabs(hi[4]));
                 // At a face, the moments of the column's force spread over
                 // its footprint in place of those of the point force.
                 TMomentiPiastra corr;
@@ -236,15 +273,14 @@ TInviluppoZonePiastra InviluppoPiastraCombinazioni(corlin::TDatiCalcoloSEF& calc
                     corr = CorrezioneImprontaPilastro(c.cx, c.cy, xp - c.X, yp - c.Y, nu);
                     iN = nPunti + static_cast<std::size_t>(dove - 1);
                 }
-                const bool unico = mn[o] == mx[o] && mn[o + 1] == mx[o + 1] && mn[o + 2] == mx[o + 2] &&
-                                   (dove <= 0 || mn[iN] == mx[iN]);
+                const bool unico = lo[0] == hi[0] && lo[1] == hi[1] && lo[2] == hi[2] && (dove <= 0 || mn[iN] == mx[iN]);
                 for (int k = 0; k < (unico ? 1 : dove > 0 ? 16 : 8); ++k) {
                     TPuntoPiastra q;
                     // The solver's moments stretch the +z face when
                     // positive: turned over, positive stretches the bottom.
-                    q.mx = -((k & 1) ? mx[o] : mn[o]);
-                    q.my = -((k & 2) ? mx[o + 1] : mn[o + 1]);
-                    q.mxy = -((k & 4) ? mx[o + 2] : mn[o + 2]);
+                    q.mx = -((k & 1) ? hi[0] : lo[0]);
+                    q.my = -((k & 2) ? hi[1] : lo[1]);
+                    q.mxy = -((k & 4) ? hi[2] : lo[2]);
                     if (dove > 0) {
                         const double N = (k & 8) ? mx[iN] : mn[iN];
                         q.mx += 100 * N * corr.mx;
@@ -651,6 +687,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     if (dg.Materiali.CoeffOmogeneizzazione > 0)
         d.Mat.n = dg.Materiali.CoeffOmogeneizzazione;
     RegolaPunzonamentoPiastra(d, dg.Codici.Normativa, cls.fctk005, cls.fctm);
+    d.NormeStoriche = NormeStorichePiastra(dg.Codici.Normativa);
     d.SpessoreMinimoStaffe =
         dg.Codici.Normativa == vantor::TNormativa::Norm0 || dg.Codici.Normativa == vantor::TNormativa::Eurocodici;
     d.h = p->Get<float>(checkdata::TPLatea::Spess);
@@ -752,7 +789,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     }
     pia.SetBoolean(PiastraEffTens, tens);
     pia.SetBoolean(PiastraEffSpessore, true);
-    pia.SetBoolean(PiastraEffSld, e.TaglioSld.Eseguita);
+    pia.SetBoolean(PiastraEffSld, e.FlessioneSldEseguita);
     pia.SetBoolean(PiastraEffTaglioSld, e.TaglioSld.Eseguita);
     // The moment-capacity conditions: the record always, the check and its
     // code when the preferences ask for it.
@@ -782,7 +819,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
                 sec.SetCod(checkdata::TRecordCodiciErrorPia::ByteQuantArm_MaggPrescrNorm_X, CodPiastra::SenzaMesh);
         }
         sec.SetBoolean(PiastraEffFlex, true);
-        sec.SetBoolean(PiastraEffSld, e.TaglioSld.Eseguita);
+        sec.SetBoolean(PiastraEffSld, e.FlessioneSldEseguita);
         sec.SetBoolean(PiastraEffTens, tens);
         sec.SetBoolean(PiastraEffFess, fess);
     }

@@ -35,7 +35,7 @@ struct TVerificaNtc {
     // assessment the combination.
     std::map<std::size_t, int> Origine{};
 
-    void AggiornaPressoflessione(bool sld, std::size_t r, double M, double N, int origine = 0)
+    void AggiornaPressoflessioneMaschioDM08(bool sld, std::size_t r, double M, double N, int origine = 0)
     {
         const double fd = sld ? d.Mat.fk : d.Mat.fk / d.Mat.GammaM;
         double Mu = 0, coeff = 0;
@@ -51,7 +51,7 @@ struct TVerificaNtc {
         ScriviSingleMur(b, r + PfRapp, coeff);
     }
 
-    void AggiornaTaglioScorrimento(bool sld, std::size_t r, double V, double M, double N, int origine = 0)
+    void AggiornaTaglioScorrimentoMaschioDM08(bool sld, std::size_t r, double V, double M, double N, int origine = 0)
     {
         double fraz = 0, Vr = 0, coeff = 0;
         uint8_t cod = 0;
@@ -69,7 +69,7 @@ struct TVerificaNtc {
         ScriviSingleMur(b, r + TsRapp, coeff);
     }
 
-    void AggiornaTaglioDiagonale(std::size_t r, double V, double N, int origine = 0)
+    void AggiornaTaglioDiagonaleMaschioDM08(std::size_t r, double V, double N, int origine = 0)
     {
         double Vt = 0, coeff = 0;
         uint8_t cod = 0;
@@ -94,23 +94,23 @@ struct TVerificaNtc {
 
     // One end section: bending with the larger moment of the two envelope
     // rows under each row's axial force, sliding with the larger shear.
-    void VerificaSezione(bool sld, std::size_t pf, std::size_t ts, const std::vector<std::vector<double>>& s)
+    void VerificaSezioneMaschioDM08(bool sld, std::size_t pf, std::size_t ts, const std::vector<std::vector<double>>& s)
     {
         const auto& r1 = s.at(1);
         const auto& r2 = s.at(2);
         const double M = std::max(std::fabs(r1.at(5)), std::fabs(r2.at(5)));
         const double V = std::max(std::fabs(r1.at(1)), std::fabs(r2.at(1)));
         ScriviSingleMur(b, pf + PfRapp, MassimoSingleMur);
-        AggiornaPressoflessione(sld, pf, M, r1.at(3), 1);
-        AggiornaPressoflessione(sld, pf, M, r2.at(3), 2);
+        AggiornaPressoflessioneMaschioDM08(sld, pf, M, r1.at(3), 1);
+        AggiornaPressoflessioneMaschioDM08(sld, pf, M, r2.at(3), 2);
         ScriviSingleMur(b, ts + TsRapp, MassimoSingleMur);
-        AggiornaTaglioScorrimento(sld, ts, V, M, r1.at(3), 1);
-        AggiornaTaglioScorrimento(sld, ts, V, M, r2.at(3), 2);
+        AggiornaTaglioScorrimentoMaschioDM08(sld, ts, V, M, r1.at(3), 1);
+        AggiornaTaglioScorrimentoMaschioDM08(sld, ts, V, M, r2.at(3), 2);
     }
 
     // Out-of-plane action of NTC 2018 §7.2.3 on the wall as a strip simply
     // supported at top and bottom (M = Fa h / 8); the governing result kept.
-    void VerificaFuoriPiano(corlin::TTipoVerifica tipo, double N, bool tieniPeggiore, int origine = 0)
+    void VerificaFuoriPianoMaschioDM08(corlin::TTipoVerifica tipo, double N, bool tieniPeggiore, int origine = 0)
     {
         TDatiFuoriPianoSismica a;
         a.Flag1 = a.Flag2 = a.Flag3 = true;
@@ -144,7 +144,7 @@ struct TVerificaNtc {
     // NTC 2018 §4.5.6.2 with the reduction factor Phi(lambda, m) of Tab.
     // 4.5.III: the axial force and the out-of-plane moment of the first
     // fundamental combination.
-    void VerificaCarichiVerticali(std::size_t r, const std::vector<std::vector<double>>& s, double lambda)
+    void VerificaCarichiVerticaliMaschioDM08(std::size_t r, const std::vector<std::vector<double>>& s, double lambda)
     {
         const auto& r1 = s.at(1);
         const double N = r1.at(3), Mo = r1.at(4);
@@ -152,6 +152,15 @@ struct TVerificaNtc {
         uint8_t cod = 0;
         VerificaPressoflessioneCarichiVerticaliMuratura(2, d.Mat.GammaTaglio, d.Mat.fk, d.Mat.GammaM, 0.0, Mo, N,
                                                         lambda, d.t, d.L, phi1, phi2, valore, amm, cod);
+        AssegnaEsitoCarichiVerticali(r, N, Mo, phi1, phi2, amm, valore, cod);
+    }
+
+    // The vertical-load result at offset r of the block: N, the first
+    // moment (none), the moment, the two reduction factors, the design
+    // strength, the ratio and the code.
+    void AssegnaEsitoCarichiVerticali(std::size_t r, double N, double Mo, double phi1, double phi2, double amm,
+                                      double valore, uint8_t cod)
+    {
         ScriviSingleMur(b, r + 0, N);
         ScriviSingleMur(b, r + 4, 0.0);
         ScriviSingleMur(b, r + 8, Mo);
@@ -238,6 +247,8 @@ double NMaxAbsMatrice(const TMatriceSollMaschio& m, std::size_t riga0, std::size
     return N;
 }
 
+bool VerificaStatoLimiteMaschioDM08(TVerificaNtc& v, int maschio, uint8_t InviluppoBase);
+
 } // namespace
 
 bool VerificaMaschioMuraturaDM08(const TContestoPareti& c, const checkdata::TParete& parete, const TDatiMuroMaschi& w,
@@ -254,8 +265,25 @@ bool VerificaMaschioMuraturaDM08(const TContestoPareti& c, const checkdata::TPar
         b[MurNtc::PF1] = b[MurNtc::PF0] = cod;
         return checkdata::EsitoVerificaMuraturaNtc(b);
     }
-    const auto& pref = c.Preferenze->Slu.PareteMur;
     TVerificaNtc v{c, d, b};
+    const bool esito = VerificaStatoLimiteMaschioDM08(v, maschio, InviluppoBase);
+    if (!esito && w.Messaggi)
+        MotiviMaschioNtc(v, parete, w, maschio, InviluppoBase, *w.Messaggi);
+    return esito;
+}
+
+namespace {
+
+// The checks of one limit-state block of a pier whose data are sound: the
+// forces of the block's envelope (amplified by the storey's factor), the
+// governing result of each check, the moments in daN·m; the block's
+// outcome.
+bool VerificaStatoLimiteMaschioDM08(TVerificaNtc& v, int maschio, uint8_t InviluppoBase)
+{
+    const TContestoPareti& c = v.c;
+    const TDatiMaschio& d = v.d;
+    uint8_t* b = v.b;
+    const auto& pref = c.Preferenze->Slu.PareteMur;
     TMatriceSollMaschio m;
     SollecitazioniAmplificate(c, d, maschio, InviluppoBase, false, true, m);
     // The results of this run are stored in daN·m: only they are converted,
@@ -271,13 +299,13 @@ bool VerificaMaschioMuraturaDM08(const TContestoPareti& c, const checkdata::TPar
         ScriviSingleMur(b, MurNtc::Rho, rho);
         ScriviSingleMur(b, MurNtc::Lambda, lambda);
         b[MurNtc::CodSnellezza] = cs;
-        v.VerificaSezione(false, MurNtc::PF0, MurNtc::TS0, m.at(0));
-        v.VerificaSezione(false, MurNtc::PF1, MurNtc::TS1, m.at(1));
+        v.VerificaSezioneMaschioDM08(false, MurNtc::PF0, MurNtc::TS0, m.at(0));
+        v.VerificaSezioneMaschioDM08(false, MurNtc::PF1, MurNtc::TS1, m.at(1));
         if (d.ClasseUso >= 3) {
             b[MurNtc::FlagSLD] = 1;
             SollecitazioniAmplificate(c, d, maschio, corlin::TV_SLD, false, true, m);
-            v.VerificaSezione(true, MurNtc::PF0Sld, MurNtc::TS0Sld, m.at(0));
-            v.VerificaSezione(true, MurNtc::PF1Sld, MurNtc::TS1Sld, m.at(1));
+            v.VerificaSezioneMaschioDM08(true, MurNtc::PF0Sld, MurNtc::TS0Sld, m.at(0));
+            v.VerificaSezioneMaschioDM08(true, MurNtc::PF1Sld, MurNtc::TS1Sld, m.at(1));
             daConvertire.push_back(MurNtc::PF1Sld);
             daConvertire.push_back(MurNtc::PF0Sld);
         } else {
@@ -287,11 +315,11 @@ bool VerificaMaschioMuraturaDM08(const TContestoPareti& c, const checkdata::TPar
         b[MurNtc::FlagFP] = 1;
         // The axial force of the forces last taken (those of the damage
         // state when they were), the spectrum of the block's own kind.
-        v.VerificaFuoriPiano(InviluppoBase, NMaxAbsMatrice(m, 1, 2), false, 3);
+        v.VerificaFuoriPianoMaschioDM08(InviluppoBase, NMaxAbsMatrice(m, 1, 2), false, 3);
         TMatriceSollMaschio mv;
         SollecitazioniAmplificate(c, d, maschio, corlin::TV_SLV, true, false, mv);
-        v.VerificaCarichiVerticali(MurNtc::CV0, mv.at(0), lambda);
-        v.VerificaCarichiVerticali(MurNtc::CV1, mv.at(1), lambda);
+        v.VerificaCarichiVerticaliMaschioDM08(MurNtc::CV0, mv.at(0), lambda);
+        v.VerificaCarichiVerticaliMaschioDM08(MurNtc::CV1, mv.at(1), lambda);
         carichiVerticali = true;
     } else {
         for (std::size_t r : {MurNtc::PF1, MurNtc::PF0})
@@ -306,18 +334,18 @@ bool VerificaMaschioMuraturaDM08(const TContestoPareti& c, const checkdata::TPar
             const auto& s0 = m.at(0).at(i);
             const auto& s1 = m.at(1).at(i);
             const int k = static_cast<int>(i);
-            v.AggiornaPressoflessione(false, MurNtc::PF1, s1.at(5), s1.at(3), k);
-            v.AggiornaPressoflessione(false, MurNtc::PF0, s0.at(5), s0.at(3), k);
-            v.AggiornaTaglioScorrimento(false, MurNtc::TS1, s1.at(1), s1.at(5), s1.at(3), k);
-            v.AggiornaTaglioScorrimento(false, MurNtc::TS0, s0.at(1), s0.at(5), s0.at(3), k);
+            v.AggiornaPressoflessioneMaschioDM08(false, MurNtc::PF1, s1.at(5), s1.at(3), k);
+            v.AggiornaPressoflessioneMaschioDM08(false, MurNtc::PF0, s0.at(5), s0.at(3), k);
+            v.AggiornaTaglioScorrimentoMaschioDM08(false, MurNtc::TS1, s1.at(1), s1.at(5), s1.at(3), k);
+            v.AggiornaTaglioScorrimentoMaschioDM08(false, MurNtc::TS0, s0.at(1), s0.at(5), s0.at(3), k);
             if (d.ModoValutazione != 3) {
-                v.VerificaFuoriPiano(InviluppoBase, MaxAbsSgnMur(s0.at(3), s1.at(3)), fuoriPianoFatto, k);
+                v.VerificaFuoriPianoMaschioDM08(InviluppoBase, MaxAbsSgnMur(s0.at(3), s1.at(3)), fuoriPianoFatto, k);
                 fuoriPianoFatto = true;
                 b[MurNtc::FlagFP] = 1;
             }
             if (c.PreferenzePGA.PareteMur_VerTaglDiag) {
-                v.AggiornaTaglioDiagonale(MurNtc::TD1, std::fabs(s1.at(1)), s1.at(3), k);
-                v.AggiornaTaglioDiagonale(MurNtc::TD0, std::fabs(s0.at(1)), s0.at(3), k);
+                v.AggiornaTaglioDiagonaleMaschioDM08(MurNtc::TD1, std::fabs(s1.at(1)), s1.at(3), k);
+                v.AggiornaTaglioDiagonaleMaschioDM08(MurNtc::TD0, std::fabs(s0.at(1)), s0.at(3), k);
             }
         }
         b[MurNtc::CodSnellezza] = 0;
@@ -341,10 +369,9 @@ bool VerificaMaschioMuraturaDM08(const TContestoPareti& c, const checkdata::TPar
             InMetriMur(b, r + 4);
             InMetriMur(b, r + 8);
         }
-    const bool esito = checkdata::EsitoVerificaMuraturaNtc(b);
-    if (!esito && w.Messaggi)
-        MotiviMaschioNtc(v, parete, w, maschio, InviluppoBase, *w.Messaggi);
-    return esito;
+    return checkdata::EsitoVerificaMuraturaNtc(b);
 }
+
+} // namespace
 
 } // namespace checks
