@@ -665,6 +665,14 @@ void TMotoreVerifiche::ControllaFileConElenchi(std::map<TFamigliaVerifica, std::
             const int64_t n = R::FileSize();
             if (elenchi)
                 righe.reserve(static_cast<std::size_t>(std::max<int64_t>(n, 0)));
+            const auto leggiInOrdine = [&] {
+                auto r = std::make_unique<R>();
+                for (int64_t k = 0; k < n; ++k) {
+                    r->FileRead(k);
+                    if (elenchi)
+                        righe.push_back(RigaElencoVer(k, *r));
+                }
+            };
             if constexpr (TLetturaDaFlussoVer<R>::Possibile) {
                 // The records read on all cores, each worker on a stream of
                 // its own into a record of its own; the places come from the
@@ -712,20 +720,10 @@ void TMotoreVerifiche::ControllaFileConElenchi(std::map<TFamigliaVerifica, std::
                             throw vantor::EMovra(errori[static_cast<std::size_t>(k)]);
                     righe = std::move(tutte);
                 } else {
-                    auto r = std::make_unique<R>();
-                    for (int64_t k = 0; k < n; ++k) {
-                        r->FileRead(k);
-                        if (elenchi)
-                            righe.push_back(RigaElencoVer(k, *r));
-                    }
+                    leggiInOrdine();
                 }
             } else {
-                auto r = std::make_unique<R>();
-                for (int64_t k = 0; k < n; ++k) {
-                    r->FileRead(k);
-                    if (elenchi)
-                        righe.push_back(RigaElencoVer(k, *r));
-                }
+                leggiInOrdine();
             }
         } catch (const std::exception& e) {
             throw danneggiato(NomeFileBreve(nome), e.what());

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
@@ -27,14 +28,15 @@ namespace {
 
 constexpr double PiGrecoSolai = 3.14159265358979323846;
 
-// Point-in-polygon by ray crossing, a point on the boundary inside.
-bool DentroPannelloSolaio(const TVetPointS& p, double x, double y, double tol = 0.01)
+// Point-in-polygon by ray crossing, a point within `tol` of a side inside;
+// `xy(i)` gives vertex i as a pair.
+template <class TVertice>
+bool DentroPoligono(std::size_t n, TVertice xy, double x, double y, double tol)
 {
-    const std::size_t n = p.size();
     bool dentro = false;
     for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-        const double xi = p[i].X, yi = p[i].Y, xj = p[j].X, yj = p[j].Y;
-        // On the side: inside.
+        const auto [xi, yi] = xy(i);
+        const auto [xj, yj] = xy(j);
         const double lx = xj - xi, ly = yj - yi, l2 = lx * lx + ly * ly;
         if (l2 > 0) {
             const double t = std::clamp(((x - xi) * lx + (y - yi) * ly) / l2, 0.0, 1.0);
@@ -45,6 +47,11 @@ bool DentroPannelloSolaio(const TVetPointS& p, double x, double y, double tol = 
             dentro = !dentro;
     }
     return dentro;
+}
+
+bool DentroPannelloSolaio(const TVetPointS& p, double x, double y, double tol = 0.01)
+{
+    return DentroPoligono(p.size(), [&](std::size_t i) { return std::pair<double, double>(p[i].X, p[i].Y); }, x, y, tol);
 }
 
 // Where the line v = costante of the panel's own frame (u along the joists)
@@ -106,20 +113,7 @@ const char* TestoEsitoStriscia(uint8_t esito)
 // inside.
 bool DentroTelaio(const std::vector<std::array<double, 2>>& p, double x, double y, double tol = 0.01)
 {
-    const std::size_t n = p.size();
-    bool dentro = false;
-    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-        const double xi = p[i][0], yi = p[i][1], xj = p[j][0], yj = p[j][1];
-        const double lx = xj - xi, ly = yj - yi, l2 = lx * lx + ly * ly;
-        if (l2 > 0) {
-            const double t = std::clamp(((x - xi) * lx + (y - yi) * ly) / l2, 0.0, 1.0);
-            if (std::hypot(xi + t * lx - x, yi + t * ly - y) <= tol)
-                return true;
-        }
-        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
-            dentro = !dentro;
-    }
-    return dentro;
+    return DentroPoligono(p.size(), [&](std::size_t i) { return std::pair<double, double>(p[i][0], p[i][1]); }, x, y, tol);
 }
 
 // The hollow blocks of one panel, one by one, in the panel's frame (u along
