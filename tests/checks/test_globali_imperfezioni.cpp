@@ -6,7 +6,9 @@
 // storey: by equilibrium the columns' forces at their tops are what
 // crosses a cut just below the floor. The ratio and the outcome by the
 // rule HEd >= 0.15 QEd (riferimenti/globali_imperfezioni.py, NTC 2018
-// §4.2.3.5 and EN 1993-1-1 §5.3.2(4)).
+// §4.2.3.5 and EN 1993-1-1 §5.3.2(4)). On the walls example the walls'
+// share joins the members', and the two together, with their signs, are
+// the solver's cut of the whole model along each floor.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -176,4 +178,145 @@ TEST(GlobaliImperfezioni, SommeDelTelaioComeITagliDiSezione)
     }
     EXPECT_EQ(esito, atteso);
     EXPECT_EQ(im.Esito, esito);
+}
+
+namespace {
+
+// The whole model cut at height z in one condition (the solver's own
+// section cut: every plate and every member crossing the plane or ending
+// on it from below).
+corlin::TForzeSezione TaglioIntero(esempio_test::TEsempioCalcolato& e, double z, int tipo)
+{
+    const float zz = static_cast<float>(z);
+    corlin::TOpzioniSelezione_SC o;
+    o.Modo = 0;
+    return e.Calcolo.getSectCutForce({0, 0, zz}, {100, 0, zz}, {0, 100, zz}, o,
+                                     e.Modello.DatiGenModello.getPosAzione(tipo), 0);
+}
+
+double Psi2Piano(esempio_test::TEsempioCalcolato& e, std::size_t i)
+{
+    const corlin::TSefInput* in = e.Calcolo.GetPSefInput();
+    double psi2 = 0;
+    for (int n = 1; n <= in->NumNodi; ++n) {
+        const auto& nd = in->Nodi[static_cast<std::size_t>(n)];
+        if (nd.PianoReale == static_cast<int>(i) && nd.NodoModello > 0)
+            psi2 = e.Modello.DatiGenModello.StrutturaDatiGenerali.DestinazioniUso[static_cast<std::size_t>(nd.Piano)]
+                       .Psi2;
+    }
+    return psi2;
+}
+
+} // namespace
+
+// The example of walls on a raft under the equivalent static seismic
+// action: the walls carry most of each storey, and the sums (members at
+// their tops plus the walls' cuts) must be what the solver's cut of the
+// whole model finds along the floor's mesh line, by equilibrium of the
+// part below it. Each storey's walls are cut once, at the floor.
+TEST(GlobaliImperfezioni, SommeDellEdificioAPareteComeIlTaglioDellIntero)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "globali_imperfezioni_pareti", [](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioPareti(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+            d.Codici.TipoAnalisiOriz = nubrel::TTipoAnalisi::Statica;
+        });
+    });
+    ASSERT_TRUE(e.Riuscito);
+    const corlin::TSefInput* in = e.Calcolo.GetPSefInput();
+    ASSERT_NE(in, nullptr);
+    ASSERT_EQ(in->TipoAnalisiH, 1);
+    const TDatiLivelliStruttura d = RaccogliDatiLivelli(e.Modello, e.Calcolo);
+    ASSERT_GE(d.Quota.size(), 3u);
+    const auto tagli = TagliPareteImperfezioni(*in, d.Quota.size());
+    TdatiEffImperf im;
+    const bool esito = CalcolaEffettiImperfezioni(e.Modello, e.Calcolo, d, im);
+    bool atteso = true;
+    for (std::size_t i = 1; i < d.Quota.size(); ++i) {
+        SCOPED_TRACE("impalcato " + std::to_string(i));
+        ASSERT_EQ(tagli[i].size(), 1u);
+        EXPECT_NEAR(tagli[i][0].Z, d.Quota[i], 1e-6);
+        EXPECT_FALSE(tagli[i][0].Gruppi.empty());
+        const double z = d.Quota[i], psi2 = Psi2Piano(e, i);
+        const double Q =
+            std::fabs(TaglioIntero(e, z, 1)[3] + TaglioIntero(e, z, 14)[3] + psi2 * TaglioIntero(e, z, 2)[3]);
+        const double Hx = std::fabs(TaglioIntero(e, z, 4)[1]), Hy = std::fabs(TaglioIntero(e, z, 5)[2]);
+        ASSERT_GT(Q, 0);
+        EXPECT_NEAR(im.Qedx[i], Q, 1e-6 * Q);
+        EXPECT_DOUBLE_EQ(im.Qedy[i], im.Qedx[i]);
+        EXPECT_NEAR(im.Hedx[i], Hx, 1e-6 * Hx);
+        EXPECT_NEAR(im.Hedy[i], Hy, 1e-6 * Hy);
+        atteso = atteso && im.RisImpX[i] >= 0.15 - 1e-9 && im.RisImpY[i] >= 0.15 - 1e-9;
+        std::printf("impalcato %zu: Hedx %.2f Hedy %.2f Qed %.2f -> %.3f %.3f (taglio: %.2f %.2f %.2f)\n", i,
+                    im.Hedx[i], im.Hedy[i], im.Qedx[i], im.RisImpX[i], im.RisImpY[i], Hx, Hy, Q);
+        // The walls alone carry most of the storey's shear.
+        const float zf = static_cast<float>(z);
+        corlin::TOpzioniSelezione_SC o;
+        o.Modo = 2;
+        o.Elementi = tagli[i][0].Gruppi;
+        const auto& dg = e.Modello.DatiGenModello;
+        EXPECT_GT(std::fabs(e.Calcolo.getSectCutForce({0, 0, zf}, {100, 0, zf}, {0, 100, zf}, o, dg.getPosAzione(4), 0)[1]),
+                  0.5 * Hx);
+        EXPECT_GT(std::fabs(e.Calcolo.getSectCutForce({0, 0, zf}, {100, 0, zf}, {0, 100, zf}, o, dg.getPosAzione(5), 0)[2]),
+                  0.5 * Hy);
+    }
+    EXPECT_EQ(esito, atteso);
+}
+
+// The walls example as it stands (spectral seismic action): the ratios
+// with the walls against the members alone and against the old cut 5 cm
+// under each floor; the walls' share is most of both sums.
+TEST(GlobaliImperfezioni, EsempioPareteSpettrale)
+{
+    auto e = esempio_test::CalcolaEsempio("globali_imperfezioni_pareti_spettrale", true);
+    ASSERT_TRUE(e->Riuscito);
+    const corlin::TSefInput* in = e->Calcolo.GetPSefInput();
+    ASSERT_EQ(in->TipoAnalisiH, 2);
+    const TDatiLivelliStruttura d = RaccogliDatiLivelli(e->Modello, e->Calcolo);
+    const auto tagli = TagliPareteImperfezioni(*in, d.Quota.size());
+    TdatiEffImperf im;
+    CalcolaEffettiImperfezioni(e->Modello, e->Calcolo, d, im);
+    const auto& dg = e->Modello.DatiGenModello;
+    for (std::size_t i = 1; i < d.Quota.size(); ++i) {
+        SCOPED_TRACE("impalcato " + std::to_string(i));
+        const double psi2 = Psi2Piano(*e, i);
+        // The walls alone.
+        double Qp = 0, Hxp = 0, Hyp = 0;
+        for (const auto& t : tagli[i]) {
+            const float z = static_cast<float>(t.Z);
+            corlin::TOpzioniSelezione_SC o;
+            o.Modo = 2;
+            o.Elementi = t.Gruppi;
+            auto c = [&](int tipo) {
+                return e->Calcolo.getSectCutForce({0, 0, z}, {100, 0, z}, {0, 100, z}, o, dg.getPosAzione(tipo), 0);
+            };
+            Qp += c(1)[3] + c(14)[3] + psi2 * c(2)[3];
+            Hxp += c(4)[1];
+            Hyp += c(5)[2];
+        }
+        const double zc = d.Quota[i] - 5;
+        const double Qc =
+            std::fabs(TaglioIntero(*e, zc, 1)[3] + TaglioIntero(*e, zc, 14)[3] + psi2 * TaglioIntero(*e, zc, 2)[3]);
+        const double Hxc = std::fabs(TaglioIntero(*e, zc, 4)[1]), Hyc = std::fabs(TaglioIntero(*e, zc, 5)[2]);
+        const double Qa = im.Qedx[i] - std::fabs(Qp), Hxa = im.Hedx[i] - Hxp, Hya = im.Hedy[i] - Hyp;
+        std::printf("impalcato %zu: con le pareti %.3f %.3f (H %.1f %.1f Q %.1f); aste sole %.3f %.3f (H %.1f %.1f Q "
+                    "%.1f); taglio 5 cm sotto %.3f %.3f\n",
+                    i, im.RisImpX[i], im.RisImpY[i], im.Hedx[i], im.Hedy[i], im.Qedx[i], Hxa / Qa, Hya / Qa, Hxa, Hya,
+                    Qa, Hxc / Qc, Hyc / Qc);
+        // The walls carry most of the shears, and a share of the load.
+        EXPECT_GT(std::fabs(Qp), 0.03 * im.Qedx[i]);
+        EXPECT_GT(Hxp, 0.5 * im.Hedx[i]);
+        EXPECT_GT(Hyp, 0.5 * im.Hedy[i]);
+        // Magnitudes of the modal combination are a norm: the sum of the
+        // shares is no less than the whole storey's combined cut along the
+        // floor, and the vertical load (no modes in it) is that cut's.
+        const double z = d.Quota[i];
+        const double Q =
+            std::fabs(TaglioIntero(*e, z, 1)[3] + TaglioIntero(*e, z, 14)[3] + psi2 * TaglioIntero(*e, z, 2)[3]);
+        EXPECT_NEAR(im.Qedx[i], Q, 1e-6 * Q);
+        EXPECT_GE(im.Hedx[i], std::fabs(TaglioIntero(*e, z, 4)[1]) * (1 - 1e-9));
+        EXPECT_GE(im.Hedy[i], std::fabs(TaglioIntero(*e, z, 5)[2]) * (1 - 1e-9));
+        std::printf("  taglio lungo il piano: Hx %.1f Hy %.1f\n", std::fabs(TaglioIntero(*e, z, 4)[1]), std::fabs(TaglioIntero(*e, z, 5)[2]));
+    }
 }

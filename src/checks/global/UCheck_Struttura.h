@@ -197,9 +197,23 @@ int PianoNodoImperfezioni(const corlin::TSefInput& in, int nodo);
 // two storey levels, and a member other than a column must rise by more
 // than 10 cm (a brace, not a floor's beam).
 bool EscludiAstaImperfezioni(const corlin::TSefInput& in, int asta);
+// A horizontal cut through walls for the imperfection sums: its height and
+// the wall plate groups it crosses.
+struct TTaglioPareteImperfezioni {
+    double Z = 0;
+    std::vector<int32_t> Gruppi;
+};
+// The cuts of every storey's walls (entry i for storey i, entry 0 empty):
+// each wall group is cut at the highest of its nodes on level i, where
+// its elements of storey i pass their forces to the floor, unless nothing
+// of the group lies below (its foot stands on level i); groups cut at one
+// height share a cut.
+std::vector<std::vector<TTaglioPareteImperfezioni>> TagliPareteImperfezioni(const corlin::TSefInput& in,
+                                                                            std::size_t N);
 // The imperfection sums of every storey, member by member at the end of
 // each member that stands higher (HEd of the seismic conditions in global
-// axes, QEd = G1 + G2 + psi2 Q of the axial forces), and their ratios;
+// axes, QEd = G1 + G2 + psi2 Q of the axial forces), to which the walls add
+// what crosses their cuts (TagliPareteImperfezioni), and their ratios;
 // true when negligible (NTC 2018 §4.2.3.5, EN 1993-1-1 §5.3.2(4)).
 bool CalcolaEffettiImperfezioni(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc,
                                 const TDatiLivelliStruttura& d, TdatiEffImperf& im);

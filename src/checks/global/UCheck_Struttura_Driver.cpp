@@ -627,6 +627,46 @@ bool EscludiAstaImperfezioni(const corlin::TSefInput& in, int asta)
     return confrS(std::fabs(dz), 10, 2) <= 0;
 }
 
+std::vector<std::vector<TTaglioPareteImperfezioni>> TagliPareteImperfezioni(const corlin::TSefInput& in,
+                                                                            std::size_t N)
+{
+    std::vector<std::vector<TTaglioPareteImperfezioni>> tagli(N);
+    for (int g = 1; g <= in.NumPiastre && g < static_cast<int>(in.Piastre.size()); ++g) {
+        const auto& pl = in.Piastre[static_cast<std::size_t>(g)];
+        if (pl.Tipo != 1)
+            continue;
+        double zMin = std::numeric_limits<double>::max();
+        std::vector<double> zTop(N, -std::numeric_limits<double>::max());
+        for (int e = 1; e <= pl.NumElementi && e < static_cast<int>(pl.Elementi.size()); ++e) {
+            const auto& el = pl.Elementi[static_cast<std::size_t>(e)];
+            for (int v = 0; v < el.NumVertici(); ++v) {
+                const int k = el.Nodi[static_cast<std::size_t>(v)];
+                if (k < 1 || k > in.NumNodi)
+                    continue;
+                const double z = in.Nodi[static_cast<std::size_t>(k)].Z;
+                zMin = std::min(zMin, z);
+                const int s = PianoNodoImperfezioni(in, k);
+                if (s >= 1 && static_cast<std::size_t>(s) < N)
+                    zTop[static_cast<std::size_t>(s)] = std::max(zTop[static_cast<std::size_t>(s)], z);
+            }
+        }
+        for (std::size_t s = 1; s < N; ++s) {
+            // A group whose only nodes on this level are its foot carries
+            // nothing of this storey.
+            if (confrS(zTop[s], zMin, 2) <= 0)
+                continue;
+            auto& ts = tagli[s];
+            auto it = std::find_if(ts.begin(), ts.end(), [&](const auto& t) { return confrS(t.Z, zTop[s], 2) == 0; });
+            if (it == ts.end()) {
+                ts.push_back({zTop[s], {}});
+                it = std::prev(ts.end());
+            }
+            it->Gruppi.push_back(g);
+        }
+    }
+    return tagli;
+}
+
 bool CalcolaEffettiImperfezioni(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calc,
                                 const TDatiLivelliStruttura& d, TdatiEffImperf& im)
 {
@@ -671,7 +711,9 @@ bool CalcolaEffettiImperfezioni(const nubrel::TInputMovra& m, corlin::TDatiCalco
             if (cond <= 0)
                 return 0.0;
             const auto v = punto(cond);
-            const corlin::TSefVet6 loc{v[3], v[8], v[6], 0, 0, 0};
+            // The station's shears back to the force on the part beyond
+            // it, in the member's axes, as the axial force already is.
+            const corlin::TSefVet6 loc{v[3], -v[8], -v[6], 0, 0, 0};
             if (spettrale) {
                 double g = 0;
                 for (std::size_t j = 0; j < 3; ++j)
@@ -682,6 +724,31 @@ bool CalcolaEffettiImperfezioni(const nubrel::TInputMovra& m, corlin::TDatiCalco
         };
         im.Hedx[us] += globale(pEx, 0);
         im.Hedy[us] += globale(pEy, 1);
+    }
+    // The walls' share: what their elements of the storey pass to the
+    // floor, by a cut of the walls alone at their top (along a mesh line
+    // the solver takes the nodal forces of the elements below, exact by
+    // equilibrium). The cut's forces are those on the part below, as the
+    // members'; a spectral condition gives magnitudes, as for the members.
+    if (in) {
+        const auto tagli = TagliPareteImperfezioni(*in, N);
+        for (std::size_t s = 1; s < N; ++s)
+            for (const auto& t : tagli[s]) {
+                const float z = static_cast<float>(t.Z);
+                corlin::TOpzioniSelezione_SC o;
+                o.Modo = 2;
+                o.Elementi = t.Gruppi;
+                const auto taglio = [&](int cond) -> corlin::TForzeSezione {
+                    if (cond <= 0)
+                        return {};
+                    return calc.getSectCutForce({0, 0, z}, {100, 0, z}, {0, 100, z}, o, cond, 0);
+                };
+                const double Ng = taglio(pG1)[3] + taglio(pG2)[3] + psi2[s] * taglio(pQ)[3];
+                im.Qedx[s] += Ng;
+                im.Qedy[s] += Ng;
+                im.Hedx[s] += taglio(pEx)[1];
+                im.Hedy[s] += taglio(pEy)[2];
+            }
     }
     im.Esito = EsitoEffettiImperfezioni(im);
     return im.Esito;
