@@ -817,7 +817,8 @@ std::vector<std::vector<std::string>> RighePareteRel(const std::vector<std::vect
 } // namespace
 
 // A wall of two panels one above another, each with a door: its piers and
-// lintels are counted panel by panel and each row names its panel, in the
+// lintels are counted panel by panel and each row names its panel ("P2
+// M1 Base"), in the
 // order of the check's records; the piers' areas are their own lengths
 // (100 and 200 cm, the door from 100 to 200 of a 400 wall) by the
 // thickness 30; the legend says what the panel is. The other walls keep
@@ -843,7 +844,7 @@ TEST(ParetiCARelazione, PareteDiDuePannelliPerPannello)
             pannello = pe;
             im = it = 0;
         }
-        const std::string testa = "Pannello " + std::to_string(pe + 1) + " - ";
+        const std::string testa = "P" + std::to_string(pe + 1) + " ";
         if (trave) {
             attese.push_back(testa + "T" + std::to_string(it / 2 + 1) + (it % 2 == 0 ? " Sx" : " Dx"));
             ++it;
@@ -854,12 +855,10 @@ TEST(ParetiCARelazione, PareteDiDuePannelliPerPannello)
         }
     }
     // Two panels, each two piers and one lintel.
-    const std::vector<std::string> maschi = {"Pannello 1 - M1 Base", "Pannello 1 - M1 Sommità",
-                                             "Pannello 1 - M2 Base", "Pannello 1 - M2 Sommità",
-                                             "Pannello 2 - M1 Base", "Pannello 2 - M1 Sommità",
-                                             "Pannello 2 - M2 Base", "Pannello 2 - M2 Sommità"};
+    const std::vector<std::string> maschi = {"P1 M1 Base", "P1 M1 Sommità", "P1 M2 Base", "P1 M2 Sommità",
+                                             "P2 M1 Base", "P2 M1 Sommità", "P2 M2 Base", "P2 M2 Sommità"};
     EXPECT_EQ(attesiMaschi, maschi);
-    EXPECT_EQ(std::count(attese.begin(), attese.end(), "Pannello 2 - T1 Dx"), 1);
+    EXPECT_EQ(std::count(attese.begin(), attese.end(), "P2 T1 Dx"), 1);
 
     checkdata::ImpostaNomeFileTmp(e->Base);
     checkdata::TParete::FileApri(false);
@@ -875,8 +874,8 @@ TEST(ParetiCARelazione, PareteDiDuePannelliPerPannello)
     salvata->FileWrite(3);
     checkdata::TParete::FileChiudi();
 
-    EXPECT_NE(t.find("nelle pareti di più pannelli sovrapposti, \"Pannello j\" indica il pannello (j = 1 il più "
-                     "basso) al quale appartengono il maschio o la trave;"),
+    EXPECT_NE(t.find("Pj\t: nelle pareti di più pannelli sovrapposti, pannello j (j = 1 il più basso) al quale "
+                     "appartengono il maschio Mk o la trave Tk;"),
               std::string::npos);
     const auto pos = t.find("Tabella ");
     ASSERT_NE(pos, std::string::npos);
@@ -896,5 +895,5 @@ TEST(ParetiCARelazione, PareteDiDuePannelliPerPannello)
     // Another wall with openings keeps its plain names.
     const auto altra = RighePareteRel(RigheParetiCARel(t, "Tabella " + n0 + ".I\n"), "1");
     for (const auto& r : altra)
-        EXPECT_EQ(r[2].find("Pannello"), std::string::npos) << r[2];
+        EXPECT_TRUE(r[2].empty() || r[2][0] != 'P') << r[2];
 }

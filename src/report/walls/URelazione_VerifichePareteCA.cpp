@@ -183,7 +183,7 @@ int PannelloParetica(const checkdata::TDatiOut_Elem& e, bool trave)
 // shows it: Base / Sommità of the wall, Mk Base / Sommità of its piers, Tk
 // Sx / Dx of its lintels; in a wall of several panels the piers and
 // lintels are counted panel by panel, each name led by its panel
-// ("Pannello 2 - M1 Base"), so that the rows read as the wall's sheet
+// ("P2 M1 Base", short for the narrow column), so that the rows read as the wall's sheet
 // draws them. `Maschio` stays the pier's place in the whole wall, where
 // the record keeps its length.
 std::vector<TVoceParetica> VociParetica(const checkdata::TPareteNew& b)
@@ -208,7 +208,7 @@ std::vector<TVoceParetica> VociParetica(const checkdata::TPareteNew& b)
             pannello = pe;
             imPannello = itPannello = 0;
         }
-        const std::string testa = pannelli ? "Pannello " + std::to_string(pannello + 1) + " - " : "";
+        const std::string testa = pannelli ? "P" + std::to_string(pannello + 1) + " " : "";
         if (x.Trave) {
             x.Sezione = testa + "T" + std::to_string(itPannello / 2 + 1) + (itPannello % 2 == 0 ? " Sx" : " Dx");
             ++itPannello;
@@ -315,8 +315,8 @@ struct TPassoParetica {
         RigaParetica("Sez.\t: sezione verificata: Base o Sommità della parete o del maschio Mk, estremo Sx o Dx "
                      "della trave di collegamento Tk;");
         if (Pannelli)
-            RigaParetica("\t\t: nelle pareti di più pannelli sovrapposti, \"Pannello j\" indica il pannello "
-                         "(j = 1 il più basso) al quale appartengono il maschio o la trave;");
+            RigaParetica("Pj\t: nelle pareti di più pannelli sovrapposti, pannello j (j = 1 il più basso) al quale "
+                         "appartengono il maschio Mk o la trave Tk;");
     }
     static void LegendaEsito()
     {
