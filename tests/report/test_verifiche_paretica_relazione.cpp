@@ -27,6 +27,7 @@
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UVerificaPareteCA.h"
+#include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/nubrel/EsempioPareti.h"
@@ -715,4 +716,184 @@ TEST(ParetiCARelazione, TabelleDuttilitaDaiRecord)
         p.FileWrite(static_cast<int64_t>(con.front()));
         checkdata::TParete::FileChiudi();
     }
+}
+
+namespace {
+
+// Forces of a two-storey wall 400 long with a door 100 x 210 at 100 in each
+// storey: every piece the same moderate forces (rows: least and largest
+// moment and shear, compression).
+class TSollDuePianiRel : public checks::ISollecitazioniMaschi {
+public:
+    static std::vector<std::vector<double>> Righe(double M, double V, double N)
+    {
+        return {std::vector<double>(7, 0.0), {0, -V, 0, -N, 0, -M, 0}, {0, V, 0, -N, 0, M, 0}};
+    }
+    void Sollecitazioni(int, corlin::TTipoVerifica, bool, bool, checks::TMatriceSollMaschio& m) override
+    {
+        m = {Righe(2e6, 8000, 60000), Righe(1e6, 8000, 50000)};
+    }
+    checks::TSollCondizioneMaschio SollecitazioniCondizione(int, int, corlin::TTipoVerifica) override { return {}; }
+    void SollecitazioniPezzi(int, const std::vector<checks::TPezzoMaschio>& pezzi, corlin::TTipoVerifica, bool,
+                             checks::TMatriceSollMaschio& m) override
+    {
+        m.clear();
+        for (const auto& p : pezzi)
+            for (int k = 0; k < 2; ++k)
+                m.push_back(p.Trave ? Righe(2e5, 2000, 0) : Righe(6e5, 3000, 25000));
+    }
+};
+
+// The wall record a two-storey wall with a door in each storey gets from
+// its check, panel by panel.
+std::unique_ptr<checkdata::TParete> PareteDuePannelliRel()
+{
+    nubrel::TInputMovra m;
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(400, 0);
+    for (int p = 1; p <= 2; ++p)
+        m.ImpostaPiano(p, "Piano " + std::to_string(p), 300.0f);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+        e.Cls(1) = vantor2::MaterClsDaClasse(30, 37);
+    });
+    int num[3] = {};
+    for (int p = 1; p <= 2; ++p) {
+        num[p] = m.InserisciMuro(1, 2, p, 30, 0, 1);
+        m.Muri.setIndiceSef(num[p], p, p);
+        auto& w = m.Muri.MutElem(p, num[p]);
+        w.Altezza = 300;
+        w.NumFori = 1;
+        w.Fori[1] = {100, 0, 100, 210};
+    }
+    TSollDuePianiRel soll;
+    checks::TContestoPareti c;
+    c.Modello = &m;
+    c.Sollecitazioni = &soll;
+    checks::TDatiPareteCA d;
+    d.L = 400;
+    d.t = 30;
+    d.fck = 249;
+    d.fcd = 141.1;
+    d.fyd = 3913;
+    d.Normativa = vantor::TNormativa::DM2018;
+    d.Classe = 'N';
+    d.q = 1;
+    d.RapportoSe = 1;
+    auto p = std::make_unique<checkdata::TParete>();
+    p->Mater = checkdata::MatCA;
+    p->Piano = 1;
+    p->Luce = 400;
+    p->Spess = 30;
+    p->H = 300;
+    p->NewVer = true;
+    p->Elem.SettaLen(2);
+    for (int k = 1; k <= 2; ++k)
+        p->Elem.Id[static_cast<std::size_t>(k)] = {m.Muri.getIdGlobale(k, num[k]), k, num[k]};
+    checks::TRisultatoPareteAperture ris;
+    checks::VerificaPareteCAAperture(c, *p, m.Muri.getMuro(num[1], 1), d, 1, corlin::TV_SLV, nullptr, &ris);
+    EXPECT_EQ(ris.Pannelli.size(), 2u);
+    return p;
+}
+
+// The rows of wall `parete` in a table's rows: from its numbered row to the
+// next wall's.
+std::vector<std::vector<std::string>> RighePareteRel(const std::vector<std::vector<std::string>>& righe,
+                                                     const std::string& parete)
+{
+    std::vector<std::vector<std::string>> v;
+    bool dentro = false;
+    for (const auto& r : righe) {
+        if (r.empty())
+            continue;
+        if (!r[0].empty())
+            dentro = r[0] == parete;
+        if (dentro)
+            v.push_back(r);
+    }
+    return v;
+}
+
+} // namespace
+
+// A wall of two panels one above another, each with a door: its piers and
+// lintels are counted panel by panel and each row names its panel ("P2
+// M1 Base"), in the
+// order of the check's records; the piers' areas are their own lengths
+// (100 and 200 cm, the door from 100 to 200 of a 400 wall) by the
+// thickness 30; the legend says what the panel is. The other walls keep
+// their names.
+TEST(ParetiCARelazione, PareteDiDuePannelliPerPannello)
+{
+    auto& e = ParetiCARel();
+    ASSERT_TRUE(e && e->Riuscito);
+    const auto due = PareteDuePannelliRel();
+    const auto& dop = due->New_Slu.DatiVer.DOP;
+    ASSERT_EQ(dop.size(), 12u);
+    // The names the rows must carry, from the records' own panel bytes and
+    // kinds.
+    namespace X = checks::PezzoMaschioAperture;
+    namespace T = checks::PezzoTraveAperture;
+    std::vector<std::string> attese;
+    std::vector<std::string> attesiMaschi;
+    int pannello = -1, im = 0, it = 0;
+    for (const auto& d : dop) {
+        const bool trave = TraveParetiCA(d.data());
+        const int pe = trave ? d.data()[T::Pannello] : d.data()[X::Base + X::Pannello];
+        if (pe != pannello) {
+            pannello = pe;
+            im = it = 0;
+        }
+        const std::string testa = "P" + std::to_string(pe + 1) + " ";
+        if (trave) {
+            attese.push_back(testa + "T" + std::to_string(it / 2 + 1) + (it % 2 == 0 ? " Sx" : " Dx"));
+            ++it;
+        } else {
+            attese.push_back(testa + "M" + std::to_string(im / 2 + 1) + (im % 2 == 0 ? " Base" : " Sommità"));
+            attesiMaschi.push_back(attese.back());
+            ++im;
+        }
+    }
+    // Two panels, each two piers and one lintel.
+    const std::vector<std::string> maschi = {"P1 M1 Base", "P1 M1 Sommità", "P1 M2 Base", "P1 M2 Sommità",
+                                             "P2 M1 Base", "P2 M1 Sommità", "P2 M2 Base", "P2 M2 Sommità"};
+    EXPECT_EQ(attesiMaschi, maschi);
+    EXPECT_EQ(std::count(attese.begin(), attese.end(), "P2 T1 Dx"), 1);
+
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    p->FileRead(3);
+    const auto salvata = std::make_unique<checkdata::TParete>(*p);
+    p->New_Slu = due->New_Slu;
+    p->Luci_M2 = due->Luci_M2;
+    p->FileWrite(3);
+    checkdata::TParete::FileChiudi();
+    const std::string t = TestoParetiCARel(*e, "pareti_ca_due_pannelli.rtf", nullptr);
+    checkdata::TParete::FileApri(false);
+    salvata->FileWrite(3);
+    checkdata::TParete::FileChiudi();
+
+    EXPECT_NE(t.find("Pj\t: nelle pareti di più pannelli sovrapposti, pannello j (j = 1 il più basso) al quale "
+                     "appartengono il maschio Mk o la trave Tk;"),
+              std::string::npos);
+    const auto pos = t.find("Tabella ");
+    ASSERT_NE(pos, std::string::npos);
+    const std::string n0 = t.substr(pos + 8, t.find('.', pos) - pos - 8);
+    const auto ax = RighePareteRel(RigheParetiCARel(t, "Tabella " + n0 + ".I\n"), "4");
+    const auto tg = RighePareteRel(RigheParetiCARel(t, "Tabella " + n0 + ".III\n"), "4");
+    ASSERT_EQ(ax.size(), maschi.size());
+    for (std::size_t k = 0; k < ax.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(ax[k][2], maschi[k]);
+        // M1 0-100, M2 200-400 in both panels: 100 x 30 and 200 x 30.
+        EXPECT_EQ(ax[k][5], (k / 2) % 2 == 0 ? "3000" : "6000");
+    }
+    ASSERT_EQ(tg.size(), attese.size());
+    for (std::size_t k = 0; k < tg.size(); ++k)
+        EXPECT_EQ(tg[k][2], attese[k]) << k;
+    // Another wall with openings keeps its plain names.
+    const auto altra = RighePareteRel(RigheParetiCARel(t, "Tabella " + n0 + ".I\n"), "1");
+    for (const auto& r : altra)
+        EXPECT_TRUE(r[2].empty() || r[2][0] != 'P') << r[2];
 }

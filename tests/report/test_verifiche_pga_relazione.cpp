@@ -166,6 +166,30 @@ std::string TestoValutazioneRel(esempio_test::TEsempioCalcolato& e, const std::v
     return TestoDocumentoRtf(rtf);
 }
 
+// The same chapters written as a document list: the main report's and the
+// listing's texts.
+std::pair<std::string, std::string> ListaValutazioneRel(esempio_test::TEsempioCalcolato& e,
+                                                        const std::vector<int>& paragrafi, const std::string& nome)
+{
+    report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    for (const auto& v : report::AlberoParagrafi.Voci())
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
+    for (int id : paragrafi)
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
+    const fs::path base = fs::path(e.Base).parent_path() / nome;
+    const auto esito = report::CreaListaElaborati(base);
+    report::ChiudiCalcoliRelazione();
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+    EXPECT_TRUE(esito.relazione.scritto);
+    EXPECT_TRUE(esito.tabulati.scritto);
+    return {TestoDocumentoRtf(esito.relazione.file), TestoDocumentoRtf(esito.tabulati.file)};
+}
+
 std::string CapitoloPga(const std::string& testo, const std::string& titolo, const std::string& prossimo,
                         std::size_t da = 0)
 {
@@ -874,4 +898,33 @@ TEST(VerifichePGARelazione, CapacitaDeformazioneTraviSLD)
         }
         k += 2;
     }
+}
+
+// The columns' chord rotations in a document list: the main report's
+// chapter refers to the listing's table under the number it takes, with no
+// row of its own; the listing holds the table, the same rows as the single
+// document's.
+TEST(VerifichePGARelazione, CapacitaDeformazionePilastriNellaListaElaborati)
+{
+    auto& r = ValutazioneRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    const std::string unico = TestoValutazioneRel(*r.e, {78, 106, 107, 108, 266}, "valutazione_corda_unico.rtf");
+    const auto [relazione, tabulati] = ListaValutazioneRel(*r.e, {78, 106, 107, 108, 266}, "valutazione_corda");
+    const std::string titolo = " Capacità Deformazione - PGA SLV = ";
+    const std::string capU = CapitoloPga(unico, titolo, "");
+    ASSERT_FALSE(capU.empty()) << unico;
+    const auto l = capU.find("Tabella ");
+    ASSERT_NE(l, std::string::npos);
+    const std::string etichetta = capU.substr(l + 8, capU.find('\n', l) - l - 8);
+    const std::string capR = CapitoloPga(relazione, titolo, "");
+    ASSERT_FALSE(capR.empty()) << relazione;
+    EXPECT_NE(capR.find("Vedi tabella " + etichetta + "\n"), std::string::npos) << capR;
+    EXPECT_EQ(capR.find("Tabella " + etichetta + "\n"), std::string::npos);
+    EXPECT_EQ(capR.find('|'), std::string::npos) << capR;
+    const std::string capT = CapitoloPga(tabulati, titolo, "");
+    ASSERT_FALSE(capT.empty()) << tabulati;
+    EXPECT_NE(capT.find("Tabella " + etichetta + "\n"), std::string::npos);
+    const auto righeU = RighePga(capU), righeT = RighePga(capT);
+    ASSERT_GE(righeU.size(), 5u); // the heading and the four entries of the column
+    EXPECT_EQ(righeT, righeU);
 }

@@ -905,6 +905,10 @@ void StampaCordaPilastriPGA(int s, const nubrel::TInputMovra& m, bool rinforzati
     const int id = rinforzati ? (s == 0 ? 2096 : s == 8 ? 2097 : 2098) : (s == 0 ? 266 : s == 8 ? 1023 : 2026);
     if (!RecordCordaUtilizzabili(m, id, s, true, rinforzati ? 1 : 0))
         return;
+    // The listing holds the table (labelled even when no column passes the
+    // filter): the main report of a document list refers to it.
+    if (RimandoTabellaPGA(n))
+        return;
     LegendaCordaPilastriPGA();
     if (rinforzati)
         RigaPVer("Rinforzo\t\t: intervento di rinforzo considerato nella capacità di rotazione;");
@@ -1040,6 +1044,8 @@ void StampaCapacitaDeformazionePilastriDL(int s, const nubrel::TInputMovra& m)
             });
         });
     if (!utilizzabili)
+        return;
+    if (RimandoTabellaPGA(n))
         return;
     LegendaCordaPilastriPGA();
     RigaPVer("Domanda\t: domanda di rotazione;");

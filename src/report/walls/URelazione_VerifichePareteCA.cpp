@@ -164,32 +164,74 @@ bool TraveParetica(const uint8_t* e)
     return std::fabs(z) < 1e-20f;
 }
 
+// The panel (0 the lowest) a pier section or lintel end stands in: a wall
+// of several panels one above another keeps it beside each record; a wall
+// of one panel, and the files written before panels were kept, hold 0.
+int PannelloParetica(const checkdata::TDatiOut_Elem& e, bool trave)
+{
+    const std::size_t o = trave ? checks::PezzoTraveAperture::Pannello
+                                : checks::PezzoMaschioAperture::Base + checks::PezzoMaschioAperture::Pannello;
+    static_assert(checkdata::TDatiOut_Elem::Dimensione > checks::PezzoMaschioAperture::Base +
+                                                             checks::PezzoMaschioAperture::Pannello);
+    if (!trave && e.data()[checks::PezzoMaschioAperture::Base + checks::PezzoMaschioAperture::Marca] !=
+                      checks::PezzoMaschioAperture::MarcaMaschio)
+        return 0;
+    return e.data()[o];
+}
+
+// The checked sections of a wall in record order, each named as its row
+// shows it: Base / Sommità of the wall, Mk Base / Sommità of its piers, Tk
+// Sx / Dx of its lintels; in a wall of several panels the piers and
+// lintels are counted panel by panel, each name led by its panel
+// ("P2 M1 Base", short for the narrow column), so that the rows read as the wall's sheet
+// draws them. `Maschio` stays the pier's place in the whole wall, where
+// the record keeps its length.
 std::vector<TVoceParetica> VociParetica(const checkdata::TPareteNew& b)
 {
     std::vector<TVoceParetica> v;
     int sezioniMaschi = 0, estremiTravi = 0;
-    for (const auto& e : b.DatiVer.DOP)
-        (TraveParetica(e.data()) ? estremiTravi : sezioniMaschi) += 1;
-    const bool semplice = estremiTravi == 0 && sezioniMaschi <= 2;
-    int im = 0, it = 0;
+    bool pannelli = false;
+    for (const auto& e : b.DatiVer.DOP) {
+        const bool trave = TraveParetica(e.data());
+        (trave ? estremiTravi : sezioniMaschi) += 1;
+        pannelli = pannelli || PannelloParetica(e, trave) > 0;
+    }
+    const bool semplice = estremiTravi == 0 && sezioniMaschi <= 2 && !pannelli;
+    int im = 0, imPannello = 0, itPannello = 0, pannello = 0;
     for (const auto& e : b.DatiVer.DOP) {
         TVoceParetica x;
         x.Val = e.data();
         x.Cod = e.data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
         x.Trave = TraveParetica(x.Val);
+        const int pe = PannelloParetica(e, x.Trave);
+        if (pe != pannello) {
+            pannello = pe;
+            imPannello = itPannello = 0;
+        }
+        const std::string testa = pannelli ? "P" + std::to_string(pannello + 1) + " " : "";
         if (x.Trave) {
-            x.Sezione = "T" + std::to_string(it / 2 + 1) + (it % 2 == 0 ? " Sx" : " Dx");
-            ++it;
+            x.Sezione = testa + "T" + std::to_string(itPannello / 2 + 1) + (itPannello % 2 == 0 ? " Sx" : " Dx");
+            ++itPannello;
         } else {
-            const std::string lato = im % 2 == 0 ? "Base" : "Sommità";
-            x.Sezione = semplice ? lato : "M" + std::to_string(im / 2 + 1) + " " + lato;
+            const std::string lato = imPannello % 2 == 0 ? "Base" : "Sommità";
+            x.Sezione = semplice ? lato : testa + "M" + std::to_string(imPannello / 2 + 1) + " " + lato;
             x.Maschio = semplice ? -1 : im / 2;
-            x.Base = im % 2 == 0;
+            x.Base = imPannello % 2 == 0;
             ++im;
+            ++imPannello;
         }
         v.push_back(x);
     }
     return v;
+}
+
+// Whether a wall's block holds piers or lintels of more than one panel.
+bool PannelliParetica(const checkdata::TPareteNew& b)
+{
+    for (const auto& e : b.DatiVer.DOP)
+        if (PannelloParetica(e, TraveParetica(e.data())) > 0)
+            return true;
+    return false;
 }
 
 // The cross-section of the wall (`maschio` < 0) or of one of its piers,
@@ -238,6 +280,9 @@ struct TPassoParetica {
     int n = 0;
     int& Ordinale;
     int64_t NRec = 0;
+    // Some wall of the chapter is made of several panels: the legend says
+    // how its rows are named.
+    bool Pannelli = false;
 
     const checkdata::TPareteNew& Blocco(const checkdata::TParete& p) const { return Sld ? p.New_Sld : p.New_Slu; }
     // Identification columns: dissipative walls leave the storey out.
@@ -269,6 +314,9 @@ struct TPassoParetica {
         RigaParetica("Fili\t: numero dei fili fissi ai quali appartiene la parete;");
         RigaParetica("Sez.\t: sezione verificata: Base o Sommità della parete o del maschio Mk, estremo Sx o Dx "
                      "della trave di collegamento Tk;");
+        if (Pannelli)
+            RigaParetica("Pj\t: nelle pareti di più pannelli sovrapposti, pannello j (j = 1 il più basso) al quale "
+                         "appartengono il maschio Mk o la trave Tk;");
     }
     static void LegendaEsito()
     {
@@ -1108,19 +1156,23 @@ void StampaVerificaParetiCADissipazione(const nubrel::TInputMovra& m, bool dissi
 
     // The damage-state pass only when the preferences ask for it and the
     // check run wrote that block for some wall of the chapter.
-    bool sld = false;
-    if (checkdata::PreferenzeVerifiche().Sld.EseguiResistenza) {
+    bool sld = false, pannelli = false;
+    {
+        const bool chiedeSld = checkdata::PreferenzeVerifiche().Sld.EseguiResistenza;
         auto p = std::make_unique<checkdata::TParete>();
-        for (int64_t i = 0; i < nRec && !sld; ++i) {
+        for (int64_t i = 0; i < nRec; ++i) {
             p->FileRead(i);
-            sld = PareteDelCapitoloParetica(*p, dissipative) && p->New_Sld.Eseguita;
+            if (!PareteDelCapitoloParetica(*p, dissipative))
+                continue;
+            sld = sld || (chiedeSld && p->New_Sld.Eseguita);
+            pannelli = pannelli || PannelliParetica(p->New_Slu) || PannelliParetica(p->New_Sld);
         }
     }
     int ordinale = 0;
     for (bool passoSld : {false, true}) {
         if (passoSld && !sld)
             break;
-        TPassoParetica passo{m, dissipative, passoSld, conTabelle, ++NumeroTabella, ordinale, nRec};
+        TPassoParetica passo{m, dissipative, passoSld, conTabelle, ++NumeroTabella, ordinale, nRec, pannelli};
         if (!passoSld)
             passo.SforzoNormale();
         passo.Flessione();
@@ -1137,7 +1189,7 @@ void StampaVerificaParetiCADissipazione(const nubrel::TInputMovra& m, bool dissi
     const bool tensioni = sle.Rara.TensioniEse || sle.Freq.TensioniEse || sle.Perm.TensioniEse;
     const bool fessure = sle.Rara.Fessurazione || sle.Freq.Fessurazione || sle.Perm.Fessurazione;
     if (tensioni || fessure) {
-        TPassoParetica passo{m, dissipative, false, conTabelle, NumeroTabella, ordinale, nRec};
+        TPassoParetica passo{m, dissipative, false, conTabelle, NumeroTabella, ordinale, nRec, pannelli};
         std::string senzaSle;
         if (tensioni)
             passo.Esercizio(false, senzaSle);
