@@ -127,12 +127,17 @@ TEST(SezioniComposte, EffettiALungoTermineERapportoDeiMomenti)
     const auto& e = r.Azioni[0];
     EXPECT_NEAR(e.Eceff, 16418.28, 0.01);
     EXPECT_NEAR(ModuloEfficaceCls(d, 1000e3, 500e3), 16418.28, 0.01);
+    auto dl = d;
+    dl.Ecm = e.Eceff;
+    double EIl = 0, EIly = 0;
+    CalcolaRigidezzaEfficace(dl, r.Car, EIl, EIly);
+    EXPECT_NEAR(EIl, 7.038e12, 1e9);
     EXPECT_NEAR(e.Lambda, 0.7096, 1e-4);
     EXPECT_NEAR(e.Chi, 0.8432, 1e-4);
     EXPECT_NEAR(e.NbRd, 2058.8e3, 200);
     EXPECT_NEAR(e.FsN, 2058.8 / 1000, 2e-4);
     EXPECT_NEAR(e.MEdX / 50e6, 1.3747, 1e-4);
-    EXPECT_NEAR(r.Azioni[1].MEdX, 50e6, 1);
+    EXPECT_NEAR(r.Azioni[1].MEdX / 50e6, 1.0, 1e-9);
     EXPECT_NEAR(r.Azioni[2].MEdX, 50e6, 1);
     // No permanent share: the short-term figures of TuboRiempitoCircolareUltimo.
     EXPECT_NEAR(r.Azioni[3].Eceff, d.Ecm, 1e-9);
