@@ -1,5 +1,7 @@
 #include "checkdata/UPreparaSezioniCampata.h"
 
+#include <algorithm>
+
 #include "platform/corlin/Pga_preferenze.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -117,7 +119,8 @@ void PreparaSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m
     const auto num = static_cast<std::size_t>(el.Num);
     if (c.AndaturaO == TC_Lineare && c.AndaturaV == TC_Lineare && c.Mater == MatCA) {
         LiberaSezVerAste(m);
-        m.assign(1, std::vector<TSezVerAste>(static_cast<std::size_t>(n)));
+        const bool date = !o.AscisseDate.empty();
+        m.assign(1, std::vector<TSezVerAste>(date ? o.AscisseDate.size() : static_cast<std::size_t>(n)));
         double L = 0;
         for (std::size_t k = 0; k < num; ++k)
             L += vantor::At(el.Luci, static_cast<long long>(k));
@@ -126,8 +129,12 @@ void PreparaSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m
         if (togliFi)
             L -= c.ConFi3D / 2.0;
         const double passo = L / (n - 1);
-        double x = togliIn ? c.ConIn3D / 2.0 : 0.0;
-        for (auto& s : m[0]) {
+        const double x0 = togliIn ? c.ConIn3D / 2.0 : 0.0;
+        double x = x0;
+        for (std::size_t q = 0; q < m[0].size(); ++q) {
+            auto& s = m[0][q];
+            if (date)
+                x = x0 + std::clamp<double>(o.AscisseDate[q], 0.0, std::max(L, 0.0));
             s.Media = false;
             s.Xtot = static_cast<float>(x);
             // The member holding x; beyond the last one, its far end.

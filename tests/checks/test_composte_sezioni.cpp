@@ -105,6 +105,54 @@ TEST(SezioniComposte, TuboRiempitoCircolareUltimo)
     EXPECT_EQ(r.Codice, SC_Verificata);
 }
 
+// Long-term effects on the stiffness (6.41): φt 2, half of the 1000 kN
+// permanent, Ec,eff = Ecm/2; the slenderness, the buckling and the
+// second-order factor of that action follow (riferimenti/composte_sezioni.py);
+// the end-moment ratio r lowers β (0.66 at r = 0, 0.44 at most below); an
+// action with no permanent share, or no φt, keeps the short-term stiffness.
+TEST(SezioniComposte, EffettiALungoTermineERapportoDeiMomenti)
+{
+    auto d = Chs219();
+    d.FiT = 2;
+    TAzioneSezComp a{1000e3, 50e6, 0, 0, 0};
+    a.NG = 500e3;
+    auto b = a;
+    b.RappMomenti = 0;
+    auto c = a;
+    c.RappMomenti = -1;
+    auto s = a;
+    s.NG = 0;
+    const auto r = VerificaSezioneComposta(d, {a, b, c, s});
+    ASSERT_EQ(r.Azioni.size(), 4u);
+    const auto& e = r.Azioni[0];
+    EXPECT_NEAR(e.Eceff, 16418.28, 0.01);
+    EXPECT_NEAR(ModuloEfficaceCls(d, 1000e3, 500e3), 16418.28, 0.01);
+    auto dl = d;
+    dl.Ecm = e.Eceff;
+    double EIl = 0, EIly = 0;
+    CalcolaRigidezzaEfficace(dl, r.Car, EIl, EIly);
+    EXPECT_NEAR(EIl, 7.038e12, 1e9);
+    EXPECT_NEAR(e.Lambda, 0.7096, 1e-4);
+    EXPECT_NEAR(e.Chi, 0.8432, 1e-4);
+    EXPECT_NEAR(e.NbRd, 2058.8e3, 200);
+    EXPECT_NEAR(e.FsN, 2058.8 / 1000, 2e-4);
+    EXPECT_NEAR(e.MEdX / 50e6, 1.3747, 1e-4);
+    EXPECT_NEAR(r.Azioni[1].MEdX / 50e6, 1.0, 1e-9);
+    EXPECT_NEAR(r.Azioni[2].MEdX, 50e6, 1);
+    // No permanent share: the short-term figures of TuboRiempitoCircolareUltimo.
+    EXPECT_NEAR(r.Azioni[3].Eceff, d.Ecm, 1e-9);
+    EXPECT_NEAR(r.Azioni[3].Chi, 0.8607, 1e-4);
+    EXPECT_NEAR(r.Azioni[3].MEdX / 50e6, 1.3444, 1e-4);
+    // The section's own figures stay the short-term ones.
+    EXPECT_NEAR(r.EIx, 7.861e12, 1e9);
+    EXPECT_NEAR(r.Chi, 0.8607, 1e-4);
+    // Without φt the permanent share changes nothing.
+    d.FiT = 0;
+    const auto z = VerificaSezioneComposta(d, {a});
+    EXPECT_NEAR(z.Azioni[0].Chi, 0.8607, 1e-4);
+    EXPECT_NEAR(z.Azioni[0].MEdX / 50e6, 1.3444, 1e-4);
+}
+
 TEST(SezioniComposte, ConfinamentoTuboCorto)
 {
     auto d = Chs219();

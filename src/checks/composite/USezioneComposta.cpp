@@ -240,6 +240,13 @@ std::string TestoEsitoSezComp(int32_t codice)
     }
 }
 
+double ModuloEfficaceCls(const TSezCompDati& d, double N, double NG)
+{
+    if (!(d.FiT > 0) || !(N > 0) || !(NG > 0))
+        return d.Ecm;
+    return d.Ecm / (1 + std::min(1.0, NG / N) * d.FiT);
+}
+
 TSezCompRisultati VerificaSezioneComposta(const TSezCompDati& d, const std::vector<TAzioneSezComp>& azioni)
 {
     if (!(d.fy > 0) || !(d.fck > 0) || !(d.Ecm > 0) || !(d.Ea > 0) || (!d.Barre.empty() && !(d.fsk > 0 && d.Es > 0)))
@@ -270,10 +277,12 @@ TSezCompRisultati VerificaSezioneComposta(const TSezCompDati& d, const std::vect
     r.NbRd = r.Chi * r.NplRd;
     r.PolX = CalcolaMomentiResistenti(d, true);
     r.PolY = CalcolaMomentiResistenti(d, false);
-    // Second order (6.7.3.4): (EI)eff,II = 0.9·(Ea·Ia + Es·Is + 0.5·Ecm·Ic).
-    const double NcrIIx = pi2 * 0.9 * (d.Ea * c.JaX + d.Es * c.JsX + 0.5 * d.Ecm * c.JcX) / (d.L0 * d.L0);
-    const double NcrIIy = pi2 * 0.9 * (d.Ea * c.JaY + d.Es * c.JsY + 0.5 * d.Ecm * c.JcY) / (d.L0 * d.L0);
-    const double beta = 0.66 + 0.44 * 1.0;
+    // Second order (6.7.3.4): (EI)eff,II = 0.9·(Ea·Ia + Es·Is + 0.5·Ec·Ic),
+    // Ec the modulus of the action (6.42).
+    const auto NcrII = [&](double Ec, bool x) {
+        return x ? pi2 * 0.9 * (d.Ea * c.JaX + d.Es * c.JsX + 0.5 * Ec * c.JcX) / (d.L0 * d.L0)
+                 : pi2 * 0.9 * (d.Ea * c.JaY + d.Es * c.JsY + 0.5 * Ec * c.JcY) / (d.L0 * d.L0);
+    };
     const double alfaM = d.fy <= 355 ? 0.9 : 0.8;   // 6.7.3.6 (1)
     // Shear areas of the steel.
     double AvX = 0, AvY = 0;
@@ -295,17 +304,33 @@ TSezCompRisultati VerificaSezioneComposta(const TSezCompDati& d, const std::vect
         e.VplRdX = VplX, e.VplRdY = VplY;
         const double N = a.N;
         const double Mris = std::hypot(a.Mx, a.My);
-        e.NplRd = N > 0 ? NplRdConfinato(d, c, r.Lambda, Mris / N) : r.NplRd;
+        // The stiffness of this action: the concrete creeps under its
+        // permanent share (6.41); without long-term effects the section's.
+        e.Eceff = ModuloEfficaceCls(d, N, a.NG);
+        e.Lambda = r.Lambda, e.Chi = r.Chi;
+        if (e.Eceff != d.Ecm) {
+            auto dc = d;
+            dc.Ecm = e.Eceff;
+            double EIx = 0, EIy = 0;
+            CalcolaRigidezzaEfficace(dc, c, EIx, EIy);
+            e.Lambda = std::max(CalcolaSnellezzaRelativa(r.NplRk, CalcolaNcr(EIx, d.L0)),
+                                CalcolaSnellezzaRelativa(r.NplRk, CalcolaNcr(EIy, d.L0)));
+            e.Chi = ChiCurva(e.Lambda, r.Alfa);
+        }
+        e.NbRd = e.Chi * r.NplRd;
+        const double NcrIIx = NcrII(e.Eceff, true), NcrIIy = NcrII(e.Eceff, false);
+        const double beta = std::max(0.44, 0.66 + 0.44 * std::clamp(a.RappMomenti, -1.0, 1.0));
+        e.NplRd = N > 0 ? NplRdConfinato(d, c, e.Lambda, Mris / N) : r.NplRd;
         double kx = 1, ky = 1;
         if (N > 0) {
-            e.FsN = Rapporto(r.NbRd, N);
+            e.FsN = Rapporto(e.NbRd, N);
             if (N / NcrIIx > 0.1)
                 kx = N < NcrIIx ? std::max(1.0, beta / (1 - N / NcrIIx)) : Sentinella;
             if (N / NcrIIy > 0.1)
                 ky = N < NcrIIy ? std::max(1.0, beta / (1 - N / NcrIIy)) : Sentinella;
             const double chiD = N / e.NplRd;
-            e.MuX = CalcolaCurvaInterazione(r.PolX, chiD, r.Chi);
-            e.MuY = CalcolaCurvaInterazione(r.PolY, chiD, r.Chi);
+            e.MuX = CalcolaCurvaInterazione(r.PolX, chiD, e.Chi);
+            e.MuY = CalcolaCurvaInterazione(r.PolY, chiD, e.Chi);
         } else {
             // Tension: the steel alone, the moment falling linearly.
             const double Nt = c.Aa * rs.fyd + c.As * rs.fsd;
@@ -348,7 +373,11 @@ TSezCompRisultati VerificaSezioneComposta(const TSezCompDati& d, const std::vect
             r.Codice = e.Codice;
         r.Azioni.push_back(e);
     }
-    if (r.Lambda > 2.0)
+    // The slenderest action counts for the limit of 6.7.3.1 (1).
+    double lambdaMax = r.Lambda;
+    for (const auto& e : r.Azioni)
+        lambdaMax = std::max(lambdaMax, e.Lambda);
+    if (lambdaMax > 2.0)
         r.Codice = SC_Snellezza;
     else if (r.Delta < 0.2 || r.Delta > 0.9)
         r.Codice = SC_Contributo;

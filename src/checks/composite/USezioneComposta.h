@@ -56,7 +56,15 @@ struct TSezCompDati {
     double GammaA = 1.05, GammaC = 1.5, GammaS = 1.15;
     double Ke = 0.6;     // factor of the concrete stiffness (6.7.3.3 (3))
     double L0 = 0;       // buckling length
+    // Creep coefficient φt of the concrete for the long-term effects on the
+    // stiffness (EN 1994-1-1 6.7.3.3 (4), NTC 2018 §4.3.5.2.2; EN 1992-1-1
+    // 3.1.4): 0 leaves them out.
+    double FiT = 0;
 };
+// The concrete's modulus under the long-term effects (6.41): Ec,eff =
+// Ecm/(1 + (NG,Ed/NEd)·φt), the permanent share NG/N within 0 and 1; Ecm
+// itself without creep or without compression.
+double ModuloEfficaceCls(const TSezCompDati& d, double N, double NG);
 
 // Bars evenly round a circle of radius r, the first on the y axis.
 std::vector<TBarraSezComp> BarreInCerchio(int n, double r, double d);
@@ -133,6 +141,10 @@ std::string TestoEsitoSezComp(int32_t codice);
 // One ultimate action: N compression positive, moments and shears.
 struct TAzioneSezComp {
     double N = 0, Mx = 0, My = 0, Vx = 0, Vy = 0;
+    // The permanent part of N (for the long-term effects) and the ratio r
+    // of the smaller to the larger end moment (−1 to 1; β = 0.66 + 0.44·r,
+    // not below 0.44, table 6.4); r = 1 where the end moments are unknown.
+    double NG = 0, RappMomenti = 1;
 };
 
 struct TEsitoAzioneSezComp {
@@ -141,6 +153,10 @@ struct TEsitoAzioneSezComp {
     double VplRdX = 0, VplRdY = 0;
     double FsN = 100000, FsX = 100000, FsY = 100000, FsXY = 100000, FsV = 100000, Fs = 100000;
     int32_t Codice = SC_Verificata;
+    // The buckling of this action: the concrete's modulus it took (Ecm,
+    // or Ec,eff with the long-term effects), the relative slenderness, the
+    // reduction factor and Nb,Rd.
+    double Eceff = 0, Lambda = 0, Chi = 1, NbRd = 0;
 };
 
 struct TSezCompRisultati {
@@ -155,7 +171,8 @@ struct TSezCompRisultati {
 };
 
 // The ultimate check of a section over its actions (the moments amplified
-// for second order with β = 0.66 + 0.44·r, r = 1, when N/Ncr > 0.1; MRd =
+// for second order with β = 0.66 + 0.44·r when N/Ncr > 0.1, the stiffness
+// of each action with its long-term effects when φt is given; MRd =
 // 0.9·μ·Mpl; shear on the steel with the moment reduced above half of it).
 // Geometry that does not close a section or missing materials raise an
 // Italian error.

@@ -130,6 +130,18 @@ public:
         float DiamInf = 0, DiamSup = 0; // mm
     };
     std::vector<TSezioneFlessione>* SezioniCampata = nullptr;
+    // A straight RC span checked at the sections of the caller's choosing
+    // with the bars given for each (the rebar editor's sections at bar and
+    // block ends): abscissa from the span's start face (cm, ascending, the
+    // first 0, the last the clear span) and the count and thinnest
+    // diameter (mm) of each face. Null: the run's evenly spaced sections
+    // with the record's bars. The record it leaves is not one to keep.
+    struct TSezioneData {
+        float x = 0;
+        int NInf = 0, NSup = 0;
+        float DiamInf = 0, DiamSup = 0;
+    };
+    const std::vector<TSezioneData>* SezioniDateCampata = nullptr;
 
 private:
     std::function<void()> rinvio_;

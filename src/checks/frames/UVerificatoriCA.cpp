@@ -208,6 +208,10 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
         o.LimitaTaglioSpEl = true;
         o.CurvaElastica = &curvaElastica;
     }
+    // Sections of the caller's choosing (the rebar editor's), at SLV only.
+    if (r.SezioniDateCampata && r.InviluppoBase == corlin::TV_SLV && !r.PassoPGA)
+        for (const auto& z : *r.SezioniDateCampata)
+            o.AscisseDate.push_back(z.x);
     checkdata::TVetSezVerAste m;
     // The sections' layout may merge the members into one: the step's
     // combinations are read on the solver members as they are.
@@ -1925,6 +1929,25 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
             in.SezioniTraliccio.assign(car.Carichi.size(), 1);
             in.SezioniTraliccio.front() = in.SezioniTraliccio.back() = 0;
         }
+    }
+    // The bars given with sections of the caller's choosing, checked where
+    // they lie, each face with its thinnest bar.
+    if (r.SezioniDateCampata && slv && !r.PassoPGA && r.SezioniDateCampata->size() == car.Carichi.size()) {
+        std::vector<std::array<int, 2>> fs;
+        TFerriDatiSezioniCA d;
+        d.MinInf = d.MinSup = 1 << 20;
+        d.DiamInf = d.DiamSup = 1e9f;
+        for (const auto& z : *r.SezioniDateCampata) {
+            if (z.NInf <= 0 || z.NSup <= 0 || !(z.DiamInf > 0) || !(z.DiamSup > 0))
+                throw vantor::EMovra("Sezione di verifica senza barre su una faccia");
+            fs.push_back({z.NInf, z.NSup});
+            d.MinInf = std::min(d.MinInf, z.NInf), d.MinSup = std::min(d.MinSup, z.NSup);
+            d.DiamInf = std::min(d.DiamInf, z.DiamInf), d.DiamSup = std::min(d.DiamSup, z.DiamSup);
+        }
+        in.FerriSezioni = std::move(fs);
+        in.Inferiori = {d.MinInf, d.DiamInf};
+        in.Superiori = {d.MinSup, d.DiamSup};
+        diamBarre = std::max(d.DiamInf, d.DiamSup);
     }
     in.Copriferro = (c.Cop > 0 ? c.Cop : 3.0f) + in.Staffe.DiamMin / 10.0f + diamBarre / 20.0f;
     // Bars not given are designed by the whole-beam design; the check below

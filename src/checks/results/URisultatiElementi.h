@@ -184,10 +184,13 @@ TRiverifica<checkdata::TCampata> RiverificaCampata(const nubrel::TInputMovra& m,
                                                     const std::string& base);
 // The same, `sezioni` receiving the bending of every check section of a
 // reinforced-concrete span as the checker found it (empty when it did not
-// get that far): the rebar editor's live checks.
-TRiverifica<checkdata::TCampata> RiverificaCampataSezioni(const nubrel::TInputMovra& m, const checkdata::TCampata& c,
-                                                           const std::string& base,
-                                                           std::vector<TRisorseVerifica::TSezioneFlessione>& sezioni);
+// get that far): the rebar editor's live checks. With `date` the span is
+// checked at those sections with their bars instead (its record then not
+// one to keep).
+TRiverifica<checkdata::TCampata> RiverificaCampataSezioni(
+    const nubrel::TInputMovra& m, const checkdata::TCampata& c, const std::string& base,
+    std::vector<TRisorseVerifica::TSezioneFlessione>& sezioni,
+    const std::vector<TRisorseVerifica::TSezioneData>* date = nullptr);
 TRiverifica<checkdata::TParete> RiverificaParete(const nubrel::TInputMovra& m, const checkdata::TParete& p,
                                                   const std::string& base);
 // The longitudinal bars of a checked rectangular column as its check takes

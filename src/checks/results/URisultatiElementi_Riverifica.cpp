@@ -59,7 +59,8 @@ private:
 template <class R, class F>
 TRiverifica<R> RiverificaElemento(const nubrel::TInputMovra& m, const R& rec, const std::string& base,
                                   TTipoFaseVerifica fase, F verifica,
-                                  std::vector<TRisorseVerifica::TSezioneFlessione>* sezioni = nullptr)
+                                  std::vector<TRisorseVerifica::TSezioneFlessione>* sezioni = nullptr,
+                                  const std::vector<TRisorseVerifica::TSezioneData>* date = nullptr)
 {
     TRiverifica<R> out;
     out.Record = std::make_shared<R>(rec);
@@ -67,6 +68,7 @@ TRiverifica<R> RiverificaElemento(const nubrel::TInputMovra& m, const R& rec, co
     TRisorseVerifica r(m, FileCalcoloRisultati(base), InviluppoBaseRiverifica(m), fase);
     r.ScritturaAlSalvataggio = true;
     r.SezioniCampata = sezioni;
+    r.SezioniDateCampata = date;
     const auto reg = TRegistroVerificatori::Predefinito();
     const auto e = verifica(*out.Record, r, reg);
     out.Esito = e.Esito;
@@ -178,7 +180,8 @@ TRiverifica<checkdata::TCampata> RiverificaCampata(const nubrel::TInputMovra& m,
 
 TRiverifica<checkdata::TCampata> RiverificaCampataSezioni(const nubrel::TInputMovra& m, const checkdata::TCampata& c,
                                                            const std::string& base,
-                                                           std::vector<TRisorseVerifica::TSezioneFlessione>& sezioni)
+                                                           std::vector<TRisorseVerifica::TSezioneFlessione>& sezioni,
+                                                           const std::vector<TRisorseVerifica::TSezioneData>* date)
 {
     sezioni.clear();
     return RiverificaElemento(m, c, base,
@@ -187,7 +190,7 @@ TRiverifica<checkdata::TCampata> RiverificaCampataSezioni(const nubrel::TInputMo
                               [](checkdata::TCampata& r, TRisorseVerifica& ris, const TRegistroVerificatori& reg) {
                                   return VerificaCampata(r, ris, reg);
                               },
-                              &sezioni);
+                              &sezioni, date);
 }
 
 TRiverifica<checkdata::TParete> RiverificaParete(const nubrel::TInputMovra& m, const checkdata::TParete& p,

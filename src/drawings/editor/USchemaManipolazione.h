@@ -51,6 +51,15 @@ struct TSezVer {
     // The entry of the span record's start, middle and end sections (0, 1,
     // 2) this section is, -1 for the other check sections.
     int SezRecord = -1;
+    // One of the sections the span checker lays out by itself (false for
+    // those added at bar ends and stirrup-block ends) and the stirrup block
+    // it lies in (0 A, 1 B, 2 C in the line's direction).
+    bool SezOrig = true;
+    uint8_t NumBlocco = 0;
+    // The bars the section cuts, by diameter (mm, 0..60), their anchorages
+    // left out: top, bottom, web, top flange, bottom flange bars.
+    using TSezVerVetDiam = std::array<int16_t, 61>;
+    TSezVerVetDiam VetFerSup{}, VetFerInf{}, VetFerPar{}, VetFerAlaSup{}, VetFerAlaInf{};
 };
 using TVetSezVer = std::vector<TSezVer>;
 

@@ -203,7 +203,170 @@ TSezVerSle SleSezioneManip(const checkdata::TCampata& r, int kc, std::size_t e, 
     return v;
 }
 
+// The check abscissa (cm from the span's start face) of drawing abscissa
+// x: the inverse of AscissaVerificaDisegno.
+float AscissaVerificaDaDisegno(const checkdata::TCampata& c, bool inversa, float xa, float xb, float x)
+{
+    return inversa ? xb - x - c.ConIn3D / 2 : x - xa - c.ConIn3D / 2;
+}
+
 } // namespace
+
+checkdata::TFerroTravata FerroSenzaAncoraggi(const checkdata::TFerroTravata& f)
+{
+    checkdata::TFerroTravata out = f;
+    if (f.Nv < 2)
+        return out;
+    std::vector<checkdata::TVertFerroTravata::value_type> p(f.Vertici.begin() + 1, f.Vertici.begin() + f.Nv + 1);
+    // Cuts `l` off the polyline from its first point; a first segment that
+    // is a hook (vertical) goes whole, but for a hairpin's.
+    const auto taglia = [&](float l) {
+        bool primo = true;
+        while (p.size() >= 2 && l > 1e-4f) {
+            const float dx = p[1].x - p[0].x, dy = p[1].y - p[0].y;
+            const float s = std::hypot(dx, dy);
+            const bool gancio = primo && std::fabs(dx) < 1e-3f && f.TipoFerro != checkdata::TF_Mollettone;
+            primo = false;
+            if (s <= l + 1e-4f || gancio) {
+                l -= s;
+                p.erase(p.begin());
+                continue;
+            }
+            p[0].x += dx * l / s;
+            p[0].y += dy * l / s;
+            l = 0;
+        }
+    };
+    taglia(std::max(0.0f, f.AncIni));
+    std::reverse(p.begin(), p.end());
+    taglia(std::max(0.0f, f.AncFin));
+    std::reverse(p.begin(), p.end());
+    if (p.size() < 2)
+        return out;
+    out.Nv = static_cast<int32_t>(p.size());
+    out.AncIni = out.AncFin = 0;
+    for (std::size_t j = 0; j < p.size(); ++j)
+        out.Vertici[j + 1] = p[j];
+    return out;
+}
+
+void ContaFerriSezione(const TDatiTravata& t, const TArrayFerroTravata& ferri, int k, TSezVer& sez)
+{
+    sez.VetFerSup.fill(0), sez.VetFerInf.fill(0), sez.VetFerPar.fill(0);
+    sez.VetFerAlaSup.fill(0), sez.VetFerAlaInf.fill(0);
+    int primo = 0, ultimo = 0;
+    TrattiCampataManip(t, k, primo, ultimo);
+    if (primo == 0)
+        return;
+    const float x = sez.Pt.X;
+    float h = 0;
+    const float yi = QuotaIntradossoManip(t, primo, ultimo, x, h);
+    for (const auto& f0 : ferri) {
+        if (f0.Nv < 2 || f0.Num <= 0 || f0.fi > 60)
+            continue;
+        const auto f = FerroSenzaAncoraggi(f0);
+        TSezVer::TSezVerVetDiam* lista = nullptr;
+        bool perQuota = false;
+        switch (f.TipoFerro) {
+        case checkdata::TF_DirittoSup:
+        case checkdata::TF_MonconeSupSx:
+        case checkdata::TF_MonconeSupDx:
+            lista = &sez.VetFerSup;
+            break;
+        case checkdata::TF_DirittoInf:
+        case checkdata::TF_MonconeInfSx:
+        case checkdata::TF_MonconeInfDx:
+            lista = &sez.VetFerInf;
+            break;
+        case checkdata::TF_FerroDiPareteAnima_Inf:
+        case checkdata::TF_FerroDiPareteAnima_Sup:
+            lista = &sez.VetFerPar;
+            break;
+        case checkdata::TF_DirittoAlaSup:
+            lista = &sez.VetFerAlaSup;
+            break;
+        case checkdata::TF_DirittoAlaInf:
+            lista = &sez.VetFerAlaInf;
+            break;
+        case checkdata::TF_Sagomato:
+        case checkdata::TF_Mollettone:
+            perQuota = true;
+            break;
+        default:
+            continue;
+        }
+        // Every crossing of the section's vertical counts, a point the
+        // polyline passes twice (a vertex) once.
+        std::vector<float> quote;
+        for (int j = 1; j < f.Nv; ++j) {
+            const auto& a = f.Vertici[static_cast<std::size_t>(j)];
+            const auto& b = f.Vertici[static_cast<std::size_t>(j + 1)];
+            const float lo = std::min(a.x, b.x), hi = std::max(a.x, b.x);
+            if (hi - lo < 1e-3f || x < lo - 1e-3f || x > hi + 1e-3f)
+                continue;
+            const float y = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+            if (std::any_of(quote.begin(), quote.end(), [y](float q) { return std::fabs(q - y) < 0.1f; }))
+                continue;
+            quote.push_back(y);
+            auto* l = lista;
+            if (perQuota)
+                l = y > yi + h / 2 ? &sez.VetFerSup : &sez.VetFerInf;
+            (*l)[f.fi] = static_cast<int16_t>((*l)[f.fi] + f.Num);
+        }
+    }
+}
+
+std::vector<float> AscisseSezioniAggiunte(const TDatiTravata& t, const TArrayFerroTravata& ferri, int k,
+                                          const std::vector<float>& esistenti,
+                                          const std::vector<TBloccoStaffeVer>& blocchi, std::vector<bool>& cambio)
+{
+    int primo = 0, ultimo = 0;
+    TrattiCampataManip(t, k, primo, ultimo);
+    std::vector<float> out;
+    cambio.clear();
+    if (primo == 0 || esistenti.empty())
+        return out;
+    const float x0 = *std::min_element(esistenti.begin(), esistenti.end());
+    const float x1 = *std::max_element(esistenti.begin(), esistenti.end());
+    std::vector<float> tutte(esistenti);
+    const auto aggiungi = [&](float x, bool blocco) {
+        if (!(x > x0 + 1.0f - 1e-4f && x < x1 - 1.0f + 1e-4f))
+            return;
+        for (std::size_t i = 0; i < tutte.size(); ++i)
+            if (std::fabs(tutte[i] - x) < 1.0f) {
+                // Merged into the section there: it takes the block change.
+                if (blocco && i >= esistenti.size())
+                    cambio[i - esistenti.size()] = true;
+                return;
+            }
+        tutte.push_back(x);
+        out.push_back(x);
+        cambio.push_back(blocco);
+    };
+    // The ends of the blocks but the last, in the line's direction.
+    for (std::size_t b = 0; b + 1 < blocchi.size(); ++b)
+        aggiungi(blocchi[b].xf, true);
+    // Both ends of every segment of the bars as anchored in the concrete,
+    // web bars apart (they run the span through).
+    for (const auto& f0 : ferri) {
+        if (f0.Nv < 2 || f0.TipoFerro == checkdata::TF_FerroDiPareteAnima_Inf ||
+            f0.TipoFerro == checkdata::TF_FerroDiPareteAnima_Sup)
+            continue;
+        const auto f = FerroSenzaAncoraggi(f0);
+        for (int j = 1; j <= f.Nv; ++j)
+            aggiungi(f.Vertici[static_cast<std::size_t>(j)].x, false);
+    }
+    std::vector<std::size_t> ord(out.size());
+    for (std::size_t i = 0; i < ord.size(); ++i)
+        ord[i] = i;
+    std::sort(ord.begin(), ord.end(), [&](std::size_t a, std::size_t b) { return out[a] < out[b]; });
+    std::vector<float> o2;
+    std::vector<bool> c2;
+    for (auto i : ord)
+        o2.push_back(out[i]), c2.push_back(cambio[i]);
+    cambio = std::move(c2);
+    return o2;
+}
 
 std::vector<checkdata::TCampata> CampateConFerriManipolazione(const TSessioneManipolazioneTravata& s)
 {
@@ -300,6 +463,7 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
         float x = 0, MEd = 0, MRd = 0, Coeff = 0;
         int Sle = -1;
         const checks::TRisorseVerifica::TSezioneFlessione* Flessione = nullptr;
+        bool Orig = true, Cambio = false, SenzaBarre = false;
     };
     std::vector<TSezioneCheck> sezioni;
     for (const auto& z : flessione)
@@ -318,6 +482,70 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
                 j = i;
         sezioni[j].Sle = static_cast<int>(e);
     }
+    // The sections at the bar ends and at the stirrup blocks' ends, checked
+    // by the same checker at those abscissae with the bars they cut (the
+    // checker's own sections with the bars it took, so that its layout of
+    // the span is the same): what they find is added, the record of that
+    // check not kept. A face such a section leaves without bars fails it.
+    std::vector<checks::TRisorseVerifica::TSezioneFlessione> flessioneAggiunte;
+    if (!senzaBarre && !flessione.empty()) {
+        std::vector<float> xd;
+        for (const auto& q : sezioni)
+            xd.push_back(AscissaVerificaDisegno(*r.Record, inversa, xa, xb, q.x));
+        std::vector<bool> cambio;
+        const auto agg = AscisseSezioniAggiunte(s.Dati, s.Ferri, k, xd, cv.Blocchi, cambio);
+        std::vector<checks::TRisorseVerifica::TSezioneData> date;
+        for (const auto& z : flessione)
+            date.push_back({z.x, z.NInf, z.NSup, z.DiamInf, z.DiamSup});
+        std::vector<std::size_t> daControllare;
+        for (std::size_t i = 0; i < agg.size(); ++i) {
+            TSezVer tmp;
+            tmp.Pt.X = agg[i];
+            ContaFerriSezione(s.Dati, s.Ferri, k, tmp);
+            checks::TRisorseVerifica::TSezioneData d;
+            d.x = AscissaVerificaDaDisegno(*r.Record, inversa, xa, xb, agg[i]);
+            float dInf = 1e9f, dSup = 1e9f;
+            for (int f = 1; f <= 60; ++f) {
+                const int ni = tmp.VetFerInf[f] + tmp.VetFerAlaInf[f], ns = tmp.VetFerSup[f] + tmp.VetFerAlaSup[f];
+                d.NInf += ni, d.NSup += ns;
+                if (ni > 0)
+                    dInf = std::min(dInf, static_cast<float>(f));
+                if (ns > 0)
+                    dSup = std::min(dSup, static_cast<float>(f));
+            }
+            d.DiamInf = d.NInf > 0 ? dInf : 0;
+            d.DiamSup = d.NSup > 0 ? dSup : 0;
+            TSezioneCheck c{d.x, 0, 0, 0, -1, nullptr, false, cambio[i], d.NInf <= 0 || d.NSup <= 0};
+            if (!c.SenzaBarre) {
+                date.push_back(d);
+                daControllare.push_back(sezioni.size());
+            }
+            sezioni.push_back(c);
+        }
+        if (!daControllare.empty()) {
+            std::stable_sort(date.begin(), date.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+            bool ok = false;
+            try {
+                auto r2 = checks::RiverificaCampataSezioni(s.Modello(), conFerri, base, flessioneAggiunte, &date);
+                ok = r2.Record && flessioneAggiunte.size() == date.size();
+            } catch (const std::exception&) {
+            }
+            for (auto i : daControllare) {
+                auto& q = sezioni[i];
+                const checks::TRisorseVerifica::TSezioneFlessione* z = nullptr;
+                if (ok)
+                    for (const auto& f : flessioneAggiunte)
+                        if (std::fabs(f.x - q.x) < 1e-2f)
+                            z = &f;
+                // Not checked where it was asked: failed, never a pass.
+                if (!z) {
+                    q.SenzaBarre = true;
+                    continue;
+                }
+                q.MEd = z->MEd, q.MRd = std::fabs(z->MRd), q.Coeff = static_cast<float>(z->Coeff), q.Flessione = z;
+            }
+        }
+    }
     for (const auto& q : sezioni) {
         const float x = AscissaVerificaDisegno(*r.Record, inversa, xa, xb, q.x);
         TSezVer sez;
@@ -329,6 +557,14 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
         sez.ysf = y + h;
         sez.Sle = false;
         sez.SezRecord = q.Sle;
+        sez.SezOrig = q.Orig;
+        // A section on the end of a block but the last marks the change.
+        sez.CambioBlocco = q.Cambio;
+        for (std::size_t b = 0; b + 1 < cv.Blocchi.size(); ++b)
+            sez.CambioBlocco = sez.CambioBlocco || std::fabs(cv.Blocchi[b].xf - x) < 1.0f;
+        if (const int b = BloccoAllAscissaManip(cv.Blocchi, x); b >= 0)
+            sez.NumBlocco = static_cast<uint8_t>(b);
+        ContaFerriSezione(s.Dati, s.Ferri, k, sez);
         if (q.Flessione) {
             sez.NEd = q.Flessione->NEd;
             sez.NInf = q.Flessione->NInf;
@@ -338,7 +574,7 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
         }
         const float med = q.MEd, mrd = q.MRd, coeff = q.Coeff;
         sez.InvSlu[med < 0 ? 0 : 1][5] = med;
-        if (senzaBarre) {
+        if (senzaBarre || q.SenzaBarre) {
             sez.Esito = false;
             cv.Sez.push_back(sez);
             continue;

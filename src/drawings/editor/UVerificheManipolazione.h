@@ -7,7 +7,9 @@
 // check lays its bars with), the copy is checked as the result window
 // re-checks a span (its loads from the archive's envelopes, nothing
 // written), and the start, middle and end sections the checker keeps in
-// the record become the span's check sections in the overlay.
+// the record become the span's check sections in the overlay, with those
+// at the bars' ends and at the stirrup blocks' ends, which the same checker
+// checks at those abscissae with the bars they cut.
 #include "drawings/editor/UManipolazioneTravate.h"
 
 namespace drawings {
@@ -48,6 +50,28 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
 // without check sections is left alone.
 void ReggistaffeCampata(const TDatiTravata& t, const TArrayFerroTravata& ferri, int k, int bracci,
                         TVetCampVer& cv);
+
+// A copy of bar `f` (cm, as drawn) with its anchorages cut off: AncIni
+// along the bar from its first point, AncFin from its last; a first or
+// last segment that is a vertical hook goes whole (a hairpin's stays).
+checkdata::TFerroTravata FerroSenzaAncoraggi(const checkdata::TFerroTravata& f);
+
+// The bars that the vertical through sez.Pt.X cuts inside span k (1..)
+// of `t`, their anchorages left out, by diameter into sez.VetFerSup,
+// VetFerInf, VetFerPar (web bars), VetFerAlaSup, VetFerAlaInf; a bent or
+// hairpin bar on the face it crosses at (above the beam's mid-depth: top).
+// Each crossing counts `Num` bars.
+void ContaFerriSezione(const TDatiTravata& t, const TArrayFerroTravata& ferri, int k, TSezVer& sez);
+
+// The drawing abscissae (ascending) of the sections span k adds to its
+// sections `esistenti` (drawing abscissae): the end of every stirrup block
+// but the last (`cambio` true) and both ends of every segment of every bar
+// as anchored (anchorages cut off, web bars left out), strictly inside the
+// span's first and last section by at least 1 cm, none within 1 cm of
+// another section (a block end then marks the section it merges into).
+std::vector<float> AscisseSezioniAggiunte(const TDatiTravata& t, const TArrayFerroTravata& ferri, int k,
+                                          const std::vector<float>& esistenti,
+                                          const std::vector<TBloccoStaffeVer>& blocchi, std::vector<bool>& cambio);
 
 // The hook the session calls after every rebuild set to the checks above.
 void AttivaVerificheTravataManipolazione(TSessioneManipolazioneTravata& s);

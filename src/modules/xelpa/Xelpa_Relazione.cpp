@@ -46,6 +46,16 @@ std::vector<std::string> RigheStrati(const TXelpa_Verifiche& v)
 
 } // namespace
 
+std::vector<std::string> RigheRiepilogo(const TXelpa_Verifiche& v, const TRiepilogoVerifica& r)
+{
+    auto righe = RigheRiepilogoVerifica(r, KModRiepilogo(v, r));
+    // A stability outcome says which buckling-length factor it took.
+    if (r.effettuata && v.RiepilogoStabilita(&r))
+        for (auto& s : v.RigheBetaSbandamento())
+            righe.push_back(std::move(s));
+    return righe;
+}
+
 std::vector<std::string> RigheRelazioneXlam(const TXelpa_Verifiche& v)
 {
     std::vector<std::string> r{"Pannello " + v.NomeElem, "Verifiche del pannello in legno a strati incrociati"};
@@ -57,7 +67,7 @@ std::vector<std::string> RigheRelazioneXlam(const TXelpa_Verifiche& v)
     if (ok)
         r.push_back("VERIFICHE SODDISFATTE.");
     for (const auto* x : v.Riepiloghi())
-        for (auto& s : RigheRiepilogoVerifica(*x, KModRiepilogo(v, *x)))
+        for (auto& s : RigheRiepilogo(v, *x))
             r.push_back(std::move(s));
     return r;
 }
@@ -94,7 +104,7 @@ bool ScriviRelazioneXlam(const TXelpa_Verifiche& v, const std::filesystem::path&
         StampaGenCr3(Rtf_B1 + std::string("VERIFICHE SODDISFATTE.") + Rtf_B0);
     StampaGenCr3("");
     for (const auto* x : v.Riepiloghi()) {
-        const auto righe = RigheRiepilogoVerifica(*x, KModRiepilogo(v, *x));
+        const auto righe = RigheRiepilogo(v, *x);
         StampaAlign = 2;
         StampaGenCr3(Rtf_S1 + righe[0] + Rtf_S0);
         if (!x->effettuata) {

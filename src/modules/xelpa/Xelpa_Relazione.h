@@ -11,6 +11,12 @@
 namespace xelpa {
 
 class TXelpa_Verifiche;
+struct TRiepilogoVerifica;
+
+// One outcome's summary lines as the report and the window show them: those
+// of RigheRiepilogoVerifica with the k_mod of its governing combination, a
+// stability outcome followed by the buckling-length factor it took.
+std::vector<std::string> RigheRiepilogo(const TXelpa_Verifiche& v, const TRiepilogoVerifica& r);
 
 // The report's paragraphs as lines, in writing order: what the document
 // holds, for the window and the tests.

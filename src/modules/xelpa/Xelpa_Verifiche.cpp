@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "checkdata/UPreparaXlamInput.h"
@@ -250,6 +251,26 @@ double TXelpa_Verifiche::Estensione(int asse) const
 double TXelpa_Verifiche::BetaSbandamento() const
 {
     return modoBeta_ == 1 ? beta_ : std::max(beta_, BetaMinimoGeometria);
+}
+
+std::string TXelpa_Verifiche::NotaBetaGeometria(double beta, uint8_t modo)
+{
+    // Not above 0 is 1 (SetClasse), so only a small positive factor is raised.
+    if (modo == 1 || !Finito(beta) || beta <= 0 || beta >= BetaMinimoGeometria)
+        return {};
+    char b[160];
+    std::snprintf(b, sizeof b, "β da geometria %.2f portato a %.2f: ", beta, BetaMinimoGeometria);
+    return std::string(b) + "un pannello vincolato ai bordi non sbanda su meno di metà della sua estensione";
+}
+
+std::vector<std::string> TXelpa_Verifiche::RigheBetaSbandamento() const
+{
+    char b[64];
+    std::snprintf(b, sizeof b, "%.2f", BetaSbandamento());
+    std::vector<std::string> r{std::string(" Coefficiente di lunghezza libera β \t: ") + b};
+    if (auto nota = NotaBetaGeometria(beta_, modoBeta_); !nota.empty())
+        r.push_back(" " + nota);
+    return r;
 }
 
 void TXelpa_Verifiche::coefficientiSbandamento(double& kcX, double& kcY) const

@@ -78,6 +78,15 @@ public:
     // and is applied as it is. β not above 0 is 1.
     double BetaSbandamento() const;
     static constexpr double BetaMinimoGeometria = 0.5;
+    // The note telling that a factor typed "da Geometria" (mode 0) below
+    // BetaMinimoGeometria is taken as it: "β da geometria 0.05 portato a
+    // 0.50: …"; empty when the factor stands as typed.
+    static std::string NotaBetaGeometria(double beta, uint8_t modo);
+    // The lines the stability outcomes carry: the factor applied and, when
+    // it was raised, the note of NotaBetaGeometria.
+    std::vector<std::string> RigheBetaSbandamento() const;
+    // True for the two stability outcomes of Riepiloghi().
+    bool RiepilogoStabilita(const TRiepilogoVerifica* r) const { return r == &RV_Stab[0] || r == &RV_Stab[1]; }
     double KMod(int cmb) const;
     double GammaM() const;
     int NumCombinazioni() const { return static_cast<int>(comb_.size()); }

@@ -10,7 +10,8 @@ kinds, units N, mm, N/mm².
   tubes (table 6.5) with EN 1993-1-1 (6.49); Nb,Rd (6.44); the confinement of
   the core (6.7.3.2 (6), (6.33)-(6.36)) on a short column; the second-order
   factor (6.7.3.4, (EI)eff,II (6.42), k (6.43) with beta = 0.66 + 0.44 r,
-  r = 1) and MRd = 0.9 mu Mpl (6.7.3.6 (1), (6.46)) at one action.
+  r = 1) and MRd = 0.9 mu Mpl (6.7.3.6 (1), (6.46)) at one action; the
+  long-term effects (6.41) with phi_t = 2 and half of N permanent.
 - Service stresses (NTC 2018 §4.3.4.2.2, EN 1994-1-1 7.2.1 and 5.4.2.2):
   n = Ea/Ecm, the whole homogenised section and the cracked one (concrete in
   tension of no account), by a fine fibre integration.
@@ -73,6 +74,26 @@ atteso("lambda", lam, 0.6715, 1e-4)
 atteso("chi", chi, 0.8607, 1e-4)
 atteso("NbRd", chi * NplRd, 2101.7e3, 200)
 atteso("delta", delta, 0.7346, 1e-4)
+
+# Long-term effects (EN 1994-1-1 6.7.3.3 (4), (6.41); NTC 2018 §4.3.5.2.2):
+# phi_t = 2, N = 1000 kN of which NG = 500 kN permanent: Ec,eff = Ecm/(1 +
+# 0.5*2) = Ecm/2 in (6.40) and in (EI)eff,II (6.42); the second-order factor
+# (6.43) at M = 50 kN m with beta = 0.66 + 0.44 r (table 6.4), r = 1, and at
+# r = 0 (beta 0.66: k = 1) and r = -1 (beta not below 0.44: k = 1).
+Nl, NGl, fit = 1000e3, 500e3, 2.0
+Ece = Ecm / (1 + NGl / Nl * fit)
+EIl = Ea * Ia + 0.6 * Ece * Ic
+Ncrl = pi**2 * EIl / L0**2
+laml = sqrt(NplRk / Ncrl)
+chil = chi_of(laml, 0.21)
+NcrIIl = pi**2 * 0.9 * (Ea * Ia + 0.5 * Ece * Ic) / L0**2
+atteso("Ec,eff", Ece, 16418.28, 0.01)
+atteso("EIeff lungo termine", EIl, 7.038e12, 1e9)
+atteso("lambda lungo termine", laml, 0.7096, 1e-4)
+atteso("chi lungo termine", chil, 0.8432, 1e-4)
+atteso("NbRd lungo termine", chil * NplRd, 2058.8e3, 200)
+atteso("k r = 1 lungo termine", max(1.0, 1.1 / (1 - Nl / NcrIIl)), 1.3747, 1e-4)
+atteso("k r = 0", max(1.0, 0.66 / (1 - Nl / NcrIIl)), 1.0, 1e-9)
 
 # Confinement on a 1 m column (lambda <= 0.5), e = 0 and e = 10 mm.
 lam1 = sqrt(NplRk / (pi**2 * EI / 1000.0**2))

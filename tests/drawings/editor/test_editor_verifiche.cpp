@@ -363,3 +363,108 @@ TEST(EditorVerificheLive, ReggistaffeDelleTravateDegliEsempi)
 }
 
 } // namespace editor_verifiche_prova
+
+namespace editor_verifiche_prova {
+
+// Sections at bar ends and at stirrup-block ends, span 1 of line 1 (base
+// sections at 25 + 56.25 j; blocks A 25–137.5, B –362.5, C –475): the
+// designed bars end outside the span (the anchorages cut off), the block
+// ends fall on base sections 137.5 and 362.5, which mark the change; no
+// section is added. A bottom bar 2Ø14 from 150 to 300 adds the sections
+// at its ends, in block B, checked by the span checker at those abscissae
+// with the bars they cut: 6Ø14 at the bottom (4 + 2), 4Ø14 on top, the
+// moment sagging: MRd 12 923.64 daN·m by the stress block
+// (riferimenti/editor_verifiche.py); the base sections outside the bar keep
+// 4Ø14 and 7 961.94.
+TEST(EditorVerificheLive, SezioniAiCapiDeiFerriEAiCambiDiBlocco)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiVer conservati(e.Base);
+    TArrayFerriTelai ferri;
+    TSessioneManipolazioneTravata s(e.Modello, ferri);
+    AttivaVerificheTravataManipolazione(s);
+    s.Apri(0);
+    {
+        const auto& cv = s.CampateVerifica[1];
+        ASSERT_EQ(cv.Sez.size(), 9u);
+        ASSERT_EQ(cv.Blocchi.size(), 3u);
+        for (std::size_t j = 0; j < 9; ++j) {
+            const auto& z = cv.Sez[j];
+            EXPECT_TRUE(z.SezOrig) << j;
+            EXPECT_EQ(z.CambioBlocco, j == 2 || j == 6) << j;
+            EXPECT_EQ(z.NumBlocco, j <= 2 ? 0 : j <= 6 ? 1 : 2) << j;
+            EXPECT_EQ(z.VetFerInf[14], 4) << j;
+            EXPECT_EQ(z.VetFerSup[14], 4) << j;
+            int altri = 0;
+            for (int d = 0; d <= 60; ++d)
+                altri += (d != 14 ? z.VetFerInf[d] + z.VetFerSup[d] : 0) + z.VetFerPar[d] + z.VetFerAlaSup[d] +
+                         z.VetFerAlaInf[d];
+            EXPECT_EQ(altri, 0) << j;
+        }
+    }
+    const float x0 = s.Dati.PuntoAppoggio[1].X;
+    const auto in = s.Dati.LineaIntradosso[1];
+    std::string msg;
+    const auto f =
+        s.FerroSuBinario(TFUManipolazioneTravateCA_OP::intro_inf, {x0 + 200, in.s.Y + 10}, x0 + 150, x0 + 300, 2, 14, msg);
+    ASSERT_TRUE(f) << msg;
+    ASSERT_TRUE(s.InserisciFerro(*f).Eseguita);
+    const auto& cv = s.CampateVerifica[1];
+    ASSERT_EQ(cv.Sez.size(), 11u);
+    int aggiunte = 0;
+    for (const auto& z : cv.Sez) {
+        const bool dentro = z.Pt.X >= x0 + 150 - 1e-3f && z.Pt.X <= x0 + 300 + 1e-3f;
+        EXPECT_EQ(z.VetFerInf[14], dentro ? 6 : 4) << z.Pt.X;
+        EXPECT_EQ(z.VetFerSup[14], 4) << z.Pt.X;
+        EXPECT_TRUE(z.Esito) << z.Pt.X;
+        if (z.SezOrig)
+            continue;
+        ++aggiunte;
+        EXPECT_TRUE(std::fabs(z.Pt.X - (x0 + 150)) < 1e-3f || std::fabs(z.Pt.X - (x0 + 300)) < 1e-3f) << z.Pt.X;
+        EXPECT_EQ(z.NumBlocco, 1) << z.Pt.X;
+        EXPECT_FALSE(z.CambioBlocco) << z.Pt.X;
+        EXPECT_EQ(z.NInf, 6) << z.Pt.X;
+        EXPECT_EQ(z.NSup, 4) << z.Pt.X;
+        EXPECT_GT(z.InvSlu[1][5], 0) << z.Pt.X;
+        EXPECT_NEAR(z.MomResInf, 12923.64, 0.01 * 12923.64) << z.Pt.X;
+        EXPECT_NEAR(z.Slu_Fl_s, z.MomResInf / (z.InvSlu[1][5] / 100), 1e-3 * z.Slu_Fl_s) << z.Pt.X;
+        EXPECT_EQ(z.SezRecord, -1);
+    }
+    EXPECT_EQ(aggiunte, 2);
+    // Outside the added bar the sagging base sections keep 4Ø14.
+    EXPECT_NEAR(cv.Sez[2].MomResInf, 7961.94, 0.01 * 7961.94);
+    // In ascending abscissa.
+    for (std::size_t j = 1; j < cv.Sez.size(); ++j)
+        EXPECT_LT(cv.Sez[j - 1].Pt.X, cv.Sez[j].Pt.X);
+}
+
+// The bar without its anchorages: 30 cut from the start along a bar whose
+// first leg is a 20 cm vertical hook (it goes whole, the 10 left off the
+// next leg), 15 from the end of a straight leg; a hairpin keeps its hook
+// and loses 30 along it. Points by hand.
+TEST(EditorVerificheLive, FerroSenzaAncoraggi)
+{
+    TFerroTravata f;
+    f.Nv = 3;
+    f.Vertici[1] = {0, 20};
+    f.Vertici[2] = {0, 0};
+    f.Vertici[3] = {200, 0};
+    f.AncIni = 30;
+    f.AncFin = 15;
+    f.TipoFerro = checkdata::TF_DirittoInf;
+    const auto g = FerroSenzaAncoraggi(f);
+    ASSERT_EQ(g.Nv, 2);
+    EXPECT_NEAR(g.Vertici[1].x, 10, 1e-4);
+    EXPECT_NEAR(g.Vertici[1].y, 0, 1e-4);
+    EXPECT_NEAR(g.Vertici[2].x, 185, 1e-4);
+    f.Vertici[1] = {0, 50};
+    f.TipoFerro = checkdata::TF_Mollettone;
+    const auto m = FerroSenzaAncoraggi(f);
+    ASSERT_EQ(m.Nv, 3);
+    EXPECT_NEAR(m.Vertici[1].x, 0, 1e-4);
+    EXPECT_NEAR(m.Vertici[1].y, 20, 1e-4);
+    EXPECT_NEAR(m.Vertici[3].x, 185, 1e-4);
+}
+
+} // namespace editor_verifiche_prova

@@ -2,11 +2,13 @@
 // riferimenti/parete_xlam_5_strati.py (EN 1995-1-1 clauses there).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "checkdata/UPreparaXlamInput.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "modules/xelpa/Xelpa_Calcolo.h"
+#include "modules/xelpa/Xelpa_Relazione.h"
 #include "modules/xelpa/Xelpa_Verifiche.h"
 #include "modules/xelpa/Xelpa_utils.h"
 
@@ -357,6 +359,50 @@ TEST(XelpaVerifiche, BetaDaGeometriaMaiSottoMetaDellEstensione)
     TXelpa_Verifiche v;
     v.SetClasse(Parete5Strati());
     EXPECT_DOUBLE_EQ(v.coefficienteSbandamento(1.0, 1600.0, 0.05, 3000.0), 1.0);
+}
+
+// The engineer who typed β 0.05 "da Geometria" is told that the check took
+// 0.50: the stability outcomes of the report carry the factor applied and
+// the note; a factor that stands as typed carries the factor alone, no note.
+// The compression strength of the governing y outcome scales with k_c
+// (0.695792 at β 1, 0.9514129 at β 0.5: riferimenti/beta_geometria.py).
+TEST(XelpaVerifiche, BetaPortatoAlMinimoDettoNeiRiepiloghi)
+{
+    const std::string nota = "β da geometria 0.05 portato a 0.50: un pannello vincolato ai bordi non sbanda su meno "
+                             "di metà della sua estensione";
+    EXPECT_EQ(TXelpa_Verifiche::NotaBetaGeometria(0.05f, 0), nota);
+    EXPECT_EQ(TXelpa_Verifiche::NotaBetaGeometria(0.3, 0).substr(0, 35), "β da geometria 0.30 portato a 0.50");
+    // Stands as typed: at or above 0.5, by hand, not above 0 (taken as 1).
+    for (auto [b, m] : {std::pair{0.5, 0}, {1.0, 0}, {0.05, 1}, {0.0, 0}, {-1.0, 0}, {std::nan(""), 0}})
+        EXPECT_EQ(TXelpa_Verifiche::NotaBetaGeometria(b, static_cast<uint8_t>(m)), "") << b << " " << m;
+
+    struct TCaso {
+        float beta;
+        const char* riga;
+        bool conNota;
+        double kcy;
+    };
+    const TCaso casi[] = {{0.05f, " Coefficiente di lunghezza libera β \t: 0.50", true, 0.9514129},
+                          {1.0f, " Coefficiente di lunghezza libera β \t: 1.00", false, 0.695792}};
+    for (const auto& c : casi) {
+        auto in = Parete5Strati();
+        in.STA_BXY = c.beta;
+        TXelpa_Verifiche v;
+        v.SetClasse(in);
+        v.VerificheTutte(0);
+        ASSERT_TRUE(v.RV_Stab[1].effettuata);
+        EXPECT_NEAR(v.RV_Stab[1].sfruttamento[0].resistenza, 8.061592 / 0.695792 * c.kcy, 1e-4) << c.beta;
+        const auto righe = RigheRiepilogo(v, v.RV_Stab[1]);
+        const auto it = std::find(righe.begin(), righe.end(), std::string(c.riga));
+        ASSERT_NE(it, righe.end()) << c.beta;
+        EXPECT_EQ(it + 1 != righe.end() && *(it + 1) == " " + nota, c.conNota) << c.beta;
+        // The other outcomes say nothing of β.
+        for (const auto& s : RigheRiepilogo(v, v.RV_N[1]))
+            EXPECT_EQ(s.find("β"), std::string::npos) << s;
+        // The whole report: the note once for each performed stability outcome.
+        const auto tutte = RigheRelazioneXlam(v);
+        EXPECT_EQ(std::count(tutte.begin(), tutte.end(), " " + nota), c.conNota ? 2 : 0) << c.beta;
+    }
 }
 
 // Restraint symbols of a side: n = trunc(L / spacing) parts, n + 1 symbols

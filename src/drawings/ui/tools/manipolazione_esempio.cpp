@@ -3,12 +3,16 @@
 // beam line's record, 0 by default, and the archive, examples/esempio.mvq by
 // default), to look at it as the user sees it. A third argument opens the
 // stirrup panel of span 1 with that spacing (cm) in its last block, updated;
-// a fourth gives the length (cm) of its end blocks A and C.
+// a fourth gives the length (cm) of its end blocks A and C. A third
+// argument "--ferro" adds instead a bottom bar 2Ø14 from 150 to 300 cm of
+// span 1, which adds check sections at its ends.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <filesystem>
 #include <string>
@@ -37,7 +41,18 @@ int main(int argc, char** argv)
         drawings::TFUManipolazioneTravateCA f;
         f.Prepara(p.Modello, ferri, travata);
         f.resize(1350, 850);
-        if (argc > 3) {
+        if (argc > 3 && std::string(argv[3]) == "--ferro") {
+            // Laid as the user lays it: "Introduci armature inferiori", two
+            // clicks on the bottom track, "Ok" in the single-bar window.
+            auto* s = f.Sessione();
+            const float x0 = s->Dati.PuntoAppoggio[1].X, y = s->Dati.LineaIntradosso[1].s.Y + 10;
+            f.edit_NFerri->setValue(2);
+            f.cmbDFerri->setCurrentText(QStringLiteral("14"));
+            f.ImpostaOperazione(drawings::TFUManipolazioneTravateCA_OP::intro_inf);
+            f.EseguiFerroSingolo = [](drawings::TFUManipolaTravataCA&) { return true; };
+            f.DXFInputGr1DXF_FineInput({{x0 + 150, y}, {x0 + 300, y}});
+            f.EseguiFerroSingolo = nullptr;
+        } else if (argc > 3) {
             f.TB_Gestione_Staffe->trigger();
             f.CaricaStaffeCampata(1);
             f.CheckBox1->setChecked(false);

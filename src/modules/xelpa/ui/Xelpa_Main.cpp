@@ -557,9 +557,17 @@ TXelpa_FoDatiGenerali::TXelpa_FoDatiGenerali(const checkdata::TXelpa_Verifiche_I
     auto* fb = new QFormLayout;
     Ed_BXY = new QLineEdit(Fmt2(in.STA_BXY));
     fb->addRow(QStringLiteral("β"), Ed_BXY);
+    Lbl_NotaBeta = new QLabel;
+    Lbl_NotaBeta->setWordWrap(true);
+    Lbl_NotaBeta->setStyleSheet(QStringLiteral("color: rgb(0, 0, 160);"));
+    fb->addRow(Lbl_NotaBeta);
     hb->addLayout(fb, 1);
     fs->addRow(box);
     v->addWidget(sta);
+    connect(Ed_BXY, &QLineEdit::textChanged, this, &TXelpa_FoDatiGenerali::AggiornaNotaBeta);
+    for (auto* r : {Rdb_Beta_Geom, Rdb_Beta_Manual, Rdb_Beta_Ncr})
+        connect(r, &QRadioButton::toggled, this, &TXelpa_FoDatiGenerali::AggiornaNotaBeta);
+    AggiornaNotaBeta();
 
     auto* b = new QDialogButtonBox;
     b->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
@@ -571,6 +579,23 @@ TXelpa_FoDatiGenerali::TXelpa_FoDatiGenerali(const checkdata::TXelpa_Verifiche_I
         if (Leggi(prova))
             accept();
     });
+}
+
+void TXelpa_FoDatiGenerali::AggiornaNotaBeta()
+{
+    double beta = 0;
+    // The mode the OK would store: a later button wins, none keeps the input's.
+    uint8_t modo = in_.STA_CalcBeta;
+    if (Rdb_Beta_Geom->isChecked())
+        modo = 0;
+    if (Rdb_Beta_Manual->isChecked())
+        modo = 1;
+    if (Rdb_Beta_Ncr->isChecked())
+        modo = 2;
+    const std::string nota =
+        LeggiNumero(Ed_BXY->text(), beta) ? TXelpa_Verifiche::NotaBetaGeometria(beta, modo) : std::string();
+    Lbl_NotaBeta->setText(Q(nota));
+    Lbl_NotaBeta->setVisible(!nota.empty());
 }
 
 bool TXelpa_FoDatiGenerali::Leggi(checkdata::TXelpa_Verifiche_Input& in)
@@ -1116,8 +1141,7 @@ void TXelpa_FoMain::scriviriepilogoverifica(const QString& titolo, bool n, bool 
     if (s)
         r.insert(r.end(), {&wd_->RV_Stab[0], &wd_->RV_Stab[1]});
     for (const auto* v : r) {
-        const double kmod = v->effettuata && v->id_comb > 0 ? wd_->KMod(v->id_comb) : -1.0;
-        const auto righe = RigheRiepilogoVerifica(*v, kmod);
+        const auto righe = RigheRiepilogo(*wd_, *v);
         for (std::size_t k = 0; k < righe.size(); ++k) {
             c.insertBlock();
             QTextCharFormat f = fn;

@@ -99,6 +99,10 @@ public:
     QRadioButton *Rdb_Beta_Geom = nullptr, *Rdb_Beta_Manual = nullptr, *Rdb_Beta_Ncr = nullptr;
     // The pictures beside β and the two material factors.
     QLabel *Img_Beta = nullptr, *Img_GammaMassiccio = nullptr, *Img_GammaLamellare = nullptr;
+    // Under β, while the value typed "da Geometria" is below the least the
+    // check takes: the value the check will take instead, and why.
+    QLabel* Lbl_NotaBeta = nullptr;
+    void AggiornaNotaBeta();
 
 private:
     const checkdata::TXelpa_Verifiche_Input& in_;

@@ -53,3 +53,7 @@ def mrd(as_tesa, as_compressa):
 atteso("MRd 4Ø14 + 4Ø14 (daN·m)", mrd(4 * A14, 4 * A14), 7961.94, 0.01)
 atteso("MRd 2Ø14 tesi, 4Ø14 compressi (daN·m)", mrd(2 * A14, 4 * A14), 2988.02, 0.01)
 atteso("daN·cm -> daN·m", 795640.0 / 100.0, 7956.4, 1e-9)
+# A bottom bar 2Ø14 added from 150 to 300 in span 1: the sections at its
+# ends (and the evenly spaced ones between) hold 6Ø14 at the bottom, the
+# governing moment sagging there, the 4Ø14 on top compressed.
+atteso("MRd 6Ø14 tesi, 4Ø14 compressi (daN·m)", mrd(6 * A14, 4 * A14), 12923.64, 0.01)

@@ -610,6 +610,45 @@ TEST_F(FinestraXelpa, BetaSotto01SoloConModoGeometria)
     }
 }
 
+// β 0.05 typed "da Geometria": the general data window says under the field
+// that the check takes 0.50 and why, the note going as the value changes;
+// accepted, the stability outcomes of the window's summary repeat it.
+TEST_F(FinestraXelpa, BetaSottoMetaDaGeometriaAvvisatoEScrittoNegliEsiti)
+{
+    const QString nota = QStringLiteral("β da geometria 0.05 portato a 0.50: un pannello vincolato ai bordi non "
+                                        "sbanda su meno di metà della sua estensione");
+    {
+        TXelpa_FoDatiGenerali d(ProvaInput());
+        EXPECT_TRUE(d.Lbl_NotaBeta->isHidden());
+        d.Ed_BXY->setText(QStringLiteral("0.05"));
+        EXPECT_EQ(d.Lbl_NotaBeta->text(), nota);
+        EXPECT_FALSE(d.Lbl_NotaBeta->isHidden());
+        for (const char* t : {"0.5", "0.7", "abc", ""}) {
+            d.Ed_BXY->setText(QString::fromUtf8(t));
+            EXPECT_TRUE(d.Lbl_NotaBeta->isHidden()) << t;
+        }
+        // Given by hand the factor stands as typed.
+        d.Ed_BXY->setText(QStringLiteral("0.2"));
+        EXPECT_FALSE(d.Lbl_NotaBeta->isHidden());
+        d.Rdb_Beta_Manual->setChecked(true);
+        EXPECT_TRUE(d.Lbl_NotaBeta->isHidden());
+    }
+    TXelpa_FoMain f;
+    f.Apri(ProvaInput());
+    Utente<TXelpa_FoDatiGenerali>([&](TXelpa_FoDatiGenerali& d) {
+        d.Ed_BXY->setText(QStringLiteral("0.05"));
+        EXPECT_EQ(d.Lbl_NotaBeta->text(), nota);
+        return int(QDialog::Accepted);
+    });
+    f.DatiGeneraliExecute();
+    EXPECT_FLOAT_EQ(f.Input().STA_BXY, 0.05f);
+    f.AnalisiCompletaExecute();
+    EXPECT_EQ(Testo(f).count(nota), 2);
+    EXPECT_EQ(Testo(f).count(QStringLiteral("Coefficiente di lunghezza libera β \t: 0.50")), 2);
+    f.VResistenzaSigmaExecute();
+    EXPECT_FALSE(Testo(f).contains(nota));
+}
+
 // "Salva File", "Nuovo File", "Apri File": the panel changed in the window
 // put aside in its own file and opened again; a damaged file or a panel the
 // check refuses says why and the window keeps its panel; unsaved changes

@@ -1,18 +1,20 @@
 // The cross-laminated panel module opened on its sample wall; with
-// --verifica it runs every check, with --dati, --sezione or --geometria it opens
+// --verifica it runs every check (--stabilita the stability checks alone), with --dati, --sezione or --geometria it opens
 // that data window too; --sforzi opens the stress diagram of a node of the
 // sample layup under bending and transverse shear ("Flessionali", "TauXZ");
 // --vincoli the geometry with the restraints, --materiali, --azioni,
 // --combinazioni their data windows, --about the About picture;
 // --mappa opens the internal-force map on the sample wall meshed in 50 cm
 // squares with a bending field of its own; --relazione DIR runs every check
-// and writes the module's report "Nuovo.xelpa.rtf" into DIR.
+// and writes the module's report "Nuovo.xelpa.rtf" into DIR; --beta V
+// (before the others) opens the sample with the buckling-length factor V.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
 #include <cmath>
+#include <string>
 
 #include "modules/xelpa/ui/Xelpa_Main.h"
 #include "modules/xelpa/ui/Xelpa_SforziInterni.h"
@@ -33,8 +35,14 @@ int main(int argc, char** argv)
     f.show();
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
-        if (a == QStringLiteral("--verifica"))
+        if (a == QStringLiteral("--beta") && i + 1 < argc) {
+            auto in = xelpa::ProvaInput();
+            in.STA_BXY = std::stof(argv[++i]);
+            f.Apri(in);
+        } else if (a == QStringLiteral("--verifica"))
             f.AnalisiCompletaExecute();
+        else if (a == QStringLiteral("--stabilita"))
+            f.VStabilitaExecute();
         else if (a == QStringLiteral("--sezione"))
             QTimer::singleShot(300, &f, [&f] { f.SezioneExecute(); });
         else if (a == QStringLiteral("--dati"))
