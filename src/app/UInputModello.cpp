@@ -806,7 +806,18 @@ void TInputModello::ModificaTipoSolaio(int n, const nubrel::TTipoSolaio& t)
     for (std::size_t k = 0; k < d.TipiSolaio.size(); ++k)
         if (static_cast<int>(k) + 1 != n && d.TipiSolaio[k].Solaio.Nome == t.Solaio.Nome)
             throw EMovra("Esiste già un tipo di solaio di nome \"" + t.Solaio.Nome + "\"");
-    Gruppo(Info(nubrel::CodiceElemento::DatiGenerali, nubrel::CodiceOperazione::ModificatoUno), [&] {
+    // How the floor is drawn on the formwork plan (block length, rib width,
+    // timber joist height) is read by the plans alone, drawn afresh each
+    // time: a change of those fields only leaves the calculation, the checks
+    // and the drawings made from them current. Any other field still makes
+    // them stale.
+    auto vecchio = d.TipiSolaio[static_cast<std::size_t>(n - 1)];
+    auto confronto = t;
+    confronto.Numero = vecchio.Numero;
+    confronto.Usato = vecchio.Usato;
+    confronto.Disegno = vecchio.Disegno;
+    const int elemento = confronto == vecchio ? nubrel::CodiceElemento::Vista : nubrel::CodiceElemento::DatiGenerali;
+    Gruppo(Info(elemento, nubrel::CodiceOperazione::ModificatoUno), [&] {
         m_.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& x) {
             auto& v = x.TipiSolaio[static_cast<std::size_t>(n - 1)];
             const int32_t numero = v.Numero;

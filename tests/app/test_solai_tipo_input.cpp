@@ -75,3 +75,47 @@ TEST(SolaiTipoInput, ModificaDatiDelTipoConAnnulla)
     }
     EXPECT_EQ(ErroreTipoSolaio([&] { in.ModificaTipoSolaio(2, prima); }), "Il tipo di solaio 2 non esiste");
 }
+
+// How the floor is drawn (block length, rib width, timber joist height) is
+// read by the formwork plans alone: changing only that leaves the
+// calculation and the checks of the model current; a change of any field the
+// calculation or the checks read still makes them stale.
+TEST(SolaiTipoInput, CampiDelDisegnoNonInvalidanoIlCalcolo)
+{
+    struct TCaso {
+        const char* cosa;
+        std::function<void(nubrel::TTipoSolaio&)> f;
+        bool resta;
+    };
+    const TCaso casi[] = {
+        {"lunghezza pignatta", [](auto& x) { x.Disegno.LunghezzaPignatta = 25; }, true},
+        {"nervatura trasversale", [](auto& x) { x.Disegno.LarghezzaNervTrasversale = 12; }, true},
+        {"travetto in legno", [](auto& x) { x.Disegno.AltezzaTravettoLegno = 20; }, true},
+        {"tutti e tre",
+         [](auto& x) { x.Disegno = {40, 15, 18}; }, true},
+        {"nulla", [](auto&) {}, true},
+        {"spessore", [](auto& x) { x.Solaio.Spessore += 2; }, false},
+        {"carico variabile", [](auto& x) { x.Q += 50; }, false},
+        {"disegno e G2", [](auto& x) { x.Disegno.LunghezzaPignatta = 25; x.G2 += 10; }, false},
+        {"ferri esistenti", [](auto& x) { x.Ferri.dB = 12; }, false},
+    };
+    for (const auto& c : casi) {
+        auto m = std::make_unique<nubrel::TInputMovra>();
+        nubrel::CreaEdificioEsempio(*m);
+        auto& s = m->DatiGenModello.StrutturaDatiGenerali.Stati;
+        s.StatoCalcolo = s.StatoVerifiche = s.StatoMeccanismiLocali = s.StatoGraficizzazione = s.StatoUnioniForza = 2;
+        // As the program does: every closed group goes to the change manager.
+        m->OnModifica.Sottoscrivi([&](int32_t info, bool ultima) { GestisciModificaModello(*m, info, ultima, {}); });
+        TInputModello in(*m);
+        auto t = m->DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0];
+        c.f(t);
+        in.ModificaTipoSolaio(1, t);
+        EXPECT_TRUE(m->DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0].Disegno == t.Disegno) << c.cosa;
+        const int atteso = c.resta ? 2 : 0;
+        EXPECT_EQ(s.StatoCalcolo, atteso) << c.cosa;
+        EXPECT_EQ(s.StatoVerifiche, atteso) << c.cosa;
+        EXPECT_EQ(s.StatoMeccanismiLocali, atteso) << c.cosa;
+        EXPECT_EQ(s.StatoGraficizzazione, atteso) << c.cosa;
+        EXPECT_EQ(s.StatoUnioniForza, atteso) << c.cosa;
+    }
+}

@@ -10,6 +10,7 @@
 
 #include "checks/sections/UBaricentri.h"
 #include "esempio_calcolato.h"
+#include "esempio_condiviso.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_utils.h"
 #include "platform/corlin/Sef_variabili.h"
@@ -167,7 +168,7 @@ class BaricentriEsempi : public ::testing::TestWithParam<bool> {};
 TEST_P(BaricentriEsempi, EveryFloorHasItsCentres)
 {
     // The framed example, and the walls on a raft.
-    auto e = esempio_test::CalcolaEsempio(GetParam() ? "baricentri_pareti" : "baricentri_esempio", GetParam());
+    auto e = esempio_test::EsempioCondiviso(GetParam() ? "baricentri_pareti" : "baricentri_esempio", GetParam());
     ASSERT_TRUE(e->Riuscito);
     const corlin::TSefInput* s = e->Calcolo.GetPSefInput();
     ASSERT_NE(s, nullptr);

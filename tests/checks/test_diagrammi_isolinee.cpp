@@ -16,6 +16,7 @@
 
 #include "checks/results/UStampaSchemiTelai.h"
 #include "esempio_calcolato.h"
+#include "esempio_condiviso.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 
 using namespace checks;
@@ -109,7 +110,7 @@ TEST(DiagrammiIsolinee, CampoCostanteOVuotoSenzaIsolinee)
 
 TEST(DiagrammiIsolinee, CombinazioniEInviluppoDellEsempioPareti)
 {
-    auto e = esempio_test::CalcolaEsempio("diagrammi_isolinee_inviluppi", true);
+    auto e = esempio_test::EsempioCondiviso("diagrammi_isolinee_inviluppi", true);
     ASSERT_TRUE(e->Riuscito);
     corlin::TSefInput in;
     e->Calcolo.GetSefInput(in);

@@ -314,7 +314,7 @@ void RiscriviCampata(int64_t i, float luce, const checkdata::TStaffature& staffe
 // lines generated.
 std::unique_ptr<esempio_test::TEsempioCalcolato> EsempioConTravate(const std::string& nome)
 {
-    auto e = esempio_test::CalcolaEsempio(nome);
+    auto e = esempio_test::EsempioCondiviso(nome);
     if (!e->Riuscito)
         return e;
     checkdata::ImpostaNomeFileTmp(e->Base);

@@ -18,6 +18,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"
+#include "esempio_condiviso.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Errori.h"
@@ -230,7 +231,7 @@ TEST(EquilibrioGlobaleCorsa, SoloScorrimentoFallito)
 // holds the vertical) still enters the friction.
 TEST(EquilibrioGlobaleCorsa, PlateaSuTerreno)
 {
-    auto e = esempio_test::CalcolaEsempio("equilibrio_globale_platea", true);
+    auto e = esempio_test::EsempioCondiviso("equilibrio_globale_platea", true);
     ASSERT_TRUE(e->Riuscito);
     checkdata::TPreferenzeVerifiche_Varie v{};
     PreferenzeEquilibrio(v, true);
@@ -272,7 +273,7 @@ vantor2::TColStrato SabbiaSpinte()
 // overturning of Y+ and Y-. Figures of riferimenti/equilibrio_spinte.py.
 TEST(EquilibrioGlobaleCorsa, SpinteDellePareti)
 {
-    auto e = esempio_test::CalcolaEsempio("equilibrio_globale_spinte", true);
+    auto e = esempio_test::EsempioCondiviso("equilibrio_globale_spinte", true);
     ASSERT_TRUE(e->Riuscito);
     auto& m = e->Modello;
     const int col = m.ColonneStratigrafiche->aggiungiColonna(SabbiaSpinte());

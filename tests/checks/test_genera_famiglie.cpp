@@ -200,7 +200,7 @@ TEST(GeneraFamiglie, EsempioTelaiTravateStriscePilastrateETabelle)
 
 TEST(GeneraFamiglie, EsempioPareteSuPlateaPlateaNumerataERiscritta)
 {
-    auto e = esempio_test::CalcolaEsempio("checks_famiglie_pareti", true);
+    auto e = esempio_test::EsempioCondiviso("checks_famiglie_pareti", true);
     ASSERT_TRUE(e->Riuscito);
     auto& m = e->Modello;
     checkdata::ImpostaNomeFileTmp(e->Base);

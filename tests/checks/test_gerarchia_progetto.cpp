@@ -21,6 +21,7 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "esempio_calcolato.h"
+#include "esempio_condiviso.h"
 
 using namespace checks;
 
@@ -41,7 +42,7 @@ TEsempioGerarchiaProgetto& EsempioGerarchiaProgetto()
     static TEsempioGerarchiaProgetto t;
     if (t.E)
         return t;
-    t.E = esempio_test::CalcolaEsempio("gerarchia_progetto_pareti", true);
+    t.E = esempio_test::EsempioCondiviso("gerarchia_progetto_pareti", true);
     if (!t.E->Riuscito)
         return t;
     auto& p = checkdata::PreferenzeVerifiche();

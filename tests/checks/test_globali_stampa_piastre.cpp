@@ -10,6 +10,7 @@
 
 #include "checks/results/UStampaSchemiTelai.h"
 #include "esempio_calcolato.h"
+#include "esempio_condiviso.h"
 
 using namespace checks;
 
@@ -25,7 +26,7 @@ TEST(GlobaliStampaPiastre, NomiComponenti)
 
 TEST(GlobaliStampaPiastre, PareteEPlateaDellEsempio)
 {
-    auto e = esempio_test::CalcolaEsempio("globali_stampa_piastre", true);
+    auto e = esempio_test::EsempioCondiviso("globali_stampa_piastre", true);
     ASSERT_TRUE(e->Riuscito);
     corlin::TSefInput in;
     e->Calcolo.GetSefInput(in);

@@ -11,6 +11,7 @@
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"
+#include "esempio_condiviso.h"
 
 using namespace checks;
 
@@ -34,7 +35,7 @@ bool TraveBarreEsempio(const uint8_t* e)
 
 TEST(PareteBarreEsempio, BarreELunghezzeDopoLeVerifiche)
 {
-    auto e = esempio_test::CalcolaEsempio("pareti_barre_esempio", true);
+    auto e = esempio_test::EsempioCondiviso("pareti_barre_esempio", true);
     ASSERT_TRUE(e->Riuscito);
     auto& m = e->Modello;
     checkdata::ImpostaNomeFileTmp(e->Base);

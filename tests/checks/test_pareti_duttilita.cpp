@@ -24,6 +24,7 @@
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"
+#include "esempio_condiviso.h"
 #include "platform/nubrel/Inputmovra.h"
 
 using namespace checks;
@@ -427,7 +428,7 @@ TEST(PareteForze, PareteRifiutata)
 // section carries them.
 TEST(PareteDuttilitaEsempio, BlocchiDopoLeVerifiche)
 {
-    auto e = esempio_test::CalcolaEsempio("pareti_duttilita_esempio", true);
+    auto e = esempio_test::EsempioCondiviso("pareti_duttilita_esempio", true);
     ASSERT_TRUE(e->Riuscito);
     auto& m = e->Modello;
     checkdata::ImpostaNomeFileTmp(e->Base);

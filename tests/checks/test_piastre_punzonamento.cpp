@@ -18,6 +18,7 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "esempio_calcolato.h"
+#include "esempio_condiviso.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor2/Strati.h"
 
@@ -364,7 +365,7 @@ TEST(PiastrePunzonamento, PiastraPerBlocchi)
 // case against the design bearing capacity of the strata.
 TEST(PiastrePunzonamento, TerrenoPlateaEsempioPareti)
 {
-    auto e = esempio_test::CalcolaEsempio("pia_terreno", true);
+    auto e = esempio_test::EsempioCondiviso("pia_terreno", true);
     ASSERT_TRUE(e->Riuscito);
     struct TRipristinaPref {
         checkdata::TPreferenzeVerifiche Salvate = checkdata::PreferenzeVerifiche();

@@ -19,6 +19,7 @@
 #include "checks/plates/UVerificaPiastre.h"
 #include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"
+#include "esempio_condiviso.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor2/Tipologie.h"
 #include "prefs/UCampiPiano.h"
@@ -244,7 +245,7 @@ TEST(PiastreVerifica, PilastroRispettoAiBordi)
 // punching check, and 1 and 4 threads write the same bytes.
 TEST(PiastreVerifica, PlateaEsempioPareti1E4Thread)
 {
-    auto e = esempio_test::CalcolaEsempio("pia_pareti", true);
+    auto e = esempio_test::EsempioCondiviso("pia_pareti", true);
     ASSERT_TRUE(e->Riuscito);
     // The program's preferences for this model, put back afterwards.
     struct TRipristinaPref {

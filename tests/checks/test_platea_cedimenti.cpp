@@ -18,6 +18,7 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "esempio_calcolato.h"
+#include "esempio_condiviso.h"
 #include "platform/corlin/Sef_calcolotensioniterreno.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -29,7 +30,7 @@ using namespace checks;
 
 TEST(PlateaCedimenti, CedimentiDiServizioESld)
 {
-    auto e = esempio_test::CalcolaEsempio("pia_cedimenti", true);
+    auto e = esempio_test::EsempioCondiviso("pia_cedimenti", true);
     ASSERT_TRUE(e->Riuscito);
     struct TRipristinaPref {
         checkdata::TPreferenzeVerifiche Salvate = checkdata::PreferenzeVerifiche();

@@ -20,6 +20,7 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "esempio_calcolato.h"
+#include "esempio_condiviso.h"
 #include "platform/vantor/Flussi.h"
 
 using namespace checks;
@@ -38,7 +39,7 @@ float SingleSld(const uint8_t* p, std::size_t off)
 TEST(PlateaSld, ResistenzaSldDellaPlateaPerBlocchi)
 {
     namespace fs = std::filesystem;
-    auto e = esempio_test::CalcolaEsempio("pia_sld", true);
+    auto e = esempio_test::EsempioCondiviso("pia_sld", true);
     ASSERT_TRUE(e->Riuscito);
     struct TRipristinaPref {
         checkdata::TPreferenzeVerifiche Salvate = checkdata::PreferenzeVerifiche();

@@ -262,7 +262,7 @@ TEST(RisultatiAltri, NodoSecondoNormaEClasse)
 // from the output's daN·cm/m, shear, and the outcome as the record says.
 TEST(RisultatiAltri, PlateaDellEsempioPareti)
 {
-    auto e = esempio_test::CalcolaEsempio("risultati_altri_platea", true);
+    auto e = esempio_test::EsempioCondiviso("risultati_altri_platea", true);
     ASSERT_TRUE(e->Riuscito);
     checkdata::ImpostaNomeFileTmp(e->Base);
     GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);

@@ -25,6 +25,7 @@
 #include "checks/run/UVerifiche.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "esempio_calcolato.h"
+#include "esempio_condiviso.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
@@ -337,7 +338,7 @@ TEsempioParetiRisPar& EsempioParetiRisPar()
     static TEsempioParetiRisPar t;
     if (t.E)
         return t;
-    t.E = esempio_test::CalcolaEsempio("risultati_pareti_finestre", true);
+    t.E = esempio_test::EsempioCondiviso("risultati_pareti_finestre", true);
     if (!t.E->Riuscito)
         return t;
     checkdata::ImpostaNomeFileTmp(t.E->Base);

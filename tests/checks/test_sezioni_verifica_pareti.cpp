@@ -20,6 +20,7 @@
 #include "checks/results/USezioniDiVerifica.h"
 #include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"
+#include "esempio_condiviso.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 
@@ -37,7 +38,7 @@ TEsempioSezPar& EsempioSezPar()
     static TEsempioSezPar t;
     if (t.E)
         return t;
-    t.E = esempio_test::CalcolaEsempio("sezioni_verifica_pareti", true);
+    t.E = esempio_test::EsempioCondiviso("sezioni_verifica_pareti", true);
     if (!t.E->Riuscito)
         return t;
     checkdata::ImpostaNomeFileTmp(t.E->Base);

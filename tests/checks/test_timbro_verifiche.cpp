@@ -51,7 +51,7 @@ esempio_test::TEsempioCalcolato& EsempioTimbro(int quale)
         return *e;
     const std::string nome = "timbro_" + std::to_string(quale);
     if (quale == 0 || quale == 1) {
-        e = quale == 0 ? esempio_test::EsempioCondiviso(nome) : esempio_test::CalcolaEsempio(nome, true);
+        e = esempio_test::EsempioCondiviso(nome, quale == 1);
     } else if (quale == 2) {
         e = std::make_unique<esempio_test::TEsempioCalcolato>();
         esempio_test::CalcolaModello(*e, nome, esempi_risultati::CreaPlinto);

@@ -54,7 +54,7 @@ TEsempioVerificheTest& EsempioVer(int quale)
     auto& t = cache[quale];
     if (!t.E) {
         const std::string nome = quale == 0 ? "ver_esempio" : "ver_pareti";
-        t.E = quale == 0 ? esempio_test::EsempioCondiviso(nome) : esempio_test::CalcolaEsempio(nome, true);
+        t.E = esempio_test::EsempioCondiviso(nome, quale != 0);
         EXPECT_TRUE(t.E->Riuscito);
         checkdata::ImpostaNomeFileTmp(t.E->Base);
         GeneraElementiVerifiche(t.E->Modello, *t.E->Calcolo.GetPSefInput(), t.E->Calcolo, nullptr, 0);

@@ -20,6 +20,7 @@
 #include "checks/view/UVisualizzatoreVerifiche.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "esempio_calcolato.h"
+#include "esempio_condiviso.h"
 #include "platform/corlin/Sef_calcolotensioniterreno.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
@@ -33,7 +34,7 @@ esempio_test::TEsempioCalcolato* EsempioPlateeVisore()
 {
     static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
     if (!e) {
-        e = esempio_test::CalcolaEsempio("visore_platee", true);
+        e = esempio_test::EsempioCondiviso("visore_platee", true);
         if (!e->Riuscito)
             return e.get();
         checkdata::ImpostaNomeFileTmp(e->Base);

@@ -681,7 +681,7 @@ esempio_test::TEsempioCalcolato* EsempioParetiVisVer()
 {
     static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
     if (!e) {
-        e = esempio_test::CalcolaEsempio("visver_pareti", true);
+        e = esempio_test::EsempioCondiviso("visver_pareti", true);
         if (!e->Riuscito)
             return e.get();
         checkdata::ImpostaNomeFileTmp(e->Base);

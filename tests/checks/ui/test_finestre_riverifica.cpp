@@ -30,6 +30,7 @@
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/esempi_risultati.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UMostraRisultati.h"
 #include "platform/vantor/Dialoghi.h"
@@ -47,7 +48,7 @@ esempio_test::TEsempioCalcolato& EsempioRiv(bool pareti)
     static std::unique_ptr<esempio_test::TEsempioCalcolato> e[2];
     auto& p = e[pareti ? 1 : 0];
     if (!p) {
-        p = esempio_test::CalcolaEsempio(pareti ? "finestre_riverifica_pareti" : "finestre_riverifica_telaio", pareti);
+        p = esempio_test::EsempioCondiviso(pareti ? "finestre_riverifica_pareti" : "finestre_riverifica_telaio", pareti);
         if (!p->Riuscito)
             return *p;
         checkdata::ImpostaNomeFileTmp(p->Base);

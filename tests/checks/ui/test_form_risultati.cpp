@@ -567,7 +567,7 @@ esempio_test::TEsempioCalcolato& EsempioParetiFinestre()
 {
     static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
     if (!e) {
-        e = esempio_test::CalcolaEsempio("form_risultati_pareti_esempio", true);
+        e = esempio_test::EsempioCondiviso("form_risultati_pareti_esempio", true);
         if (!e->Riuscito)
             return *e;
         checkdata::ImpostaNomeFileTmp(e->Base);

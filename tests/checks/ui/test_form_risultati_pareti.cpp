@@ -24,6 +24,7 @@
 #include "checks/results/URisultatiElementi_Pareti.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "checks/ui/UFormDock.h"
 #include "checks/ui/UFormDominioSezione.h"
 #include "checks/ui/UFormRisultati.h"
@@ -45,7 +46,7 @@ TEsempioFinPar& EsempioFinPar()
     static TEsempioFinPar t;
     if (t.E)
         return t;
-    t.E = esempio_test::CalcolaEsempio("form_risultati_pareti", true);
+    t.E = esempio_test::EsempioCondiviso("form_risultati_pareti", true);
     if (!t.E->Riuscito)
         return t;
     checkdata::ImpostaNomeFileTmp(t.E->Base);

@@ -23,6 +23,7 @@
 #include "checks/results/USezioniDiVerifica.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UFormRisultatiPareti.h"
 #include "checks/ui/UFormVisualizzaSezioniDiVerifica.h"
@@ -41,7 +42,7 @@ TEsempioVisPar& EsempioVisPar()
     static TEsempioVisPar t;
     if (t.E)
         return t;
-    t.E = esempio_test::CalcolaEsempio("form_sezioni_verifica_pareti", true);
+    t.E = esempio_test::EsempioCondiviso("form_sezioni_verifica_pareti", true);
     if (!t.E->Riuscito)
         return t;
     checkdata::ImpostaNomeFileTmp(t.E->Base);

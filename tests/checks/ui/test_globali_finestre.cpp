@@ -94,7 +94,7 @@ TEST(GlobaliFinestre, BaricentriVista3D)
 
 TEST(GlobaliFinestre, StampaDiagrammiPareteEPlatea)
 {
-    auto e = esempio_test::CalcolaEsempio("globali_finestre_stampa", true);
+    auto e = esempio_test::EsempioCondiviso("globali_finestre_stampa", true);
     ASSERT_TRUE(e->Riuscito);
     const corlin::TSefInput* sef = e->Calcolo.GetPSefInput();
     ASSERT_TRUE(sef);
