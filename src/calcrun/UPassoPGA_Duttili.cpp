@@ -230,7 +230,8 @@ void RinforzoColonnaPGA(const nubrel::TInputMovra& m, const corlin::TSefInput& s
             break;
         }
     }
-    if (aste.Conta() < 1 || (FormaTipologia(sez.Forma) != TFormaTipologia::Rettangolare && FormaTipologia(sez.Forma) != TFormaTipologia::Circolare))
+    if (aste.Conta() < 1 || (FormaTipologia(sez.Forma) != TFormaTipologia::Rettangolare &&
+                             FormaTipologia(sez.Forma) != TFormaTipologia::Circolare))
         return;
     const bool inizioInBasso = r.InizioInBasso;
     TRinforzoNL rf;
@@ -242,7 +243,8 @@ void RinforzoColonnaPGA(const nubrel::TInputMovra& m, const corlin::TSefInput& s
         for (int e = 0; e < 2; ++e) {
             const bool piede = (e == 0) == inizioInBasso;
             auto& f = r.Fasce[std::size_t(e)];
-            if (ConfinamentoAcciaioRotazioneEstremo(rf, piede ? 0 : 1, d.B, d.H, FormaTipologia(sez.Forma) == TFormaTipologia::Circolare, d.L,
+            if (ConfinamentoAcciaioRotazioneEstremo(rf, piede ? 0 : 1, d.B, d.H,
+                                                    FormaTipologia(sez.Forma) == TFormaTipologia::Circolare, d.L,
                                                     f.Camicia)) {
                 f.Presente = f.Acciaio = true;
                 r.Fasciato = true;

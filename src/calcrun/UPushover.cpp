@@ -289,7 +289,8 @@ TElasticaSezione Elastica(const TModelloPushover& m, const TAstaPushover& a)
     else
         FormeSezioneCalcestruzzo(forme, FormaSezione(a.Sezione), 0);
     // A jacketed member is as stiff as the jacketed section.
-    if (a.Materiale == 0 && a.Sezione.Camicia.Presente() && FormaTipologia(FormaSezione(a.Sezione).Forma) == TFormaTipologia::Rettangolare)
+    if (a.Materiale == 0 && a.Sezione.Camicia.Presente() &&
+        FormaTipologia(FormaSezione(a.Sezione).Forma) == TFormaTipologia::Rettangolare)
         FormeCamicia(forme, a.Sezione.Camicia.Tipo, a.Sezione.Camicia.d, a.Sezione.B, a.Sezione.H, 0);
     const auto pr = a.Materiale == 2 ? ProprietaProfilo(a.Profilo) : ProprietaForme(forme);
     TElasticaSezione e;

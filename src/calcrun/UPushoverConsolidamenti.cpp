@@ -66,10 +66,10 @@ TValoriZonaNL InterpolaValoriLungoPilastro(bool calcola, char forma, double b, d
         const double passo = z->Numero > 0 ? L0 * z->Estensione / 100 / z->Numero : 0;
         float eccu = 0, fcc = 0;
         bool valido = false;
-        checkdata::CalcolaConfinamentoFRP(FormaTipologia(forma) == TFormaTipologia::Circolare ? 'C' : 'R', !r.Discontinuo, b, h, r.RaggioSpigolo, passo,
-                                          z->Strati, z->Spessore, 10 * z->Larghezza,
-                                          MaterialeFRP(r.Ef, r.EpsFk, r.EtaA, r.GammaFd), ecu2, fcd, eccu, fcc,
-                                          valido);
+        checkdata::CalcolaConfinamentoFRP(FormaTipologia(forma) == TFormaTipologia::Circolare ? 'C' : 'R',
+                                          !r.Discontinuo, b, h, r.RaggioSpigolo, passo, z->Strati, z->Spessore,
+                                          10 * z->Larghezza, MaterialeFRP(r.Ef, r.EpsFk, r.EtaA, r.GammaFd), ecu2, fcd,
+                                          eccu, fcc, valido);
         if (valido) {
             v.Attivo = true;
             v.fcc = fcc;

@@ -66,7 +66,8 @@ double DeformazioneUltimaConfinata(const TFormaSezioneNL& f, double ds, double f
     switch (FormaTipologia(f.Forma)) {
     case TFormaTipologia::Rettangolare: return rett(f.B1, f.H1);
     case TFormaTipologia::aT: return std::min(rett(bSup, f.H1), rett(f.B1, f.H1 + f.H2));
-    case TFormaTipologia::DoppioT: return std::min({rett(bSup, f.H1), rett(f.B1 + f.B4 + f.B5, f.H1), rett(f.H1 + f.H2 + f.H3, f.B1)});
+    case TFormaTipologia::DoppioT:
+        return std::min({rett(bSup, f.H1), rett(f.B1 + f.B4 + f.B5, f.H1), rett(f.H1 + f.H2 + f.H3, f.B1)});
     case TFormaTipologia::aCroce: return std::min(rett(bSup, f.H2), rett(f.H1 + f.H2 + f.H3, f.B1));
     case TFormaTipologia::Fondazione: return std::min(rett(bSup, f.H1 + f.H2), rett(f.H1 + f.H2, f.B1));
     case TFormaTipologia::Circolare: return DeformazioneUltimaConfinataCirc(ds, fc, fyh, g, eps0, s, f.B1, c);

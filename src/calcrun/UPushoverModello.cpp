@@ -118,7 +118,9 @@ bool BoxSezioneCA(const vantor2::TSezione& t, TSezioneCAPushover& sez, double& x
     for (const double d : {f.B1, f.H1, f.H2, f.B2, f.B3})
         if (!(d >= 0) || !std::isfinite(d))
             return false;
-    if (!(f.B1 > 0) || (FormaTipologia(f.Forma) != TFormaTipologia::Circolare && !(f.H1 > 0)) || ((FormaTipologia(f.Forma) == TFormaTipologia::aT || FormaTipologia(f.Forma) == TFormaTipologia::Fondazione) && !(f.H2 > 0)) ||
+    if (!(f.B1 > 0) || (FormaTipologia(f.Forma) != TFormaTipologia::Circolare && !(f.H1 > 0)) ||
+        ((FormaTipologia(f.Forma) == TFormaTipologia::aT || FormaTipologia(f.Forma) == TFormaTipologia::Fondazione) &&
+         !(f.H2 > 0)) ||
         (FormaTipologia(f.Forma) == TFormaTipologia::DoppioT && !(f.H2 > 0)))
         return false;
     const auto anelli = vantor2::VerticiSezione(t);

@@ -303,7 +303,8 @@ std::array<double, 4> SezioniAstaCA(TSezioniFibreNL& sz, const TModelloPushover&
     // from its stirrups, the cover's the code's εcu2; a strengthening that
     // confines an end raises both.
     const bool rinforzoValido = s.Rinforzata && pref.ApplicaRinforziNL;
-    const bool conRinforzo = rinforzoValido && (FormaTipologia(forma.Forma) == TFormaTipologia::Rettangolare || FormaTipologia(forma.Forma) == TFormaTipologia::Circolare);
+    const bool conRinforzo = rinforzoValido && (FormaTipologia(forma.Forma) == TFormaTipologia::Rettangolare ||
+                                                FormaTipologia(forma.Forma) == TFormaTipologia::Circolare);
     const TRinforzoNL* rinforzo = conRinforzo ? &s.Rinforzo : nullptr;
     const bool cerchio = FormaTipologia(forma.Forma) == TFormaTipologia::Circolare;
     const double bConf = cerchio ? 2 * forma.B1 : forma.B1, hConf = cerchio ? 2 * forma.B1 : forma.H1;
@@ -353,7 +354,8 @@ std::array<double, 4> SezioniAstaCA(TSezioniFibreNL& sz, const TModelloPushover&
     }
     // FRP strips of a beam: their materials come last.
     const TRinforzoNL* strisce = rinforzoValido ? &s.Rinforzo : nullptr;
-    MaterialiStrisceFrpNL(sz, strisce, forma.B1, cls.fck, mat, FormaTipologia(forma.Forma) == TFormaTipologia::Rettangolare ? forma.H1 : 0);
+    MaterialiStrisceFrpNL(sz, strisce, forma.B1, cls.fck, mat,
+                          FormaTipologia(forma.Forma) == TFormaTipologia::Rettangolare ? forma.H1 : 0);
 
     // Shear resistances of both ends, bounded by those of the joints.
     const double aLeg = std::numbers::pi * std::pow(s.DiamStaffe / 10, 2) / 4;
@@ -405,7 +407,8 @@ std::array<double, 4> SezioniAstaCA(TSezioniFibreNL& sz, const TModelloPushover&
     if (camicia)
         FormeCamicia(sz.FormeSezione, s.Camicia.Tipo, s.Camicia.d, forma.B1, forma.H1, mat.MatCamicia);
     // Corner angles wrap rectangles only.
-    if (strisce == nullptr || strisce->TipoElemento != 2 || FormaTipologia(forma.Forma) == TFormaTipologia::Rettangolare)
+    if (strisce == nullptr || strisce->TipoElemento != 2 ||
+        FormaTipologia(forma.Forma) == TFormaTipologia::Rettangolare)
         FormeStrisceFrpNL(sz.FormeSezione, strisce, AltezzaForma(forma), forma.B1);
     sz.AngoloSezioneNL = 0;
     int tagAcc = ia >= 0 && std::size_t(ia) < tagAcciai.size() ? tagAcciai[std::size_t(ia)] : 0;
@@ -419,7 +422,8 @@ std::array<double, 4> SezioniAstaCA(TSezioniFibreNL& sz, const TModelloPushover&
     }
     // Steel straps of a rectangle: their equivalent bars at each end.
     std::array<std::vector<TBarraConsolidataNL>, 2> nastri;
-    if (rinforzoValido && FormaTipologia(forma.Forma) == TFormaTipologia::Rettangolare && s.Rinforzo.Tecnica == TTecnicaRinforzo::Nastri)
+    if (rinforzoValido && FormaTipologia(forma.Forma) == TFormaTipologia::Rettangolare &&
+        s.Rinforzo.Tecnica == TTecnicaRinforzo::Nastri)
         for (int e = 0; e < 2; ++e)
             nastri[std::size_t(e)] = BarreEquivalentiNastriNL(s.Rinforzo, e == 0, forma.B1, forma.H1, L, cls.fcd,
                                                               cls.Ecu2, acc.fy);

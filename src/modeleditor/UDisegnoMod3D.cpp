@@ -72,7 +72,9 @@ void Faccia(TScenaMod3D& sc, int32_t codice, std::vector<TPunto3> p, uint32_t co
 std::pair<double, double> IngombroSezione(const vantor2::TSezione& z)
 {
     switch (FormaTipologia(z.Forma)) {
-    case TFormaTipologia::Rettangolare: case TFormaTipologia::aL: case TFormaTipologia::DoppioT: return {z.D[1], z.D[2]};
+    case TFormaTipologia::Rettangolare:
+    case TFormaTipologia::aL:
+    case TFormaTipologia::DoppioT: return {z.D[1], z.D[2]};
     case TFormaTipologia::aT: return {std::max(z.D[1], z.D[3]), z.D[2]};
     case TFormaTipologia::Circolare: return {z.D[1], z.D[1]};
     default: return {0, 0};

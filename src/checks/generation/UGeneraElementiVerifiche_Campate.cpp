@@ -71,7 +71,8 @@ struct TGeneraCampate {
         const auto nd = c.Nodo(piano, nodo);
         if (nd.TipoPlinto > 0 || nd.Vincoli != 0)
             return false;
-        const bool prefabbricata = FormaTipologia(formaSeme) == TFormaTipologia::Prem || FormaTipologia(formaSeme) == TFormaTipologia::Profilato;
+        const bool prefabbricata = FormaTipologia(formaSeme) == TFormaTipologia::Prem ||
+                                   FormaTipologia(formaSeme) == TFormaTipologia::Profilato;
         const auto& A = c.Asta(attuale.Piano, attuale.Num);
         std::vector<nubrel::TPianoNum> lista;
         for (const auto& pn : c.AsteNodo(piano, nodo)) {
@@ -370,7 +371,8 @@ struct TGeneraCampate {
             auto v = cam.Mat_CA.V();
             const bool nervatura = ruoloSeme == 6 || ruoloSeme == 7;
             v.SetBool(checkdata::TCampata_Mat_CA::EseguireVerDeform,
-                      FormaTipologia(formaSeme) != TFormaTipologia::Fondazione && seed.TipoAsta == nubrel::TTipoAsta::Trave && senzaArmature && !nervatura &&
+                      FormaTipologia(formaSeme) != TFormaTipologia::Fondazione &&
+                          seed.TipoAsta == nubrel::TTipoAsta::Trave && senzaArmature && !nervatura &&
                           !MuroSotto(aPrimo));
             // An unreinforced foundation is not checked in bending, unless
             // its enlargement brings bars.

@@ -153,8 +153,11 @@ struct TGeneraColonne {
         col.Forma = static_cast<char16_t>(sez.Forma);
         col.Cop = c.Modello.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[3];
         col.Mater = sez.TipoMateriale;
-        col.Mat_CA.SezComp = sez.TipoMateriale == checkdata::MatCA && FormaTipologia(sez.Forma) == TFormaTipologia::Composta;
-        col.Mat_ME.Isolatore = sez.TipoMateriale == checkdata::MatAcciaio && (FormaTipologia(sez.Forma) == TFormaTipologia::Isolatore || FormaTipologia(sez.Forma) == TFormaTipologia::Pendolo);
+        col.Mat_CA.SezComp =
+            sez.TipoMateriale == checkdata::MatCA && FormaTipologia(sez.Forma) == TFormaTipologia::Composta;
+        col.Mat_ME.Isolatore =
+            sez.TipoMateriale == checkdata::MatAcciaio && (FormaTipologia(sez.Forma) == TFormaTipologia::Isolatore ||
+                                                           FormaTipologia(sez.Forma) == TFormaTipologia::Pendolo);
         if (sez.TipoMateriale == checkdata::MatCA) {
             auto v = col.Mat_CA.V();
             v.Set<int32_t>(checkdata::TColonna_Mat_CA::Id_Cons, NumeroCamiciaCAColonna(c.Modello, sez));
@@ -266,7 +269,8 @@ struct TGeneraColonne {
             if (!eTrave(a) || a.Sezione < 1 || a.Sezione > tip.numTipologie())
                 continue;
             const auto& s = tip.Tipologia(a.Sezione);
-            if (FormaTipologia(s.Forma) == TFormaTipologia::Profilato || FormaTipologia(s.Forma) == TFormaTipologia::Vuota || s.TipoMateriale != checkdata::MatCA)
+            if (FormaTipologia(s.Forma) == TFormaTipologia::Profilato ||
+                FormaTipologia(s.Forma) == TFormaTipologia::Vuota || s.TipoMateriale != checkdata::MatCA)
                 continue;
             h = std::max(h, s.D[2] / 2.0f);
         }

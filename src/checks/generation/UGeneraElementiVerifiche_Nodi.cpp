@@ -100,7 +100,8 @@ struct TGeneraNodi {
             const auto* s = Sezione(a);
             const char forma = s ? static_cast<char>(s->Forma) : 0;
             if (genver::eColonna(a)) {
-                if (FormaTipologia(forma) == TFormaTipologia::Pendolo || FormaTipologia(forma) == TFormaTipologia::Isolatore)
+                if (FormaTipologia(forma) == TFormaTipologia::Pendolo ||
+                    FormaTipologia(forma) == TFormaTipologia::Isolatore)
                     continue;
                 const bool ini = a.Piano1 == piano && a.Filo1 == nodo;
                 const int altroPiano = ini ? a.Piano2 : a.Piano1;
@@ -176,7 +177,8 @@ struct TGeneraNodi {
         const auto* s1 = sInf ? sInf : sSup;
         const auto* s2 = sSup ? sSup : sInf;
         bool confinato;
-        if (s1 && s2 && FormaTipologia(s1->Forma) == TFormaTipologia::Profilato && FormaTipologia(s2->Forma) == TFormaTipologia::Profilato)
+        if (s1 && s2 && FormaTipologia(s1->Forma) == TFormaTipologia::Profilato &&
+            FormaTipologia(s2->Forma) == TFormaTipologia::Profilato)
             confinato = true;
         else if (nd.TipoConfinamento == 1)
             confinato = true;
@@ -192,7 +194,10 @@ struct TGeneraNodi {
             const char fInf = sInf ? static_cast<char>(sInf->Forma) : 0;
             if (checkdata::RegimeDissipativoPiano(reg, piano, true) == 0)
                 confinato = true;
-            else if ((FormaTipologia(fInf) == TFormaTipologia::aCroce || FormaTipologia(fInf) == TFormaTipologia::DoppioT || FormaTipologia(fInf) == TFormaTipologia::aT) && rec.NumTra() > 0)
+            else if ((FormaTipologia(fInf) == TFormaTipologia::aCroce ||
+                      FormaTipologia(fInf) == TFormaTipologia::DoppioT ||
+                      FormaTipologia(fInf) == TFormaTipologia::aT) &&
+                     rec.NumTra() > 0)
                 confinato = false;
             else if (rec.NumTra() == 4)
                 confinato = rec.BMinTraX() >= 0.75f * rec.xy_height && rec.HMinTraX() >= 0.75f * rec.HMaxTraX() &&

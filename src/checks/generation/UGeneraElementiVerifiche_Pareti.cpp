@@ -204,7 +204,10 @@ struct TGeneraPareti {
             return 0;
         const int sez = c.Modello.Travi.getTrave(t, p).Sezione;
         const auto& tip = c.Modello.EditorTipologie;
-        return sez >= 1 && sez <= tip.numTipologie() && FormaTipologia(tip.Tipologia(sez).Forma) == TFormaTipologia::Fondazione ? 1 : 2;
+        return sez >= 1 && sez <= tip.numTipologie() &&
+                       FormaTipologia(tip.Tipologia(sez).Forma) == TFormaTipologia::Fondazione
+                   ? 1
+                   : 2;
     }
 
     // The vertical pile of the walls on the seed's two lines: its storeys,

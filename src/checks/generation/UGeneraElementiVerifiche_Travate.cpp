@@ -170,7 +170,9 @@ struct TGeneraTravate {
                 if (e.Campata > 0 && pezzo.back().Campata > 0) {
                     const auto& s = campate[static_cast<std::size_t>(e.Campata - 1)];
                     const auto& p = campate[static_cast<std::size_t>(pezzo.back().Campata - 1)];
-                    if ((FormaTipologia(s.Forma) == TFormaTipologia::Fondazione || FormaTipologia(p.Forma) == TFormaTipologia::Fondazione) && std::fabs(a.Z - pb.Z) > 0.01f)
+                    if ((FormaTipologia(s.Forma) == TFormaTipologia::Fondazione ||
+                         FormaTipologia(p.Forma) == TFormaTipologia::Fondazione) &&
+                        std::fabs(a.Z - pb.Z) > 0.01f)
                         taglia = true;
                     // The support width recorded at the joint must agree.
                     const float lPrec = pezzo.back().Inverso ? p.ConIn : p.ConFi;
@@ -210,7 +212,8 @@ struct TGeneraTravate {
         for (const auto& pn : c.AsteNodo(piano, nodo)) {
             const auto& a = c.Asta(pn.Piano, pn.Num);
             if (eColonna(a) && std::min<int>(a.Piano1, a.Piano2) == piano) {
-                natura = FormaTipologia(c.Forma(a)) == TFormaTipologia::Profilato ? checkdata::NP_PilMSu : checkdata::NP_PilCaSu;
+                natura = FormaTipologia(c.Forma(a)) == TFormaTipologia::Profilato ? checkdata::NP_PilMSu
+                                                                                  : checkdata::NP_PilCaSu;
                 const auto& s = m.EditorTipologie.Tipologia(a.Sezione);
                 if (FormaTipologia(s.Forma) == TFormaTipologia::Circolare)
                     return 2.0f * s.D[1];
@@ -283,9 +286,10 @@ struct TGeneraTravate {
                 t.Cop = std::min(t.Cop, s.Cop);
                 tc.TipoTra = static_cast<uint8_t>(s.Tipologia);
                 tc.Campata = static_cast<int16_t>(e.Campata);
-                tc.MaterTrav = s.Mater == checkdata::MatLegno                              ? u'L'
-                               : (s.Mater == checkdata::MatAcciaio || FormaTipologia(s.Forma) == TFormaTipologia::Vuota) ? u'A'
-                                                                                         : u'C';
+                tc.MaterTrav = s.Mater == checkdata::MatLegno ? u'L'
+                               : (s.Mater == checkdata::MatAcciaio || FormaTipologia(s.Forma) == TFormaTipologia::Vuota)
+                                   ? u'A'
+                                   : u'C';
                 tc.bt = s.Larghezza;
                 tc.ht = s.Altezza;
                 tc.DeltaZi = e.Inverso ? s.DeltaZf : s.DeltaZi;

@@ -199,7 +199,8 @@ int DisegnaCompostaTabPil(TCarta& c, const TSchedaTabPil& s, float X0, float Y0,
 int DisegnaSezioneTabPil(TCarta& c, const TSchedaTabPil& s, const TSezioneTabPil& v, float X0, float Y0, float l)
 {
     // Centred on the section type's box (a circle on its own centre).
-    const float cx = FormaTipologia(s.Forma) == TFormaTipologia::Circolare ? 0 : (s.xmin + s.xmax) / 2, cy = FormaTipologia(s.Forma) == TFormaTipologia::Circolare ? 0 : (s.ymin + s.ymax) / 2;
+    const float cx = FormaTipologia(s.Forma) == TFormaTipologia::Circolare ? 0 : (s.xmin + s.xmax) / 2,
+                cy = FormaTipologia(s.Forma) == TFormaTipologia::Circolare ? 0 : (s.ymin + s.ymax) / 2;
     const auto P = [&](float x, float y) { return TPointS{(x - cx) / l + X0, (y - cy) / l + Y0}; };
     std::vector<TPointS> contorno;
     for (const auto& q : s.Contorno)

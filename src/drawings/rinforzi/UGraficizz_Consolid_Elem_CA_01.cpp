@@ -424,7 +424,10 @@ TDettagliConsolidamenti DettagliConsolidamentiModello(const nubrel::TInputMovra&
             fatta[std::size_t(a.Sezione)] = true;
             const auto& sez = tip.Tipologia(a.Sezione);
             const bool trave = nubrel::AstaOrizzontale(a.TipoAsta);
-            const float c = static_cast<float>(!trave ? cop[3] : (sez.Fondazione || FormaTipologia(sez.Forma) == TFormaTipologia::Fondazione) ? cop[1] : cop[2]);
+            const float c = static_cast<float>(
+                !trave                                                                         ? cop[3]
+                : (sez.Fondazione || FormaTipologia(sez.Forma) == TFormaTipologia::Fondazione) ? cop[1]
+                                                                                               : cop[2]);
             for (int k = 1; k <= std::min<int>(sez.NumConsolidamenti, 10); ++k) {
                 const int i = sez.Consolidamenti[k] - 1;
                 if (i < 0 || i >= cons.Conta())
@@ -436,7 +439,8 @@ TDettagliConsolidamenti DettagliConsolidamentiModello(const nubrel::TInputMovra&
                     g = checks::GeometriaSezioneConsolidataRett(r, sez.D[1], sez.D[2], c, static_cast<float>(cop[3]));
                     xSez = x + 300;
                     larghezza = 300 + sez.D[1] + 800;
-                } else if (FormaTipologia(sez.Forma) == TFormaTipologia::Fondazione && r.Tipo == vantor2::ctAllargamentoSezione) {
+                } else if (FormaTipologia(sez.Forma) == TFormaTipologia::Fondazione &&
+                           r.Tipo == vantor2::ctAllargamentoSezione) {
                     const auto s = checks::SezioneTraveFondDaTipo(sez);
                     g = checks::GeometriaSezioneTraveFond(s, checks::CaricaConsolTraveFond(r, s, c, {}));
                     xSez = x + 300 + static_cast<float>(r.BaseSx);

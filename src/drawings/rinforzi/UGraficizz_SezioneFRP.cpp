@@ -170,7 +170,10 @@ TCateneFrp CateneSezioneFrp(const TSezioneTipoFRP& s, const std::vector<TPointS>
     switch (FormaTipologia(s.Forma)) {
     case TFormaTipologia::Rettangolare: sotto({0, d[1]}); destra({0, d[6]}); break;
     case TFormaTipologia::aT: sotto({0, d[2], d[2] + d[1], d[2] + d[1] + d[3]}); destra({0, d[7], d[7] + d[6]}); break;
-    case TFormaTipologia::Fondazione: sotto({0, d[2], d[2] + d[1], d[2] + d[1] + d[3]}); destra({0, d[6], d[6] + d[7]}); break;
+    case TFormaTipologia::Fondazione:
+        sotto({0, d[2], d[2] + d[1], d[2] + d[1] + d[3]});
+        destra({0, d[6], d[6] + d[7]});
+        break;
     case TFormaTipologia::DoppioT: {
         const float k = d[2] - d[4];
         sotto({k, k + d[4], k + d[4] + d[1], k + d[4] + d[1] + d[5]});
@@ -256,7 +259,9 @@ TSezioneTipoFRP SezioneTipoFRP(const vantor2::TSezione& s)
     switch (FormaTipologia(s.Forma)) {
     case TFormaTipologia::Rettangolare: d[1] = s.D[1], d[6] = s.D[2]; break;
     case TFormaTipologia::Circolare: d[1] = s.D[1] / 2; break;
-    case TFormaTipologia::aT: d[1] = s.D[1], d[2] = d[3] = (s.D[3] - s.D[1]) / 2, d[6] = s.D[4], d[7] = s.D[2] - s.D[4]; break;
+    case TFormaTipologia::aT:
+        d[1] = s.D[1], d[2] = d[3] = (s.D[3] - s.D[1]) / 2, d[6] = s.D[4], d[7] = s.D[2] - s.D[4];
+        break;
     case TFormaTipologia::Fondazione: d[1] = s.D[1], d[2] = s.D[3], d[3] = s.D[2], d[6] = s.H[1], d[7] = s.H[2]; break;
     case TFormaTipologia::DoppioT:
         d[1] = s.D[3], d[2] = d[3] = d[4] = d[5] = (s.D[1] - s.D[3]) / 2, d[6] = d[8] = s.D[4];
@@ -331,7 +336,9 @@ TIngombroFRP DisegnaSezioneRinforzata(TDisegnoConsolidamento* c, const TSezioneT
     case TFormaTipologia::DoppioT: xs = d[2], xd = d[2] + d[1], yb = d[8], yt = d[8] + d[7]; break;
     default: break;
     }
-    const bool rettilinea = FormaTipologia(s.Forma) == TFormaTipologia::Rettangolare || FormaTipologia(s.Forma) == TFormaTipologia::aT || FormaTipologia(s.Forma) == TFormaTipologia::Fondazione || FormaTipologia(s.Forma) == TFormaTipologia::DoppioT;
+    const bool rettilinea =
+        FormaTipologia(s.Forma) == TFormaTipologia::Rettangolare || FormaTipologia(s.Forma) == TFormaTipologia::aT ||
+        FormaTipologia(s.Forma) == TFormaTipologia::Fondazione || FormaTipologia(s.Forma) == TFormaTipologia::DoppioT;
     switch (p.Fasciatura) {
     case FasciaDueLati:
         if (rettilinea) {
@@ -340,14 +347,16 @@ TIngombroFRP DisegnaSezioneRinforzata(TDisegnoConsolidamento* c, const TSezioneT
         }
         break;
     case FasciaUSopra:
-        if (FormaTipologia(s.Forma) == TFormaTipologia::Fondazione) fascia(FasciaUSezione(P(xs, yb), P(xs, yt), P(xd, yt), P(xd, yb), true, 1, 0));
+        if (FormaTipologia(s.Forma) == TFormaTipologia::Fondazione)
+            fascia(FasciaUSezione(P(xs, yb), P(xs, yt), P(xd, yt), P(xd, yb), true, 1, 0));
         else if (FormaTipologia(s.Forma) == TFormaTipologia::Rettangolare)
             fascia(FasciaUSezione(P(0, 0), P(0, d[6]), P(d[1], d[6]), P(d[1], 0), true, 1, p.ProfonditaU));
         break;
     case FasciaUSotto:
         if (FormaTipologia(s.Forma) == TFormaTipologia::Rettangolare)
             fascia(FasciaUSezione(P(0, d[6]), P(0, 0), P(d[1], 0), P(d[1], d[6]), false, 1, p.ProfonditaU));
-        else if (FormaTipologia(s.Forma) == TFormaTipologia::aT) fascia(FasciaUSezione(P(xs, yt), P(xs, yb), P(xd, yb), P(xd, yt), false, 1, 0));
+        else if (FormaTipologia(s.Forma) == TFormaTipologia::aT)
+            fascia(FasciaUSezione(P(xs, yt), P(xs, yb), P(xd, yb), P(xd, yt), false, 1, 0));
         break;
     case FasciaChiusa:
         if (FormaTipologia(s.Forma) == TFormaTipologia::Circolare) {

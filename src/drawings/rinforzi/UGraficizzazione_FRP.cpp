@@ -196,7 +196,9 @@ TProspettoTraveFRP ProspettoTraveFRP(const TSezioneTipoFRP& s, float L, float dz
     TProspettoTraveFRP e;
     e.Forma = static_cast<char>(s.Forma);
     const auto& D = s.D;
-    e.H = FormaTipologia(s.Forma) == TFormaTipologia::Fondazione ? D[6] + D[7] : FormaTipologia(s.Forma) == TFormaTipologia::Circolare ? 2 * D[1] : D[6] + D[7] + D[8];
+    e.H = FormaTipologia(s.Forma) == TFormaTipologia::Fondazione  ? D[6] + D[7]
+          : FormaTipologia(s.Forma) == TFormaTipologia::Circolare ? 2 * D[1]
+                                                                  : D[6] + D[7] + D[8];
     e.L = L;
     e.T = {{0, 0}, {L, dz}};
     e.B = SuVerticali(Parallelo(e.T, -e.H), L);
@@ -239,15 +241,19 @@ std::vector<std::vector<TPointS>> FasceTrasversaliTrave(const TProspettoTraveFRP
         a = e.B;
         b = Parallelo(e.B, DistanzaRetta(e.T.A, e.B));
         R = Lunghezza(e.B);
-        if ((FormaTipologia(f) == TFormaTipologia::Fondazione || FormaTipologia(f) == TFormaTipologia::DoppioT) && e.AlaInf) a = {SuRetta(a.A, b.A, e.AlaI), SuRetta(a.B, b.B, e.AlaI)};
-        if ((FormaTipologia(f) == TFormaTipologia::aT || FormaTipologia(f) == TFormaTipologia::DoppioT) && e.AlaSup) b = {SuRetta(b.A, a.A, e.AlaS), SuRetta(b.B, a.B, e.AlaS)};
+        if ((FormaTipologia(f) == TFormaTipologia::Fondazione || FormaTipologia(f) == TFormaTipologia::DoppioT) &&
+            e.AlaInf)
+            a = {SuRetta(a.A, b.A, e.AlaI), SuRetta(a.B, b.B, e.AlaI)};
+        if ((FormaTipologia(f) == TFormaTipologia::aT || FormaTipologia(f) == TFormaTipologia::DoppioT) && e.AlaSup)
+            b = {SuRetta(b.A, a.A, e.AlaS), SuRetta(b.B, a.B, e.AlaS)};
         break;
     }
     case 2: {
         a = e.T;
         b = Parallelo(e.T, -DistanzaRetta(e.B.A, e.T));
         R = Lunghezza(e.T);
-        if (FormaTipologia(f) == TFormaTipologia::Fondazione && e.AlaInf) b = {SuRetta(b.A, a.A, e.AlaI), SuRetta(b.B, a.B, e.AlaI)};
+        if (FormaTipologia(f) == TFormaTipologia::Fondazione && e.AlaInf)
+            b = {SuRetta(b.A, a.A, e.AlaI), SuRetta(b.B, a.B, e.AlaI)};
         a = Parallelo(a, 1);
         break;
     }
@@ -256,7 +262,8 @@ std::vector<std::vector<TPointS>> FasceTrasversaliTrave(const TProspettoTraveFRP
         // The legs stop at the U-leg depth below the top face.
         b = Parallelo(e.B, DistanzaRetta(e.T.A, e.B) - profonditaU);
         R = Lunghezza(e.B);
-        if (FormaTipologia(f) == TFormaTipologia::aT && e.AlaSup) b = {SuRetta(b.A, a.A, e.AlaS), SuRetta(b.B, a.B, e.AlaS)};
+        if (FormaTipologia(f) == TFormaTipologia::aT && e.AlaSup)
+            b = {SuRetta(b.A, a.A, e.AlaS), SuRetta(b.B, a.B, e.AlaS)};
         a = Parallelo(a, -1);
         break;
     }
