@@ -22,7 +22,6 @@
 #include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor/Matematica.h"
 #include "prefs/UCampiPiano.h"
-#include "platform/vantor2/Tipologie.h"
 #include <filesystem>
 #include <memory>
 
