@@ -13,8 +13,12 @@
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace calcrun {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 namespace {
 
@@ -315,7 +319,7 @@ bool DatiIsoFPModello(const nubrel::TInputMovra& modello, TDatiIsoFP& dati)
     for (int g = 1; g <= modello.GestioneAste.getNumElemsGlob(); ++g) {
         const auto pn = modello.GestioneAste.getPianoNum(g);
         const int t = modello.GestioneAste.getAsta1(pn.Piano, pn.Num).Sezione;
-        if (t < 1 || t > tip.numTipologie() || tip.Tipologia(t).Forma != 'P')
+        if (t < 1 || t > tip.numTipologie() || FormaTipologia(tip.Tipologia(t).Forma) != TFormaTipologia::Pendolo)
             continue;
         const vantor2::TDatiIsolatoreSezione d = vantor2::DatiIsolatore(tip.Tipologia(t));
         dati = {};

@@ -39,10 +39,13 @@
 
 namespace calcrun {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 void DimensioniSezioneDuttilePGA(const vantor2::TSezione& sez, double& B, double& H)
 {
     B = sez.D[1];
-    H = sez.Forma == 'C' ? sez.D[1] : sez.D[2];
+    H = FormaTipologia(sez.Forma) == TFormaTipologia::Circolare ? sez.D[1] : sez.D[2];
 }
 
 namespace {
@@ -181,7 +184,7 @@ void RinforzoColonnaPGA(const nubrel::TInputMovra& m, const corlin::TSefInput& s
                         const vantor2::TSezione& sez, TMembroDuttilePGA& r)
 {
     auto& d = r.Dati;
-    if (sez.Forma == 'R') {
+    if (FormaTipologia(sez.Forma) == TFormaTipologia::Rettangolare) {
         const auto& cons = m.EditorConsolidamenti;
         for (int k = 1; k <= std::min<int>(sez.NumConsolidamenti, 10); ++k) {
             const int i = sez.Consolidamenti[k] - 1; // the section keeps type numbers from 1
@@ -227,7 +230,8 @@ void RinforzoColonnaPGA(const nubrel::TInputMovra& m, const corlin::TSefInput& s
             break;
         }
     }
-    if (aste.Conta() < 1 || (sez.Forma != 'R' && sez.Forma != 'C'))
+    if (aste.Conta() < 1 || (FormaTipologia(sez.Forma) != TFormaTipologia::Rettangolare &&
+                             FormaTipologia(sez.Forma) != TFormaTipologia::Circolare))
         return;
     const bool inizioInBasso = r.InizioInBasso;
     TRinforzoNL rf;
@@ -239,7 +243,8 @@ void RinforzoColonnaPGA(const nubrel::TInputMovra& m, const corlin::TSefInput& s
         for (int e = 0; e < 2; ++e) {
             const bool piede = (e == 0) == inizioInBasso;
             auto& f = r.Fasce[std::size_t(e)];
-            if (ConfinamentoAcciaioRotazioneEstremo(rf, piede ? 0 : 1, d.B, d.H, sez.Forma == 'C', d.L,
+            if (ConfinamentoAcciaioRotazioneEstremo(rf, piede ? 0 : 1, d.B, d.H,
+                                                    FormaTipologia(sez.Forma) == TFormaTipologia::Circolare, d.L,
                                                     f.Camicia)) {
                 f.Presente = f.Acciaio = true;
                 r.Fasciato = true;
@@ -260,7 +265,7 @@ void RinforzoColonnaPGA(const nubrel::TInputMovra& m, const corlin::TSefInput& s
             f.Fascia.Passo = d.L * zona->Estensione / 100 / zona->Numero;
             f.Fascia.Larghezza = zona->Larghezza;
         }
-        f.Fascia.RaggioSpigolo = sez.Forma == 'C' ? d.B / 2 : rf.RaggioSpigolo;
+        f.Fascia.RaggioSpigolo = FormaTipologia(sez.Forma) == TFormaTipologia::Circolare ? d.B / 2 : rf.RaggioSpigolo;
         f.Fascia.Ef = rf.Ef;
         f.Fascia.EpsFk = rf.EpsFk;
         f.Fascia.EtaA = rf.EtaA;
@@ -381,7 +386,7 @@ TMembroDuttilePGA MembroDuttilePGA(const nubrel::TInputMovra& m, const corlin::T
     // A beam's FRP strips count only on a beam that no concrete covers.
     if (colonna)
         RinforzoColonnaPGA(m, sef, aste, sez, r);
-    else if (sez.Forma == 'R' && !RinforzoCalcestruzzoTravePGA(m, sez, r))
+    else if (FormaTipologia(sez.Forma) == TFormaTipologia::Rettangolare && !RinforzoCalcestruzzoTravePGA(m, sez, r))
         RinforzoTravePGA(m, aste, r);
     return r;
 }
@@ -502,7 +507,7 @@ checks::TVerCapCorda RotazioneMembroPGA(const TMembroDuttilePGA& mb, corlin::TPr
     TMembroCorda mc;
     mc.b = d.B;
     mc.h = d.H;
-    mc.Circolare = d.Forma == 'C';
+    mc.Circolare = FormaTipologia(d.Forma) == TFormaTipologia::Circolare;
     const quarnet::TSezioneNew sez = SezioneCentrataMembroPGA(d, d.Barre);
     const quarnet::TSezioneNew sezFin = d.BarreFin.empty() ? sez : SezioneCentrataMembroPGA(d, d.BarreFin);
     const auto riempi = [&](TEstremoCorda& e, int numero, const corlin::TPGA_VetDatiVerElDuttili& v1,
@@ -617,7 +622,7 @@ checks::TEsitoCapDefPilastro CapacitaColonnaPGA(const TMembroDuttilePGA& mb, uin
     c.Snervamento = statoLimite == StatoLimitePGA_SLD;
     c.b = d.B;
     c.h = d.H;
-    c.Circolare = d.Forma == 'C';
+    c.Circolare = FormaTipologia(d.Forma) == TFormaTipologia::Circolare;
     const quarnet::TSezioneNew sezIni = SezioneCentrataMembroPGA(d, d.Barre);
     const quarnet::TSezioneNew sezFin = d.BarreFin.empty() ? sezIni : SezioneCentrataMembroPGA(d, d.BarreFin);
     for (std::size_t e = 0; e < 2; ++e) {
@@ -887,7 +892,7 @@ int VerificaRotazioniSLDPGA(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSE
         &checkdata::TCampata::FileSize, [&](checkdata::TCampata& r) {
             // Foundation beams rest on the soil: their rotation is not the
             // frame's.
-            if (r.Mater != checkdata::MatCA || r.Forma == u'F' || trovata(r))
+            if (r.Mater != checkdata::MatCA || FormaTipologia(r.Forma) == TFormaTipologia::Fondazione || trovata(r))
                 return false;
             const TMembroDuttilePGA mb = MembroDuttilePGA(m, *sef, r.Aste, r.Tipologia, r.Piano, false, r.Luce);
             if (!mb.Valido)

@@ -18,8 +18,12 @@
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/corlin/TFeCalcolo_Nl.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace calcrun {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 namespace M = vantor::Matematica;
 using corlin::FeCalcolo_Nl_Exception;
@@ -285,7 +289,8 @@ TElasticaSezione Elastica(const TModelloPushover& m, const TAstaPushover& a)
     else
         FormeSezioneCalcestruzzo(forme, FormaSezione(a.Sezione), 0);
     // A jacketed member is as stiff as the jacketed section.
-    if (a.Materiale == 0 && a.Sezione.Camicia.Presente() && FormaSezione(a.Sezione).Forma == 'R')
+    if (a.Materiale == 0 && a.Sezione.Camicia.Presente() &&
+        FormaTipologia(FormaSezione(a.Sezione).Forma) == TFormaTipologia::Rettangolare)
         FormeCamicia(forme, a.Sezione.Camicia.Tipo, a.Sezione.Camicia.d, a.Sezione.B, a.Sezione.H, 0);
     const auto pr = a.Materiale == 2 ? ProprietaProfilo(a.Profilo) : ProprietaForme(forme);
     TElasticaSezione e;
@@ -763,7 +768,7 @@ void TPushover::PreparaRotazioniCorda()
         auto& c = s_->corda[i];
         c.Attiva = true;
         c.L = Lunghezza(m_, a);
-        const bool cerchio = sz.Forma.Forma == 'C';
+        const bool cerchio = FormaTipologia(sz.Forma.Forma) == TFormaTipologia::Circolare;
         const bool rinforzo = sz.Rinforzata && pref_.ApplicaRinforziNL;
         for (int e = 0; e < 2; ++e) {
             const auto& barre = e == 0 || sz.BarreJ.empty() ? sz.Barre : sz.BarreJ;

@@ -12,8 +12,12 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace calcrun {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 namespace {
 
@@ -62,10 +66,10 @@ TValoriZonaNL InterpolaValoriLungoPilastro(bool calcola, char forma, double b, d
         const double passo = z->Numero > 0 ? L0 * z->Estensione / 100 / z->Numero : 0;
         float eccu = 0, fcc = 0;
         bool valido = false;
-        checkdata::CalcolaConfinamentoFRP(forma == 'C' ? 'C' : 'R', !r.Discontinuo, b, h, r.RaggioSpigolo, passo,
-                                          z->Strati, z->Spessore, 10 * z->Larghezza,
-                                          MaterialeFRP(r.Ef, r.EpsFk, r.EtaA, r.GammaFd), ecu2, fcd, eccu, fcc,
-                                          valido);
+        checkdata::CalcolaConfinamentoFRP(FormaTipologia(forma) == TFormaTipologia::Circolare ? 'C' : 'R',
+                                          !r.Discontinuo, b, h, r.RaggioSpigolo, passo, z->Strati, z->Spessore,
+                                          10 * z->Larghezza, MaterialeFRP(r.Ef, r.EpsFk, r.EtaA, r.GammaFd), ecu2, fcd,
+                                          eccu, fcc, valido);
         if (valido) {
             v.Attivo = true;
             v.fcc = fcc;
@@ -108,7 +112,7 @@ TLeggeCalcestruzzoEstremo MaterialiEstremoCA(const TRinforzoNL* r, int estremo, 
         return m;
     }
     const TZonaRinforzoNL* z = r->Zona(P);
-    if (z == nullptr || !confinaRinforzi || forma == 'C')
+    if (z == nullptr || !confinaRinforzi || FormaTipologia(forma) == TFormaTipologia::Circolare)
         return m;
     // Straps may be a continuous wrap; a jacket's battens never are. The
     // jacket's steel is taken at its design strength.

@@ -6,8 +6,12 @@
 
 #include "checks/existing/URotazioniCorda.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace calcrun {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 namespace M = vantor::Matematica;
 
@@ -59,13 +63,14 @@ double DeformazioneUltimaConfinata(const TFormaSezioneNL& f, double ds, double f
     // A flanged core is as confined as its least confined rectangle.
     auto rett = [&](double b1, double b2) { return DeformazioneUltimaConfinataRett(ds, fc, fyh, g, eps0, s, b1, b2, c); };
     const double bSup = f.B1 + f.B2 + f.B3;
-    switch (f.Forma) {
-    case 'R': return rett(f.B1, f.H1);
-    case 'T': return std::min(rett(bSup, f.H1), rett(f.B1, f.H1 + f.H2));
-    case 'I': return std::min({rett(bSup, f.H1), rett(f.B1 + f.B4 + f.B5, f.H1), rett(f.H1 + f.H2 + f.H3, f.B1)});
-    case '+': return std::min(rett(bSup, f.H2), rett(f.H1 + f.H2 + f.H3, f.B1));
-    case 'F': return std::min(rett(bSup, f.H1 + f.H2), rett(f.H1 + f.H2, f.B1));
-    case 'C': return DeformazioneUltimaConfinataCirc(ds, fc, fyh, g, eps0, s, f.B1, c);
+    switch (FormaTipologia(f.Forma)) {
+    case TFormaTipologia::Rettangolare: return rett(f.B1, f.H1);
+    case TFormaTipologia::aT: return std::min(rett(bSup, f.H1), rett(f.B1, f.H1 + f.H2));
+    case TFormaTipologia::DoppioT:
+        return std::min({rett(bSup, f.H1), rett(f.B1 + f.B4 + f.B5, f.H1), rett(f.H1 + f.H2 + f.H3, f.B1)});
+    case TFormaTipologia::aCroce: return std::min(rett(bSup, f.H2), rett(f.H1 + f.H2 + f.H3, f.B1));
+    case TFormaTipologia::Fondazione: return std::min(rett(bSup, f.H1 + f.H2), rett(f.H1 + f.H2, f.B1));
+    case TFormaTipologia::Circolare: return DeformazioneUltimaConfinataCirc(ds, fc, fyh, g, eps0, s, f.B1, c);
     default: return 0;
     }
 }
@@ -157,21 +162,21 @@ TResistenzeTaglio ResistenzeTaglioSezione(const TFormaSezioneNL& f, double fcd, 
     // section is wide (the flanges); V2 the shear along the depth, carried by
     // the web. The struts of a part are as wide as the part is thick.
     const double b = f.B1 + f.B2 + f.B3, t = f.H1 + f.H2 + f.H3;
-    switch (f.Forma) {
-    case 'R':
+    switch (FormaTipologia(f.Forma)) {
+    case TFormaTipologia::Rettangolare:
         r.V1 = SM(f.B1, f.B1 * f.H1, Asw1);
         r.V2 = SM(f.H1, f.B1 * f.H1, Asw2);
         r.Vr1 = VR(f.B1, f.H1, Asw1, r.Cot1);
         r.Vr2 = VR(f.H1, f.B1, Asw2, r.Cot2);
         break;
-    case 'T':
+    case TFormaTipologia::aT:
         r.V1 = SM(b, b * f.H1, Asw1);
         r.V2 = SM(f.H1 + f.H2, (f.H1 + f.H2) * f.B1, Asw2);
         r.Vr1 = VR(b, f.H1, Asw1, r.Cot1);
         // The web's struts are as wide as the web.
         r.Vr2 = VR(f.B1, f.H1 + f.H2, Asw2, r.Cot2);
         break;
-    case 'I': {
+    case TFormaTipologia::DoppioT: {
         const double bi = f.B1 + f.B4 + f.B5;
         r.V1 = SM(b, f.H1 * b, Asw1) + SM(bi, f.H3 * bi, Asw1);
         r.V2 = SM(t, t * f.B1, Asw2);
@@ -181,19 +186,19 @@ TResistenzeTaglio ResistenzeTaglioSezione(const TFormaSezioneNL& f, double fcd, 
         r.Vr2 = VR(f.B1, t, Asw2, r.Cot2);
         break;
     }
-    case '+':
+    case TFormaTipologia::aCroce:
         r.V1 = SM(b, b * f.H2, Asw1);
         r.V2 = SM(t, t * f.B1, Asw2);
         r.Vr1 = VR(b, f.H2, Asw1, r.Cot1);
         r.Vr2 = VR(f.B1, t, Asw2, r.Cot2);
         break;
-    case 'F':
+    case TFormaTipologia::Fondazione:
         r.V1 = SM(b, b * (f.H1 + f.H2), Asw1);
         r.V2 = SM(f.H1 + f.H2, (f.H1 + f.H2) * f.B1, Asw2);
         r.Vr1 = VR(b, f.H1, Asw1, r.Cot1);
         r.Vr2 = VR(f.B1, f.H1 + f.H2, Asw2, r.Cot2);
         break;
-    case 'C': {
+    case TFormaTipologia::Circolare: {
         const double d = f.B1 / std::sqrt(2.0), Ag = Pi * f.B1 * f.B1;
         r.V1 = SM(d, Ag, Asw1);
         r.V2 = SM(d, Ag, Asw2);

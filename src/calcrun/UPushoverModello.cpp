@@ -18,6 +18,9 @@
 
 namespace calcrun {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace {
 
 template <class V> double Componente(const V& vettore, int pos, char asse)
@@ -108,15 +111,17 @@ std::array<double, 4> GetParamRigFes(const corlin::TSefInput& sef, const corlin:
 bool BoxSezioneCA(const vantor2::TSezione& t, TSezioneCAPushover& sez, double& xc, double& yc)
 {
     const TFormaSezioneNL f = FormaDaTipologia(t);
-    if (f.Forma == 0)
+    if (FormaTipologia(f.Forma) == TFormaTipologia::Nessuna)
         return false;
     // Every part of the outline must have a size: a flange wider than the
     // web, a web taller than the flanges.
     for (const double d : {f.B1, f.H1, f.H2, f.B2, f.B3})
         if (!(d >= 0) || !std::isfinite(d))
             return false;
-    if (!(f.B1 > 0) || (f.Forma != 'C' && !(f.H1 > 0)) || ((f.Forma == 'T' || f.Forma == 'F') && !(f.H2 > 0)) ||
-        (f.Forma == 'I' && !(f.H2 > 0)))
+    if (!(f.B1 > 0) || (FormaTipologia(f.Forma) != TFormaTipologia::Circolare && !(f.H1 > 0)) ||
+        ((FormaTipologia(f.Forma) == TFormaTipologia::aT || FormaTipologia(f.Forma) == TFormaTipologia::Fondazione) &&
+         !(f.H2 > 0)) ||
+        (FormaTipologia(f.Forma) == TFormaTipologia::DoppioT && !(f.H2 > 0)))
         return false;
     const auto anelli = vantor2::VerticiSezione(t);
     if (anelli.empty() || anelli[0].size() < 3)
@@ -130,7 +135,7 @@ bool BoxSezioneCA(const vantor2::TSezione& t, TSezioneCAPushover& sez, double& x
     yc = (ymin + ymax) / 2;
     sez.B = xmax - xmin;
     sez.H = ymax - ymin;
-    if (f.Forma != 'R')
+    if (FormaTipologia(f.Forma) != TFormaTipologia::Rettangolare)
         sez.Forma = f;
     return sez.B > 0 && sez.H > 0;
 }
@@ -385,7 +390,7 @@ TFontePushover FontePushoverDaModello(const nubrel::TInputMovra& modello, const 
         // A concrete jacket of a rectangle: the first strengthening type of
         // the section that adds concrete; a material number outside the
         // tables gives way to the member's own.
-        if (FormaSezione(sez).Forma == 'R') {
+        if (FormaTipologia(FormaSezione(sez).Forma) == TFormaTipologia::Rettangolare) {
             const auto& cons = m->EditorConsolidamenti;
             for (int k = 1; k <= std::min<int>(t.NumConsolidamenti, 10); ++k) {
                 const int r = t.Consolidamenti[k] - 1; // the section keeps type numbers from 1

@@ -11,6 +11,9 @@
 
 namespace calcrun {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace {
 
 // A rectangle [x1, x2] × [y1, y2].
@@ -55,16 +58,16 @@ void MezzaAla(TFormeSezione& f, int lato, double x0, double B1, double Bo, doubl
 // The thinnest part of an outline, for the test whether the cover fits.
 double ParteMinima(const TFormaSezioneNL& f)
 {
-    double m = f.Forma == 'C' ? 2 * f.B1 : f.B1;
+    double m = FormaTipologia(f.Forma) == TFormaTipologia::Circolare ? 2 * f.B1 : f.B1;
     auto conta = [&](double v) {
         if (v > 0)
             m = std::min(m, v);
     };
-    switch (f.Forma) {
-    case 'R': conta(f.H1); break;
-    case 'T': case 'F': conta(f.H1); conta(f.H2); break;
-    case 'I': conta(f.H1); conta(f.H2); conta(f.H3); break;
-    case '+': conta(f.H2); break;
+    switch (FormaTipologia(f.Forma)) {
+    case TFormaTipologia::Rettangolare: conta(f.H1); break;
+    case TFormaTipologia::aT: case TFormaTipologia::Fondazione: conta(f.H1); conta(f.H2); break;
+    case TFormaTipologia::DoppioT: conta(f.H1); conta(f.H2); conta(f.H3); break;
+    case TFormaTipologia::aCroce: conta(f.H2); break;
     default: break;
     }
     return m;
@@ -351,19 +354,19 @@ void FormeSezioneCalcestruzzo(TFormeSezione& f, const TFormaSezioneNL& s, double
     if (!(c > 0) || !(2 * c < ParteMinima(s)))
         c = 0;
     const double B1 = s.B1, B2 = s.B2, B3 = s.B3, B4 = s.B4, B5 = s.B5, H1 = s.H1, H2 = s.H2, H3 = s.H3;
-    switch (s.Forma) {
-    case 'R': Patch(f, 0, 0, B1 / 2, B1 / 2, H1 / 2, H1 / 2, c, c, c, c); break;
-    case 'C':
+    switch (FormaTipologia(s.Forma)) {
+    case TFormaTipologia::Rettangolare: Patch(f, 0, 0, B1 / 2, B1 / 2, H1 / 2, H1 / 2, c, c, c, c); break;
+    case TFormaTipologia::Circolare:
         AggiungiFormaCerchio(f, MaterCalcestruzzo, -1, TEstrApp_Entrambi, 0, 0, 0, B1, c, true);
         break;
-    case 'T': {
+    case TFormaTipologia::aT: {
         const double x0 = (B2 - B3) / 2;
         MezzaAla(f, -1, x0, B1, B2, H2 / 2, H1 / 2, true, c);
         MezzaAla(f, +1, x0, B1, B3, H2 / 2, H1 / 2, true, c);
         Patch(f, x0, -H1 / 2, B1 / 2, B1 / 2, H2 / 2, H2 / 2, c, c, 0, c);
         break;
     }
-    case 'F': {
+    case TFormaTipologia::Fondazione: {
         const double x0 = (B2 - B3) / 2;
         Patch(f, x0, H1 / 2, B1 / 2, B1 / 2, H2 / 2, H2 / 2, c, c, c, H1 > 0 ? 0 : c);
         if (H1 > 0) {
@@ -372,7 +375,7 @@ void FormeSezioneCalcestruzzo(TFormeSezione& f, const TFormaSezioneNL& s, double
         }
         break;
     }
-    case 'I': {
+    case TFormaTipologia::DoppioT: {
         const double x0 = (std::max(B2, B4) - std::max(B3, B5)) / 2;
         if (H1 > 0) {
             MezzaAla(f, -1, x0, B1, B2, (H2 + H3) / 2, H1 / 2, true, c);
@@ -386,7 +389,7 @@ void FormeSezioneCalcestruzzo(TFormeSezione& f, const TFormaSezioneNL& s, double
         }
         break;
     }
-    case '+': {
+    case TFormaTipologia::aCroce: {
         const double x0 = (B2 - B3) / 2, y0 = (H3 - H1) / 2;
         Patch(f, x0, y0, B1 / 2, B1 / 2, H2 / 2, H2 / 2, B2 > 0 ? 0 : c, B3 > 0 ? 0 : c, H1 > 0 ? 0 : c,
               H3 > 0 ? 0 : c);
@@ -627,10 +630,10 @@ TFormaSezioneNL FormaDaTipologia(const vantor2::TSezione& t)
 {
     const double d1 = t.D[1], d2 = t.D[2], d3 = t.D[3], d4 = t.D[4];
     TFormaSezioneNL f;
-    switch (t.Forma) {
-    case 'R': f.Forma = 'R'; f.B1 = d1; f.H1 = d2; break;
-    case 'C': f.Forma = 'C'; f.B1 = d1 / 2; break;
-    case 'T':
+    switch (FormaTipologia(t.Forma)) {
+    case TFormaTipologia::Rettangolare: f.Forma = 'R'; f.B1 = d1; f.H1 = d2; break;
+    case TFormaTipologia::Circolare: f.Forma = 'C'; f.B1 = d1 / 2; break;
+    case TFormaTipologia::aT:
         // Web d1 wide, flange d3 wide and d4 thick on top, height d2.
         f.Forma = 'T';
         f.B1 = d1;
@@ -638,7 +641,7 @@ TFormaSezioneNL FormaDaTipologia(const vantor2::TSezione& t)
         f.H1 = d4;
         f.H2 = d2 - d4;
         break;
-    case 'L':
+    case TFormaTipologia::aL:
         // An angle is an inverted T with its web (the vertical leg, d3
         // thick) on the left and one overhang.
         f.Forma = 'F';
@@ -647,7 +650,7 @@ TFormaSezioneNL FormaDaTipologia(const vantor2::TSezione& t)
         f.H1 = d4;
         f.H2 = d2 - d4;
         break;
-    case 'I':
+    case TFormaTipologia::DoppioT:
         f.Forma = 'I';
         f.B1 = d3;
         f.B2 = f.B3 = f.B4 = f.B5 = (d1 - d3) / 2;
@@ -661,7 +664,7 @@ TFormaSezioneNL FormaDaTipologia(const vantor2::TSezione& t)
 
 TFormaSezioneNL FormaSezione(const TSezioneCAPushover& s)
 {
-    if (s.Forma.Forma != 'R')
+    if (FormaTipologia(s.Forma.Forma) != TFormaTipologia::Rettangolare)
         return s.Forma;
     TFormaSezioneNL f;
     f.B1 = s.B;
@@ -708,11 +711,11 @@ void BarreEstremiDaFerri(const nubrel::TFerriAsta& ferri, double xc, double yc, 
 
 double AltezzaForma(const TFormaSezioneNL& f)
 {
-    switch (f.Forma) {
-    case 'C': return 2 * f.B1;
-    case 'R': return f.H1;
-    case 'T': case 'F': return f.H1 + f.H2;
-    case 'I': case '+': return f.H1 + f.H2 + f.H3;
+    switch (FormaTipologia(f.Forma)) {
+    case TFormaTipologia::Circolare: return 2 * f.B1;
+    case TFormaTipologia::Rettangolare: return f.H1;
+    case TFormaTipologia::aT: case TFormaTipologia::Fondazione: return f.H1 + f.H2;
+    case TFormaTipologia::DoppioT: case TFormaTipologia::aCroce: return f.H1 + f.H2 + f.H3;
     default: return 0;
     }
 }

@@ -12,8 +12,12 @@
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor2/Consolidamento.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace calcrun {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 namespace {
 
@@ -183,7 +187,7 @@ void TSezioniFibreNL::PreparaFerriSezione(const TSezioneCAPushover& s, bool iniz
                                  static_cast<long long>(MaxBarreConsolidamentoNL));
     for (const auto& b : barreRinforzo)
         FerriSezione.push_back({TPuntoS{b.x, b.y}, DiametroDaAreaNL(b.Area), tagAcciaio});
-    if (s.Camicia.Presente() && FormaSezione(s).Forma == 'R')
+    if (s.Camicia.Presente() && FormaTipologia(FormaSezione(s).Forma) == TFormaTipologia::Rettangolare)
         for (const auto& b : CalcolaSezioneConsolidataCA(s.Camicia))
             FerriSezione.push_back({TPuntoS{b.x, b.y}, DiametroDaAreaNL(b.Area), tagAcciaioCamicia});
 }
@@ -299,14 +303,15 @@ std::array<double, 4> SezioniAstaCA(TSezioniFibreNL& sz, const TModelloPushover&
     // from its stirrups, the cover's the code's εcu2; a strengthening that
     // confines an end raises both.
     const bool rinforzoValido = s.Rinforzata && pref.ApplicaRinforziNL;
-    const bool conRinforzo = rinforzoValido && (forma.Forma == 'R' || forma.Forma == 'C');
+    const bool conRinforzo = rinforzoValido && (FormaTipologia(forma.Forma) == TFormaTipologia::Rettangolare ||
+                                                FormaTipologia(forma.Forma) == TFormaTipologia::Circolare);
     const TRinforzoNL* rinforzo = conRinforzo ? &s.Rinforzo : nullptr;
-    const bool cerchio = forma.Forma == 'C';
+    const bool cerchio = FormaTipologia(forma.Forma) == TFormaTipologia::Circolare;
     const double bConf = cerchio ? 2 * forma.B1 : forma.B1, hConf = cerchio ? 2 * forma.B1 : forma.H1;
     TMaterialiAstaNL mat;
     mat.AstaAFibre = true;
     // A concrete jacket of a rectangle: its own concrete, taken first.
-    const bool camicia = s.Camicia.Presente() && forma.Forma == 'R';
+    const bool camicia = s.Camicia.Presente() && FormaTipologia(forma.Forma) == TFormaTipologia::Rettangolare;
     const int icj = std::clamp(s.Camicia.Calcestruzzo, 0, int(m.Calcestruzzi.size()) - 1);
     const int iaj = std::clamp(s.Camicia.Acciaio, 0, int(m.Acciai.size()) - 1);
     // The jacketed member's yield moment and yield rotation are the
@@ -349,7 +354,8 @@ std::array<double, 4> SezioniAstaCA(TSezioniFibreNL& sz, const TModelloPushover&
     }
     // FRP strips of a beam: their materials come last.
     const TRinforzoNL* strisce = rinforzoValido ? &s.Rinforzo : nullptr;
-    MaterialiStrisceFrpNL(sz, strisce, forma.B1, cls.fck, mat, forma.Forma == 'R' ? forma.H1 : 0);
+    MaterialiStrisceFrpNL(sz, strisce, forma.B1, cls.fck, mat,
+                          FormaTipologia(forma.Forma) == TFormaTipologia::Rettangolare ? forma.H1 : 0);
 
     // Shear resistances of both ends, bounded by those of the joints.
     const double aLeg = std::numbers::pi * std::pow(s.DiamStaffe / 10, 2) / 4;
@@ -375,7 +381,7 @@ std::array<double, 4> SezioniAstaCA(TSezioniFibreNL& sz, const TModelloPushover&
         }
         auto v = ResistenzeTaglioSezione(forma, cls.fcd, L, N, s.BracciY * aLeg, s.BracciZ * aLeg, acc.fyk, passo, vm1,
                                          vm2);
-        if (rinforzo != nullptr && forma.Forma == 'R') {
+        if (rinforzo != nullptr && FormaTipologia(forma.Forma) == TFormaTipologia::Rettangolare) {
             const auto dv =
                 ContributoTaglioRinforzo(*rinforzo, e, forma.B1, forma.H1, s.Copriferro, L, cls.fck, v.Cot1, v.Cot2);
             v.V1 = std::min({v.Vr1, v.V1 + dv[0], vm1});
@@ -401,7 +407,8 @@ std::array<double, 4> SezioniAstaCA(TSezioniFibreNL& sz, const TModelloPushover&
     if (camicia)
         FormeCamicia(sz.FormeSezione, s.Camicia.Tipo, s.Camicia.d, forma.B1, forma.H1, mat.MatCamicia);
     // Corner angles wrap rectangles only.
-    if (strisce == nullptr || strisce->TipoElemento != 2 || forma.Forma == 'R')
+    if (strisce == nullptr || strisce->TipoElemento != 2 ||
+        FormaTipologia(forma.Forma) == TFormaTipologia::Rettangolare)
         FormeStrisceFrpNL(sz.FormeSezione, strisce, AltezzaForma(forma), forma.B1);
     sz.AngoloSezioneNL = 0;
     int tagAcc = ia >= 0 && std::size_t(ia) < tagAcciai.size() ? tagAcciai[std::size_t(ia)] : 0;
@@ -415,7 +422,8 @@ std::array<double, 4> SezioniAstaCA(TSezioniFibreNL& sz, const TModelloPushover&
     }
     // Steel straps of a rectangle: their equivalent bars at each end.
     std::array<std::vector<TBarraConsolidataNL>, 2> nastri;
-    if (rinforzoValido && forma.Forma == 'R' && s.Rinforzo.Tecnica == TTecnicaRinforzo::Nastri)
+    if (rinforzoValido && FormaTipologia(forma.Forma) == TFormaTipologia::Rettangolare &&
+        s.Rinforzo.Tecnica == TTecnicaRinforzo::Nastri)
         for (int e = 0; e < 2; ++e)
             nastri[std::size_t(e)] = BarreEquivalentiNastriNL(s.Rinforzo, e == 0, forma.B1, forma.H1, L, cls.fcd,
                                                               cls.Ecu2, acc.fy);

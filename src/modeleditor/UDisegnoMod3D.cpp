@@ -15,6 +15,9 @@
 
 namespace modeleditor {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 using namespace nubrel;
 using corlin::TPunto3;
 using enum TTipoElemMod3d;
@@ -68,10 +71,12 @@ void Faccia(TScenaMod3D& sc, int32_t codice, std::vector<TPunto3> p, uint32_t co
 // wider of web and flange, circles by their diameter; 0 for other shapes.
 std::pair<double, double> IngombroSezione(const vantor2::TSezione& z)
 {
-    switch (z.Forma) {
-    case 'R': case 'L': case 'I': return {z.D[1], z.D[2]};
-    case 'T': return {std::max(z.D[1], z.D[3]), z.D[2]};
-    case 'C': return {z.D[1], z.D[1]};
+    switch (FormaTipologia(z.Forma)) {
+    case TFormaTipologia::Rettangolare:
+    case TFormaTipologia::aL:
+    case TFormaTipologia::DoppioT: return {z.D[1], z.D[2]};
+    case TFormaTipologia::aT: return {std::max(z.D[1], z.D[3]), z.D[2]};
+    case TFormaTipologia::Circolare: return {z.D[1], z.D[1]};
     default: return {0, 0};
     }
 }

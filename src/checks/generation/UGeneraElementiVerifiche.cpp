@@ -10,8 +10,12 @@
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Progresso.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 float AltezzaStruttura = 0.0f;
 const void* CalcoloPGAVerifiche = nullptr;
@@ -101,13 +105,13 @@ float TContesto::LarghezzaPilastroSuDirezione(int piano, int nodo, double phi, u
             if ((std::max<int>(a.Piano1, a.Piano2) == piano) != (sotto == 1))
                 continue;
             const auto& s = tip.Tipologia(a.Sezione);
-            const bool muratura = s.Forma == 'M';
+            const bool muratura = FormaTipologia(s.Forma) == TFormaTipologia::Profilato;
             if (sotto == 1)
                 natura = muratura ? checkdata::NP_PilM : checkdata::NP_PilCa;
             else
                 natura = muratura ? checkdata::NP_PilMSu : checkdata::NP_PilCaSu;
             // Twice the radius: the section keeps the diameter.
-            if (s.Forma == 'C')
+            if (FormaTipologia(s.Forma) == TFormaTipologia::Circolare)
                 return s.D[1];
             const double t = phi - s.Angolo * 3.14159265358979323846 / 180.0;
             return static_cast<float>(std::fabs(s.D[1] * std::cos(t)) + std::fabs(s.D[2] * std::sin(t)));

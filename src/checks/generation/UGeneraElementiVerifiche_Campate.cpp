@@ -16,6 +16,9 @@
 
 namespace checks {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 using namespace genver;
 
 namespace {
@@ -68,7 +71,8 @@ struct TGeneraCampate {
         const auto nd = c.Nodo(piano, nodo);
         if (nd.TipoPlinto > 0 || nd.Vincoli != 0)
             return false;
-        const bool prefabbricata = formaSeme == 'Z' || formaSeme == 'M';
+        const bool prefabbricata = FormaTipologia(formaSeme) == TFormaTipologia::Prem ||
+                                   FormaTipologia(formaSeme) == TFormaTipologia::Profilato;
         const auto& A = c.Asta(attuale.Piano, attuale.Num);
         std::vector<nubrel::TPianoNum> lista;
         for (const auto& pn : c.AsteNodo(piano, nodo)) {
@@ -139,7 +143,7 @@ struct TGeneraCampate {
         const bool inizioA = gcInizioSu(A, piano, nodo);
         const bool inizioB = gcInizioSu(b, piano, nodo);
         const auto pA = c.PuntoAsse(A, !inizioA), pN = c.PuntoAsse(A, inizioA), pB = c.PuntoAsse(b, !inizioB);
-        const bool spazio = formaSeme == 'M';
+        const bool spazio = FormaTipologia(formaSeme) == TFormaTipologia::Profilato;
         const double ux = pN.X - pA.X, uy = pN.Y - pA.Y, uz = spazio ? pN.Z - pA.Z : 0.0;
         const double vx = pB.X - pN.X, vy = pB.Y - pN.Y, vz = spazio ? pB.Z - pN.Z : 0.0;
         const double nu = std::sqrt(ux * ux + uy * uy + uz * uz), nv = std::sqrt(vx * vx + vy * vy + vz * vz);
@@ -246,7 +250,7 @@ struct TGeneraCampate {
         cam.AzzeraRisultatiVerifiche();
         ++numero;
         const auto& cop = c.Modello.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri;
-        cam.Cop = (formaSeme == 'F' || ruoloSeme == 6) ? cop[1] : cop[2];
+        cam.Cop = (FormaTipologia(formaSeme) == TFormaTipologia::Fondazione || ruoloSeme == 6) ? cop[1] : cop[2];
 
         InserisciAstaInCampata(seme, false);
         // Inserting the seed moved the end node; put the span's ends back.
@@ -367,12 +371,13 @@ struct TGeneraCampate {
             auto v = cam.Mat_CA.V();
             const bool nervatura = ruoloSeme == 6 || ruoloSeme == 7;
             v.SetBool(checkdata::TCampata_Mat_CA::EseguireVerDeform,
-                      formaSeme != 'F' && seed.TipoAsta == nubrel::TTipoAsta::Trave && senzaArmature && !nervatura &&
+                      FormaTipologia(formaSeme) != TFormaTipologia::Fondazione &&
+                          seed.TipoAsta == nubrel::TTipoAsta::Trave && senzaArmature && !nervatura &&
                           !MuroSotto(aPrimo));
             // An unreinforced foundation is not checked in bending, unless
             // its enlargement brings bars.
             v.SetBool(checkdata::TCampata_Mat_CA::EseguireVerFlessione,
-                      !(formaSeme == 'F' && rinforzi.IdAll <= 0 &&
+                      !(FormaTipologia(formaSeme) == TFormaTipologia::Fondazione && rinforzi.IdAll <= 0 &&
                         c.Modello.EditorTipologie.getFondNonArmata(seed.Sezione)));
             v.SetBool(checkdata::TCampata_Mat_CA::EseguiVerificaTorsione,
                       checkdata::VerificaTorsioneTraveRichiesta(c.Modello, membri.front().Piano, membri.front().Num));
@@ -423,7 +428,7 @@ struct TGeneraCampate {
                 if (ga.escludiVerifiche(s, j) || a.NonModellata != 0 || !eTrave(a) || a.IndiceVerifica != 0 ||
                     a.Sezione < 1)
                     continue;
-                if ((c.Forma(a) == 'F') != fondazione)
+                if ((FormaTipologia(c.Forma(a)) == TFormaTipologia::Fondazione) != fondazione)
                     continue;
                 try {
                     CreaCampata(s, j);

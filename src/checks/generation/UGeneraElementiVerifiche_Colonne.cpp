@@ -13,8 +13,12 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
 #include "platform/vantor/Progresso.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 using namespace genver;
 
@@ -28,7 +32,7 @@ namespace {
 // results are never reported as those of a jacketed column.
 int32_t NumeroCamiciaCAColonna(const nubrel::TInputMovra& m, const vantor2::TSezione& sez)
 {
-    if (sez.TipoMateriale != checkdata::MatCA || sez.Forma != 'R')
+    if (sez.TipoMateriale != checkdata::MatCA || FormaTipologia(sez.Forma) != TFormaTipologia::Rettangolare)
         return -1;
     const auto& cons = m.EditorConsolidamenti;
     for (int k = 1; k <= std::min<int>(sez.NumConsolidamenti, 10); ++k) {
@@ -93,7 +97,7 @@ struct TGeneraColonne {
             return n;
         if (PiastraNodoColonna(piano, nodo) != 0)
             return 1;
-        if (c.Forma(a) != 'M' && c.CaricoNodale(piano, nodo))
+        if (FormaTipologia(c.Forma(a)) != TFormaTipologia::Profilato && c.CaricoNodale(piano, nodo))
             return 1;
         return 0;
     }
@@ -149,8 +153,11 @@ struct TGeneraColonne {
         col.Forma = static_cast<char16_t>(sez.Forma);
         col.Cop = c.Modello.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[3];
         col.Mater = sez.TipoMateriale;
-        col.Mat_CA.SezComp = sez.TipoMateriale == checkdata::MatCA && sez.Forma == 'K';
-        col.Mat_ME.Isolatore = sez.TipoMateriale == checkdata::MatAcciaio && (sez.Forma == 'S' || sez.Forma == 'P');
+        col.Mat_CA.SezComp =
+            sez.TipoMateriale == checkdata::MatCA && FormaTipologia(sez.Forma) == TFormaTipologia::Composta;
+        col.Mat_ME.Isolatore =
+            sez.TipoMateriale == checkdata::MatAcciaio && (FormaTipologia(sez.Forma) == TFormaTipologia::Isolatore ||
+                                                           FormaTipologia(sez.Forma) == TFormaTipologia::Pendolo);
         if (sez.TipoMateriale == checkdata::MatCA) {
             auto v = col.Mat_CA.V();
             v.Set<int32_t>(checkdata::TColonna_Mat_CA::Id_Cons, NumeroCamiciaCAColonna(c.Modello, sez));
@@ -262,7 +269,8 @@ struct TGeneraColonne {
             if (!eTrave(a) || a.Sezione < 1 || a.Sezione > tip.numTipologie())
                 continue;
             const auto& s = tip.Tipologia(a.Sezione);
-            if (s.Forma == 'M' || s.Forma == 'V' || s.TipoMateriale != checkdata::MatCA)
+            if (FormaTipologia(s.Forma) == TFormaTipologia::Profilato ||
+                FormaTipologia(s.Forma) == TFormaTipologia::Vuota || s.TipoMateriale != checkdata::MatCA)
                 continue;
             h = std::max(h, s.D[2] / 2.0f);
         }

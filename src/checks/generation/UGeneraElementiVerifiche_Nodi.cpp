@@ -14,8 +14,12 @@
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Progresso.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 namespace {
 
@@ -96,7 +100,8 @@ struct TGeneraNodi {
             const auto* s = Sezione(a);
             const char forma = s ? static_cast<char>(s->Forma) : 0;
             if (genver::eColonna(a)) {
-                if (forma == 'P' || forma == 'S')
+                if (FormaTipologia(forma) == TFormaTipologia::Pendolo ||
+                    FormaTipologia(forma) == TFormaTipologia::Isolatore)
                     continue;
                 const bool ini = a.Piano1 == piano && a.Filo1 == nodo;
                 const int altroPiano = ini ? a.Piano2 : a.Piano1;
@@ -107,9 +112,9 @@ struct TGeneraNodi {
                     pilInf = c.Glob(pn.Piano, pn.Num);
                     pnInf = pn;
                 }
-            } else if (genver::eTrave(a) && forma != 'F') {
+            } else if (genver::eTrave(a) && FormaTipologia(forma) != TFormaTipologia::Fondazione) {
                 travi.push_back(pn);
-                traveM = traveM || forma == 'M';
+                traveM = traveM || FormaTipologia(forma) == TFormaTipologia::Profilato;
             }
         }
         if (pilInf == 0 && pilSup == 0)
@@ -121,14 +126,14 @@ struct TGeneraNodi {
         const auto* sPil = Sezione(pil);
         if (sPil == nullptr)
             return;
-        if (sPil->Forma == 'M' && !traveM)
+        if (FormaTipologia(sPil->Forma) == TFormaTipologia::Profilato && !traveM)
             return;
 
         // Sizes and orientation of the column.
         float w = sPil->D[1], h = sPil->D[2];
-        if (sPil->Forma == 'C')
+        if (FormaTipologia(sPil->Forma) == TFormaTipologia::Circolare)
             w = h = 2 * sPil->D[1];
-        else if (sPil->Forma == 'M') {
+        else if (FormaTipologia(sPil->Forma) == TFormaTipologia::Profilato) {
             w /= 10;
             h /= 10;
         }
@@ -172,7 +177,8 @@ struct TGeneraNodi {
         const auto* s1 = sInf ? sInf : sSup;
         const auto* s2 = sSup ? sSup : sInf;
         bool confinato;
-        if (s1 && s2 && s1->Forma == 'M' && s2->Forma == 'M')
+        if (s1 && s2 && FormaTipologia(s1->Forma) == TFormaTipologia::Profilato &&
+            FormaTipologia(s2->Forma) == TFormaTipologia::Profilato)
             confinato = true;
         else if (nd.TipoConfinamento == 1)
             confinato = true;
@@ -188,7 +194,10 @@ struct TGeneraNodi {
             const char fInf = sInf ? static_cast<char>(sInf->Forma) : 0;
             if (checkdata::RegimeDissipativoPiano(reg, piano, true) == 0)
                 confinato = true;
-            else if ((fInf == '+' || fInf == 'I' || fInf == 'T') && rec.NumTra() > 0)
+            else if ((FormaTipologia(fInf) == TFormaTipologia::aCroce ||
+                      FormaTipologia(fInf) == TFormaTipologia::DoppioT ||
+                      FormaTipologia(fInf) == TFormaTipologia::aT) &&
+                     rec.NumTra() > 0)
                 confinato = false;
             else if (rec.NumTra() == 4)
                 confinato = rec.BMinTraX() >= 0.75f * rec.xy_height && rec.HMinTraX() >= 0.75f * rec.HMaxTraX() &&

@@ -18,8 +18,12 @@
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Progresso.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 namespace {
 
@@ -200,7 +204,10 @@ struct TGeneraPareti {
             return 0;
         const int sez = c.Modello.Travi.getTrave(t, p).Sezione;
         const auto& tip = c.Modello.EditorTipologie;
-        return sez >= 1 && sez <= tip.numTipologie() && tip.Tipologia(sez).Forma == 'F' ? 1 : 2;
+        return sez >= 1 && sez <= tip.numTipologie() &&
+                       FormaTipologia(tip.Tipologia(sez).Forma) == TFormaTipologia::Fondazione
+                   ? 1
+                   : 2;
     }
 
     // The vertical pile of the walls on the seed's two lines: its storeys,

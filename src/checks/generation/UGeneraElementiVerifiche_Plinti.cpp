@@ -15,8 +15,12 @@
 #include "checks/generation/Plinti_StruttureDati.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Progresso.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 using namespace genver;
 
@@ -112,7 +116,7 @@ void CreaPlinti(nubrel::TInputMovra& modello, const corlin::TSefInput& sef)
                     continue;
                 const auto& sz = tip.Tipologia(a.Sezione);
                 float b1 = 0, b2 = 0;
-                if (sz.Forma == 'C')
+                if (FormaTipologia(sz.Forma) == TFormaTipologia::Circolare)
                     b1 = b2 = 2 * sz.D[1];
                 else {
                     b1 = sz.D[1];

@@ -14,8 +14,12 @@
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Progresso.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 using namespace genver;
 
@@ -166,7 +170,9 @@ struct TGeneraTravate {
                 if (e.Campata > 0 && pezzo.back().Campata > 0) {
                     const auto& s = campate[static_cast<std::size_t>(e.Campata - 1)];
                     const auto& p = campate[static_cast<std::size_t>(pezzo.back().Campata - 1)];
-                    if ((s.Forma == u'F' || p.Forma == u'F') && std::fabs(a.Z - pb.Z) > 0.01f)
+                    if ((FormaTipologia(s.Forma) == TFormaTipologia::Fondazione ||
+                         FormaTipologia(p.Forma) == TFormaTipologia::Fondazione) &&
+                        std::fabs(a.Z - pb.Z) > 0.01f)
                         taglia = true;
                     // The support width recorded at the joint must agree.
                     const float lPrec = pezzo.back().Inverso ? p.ConIn : p.ConFi;
@@ -206,9 +212,10 @@ struct TGeneraTravate {
         for (const auto& pn : c.AsteNodo(piano, nodo)) {
             const auto& a = c.Asta(pn.Piano, pn.Num);
             if (eColonna(a) && std::min<int>(a.Piano1, a.Piano2) == piano) {
-                natura = c.Forma(a) == 'M' ? checkdata::NP_PilMSu : checkdata::NP_PilCaSu;
+                natura = FormaTipologia(c.Forma(a)) == TFormaTipologia::Profilato ? checkdata::NP_PilMSu
+                                                                                  : checkdata::NP_PilCaSu;
                 const auto& s = m.EditorTipologie.Tipologia(a.Sezione);
-                if (s.Forma == 'C')
+                if (FormaTipologia(s.Forma) == TFormaTipologia::Circolare)
                     return 2.0f * s.D[1];
                 const double t = phi - s.Angolo * PiGreco / 180.0;
                 return static_cast<float>(std::fabs(s.D[1] * std::cos(t)) + std::fabs(s.D[2] * std::sin(t)));
@@ -279,9 +286,10 @@ struct TGeneraTravate {
                 t.Cop = std::min(t.Cop, s.Cop);
                 tc.TipoTra = static_cast<uint8_t>(s.Tipologia);
                 tc.Campata = static_cast<int16_t>(e.Campata);
-                tc.MaterTrav = s.Mater == checkdata::MatLegno                              ? u'L'
-                               : (s.Mater == checkdata::MatAcciaio || s.Forma == u'V') ? u'A'
-                                                                                         : u'C';
+                tc.MaterTrav = s.Mater == checkdata::MatLegno ? u'L'
+                               : (s.Mater == checkdata::MatAcciaio || FormaTipologia(s.Forma) == TFormaTipologia::Vuota)
+                                   ? u'A'
+                                   : u'C';
                 tc.bt = s.Larghezza;
                 tc.ht = s.Altezza;
                 tc.DeltaZi = e.Inverso ? s.DeltaZf : s.DeltaZi;

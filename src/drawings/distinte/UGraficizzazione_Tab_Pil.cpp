@@ -27,6 +27,9 @@
 
 namespace drawings {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace {
 
 constexpr const char* kO = "\xC3\xB8"; // Ø
@@ -195,7 +198,8 @@ int DisegnaCompostaTabPil(TCarta& c, const TSchedaTabPil& s, float X0, float Y0,
 int DisegnaSezioneTabPil(TCarta& c, const TSchedaTabPil& s, const TSezioneTabPil& v, float X0, float Y0, float l)
 {
     // Centred on the section type's box (a circle on its own centre).
-    const float cx = s.Forma == 'C' ? 0 : (s.xmin + s.xmax) / 2, cy = s.Forma == 'C' ? 0 : (s.ymin + s.ymax) / 2;
+    const float cx = FormaTipologia(s.Forma) == TFormaTipologia::Circolare ? 0 : (s.xmin + s.xmax) / 2,
+                cy = FormaTipologia(s.Forma) == TFormaTipologia::Circolare ? 0 : (s.ymin + s.ymax) / 2;
     const auto P = [&](float x, float y) { return TPointS{(x - cx) / l + X0, (y - cy) / l + Y0}; };
     std::vector<TPointS> contorno;
     for (const auto& q : s.Contorno)
@@ -341,12 +345,12 @@ std::vector<std::string> TipiStaffeTabPil(const TSchedaTabPil& s)
 {
     std::vector<std::string> r;
     const int dia = s.Staffe.Dia;
-    if (s.Forma == 'C') {
+    if (FormaTipologia(s.Forma) == TFormaTipologia::Circolare) {
         const double rr = s.Raggio - s.CopriferroDisegno - dia / 20.0;
         r.push_back(FormatoTab("%1d %s%2d  L=%4d", 1, kO, dia, R(2 * std::numbers::pi * rr + 2 * dia)));
         return r;
     }
-    if (s.Forma == 'K') {
+    if (FormaTipologia(s.Forma) == TFormaTipologia::Composta) {
         const int fi = s.Testa.fi;
         if (!s.Testa.EsitoVerifiche || fi == 0)
             return r;
@@ -405,13 +409,13 @@ void DisegnaSchedaTabPil(TGraficizzazioneEntita& disegno, const TSchedaTabPil& s
     c.LineaTabPil(GDL_LIV_TABELLA, 150, 123.5f + o, 150, 113.5f);
     c.LineaTabPil(GDL_LIV_TABELLA, 0, 95, 180, 95);
     c.LineaTabPil(GDL_LIV_TABELLA, 0, 90, 180, 90);
-    if (s.Forma != 'K')
+    if (FormaTipologia(s.Forma) != TFormaTipologia::Composta)
         c.LineaTabPil(GDL_LIV_TABELLA, 30, 113.5f, 30, 95);
     c.LineaTabPil(GDL_LIV_TABELLA, 80, 113.5f, 80, 95);
     c.LineaTabPil(GDL_LIV_TABELLA, 115, 113.5f, 115, 95);
     c.LineaTabPil(GDL_LIV_TABELLA, 90, 95, 90, 90);
     c.LineaTabPil(GDL_LIV_TABELLA, 90, 85.5f, 90, 4);
-    const float xM = 1, xS = s.Forma == 'K' ? 120.0f : 31.0f, xT = 81, xL = 120;
+    const float xM = 1, xS = FormaTipologia(s.Forma) == TFormaTipologia::Composta ? 120.0f : 31.0f, xT = 81, xL = 120;
 
     const bool piu = !s.Linee.empty() && s.Linee.front().find('-') != std::string::npos;
     c.TestoTabPil(piu ? "PILASTRI:" : "PILASTRO:", "LD", GDL_LIV_TITOLI, 1, 118.5f + o, 3);
@@ -583,7 +587,7 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
     if (s.Contorno.empty())
         s.xmin = s.ymin = s.xmax = s.ymax = 0;
     s.Raggio = (s.xmax - s.xmin) / 2;
-    if (s.Forma == 'C')
+    if (FormaTipologia(s.Forma) == TFormaTipologia::Circolare)
         s.Quote.push_back({s.xmin, (s.ymin + s.ymax) / 2, s.xmax, (s.ymin + s.ymax) / 2, s.xmax - s.xmin});
     else if (!s.Contorno.empty())
         // Every side of a tee, angle or I the site needs, not only the box.

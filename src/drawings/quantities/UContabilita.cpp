@@ -22,8 +22,12 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor/Sistemaoperativo.h"
 #include "platform/vantor/Ucombinapoligoni.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace drawings::quantities {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 namespace v = vantor;
 
@@ -969,7 +973,7 @@ double LuceNettaCampata(const checkdata::TCampata& c, char forma)
 {
     using namespace checkdata;
     double L = c.Luce;
-    if (forma == 'F') return L;
+    if (FormaTipologia(forma) == TFormaTipologia::Fondazione) return L;
     auto appoggio = [](uint8_t n) { return n == NP_PilCa || n == NP_PilM || n == NP_ParOrt; };
     if (appoggio(c.NatPilIn)) L -= c.ConIn / 2;
     if (appoggio(c.NatPilFi)) L -= c.ConFi / 2;
@@ -1246,11 +1250,11 @@ namespace {
 double PerimetroCasseraTrave(const vantor2::TSezione& t)
 {
     const auto& d = t.D;
-    switch (t.Forma) {
-    case 'R': return d[1] + 2 * d[2];
-    case 'T': return d[3] + 2 * d[2];
-    case 'I': return d[1] + (d[1] - d[3]) + 2 * d[2];
-    case 'F': return d[2] + d[3] + 2 * (t.H[1] + t.H[2]);
+    switch (FormaTipologia(t.Forma)) {
+    case TFormaTipologia::Rettangolare: return d[1] + 2 * d[2];
+    case TFormaTipologia::aT: return d[3] + 2 * d[2];
+    case TFormaTipologia::DoppioT: return d[1] + (d[1] - d[3]) + 2 * d[2];
+    case TFormaTipologia::Fondazione: return d[2] + d[3] + 2 * (t.H[1] + t.H[2]);
     default: return 0;
     }
 }
@@ -1259,10 +1263,10 @@ double PerimetroCasseraTrave(const vantor2::TSezione& t)
 double PerimetroCasseraPilastro(const vantor2::TSezione& t)
 {
     const auto& d = t.D;
-    switch (t.Forma) {
-    case 'R': return 2 * (d[1] + d[2]);
-    case 'T': return 2 * (d[3] + d[2]);
-    case 'I': return 2 * d[1] + 2 * (d[1] - d[3]) + 2 * d[2];
+    switch (FormaTipologia(t.Forma)) {
+    case TFormaTipologia::Rettangolare: return 2 * (d[1] + d[2]);
+    case TFormaTipologia::aT: return 2 * (d[3] + d[2]);
+    case TFormaTipologia::DoppioT: return 2 * d[1] + 2 * (d[1] - d[3]) + 2 * d[2];
     default: return 0;
     }
 }
@@ -1578,7 +1582,7 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
                 Dati[3] = l2(c.Luce);
                 Dati[4] = std::to_string(c.Tipologia);
                 double A = tip.getParametri(c.Tipologia)[0];
-                if (t.Forma == 'K') {
+                if (FormaTipologia(t.Forma) == TFormaTipologia::Composta) {
                     const auto vs = tip.getVerticiSezione(c.Tipologia);
                     A = vs.size() > 1 ? AreaPoligono(vs[1]) : 0;
                 }
@@ -1848,7 +1852,7 @@ void TContabilita::ContabilizzaAcciaioCorpo(const nubrel::TInputMovra& m)
         if (!letto[i]) {
             const auto& t = tip.Tipologia(q);
             auto g = PesoProfiloCatalogo(t.Nome);
-            if (g && t.Forma == 'M' && t.D[7] != 0) *g *= 2;
+            if (g && FormaTipologia(t.Forma) == TFormaTipologia::Profilato && t.D[7] != 0) *g *= 2;
             peso[i] = g;
             letto[i] = true;
         }

@@ -10,8 +10,12 @@
 #include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace drawings::rinforzi {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 using checks::TGeometriaSezioneConsolidata;
 using checks::TStaffaEsplosa;
@@ -420,7 +424,10 @@ TDettagliConsolidamenti DettagliConsolidamentiModello(const nubrel::TInputMovra&
             fatta[std::size_t(a.Sezione)] = true;
             const auto& sez = tip.Tipologia(a.Sezione);
             const bool trave = nubrel::AstaOrizzontale(a.TipoAsta);
-            const float c = static_cast<float>(!trave ? cop[3] : (sez.Fondazione || sez.Forma == 'F') ? cop[1] : cop[2]);
+            const float c = static_cast<float>(
+                !trave                                                                         ? cop[3]
+                : (sez.Fondazione || FormaTipologia(sez.Forma) == TFormaTipologia::Fondazione) ? cop[1]
+                                                                                               : cop[2]);
             for (int k = 1; k <= std::min<int>(sez.NumConsolidamenti, 10); ++k) {
                 const int i = sez.Consolidamenti[k] - 1;
                 if (i < 0 || i >= cons.Conta())
@@ -428,11 +435,12 @@ TDettagliConsolidamenti DettagliConsolidamentiModello(const nubrel::TInputMovra&
                 const auto& r = cons.Tipo(i);
                 checks::TGeometriaSezioneConsolidata g;
                 float larghezza = 0, xSez = x;
-                if (sez.Forma == 'R' && r.Tipo >= 15 && r.Tipo <= 19) {
+                if (FormaTipologia(sez.Forma) == TFormaTipologia::Rettangolare && r.Tipo >= 15 && r.Tipo <= 19) {
                     g = checks::GeometriaSezioneConsolidataRett(r, sez.D[1], sez.D[2], c, static_cast<float>(cop[3]));
                     xSez = x + 300;
                     larghezza = 300 + sez.D[1] + 800;
-                } else if (sez.Forma == 'F' && r.Tipo == vantor2::ctAllargamentoSezione) {
+                } else if (FormaTipologia(sez.Forma) == TFormaTipologia::Fondazione &&
+                           r.Tipo == vantor2::ctAllargamentoSezione) {
                     const auto s = checks::SezioneTraveFondDaTipo(sez);
                     g = checks::GeometriaSezioneTraveFond(s, checks::CaricaConsolTraveFond(r, s, c, {}));
                     xSez = x + 300 + static_cast<float>(r.BaseSx);
@@ -449,7 +457,7 @@ TDettagliConsolidamenti DettagliConsolidamentiModello(const nubrel::TInputMovra&
                     out.Disegno.Livelli.push_back(GDL_LIV_TITOLI);
                 out.Sezioni.push_back(a.Sezione);
                 out.PrimoCerchio.push_back(out.Disegno.Cerchi.size());
-                if (sez.Forma == 'R')
+                if (FormaTipologia(sez.Forma) == TFormaTipologia::Rettangolare)
                     DisegnaSezioneConsolidataCA(out.Disegno, sez.D[1], sez.D[2], xSez, 0, c, r,
                                                 static_cast<float>(cop[3]));
                 else

@@ -15,6 +15,9 @@
 
 namespace drawings::rinforzi {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 using namespace checkdata;
 
 namespace {
@@ -868,7 +871,7 @@ TTavolaConsolidamento DisegnaConsolidamentoColonna(const nubrel::TInputMovra& m,
     const auto* r = TvTipoConsolidamento(m, id, t.Errore, chi);
     const auto* s = r ? TvSezione(m, c.Tipologia, t.Errore, chi) : nullptr;
     if (!s) return t;
-    if (s->Forma != 'R' || r->Tipo != vantor2::ctAllargamentoPilastro) {
+    if (FormaTipologia(s->Forma) != TFormaTipologia::Rettangolare || r->Tipo != vantor2::ctAllargamentoPilastro) {
         t.Errore = chi + ": la tipologia di consolidamento \"" + r->Nome +
                    "\" non è una camicia di un pilastro rettangolare: nessuna tavola";
         return t;
@@ -904,7 +907,7 @@ TTavolaConsolidamento DisegnaConsolidamentoCampata(const nubrel::TInputMovra& m,
             tr.dz = std::fabs(m.GestioneNodi.getNodo(a.Piano2, a.Filo2).Z - m.GestioneNodi.getNodo(a.Piano1, a.Filo1).Z);
         }
     }
-    if (s->Forma == 'F') {
+    if (FormaTipologia(s->Forma) == TFormaTipologia::Fondazione) {
         if (r->Tipo != vantor2::ctAllargamentoSezione) {
             t.Errore = chi + ": la tipologia di consolidamento \"" + r->Nome +
                        "\" non è un allargamento di una trave di fondazione: nessuna tavola";
@@ -916,7 +919,7 @@ TTavolaConsolidamento DisegnaConsolidamentoCampata(const nubrel::TInputMovra& m,
         if (r->NumMatAcc >= 1 && r->NumMatAcc <= 10) f.Armature = m.EditorMateriali.AcciaioArm(r->NumMatAcc);
         return DisegnaTavolaConsolidamentoFondazione(tr, sf, f, 0, 0);
     }
-    if (s->Forma != 'R' || r->Tipo < 16 || r->Tipo > 19) {
+    if (FormaTipologia(s->Forma) != TFormaTipologia::Rettangolare || r->Tipo < 16 || r->Tipo > 19) {
         t.Errore = chi + ": la tipologia di consolidamento \"" + r->Nome +
                    "\" non è un rinforzo di una trave rettangolare: nessuna tavola";
         return t;

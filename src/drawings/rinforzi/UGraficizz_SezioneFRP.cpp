@@ -6,8 +6,12 @@
 #include <cstring>
 
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace drawings::rinforzi {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 using namespace checkdata;
 
@@ -163,18 +167,21 @@ TCateneFrp CateneSezioneFrp(const TSezioneTipoFRP& s, const std::vector<TPointS>
     auto destra = [&](std::initializer_list<float> ys) {
         for (float y : ys) c.Destra.push_back({xmax + 5, y});
     };
-    switch (s.Forma) {
-    case 'R': sotto({0, d[1]}); destra({0, d[6]}); break;
-    case 'T': sotto({0, d[2], d[2] + d[1], d[2] + d[1] + d[3]}); destra({0, d[7], d[7] + d[6]}); break;
-    case 'F': sotto({0, d[2], d[2] + d[1], d[2] + d[1] + d[3]}); destra({0, d[6], d[6] + d[7]}); break;
-    case 'I': {
+    switch (FormaTipologia(s.Forma)) {
+    case TFormaTipologia::Rettangolare: sotto({0, d[1]}); destra({0, d[6]}); break;
+    case TFormaTipologia::aT: sotto({0, d[2], d[2] + d[1], d[2] + d[1] + d[3]}); destra({0, d[7], d[7] + d[6]}); break;
+    case TFormaTipologia::Fondazione:
+        sotto({0, d[2], d[2] + d[1], d[2] + d[1] + d[3]});
+        destra({0, d[6], d[6] + d[7]});
+        break;
+    case TFormaTipologia::DoppioT: {
         const float k = d[2] - d[4];
         sotto({k, k + d[4], k + d[4] + d[1], k + d[4] + d[1] + d[5]});
         destra({0, d[8], d[8] + d[7], d[8] + d[7] + d[6]});
         for (float x : {0.0f, d[2], d[2] + d[1], d[2] + d[1] + d[3]}) c.Sopra.push_back({x, ymax + 5});
         break;
     }
-    case 'C': c.Sotto = {{0, 0}, {2 * d[1], 0}}; break;
+    case TFormaTipologia::Circolare: c.Sotto = {{0, 0}, {2 * d[1], 0}}; break;
     default: break;
     }
     return c;
@@ -249,12 +256,14 @@ TSezioneTipoFRP SezioneTipoFRP(const vantor2::TSezione& s)
     TSezioneTipoFRP t;
     t.Forma = s.Forma;
     auto& d = t.D;
-    switch (s.Forma) {
-    case 'R': d[1] = s.D[1], d[6] = s.D[2]; break;
-    case 'C': d[1] = s.D[1] / 2; break;
-    case 'T': d[1] = s.D[1], d[2] = d[3] = (s.D[3] - s.D[1]) / 2, d[6] = s.D[4], d[7] = s.D[2] - s.D[4]; break;
-    case 'F': d[1] = s.D[1], d[2] = s.D[3], d[3] = s.D[2], d[6] = s.H[1], d[7] = s.H[2]; break;
-    case 'I':
+    switch (FormaTipologia(s.Forma)) {
+    case TFormaTipologia::Rettangolare: d[1] = s.D[1], d[6] = s.D[2]; break;
+    case TFormaTipologia::Circolare: d[1] = s.D[1] / 2; break;
+    case TFormaTipologia::aT:
+        d[1] = s.D[1], d[2] = d[3] = (s.D[3] - s.D[1]) / 2, d[6] = s.D[4], d[7] = s.D[2] - s.D[4];
+        break;
+    case TFormaTipologia::Fondazione: d[1] = s.D[1], d[2] = s.D[3], d[3] = s.D[2], d[6] = s.H[1], d[7] = s.H[2]; break;
+    case TFormaTipologia::DoppioT:
         d[1] = s.D[3], d[2] = d[3] = d[4] = d[5] = (s.D[1] - s.D[3]) / 2, d[6] = d[8] = s.D[4];
         d[7] = s.D[2] - 2 * s.D[4];
         break;
@@ -267,17 +276,17 @@ std::vector<TPointS> ContornoSezioneFRP(const TSezioneTipoFRP& s)
 {
     const auto& d = s.D;
     std::vector<TPointS> q;
-    switch (s.Forma) {
-    case 'R': q = {{0, 0}, {d[1], 0}, {d[1], d[6]}, {0, d[6]}, {0, 0}}; break;
-    case 'T':
+    switch (FormaTipologia(s.Forma)) {
+    case TFormaTipologia::Rettangolare: q = {{0, 0}, {d[1], 0}, {d[1], d[6]}, {0, d[6]}, {0, 0}}; break;
+    case TFormaTipologia::aT:
         q = {{d[2], 0},        {d[2] + d[1], 0},   {d[2] + d[1], d[7]}, {d[2] + d[1] + d[3], d[7]}, {d[2] + d[1] + d[3], d[7] + d[6]},
              {0, d[7] + d[6]}, {0, d[7]},          {d[2], d[7]},        {d[2], 0}};
         break;
-    case 'F':
+    case TFormaTipologia::Fondazione:
         q = {{0, 0},           {d[2] + d[1] + d[3], 0}, {d[2] + d[1] + d[3], d[6]}, {d[2] + d[1], d[6]}, {d[2] + d[1], d[6] + d[7]},
              {d[2], d[6] + d[7]}, {d[2], d[6]},         {0, d[6]},                  {0, 0}};
         break;
-    case 'I': {
+    case TFormaTipologia::DoppioT: {
         const float y1 = d[8], y2 = d[8] + d[7], y3 = d[8] + d[7] + d[6];
         q = {{0, 0},          {d[4] + d[1] + d[5], 0}, {d[4] + d[1] + d[5], y1}, {d[4] + d[1], y1}, {d[4] + d[1], y2},
              {d[4] + d[1] + d[3], y2}, {d[4] + d[1] + d[3], y3}, {d[4] - d[2], y3}, {d[4] - d[2], y2}, {d[4], y2},
@@ -285,7 +294,7 @@ std::vector<TPointS> ContornoSezioneFRP(const TSezioneTipoFRP& s)
         for (auto& p : q) p.X += d[2] - d[4];
         break;
     }
-    case 'C': q = PoligonoCerchio(36, d[1], d[1], d[1]); break;
+    case TFormaTipologia::Circolare: q = PoligonoCerchio(36, d[1], d[1], d[1]); break;
     default: break;
     }
     return q;
@@ -320,14 +329,16 @@ TIngombroFRP DisegnaSezioneRinforzata(TDisegnoConsolidamento* c, const TSezioneT
     };
     // The web's bottom and top y and its sides.
     float xs = 0, xd = 0, yb = 0, yt = 0;
-    switch (s.Forma) {
-    case 'R': xs = 0, xd = d[1], yb = 0, yt = d[6]; break;
-    case 'T': xs = d[2], xd = d[2] + d[1], yb = 0, yt = d[7]; break;
-    case 'F': xs = d[2], xd = d[2] + d[1], yb = d[6], yt = d[6] + d[7]; break;
-    case 'I': xs = d[2], xd = d[2] + d[1], yb = d[8], yt = d[8] + d[7]; break;
+    switch (FormaTipologia(s.Forma)) {
+    case TFormaTipologia::Rettangolare: xs = 0, xd = d[1], yb = 0, yt = d[6]; break;
+    case TFormaTipologia::aT: xs = d[2], xd = d[2] + d[1], yb = 0, yt = d[7]; break;
+    case TFormaTipologia::Fondazione: xs = d[2], xd = d[2] + d[1], yb = d[6], yt = d[6] + d[7]; break;
+    case TFormaTipologia::DoppioT: xs = d[2], xd = d[2] + d[1], yb = d[8], yt = d[8] + d[7]; break;
     default: break;
     }
-    const bool rettilinea = s.Forma == 'R' || s.Forma == 'T' || s.Forma == 'F' || s.Forma == 'I';
+    const bool rettilinea =
+        FormaTipologia(s.Forma) == TFormaTipologia::Rettangolare || FormaTipologia(s.Forma) == TFormaTipologia::aT ||
+        FormaTipologia(s.Forma) == TFormaTipologia::Fondazione || FormaTipologia(s.Forma) == TFormaTipologia::DoppioT;
     switch (p.Fasciatura) {
     case FasciaDueLati:
         if (rettilinea) {
@@ -336,17 +347,19 @@ TIngombroFRP DisegnaSezioneRinforzata(TDisegnoConsolidamento* c, const TSezioneT
         }
         break;
     case FasciaUSopra:
-        if (s.Forma == 'F') fascia(FasciaUSezione(P(xs, yb), P(xs, yt), P(xd, yt), P(xd, yb), true, 1, 0));
-        else if (s.Forma == 'R')
+        if (FormaTipologia(s.Forma) == TFormaTipologia::Fondazione)
+            fascia(FasciaUSezione(P(xs, yb), P(xs, yt), P(xd, yt), P(xd, yb), true, 1, 0));
+        else if (FormaTipologia(s.Forma) == TFormaTipologia::Rettangolare)
             fascia(FasciaUSezione(P(0, 0), P(0, d[6]), P(d[1], d[6]), P(d[1], 0), true, 1, p.ProfonditaU));
         break;
     case FasciaUSotto:
-        if (s.Forma == 'R')
+        if (FormaTipologia(s.Forma) == TFormaTipologia::Rettangolare)
             fascia(FasciaUSezione(P(0, d[6]), P(0, 0), P(d[1], 0), P(d[1], d[6]), false, 1, p.ProfonditaU));
-        else if (s.Forma == 'T') fascia(FasciaUSezione(P(xs, yt), P(xs, yb), P(xd, yb), P(xd, yt), false, 1, 0));
+        else if (FormaTipologia(s.Forma) == TFormaTipologia::aT)
+            fascia(FasciaUSezione(P(xs, yt), P(xs, yb), P(xd, yb), P(xd, yt), false, 1, 0));
         break;
     case FasciaChiusa:
-        if (s.Forma == 'C') {
+        if (FormaTipologia(s.Forma) == TFormaTipologia::Circolare) {
             auto a = PoligonoCerchio(36, p.X + d[1], p.Y + d[1], d[1]);
             auto b = PoligonoCerchio(36, p.X + d[1], p.Y + d[1], d[1] + t);
             std::vector<TPointS> v = a;
@@ -373,7 +386,7 @@ TIngombroFRP DisegnaSezioneRinforzata(TDisegnoConsolidamento* c, const TSezioneT
             PoliFrp(*c, {pp, qq, SpostaFrp(qq, 0, -1), SpostaFrp(pp, 0, -1)}, 4, lungo);
         }
     }
-    if (p.Angolari && s.Forma != 'C')
+    if (p.Angolari && FormaTipologia(s.Forma) != TFormaTipologia::Circolare)
         for (auto& v : AngolariSpigoliSezione(q, t, p.LatoAngolare)) PoliFrp(*c, std::move(v), 4, lungo);
     if (p.Etichetta == -2 || p.Etichetta >= 0)
         TestoFrp(*c, {p.X + (ing.Min.X + ing.Max.X) / 2, p.Y + ing.Max.Y + 10},
@@ -607,7 +620,7 @@ TSezioneFrpAsta SezioneFrpPilastroModello(const nubrel::TInputMovra& m, int asta
     p.Etichetta = trasv ? -2 : 0;
     out.Sezione = DisegnaSezioneRinforzata(&out.Disegno, a.S, p);
     float x = out.Sezione.Max.X + 100, y = out.Sezione.Max.Y;
-    if (lungo && a.S.Forma != 'C') {
+    if (lungo && FormaTipologia(a.S.Forma) != TFormaTipologia::Circolare) {
         bool anc = false;
         if (!p.Acciaio)
             anc = intera ? std::round(tutta.Ancoraggio * 100) >= 300

@@ -8,8 +8,12 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace drawings::rinforzi {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 using namespace checkdata;
 
@@ -192,18 +196,20 @@ TProspettoTraveFRP ProspettoTraveFRP(const TSezioneTipoFRP& s, float L, float dz
     TProspettoTraveFRP e;
     e.Forma = static_cast<char>(s.Forma);
     const auto& D = s.D;
-    e.H = s.Forma == 'F' ? D[6] + D[7] : s.Forma == 'C' ? 2 * D[1] : D[6] + D[7] + D[8];
+    e.H = FormaTipologia(s.Forma) == TFormaTipologia::Fondazione  ? D[6] + D[7]
+          : FormaTipologia(s.Forma) == TFormaTipologia::Circolare ? 2 * D[1]
+                                                                  : D[6] + D[7] + D[8];
     e.L = L;
     e.T = {{0, 0}, {L, dz}};
     e.B = SuVerticali(Parallelo(e.T, -e.H), L);
-    if (s.Forma == 'T' || s.Forma == 'I') {
+    if (FormaTipologia(s.Forma) == TFormaTipologia::aT || FormaTipologia(s.Forma) == TFormaTipologia::DoppioT) {
         e.AlaSup = true;
         e.AlaS = SuVerticali(Parallelo(e.T, -D[6]), L);
     }
-    if (s.Forma == 'F') {
+    if (FormaTipologia(s.Forma) == TFormaTipologia::Fondazione) {
         e.AlaInf = true;
         e.AlaI = SuVerticali(Parallelo(e.B, D[6]), L);
-    } else if (s.Forma == 'I') {
+    } else if (FormaTipologia(s.Forma) == TFormaTipologia::DoppioT) {
         e.AlaInf = true;
         e.AlaI = SuVerticali(Parallelo(e.B, D[8]), L);
     }
@@ -235,15 +241,19 @@ std::vector<std::vector<TPointS>> FasceTrasversaliTrave(const TProspettoTraveFRP
         a = e.B;
         b = Parallelo(e.B, DistanzaRetta(e.T.A, e.B));
         R = Lunghezza(e.B);
-        if ((f == 'F' || f == 'I') && e.AlaInf) a = {SuRetta(a.A, b.A, e.AlaI), SuRetta(a.B, b.B, e.AlaI)};
-        if ((f == 'T' || f == 'I') && e.AlaSup) b = {SuRetta(b.A, a.A, e.AlaS), SuRetta(b.B, a.B, e.AlaS)};
+        if ((FormaTipologia(f) == TFormaTipologia::Fondazione || FormaTipologia(f) == TFormaTipologia::DoppioT) &&
+            e.AlaInf)
+            a = {SuRetta(a.A, b.A, e.AlaI), SuRetta(a.B, b.B, e.AlaI)};
+        if ((FormaTipologia(f) == TFormaTipologia::aT || FormaTipologia(f) == TFormaTipologia::DoppioT) && e.AlaSup)
+            b = {SuRetta(b.A, a.A, e.AlaS), SuRetta(b.B, a.B, e.AlaS)};
         break;
     }
     case 2: {
         a = e.T;
         b = Parallelo(e.T, -DistanzaRetta(e.B.A, e.T));
         R = Lunghezza(e.T);
-        if (f == 'F' && e.AlaInf) b = {SuRetta(b.A, a.A, e.AlaI), SuRetta(b.B, a.B, e.AlaI)};
+        if (FormaTipologia(f) == TFormaTipologia::Fondazione && e.AlaInf)
+            b = {SuRetta(b.A, a.A, e.AlaI), SuRetta(b.B, a.B, e.AlaI)};
         a = Parallelo(a, 1);
         break;
     }
@@ -252,7 +262,8 @@ std::vector<std::vector<TPointS>> FasceTrasversaliTrave(const TProspettoTraveFRP
         // The legs stop at the U-leg depth below the top face.
         b = Parallelo(e.B, DistanzaRetta(e.T.A, e.B) - profonditaU);
         R = Lunghezza(e.B);
-        if (f == 'T' && e.AlaSup) b = {SuRetta(b.A, a.A, e.AlaS), SuRetta(b.B, a.B, e.AlaS)};
+        if (FormaTipologia(f) == TFormaTipologia::aT && e.AlaSup)
+            b = {SuRetta(b.A, a.A, e.AlaS), SuRetta(b.B, a.B, e.AlaS)};
         a = Parallelo(a, -1);
         break;
     }
@@ -661,7 +672,7 @@ TFoglioFrpPilastro DisegnaRinforziFRPPilastri(const nubrel::TInputMovra& m, int 
     const int filo = nodoT.Tipo == 1 ? 0 : filoT;
     float angolo = 0;
     if (suFili && filo >= 1 && filo <= m.FiliFissi.numFili()) angolo = m.FiliFissi.getFilo(filo).Angolo;
-    f.W = sez.Forma == 'C' ? 2 * sez.D[1] : sez.D[1];
+    f.W = FormaTipologia(sez.Forma) == TFormaTipologia::Circolare ? 2 * sez.D[1] : sez.D[1];
     if (Uguale2(angolo, 90) || Uguale2(angolo, 270)) f.W = sez.D[6];
     const float W = f.W;
 
@@ -709,7 +720,7 @@ TFoglioFrpPilastro DisegnaRinforziFRPPilastri(const nubrel::TInputMovra& m, int 
 
     // Over the height the two faces share.
     const float y0 = std::max(F1.A.Y, F2.A.Y), y1 = std::min(F1.B.Y, F2.B.Y);
-    if (lungo && sez.Forma != 'C') {
+    if (lungo && FormaTipologia(sez.Forma) != TFormaTipologia::Circolare) {
         const float tl = acciaio && spessoreLong != 0 ? spessoreLong / 10 : 1.0f;
         p.Poli({{-tl, y0}, {larghezzaLong, y0}, {larghezzaLong, y1}, {-tl, y1}}, livLong);
         p.Poli({{W - larghezzaLong, y0}, {W + tl, y0}, {W + tl, y1}, {W - larghezzaLong, y1}}, livLong);
@@ -778,7 +789,7 @@ TFoglioFrpPilastro DisegnaRinforziFRPPilastri(const nubrel::TInputMovra& m, int 
     const float yTab = es.Vuoto() ? 0 : es.Min.Y;
     const float Lmin = std::min(Lunghezza(F1), Lunghezza(F2));
     TIngombroFRP tl;
-    if (lungo && sez.Forma != 'C') {
+    if (lungo && FormaTipologia(sez.Forma) != TFormaTipologia::Circolare) {
         bool anc = false;
         if (!acciaio)
             anc = intera ? std::round(tutta.Ancoraggio * 100) >= 300

@@ -6,8 +6,12 @@
 
 #include "platform/nubrel/Gestioneaste.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace nubrel {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 namespace {
 
@@ -46,7 +50,7 @@ double PesoSolaioSuTrave(const TInputMovra& m, int piano, int f1, int f2)
 bool TGestioneAste::ePREM(int piano, int num) const
 {
     const vantor2::TSezione* s = SezioneAsta(Modello(), Elem(piano, num).Asta);
-    return s != nullptr && s->Forma == 'Z';
+    return s != nullptr && FormaTipologia(s->Forma) == TFormaTipologia::Prem;
 }
 
 bool TGestioneAste::eTBS(int piano, int num) const

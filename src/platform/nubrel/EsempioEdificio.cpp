@@ -8,6 +8,9 @@
 
 namespace nubrel {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 TTipoSolaio SolaioEsempio()
 {
     TTipoSolaio t;
@@ -206,7 +209,7 @@ void ArmaMembratureRettangolari(TInputMovra& m, const std::function<TFerriAsta(f
             if (a.Sezione < 1 || a.Sezione > m.EditorTipologie.numTipologie())
                 continue;
             const auto& t = m.EditorTipologie.Tipologia(a.Sezione);
-            if (t.Forma != 'R' || t.TipoMateriale != 0)
+            if (FormaTipologia(t.Forma) != TFormaTipologia::Rettangolare || t.TipoMateriale != 0)
                 continue;
             aste.setFerri(p, n, {ferri(t.D[1], t.D[2])});
         }

@@ -7,8 +7,12 @@
 #include "platform/nubrel/Gestioneaste.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace nubrel {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 namespace {
 
@@ -41,7 +45,7 @@ float TGestioneAste::getPesoProprio(int piano, int num) const
     const vantor2::TSezione& s = m.EditorTipologie.Tipologia(a.Sezione);
     const double area = vantor2::ParametriSezione(s)[0]; // cm²
     double gamma = 0;                                      // daN/m³
-    if (s.Forma == 'K') {
+    if (FormaTipologia(s.Forma) == TFormaTipologia::Composta) {
         gamma = s.PesoSpecificoK;
     } else {
         using vantor2::TTipoMateriale;

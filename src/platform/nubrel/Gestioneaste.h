@@ -166,7 +166,7 @@ public:
         if (t < 1 || t > tipologie.numTipologie())
             return false;
         const uint8_t f = tipologie.Tipologia(t).Forma;
-        return f == 'S' || f == 'P';
+        return vantor2::FormaIsolatore(f);
     }
     bool presenzaIsolatori(const vantor2::TEditorTipologieDialog& tipologie) const
     {
@@ -222,7 +222,8 @@ public:
         if (t < 1 || t > tipologie.numTipologie())
             return false;
         const auto& s = tipologie.Tipologia(t);
-        return s.TipoMateriale == 0 && s.Forma != 'S' && s.Forma != 'P' && s.Forma != 'G' && !tipologie.getFondNonArmata(t);
+        return s.TipoMateriale == 0 && !vantor2::FormaIsolatore(s.Forma) &&
+               vantor2::FormaTipologia(s.Forma) != vantor2::TFormaTipologia::Generica && !tipologie.getFondNonArmata(t);
     }
     // Piles placed under a foundation beam, as plan points; false when one
     // lies outside the beam's footprint. The model places piles only under

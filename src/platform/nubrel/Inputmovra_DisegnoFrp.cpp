@@ -22,6 +22,9 @@
 
 namespace nubrel {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace {
 
 using P3Frp = vantor::TPoint3DD;
@@ -145,7 +148,7 @@ bool DimensioniSezioneFrp3D(const TInputMovra& m, int sezione, double& b, double
         y0 = std::min<double>(y0, q.Y), y1 = std::max<double>(y1, q.Y);
     }
     b = x1 - x0, h = y1 - y0;
-    circolare = st.Forma == 'C';
+    circolare = FormaTipologia(st.Forma) == TFormaTipologia::Circolare;
     return b > 0 && h > 0 && std::isfinite(b + h);
 }
 

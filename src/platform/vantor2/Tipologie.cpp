@@ -33,15 +33,15 @@ std::vector<TRett> RettangoliZ(const TSezione& s)
 // Shapes made of rectangles (the tee, angle and I are unions of plates).
 std::vector<TRett> Rettangoli(const TSezione& s)
 {
-    if (s.Forma == 'Z')
+    if (FormaTipologia(s.Forma) == TFormaTipologia::Prem)
         return RettangoliZ(s);
     const double d1 = s.D[1], d2 = s.D[2], d3 = s.D[3], d4 = s.D[4];
-    switch (s.Forma) {
-    case 'R': return {{0, 0, d1, d2}};
-    case 'T': return {{(d3 - d1) / 2, 0, d1, d2 - d4}, {0, d2 - d4, d3, d4}};
-    case 'L': return {{0, 0, d3, d2}, {d3, 0, d1 - d3, d4}};
-    case 'I': return {{0, 0, d1, d4}, {(d1 - d3) / 2, d4, d3, d2 - 2 * d4}, {0, d2 - d4, d1, d4}};
-    case 'F': {
+    switch (FormaTipologia(s.Forma)) {
+    case TFormaTipologia::Rettangolare: return {{0, 0, d1, d2}};
+    case TFormaTipologia::aT: return {{(d3 - d1) / 2, 0, d1, d2 - d4}, {0, d2 - d4, d3, d4}};
+    case TFormaTipologia::aL: return {{0, 0, d3, d2}, {d3, 0, d1 - d3, d4}};
+    case TFormaTipologia::DoppioT: return {{0, 0, d1, d4}, {(d1 - d3) / 2, d4, d3, d2 - 2 * d4}, {0, d2 - d4, d1, d4}};
+    case TFormaTipologia::Fondazione: {
         // Foundation tee: a footing D3 + D1 + D2 wide and H1 thick under a
         // web D1 wide and H2 high (D3 the left overhang).
         // A part with no height (a footing without its web, or a web without
@@ -73,7 +73,7 @@ double JtRettangolo(double b, double h)
 std::vector<double> ParametriSezione(const TSezione& s)
 {
     std::vector<double> p(7, 0.0);
-    if (s.Forma == 'C') {
+    if (FormaTipologia(s.Forma) == TFormaTipologia::Circolare) {
         const double d = s.D[1], r = d / 2;
         const double j = std::numbers::pi * std::pow(d, 4) / 64.0;
         p = {std::numbers::pi * r * r, r, r, j, j, 0.0, 2 * j};
@@ -106,32 +106,32 @@ vantor::TMatPointS VerticiSezione(const TSezione& s)
 {
     const float d1 = s.D[1], d2 = s.D[2], d3 = s.D[3], d4 = s.D[4];
     vantor::TVetPointS v;
-    switch (s.Forma) {
-    case 'C':
+    switch (FormaTipologia(s.Forma)) {
+    case TFormaTipologia::Circolare:
         for (int i = 0; i < 72; ++i) {
             const double a = 2 * std::numbers::pi * i / 72;
             v.push_back({static_cast<float>(d1 / 2 * (1 + std::cos(a))), static_cast<float>(d1 / 2 * (1 + std::sin(a)))});
         }
         break;
-    case 'R': v = {{0, 0}, {d1, 0}, {d1, d2}, {0, d2}}; break;
-    case 'T': {
+    case TFormaTipologia::Rettangolare: v = {{0, 0}, {d1, 0}, {d1, d2}, {0, d2}}; break;
+    case TFormaTipologia::aT: {
         const float x0 = (d3 - d1) / 2;
         v = {{x0, 0}, {x0 + d1, 0}, {x0 + d1, d2 - d4}, {d3, d2 - d4}, {d3, d2}, {0, d2}, {0, d2 - d4}, {x0, d2 - d4}};
         break;
     }
-    case 'L': v = {{0, 0}, {d1, 0}, {d1, d4}, {d3, d4}, {d3, d2}, {0, d2}}; break;
-    case 'F': {
+    case TFormaTipologia::aL: v = {{0, 0}, {d1, 0}, {d1, d4}, {d3, d4}, {d3, d2}, {0, d2}}; break;
+    case TFormaTipologia::Fondazione: {
         const float h1 = s.H[1], h = s.H[1] + s.H[2], b = d3 + d1 + d2;
         v = {{0, 0}, {b, 0}, {b, h1}, {d3 + d1, h1}, {d3 + d1, h}, {d3, h}, {d3, h1}, {0, h1}};
         break;
     }
-    case 'I': {
+    case TFormaTipologia::DoppioT: {
         const float x0 = (d1 - d3) / 2;
         v = {{0, 0}, {d1, 0}, {d1, d4}, {x0 + d3, d4}, {x0 + d3, d2 - d4}, {d1, d2 - d4}, {d1, d2}, {0, d2},
              {0, d2 - d4}, {x0, d2 - d4}, {x0, d4}, {0, d4}};
         break;
     }
-    case 'Z': {
+    case TFormaTipologia::Prem: {
         const auto r = RettangoliZ(s);
         if (r.size() == 1) {
             const auto b = static_cast<float>(r[0].b), h = static_cast<float>(r[0].h);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/vantor/Flussi.h"
@@ -10,6 +11,45 @@
 #include "platform/vantor2/MappaImmagine.h"
 
 namespace vantor2 {
+
+// Kind of a section type. The records keep it as its letter (the type's
+// byte, a two-byte character in the check records of its members), so the
+// values are those letters and a stored letter reads back through
+// FormaTipologia unchanged; a letter that names no kind gives a value equal
+// to none of the kinds.
+enum class TFormaTipologia : char16_t {
+    Nessuna = 0,          // a slot without a type
+    Rettangolare = u'R',
+    Circolare = u'C',
+    aT = u'T',            // tee, flange on top
+    aL = u'L',            // angle
+    DoppioT = u'I',
+    aCroce = u'+',
+    Fondazione = u'F',    // foundation beam: inverted tee, footing below
+    Profilato = u'M',     // steel profile
+    Composta = u'K',      // steel-concrete composite (jacketed) column
+    Generica = u'G',      // generic polygon with its own modulus
+    Isolatore = u'S',     // isolator or slider
+    Pendolo = u'P',       // friction pendulum
+    Prem = u'Z',          // prefabricated lattice beam
+    Vuota = u'V',         // a type without a section: no parameters, no solver section
+};
+
+// The kind of a stored letter (the type's byte or a record's character).
+template <class TLettera>
+constexpr TFormaTipologia FormaTipologia(TLettera lettera)
+{
+    static_assert(sizeof(TLettera) <= sizeof(char16_t), "kind letter wider than its record field");
+    return static_cast<TFormaTipologia>(static_cast<char16_t>(static_cast<std::make_unsigned_t<TLettera>>(lettera)));
+}
+
+// An isolator of either kind: elastomeric or slider ('S'), friction pendulum ('P').
+template <class TLettera>
+constexpr bool FormaIsolatore(TLettera lettera)
+{
+    const TFormaTipologia f = FormaTipologia(lettera);
+    return f == TFormaTipologia::Isolatore || f == TFormaTipologia::Pendolo;
+}
 
 // Section-type record (14,382 bytes). Shapes by letter: 'R' rectangle (D1 b,
 // D2 h), 'C' circle (D1 diameter), 'T' tee (D1 web width, D2 height, D3
@@ -79,7 +119,7 @@ struct TDatiIsolatoreSezione {
 inline TDatiIsolatoreSezione DatiIsolatore(const TSezione& s)
 {
     TDatiIsolatoreSezione d;
-    if (s.Forma == 'S') {
+    if (FormaTipologia(s.Forma) == TFormaTipologia::Isolatore) {
         unsigned char b[sizeof(float)];
         const float e1 = s.E[1];
         std::memcpy(b, &e1, sizeof b);
@@ -90,7 +130,7 @@ inline TDatiIsolatoreSezione DatiIsolatore(const TSezione& s)
         d.KV = s.E[5];
         d.E = s.E[6];
         d.G = s.E[7];
-    } else if (s.Forma == 'P') {
+    } else if (FormaTipologia(s.Forma) == TFormaTipologia::Pendolo) {
         d.R = s.E[1];
         d.Attrito = s.E[2];
         d.Spostamento = s.E[3];
@@ -133,7 +173,7 @@ public:
     int getNumTipologiaPREM(int tipo) const
     {
         const TSezione& s = Tipologia(tipo);
-        return s.Forma == 'Z' ? s.NumTipologiaPREM : 0;
+        return FormaTipologia(s.Forma) == TFormaTipologia::Prem ? s.NumTipologiaPREM : 0;
     }
     // Type of the SER prefabricated-beam module: the editor offers no SER
     // types, so every type answers 0 (after the range check).
@@ -144,7 +184,7 @@ public:
     // Weight (daN) of the device of an 'S' isolator type, 0 for other
     // shapes. The isolator data sit where the 'Z' shape keeps its
     // dimensions: the kind in the first value, the weight in the second.
-    float getPesoIsolatore(int tipo) const { const auto& s = Tipologia(tipo); return s.Forma == 'S' ? s.E[2] : 0.0f; }
+    float getPesoIsolatore(int tipo) const { const auto& s = Tipologia(tipo); return FormaTipologia(s.Forma) == TFormaTipologia::Isolatore ? s.E[2] : 0.0f; }
     std::vector<double> getParametri(int tipo) const { return ParametriSezione(Tipologia(tipo)); }
     vantor::TMatPointS getVerticiSezione(int tipo) const { return VerticiSezione(Tipologia(tipo)); }
     // Type with this name, 0 when none.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <utility>
+
 #include "platform/vantor2/ArchivioBinario.h"
 #include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor2/Materiali.h"
@@ -190,6 +193,51 @@ TEST(RecordVantor2, EditorIndiciControllatiEFlussi)
     vantor::TFlussoMemoria corto(std::vector<uint8_t>(f.Dati().begin(), f.Dati().begin() + 100));
     EXPECT_THROW(ed2.leggeStream(corto), vantor::EFileDanneggiato);
     EXPECT_EQ(ed2, ed);
+}
+
+// The kind of a section type is its stored letter: every letter the editor
+// writes reads back as its kind, through the type's byte or a check record's
+// two-byte character, and a letter that names no kind (one whose low byte is
+// a kind's included) matches none of them.
+TEST(RecordVantor2, FormaDellaTipologiaDallaLettera)
+{
+    const std::pair<char, TFormaTipologia> tabella[] = {
+        {'R', TFormaTipologia::Rettangolare}, {'C', TFormaTipologia::Circolare}, {'T', TFormaTipologia::aT},
+        {'L', TFormaTipologia::aL},           {'I', TFormaTipologia::DoppioT},   {'+', TFormaTipologia::aCroce},
+        {'F', TFormaTipologia::Fondazione},   {'M', TFormaTipologia::Profilato}, {'K', TFormaTipologia::Composta},
+        {'G', TFormaTipologia::Generica},     {'S', TFormaTipologia::Isolatore}, {'P', TFormaTipologia::Pendolo},
+        {'Z', TFormaTipologia::Prem},         {'V', TFormaTipologia::Vuota},
+    };
+    TEditorTipologieDialog ed;
+    for (const auto& [lettera, forma] : tabella) {
+        SCOPED_TRACE(lettera);
+        EXPECT_EQ(static_cast<char16_t>(forma), static_cast<char16_t>(lettera));
+        EXPECT_EQ(FormaTipologia(lettera), forma);
+        EXPECT_EQ(FormaTipologia(static_cast<uint8_t>(lettera)), forma);
+        EXPECT_EQ(FormaTipologia(static_cast<char16_t>(lettera)), forma);
+        EXPECT_EQ(FormaIsolatore(lettera), lettera == 'S' || lettera == 'P');
+        TSezione s;
+        s.Forma = static_cast<uint8_t>(lettera);
+        ed.Aggiungi(s);
+    }
+    EXPECT_EQ(FormaTipologia(uint8_t{0}), TFormaTipologia::Nessuna);
+
+    vantor::TFlussoMemoria f;
+    ed.salvaStream(f);
+    f.Posiziona(0);
+    TEditorTipologieDialog letto;
+    letto.leggeStream(f);
+    ASSERT_EQ(letto.numTipologie(), static_cast<int>(std::size(tabella)));
+    for (int t = 1; t <= letto.numTipologie(); ++t)
+        EXPECT_EQ(FormaTipologia(letto.Tipologia(t).Forma), tabella[t - 1].second);
+
+    for (const TFormaTipologia estranea :
+         {FormaTipologia('X'), FormaTipologia(u'\u0152'), FormaTipologia(static_cast<char>(0xD2)), FormaTipologia(u'r')}) {
+        EXPECT_NE(estranea, TFormaTipologia::Nessuna);
+        for (const auto& [lettera, forma] : tabella)
+            EXPECT_NE(estranea, forma);
+    }
+    EXPECT_FALSE(FormaIsolatore(u'\u0153')); // low byte 'S'
 }
 
 TEST(RecordVantor2, ColonneStratigrafiche)
