@@ -19,6 +19,20 @@ namespace drawings {
 
 namespace {
 
+// The height where side j of a bar's polyline (vertices j to j + 1) crosses
+// the vertical through x; false for a side that is vertical or misses it.
+template <class TFerro>
+bool QuotaLatoFerroInX(const TFerro& f, int j, float x, float& y)
+{
+    const auto& a = f.Vertici[static_cast<std::size_t>(j)];
+    const auto& b = f.Vertici[static_cast<std::size_t>(j + 1)];
+    const float lo = std::min(a.x, b.x), hi = std::max(a.x, b.x);
+    if (hi - lo < 1e-3f || x < lo - 1e-3f || x > hi + 1e-3f)
+        return false;
+    y = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    return true;
+}
+
 // The pieces of beam-line span `k` in the drawing: first and last (0 when
 // the span has none).
 void TrattiCampataManip(const TDatiTravata& t, int k, int& primo, int& ultimo)
@@ -299,12 +313,9 @@ void ContaFerriSezione(const TDatiTravata& t, const TArrayFerroTravata& ferri, i
         // polyline passes twice (a vertex) once.
         std::vector<float> quote;
         for (int j = 1; j < f.Nv; ++j) {
-            const auto& a = f.Vertici[static_cast<std::size_t>(j)];
-            const auto& b = f.Vertici[static_cast<std::size_t>(j + 1)];
-            const float lo = std::min(a.x, b.x), hi = std::max(a.x, b.x);
-            if (hi - lo < 1e-3f || x < lo - 1e-3f || x > hi + 1e-3f)
+            float y = 0;
+            if (!QuotaLatoFerroInX(f, j, x, y))
                 continue;
-            const float y = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
             if (std::any_of(quote.begin(), quote.end(), [y](float q) { return std::fabs(q - y) < 0.1f; }))
                 continue;
             quote.push_back(y);
@@ -705,16 +716,13 @@ void ReggistaffeCampata(const TDatiTravata& t, const TArrayFerroTravata& ferri, 
             // One crossing of the vertical through x is enough: a bar's
             // own legs and hooks do not count it twice.
             for (int j = 1; j < f.Nv; ++j) {
-                const auto& a = f.Vertici[static_cast<std::size_t>(j)];
-                const auto& b = f.Vertici[static_cast<std::size_t>(j + 1)];
-                const float lo = std::min(a.x, b.x), hi = std::max(a.x, b.x);
-                if (hi - lo < 1e-3f || x < lo - 1e-3f || x > hi + 1e-3f)
+                float y = 0;
+                if (!QuotaLatoFerroInX(f, j, x, y))
                     continue;
                 int fc = faccia;
                 if (fc < 0) {
                     float h = 0;
                     const float yi = QuotaIntradossoManip(t, primo, ultimo, x, h);
-                    const float y = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
                     fc = y > yi + h / 2 ? 0 : 1;
                 }
                 conta[q][static_cast<std::size_t>(fc)][f.fi] += f.Num;
