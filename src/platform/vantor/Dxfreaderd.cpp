@@ -453,6 +453,11 @@ void TDXFReaderD::ScalaDisegno(double f)
         e.larghezzaIniziale *= f;
         e.larghezzaFinale *= f;
         if (e.tipo == DxfTipo::Quota) e.misura *= f;
+        // A pattern keeps its look on the scaled outline only if it scales
+        // with it: left alone, a cm plan exported in mm came out ten times
+        // denser, and in R12, where the pattern is written line by line,
+        // four columns took 290 000 dashes.
+        if (e.tipo == DxfTipo::Tratteggio && e.motivo != "SOLID" && e.scalaMotivo > 0) e.scalaMotivo *= f;
     };
     for (auto& e : d_.entita) scala(e);
     for (auto& b : d_.blocchi) {

@@ -566,3 +566,29 @@ TEST(DxfScrittura, TratteggiConIsoleEMotivi)
         }
     }
 }
+
+// Scaling a drawing scales its patterns with it: the same number of lines
+// and dashes, each ten times longer, on the outline ten times larger.
+TEST(DxfScrittura, ScalaDelDisegnoScalaIMotivi)
+{
+    vantor::TDXFReaderD r;
+    DxfEntita h;
+    h.tipo = DxfTipo::Tratteggio;
+    h.layer = "Pilastri";
+    h.motivo = "SACNCR";
+    h.scalaMotivo = 0.1;
+    h.punti = {{0, 0}, {30, 0}, {30, 30}, {0, 30}};
+    DxfEntita pieno = h;
+    pieno.motivo = "SOLID";
+    pieno.scalaMotivo = 1;
+    r.Disegno().entita = {h, pieno};
+    const auto prima = EsplodiTratteggio(h);
+    r.ScalaDisegno(10.0);
+    const auto& scalato = r.Disegno().entita[0];
+    EXPECT_DOUBLE_EQ(scalato.scalaMotivo, 1.0);
+    EXPECT_DOUBLE_EQ(r.Disegno().entita[1].scalaMotivo, 1.0);
+    const auto dopo = EsplodiTratteggio(scalato);
+    // Dashes cut at the outline may fall either side of a rounding.
+    EXPECT_NEAR(static_cast<double>(dopo.size()), static_cast<double>(prima.size()), 0.02 * prima.size());
+    EXPECT_NEAR(LunghezzaLinee(dopo), 10 * LunghezzaLinee(prima), 1e-6 * LunghezzaLinee(dopo));
+}
