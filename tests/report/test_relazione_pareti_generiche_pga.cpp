@@ -21,6 +21,7 @@
 #include "RelazioneParagrafi.h"
 #include "calcrun/UPassoPGA.h"
 #include "checkdata/UPareteGenericaBlocco.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/corlin/Pga_calcolo.h"
@@ -242,6 +243,68 @@ TEST(RelazioneParetiGenerichePGA, CelleDalBloccoDelloStatoLimite)
     if (!esempio_test::ConvertiRelazionePdf(rtf, convertita))
         GTEST_SKIP() << "LibreOffice non installato";
     EXPECT_TRUE(convertita);
+}
+
+// The walls' deformation chapter of the damage state ends with the generic
+// walls' two tables from their damage block, the one the damage pass
+// fills: the first wall's σc 72.25 (its own figure of that block, not the
+// life-safety 52.25), the second wall, whose damage block is empty, named
+// and given no row; the tables take the report's next number, one level
+// below the chapter's heading.
+TEST(RelazioneParetiGenerichePGA, CapitoloDeformazioneDanno)
+{
+    auto& c = EsempioGenPGA();
+    ASSERT_TRUE(c.pronta);
+    auto& e = c.e;
+    // The damage limit's element checks asked (chord rotations, not storey
+    // drifts), as a run that fills the damage blocks has them.
+    auto& pr = checkdata::PreferenzeVerifiche();
+    const auto prima = pr.Sld;
+    pr.Sld.EseguiVerifica = true;
+    pr.Sld.TipoVerifica = 1;
+    report::TEsitoRelazione esito;
+    const std::string t = esempio_test::RelazioneParetiPGA(e, {36, 142, 144, 171}, "pareti_generiche_danno.rtf", esito);
+    pr.Sld = prima;
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    const auto dl = t.find(" Verifica Pareti C.A. - PGA SLD = ");
+    ASSERT_NE(dl, std::string::npos) << t;
+    // Generic walls only: no table of regular walls before theirs.
+    EXPECT_EQ(t.find("Verifiche Capacità Deformazione", dl), std::string::npos) << t.substr(dl);
+    EXPECT_EQ(t.find("Nessuna parete in C.A. verificata", dl), std::string::npos) << t.substr(dl);
+    const std::string cap = CapitoloGenPGA(t, " Verifica Pareti Generiche - PGA SLD = ", dl);
+    ASSERT_FALSE(cap.empty()) << t.substr(dl);
+    EXPECT_NE(t.find("1.1.1.1 Verifica Pareti Generiche - PGA SLD = "), std::string::npos) << t.substr(dl);
+    EXPECT_NE(cap.find("Tabella 1.I"), std::string::npos) << cap;
+    EXPECT_NE(cap.find("Tabella 1.II"), std::string::npos) << cap;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    const auto tens = esempio_test::RigheDiCelle(cap, 10), arm = esempio_test::RigheDiCelle(cap, 19);
+    for (std::size_t w = 0; w < c.pareti.size(); ++w) {
+        SCOPED_TRACE(w);
+        const int64_t i = c.pareti[w];
+        p->Clear();
+        p->FileRead(i);
+        const auto* rt = RigaGenPGA(tens, i);
+        const auto* ra = RigaGenPGA(arm, i);
+        if (!p->Ge_sld.GetBoolean(G::Eseguita)) {
+            EXPECT_EQ(rt, nullptr);
+            EXPECT_EQ(ra, nullptr);
+            EXPECT_NE(cap.find("Pareti di forma generica non verificate: " + std::to_string(i + 1) + "."),
+                      std::string::npos)
+                << cap;
+            continue;
+        }
+        ASSERT_NE(rt, nullptr) << cap;
+        ASSERT_NE(ra, nullptr) << cap;
+        ConfrontaGenPGA(*rt, *ra, *p, p->Ge_sld, e.Modello);
+    }
+    checkdata::TParete::FileChiudi();
+    const auto* r0 = RigaGenPGA(tens, c.pareti[0]);
+    ASSERT_NE(r0, nullptr);
+    EXPECT_EQ((*r0)[4], "72.25");
+    EXPECT_EQ((*r0)[6], "V");
 }
 
 // No generic wall holds a check at a set: the chapter says so in one line

@@ -132,6 +132,9 @@ std::string FmtParetiCA(const char* f, double v)
 }
 
 std::string SParetiCA(float s) { return std::isfinite(s) && s < 100000.0f ? FmtParetiCA("%.2f", s) : "-"; }
+// A bending factor: the check's 10000 of a direction with no moment is no
+// factor either.
+std::string SFlexParetiCA(float s) { return s == 10000.0f ? "-" : SParetiCA(s); }
 
 bool TraveParetiCA(const uint8_t* e)
 {
@@ -259,17 +262,19 @@ TEST(ParetiCARelazione, TabelleStampanoCoefficientiEdEsitiDeiRecord)
                 EXPECT_EQ(x[7], std::to_string(v[Z::Fi]));
                 EXPECT_EQ(x[9], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::NEd)));
                 EXPECT_EQ(x[10], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::MEd) / 100.0f));
-                EXPECT_EQ(x[12], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::MRd) / 100.0f));
-                EXPECT_EQ(x[13], SParetiCA(SingleParetiCA(v, Z::CoeffFless)));
+                const bool senzaMx = SingleParetiCA(v, Z::MEd) == 0.0f && SingleParetiCA(v, Z::MRd) == 0.0f;
+                EXPECT_EQ(x[12], senzaMx ? "-" : FmtParetiCA("%1.0f", SingleParetiCA(v, Z::MRd) / 100.0f));
+                EXPECT_EQ(x[13], SFlexParetiCA(SingleParetiCA(v, Z::CoeffFless)));
                 EXPECT_EQ(x[14], esitoF);
                 // When the plane governs, S = MRd / MEd at the same axial
                 // force, from the printed moments (each rounded to 1 daNm).
-                const double sx = std::stod(x[13]), mEd = std::stod(x[10]), mRd = std::stod(x[12]);
-                if (mEd >= 100 && y[13] != "-" && sx < std::stod(y[13]))
+                const double sx = x[13] == "-" ? 1e30 : std::stod(x[13]), mEd = std::stod(x[10]),
+                             mRd = x[12] == "-" ? 0.0 : std::stod(x[12]);
+                if (mEd >= 100 && x[13] != "-" && y[13] != "-" && sx < std::stod(y[13]))
                     EXPECT_NEAR(sx, mRd / mEd, sx * (0.5 / mEd + 0.5 / mRd) + 0.006);
                 EXPECT_EQ(y[0], "");
                 EXPECT_EQ(y[3], "Y");
-                EXPECT_EQ(y[13], SParetiCA(SingleParetiCA(v, Z::CoeffFuoriPiano)));
+                EXPECT_EQ(y[13], SFlexParetiCA(SingleParetiCA(v, Z::CoeffFuoriPiano)));
                 const auto& s = tg.at(it++);
                 EXPECT_EQ(s[2], a[2]);
                 EXPECT_EQ(s[4], FmtParetiCA("%1.1f", SingleParetiCA(v, Z::Cot)));
@@ -325,6 +330,60 @@ TEST(ParetiCARelazione, RecordObsoletiUnaRigaNessunaTabella)
     EXPECT_EQ(t.find("Tabella "), std::string::npos);
     ASSERT_EQ(esito.saltati.size(), 1u);
     EXPECT_EQ(esito.saltati[0].id, 1788);
+}
+
+// A section with no moment either way: the check writes 10000 as both
+// factors and computes no resisting moment; the bending table prints "-"
+// in the resisting moment and factor cells of both rows, never 10000.00,
+// and the section passes.
+TEST(ParetiCARelazione, SenzaMomentoNessunCoefficiente)
+{
+    auto& e = ParetiCARel();
+    ASSERT_TRUE(e && e->Riuscito);
+    namespace Z = checks::PezzoPareteCA;
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    p->FileRead(0);
+    ASSERT_GE(p->New_Slu.DatiVer.DOP.size(), 2u);
+    auto& d = p->New_Slu.DatiVer.DOP[0];
+    ASSERT_FALSE(TraveParetiCA(d.data()));
+    const auto copia = d;
+    auto scrivi = [&](std::size_t o, float v) { std::memcpy(d.data() + o, &v, sizeof v); };
+    scrivi(Z::MEd, 0.0f);
+    scrivi(Z::MRd, 0.0f);
+    scrivi(Z::CoeffFless, 10000.0f);
+    scrivi(Z::CoeffFuoriPiano, 10000.0f);
+    scrivi(Z::MRdFuoriPiano, 0.0f);
+    uint8_t* c = d.data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+    c[Z::CodFlessione] = 0;
+    p->FileWrite(0);
+    checkdata::TParete::FileChiudi();
+    const std::string t = TestoParetiCARel(*e, "pareti_ca_senza_momento.rtf", nullptr);
+    checkdata::TParete::FileApri(false);
+    d = copia;
+    p->FileWrite(0);
+    checkdata::TParete::FileChiudi();
+
+    const auto pos = t.find("Tabella ");
+    ASSERT_NE(pos, std::string::npos);
+    const std::string n0 = t.substr(pos + 8, t.find('.', pos) - pos - 8);
+    const auto fl = RigheParetiCARel(t, "Tabella " + n0 + ".II\n");
+    ASSERT_GE(fl.size(), 2u);
+    const auto& x = fl[0];
+    const auto& y = fl[1];
+    ASSERT_EQ(x.size(), 15u);
+    EXPECT_EQ(x[0], "1");
+    EXPECT_EQ(x[3], "X");
+    EXPECT_EQ(x[10], "0");
+    EXPECT_EQ(x[12], "-");
+    EXPECT_EQ(x[13], "-");
+    EXPECT_EQ(x[14], "V");
+    EXPECT_EQ(y[3], "Y");
+    EXPECT_EQ(y[12], "-");
+    EXPECT_EQ(y[13], "-");
+    EXPECT_EQ(y[14], "V");
+    EXPECT_EQ(t.find("10000.00"), std::string::npos);
 }
 
 // With only failed elements asked for, the shear table holds exactly the

@@ -15,6 +15,7 @@
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneRinforziPGA.h"
 #include "report/engine/URelazioneProcedureComuni.h"
@@ -156,7 +157,7 @@ void PassoModello(const nubrel::TInputMovra& m, TPresenzeRelazione& p, bool alPo
         for (int n = 1; n <= m.GestioneAste.numElementi(s); ++n) {
             const nubrel::TAstaMovra a = m.GestioneAste.getAsta1(s, n);
             const vantor2::TSezione* sez = Sezione(m, a.Sezione);
-            if (sez && PianoStampato(s) && sez->Forma == 'F') {
+            if (sez && PianoStampato(s) && vantor2::FormaTipologia(sez->Forma) == vantor2::TFormaTipologia::Fondazione) {
                 p.PresFondazioniModello = true;
                 p.PresTraviFondazione = p.PresTraviFondazione || alPostoDeiRisultati;
             }
@@ -258,7 +259,7 @@ void PassoCampate(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
         c->Clear();
         c->FileRead(r);
         const bool spuntato = PianoStampato(c->Piano);
-        const bool F = c->Forma == u'F';
+        const bool F = vantor2::FormaTipologia(c->Forma) == vantor2::TFormaTipologia::Fondazione;
         if (c->Mater == checkdata::MatAcciaio)
             p.PresTraviAcciaio = true;
         if (c->Mater == checkdata::MatLegno)
@@ -391,7 +392,7 @@ bool PassoAsteSef(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
         if (!PianoStampato(s))
             continue;
         const vantor2::TSezione* sez = Sezione(m, a.Sezione);
-        const bool F = sez && sez->Forma == 'F';
+        const bool F = sez && vantor2::FormaTipologia(sez->Forma) == vantor2::TFormaTipologia::Fondazione;
         const bool trave = nubrel::AstaOrizzontale(a.TipoAsta);
         // A foundation beam on Winkler soil is a foundation beam all the
         // same: its chapters are those of every other foundation beam; the
@@ -471,7 +472,7 @@ void PassoColonne(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
         if (f.Bool(PF::Eseguita)) {
             if (ca.FlessioneRetta())
                 p.PresFlessioneRettaPilastri = true;
-            else if (c->Forma == u'R')
+            else if (vantor2::FormaTipologia(c->Forma) == vantor2::TFormaTipologia::Rettangolare)
                 p.PresFlessioneDeviataPilastri = true;
         }
         if (marca56 && f.Get<float>(PF::ValResSezTrave + 64) > 0 &&
@@ -713,7 +714,7 @@ void PassiComuni(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
             if (si < 0 || si >= static_cast<int>(SefInputRel->Sezioni.size()))
                 continue;
             const vantor2::TSezione* sez = Sezione(m, SefInputRel->Sezioni[static_cast<std::size_t>(si)].NumeroTipo);
-            if (sez && sez->Forma == 'G')
+            if (sez && vantor2::FormaTipologia(sez->Forma) == vantor2::TFormaTipologia::Generica)
                 p.PresAsteGeneriche = true;
         }
     if (RisultatiPresenti && EsisteFile(NomeFileTmpRel + ".Tamponamenti")) {

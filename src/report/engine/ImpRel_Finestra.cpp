@@ -11,6 +11,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Grafica.h"
+#include "platform/vantor2/Tipologie.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/ImpRel_Finestra.h"
 #include "report/engine/URelazioneProcedureComuni.h"
@@ -366,7 +367,7 @@ void RilevaFondazioniFilo(int piano, int filo, bool& asta, bool& platea, bool& d
             if (a.Sezione >= 1 && a.Sezione <= m.EditorTipologie.numTipologie()) {
                 vantor2::TSezione s;
                 m.EditorTipologie.getTipologia(a.Sezione, s);
-                asta = s.Forma == 'F';
+                asta = vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Fondazione;
             }
         }
     if (!platea)

@@ -12,6 +12,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/existing/UContributoConsolidamento.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace report {
 
@@ -22,7 +23,7 @@ std::string RinforzoColonnaPGARel(const nubrel::TInputMovra& m, const checkdata:
     std::string camicia;
     try {
         const auto& sez = m.EditorTipologie.Tipologia(c.Tipologia);
-        if (sez.Forma == 'R') {
+        if (vantor2::FormaTipologia(sez.Forma) == vantor2::TFormaTipologia::Rettangolare) {
             const auto& cons = m.EditorConsolidamenti;
             for (int k = 1; k <= std::min<int>(sez.NumConsolidamenti, 10); ++k) {
                 const int i = sez.Consolidamenti[k] - 1;
@@ -39,7 +40,7 @@ std::string RinforzoColonnaPGARel(const nubrel::TInputMovra& m, const checkdata:
         }
         // The run takes a wrap of the member on top of the jacket.
         const auto con = [&](const char* t) { return camicia.empty() ? std::string(t) : camicia + " + " + t; };
-        if (c.Aste.Conta() < 1 || (sez.Forma != 'R' && sez.Forma != 'C'))
+        if (c.Aste.Conta() < 1 || (vantor2::FormaTipologia(sez.Forma) != vantor2::TFormaTipologia::Rettangolare && vantor2::FormaTipologia(sez.Forma) != vantor2::TFormaTipologia::Circolare))
             return camicia;
         calcrun::TRinforzoNL rf;
         if (!calcrun::RinforzoAstaDaModello(m, c.Aste.Id[1].Glob, true, true, rf))

@@ -17,6 +17,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor2/Tipologie.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/engine/UTabellaRelazione.h"
@@ -165,7 +166,7 @@ bool RecordTaglioCiclicoPGAUtilizzabili(const nubrel::TInputMovra& m, int id, bo
                            TaglioCiclicoEseguitoPGA(c.Mat_CA.Taglio(0));
                 });
             return QualcheRecordVer<checkdata::TCampata>(checkdata::FileCampate(), [](const auto& c) {
-                return c.Mater == checkdata::MatCA && c.Forma != u'F' && !c.ePremoTbs() &&
+                return c.Mater == checkdata::MatCA && vantor2::FormaTipologia(c.Forma) != vantor2::TFormaTipologia::Fondazione && !c.ePremoTbs() &&
                        TaglioCiclicoEseguitoPGA(c.Mat_CA.Taglio(0));
             });
         });
@@ -254,7 +255,7 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
         const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
         const bool mezzeria = pf.SezioneScritta(P::ValResSezTrave, 1);
         auto retta = [&](int e) {
-            return c->Forma == u'R' && c->Mat_CA.FlessioneRetta() && pf.SezioneScritta(P::ValResSezTraveY, e);
+            return vantor2::FormaTipologia(c->Forma) == vantor2::TFormaTipologia::Rettangolare && c->Mat_CA.FlessioneRetta() && pf.SezioneScritta(P::ValResSezTraveY, e);
         };
         bool passato = true;
         for (int k = 0; k < 3; ++k) {
@@ -476,7 +477,7 @@ bool CampataDellaFamigliaPGA(const checkdata::TCampata& c, int fondazione)
 {
     if (c.Mater != checkdata::MatCA || c.eSer() || c.ePremoTbs())
         return false;
-    if ((fondazione == 1) != (c.Forma == u'F'))
+    if ((fondazione == 1) != (vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Fondazione))
         return false;
     const auto v = c.Mat_CA.V();
     return v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) < 1 &&
@@ -862,7 +863,7 @@ bool RecordCordaUtilizzabili(const nubrel::TInputMovra& m, int id, int s, bool c
             return QualcheRecordVer<checkdata::TCampata>(checkdata::FileCampate(), [&](const auto& c) {
                 return c.Mater == checkdata::MatCA && c.TipoElementoPGA == checkdata::TEPGA_Duttile &&
                        c.Mat_CA.PreFle(ls).Bool(checkdata::TCampataPreFleSLU::VerCapDefDs) &&
-                       (fondazione < 0 || (fondazione == 1) == (c.Forma == u'F')) &&
+                       (fondazione < 0 || (fondazione == 1) == (vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Fondazione)) &&
                        (rinforzo < 0 || RinforzoTravePGARel(m, c).empty() == (rinforzo == 0));
             });
         });
@@ -1100,22 +1101,9 @@ void StampaCapacitaDeformazionePilastriDL(int s, const nubrel::TInputMovra& m)
 
 namespace {
 
-// The spans' chord rotations of a set and family: those without
-// strengthening, or the FRP-strengthened ones with their strengthening.
-void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bool rinforzate)
+// The legend of the spans' ultimate chord-rotation table.
+void LegendaCordaTraviPGA(bool rinforzate)
 {
-    using P = checkdata::TCampataPreFleSLU;
-    std::string titolo = TitoloCapacitaDeformazionePGA(m, s);
-    if (rinforzate && titolo.rfind(" Capacità Deformazione", 0) == 0)
-        titolo.insert(std::string(" Capacità Deformazione").size(), " Travi Rinforzate FRP");
-    StampaTitoloParagrafoNumerato(fondazione ? 5 : 6, titolo);
-    const int n = ++NumeroTabella;
-    const int id = rinforzate ? (fondazione ? (s == 0 ? 1118 : s == 8 ? 1090 : 2058)
-                                            : (s == 0 ? 2099 : s == 8 ? 2100 : 2101))
-                   : fondazione ? (s == 0 ? 264 : s == 8 ? 1054 : 2057)
-                                : (s == 0 ? 262 : s == 8 ? 1039 : 2043);
-    if (!RecordCordaUtilizzabili(m, id, s, false, rinforzate ? 1 : 0, fondazione))
-        return;
     RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
     RigaPVer("Asta\t\t: numerazione interna dell’asta;");
     RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
@@ -1132,6 +1120,31 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
     RigaPVer("S\t\t: coefficiente di sicurezza");
     LegendaEsitoRel();
     RigaVuota(2);
+}
+
+// The spans' chord rotations of a set and family: those without
+// strengthening, or the FRP-strengthened ones with their strengthening.
+void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bool rinforzate)
+{
+    using P = checkdata::TCampataPreFleSLU;
+    std::string titolo = TitoloCapacitaDeformazionePGA(m, s);
+    if (rinforzate && titolo.rfind(" Capacità Deformazione", 0) == 0)
+        titolo.insert(std::string(" Capacità Deformazione").size(), " Travi Rinforzate FRP");
+    StampaTitoloParagrafoNumerato(fondazione ? 5 : 6, titolo);
+    const int n = ++NumeroTabella;
+    const int id = rinforzate ? (fondazione ? (s == 0 ? 1118 : s == 8 ? 1090 : 2058)
+                                            : (s == 0 ? 2099 : s == 8 ? 2100 : 2101))
+                   : fondazione ? (s == 0 ? 264 : s == 8 ? 1054 : 2057)
+                                : (s == 0 ? 262 : s == 8 ? 1039 : 2043);
+    if (!RecordCordaUtilizzabili(m, id, s, false, rinforzate ? 1 : 0, fondazione))
+        return;
+    // The main report of a document list: the spans are scanned as the
+    // listing scans them, and the first that the listing would print
+    // brings the reference to its table (none when the listing, too,
+    // prints no row and so no table label).
+    const bool rimando = !StampaTabulati;
+    if (!rimando)
+        LegendaCordaTraviPGA(rinforzate);
     const int ls = BloccoVerifichePGA(s);
     std::unique_ptr<TTabellaRel> tab;
     CartellaRecordRelazione();
@@ -1141,7 +1154,7 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
     for (int64_t i = 0; i < nr; ++i) {
         c->FileRead(i);
         if (!PianoStampato(c->Piano) || c->Mater != checkdata::MatCA || c->ePremoTbs() ||
-            c->TipoElementoPGA != checkdata::TEPGA_Duttile || (fondazione == 1) != (c->Forma == u'F'))
+            c->TipoElementoPGA != checkdata::TEPGA_Duttile || (fondazione == 1) != (vantor2::FormaTipologia(c->Forma) == vantor2::TFormaTipologia::Fondazione))
             continue;
         const auto pf = c->Mat_CA.PreFle(ls);
         if (!pf.Bool(P::VerCapDefDs))
@@ -1163,6 +1176,10 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
             passato = passato && (!compilata(v) || CoeffSoddisfatto(v.coef));
         if (!FiltroEsitoElemento(passato))
             continue;
+        if (rimando) {
+            vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
+            break;
+        }
         // The strengthened spans' table has the kind after the section type.
         const int o = rinforzate ? 1 : 0, nc = 13 + o;
         if (!tab) {
@@ -1252,7 +1269,7 @@ void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInp
     // (the spans' own check keeps them there).
     const int ls = s == 9 ? 1 : 0;
     const auto famiglia = [&](const checkdata::TCampata& c) {
-        return c.Mater == checkdata::MatCA && !c.ePremoTbs() && (fondazione == 1) == (c.Forma == u'F');
+        return c.Mater == checkdata::MatCA && !c.ePremoTbs() && (fondazione == 1) == (vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Fondazione);
     };
     const bool utilizzabili = RecordCapitoloUtilizzabili(
         m, id, ".Campate", "delle travi",
@@ -1262,6 +1279,10 @@ void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInp
             });
         });
     if (!utilizzabili)
+        return;
+    // The listing labels its table at the family's first span, which the
+    // records hold: the main report of a document list refers to it.
+    if (RimandoTabellaPGA(n))
         return;
     RigaPVer("Camp\t\t: campata alla quale appartengono le aste riportate;");
     RigaPVer("Asta\t\t: numerazione interna dell’asta;");

@@ -162,7 +162,7 @@ void StampaVerificaParetiPGA(int s, const nubrel::TInputMovra& m)
     if (!famiglie.Regolari && famiglie.Generiche) {
         RigaPVer("Qui di seguito vengono tabellati i risultati delle verifiche delle pareti della struttura:");
         RigaVuota();
-        StampaVerificaParetiGenerichePGA(s, m, true);
+        StampaVerificaParetiGenerichePGA(s, m, StampaTabulati);
         return;
     }
     const int n = ++NumeroTabella;
@@ -180,7 +180,7 @@ void StampaVerificaParetiPGA(int s, const nubrel::TInputMovra& m)
     }
     StampaCapacitaDeformazioneParetiTabella(s, m, std::to_string(n) + (resistenza ? ".III" : ".I"));
     if (famiglie.Generiche)
-        StampaVerificaParetiGenerichePGA(s, m, true);
+        StampaVerificaParetiGenerichePGA(s, m, StampaTabulati);
 }
 
 namespace {
@@ -302,10 +302,26 @@ void StampaCapacitaDeformazionePareti(int s, const nubrel::TInputMovra& m)
     StampaTitoloParagrafoNumerato(3, " Verifica Pareti C.A. - " + TestoCapacitaPGARelazione(m, sl, 1));
     RigaPVer("Qui di seguito vengono tabellati i risultati delle verifiche delle pareti della struttura:");
     RigaVuota();
+    // Which walls the records hold; records missing, older than the model
+    // or unreadable: the table below says so in its one line.
+    bool validi = StatoRecordVerifiche(m, ".Pareti") == TStatoRecordVerifiche::Validi;
+    TFamiglieParetiPGARel famiglie;
+    if (validi) {
+        try {
+            famiglie = FamiglieParetiPGARel();
+        } catch (const std::exception&) {
+            validi = false;
+        }
+    }
     // The drift check of the step writes each wall's θy check into the
     // wall's damage block, the one the resistance side at SLD fills too.
-    TabellaCapacitaDeformazioneParetiPGA(s, m, std::to_string(++NumeroTabella) + ".I", 171,
-                                         " Verifiche Capacità Deformazione", 4);
+    // Walls of generic shape only: their tables alone.
+    if (!validi || famiglie.Regolari || !famiglie.Generiche)
+        TabellaCapacitaDeformazioneParetiPGA(s, m, std::to_string(++NumeroTabella) + ".I", 171,
+                                             " Verifiche Capacità Deformazione", 4);
+    // Then the walls of generic shape, checked by the same pass.
+    if (validi && famiglie.Generiche)
+        StampaVerificaParetiGenerichePGADanno(s, m, StampaTabulati);
 }
 
 } // namespace report

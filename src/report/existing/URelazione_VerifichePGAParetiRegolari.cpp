@@ -285,8 +285,11 @@ void StampaTabellaFlessioneParetiRegolari(int s, const std::string& etichetta, c
                 TestiCelle[7] = InteroRegRel(SingleRegRel(e, o + Z::NEd));
                 TestiCelle[8] = InteroRegRel(SingleRegRel(e, o + Z::MEd) / 100.0);
                 TestiCelle[9] = InteroRegRel(SingleRegRel(e, o + Z::NRd));
-                TestiCelle[10] = InteroRegRel(SingleRegRel(e, o + Z::MRd) / 100.0);
-                TestiCelle[11] = CoeffRegRel(SingleRegRel(e, o + Z::CoeffFless));
+                // No moment in the plane: no resisting moment computed.
+                const bool senzaMx = SingleRegRel(e, o + Z::MEd) == 0.0f && SingleRegRel(e, o + Z::MRd) == 0.0f;
+                TestiCelle[10] = senzaMx ? "-" : InteroRegRel(SingleRegRel(e, o + Z::MRd) / 100.0);
+                const float sx = SingleRegRel(e, o + Z::CoeffFless);
+                TestiCelle[11] = SenzaMomentoPareteVer(sx) ? "-" : CoeffRegRel(sx);
             }
             TestiCelle[12] = TestoEsitoRel(EsitoFlagRel(esiti.x[k]));
             tab->RigaTesti(TestiCelle.Celle);
@@ -296,8 +299,10 @@ void StampaTabellaFlessioneParetiRegolari(int s, const std::string& etichetta, c
             TestiCelle[4] = "Y";
             for (std::size_t c = 5; c <= 9; ++c)
                 TestiCelle[c] = c <= 6 ? "" : "-";
-            TestiCelle[10] = rifiutata ? "-" : InteroRegRel(SingleRegRel(e, o + Z::MRdFuoriPiano) / 100.0);
-            TestiCelle[11] = rifiutata ? "-" : CoeffRegRel(SingleRegRel(e, o + Z::CoeffFuoriPiano));
+            const float sy = SingleRegRel(e, o + Z::CoeffFuoriPiano);
+            const bool senzaMy = rifiutata || SenzaMomentoPareteVer(sy);
+            TestiCelle[10] = senzaMy ? "-" : InteroRegRel(SingleRegRel(e, o + Z::MRdFuoriPiano) / 100.0);
+            TestiCelle[11] = senzaMy ? "-" : CoeffRegRel(sy);
             TestiCelle[12] = TestoEsitoRel(EsitoFlagRel(esiti.y[k]));
             tab->RigaTesti(TestiCelle.Celle);
             TestiCelle.Svuota();

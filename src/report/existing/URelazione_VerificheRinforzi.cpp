@@ -19,6 +19,7 @@
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor2/Tipologie.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/engine/UTabellaRelazione.h"
 #include "report/members/URelazione_Verifiche.h"
@@ -208,7 +209,7 @@ void TabellaFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, int numero, const
         // whatever the preferences say now: the middle section where it
         // computed one, the second direction where it checked each axis
         // apart. An entry it left out holds no result, not a failed one.
-        const bool rett = c->Forma == u'R';
+        const bool rett = vantor2::FormaTipologia(c->Forma) == vantor2::TFormaTipologia::Rettangolare;
         const bool retta = rett && c->Mat_CA.FlessioneRetta();
         const bool mezzeria = pf.SezioneScritta(PFR::ValResSezTrave, 1);
         auto righeY = [&](int e) {
@@ -705,7 +706,7 @@ void TabellaTaglioCamRel(int ls, bool ciclico, int numero, const nubrel::TInputM
 
 bool CampataTaglioFrpRel(const checkdata::TCampata& c, int fondazione, int ls)
 {
-    if (c.Mater != checkdata::MatCA || c.eSer() || c.ePremoTbs() || (fondazione == 1) != (c.Forma == u'F'))
+    if (c.Mater != checkdata::MatCA || c.eSer() || c.ePremoTbs() || (fondazione == 1) != (vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Fondazione))
         return false;
     const auto v = c.Mat_CA.V();
     if (v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) > 0 || v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_Res) > 0)
@@ -994,7 +995,7 @@ namespace {
 // cyclic).
 bool CampataTaglioCamRel(const checkdata::TCampata& c, int ls, bool ciclico, bool fondazione = false)
 {
-    if (c.Mater != checkdata::MatCA || c.ePremoTbs() || (c.Forma == u'F') != fondazione)
+    if (c.Mater != checkdata::MatCA || c.ePremoTbs() || (vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Fondazione) != fondazione)
         return false;
     using T = checkdata::TCampataTaglioSLU;
     const auto t = c.Mat_CA.Taglio(ls);
@@ -1265,7 +1266,7 @@ using PFC = checkdata::TCampataPreFleSLU;
 bool CampataFlessioneRinforzoRel(const checkdata::TCampata& c, bool cam, int fondazione, int ls,
                                  const nubrel::TInputMovra& m)
 {
-    if (c.Mater != checkdata::MatCA || c.eSer() || c.ePremoTbs() || (fondazione == 1) != (c.Forma == u'F'))
+    if (c.Mater != checkdata::MatCA || c.eSer() || c.ePremoTbs() || (fondazione == 1) != (vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Fondazione))
         return false;
     if (cam) {
         // A foundation beam keeps its straps on the ultimate block whatever

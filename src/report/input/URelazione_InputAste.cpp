@@ -11,6 +11,7 @@
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Matematica3d.h"
 #include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor2/Tipologie.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/input/URelazione_Input.h"
 
@@ -37,7 +38,7 @@ uint8_t FormaSezioneAsta(const TInputMovra& m, int sezione)
 
 std::string FunzioneAsta(const TInputMovra& m, const nubrel::TAstaMovra& a)
 {
-    if (FormaSezioneAsta(m, a.Sezione) == 'F')
+    if (vantor2::FormaTipologia(FormaSezioneAsta(m, a.Sezione)) == vantor2::TFormaTipologia::Fondazione)
         return "Trave Fond.";
     using nubrel::TTipoElementoAsta;
     switch (a.SottoTipo) {
@@ -133,7 +134,7 @@ void StampaIsolatoriFP(const TInputMovra& m, const corlin::TSefInput& s)
         int piano = 0, num = 0;
         nubrel::TAstaMovra a;
         m.GestioneAste.getAstaGlob(e.AstaModello, piano, num, a);
-        if (FormaSezioneAsta(m, a.Sezione) != 'P')
+        if (vantor2::FormaTipologia(FormaSezioneAsta(m, a.Sezione)) != vantor2::TFormaTipologia::Pendolo)
             continue;
         const int nSez = static_cast<int>(s.Sezioni.size()) - 1;
         if (e.Sezione < 1 || e.Sezione > nSez)
@@ -155,7 +156,8 @@ bool presenzaIsolatoriFP(const TInputMovra& m)
 {
     for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
         for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
-            if (FormaSezioneAsta(m, m.GestioneAste.getAsta1(p, n).Sezione) == 'P')
+            if (vantor2::FormaTipologia(FormaSezioneAsta(m, m.GestioneAste.getAsta1(p, n).Sezione)) ==
+                vantor2::TFormaTipologia::Pendolo)
                 return true;
     return false;
 }

@@ -9,6 +9,7 @@
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Tipologie.h"
 #include "prefs/UCampiPiano.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 
@@ -169,7 +170,8 @@ void RilevaMaterialiUsatiPerCategoria(const TInputMovra& m, const vantor2::TEdit
             continue;
         vantor2::TSezione s;
         m.EditorTipologie.getTipologia(t, s);
-        if (s.Forma == 0 || s.Forma == 'V')
+        if (vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Nessuna ||
+            vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Vuota)
             continue;
         switch (s.TipoMateriale) {
         case 0: SegnaCls(s.NumMateriale, s.Fondazione); break;

@@ -8,6 +8,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor2/Tipologie.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/engine/URelazione_Disegno.h"
 #include "report/input/URelazione_Input.h"
@@ -33,19 +34,19 @@ struct TQuota {
 std::vector<TQuota> QuoteSezione(const vantor2::TSezione& s)
 {
     const double d1 = s.D[1], d2 = s.D[2], d3 = s.D[3], d4 = s.D[4];
-    switch (s.Forma) {
-    case 'R':
+    switch (vantor2::FormaTipologia(s.Forma)) {
+    case vantor2::TFormaTipologia::Rettangolare:
         return {{0, 0, d1, 0, d1, 0, -1}, {0, 0, 0, d2, d2, -1, 0}};
-    case 'C':
+    case vantor2::TFormaTipologia::Circolare:
         return {{0, d1 / 2, d1, d1 / 2, d1, 0, 0}};
-    case 'T': {
+    case vantor2::TFormaTipologia::aT: {
         const double x0 = (d3 - d1) / 2;
         return {{0, d2, d3, d2, d3, 0, 1}, {x0, 0, x0 + d1, 0, d1, 0, -1}, {d3, 0, d3, d2, d2, 1, 0},
                 {0, d2 - d4, 0, d2, d4, -1, 0}};
     }
-    case 'I':
+    case vantor2::TFormaTipologia::DoppioT:
         return {{0, d2, d1, d2, d1, 0, 1}, {d1, 0, d1, d2, d2, 1, 0}, {0, 0, 0, d4, d4, -1, 0}};
-    case 'L':
+    case vantor2::TFormaTipologia::aL:
         return {{0, 0, d1, 0, d1, 0, -1}, {0, 0, 0, d2, d2, -1, 0}, {d1, 0, d1, d4, d4, 1, 0},
                 {0, d2, d3, d2, d3, 0, 1}};
     default: {
@@ -64,20 +65,20 @@ std::vector<TQuota> QuoteSezione(const vantor2::TSezione& s)
 
 std::string DidascaliaForma(const vantor2::TSezione& s)
 {
-    switch (s.Forma) {
-    case '+': return " (Sezione a Croce)";
-    case 'C': return " (Sezione Circolare)";
-    case 'F': return " (Sezione di Fondazione)";
-    case 'G': return " (Generica poligonale)";
-    case 'I': return " (Sezione a doppia \"T\")";
-    case 'K': return " (Sezione Composta acciaio-calcestruzzo)";
-    case 'M': return " (Sezione Metallica)";
-    case 'R': return " (Sezione Rettangolare)";
-    case 'T': return " (Sezione a \"T\")";
+    switch (vantor2::FormaTipologia(s.Forma)) {
+    case vantor2::TFormaTipologia::aCroce: return " (Sezione a Croce)";
+    case vantor2::TFormaTipologia::Circolare: return " (Sezione Circolare)";
+    case vantor2::TFormaTipologia::Fondazione: return " (Sezione di Fondazione)";
+    case vantor2::TFormaTipologia::Generica: return " (Generica poligonale)";
+    case vantor2::TFormaTipologia::DoppioT: return " (Sezione a doppia \"T\")";
+    case vantor2::TFormaTipologia::Composta: return " (Sezione Composta acciaio-calcestruzzo)";
+    case vantor2::TFormaTipologia::Profilato: return " (Sezione Metallica)";
+    case vantor2::TFormaTipologia::Rettangolare: return " (Sezione Rettangolare)";
+    case vantor2::TFormaTipologia::aT: return " (Sezione a \"T\")";
     // Shapes of this program's section editor beyond those of the list.
-    case 'L': return " (Sezione a \"L\")";
-    case 'Z': return " (Sezione Trave PREM)";
-    case 'S':
+    case vantor2::TFormaTipologia::aL: return " (Sezione a \"L\")";
+    case vantor2::TFormaTipologia::Prem: return " (Sezione Trave PREM)";
+    case vantor2::TFormaTipologia::Isolatore:
         switch (vantor2::DatiIsolatore(s).Tipo) {
         case 0: return " (Isolatore Rettangolare)";
         case 1: return " (Isolatore Circolare)";
@@ -92,7 +93,23 @@ std::string DidascaliaForma(const vantor2::TSezione& s)
 
 bool FormaInElenco(uint8_t f)
 {
-    return std::string("+CFGIKMPRSTLZ").find(static_cast<char>(f)) != std::string::npos;
+    using vantor2::TFormaTipologia;
+    switch (vantor2::FormaTipologia(f)) {
+    case TFormaTipologia::aCroce:
+    case TFormaTipologia::Circolare:
+    case TFormaTipologia::Fondazione:
+    case TFormaTipologia::Generica:
+    case TFormaTipologia::DoppioT:
+    case TFormaTipologia::Composta:
+    case TFormaTipologia::Profilato:
+    case TFormaTipologia::Pendolo:
+    case TFormaTipologia::Rettangolare:
+    case TFormaTipologia::Isolatore:
+    case TFormaTipologia::aT:
+    case TFormaTipologia::aL:
+    case TFormaTipologia::Prem: return true;
+    default: return false;
+    }
 }
 
 // Isolators and sliders: their plan and stiffnesses as the section editor
@@ -100,7 +117,7 @@ bool FormaInElenco(uint8_t f)
 void StampaIsolatore(const vantor2::TSezione& s, const TInputMovra& m)
 {
     const auto d = vantor2::DatiIsolatore(s);
-    if (s.Forma == 'P') {
+    if (vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Pendolo) {
         v::StampaGenCr3(Format("D\t\t= %1.1f cm", {s.D[1]}));
         v::StampaGenCr3(Format("R\t\t= %1.1f cm", {d.R}));
         v::StampaGenCr3(v::Rtf_Fs + "m" + v::Rtf_Ft + Format("\t\t= %1.3f", {d.Attrito}));
@@ -151,7 +168,7 @@ v::TBitmap DisegnoSezione(const vantor2::TSezione& s)
     auto Y = [&](double y) { return Centro - (y - yc) * scala / 2; };
 
     // Axes with their arrow heads, turned with the section.
-    const double a = s.Forma == 'G' ? 0.0 : s.Angolo * std::numbers::pi / 180.0;
+    const double a = vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Generica ? 0.0 : s.Angolo * std::numbers::pi / 180.0;
     auto ruota = [&](double x, double y) {
         const double dx = x - Centro, dy = Centro - y;
         return v::TPointD{Centro + dx * std::cos(a) - dy * std::sin(a), Centro - (dx * std::sin(a) + dy * std::cos(a))};
@@ -182,7 +199,7 @@ v::TBitmap DisegnoSezione(const vantor2::TSezione& s)
             const auto& q = r[(i + 1) % r.size()];
             DisegnaLinea(d, X(p.X), Y(p.Y), X(q.X), Y(q.Y));
         }
-    if (s.Forma == 'F' && !contorno.empty() && contorno[0].size() > 4) {
+    if (vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Fondazione && !contorno.empty() && contorno[0].size() > 4) {
         const auto& r = contorno[0];
         const auto& q = r[r.size() - 5];
         DisegnaLinea(d, X(r[0].X), Y(r[0].Y), X(q.X), Y(q.Y));
@@ -226,10 +243,10 @@ void StampaElencoSezioniTrasversali(const TInputMovra& m)
         if (!FormaInElenco(s.Forma))
             continue;
         ++descritte;
-        const std::vector<double> par = s.Forma == 'V' ? std::vector<double>(7, 0.0) : m.EditorTipologie.getParametri(t);
+        const std::vector<double> par = vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Vuota ? std::vector<double>(7, 0.0) : m.EditorTipologie.getParametri(t);
         const std::string didascalia = DidascaliaForma(s);
         StampaRigaFormattata(Format("Tipologia N.%d", {t}) + didascalia, true, 3);
-        if (s.Forma != 'S' && s.Forma != 'P') {
+        if (vantor2::FormaTipologia(s.Forma) != vantor2::TFormaTipologia::Isolatore && vantor2::FormaTipologia(s.Forma) != vantor2::TFormaTipologia::Pendolo) {
             v::Rtf_StampaImmagine(DisegnoSezione(s), 0, 1, 0, false, 0, 0, v::clNone, 0, false, false, false, false, 100);
             RigaVuota();
         }
@@ -237,14 +254,14 @@ void StampaElencoSezioniTrasversali(const TInputMovra& m)
         v::StampaAlign = 0;
         v::StampaBold = false;
         v::StampaCr3("");
-        if (s.Forma == 'S' || s.Forma == 'P') {
+        if (vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Isolatore || vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Pendolo) {
             StampaIsolatore(s, m);
             RigaVuota(3);
             continue;
         }
         if (!s.Nome.empty())
             v::StampaGenCr3("Nome\t\t= " + s.Nome);
-        const bool metallica = s.Forma == 'M' || s.TipoMateriale == 2;
+        const bool metallica = vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Profilato || s.TipoMateriale == 2;
         v::StampaGenCr3(Format("A\t\t= %1.0f cm²", {par[0]}));
         const char* fj = metallica ? "%3.2f" : "%1.0f";
         v::StampaGenCr3(cm4(Format(std::string("Jx\t\t= ") + fj, {par[3]})));
@@ -256,7 +273,7 @@ void StampaElencoSezioniTrasversali(const TInputMovra& m)
         case 0: {
             const auto& c = ed.Cls(std::clamp<int>(s.NumMateriale, 1, vantor2::NumMaterialiPerTipo));
             v::StampaGenCr3("Materiale\t= " + nomeMateriale(vantor2::TTipoMateriale::Cls, s.NumMateriale));
-            v::StampaGenCr3(Format(s.Forma == 'R' ? "Peso\t\t= %1.0f daN/m" : "Peso\t\t= %1.0f daN/ml",
+            v::StampaGenCr3(Format(vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Rettangolare ? "Peso\t\t= %1.0f daN/m" : "Peso\t\t= %1.0f daN/ml",
                                    {c.GetPesoSP() * par[0] / 10000.0}));
             break;
         }
@@ -271,7 +288,7 @@ void StampaElencoSezioniTrasversali(const TInputMovra& m)
             v::StampaGenCr3("Materiale\t= " + nomeMateriale(vantor2::TTipoMateriale::Legno, s.NumMateriale));
             break;
         case 4:
-            if (s.Forma == 'F') {
+            if (vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Fondazione) {
                 const auto& g = ed.Generico(vantor2::TTipoMateriale::Muratura,
                                             std::clamp<int>(s.NumMateriale, 1, vantor2::NumMaterialiPerTipo));
                 v::StampaGenCr3("Materiale\t= " + nomeMateriale(vantor2::TTipoMateriale::Muratura, s.NumMateriale));

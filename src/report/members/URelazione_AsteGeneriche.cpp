@@ -56,7 +56,7 @@ bool GenericaAstGen(const nubrel::TInputMovra& m, const corlin::TSefInput& s, co
     const int t = s.Sezioni[static_cast<std::size_t>(a.Sezione)].NumeroTipo;
     if (t < 1 || t > m.EditorTipologie.numTipologie())
         return false;
-    return m.EditorTipologie.Tipologia(t).Forma == 'G';
+    return vantor2::FormaTipologia(m.EditorTipologie.Tipologia(t).Forma) == vantor2::TFormaTipologia::Generica;
 }
 
 // The member's three first cells: number, storey, fixed lines.
@@ -171,6 +171,14 @@ void ModiAstGen(int direzione, const std::string& titolo)
     UnioneCelle.fill(false);
     ChiudiTabellaBuffer();
     RigaVuota(2);
+}
+
+// A seismic direction of an analysis without modes: its end-node
+// displacements alone.
+void StampaCinematismiAsteGenericheSismaStatica(const nubrel::TInputMovra& m, const corlin::TSefInput& s, int p,
+                                                const std::string& didascalia)
+{
+    StampaCinematismiAsteGeneriche(m, s, p, didascalia);
 }
 
 // A seismic direction of a modal analysis: its modes, then the end-node
@@ -357,6 +365,8 @@ void StampaAsteGenericheCondizioni(const nubrel::TInputMovra& m)
                                                 c.sisma == 1   ? "Direzione X"
                                                 : c.sisma == 2 ? "Direzione Y"
                                                                : "Direzione Z");
+        else if (c.sisma != 0)
+            StampaCinematismiAsteGenericheSismaStatica(m, s, p, didascalia);
         else
             StampaCinematismiAsteGeneriche(m, s, p, didascalia);
         // Two tables with nothing between them would join into one.

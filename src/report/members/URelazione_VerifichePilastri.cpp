@@ -16,6 +16,7 @@
 #include "checks/sections/UTorsioneColonnaCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor2/Tipologie.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/engine/UTabellaRelazione.h"
@@ -294,7 +295,7 @@ void StampaVerificheSLDFlessionePilastri(const nubrel::TInputMovra& m)
             // head down, those the check wrote only.
             const int ordine[3] = {2, 1, 0};
             const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
-            const bool rettangolare = c.Forma == u'R';
+            const bool rettangolare = vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Rettangolare;
             bool prima = true;
             for (int k = 0; k < 3; ++k) {
                 if (k == 1 && !pf.SezioneScritta(PFPil::ValResSezTrave_SLD, 1))

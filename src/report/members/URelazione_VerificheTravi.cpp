@@ -12,6 +12,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor2/Tipologie.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/engine/UTabellaRelazione.h"
@@ -50,7 +51,7 @@ float FloatTR(const uint8_t* p, std::size_t off)
     return v;
 }
 
-bool FamigliaTR(const checkdata::TCampata& c, bool fondazione) { return (c.Forma == u'F') == fondazione; }
+bool FamigliaTR(const checkdata::TCampata& c, bool fondazione) { return (vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Fondazione) == fondazione; }
 
 bool SenzaRinforziTR(const checkdata::TCampata& c)
 {
@@ -709,7 +710,7 @@ void StampaVerificheTaglioTraviAccoppiamento(const nubrel::TInputMovra& m, bool 
         return;
     }
     const auto listata = [](const checkdata::TCampata& c) {
-        return c.Mater == checkdata::MatCA && c.Forma != u'F' && !c.ePremoTbs() && c.eDiAccoppiamento();
+        return c.Mater == checkdata::MatCA && vantor2::FormaTipologia(c.Forma) != vantor2::TFormaTipologia::Fondazione && !c.ePremoTbs() && c.eDiAccoppiamento();
     };
     // A coupling beam whose check never ran holds no figures to print.
     const auto verificata = [&](const checkdata::TCampata& c) {

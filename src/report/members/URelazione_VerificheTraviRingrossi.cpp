@@ -18,6 +18,7 @@
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor2/Consolidamento.h"
+#include "platform/vantor2/Tipologie.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/engine/UTabellaRelazione.h"
 #include "report/members/URelazione_Verifiche.h"
@@ -77,7 +78,7 @@ bool CampataRingrossiRg(const checkdata::TCampata& c, int fondazione)
 {
     if (c.Mater != checkdata::MatCA || c.eSer() || c.ePremoTbs())
         return false;
-    if ((fondazione == 1) != (c.Forma == u'F'))
+    if ((fondazione == 1) != (vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Fondazione))
         return false;
     return IdAllRg(c) > 0 || IdResRg(c) > 0;
 }
@@ -168,7 +169,7 @@ void StampaTraviRingrossiCA(int fondazione, const nubrel::TInputMovra& m, bool g
         c->FileRead(i);
         if (c->Mater != checkdata::MatCA || c->eSer() || c->ePremoTbs())
             continue;
-        const bool f = m.EditorTipologie.Tipologia(c->Tipologia).Forma == 'F';
+        const bool f = vantor2::FormaTipologia(m.EditorTipologie.Tipologia(c->Tipologia).Forma) == vantor2::TFormaTipologia::Fondazione;
         if (f != (fondazione == 1) || !SenzaFrpTaglioRg(*c, 0) || (IdAllRg(*c) <= 0 && IdResRg(*c) <= 0))
             continue;
         if (!tabella.Aperta()) {

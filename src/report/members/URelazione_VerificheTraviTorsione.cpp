@@ -17,6 +17,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor2/Tipologie.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/engine/UTabellaRelazione.h"
 
@@ -71,7 +72,7 @@ bool ManipolataTT(const checkdata::TCampata& c)
 // checked for torsion, the damage-limit ones those whose SLD checks ran.
 bool CampataElencataTT(const checkdata::TCampata& c, bool fondazione, bool sld, bool taglioTorsione)
 {
-    if (c.Mater != checkdata::MatCA || c.ePremoTbs() || (c.Forma == u'F') != fondazione || !SenzaRinforziTT(c))
+    if (c.Mater != checkdata::MatCA || c.ePremoTbs() || (vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Fondazione) != fondazione || !SenzaRinforziTT(c))
         return false;
     if (!c.Mat_CA.Taglio(0).Bool(TTaglioTT::Eseguita))
         return false;

@@ -12,6 +12,7 @@
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor2/Tipologie.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/engine/UTabellaRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
@@ -55,6 +56,11 @@ inline constexpr TStileTabellaRel StileGruppiVer{false, true, true, -1};
 // A safety factor passes at 1 or more; not a number is a value no check
 // produced and never reads as passed.
 bool CoeffSoddisfatto(float s);
+// The bending check of a concrete wall section writes 10000 as the factor
+// of a direction with no moment (nothing to resist, no resisting moment
+// computed): the wall tables print "-" there.
+inline constexpr float CoeffSenzaMomentoPareteVer = 10000.0f;
+inline bool SenzaMomentoPareteVer(float s) { return s == CoeffSenzaMomentoPareteVer; }
 std::string NomePianoVer(const nubrel::TInputMovra& m, int piano);
 // A plain legend line and a legend line holding RTF control words.
 void RigaPVer(const std::string& t);
@@ -133,7 +139,7 @@ bool FlessioneRettaPilastriVer(F prendi)
         if (prendi(c)) {
             if (c.Mat_CA.FlessioneRetta())
                 ++rette;
-            else if (c.Forma == u'R')
+            else if (vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Rettangolare)
                 ++deviate;
         }
         return false;

@@ -28,6 +28,7 @@
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Matematica3d.h"
 #include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor2/Tipologie.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/USchemaParagrafi.h"
 #include "report/engine/URelazioneProcedureComuni.h"
@@ -401,6 +402,19 @@ void StampaModiECinematismiSisma(const TCondizioneRis& c, int p, const std::stri
     RigaVuota(2);
 }
 
+// A seismic direction of an analysis without modes (static equivalent):
+// its heading, an empty line, then its displacements.
+void StampaCinematismiNodaliSismaStatica(int p, const std::string& titolo, bool tabelle)
+{
+    StampaTitoloParagrafo(titolo);
+    RigaVuota();
+    const int n = ++NumeroTabella;
+    EtichettaTabellaRis(tabelle, n, ".I");
+    if (tabelle)
+        StampaTabellaCinematismiNodali(DatiCalcoloRel->GetCinNodi(p, 0, 0, 1), 700);
+    RigaVuota(2);
+}
+
 void StampaCinematismiNodaliCondizione(const TInputMovra& m, const TCondizioneRis& c, int p, bool tabelle)
 {
     (void)m;
@@ -408,22 +422,23 @@ void StampaCinematismiNodaliCondizione(const TInputMovra& m, const TCondizioneRi
     vantor::IncrementaParagrafo(4);
     const std::string idx = vantor::GeneraIndiceParagrafo();
     const std::string titolo = idx + " Cinematismi nodali " + SiglaStatoLimiteAzione(c.tipo);
-    if (c.sisma != 0 && (c.sisma == 3 ? s.TipoAnalisiV : s.TipoAnalisiH) == 2) {
-        StampaModiECinematismiSisma(c, p, titolo, tabelle);
+    if (c.sisma != 0) {
+        if ((c.sisma == 3 ? s.TipoAnalisiV : s.TipoAnalisiH) == 2)
+            StampaModiECinematismiSisma(c, p, titolo, tabelle);
+        else
+            StampaCinematismiNodaliSismaStatica(p, titolo, tabelle);
         return;
     }
     StampaTitoloParagrafo(titolo);
-    if (c.sisma != 0)
-        RigaVuota();
     const int n = ++NumeroTabella;
     if (!tabelle) {
         EtichettaTabellaRis(false, n, ".I");
-        RigaVuota(c.sisma != 0 ? 2 : 1);
+        RigaVuota();
         return;
     }
     EtichettaTabellaRis(true, n, ".I");
     StampaTabellaCinematismiNodali(DatiCalcoloRel->GetCinNodi(p, 0, 0, 1), 700);
-    RigaVuota(c.sisma != 0 ? 2 : 3);
+    RigaVuota(3);
 }
 
 // ---------------------------------------------------------------------------
@@ -1127,7 +1142,7 @@ bool AstaInInviluppoRis(const TInputMovra& m, const corlin::TSefAsta& e)
     if (a.Sezione < 1 || a.Sezione > m.EditorTipologie.numTipologie())
         return true;
     const auto& t = m.EditorTipologie.Tipologia(a.Sezione);
-    return !t.Fondazione || t.Forma == 'M';
+    return !t.Fondazione || vantor2::FormaTipologia(t.Forma) == vantor2::TFormaTipologia::Profilato;
 }
 
 // Computed once per set in a run, shared by the six resultants.

@@ -22,6 +22,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Matematica3d.h"
 #include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor2/Tipologie.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/results/URelazione_Risultati_Interno.h"
@@ -745,7 +746,7 @@ void StampaClassificazioneElementiEsistenti(const TInputMovra& m, bool tabelle)
                     TestiCelle[1] = fili;
                     TestiCelle[6] = NomePianoRis(m, piano);
                     const bool fond = a.Sezione >= 1 && a.Sezione <= m.EditorTipologie.numTipologie() &&
-                                      m.EditorTipologie.Tipologia(a.Sezione).Forma == 'F';
+                                      vantor2::FormaTipologia(m.EditorTipologie.Tipologia(a.Sezione).Forma) == vantor2::TFormaTipologia::Fondazione;
                     if (fond)
                         TestiCelle[4] = "Trave Fond.";
                     else if (a.SottoTipo == nubrel::TTipoElementoAsta::Ordinaria)

@@ -12,5 +12,8 @@ class TInputMovra;
 namespace report {
 
 void StampaVerificaParetiGenerichePGA(int s, const nubrel::TInputMovra& m, bool conTabelle);
+// The same tables at the end of the walls' deformation chapter of the
+// damage state (set 1, DL or SLD), from the block of that state's pass.
+void StampaVerificaParetiGenerichePGADanno(int s, const nubrel::TInputMovra& m, bool conTabelle);
 
 } // namespace report

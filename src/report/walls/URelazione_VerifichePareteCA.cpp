@@ -140,6 +140,9 @@ std::string CoeffParetica(float s)
     return FormatoRel("%.2f", s);
 }
 
+// A bending factor: "-" also for a direction with no moment.
+std::string CoeffFlessioneParetica(float s) { return SenzaMomentoPareteVer(s) ? "-" : CoeffParetica(s); }
+
 // One checked section of a wall record: a section of the wall or of one of
 // its piers, or one end of a lintel over or under an opening.
 struct TVoceParetica {
@@ -570,8 +573,12 @@ struct TPassoParetica {
                 r[c++] = SenzaSegnoZeroRel(FormatoRel("%1.0f", SingleParetica(v.Val, Z::NEd)));
                 r[c++] = SenzaSegnoZeroRel(FormatoRel("%1.0f", SingleParetica(v.Val, Z::MEd) / 100.0f));
                 r[c++] = SenzaSegnoZeroRel(FormatoRel("%1.0f", SingleParetica(v.Val, Z::NRd)));
-                r[c++] = SenzaSegnoZeroRel(FormatoRel("%1.0f", SingleParetica(v.Val, Z::MRd) / 100.0f));
-                r[c++] = CoeffParetica(SingleParetica(v.Val, Z::CoeffFless));
+                // No moment in the plane: the check computes no resisting
+                // moment there (the record keeps 0).
+                const bool senzaMx = SingleParetica(v.Val, Z::MEd) == 0.0f && SingleParetica(v.Val, Z::MRd) == 0.0f;
+                r[c++] = senzaMx ? std::string("-")
+                                 : SenzaSegnoZeroRel(FormatoRel("%1.0f", SingleParetica(v.Val, Z::MRd) / 100.0f));
+                r[c++] = CoeffFlessioneParetica(SingleParetica(v.Val, Z::CoeffFless));
                 r[c++] = EsitoParCA(ok);
                 tab->RigaRtf(r);
                 // Across the wall: the resisting moment and the factor of
@@ -583,8 +590,10 @@ struct TPassoParetica {
                 r[dir + 6] = "-";
                 r[dir + 7] = "-";
                 r[dir + 8] = "-";
-                r[dir + 9] = FormatoRel("%1.0f", SingleParetica(v.Val, Z::MRdFuoriPiano) / 100.0f);
-                r[dir + 10] = CoeffParetica(sY);
+                r[dir + 9] = SenzaMomentoPareteVer(sY)
+                                 ? "-"
+                                 : FormatoRel("%1.0f", SingleParetica(v.Val, Z::MRdFuoriPiano) / 100.0f);
+                r[dir + 10] = CoeffFlessioneParetica(sY);
                 r[dir + 11] = EsitoParCA(sY > 1.001f);
                 tab->RigaRtf(r);
             }

@@ -273,7 +273,10 @@ void ConTabellaRelGen(F&& f)
 // storey, one line when none holds a check in that slot; otherwise the
 // chapter's next table number, one row per wall whose block holds a
 // check, and the walls whose block holds none named after the tables.
-void TabelleValutazioneRelGen(int s, int slot, const nubrel::TInputMovra& m, bool conTabelle)
+// `titolo` the heading of level `livello`, `id` the paragraph named when
+// no wall holds a check.
+void TabelleValutazioneRelGen(int slot, const nubrel::TInputMovra& m, bool conTabelle, int livello,
+                              const std::string& titolo, int id)
 {
     CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(checkdata::FilePareti());
@@ -293,11 +296,10 @@ void TabelleValutazioneRelGen(int s, int slot, const nubrel::TInputMovra& m, boo
     // No generic wall: nothing at all, not even the table number.
     if (prima < 0)
         return;
-    StampaTitoloParagrafoNumerato(5, " Verifica Pareti Generiche" + SuffissoVerifichePGA(m, s, false));
+    StampaTitoloParagrafoNumerato(livello, titolo);
     // None checked at this state: one line, no table of values no check made.
     if (verificate == 0) {
-        ParagrafoNonVerificato(s == 8 ? 1057 : s == 1 ? 2063 : 279,
-                               "Nessuna parete di forma generica verificata per questo stato limite.");
+        ParagrafoNonVerificato(id, "Nessuna parete di forma generica verificata per questo stato limite.");
         return;
     }
     const std::string n = std::to_string(++NumeroTabella);
@@ -430,7 +432,22 @@ void StampaVerificaParetiGenerichePGA(int s, const nubrel::TInputMovra& m, bool 
     // SLV (and DS) from the ultimate block, SLC from the collapse one, SLD
     // Res from the damage one.
     if (s == 0 || s == 8 || s == 1)
-        TabelleValutazioneRelGen(s, s == 0 ? 0 : s == 8 ? 1 : 2, m, conTabelle);
+        TabelleValutazioneRelGen(s == 0 ? 0 : s == 8 ? 1 : 2, m, conTabelle, 5,
+                                 " Verifica Pareti Generiche" + SuffissoVerifichePGA(m, s, false),
+                                 s == 8 ? 1057 : s == 1 ? 2063 : 279);
+}
+
+void StampaVerificaParetiGenerichePGADanno(int s, const nubrel::TInputMovra& m, bool conTabelle)
+{
+    // The damage state's pass of the assessment writes the generic walls'
+    // checks into their damage block, as it writes the regular walls' chord
+    // rotations into theirs (the chapter's table above). The records keep
+    // no block of the operational state: nothing for it.
+    if (s != 1)
+        return;
+    const std::string sl = CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? "DL" : "SLD";
+    TabelleValutazioneRelGen(2, m, conTabelle, 4, " Verifica Pareti Generiche - " + TestoCapacitaPGARelazione(m, sl, 1),
+                             171);
 }
 
 } // namespace report
