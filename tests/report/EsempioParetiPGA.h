@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -92,6 +95,45 @@ inline std::string RelazioneParetiPGA(TEsempioCalcolato& e, const std::vector<in
     report::InputMovraRel = nullptr;
     report::SefInputRel.reset();
     return TestoDocumentoRtf(rtf);
+}
+
+// The same paragraphs written as a document list: the main report and the
+// listing of calculation tables, in that order.
+inline std::pair<std::string, std::string> ListaParetiPGA(TEsempioCalcolato& e, const std::vector<int>& paragrafi,
+                                                          const std::string& nome)
+{
+    TimbraRecordProva(e.Base, e.Modello);
+    report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    for (const auto& v : report::AlberoParagrafi.Voci())
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
+    for (int id : paragrafi)
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
+    const auto esito = report::CreaListaElaborati(std::filesystem::path(e.Base).parent_path() / nome);
+    report::ChiudiCalcoliRelazione();
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+    EXPECT_TRUE(esito.relazione.scritto);
+    EXPECT_TRUE(esito.tabulati.scritto);
+    if (!esito.relazione.scritto || !esito.tabulati.scritto)
+        return {};
+    return {TestoDocumentoRtf(esito.relazione.file), TestoDocumentoRtf(esito.tabulati.file)};
+}
+
+// The labels "Tabella n.R" (or, with `rimandi`, "Vedi tabella n.R") of a
+// document, each standing alone on its line.
+inline std::set<std::string> EtichetteTabelleParetiPGA(const std::string& testo, bool rimandi)
+{
+    std::set<std::string> r;
+    std::istringstream s(testo);
+    const std::string p = rimandi ? "Vedi tabella " : "Tabella ";
+    for (std::string riga; std::getline(s, riga);)
+        if (riga.rfind(p, 0) == 0 && riga.find(' ', p.size()) == std::string::npos)
+            r.insert(riga.substr(p.size()));
+    return r;
 }
 
 } // namespace esempio_test

@@ -17,6 +17,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EsempioRelazione.h"
@@ -205,6 +206,30 @@ std::string TestoNodiRinf(esempio_test::TEsempioCalcolato& e, const std::vector<
     return TestoDocumentoRtf(rtf);
 }
 
+// The paragraphs as a document list: the main report and the listing.
+std::pair<std::string, std::string> ListaNodiRinf(esempio_test::TEsempioCalcolato& e, const std::vector<int>& paragrafi,
+                                                  const std::string& nome)
+{
+    report::ImpostaContestoRelazione(e.Modello, e.Calcolo.GetPSefInput(), e.Base, "esempio");
+    report::ImpostazioniRelazione = {};
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    report::RipristinaAlberoParagrafi();
+    report::StopRelazione = false;
+    for (const auto& v : report::AlberoParagrafi.Voci())
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], false);
+    for (int id : paragrafi)
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(id)], true);
+    const auto esito = report::CreaListaElaborati(fs::path(e.Base).parent_path() / nome);
+    report::ChiudiCalcoliRelazione();
+    report::InputMovraRel = nullptr;
+    report::SefInputRel.reset();
+    EXPECT_TRUE(esito.relazione.scritto);
+    EXPECT_TRUE(esito.tabulati.scritto);
+    if (!esito.relazione.scritto || !esito.tabulati.scritto)
+        return {};
+    return {TestoDocumentoRtf(esito.relazione.file), TestoDocumentoRtf(esito.tabulati.file)};
+}
+
 std::string CapitoloNodiRinf(const std::string& testo, const std::string& titolo, const std::string& prossimo)
 {
     const auto a = testo.find(titolo);
@@ -286,6 +311,51 @@ TEST(RelazioneNodiRinforzati, NodiFrpDalRecord)
     const auto rb = RigheNodiRinf(base);
     for (int64_t i : {r.frpNoDiag, r.frpDiag, r.frpConfinato, r.camEl, r.camPl})
         EXPECT_EQ(RigaNodo(rb, i), nullptr) << i;
+}
+
+// As a document list, the CAM chapter of the main report refers to the
+// listing's two tables under the numbers N.1 and N.2 the listing (and the
+// single document) gives them, and holds neither; the listing's tables are
+// the single document's.
+TEST(RelazioneNodiRinforzati, NodiCamNellaListaElaborati)
+{
+    auto& r = NodiRinforzatiRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    ASSERT_GE(r.camPl, 0);
+    const std::vector<int> paragrafi = {78, 555, 1405};
+    const std::string unico = TestoNodiRinf(*r.e, paragrafi, "nodi_cam_unico.rtf");
+    const auto [relazione, tabulati] = ListaNodiRinf(*r.e, paragrafi, "nodi_cam_lista");
+    const std::string titolo = " Verifica Nodo CAM - PGA SLV = ";
+    const std::string capU = CapitoloNodiRinf(unico, titolo, ""), capR = CapitoloNodiRinf(relazione, titolo, ""),
+                      capT = CapitoloNodiRinf(tabulati, titolo, "");
+    ASSERT_FALSE(capU.empty()) << unico;
+    ASSERT_FALSE(capR.empty()) << relazione;
+    ASSERT_FALSE(capT.empty()) << tabulati;
+    const auto a = capU.find("Tabella ");
+    ASSERT_NE(a, std::string::npos) << capU;
+    const std::string e1 = capU.substr(a + 8, capU.find('\n', a) - a - 8);
+    ASSERT_EQ(e1.substr(e1.size() - 2), ".1");
+    const std::string e2 = e1.substr(0, e1.size() - 1) + "2";
+    for (const auto& e : {e1, e2}) {
+        SCOPED_TRACE(e);
+        EXPECT_NE(capU.find("Tabella " + e + "\n"), std::string::npos);
+        EXPECT_NE(capR.find("Vedi tabella " + e + "\n"), std::string::npos) << capR;
+        EXPECT_EQ(capR.find("\nTabella " + e + "\n"), std::string::npos) << capR;
+        EXPECT_NE(capT.find("Tabella " + e + "\n"), std::string::npos) << capT;
+    }
+    EXPECT_EQ(capR.find('|'), std::string::npos) << capR;
+    EXPECT_EQ(capR.find("Campo Elastico"), std::string::npos);
+    // The listing's table rows are the single document's.
+    const auto righe = [](const std::string& t) {
+        std::vector<std::string> r;
+        std::istringstream s(t);
+        for (std::string l; std::getline(s, l);)
+            if (l.find('|') != std::string::npos)
+                r.push_back(l);
+        return r;
+    };
+    EXPECT_GE(righe(capU).size(), 4u);
+    EXPECT_EQ(righe(capT), righe(capU));
 }
 
 // CAM: an elastic table (stresses) numbered N.1 and a plastic one (the

@@ -350,6 +350,39 @@ TEST(RelazioneParetiPGA, CapacitaDeformazioneDelleParetiDaiRecord)
         EXPECT_FLOAT_EQ(p.testa.cap, p.testa.thetaY);
 }
 
+// Written as a document list, the walls' chapters of the SLV and SLD Res
+// sets refer to the listing's tables: every label of the single document
+// is a reference in the main report, which holds no table, and a table of
+// the listing under the same number; the chord-rotation rows of the
+// listing are the records' as in the single document.
+TEST(RelazioneParetiPGA, ParetiNellaListaElaborati)
+{
+    auto& c = CorsaPareti();
+    ASSERT_TRUE(c.pronta);
+    auto& e = c.e;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    const auto slv = LeggiPareti(0);
+    ASSERT_EQ(slv.size(), 2u);
+    const std::vector<int> paragrafi = {78, 278, 279, 2004, 2062, 2063};
+    report::TEsitoRelazione esito;
+    const std::string unico = esempio_test::RelazioneParetiPGA(e, paragrafi, "pareti_pga_unico.rtf", esito);
+    ASSERT_TRUE(esito.scritto);
+    const auto [relazione, tabulati] = esempio_test::ListaParetiPGA(e, paragrafi, "pareti_pga_lista");
+    ASSERT_FALSE(relazione.empty());
+    const auto etichette = esempio_test::EtichetteTabelleParetiPGA(unico, false);
+    // Bending, shear and chord rotation at both sets.
+    EXPECT_GE(etichette.size(), 6u) << unico;
+    EXPECT_EQ(esempio_test::EtichetteTabelleParetiPGA(relazione, true), etichette) << relazione;
+    EXPECT_TRUE(esempio_test::EtichetteTabelleParetiPGA(relazione, false).empty()) << relazione;
+    EXPECT_EQ(relazione.find('|'), std::string::npos) << relazione;
+    EXPECT_EQ(esempio_test::EtichetteTabelleParetiPGA(tabulati, false), etichette) << tabulati;
+    EXPECT_TRUE(esempio_test::EtichetteTabelleParetiPGA(tabulati, true).empty());
+    const std::string titolo = " Capacità Deformazione - PGA SLV = ";
+    const std::string capT = Capitolo(tabulati, titolo, " Stati Limite SLD Res.");
+    ASSERT_FALSE(capT.empty()) << tabulati;
+    ConfrontaRighe(capT, slv, e.Modello);
+}
+
 // The damage limit state's walls chapter: under the heading with the SLD
 // capacity PGA, each regular wall's chord rotations against θy as the
 // wall's damage block holds them (the drift check of the step writes them

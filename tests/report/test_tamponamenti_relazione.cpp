@@ -305,6 +305,25 @@ TEST(RelazioneTamponamenti, ValoriDeiRecord)
     EXPECT_NE(testo.find("ipotizzando lo schema a mensola"), std::string::npos);
 }
 
+// The typology of chapter 4 with its one layer, connected, its unit weight
+// the panel's weight over its thickness: 250 daN/m² / 0.25 m = 1000 daN/m³
+// (riferimenti/tamponamenti_strato.py).
+TEST(RelazioneTamponamenti, TipologiaConIlSuoStrato)
+{
+    auto& e = TelaioTampRel();
+    ASSERT_TRUE(e && e->Riuscito);
+    report::TEsitoRelazione esito;
+    const std::string testo = TestoTampRel(*e, "tamponamenti_tipologie.rtf", &esito);
+    const auto a = testo.find("4. Tipologie di pannelli presenti");
+    ASSERT_NE(a, std::string::npos) << testo;
+    EXPECT_NE(testo.find("- Pannelli rigidamente connessi", a), std::string::npos);
+    const auto righe = RigheTampRel(testo.substr(a), "Pannello Tipo 1");
+    ASSERT_EQ(righe.size(), 2u) << testo.substr(a);
+    EXPECT_EQ(righe[0], (std::vector<std::string>{"Strato", "Descrizione", "Spessore [cm]", "Peso [daN/m³]", "Connesso"}));
+    EXPECT_EQ(righe[1], (std::vector<std::string>{"1", "Forati 25", "25.0", "1000.00", "SI"}));
+    EXPECT_LT(testo.find("Pannello Tipo 1", a), testo.find("5. Verifica pannelli rigidamente connessi", a));
+}
+
 // A piece whose check failed prints "NV"; with the filter on failed
 // elements only the other rows go.
 TEST(RelazioneTamponamenti, PezzoNonVerificato)

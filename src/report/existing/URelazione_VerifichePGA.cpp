@@ -1663,6 +1663,16 @@ void StampaVerificaNodiCAM(int s, const nubrel::TInputMovra& m)
             }
         }
     }
+    // The main report of a document list refers to the listing's tables,
+    // one per range, numbered as the listing numbers them.
+    if (!StampaTabulati) {
+        int j = 0;
+        for (const bool presente : {elastico, plastico})
+            if (presente)
+                RigaPVer("Vedi tabella " + std::to_string(nt) + "." + std::to_string(++j));
+        RigaVuota(2);
+        return;
+    }
     const std::string sg = Rtf_Fs + "s" + Rtf_Ft;
     int k = 0;
     auto tabella = [&](int tipo) {

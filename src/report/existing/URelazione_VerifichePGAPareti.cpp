@@ -169,11 +169,19 @@ void StampaVerificaParetiPGA(int s, const nubrel::TInputMovra& m)
     if (resistenza) {
         RigaPVer("Qui di seguito vengono tabellati i risultati delle verifiche delle pareti della struttura:");
         RigaVuota();
+        // The main report of a document list refers to the listing's
+        // tables, labelled there whatever the rows.
         StampaTitoloParagrafoNumerato(5, " Verifica a Flessione Composta" + SuffissoVerifichePGA(m, s, false));
-        StampaTabellaFlessioneParetiRegolari(s, std::to_string(n) + ".I", m);
+        if (StampaTabulati)
+            StampaTabellaFlessioneParetiRegolari(s, std::to_string(n) + ".I", m);
+        else
+            vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
         RigaVuota(2);
         StampaTitoloParagrafoNumerato(5, " Verifica a Taglio" + SuffissoVerifichePGA(m, s, true));
-        StampaTabellaTaglioParetiRegolari(s, std::to_string(n) + ".II", m);
+        if (StampaTabulati)
+            StampaTabellaTaglioParetiRegolari(s, std::to_string(n) + ".II", m);
+        else
+            vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".II");
         RigaVuota(2);
     } else {
         ParagrafoNonVerificato(id, "Nessuna parete in C.A. verificata a flessione e taglio per questo stato limite.");
@@ -202,6 +210,13 @@ void TabellaCapacitaDeformazioneParetiPGA(int s, const nubrel::TInputMovra& m, c
         });
     if (!utilizzabili)
         return;
+    // The listing labels the table whatever the rows: the main report of a
+    // document list refers to it.
+    if (!StampaTabulati) {
+        vantor::StampaCr3("Vedi tabella " + etichetta);
+        RigaVuota(2);
+        return;
+    }
     const std::string q = Rtf_Fs + "q" + Rtf_Ft, F = Rtf_Fs + "F" + Rtf_Ft;
     RigaPVer("Parete\t\t: numero della parete;");
     RigaPVer("Imp.\t\t: impalcato al quale appartiene la parete;");

@@ -321,12 +321,12 @@ void StampaVsecAzioneSismica(const TDatiTampRel& d)
     VuotaTamp();
 }
 
-void StampaVsecTipologie(const nubrel::TInputMovra& m, const TDatiTampRel& d)
+// The rigidly connected typologies, each once in the order the panels
+// first use it. The model's typology is one layer of masonry, connected
+// (it carries its weight and resists): the check takes it so, and its
+// layer table says so.
+void StampaTipologiePannelliConnessi(const nubrel::TInputMovra& m, const TDatiTampRel& d)
 {
-    CapitoloTamp("4. Tipologie di pannelli presenti");
-    StampaTestoVsec("I pannelli di tamponamento presenti nella presente relazione hanno le seguenti caratteristiche "
-              "tipologiche:");
-    VuotaTamp();
     StampaTestoVsec("- Pannelli rigidamente connessi", true, true);
     VuotaTamp();
     // Each typology once, in the order the panels first use it.
@@ -349,9 +349,28 @@ void StampaVsecTipologie(const nubrel::TInputMovra& m, const TDatiTampRel& d)
             StampaTestoVsec("Modulo elastico\t= non assegnato (resistenza minima della tabella delle murature)");
         StampaTestoVsec(FormatoRel("Classe malta\t\t= M%d", t.ClasseMalta > 0 ? t.ClasseMalta : 1));
         VuotaTamp();
+        // Its layer: the weight per unit of wall over the thickness, per
+        // cubic metre (daN/m² / cm · 100).
+        const double gamma = t.Spessore > 0 ? double(t.Peso) / double(t.Spessore) * 100.0 : 0.0;
+        StampaTabellaVsec({{"Strato", "Descrizione", "Spessore [cm]", "Peso [daN/m³]", "Connesso"},
+                           {"1", t.Nome, FormatoRel("%.1f", double(t.Spessore)),
+                            t.Spessore > 0 ? FormatoRel("%.2f", gamma) : std::string("-"), "SI"}},
+                          {1000, 2500, 1000, 1000, 1000});
+        VuotaTamp();
     }
     StampaTestoVsec("Lo strato del pannello contribuisce sia come massa che come resistenza.");
     VuotaTamp();
+}
+
+// Chapter 4: every typology of the model's infills is rigidly connected
+// (the typology keeps no anchored curtain closure).
+void StampaVsecTipologie(const nubrel::TInputMovra& m, const TDatiTampRel& d)
+{
+    CapitoloTamp("4. Tipologie di pannelli presenti");
+    StampaTestoVsec("I pannelli di tamponamento presenti nella presente relazione hanno le seguenti caratteristiche "
+              "tipologiche:");
+    VuotaTamp();
+    StampaTipologiePannelliConnessi(m, d);
 }
 
 void StampaVsecVerificaConnessi(const TDatiTampRel& d)

@@ -1,0 +1,10 @@
+#!/usr/bin/env python3
+# The layer of an infill typology as the infill annex lists it (NTC 2018
+# §7.2.3, non-structural elements: the panel's weight per unit of wall and
+# its thickness give the unit weight of its one connected layer).
+# Typology of the framed test model: 250 daN/m², 25 cm thick.
+peso_m2 = 250.0      # daN/m²
+spessore = 25.0      # cm
+gamma = peso_m2 / (spessore / 100.0)   # daN/m³
+print("Spessore [cm] = %.1f" % spessore)   # 25.0
+print("Peso [daN/m3] = %.2f" % gamma)      # 1000.00
