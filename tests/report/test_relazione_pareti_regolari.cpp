@@ -437,6 +437,47 @@ TEST(RelazioneParetiRegolari, ValoriNonNumericiENonVerificati)
     }
 }
 
+// The spans' chord rotations in a document list: the listing labels each
+// table at the first span it prints, so the main report's chapters, which
+// print none, refer to those very numbers, without legend or row; the
+// listing's rows are the single document's, the plain spans' and the
+// FRP-strengthened one's.
+TEST(RelazioneParetiRegolari, CordaTraviNellaListaElaborati)
+{
+    auto& c = CorsaRegolari();
+    ASSERT_TRUE(c.pronta);
+    ASSERT_GE(c.campata, 0);
+    auto& e = c.e;
+    const std::vector<int> paragrafi = {78, 106, 120, 121, 262, 2099};
+    report::TEsitoRelazione esito;
+    const std::string unico = esempio_test::RelazioneParetiPGA(e, paragrafi, "travi_corda_unico.rtf", esito);
+    ASSERT_TRUE(esito.scritto);
+    const auto [relazione, tabulati] = esempio_test::ListaParetiPGA(e, paragrafi, "travi_corda_lista");
+    ASSERT_FALSE(relazione.empty());
+    for (const auto& [da, a] : {std::pair<std::string, std::string>{" Capacità Deformazione - PGA SLV = ",
+                                                                    " Capacità Deformazione Travi Rinforzate"},
+                                {" Capacità Deformazione Travi Rinforzate FRP - PGA SLV = ", ""}}) {
+        SCOPED_TRACE(da);
+        const std::string capU = Tratto(unico, da, a), capR = Tratto(relazione, da, a), capT = Tratto(tabulati, da, a);
+        ASSERT_FALSE(capU.empty()) << unico;
+        ASSERT_FALSE(capR.empty()) << relazione;
+        ASSERT_FALSE(capT.empty()) << tabulati;
+        const auto l = capU.find("Tabella ");
+        ASSERT_NE(l, std::string::npos) << capU;
+        const std::string etichetta = capU.substr(l + 8, capU.find('\n', l) - l - 8);
+        EXPECT_NE(capR.find("Vedi tabella " + etichetta + "\n"), std::string::npos) << capR;
+        EXPECT_EQ(capR.find("\nTabella " + etichetta + "\n"), std::string::npos) << capR;
+        EXPECT_EQ(capR.find('|'), std::string::npos) << capR;
+        EXPECT_EQ(capR.find("Camp\t"), std::string::npos) << capR;
+        EXPECT_NE(capT.find("Tabella " + etichetta + "\n"), std::string::npos) << capT;
+        const auto righeU = Righe(capU, 13), righeT = Righe(capT, 13);
+        const auto righeU14 = Righe(capU, 14), righeT14 = Righe(capT, 14);
+        EXPECT_GE(righeU.size() + righeU14.size(), 2u);
+        EXPECT_EQ(righeT, righeU);
+        EXPECT_EQ(righeT14, righeU14);
+    }
+}
+
 // The FRP-strengthened span: listed in its own chord-rotation chapter with
 // its strengthening and the figures of its record, not among the plain
 // spans; the strips changed its capacity.
