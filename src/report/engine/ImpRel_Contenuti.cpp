@@ -21,6 +21,9 @@
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/engine/URelazioneDatiCalcolo.h"
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace fs = std::filesystem;
 
 namespace report {
@@ -157,7 +160,7 @@ void PassoModello(const nubrel::TInputMovra& m, TPresenzeRelazione& p, bool alPo
         for (int n = 1; n <= m.GestioneAste.numElementi(s); ++n) {
             const nubrel::TAstaMovra a = m.GestioneAste.getAsta1(s, n);
             const vantor2::TSezione* sez = Sezione(m, a.Sezione);
-            if (sez && PianoStampato(s) && vantor2::FormaTipologia(sez->Forma) == vantor2::TFormaTipologia::Fondazione) {
+            if (sez && PianoStampato(s) && FormaTipologia(sez->Forma) == TFormaTipologia::Fondazione) {
                 p.PresFondazioniModello = true;
                 p.PresTraviFondazione = p.PresTraviFondazione || alPostoDeiRisultati;
             }
@@ -259,7 +262,7 @@ void PassoCampate(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
         c->Clear();
         c->FileRead(r);
         const bool spuntato = PianoStampato(c->Piano);
-        const bool F = vantor2::FormaTipologia(c->Forma) == vantor2::TFormaTipologia::Fondazione;
+        const bool F = FormaTipologia(c->Forma) == TFormaTipologia::Fondazione;
         if (c->Mater == checkdata::MatAcciaio)
             p.PresTraviAcciaio = true;
         if (c->Mater == checkdata::MatLegno)
@@ -392,7 +395,7 @@ bool PassoAsteSef(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
         if (!PianoStampato(s))
             continue;
         const vantor2::TSezione* sez = Sezione(m, a.Sezione);
-        const bool F = sez && vantor2::FormaTipologia(sez->Forma) == vantor2::TFormaTipologia::Fondazione;
+        const bool F = sez && FormaTipologia(sez->Forma) == TFormaTipologia::Fondazione;
         const bool trave = nubrel::AstaOrizzontale(a.TipoAsta);
         // A foundation beam on Winkler soil is a foundation beam all the
         // same: its chapters are those of every other foundation beam; the
@@ -472,7 +475,7 @@ void PassoColonne(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
         if (f.Bool(PF::Eseguita)) {
             if (ca.FlessioneRetta())
                 p.PresFlessioneRettaPilastri = true;
-            else if (vantor2::FormaTipologia(c->Forma) == vantor2::TFormaTipologia::Rettangolare)
+            else if (FormaTipologia(c->Forma) == TFormaTipologia::Rettangolare)
                 p.PresFlessioneDeviataPilastri = true;
         }
         if (marca56 && f.Get<float>(PF::ValResSezTrave + 64) > 0 &&
@@ -714,7 +717,7 @@ void PassiComuni(const nubrel::TInputMovra& m, TPresenzeRelazione& p)
             if (si < 0 || si >= static_cast<int>(SefInputRel->Sezioni.size()))
                 continue;
             const vantor2::TSezione* sez = Sezione(m, SefInputRel->Sezioni[static_cast<std::size_t>(si)].NumeroTipo);
-            if (sez && vantor2::FormaTipologia(sez->Forma) == vantor2::TFormaTipologia::Generica)
+            if (sez && FormaTipologia(sez->Forma) == TFormaTipologia::Generica)
                 p.PresAsteGeneriche = true;
         }
     if (RisultatiPresenti && EsisteFile(NomeFileTmpRel + ".Tamponamenti")) {

@@ -16,6 +16,9 @@
 #include "report/engine/ImpRel_Finestra.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace fs = std::filesystem;
 
 namespace report {
@@ -367,7 +370,7 @@ void RilevaFondazioniFilo(int piano, int filo, bool& asta, bool& platea, bool& d
             if (a.Sezione >= 1 && a.Sezione <= m.EditorTipologie.numTipologie()) {
                 vantor2::TSezione s;
                 m.EditorTipologie.getTipologia(a.Sezione, s);
-                asta = vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Fondazione;
+                asta = FormaTipologia(s.Forma) == TFormaTipologia::Fondazione;
             }
         }
     if (!platea)

@@ -14,6 +14,9 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Tipologie.h"
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace report {
 
 std::string RinforzoColonnaPGARel(const nubrel::TInputMovra& m, const checkdata::TColonna& c)
@@ -23,7 +26,7 @@ std::string RinforzoColonnaPGARel(const nubrel::TInputMovra& m, const checkdata:
     std::string camicia;
     try {
         const auto& sez = m.EditorTipologie.Tipologia(c.Tipologia);
-        if (vantor2::FormaTipologia(sez.Forma) == vantor2::TFormaTipologia::Rettangolare) {
+        if (FormaTipologia(sez.Forma) == TFormaTipologia::Rettangolare) {
             const auto& cons = m.EditorConsolidamenti;
             for (int k = 1; k <= std::min<int>(sez.NumConsolidamenti, 10); ++k) {
                 const int i = sez.Consolidamenti[k] - 1;
@@ -40,7 +43,8 @@ std::string RinforzoColonnaPGARel(const nubrel::TInputMovra& m, const checkdata:
         }
         // The run takes a wrap of the member on top of the jacket.
         const auto con = [&](const char* t) { return camicia.empty() ? std::string(t) : camicia + " + " + t; };
-        if (c.Aste.Conta() < 1 || (vantor2::FormaTipologia(sez.Forma) != vantor2::TFormaTipologia::Rettangolare && vantor2::FormaTipologia(sez.Forma) != vantor2::TFormaTipologia::Circolare))
+        if (c.Aste.Conta() < 1 || (FormaTipologia(sez.Forma) != TFormaTipologia::Rettangolare &&
+                                   FormaTipologia(sez.Forma) != TFormaTipologia::Circolare))
             return camicia;
         calcrun::TRinforzoNL rf;
         if (!calcrun::RinforzoAstaDaModello(m, c.Aste.Id[1].Glob, true, true, rf))

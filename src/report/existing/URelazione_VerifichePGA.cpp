@@ -28,6 +28,9 @@
 #include "report/walls/URelazione_VerifichePareti.h"
 #include "report/walls/URelazione_VerifichePiastre.h"
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace report {
 
 namespace {
@@ -166,8 +169,8 @@ bool RecordTaglioCiclicoPGAUtilizzabili(const nubrel::TInputMovra& m, int id, bo
                            TaglioCiclicoEseguitoPGA(c.Mat_CA.Taglio(0));
                 });
             return QualcheRecordVer<checkdata::TCampata>(checkdata::FileCampate(), [](const auto& c) {
-                return c.Mater == checkdata::MatCA && vantor2::FormaTipologia(c.Forma) != vantor2::TFormaTipologia::Fondazione && !c.ePremoTbs() &&
-                       TaglioCiclicoEseguitoPGA(c.Mat_CA.Taglio(0));
+                return c.Mater == checkdata::MatCA && FormaTipologia(c.Forma) != TFormaTipologia::Fondazione &&
+                       !c.ePremoTbs() && TaglioCiclicoEseguitoPGA(c.Mat_CA.Taglio(0));
             });
         });
 }
@@ -255,7 +258,8 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
         const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
         const bool mezzeria = pf.SezioneScritta(P::ValResSezTrave, 1);
         auto retta = [&](int e) {
-            return vantor2::FormaTipologia(c->Forma) == vantor2::TFormaTipologia::Rettangolare && c->Mat_CA.FlessioneRetta() && pf.SezioneScritta(P::ValResSezTraveY, e);
+            return FormaTipologia(c->Forma) == TFormaTipologia::Rettangolare && c->Mat_CA.FlessioneRetta() &&
+                   pf.SezioneScritta(P::ValResSezTraveY, e);
         };
         bool passato = true;
         for (int k = 0; k < 3; ++k) {
@@ -477,7 +481,7 @@ bool CampataDellaFamigliaPGA(const checkdata::TCampata& c, int fondazione)
 {
     if (c.Mater != checkdata::MatCA || c.eSer() || c.ePremoTbs())
         return false;
-    if ((fondazione == 1) != (vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Fondazione))
+    if ((fondazione == 1) != (FormaTipologia(c.Forma) == TFormaTipologia::Fondazione))
         return false;
     const auto v = c.Mat_CA.V();
     return v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) < 1 &&
@@ -863,7 +867,8 @@ bool RecordCordaUtilizzabili(const nubrel::TInputMovra& m, int id, int s, bool c
             return QualcheRecordVer<checkdata::TCampata>(checkdata::FileCampate(), [&](const auto& c) {
                 return c.Mater == checkdata::MatCA && c.TipoElementoPGA == checkdata::TEPGA_Duttile &&
                        c.Mat_CA.PreFle(ls).Bool(checkdata::TCampataPreFleSLU::VerCapDefDs) &&
-                       (fondazione < 0 || (fondazione == 1) == (vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Fondazione)) &&
+                       (fondazione < 0 ||
+                        (fondazione == 1) == (FormaTipologia(c.Forma) == TFormaTipologia::Fondazione)) &&
                        (rinforzo < 0 || RinforzoTravePGARel(m, c).empty() == (rinforzo == 0));
             });
         });
@@ -1154,7 +1159,8 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
     for (int64_t i = 0; i < nr; ++i) {
         c->FileRead(i);
         if (!PianoStampato(c->Piano) || c->Mater != checkdata::MatCA || c->ePremoTbs() ||
-            c->TipoElementoPGA != checkdata::TEPGA_Duttile || (fondazione == 1) != (vantor2::FormaTipologia(c->Forma) == vantor2::TFormaTipologia::Fondazione))
+            c->TipoElementoPGA != checkdata::TEPGA_Duttile ||
+            (fondazione == 1) != (FormaTipologia(c->Forma) == TFormaTipologia::Fondazione))
             continue;
         const auto pf = c->Mat_CA.PreFle(ls);
         if (!pf.Bool(P::VerCapDefDs))
@@ -1269,7 +1275,8 @@ void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInp
     // (the spans' own check keeps them there).
     const int ls = s == 9 ? 1 : 0;
     const auto famiglia = [&](const checkdata::TCampata& c) {
-        return c.Mater == checkdata::MatCA && !c.ePremoTbs() && (fondazione == 1) == (vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Fondazione);
+        return c.Mater == checkdata::MatCA && !c.ePremoTbs() &&
+               (fondazione == 1) == (FormaTipologia(c.Forma) == TFormaTipologia::Fondazione);
     };
     const bool utilizzabili = RecordCapitoloUtilizzabili(
         m, id, ".Campate", "delle travi",

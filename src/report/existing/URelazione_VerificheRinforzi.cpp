@@ -25,6 +25,9 @@
 #include "report/members/URelazione_Verifiche.h"
 #include "report/members/URelazione_Verifiche_Interno.h"
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace report {
 
 namespace {
@@ -209,7 +212,7 @@ void TabellaFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, int numero, const
         // whatever the preferences say now: the middle section where it
         // computed one, the second direction where it checked each axis
         // apart. An entry it left out holds no result, not a failed one.
-        const bool rett = vantor2::FormaTipologia(c->Forma) == vantor2::TFormaTipologia::Rettangolare;
+        const bool rett = FormaTipologia(c->Forma) == TFormaTipologia::Rettangolare;
         const bool retta = rett && c->Mat_CA.FlessioneRetta();
         const bool mezzeria = pf.SezioneScritta(PFR::ValResSezTrave, 1);
         auto righeY = [&](int e) {
@@ -706,7 +709,8 @@ void TabellaTaglioCamRel(int ls, bool ciclico, int numero, const nubrel::TInputM
 
 bool CampataTaglioFrpRel(const checkdata::TCampata& c, int fondazione, int ls)
 {
-    if (c.Mater != checkdata::MatCA || c.eSer() || c.ePremoTbs() || (fondazione == 1) != (vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Fondazione))
+    if (c.Mater != checkdata::MatCA || c.eSer() || c.ePremoTbs() ||
+        (fondazione == 1) != (FormaTipologia(c.Forma) == TFormaTipologia::Fondazione))
         return false;
     const auto v = c.Mat_CA.V();
     if (v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) > 0 || v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_Res) > 0)
@@ -995,7 +999,8 @@ namespace {
 // cyclic).
 bool CampataTaglioCamRel(const checkdata::TCampata& c, int ls, bool ciclico, bool fondazione = false)
 {
-    if (c.Mater != checkdata::MatCA || c.ePremoTbs() || (vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Fondazione) != fondazione)
+    if (c.Mater != checkdata::MatCA || c.ePremoTbs() ||
+        (FormaTipologia(c.Forma) == TFormaTipologia::Fondazione) != fondazione)
         return false;
     using T = checkdata::TCampataTaglioSLU;
     const auto t = c.Mat_CA.Taglio(ls);
@@ -1266,7 +1271,8 @@ using PFC = checkdata::TCampataPreFleSLU;
 bool CampataFlessioneRinforzoRel(const checkdata::TCampata& c, bool cam, int fondazione, int ls,
                                  const nubrel::TInputMovra& m)
 {
-    if (c.Mater != checkdata::MatCA || c.eSer() || c.ePremoTbs() || (fondazione == 1) != (vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Fondazione))
+    if (c.Mater != checkdata::MatCA || c.eSer() || c.ePremoTbs() ||
+        (fondazione == 1) != (FormaTipologia(c.Forma) == TFormaTipologia::Fondazione))
         return false;
     if (cam) {
         // A foundation beam keeps its straps on the ultimate block whatever

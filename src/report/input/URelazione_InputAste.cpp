@@ -15,6 +15,9 @@
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/input/URelazione_Input.h"
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace report {
 
 namespace v = vantor;
@@ -38,7 +41,7 @@ uint8_t FormaSezioneAsta(const TInputMovra& m, int sezione)
 
 std::string FunzioneAsta(const TInputMovra& m, const nubrel::TAstaMovra& a)
 {
-    if (vantor2::FormaTipologia(FormaSezioneAsta(m, a.Sezione)) == vantor2::TFormaTipologia::Fondazione)
+    if (FormaTipologia(FormaSezioneAsta(m, a.Sezione)) == TFormaTipologia::Fondazione)
         return "Trave Fond.";
     using nubrel::TTipoElementoAsta;
     switch (a.SottoTipo) {
@@ -134,7 +137,7 @@ void StampaIsolatoriFP(const TInputMovra& m, const corlin::TSefInput& s)
         int piano = 0, num = 0;
         nubrel::TAstaMovra a;
         m.GestioneAste.getAstaGlob(e.AstaModello, piano, num, a);
-        if (vantor2::FormaTipologia(FormaSezioneAsta(m, a.Sezione)) != vantor2::TFormaTipologia::Pendolo)
+        if (FormaTipologia(FormaSezioneAsta(m, a.Sezione)) != TFormaTipologia::Pendolo)
             continue;
         const int nSez = static_cast<int>(s.Sezioni.size()) - 1;
         if (e.Sezione < 1 || e.Sezione > nSez)
@@ -156,8 +159,8 @@ bool presenzaIsolatoriFP(const TInputMovra& m)
 {
     for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
         for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
-            if (vantor2::FormaTipologia(FormaSezioneAsta(m, m.GestioneAste.getAsta1(p, n).Sezione)) ==
-                vantor2::TFormaTipologia::Pendolo)
+            if (FormaTipologia(FormaSezioneAsta(m, m.GestioneAste.getAsta1(p, n).Sezione)) ==
+                TFormaTipologia::Pendolo)
                 return true;
     return false;
 }

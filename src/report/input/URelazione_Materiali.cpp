@@ -13,6 +13,9 @@
 #include "prefs/UCampiPiano.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace report {
 
 namespace v = vantor;
@@ -170,8 +173,8 @@ void RilevaMaterialiUsatiPerCategoria(const TInputMovra& m, const vantor2::TEdit
             continue;
         vantor2::TSezione s;
         m.EditorTipologie.getTipologia(t, s);
-        if (vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Nessuna ||
-            vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Vuota)
+        if (FormaTipologia(s.Forma) == TFormaTipologia::Nessuna ||
+            FormaTipologia(s.Forma) == TFormaTipologia::Vuota)
             continue;
         switch (s.TipoMateriale) {
         case 0: SegnaCls(s.NumMateriale, s.Fondazione); break;

@@ -13,6 +13,9 @@
 #include "report/engine/URelazione_Disegno.h"
 #include "report/input/URelazione_Input.h"
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace report {
 
 namespace v = vantor;
@@ -34,19 +37,19 @@ struct TQuota {
 std::vector<TQuota> QuoteSezione(const vantor2::TSezione& s)
 {
     const double d1 = s.D[1], d2 = s.D[2], d3 = s.D[3], d4 = s.D[4];
-    switch (vantor2::FormaTipologia(s.Forma)) {
-    case vantor2::TFormaTipologia::Rettangolare:
+    switch (FormaTipologia(s.Forma)) {
+    case TFormaTipologia::Rettangolare:
         return {{0, 0, d1, 0, d1, 0, -1}, {0, 0, 0, d2, d2, -1, 0}};
-    case vantor2::TFormaTipologia::Circolare:
+    case TFormaTipologia::Circolare:
         return {{0, d1 / 2, d1, d1 / 2, d1, 0, 0}};
-    case vantor2::TFormaTipologia::aT: {
+    case TFormaTipologia::aT: {
         const double x0 = (d3 - d1) / 2;
         return {{0, d2, d3, d2, d3, 0, 1}, {x0, 0, x0 + d1, 0, d1, 0, -1}, {d3, 0, d3, d2, d2, 1, 0},
                 {0, d2 - d4, 0, d2, d4, -1, 0}};
     }
-    case vantor2::TFormaTipologia::DoppioT:
+    case TFormaTipologia::DoppioT:
         return {{0, d2, d1, d2, d1, 0, 1}, {d1, 0, d1, d2, d2, 1, 0}, {0, 0, 0, d4, d4, -1, 0}};
-    case vantor2::TFormaTipologia::aL:
+    case TFormaTipologia::aL:
         return {{0, 0, d1, 0, d1, 0, -1}, {0, 0, 0, d2, d2, -1, 0}, {d1, 0, d1, d4, d4, 1, 0},
                 {0, d2, d3, d2, d3, 0, 1}};
     default: {
@@ -65,20 +68,20 @@ std::vector<TQuota> QuoteSezione(const vantor2::TSezione& s)
 
 std::string DidascaliaForma(const vantor2::TSezione& s)
 {
-    switch (vantor2::FormaTipologia(s.Forma)) {
-    case vantor2::TFormaTipologia::aCroce: return " (Sezione a Croce)";
-    case vantor2::TFormaTipologia::Circolare: return " (Sezione Circolare)";
-    case vantor2::TFormaTipologia::Fondazione: return " (Sezione di Fondazione)";
-    case vantor2::TFormaTipologia::Generica: return " (Generica poligonale)";
-    case vantor2::TFormaTipologia::DoppioT: return " (Sezione a doppia \"T\")";
-    case vantor2::TFormaTipologia::Composta: return " (Sezione Composta acciaio-calcestruzzo)";
-    case vantor2::TFormaTipologia::Profilato: return " (Sezione Metallica)";
-    case vantor2::TFormaTipologia::Rettangolare: return " (Sezione Rettangolare)";
-    case vantor2::TFormaTipologia::aT: return " (Sezione a \"T\")";
+    switch (FormaTipologia(s.Forma)) {
+    case TFormaTipologia::aCroce: return " (Sezione a Croce)";
+    case TFormaTipologia::Circolare: return " (Sezione Circolare)";
+    case TFormaTipologia::Fondazione: return " (Sezione di Fondazione)";
+    case TFormaTipologia::Generica: return " (Generica poligonale)";
+    case TFormaTipologia::DoppioT: return " (Sezione a doppia \"T\")";
+    case TFormaTipologia::Composta: return " (Sezione Composta acciaio-calcestruzzo)";
+    case TFormaTipologia::Profilato: return " (Sezione Metallica)";
+    case TFormaTipologia::Rettangolare: return " (Sezione Rettangolare)";
+    case TFormaTipologia::aT: return " (Sezione a \"T\")";
     // Shapes of this program's section editor beyond those of the list.
-    case vantor2::TFormaTipologia::aL: return " (Sezione a \"L\")";
-    case vantor2::TFormaTipologia::Prem: return " (Sezione Trave PREM)";
-    case vantor2::TFormaTipologia::Isolatore:
+    case TFormaTipologia::aL: return " (Sezione a \"L\")";
+    case TFormaTipologia::Prem: return " (Sezione Trave PREM)";
+    case TFormaTipologia::Isolatore:
         switch (vantor2::DatiIsolatore(s).Tipo) {
         case 0: return " (Isolatore Rettangolare)";
         case 1: return " (Isolatore Circolare)";
@@ -93,8 +96,7 @@ std::string DidascaliaForma(const vantor2::TSezione& s)
 
 bool FormaInElenco(uint8_t f)
 {
-    using vantor2::TFormaTipologia;
-    switch (vantor2::FormaTipologia(f)) {
+    switch (FormaTipologia(f)) {
     case TFormaTipologia::aCroce:
     case TFormaTipologia::Circolare:
     case TFormaTipologia::Fondazione:
@@ -117,7 +119,7 @@ bool FormaInElenco(uint8_t f)
 void StampaIsolatore(const vantor2::TSezione& s, const TInputMovra& m)
 {
     const auto d = vantor2::DatiIsolatore(s);
-    if (vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Pendolo) {
+    if (FormaTipologia(s.Forma) == TFormaTipologia::Pendolo) {
         v::StampaGenCr3(Format("D\t\t= %1.1f cm", {s.D[1]}));
         v::StampaGenCr3(Format("R\t\t= %1.1f cm", {d.R}));
         v::StampaGenCr3(v::Rtf_Fs + "m" + v::Rtf_Ft + Format("\t\t= %1.3f", {d.Attrito}));
@@ -168,7 +170,7 @@ v::TBitmap DisegnoSezione(const vantor2::TSezione& s)
     auto Y = [&](double y) { return Centro - (y - yc) * scala / 2; };
 
     // Axes with their arrow heads, turned with the section.
-    const double a = vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Generica ? 0.0 : s.Angolo * std::numbers::pi / 180.0;
+    const double a = FormaTipologia(s.Forma) == TFormaTipologia::Generica ? 0.0 : s.Angolo * std::numbers::pi / 180.0;
     auto ruota = [&](double x, double y) {
         const double dx = x - Centro, dy = Centro - y;
         return v::TPointD{Centro + dx * std::cos(a) - dy * std::sin(a), Centro - (dx * std::sin(a) + dy * std::cos(a))};
@@ -199,7 +201,7 @@ v::TBitmap DisegnoSezione(const vantor2::TSezione& s)
             const auto& q = r[(i + 1) % r.size()];
             DisegnaLinea(d, X(p.X), Y(p.Y), X(q.X), Y(q.Y));
         }
-    if (vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Fondazione && !contorno.empty() && contorno[0].size() > 4) {
+    if (FormaTipologia(s.Forma) == TFormaTipologia::Fondazione && !contorno.empty() && contorno[0].size() > 4) {
         const auto& r = contorno[0];
         const auto& q = r[r.size() - 5];
         DisegnaLinea(d, X(r[0].X), Y(r[0].Y), X(q.X), Y(q.Y));
@@ -243,10 +245,13 @@ void StampaElencoSezioniTrasversali(const TInputMovra& m)
         if (!FormaInElenco(s.Forma))
             continue;
         ++descritte;
-        const std::vector<double> par = vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Vuota ? std::vector<double>(7, 0.0) : m.EditorTipologie.getParametri(t);
+        const std::vector<double> par = FormaTipologia(s.Forma) == TFormaTipologia::Vuota
+                                            ? std::vector<double>(7, 0.0)
+                                            : m.EditorTipologie.getParametri(t);
         const std::string didascalia = DidascaliaForma(s);
         StampaRigaFormattata(Format("Tipologia N.%d", {t}) + didascalia, true, 3);
-        if (vantor2::FormaTipologia(s.Forma) != vantor2::TFormaTipologia::Isolatore && vantor2::FormaTipologia(s.Forma) != vantor2::TFormaTipologia::Pendolo) {
+        if (FormaTipologia(s.Forma) != TFormaTipologia::Isolatore &&
+            FormaTipologia(s.Forma) != TFormaTipologia::Pendolo) {
             v::Rtf_StampaImmagine(DisegnoSezione(s), 0, 1, 0, false, 0, 0, v::clNone, 0, false, false, false, false, 100);
             RigaVuota();
         }
@@ -254,14 +259,15 @@ void StampaElencoSezioniTrasversali(const TInputMovra& m)
         v::StampaAlign = 0;
         v::StampaBold = false;
         v::StampaCr3("");
-        if (vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Isolatore || vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Pendolo) {
+        if (FormaTipologia(s.Forma) == TFormaTipologia::Isolatore ||
+            FormaTipologia(s.Forma) == TFormaTipologia::Pendolo) {
             StampaIsolatore(s, m);
             RigaVuota(3);
             continue;
         }
         if (!s.Nome.empty())
             v::StampaGenCr3("Nome\t\t= " + s.Nome);
-        const bool metallica = vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Profilato || s.TipoMateriale == 2;
+        const bool metallica = FormaTipologia(s.Forma) == TFormaTipologia::Profilato || s.TipoMateriale == 2;
         v::StampaGenCr3(Format("A\t\t= %1.0f cm²", {par[0]}));
         const char* fj = metallica ? "%3.2f" : "%1.0f";
         v::StampaGenCr3(cm4(Format(std::string("Jx\t\t= ") + fj, {par[3]})));
@@ -273,7 +279,8 @@ void StampaElencoSezioniTrasversali(const TInputMovra& m)
         case 0: {
             const auto& c = ed.Cls(std::clamp<int>(s.NumMateriale, 1, vantor2::NumMaterialiPerTipo));
             v::StampaGenCr3("Materiale\t= " + nomeMateriale(vantor2::TTipoMateriale::Cls, s.NumMateriale));
-            v::StampaGenCr3(Format(vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Rettangolare ? "Peso\t\t= %1.0f daN/m" : "Peso\t\t= %1.0f daN/ml",
+            v::StampaGenCr3(Format(FormaTipologia(s.Forma) == TFormaTipologia::Rettangolare ? "Peso\t\t= %1.0f daN/m"
+                                                                                            : "Peso\t\t= %1.0f daN/ml",
                                    {c.GetPesoSP() * par[0] / 10000.0}));
             break;
         }
@@ -288,7 +295,7 @@ void StampaElencoSezioniTrasversali(const TInputMovra& m)
             v::StampaGenCr3("Materiale\t= " + nomeMateriale(vantor2::TTipoMateriale::Legno, s.NumMateriale));
             break;
         case 4:
-            if (vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Fondazione) {
+            if (FormaTipologia(s.Forma) == TFormaTipologia::Fondazione) {
                 const auto& g = ed.Generico(vantor2::TTipoMateriale::Muratura,
                                             std::clamp<int>(s.NumMateriale, 1, vantor2::NumMaterialiPerTipo));
                 v::StampaGenCr3("Materiale\t= " + nomeMateriale(vantor2::TTipoMateriale::Muratura, s.NumMateriale));

@@ -22,6 +22,9 @@
 #include "report/results/URelazione_Risultati_Interno.h"
 #include "report/members/URelazione_Verifiche.h"
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace report {
 
 namespace {
@@ -56,7 +59,7 @@ bool GenericaAstGen(const nubrel::TInputMovra& m, const corlin::TSefInput& s, co
     const int t = s.Sezioni[static_cast<std::size_t>(a.Sezione)].NumeroTipo;
     if (t < 1 || t > m.EditorTipologie.numTipologie())
         return false;
-    return vantor2::FormaTipologia(m.EditorTipologie.Tipologia(t).Forma) == vantor2::TFormaTipologia::Generica;
+    return FormaTipologia(m.EditorTipologie.Tipologia(t).Forma) == TFormaTipologia::Generica;
 }
 
 // The member's three first cells: number, storey, fixed lines.

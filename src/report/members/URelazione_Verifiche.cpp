@@ -33,6 +33,9 @@
 #include "report/members/URelazione_VerificheNodi.h"
 #include "report/members/URelazione_VerifichePilastri.h"
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace fs = std::filesystem;
 
 namespace report {
@@ -240,7 +243,8 @@ bool EsisteVerificaEseguitaVer(int genere, bool fondazione)
     auto c = std::make_unique<checkdata::TCampata>();
     for (int64_t i = 0; i < n; ++i) {
         c->FileRead(i);
-        if (c->Mater != checkdata::MatCA || (vantor2::FormaTipologia(c->Forma) == vantor2::TFormaTipologia::Fondazione) != fondazione || c->ePremoTbs())
+        if (c->Mater != checkdata::MatCA || (FormaTipologia(c->Forma) == TFormaTipologia::Fondazione) != fondazione ||
+            c->ePremoTbs())
             continue;
         if (genere == 6 || genere == 7) {
             if (TaglioSldEseguitoVer(*c, genere == 7))
@@ -382,7 +386,7 @@ void RigheFlessionePilastroVer(TTabellaRel& tab, std::vector<TCellaRel> testa, c
     const auto d = DeformazioniClsVer(m, c.Tipologia);
     testa.push_back(TCellaRel::Numero(d.ec2, "%1.2f"));
     testa.push_back(TCellaRel::Numero(d.ecu2, "%1.2f"));
-    const bool rettangolare = vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Rettangolare;
+    const bool rettangolare = FormaTipologia(c.Forma) == TFormaTipologia::Rettangolare;
     const int ordine[3] = {2, 1, 0};
     const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
     for (int k = 0; k < 3; ++k) {
@@ -723,7 +727,8 @@ bool SpanFlessioneElencataVer(const checkdata::TCampata& c, bool fondazione, boo
 {
     const auto v = c.Mat_CA.V();
     return c.Mater == checkdata::MatCA && !c.eSer() && c.ePremoTbs() == prefabbricata &&
-           (vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Fondazione) == fondazione && v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) <= 0 &&
+           (FormaTipologia(c.Forma) == TFormaTipologia::Fondazione) == fondazione &&
+           v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_All) <= 0 &&
            v.Get<int32_t>(checkdata::TCampata_Mat_CA::Id_Res) <= 0 &&
            c.Mat_CA.PreFle(0).Bool(checkdata::TCampataPreFleSLU::Eseguita);
 }
@@ -1062,7 +1067,8 @@ void TabellaTaglioTraviVer(bool fondazione, bool ciclico, const nubrel::TInputMo
         tab.Gruppi({{"", 9}, {"Tagli Sollecitanti", 2}, {"Tagli Resistenti", 2}, {"", 7}});
         for (int64_t i = 0; i < nr; ++i) {
             c->FileRead(i);
-            if (c->Mater != checkdata::MatCA || c->ePremoTbs() || (vantor2::FormaTipologia(c->Forma) == vantor2::TFormaTipologia::Fondazione) != fondazione)
+            if (c->Mater != checkdata::MatCA || c->ePremoTbs() ||
+                (FormaTipologia(c->Forma) == TFormaTipologia::Fondazione) != fondazione)
                 continue;
             // Strengthened spans belong to the strengthening chapters.
             const auto v = c->Mat_CA.V();

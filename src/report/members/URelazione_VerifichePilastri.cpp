@@ -23,6 +23,9 @@
 #include "report/members/URelazione_Verifiche_Interno.h"
 #include "report/members/URelazione_Verifiche.h"
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace fs = std::filesystem;
 
 namespace report {
@@ -295,7 +298,7 @@ void StampaVerificheSLDFlessionePilastri(const nubrel::TInputMovra& m)
             // head down, those the check wrote only.
             const int ordine[3] = {2, 1, 0};
             const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
-            const bool rettangolare = vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Rettangolare;
+            const bool rettangolare = FormaTipologia(c.Forma) == TFormaTipologia::Rettangolare;
             bool prima = true;
             for (int k = 0; k < 3; ++k) {
                 if (k == 1 && !pf.SezioneScritta(PFPil::ValResSezTrave_SLD, 1))

@@ -20,6 +20,9 @@
 #include "report/members/URelazione_Verifiche.h"
 #include "report/members/URelazione_Verifiche_Interno.h"
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace fs = std::filesystem;
 
 namespace report {
@@ -51,7 +54,10 @@ float FloatTR(const uint8_t* p, std::size_t off)
     return v;
 }
 
-bool FamigliaTR(const checkdata::TCampata& c, bool fondazione) { return (vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Fondazione) == fondazione; }
+bool FamigliaTR(const checkdata::TCampata& c, bool fondazione)
+{
+    return (FormaTipologia(c.Forma) == TFormaTipologia::Fondazione) == fondazione;
+}
 
 bool SenzaRinforziTR(const checkdata::TCampata& c)
 {
@@ -710,7 +716,8 @@ void StampaVerificheTaglioTraviAccoppiamento(const nubrel::TInputMovra& m, bool 
         return;
     }
     const auto listata = [](const checkdata::TCampata& c) {
-        return c.Mater == checkdata::MatCA && vantor2::FormaTipologia(c.Forma) != vantor2::TFormaTipologia::Fondazione && !c.ePremoTbs() && c.eDiAccoppiamento();
+        return c.Mater == checkdata::MatCA && FormaTipologia(c.Forma) != TFormaTipologia::Fondazione &&
+               !c.ePremoTbs() && c.eDiAccoppiamento();
     };
     // A coupling beam whose check never ran holds no figures to print.
     const auto verificata = [&](const checkdata::TCampata& c) {

@@ -24,6 +24,9 @@
 #include "report/members/URelazione_Verifiche.h"
 #include "report/members/URelazione_Verifiche_Interno.h"
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace report {
 
 bool ListaTraviRingrossiStampata = false;
@@ -78,7 +81,7 @@ bool CampataRingrossiRg(const checkdata::TCampata& c, int fondazione)
 {
     if (c.Mater != checkdata::MatCA || c.eSer() || c.ePremoTbs())
         return false;
-    if ((fondazione == 1) != (vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Fondazione))
+    if ((fondazione == 1) != (FormaTipologia(c.Forma) == TFormaTipologia::Fondazione))
         return false;
     return IdAllRg(c) > 0 || IdResRg(c) > 0;
 }
@@ -169,7 +172,7 @@ void StampaTraviRingrossiCA(int fondazione, const nubrel::TInputMovra& m, bool g
         c->FileRead(i);
         if (c->Mater != checkdata::MatCA || c->eSer() || c->ePremoTbs())
             continue;
-        const bool f = vantor2::FormaTipologia(m.EditorTipologie.Tipologia(c->Tipologia).Forma) == vantor2::TFormaTipologia::Fondazione;
+        const bool f = FormaTipologia(m.EditorTipologie.Tipologia(c->Tipologia).Forma) == TFormaTipologia::Fondazione;
         if (f != (fondazione == 1) || !SenzaFrpTaglioRg(*c, 0) || (IdAllRg(*c) <= 0 && IdResRg(*c) <= 0))
             continue;
         if (!tabella.Aperta()) {

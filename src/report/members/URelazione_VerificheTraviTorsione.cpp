@@ -21,6 +21,9 @@
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/engine/UTabellaRelazione.h"
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace report {
 
 namespace {
@@ -72,7 +75,8 @@ bool ManipolataTT(const checkdata::TCampata& c)
 // checked for torsion, the damage-limit ones those whose SLD checks ran.
 bool CampataElencataTT(const checkdata::TCampata& c, bool fondazione, bool sld, bool taglioTorsione)
 {
-    if (c.Mater != checkdata::MatCA || c.ePremoTbs() || (vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Fondazione) != fondazione || !SenzaRinforziTT(c))
+    if (c.Mater != checkdata::MatCA || c.ePremoTbs() ||
+        (FormaTipologia(c.Forma) == TFormaTipologia::Fondazione) != fondazione || !SenzaRinforziTT(c))
         return false;
     if (!c.Mat_CA.Taglio(0).Bool(TTaglioTT::Eseguita))
         return false;

@@ -37,6 +37,9 @@
 #include "report/results/URelazione_RisultatiPGA.h"
 #include "report/results/URelazione_ValoriPGA.h"
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace fs = std::filesystem;
 
 namespace report {
@@ -1142,7 +1145,7 @@ bool AstaInInviluppoRis(const TInputMovra& m, const corlin::TSefAsta& e)
     if (a.Sezione < 1 || a.Sezione > m.EditorTipologie.numTipologie())
         return true;
     const auto& t = m.EditorTipologie.Tipologia(a.Sezione);
-    return !t.Fondazione || vantor2::FormaTipologia(t.Forma) == vantor2::TFormaTipologia::Profilato;
+    return !t.Fondazione || FormaTipologia(t.Forma) == TFormaTipologia::Profilato;
 }
 
 // Computed once per set in a run, shared by the six resultants.

@@ -27,6 +27,9 @@
 #include "report/results/URelazione_Calcolo.h"
 #include "report/results/URelazione_Risultati_Interno.h"
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace report {
 
 namespace {
@@ -745,8 +748,9 @@ void StampaClassificazioneElementiEsistenti(const TInputMovra& m, bool tabelle)
                 if (AstaModelloRis(m, e, piano, fili, a)) {
                     TestiCelle[1] = fili;
                     TestiCelle[6] = NomePianoRis(m, piano);
-                    const bool fond = a.Sezione >= 1 && a.Sezione <= m.EditorTipologie.numTipologie() &&
-                                      vantor2::FormaTipologia(m.EditorTipologie.Tipologia(a.Sezione).Forma) == vantor2::TFormaTipologia::Fondazione;
+                    const bool fond =
+                        a.Sezione >= 1 && a.Sezione <= m.EditorTipologie.numTipologie() &&
+                        FormaTipologia(m.EditorTipologie.Tipologia(a.Sezione).Forma) == TFormaTipologia::Fondazione;
                     if (fond)
                         TestiCelle[4] = "Trave Fond.";
                     else if (a.SottoTipo == nubrel::TTipoElementoAsta::Ordinaria)
