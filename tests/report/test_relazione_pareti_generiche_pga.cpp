@@ -307,6 +307,36 @@ TEST(RelazioneParetiGenerichePGA, CapitoloDeformazioneDanno)
     EXPECT_EQ((*r0)[6], "V");
 }
 
+// As a document list, the generic walls of the damage state's chapter and
+// of the SLV chapter refer to the listing's two tables each, under the
+// numbers the listing gives them; the main report holds no row.
+TEST(RelazioneParetiGenerichePGA, ListaElaboratiRimandaAlleTabelle)
+{
+    auto& c = EsempioGenPGA();
+    ASSERT_TRUE(c.pronta);
+    auto& e = c.e;
+    auto& pr = checkdata::PreferenzeVerifiche();
+    const auto prima = pr.Sld;
+    pr.Sld.EseguiVerifica = true;
+    pr.Sld.TipoVerifica = 1;
+    const std::vector<int> paragrafi = {78, 278, 279, 36, 142, 144, 171};
+    report::TEsitoRelazione esito;
+    const std::string unico = esempio_test::RelazioneParetiPGA(e, paragrafi, "pareti_generiche_unico.rtf", esito);
+    const auto [relazione, tabulati] = esempio_test::ListaParetiPGA(e, paragrafi, "pareti_generiche_lista");
+    pr.Sld = prima;
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    ASSERT_FALSE(relazione.empty());
+    const auto etichette = esempio_test::EtichetteTabelleParetiPGA(unico, false);
+    EXPECT_GE(etichette.size(), 4u) << unico;
+    EXPECT_EQ(esempio_test::EtichetteTabelleParetiPGA(relazione, true), etichette) << relazione;
+    EXPECT_TRUE(esempio_test::EtichetteTabelleParetiPGA(relazione, false).empty()) << relazione;
+    EXPECT_EQ(relazione.find('|'), std::string::npos) << relazione;
+    EXPECT_EQ(esempio_test::EtichetteTabelleParetiPGA(tabulati, false), etichette) << tabulati;
+    const std::string dl = " Verifica Pareti Generiche - PGA SLD = ";
+    EXPECT_EQ(esempio_test::RigheDiCelle(CapitoloGenPGA(tabulati, dl), 10),
+              esempio_test::RigheDiCelle(CapitoloGenPGA(unico, dl), 10));
+}
+
 // No generic wall holds a check at a set: the chapter says so in one line
 // and lists the paragraph among the skipped ones; no table, no number.
 TEST(RelazioneParetiGenerichePGA, NessunBloccoUnaRiga)
