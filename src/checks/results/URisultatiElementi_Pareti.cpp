@@ -21,6 +21,7 @@
 #include "checks/results/URisultatiElementi_Comune.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
 
@@ -245,6 +246,48 @@ void RisParPrescrizioni(TRisultatiElemento& r, const uint8_t* cod)
     }
 }
 
+// The chord rotation of a regular wall's pier under an assessment, as the
+// block's run kept it in the pier's entry `e`: "Capacità deformazione"
+// with the head and the foot, each with its section (1 the foot, 2 the
+// head, as the pier's tabs number them), governing combination, N
+// (compression positive), M, demand, capacity and their ratio. Nothing
+// when the block did not check it. An end none of whose combinations could
+// be checked has no demand: "-" for its numbers, and it fails nothing.
+void AggiungiCapacitaDeformazioneMaschio(TRisultatiElemento& r, int padre, const uint8_t* e)
+{
+    namespace Z = PezzoPareteCA;
+    if (!e || e[Z::RotazioneEseguita] != 1)
+        return;
+    const bool esito = e[Z::RotazioneEsito] != 0;
+    const int g = r.Aggiungi(padre, "Capacità deformazione", {}, esito ? 0 : 1,
+                             esito ? std::string() : "Verifica della capacità di deformazione non superata.");
+    struct TEstremo {
+        const char* nome;
+        std::size_t base;
+        int sezione;
+    };
+    for (const TEstremo& x : {TEstremo{"Testa", Z::Rotazione1, 2}, TEstremo{"Piede", Z::Rotazione0, 1}}) {
+        const float comb = RisParF(e, x.base), N = RisParF(e, x.base + 4), M = RisParF(e, x.base + 8);
+        const float dom = RisParF(e, x.base + 12), cap = RisParF(e, x.base + 16), S = RisParF(e, x.base + 20);
+        const bool controllato = std::isfinite(comb) && comb >= 1;
+        const bool ok = !controllato || (std::isfinite(S) && EsitoCoefSic("%7.2f", S, ">=", 1.0));
+        const int rs = r.Aggiungi(g, x.nome, {}, ok ? 0 : 1);
+        r.Righe[static_cast<std::size_t>(rs)].Sezione = x.sezione;
+        r.Aggiungi(rs, "Num Sez", std::to_string(x.sezione));
+        auto numero = [&](const char* f, double v) { return controllato && std::isfinite(v) ? RisParFmt(f, v) : std::string("-"); };
+        r.Aggiungi(rs, "Num Cdc", controllato ? std::to_string(std::lround(comb)) : std::string("-"));
+        r.Aggiungi(rs, "Nsd [daN]", numero("%7.0f", N));
+        r.Aggiungi(rs, "Msd [daNm]", numero("%11.2f", M / 100.0));
+        r.Aggiungi(rs, "Domanda", numero("%11.5f", dom));
+        r.Aggiungi(rs, "Capacità", numero("%11.5f", cap));
+        r.Aggiungi(rs, "S", controllato && std::isfinite(S) ? FormatoValore("%7.2f", S) : std::string("-"), ok ? 0 : 1,
+                   ok ? std::string() : std::string("Non verificato"));
+    }
+    // The run's own outcome holds over the factors as printed.
+    if (!esito)
+        r.Righe[static_cast<std::size_t>(g)].Esito = 1;
+}
+
 std::string RisParEstremo(int piano, int filo) { return "P=" + std::to_string(piano) + " F=" + std::to_string(filo); }
 
 bool RisParSezioneOk(const uint8_t* e) { return e && (e[checkdata::TDatiOut_Elem::EsitoV] & 0x7F) == 1; }
@@ -424,6 +467,12 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
         const int g = r.Aggiungi(-1, b == 0 ? DidascaliaStatoLimite(n) : std::string(nomiBlocco[b]));
         RisParEspandi(r, g, b == 0);
         RisParBlocco(r, g, pz, b);
+        // An assessment's chord rotation of the block's limit state (¾ θu
+        // at SLV, θu at SLC, θy at SLD), kept with the regular wall's pier.
+        if (n.Esistente && !p.NewVer && !pz.Trave) {
+            AggiungiCapacitaDeformazioneMaschio(r, g, pz.Cod[b][0]);
+            EsitoGruppoDaiFigli(r, g);
+        }
     }
     // A regular wall's piece of a design run keeps its damage-state
     // sections in its ultimate entry, beside the ultimate ones (its damage
@@ -898,7 +947,7 @@ std::optional<TSezioneVerificataCA> SezioneCampataCARinforzata(const nubrel::TIn
                                                                 int k, std::string* nome)
 {
     const auto& tipo = m.EditorTipologie.Tipologia(c.Tipologia);
-    if (tipo.Forma != 'R' || tipo.NumConsolidamenti <= 0)
+    if (vantor2::FormaTipologia(tipo.Forma) != vantor2::TFormaTipologia::Rettangolare || tipo.NumConsolidamenti <= 0)
         return std::nullopt;
     const TSezioneVerificataCA base = SezioneCampataCAVerificata(m, c, k);
     const auto mat = MaterialiSezioneCA(m, c.Tipologia, c.Piano, false);
