@@ -472,6 +472,7 @@ TEST(RisultatiPareti, CapacitaDeformazioneDelMaschio)
         for (std::size_t k = 0; k < v.size(); ++k)
             std::memcpy(e + base + 4 * k, &v[k], 4);
     };
+    e[Z::Esito] = 1; // the pier's ultimate checks passed
     e[Z::RotazioneEseguita] = 1;
     e[Z::RotazioneEsito] = 0;
     scrivi(Z::Rotazione0, {3, 45000, 12500000, 0.0045f, 0.0060f, 0.0060f / 0.0045f});
@@ -500,6 +501,14 @@ TEST(RisultatiPareti, CapacitaDeformazioneDelMaschio)
     EXPECT_EQ(RigaRisPar(r, g + "/Piede/Msd [daNm]").Valore, "125000.00");
     EXPECT_EQ(RigaRisPar(r, g + "/Piede/S").Valore, "1.33");
     EXPECT_EQ(RigaRisPar(r, "Slv").Esito, 1);
+    // The pier's tab fails with it; the other pier's tab keeps its own.
+    std::vector<std::string> schede;
+    std::vector<int> esiti;
+    RisultatiPareteRegolareCA(*p, n, 0, &schede, &esiti);
+    ASSERT_EQ(esiti.size(), 3u);
+    EXPECT_EQ(esiti[0], 0);
+    const uint8_t* e2 = p->Re_Slu.data() + checkdata::TPareteReg::OffSez(2);
+    EXPECT_EQ(esiti[1], e2[Z::Esito] ? 1 : 0);
 
     // Both ends pass; the foot no combination reached.
     e[Z::RotazioneEsito] = 1;
@@ -512,6 +521,8 @@ TEST(RisultatiPareti, CapacitaDeformazioneDelMaschio)
     EXPECT_EQ(RigaRisPar(r, g + "/Piede/Domanda").Valore, "-");
     EXPECT_EQ(RigaRisPar(r, g + "/Piede/S").Valore, "-");
     EXPECT_EQ(RigaRisPar(r, g + "/Testa/S").Valore, "1.50");
+    RisultatiPareteRegolareCA(*p, n, 0, &schede, &esiti);
+    EXPECT_EQ(esiti[0], 1);
 
     // Outside an assessment, on the other pier, or not checked: no group.
     EXPECT_EQ(RisultatiPareteRegolareCA(*p, NormaRisPar(), 0).Percorso(g), -1);

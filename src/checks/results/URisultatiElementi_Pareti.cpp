@@ -361,8 +361,11 @@ std::vector<TPezzoPareteCA> PezziPareteCA(const checkdata::TParete& p)
                 pz.Val[b][1] = eb + Z::Sezione1;
                 pz.Cod[b][0] = pz.Cod[b][1] = eb;
             }
+            // A pier whose chord rotation the assessment found short fails
+            // in its tab as in its tree.
+            const bool rotazioneKo = e[Z::RotazioneEseguita] == 1 && e[Z::RotazioneEsito] == 0;
             if (pz.Val[0][0])
-                pz.Esito = e[Z::Esito] != 0 ? 1 : 0;
+                pz.Esito = e[Z::Esito] != 0 && !rotazioneKo ? 1 : 0;
             v.push_back(pz);
         }
     }
