@@ -311,9 +311,31 @@ std::vector<TPezzoPareteCA> PezziPareteCA(const checkdata::TParete& p)
             v.push_back(pz);
         }
         const bool semplice = travi == 0 && maschi <= 1;
+        // A wall of several panels one above another: its piers and lintels
+        // counted panel by panel, each led by its panel ("P2 Maschio 1"), as
+        // the report and the wall's sheet name them; `Numero` stays the
+        // piece's place in the whole wall, where the record keeps its length.
+        std::vector<int> pannello(v.size(), 0);
+        bool pannelli = false;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const uint8_t* e = dop[2 * i].data();
+            namespace M = PezzoMaschioAperture;
+            if (v[i].Trave)
+                pannello[i] = e[PezzoTraveAperture::Pannello];
+            else if (e[M::Base + M::Marca] == M::MarcaMaschio)
+                pannello[i] = e[M::Base + M::Pannello];
+            pannelli = pannelli || pannello[i] > 0;
+        }
+        int mp = 0, tp = 0;
         for (std::size_t i = 0; i < v.size(); ++i) {
             auto& pz = v[i];
-            pz.Nome = semplice ? "Strato 1" : (pz.Trave ? "Trave " : "Maschio ") + std::to_string(pz.Numero);
+            if (i > 0 && pannello[i] != pannello[i - 1])
+                mp = tp = 0;
+            const int n = pz.Trave ? ++tp : ++mp;
+            pz.Nome = semplice ? "Strato 1"
+                      : pannelli ? "P" + std::to_string(pannello[i] + 1) + " " + (pz.Trave ? "Trave " : "Maschio ") +
+                                       std::to_string(n)
+                                 : (pz.Trave ? "Trave " : "Maschio ") + std::to_string(pz.Numero);
             if (!pz.Trave && pz.Numero <= 10)
                 pz.Lunghezza = semplice ? p.Luce : p.Luci_M2.Get<float>(4 * static_cast<std::size_t>(pz.Numero - 1));
             for (int b = 0; b < 3; ++b) {

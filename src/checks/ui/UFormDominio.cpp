@@ -248,9 +248,14 @@ QString TGraficoDominio::TestoPunto(QPointF p) const
         for (std::size_t j = 0; j < n; ++j) {
             const auto& a = (*curva)[j];
             const auto& b = (*curva)[(j + 1) % n];
-            if (PuntoSuSegmento(p, AschermoConst(a), AschermoConst(b), tolleranza))
-                return ax + "=" + ValoreDominio(a.X) + "\n" + ay + "=" + ValoreDominio(a.Y) + "\nCampo=" +
-                       QString::number(a.Campo);
+            if (PuntoSuSegmento(p, AschermoConst(a), AschermoConst(b), tolleranza)) {
+                QString t = ax + "=" + ValoreDominio(a.X) + "\n" + ay + "=" + ValoreDominio(a.Y) + "\nCampo=" +
+                            QString::number(a.Campo);
+                // With two curves drawn, which one the cursor is on.
+                if (d.PuntiRinforzati.size() >= 2)
+                    t += curva == &d.PuntiRinforzati ? "\nCon rinforzi" : "\nSenza rinforzi";
+                return t;
+            }
         }
     }
     if (std::isfinite(d.Domanda.X) && std::isfinite(d.Domanda.Y)) {

@@ -39,8 +39,9 @@ public:
     QPointF ADati(QPointF p) const;
     // The read-out for the cursor at screen point p: on a side of a curve
     // (within 5 pixels) the values of the point that starts it and its
-    // field, "N[daN]=…", "M[daNm]=…", "Campo=…" one a line; near P its two
-    // values; elsewhere empty.
+    // field, "N[daN]=…", "M[daNm]=…", "Campo=…" one a line (and, with a
+    // strengthened domain drawn, which curve); near P its two values;
+    // elsewhere empty.
     QString TestoPunto(QPointF p) const;
     // The cursor's own coordinates, for the status line where no point is read.
     QString TestoCursore(QPointF p) const;
