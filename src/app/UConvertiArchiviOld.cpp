@@ -4,6 +4,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Progresso.h"
+#include "platform/vantor2/Tipologie.h"
 
 #include <cctype>
 #include <cmath>
@@ -365,8 +366,8 @@ bool LeggiTipi(TStato& s)
         };
         auto ruota = [](double a) { return std::fmod(std::fmod(360.0 - a, 360.0) + 360.0, 360.0); };
         int byteMateriale = -1;
-        switch (t.forma) {
-        case 'R': {
+        switch (vantor2::FormaTipologia(t.forma)) {
+        case vantor2::TFormaTipologia::Rettangolare: {
             t.gruppo1 = gruppo({3, 5});
             const double a = v(7);
             if (a == 90 || a == 270)
@@ -374,15 +375,15 @@ bool LeggiTipi(TStato& s)
             byteMateriale = 47;
             break;
         }
-        case 'C': t.gruppo1 = gruppo({3}); byteMateriale = 39; break;
-        case 'T': t.gruppo1 = gruppo({7, 9, 11}); t.gruppo2 = gruppo({3, 5}); t.angolo = ruota(v(13)); byteMateriale = 53; break;
-        case 'I': t.gruppo1 = gruppo({9, 11, 13, 15, 17}); t.gruppo2 = gruppo({3, 5, 7}); t.angolo = ruota(v(19)); byteMateriale = 59; break;
-        case '+': t.gruppo1 = gruppo({9, 11, 13}); t.gruppo2 = gruppo({3, 5, 7}); t.angolo = ruota(v(15)); byteMateriale = 55; break;
-        case 'F': t.gruppo1 = gruppo({9, 11, 13, 15, 17}); t.gruppo2 = gruppo({3, 5, 7}); byteMateriale = 57; break;
-        case 'M': break;
+        case vantor2::TFormaTipologia::Circolare: t.gruppo1 = gruppo({3}); byteMateriale = 39; break;
+        case vantor2::TFormaTipologia::aT: t.gruppo1 = gruppo({7, 9, 11}); t.gruppo2 = gruppo({3, 5}); t.angolo = ruota(v(13)); byteMateriale = 53; break;
+        case vantor2::TFormaTipologia::DoppioT: t.gruppo1 = gruppo({9, 11, 13, 15, 17}); t.gruppo2 = gruppo({3, 5, 7}); t.angolo = ruota(v(19)); byteMateriale = 59; break;
+        case vantor2::TFormaTipologia::aCroce: t.gruppo1 = gruppo({9, 11, 13}); t.gruppo2 = gruppo({3, 5, 7}); t.angolo = ruota(v(15)); byteMateriale = 55; break;
+        case vantor2::TFormaTipologia::Fondazione: t.gruppo1 = gruppo({9, 11, 13, 15, 17}); t.gruppo2 = gruppo({3, 5, 7}); byteMateriale = 57; break;
+        case vantor2::TFormaTipologia::Profilato: break;
         default: continue; // other letters carry nothing importable
         }
-        if (t.forma == 'M') {
+        if (vantor2::FormaTipologia(t.forma) == vantor2::TFormaTipologia::Profilato) {
             t.tipoMateriale = 2;
             t.angolo = ruota(v(3));
             if (f->I16(b + 65) != 0) {
@@ -397,7 +398,7 @@ bool LeggiTipi(TStato& s)
             }
         } else {
             t.tipoMateriale = f->Byte(b + static_cast<std::size_t>(byteMateriale)) == 'L' ? 3 : 0;
-            if (t.tipoMateriale == 3 && t.forma != 'C' && t.forma != 'R') {
+            if (t.tipoMateriale == 3 && vantor2::FormaTipologia(t.forma) != vantor2::TFormaTipologia::Circolare && vantor2::FormaTipologia(t.forma) != vantor2::TFormaTipologia::Rettangolare) {
                 s.note.push_back("Tipologia " + std::to_string(n) +
                                  " non importabile. Tipologie in legno di questa forma non ammesse");
                 continue;

@@ -11,6 +11,7 @@
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Formato.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace movra {
 namespace {
@@ -214,10 +215,10 @@ void ControllaSezione(const nubrel::TInputMovra& m, const vantor2::TSezione& s)
     if (m.EditorTipologie.Trova(s.Nome) > 0)
         throw EMovra("Esiste già una sezione di nome \"" + s.Nome + "\"");
     int dimensioni = 0;
-    switch (s.Forma) {
-    case 'R': dimensioni = 2; break;
-    case 'C': dimensioni = 1; break;
-    case 'T': case 'L': case 'I': dimensioni = 4; break;
+    switch (vantor2::FormaTipologia(s.Forma)) {
+    case vantor2::TFormaTipologia::Rettangolare: dimensioni = 2; break;
+    case vantor2::TFormaTipologia::Circolare: dimensioni = 1; break;
+    case vantor2::TFormaTipologia::aT: case vantor2::TFormaTipologia::aL: case vantor2::TFormaTipologia::DoppioT: dimensioni = 4; break;
     default: throw EMovra("Forma della sezione non valida: usare R, C, T, L o I");
     }
     for (int i = 1; i <= dimensioni; ++i) {
@@ -226,9 +227,9 @@ void ControllaSezione(const nubrel::TInputMovra& m, const vantor2::TSezione& s)
         if (s.D[i] > 1000)
             throw EMovra("Le dimensioni della sezione non possono superare 1000 cm");
     }
-    if (s.Forma == 'T' && s.D[3] < s.D[1])
+    if (vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::aT && s.D[3] < s.D[1])
         throw EMovra("L'ala della sezione a T deve essere larga almeno quanto l'anima");
-    if (s.Forma != 'R' && s.Forma != 'C') {
+    if (vantor2::FormaTipologia(s.Forma) != vantor2::TFormaTipologia::Rettangolare && vantor2::FormaTipologia(s.Forma) != vantor2::TFormaTipologia::Circolare) {
         try {
             vantor2::ParametriSezione(s);
         } catch (const EMovra&) {

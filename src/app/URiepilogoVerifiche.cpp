@@ -28,6 +28,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "prefs/UCampiPiano.h"
 #include "report/results/URelazione_Calcolo.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace app {
 
@@ -319,8 +320,8 @@ bool TravataFondazioneRiep(const nubrel::TInputMovra& m, const checkdata::TCampa
     // The kind of the section type decides; a type the model no longer has
     // falls back to the span's own shape.
     if (c.Tipologia >= 1 && c.Tipologia <= m.EditorTipologie.numTipologie())
-        return m.EditorTipologie.eFondazione(c.Tipologia) || m.EditorTipologie.Tipologia(c.Tipologia).Forma == 'F';
-    return c.Forma == u'F';
+        return m.EditorTipologie.eFondazione(c.Tipologia) || vantor2::FormaTipologia(m.EditorTipologie.Tipologia(c.Tipologia).Forma) == vantor2::TFormaTipologia::Fondazione;
+    return vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Fondazione;
 }
 
 // Steel and timber members: each block that ran (ultimate at SLV, collapse

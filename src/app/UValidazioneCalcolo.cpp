@@ -353,7 +353,7 @@ bool ElencaTraviValidabili(int piano, const nubrel::TInputMovra& m, std::vector<
         if (m.Muri.getNumMuroFF(t.Filo1, t.Filo2, piano) > 0)
             continue;
         const bool g = t.Sezione > 0 && t.Sezione <= m.EditorTipologie.numTipologie() &&
-                       m.EditorTipologie.Tipologia(t.Sezione).Forma == 'G';
+                       vantor2::FormaTipologia(m.EditorTipologie.Tipologia(t.Sezione).Forma) == vantor2::TFormaTipologia::Generica;
         int conta = 0;
         for (int s = 1; s <= m.SolaiPlatee.numElementi(piano); ++s) {
             const nubrel::TSol sol = m.SolaiPlatee.getMaglia(s, piano);
@@ -380,8 +380,9 @@ bool ElencaPilastriValidabili(int piano, const nubrel::TInputMovra& m, std::vect
         const nubrel::TPilastro p = m.Pilastri.getPilastro(i, piano);
         if (p.Sezione <= 0 || p.Sezione > m.EditorTipologie.numTipologie())
             continue;
-        const char forma = m.EditorTipologie.Tipologia(p.Sezione).Forma;
-        if (forma == 'G' || forma == 'P' || forma == 'S')
+        const auto forma = vantor2::FormaTipologia(m.EditorTipologie.Tipologia(p.Sezione).Forma);
+        if (forma == vantor2::TFormaTipologia::Generica || forma == vantor2::TFormaTipologia::Pendolo ||
+            forma == vantor2::TFormaTipologia::Isolatore)
             continue;
         bool muro = false;
         for (int w = 1; w <= m.Muri.numElementi(piano) && !muro; ++w) {

@@ -620,6 +620,17 @@ TEST(PareteInviluppiAperture, PannelliDiUnaParete)
     // The messages name each panel's storey.
     for (const auto& m : msg)
         EXPECT_EQ(m.rfind("Parete ", 0), 0u) << m;
+    // The result window's tabs count piers and lintels panel by panel, as
+    // the report and the sheet do; a pier keeps its length from its place
+    // in the whole wall.
+    std::vector<std::string> schede;
+    const auto rr = RisultatiPareteRegolareCA(*p, TNormaRisultati{}, 4, &schede, nullptr);
+    EXPECT_EQ(schede, (std::vector<std::string>{"P1 Maschio 1", "P1 Maschio 2", "P1 Trave 1", "P2 Maschio 1",
+                                                "P2 Maschio 2", "P2 Trave 1", "P3 Maschio 1", "P3 Maschio 2",
+                                                "P3 Trave 1"}));
+    const int lung = rr.Percorso("Dati/Lunghezza [cm]");
+    ASSERT_GE(lung, 0);
+    EXPECT_EQ(rr.Righe[static_cast<std::size_t>(lung)].Valore, "200");
 }
 
 // A panel the solver does not know is refused with its code beside the

@@ -8,8 +8,10 @@
 // hand value of riferimenti/dominio_sezione.py.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -453,6 +455,80 @@ TEST(RisultatiPareti, ValutazioneEPgaDelRecord)
     EXPECT_GE(r.Percorso("Ds/Sezione inferiore"), 0);
     EXPECT_GE(r.Percorso("Dati/PGA ds"), 0);
     EXPECT_GE(r.Percorso("Dati/PGA dl"), 0);
+}
+
+// Under an assessment a regular wall's pier shows the chord rotation its
+// block's run kept (check made, outcome, then per end twelve singles:
+// combination, N, M, demand, capacity, ratio, ...): the head first, its
+// section 2, the foot's 1. Head 0.0060 / 0.0080 = 0.75 fails, foot 0.0060 /
+// 0.0045 = 1.33 passes; an end no combination reached shows "-" and fails
+// nothing; not shown outside an assessment or where the run did not check.
+TEST(RisultatiPareti, CapacitaDeformazioneDelMaschio)
+{
+    namespace Z = PezzoPareteCA;
+    auto p = PareteConPortaRisPar(false);
+    uint8_t* e = p->Re_Slu.data() + checkdata::TPareteReg::OffSez(1);
+    auto scrivi = [&](std::size_t base, std::array<float, 6> v) {
+        for (std::size_t k = 0; k < v.size(); ++k)
+            std::memcpy(e + base + 4 * k, &v[k], 4);
+    };
+    e[Z::Esito] = 1; // the pier's ultimate checks passed
+    e[Z::RotazioneEseguita] = 1;
+    e[Z::RotazioneEsito] = 0;
+    scrivi(Z::Rotazione0, {3, 45000, 12500000, 0.0045f, 0.0060f, 0.0060f / 0.0045f});
+    scrivi(Z::Rotazione1, {5, 44000, 9000000, 0.0080f, 0.0060f, 0.75f});
+    TNormaRisultati n = NormaRisPar();
+    n.Esistente = true;
+    auto r = RisultatiPareteRegolareCA(*p, n, 0);
+    const std::string g = "Slv/Capacità deformazione";
+    ASSERT_GE(r.Percorso(g), 0);
+    EXPECT_EQ(RigaRisPar(r, g).Esito, 1);
+    const auto figli = r.Figli(r.Percorso(g));
+    ASSERT_EQ(figli.size(), 2u);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(figli[0])].Didascalia, "Testa");
+    EXPECT_EQ(RigaRisPar(r, g + "/Testa").Esito, 1);
+    EXPECT_EQ(RigaRisPar(r, g + "/Testa").Sezione, 2);
+    EXPECT_EQ(RigaRisPar(r, g + "/Testa/Num Sez").Valore, "2");
+    EXPECT_EQ(RigaRisPar(r, g + "/Testa/Num Cdc").Valore, "5");
+    EXPECT_EQ(RigaRisPar(r, g + "/Testa/Nsd [daN]").Valore, "44000");
+    EXPECT_EQ(RigaRisPar(r, g + "/Testa/Msd [daNm]").Valore, "90000.00");
+    EXPECT_EQ(RigaRisPar(r, g + "/Testa/Domanda").Valore, "0.00800");
+    EXPECT_EQ(RigaRisPar(r, g + "/Testa/Capacità").Valore, "0.00600");
+    EXPECT_EQ(RigaRisPar(r, g + "/Testa/S").Valore, "0.75");
+    EXPECT_EQ(RigaRisPar(r, g + "/Testa/S").Messaggio, "Non verificato");
+    EXPECT_EQ(RigaRisPar(r, g + "/Piede").Esito, 0);
+    EXPECT_EQ(RigaRisPar(r, g + "/Piede").Sezione, 1);
+    EXPECT_EQ(RigaRisPar(r, g + "/Piede/Msd [daNm]").Valore, "125000.00");
+    EXPECT_EQ(RigaRisPar(r, g + "/Piede/S").Valore, "1.33");
+    EXPECT_EQ(RigaRisPar(r, "Slv").Esito, 1);
+    // The pier's tab fails with it; the other pier's tab keeps its own.
+    std::vector<std::string> schede;
+    std::vector<int> esiti;
+    RisultatiPareteRegolareCA(*p, n, 0, &schede, &esiti);
+    ASSERT_EQ(esiti.size(), 3u);
+    EXPECT_EQ(esiti[0], 0);
+    const uint8_t* e2 = p->Re_Slu.data() + checkdata::TPareteReg::OffSez(2);
+    EXPECT_EQ(esiti[1], e2[Z::Esito] ? 1 : 0);
+
+    // Both ends pass; the foot no combination reached.
+    e[Z::RotazioneEsito] = 1;
+    scrivi(Z::Rotazione1, {5, 44000, 9000000, 0.0040f, 0.0060f, 1.5f});
+    scrivi(Z::Rotazione0, {0, 0, 0, 0, 0, std::numeric_limits<float>::max()});
+    r = RisultatiPareteRegolareCA(*p, n, 0);
+    EXPECT_EQ(RigaRisPar(r, g).Esito, 0);
+    EXPECT_EQ(RigaRisPar(r, g + "/Piede").Esito, 0);
+    EXPECT_EQ(RigaRisPar(r, g + "/Piede/Num Cdc").Valore, "-");
+    EXPECT_EQ(RigaRisPar(r, g + "/Piede/Domanda").Valore, "-");
+    EXPECT_EQ(RigaRisPar(r, g + "/Piede/S").Valore, "-");
+    EXPECT_EQ(RigaRisPar(r, g + "/Testa/S").Valore, "1.50");
+    RisultatiPareteRegolareCA(*p, n, 0, &schede, &esiti);
+    EXPECT_EQ(esiti[0], 1);
+
+    // Outside an assessment, on the other pier, or not checked: no group.
+    EXPECT_EQ(RisultatiPareteRegolareCA(*p, NormaRisPar(), 0).Percorso(g), -1);
+    EXPECT_EQ(RisultatiPareteRegolareCA(*p, n, 1).Percorso(g), -1);
+    e[Z::RotazioneEseguita] = 0;
+    EXPECT_EQ(RisultatiPareteRegolareCA(*p, n, 0).Percorso(g), -1);
 }
 
 // A generic-shape wall: one row per code of its plate design, failed where

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -63,6 +64,7 @@ TDialogoTerrenoMuro::TDialogoTerrenoMuro(const movra::TDatiTerrenoMuro& d, const
     fd->addRow("Colonna strat.", ComboColonna);
     v->addWidget(gd);
     auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    b->button(QDialogButtonBox::Cancel)->setText("Annulla");
     connect(b, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(b, &QDialogButtonBox::rejected, this, &QDialog::reject);
     v->addWidget(b);

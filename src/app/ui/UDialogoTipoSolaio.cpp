@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -184,6 +185,9 @@ TDialogoTipoSolaio::TDialogoTipoSolaio(const nubrel::TTipoSolaio& t, QWidget* pa
 #undef TS_CAMPO
 
     auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    // The program's own texts, not Qt's: Italian also where Qt's
+    // translations are not installed.
+    bb->button(QDialogButtonBox::Cancel)->setText("Annulla");
     v->addWidget(bb);
     connect(bb, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(bb, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -27,6 +27,7 @@
 #include "platform/vantor/Matematica.h"
 #include "platform/vantor/Progresso.h"
 #include "platform/vantor/U_trovapoligonoesterno.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
 
@@ -441,7 +442,7 @@ void CalcolaResistenzePiano(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSE
         if (tipo < 1 || tipo > m.EditorTipologie.numTipologie())
             continue;
         const auto& t = m.EditorTipologie.Tipologia(tipo);
-        if (t.Forma == 'G' || t.Forma == 'P' || t.Forma == 'S')
+        if (vantor2::FormaTipologia(t.Forma) == vantor2::TFormaTipologia::Generica || vantor2::FormaIsolatore(t.Forma))
             continue; // isolators and foundation pieces are no columns
         const double A = sez.Geo[0];
         const int nm = std::clamp<int>(t.NumMateriale, 1, vantor2::NumMaterialiPerTipo);
@@ -533,7 +534,7 @@ int CsPilastriAcciaioNu(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& c
         if (tipo < 1 || tipo > m.EditorTipologie.numTipologie())
             return -1;
         const auto& t = m.EditorTipologie.Tipologia(tipo);
-        if (t.Forma == 'G' || t.Forma == 'P' || t.Forma == 'S')
+        if (vantor2::FormaTipologia(t.Forma) == vantor2::TFormaTipologia::Generica || vantor2::FormaIsolatore(t.Forma))
             continue; // isolators and foundation pieces are no columns
         if (t.TipoMateriale != 2)
             return -1; // a column of another material: not a steel frame

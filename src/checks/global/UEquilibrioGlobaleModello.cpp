@@ -17,6 +17,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
 #include "platform/vantor2/Strati.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
 
@@ -105,7 +106,7 @@ double AreaContattoFondazione(const nubrel::TInputMovra& m, const corlin::TSefIn
         if (am.Sezione < 1 || am.Sezione > m.EditorTipologie.numTipologie())
             continue;
         const auto& sz = m.EditorTipologie.Tipologia(am.Sezione);
-        if (sz.Forma != 'F')
+        if (vantor2::FormaTipologia(sz.Forma) != vantor2::TFormaTipologia::Fondazione)
             continue;
         const auto* I = EqgNodo(sef, a.NodoI);
         const auto* J = EqgNodo(sef, a.NodoJ);

@@ -6,6 +6,7 @@
 
 #include "checks/existing/URotazioniCorda.h"
 #include "checks/members/UVerificaColonnaCA.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
 
@@ -16,7 +17,7 @@ double AreaStaffaIdentificaPGA(double diamMm) { return std::numbers::pi * (diamM
 // Concrete area: π D²/4 for a circle, B H otherwise.
 double AreaSezioneIdentificaPGA(const TMembroIdentificaPGA& m)
 {
-    return m.Forma == 'C' ? std::numbers::pi * m.B * m.B / 4 : m.B * m.H;
+    return vantor2::FormaTipologia(m.Forma) == vantor2::TFormaTipologia::Circolare ? std::numbers::pi * m.B * m.B / 4 : m.B * m.H;
 }
 
 // Effective depth of one sense of bending: the compressed edge at +h/2 and
@@ -29,7 +30,7 @@ double AltezzaUtileIdentificaPGA(const quarnet::TSezioneNew& s, double h, bool p
 TTaglioResistentePGA TaglioSezioneIdentificaPGA(const quarnet::TSezioneNew& s, double b, double h, int bracci,
                                                 const TMembroIdentificaPGA& m)
 {
-    if (m.Forma == 'C') {
+    if (vantor2::FormaTipologia(m.Forma) == vantor2::TFormaTipologia::Circolare) {
         // The circle's one web, as the column check takes it: the bars'
         // radius gives the depth, a hoop's legs count π/2 bars.
         double rs = 0;
@@ -52,7 +53,7 @@ TPianoIdentificaPGA PianoIdentificaPGA(const quarnet::TSezioneNew& s, const quar
 {
     TPianoIdentificaPGA p;
     bool c[4] = {true, true, true, true};
-    const bool cerchio = m.Forma == 'C';
+    const bool cerchio = vantor2::FormaTipologia(m.Forma) == vantor2::TFormaTipologia::Circolare;
     p.MyPos = MomentoSnervamentoSezione(s, b, h, m.fc, m.fy, m.Es, m.N, true, c[0], cerchio);
     p.MyNeg = MomentoSnervamentoSezione(s, b, h, m.fc, m.fy, m.Es, m.N, false, c[1], cerchio);
     p.MyPosFin = MomentoSnervamentoSezione(sFin, b, h, m.fc, m.fy, m.Es, m.N, true, c[2], cerchio);
@@ -101,7 +102,7 @@ quarnet::TSezioneNew SezioneCircolareCentrata(double D, const TBarreDuttilita& b
 
 quarnet::TSezioneNew SezioneCentrataMembroPGA(const TMembroIdentificaPGA& m, const TBarreDuttilita& barre)
 {
-    return m.Forma == 'C' ? SezioneCircolareCentrata(m.B, barre) : SezioneRettangolareCentrata(m.B, m.H, barre);
+    return vantor2::FormaTipologia(m.Forma) == vantor2::TFormaTipologia::Circolare ? SezioneCircolareCentrata(m.B, barre) : SezioneRettangolareCentrata(m.B, m.H, barre);
 }
 
 double MomentoSnervamentoSezione(const quarnet::TSezioneNew& sez, double b, double h, double fc, double fy,
@@ -211,7 +212,7 @@ void EstremoFattorePGA(const quarnet::TSezioneNew& sez, double b, double h, cons
     s.Barre = CopiaBarreSezione(sez, positivo ? -1.0 : 1.0);
     s.b = b;
     s.h = h;
-    s.Raggio = m.Forma == 'C' ? h / 2 : 0.0;
+    s.Raggio = vantor2::FormaTipologia(m.Forma) == vantor2::TFormaTipologia::Circolare ? h / 2 : 0.0;
     s.d = AltezzaUtileBarre(s.Barre, h);
     a = bu = l = 0;
     if (s.Barre.empty() || !(s.d > 0) || !(m.fc > 0) || !(m.fy > 0) || !(m.Es > 0))

@@ -18,6 +18,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
 
@@ -384,7 +385,7 @@ void CsModoElementi(TContestoSLD& c, TVerificaSLD& v, int codice, int slot)
             e.H = static_cast<float>(za - zb);
             e.VLim = c.Limite(za - zb, codice, t.TipoMateriale, false, true);
             e.Verificato = CsVerificaPiano(c, v, R, r, livello, e.VLim, e.VxRel, e.VyRel, e.H, true, minimo) ? 1 : 0;
-            e.Isolatore = (t.Forma == 'S' || t.Forma == 'P') ? 1 : 0;
+            e.Isolatore = vantor2::FormaIsolatore(t.Forma) ? 1 : 0;
             if (e.Isolatore)
                 e.VxRel = e.VyRel = 0;
             lista.push_back(e);
@@ -452,7 +453,7 @@ void CsModoFili(TContestoSLD& c, TVerificaSLD& v, int codice, int slot)
             bool occupato = false;
             if (pil.Sezione > 0) {
                 occupato = true;
-                acciaio = acciaio || m.EditorTipologie.Tipologia(pil.Sezione).Forma == 'M';
+                acciaio = acciaio || vantor2::FormaTipologia(m.EditorTipologie.Tipologia(pil.Sezione).Forma) == vantor2::TFormaTipologia::Profilato;
             } else if (f <= m.Muri.numPiani()) {
                 for (int n = 1; n <= m.Muri.numElementi(f) && !occupato; ++n) {
                     const auto w = m.Muri.getMuro(n, f);

@@ -34,6 +34,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "prefs/UCampiPiano.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
 
@@ -2360,7 +2361,7 @@ TSezioneVerificataCA SezioneColonnaCAVerificata(const nubrel::TInputMovra& m, co
     // the domain takes its longitudinal bars, not its ties. A circle keeps
     // its count and diameter in the corner fields.
     TArmaturaPilastro arm;
-    if (ip.Forma.Forma == 'C') {
+    if (vantor2::FormaTipologia(ip.Forma.Forma) == vantor2::TFormaTipologia::Circolare) {
         const auto s = TArmInSezTrasv::Leggi(c.Mat_CA.PreFle(0).data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96);
         if (!(s.NumFerriA1 > 0 && s.DiamA1 > 0))
             throw vantor::EMovra("Armature della colonna non registrate: eseguire le verifiche");
@@ -2384,7 +2385,7 @@ TSezioneVerificataCA SezioneColonnaCAVerificata(const nubrel::TInputMovra& m, co
     out.Sezione = SezionePilastroDaArmatura(ip, arm, ip.Copriferro);
     CentraSezionePilastro(out.Sezione);
     out.Materiali = MaterialiSezioneCA(m, c.Tipologia, c.Piano, true).Slu;
-    out.Circolare = ip.Forma.Forma == 'C';
+    out.Circolare = vantor2::FormaTipologia(ip.Forma.Forma) == vantor2::TFormaTipologia::Circolare;
     return out;
 }
 

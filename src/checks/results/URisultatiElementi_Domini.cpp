@@ -19,6 +19,7 @@
 #include "checks/sections/UMaterialiSezioneCA.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
 
@@ -119,7 +120,7 @@ void CasiDominioCampataCA(TFetteDominioCA& f, const nubrel::TInputMovra& m, cons
     TCasiUltimiColonnaCA casi;
     try {
         TRisorseVerifica r(m, fileCalcolo, 0,
-                           c.Forma == u'F' ? TTipoFaseVerifica::FaseVerCampateFond
+                           vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Fondazione ? TTipoFaseVerifica::FaseVerCampateFond
                                            : TTipoFaseVerifica::FaseVerCampateElev);
         auto copia = c;
         casi = CasiUltimiCampataCA(copia, r);
@@ -300,7 +301,7 @@ TSezioneVerificataCA SezioneCampataCAVerificata(const nubrel::TInputMovra& m, co
     if (!f)
         throw vantor::EMovra("Armature della campata non registrate: eseguire le verifiche");
     const auto& tipo = m.EditorTipologie.Tipologia(c.Tipologia);
-    if (tipo.Forma != 'R')
+    if (vantor2::FormaTipologia(tipo.Forma) != vantor2::TFormaTipologia::Rettangolare)
         throw vantor::EMovra("Dominio disponibile solo per travi a sezione rettangolare");
     const float b = tipo.D[1] / 2, h = tipo.D[2] / 2;
     if (!(b > 0) || !(h > 0))

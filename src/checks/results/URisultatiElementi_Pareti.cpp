@@ -21,6 +21,7 @@
 #include "checks/results/URisultatiElementi_Comune.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
 
@@ -245,6 +246,48 @@ void RisParPrescrizioni(TRisultatiElemento& r, const uint8_t* cod)
     }
 }
 
+// The chord rotation of a regular wall's pier under an assessment, as the
+// block's run kept it in the pier's entry `e`: "Capacità deformazione"
+// with the head and the foot, each with its section (1 the foot, 2 the
+// head, as the pier's tabs number them), governing combination, N
+// (compression positive), M, demand, capacity and their ratio. Nothing
+// when the block did not check it. An end none of whose combinations could
+// be checked has no demand: "-" for its numbers, and it fails nothing.
+void AggiungiCapacitaDeformazioneMaschio(TRisultatiElemento& r, int padre, const uint8_t* e)
+{
+    namespace Z = PezzoPareteCA;
+    if (!e || e[Z::RotazioneEseguita] != 1)
+        return;
+    const bool esito = e[Z::RotazioneEsito] != 0;
+    const int g = r.Aggiungi(padre, "Capacità deformazione", {}, esito ? 0 : 1,
+                             esito ? std::string() : "Verifica della capacità di deformazione non superata.");
+    struct TEstremo {
+        const char* nome;
+        std::size_t base;
+        int sezione;
+    };
+    for (const TEstremo& x : {TEstremo{"Testa", Z::Rotazione1, 2}, TEstremo{"Piede", Z::Rotazione0, 1}}) {
+        const float comb = RisParF(e, x.base), N = RisParF(e, x.base + 4), M = RisParF(e, x.base + 8);
+        const float dom = RisParF(e, x.base + 12), cap = RisParF(e, x.base + 16), S = RisParF(e, x.base + 20);
+        const bool controllato = std::isfinite(comb) && comb >= 1;
+        const bool ok = !controllato || (std::isfinite(S) && EsitoCoefSic("%7.2f", S, ">=", 1.0));
+        const int rs = r.Aggiungi(g, x.nome, {}, ok ? 0 : 1);
+        r.Righe[static_cast<std::size_t>(rs)].Sezione = x.sezione;
+        r.Aggiungi(rs, "Num Sez", std::to_string(x.sezione));
+        auto numero = [&](const char* f, double v) { return controllato && std::isfinite(v) ? RisParFmt(f, v) : std::string("-"); };
+        r.Aggiungi(rs, "Num Cdc", controllato ? std::to_string(std::lround(comb)) : std::string("-"));
+        r.Aggiungi(rs, "Nsd [daN]", numero("%7.0f", N));
+        r.Aggiungi(rs, "Msd [daNm]", numero("%11.2f", M / 100.0));
+        r.Aggiungi(rs, "Domanda", numero("%11.5f", dom));
+        r.Aggiungi(rs, "Capacità", numero("%11.5f", cap));
+        r.Aggiungi(rs, "S", controllato && std::isfinite(S) ? FormatoValore("%7.2f", S) : std::string("-"), ok ? 0 : 1,
+                   ok ? std::string() : std::string("Non verificato"));
+    }
+    // The run's own outcome holds over the factors as printed.
+    if (!esito)
+        r.Righe[static_cast<std::size_t>(g)].Esito = 1;
+}
+
 std::string RisParEstremo(int piano, int filo) { return "P=" + std::to_string(piano) + " F=" + std::to_string(filo); }
 
 bool RisParSezioneOk(const uint8_t* e) { return e && (e[checkdata::TDatiOut_Elem::EsitoV] & 0x7F) == 1; }
@@ -268,9 +311,31 @@ std::vector<TPezzoPareteCA> PezziPareteCA(const checkdata::TParete& p)
             v.push_back(pz);
         }
         const bool semplice = travi == 0 && maschi <= 1;
+        // A wall of several panels one above another: its piers and lintels
+        // counted panel by panel, each led by its panel ("P2 Maschio 1"), as
+        // the report and the wall's sheet name them; `Numero` stays the
+        // piece's place in the whole wall, where the record keeps its length.
+        std::vector<int> pannello(v.size(), 0);
+        bool pannelli = false;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const uint8_t* e = dop[2 * i].data();
+            namespace M = PezzoMaschioAperture;
+            if (v[i].Trave)
+                pannello[i] = e[PezzoTraveAperture::Pannello];
+            else if (e[M::Base + M::Marca] == M::MarcaMaschio)
+                pannello[i] = e[M::Base + M::Pannello];
+            pannelli = pannelli || pannello[i] > 0;
+        }
+        int mp = 0, tp = 0;
         for (std::size_t i = 0; i < v.size(); ++i) {
             auto& pz = v[i];
-            pz.Nome = semplice ? "Strato 1" : (pz.Trave ? "Trave " : "Maschio ") + std::to_string(pz.Numero);
+            if (i > 0 && pannello[i] != pannello[i - 1])
+                mp = tp = 0;
+            const int n = pz.Trave ? ++tp : ++mp;
+            pz.Nome = semplice ? "Strato 1"
+                      : pannelli ? "P" + std::to_string(pannello[i] + 1) + " " + (pz.Trave ? "Trave " : "Maschio ") +
+                                       std::to_string(n)
+                                 : (pz.Trave ? "Trave " : "Maschio ") + std::to_string(pz.Numero);
             if (!pz.Trave && pz.Numero <= 10)
                 pz.Lunghezza = semplice ? p.Luce : p.Luci_M2.Get<float>(4 * static_cast<std::size_t>(pz.Numero - 1));
             for (int b = 0; b < 3; ++b) {
@@ -318,8 +383,11 @@ std::vector<TPezzoPareteCA> PezziPareteCA(const checkdata::TParete& p)
                 pz.Val[b][1] = eb + Z::Sezione1;
                 pz.Cod[b][0] = pz.Cod[b][1] = eb;
             }
+            // A pier whose chord rotation the assessment found short fails
+            // in its tab as in its tree.
+            const bool rotazioneKo = e[Z::RotazioneEseguita] == 1 && e[Z::RotazioneEsito] == 0;
             if (pz.Val[0][0])
-                pz.Esito = e[Z::Esito] != 0 ? 1 : 0;
+                pz.Esito = e[Z::Esito] != 0 && !rotazioneKo ? 1 : 0;
             v.push_back(pz);
         }
     }
@@ -424,6 +492,12 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
         const int g = r.Aggiungi(-1, b == 0 ? DidascaliaStatoLimite(n) : std::string(nomiBlocco[b]));
         RisParEspandi(r, g, b == 0);
         RisParBlocco(r, g, pz, b);
+        // An assessment's chord rotation of the block's limit state (¾ θu
+        // at SLV, θu at SLC, θy at SLD), kept with the regular wall's pier.
+        if (n.Esistente && !p.NewVer && !pz.Trave) {
+            AggiungiCapacitaDeformazioneMaschio(r, g, pz.Cod[b][0]);
+            EsitoGruppoDaiFigli(r, g);
+        }
     }
     // A regular wall's piece of a design run keeps its damage-state
     // sections in its ultimate entry, beside the ultimate ones (its damage
@@ -898,7 +972,7 @@ std::optional<TSezioneVerificataCA> SezioneCampataCARinforzata(const nubrel::TIn
                                                                 int k, std::string* nome)
 {
     const auto& tipo = m.EditorTipologie.Tipologia(c.Tipologia);
-    if (tipo.Forma != 'R' || tipo.NumConsolidamenti <= 0)
+    if (vantor2::FormaTipologia(tipo.Forma) != vantor2::TFormaTipologia::Rettangolare || tipo.NumConsolidamenti <= 0)
         return std::nullopt;
     const TSezioneVerificataCA base = SezioneCampataCAVerificata(m, c, k);
     const auto mat = MaterialiSezioneCA(m, c.Tipologia, c.Piano, false);

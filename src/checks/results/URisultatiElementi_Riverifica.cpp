@@ -24,6 +24,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor2/MappaImmagine.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
 
@@ -185,7 +186,7 @@ TRiverifica<checkdata::TCampata> RiverificaCampataSezioni(const nubrel::TInputMo
 {
     sezioni.clear();
     return RiverificaElemento(m, c, base,
-                              c.Forma == u'F' ? TTipoFaseVerifica::FaseVerCampateFond
+                              vantor2::FormaTipologia(c.Forma) == vantor2::TFormaTipologia::Fondazione ? TTipoFaseVerifica::FaseVerCampateFond
                                               : TTipoFaseVerifica::FaseVerCampateElev,
                               [](checkdata::TCampata& r, TRisorseVerifica& ris, const TRegistroVerificatori& reg) {
                                   return VerificaCampata(r, ris, reg);

@@ -15,8 +15,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 
 #include "platform/vantor/Dialoghi.h"
 
@@ -35,9 +38,58 @@ double PassoGrigliaDominio(double span, int n)
     return 10 * p;
 }
 
-QString NumeroDominio(double v, int decimali = 0)
+// Values in the plot and in the read-outs as the result windows write them
+// ("%1.1f": a point for the decimals, no thousands separator, so that the
+// comma of "P=(x,y)" stays unambiguous).
+QString ValoreDominio(double v, const char* formato = "%1.1f")
 {
-    return QLocale(QLocale::Italian).toString(v, 'f', decimali);
+    char b[64];
+    std::snprintf(b, sizeof b, formato, v);
+    QString t = QString::fromLatin1(b).trimmed();
+    if (t.startsWith('-') && t.mid(1).toDouble() == 0)
+        t = t.mid(1);
+    return t;
+}
+
+// Grid values: as many decimals as the step needs, none for whole steps.
+QString ValoreGriglia(double v, double passo)
+{
+    const int dec = passo >= 1 ? 0 : std::min(6, static_cast<int>(std::ceil(-std::log10(passo) - 1e-9)));
+    if (std::fabs(v) < passo * 1e-6)
+        v = 0;
+    return QString::number(v, 'f', dec);
+}
+
+// Whether the cursor's foot on line AB lies on the segment and the cursor
+// is within `tol` of it (screen units).
+bool PuntoSuSegmento(QPointF c, QPointF a, QPointF b, double tol)
+{
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double l2 = dx * dx + dy * dy;
+    if (l2 <= 0)
+        return std::hypot(c.x() - a.x(), c.y() - a.y()) <= tol;
+    const double t = ((c.x() - a.x()) * dx + (c.y() - a.y()) * dy) / l2;
+    if (t < -1e-9 || t > 1 + 1e-9)
+        return false;
+    return std::hypot(c.x() - (a.x() + t * dx), c.y() - (a.y() + t * dy)) <= tol;
+}
+
+// Whether the cursor is within `tol` of point P (screen units).
+bool PuntoVicino(QPointF c, QPointF p, double tol) { return std::hypot(c.x() - p.x(), c.y() - p.y()) <= tol; }
+
+// Text anchored by its side and height: `h` L left edge, C centre, R right
+// edge on the point; `v` U top, C middle, D bottom.
+void DisegnaTesto(QPainter& g, QPointF p, const QString& t, char h, char v, double angolo = 0)
+{
+    const QFontMetricsF fm(g.font());
+    const double w = fm.horizontalAdvance(t);
+    const double x = h == 'L' ? 0 : h == 'C' ? -w / 2 : -w;
+    const double y = v == 'U' ? fm.ascent() : v == 'C' ? (fm.ascent() - fm.descent()) / 2 : -fm.descent();
+    g.save();
+    g.translate(p);
+    g.rotate(-angolo);
+    g.drawText(QPointF(x, y), t);
+    g.restore();
 }
 
 } // namespace
@@ -68,32 +120,72 @@ QColor TGraficoDominio::ColoreCampo(int campo)
 }
 QColor TGraficoDominio::ColoreSenzaRinforzi() { return QColor(45, 55, 23); }
 QColor TGraficoDominio::ColoreRinforzato() { return QColor(251, 125, 0); }
-QColor TGraficoDominio::ColoreDentro() { return QColor(0, 150, 0); }
-QColor TGraficoDominio::ColoreFuori() { return QColor(210, 0, 0); }
+QColor TGraficoDominio::ColoreDentro() { return QColor(0, 255, 0); }
+QColor TGraficoDominio::ColoreFuori() { return QColor(255, 0, 0); }
+QColor TGraficoDominio::ColorePunto() { return QColor(176, 0, 0); }
+QColor TGraficoDominio::ColoreFondoPunto() { return QColor(255, 130, 130); }
+
+QString TGraficoDominio::DidascaliaAsse(const std::string& asse, const std::string& unita)
+{
+    return QString::fromStdString(asse + "[" + unita + "]");
+}
+
+double TGraficoDominio::CalcolaFattScala(const checks::TDominioCA& d)
+{
+    if (!d.NM)
+        return 1;
+    double x0 = std::numeric_limits<double>::max(), x1 = -x0, y0 = x0, y1 = -x0;
+    for (const auto* curva : {&d.Punti, &d.PuntiRinforzati}) {
+        // A curve of fewer than two points draws nothing.
+        if (curva->size() < 2)
+            continue;
+        for (const auto& p : *curva)
+            x0 = std::min(x0, p.X), x1 = std::max(x1, p.X), y0 = std::min(y0, p.Y), y1 = std::max(y1, p.Y);
+    }
+    // No width or no height: nothing to proportion, the values as they are.
+    if (!(x1 > x0) || !(y1 > y0))
+        return 1;
+    const double f = std::fabs(y1 - y0) / std::fabs(x1 - x0) / 1.25;
+    return std::isfinite(f) && f > 0 ? f : 1;
+}
 
 void TGraficoDominio::Imposta(const checks::TDominioCA& d)
 {
     dominio_ = d;
-    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    fattX_ = CalcolaFattScala(d);
+    // The curves' extent in drawing units.
+    bool punti = false;
+    IngMinX = IngMinY = std::numeric_limits<double>::max();
+    IngMaxX = IngMaxY = -std::numeric_limits<double>::max();
+    for (const auto* curva : {&d.Punti, &d.PuntiRinforzati}) {
+        if (curva->size() < 2)
+            continue;
+        for (const auto& p : *curva) {
+            IngMinX = std::min(IngMinX, p.X * fattX_), IngMaxX = std::max(IngMaxX, p.X * fattX_);
+            IngMinY = std::min(IngMinY, p.Y), IngMaxY = std::max(IngMaxY, p.Y);
+            punti = true;
+        }
+    }
+    if (!punti)
+        IngMinX = IngMaxX = IngMinY = IngMaxY = 0;
+    // The view: the curves, the other cases and P, with the origin where
+    // the axes start, and a border of three text heights (a twentieth of
+    // the largest coordinate each) for the arrows and their captions.
+    double x0 = std::min(IngMinX, 0.0), x1 = std::max(IngMaxX, 0.0);
+    double y0 = std::min(IngMinY, 0.0), y1 = std::max(IngMaxY, 0.0);
     auto include = [&](double x, double y) {
         x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
     };
-    for (const auto& p : d.Punti)
-        include(p.X, p.Y);
-    for (const auto& p : d.PuntiRinforzati)
-        include(p.X, p.Y);
     for (const auto& p : d.Altri)
-        include(p.X, p.Y);
+        include(p.X * fattX_, p.Y);
     // A slice no combination stands on has no demand point (NaN).
     if (std::isfinite(d.Domanda.X) && std::isfinite(d.Domanda.Y))
-        include(d.Domanda.X, d.Domanda.Y);
-    if (!d.NM) {
-        // Moments about x and y at one scale: the domain's true shape.
-        const double m = std::max({std::fabs(x0), x1, std::fabs(y0), y1, 1.0});
-        x0 = y0 = -m, x1 = y1 = m;
-    }
-    const double mx = 0.08 * std::max(x1 - x0, 1.0), my = 0.08 * std::max(y1 - y0, 1.0);
-    xMin_ = x0 - mx, xMax_ = x1 + mx, yMin_ = y0 - my, yMax_ = y1 + my;
+        include(d.Domanda.X * fattX_, d.Domanda.Y);
+    double testo = 0.05 * std::max({std::fabs(IngMinX), std::fabs(IngMaxX), std::fabs(IngMinY), std::fabs(IngMaxY)});
+    if (!(testo > 0))
+        testo = 0.05 * std::max({x1 - x0, y1 - y0, 1.0});
+    const double bordo = 3 * testo;
+    xMin_ = (x0 - bordo) / fattX_, xMax_ = (x1 + bordo) / fattX_, yMin_ = y0 - bordo, yMax_ = y1 + bordo;
     VistaIntera();
 }
 
@@ -105,25 +197,30 @@ void TGraficoDominio::VistaIntera()
 
 QRectF TGraficoDominio::AreaGrafico() const
 {
-    return QRectF(70, 20, std::max(10, width() - 90), std::max(10, height() - 60));
+    return QRectF(70, 20, std::max(10, width() - 90), std::max(10, height() - 50));
+}
+
+double TGraficoDominio::Scala() const
+{
+    // One scale for the drawing units of both axes: the horizontal values
+    // already carry the factor.
+    const QRectF a = AreaGrafico();
+    const double lx = (xMax_ - xMin_) * fattX_, ly = yMax_ - yMin_;
+    return std::min(a.width() / std::max(lx, 1e-30), a.height() / std::max(ly, 1e-30)) * zoom_;
 }
 
 QPointF TGraficoDominio::ASchermo(double x, double y) const
 {
     const QRectF a = AreaGrafico();
-    double sx = a.width() / (xMax_ - xMin_) * zoom_, sy = a.height() / (yMax_ - yMin_) * zoom_;
-    if (!dominio_.NM)
-        sx = sy = std::min(sx, sy);
-    return {a.center().x() + (x - cx_) * sx, a.center().y() - (y - cy_) * sy};
+    const double s = Scala();
+    return {a.center().x() + (x - cx_) * fattX_ * s, a.center().y() - (y - cy_) * s};
 }
 
 QPointF TGraficoDominio::ADati(QPointF p) const
 {
     const QRectF a = AreaGrafico();
-    double sx = a.width() / (xMax_ - xMin_) * zoom_, sy = a.height() / (yMax_ - yMin_) * zoom_;
-    if (!dominio_.NM)
-        sx = sy = std::min(sx, sy);
-    return {cx_ + (p.x() - a.center().x()) / sx, cy_ - (p.y() - a.center().y()) / sy};
+    const double s = Scala();
+    return {cx_ + (p.x() - a.center().x()) / (fattX_ * s), cy_ - (p.y() - a.center().y()) / s};
 }
 
 void TGraficoDominio::Zoom(double fattore, QPointF centro)
@@ -139,44 +236,46 @@ void TGraficoDominio::Zoom(double fattore, QPointF centro)
 QString TGraficoDominio::TestoPunto(QPointF p) const
 {
     const auto& d = dominio_;
-    const checks::TPuntoDominioCA* vicino = nullptr;
-    bool rinforzato = false;
-    double dist = 8.0;
-    for (const auto* curva : {&d.Punti, &d.PuntiRinforzati})
-        for (const auto& q : *curva) {
-            const QPointF s = AschermoConst(q);
-            const double dd = std::hypot(s.x() - p.x(), s.y() - p.y());
-            if (dd < dist)
-                dist = dd, vicino = &q, rinforzato = curva == &d.PuntiRinforzati;
-        }
-    const QString ax = QString::fromStdString(d.AsseX + " [" + d.UnitaX + "]");
-    const QString ay = QString::fromStdString(d.AsseY + " [" + d.UnitaY + "]");
-    if (vicino) {
-        QString t = ax + " = " + NumeroDominio(vicino->X, d.NM ? 0 : 2) + "   " + ay + " = " +
-                    NumeroDominio(vicino->Y, 2);
-        if (vicino->Campo > 0)
-            t += "   campo " + QString::number(vicino->Campo);
-        if (!d.PuntiRinforzati.empty())
-            t += rinforzato ? "   (con rinforzi)" : "   (senza rinforzi)";
-        return t;
-    }
-    // The demand point under the cursor: its values and its factor.
-    if (std::isfinite(d.Domanda.X) && std::isfinite(d.Domanda.Y)) {
-        const QPointF s = AschermoConst(d.Domanda);
-        if (std::hypot(s.x() - p.x(), s.y() - p.y()) < 8.0) {
-            // The factor in the same Italian figures as the point's values;
-            // "-" where nothing acts.
-            QString fs;
-            if (std::isfinite(d.CoeffSic)) {
-                const QString v = QString::fromStdString(checks::FormatoValore("%7.2f", d.CoeffSic)).trimmed();
-                fs = "   S = " + (v == "-" ? v : NumeroDominio(d.CoeffSic, 2));
+    const QString ax = DidascaliaAsse(d.AsseX, d.UnitaX), ay = DidascaliaAsse(d.AsseY, d.UnitaY);
+    // The sides of the curve as built, then of the strengthened one; each
+    // closed curve's last side back to its first point. The first side hit
+    // gives its first point.
+    constexpr double tolleranza = 5.0;
+    for (const auto* curva : {&d.Punti, &d.PuntiRinforzati}) {
+        const std::size_t n = curva->size();
+        if (n < 2)
+            continue;
+        for (std::size_t j = 0; j < n; ++j) {
+            const auto& a = (*curva)[j];
+            const auto& b = (*curva)[(j + 1) % n];
+            if (PuntoSuSegmento(p, AschermoConst(a), AschermoConst(b), tolleranza)) {
+                QString t = ax + "=" + ValoreDominio(a.X) + "\n" + ay + "=" + ValoreDominio(a.Y) + "\nCampo=" +
+                            QString::number(a.Campo);
+                // With two curves drawn, which one the cursor is on.
+                if (d.PuntiRinforzati.size() >= 2)
+                    t += curva == &d.PuntiRinforzati ? "\nCon rinforzi" : "\nSenza rinforzi";
+                return t;
             }
-            return "P: " + ax + " = " + NumeroDominio(d.Domanda.X, d.NM ? 0 : 2) + "   " + ay + " = " +
-                   NumeroDominio(d.Domanda.Y, 2) + fs;
         }
     }
+    if (std::isfinite(d.Domanda.X) && std::isfinite(d.Domanda.Y)) {
+        if (PuntoVicino(p, AschermoConst(d.Domanda), tolleranza))
+            return ax + "=" + ValoreDominio(d.Domanda.X) + "\n" + ay + "=" + ValoreDominio(d.Domanda.Y);
+    }
+    return {};
+}
+
+QString TGraficoDominio::TestoCursore(QPointF p) const
+{
+    const auto& d = dominio_;
     const QPointF q = ADati(p);
-    return "Cursore: " + ax + " = " + NumeroDominio(q.x(), d.NM ? 0 : 2) + "   " + ay + " = " + NumeroDominio(q.y(), 2);
+    return "Cursore: " + DidascaliaAsse(d.AsseX, d.UnitaX) + "=" + ValoreDominio(q.x()) + "   " +
+           DidascaliaAsse(d.AsseY, d.UnitaY) + "=" + ValoreDominio(q.y());
+}
+
+QString TGraficoDominio::TestoPuntoOltre() const
+{
+    return "P=(" + ValoreDominio(dominio_.Domanda.X) + "," + ValoreDominio(dominio_.Domanda.Y) + ")";
 }
 
 void TGraficoDominio::paintEvent(QPaintEvent*)
@@ -188,15 +287,16 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
     const auto& d = dominio_;
     const QPointF c0 = ADati(a.topLeft()), c1 = ADati(a.bottomRight());
     const double vx0 = c0.x(), vx1 = c1.x(), vy0 = c1.y(), vy1 = c0.y();
+    const double s = Scala();   // pixels per drawing unit
 
-    // Grid with its values.
+    // Grid with its values (the horizontal values as the caller gave them).
     g.setClipRect(a.adjusted(-1, -1, 1, 1));
     // As many steps as the values written under the axis leave room for:
     // a narrow plot must not run its figures into one another.
     const QFontMetricsF fmg(font());
     const double largo =
-        std::max({fmg.horizontalAdvance(NumeroDominio(vx0)), fmg.horizontalAdvance(NumeroDominio(vx1)),
-                  fmg.horizontalAdvance(NumeroDominio(-std::max(std::fabs(vx0), std::fabs(vx1))))}) +
+        std::max({fmg.horizontalAdvance(ValoreDominio(vx0, "%.0f")), fmg.horizontalAdvance(ValoreDominio(vx1, "%.0f")),
+                  fmg.horizontalAdvance(ValoreDominio(-std::max(std::fabs(vx0), std::fabs(vx1)), "%.0f"))}) +
         14;
     const int nx = std::clamp(static_cast<int>(a.width() / std::max(largo, 1.0)), 2, 8);
     const int ny = std::clamp(static_cast<int>(a.height() / std::max(2.2 * fmg.height(), 1.0)), 2, 8);
@@ -206,40 +306,73 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
         g.drawLine(AschermoConst({x, vy0, 0}), AschermoConst({x, vy1, 0}));
     for (double y = std::ceil(vy0 / py) * py; y <= vy1; y += py)
         g.drawLine(AschermoConst({vx0, y, 0}), AschermoConst({vx1, y, 0}));
-    // Axes through the origin.
-    g.setPen(QPen(QColor(0, 0, 128), 1.5));
-    g.drawLine(AschermoConst({vx0, 0, 0}), AschermoConst({vx1, 0, 0}));
-    g.drawLine(AschermoConst({0, vy0, 0}), AschermoConst({0, vy1, 0}));
 
-    // The curves: an underlay in the colour of the section's kind (as
-    // built, strengthened), then each piece in its field's colour.
-    const auto curva = [&](const std::vector<checks::TPuntoDominioCA>& pt, const QColor& base, const QColor& fondo) {
+    // The curves: each piece first wide in the colour of its section (as
+    // built, strengthened), then narrower in its field's colour; a piece
+    // runs from a point to the next in the field of its first point, so
+    // that where the field changes the boundary point starts the next
+    // piece. The section as built first, the strengthened one over it.
+    const auto curva = [&](const std::vector<checks::TPuntoDominioCA>& pt, const QColor& base) {
         const std::size_t n = pt.size();
         if (n < 2)
             return;
+        g.setBrush(Qt::NoBrush);
         QPainterPath path;
         path.moveTo(AschermoConst(pt[0]));
         for (std::size_t i = 1; i < n; ++i)
             path.lineTo(AschermoConst(pt[i]));
         path.closeSubpath();
-        g.setPen(QPen(base, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        g.setBrush(fondo);
+        g.setPen(QPen(base, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         g.drawPath(path);
-        g.setBrush(Qt::NoBrush);
         for (std::size_t i = 0; i < n; ++i) {
-            const auto& p = pt[i];
-            const auto& q = pt[(i + 1) % n];
-            // A piece runs from a point to the next in the field of its
-            // first point: where the field changes, the boundary point
-            // starts the next piece.
-            g.setPen(QPen(ColoreCampo(p.Campo), 2.5, Qt::SolidLine, Qt::RoundCap));
-            g.drawLine(AschermoConst(p), AschermoConst(q));
+            g.setPen(QPen(ColoreCampo(pt[i].Campo), 3, Qt::SolidLine, Qt::RoundCap));
+            g.drawLine(AschermoConst(pt[i]), AschermoConst(pt[(i + 1) % n]));
         }
     };
-    // The strengthened domain is the larger: drawn first, the section as
-    // built over it.
-    curva(d.PuntiRinforzati, ColoreRinforzato(), QColor(255, 243, 230));
-    curva(d.Punti, ColoreSenzaRinforzi(), d.PuntiRinforzati.empty() ? QColor(240, 245, 235) : QColor(240, 245, 235, 170));
+    curva(d.Punti, ColoreSenzaRinforzi());
+    curva(d.PuntiRinforzati, ColoreRinforzato());
+
+    // The axes: arrows from the origin past the curves' positive extent,
+    // plain lines to their negative extent. Where the curves lie wholly on
+    // the negative side the positive arrow takes that side's length.
+    const double extX = std::fabs(IngMaxX) > 0.005 ? std::fabs(IngMaxX) : std::fabs(IngMinX);
+    const double extY = std::fabs(IngMaxY) > 0.005 ? std::fabs(IngMaxY) : std::fabs(IngMinY);
+    const double grande = std::max(extX, extY), piccolo = std::min(extX, extY);
+    const QPointF o = AschermoConst({0, 0, 0});
+    const double fontPx = std::clamp(0.05 * grande * s, 9.0, 15.0);
+    QFont ft = font();
+    ft.setFamily("Arial");
+    ft.setPixelSize(static_cast<int>(std::lround(fontPx)));
+    const QColor penAssi(0, 0, 128), fondoAssi(166, 202, 240);
+    {
+        g.setPen(QPen(penAssi, 2));
+        g.drawLine(o, o + QPointF(-std::fabs(std::min(IngMinX, 0.0)) * s, 0));
+        g.drawLine(o, o + QPointF(0, std::fabs(std::min(IngMinY, 0.0)) * s));
+        const double L = 0.05 * grande * s, H = 0.05 * grande * s;
+        auto freccia = [&](QPointF dir, double lung, const QString& didascalia, char h, char v) {
+            const QPointF n(-dir.y(), dir.x());
+            const QPointF punta = o + dir * lung, base = o + dir * (lung - H);
+            g.setPen(QPen(penAssi, 2));
+            g.drawLine(o, base);
+            g.setBrush(fondoAssi);
+            g.drawPolygon(QPolygonF({base + n * (H / 2), punta, base - n * (H / 2)}));
+            g.setBrush(Qt::NoBrush);
+            g.setFont(ft);
+            // Beyond the tip; where the frame leaves no room there, above
+            // the arrow's end, to its left.
+            const QPointF ancora = o + dir * (lung + H / 2);
+            const double largo = QFontMetricsF(ft).horizontalAdvance(didascalia);
+            const double dx = h == 'L' ? largo : largo / 2;
+            if (ancora.x() + dx > a.right() - 2 || ancora.y() - QFontMetricsF(ft).height() < a.top())
+                DisegnaTesto(g, o + dir * lung + QPointF(-H, -H / 2), didascalia, 'R', 'D');
+            else
+                DisegnaTesto(g, ancora, didascalia, h, v);
+            g.setFont(font());
+        };
+        freccia(QPointF(1, 0), extX * s + L, DidascaliaAsse(d.AsseX, d.UnitaX), 'L', 'C');
+        freccia(QPointF(0, -1), extY * s + L, DidascaliaAsse(d.AsseY, d.UnitaY), 'C', 'D');
+    }
+
     // The other load cases: small rings, red where the case fails.
     for (const auto& q : d.Altri) {
         g.setPen(QPen(q.Campo ? ColoreFuori() : QColor(90, 90, 90), 1.2));
@@ -247,99 +380,87 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
         g.drawEllipse(AschermoConst(q), 3, 3);
     }
     g.setBrush(Qt::NoBrush);
-    // The demand point, its colour saying inside or outside as the check's
-    // outcome does.
+    // The demand point: a disc and a cross, its values where the lines down
+    // to the axes end, or beside it when it lies beyond the extent.
     const bool conPunto = std::isfinite(d.Domanda.X) && std::isfinite(d.Domanda.Y);
-    const bool dentro = PuntoVerificato();
-    const QColor cp = dentro ? ColoreDentro() : ColoreFuori();
     const QPointF sp = AschermoConst(d.Domanda);
-    QFont f = font();
-    f.setBold(true);
     if (conPunto) {
+        const double r = std::max(4.0, 0.025 * piccolo * s), croce = std::max(7.0, 0.05 * piccolo * s);
+        const double r2 = std::max(2.5, 0.012 * piccolo * s), dt = std::max(4.0, 0.025 * piccolo * s);
         // On a biaxial slice the factor is read along the ray from the
         // origin through P: drawn dashed.
         if (!d.NM) {
-            g.setPen(QPen(cp, 1, Qt::DashLine));
-            g.drawLine(AschermoConst({0, 0, 0}), sp);
+            g.setPen(QPen(ColorePunto(), 1, Qt::DashLine));
+            g.drawLine(o, sp);
         }
-        const bool oltre = PuntoOltreEstensione();
-        const QPointF px = AschermoConst({d.Domanda.X, 0, 0}), py = AschermoConst({0, d.Domanda.Y, 0});
-        if (!oltre) {
-            // Dotted lines down to both axes, their feet marked and the
-            // point's values written there (below the horizontal axis,
-            // left of the vertical one); a point on an axis has no line
-            // down to the other one.
-            const QPointF s0 = AschermoConst({0, 0, 0});
-            const bool suX = std::fabs(sp.y() - s0.y()) < 3, suY = std::fabs(sp.x() - s0.x()) < 3;
-            const QFontMetricsF fmp(font());
-            g.setPen(QPen(cp, 1, Qt::DotLine));
+        g.setFont(ft);
+        if (PuntoOltreEstensione()) {
+            g.setPen(ColorePunto());
+            DisegnaTesto(g, sp + QPointF(dt, dt), TestoPuntoOltre(), 'L', 'U');
+        } else {
+            // A point on an axis has no line down to it and no value on
+            // the other axis (it would be a 0 over the origin).
+            const QPointF piedeX = AschermoConst({d.Domanda.X, 0, 0}), piedeY = AschermoConst({0, d.Domanda.Y, 0});
+            const bool suX = std::fabs(sp.y() - o.y()) < 3, suY = std::fabs(sp.x() - o.x()) < 3;
+            g.setPen(QPen(ColorePunto(), 1, Qt::DotLine));
             if (!suX)
-                g.drawLine(px, sp);
+                g.drawLine(piedeX, sp);
             if (!suY)
-                g.drawLine(py, sp);
-            g.setPen(QPen(cp.darker(130), 1));
-            g.setBrush(cp.lighter(160));
+                g.drawLine(piedeY, sp);
+            g.setPen(ColorePunto());
+            DisegnaTesto(g, sp + QPointF(dt, -dt), "P", 'L', 'D');
+            if (!suY)
+                DisegnaTesto(g, piedeX, ValoreDominio(d.Domanda.X), 'L', 'U');
+            if (!suX)
+                DisegnaTesto(g, piedeY, ValoreDominio(d.Domanda.Y), 'L', 'D', 90);
+            g.setPen(QPen(ColorePunto(), 2));
+            g.setBrush(ColoreFondoPunto());
             if (!suX && !suY) {
-                g.drawEllipse(px, 3, 3);
-                g.drawEllipse(py, 3, 3);
-            }
-            g.setBrush(Qt::NoBrush);
-            g.setPen(cp.darker(130));
-            if (!suY) {
-                const QString tx = NumeroDominio(d.Domanda.X, d.NM ? 0 : 2);
-                g.drawText(px + QPointF(-fmp.horizontalAdvance(tx) / 2, fmp.ascent() + 6), tx);
-            }
-            if (!suX) {
-                const QString ty = NumeroDominio(d.Domanda.Y, 2);
-                g.save();
-                g.translate(py + QPointF(-6, fmp.horizontalAdvance(ty) / 2));
-                g.rotate(-90);
-                g.drawText(QPointF(0, 0), ty);
-                g.restore();
+                g.drawEllipse(piedeX, r2, r2);
+                g.drawEllipse(piedeY, r2, r2);
             }
         }
-        g.setPen(QPen(cp.darker(130), 1.5));
-        g.setBrush(cp);
-        g.drawEllipse(sp, 5, 5);
-        g.setBrush(Qt::NoBrush);
-        g.setFont(f);
-        g.drawText(sp + QPointF(8, -8), oltre ? "P=(" + NumeroDominio(d.Domanda.X, d.NM ? 0 : 2) + ", " +
-                                                    NumeroDominio(d.Domanda.Y, 2) + ")"
-                                              : QString("P"));
         g.setFont(font());
+        g.setPen(QPen(ColorePunto(), 2));
+        g.setBrush(ColoreFondoPunto());
+        g.drawEllipse(sp, r, r);
+        g.setBrush(Qt::NoBrush);
+        g.drawLine(sp - QPointF(croce, 0), sp + QPointF(croce, 0));
+        g.drawLine(sp - QPointF(0, croce), sp + QPointF(0, croce));
     }
     g.setClipping(false);
 
-    // Tick values and axis captions with their units.
+    // Grid values.
     g.setPen(QColor(60, 60, 60));
     const QFontMetrics fm(font());
     for (double x = std::ceil(vx0 / px) * px; x <= vx1; x += px) {
-        const QString t = NumeroDominio(std::fabs(x) < px * 1e-6 ? 0 : x);
+        const QString t = ValoreGriglia(x, px);
         const double sx = AschermoConst({x, 0, 0}).x();
         g.drawText(QPointF(sx - fm.horizontalAdvance(t) / 2.0, a.bottom() + fm.height()), t);
     }
     for (double y = std::ceil(vy0 / py) * py; y <= vy1; y += py) {
-        const QString t = NumeroDominio(std::fabs(y) < py * 1e-6 ? 0 : y);
+        const QString t = ValoreGriglia(y, py);
         const double sy = AschermoConst({0, y, 0}).y();
         g.drawText(QPointF(a.left() - 6 - fm.horizontalAdvance(t), sy + fm.ascent() / 2.0), t);
     }
-    g.setPen(QColor(0, 0, 128));
-    g.setFont(f);
-    const QString ax = QString::fromStdString(d.AsseX + " [" + d.UnitaX + "]");
-    const QString ay = QString::fromStdString(d.AsseY + " [" + d.UnitaY + "]");
-    g.drawText(QPointF(a.right() - fm.horizontalAdvance(ax) - 4, a.bottom() + 2.2 * fm.height()), ax);
-    g.drawText(QPointF(4, a.top() - 4), ay);
-    g.setFont(font());
     g.setPen(QColor(90, 90, 90));
     g.drawRect(a);
 
-    // Legend: the two sections when there are two, the fields met on the curves.
+    // Legend: the two sections when there are two, the fields met on the
+    // curves, a box in each colour.
     const QStringList voci = VociLegenda();
+    const int righe = static_cast<int>(voci.size()) + (d.Altri.empty() ? 0 : 1);
+    if (righe == 0)
+        return;
+    double largoVoci = fm.horizontalAdvance("Altri casi");
+    for (const QString& voce : voci)
+        largoVoci = std::max<double>(largoVoci, fm.horizontalAdvance(voce));
+    const double largoLegenda = 36 + largoVoci + 8;
     double yl = a.top() + 8;
-    const double xl = a.right() - 110;
+    const double xl = a.right() - largoLegenda - 2;
     g.setPen(Qt::NoPen);
-    g.setBrush(QColor(255, 255, 255, 220));
-    g.drawRect(QRectF(xl - 6, yl - 4, 112, (voci.size() + (d.Altri.empty() ? 1 : 2)) * (fm.height() + 2) + 8));
+    g.setBrush(QColor(255, 255, 255, 225));
+    g.drawRect(QRectF(xl - 6, yl - 4, largoLegenda + 6, righe * (fm.height() + 4) + 6));
     for (const QString& voce : voci) {
         QColor col;
         if (voce == "Senza rinforzi")
@@ -348,24 +469,19 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
             col = ColoreRinforzato();
         else
             col = ColoreCampo(voce.startsWith("Campo ") ? voce.mid(6).toInt() : 0);
-        g.setPen(QPen(col, voce.startsWith("Campo") ? 3 : 5));
-        g.drawLine(QPointF(xl, yl + fm.height() / 2.0), QPointF(xl + 22, yl + fm.height() / 2.0));
         g.setPen(Qt::black);
-        g.drawText(QPointF(xl + 28, yl + fm.ascent()), voce);
-        yl += fm.height() + 2;
+        g.setBrush(col);
+        g.drawRect(QRectF(xl, yl + 1, 30, fm.height() - 2));
+        g.setBrush(Qt::NoBrush);
+        g.drawText(QPointF(xl + 36, yl + fm.ascent()), voce);
+        yl += fm.height() + 4;
     }
-    g.setPen(cp.darker(130));
-    g.setBrush(cp);
-    g.drawEllipse(QPointF(xl + 11, yl + fm.height() / 2.0), 4, 4);
-    g.setPen(Qt::black);
-    g.drawText(QPointF(xl + 28, yl + fm.ascent()), dentro ? "P interno" : "P esterno");
     if (!d.Altri.empty()) {
-        yl += fm.height() + 2;
         g.setPen(QPen(QColor(90, 90, 90), 1.2));
         g.setBrush(Qt::white);
-        g.drawEllipse(QPointF(xl + 11, yl + fm.height() / 2.0), 3, 3);
+        g.drawEllipse(QPointF(xl + 15, yl + fm.height() / 2.0), 3, 3);
         g.setPen(Qt::black);
-        g.drawText(QPointF(xl + 28, yl + fm.ascent()), "Altri casi");
+        g.drawText(QPointF(xl + 36, yl + fm.ascent()), "Altri casi");
     }
 }
 
@@ -377,14 +493,15 @@ QStringList TGraficoDominio::VociLegenda() const
         voci << "Senza rinforzi" << "Con rinforzi";
     std::vector<int> campi;
     for (const auto* curva : {&d.Punti, &d.PuntiRinforzati})
-        for (const auto& p : *curva)
-            if (std::find(campi.begin(), campi.end(), p.Campo) == campi.end())
-                campi.push_back(p.Campo);
+        if (curva->size() >= 2)
+            for (const auto& p : *curva)
+                if (std::find(campi.begin(), campi.end(), p.Campo) == campi.end())
+                    campi.push_back(p.Campo);
     std::sort(campi.begin(), campi.end());
     // Points of no known field have no entry: their silver says nothing
-    // the reader needs a key for.
+    // the reader needs a key for; there is no field beyond 7.
     for (int c : campi)
-        if (c > 0)
+        if (c > 0 && c <= 7)
             voci << "Campo " + QString::number(c);
     return voci;
 }
@@ -394,19 +511,13 @@ bool TGraficoDominio::PuntoOltreEstensione() const
     const auto& d = dominio_;
     if (!std::isfinite(d.Domanda.X) || !std::isfinite(d.Domanda.Y))
         return false;
+    if (d.Punti.size() < 2 && d.PuntiRinforzati.size() < 2)
+        return false;
     // The positive extent of each axis: the largest coordinate of the
     // curves, or the magnitude of the least where the curves lie wholly on
     // the negative side.
-    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    bool punti = false;
-    for (const auto* curva : {&d.Punti, &d.PuntiRinforzati})
-        for (const auto& q : *curva) {
-            x0 = std::min(x0, q.X), x1 = std::max(x1, q.X), y0 = std::min(y0, q.Y), y1 = std::max(y1, q.Y);
-            punti = true;
-        }
-    if (!punti)
-        return false;
-    const double ex = x1 > 0 ? x1 : std::fabs(x0), ey = y1 > 0 ? y1 : std::fabs(y0);
+    const double ex = IngMaxX > 0.005 * fattX_ ? IngMaxX / fattX_ : std::fabs(IngMinX) / fattX_;
+    const double ey = IngMaxY > 0.005 ? IngMaxY : std::fabs(IngMinY);
     // Compared as printed to two decimals, so that a point on the extent is
     // not beyond it.
     const auto oltre = [](double v, double e) { return std::round(v * 100) > std::round(e * 100); };
@@ -443,8 +554,15 @@ void TGraficoDominio::mouseMoveEvent(QMouseEvent* e)
         ultimo_ = e->position();
         update();
     }
+    // The read-out as a hint beside the cursor, one value a line, and in
+    // the status line; elsewhere the status line follows the cursor.
+    const QString t = TestoPunto(e->position());
+    if (t.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(e->globalPosition().toPoint(), t, this);
     if (OnPunto)
-        OnPunto(TestoPunto(e->position()));
+        OnPunto(t.isEmpty() ? TestoCursore(e->position()) : QString(t).replace('\n', "   "));
 }
 
 void TGraficoDominio::mouseReleaseEvent(QMouseEvent*) { trascina_ = false; }
@@ -478,7 +596,8 @@ TFormDominio::TFormDominio(QWidget* parent) : QDialog(parent)
     aiuto->setStyleSheet("color: #555;");
     destra->addWidget(aiuto);
     destra->addStretch(1);
-    BtEsporta = new QPushButton("Esporta immagine", this);
+    BtEsporta = new QPushButton("Esporta file Bitmap", this);
+    BtEsporta->setToolTip("Salva il disegno del dominio come immagine (BMP o PNG)");
     BtCopia = new QPushButton("Copia", this);
     BtCopia->setToolTip("Copia il disegno del dominio negli appunti");
     BtStampa = new QPushButton("Stampa", this);
@@ -505,25 +624,31 @@ TFormDominio::TFormDominio(QWidget* parent) : QDialog(parent)
 void TFormDominio::Imposta(const checks::TDominioCA& d)
 {
     Grafico->Imposta(d);
-    setWindowTitle(QString::fromStdString(d.Titolo.empty() ? std::string("Dominio") : d.Titolo));
+    // The program's name before the domain's own title.
+    const QString titolo = QString::fromStdString(d.Titolo.empty() ? std::string("Dominio") : d.Titolo);
+    const QString programma = QCoreApplication::applicationName();
+    setWindowTitle(programma.isEmpty() ? titolo : programma + " - " + titolo);
     auto* fl = static_cast<QFormLayout*>(LabelValAdd->parentWidget()->layout());
     const bool conN = !d.NM;
     LabelValAdd->setVisible(conN);
     if (auto* l = fl->labelForField(LabelValAdd))
         l->setVisible(conN);
-    LabelValAdd->setText(QLocale(QLocale::Italian).toString(d.N, 'f', 0) + " daN");
+    LabelValAdd->setText(ValoreDominio(d.N) + " daN");
+    LabelValAdd->setToolTip("daN");
     if (auto* l = qobject_cast<QLabel*>(fl->labelForField(LabelAsseX)))
         l->setText(QString::fromStdString(d.AsseX));
     if (auto* l = qobject_cast<QLabel*>(fl->labelForField(LabelAsseY)))
         l->setText(QString::fromStdString(d.AsseY));
-    LabelAsseX->setText(QLocale(QLocale::Italian).toString(d.Domanda.X, 'f', d.NM ? 0 : 2) + " " +
-                        QString::fromStdString(d.UnitaX));
-    LabelAsseY->setText(QLocale(QLocale::Italian).toString(d.Domanda.Y, 'f', 2) + " " +
-                        QString::fromStdString(d.UnitaY));
-    const bool ok = checks::EsitoCoefSic("%7.2f", d.CoeffSic, ">=", 1.0);
-    LabelS->setText(QString::fromStdString(checks::FormatoValore("%7.2f", d.CoeffSic)));
-    LabelS->setStyleSheet(ok ? "color: white; background: #009600; font-weight: bold; padding: 2px;"
-                             : "color: white; background: #d20000; font-weight: bold; padding: 2px;");
+    LabelAsseX->setText(ValoreDominio(d.Domanda.X) + " " + QString::fromStdString(d.UnitaX));
+    LabelAsseX->setToolTip(QString::fromStdString(d.UnitaX));
+    LabelAsseY->setText(ValoreDominio(d.Domanda.Y) + " " + QString::fromStdString(d.UnitaY));
+    LabelAsseY->setToolTip(QString::fromStdString(d.UnitaY));
+    // The factor as printed to two decimals decides: 0.995 reads 1.00 and passes.
+    const bool ok = checks::EsitoCoefSic("%1.2f", d.CoeffSic, ">=", 1.0);
+    LabelS->setText(QString::fromStdString(checks::FormatoValore("%1.2f", d.CoeffSic)));
+    LabelS->setToolTip(ok ? "Verifica superata" : "Verifica non superata");
+    LabelS->setStyleSheet(ok ? "color: black; background: rgb(0, 255, 0); font-weight: bold; padding: 2px;"
+                             : "color: black; background: rgb(255, 0, 0); font-weight: bold; padding: 2px;");
     const bool dentro = Grafico->PuntoVerificato();
     QString esito = dentro ? "Punto interno al dominio" : "Punto esterno al dominio";
     if (!d.Nota.empty())
@@ -597,10 +722,10 @@ void TFormDominio::StampaClick()
 void TFormDominio::EsportaClick()
 {
     const auto& d = Grafico->Dominio();
-    const std::string nome = d.AsseX.empty() ? std::string("Dominio.png")
-                                             : "Dominio " + d.AsseX + " - " + d.AsseY + ".png";
+    const std::string nome = d.AsseX.empty() ? std::string("Dominio.bmp")
+                                             : "Dominio " + d.AsseX + " - " + d.AsseY + ".bmp";
     const auto f = vantor::dialoghi().ScegliFileDaSalvare(
-        "Esporta immagine", {{"Immagine PNG (*.png)", {"*.png"}}, {"Bitmap File (*.bmp)", {"*.bmp"}}}, nome);
+        "Esporta file Bitmap", {{"Bitmap File (*.bmp)", {"*.bmp"}}, {"Immagine PNG (*.png)", {"*.png"}}}, nome);
     if (!f)
         return;
     if (!EsportaImmagine(QString::fromStdString(f->string())))

@@ -1,10 +1,15 @@
 #pragma once
 // The interaction-domain window: the resistance domain of a concrete
 // section drawn with its axes and units, each piece of the curve coloured by
-// its strain field, the demand point green when it lies inside and red when
-// outside, the point's values and safety factor beside the plot. The wheel
-// zooms about the cursor, a drag moves the view, a double click shows the
-// whole domain again; the cursor over the curve reads out its points.
+// its strain field over an underlay in the colour of the section (as built,
+// strengthened), the demand point P marked with its values, the point's
+// values and safety factor beside the plot, the factor green when it passes
+// and red when it fails. An axial-force and bending domain is drawn with
+// its horizontal axis rescaled so that the domain is 1.25 times as tall as
+// wide (forces and moments have no common scale); a biaxial one at one
+// scale, its true shape. The wheel zooms about the cursor, a drag moves the
+// view, a double click shows the whole domain again; the cursor over the
+// curve reads out the point that starts the side under it.
 #include <QDialog>
 #include <QStringList>
 #include <QWidget>
@@ -28,12 +33,26 @@ public:
     // View in data units; zoom by `fattore` (> 1 closer) about the screen point.
     void Zoom(double fattore, QPointF centro);
     void VistaIntera();
-    double Scala() const { return zoom_; }
+    double FattoreZoom() const { return zoom_; }
     // From data to screen and back.
     QPointF ASchermo(double x, double y) const;
     QPointF ADati(QPointF p) const;
-    // The text the status line shows for the cursor at screen point p.
+    // The read-out for the cursor at screen point p: on a side of a curve
+    // (within 5 pixels) the values of the point that starts it and its
+    // field, "N[daN]=…", "M[daNm]=…", "Campo=…" one a line (and, with a
+    // strengthened domain drawn, which curve); near P its two values;
+    // elsewhere empty.
     QString TestoPunto(QPointF p) const;
+    // The cursor's own coordinates, for the status line where no point is read.
+    QString TestoCursore(QPointF p) const;
+    // The factor on every horizontal coordinate: for an axial-force and
+    // bending domain |ΔM| / |ΔN| / 1.25 over the curves' points, so that
+    // the drawn domain is 1.25 times as tall as wide; 1 for a biaxial
+    // domain, and where the curves have no width or height.
+    static double CalcolaFattScala(const checks::TDominioCA& d);
+    double FattScalaX() const { return fattX_; }
+    // An axis caption: the quantity and its unit, "N[daN]".
+    static QString DidascaliaAsse(const std::string& asse, const std::string& unita);
     // Colour of a strain field (shared with the legend).
     static QColor ColoreCampo(int campo);
     // Underlay of the section as built and of the strengthened section.
@@ -41,6 +60,9 @@ public:
     static QColor ColoreRinforzato();
     static QColor ColoreDentro();
     static QColor ColoreFuori();
+    // The demand point's marks and texts, and the fill of its discs.
+    static QColor ColorePunto();
+    static QColor ColoreFondoPunto();
     // The demand point passes: by its safety factor as the check printed
     // it, or where no factor is given by where it lies.
     bool PuntoVerificato() const;
@@ -50,10 +72,13 @@ public:
     // reference; inside it, dotted lines down to both axes carry its
     // values there.
     bool PuntoOltreEstensione() const;
+    // The text of P beside it when it lies beyond the extent, "P=(x,y)",
+    // its values as the inspector shows them.
+    QString TestoPuntoOltre() const;
     // The legend's entries in order: "Senza rinforzi" and "Con rinforzi"
     // when a strengthened domain is drawn, then "Campo n" of each strain
-    // field met on the curves, in increasing order (none for points of no
-    // known field, code 0).
+    // field 1 to 7 met on the curves, in increasing order (none for points
+    // of no known field, code 0).
     QStringList VociLegenda() const;
 
     std::function<void(const QString&)> OnPunto;
@@ -73,6 +98,11 @@ private:
     checks::TDominioCA dominio_;
     double xMin_ = -1, xMax_ = 1, yMin_ = -1, yMax_ = 1;   // whole view
     double cx_ = 0, cy_ = 0, zoom_ = 1;                      // current view: centre and zoom
+    double fattX_ = 1;                                       // horizontal factor of the drawing
+    // The curves' extent in drawing units (horizontal values times the
+    // factor), P left out.
+    double IngMinX = 0, IngMaxX = 0, IngMinY = 0, IngMaxY = 0;
+    double Scala() const;                                    // pixels per drawing unit
     bool trascina_ = false;
     QPointF ultimo_;
 };
@@ -83,7 +113,7 @@ public:
     explicit TFormDominio(QWidget* parent = nullptr);
     void Imposta(const checks::TDominioCA& d);
     // Saves the plot as a picture, BMP or PNG by the name's extension (PNG
-    // for any other), what "Esporta immagine" does after its chooser.
+    // for any other), what "Esporta file Bitmap" does after its chooser.
     bool EsportaImmagine(const QString& file) const;
     // The plot as drawn, put on the clipboard ("Copia").
     void CopiaImmagine() const;

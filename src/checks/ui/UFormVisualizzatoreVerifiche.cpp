@@ -38,6 +38,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/ui/FormEsportaBitmap.h"
 #include "platform/vantor/Dialoghi.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
 
@@ -707,7 +708,7 @@ void TFormVisualizzaRisultatiVerifiche::CaricaRisultatiScelti()
             if (t <= 0 || t > modello_.EditorTipologie.numTipologie())
                 return 0;
             const auto& s = modello_.EditorTipologie.Tipologia(t);
-            return s.Forma == 'R' ? static_cast<double>(s.D[1]) * s.D[2] : 0.0;
+            return vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Rettangolare ? static_cast<double>(s.D[1]) * s.D[2] : 0.0;
         };
         if (!HaVerificaScelta()) {
             // No result for this material in this group: counts only.

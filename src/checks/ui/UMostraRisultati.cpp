@@ -254,7 +254,7 @@ void MostraCampataCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TCamp
     w.SezioneDi = [m, bozza](int k) { return checks::SezioneCampataCAVerificata(*m, *bozza, k).Sezione; };
     const bool rettangolare = campata->EsitoVerifica != checkdata::EV_None && campata->Tipologia >= 1 &&
                               campata->Tipologia <= modello.EditorTipologie.numTipologie() &&
-                              modello.EditorTipologie.Tipologia(campata->Tipologia).Forma == 'R';
+                              vantor2::FormaTipologia(modello.EditorTipologie.Tipologia(campata->Tipologia).Forma) == vantor2::TFormaTipologia::Rettangolare;
     w.FerriCampataDi = [bozza, rettangolare](int k) -> std::optional<checks::TFerriFacceSezione> {
         if (!rettangolare)
             return std::nullopt;
@@ -354,7 +354,7 @@ void MostraColonnaCA(TFormRisultatiElemento& w, std::shared_ptr<checkdata::TColo
     // arm, a circle its hoop.
     const auto staffe = c->EsitoVerifica != checkdata::EV_None ? checks::StaffeColonnaCA(*c) : std::nullopt;
     const bool bracciColonna = c->Tipologia >= 1 && c->Tipologia <= modello.EditorTipologie.numTipologie() &&
-                               modello.EditorTipologie.Tipologia(c->Tipologia).Forma == 'R';
+                               vantor2::FormaTipologia(modello.EditorTipologie.Tipologia(c->Tipologia).Forma) == vantor2::TFormaTipologia::Rettangolare;
     if (staffe)
         w.OnStaffeModificate = [bozza](const checks::TStaffeElementoCA& s) -> std::string {
             try {
@@ -530,7 +530,7 @@ checks::TRisultatiElemento RigheIsolatoreModello(const checkdata::TColonna& c, c
     int tipo = -1;
     if (c.Tipologia >= 1 && c.Tipologia <= modello.EditorTipologie.numTipologie()) {
         const auto& s = modello.EditorTipologie.Tipologia(c.Tipologia);
-        pendolo = s.Forma == 'P';
+        pendolo = vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Pendolo;
         tipo = vantor2::DatiIsolatore(s).Tipo;
     }
     const bool elastomeri =

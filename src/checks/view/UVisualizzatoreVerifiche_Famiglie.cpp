@@ -41,6 +41,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
 #include "prefs/UCampiPiano.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
 
@@ -375,7 +376,7 @@ void ValoreCampataVisVer(const checkdata::TCampata& cam, const TSceltaVisVer& c,
     const auto& ca = cam.Mat_CA;
     const auto V = ca.V();
     const bool flessione = V.Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione);
-    const bool fondazione = cam.Forma == u'F';
+    const bool fondazione = vantor2::FormaTipologia(cam.Forma) == vantor2::TFormaTipologia::Fondazione;
     using P = checkdata::TCampataPreFleSLU;
     using T = checkdata::TCampataTaglioSLU;
     // The bending ratios of the three check sections of a block, when the
@@ -570,7 +571,7 @@ void ValoreColonnaVisVer(const checkdata::TColonna& col, const TSceltaVisVer& c,
     // the preferences of the moment: a middle section it checked may
     // govern; one it left out, and the second direction of a biaxial
     // check, hold zeros whose ratio 0 would read as failed.
-    const bool retta = ca.FlessioneRetta() && col.Forma == u'R';
+    const bool retta = ca.FlessioneRetta() && vantor2::FormaTipologia(col.Forma) == vantor2::TFormaTipologia::Rettangolare;
     auto rapportiSezioni = [&](const P& pf, std::size_t offA, std::size_t offB, std::size_t offFlag) {
         if (!(pf.Bool(P::Eseguita) || pf.Bool(offFlag)))
             return;

@@ -863,7 +863,7 @@ TScenaVisVer CreaScenaVisVer(const nubrel::TInputMovra& m, const std::string& ba
                 const auto& st = tip.Tipologia(a.Sezione);
                 for (int k = 1; k <= std::min<int>(st.NumConsolidamenti, 10) && camicia.empty(); ++k) {
                     const int i = st.Consolidamenti[k] - 1;   // the section keeps type numbers from 1
-                    if (st.Forma == 'R' && i >= 0 && i < cons.Conta())
+                    if (vantor2::FormaTipologia(st.Forma) == vantor2::TFormaTipologia::Rettangolare && i >= 0 && i < cons.Conta())
                         camicia = ContornoSezioneRinforzataVisVer(cons.Tipo(i), st.D[1], st.D[2]);
                 }
             }
@@ -1460,7 +1460,7 @@ void IngombroModelloVisVer(const nubrel::TInputMovra& m, TIngombroVisVer& ing)
             // A beam's section hangs below its nodes.
             if (nubrel::AstaOrizzontale(a.TipoAsta) && a.Sezione >= 1 && a.Sezione <= tip.numTipologie()) {
                 const auto& sz = tip.Tipologia(a.Sezione);
-                const double b = sz.Forma == 'C' ? sz.D[1] : sz.D[1], hh = sz.Forma == 'C' ? sz.D[1] : sz.D[2];
+                const double b = sz.D[1], hh = vantor2::FormaTipologia(sz.Forma) == vantor2::TFormaTipologia::Circolare ? sz.D[1] : sz.D[2];
                 const double h = std::max(b, hh) / 2;
                 ing.AggiornaIngombroSezione(p1, h, hh);
                 ing.AggiornaIngombroSezione(p2, h, hh);

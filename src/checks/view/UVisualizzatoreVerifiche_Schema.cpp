@@ -8,6 +8,7 @@
 
 #include "checks/view/UVisualizzatoreVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
 
@@ -114,7 +115,7 @@ std::vector<TPuntoSchemaVisVer> PiantaAstaSchemaVisVer(const nubrel::TInputMovra
         if (t.D[1] > 0)
             b = t.D[1];
         h = t.D[2] > 0 ? t.D[2] : b;
-        if (t.Forma == 'C')   // round: its diameter both ways
+        if (vantor2::FormaTipologia(t.Forma) == vantor2::TFormaTipologia::Circolare)   // round: its diameter both ways
             h = b;
         ang += t.Angolo;
     }

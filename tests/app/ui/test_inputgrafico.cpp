@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -22,6 +23,7 @@
 #include "app/UInputModello.h"
 #include "app/ui/UDialogInputTravatura.h"
 #include "app/ui/UDialogoTerrenoMuro.h"
+#include "app/ui/UDialogoTipoSolaio.h"
 #include "app/ui/UDialogoRinforziNodi.h"
 #include "app/ui/UFormInputGrafico.h"
 #include "app/ui/UVistaPianta.h"
@@ -544,4 +546,22 @@ TEST_F(InputGrafico, TerrenoControIlMuroSelezionato)
     EXPECT_FLOAT_EQ(w.PressioniTerreno[1], 0.06f);
     EXPECT_FLOAT_EQ(w.QuotaTerreno, 300);
     EXPECT_EQ(w.ColonnaStrati, 1);
+}
+
+// The model dialogs' confirm and cancel buttons read the program's Italian
+// texts also without Qt's translations installed (this test installs none).
+TEST(DialoghiModello, PulsantiConfermaEAnnullaInItaliano)
+{
+    auto leggi = [](QDialog& d) {
+        QStringList t;
+        for (auto* bb : d.findChildren<QDialogButtonBox*>())
+            for (auto* b : bb->buttons())
+                t << b->text().remove(QLatin1Char('&'));
+        t.sort();
+        return t;
+    };
+    TDialogoTipoSolaio solaio(nubrel::SolaioEsempio());
+    EXPECT_EQ(leggi(solaio), QStringList({"Annulla", "OK"}));
+    TDialogoTerrenoMuro terreno(movra::TDatiTerrenoMuro{}, {"Sito esempio"}, "Terreno contro il muro 1");
+    EXPECT_EQ(leggi(terreno), QStringList({"Annulla", "OK"}));
 }

@@ -28,7 +28,13 @@ QColor ColoreDomandaCircolare(TFormDominio& w)
     QApplication::processEvents();
     const QImage img = w.Grafico->grab().toImage();
     const auto& d = w.Grafico->Dominio();
-    return img.pixelColor(w.Grafico->ASchermo(d.Domanda.X, d.Domanda.Y).toPoint());
+    const QPoint p = w.Grafico->ASchermo(d.Domanda.X, d.Domanda.Y).toPoint();
+    // The cross through P: along its arm, clear of the disc, one row of
+    // the 2-pixel line is wholly in its colour.
+    for (int dy = -2; dy <= 2; ++dy)
+        if (img.pixelColor(p + QPoint(6, dy)) == TGraficoDominio::ColorePunto())
+            return TGraficoDominio::ColorePunto();
+    return img.pixelColor(p);
 }
 
 TFetteDominioCA FetteCerchio()
@@ -82,13 +88,16 @@ TEST(DominioCircolare, CerchioDelMomentoResistenteEPunti)
     EXPECT_NE(d.Nota.find("ogni direzione"), std::string::npos);
     EXPECT_NEAR(d.Domanda.X, f.MxEd, 1e-9);
     EXPECT_NEAR(d.Domanda.Y, f.MyEd, 1e-9);
-    EXPECT_EQ(ColoreDomandaCircolare(w), TGraficoDominio::ColoreDentro());
+    // P in its own colour; the factor says pass or fail.
+    EXPECT_EQ(ColoreDomandaCircolare(w), TGraficoDominio::ColorePunto());
+    EXPECT_EQ(w.LabelS->toolTip(), QString("Verifica superata"));
     // The verdict, then the note that one resistance serves every direction.
     EXPECT_EQ(w.LabelEsito->text().toStdString().rfind("Punto interno al dominio", 0), 0u);
     EXPECT_NE(w.LabelEsito->text().indexOf("ogni direzione"), -1);
 
     w.ScegliCaso(1);
-    EXPECT_EQ(ColoreDomandaCircolare(w), TGraficoDominio::ColoreFuori());
+    EXPECT_EQ(ColoreDomandaCircolare(w), TGraficoDominio::ColorePunto());
+    EXPECT_EQ(w.LabelS->toolTip(), QString("Verifica non superata"));
     EXPECT_EQ(w.LabelEsito->text().toStdString().rfind("Punto esterno al dominio", 0), 0u);
 
     // The N-M curve: the resultant moment of the chosen case, the other beside it.

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPrinter>
 #include <QPushButton>
+#include <cmath>
 #include <filesystem>
 
 #include "checks/results/URisultatiElementi.h"
@@ -86,7 +87,7 @@ TEST(FinestreDominio, CopiaStampaEsporta)
     auto precedenti = vantor::InstallaDialoghi(std::move(d));
     w.BtEsporta->click();
     ASSERT_EQ(dn->proposti.size(), 1u);
-    EXPECT_EQ(dn->proposti[0], fs::path("Dominio N - M.png"));
+    EXPECT_EQ(dn->proposti[0], fs::path("Dominio N - M.bmp"));
     EXPECT_TRUE(dn->mostrati.empty());
     vantor::InstallaDialoghi(std::move(precedenti));
 }
@@ -180,7 +181,7 @@ TEST(FinestreDominio, PuntoDiDomandaEImmagineBitmap)
     QApplication::processEvents();
     const QPointF p = w.Grafico->ASchermo(200, 100);
     const QString t = w.Grafico->TestoPunto(p + QPointF(2, 1));
-    EXPECT_EQ(t, QString("P: N [daN] = 200   M [daNm] = 100,00   S = 2,50")) << t.toStdString();
+    EXPECT_EQ(t, QString("N[daN]=200.0\nM[daNm]=100.0")) << t.toStdString();
 
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "finestre_dominio_bmp";
     fs::create_directories(dir);
@@ -232,4 +233,124 @@ TEST(FinestreDominio, LegendaEColoreDeiCampi)
     EXPECT_EQ(colore(-500, -500), QColor(255, 0, 0));   // field 1 → field 2
     EXPECT_EQ(colore(1000, -250), QColor(255, 255, 0)); // field 2 → field 3
     EXPECT_EQ(colore(-500, 500), QColor(0, 255, 255));  // field 3 → field 4
+}
+
+// The drawing rules: an N-M domain drawn with its horizontal values times
+// |ΔM| / |ΔN| / 1.25, so that it stands 1.25 times as tall as wide; a
+// biaxial one at one scale. The cursor on a side reads the values of the
+// point that starts it and its field; values shown are the caller's.
+TEST(FinestreDominio, ScalaOrizzontaleELetturaDeiLati)
+{
+    TFormDominio w;
+    w.Imposta(DominioQuadratoDom());
+    w.resize(900, 560);
+    w.show();
+    QApplication::processEvents();
+    auto* g = w.Grafico;
+    // N from -1000 to 1000, M from -500 to 500: 1000 / 2000 / 1.25.
+    EXPECT_DOUBLE_EQ(g->FattScalaX(), 0.4);
+    const QPointF a = g->ASchermo(-1000, -500), b = g->ASchermo(1000, 500);
+    EXPECT_NEAR(std::fabs(b.y() - a.y()) / std::fabs(b.x() - a.x()), 1.25, 1e-9);
+    // Screen and data agree both ways, the horizontal value unscaled.
+    const QPointF q = g->ADati(g->ASchermo(250, -125));
+    EXPECT_NEAR(q.x(), 250, 1e-6);
+    EXPECT_NEAR(q.y(), -125, 1e-6);
+
+    // On the bottom side (from point 0, field 1), 3 pixels off: point 0.
+    const QPointF lato = g->ASchermo(0, -500) + QPointF(0, 3);
+    EXPECT_EQ(g->TestoPunto(lato), QString("N[daN]=-1000.0\nM[daNm]=-500.0\nCampo=1"));
+    // On the closing side from the last point (field 4) back to the first.
+    EXPECT_EQ(g->TestoPunto(g->ASchermo(-1000, 0) + QPointF(-2, 0)), QString("N[daN]=-1000.0\nM[daNm]=500.0\nCampo=4"));
+    // 8 pixels off every side and away from P: nothing to read.
+    EXPECT_TRUE(g->TestoPunto(g->ASchermo(0, -500) + QPointF(0, 8)).isEmpty());
+
+    // P beyond the positive extent: "P=(x,y)" with the caller's values.
+    auto d = DominioQuadratoDom();
+    d.Domanda = {1500, 100, 0};
+    w.Imposta(d);
+    EXPECT_TRUE(g->PuntoOltreEstensione());
+    EXPECT_EQ(g->TestoPuntoOltre(), QString("P=(1500.0,100.0)"));
+    EXPECT_EQ(w.LabelAsseX->text(), QString("1500.0 daN"));
+    EXPECT_EQ(w.LabelAsseY->text(), QString("100.0 daNm"));
+    EXPECT_FALSE(w.LabelValAdd->isVisible());
+
+    // A biaxial domain: one scale, the values as they are; N shown.
+    checks::TDominioCA m;
+    m.NM = false;
+    m.AsseX = "Mx", m.UnitaX = "daNm", m.AsseY = "My", m.UnitaY = "daNm";
+    m.Punti = {{-800, -300, 2}, {800, -300, 2}, {800, 300, 3}, {-800, 300, 3}};
+    m.N = 12345.67;
+    m.Domanda = {100, 50, 0};
+    m.CoeffSic = 3;
+    w.Imposta(m);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(g->FattScalaX(), 1.0);
+    const QPointF c = g->ASchermo(-800, -300), e = g->ASchermo(800, 300);
+    EXPECT_NEAR(std::fabs(e.y() - c.y()) / std::fabs(e.x() - c.x()), 600.0 / 1600.0, 1e-9);
+    EXPECT_TRUE(w.LabelValAdd->isVisible());
+    EXPECT_EQ(w.LabelValAdd->text(), QString("12345.7 daN"));
+    // A curve of no height: nothing to proportion.
+    checks::TDominioCA piatto = DominioQuadratoDom();
+    piatto.Punti = {{-1000, 0, 1}, {1000, 0, 1}};
+    EXPECT_DOUBLE_EQ(TGraficoDominio::CalcolaFattScala(piatto), 1.0);
+    EXPECT_EQ(TGraficoDominio::DidascaliaAsse("N", "daN"), QString("N[daN]"));
+}
+
+// The factor's colour and hint follow the factor as printed to two
+// decimals: 0.995 reads 1.00 and passes, 0.994 reads 0.99 and fails. The
+// caption carries the program's name before the domain's title.
+TEST(FinestreDominio, ColoreDelCoefficienteETitolo)
+{
+    const QString nome = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName("Movra");
+    struct TCaso {
+        double s;
+        const char* testo;
+        bool ok;
+    } casi[] = {{2.5, "2.50", true}, {1.0, "1.00", true}, {0.999, "1.00", true}, {0.996, "1.00", true},
+                {0.994, "0.99", false}, {0.5, "0.50", false}};
+    for (const auto& c : casi) {
+        TFormDominio w;
+        auto d = DominioQuadratoDom();
+        d.CoeffSic = c.s;
+        w.Imposta(d);
+        EXPECT_EQ(w.LabelS->text(), QString(c.testo)) << c.s;
+        EXPECT_EQ(w.LabelS->toolTip(), QString(c.ok ? "Verifica superata" : "Verifica non superata")) << c.s;
+        EXPECT_TRUE(w.LabelS->styleSheet().contains(c.ok ? "rgb(0, 255, 0)" : "rgb(255, 0, 0)")) << c.s;
+        EXPECT_EQ(w.windowTitle(), QString("Movra - Dominio di prova"));
+    }
+    QCoreApplication::setApplicationName(nome);
+}
+
+// The demand point's colours, whatever the outcome; the legend in boxes of
+// each colour, none for points of a single-point curve.
+TEST(FinestreDominio, ColoriDelPuntoDiDomanda)
+{
+    EXPECT_EQ(TGraficoDominio::ColorePunto(), QColor(176, 0, 0));
+    EXPECT_EQ(TGraficoDominio::ColoreFondoPunto(), QColor(255, 130, 130));
+    for (double s : {2.5, 0.5}) {
+        TGraficoDominio g;
+        auto d = DominioQuadratoDom();
+        d.CoeffSic = s;
+        d.Domanda = {-300, 200, 0};
+        g.Imposta(d);
+        // Large enough for a disc of some 10 pixels.
+        g.resize(1600, 1200);
+        g.show();
+        QApplication::processEvents();
+        const QImage im = g.grab().toImage();
+        // The cross through P in its pen, the disc's fill beside it.
+        const QPoint c = g.ASchermo(-300, 200).toPoint();
+        EXPECT_EQ(im.pixelColor(c), QColor(176, 0, 0)) << s;
+        EXPECT_EQ(im.pixelColor(c + QPoint(3, 3)), QColor(255, 130, 130)) << s;
+    }
+    checks::TDominioCA d = DominioQuadratoDom();
+    d.PuntiRinforzati = {{-2000, -900, 5}};
+    TGraficoDominio g;
+    g.Imposta(d);
+    EXPECT_EQ(g.VociLegenda(), QStringList({"Campo 1", "Campo 2", "Campo 3", "Campo 4"}));
+    d.PuntiRinforzati = {{-2000, -900, 5}, {2000, -900, 5}, {2000, 900, 1}, {-2000, 900, 8}};
+    g.Imposta(d);
+    EXPECT_EQ(g.VociLegenda(), QStringList({"Senza rinforzi", "Con rinforzi", "Campo 1", "Campo 2", "Campo 3",
+                                            "Campo 4", "Campo 5"}));
 }

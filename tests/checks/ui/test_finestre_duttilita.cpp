@@ -333,9 +333,9 @@ TEST(FinestreDuttilita, DominioConRinforzi)
         EXPECT_TRUE(area.contains(w.Grafico->ASchermo(p.X, p.Y).toPoint())) << p.X << " " << p.Y;
     // The read-out says which curve the cursor is on.
     const QPointF sp = w.Grafico->ASchermo(400000, 0);
-    EXPECT_TRUE(w.Grafico->TestoPunto(sp).contains("con rinforzi")) << w.Grafico->TestoPunto(sp).toStdString();
+    EXPECT_TRUE(w.Grafico->TestoPunto(sp).endsWith("\nCon rinforzi")) << w.Grafico->TestoPunto(sp).toStdString();
     const QPointF sb = w.Grafico->ASchermo(250000, 0);
-    EXPECT_TRUE(w.Grafico->TestoPunto(sb).contains("senza rinforzi")) << w.Grafico->TestoPunto(sb).toStdString();
+    EXPECT_TRUE(w.Grafico->TestoPunto(sb).endsWith("\nSenza rinforzi")) << w.Grafico->TestoPunto(sb).toStdString();
     const auto dir = std::filesystem::path(MOVRA_TEST_TMP) / "finestre_duttilita";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(w.grab().save(QString::fromStdString((dir / "dominio.png").string())));

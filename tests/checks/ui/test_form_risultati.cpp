@@ -103,6 +103,13 @@ QColor ColorePuntoDomanda(TFormDominio& w)
     const QImage img = w.Grafico->grab().toImage();
     const auto& d = w.Grafico->Dominio();
     const QPointF p = w.Grafico->ASchermo(d.Domanda.X, d.Domanda.Y);
+    // The cross through P: along its arm, clear of the disc, one row of
+    // the 2-pixel line is wholly in its colour.
+    for (int dy = -2; dy <= 2; ++dy) {
+        const QColor c = img.pixelColor(p.toPoint() + QPoint(6, dy));
+        if (c == TGraficoDominio::ColorePunto())
+            return c;
+    }
     return img.pixelColor(p.toPoint());
 }
 
@@ -148,7 +155,8 @@ TEST(FormRisultati, TraveEPilastroAgganciatiUnoAllaVoltaERiusati)
         bt->click();
         MostraDominioRisultati = nullptr;
         // The slice at the governing case's N, every case of the section listed.
-        EXPECT_EQ(titolo, "Dominio Mx-My, sezione di mezzeria");
+        // The program's name before the domain's title.
+        EXPECT_EQ(titolo, QCoreApplication::applicationName().toStdString() + " - Dominio Mx-My, sezione di mezzeria");
         const float s = c->Mat_CA.PreFle(0).Get<float>(checkdata::TCampataPreFleSLU::ValResSezTrave + 140 + 24);
         EXPECT_EQ(esito, s >= 1 ? "Punto interno al dominio" : "Punto esterno al dominio") << "S " << s;
     }
@@ -188,8 +196,8 @@ TEST(FormRisultati, DominioDelPilastroDentroEFuori)
         visti.push_back({w.windowTitle().toStdString(), ColorePuntoDomanda(w)});
         esito = w.LabelEsito->text().toStdString();
         // Every load case of the section listed beside the plot, the
-        // governing one bold and chosen; each case drawn green or red as its
-        // factor says, a failing case's row marked as failed rows are.
+        // governing one bold and chosen; each case's factor marked passed or
+        // failed, a failing case's row marked as failed rows are.
         auto* fs = dynamic_cast<TFormDominioSezione*>(&w);
         ASSERT_NE(fs, nullptr);
         const int n = fs->ListaCasi->topLevelItemCount();
@@ -207,7 +215,9 @@ TEST(FormRisultati, DominioDelPilastroDentroEFuori)
             const double S = QLocale::c().toDouble(r->text(4));
             const bool ok = r->text(4) == "-" || S >= 1.0;
             EXPECT_EQ(fs->LabelS->text().trimmed(), r->text(4));
-            EXPECT_EQ(ColorePuntoDomanda(w), ok ? TGraficoDominio::ColoreDentro() : TGraficoDominio::ColoreFuori())
+            // P in its own colour; the factor says pass or fail.
+            EXPECT_EQ(ColorePuntoDomanda(w), TGraficoDominio::ColorePunto());
+            EXPECT_EQ(fs->LabelS->toolTip(), QString(ok ? "Verifica superata" : "Verifica non superata"))
                 << r->text(0).toStdString() << " S " << r->text(4).toStdString();
             EXPECT_EQ(r->background(4), ok ? QBrush() : campione.background(0));
             casiFalliti += !ok;
@@ -226,10 +236,10 @@ TEST(FormRisultati, DominioDelPilastroDentroEFuori)
     ASSERT_TRUE(bt->isEnabled());
     bt->click();
     ASSERT_EQ(visti.size(), 1u);
-    EXPECT_EQ(visti[0].first, "Dominio Mx-My, sezione di piede");
-    // The example's columns pass their bending: the point is inside, green.
+    EXPECT_EQ(visti[0].first, QCoreApplication::applicationName().toStdString() + " - Dominio Mx-My, sezione di piede");
+    // The example's columns pass their bending: the point is inside.
     EXPECT_EQ(esito, "Punto interno al dominio");
-    EXPECT_EQ(visti[0].second, TGraficoDominio::ColoreDentro());
+    EXPECT_EQ(visti[0].second, TGraficoDominio::ColorePunto());
 
     // The same column given 12 mm corner bars only fails: outside, red, and
     // its failed rows are marked as the span's are.
@@ -286,7 +296,7 @@ TEST(FormRisultati, DominioDelPilastroDentroEFuori)
         ->click();
     ASSERT_EQ(visti.size(), 2u);
     EXPECT_EQ(esito, "Punto esterno al dominio");
-    EXPECT_EQ(visti[1].second, TGraficoDominio::ColoreFuori());
+    EXPECT_EQ(visti[1].second, TGraficoDominio::ColorePunto());
     EXPECT_GT(casiFalliti, 0);
     EXPECT_GT(casiVisti, 2);
     MostraDominioRisultati = nullptr;

@@ -159,13 +159,14 @@ TEST(FormRisultatiPareti, SchedePerMaschioETraveEDominioAFette)
     EXPECT_EQ(ferri, 1);
     const auto f = checks::FetteDominioPareteCA(t.E->Modello, *p, 0, 0);
     if (f.NEd > f.Nt && f.NEd < f.Nc) {
-        EXPECT_EQ(titoli[0], "Dominio Mx-My, Maschio 1, sezione inferiore");
+        EXPECT_EQ(titoli[0], QCoreApplication::applicationName().toStdString() + " - Dominio Mx-My, Maschio 1, sezione inferiore");
         // The point on the combination's slice: inside as MRd stands to MEd.
         if (std::fabs(f.CoeffSic - 1) > 0.02)
             EXPECT_EQ(esiti[0], f.CoeffSic > 1 ? "Punto interno al dominio" : "Punto esterno al dominio");
     }
     EXPECT_EQ(esiti[1], "Nessuna combinazione su questa fetta");
-    EXPECT_EQ(titoli[1].rfind("Dominio Mx-My a N = ", 0), 0u) << titoli[1];
+    const std::string prima = QCoreApplication::applicationName().toStdString() + " - Dominio Mx-My a N = ";
+    EXPECT_EQ(titoli[1].rfind(prima, 0), 0u) << titoli[1];
     w->hide();
 }
 

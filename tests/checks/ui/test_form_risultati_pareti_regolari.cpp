@@ -132,3 +132,52 @@ TEST(FormRisultatiPareteRegolare, RecordVecchioConEsercizio)
     EXPECT_TRUE(w.grab().save(QString::fromStdString(png.string())));
     w.hide();
 }
+
+// Under an assessment the pier's ultimate group holds the chord rotation
+// the run kept with the pier: head failed (0.0060 / 0.0080 = 0.75), foot
+// passed (0.0060 / 0.0045 = 1.33), the group and the limit state failed.
+// The window's picture is saved in the test folder
+// (parete_regolare_capacita.png).
+TEST(FormRisultatiPareteRegolare, CapacitaDeformazioneInValutazione)
+{
+    namespace P = checks::PezzoPareteCA;
+    auto p = PareteVecchiaRegPar();
+    uint8_t* e = p->Re_Slu.data() + checkdata::TPareteReg::OffSez(1);
+    e[P::RotazioneEseguita] = 1;
+    e[P::RotazioneEsito] = 0;
+    const float piede[6] = {3, 45000, 12500000, 0.0045f, 0.0060f, 0.0060f / 0.0045f};
+    const float testa[6] = {5, 44000, 9000000, 0.0080f, 0.0060f, 0.75f};
+    for (std::size_t k = 0; k < 6; ++k) {
+        SingleRegPar(e, P::Rotazione0 + 4 * k, piede[k]);
+        SingleRegPar(e, P::Rotazione1 + 4 * k, testa[k]);
+    }
+    TFormVisualizzaRisultatiPareteRegolareCA w;
+    checks::TNormaRisultati n;
+    n.Normativa = vantor::TNormativa::DM2018;
+    n.Esistente = true;
+    w.VisualizzaRisultati(p, n, nullptr, " - parete 1");
+    w.resize(520, 760);
+    w.show();
+    QApplication::processEvents();
+    const auto& r = w.Righe();
+    const std::string sl = checks::DidascaliaStatoLimite(n);
+    const int g = r.Percorso(sl + "/Capacità deformazione");
+    ASSERT_GE(g, 0);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(g)].Esito, 1);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso(sl))].Esito, 1);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso(sl + "/Capacità deformazione/Testa/S"))].Valore, "0.75");
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso(sl + "/Capacità deformazione/Piede/S"))].Valore, "1.33");
+    ASSERT_NE(w.Voce(g), nullptr);
+    const auto png = std::filesystem::path(MOVRA_TEST_TMP) / "parete_regolare_capacita.png";
+    std::filesystem::create_directories(png.parent_path());
+    w.NextInspector1->expandAll();
+    for (int k : r.Figli(r.Percorso(sl)))
+        if (k != g && w.Voce(k))
+            w.Voce(k)->setExpanded(false);
+    w.Voce(r.Percorso("Dati"))->setExpanded(false);
+    if (r.Percorso("Sle") >= 0)
+        w.Voce(r.Percorso("Sle"))->setExpanded(false);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.grab().save(QString::fromStdString(png.string())));
+    w.hide();
+}
