@@ -33,6 +33,7 @@
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/foundations/Pali_ProcedureComuni.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/foundations/UVerificaFondazioni.h"
@@ -577,8 +578,9 @@ TEST(AllegatiFondazioniRelazione, PlintoSuMicropaliStampaIlTubo)
     EXPECT_EQ(car[1][6], "20");
     EXPECT_EQ(car[1][8], "89");   // the casing, 88.9 mm
     EXPECT_EQ(car[1][9], report::InteroVer(CampoAFR<float>(rec, M::RisultSLU + M::R_Spes_Cam)));
-    EXPECT_EQ(car[1][13], "-");   // no rebar steel
-    EXPECT_EQ(car[1][14], "S355");
+    ASSERT_EQ(car[1].size(), 19u);
+    EXPECT_EQ(car[1][16], "-");   // no rebar steel
+    EXPECT_EQ(car[1][17], "S355");
     const auto pf = RigheDopoAFR(t, "Verifica a Pressoflessione", pali);
     ASSERT_GE(pf.size(), 2u) << t.substr(pali);
     EXPECT_EQ(pf[1][0], num);
@@ -1553,4 +1555,144 @@ TEST(AllegatiFondazioniRelazione, RiepilogoOrizzontalePaliSoloSeRichiesto)
         EXPECT_EQ(orizzontale, bt) << t.substr(rie, 2000);
         EXPECT_EQ(t.find("Verifica Carico Limite Orizzontale", rie) != std::string::npos, bt);
     }
+}
+
+// The kinematic actions on the piles, when the plinth preferences ask for
+// them: the head figures of the record (laid in by hand: the check applies
+// no kinematic force at the head and keeps 0 there) with the moments in
+// daN·m, then the moments of the layer interfaces as the record keeps them.
+// Interface figures: riferimenti/azioni_cinematiche_pali.py (Nikolaou et
+// al. 2001 eq. 11, NTC 2018 §7.11.5.3.2: D 60, L 1500, head 100 cm down,
+// clay 800 cm over sand; SLV amax 0.3 g M = 2 008 551.69 daN·cm at 700 cm
+// below the head, SLD 0.15 g half of it). The pile table's critical length,
+// behaviour and subgrade modulus of the same cap as the record keeps them
+// (riferimenti/lunghezza_critica_palo.py: Lc 565.45 cm, Kh 2139.91).
+TEST(AllegatiFondazioniRelazione, AzioniCinematicheDeiPali)
+{
+    auto& r = VerificatoAFR();
+    ASSERT_TRUE(r.e->Riuscito);
+    const std::size_t i = PrimoDiTipoAFR(r, true);
+    ASSERT_LT(i, r.record.size());
+    namespace O = checks::ris_plinto;
+    namespace P = checks::ris_plinto::palo;
+    auto rec = r.record[i];
+    uint8_t* b = rec.data() + checkdata::plinto::Blocchi[0];
+    auto metti = [&](std::size_t off, float v) { std::memcpy(b + O::Inizio + off, &v, sizeof v); };
+    metti(P::MomPhX, 123456.0f);
+    metti(P::MomPhY, -65432.0f);
+    metti(P::PhX, 789.5f);
+    metti(P::PhY, 0.0f);
+    checks::TAzioniCinematichePalo slu, sld;
+    slu.eseguita = sld.eseguita = true;
+    slu.amax = 0.3;
+    sld.amax = 0.15;
+    checks::TInterfacciaCinematicaPalo f;
+    f.zPalo = 700;
+    f.tauC = 0.432;
+    f.rapportoVs = 1.946657;
+    f.M = 2008551.69;
+    slu.interfacce = {f};
+    f.tauC = 0.216;
+    f.M = 1004275.85;
+    sld.interfacce = {f};
+    checks::ScriviCinematichePalo(b, slu, sld);
+    ASSERT_TRUE(checks::LeggiCinematichePalo(b).tenuto);
+
+    const std::string file = r.e->Base + ".Plinti";
+    const auto prima = vantor::CaricaFile(file);
+    auto scrivi = [&](const std::vector<uint8_t>& d) {
+        std::ofstream o(file, std::ios::binary | std::ios::trunc);
+        o.write(reinterpret_cast<const char*>(d.data()), static_cast<std::streamsize>(d.size()));
+    };
+    auto conRecord = [&](const std::vector<uint8_t>& x) {
+        auto d = prima;
+        std::copy(x.begin(), x.end(), d.begin() + static_cast<std::ptrdiff_t>(i * checkdata::plinto::Dimensione));
+        return d;
+    };
+    uint8_t* pl = checkdata::PreferenzeVerifiche().Plinti.b;
+    const uint8_t cinPrima = pl[prefs::plinti::Slu_ComputaForzeCinematiche];
+    auto relazione = [&](const std::vector<uint8_t>& x, bool cinematiche, const char* nome) {
+        scrivi(conRecord(x));
+        pl[prefs::plinti::Slu_ComputaForzeCinematiche] = cinematiche ? 1 : 0;
+        std::string t;
+        const bool ok = ScriviAFR(r, fs::path(r.e->Base).parent_path() / nome, t).scritto;
+        pl[prefs::plinti::Slu_ComputaForzeCinematiche] = cinPrima;
+        scrivi(prima);
+        EXPECT_TRUE(ok);
+        return t;
+    };
+    const std::string num = std::to_string(i + 1);
+
+    const std::string t = relazione(rec, true, "cinematiche.rtf");
+    const std::size_t pali = t.find(" Verifica Pali di Fondazione.");
+    ASSERT_NE(pali, std::string::npos) << t;
+    // The pile table: 19 columns, the critical length, behaviour and
+    // subgrade modulus as kept.
+    const auto car = RigheDopoAFR(t, "- Caratteristiche Pali -", pali);
+    ASSERT_EQ(car.size(), 2u);
+    ASSERT_EQ(car[0].size(), 19u);
+    EXPECT_EQ(car[0][11], "Lc [cm]");
+    EXPECT_EQ(car[0][12], "Tipo");
+    EXPECT_EQ(car[0][14], "Kh [daN/cm³]");
+    EXPECT_NEAR(CampoAFR<float>(rec, P::Lcritica), 565.45, 0.01);
+    EXPECT_EQ(car[1][11], "565");
+    EXPECT_EQ(car[1][12], "Flessibile");
+    EXPECT_EQ(car[1][13], report::FormatoRel("%1.0f", CampoAFR<float>(rec, P::Lambda)));
+    EXPECT_NEAR(CampoAFR<float>(rec, O::EsportazionePaloReali + 32), 2139.91, 0.01);
+    EXPECT_EQ(car[1][14], "2140");
+    EXPECT_EQ(car[1][18], "Sabbie");
+
+    const std::size_t cin = t.find("- Azioni cinematiche agenti in testa al palo -", pali);
+    ASSERT_NE(cin, std::string::npos) << t.substr(pali, 4000);
+    // Before the actions along the pile.
+    EXPECT_LT(cin, t.find("- Azioni sul palo e spostamenti del palo -", pali));
+    const auto testa = RigheDopoAFR(t, "- Azioni cinematiche agenti in testa al palo -", pali);
+    ASSERT_EQ(testa.size(), 2u);
+    EXPECT_EQ(testa[0], (std::vector<std::string>{"Plinto/Palo", "Filo", "Tipologia", "MsX [daNm]", "MsY [daNm]",
+                                                  "PsX [daN]", "PsY [daN]"}));
+    EXPECT_EQ(testa[1][0], num);
+    EXPECT_EQ(testa[1][1], "2");
+    EXPECT_EQ(testa[1][2], "Plinto a 4 pali");
+    EXPECT_EQ(testa[1][3], "1234.56");
+    EXPECT_EQ(testa[1][4], "-654.32");
+    EXPECT_EQ(testa[1][5], "789.50");
+    EXPECT_EQ(testa[1][6], "0.00");
+    const auto intf = RigheDopoAFR(t, "- Momenti cinematici alle interfacce degli strati -", pali);
+    ASSERT_EQ(intf.size(), 3u) << t.substr(cin, 3000);
+    for (const auto& [riga, stato, amax, M, tau] :
+         {std::tuple{1u, "SLV", 0.3, 20085.52, 0.432}, std::tuple{2u, "SLD", 0.15, 10042.76, 0.216}}) {
+        SCOPED_TRACE(stato);
+        const auto& c = intf[riga];
+        ASSERT_EQ(c.size(), 9u);
+        EXPECT_EQ(c[0], num);
+        EXPECT_EQ(c[3], stato);
+        EXPECT_NEAR(std::stod(c[4]), amax, 5e-4);
+        EXPECT_EQ(c[5], "700");
+        EXPECT_NEAR(std::stod(c[6]), M, 0.006);
+        EXPECT_NEAR(std::stod(c[7]), tau, 5e-4);
+        EXPECT_NEAR(std::stod(c[8]), 1.946657, 5e-4);
+    }
+
+    // Not asked by the preferences: neither table.
+    const std::string senza = relazione(rec, false, "senza_cinematiche.rtf");
+    ASSERT_NE(senza.find(" Verifica Pali di Fondazione."), std::string::npos);
+    EXPECT_EQ(senza.find("- Azioni cinematiche agenti in testa al palo -"), std::string::npos);
+    EXPECT_EQ(senza.find("- Momenti cinematici alle interfacce degli strati -"), std::string::npos);
+    EXPECT_NE(senza.find("- Azioni sul palo e spostamenti del palo -"), std::string::npos);
+
+    // A record written before the interface moments were kept: the head
+    // table as the record holds it, one line for the interfaces.
+    auto vecchio = rec;
+    {
+        namespace K = P::cinematiche;
+        uint8_t* v = vecchio.data() + checkdata::plinto::Blocchi[0] + O::Inizio;
+        std::fill(v + K::Tenuto, v + K::Fine, uint8_t{0});
+    }
+    const std::string tv = relazione(vecchio, true, "cinematiche_vecchio.rtf");
+    const std::size_t cv = tv.find("- Momenti cinematici alle interfacce degli strati -");
+    ASSERT_NE(cv, std::string::npos);
+    EXPECT_EQ(RigheDopoAFR(tv, "- Azioni cinematiche agenti in testa al palo -").size(), 2u);
+    EXPECT_NE(tv.find("Nessun palo attraversa un’interfaccia con uno strato più rigido: nessun momento cinematico.", cv),
+              std::string::npos);
+    EXPECT_LT(tv.find("Nessun palo attraversa"), tv.find("- Azioni sul palo e spostamenti del palo -", cv));
 }

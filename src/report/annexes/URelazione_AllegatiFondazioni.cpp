@@ -115,6 +115,13 @@ struct TPlintoFnd {
     // subgrade modulus of the shaft (daN/cm³, 0 when not stored).
     float Lc = 0, Kh = 0;
     bool Flessibile = false;
+    // The kinematic actions of the first ultimate combination at the pile
+    // head (soil resultants along X and Y, daN; the head moments from them,
+    // daN·cm) and the kinematic moments of the layer interfaces the check
+    // added to the actions along the pile (none kept in a record written
+    // before them).
+    float PhX = 0, PhY = 0, MomPhX = 0, MomPhY = 0;
+    checks::TCinematichePaloRecord Cinematiche;
     uint8_t FiArmLong = 0, FiStaffe = 0;
     int32_t NumFerri = 0;
     float SezSlu = 0, Nsd = 0, MsdX = 0, MsdY = 0, NrdSlu = 0, MrdXSlu = 0, MrdYSlu = 0, CsSlu = 0;
@@ -393,6 +400,11 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
     p.Flessibile = R[FndPalo::PaloFlessibile] != 0;
     p.Kh = f(checks::ris_plinto::EsportazionePaloReali + 32);
     p.CopPalo = f(FndPalo::cop);
+    p.PhX = f(FndPalo::PhX);
+    p.PhY = f(FndPalo::PhY);
+    p.MomPhX = f(FndPalo::MomPhX);
+    p.MomPhY = f(FndPalo::MomPhY);
+    p.Cinematiche = checks::LeggiCinematichePalo(b);
     p.FiArmLong = R[FndPalo::FiArmLong];
     p.FiStaffe = R[FndPalo::FiStaffe];
     p.NumFerri = i(FndPalo::NumeroFerriLong);
@@ -589,6 +601,7 @@ struct TContestoFnd {
     bool TensioniAmmissibili = false; // the project's method: the records hold stresses, not resistances
     bool Tensioni[3] = {}, Fessure[3] = {};
     bool TipoInfisso = false, ArmaturaUniforme = true;
+    bool ForzeCinematiche = false;   // the kinematic actions on the piles asked
     float CsMinQlim = 1;
     std::vector<TPlintoFnd> Plinti;
 
@@ -606,6 +619,7 @@ struct TContestoFnd {
             Fessure[k] = b[blocchi[k] + FndPref::Fessurazione] != 0;
         }
         TipoInfisso = b[FndPref::Slu_TipoPalo] != 0;
+        ForzeCinematiche = b[FndPref::Slu_ComputaForzeCinematiche] != 0;
         ArmaturaUniforme = b[FndPref::Palo_ArmUniforme] != 0;
         float cs = 0;
         std::memcpy(&cs, b + FndPref::Slu_CoeffSic_QlimV_Pali, sizeof cs);
@@ -1939,17 +1953,19 @@ void CaratteristichePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
                 "Tip. palo\t: tipologia del palo;", "Ecc_X\t\t: eccentricità dell’asse del palo lungo X;",
                 "Ecc_Y\t\t: eccentricità dell’asse del palo lungo Y;", "D\t\t: diametro del palo;",
                 "L\t\t: lunghezza del palo", "Dcam\t\t: diametro camicia (se micropalo)",
-                "Scam\t\t: spessore camicia (se micropalo)", "Cop\t\t: copriferro del palo;"});
+                "Scam\t\t: spessore camicia (se micropalo)", "Cop\t\t: copriferro del palo;",
+                "Lc\t\t: lunghezza critica;", "Tipo\t\t: flessibile o rigido"});
     StampaRigaRtfTabulata(vantor::Rtf_Fs + "l" + vantor::Rtf_Ft + "\t\t: lunghezza caratteristica");
-    LegendaFnd({"Mat. Cls\t\t: nome del materiale cls", "Mat. Barre\t: nome del materiale delle barre di armatura",
+    LegendaFnd({"Kh\t\t: modulo di reazione orizzontale", "Mat. Cls\t\t: nome del materiale cls",
+                "Mat. Barre\t: nome del materiale delle barre di armatura",
                 "Mat. acc. stru.\t: nome del materiale dell’acciaio strutturale (se micropalo)",
                 "Col. strat.\t: colonna stratigrafica assegnata al plinto (vedi par. \"Elenco e caratteristiche delle "
                 "colonne stratigrafiche\")"});
     RigaVuota();
-    TTabellaFnd t({650, 600, 1300, 850, 500, 500, 500, 500, 500, 500, 500, 500, 800, 800, 800, 900},
+    TTabellaFnd t({650, 600, 1300, 850, 500, 500, 500, 500, 500, 500, 500, 600, 850, 500, 850, 800, 800, 800, 900},
                   {"Plinto/Palo", "Filo/Indice", "Tipologia", "Tip. palo", "Ecc_X [cm]", "Ecc_Y [cm]", "D [cm]",
-                   "L [cm]", "Dcam [mm]", "Scam [mm]", "Cop [cm]", "žlž [cm]", "Mat. Cls", "Mat. Barre",
-                   "Mat. acc. stru.", "Col. strat."},
+                   "L [cm]", "Dcam [mm]", "Scam [mm]", "Cop [cm]", "Lc [cm]", "Tipo", "žlž [cm]", "Kh [daN/cm³]",
+                   "Mat. Cls", "Mat. Barre", "Mat. acc. stru.", "Col. strat."},
                   true);
     for (const auto* p : v) {
         if (c.Iniettato(*p)) {
@@ -1957,7 +1973,7 @@ void CaratteristichePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
                                           FormatoRel("Palo in resina (%d)", p->NumTipo), "Iniettato",
                                           Num0Fnd(-p->PianoX), Num0Fnd(-p->PianoY), Num0Fnd(2.0 * p->Ay_Rp),
                                           IntFnd(c.LunghezzaPalo(*p))};
-            r.resize(16, "-");
+            r.resize(19, "-");
             t.Riga(r);
             continue;
         }
@@ -1966,11 +1982,76 @@ void CaratteristichePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
                 c.TipoInfisso ? "Infisso" : "Trivellato", Num0Fnd(-p->PianoX), Num0Fnd(-p->PianoY),
                 Num0Fnd(2.0 * p->Ay_Rp), IntFnd(c.LunghezzaPalo(*p)), micro ? Num0Fnd(p->DCamicia) : "-",
                 micro && p->TuboSlu.Eseguita ? Num0Fnd(p->TuboSlu.Spessore) : "-",
-                micro ? "-" : NumFnd(p->CopPalo), p->Lambda > 0 ? Num0Fnd(p->Lambda) : "-", c.NomeCls(*p),
+                micro ? "-" : NumFnd(p->CopPalo),
+                // A record written before the critical length and the
+                // subgrade modulus were kept holds 0 in both.
+                p->Lc > 0 ? Num0Fnd(p->Lc) : "-", p->Lc > 0 ? (p->Flessibile ? "Flessibile" : "Rigido") : "-",
+                p->Lambda > 0 ? Num0Fnd(p->Lambda) : "-", p->Kh > 0 ? Num0Fnd(p->Kh) : "-", c.NomeCls(*p),
                 micro ? "-" : c.NomeAcciaio(*p), micro ? c.NomeAcciaioCarpenteria(*p) : "-", c.NomeColonna(*p)});
     }
     ChiudiTabellaBuffer();
     RigaVuota();
+}
+
+// The kinematic actions on the piles (NTC 2018 §7.11.5.3.2): those of the
+// pile head as the record keeps them, then the moments the soil imposes at
+// the interfaces of layers of growing stiffness, which the check adds to
+// the actions along the pile. The check applies no kinematic force at the
+// head, so the head figures read 0 and the interfaces carry the bending.
+void AzioniCinematichePaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
+{
+    RigaVuota();
+    LineaFnd("- Azioni cinematiche agenti in testa al palo -", true, 2);
+    RigaVuota();
+    LegendaFnd({"Plinto/Palo\t: numero del plinto o del palo;", "Tipologia\t: tipologia del plinto;",
+                "MsX\t\t: Momento Flettente-X in testa al palo;", "MsY\t\t: Momento Flettente-Y in testa al palo;",
+                "PsX\t\t: Risultante delle pressioni esercitate dal suolo sul palo lungo X",
+                "PsY\t\t: Risultante delle pressioni esercitate dal suolo sul palo lungo Y;"});
+    RigaVuota();
+    {
+        TTabellaFnd t({650, 600, 1500, 850, 850, 850, 850},
+                      {"Plinto/Palo", "Filo", "Tipologia", "MsX [daNm]", "MsY [daNm]", "PsX [daN]", "PsY [daN]"});
+        for (const auto* p : v)
+            t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), NumFnd(p->MomPhX / 100.0),
+                    NumFnd(p->MomPhY / 100.0), NumFnd(p->PhX), NumFnd(p->PhY)});
+        ChiudiTabellaBuffer();
+    }
+    ImpostaCarattereTesto();
+    RigaVuota();
+    LineaFnd("- Momenti cinematici alle interfacce degli strati -", true, 2);
+    RigaVuota();
+    LegendaFnd({"Plinto/Palo\t: numero del plinto o del palo;", "Tipologia\t: tipologia del plinto;",
+                "Stato\t\t: stato limite delle azioni;",
+                "amax\t\t: accelerazione massima al suolo dello stato limite;",
+                "z\t\t: profondità dell’interfaccia sotto la testa del palo;",
+                "M\t\t: momento flettente cinematico all’interfaccia;",
+                "Tc\t\t: tensione tangenziale del campo libero all’interfaccia;",
+                "V2/V1\t\t: rapporto delle velocità delle onde di taglio dello strato inferiore e di quello "
+                "superiore;"});
+    LineaFnd("Il momento all’interfaccia si somma, nella sezione del palo più vicina, al momento delle azioni "
+             "inerziali; in testa al palo il calcolo non applica azioni cinematiche.");
+    RigaVuota();
+    TTabellaFnd t({650, 600, 1500, 500, 700, 700, 1000, 800, 700},
+                  {"Plinto/Palo", "Filo", "Tipologia", "Stato", "amax [g]", "z [cm]", "M [daNm]", "Tc [daN/cm²]",
+                   "V2/V1"});
+    for (const auto* p : v) {
+        const auto& k = p->Cinematiche;
+        if (!k.tenuto)
+            continue;
+        for (const auto* s : {&k.slu, &k.sld}) {
+            if (!s->eseguita)
+                continue;
+            const char* stato = s == &k.sld ? "SLD" : c.Slv ? "SLV" : "SLU";
+            for (const auto& f : s->interfacce)
+                t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), stato, FormatoRel("%.3f", s->amax),
+                        Num0Fnd(f.z), NumFnd(f.M / 100.0), FormatoRel("%.3f", f.tauC),
+                        FormatoRel("%.3f", f.rapportoVs)});
+        }
+    }
+    if (!t.Aperta())
+        LineaFnd("Nessun palo attraversa un’interfaccia con uno strato più rigido: nessun momento cinematico.");
+    ChiudiTabellaBuffer();
+    ImpostaCarattereTesto();
 }
 
 // The vertical and horizontal limit load of the most loaded pile (NTC 2018
@@ -3073,6 +3154,9 @@ void StampaVerificaPali(const nubrel::TInputMovra& m)
     LineaFnd("Progetto e Verifica palo più sollecitato", true);
     RigaVuota();
     CaratteristichePaliFnd(c, tutti);
+    if (c.ForzeCinematiche)
+        AzioniCinematichePaliFnd(c, v);
+    ImpostaCarattereTesto();
     AzioniLungoPaliFnd(c, v);
     LineaFnd(c.Slv ? "- Verifiche Stati Limite Salvaguardia della Vita -" : "- Verifiche Stati Limite Ultimi -",
              true, 2);
