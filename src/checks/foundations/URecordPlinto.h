@@ -134,12 +134,35 @@ constexpr std::size_t CodeErrorSlu = 52347, CodeErrorPressoFlessione = 52348, Co
 constexpr std::size_t NsdCalc = 4941, MxdCalc = 9477, TxdCalc = 14013, MYdCalc = 18549, TYdCalc = 23085,
                       Rotazionex = 27621, SpostamentoAssex = 32157, Rotazioney = 36693, SpostamentoAssey = 41229;
 constexpr std::size_t SezioniLungoPalo = 18, GruppiLungoPalo = 7, ColonneLungoPalo = 9;
+// The same rows by family (every 4 bytes: ultimate, rare, frequent,
+// quasi-permanent, damage limit), the service stresses of the three
+// service families (every 12 bytes), their factors and depths (every 4).
+constexpr std::size_t Nsd_Slu = Nsd, Nsd_SleR = Nsd + 4, Nsd_SleF = Nsd + 8, Nsd_SleQp = Nsd + 12;
+constexpr std::size_t MsdX_Slu = MsdX, MsdX_SleR = MsdX + 4, MsdX_SleF = MsdX + 8, MsdX_SleQp = MsdX + 12;
+constexpr std::size_t MsdY_Slu = MsdY, MsdY_SleR = MsdY + 4, MsdY_SleF = MsdY + 8, MsdY_SleQp = MsdY + 12;
+constexpr std::size_t SigmaCls_SleF = SigmaCls_SleR + 12, SigmaFe_SleF = SigmaFe_SleR + 12,
+                      SigmaCls_SleQp = SigmaCls_SleR + 24, SigmaFe_SleQp = SigmaFe_SleR + 24;
+constexpr std::size_t CoeffSicTens_SleF = CoeffSicTens_SleR + 4, CoeffSicTens_SleQP = CoeffSicTens_SleR + 8;
+constexpr std::size_t SezSLEF = SezSLER + 4, SezSLEqp = SezSLER + 8;
 // Lower stretch.
 constexpr std::size_t NsdINF = 52379, MsdXINF = 52399, MsdYINF = 52419;
 constexpr std::size_t Nrd_SluINF = 52439, MrdX_SluINF = 52443, MrdY_SluINF = 52447, CoeffSic_SluINF = 52451,
                       Nrd_SldINF = 52455, MrdX_SldINF = 52459, MrdY_SldINF = 52463, CoeffSic_SldINF = 52467,
                       SigmaCls_SleRINF = 52471, SigmaFe_SleRINF = 52475, CoeffSicTens_SleRINF = 52507,
                       Sigma_ClsINF = 52519, Sigma_FeINF = 52523;
+// The lower stretch's rows by family, as the upper stretch's.
+constexpr std::size_t Nsd_SluINF = NsdINF, Nsd_SleRINF = NsdINF + 4, Nsd_SleFINF = NsdINF + 8,
+                      Nsd_SleQpINF = NsdINF + 12, Nsd_SldINf = NsdINF + 16;
+constexpr std::size_t MsdX_SluINF = MsdXINF, MsdX_SleRINF = MsdXINF + 4, MsdX_SleFINF = MsdXINF + 8,
+                      MsdX_SleQpINF = MsdXINF + 12, MsdX_SldINF = MsdXINF + 16;
+constexpr std::size_t MsdY_SluINF = MsdYINF, MsdY_SleRINF = MsdYINF + 4, MsdY_SleFINF = MsdYINF + 8,
+                      MsdY_SleQpINF = MsdYINF + 12, MsdY_SldINF = MsdYINF + 16;
+constexpr std::size_t SigmaCls_SleFINF = SigmaCls_SleRINF + 12, SigmaFe_SleFINF = SigmaFe_SleRINF + 12,
+                      SigmaCls_SleQpINF = SigmaCls_SleRINF + 24, SigmaFe_SleQpINF = SigmaFe_SleRINF + 24;
+constexpr std::size_t CoeffSicTens_SleFINF = CoeffSicTens_SleRINF + 4,
+                      CoeffSicTens_SleQPINF = CoeffSicTens_SleRINF + 8;
+static_assert(CoeffSicTens_SleQP + 4 == Sigma_Cls && CoeffSicTens_SleQPINF + 4 == Sigma_ClsINF,
+              "the service factors of the three families come right before the allowable-stress rows");
 // Depths of the lower stretch's governing sections (ultimate or allowable
 // stresses, rare, frequent, quasi-permanent, damage limit).
 constexpr std::size_t Sez_SLU_TA_INF = 52547, SezSLER_INF = 52551, SezSLEF_INF = 52555, SezSLEqp_INF = 52559,
@@ -151,6 +174,8 @@ constexpr std::size_t QlimVertSld = 56145, VerNsd = 56207, VerNsdSld = 56226;
 // The damage-limit rows of the governing section: N, Mx, My (as the
 // ultimate ones, 16 bytes on), its depth, the codes.
 constexpr std::size_t Nsd_Sld = 52215, MsdX_Sld = 52235, MsdY_Sld = 52255, Sez_SLD = 52543;
+static_assert(Nsd_Slu + 16 == Nsd_Sld && MsdX_Slu + 16 == MsdX_Sld && MsdY_Slu + 16 == MsdY_Sld,
+              "the damage-limit rows follow the four other families");
 // The micropiles (the `Microp` area of the pile record): a performed flag
 // (0 in a record written before: "not performed"), the casing as given,
 // the axial capacity of the grout body, then the tube's ultimate and

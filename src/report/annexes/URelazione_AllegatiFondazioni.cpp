@@ -128,6 +128,18 @@ struct TPlintoFnd {
     float SigmaClsTA = 0, SigmaFeTA = 0; // the shaft's governing stresses under allowable stresses
     float SezSld = 0, NsdSld = 0, MsdXSld = 0, MsdYSld = 0, NrdSld = 0, MrdXSld = 0, MrdYSld = 0, CsSld = 0;
     std::vector<float> Z, VsdXp, VsdYp, VrdP, CsP;
+    // The lower stretch of a pile whose bars are not uniform (none kept,
+    // `Inferiore` false, for a uniform pile or a record written before):
+    // its length and bars, the governing rows of the ultimate and damage
+    // limit sets and of the three service combinations.
+    bool Inferiore = false;
+    int32_t LunghInf = 0, NumFerriInf = 0;
+    float SezSluInf = 0, NsdInf = 0, MsdXInf = 0, MsdYInf = 0, NrdSluInf = 0, MrdXSluInf = 0, MrdYSluInf = 0,
+          CsSluInf = 0;
+    float NsdSldInf = 0, MsdXSldInf = 0, MsdYSldInf = 0, NrdSldInf = 0, MrdXSldInf = 0, MrdYSldInf = 0,
+          CsSldInf = 0;
+    float NSleInf[3] = {}, MxSleInf[3] = {}, MySleInf[3] = {}, SigmaCPInf[3] = {}, SigmaSPInf[3] = {},
+          CsSlePInf[3] = {}, ZSleInf[3] = {};
     float LZonaCritica = 0, PassoCritico = 0, Passo = 0;
     TTermineFnd Compressione, CompressioneSld;
     bool QlimSldEseguita = false;
@@ -409,9 +421,9 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
     p.FiStaffe = R[FndPalo::FiStaffe];
     p.NumFerri = i(FndPalo::NumeroFerriLong);
     p.SezSlu = f(FndPalo::Sez_SLU_TA);
-    p.Nsd = f(FndPalo::Nsd);
-    p.MsdX = f(FndPalo::MsdX);
-    p.MsdY = f(FndPalo::MsdY);
+    p.Nsd = f(FndPalo::Nsd_Slu);
+    p.MsdX = f(FndPalo::MsdX_Slu);
+    p.MsdY = f(FndPalo::MsdY_Slu);
     p.NrdSlu = f(FndPalo::Nrd_Slu);
     p.MrdXSlu = f(FndPalo::MrdX_Slu);
     p.MrdYSlu = f(FndPalo::MrdY_Slu);
@@ -440,6 +452,38 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
     p.LZonaCritica = f(FndPalo::LunghZonaCritica);
     p.PassoCritico = f(FndPalo::PassoAsCerchZonaCritica);
     p.Passo = f(FndPalo::PassoAsCerch);
+    p.LunghInf = i(FndPalo::LunghPaloINF);
+    p.NumFerriInf = i(FndPalo::NumeroFerriLongINF);
+    p.Inferiore = p.TipologiaPali == 1 && R[FndPalo::Arm_Long_Pali_Unif] == 0 && p.LunghInf > 0 && p.NumFerriInf > 0;
+    if (p.Inferiore) {
+        p.SezSluInf = f(FndPalo::Sez_SLU_TA_INF);
+        p.NsdInf = f(FndPalo::Nsd_SluINF);
+        p.MsdXInf = f(FndPalo::MsdX_SluINF);
+        p.MsdYInf = f(FndPalo::MsdY_SluINF);
+        p.NrdSluInf = f(FndPalo::Nrd_SluINF);
+        p.MrdXSluInf = f(FndPalo::MrdX_SluINF);
+        p.MrdYSluInf = f(FndPalo::MrdY_SluINF);
+        p.CsSluInf = f(FndPalo::CoeffSic_SluINF);
+        p.NsdSldInf = f(FndPalo::Nsd_SldINf);
+        p.MsdXSldInf = f(FndPalo::MsdX_SldINF);
+        p.MsdYSldInf = f(FndPalo::MsdY_SldINF);
+        p.NrdSldInf = f(FndPalo::Nrd_SldINF);
+        p.MrdXSldInf = f(FndPalo::MrdX_SldINF);
+        p.MrdYSldInf = f(FndPalo::MrdY_SldINF);
+        p.CsSldInf = f(FndPalo::CoeffSic_SldINF);
+        for (std::size_t k = 0; k < 3; ++k) {
+            p.NSleInf[k] = f(std::array{FndPalo::Nsd_SleRINF, FndPalo::Nsd_SleFINF, FndPalo::Nsd_SleQpINF}[k]);
+            p.MxSleInf[k] = f(std::array{FndPalo::MsdX_SleRINF, FndPalo::MsdX_SleFINF, FndPalo::MsdX_SleQpINF}[k]);
+            p.MySleInf[k] = f(std::array{FndPalo::MsdY_SleRINF, FndPalo::MsdY_SleFINF, FndPalo::MsdY_SleQpINF}[k]);
+            p.SigmaCPInf[k] =
+                f(std::array{FndPalo::SigmaCls_SleRINF, FndPalo::SigmaCls_SleFINF, FndPalo::SigmaCls_SleQpINF}[k]);
+            p.SigmaSPInf[k] =
+                f(std::array{FndPalo::SigmaFe_SleRINF, FndPalo::SigmaFe_SleFINF, FndPalo::SigmaFe_SleQpINF}[k]);
+            p.CsSlePInf[k] = f(std::array{FndPalo::CoeffSicTens_SleRINF, FndPalo::CoeffSicTens_SleFINF,
+                                          FndPalo::CoeffSicTens_SleQPINF}[k]);
+            p.ZSleInf[k] = f(std::array{FndPalo::SezSLER_INF, FndPalo::SezSLEF_INF, FndPalo::SezSLEqp_INF}[k]);
+        }
+    }
     p.Compressione = TermineFnd(R + FndPalo::VerNsd, true);
     p.CompressioneSld = TermineFnd(R + FndPalo::VerNsdSld, true);
     {
@@ -450,13 +494,14 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
         p.CodQlimSld = q[21];
     }
     for (std::size_t k = 0; k < 3; ++k) {
-        p.NSle[k] = f(FndPalo::Nsd + 4 * (k + 1));
-        p.MxSle[k] = f(FndPalo::MsdX + 4 * (k + 1));
-        p.MySle[k] = f(FndPalo::MsdY + 4 * (k + 1));
-        p.SigmaCP[k] = f(FndPalo::SigmaCls_SleR + 12 * k);
-        p.SigmaSP[k] = f(FndPalo::SigmaFe_SleR + 12 * k);
-        p.CsSleP[k] = f(FndPalo::CoeffSicTens_SleR + 4 * k);
-        p.ZSle[k] = f(FndPalo::SezSLER + 4 * k);
+        p.NSle[k] = f(std::array{FndPalo::Nsd_SleR, FndPalo::Nsd_SleF, FndPalo::Nsd_SleQp}[k]);
+        p.MxSle[k] = f(std::array{FndPalo::MsdX_SleR, FndPalo::MsdX_SleF, FndPalo::MsdX_SleQp}[k]);
+        p.MySle[k] = f(std::array{FndPalo::MsdY_SleR, FndPalo::MsdY_SleF, FndPalo::MsdY_SleQp}[k]);
+        p.SigmaCP[k] = f(std::array{FndPalo::SigmaCls_SleR, FndPalo::SigmaCls_SleF, FndPalo::SigmaCls_SleQp}[k]);
+        p.SigmaSP[k] = f(std::array{FndPalo::SigmaFe_SleR, FndPalo::SigmaFe_SleF, FndPalo::SigmaFe_SleQp}[k]);
+        p.CsSleP[k] =
+            f(std::array{FndPalo::CoeffSicTens_SleR, FndPalo::CoeffSicTens_SleF, FndPalo::CoeffSicTens_SleQP}[k]);
+        p.ZSle[k] = f(std::array{FndPalo::SezSLER, FndPalo::SezSLEF, FndPalo::SezSLEqp}[k]);
         p.CodSleP[k] = R[FndPalo::CodeErrorSleRStatoTens + 2 * k];
         p.SlePalo[k] = p.CsSleP[k] != 0;
     }
@@ -2184,7 +2229,7 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
                                      {"Plinto/Palo", "Filo", "Tipologia", "Sez. [cm]", "Asl [cm²]", "Dcam [mm]",
                                       "Scam [mm]", "NSd [daN]", "MSdX [daNm]", "MSdY [daNm]", "NRd [daN]",
                                       "MRdX [daNm]", "MRdY [daNm]", "S", "Esito"});
-    bool senzaFlessione = false;
+    bool senzaFlessione = false, inferiori = false;
     for (const auto* p : w) {
         if (p->TipologiaPali != 1) {
             const auto& b = sld ? p->TuboSld : p->TuboSlu;
@@ -2238,10 +2283,25 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
                 NumFnd((sld ? p->MrdXSld : p->MrdXSlu) / 100.0),
                 sld ? (sldVecchio ? "-" : NumFnd(p->MrdYSld / 100.0)) : NumFnd(p->MrdYSlu / 100.0), CsFnd(cs),
                 EsitoFnd(ok)});
+        // The lower stretch's own bars and governing section, right below.
+        if (p->Inferiore && !c.ArmaturaUniforme) {
+            const double aslInf = std::numbers::pi * p->FiArmLong * p->FiArmLong / 400.0 * p->NumFerriInf;
+            const float csInf = sld ? p->CsSldInf : p->CsSluInf;
+            t.Riga({"", "", "", Num0Fnd(p->SezSluInf), NumFnd(aslInf), "-", "-",
+                    NumFnd(sld ? p->NsdSldInf : p->NsdInf), NumFnd((sld ? p->MsdXSldInf : p->MsdXInf) / 100.0),
+                    NumFnd((sld ? p->MsdYSldInf : p->MsdYInf) / 100.0), NumFnd(sld ? p->NrdSldInf : p->NrdSluInf),
+                    NumFnd((sld ? p->MrdXSldInf : p->MrdXSluInf) / 100.0),
+                    NumFnd((sld ? p->MrdYSldInf : p->MrdYSluInf) / 100.0), CsFnd(csInf),
+                    EsitoFnd(CoeffSoddisfatto(csInf))});
+            inferiori = true;
+        }
     }
     if (!t.Aperta())
         LineaFnd("Nessun palo da riportare con l’esito richiesto.");
     ChiudiTabellaBuffer();
+    if (inferiori)
+        LineaFnd("Le righe senza numero di plinto riportano il tratto inferiore del palo soprastante, armato con "
+                 "meno barre longitudinali.");
     if (senzaFlessione)
         LineaFnd("-: nessuna combinazione sollecita il palo a flessione; la sezione è verificata a sola compressione "
                  "(vedi la verifica di resistenza a compressione).");
@@ -2507,12 +2567,14 @@ void EsercizioPaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*
                       {"Plinto/Palo", "Filo", "Tipologia", "Comb.", "Sez. [cm]", "N [daN]", "Mx [daNm]", "My [daNm]",
                        "žsžc [daN/cm²]", "žsžs [daN/cm²]", "žsžc,lim [daN/cm²]", "žsžs,lim [daN/cm²]", "S", "Esito"},
                       true);
-        bool testata = false;
+        bool testata = false, inferiori = false;
         for (const auto* p : w) {
+            const bool inf = p->Inferiore && !c.ArmaturaUniforme;
             bool ok = true;
             for (std::size_t k = 0; k < 3; ++k)
                 if (p->SlePalo[k])
-                    ok = ok && p->CodSleP[k] == 0 && CoeffSoddisfatto(p->CsSleP[k]);
+                    ok = ok && p->CodSleP[k] == 0 && CoeffSoddisfatto(p->CsSleP[k]) &&
+                         (!inf || CoeffSoddisfatto(p->CsSlePInf[k]));
             if (!FiltroEsitoElemento(ok))
                 continue;
             bool primo = true;
@@ -2531,11 +2593,23 @@ void EsercizioPaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*
                         NumFnd(p->MySle[k] / 100.0), NumFnd(p->SigmaCP[k]), NumFnd(p->SigmaSP[k]), limite(p->LimC[k]),
                         limite(p->LimS[k]), CsFnd(p->CsSleP[k]),
                         EsitoFnd(p->CodSleP[k] == 0 && CoeffSoddisfatto(p->CsSleP[k]))});
+                // The lower stretch under the same combination and limits.
+                if (inf) {
+                    t.Riga({"", "", "", "", Num0Fnd(p->ZSleInf[k]), NumFnd(p->NSleInf[k]),
+                            NumFnd(p->MxSleInf[k] / 100.0), NumFnd(p->MySleInf[k] / 100.0), NumFnd(p->SigmaCPInf[k]),
+                            NumFnd(p->SigmaSPInf[k]), limite(p->LimC[k]), limite(p->LimS[k]), CsFnd(p->CsSlePInf[k]),
+                            EsitoFnd(CoeffSoddisfatto(p->CsSlePInf[k]))});
+                    inferiori = true;
+                }
                 primo = false;
             }
         }
         if (!t.Aperta())
             LineaFnd("Nessun palo da riportare con l’esito richiesto.");
+        ChiudiTabellaBuffer();
+        if (inferiori)
+            LineaFnd("Le righe senza combinazione riportano il tratto inferiore del palo, armato con meno barre "
+                     "longitudinali, sotto la combinazione della riga precedente.");
     }
     ChiudiTabellaBuffer();
     if (micro.empty())
