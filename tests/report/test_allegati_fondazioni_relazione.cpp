@@ -1696,3 +1696,149 @@ TEST(AllegatiFondazioniRelazione, AzioniCinematicheDeiPali)
               std::string::npos);
     EXPECT_LT(tv.find("Nessun palo attraversa"), tv.find("- Azioni sul palo e spostamenti del palo -", cv));
 }
+
+// A pile whose bars are not uniform along it (the plinth preferences say
+// so): the bending table and the service table give the lower stretch its
+// own row right below the pile's, with its bars and governing section; a
+// uniform pile (or preference) has none. Figures laid into the cap's record
+// from the hand reference of the lower stretch, tests/checks/riferimenti/
+// pali_tratto_inferiore.py: the upper stretch 15Ø16 with M 2 881 877.76
+// daN·cm at the head against MRd 3 683 697.61 (1.278228); the lower stretch,
+// 480 cm down and 720 cm long, 8Ø16 (16.08 cm²) with N 105 892.92 daN, M
+// 528 343 daN·cm against MRd 2 892 752.46 (5.475141); under the rare set of
+// a pulled pile its steel at 720 cm carries 3739.72 daN/cm² (N −58 410.6,
+// M 20 389 daN·cm) against 0.8·fyk = 3600 (0.962639).
+TEST(AllegatiFondazioniRelazione, TrattoInferioreDelPaloNelleTabelle)
+{
+    auto& r = VerificatoAFR();
+    ASSERT_TRUE(r.e->Riuscito);
+    const std::size_t i = PrimoDiTipoAFR(r, true);
+    ASSERT_LT(i, r.record.size());
+    namespace O = checks::ris_plinto;
+    namespace P = checks::ris_plinto::palo;
+    auto rec = r.record[i];
+    uint8_t* R = rec.data() + checkdata::plinto::Blocchi[0] + O::Inizio;
+    auto fl = [&](std::size_t off, float v) { std::memcpy(R + off, &v, sizeof v); };
+    auto in = [&](std::size_t off, int32_t v) { std::memcpy(R + off, &v, sizeof v); };
+    R[P::FiArmLong] = 16;
+    in(P::NumeroFerriLong, 15);
+    R[P::CodeErrorPressoFlessione] = 0;
+    fl(P::Sez_SLU_TA, 0);
+    fl(P::Nsd_Slu, 102500);
+    fl(P::MsdX_Slu, 0);
+    fl(P::MsdY_Slu, 2881877.76f);
+    fl(P::Nrd_Slu, 102500);
+    fl(P::MrdX_Slu, 0);
+    fl(P::MrdY_Slu, 3683697.61f);
+    fl(P::CoeffSic_Slu, 1.278228f);
+    R[P::Arm_Long_Pali_Unif] = 0;
+    in(P::LunghPaloINF, 720);
+    in(P::NumeroFerriLongINF, 8);
+    fl(P::Sez_SLU_TA_INF, 480);
+    fl(P::Nsd_SluINF, 105892.92f);
+    fl(P::MsdX_SluINF, 0);
+    fl(P::MsdY_SluINF, 528343.0f);
+    fl(P::Nrd_SluINF, 105892.92f);
+    fl(P::MrdX_SluINF, 0);
+    fl(P::MrdY_SluINF, 2892752.46f);
+    fl(P::CoeffSic_SluINF, 5.475141f);
+    // The rare set's rows: the upper stretch passing, the lower one not.
+    fl(P::SezSLER, 240);
+    fl(P::Nsd_SleR, -58410.6f);
+    fl(P::MsdX_SleR, 0);
+    fl(P::MsdY_SleR, 280000.0f);
+    fl(P::SigmaCls_SleR, 0);
+    fl(P::SigmaFe_SleR, 3125.53f);
+    fl(P::CoeffSicTens_SleR, 3600.0f / 3125.53f);
+    R[P::CodeErrorSleRStatoTens] = 0;
+    fl(P::SezSLER_INF, 720);
+    fl(P::Nsd_SleRINF, -58410.6f);
+    fl(P::MsdX_SleRINF, 0);
+    fl(P::MsdY_SleRINF, 20389.0f);
+    fl(P::SigmaCls_SleRINF, 0);
+    fl(P::SigmaFe_SleRINF, 3739.72f);
+    fl(P::CoeffSicTens_SleRINF, 0.962639f);
+    for (const std::size_t k : {P::CoeffSicTens_SleF, P::CoeffSicTens_SleQP})
+        fl(k, 0);
+
+    const std::string file = r.e->Base + ".Plinti";
+    const auto prima = vantor::CaricaFile(file);
+    auto scrivi = [&](const std::vector<uint8_t>& d) {
+        std::ofstream o(file, std::ios::binary | std::ios::trunc);
+        o.write(reinterpret_cast<const char*>(d.data()), static_cast<std::streamsize>(d.size()));
+    };
+    auto dopo = prima;
+    std::copy(rec.begin(), rec.end(), dopo.begin() + static_cast<std::ptrdiff_t>(i * checkdata::plinto::Dimensione));
+    uint8_t* pl = checkdata::PreferenzeVerifiche().Plinti.b;
+    const uint8_t unifPrima = pl[prefs::plinti::Palo_ArmUniforme];
+    auto relazione = [&](bool uniforme, const char* nome) {
+        scrivi(dopo);
+        pl[prefs::plinti::Palo_ArmUniforme] = uniforme ? 1 : 0;
+        std::string t;
+        const bool ok = ScriviAFR(r, fs::path(r.e->Base).parent_path() / nome, t).scritto;
+        pl[prefs::plinti::Palo_ArmUniforme] = unifPrima;
+        scrivi(prima);
+        EXPECT_TRUE(ok);
+        return t;
+    };
+    const std::string num = std::to_string(i + 1);
+    for (const bool uniforme : {false, true}) {
+        SCOPED_TRACE(uniforme);
+        const std::string t = relazione(uniforme, uniforme ? "tratto_uniforme.rtf" : "tratto_inferiore.rtf");
+        const std::size_t pali = t.find(" Verifica Pali di Fondazione.");
+        ASSERT_NE(pali, std::string::npos) << t;
+        const auto pf = RigheDopoAFR(t, "Verifica a Pressoflessione", pali);
+        ASSERT_GE(pf.size(), 2u) << t.substr(pali);
+        std::size_t k = 1;
+        while (k < pf.size() && pf[k][0] != num)
+            ++k;
+        ASSERT_LT(k, pf.size());
+        const auto& su = pf[k];
+        ASSERT_EQ(su.size(), 15u);
+        EXPECT_EQ(su[3], "0");
+        EXPECT_EQ(su[4], "30.16");   // 15 · π · 1.6² / 4
+        EXPECT_EQ(su[9], "28818.78");
+        // The record's Singles keep 7 figures: a hundredth of daN·m.
+        EXPECT_NEAR(std::stod(su[12]), 36836.98, 0.011);
+        EXPECT_EQ(su[13], "1.28");
+        EXPECT_EQ(su[14], "V");
+        const auto se = RigheDopoAFR(t, "Stato Tensionale", pali);
+        ASSERT_GE(se.size(), 3u) << t.substr(pali);
+        std::size_t j = 0;
+        while (j < se.size() && se[j][0] != num)
+            ++j;
+        ASSERT_LT(j, se.size());
+        EXPECT_EQ(se[j][3], "Caratteristica");
+        EXPECT_EQ(se[j][9], "3125.53");
+        EXPECT_EQ(se[j][13], "V");
+        if (uniforme) {
+            EXPECT_TRUE(k + 1 == pf.size() || !pf[k + 1][0].empty());
+            EXPECT_TRUE(j + 1 == se.size() || !se[j + 1][3].empty());
+            EXPECT_EQ(t.find("tratto inferiore del palo"), std::string::npos);
+            continue;
+        }
+        ASSERT_LT(k + 1, pf.size());
+        const auto& giu = pf[k + 1];
+        ASSERT_EQ(giu.size(), 15u);
+        EXPECT_EQ(giu[0], "");
+        EXPECT_EQ(giu[3], "480");
+        EXPECT_NEAR(std::stod(giu[4]), 8 * 3.14159265358979 * 1.6 * 1.6 / 4, 0.006);
+        EXPECT_NEAR(std::stod(giu[7]), 105892.92, 0.006);
+        EXPECT_NEAR(std::stod(giu[9]), 5283.43, 0.006);
+        EXPECT_NEAR(std::stod(giu[12]), 28927.52, 0.011);
+        EXPECT_EQ(giu[13], "5.48");
+        EXPECT_EQ(giu[14], "V");
+        ASSERT_LT(j + 1, se.size());
+        const auto& sgiu = se[j + 1];
+        EXPECT_EQ(sgiu[0], "");
+        EXPECT_EQ(sgiu[3], "");
+        EXPECT_EQ(sgiu[4], "720");
+        EXPECT_NEAR(std::stod(sgiu[5]), -58410.6, 0.006);
+        EXPECT_NEAR(std::stod(sgiu[7]), 203.89, 0.006);
+        EXPECT_NEAR(std::stod(sgiu[9]), 3739.72, 0.006);
+        EXPECT_EQ(sgiu[11], se[j][11]);   // the same limits
+        EXPECT_EQ(sgiu[12], "0.96");
+        EXPECT_EQ(sgiu[13], "NV");
+        EXPECT_NE(t.find("tratto inferiore del palo"), std::string::npos);
+    }
+}
