@@ -292,6 +292,77 @@ constexpr std::size_t Troncate = 275069;
 // record keeps (0 in a record written before: none).
 constexpr std::size_t AzioniLungoPalo = 275137;
 
+// The rows of the frequent and quasi-permanent service sets under their
+// own names, after the rare set's (the layout above: Singles every 4 bytes,
+// crack widths every 8, outcome flags every byte, codes every 2).
+constexpr std::size_t wklim_sleF = wklim_sleR + 4, wklim_sleQp = wklim_sleR + 8;
+constexpr std::size_t sigmaLimCls_sleF = sigmaLimCls_sleR + 4, sigmaLimCls_sleqp = sigmaLimCls_sleR + 8;
+constexpr std::size_t sigmaLimAcc_sleF = sigmaLimAcc_sleR + 4, sigmaLimAcc_sleqp = sigmaLimAcc_sleR + 8;
+constexpr std::size_t MomMax_sleF = MomMax_sleR + 4, MomMax_sleQp = MomMax_sleR + 8;
+constexpr std::size_t Rpmax_sleF = Rpmax_sleR + 4, Rpmax_sleQp = Rpmax_sleR + 8;
+constexpr std::size_t SigmaMaxCls_sleF = SigmaMaxCls_sleR + 4, SigmaMaxCls_sleQp = SigmaMaxCls_sleR + 8;
+constexpr std::size_t SigmaMaxAcciaio_sleF = SigmaMaxAcciaio_sleR + 4, SigmaMaxAcciaio_sleQp = SigmaMaxAcciaio_sleR + 8;
+constexpr std::size_t CoeffSicStatoTens_sleFX = CoeffSicStatoTens_sleRX + 4,
+                      CoeffSicStatoTens_sleQpX = CoeffSicStatoTens_sleRX + 8,
+                      CoeffSicStatoTens_sleFY = CoeffSicStatoTens_sleRY + 4,
+                      CoeffSicStatoTens_sleQpY = CoeffSicStatoTens_sleRY + 8;
+constexpr std::size_t CoeffSicFess_sleFX = CoeffSicFess_sleRX + 4, CoeffSicFess_sleQpX = CoeffSicFess_sleRX + 8,
+                      CoeffSicFess_sleFY = CoeffSicFess_sleRY + 4, CoeffSicFess_sleQpY = CoeffSicFess_sleRY + 8;
+constexpr std::size_t MmaxX_sleF = MmaxX_sleR + 4, MmaxX_sleQp = MmaxX_sleR + 8, MmaxY_sleF = MmaxY_sleR + 4,
+                      MmaxY_sleQp = MmaxY_sleR + 8;
+constexpr std::size_t SigmaMaxCls_sleFX = SigmaMaxCls_sleRX + 4, SigmaMaxCls_sleQpX = SigmaMaxCls_sleRX + 8,
+                      SigmaMaxCls_sleFY = SigmaMaxCls_sleRY + 4, SigmaMaxCls_sleQpY = SigmaMaxCls_sleRY + 8,
+                      SigmaMaxAcciaio_sleFX = SigmaMaxAcciaio_sleRX + 4,
+                      SigmaMaxAcciaio_sleQpX = SigmaMaxAcciaio_sleRX + 8,
+                      SigmaMaxAcciaio_sleFY = SigmaMaxAcciaio_sleRY + 4,
+                      SigmaMaxAcciaio_sleQpY = SigmaMaxAcciaio_sleRY + 8;
+constexpr std::size_t wk_sleFX = wk_sleRX + 8, wk_sleQpX = wk_sleRX + 16, wk_sleFY = wk_sleRY + 8,
+                      wk_sleQpY = wk_sleRY + 16;
+constexpr std::size_t JEsitoStatoTens_Freq = JEsitoStatoTens_Rare + 1, JEsitoStatoTens_QPerm = JEsitoStatoTens_Rare + 2,
+                      JEsitoFess_Freq = JEsitoFess_Rare + 1, JEsitoFess_QPerm = JEsitoFess_Rare + 2,
+                      JEsitoStatoTens_FreqY = JEsitoStatoTens_RareY + 1,
+                      JEsitoStatoTens_QpermY = JEsitoStatoTens_RareY + 2, JEsitoFess_FreqY = JEsitoFess_RareY + 1,
+                      JEsitoFess_QpermY = JEsitoFess_RareY + 2;
+// The socket's service rows: actions (the ultimate set's first, then rare,
+// frequent, quasi-permanent), factors, outcomes and codes.
+constexpr std::size_t NBic_SleR = NBic + 4, NBic_SleF = NBic + 8, NBic_SleQp = NBic + 12, TBic_SleR = TBic + 4,
+                      TBic_SleF = TBic + 8, TBic_SleQp = TBic + 12, MBic_sleR = MBic + 4, MBic_sleF = MBic + 8,
+                      MBic_sleQp = MBic + 12;
+constexpr std::size_t CoeffSicBTensF = CoeffSicBTensR + 4, CoeffSicBTensQp = CoeffSicBTensR + 8,
+                      CoeffSicBFessF = CoeffSicBFessR + 4, CoeffSicBFessQp = CoeffSicBFessR + 8;
+constexpr std::size_t JesitoBTensioniF = JesitoBTensioniR + 1, JesitoBTensioniQp = JesitoBTensioniR + 2,
+                      JesitoBFessF = JesitoBFessR + 1, JesitoBFessQp = JesitoBFessR + 2;
+constexpr std::size_t CodeErrorSleRFess_B = CodeErrorSleRStatoTens_B + 1,
+                      CodeErrorSleFStatoTens_B = CodeErrorSleRStatoTens_B + 2,
+                      CodeErrorSleFFess_B = CodeErrorSleRStatoTens_B + 3,
+                      CodeErrorSleQpermStatoTens_B = CodeErrorSleRStatoTens_B + 4,
+                      CodeErrorSleQpermFess_B = CodeErrorSleRStatoTens_B + 5;
+// The action arrays of each family under their own names (the order of
+// `azioni::Famiglie`: rare, frequent, quasi-permanent, A2, damage limit A1
+// and A2, ultimate A1).
+namespace azioni {
+constexpr std::size_t Ncc_sleR = Famiglie[0].Ncc, Ncc_sleF = Famiglie[1].Ncc, Ncc_sleQp = Famiglie[2].Ncc,
+                      Ncc_A2 = Famiglie[3].Ncc, NccSLD = Famiglie[4].Ncc, Ncc = Famiglie[6].Ncc;
+constexpr std::size_t CarSn_sleR = Famiglie[0].CarSn, CarSn_sleF = Famiglie[1].CarSn, CarSn_sleQp = Famiglie[2].CarSn,
+                      CarSn_A2 = Famiglie[3].CarSn, CarSnSLD_A1 = Famiglie[4].CarSn, CarSnSLD_A2 = Famiglie[5].CarSn;
+constexpr std::size_t CarMx_sleR = Famiglie[0].CarMx, CarMx_sleF = Famiglie[1].CarMx, CarMx_sleQp = Famiglie[2].CarMx,
+                      CarMx_A2 = Famiglie[3].CarMx, CarMxSLD_A1 = Famiglie[4].CarMx, CarMxSLD_A2 = Famiglie[5].CarMx;
+constexpr std::size_t CarMy_sleR = Famiglie[0].CarMy, CarMy_sleF = Famiglie[1].CarMy, CarMy_sleQp = Famiglie[2].CarMy,
+                      CarMy_A2 = Famiglie[3].CarMy, CarMySLD_A1 = Famiglie[4].CarMy, CarMySLD_A2 = Famiglie[5].CarMy;
+constexpr std::size_t CarTx_sleR = Famiglie[0].CarTx, CarTx_sleF = Famiglie[1].CarTx, CarTx_sleQp = Famiglie[2].CarTx,
+                      CarTx_A2 = Famiglie[3].CarTx, CarTxSLD_A1 = Famiglie[4].CarTx, CarTxSLD_A2 = Famiglie[5].CarTx;
+constexpr std::size_t CarTy_sleR = Famiglie[0].CarTy, CarTy_sleF = Famiglie[1].CarTy, CarTy_sleQp = Famiglie[2].CarTy,
+                      CarTy_A2 = Famiglie[3].CarTy, CarTySLD_A1 = Famiglie[4].CarTy, CarTySLD_A2 = Famiglie[5].CarTy;
+constexpr std::size_t NTMxy_sleR = Famiglie[0].NTMxy, NTMxy_sleF = Famiglie[1].NTMxy,
+                      NTMxy_sleQp = Famiglie[2].NTMxy, NTMxy_A2 = Famiglie[3].NTMxy,
+                      NTMxySLD_A1 = Famiglie[4].NTMxy, NTMxySLD_A2 = Famiglie[5].NTMxy;
+constexpr std::size_t Ktp_sleR = Famiglie[0].Ktp, Ktp_sleF = Famiglie[1].Ktp, Ktp_sleQp = Famiglie[2].Ktp,
+                      Ktp_A2 = Famiglie[3].Ktp, KtpSLD_A1 = Famiglie[4].Ktp, KtpSLD_A2 = Famiglie[5].Ktp;
+constexpr std::size_t MomPli_sleR = Famiglie[0].MomPli, MomPli_sleF = Famiglie[1].MomPli,
+                      MomPli_sleQp = Famiglie[2].MomPli, MomPli_A2 = Famiglie[3].MomPli,
+                      MomPliSLD_A1 = Famiglie[4].MomPli, MomPliSLD_A2 = Famiglie[5].MomPli;
+} // namespace azioni
+
 } // namespace ris_plinto
 
 // The envelope of the actions along the pile of one group as the record

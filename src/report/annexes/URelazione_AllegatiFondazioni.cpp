@@ -336,28 +336,55 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
     p.CsSezSld = f(FndOff::Coeff_sicSez_Sld);
     p.EsitoSld = R[FndOff::JesitoSLUX_SLD] != 0;
     p.KtMaxSld = f(FndOff::KtMaxSld_A1);
+    // The three service sets (rare, frequent, quasi-permanent) field by field.
+    using Tre = std::array<std::size_t, 3>;
+    const Tre momMax{FndOff::MomMax_sleR, FndOff::MomMax_sleF, FndOff::MomMax_sleQp},
+        sigmaC{FndOff::SigmaMaxCls_sleR, FndOff::SigmaMaxCls_sleF, FndOff::SigmaMaxCls_sleQp},
+        sigmaS{FndOff::SigmaMaxAcciaio_sleR, FndOff::SigmaMaxAcciaio_sleF, FndOff::SigmaMaxAcciaio_sleQp},
+        limC{FndOff::sigmaLimCls_sleR, FndOff::sigmaLimCls_sleF, FndOff::sigmaLimCls_sleqp},
+        limS{FndOff::sigmaLimAcc_sleR, FndOff::sigmaLimAcc_sleF, FndOff::sigmaLimAcc_sleqp},
+        codTens{FndOff::CodeErrorSleRStatoTens, FndOff::CodeErrorSleFStatoTens, FndOff::CodeErrorSleQpermStatoTens},
+        wkLim{FndOff::wklim_sleR, FndOff::wklim_sleF, FndOff::wklim_sleQp},
+        codFess{FndOff::CodeErrorSleRFess, FndOff::CodeErrorSleFFess, FndOff::CodeErrorSleQpermFess};
+    const std::array<Tre, 2> mmax{Tre{FndOff::MmaxX_sleR, FndOff::MmaxX_sleF, FndOff::MmaxX_sleQp},
+                                  Tre{FndOff::MmaxY_sleR, FndOff::MmaxY_sleF, FndOff::MmaxY_sleQp}},
+        sigmaCD{Tre{FndOff::SigmaMaxCls_sleRX, FndOff::SigmaMaxCls_sleFX, FndOff::SigmaMaxCls_sleQpX},
+                Tre{FndOff::SigmaMaxCls_sleRY, FndOff::SigmaMaxCls_sleFY, FndOff::SigmaMaxCls_sleQpY}},
+        sigmaSD{Tre{FndOff::SigmaMaxAcciaio_sleRX, FndOff::SigmaMaxAcciaio_sleFX, FndOff::SigmaMaxAcciaio_sleQpX},
+                Tre{FndOff::SigmaMaxAcciaio_sleRY, FndOff::SigmaMaxAcciaio_sleFY, FndOff::SigmaMaxAcciaio_sleQpY}},
+        csTens{Tre{FndOff::CoeffSicStatoTens_sleRX, FndOff::CoeffSicStatoTens_sleFX, FndOff::CoeffSicStatoTens_sleQpX},
+               Tre{FndOff::CoeffSicStatoTens_sleRY, FndOff::CoeffSicStatoTens_sleFY,
+                   FndOff::CoeffSicStatoTens_sleQpY}},
+        csFess{Tre{FndOff::CoeffSicFess_sleRX, FndOff::CoeffSicFess_sleFX, FndOff::CoeffSicFess_sleQpX},
+               Tre{FndOff::CoeffSicFess_sleRY, FndOff::CoeffSicFess_sleFY, FndOff::CoeffSicFess_sleQpY}},
+        wk{Tre{FndOff::wk_sleRX, FndOff::wk_sleFX, FndOff::wk_sleQpX},
+           Tre{FndOff::wk_sleRY, FndOff::wk_sleFY, FndOff::wk_sleQpY}},
+        esitoTens{Tre{FndOff::JEsitoStatoTens_Rare, FndOff::JEsitoStatoTens_Freq, FndOff::JEsitoStatoTens_QPerm},
+                  Tre{FndOff::JEsitoStatoTens_RareY, FndOff::JEsitoStatoTens_FreqY, FndOff::JEsitoStatoTens_QpermY}},
+        esitoFess{Tre{FndOff::JEsitoFess_Rare, FndOff::JEsitoFess_Freq, FndOff::JEsitoFess_QPerm},
+                  Tre{FndOff::JEsitoFess_RareY, FndOff::JEsitoFess_FreqY, FndOff::JEsitoFess_QpermY}};
     for (std::size_t k = 0; k < 3; ++k) {
-        p.MomMax[k] = f(FndOff::MomMax_sleR + 4 * k);
-        p.SigmaC[k] = f(FndOff::SigmaMaxCls_sleR + 4 * k);
-        p.SigmaS[k] = f(FndOff::SigmaMaxAcciaio_sleR + 4 * k);
-        p.LimC[k] = f(FndOff::sigmaLimCls_sleR + 4 * k);
-        p.LimS[k] = f(FndOff::sigmaLimAcc_sleR + 4 * k);
-        p.CsTens[k] = f(FndOff::CoeffSicStatoTens_sleRX + 4 * k);
-        p.CodTens[k] = R[FndOff::CodeErrorSleRStatoTens + 2 * k];
-        p.WkLim[k] = f(FndOff::wklim_sleR + 4 * k);
-        p.CodFess[k] = R[FndOff::CodeErrorSleRFess + 2 * k];
+        p.MomMax[k] = f(momMax[k]);
+        p.SigmaC[k] = f(sigmaC[k]);
+        p.SigmaS[k] = f(sigmaS[k]);
+        p.LimC[k] = f(limC[k]);
+        p.LimS[k] = f(limS[k]);
+        p.CsTens[k] = f(csTens[0][k]);   // a cap's factor: the X row
+        p.CodTens[k] = R[codTens[k]];
+        p.WkLim[k] = f(wkLim[k]);
+        p.CodFess[k] = R[codFess[k]];
         for (std::size_t d = 0; d < 2; ++d) {
-            const bool x = d == 0;
-            p.Mmax[d][k] = f((x ? FndOff::MmaxX_sleR : FndOff::MmaxY_sleR) + 4 * k);
-            p.SigmaCD[d][k] = f((x ? FndOff::SigmaMaxCls_sleRX : FndOff::SigmaMaxCls_sleRY) + 4 * k);
-            p.SigmaSD[d][k] = f((x ? FndOff::SigmaMaxAcciaio_sleRX : FndOff::SigmaMaxAcciaio_sleRY) + 4 * k);
-            p.CsTensD[d][k] = f((x ? FndOff::CoeffSicStatoTens_sleRX : FndOff::CoeffSicStatoTens_sleRY) + 4 * k);
-            p.CsFessD[d][k] = f((x ? FndOff::CoeffSicFess_sleRX : FndOff::CoeffSicFess_sleRY) + 4 * k);
-            p.Wk[d][k] = CampoFnd<double>(R, (x ? FndOff::wk_sleRX : FndOff::wk_sleRY) + 8 * k);
-            p.EsitoTensD[d][k] = R[(x ? FndOff::JEsitoStatoTens_Rare : FndOff::JEsitoStatoTens_RareY) + k] != 0;
-            p.EsitoFessD[d][k] = R[(x ? FndOff::JEsitoFess_Rare : FndOff::JEsitoFess_RareY) + k] != 0;
+            p.Mmax[d][k] = f(mmax[d][k]);
+            p.SigmaCD[d][k] = f(sigmaCD[d][k]);
+            p.SigmaSD[d][k] = f(sigmaSD[d][k]);
+            p.CsTensD[d][k] = f(csTens[d][k]);
+            p.CsFessD[d][k] = f(csFess[d][k]);
+            p.Wk[d][k] = CampoFnd<double>(R, wk[d][k]);
+            p.EsitoTensD[d][k] = R[esitoTens[d][k]] != 0;
+            p.EsitoFessD[d][k] = R[esitoFess[d][k]] != 0;
         }
     }
+
     p.Slitt[0] = TermineFnd(R + FndOff::SlittBt, true);
     p.Slitt[1] = TermineFnd(R + FndOff::SlittLt, true);
     p.Qlim[0] = TerminePortanzaFnd(R + FndOff::QlimBt);
@@ -373,10 +400,14 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
     p.SB = i(FndOff::S);
     p.CopBic = f(FndOff::CopBic);
     p.GiuntoB = f(FndOff::GiuntoB);
+    // The ultimate set's actions, then the rare, frequent, quasi-permanent.
+    const std::array<std::size_t, 4> nBic{FndOff::NBic, FndOff::NBic_SleR, FndOff::NBic_SleF, FndOff::NBic_SleQp},
+        tBic{FndOff::TBic, FndOff::TBic_SleR, FndOff::TBic_SleF, FndOff::TBic_SleQp},
+        mBic{FndOff::MBic, FndOff::MBic_sleR, FndOff::MBic_sleF, FndOff::MBic_sleQp};
     for (std::size_t k = 0; k < 4; ++k) {
-        p.NBic[k] = f(FndOff::NBic + 4 * k);
-        p.TBic[k] = f(FndOff::TBic + 4 * k);
-        p.MBic[k] = f(FndOff::MBic + 4 * k);
+        p.NBic[k] = f(nBic[k]);
+        p.TBic[k] = f(tBic[k]);
+        p.MBic[k] = f(mBic[k]);
     }
     p.NsdOrB = f(FndOff::NsdOrB);
     p.NrdOrB = f(FndOff::NrdOrB);
