@@ -30,10 +30,10 @@ E2, g2 = 600.0, 0.0019
 
 rv = math.sqrt((E2 / g2) / (E1 / g1))
 atteso("V2/V1", rv, 1.946657, 1e-6)
-for amax, M_atteso, tau_atteso in ((0.3, 20085.52, 0.432), (0.15, 10042.76, 0.216)):
+for amax in (0.3, 0.15):
     tau = amax * g1 * h1
     M = 0.042 * tau * D ** 3 * (L / D) ** 0.30 * (Ep / E1) ** 0.65 * rv ** 0.5
     print(f"amax {amax}: z = {h1 - testa:.0f} cm, tau_c = {tau:.3f} daN/cm2, M = {M:.2f} daN cm = {M / 100:.2f} daN m")
-    atteso(f"tau_c ({amax} g)", tau, tau_atteso, 1e-9)
-    atteso(f"M ({amax} g) daN m", round(M / 100, 2), M_atteso, 0.006)
+    atteso("tau_c", tau, [0.432, 0.216], 1e-9)
+    atteso("M daN m", round(M / 100, 2), [20085.52, 10042.76], 0.006)
 atteso("z", h1 - testa, 700, 1e-9)
