@@ -755,7 +755,7 @@ struct TContestoFnd {
     }
 };
 
-std::string NomeTipoFnd(const TPlintoFnd& p)
+std::string DescrizioneTipologia(const TPlintoFnd& p)
 {
     std::string t;
     DescriviTipoPlinto(p.Tipo, p.TipologiaPali, t);
@@ -852,7 +852,7 @@ void AzioniFnd(const TContestoFnd& c)
         }
         TTabellaFnd t(larg, intest);
         for (const auto* p : pali) {
-            std::vector<std::string> r = {IntFnd(p->Numero), IntFnd(p->Elemento), NomeTipoFnd(*p),
+            std::vector<std::string> r = {IntFnd(p->Numero), IntFnd(p->Elemento), DescrizioneTipologia(*p),
                                           NumFnd(p->NmaxCalcolo), NumFnd(p->TagliomaxH)};
             if (c.SldRichiesto)
                 r.push_back(p->FcdSld > 0 ? NumFnd(p->KtMaxSld) : "-");
@@ -1596,7 +1596,7 @@ void TeoriaPortanzaDirettiFnd(bool elencoColonne = false)
 // short-term check is asked, short term. A footing whose term did not run
 // shows "-"; a footing with no term at all was not checked and never reads
 // as passed.
-void TabellaCaricoLimiteDirettiFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v, bool sld)
+void StampaVerificaPortanzaPlinti(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v, bool sld)
 {
     const bool bt = checkdata::PreferenzeVerifiche().Varie.Esegui_Verifica_Port_Bt;
     const std::string cap = c.Normativa == vantor::TNormativa::Eurocodici ? "(cap. 7 DM 14/09/2005);" : "(cap. 6 N.T.C.);";
@@ -1682,7 +1682,7 @@ void TabellaCaricoLimiteDirettiFnd(const TContestoFnd& c, const std::vector<cons
 // the long-term term of each footing whose check ran (the factors of its
 // governing combination). A footing whose record keeps no factors shows
 // "-"; when none keeps them one line says so instead of the tables.
-void FattoriPortanzaDirettiFnd(const std::vector<const TPlintoFnd*>& v, bool sld)
+void StampaFattoriPortanzaPlinti(const std::vector<const TPlintoFnd*>& v, bool sld)
 {
     const int tabella = TabellaFattoriPortanza(checkdata::PreferenzeVerifiche().Varie.Metodo_verifica_capacita_portante);
     if (tabella >= 5 || !ImpostazioniRelazione.FattoriPortanza)
@@ -1738,8 +1738,8 @@ void CaricoLimiteDirettiFnd(const TContestoFnd& c, const std::vector<const TPlin
     TeoriaPerCasoDirettiFnd(c, v);
     LineaFnd("STATI LIMITE: SLU-SLV");
     RigaVuota();
-    FattoriPortanzaDirettiFnd(v, false);
-    TabellaCaricoLimiteDirettiFnd(c, v, false);
+    StampaFattoriPortanzaPlinti(v, false);
+    StampaVerificaPortanzaPlinti(c, v, false);
     bool sld = false;
     for (const auto* p : v)
         sld = sld || p->QlimDanno[0].Eseguita || p->QlimDanno[1].Eseguita;
@@ -1747,8 +1747,8 @@ void CaricoLimiteDirettiFnd(const TContestoFnd& c, const std::vector<const TPlin
         RigaVuota();
         LineaFnd("STATI LIMITE: SLD");
         RigaVuota();
-        FattoriPortanzaDirettiFnd(v, true);
-        TabellaCaricoLimiteDirettiFnd(c, v, true);
+        StampaFattoriPortanzaPlinti(v, true);
+        StampaVerificaPortanzaPlinti(c, v, true);
     }
     RigaVuota();
 }
@@ -2054,7 +2054,7 @@ void CaratteristichePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
             continue;
         }
         const bool micro = p->TipologiaPali != 1;
-        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p) + FormatoRel(" (%d)", p->NumTipo),
+        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p) + FormatoRel(" (%d)", p->NumTipo),
                 c.TipoInfisso ? "Infisso" : "Trivellato", Num0Fnd(-p->PianoX), Num0Fnd(-p->PianoY),
                 Num0Fnd(2.0 * p->Ay_Rp), IntFnd(c.LunghezzaPalo(*p)), micro ? Num0Fnd(p->DCamicia) : "-",
                 micro && p->TuboSlu.Eseguita ? Num0Fnd(p->TuboSlu.Spessore) : "-",
@@ -2088,7 +2088,7 @@ void AzioniCinematichePaliFnd(const TContestoFnd& c, const std::vector<const TPl
         TTabellaFnd t({650, 600, 1500, 850, 850, 850, 850},
                       {"Plinto/Palo", "Filo", "Tipologia", "MsX [daNm]", "MsY [daNm]", "PsX [daN]", "PsY [daN]"});
         for (const auto* p : v)
-            t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), NumFnd(p->MomPhX / 100.0),
+            t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), NumFnd(p->MomPhX / 100.0),
                     NumFnd(p->MomPhY / 100.0), NumFnd(p->PhX), NumFnd(p->PhY)});
         ChiudiTabellaBuffer();
     }
@@ -2119,7 +2119,7 @@ void AzioniCinematichePaliFnd(const TContestoFnd& c, const std::vector<const TPl
                 continue;
             const char* stato = s == &k.sld ? "SLD" : c.Slv ? "SLV" : "SLU";
             for (const auto& f : s->interfacce)
-                t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), stato, FormatoRel("%.3f", s->amax),
+                t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), stato, FormatoRel("%.3f", s->amax),
                         Num0Fnd(f.z), NumFnd(f.M / 100.0), FormatoRel("%.3f", f.tauC),
                         FormatoRel("%.3f", f.rapportoVs)});
         }
@@ -2132,7 +2132,7 @@ void AzioniCinematichePaliFnd(const TContestoFnd& c, const std::vector<const TPl
 
 // The vertical and horizontal limit load of the most loaded pile (NTC 2018
 // §6.4.3.1): Sq against the correlation factor, S of the lateral load.
-void CarichiLimitePaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
+void StampaVerificaPaliCarichi(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
 {
     LegendaFnd({"Plinto/Palo\t: numero del plinto o del palo;", "Filo\t\t: filo fisso al quale appartiene il plinto;",
                 "Tipologia\t: tipologia del plinto;",
@@ -2164,7 +2164,7 @@ void CarichiLimitePaliFnd(const TContestoFnd& c, const std::vector<const TPlinto
         EstremiPortanzaFondazioni().Pali.Aggiungi(p->CsQlim);
         if (!iniettato)
             EstremiPortanzaFondazioni().PaliOrizz.Aggiungi(p->CsHult);
-        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), NumFnd(p->NmaxCalcolo / 1000.0),
+        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), NumFnd(p->NmaxCalcolo / 1000.0),
                 NumFnd(p->Qb / 1000.0), NumFnd(p->Ql / 1000.0), p->Tipo == 1 ? "1.00" : NumFnd(p->Efficienza),
                 NumFnd(p->Qu / 1000.0), CsFnd(p->CsQlim), iniettato ? "-" : NumFnd(p->TagliomaxH / 1000.0),
                 iniettato ? "-" : NumFnd(p->Hult / 1000.0), iniettato ? "-" : CsFnd(p->CsHult), EsitoFnd(ok)});
@@ -2199,7 +2199,7 @@ void InstabilitaPaliFnd(const std::vector<const TPlintoFnd*>& v)
         if (!FiltroEsitoElemento(ok))
             continue;
         // A tube with no free length has no critical load: "-".
-        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), NumFnd(nsd / 1000.0),
+        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), NumFnd(nsd / 1000.0),
                 pk > 0 ? NumFnd(pk / 1000.0) : "-", CsFnd(cs), EsitoFnd(ok)});
     }
     if (!t.Aperta())
@@ -2269,11 +2269,11 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
                 continue;
             // The tube's resultant moment: one value for both planes.
             if (ta)
-                t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), "-", "-", Num0Fnd(p->DCamicia),
+                t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), "-", "-", Num0Fnd(p->DCamicia),
                         Num0Fnd(p->TuboSlu.Spessore), NumFnd(b.Nsd), NumFnd(b.Msd / 100.0), "-", NumFnd(b.NRd),
                         NumFnd(b.MRd), CsFnd(b.CsPreFle), EsitoFnd(ok)});
             else
-                t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), "-", "-", Num0Fnd(p->DCamicia),
+                t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), "-", "-", Num0Fnd(p->DCamicia),
                         Num0Fnd(p->TuboSlu.Spessore), NumFnd(b.Nsd), NumFnd(b.Msd / 100.0), "-", NumFnd(b.NRd),
                         NumFnd(b.MRd / 100.0), "-", CsFnd(b.CsPreFle), EsitoFnd(ok)});
             continue;
@@ -2287,7 +2287,7 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
         if (!sld && !(cs > 0) && cod == 0) {
             if (!FiltroEsitoElemento(true))
                 continue;
-            std::vector<std::string> r = {IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), "-", NumFnd(asl)};
+            std::vector<std::string> r = {IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), "-", NumFnd(asl)};
             r.resize(ta ? 13 : 14, "-");
             r.push_back("V");
             t.Riga(r);
@@ -2302,12 +2302,12 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
         // the x column and nothing in the other two.
         const bool sldVecchio = p->NrdSld == 0 && p->MrdYSld == 0;
         if (ta) {
-            t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), Num0Fnd(p->SezSlu), NumFnd(asl), "-", "-",
+            t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), Num0Fnd(p->SezSlu), NumFnd(asl), "-", "-",
                     NumFnd(p->Nsd), NumFnd(p->MsdX / 100.0), NumFnd(p->MsdY / 100.0), NumFnd(p->SigmaClsTA),
                     NumFnd(p->SigmaFeTA), CsFnd(cs), EsitoFnd(ok)});
             continue;
         }
-        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), Num0Fnd(sld ? p->SezSld : p->SezSlu),
+        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), Num0Fnd(sld ? p->SezSld : p->SezSlu),
                 NumFnd(asl), "-", "-", NumFnd(sld ? p->NsdSld : p->Nsd), NumFnd((sld ? p->MsdXSld : p->MsdX) / 100.0),
                 NumFnd((sld ? p->MsdYSld : p->MsdY) / 100.0),
                 sld ? (sldVecchio ? "-" : NumFnd(p->NrdSld)) : NumFnd(p->NrdSlu),
@@ -2380,7 +2380,7 @@ void TaglioPaliFnd(const std::vector<const TPlintoFnd*>& v)
                 continue;
             for (std::size_t k = 0; k < p->Z.size(); ++k) {
                 const float z = p->Z[k];
-                t.Riga({k == 0 ? IntFnd(p->Numero) : "", k == 0 ? FiloPaloFnd(*p) : "", k == 0 ? NomeTipoFnd(*p) : "",
+                t.Riga({k == 0 ? IntFnd(p->Numero) : "", k == 0 ? FiloPaloFnd(*p) : "", k == 0 ? DescrizioneTipologia(*p) : "",
                         Num0Fnd(z), NumFnd(p->VsdXp[k]), NumFnd(p->VsdYp[k]), NumFnd(p->VrdP[k]),
                         IntFnd(p->FiStaffe), NumFnd(p->LZonaCritica >= z ? p->PassoCritico : p->Passo),
                         CsFnd(p->CsP[k]), EsitoFnd(p->CodTaglioPalo == 0 && CoeffSoddisfatto(p->CsP[k]))});
@@ -2410,7 +2410,7 @@ void TaglioPaliFnd(const std::vector<const TPlintoFnd*>& v)
             const bool ok = b.CodTaglio == 0 && CoeffSoddisfatto(b.CsTaglio);
             if (!FiltroEsitoElemento(ok))
                 continue;
-            t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), Num0Fnd(p->DCamicia), Num0Fnd(b.Spessore),
+            t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), Num0Fnd(p->DCamicia), Num0Fnd(b.Spessore),
                     NumFnd(b.Vsd), NumFnd(b.VRd), CsFnd(b.CsTaglio), EsitoFnd(ok)});
         }
         if (!t.Aperta())
@@ -2446,7 +2446,7 @@ void CompressionePaliFnd(const std::vector<const TPlintoFnd*>& v, bool sld)
             RigaVuota();
             titolo = true;
         }
-        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), NumFnd(q.Agente), NumFnd(q.Resistente),
+        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), NumFnd(q.Agente), NumFnd(q.Resistente),
                 NumFnd(q.Ammissibile), CsFnd(q.Cs), EsitoFnd(ok)});
     }
     ChiudiTabellaBuffer();
@@ -2528,7 +2528,7 @@ bool PaliIniettatiFnd(const TContestoFnd& c)
     return true;
 }
 
-void CaricoLimiteSldPaliFnd(const std::vector<const TPlintoFnd*>& v)
+void StampaVerificaPaliCarichiVerticali(const std::vector<const TPlintoFnd*>& v)
 {
     TTabellaFnd t({650, 500, 1600, 700, 600, 600, 650, 600, 500},
                   {"Plinto/Palo", "Filo", "Tipologia", "Qsd [t]", "Qb [t]", "Ql [t]", "Qu [t]", "Sq", "Esito"});
@@ -2538,7 +2538,7 @@ void CaricoLimiteSldPaliFnd(const std::vector<const TPlintoFnd*>& v)
         const bool ok = p->CodQlimSld == 0;
         if (!FiltroEsitoElemento(ok))
             continue;
-        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), NumFnd(p->QlimSld[0] / 1000.0),
+        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), NumFnd(p->QlimSld[0] / 1000.0),
                 NumFnd(p->QlimSld[1] / 1000.0), NumFnd(p->QlimSld[2] / 1000.0), NumFnd(p->QlimSld[3] / 1000.0),
                 CsFnd(p->QlimSld[4]), EsitoFnd(ok)});
         EstremiPortanzaFondazioni().PaliSld.Aggiungi(p->QlimSld[4]);
@@ -2619,7 +2619,7 @@ void EsercizioPaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*
                     });
                     testata = true;
                 }
-                t.Riga({primo ? IntFnd(p->Numero) : "", primo ? FiloPaloFnd(*p) : "", primo ? NomeTipoFnd(*p) : "",
+                t.Riga({primo ? IntFnd(p->Numero) : "", primo ? FiloPaloFnd(*p) : "", primo ? DescrizioneTipologia(*p) : "",
                         NomeCombinazioneFnd(k), Num0Fnd(p->ZSle[k]), NumFnd(p->NSle[k]), NumFnd(p->MxSle[k] / 100.0),
                         NumFnd(p->MySle[k] / 100.0), NumFnd(p->SigmaCP[k]), NumFnd(p->SigmaSP[k]), limite(p->LimC[k]),
                         limite(p->LimS[k]), CsFnd(p->CsSleP[k]),
@@ -2671,7 +2671,7 @@ void EsercizioPaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*
                 });
                 testata = true;
             }
-            t.Riga({primo ? IntFnd(p->Numero) : "", primo ? FiloPaloFnd(*p) : "", primo ? NomeTipoFnd(*p) : "",
+            t.Riga({primo ? IntFnd(p->Numero) : "", primo ? FiloPaloFnd(*p) : "", primo ? DescrizioneTipologia(*p) : "",
                     NomeCombinazioneFnd(k), Num0Fnd(p->DCamicia), Num0Fnd(q.Spessore), NumFnd(q.N),
                     NumFnd(q.M / 100.0), NumFnd(q.SigmaC), NumFnd(q.SigmaSMin), NumFnd(q.SigmaSMax), limite(q.LimC),
                     limite(q.LimS), CsFnd(q.Cs), EsitoFnd(q.Cod == 0 && CoeffSoddisfatto(q.Cs))});
@@ -2739,7 +2739,7 @@ std::string DatiPlintiRel(const nubrel::TInputMovra& m, std::vector<TDatiPlintoR
         d.Hs = p.Hs;
         d.Ay_Rp = p.Ay_Rp;
         d.Cop = p.Cop;
-        d.Tipologia = NomeTipoFnd(p);
+        d.Tipologia = DescrizioneTipologia(p);
         d.Colonna = c.NomeColonna(p);
         d.Cls = c.NomeCls(p);
         d.Barre = c.NomeAcciaio(p);
@@ -2772,7 +2772,7 @@ std::string CedimentiPlintiRel(const nubrel::TInputMovra& m, std::vector<TCedime
         TCedimentiPlintoRel c;
         c.Numero = p.Numero;
         c.Filo = FiloPaloFnd(p);
-        c.Tipologia = NomeTipoFnd(p);
+        c.Tipologia = DescrizioneTipologia(p);
         c.SuPali = !p.Diretto();
         for (std::size_t k = 0; k < 3; ++k) {
             c.Istantaneo[k] = p.CedIst[k];
@@ -3148,7 +3148,7 @@ void TabellaAzioniLungoPaliFnd(const TContestoFnd& c, const std::vector<const TP
         bool prima = true;
         for (const auto& sz : p->Lungo[g].sezioni) {
             std::vector<std::string> r = {prima ? IntFnd(p->Numero) : "", prima ? FiloPaloFnd(*p) : "",
-                                          prima ? NomeTipoFnd(*p) : "", SenzaSegnoZeroRel(FormatoRel("%1.0f", sz.z))};
+                                          prima ? DescrizioneTipologia(*p) : "", SenzaSegnoZeroRel(FormatoRel("%1.0f", sz.z))};
             for (std::size_t q = 0; q < 5; ++q) {
                 const auto [val, comb] = GovernanteLungoPaloFnd(sz.v[q]);
                 const double d = (q == 1 || q == 2) ? 100.0 : 1.0;   // moments in daN·m
@@ -3268,7 +3268,7 @@ void StampaVerificaPali(const nubrel::TInputMovra& m)
     RigaVuota();
     LineaFnd("Verifica a Carico Limite", true);
     RigaVuota();
-    CarichiLimitePaliFnd(c, v);
+    StampaVerificaPaliCarichi(c, v);
     InstabilitaPaliFnd(v);
     PressoflessionePaliFnd(c, v, false);
     TaglioPaliFnd(v);
@@ -3295,7 +3295,7 @@ void StampaVerificaPali(const nubrel::TInputMovra& m)
         LineaFnd("Verifica a Carico Limite", true);
         RigaVuota();
         if (qlimSld)
-            CaricoLimiteSldPaliFnd(tutti);
+            StampaVerificaPaliCarichiVerticali(tutti);
         else
             LineaFnd("Verifica SLD a carico limite dei pali non eseguita: nessun palo ne riporta i risultati.", true);
     }
