@@ -1760,6 +1760,30 @@ TEST(AllegatiFondazioniRelazione, TrattoInferioreDelPaloNelleTabelle)
     fl(P::CoeffSicTens_SleRINF, 0.962639f);
     for (const std::size_t k : {P::CoeffSicTens_SleF, P::CoeffSicTens_SleQP})
         fl(k, 0);
+    // The damage-limit set equal to the ultimate one with the same
+    // strengths: the same two governing sections and factors.
+    fl(P::Sez_SLD, 0);
+    fl(P::Nsd_Sld, 102500);
+    fl(P::MsdX_Sld, 0);
+    fl(P::MsdY_Sld, 2881877.76f);
+    fl(P::Nrd_Sld, 102500);
+    fl(P::MrdX_Sld, 0);
+    fl(P::MrdY_Sld, 3683697.61f);
+    fl(P::CoeffSic_Sld, 1.278228f);
+    R[P::CodeErrorPressoFlessione_SLD] = 0;
+    fl(P::SezSLD_INF, 480);
+    fl(P::Nsd_SldINf, 105892.92f);
+    fl(P::MsdX_SldINF, 0);
+    fl(P::MsdY_SldINF, 528343.0f);
+    fl(P::Nrd_SldINF, 105892.92f);
+    fl(P::MrdX_SldINF, 0);
+    fl(P::MrdY_SldINF, 2892752.46f);
+    fl(P::CoeffSic_SldINF, 5.475141f);
+    struct TRipristina {
+        bool prima = checkdata::PreferenzeVerifiche().Sld.EseguiResistenza;
+        ~TRipristina() { checkdata::PreferenzeVerifiche().Sld.EseguiResistenza = prima; }
+    } ripristina;
+    checkdata::PreferenzeVerifiche().Sld.EseguiResistenza = true;
 
     const std::string file = r.e->Base + ".Plinti";
     const auto prima = vantor::CaricaFile(file);
@@ -1840,5 +1864,19 @@ TEST(AllegatiFondazioniRelazione, TrattoInferioreDelPaloNelleTabelle)
         EXPECT_EQ(sgiu[12], "0.96");
         EXPECT_EQ(sgiu[13], "NV");
         EXPECT_NE(t.find("tratto inferiore del palo"), std::string::npos);
+        // The damage-limit bending: the lower stretch's own row too.
+        const std::size_t sld = t.find("- Verifiche Stati Limite di Danno -", pali);
+        ASSERT_NE(sld, std::string::npos) << t.substr(pali);
+        const auto pd = RigheDopoAFR(t, "Verifica a Pressoflessione", sld);
+        std::size_t h = 1;
+        while (h < pd.size() && pd[h][0] != num)
+            ++h;
+        ASSERT_LT(h + 1, pd.size()) << t.substr(sld, 3000);
+        EXPECT_EQ(pd[h][13], "1.28");
+        EXPECT_EQ(pd[h + 1][0], "");
+        EXPECT_EQ(pd[h + 1][3], "480");
+        EXPECT_NEAR(std::stod(pd[h + 1][9]), 5283.43, 0.006);
+        EXPECT_NEAR(std::stod(pd[h + 1][12]), 28927.52, 0.011);
+        EXPECT_EQ(pd[h + 1][13], "5.48");
     }
 }

@@ -136,7 +136,7 @@ struct TPlintoFnd {
     int32_t LunghInf = 0, NumFerriInf = 0;
     float SezSluInf = 0, NsdInf = 0, MsdXInf = 0, MsdYInf = 0, NrdSluInf = 0, MrdXSluInf = 0, MrdYSluInf = 0,
           CsSluInf = 0;
-    float NsdSldInf = 0, MsdXSldInf = 0, MsdYSldInf = 0, NrdSldInf = 0, MrdXSldInf = 0, MrdYSldInf = 0,
+    float SezSldInf = 0, NsdSldInf = 0, MsdXSldInf = 0, MsdYSldInf = 0, NrdSldInf = 0, MrdXSldInf = 0, MrdYSldInf = 0,
           CsSldInf = 0;
     float NSleInf[3] = {}, MxSleInf[3] = {}, MySleInf[3] = {}, SigmaCPInf[3] = {}, SigmaSPInf[3] = {},
           CsSlePInf[3] = {}, ZSleInf[3] = {};
@@ -495,6 +495,7 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
         p.MrdXSluInf = f(FndPalo::MrdX_SluINF);
         p.MrdYSluInf = f(FndPalo::MrdY_SluINF);
         p.CsSluInf = f(FndPalo::CoeffSic_SluINF);
+        p.SezSldInf = f(FndPalo::SezSLD_INF);
         p.NsdSldInf = f(FndPalo::Nsd_SldINf);
         p.MsdXSldInf = f(FndPalo::MsdX_SldINF);
         p.MsdYSldInf = f(FndPalo::MsdY_SldINF);
@@ -2318,7 +2319,7 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
         if (p->Inferiore && !c.ArmaturaUniforme) {
             const double aslInf = std::numbers::pi * p->FiArmLong * p->FiArmLong / 400.0 * p->NumFerriInf;
             const float csInf = sld ? p->CsSldInf : p->CsSluInf;
-            t.Riga({"", "", "", Num0Fnd(p->SezSluInf), NumFnd(aslInf), "-", "-",
+            t.Riga({"", "", "", Num0Fnd(sld ? p->SezSldInf : p->SezSluInf), NumFnd(aslInf), "-", "-",
                     NumFnd(sld ? p->NsdSldInf : p->NsdInf), NumFnd((sld ? p->MsdXSldInf : p->MsdXInf) / 100.0),
                     NumFnd((sld ? p->MsdYSldInf : p->MsdYInf) / 100.0), NumFnd(sld ? p->NrdSldInf : p->NrdSluInf),
                     NumFnd((sld ? p->MrdXSldInf : p->MrdXSluInf) / 100.0),
