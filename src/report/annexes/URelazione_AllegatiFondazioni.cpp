@@ -2077,6 +2077,8 @@ void CaratteristichePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
 // head, so the head figures read 0 and the interfaces carry the bending.
 void AzioniCinematichePaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
 {
+    if (v.empty())   // injected piles only: no kinematic actions
+        return;
     RigaVuota();
     LineaFnd("- Azioni cinematiche agenti in testa al palo -", true, 2);
     RigaVuota();
