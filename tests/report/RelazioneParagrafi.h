@@ -4,6 +4,7 @@
 // report by LibreOffice.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -78,6 +79,54 @@ inline bool ConvertiRelazionePdf(const std::filesystem::path& rtf, bool& convert
     convertita = std::system(cmd.c_str()) == 0 &&
                  std::filesystem::exists(cartella / (rtf.stem().string() + ".pdf"));
     return true;
+}
+
+// A copy of the RTF text `rtf` whose tables keep at most `righe` rows of
+// every run of adjacent rows (a table, or a piece of a long one as the
+// writer cuts it), the rest of the document as it stands: every paragraph,
+// heading, picture and table, each with its heads and first rows. The rows
+// dropped are written by the same routine as the rows kept; LibreOffice's
+// conversion of a report of tens of thousands of rows costs minutes, of the
+// thinned copy seconds. `tolte` counts the rows dropped.
+inline std::string RtfConTabelleSfoltite(const std::string& rtf, std::size_t righe, std::size_t& tolte)
+{
+    tolte = 0;
+    auto parola = [&](std::size_t i, const char* w) {
+        const std::size_t n = std::char_traits<char>::length(w);
+        if (rtf.compare(i, n, w) != 0)
+            return false;
+        const std::size_t j = i + n;
+        return j >= rtf.size() || !std::isalpha(static_cast<unsigned char>(rtf[j]));
+    };
+    std::string out;
+    out.reserve(rtf.size());
+    std::size_t copiato = 0, inizio = std::string::npos, fineUltima = std::string::npos, corsa = 0;
+    for (std::size_t i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] != '\\')
+            continue;
+        if (i + 1 < rtf.size() && (rtf[i + 1] == '\\' || rtf[i + 1] == '{' || rtf[i + 1] == '}')) {
+            ++i;   // an escaped character
+            continue;
+        }
+        if (inizio == std::string::npos && parola(i, "\\trowd")) {
+            inizio = i;
+        } else if (inizio != std::string::npos && parola(i, "\\row")) {
+            const std::size_t fine = i + 4;
+            const bool attigua = fineUltima != std::string::npos &&
+                                 rtf.find_first_not_of(" \r\n\t", fineUltima) == inizio;
+            corsa = attigua ? corsa + 1 : 0;
+            if (corsa >= righe) {
+                out.append(rtf, copiato, inizio - copiato);
+                copiato = fine;
+                ++tolte;
+            }
+            fineUltima = fine;
+            inizio = std::string::npos;
+            i = fine - 1;
+        }
+    }
+    out.append(rtf, copiato, std::string::npos);
+    return out;
 }
 
 } // namespace esempio_test

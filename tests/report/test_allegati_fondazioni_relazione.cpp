@@ -33,6 +33,7 @@
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/foundations/Pali_ProcedureComuni.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/foundations/UVerificaFondazioni.h"
@@ -577,8 +578,9 @@ TEST(AllegatiFondazioniRelazione, PlintoSuMicropaliStampaIlTubo)
     EXPECT_EQ(car[1][6], "20");
     EXPECT_EQ(car[1][8], "89");   // the casing, 88.9 mm
     EXPECT_EQ(car[1][9], report::InteroVer(CampoAFR<float>(rec, M::RisultSLU + M::R_Spes_Cam)));
-    EXPECT_EQ(car[1][13], "-");   // no rebar steel
-    EXPECT_EQ(car[1][14], "S355");
+    ASSERT_EQ(car[1].size(), 19u);
+    EXPECT_EQ(car[1][16], "-");   // no rebar steel
+    EXPECT_EQ(car[1][17], "S355");
     const auto pf = RigheDopoAFR(t, "Verifica a Pressoflessione", pali);
     ASSERT_GE(pf.size(), 2u) << t.substr(pali);
     EXPECT_EQ(pf[1][0], num);
@@ -1552,5 +1554,329 @@ TEST(AllegatiFondazioniRelazione, RiepilogoOrizzontalePaliSoloSeRichiesto)
         EXPECT_TRUE(verticale) << t.substr(rie, 2000);
         EXPECT_EQ(orizzontale, bt) << t.substr(rie, 2000);
         EXPECT_EQ(t.find("Verifica Carico Limite Orizzontale", rie) != std::string::npos, bt);
+    }
+}
+
+// The kinematic actions on the piles, when the plinth preferences ask for
+// them: the head figures of the record (laid in by hand: the check applies
+// no kinematic force at the head and keeps 0 there) with the moments in
+// daN·m, then the moments of the layer interfaces as the record keeps them.
+// Interface figures: riferimenti/azioni_cinematiche_pali.py (Nikolaou et
+// al. 2001 eq. 11, NTC 2018 §7.11.5.3.2: D 60, L 1500, head 100 cm down,
+// clay 800 cm over sand; SLV amax 0.3 g M = 2 008 551.69 daN·cm at 700 cm
+// below the head, SLD 0.15 g half of it). The pile table's critical length,
+// behaviour and subgrade modulus of the same cap as the record keeps them
+// (riferimenti/lunghezza_critica_palo.py: Lc 565.45 cm, Kh 2139.91).
+TEST(AllegatiFondazioniRelazione, AzioniCinematicheDeiPali)
+{
+    auto& r = VerificatoAFR();
+    ASSERT_TRUE(r.e->Riuscito);
+    const std::size_t i = PrimoDiTipoAFR(r, true);
+    ASSERT_LT(i, r.record.size());
+    namespace O = checks::ris_plinto;
+    namespace P = checks::ris_plinto::palo;
+    auto rec = r.record[i];
+    uint8_t* b = rec.data() + checkdata::plinto::Blocchi[0];
+    auto metti = [&](std::size_t off, float v) { std::memcpy(b + O::Inizio + off, &v, sizeof v); };
+    metti(P::MomPhX, 123456.0f);
+    metti(P::MomPhY, -65432.0f);
+    metti(P::PhX, 789.5f);
+    metti(P::PhY, 0.0f);
+    checks::TAzioniCinematichePalo slu, sld;
+    slu.eseguita = sld.eseguita = true;
+    slu.amax = 0.3;
+    sld.amax = 0.15;
+    checks::TInterfacciaCinematicaPalo f;
+    f.zPalo = 700;
+    f.tauC = 0.432;
+    f.rapportoVs = 1.946657;
+    f.M = 2008551.69;
+    slu.interfacce = {f};
+    f.tauC = 0.216;
+    f.M = 1004275.85;
+    sld.interfacce = {f};
+    checks::ScriviCinematichePalo(b, slu, sld);
+    ASSERT_TRUE(checks::LeggiCinematichePalo(b).tenuto);
+
+    const std::string file = r.e->Base + ".Plinti";
+    const auto prima = vantor::CaricaFile(file);
+    auto scrivi = [&](const std::vector<uint8_t>& d) {
+        std::ofstream o(file, std::ios::binary | std::ios::trunc);
+        o.write(reinterpret_cast<const char*>(d.data()), static_cast<std::streamsize>(d.size()));
+    };
+    auto conRecord = [&](const std::vector<uint8_t>& x) {
+        auto d = prima;
+        std::copy(x.begin(), x.end(), d.begin() + static_cast<std::ptrdiff_t>(i * checkdata::plinto::Dimensione));
+        return d;
+    };
+    uint8_t* pl = checkdata::PreferenzeVerifiche().Plinti.b;
+    const uint8_t cinPrima = pl[prefs::plinti::Slu_ComputaForzeCinematiche];
+    auto relazione = [&](const std::vector<uint8_t>& x, bool cinematiche, const char* nome) {
+        scrivi(conRecord(x));
+        pl[prefs::plinti::Slu_ComputaForzeCinematiche] = cinematiche ? 1 : 0;
+        std::string t;
+        const bool ok = ScriviAFR(r, fs::path(r.e->Base).parent_path() / nome, t).scritto;
+        pl[prefs::plinti::Slu_ComputaForzeCinematiche] = cinPrima;
+        scrivi(prima);
+        EXPECT_TRUE(ok);
+        return t;
+    };
+    const std::string num = std::to_string(i + 1);
+
+    const std::string t = relazione(rec, true, "cinematiche.rtf");
+    const std::size_t pali = t.find(" Verifica Pali di Fondazione.");
+    ASSERT_NE(pali, std::string::npos) << t;
+    // The pile table: 19 columns, the critical length, behaviour and
+    // subgrade modulus as kept.
+    const auto car = RigheDopoAFR(t, "- Caratteristiche Pali -", pali);
+    ASSERT_EQ(car.size(), 2u);
+    ASSERT_EQ(car[0].size(), 19u);
+    EXPECT_EQ(car[0][11], "Lc [cm]");
+    EXPECT_EQ(car[0][12], "Tipo");
+    EXPECT_EQ(car[0][14], "Kh [daN/cm³]");
+    EXPECT_NEAR(CampoAFR<float>(rec, P::Lcritica), 565.45, 0.01);
+    EXPECT_EQ(car[1][11], "565");
+    EXPECT_EQ(car[1][12], "Flessibile");
+    EXPECT_EQ(car[1][13], report::FormatoRel("%1.0f", CampoAFR<float>(rec, P::Lambda)));
+    EXPECT_NEAR(CampoAFR<float>(rec, O::EsportazionePaloReali + 32), 2139.91, 0.01);
+    EXPECT_EQ(car[1][14], "2140");
+    EXPECT_EQ(car[1][18], "Sabbie");
+
+    const std::size_t cin = t.find("- Azioni cinematiche agenti in testa al palo -", pali);
+    ASSERT_NE(cin, std::string::npos) << t.substr(pali, 4000);
+    // Before the actions along the pile.
+    EXPECT_LT(cin, t.find("- Azioni sul palo e spostamenti del palo -", pali));
+    const auto testa = RigheDopoAFR(t, "- Azioni cinematiche agenti in testa al palo -", pali);
+    ASSERT_EQ(testa.size(), 2u);
+    EXPECT_EQ(testa[0], (std::vector<std::string>{"Plinto/Palo", "Filo", "Tipologia", "MsX [daNm]", "MsY [daNm]",
+                                                  "PsX [daN]", "PsY [daN]"}));
+    EXPECT_EQ(testa[1][0], num);
+    EXPECT_EQ(testa[1][1], "2");
+    EXPECT_EQ(testa[1][2], "Plinto a 4 pali");
+    EXPECT_EQ(testa[1][3], "1234.56");
+    EXPECT_EQ(testa[1][4], "-654.32");
+    EXPECT_EQ(testa[1][5], "789.50");
+    EXPECT_EQ(testa[1][6], "0.00");
+    const auto intf = RigheDopoAFR(t, "- Momenti cinematici alle interfacce degli strati -", pali);
+    ASSERT_EQ(intf.size(), 3u) << t.substr(cin, 3000);
+    for (const auto& [riga, stato, amax, M, tau] :
+         {std::tuple{1u, "SLV", 0.3, 20085.52, 0.432}, std::tuple{2u, "SLD", 0.15, 10042.76, 0.216}}) {
+        SCOPED_TRACE(stato);
+        const auto& c = intf[riga];
+        ASSERT_EQ(c.size(), 9u);
+        EXPECT_EQ(c[0], num);
+        EXPECT_EQ(c[3], stato);
+        EXPECT_NEAR(std::stod(c[4]), amax, 5e-4);
+        EXPECT_EQ(c[5], "700");
+        EXPECT_NEAR(std::stod(c[6]), M, 0.006);
+        EXPECT_NEAR(std::stod(c[7]), tau, 5e-4);
+        EXPECT_NEAR(std::stod(c[8]), 1.946657, 5e-4);
+    }
+
+    // Not asked by the preferences: neither table.
+    const std::string senza = relazione(rec, false, "senza_cinematiche.rtf");
+    ASSERT_NE(senza.find(" Verifica Pali di Fondazione."), std::string::npos);
+    EXPECT_EQ(senza.find("- Azioni cinematiche agenti in testa al palo -"), std::string::npos);
+    EXPECT_EQ(senza.find("- Momenti cinematici alle interfacce degli strati -"), std::string::npos);
+    EXPECT_NE(senza.find("- Azioni sul palo e spostamenti del palo -"), std::string::npos);
+
+    // A record written before the interface moments were kept: the head
+    // table as the record holds it, one line for the interfaces.
+    auto vecchio = rec;
+    {
+        namespace K = P::cinematiche;
+        uint8_t* v = vecchio.data() + checkdata::plinto::Blocchi[0] + O::Inizio;
+        std::fill(v + K::Tenuto, v + K::Fine, uint8_t{0});
+    }
+    const std::string tv = relazione(vecchio, true, "cinematiche_vecchio.rtf");
+    const std::size_t cv = tv.find("- Momenti cinematici alle interfacce degli strati -");
+    ASSERT_NE(cv, std::string::npos);
+    EXPECT_EQ(RigheDopoAFR(tv, "- Azioni cinematiche agenti in testa al palo -").size(), 2u);
+    EXPECT_NE(tv.find("Nessun palo attraversa un’interfaccia con uno strato più rigido: nessun momento cinematico.", cv),
+              std::string::npos);
+    EXPECT_LT(tv.find("Nessun palo attraversa"), tv.find("- Azioni sul palo e spostamenti del palo -", cv));
+}
+
+// A pile whose bars are not uniform along it (the plinth preferences say
+// so): the bending table and the service table give the lower stretch its
+// own row right below the pile's, with its bars and governing section; a
+// uniform pile (or preference) has none. Figures laid into the cap's record
+// from the hand reference of the lower stretch, tests/checks/riferimenti/
+// pali_tratto_inferiore.py: the upper stretch 15Ø16 with M 2 881 877.76
+// daN·cm at the head against MRd 3 683 697.61 (1.278228); the lower stretch,
+// 480 cm down and 720 cm long, 8Ø16 (16.08 cm²) with N 105 892.92 daN, M
+// 528 343 daN·cm against MRd 2 892 752.46 (5.475141); under the rare set of
+// a pulled pile its steel at 720 cm carries 3739.72 daN/cm² (N −58 410.6,
+// M 20 389 daN·cm) against 0.8·fyk = 3600 (0.962639).
+TEST(AllegatiFondazioniRelazione, TrattoInferioreDelPaloNelleTabelle)
+{
+    auto& r = VerificatoAFR();
+    ASSERT_TRUE(r.e->Riuscito);
+    const std::size_t i = PrimoDiTipoAFR(r, true);
+    ASSERT_LT(i, r.record.size());
+    namespace O = checks::ris_plinto;
+    namespace P = checks::ris_plinto::palo;
+    auto rec = r.record[i];
+    uint8_t* R = rec.data() + checkdata::plinto::Blocchi[0] + O::Inizio;
+    auto fl = [&](std::size_t off, float v) { std::memcpy(R + off, &v, sizeof v); };
+    auto in = [&](std::size_t off, int32_t v) { std::memcpy(R + off, &v, sizeof v); };
+    R[P::FiArmLong] = 16;
+    in(P::NumeroFerriLong, 15);
+    R[P::CodeErrorPressoFlessione] = 0;
+    fl(P::Sez_SLU_TA, 0);
+    fl(P::Nsd_Slu, 102500);
+    fl(P::MsdX_Slu, 0);
+    fl(P::MsdY_Slu, 2881877.76f);
+    fl(P::Nrd_Slu, 102500);
+    fl(P::MrdX_Slu, 0);
+    fl(P::MrdY_Slu, 3683697.61f);
+    fl(P::CoeffSic_Slu, 1.278228f);
+    R[P::Arm_Long_Pali_Unif] = 0;
+    in(P::LunghPaloINF, 720);
+    in(P::NumeroFerriLongINF, 8);
+    fl(P::Sez_SLU_TA_INF, 480);
+    fl(P::Nsd_SluINF, 105892.92f);
+    fl(P::MsdX_SluINF, 0);
+    fl(P::MsdY_SluINF, 528343.0f);
+    fl(P::Nrd_SluINF, 105892.92f);
+    fl(P::MrdX_SluINF, 0);
+    fl(P::MrdY_SluINF, 2892752.46f);
+    fl(P::CoeffSic_SluINF, 5.475141f);
+    // The rare set's rows: the upper stretch passing, the lower one not.
+    fl(P::SezSLER, 240);
+    fl(P::Nsd_SleR, -58410.6f);
+    fl(P::MsdX_SleR, 0);
+    fl(P::MsdY_SleR, 280000.0f);
+    fl(P::SigmaCls_SleR, 0);
+    fl(P::SigmaFe_SleR, 3125.53f);
+    fl(P::CoeffSicTens_SleR, 3600.0f / 3125.53f);
+    R[P::CodeErrorSleRStatoTens] = 0;
+    fl(P::SezSLER_INF, 720);
+    fl(P::Nsd_SleRINF, -58410.6f);
+    fl(P::MsdX_SleRINF, 0);
+    fl(P::MsdY_SleRINF, 20389.0f);
+    fl(P::SigmaCls_SleRINF, 0);
+    fl(P::SigmaFe_SleRINF, 3739.72f);
+    fl(P::CoeffSicTens_SleRINF, 0.962639f);
+    for (const std::size_t k : {P::CoeffSicTens_SleF, P::CoeffSicTens_SleQP})
+        fl(k, 0);
+    // The damage-limit set equal to the ultimate one with the same
+    // strengths: the same two governing sections and factors.
+    fl(P::Sez_SLD, 0);
+    fl(P::Nsd_Sld, 102500);
+    fl(P::MsdX_Sld, 0);
+    fl(P::MsdY_Sld, 2881877.76f);
+    fl(P::Nrd_Sld, 102500);
+    fl(P::MrdX_Sld, 0);
+    fl(P::MrdY_Sld, 3683697.61f);
+    fl(P::CoeffSic_Sld, 1.278228f);
+    R[P::CodeErrorPressoFlessione_SLD] = 0;
+    fl(P::SezSLD_INF, 480);
+    fl(P::Nsd_SldINf, 105892.92f);
+    fl(P::MsdX_SldINF, 0);
+    fl(P::MsdY_SldINF, 528343.0f);
+    fl(P::Nrd_SldINF, 105892.92f);
+    fl(P::MrdX_SldINF, 0);
+    fl(P::MrdY_SldINF, 2892752.46f);
+    fl(P::CoeffSic_SldINF, 5.475141f);
+    struct TRipristina {
+        bool prima = checkdata::PreferenzeVerifiche().Sld.EseguiResistenza;
+        ~TRipristina() { checkdata::PreferenzeVerifiche().Sld.EseguiResistenza = prima; }
+    } ripristina;
+    checkdata::PreferenzeVerifiche().Sld.EseguiResistenza = true;
+
+    const std::string file = r.e->Base + ".Plinti";
+    const auto prima = vantor::CaricaFile(file);
+    auto scrivi = [&](const std::vector<uint8_t>& d) {
+        std::ofstream o(file, std::ios::binary | std::ios::trunc);
+        o.write(reinterpret_cast<const char*>(d.data()), static_cast<std::streamsize>(d.size()));
+    };
+    auto dopo = prima;
+    std::copy(rec.begin(), rec.end(), dopo.begin() + static_cast<std::ptrdiff_t>(i * checkdata::plinto::Dimensione));
+    uint8_t* pl = checkdata::PreferenzeVerifiche().Plinti.b;
+    const uint8_t unifPrima = pl[prefs::plinti::Palo_ArmUniforme];
+    auto relazione = [&](bool uniforme, const char* nome) {
+        scrivi(dopo);
+        pl[prefs::plinti::Palo_ArmUniforme] = uniforme ? 1 : 0;
+        std::string t;
+        const bool ok = ScriviAFR(r, fs::path(r.e->Base).parent_path() / nome, t).scritto;
+        pl[prefs::plinti::Palo_ArmUniforme] = unifPrima;
+        scrivi(prima);
+        EXPECT_TRUE(ok);
+        return t;
+    };
+    const std::string num = std::to_string(i + 1);
+    for (const bool uniforme : {false, true}) {
+        SCOPED_TRACE(uniforme);
+        const std::string t = relazione(uniforme, uniforme ? "tratto_uniforme.rtf" : "tratto_inferiore.rtf");
+        const std::size_t pali = t.find(" Verifica Pali di Fondazione.");
+        ASSERT_NE(pali, std::string::npos) << t;
+        const auto pf = RigheDopoAFR(t, "Verifica a Pressoflessione", pali);
+        ASSERT_GE(pf.size(), 2u) << t.substr(pali);
+        std::size_t k = 1;
+        while (k < pf.size() && pf[k][0] != num)
+            ++k;
+        ASSERT_LT(k, pf.size());
+        const auto& su = pf[k];
+        ASSERT_EQ(su.size(), 15u);
+        EXPECT_EQ(su[3], "0");
+        EXPECT_EQ(su[4], "30.16");   // 15 · π · 1.6² / 4
+        EXPECT_EQ(su[9], "28818.78");
+        // The record's Singles keep 7 figures: a hundredth of daN·m.
+        EXPECT_NEAR(std::stod(su[12]), 36836.98, 0.011);
+        EXPECT_EQ(su[13], "1.28");
+        EXPECT_EQ(su[14], "V");
+        const auto se = RigheDopoAFR(t, "Stato Tensionale", pali);
+        ASSERT_GE(se.size(), 3u) << t.substr(pali);
+        std::size_t j = 0;
+        while (j < se.size() && se[j][0] != num)
+            ++j;
+        ASSERT_LT(j, se.size());
+        EXPECT_EQ(se[j][3], "Caratteristica");
+        EXPECT_EQ(se[j][9], "3125.53");
+        EXPECT_EQ(se[j][13], "V");
+        if (uniforme) {
+            EXPECT_TRUE(k + 1 == pf.size() || !pf[k + 1][0].empty());
+            EXPECT_TRUE(j + 1 == se.size() || !se[j + 1][3].empty());
+            EXPECT_EQ(t.find("tratto inferiore del palo"), std::string::npos);
+            continue;
+        }
+        ASSERT_LT(k + 1, pf.size());
+        const auto& giu = pf[k + 1];
+        ASSERT_EQ(giu.size(), 15u);
+        EXPECT_EQ(giu[0], "");
+        EXPECT_EQ(giu[3], "480");
+        EXPECT_NEAR(std::stod(giu[4]), 8 * 3.14159265358979 * 1.6 * 1.6 / 4, 0.006);
+        EXPECT_NEAR(std::stod(giu[7]), 105892.92, 0.006);
+        EXPECT_NEAR(std::stod(giu[9]), 5283.43, 0.006);
+        EXPECT_NEAR(std::stod(giu[12]), 28927.52, 0.011);
+        EXPECT_EQ(giu[13], "5.48");
+        EXPECT_EQ(giu[14], "V");
+        ASSERT_LT(j + 1, se.size());
+        const auto& sgiu = se[j + 1];
+        EXPECT_EQ(sgiu[0], "");
+        EXPECT_EQ(sgiu[3], "");
+        EXPECT_EQ(sgiu[4], "720");
+        EXPECT_NEAR(std::stod(sgiu[5]), -58410.6, 0.006);
+        EXPECT_NEAR(std::stod(sgiu[7]), 203.89, 0.006);
+        EXPECT_NEAR(std::stod(sgiu[9]), 3739.72, 0.006);
+        EXPECT_EQ(sgiu[11], se[j][11]);   // the same limits
+        EXPECT_EQ(sgiu[12], "0.96");
+        EXPECT_EQ(sgiu[13], "NV");
+        EXPECT_NE(t.find("tratto inferiore del palo"), std::string::npos);
+        // The damage-limit bending: the lower stretch's own row too.
+        const std::size_t sld = t.find("- Verifiche Stati Limite di Danno -", pali);
+        ASSERT_NE(sld, std::string::npos) << t.substr(pali);
+        const auto pd = RigheDopoAFR(t, "Verifica a Pressoflessione", sld);
+        std::size_t h = 1;
+        while (h < pd.size() && pd[h][0] != num)
+            ++h;
+        ASSERT_LT(h + 1, pd.size()) << t.substr(sld, 3000);
+        EXPECT_EQ(pd[h][13], "1.28");
+        EXPECT_EQ(pd[h + 1][0], "");
+        EXPECT_EQ(pd[h + 1][3], "480");
+        EXPECT_NEAR(std::stod(pd[h + 1][9]), 5283.43, 0.006);
+        EXPECT_NEAR(std::stod(pd[h + 1][12]), 28927.52, 0.011);
+        EXPECT_EQ(pd[h + 1][13], "5.48");
     }
 }

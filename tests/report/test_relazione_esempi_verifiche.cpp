@@ -10,6 +10,7 @@
 // of each example are kept for paging.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <vector>
@@ -342,14 +343,39 @@ TEST_P(RelazioneEsempiPdf, ConvertitaDaLibreOffice)
     fs::remove_all(radice);
     fs::create_directories(radice);
     const fs::path rtf = radice / r.Rtf.filename();
-    fs::copy_file(r.Rtf, rtf);
+    // The report whole when its PDF is kept to be read; otherwise with its
+    // tables thinned to their first rows: every paragraph, heading, picture
+    // and table still goes through LibreOffice, in seconds instead of the
+    // minutes of the walls example's 28 000 rows.
+    const char* dove = std::getenv("MOVRA_RELAZIONI_ESEMPI");
+    if (dove != nullptr) {
+        fs::copy_file(r.Rtf, rtf);
+    } else {
+        const std::string intera = LeggiTuttoEsempioVer(r.Rtf);
+        std::size_t tolte = 0;
+        const std::string sfoltita = esempio_test::RtfConTabelleSfoltite(intera, 12, tolte);
+        std::ofstream(rtf, std::ios::binary) << sfoltita;
+        // Nothing but rows left out: every heading of the report is there.
+        const std::string testo = TestoDocumentoRtf(rtf);
+        const std::regex titolo(R"(^\d+(\.\d+)+ \S.*$)", std::regex::multiline);
+        int titoli = 0;
+        for (auto it = std::sregex_iterator(r.Testo.begin(), r.Testo.end(), titolo); it != std::sregex_iterator();
+             ++it) {
+            if (it->str().find('|') != std::string::npos)
+                continue;   // a table row, not a heading
+            ++titoli;
+            ASSERT_NE(testo.find(it->str()), std::string::npos) << it->str();
+        }
+        EXPECT_GT(titoli, 10);
+        EXPECT_EQ(sfoltita.size() < intera.size(), tolte > 0);
+    }
     bool convertita = false;
     if (!esempio_test::ConvertiRelazionePdf(rtf, convertita))
         GTEST_SKIP() << "LibreOffice non installato";
     ASSERT_TRUE(convertita) << LeggiTuttoEsempioVer(radice / "lo.log");
     const fs::path pdf = radice / (rtf.stem().string() + ".pdf");
     EXPECT_EQ(LeggiTuttoEsempioVer(pdf).substr(0, 5), "%PDF-");
-    if (const char* dove = std::getenv("MOVRA_RELAZIONI_ESEMPI")) {
+    if (dove != nullptr) {
         fs::create_directories(dove);
         fs::copy_file(pdf, fs::path(dove) / pdf.filename(), fs::copy_options::overwrite_existing);
     }
@@ -364,3 +390,37 @@ INSTANTIATE_TEST_SUITE_P(Esempi, RelazioneEsempiPdf,
                          ::testing::Values("esempio.mvq", "esempio_pareti.mvq", "esempio_muratura.mvq",
                                            "esempio_esistente.mvq"),
                          NomeCasoEsempio);
+
+// The thinned copy the conversion reads: of every run of adjacent rows the
+// first ones stay, every paragraph between the tables and every escaped
+// character as they were; a row split by a paragraph starts a new run.
+TEST(RelazioneEsempiSfoltita, TabelleAlleLoroPrimeRighe)
+{
+    auto riga = [](int k) {
+        return "\\trowd\\cellx100\\cellx200\n\\pard\\intbl {r" + std::to_string(k) + "}\\cell {\\\\row}\\cell\\row\n";
+    };
+    std::string rtf = "{\\rtf1\\ansi\n\\pard {prima \\\\trowd \\{testo\\}}\\par\n";
+    for (int k = 1; k <= 5; ++k)
+        rtf += riga(k);
+    rtf += "\\pard {fra le tabelle}\\par\n";
+    for (int k = 6; k <= 7; ++k)
+        rtf += riga(k);
+    rtf += "\\pard {dopo}\\par\n}";
+    std::size_t tolte = 0;
+    const std::string s = esempio_test::RtfConTabelleSfoltite(rtf, 3, tolte);
+    EXPECT_EQ(tolte, 2u);
+    for (const char* c : {"{r1}", "{r2}", "{r3}", "{r6}", "{r7}", "{prima \\\\trowd \\{testo\\}}", "{fra le tabelle}",
+                          "{dopo}"})
+        EXPECT_NE(s.find(c), std::string::npos) << c;
+    EXPECT_EQ(s.find("{r4}"), std::string::npos);
+    EXPECT_EQ(s.find("{r5}"), std::string::npos);
+    // The cells' escaped backslash ("\\row" as text) is no row end.
+    std::size_t n = 0;
+    for (std::size_t p = 0; (p = s.find("{\\\\row}", p)) != std::string::npos; ++p)
+        ++n;
+    EXPECT_EQ(n, 5u);
+    EXPECT_EQ(s.substr(s.size() - 1), "}");
+    // Fewer rows than the limit: the text unchanged.
+    EXPECT_EQ(esempio_test::RtfConTabelleSfoltite(rtf, 5, tolte), rtf);
+    EXPECT_EQ(tolte, 0u);
+}

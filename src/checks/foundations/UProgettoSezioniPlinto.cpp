@@ -8,6 +8,7 @@
 #include "checks/sections/USezioniPressoflessione.h"
 #include "platform/quarnet/Uverificheslu2_disparm.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
 
@@ -17,9 +18,9 @@ void Simmetrie_Sezioni(char forma, float b, float h, float sbSupSx, float sbSupD
     (void)b;
     (void)h;
     (void)hMed;
-    switch (forma) {
-    case 'R':
-    case 'C':
+    switch (vantor2::FormaTipologia(forma)) {
+    case vantor2::TFormaTipologia::Rettangolare:
+    case vantor2::TFormaTipologia::Circolare:
         simmVerticale = simmOrizzontale = true;
         return;
     default:

@@ -134,12 +134,35 @@ constexpr std::size_t CodeErrorSlu = 52347, CodeErrorPressoFlessione = 52348, Co
 constexpr std::size_t NsdCalc = 4941, MxdCalc = 9477, TxdCalc = 14013, MYdCalc = 18549, TYdCalc = 23085,
                       Rotazionex = 27621, SpostamentoAssex = 32157, Rotazioney = 36693, SpostamentoAssey = 41229;
 constexpr std::size_t SezioniLungoPalo = 18, GruppiLungoPalo = 7, ColonneLungoPalo = 9;
+// The same rows by family (every 4 bytes: ultimate, rare, frequent,
+// quasi-permanent, damage limit), the service stresses of the three
+// service families (every 12 bytes), their factors and depths (every 4).
+constexpr std::size_t Nsd_Slu = Nsd, Nsd_SleR = Nsd + 4, Nsd_SleF = Nsd + 8, Nsd_SleQp = Nsd + 12;
+constexpr std::size_t MsdX_Slu = MsdX, MsdX_SleR = MsdX + 4, MsdX_SleF = MsdX + 8, MsdX_SleQp = MsdX + 12;
+constexpr std::size_t MsdY_Slu = MsdY, MsdY_SleR = MsdY + 4, MsdY_SleF = MsdY + 8, MsdY_SleQp = MsdY + 12;
+constexpr std::size_t SigmaCls_SleF = SigmaCls_SleR + 12, SigmaFe_SleF = SigmaFe_SleR + 12,
+                      SigmaCls_SleQp = SigmaCls_SleR + 24, SigmaFe_SleQp = SigmaFe_SleR + 24;
+constexpr std::size_t CoeffSicTens_SleF = CoeffSicTens_SleR + 4, CoeffSicTens_SleQP = CoeffSicTens_SleR + 8;
+constexpr std::size_t SezSLEF = SezSLER + 4, SezSLEqp = SezSLER + 8;
 // Lower stretch.
 constexpr std::size_t NsdINF = 52379, MsdXINF = 52399, MsdYINF = 52419;
 constexpr std::size_t Nrd_SluINF = 52439, MrdX_SluINF = 52443, MrdY_SluINF = 52447, CoeffSic_SluINF = 52451,
                       Nrd_SldINF = 52455, MrdX_SldINF = 52459, MrdY_SldINF = 52463, CoeffSic_SldINF = 52467,
                       SigmaCls_SleRINF = 52471, SigmaFe_SleRINF = 52475, CoeffSicTens_SleRINF = 52507,
                       Sigma_ClsINF = 52519, Sigma_FeINF = 52523;
+// The lower stretch's rows by family, as the upper stretch's.
+constexpr std::size_t Nsd_SluINF = NsdINF, Nsd_SleRINF = NsdINF + 4, Nsd_SleFINF = NsdINF + 8,
+                      Nsd_SleQpINF = NsdINF + 12, Nsd_SldINf = NsdINF + 16;
+constexpr std::size_t MsdX_SluINF = MsdXINF, MsdX_SleRINF = MsdXINF + 4, MsdX_SleFINF = MsdXINF + 8,
+                      MsdX_SleQpINF = MsdXINF + 12, MsdX_SldINF = MsdXINF + 16;
+constexpr std::size_t MsdY_SluINF = MsdYINF, MsdY_SleRINF = MsdYINF + 4, MsdY_SleFINF = MsdYINF + 8,
+                      MsdY_SleQpINF = MsdYINF + 12, MsdY_SldINF = MsdYINF + 16;
+constexpr std::size_t SigmaCls_SleFINF = SigmaCls_SleRINF + 12, SigmaFe_SleFINF = SigmaFe_SleRINF + 12,
+                      SigmaCls_SleQpINF = SigmaCls_SleRINF + 24, SigmaFe_SleQpINF = SigmaFe_SleRINF + 24;
+constexpr std::size_t CoeffSicTens_SleFINF = CoeffSicTens_SleRINF + 4,
+                      CoeffSicTens_SleQPINF = CoeffSicTens_SleRINF + 8;
+static_assert(CoeffSicTens_SleQP + 4 == Sigma_Cls && CoeffSicTens_SleQPINF + 4 == Sigma_ClsINF,
+              "the service factors of the three families come right before the allowable-stress rows");
 // Depths of the lower stretch's governing sections (ultimate or allowable
 // stresses, rare, frequent, quasi-permanent, damage limit).
 constexpr std::size_t Sez_SLU_TA_INF = 52547, SezSLER_INF = 52551, SezSLEF_INF = 52555, SezSLEqp_INF = 52559,
@@ -151,6 +174,8 @@ constexpr std::size_t QlimVertSld = 56145, VerNsd = 56207, VerNsdSld = 56226;
 // The damage-limit rows of the governing section: N, Mx, My (as the
 // ultimate ones, 16 bytes on), its depth, the codes.
 constexpr std::size_t Nsd_Sld = 52215, MsdX_Sld = 52235, MsdY_Sld = 52255, Sez_SLD = 52543;
+static_assert(Nsd_Slu + 16 == Nsd_Sld && MsdX_Slu + 16 == MsdX_Sld && MsdY_Slu + 16 == MsdY_Sld,
+              "the damage-limit rows follow the four other families");
 // The micropiles (the `Microp` area of the pile record): a performed flag
 // (0 in a record written before: "not performed"), the casing as given,
 // the axial capacity of the grout body, then the tube's ultimate and
@@ -266,6 +291,77 @@ constexpr std::size_t Troncate = 275069;
 // The last reserved byte: which groups of the actions along the pile the
 // record keeps (0 in a record written before: none).
 constexpr std::size_t AzioniLungoPalo = 275137;
+
+// The rows of the frequent and quasi-permanent service sets under their
+// own names, after the rare set's (the layout above: Singles every 4 bytes,
+// crack widths every 8, outcome flags every byte, codes every 2).
+constexpr std::size_t wklim_sleF = wklim_sleR + 4, wklim_sleQp = wklim_sleR + 8;
+constexpr std::size_t sigmaLimCls_sleF = sigmaLimCls_sleR + 4, sigmaLimCls_sleqp = sigmaLimCls_sleR + 8;
+constexpr std::size_t sigmaLimAcc_sleF = sigmaLimAcc_sleR + 4, sigmaLimAcc_sleqp = sigmaLimAcc_sleR + 8;
+constexpr std::size_t MomMax_sleF = MomMax_sleR + 4, MomMax_sleQp = MomMax_sleR + 8;
+constexpr std::size_t Rpmax_sleF = Rpmax_sleR + 4, Rpmax_sleQp = Rpmax_sleR + 8;
+constexpr std::size_t SigmaMaxCls_sleF = SigmaMaxCls_sleR + 4, SigmaMaxCls_sleQp = SigmaMaxCls_sleR + 8;
+constexpr std::size_t SigmaMaxAcciaio_sleF = SigmaMaxAcciaio_sleR + 4, SigmaMaxAcciaio_sleQp = SigmaMaxAcciaio_sleR + 8;
+constexpr std::size_t CoeffSicStatoTens_sleFX = CoeffSicStatoTens_sleRX + 4,
+                      CoeffSicStatoTens_sleQpX = CoeffSicStatoTens_sleRX + 8,
+                      CoeffSicStatoTens_sleFY = CoeffSicStatoTens_sleRY + 4,
+                      CoeffSicStatoTens_sleQpY = CoeffSicStatoTens_sleRY + 8;
+constexpr std::size_t CoeffSicFess_sleFX = CoeffSicFess_sleRX + 4, CoeffSicFess_sleQpX = CoeffSicFess_sleRX + 8,
+                      CoeffSicFess_sleFY = CoeffSicFess_sleRY + 4, CoeffSicFess_sleQpY = CoeffSicFess_sleRY + 8;
+constexpr std::size_t MmaxX_sleF = MmaxX_sleR + 4, MmaxX_sleQp = MmaxX_sleR + 8, MmaxY_sleF = MmaxY_sleR + 4,
+                      MmaxY_sleQp = MmaxY_sleR + 8;
+constexpr std::size_t SigmaMaxCls_sleFX = SigmaMaxCls_sleRX + 4, SigmaMaxCls_sleQpX = SigmaMaxCls_sleRX + 8,
+                      SigmaMaxCls_sleFY = SigmaMaxCls_sleRY + 4, SigmaMaxCls_sleQpY = SigmaMaxCls_sleRY + 8,
+                      SigmaMaxAcciaio_sleFX = SigmaMaxAcciaio_sleRX + 4,
+                      SigmaMaxAcciaio_sleQpX = SigmaMaxAcciaio_sleRX + 8,
+                      SigmaMaxAcciaio_sleFY = SigmaMaxAcciaio_sleRY + 4,
+                      SigmaMaxAcciaio_sleQpY = SigmaMaxAcciaio_sleRY + 8;
+constexpr std::size_t wk_sleFX = wk_sleRX + 8, wk_sleQpX = wk_sleRX + 16, wk_sleFY = wk_sleRY + 8,
+                      wk_sleQpY = wk_sleRY + 16;
+constexpr std::size_t JEsitoStatoTens_Freq = JEsitoStatoTens_Rare + 1, JEsitoStatoTens_QPerm = JEsitoStatoTens_Rare + 2,
+                      JEsitoFess_Freq = JEsitoFess_Rare + 1, JEsitoFess_QPerm = JEsitoFess_Rare + 2,
+                      JEsitoStatoTens_FreqY = JEsitoStatoTens_RareY + 1,
+                      JEsitoStatoTens_QpermY = JEsitoStatoTens_RareY + 2, JEsitoFess_FreqY = JEsitoFess_RareY + 1,
+                      JEsitoFess_QpermY = JEsitoFess_RareY + 2;
+// The socket's service rows: actions (the ultimate set's first, then rare,
+// frequent, quasi-permanent), factors, outcomes and codes.
+constexpr std::size_t NBic_SleR = NBic + 4, NBic_SleF = NBic + 8, NBic_SleQp = NBic + 12, TBic_SleR = TBic + 4,
+                      TBic_SleF = TBic + 8, TBic_SleQp = TBic + 12, MBic_sleR = MBic + 4, MBic_sleF = MBic + 8,
+                      MBic_sleQp = MBic + 12;
+constexpr std::size_t CoeffSicBTensF = CoeffSicBTensR + 4, CoeffSicBTensQp = CoeffSicBTensR + 8,
+                      CoeffSicBFessF = CoeffSicBFessR + 4, CoeffSicBFessQp = CoeffSicBFessR + 8;
+constexpr std::size_t JesitoBTensioniF = JesitoBTensioniR + 1, JesitoBTensioniQp = JesitoBTensioniR + 2,
+                      JesitoBFessF = JesitoBFessR + 1, JesitoBFessQp = JesitoBFessR + 2;
+constexpr std::size_t CodeErrorSleRFess_B = CodeErrorSleRStatoTens_B + 1,
+                      CodeErrorSleFStatoTens_B = CodeErrorSleRStatoTens_B + 2,
+                      CodeErrorSleFFess_B = CodeErrorSleRStatoTens_B + 3,
+                      CodeErrorSleQpermStatoTens_B = CodeErrorSleRStatoTens_B + 4,
+                      CodeErrorSleQpermFess_B = CodeErrorSleRStatoTens_B + 5;
+// The action arrays of each family under their own names (the order of
+// `azioni::Famiglie`: rare, frequent, quasi-permanent, A2, damage limit A1
+// and A2, ultimate A1).
+namespace azioni {
+constexpr std::size_t Ncc_sleR = Famiglie[0].Ncc, Ncc_sleF = Famiglie[1].Ncc, Ncc_sleQp = Famiglie[2].Ncc,
+                      Ncc_A2 = Famiglie[3].Ncc, NccSLD = Famiglie[4].Ncc, Ncc = Famiglie[6].Ncc;
+constexpr std::size_t CarSn_sleR = Famiglie[0].CarSn, CarSn_sleF = Famiglie[1].CarSn, CarSn_sleQp = Famiglie[2].CarSn,
+                      CarSn_A2 = Famiglie[3].CarSn, CarSnSLD_A1 = Famiglie[4].CarSn, CarSnSLD_A2 = Famiglie[5].CarSn;
+constexpr std::size_t CarMx_sleR = Famiglie[0].CarMx, CarMx_sleF = Famiglie[1].CarMx, CarMx_sleQp = Famiglie[2].CarMx,
+                      CarMx_A2 = Famiglie[3].CarMx, CarMxSLD_A1 = Famiglie[4].CarMx, CarMxSLD_A2 = Famiglie[5].CarMx;
+constexpr std::size_t CarMy_sleR = Famiglie[0].CarMy, CarMy_sleF = Famiglie[1].CarMy, CarMy_sleQp = Famiglie[2].CarMy,
+                      CarMy_A2 = Famiglie[3].CarMy, CarMySLD_A1 = Famiglie[4].CarMy, CarMySLD_A2 = Famiglie[5].CarMy;
+constexpr std::size_t CarTx_sleR = Famiglie[0].CarTx, CarTx_sleF = Famiglie[1].CarTx, CarTx_sleQp = Famiglie[2].CarTx,
+                      CarTx_A2 = Famiglie[3].CarTx, CarTxSLD_A1 = Famiglie[4].CarTx, CarTxSLD_A2 = Famiglie[5].CarTx;
+constexpr std::size_t CarTy_sleR = Famiglie[0].CarTy, CarTy_sleF = Famiglie[1].CarTy, CarTy_sleQp = Famiglie[2].CarTy,
+                      CarTy_A2 = Famiglie[3].CarTy, CarTySLD_A1 = Famiglie[4].CarTy, CarTySLD_A2 = Famiglie[5].CarTy;
+constexpr std::size_t NTMxy_sleR = Famiglie[0].NTMxy, NTMxy_sleF = Famiglie[1].NTMxy,
+                      NTMxy_sleQp = Famiglie[2].NTMxy, NTMxy_A2 = Famiglie[3].NTMxy,
+                      NTMxySLD_A1 = Famiglie[4].NTMxy, NTMxySLD_A2 = Famiglie[5].NTMxy;
+constexpr std::size_t Ktp_sleR = Famiglie[0].Ktp, Ktp_sleF = Famiglie[1].Ktp, Ktp_sleQp = Famiglie[2].Ktp,
+                      Ktp_A2 = Famiglie[3].Ktp, KtpSLD_A1 = Famiglie[4].Ktp, KtpSLD_A2 = Famiglie[5].Ktp;
+constexpr std::size_t MomPli_sleR = Famiglie[0].MomPli, MomPli_sleF = Famiglie[1].MomPli,
+                      MomPli_sleQp = Famiglie[2].MomPli, MomPli_A2 = Famiglie[3].MomPli,
+                      MomPliSLD_A1 = Famiglie[4].MomPli, MomPliSLD_A2 = Famiglie[5].MomPli;
+} // namespace azioni
 
 } // namespace ris_plinto
 

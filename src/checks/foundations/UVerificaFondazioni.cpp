@@ -35,11 +35,13 @@ namespace checks {
 TGeometriaTraveFondazione GeometriaTraveFondazione(const vantor2::TSezione& s)
 {
     TGeometriaTraveFondazione g;
-    if (s.Forma == 'F') {
+    using vantor2::FormaTipologia;
+    using vantor2::TFormaTipologia;
+    if (FormaTipologia(s.Forma) == TFormaTipologia::Fondazione) {
         g.Anima = s.D[1];
         g.Bfond = s.D[1] + s.D[2] + s.D[3] + s.D[4] + s.D[5];
         g.H = s.H[1] + s.H[2] + s.H[3];
-    } else if (s.Forma == 'R' && s.Fondazione) {
+    } else if (FormaTipologia(s.Forma) == TFormaTipologia::Rettangolare && s.Fondazione) {
         g.Anima = g.Bfond = s.D[1];
         g.H = s.D[2];
     } else {

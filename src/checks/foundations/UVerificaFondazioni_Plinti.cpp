@@ -3,6 +3,7 @@
 // (cantilever bending and shear), sliding, and the design bearing capacity
 // of the strata under the eccentric load.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -985,9 +986,9 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
         if (t.governante >= 0) {
             const auto& s = g.sezioni[static_cast<std::size_t>(t.governante)];
             fl(P::Sez_SLU_TA_INF, s.z);
-            fl(P::NsdINF, s.N);
-            fl(P::MsdXINF, s.Mx);
-            fl(P::MsdYINF, s.My);
+            fl(P::Nsd_SluINF, s.N);
+            fl(P::MsdX_SluINF, s.Mx);
+            fl(P::MsdY_SluINF, s.My);
             fl(P::Nrd_SluINF, s.NRd);
             fl(P::MrdX_SluINF, s.MRdx);
             fl(P::MrdY_SluINF, s.MRdy);
@@ -997,20 +998,20 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
             const auto& e = g.esercizio[k];
             if (!e.eseguita)
                 continue;
-            fl(P::NsdINF + 4 * (k + 1), e.N);
-            fl(P::MsdXINF + 4 * (k + 1), e.Mx);
-            fl(P::MsdYINF + 4 * (k + 1), e.My);
-            fl(P::SigmaCls_SleRINF + 12 * k, e.sigmaC);
-            fl(P::SigmaFe_SleRINF + 12 * k, e.sigmaS);
-            fl(P::CoeffSicTens_SleRINF + 4 * k, e.cs);
-            fl(P::SezSLER_INF + 4 * k, e.z);
+            fl(std::array{P::Nsd_SleRINF, P::Nsd_SleFINF, P::Nsd_SleQpINF}[k], e.N);
+            fl(std::array{P::MsdX_SleRINF, P::MsdX_SleFINF, P::MsdX_SleQpINF}[k], e.Mx);
+            fl(std::array{P::MsdY_SleRINF, P::MsdY_SleFINF, P::MsdY_SleQpINF}[k], e.My);
+            fl(std::array{P::SigmaCls_SleRINF, P::SigmaCls_SleFINF, P::SigmaCls_SleQpINF}[k], e.sigmaC);
+            fl(std::array{P::SigmaFe_SleRINF, P::SigmaFe_SleFINF, P::SigmaFe_SleQpINF}[k], e.sigmaS);
+            fl(std::array{P::CoeffSicTens_SleRINF, P::CoeffSicTens_SleFINF, P::CoeffSicTens_SleQPINF}[k], e.cs);
+            fl(std::array{P::SezSLER_INF, P::SezSLEF_INF, P::SezSLEqp_INF}[k], e.z);
         }
         if (const auto& s = p.sld; d.eseguiSld && s.eseguita) {
             const double M = std::hypot(s.MxInf, s.MyInf);
             fl(P::SezSLD_INF, s.zInf);
-            fl(P::NsdINF + 16, s.NInf);
-            fl(P::MsdXINF + 16, s.MxInf);
-            fl(P::MsdYINF + 16, s.MyInf);
+            fl(P::Nsd_SldINf, s.NInf);
+            fl(P::MsdX_SldINF, s.MxInf);
+            fl(P::MsdY_SldINF, s.MyInf);
             fl(P::Nrd_SldINF, s.NInf);
             fl(P::MrdX_SldINF, M > 1 ? s.MRdInf * std::fabs(s.MxInf) / M : s.MRdInf);
             fl(P::MrdY_SldINF, M > 1 ? s.MRdInf * std::fabs(s.MyInf) / M : s.MRdInf);

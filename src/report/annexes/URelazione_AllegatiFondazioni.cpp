@@ -115,12 +115,31 @@ struct TPlintoFnd {
     // subgrade modulus of the shaft (daN/cm³, 0 when not stored).
     float Lc = 0, Kh = 0;
     bool Flessibile = false;
+    // The kinematic actions of the first ultimate combination at the pile
+    // head (soil resultants along X and Y, daN; the head moments from them,
+    // daN·cm) and the kinematic moments of the layer interfaces the check
+    // added to the actions along the pile (none kept in a record written
+    // before them).
+    float PhX = 0, PhY = 0, MomPhX = 0, MomPhY = 0;
+    checks::TCinematichePaloRecord Cinematiche;
     uint8_t FiArmLong = 0, FiStaffe = 0;
     int32_t NumFerri = 0;
     float SezSlu = 0, Nsd = 0, MsdX = 0, MsdY = 0, NrdSlu = 0, MrdXSlu = 0, MrdYSlu = 0, CsSlu = 0;
     float SigmaClsTA = 0, SigmaFeTA = 0; // the shaft's governing stresses under allowable stresses
     float SezSld = 0, NsdSld = 0, MsdXSld = 0, MsdYSld = 0, NrdSld = 0, MrdXSld = 0, MrdYSld = 0, CsSld = 0;
     std::vector<float> Z, VsdXp, VsdYp, VrdP, CsP;
+    // The lower stretch of a pile whose bars are not uniform (none kept,
+    // `Inferiore` false, for a uniform pile or a record written before):
+    // its length and bars, the governing rows of the ultimate and damage
+    // limit sets and of the three service combinations.
+    bool Inferiore = false;
+    int32_t LunghInf = 0, NumFerriInf = 0;
+    float SezSluInf = 0, NsdInf = 0, MsdXInf = 0, MsdYInf = 0, NrdSluInf = 0, MrdXSluInf = 0, MrdYSluInf = 0,
+          CsSluInf = 0;
+    float SezSldInf = 0, NsdSldInf = 0, MsdXSldInf = 0, MsdYSldInf = 0, NrdSldInf = 0, MrdXSldInf = 0, MrdYSldInf = 0,
+          CsSldInf = 0;
+    float NSleInf[3] = {}, MxSleInf[3] = {}, MySleInf[3] = {}, SigmaCPInf[3] = {}, SigmaSPInf[3] = {},
+          CsSlePInf[3] = {}, ZSleInf[3] = {};
     float LZonaCritica = 0, PassoCritico = 0, Passo = 0;
     TTermineFnd Compressione, CompressioneSld;
     bool QlimSldEseguita = false;
@@ -317,28 +336,55 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
     p.CsSezSld = f(FndOff::Coeff_sicSez_Sld);
     p.EsitoSld = R[FndOff::JesitoSLUX_SLD] != 0;
     p.KtMaxSld = f(FndOff::KtMaxSld_A1);
+    // The three service sets (rare, frequent, quasi-permanent) field by field.
+    using Tre = std::array<std::size_t, 3>;
+    const Tre momMax{FndOff::MomMax_sleR, FndOff::MomMax_sleF, FndOff::MomMax_sleQp},
+        sigmaC{FndOff::SigmaMaxCls_sleR, FndOff::SigmaMaxCls_sleF, FndOff::SigmaMaxCls_sleQp},
+        sigmaS{FndOff::SigmaMaxAcciaio_sleR, FndOff::SigmaMaxAcciaio_sleF, FndOff::SigmaMaxAcciaio_sleQp},
+        limC{FndOff::sigmaLimCls_sleR, FndOff::sigmaLimCls_sleF, FndOff::sigmaLimCls_sleqp},
+        limS{FndOff::sigmaLimAcc_sleR, FndOff::sigmaLimAcc_sleF, FndOff::sigmaLimAcc_sleqp},
+        codTens{FndOff::CodeErrorSleRStatoTens, FndOff::CodeErrorSleFStatoTens, FndOff::CodeErrorSleQpermStatoTens},
+        wkLim{FndOff::wklim_sleR, FndOff::wklim_sleF, FndOff::wklim_sleQp},
+        codFess{FndOff::CodeErrorSleRFess, FndOff::CodeErrorSleFFess, FndOff::CodeErrorSleQpermFess};
+    const std::array<Tre, 2> mmax{Tre{FndOff::MmaxX_sleR, FndOff::MmaxX_sleF, FndOff::MmaxX_sleQp},
+                                  Tre{FndOff::MmaxY_sleR, FndOff::MmaxY_sleF, FndOff::MmaxY_sleQp}},
+        sigmaCD{Tre{FndOff::SigmaMaxCls_sleRX, FndOff::SigmaMaxCls_sleFX, FndOff::SigmaMaxCls_sleQpX},
+                Tre{FndOff::SigmaMaxCls_sleRY, FndOff::SigmaMaxCls_sleFY, FndOff::SigmaMaxCls_sleQpY}},
+        sigmaSD{Tre{FndOff::SigmaMaxAcciaio_sleRX, FndOff::SigmaMaxAcciaio_sleFX, FndOff::SigmaMaxAcciaio_sleQpX},
+                Tre{FndOff::SigmaMaxAcciaio_sleRY, FndOff::SigmaMaxAcciaio_sleFY, FndOff::SigmaMaxAcciaio_sleQpY}},
+        csTens{Tre{FndOff::CoeffSicStatoTens_sleRX, FndOff::CoeffSicStatoTens_sleFX, FndOff::CoeffSicStatoTens_sleQpX},
+               Tre{FndOff::CoeffSicStatoTens_sleRY, FndOff::CoeffSicStatoTens_sleFY,
+                   FndOff::CoeffSicStatoTens_sleQpY}},
+        csFess{Tre{FndOff::CoeffSicFess_sleRX, FndOff::CoeffSicFess_sleFX, FndOff::CoeffSicFess_sleQpX},
+               Tre{FndOff::CoeffSicFess_sleRY, FndOff::CoeffSicFess_sleFY, FndOff::CoeffSicFess_sleQpY}},
+        wk{Tre{FndOff::wk_sleRX, FndOff::wk_sleFX, FndOff::wk_sleQpX},
+           Tre{FndOff::wk_sleRY, FndOff::wk_sleFY, FndOff::wk_sleQpY}},
+        esitoTens{Tre{FndOff::JEsitoStatoTens_Rare, FndOff::JEsitoStatoTens_Freq, FndOff::JEsitoStatoTens_QPerm},
+                  Tre{FndOff::JEsitoStatoTens_RareY, FndOff::JEsitoStatoTens_FreqY, FndOff::JEsitoStatoTens_QpermY}},
+        esitoFess{Tre{FndOff::JEsitoFess_Rare, FndOff::JEsitoFess_Freq, FndOff::JEsitoFess_QPerm},
+                  Tre{FndOff::JEsitoFess_RareY, FndOff::JEsitoFess_FreqY, FndOff::JEsitoFess_QpermY}};
     for (std::size_t k = 0; k < 3; ++k) {
-        p.MomMax[k] = f(FndOff::MomMax_sleR + 4 * k);
-        p.SigmaC[k] = f(FndOff::SigmaMaxCls_sleR + 4 * k);
-        p.SigmaS[k] = f(FndOff::SigmaMaxAcciaio_sleR + 4 * k);
-        p.LimC[k] = f(FndOff::sigmaLimCls_sleR + 4 * k);
-        p.LimS[k] = f(FndOff::sigmaLimAcc_sleR + 4 * k);
-        p.CsTens[k] = f(FndOff::CoeffSicStatoTens_sleRX + 4 * k);
-        p.CodTens[k] = R[FndOff::CodeErrorSleRStatoTens + 2 * k];
-        p.WkLim[k] = f(FndOff::wklim_sleR + 4 * k);
-        p.CodFess[k] = R[FndOff::CodeErrorSleRFess + 2 * k];
+        p.MomMax[k] = f(momMax[k]);
+        p.SigmaC[k] = f(sigmaC[k]);
+        p.SigmaS[k] = f(sigmaS[k]);
+        p.LimC[k] = f(limC[k]);
+        p.LimS[k] = f(limS[k]);
+        p.CsTens[k] = f(csTens[0][k]);   // a cap's factor: the X row
+        p.CodTens[k] = R[codTens[k]];
+        p.WkLim[k] = f(wkLim[k]);
+        p.CodFess[k] = R[codFess[k]];
         for (std::size_t d = 0; d < 2; ++d) {
-            const bool x = d == 0;
-            p.Mmax[d][k] = f((x ? FndOff::MmaxX_sleR : FndOff::MmaxY_sleR) + 4 * k);
-            p.SigmaCD[d][k] = f((x ? FndOff::SigmaMaxCls_sleRX : FndOff::SigmaMaxCls_sleRY) + 4 * k);
-            p.SigmaSD[d][k] = f((x ? FndOff::SigmaMaxAcciaio_sleRX : FndOff::SigmaMaxAcciaio_sleRY) + 4 * k);
-            p.CsTensD[d][k] = f((x ? FndOff::CoeffSicStatoTens_sleRX : FndOff::CoeffSicStatoTens_sleRY) + 4 * k);
-            p.CsFessD[d][k] = f((x ? FndOff::CoeffSicFess_sleRX : FndOff::CoeffSicFess_sleRY) + 4 * k);
-            p.Wk[d][k] = CampoFnd<double>(R, (x ? FndOff::wk_sleRX : FndOff::wk_sleRY) + 8 * k);
-            p.EsitoTensD[d][k] = R[(x ? FndOff::JEsitoStatoTens_Rare : FndOff::JEsitoStatoTens_RareY) + k] != 0;
-            p.EsitoFessD[d][k] = R[(x ? FndOff::JEsitoFess_Rare : FndOff::JEsitoFess_RareY) + k] != 0;
+            p.Mmax[d][k] = f(mmax[d][k]);
+            p.SigmaCD[d][k] = f(sigmaCD[d][k]);
+            p.SigmaSD[d][k] = f(sigmaSD[d][k]);
+            p.CsTensD[d][k] = f(csTens[d][k]);
+            p.CsFessD[d][k] = f(csFess[d][k]);
+            p.Wk[d][k] = CampoFnd<double>(R, wk[d][k]);
+            p.EsitoTensD[d][k] = R[esitoTens[d][k]] != 0;
+            p.EsitoFessD[d][k] = R[esitoFess[d][k]] != 0;
         }
     }
+
     p.Slitt[0] = TermineFnd(R + FndOff::SlittBt, true);
     p.Slitt[1] = TermineFnd(R + FndOff::SlittLt, true);
     p.Qlim[0] = TerminePortanzaFnd(R + FndOff::QlimBt);
@@ -354,10 +400,14 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
     p.SB = i(FndOff::S);
     p.CopBic = f(FndOff::CopBic);
     p.GiuntoB = f(FndOff::GiuntoB);
+    // The ultimate set's actions, then the rare, frequent, quasi-permanent.
+    const std::array<std::size_t, 4> nBic{FndOff::NBic, FndOff::NBic_SleR, FndOff::NBic_SleF, FndOff::NBic_SleQp},
+        tBic{FndOff::TBic, FndOff::TBic_SleR, FndOff::TBic_SleF, FndOff::TBic_SleQp},
+        mBic{FndOff::MBic, FndOff::MBic_sleR, FndOff::MBic_sleF, FndOff::MBic_sleQp};
     for (std::size_t k = 0; k < 4; ++k) {
-        p.NBic[k] = f(FndOff::NBic + 4 * k);
-        p.TBic[k] = f(FndOff::TBic + 4 * k);
-        p.MBic[k] = f(FndOff::MBic + 4 * k);
+        p.NBic[k] = f(nBic[k]);
+        p.TBic[k] = f(tBic[k]);
+        p.MBic[k] = f(mBic[k]);
     }
     p.NsdOrB = f(FndOff::NsdOrB);
     p.NrdOrB = f(FndOff::NrdOrB);
@@ -393,13 +443,18 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
     p.Flessibile = R[FndPalo::PaloFlessibile] != 0;
     p.Kh = f(checks::ris_plinto::EsportazionePaloReali + 32);
     p.CopPalo = f(FndPalo::cop);
+    p.PhX = f(FndPalo::PhX);
+    p.PhY = f(FndPalo::PhY);
+    p.MomPhX = f(FndPalo::MomPhX);
+    p.MomPhY = f(FndPalo::MomPhY);
+    p.Cinematiche = checks::LeggiCinematichePalo(b);
     p.FiArmLong = R[FndPalo::FiArmLong];
     p.FiStaffe = R[FndPalo::FiStaffe];
     p.NumFerri = i(FndPalo::NumeroFerriLong);
     p.SezSlu = f(FndPalo::Sez_SLU_TA);
-    p.Nsd = f(FndPalo::Nsd);
-    p.MsdX = f(FndPalo::MsdX);
-    p.MsdY = f(FndPalo::MsdY);
+    p.Nsd = f(FndPalo::Nsd_Slu);
+    p.MsdX = f(FndPalo::MsdX_Slu);
+    p.MsdY = f(FndPalo::MsdY_Slu);
     p.NrdSlu = f(FndPalo::Nrd_Slu);
     p.MrdXSlu = f(FndPalo::MrdX_Slu);
     p.MrdYSlu = f(FndPalo::MrdY_Slu);
@@ -428,6 +483,39 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
     p.LZonaCritica = f(FndPalo::LunghZonaCritica);
     p.PassoCritico = f(FndPalo::PassoAsCerchZonaCritica);
     p.Passo = f(FndPalo::PassoAsCerch);
+    p.LunghInf = i(FndPalo::LunghPaloINF);
+    p.NumFerriInf = i(FndPalo::NumeroFerriLongINF);
+    p.Inferiore = p.TipologiaPali == 1 && R[FndPalo::Arm_Long_Pali_Unif] == 0 && p.LunghInf > 0 && p.NumFerriInf > 0;
+    if (p.Inferiore) {
+        p.SezSluInf = f(FndPalo::Sez_SLU_TA_INF);
+        p.NsdInf = f(FndPalo::Nsd_SluINF);
+        p.MsdXInf = f(FndPalo::MsdX_SluINF);
+        p.MsdYInf = f(FndPalo::MsdY_SluINF);
+        p.NrdSluInf = f(FndPalo::Nrd_SluINF);
+        p.MrdXSluInf = f(FndPalo::MrdX_SluINF);
+        p.MrdYSluInf = f(FndPalo::MrdY_SluINF);
+        p.CsSluInf = f(FndPalo::CoeffSic_SluINF);
+        p.SezSldInf = f(FndPalo::SezSLD_INF);
+        p.NsdSldInf = f(FndPalo::Nsd_SldINf);
+        p.MsdXSldInf = f(FndPalo::MsdX_SldINF);
+        p.MsdYSldInf = f(FndPalo::MsdY_SldINF);
+        p.NrdSldInf = f(FndPalo::Nrd_SldINF);
+        p.MrdXSldInf = f(FndPalo::MrdX_SldINF);
+        p.MrdYSldInf = f(FndPalo::MrdY_SldINF);
+        p.CsSldInf = f(FndPalo::CoeffSic_SldINF);
+        for (std::size_t k = 0; k < 3; ++k) {
+            p.NSleInf[k] = f(std::array{FndPalo::Nsd_SleRINF, FndPalo::Nsd_SleFINF, FndPalo::Nsd_SleQpINF}[k]);
+            p.MxSleInf[k] = f(std::array{FndPalo::MsdX_SleRINF, FndPalo::MsdX_SleFINF, FndPalo::MsdX_SleQpINF}[k]);
+            p.MySleInf[k] = f(std::array{FndPalo::MsdY_SleRINF, FndPalo::MsdY_SleFINF, FndPalo::MsdY_SleQpINF}[k]);
+            p.SigmaCPInf[k] =
+                f(std::array{FndPalo::SigmaCls_SleRINF, FndPalo::SigmaCls_SleFINF, FndPalo::SigmaCls_SleQpINF}[k]);
+            p.SigmaSPInf[k] =
+                f(std::array{FndPalo::SigmaFe_SleRINF, FndPalo::SigmaFe_SleFINF, FndPalo::SigmaFe_SleQpINF}[k]);
+            p.CsSlePInf[k] = f(std::array{FndPalo::CoeffSicTens_SleRINF, FndPalo::CoeffSicTens_SleFINF,
+                                          FndPalo::CoeffSicTens_SleQPINF}[k]);
+            p.ZSleInf[k] = f(std::array{FndPalo::SezSLER_INF, FndPalo::SezSLEF_INF, FndPalo::SezSLEqp_INF}[k]);
+        }
+    }
     p.Compressione = TermineFnd(R + FndPalo::VerNsd, true);
     p.CompressioneSld = TermineFnd(R + FndPalo::VerNsdSld, true);
     {
@@ -438,13 +526,14 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
         p.CodQlimSld = q[21];
     }
     for (std::size_t k = 0; k < 3; ++k) {
-        p.NSle[k] = f(FndPalo::Nsd + 4 * (k + 1));
-        p.MxSle[k] = f(FndPalo::MsdX + 4 * (k + 1));
-        p.MySle[k] = f(FndPalo::MsdY + 4 * (k + 1));
-        p.SigmaCP[k] = f(FndPalo::SigmaCls_SleR + 12 * k);
-        p.SigmaSP[k] = f(FndPalo::SigmaFe_SleR + 12 * k);
-        p.CsSleP[k] = f(FndPalo::CoeffSicTens_SleR + 4 * k);
-        p.ZSle[k] = f(FndPalo::SezSLER + 4 * k);
+        p.NSle[k] = f(std::array{FndPalo::Nsd_SleR, FndPalo::Nsd_SleF, FndPalo::Nsd_SleQp}[k]);
+        p.MxSle[k] = f(std::array{FndPalo::MsdX_SleR, FndPalo::MsdX_SleF, FndPalo::MsdX_SleQp}[k]);
+        p.MySle[k] = f(std::array{FndPalo::MsdY_SleR, FndPalo::MsdY_SleF, FndPalo::MsdY_SleQp}[k]);
+        p.SigmaCP[k] = f(std::array{FndPalo::SigmaCls_SleR, FndPalo::SigmaCls_SleF, FndPalo::SigmaCls_SleQp}[k]);
+        p.SigmaSP[k] = f(std::array{FndPalo::SigmaFe_SleR, FndPalo::SigmaFe_SleF, FndPalo::SigmaFe_SleQp}[k]);
+        p.CsSleP[k] =
+            f(std::array{FndPalo::CoeffSicTens_SleR, FndPalo::CoeffSicTens_SleF, FndPalo::CoeffSicTens_SleQP}[k]);
+        p.ZSle[k] = f(std::array{FndPalo::SezSLER, FndPalo::SezSLEF, FndPalo::SezSLEqp}[k]);
         p.CodSleP[k] = R[FndPalo::CodeErrorSleRStatoTens + 2 * k];
         p.SlePalo[k] = p.CsSleP[k] != 0;
     }
@@ -589,6 +678,7 @@ struct TContestoFnd {
     bool TensioniAmmissibili = false; // the project's method: the records hold stresses, not resistances
     bool Tensioni[3] = {}, Fessure[3] = {};
     bool TipoInfisso = false, ArmaturaUniforme = true;
+    bool ForzeCinematiche = false;   // the kinematic actions on the piles asked
     float CsMinQlim = 1;
     std::vector<TPlintoFnd> Plinti;
 
@@ -606,6 +696,7 @@ struct TContestoFnd {
             Fessure[k] = b[blocchi[k] + FndPref::Fessurazione] != 0;
         }
         TipoInfisso = b[FndPref::Slu_TipoPalo] != 0;
+        ForzeCinematiche = b[FndPref::Slu_ComputaForzeCinematiche] != 0;
         ArmaturaUniforme = b[FndPref::Palo_ArmUniforme] != 0;
         float cs = 0;
         std::memcpy(&cs, b + FndPref::Slu_CoeffSic_QlimV_Pali, sizeof cs);
@@ -665,7 +756,7 @@ struct TContestoFnd {
     }
 };
 
-std::string NomeTipoFnd(const TPlintoFnd& p)
+std::string DescrizioneTipologia(const TPlintoFnd& p)
 {
     std::string t;
     DescriviTipoPlinto(p.Tipo, p.TipologiaPali, t);
@@ -762,7 +853,7 @@ void AzioniFnd(const TContestoFnd& c)
         }
         TTabellaFnd t(larg, intest);
         for (const auto* p : pali) {
-            std::vector<std::string> r = {IntFnd(p->Numero), IntFnd(p->Elemento), NomeTipoFnd(*p),
+            std::vector<std::string> r = {IntFnd(p->Numero), IntFnd(p->Elemento), DescrizioneTipologia(*p),
                                           NumFnd(p->NmaxCalcolo), NumFnd(p->TagliomaxH)};
             if (c.SldRichiesto)
                 r.push_back(p->FcdSld > 0 ? NumFnd(p->KtMaxSld) : "-");
@@ -1506,7 +1597,7 @@ void TeoriaPortanzaDirettiFnd(bool elencoColonne = false)
 // short-term check is asked, short term. A footing whose term did not run
 // shows "-"; a footing with no term at all was not checked and never reads
 // as passed.
-void TabellaCaricoLimiteDirettiFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v, bool sld)
+void StampaVerificaPortanzaPlinti(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v, bool sld)
 {
     const bool bt = checkdata::PreferenzeVerifiche().Varie.Esegui_Verifica_Port_Bt;
     const std::string cap = c.Normativa == vantor::TNormativa::Eurocodici ? "(cap. 7 DM 14/09/2005);" : "(cap. 6 N.T.C.);";
@@ -1592,7 +1683,7 @@ void TabellaCaricoLimiteDirettiFnd(const TContestoFnd& c, const std::vector<cons
 // the long-term term of each footing whose check ran (the factors of its
 // governing combination). A footing whose record keeps no factors shows
 // "-"; when none keeps them one line says so instead of the tables.
-void FattoriPortanzaDirettiFnd(const std::vector<const TPlintoFnd*>& v, bool sld)
+void StampaFattoriPortanzaPlinti(const std::vector<const TPlintoFnd*>& v, bool sld)
 {
     const int tabella = TabellaFattoriPortanza(checkdata::PreferenzeVerifiche().Varie.Metodo_verifica_capacita_portante);
     if (tabella >= 5 || !ImpostazioniRelazione.FattoriPortanza)
@@ -1648,8 +1739,8 @@ void CaricoLimiteDirettiFnd(const TContestoFnd& c, const std::vector<const TPlin
     TeoriaPerCasoDirettiFnd(c, v);
     LineaFnd("STATI LIMITE: SLU-SLV");
     RigaVuota();
-    FattoriPortanzaDirettiFnd(v, false);
-    TabellaCaricoLimiteDirettiFnd(c, v, false);
+    StampaFattoriPortanzaPlinti(v, false);
+    StampaVerificaPortanzaPlinti(c, v, false);
     bool sld = false;
     for (const auto* p : v)
         sld = sld || p->QlimDanno[0].Eseguita || p->QlimDanno[1].Eseguita;
@@ -1657,8 +1748,8 @@ void CaricoLimiteDirettiFnd(const TContestoFnd& c, const std::vector<const TPlin
         RigaVuota();
         LineaFnd("STATI LIMITE: SLD");
         RigaVuota();
-        FattoriPortanzaDirettiFnd(v, true);
-        TabellaCaricoLimiteDirettiFnd(c, v, true);
+        StampaFattoriPortanzaPlinti(v, true);
+        StampaVerificaPortanzaPlinti(c, v, true);
     }
     RigaVuota();
 }
@@ -1939,17 +2030,19 @@ void CaratteristichePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
                 "Tip. palo\t: tipologia del palo;", "Ecc_X\t\t: eccentricità dell’asse del palo lungo X;",
                 "Ecc_Y\t\t: eccentricità dell’asse del palo lungo Y;", "D\t\t: diametro del palo;",
                 "L\t\t: lunghezza del palo", "Dcam\t\t: diametro camicia (se micropalo)",
-                "Scam\t\t: spessore camicia (se micropalo)", "Cop\t\t: copriferro del palo;"});
+                "Scam\t\t: spessore camicia (se micropalo)", "Cop\t\t: copriferro del palo;",
+                "Lc\t\t: lunghezza critica;", "Tipo\t\t: flessibile o rigido"});
     StampaRigaRtfTabulata(vantor::Rtf_Fs + "l" + vantor::Rtf_Ft + "\t\t: lunghezza caratteristica");
-    LegendaFnd({"Mat. Cls\t\t: nome del materiale cls", "Mat. Barre\t: nome del materiale delle barre di armatura",
+    LegendaFnd({"Kh\t\t: modulo di reazione orizzontale", "Mat. Cls\t\t: nome del materiale cls",
+                "Mat. Barre\t: nome del materiale delle barre di armatura",
                 "Mat. acc. stru.\t: nome del materiale dell’acciaio strutturale (se micropalo)",
                 "Col. strat.\t: colonna stratigrafica assegnata al plinto (vedi par. \"Elenco e caratteristiche delle "
                 "colonne stratigrafiche\")"});
     RigaVuota();
-    TTabellaFnd t({650, 600, 1300, 850, 500, 500, 500, 500, 500, 500, 500, 500, 800, 800, 800, 900},
+    TTabellaFnd t({650, 600, 1300, 850, 500, 500, 500, 500, 500, 500, 500, 600, 850, 500, 850, 800, 800, 800, 900},
                   {"Plinto/Palo", "Filo/Indice", "Tipologia", "Tip. palo", "Ecc_X [cm]", "Ecc_Y [cm]", "D [cm]",
-                   "L [cm]", "Dcam [mm]", "Scam [mm]", "Cop [cm]", "žlž [cm]", "Mat. Cls", "Mat. Barre",
-                   "Mat. acc. stru.", "Col. strat."},
+                   "L [cm]", "Dcam [mm]", "Scam [mm]", "Cop [cm]", "Lc [cm]", "Tipo", "žlž [cm]", "Kh [daN/cm³]",
+                   "Mat. Cls", "Mat. Barre", "Mat. acc. stru.", "Col. strat."},
                   true);
     for (const auto* p : v) {
         if (c.Iniettato(*p)) {
@@ -1957,25 +2050,92 @@ void CaratteristichePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
                                           FormatoRel("Palo in resina (%d)", p->NumTipo), "Iniettato",
                                           Num0Fnd(-p->PianoX), Num0Fnd(-p->PianoY), Num0Fnd(2.0 * p->Ay_Rp),
                                           IntFnd(c.LunghezzaPalo(*p))};
-            r.resize(16, "-");
+            r.resize(19, "-");
             t.Riga(r);
             continue;
         }
         const bool micro = p->TipologiaPali != 1;
-        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p) + FormatoRel(" (%d)", p->NumTipo),
+        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p) + FormatoRel(" (%d)", p->NumTipo),
                 c.TipoInfisso ? "Infisso" : "Trivellato", Num0Fnd(-p->PianoX), Num0Fnd(-p->PianoY),
                 Num0Fnd(2.0 * p->Ay_Rp), IntFnd(c.LunghezzaPalo(*p)), micro ? Num0Fnd(p->DCamicia) : "-",
                 micro && p->TuboSlu.Eseguita ? Num0Fnd(p->TuboSlu.Spessore) : "-",
-                micro ? "-" : NumFnd(p->CopPalo), p->Lambda > 0 ? Num0Fnd(p->Lambda) : "-", c.NomeCls(*p),
+                micro ? "-" : NumFnd(p->CopPalo),
+                // A record written before the critical length and the
+                // subgrade modulus were kept holds 0 in both.
+                p->Lc > 0 ? Num0Fnd(p->Lc) : "-", p->Lc > 0 ? (p->Flessibile ? "Flessibile" : "Rigido") : "-",
+                p->Lambda > 0 ? Num0Fnd(p->Lambda) : "-", p->Kh > 0 ? Num0Fnd(p->Kh) : "-", c.NomeCls(*p),
                 micro ? "-" : c.NomeAcciaio(*p), micro ? c.NomeAcciaioCarpenteria(*p) : "-", c.NomeColonna(*p)});
     }
     ChiudiTabellaBuffer();
     RigaVuota();
 }
 
+// The kinematic actions on the piles (NTC 2018 §7.11.5.3.2): those of the
+// pile head as the record keeps them, then the moments the soil imposes at
+// the interfaces of layers of growing stiffness, which the check adds to
+// the actions along the pile. The check applies no kinematic force at the
+// head, so the head figures read 0 and the interfaces carry the bending.
+void AzioniCinematichePaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
+{
+    if (v.empty())   // injected piles only: no kinematic actions
+        return;
+    RigaVuota();
+    LineaFnd("- Azioni cinematiche agenti in testa al palo -", true, 2);
+    RigaVuota();
+    LegendaFnd({"Plinto/Palo\t: numero del plinto o del palo;", "Tipologia\t: tipologia del plinto;",
+                "MsX\t\t: Momento Flettente-X in testa al palo;", "MsY\t\t: Momento Flettente-Y in testa al palo;",
+                "PsX\t\t: Risultante delle pressioni esercitate dal suolo sul palo lungo X",
+                "PsY\t\t: Risultante delle pressioni esercitate dal suolo sul palo lungo Y;"});
+    RigaVuota();
+    {
+        TTabellaFnd t({650, 600, 1500, 850, 850, 850, 850},
+                      {"Plinto/Palo", "Filo", "Tipologia", "MsX [daNm]", "MsY [daNm]", "PsX [daN]", "PsY [daN]"});
+        for (const auto* p : v)
+            t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), NumFnd(p->MomPhX / 100.0),
+                    NumFnd(p->MomPhY / 100.0), NumFnd(p->PhX), NumFnd(p->PhY)});
+        ChiudiTabellaBuffer();
+    }
+    ImpostaCarattereTesto();
+    RigaVuota();
+    LineaFnd("- Momenti cinematici alle interfacce degli strati -", true, 2);
+    RigaVuota();
+    LegendaFnd({"Plinto/Palo\t: numero del plinto o del palo;", "Tipologia\t: tipologia del plinto;",
+                "Stato\t\t: stato limite delle azioni;",
+                "amax\t\t: accelerazione massima al suolo dello stato limite;",
+                "z\t\t: profondità dell’interfaccia sotto la testa del palo;",
+                "M\t\t: momento flettente cinematico all’interfaccia;",
+                "Tc\t\t: tensione tangenziale del campo libero all’interfaccia;",
+                "V2/V1\t\t: rapporto delle velocità delle onde di taglio dello strato inferiore e di quello "
+                "superiore;"});
+    LineaFnd("Il momento all’interfaccia si somma, nella sezione del palo più vicina, al momento delle azioni "
+             "inerziali; in testa al palo il calcolo non applica azioni cinematiche.");
+    RigaVuota();
+    TTabellaFnd t({650, 600, 1500, 500, 700, 700, 1000, 800, 700},
+                  {"Plinto/Palo", "Filo", "Tipologia", "Stato", "amax [g]", "z [cm]", "M [daNm]", "Tc [daN/cm²]",
+                   "V2/V1"});
+    for (const auto* p : v) {
+        const auto& k = p->Cinematiche;
+        if (!k.tenuto)
+            continue;
+        for (const auto* s : {&k.slu, &k.sld}) {
+            if (!s->eseguita)
+                continue;
+            const char* stato = s == &k.sld ? "SLD" : c.Slv ? "SLV" : "SLU";
+            for (const auto& f : s->interfacce)
+                t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), stato, FormatoRel("%.3f", s->amax),
+                        Num0Fnd(f.z), NumFnd(f.M / 100.0), FormatoRel("%.3f", f.tauC),
+                        FormatoRel("%.3f", f.rapportoVs)});
+        }
+    }
+    if (!t.Aperta())
+        LineaFnd("Nessun palo attraversa un’interfaccia con uno strato più rigido: nessun momento cinematico.");
+    ChiudiTabellaBuffer();
+    ImpostaCarattereTesto();
+}
+
 // The vertical and horizontal limit load of the most loaded pile (NTC 2018
 // §6.4.3.1): Sq against the correlation factor, S of the lateral load.
-void CarichiLimitePaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
+void StampaVerificaPaliCarichi(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
 {
     LegendaFnd({"Plinto/Palo\t: numero del plinto o del palo;", "Filo\t\t: filo fisso al quale appartiene il plinto;",
                 "Tipologia\t: tipologia del plinto;",
@@ -2007,7 +2167,7 @@ void CarichiLimitePaliFnd(const TContestoFnd& c, const std::vector<const TPlinto
         EstremiPortanzaFondazioni().Pali.Aggiungi(p->CsQlim);
         if (!iniettato)
             EstremiPortanzaFondazioni().PaliOrizz.Aggiungi(p->CsHult);
-        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), NumFnd(p->NmaxCalcolo / 1000.0),
+        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), NumFnd(p->NmaxCalcolo / 1000.0),
                 NumFnd(p->Qb / 1000.0), NumFnd(p->Ql / 1000.0), p->Tipo == 1 ? "1.00" : NumFnd(p->Efficienza),
                 NumFnd(p->Qu / 1000.0), CsFnd(p->CsQlim), iniettato ? "-" : NumFnd(p->TagliomaxH / 1000.0),
                 iniettato ? "-" : NumFnd(p->Hult / 1000.0), iniettato ? "-" : CsFnd(p->CsHult), EsitoFnd(ok)});
@@ -2042,7 +2202,7 @@ void InstabilitaPaliFnd(const std::vector<const TPlintoFnd*>& v)
         if (!FiltroEsitoElemento(ok))
             continue;
         // A tube with no free length has no critical load: "-".
-        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), NumFnd(nsd / 1000.0),
+        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), NumFnd(nsd / 1000.0),
                 pk > 0 ? NumFnd(pk / 1000.0) : "-", CsFnd(cs), EsitoFnd(ok)});
     }
     if (!t.Aperta())
@@ -2103,7 +2263,7 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
                                      {"Plinto/Palo", "Filo", "Tipologia", "Sez. [cm]", "Asl [cm²]", "Dcam [mm]",
                                       "Scam [mm]", "NSd [daN]", "MSdX [daNm]", "MSdY [daNm]", "NRd [daN]",
                                       "MRdX [daNm]", "MRdY [daNm]", "S", "Esito"});
-    bool senzaFlessione = false;
+    bool senzaFlessione = false, inferiori = false;
     for (const auto* p : w) {
         if (p->TipologiaPali != 1) {
             const auto& b = sld ? p->TuboSld : p->TuboSlu;
@@ -2112,11 +2272,11 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
                 continue;
             // The tube's resultant moment: one value for both planes.
             if (ta)
-                t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), "-", "-", Num0Fnd(p->DCamicia),
+                t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), "-", "-", Num0Fnd(p->DCamicia),
                         Num0Fnd(p->TuboSlu.Spessore), NumFnd(b.Nsd), NumFnd(b.Msd / 100.0), "-", NumFnd(b.NRd),
                         NumFnd(b.MRd), CsFnd(b.CsPreFle), EsitoFnd(ok)});
             else
-                t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), "-", "-", Num0Fnd(p->DCamicia),
+                t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), "-", "-", Num0Fnd(p->DCamicia),
                         Num0Fnd(p->TuboSlu.Spessore), NumFnd(b.Nsd), NumFnd(b.Msd / 100.0), "-", NumFnd(b.NRd),
                         NumFnd(b.MRd / 100.0), "-", CsFnd(b.CsPreFle), EsitoFnd(ok)});
             continue;
@@ -2130,7 +2290,7 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
         if (!sld && !(cs > 0) && cod == 0) {
             if (!FiltroEsitoElemento(true))
                 continue;
-            std::vector<std::string> r = {IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), "-", NumFnd(asl)};
+            std::vector<std::string> r = {IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), "-", NumFnd(asl)};
             r.resize(ta ? 13 : 14, "-");
             r.push_back("V");
             t.Riga(r);
@@ -2145,22 +2305,37 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
         // the x column and nothing in the other two.
         const bool sldVecchio = p->NrdSld == 0 && p->MrdYSld == 0;
         if (ta) {
-            t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), Num0Fnd(p->SezSlu), NumFnd(asl), "-", "-",
+            t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), Num0Fnd(p->SezSlu), NumFnd(asl), "-", "-",
                     NumFnd(p->Nsd), NumFnd(p->MsdX / 100.0), NumFnd(p->MsdY / 100.0), NumFnd(p->SigmaClsTA),
                     NumFnd(p->SigmaFeTA), CsFnd(cs), EsitoFnd(ok)});
             continue;
         }
-        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), Num0Fnd(sld ? p->SezSld : p->SezSlu),
+        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), Num0Fnd(sld ? p->SezSld : p->SezSlu),
                 NumFnd(asl), "-", "-", NumFnd(sld ? p->NsdSld : p->Nsd), NumFnd((sld ? p->MsdXSld : p->MsdX) / 100.0),
                 NumFnd((sld ? p->MsdYSld : p->MsdY) / 100.0),
                 sld ? (sldVecchio ? "-" : NumFnd(p->NrdSld)) : NumFnd(p->NrdSlu),
                 NumFnd((sld ? p->MrdXSld : p->MrdXSlu) / 100.0),
                 sld ? (sldVecchio ? "-" : NumFnd(p->MrdYSld / 100.0)) : NumFnd(p->MrdYSlu / 100.0), CsFnd(cs),
                 EsitoFnd(ok)});
+        // The lower stretch's own bars and governing section, right below.
+        if (p->Inferiore && !c.ArmaturaUniforme) {
+            const double aslInf = std::numbers::pi * p->FiArmLong * p->FiArmLong / 400.0 * p->NumFerriInf;
+            const float csInf = sld ? p->CsSldInf : p->CsSluInf;
+            t.Riga({"", "", "", Num0Fnd(sld ? p->SezSldInf : p->SezSluInf), NumFnd(aslInf), "-", "-",
+                    NumFnd(sld ? p->NsdSldInf : p->NsdInf), NumFnd((sld ? p->MsdXSldInf : p->MsdXInf) / 100.0),
+                    NumFnd((sld ? p->MsdYSldInf : p->MsdYInf) / 100.0), NumFnd(sld ? p->NrdSldInf : p->NrdSluInf),
+                    NumFnd((sld ? p->MrdXSldInf : p->MrdXSluInf) / 100.0),
+                    NumFnd((sld ? p->MrdYSldInf : p->MrdYSluInf) / 100.0), CsFnd(csInf),
+                    EsitoFnd(CoeffSoddisfatto(csInf))});
+            inferiori = true;
+        }
     }
     if (!t.Aperta())
         LineaFnd("Nessun palo da riportare con l’esito richiesto.");
     ChiudiTabellaBuffer();
+    if (inferiori)
+        LineaFnd("Le righe senza numero di plinto riportano il tratto inferiore del palo soprastante, armato con "
+                 "meno barre longitudinali.");
     if (senzaFlessione)
         LineaFnd("-: nessuna combinazione sollecita il palo a flessione; la sezione è verificata a sola compressione "
                  "(vedi la verifica di resistenza a compressione).");
@@ -2208,7 +2383,7 @@ void TaglioPaliFnd(const std::vector<const TPlintoFnd*>& v)
                 continue;
             for (std::size_t k = 0; k < p->Z.size(); ++k) {
                 const float z = p->Z[k];
-                t.Riga({k == 0 ? IntFnd(p->Numero) : "", k == 0 ? FiloPaloFnd(*p) : "", k == 0 ? NomeTipoFnd(*p) : "",
+                t.Riga({k == 0 ? IntFnd(p->Numero) : "", k == 0 ? FiloPaloFnd(*p) : "", k == 0 ? DescrizioneTipologia(*p) : "",
                         Num0Fnd(z), NumFnd(p->VsdXp[k]), NumFnd(p->VsdYp[k]), NumFnd(p->VrdP[k]),
                         IntFnd(p->FiStaffe), NumFnd(p->LZonaCritica >= z ? p->PassoCritico : p->Passo),
                         CsFnd(p->CsP[k]), EsitoFnd(p->CodTaglioPalo == 0 && CoeffSoddisfatto(p->CsP[k]))});
@@ -2238,7 +2413,7 @@ void TaglioPaliFnd(const std::vector<const TPlintoFnd*>& v)
             const bool ok = b.CodTaglio == 0 && CoeffSoddisfatto(b.CsTaglio);
             if (!FiltroEsitoElemento(ok))
                 continue;
-            t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), Num0Fnd(p->DCamicia), Num0Fnd(b.Spessore),
+            t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), Num0Fnd(p->DCamicia), Num0Fnd(b.Spessore),
                     NumFnd(b.Vsd), NumFnd(b.VRd), CsFnd(b.CsTaglio), EsitoFnd(ok)});
         }
         if (!t.Aperta())
@@ -2274,7 +2449,7 @@ void CompressionePaliFnd(const std::vector<const TPlintoFnd*>& v, bool sld)
             RigaVuota();
             titolo = true;
         }
-        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), NumFnd(q.Agente), NumFnd(q.Resistente),
+        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), NumFnd(q.Agente), NumFnd(q.Resistente),
                 NumFnd(q.Ammissibile), CsFnd(q.Cs), EsitoFnd(ok)});
     }
     ChiudiTabellaBuffer();
@@ -2356,7 +2531,7 @@ bool PaliIniettatiFnd(const TContestoFnd& c)
     return true;
 }
 
-void CaricoLimiteSldPaliFnd(const std::vector<const TPlintoFnd*>& v)
+void StampaVerificaPaliCarichiVerticali(const std::vector<const TPlintoFnd*>& v)
 {
     TTabellaFnd t({650, 500, 1600, 700, 600, 600, 650, 600, 500},
                   {"Plinto/Palo", "Filo", "Tipologia", "Qsd [t]", "Qb [t]", "Ql [t]", "Qu [t]", "Sq", "Esito"});
@@ -2366,7 +2541,7 @@ void CaricoLimiteSldPaliFnd(const std::vector<const TPlintoFnd*>& v)
         const bool ok = p->CodQlimSld == 0;
         if (!FiltroEsitoElemento(ok))
             continue;
-        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), NomeTipoFnd(*p), NumFnd(p->QlimSld[0] / 1000.0),
+        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), NumFnd(p->QlimSld[0] / 1000.0),
                 NumFnd(p->QlimSld[1] / 1000.0), NumFnd(p->QlimSld[2] / 1000.0), NumFnd(p->QlimSld[3] / 1000.0),
                 CsFnd(p->QlimSld[4]), EsitoFnd(ok)});
         EstremiPortanzaFondazioni().PaliSld.Aggiungi(p->QlimSld[4]);
@@ -2426,12 +2601,14 @@ void EsercizioPaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*
                       {"Plinto/Palo", "Filo", "Tipologia", "Comb.", "Sez. [cm]", "N [daN]", "Mx [daNm]", "My [daNm]",
                        "žsžc [daN/cm²]", "žsžs [daN/cm²]", "žsžc,lim [daN/cm²]", "žsžs,lim [daN/cm²]", "S", "Esito"},
                       true);
-        bool testata = false;
+        bool testata = false, inferiori = false;
         for (const auto* p : w) {
+            const bool inf = p->Inferiore && !c.ArmaturaUniforme;
             bool ok = true;
             for (std::size_t k = 0; k < 3; ++k)
                 if (p->SlePalo[k])
-                    ok = ok && p->CodSleP[k] == 0 && CoeffSoddisfatto(p->CsSleP[k]);
+                    ok = ok && p->CodSleP[k] == 0 && CoeffSoddisfatto(p->CsSleP[k]) &&
+                         (!inf || CoeffSoddisfatto(p->CsSlePInf[k]));
             if (!FiltroEsitoElemento(ok))
                 continue;
             bool primo = true;
@@ -2445,16 +2622,28 @@ void EsercizioPaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*
                     });
                     testata = true;
                 }
-                t.Riga({primo ? IntFnd(p->Numero) : "", primo ? FiloPaloFnd(*p) : "", primo ? NomeTipoFnd(*p) : "",
+                t.Riga({primo ? IntFnd(p->Numero) : "", primo ? FiloPaloFnd(*p) : "", primo ? DescrizioneTipologia(*p) : "",
                         NomeCombinazioneFnd(k), Num0Fnd(p->ZSle[k]), NumFnd(p->NSle[k]), NumFnd(p->MxSle[k] / 100.0),
                         NumFnd(p->MySle[k] / 100.0), NumFnd(p->SigmaCP[k]), NumFnd(p->SigmaSP[k]), limite(p->LimC[k]),
                         limite(p->LimS[k]), CsFnd(p->CsSleP[k]),
                         EsitoFnd(p->CodSleP[k] == 0 && CoeffSoddisfatto(p->CsSleP[k]))});
+                // The lower stretch under the same combination and limits.
+                if (inf) {
+                    t.Riga({"", "", "", "", Num0Fnd(p->ZSleInf[k]), NumFnd(p->NSleInf[k]),
+                            NumFnd(p->MxSleInf[k] / 100.0), NumFnd(p->MySleInf[k] / 100.0), NumFnd(p->SigmaCPInf[k]),
+                            NumFnd(p->SigmaSPInf[k]), limite(p->LimC[k]), limite(p->LimS[k]), CsFnd(p->CsSlePInf[k]),
+                            EsitoFnd(CoeffSoddisfatto(p->CsSlePInf[k]))});
+                    inferiori = true;
+                }
                 primo = false;
             }
         }
         if (!t.Aperta())
             LineaFnd("Nessun palo da riportare con l’esito richiesto.");
+        ChiudiTabellaBuffer();
+        if (inferiori)
+            LineaFnd("Le righe senza combinazione riportano il tratto inferiore del palo, armato con meno barre "
+                     "longitudinali, sotto la combinazione della riga precedente.");
     }
     ChiudiTabellaBuffer();
     if (micro.empty())
@@ -2485,7 +2674,7 @@ void EsercizioPaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*
                 });
                 testata = true;
             }
-            t.Riga({primo ? IntFnd(p->Numero) : "", primo ? FiloPaloFnd(*p) : "", primo ? NomeTipoFnd(*p) : "",
+            t.Riga({primo ? IntFnd(p->Numero) : "", primo ? FiloPaloFnd(*p) : "", primo ? DescrizioneTipologia(*p) : "",
                     NomeCombinazioneFnd(k), Num0Fnd(p->DCamicia), Num0Fnd(q.Spessore), NumFnd(q.N),
                     NumFnd(q.M / 100.0), NumFnd(q.SigmaC), NumFnd(q.SigmaSMin), NumFnd(q.SigmaSMax), limite(q.LimC),
                     limite(q.LimS), CsFnd(q.Cs), EsitoFnd(q.Cod == 0 && CoeffSoddisfatto(q.Cs))});
@@ -2553,7 +2742,7 @@ std::string DatiPlintiRel(const nubrel::TInputMovra& m, std::vector<TDatiPlintoR
         d.Hs = p.Hs;
         d.Ay_Rp = p.Ay_Rp;
         d.Cop = p.Cop;
-        d.Tipologia = NomeTipoFnd(p);
+        d.Tipologia = DescrizioneTipologia(p);
         d.Colonna = c.NomeColonna(p);
         d.Cls = c.NomeCls(p);
         d.Barre = c.NomeAcciaio(p);
@@ -2586,7 +2775,7 @@ std::string CedimentiPlintiRel(const nubrel::TInputMovra& m, std::vector<TCedime
         TCedimentiPlintoRel c;
         c.Numero = p.Numero;
         c.Filo = FiloPaloFnd(p);
-        c.Tipologia = NomeTipoFnd(p);
+        c.Tipologia = DescrizioneTipologia(p);
         c.SuPali = !p.Diretto();
         for (std::size_t k = 0; k < 3; ++k) {
             c.Istantaneo[k] = p.CedIst[k];
@@ -2962,7 +3151,7 @@ void TabellaAzioniLungoPaliFnd(const TContestoFnd& c, const std::vector<const TP
         bool prima = true;
         for (const auto& sz : p->Lungo[g].sezioni) {
             std::vector<std::string> r = {prima ? IntFnd(p->Numero) : "", prima ? FiloPaloFnd(*p) : "",
-                                          prima ? NomeTipoFnd(*p) : "", SenzaSegnoZeroRel(FormatoRel("%1.0f", sz.z))};
+                                          prima ? DescrizioneTipologia(*p) : "", SenzaSegnoZeroRel(FormatoRel("%1.0f", sz.z))};
             for (std::size_t q = 0; q < 5; ++q) {
                 const auto [val, comb] = GovernanteLungoPaloFnd(sz.v[q]);
                 const double d = (q == 1 || q == 2) ? 100.0 : 1.0;   // moments in daN·m
@@ -3073,13 +3262,16 @@ void StampaVerificaPali(const nubrel::TInputMovra& m)
     LineaFnd("Progetto e Verifica palo più sollecitato", true);
     RigaVuota();
     CaratteristichePaliFnd(c, tutti);
+    if (c.ForzeCinematiche)
+        AzioniCinematichePaliFnd(c, v);
+    ImpostaCarattereTesto();
     AzioniLungoPaliFnd(c, v);
     LineaFnd(c.Slv ? "- Verifiche Stati Limite Salvaguardia della Vita -" : "- Verifiche Stati Limite Ultimi -",
              true, 2);
     RigaVuota();
     LineaFnd("Verifica a Carico Limite", true);
     RigaVuota();
-    CarichiLimitePaliFnd(c, v);
+    StampaVerificaPaliCarichi(c, v);
     InstabilitaPaliFnd(v);
     PressoflessionePaliFnd(c, v, false);
     TaglioPaliFnd(v);
@@ -3106,7 +3298,7 @@ void StampaVerificaPali(const nubrel::TInputMovra& m)
         LineaFnd("Verifica a Carico Limite", true);
         RigaVuota();
         if (qlimSld)
-            CaricoLimiteSldPaliFnd(tutti);
+            StampaVerificaPaliCarichiVerticali(tutti);
         else
             LineaFnd("Verifica SLD a carico limite dei pali non eseguita: nessun palo ne riporta i risultati.", true);
     }

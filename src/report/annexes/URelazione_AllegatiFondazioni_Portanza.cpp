@@ -506,7 +506,7 @@ float LimitePtz(const V& d, float predefinito)
     return predefinito;
 }
 
-void ScorrimentoPtz(const checks::TDatiEquilibrioGlobale& e)
+void StampaVerificaScorrimento(const checks::TDatiEquilibrioGlobale& e)
 {
     const auto& v = checkdata::PreferenzeVerifiche().Varie;
     const bool breve = v.Scorrimento_Bt;
@@ -559,7 +559,7 @@ void ScorrimentoPtz(const checks::TDatiEquilibrioGlobale& e)
         RigaVuota();
 }
 
-void RibaltamentoPtz(const checks::TDatiEquilibrioGlobale& e)
+void StampaVerificaRibaltamento(const checks::TDatiEquilibrioGlobale& e)
 {
     const auto& v = checkdata::PreferenzeVerifiche().Varie;
     const float limite = LimitePtz(e.ribaltamento, 1.0f);
@@ -718,7 +718,7 @@ void StampaEquilibrioGlobaleFondazioni(const nubrel::TInputMovra& m, int id, boo
         if (!motivo.empty())
             ParagrafoNonVerificato(id, motivo);
         else
-            ScorrimentoPtz(d);
+            StampaVerificaScorrimento(d);
     }
     if (rib) {
         StampaTitoloParagrafoNumerato(3, " EQU - VERIFICA A RIBALTAMENTO.");
@@ -727,7 +727,7 @@ void StampaEquilibrioGlobaleFondazioni(const nubrel::TInputMovra& m, int id, boo
         if (!motivo.empty())
             ParagrafoNonVerificato(id, motivo);
         else
-            RibaltamentoPtz(d);
+            StampaVerificaRibaltamento(d);
     }
 }
 

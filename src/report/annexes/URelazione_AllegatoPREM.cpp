@@ -15,6 +15,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor2/Tipologie.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/results/URelazione_Risultati.h"
@@ -179,7 +180,7 @@ void StampaAllegatoFrecceTraviPrefabbricate(const nubrel::TInputMovra& m)
             if (tipologia < 1 || tipologia > m.EditorTipologie.numTipologie())
                 continue;
             const vantor2::TSezione& s = m.EditorTipologie.Tipologia(tipologia);
-            if (s.Forma != 'Z')
+            if (vantor2::FormaTipologia(s.Forma) != vantor2::TFormaTipologia::Prem)
                 continue;
             const nubrel::TTipoPREM* t = m.DatiGenModello.getTipoPREM(s.NumTipologiaPREM);
             if (t == nullptr) {

@@ -17,6 +17,7 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor2/Strati.h"
+#include "platform/vantor2/Tipologie.h"
 #include "report/annexes/URelazione_AllegatiFondazioni.h"
 #include "report/annexes/URelazione_AllegatiFondazioni_Interno.h"
 #include "report/annexes/URelazione_Geotecnica.h"
@@ -529,7 +530,7 @@ std::vector<int> ResineFondazioneGeo(const nubrel::TInputMovra& m)
         if (std::find(usate.begin(), usate.end(), t) == usate.end())
             continue;
         const vantor2::TSezione& s = ed.Tipologia(t);
-        if (s.Forma != 'F')
+        if (vantor2::FormaTipologia(s.Forma) != vantor2::TFormaTipologia::Fondazione)
             continue;
         for (int j = 1; j <= std::min<int>(s.NumConsolidamenti, 10); ++j) {
             const int r = s.Consolidamenti[j] - 1; // the section keeps type numbers from 1

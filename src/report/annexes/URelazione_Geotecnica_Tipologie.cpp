@@ -163,7 +163,7 @@ void TabellaTraviTip(const nubrel::TInputMovra& m)
             continue;
         vantor2::TSezione s;
         m.EditorTipologie.getTipologia(am.Sezione, s);
-        if (s.Forma != 'F')
+        if (vantor2::FormaTipologia(s.Forma) != vantor2::TFormaTipologia::Fondazione)
             continue;
         std::string fili;
         if (am.TipoAsta == nubrel::TTipoAsta::Trave || am.TipoAsta == nubrel::TTipoAsta::Asta3D)
@@ -392,7 +392,7 @@ void StampaSezioniFondazione(const nubrel::TInputMovra& m)
     for (int t : TipologieUsate(m)) {
         vantor2::TSezione s;
         m.EditorTipologie.getTipologia(t, s);
-        if (s.Forma != 'F')
+        if (vantor2::FormaTipologia(s.Forma) != vantor2::TFormaTipologia::Fondazione)
             continue;
         const std::vector<double> par = m.EditorTipologie.getParametri(t);
         StampaRigaFormattata(FormatoRel("Tipologia N.%d", t) + " (Sezione di Fondazione)", true, 3);
