@@ -708,14 +708,17 @@ void RinnovaTimbroFamiglie(const fs::path& base, const std::vector<TFamigliaReco
     TLetturaTimbro t = LeggiTimbro(base);
     if (!t.Presente || !t.Integro || famiglie.empty())
         return;
+    std::vector<std::pair<std::string, std::future<TVoceTimbro>>> voci;
     for (TFamigliaRecord f : famiglie)
         for (const auto& s : DescrFamigliaRecord(f).Suffissi) {
             const fs::path file = FileDi(base, s);
             if (EsisteFile(file))
-                t.Timbro.File[s] = VoceDelFile(file, s);
+                voci.emplace_back(s, std::async(std::launch::async, [file, s] { return VoceDelFile(file, s); }));
             else
                 t.Timbro.File.erase(s);
         }
+    for (auto& [s, v] : voci)
+        t.Timbro.File[s] = v.get();
     ScriviTimbro(base, t.Timbro);
 }
 
