@@ -319,6 +319,9 @@ void PosaEVerificaLineaRiv(const nubrel::TInputMovra& modello, std::size_t i, ch
 // How many lines are laid side by side before the caller writes them back:
 // their laid span records wait in memory until then.
 constexpr std::size_t LineePerThreadRiv = 4;
+// and at most about this many spans in a batch (a span record is about a
+// third of a megabyte in a large building).
+constexpr std::size_t MaxCampateLottoRiv = 512;
 
 } // namespace
 
@@ -369,7 +372,8 @@ TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovr
         // with one before it in the batch waits for that one to be written
         // back, as one after the other.
         std::set<int64_t> inLotto;
-        for (fine = inizio; fine < linee.size() && fine < inizio + lotto; ++fine) {
+        for (fine = inizio; fine < linee.size() && fine < inizio + lotto && inLotto.size() < MaxCampateLottoRiv;
+             ++fine) {
             bool condivisa = false;
             for (const auto& tc : linee[fine].Campate)
                 condivisa = condivisa || (tc.Campata >= 1 && inLotto.count(tc.Campata - 1) > 0);
