@@ -24,6 +24,9 @@
 
 namespace checkdata {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 uint8_t CodiceTipoAcciaioParete(const std::string& grado)
 {
     if (grado == "FeB22K") return 0;
@@ -142,7 +145,7 @@ void CercaFondazioneParete(const nubrel::TInputMovra& m, const TParete& p, bool 
             bool diFondazione = false;
             if (tr.Sezione >= 1 && tr.Sezione <= m.EditorTipologie.numTipologie()) {
                 const auto& sez = m.EditorTipologie.Tipologia(tr.Sezione);
-                diFondazione = sez.Fondazione || sez.Forma == 'F';
+                diFondazione = sez.Fondazione || FormaTipologia(sez.Forma) == TFormaTipologia::Fondazione;
             }
             if (diFondazione == fondazione) {
                 g.H_Fond = std::min<float>(g.H_Fond, static_cast<float>(AltezzaSezioneTipo(m, tr.Sezione)));
@@ -295,8 +298,10 @@ void GeneraDatiPareteSismica(const nubrel::TInputMovra& m, const TPreferenzeVeri
                 const int tipo = m.Travi.getTrave(t, s).Sezione;
                 if (tipo >= 1 && tipo <= m.EditorTipologie.numTipologie()) {
                     const auto& sez = m.EditorTipologie.Tipologia(tipo);
-                    if ((sez.Forma == '+' || sez.Forma == 'R' || sez.Forma == 'T') && !sez.Fondazione &&
-                        sez.TipoMateriale == 0)
+                    const TFormaTipologia f = FormaTipologia(sez.Forma);
+                    if ((f == TFormaTipologia::aCroce || f == TFormaTipologia::Rettangolare ||
+                         f == TFormaTipologia::aT) &&
+                        !sez.Fondazione && sez.TipoMateriale == 0)
                         ge.H_TraveCA_Testa =
                             std::max<float>(ge.H_TraveCA_Testa, static_cast<float>(AltezzaSezioneTipo(m, tipo)));
                 }

@@ -9,6 +9,9 @@
 
 namespace checkdata {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 bool FormaEDimensioniSezione(const vantor2::TSezione& s, float cop, char16_t& forma, std::vector<float>& d,
                              float& altezza, float& angolo)
 {
@@ -26,28 +29,28 @@ bool FormaEDimensioniSezione(const vantor2::TSezione& s, float cop, char16_t& fo
     const auto H = [&](int i) { return s.H[i] * 10; };
     const auto E = [&](int i) { return s.E[i] * 10; };
     char16_t f = 0;
-    switch (s.Forma) {
-    case 'R': f = u'R', d = {D(1), D(2), c}; break;
-    case 'T': {
+    switch (FormaTipologia(s.Forma)) {
+    case TFormaTipologia::Rettangolare: f = u'R', d = {D(1), D(2), c}; break;
+    case TFormaTipologia::aT: {
         const float sbalzo = (D(3) - D(1)) / 2;
         f = u'T', d = {D(1), sbalzo, sbalzo, D(4), D(2) - D(4), c};
         break;
     }
-    case 'I': {
+    case TFormaTipologia::DoppioT: {
         const float sbalzo = (D(1) - D(3)) / 2;
         f = u'I', d = {D(3), sbalzo, sbalzo, sbalzo, sbalzo, D(4), D(2) - 2 * D(4), D(4), c};
         break;
     }
-    case 'L':
+    case TFormaTipologia::aL:
         // The angle is an inverted tee with one overhang: its vertical leg
         // (D3 thick, D2 high) is the web, its horizontal leg (D1 long, D4
         // thick) the flange at the bottom.
         f = u'F', d = {D(3), D(1) - D(3), 0, D(4), D(2) - D(4), c};
         break;
-    case '+': f = u'+', d = {D(1), D(2), D(3), H(1), H(2), H(3), c}; break;
-    case 'C': f = u'C', d = {D(1), c}; break;
-    case 'F': f = u'F', d = {D(1), D(3), D(2), H(1), H(2), c}, angolo = 0; break;
-    case 'Z': {
+    case TFormaTipologia::aCroce: f = u'+', d = {D(1), D(2), D(3), H(1), H(2), H(3), c}; break;
+    case TFormaTipologia::Circolare: f = u'C', d = {D(1), c}; break;
+    case TFormaTipologia::Fondazione: f = u'F', d = {D(1), D(3), D(2), H(1), H(2), c}, angolo = 0; break;
+    case TFormaTipologia::Prem: {
         const float bw = E(6);
         if (s.SottoTipoZ == 0) {
             f = u'R', d = {bw, E(1), c};
@@ -63,12 +66,12 @@ bool FormaEDimensioniSezione(const vantor2::TSezione& s, float cop, char16_t& fo
     default: return false; // shape, dimensions and height stay as they were
     }
     forma = f;
-    switch (f) {
-    case u'R': altezza = d[1]; break;
-    case u'T': case u'F': altezza = d[3] + d[4]; break;
-    case u'I': altezza = d[5] + d[6] + d[7]; break;
-    case u'+': altezza = d[3] + d[4] + d[5]; break;
-    case u'C': altezza = d[0]; break;
+    switch (FormaTipologia(f)) {
+    case TFormaTipologia::Rettangolare: altezza = d[1]; break;
+    case TFormaTipologia::aT: case TFormaTipologia::Fondazione: altezza = d[3] + d[4]; break;
+    case TFormaTipologia::DoppioT: altezza = d[5] + d[6] + d[7]; break;
+    case TFormaTipologia::aCroce: altezza = d[3] + d[4] + d[5]; break;
+    case TFormaTipologia::Circolare: altezza = d[0]; break;
     default: break;
     }
     return true;

@@ -13,6 +13,10 @@
 
 namespace checkdata {
 
+using vantor2::FormaIsolatore;
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace {
 int NumPianiFili(const nubrel::TInputMovra& m) { return m.DatiGenModello.StrutturaDatiGenerali.NumPiani; }
 
@@ -47,7 +51,7 @@ vantor::TMatPointS ContornoPilastro(const nubrel::TInputMovra& m, const vantor2:
     const double ang =
         (f.Angolo + m.Pilastri.getPilastro(filo, piano).Rotazione + s.Angolo) * std::numbers::pi / 180.0;
     const double c = std::cos(ang), sn = std::sin(ang);
-    if (s.Forma == 'M') // a masonry-like column counts by its bounding rectangle
+    if (FormaTipologia(s.Forma) == TFormaTipologia::Profilato) // a masonry-like column counts by its bounding rectangle
         anelli = {{{xmin, ymin}, {xmin, ymax}, {xmax, ymax}, {xmax, ymin}}};
     const double cx = (xmin + xmax) / 2, cy = (ymin + ymax) / 2;
     for (auto& anello : anelli)
@@ -143,10 +147,10 @@ float LarghezzaPilastroSuDirezione(const nubrel::TInputMovra& m, int numero, int
         return 0;
     vantor2::TSezione sez;
     m.EditorTipologie.getTipologia(t, sez);
-    if (sez.Forma == 'P' || sez.Forma == 'S')
+    if (FormaIsolatore(sez.Forma))
         return 0;
-    natura = sez.Forma == 'M' ? 2 : 1;
-    if (sez.Forma == 'C')
+    natura = FormaTipologia(sez.Forma) == TFormaTipologia::Profilato ? 2 : 1;
+    if (FormaTipologia(sez.Forma) == TFormaTipologia::Circolare)
         return sez.D[1]; // the diameter
     float larghezza = 0;
     for (const auto& anello : ContornoPilastro(m, sez, filo, s)) {

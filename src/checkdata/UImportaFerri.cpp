@@ -9,6 +9,9 @@
 
 namespace checkdata {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 void AggiungiSezioneConFerri(char16_t forma, pelsor::TIFE_Gestione& g, int32_t idSezione,
                              const TBarreSezioneConContorno& b, float valore, int32_t gruppo, int32_t tipo)
 {
@@ -19,7 +22,7 @@ void AggiungiSezioneConFerri(char16_t forma, pelsor::TIFE_Gestione& g, int32_t i
     const int32_t k = std::min(tipo, 2);
     g.aggiungiSezione(k, idSezione, valore);
     float dx = 0, dy = 0;
-    if (forma != u'C' && !b.Contorno.empty()) {
+    if (FormaTipologia(forma) != TFormaTipologia::Circolare && !b.Contorno.empty()) {
         float xmin = std::numeric_limits<float>::max(), xmax = -xmin, ymin = xmin, ymax = -xmin;
         for (const auto& p : b.Contorno) {
             xmin = std::min(xmin, p[0]);

@@ -24,6 +24,9 @@
 
 namespace checkdata {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
@@ -206,7 +209,7 @@ TBarreSezioneConContorno SezioneArmataDaProgetto(char16_t forma, const uint8_t* 
     const TArmProgetto a = LeggiArmProgetto(arm96);
     const auto [xmin, xmax, ymin, ymax] = IngombroContornoSezione(contorno);
     const double c = cop + diaStaffa / 10.0;
-    if (forma == u'C') {
+    if (FormaTipologia(forma) == TFormaTipologia::Circolare) {
         // Every bar on one ring, held by the hoop.
         const int n = a.A1;
         const double R = (xmax - xmin) / 2.0;
@@ -270,12 +273,12 @@ TBarreSezioneConContorno SezionePilastroArmataDaProgetto(char16_t forma, const u
     quarnet::TSezioneNew sez;
     uint8_t tipoSpigolo = 1;
     std::size_t spigoli = 4;
-    if (forma == u'C') {
+    if (FormaTipologia(forma) == TFormaTipologia::Circolare) {
         if (quarnet::DisponiArmPilCirc(a.DiamA1, a.DiamA1, xmax - xmin, z, a.NumA1, sez) != 0)
             throw vantor::EMovra("Copriferro maggiore del raggio della sezione");
         tipoSpigolo = 2;
         spigoli = sez.Ferri.size();
-    } else if (forma == u'R') {
+    } else if (FormaTipologia(forma) == TFormaTipologia::Rettangolare) {
         if (!(xmax - xmin > 2 * z) || !(ymax - ymin > 2 * z))
             throw vantor::EMovra("Sezione troppo piccola per le barre progettate");
         quarnet::DisponiArmPilRett(xmax - xmin, ymax - ymin, z, a.DiamA1, a.NumLato1, a.DiamLato1, a.NumLato2,

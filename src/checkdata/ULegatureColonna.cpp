@@ -15,6 +15,9 @@
 
 namespace checkdata {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace {
 constexpr double MaxSingolo = std::numeric_limits<float>::max();
 double Dist(const TBarraSezione& a, const TBarraSezione& b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
@@ -278,7 +281,7 @@ double CalcolaPressioneConfinamento(const TDatiPressione& d, const std::vector<f
         return 0;
     const double Aw = 3.14159265358979323846 * diamStaffa * diamStaffa / 4;
     double alfaN = 1, alfaS = 1;
-    if (d.Forma == 'C') {
+    if (FormaTipologia(d.Forma) == TFormaTipologia::Circolare) {
         alfaS = std::pow(std::max(0.0, 1 - passo / (2 * d.bx0)), 2);
         const double rho = 4 * Aw / (d.bx0 * passo);
         return alfaS * rho * fyd / 2;

@@ -10,6 +10,10 @@
 
 namespace checkdata {
 
+using vantor2::FormaIsolatore;
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace {
 
 float& ValoreTelSpezza()
@@ -87,7 +91,7 @@ std::vector<int> PianiConIsolatori(const nubrel::TInputMovra& m)
     for (int s = nubrel::MaxPiani; s >= 0; --s)
         for (int f = 1; f <= m.FiliFissi.numFili(); ++f) {
             const char16_t l = LetteraTipologia(m, m.Pilastri.getPilastro(f, s).Sezione);
-            if (l == u'S' || l == u'P') {
+            if (FormaIsolatore(l)) {
                 r.push_back(s);
                 break;
             }
@@ -161,9 +165,9 @@ int TModelloArmature::PoligoniStaffe(int piano, int num, int sezione, vantor::TM
         if (!nubrel::AstaOrizzontale(a.TipoAsta))
             cop = c[3];
         else
-            cop = (tipo.Fondazione || tipo.Forma == 'F') ? c[1] : c[2];
+            cop = (tipo.Fondazione || FormaTipologia(tipo.Forma) == TFormaTipologia::Fondazione) ? c[1] : c[2];
     }
-    if (tipo.Forma == 'C') {
+    if (FormaTipologia(tipo.Forma) == TFormaTipologia::Circolare) {
         const double raggio = tipo.D[1] / 2.0 - cop;
         if (raggio <= 0)
             return 0;

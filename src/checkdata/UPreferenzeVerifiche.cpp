@@ -5,6 +5,9 @@
 
 namespace checkdata {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 TPreferenzeVerifiche& PreferenzeVerifiche()
 {
     static auto* p = new TPreferenzeVerifiche{};
@@ -220,7 +223,7 @@ bool VerificaSLOSpostamentiAttiva(const TDatiModelloVerifiche& m)
 
 bool VerificaTaglioC8728Attiva(char16_t forma)
 {
-    return PreferenzeVerifiche().Varie.VerTaglio_C8_7_2_8 && forma != u'F';
+    return PreferenzeVerifiche().Varie.VerTaglio_C8_7_2_8 && FormaTipologia(forma) != TFormaTipologia::Fondazione;
 }
 
 uint8_t AnniCedimentiDefault(const TDatiModelloVerifiche& m)

@@ -14,6 +14,9 @@
 
 namespace checkdata {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace {
 
 std::string DescrAstaModello(int piano, int num)
@@ -91,7 +94,7 @@ TDatiAstaModello DatiAstaModello(const nubrel::TInputMovra& m, int piano, int nu
             throw vantor::EMovra(nome + ": " + tipologia + " non indica il profilo di acciaio");
         ControllaProfiloCatalogo(s.Nome, nome, tipologia);
         r.Profilo1 = s.Nome;
-        if (s.Forma == 'M' && s.D[7] != 0) {
+        if (FormaTipologia(s.Forma) == TFormaTipologia::Profilato && s.D[7] != 0) {
             r.Profilo2 = s.Nome;
             r.Interasse = 10.0 * s.D[8];
             if (!(r.Interasse > 0))
@@ -99,7 +102,7 @@ TDatiAstaModello DatiAstaModello(const nubrel::TInputMovra& m, int piano, int nu
                                      " accoppia due profili senza indicare la distanza fra le anime");
         }
     } else if (s.TipoMateriale == MatLegno) {
-        if (s.Forma != 'R' || !(s.D[1] > 0) || !(s.D[2] > 0))
+        if (FormaTipologia(s.Forma) != TFormaTipologia::Rettangolare || !(s.D[1] > 0) || !(s.D[2] > 0))
             throw vantor::EMovra(nome + ": " + tipologia + " di legno non è una sezione rettangolare valida");
         r.Dim1 = s.D[1];
         r.Dim2 = s.D[2];

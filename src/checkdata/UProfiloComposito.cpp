@@ -7,6 +7,9 @@
 
 namespace checkdata {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 void CalcolaCaratteristicheProfiloComposito(const vantor2::TSezione& s, const vantor2::TMaterGenerico& mat,
                                             double& primo, float angolo, double& secondo, double& terzo,
                                             double& quarto)
@@ -14,7 +17,7 @@ void CalcolaCaratteristicheProfiloComposito(const vantor2::TSezione& s, const va
     quarnet::TSezOmbrik o;
     const float gradi = angolo + s.Angolo;
     const auto p = quarnet::ConvertiProfInOmbrikIn(s.Nome);
-    if (s.Forma == 'M' && s.D[7] != 0) {
+    if (FormaTipologia(s.Forma) == TFormaTipologia::Profilato && s.D[7] != 0) {
         const double interasse = 10.0 * s.D[8];
         if (!(interasse > 0))
             throw vantor::EMovra("La tipologia \"" + s.Nome +

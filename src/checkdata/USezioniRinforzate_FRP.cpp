@@ -12,6 +12,9 @@
 
 namespace checkdata {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace {
 
 // kG of end debonding for preformed strips (the smaller of the two values of
@@ -108,7 +111,7 @@ void CalcolaConfinamentoFRP(char forma, bool continuo, double b, double h, doubl
     const bool bande = !continuo && passo > 0 && bf > 0;
     const double pf = 10 * passo;
     double rho, kH, dmin;
-    if (forma == 'C') {
+    if (FormaTipologia(forma) == TFormaTipologia::Circolare) {
         rho = 4 * tf / B;
         kH = 1;
         dmin = B;

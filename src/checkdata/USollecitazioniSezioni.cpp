@@ -11,6 +11,9 @@
 
 namespace checkdata {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 using vantor::Matematica::MaxAbs;
 using vantor::Matematica::MaxAbsSgn;
 using vantor::Matematica::MinAbs;
@@ -352,7 +355,7 @@ void RiempiEstremoElemento(TSollEstremiElemento& r, bool fine, const TInviluppoD
 
 void MomentiResistentiTrave(TSollEstremiElemento& r, char16_t forma, const std::array<float, 4>& R)
 {
-    if (forma == u'F')
+    if (FormaTipologia(forma) == TFormaTipologia::Fondazione)
         return;
     r.V[0] = -R[0];
     r.V[4] = -R[1];
@@ -609,7 +612,8 @@ void GeneraCarichiSezioneDaInviluppo(char16_t forma, const TSollAsta& X, const T
     const double V8 = maggiore(X[PosVb], Y[PosVb]);
     const double T = torsione ? maggiore(X[PosT], Y[PosT]) : 0.0;
     const bool compr = p.ConsideraSNcompressione;
-    const bool traz = forma == u'F' ? p.ConsideraSNtrazioneTraviFond : p.ConsideraSNtrazioneTraviElev;
+    const bool traz = FormaTipologia(forma) == TFormaTipologia::Fondazione ? p.ConsideraSNtrazioneTraviFond
+                                                                           : p.ConsideraSNtrazioneTraviElev;
     if (!compr) {
         N1 = std::max(N1, 0.0);
         N2 = std::max(N2, 0.0);

@@ -14,6 +14,9 @@
 
 namespace checkdata {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace {
 
 constexpr double Pi = std::numbers::pi;
@@ -197,7 +200,7 @@ void GeneraPoligoniStaffe(char forma, bool lineaSingola, const TStaffature& staf
     if (scala == 0)
         throw vantor::EInvalidOp("scala nulla nel disegno delle staffe");
     const double q = staffe.Dia / 10.0;
-    if (forma == 'C') {
+    if (FormaTipologia(forma) == TFormaTipologia::Circolare) {
         vantor::TVetPointS anello;
         if (lineaSingola) {
             const double r = (raggio - rientroRadiale / 10.0) / scala;
@@ -309,7 +312,7 @@ void CalcolaQuoteSezione(char forma, int n, const vantor::TVetPointS& punti, van
 {
     verticali.clear();
     orizzontali.clear();
-    if (forma == 'M')
+    if (FormaTipologia(forma) == TFormaTipologia::Profilato)
         return;
     if (n < 0 || static_cast<std::size_t>(n) > punti.size())
         vantor::LanciaRangeError(n, 0, static_cast<long long>(punti.size()));
@@ -322,13 +325,13 @@ void CalcolaQuoteSezione(char forma, int n, const vantor::TVetPointS& punti, van
         xMin = std::min<double>(xMin, p.X); xMax = std::max<double>(xMax, p.X);
         yMin = std::min<double>(yMin, p.Y); yMax = std::max<double>(yMax, p.Y);
     }
-    if (forma == 'C') {
+    if (FormaTipologia(forma) == TFormaTipologia::Circolare) {
         const double xc = (xMin + xMax) / 2, yc = (yMin + yMax) / 2;
         const double r = std::hypot(punti[0].X - xc, punti[0].Y - yc);
         verticali = {Punto(xMax + 2, yc - r), Punto(xMax + 2, yc + r)};
         return;
     }
-    if (forma == 'K') {
+    if (FormaTipologia(forma) == TFormaTipologia::Composta) {
         verticali = {Punto(xMax + 2, yMin), Punto(xMax + 2, yMax)};
         orizzontali = {Punto(xMin, yMax + 2), Punto(xMax, yMax + 2)};
         return;

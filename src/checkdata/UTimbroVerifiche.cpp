@@ -6,6 +6,8 @@
 #include <bit>
 #include <cstring>
 #include <fstream>
+#include <future>
+#include <utility>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -671,10 +673,15 @@ void ScriviTimbroVerifiche(const fs::path& base, const nubrel::TInputMovra& mode
     t.Completa = completa;
     t.Calcolo = TimbroCalcoloAttuale(base).value_or(TTimbroCalcolo{});
     t.Modello = TimbroModelloVerifiche(modello);
+    // Each file hashed on a thread of its own: the span file alone is most
+    // of the bytes, the others are read beside it instead of after it.
+    std::vector<std::pair<std::string, std::future<TVoceTimbro>>> voci;
     for (TFamigliaRecord f : TutteLeFamiglie())
         for (const auto& s : DescrFamigliaRecord(f).Suffissi)
             if (const fs::path file = FileDi(base, s); EsisteFile(file))
-                t.File[s] = VoceDelFile(file, s);
+                voci.emplace_back(s, std::async(std::launch::async, [file, s] { return VoceDelFile(file, s); }));
+    for (auto& [s, v] : voci)
+        t.File[s] = v.get();
     ScriviTimbro(base, t);
     Rimuovi(FileDi(base, SuffissoVerificheInCorso));
 }
@@ -701,14 +708,17 @@ void RinnovaTimbroFamiglie(const fs::path& base, const std::vector<TFamigliaReco
     TLetturaTimbro t = LeggiTimbro(base);
     if (!t.Presente || !t.Integro || famiglie.empty())
         return;
+    std::vector<std::pair<std::string, std::future<TVoceTimbro>>> voci;
     for (TFamigliaRecord f : famiglie)
         for (const auto& s : DescrFamigliaRecord(f).Suffissi) {
             const fs::path file = FileDi(base, s);
             if (EsisteFile(file))
-                t.Timbro.File[s] = VoceDelFile(file, s);
+                voci.emplace_back(s, std::async(std::launch::async, [file, s] { return VoceDelFile(file, s); }));
             else
                 t.Timbro.File.erase(s);
         }
+    for (auto& [s, v] : voci)
+        t.Timbro.File[s] = v.get();
     ScriviTimbro(base, t.Timbro);
 }
 

@@ -30,6 +30,10 @@
 
 namespace femprep {
 
+using vantor2::FormaIsolatore;
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 using vantor::At;
 using vantor::Matematica::confrS;
 
@@ -313,7 +317,7 @@ void CreaSezioni(TContesto& c)
     c.plot.TipiPlot.assign(1, 0);
     for (int t = 1; t <= nt; ++t) {
         const vantor2::TSezione& s = m.EditorTipologie.Tipologia(t);
-        if (s.Forma == 0 || s.Forma == 'V')
+        if (s.Forma == 0 || FormaTipologia(s.Forma) == TFormaTipologia::Vuota)
             continue;
         corlin::TSefSezione z;
         uint8_t mat = 0;
@@ -337,14 +341,15 @@ void CreaSezioni(TContesto& c)
             z.Geo[5] = x0 - p[1];
             z.Geo[6] = x1 - p[1];
         }
-        if (s.Forma == 'S' || s.Forma == 'P') {
+        if (FormaIsolatore(s.Forma)) {
             z.Isolatore = RigidezzeIsolatoreSezione(s);
             // The device's plan gives its area (for its axial stiffness
             // E A / L when no vertical stiffness is given): a circle of
             // diameter D[1] for circular devices and pendulums, else D[1] x
             // D[2].
             if (!(z.Geo[0] > 0)) {
-                const bool cerchio = s.Forma == 'P' || vantor2::DatiIsolatore(s).Tipo == 1;
+                const bool cerchio =
+                    FormaTipologia(s.Forma) == TFormaTipologia::Pendolo || vantor2::DatiIsolatore(s).Tipo == 1;
                 z.Geo[0] = cerchio ? M_PI * s.D[1] * s.D[1] / 4.0 : static_cast<double>(s.D[1]) * s.D[2];
                 z.Geo[1] = z.Geo[0];
             }
@@ -897,7 +902,7 @@ bool ControlloStrutturaEBaricentri(TContesto& c, TDatiPianiCalcolo& piani, const
     bool isolatori = false;
     for (int g2 = 1; g2 <= m.GestioneAste.getNumElemsGlob() && !isolatori; ++g2) {
         const vantor2::TSezione* sez = Sezione(m, m.GestioneAste.getAstaGlob(g2).Sezione);
-        isolatori = sez != nullptr && (sez->Forma == 'S' || sez->Forma == 'P');
+        isolatori = sez != nullptr && (FormaIsolatore(sez->Forma));
     }
     if (norm == vantor::TNormativa::Eurocodici || norm == vantor::TNormativa::DM2008) {
         if (isolatori) {
@@ -1001,7 +1006,7 @@ bool ModelloConIsolatori(const nubrel::TInputMovra& modello)
 {
     for (int g = 1; g <= modello.GestioneAste.getNumElemsGlob(); ++g) {
         const vantor2::TSezione* sez = Sezione(modello, modello.GestioneAste.getAstaGlob(g).Sezione);
-        if (sez != nullptr && (sez->Forma == 'S' || sez->Forma == 'P'))
+        if (sez != nullptr && (FormaIsolatore(sez->Forma)))
             return true;
     }
     return false;
@@ -1035,10 +1040,10 @@ void CalcolaProprietaMaterialeSezione(int Tipologia, const nubrel::TInputMovra& 
     const auto& mat = modello.EditorMateriali;
     const int n = s.NumMateriale;
     const uint8_t metodo = modello.DatiGenModello.StrutturaDatiGenerali.Codici.MetodoVerifica;
-    switch (s.Forma) {
-    case 'G':
+    switch (FormaTipologia(s.Forma)) {
+    case TFormaTipologia::Generica:
         return;
-    case 'K':
+    case TFormaTipologia::Composta:
         TipoMateriale = 1;
         if (n >= 1 && n <= vantor2::NumMaterialiPerTipo) {
             E = mat.Cls(n).Ec;
@@ -1046,10 +1051,10 @@ void CalcolaProprietaMaterialeSezione(int Tipologia, const nubrel::TInputMovra& 
         }
         PesoSpecifico = s.PesoSpecificoK / 1e6;
         return;
-    case 'P':
+    case TFormaTipologia::Pendolo:
         TipoMateriale = 6;
         return;
-    case 'S': {
+    case TFormaTipologia::Isolatore: {
         // A slider has no body of its own: its axial stiffness comes from
         // the isolators of the model.
         TipoMateriale = 6;
@@ -1116,9 +1121,9 @@ double RigidezzaEfficaceIsolatoreFP(double N, float R, float mu, float D)
 
 int32_t CodiceElementoIsolatore(const vantor2::TSezione& s)
 {
-    if (s.Forma == 'P')
+    if (FormaTipologia(s.Forma) == TFormaTipologia::Pendolo)
         return 3;
-    if (s.Forma != 'S')
+    if (FormaTipologia(s.Forma) != TFormaTipologia::Isolatore)
         return 0;
     const uint8_t t = vantor2::DatiIsolatore(s).Tipo;
     if (t == 2)
@@ -1129,9 +1134,9 @@ int32_t CodiceElementoIsolatore(const vantor2::TSezione& s)
 std::array<double, 3> RigidezzeIsolatoreSezione(const vantor2::TSezione& s)
 {
     const vantor2::TDatiIsolatoreSezione d = vantor2::DatiIsolatore(s);
-    if (s.Forma == 'S')
+    if (FormaTipologia(s.Forma) == TFormaTipologia::Isolatore)
         return {d.K1, d.K2, d.KV};
-    if (s.Forma != 'P')
+    if (FormaTipologia(s.Forma) != TFormaTipologia::Pendolo)
         return {0, 0, 0};
     // The first solve needs a stiffness before any axial force is known:
     // the type's design vertical load stands for it (a downward load is a
@@ -1451,8 +1456,9 @@ bool AssegnaParametriRigidezzaFessurata(const nubrel::TInputMovra& modello, corl
                                    am.SottoTipo == nubrel::TTipoElementoAsta::TraveAccoppiamento;
             if (sez.NumMateriale < 1 || sez.TipoMateriale != 0 || !categoria)
                 break;
-            const char f = static_cast<char>(sez.Forma);
-            if (f == '+' || f == 'C' || f == 'I' || f == 'R' || f == 'T') {
+            const TFormaTipologia f = FormaTipologia(sez.Forma);
+            if (f == TFormaTipologia::aCroce || f == TFormaTipologia::Circolare || f == TFormaTipologia::DoppioT ||
+                f == TFormaTipologia::Rettangolare || f == TFormaTipologia::aT) {
                 if (nubrel::AstaOrizzontale(am.TipoAsta)) {
                     a.RigFes = modelli[MRF_Travi];
                 } else {

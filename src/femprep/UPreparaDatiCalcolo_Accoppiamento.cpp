@@ -9,6 +9,9 @@
 
 namespace femprep {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace {
 
 // A wall counts as dissipative when the structural type of the direction it
@@ -174,7 +177,8 @@ bool VerificaTraveAccoppiamento(const nubrel::TInputMovra& m, const corlin::TSef
     // 2 not part of a beam group: the model makes every beam a single span.
     // 3 rectangular concrete section.
     const int nt = m.EditorTipologie.numTipologie();
-    if (a.Sezione < 1 || a.Sezione > nt || m.EditorTipologie.Tipologia(a.Sezione).Forma != 'R' ||
+    if (a.Sezione < 1 || a.Sezione > nt ||
+        FormaTipologia(m.EditorTipologie.Tipologia(a.Sezione).Forma) != TFormaTipologia::Rettangolare ||
         getMateriale(m, a.Sezione) != 0) {
         regola = 3;
         return false;

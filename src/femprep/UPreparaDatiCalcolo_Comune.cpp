@@ -12,6 +12,9 @@
 
 namespace femprep {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace {
 
 struct TIngombro {
@@ -79,7 +82,8 @@ void LarghezzaAltezza(const vantor2::TSezione& s, double& b, double& h)
     if (v.empty() || v[0].empty())
         return;
     const TIngombro r = IngombroContorno(v);
-    b = s.Forma == 'T' || s.Forma == 'I' ? s.D[s.Forma == 'T' ? 1 : 3] : r.x1 - r.x0;
+    const TFormaTipologia f = FormaTipologia(s.Forma);
+    b = f == TFormaTipologia::aT || f == TFormaTipologia::DoppioT ? s.D[f == TFormaTipologia::aT ? 1 : 3] : r.x1 - r.x0;
     h = r.y1 - r.y0;
 }
 
@@ -189,7 +193,7 @@ bool PilastriNonGenerici(const nubrel::TInputMovra& m, int filo1, int piano1, in
         if (filo < 1 || piano < 0 || piano > nubrel::MaxPiani)
             return false;
         const vantor2::TSezione* s = Sezione(m, m.Pilastri.getPilastro(filo, piano).Sezione);
-        return s != nullptr && s->Forma != 'G';
+        return s != nullptr && FormaTipologia(s->Forma) != TFormaTipologia::Generica;
     };
     return nonGenerico(filo1, piano1) || nonGenerico(filo2, piano2);
 }

@@ -13,6 +13,9 @@
 
 namespace femprep {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 using vantor::At;
 
 namespace {
@@ -35,7 +38,7 @@ const vantor2::TSezione* TipoSezioneSef(const nubrel::TInputMovra& m, const corl
 // The PREM type of a 'Z' section that works alone in phase 1, or nullptr.
 const nubrel::TTipoPREM* TipoPREMFase1(const nubrel::TInputMovra& m, const vantor2::TSezione& s)
 {
-    if (s.Forma != 'Z')
+    if (FormaTipologia(s.Forma) != TFormaTipologia::Prem)
         return nullptr;
     const nubrel::TTipoPREM* t = m.DatiGenModello.getTipoPREM(s.NumTipologiaPREM);
     return t != nullptr && t->NonAutoportante == 0 ? t : nullptr;

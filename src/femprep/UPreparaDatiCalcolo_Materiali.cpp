@@ -11,6 +11,9 @@
 
 namespace femprep {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 int getMateriale(const nubrel::TInputMovra& m, int tipo)
 {
     return m.EditorTipologie.Tipologia(tipo).TipoMateriale;
@@ -21,7 +24,7 @@ double getPesoSpec(const nubrel::TInputMovra& m, int tipo, uint8_t metodoVerific
     // The model keeps one unit weight per material whatever the check method.
     (void)metodoVerifica;
     const vantor2::TSezione& s = m.EditorTipologie.Tipologia(tipo);
-    if (s.Forma == 'K')
+    if (FormaTipologia(s.Forma) == TFormaTipologia::Composta)
         return s.PesoSpecificoK;
     const int n = s.NumMateriale;
     if (n < 1 || n > vantor2::NumMaterialiPerTipo)
@@ -75,9 +78,9 @@ double GetParametroPesato_SezCons(const nubrel::TInputMovra& m, int tipo, int qu
     const std::vector<double> p = vantor2::ParametriSezione(s);
     const double As = p.empty() ? 0.0 : std::fabs(p[0]);
     double Ac = 0;
-    if (s.Forma == 'R') {
+    if (FormaTipologia(s.Forma) == TFormaTipologia::Rettangolare) {
         Ac = (s.D[1] + 2 * t) * (s.D[2] + 2 * t) - static_cast<double>(s.D[1]) * s.D[2];
-    } else if (s.Forma == 'C') {
+    } else if (FormaTipologia(s.Forma) == TFormaTipologia::Circolare) {
         const double d = s.D[1];
         Ac = std::numbers::pi / 4.0 * ((d + 2 * t) * (d + 2 * t) - d * d);
     } else {

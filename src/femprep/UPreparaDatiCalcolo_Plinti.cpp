@@ -14,6 +14,9 @@
 
 namespace femprep {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 using vantor::Matematica::confrS;
 
 // Helpers in a namespace of their own: the folder builds as unity batches.
@@ -470,7 +473,7 @@ uint8_t VerificaGeometriaGruppoPareti(const nubrel::TInputMovra& m, int primo, i
                 if (sez == nullptr)
                     continue;
                 const auto v = vantor2::VerticiSezione(*sez);
-                if (sez->Forma != 'G' || (!v.empty() && !v[0].empty()))
+                if (FormaTipologia(sez->Forma) != TFormaTipologia::Generica || (!v.empty() && !v[0].empty()))
                     return 4;
             }
         for (int i = 1; i + 1 < nf; ++i)

@@ -13,6 +13,9 @@
 
 namespace femprep {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 using vantor::Matematica::confrS;
 
 // Helpers in a namespace of their own: the folder builds as unity batches.
@@ -154,8 +157,9 @@ void GeometriaTraviSismiche(TContestoValidazione& c)
             const vantor2::TSezione* sez = Sezione(m, a.Sezione);
             if (sez == nullptr || sez->TipoMateriale != 0)
                 continue;
-            const char f = static_cast<char>(sez->Forma);
-            if (f != '+' && f != 'F' && f != 'I' && f != 'R' && f != 'T')
+            const TFormaTipologia f = FormaTipologia(sez->Forma);
+            if (f != TFormaTipologia::aCroce && f != TFormaTipologia::Fondazione && f != TFormaTipologia::DoppioT &&
+                f != TFormaTipologia::Rettangolare && f != TFormaTipologia::aT)
                 continue;
             double b = 0, h = 0;
             getInfoTrave(m, s, n, b, h);
@@ -164,10 +168,10 @@ void GeometriaTraviSismiche(TContestoValidazione& c)
             if (b < 20) {
                 errore = TE_TraveTroppoStretta;
                 trovato = true;
-            } else if (f != 'F' && h > 0 && b / h < 0.25) {
+            } else if (f != TFormaTipologia::Fondazione && h > 0 && b / h < 0.25) {
                 errore = TE_LargTraveInfLargPil;
                 trovato = true;
-            } else if (f == 'R' && h > 0) {
+            } else if (f == TFormaTipologia::Rettangolare && h > 0) {
                 const auto n1 = m.GestioneNodi.getNodo(a.Piano1, a.Filo1);
                 const auto n2 = m.GestioneNodi.getNodo(a.Piano2, a.Filo2);
                 const double L = std::sqrt(std::pow(n2.X - n1.X, 2) + std::pow(n2.Y - n1.Y, 2) + std::pow(n2.Z - n1.Z, 2));
@@ -198,7 +202,7 @@ void IsolatoriAttritoPendolo(TContestoValidazione& c)
     for (int s = 0; s <= c.NumPiani(); ++s)
         for (int n = 1; n <= m.GestioneAste.numElementi(s); ++n) {
             const vantor2::TSezione* z = sezioneColonna(s, n);
-            if (z != nullptr && z->Forma == 'P') {
+            if (z != nullptr && FormaTipologia(z->Forma) == TFormaTipologia::Pendolo) {
                 riferimento = z;
                 pianoFP = s;
                 break;
@@ -212,8 +216,8 @@ void IsolatoriAttritoPendolo(TContestoValidazione& c)
             const vantor2::TSezione* z = sezioneColonna(s, n);
             if (z == nullptr)
                 continue;
-            const bool pendolo = z->Forma == 'P';
-            const bool isolatore = z->Forma == 'S' && TipoIsolatore(*z) != 2;
+            const bool pendolo = FormaTipologia(z->Forma) == TFormaTipologia::Pendolo;
+            const bool isolatore = FormaTipologia(z->Forma) == TFormaTipologia::Isolatore && TipoIsolatore(*z) != 2;
             diversi = diversi || isolatore ||
                       (pendolo && confrS(ParametroIsolatoreFP(*z), ParametroIsolatoreFP(*riferimento), 2) != 0);
             altroPiano = altroPiano || (pianoFP != 0 && s != pianoFP && (isolatore || pendolo));
@@ -295,7 +299,7 @@ bool RestrizioniPGA(TContestoValidazione& c)
     for (int s = 0; s <= c.NumPiani(); ++s)
         for (int n = 1; n <= m.GestioneAste.numElementi(s); ++n) {
             const vantor2::TSezione* sez = Sezione(m, m.GestioneAste.getAsta1(s, n).Sezione);
-            if (sez != nullptr && sez->Forma == 'P') {
+            if (sez != nullptr && FormaTipologia(sez->Forma) == TFormaTipologia::Pendolo) {
                 AggiungiErrore(TE_PGAIsolatori, c.errori);
                 return false;
             }
@@ -311,7 +315,7 @@ bool RestrizioniPGA(TContestoValidazione& c)
                 usate.insert(m.GestioneAste.getAsta1(s, n).Sezione);
         for (int t : usate) {
             const vantor2::TSezione* sez = Sezione(m, t);
-            if (sez != nullptr && sez->Forma == 'S') {
+            if (sez != nullptr && FormaTipologia(sez->Forma) == TFormaTipologia::Isolatore) {
                 AggiungiErrore(TE_PGAnlSezNonValide, c.errori);
                 return false;
             }

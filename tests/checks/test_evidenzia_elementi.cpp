@@ -8,8 +8,10 @@
 
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/generation/URecordTamponamento.h"
 #include "checks/run/UEvidenziaElementiVer.h"
 #include "checks/view/UFrameVis3D.h"
+#include "platform/nubrel/Inputmovra.h"
 
 using namespace checks;
 using F = TTipoFaseVerifica;
@@ -133,4 +135,69 @@ TEST(EvidenziaElementi, NienteQuandoIlRecordNonNominaElementi)
     EXPECT_TRUE(EvidenziaElementi(F::FaseVerColonne, 0, TRecordElementoVer(campata.get())).Elementi.empty());
     const std::vector<uint8_t>* nullo = nullptr;
     EXPECT_TRUE(EvidenziaElementi(F::FaseVerPlatee, 0, TRecordElementoVer(nullo)).Elementi.empty());
+}
+
+// An infill panel lit as the infill wall the view draws it as: the panel's
+// record names the infill wall between its two fixed lines on the storey it
+// fills (either order of the lines; a plain wall there or a wall on another
+// storey is not it); the record keeps the wall through a rewrite, and a
+// record of an older file (zeros there) names nothing.
+TEST(EvidenziaElementi, TamponamentoComeIlSuoMuro)
+{
+    nubrel::TInputMovra m;
+    nubrel::TMur w;
+    w.X1 = 0, w.Y1 = 0, w.X2 = 500, w.Y2 = 0;
+    w.Altezza = 300;
+    w.Spessore = 25;
+    w.Filo1 = 1, w.Filo2 = 2;
+    ASSERT_EQ(m.Muri.Inserisci(2, w, 0, true), 1); // a plain wall on lines 1-2
+    w.Filo1 = 2, w.Filo2 = 1;
+    w.Tamponamento = 1;
+    ASSERT_EQ(m.Muri.Inserisci(2, w, 0, true), 2); // the infill wall, lines 2-1
+    w.Filo1 = 3, w.Filo2 = 4;
+    ASSERT_EQ(m.Muri.Inserisci(1, w, 0, true), 1); // an infill on storey 1
+    EXPECT_EQ(MuroDelTamponamento(m, 1, 2, 2), 2);
+    EXPECT_EQ(MuroDelTamponamento(m, 2, 1, 2), 2);
+    EXPECT_EQ(MuroDelTamponamento(m, 1, 2, 1), 0);
+    EXPECT_EQ(MuroDelTamponamento(m, 3, 4, 1), 1);
+    EXPECT_EQ(MuroDelTamponamento(m, 3, 4, 2), 0);
+    EXPECT_EQ(MuroDelTamponamento(m, 1, 2, -1), 0);
+
+    TRecordTamponamento t;
+    t.Filo1 = 1, t.Filo2 = 2, t.NumGlobale = 7, t.Piano = 2;
+    t.PianoMuro = 2, t.NumMuro = 2;
+    t.Risultati.resize(MaxRisultatiTamponamento);
+    for (auto& r : t.Risultati)
+        r.AlfaSismica = 0.25f;
+    std::vector<uint8_t> rec(DimRecordTamponamento, 0);
+    ScriviRecordTamponamento(t, rec);
+    int32_t v = 0;
+    std::memcpy(&v, rec.data() + 1630, 4);
+    EXPECT_EQ(v, 2);
+    std::memcpy(&v, rec.data() + 1634, 4);
+    EXPECT_EQ(v, 2);
+    auto letto = LeggiRecordTamponamento(rec);
+    EXPECT_EQ(letto.PianoMuro, 2);
+    EXPECT_EQ(letto.NumMuro, 2);
+    EXPECT_EQ(letto.Risultati.size(), MaxRisultatiTamponamento);
+    EXPECT_FLOAT_EQ(letto.Risultati.back().AlfaSismica, 0.25f);
+    // Rewritten as the infill check does: the wall stays.
+    letto.Esito = checkdata::EV_OK;
+    std::vector<uint8_t> dopo(DimRecordTamponamento, 0);
+    ScriviRecordTamponamento(letto, dopo);
+    EXPECT_EQ(LeggiRecordTamponamento(dopo).NumMuro, 2);
+
+    auto e = EvidenziaElementi(F::FaseTamponamenti, 0, TRecordElementoVer(&dopo));
+    EXPECT_EQ(e.Piano, 2);
+    EXPECT_EQ(e.Elementi, Elenco({{TEVR_Tamponamenti, 2}}));
+    // An older record: the same panel without the wall.
+    std::memset(dopo.data() + 1630, 0, 8);
+    EXPECT_EQ(LeggiRecordTamponamento(dopo).NumMuro, 0);
+    e = EvidenziaElementi(F::FaseTamponamenti, 0, TRecordElementoVer(&dopo));
+    EXPECT_TRUE(e.Elementi.empty());
+    EXPECT_EQ(e.Piano, -1);
+    // A record cut short names nothing.
+    std::vector<uint8_t> corto(1636, 0);
+    Int32In(corto, 1630, 2);
+    EXPECT_TRUE(EvidenziaElementi(F::FaseTamponamenti, 0, TRecordElementoVer(&corto)).Elementi.empty());
 }

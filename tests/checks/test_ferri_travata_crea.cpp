@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "checkdata/UDistintaFerri.h"
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -30,6 +32,7 @@
 #include "checks/esempio_condiviso.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
 #include "prefs/UCampiPiano.h"
 
 using namespace checks;
@@ -945,6 +948,109 @@ TEST(CreaFerriTravata, LaSecondaVerificaAlzaUnaSezioneCorta)
     EXPECT_GE(AreaFerriFaccia(f.NumSup, f.DiamSup), richiesta - 1e-3f);
     EXPECT_EQ(c->EsitoVerifica, checkdata::EV_OK);
     checkdata::ImpostaNomeFileTmp(t.E->Base);
+}
+
+// The second check on workers, one task a beam line, gives what it gives in
+// line order on one thread: the same outcome, log lines and span file. The
+// fixture's line file ends with a copy of a two-span line: the copy shares
+// both spans with the line before it, so it must see them as that line
+// wrote them back (laid bars, not designed: it is left alone), as one after
+// the other, not as they were before the batch.
+TEST(CreaFerriTravata, SecondaVerificaSuiThreadComeInOrdine)
+{
+    auto& t = EsempioCrea();
+    ASSERT_TRUE(t.Pronto);
+    auto& m = t.E->Modello;
+    struct TEsito {
+        TEsitoRiverificaTravate E;
+        std::vector<char> Campate;
+    };
+    const auto corsa = [&](const std::string& nome, int thread) {
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / nome;
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        for (const auto& e : fs::directory_iterator(fs::path(t.E->Base).parent_path()))
+            if (e.is_regular_file())
+                fs::copy_file(e.path(), dir / e.path().filename());
+        const std::string base = (dir / "Archivio").string();
+        checkdata::ImpostaNomeFileTmp(base);
+        checkdata::TTravata::FileApri(false);
+        const int64_t nt = checkdata::TTravata::FileSize();
+        checkdata::TTravata due;
+        bool trovata = false;
+        for (int64_t i = 0; i < nt && !trovata; ++i) {
+            due.FileRead(i);
+            trovata = due.Ncamp == 2 && due.Campate[0].Campata >= 1 && due.Campate[1].Campata >= 1;
+        }
+        if (trovata)
+            due.FileWrite(nt);
+        checkdata::TTravata::FileChiudi();
+        // Every span back to designed bars, as the span check leaves them.
+        checkdata::TCampata::FileApri(false);
+        auto c = std::make_unique<checkdata::TCampata>();
+        for (int64_t k = 0; k < checkdata::TCampata::FileSize(); ++k) {
+            c->FileRead(k);
+            auto tab = LeggiFerriFacceCampata(*c);
+            if (tab.empty())
+                continue;
+            for (auto& el : tab)
+                for (auto& f : el)
+                    f.Origine = TOrigineFerriFacce::Progettate;
+            AggiornaFerriFacceCampata(*c, tab);
+            c->FileWrite(k);
+        }
+        checkdata::TCampata::FileChiudi();
+        TEsito out;
+        TRisorseVerifica r(m, base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerCampateElev);
+        std::vector<std::unique_ptr<TRisorseVerifica>> altre;
+        for (int w = 1; w < thread; ++w)
+            altre.push_back(
+                std::make_unique<TRisorseVerifica>(m, base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerCampateElev));
+        TSpargiRiverifica spargi;
+        if (thread > 1)
+            spargi = [&](std::size_t n, const std::function<void(std::size_t, TRisorseVerifica&)>& compito) {
+                std::atomic<std::size_t> prossimo{0};
+                const auto lavora = [&](TRisorseVerifica& ris) {
+                    for (std::size_t j = prossimo++; j < n; j = prossimo++)
+                        compito(j, ris);
+                };
+                std::vector<std::thread> fili;
+                for (auto& a : altre)
+                    fili.emplace_back([&lavora, p = a.get()] { lavora(*p); });
+                lavora(r);
+                for (auto& f : fili)
+                    f.join();
+            };
+        out.E = RiverificaCampateConFerriPosati(m, r, TRegistroVerificatori::Predefinito(), spargi);
+        const auto byte = vantor::CaricaFile(base + ".Campate");
+        out.Campate.assign(byte.begin(), byte.end());
+        checkdata::ImpostaNomeFileTmp(t.E->Base);
+        EXPECT_TRUE(trovata);
+        return out;
+    };
+    const TEsito uno = corsa("seconda_verifica_uno", 1), quattro = corsa("seconda_verifica_quattro", 4);
+    EXPECT_GE(uno.E.Linee, 2);
+    EXPECT_GT(uno.E.Campate, 2);
+    EXPECT_EQ(quattro.E.Linee, uno.E.Linee);
+    EXPECT_EQ(quattro.E.Campate, uno.E.Campate);
+    EXPECT_EQ(quattro.E.SezioniAumentate, uno.E.SezioniAumentate);
+    EXPECT_EQ(quattro.E.CampateNonVerificate, uno.E.CampateNonVerificate);
+    EXPECT_EQ(quattro.E.Avvisi, uno.E.Avvisi);
+    ASSERT_EQ(quattro.E.Esiti.size(), uno.E.Esiti.size());
+    for (std::size_t i = 0; i < uno.E.Esiti.size(); ++i) {
+        EXPECT_EQ(quattro.E.Esiti[i].Record, uno.E.Esiti[i].Record) << i;
+        EXPECT_EQ(quattro.E.Esiti[i].Esito, uno.E.Esiti[i].Esito) << i;
+        EXPECT_EQ(quattro.E.Esiti[i].Messaggio, uno.E.Esiti[i].Messaggio) << i;
+    }
+    // Each span checked once: the copy of the line found its spans laid.
+    std::vector<int64_t> rec;
+    for (const auto& x : uno.E.Esiti)
+        rec.push_back(x.Record);
+    std::sort(rec.begin(), rec.end());
+    EXPECT_EQ(std::adjacent_find(rec.begin(), rec.end()), rec.end());
+    EXPECT_TRUE(quattro.Campate == uno.Campate);
+    fs::remove_all(fs::path(MOVRA_TEST_TMP) / "seconda_verifica_uno");
+    fs::remove_all(fs::path(MOVRA_TEST_TMP) / "seconda_verifica_quattro");
 }
 
 // The "double bend" anchorage preference in the bar list of every beam

@@ -205,6 +205,9 @@ TEST(TamponamentiCorsa, UnRecordPerPannello)
         EXPECT_EQ(r.RegolaParapetto, a.libero) << k;
         EXPECT_TRUE(r.Risultati.empty());
         EXPECT_EQ(r.Esito, checkdata::EV_None);
+        // The frame has no infill walls: the panel names none.
+        EXPECT_EQ(r.NumMuro, 0) << k;
+        EXPECT_EQ(r.PianoMuro, 0) << k;
         // The load the panel stands on, on the floor below its storey.
         const auto c = m.Carichi.getCarico(r.NumCarico, r.Piano - 1);
         EXPECT_EQ(c.Filo1, a.f1);
@@ -215,6 +218,37 @@ TEST(TamponamentiCorsa, UnRecordPerPannello)
     for (int c = 1; c <= m.Carichi.numElementi(2); ++c)
         EXPECT_EQ(m.Carichi.getCarico(c, 2).IndiceVerificaMuro, 0);
     EXPECT_EQ(m.Carichi.getCarico(2, 0).IndiceVerificaMuro, 0);
+}
+
+// A panel names the infill wall drawn between its fixed lines on the storey
+// it fills: the frame above with an infill wall 2-1 on storey 1 (the panel
+// 1-2 standing on the foundation beam), a plain wall 3-4 on storey 1 (not an
+// infill: the panel 3-4 names nothing) and an infill wall 1-3 on storey 1
+// (the panel 1-3 fills storey 2: not it); the record keeps the wall.
+TEST(TamponamentiCorsa, PannelloNominaIlSuoMuro)
+{
+    nubrel::TInputMovra m;
+    CreaTelaioTamponato(m);
+    nubrel::TMur w;
+    w.Altezza = 320;
+    w.Spessore = 25;
+    w.Filo1 = 2, w.Filo2 = 1, w.Tamponamento = 1;
+    const int n12 = m.Muri.Inserisci(1, w, 0, true);
+    w.Filo1 = 3, w.Filo2 = 4, w.Tamponamento = 0;
+    ASSERT_GT(m.Muri.Inserisci(1, w, 0, true), 0);
+    w.Filo1 = 1, w.Filo2 = 3, w.Tamponamento = 1;
+    ASSERT_GT(m.Muri.Inserisci(1, w, 0, true), 0);
+    ASSERT_GT(n12, 0);
+    const auto p = PannelliTamponamentoModello(m);
+    ASSERT_EQ(p.size(), 4u);
+    const int attesi[4][2] = {{1, n12}, {0, 0}, {0, 0}, {0, 0}};
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        EXPECT_EQ(p[k].PianoMuro, attesi[k][0]) << k;
+        EXPECT_EQ(p[k].NumMuro, attesi[k][1]) << k;
+        std::vector<uint8_t> rec(DimRecordTamponamento, 0);
+        ScriviRecordTamponamento(p[k], rec);
+        EXPECT_EQ(LeggiRecordTamponamento(rec).NumMuro, attesi[k][1]) << k;
+    }
 }
 
 // The run checks the three panels against the hand figures of

@@ -400,11 +400,14 @@ void FerriSezioneLinea(const TLineaFerri& linea, const TArrayFerroTravata& ferri
 void RegistraFerriPosatiTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
                                 const TArrayFerroTravata& ferri);
 // The same into span records held in memory (entry v for the line's span
-// v, as the rebar editor keeps them while the user edits): nothing is read
-// from or written to the span file, which must be open for the line's
-// layout.
+// v, as the rebar editor keeps them while the user edits): nothing is
+// written to the span file, which must be open for the line's layout. The
+// layout's families come from the span file, or from `lette` when given
+// (the line's records as read from it, so that no stream is shared when
+// lines are laid side by side).
 void RegistraFerriPosatiCampate(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
-                                const TArrayFerroTravata& ferri, std::vector<checkdata::TCampata>& campate);
+                                const TArrayFerroTravata& ferri, std::vector<checkdata::TCampata>& campate,
+                                const std::vector<checkdata::TCampata>* lette = nullptr);
 
 // The run's second check of its RC beam spans: each beam line of
 // ".Travate" whose spans all hold bars the run designed lays its bars
@@ -429,8 +432,9 @@ struct TEsitoRiverificaTravate {
 };
 // `spargi`, when given, runs compito(j, risorse) for every j below n on the
 // run's workers (each with its own resources) and returns when all are done;
-// the spans of a line are then checked on them, and read, written and said
-// in the log in their order as on one thread. Without it, `r` checks them.
+// the lines are then laid and their spans checked on them, one task a line
+// (a line's spans are its own), and written back and said in the log in
+// their order as on one thread. Without it, `r` lays and checks them.
 using TSpargiRiverifica =
     std::function<void(std::size_t n, const std::function<void(std::size_t j, TRisorseVerifica& r)>& compito)>;
 TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovra& modello, TRisorseVerifica& r,

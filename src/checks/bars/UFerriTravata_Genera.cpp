@@ -1636,9 +1636,10 @@ void RegistraFerriPosatiTravata(const nubrel::TInputMovra& modello, const checkd
 }
 
 void RegistraFerriPosatiCampate(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
-                                const TArrayFerroTravata& ferri, std::vector<checkdata::TCampata>& campate)
+                                const TArrayFerroTravata& ferri, std::vector<checkdata::TCampata>& campate,
+                                const std::vector<checkdata::TCampata>* lette)
 {
-    const auto fam = LeggiFamiglieTravata(modello, travata, false);
+    const auto fam = LeggiFamiglieTravata(modello, travata, false, lette);
     const auto& l = fam.Angolo;
     for (std::size_t v = 0; v < campate.size() && v < travata.Campate.size() && v < l.Campate.size(); ++v)
         FerriPosatiInCampataGen(l, v, ferri, campate[v]);

@@ -6,7 +6,11 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -15,6 +19,7 @@
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
 
 namespace checks {
@@ -25,35 +30,6 @@ using quarnet::TFormaSezione;
 namespace {
 
 using TTabFerriRiv = std::vector<std::vector<TFerriFacceSezione>>;
-
-// The designed bars of every span of the line, or nothing when some span
-// is not an RC beam span above the foundations whose every section holds
-// bars the run designed (bars the user gave are checked as given already).
-bool FerriProgettatiLineaRiv(const checkdata::TTravata& t, std::vector<TTabFerriRiv>& progettati)
-{
-    progettati.clear();
-    if (t.Campate.empty())
-        return false;
-    auto c = std::make_unique<checkdata::TCampata>();
-    const int64_t n = checkdata::TCampata::FileSize();
-    for (const auto& tc : t.Campate) {
-        const int64_t rec = tc.Campata - 1;
-        if (rec < 0 || rec >= n)
-            return false;
-        c->FileRead(rec);
-        if (c->Mater != checkdata::MatCA || FormaSezione(c->Forma) == TFormaSezione::Fondazione)
-            return false;
-        auto tab = LeggiFerriFacceCampata(*c);
-        if (tab.empty())
-            return false;
-        for (const auto& el : tab)
-            for (const auto& f : el)
-                if (f.Origine != TOrigineFerriFacce::Progettate || f.NumInf <= 0 || f.NumSup <= 0)
-                    return false;
-        progettati.push_back(std::move(tab));
-    }
-    return true;
-}
 
 // The laid steel of a face falls short of the designed steel: the bars
 // the check counts there (the laid count with the face's thinnest laid
@@ -107,6 +83,248 @@ constexpr int MaxPoseRiv = 6;
 
 } // namespace
 
+namespace {
+
+// A span of a line laid again, checked with its laid bars.
+struct TCampataRiv {
+    int64_t Rec = 0;
+    std::unique_ptr<checkdata::TCampata> C;
+    std::vector<std::string> Avvisi;
+    TRisultatoElemento Ris;
+    std::exception_ptr Errore;
+};
+
+// What one line gives the run: worked out on any thread, taken into the
+// outcome and written back by the caller in the lines' order.
+struct TLineaRiv {
+    // Where each span's record lies in the span file (0: never written),
+    // or what finding it raised, taken on the caller's thread (the file's
+    // slot table is shared state); a span outside the file is -1.
+    std::vector<int64_t> Posizioni;
+    std::vector<std::exception_ptr> ErroriPosizione;
+    // Some entry is a wall: its record comes from the wall file's one
+    // stream, so one such line at a time.
+    bool ConPareti = false;
+    bool Progettata = false; // every span holds bars the run designed
+    bool Posata = false;
+    std::vector<std::string> Avvisi; // the line's own lines, before its spans'
+    int SezioniAumentate = 0;
+    std::vector<TCampataRiv> Campate;
+    std::vector<std::vector<std::vector<TFerriDaPosare>>> Usata;
+    std::exception_ptr Errore;
+};
+
+// The line's span records: each read whole from `flusso` at its place, in
+// the line's order, a record never written left as built. The reading
+// stops at the first span that is not an RC beam span above the
+// foundations holding only bars the run designed (`progettati` then
+// empty, false returned), as the one-by-one reading of the file did.
+bool LeggiCampateLineaRiv(const TLineaRiv& l, vantor::TFlusso& flusso, std::vector<checkdata::TCampata>& originali,
+                          std::vector<TTabFerriRiv>& progettati)
+{
+    progettati.clear();
+    originali.clear();
+    if (l.Posizioni.empty())
+        return false;
+    originali.resize(l.Posizioni.size());
+    for (std::size_t v = 0; v < l.Posizioni.size(); ++v) {
+        if (l.Posizioni[v] < 0)
+            return false;
+        if (l.ErroriPosizione[v])
+            std::rethrow_exception(l.ErroriPosizione[v]);
+        auto& c = originali[v];
+        if (l.Posizioni[v] != 0) {
+            flusso.Posiziona(l.Posizioni[v]);
+            c.LeggiCorpo(flusso, false);
+        }
+        if (c.Mater != checkdata::MatCA || FormaSezione(c.Forma) == TFormaSezione::Fondazione)
+            return false;
+        auto tab = LeggiFerriFacceCampata(c);
+        if (tab.empty())
+            return false;
+        for (const auto& el : tab)
+            for (const auto& f : el)
+                if (f.Origine != TOrigineFerriFacce::Progettate || f.NumInf <= 0 || f.NumSup <= 0)
+                    return false;
+        progettati.push_back(std::move(tab));
+    }
+    return true;
+}
+
+// The line laid from the designed counts; a section the layout leaves
+// short of its designed steel has its count raised and the line is laid
+// again, until no section is short. The spans are then checked with the
+// bars of the last layout as they lie, and the counts it was laid from stay
+// beside them: laid again from those the line gives the bars checked
+// (CreaFerriTravata), as the drawings, the schedules and the rebar editor
+// lay it. Nothing is written: the span and wall files stay open on the
+// caller, whose places `l` holds; `flusso` reads the span file.
+void PosaEVerificaLineaRiv(const nubrel::TInputMovra& modello, std::size_t i, checkdata::TTravata& t, TLineaRiv& l,
+                           vantor::TFlusso& flusso, TRisorseVerifica& r, const TRegistroVerificatori& reg)
+{
+    char testo[400];
+    std::vector<TTabFerriRiv> progettati;
+    std::vector<checkdata::TCampata> originali;
+    if (!LeggiCampateLineaRiv(l, flusso, originali, progettati))
+        return;
+    l.Progettata = true;
+    const std::size_t nc = t.Campate.size();
+    std::vector<std::vector<std::vector<TFerriDaPosare>>> posa(nc);
+    for (std::size_t v = 0; v < nc; ++v)
+        for (const auto& el : progettati[v]) {
+            posa[v].emplace_back();
+            for (const auto& f : el)
+                posa[v].back().push_back({f.NumSup, f.NumInf, f.DiamSup, f.DiamInf});
+        }
+    // The sections the first layout left short: their first laid areas.
+    struct TCortaRiv {
+        std::size_t V = 0, E = 0, S = 0;
+        float AreaInf = 0, AreaSup = 0;
+        int32_t NumInf = 0, NumSup = 0;
+    };
+    std::vector<TCortaRiv> corte;
+    TArrayFerroTravata ferri;
+    std::vector<std::string> nonAncorati;
+    std::vector<checkdata::TCampata> posate;
+    std::vector<TTabFerriRiv> prima;
+    auto usata = posa;
+    bool posata = false, ancoraCorta = false;
+    for (int passo = 0; passo < MaxPoseRiv; ++passo) {
+        std::vector<checkdata::TCampata> ingresso = originali;
+        for (std::size_t v = 0; v < nc; ++v) {
+            auto tab = LeggiFerriFacceCampata(ingresso[v]);
+            for (std::size_t e = 0; e < tab.size() && e < posa[v].size(); ++e)
+                for (std::size_t k = 0; k < tab[e].size() && k < posa[v][e].size(); ++k) {
+                    auto& f = tab[e][k];
+                    const auto& d = posa[v][e][k];
+                    f.NumSup = d.NumSup, f.NumInf = d.NumInf, f.DiamSup = d.DiamSup, f.DiamInf = d.DiamInf;
+                    f.AreaSup = AreaFerriFaccia(d.NumSup, d.DiamSup);
+                    f.AreaInf = AreaFerriFaccia(d.NumInf, d.DiamInf);
+                    f.Origine = TOrigineFerriFacce::Progettate;
+                }
+            AggiornaFerriFacceCampata(ingresso[v], tab);
+        }
+        std::vector<std::string> avvisi;
+        CreaFerriTravata(modello, false, t, ferri, false, &avvisi, &ingresso);
+        // A raised layout that cannot be laid leaves the one before it.
+        if (t.EsitoVerifica != checkdata::EV_OK || ferri.empty())
+            break;
+        auto nuove = originali;
+        RegistraFerriPosatiCampate(modello, t, ferri, nuove, &originali);
+        std::vector<TTabFerriRiv> tabelle;
+        for (const auto& c : nuove)
+            tabelle.push_back(LeggiFerriFacceCampata(c));
+        // A layout the raised counts do not change (a line laying the
+        // bars an existing building has) stays the one before them.
+        if (passo > 0 && StesseBarreRiv(tabelle, prima))
+            break;
+        posata = true;
+        nonAncorati = std::move(avvisi);
+        usata = posa;
+        posate = std::move(nuove);
+        prima = tabelle;
+        ancoraCorta = false;
+        for (std::size_t v = 0; v < nc; ++v) {
+            const auto& tab = tabelle[v];
+            const auto& prog = progettati[v];
+            bool forma = tab.size() == prog.size();
+            for (std::size_t e = 0; forma && e < tab.size(); ++e)
+                forma = tab[e].size() == prog[e].size();
+            if (!forma)
+                throw vantor::ERangeError("barre posate della campata non corrispondenti alle sezioni");
+            // The check counts each face's bars with the face's thinnest
+            // laid diameter over the span.
+            uint8_t dInf = 255, dSup = 255;
+            DiametriContoRiv(tab, dInf, dSup);
+            for (std::size_t e = 0; e < tab.size(); ++e)
+                for (std::size_t k = 0; k < tab[e].size(); ++k) {
+                    const auto& f = tab[e][k];
+                    const auto& p = prog[e][k];
+                    const int32_t mi = BarreMancantiRiv(f.NumInf, f.AreaInf, dInf == 255 ? p.DiamInf : dInf,
+                                                        p.AreaInf);
+                    const int32_t ms = BarreMancantiRiv(f.NumSup, f.AreaSup, dSup == 255 ? p.DiamSup : dSup,
+                                                        p.AreaSup);
+                    if (mi == 0 && ms == 0)
+                        continue;
+                    ancoraCorta = true;
+                    if (passo == 0)
+                        corte.push_back({v, e, k, f.AreaInf, f.AreaSup, f.NumInf, f.NumSup});
+                    auto& d = posa[v][e][k];
+                    d.NumInf += mi;
+                    d.NumSup += ms;
+                    if (d.DiamInf == 0)
+                        d.DiamInf = p.DiamInf;
+                    if (d.DiamSup == 0)
+                        d.DiamSup = p.DiamSup;
+                }
+        }
+        if (!ancoraCorta)
+            break;
+    }
+    originali.clear();
+    for (const auto& a : nonAncorati) {
+        std::snprintf(testo, sizeof testo, "Travata %zu: %s", i + 1, a.c_str());
+        l.Avvisi.emplace_back(testo);
+    }
+    if (!posata) {
+        std::snprintf(testo, sizeof testo,
+                      "Travata %zu: barre non posate, le sue campate restano verificate con le barre di progetto",
+                      i + 1);
+        l.Avvisi.emplace_back(testo);
+        return;
+    }
+    if (ancoraCorta) {
+        std::snprintf(testo, sizeof testo,
+                      "Travata %zu: qualche sezione resta con armatura posata inferiore a quella di progetto, le "
+                      "campate sono verificate con le barre posate",
+                      i + 1);
+        l.Avvisi.emplace_back(testo);
+    }
+    l.Posata = true;
+    l.Usata = std::move(usata);
+    for (std::size_t v = 0; v < nc; ++v) {
+        TCampataRiv cr;
+        cr.Rec = t.Campate[v].Campata - 1;
+        cr.C = std::make_unique<checkdata::TCampata>(std::move(posate[v]));
+        const auto tab = LeggiFerriFacceCampata(*cr.C);
+        for (const auto& z : corte) {
+            const auto& f = tab[z.E][z.S];
+            if (z.V != v || (f.NumInf <= z.NumInf && f.NumSup <= z.NumSup))
+                continue;
+            ++l.SezioniAumentate;
+            const auto& p = progettati[v][z.E][z.S];
+            std::snprintf(testo, sizeof testo,
+                          "Campata %lld, elemento %zu, sezione %zu: armatura posata inferiore a quella di "
+                          "progetto (intradosso %.2f di %.2f cm², estradosso %.2f di %.2f cm²), aumentata "
+                          "a %d + %d barre",
+                          static_cast<long long>(cr.Rec + 1), z.E + 1, z.S + 1, static_cast<double>(z.AreaInf),
+                          static_cast<double>(p.AreaInf), static_cast<double>(z.AreaSup),
+                          static_cast<double>(p.AreaSup), f.NumInf, f.NumSup);
+            cr.Avvisi.emplace_back(testo);
+        }
+        l.Campate.push_back(std::move(cr));
+    }
+    posate.clear();
+    // The spans of the line checked one after the other: each line is a
+    // task of its own.
+    for (auto& cr : l.Campate) {
+        try {
+            cr.Ris = VerificaCampata(*cr.C, r, reg);
+        } catch (...) {
+            cr.Errore = std::current_exception();
+        }
+    }
+}
+
+// How many lines are laid side by side before the caller writes them back:
+// their laid span records wait in memory until then.
+constexpr std::size_t LineePerThreadRiv = 4;
+// and at most about this many spans in a batch (a span record is about a
+// third of a megabyte in a large building).
+constexpr std::size_t MaxCampateLottoRiv = 512;
+
+} // namespace
+
 TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovra& modello, TRisorseVerifica& r,
                                                         const TRegistroVerificatori& reg, const TSpargiRiverifica& spargi)
 {
@@ -126,224 +344,142 @@ TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovr
             linee.push_back(std::move(t));
         }
     }
+    // The span and wall files stay open through the lines: the layouts run
+    // on the workers only read their counts (slot tables read here first)
+    // and each worker reads span records from a stream of its own.
+    const bool conPareti = std::filesystem::exists(checkdata::NomeFileLavoro(".Pareti"), ec);
+    checkdata::TCampata::FileApri(false);
+    if (conPareti)
+        checkdata::TParete::FileApri(false);
+    genver::TAllaFine chiudi([conPareti] {
+        if (conPareti)
+            checkdata::TParete::FileChiudi();
+        checkdata::TCampata::FileChiudi();
+    });
+    const int64_t nCampate = checkdata::TCampata::FileSize();
+    if (conPareti)
+        (void)checkdata::TParete::FileSize();
+    const std::filesystem::path percorso = checkdata::FileCampate().Flusso().Percorso();
+    auto& fileCampate = checkdata::FileCampate();
+
     char testo[400];
-    for (std::size_t i = 0; i < linee.size(); ++i) {
-        auto& t = linee[i];
-        std::vector<TTabFerriRiv> progettati;
-        {
-            checkdata::TCampata::FileApri(false);
-            genver::TAllaFine chiudi([] { checkdata::TCampata::FileChiudi(); });
-            if (!FerriProgettatiLineaRiv(t, progettati))
-                continue;
+    std::mutex mPareti, mFlussi;
+    std::size_t lotto = 1;
+    if (spargi)
+        lotto = LineePerThreadRiv * std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
+    for (std::size_t inizio = 0, fine = 0; inizio < linee.size(); inizio = fine) {
+        // A batch of lines whose spans are their own: a line sharing a span
+        // with one before it in the batch waits for that one to be written
+        // back, as one after the other.
+        std::set<int64_t> inLotto;
+        for (fine = inizio; fine < linee.size() && fine < inizio + lotto && inLotto.size() < MaxCampateLottoRiv;
+             ++fine) {
+            bool condivisa = false;
+            for (const auto& tc : linee[fine].Campate)
+                condivisa = condivisa || (tc.Campata >= 1 && inLotto.count(tc.Campata - 1) > 0);
+            if (condivisa && fine > inizio)
+                break;
+            for (const auto& tc : linee[fine].Campate)
+                if (tc.Campata >= 1)
+                    inLotto.insert(tc.Campata - 1);
         }
-        // The line laid from the designed counts; a section the layout
-        // leaves short of its designed steel has its count raised and the
-        // line is laid again, until no section is short. The spans are then
-        // checked with the bars of the last layout as they lie, and the
-        // counts it was laid from stay beside them: laid again from those the
-        // line gives the bars checked (CreaFerriTravata), as the drawings,
-        // the schedules and the rebar editor lay it.
-        const std::size_t nc = t.Campate.size();
-        std::vector<checkdata::TCampata> originali(nc);
-        {
-            checkdata::TCampata::FileApri(false);
-            genver::TAllaFine chiudi([] { checkdata::TCampata::FileChiudi(); });
-            for (std::size_t v = 0; v < nc; ++v)
-                originali[v].FileRead(t.Campate[v].Campata - 1);
-        }
-        std::vector<std::vector<std::vector<TFerriDaPosare>>> posa(nc);
-        for (std::size_t v = 0; v < nc; ++v)
-            for (const auto& el : progettati[v]) {
-                posa[v].emplace_back();
-                for (const auto& f : el)
-                    posa[v].back().push_back({f.NumSup, f.NumInf, f.DiamSup, f.DiamInf});
-            }
-        // The sections the first layout left short: their first laid areas.
-        struct TCortaRiv {
-            std::size_t V = 0, E = 0, S = 0;
-            float AreaInf = 0, AreaSup = 0;
-            int32_t NumInf = 0, NumSup = 0;
-        };
-        std::vector<TCortaRiv> corte;
-        TArrayFerroTravata ferri;
-        std::vector<std::string> nonAncorati;
-        std::vector<checkdata::TCampata> posate;
-        std::vector<TTabFerriRiv> prima;
-        auto usata = posa;
-        bool posata = false, ancoraCorta = false;
-        for (int passo = 0; passo < MaxPoseRiv; ++passo) {
-            std::vector<checkdata::TCampata> ingresso = originali;
-            for (std::size_t v = 0; v < nc; ++v) {
-                auto tab = LeggiFerriFacceCampata(ingresso[v]);
-                for (std::size_t e = 0; e < tab.size() && e < posa[v].size(); ++e)
-                    for (std::size_t k = 0; k < tab[e].size() && k < posa[v][e].size(); ++k) {
-                        auto& f = tab[e][k];
-                        const auto& d = posa[v][e][k];
-                        f.NumSup = d.NumSup, f.NumInf = d.NumInf, f.DiamSup = d.DiamSup, f.DiamInf = d.DiamInf;
-                        f.AreaSup = AreaFerriFaccia(d.NumSup, d.DiamSup);
-                        f.AreaInf = AreaFerriFaccia(d.NumInf, d.DiamInf);
-                        f.Origine = TOrigineFerriFacce::Progettate;
+        std::vector<TLineaRiv> lotti(fine - inizio);
+        for (std::size_t i = inizio; i < fine; ++i) {
+            auto& l = lotti[i - inizio];
+            for (const auto& tc : linee[i].Campate) {
+                const int64_t rec = tc.Campata - 1;
+                l.ConPareti = l.ConPareti || tc.Campata < 1;
+                int64_t p = -1;
+                std::exception_ptr err;
+                if (rec >= 0 && rec < nCampate) {
+                    try {
+                        p = fileCampate.PosizioneLettura(rec);
+                    } catch (...) {
+                        err = std::current_exception();
+                        p = 0;
                     }
-                AggiornaFerriFacceCampata(ingresso[v], tab);
+                }
+                l.Posizioni.push_back(p);
+                l.ErroriPosizione.push_back(err);
             }
-            std::vector<std::string> avvisi;
-            CreaFerriTravata(modello, true, t, ferri, false, &avvisi, &ingresso);
-            // A raised layout that cannot be laid leaves the one before it.
-            if (t.EsitoVerifica != checkdata::EV_OK || ferri.empty())
-                break;
-            auto nuove = originali;
-            {
-                checkdata::TCampata::FileApri(false);
-                genver::TAllaFine chiudi([] { checkdata::TCampata::FileChiudi(); });
-                RegistraFerriPosatiCampate(modello, t, ferri, nuove);
-            }
-            std::vector<TTabFerriRiv> tabelle;
-            for (const auto& c : nuove)
-                tabelle.push_back(LeggiFerriFacceCampata(c));
-            // A layout the raised counts do not change (a line laying the
-            // bars an existing building has) stays the one before them.
-            if (passo > 0 && StesseBarreRiv(tabelle, prima))
-                break;
-            posata = true;
-            nonAncorati = std::move(avvisi);
-            usata = posa;
-            posate = std::move(nuove);
-            prima = tabelle;
-            ancoraCorta = false;
-            for (std::size_t v = 0; v < nc; ++v) {
-                const auto& tab = tabelle[v];
-                const auto& prog = progettati[v];
-                bool forma = tab.size() == prog.size();
-                for (std::size_t e = 0; forma && e < tab.size(); ++e)
-                    forma = tab[e].size() == prog[e].size();
-                if (!forma)
-                    throw vantor::ERangeError("barre posate della campata non corrispondenti alle sezioni");
-                // The check counts each face's bars with the face's thinnest
-                // laid diameter over the span.
-                uint8_t dInf = 255, dSup = 255;
-                DiametriContoRiv(tab, dInf, dSup);
-                for (std::size_t e = 0; e < tab.size(); ++e)
-                    for (std::size_t k = 0; k < tab[e].size(); ++k) {
-                        const auto& f = tab[e][k];
-                        const auto& p = prog[e][k];
-                        const int32_t mi = BarreMancantiRiv(f.NumInf, f.AreaInf, dInf == 255 ? p.DiamInf : dInf,
-                                                            p.AreaInf);
-                        const int32_t ms = BarreMancantiRiv(f.NumSup, f.AreaSup, dSup == 255 ? p.DiamSup : dSup,
-                                                            p.AreaSup);
-                        if (mi == 0 && ms == 0)
-                            continue;
-                        ancoraCorta = true;
-                        if (passo == 0)
-                            corte.push_back({v, e, k, f.AreaInf, f.AreaSup, f.NumInf, f.NumSup});
-                        auto& d = posa[v][e][k];
-                        d.NumInf += mi;
-                        d.NumSup += ms;
-                        if (d.DiamInf == 0)
-                            d.DiamInf = p.DiamInf;
-                        if (d.DiamSup == 0)
-                            d.DiamSup = p.DiamSup;
-                    }
-            }
-            if (!ancoraCorta)
-                break;
         }
-        for (const auto& a : nonAncorati) {
-            std::snprintf(testo, sizeof testo, "Travata %zu: %s", i + 1, a.c_str());
-            out.Avvisi.emplace_back(testo);
-        }
-        if (!posata) {
-            std::snprintf(testo, sizeof testo,
-                          "Travata %zu: barre non posate, le sue campate restano verificate con le barre di progetto",
-                          i + 1);
-            out.Avvisi.emplace_back(testo);
-            continue;
-        }
-        if (ancoraCorta) {
-            std::snprintf(testo, sizeof testo,
-                          "Travata %zu: qualche sezione resta con armatura posata inferiore a quella di progetto, le "
-                          "campate sono verificate con le barre posate",
-                          i + 1);
-            out.Avvisi.emplace_back(testo);
-        }
-        ++out.Linee;
-        checkdata::TCampata::FileApri(false);
-        genver::TAllaFine chiudi([] { checkdata::TCampata::FileChiudi(); });
-        // The spans of the line checked (on the workers when given: each
-        // span's record is its own) and written back and said in order, as
-        // on one thread.
-        struct TCampataRiv {
-            int64_t Rec = 0;
-            std::unique_ptr<checkdata::TCampata> C;
-            std::vector<std::string> Avvisi;
-            TRisultatoElemento Ris;
-            std::exception_ptr Errore;
+        // Each worker (told apart by its resources) reads from a stream of
+        // its own opened for this batch: records the caller wrote back
+        // before it are on disk, and none of this batch's is written while
+        // it runs.
+        std::vector<std::pair<const TRisorseVerifica*, std::unique_ptr<vantor::TFlussoFile>>> flussi;
+        const auto flussoDi = [&](const TRisorseVerifica& ris) -> vantor::TFlusso& {
+            std::lock_guard<std::mutex> g(mFlussi);
+            for (auto& [w, f] : flussi)
+                if (w == &ris)
+                    return *f;
+            flussi.emplace_back(&ris, std::make_unique<vantor::TFlussoFile>(percorso, vantor::TFlussoFile::Modo::Leggi));
+            return *flussi.back().second;
         };
-        std::vector<TCampataRiv> campate;
-        for (std::size_t v = 0; v < nc; ++v) {
-            TCampataRiv cr;
-            cr.Rec = t.Campate[v].Campata - 1;
-            cr.C = std::make_unique<checkdata::TCampata>(posate[v]);
-            const auto tab = LeggiFerriFacceCampata(*cr.C);
-            for (const auto& z : corte) {
-                const auto& f = tab[z.E][z.S];
-                if (z.V != v || (f.NumInf <= z.NumInf && f.NumSup <= z.NumSup))
-                    continue;
-                ++out.SezioniAumentate;
-                const auto& p = progettati[v][z.E][z.S];
-                std::snprintf(testo, sizeof testo,
-                              "Campata %lld, elemento %zu, sezione %zu: armatura posata inferiore a quella di "
-                              "progetto (intradosso %.2f di %.2f cm², estradosso %.2f di %.2f cm²), aumentata "
-                              "a %d + %d barre",
-                              static_cast<long long>(cr.Rec + 1), z.E + 1, z.S + 1, static_cast<double>(z.AreaInf),
-                              static_cast<double>(p.AreaInf), static_cast<double>(z.AreaSup),
-                              static_cast<double>(p.AreaSup), f.NumInf, f.NumSup);
-                cr.Avvisi.emplace_back(testo);
-            }
-            campate.push_back(std::move(cr));
-        }
-        const auto verificaRiv = [&](std::size_t j, TRisorseVerifica& ris) {
+        const auto compito = [&](std::size_t j, TRisorseVerifica& ris) {
+            const std::size_t i = inizio + j;
+            auto& l = lotti[j];
             try {
-                campate[j].Ris = VerificaCampata(*campate[j].C, ris, reg);
+                std::unique_lock<std::mutex> g(mPareti, std::defer_lock);
+                if (l.ConPareti)
+                    g.lock();
+                PosaEVerificaLineaRiv(modello, i, linee[i], l, flussoDi(ris), ris, reg);
             } catch (...) {
-                campate[j].Errore = std::current_exception();
+                l.Errore = std::current_exception();
             }
         };
-        if (spargi && campate.size() > 1) {
-            spargi(campate.size(), verificaRiv);
-        } else {
-            for (std::size_t j = 0; j < campate.size(); ++j)
-                verificaRiv(j, r);
-        }
-        for (auto& cr : campate) {
-            auto& c = cr.C;
-            const int64_t rec = cr.Rec;
-            for (auto& a : cr.Avvisi)
+        if (spargi && lotti.size() > 1)
+            spargi(lotti.size(), compito);
+        else
+            for (std::size_t j = 0; j < lotti.size(); ++j)
+                compito(j, r);
+        flussi.clear();
+        for (std::size_t i = inizio; i < fine; ++i) {
+            auto& l = lotti[i - inizio];
+            if (l.Errore)
+                std::rethrow_exception(l.Errore);
+            if (!l.Progettata)
+                continue;
+            for (auto& a : l.Avvisi)
                 out.Avvisi.push_back(std::move(a));
-            if (cr.Errore)
-                std::rethrow_exception(cr.Errore);
-            const auto& ris = cr.Ris;
-            ++out.Campate;
-            out.Esiti.push_back({rec, static_cast<uint8_t>(ris.Esito), ris.Messaggio});
-            if (ris.Esito != TEsitoElemento::Superato) {
-                ++out.CampateNonVerificate;
-                std::snprintf(testo, sizeof testo, "Campata %lld non verificata con le barre posate%s%s",
-                              static_cast<long long>(rec + 1), ris.Messaggio.empty() ? "" : ": ",
-                              ris.Messaggio.c_str());
-                out.Avvisi.emplace_back(testo);
+            if (!l.Posata)
+                continue;
+            ++out.Linee;
+            out.SezioniAumentate += l.SezioniAumentate;
+            for (std::size_t v = 0; v < l.Campate.size(); ++v) {
+                auto& cr = l.Campate[v];
+                auto& c = cr.C;
+                const int64_t rec = cr.Rec;
+                for (auto& a : cr.Avvisi)
+                    out.Avvisi.push_back(std::move(a));
+                if (cr.Errore)
+                    std::rethrow_exception(cr.Errore);
+                const auto& ris = cr.Ris;
+                ++out.Campate;
+                out.Esiti.push_back({rec, static_cast<uint8_t>(ris.Esito), ris.Messaggio});
+                if (ris.Esito != TEsitoElemento::Superato) {
+                    ++out.CampateNonVerificate;
+                    std::snprintf(testo, sizeof testo, "Campata %lld non verificata con le barre posate%s%s",
+                                  static_cast<long long>(rec + 1), ris.Messaggio.empty() ? "" : ": ",
+                                  ris.Messaggio.c_str());
+                    out.Avvisi.emplace_back(testo);
+                }
+                // The laid bars stay in the record as the run's own, so that
+                // the next run designs the span again from its loads.
+                auto dopo = LeggiFerriFacceCampata(*c);
+                for (auto& el : dopo)
+                    for (auto& f : el)
+                        f.Origine = TOrigineFerriFacce::Posate;
+                if (!dopo.empty())
+                    AggiornaFerriFacceCampata(*c, dopo);
+                ScriviFerriDaPosare(*c, l.Usata[v]);
+                c->FileWrite(rec);
+                c.reset();
             }
-            // The laid bars stay in the record as the run's own, so that the
-            // next run designs the span again from its loads.
-            auto dopo = LeggiFerriFacceCampata(*c);
-            for (auto& el : dopo)
-                for (auto& f : el)
-                    f.Origine = TOrigineFerriFacce::Posate;
-            if (!dopo.empty())
-                AggiornaFerriFacceCampata(*c, dopo);
-            ScriviFerriDaPosare(*c, usata[static_cast<std::size_t>(&cr - campate.data())]);
-            c->FileWrite(rec);
+            // On disk before the next line, where a failed write would go
+            // unseen.
+            fileCampate.Svuota();
         }
-        // On disk before the file closes, where a failed write would go unseen.
-        checkdata::FileCampate().Svuota();
     }
     return out;
 }

@@ -48,6 +48,9 @@ std::vector<TRecordTamponamento> PannelliTamponamentoModello(const nubrel::TInpu
             t.CoeffPresenza = k.RapportoPieni > 0 && k.RapportoPieni <= 1 ? k.RapportoPieni : 1.0f;
             // Free at its top when no beam or wall closes the panel there.
             t.RegolaParapetto = !SostegnoSuperioreTamponamento(modello, k.Filo1, k.Filo2, s + 1);
+            // The wall the views draw it as, on the storey it fills.
+            t.NumMuro = MuroDelTamponamento(modello, k.Filo1, k.Filo2, s + 1);
+            t.PianoMuro = t.NumMuro > 0 ? s + 1 : 0;
             pannelli.push_back(t);
         }
     }

@@ -74,6 +74,8 @@ TRecordTamponamento LeggiRecordTamponamento(const std::vector<uint8_t>& rec)
         });
         t.Risultati.push_back(r);
     }
+    t.PianoMuro = LeggiCampoTamp<int32_t>(rec, OffPianoMuroTamponamento);
+    t.NumMuro = LeggiCampoTamp<int32_t>(rec, OffNumMuroTamponamento);
     t.Esito = rec[OffEsitoTamponamento];
     return t;
 }
@@ -100,7 +102,23 @@ void ScriviRecordTamponamento(const TRecordTamponamento& t, std::vector<uint8_t>
         const std::size_t base = OffRisultatiTamponamento + DimRisultatoTamponamento * i;
         MappaRisultatoTamp(r, [&](std::size_t off, auto& campo) { ScriviCampoTamp(rec, base + off, campo); });
     }
+    static_assert(OffNumMuroTamponamento + 4 <= OffRisultatiTamponamento + DimRisultatoTamponamento * MaxRisultatiTamponamento);
+    static_assert(OffPianoMuroTamponamento >= OffRisultatiTamponamento + DimRisultatoTamponamento * 4 + 168);
+    ScriviCampoTamp(rec, OffPianoMuroTamponamento, t.PianoMuro);
+    ScriviCampoTamp(rec, OffNumMuroTamponamento, t.NumMuro);
     rec[OffEsitoTamponamento] = t.Esito;
+}
+
+int32_t MuroDelTamponamento(const nubrel::TInputMovra& m, int filo1, int filo2, int piano)
+{
+    if (piano < 0 || piano > nubrel::MaxPiani)
+        return 0;
+    for (int n = 1; n <= m.Muri.numElementi(piano); ++n) {
+        const auto& w = m.Muri.Elem(piano, n);
+        if (w.Tamponamento != 0 && ((w.Filo1 == filo1 && w.Filo2 == filo2) || (w.Filo1 == filo2 && w.Filo2 == filo1)))
+            return n;
+    }
+    return 0;
 }
 
 bool SostegnoSuperioreTamponamento(const nubrel::TInputMovra& m, int filo1, int filo2, int livello)

@@ -45,15 +45,21 @@ using TVetRifPanCalcXMovra = std::vector<TRifPanCalcXMovra>;
 // storeys): it stands on the floor of storey `Piano` − 1, where its load
 // `NumCarico` lies. The parapet rule says that no beam or wall closes the
 // panel at its top.
+// The infill wall of the model the panel is drawn as (`PianoMuro`,
+// `NumMuro`: the wall's storey and its number on it, 0 when none) sits in
+// the unused tail of the last piece slot, bytes 1630 and 1634: files
+// written before it was kept read 0 there, a panel naming no wall.
 inline constexpr std::size_t DimRecordTamponamento = 1687, OffEsitoTamponamento = 1686,
                              OffRisultatiTamponamento = 38, DimRisultatoTamponamento = 320,
-                             MaxRisultatiTamponamento = 5;
+                             MaxRisultatiTamponamento = 5, OffPianoMuroTamponamento = 1630,
+                             OffNumMuroTamponamento = 1634;
 struct TRecordTamponamento {
     int32_t Filo1 = 0, Filo2 = 0, NumGlobale = 0, NumCarico = 0, Piano = 0, Tipologia = 0;
     float CoeffPresenza = 1;
     bool Cordolo = false;
     float QuotaCordolo = 0;
     bool RegolaParapetto = false;
+    int32_t PianoMuro = 0, NumMuro = 0;
     TVetRifPanCalcXMovra Risultati;
     uint8_t Esito = 0;
 };
@@ -64,9 +70,14 @@ void ScriviRecordTamponamento(const TRecordTamponamento& t, std::vector<uint8_t>
 // of the storey above it stands on them: the top of a panel that fills the
 // storey below `livello` is held there.
 bool SostegnoSuperioreTamponamento(const nubrel::TInputMovra& m, int filo1, int filo2, int livello);
+// The infill wall of the model between the two fixed lines on the storey
+// whose height the panel fills (`piano`, 1..): its number there, 0 when
+// the storey has no infill wall there.
+int32_t MuroDelTamponamento(const nubrel::TInputMovra& m, int filo1, int filo2, int piano);
 // The infill panels of the model, one record each (no results yet): every
 // load with an infill typology of the general data on a floor below the
-// roof, between two distinct fixed lines, numbered from 1 storey by storey.
+// roof, between two distinct fixed lines, numbered from 1 storey by storey;
+// each names the infill wall it is drawn as, when the model has one.
 std::vector<TRecordTamponamento> PannelliTamponamentoModello(const nubrel::TInputMovra& m);
 
 } // namespace checks

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/generation/URecordTamponamento.h"
 #include "checks/run/UEvidenziaElementiVer.h"
 #include "checks/view/UFrameVis3D.h"
 
@@ -106,6 +107,13 @@ TEvidenziazioneVer EvidenziaElementi(TTipoFaseVerifica fase, int /*indice*/, con
         // The view numbers a plinth by its fixed line on its storey.
         if (r.size() > PosEvid::PlintoPiano)
             conPiano(r[PosEvid::PlintoPiano], TEVR_Plinti, Int32Record(r, PosEvid::PlintoFilo));
+        break;
+    case TFamigliaVerifica::Tamponamenti:
+        // The infill wall the view draws the panel as, by its number on its
+        // storey; a record of an older file names none.
+        if (r.size() >= DimRecordTamponamento)
+            conPiano(Int32Record(r, OffPianoMuroTamponamento), TEVR_Tamponamenti,
+                     Int32Record(r, OffNumMuroTamponamento));
         break;
     case TFamigliaVerifica::Volte:
         conPiano(Int32Record(r, PosEvid::VoltaPiano), TEVR_Volte, Int32Record(r, PosEvid::VoltaNum));

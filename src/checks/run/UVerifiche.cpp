@@ -1386,8 +1386,8 @@ void TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase)
     if (!Verificatori.Campata(checkdata::MatCA))
         return;
     TRisorseVerifica ris(modello_, fileCalcolo_, inviluppoBase, F::FaseVerCampateElev);
-    // The spans of each line checked on the workers, as the phases do; the
-    // caller is worker 0 with `ris`.
+    // The lines laid and their spans checked on the workers, one task a
+    // line; the caller is worker 0 with `ris` and writes them back in order.
     const int nThread = ThreadEffettivi();
     std::vector<std::unique_ptr<TRisorseVerifica>> altre;
     std::unique_ptr<TSquadraVerifiche> squadra;
