@@ -215,6 +215,73 @@ TEST(PareteRegolareProgetto, BordiEAnimaAMano)
     EXPECT_GE(2 * (perBanda - 1) * AreaBarraRegolare(14) / (30 * 80), 0.01);
 }
 
+// Script part 3: the piece's records of the same design. The axial-force
+// limit at the base, N 150 000 daN on Ac 12 000 cm²: nu_d 0.088235294
+// against 0.40 (factor 4.5333333); the shear at the governing base section,
+// 15 000 daN amplified by 1.5 (CD"B") to 22 500, with the resistances of
+// that section's own check; the flags of what was made. Without the shear
+// check its record stays empty (factor 1000); a wall that is not
+// dissipative takes no axial-force limit.
+TEST(PareteRegolareProgetto, RecordDelPezzo)
+{
+    auto in = LastraRegolareAMano();
+    TDatiOut_ProgettoEVerificaParete_M2_New out;
+    ProgettaVerificaSezioniPareteCA(in, out);
+    ASSERT_EQ(out.VerSforzoAxialNorm.size(), 1u);
+    ASSERT_EQ(out.VerTaglio_Out.size(), 1u);
+    ASSERT_EQ(out.BoolVer_Effect.size(), 1u);
+    const auto& ax = out.VerSforzoAxialNorm[0];
+    EXPECT_TRUE(ax.Eseguito);
+    EXPECT_TRUE(ax.Verificato);
+    EXPECT_NEAR(ax.Ni_d, 0.088235294, 1e-9);
+    EXPECT_DOUBLE_EQ(ax.Ni_lim, 0.40);
+    EXPECT_NEAR(ax.Coef_SIC, 4.5333333, 1e-7);
+    EXPECT_NEAR(ax.NSd_MAx_CarVert, 150000, 1e-6);
+    EXPECT_DOUBLE_EQ(ax.area, 12000);
+    const auto& v = out.VerTaglio_Out[0];
+    const auto& base = out.Ver_FlexComp_Out[0][0];
+    ASSERT_LE(base.CoeffTaglio, out.Ver_FlexComp_Out[0][1].CoeffTaglio);
+    EXPECT_DOUBLE_EQ(v.coeffAmplTaglio, 1.5);
+    EXPECT_NEAR(v.VSd_Prog_Ampl, 22500, 1e-6);
+    EXPECT_NEAR(v.VSd_, 15000, 1e-6);
+    EXPECT_DOUBLE_EQ(v.VRD_2, base.VRd);
+    EXPECT_DOUBLE_EQ(v.VRD_3, base.VRdMax);
+    EXPECT_DOUBLE_EQ(v.VRd_s, base.VRds);
+    EXPECT_DOUBLE_EQ(v.Coef_SIC, base.CoeffTaglio);
+    EXPECT_NEAR(v.Coef_SIC, v.VRD_2 / v.VSd_Prog_Ampl, 1e-6 * v.Coef_SIC);
+    EXPECT_GE(v.Coef_SIC, 1.0);
+    const auto& e = out.BoolVer_Effect[0];
+    EXPECT_TRUE(e.Bool_Efc_VerFlex && e.Bool_Efc_VerTaglio && e.Bool_Efc_SforzoAxialNorm && e.Bool_Efc_ControlSpess);
+    EXPECT_FALSE(e.Bool_Efc_Ver_SLD || e.Bool_Efc_VerTaglio_SLD || e.Bool_Efc_Ver_TE_SLE_RR ||
+                 e.Bool_Efc_Ver_Fess_SLE_QP || e.Bool_Efc_Ver_CapDef);
+    EXPECT_EQ(out.VerTaglio_Out_SLD[0].Coef_SIC, 1000);
+    // The outcome bytes by their names: the same 35 bytes both ways; a
+    // shear code fails the piece, a detailing code does not.
+    auto nomi = TByteRisProgEtVer_PSCA::Da(out.ByteRisProgEtVer[0]);
+    EXPECT_EQ(nomi.Byte(), out.ByteRisProgEtVer[0]);
+    EXPECT_TRUE(nomi.Soddisfatto());
+    nomi.Byte_Interax_Arm_Orizz_Confr_DefUtente = 130;
+    EXPECT_TRUE(nomi.Soddisfatto());
+    EXPECT_EQ(nomi.Byte()[20], 130);
+    nomi.BRisProgTAglio = 94;
+    EXPECT_FALSE(nomi.Soddisfatto());
+    EXPECT_EQ(nomi.Byte()[ByteProgParete::Taglio], 94);
+
+    in.BEffettuaVer_Taglio = false;
+    ProgettaVerificaSezioniPareteCA(in, out);
+    EXPECT_FALSE(out.BoolVer_Effect[0].Bool_Efc_VerTaglio);
+    EXPECT_EQ(out.VerTaglio_Out[0].Coef_SIC, 1000);
+    EXPECT_EQ(out.VerTaglio_Out[0].VSd_Prog_Ampl, 0);
+
+    in = LastraRegolareAMano();
+    in.Parete.Classe = 'N';
+    ProgettaVerificaSezioniPareteCA(in, out);
+    EXPECT_FALSE(out.VerSforzoAxialNorm[0].Eseguito);
+    EXPECT_EQ(out.VerSforzoAxialNorm[0].Coef_SIC, 1000);
+    EXPECT_FALSE(out.BoolVer_Effect[0].Bool_Efc_SforzoAxialNorm);
+    EXPECT_DOUBLE_EQ(out.VerTaglio_Out[0].coeffAmplTaglio, 1.0);
+}
+
 // Given bars: the check of every piece with them; a wall without bars
 // gives its code and fails, never NaN; more than 10 pieces stop the check.
 TEST(PareteRegolareProgetto, BarreDateEDatiErrati)

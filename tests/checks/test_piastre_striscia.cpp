@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
+#include "checks/plates/UStrisciaPiastra.h"
 #include "checks/plates/UVerificaPiastre.h"
 
 using namespace checks;
@@ -185,12 +187,20 @@ TEST(PiastreStriscia, ProgettoConLeNormeStoriche)
     EXPECT_NEAR(e.Y.Wk[2], 0.27159326, 1e-7);
 
     // One step wider: the ultimate moment is carried, the crack is not.
+    const double As13 = std::numbers::pi * 0.7 * 0.7 * 100 / 13;
+    const auto f13 = CalcolaAperturaFessure(1, 0.3, 8.0e5, 14, 30, 100, 3.7, 3.7, As13, As13, p.Mat.n, p.Mat.Es,
+                                            p.Mat.Ecm, p.Mat.fck);
+    EXPECT_NEAR(f13.AperturaFessure, 0.31086304, 1e-7);
+    EXPECT_FALSE(f13.Verificata);
+    // With 13 cm the user's least and greatest spacing, 14 mm (the largest
+    // diameter) goes on below it by 0.2 cm: 12.8 still cracks too wide,
+    // 12.6 holds.
     p.PassoMin = p.PassoMax = 13;
     e = VerificaPiastra(p);
-    EXPECT_EQ(e.Y.Barre.Passo, 13);
+    EXPECT_NEAR(e.Y.Barre.Passo, 12.6, 1e-12);
     EXPECT_GE(e.Y.MRd, e.Y.MEd);
-    EXPECT_NEAR(e.Y.Wk[2], 0.31086304, 1e-7);
-    EXPECT_EQ(e.CodiciY, std::vector<uint8_t>{CodPiastra::FessQuasiPermanente});
+    EXPECT_NEAR(e.Y.Wk[2], 0.29484205, 1e-7);
+    EXPECT_TRUE(e.CodiciY.empty());
 
     // The same strip by the current rules takes the crack width of EN
     // 1992-1-1 7.3.4, another figure.

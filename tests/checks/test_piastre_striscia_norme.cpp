@@ -2,7 +2,9 @@
 // the bars laid across it, its bending at the ultimate limit state, its shear
 // without links, its service stresses and its crack width by srm and
 // wk = 1.7·εsm·srm, against the hand values of
-// riferimenti/piastre_striscia_norme.py.
+// riferimenti/piastre_striscia_norme.py; the given bars of an existing plate,
+// the older rules' shear with links and the spacing below the user's least
+// against riferimenti/piastre_barre_date.py.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +13,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/plates/UCodiciPiastra.h"
 #include "checks/plates/UStrisciaPiastra.h"
+#include "checks/plates/UVerificaPiastre.h"
 
 using namespace checks;
 using vantor::TNormativa;
@@ -274,4 +277,142 @@ TEST(PiastreStrisciaNorme, EsitoDalRecordDeiCodici)
         EXPECT_EQ(r.Get<uint8_t>(i), atteso) << i;
     }
     EXPECT_TRUE(EsitoCodiciPiastra(r));
+}
+
+namespace {
+
+TMaterialiPiastra MaterialiPiastra()
+{
+    TMaterialiPiastra m;
+    m.fck = 250;
+    m.fcd = 0.85 * 250 / 1.5;
+    m.fctm = 0.30 * std::pow(25.0, 2.0 / 3.0) * 10;
+    m.Ecm = Ec;
+    m.fyk = 4500;
+    m.fyd = 4500 / 1.15;
+    m.Es = 2.0e6;
+    m.n = 15;
+    return m;
+}
+
+} // namespace
+
+// Shear by the older rules (riferimenti/piastre_barre_date.py, ENV 1992-1-1
+// 4.3.2.3 and 4.3.2.4.3): d 26.3 cm, the area of 14 mm at 20 cm, 20 000
+// daN/m beyond VRd1 11 693.260: 8 mm links at 25 × 20 cm give 10.053096
+// cm²/m², Vwd 9 311.3528, VRd3 21 004.612 (ratio 1.0502306); without links
+// the strip fails on VRd1 alone; the links asked are the force's or the
+// least ratio's times d·100 by the class group.
+TEST(PiastreStrisciaNorme, TaglioNormeStoricheConStaffeDate)
+{
+    const double fyd = 4500 / 1.15;
+    const auto t = VerificaTaglioNormeStoriche(3, 8, 25, 20, 20000, As, fyd, 250, B, 26.3);
+    EXPECT_NEAR(t.VRd1, 11693.260, 1e-3);
+    EXPECT_NEAR(t.VRd2, 106330.08, 1e-2);
+    EXPECT_NEAR(t.AStaffDisp, 10.053096, 1e-6);
+    EXPECT_NEAR(t.Vwd, 9311.3528, 1e-3);
+    EXPECT_NEAR(t.VRd3, 21004.612, 1e-3);
+    EXPECT_DOUBLE_EQ(t.VRd, t.VRd3);
+    EXPECT_NEAR(t.AStaffStrettNec, 8.9684566, 1e-6);
+    EXPECT_NEAR(t.CoeffSic, 1.0502306, 1e-6);
+    EXPECT_DOUBLE_EQ(t.VSd, 20000);
+    EXPECT_TRUE(t.Verificata);
+
+    const auto s = VerificaTaglioNormeStoriche(3, 0, 0, 0, 20000, As, fyd, 250, B, 26.3);
+    EXPECT_NEAR(s.VRd, 11693.260, 1e-3);
+    EXPECT_DOUBLE_EQ(s.Vwd, 0);
+    EXPECT_FALSE(s.Verificata);
+
+    // Just above VRd1 the least ratio governs what is asked.
+    EXPECT_NEAR(VerificaTaglioNormeStoriche(3, 0, 0, 0, 12000, As, fyd, 250, B, 26.3).AStaffStrettNec, 4.734, 1e-9);
+    EXPECT_NEAR(VerificaTaglioNormeStoriche(1, 0, 0, 0, 12000, As, fyd, 250, B, 26.3).AStaffStrettNec, 2.5248,
+                1e-9);
+    // Within VRd1: no links asked, the ratio on VRd1; no force: 100 000.
+    const auto c = VerificaTaglioNormeStoriche(3, 0, 0, 0, 11000, As, fyd, 250, B, 26.3);
+    EXPECT_TRUE(c.Verificata);
+    EXPECT_DOUBLE_EQ(c.AStaffStrettNec, 0);
+    EXPECT_NEAR(c.CoeffSic, c.VRd1 / 11000, 1e-12);
+    EXPECT_DOUBLE_EQ(VerificaTaglioNormeStoriche(3, 0, 0, 0, 0, As, fyd, 250, B, 26.3).CoeffSic, 100000);
+}
+
+// The bars of an existing plate checked, nothing designed: 14 mm at 20 cm
+// in both layers, cover 3 cm (the inner layer not moved inwards): MRd
+// 752 930.59 daN·cm/m each by fibre integration; my 6e5 and mx −5e5 give
+// 1.2548843 and 1.5058612; shear 12 000 daN/m on d = h = 30 against VRd1
+// 12 827.026 (1.0689188). my 8e5 fails the outer layer alone (51), a
+// shear of 15 000 the links-less strip (52).
+TEST(PiastreStrisciaNorme, PiastraConBarreEsistenti)
+{
+    TDatiPiastra p;
+    p.h = H;
+    p.Copriferro = 3;
+    p.Mat = MaterialiPiastra();
+    p.Slu = {{1e5, 6e5, 0, 8000, 12000, 0, 0}, {-5e5, -2e5, 0, -3000, 500, 100, 0}};
+    const TBarreDatePiastra barre{14, 14, 20, 20};
+    auto r = VerificaPiastraSLU(p, barre);
+    EXPECT_DOUBLE_EQ(r.Y.MEd, 6e5);
+    EXPECT_DOUBLE_EQ(r.X.MEd, 5e5);
+    EXPECT_NEAR(r.Y.MRd, 752930.59, 752930.59 * 0.005);
+    EXPECT_NEAR(r.X.MRd, r.Y.MRd, 1e-6 * r.Y.MRd);
+    EXPECT_NEAR(r.CoeffSicY, 1.2548843, 0.005 * 1.2548843);
+    EXPECT_NEAR(r.CoeffSicX, 1.5058612, 0.005 * 1.5058612);
+    EXPECT_NEAR(r.X.Barre.Area, As, 1e-9);
+    EXPECT_DOUBLE_EQ(r.Taglio.VSd, 12000);
+    EXPECT_NEAR(r.Taglio.VRd1, 12827.026, 1e-3);
+    EXPECT_NEAR(r.Taglio.CoeffSic, 1.0689188, 1e-6);
+    EXPECT_TRUE(r.Verificata());
+
+    p.Slu[0].my = 8e5;
+    r = VerificaPiastraSLU(p, barre);
+    EXPECT_EQ(r.CodiciY, std::vector<uint8_t>{CodPiastra::Flessione});
+    EXPECT_TRUE(r.CodiciX.empty());
+    EXPECT_LT(r.CoeffSicY, 1);
+
+    p.Slu[0].my = 6e5;
+    p.Slu[0].vy = 15000;
+    r = VerificaPiastraSLU(p, barre);
+    EXPECT_EQ(r.CodiciTaglio, std::vector<uint8_t>{CodPiastra::Taglio});
+    EXPECT_NEAR(r.Taglio.AStaffStrettNec, 5.4, 1e-9);
+    EXPECT_TRUE(r.CodiciX.empty() && r.CodiciY.empty());
+
+    // A layer without bars fails its bending.
+    r = VerificaPiastraSLU(p, TBarreDatePiastra{14, 0, 20, 0});
+    EXPECT_EQ(r.CodiciY, std::vector<uint8_t>{CodPiastra::Flessione});
+}
+
+// The largest diameter goes below the user's least spacing (10 cm) in
+// steps of 0.2 cm: 14 mm alone, 1.55e6 daN·cm/m (rectangular block):
+// 10, 9.8, 9.6, 9.4 fall short, 9.2 cm carries it (16.732396 cm²/m). A
+// moment no spacing carries ends at the bars' own least spacing, 3.4 cm
+// (45.275894 cm²/m), failed. Smaller diameters keep the user's least.
+TEST(PiastreStrisciaNorme, PassoFinoSottoIlMinimoDellUtente)
+{
+    TDatiPiastra p;
+    p.h = H;
+    p.Copriferro = 3;
+    p.Mat = MaterialiPiastra();
+    p.FiMin = p.FiMax = 14;
+    p.PassoMin = 10;
+    p.PassoMax = 30;
+    p.Slu = {{0, 1.55e6, 0, 0, 0}};
+    auto e = VerificaPiastra(p);
+    EXPECT_TRUE(e.CodiciY.empty());
+    EXPECT_EQ(e.Y.Barre.Fi, 14);
+    EXPECT_NEAR(e.Y.Barre.Passo, 9.2, 1e-12);
+    EXPECT_NEAR(e.Y.Barre.Area, 16.732396, 1e-6);
+    EXPECT_GE(e.Y.MRd, 1.55e6);
+
+    p.Slu = {{0, 4e6, 0, 0, 0}};
+    e = VerificaPiastra(p);
+    EXPECT_NEAR(e.Y.Barre.Passo, 3.4, 1e-12);
+    EXPECT_NEAR(e.Y.Barre.Area, 45.275894, 1e-6);
+    EXPECT_FALSE(e.Y.Barre.Sufficienti);
+    EXPECT_EQ(e.CodiciY, std::vector<uint8_t>{CodPiastra::Flessione});
+
+    // With 16 mm above it, 14 mm stops at the user's 10 cm and 16 mm is laid.
+    p.FiMax = 16;
+    p.Slu = {{0, 1.55e6, 0, 0, 0}};
+    e = VerificaPiastra(p);
+    EXPECT_EQ(e.Y.Barre.Fi, 16);
+    EXPECT_GE(e.Y.Barre.Passo, 10);
 }

@@ -186,6 +186,32 @@ TTaglioStriscia VerificaTaglioStriscia(vantor::TNormativa norma, double fcd, dou
     return t;
 }
 
+TDatiVerTaglio VerificaTaglioNormeStoriche(int classeCls, int fiStaffe, double passoTrasv, double passoLong,
+                                           double V, double As, double fywd, double fck, double b, double d)
+{
+    TDatiVerTaglio t;
+    t.VSd = std::fabs(V);
+    if (!(d > 0) || !(b > 0))
+        return t;
+    const double fctd = FctkStriscia(fck) / 1.6;
+    t.VRd1 = 0.25 * fctd * std::max(1.0, 1.6 - d / 100) * (1.2 + 40 * As / (b * d)) * b * d;
+    t.VRd2 = 0.5 * std::max(0.5, 0.7 - (fck / 10) / 200) * (fck / 1.6) * b * 0.9 * d;
+    if (t.VRd1 >= t.VSd) {
+        t.VRd = t.VRd1;
+        t.Verificata = true;
+    } else {
+        const double rhoW = classeCls == 1 ? 0.00096 : classeCls == 2 ? 0.00144 : 0.0018;
+        t.AStaffStrettNec = std::max(fywd > 0 ? (t.VSd - t.VRd1) * 100 / (0.9 * d * fywd) : 0.0, rhoW * d * 100);
+        if (fiStaffe > 0 && passoTrasv > 0 && passoLong > 0)
+            t.AStaffDisp = (100 / passoTrasv) * (100 / passoLong) * std::numbers::pi * std::pow(fiStaffe / 20.0, 2);
+        t.Vwd = std::max(fywd, 0.0) * d * 0.9 * t.AStaffDisp / 100;
+        t.VRd = t.VRd3 = t.VRd1 + t.Vwd;
+        t.Verificata = t.VRd >= t.VSd;
+    }
+    t.CoeffSic = t.VSd > 0 ? t.VRd / t.VSd : 100000;
+    return t;
+}
+
 TTensioniEsercStriscia VerificaTensioniEsercizio(double M, double R, double P, double As1, double As, double n,
                                                  double H, double b, double limiteCls, double limiteArm)
 {

@@ -82,6 +82,27 @@ struct TTaglioStriscia {
 TTaglioStriscia VerificaTaglioStriscia(vantor::TNormativa norma, double fcd, double fck, double As, double h,
                                        double d, double b, double V);
 
+// The shear record of a plate (daN per metre of strip): the force, the
+// concrete's resistance VRd1, the strut crushing VRd2, the total VRd3 of
+// concrete and links, the links' share Vwd, the resistance the outcome is
+// taken on and its ratio to the force (100 000 with no force), the strut
+// cotangent; the links' area per square metre asked and given.
+struct TDatiVerTaglio {
+    double VSd = 0, VRd1 = 0, VRd2 = 0, VRd3 = 0, Vwd = 0, VRd = 0, CoeffSic = 100000, Ctg_Teta = 0;
+    double AStaffStrettNec = 0, AStaffDisp = 0;
+    bool Verificata = false;
+};
+// Shear of a strip of width `b` and depth `d` with given links by the
+// older rules (ENV 1992-1-1 4.3.2.3 and 4.3.2.4.3, standard method, as
+// D.M. 9/1/1996 adopts it; γc 1.6): VRd1 = τRd·k·(1.2 + 40ρ)·b·d; when
+// it falls short the links add Vwd = fywd·0.9d·Asw/s and the strip holds
+// on VRd3 = VRd1 + Vwd (the crushing VRd2 is reported, not compared).
+// Links `fiStaffe` on a grid `passoTrasv` × `passoLong` (cm; 0: none);
+// the least links' ratio 0.096 % (`classeCls` 1), 0.144 % (2), else
+// 0.18 % of the asked area.
+TDatiVerTaglio VerificaTaglioNormeStoriche(int classeCls, int fiStaffe, double passoTrasv, double passoLong,
+                                           double V, double As, double fywd, double fck, double b, double d);
+
 // The stress record of a strip under one service combination, and its
 // crack record (in the order the plate's result file keeps them).
 struct TTensioniEsercStriscia {

@@ -718,23 +718,34 @@ void ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEstern
     };
     // The least diameter, and at it the widest spacing in whole
     // centimetres (the greatest spacing itself first), that carries the
-    // strip; else the largest bars at the least spacing.
+    // strip. The largest diameter may go on below the user's least spacing
+    // in steps of 0.2 cm down to the bars' own least clear spacing
+    // (max(φ + 2 cm, 2φ) between axes); what fails even there keeps that
+    // last layout with its codes.
     const int fiMin = std::max(p.FiMin, 6), fiMax = std::max(p.FiMax, fiMin);
     const double passoMin = p.PassoMin, passoMax = std::max(p.PassoMax, p.PassoMin);
+    auto prossimo = [&](double passo) {
+        if (passo <= passoMin + 1e-9)
+            return std::round((passo - 0.2) * 10) / 10;
+        return std::floor(passo) < passo ? std::floor(passo) : passo - 1;
+    };
     bool trovate = false;
     for (int fi = fiMin; fi <= fiMax && !trovate; fi += 2) {
         const double a1 = AreaBarraPiastra(fi);
-        const double sMin = std::max(passoMin, std::max(fi / 10.0 + 2, 2 * fi / 10.0));
-        for (double passo = passoMax; passo >= sMin - 1e-9;
-             passo = std::floor(passo) < passo ? std::floor(passo) : passo - 1) {
+        const bool ultimo = fi + 2 > fiMax;
+        const double sBarre = std::max(fi / 10.0 + 2, 2 * fi / 10.0);
+        const double sMin = ultimo ? sBarre : std::max(passoMin, sBarre);
+        double provato = 0;
+        for (double passo = passoMax; passo >= sMin - 1e-9; passo = prossimo(passo)) {
+            provato = passo;
             if (regge(fi, passo, a1 * 100 / passo)) {
                 s.Barre = {fi, passo, a1 * 100 / passo, true};
                 trovate = true;
                 break;
             }
         }
-        if (!trovate && fi + 2 > fiMax) {
-            const double passo = std::max(sMin, std::min(passoMax, passoMin));
+        if (!trovate && ultimo) {
+            const double passo = provato > 0 ? provato : std::max(sMin, std::min(passoMax, passoMin));
             s.Barre = {fi, passo, a1 * 100 / passo, false};
         }
     }
@@ -1026,6 +1037,45 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
         if (r.CodiciSpessore.empty())
             AggiungiCodicePiastra(r.CodiciSpessore, CodPiastra::SpessoreStaffe);
     }
+    return r;
+}
+
+TEsitoPiastraBarreDate VerificaPiastraSLU(const TDatiPiastra& p, const TBarreDatePiastra& b)
+{
+    TEsitoPiastraBarreDate r;
+    const double k = p.Amplificazione > 0 ? p.Amplificazione : 1.0;
+    double v = 0;
+    for (const auto& q : p.Slu) {
+        const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
+        r.X.MEd = std::max({r.X.MEd, w.InfX, w.SupX});
+        r.Y.MEd = std::max({r.Y.MEd, w.InfY, w.SupY});
+        r.X.VEd = std::max(r.X.VEd, k * std::fabs(q.vx));
+        r.Y.VEd = std::max(r.Y.VEd, k * std::fabs(q.vy));
+        v = std::max({v, k * std::fabs(q.vx), k * std::fabs(q.vy)});
+    }
+    TMaterialiStriscia mat;
+    mat.fcd = p.Mat.fcd;
+    mat.fyd = p.Mat.fyd;
+    mat.Es = p.Mat.Es;
+    mat.EpsCu = p.Mat.EpsCu;
+    auto strato = [&](int fi, double passo, TStratoPiastra& s, double& coeff, std::vector<uint8_t>& codici) {
+        const bool barre = fi > 0 && passo > 0;
+        s.Barre = {fi, passo, barre ? AreaBarraPiastra(fi) * 100 / passo : 0.0, barre};
+        s.d = p.h - p.Copriferro - fi / 20.0;
+        const auto f = barre ? VerificaFlessioneBarreDate(fi, passo, p.Copriferro, p.h, mat, s.MEd)
+                             : TFlessioneStrisciaSlu{};
+        s.MRd = std::fabs(f.MRes);
+        coeff = f.CoeffSic;
+        if (!f.Verificata)
+            AggiungiCodicePiastra(codici, CodPiastra::Flessione);
+    };
+    strato(b.FiY, b.PassoY, r.Y, r.CoeffSicY, r.CodiciY);
+    strato(b.FiX, b.PassoX, r.X, r.CoeffSicX, r.CodiciX);
+    const double fywd = p.fywd > 0 ? p.fywd : p.Mat.fyd;
+    r.Taglio = VerificaTaglioNormeStoriche(0, 0, 0, 0, v, r.X.Barre.Area, fywd, p.Mat.fck, PiastreB, p.h);
+    r.X.VRdc = r.Y.VRdc = r.Taglio.VRd1;
+    if (!r.Taglio.Verificata)
+        AggiungiCodicePiastra(r.CodiciTaglio, CodPiastra::Taglio);
     return r;
 }
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "checks/plates/UStrisciaPiastra.h"
 #include "platform/vantor/Strutture.h"
 
 namespace checkdata {
@@ -439,6 +440,27 @@ struct TEsitoPiastra {
 // of a column standing on the plate: punching checks that zone (d taken
 // with the least bars, so the zone errs on the large side).
 TEsitoPiastra VerificaPiastra(const TDatiPiastra& dati);
+// The check of bars a plate already has (an existing building's slab
+// under assessment), nothing designed: the outer layer along y (carrying
+// my) and the inner one along x, each at `Copriferro` from the faces (the
+// inner layer is not moved inwards), checked for bending at the ultimate
+// limit state on the larger Wood-Armer demand of its two faces
+// (VerificaFlessioneBarreDate: no hardening, εud 1 %); the shear, the
+// largest |vx| or |vy| of every point, by the older rules without links
+// (VerificaTaglioNormeStoriche) on the inner layer's area, the depth taken
+// as the thickness. Codes 51 (each layer) and 52; no service check.
+struct TBarreDatePiastra {
+    int FiX = 0, FiY = 0;          // mm
+    double PassoX = 0, PassoY = 0; // cm
+};
+struct TEsitoPiastraBarreDate {
+    TStratoPiastra X, Y;
+    double CoeffSicX = 0, CoeffSicY = 0;
+    TDatiVerTaglio Taglio;
+    std::vector<uint8_t> CodiciX, CodiciY, CodiciTaglio;
+    bool Verificata() const { return CodiciX.empty() && CodiciY.empty() && CodiciTaglio.empty(); }
+};
+TEsitoPiastraBarreDate VerificaPiastraSLU(const TDatiPiastra& dati, const TBarreDatePiastra& barre);
 bool PuntoInZonaPunzonamento(const TDatiPiastra& dati, double x, double y);
 // Whether (x, y) lies in the zone of column `k` (the same zone).
 bool PuntoInBloccoPiastra(const TDatiPiastra& dati, std::size_t k, double x, double y);

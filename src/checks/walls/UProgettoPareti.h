@@ -12,7 +12,9 @@
 // Units: daN, cm, daN·cm, daN/cm²; diameters in mm; crack widths in mm.
 // Axial forces positive in compression.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -153,6 +155,56 @@ inline constexpr std::size_t SforzoNormale = 0, Flessione = 1, Taglio = 2, Spess
                              FiLegature = 25,
                              NumLegature = 26;
 }
+
+// The same 35 bytes by their names (0 satisfied or not made, else a code
+// of the concrete checks' message table): axial force, bending, shear,
+// thickness, the three stress and three crack checks, the damage state
+// (the eleven that fail a piece), the damage state's shear, then the
+// detailing comparisons, which are reported without failing it.
+struct TByteRisProgEtVer_PSCA {
+    uint8_t ByteVerSForzoAssialeNorm_R = 0, BRisProgPrexFlex_R = 0, BRisProgTAglio = 0, ByteContrSpessMin_R = 0;
+    uint8_t ByteRisVerTensEserc_SLE_RR = 0, ByteRisVerTensEserc_SLE_FF = 0, ByteRisVerTensEserc_SLE_QP = 0;
+    uint8_t ByteRisVerFess_SLE_RR = 0, ByteRisVerFess_SLE_FF = 0, ByteRisVerFess_SLE_QP = 0;
+    uint8_t ByteRisVer_SLD = 0, BRisProgTAglior_SLD = 0;
+    uint8_t Byte_FiArmVert_Confr_DefUtente = 0, Byte_FiArmVert_Confr_PrescrNorm = 0,
+            Byte_Interax_ArmVert_Confr_DefUtente = 0, Byte_Interax_ArmVert_Confr_PrescrNorm = 0,
+            Byte_QArmVert_Confr_PrescrNorm = 0, Byte_QArmV_NecessConfr_PrescrNorm = 0;
+    uint8_t Byte_FiArm_Orizz_Confr_DefUtente = 0, Byte_FiArm_Orizz_Confr_PrescrNorm = 0,
+            Byte_Interax_Arm_Orizz_Confr_DefUtente = 0, Byte_Interax_Arm_Orizz_Confr_PrescrNorm = 0,
+            Byte_QArm_Orizz_Confr_PrescrNorm = 0, Byte_QArmOriz_NecessConfr_PrescrNorm = 0,
+            Byte_QArm_Oriz_Vert_Confr_PrescrNorm = 0;
+    uint8_t ByteFiArmLegature = 0, ByteNumLegaturePro_mq = 0;
+    uint8_t ByteFiArm_InfittimentoBordi = 0, ByteInteraxArm_InfittimentoBordi = 0,
+            ByteSviluppoOrizzArm_InfittBordi = 0, ByteSviluppoVerticaleArm_InfitBordi = 0;
+    uint8_t ByteRisVer_ElemAcc_DURISOL = 0, ByteRisVer_CapDef = 0, ByteRisVer_Dutt_Confinamento = 0,
+            ByteRisVer_Dutt_ProgDettagli = 0;
+    static TByteRisProgEtVer_PSCA Da(const std::array<uint8_t, 35>& b)
+    {
+        TByteRisProgEtVer_PSCA r;
+        std::memcpy(&r, b.data(), 35);
+        return r;
+    }
+    std::array<uint8_t, 35> Byte() const
+    {
+        std::array<uint8_t, 35> b{};
+        std::memcpy(b.data(), this, 35);
+        return b;
+    }
+    // The piece passes when bytes 0 to 10 are all 0.
+    bool Soddisfatto() const
+    {
+        const auto b = Byte();
+        for (std::size_t i = 0; i <= ByteProgParete::Sld; ++i)
+            if (b[i] != 0)
+                return false;
+        return true;
+    }
+};
+static_assert(sizeof(TByteRisProgEtVer_PSCA) == 35);
+static_assert(offsetof(TByteRisProgEtVer_PSCA, ByteRisVer_SLD) == ByteProgParete::Sld);
+static_assert(offsetof(TByteRisProgEtVer_PSCA, Byte_FiArm_Orizz_Confr_PrescrNorm) == ByteProgParete::FiOrizNorma);
+static_assert(offsetof(TByteRisProgEtVer_PSCA, ByteNumLegaturePro_mq) == ByteProgParete::NumLegature);
+static_assert(offsetof(TByteRisProgEtVer_PSCA, ByteRisVer_Dutt_ProgDettagli) == 34);
 
 struct TProgettoPianoPareteCA {
     bool ZonaCritica = false;

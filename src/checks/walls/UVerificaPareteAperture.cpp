@@ -23,6 +23,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
 
@@ -278,7 +279,8 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
             const double dd = d.h - d.Copriferro - d.FiStaffe / 10.0 - fi / 20.0;
             TMinimiTrave mt;
             const char classe = trave ? d.Classe : (d.Normativa == vantor::TNormativa::Eurocodici ? 'L' : 'N');
-            CalcolaArmaturaMinimaTrave(d.Normativa, classe, false, false, false, trave && minimoSismico, 'R',
+            CalcolaArmaturaMinimaTrave(d.Normativa, classe, false, false, false, trave && minimoSismico,
+                                       static_cast<char>(vantor2::TFormaTipologia::Rettangolare),
                                        static_cast<float>(d.b),
                                        static_cast<float>(d.h), static_cast<float>(dd), static_cast<float>(d.b),
                                        static_cast<float>(d.b), static_cast<float>(fctm), static_cast<float>(d.fyk),

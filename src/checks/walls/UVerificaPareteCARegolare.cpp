@@ -154,6 +154,87 @@ bool SezioneDaListaLastra(const TArrayCarSoll_Lastra& l, std::size_t k, TSollSez
     return trovata;
 }
 
+TDatiControlloSfAxNorm ControlloSforzoNormalizzatoParete(const TDatiPareteCA& d,
+                                                         const std::vector<TRisultatoSezionePareteCA>& sezioni)
+{
+    TDatiControlloSfAxNorm c;
+    const bool dissipativa = d.Classe == 'A' || d.Classe == 'B' || d.Classe == 'H' || d.Classe == 'M';
+    const TRisultatoSezionePareteCA* g = nullptr;
+    for (const auto& r : sezioni)
+        if (r.CodDati == 0 && (!g || r.Nu > g->Nu))
+            g = &r;
+    if (!g || !dissipativa)
+        return c;
+    c.Eseguito = true;
+    c.area = g->AreaNu;
+    c.Ni_lim = d.Classe == 'H' || d.Classe == 'A' ? 0.35 : 0.40;
+    if (g->Nu > 0) {
+        c.Ni_d = g->Nu;
+        c.NSd_MAx_CarVert = g->Nu * g->AreaNu * d.fcd;
+        c.Coef_SIC = c.Ni_lim / c.Ni_d;
+    }
+    c.Verificato = g->CodSforzoNormale == 0;
+    return c;
+}
+
+TDatiOutVerificaTaglioParete_M2 VerificaTaglioPareteRecord(const std::vector<TRisultatoSezionePareteCA>& sezioni,
+                                                           bool eseguita)
+{
+    TDatiOutVerificaTaglioParete_M2 t;
+    if (!eseguita)
+        return t;
+    const TRisultatoSezionePareteCA* g = nullptr;
+    for (const auto& r : sezioni)
+        if (r.CodDati == 0 && (!g || r.CoeffTaglio < g->CoeffTaglio))
+            g = &r;
+    if (!g)
+        return t;
+    t.coeffAmplTaglio = g->Eps;
+    t.VSd_Prog_Ampl = std::fabs(g->VEd);
+    t.VSd_ = g->Eps > 0 ? t.VSd_Prog_Ampl / g->Eps : t.VSd_Prog_Ampl;
+    t.VRD_2 = g->VRd;
+    t.VRD_3 = g->VRdMax;
+    t.VRd_s = g->VRds;
+    t.Vdd = g->Vdd;
+    t.Vfd = g->Vfd;
+    t.Cotg_Teta = g->CotTeta;
+    t.Coef_SIC = g->CoeffTaglio;
+    t.byteVerComprexAnima = g->CodTaglio;
+    return t;
+}
+
+namespace {
+
+// The flags and the two records of a piece into the output.
+void RecordPezzoLastraRegolare(const TDatiImputLastra_M2& in, const TDatiPareteCA& d,
+                               const std::vector<TRisultatoSezionePareteCA>& slu,
+                               const std::vector<TRisultatoSezionePareteCA>& sld, bool esercizio,
+                               TDatiOut_ProgettoEVerificaParete_M2_New& out)
+{
+    TBoolVer_Effect e;
+    e.Bool_Efc_VerFlex = !slu.empty();
+    e.Bool_Efc_Ver_SLD = !sld.empty();
+    e.Bool_Efc_VerTaglio = in.BEffettuaVer_Taglio && !slu.empty();
+    e.Bool_Efc_VerTaglio_SLD = in.BEffettuaVer_Taglio && !sld.empty();
+    const auto ax = ControlloSforzoNormalizzatoParete(d, slu);
+    e.Bool_Efc_SforzoAxialNorm = ax.Eseguito;
+    e.Bool_Efc_ControlSpess = ax.Eseguito;
+    if (esercizio) {
+        e.Bool_Efc_Ver_TE_SLE_RR = in.BEffettuaVer_TensEser_SLE_RR;
+        e.Bool_Efc_Ver_TE_SLE_FF = in.BEffettuaVer_TensEser_SLE_FF;
+        e.Bool_Efc_Ver_TE_SLE_QP = in.BEffettuaVer_TensEser_SLE_QP;
+        e.Bool_Efc_Ver_Fess_SLE_RR = in.BEffettuaVer_Fess_SLE_RR;
+        e.Bool_Efc_Ver_Fess_SLE_FF = in.BEffettuaVer_Fess_SLE_FF;
+        e.Bool_Efc_Ver_Fess_SLE_QP = in.BEffettuaVer_Fess_SLE_QP;
+    }
+    out.BoolVer_Effect.push_back(e);
+    out.VerSforzoAxialNorm.push_back(ax);
+    out.VerTaglio_Out.push_back(VerificaTaglioPareteRecord(slu, e.Bool_Efc_VerTaglio));
+    out.VerTaglio_Out_SLD.push_back(VerificaTaglioPareteRecord(sld, e.Bool_Efc_VerTaglio_SLD));
+}
+
+} // namespace
+
 bool TDatiOut_ProgettoEVerificaParete_M2_New::Verificata() const
 {
     for (const auto& c : ByteRisProgEtVer)
@@ -313,6 +394,7 @@ void ProgettaVerificaSezioniPareteCA(const TDatiImputLastra_M2& in, TDatiOut_Pro
         out.DatiArmSezRes_FlexComp.push_back(r.Vert);
         out.Ver_FlexComp_Out.push_back(r.Slu);
         out.Ver_FlexComp_Out_SLD.push_back(r.Sld);
+        RecordPezzoLastraRegolare(in, d, r.Slu, r.Sld, true, out);
         out.Progetti.push_back(std::move(r));
     }
     out.Coprif_Prog = static_cast<float>(in.Parete.Copriferro);
@@ -369,6 +451,7 @@ void VerificaParetiStrutturaliCA(const TDatiImputLastra_M2& in, TDatiOut_Progett
         out.DatiArmSezRes_FlexComp.push_back(r.Vert);
         out.Ver_FlexComp_Out.push_back(slu);
         out.Ver_FlexComp_Out_SLD.push_back(sld);
+        RecordPezzoLastraRegolare(in, d, slu, sld, false, out);
         out.Progetti.push_back(std::move(r));
     }
     out.Coprif_Prog = static_cast<float>(in.Parete.Copriferro);

@@ -141,6 +141,42 @@ struct TDatiImputLastra_M2 {
     double fyk = 0, Ecm = 0, fctm = 0;
 };
 
+// Which checks of a piece were made (the 16 flags an element result keeps,
+// in its order).
+struct TBoolVer_Effect {
+    bool Bool_Efc_VerFlex = false, Bool_Efc_Ver_SLD = false, Bool_Efc_VerTaglio = false,
+         Bool_Efc_VerTaglio_SLD = false, Bool_Efc_SforzoAxialNorm = false, Bool_Efc_ControlSpess = false,
+         Bool_Efc_Ver_TE_SLE_RR = false, Bool_Efc_Ver_TE_SLE_FF = false, Bool_Efc_Ver_TE_SLE_QP = false,
+         Bool_Efc_Ver_Fess_SLE_RR = false, Bool_Efc_Ver_Fess_SLE_FF = false, Bool_Efc_Ver_Fess_SLE_QP = false,
+         Bool_Efc_Ver_Res_ElemAcc_Durisol = false, Bool_Efc_Ver_CapDef = false, Bool_Efc_Ver_DuttConf = false,
+         Bool_Efc_Ver_DuttDett = false;
+};
+// The axial-force limit of a piece at its most compressed section (NTC 2018
+// §7.4.4.5.2.1, EN 1998-1 5.4.3.4.1(2), 5.5.3.4.2(1)): νd = NEd/(Ac fcd),
+// its limit (0.35 in the high class, else 0.40; 0 when the limit does not
+// apply: a wall that is not dissipative), the compression, Ac, and the
+// limit over νd (1000 when not made or without compression).
+struct TDatiControlloSfAxNorm {
+    double Ni_d = 0, Ni_lim = 0, NSd_MAx_CarVert = 0, area = 0, Coef_SIC = 1000;
+    bool Eseguito = false, Verificato = true;
+};
+// The shear of a piece at its governing section (least factor): the
+// analysis shear, the amplification ε, the design shear ε·V, the governing
+// resistance, the web's crushing and the horizontal bars' resistances, the
+// sliding resistances of dowels and friction, cot θ, the factor (1000 when
+// not made) and the web's code.
+struct TDatiOutVerificaTaglioParete_M2 {
+    double VSd_ = 0, coeffAmplTaglio = 1, VSd_Prog_Ampl = 0, VRD_2 = 0, VRD_3 = 0, VRd_s = 0;
+    double Vdd = 0, Vfd = 0, Cotg_Teta = 0, Coef_SIC = 1000;
+    uint8_t byteVerComprexAnima = 0;
+};
+// The two records from a piece's section results; the flags from what the
+// input asked and the sections checked.
+TDatiControlloSfAxNorm ControlloSforzoNormalizzatoParete(const TDatiPareteCA& d,
+                                                         const std::vector<TRisultatoSezionePareteCA>& sezioni);
+TDatiOutVerificaTaglioParete_M2 VerificaTaglioPareteRecord(const std::vector<TRisultatoSezionePareteCA>& sezioni,
+                                                           bool eseguita);
+
 // The design and check output: per piece its design and its section
 // results, the codes of design and checks (35 bytes, the storey design's
 // layout: ByteProgParete), and the bars of the wall.
@@ -149,6 +185,11 @@ struct TDatiOut_ProgettoEVerificaParete_M2_New {
     std::vector<TArmaturaVerticalePareteCA> DatiArmSezRes_FlexComp;
     std::vector<std::vector<TRisultatoSezionePareteCA>> Ver_FlexComp_Out, Ver_FlexComp_Out_SLD;
     std::vector<TProgettoPianoPareteCA> Progetti;
+    // Per piece: the checks made, the axial-force limit, the shear at the
+    // ultimate and at the damage limit state (not made: empty record).
+    std::vector<TBoolVer_Effect> BoolVer_Effect;
+    std::vector<TDatiControlloSfAxNorm> VerSforzoAxialNorm;
+    std::vector<TDatiOutVerificaTaglioParete_M2> VerTaglio_Out, VerTaglio_Out_SLD;
     checkdata::TDatiArm ArmVert{}, Arm_Orizz{};
     checkdata::TDatiArmLegature DatiArmLegature{};
     float Coprif_Prog = 0;

@@ -173,3 +173,14 @@ N1, N2, M = sezioni[0]
 MR, x = mrd(N2, L, t, bars, fcd, fyd, Es, eud, 1.0)
 print(f"one fewer: rho_end {2 * (len(end) - 1) * A1(fi) / (t * lc):.6f} MRd(N {N2:.0f}) {MR:.1f} factor {MR / M:.5f}")
 atteso("MR", MR, 78356273.3, 78.4)
+
+# --- 3. the piece's records of the design above ---------------------------------
+# NTC 2018 §7.4.4.5.2.1: nu_d = NEd / (Ac fcd) at the most compressed section
+# (base, N 150 000 daN) against 0.40 in CD"B"; §7.4.4.5.1: the analysis shear
+# of a CD"B" wall amplified by 1.5 (base 15 000 daN, the governing section).
+nu = 150000.0 / (L * t * fcd)
+atteso("nu_d", nu, 0.088235294, 1e-9)
+atteso("limite / nu_d", 0.40 / nu, 4.5333333, 1e-7)
+atteso("NSd", nu * L * t * fcd, 150000, 1e-6)
+atteso("Ac", L * t, 12000, 0)
+atteso("eps V", 1.5 * 15000.0, 22500, 0)

@@ -76,3 +76,12 @@ atteso("As", As, 12.82817, 1e-6)
 atteso("wk scelto", w, 0.27159326, 1e-7)
 atteso("wk passo piu largo", w1, 0.31086304, 1e-7)
 atteso("MRd ULS ok al passo piu largo", mrd(As1) >= Mslu, 1, 0)
+
+# 14 mm is the only (the largest) diameter: with the user's least and greatest
+# spacing both 13 cm the design goes on below it in steps of 0.2 cm.
+ok128, _, w128 = regge(12.8)
+ok126, As126, w126 = regge(12.6)
+print("14/12.8: wk %.8f %s; 14/12.6: As %.6f wk %.8f %s" % (w128, ok128, As126, w126, ok126))
+atteso("12.8 non regge", ok128, 0, 0)
+atteso("12.6 regge", ok126, 1, 0)
+atteso("wk 12.6", w126, 0.29484205, 1e-7)
