@@ -122,7 +122,7 @@ TFEditorBrivonMain::TFEditorBrivonMain(QWidget* parent) : QMainWindow(parent)
     pagine_->setObjectName(QStringLiteral("SRichViewEdit1Pagine"));
     pagine_->setViewMode(QPrintPreviewWidget::SinglePageView);
     pagine_->setZoomMode(QPrintPreviewWidget::FitToWidth);
-    connect(pagine_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { StampaSu(*p); });
+    connect(pagine_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { StampaSuSchermo(*p); });
     connect(pagine_, &QPrintPreviewWidget::previewChanged, this, [this] { SRichViewEdit1CurrentPageChange(); });
     pila_->addWidget(pagine_);
     attesaPagine_ = new QLabel(QStringLiteral("Preparazione pagine in corso..."), pila_);
@@ -496,6 +496,9 @@ void TFEditorBrivonMain::costruisciComandi()
     auto* miniature = azione(QStringLiteral("Miniature"), [this](bool si) { SpeedButton75Click(si); }, {},
                              "srvActionThumbnails1");
     miniature->setCheckable(true);
+    auto* margini = azione(QStringLiteral("Visualizza margini"), [this](bool si) { SpeedButton45Click(si); }, {},
+                           "SpeedButton45");
+    margini->setCheckable(true);
     for (QAction* a : {azionePagine_, azioneBozza_}) {
         vista->addAction(a);
     }
@@ -523,7 +526,7 @@ void TFEditorBrivonMain::costruisciComandi()
     menuZoom->setObjectName(QStringLiteral("PopZoom"));
     for (int z : kZoom)
         menuZoom->addAction(QStringLiteral("%1%").arg(z), this, [this, z] { Zoom(z); });
-    for (QAction* a : {intera, larghezza, miniature})
+    for (QAction* a : {intera, larghezza, miniature, margini})
         vista->addAction(a);
     barra->addSeparator();
     for (QAction* a : {azionePagine_, azioneBozza_, prima, dopo})
@@ -1062,21 +1065,28 @@ void TFEditorBrivonMain::aggiornaStato()
         stato_->setText(QStringLiteral("Bozza - %1 pagine").arg(NumeroPagine()));
 }
 
-bool TFEditorBrivonMain::StampaSu(QPrinter& stampante) const
+bool TFEditorBrivonMain::StampaSu(QPrinter& stampante) const { return stampaPagine(stampante, false); }
+
+bool TFEditorBrivonMain::StampaSuSchermo(QPrinter& stampante) const { return stampaPagine(stampante, margini_); }
+
+bool TFEditorBrivonMain::stampaPagine(QPrinter& stampante, bool margini) const
 {
     preparaPagineConAttesa();
     const editorrel::TImpaginato& imp = impaginato();
     // From a hundred pages on, the drawing of the pages shows its progress.
     if (imp.NumeroPagine() < 100)
-        return imp.Stampa(stampante, impostazioni_);
+        return imp.Stampa(stampante, impostazioni_, {}, margini);
     TFEditorAbout attesa(const_cast<TFEditorBrivonMain*>(this));
     attesa.show();
-    return imp.Stampa(stampante, impostazioni_, [&attesa](int pagina, int pagine) {
-        if (pagina % 20 == 0 || pagina == pagine)
-            attesa.Passo(QStringLiteral("Preparazione pagine in corso... (%1 di %2)").arg(pagina).arg(pagine),
-                         pagina * 100 / std::max(1, pagine));
-        return true;
-    });
+    return imp.Stampa(
+        stampante, impostazioni_,
+        [&attesa](int pagina, int pagine) {
+            if (pagina % 20 == 0 || pagina == pagine)
+                attesa.Passo(QStringLiteral("Preparazione pagine in corso... (%1 di %2)").arg(pagina).arg(pagine),
+                             pagina * 100 / std::max(1, pagine));
+            return true;
+        },
+        margini);
 }
 
 void TFEditorBrivonMain::Nuovo()
@@ -1408,6 +1418,13 @@ void TFEditorBrivonMain::SpeedButton75Click(bool miniature)
 {
     VistaPagine(true);
     pagine_->setViewMode(miniature ? QPrintPreviewWidget::AllPagesView : QPrintPreviewWidget::SinglePageView);
+}
+
+void TFEditorBrivonMain::SpeedButton45Click(bool visibili)
+{
+    margini_ = visibili;
+    if (pila_->currentWidget() == pagine_ && PaginePronte())
+        pagine_->updatePreview();
 }
 
 bool TFEditorBrivonMain::fdFind()

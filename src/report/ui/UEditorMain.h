@@ -78,6 +78,9 @@ public:
     // A long document shows "Preparazione pagine in corso..." with its gauge
     // while its pages are laid out and drawn.
     bool StampaSu(QPrinter& stampante) const;
+    // The same drawing for the page view on the screen, with the margins'
+    // outline when "Visualizza margini" is on.
+    bool StampaSuSchermo(QPrinter& stampante) const;
     // True once the pages of the document as it stands are laid out: a long
     // document is laid out in pages a stretch at a time after it opens, with
     // the window in use and the gauge in the status bar moving.
@@ -174,6 +177,10 @@ public:
     void SpeedButton61Click() { mitExitClick(); }
     // "Miniature": every page side by side, or one page at a time.
     void SpeedButton75Click(bool miniature);
+    // "Visualizza margini": the page view outlines the text area of every
+    // page; printing and the PDF never show it.
+    void SpeedButton45Click(bool visibili);
+    bool MarginiVisibili() const { return margini_; }
     // The find dialog's search from the caret with its options; when the
     // text is not there, "Testo non trovato" says so with the text searched.
     bool fdFind();
@@ -237,7 +244,9 @@ private:
     // every command that would change or write the document is off.
     void applicaAnteprima();
 
+    bool stampaPagine(QPrinter& stampante, bool margini) const;
     QTextEdit* editor_ = nullptr;
+    bool margini_ = false;
     QStackedWidget* pila_ = nullptr;
     QPrintPreviewWidget* pagine_ = nullptr;
     QPrinter* stampante_ = nullptr;

@@ -953,3 +953,87 @@ TEST_F(Editor, SalvaDellaRelazioneDiProgettoDiceDove)
     EXPECT_TRUE(dialoghi->HaMostrato("Relazione salvata nel progetto \"Scuola.mvq\""));
     EXPECT_NE(LeggiTutto(f).find("Nota. "), std::string::npos);
 }
+
+// "Visualizza margini": the page view outlines each page's text area with
+// a dotted frame at the margins of the document's page settings; the
+// pixels it changes lie on that frame and cover a good part of it. The
+// print and the PDF never carry it, also with the frame on.
+TEST_F(Editor, VisualizzaMarginiSoloSulloSchermo)
+{
+    const RtfDocumento d = RelazioneProva();
+    QTextDocument doc;
+    editorrel::DocumentoInTesto(d, doc);
+    const editorrel::TPagina pagina = editorrel::PaginaDi(d.impostazioni);
+    editorrel::TImpaginato imp(doc, pagina);
+    const auto disegna = [&](bool margini) {
+        QImage img(pagina.dimensione.toSize(), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        imp.DisegnaPagina(p, 2, 1.0, QStringLiteral("Intestazione"), QStringLiteral("Pag. 2"), true, margini);
+        p.end();
+        return img;
+    };
+    const QImage senza = disegna(false), con = disegna(true);
+    const QRectF area(pagina.margineSx, pagina.margineSup,
+                      pagina.dimensione.width() - pagina.margineSx - pagina.margineDx,
+                      pagina.dimensione.height() - pagina.margineSup - pagina.margineInf);
+    ASSERT_GT(area.width(), 100);
+    ASSERT_GT(area.height(), 100);
+    int cambiati = 0, fuori = 0;
+    for (int y = 0; y < con.height(); ++y)
+        for (int x = 0; x < con.width(); ++x) {
+            if (con.pixel(x, y) == senza.pixel(x, y))
+                continue;
+            ++cambiati;
+            const bool suiLati = (std::abs(x - area.left()) <= 1.5 || std::abs(x - area.right()) <= 1.5) &&
+                                 y >= area.top() - 1.5 && y <= area.bottom() + 1.5;
+            const bool sopraSotto = (std::abs(y - area.top()) <= 1.5 || std::abs(y - area.bottom()) <= 1.5) &&
+                                    x >= area.left() - 1.5 && x <= area.right() + 1.5;
+            if (!suiLati && !sopraSotto)
+                ++fuori;
+        }
+    EXPECT_EQ(fuori, 0);
+    // A dotted line: about half of its pixels, less where text covers it.
+    const double perimetro = 2 * (area.width() + area.height());
+    EXPECT_GT(cambiati, static_cast<int>(0.25 * perimetro));
+    EXPECT_LT(cambiati, static_cast<int>(2.0 * perimetro));
+
+    // The window: the command of the view menu, on in the preview too.
+    const fs::path orig = cartella / "relazione.rtf";
+    ScriviTutto(orig, ScriviRtf(d));
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(orig));
+    QAction* azione = e.findChild<QAction*>(QStringLiteral("SpeedButton45"));
+    ASSERT_NE(azione, nullptr);
+    EXPECT_TRUE(azione->isCheckable());
+    EXPECT_EQ(azione->text(), QStringLiteral("Visualizza margini"));
+    EXPECT_FALSE(e.MarginiVisibili());
+    const auto pdf = [&](const std::string& nome, bool schermo) {
+        QPrinter pr(QPrinter::ScreenResolution);
+        pr.setOutputFormat(QPrinter::PdfFormat);
+        const fs::path f = cartella / nome;
+        pr.setOutputFileName(QString::fromStdString(f.string()));
+        EXPECT_TRUE(schermo ? e.StampaSuSchermo(pr) : e.StampaSu(pr));
+        return f;
+    };
+    const fs::path prima = pdf("prima.pdf", false);
+    azione->trigger();
+    EXPECT_TRUE(e.MarginiVisibili());
+    const fs::path dopo = pdf("dopo.pdf", false), schermo = pdf("schermo.pdf", true);
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0)
+        return;
+    const auto pixel = [&](const fs::path& f) {
+        const std::string base = (cartella / f.stem()).string();
+        EXPECT_EQ(std::system(("pdftoppm -r 20 -gray -f 2 -l 2 '" + f.string() + "' '" + base + "'").c_str()), 0);
+        for (const auto& v : fs::directory_iterator(cartella))
+            if (v.path().filename().string().rfind(f.stem().string() + "-", 0) == 0)
+                return LeggiTutto(v.path());
+        return std::string();
+    };
+    const std::string pPrima = pixel(prima), pDopo = pixel(dopo), pSchermo = pixel(schermo);
+    ASSERT_FALSE(pPrima.empty());
+    EXPECT_EQ(pDopo, pPrima);
+    EXPECT_NE(pSchermo, pPrima);
+    e.SpeedButton45Click(false);
+    EXPECT_FALSE(e.MarginiVisibili());
+}
