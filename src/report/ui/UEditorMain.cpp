@@ -246,13 +246,17 @@ void TFEditorBrivonMain::costruisciComandi()
     auto* sostituisci = azione(QStringLiteral("Sostituisci..."), [this] { apriTrova(true); }, QKeySequence::Replace);
     auto* salto = azione(QStringLiteral("Inserisci interruzione di pagina"), [this] { InserisciSaltoPagina(); },
                          QKeySequence(Qt::CTRL | Qt::Key_Return));
+    auto* togliSalto = azione(QStringLiteral("Rimuovi interruzione di pagina"), [this] {
+        if (!RimuoviSaltoPagina() && isVisible())
+            QApplication::beep();
+    });
     for (QAction* a : {annulla, ripeti})
         modifica->addAction(a);
     modifica->addSeparator();
     for (QAction* a : {taglia, copia, incolla, incollaTesto, tutto})
         modifica->addAction(a);
     modifica->addSeparator();
-    for (QAction* a : {trovaA, trovaSucc, sostituisci, salto})
+    for (QAction* a : {trovaA, trovaSucc, sostituisci, salto, togliSalto})
         modifica->addAction(a);
     barra->addSeparator();
     for (QAction* a : {annulla, ripeti, taglia, copia, incolla, trovaA, sostituisci})
@@ -408,6 +412,7 @@ void TFEditorBrivonMain::costruisciComandi()
     inserisci->addAction(azione(QStringLiteral("Immagine..."), [this] { inserisciImmagine(); }));
     inserisci->addAction(azione(QStringLiteral("Tabella..."), [this] { inserisciTabella(); }, {}, "rvActionInsertTable1"));
     inserisci->addAction(salto);
+    inserisci->addAction(togliSalto);
     inserisci->addAction(azione(QStringLiteral("Linea orizzontale"), [this] { InserisciLineaOrizzontale(); }));
     inserisci->addAction(azione(QStringLiteral("Simbolo..."), [this] { inserisciSimbolo(); }));
 
@@ -858,6 +863,41 @@ void TFEditorBrivonMain::CambiaRientro(int passi)
     const double passo = 0.5 / 2.54 * logicalDpiX();
     f.setLeftMargin(std::max(0.0, f.leftMargin() + passi * passo));
     c.setBlockFormat(f);
+}
+
+bool TFEditorBrivonMain::RimuoviSaltoPagina()
+{
+    if (editor_->isReadOnly())
+        return false;
+    QTextCursor c = editor_->textCursor();
+    const auto senza = [](QTextFormat::PageBreakFlags p, QTextFormat::PageBreakFlag f) {
+        p.setFlag(f, false);
+        return p;
+    };
+    // A table keeps the break that starts it on its own frame.
+    if (QTextTable* t = c.currentTable()) {
+        QTextTableFormat tf = t->format();
+        if (tf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
+            tf.setPageBreakPolicy(senza(tf.pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore));
+            t->setFormat(tf);
+            return true;
+        }
+        return false;
+    }
+    QTextBlockFormat f = c.blockFormat();
+    if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
+        f.setPageBreakPolicy(senza(f.pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore));
+        c.setBlockFormat(f);
+        return true;
+    }
+    const QTextBlock prima = c.block().previous();
+    if (!prima.isValid() || !(prima.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter))
+        return false;
+    QTextCursor p(prima);
+    QTextBlockFormat fp = prima.blockFormat();
+    fp.setPageBreakPolicy(senza(fp.pageBreakPolicy(), QTextFormat::PageBreak_AlwaysAfter));
+    p.setBlockFormat(fp);
+    return true;
 }
 
 void TFEditorBrivonMain::InserisciSaltoPagina()

@@ -104,6 +104,11 @@ public:
     void ApplicaInterlinea(int percento);
     void CambiaRientro(int passi);
     void InserisciSaltoPagina();
+    // "Rimuovi interruzione di pagina": the page break that starts the
+    // paragraph (or the table) at the caret, or that ends the paragraph
+    // before it, is removed, in one step to undo; false (nothing changes)
+    // when no break stands there.
+    bool RimuoviSaltoPagina();
     // A paragraph holding only a line across the text width.
     void InserisciLineaOrizzontale();
     // Upper case, lower case, or each word capitalised, in turn.

@@ -1037,3 +1037,68 @@ TEST_F(Editor, VisualizzaMarginiSoloSulloSchermo)
     e.SpeedButton45Click(false);
     EXPECT_FALSE(e.MarginiVisibili());
 }
+
+// "Rimuovi interruzione di pagina": at the paragraph after a break the
+// break goes (two pages become one, the saved file has no page break and
+// keeps every other paragraph), in one step to undo; where no break stands
+// nothing changes. A break before a table goes from the table.
+TEST_F(Editor, RimuoviInterruzioneDiPagina)
+{
+    const std::string rtf = "{\\rtf1\\ansi\\pard\\qc{\\fs40 Relazione di calcolo}\\par\\pard\\page"
+                            "\\pard{\\b 1 Introduzione}\\par\\pard Testo della premessa.\\par}";
+    const fs::path f = cartella / "salto.rtf";
+    ScriviTutto(f, rtf);
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(f));
+    ASSERT_EQ(e.NumeroPagine(), 2);
+    QTextCursor c = e.Editor()->textCursor();
+    c.movePosition(QTextCursor::Start);
+    e.Editor()->setTextCursor(c);
+    EXPECT_FALSE(e.RimuoviSaltoPagina());
+    ASSERT_TRUE(e.Trova(QStringLiteral("Testo della premessa")));
+    EXPECT_FALSE(e.RimuoviSaltoPagina());
+    EXPECT_EQ(e.NumeroPagine(), 2);
+    c = e.Editor()->textCursor();
+    c.movePosition(QTextCursor::Start);
+    e.Editor()->setTextCursor(c);
+    ASSERT_TRUE(e.Trova(QStringLiteral("Introduzione")));
+    EXPECT_TRUE(e.RimuoviSaltoPagina());
+    EXPECT_EQ(e.NumeroPagine(), 1);
+    EXPECT_FALSE(e.RimuoviSaltoPagina());
+    const fs::path salvato = cartella / "senza_salto.rtf";
+    ASSERT_TRUE(e.SalvaRtf(salvato));
+    const RtfDocumento letto = LeggiDocumentoRtf(LeggiTutto(salvato));
+    int salti = 0;
+    std::vector<std::string> testi;
+    for (const auto& b : letto.blocchi) {
+        if (std::holds_alternative<RtfSaltoPagina>(b))
+            ++salti;
+        else if (const auto* p = std::get_if<RtfParagrafo>(&b)) {
+            std::string t;
+            for (const auto& el : p->elementi)
+                if (const auto* r = std::get_if<vantor::RtfRun>(&el))
+                    t += r->testo;
+            testi.push_back(t);
+        }
+    }
+    EXPECT_EQ(salti, 0);
+    EXPECT_EQ(testi, (std::vector<std::string>{"Relazione di calcolo", "1 Introduzione", "Testo della premessa."}));
+    e.Editor()->undo();
+    EXPECT_EQ(e.NumeroPagine(), 2);
+
+    // A table that opens a page.
+    RtfDocumento d;
+    d.blocchi.emplace_back(ParagrafoDi("Premessa"));
+    d.blocchi.emplace_back(RtfSaltoPagina{});
+    d.blocchi.emplace_back(RelazioneProva().blocchi[6]);
+    const fs::path ft = cartella / "salto_tabella.rtf";
+    ScriviTutto(ft, ScriviRtf(d));
+    TFEditorBrivonMain et;
+    ASSERT_TRUE(et.LoadRTF(ft));
+    ASSERT_EQ(et.NumeroPagine(), 2);
+    ASSERT_TRUE(et.Trova(QStringLiteral("Piano")));
+    ASSERT_NE(et.Editor()->textCursor().currentTable(), nullptr);
+    EXPECT_TRUE(et.RimuoviSaltoPagina());
+    EXPECT_EQ(et.NumeroPagine(), 1);
+    EXPECT_FALSE(et.RimuoviSaltoPagina());
+}
