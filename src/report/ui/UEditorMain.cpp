@@ -435,6 +435,11 @@ void TFEditorBrivonMain::costruisciComandi()
         {nullptr, {}},
         {"Unisci celle", [](TFEditorBrivonMain* e) { return e->TabellaUnisciCelle(); }},
         {"Dividi celle", [](TFEditorBrivonMain* e) { return e->TabellaDividiCella(); }},
+        {nullptr, {}},
+        {"Seleziona tabella", [](TFEditorBrivonMain* e) { return e->TabellaSeleziona(0); }},
+        {"Seleziona righe", [](TFEditorBrivonMain* e) { return e->TabellaSeleziona(1); }},
+        {"Seleziona colonne", [](TFEditorBrivonMain* e) { return e->TabellaSeleziona(2); }},
+        {"Seleziona cella", [](TFEditorBrivonMain* e) { return e->TabellaSeleziona(3); }},
     };
     for (const auto& k : comandi) {
         if (!k.testo) {
@@ -1720,6 +1725,41 @@ bool TFEditorBrivonMain::TabellaElimina()
     tutto.setPosition(pezzi.front()->firstPosition() - 1);
     tutto.setPosition(pezzi.back()->lastPosition() + 1, QTextCursor::KeepAnchor);
     tutto.removeSelectedText();
+    return true;
+}
+
+bool TFEditorBrivonMain::TabellaSeleziona(int cosa)
+{
+    QTextCursor c = editor_->textCursor();
+    QTextTable* t = c.currentTable();
+    if (!t || cosa < 0 || cosa > 3)
+        return false;
+    // The rows and columns the caret or the selection covers.
+    int riga = t->cellAt(c).row(), righe = 1, colonna = t->cellAt(c).column(), colonne = 1;
+    if (c.hasComplexSelection())
+        c.selectedTableCells(&riga, &righe, &colonna, &colonne);
+    if (cosa == 0 || cosa == 2) {
+        riga = 0;
+        righe = t->rows();
+    }
+    if (cosa == 0 || cosa == 1) {
+        colonna = 0;
+        colonne = t->columns();
+    }
+    // A selection of cells runs from the first cell to the start of the
+    // last one (its end would reach into the next row); one cell alone is
+    // its text.
+    QTextCursor s = c;
+    if (cosa == 3 || (righe == 1 && colonne == 1)) {
+        const QTextTableCell cella = cosa == 3 ? t->cellAt(c) : t->cellAt(riga, colonna);
+        s.setPosition(cella.firstCursorPosition().position());
+        s.setPosition(cella.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    } else {
+        s.setPosition(t->cellAt(riga, colonna).firstCursorPosition().position());
+        s.setPosition(t->cellAt(riga + righe - 1, colonna + colonne - 1).firstCursorPosition().position(),
+                      QTextCursor::KeepAnchor);
+    }
+    editor_->setTextCursor(s);
     return true;
 }
 

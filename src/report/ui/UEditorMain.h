@@ -121,6 +121,10 @@ public:
     bool TabellaEliminaRiga();
     bool TabellaEliminaColonna();
     bool TabellaElimina();
+    // "Seleziona": the cells of the table at the caret, 0 all of them, 1 the
+    // whole rows and 2 the whole columns the caret or the selection touches,
+    // 3 the text of the caret's cell (to copy them, or format them at once).
+    bool TabellaSeleziona(int cosa);
     bool TabellaUnisciCelle();
     bool TabellaDividiCella();
     bool TabellaGriglia(bool visibile);

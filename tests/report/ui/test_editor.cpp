@@ -1102,3 +1102,71 @@ TEST_F(Editor, RimuoviInterruzioneDiPagina)
     EXPECT_EQ(et.NumeroPagine(), 1);
     EXPECT_FALSE(et.RimuoviSaltoPagina());
 }
+
+// "Seleziona" of the table menu: the whole table, the rows or the columns
+// that the caret (or a selection of cells) touches, the caret's cell; the
+// cells selected are those the commands after it (copy, format) act on.
+TEST_F(Editor, SelezionaTabellaRigheColonneCella)
+{
+    const fs::path f = cartella / "seleziona.rtf";
+    ScriviTutto(f, ScriviRtf(RelazioneProva()));
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(f));
+    EXPECT_FALSE(e.TabellaSeleziona(0));
+    QTextTable* t = nullptr;
+    for (auto it = e.Editor()->document()->rootFrame()->begin(); !it.atEnd() && !t; ++it)
+        t = qobject_cast<QTextTable*>(it.currentFrame());
+    ASSERT_NE(t, nullptr);
+    ASSERT_GE(t->rows(), 3);
+    ASSERT_GE(t->columns(), 3);
+    struct TCaso {
+        int cosa;
+        int riga, righe, colonna, colonne;
+    };
+    const int R = t->rows(), C = t->columns();
+    ASSERT_EQ(t->cellAt(1, 2).rowSpan(), 2);
+    // The caret in cell (1, 1); the last cell of row 1 is joined with the
+    // one below, so the row's selection takes row 2 too, as a merged cell
+    // is selected whole.
+    for (const TCaso& k : {TCaso{0, 0, R, 0, C}, TCaso{1, 1, 2, 0, C}, TCaso{2, 0, R, 1, 1}}) {
+        SCOPED_TRACE(k.cosa);
+        e.Editor()->setTextCursor(t->cellAt(1, 1).firstCursorPosition());
+        ASSERT_TRUE(e.TabellaSeleziona(k.cosa));
+        int r = -1, nr = -1, c = -1, nc = -1;
+        e.Editor()->textCursor().selectedTableCells(&r, &nr, &c, &nc);
+        EXPECT_EQ(std::vector<int>({r, nr, c, nc}), std::vector<int>({k.riga, k.righe, k.colonna, k.colonne}));
+    }
+    // Cells (0, 0)-(0, 1) selected: their row, then their columns.
+    for (const TCaso& k : {TCaso{1, 0, 1, 0, C}, TCaso{2, 0, R, 0, 2}}) {
+        SCOPED_TRACE(k.cosa);
+        QTextCursor sel = t->cellAt(0, 0).firstCursorPosition();
+        sel.setPosition(t->cellAt(0, 1).firstCursorPosition().position(), QTextCursor::KeepAnchor);
+        e.Editor()->setTextCursor(sel);
+        ASSERT_TRUE(e.TabellaSeleziona(k.cosa));
+        int r = -1, nr = -1, c = -1, nc = -1;
+        e.Editor()->textCursor().selectedTableCells(&r, &nr, &c, &nc);
+        EXPECT_EQ(std::vector<int>({r, nr, c, nc}), std::vector<int>({k.riga, k.righe, k.colonna, k.colonne}));
+    }
+    // The cell: its text, no cell selection.
+    e.Editor()->setTextCursor(t->cellAt(1, 0).firstCursorPosition());
+    ASSERT_TRUE(e.TabellaSeleziona(3));
+    const QTextCursor s = e.Editor()->textCursor();
+    EXPECT_FALSE(s.hasComplexSelection());
+    QTextCursor cella = t->cellAt(1, 0).firstCursorPosition();
+    cella.setPosition(t->cellAt(1, 0).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    EXPECT_FALSE(cella.selectedText().isEmpty());
+    EXPECT_EQ(s.selectedText(), cella.selectedText());
+    // The whole table in bold through the font command of the selection.
+    e.Editor()->setTextCursor(t->cellAt(0, 0).firstCursorPosition());
+    ASSERT_TRUE(e.TabellaSeleziona(0));
+    QTextCharFormat grassetto;
+    grassetto.setFontWeight(QFont::Bold);
+    e.Editor()->mergeCurrentCharFormat(grassetto);
+    for (int r = 0; r < R; ++r)
+        for (int c = 0; c < C; ++c) {
+            QTextCursor k = t->cellAt(r, c).lastCursorPosition();
+            if (t->cellAt(r, c).firstCursorPosition().position() == k.position())
+                continue; // an empty cell
+            EXPECT_EQ(k.charFormat().fontWeight(), QFont::Bold) << r << "," << c;
+        }
+}
