@@ -436,6 +436,15 @@ void TFEditorBrivonMain::costruisciComandi()
         {"Unisci celle", [](TFEditorBrivonMain* e) { return e->TabellaUnisciCelle(); }},
         {"Dividi celle", [](TFEditorBrivonMain* e) { return e->TabellaDividiCella(); }},
         {nullptr, {}},
+        {"Colore di riempimento celle...",
+         [](TFEditorBrivonMain* e) {
+             if (!e->Editor()->textCursor().currentTable())
+                 return false;
+             const QColor c = QColorDialog::getColor(Qt::yellow, e, QStringLiteral("Colore di riempimento"));
+             return !c.isValid() || e->TabellaColoreCelle(c);
+         }},
+        {"Togli riempimento celle", [](TFEditorBrivonMain* e) { return e->TabellaColoreCelle(QColor()); }},
+        {nullptr, {}},
         {"Seleziona tabella", [](TFEditorBrivonMain* e) { return e->TabellaSeleziona(0); }},
         {"Seleziona righe", [](TFEditorBrivonMain* e) { return e->TabellaSeleziona(1); }},
         {"Seleziona colonne", [](TFEditorBrivonMain* e) { return e->TabellaSeleziona(2); }},
@@ -1760,6 +1769,34 @@ bool TFEditorBrivonMain::TabellaSeleziona(int cosa)
                       QTextCursor::KeepAnchor);
     }
     editor_->setTextCursor(s);
+    return true;
+}
+
+bool TFEditorBrivonMain::TabellaColoreCelle(const QColor& colore)
+{
+    QTextCursor c = editor_->textCursor();
+    QTextTable* t = c.currentTable();
+    if (!t)
+        return false;
+    int riga = t->cellAt(c).row(), righe = 1, colonna = t->cellAt(c).column(), colonne = 1;
+    if (c.hasComplexSelection())
+        c.selectedTableCells(&riga, &righe, &colonna, &colonne);
+    // One step to undo for all the cells.
+    c.beginEditBlock();
+    for (int r = riga; r < riga + righe; ++r)
+        for (int k = colonna; k < colonna + colonne; ++k) {
+            QTextTableCell cella = t->cellAt(r, k);
+            // A merged cell once, at its first row and column.
+            if (cella.row() != r || cella.column() != k)
+                continue;
+            QTextTableCellFormat f = cella.format().toTableCellFormat();
+            if (colore.isValid())
+                f.setBackground(colore);
+            else
+                f.clearBackground();
+            cella.setFormat(f);
+        }
+    c.endEditBlock();
     return true;
 }
 

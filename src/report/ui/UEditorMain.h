@@ -28,6 +28,7 @@ class QDialog;
 class QLineEdit;
 class QCheckBox;
 class QTextCharFormat;
+class QColor;
 namespace editorrel {
 class TImpaginato;
 }
@@ -125,6 +126,10 @@ public:
     // whole rows and 2 the whole columns the caret or the selection touches,
     // 3 the text of the caret's cell (to copy them, or format them at once).
     bool TabellaSeleziona(int cosa);
+    // "Colore di riempimento celle": the fill of the selected cells (or of
+    // the caret's cell), saved with the table; an invalid colour takes the
+    // fill away. False outside a table.
+    bool TabellaColoreCelle(const QColor& colore);
     bool TabellaUnisciCelle();
     bool TabellaDividiCella();
     bool TabellaGriglia(bool visibile);

@@ -1170,3 +1170,50 @@ TEST_F(Editor, SelezionaTabellaRigheColonneCella)
             EXPECT_EQ(k.charFormat().fontWeight(), QFont::Bold) << r << "," << c;
         }
 }
+
+// The fill colour of cells: the selected cells take it (a row of a check
+// table marked, say), the saved table carries it cell by cell and the
+// other cells keep theirs; "Togli riempimento celle" takes it away again;
+// outside a table nothing changes.
+TEST_F(Editor, ColoreDiRiempimentoCelle)
+{
+    const fs::path f = cartella / "colore.rtf";
+    ScriviTutto(f, ScriviRtf(RelazioneProva()));
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(f));
+    EXPECT_FALSE(e.TabellaColoreCelle(QColor(255, 255, 0)));
+    QTextTable* t = nullptr;
+    for (auto it = e.Editor()->document()->rootFrame()->begin(); !it.atEnd() && !t; ++it)
+        t = qobject_cast<QTextTable*>(it.currentFrame());
+    ASSERT_NE(t, nullptr);
+    // Row 2, columns 0 and 1 (its last cell continues the one above).
+    QTextCursor sel = t->cellAt(2, 0).firstCursorPosition();
+    sel.setPosition(t->cellAt(2, 1).firstCursorPosition().position(), QTextCursor::KeepAnchor);
+    e.Editor()->setTextCursor(sel);
+    ASSERT_TRUE(e.TabellaColoreCelle(QColor(255, 255, 0)));
+    const auto sfondi = [&](const fs::path& file) {
+        EXPECT_TRUE(e.SalvaRtf(file));
+        std::vector<std::vector<TColor>> v;
+        for (const auto& b : LeggiDocumentoRtf(LeggiTutto(file)).blocchi)
+            if (const auto* tb = std::get_if<RtfTabella>(&b))
+                for (const auto& r : tb->righe) {
+                    v.emplace_back();
+                    for (const auto& c : r.celle)
+                        v.back().push_back(c.sfondo);
+                }
+        return v;
+    };
+    const TColor giallo = 0x00FFFF; // TColor is 0x00BBGGRR
+    const auto con = sfondi(cartella / "con.rtf");
+    const std::vector<std::vector<TColor>> attesi = {
+        {0xC0C0C0, 0xC0C0C0, 0xC0C0C0}, {clNone, clNone, clNone}, {giallo, giallo, clNone}};
+    EXPECT_EQ(con, attesi);
+    e.Editor()->setTextCursor(sel);
+    ASSERT_TRUE(e.TabellaColoreCelle(QColor()));
+    const std::vector<std::vector<TColor>> originali = {
+        {0xC0C0C0, 0xC0C0C0, 0xC0C0C0}, {clNone, clNone, clNone}, {clNone, clNone, clNone}};
+    EXPECT_EQ(sfondi(cartella / "senza.rtf"), originali);
+    // One step to undo brings the yellow back.
+    e.Editor()->undo();
+    EXPECT_EQ(sfondi(cartella / "annullato.rtf"), attesi);
+}
