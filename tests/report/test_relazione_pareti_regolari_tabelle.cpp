@@ -333,3 +333,93 @@ TEST(RelazioneParetiRegolariTabelle, DeformabilitaDaiFileDegliSpostamenti)
     EXPECT_EQ(righe[2], r1);
     EXPECT_EQ(righe[3], r2);
 }
+
+// The chapter in a document list, with every service check asked and the
+// quasi-permanent drifts on file: the main report keeps the headings, the
+// lines of the checks that give no table (the drift files missing, the
+// walls without service results) and refers to every table of the single
+// document by its label, printing no legend and no row; the listing holds
+// those tables under the same labels with the single document's rows.
+TEST(RelazioneParetiRegolariTabelle, ListaElaboratiRimandaAiTabulati)
+{
+    auto& c = CorsaRegTab();
+    ASSERT_TRUE(c.pronta);
+    checkdata::ImpostaNomeFileTmp(c.e.Base);
+    const auto pareti = LeggiRegolariTab();
+    ASSERT_EQ(pareti.size(), 2u);
+    const auto preferenze = checkdata::PreferenzeVerifiche();
+    auto& sle = checkdata::PreferenzeVerifiche().Sle.PareteCA;
+    sle.Rara.TensioniEse = sle.Perm.TensioniEse = true;
+    sle.Freq.Fessurazione = true;
+    auto& sld = checkdata::PreferenzeVerifiche().Sld;
+    sld.EseguiVerificaR = sld.EseguiVerificaQ = true;
+    sld.Drp_ca_r = 0.004f;
+    sld.Drp_ca_q = 0.005f;
+    const auto& a = pareti[0];
+    checks::TVerificaSLD_Elemento r{};
+    r.Piano = a.Piano;
+    r.Tipo = 1;
+    r.Num1 = a.Ni;
+    r.Num2 = a.Nf;
+    r.VxRel = 0.45f;
+    r.VyRel = 0.3f;
+    r.H = 300;
+    r.VLim = 1.5f;
+    r.Verificato = 1;
+    ScriviSpostamenti(c.e.Base + ".VerificaSLEq2", {r});
+    fs::remove(c.e.Base + ".VerificaSLEr2");
+    auto& cod = c.e.Modello.DatiGenModello.StrutturaDatiGenerali.Codici;
+    const auto intervento = cod.TipoIntervento;
+    cod.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Progetto;
+    const std::vector<int> paragrafi = {143, 144, 1787, 171};
+    report::TEsitoRelazione esito;
+    const std::string unico = esempio_test::RelazioneParetiPGA(c.e, paragrafi, "pareti_regolari_unico.rtf", esito);
+    const auto [relazione, tabulati] = esempio_test::ListaParetiPGA(c.e, paragrafi, "pareti_regolari_lista");
+    cod.TipoIntervento = intervento;
+    checkdata::PreferenzeVerifiche() = preferenze;
+    fs::remove(c.e.Base + ".VerificaSLEq2");
+    esempio_test::RitimbraRecord(c.e.Base);
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    ASSERT_FALSE(relazione.empty());
+    const std::string capU = TrattoTab(unico, " Verifica Pareti Regolari.", "");
+    const std::string capR = TrattoTab(relazione, " Verifica Pareti Regolari.", "");
+    const std::string capT = TrattoTab(tabulati, " Verifica Pareti Regolari.", "");
+    ASSERT_FALSE(capU.empty()) << unico;
+    ASSERT_FALSE(capR.empty()) << relazione;
+    ASSERT_FALSE(capT.empty()) << tabulati;
+    // Axial force, bending, shear, stresses, cracks (n.I to n.V) and the
+    // quasi-permanent drifts (the next number's first table).
+    const auto etichette = esempio_test::EtichetteTabelleParetiPGA(capU, false);
+    ASSERT_EQ(etichette.size(), 6u) << capU;
+    const auto l1 = capU.find("Tabella ");
+    const std::string n = capU.substr(l1 + 8, capU.find('.', l1) - l1 - 8);
+    const std::string nDef = std::to_string(std::stoi(n) + 1);
+    for (const std::string& x : {n + ".I", n + ".II", n + ".III", n + ".IV", n + ".V", nDef + ".I"})
+        EXPECT_EQ(etichette.count(x), 1u) << x;
+    EXPECT_EQ(esempio_test::EtichetteTabelleParetiPGA(capR, true), etichette) << capR;
+    EXPECT_TRUE(esempio_test::EtichetteTabelleParetiPGA(capR, false).empty()) << capR;
+    EXPECT_EQ(capR.find('|'), std::string::npos) << capR;
+    EXPECT_EQ(capR.find("Esito\t"), std::string::npos) << capR;
+    EXPECT_EQ(esempio_test::EtichetteTabelleParetiPGA(capT, false), etichette) << capT;
+    const auto righe = [](const std::string& t) {
+        std::vector<std::string> v;
+        std::istringstream s(t);
+        for (std::string l; std::getline(s, l);)
+            if (l.find('|') != std::string::npos)
+                v.push_back(l);
+        return v;
+    };
+    const auto righeU = righe(capU);
+    EXPECT_GE(righeU.size(), 12u);
+    EXPECT_EQ(righe(capT), righeU);
+    // The lines that stand for no table, in every document.
+    const std::string senza = "Pareti senza verifiche di esercizio (non conteggiate come verificate): " +
+                              std::to_string(pareti[0].indice + 1) + ", " + std::to_string(pareti[1].indice + 1) + ".";
+    for (const std::string* t : {&capU, &capR, &capT}) {
+        EXPECT_NE(t->find(senza), std::string::npos) << *t;
+        EXPECT_NE(t->find("Verifiche degli spostamenti (Combinazione Caratteristica) non eseguite"), std::string::npos)
+            << *t;
+        EXPECT_NE(t->find("Per le combinazioni quasi permanenti il valore limite è: 0.00500 h"), std::string::npos);
+    }
+    EXPECT_NE(capR.find("Vedi tabella " + nDef + ".I\n"), std::string::npos) << capR;
+}

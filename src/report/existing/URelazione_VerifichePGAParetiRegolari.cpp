@@ -4,11 +4,15 @@
 // limit state (SLV, SLC, SLD Res) and the new design's ultimate block with
 // its service results (NTC 2018 §4.1.2.2.4, §4.1.2.2.5). Every cell is the
 // record's own figure; a value that is not a number prints "-" and fails.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -398,21 +402,55 @@ void StampaTabellaTaglioParetiRegolari(int s, const std::string& etichetta, cons
 
 namespace {
 
+// The service combinations the preferences ask of one table (`fessure`:
+// crack widths, otherwise stresses).
+std::array<bool, 3> EsercizioChiestoRegRel(bool fessure)
+{
+    const auto& sle = checkdata::PreferenzeVerifiche().Sle.PareteCA;
+    return {fessure ? bool(sle.Rara.Fessurazione) : bool(sle.Rara.TensioniEse),
+            fessure ? bool(sle.Freq.Fessurazione) : bool(sle.Freq.TensioniEse),
+            fessure ? bool(sle.Perm.Fessurazione) : bool(sle.Perm.TensioniEse)};
+}
+
+bool EsercizioFattoRegRel(const uint8_t* e, bool fessure, std::size_t k)
+{
+    return e[checks::PezzoPareteCA::Effettuate + (fessure ? checks::ElemPareteCA::EffFess
+                                                          : checks::ElemPareteCA::EffTens) + k] != 0;
+}
+
+// The walls whose piece lacks a result of a service combination asked, in
+// file order, the stresses' first, each named once: read from the records
+// alone, so that the main report of a document list, which prints no
+// table, names them as the single document does.
+std::string ParetiSenzaEsercizioRegRel()
+{
+    std::vector<int64_t> senza;
+    for (bool fessure : {false, true}) {
+        const auto on = EsercizioChiestoRegRel(fessure);
+        if (!on[0] && !on[1] && !on[2])
+            continue;
+        PerOgniParetRegRel(0, [&](const checkdata::TParete&, int64_t i, const uint8_t* e) {
+            bool manca = false;
+            for (std::size_t k = 0; k < 3; ++k)
+                manca = manca || (on[k] && !EsercizioFattoRegRel(e, fessure, k));
+            if (manca && std::find(senza.begin(), senza.end(), i) == senza.end())
+                senza.push_back(i);
+        });
+    }
+    std::string testo;
+    for (int64_t i : senza)
+        testo += (testo.empty() ? "" : ", ") + std::to_string(i + 1);
+    return testo;
+}
+
 // One service table (`fessure`: crack widths, otherwise stresses) of the
 // regular walls' piece entries, one row per combination asked and made.
-// Returns the walls whose piece lacks a result of an asked combination.
-std::string TabellaEsercizioRegRel(bool fessure, const std::string& etichetta, const nubrel::TInputMovra& m)
+void TabellaEsercizioRegRel(bool fessure, const std::string& etichetta, const nubrel::TInputMovra& m)
 {
     namespace Z = checks::PezzoPareteCA;
-    namespace E = checks::ElemPareteCA;
-    const auto& sle = checkdata::PreferenzeVerifiche().Sle.PareteCA;
-    const bool on[3] = {fessure ? bool(sle.Rara.Fessurazione) : bool(sle.Rara.TensioniEse),
-                        fessure ? bool(sle.Freq.Fessurazione) : bool(sle.Freq.TensioniEse),
-                        fessure ? bool(sle.Perm.Fessurazione) : bool(sle.Perm.TensioniEse)};
+    const auto on = EsercizioChiestoRegRel(fessure);
     const char* nomi[3] = {"Caratt.", "Freq.", "Q.Perm."};
-    const auto fatta = [&](const uint8_t* e, std::size_t k) {
-        return e[Z::Effettuate + (fessure ? E::EffFess : E::EffTens) + k] != 0;
-    };
+    const auto fatta = [&](const uint8_t* e, std::size_t k) { return EsercizioFattoRegRel(e, fessure, k); };
     // The outcome of a row: the record's code of the combination, the
     // block's own verdict byte (stresses) and its factor.
     const auto passata = [&](const uint8_t* e, std::size_t k) {
@@ -463,19 +501,14 @@ std::string TabellaEsercizioRegRel(bool fessure, const std::string& etichetta, c
     }
     t.insert(t.end(), {"S", "Esito"});
     w.insert(w.end(), {600, 500});
-    std::string senza;
     std::optional<TTabellaRel> tab;
     ApriTabellaRegRel(tab, nc, w.data(), nullptr, nullptr, t.data());
     TRigaRegRel TestiCelle(nc);
     PerOgniParetRegRel(0, [&](const checkdata::TParete& p, int64_t i, const uint8_t* e) {
-        bool prima = true, manca = false;
+        bool prima = true;
         for (std::size_t k = 0; k < 3; ++k) {
-            if (!on[k])
+            if (!on[k] || !fatta(e, k))
                 continue;
-            if (!fatta(e, k)) {
-                manca = true;
-                continue;
-            }
             const bool ok = passata(e, k);
             if (!FiltroEsitoElemento(ok))
                 continue;
@@ -506,16 +539,13 @@ std::string TabellaEsercizioRegRel(bool fessure, const std::string& etichetta, c
             tab->RigaTesti(TestiCelle.Celle);
             TestiCelle.Svuota();
         }
-        if (manca)
-            senza += (senza.empty() ? "" : ", ") + std::to_string(i + 1);
     });
     tab->Chiudi();
-    return senza;
 }
 
 } // namespace
 
-void StampaVerificheParetiRegolari(const nubrel::TInputMovra& m)
+void StampaVerificheParetiRegolari(const nubrel::TInputMovra& m, bool conTabelle)
 {
     StampaTitoloParagrafoNumerato(4, " Verifica Pareti Regolari.");
     const int n = ++NumeroTabella;
@@ -528,22 +558,33 @@ void StampaVerificheParetiRegolari(const nubrel::TInputMovra& m)
     RigaVuota();
     int ordinale = 0;
     const auto etichetta = [&] { return std::to_string(n) + "." + NumeroRomano(++ordinale); };
+    // Every table is labelled whatever its rows: the main report of a
+    // document list refers to the listing's table of the same label.
+    const auto tabella = [&](const std::function<void(const std::string&)>& scrivi) {
+        const std::string l = etichetta();
+        if (conTabelle) {
+            scrivi(l);
+            return;
+        }
+        vantor::StampaBold = false;
+        vantor::StampaCr3("Vedi tabella " + l);
+    };
     StampaRigaFormattata(CodiceNormaVer(m) == vantor::TNormativa::DM2008 || CodiceNormaVer(m) == vantor::TNormativa::DM2018
                              ? "Verifica Resistenza massima a compressione sezione cls SLV."
                              : "Verifica Sforzo Assiale Normalizzato.",
                          true, 3);
     RigaVuota();
-    StampaTabellaSforzoAssialeParetiRegolari(etichetta(), m);
+    tabella([&](const std::string& l) { StampaTabellaSforzoAssialeParetiRegolari(l, m); });
     RigaVuota();
     StampaRigaFormattata(CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? "Verifica a Flessione Composta."
                                                 : "Verifica di Resistenza a Flessione Composta SLV.",
                          true, 3);
     RigaVuota();
-    StampaTabellaFlessioneParetiRegolari(0, etichetta(), m);
+    tabella([&](const std::string& l) { StampaTabellaFlessioneParetiRegolari(0, l, m); });
     RigaVuota();
     StampaRigaFormattata(CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? "Verifica a Taglio" : "Verifica di Resistenza a Taglio SLV", true, 3);
     RigaVuota();
-    StampaTabellaTaglioParetiRegolari(0, etichetta(), m);
+    tabella([&](const std::string& l) { StampaTabellaTaglioParetiRegolari(0, l, m); });
     RigaVuota();
     // The damage-state sections of a design under the Italian rules,
     // where that check ran.
@@ -551,35 +592,25 @@ void StampaVerificheParetiRegolari(const nubrel::TInputMovra& m)
     if ((norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018) && ParetiRegolariVerificateRel(ParetiSldProgettoRel)) {
         StampaRigaFormattata("Verifica di Resistenza a Flessione composta SLD.", true, 3);
         RigaVuota();
-        StampaTabellaFlessioneParetiRegolari(ParetiSldProgettoRel, etichetta(), m);
+        tabella([&](const std::string& l) { StampaTabellaFlessioneParetiRegolari(ParetiSldProgettoRel, l, m); });
         RigaVuota();
         StampaRigaFormattata("Verifica di Resistenza a Taglio SLD", true, 3);
         RigaVuota();
-        StampaTabellaTaglioParetiRegolari(ParetiSldProgettoRel, etichetta(), m);
+        tabella([&](const std::string& l) { StampaTabellaTaglioParetiRegolari(ParetiSldProgettoRel, l, m); });
         RigaVuota();
     }
     // The service checks asked by the preferences, each table from the
     // blocks the run made.
-    const auto& sle = checkdata::PreferenzeVerifiche().Sle.PareteCA;
-    std::string senza;
     for (bool fessure : {false, true}) {
-        const bool chiesta = fessure ? sle.Rara.Fessurazione || sle.Freq.Fessurazione || sle.Perm.Fessurazione
-                                     : sle.Rara.TensioniEse || sle.Freq.TensioniEse || sle.Perm.TensioniEse;
-        if (!chiesta)
+        const auto on = EsercizioChiestoRegRel(fessure);
+        if (!on[0] && !on[1] && !on[2])
             continue;
         StampaRigaFormattata(fessure ? "Verifiche SLE - Fessurazione." : "Verifiche SLE - Stato Tensionale.", true, 3);
         RigaVuota();
-        const std::string s = TabellaEsercizioRegRel(fessure, etichetta(), m);
-        for (std::size_t a = 0, b; a < s.size(); a = b + 2) {
-            b = s.find(", ", a);
-            if (b == std::string::npos)
-                b = s.size();
-            const std::string x = s.substr(a, b - a);
-            if ((", " + senza + ", ").find(", " + x + ", ") == std::string::npos)
-                senza += (senza.empty() ? "" : ", ") + x;
-        }
+        tabella([&](const std::string& l) { TabellaEsercizioRegRel(fessure, l, m); });
         RigaVuota();
     }
+    const std::string senza = ParetiSenzaEsercizioRegRel();
     if (!senza.empty()) {
         // An asked check the run did not make is named: it is not passed.
         StampaRigaFormattata("Pareti senza verifiche di esercizio (non conteggiate come verificate): " + senza + ".",
@@ -588,7 +619,7 @@ void StampaVerificheParetiRegolari(const nubrel::TInputMovra& m)
     }
     // The walls' storey drifts of the service combinations asked.
     int nDef = 0;
-    if (StampaTabellaDeformabilitaPareti(m, nDef))
+    if (StampaTabellaDeformabilitaPareti(m, nDef, conTabelle))
         RigaVuota();
     RigaVuota();
 }

@@ -1031,7 +1031,7 @@ QString TImpaginato::TestoPagina(int pagina) const
 }
 
 void TImpaginato::DisegnaPagina(QPainter& p, int pagina, double scala, const QString& intestazione,
-                                const QString& piePagina, bool intestazioneQui) const
+                                const QString& piePagina, bool intestazioneQui, bool margini) const
 {
     const QSizeF dim = pagina_.dimensione;
     p.save();
@@ -1050,6 +1050,19 @@ void TImpaginato::DisegnaPagina(QPainter& p, int pagina, double scala, const QSt
             DisegnaForma(p, f, QPointF(pagina_.margineSx, forma.y));
     }
     p.restore();
+    if (margini) {
+        p.save();
+        p.scale(scala, scala);
+        QPen penna(QColor(150, 150, 150));
+        penna.setStyle(Qt::DotLine);
+        penna.setCosmetic(true);
+        p.setPen(penna);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(pagina_.margineSx, pagina_.margineSup,
+                          dim.width() - pagina_.margineSx - pagina_.margineDx,
+                          dim.height() - pagina_.margineSup - pagina_.margineInf));
+        p.restore();
+    }
     if (!intestazioneQui)
         return;
     p.save();
@@ -1091,7 +1104,7 @@ const std::vector<TImpaginato::TForma>& TImpaginato::forme() const
 }
 
 bool TImpaginato::Stampa(QPagedPaintDevice& stampante, const vantor::RtfImpostazioni& imp,
-                         const std::function<bool(int, int)>& avanzamento) const
+                         const std::function<bool(int, int)>& avanzamento, bool margini) const
 {
     stampante.setPageSize(QPageSize(QPageSize::A4));
     stampante.setPageOrientation(imp.orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -1111,7 +1124,7 @@ bool TImpaginato::Stampa(QPagedPaintDevice& stampante, const vantor::RtfImpostaz
         if (imp.numeriPagina || imp.piePagina == ".")
             pie += (pie.isEmpty() ? QString() : QStringLiteral(" - ")) +
                    QStringLiteral("Pag. %1").arg(k - 1 + std::max(1, imp.primaPagina));
-        DisegnaPagina(p, k, scala, q(imp.intestazione), pie, k > 1 || imp.intestazionePrimaPagina);
+        DisegnaPagina(p, k, scala, q(imp.intestazione), pie, k > 1 || imp.intestazionePrimaPagina, margini);
         if (avanzamento && !avanzamento(k, n)) {
             p.end();
             return false;

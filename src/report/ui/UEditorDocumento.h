@@ -95,15 +95,18 @@ public:
     // Text of one page, blocks separated by '\n' (cells too).
     QString TestoPagina(int pagina) const;
     // Draws page `pagina` with its header and footer into `painter`,
-    // whose device is `larghezzaPx` pixels wide for the whole sheet.
+    // whose device is `larghezzaPx` pixels wide for the whole sheet. With
+    // `margini` the text area is outlined (a dotted grey frame at the
+    // margins), for the page view on the screen only.
     void DisegnaPagina(QPainter& painter, int pagina, double scala, const QString& intestazione,
-                       const QString& piePagina, bool intestazioneQui) const;
+                       const QString& piePagina, bool intestazioneQui, bool margini = false) const;
     // Prints every page on `stampante` (a printer or a PDF writer); false
     // when the device could not be opened or written.
     // `pagina`, when given, is told each page drawn and may stop the print by
-    // returning false (the print then reports failure).
+    // returning false (the print then reports failure). `margini` as in
+    // DisegnaPagina: the screen's page view, never a print or a PDF.
     bool Stampa(QPagedPaintDevice& stampante, const vantor::RtfImpostazioni& imp,
-                const std::function<bool(int pagina, int pagine)>& pagina = {}) const;
+                const std::function<bool(int pagina, int pagine)>& pagina = {}, bool margini = false) const;
 
     // The pages of the headings of its copy, in order (for the summary).
     std::vector<int> PagineTitoli() const;

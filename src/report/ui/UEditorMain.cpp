@@ -122,7 +122,7 @@ TFEditorBrivonMain::TFEditorBrivonMain(QWidget* parent) : QMainWindow(parent)
     pagine_->setObjectName(QStringLiteral("SRichViewEdit1Pagine"));
     pagine_->setViewMode(QPrintPreviewWidget::SinglePageView);
     pagine_->setZoomMode(QPrintPreviewWidget::FitToWidth);
-    connect(pagine_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { StampaSu(*p); });
+    connect(pagine_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { StampaSuSchermo(*p); });
     connect(pagine_, &QPrintPreviewWidget::previewChanged, this, [this] { SRichViewEdit1CurrentPageChange(); });
     pila_->addWidget(pagine_);
     attesaPagine_ = new QLabel(QStringLiteral("Preparazione pagine in corso..."), pila_);
@@ -246,13 +246,17 @@ void TFEditorBrivonMain::costruisciComandi()
     auto* sostituisci = azione(QStringLiteral("Sostituisci..."), [this] { apriTrova(true); }, QKeySequence::Replace);
     auto* salto = azione(QStringLiteral("Inserisci interruzione di pagina"), [this] { InserisciSaltoPagina(); },
                          QKeySequence(Qt::CTRL | Qt::Key_Return));
+    auto* togliSalto = azione(QStringLiteral("Rimuovi interruzione di pagina"), [this] {
+        if (!RimuoviSaltoPagina() && isVisible())
+            QApplication::beep();
+    });
     for (QAction* a : {annulla, ripeti})
         modifica->addAction(a);
     modifica->addSeparator();
     for (QAction* a : {taglia, copia, incolla, incollaTesto, tutto})
         modifica->addAction(a);
     modifica->addSeparator();
-    for (QAction* a : {trovaA, trovaSucc, sostituisci, salto})
+    for (QAction* a : {trovaA, trovaSucc, sostituisci, salto, togliSalto})
         modifica->addAction(a);
     barra->addSeparator();
     for (QAction* a : {annulla, ripeti, taglia, copia, incolla, trovaA, sostituisci})
@@ -408,6 +412,7 @@ void TFEditorBrivonMain::costruisciComandi()
     inserisci->addAction(azione(QStringLiteral("Immagine..."), [this] { inserisciImmagine(); }));
     inserisci->addAction(azione(QStringLiteral("Tabella..."), [this] { inserisciTabella(); }, {}, "rvActionInsertTable1"));
     inserisci->addAction(salto);
+    inserisci->addAction(togliSalto);
     inserisci->addAction(azione(QStringLiteral("Linea orizzontale"), [this] { InserisciLineaOrizzontale(); }));
     inserisci->addAction(azione(QStringLiteral("Simbolo..."), [this] { inserisciSimbolo(); }));
 
@@ -430,6 +435,20 @@ void TFEditorBrivonMain::costruisciComandi()
         {nullptr, {}},
         {"Unisci celle", [](TFEditorBrivonMain* e) { return e->TabellaUnisciCelle(); }},
         {"Dividi celle", [](TFEditorBrivonMain* e) { return e->TabellaDividiCella(); }},
+        {nullptr, {}},
+        {"Colore di riempimento celle...",
+         [](TFEditorBrivonMain* e) {
+             if (!e->Editor()->textCursor().currentTable())
+                 return false;
+             const QColor c = QColorDialog::getColor(Qt::yellow, e, QStringLiteral("Colore di riempimento"));
+             return !c.isValid() || e->TabellaColoreCelle(c);
+         }},
+        {"Togli riempimento celle", [](TFEditorBrivonMain* e) { return e->TabellaColoreCelle(QColor()); }},
+        {nullptr, {}},
+        {"Seleziona tabella", [](TFEditorBrivonMain* e) { return e->TabellaSeleziona(0); }},
+        {"Seleziona righe", [](TFEditorBrivonMain* e) { return e->TabellaSeleziona(1); }},
+        {"Seleziona colonne", [](TFEditorBrivonMain* e) { return e->TabellaSeleziona(2); }},
+        {"Seleziona cella", [](TFEditorBrivonMain* e) { return e->TabellaSeleziona(3); }},
     };
     for (const auto& k : comandi) {
         if (!k.testo) {
@@ -496,6 +515,9 @@ void TFEditorBrivonMain::costruisciComandi()
     auto* miniature = azione(QStringLiteral("Miniature"), [this](bool si) { SpeedButton75Click(si); }, {},
                              "srvActionThumbnails1");
     miniature->setCheckable(true);
+    auto* margini = azione(QStringLiteral("Visualizza margini"), [this](bool si) { SpeedButton45Click(si); }, {},
+                           "SpeedButton45");
+    margini->setCheckable(true);
     for (QAction* a : {azionePagine_, azioneBozza_}) {
         vista->addAction(a);
     }
@@ -523,7 +545,7 @@ void TFEditorBrivonMain::costruisciComandi()
     menuZoom->setObjectName(QStringLiteral("PopZoom"));
     for (int z : kZoom)
         menuZoom->addAction(QStringLiteral("%1%").arg(z), this, [this, z] { Zoom(z); });
-    for (QAction* a : {intera, larghezza, miniature})
+    for (QAction* a : {intera, larghezza, miniature, margini})
         vista->addAction(a);
     barra->addSeparator();
     for (QAction* a : {azionePagine_, azioneBozza_, prima, dopo})
@@ -857,6 +879,41 @@ void TFEditorBrivonMain::CambiaRientro(int passi)
     c.setBlockFormat(f);
 }
 
+bool TFEditorBrivonMain::RimuoviSaltoPagina()
+{
+    if (editor_->isReadOnly())
+        return false;
+    QTextCursor c = editor_->textCursor();
+    const auto senza = [](QTextFormat::PageBreakFlags p, QTextFormat::PageBreakFlag f) {
+        p.setFlag(f, false);
+        return p;
+    };
+    // A table keeps the break that starts it on its own frame.
+    if (QTextTable* t = c.currentTable()) {
+        QTextTableFormat tf = t->format();
+        if (tf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
+            tf.setPageBreakPolicy(senza(tf.pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore));
+            t->setFormat(tf);
+            return true;
+        }
+        return false;
+    }
+    QTextBlockFormat f = c.blockFormat();
+    if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
+        f.setPageBreakPolicy(senza(f.pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore));
+        c.setBlockFormat(f);
+        return true;
+    }
+    const QTextBlock prima = c.block().previous();
+    if (!prima.isValid() || !(prima.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter))
+        return false;
+    QTextCursor p(prima);
+    QTextBlockFormat fp = prima.blockFormat();
+    fp.setPageBreakPolicy(senza(fp.pageBreakPolicy(), QTextFormat::PageBreak_AlwaysAfter));
+    p.setBlockFormat(fp);
+    return true;
+}
+
 void TFEditorBrivonMain::InserisciSaltoPagina()
 {
     QTextCursor c = editor_->textCursor();
@@ -1062,21 +1119,28 @@ void TFEditorBrivonMain::aggiornaStato()
         stato_->setText(QStringLiteral("Bozza - %1 pagine").arg(NumeroPagine()));
 }
 
-bool TFEditorBrivonMain::StampaSu(QPrinter& stampante) const
+bool TFEditorBrivonMain::StampaSu(QPrinter& stampante) const { return stampaPagine(stampante, false); }
+
+bool TFEditorBrivonMain::StampaSuSchermo(QPrinter& stampante) const { return stampaPagine(stampante, margini_); }
+
+bool TFEditorBrivonMain::stampaPagine(QPrinter& stampante, bool margini) const
 {
     preparaPagineConAttesa();
     const editorrel::TImpaginato& imp = impaginato();
     // From a hundred pages on, the drawing of the pages shows its progress.
     if (imp.NumeroPagine() < 100)
-        return imp.Stampa(stampante, impostazioni_);
+        return imp.Stampa(stampante, impostazioni_, {}, margini);
     TFEditorAbout attesa(const_cast<TFEditorBrivonMain*>(this));
     attesa.show();
-    return imp.Stampa(stampante, impostazioni_, [&attesa](int pagina, int pagine) {
-        if (pagina % 20 == 0 || pagina == pagine)
-            attesa.Passo(QStringLiteral("Preparazione pagine in corso... (%1 di %2)").arg(pagina).arg(pagine),
-                         pagina * 100 / std::max(1, pagine));
-        return true;
-    });
+    return imp.Stampa(
+        stampante, impostazioni_,
+        [&attesa](int pagina, int pagine) {
+            if (pagina % 20 == 0 || pagina == pagine)
+                attesa.Passo(QStringLiteral("Preparazione pagine in corso... (%1 di %2)").arg(pagina).arg(pagine),
+                             pagina * 100 / std::max(1, pagine));
+            return true;
+        },
+        margini);
 }
 
 void TFEditorBrivonMain::Nuovo()
@@ -1410,6 +1474,13 @@ void TFEditorBrivonMain::SpeedButton75Click(bool miniature)
     pagine_->setViewMode(miniature ? QPrintPreviewWidget::AllPagesView : QPrintPreviewWidget::SinglePageView);
 }
 
+void TFEditorBrivonMain::SpeedButton45Click(bool visibili)
+{
+    margini_ = visibili;
+    if (pila_->currentWidget() == pagine_ && PaginePronte())
+        pagine_->updatePreview();
+}
+
 bool TFEditorBrivonMain::fdFind()
 {
     if (!testoTrova_ || testoTrova_->text().isEmpty())
@@ -1663,6 +1734,69 @@ bool TFEditorBrivonMain::TabellaElimina()
     tutto.setPosition(pezzi.front()->firstPosition() - 1);
     tutto.setPosition(pezzi.back()->lastPosition() + 1, QTextCursor::KeepAnchor);
     tutto.removeSelectedText();
+    return true;
+}
+
+bool TFEditorBrivonMain::TabellaSeleziona(int cosa)
+{
+    QTextCursor c = editor_->textCursor();
+    QTextTable* t = c.currentTable();
+    if (!t || cosa < 0 || cosa > 3)
+        return false;
+    // The rows and columns the caret or the selection covers.
+    int riga = t->cellAt(c).row(), righe = 1, colonna = t->cellAt(c).column(), colonne = 1;
+    if (c.hasComplexSelection())
+        c.selectedTableCells(&riga, &righe, &colonna, &colonne);
+    if (cosa == 0 || cosa == 2) {
+        riga = 0;
+        righe = t->rows();
+    }
+    if (cosa == 0 || cosa == 1) {
+        colonna = 0;
+        colonne = t->columns();
+    }
+    // A selection of cells runs from the first cell to the start of the
+    // last one (its end would reach into the next row); one cell alone is
+    // its text.
+    QTextCursor s = c;
+    if (cosa == 3 || (righe == 1 && colonne == 1)) {
+        const QTextTableCell cella = cosa == 3 ? t->cellAt(c) : t->cellAt(riga, colonna);
+        s.setPosition(cella.firstCursorPosition().position());
+        s.setPosition(cella.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    } else {
+        s.setPosition(t->cellAt(riga, colonna).firstCursorPosition().position());
+        s.setPosition(t->cellAt(riga + righe - 1, colonna + colonne - 1).firstCursorPosition().position(),
+                      QTextCursor::KeepAnchor);
+    }
+    editor_->setTextCursor(s);
+    return true;
+}
+
+bool TFEditorBrivonMain::TabellaColoreCelle(const QColor& colore)
+{
+    QTextCursor c = editor_->textCursor();
+    QTextTable* t = c.currentTable();
+    if (!t)
+        return false;
+    int riga = t->cellAt(c).row(), righe = 1, colonna = t->cellAt(c).column(), colonne = 1;
+    if (c.hasComplexSelection())
+        c.selectedTableCells(&riga, &righe, &colonna, &colonne);
+    // One step to undo for all the cells.
+    c.beginEditBlock();
+    for (int r = riga; r < riga + righe; ++r)
+        for (int k = colonna; k < colonna + colonne; ++k) {
+            QTextTableCell cella = t->cellAt(r, k);
+            // A merged cell once, at its first row and column.
+            if (cella.row() != r || cella.column() != k)
+                continue;
+            QTextTableCellFormat f = cella.format().toTableCellFormat();
+            if (colore.isValid())
+                f.setBackground(colore);
+            else
+                f.clearBackground();
+            cella.setFormat(f);
+        }
+    c.endEditBlock();
     return true;
 }
 

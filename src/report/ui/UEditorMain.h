@@ -28,6 +28,7 @@ class QDialog;
 class QLineEdit;
 class QCheckBox;
 class QTextCharFormat;
+class QColor;
 namespace editorrel {
 class TImpaginato;
 }
@@ -78,6 +79,9 @@ public:
     // A long document shows "Preparazione pagine in corso..." with its gauge
     // while its pages are laid out and drawn.
     bool StampaSu(QPrinter& stampante) const;
+    // The same drawing for the page view on the screen, with the margins'
+    // outline when "Visualizza margini" is on.
+    bool StampaSuSchermo(QPrinter& stampante) const;
     // True once the pages of the document as it stands are laid out: a long
     // document is laid out in pages a stretch at a time after it opens, with
     // the window in use and the gauge in the status bar moving.
@@ -101,6 +105,11 @@ public:
     void ApplicaInterlinea(int percento);
     void CambiaRientro(int passi);
     void InserisciSaltoPagina();
+    // "Rimuovi interruzione di pagina": the page break that starts the
+    // paragraph (or the table) at the caret, or that ends the paragraph
+    // before it, is removed, in one step to undo; false (nothing changes)
+    // when no break stands there.
+    bool RimuoviSaltoPagina();
     // A paragraph holding only a line across the text width.
     void InserisciLineaOrizzontale();
     // Upper case, lower case, or each word capitalised, in turn.
@@ -113,6 +122,14 @@ public:
     bool TabellaEliminaRiga();
     bool TabellaEliminaColonna();
     bool TabellaElimina();
+    // "Seleziona": the cells of the table at the caret, 0 all of them, 1 the
+    // whole rows and 2 the whole columns the caret or the selection touches,
+    // 3 the text of the caret's cell (to copy them, or format them at once).
+    bool TabellaSeleziona(int cosa);
+    // "Colore di riempimento celle": the fill of the selected cells (or of
+    // the caret's cell), saved with the table; an invalid colour takes the
+    // fill away. False outside a table.
+    bool TabellaColoreCelle(const QColor& colore);
     bool TabellaUnisciCelle();
     bool TabellaDividiCella();
     bool TabellaGriglia(bool visibile);
@@ -174,6 +191,10 @@ public:
     void SpeedButton61Click() { mitExitClick(); }
     // "Miniature": every page side by side, or one page at a time.
     void SpeedButton75Click(bool miniature);
+    // "Visualizza margini": the page view outlines the text area of every
+    // page; printing and the PDF never show it.
+    void SpeedButton45Click(bool visibili);
+    bool MarginiVisibili() const { return margini_; }
     // The find dialog's search from the caret with its options; when the
     // text is not there, "Testo non trovato" says so with the text searched.
     bool fdFind();
@@ -237,7 +258,9 @@ private:
     // every command that would change or write the document is off.
     void applicaAnteprima();
 
+    bool stampaPagine(QPrinter& stampante, bool margini) const;
     QTextEdit* editor_ = nullptr;
+    bool margini_ = false;
     QStackedWidget* pila_ = nullptr;
     QPrintPreviewWidget* pagine_ = nullptr;
     QPrinter* stampante_ = nullptr;

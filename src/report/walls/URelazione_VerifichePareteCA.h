@@ -43,8 +43,9 @@ void StampaTabellaSforzoAssialeParetiRegolari(const std::string& etichetta, cons
 // check the preferences ask, from the drift check's element files: one
 // table number `n` (taken here), one table per combination with rows; a
 // file missing, older than the calculation or damaged, or without a
-// concrete wall, gives one line instead of its table. False, writing
-// nothing, when no such check is asked.
-bool StampaTabellaDeformabilitaPareti(const nubrel::TInputMovra& m, int& n);
+// concrete wall, gives one line instead of its table; without `conTabelle`
+// a table is replaced by a reference to the table of the same label in the
+// results listing. False, writing nothing, when no such check is asked.
+bool StampaTabellaDeformabilitaPareti(const nubrel::TInputMovra& m, int& n, bool conTabelle);
 
 } // namespace report

@@ -22,8 +22,9 @@ void StampaVerificaParetiMuratura(uint8_t statoLimite, const nubrel::TInputMovra
 // The regular RC walls of a new design (paragraph 171): bending and shear
 // of their base and top sections and the service stresses and crack widths
 // the preferences ask, from the pieces' results; records missing or older
-// than the model give one line.
-void StampaVerificheParetiRegolari(const nubrel::TInputMovra& m);
+// than the model give one line. Without `conTabelle` each table is replaced
+// by a reference to the table of the same label in the results listing.
+void StampaVerificheParetiRegolari(const nubrel::TInputMovra& m, bool conTabelle);
 
 // The concrete walls of generic shape (paragraph 170): the largest concrete
 // and shear stresses against their limits, and the distributed bars the

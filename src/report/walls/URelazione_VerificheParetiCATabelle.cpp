@@ -177,7 +177,7 @@ void StampaTabellaSforzoAssialeParetiRegolari(const std::string& etichetta, cons
     }
 }
 
-bool StampaTabellaDeformabilitaPareti(const nubrel::TInputMovra& m, int& n)
+bool StampaTabellaDeformabilitaPareti(const nubrel::TInputMovra& m, int& n, bool conTabelle)
 {
     const auto& sld = checkdata::PreferenzeVerifiche().Sld;
     struct TCombinazione {
@@ -196,19 +196,6 @@ bool StampaTabellaDeformabilitaPareti(const nubrel::TInputMovra& m, int& n)
          "Per le combinazioni quasi permanenti il valore limite è: %1.5f h", "Combinazione Quasi Permanente"}};
     if (!comb[0].attiva && !comb[1].attiva && !comb[2].attiva)
         return false;
-    StampaRigaFormattata("Verifiche SLE - Deformabilità.", true, 3);
-    RigaVuota();
-    n = ++NumeroTabella;
-    RigaPVer("Parete\t: numero della parete;");
-    RigaPVer("Imp.\t: numero dell’impalcato al quale appartiene la parete;");
-    RigaPVer("Fili\t: numero dei fili fissi ai quali appartiene la parete;");
-    RigaRVer(Rtf_Fs + "d" + Rtf_Ft + "x\t\t: traslazione relativa X globale del piano considerato;");
-    RigaRVer(Rtf_Fs + "d" + Rtf_Ft + "y\t\t: traslazione relativa Y globale del piano considerato;");
-    RigaPVer("H\t: altezza del piano considerato;");
-    RigaRVer(Rtf_Fs + "d" + Rtf_Ft + "lim\t: spostamento limite da normativa;");
-    RigaPVer("Esito\t: Esito della verifica\t: V = VERIFICATA;");
-    RigaPVer("\t\t\t\t: NV = NON VERIFICATA;");
-    RigaVuota();
     // The wall records of the check run, to name each model wall by the
     // number the other tables give it.
     std::vector<std::vector<std::pair<int, int>>> membri;
@@ -234,15 +221,22 @@ bool StampaTabellaDeformabilitaPareti(const nubrel::TInputMovra& m, int& n)
                     return static_cast<int>(i) + 1;
         return 0;
     };
-    int ordinale = 0;
-    for (const auto& c : comb) {
+    // Each combination's rows, or the line that stands for its table, read
+    // before anything is written: the main report of a document list,
+    // which prints no table, refers only to the tables the listing has.
+    constexpr int nc = 8;
+    struct TEsitoCombinazione {
+        std::string riga;
+        std::vector<std::array<std::string, nc>> righe;
+    };
+    std::vector<TEsitoCombinazione> esiti(3);
+    for (std::size_t ic = 0; ic < 3; ++ic) {
+        const auto& c = comb[ic];
         if (!c.attiva)
             continue;
-        StampaRigaFormattata(FormatoRel(c.riga, c.limite + 0.0), false, 3);
         const auto stato = StatoFileRecordVerifiche(m, c.suffisso, sizeof(checks::TVerificaSLD_Elemento));
         if (stato != TStatoRecordVerifiche::Validi) {
-            RigaPVer(MessaggioRecordVerifiche(stato, std::string("degli spostamenti (") + c.gruppo + ")"));
-            RigaVuota();
+            esiti[ic].riga = MessaggioRecordVerifiche(stato, std::string("degli spostamenti (") + c.gruppo + ")");
             continue;
         }
         std::vector<checks::TVerificaSLD_Elemento> rec;
@@ -256,8 +250,7 @@ bool StampaTabellaDeformabilitaPareti(const nubrel::TInputMovra& m, int& n)
         // when its kind is 1, and names the wall by its fixed lines (the
         // check leaves out the walls it could not place, so a count of the
         // records would pair them with the wrong walls).
-        constexpr int nc = 8;
-        std::vector<std::array<std::string, nc>> righe;
+        auto& righe = esiti[ic].righe;
         for (int piano = 0; piano <= m.numPianiUsati() && piano <= m.Muri.numPiani(); ++piano) {
             for (const auto& r0 : rec) {
                 const checks::TVerificaSLD_Elemento r = r0;
@@ -281,14 +274,47 @@ bool StampaTabellaDeformabilitaPareti(const nubrel::TInputMovra& m, int& n)
                                  finiti && r.Verificato != 0 ? "V" : "NV"});
             }
         }
+        if (righe.empty())
+            esiti[ic].riga = std::string("Nessuna parete in C.A. tra i risultati della verifica degli spostamenti (") +
+                             c.gruppo + ").";
+    }
+    StampaRigaFormattata("Verifiche SLE - Deformabilità.", true, 3);
+    RigaVuota();
+    n = ++NumeroTabella;
+    // The legend goes with the tables: the main report of a document list
+    // has none.
+    if (conTabelle) {
+        RigaPVer("Parete\t: numero della parete;");
+        RigaPVer("Imp.\t: numero dell’impalcato al quale appartiene la parete;");
+        RigaPVer("Fili\t: numero dei fili fissi ai quali appartiene la parete;");
+        RigaRVer(Rtf_Fs + "d" + Rtf_Ft + "x\t\t: traslazione relativa X globale del piano considerato;");
+        RigaRVer(Rtf_Fs + "d" + Rtf_Ft + "y\t\t: traslazione relativa Y globale del piano considerato;");
+        RigaPVer("H\t: altezza del piano considerato;");
+        RigaRVer(Rtf_Fs + "d" + Rtf_Ft + "lim\t: spostamento limite da normativa;");
+        RigaPVer("Esito\t: Esito della verifica\t: V = VERIFICATA;");
+        RigaPVer("\t\t\t\t: NV = NON VERIFICATA;");
+        RigaVuota();
+    }
+    int ordinale = 0;
+    for (std::size_t ic = 0; ic < 3; ++ic) {
+        const auto& c = comb[ic];
+        if (!c.attiva)
+            continue;
+        StampaRigaFormattata(FormatoRel(c.riga, c.limite + 0.0), false, 3);
+        const auto& righe = esiti[ic].righe;
         if (righe.empty()) {
-            RigaPVer(std::string("Nessuna parete in C.A. tra i risultati della verifica degli spostamenti (") +
-                     c.gruppo + ").");
+            RigaPVer(esiti[ic].riga);
             RigaVuota();
             continue;
         }
         RigaVuota();
-        vantor::StampaCr3("Tabella " + std::to_string(n) + "." + NumeroRomano(++ordinale));
+        const std::string etichetta = std::to_string(n) + "." + NumeroRomano(++ordinale);
+        if (!conTabelle) {
+            vantor::StampaCr3("Vedi tabella " + etichetta);
+            RigaVuota();
+            continue;
+        }
+        vantor::StampaCr3("Tabella " + etichetta);
         const std::string d = Rtf_Fs + "d" + Rtf_Ft;
         TTabellaRel tab({{"Parete", "", 1000},
                          {"Imp.", "", 1000},

@@ -953,3 +953,267 @@ TEST_F(Editor, SalvaDellaRelazioneDiProgettoDiceDove)
     EXPECT_TRUE(dialoghi->HaMostrato("Relazione salvata nel progetto \"Scuola.mvq\""));
     EXPECT_NE(LeggiTutto(f).find("Nota. "), std::string::npos);
 }
+
+// "Visualizza margini": the page view outlines each page's text area with
+// a dotted frame at the margins of the document's page settings; the
+// pixels it changes lie on that frame and cover a good part of it. The
+// print and the PDF never carry it, also with the frame on.
+TEST_F(Editor, VisualizzaMarginiSoloSulloSchermo)
+{
+    const RtfDocumento d = RelazioneProva();
+    QTextDocument doc;
+    editorrel::DocumentoInTesto(d, doc);
+    const editorrel::TPagina pagina = editorrel::PaginaDi(d.impostazioni);
+    editorrel::TImpaginato imp(doc, pagina);
+    const auto disegna = [&](bool margini) {
+        QImage img(pagina.dimensione.toSize(), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        imp.DisegnaPagina(p, 2, 1.0, QStringLiteral("Intestazione"), QStringLiteral("Pag. 2"), true, margini);
+        p.end();
+        return img;
+    };
+    const QImage senza = disegna(false), con = disegna(true);
+    const QRectF area(pagina.margineSx, pagina.margineSup,
+                      pagina.dimensione.width() - pagina.margineSx - pagina.margineDx,
+                      pagina.dimensione.height() - pagina.margineSup - pagina.margineInf);
+    ASSERT_GT(area.width(), 100);
+    ASSERT_GT(area.height(), 100);
+    int cambiati = 0, fuori = 0;
+    for (int y = 0; y < con.height(); ++y)
+        for (int x = 0; x < con.width(); ++x) {
+            if (con.pixel(x, y) == senza.pixel(x, y))
+                continue;
+            ++cambiati;
+            const bool suiLati = (std::abs(x - area.left()) <= 1.5 || std::abs(x - area.right()) <= 1.5) &&
+                                 y >= area.top() - 1.5 && y <= area.bottom() + 1.5;
+            const bool sopraSotto = (std::abs(y - area.top()) <= 1.5 || std::abs(y - area.bottom()) <= 1.5) &&
+                                    x >= area.left() - 1.5 && x <= area.right() + 1.5;
+            if (!suiLati && !sopraSotto)
+                ++fuori;
+        }
+    EXPECT_EQ(fuori, 0);
+    // A dotted line: about half of its pixels, less where text covers it.
+    const double perimetro = 2 * (area.width() + area.height());
+    EXPECT_GT(cambiati, static_cast<int>(0.25 * perimetro));
+    EXPECT_LT(cambiati, static_cast<int>(2.0 * perimetro));
+
+    // The window: the command of the view menu, on in the preview too.
+    const fs::path orig = cartella / "relazione.rtf";
+    ScriviTutto(orig, ScriviRtf(d));
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(orig));
+    QAction* azione = e.findChild<QAction*>(QStringLiteral("SpeedButton45"));
+    ASSERT_NE(azione, nullptr);
+    EXPECT_TRUE(azione->isCheckable());
+    EXPECT_EQ(azione->text(), QStringLiteral("Visualizza margini"));
+    EXPECT_FALSE(e.MarginiVisibili());
+    const auto pdf = [&](const std::string& nome, bool schermo) {
+        QPrinter pr(QPrinter::ScreenResolution);
+        pr.setOutputFormat(QPrinter::PdfFormat);
+        const fs::path f = cartella / nome;
+        pr.setOutputFileName(QString::fromStdString(f.string()));
+        EXPECT_TRUE(schermo ? e.StampaSuSchermo(pr) : e.StampaSu(pr));
+        return f;
+    };
+    const fs::path prima = pdf("prima.pdf", false);
+    azione->trigger();
+    EXPECT_TRUE(e.MarginiVisibili());
+    const fs::path dopo = pdf("dopo.pdf", false), schermo = pdf("schermo.pdf", true);
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0)
+        return;
+    const auto pixel = [&](const fs::path& f) {
+        const std::string base = (cartella / f.stem()).string();
+        EXPECT_EQ(std::system(("pdftoppm -r 20 -gray -f 2 -l 2 '" + f.string() + "' '" + base + "'").c_str()), 0);
+        for (const auto& v : fs::directory_iterator(cartella))
+            if (v.path().filename().string().rfind(f.stem().string() + "-", 0) == 0)
+                return LeggiTutto(v.path());
+        return std::string();
+    };
+    const std::string pPrima = pixel(prima), pDopo = pixel(dopo), pSchermo = pixel(schermo);
+    ASSERT_FALSE(pPrima.empty());
+    EXPECT_EQ(pDopo, pPrima);
+    EXPECT_NE(pSchermo, pPrima);
+    e.SpeedButton45Click(false);
+    EXPECT_FALSE(e.MarginiVisibili());
+}
+
+// "Rimuovi interruzione di pagina": at the paragraph after a break the
+// break goes (two pages become one, the saved file has no page break and
+// keeps every other paragraph), in one step to undo; where no break stands
+// nothing changes. A break before a table goes from the table.
+TEST_F(Editor, RimuoviInterruzioneDiPagina)
+{
+    const std::string rtf = "{\\rtf1\\ansi\\pard\\qc{\\fs40 Relazione di calcolo}\\par\\pard\\page"
+                            "\\pard{\\b 1 Introduzione}\\par\\pard Testo della premessa.\\par}";
+    const fs::path f = cartella / "salto.rtf";
+    ScriviTutto(f, rtf);
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(f));
+    ASSERT_EQ(e.NumeroPagine(), 2);
+    QTextCursor c = e.Editor()->textCursor();
+    c.movePosition(QTextCursor::Start);
+    e.Editor()->setTextCursor(c);
+    EXPECT_FALSE(e.RimuoviSaltoPagina());
+    ASSERT_TRUE(e.Trova(QStringLiteral("Testo della premessa")));
+    EXPECT_FALSE(e.RimuoviSaltoPagina());
+    EXPECT_EQ(e.NumeroPagine(), 2);
+    c = e.Editor()->textCursor();
+    c.movePosition(QTextCursor::Start);
+    e.Editor()->setTextCursor(c);
+    ASSERT_TRUE(e.Trova(QStringLiteral("Introduzione")));
+    EXPECT_TRUE(e.RimuoviSaltoPagina());
+    EXPECT_EQ(e.NumeroPagine(), 1);
+    EXPECT_FALSE(e.RimuoviSaltoPagina());
+    const fs::path salvato = cartella / "senza_salto.rtf";
+    ASSERT_TRUE(e.SalvaRtf(salvato));
+    const RtfDocumento letto = LeggiDocumentoRtf(LeggiTutto(salvato));
+    int salti = 0;
+    std::vector<std::string> testi;
+    for (const auto& b : letto.blocchi) {
+        if (std::holds_alternative<RtfSaltoPagina>(b))
+            ++salti;
+        else if (const auto* p = std::get_if<RtfParagrafo>(&b)) {
+            std::string t;
+            for (const auto& el : p->elementi)
+                if (const auto* r = std::get_if<vantor::RtfRun>(&el))
+                    t += r->testo;
+            testi.push_back(t);
+        }
+    }
+    EXPECT_EQ(salti, 0);
+    EXPECT_EQ(testi, (std::vector<std::string>{"Relazione di calcolo", "1 Introduzione", "Testo della premessa."}));
+    e.Editor()->undo();
+    EXPECT_EQ(e.NumeroPagine(), 2);
+
+    // A table that opens a page.
+    RtfDocumento d;
+    d.blocchi.emplace_back(ParagrafoDi("Premessa"));
+    d.blocchi.emplace_back(RtfSaltoPagina{});
+    d.blocchi.emplace_back(RelazioneProva().blocchi[6]);
+    const fs::path ft = cartella / "salto_tabella.rtf";
+    ScriviTutto(ft, ScriviRtf(d));
+    TFEditorBrivonMain et;
+    ASSERT_TRUE(et.LoadRTF(ft));
+    ASSERT_EQ(et.NumeroPagine(), 2);
+    ASSERT_TRUE(et.Trova(QStringLiteral("Piano")));
+    ASSERT_NE(et.Editor()->textCursor().currentTable(), nullptr);
+    EXPECT_TRUE(et.RimuoviSaltoPagina());
+    EXPECT_EQ(et.NumeroPagine(), 1);
+    EXPECT_FALSE(et.RimuoviSaltoPagina());
+}
+
+// "Seleziona" of the table menu: the whole table, the rows or the columns
+// that the caret (or a selection of cells) touches, the caret's cell; the
+// cells selected are those the commands after it (copy, format) act on.
+TEST_F(Editor, SelezionaTabellaRigheColonneCella)
+{
+    const fs::path f = cartella / "seleziona.rtf";
+    ScriviTutto(f, ScriviRtf(RelazioneProva()));
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(f));
+    EXPECT_FALSE(e.TabellaSeleziona(0));
+    QTextTable* t = nullptr;
+    for (auto it = e.Editor()->document()->rootFrame()->begin(); !it.atEnd() && !t; ++it)
+        t = qobject_cast<QTextTable*>(it.currentFrame());
+    ASSERT_NE(t, nullptr);
+    ASSERT_GE(t->rows(), 3);
+    ASSERT_GE(t->columns(), 3);
+    struct TCaso {
+        int cosa;
+        int riga, righe, colonna, colonne;
+    };
+    const int R = t->rows(), C = t->columns();
+    ASSERT_EQ(t->cellAt(1, 2).rowSpan(), 2);
+    // The caret in cell (1, 1); the last cell of row 1 is joined with the
+    // one below, so the row's selection takes row 2 too, as a merged cell
+    // is selected whole.
+    for (const TCaso& k : {TCaso{0, 0, R, 0, C}, TCaso{1, 1, 2, 0, C}, TCaso{2, 0, R, 1, 1}}) {
+        SCOPED_TRACE(k.cosa);
+        e.Editor()->setTextCursor(t->cellAt(1, 1).firstCursorPosition());
+        ASSERT_TRUE(e.TabellaSeleziona(k.cosa));
+        int r = -1, nr = -1, c = -1, nc = -1;
+        e.Editor()->textCursor().selectedTableCells(&r, &nr, &c, &nc);
+        EXPECT_EQ(std::vector<int>({r, nr, c, nc}), std::vector<int>({k.riga, k.righe, k.colonna, k.colonne}));
+    }
+    // Cells (0, 0)-(0, 1) selected: their row, then their columns.
+    for (const TCaso& k : {TCaso{1, 0, 1, 0, C}, TCaso{2, 0, R, 0, 2}}) {
+        SCOPED_TRACE(k.cosa);
+        QTextCursor sel = t->cellAt(0, 0).firstCursorPosition();
+        sel.setPosition(t->cellAt(0, 1).firstCursorPosition().position(), QTextCursor::KeepAnchor);
+        e.Editor()->setTextCursor(sel);
+        ASSERT_TRUE(e.TabellaSeleziona(k.cosa));
+        int r = -1, nr = -1, c = -1, nc = -1;
+        e.Editor()->textCursor().selectedTableCells(&r, &nr, &c, &nc);
+        EXPECT_EQ(std::vector<int>({r, nr, c, nc}), std::vector<int>({k.riga, k.righe, k.colonna, k.colonne}));
+    }
+    // The cell: its text, no cell selection.
+    e.Editor()->setTextCursor(t->cellAt(1, 0).firstCursorPosition());
+    ASSERT_TRUE(e.TabellaSeleziona(3));
+    const QTextCursor s = e.Editor()->textCursor();
+    EXPECT_FALSE(s.hasComplexSelection());
+    QTextCursor cella = t->cellAt(1, 0).firstCursorPosition();
+    cella.setPosition(t->cellAt(1, 0).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    EXPECT_FALSE(cella.selectedText().isEmpty());
+    EXPECT_EQ(s.selectedText(), cella.selectedText());
+    // The whole table in bold through the font command of the selection.
+    e.Editor()->setTextCursor(t->cellAt(0, 0).firstCursorPosition());
+    ASSERT_TRUE(e.TabellaSeleziona(0));
+    QTextCharFormat grassetto;
+    grassetto.setFontWeight(QFont::Bold);
+    e.Editor()->mergeCurrentCharFormat(grassetto);
+    for (int r = 0; r < R; ++r)
+        for (int c = 0; c < C; ++c) {
+            QTextCursor k = t->cellAt(r, c).lastCursorPosition();
+            if (t->cellAt(r, c).firstCursorPosition().position() == k.position())
+                continue; // an empty cell
+            EXPECT_EQ(k.charFormat().fontWeight(), QFont::Bold) << r << "," << c;
+        }
+}
+
+// The fill colour of cells: the selected cells take it (a row of a check
+// table marked, say), the saved table carries it cell by cell and the
+// other cells keep theirs; "Togli riempimento celle" takes it away again;
+// outside a table nothing changes.
+TEST_F(Editor, ColoreDiRiempimentoCelle)
+{
+    const fs::path f = cartella / "colore.rtf";
+    ScriviTutto(f, ScriviRtf(RelazioneProva()));
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(f));
+    EXPECT_FALSE(e.TabellaColoreCelle(QColor(255, 255, 0)));
+    QTextTable* t = nullptr;
+    for (auto it = e.Editor()->document()->rootFrame()->begin(); !it.atEnd() && !t; ++it)
+        t = qobject_cast<QTextTable*>(it.currentFrame());
+    ASSERT_NE(t, nullptr);
+    // Row 2, columns 0 and 1 (its last cell continues the one above).
+    QTextCursor sel = t->cellAt(2, 0).firstCursorPosition();
+    sel.setPosition(t->cellAt(2, 1).firstCursorPosition().position(), QTextCursor::KeepAnchor);
+    e.Editor()->setTextCursor(sel);
+    ASSERT_TRUE(e.TabellaColoreCelle(QColor(255, 255, 0)));
+    const auto sfondi = [&](const fs::path& file) {
+        EXPECT_TRUE(e.SalvaRtf(file));
+        std::vector<std::vector<TColor>> v;
+        for (const auto& b : LeggiDocumentoRtf(LeggiTutto(file)).blocchi)
+            if (const auto* tb = std::get_if<RtfTabella>(&b))
+                for (const auto& r : tb->righe) {
+                    v.emplace_back();
+                    for (const auto& c : r.celle)
+                        v.back().push_back(c.sfondo);
+                }
+        return v;
+    };
+    const TColor giallo = 0x00FFFF; // TColor is 0x00BBGGRR
+    const auto con = sfondi(cartella / "con.rtf");
+    const std::vector<std::vector<TColor>> attesi = {
+        {0xC0C0C0, 0xC0C0C0, 0xC0C0C0}, {clNone, clNone, clNone}, {giallo, giallo, clNone}};
+    EXPECT_EQ(con, attesi);
+    e.Editor()->setTextCursor(sel);
+    ASSERT_TRUE(e.TabellaColoreCelle(QColor()));
+    const std::vector<std::vector<TColor>> originali = {
+        {0xC0C0C0, 0xC0C0C0, 0xC0C0C0}, {clNone, clNone, clNone}, {clNone, clNone, clNone}};
+    EXPECT_EQ(sfondi(cartella / "senza.rtf"), originali);
+    // One step to undo brings the yellow back.
+    e.Editor()->undo();
+    EXPECT_EQ(sfondi(cartella / "annullato.rtf"), attesi);
+}

@@ -63,6 +63,17 @@ int main(int argc, char** argv)
                     static_cast<double>(t.elapsed()) / 1000.0, picco());
         return ok ? 0 : 1;
     }
+    // A report in the page view with the margins outlined, as the user
+    // sees it after "Visualizza margini".
+    if (modo == "margini" && argc > 2) {
+        TFEditorBrivonMain e;
+        if (!e.LoadRTF(argv[2]))
+            return 1;
+        e.show();
+        e.VistaPagine(true);
+        e.SpeedButton45Click(true);
+        return app.exec();
+    }
     // A folder of this run only: two runs side by side must not write into
     // each other's archive, and another user's folder of the same name must
     // not be written through.
