@@ -295,7 +295,7 @@ void ControllaTipoSolaio(const nubrel::TTipoSolaio& t)
     };
     positivo({s.SpessoreSoletta, s.Interasse, s.LarghezzaTravetto}, "della sezione");
     positivo({t.Disegno.LunghezzaPignatta, t.Disegno.LarghezzaNervTrasversale, t.Disegno.AltezzaTravettoLegno,
-              t.Disegno.AllargamentoFasceSemipiene},
+              t.Disegno.AllargamentoFasceSemipiene, t.Disegno.PassoPuntelli},
              "del disegno");
     if (s.SpessoreSoletta > s.Spessore)
         throw EMovra("Lo spessore della soletta non può superare quello del solaio");
@@ -813,13 +813,14 @@ void TInputModello::ModificaTipoSolaio(int n, const nubrel::TTipoSolaio& t)
     // timber joist height, ribs' widening in the semi-solid bands) is read
     // by the plans alone, drawn afresh each time: a change of those fields
     // only leaves the calculation, the checks and the drawings made from
-    // them current. Any other field still makes
-    // them stale.
+    // them current. Any other field still makes them stale, the props'
+    // spacing too (the balcony sheets kept among the drawings show it).
     auto vecchio = d.TipiSolaio[static_cast<std::size_t>(n - 1)];
     auto confronto = t;
     confronto.Numero = vecchio.Numero;
     confronto.Usato = vecchio.Usato;
     confronto.Disegno = vecchio.Disegno;
+    confronto.Disegno.PassoPuntelli = t.Disegno.PassoPuntelli;
     const int elemento = confronto == vecchio ? nubrel::CodiceElemento::Vista : nubrel::CodiceElemento::DatiGenerali;
     Gruppo(Info(elemento, nubrel::CodiceOperazione::ModificatoUno), [&] {
         m_.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& x) {

@@ -101,6 +101,7 @@ TEST(SolaiTipoInput, CampiDelDisegnoNonInvalidanoIlCalcolo)
         {"carico variabile", [](auto& x) { x.Q += 50; }, false},
         {"disegno e G2", [](auto& x) { x.Disegno.LunghezzaPignatta = 25; x.G2 += 10; }, false},
         {"ferri esistenti", [](auto& x) { x.Ferri.dB = 12; }, false},
+        {"interasse dei puntelli", [](auto& x) { x.Disegno.PassoPuntelli = 100; }, false},
     };
     for (const auto& c : casi) {
         auto m = std::make_unique<nubrel::TInputMovra>();
