@@ -476,10 +476,15 @@ TEST(CarpenterieSchemi, TaglioDellaFasciaADodiciVertici)
                                   {-80, 50}, {80, 50},  {80, 39},  {30, 39},  {30, 10},  {80, 10}};
     const auto q = PoligonoTaglioFascia({0, 0}, {0, 49}, 30, 80, 49, 20, 0);
     ASSERT_EQ(q.size(), 12u);
+    double area = 0;
     for (std::size_t i = 0; i < 12; ++i) {
         EXPECT_NEAR(q[i].X, attesi[i][0], 1e-4) << i;
         EXPECT_NEAR(q[i].Y, attesi[i][1], 1e-4) << i;
+        const auto& b = q[(i + 1) % 12];
+        area += (static_cast<double>(q[i].X) * b.Y - static_cast<double>(b.X) * q[i].Y) / 2;
     }
+    // The two outer parts 160 x 11, the middle 60 x 29.
+    EXPECT_NEAR(std::abs(area), 5260.0, 1e-3);
     // The same band on joists at 30 degrees: turned about L.
     const double s30 = 0.5, c30 = std::sqrt(3.0) / 2;
     const auto r = PoligonoTaglioFascia({0, 0}, {static_cast<float>(-49 * s30), static_cast<float>(49 * c30)}, 30,

@@ -80,7 +80,7 @@ attesi = [(80, -1), (-80, -1), (-80, 10), (-30, 10), (-30, 39), (-80, 39), (-80,
 for (x, y), (xa, ya) in zip(q, attesi):
     assert abs(x - xa) < 1e-9 and abs(y - ya) < 1e-9, (x, y, xa, ya)
 # Its area: the outer parts 160 x 11 twice, the middle 60 x 29.
-atteso("area del taglio", area(q), 160 * 11 * 2 + 60 * 29)
+atteso("area del taglio", area(q), 5260.0)
 s30, c30 = math.sin(math.radians(30)), math.cos(math.radians(30))
 q30 = taglio((0, 0), (-49 * s30, 49 * c30), 30, 80, 49, 20, 30)
 for (x, y), (xa, ya) in zip(q30, attesi):
