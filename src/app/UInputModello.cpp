@@ -295,6 +295,9 @@ void ControllaTipoSolaio(const nubrel::TTipoSolaio& t)
                 throw EMovra("Le lunghezze delle barre esistenti sono frazioni della luce, tra 0 e 1");
     };
     positivo({s.SpessoreSoletta, s.Interasse, s.LarghezzaTravetto}, "della sezione");
+    positivo({t.Disegno.LunghezzaPignatta, t.Disegno.LarghezzaNervTrasversale, t.Disegno.AltezzaTravettoLegno,
+              t.Disegno.AllargamentoFasceSemipiene, t.Disegno.PassoPuntelli},
+             "del disegno");
     if (s.SpessoreSoletta > s.Spessore)
         throw EMovra("Lo spessore della soletta non può superare quello del solaio");
     if ((s.Tipo == 1 || s.Tipo == 4 || s.Tipo == 12) && !(s.Interasse > s.LarghezzaTravetto))
@@ -808,15 +811,17 @@ void TInputModello::ModificaTipoSolaio(int n, const nubrel::TTipoSolaio& t)
         if (static_cast<int>(k) + 1 != n && d.TipiSolaio[k].Solaio.Nome == t.Solaio.Nome)
             throw EMovra("Esiste già un tipo di solaio di nome \"" + t.Solaio.Nome + "\"");
     // How the floor is drawn on the formwork plan (block length, rib width,
-    // timber joist height) is read by the plans alone, drawn afresh each
-    // time: a change of those fields only leaves the calculation, the checks
-    // and the drawings made from them current. Any other field still makes
-    // them stale.
+    // timber joist height, ribs' widening in the semi-solid bands) is read
+    // by the plans alone, drawn afresh each time: a change of those fields
+    // only leaves the calculation, the checks and the drawings made from
+    // them current. Any other field still makes them stale, the props'
+    // spacing too (the balcony sheets kept among the drawings show it).
     auto vecchio = d.TipiSolaio[static_cast<std::size_t>(n - 1)];
     auto confronto = t;
     confronto.Numero = vecchio.Numero;
     confronto.Usato = vecchio.Usato;
     confronto.Disegno = vecchio.Disegno;
+    confronto.Disegno.PassoPuntelli = t.Disegno.PassoPuntelli;
     const int elemento = confronto == vecchio ? nubrel::CodiceElemento::Vista : nubrel::CodiceElemento::DatiGenerali;
     Gruppo(Info(elemento, nubrel::CodiceOperazione::ModificatoUno), [&] {
         m_.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& x) {

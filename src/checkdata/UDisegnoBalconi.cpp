@@ -396,8 +396,9 @@ bool DisegnaBalconi(vantor::TDXFReaderD& d, const nubrel::TInputMovra& m, const 
     s.TipoAggancio = o.TipoAggancio;
     s.dfp_Sx = v.dfp_Sx, s.dfp_Dx = v.dfp_Dx, s.dfsp_Sx = v.dfsp_Sx, s.dfsp_Dx = v.dfsp_Dx;
     s.PassoSup = v.PassoMolloniBal_CA, s.PassoInf = v.PassoMoncBal_CA;
-    // The model's floor types keep no spacing of temporary props.
-    s.PassoPuntelli = 0;
+    // The temporary props of a cast slab at the spacing its floor type
+    // gives (none when it gives none).
+    s.PassoPuntelli = m.DatiGenModello.getTipoSolaio(b.NumMaterSolaio).Disegno.PassoPuntelli;
     s.AngoloSolaio = alfa;
     // Bars only: in plan at the middle of the support's line, mirrored when
     // the balcony faces the other way.

@@ -673,7 +673,7 @@ int TCarpenteria::PianoPilastroSuFilo(int g) const
                 continue;
             ++n;
             const auto* z = Sezione(m, t.Sezione);
-            if (z && z->Forma == 'F')
+            if (z && vantor2::FormaTipologia(z->Forma) == vantor2::TFormaTipologia::Fondazione)
                 ++fond;
         }
         if (n > 0 && n == fond)
@@ -816,7 +816,7 @@ void TCarpenteria::DisegnaPilastri()
         if (CarpentOpz.Opz.Pil_Sez != 1 || !sz)
             continue;
         const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
-        if (sz->Forma == 'M') {
+        if (vantor2::FormaTipologia(sz->Forma) == vantor2::TFormaTipologia::Profilato) {
             ScriviTesto({}, sz->Nome, static_cast<float>(cx), static_cast<float>(cy), "CU", 10, 0, livSez);
             continue;
         }
@@ -989,23 +989,31 @@ std::string TCarpenteria::TestoDimensioniSezione(int sezione) const
     const auto* s = Sezione(InputMovra, sezione);
     if (!s)
         return {};
+    using vantor2::TFormaTipologia;
+    // The letter itself goes into the label ("C r=15"); the kind decides
+    // the rest.
     const char f = static_cast<char>(s->Forma);
-    if (f == 'M') {
+    const TFormaTipologia k = vantor2::FormaTipologia(s->Forma);
+    if (k == TFormaTipologia::Profilato) {
         std::string n = s->Nome;
         n.erase(0, n.find_first_not_of(' '));
         n.erase(n.find_last_not_of(' ') + 1);
         return n;
     }
-    if (f == 'Z')
+    if (k == TFormaTipologia::Prem)
         return "PREM";
     std::string t;
-    if (CarpentOpz.Opz.Tra_Forma && std::string("+CFIRT").find(f) != std::string::npos)
+    // The shape letter is shown for the concrete kinds.
+    const bool calcestruzzo = k == TFormaTipologia::aCroce || k == TFormaTipologia::Circolare ||
+                              k == TFormaTipologia::Fondazione || k == TFormaTipologia::DoppioT ||
+                              k == TFormaTipologia::Rettangolare || k == TFormaTipologia::aT;
+    if (CarpentOpz.Opz.Tra_Forma && calcestruzzo)
         t = std::string(1, f) + " ";
-    if (f == 'C')
+    if (k == TFormaTipologia::Circolare)
         return t + "r=" + Intero(s->D[1] / 2);
     double b = 0, h = 0;
     IngombroSezione(*s, b, h);
-    if (Ruotata(*s) && f != 'R' && f != 'F')
+    if (Ruotata(*s) && k != TFormaTipologia::Rettangolare && k != TFormaTipologia::Fondazione)
         std::swap(b, h);
     return t + Intero(b) + "x" + Intero(h);
 }

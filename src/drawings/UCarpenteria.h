@@ -92,6 +92,14 @@ inline constexpr const char* TestoTravettiLegnoNonDisegnati =
     "travetti in legno non disegnati (sezione dei travetti non data nel tipo di solaio)";
 
 // Floor kinds filled without blocks: 2, 5 to 8, 10, 11 and 13.
+
+// The band cut off one end of a cast floor's strip whose corners on its
+// two long sides are L and M (Wp apart), d the joists' direction
+// (degrees): the 4 corners of L-M moved b either way along the joists (and
+// 1 beyond L and M); when the ribs are widened by X in the semi-solid band
+// (X > 0, Wp > X, a != b) the 12-corner band that reaches b within X/2 of
+// L and of M and a, square to L-M, between them.
+TVetPointS PoligonoTaglioFascia(const TPointS& L, const TPointS& M, double a, double b, double Wp, double X, double d);
 bool SolaioSenzaPignatte(uint8_t genere);
 
 // The drawing window's formwork phase: the stored plan of the storey (the
@@ -303,13 +311,17 @@ public:
     // The cast block floor (kind 0): every row of blocks between its 11 cm
     // joists at 60 as one strip, clipped to the outline, its ends cut at
     // the solid bands C (A's end) and D, on alternate rows at the semi-
-    // solid bands E and F; the rows laid from the joist axis A-B (one joist
-    // on it) outwards on both sides; the two edges of each transverse rib
-    // (one a 5 m of the panel's length along the joists, evenly spaced
-    // about its middle, a joist wide) drawn across every strip. On
-    // "Pignatte".
+    // solid bands E and F (PoligonoTaglioFascia); the rows laid from the
+    // joist axis A-B (one joist on it) outwards on both sides; the two
+    // edges of each transverse rib (one a 5 m of the panel's length along
+    // the joists, evenly spaced about its middle, R wide, a joist's width
+    // when R is not given) drawn across every strip. With the ribs widened
+    // by X in the semi-solid bands (X > 0, the floor type's), every row
+    // reaches the semi-solid band within X/2 of its joists and only the
+    // solid one in its middle; a row no wider than X is solid to the
+    // semi-solid band. On "Pignatte".
     void DisegnaFascePignatte(const TVetPointS& contorno, const TPointS& A, double d, double C, double D, double E,
-                              double F);
+                              double F, double R = 0, double X = 0);
     // A floor without blocks (kinds 2, 5-8, 10, 11, 13): the direction
     // symbol (when `simbolo`) on `livelloSimbolo`, the level marker `quota`
     // (empty: none), for the timber kinds (10, 13) their joists on

@@ -11,6 +11,7 @@
 #include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace drawings {
 
@@ -441,7 +442,7 @@ float QuotaStaffaDxf(const TContestoDisegno& ctx, const TControlloDxf& c, char F
     }
     if (Np <= 0) xmin = xmax = ymin = ymax = 0;
     const long long b = ArrotondaPari((xmax - xmin) * Scala), hh = ArrotondaPari((ymax - ymin) * Scala);
-    if (Forma != 'C') {
+    if (vantor2::FormaTipologia(Forma) != vantor2::TFormaTipologia::Circolare) {
         ScriviTestoDxf(ctx, c, (xmin + xmax) / 2, ymax + o1, std::to_string(b), "CC", 7.0f, 0.0f, liv, false);
         ScriviTestoDxf(ctx, c, xmax + o2, (ymin + ymax) / 2, std::to_string(hh), "CC", 7.0f,
                        static_cast<float>(-kPi / 2), liv, false);

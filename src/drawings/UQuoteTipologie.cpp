@@ -22,18 +22,18 @@ std::vector<TQuoteSez> getVerticiQuote(const nubrel::TInputMovra& Modello, int t
     const float W = e - a, H = f - b;
     const float d1 = sez.D[1], d3 = sez.D[3], d4 = sez.D[4];
     std::vector<TQuoteSez> q;
-    switch (sez.Forma) {
-    case 'C':
+    switch (vantor2::FormaTipologia(sez.Forma)) {
+    case vantor2::TFormaTipologia::Circolare:
         q.push_back({a, b, e, b, W});
         break;
-    case 'T':
+    case vantor2::TFormaTipologia::aT:
         // Web D1 centred under the flange D3 of thickness D4.
         q.push_back({a + (W - d1) / 2, b, a + (W + d1) / 2, b, d1});
         q.push_back({e, b, e, f, H});
         q.push_back({e, f, a, f, d3});
         q.push_back({a, f, a, f - d4, d4});
         break;
-    case 'L':
+    case vantor2::TFormaTipologia::aL:
         // The long leg D1 along the bottom, D4 thick; the upright D3 wide
         // on the left, the full height D2.
         q.push_back({a, b, e, b, W});
@@ -41,14 +41,14 @@ std::vector<TQuoteSez> getVerticiQuote(const nubrel::TInputMovra& Modello, int t
         q.push_back({a + d3, f, a, f, d3});
         q.push_back({a, f, a, b, H});
         break;
-    case 'I':
+    case vantor2::TFormaTipologia::DoppioT:
         // Flanges D1 wide and D4 thick, web D3 thick at mid-height.
         q.push_back({a, b, e, b, W});
         q.push_back({e, b, e, f, H});
         q.push_back({a + (W + d3) / 2, b + H / 2, a + (W - d3) / 2, b + H / 2, d3});
         q.push_back({a, b + d4, a, b, d4});
         break;
-    case 'F': {
+    case vantor2::TFormaTipologia::Fondazione: {
         // Footing D3 + D1 + D2 wide and H1 thick under a web D1 wide.
         const float h1 = sez.H[1];
         q.push_back({a, b, e, b, W});

@@ -3,9 +3,11 @@
 // back and audited by ezdxf.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "CartellaLavoro.h"
 #include "EsecuzioneEsterna.h"
@@ -254,6 +256,55 @@ TEST_F(DisegnoBalconeEsempio, FerriNelSolaioControProgettoAMano)
     EXPECT_NE(out.find("t Q=320 TESTI"), std::string::npos);
     // The top bar runs straight from the floor: four vertices.
     EXPECT_NE(out.find("f 4\n"), std::string::npos) << out;
+}
+
+// A cast slab (kind 0) stands on temporary props while it sets: the scheme
+// marks them at the spacing its floor type gives. Reference:
+// riferimenti/puntelli_balcone.py.
+TEST_F(DisegnoBalconeEsempio, PuntelliDelSolaioGettato)
+{
+    ASSERT_DOUBLE_EQ(bs, 30);
+    auto conta = [&](double passo, std::vector<double>& xs, int& note) {
+        m->ModificaDatiGenerali(
+            [&](nubrel::TStrutturaDatiGenerali& g) { g.TipiSolaio[0].Disegno.PassoPuntelli = float(passo); }, {},
+            false);
+        vantor::TDXFReaderD d;
+        d.NewDrawing();
+        TOpzioniDisegnaBalconi o;
+        double x = 0, y = 0, w = 0, h = 0;
+        ASSERT_TRUE(DisegnaBalconi(d, *m, o, 2, x, y, w, h));
+        xs.clear(), note = 0;
+        const std::string tabella = NomeLivelloDisegno(GDL_LIV_TABELLA);
+        for (const auto& e : d.Disegno().entita) {
+            if (e.tipo == vantor::DxfTipo::Testo && e.testo.rfind("App. 1/", 0) == 0) {
+                ++note;
+                EXPECT_EQ(e.testo, "App. 1/50 cm");
+            }
+            // A prop: its upright, 10 high, on the table layer.
+            if (e.tipo == vantor::DxfTipo::Linea && e.layer == tabella && e.punti.size() == 2 &&
+                std::abs(e.punti[0].X - e.punti[1].X) < 1e-4 &&
+                std::abs(std::abs(e.punti[1].Y - e.punti[0].Y) - 10) < 1e-4)
+                xs.push_back(e.punti[0].X);
+        }
+        std::sort(xs.begin(), xs.end());
+        if (passo > 0 && !PythonCon("ezdxf").empty()) {
+            const std::string out = Leggi(d, "puntelli.dxf");
+            EXPECT_NE(out.find("errori 0\n"), std::string::npos) << out;
+            EXPECT_NE(out.find("t App. 1/50 cm BALCONI_FERRI"), std::string::npos) << out;
+        }
+    };
+    std::vector<double> xs;
+    int note = 0;
+    conta(50, xs, note);
+    EXPECT_EQ(note, 1);
+    ASSERT_EQ(xs.size(), 5u);
+    for (std::size_t i = 1; i < xs.size(); ++i)
+        EXPECT_NEAR(xs[i] - xs[i - 1], 33.75, 1e-3) << i;
+    EXPECT_NEAR(xs.back() - xs.front(), 135.0, 1e-3);
+    // No spacing given: no props marked.
+    conta(0, xs, note);
+    EXPECT_EQ(note, 0);
+    EXPECT_TRUE(xs.empty());
 }
 
 TEST_F(DisegnoBalconeEsempio, BlocchiSoloFerriEFinestra)

@@ -466,6 +466,117 @@ TEST(CarpenterieSchemi, FasceDelSolaioGettato)
     ControllaDxf(c, "_fasce");
 }
 
+// The band cut at a strip's end: 12 corners where the ribs are widened in
+// the semi-solid band, the plain 4 otherwise. Reference:
+// riferimenti/carpenterie_fasce_allargate.py (1).
+TEST(CarpenterieSchemi, TaglioDellaFasciaADodiciVertici)
+{
+    using drawings::carpenterie::PoligonoTaglioFascia;
+    const double attesi[12][2] = {{80, -1}, {-80, -1}, {-80, 10}, {-30, 10}, {-30, 39}, {-80, 39},
+                                  {-80, 50}, {80, 50},  {80, 39},  {30, 39},  {30, 10},  {80, 10}};
+    const auto q = PoligonoTaglioFascia({0, 0}, {0, 49}, 30, 80, 49, 20, 0);
+    ASSERT_EQ(q.size(), 12u);
+    double area = 0;
+    for (std::size_t i = 0; i < 12; ++i) {
+        EXPECT_NEAR(q[i].X, attesi[i][0], 1e-4) << i;
+        EXPECT_NEAR(q[i].Y, attesi[i][1], 1e-4) << i;
+        const auto& b = q[(i + 1) % 12];
+        area += (static_cast<double>(q[i].X) * b.Y - static_cast<double>(b.X) * q[i].Y) / 2;
+    }
+    // The two outer parts 160 x 11, the middle 60 x 29.
+    EXPECT_NEAR(std::abs(area), 5260.0, 1e-3);
+    // The same band on joists at 30 degrees: turned about L.
+    const double s30 = 0.5, c30 = std::sqrt(3.0) / 2;
+    const auto r = PoligonoTaglioFascia({0, 0}, {static_cast<float>(-49 * s30), static_cast<float>(49 * c30)}, 30,
+                                        80, 49, 20, 30);
+    ASSERT_EQ(r.size(), 12u);
+    for (std::size_t i = 0; i < 12; ++i) {
+        EXPECT_NEAR(r[i].X, attesi[i][0] * c30 - attesi[i][1] * s30, 1e-4) << i;
+        EXPECT_NEAR(r[i].Y, attesi[i][0] * s30 + attesi[i][1] * c30, 1e-4) << i;
+    }
+    EXPECT_NEAR(r[3].X, -30.980762, 1e-4);
+    EXPECT_NEAR(r[3].Y, -6.339746, 1e-4);
+    // A row no wider than the widening, equal bands, no widening: 4.
+    EXPECT_EQ(PoligonoTaglioFascia({0, 0}, {0, 14.5f}, 30, 80, 14.5, 20, 0).size(), 4u);
+    EXPECT_EQ(PoligonoTaglioFascia({0, 0}, {0, 49}, 40, 40, 49, 20, 0).size(), 4u);
+    const auto p = PoligonoTaglioFascia({0, 0}, {0, 49}, 30, 80, 49, 0, 0);
+    ASSERT_EQ(p.size(), 4u);
+    EXPECT_NEAR(p[0].X, 80, 1e-4);
+    EXPECT_NEAR(p[0].Y, -1, 1e-4);
+    EXPECT_NEAR(p[2].X, -80, 1e-4);
+    EXPECT_NEAR(p[2].Y, 50, 1e-4);
+    EXPECT_TRUE(PoligonoTaglioFascia({5, 5}, {5, 5}, 30, 80, 0, 20, 0).empty());
+}
+
+// A cast floor whose type widens every rib by 20 in the semi-solid bands
+// (and gives 15 cm transverse ribs): every row steps at the first support,
+// the rows no wider than 20 are solid to the semi-solid band. Reference:
+// riferimenti/carpenterie_fasce_allargate.py (2).
+TEST(CarpenterieSchemi, FasceSemipieneAllargandoLeNervature)
+{
+    TStrisciaConSbalzo f(0, "carpenterie_fasce_allargate", false);
+    auto& tipo = f.m->DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0];
+    tipo.Disegno.AllargamentoFasceSemipiene = 20;
+    tipo.Disegno.LarghezzaNervTrasversale = 15;
+    TCarpenteria c(*f.m);
+    c.NomeFileTmp = f.d / "solai";
+    c.PianoCorrente = 1;
+    ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
+    struct TStriscia {
+        TRiquadro r;
+        std::size_t vertici = 0;
+        double area = 0;
+    };
+    std::vector<TStriscia> righe;
+    std::vector<TRiquadro> nervature;
+    for (const auto& q : c.DXFReader1.Disegno().entita) {
+        if (q.layer != "Pignatte")
+            continue;
+        TStriscia s;
+        for (std::size_t i = 0; i < q.punti.size(); ++i) {
+            const auto& a = q.punti[i];
+            const auto& b = q.punti[(i + 1) % q.punti.size()];
+            s.r.Aggiungi(a.X, a.Y);
+            s.area += (static_cast<double>(a.X) * b.Y - static_cast<double>(b.X) * a.Y) / 2;
+        }
+        s.vertici = q.punti.size();
+        s.area = std::abs(s.area);
+        if (q.tipo == DxfTipo::Linea)
+            nervature.push_back(s.r);
+        else {
+            ASSERT_TRUE(q.tipo == DxfTipo::Polilinea && q.chiusa);
+            righe.push_back(s);
+        }
+    }
+    std::sort(righe.begin(), righe.end(), [](const TStriscia& a, const TStriscia& b) { return a.r.y0 < b.r.y0; });
+    const double y[8][2] = {{0, 14.5},        {25.5, 74.5},   {85.5, 134.5},  {145.5, 194.5},
+                            {205.5, 254.5},   {265.5, 314.5}, {325.5, 374.5}, {385.5, 400}};
+    ASSERT_EQ(righe.size(), 8u);
+    for (std::size_t k = 0; k < 8; ++k) {
+        const auto& s = righe[k];
+        const bool bordo = k == 0 || k == 7;
+        EXPECT_NEAR(s.r.y0, y[k][0], 1e-2) << k;
+        EXPECT_NEAR(s.r.y1, y[k][1], 1e-2) << k;
+        // The full rows reach the solid band 30 in their middle; the edge
+        // rows start at the semi-solid band 80 all across.
+        EXPECT_NEAR(s.r.x0, bordo ? 80 : 30, 1e-2) << k;
+        EXPECT_NEAR(s.r.x1, 460, 1e-2) << k;
+        EXPECT_NEAR(s.area, bordo ? 5510 : 20070, 0.5) << k;
+        EXPECT_EQ(s.vertici, bordo ? 4u : 8u) << k;
+    }
+    // One rib on the middle of the 500 panel, 15 wide.
+    ASSERT_EQ(nervature.size(), 16u);
+    int corte = 0;
+    for (const auto& n : nervature) {
+        EXPECT_TRUE(std::abs(n.x0 - 242.5) < 1e-2 || std::abs(n.x0 - 257.5) < 1e-2) << n.x0;
+        const double l = n.y1 - n.y0;
+        EXPECT_TRUE(std::abs(l - 49) < 1e-2 || std::abs(l - 14.5) < 1e-2) << l;
+        corte += std::abs(l - 14.5) < 1e-2;
+    }
+    EXPECT_EQ(corte, 4);
+    ControllaDxf(c, "_fasce_allargate");
+}
+
 // Two balconies 150 deep on the beams 1-2 and 2-3 of storey 1: the first
 // satisfied (6Ø12 on top, 3Ø12 stubs 60 long), the second failed.
 // Reference: riferimenti/carpenterie_schemi.py (balconies).

@@ -702,13 +702,16 @@ TEST(CarpenterieSolai, TravettiInLegnoConLaLoroSezione)
 
 // How a floor is drawn is kept with its type; an entry written before
 // (data version 1) reads it as not given, and the plan draws its rows
-// whole as before.
+// whole as before; one of version 2 keeps what it had but the ribs'
+// widening in the semi-solid bands and the props' spacing.
 TEST(CarpenterieSolai, DisegnoDelTipoDiSolaioNelRecord)
 {
     nubrel::TTipoSolaio t = TipoTravettiPignatte(25, 12);
     t.Disegno.AltezzaTravettoLegno = 20;
+    t.Disegno.AllargamentoFasceSemipiene = 16;
+    t.Disegno.PassoPuntelli = 120;
     auto img = vantor2::ImmagineDi(t);
-    EXPECT_EQ(img.data()[448], 2);
+    EXPECT_EQ(img.data()[448], 3);
     EXPECT_TRUE(vantor2::DaImmagine<nubrel::TTipoSolaio>(img) == t);
     float f = 0;
     std::memcpy(&f, img.data() + 584, 4);
@@ -717,10 +720,21 @@ TEST(CarpenterieSolai, DisegnoDelTipoDiSolaioNelRecord)
     EXPECT_FLOAT_EQ(f, 12);
     std::memcpy(&f, img.data() + 592, 4);
     EXPECT_FLOAT_EQ(f, 20);
+    std::memcpy(&f, img.data() + 596, 4);
+    EXPECT_FLOAT_EQ(f, 16);
+    std::memcpy(&f, img.data() + 600, 4);
+    EXPECT_FLOAT_EQ(f, 120);
+    img.data()[448] = 2;
+    const auto v2 = vantor2::DaImmagine<nubrel::TTipoSolaio>(img);
+    EXPECT_FLOAT_EQ(v2.Disegno.LunghezzaPignatta, 25);
+    EXPECT_FLOAT_EQ(v2.Disegno.AltezzaTravettoLegno, 20);
+    EXPECT_FLOAT_EQ(v2.Disegno.AllargamentoFasceSemipiene, 0);
+    EXPECT_FLOAT_EQ(v2.Disegno.PassoPuntelli, 0);
+    EXPECT_EQ(v2.VersioneDati, 3);
     img.data()[448] = 1;
     const auto v = vantor2::DaImmagine<nubrel::TTipoSolaio>(img);
     EXPECT_TRUE(v.Disegno == nubrel::TDisegnoSolaioDati{});
-    EXPECT_EQ(v.VersioneDati, 2);
+    EXPECT_EQ(v.VersioneDati, 3);
     EXPECT_FLOAT_EQ(v.Solaio.Interasse, 50);
     EXPECT_EQ(vantor2::VerificaLayout<nubrel::TTipoSolaio>(), "");
 }

@@ -178,10 +178,15 @@ TDialogoTipoSolaio::TDialogoTipoSolaio(const nubrel::TTipoSolaio& t, QWidget* pa
                       "Come il solaio è disegnato nella carpenteria: senza la lunghezza delle pignatte le file sono "
                       "disegnate intere; senza la larghezza le nervature trasversali sono larghe come una "
                       "nervatura; i travetti in legno (tipi 10 e 13) sono disegnati con la larghezza della "
-                      "nervatura e questa altezza.");
+                      "nervatura e questa altezza; nei solai gettati in opera (tipo 0) le fasce semipiene sono "
+                      "fatte allargando ogni nervatura di questa misura (metà per lato) o, se non è data, "
+                      "togliendo le pignatte a file alterne; i puntelli provvisori all'interasse dato sono "
+                      "segnati negli schemi dei balconi.");
     TS_CAMPO(fd, "Lunghezza di una pignatta [cm]", Disegno.LunghezzaPignatta);
     TS_CAMPO(fd, "Larghezza delle nervature trasversali [cm]", Disegno.LarghezzaNervTrasversale);
     TS_CAMPO(fd, "Altezza dei travetti in legno [cm]", Disegno.AltezzaTravettoLegno);
+    TS_CAMPO(fd, "Allargamento delle nervature nelle fasce semipiene [cm]", Disegno.AllargamentoFasceSemipiene);
+    TS_CAMPO(fd, "Interasse dei puntelli (solai gettati in opera) [cm]", Disegno.PassoPuntelli);
 #undef TS_CAMPO
 
     auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

@@ -277,7 +277,9 @@ void TCarpenteria::DisegnaSoletteBalconi()
                             tipo->Interasse - tipo->LarghezzaTravetto, tipo->LarghezzaTravetto,
                             tipoSol->Disegno.LarghezzaNervTrasversale, v.dfsp_Sx, v.dfsp_Dx, 0);
         else if (CarpentOpz.Opz.Bal_Pig && genere == 0)
-            DisegnaFascePignatte(poligono, A, d, v.dfp_Dx, v.dfp_Sx, v.dfsp_Dx, v.dfsp_Sx);
+            DisegnaFascePignatte(poligono, A, d, v.dfp_Dx, v.dfp_Sx, v.dfsp_Dx, v.dfsp_Sx,
+                                 tipoSol->Disegno.LarghezzaNervTrasversale,
+                                 tipoSol->Disegno.AllargamentoFasceSemipiene);
         else if (SolaioSenzaPignatte(genere))
             // No axis, no level marker on a balcony.
             DisegnaOrdituraSolaio(tipoSol, genere, poligono, A, B, d, etichetta, {}, false, !simbolo, livSim,

@@ -7,6 +7,7 @@
 #include "drawings/UCarpenteria.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Consolidamento.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace drawings::carpenterie {
 
@@ -65,7 +66,7 @@ void TCarpenteria::DisegnaConsolidamentiFondazioni()
         const auto f1 = m.FiliFissi.getFilo(t.Filo1), f2 = m.FiliFissi.getFilo(t.Filo2);
         const TSegmentoPianta asse{{f1.X, f1.Y}, {f2.X, f2.Y}};
         const double d1 = s.D[1];
-        if (s.Forma == 'F') {
+        if (vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Fondazione) {
             // The widening of a foundation beam: beyond its footing's
             // overhang on each side (D2 on the left, D3 on the right), from
             // the web's faces; the input keeps the two widenings as the
@@ -75,7 +76,7 @@ void TCarpenteria::DisegnaConsolidamentiFondazioni()
                 striscia(F1, Parallela(F1, c.BaseSx + s.D[2]), checkdata::GDL_LIV_Dulma_AllFond);
             if (!(c.BaseDx <= 0))
                 striscia(F2, Parallela(F2, -c.BaseDx - s.D[3]), checkdata::GDL_LIV_Dulma_AllFond);
-        } else if (s.Forma == 'R') {
+        } else if (vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Rettangolare) {
             if (c.Tipo == vantor2::ctRinforzoInferioreTrave || c.Tipo == vantor2::ctAllargamentoTrave) {
                 const auto F1 = Parallela(asse, d1 / 2), F2 = Parallela(asse, -d1 / 2);
                 const auto l = c.Tipo == vantor2::ctRinforzoInferioreTrave ? checkdata::GDL_LIV_Dulma_RinfInfTra

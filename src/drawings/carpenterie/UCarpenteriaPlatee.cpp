@@ -22,6 +22,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "prefs/UCampiPiano.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace drawings::carpenterie {
 
@@ -209,7 +210,7 @@ void AppoggioBordoPlatea(const nubrel::TInputMovra& m, const TPlateaPianta& p, i
             const int z = m.Travi.getTrave(t, piano).Sezione;
             if (z >= 1 && z <= m.EditorTipologie.numTipologie()) {
                 const auto& sz = m.EditorTipologie.Tipologia(z);
-                (sz.Forma == 'F' ? Bf : Bsup) = sz.D[1];
+                (vantor2::FormaTipologia(sz.Forma) == vantor2::TFormaTipologia::Fondazione ? Bf : Bsup) = sz.D[1];
                 return;
             }
         }

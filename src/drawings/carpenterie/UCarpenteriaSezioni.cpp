@@ -17,6 +17,9 @@
 
 namespace drawings::carpenterie {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace {
 
 // One dimension line of a section's outline (section cm, about the
@@ -54,7 +57,7 @@ TContornoSezione ContornoSezione(const vantor2::TSezione& s)
     // The overall sizes: the width under the outline, the height on its
     // left; a circle its diameter only.
     c.Quote.push_back({-b2, -h2, b2, -h2, static_cast<float>(c.b)});
-    if (s.Forma != 'C')
+    if (FormaTipologia(s.Forma) != TFormaTipologia::Circolare)
         c.Quote.push_back({-b2, -h2, -b2, h2, static_cast<float>(c.h)});
     return c;
 }
@@ -109,13 +112,16 @@ void TCarpenteria::DisegnaSezioniAste()
             segna(m.Travi.getTrave(n, PianoCorrente).Sezione);
     std::vector<int> tipi;
     for (int t = 1; t <= nT; ++t)
-        if (usato[static_cast<std::size_t>(t)] && ed.Tipologia(t).Forma != 'V')
+        if (usato[static_cast<std::size_t>(t)] &&
+            FormaTipologia(ed.Tipologia(t).Forma) != TFormaTipologia::Vuota)
             tipi.push_back(t);
     if (tipi.empty() || !MisuraEstremi())
         return;
 
     const double f = Scala.IncrSezioni, W30 = 30 * f, H15 = 15 * f, H10 = 10 * f;
-    const auto scala = [&](int t) { return ed.Tipologia(t).Forma == 'M' ? 2 * f : f; };
+    const auto scala = [&](int t) {
+        return FormaTipologia(ed.Tipologia(t).Forma) == TFormaTipologia::Profilato ? 2 * f : f;
+    };
     // One size for every cell: the widest and the tallest outline.
     double cW = 70 * f, cH = 0;
     for (int t : tipi) {
@@ -148,10 +154,10 @@ void TCarpenteria::DisegnaSezioniAste()
         ScriviTesto(bl, "Tipo " + std::to_string(t), 5, F(-H10 / 2), "LC", 10, 0, livTxt);
         ScriviLinea(bl, livTab, F(28 * f), 0, F(28 * f), F(-H10));
         std::string descrizione;
-        switch (s.Forma) {
-        case 'G': descrizione = "Generica"; break;
-        case 'P': descrizione = "Isolatore FP"; break;
-        case 'S': descrizione = vantor2::DatiIsolatore(s).Tipo == 2 ? "Scivolatore" : "Isolatore"; break;
+        switch (FormaTipologia(s.Forma)) {
+        case TFormaTipologia::Generica: descrizione = "Generica"; break;
+        case TFormaTipologia::Pendolo: descrizione = "Isolatore FP"; break;
+        case TFormaTipologia::Isolatore: descrizione = vantor2::DatiIsolatore(s).Tipo == 2 ? "Scivolatore" : "Isolatore"; break;
         default: {
             const auto nomi = m.EditorMateriali.caricaListaNomiMateriali(static_cast<vantor2::TTipoMateriale>(s.TipoMateriale));
             if (s.NumMateriale >= 1 && s.NumMateriale <= static_cast<int>(nomi.size()))
@@ -160,23 +166,25 @@ void TCarpenteria::DisegnaSezioniAste()
         }
         ScriviTesto(bl, descrizione, F(30 * f), F(-H10 / 2), "LC", 10, 0, livTxt);
         ScriviLinea(bl, livTab, F(cW - 10), 0, F(cW - 10), F(-H10));
-        ScriviTesto(bl, s.Forma == 'M' ? "(Scala 1:10)" : "(Scala 1:20)", F(cW - 5), F(-H10 / 2), "LC", 10, 0, livTxt);
+        const bool profilo = FormaTipologia(s.Forma) == TFormaTipologia::Profilato;
+        ScriviTesto(bl, profilo ? "(Scala 1:10)" : "(Scala 1:20)", F(cW - 5), F(-H10 / 2), "LC", 10, 0, livTxt);
         TMatPointS anelli = c.Anelli;
         for (auto& a : anelli)
             for (auto& p : a)
                 p = {F(p.X * k + cx), F(p.Y * k + cy)};
         ScriviPolilinee(bl, anelli, 1, livSez, 0, 2, 10.0);
-        if (s.Forma == 'F' && !anelli.empty() && anelli[0].size() == 8) {
+        if (FormaTipologia(s.Forma) == TFormaTipologia::Fondazione && !anelli.empty() &&
+            anelli[0].size() == 8) {
             // The line where the web meets the footing (the outline runs
             // footing first: its web corners are the fourth and seventh).
             const auto& a = anelli[0];
             ScriviLinea(bl, livSez, a[3].X, a[3].Y, a[6].X, a[6].Y);
         }
-        if (s.Forma == 'C') {
+        if (FormaTipologia(s.Forma) == TFormaTipologia::Circolare) {
             ScriviLinea(bl, livSez, F(cx - 4 * f), F(cy), F(cx + 4 * f), F(cy));
             ScriviLinea(bl, livSez, F(cx), F(cy - 4 * f), F(cx), F(cy + 4 * f));
         }
-        if (s.Forma == 'M') {
+        if (profilo) {
             ScriviTesto(bl, RifilaSezione(s.Nome), F(cx), F(cy - c.h * k / 2 - 5 * f), "CU", 10, 0, livSez);
         } else {
             for (const auto& q : c.Quote)

@@ -531,138 +531,229 @@ void TCarpenteria::DisegnaRighePignatte(const TVetPointS& contorno, const TPoint
     }
 }
 
-void TCarpenteria::DisegnaFascePignatte(const TVetPointS& contorno, const TPointS& A, double d, double C, double D,
-                                        double E, double F)
-{
-    if (contorno.size() < 3 || contorno.size() > 1000)
-        return;
-    namespace cp = vantor::Ucombinapoligoni;
-    const std::string liv = Livello(checkdata::GDL_liv_Pig);
-    const double a = d * PiGrecoSolai / 180, cu = std::cos(a), su = std::sin(a);
-    auto mondo = [&](double u, double v) {
-        return TPointS{static_cast<float>(A.X + u * cu - v * su), static_cast<float>(A.Y + u * su + v * cu)};
+namespace {
+
+// The rows of blocks of a cast block floor (kind 0), each one strip: the
+// panel's frame has u along the joists from the axis's first point A and v
+// across them. Rows of the fixed module (11 cm joists at 60, rows 49)
+// are scanned outwards from the joist axis on both sides, each clipped to
+// the outline, its ends cut at the bands, and crossed by the edges of the
+// transverse ribs.
+class TPosaFascePignatte {
+public:
+    struct TRisultato {
+        std::vector<vantor::TpoligonoS> Strisce;
+        std::vector<std::array<TPointS, 2>> Nervature;
     };
-    auto telaio = [&](const TPointS& p, double& u, double& v) {
-        const double x = p.X - A.X, y = p.Y - A.Y;
-        u = x * cu + y * su, v = -x * su + y * cu;
-    };
-    double umin = 1e30, umax = -1e30, vmin = 1e30, vmax = -1e30;
-    vantor::TpoligonoS sagoma;
-    for (const auto& p : contorno) {
-        double u = 0, v = 0;
-        telaio(p, u, v);
-        umin = std::min(umin, u), umax = std::max(umax, u), vmin = std::min(vmin, v), vmax = std::max(vmax, v);
-        sagoma.P[sagoma.N++] = p;
+
+    TPosaFascePignatte(const TVetPointS& contorno, const TPointS& A, double d, double C, double D, double E,
+                       double F, double R, double X)
+        : A_(A), d_(d), C_(C), D_(D), E_(E), F_(F), R_(R > 0 ? R : Travetto), X_(X)
+    {
+        const double a = d * PiGrecoSolai / 180;
+        cu_ = std::cos(a), su_ = std::sin(a);
+        for (const auto& p : contorno) {
+            double u = 0, v = 0;
+            Telaio(p, u, v);
+            umin_ = std::min(umin_, u), umax_ = std::max(umax_, u), vmin_ = std::min(vmin_, v),
+            vmax_ = std::max(vmax_, v);
+            sagoma_.P[sagoma_.N++] = p;
+        }
+        // The transverse ribs over the panel's whole length along the
+        // joists: their two edges across each strip.
+        nervo_ = CentriNervature((umin_ + umax_) / 2, umax_ - umin_);
     }
+
+    TRisultato Posa()
+    {
+        ris_ = {};
+        ScansionaFascePignatte(+1);
+        ScansionaFascePignatte(-1);
+        return ris_;
+    }
+
     // The fixed module of the cast block floor.
-    constexpr double Travetto = 11, Riga = 60 - 11;
-    // The transverse ribs over the panel's whole length along the joists,
-    // a joist of the module wide: their two edges across each strip.
-    const std::vector<double> nervo = CentriNervature((umin + umax) / 2, umax - umin);
-    const auto DisegnaNervatureFascia = [&](const vantor::TpoligonoS& f) {
-        for (const double c : nervo)
-            for (const double u : {c - Travetto / 2, c + Travetto / 2}) {
+    static constexpr double Travetto = 11, Riga = 60 - 11;
+
+private:
+    TPointS Mondo(double u, double v) const
+    {
+        return {static_cast<float>(A_.X + u * cu_ - v * su_), static_cast<float>(A_.Y + u * su_ + v * cu_)};
+    }
+    void Telaio(const TPointS& p, double& u, double& v) const
+    {
+        const double x = p.X - A_.X, y = p.Y - A_.Y;
+        u = x * cu_ + y * su_, v = -x * su_ + y * cu_;
+    }
+
+    // One side of the axis (s = +1 to the left of it): a joist on the axis,
+    // then row and joist in turn until the panel ends. Alternate rows start
+    // with the first row on the left side, the second on the right.
+    void ScansionaFascePignatte(int s)
+    {
+        const double esteso = s > 0 ? vmax_ : -vmin_;
+        bool alterna = s > 0;
+        for (double t = Travetto / 2; t < esteso - 0.01; t += Riga + Travetto, alterna = !alterna) {
+            const double va = s * t, vb = s * (t + Riga);
+            DisegnaFasciaPignatte(std::min(va, vb), std::max(va, vb), alterna);
+        }
+    }
+
+    static vantor::TpoligonoS Poligono(const TVetPointS& p)
+    {
+        vantor::TpoligonoS r;
+        for (const auto& q : p)
+            r.P[r.N++] = q;
+        return r;
+    }
+
+    // The row between v0 and v1: the row's rectangle (200 beyond the panel
+    // at both ends) clipped to the outline, each piece cut at its two ends.
+    void DisegnaFasciaPignatte(double v0, double v1, bool alterna)
+    {
+        namespace cp = vantor::Ucombinapoligoni;
+        const vantor::TVetPoligonoS riga{Poligono(
+            {Mondo(umin_ - 200, v0), Mondo(umax_ + 200, v0), Mondo(umax_ + 200, v1), Mondo(umin_ - 200, v1)})};
+        vantor::TVetPoligonoS pezzi;
+        std::vector<cp::TVetEtichette> et;
+        try {
+            if (cp::CombinaPoligoni(riga, {sagoma_}, cp::OpIntersezione, pezzi, et, 1) != 0)
+                return;
+        } catch (const vantor::EMovra&) {
+            // A row the clipping fails on has no piece.
+            return;
+        }
+        for (const auto& pezzo : pezzi) {
+            // The piece's corners at its two ends: on its two long sides
+            // (the extreme v of the piece), the least and the greatest u.
+            double pv0 = 1e30, pv1 = -1e30;
+            for (int k = 0; k < pezzo.N; ++k) {
+                double u = 0, v = 0;
+                Telaio(pezzo.P[k], u, v);
+                pv0 = std::min(pv0, v), pv1 = std::max(pv1, v);
+            }
+            TPointS a0{}, a1{}, c0{}, c1{};
+            double ua0 = 1e30, ua1 = 1e30, uc0 = -1e30, uc1 = -1e30;
+            for (int k = 0; k < pezzo.N; ++k) {
+                double u = 0, v = 0;
+                Telaio(pezzo.P[k], u, v);
+                if (std::abs(v - pv0) < 0.01) {
+                    if (u < ua0)
+                        ua0 = u, a0 = pezzo.P[k];
+                    if (u > uc0)
+                        uc0 = u, c0 = pezzo.P[k];
+                }
+                if (std::abs(v - pv1) < 0.01) {
+                    if (u < ua1)
+                        ua1 = u, a1 = pezzo.P[k];
+                    if (u > uc1)
+                        uc1 = u, c1 = pezzo.P[k];
+                }
+            }
+            // The semi-solid bands: on alternate rows; with the ribs widened
+            // in them, on every row.
+            const bool semipiena = alterna || X_ > 0;
+            const double b1 = semipiena ? std::max(C_, E_) : C_, b2 = semipiena ? std::max(D_, F_) : D_;
+            vantor::TVetPoligonoS striscia{pezzo};
+            const double wp1 = std::hypot(a1.X - a0.X, a1.Y - a0.Y), wp2 = std::hypot(c1.X - c0.X, c1.Y - c0.Y);
+            for (const auto& banda : {PoligonoTaglioFascia(a0, a1, C_, b1, wp1, X_, d_),
+                                      PoligonoTaglioFascia(c0, c1, D_, b2, wp2, X_, d_)}) {
+                if (striscia.empty())
+                    break;
+                if (banda.size() < 3)
+                    continue;
+                vantor::TVetPoligonoS resto;
+                std::vector<cp::TVetEtichette> e2;
+                try {
+                    if (cp::CombinaPoligoni({striscia[0]}, {Poligono(banda)}, cp::OpDifferenza, resto, e2, 1) != 0)
+                        resto.clear();
+                } catch (const vantor::EMovra&) {
+                    // The strip as far as it was cut.
+                    break;
+                }
+                striscia = resto;
+            }
+            if (striscia.empty() || striscia[0].N < 3)
+                continue;
+            ris_.Strisce.push_back(striscia[0]);
+            DisegnaNervatureFascia(striscia[0]);
+        }
+    }
+
+    // The two edges of every transverse rib across the strip `f`.
+    void DisegnaNervatureFascia(const vantor::TpoligonoS& f)
+    {
+        for (const double c : nervo_)
+            for (const double u : {c - R_ / 2, c + R_ / 2}) {
                 double v0 = 1e30, v1 = -1e30;
                 for (int k = 0; k < f.N; ++k) {
                     double ua = 0, va = 0, ub = 0, vb = 0;
-                    telaio(f.P[k], ua, va), telaio(f.P[(k + 1) % f.N], ub, vb);
+                    Telaio(f.P[k], ua, va), Telaio(f.P[(k + 1) % f.N], ub, vb);
                     if ((ua - u) * (ub - u) > 0 || ua == ub)
                         continue;
                     const double v = va + (vb - va) * (u - ua) / (ub - ua);
                     v0 = std::min(v0, v), v1 = std::max(v1, v);
                 }
-                if (v1 - v0 > 0.01) {
-                    const TPointS p0 = mondo(u, v0), p1 = mondo(u, v1);
-                    ScriviLinea({}, liv, p0.X, p0.Y, p1.X, p1.Y);
-                }
+                if (v1 - v0 > 0.01)
+                    ris_.Nervature.push_back({Mondo(u, v0), Mondo(u, v1)});
             }
-    };
-    auto quadrilatero = [](const std::array<TPointS, 4>& q) {
-        vantor::TpoligonoS r;
-        for (const auto& p : q)
-            r.P[r.N++] = p;
-        return r;
-    };
-    // The band across the strip at its end on the line L1-L2 (the strip's
-    // corners on its two long sides), reaching b along the joists on both
-    // sides of it and a little beyond the strip's sides.
-    auto fascia = [&](const TPointS& L1, const TPointS& L2, double b) {
-        double u1 = 0, v1 = 0, u2 = 0, v2 = 0;
-        telaio(L1, u1, v1), telaio(L2, u2, v2);
-        const double lu = u2 - u1, lv = v2 - v1, l = std::hypot(lu, lv);
-        const double eu = l > 0 ? lu / l : 0, ev = l > 0 ? lv / l : 1;
-        const double au = u1 - eu, av = v1 - ev, bu = u2 + eu, bv = v2 + ev;
-        return quadrilatero({mondo(au - b, av), mondo(au + b, av), mondo(bu + b, bv), mondo(bu - b, bv)});
-    };
-    for (const int s : {1, -1}) {
-        const double esteso = s > 0 ? vmax : -vmin;
-        bool alterna = s > 0;
-        for (double t = Travetto / 2; t < esteso - 0.01; t += Riga + Travetto, alterna = !alterna) {
-            const double va = s * t, vb = s * (t + Riga);
-            const double v0 = std::min(va, vb), v1 = std::max(va, vb);
-            const vantor::TVetPoligonoS riga{quadrilatero(
-                {mondo(umin - 200, v0), mondo(umax + 200, v0), mondo(umax + 200, v1), mondo(umin - 200, v1)})};
-            vantor::TVetPoligonoS pezzi;
-            std::vector<cp::TVetEtichette> et;
-            try {
-                if (cp::CombinaPoligoni(riga, {sagoma}, cp::OpIntersezione, pezzi, et, 1) != 0)
-                    continue;
-            } catch (const vantor::EMovra&) {
-                continue;
-            }
-            const double b1 = alterna ? std::max(C, E) : C, b2 = alterna ? std::max(D, F) : D;
-            for (auto pezzo : pezzi) {
-                // The piece's corners at its two ends: on its two long
-                // sides (the extreme v of the piece), the least and the
-                // greatest u.
-                double pv0 = 1e30, pv1 = -1e30;
-                for (int k = 0; k < pezzo.N; ++k) {
-                    double u = 0, v = 0;
-                    telaio(pezzo.P[k], u, v);
-                    pv0 = std::min(pv0, v), pv1 = std::max(pv1, v);
-                }
-                TPointS a0{}, a1{}, c0{}, c1{};
-                double ua0 = 1e30, ua1 = 1e30, uc0 = -1e30, uc1 = -1e30;
-                for (int k = 0; k < pezzo.N; ++k) {
-                    double u = 0, v = 0;
-                    telaio(pezzo.P[k], u, v);
-                    if (std::abs(v - pv0) < 0.01) {
-                        if (u < ua0)
-                            ua0 = u, a0 = pezzo.P[k];
-                        if (u > uc0)
-                            uc0 = u, c0 = pezzo.P[k];
-                    }
-                    if (std::abs(v - pv1) < 0.01) {
-                        if (u < ua1)
-                            ua1 = u, a1 = pezzo.P[k];
-                        if (u > uc1)
-                            uc1 = u, c1 = pezzo.P[k];
-                    }
-                }
-                vantor::TVetPoligonoS striscia{pezzo};
-                for (const auto& banda : {fascia(a0, a1, b1), fascia(c0, c1, b2)}) {
-                    if (striscia.empty())
-                        break;
-                    vantor::TVetPoligonoS resto;
-                    std::vector<cp::TVetEtichette> e2;
-                    try {
-                        if (cp::CombinaPoligoni({striscia[0]}, {banda}, cp::OpDifferenza, resto, e2, 1) != 0)
-                            resto.clear();
-                    } catch (const vantor::EMovra&) {
-                        // The strip as far as it was cut.
-                        break;
-                    }
-                    striscia = resto;
-                }
-                if (striscia.empty() || striscia[0].N < 3)
-                    continue;
-                ScriviPolilinea({}, striscia[0].N,
-                                std::span<const TPointS>(&striscia[0].P[0], static_cast<std::size_t>(striscia[0].N)),
-                                1, liv, 0, 2, 100.0);
-                DisegnaNervatureFascia(striscia[0]);
-            }
-        }
     }
+
+    TPointS A_;
+    double d_, C_, D_, E_, F_, R_, X_;
+    double cu_ = 1, su_ = 0;
+    double umin_ = 1e30, umax_ = -1e30, vmin_ = 1e30, vmax_ = -1e30;
+    vantor::TpoligonoS sagoma_;
+    std::vector<double> nervo_;
+    TRisultato ris_;
+};
+
+} // namespace
+
+TVetPointS PoligonoTaglioFascia(const TPointS& L, const TPointS& M, double a, double b, double Wp, double X, double d)
+{
+    const double lx = M.X - L.X, ly = M.Y - L.Y, l = std::hypot(lx, ly);
+    if (!(l > 0))
+        return {};
+    const double ang = d * PiGrecoSolai / 180;
+    // u along the joists, e from L to M, n the normal of L-M on u's side.
+    const double ux = std::cos(ang), uy = std::sin(ang), ex = lx / l, ey = ly / l;
+    double nx = -ey, ny = ex;
+    if (nx * ux + ny * uy < 0)
+        nx = -nx, ny = -ny;
+    auto P = [](double x, double y) { return TPointS{static_cast<float>(x), static_cast<float>(y)}; };
+    // The band overhangs the strip's sides by 1, so that no sliver of the
+    // strip is left along them.
+    const double Lx = L.X - ex, Ly = L.Y - ey, Mx = M.X + ex, My = M.Y + ey;
+    const double un = ux * nx + uy * ny;
+    if (X > 0 && Wp > X && std::abs(a - b) > 1e-6 && un > 1e-6) {
+        // Within X/2 of each long side the band reaches b, in the middle
+        // only a (measured square to L-M).
+        const double h = X / 2, t = a / un;
+        const double sx = L.X + ex * h, sy = L.Y + ey * h, rx = M.X - ex * h, ry = M.Y - ey * h;
+        return {P(Lx + b * ux, Ly + b * uy),   P(Lx - b * ux, Ly - b * uy),   P(sx - b * ux, sy - b * uy),
+                P(sx - t * ux, sy - t * uy),   P(rx - t * ux, ry - t * uy),   P(rx - b * ux, ry - b * uy),
+                P(Mx - b * ux, My - b * uy),   P(Mx + b * ux, My + b * uy),   P(rx + b * ux, ry + b * uy),
+                P(rx + t * ux, ry + t * uy),   P(sx + t * ux, sy + t * uy),   P(sx + b * ux, sy + b * uy)};
+    }
+    return {P(Lx + b * ux, Ly + b * uy), P(Lx - b * ux, Ly - b * uy), P(Mx - b * ux, My - b * uy),
+            P(Mx + b * ux, My + b * uy)};
+}
+
+void TCarpenteria::DisegnaFascePignatte(const TVetPointS& contorno, const TPointS& A, double d, double C, double D,
+                                        double E, double F, double R, double X)
+{
+    if (contorno.size() < 3 || contorno.size() > 1000)
+        return;
+    const std::string liv = Livello(checkdata::GDL_liv_Pig);
+    TPosaFascePignatte posa(contorno, A, d, C, D, E, F, R, X);
+    const auto r = posa.Posa();
+    // The strips, then the rib edges across them.
+    for (const auto& s : r.Strisce)
+        ScriviPolilinea({}, s.N, std::span<const TPointS>(&s.P[0], static_cast<std::size_t>(s.N)), 1, liv, 0, 2,
+                        100.0);
+    for (const auto& l : r.Nervature)
+        ScriviLinea({}, liv, l[0].X, l[0].Y, l[1].X, l[1].Y);
 }
 
 bool SolaioSenzaPignatte(uint8_t genere)
@@ -828,7 +919,9 @@ void TCarpenteria::DisegnaSolaiSolette()
             // the cast block floor of kind 0 its rows of its fixed module.
             if (tipo && (genere == 1 || genere == 4 || genere == 12 || genere == 0)) {
                 if (CarpentOpz.Opz.Sol_Pig && genere == 0)
-                    DisegnaFascePignatte(contorno, A, d, e.dfp_Sx, e.dfp_Dx, e.dfsp_Sx, e.dfsp_Dx);
+                    DisegnaFascePignatte(contorno, A, d, e.dfp_Sx, e.dfp_Dx, e.dfsp_Sx, e.dfsp_Dx,
+                                         tipoSol->Disegno.LarghezzaNervTrasversale,
+                                         tipoSol->Disegno.AllargamentoFasceSemipiene);
                 else if (CarpentOpz.Opz.Sol_Pig)
                     DisegnaPignatte(contorno, A, B, d, e.dfp_Sx, e.dfp_Dx, tipoSol->Disegno.LunghezzaPignatta,
                                     tipo->Interasse - tipo->LarghezzaTravetto, tipo->LarghezzaTravetto,

@@ -21,7 +21,7 @@ constexpr double kGradiUdf = 3.14159265358979323846 / 180.0;
 // The layout of the designer's file, version 10 (little-endian records).
 namespace udf {
 constexpr int32_t Versione = 10;
-constexpr std::size_t DopoVersione = 40, Nodo = 386, Asta = 549, Unione = 3487, DatiUnione = 55693;
+constexpr std::size_t DopoVersione = 40, Nodo = 386, Unione = 3487, DatiUnione = 55693;
 // Offsets within the joint's design data `TDati` (lengths in mm).
 constexpr std::size_t SottoTipo = 21, DiametroBullone = 108, ContornoEsterno = 220, Allargamento = 224,
                       NumBulloni = 24740, Larghezza = 24748, Lunghezza = 24752, Prolungamento = 24796,
@@ -63,6 +63,12 @@ struct TUdf_Dati_Nodo {
     {
         return {LeggiUdf<uint8_t>(b, o + 2), LeggiUdf<float>(b, o + 13), LeggiUdf<float>(b, o + 17)};
     }
+};
+
+// A member of the designer's model: the plan reads none of it, only steps
+// over the records.
+struct TUdf_Dati_Asta {
+    static constexpr std::size_t Dimensione = 549;
 };
 
 // A joint: present, its node (1-based), the roll of its first column
@@ -123,7 +129,7 @@ void TCarpenteria::DisegnaUnioniDiForza()
     };
     std::size_t nodi = 0, aste = 0, unioni = 0, dati = 0;
     const int32_t nN = conta(udf::Nodo, nodi);
-    conta(udf::Asta, aste);
+    conta(TUdf_Dati_Asta::Dimensione, aste);
     const int32_t nC = conta(udf::Unione, unioni);
     o += 4;
     const int32_t nU = conta(udf::DatiUnione, dati);

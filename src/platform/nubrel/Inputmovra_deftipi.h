@@ -541,11 +541,18 @@ struct TRinforzoSolaioDati {
 // block along its row and the width of a transverse rib (cm; 0 not given:
 // the rows are drawn whole, the ribs as wide as a joist), and the height of
 // the timber joists of a timber floor (cm; their width is the type's joist
-// width, their pitch its joist spacing).
+// width, their pitch its joist spacing). A cast floor (kind 0) may make its
+// semi-solid bands by widening every rib instead of leaving out blocks on
+// alternate rows: `AllargamentoFasceSemipiene` is the concrete the band
+// adds to a rib (cm, half on each side; 0: alternate rows, as before); it
+// is cast on temporary props at `PassoPuntelli` (cm; 0 not given: the
+// balcony schemes mark no props).
 struct TDisegnoSolaioDati {
     float LunghezzaPignatta = 0;
     float LarghezzaNervTrasversale = 0;
     float AltezzaTravettoLegno = 0;
+    float AllargamentoFasceSemipiene = 0;
+    float PassoPuntelli = 0;
     bool operator==(const TDisegnoSolaioDati&) const = default;
 };
 
@@ -554,11 +561,12 @@ struct TDisegnoSolaioDati {
 // version 1 (byte 448) the entry also keeps the joists, the girders, the
 // given bars and the strengthening of the floor; an entry of version 0 (every
 // archive written before) reads them as not given. From data version 2
-// (byte 584) it keeps how the floor is drawn; an older entry reads it as not
-// given.
+// (byte 584) it keeps how the floor is drawn, from version 3 (byte 596) with
+// the ribs' widening in the semi-solid bands and the props' spacing; an older entry reads what it
+// did not know as not given.
 struct TTipoSolaio {
     static constexpr std::size_t Dimensione = 1434;
-    static constexpr uint8_t VersioneDatiCorrente = 2;
+    static constexpr uint8_t VersioneDatiCorrente = 3;
     int32_t Numero = 0;                  // 0
     uint8_t Usato = 0;                   // 4
     TSolaio Solaio;                      // 8..433
@@ -570,7 +578,7 @@ struct TTipoSolaio {
     TTralicciSolaio Tralicci;            // 474..495
     TFerriSolaioDati Ferri;              // 496..531
     TRinforzoSolaioDati Rinforzo;        // 532..583
-    TDisegnoSolaioDati Disegno;          // 584..595
+    TDisegnoSolaioDati Disegno;          // 584..603
     template <class M>
     void Mappa(M& m)
     {
@@ -593,6 +601,7 @@ struct TTipoSolaio {
         m(576, r.HConnettore); m(580, r.PrdAcciaio);
         auto& z = Disegno;
         m(584, z.LunghezzaPignatta); m(588, z.LarghezzaNervTrasversale); m(592, z.AltezzaTravettoLegno);
+        m(596, z.AllargamentoFasceSemipiene); m(600, z.PassoPuntelli);
         // An entry read from before a version knew these: whatever its bytes
         // hold, they are not the floor's data; it is then an entry of the
         // current version with nothing given. (Writing maps a copy, after
@@ -605,6 +614,8 @@ struct TTipoSolaio {
         }
         if (VersioneDati < 2)
             Disegno = {};
+        if (VersioneDati < 3)
+            Disegno.AllargamentoFasceSemipiene = Disegno.PassoPuntelli = 0;
         if (VersioneDati < VersioneDatiCorrente)
             VersioneDati = VersioneDatiCorrente;
     }
