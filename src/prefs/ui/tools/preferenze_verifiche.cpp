@@ -1,9 +1,10 @@
 // A look at the check-preferences dialog on one of its pages, with the
 // panels' buckling factor and the composite columns' creep coefficient
-// given: preferenze_verifiche [CATEGORIA [BETA [FIT]]], the category by its
-// caption ("Xlam", "Pilastri", ...).
+// given: preferenze_verifiche [CATEGORIA [BETA [FIT [FOGLIO]]]], the category
+// by its caption ("Xlam", "Pilastri", ...), the sheet by the start of its.
 #include <QApplication>
 #include <QListWidget>
+#include <QTabWidget>
 #include <cstdlib>
 #include <string>
 
@@ -32,7 +33,13 @@ int main(int argc, char** argv)
     f.Prepara(c, false, {}, {}, eseguite);
     for (int i = 0; i < f.CategoryButtons->count(); ++i)
         if (f.CategoryButtons->item(i)->text().toStdString() == categoria)
-            f.CambiaPagina(i);
+            f.CategoryButtons->setCurrentRow(i);
+    // The sheet of the page by its caption, when given.
+    if (argc > 4)
+        for (auto* t : f.findChildren<QTabWidget*>())
+            for (int i = 0; i < t->count(); ++i)
+                if (t->tabText(i).startsWith(QString::fromUtf8(argv[4])))
+                    t->setCurrentIndex(i);
     f.show();
     return app.exec();
 }
