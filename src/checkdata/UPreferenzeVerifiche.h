@@ -210,7 +210,11 @@ struct TPreferenzeVerifiche_Slu_PilCompAccCls {
     uint8_t DiaMaxBarre = 0;
     int16_t NumMinBarre = 0;
     uint8_t DiaMinBarre = 0;
-    uint8_t Persi[398] = {};
+    // Creep coefficient φt of the concrete for the long-term stiffness of
+    // the composite columns (EN 1994-1-1 (6.41)); 0, as older files read,
+    // leaves the long-term effects out.
+    float FiT = 0;
+    uint8_t Persi[394] = {};
 };
 struct TPreferenzeVerifiche_Slu {
     TPreferenzeVerifiche_Slu_TraveCA TraveCA;

@@ -937,7 +937,8 @@ std::string ValoreNonValidoPreferenzeVerifiche(const TPreferenzeVerifiche& p)
                  wc.CotTetaMin, wc.CotTetaMax, wm.VerEC6_CarVento, wm.FsuHmin, w96.CarVento, w96.RappAmmEffParOrt,
                  u.PareteMurArm.Arm_Coef_Ampl_Mom_Res, pl.CotTetaMin, pl.CotTetaMax, se.Teta, se.Sle_r_freccia,
                  se.Sle_f_freccia, se.Sle_p_freccia, tb.Coef_Beta_Corr, tb.Coef_Beta_Diag, tb.CtgTetaMin,
-                 tb.FsDefFase1}))
+                 tb.FsDefFase1, u.PilCompAccCls.FiT}) ||
+        !(u.PilCompAccCls.FiT >= 0 && u.PilCompAccCls.FiT <= 10))
         return "verifiche SLU";
     auto trave = [&](const TPreferenzeVerificheSleTrave& t) {
         for (const auto& c : {t.Rara, t.Freq, t.Perm})

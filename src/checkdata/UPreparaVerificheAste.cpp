@@ -392,6 +392,12 @@ int TipoSezComposta(int c)
     }
 }
 int CodiceNormaLegno(vantor::TNormativa norma) { return norma == vantor::TNormativa::Eurocodici ? 1 : norma == vantor::TNormativa::DM2008 ? 0 : 2; }
+bool FlagViscositaColonnaMista(vantor::TNormativa norma)
+{
+    return norma != vantor::TNormativa::Eurocodici && norma != vantor::TNormativa::DM2008 &&
+           norma != vantor::TNormativa::DM2018;
+}
+
 int CodiceNormaColonnaMista(vantor::TNormativa norma) { return norma == vantor::TNormativa::Eurocodici ? 2 : norma == vantor::TNormativa::DM2008 ? 3 : 4; }
 std::string NomeColonnaMista(int filo, const std::string& nomePiano)
 {

@@ -407,6 +407,9 @@ struct TSollecitazioneColonnaMista {
     bool Massimo = false;
     uint8_t Sei = 6;
     uint8_t Estremo = 0;           // 1 head, 0 foot
+    // The axial force of the permanent loads at the same station (daN, the
+    // sign of Forze[0]), for the concrete's long-term stiffness; 0 unknown.
+    float NG = 0;
     bool operator==(const TSollecitazioneColonnaMista&) const = default;
 };
 using TSollecitazioniColonnaMista = std::vector<TSollecitazioneColonnaMista>;
@@ -426,7 +429,8 @@ struct TNodoAmpl;
 void AggiungiMomentiGerarchiaNodo(uint8_t estremo, const TNodoAmpl& gerRes, TSollecitazioniColonnaMista& r);
 // The minimum and then the maximum diagram of the ultimate envelope of a
 // check section at station `stazione` (1..20): c1..c6 are the station's
-// N, Mt, Mxz, Txz, Mxy, Txy.
+// N, Mt, Mxz, Txz, Mxy, Txy; with the axial force of the section's
+// permanent loads at the station when the section carries them.
 struct TSezVerAste;
 void AggiungiSollecitazioneSezioneColonna(uint8_t estremo, const TSezVerAste& sezione, int stazione,
                                           TSollecitazioniColonnaMista& r);
@@ -598,14 +602,22 @@ struct TDatiColonnaMista {
     std::array<float, 5> ValoriSezione{}; // five values of the section type
     bool TagSoloAcc = false;
     int32_t NumMinBarre = 0, DiaMinBarre = 0, NumMaxBarre = 0, DiaMaxBarre = 0;
+    // Long-term effects on the concrete: the creep coefficient φt of the
+    // preferences (0 none), or the older codes' rule (codes before D.M.
+    // 14/01/2008 other than the Eurocodes; see FlagViscositaColonnaMista).
+    float FiT = 0;
+    bool FlagViscosita = false;
 };
+// True for the design codes whose composite columns take the older
+// long-term rule (1 − 0.5·NG/N)·Ec instead of the creep coefficient.
+bool FlagViscositaColonnaMista(vantor::TNormativa norma);
 // Offsets of our layout of the 206,924-byte record (the section count byte
 // at 0 stays where the stored files keep it).
 struct TGrufoOffset {
     static constexpr std::size_t Nome = 1, Codice = 32, TipoSezione = 33, Due = 34, NumSollecitazioni = 35,
                                  Acciaio = 39, Barre = 55, Cls = 71, FlagGeometria = 95, Sezione = 96, Luce = 136,
-                                 q = 140, ValoriSezione = 144, LimitiBarre = 164, Sollecitazioni = 200,
-                                 DimSollecitazione = 101;
+                                 q = 140, ValoriSezione = 144, LimitiBarre = 164, FiT = 184, FlagViscosita = 188,
+                                 Sollecitazioni = 200, DimSollecitazione = 101, SollecitazioneNG = 29;
     static constexpr std::size_t MaxSollecitazioni = (206924 - Sollecitazioni) / DimSollecitazione;
 };
 // Force entries of the record: the column's ultimate envelope at its head

@@ -77,6 +77,8 @@ void PreparaVerificaColonnaMista(const TDatiColonnaMista& d, const TSezVerAste& 
     const int32_t lim[4] = {d.NumMinBarre, d.DiaMinBarre, d.NumMaxBarre, d.DiaMaxBarre};
     for (std::size_t i = 0; i < 4; ++i)
         out.Set<int32_t>(O::LimitiBarre + 1 + 4 * i, lim[i]);
+    out.Set<float>(O::FiT, d.FiT);
+    out.Set<uint8_t>(O::FlagViscosita, d.FlagViscosita ? 1 : 0);
 
     TSollecitazioniColonnaMista r;
     AggiungiSollecitazioneSezioneColonna(1, sezTesta, stazioneTesta, r);
@@ -97,6 +99,7 @@ void PreparaVerificaColonnaMista(const TDatiColonnaMista& d, const TSezVerAste& 
         out.SetBoolean(o + 26, r[i].Massimo);
         out.Set<uint8_t>(o + 27, r[i].Sei);
         out.Set<uint8_t>(o + 28, r[i].Estremo);
+        out.Set<float>(o + O::SollecitazioneNG, r[i].NG);
     }
 }
 
@@ -117,6 +120,7 @@ TSollecitazioniColonnaMista SollecitazioniColonnaMista(const quarnet::TGRUFO& g)
         e.Massimo = g.GetBoolean(o + 26);
         e.Sei = g.Get<uint8_t>(o + 27);
         e.Estremo = g.Get<uint8_t>(o + 28);
+        e.NG = g.Get<float>(o + O::SollecitazioneNG);
         r.push_back(e);
     }
     return r;

@@ -253,6 +253,7 @@ void AggiungiSollecitazioneSezioneColonna(uint8_t estremo, const TSezVerAste& se
         const auto& v = b->Valori[i];
         AggiungiSollecitazioneColonnaMista(estremo, {v[3], v[4], v[5], v[6], v[7], v[8]}, b == &sezione.DiagSlu.Max,
                                            0, r);
+        r.back().NG = static_cast<float>(sezione.AzioniCarPerm[i][3]);
     }
 }
 

@@ -123,6 +123,9 @@ public:
         LegaVoceNumero("ComboBox1", CAMPO(Slu.PilCompAccCls.NumMaxBarre));
         Lista("ComboBox2", k, "Diametro massimo barre", Numeri(6, 32, 2));
         LegaVoceNumero("ComboBox2", CAMPO(Slu.PilCompAccCls.DiaMaxBarre));
+        Numero("EditEx_FiTComp", k, "Coefficiente di viscosità φt (0: effetti a lungo termine non considerati)", 0,
+               10, false);
+        LegaCampo("EditEx_FiTComp", CAMPO(Slu.PilCompAccCls.FiT));
     }
 
     void SettaContext() override

@@ -444,6 +444,9 @@ TEST_F(FilePreferenze, RandomBytesAreDamage)
     const Caso casi[] = {
         {"verifiche SLD", [](TPreferenzeVerifiche& q) { q.Sld.EseguiVerifica.v = 2; }},
         {"verifiche SLU", [](TPreferenzeVerifiche& q) { q.Slu.PilasCA.CotTetaMax = std::nanf(""); }},
+        {"verifiche SLU", [](TPreferenzeVerifiche& q) { q.Slu.PilCompAccCls.FiT = -1; }},
+        {"verifiche SLU", [](TPreferenzeVerifiche& q) { q.Slu.PilCompAccCls.FiT = 11; }},
+        {"verifiche SLU", [](TPreferenzeVerifiche& q) { q.Slu.PilCompAccCls.FiT = std::nanf(""); }},
         {"verifiche SLE", [](TPreferenzeVerifiche& q) { q.Sle.TraveCA.Freq.Fessurazione.v = 255; }},
         {"fondazioni e impostazioni varie", [](TPreferenzeVerifiche& q) { q.Varie.CedimLimSLD = INFINITY; }},
         {"opzioni generali", [](TPreferenzeVerifiche& q) { q.Ovrum.Valid_Auto.v = 9; }},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "checkdata/UPreparaVerificheAste.h"
@@ -307,4 +308,98 @@ TEST(ColonneComposte, VerificaColonnaMistaDalDatoRegistrato)
     g->Set<float>(O::ValoriSezione + 4, 45);
     CompletaCalcestruzzoColonnaMista(*g, tipo, m);
     EXPECT_FLOAT_EQ(g->Get<float>(O::ValoriSezione), 45.0f);
+}
+
+// The long-term effects on the encased column (tests/checks/riferimenti/
+// composte_lungo_termine.py): φt = 2 with half of N permanent halves the
+// concrete's modulus (EN 1994-1-1 (6.41)); the older codes' rule takes
+// (1 − 0.5·NG/N)·Ec when e/b < 2; both reach the check from the input
+// record (φt, the rule and each entry's permanent axial force), whose
+// damaged coefficient is refused.
+TEST(ColonneComposte, EffettiALungoTermineDallaViscositaEDaiPermanenti)
+{
+    auto s = HEB200InCls40x40();
+    TAzioneComposta a{1800e3, 120e6, 30e6, 0, 0};
+    a.NG = 900e3;
+    auto breve = a;
+    breve.NG = 0;
+    s.FiT = 2;
+    const auto r = VerificaColonnaComposta(s, {a, breve});
+    ASSERT_EQ(r.Azioni.size(), 2u);
+    EXPECT_NEAR(r.Azioni[0].Eceff, 15737.90, 0.01);
+    EXPECT_NEAR(r.Azioni[0].Ncr / 1e3, 17451.25, 0.01);
+    EXPECT_NEAR(r.Azioni[0].Chi, 0.8014, 1e-4);
+    EXPECT_NEAR(r.Azioni[0].FsN, 2.0054, 1e-4);
+    EXPECT_NEAR(r.Azioni[0].MEdX / 120e6, 1.2265, 1e-4);
+    // Without a permanent share the short-term figures.
+    EXPECT_NEAR(r.Azioni[1].Eceff, s.Ecm, 1e-9);
+    EXPECT_NEAR(r.Azioni[1].Chi, 0.8762, 1e-4);
+    EXPECT_NEAR(r.Chi, 0.8762, 1e-4);
+    // The older rule: e = My/N about the weaker axis, 0.083·b.
+    s.FiT = 0;
+    s.FlagViscosita = true;
+    const auto v = VerificaColonnaComposta(s, {a});
+    EXPECT_NEAR(v.Azioni[0].Eceff, 23606.85, 0.01);
+    EXPECT_NEAR(v.Azioni[0].Chi, 0.8468, 1e-4);
+    // Another kind through the engine keeps the same settings.
+    auto t = s;
+    t.Tipo = TTipoSezComp::TuboCircolare;
+    t.Altra.D = 219.1, t.Altra.t = 8;
+    t.fy = 355, t.fck = 30, t.Ecm = 22000.0 * std::pow(3.8, 0.3), t.L0 = 3500;
+    t.Barre.clear();
+    TAzioneComposta c{1000e3, 0, 0, 0, 0};
+    c.NG = 500e3;
+    const auto u = VerificaColonnaComposta(t, {c});
+    EXPECT_NEAR(u.Azioni[0].Eceff, 24627.42, 0.01);
+    EXPECT_NEAR(u.Azioni[0].Chi, 0.8525, 1e-4);
+
+    // From the input record.
+    checkdata::TDatiColonnaMista d;
+    d.Nome = "1 - Piano terra";
+    d.SezioneComposta = true;
+    d.Acciaio = checkdata::Def_Steel(32, "S275", 210000, 7850, 430, 275);
+    d.Barre = checkdata::Def_BarraM(1.15f, 450, 540);
+    vantor2::TMaterCls cls;
+    cls.Nome = "C25/30";
+    cls.fck = 250, cls.fcd = 141.7f, cls.fctm = 25.6f, cls.Ec = 314758, cls.GammaMc = 1.5f, cls.epsCu = 3.5f;
+    d.Cls = checkdata::DefCls_Movra(cls);
+    d.Profilo = "HE 200 B";
+    d.LuceCm = 400;
+    d.ValoriSezione = {40, 40, 4, 4, 16};
+    d.FiT = 2;
+    auto testa = std::make_unique<checkdata::TSezVerAste>();
+    auto piede = std::make_unique<checkdata::TSezVerAste>();
+    testa->DiagSlu.Min.Valori[0][3] = -180000;
+    testa->AzioniCarPerm[0][3] = -90000;   // the permanent loads' N at the station, daN
+    piede->DiagSlu.Min.Valori[0][3] = -181000;
+    auto g = std::make_unique<quarnet::TGRUFO>();
+    checkdata::PreparaVerificaColonnaMista(d, *testa, 1, *piede, 1, nullptr, nullptr, *g);
+    TSezioneComposta sr;
+    std::vector<TAzioneComposta> ar;
+    SezioneCompostaDaRecord(*g, sr, ar);
+    EXPECT_DOUBLE_EQ(sr.FiT, 2.0);
+    EXPECT_FALSE(sr.FlagViscosita);
+    ASSERT_EQ(ar.size(), 4u);
+    EXPECT_DOUBLE_EQ(ar[0].NG, 900e3);
+    EXPECT_DOUBLE_EQ(ar[1].NG, 900e3);   // the maximum diagram of the same station
+    EXPECT_DOUBLE_EQ(ar[2].NG, 0.0);
+    d.FlagViscosita = checkdata::FlagViscositaColonnaMista(vantor::TNormativa::Norm4);
+    EXPECT_TRUE(d.FlagViscosita);
+    EXPECT_FALSE(checkdata::FlagViscositaColonnaMista(vantor::TNormativa::DM2018));
+    EXPECT_FALSE(checkdata::FlagViscositaColonnaMista(vantor::TNormativa::Eurocodici));
+    EXPECT_FALSE(checkdata::FlagViscositaColonnaMista(vantor::TNormativa::DM2008));
+    checkdata::PreparaVerificaColonnaMista(d, *testa, 1, *piede, 1, nullptr, nullptr, *g);
+    SezioneCompostaDaRecord(*g, sr, ar);
+    EXPECT_TRUE(sr.FlagViscosita);
+    // A record written before these fields (zeros) has none of them.
+    g->Set<float>(checkdata::TGrufoOffset::FiT, 0);
+    g->Set<uint8_t>(checkdata::TGrufoOffset::FlagViscosita, 0);
+    SezioneCompostaDaRecord(*g, sr, ar);
+    EXPECT_DOUBLE_EQ(sr.FiT, 0.0);
+    EXPECT_FALSE(sr.FlagViscosita);
+    // A damaged coefficient.
+    for (float x : {-1.0f, 50.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        g->Set<float>(checkdata::TGrufoOffset::FiT, x);
+        EXPECT_THROW(SezioneCompostaDaRecord(*g, sr, ar), vantor::EFileDanneggiato) << x;
+    }
 }

@@ -365,3 +365,45 @@ TEST(SezioniComposte, ColonnaInTuboNellaVerificaDelPilastro)
     EXPECT_EQ(r.Codice, CC_Verificata);
     EXPECT_EQ(r.Governante, 0);
 }
+
+// The older codes' long-term rule (tests/checks/riferimenti/
+// composte_lungo_termine.py): (1 − 0.5·NG/N)·Ec where the column is slender
+// or little eccentric, the modulus unchanged at e/b = 2 with λ' under the
+// limit, halved at NG = N, whole without a permanent share.
+TEST(SezioniComposte, RegolaALungoTermineDelleNormeAnteriori)
+{
+    auto d = Chs219();
+    d.FlagViscosita = true;
+    d.FiT = 2;   // not used by this rule
+    const auto c = CalcolaCaratteristicheSezComp(d);
+    struct Caso {
+        double N, NG, M, Ec;
+    };
+    const double Ecm = d.Ecm;
+    const Caso casi[] = {
+        {1000e3, 500e3, 0, 24627.42},            // e = 0: applies
+        {1000e3, 1000e3, 0, 16418.28},           // NG = N: half
+        {1000e3, 0, 0, Ecm},                     // no permanent share
+        // e/b = 2 exactly (N a power of two), λ' 0.6209 ≤ 3.0147: not reduced.
+        {1048576, 524288, 2 * 219.1 * 1048576, Ecm},
+        {1000e3, 500e3, 1.9 * 219.1 * 1000e3, 24627.42},
+        {-500e3, 200e3, 0, Ecm},                 // tension
+    };
+    for (const auto& k : casi)
+        EXPECT_NEAR(ModuloLungoTermineNormeAnteriori(d, c, k.N, k.NG, k.M, 0), k.Ec, 0.01) << k.N << " " << k.M;
+    // The round tube bends about the resultant of its two moments.
+    // 1.5·b each way, 2.12·b together: not reduced.
+    EXPECT_NEAR(ModuloLungoTermineNormeAnteriori(d, c, 1000e3, 500e3, 1.5 * 219.1 * 1000e3, 1.5 * 219.1 * 1000e3),
+                Ecm, 1e-9);
+    // Through the check: the action's slenderness and reduction factor.
+    TAzioneSezComp a{1000e3, 0, 0, 0, 0};
+    a.NG = 500e3;
+    const auto r = VerificaSezioneComposta(d, {a});
+    ASSERT_EQ(r.Azioni.size(), 1u);
+    EXPECT_NEAR(r.Azioni[0].Eceff, 24627.42, 0.01);
+    EXPECT_NEAR(r.Azioni[0].Lambda, 0.6897, 1e-4);
+    EXPECT_NEAR(r.Azioni[0].Chi, 0.8525, 1e-4);
+    // The same data without the rule take φt (6.41).
+    d.FlagViscosita = false;
+    EXPECT_NEAR(ModuloClsAzione(d, c, 1000e3, 500e3, 0, 0), 16418.28, 0.01);
+}

@@ -383,6 +383,37 @@ TEST(PaginaXlam, ZeroAccettato)
     EXPECT_EQ(+pg.p->Xlam.lim_VD_Istantanea, 0);
 }
 
+// A β below 0.5 is raised by the panels' checks (a panel held at its edges
+// does not buckle over less than half its extent): the field says so, live,
+// and the value typed is stored as it is.
+TEST(PaginaXlam, BetaSottoMetaDettoNelCampo)
+{
+    Pagina pg(TTipoPagina::TP_Xlam, Ctx(6), [](TPreferenzeVerifiche& p) { p.Xlam.STA_BXY = 0.3f; });
+    EXPECT_EQ(pg.C("EditEx1").caption,
+              "Coeff. beta (0.30 portato a 0.50 nelle verifiche: un pannello vincolato ai bordi non sbanda su meno "
+              "di metà della sua estensione)");
+    for (const char* v : {"0.5", "1", "0"}) {
+        EXPECT_FALSE(pg.f->ImpostaTesto("EditEx1", v));
+        EXPECT_EQ(pg.C("EditEx1").caption, "Coeff. beta") << v;
+    }
+    EXPECT_FALSE(pg.f->ImpostaTesto("EditEx1", "0.05"));
+    EXPECT_NE(pg.C("EditEx1").caption.find("0.05 portato a 0.50"), std::string::npos);
+    pg.Leggi();
+    EXPECT_FLOAT_EQ(float(pg.p->Xlam.STA_BXY), 0.05f);
+}
+
+// The composite columns' creep coefficient: stored as typed, 0 accepted
+// (no long-term effects), beyond 10 refused.
+TEST(PaginaPilastri, CoefficienteDiViscositaColonneComposte)
+{
+    Pagina pg(TTipoPagina::TP_Pilastri, Ctx(6));
+    EXPECT_DOUBLE_EQ(pg.C("EditEx_FiTComp").valore, 0.0);
+    EXPECT_FALSE(pg.f->ImpostaTesto("EditEx_FiTComp", "2.5"));
+    EXPECT_TRUE(pg.f->ImpostaTesto("EditEx_FiTComp", "12"));
+    pg.Leggi();
+    EXPECT_FLOAT_EQ(float(pg.p->Slu.PilCompAccCls.FiT), 2.5f);
+}
+
 TEST(PaginaOvrum, SceltaTraveEPilastro)
 {
     auto c = Ctx(6);

@@ -247,6 +247,37 @@ double ModuloEfficaceCls(const TSezCompDati& d, double N, double NG)
     return d.Ecm / (1 + std::min(1.0, NG / N) * d.FiT);
 }
 
+double ModuloLungoTermineNormeAnteriori(const TSezCompDati& d, const TSezCompCaratteristiche& c, double N, double NG,
+                                        double Mx, double My)
+{
+    if (!(N > 0) || !(NG > 0))
+        return d.Ecm;
+    double EIx = 0, EIy = 0;
+    CalcolaRigidezzaEfficace(d, c, EIx, EIy);
+    // The weaker axis with its eccentricity; a round tube bends about the
+    // resultant of its two moments.
+    const bool asseY = !(EIy > EIx);
+    const double EI = asseY ? EIy : EIx;
+    const double M = d.Tipo == TTipoSezComp::TuboCircolare ? std::hypot(Mx, My) : std::fabs(asseY ? My : Mx);
+    const double lambda = std::sqrt(CalcolaNplRd(d, c, d.GammaA, d.GammaC, d.GammaS) / CalcolaNcr(EI, d.L0));
+    const double limite = 0.8 / (1 - CalcolaContributoAcciaio(d, c));
+    const double b = d.Tipo == TTipoSezComp::TuboCircolare   ? d.D
+                     : d.Tipo == TTipoSezComp::TuboRettangolare ? d.B
+                                                                : d.b;
+    // A comparison that cannot be made (no size, no stiffness) reduces.
+    const bool snella = !(lambda <= limite);
+    const bool pocoEccentrica = !(M / N / b >= 2);
+    if (!snella && !pocoEccentrica)
+        return d.Ecm;
+    return (1 - 0.5 * std::min(1.0, NG / N)) * d.Ecm;
+}
+
+double ModuloClsAzione(const TSezCompDati& d, const TSezCompCaratteristiche& c, double N, double NG, double Mx,
+                       double My)
+{
+    return d.FlagViscosita ? ModuloLungoTermineNormeAnteriori(d, c, N, NG, Mx, My) : ModuloEfficaceCls(d, N, NG);
+}
+
 TSezCompRisultati VerificaSezioneComposta(const TSezCompDati& d, const std::vector<TAzioneSezComp>& azioni)
 {
     if (!(d.fy > 0) || !(d.fck > 0) || !(d.Ecm > 0) || !(d.Ea > 0) || (!d.Barre.empty() && !(d.fsk > 0 && d.Es > 0)))
@@ -306,7 +337,7 @@ TSezCompRisultati VerificaSezioneComposta(const TSezCompDati& d, const std::vect
         const double Mris = std::hypot(a.Mx, a.My);
         // The stiffness of this action: the concrete creeps under its
         // permanent share (6.41); without long-term effects the section's.
-        e.Eceff = ModuloEfficaceCls(d, N, a.NG);
+        e.Eceff = ModuloClsAzione(d, c, N, a.NG, a.Mx, a.My);
         e.Lambda = r.Lambda, e.Chi = r.Chi;
         if (e.Eceff != d.Ecm) {
             auto dc = d;

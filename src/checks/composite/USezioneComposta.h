@@ -60,12 +60,17 @@ struct TSezCompDati {
     // stiffness (EN 1994-1-1 6.7.3.3 (4), NTC 2018 §4.3.5.2.2; EN 1992-1-1
     // 3.1.4): 0 leaves them out.
     double FiT = 0;
+    // The older codes' long-term rule in place of φt: where the column is
+    // slender (λ' = √(Npl,Rd/Ncr) above 0.8/(1 − δ)) or little eccentric
+    // (e/b below 2, b the tube's outer size or the profile's flange width),
+    // the concrete's modulus is taken as (1 − 0.5·NG/N)·Ec (ENV 1994-1-1
+    // 4.8.3.5, as D.M. 9/1/1996 refers to it).
+    bool FlagViscosita = false;
 };
 // The concrete's modulus under the long-term effects (6.41): Ec,eff =
 // Ecm/(1 + (NG,Ed/NEd)·φt), the permanent share NG/N within 0 and 1; Ecm
 // itself without creep or without compression.
 double ModuloEfficaceCls(const TSezCompDati& d, double N, double NG);
-
 // Bars evenly round a circle of radius r, the first on the y axis.
 std::vector<TBarraSezComp> BarreInCerchio(int n, double r, double d);
 
@@ -77,6 +82,14 @@ struct TSezCompCaratteristiche {
     double MezzaAltezzaX = 0, MezzaAltezzaY = 0;   // half depth of the section across each axis
 };
 TSezCompCaratteristiche CalcolaCaratteristicheSezComp(const TSezCompDati& d);
+// The older codes' rule (see FlagViscosita) for the action N, NG, Mx, My:
+// the weaker axis's stiffness and eccentricity decide whether it applies.
+double ModuloLungoTermineNormeAnteriori(const TSezCompDati& d, const TSezCompCaratteristiche& c, double N, double NG,
+                                        double Mx, double My);
+// The modulus of one action by the rule the data ask for.
+double ModuloClsAzione(const TSezCompDati& d, const TSezCompCaratteristiche& c, double N, double NG, double Mx,
+                       double My);
+
 
 // Design strengths: fcd carries the factor 0.85 of the encased kinds (3, 4,
 // 5); filled tubes take the whole strength (6.7.3.2 (1)).

@@ -9,8 +9,12 @@
 #include "platform/quarnet/Uverificheslu2_disparm.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Libreriag.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 namespace {
 
@@ -99,16 +103,16 @@ quarnet::TSezioneNew SezioneDirezioneInst(const TInputInstabilita& in, int dir, 
     const char forma = in.Pilastro.Forma.Forma;
     if (dir == 1) {
         indice = 0;
-        if (forma == 'C' || forma == 'R')
+        if (FormaTipologia(forma) == TFormaTipologia::Circolare || FormaTipologia(forma) == TFormaTipologia::Rettangolare)
             return in.Sezione;
         if (in.Sezioni.empty())
             throw vantor::ERangeError("sezione di verifica per l'instabilità");
         return in.Sezioni[0];
     }
-    indice = forma == 'I' ? AsseSecondaDirezioneSezioneI(in.Pilastro.Forma) : 1;
-    if (forma == 'C')
+    indice = FormaTipologia(forma) == TFormaTipologia::DoppioT ? AsseSecondaDirezioneSezioneI(in.Pilastro.Forma) : 1;
+    if (FormaTipologia(forma) == TFormaTipologia::Circolare)
         return in.Sezione;
-    if (forma == 'R')
+    if (FormaTipologia(forma) == TFormaTipologia::Rettangolare)
         return QuartoGiroInst(in.Sezione);
     if (indice >= static_cast<int>(in.Sezioni.size()))
         throw vantor::ERangeError("sezione di verifica per l'instabilità");
@@ -294,7 +298,7 @@ float CoefficienteOmega(float snellezza) { return CercaTabellaInst(TabellaOmegaI
 
 float InerziaSezioneGenerica(const TFormaCLS& f)
 {
-    if (f.Forma == 'R')
+    if (FormaTipologia(f.Forma) == TFormaTipologia::Rettangolare)
         return f.H * f.H * f.H * f.B / 12.0f;
     auto v = ContornoFormaInst(f);
     if (v.size() > static_cast<std::size_t>(quarnet::MaxVerticiPoligono))
@@ -304,10 +308,10 @@ float InerziaSezioneGenerica(const TFormaCLS& f)
 
 float InerziaSezioneAsta(const TFormaCLS& f, int direzione)
 {
-    switch (f.Forma) {
-    case 'R':
+    switch (FormaTipologia(f.Forma)) {
+    case TFormaTipologia::Rettangolare:
         return direzione == 0 ? f.H * f.H * f.H * f.B / 12.0f : f.B * f.B * f.B * f.H / 12.0f;
-    case 'C':
+    case TFormaTipologia::Circolare:
         return static_cast<float>(std::numbers::pi * std::pow(f.Raggio, 4) / 4.0);
     default: {
         const auto v = ContornoFormaInst(f);
@@ -323,22 +327,22 @@ float InerziaSezioneColonna(const TPilastroTratti& p, int direzione)
 {
     const TFormaCLS& f = p.Forma;
     const float bs = f.SbSupSx + f.B + f.SbSupDx, bi = f.SbInfSx + f.B + f.SbInfDx;
-    switch (f.Forma) {
-    case 'R':
+    switch (FormaTipologia(f.Forma)) {
+    case TFormaTipologia::Rettangolare:
         return InerziaSezioneAsta(f, direzione);
-    case 'C':
+    case TFormaTipologia::Circolare:
         return static_cast<float>(std::numbers::pi * std::pow(f.Raggio, 4) / 4.0);
-    case 'T':
-    case 'F': {
+    case TFormaTipologia::aT:
+    case TFormaTipologia::Fondazione: {
         // A tee either way up: the web over the whole height, the flange across.
         const float h = f.HSup + f.HMed;
         return direzione == 0 ? h * h * h * f.B / 12.0f : bs * bs * bs * f.HSup / 12.0f;
     }
-    case '+': {
+    case TFormaTipologia::aCroce: {
         const float h = f.HSup + f.HMed + f.HInf;
         return direzione == 0 ? h * h * h * f.B / 12.0f : bs * bs * bs * f.HMed / 12.0f;
     }
-    case 'I': {
+    case TFormaTipologia::DoppioT: {
         const float h = f.AltezzaTotale();
         if (direzione == 0)
             return h * h * h * f.B / 12.0f;
@@ -352,17 +356,17 @@ float InerziaSezioneColonna(const TPilastroTratti& p, int direzione)
 float AltezzaUtileSezione(const TPilastroTratti& p, int direzione, float x)
 {
     const TFormaCLS& f = p.Forma;
-    switch (f.Forma) {
-    case 'R':
+    switch (FormaTipologia(f.Forma)) {
+    case TFormaTipologia::Rettangolare:
         return (direzione == 0 ? f.H : f.B) - x;
-    case 'C':
+    case TFormaTipologia::Circolare:
         return 2 * f.Raggio - x;
-    case 'T':
-    case 'F':
+    case TFormaTipologia::aT:
+    case TFormaTipologia::Fondazione:
         return (direzione == 0 ? f.HSup + f.HMed : f.B) - x;
-    case '+':
+    case TFormaTipologia::aCroce:
         return (direzione == 0 ? f.AltezzaTotale() : f.SbSupSx + f.B + f.SbSupDx) - x;
-    case 'I':
+    case TFormaTipologia::DoppioT:
         if (direzione == 0)
             return f.AltezzaTotale() - x;
         return (direzione == 1 ? f.SbSupSx + f.B + f.SbSupDx : f.SbInfSx + f.B + f.SbInfDx) - x;
@@ -411,7 +415,7 @@ void ProprietaSezioneOmogeneizzata(char forma, const quarnet::TSezioneNew& sez, 
     Ih = static_cast<float>(g.Ix) + IsOm;
     const float H = static_cast<float>(g.yMax - g.yMin);
     const float sotto = static_cast<float>(g.yG - g.yMin); // centroid above the lowest fibre
-    if (forma == 'C') {
+    if (FormaTipologia(forma) == TFormaTipologia::Circolare) {
         y1 = y2 = H / 2;
     } else if (!direzione2) {
         y1 = -sotto;
@@ -441,7 +445,7 @@ void VerificaInstabilitaDirezioneModelloColonna(const TInputInstabilita& in, int
                                                 const quarnet::TSezioneNew& sez, TEsitoDirezioneInstabilita& e)
 {
     e = {};
-    int indice = dir == 1 ? 0 : (in.Pilastro.Forma.Forma == 'I' ? AsseSecondaDirezioneSezioneI(in.Pilastro.Forma) : 1);
+    int indice = dir == 1 ? 0 : (FormaTipologia(in.Pilastro.Forma.Forma) == TFormaTipologia::DoppioT ? AsseSecondaDirezioneSezioneI(in.Pilastro.Forma) : 1);
     const float L = LunghezzaTotaleTratti(in.Pilastro.Tratti);
     const float I = InerziaSezioneColonna(in.Pilastro, indice);
     const float d = AltezzaUtileSezione(in.Pilastro, indice, in.x);
@@ -468,7 +472,7 @@ void VerificaInstabilitaDirezioneDM96(const TInputInstabilita& in, int dir, cons
                                       TEsitoDirezioneInstabilita& e)
 {
     e = {};
-    int indice = dir == 1 ? 0 : (in.Pilastro.Forma.Forma == 'I' ? AsseSecondaDirezioneSezioneI(in.Pilastro.Forma) : 1);
+    int indice = dir == 1 ? 0 : (FormaTipologia(in.Pilastro.Forma.Forma) == TFormaTipologia::DoppioT ? AsseSecondaDirezioneSezioneI(in.Pilastro.Forma) : 1);
     const float L = LunghezzaTotaleTratti(in.Pilastro.Tratti);
     const float I = InerziaSezioneColonna(in.Pilastro, indice);
     const float d = AltezzaUtileSezione(in.Pilastro, indice, in.x);
@@ -581,7 +585,7 @@ void VerificaInstabilitaDirezioneNTC(const TInputInstabilita& in, int dir, const
                                      TEsitoDirezioneInstabilita& e)
 {
     e = {};
-    int indice = dir == 1 ? 0 : (in.Pilastro.Forma.Forma == 'I' ? AsseSecondaDirezioneSezioneI(in.Pilastro.Forma) : 1);
+    int indice = dir == 1 ? 0 : (FormaTipologia(in.Pilastro.Forma.Forma) == TFormaTipologia::DoppioT ? AsseSecondaDirezioneSezioneI(in.Pilastro.Forma) : 1);
     const float L = LunghezzaTotaleTratti(in.Pilastro.Tratti);
     const float I = InerziaSezioneColonna(in.Pilastro, indice);
     const float d = AltezzaUtileSezione(in.Pilastro, indice, in.x);

@@ -14,8 +14,12 @@
 #include "checks/sections/UVerificheSlu.h"
 #include "platform/quarnet/Uverificheslu2_disparm.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 using checkdata::TCARICHIELEMENTO;
 using checkdata::TCarichiSEZIONE;
@@ -30,7 +34,12 @@ constexpr float MassimoPil = std::numeric_limits<float>::max();
 constexpr int MaxTentativiPil = 20000;
 
 // Tees (either way up), double tees and crosses: bars round a polygon.
-bool FormaPoligonalePil(char f) { return f == 'T' || f == 'F' || f == 'I' || f == '+'; }
+bool FormaPoligonalePil(char f)
+{
+    const auto k = FormaTipologia(f);
+    return k == TFormaTipologia::aT || k == TFormaTipologia::Fondazione || k == TFormaTipologia::DoppioT ||
+           k == TFormaTipologia::aCroce;
+}
 
 // Set-up values shared by the design and the checks of one column.
 struct TContestoPil {
@@ -149,13 +158,13 @@ void CalcolaContestoPil(const TInputProgettoPilastro& in, int b, int d, int e, T
     const bool ntc = norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018;
     c.elastico = !(norma == vantor::TNormativa::Eurocodici || (ntc && in.Classe != 'N'));
     c.elasticoCirc = ntc && in.Classe == 'N';
-    c.dueDirezioni = in.DueDirezioni && in.Forma.Forma == 'R';
+    c.dueDirezioni = in.DueDirezioni && FormaTipologia(in.Forma.Forma) == TFormaTipologia::Rettangolare;
     c.fattore = (100.0f - in.PercRiduzione) / 100.0f;
     if (norma == vantor::TNormativa::Eurocodici && (in.Classe == 'M' || in.Classe == 'H'))
         c.fattore = std::min(c.fattore, 0.7f);
     else if ((norma == vantor::TNormativa::DM2008 && in.DettagliSismici) || norma == vantor::TNormativa::DM2018)
         c.fattore = 0.7f;
-    c.quadrato = in.Forma.Forma == 'R' && in.Forma.B - in.Forma.H < 0.1f;
+    c.quadrato = FormaTipologia(in.Forma.Forma) == TFormaTipologia::Rettangolare && in.Forma.B - in.Forma.H < 0.1f;
     c.mSlu = in.Mat.Slu;
     c.mSld = in.Mat.Slu;
     c.mSld.fcd = in.Mat.fcdSld;
@@ -235,7 +244,7 @@ void CalcolaContestoPil(const TInputProgettoPilastro& in, int b, int d, int e, T
     }
 
     const TFormaCLS& f = in.Forma;
-    c.Ac = f.Forma == 'C' ? static_cast<float>(std::numbers::pi * f.Raggio * f.Raggio)
+    c.Ac = FormaTipologia(f.Forma) == TFormaTipologia::Circolare ? static_cast<float>(std::numbers::pi * f.Raggio * f.Raggio)
                           : AreaSezioneCalcestruzzo(f, false);
     CalcolaArmaturaMinimaMassimaPilastro(in.SenzaMinimi, in.DettagliSismici, norma, in.Classe, c.Ac,
                                          static_cast<float>(c.mSlu.fyd), c.Nmax, c.AsMax, c.AsMin);
@@ -281,7 +290,7 @@ bool InstabilitaPil(const TInputProgettoPilastro& in, const TContestoPil& c, con
     ii.Pilastro.Tratti = in.Tratti;
     ii.Pilastro.Forma = in.Forma;
     ii.Estremi = in.Estremi;
-    const float area = in.Forma.Forma == 'R' ? in.Forma.B * in.Forma.H : c.Ac;
+    const float area = FormaTipologia(in.Forma.Forma) == TFormaTipologia::Rettangolare ? in.Forma.B * in.Forma.H : c.Ac;
     ii.A1 = ii.A2 = area;
     // A tee, double tee or cross buckles about each axis with the inertia
     // of its web or of its flange alone: each with its own area.
@@ -349,7 +358,7 @@ void VerificaCombinazionePil(const TContestoPil& c, char forma, const TSezioneNe
         return;
     }
     u.calcolata = true;
-    if (forma == 'C') {
+    if (FormaTipologia(forma) == TFormaTipologia::Circolare) {
         const double M = std::hypot(Mx, My);
         quarnet::TRisultatoFlessione rf;
         u.ok = VerificaSezionePressoflessioneRetta(c.elasticoCirc, sez, N, M, m, rf) != 0;
@@ -1028,7 +1037,7 @@ TSezioneNew SezionePilastroDaArmatura(const TInputProgettoPilastro& in, const TA
     const TFormaCLS& f = in.Forma;
     quarnet::DisponiVerticiSezioneGen(f.Forma, f.B, f.H, f.Raggio, f.SbSupSx, f.SbSupDx, f.SbInfSx, f.SbInfDx, f.HSup,
                                       f.HMed, f.HInf, s);
-    if (f.Forma == 'C') {
+    if (FormaTipologia(f.Forma) == TFormaTipologia::Circolare) {
         const float z = in.DiamStaffe / 10.0f + copriferro + a.DiamCirc / 20.0f;
         quarnet::DisponiArmPilCirc(a.DiamCirc, a.DiamCirc, 2 * f.Raggio, z, a.NumCirc, s);
     } else if (FormaPoligonalePil(f.Forma)) {
@@ -1060,7 +1069,7 @@ void VerificaArmaturaPilastroSoglia(const TInputProgettoPilastro& in, const std:
     c.csNullo = csNullo;
     c.copri = r.Copriferro > 0 ? r.Copriferro : in.Copriferro;
     DimensioniSezioneDaForma(in.Forma, c.dim, c.copri);
-    const uint8_t diamRif = in.Forma.Forma == 'C' ? r.Armature[1].DiamCirc : r.Armature[1].DiamSpigoli;
+    const uint8_t diamRif = FormaTipologia(in.Forma.Forma) == TFormaTipologia::Circolare ? r.Armature[1].DiamCirc : r.Armature[1].DiamSpigoli;
     c.z = in.DiamStaffe / 10.0f + c.copri + diamRif / 20.0f;
     TorsionePil(in, c);
     const float Asl = c.torsione.AreaLongitudinale;
@@ -1124,11 +1133,11 @@ void VerificaArmaturaPilastroSoglia(const TInputProgettoPilastro& in, const std:
             if (k >= m - c.b - c.d && k <= m - c.d - 1 && u.calcolata) {
                 if (s == 0) {
                     EstremoPil(em.PiedeMaxX, em.PiedeMinX, u.MRx);
-                    EstremoPil(em.PiedeMaxY, em.PiedeMinY, in.Forma.Forma == 'C' ? std::fabs(u.MRx) : u.MRy);
+                    EstremoPil(em.PiedeMaxY, em.PiedeMinY, FormaTipologia(in.Forma.Forma) == TFormaTipologia::Circolare ? std::fabs(u.MRx) : u.MRy);
                 }
                 if (s == c.n - 1) {
                     EstremoPil(em.TestaMaxX, em.TestaMinX, u.MRx);
-                    EstremoPil(em.TestaMaxY, em.TestaMinY, in.Forma.Forma == 'C' ? std::fabs(u.MRx) : u.MRy);
+                    EstremoPil(em.TestaMaxY, em.TestaMinY, FormaTipologia(in.Forma.Forma) == TFormaTipologia::Circolare ? std::fabs(u.MRx) : u.MRy);
                 }
             }
             if (in.VerSld) {
@@ -1180,7 +1189,7 @@ TTorsionePilastro ProgettaStaffeTorsioneTraliccioVariabile(vantor::TNormativa no
         r.Bielle = t.Bielle;
         return r;
     };
-    if (f.Forma == 'R')
+    if (FormaTipologia(f.Forma) == TFormaTipologia::Rettangolare)
         return copia(ArmaturaTorsioneTraveCA(f.B, f.H, a, T, 0.0f, fcd, fyd, cotMin, cotMax));
     if (FormaPoligonalePil(f.Forma)) {
         // EN 1992-1-1 6.3.1(3): the shape split into rectangles, each a
@@ -1188,10 +1197,10 @@ TTorsionePilastro ProgettaStaffeTorsioneTraliccioVariabile(vantor::TNormativa no
         // the longitudinal steel of all of them, the steepest strut.
         std::vector<std::array<float, 2>> rett;
         const float Wt = f.SbSupSx + f.B + f.SbSupDx;
-        switch (f.Forma) {
-        case 'T':
-        case 'F': rett = {{Wt, f.HSup}, {f.B, f.HMed}}; break;
-        case 'I': rett = {{Wt, f.HSup}, {f.B, f.HMed}, {f.SbInfSx + f.B + f.SbInfDx, f.HInf}}; break;
+        switch (FormaTipologia(f.Forma)) {
+        case TFormaTipologia::aT:
+        case TFormaTipologia::Fondazione: rett = {{Wt, f.HSup}, {f.B, f.HMed}}; break;
+        case TFormaTipologia::DoppioT: rett = {{Wt, f.HSup}, {f.B, f.HMed}, {f.SbInfSx + f.B + f.SbInfDx, f.HInf}}; break;
         default: rett = {{f.B, f.HSup + f.HMed + f.HInf}, {f.SbSupSx, f.HMed}, {f.SbSupDx, f.HMed}}; break;
         }
         auto rigidezza = [](float b, float h) {
@@ -1222,7 +1231,7 @@ TTorsionePilastro ProgettaStaffeTorsioneTraliccioVariabile(vantor::TNormativa no
         }
         return r;
     }
-    if (f.Forma != 'C' || !(f.Raggio > 0))
+    if (FormaTipologia(f.Forma) != TFormaTipologia::Circolare || !(f.Raggio > 0))
         throw vantor::EMovra("Torsione dei pilastri non disponibile per questa forma della sezione");
     // The circle's tube: Ac/u = R/2, the mid-line radius R - t/2.
     const double R = f.Raggio;
@@ -1239,7 +1248,7 @@ TTorsionePilastro ProgettaStaffeTorsioneTraliccioVariabile(vantor::TNormativa no
 void ProgettaArmaturaPilastroCircolareCA(const TInputProgettoPilastro& in, int b, int d, int e,
                                          TRisultatoProgettoPilastro& r)
 {
-    if (in.Forma.Forma != 'C' || !(in.Forma.Raggio > 0))
+    if (FormaTipologia(in.Forma.Forma) != TFormaTipologia::Circolare || !(in.Forma.Raggio > 0))
         throw vantor::EMovra("Pilastro circolare senza raggio positivo: progetto delle armature non eseguito");
     TContestoPil c;
     CalcolaContestoPil(in, b, d, e, c, r);
@@ -1254,9 +1263,9 @@ void ProgettaArmaturaPilastroCA(TInputProgettoPilastro in, TRisultatoProgettoPil
     const int e = in.GruppoAggiunto ? b + d : d;
     InizializzaCodiciPil(in, r);
     OrdinaTabellePil(in, b, d);
-    if (in.Forma.Forma == 'C') {
+    if (FormaTipologia(in.Forma.Forma) == TFormaTipologia::Circolare) {
         ProgettaArmaturaPilastroCircolareCA(in, b, d, e, r);
-    } else if (in.Forma.Forma == 'R') {
+    } else if (FormaTipologia(in.Forma.Forma) == TFormaTipologia::Rettangolare) {
         TContestoPil c;
         CalcolaContestoPil(in, b, d, e, c, r);
         ProgettaRettangolarePil(in, c, r);
@@ -1281,7 +1290,7 @@ void AzzeraEsitoVerificaInstabilita(TOutDatiVerInst& o)
 
 void DiametroMinimoBarrePilastro(char forma, const TArmaturaPilastro& a, uint8_t& diam)
 {
-    if (forma == 'C') {
+    if (FormaTipologia(forma) == TFormaTipologia::Circolare) {
         diam = a.DiamCirc;
         return;
     }
@@ -1307,7 +1316,7 @@ void RicalcolaVerifichePilastroCA(TInputProgettoPilastro in, TRisultatoProgettoP
     r.MomentiEstremi = {};
     InizializzaCodiciPil(in, r);
     OrdinaTabellePil(in, b, d);
-    if (in.Forma.Forma == 'C')
+    if (FormaTipologia(in.Forma.Forma) == TFormaTipologia::Circolare)
         RicalcolaVerifichePilastroCircolareCA(in, e, d, r);
     else
         RicalcolaVerificheSezioniPilastro(in, e, d, r);
@@ -1315,9 +1324,9 @@ void RicalcolaVerifichePilastroCA(TInputProgettoPilastro in, TRisultatoProgettoP
 
 void RicalcolaVerificheSezioniPilastro(const TInputProgettoPilastro& in, int e, int d, TRisultatoProgettoPilastro& r)
 {
-    if (in.Forma.Forma != 'R' && !FormaPoligonalePil(in.Forma.Forma))
+    if (FormaTipologia(in.Forma.Forma) != TFormaTipologia::Rettangolare && !FormaPoligonalePil(in.Forma.Forma))
         throw vantor::ERangeError("forma del pilastro non verificabile");
-    const bool poligono = in.Forma.Forma != 'R';
+    const bool poligono = FormaTipologia(in.Forma.Forma) != TFormaTipologia::Rettangolare;
     const int b = in.NumAggiunti;
     r.Copriferro = CopriferroPil(in, r.Armature[0].DiamSpigoli);
     std::array<TSezioneNew, 3> sezioni;
@@ -1370,7 +1379,7 @@ void RicalcolaVerificheSezioniPilastro(const TInputProgettoPilastro& in, int e, 
 void RicalcolaVerifichePilastroCircolareCA(const TInputProgettoPilastro& in, int e, int d,
                                            TRisultatoProgettoPilastro& r)
 {
-    if (in.Forma.Forma != 'C' || !(in.Forma.Raggio > 0))
+    if (FormaTipologia(in.Forma.Forma) != TFormaTipologia::Circolare || !(in.Forma.Raggio > 0))
         throw vantor::EMovra("Pilastro circolare senza raggio positivo: verifica non eseguita");
     const int b = in.NumAggiunti;
     // One diameter for the whole column, the foot's; a count per position.
@@ -1423,7 +1432,7 @@ bool VerificaInstabilitaArmaturaPilastroCA(TInputProgettoPilastro in, TRisultato
     TRisultatoProgettoPilastro contesto = r; // the context's limits stay out of r
     CalcolaContestoPil(in, b, d, e, c, contesto);
     const float copri = r.Copriferro > 0 ? r.Copriferro : in.Copriferro;
-    const uint8_t diamRif = in.Forma.Forma == 'C' ? r.Armature[1].DiamCirc : r.Armature[1].DiamSpigoli;
+    const uint8_t diamRif = FormaTipologia(in.Forma.Forma) == TFormaTipologia::Circolare ? r.Armature[1].DiamCirc : r.Armature[1].DiamSpigoli;
     c.z = in.DiamStaffe / 10.0f + copri + diamRif / 20.0f;
     uint8_t i1 = 1, i2 = 1;
     r.Instabilita = {};

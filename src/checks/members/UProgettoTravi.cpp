@@ -11,8 +11,12 @@
 #include "checks/members/UVerificaCampataCA.h"
 #include "platform/quarnet/Uverificheslu2_disparm.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 using checkdata::TCARICHIELEMENTO;
 using checkdata::TCarichiSEZIONE;
@@ -281,7 +285,7 @@ uint8_t VerificaPressoflessioneSezione(vantor::TNormativa norma, char classe, bo
 {
     r = {};
     // Non-dissipative beams are held within the first-yield state.
-    const bool elastico = (forma == 'F' && !flangiata) || (NormaNtcProgettoTrave(norma) && classe == 'N');
+    const bool elastico = (FormaTipologia(forma) == TFormaTipologia::Fondazione && !flangiata) || (NormaNtcProgettoTrave(norma) && classe == 'N');
     if (uniassiale && std::fabs(M2) < 1) {
         quarnet::TRisultatoFlessione rf;
         r.Verificata = VerificaSezionePressoflessioneRetta(elastico, sez, N, M1, m, rf);
@@ -336,7 +340,7 @@ bool SezioneTraveConAla(const TGeometriaSezioneTrave& g)
 {
     const TFormaCLS& f = g.Forma;
     // A lattice beam's section is its web.
-    return f.Forma == 'R' && !g.TraliccioPrem && g.BAla > f.B && g.HAla > 0 && g.HAla < f.H;
+    return FormaTipologia(f.Forma) == TFormaTipologia::Rettangolare && !g.TraliccioPrem && g.BAla > f.B && g.HAla > 0 && g.HAla < f.H;
 }
 
 int FerriStratoAnimaTrave(float bw, float a, int diam)
@@ -475,7 +479,7 @@ double DisponiArm_TraveAssoPreM(const TGeometriaSezioneTrave& g, const TDiametri
     const TFormaCLS& f = g.Forma;
     sez.Ferri.clear();
     sez.Poligoni.clear();
-    if (f.Forma != 'R' || !quarnet::DisponiVerticiSezioneGen('R', f.B, f.H, 0, 0, 0, 0, 0, 0, 0, 0, sez))
+    if (FormaTipologia(f.Forma) != TFormaTipologia::Rettangolare || !quarnet::DisponiVerticiSezioneGen('R', f.B, f.H, 0, 0, 0, 0, 0, 0, 0, 0, sez))
         throw vantor::ESituazioneNonPrevista("progetto delle armature della trave tralicciata: solo sezioni "
                                              "rettangolari");
     if (static_cast<int>(c.MainSup) + c.MainInf > quarnet::MaxFerriSezione)
@@ -500,7 +504,7 @@ bool DisponiArmaturaSezioneTrave(const TGeometriaSezioneTrave& g, const TDiametr
     const TFormaCLS& f = g.Forma;
     sez.Ferri.clear();
     sez.Poligoni.clear();
-    if (f.Forma != 'R' || !quarnet::DisponiVerticiSezioneGen('R', f.B, f.H, 0, 0, 0, 0, 0, 0, 0, 0, sez))
+    if (FormaTipologia(f.Forma) != TFormaTipologia::Rettangolare || !quarnet::DisponiVerticiSezioneGen('R', f.B, f.H, 0, 0, 0, 0, 0, 0, 0, 0, sez))
         return false;
     if (g.TraliccioPrem) {
         DisponiArm_TraveAssoPreM(g, d, c, sez);
@@ -599,7 +603,7 @@ void ProgettaArmaturaSezioneTrave(const TDatiSezioneTrave& in, const TListaCaric
 {
     e = {};
     const TFormaCLS& f = in.Geo.Forma;
-    if (f.Forma != 'R' || f.B <= 0 || f.H <= 0)
+    if (FormaTipologia(f.Forma) != TFormaTipologia::Rettangolare || f.B <= 0 || f.H <= 0)
         throw vantor::ESituazioneNonPrevista("progetto delle armature della trave: solo sezioni rettangolari");
     const float Ac = f.B * f.H;
     const bool prem = in.Geo.TraliccioPrem;
@@ -690,7 +694,7 @@ void ProgettaArmaturaSezioneTrave(const TDatiSezioneTrave& in, const TListaCaric
                 ultimoOk = VerificaPressoflessioneSezione(in.Norma, in.Classe, in.Uniassiale, sez, in.Flangiata, f.Forma,
                                                           in.Mat.Slu, q.M2, q.M1, q.N, r) != 0;
             }
-            if (ultimoOk && in.Estremo && f.Forma != 'F')
+            if (ultimoOk && in.Estremo && FormaTipologia(f.Forma) != TFormaTipologia::Fondazione)
                 appoggioOk = VerificaTrazioneArmaturaAppoggio(maxV, fyd, aInf);
             if (ultimoOk && appoggioOk) {
                 if (++k >= n) {
@@ -768,7 +772,7 @@ bool VerificaFattibilitaSezioneTrave(const TDatiSezioneTrave& in, const std::vec
 {
     e = {};
     const TFormaCLS& f = in.Geo.Forma;
-    if (f.Forma != 'R' || f.B <= 0 || f.H <= 0)
+    if (FormaTipologia(f.Forma) != TFormaTipologia::Rettangolare || f.B <= 0 || f.H <= 0)
         throw vantor::ESituazioneNonPrevista("progetto delle armature della trave: solo sezioni rettangolari");
     if (carichi.empty())
         throw vantor::ERangeError("carichi della trave senza sezioni");
@@ -803,7 +807,7 @@ bool VerificaFattibilitaSezioneTrave(const TDatiSezioneTrave& in, const std::vec
     const float fyd = static_cast<float>(in.Mat.Slu.fyd);
     const int ns = static_cast<int>(carichi.size());
     for (int s = 0; s < ns; ++s) {
-        const bool appoggio = ((s == 0 && estremoInizio) || (s == ns - 1 && estremoFine)) && f.Forma != 'F';
+        const bool appoggio = ((s == 0 && estremoInizio) || (s == ns - 1 && estremoFine)) && FormaTipologia(f.Forma) != TFormaTipologia::Fondazione;
         for (const auto& q : carichi[s]) {
             if ((q.M1 > 0 && aSup + TolleranzaAreaTrave < in.MinTrazSup) ||
                 (q.M1 < 0 && aInf + TolleranzaAreaTrave < in.MinTrazInf))

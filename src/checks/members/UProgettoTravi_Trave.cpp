@@ -7,8 +7,12 @@
 #include "checks/contract/UMessaggiVerifica.h"
 #include "checks/members/UProgettoTravi.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 using checkdata::TCARICHIELEMENTO;
 using checkdata::TListaCarichiSezione;
@@ -37,7 +41,7 @@ void ControllaDatiTraveCA(const TDatiProgettoTraveCA& in)
     }
     if (!in.CarichiSld.empty() && in.CarichiSld.size() != in.Carichi.size())
         throw vantor::ERangeError("carichi SLD della trave non corrispondenti");
-    if (in.Geo.Forma.Forma != 'R' || !(in.Geo.Forma.B > 0) || !(in.Geo.Forma.H > 0))
+    if (FormaTipologia(in.Geo.Forma.Forma) != TFormaTipologia::Rettangolare || !(in.Geo.Forma.B > 0) || !(in.Geo.Forma.H > 0))
         throw vantor::ESituazioneNonPrevista("progetto delle armature della trave: solo sezioni rettangolari");
 }
 
@@ -104,7 +108,7 @@ bool VerificaSezioneTraveCA(const TDatiProgettoTraveCA& in, const TRisultatoTrav
                 ok = false;
             }
         }
-        if (estremo && f.Forma != 'F' &&
+        if (estremo && FormaTipologia(f.Forma) != TFormaTipologia::Fondazione &&
             !VerificaTrazioneArmaturaAppoggio(std::fabs(q.V1), static_cast<float>(in.Mat.Slu.fyd), s.AreaInf)) {
             s.CodiceAppoggio = CodiceVerifica::TrazioneAppoggio;
             ok = false;
@@ -163,27 +167,27 @@ TDimensioniTrave DimensioniSezioneTravePerForma(const TFormaCLS& f, uint8_t diam
 {
     TDimensioniTrave d;
     const float ali1 = f.SbSupSx + f.SbSupDx, ali2 = f.SbInfSx + f.SbInfDx;
-    switch (f.Forma) {
-    case 'R':
+    switch (FormaTipologia(f.Forma)) {
+    case TFormaTipologia::Rettangolare:
         d.Altezza = f.H;
         d.LarghezzaInf = d.LarghezzaSup = f.B;
         break;
-    case 'T':
+    case TFormaTipologia::aT:
         d.Altezza = f.HSup + f.HMed;
         d.LarghezzaSup = (f.B + (f.B + ali1)) / 2;
         d.LarghezzaInf = f.B;
         break;
-    case 'F':
+    case TFormaTipologia::Fondazione:
         d.Altezza = f.HSup + f.HMed;
         d.LarghezzaSup = f.B;
         d.LarghezzaInf = (f.B + (f.B + ali1)) / 2;
         break;
-    case 'I':
+    case TFormaTipologia::DoppioT:
         d.Altezza = f.HSup + f.HMed + f.HInf;
         d.LarghezzaSup = (f.B + (f.B + ali1)) / 2;
         d.LarghezzaInf = (f.B + (f.B + ali2)) / 2;
         break;
-    case '+':
+    case TFormaTipologia::aCroce:
         d.Altezza = f.HSup + f.HMed + f.HInf;
         d.LarghezzaInf = d.LarghezzaSup = f.B;
         break;

@@ -17,8 +17,12 @@
 #include "checks/members/UTraveAccoppiamento.h"
 #include "checks/existing/UTraviRinforzateFRP.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 namespace {
 
@@ -1142,7 +1146,7 @@ bool VerificaTaglioTraveAccoppiamentoCampataCA(const TDatiCampataCA& in, const T
     auto t = c.Mat_CA.TraAccB();
     auto taglio = c.Mat_CA.Taglio(IndiceStatoLimiteCampataCA(in.StatoLimite));
     VEd = 0;
-    if (!c.eDiAccoppiamento() || c.Forma == u'M' || c.ePremoTbs())
+    if (!c.eDiAccoppiamento() || FormaTipologia(c.Forma) == TFormaTipologia::Profilato || c.ePremoTbs())
         return false;
     try {
         const std::size_t nSez = in.Carichi.size();

@@ -172,12 +172,13 @@ TRisultatiColonnaComposta VerificaColonnaCompostaAltroTipo(const TSezioneCompost
     d.Tipo = s.Tipo;
     d.fy = s.fy, d.GammaA = s.GammaA, d.fsk = s.fsk, d.GammaS = s.GammaS, d.fck = s.fck, d.GammaC = s.GammaC;
     d.Ecm = s.Ecm, d.Ea = s.Ea, d.Es = s.Es, d.L0 = s.L0;
+    d.FiT = s.FiT, d.FlagViscosita = s.FlagViscosita;
     d.Barre.clear();
     for (const auto& b : s.Barre)
         d.Barre.push_back({b.x, b.y, b.d});
     std::vector<TAzioneSezComp> azioni;
     for (const auto& a : az)
-        azioni.push_back({a.N, a.Mx, a.My, a.Vx, a.Vy});
+        azioni.push_back({a.N, a.Mx, a.My, a.Vx, a.Vy, a.NG});
     const auto e = VerificaSezioneComposta(d, azioni);
     TRisultatiColonnaComposta r;
     r.Ac = e.Car.Ac, r.As = e.Car.As;
@@ -198,6 +199,7 @@ TRisultatiColonnaComposta VerificaColonnaCompostaAltroTipo(const TSezioneCompost
         a.VplRdX = x.VplRdX, a.VplRdY = x.VplRdY;
         a.FsN = x.FsN, a.FsX = x.FsX, a.FsY = x.FsY, a.FsXY = x.FsXY, a.FsVX = a.FsVY = x.FsV, a.Fs = x.Fs;
         a.Codice = x.Codice;
+        a.Eceff = x.Eceff, a.Chi = x.Chi, a.Ncr = r.Ncr;
         r.Azioni.push_back(a);
         if (r.Governante < 0 || a.Fs < r.Fs)
             r.Fs = a.Fs, r.Governante = static_cast<int>(i);
@@ -265,26 +267,50 @@ TRisultatiColonnaComposta VerificaColonnaComposta(const TSezioneComposta& s, con
     const double VplX = AvX * fyd / std::sqrt(3.0), VplY = AvY * fyd / std::sqrt(3.0);
     const double MfX = fyd * s.b * s.tf * (s.h - s.tf), MfY = fyd * s.h * s.tw * s.tw / 4.0;
 
+    // The long-term modulus of an action, by the engine's rules on this
+    // section's stiffness (profile, bars, the concrete with the factor 0.6).
+    TSezCompDati dl;
+    dl.Tipo = TTipoSezComp::ProfiloRivestito;
+    dl.b = s.b;
+    dl.fy = s.fy, dl.fsk = s.fsk, dl.fck = s.fck, dl.Ecm = s.Ecm, dl.Ea = s.Ea, dl.Es = s.Es;
+    dl.GammaA = s.GammaA, dl.GammaC = s.GammaC, dl.GammaS = s.GammaS, dl.L0 = s.L0;
+    dl.FiT = s.FiT, dl.FlagViscosita = s.FlagViscosita;
+    TSezCompCaratteristiche cl;
+    cl.Aa = s.Aa, cl.Ac = r.Ac, cl.As = r.As;
+    cl.JaX = s.Iax, cl.JaY = s.Iay, cl.JsX = bx.I, cl.JsY = by.I, cl.JcX = Icx, cl.JcY = Icy;
+
     for (const auto& a : az) {
         TEsitoAzioneComposta e;
         e.Azione = a;
         e.VplRdX = VplX;
         e.VplRdY = VplY;
         const double N = a.N;
+        e.Eceff = ModuloClsAzione(dl, cl, N, a.NG, a.Mx, a.My);
+        e.Chi = r.Chi, e.Ncr = r.Ncr;
+        if (e.Eceff != s.Ecm) {
+            // The concrete creeps under the permanent share: a softer
+            // column, with its slenderness and critical load.
+            const double EIx = s.Ea * s.Iax + s.Es * bx.I + 0.6 * e.Eceff * Icx;
+            const double EIy = s.Ea * s.Iay + s.Es * by.I + 0.6 * e.Eceff * Icy;
+            const double NcrX = pi2 * EIx / (s.L0 * s.L0), NcrY = pi2 * EIy / (s.L0 * s.L0);
+            e.Chi = std::min(ChiCurvaComp(std::sqrt(r.NplRk / NcrX), r.Alfa),
+                             ChiCurvaComp(std::sqrt(r.NplRk / NcrY), r.Alfa));
+            e.Ncr = std::min(NcrX, NcrY);
+        }
         double k = 1.0;
         bool critico = false;
         if (N > 0) {
-            e.FsN = RapportoComp(r.Chi * r.NplRd, N);
-            if (N >= r.Ncr) {
+            e.FsN = RapportoComp(e.Chi * r.NplRd, N);
+            if (N >= e.Ncr) {
                 critico = true;
-            } else if (N / r.Ncr > 0.1) {
-                k = std::max(1.0, r.Beta / (1.0 - N / r.Ncr));
+            } else if (N / e.Ncr > 0.1) {
+                k = std::max(1.0, r.Beta / (1.0 - N / e.Ncr));
             }
             const double chiD = N / r.NplRd;
             const auto mu = [&](const TPoligonoComposto& p) {
                 if (chiD >= 1.0)
                     return 0.0;
-                const double m = p.Mu(chiD) - p.Mu(r.Chi) * chiD / r.Chi;
+                const double m = p.Mu(chiD) - p.Mu(e.Chi) * chiD / e.Chi;
                 return std::clamp(m, 0.0, 1.0);
             };
             e.MuX = mu(r.PolX);
@@ -327,7 +353,7 @@ TRisultatiColonnaComposta VerificaColonnaComposta(const TSezioneComposta& s, con
         else if (e.FsN < 1.0)
             e.Codice = CC_Instabilita;
         else if (critico)
-            e.Codice = CC_CaricoCritico, e.Fs = std::min(e.Fs, r.Ncr / N);
+            e.Codice = CC_CaricoCritico, e.Fs = std::min(e.Fs, e.Ncr / N);
         else if (e.FsVX < 1.0 || e.FsVY < 1.0)
             e.Codice = CC_Taglio;
         else if (e.FsX < 1.0 || e.FsY < 1.0)
@@ -386,6 +412,13 @@ void SezioneCompostaDaRecord(const quarnet::TGRUFO& g, TSezioneComposta& s, std:
     s.Ecm = g.Get<float>(O::Cls + 12);
     s.GammaC = g.Get<float>(O::Cls + 16);
     s.L0 = g.Get<int32_t>(O::Luce);
+    // Long-term effects; a damaged coefficient is refused rather than taken.
+    const float fiT = g.Get<float>(O::FiT);
+    if (!std::isfinite(fiT) || fiT < 0 || fiT > 10)
+        throw vantor::EFileDanneggiato("Colonna composta: coefficiente di viscosità non valido (" +
+                                       std::to_string(fiT) + ")");
+    s.FiT = fiT;
+    s.FlagViscosita = g.Get<uint8_t>(O::FlagViscosita) == 1;
     // Concrete and bars: bc, hc, cover (cm), bar count, diameter (mm).
     const double bc = g.Get<float>(O::ValoriSezione) * 10.0, hc = g.Get<float>(O::ValoriSezione + 4) * 10.0;
     const double cop = g.Get<float>(O::ValoriSezione + 8) * 10.0;
@@ -430,6 +463,10 @@ void SezioneCompostaDaRecord(const quarnet::TGRUFO& g, TSezioneComposta& s, std:
         a.Vx = e.Forze[2] * 10.0;
         a.Mx = e.Forze[3] * 1.0e4;        // daN·m to N·mm
         a.My = e.Forze[4] * 1.0e4;
+        // The permanent part, of the same sense as N (a damaged or opposite
+        // value carries no long-term effect).
+        const double ng = -e.NG * 10.0;
+        a.NG = std::isfinite(ng) && ng > 0 ? ng : 0.0;
         az.push_back(a);
     }
 }

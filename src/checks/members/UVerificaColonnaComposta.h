@@ -51,11 +51,18 @@ struct TSezioneComposta {
     // the bars from `Barre`).
     TTipoSezComp Tipo = TTipoSezComp::ProfiloRivestito;
     TSezCompDati Altra;
+    // Long-term effects on the concrete's stiffness under the permanent
+    // share of each action: the creep coefficient φt (EN 1994-1-1 (6.41),
+    // NTC 2018 §4.3.5.2.2; 0 none), or the older codes' rule (1 −
+    // 0.5·NG/N)·Ec (`FlagViscosita`, see TSezCompDati).
+    double FiT = 0;
+    bool FlagViscosita = false;
 };
 
 // One design action: N compression positive (N), moments (N·mm), shears (N).
 struct TAzioneComposta {
     double N = 0, Mx = 0, My = 0, Vx = 0, Vy = 0;
+    double NG = 0;   // the permanent part of N (N, compression positive)
 };
 
 // The interaction polygon of one axis: A (NplRd, 0), C (Npm, Mpl), D
@@ -89,6 +96,9 @@ struct TEsitoAzioneComposta {
     double VplRdX = 0, VplRdY = 0;
     double FsN = 0, FsX = 0, FsY = 0, FsXY = 0, FsVX = 0, FsVY = 0, Fs = 0;
     int32_t Codice = CC_Verificata;
+    // The buckling of this action: the concrete's modulus it took (Ecm, or
+    // the long-term one), the reduction factor and the critical load.
+    double Eceff = 0, Chi = 1, Ncr = 0;
 };
 
 struct TRisultatiColonnaComposta {
@@ -119,7 +129,8 @@ TRisultatiColonnaComposta VerificaColonnaComposta(const TSezioneComposta& s, con
 // composite block): profile, materials and concrete from the input record,
 // the concrete and bars from the five section values (bc, hc in cm, the
 // cover to the bar centres in cm, the bar count, the bar diameter in mm),
-// forces in daN and daN·m (compression negative).
+// forces in daN and daN·m (compression negative), with the permanent part
+// of each axial force and the long-term settings of the input.
 void SezioneCompostaDaRecord(const quarnet::TGRUFO& g, TSezioneComposta& s, std::vector<TAzioneComposta>& az);
 // The concrete of the column's section type written into the check input
 // when the input does not give it (the check of the run does the same).

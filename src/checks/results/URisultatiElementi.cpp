@@ -20,6 +20,7 @@
 #include "checks/existing/UElementiDuttiliFragili.h"
 #include "checks/geotech/ModComuni_GEO_01.h"
 #include "checks/sections/UArmInSezTrasv.h"
+#include "checks/sections/UDominiRottura.h"
 #include "checks/sections/UTorsioneColonnaCA.h"
 #include "checks/contract/UMessaggiVerifica.h"
 #include "checks/members/UProgettoPilastri.h"
@@ -2309,12 +2310,16 @@ TDominioCA DominioMxMySezioneCA(const quarnet::TSezioneNew& sez, const quarnet::
     d.Titolo = "Dominio";
     d.N = N;
     ControllaNFettaDominioCA(sez, m, N);
-    std::vector<quarnet::TPuntoDominioDeviata> v;
-    const int esito = quarnet::DominioFlessioneDeviata(N, std::max(nPunti, 8), m, sez, v);
-    if (esito != quarnet::EsitoSezioneOk || v.empty())
+    // The shared domain routine of the sections, the plain concrete of the
+    // check and no added parts.
+    TCalcestruzzoDominio cls;
+    cls.fcd = m.fcd, cls.eps_c2 = m.eps_c2, cls.eps_cu = m.eps_cu;
+    TVetPointD_L v;
+    const auto esito = CAM_DominioRott_FC_Deviata(1.0, m, cls, N, 1.0e5, 0.0, sez, {}, std::max(nPunti, 8), v, false);
+    if (esito.Esito != quarnet::EsitoSezioneOk || v.empty())
         throw vantor::EMovra("Sforzo normale fuori dalla resistenza della sezione: dominio non disponibile");
     for (const auto& p : v)
-        d.Punti.push_back({p.MRx / 100.0, p.MRy / 100.0, p.Campo});
+        d.Punti.push_back({p.X / 100.0, p.Y / 100.0, p.Campo});
     // In order of the moment's direction, so that the curve closes without crossing.
     std::sort(d.Punti.begin(), d.Punti.end(), [](const TPuntoDominioCA& a, const TPuntoDominioCA& b) {
         return std::atan2(a.Y, a.X) < std::atan2(b.Y, b.X);
