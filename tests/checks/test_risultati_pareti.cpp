@@ -721,6 +721,7 @@ TEST(RisultatiPareti, EsercizioEPrescrizioniDelPianoProgettato)
 // with "Capacità deformazione", "Duttilità (dettagli)" and "Duttilità", in
 // this order, with the record's values (hand figures in
 // riferimenti/risultati_pareti_duttilita.py); under an assessment none.
+// Its bars as its design laid them, the confined edges apart.
 TEST(RisultatiPareti, DuttilitaDelloStratoProgettato)
 {
     namespace E = ElemPareteCA;
@@ -769,7 +770,26 @@ TEST(RisultatiPareti, DuttilitaDelloStratoProgettato)
     scrivi(e + E::DuttConf, K::Coeff, 15.0f / 11.2f);
     cod[E::CodDuttConf] = 0;
 
+    // The layer's vertical bars closer in its confined edges: Ø16/10 there,
+    // Ø16/20 inside; horizontal Ø10/15.
+    checkdata::TDatiArm ao{}, av{};
+    ao.DiametroProgetto = 10;
+    ao.Interax = 15;
+    av.DiametroProgetto = 16;
+    av.Interax = 10;
+    av.DiamProg_BlocInt = 16;
+    av.Interax_BlocInt = 20;
+    std::memcpy(e + E::ArmOr, &ao, sizeof ao);
+    std::memcpy(e + E::ArmV, &av, sizeof av);
+
     const auto r = RisultatiPareteRegolareCA(*p, NormaRisPar(), 0);
+    EXPECT_EQ(RigaRisPar(r, "Armatura/Orizzontale/Longitudinali").Valore,
+              "Ø10/" + FormatoNumeroRisultato("%5.1f", 15.0) + " cm");
+    EXPECT_EQ(RigaRisPar(r, "Armatura/Verticale - zona confinata").Valore,
+              "Ø16/" + FormatoNumeroRisultato("%5.1f", 10.0) + " cm");
+    EXPECT_EQ(RigaRisPar(r, "Armatura/Verticale - zona interna").Valore,
+              "Ø16/" + FormatoNumeroRisultato("%5.1f", 20.0) + " cm");
+    EXPECT_EQ(r.Percorso("Armatura/Verticale"), -1);
     const int slv = r.Percorso("Slv");
     ASSERT_GE(slv, 0);
     // The three groups last under the ultimate group, in order.

@@ -559,8 +559,34 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
                 r.Aggiungi(dati, "PGA Sld res", p.PGALamda_SldRes.AsString());
         }
     }
-    // The wall's designed bars (a pier's vertical bars are in its sections).
-    if (!pz.Trave && (p.Arm_Orizz.DiametroProgetto > 0 || p.Arm_Vert.DiametroProgetto > 0)) {
+    // A layer of a designed wall: the bars its design laid, as its lower
+    // section keeps them (the vertical bars either uniform over the layer
+    // or closer in the confined edges than in the inner zone).
+    checkdata::TDatiArm aoStrato{}, avStrato{};
+    // (A pier of a wall with openings keeps its own design, at its sections.)
+    namespace MA = PezzoMaschioAperture;
+    if (p.NewVer && !pz.Trave && pezzi.size() == 1 && pz.Val[0][0] &&
+        pz.Val[0][0][MA::Base + MA::Marca] != MA::MarcaMaschio) {
+        std::memcpy(&aoStrato, pz.Val[0][0] + ElemPareteCA::ArmOr, sizeof aoStrato);
+        std::memcpy(&avStrato, pz.Val[0][0] + ElemPareteCA::ArmV, sizeof avStrato);
+    }
+    const auto barre = [](int fi, double passo) {
+        return "Ø" + std::to_string(fi) + "/" + RisParFmt("%5.1f", passo) + " cm";
+    };
+    if (aoStrato.DiametroProgetto > 0 || avStrato.DiametroProgetto > 0) {
+        const int ga = r.Aggiungi(-1, "Armatura");
+        const int go = r.Aggiungi(ga, "Orizzontale");
+        RisParEspandi(r, go);
+        if (aoStrato.DiametroProgetto > 0)
+            r.Aggiungi(go, "Longitudinali", barre(aoStrato.DiametroProgetto, aoStrato.Interax));
+        if (avStrato.DiametroProgetto > 0 && avStrato.DiamProg_BlocInt == 0) {
+            r.Aggiungi(ga, "Verticale", barre(avStrato.DiametroProgetto, avStrato.Interax));
+        } else if (avStrato.DiametroProgetto > 0) {
+            r.Aggiungi(ga, "Verticale - zona confinata", barre(avStrato.DiametroProgetto, avStrato.Interax));
+            r.Aggiungi(ga, "Verticale - zona interna", barre(avStrato.DiamProg_BlocInt, avStrato.Interax_BlocInt));
+        }
+    } else if (!pz.Trave && (p.Arm_Orizz.DiametroProgetto > 0 || p.Arm_Vert.DiametroProgetto > 0)) {
+        // The wall's designed bars (a pier's vertical bars are in its sections).
         const int ga = r.Aggiungi(-1, "Armatura");
         const int go = r.Aggiungi(ga, "Orizzontale");
         RisParEspandi(r, go);
