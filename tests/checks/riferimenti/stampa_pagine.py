@@ -34,12 +34,17 @@ def fogli(foglio_mm, n=6, disegno_mm=(100, 80), marg_mm=10, spazio_mm=5):
 
 
 if __name__ == "__main__":
-    for nome, f, atteso_fogli, atteso_per_foglio in (
-        ("A4 verticale", (210, 297), 2, 3),
-        ("A4 orizzontale", (297, 210), 2, 4),
-        ("A3 verticale", (297, 420), 1, 8),
-    ):
-        pr, r, nf = fogli(f)
-        print("%s: %d per row x %d rows, %d sheets" % (nome, pr, r, nf))
-        atteso(nome + " fogli", nf, atteso_fogli, 0)
-        atteso(nome + " disegni per foglio", pr * r, atteso_per_foglio, 0)
+    pr, r, nf = fogli((210, 297))
+    print("A4 verticale: %d per row x %d rows, %d sheets" % (pr, r, nf))  # 1 x 3, 2 sheets (3 + 3)
+    atteso("A4 verticale fogli", nf, 2, 0)
+    atteso("A4 verticale disegni per foglio", pr * r, 3, 0)
+    pr, r, nf = fogli((297, 210))
+    print("A4 orizzontale: %d per row x %d rows, %d sheets" % (pr, r, nf))  # 2 x 2, 2 sheets (4 + 2)
+    atteso("A4 orizzontale fogli", nf, 2, 0)
+    atteso("A4 orizzontale disegni per foglio", pr * r, 4, 0)
+    pr, r, nf = fogli((297, 420))
+    print("A3 verticale: %d per row x %d rows, %d sheets" % (pr, r, nf))  # 2 x 4, 1 sheet (6 of 8)
+    atteso("A3 verticale fogli", nf, 1, 0)
+    atteso("A3 verticale disegni per foglio", pr * r, 8, 0)
+    atteso("100 mm in pixel", px(100), 1181, 0)
+    atteso("5 mm in pixel", px(5), 59, 0)
