@@ -715,3 +715,126 @@ TEST(RisultatiPareti, EsercizioEPrescrizioniDelPianoProgettato)
     EXPECT_EQ(r0.Percorso("Sle"), -1);
     EXPECT_EQ(r0.Percorso("Prescrizioni di normativa"), -1);
 }
+
+// A layer of a designed wall with its deformation capacity and both
+// ductility checks in its ultimate element result: the ultimate group ends
+// with "Capacità deformazione", "Duttilità (dettagli)" and "Duttilità", in
+// this order, with the record's values (hand figures in
+// riferimenti/risultati_pareti_duttilita.py); under an assessment none.
+// Its bars as its design laid them, the confined edges apart.
+TEST(RisultatiPareti, DuttilitaDelloStratoProgettato)
+{
+    namespace E = ElemPareteCA;
+    namespace Z = PezzoPareteCA;
+    auto& t = EsempioParetiRisPar();
+    ASSERT_TRUE(t.E->Riuscito);
+    const checkdata::TParete* base = nullptr;
+    for (const auto& p : t.Pareti)
+        if (p->Mater == checkdata::MatCA && p->NewVer && p->New_Slu.DatiVer.DOP.size() == 2 &&
+            !p->New_Slu.DatiVer.DOP[0].data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + Z::CodDati]) {
+            base = p.get();
+            break;
+        }
+    ASSERT_NE(base, nullptr);
+    auto p = std::make_unique<checkdata::TParete>(*base);
+    auto scrivi = [](uint8_t* b, std::size_t off, float v) { std::memcpy(b + off, &v, 4); };
+    // The run's own flags cleared on both sections, then set on the base.
+    for (auto& el : p->New_Slu.DatiVer.DOP) {
+        uint8_t* f = el.data() + E::Effettuate;
+        f[E::EffCapDef] = f[E::EffDuttConf] = f[E::EffDuttDett] = 0;
+    }
+    uint8_t* e = p->New_Slu.DatiVer.DOP[0].data();
+    uint8_t* cod = e + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+    e[E::Effettuate + E::EffCapDef] = e[E::Effettuate + E::EffDuttConf] = e[E::Effettuate + E::EffDuttDett] = 1;
+    namespace C = BloccoCapDefParete;
+    scrivi(e + E::CapDef, C::Nsd, 42000);
+    scrivi(e + E::CapDef, C::Msd, 3.15e6f);
+    scrivi(e + E::CapDef, C::Domanda, 0.0042f);
+    scrivi(e + E::CapDef, C::ThetaU, 0.0035f);
+    scrivi(e + E::CapDef, C::Coeff, 0.0035f / 0.0042f);
+    cod[E::CodCapDef] = CodPareteCACapacitaDeformazione;
+    namespace D = BloccoDuttDettParete;
+    const float alfa = 0.45f, wwd = 0.12f, wv = 0.05f, mu = 8.5f, nud = 0.15f, eps = 0.00196f, bc = 30, b0 = 24;
+    for (auto [o, v] : {std::pair{D::Alfa, alfa}, {D::OmegaWd, wwd}, {D::OmegaV, wv}, {D::MuEd, mu}, {D::NuD, nud},
+                        {D::EpsSyd, eps}, {D::Bc, bc}, {D::B0, b0}})
+        scrivi(e + E::DuttDett, o, v);
+    scrivi(e + E::DuttDett, D::AlfaOmega, alfa * wwd);
+    scrivi(e + E::DuttDett, D::Richiesto, 30 * mu * (nud + wv) * eps * bc / b0 - 0.035f);
+    cod[E::CodDuttDett] = CodPareteCADuttilitaDettagli;
+    namespace K = BloccoDuttConfParete;
+    scrivi(e + E::DuttConf, K::Nsd, 42000);
+    scrivi(e + E::DuttConf, K::PhiY, 1.2e-5f);
+    scrivi(e + E::DuttConf, K::PhiU, 1.8e-4f);
+    scrivi(e + E::DuttConf, K::MuPhi, 15.0f);
+    scrivi(e + E::DuttConf, K::MuEd, 11.2f);
+    scrivi(e + E::DuttConf, K::Coeff, 15.0f / 11.2f);
+    cod[E::CodDuttConf] = 0;
+
+    // The layer's vertical bars closer in its confined edges: Ø16/10 there,
+    // Ø16/20 inside; horizontal Ø10/15.
+    checkdata::TDatiArm ao{}, av{};
+    ao.DiametroProgetto = 10;
+    ao.Interax = 15;
+    av.DiametroProgetto = 16;
+    av.Interax = 10;
+    av.DiamProg_BlocInt = 16;
+    av.Interax_BlocInt = 20;
+    std::memcpy(e + E::ArmOr, &ao, sizeof ao);
+    std::memcpy(e + E::ArmV, &av, sizeof av);
+
+    const auto r = RisultatiPareteRegolareCA(*p, NormaRisPar(), 0);
+    EXPECT_EQ(RigaRisPar(r, "Armatura/Orizzontale/Longitudinali").Valore,
+              "Ø10/" + FormatoNumeroRisultato("%5.1f", 15.0) + " cm");
+    EXPECT_EQ(RigaRisPar(r, "Armatura/Verticale - zona confinata").Valore,
+              "Ø16/" + FormatoNumeroRisultato("%5.1f", 10.0) + " cm");
+    EXPECT_EQ(RigaRisPar(r, "Armatura/Verticale - zona interna").Valore,
+              "Ø16/" + FormatoNumeroRisultato("%5.1f", 20.0) + " cm");
+    EXPECT_EQ(r.Percorso("Armatura/Verticale"), -1);
+    const int slv = r.Percorso("Slv");
+    ASSERT_GE(slv, 0);
+    // The three groups last under the ultimate group, in order.
+    std::vector<std::string> figli;
+    for (std::size_t i = 0; i < r.Righe.size(); ++i)
+        if (r.Righe[i].Padre == slv)
+            figli.push_back(r.Righe[i].Didascalia);
+    ASSERT_GE(figli.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(figli.end() - 3, figli.end()),
+              (std::vector<std::string>{"Capacità deformazione", "Duttilità (dettagli)", "Duttilità"}));
+    const std::string cd = "Slv/Capacità deformazione/";
+    EXPECT_EQ(RigaRisPar(r, cd + "Nsd [daN]").Valore, FormatoNumeroRisultato("%7.0f", 42000));
+    EXPECT_NEAR(ValRisPar(r, cd + "Msd [daNm]"), 31500.00, 0.005);
+    EXPECT_NEAR(ValRisPar(r, cd + "Domanda [rad]"), 0.00420, 5e-6);
+    EXPECT_NEAR(ValRisPar(r, cd + "Capacità [rad]"), 0.00350, 5e-6);
+    EXPECT_NEAR(ValRisPar(r, cd + "S"), 0.83, 0.005);
+    EXPECT_EQ(RigaRisPar(r, cd + "S").Messaggio, "Non verificato");
+    EXPECT_EQ(RigaRisPar(r, "Slv/Capacità deformazione").Esito, 1);
+    const int dd = r.Percorso("Slv/Duttilità (dettagli)");
+    ASSERT_GE(dd, 0);
+    auto valore = [&](int g, const char* c) {
+        const int i = r.Cerca(g, c);
+        EXPECT_GE(i, 0) << c;
+        return i < 0 ? std::string() : r.Righe[static_cast<std::size_t>(i)].Valore;
+    };
+    EXPECT_NEAR(std::stod(valore(dd, "R1 (α·ω_wd)")), 0.0540, 5e-5);
+    EXPECT_NEAR(std::stod(valore(dd, "R2 (30·μ_ϕ·(υ_d+ω_v)·ε_sd·bc/b0-0.035)")), 0.08995, 1e-4);
+    EXPECT_NEAR(std::stod(valore(dd, "ε_sd")), 0.0020, 5e-5);
+    EXPECT_NEAR(std::stod(valore(dd, "υ_d")), 0.150, 5e-4);
+    EXPECT_EQ(valore(dd, "esito (R1 ≥ R2)"), "NV");
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(dd)].Esito, 1);
+    const int dc = r.Percorso("Slv/Duttilità");
+    ASSERT_GE(dc, 0);
+    EXPECT_NEAR(std::stod(valore(dc, "ϕ_Ult")), 1.8e-4, 5e-7);
+    EXPECT_NEAR(std::stod(valore(dc, "μ_ϕ")), 15.00, 0.005);
+    EXPECT_NEAR(std::stod(valore(dc, "S")), 1.34, 0.005);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(dc)].Esito, 0);
+    // The failed groups fail the ultimate group.
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(slv)].Esito, 1);
+
+    // Under an assessment: none of the three.
+    TNormaRisultati esistente = NormaRisPar();
+    esistente.Esistente = true;
+    const auto ra = RisultatiPareteRegolareCA(*p, esistente, 0);
+    EXPECT_EQ(ra.Percorso("Slv/Capacità deformazione"), -1);
+    EXPECT_EQ(ra.Percorso("Slv/Duttilità (dettagli)"), -1);
+    EXPECT_EQ(ra.Percorso("Slv/Duttilità"), -1);
+}

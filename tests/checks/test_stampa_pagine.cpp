@@ -73,6 +73,49 @@ TEST(StampaPagine, LayoutKeepsOrderAndClosesSheets)
     EXPECT_EQ(MillimetriInPixel(25.4, 300), 300);
 }
 
+// Six drawings of 100 x 80 mm at 300 dpi, margins 10 mm, gap 5 mm: on A4
+// upright one per row and three rows (two sheets of 3 + 3), on A4 lying two
+// per row and two rows (4 + 2), on A3 upright all six on one sheet of
+// eight places (hand count in riferimenti/stampa_pagine.py).
+TEST(StampaPagine, SeiDisegniSuFogliA4EA3)
+{
+    const int dpi = 300;
+    const auto px = [&](double mm) { return MillimetriInPixel(mm, dpi); };
+    const std::vector<std::pair<int, int>> disegni(6, {px(100), px(80)});
+    struct Caso {
+        const char* nome;
+        double w, h;
+        std::vector<std::size_t> perFoglio;
+    };
+    const Caso casi[] = {
+        {"A4 verticale", 210, 297, {3, 3}},
+        {"A4 orizzontale", 297, 210, {4, 2}},
+        {"A3 verticale", 297, 420, {6}},
+    };
+    for (const auto& c : casi) {
+        TImpaginaDisegni f;
+        f.SettaFoglio(px(c.w), px(c.h), px(10), px(10), px(10), px(10), px(5));
+        const auto r = ImpaginaSequenza(f, disegni);
+        EXPECT_TRUE(r.Completo) << c.nome;
+        ASSERT_EQ(r.Fogli.size(), c.perFoglio.size()) << c.nome;
+        int k = 0;
+        for (std::size_t i = 0; i < r.Fogli.size(); ++i) {
+            EXPECT_EQ(r.Fogli[i].size(), c.perFoglio[i]) << c.nome << " foglio " << i + 1;
+            // In order, each inside the sheet's margins.
+            for (const auto& [d, q] : r.Fogli[i]) {
+                EXPECT_EQ(d, k++) << c.nome;
+                EXPECT_GE(q.X, px(10));
+                EXPECT_GE(q.Y, px(10));
+                EXPECT_LE(q.X + q.W, px(c.w) - px(10)) << c.nome;
+                EXPECT_LE(q.Y + q.H, px(c.h) - px(10)) << c.nome;
+            }
+        }
+    }
+    // 100 mm at 300 dpi: 1181.1 -> 1181 pixels; 5 mm: 59.06 -> 59.
+    EXPECT_EQ(px(100), 1181);
+    EXPECT_EQ(px(5), 59);
+}
+
 TEST(StampaPagine, OptionsFileRoundTripAndDamage)
 {
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "stampa_pagine";

@@ -45,11 +45,17 @@ namespace {
 struct TEstremoLetto {
     float comb, N, M, dom, cap, S, Lv, Lpl, phiY, phiU, thetaY;
 };
+struct TMaschioLetto {
+    int pezzo = 0;
+    bool esito = false;
+    TEstremoLetto piede{}, testa{};
+};
 struct TPareteLetta {
     int64_t indice = 0;
     int Ni = 0, Nf = 0, Piano = 0;
-    bool esito = false;
+    bool esito = false; // of the first pier checked
     TEstremoLetto piede{}, testa{};
+    std::vector<TMaschioLetto> maschi; // every pier checked, in order
 };
 
 float SingleTest(const uint8_t* e, std::size_t o)
@@ -68,7 +74,8 @@ TEstremoLetto EstremoTest(const uint8_t* e, std::size_t o)
     return v;
 }
 
-// The walls whose block of the set holds a chord-rotation check.
+// The walls whose block of the set holds a chord-rotation check of some
+// pier, with every such pier.
 std::vector<TPareteLetta> LeggiPareti(int s)
 {
     std::vector<TPareteLetta> v;
@@ -79,17 +86,29 @@ std::vector<TPareteLetta> LeggiPareti(int s)
         if (p->Mater != checkdata::MatCA || p->NewVer || p->FormaGenerica)
             continue;
         const auto& b = s == 8 ? p->Re_Slc : s == 0 ? p->Re_Slu : p->Re_Sld;
-        const uint8_t* e = b.data() + checkdata::TPareteReg::OffSez(1);
-        if (!b.GetBoolean(0) || e[checks::PezzoPareteCA::RotazioneEseguita] != 1)
+        if (!b.GetBoolean(0))
             continue;
         TPareteLetta r;
         r.indice = i;
         r.Ni = p->Ni;
         r.Nf = p->Nf;
         r.Piano = p->Piano;
-        r.esito = e[checks::PezzoPareteCA::RotazioneEsito] == 1;
-        r.piede = EstremoTest(e, checks::PezzoPareteCA::Rotazione0);
-        r.testa = EstremoTest(e, checks::PezzoPareteCA::Rotazione1);
+        for (int k = 1; k <= std::clamp<int>(p->NumPezzi, 1, 10); ++k) {
+            const uint8_t* e = b.data() + checkdata::TPareteReg::OffSez(k);
+            if (e[checks::PezzoPareteCA::RotazioneEseguita] != 1)
+                continue;
+            TMaschioLetto q;
+            q.pezzo = k;
+            q.esito = e[checks::PezzoPareteCA::RotazioneEsito] == 1;
+            q.piede = EstremoTest(e, checks::PezzoPareteCA::Rotazione0);
+            q.testa = EstremoTest(e, checks::PezzoPareteCA::Rotazione1);
+            r.maschi.push_back(q);
+        }
+        if (r.maschi.empty())
+            continue;
+        r.esito = r.maschi.front().esito;
+        r.piede = r.maschi.front().piede;
+        r.testa = r.maschi.front().testa;
         v.push_back(r);
     }
     checkdata::TParete::FileChiudi();
@@ -136,7 +155,7 @@ std::string Capitolo(const std::string& t, const std::string& titolo, const std:
     return t.substr(a, b == std::string::npos ? std::string::npos : b - a);
 }
 
-// The row's cells 3 to 15 as the record gives them.
+// The row's cells 4 to 16 as the record gives them.
 std::vector<std::string> CelleAttese(const TEstremoLetto& v, bool testa)
 {
     const bool curv = v.phiU > 1e-20f;
@@ -260,30 +279,52 @@ TCorsaPareti& CorsaPareti()
     return *c;
 }
 
-// The chapter's rows against the record: two rows per wall, the top first.
-void ConfrontaRighe(const std::string& cap, const std::vector<TPareteLetta>& attese,
-                    const nubrel::TInputMovra& m)
+// The chapter's table rows (the title row left out).
+std::vector<std::vector<std::string>> RigheRotazioni(const std::string& cap)
 {
     std::vector<std::vector<std::string>> righe;
     for (const auto& r : RigheTabella(cap))
-        if (r.size() == 16 && r[0] != "Parete")
+        if (r.size() == 17 && r[0] != "Parete")
             righe.push_back(r);
-    ASSERT_EQ(righe.size(), 2 * attese.size()) << cap;
+    return righe;
+}
+
+// The chapter's rows against the record: two rows per pier checked, the
+// top first; the wall's number, storey and lines in its first row only,
+// the pier's number in its top row.
+void ConfrontaRighe(const std::string& cap, const std::vector<TPareteLetta>& attese,
+                    const nubrel::TInputMovra& m)
+{
+    const auto righe = RigheRotazioni(cap);
+    std::size_t n = 0;
+    for (const auto& a : attese)
+        n += 2 * a.maschi.size();
+    ASSERT_EQ(righe.size(), n) << cap;
+    std::size_t j = 0;
     for (std::size_t k = 0; k < attese.size(); ++k) {
         SCOPED_TRACE(k);
         const auto& a = attese[k];
-        const auto& r0 = righe[2 * k];
-        const auto& r1 = righe[2 * k + 1];
-        EXPECT_EQ(r0[0], std::to_string(a.indice + 1));
-        EXPECT_EQ(r0[1], m.DatiGenModello.getNomePiano(a.Piano));
-        EXPECT_EQ(r0[2], std::to_string(a.Ni) + ", " + std::to_string(a.Nf));
-        EXPECT_EQ(r1[0], "");
-        EXPECT_EQ(std::vector<std::string>(r0.begin() + 3, r0.end()), CelleAttese(a.testa, true));
-        EXPECT_EQ(std::vector<std::string>(r1.begin() + 3, r1.end()), CelleAttese(a.piede, false));
-        // The factor is capacity over demand.
-        for (const auto* v : {&a.testa, &a.piede})
-            if (v->dom > 0)
-                EXPECT_NEAR(v->S, v->cap / v->dom, 1e-4 * v->S);
+        for (std::size_t q = 0; q < a.maschi.size(); ++q, j += 2) {
+            const auto& r0 = righe[j];
+            const auto& r1 = righe[j + 1];
+            const auto& mq = a.maschi[q];
+            if (q == 0) {
+                EXPECT_EQ(r0[0], std::to_string(a.indice + 1));
+                EXPECT_EQ(r0[1], m.DatiGenModello.getNomePiano(a.Piano));
+                EXPECT_EQ(r0[2], std::to_string(a.Ni) + ", " + std::to_string(a.Nf));
+            } else {
+                EXPECT_EQ(std::vector<std::string>(r0.begin(), r0.begin() + 3),
+                          std::vector<std::string>(3, ""));
+            }
+            EXPECT_EQ(std::vector<std::string>(r1.begin(), r1.begin() + 4), std::vector<std::string>(4, ""));
+            EXPECT_EQ(r0[3], std::to_string(mq.pezzo));
+            EXPECT_EQ(std::vector<std::string>(r0.begin() + 4, r0.end()), CelleAttese(mq.testa, true));
+            EXPECT_EQ(std::vector<std::string>(r1.begin() + 4, r1.end()), CelleAttese(mq.piede, false));
+            // The factor is capacity over demand.
+            for (const auto* v : {&mq.testa, &mq.piede})
+                if (v->dom > 0)
+                    EXPECT_NEAR(v->S, v->cap / v->dom, 1e-4 * v->S);
+        }
     }
 }
 
@@ -465,6 +506,78 @@ TEST(RelazioneParetiPGA, BloccoNonCompilatoInUnaRiga)
     for (const auto& s : esito.saltati)
         saltato = saltato || s.id == 279;
     EXPECT_TRUE(saltato);
+}
+
+// A wall of two piers: the run writes each pier's chord rotation into its
+// own entry; the table lists every pier, its number in its top row, and the
+// wall fails when its second pier fails although the first holds. The
+// second pier's values are set by hand in the SLD Res block
+// (riferimenti/relazione_pareti_pga.py): head θ demand 0.00400, capacity
+// 0.00300 → S 0.75, NV; foot 0.00200, 0.00450 → 2.25, V; M 4 512 300
+// daN·cm → 45 123 daNm.
+TEST(RelazioneParetiPGA, OgniMaschioDellaParete)
+{
+    auto& c = CorsaPareti();
+    ASSERT_TRUE(c.pronta);
+    auto& e = c.e;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    const auto prima = LeggiPareti(1);
+    ASSERT_EQ(prima.size(), 2u);
+    namespace Z = checks::PezzoPareteCA;
+    const auto scrivi = [](uint8_t* d, std::size_t o, std::array<float, 11> v) {
+        for (std::size_t k = 0; k < v.size(); ++k)
+            std::memcpy(d + o + 4 * k, &v[k], 4);
+    };
+    // The first listed wall made of two piers, the second written by hand;
+    // its record kept to be put back.
+    const int64_t i = prima[0].indice;
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    p->FileRead(i);
+    const std::vector<uint8_t> copia(p->Re_Sld.data(), p->Re_Sld.data() + checkdata::TPareteReg::Dimensione);
+    const uint8_t pezzi = p->NumPezzi;
+    p->NumPezzi = 2;
+    uint8_t* d = p->Re_Sld.data() + checkdata::TPareteReg::OffSez(2);
+    std::memcpy(d, p->Re_Sld.data() + checkdata::TPareteReg::OffSez(1), checkdata::TPareteReg::DimSez);
+    d[Z::RotazioneEseguita] = 1;
+    d[Z::RotazioneEsito] = 0;
+    //            comb  N        M          dom     cap     S      Lv   Lpl phiY phiU thetaY
+    scrivi(d, Z::Rotazione1, {3, 12000, 4512300, 0.004f, 0.003f, 0.75f, 150, 0, 0, 0, 0.003f});
+    scrivi(d, Z::Rotazione0, {5, 13500, -2200000, 0.002f, 0.0045f, 2.25f, 150, 0, 0, 0, 0.0045f});
+    p->FileWrite(i);
+    checkdata::TParete::FileChiudi();
+    const auto dopo = LeggiPareti(1);
+    report::TEsitoRelazione esito;
+    const std::string t = esempio_test::RelazioneParetiPGA(e, {2004, 2062, 2063}, "pareti_pga_maschi.rtf", esito);
+    // The record put back for the other tests.
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TParete::FileApri(false);
+    p->FileRead(i);
+    std::copy(copia.begin(), copia.end(), p->Re_Sld.data());
+    p->NumPezzi = pezzi;
+    p->FileWrite(i);
+    checkdata::TParete::FileChiudi();
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    ASSERT_EQ(dopo.size(), 2u);
+    ASSERT_EQ(dopo[0].maschi.size(), 2u);
+    const std::string cap = Capitolo(t, " Capacità Deformazione - PGA SLD Res = ", "");
+    ASSERT_FALSE(cap.empty()) << t;
+    EXPECT_NE(cap.find("Maschio\t\t: numero identificativo dei maschi murari di ogni parete;"), std::string::npos)
+        << cap;
+    ConfrontaRighe(cap, dopo, e.Modello);
+    // The second pier's rows by hand.
+    const auto righe = RigheRotazioni(cap);
+    ASSERT_GE(righe.size(), 4u);
+    const std::vector<std::string> testa = {"", "", "", "2", "Testa", "3", "12000", "45123", "150", "-", "-", "-",
+                                            "0.00300", "0.00400", "0.00300", "0.75", "NV"};
+    const std::vector<std::string> piede = {"", "", "", "", "Piede", "5", "13500", "-22000", "150", "-", "-", "-",
+                                            "0.00450", "0.00200", "0.00450", "2.25", "V"};
+    EXPECT_EQ(righe[2], testa);
+    EXPECT_EQ(righe[3], piede);
+    // Both walls checked, the one with the failing pier not verified.
+    EXPECT_NE(cap.find("Pareti controllate in capacità di deformazione: 2, di cui NON VERIFICATE: 1."),
+              std::string::npos)
+        << cap;
 }
 
 // The strengthened columns' chord rotations: the FRP-wrapped column is

@@ -443,7 +443,7 @@ void CalcolaResistenzePiano(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSE
             continue;
         const auto& t = m.EditorTipologie.Tipologia(tipo);
         if (vantor2::FormaTipologia(t.Forma) == vantor2::TFormaTipologia::Generica || vantor2::FormaIsolatore(t.Forma))
-            continue; // isolators and foundation pieces are no columns
+            continue; // generic polygon sections and isolators are left out of the columns
         const double A = sez.Geo[0];
         const int nm = std::clamp<int>(t.NumMateriale, 1, vantor2::NumMaterialiPerTipo);
         const auto us = static_cast<std::size_t>(st);
@@ -535,7 +535,7 @@ int CsPilastriAcciaioNu(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& c
             return -1;
         const auto& t = m.EditorTipologie.Tipologia(tipo);
         if (vantor2::FormaTipologia(t.Forma) == vantor2::TFormaTipologia::Generica || vantor2::FormaIsolatore(t.Forma))
-            continue; // isolators and foundation pieces are no columns
+            continue; // generic polygon sections and isolators are left out of the columns
         if (t.TipoMateriale != 2)
             return -1; // a column of another material: not a steel frame
         const int nm = std::clamp<int>(t.NumMateriale, 1, vantor2::NumMaterialiPerTipo);

@@ -288,6 +288,103 @@ void AggiungiCapacitaDeformazioneMaschio(TRisultatiElemento& r, int padre, const
         r.Righe[static_cast<std::size_t>(g)].Esito = 1;
 }
 
+// "Capacità deformazione" of a layer of a designed wall (Circolare 2019
+// C8.7.2.3: the chord-rotation demand against the capacity of the block's
+// limit state), from its element result `e`: one record, N compression
+// positive as stored, M at the base.
+void AggiungiCapacitaDeformazioneStrato(TRisultatiElemento& r, int padre, const uint8_t* e)
+{
+    namespace B = BloccoCapDefParete;
+    const uint8_t* b = e + ElemPareteCA::CapDef;
+    const bool ok = e[checkdata::TDatiOut_Elem::ByteRisProgEtVer + ElemPareteCA::CodCapDef] == 0;
+    const int g = r.Aggiungi(padre, "Capacità deformazione", {}, ok ? 0 : 1,
+                             ok ? std::string() : TestoCodicePareteCA(CodPareteCACapacitaDeformazione));
+    r.Aggiungi(g, "Nsd [daN]", RisParFmt("%7.0f", RisParF(b, B::Nsd)));
+    r.Aggiungi(g, "Msd [daNm]", RisParFmt("%11.2f", RisParF(b, B::Msd) / 100.0));
+    r.Aggiungi(g, "Domanda [rad]", RisParFmt("%11.5f", RisParF(b, B::Domanda)));
+    r.Aggiungi(g, "Capacità [rad]", RisParFmt("%11.5f", RisParF(b, B::ThetaU)));
+    const float S = RisParF(b, B::Coeff);
+    const bool sOk = EsitoCoefSic("%7.2f", S, ">=", 1.0);
+    r.Aggiungi(g, "S", FormatoValore("%7.2f", S), sOk ? 0 : 1, sOk ? std::string() : std::string("Non verificato"));
+    EsitoGruppoDaiFigli(r, g);
+    if (!ok)
+        r.Righe[static_cast<std::size_t>(g)].Esito = 1;
+}
+
+// "Duttilità (dettagli)": the confinement of the boundary elements
+// (NTC 2018 (7.4.29), EN 1998-1 (5.20)): α ω_wd against
+// 30 μ_ϕ (ν_d + ω_v) ε_sd bc/b0 − 0.035, V when the first is not less.
+void AggiungiDuttilitaDettagliStrato(TRisultatiElemento& r, int padre, bool passata, const uint8_t* e)
+{
+    namespace B = BloccoDuttDettParete;
+    const uint8_t* b = e + ElemPareteCA::DuttDett;
+    const std::string msg =
+        passata ? std::string() : TestoCodicePareteCA(CodPareteCADuttilitaDettagli);
+    const int g = r.Aggiungi(padre, "Duttilità (dettagli)", {}, passata ? 0 : 1, msg);
+    struct TRigaDett {
+        const char* nome;
+        const char* formato;
+        std::size_t off;
+    };
+    static const TRigaDett righe[] = {
+        {"α", "%9.2f", B::Alfa},        {"ω_wd", "%9.2f", B::OmegaWd}, {"ω_v", "%9.2f", B::OmegaV},
+        {"μ_ϕ", "%9.2f", B::MuEd},      {"υ_d", "%9.3f", B::NuD},      {"ε_sd", "%9.4f", B::EpsSyd},
+        {"bc", "%9.1f", B::Bc},         {"b0", "%9.1f", B::B0},        {"R1 (α·ω_wd)", "%9.4f", B::AlfaOmega},
+        {"R2 (30·μ_ϕ·(υ_d+ω_v)·ε_sd·bc/b0-0.035)", "%9.4f", B::Richiesto},
+    };
+    for (const auto& x : righe)
+        r.Aggiungi(g, x.nome, RisParFmt(x.formato, RisParF(b, x.off)));
+    r.Aggiungi(g, "esito (R1 ≥ R2)", passata ? "V" : "NV", passata ? 0 : 1, msg);
+}
+
+// "Duttilità": the curvature ductility of the critical section, μ_ϕ
+// available (φu over the equivalent φy) against the demand μ_Ed (NTC 2018
+// (7.4.3), EN 1998-1 5.2.3.4); N compression positive as stored.
+void AggiungiDuttilitaConfinamentoStrato(TRisultatiElemento& r, int padre, bool passata, const uint8_t* e)
+{
+    namespace B = BloccoDuttConfParete;
+    const uint8_t* b = e + ElemPareteCA::DuttConf;
+    const int g = r.Aggiungi(padre, "Duttilità", {}, passata ? 0 : 1,
+                             passata ? std::string() : TestoCodicePareteCA(CodPareteCADuttilitaCurvatura));
+    r.Aggiungi(g, "Nsd [daN]", RisParFmt("%7.0f", RisParF(b, B::Nsd)));
+    r.Aggiungi(g, "ϕ_Y", RisParFmt("%11.2e", RisParF(b, B::PhiY)));
+    r.Aggiungi(g, "ϕ_Ult", RisParFmt("%11.2e", RisParF(b, B::PhiU)));
+    r.Aggiungi(g, "μ_ϕ", RisParFmt("%11.2f", RisParF(b, B::MuPhi)));
+    r.Aggiungi(g, "μ_Ed", RisParFmt("%11.2f", RisParF(b, B::MuEd)));
+    const float S = RisParF(b, B::Coeff);
+    r.Aggiungi(g, "S", FormatoValore("%7.2f", S), passata ? 0 : 1,
+               passata ? std::string() : std::string("Non verificato"));
+    EsitoGruppoDaiFigli(r, g);
+    if (!passata)
+        r.Righe[static_cast<std::size_t>(g)].Esito = 1;
+}
+
+// The deformation capacity and the two ductility checks of a layer of a
+// designed wall, under its block's group, in this order, each where the
+// run made it; the run keeps them with the critical (lower) section, the
+// upper one taken when only it holds them. None under an assessment,
+// whose chord rotations are the assessment's own.
+void AggiungiDuttilitaStrato(TRisultatiElemento& r, int padre, const TPezzoPareteCA& pz, int b)
+{
+    namespace E = ElemPareteCA;
+    for (int s = 0; s < 2; ++s) {
+        const uint8_t* e = pz.Val[b][s];
+        if (!e)
+            continue;
+        const uint8_t* eff = e + E::Effettuate;
+        if (!eff[E::EffCapDef] && !eff[E::EffDuttDett] && !eff[E::EffDuttConf])
+            continue;
+        const uint8_t* cod = e + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+        if (eff[E::EffCapDef])
+            AggiungiCapacitaDeformazioneStrato(r, padre, e);
+        if (eff[E::EffDuttDett])
+            AggiungiDuttilitaDettagliStrato(r, padre, cod[E::CodDuttDett] == 0, e);
+        if (eff[E::EffDuttConf])
+            AggiungiDuttilitaConfinamentoStrato(r, padre, cod[E::CodDuttConf] == 0, e);
+        return;
+    }
+}
+
 std::string RisParEstremo(int piano, int filo) { return "P=" + std::to_string(piano) + " F=" + std::to_string(filo); }
 
 bool RisParSezioneOk(const uint8_t* e) { return e && (e[checkdata::TDatiOut_Elem::EsitoV] & 0x7F) == 1; }
@@ -462,8 +559,34 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
                 r.Aggiungi(dati, "PGA Sld res", p.PGALamda_SldRes.AsString());
         }
     }
-    // The wall's designed bars (a pier's vertical bars are in its sections).
-    if (!pz.Trave && (p.Arm_Orizz.DiametroProgetto > 0 || p.Arm_Vert.DiametroProgetto > 0)) {
+    // A layer of a designed wall: the bars its design laid, as its lower
+    // section keeps them (the vertical bars either uniform over the layer
+    // or closer in the confined edges than in the inner zone).
+    checkdata::TDatiArm aoStrato{}, avStrato{};
+    // (A pier of a wall with openings keeps its own design, at its sections.)
+    namespace MA = PezzoMaschioAperture;
+    if (p.NewVer && !pz.Trave && pezzi.size() == 1 && pz.Val[0][0] &&
+        pz.Val[0][0][MA::Base + MA::Marca] != MA::MarcaMaschio) {
+        std::memcpy(&aoStrato, pz.Val[0][0] + ElemPareteCA::ArmOr, sizeof aoStrato);
+        std::memcpy(&avStrato, pz.Val[0][0] + ElemPareteCA::ArmV, sizeof avStrato);
+    }
+    const auto barre = [](int fi, double passo) {
+        return "Ø" + std::to_string(fi) + "/" + RisParFmt("%5.1f", passo) + " cm";
+    };
+    if (aoStrato.DiametroProgetto > 0 || avStrato.DiametroProgetto > 0) {
+        const int ga = r.Aggiungi(-1, "Armatura");
+        const int go = r.Aggiungi(ga, "Orizzontale");
+        RisParEspandi(r, go);
+        if (aoStrato.DiametroProgetto > 0)
+            r.Aggiungi(go, "Longitudinali", barre(aoStrato.DiametroProgetto, aoStrato.Interax));
+        if (avStrato.DiametroProgetto > 0 && avStrato.DiamProg_BlocInt == 0) {
+            r.Aggiungi(ga, "Verticale", barre(avStrato.DiametroProgetto, avStrato.Interax));
+        } else if (avStrato.DiametroProgetto > 0) {
+            r.Aggiungi(ga, "Verticale - zona confinata", barre(avStrato.DiametroProgetto, avStrato.Interax));
+            r.Aggiungi(ga, "Verticale - zona interna", barre(avStrato.DiamProg_BlocInt, avStrato.Interax_BlocInt));
+        }
+    } else if (!pz.Trave && (p.Arm_Orizz.DiametroProgetto > 0 || p.Arm_Vert.DiametroProgetto > 0)) {
+        // The wall's designed bars (a pier's vertical bars are in its sections).
         const int ga = r.Aggiungi(-1, "Armatura");
         const int go = r.Aggiungi(ga, "Orizzontale");
         RisParEspandi(r, go);
@@ -492,6 +615,10 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
         const int g = r.Aggiungi(-1, b == 0 ? DidascaliaStatoLimite(n) : std::string(nomiBlocco[b]));
         RisParEspandi(r, g, b == 0);
         RisParBlocco(r, g, pz, b);
+        if (p.NewVer && !pz.Trave && !n.Esistente) {
+            AggiungiDuttilitaStrato(r, g, pz, b);
+            EsitoGruppoDaiFigli(r, g);
+        }
         // An assessment's chord rotation of the block's limit state (¾ θu
         // at SLV, θu at SLC, θy at SLD), kept with the regular wall's pier.
         if (n.Esistente && !p.NewVer && !pz.Trave) {

@@ -5,6 +5,7 @@
 // read from the piece entry of the wall's block of the limit state.
 #include "report/existing/URelazione_VerifichePGA.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <cstring>
@@ -35,17 +36,34 @@ const checkdata::TPareteReg& BloccoParetePGARel(const checkdata::TParete& p, int
     return s == 8 ? p.Re_Slc : s == 0 ? p.Re_Slu : p.Re_Sld;
 }
 
-// The piece entry of the block that holds the wall's rotations, or null
-// when the assessment did not check this wall's chord rotation there.
-const uint8_t* VoceRotazioneParetePGA(const checkdata::TParete& p, int s)
+// How many pier entries of the wall's blocks the run may have filled: the
+// wall's piers, at most the block's ten; a record that counts none still
+// has its first entry read, where a wall of one pier keeps its rotation.
+int PezziParetePGARel(const checkdata::TParete& p)
 {
-    if (p.Mater != checkdata::MatCA || p.NewVer || p.FormaGenerica)
+    return std::clamp<int>(p.NumPezzi, 1, 10);
+}
+
+// The entry of pier `k` (1-based) of the block that holds its rotations, or
+// null when the assessment did not check this pier's chord rotation there.
+const uint8_t* VoceRotazioneParetePGA(const checkdata::TParete& p, int s, int k)
+{
+    if (p.Mater != checkdata::MatCA || p.NewVer || p.FormaGenerica || k < 1 || k > PezziParetePGARel(p))
         return nullptr;
     const auto& b = BloccoParetePGARel(p, s);
     if (!b.GetBoolean(0))
         return nullptr;
-    const uint8_t* e = b.data() + checkdata::TPareteReg::OffSez(1);
+    const uint8_t* e = b.data() + checkdata::TPareteReg::OffSez(k);
     return e[checks::PezzoPareteCA::RotazioneEseguita] == 1 ? e : nullptr;
+}
+
+// Whether any pier of the wall has its chord rotation checked in block `s`.
+bool RotazioneParetePGA(const checkdata::TParete& p, int s)
+{
+    for (int k = 1; k <= PezziParetePGARel(p); ++k)
+        if (VoceRotazioneParetePGA(p, s, k))
+            return true;
+    return false;
 }
 
 float SingleParetePGARel(const uint8_t* e, std::size_t o)
@@ -205,7 +223,7 @@ void TabellaCapacitaDeformazioneParetiPGA(int s, const nubrel::TInputMovra& m, c
         m, id, ".Pareti", "delle pareti",
         "Nessuna parete in C.A. verificata in capacità di deformazione per questo stato limite.", [&] {
             return QualcheRecordVer<checkdata::TParete>(checkdata::FilePareti(), [&](const auto& p) {
-                return VoceRotazioneParetePGA(p, s);
+                return RotazioneParetePGA(p, s);
             });
         });
     if (!utilizzabili)
@@ -221,6 +239,7 @@ void TabellaCapacitaDeformazioneParetiPGA(int s, const nubrel::TInputMovra& m, c
     RigaPVer("Parete\t\t: numero della parete;");
     RigaPVer("Imp.\t\t: impalcato al quale appartiene la parete;");
     RigaPVer("Fili\t\t: fili fissi ai quali appartiene la parete;");
+    RigaPVer("Maschio\t\t: numero identificativo dei maschi murari di ogni parete;");
     RigaPVer("Pos.\t\t: sezione di estremità della parete (Testa, Piede);");
     RigaPVer("Num. CC\t: numero della combinazione di carico che governa la verifica;");
     RigaPVer("Nsd\t\t: Sforzo Normale Sollecitante (positivo di compressione);");
@@ -242,9 +261,10 @@ void TabellaCapacitaDeformazioneParetiPGA(int s, const nubrel::TInputMovra& m, c
     LegendaEsitoRel();
     RigaVuota();
     vantor::StampaCr3("Tabella " + etichetta);
-    constexpr int nc = 16;
-    const int w[nc] = {600, 700, 600, 550, 550, 800, 900, 650, 650, 950, 950, 900, 900, 900, 750, 550};
-    const std::string t[nc] = {"Parete",      "Imp.",         "Fili",          "Pos.",          "Num. CC",
+    constexpr int nc = 17;
+    const int w[nc] = {600, 700, 600, 650, 550, 550, 800, 900, 650, 650, 950, 950, 900, 900, 900, 750, 550};
+    const std::string t[nc] = {"Parete",      "Imp.",         "Fili",          "Maschio",       "Pos.",
+                               "Num. CC",
                                "Nsd [daN]",   "Msd [daNm]",   "Lv [cm]",       "L_pl [cm]",     F + "y [rad/cm]",
                                F + "u [rad/cm]", q + "y [rad]", "Domanda [rad]", "Capacità [rad]", "S",
                                "Esito"};
@@ -261,35 +281,46 @@ void TabellaCapacitaDeformazioneParetiPGA(int s, const nubrel::TInputMovra& m, c
         auto p = std::make_unique<checkdata::TParete>();
         for (int64_t i = 0; i < nr; ++i) {
             p->FileRead(i);
-            const uint8_t* e = VoceRotazioneParetePGA(*p, s);
-            if (e == nullptr || !PianoStampato(p->Piano))
+            if (!PianoStampato(p->Piano) || !RotazioneParetePGA(*p, s))
                 continue;
-            const bool passata = ParetePassataPGA(e);
+            // The wall passes when every pier checked passes.
+            bool passata = true;
+            for (int k = 1; k <= PezziParetePGARel(*p); ++k)
+                if (const uint8_t* e = VoceRotazioneParetePGA(*p, s, k))
+                    passata = passata && ParetePassataPGA(e);
             ++controllate;
             nonVerificate += passata ? 0 : 1;
             if (!FiltroEsitoElemento(passata))
                 continue;
+            // The wall's number, storey and grid lines in its first row only.
             std::vector<TCellaRel> testa = {TCellaRel::Intero(i + 1), NomePianoVer(m, p->Piano),
                                             FormatoRel("%d, %d", p->Ni, p->Nf)};
-            // The top first, as the columns' tables.
-            for (int r = 0; r < 2; ++r) {
-                const TRotazioneParetePGARel v = EstremoParetePGARel(e, r == 0 ? W::Rotazione1 : W::Rotazione0);
-                // No ultimate curvature: the capacity came without the
-                // hinge quantities.
-                const bool curvature = v.phiU > 1e-20f;
-                std::vector<TCellaRel> riga = testa;
-                riga.insert(riga.end(),
-                            {r == 0 ? "Testa" : "Piede",
-                             v.comb >= 1 && std::isfinite(v.comb) ? TCellaRel::Intero(std::lround(v.comb))
-                                                                  : TCellaRel::NonApplicabile(),
-                             IntParetePGA(v.N), IntParetePGA(v.M / 100.0), IntParetePGA(v.Lv),
-                             curvature ? IntParetePGA(v.Lpl) : "-",
-                             curvature ? NumeroParetePGA("%1.3e", v.phiY) : "-",
-                             curvature ? NumeroParetePGA("%1.3e", v.phiU) : "-", NumeroParetePGA("%1.5f", v.thetaY),
-                             NumeroParetePGA("%1.5f", v.domanda), NumeroParetePGA("%1.5f", v.capacita),
-                             CoeffParetePGA(v.coef), TCellaRel::Esito(EsitoCoefficienteRel(v.coef))});
-                tab.Riga(riga);
-                testa.assign(3, TCellaRel());
+            for (int k = 1; k <= PezziParetePGARel(*p); ++k) {
+                const uint8_t* e = VoceRotazioneParetePGA(*p, s, k);
+                if (e == nullptr)
+                    continue;
+                // The top first, as the columns' tables; the pier's number
+                // in its top row.
+                for (int r = 0; r < 2; ++r) {
+                    const TRotazioneParetePGARel v = EstremoParetePGARel(e, r == 0 ? W::Rotazione1 : W::Rotazione0);
+                    // No ultimate curvature: the capacity came without the
+                    // hinge quantities.
+                    const bool curvature = v.phiU > 1e-20f;
+                    std::vector<TCellaRel> riga = testa;
+                    riga.insert(riga.end(),
+                                {r == 0 ? TCellaRel::Intero(k) : TCellaRel(), r == 0 ? "Testa" : "Piede",
+                                 v.comb >= 1 && std::isfinite(v.comb) ? TCellaRel::Intero(std::lround(v.comb))
+                                                                      : TCellaRel::NonApplicabile(),
+                                 IntParetePGA(v.N), IntParetePGA(v.M / 100.0), IntParetePGA(v.Lv),
+                                 curvature ? IntParetePGA(v.Lpl) : "-",
+                                 curvature ? NumeroParetePGA("%1.3e", v.phiY) : "-",
+                                 curvature ? NumeroParetePGA("%1.3e", v.phiU) : "-",
+                                 NumeroParetePGA("%1.5f", v.thetaY), NumeroParetePGA("%1.5f", v.domanda),
+                                 NumeroParetePGA("%1.5f", v.capacita), CoeffParetePGA(v.coef),
+                                 TCellaRel::Esito(EsitoCoefficienteRel(v.coef))});
+                    tab.Riga(riga);
+                    testa.assign(3, TCellaRel());
+                }
             }
         }
     }

@@ -46,3 +46,15 @@ if __name__ == "__main__":
     # e.g. the wrapped column's head in X: 0.02653 / 0.00023 = 115 (printed 116.87
     # from the unrounded record values).
     print("0.02653 / 0.00023 = %.1f" % (0.02653 / 0.00023))
+    # A wall of two piers (OgniMaschioDellaParete): the second pier's ends
+    # written by hand into the SLD Res block, the damage limit comparing the
+    # drift with the chord rotation at yield (Circolare 2019 C8.7.2.3):
+    # S = capacity / demand, M printed in daNm (record in daN cm / 100).
+    s_testa = 0.00300 / 0.00400
+    s_piede = 0.00450 / 0.00200
+    print("second pier: head S = %.2f (NV), foot S = %.2f (V)" % (s_testa, s_piede))
+    atteso("S testa maschio 2", s_testa, 0.75, 5e-3)
+    atteso("S piede maschio 2", s_piede, 2.25, 5e-3)
+    atteso("Msd testa maschio 2 [daNm]", 4512300 / 100.0, 45123.0, 0.5)
+    atteso("Msd piede maschio 2 [daNm]", -2200000 / 100.0, -22000.0, 0.5)
+    # The wall fails when one pier fails: 2 walls checked, 1 not verified.

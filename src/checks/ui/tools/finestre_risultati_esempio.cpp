@@ -32,7 +32,9 @@
 // given too few bars (failed rows, demand outside its domain); "parete-ca"
 // a wall with openings of the example of walls on a raft (a tab per pier
 // and lintel; with a number, that wall), "parete-ca-semplice" its first
-// wall without openings, "dominio-parete" the domain of the bottom section
+// wall without openings ("parete-ca-duttilita" the same with its sections
+// closed: the deformation capacity and ductility groups of its ultimate
+// group in sight), "dominio-parete" the domain of the bottom section
 // of that wall's first pier; "dock" a beam, a column and a wall of the
 // framed and the walls example docked side by side in the results frame;
 // "muratura" a wall of
@@ -184,7 +186,7 @@ int main(int argc, char** argv)
     const bool membratura = tipo == "trave-acciaio" || tipo == "pilastro-acciaio" || tipo == "trave-legno" ||
                             tipo == "pilastro-legno";
     const bool pareti = tipo == "parete-ca" || tipo == "parete-ca-semplice" || tipo == "dominio-parete" ||
-                        tipo == "parete-ca-esercizio";
+                        tipo == "parete-ca-esercizio" || tipo == "parete-ca-duttilita";
     if (pareti || tipo == "platea")
         nubrel::CreaEdificioPareti(m);
     else if (tipo == "muratura" || tipo == "muratura-armata" || tipo == "muratura-ec")
@@ -733,6 +735,19 @@ int main(int argc, char** argv)
                     if (rr.Righe[static_cast<std::size_t>(g)].Padre == -1 && g != slv && fr->Voce(g))
                         fr->Voce(g)->setExpanded(false);
                 fr->resize(900, 900);
+            }
+            // A designed wall's ductility groups in sight: the sections of
+            // the ultimate group and the other top groups closed.
+            if (auto* fr = qobject_cast<TFormVisualizzaRisultatiPareteRegolareCA*>(w);
+                fr && tipo == "parete-ca-duttilita") {
+                const auto& rr = fr->Righe();
+                const int slv = rr.Cerca(-1, "Slv");
+                for (int g : rr.Figli(slv))
+                    if (rr.Righe[static_cast<std::size_t>(g)].Didascalia.rfind("Sezione", 0) == 0 && fr->Voce(g))
+                        fr->Voce(g)->setExpanded(false);
+                for (int g = 0; g < static_cast<int>(rr.Righe.size()); ++g)
+                    if (rr.Righe[static_cast<std::size_t>(g)].Padre == -1 && g != slv && fr->Voce(g))
+                        fr->Voce(g)->setExpanded(false);
             }
             // A wall with openings in service: its last tab (a lintel) with
             // the ultimate group closed.
