@@ -35,6 +35,13 @@ struct TSezVer {
     // Ultimate envelope, row 0 the minimum and row 1 the maximum; component
     // 5 the bending moment (daN·cm), 6 the shear (daN).
     std::array<std::array<float, 7>, 2> InvSlu{};
+    // The same for the other envelopes the section is checked on: seismic
+    // ultimate, damage limit and its seismic combinations, service rare,
+    // frequent and quasi-permanent (zeros when not asked for).
+    std::array<std::array<float, 7>, 2> InvSluSis{}, InvSld{}, InvSldSis{}, InvSler{}, InvSlef{}, InvSleq{};
+    // The moment (daN·cm, positive sagging) of the case that governs the
+    // section's bending, the one its bending ratio is of.
+    float MEd = 0;
     float MomResSup = 0, MomResInf = 0; // resisting moments (daN·m)
     float TagResSup = 0, TagResInf = 0; // resisting shears (daN)
     bool CambioBlocco = false;          // a stirrup block changes here

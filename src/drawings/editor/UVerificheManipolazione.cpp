@@ -217,6 +217,46 @@ TSezVerSle SleSezioneManip(const checkdata::TCampata& r, int kc, std::size_t e, 
     return v;
 }
 
+// The service ratios of a check section for combination kc (0 rare, 1
+// frequent, 2 quasi-permanent) as the span checker found them there: its
+// stresses and crack width, each when checked, and the span's deflection
+// from the checked record (`fallita`: one of them is not satisfied).
+TSezVerSle SleSezioneDaVerifica(const checks::TRisorseVerifica::TSezioneFlessione& z, const checkdata::TCampata& r,
+                                int kc, bool& fallita, bool& eseguita)
+{
+    using R = checkdata::TCampataSLErfq;
+    TSezVerSle v;
+    const auto& e = z.Esercizio[static_cast<std::size_t>(kc)];
+    if (e.Tensioni) {
+        v.St_s = e.St_s, v.SigmaS = e.SigmaS, v.SigmaC = e.SigmaC, v.N = e.N, v.M = e.M;
+        fallita = fallita || !checkdata::RapportoSleSuperato(v.St_s);
+        eseguita = true;
+    }
+    if (e.Fessure) {
+        v.Fe_s = e.Fe_s, v.Wk = e.Wk;
+        fallita = fallita || !checkdata::RapportoSleSuperato(v.Fe_s);
+        eseguita = true;
+    }
+    const auto b = r.Mat_CA.SleB().Comb(kc);
+    if (b.Bool(R::Defo_Eseguita) && r.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerDeform)) {
+        v.De_s = ValoreManip(b.data(), R::Defo + 9);
+        fallita = fallita || !checkdata::RapportoSleSuperato(v.De_s);
+        eseguita = true;
+    }
+    return v;
+}
+
+// An envelope of the checker into the overlay's rows (0 least, 1
+// greatest; 5 the moment, 6 the shear).
+void InviluppoManip(const checks::TRisorseVerifica::TSezioneFlessione::TInviluppo& v,
+                    std::array<std::array<float, 7>, 2>& dest)
+{
+    if (!v.Presente)
+        return;
+    dest[0][5] = v.MMin, dest[1][5] = v.MMax;
+    dest[0][6] = v.VMin, dest[1][6] = v.VMax;
+}
+
 // The check abscissa (cm from the span's start face) of drawing abscissa
 // x: the inverse of AscissaVerificaDisegno.
 float AscissaVerificaDaDisegno(const checkdata::TCampata& c, bool inversa, float xa, float xb, float x)
@@ -584,7 +624,18 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
             sez.DiamSup = q.Flessione->DiamSup;
         }
         const float med = q.MEd, mrd = q.MRd, coeff = q.Coeff;
+        sez.MEd = med;
         sez.InvSlu[med < 0 ? 0 : 1][5] = med;
+        if (q.Flessione) {
+            const auto& z = *q.Flessione;
+            InviluppoManip(z.Slu, sez.InvSlu);
+            InviluppoManip(z.SluSis, sez.InvSluSis);
+            InviluppoManip(z.Sld, sez.InvSld);
+            InviluppoManip(z.SldSis, sez.InvSldSis);
+            InviluppoManip(z.Sle[0], sez.InvSler);
+            InviluppoManip(z.Sle[1], sez.InvSlef);
+            InviluppoManip(z.Sle[2], sez.InvSleq);
+        }
         if (senzaBarre || q.SenzaBarre) {
             sez.Esito = false;
             cv.Sez.push_back(sez);
@@ -606,14 +657,25 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
             sez.Slu_Tr_s = z.TEd > 0 ? z.CoeffTorsione : 1.0f;
             sez.TagResSup = std::fabs(z.VRd);
             sez.TagResInf = -std::fabs(z.VRd);
-            sez.InvSlu[0][6] = -std::fabs(z.VEd);
-            sez.InvSlu[1][6] = std::fabs(z.VEd);
+            if (!(q.Flessione && q.Flessione->Slu.Presente)) {
+                sez.InvSlu[0][6] = -std::fabs(z.VEd);
+                sez.InvSlu[1][6] = std::fabs(z.VEd);
+            }
             sez.Esito = sez.Esito && z.Esito;
         } else {
             sez.Slu_Tg_s = 1;
         }
-        // Stresses, crack widths and deflection of the three combinations.
-        if (q.Sle >= 0) {
+        // Stresses, crack widths and deflection of the three combinations:
+        // those the checker found at the section, or, when it did not say,
+        // the record's at its own three sections.
+        if (q.Flessione) {
+            bool sleFallita = false, eseguita = false;
+            sez.Sle_R = SleSezioneDaVerifica(*q.Flessione, *r.Record, 0, sleFallita, eseguita);
+            sez.Sle_F = SleSezioneDaVerifica(*q.Flessione, *r.Record, 1, sleFallita, eseguita);
+            sez.Sle_Q = SleSezioneDaVerifica(*q.Flessione, *r.Record, 2, sleFallita, eseguita);
+            sez.Sle = eseguita;
+            sez.Esito = sez.Esito && !sleFallita;
+        } else if (q.Sle >= 0) {
             const auto e = static_cast<std::size_t>(q.Sle);
             bool sleFallita = false;
             sez.Sle_R = SleSezioneManip(*r.Record, 0, e, sleFallita);

@@ -249,7 +249,10 @@ TEST(EditorVerificheLive, NoveSezioniDiVerificaDellaCampata)
         EXPECT_NEAR(z.NEd, -11335, 1) << j;
         // The ratio is the resisting over the acting moment (daN·m and
         // daN·cm): MRd / |MEd|.
-        const float med = std::fabs(z.InvSlu[z.InvSlu[0][5] < 0 ? 0 : 1][5]) / 100;
+        const float med = std::fabs(z.MEd) / 100;
+        // The governing moment lies within the section's envelope.
+        EXPECT_LE(z.InvSlu[0][5], z.MEd) << j;
+        EXPECT_GE(z.InvSlu[1][5], z.MEd) << j;
         const float mrd = std::max(z.MomResInf, z.MomResSup);
         EXPECT_NEAR(z.Slu_Fl_s, mrd / med, 1e-3 * z.Slu_Fl_s) << j;
         EXPECT_TRUE(z.Esito) << j;
@@ -426,9 +429,10 @@ TEST(EditorVerificheLive, SezioniAiCapiDeiFerriEAiCambiDiBlocco)
         EXPECT_FALSE(z.CambioBlocco) << z.Pt.X;
         EXPECT_EQ(z.NInf, 6) << z.Pt.X;
         EXPECT_EQ(z.NSup, 4) << z.Pt.X;
-        EXPECT_GT(z.InvSlu[1][5], 0) << z.Pt.X;
+        EXPECT_GT(z.MEd, 0) << z.Pt.X;
+        EXPECT_GE(z.InvSlu[1][5], z.MEd) << z.Pt.X;
         EXPECT_NEAR(z.MomResInf, 12923.64, 0.01 * 12923.64) << z.Pt.X;
-        EXPECT_NEAR(z.Slu_Fl_s, z.MomResInf / (z.InvSlu[1][5] / 100), 1e-3 * z.Slu_Fl_s) << z.Pt.X;
+        EXPECT_NEAR(z.Slu_Fl_s, z.MomResInf / (z.MEd / 100), 1e-3 * z.Slu_Fl_s) << z.Pt.X;
         EXPECT_EQ(z.SezRecord, -1);
     }
     EXPECT_EQ(aggiunte, 2);
