@@ -471,4 +471,63 @@ TEST(EditorVerificheLive, FerroSenzaAncoraggi)
     EXPECT_NEAR(m.Vertici[3].x, 185, 1e-4);
 }
 
+// The service checks at every check section of span 1 of line 1, the
+// added ones too: a bottom 2Ø14 added from 150 to 300, the section at its
+// start (6Ø14 at the bottom) and the base section just past its end (4Ø14)
+// with the stresses of their own moments (riferimenti/editor_verifiche.py,
+// cracked section, n = 15); the section's envelopes as checked.
+TEST(EditorVerificheLive, EsercizioInOgniSezioneEAlleSezioniAggiunte)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiVer conservati(e.Base);
+    TArrayFerriTelai ferri;
+    TSessioneManipolazioneTravata s(e.Modello, ferri);
+    AttivaVerificheTravataManipolazione(s);
+    s.Apri(0);
+    for (const auto& z : s.CampateVerifica[1].Sez) {
+        EXPECT_TRUE(z.Sle) << z.Pt.X;
+        EXPECT_GT(z.Sle_Q.St_s, 1) << z.Pt.X;
+    }
+    const float x0 = s.Dati.PuntoAppoggio[1].X;
+    const auto in = s.Dati.LineaIntradosso[1];
+    std::string msg;
+    const auto f =
+        s.FerroSuBinario(TFUManipolazioneTravateCA_OP::intro_inf, {x0 + 200, in.s.Y + 10}, x0 + 150, x0 + 300, 2, 14, msg);
+    ASSERT_TRUE(f) << msg;
+    ASSERT_TRUE(s.InserisciFerro(*f).Eseguita);
+    const auto& cv = s.CampateVerifica[1];
+    ASSERT_EQ(cv.Sez.size(), 11u);
+    const TSezVer* a150 = nullptr;
+    const TSezVer* b306 = nullptr;
+    for (const auto& z : cv.Sez) {
+        EXPECT_TRUE(z.Sle) << z.Pt.X;
+        // Permanent loads only: one moment per service envelope.
+        EXPECT_FLOAT_EQ(z.InvSleq[0][5], z.Sle_Q.M) << z.Pt.X;
+        EXPECT_FLOAT_EQ(z.InvSleq[1][5], z.Sle_Q.M) << z.Pt.X;
+        EXPECT_FLOAT_EQ(z.InvSler[1][5], z.Sle_R.M) << z.Pt.X;
+        EXPECT_LE(z.InvSlu[0][5], z.MEd) << z.Pt.X;
+        EXPECT_GE(z.InvSlu[1][5], z.MEd) << z.Pt.X;
+        EXPECT_LE(z.InvSlu[0][6], z.InvSlu[1][6]) << z.Pt.X;
+        if (std::fabs(z.Pt.X - (x0 + 150)) < 1e-3f)
+            a150 = &z;
+        if (std::fabs(z.Pt.X - (x0 + 306.25f)) < 1e-3f)
+            b306 = &z;
+    }
+    ASSERT_TRUE(a150 && b306);
+    EXPECT_FALSE(a150->SezOrig);
+    EXPECT_NEAR(a150->Sle_Q.M, 20313.0, 0.5);
+    EXPECT_NEAR(a150->Sle_Q.SigmaS, 54.092, 1e-3 * 54.092);
+    EXPECT_NEAR(a150->Sle_Q.SigmaC, 1.7427, 1e-3 * 1.7427);
+    EXPECT_NEAR(a150->Sle_Q.St_s, 64.555, 1e-3 * 64.555);
+    EXPECT_NEAR(a150->Sle_R.St_s, 66.553, 1e-3 * 66.553);
+    EXPECT_TRUE(b306->SezOrig);
+    EXPECT_NEAR(b306->Sle_Q.M, 33130.0, 0.5);
+    EXPECT_NEAR(b306->Sle_Q.SigmaS, 130.374, 1e-3 * 130.374);
+    EXPECT_NEAR(b306->Sle_Q.SigmaC, 3.2698, 1e-3 * 3.2698);
+    // The shear envelope is antisymmetric about mid-span.
+    EXPECT_NEAR(cv.Sez.front().InvSlu[1][6], -cv.Sez.back().InvSlu[0][6], 1e-3 * cv.Sez.front().InvSlu[1][6]);
+    EXPECT_GT(cv.Sez.front().InvSlu[1][6], 0);
+}
+
 } // namespace editor_verifiche_prova
