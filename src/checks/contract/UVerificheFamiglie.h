@@ -149,6 +149,11 @@ public:
             float St_s = 0, SigmaS = 0, SigmaC = 0, N = 0, M = 0, Fe_s = 0, Wk = 0;
         };
         std::array<TEsercizio, 3> Esercizio{};
+        // The member of the span's list (from 1) that holds the section,
+        // its finite element in the solver input and the distance along
+        // that element from the member's start (cm).
+        int Asta = 0, IndSef = 0;
+        float DistSef = 0;
     };
     std::vector<TSezioneFlessione>* SezioniCampata = nullptr;
     // A straight RC span checked at the sections of the caller's choosing

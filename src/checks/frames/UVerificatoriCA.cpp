@@ -120,6 +120,10 @@ struct TCarichiElementoCA {
     struct TInviluppiSezione {
         TInviluppo Slu, SluSis, Sld, SldSis;
         std::array<TInviluppo, 3> Sle{};
+        // The member of the span's list (from 1) holding the section, its
+        // finite element in the solver input and the distance along it (cm).
+        int Asta = 0, IndSef = 0;
+        float DistSef = 0;
     };
     std::vector<TInviluppiSezione> Inviluppi;
 };
@@ -246,6 +250,7 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
     // The sections' layout may merge the members into one: the step's
     // combinations are read on the solver members as they are.
     const checkdata::TElemsAsteVerif elSef = el;
+    const bool rettilinea = c.AndaturaO == checkdata::TC_Lineare && c.AndaturaV == checkdata::TC_Lineare;
     checkdata::PreparaSezVerAsteCampata(o, m, el, c, inv, calc, nullptr);
     TCarichiElementoCA out;
     if (o.CurvaElastica)
@@ -311,7 +316,21 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
             for (auto& q : l)
                 q.M1 = -q.M1;
             inv.Slu = InviluppoSezioneCA(l, z.DiagSlu);
-            out.Ascisse.push_back(z.Xtot);
+            inv.Asta = z.Elem;
+            if (z.Elem >= 1 && static_cast<std::size_t>(z.Elem) <= elSef.IndSef.size())
+                inv.IndSef = elSef.IndSef[static_cast<std::size_t>(z.Elem - 1)];
+            inv.DistSef = z.Xrel;
+            // A broken span is laid out member by member, each from its own
+            // start: its abscissae run along the whole span, the members
+            // before the section's added to its place on its own.
+            if (rettilinea) {
+                out.Ascisse.push_back(z.Xtot);
+            } else {
+                double x = z.Xrel;
+                for (int k = 1; k < z.Elem && static_cast<std::size_t>(k) <= elSef.Luci.size(); ++k)
+                    x += elSef.Luci[static_cast<std::size_t>(k - 1)];
+                out.Ascisse.push_back(static_cast<float>(x));
+            }
             out.Carichi.push_back(std::move(l));
             if (pga && !pga->Taglio.empty()) {
                 auto lt = pga->Taglio[indice];
@@ -2030,6 +2049,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
             if (i < car.Inviluppi.size()) {
                 const auto& v = car.Inviluppi[i];
                 f.Slu = v.Slu, f.SluSis = v.SluSis, f.Sld = v.Sld, f.SldSis = v.SldSis, f.Sle = v.Sle;
+                f.Asta = v.Asta, f.IndSef = v.IndSef, f.DistSef = v.DistSef;
             }
             r.SezioniCampata->push_back(f);
         }

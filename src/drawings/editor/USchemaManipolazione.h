@@ -42,6 +42,11 @@ struct TSezVer {
     // The moment (daN·cm, positive sagging) of the case that governs the
     // section's bending, the one its bending ratio is of.
     float MEd = 0;
+    // The piece of the drawing that carries the section and its slope
+    // (radians), the member of the span's list (from 1) that holds it, its
+    // finite element in the solver input and the distance along it (cm).
+    int NumAsta = 0, Asta = 0, IndSef = 0;
+    float alzo = 0, DistSef = 0;
     float MomResSup = 0, MomResInf = 0; // resisting moments (daN·m)
     float TagResSup = 0, TagResInf = 0; // resisting shears (daN)
     bool CambioBlocco = false;          // a stirrup block changes here

@@ -46,13 +46,20 @@ void TrattiCampataManip(const TDatiTravata& t, int k, int& primo, int& ultimo)
         }
 }
 
-// The level of the bottom face at abscissa x along the span's pieces.
-float QuotaIntradossoManip(const TDatiTravata& t, int primo, int ultimo, float x, float& h)
+// The piece of the span's pieces primo..ultimo that carries abscissa x.
+int TrattoAllAscissa(const TDatiTravata& t, int primo, int ultimo, float x)
 {
     int i = primo;
     for (int j = primo; j <= ultimo; ++j)
         if (x >= std::min(t.LineaIntradosso[j].s.X, t.LineaIntradosso[j].D.X) - 1e-3f)
             i = j;
+    return i;
+}
+
+// The level of the bottom face at abscissa x along the span's pieces.
+float QuotaIntradossoManip(const TDatiTravata& t, int primo, int ultimo, float x, float& h)
+{
+    const int i = TrattoAllAscissa(t, primo, ultimo, x);
     const auto& r = t.LineaIntradosso[i];
     h = t.AltezzeTratto[i][0];
     const float dx = r.D.X - r.s.X;
@@ -98,18 +105,18 @@ constexpr std::size_t VEd = 12, VRd = 28, CoeffTaglio = 36, VEdSld = 106, VRdSld
 
 // The drawing abscissa of abscissa `pos` (cm) along the check of span
 // record `c`: the check runs from the span's start face, half the start
-// support's depth past its axis (the line's xa, or xb for a span the line
-// runs backwards), to the end face; kept between the supports.
-float AscissaVerificaDisegno(const checkdata::TCampata& c, bool inversa, float xa, float xb, float pos)
+// support's depth past its axis (the line's first support of the span, or
+// its last for a span the line runs backwards), to the end face, along the
+// span's pieces as they rise and fall; kept between the supports.
+float AscissaVerificaDisegno(const checkdata::TCampata& c, bool inversa, const TAsseCampata& a, float pos)
 {
-    const float x = inversa ? xb - (c.ConIn3D / 2 + pos) : xa + c.ConIn3D / 2 + pos;
-    return std::clamp(x, std::min(xa, xb), std::max(xa, xb));
+    return AscissaAllaDistanza(a, inversa, c.ConIn3D / 2 + pos);
 }
 
 // The blocks of the checked record `r` in the line's direction (a span the
 // line runs backwards has its last block first), placed between the span's
-// supports xa..xb of the drawing.
-std::vector<TBloccoStaffeVer> BlocchiStaffeManip(const checkdata::TCampata& r, bool inversa, float xa, float xb,
+// supports along axis `a` of the drawing.
+std::vector<TBloccoStaffeVer> BlocchiStaffeManip(const checkdata::TCampata& r, bool inversa, const TAsseCampata& a,
                                                  float& maxRes)
 {
     std::vector<TBloccoStaffeVer> out;
@@ -145,8 +152,8 @@ std::vector<TBloccoStaffeVer> BlocchiStaffeManip(const checkdata::TCampata& r, b
             v.CoeffTorsione = sldTors;
         v.CoeffTaglioTorsione = ValoreManip(z, checks::TBloccoStaffe::CoefSicTagTors);
         v.Esito = v.CoeffTaglio >= 1.0f && (v.TEd <= 0 || v.CoeffTorsione >= 1.0f);
-        const float xi = AscissaVerificaDisegno(r, inversa, xa, xb, inizio);
-        const float xf = AscissaVerificaDisegno(r, inversa, xa, xb, inizio + l);
+        const float xi = AscissaVerificaDisegno(r, inversa, a, inizio);
+        const float xf = AscissaVerificaDisegno(r, inversa, a, inizio + l);
         v.xi = std::min(xi, xf);
         v.xf = std::max(xi, xf);
         inizio += l;
@@ -259,12 +266,103 @@ void InviluppoManip(const checks::TRisorseVerifica::TSezioneFlessione::TInvilupp
 
 // The check abscissa (cm from the span's start face) of drawing abscissa
 // x: the inverse of AscissaVerificaDisegno.
-float AscissaVerificaDaDisegno(const checkdata::TCampata& c, bool inversa, float xa, float xb, float x)
+float AscissaVerificaDaDisegno(const checkdata::TCampata& c, bool inversa, const TAsseCampata& a, float x)
 {
-    return inversa ? xb - x - c.ConIn3D / 2 : x - xa - c.ConIn3D / 2;
+    return DistanzaAllAscissa(a, inversa, x) - c.ConIn3D / 2;
 }
 
 } // namespace
+
+TAsseCampata AsseCampata(const TDatiTravata& t, int k, float luce)
+{
+    TAsseCampata a;
+    int primo = 0, ultimo = 0;
+    TrattiCampataManip(t, k, primo, ultimo);
+    if (primo == 0)
+        return a;
+    for (int i = primo; i <= ultimo + 1; ++i) {
+        const auto p = t.PuntoAppoggio[i];
+        a.s.push_back(a.P.empty() ? 0.0f : a.s.back() + std::hypot(p.X - a.P.back().X, p.Y - a.P.back().Y));
+        a.P.push_back(p);
+    }
+    // The drawing's lengths against the check's: apart by rounding, the
+    // check's (along its members) laid on the drawing's.
+    if (luce > 0 && a.s.back() > 0 && std::fabs(a.s.back() / luce - 1.0f) > 1e-3f)
+        a.Scala = a.s.back() / luce;
+    return a;
+}
+
+float AscissaAllaDistanza(const TAsseCampata& a, bool inversa, float d)
+{
+    if (a.P.empty())
+        return 0;
+    const float tot = a.s.back();
+    float u = std::clamp(d * a.Scala, 0.0f, tot);
+    if (inversa)
+        u = tot - u;
+    for (std::size_t i = 1; i < a.P.size(); ++i)
+        if (u <= a.s[i] + 1e-6f || i + 1 == a.P.size()) {
+            const float l = a.s[i] - a.s[i - 1];
+            const float f = l > 0 ? (u - a.s[i - 1]) / l : 0.0f;
+            return a.P[i - 1].X + (a.P[i].X - a.P[i - 1].X) * std::clamp(f, 0.0f, 1.0f);
+        }
+    return a.P.front().X;
+}
+
+float DistanzaAllAscissa(const TAsseCampata& a, bool inversa, float x)
+{
+    if (a.P.empty())
+        return 0;
+    float u = a.s.back();
+    for (std::size_t i = 1; i < a.P.size(); ++i) {
+        const float x0 = a.P[i - 1].X, x1 = a.P[i].X;
+        if (x <= std::max(x0, x1) + 1e-4f || i + 1 == a.P.size()) {
+            const float f = std::fabs(x1 - x0) > 1e-6f ? std::clamp((x - x0) / (x1 - x0), 0.0f, 1.0f) : 0.0f;
+            u = a.s[i - 1] + f * (a.s[i] - a.s[i - 1]);
+            break;
+        }
+    }
+    if (inversa)
+        u = a.s.back() - u;
+    return u / a.Scala;
+}
+
+TZonePiega ZonePiegaCampata(const TDatiTravata& t, int k)
+{
+    TZonePiega out;
+    int primo = 0, ultimo = 0;
+    TrattiCampataManip(t, k, primo, ultimo);
+    if (primo == 0)
+        return out;
+    // The unit normal of the top face from p to q, into the beam (downwards).
+    const auto normale = [](vantor::TPointS p, vantor::TPointS q) {
+        const float dx = q.X - p.X, dy = q.Y - p.Y, l = std::hypot(dx, dy);
+        vantor::TPointS n{l > 0 ? dy / l : 0.0f, l > 0 ? -dx / l : -1.0f};
+        if (n.Y > 0)
+            n = {-n.X, -n.Y};
+        return n;
+    };
+    for (int i = primo + 1; i <= ultimo; ++i) {
+        const auto a = t.PuntoAppoggio[i - 1], p = t.PuntoAppoggio[i], b = t.PuntoAppoggio[i + 1];
+        const float h = t.AltezzeTratto[i][0] > 0 ? t.AltezzeTratto[i][0] : t.AltezzeTratto[i - 1][0];
+        const auto n1 = normale(a, p), n2 = normale(p, b);
+        const vantor::TPointS p1{p.X + h / 2 * n1.X, p.Y + h / 2 * n1.Y};
+        const vantor::TPointS p2{p.X + h / 2 * n2.X, p.Y + h / 2 * n2.Y};
+        // A piece continuing the other within 1 cm at the axis: no bend.
+        if (std::hypot(p1.X - p2.X, p1.Y - p2.Y) <= 1.0f)
+            continue;
+        // Where the two axes meet: along the normals' bisector, h / 2 over
+        // the cosine of half the angle between them.
+        vantor::TPointS m{n1.X + n2.X, n1.Y + n2.Y};
+        const float lm = std::hypot(m.X, m.Y);
+        const float c = lm / 2;
+        if (!(lm > 1e-6f) || !(c > 1e-3f))
+            continue;
+        const vantor::TPointS q{p.X + m.X / lm * h / 2 / c, p.Y + m.Y / lm * h / 2 / c};
+        out.push_back({p, p1, q, p2});
+    }
+    return out;
+}
 
 checkdata::TFerroTravata FerroSenzaAncoraggi(const checkdata::TFerroTravata& f)
 {
@@ -369,7 +467,8 @@ void ContaFerriSezione(const TDatiTravata& t, const TArrayFerroTravata& ferri, i
 
 std::vector<float> AscisseSezioniAggiunte(const TDatiTravata& t, const TArrayFerroTravata& ferri, int k,
                                           const std::vector<float>& esistenti,
-                                          const std::vector<TBloccoStaffeVer>& blocchi, std::vector<bool>& cambio)
+                                          const std::vector<TBloccoStaffeVer>& blocchi, std::vector<bool>& cambio,
+                                          const TZonePiega& zone)
 {
     int primo = 0, ultimo = 0;
     TrattiCampataManip(t, k, primo, ultimo);
@@ -383,6 +482,14 @@ std::vector<float> AscisseSezioniAggiunte(const TDatiTravata& t, const TArrayFer
     const auto aggiungi = [&](float x, bool blocco) {
         if (!(x > x0 + 1.0f - 1e-4f && x < x1 - 1.0f + 1e-4f))
             return;
+        // Not inside a bend, where no cut square to the beam is one section.
+        for (const auto& z : zone) {
+            float lo = z[0].X, hi = z[0].X;
+            for (const auto& p : z)
+                lo = std::min(lo, p.X), hi = std::max(hi, p.X);
+            if (x > lo - 1e-4f && x < hi + 1e-4f)
+                return;
+        }
         for (std::size_t i = 0; i < tutte.size(); ++i)
             if (std::fabs(tutte[i] - x) < 1.0f) {
                 // Merged into the section there: it takes the block change.
@@ -445,6 +552,7 @@ void VerificheTravataManipolazione(TSessioneManipolazioneTravata& s)
     for (auto& c : s.CampateVerifica)
         c = {};
     s.CampateVerificate.assign(n, {});
+    s.ZonePiegaCampata.clear();
     s.MaxResFl = s.MaxResTg = 0;
     if (n == 0)
         return;
@@ -500,12 +608,14 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
     TrattiCampataManip(s.Dati, k, primo, ultimo);
     if (primo == 0)
         return;
-    const float xa = s.Dati.PuntoAppoggio[primo].X, xb = s.Dati.PuntoAppoggio[ultimo + 1].X;
     const auto pf = r.Record->Mat_CA.PreFle(0);
     auto& cv = s.CampateVerifica[static_cast<std::size_t>(k)];
     cv.h = s.Dati.AltezzeTratto[primo][0];
     const bool inversa = CampataTravata(s.Dati, k).InvCampata;
-    cv.Blocchi = BlocchiStaffeManip(*r.Record, inversa, xa, xb, s.MaxResTg);
+    const TAsseCampata asse = AsseCampata(s.Dati, k, r.Record->Luce);
+    cv.Blocchi = BlocchiStaffeManip(*r.Record, inversa, asse, s.MaxResTg);
+    const TZonePiega zone = ZonePiegaCampata(s.Dati, k);
+    s.ZonePiegaCampata.insert(s.ZonePiegaCampata.end(), zone.begin(), zone.end());
     // The check sections: every section the span checker checked (its
     // bending as it found it), or, when it did not say, the start, middle
     // and end sections the record keeps. The record's three carry the
@@ -542,9 +652,9 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
     if (!senzaBarre && !flessione.empty()) {
         std::vector<float> xd;
         for (const auto& q : sezioni)
-            xd.push_back(AscissaVerificaDisegno(*r.Record, inversa, xa, xb, q.x));
+            xd.push_back(AscissaVerificaDisegno(*r.Record, inversa, asse, q.x));
         std::vector<bool> cambio;
-        const auto agg = AscisseSezioniAggiunte(s.Dati, s.Ferri, k, xd, cv.Blocchi, cambio);
+        const auto agg = AscisseSezioniAggiunte(s.Dati, s.Ferri, k, xd, cv.Blocchi, cambio, zone);
         std::vector<checks::TRisorseVerifica::TSezioneData> date;
         for (const auto& z : flessione)
             date.push_back({z.x, z.NInf, z.NSup, z.DiamInf, z.DiamSup});
@@ -554,7 +664,7 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
             tmp.Pt.X = agg[i];
             ContaFerriSezione(s.Dati, s.Ferri, k, tmp);
             checks::TRisorseVerifica::TSezioneData d;
-            d.x = AscissaVerificaDaDisegno(*r.Record, inversa, xa, xb, agg[i]);
+            d.x = AscissaVerificaDaDisegno(*r.Record, inversa, asse, agg[i]);
             float dInf = 1e9f, dSup = 1e9f;
             for (int f = 1; f <= 60; ++f) {
                 const int ni = tmp.VetFerInf[f] + tmp.VetFerAlaInf[f], ns = tmp.VetFerSup[f] + tmp.VetFerAlaSup[f];
@@ -598,14 +708,25 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
         }
     }
     for (const auto& q : sezioni) {
-        const float x = AscissaVerificaDisegno(*r.Record, inversa, xa, xb, q.x);
+        const float x = AscissaVerificaDisegno(*r.Record, inversa, asse, q.x);
         TSezVer sez;
         float h = 0;
         const float y = QuotaIntradossoManip(s.Dati, primo, ultimo, x, h);
         sez.Pt = {x, y};
-        sez.xsi = sez.xsf = x;
-        sez.ysi = y;
-        sez.ysf = y + h;
+        // The trace square to the piece through the axis (a sloping piece's
+        // soffit lies h / cos below its top face).
+        sez.NumAsta = TrattoAllAscissa(s.Dati, primo, ultimo, x);
+        {
+            const auto& li = s.Dati.LineaIntradosso[sez.NumAsta];
+            const float dx = li.D.X - li.s.X;
+            sez.alzo = std::fabs(dx) > 1e-6f ? std::atan((li.D.Y - li.s.Y) / dx) : 0.0f;
+            const float ca = std::cos(sez.alzo), sa = std::sin(sez.alzo);
+            const float ym = y + h / (2 * ca);
+            sez.xsi = x + h / 2 * sa, sez.ysi = ym - h / 2 * ca;
+            sez.xsf = x - h / 2 * sa, sez.ysf = ym + h / 2 * ca;
+        }
+        if (q.Flessione)
+            sez.Asta = q.Flessione->Asta, sez.IndSef = q.Flessione->IndSef, sez.DistSef = q.Flessione->DistSef;
         sez.Sle = false;
         sez.SezRecord = q.Sle;
         sez.SezOrig = q.Orig;

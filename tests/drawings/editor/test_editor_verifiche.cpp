@@ -530,4 +530,88 @@ TEST(EditorVerificheLive, EsercizioInOgniSezioneEAlleSezioniAggiunte)
     EXPECT_GT(cv.Sez.front().InvSlu[1][6], 0);
 }
 
+// A span of two pieces meeting at a node of the line without a column,
+// the second rising 100 over 400 (riferimenti/editor_campata_spezzata.py):
+// its check abscissae laid along the pieces as they rise, the bend between
+// them, and no section added inside it.
+namespace {
+TDatiTravata CampataSpezzataVer()
+{
+    TDatiTravata t;
+    DimensionaDatiTravata(t, 2);
+    t.NumTratti = 2;
+    t.PuntoAppoggio[1] = {0, 300};
+    t.PuntoAppoggio[2] = {400, 300};
+    t.PuntoAppoggio[3] = {800, 400};
+    for (int i = 1; i <= 2; ++i) {
+        t.CampataTratto[i] = 1;
+        t.AltezzeTratto[i] = {50, 50, 50};
+    }
+    return t;
+}
+} // namespace
+
+TEST(EditorVerificheLive, CampataSpezzataAsseEPiega)
+{
+    const auto t = CampataSpezzataVer();
+    const auto a = AsseCampata(t, 1, 812.3106f);
+    ASSERT_EQ(a.P.size(), 3u);
+    EXPECT_NEAR(a.s.back(), 812.3106, 1e-3);
+    EXPECT_FLOAT_EQ(a.Scala, 1);
+    EXPECT_NEAR(AscissaAllaDistanza(a, false, 500), 497.0143, 1e-3);
+    EXPECT_NEAR(AscissaAllaDistanza(a, true, 500), 312.3106, 1e-3);
+    EXPECT_NEAR(AscissaAllaDistanza(a, false, 200), 200, 1e-3);
+    EXPECT_NEAR(DistanzaAllAscissa(a, false, 497.0143f), 500, 1e-2);
+    EXPECT_NEAR(DistanzaAllAscissa(a, true, 312.3106f), 500, 1e-2);
+    // Kept on the span.
+    EXPECT_FLOAT_EQ(AscissaAllaDistanza(a, false, 2000), 800);
+    EXPECT_FLOAT_EQ(AscissaAllaDistanza(a, false, -10), 0);
+    // The check's 800 cm laid on the drawing's developed length.
+    const auto b = AsseCampata(t, 1, 800);
+    EXPECT_NEAR(b.Scala, 1.015388, 1e-5);
+    EXPECT_NEAR(AscissaAllaDistanza(b, false, 500), 504.4786, 1e-3);
+    EXPECT_NEAR(DistanzaAllAscissa(b, false, 504.4786f), 500, 1e-2);
+
+    const auto zone = ZonePiegaCampata(t, 1);
+    ASSERT_EQ(zone.size(), 1u);
+    const auto& z = zone[0];
+    EXPECT_NEAR(z[0].X, 400, 1e-4);
+    EXPECT_NEAR(z[0].Y, 300, 1e-4);
+    EXPECT_NEAR(z[1].X, 400, 1e-4);
+    EXPECT_NEAR(z[1].Y, 275, 1e-4);
+    EXPECT_NEAR(z[2].X, 403.0776, 1e-3);
+    EXPECT_NEAR(z[2].Y, 275.0, 1e-3);
+    EXPECT_NEAR(z[3].X, 406.0634, 1e-3);
+    EXPECT_NEAR(z[3].Y, 275.7464, 1e-3);
+
+    // Two pieces at one slope: no bend; a span of one piece: none.
+    auto piana = t;
+    piana.PuntoAppoggio[3] = {800, 300};
+    EXPECT_TRUE(ZonePiegaCampata(piana, 1).empty());
+    auto una = t;
+    una.CampataTratto[2] = 2;
+    EXPECT_TRUE(ZonePiegaCampata(una, 1).empty());
+    EXPECT_EQ(AsseCampata(una, 1, 400).P.size(), 2u);
+
+    // Bar ends: one at 401, inside the bend, adds no section; 100 and 450 do.
+    TArrayFerroTravata ferri(2);
+    for (auto& f : ferri) {
+        f.TipoFerro = checkdata::TF_DirittoInf;
+        f.Nv = 2;
+        f.Num = 2;
+        f.fi = 14;
+    }
+    ferri[0].Vertici[1] = {100, 255};
+    ferri[0].Vertici[2] = {401, 255};
+    ferri[1].Vertici[1] = {100, 255};
+    ferri[1].Vertici[2] = {450, 270};
+    std::vector<bool> cambio;
+    const auto agg = AscisseSezioniAggiunte(t, ferri, 1, {20, 790}, {}, cambio, zone);
+    ASSERT_EQ(agg.size(), 2u);
+    EXPECT_FLOAT_EQ(agg[0], 100);
+    EXPECT_FLOAT_EQ(agg[1], 450);
+    // Without the bends the end at 401 adds its section.
+    EXPECT_EQ(AscisseSezioniAggiunte(t, ferri, 1, {20, 790}, {}, cambio).size(), 3u);
+}
+
 } // namespace editor_verifiche_prova
