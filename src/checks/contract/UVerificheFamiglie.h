@@ -136,8 +136,10 @@ public:
             bool Presente = false;
             float MMin = 0, MMax = 0, VMin = 0, VMax = 0;
         };
-        // Ultimate, seismic ultimate, damage limit, seismic damage limit.
-        TInviluppo Slu, SluSis, Sld, SldSis;
+        // Ultimate, seismic ultimate, damage limit, seismic damage limit,
+        // and the elastic response's (q = 1) when the elastic envelope caps
+        // the capacity-design shear.
+        TInviluppo Slu, SluSis, Sld, SldSis, SluEla;
         // Service combinations: 0 rare, 1 frequent, 2 quasi-permanent.
         std::array<TInviluppo, 3> Sle{};
         // Their stresses and crack widths at this section, each when the

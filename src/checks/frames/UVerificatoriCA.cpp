@@ -118,7 +118,7 @@ struct TCarichiElementoCA {
     // rebar editor shows at its sections.
     using TInviluppo = TRisorseVerifica::TSezioneFlessione::TInviluppo;
     struct TInviluppiSezione {
-        TInviluppo Slu, SluSis, Sld, SldSis;
+        TInviluppo Slu, SluSis, Sld, SldSis, SluEla;
         std::array<TInviluppo, 3> Sle{};
         // The member of the span's list (from 1) holding the section, its
         // finite element in the solver input and the distance along it (cm).
@@ -316,6 +316,15 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
             for (auto& q : l)
                 q.M1 = -q.M1;
             inv.Slu = InviluppoSezioneCA(l, z.DiagSlu);
+            if (o.CurvaElastica) {
+                inv.SluEla.Presente = true;
+                const float m0 = static_cast<float>(z.DiagSluEla.Min.Valori[0][checkdata::PosMa]);
+                const float m1 = static_cast<float>(z.DiagSluEla.Max.Valori[0][checkdata::PosMa]);
+                const float v0 = static_cast<float>(z.DiagSluEla.Min.Valori[0][checkdata::PosVa]);
+                const float v1 = static_cast<float>(z.DiagSluEla.Max.Valori[0][checkdata::PosVa]);
+                inv.SluEla.MMin = std::min(m0, m1), inv.SluEla.MMax = std::max(m0, m1);
+                inv.SluEla.VMin = std::min(v0, v1), inv.SluEla.VMax = std::max(v0, v1);
+            }
             inv.Asta = z.Elem;
             if (z.Elem >= 1 && static_cast<std::size_t>(z.Elem) <= elSef.IndSef.size())
                 inv.IndSef = elSef.IndSef[static_cast<std::size_t>(z.Elem - 1)];
@@ -2049,6 +2058,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
             if (i < car.Inviluppi.size()) {
                 const auto& v = car.Inviluppi[i];
                 f.Slu = v.Slu, f.SluSis = v.SluSis, f.Sld = v.Sld, f.SldSis = v.SldSis, f.Sle = v.Sle;
+                f.SluEla = v.SluEla;
                 f.Asta = v.Asta, f.IndSef = v.IndSef, f.DistSef = v.DistSef;
             }
             r.SezioniCampata->push_back(f);

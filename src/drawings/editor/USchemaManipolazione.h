@@ -39,6 +39,8 @@ struct TSezVer {
     // ultimate, damage limit and its seismic combinations, service rare,
     // frequent and quasi-permanent (zeros when not asked for).
     std::array<std::array<float, 7>, 2> InvSluSis{}, InvSld{}, InvSldSis{}, InvSler{}, InvSlef{}, InvSleq{};
+    // The elastic response's (q = 1), when it caps the capacity-design shear.
+    std::array<std::array<float, 7>, 2> InvSluEla{};
     // The moment (daN·cm, positive sagging) of the case that governs the
     // section's bending, the one its bending ratio is of.
     float MEd = 0;

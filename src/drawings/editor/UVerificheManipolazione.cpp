@@ -560,6 +560,30 @@ void VerificheTravataManipolazione(TSessioneManipolazioneTravata& s)
     const std::vector<checkdata::TCampata> copie = CampateConFerriManipolazione(s);
     for (std::size_t v = 0; v < n; ++v)
         VerificaSezioniTravata(s, static_cast<int>(v) + 1, copie[v]);
+    ScaleCoefficientiManipolazione(s);
+}
+
+void ScaleCoefficientiManipolazione(TSessioneManipolazioneTravata& s)
+{
+    s.MaxCoefSluFl = s.MaxCoefSluTg = s.MaxCoefSleDe = s.MaxCoefSleSt = s.MaxCoefSleFe = 0;
+    for (const auto& cv : s.CampateVerifica)
+        for (const auto& z : cv.Sez) {
+            s.MaxCoefSluFl = std::max(s.MaxCoefSluFl, z.Slu_Fl_s);
+            s.MaxCoefSluTg = std::max(s.MaxCoefSluTg, z.Slu_Tg_s);
+            if (!z.Sle)
+                continue;
+            for (const auto* c : {&z.Sle_R, &z.Sle_F, &z.Sle_Q}) {
+                s.MaxCoefSleDe = std::max(s.MaxCoefSleDe, c->De_s);
+                s.MaxCoefSleSt = std::max(s.MaxCoefSleSt, c->St_s);
+                s.MaxCoefSleFe = std::max(s.MaxCoefSleFe, c->Fe_s);
+            }
+        }
+    const auto scala = [](float massimo) { return 80.0f / std::min(std::max(massimo, 1.0f), 100.0f); };
+    s.Scale.ScalaCoefSluFl = scala(s.MaxCoefSluFl);
+    s.Scale.ScalaCoefSluTg = scala(s.MaxCoefSluTg);
+    s.Scale.ScalaCoefSleDe = scala(s.MaxCoefSleDe);
+    s.Scale.ScalaCoefSleSt = scala(s.MaxCoefSleSt);
+    s.Scale.ScalaCoefSleFe = scala(s.MaxCoefSleFe);
 }
 
 void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const checkdata::TCampata& conFerri)
@@ -751,6 +775,7 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
             const auto& z = *q.Flessione;
             InviluppoManip(z.Slu, sez.InvSlu);
             InviluppoManip(z.SluSis, sez.InvSluSis);
+            InviluppoManip(z.SluEla, sez.InvSluEla);
             InviluppoManip(z.Sld, sez.InvSld);
             InviluppoManip(z.SldSis, sez.InvSldSis);
             InviluppoManip(z.Sle[0], sez.InvSler);

@@ -100,6 +100,13 @@ float DistanzaAllAscissa(const TAsseCampata& a, bool inversa, float x);
 // none. No added check section lies inside one.
 TZonePiega ZonePiegaCampata(const TDatiTravata& t, int k);
 
+// The largest ratios of the line's check sections into s.MaxCoefSluFl,
+// MaxCoefSluTg, MaxCoefSleDe, MaxCoefSleSt, MaxCoefSleFe and the ratio
+// diagrams' scales into s.Scale: 80 / min(max(largest, 1), 100), a ratio
+// of 1 drawn 80 units high unless a larger one is (then that one, capped at
+// 100). Called by VerificheTravataManipolazione after the last span.
+void ScaleCoefficientiManipolazione(TSessioneManipolazioneTravata& s);
+
 // The hook the session calls after every rebuild set to the checks above.
 void AttivaVerificheTravataManipolazione(TSessioneManipolazioneTravata& s);
 

@@ -614,4 +614,40 @@ TEST(EditorVerificheLive, CampataSpezzataAsseEPiega)
     EXPECT_EQ(AscisseSezioniAggiunte(t, ferri, 1, {20, 790}, {}, cambio).size(), 3u);
 }
 
+// The ratio diagrams' scales after the live checks: 80 / min(max(largest
+// ratio, 1), 100), a ratio of 1 drawn 80 units high (not 1 unit on a beam
+// hundreds of units long). Line 1 of the example: bending ratios above 1,
+// crack widths with no demand (ratio 100000: capped at 100, scale 0.8).
+TEST(EditorVerificheLive, ScaleDeiDiagrammiDeiRapporti)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiVer conservati(e.Base);
+    TArrayFerriTelai ferri;
+    TSessioneManipolazioneTravata s(e.Modello, ferri);
+    AttivaVerificheTravataManipolazione(s);
+    s.Apri(0);
+    float fl = 0, fe = 0;
+    for (const auto& cv : s.CampateVerifica)
+        for (const auto& z : cv.Sez) {
+            fl = std::max(fl, z.Slu_Fl_s);
+            fe = std::max(fe, z.Sle_Q.Fe_s);
+        }
+    ASSERT_GT(fl, 1);
+    EXPECT_FLOAT_EQ(s.MaxCoefSluFl, fl);
+    EXPECT_FLOAT_EQ(s.Scale.ScalaCoefSluFl, 80 / std::min(fl, 100.0f));
+    EXPECT_FLOAT_EQ(fe, 100000);
+    EXPECT_FLOAT_EQ(s.Scale.ScalaCoefSleFe, 0.8f);
+    // A line whose largest ratio is below 1 draws a ratio of 1 80 high.
+    for (auto& cv : s.CampateVerifica)
+        for (auto& z : cv.Sez)
+            z.Slu_Fl_s = 0.5f, z.Slu_Tg_s = 0, z.Sle = false;
+    ScaleCoefficientiManipolazione(s);
+    EXPECT_FLOAT_EQ(s.MaxCoefSluFl, 0.5f);
+    EXPECT_FLOAT_EQ(s.Scale.ScalaCoefSluFl, 80);
+    EXPECT_FLOAT_EQ(s.Scale.ScalaCoefSluTg, 80);
+    EXPECT_FLOAT_EQ(s.MaxCoefSleSt, 0);
+    EXPECT_FLOAT_EQ(s.Scale.ScalaCoefSleSt, 80);
+}
+
 } // namespace editor_verifiche_prova
