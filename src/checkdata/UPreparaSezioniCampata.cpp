@@ -157,6 +157,33 @@ void PreparaSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m
         el.NodiInp[1] = vantor::At(el.NodiInp, el.Num);
         el.Ridimenziona(1);
         el.Luci[0] = c.Luce - c.ConIn3D / 2 - c.ConFi3D / 2;
+    } else if (!o.AscisseDate.empty() && c.Mater == MatCA) {
+        // A broken span at the caller's abscissae: each on the member that
+        // holds it, one row per member (a member holding none keeps an
+        // empty row), abscissae along the whole span from its start node.
+        LiberaSezVerAste(m);
+        m.assign(num, {});
+        double L = 0;
+        for (std::size_t k = 0; k < num; ++k)
+            L += vantor::At(el.Luci, static_cast<long long>(k));
+        const double x0 = togliIn ? c.ConIn3D / 2.0 : 0.0;
+        L -= x0 + (togliFi ? c.ConFi3D / 2.0 : 0.0);
+        for (const float a : o.AscisseDate) {
+            const double x = x0 + std::clamp<double>(a, 0.0, std::max(L, 0.0));
+            std::size_t k = 0;
+            double r = x;
+            while (k + 1 < num && r > el.Luci[k]) {
+                r -= el.Luci[k];
+                ++k;
+            }
+            TSezVerAste s;
+            s.Media = false;
+            s.Xtot = static_cast<float>(x);
+            s.Elem = static_cast<int32_t>(k + 1);
+            s.Xrel = static_cast<float>(std::min<double>(r, el.Luci[k]));
+            m[k].push_back(std::move(s));
+        }
+        RiempiSezVerAsteCampata(o, m, el, c, inv, calc, calcInv);
     } else {
         m.assign(num, std::vector<TSezVerAste>(static_cast<std::size_t>(n)));
         for (std::size_t k = 0; k < num; ++k) {

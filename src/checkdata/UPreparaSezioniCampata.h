@@ -47,10 +47,11 @@ struct TOpzioniSezioniCampata {
     // and non-structural).
     bool PgaElastico = false;
     uint8_t PgaPermanenti = 0;
-    // A straight RC span checked at abscissae of the caller's choosing (cm
-    // from the span's start face, ascending, the first 0 and the last the
-    // clear span; the rebar editor's sections at bar and block ends)
-    // instead of the evenly spaced ones. Empty: the evenly spaced ones.
+    // An RC span checked at abscissae of the caller's choosing (cm from the
+    // span's start face, ascending, the first 0 and the last the clear
+    // span; the rebar editor's sections at bar and block ends) instead of
+    // the evenly spaced ones; on a broken span each goes to the row of the
+    // member holding it. Empty: the evenly spaced ones.
     std::vector<float> AscisseDate;
 };
 // The assessment options from the assessment preferences, as for columns.

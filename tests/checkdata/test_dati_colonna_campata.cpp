@@ -226,6 +226,41 @@ TEST_F(CampataRisolta, CampataDirittaInCalcestruzzo)
     EXPECT_EQ(calc.getNomeFileCalcolo(), File(".calcolazione").string());
 }
 
+// A broken span at abscissae of the caller's choosing (the rebar editor's
+// sections at bar ends): each on the member that holds it, in its row,
+// along the whole span from the start node (the first member shortened by
+// half its 40 cm support); the members not collapsed. The cantilever's
+// moment by hand: q l^2 / 2 + P l, l from the free end.
+TEST_F(CampataRisolta, CampataSpezzataAlleAscisseDate)
+{
+    c.AndaturaV = TC_Spezzata;
+    o.AscisseDate = {0, 100, 200, 280};
+    TElemsAsteVerif copia;
+    CopiaElemsAsteVerif(el, copia);
+    PreparaSezVerAsteCampata(o, m, copia, c, inv, calc, nullptr);
+    ASSERT_EQ(m.size(), 2u);
+    ASSERT_EQ(m[0].size(), 2u);
+    ASSERT_EQ(m[1].size(), 2u);
+    const float xtot[4] = {20, 120, 220, 300}, xrel[4] = {20, 120, 70, 150};
+    for (std::size_t q = 0; q < 4; ++q) {
+        const auto& z = m[q / 2][q % 2];
+        EXPECT_FLOAT_EQ(z.Xtot, xtot[q]) << q;
+        EXPECT_FLOAT_EQ(z.Xrel, xrel[q]) << q;
+        EXPECT_EQ(z.Elem, static_cast<int>(q / 2 + 1)) << q;
+        EXPECT_NEAR(z.DiagSlu.Min.Valori[0][PosMa], MinAtteso(xtot[q]), 1e-6 * 500000) << q;
+    }
+    EXPECT_EQ(copia.Num, 2);
+    // One abscissa on the second member alone: the first member's row empty.
+    o.AscisseDate = {250};
+    CopiaElemsAsteVerif(el, copia);
+    PreparaSezVerAsteCampata(o, m, copia, c, inv, calc, nullptr);
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_TRUE(m[0].empty());
+    ASSERT_EQ(m[1].size(), 1u);
+    EXPECT_FLOAT_EQ(m[1][0].Xrel, 120);
+    EXPECT_NEAR(m[1][0].DiagSlu.Min.Valori[0][PosMa], MinAtteso(270), 1e-6 * 500000);
+}
+
 TEST_F(CampataRisolta, LuciInteriEAltreCampate)
 {
     // Full lengths kept: from 0, 300 cm in 4 steps.

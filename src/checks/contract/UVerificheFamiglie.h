@@ -12,6 +12,7 @@
 // A family or material without a checker leaves the element unchecked
 // (outcome 0): the run counts it "not checked" and says so in one line of
 // its log, never as passed.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -128,6 +129,33 @@ public:
         float NEd = 0;
         int NInf = 0, NSup = 0;
         float DiamInf = 0, DiamSup = 0; // mm
+        // The envelopes the section was checked on: least and greatest
+        // moment (daN·cm, positive sagging) of its load cases and shear
+        // (daN) of its envelope; `Presente` false when not asked for.
+        struct TInviluppo {
+            bool Presente = false;
+            float MMin = 0, MMax = 0, VMin = 0, VMax = 0;
+        };
+        // Ultimate, seismic ultimate, damage limit, seismic damage limit,
+        // and the elastic response's (q = 1) when the elastic envelope caps
+        // the capacity-design shear.
+        TInviluppo Slu, SluSis, Sld, SldSis, SluEla;
+        // Service combinations: 0 rare, 1 frequent, 2 quasi-permanent.
+        std::array<TInviluppo, 3> Sle{};
+        // Their stresses and crack widths at this section, each when the
+        // preferences ask for it: the ratio with the steel and concrete
+        // stresses (daN/cm²) and the axial force and moment (daN, daN·cm)
+        // of the governing case; the crack-width ratio and width (mm).
+        struct TEsercizio {
+            bool Tensioni = false, Fessure = false;
+            float St_s = 0, SigmaS = 0, SigmaC = 0, N = 0, M = 0, Fe_s = 0, Wk = 0;
+        };
+        std::array<TEsercizio, 3> Esercizio{};
+        // The member of the span's list (from 1) that holds the section,
+        // its finite element in the solver input and the distance along
+        // that element from the member's start (cm).
+        int Asta = 0, IndSef = 0;
+        float DistSef = 0;
     };
     std::vector<TSezioneFlessione>* SezioniCampata = nullptr;
     // A straight RC span checked at the sections of the caller's choosing

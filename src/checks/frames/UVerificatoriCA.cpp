@@ -58,6 +58,9 @@
 
 namespace checks {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 namespace {
 
 // A diameter of the storey preferences (mm), or the fallback when the byte
@@ -111,6 +114,18 @@ struct TCarichiElementoCA {
     // A step of the assessment: the shear's own cases (the elastic forces
     // with q = 1.5), empty when the design cases carry the shear.
     checkdata::TCARICHIELEMENTO Taglio;
+    // The envelopes of each section as checked (a span's), for what the
+    // rebar editor shows at its sections.
+    using TInviluppo = TRisorseVerifica::TSezioneFlessione::TInviluppo;
+    struct TInviluppiSezione {
+        TInviluppo Slu, SluSis, Sld, SldSis, SluEla;
+        std::array<TInviluppo, 3> Sle{};
+        // The member of the span's list (from 1) holding the section, its
+        // finite element in the solver input and the distance along it (cm).
+        int Asta = 0, IndSef = 0;
+        float DistSef = 0;
+    };
+    std::vector<TInviluppiSezione> Inviluppi;
 };
 
 // The end shears of the shear's own cases (first and last section), the
@@ -190,6 +205,25 @@ float CaricoGravitaSismaCA(const checkdata::TElemsAsteVerif& el, TRisorseVerific
     return lunghezza > 0 ? static_cast<float>(carico / lunghezza) : 0.0f;
 }
 
+// The envelope of one section as checked: its load cases' least and
+// greatest moment (positive sagging, the foundation beams' overstrength
+// included) and the shear of its envelope diagram.
+TCarichiElementoCA::TInviluppo InviluppoSezioneCA(const checkdata::TListaCarichiSezione& l,
+                                                 const checkdata::TInviluppoDiagAsta& diag)
+{
+    TCarichiElementoCA::TInviluppo v;
+    v.Presente = true;
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        v.MMin = i == 0 ? l[i].M1 : std::min(v.MMin, l[i].M1);
+        v.MMax = i == 0 ? l[i].M1 : std::max(v.MMax, l[i].M1);
+    }
+    const float a = static_cast<float>(diag.Min.Valori[0][checkdata::PosVa]);
+    const float b = static_cast<float>(diag.Max.Valori[0][checkdata::PosVa]);
+    v.VMin = std::min(a, b);
+    v.VMax = std::max(a, b);
+    return v;
+}
+
 TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const TRichiesteCampataCA& rq = {})
 {
     auto& calc = r.Calcolo();
@@ -216,6 +250,7 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
     // The sections' layout may merge the members into one: the step's
     // combinations are read on the solver members as they are.
     const checkdata::TElemsAsteVerif elSef = el;
+    const bool rettilinea = c.AndaturaO == checkdata::TC_Lineare && c.AndaturaV == checkdata::TC_Lineare;
     checkdata::PreparaSezVerAsteCampata(o, m, el, c, inv, calc, nullptr);
     TCarichiElementoCA out;
     if (o.CurvaElastica)
@@ -242,7 +277,8 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
     }
     std::size_t indice = 0;
     const bool piedePilastri =
-        c.Forma == u'F' && !r.PassoPGA && !checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA;
+        FormaTipologia(c.Forma) == TFormaTipologia::Fondazione && !r.PassoPGA &&
+        !checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA;
     // The span's end sections: the first of the first element that has any,
     // the last of the last one.
     std::size_t primaRiga = m.size(), ultimaRiga = m.size();
@@ -269,6 +305,7 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
                     checkdata::AmplificaInviluppoPiedePilastro(c.Nf, c.PNf, r.Modello, mn, mx);
             }
             checkdata::TListaCarichiSezione l;
+            TCarichiElementoCA::TInviluppiSezione inv;
             if (pga)
                 l = pga->Progetto[indice];
             else
@@ -278,7 +315,31 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
             // checker takes a positive moment as sagging.
             for (auto& q : l)
                 q.M1 = -q.M1;
-            out.Ascisse.push_back(z.Xtot);
+            inv.Slu = InviluppoSezioneCA(l, z.DiagSlu);
+            if (o.CurvaElastica) {
+                inv.SluEla.Presente = true;
+                const float m0 = static_cast<float>(z.DiagSluEla.Min.Valori[0][checkdata::PosMa]);
+                const float m1 = static_cast<float>(z.DiagSluEla.Max.Valori[0][checkdata::PosMa]);
+                const float v0 = static_cast<float>(z.DiagSluEla.Min.Valori[0][checkdata::PosVa]);
+                const float v1 = static_cast<float>(z.DiagSluEla.Max.Valori[0][checkdata::PosVa]);
+                inv.SluEla.MMin = std::min(m0, m1), inv.SluEla.MMax = std::max(m0, m1);
+                inv.SluEla.VMin = std::min(v0, v1), inv.SluEla.VMax = std::max(v0, v1);
+            }
+            inv.Asta = z.Elem;
+            if (z.Elem >= 1 && static_cast<std::size_t>(z.Elem) <= elSef.IndSef.size())
+                inv.IndSef = elSef.IndSef[static_cast<std::size_t>(z.Elem - 1)];
+            inv.DistSef = z.Xrel;
+            // A broken span is laid out member by member, each from its own
+            // start: its abscissae run along the whole span, the members
+            // before the section's added to its place on its own.
+            if (rettilinea) {
+                out.Ascisse.push_back(z.Xtot);
+            } else {
+                double x = z.Xrel;
+                for (int k = 1; k < z.Elem && static_cast<std::size_t>(k) <= elSef.Luci.size(); ++k)
+                    x += elSef.Luci[static_cast<std::size_t>(k - 1)];
+                out.Ascisse.push_back(static_cast<float>(x));
+            }
             out.Carichi.push_back(std::move(l));
             if (pga && !pga->Taglio.empty()) {
                 auto lt = pga->Taglio[indice];
@@ -287,18 +348,21 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
                 out.Taglio.push_back(std::move(lt));
             }
             // The other envelopes of the section, with the same sign rule.
-            auto altri = [&](const auto& diag, checkdata::TCARICHIELEMENTO& dest, bool conTorsione = false) {
+            auto altri = [&](const auto& diag, checkdata::TCARICHIELEMENTO& dest, bool conTorsione = false,
+                             TCarichiElementoCA::TInviluppo* vi = nullptr) {
                 checkdata::TListaCarichiSezione la;
                 checkdata::GeneraCarichiSezioneDaInviluppo(c.Forma, diag.Min.Valori[0], diag.Max.Valori[0], z.Xtot,
                                                            conTorsione, p, la);
                 for (auto& q : la)
                     q.M1 = -q.M1;
+                if (vi)
+                    *vi = InviluppoSezioneCA(la, diag);
                 dest.push_back(std::move(la));
             };
             // The damage-limit stirrups carry the torque too, as at the
             // ultimate state: without it their torsion would read as no demand.
             if (rq.Sld)
-                altri(z.DiagSld, out.Sld, torsione);
+                altri(z.DiagSld, out.Sld, torsione, &inv.Sld);
             if (o.VerTaglioC8) {
                 if (pga) {
                     auto ls = pga->Sismici[indice];
@@ -306,15 +370,16 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
                         q.M1 = -q.M1;
                     out.Sis.push_back(std::move(ls));
                 } else {
-                    altri(z.DiagSluSis, out.Sis);
+                    altri(z.DiagSluSis, out.Sis, false, &inv.SluSis);
                 }
                 if (rq.Sld && r.InviluppoBase == corlin::TV_SLV)
-                    altri(z.DiagSldSis, out.SisSld);
+                    altri(z.DiagSldSis, out.SisSld, false, &inv.SldSis);
             }
             const checkdata::TInviluppoDiagAsta* sle[3] = {&z.DiagSleR, &z.DiagSleF, &z.DiagSleP};
             for (std::size_t k = 0; k < 3; ++k)
                 if (rq.Sle[k])
-                    altri(*sle[k], out.Sle[k]);
+                    altri(*sle[k], out.Sle[k], false, &inv.Sle[k]);
+            out.Inviluppi.push_back(inv);
             ++indice;
         }
     }
@@ -473,7 +538,7 @@ void PareggiaTabelleColonnaCA(std::vector<checkdata::TCARICHIELEMENTO*> tabelle)
 TArmaturaPilastro ArmaturaDaRecordCA(const TArmInSezTrasv& s, char forma)
 {
     TArmaturaPilastro a;
-    if (forma == 'C') {
+    if (FormaTipologia(forma) == TFormaTipologia::Circolare) {
         a.NumCirc = s.NumFerriA1;
         a.DiamCirc = s.DiamA1;
         return a;
@@ -489,7 +554,7 @@ TArmaturaPilastro ArmaturaDaRecordCA(const TArmInSezTrasv& s, char forma)
 TArmInSezTrasv RecordDaArmaturaCA(const TArmaturaPilastro& a, char forma)
 {
     TArmInSezTrasv s;
-    if (forma == 'C') {
+    if (FormaTipologia(forma) == TFormaTipologia::Circolare) {
         s.NumFerriA1 = static_cast<uint8_t>(std::clamp(a.NumCirc, 0, 255));
         s.DiamA1 = a.DiamCirc;
         return s;
@@ -606,7 +671,7 @@ bool VerificheAltreCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const 
             // A foundation beam rests on the soil along its length: the
             // deflection between two supports does not describe it.
             e.Tensioni[k] = pk.TensioniEse, e.Fessure[k] = pk.Fessurazione;
-            e.Frecce[k] = pk.Deformabilita && c.Forma != u'F';
+            e.Frecce[k] = pk.Deformabilita && FormaTipologia(c.Forma) != TFormaTipologia::Fondazione;
             if (pk.CoefTensLimCLS > 0)
                 e.CoefCls[k] = pk.CoefTensLimCLS;
             if (pk.CoefTensLimACC > 0)
@@ -625,6 +690,7 @@ bool VerificheAltreCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const 
             e.Tensioni = e.Fessure = e.Frecce = {};
         VerificaEsercizioCampataCA(e, c, es);
         ok = es.Verificata && ok;
+        ok = EsercizioSezioniCampataCA(e, c, r.SezioniCampata) && ok;
     }
     // Coupling beam.
     if (c.eDiAccoppiamento()) {
@@ -658,8 +724,9 @@ void SalvaSforzoNormaleColonnaCA(checkdata::TColonna& c, const TRisorseVerifica&
     for (const auto& l : car.Carichi)
         for (const auto& q : l)
             nMax = std::max(nMax, q.N);
-    const float Ac = ip.Forma.Forma == 'C' ? static_cast<float>(std::numbers::pi * ip.Forma.Raggio * ip.Forma.Raggio)
-                                           : AreaSezioneCalcestruzzo(ip.Forma, false);
+    const float Ac = FormaTipologia(ip.Forma.Forma) == TFormaTipologia::Circolare
+                         ? static_cast<float>(std::numbers::pi * ip.Forma.Raggio * ip.Forma.Raggio)
+                         : AreaSezioneCalcestruzzo(ip.Forma, false);
     TDatiControllo_SfAxialNorm_Pil v{};
     uint8_t codice = 0, applicato = 0;
     VerificaSforzoNormaleNormalizzato(ip.Norma, classe, dettagli, Ac, nMax, static_cast<float>(mat.Slu.fcd), v,
@@ -963,7 +1030,7 @@ bool VerificaPilastroEsistenteRingrosso(const nubrel::TInputMovra& m, const vant
                                         const TMaterialiSezioneCA& mat, float copriferro, TDatiColonnaCA& in,
                                         quarnet::TMaterialiSLU& base)
 {
-    if (sez.Forma != 'R')
+    if (FormaTipologia(sez.Forma) != TFormaTipologia::Rettangolare)
         return false;
     const auto& cons = m.EditorConsolidamenti;
     for (int k = 1; k <= std::min<int>(sez.NumConsolidamenti, 10); ++k) {
@@ -1024,7 +1091,7 @@ bool VerificaPilastroEsistenteFRP(const nubrel::TInputMovra& m, const nubrel::TR
     const auto frp = MaterialeFrpModello(m.EditorMateriali.Frp(rec.Materiale()));
     const auto cf = CalcestruzzoFrpModello(mat.fck);
     const auto ra = RinforzoAstaColonnaCA(rec);
-    const bool cerchio = sez.Forma == 'C';
+    const bool cerchio = FormaTipologia(sez.Forma) == TFormaTipologia::Circolare;
     checkdata::TInfoTipoTrave info;
     info.Valori[0] = info.Valori[4] = sez.D[1];
     info.Valori[2] = cerchio ? sez.D[1] : sez.D[2];
@@ -1052,7 +1119,8 @@ bool VerificaPilastroEsistenteIncamiciatura(const nubrel::TInputMovra& m, const 
                                             std::vector<quarnet::TMaterialiSLU>& mats)
 {
     const int nf = rec.Materiale();
-    if (rec.Classe() != 1 || rec.TipoElemento() != 2 || sez.Forma != 'R' || nf < 1 ||
+    if (rec.Classe() != 1 || rec.TipoElemento() != 2 ||
+        FormaTipologia(sez.Forma) != TFormaTipologia::Rettangolare || nf < 1 ||
         nf > vantor2::NumMaterialiPerTipo)
         return false;
     const double fy = m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, nf).fk;
@@ -1088,7 +1156,8 @@ bool VerificaPilastroEsistenteCAM(const nubrel::TInputMovra& m, const nubrel::TR
                                   const quarnet::TMaterialiSLU& base, std::vector<quarnet::TMaterialiSLU>& mats)
 {
     const int nf = rec.Materiale();
-    if (rec.Classe() != 2 || sez.Forma != 'R' || nf < 1 || nf > vantor2::NumMaterialiPerTipo)
+    if (rec.Classe() != 2 || FormaTipologia(sez.Forma) != TFormaTipologia::Rettangolare || nf < 1 ||
+        nf > vantor2::NumMaterialiPerTipo)
         return false;
     const auto& acc = m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, nf);
     const double libera = c.Luce - c.HMaxTraCaTesta > 0 ? c.Luce - c.HMaxTraCaTesta : c.Luce;
@@ -1138,42 +1207,42 @@ TFormaCLS FormaColonnaDaTipologia(const vantor2::TSezione& s)
 {
     TFormaCLS f;
     const float d1 = s.D[1], d2 = s.D[2], d3 = s.D[3], d4 = s.D[4];
-    switch (s.Forma) {
-    case 'R':
+    switch (FormaTipologia(s.Forma)) {
+    case TFormaTipologia::Rettangolare:
         f.Forma = 'R', f.B = d1, f.H = d2;
         break;
-    case 'C':
+    case TFormaTipologia::Circolare:
         if (!(d1 > 0))
             throw vantor::EMovra("Colonna circolare senza diametro positivo: verifica non eseguita");
         f.Forma = 'C', f.Raggio = d1 / 2;
         break;
-    case 'T':
+    case TFormaTipologia::aT:
         // D1 the web, D2 the height, D3 the flange (centred), D4 its thickness.
         f.Forma = 'T', f.B = d1, f.SbSupSx = f.SbSupDx = (d3 - d1) / 2, f.HSup = d4, f.HMed = d2 - d4;
         break;
-    case 'I':
+    case TFormaTipologia::DoppioT:
         // D1 the flanges, D2 the height, D3 the web, D4 each flange's thickness.
         f.Forma = 'I', f.B = d3, f.SbSupSx = f.SbSupDx = f.SbInfSx = f.SbInfDx = (d1 - d3) / 2;
         f.HSup = f.HInf = d4, f.HMed = d2 - 2 * d4;
         break;
-    case 'L':
+    case TFormaTipologia::aL:
         // The vertical leg (D3 thick, D2 high) is the web, the horizontal
         // leg (D1 long, D4 thick) the flange at the bottom, to the right.
         f.Forma = 'F', f.B = d3, f.SbSupSx = 0, f.SbSupDx = d1 - d3, f.HSup = d4, f.HMed = d2 - d4;
         break;
-    case 'F':
+    case TFormaTipologia::Fondazione:
         f.Forma = 'F', f.B = d1, f.SbSupSx = d3, f.SbSupDx = d2, f.HSup = s.H[1], f.HMed = s.H[2];
         break;
-    case '+':
+    case TFormaTipologia::aCroce:
         f.Forma = '+', f.B = d1, f.SbSupSx = d2, f.SbSupDx = d3, f.HSup = s.H[1], f.HMed = s.H[2], f.HInf = s.H[3];
         break;
     default:
         throw vantor::EMovra("Verifica delle colonne in cemento armato non disponibile per la forma della sezione \"" +
                              s.Nome + "\"");
     }
-    const bool ok = f.Forma == 'C' ||
+    const bool ok = FormaTipologia(f.Forma) == TFormaTipologia::Circolare ||
                     (f.B > 0 && std::isfinite(f.B) &&
-                     (f.Forma == 'R' ? f.H > 0
+                     (FormaTipologia(f.Forma) == TFormaTipologia::Rettangolare ? f.H > 0
                                      : f.SbSupSx >= 0 && f.SbSupDx >= 0 && f.SbInfSx >= 0 && f.SbInfDx >= 0 &&
                                            f.HSup > 0 && f.HMed > 0 && f.HInf >= 0 &&
                                            std::isfinite(f.SbSupSx + f.SbSupDx + f.HSup + f.HMed + f.HInf)));
@@ -1190,19 +1259,19 @@ namespace {
 void AnimeTaglioColonnaCA(const TFormaCLS& f, TDatiColonnaCA& in)
 {
     const float H = f.AltezzaTotale();
-    switch (f.Forma) {
-    case 'T':
-    case 'F':
+    switch (FormaTipologia(f.Forma)) {
+    case TFormaTipologia::aT:
+    case TFormaTipologia::Fondazione:
         in.AnimeV1 = {{f.B, H}};
         in.AnimeV2 = {{f.HSup, f.SbSupSx + f.B + f.SbSupDx}};
         break;
-    case 'I':
+    case TFormaTipologia::DoppioT:
         in.AnimeV1 = {{f.B, H}};
         in.AnimeV2 = {{f.HSup, f.SbSupSx + f.B + f.SbSupDx}};
         if (f.HInf > 0)
             in.AnimeV2.push_back({f.HInf, f.SbInfSx + f.B + f.SbInfDx});
         break;
-    case '+':
+    case TFormaTipologia::aCroce:
         in.AnimeV1 = {{f.B, H}};
         in.AnimeV2 = {{f.HMed, f.SbSupSx + f.B + f.SbSupDx}};
         break;
@@ -1337,7 +1406,8 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     // preferences asking the design to reach it.
     const uint8_t tipoDuttilita = pref.Varie.TipoVerificaDuttilita;
     const bool progettaDuttilita = slv && !staffeDate && (tipoDuttilita == 2 || tipoDuttilita == 3) &&
-                                   forma != 'C' && DuttilitaColonnaRichiestaCA(c, r);
+                                   FormaTipologia(forma) != TFormaTipologia::Circolare &&
+                                   DuttilitaColonnaRichiestaCA(c, r);
     TDomandaDuttilitaPilastro domanda;
     float nPiede1 = 0, nPiede2 = 0;
     if (progettaDuttilita) {
@@ -1364,7 +1434,7 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
         sezione = rp.Sezione;
 
         in.Sezione = sezione;
-        in.Diametro = forma == 'C' ? sez.D[1] : 0.0f;
+        in.Diametro = FormaTipologia(forma) == TFormaTipologia::Circolare ? sez.D[1] : 0.0f;
         // The checker takes the section about its centroid: the middle of the
         // rectangle's outline.
         CentraSezionePilastro(in.Sezione);
@@ -1676,10 +1746,10 @@ bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r)
 {
     RichiediStatiLimiteCA(r);
     const auto& sez = r.Modello.EditorTipologie.Tipologia(c.Tipologia);
-    if (sez.Forma == 'T' || sez.Forma == 'L') {
+    if (FormaTipologia(sez.Forma) == TFormaTipologia::aT || FormaTipologia(sez.Forma) == TFormaTipologia::aL) {
         // A tee: web D1 x D2 under a flange D3 wide and D4 thick; an L: web
         // D3 x D2 on a bottom flange D1 wide and D4 thick, on one side.
-        const bool tee = sez.Forma == 'T';
+        const bool tee = FormaTipologia(sez.Forma) == TFormaTipologia::aT;
         const float bw = tee ? sez.D[1] : sez.D[3], bt = tee ? sez.D[3] : sez.D[1];
         if (!(sez.D[4] > 0) || !(sez.D[4] < sez.D[2]) || !(bt >= bw) || !(bw > 0))
             throw vantor::EMovra("Sezione a " + std::string(1, static_cast<char>(sez.Forma)) +
@@ -1691,14 +1761,14 @@ bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r)
         ala.Inferiore = !tee;
         return VerificaCampataCARettangolo(c, r, bw, sez.D[2], &ala);
     }
-    if (sez.Forma == 'Z') {
+    if (FormaTipologia(sez.Forma) == TFormaTipologia::Prem) {
         float bw = 0, h = 0;
         if (!AnimaSezioneTraliccioCA(sez, bw, h))
             throw vantor::EMovra("Sezione della trave tralicciata (PREM) con dimensioni non valide: verifica non "
                                  "eseguita");
         return VerificaCampataCARettangolo(c, r, bw, h, nullptr, true);
     }
-    if (sez.Forma != 'R')
+    if (FormaTipologia(sez.Forma) != TFormaTipologia::Rettangolare)
         throw vantor::EMovra("Verifica delle travi in cemento armato disponibile solo per sezioni rettangolari, a T, "
                              "a L e tralicciate (PREM)");
     return VerificaCampataCARettangolo(c, r, sez.D[1], sez.D[2]);
@@ -1707,7 +1777,7 @@ bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r)
 bool AnimaSezioneTraliccioCA(const vantor2::TSezione& s, float& B, float& H)
 {
     B = H = 0;
-    if (s.Forma != 'Z')
+    if (FormaTipologia(s.Forma) != TFormaTipologia::Prem)
         return false;
     const float e1 = s.E[1], e2 = s.E[2], e3 = s.E[3], e4 = s.E[4], e5 = s.E[5];
     switch (s.SottoTipoZ) {
@@ -1898,7 +1968,8 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     // A foundation beam is not a dissipative member: its seismic actions
     // come from the structure above (NTC 2018 §7.2.5), not from its own
     // resisting moments.
-    in.Gerarchia = g.Attiva && r.InviluppoBase == 0 && car.CaricoGravita >= 0 && c.Forma != u'F';
+    in.Gerarchia = g.Attiva && r.InviluppoBase == 0 && car.CaricoGravita >= 0 &&
+                   FormaTipologia(c.Forma) != TFormaTipologia::Fondazione;
     in.CaricoGravita = std::max(car.CaricoGravita, 0.0f);
     in.TaglioElasticoEstremi = car.TaglioElasticoV1;
     // Bars given in the record (both faces) are checked, not designed.
@@ -1980,9 +2051,18 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
         throw vantor::EMovra(out.Messaggio.empty() ? TestoEsitoElementoCA(out.EsitoSezione) : out.Messaggio);
     if (r.SezioniCampata && slv) {
         r.SezioniCampata->clear();
-        for (const auto& z : out.Sezioni)
-            r.SezioniCampata->push_back({z.x, z.MEd, z.MRd, z.Traliccio ? CoeffSezioneTraliccio : z.Coeff, z.NEd,
-                                         z.NInf, z.NSup, out.DiamInf, out.DiamSup});
+        for (std::size_t i = 0; i < out.Sezioni.size(); ++i) {
+            const auto& z = out.Sezioni[i];
+            TRisorseVerifica::TSezioneFlessione f{z.x, z.MEd, z.MRd, z.Traliccio ? CoeffSezioneTraliccio : z.Coeff,
+                                                  z.NEd, z.NInf, z.NSup, out.DiamInf, out.DiamSup};
+            if (i < car.Inviluppi.size()) {
+                const auto& v = car.Inviluppi[i];
+                f.Slu = v.Slu, f.SluSis = v.SluSis, f.Sld = v.Sld, f.SldSis = v.SldSis, f.Sle = v.Sle;
+                f.SluEla = v.SluEla;
+                f.Asta = v.Asta, f.IndSef = v.IndSef, f.DistSef = v.DistSef;
+            }
+            r.SezioniCampata->push_back(f);
+        }
     }
     ok = TaglioNastriCampataCA(r, c, in, out, ok);
     // The checker rewrote the stirrups' block: they stay the user's. Their
@@ -2035,6 +2115,119 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     if (r.PassoPGA && c.Mater == checkdata::MatCA)
         return ok && c.Mat_CA.EsitoVerifiche(checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA, true, ls);
     return ok && c.EsitoVerifica == checkdata::EV_OK;
+}
+
+namespace {
+
+// The codes the service check leaves in the bending block's error record
+// for a failed combination (its offset 5 + combination for the stresses, 8
+// + combination for the crack widths).
+constexpr uint8_t CodiceTensioniSleCA = 32, CodiceFessureSleCA = 35;
+
+} // namespace
+
+// The service check of every section, three at a time on a copy of the
+// record (its own fills the record's three).
+bool EsercizioSezioniCampataCA(const TDatiEsercizioCampataCA& e, checkdata::TCampata& c,
+                               std::vector<TRisorseVerifica::TSezioneFlessione>* sezioni)
+{
+    using R = checkdata::TCampataSLErfq;
+    using P = checkdata::TCampataPreFleSLU;
+    const std::size_t ns = e.Ascisse.size();
+    std::array<bool, 3> tens{}, fess{};
+    bool alcuna = false;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const bool car = ns > 0 && e.Carichi[k].size() == ns;
+        tens[k] = car && e.Tensioni[k];
+        fess[k] = car && e.Fessure[k];
+        alcuna = alcuna || tens[k] || fess[k];
+    }
+    if (!alcuna)
+        return true;
+    using TVoce40 = std::array<uint8_t, 40>;
+    using TVoce28 = std::array<uint8_t, 28>;
+    std::vector<std::array<TVoce40, 3>> voceTens(ns);
+    std::vector<std::array<TVoce28, 3>> voceFess(ns);
+    checkdata::TCampata prova = c;
+    TDatiEsercizioCampataCA d = e;
+    d.Frecce = {};
+    for (std::size_t i0 = 0; i0 < ns; i0 += 3) {
+        for (std::size_t j = 0; j < 3; ++j)
+            d.Posizioni[j] = std::min(i0 + j, ns - 1);
+        TEsitoEsercizioCampataCA es;
+        VerificaEsercizioCampataCA(d, prova, es);
+        const auto sle = prova.Mat_CA.SleB();
+        for (int kc = 0; kc < 3; ++kc) {
+            const auto b = sle.Comb(kc);
+            const auto k = static_cast<std::size_t>(kc);
+            for (std::size_t j = 0; j < 3; ++j) {
+                const std::size_t i = d.Posizioni[j];
+                std::memcpy(voceTens[i][k].data(), b.data() + R::Tensioni + 40 * j, 40);
+                std::memcpy(voceFess[i][k].data(), b.data() + R::Fessurazione + 28 * j, 28);
+            }
+        }
+    }
+    const auto valore = [](const uint8_t* p, std::size_t off) {
+        float v = 0;
+        std::memcpy(&v, p + off, sizeof v);
+        return v;
+    };
+    if (sezioni && sezioni->size() == ns)
+        for (std::size_t i = 0; i < ns; ++i)
+            for (std::size_t k = 0; k < 3; ++k) {
+                auto& z = (*sezioni)[i].Esercizio[k];
+                const uint8_t* t = voceTens[i][k].data();
+                const uint8_t* f = voceFess[i][k].data();
+                z.Tensioni = tens[k], z.Fessure = fess[k];
+                if (tens[k])
+                    z.N = valore(t, 0), z.M = valore(t, 4), z.SigmaS = valore(t, 20), z.SigmaC = valore(t, 24),
+                    z.St_s = valore(t, 28);
+                if (fess[k])
+                    z.Wk = valore(f, 16), z.Fe_s = valore(f, 20);
+            }
+    // The thirds of the span, ends compared to two decimals.
+    const double L = e.Ascisse.back() - e.Ascisse.front();
+    const auto cent = [](double x) { return std::round(x * 100.0); };
+    const auto inTerzo = [&](std::size_t i, int z) {
+        const double x = cent(e.Ascisse[i] - e.Ascisse.front());
+        return x >= cent(z * L / 3.0) && x <= cent((z + 1) * L / 3.0);
+    };
+    const auto sle = c.Mat_CA.SleB();
+    const auto pf = c.Mat_CA.PreFle(0);
+    bool ok = true;
+    for (int kc = 0; kc < 3; ++kc) {
+        const auto k = static_cast<std::size_t>(kc);
+        const auto b = sle.Comb(kc);
+        for (const bool tensioni : {true, false}) {
+            if (!(tensioni ? tens[k] : fess[k]))
+                continue;
+            const std::size_t offRapporto = tensioni ? 28 : 20;
+            const auto voce = [&](std::size_t i) {
+                return tensioni ? voceTens[i][k].data() : voceFess[i][k].data();
+            };
+            bool fallita = false;
+            for (std::size_t i = 0; i < ns; ++i)
+                fallita = fallita || !checkdata::RapportoSleSuperato(valore(voce(i), offRapporto));
+            if (!fallita)
+                continue;
+            ok = false;
+            for (int z = 0; z < 3; ++z) {
+                std::size_t scelta = ns;
+                float minimo = 32000000.0f;
+                for (std::size_t i = 0; i < ns; ++i)
+                    if (inTerzo(i, z) && valore(voce(i), offRapporto) < minimo)
+                        minimo = valore(voce(i), offRapporto), scelta = i;
+                if (scelta == ns)
+                    continue;
+                const std::size_t dim = tensioni ? 40 : 28;
+                const std::size_t base = tensioni ? R::Tensioni : R::Fessurazione;
+                std::memcpy(b.data() + base + dim * static_cast<std::size_t>(z), voce(scelta), dim);
+            }
+            pf.SetB(P::EsitoVerificaSlu + (tensioni ? 5 : 8) + k,
+                    static_cast<uint8_t>((tensioni ? CodiceTensioniSleCA : CodiceFessureSleCA) + kc));
+        }
+    }
+    return ok;
 }
 
 void RegistraVerificatoriCA(TRegistroVerificatori& reg)

@@ -7,6 +7,7 @@
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/contract/UVerificheFamiglie.h"
+#include "checks/members/UVerificaCampataEsercizio.h"
 #include "checks/sections/UArmatureComuni.h"
 #include "checks/sections/UMaterialiSezioneCA.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
@@ -76,6 +77,23 @@ TCasiUltimiColonnaCA CasiUltimiCampataCA(checkdata::TCampata& c, TRisorseVerific
 // The ultimate load cases of a column's check sections, foot first, as the
 // concrete column's checker reads them (the masonry column checks them too).
 checkdata::TCARICHIELEMENTO CarichiSluColonna(checkdata::TColonna& c, TRisorseVerifica& r);
+
+// Stresses and crack widths at every check section of span `c`: the
+// service check `e` fills the record's start, middle and end entries
+// (e.Posizioni), so each section is checked as those are, on a copy of the
+// record, three at a time (deflection is the span's, not repeated). A
+// combination that fails at some section gets in its three entries the
+// most critical section of each third of the span (the first third, the
+// middle one, the last; a section on a third's end belongs to both, ends
+// compared to two decimals) and its failure code (offset 5 + combination
+// of the bending block's error record for the stresses, 8 + combination
+// for the crack widths), so that the record, the report and the span's
+// outcome show what fails between the kept sections; a combination that
+// passes keeps its entries. `sezioni`, when given with one entry per
+// section (the rebar editor's), gets each section's results. False when
+// a section fails.
+bool EsercizioSezioniCampataCA(const TDatiEsercizioCampataCA& e, checkdata::TCampata& c,
+                               std::vector<TRisorseVerifica::TSezioneFlessione>* sezioni);
 
 void RegistraVerificatoriCA(TRegistroVerificatori& reg);
 

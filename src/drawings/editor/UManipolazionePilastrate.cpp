@@ -23,6 +23,9 @@
 
 namespace drawings {
 
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
 using checkdata::TColonna;
 using checkdata::TColonnaPreFleSLU;
 using checks::TArmInSezTrasv;
@@ -99,7 +102,9 @@ void ScriviFerriSezione(TColonna& c, int s, const TFerriSezionePilastro& f, floa
 {
     for (int k = 0; k < 3; ++k) {
         auto a = LeggiSezione(c, k);
-        a.NumFerriA1 = static_cast<uint8_t>(c.Forma == u'C' ? f.NumReggistaffe : std::max<int>(a.NumFerriA1, 4));
+        a.NumFerriA1 = static_cast<uint8_t>(FormaTipologia(c.Forma) == TFormaTipologia::Circolare
+                                                ? f.NumReggistaffe
+                                                : std::max<int>(a.NumFerriA1, 4));
         a.DiamA1 = static_cast<uint8_t>(f.DiamReggistaffe);
         a.NumFerriContInf = a.NumFerriContSup = f.DirittiX;
         a.DiamCont = static_cast<uint8_t>(f.DiamX);
@@ -117,7 +122,7 @@ void ScriviFerriSezione(TColonna& c, int s, const TFerriSezionePilastro& f, floa
         }
         ScriviSezione(c, k, a);
     }
-    if (s != 1 && c.Forma != u'C')
+    if (s != 1 && FormaTipologia(c.Forma) != TFormaTipologia::Circolare)
         ImpostaLunghezzaMonconi(
             c, s, f.LunghezzaMonconi + (s == 0 ? Arrotonda(nodo) : 0));
 }
@@ -166,7 +171,7 @@ int DiametroMinimoLongitudinale(const TColonna& c)
 
 bool StaffeSezioneDaiBracci(const nubrel::TInputMovra& modello, TColonna& c)
 {
-    if (c.Forma != u'R')
+    if (FormaTipologia(c.Forma) != TFormaTipologia::Rettangolare)
         return false;
     char16_t forma = 0;
     vantor2::TSezione sez;
@@ -174,7 +179,8 @@ bool StaffeSezioneDaiBracci(const nubrel::TInputMovra& modello, TColonna& c)
     std::vector<float> angoli;
     float altezza = 0;
     checkdata::CalcolaDatiSezioniAsta(modello, false, 1, c.Tipologia, c.Cop, forma, sez, dati, angoli, altezza, false);
-    if (forma != u'R' || dati.Dimensioni.empty() || dati.Dimensioni.back().size() < 3)
+    if (FormaTipologia(forma) != TFormaTipologia::Rettangolare || dati.Dimensioni.empty() ||
+        dati.Dimensioni.back().size() < 3)
         return false;
     const auto& dim = dati.Dimensioni.back(); // b, h, cover (mm)
     auto st = LeggiStaffe(c);
@@ -319,27 +325,28 @@ TFerriSezionePilastro TSessioneManipolazionePilastrata::CaricaFerriSezione(int i
     const float h = c.Luce - nodo;
     const char16_t forma = c.Forma;
     TFerriSezionePilastro f;
-    f.VediNumero = forma == u'C';
+    f.VediNumero = FormaTipologia(forma) == TFormaTipologia::Circolare;
     f.NumReggistaffe = a.NumFerriA1;
     f.DiamReggistaffe = a.DiamA1;
-    f.VediX = forma != u'C';
+    f.VediX = FormaTipologia(forma) != TFormaTipologia::Circolare;
     f.DirittiX = std::max(0, a.NumFerriContInf);
     f.VediMonconiX = s != 1 && f.VediX && st.NumBracciY == 2;
     f.MonconiX = a.NumMonconiAB;
     f.DiamX = a.DiamCont;
-    f.VediY = forma != u'C';
+    f.VediY = FormaTipologia(forma) != TFormaTipologia::Circolare;
     f.DirittiY = std::max(0, a.NumFerriCD);
     f.VediMonconiY = s != 1 && f.VediY && st.NumBracci == 2;
     f.MonconiY = a.NumMonconiCD;
     f.DiamY = a.DiamLaterali;
-    f.VediY2 = forma == u'I';
+    f.VediY2 = FormaTipologia(forma) == TFormaTipologia::DoppioT;
     f.DirittiY2 = std::max(0, a.NumFerriEF);
     f.VediMonconiY2 = s != 1 && f.VediY2 && st.NumBracci == 2;
     f.MonconiY2 = a.NumMonconiEF;
-    f.VediParete = forma != u'R' && forma != u'C';
+    f.VediParete =
+        FormaTipologia(forma) != TFormaTipologia::Rettangolare && FormaTipologia(forma) != TFormaTipologia::Circolare;
     f.DiamParete = a.DiamParete;
     f.LunghezzaMax = std::max(1, Arrotonda(h / 3.0));
-    f.VediLunghezza = s != 1 && forma != u'C';
+    f.VediLunghezza = s != 1 && FormaTipologia(forma) != TFormaTipologia::Circolare;
     f.LunghezzaMonconi = LunghezzaMonconi(c, s) - (s == 0 ? Arrotonda(nodo) : 0);
     f.Centratura = a0.Centratura != 0;
     f.CentraturaX = a0.CentraturaX;
@@ -356,7 +363,7 @@ void TSessioneManipolazionePilastrata::AggiornaFerriSezione(int i, int s, const 
         throw vantor::EMovra("Sezione " + std::to_string(s) + " inesistente (0 testa, 1 mezzeria, 2 piede)");
     // The inspector's item limits: a value outside them never reaches the
     // record (the record's fields are bytes and 16-bit lengths).
-    if (prova.Forma == u'C')
+    if (FormaTipologia(prova.Forma) == TFormaTipologia::Circolare)
         ControllaNumero(f.NumReggistaffe, 4, 255, "di reggistaffe");
     ControllaDiametro(f.DiamReggistaffe, 8, "dei reggistaffe");
     ControllaNumero(f.DirittiX, 0, 50, "di ferri diritti in direzione X");
@@ -374,7 +381,8 @@ void TSessioneManipolazionePilastrata::AggiornaFerriSezione(int i, int s, const 
     ControllaNumero(f.CentraturaX, 0, 250, "di millimetri di centrifugazione in direzione X");
     ControllaNumero(f.CentraturaY, 0, 250, "di millimetri di centrifugazione in direzione Y");
     const auto attuale = CaricaFerriSezione(i, s);
-    if (s != 1 && prova.Forma != u'C' && f.MonconiX + f.MonconiY + f.MonconiY2 > 0)
+    if (s != 1 && FormaTipologia(prova.Forma) != TFormaTipologia::Circolare &&
+        f.MonconiX + f.MonconiY + f.MonconiY2 > 0)
         Controlla(f.LunghezzaMonconi >= 1 && f.LunghezzaMonconi <= attuale.LunghezzaMax,
                   "Lunghezza dei monconi non valida: " + std::to_string(f.LunghezzaMonconi) + " cm (ammessa da 1 a " +
                       std::to_string(attuale.LunghezzaMax) + " cm, un terzo della luce netta)");
@@ -425,8 +433,8 @@ TStaffePilastro TSessioneManipolazionePilastrata::CaricaStaffePilastro(int i) co
     s.AeCUguali = s.NumBlocchi == 3 && std::lround(s.Lunghezza[0] * 10) == std::lround(s.Lunghezza[2] * 10);
     const auto norma = modello_.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
     s.BracciModificabili = norma == vantor::TNormativa::Eurocodici || norma == vantor::TNormativa::DM2008;
-    s.VediBracciX = c.Forma != u'I';
-    s.VediBracciY = c.Forma != u'C' && s.BracciModificabili;
+    s.VediBracciX = FormaTipologia(c.Forma) != TFormaTipologia::DoppioT;
+    s.VediBracciY = FormaTipologia(c.Forma) != TFormaTipologia::Circolare && s.BracciModificabili;
     return s;
 }
 

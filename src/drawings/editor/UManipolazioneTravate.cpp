@@ -22,8 +22,12 @@
 #include "platform/vantor/Libreriag.h"
 #include "platform/vantor/Matematica.h"
 #include "platform/vantor/Poligoni.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace drawings {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 namespace fs = std::filesystem;
 namespace M = vantor::Matematica;
@@ -706,7 +710,8 @@ TGeometriaFerroTravata TSessioneManipolazioneTravata::GeometriaFerro() const
             continue;
         const auto& t = tipi.Tipologia(tipo);
         // Without overhangs the shape is a rectangle: no flange to rise from.
-        if (t.Forma == 'F' && (std::fabs(t.D[2]) >= 0.1f || std::fabs(t.D[3]) >= 0.1f))
+        if (FormaTipologia(t.Forma) == TFormaTipologia::Fondazione &&
+            (std::fabs(t.D[2]) >= 0.1f || std::fabs(t.D[3]) >= 0.1f))
             g.OffsetAnima[static_cast<std::size_t>(i)] = std::max(0.0f, t.H[1]);
     }
     return g;
@@ -750,7 +755,7 @@ float TSessioneManipolazioneTravata::AncoraggioRichiesto(float x, float fi, uint
         const auto& ac = modello_.EditorMateriali.AcciaioArm(acciaio);
         const auto& cls = modello_.EditorMateriali.Cls(sez.NumMateriale);
         const checks::TMaterialiAncoraggio m{ac.fyk, ac.GammaS, cls.fctk005, cls.GammaMc};
-        const float h = 10 * (sez.Forma == 'C' ? sez.D[1] : sez.D[2]);
+        const float h = 10 * (FormaTipologia(sez.Forma) == TFormaTipologia::Circolare ? sez.D[1] : sez.D[2]);
         const checks::TAncoraggioBarra a = checks::AncoraggioTipoFerro(TipoFerro, h, 10 * c.Cop - fi / 2, fi);
         return checks::LunghezzaAncoraggio(fi, m, a) / 10;
     } catch (const std::exception&) {
@@ -816,7 +821,7 @@ bool PosaStaffeSezioneCampata(const nubrel::TInputMovra& Modello, TCampata& c)
     std::vector<float> dim = dati.Dimensioni.back(); // mm, the cover last
     char f = static_cast<char>(forma);
     int angolo = 0;
-    if (f == 'F' && dim.size() > 1) {
+    if (FormaTipologia(f) == TFormaTipologia::Fondazione && dim.size() > 1) {
         if (dim.size() >= 6 && std::fabs(dim[1]) < 0.1f && std::fabs(dim[2]) < 0.1f) {
             dim = {dim[0], dim[3] + dim[4], dim[5]};
             f = 'R';
@@ -825,7 +830,8 @@ bool PosaStaffeSezioneCampata(const nubrel::TInputMovra& Modello, TCampata& c)
             angolo = 180;
         }
     }
-    if (f != 'R' && f != 'T')
+    if (FormaTipologia(f) != TFormaTipologia::Rettangolare &&
+        FormaTipologia(f) != TFormaTipologia::aT)
         return false;
     // The thinnest longitudinal bar of the check sections.
     int df = 100;

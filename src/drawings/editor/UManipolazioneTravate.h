@@ -212,6 +212,12 @@ public:
     // sections and the scales of the ratio diagrams, filled by the live
     // checks; the envelope scale follows from them (CalcolaScalaSollecitazioni).
     float MaxResFl = 0, MaxResTg = 0, MaxSoll = 0;
+    // The largest ratios over the line's check sections: bending and shear
+    // at the ultimate state, deflection, stresses and crack widths over the
+    // three service combinations (0 where none ran); each ratio diagram is
+    // drawn 80 units high for a ratio of 1 when none exceeds 1, the largest
+    // (up to 100) 80 high otherwise.
+    float MaxCoefSluFl = 0, MaxCoefSluTg = 0, MaxCoefSleDe = 0, MaxCoefSleSt = 0, MaxCoefSleFe = 0;
     TScaleSchema Scale;
     // The span records as the live checks last checked them (entry k-1 for
     // span k): `Record` the checked record (none where the span is not of

@@ -35,6 +35,20 @@ struct TSezVer {
     // Ultimate envelope, row 0 the minimum and row 1 the maximum; component
     // 5 the bending moment (daN·cm), 6 the shear (daN).
     std::array<std::array<float, 7>, 2> InvSlu{};
+    // The same for the other envelopes the section is checked on: seismic
+    // ultimate, damage limit and its seismic combinations, service rare,
+    // frequent and quasi-permanent (zeros when not asked for).
+    std::array<std::array<float, 7>, 2> InvSluSis{}, InvSld{}, InvSldSis{}, InvSler{}, InvSlef{}, InvSleq{};
+    // The elastic response's (q = 1), when it caps the capacity-design shear.
+    std::array<std::array<float, 7>, 2> InvSluEla{};
+    // The moment (daN·cm, positive sagging) of the case that governs the
+    // section's bending, the one its bending ratio is of.
+    float MEd = 0;
+    // The piece of the drawing that carries the section and its slope
+    // (radians), the member of the span's list (from 1) that holds it, its
+    // finite element in the solver input and the distance along it (cm).
+    int NumAsta = 0, Asta = 0, IndSef = 0;
+    float alzo = 0, DistSef = 0;
     float MomResSup = 0, MomResInf = 0; // resisting moments (daN·m)
     float TagResSup = 0, TagResInf = 0; // resisting shears (daN)
     bool CambioBlocco = false;          // a stirrup block changes here

@@ -46,13 +46,20 @@ void TrattiCampataManip(const TDatiTravata& t, int k, int& primo, int& ultimo)
         }
 }
 
-// The level of the bottom face at abscissa x along the span's pieces.
-float QuotaIntradossoManip(const TDatiTravata& t, int primo, int ultimo, float x, float& h)
+// The piece of the span's pieces primo..ultimo that carries abscissa x.
+int TrattoAllAscissa(const TDatiTravata& t, int primo, int ultimo, float x)
 {
     int i = primo;
     for (int j = primo; j <= ultimo; ++j)
         if (x >= std::min(t.LineaIntradosso[j].s.X, t.LineaIntradosso[j].D.X) - 1e-3f)
             i = j;
+    return i;
+}
+
+// The level of the bottom face at abscissa x along the span's pieces.
+float QuotaIntradossoManip(const TDatiTravata& t, int primo, int ultimo, float x, float& h)
+{
+    const int i = TrattoAllAscissa(t, primo, ultimo, x);
     const auto& r = t.LineaIntradosso[i];
     h = t.AltezzeTratto[i][0];
     const float dx = r.D.X - r.s.X;
@@ -98,18 +105,18 @@ constexpr std::size_t VEd = 12, VRd = 28, CoeffTaglio = 36, VEdSld = 106, VRdSld
 
 // The drawing abscissa of abscissa `pos` (cm) along the check of span
 // record `c`: the check runs from the span's start face, half the start
-// support's depth past its axis (the line's xa, or xb for a span the line
-// runs backwards), to the end face; kept between the supports.
-float AscissaVerificaDisegno(const checkdata::TCampata& c, bool inversa, float xa, float xb, float pos)
+// support's depth past its axis (the line's first support of the span, or
+// its last for a span the line runs backwards), to the end face, along the
+// span's pieces as they rise and fall; kept between the supports.
+float AscissaVerificaDisegno(const checkdata::TCampata& c, bool inversa, const TAsseCampata& a, float pos)
 {
-    const float x = inversa ? xb - (c.ConIn3D / 2 + pos) : xa + c.ConIn3D / 2 + pos;
-    return std::clamp(x, std::min(xa, xb), std::max(xa, xb));
+    return AscissaAllaDistanza(a, inversa, c.ConIn3D / 2 + pos);
 }
 
 // The blocks of the checked record `r` in the line's direction (a span the
 // line runs backwards has its last block first), placed between the span's
-// supports xa..xb of the drawing.
-std::vector<TBloccoStaffeVer> BlocchiStaffeManip(const checkdata::TCampata& r, bool inversa, float xa, float xb,
+// supports along axis `a` of the drawing.
+std::vector<TBloccoStaffeVer> BlocchiStaffeManip(const checkdata::TCampata& r, bool inversa, const TAsseCampata& a,
                                                  float& maxRes)
 {
     std::vector<TBloccoStaffeVer> out;
@@ -145,8 +152,8 @@ std::vector<TBloccoStaffeVer> BlocchiStaffeManip(const checkdata::TCampata& r, b
             v.CoeffTorsione = sldTors;
         v.CoeffTaglioTorsione = ValoreManip(z, checks::TBloccoStaffe::CoefSicTagTors);
         v.Esito = v.CoeffTaglio >= 1.0f && (v.TEd <= 0 || v.CoeffTorsione >= 1.0f);
-        const float xi = AscissaVerificaDisegno(r, inversa, xa, xb, inizio);
-        const float xf = AscissaVerificaDisegno(r, inversa, xa, xb, inizio + l);
+        const float xi = AscissaVerificaDisegno(r, inversa, a, inizio);
+        const float xf = AscissaVerificaDisegno(r, inversa, a, inizio + l);
         v.xi = std::min(xi, xf);
         v.xf = std::max(xi, xf);
         inizio += l;
@@ -217,14 +224,145 @@ TSezVerSle SleSezioneManip(const checkdata::TCampata& r, int kc, std::size_t e, 
     return v;
 }
 
+// The service ratios of a check section for combination kc (0 rare, 1
+// frequent, 2 quasi-permanent) as the span checker found them there: its
+// stresses and crack width, each when checked, and the span's deflection
+// from the checked record (`fallita`: one of them is not satisfied).
+TSezVerSle SleSezioneDaVerifica(const checks::TRisorseVerifica::TSezioneFlessione& z, const checkdata::TCampata& r,
+                                int kc, bool& fallita, bool& eseguita)
+{
+    using R = checkdata::TCampataSLErfq;
+    TSezVerSle v;
+    const auto& e = z.Esercizio[static_cast<std::size_t>(kc)];
+    if (e.Tensioni) {
+        v.St_s = e.St_s, v.SigmaS = e.SigmaS, v.SigmaC = e.SigmaC, v.N = e.N, v.M = e.M;
+        fallita = fallita || !checkdata::RapportoSleSuperato(v.St_s);
+        eseguita = true;
+    }
+    if (e.Fessure) {
+        v.Fe_s = e.Fe_s, v.Wk = e.Wk;
+        fallita = fallita || !checkdata::RapportoSleSuperato(v.Fe_s);
+        eseguita = true;
+    }
+    const auto b = r.Mat_CA.SleB().Comb(kc);
+    if (b.Bool(R::Defo_Eseguita) && r.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerDeform)) {
+        v.De_s = ValoreManip(b.data(), R::Defo + 9);
+        fallita = fallita || !checkdata::RapportoSleSuperato(v.De_s);
+        eseguita = true;
+    }
+    return v;
+}
+
+// An envelope of the checker into the overlay's rows (0 least, 1
+// greatest; 5 the moment, 6 the shear).
+void InviluppoManip(const checks::TRisorseVerifica::TSezioneFlessione::TInviluppo& v,
+                    std::array<std::array<float, 7>, 2>& dest)
+{
+    if (!v.Presente)
+        return;
+    dest[0][5] = v.MMin, dest[1][5] = v.MMax;
+    dest[0][6] = v.VMin, dest[1][6] = v.VMax;
+}
+
 // The check abscissa (cm from the span's start face) of drawing abscissa
 // x: the inverse of AscissaVerificaDisegno.
-float AscissaVerificaDaDisegno(const checkdata::TCampata& c, bool inversa, float xa, float xb, float x)
+float AscissaVerificaDaDisegno(const checkdata::TCampata& c, bool inversa, const TAsseCampata& a, float x)
 {
-    return inversa ? xb - x - c.ConIn3D / 2 : x - xa - c.ConIn3D / 2;
+    return DistanzaAllAscissa(a, inversa, x) - c.ConIn3D / 2;
 }
 
 } // namespace
+
+TAsseCampata AsseCampata(const TDatiTravata& t, int k, float luce)
+{
+    TAsseCampata a;
+    int primo = 0, ultimo = 0;
+    TrattiCampataManip(t, k, primo, ultimo);
+    if (primo == 0)
+        return a;
+    for (int i = primo; i <= ultimo + 1; ++i) {
+        const auto p = t.PuntoAppoggio[i];
+        a.s.push_back(a.P.empty() ? 0.0f : a.s.back() + std::hypot(p.X - a.P.back().X, p.Y - a.P.back().Y));
+        a.P.push_back(p);
+    }
+    // The drawing's lengths against the check's: apart by rounding, the
+    // check's (along its members) laid on the drawing's.
+    if (luce > 0 && a.s.back() > 0 && std::fabs(a.s.back() / luce - 1.0f) > 1e-3f)
+        a.Scala = a.s.back() / luce;
+    return a;
+}
+
+float AscissaAllaDistanza(const TAsseCampata& a, bool inversa, float d)
+{
+    if (a.P.empty())
+        return 0;
+    const float tot = a.s.back();
+    float u = std::clamp(d * a.Scala, 0.0f, tot);
+    if (inversa)
+        u = tot - u;
+    for (std::size_t i = 1; i < a.P.size(); ++i)
+        if (u <= a.s[i] + 1e-6f || i + 1 == a.P.size()) {
+            const float l = a.s[i] - a.s[i - 1];
+            const float f = l > 0 ? (u - a.s[i - 1]) / l : 0.0f;
+            return a.P[i - 1].X + (a.P[i].X - a.P[i - 1].X) * std::clamp(f, 0.0f, 1.0f);
+        }
+    return a.P.front().X;
+}
+
+float DistanzaAllAscissa(const TAsseCampata& a, bool inversa, float x)
+{
+    if (a.P.empty())
+        return 0;
+    float u = a.s.back();
+    for (std::size_t i = 1; i < a.P.size(); ++i) {
+        const float x0 = a.P[i - 1].X, x1 = a.P[i].X;
+        if (x <= std::max(x0, x1) + 1e-4f || i + 1 == a.P.size()) {
+            const float f = std::fabs(x1 - x0) > 1e-6f ? std::clamp((x - x0) / (x1 - x0), 0.0f, 1.0f) : 0.0f;
+            u = a.s[i - 1] + f * (a.s[i] - a.s[i - 1]);
+            break;
+        }
+    }
+    if (inversa)
+        u = a.s.back() - u;
+    return u / a.Scala;
+}
+
+TZonePiega ZonePiegaCampata(const TDatiTravata& t, int k)
+{
+    TZonePiega out;
+    int primo = 0, ultimo = 0;
+    TrattiCampataManip(t, k, primo, ultimo);
+    if (primo == 0)
+        return out;
+    // The unit normal of the top face from p to q, into the beam (downwards).
+    const auto normale = [](vantor::TPointS p, vantor::TPointS q) {
+        const float dx = q.X - p.X, dy = q.Y - p.Y, l = std::hypot(dx, dy);
+        vantor::TPointS n{l > 0 ? dy / l : 0.0f, l > 0 ? -dx / l : -1.0f};
+        if (n.Y > 0)
+            n = {-n.X, -n.Y};
+        return n;
+    };
+    for (int i = primo + 1; i <= ultimo; ++i) {
+        const auto a = t.PuntoAppoggio[i - 1], p = t.PuntoAppoggio[i], b = t.PuntoAppoggio[i + 1];
+        const float h = t.AltezzeTratto[i][0] > 0 ? t.AltezzeTratto[i][0] : t.AltezzeTratto[i - 1][0];
+        const auto n1 = normale(a, p), n2 = normale(p, b);
+        const vantor::TPointS p1{p.X + h / 2 * n1.X, p.Y + h / 2 * n1.Y};
+        const vantor::TPointS p2{p.X + h / 2 * n2.X, p.Y + h / 2 * n2.Y};
+        // A piece continuing the other within 1 cm at the axis: no bend.
+        if (std::hypot(p1.X - p2.X, p1.Y - p2.Y) <= 1.0f)
+            continue;
+        // Where the two axes meet: along the normals' bisector, h / 2 over
+        // the cosine of half the angle between them.
+        vantor::TPointS m{n1.X + n2.X, n1.Y + n2.Y};
+        const float lm = std::hypot(m.X, m.Y);
+        const float c = lm / 2;
+        if (!(lm > 1e-6f) || !(c > 1e-3f))
+            continue;
+        const vantor::TPointS q{p.X + m.X / lm * h / 2 / c, p.Y + m.Y / lm * h / 2 / c};
+        out.push_back({p, p1, q, p2});
+    }
+    return out;
+}
 
 checkdata::TFerroTravata FerroSenzaAncoraggi(const checkdata::TFerroTravata& f)
 {
@@ -329,7 +467,8 @@ void ContaFerriSezione(const TDatiTravata& t, const TArrayFerroTravata& ferri, i
 
 std::vector<float> AscisseSezioniAggiunte(const TDatiTravata& t, const TArrayFerroTravata& ferri, int k,
                                           const std::vector<float>& esistenti,
-                                          const std::vector<TBloccoStaffeVer>& blocchi, std::vector<bool>& cambio)
+                                          const std::vector<TBloccoStaffeVer>& blocchi, std::vector<bool>& cambio,
+                                          const TZonePiega& zone)
 {
     int primo = 0, ultimo = 0;
     TrattiCampataManip(t, k, primo, ultimo);
@@ -343,6 +482,14 @@ std::vector<float> AscisseSezioniAggiunte(const TDatiTravata& t, const TArrayFer
     const auto aggiungi = [&](float x, bool blocco) {
         if (!(x > x0 + 1.0f - 1e-4f && x < x1 - 1.0f + 1e-4f))
             return;
+        // Not inside a bend, where no cut square to the beam is one section.
+        for (const auto& z : zone) {
+            float lo = z[0].X, hi = z[0].X;
+            for (const auto& p : z)
+                lo = std::min(lo, p.X), hi = std::max(hi, p.X);
+            if (x > lo - 1e-4f && x < hi + 1e-4f)
+                return;
+        }
         for (std::size_t i = 0; i < tutte.size(); ++i)
             if (std::fabs(tutte[i] - x) < 1.0f) {
                 // Merged into the section there: it takes the block change.
@@ -405,6 +552,7 @@ void VerificheTravataManipolazione(TSessioneManipolazioneTravata& s)
     for (auto& c : s.CampateVerifica)
         c = {};
     s.CampateVerificate.assign(n, {});
+    s.ZonePiegaCampata.clear();
     s.MaxResFl = s.MaxResTg = 0;
     if (n == 0)
         return;
@@ -412,6 +560,30 @@ void VerificheTravataManipolazione(TSessioneManipolazioneTravata& s)
     const std::vector<checkdata::TCampata> copie = CampateConFerriManipolazione(s);
     for (std::size_t v = 0; v < n; ++v)
         VerificaSezioniTravata(s, static_cast<int>(v) + 1, copie[v]);
+    ScaleCoefficientiManipolazione(s);
+}
+
+void ScaleCoefficientiManipolazione(TSessioneManipolazioneTravata& s)
+{
+    s.MaxCoefSluFl = s.MaxCoefSluTg = s.MaxCoefSleDe = s.MaxCoefSleSt = s.MaxCoefSleFe = 0;
+    for (const auto& cv : s.CampateVerifica)
+        for (const auto& z : cv.Sez) {
+            s.MaxCoefSluFl = std::max(s.MaxCoefSluFl, z.Slu_Fl_s);
+            s.MaxCoefSluTg = std::max(s.MaxCoefSluTg, z.Slu_Tg_s);
+            if (!z.Sle)
+                continue;
+            for (const auto* c : {&z.Sle_R, &z.Sle_F, &z.Sle_Q}) {
+                s.MaxCoefSleDe = std::max(s.MaxCoefSleDe, c->De_s);
+                s.MaxCoefSleSt = std::max(s.MaxCoefSleSt, c->St_s);
+                s.MaxCoefSleFe = std::max(s.MaxCoefSleFe, c->Fe_s);
+            }
+        }
+    const auto scala = [](float massimo) { return 80.0f / std::min(std::max(massimo, 1.0f), 100.0f); };
+    s.Scale.ScalaCoefSluFl = scala(s.MaxCoefSluFl);
+    s.Scale.ScalaCoefSluTg = scala(s.MaxCoefSluTg);
+    s.Scale.ScalaCoefSleDe = scala(s.MaxCoefSleDe);
+    s.Scale.ScalaCoefSleSt = scala(s.MaxCoefSleSt);
+    s.Scale.ScalaCoefSleFe = scala(s.MaxCoefSleFe);
 }
 
 void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const checkdata::TCampata& conFerri)
@@ -460,12 +632,14 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
     TrattiCampataManip(s.Dati, k, primo, ultimo);
     if (primo == 0)
         return;
-    const float xa = s.Dati.PuntoAppoggio[primo].X, xb = s.Dati.PuntoAppoggio[ultimo + 1].X;
     const auto pf = r.Record->Mat_CA.PreFle(0);
     auto& cv = s.CampateVerifica[static_cast<std::size_t>(k)];
     cv.h = s.Dati.AltezzeTratto[primo][0];
     const bool inversa = CampataTravata(s.Dati, k).InvCampata;
-    cv.Blocchi = BlocchiStaffeManip(*r.Record, inversa, xa, xb, s.MaxResTg);
+    const TAsseCampata asse = AsseCampata(s.Dati, k, r.Record->Luce);
+    cv.Blocchi = BlocchiStaffeManip(*r.Record, inversa, asse, s.MaxResTg);
+    const TZonePiega zone = ZonePiegaCampata(s.Dati, k);
+    s.ZonePiegaCampata.insert(s.ZonePiegaCampata.end(), zone.begin(), zone.end());
     // The check sections: every section the span checker checked (its
     // bending as it found it), or, when it did not say, the start, middle
     // and end sections the record keeps. The record's three carry the
@@ -502,9 +676,9 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
     if (!senzaBarre && !flessione.empty()) {
         std::vector<float> xd;
         for (const auto& q : sezioni)
-            xd.push_back(AscissaVerificaDisegno(*r.Record, inversa, xa, xb, q.x));
+            xd.push_back(AscissaVerificaDisegno(*r.Record, inversa, asse, q.x));
         std::vector<bool> cambio;
-        const auto agg = AscisseSezioniAggiunte(s.Dati, s.Ferri, k, xd, cv.Blocchi, cambio);
+        const auto agg = AscisseSezioniAggiunte(s.Dati, s.Ferri, k, xd, cv.Blocchi, cambio, zone);
         std::vector<checks::TRisorseVerifica::TSezioneData> date;
         for (const auto& z : flessione)
             date.push_back({z.x, z.NInf, z.NSup, z.DiamInf, z.DiamSup});
@@ -514,7 +688,7 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
             tmp.Pt.X = agg[i];
             ContaFerriSezione(s.Dati, s.Ferri, k, tmp);
             checks::TRisorseVerifica::TSezioneData d;
-            d.x = AscissaVerificaDaDisegno(*r.Record, inversa, xa, xb, agg[i]);
+            d.x = AscissaVerificaDaDisegno(*r.Record, inversa, asse, agg[i]);
             float dInf = 1e9f, dSup = 1e9f;
             for (int f = 1; f <= 60; ++f) {
                 const int ni = tmp.VetFerInf[f] + tmp.VetFerAlaInf[f], ns = tmp.VetFerSup[f] + tmp.VetFerAlaSup[f];
@@ -558,14 +732,25 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
         }
     }
     for (const auto& q : sezioni) {
-        const float x = AscissaVerificaDisegno(*r.Record, inversa, xa, xb, q.x);
+        const float x = AscissaVerificaDisegno(*r.Record, inversa, asse, q.x);
         TSezVer sez;
         float h = 0;
         const float y = QuotaIntradossoManip(s.Dati, primo, ultimo, x, h);
         sez.Pt = {x, y};
-        sez.xsi = sez.xsf = x;
-        sez.ysi = y;
-        sez.ysf = y + h;
+        // The trace square to the piece through the axis (a sloping piece's
+        // soffit lies h / cos below its top face).
+        sez.NumAsta = TrattoAllAscissa(s.Dati, primo, ultimo, x);
+        {
+            const auto& li = s.Dati.LineaIntradosso[sez.NumAsta];
+            const float dx = li.D.X - li.s.X;
+            sez.alzo = std::fabs(dx) > 1e-6f ? std::atan((li.D.Y - li.s.Y) / dx) : 0.0f;
+            const float ca = std::cos(sez.alzo), sa = std::sin(sez.alzo);
+            const float ym = y + h / (2 * ca);
+            sez.xsi = x + h / 2 * sa, sez.ysi = ym - h / 2 * ca;
+            sez.xsf = x - h / 2 * sa, sez.ysf = ym + h / 2 * ca;
+        }
+        if (q.Flessione)
+            sez.Asta = q.Flessione->Asta, sez.IndSef = q.Flessione->IndSef, sez.DistSef = q.Flessione->DistSef;
         sez.Sle = false;
         sez.SezRecord = q.Sle;
         sez.SezOrig = q.Orig;
@@ -584,7 +769,19 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
             sez.DiamSup = q.Flessione->DiamSup;
         }
         const float med = q.MEd, mrd = q.MRd, coeff = q.Coeff;
+        sez.MEd = med;
         sez.InvSlu[med < 0 ? 0 : 1][5] = med;
+        if (q.Flessione) {
+            const auto& z = *q.Flessione;
+            InviluppoManip(z.Slu, sez.InvSlu);
+            InviluppoManip(z.SluSis, sez.InvSluSis);
+            InviluppoManip(z.SluEla, sez.InvSluEla);
+            InviluppoManip(z.Sld, sez.InvSld);
+            InviluppoManip(z.SldSis, sez.InvSldSis);
+            InviluppoManip(z.Sle[0], sez.InvSler);
+            InviluppoManip(z.Sle[1], sez.InvSlef);
+            InviluppoManip(z.Sle[2], sez.InvSleq);
+        }
         if (senzaBarre || q.SenzaBarre) {
             sez.Esito = false;
             cv.Sez.push_back(sez);
@@ -606,14 +803,25 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
             sez.Slu_Tr_s = z.TEd > 0 ? z.CoeffTorsione : 1.0f;
             sez.TagResSup = std::fabs(z.VRd);
             sez.TagResInf = -std::fabs(z.VRd);
-            sez.InvSlu[0][6] = -std::fabs(z.VEd);
-            sez.InvSlu[1][6] = std::fabs(z.VEd);
+            if (!(q.Flessione && q.Flessione->Slu.Presente)) {
+                sez.InvSlu[0][6] = -std::fabs(z.VEd);
+                sez.InvSlu[1][6] = std::fabs(z.VEd);
+            }
             sez.Esito = sez.Esito && z.Esito;
         } else {
             sez.Slu_Tg_s = 1;
         }
-        // Stresses, crack widths and deflection of the three combinations.
-        if (q.Sle >= 0) {
+        // Stresses, crack widths and deflection of the three combinations:
+        // those the checker found at the section, or, when it did not say,
+        // the record's at its own three sections.
+        if (q.Flessione) {
+            bool sleFallita = false, eseguita = false;
+            sez.Sle_R = SleSezioneDaVerifica(*q.Flessione, *r.Record, 0, sleFallita, eseguita);
+            sez.Sle_F = SleSezioneDaVerifica(*q.Flessione, *r.Record, 1, sleFallita, eseguita);
+            sez.Sle_Q = SleSezioneDaVerifica(*q.Flessione, *r.Record, 2, sleFallita, eseguita);
+            sez.Sle = eseguita;
+            sez.Esito = sez.Esito && !sleFallita;
+        } else if (q.Sle >= 0) {
             const auto e = static_cast<std::size_t>(q.Sle);
             bool sleFallita = false;
             sez.Sle_R = SleSezioneManip(*r.Record, 0, e, sleFallita);

@@ -68,10 +68,44 @@ void ContaFerriSezione(const TDatiTravata& t, const TArrayFerroTravata& ferri, i
 // but the last (`cambio` true) and both ends of every segment of every bar
 // as anchored (anchorages cut off, web bars left out), strictly inside the
 // span's first and last section by at least 1 cm, none within 1 cm of
-// another section (a block end then marks the section it merges into).
+// another section (a block end then marks the section it merges into) nor
+// inside one of the bends `zone`.
 std::vector<float> AscisseSezioniAggiunte(const TDatiTravata& t, const TArrayFerroTravata& ferri, int k,
                                           const std::vector<float>& esistenti,
-                                          const std::vector<TBloccoStaffeVer>& blocchi, std::vector<bool>& cambio);
+                                          const std::vector<TBloccoStaffeVer>& blocchi, std::vector<bool>& cambio,
+                                          const TZonePiega& zone = {});
+
+// The top face of span k (1..) of `t` along its pieces: the support points
+// from its first to its last (levels of the top face) with their developed
+// distances from the first (cm), and the factor from the check's lengths
+// (span record's `luce`, along its members) to the drawing's, 1 unless they
+// differ by more than a thousandth.
+struct TAsseCampata {
+    std::vector<vantor::TPointS> P;
+    std::vector<float> s;
+    float Scala = 1;
+};
+TAsseCampata AsseCampata(const TDatiTravata& t, int k, float luce);
+// The drawing abscissa at developed distance d (check lengths) from the
+// span's first support (from its last for a span the line runs backwards),
+// kept on the span; and the inverse.
+float AscissaAllaDistanza(const TAsseCampata& a, bool inversa, float d);
+float DistanzaAllAscissa(const TAsseCampata& a, bool inversa, float x);
+
+// The bends of span k (1..) of `t` where two of its pieces meet at another
+// slope: a four-point zone each, the support point on the top face, the
+// point h/2 square to the piece before, the point where the two pieces'
+// axes meet and the point h/2 square to the piece after (h the piece's
+// depth); a bend whose two square points are no more than 1 cm apart is
+// none. No added check section lies inside one.
+TZonePiega ZonePiegaCampata(const TDatiTravata& t, int k);
+
+// The largest ratios of the line's check sections into s.MaxCoefSluFl,
+// MaxCoefSluTg, MaxCoefSleDe, MaxCoefSleSt, MaxCoefSleFe and the ratio
+// diagrams' scales into s.Scale: 80 / min(max(largest, 1), 100), a ratio
+// of 1 drawn 80 units high unless a larger one is (then that one, capped at
+// 100). Called by VerificheTravataManipolazione after the last span.
+void ScaleCoefficientiManipolazione(TSessioneManipolazioneTravata& s);
 
 // The hook the session calls after every rebuild set to the checks above.
 void AttivaVerificheTravataManipolazione(TSessioneManipolazioneTravata& s);

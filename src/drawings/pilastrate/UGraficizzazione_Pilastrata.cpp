@@ -24,8 +24,13 @@
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace drawings {
+
+using vantor2::FormaIsolatore;
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 // Named, not anonymous: the unit is compiled in one batch with the others.
 namespace pilastrata {
@@ -169,7 +174,7 @@ void TDisegnatore::DisegnaSezioniPilastrata()
         const float b = p.Larg * F, h = (p.Prof > 0 ? p.Prof : p.Larg) * F;
         for (const auto& [k, yc] : sezioni) {
             const float ox = x, oy = yc - h / 2;
-            const bool cerchio = p.Forma == u'C';
+            const bool cerchio = FormaTipologia(p.Forma) == TFormaTipologia::Circolare;
             if (cerchio)
                 ScriviCerchioDxf(c(), ox + b / 2, oy + h / 2, b / 2, 0, ls);
             else {
@@ -361,9 +366,9 @@ void TDisegnatore::DisegnaProspettoPilastrata()
         if (p.Tipologia >= 1 && p.Tipologia <= m.EditorTipologie.numTipologie()) {
             const auto& sez = m.EditorTipologie.Tipologia(p.Tipologia);
             std::string et;
-            if (sez.Forma == 'M')
+            if (FormaTipologia(sez.Forma) == TFormaTipologia::Profilato)
                 et = vantor::Rifila(sez.Nome, " ");
-            else if (sez.Forma == 'S' || sez.Forma == 'P')
+            else if (FormaIsolatore(sez.Forma))
                 et = "Iso";
             if (!et.empty())
                 Testo(xl + p.Larg / 2, y + (alte - testa.Altezza) / 2, et, "CC", 7, -kPiPil / 2,
@@ -565,7 +570,7 @@ std::vector<TBarraSezionePilastro> LeggiArmaturaSezionePilastro(const checks::TP
     const auto& s = p.Sezioni[static_cast<std::size_t>(k)];
     const float b = p.Larg, h = p.Prof > 0 ? p.Prof : p.Larg;
     auto c = [&](uint8_t fi) { return p.Cop + fi / 20.0f; };
-    if (p.Forma == u'C') {
+    if (FormaTipologia(p.Forma) == TFormaTipologia::Circolare) {
         const int n = s.NumFerriA1 + s.NumFerriContInf + s.NumFerriContSup + s.NumFerriCD + s.NumFerriEF;
         const uint8_t fi = std::max({s.DiamA1, s.DiamCont, s.DiamLaterali});
         const float r = b / 2 - c(fi);
@@ -606,7 +611,7 @@ checkdata::TVetLegature LegatureSezionePilastro(const checks::TPilastrataDis& di
 {
     checkdata::TVetLegature out;
     const auto& p = Pezzo(dis, i);
-    if (!Armato(p) || p.Forma == u'C' || barre.empty() || p.Staffe.Dia == 0)
+    if (!Armato(p) || FormaTipologia(p.Forma) == TFormaTipologia::Circolare || barre.empty() || p.Staffe.Dia == 0)
         return out;
     const auto& cod = modello.DatiGenModello.StrutturaDatiGenerali.Codici;
     checkdata::TDatiLegature d;

@@ -8,8 +8,12 @@
 #include "checkdata/UStaffatureSezione.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace drawings {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 namespace M = vantor::Matematica;
 using checkdata::TCampata;
@@ -75,11 +79,11 @@ TSezioneTratto SezioneTipologia(const nubrel::TInputMovra& m, int tipo)
         return r;
     const vantor2::TSezione& s = m.EditorTipologie.Tipologia(tipo);
     r.Forma = static_cast<char>(s.Forma);
-    switch (s.Forma) {
-    case 'R':
-    case 'T':
-    case 'I':
-    case 'L':
+    switch (FormaTipologia(s.Forma)) {
+    case TFormaTipologia::Rettangolare:
+    case TFormaTipologia::aT:
+    case TFormaTipologia::DoppioT:
+    case TFormaTipologia::aL:
         r.Altezza = s.D[2];
         break;
     default: {
@@ -95,9 +99,9 @@ TSezioneTratto SezioneTipologia(const nubrel::TInputMovra& m, int tipo)
     }
     // A tee carries its flange on top (D3 flange width, D4 its thickness);
     // an I section one flange each side (D1 flange width, D4 thickness).
-    if (s.Forma == 'T' && s.D[3] > 0)
+    if (FormaTipologia(s.Forma) == TFormaTipologia::aT && s.D[3] > 0)
         r.AlaSup = s.D[4];
-    if (s.Forma == 'I' && s.D[1] > 0)
+    if (FormaTipologia(s.Forma) == TFormaTipologia::DoppioT && s.D[1] > 0)
         r.AlaSup = r.AlaInf = s.D[4];
     return r;
 }

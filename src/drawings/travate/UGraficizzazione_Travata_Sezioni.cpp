@@ -21,8 +21,12 @@
 #include "drawings/travate/UGraficizzazione_Travata.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "prefs/UCampiPiano.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace drawings {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
 
 using namespace checkdata;
 
@@ -87,7 +91,7 @@ void DisegnaSezioneCampata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
         else
             barre.Contorno = cc;
         // The section centred on the middle of its box.
-        if (camp.Forma != u'C' && !barre.Contorno.empty()) {
+        if (FormaTipologia(camp.Forma) != TFormaTipologia::Circolare && !barre.Contorno.empty()) {
             float a = 32000, b = 32000, e = -32000, f = -32000;
             for (const auto& p : barre.Contorno)
                 a = std::min(a, p[0]), b = std::min(b, p[1]), e = std::max(e, p[0]), f = std::max(f, p[1]);
@@ -260,7 +264,7 @@ void DisegnaSezioniTravata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
                 }
                 campate.push_back(testo + "-" + Etichetta(t, l + 1));
             }
-            if (camp->Forma == u'Z')
+            if (FormaTipologia(camp->Forma) == TFormaTipologia::Prem)
                 materiali.push_back("PREM");
             const auto& tipo = Modello.EditorTipologie.Tipologia(camp->Tipologia);
             std::string d;
@@ -304,8 +308,10 @@ void DisegnaSezioniTravata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
             if (e.ParSup.Num > 0)
                 y += 10;
             const float x = (t.PuntoAppoggio[i].X + t.PuntoAppoggio[i + 1].X) / 2;
-            std::string forma = camp->Forma == u'Z' ? "PREM" : std::string(1, static_cast<char>(camp->Forma));
-            if (camp->Forma != u'M')
+            std::string forma = FormaTipologia(camp->Forma) == TFormaTipologia::Prem
+                                    ? "PREM"
+                                    : std::string(1, static_cast<char>(camp->Forma));
+            if (FormaTipologia(camp->Forma) != TFormaTipologia::Profilato)
                 forma += " " + std::to_string(ArrotondaPari(e.bt)) + "x" + std::to_string(ArrotondaPari(e.ht));
             else
                 forma = Modello.EditorTipologie.Tipologia(camp->Tipologia).Nome;

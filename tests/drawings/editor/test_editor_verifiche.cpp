@@ -249,7 +249,10 @@ TEST(EditorVerificheLive, NoveSezioniDiVerificaDellaCampata)
         EXPECT_NEAR(z.NEd, -11335, 1) << j;
         // The ratio is the resisting over the acting moment (daN·m and
         // daN·cm): MRd / |MEd|.
-        const float med = std::fabs(z.InvSlu[z.InvSlu[0][5] < 0 ? 0 : 1][5]) / 100;
+        const float med = std::fabs(z.MEd) / 100;
+        // The governing moment lies within the section's envelope.
+        EXPECT_LE(z.InvSlu[0][5], z.MEd) << j;
+        EXPECT_GE(z.InvSlu[1][5], z.MEd) << j;
         const float mrd = std::max(z.MomResInf, z.MomResSup);
         EXPECT_NEAR(z.Slu_Fl_s, mrd / med, 1e-3 * z.Slu_Fl_s) << j;
         EXPECT_TRUE(z.Esito) << j;
@@ -426,9 +429,10 @@ TEST(EditorVerificheLive, SezioniAiCapiDeiFerriEAiCambiDiBlocco)
         EXPECT_FALSE(z.CambioBlocco) << z.Pt.X;
         EXPECT_EQ(z.NInf, 6) << z.Pt.X;
         EXPECT_EQ(z.NSup, 4) << z.Pt.X;
-        EXPECT_GT(z.InvSlu[1][5], 0) << z.Pt.X;
+        EXPECT_GT(z.MEd, 0) << z.Pt.X;
+        EXPECT_GE(z.InvSlu[1][5], z.MEd) << z.Pt.X;
         EXPECT_NEAR(z.MomResInf, 12923.64, 0.01 * 12923.64) << z.Pt.X;
-        EXPECT_NEAR(z.Slu_Fl_s, z.MomResInf / (z.InvSlu[1][5] / 100), 1e-3 * z.Slu_Fl_s) << z.Pt.X;
+        EXPECT_NEAR(z.Slu_Fl_s, z.MomResInf / (z.MEd / 100), 1e-3 * z.Slu_Fl_s) << z.Pt.X;
         EXPECT_EQ(z.SezRecord, -1);
     }
     EXPECT_EQ(aggiunte, 2);
@@ -465,6 +469,185 @@ TEST(EditorVerificheLive, FerroSenzaAncoraggi)
     EXPECT_NEAR(m.Vertici[1].x, 0, 1e-4);
     EXPECT_NEAR(m.Vertici[1].y, 20, 1e-4);
     EXPECT_NEAR(m.Vertici[3].x, 185, 1e-4);
+}
+
+// The service checks at every check section of span 1 of line 1, the
+// added ones too: a bottom 2Ø14 added from 150 to 300, the section at its
+// start (6Ø14 at the bottom) and the base section just past its end (4Ø14)
+// with the stresses of their own moments (riferimenti/editor_verifiche.py,
+// cracked section, n = 15); the section's envelopes as checked.
+TEST(EditorVerificheLive, EsercizioInOgniSezioneEAlleSezioniAggiunte)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiVer conservati(e.Base);
+    TArrayFerriTelai ferri;
+    TSessioneManipolazioneTravata s(e.Modello, ferri);
+    AttivaVerificheTravataManipolazione(s);
+    s.Apri(0);
+    for (const auto& z : s.CampateVerifica[1].Sez) {
+        EXPECT_TRUE(z.Sle) << z.Pt.X;
+        EXPECT_GT(z.Sle_Q.St_s, 1) << z.Pt.X;
+    }
+    const float x0 = s.Dati.PuntoAppoggio[1].X;
+    const auto in = s.Dati.LineaIntradosso[1];
+    std::string msg;
+    const auto f =
+        s.FerroSuBinario(TFUManipolazioneTravateCA_OP::intro_inf, {x0 + 200, in.s.Y + 10}, x0 + 150, x0 + 300, 2, 14, msg);
+    ASSERT_TRUE(f) << msg;
+    ASSERT_TRUE(s.InserisciFerro(*f).Eseguita);
+    const auto& cv = s.CampateVerifica[1];
+    ASSERT_EQ(cv.Sez.size(), 11u);
+    const TSezVer* a150 = nullptr;
+    const TSezVer* b306 = nullptr;
+    for (const auto& z : cv.Sez) {
+        EXPECT_TRUE(z.Sle) << z.Pt.X;
+        // Permanent loads only: one moment per service envelope.
+        EXPECT_FLOAT_EQ(z.InvSleq[0][5], z.Sle_Q.M) << z.Pt.X;
+        EXPECT_FLOAT_EQ(z.InvSleq[1][5], z.Sle_Q.M) << z.Pt.X;
+        EXPECT_FLOAT_EQ(z.InvSler[1][5], z.Sle_R.M) << z.Pt.X;
+        EXPECT_LE(z.InvSlu[0][5], z.MEd) << z.Pt.X;
+        EXPECT_GE(z.InvSlu[1][5], z.MEd) << z.Pt.X;
+        EXPECT_LE(z.InvSlu[0][6], z.InvSlu[1][6]) << z.Pt.X;
+        if (std::fabs(z.Pt.X - (x0 + 150)) < 1e-3f)
+            a150 = &z;
+        if (std::fabs(z.Pt.X - (x0 + 306.25f)) < 1e-3f)
+            b306 = &z;
+    }
+    ASSERT_TRUE(a150 && b306);
+    EXPECT_FALSE(a150->SezOrig);
+    EXPECT_NEAR(a150->Sle_Q.M, 20313.0, 0.5);
+    EXPECT_NEAR(a150->Sle_Q.SigmaS, 54.092, 1e-3 * 54.092);
+    EXPECT_NEAR(a150->Sle_Q.SigmaC, 1.7427, 1e-3 * 1.7427);
+    EXPECT_NEAR(a150->Sle_Q.St_s, 64.555, 1e-3 * 64.555);
+    EXPECT_NEAR(a150->Sle_R.St_s, 66.553, 1e-3 * 66.553);
+    EXPECT_TRUE(b306->SezOrig);
+    EXPECT_NEAR(b306->Sle_Q.M, 33130.0, 0.5);
+    EXPECT_NEAR(b306->Sle_Q.SigmaS, 130.374, 1e-3 * 130.374);
+    EXPECT_NEAR(b306->Sle_Q.SigmaC, 3.2698, 1e-3 * 3.2698);
+    // The shear envelope is antisymmetric about mid-span.
+    EXPECT_NEAR(cv.Sez.front().InvSlu[1][6], -cv.Sez.back().InvSlu[0][6], 1e-3 * cv.Sez.front().InvSlu[1][6]);
+    EXPECT_GT(cv.Sez.front().InvSlu[1][6], 0);
+}
+
+// A span of two pieces meeting at a node of the line without a column,
+// the second rising 100 over 400 (riferimenti/editor_campata_spezzata.py):
+// its check abscissae laid along the pieces as they rise, the bend between
+// them, and no section added inside it.
+namespace {
+TDatiTravata CampataSpezzataVer()
+{
+    TDatiTravata t;
+    DimensionaDatiTravata(t, 2);
+    t.NumTratti = 2;
+    t.PuntoAppoggio[1] = {0, 300};
+    t.PuntoAppoggio[2] = {400, 300};
+    t.PuntoAppoggio[3] = {800, 400};
+    for (int i = 1; i <= 2; ++i) {
+        t.CampataTratto[i] = 1;
+        t.AltezzeTratto[i] = {50, 50, 50};
+    }
+    return t;
+}
+} // namespace
+
+TEST(EditorVerificheLive, CampataSpezzataAsseEPiega)
+{
+    const auto t = CampataSpezzataVer();
+    const auto a = AsseCampata(t, 1, 812.3106f);
+    ASSERT_EQ(a.P.size(), 3u);
+    EXPECT_NEAR(a.s.back(), 812.3106, 1e-3);
+    EXPECT_FLOAT_EQ(a.Scala, 1);
+    EXPECT_NEAR(AscissaAllaDistanza(a, false, 500), 497.0143, 1e-3);
+    EXPECT_NEAR(AscissaAllaDistanza(a, true, 500), 312.3106, 1e-3);
+    EXPECT_NEAR(AscissaAllaDistanza(a, false, 200), 200, 1e-3);
+    EXPECT_NEAR(DistanzaAllAscissa(a, false, 497.0143f), 500, 1e-2);
+    EXPECT_NEAR(DistanzaAllAscissa(a, true, 312.3106f), 500, 1e-2);
+    // Kept on the span.
+    EXPECT_FLOAT_EQ(AscissaAllaDistanza(a, false, 2000), 800);
+    EXPECT_FLOAT_EQ(AscissaAllaDistanza(a, false, -10), 0);
+    // The check's 800 cm laid on the drawing's developed length.
+    const auto b = AsseCampata(t, 1, 800);
+    EXPECT_NEAR(b.Scala, 1.015388, 1e-5);
+    EXPECT_NEAR(AscissaAllaDistanza(b, false, 500), 504.4786, 1e-3);
+    EXPECT_NEAR(DistanzaAllAscissa(b, false, 504.4786f), 500, 1e-2);
+
+    const auto zone = ZonePiegaCampata(t, 1);
+    ASSERT_EQ(zone.size(), 1u);
+    const auto& z = zone[0];
+    EXPECT_NEAR(z[0].X, 400, 1e-4);
+    EXPECT_NEAR(z[0].Y, 300, 1e-4);
+    EXPECT_NEAR(z[1].X, 400, 1e-4);
+    EXPECT_NEAR(z[1].Y, 275, 1e-4);
+    EXPECT_NEAR(z[2].X, 403.0776, 1e-3);
+    EXPECT_NEAR(z[2].Y, 275.0, 1e-3);
+    EXPECT_NEAR(z[3].X, 406.0634, 1e-3);
+    EXPECT_NEAR(z[3].Y, 275.7464, 1e-3);
+
+    // Two pieces at one slope: no bend; a span of one piece: none.
+    auto piana = t;
+    piana.PuntoAppoggio[3] = {800, 300};
+    EXPECT_TRUE(ZonePiegaCampata(piana, 1).empty());
+    auto una = t;
+    una.CampataTratto[2] = 2;
+    EXPECT_TRUE(ZonePiegaCampata(una, 1).empty());
+    EXPECT_EQ(AsseCampata(una, 1, 400).P.size(), 2u);
+
+    // Bar ends: one at 401, inside the bend, adds no section; 100 and 450 do.
+    TArrayFerroTravata ferri(2);
+    for (auto& f : ferri) {
+        f.TipoFerro = checkdata::TF_DirittoInf;
+        f.Nv = 2;
+        f.Num = 2;
+        f.fi = 14;
+    }
+    ferri[0].Vertici[1] = {100, 255};
+    ferri[0].Vertici[2] = {401, 255};
+    ferri[1].Vertici[1] = {100, 255};
+    ferri[1].Vertici[2] = {450, 270};
+    std::vector<bool> cambio;
+    const auto agg = AscisseSezioniAggiunte(t, ferri, 1, {20, 790}, {}, cambio, zone);
+    ASSERT_EQ(agg.size(), 2u);
+    EXPECT_FLOAT_EQ(agg[0], 100);
+    EXPECT_FLOAT_EQ(agg[1], 450);
+    // Without the bends the end at 401 adds its section.
+    EXPECT_EQ(AscisseSezioniAggiunte(t, ferri, 1, {20, 790}, {}, cambio).size(), 3u);
+}
+
+// The ratio diagrams' scales after the live checks: 80 / min(max(largest
+// ratio, 1), 100), a ratio of 1 drawn 80 units high (not 1 unit on a beam
+// hundreds of units long). Line 1 of the example: bending ratios above 1,
+// crack widths with no demand (ratio 100000: capped at 100, scale 0.8).
+TEST(EditorVerificheLive, ScaleDeiDiagrammiDeiRapporti)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiVer conservati(e.Base);
+    TArrayFerriTelai ferri;
+    TSessioneManipolazioneTravata s(e.Modello, ferri);
+    AttivaVerificheTravataManipolazione(s);
+    s.Apri(0);
+    float fl = 0, fe = 0;
+    for (const auto& cv : s.CampateVerifica)
+        for (const auto& z : cv.Sez) {
+            fl = std::max(fl, z.Slu_Fl_s);
+            fe = std::max(fe, z.Sle_Q.Fe_s);
+        }
+    ASSERT_GT(fl, 1);
+    EXPECT_FLOAT_EQ(s.MaxCoefSluFl, fl);
+    EXPECT_FLOAT_EQ(s.Scale.ScalaCoefSluFl, 80 / std::min(fl, 100.0f));
+    EXPECT_FLOAT_EQ(fe, 100000);
+    EXPECT_FLOAT_EQ(s.Scale.ScalaCoefSleFe, 0.8f);
+    // A line whose largest ratio is below 1 draws a ratio of 1 80 high.
+    for (auto& cv : s.CampateVerifica)
+        for (auto& z : cv.Sez)
+            z.Slu_Fl_s = 0.5f, z.Slu_Tg_s = 0, z.Sle = false;
+    ScaleCoefficientiManipolazione(s);
+    EXPECT_FLOAT_EQ(s.MaxCoefSluFl, 0.5f);
+    EXPECT_FLOAT_EQ(s.Scale.ScalaCoefSluFl, 80);
+    EXPECT_FLOAT_EQ(s.Scale.ScalaCoefSluTg, 80);
+    EXPECT_FLOAT_EQ(s.MaxCoefSleSt, 0);
+    EXPECT_FLOAT_EQ(s.Scale.ScalaCoefSleSt, 80);
 }
 
 } // namespace editor_verifiche_prova

@@ -5,7 +5,9 @@
 // stirrup panel of span 1 with that spacing (cm) in its last block, updated;
 // a fourth gives the length (cm) of its end blocks A and C. A third
 // argument "--ferro" adds instead a bottom bar 2Ø14 from 150 to 300 cm of
-// span 1, which adds check sections at its ends.
+// span 1, which adds check sections at its ends; "--tensioni" and
+// "--flessione" show the diagram of the service stresses' or of the
+// bending ratios.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -52,6 +54,8 @@ int main(int argc, char** argv)
             f.EseguiFerroSingolo = [](drawings::TFUManipolaTravataCA&) { return true; };
             f.DXFInputGr1DXF_FineInput({{x0 + 150, y}, {x0 + 300, y}});
             f.EseguiFerroSingolo = nullptr;
+        } else if (argc > 3 && (std::string(argv[3]) == "--tensioni" || std::string(argv[3]) == "--flessione")) {
+            (std::string(argv[3]) == "--tensioni" ? f.TB_S_StatoTens : f.TB_S_FLessione)->trigger();
         } else if (argc > 3) {
             f.TB_Gestione_Staffe->trigger();
             f.CaricaStaffeCampata(1);

@@ -57,3 +57,37 @@ atteso("daN·cm -> daN·m", 795640.0 / 100.0, 7956.4, 1e-9)
 # ends (and the evenly spaced ones between) hold 6Ø14 at the bottom, the
 # governing moment sagging there, the 4Ø14 on top compressed.
 atteso("MRd 6Ø14 tesi, 4Ø14 compressi (daN·m)", mrd(6 * A14, 4 * A14), 12923.64, 0.01)
+
+# Service stresses at every check section of that span, quasi-permanent
+# combination (the example's loads are permanent: the rare one alike), from
+# the moment of the check run's envelope at the section: cracked section,
+# concrete in tension ignored, n = 15 (NTC 2018 §4.1.2.2.5, EN 1992-1-1 7.2),
+# limits 0.45 fck (quasi-permanent), 0.60 fck (rare) and 0.80 fyk
+# (NTC 2018 §4.1.2.2.5.1, §4.1.2.2.5.2). The neutral axis by bisection on
+# the first moment of the transformed section. Units daN, cm.
+def fessurata(M, n_tesi, n_compressi, n=15.0):
+    B, H, a = 30.0, 50.0, 4.5
+    At, Ac = n_tesi * math.pi * 1.4 ** 2 / 4, n_compressi * math.pi * 1.4 ** 2 / 4
+    dd = H - a
+    S = lambda x: B * x * x / 2 + n * Ac * (x - a) - n * At * (dd - x)
+    lo, hi = 1e-6, H
+    for _ in range(200):
+        x = (lo + hi) / 2
+        if S(x) > 0:
+            hi = x
+        else:
+            lo = x
+    I = B * x ** 3 / 3 + n * Ac * (x - a) ** 2 + n * At * (dd - x) ** 2
+    return M * x / I, n * M * (dd - x) / I  # concrete, steel (daN/cm²)
+
+
+# The added section at 150 (6Ø14 at the bottom, M 20313 daN·cm), the base
+# section at 306.25 just past the bar's end (4Ø14, M 33130 daN·cm).
+sc150, ss150 = fessurata(20313.0, 6, 4)
+atteso("sigma_s sezione aggiunta a 150 (daN/cm²)", ss150, 54.092, 0.002)
+atteso("sigma_c sezione aggiunta a 150 (daN/cm²)", sc150, 1.7427, 2e-4)
+atteso("quasi permanente, rapporto a 150", min(112.5 / sc150, 3600.0 / ss150), 64.555, 0.002)
+atteso("rara, rapporto a 150", min(150.0 / sc150, 3600.0 / ss150), 66.553, 0.002)
+sc306, ss306 = fessurata(33130.0, 4, 4)
+atteso("sigma_s a 306.25, 4Ø14 (daN/cm²)", ss306, 130.374, 0.002)
+atteso("sigma_c a 306.25, 4Ø14 (daN/cm²)", sc306, 3.2698, 2e-4)
