@@ -963,7 +963,7 @@ TEST(AllegatiFondazioniRelazione, EstremiDellaPortanzaQuelliStampati)
 {
     auto& r = VerificatoAFR();
     ASSERT_TRUE(r.e->Riuscito);
-    auto& kept = report::EstremiPortanzaFondazioni();
+    auto& kept = report::RiepilogoSicurezzaFondazioni();
     const report::TEstremiFattoriFnd vecchio{true, 0.01f, 99.0f};
     kept = {vecchio, vecchio, vecchio, vecchio, vecchio};
     const fs::path rtf = fs::path(r.e->Base).parent_path() / "estremi.rtf";
