@@ -80,6 +80,8 @@ static_assert(TOffVoceVerSolaio::TA + 3 * TOffVoceVerSolaio::DimTA == TDatiVerSo
 // deflection block under the names the report's writers read them by
 // (offsets within the block; the layout above is unchanged: where a name
 // has a field of its own above, the two are the same place).
+// A section's service results of one combination as the entry keeps them.
+using TDatiVerSolaioSle = TDatiSleSezioneSolaio;
 struct TCampiVerSolaioSlu {
     static constexpr std::size_t num_FerriInf = 0, num_FerriSup = 1, Vrd = TOffVoceVerSolaio::SluV1,
                                  N_max = TOffVoceVerSolaio::SluNMax, M_max = N_max + 8, T_max = N_max + 16,
