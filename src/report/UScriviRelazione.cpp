@@ -342,7 +342,7 @@ void ScriviElaboratoTemporaneo(const fs::path& file, const fs::path& temporaneo,
     NumeroTabella = 0;
     ContatoreAllegati = 0;
     // The foundation summary reads only the factors this report prints.
-    EstremiPortanzaFondazioni() = {};
+    RiepilogoSicurezzaFondazioni() = {};
     ListaTraviRingrossiStampata = false;
     AzzeraCacheRisultati();
     // The calculation's result files are opened once for the whole run, and

@@ -452,3 +452,63 @@ TEST(SolaiInviluppiSle, LatoDellaFessuraNellaVoce)
         EXPECT_EQ(LeggiVoceVerSolaio(altra).dati_Sle[0][2].LatoFess, 0) << int(v);
     }
 }
+
+// The entry read by the names of its fields gives back the checked
+// section's own figures: the ultimate block's envelope, bars and bending
+// result, the service blocks' envelope and crack side, the deflection
+// block's ratios.
+TEST(SolaiInviluppiSle, CampiDellaVoceConIlLoroNome)
+{
+    const auto dc = DueCampateVerifica();
+    auto dv = VerificaDueCampate(dc);
+    dv.EsegFesR = true;
+    dv.wKlim_rare = 0.4f;
+    TCalcSolaioTraveCont c;
+    c.CalcoloSolaiTraveContinua(dc);
+    const auto r = VerificaSolaiTraveContinua(c, dv, nullptr);
+    ASSERT_EQ(r.size(), 3u);
+    const auto voce = VoceVerSolaio(r[1], 2);
+    using O = TOffVoceVerSolaio;
+    using U = TCampiVerSolaioSlu;
+    using E = TCampiVerSolaioSle;
+    for (std::size_t s = 0; s < 3; ++s) {
+        SCOPED_TRACE(s);
+        const auto& u = r[1].dati_Slu[s];
+        const std::size_t b = O::Slu + O::DimSlu * s;
+        EXPECT_EQ(voce.Get<uint8_t>(b + U::num_FerriInf), u.nf1_in);
+        EXPECT_EQ(voce.Get<uint8_t>(b + U::num_FerriSup), u.nf1_es);
+        EXPECT_EQ(voce.Get<float>(b + U::Vrd), Vrd(u));
+        EXPECT_EQ(voce.Get<float>(b + U::Vsd), Vsd(u));
+        EXPECT_EQ(voce.Get<double>(b + U::M_max), M_max(u));
+        EXPECT_EQ(voce.Get<double>(b + U::M_min), M_min(u));
+        EXPECT_EQ(voce.Get<double>(b + U::N_max), N_max(u));
+        EXPECT_EQ(voce.Get<double>(b + U::N_min), N_min(u));
+        EXPECT_EQ(voce.Get<double>(b + U::T_max), T_max(u));
+        EXPECT_EQ(voce.Get<double>(b + U::T_min), T_min(u));
+        EXPECT_EQ(voce.Get<double>(b + U::Vz_max), Vz_max(u));
+        EXPECT_EQ(voce.Get<float>(b + U::Msd), u.resistenze.MEd);
+        EXPECT_EQ(voce.Get<float>(b + U::Mrd), u.resistenze.MRd);
+        EXPECT_EQ(voce.Get<float>(b + U::Cs), u.resistenze.Cs);
+        EXPECT_EQ(voce.Get<float>(b + U::Afl_Sup), Afl_Sup(u));
+        EXPECT_EQ(voce.Get<float>(b + U::Afl_Inf), Afl_Inf(u));
+        // The moments are those of the envelope, not zeros.
+        EXPECT_NE(M_max(u) - M_min(u), 0.0);
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto& e = r[1].dati_Sle[k][s];
+            const std::size_t bs = O::Sle + O::DimSle * (3 * k + s);
+            EXPECT_EQ(voce.Get<double>(bs + E::M_max), e.MMax) << k;
+            EXPECT_EQ(voce.Get<double>(bs + E::M_min), e.MMin) << k;
+            EXPECT_EQ(voce.Get<double>(bs + E::Vz_max), e.UzMin) << k;
+        }
+        EXPECT_EQ(voce.Get<uint8_t>(O::Sle + O::DimSle * s + E::FessMmin), r[1].dati_Sle[0][s].LatoFess);
+    }
+    // Over the middle support the characteristic crack is under the least
+    // moment.
+    EXPECT_EQ(voce.Get<uint8_t>(O::Sle + O::DimSle * 2 + E::FessMmin), 1);
+    const auto back = LeggiVoceVerSolaio(voce);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::size_t bd = O::SleDefo + O::DimSleDefo * k;
+        EXPECT_EQ(voce.Get<double>(bd + TCampiVerSolaioDefo::FrecciaA), back.dati_Sle_defo[k].FrecciaRel1) << k;
+        EXPECT_EQ(voce.Get<double>(bd + TCampiVerSolaioDefo::CsDefo), back.dati_Sle_defo[k].CsFreccia) << k;
+    }
+}

@@ -396,7 +396,7 @@ TEST_F(AllegatiFondazioni2, RiepilogoScorrimentoERibaltamento)
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         v.Scorrimento_Bt = c.breve;
-        report::EstremiPortanzaFondazioni() = {};
+        report::RiepilogoSicurezzaFondazioni() = {};
         const std::string t = Scrivi([&] {
             report::StampaEquilibrioGlobaleFondazioni(modello, 1996, c.soloRaccolta);
             report::StampaRiepilogoRisultatiFondazioni(modello);
@@ -419,7 +419,7 @@ TEST_F(AllegatiFondazioni2, RiepilogoScorrimentoERibaltamento)
         const int32_t versione = 7;
         std::memcpy(b.data(), &versione, sizeof versione);
         vantor::SalvaFileSicuro(file, b.data(), b.size());
-        report::EstremiPortanzaFondazioni() = {};
+        report::RiepilogoSicurezzaFondazioni() = {};
         const std::string t = Scrivi([&] { report::StampaRiepilogoRisultatiFondazioni(modello); });
         const auto g = globali(t);
         EXPECT_EQ(RigaAF2(g, "Verifica Scorrimento Fond. Superficiali"),
@@ -431,7 +431,7 @@ TEST_F(AllegatiFondazioni2, RiepilogoScorrimentoERibaltamento)
     }
     // Neither check asked: no global rows.
     v.Scorrimento_Esegui = v.Ribaltamento_Esegui = false;
-    report::EstremiPortanzaFondazioni() = {};
+    report::RiepilogoSicurezzaFondazioni() = {};
     const std::string t = Scrivi([&] { report::StampaRiepilogoRisultatiFondazioni(modello); });
     EXPECT_EQ(t.find("Verifica Scorrimento"), std::string::npos);
     EXPECT_EQ(t.find("Verifica Ribaltamento"), std::string::npos);
@@ -830,7 +830,7 @@ TEST(AllegatiFondazioniRun2, FattoriPortanzaPlintoDirettoSecondoIlMetodo)
         const auto cl = TabellaDopoAF2(t, "combinazione Lt", cap);
         ASSERT_GE(cl.size(), 3u);
         ASSERT_GE(cl[2].size(), 6u);
-        const auto& kept = report::EstremiPortanzaFondazioni().Plinti;
+        const auto& kept = report::RiepilogoSicurezzaFondazioni().Plinti;
         ASSERT_TRUE(kept.Stampati);
         EXPECT_EQ(F2AF2(kept.Min), cl[2][4]);
         EXPECT_EQ(F2AF2(kept.Max), cl[2][4]);
@@ -1031,10 +1031,10 @@ TEST(AllegatiFondazioniRun2, CedimentiSleTraviComeIlRecord)
     }
     ASSERT_EQ(campate.size(), 6u);
     PreferenzeAF2();
-    report::EstremiPortanzaFondazioni() = {};
+    report::RiepilogoSicurezzaFondazioni() = {};
     const std::string t = ScriviCapitoloAF2(*e, fs::path(e->Base).parent_path() / "sle.rtf",
                                             [&] { report::StampaVerificheSLEFondazioni(e->Modello, false); });
-    const auto est = report::EstremiPortanzaFondazioni();
+    const auto est = report::RiepilogoSicurezzaFondazioni();
     checkdata::PreferenzeVerifiche() = prima;
     ASSERT_NE(t.find(" Verifiche nei confronti degli stati limite di esercizio (SLE)."), std::string::npos) << t;
     EXPECT_NE(t.find("combinazione di esercizio Rara, quasi permanente"), std::string::npos);

@@ -49,6 +49,7 @@
 #include "platform/vantor2/Tipologie.h"
 #include "prefs/UCampiPiano.h"
 #include "report/UScriviRelazione.h"
+#include "report/results/URelazione_Risultati.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/annexes/URelazione_AllegatiFondazioni.h"
 #include "report/results/URelazione_Calcolo.h"
@@ -227,9 +228,16 @@ TEST(AllegatiFondazioniRelazione, PlintoDirettoStampaIlSuoRecord)
     ASSERT_LT(i, r.record.size());
     const auto& rec = r.record[i];
     std::string t;
+    // The annex number and letter of the run: cleared by the driver (a
+    // previous run's 4 does not carry over), raised by the one annex.
+    report::NumeroAllegato = 4;
     const auto esito = ScriviAFR(r, fs::path(r.e->Base).parent_path() / "plinti.rtf", t);
     ASSERT_TRUE(esito.scritto);
     EXPECT_NE(t.find(" ALLEGATO A - (Verifiche Plinti e Pali di fondazione)"), std::string::npos) << t;
+    EXPECT_EQ(report::NumeroAllegato, 1);
+    EXPECT_EQ(report::LetteraAllegato(), "A");
+    report::NumeroAllegato = 0;
+    EXPECT_EQ(report::LetteraAllegato(), "");
     const std::size_t cap = t.find(" Verifica Plinti.");
     ASSERT_NE(cap, std::string::npos) << t;
     EXPECT_NE(t.find("PLINTI DIRETTI", cap), std::string::npos);
@@ -963,7 +971,7 @@ TEST(AllegatiFondazioniRelazione, EstremiDellaPortanzaQuelliStampati)
 {
     auto& r = VerificatoAFR();
     ASSERT_TRUE(r.e->Riuscito);
-    auto& kept = report::EstremiPortanzaFondazioni();
+    auto& kept = report::RiepilogoSicurezzaFondazioni();
     const report::TEstremiFattoriFnd vecchio{true, 0.01f, 99.0f};
     kept = {vecchio, vecchio, vecchio, vecchio, vecchio};
     const fs::path rtf = fs::path(r.e->Base).parent_path() / "estremi.rtf";

@@ -20,6 +20,7 @@
 #include <sstream>
 
 #include "EsempioRelazione.h"
+#include "RelazioneParagrafi.h"
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checks/esempio_calcolato.h"
@@ -1221,13 +1222,44 @@ TEST(RisultatiLibreOffice, RelazioneConvertitaInPdf)
         GTEST_SKIP() << "LibreOffice non installato";
     auto& r = EsempioRis(false);
     ASSERT_TRUE(r.e->Riuscito);
-    const fs::path dir = fs::path(r.e->Base).parent_path();
+    const fs::path dir = fs::path(r.e->Base).parent_path() / "conversione-lo";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // The report with its tables thinned to their first rows: every
+    // paragraph, heading, picture and table (heads and first rows) still
+    // goes through LibreOffice, in seconds instead of the minute and more
+    // of the results' thousands of rows. The rows left out are written by
+    // the same routines as the rows kept.
+    const fs::path rtf = dir / r.rtf.filename();
+    std::string intera;
+    {
+        std::ifstream in(r.rtf, std::ios::binary);
+        intera.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::size_t tolte = 0;
+    const std::string sfoltita = esempio_test::RtfConTabelleSfoltite(intera, 12, tolte);
+    EXPECT_GT(tolte, 0u);
+    std::ofstream(rtf, std::ios::binary) << sfoltita;
+    {
+        // Nothing but rows left out: every heading of the whole report is
+        // in the copy.
+        const std::string tutto = TestoDocumentoRtf(r.rtf), testo = TestoDocumentoRtf(rtf);
+        const std::regex titolo(R"(^\d+(\.\d+)+ \S.*$)", std::regex::multiline);
+        int titoli = 0;
+        for (auto it = std::sregex_iterator(tutto.begin(), tutto.end(), titolo); it != std::sregex_iterator(); ++it) {
+            if (it->str().find('|') != std::string::npos)
+                continue;   // a table row, not a heading
+            ++titoli;
+            ASSERT_NE(testo.find(it->str()), std::string::npos) << it->str();
+        }
+        EXPECT_GT(titoli, 10);
+    }
     const fs::path profilo = dir / "profilo-lo";
     const std::string cmd = "cd '" + dir.string() + "' && timeout 300 libreoffice -env:UserInstallation=file://" +
                             profilo.string() + " --headless --convert-to pdf --outdir '" + dir.string() + "' '" +
-                            r.rtf.string() + "' > lo.log 2>&1";
+                            rtf.string() + "' > lo.log 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
-    const fs::path pdf = dir / "relazione.pdf";
+    const fs::path pdf = dir / (rtf.stem().string() + ".pdf");
     ASSERT_TRUE(fs::exists(pdf));
     std::ifstream f(pdf, std::ios::binary);
     const std::string b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
@@ -1237,4 +1269,5 @@ TEST(RisultatiLibreOffice, RelazioneConvertitaInPdf)
         if (b.compare(i, 11, "/Type/Pages") != 0)
             ++pagine;
     EXPECT_GT(pagine, 20u);
+    fs::remove_all(dir);
 }

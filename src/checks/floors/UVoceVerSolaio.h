@@ -76,6 +76,72 @@ struct TOffVoceVerSolaio {
 };
 static_assert(TOffVoceVerSolaio::TA + 3 * TOffVoceVerSolaio::DimTA == TDatiVerSolaio::Dimensione);
 
+// The fields of a section's ultimate block, of a service block and of a
+// deflection block under the names the report's writers read them by
+// (offsets within the block; the layout above is unchanged: where a name
+// has a field of its own above, the two are the same place).
+// A section's service results of one combination as the entry keeps them.
+using TDatiVerSolaioSle = TDatiSleSezioneSolaio;
+struct TCampiVerSolaioSlu {
+    static constexpr std::size_t num_FerriInf = 0, num_FerriSup = 1, Vrd = TOffVoceVerSolaio::SluV1,
+                                 N_max = TOffVoceVerSolaio::SluNMax, M_max = N_max + 8, T_max = N_max + 16,
+                                 N_min = N_max + 24, M_min = N_max + 32, T_min = N_max + 40, Vz_max = N_max + 48,
+                                 Vsd = TOffVoceVerSolaio::SluVsd, Nsd = TOffVoceVerSolaio::SluNEd,
+                                 Msd = TOffVoceVerSolaio::SluMEd, Nrd = TOffVoceVerSolaio::SluNRd,
+                                 Mrd = TOffVoceVerSolaio::SluMRd, Cs = TOffVoceVerSolaio::SluCs,
+                                 Afl_Tral = 100 /* lattice area: not kept, 0 */, Afl_Sup = TOffVoceVerSolaio::SluAflsup,
+                                 Afl_Inf = TOffVoceVerSolaio::SluAflinf, Afl_Rinf = TOffVoceVerSolaio::SluAfRinf,
+                                 Ffdd = TOffVoceVerSolaio::SluFfdd, Epsfdd = TOffVoceVerSolaio::SluEpsfdd,
+                                 Nsd_SolC = TOffVoceVerSolaio::SluSolC, Msd_SolC = Nsd_SolC + 4,
+                                 Nrd_SolC = Nsd_SolC + 8, Mrd_SolC = Nsd_SolC + 12, Cs_SolC = Nsd_SolC + 16,
+                                 Vsd_SolC = TOffVoceVerSolaio::SluTmaxSolC,
+                                 Vrd_SolC = TOffVoceVerSolaio::SluControlloTaglioSolC,
+                                 CsTaglio_SolC = TOffVoceVerSolaio::SluCsTaglioSolC,
+                                 Pd_Scorr = TOffVoceVerSolaio::SluTScorrC, PrCls_Scorr = TOffVoceVerSolaio::SluPrdCls,
+                                 Prdc_Scorr = TOffVoceVerSolaio::SluPrdC, Cs_Scorr = TOffVoceVerSolaio::SluCsScorrC;
+};
+struct TCampiVerSolaioSle {
+    static constexpr std::size_t Wk = TOffVoceVerSolaio::SleWk, CsFess = TOffVoceVerSolaio::SleCsFess,
+                                 SigmaC = TOffVoceVerSolaio::SleSigmaC, SigmaS = TOffVoceVerSolaio::SleSigmaS,
+                                 CsTens = TOffVoceVerSolaio::SleCsTens, Nsd = TOffVoceVerSolaio::SleN,
+                                 Msd = TOffVoceVerSolaio::SleM, N_max = TOffVoceVerSolaio::SleInv, M_max = N_max + 8,
+                                 T_max = N_max + 16, N_min = N_max + 24, M_min = N_max + 32, T_min = N_max + 40,
+                                 Vz_max = N_max + 48,
+                                 // The side of the wider crack: 1 when the cracking check was
+                                 // made under the least moment (`FessMmin`), 2 the largest.
+                                 FessMmin = TOffVoceVerSolaio::SleLatoFess;
+};
+struct TCampiVerSolaioDefo {
+    static constexpr std::size_t FrecciaA = 0, FrecciaB = 8, CsDefo = 16;
+};
+// The envelope's seven doubles end where the stress and shear fields of
+// the connected topping begin, and in a service block at its flag.
+static_assert(TCampiVerSolaioSlu::Vz_max + 8 == TCampiVerSolaioSlu::Vsd);
+static_assert(TCampiVerSolaioSlu::Afl_Tral + 4 == TCampiVerSolaioSlu::Afl_Sup);
+static_assert(TCampiVerSolaioSlu::Afl_Sup + 4 == TCampiVerSolaioSlu::Afl_Inf);
+static_assert(TCampiVerSolaioSlu::Afl_Inf + 4 == TCampiVerSolaioSlu::Afl_Rinf);
+static_assert(TCampiVerSolaioSlu::Cs_SolC + 8 == TCampiVerSolaioSlu::Vsd_SolC);
+static_assert(TCampiVerSolaioSlu::Cs_Scorr + 4 == TOffVoceVerSolaio::SluEsitoScorrC);
+static_assert(TCampiVerSolaioSlu::Cs_Scorr + 4 < TOffVoceVerSolaio::DimSlu);
+static_assert(TCampiVerSolaioSle::Vz_max + 8 == TOffVoceVerSolaio::SleInvFlag);
+static_assert(TCampiVerSolaioSle::FessMmin < TOffVoceVerSolaio::DimSle);
+static_assert(TCampiVerSolaioDefo::CsDefo + 8 == TOffVoceVerSolaio::DimSleDefo);
+
+// The named fields of a checked section (its ultimate result and, per
+// service combination, its crack and stress results) as the entry keeps
+// them: the accessors the report's tables use.
+inline float Afl_Inf(const TDatiVerSolaioSlu& s) { return s.Aflinf; }
+inline float Afl_Sup(const TDatiVerSolaioSlu& s) { return s.Aflsup; }
+inline double M_max(const TDatiVerSolaioSlu& s) { return s.MMax; }
+inline double M_min(const TDatiVerSolaioSlu& s) { return s.MMin; }
+inline double N_max(const TDatiVerSolaioSlu& s) { return s.NMax; }
+inline double N_min(const TDatiVerSolaioSlu& s) { return s.NMin; }
+inline double T_max(const TDatiVerSolaioSlu& s) { return s.VMax; }
+inline double T_min(const TDatiVerSolaioSlu& s) { return s.VMin; }
+inline double Vz_max(const TDatiVerSolaioSlu& s) { return s.UzMin; }
+inline float Vrd(const TDatiVerSolaioSlu& s) { return s.ControlloTaglio; }
+inline float Vsd(const TDatiVerSolaioSlu& s) { return s.Tmax; }
+
 // Outcome codes in the order of the entry.
 enum TCodiceVoceSolaio : int {
     CVS_Slu = 0, CVS_SluPreTensFless, CVS_SluTaglio, CVS_SleR_defo, CVS_SleF_defo, CVS_SleQp_defo, CVS_SleR_fess,

@@ -29,13 +29,17 @@ public:
     // Fills the tables of the checks that ran and, when a direction failed
     // or `visSempre`, shows the window modally. Returns the modal result;
     // the run stops on mrCancel only.
-    int ShowModal(bool visSempre, bool scorrimento, bool breveTermine, bool ribaltamento,
-                  const checks::TVetdatiOut_scorrimento& risScor, const checks::TVetdatiOut_scorrimento& risBT,
-                  const checks::TVetdatiOut_Ribaltamento& risRib);
+    int ShowModal(bool VisSempreIlForm, bool Scor_Effettuato, bool Scor_Breve_Termine, bool Rib_Effettuato,
+                  const checks::TVetdatiOut_scorrimento& Ris_Scor, const checks::TVetdatiOut_scorrimento& Ris_BT,
+                  const checks::TVetdatiOut_Ribaltamento& Ris_Rib);
     // The same, without waiting: the tables filled and the number of failed
     // directions returned (what ShowModal decides on).
-    int Riempi(bool scorrimento, bool breveTermine, bool ribaltamento, const checks::TVetdatiOut_scorrimento& risScor,
-               const checks::TVetdatiOut_scorrimento& risBT, const checks::TVetdatiOut_Ribaltamento& risRib);
+    int Riempi(bool Scor_Effettuato, bool Scor_Breve_Termine, bool Rib_Effettuato,
+               const checks::TVetdatiOut_scorrimento& Ris_Scor, const checks::TVetdatiOut_scorrimento& Ris_BT,
+               const checks::TVetdatiOut_Ribaltamento& Ris_Rib);
+    // The captions of the window, its groups and buttons (set once, when
+    // the window is made).
+    void ImpostaTestiRisScorRib();
 
     void Timer1Timer();
     void Button1Click();
@@ -54,6 +58,11 @@ public:
     QTableWidget* SG_Rib = nullptr;
     // Outcome boxes X+, X−, Y+, Y− of each table.
     std::array<QLabel*, 4> EsitiScor{}, EsitiScorBT{}, EsitiRib{};
+    // Under each table: how S is worked out and the factor it must exceed
+    // (the check's own, from the record), so a "NV" can be read at once.
+    QLabel* RichiestoScor = nullptr;
+    QLabel* RichiestoScorBT = nullptr;
+    QLabel* RichiestoRib = nullptr;
     QTimer* Timer1 = nullptr;
     int ContaSecondi = 0;
 
@@ -74,3 +83,11 @@ void MostraEsito(QLabel* l, uint8_t cod);
 int RiempiGrigliaScorrimento(const checks::TVetdatiOut_scorrimento& r, QTableWidget* g, const std::array<QLabel*, 4>& esiti);
 int RiempiGrigliaRibaltamento(const checks::TVetdatiOut_Ribaltamento& r, QTableWidget* g,
                               const std::array<QLabel*, 4>& esiti);
+// The factor S of a direction as the table prints it: two decimals, "-"
+// where no horizontal action reached the foundation (the check writes
+// 100 000 there and counts the direction as verified).
+QString TestoFattoreScorRib(float S);
+// The line under a table: the ratio S stands for and the required factor
+// of the four directions ("S = Rd / Vd; verificata con S > 1.10"); the
+// factors listed per direction when they differ.
+QString TestoRichiestoScorRib(const std::array<float, 4>& coeff, bool ribaltamento);

@@ -1665,7 +1665,7 @@ void StampaVerificaPortanzaPlinti(const TContestoFnd& c, const std::vector<const
             }
             r.insert(r.end(), {NumFnd(t.Agente), NumFnd(t.Resistente), CsFnd(t.Cs),
                                EsitoFnd(t.Cod == 0 && CoeffSoddisfatto(t.Cs))});
-            (sld ? EstremiPortanzaFondazioni().PlintiSld : EstremiPortanzaFondazioni().Plinti).Aggiungi(t.Cs);
+            (sld ? RiepilogoSicurezzaFondazioni().PlintiSld : RiepilogoSicurezzaFondazioni().Plinti).Aggiungi(t.Cs);
         }
         for (int k = 0; k < n; ++k)
             TestiCelle[static_cast<std::size_t>(k)] = r[static_cast<std::size_t>(k)];
@@ -2164,9 +2164,9 @@ void StampaVerificaPaliCarichi(const TContestoFnd& c, const std::vector<const TP
         const bool ok = okV && okH;
         if (!FiltroEsitoElemento(ok))
             continue;
-        EstremiPortanzaFondazioni().Pali.Aggiungi(p->CsQlim);
+        RiepilogoSicurezzaFondazioni().Pali.Aggiungi(p->CsQlim);
         if (!iniettato)
-            EstremiPortanzaFondazioni().PaliOrizz.Aggiungi(p->CsHult);
+            RiepilogoSicurezzaFondazioni().PaliOrizz.Aggiungi(p->CsHult);
         t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), NumFnd(p->NmaxCalcolo / 1000.0),
                 NumFnd(p->Qb / 1000.0), NumFnd(p->Ql / 1000.0), p->Tipo == 1 ? "1.00" : NumFnd(p->Efficienza),
                 NumFnd(p->Qu / 1000.0), CsFnd(p->CsQlim), iniettato ? "-" : NumFnd(p->TagliomaxH / 1000.0),
@@ -2544,7 +2544,7 @@ void StampaVerificaPaliCarichiVerticali(const std::vector<const TPlintoFnd*>& v)
         t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), NumFnd(p->QlimSld[0] / 1000.0),
                 NumFnd(p->QlimSld[1] / 1000.0), NumFnd(p->QlimSld[2] / 1000.0), NumFnd(p->QlimSld[3] / 1000.0),
                 CsFnd(p->QlimSld[4]), EsitoFnd(ok)});
-        EstremiPortanzaFondazioni().PaliSld.Aggiungi(p->QlimSld[4]);
+        RiepilogoSicurezzaFondazioni().PaliSld.Aggiungi(p->QlimSld[4]);
     }
     if (!t.Aperta())
         LineaFnd("Nessun palo da riportare con l’esito richiesto.");
@@ -2700,7 +2700,7 @@ void TEstremiFattoriFnd::Aggiungi(float cs)
     Stampati = true;
 }
 
-TEstremiPortanzaFondazioni& EstremiPortanzaFondazioni()
+TEstremiPortanzaFondazioni& RiepilogoSicurezzaFondazioni()
 {
     static TEstremiPortanzaFondazioni e;
     return e;
@@ -2801,8 +2801,8 @@ void StampaTitoloAllegatoPlintiPali()
 
 void StampaVerificaPlinti(const nubrel::TInputMovra& m, int id)
 {
-    EstremiPortanzaFondazioni().Plinti = {};
-    EstremiPortanzaFondazioni().PlintiSld = {};
+    RiepilogoSicurezzaFondazioni().Plinti = {};
+    RiepilogoSicurezzaFondazioni().PlintiSld = {};
     StampaTitoloParagrafoNumerato(3, " Verifica Plinti.");
     ImpostaCarattereTesto();
     LineaFnd("- Calcolo delle sollecitazioni di progetto -");
@@ -3232,7 +3232,7 @@ void StampaPaliIniettati(const nubrel::TInputMovra& m)
 
 void StampaVerificaPali(const nubrel::TInputMovra& m)
 {
-    auto& e = EstremiPortanzaFondazioni();
+    auto& e = RiepilogoSicurezzaFondazioni();
     e.Pali = e.PaliOrizz = e.PaliSld = {};
     StampaTitoloParagrafoNumerato(3, " Verifica Pali di Fondazione.");
     ImpostaCarattereTesto();

@@ -111,7 +111,7 @@ struct TEstremiPortanzaFondazioni {
     TEstremiFattoriFnd Scorrimento, Ribaltamento;
     bool Raccolti = false;
 };
-TEstremiPortanzaFondazioni& EstremiPortanzaFondazioni();
+TEstremiPortanzaFondazioni& RiepilogoSicurezzaFondazioni();
 
 // " Verifica Plinti." (paragraph 147 or 148, `id` the one ticked): the
 // design-action text, the geometry of the caps on piles and of the direct
@@ -164,7 +164,7 @@ std::string StatoEquilibrioGlobaleRel(const nubrel::TInputMovra& m, checks::TDat
 // preferences and the table of the four seismic directions; results that
 // cannot be printed give one line and paragraph `id` among the skipped.
 // Either chapter keeps the least and largest factor of its rows in
-// `EstremiPortanzaFondazioni` (Scorrimento, Ribaltamento); with
+// `RiepilogoSicurezzaFondazioni` (Scorrimento, Ribaltamento); with
 // `SenzaStampa` nothing is written and only those are set.
 void StampaEquilibrioGlobaleFondazioni(const nubrel::TInputMovra& m, int id, bool SenzaStampa = false);
 

@@ -23,6 +23,7 @@
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor2/MappaImmagine.h"
+#include "platform/vantor2/Tipologie.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/annexes/URelazione_AllegatiFondazioni_Interno.h"
@@ -169,7 +170,7 @@ void PercorriTraviFondazioneRel(
     auto c = std::make_unique<checkdata::TCampata>();
     for (int64_t i = 0; i < nr; ++i) {
         c->FileRead(i);
-        if (c->Mater != checkdata::MatCA || c->Forma != u'F' || c->NervPlatea || !PianoStampato(c->Piano))
+        if (c->Mater != checkdata::MatCA || vantor2::FormaTipologia(c->Forma) != vantor2::TFormaTipologia::Fondazione || c->NervPlatea || !PianoStampato(c->Piano))
             continue;
         std::string aste;
         ElencoNumeriAste(c->Aste, m, aste);
@@ -695,7 +696,7 @@ void StampaEquilibrioGlobaleFondazioni(const nubrel::TInputMovra& m, int id, boo
     const std::string motivo = StatoEquilibrioGlobaleRel(m, &d);
     // The factors of the rows as the tables print them; a run that cannot be
     // read leaves none, so the summary names the check instead of a 0.
-    auto& e = EstremiPortanzaFondazioni();
+    auto& e = RiepilogoSicurezzaFondazioni();
     e.Scorrimento = e.Ribaltamento = {};
     if (motivo.empty()) {
         if (scorr) {

@@ -365,7 +365,7 @@ void LegendaTerrenoGeo(bool travi, bool bt, const nubrel::TInputMovra& m)
 void VerificheTerrenoGeo(const nubrel::TInputMovra& m, bool travi, bool platee, bool stampa)
 {
     const auto& pv = checkdata::PreferenzeVerifiche().Varie;
-    auto& e = EstremiPortanzaFondazioni();
+    auto& e = RiepilogoSicurezzaFondazioni();
     e.Travi = e.TraviSld = e.Platee = e.PlateeSld = {};
     e.Raccolti = true;
     const bool chiediBt = pv.Esegui_Verifica_Port_Bt;
@@ -976,7 +976,7 @@ void PerCampateFondazioneGeo(F&& fn)
     auto c = std::make_unique<checkdata::TCampata>();
     for (int64_t i = 0; i < nr; ++i) {
         c->FileRead(i);
-        if (c->Mater != checkdata::MatCA || c->Forma != u'F' || c->NervPlatea || !PianoStampato(c->Piano))
+        if (c->Mater != checkdata::MatCA || vantor2::FormaTipologia(c->Forma) != vantor2::TFormaTipologia::Fondazione || c->NervPlatea || !PianoStampato(c->Piano))
             continue;
         fn(static_cast<int>(i + 1), *c);
     }
@@ -1318,7 +1318,7 @@ void CedimentiPlintiGeo(const nubrel::TInputMovra& m, const bool righe[3])
 void CedimentiGlobaliPlintiGeo(const nubrel::TInputMovra& m, const bool attive[3], bool stampa)
 {
     const auto& pv = checkdata::PreferenzeVerifiche().Varie;
-    auto& e = EstremiPortanzaFondazioni();
+    auto& e = RiepilogoSicurezzaFondazioni();
     if (stampa) {
         RigaVuota(2);
         SottotitoloGeo("Analisi Cedimenti Plinti.");
@@ -1404,7 +1404,7 @@ void StampaVerificheSLEFondazioni(const nubrel::TInputMovra& m, bool SoloRiepilo
     if (!attive[0] && !attive[1] && !attive[2])
         return;
     const bool stampa = !SoloRiepilogo;
-    auto& e = EstremiPortanzaFondazioni();
+    auto& e = RiepilogoSicurezzaFondazioni();
     if (!EsistenteGeo(m)) {
         const TTipiFondazioneGeo t = TipiFondazioneGeo(m);
         if (stampa) {
@@ -1514,7 +1514,7 @@ void StampaRiepilogoRisultatiFondazioni(const nubrel::TInputMovra& m)
 {
     const auto& pv = checkdata::PreferenzeVerifiche().Varie;
     const TTipiFondazioneGeo t = TipiFondazioneGeo(m);
-    const auto& e = EstremiPortanzaFondazioni();
+    const auto& e = RiepilogoSicurezzaFondazioni();
     // The differential-settlement rows of a family, for a new building.
     auto CedimentiRiepilogoGeo = [&](const std::string& famiglia, const TEstremiFattoriFnd* ced,
                                      std::vector<std::string>& nr, bool& primo) {

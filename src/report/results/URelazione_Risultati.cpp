@@ -46,6 +46,11 @@ namespace report {
 
 int ContatoreAllegati = 0;
 
+std::string LetteraAllegato()
+{
+    return NumeroAllegato > 0 ? LetteraNumerazione(NumeroAllegato, false) : std::string();
+}
+
 namespace {
 
 namespace v = vantor;

@@ -43,6 +43,11 @@ void StampaAllegatoPericolositaSismica(const nubrel::TInputMovra& m);
 
 // Annexes written in the current run (their letters follow one another).
 extern int ContatoreAllegati;
+// The number of the last annex heading of the run (0 before the first;
+// the driver clears it before every run) and its letter ("A" for the
+// first, "" before it).
+inline int& NumeroAllegato = ContatoreAllegati;
+std::string LetteraAllegato();
 // Clears the per-run caches of the results part (member envelopes).
 void AzzeraCacheRisultati();
 

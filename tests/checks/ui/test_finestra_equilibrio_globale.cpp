@@ -229,3 +229,39 @@ TEST(FinestraEquilibrioGlobale, RigheComeIlFileEqGlobale)
     EXPECT_EQ(f.SG_Rib->item(1, 4)->text(), QStringLiteral("5.70"));
     EXPECT_EQ(f.SG_Rib->item(1, 9)->text(), QStringLiteral("7245.87"));
 }
+
+// Under each table the ratio S stands for and the factor it must exceed,
+// from the record's own required factors; in the S cell's tip the two side
+// by side; a direction with no horizontal action (the check's S of
+// 100 000, verified) printed "-" rather than a figure that reads as a
+// safety factor.
+TEST(FinestraEquilibrioGlobale, FattoreRichiestoENessunaAzione)
+{
+    auto d = DatiFinestraEq(true);
+    for (std::size_t i = 0; i < 4; ++i) {
+        d.scor[i].CoeffS = 1.1f;
+        d.bt[i].CoeffS = 1.1f;
+        d.rib[i].CoeffS = 1.15f;
+    }
+    d.scor[3].Vd = 0;
+    d.scor[3].S = 100000.0f;
+    TFormRisScor_Rib f;
+    EXPECT_EQ(f.Riempi(true, true, true, d.scor, d.bt, d.rib), 1);
+    EXPECT_EQ(f.RichiestoScor->text(), QStringLiteral("S = Rd / Vd; verificata con S > 1.10"));
+    EXPECT_EQ(f.RichiestoScorBT->text(), QStringLiteral("S = Rd / Vd; verificata con S > 1.10"));
+    EXPECT_EQ(f.RichiestoRib->text(), QStringLiteral("S = MStab / Mrib; verificata con S > 1.15"));
+    EXPECT_EQ(f.SG_Scor->item(1, 8)->text(), QStringLiteral("3.46"));
+    EXPECT_EQ(f.SG_Scor->item(1, 8)->toolTip(), QStringLiteral("S = 3.46, richiesto S > 1.10"));
+    EXPECT_EQ(f.SG_Rib->item(3, 11)->toolTip(), QStringLiteral("S = 0.86, richiesto S > 1.15"));
+    EXPECT_EQ(f.EsitiRib[2]->toolTip(), QStringLiteral("S = 0.86, richiesto S > 1.15"));
+    EXPECT_EQ(f.SG_Scor->item(4, 8)->text(), QStringLiteral("-"));
+    EXPECT_EQ(f.EsitiScor[3]->toolTip(), QStringLiteral("Nessuna azione orizzontale: verificata"));
+    EXPECT_EQ(f.EsitiScor[3]->text(), QStringLiteral("OK"));
+    // The outcome boxes under their names, X+ … Y− then "Esito".
+    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("StaticText14")), f.EsitiRib[3]);
+    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("StaticText10"))->text(), QStringLiteral("Esito"));
+    // Factors differing by direction are listed one by one.
+    EXPECT_EQ(TestoRichiestoScorRib({1.1f, 1.1f, 1.3f, 1.3f}, false),
+              QStringLiteral("S = Rd / Vd; verificata con X+ S > 1.10, X- S > 1.10, Y+ S > 1.30, Y- S > 1.30"));
+    EXPECT_EQ(TestoFattoreScorRib(1.004f), QStringLiteral("1.00"));
+}
