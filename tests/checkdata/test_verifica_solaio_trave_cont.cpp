@@ -512,3 +512,43 @@ TEST(SolaiInviluppiSle, CampiDellaVoceConIlLoroNome)
         EXPECT_EQ(voce.Get<double>(bd + TCampiVerSolaioDefo::CsDefo), back.dati_Sle_defo[k].CsFreccia) << k;
     }
 }
+
+// A point load of 600 daN on span 2 of the two-span strip (20 + 4 cm,
+// topping 4 cm, cover 2 cm, C25/30): punching perimeter 4·4 + 20 = 36 cm,
+// k = 2, vmin = 0.035·2^1.5·√25 MPa, VRd = 4·36·vmin = 719.7 daN against
+// 1.5·600 = 900 daN (riferimenti/punzonamento_solaio.py): not satisfied.
+// The values stay in entry 1, the warning (code 7)
+// goes to the member under the load, and the strip's outcome is that of
+// its other checks; 300 daN (VRd / 450 = 1.60) leaves no warning.
+TEST(VerificaSolaioTraveCont, PunzonamentoNonSoddisfattoAvvisoDellaCampata)
+{
+    for (const float P : {600.0f, 300.0f}) {
+        SCOPED_TRACE(P);
+        auto dc = DueCampateVerifica();
+        dc.Solaio.CaricoConcCampata[2] = P;
+        const auto dv = VerificaDueCampate(dc);
+        TCalcSolaioTraveCont c;
+        c.CalcoloSolaiTraveContinua(dc);
+        auto r = VerificaSolaiTraveContinua(c, dv);
+        ASSERT_EQ(r.size(), 3u);
+        const bool fallito = P > 500;
+        EXPECT_NEAR(r[1].Vrp, 719.7444, 0.01);
+        EXPECT_NEAR(r[1].CsPunz, 719.7444 / (1.5 * P), 1e-4);
+        EXPECT_EQ(r[1].EsitoPunz, !fallito);
+        EXPECT_EQ(r[1].CodeWarn, 0);
+        EXPECT_EQ(r[2].CodeWarn, fallito ? CodiceAvvisoPunzonamento : 0);
+        // The warning is kept in the entry and read back.
+        const auto voce = VoceVerSolaio(r[2], 2);
+        EXPECT_EQ(AvvisoVoceSolaio(voce), r[2].CodeWarn);
+        EXPECT_EQ(LeggiVoceVerSolaio(voce).CodeWarn, r[2].CodeWarn);
+        // The outcome does not count it.
+        const uint8_t esito = EsitoStrisciaSolaio(r, {}, false);
+        r[2].CodeWarn = 0;
+        EXPECT_EQ(EsitoStrisciaSolaio(r, {}, false), esito);
+    }
+    // An entry written before warnings were kept reads as having none.
+    TDatiVerSolaio vecchia{};
+    EXPECT_EQ(AvvisoVoceSolaio(vecchia), 0);
+    EXPECT_EQ(TCalcSolaioTraveCont::IdentificaErrore(CodiceAvvisoPunzonamento),
+              "Verifica a punzonamento non soddisfatta");
+}

@@ -404,3 +404,62 @@ TEST(VerificaSolai, CarichiUtenteDelleStrisce)
     EXPECT_DOUBLE_EQ(k1.Inviluppo[checkdata::TSleQuasiperm][1][5].Max.M,
                      k0.Inviluppo[checkdata::TSleQuasiperm][1][5].Max.M);
 }
+
+// The warnings of a strip's members in the log: a passed strip says
+// "Verificato" and, under each member with a warning, its text in blue (a
+// last cantilever by its side); under a failed strip's red lines the same
+// warnings without the title; a block written before warnings were kept,
+// or a record without a block, has none.
+TEST(VerificaSolai, AvvisiDelleCampateNelGiornale)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "sol_avvisi";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    checkdata::ImpostaNomeFileTmp((dir / "Archivio").string());
+    checkdata::TSolaiTraveContinua s;
+    s.NAste = 3;
+    s.sbalzi[2].Esiste = 1;
+    s.EsitoVerifica = checkdata::EV_OK;
+    auto blocco = std::make_unique<checkdata::TBloccoRisultatiSolaio>();
+    auto voce = [&](int k, const checkdata::TVerificaCampataSolaio& e) {
+        const auto v = checkdata::VoceVerSolaio(e, 2);
+        std::memcpy(blocco->data() + checkdata::TDatiVerSolaio::Dimensione * static_cast<std::size_t>(k - 1),
+                    v.data(), checkdata::TDatiVerSolaio::Dimensione);
+    };
+    checkdata::TVerificaCampataSolaio e;
+    voce(1, e);
+    e.CodeWarn = checkdata::CodiceAvvisoPunzonamento;
+    voce(2, e);
+    voce(3, e);
+    auto record = [&] {
+        const auto img = vantor2::ImmagineDi(s);
+        return std::vector<uint8_t>(img.data(), img.data() + checkdata::TSolaiTraveContinua::Dimensione);
+    };
+    EXPECT_FALSE(EsistonoSegnalazioniSolaio(record())); // no block yet
+    s.Set_Risultati_Stc(*blocco);
+    const auto r = record();
+    ASSERT_TRUE(EsistonoSegnalazioniSolaio(r));
+    {
+        TGiornaleVerifiche g;
+        VisualizzaSegnalazioniSolaio(r, true, g);
+        const std::string p = "    Verifica a punzonamento non soddisfatta"; // messages indented
+        EXPECT_EQ(g.Testo(), "Verificato\nCampata 2\n" + p + "\nSbalzo DX\n" + p + "\n") << g.Testo();
+        ASSERT_EQ(g.Righe().size(), 5u);
+        EXPECT_EQ(g.Righe()[2].Colore, ColoreGiornaleAvviso);
+        EXPECT_EQ(g.Righe()[4].Colore, ColoreGiornaleAvviso);
+        EXPECT_TRUE(g.Righe()[1].Titolo);
+    }
+    {
+        TGiornaleVerifiche g;
+        VisualizzaSegnalazioniSolaio(r, false, g);
+        EXPECT_EQ(g.Testo().find("Verificato"), std::string::npos) << g.Testo();
+        EXPECT_NE(g.Testo().find("Sbalzo DX"), std::string::npos);
+    }
+    // An older block: the byte the warning takes was 0.
+    for (int k = 1; k <= 3; ++k)
+        blocco->data()[checkdata::TDatiVerSolaio::Dimensione * static_cast<std::size_t>(k - 1) +
+                       checkdata::TOffVoceVerSolaio::CodiceAvviso] = 0;
+    s.Set_Risultati_Stc(*blocco);
+    EXPECT_FALSE(EsistonoSegnalazioniSolaio(record()));
+    fs::remove_all(dir);
+}

@@ -1374,15 +1374,29 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
 
     // Punching under the largest point load of the strip.
     if (na >= 1) {
+        // The member that carries the load: the first of equal loads, a
+        // span i being member i after a left cantilever's member 1.
         double P = 0;
-        if (sol.SbalzoSx.Presente) P = std::max<double>(P, sol.SbalzoSx.CaricoConc);
-        if (sol.SbalzoDx.Presente) P = std::max<double>(P, sol.SbalzoDx.CaricoConc);
+        int mP = 1;
+        auto piu = [&](double q, int m) {
+            if (q > P) {
+                P = q;
+                mP = m;
+            }
+        };
+        if (sol.SbalzoSx.Presente) piu(sol.SbalzoSx.CaricoConc, 1);
         for (int i = 1; i <= sol.NumAppoggi - 1; ++i)
-            P = std::max<double>(P, sol.CaricoConcCampata[i]);
+            piu(sol.CaricoConcCampata[i], std::clamp(i + (Ls ? 1 : 0), 1, na));
+        if (sol.SbalzoDx.Presente) piu(sol.SbalzoDx.CaricoConc, na);
         auto& E1 = out[1];
         VerificaPunzonamento(d.Normativa, d.MetodoVerifica, static_cast<float>(P), Hs, d.copriferro,
                              cls.fck > 0 ? cls.fck : static_cast<float>(fck), static_cast<float>(fctdPunz), d.TauC0,
                              E1.tao_Punz, E1.Vrp, E1.EsitoPunz, E1.CsPunz);
+        // The strip's outcome counts its bending, shear and service codes
+        // only: a failed punching check is said as a warning of the member
+        // under the load, so that a strip "passed" never hides it.
+        if (!E1.EsitoPunz)
+            out[static_cast<std::size_t>(mP)].CodeWarn = CodiceAvvisoPunzonamento;
     }
     if (parzialiOut)
         *parzialiOut = std::move(parz);

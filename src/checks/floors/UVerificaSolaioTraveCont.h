@@ -211,7 +211,13 @@ struct TVerificaCampataSolaio {
     // between the props (cm). All zero where the stage is not checked.
     TSolTraliccioDatiOut Fase1;
     float CsFase1 = 0, InterassePuntelli = 0, FrecciaFase1 = 0;
+    // Warning of the member, outside the outcome (0 none; a code of
+    // TCalcSolaioTraveCont::IdentificaErrore).
+    uint8_t CodeWarn = 0;
 };
+// Warning code of the member under the strip's largest point load when
+// that load's punching check is not satisfied.
+constexpr uint8_t CodiceAvvisoPunzonamento = 7;
 // Entry 0 is left empty; entry m belongs to member m.
 using TdatiVerificheSolaio = std::vector<TVerificaCampataSolaio>;
 

@@ -72,6 +72,7 @@ TDatiVerSolaio VoceVerSolaio(const TVerificaCampataSolaio& e0, float copriferro)
     d.Set<float>(O::lung_MonconeSx_inf, static_cast<float>(e.lung_MonconeSx_inf));
     d.Set<float>(O::lung_MonconeDx_inf, static_cast<float>(e.lung_MonconeDx_inf));
     d.Set<uint8_t>(O::f1_Ancoraggi, e.f1_Ancoraggi);
+    d.Set<uint8_t>(O::CodiceAvviso, e.CodeWarn);
     {
         const uint8_t n[4] = {e.num_AncoraggioSx, e.num_AncoraggioDx, e.num_AncoraggioSx_inf, e.num_AncoraggioDx_inf};
         const int32_t l[4] = {e.lung_AncoraggioSx, e.lung_AncoraggioDx, e.lung_AncoraggioSx_inf,
@@ -199,6 +200,7 @@ TVerificaCampataSolaio LeggiVoceVerSolaio(const TDatiVerSolaio& d)
     e.lung_MonconeSx_inf = static_cast<int32_t>(d.Get<float>(O::lung_MonconeSx_inf));
     e.lung_MonconeDx_inf = static_cast<int32_t>(d.Get<float>(O::lung_MonconeDx_inf));
     e.f1_Ancoraggi = d.Get<uint8_t>(O::f1_Ancoraggi);
+    e.CodeWarn = d.Get<uint8_t>(O::CodiceAvviso);
     {
         uint8_t* n[4] = {&e.num_AncoraggioSx, &e.num_AncoraggioDx, &e.num_AncoraggioSx_inf, &e.num_AncoraggioDx_inf};
         int32_t* l[4] = {&e.lung_AncoraggioSx, &e.lung_AncoraggioDx, &e.lung_AncoraggioSx_inf,
@@ -304,6 +306,11 @@ TVerificaCampataSolaio LeggiVoceVerSolaio(const TDatiVerSolaio& d)
 uint8_t CodiceVoceSolaio(const TDatiVerSolaio& d, TCodiceVoceSolaio c)
 {
     return d.Get<uint8_t>(O::Codici + static_cast<std::size_t>(c));
+}
+
+uint8_t AvvisoVoceSolaio(const TDatiVerSolaio& d)
+{
+    return d.Get<uint8_t>(O::CodiceAvviso);
 }
 
 } // namespace checkdata

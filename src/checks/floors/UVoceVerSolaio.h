@@ -15,7 +15,8 @@
 //         88 CsPunz (single); 92 SismaZ (double)
 //    100  prestressed joists: 100 anchorage diameter, 101..104 top left,
 //         top right, bottom left, bottom right anchorage counts (bytes);
-//         108..120 their lengths, 124 and 128 the bottom stubs' lengths
+//         105 the member's warning code (byte, 0 none: an entry written
+//         before warnings were kept has 0 there); 108..120 their lengths, 124 and 128 the bottom stubs' lengths
 //         (singles, cm)
 //    132  lattice girders' casting stage: 132..136 its five codes
 //         (geometry, chords, buckling, diagonals, deflection), 137 added
@@ -56,7 +57,7 @@ struct TOffVoceVerSolaio {
     static constexpr std::size_t Codici = 48, EsitoPunz = 63, num_FerriLongInf = 64, num_MonconeSx_inf = 66,
                                  num_MonconeDx_inf = 68, num_Sag = 70, lung_SagSx = 72, lung_SagDx = 76,
                                  tao_Punz = 80, Vrp = 84, CsPunz = 88, SismaZ = 92, f1_Ancoraggi = 100,
-                                 num_Ancoraggi = 101, lung_Ancoraggi = 108, lung_MonconeSx_inf = 124,
+                                 num_Ancoraggi = 101, CodiceAvviso = 105, lung_Ancoraggi = 108, lung_MonconeSx_inf = 124,
                                  lung_MonconeDx_inf = 128, Fase1Codici = 132, Fase1FiArmsuppl = 137,
                                  Fase1NumFiSup = 138, Fase1NumFiInf = 139, Fase1Cs = 140,
                                  Fase1InterassePuntelli = 144, Fase1Freccia = 148;
@@ -156,5 +157,7 @@ TDatiVerSolaio VoceVerSolaio(const TVerificaCampataSolaio& e, float copriferro);
 TVerificaCampataSolaio LeggiVoceVerSolaio(const TDatiVerSolaio& d);
 // One outcome code of an entry.
 uint8_t CodiceVoceSolaio(const TDatiVerSolaio& d, TCodiceVoceSolaio c);
+// The entry's warning code (0 none).
+uint8_t AvvisoVoceSolaio(const TDatiVerSolaio& d);
 
 } // namespace checkdata

@@ -341,8 +341,83 @@ void VisualizzaErroriBalcone(const std::vector<uint8_t>& r, TGiornaleVerifiche& 
         g.VisualizzaErrore("Sbalzo non verificato: " + perche, ColoreGiornaleErrore);
 }
 
+// A floor strip's record and its result block, read together; false when
+// the record is not one or has no block.
+bool LeggiStrisciaSolaio(const std::vector<uint8_t>& r, checkdata::TSolaiTraveContinua& s,
+                         checkdata::TBloccoRisultatiSolaio& blocco)
+{
+    if (r.size() != checkdata::TSolaiTraveContinua::Dimensione)
+        return false;
+    vantor::TImmagineByte<checkdata::TSolaiTraveContinua::Dimensione> img;
+    std::memcpy(img.data(), r.data(), r.size());
+    s = vantor2::DaImmagine<checkdata::TSolaiTraveContinua>(img);
+    if (s.IndStream < 0)
+        return false;
+    s.get_Risultati_Stc(blocco);
+    return true;
+}
+
+checkdata::TDatiVerSolaio VoceStrisciaSolaio(const checkdata::TBloccoRisultatiSolaio& blocco, int k)
+{
+    checkdata::TDatiVerSolaio v;
+    std::memcpy(v.data(), blocco.data() + checkdata::TDatiVerSolaio::Dimensione * static_cast<std::size_t>(k - 1),
+                checkdata::TDatiVerSolaio::Dimensione);
+    return v;
+}
+
+int NumAsteStriscia(const checkdata::TSolaiTraveContinua& s)
+{
+    return std::clamp(s.NAste, 0, checkdata::TSolaiTraveContinua::MaxAste);
+}
+
+// The name of member k of a strip in the log: its end cantilevers by side.
+std::string NomeAstaStriscia(const checkdata::TSolaiTraveContinua& s, int k)
+{
+    if (k == 1 && s.sbalzi[1].Esiste != 0)
+        return "Sbalzo SX";
+    if (k == NumAsteStriscia(s) && s.sbalzi[2].Esiste != 0)
+        return "Sbalzo DX";
+    return "Campata " + std::to_string(k);
+}
+
+} // namespace
+
+bool EsistonoSegnalazioniSolaio(const std::vector<uint8_t>& r)
+{
+    checkdata::TSolaiTraveContinua s;
+    auto blocco = std::make_unique<checkdata::TBloccoRisultatiSolaio>();
+    if (!LeggiStrisciaSolaio(r, s, *blocco))
+        return false;
+    for (int k = 1; k <= NumAsteStriscia(s); ++k)
+        if (checkdata::AvvisoVoceSolaio(VoceStrisciaSolaio(*blocco, k)) != 0)
+            return true;
+    return false;
+}
+
+void VisualizzaSegnalazioniSolaio(const std::vector<uint8_t>& r, bool verificata, TGiornaleVerifiche& g)
+{
+    checkdata::TSolaiTraveContinua s;
+    auto blocco = std::make_unique<checkdata::TBloccoRisultatiSolaio>();
+    if (!LeggiStrisciaSolaio(r, s, *blocco))
+        return;
+    bool titolo = false;
+    for (int k = 1; k <= NumAsteStriscia(s); ++k) {
+        const uint8_t w = checkdata::AvvisoVoceSolaio(VoceStrisciaSolaio(*blocco, k));
+        if (w == 0)
+            continue;
+        if (verificata && !titolo)
+            g.VisualizzaSottoTitolo("Verificato", ColoreGiornaleTitolo);
+        titolo = true;
+        g.VisualizzaSottoTitolo(NomeAstaStriscia(s, k), ColoreGiornaleTitolo);
+        VisualizzaErroreSol_Stc(g, w, ColoreGiornaleAvviso);
+    }
+}
+
+namespace {
+
 // The spans of a failed floor strip that did not pass, each with the text
-// of its first failed check, read from the strip's result block.
+// of its first failed check, read from the strip's result block; then the
+// warnings of its members.
 void VisualizzaErroriSolaio(const std::vector<uint8_t>& r, TGiornaleVerifiche& g)
 {
     if (r.size() != checkdata::TSolaiTraveContinua::Dimensione)
@@ -362,6 +437,7 @@ void VisualizzaErroriSolaio(const std::vector<uint8_t>& r, TGiornaleVerifiche& g
         g.VisualizzaErrore("Campata " + std::to_string(k) + " non verificata" + (perche.empty() ? "" : ": " + perche),
                            ColoreGiornaleErrore);
     }
+    VisualizzaSegnalazioniSolaio(r, false, g);
 }
 
 struct TAdattatoreTipizzatoVer {
@@ -422,7 +498,9 @@ struct TAdattatoreTipizzatoVer {
     bool Segnalazioni(const Record& r) const
     {
         return (Famiglia == TFamigliaVerifica::Tamponamenti && AvvisoMaterialeTamponamento(r)) ||
-               (Famiglia == TFamigliaVerifica::Platee && EsistonoSegnalazioniPlatea(r));
+               (Famiglia == TFamigliaVerifica::Platee && EsistonoSegnalazioniPlatea(r)) ||
+               (Famiglia == TFamigliaVerifica::Solai && r.size() > D.OffEsito &&
+                r[D.OffEsito] == checkdata::EV_OK && EsistonoSegnalazioniSolaio(r));
     }
     void Avvisi(const Record& r, TGiornaleVerifiche& g) const
     {
@@ -430,6 +508,8 @@ struct TAdattatoreTipizzatoVer {
             VisualizzaAvvisiTamponamento(r, g);
         if (Famiglia == TFamigliaVerifica::Platee)
             VisualizzaSegnalazioniPlatea(r, true, g);
+        if (Famiglia == TFamigliaVerifica::Solai)
+            VisualizzaSegnalazioniSolaio(r, true, g);
     }
 };
 

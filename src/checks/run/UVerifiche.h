@@ -218,4 +218,12 @@ std::string ElencoNumeriVer(const std::vector<int>& numeri);
 // The caption suffix of a phase: " - [Normativa: ...] - [Metodo: ...]".
 std::string SuffissoDidascaliaVerifiche(const nubrel::TInputMovra& modello);
 
+// A floor strip's record (".SolaiTC"): whether a member of its result
+// block carries a warning, and those warnings in blue under the member's
+// name ("Campata n", "Sbalzo SX", "Sbalzo DX"; "Verificato" first when
+// `verificata`). A record without a block, or whose block was written
+// before warnings were kept, has none.
+bool EsistonoSegnalazioniSolaio(const std::vector<uint8_t>& record);
+void VisualizzaSegnalazioniSolaio(const std::vector<uint8_t>& record, bool verificata, TGiornaleVerifiche& g);
+
 } // namespace checks
