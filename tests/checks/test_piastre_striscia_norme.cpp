@@ -439,6 +439,7 @@ TEST(PiastreStrisciaNorme, DiametroOltreIlMassimoDellUtente)
     auto e = VerificaPiastra(p);
     EXPECT_EQ(e.Y.Barre.Fi, 14);
     EXPECT_NEAR(e.Y.Barre.Passo, 3.4, 1e-12);
+    EXPECT_NEAR(e.Y.MRd, 3551668.87, 0.01);
     EXPECT_EQ(e.CodiciY, std::vector<uint8_t>{CodPiastra::Flessione});
 
     p.BEstendiFimax = true;
@@ -447,7 +448,7 @@ TEST(PiastreStrisciaNorme, DiametroOltreIlMassimoDellUtente)
     EXPECT_NEAR(e.Y.Barre.Passo, 4.2, 1e-12);
     EXPECT_NEAR(e.Y.Barre.Area, 47.871888, 1e-6);
     EXPECT_TRUE(e.Y.Barre.Sufficienti);
-    EXPECT_GE(e.Y.MRd, 3.65e6);
+    EXPECT_NEAR(e.Y.MRd, 3669418.41, 0.01);
     EXPECT_EQ(e.CodiciY, std::vector<uint8_t>{CodPiastra::DiametroUtente});
 
     // A moment 14 mm carries within the user's limits is untouched by the
