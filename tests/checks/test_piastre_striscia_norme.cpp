@@ -416,3 +416,45 @@ TEST(PiastreStrisciaNorme, PassoFinoSottoIlMinimoDellUtente)
     EXPECT_EQ(e.Y.Barre.Fi, 16);
     EXPECT_GE(e.Y.Barre.Passo, 10);
 }
+
+// A layer that no diameter up to the user's greatest carries goes on, when
+// the preferences extend the greatest diameter, up to 26 mm and is flagged
+// with the code of a diameter beyond the user's. 3.65e6 daN·cm/m on a
+// 30 cm plate, 10–14 mm from 30 cm to the user's least 10 cm: 14 mm even
+// at its own least 3.4 cm gives 3.551669e6 (rectangular block), short; 16
+// mm carries it at 4.2 cm (47.871888 cm²/m, 3.669418e6), below the user's
+// least because 16 mm is beyond the user's greatest. Without the extension
+// the layer keeps 14 mm at 3.4 cm and fails in bending, no code 16.
+TEST(PiastreStrisciaNorme, DiametroOltreIlMassimoDellUtente)
+{
+    TDatiPiastra p;
+    p.h = H;
+    p.Copriferro = 3;
+    p.Mat = MaterialiPiastra();
+    p.FiMin = 10;
+    p.FiMax = 14;
+    p.PassoMin = 10;
+    p.PassoMax = 30;
+    p.Slu = {{0, 3.65e6, 0, 0, 0}};
+    auto e = VerificaPiastra(p);
+    EXPECT_EQ(e.Y.Barre.Fi, 14);
+    EXPECT_NEAR(e.Y.Barre.Passo, 3.4, 1e-12);
+    EXPECT_NEAR(e.Y.MRd, 3551668.87, 0.01);
+    EXPECT_EQ(e.CodiciY, std::vector<uint8_t>{CodPiastra::Flessione});
+
+    p.BEstendiFimax = true;
+    e = VerificaPiastra(p);
+    EXPECT_EQ(e.Y.Barre.Fi, 16);
+    EXPECT_NEAR(e.Y.Barre.Passo, 4.2, 1e-12);
+    EXPECT_NEAR(e.Y.Barre.Area, 47.871888, 1e-6);
+    EXPECT_TRUE(e.Y.Barre.Sufficienti);
+    EXPECT_NEAR(e.Y.MRd, 3669418.41, 0.01);
+    EXPECT_EQ(e.CodiciY, std::vector<uint8_t>{CodPiastra::DiametroUtente});
+
+    // A moment 14 mm carries within the user's limits is untouched by the
+    // extension (no code 16).
+    p.Slu = {{0, 1.55e6, 0, 0, 0}};
+    e = VerificaPiastra(p);
+    EXPECT_EQ(e.Y.Barre.Fi, 14);
+    EXPECT_TRUE(e.CodiciY.empty());
+}

@@ -722,7 +722,8 @@ void ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEstern
     // in steps of 0.2 cm down to the bars' own least clear spacing
     // (max(φ + 2 cm, 2φ) between axes); what fails even there keeps that
     // last layout with its codes.
-    const int fiMin = std::max(p.FiMin, 6), fiMax = std::max(p.FiMax, fiMin);
+    const int fiUtente = std::max(p.FiMax, std::max(p.FiMin, 6));
+    const int fiMin = std::max(p.FiMin, 6), fiMax = p.BEstendiFimax ? std::max(p.FiTonSup, fiUtente) : fiUtente;
     const double passoMin = p.PassoMin, passoMax = std::max(p.PassoMax, p.PassoMin);
     auto prossimo = [&](double passo) {
         if (passo <= passoMin + 1e-9)
@@ -734,7 +735,7 @@ void ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEstern
         const double a1 = AreaBarraPiastra(fi);
         const bool ultimo = fi + 2 > fiMax;
         const double sBarre = std::max(fi / 10.0 + 2, 2 * fi / 10.0);
-        const double sMin = ultimo ? sBarre : std::max(passoMin, sBarre);
+        const double sMin = ultimo || fi >= fiUtente ? sBarre : std::max(passoMin, sBarre);
         double provato = 0;
         for (double passo = passoMax; passo >= sMin - 1e-9; passo = prossimo(passo)) {
             provato = passo;
@@ -760,6 +761,8 @@ void ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEstern
         AggiungiCodicePiastra(codici, CodPiastra::FlessioneSld);
     if (s.Barre.Area > 0.04 * PiastreB * h)
         AggiungiCodicePiastra(codici, CodPiastra::ArmaturaMassima);
+    if (s.Barre.Fi > fiUtente)
+        AggiungiCodicePiastra(codici, CodPiastra::DiametroUtente);
     static constexpr uint8_t codT[3] = {CodPiastra::TensRara, CodPiastra::TensFrequente, CodPiastra::TensQuasiPermanente};
     static constexpr uint8_t codF[3] = {CodPiastra::FessRara, CodPiastra::FessFrequente, CodPiastra::FessQuasiPermanente};
     for (int k = 0; k < 3; ++k) {

@@ -335,6 +335,12 @@ struct TDatiPiastra {
     double h = 0, Copriferro = 4;
     TMaterialiPiastra Mat;
     int FiMin = 10, FiMax = 20;
+    // With `BEstendiFimax` a layer that no diameter up to `FiMax` carries
+    // goes on up to `FiTonSup` (26 mm), flagged with the outcome code of a
+    // diameter beyond the user's; the user's least spacing binds only the
+    // diameters below `FiMax`.
+    bool BEstendiFimax = false;
+    int FiTonSup = 26;
     double PassoMin = 10, PassoMax = 30;
     // Service checks: stress limits (daN/cm²; 0 = not checked) and crack
     // width limits (mm; 0 = not checked) of the rare, frequent and

@@ -702,6 +702,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     if (pp.b[prefs::piano::Pla_CA_Lon_Fi_Max] >= d.FiMin)
         d.FiMax = pp.b[prefs::piano::Pla_CA_Lon_Fi_Max];
     d.FiMax = std::max(d.FiMax, d.FiMin);
+    d.BEstendiFimax = pref.EstensMaxDiam;
     if (pp.b[prefs::piano::Pla_CA_Lon_Int_Min] > 0)
         d.PassoMin = pp.b[prefs::piano::Pla_CA_Lon_Int_Min];
     if (pp.b[prefs::piano::Pla_CA_Lon_Int_Max] >= d.PassoMin)

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Hand reference of a plate's given bars and of the shear by the older rules
 (tests/checks/test_piastre_striscia_norme.cpp, PiastreStrisciaNorme.TaglioNormeStoricheConStaffeDate,
-.PiastraConBarreEsistenti, .PassoFinoSottoIlMinimoDellUtente).
+.PiastraConBarreEsistenti, .PassoFinoSottoIlMinimoDellUtente,
+.DiametroOltreIlMassimoDellUtente).
 
 Plate 30 cm, C25/30 (fck 250 daN/cm2, fcd = 0.85 fck / 1.5), B450C (fyd =
 4500 / 1.15, Es 2e6), cover 3 cm to the bars' surface.
@@ -113,3 +114,28 @@ atteso("As 9.2", area(14, 9.2), 16.732396, 1e-6)
 atteso("ultimo passo", passi[-1], 3.4, 1e-12)
 atteso("As 3.4", area(14, 3.4), 45.275894, 1e-6)
 atteso("MRd 3.4 < 4e6", mrd_blocco(area(14, 3.4), d) < 4e6, 1, 0)
+
+
+# --- the greatest diameter extended beyond the user's 14 mm (to 26 mm):
+# 14 mm, the user's greatest, goes down to its own least 3.4 cm; 16 mm,
+# beyond it, from 30 cm to 10 cm and then by 0.2 cm to max(1.6 + 2, 3.2).
+def passi_fino(fi):
+    p = [float(s) for s in range(30, 9, -1)]
+    s = 10.0
+    while s - 0.2 >= max(fi / 10 + 2, 2 * fi / 10) - 1e-9:
+        s = round((s - 0.2) * 10) / 10
+        p.append(s)
+    return p
+
+
+M = 3.65e6
+d14, d16 = H - 3 - 14 / 20, H - 3 - 16 / 20
+atteso("14/3.4 MRd", mrd_blocco(area(14, 3.4), d14), 3551668.87, 0.01)
+atteso("14 non basta", any(mrd_blocco(area(14, s), d14) >= M for s in passi_fino(14)), 0, 0)
+# within the strain limit of a single row: xi = 0.0035 / (0.0035 + fyd/Es)
+xi = 0.0035 / (0.0035 + fyd / 2.0e6)
+atteso("M entro xi lim", (0.8 * xi - 0.32 * xi * xi) * B * d16 ** 2 * fcd > M, 1, 0)
+s16 = next(s for s in passi_fino(16) if mrd_blocco(area(16, s), d16) >= M)
+atteso("16 passo", s16, 4.2, 1e-12)
+atteso("As 16/4.2", area(16, 4.2), 47.871888, 1e-6)
+atteso("MRd 16/4.2", mrd_blocco(area(16, 4.2), d16), 3669418.41, 0.01)
