@@ -811,16 +811,18 @@ void TInputModello::ModificaTipoSolaio(int n, const nubrel::TTipoSolaio& t)
         if (static_cast<int>(k) + 1 != n && d.TipiSolaio[k].Solaio.Nome == t.Solaio.Nome)
             throw EMovra("Esiste già un tipo di solaio di nome \"" + t.Solaio.Nome + "\"");
     // How the floor is drawn on the formwork plan (block length, rib width,
-    // timber joist height, ribs' widening in the semi-solid bands) is read
-    // by the plans alone, drawn afresh each time: a change of those fields
-    // only leaves the calculation, the checks and the drawings made from
-    // them current. Any other field still makes them stale, the props'
-    // spacing too (the balcony sheets kept among the drawings show it).
+    // timber joist height) is read by the plans alone, drawn afresh each
+    // time: a change of those fields only leaves the calculation, the checks
+    // and the drawings made from them current. Any other field still makes
+    // them stale: the ribs' widening in the semi-solid bands too (the rib
+    // shear checks the band with it), and the props' spacing (the balcony
+    // sheets kept among the drawings show it).
     auto vecchio = d.TipiSolaio[static_cast<std::size_t>(n - 1)];
     auto confronto = t;
     confronto.Numero = vecchio.Numero;
     confronto.Usato = vecchio.Usato;
     confronto.Disegno = vecchio.Disegno;
+    confronto.Disegno.AllargamentoFasceSemipiene = t.Disegno.AllargamentoFasceSemipiene;
     confronto.Disegno.PassoPuntelli = t.Disegno.PassoPuntelli;
     const int elemento = confronto == vecchio ? nubrel::CodiceElemento::Vista : nubrel::CodiceElemento::DatiGenerali;
     Gruppo(Info(elemento, nubrel::CodiceOperazione::ModificatoUno), [&] {

@@ -93,15 +93,15 @@ TEST(SolaiTipoInput, CampiDelDisegnoNonInvalidanoIlCalcolo)
         {"lunghezza pignatta", [](auto& x) { x.Disegno.LunghezzaPignatta = 25; }, true},
         {"nervatura trasversale", [](auto& x) { x.Disegno.LarghezzaNervTrasversale = 12; }, true},
         {"travetto in legno", [](auto& x) { x.Disegno.AltezzaTravettoLegno = 20; }, true},
-        {"allargamento nelle fasce semipiene", [](auto& x) { x.Disegno.AllargamentoFasceSemipiene = 20; }, true},
-        {"tutti e quattro",
-         [](auto& x) { x.Disegno = {40, 15, 18, 20}; }, true},
+        {"tutti e tre", [](auto& x) { x.Disegno = {40, 15, 18, 0}; }, true},
         {"nulla", [](auto&) {}, true},
         {"spessore", [](auto& x) { x.Solaio.Spessore += 2; }, false},
         {"carico variabile", [](auto& x) { x.Q += 50; }, false},
         {"disegno e G2", [](auto& x) { x.Disegno.LunghezzaPignatta = 25; x.G2 += 10; }, false},
         {"ferri esistenti", [](auto& x) { x.Ferri.dB = 12; }, false},
         {"interasse dei puntelli", [](auto& x) { x.Disegno.PassoPuntelli = 100; }, false},
+        {"allargamento nelle fasce semipiene", [](auto& x) { x.Disegno.AllargamentoFasceSemipiene = 20; }, false},
+        {"disegno e allargamento", [](auto& x) { x.Disegno = {40, 15, 18, 20}; }, false},
     };
     for (const auto& c : casi) {
         auto m = std::make_unique<nubrel::TInputMovra>();

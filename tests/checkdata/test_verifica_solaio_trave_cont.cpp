@@ -13,6 +13,7 @@
 #include <limits>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "checks/floors/UVerificaSolaioTraveCont.h"
@@ -551,4 +552,61 @@ TEST(VerificaSolaioTraveCont, PunzonamentoNonSoddisfattoAvvisoDellaCampata)
     EXPECT_EQ(AvvisoVoceSolaio(vecchia), 0);
     EXPECT_EQ(TCalcSolaioTraveCont::IdentificaErrore(CodiceAvvisoPunzonamento),
               "Verifica a punzonamento non soddisfatta");
+}
+
+// The semi-solid band of a cast block floor (16 + 4, ribs 11 at 60) at the
+// middle support of two 5 m spans (VEd 1856.25 daN, 2 top bars of 16), where
+// the rib alone fails in shear (VRd 1736.97 daN): with the blocks of
+// alternate rows left out the band is 35.5 wide per module (3812.75 daN); a
+// type that widens every rib instead checks the rib widened by its value
+// (11 + 40 = 51: 4854.37 daN), never wider than the module (a widening of
+// 60 is the solid band: 5409.87 daN); a band widened by 1 only (12 wide,
+// 1850.15 daN) fails and the section goes on to the solid band; a floor
+// other than kind 0 keeps the alternate rows.
+// Reference: riferimenti/fascia_semipiena_allargata.py.
+TEST(VerificaSolaioTraveCont, FasciaSemipienaAllargata)
+{
+    struct Caso {
+        const char* cosa;
+        uint8_t tipo;
+        float allargamento;
+        uint8_t tipoSez;
+        double VRd;
+    };
+    const Caso casi[] = {{"file alterne", 0, 0, 2, 3812.751},
+                         {"allargata di 40", 0, 40, 2, 4854.3711},
+                         {"oltre il modulo", 0, 60, 2, 5409.8726},
+                         {"allargata di 1: fascia piena", 0, 1, 3, 5409.8726},
+                         {"travetti, allargamento ignorato", 1, 40, 2, 3812.751}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.cosa);
+        auto dc = DueCampateVerifica();
+        dc.dati.Nome = "Pignatte 16+4";
+        dc.dati.Tipo = k.tipo;
+        dc.dati.Spessore = 20;
+        dc.dati.SpessoreSoletta = 4;
+        dc.dati.Interasse = 60;
+        dc.dati.LarghezzaTravetto = 11;
+        auto dv = VerificaDueCampate(dc);
+        dv.AllargamentoFasceSemipiene = k.allargamento;
+        TCalcSolaioTraveCont c;
+        c.CalcoloSolaiTraveContinua(dc);
+        TdatiParziali parz;
+        VerificaSolaiTraveContinua(c, dv, &parz);
+        // Both sides of the middle support, and a rib section that passes
+        // alone next to it, whatever the band.
+        for (const auto [m, j] : {std::pair{1, 9}, std::pair{2, 1}}) {
+            const auto& w = parz[static_cast<std::size_t>(m)][static_cast<std::size_t>(j)];
+            EXPECT_NEAR(w.Tmax, 1856.25, 0.02) << m << " " << j;
+            EXPECT_EQ(w.f1, 16) << m << " " << j;
+            EXPECT_EQ(w.nf1_es, 2) << m << " " << j;
+            EXPECT_EQ(w.nf2_es, 0) << m << " " << j;
+            EXPECT_EQ(w.tipoSez, k.tipoSez) << m << " " << j;
+            EXPECT_NEAR(w.ControlloTaglio, k.VRd, 0.05) << m << " " << j;
+            EXPECT_EQ(w.CodeErrorTaglio, 0) << m << " " << j;
+        }
+        const auto& r = parz[1][8];
+        EXPECT_EQ(r.tipoSez, 1);
+        EXPECT_NEAR(r.ControlloTaglio, 1736.9731, 0.05);
+    }
 }

@@ -455,6 +455,7 @@ TDatiStrisciaModello DatiStrisciaDaModello(const nubrel::TInputMovra& m, const n
     v.solobalcone = balcone;
     v.TravettiCAP = c.TravettiCAP;
     v.Traliccio = c.Traliccio;
+    v.AllargamentoFasceSemipiene = ts.Disegno.AllargamentoFasceSemipiene;
     // In an assessment a floor type with its bars is an existing floor:
     // checked with them (and its strengthening), not designed.
     if (ts.Ferri.Definiti() && checkdata::DatiModelloVerifiche(m).ValutazionePGA)

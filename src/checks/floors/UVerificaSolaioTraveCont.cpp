@@ -572,7 +572,14 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
     }
     std::array<VerSolGeometria, 4> geo;
     geo[1] = {B / 2, b0 / 2.0, Hs, Hp, d.copriferro};
-    geo[2] = {(B / 2 + b0 / 2.0) / 2, (B / 2 + b0 / 2.0) / 2, Hs, Hp, d.copriferro};
+    // The semi-solid band: with the blocks of alternate rows left out, half
+    // the width between ribs is solid, a rectangle (B + b0) / 2 wide per
+    // module; a cast floor that widens every rib instead has its rib widened
+    // by the type's value, never wider than the module (the solid band).
+    double semiFascia = (B / 2 + b0 / 2.0) / 2;
+    if (d.dati.Tipo == 0 && d.AllargamentoFasceSemipiene > 0)
+        semiFascia = std::min(b0 / 2.0 + d.AllargamentoFasceSemipiene / 2.0, B / 2);
+    geo[2] = {semiFascia, semiFascia, Hs, Hp, d.copriferro};
     geo[3] = {B / 2, B / 2, Hs, Hp, d.copriferro};
 
     // Design values.

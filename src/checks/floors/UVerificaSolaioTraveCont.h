@@ -52,6 +52,10 @@ struct TDatiVerificaSolaio {
     // (their service moment and shear per rib), bars only at the supports.
     // Without them the rib is designed as a cast rib with its bars.
     TTipoSolaioCAP TravettiCAP;
+    // Kind 0 whose semi-solid bands widen every rib instead of leaving out
+    // the blocks of alternate rows: the concrete the band adds to a rib (cm,
+    // half on each side; 0: alternate rows).
+    float AllargamentoFasceSemipiene = 0;
     // Service stresses (rare, frequent, quasi-permanent): the switches that
     // make a failure count and the limits (daN/cm²; 0: no limit), NTC 2018
     // §4.1.2.2.5: 0.60 fck and 0.80 fyk rare, 0.45 fck quasi-permanent.
