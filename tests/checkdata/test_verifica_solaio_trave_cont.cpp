@@ -518,9 +518,8 @@ TEST(SolaiInviluppiSle, CampiDellaVoceConIlLoroNome)
 // topping 4 cm, cover 2 cm, C25/30): punching perimeter 4·4 + 20 = 36 cm,
 // k = 2, vmin = 0.035·2^1.5·√25 MPa, VRd = 4·36·vmin = 719.7 daN against
 // 1.5·600 = 900 daN (riferimenti/punzonamento_solaio.py): not satisfied.
-// The values stay in entry 1, the warning (code 7)
-// goes to the member under the load, and the strip's outcome is that of
-// its other checks; 300 daN (VRd / 450 = 1.60) leaves no warning.
+// The values stay in entry 1, code 7 goes to the member under the load
+// and fails the strip; 300 daN (VRd / 450 = 1.60) leaves it passed.
 TEST(VerificaSolaioTraveCont, PunzonamentoNonSoddisfattoAvvisoDellaCampata)
 {
     for (const float P : {600.0f, 300.0f}) {
@@ -542,10 +541,10 @@ TEST(VerificaSolaioTraveCont, PunzonamentoNonSoddisfattoAvvisoDellaCampata)
         const auto voce = VoceVerSolaio(r[2], 2);
         EXPECT_EQ(AvvisoVoceSolaio(voce), r[2].CodeWarn);
         EXPECT_EQ(LeggiVoceVerSolaio(voce).CodeWarn, r[2].CodeWarn);
-        // The outcome does not count it.
-        const uint8_t esito = EsitoStrisciaSolaio(r, {}, false);
+        // A failed punching check fails the strip; its other checks pass.
+        EXPECT_EQ(EsitoStrisciaSolaio(r, {}, false), fallito ? 3 : 1);
         r[2].CodeWarn = 0;
-        EXPECT_EQ(EsitoStrisciaSolaio(r, {}, false), esito);
+        EXPECT_EQ(EsitoStrisciaSolaio(r, {}, false), 1);
     }
     // An entry written before warnings were kept reads as having none.
     TDatiVerSolaio vecchia{};

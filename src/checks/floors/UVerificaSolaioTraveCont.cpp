@@ -1399,9 +1399,9 @@ TdatiVerificheSolaio VerificaSolaiTraveContinua(TCalcSolaioTraveCont& calc, cons
         VerificaPunzonamento(d.Normativa, d.MetodoVerifica, static_cast<float>(P), Hs, d.copriferro,
                              cls.fck > 0 ? cls.fck : static_cast<float>(fck), static_cast<float>(fctdPunz), d.TauC0,
                              E1.tao_Punz, E1.Vrp, E1.EsitoPunz, E1.CsPunz);
-        // The strip's outcome counts its bending, shear and service codes
-        // only: a failed punching check is said as a warning of the member
-        // under the load, so that a strip "passed" never hides it.
+        // A failed punching check is kept on the member under the load: it
+        // fails that member and the strip (a slab that punches through under
+        // its point load is not a passed floor) and the log names it there.
         if (!E1.EsitoPunz)
             out[static_cast<std::size_t>(mP)].CodeWarn = CodiceAvvisoPunzonamento;
     }
@@ -1427,6 +1427,8 @@ uint8_t EsitoStrisciaSolaio(const TdatiVerificheSolaio& r, const TSleAbilitateSo
         if (sle.TenR) s += e.CodeErrorSleR_tens;
         if (sle.TenF) s += e.CodeErrorSleF_tens;
         if (sle.TenQ) s += e.CodeErrorSleQp_tens;
+        if (e.CodeWarn == CodiceAvvisoPunzonamento)
+            s += 1;
         if (s != 0)
             return 3;
     }

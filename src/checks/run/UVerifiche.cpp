@@ -336,7 +336,15 @@ void VisualizzaErroriBalcone(const std::vector<uint8_t>& r, TGiornaleVerifiche& 
         return;
     checkdata::TDatiVerSolaio v;
     b.get_Risultati_Stc(v);
-    const std::string perche = MotiviVoceSolaio(v);
+    std::string perche = MotiviVoceSolaio(v);
+    // A failed punching check fails the balcony without a code of its own.
+    if (const uint8_t w = checkdata::AvvisoVoceSolaio(v)) {
+        std::string t = checkdata::TCalcSolaioTraveCont::IdentificaErrore(w);
+        while (!t.empty() && t.back() == ' ')
+            t.pop_back();
+        if (!t.empty() && perche.find(t) == std::string::npos)
+            perche += (perche.empty() ? "" : "; ") + t;
+    }
     if (!perche.empty())
         g.VisualizzaErrore("Sbalzo non verificato: " + perche, ColoreGiornaleErrore);
 }
