@@ -164,8 +164,8 @@ TEST(CampataAlaCA, CampataSpezzataAscisseLungoLoSviluppo)
     EXPECT_NEAR(sez.back().x, L, 2e-3);
     // The stirrup zones, a quarter of the clear developed span at the ends
     // (mm in the record; with the abscissae
-    // restarting on the second piece the span measured 396.85 cm and the
-    // zones 992.1, 1984.2, 992.1).
+    // restarting on the second piece the span measured 381.39 cm and the
+    // zones 953.5, 1906.9, 953.5).
     const auto t = c.Mat_CA.Taglio(0);
     const double zone[3] = {1984.2446, 3968.4892, 1984.2446};
     for (int k = 0; k < 3; ++k)
