@@ -24,6 +24,7 @@
 #include "checks/results/URisultatiElementi_Pareti.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/sections/UFerriFacceCampata.h"
+#include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/walls/UVerificaSezioneParete.h"
@@ -1266,4 +1267,73 @@ TEST(RisultatiElementi, TaglioRinforzatoDiCampataEPilastro)
     EXPECT_EQ(valore(rk, "Slv/Taglio CAM/Piede/Sxy"), "1.18");
     EXPECT_EQ(esito(rk, "Slv/Taglio CAM"), 0);
     EXPECT_LT(rk.Percorso("Slv/Taglio CAM C8.7.2.3.5"), 0);
+}
+
+// A regular wall with openings keeps its piers one after another in its
+// block, then its lintels: the tree lists every pier with its sections
+// under its number and each lintel with its outcome; the second pier's
+// shear fails that pier alone, and the limit state. A wall of one piece
+// keeps its sections straight under the limit state.
+TEST(RisultatiElementi, PareteCADiPiuMaschiOgniMaschio)
+{
+    namespace Z = PezzoPareteCA;
+    auto p = std::make_unique<checkdata::TParete>();
+    p->Mater = checkdata::MatCA;
+    p->NewVer = false;
+    p->NumPezzi = 3;
+    p->EsitoVerifica = checkdata::EV_KO;
+    p->Re_Slu.Set<uint8_t>(0, 1);
+    auto pezzo = [&](int k) { return p->Re_Slu.data() + checkdata::TPareteReg::OffSez(k); };
+    auto scrivi = [](uint8_t* b, std::size_t off, float v) { std::memcpy(b + off, &v, 4); };
+    // Pier 1: M 2 500 000 daN·cm at the base, 1 800 000 at the top (25 000
+    // and 18 000 daN·m), both sections passed.
+    // Pier 2: M 4 100 000 daN·cm at the top (41 000 daN·m), V 52 000 daN
+    // against VRd 47 000 (S = 0.90), its shear code set.
+    const float m[2][2] = {{2.5e6f, 1.8e6f}, {3.0e6f, 4.1e6f}};
+    for (int k = 1; k <= 2; ++k) {
+        uint8_t* e = pezzo(k);
+        e[Z::Esito] = k == 1 ? 1 : 0;
+        for (int s = 0; s < 2; ++s) {
+            uint8_t* v = e + (s == 0 ? Z::Sezione0 : Z::Sezione1);
+            scrivi(v, Z::Z, s == 0 ? 0.0f : 300.0f);
+            scrivi(v, Z::NEd, -60000.0f * k);
+            scrivi(v, Z::MEd, m[k - 1][s]);
+            scrivi(v, Z::MRd, 5.0e6f);
+            scrivi(v, Z::CoeffFless, 5.0e6f / m[k - 1][s]);
+            scrivi(v, Z::VEd, k == 1 ? 20000.0f : 52000.0f);
+            scrivi(v, Z::VRd, 47000.0f);
+            scrivi(v, Z::CoeffTaglio, k == 1 ? 2.35f : 47000.0f / 52000.0f);
+        }
+        if (k == 2)
+            e[Z::CodTaglio] = CodPareteCAFlessione;
+    }
+    // The lintel: its marker where a pier keeps its height.
+    uint8_t* t = pezzo(3);
+    t[Z::Esito] = 1;
+    t[Z::Sezione0 + PezzoTraveAperture::Tipo] = PezzoTraveAperture::MarcaTrave;
+
+    const auto r = RisultatiPareteCA(*p);
+    EXPECT_NEAR(ValoreRis(r, "Slv/Maschio 1/Base/Flessione Composta/MEd [daNm]"), 25000.0, 0.006);
+    EXPECT_NEAR(ValoreRis(r, "Slv/Maschio 1/Sommità/Flessione Composta/MEd [daNm]"), 18000.0, 0.006);
+    EXPECT_NEAR(ValoreRis(r, "Slv/Maschio 2/Base/Flessione Composta/MEd [daNm]"), 30000.0, 0.006);
+    EXPECT_NEAR(ValoreRis(r, "Slv/Maschio 2/Sommità/Flessione Composta/MEd [daNm]"), 41000.0, 0.006);
+    EXPECT_NEAR(ValoreRis(r, "Slv/Maschio 2/Sommità/Flessione Composta/NEd [daN]"), -120000.0, 0.51);
+    EXPECT_NEAR(ValoreRis(r, "Slv/Maschio 2/Base/Taglio/S"), 0.90, 0.005);
+    EXPECT_EQ(RigaRis(r, "Slv/Maschio 1").Esito, 0);
+    EXPECT_EQ(RigaRis(r, "Slv/Maschio 2/Base/Taglio").Esito, 1);
+    EXPECT_EQ(RigaRis(r, "Slv/Maschio 2").Esito, 1);
+    EXPECT_EQ(RigaRis(r, "Slv/Trave 1/Esito").Valore, "Verificata");
+    EXPECT_EQ(RigaRis(r, "Slv/Trave 1").Esito, 0);
+    EXPECT_EQ(r.Percorso("Slv/Maschio 3"), -1);
+    EXPECT_EQ(r.Percorso("Slv/Base"), -1);
+    EXPECT_EQ(RigaRis(r, "Slv").Esito, 1);
+
+    // The same record of one piece: its sections straight under the limit
+    // state, as before.
+    p->NumPezzi = 1;
+    p->EsitoVerifica = checkdata::EV_OK;
+    const auto r1 = RisultatiPareteCA(*p);
+    EXPECT_NEAR(ValoreRis(r1, "Slv/Base/Flessione Composta/MEd [daNm]"), 25000.0, 0.006);
+    EXPECT_EQ(r1.Percorso("Slv/Maschio 1"), -1);
+    EXPECT_EQ(RigaRis(r1, "Slv").Esito, 0);
 }

@@ -797,3 +797,179 @@ TEST(RelazioneParetiRegolari, EsercizioMaschiConCodiceDellaCombinazione)
     EXPECT_EQ(righe[2][13], "V");
     EXPECT_EQ(righe[3][13], "V");
 }
+
+// A wall of two piers (a wall with openings keeps its piers one after
+// another in its block): the bending and shear tables list every pier, the
+// section cell led by the pier ("M2 Sommità"), the wall's number, storey
+// and lines in its first row only, with the legend line saying so; the
+// second pier's figures are set by hand (riferimenti/
+// relazione_pareti_regolari_maschi.py): top M 4 512 300 daN·cm → 45 123
+// daN·m, MRd 3 835 455 → 38 355, S 0.85, NV; base V 52 000 daN against VRd
+// 47 000 → S 0.90, NV. A lintel entry after the piers is no pier.
+TEST(RelazioneParetiRegolari, OgniMaschioNelleTabelleDiFlessioneETaglio)
+{
+    auto& c = CorsaRegolari();
+    ASSERT_TRUE(c.pronta);
+    auto& e = c.e;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    const auto slv = LeggiRegolari(0);
+    ASSERT_EQ(slv.size(), 2u);
+    const int64_t i = slv[0].indice;
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    p->FileRead(i);
+    const std::vector<uint8_t> copia(p->Re_Slu.data(), p->Re_Slu.data() + checkdata::TPareteReg::Dimensione);
+    const uint8_t pezzi = p->NumPezzi;
+    p->NumPezzi = 3;
+    uint8_t* d = p->Re_Slu.data() + checkdata::TPareteReg::OffSez(2);
+    std::memcpy(d, p->Re_Slu.data() + checkdata::TPareteReg::OffSez(1), checkdata::TPareteReg::DimSez);
+    d[Z::CodFlessione] = d[Z::CodTaglio] = d[Z::CodDati] = 0;
+    ScriviSg(d, Z::Sezione1 + Z::MEd, 4512300.0f);
+    ScriviSg(d, Z::Sezione1 + Z::MRd, 3835455.0f);
+    ScriviSg(d, Z::Sezione1 + Z::CoeffFless, 0.85f);
+    ScriviSg(d, Z::Sezione0 + Z::VEd, 52000.0f);
+    ScriviSg(d, Z::Sezione0 + Z::VRd, 47000.0f);
+    ScriviSg(d, Z::Sezione0 + Z::CoeffTaglio, 47000.0f / 52000.0f);
+    // The lintel: its marker where a pier keeps its height.
+    uint8_t* t3 = p->Re_Slu.data() + checkdata::TPareteReg::OffSez(3);
+    std::memset(t3, 0, checkdata::TPareteReg::DimSez);
+    t3[Z::Esito] = 1;
+    t3[Z::Sezione0 + checks::PezzoTraveAperture::Tipo] = checks::PezzoTraveAperture::MarcaTrave;
+    p->FileWrite(i);
+    checkdata::TParete::FileChiudi();
+    TParReg m2 = slv[0];
+    m2.e.assign(d, d + checkdata::TPareteReg::DimSez);
+    report::TEsitoRelazione esito;
+    const std::string t = esempio_test::RelazioneParetiPGA(e, {78, 278, 279}, "pareti_regolari_maschi.rtf", esito);
+    // The record put back for the other tests.
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TParete::FileApri(false);
+    p->FileRead(i);
+    std::copy(copia.begin(), copia.end(), p->Re_Slu.data());
+    p->NumPezzi = pezzi;
+    p->FileWrite(i);
+    checkdata::TParete::FileChiudi();
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    const std::string cap = Tratto(t, " Verifiche Pareti SLV.", "");
+    const std::string fl = Tratto(cap, " Verifica a Flessione Composta", " Verifica a Taglio");
+    const std::string tg = Tratto(cap, " Verifica a Taglio", " Capacità Deformazione");
+    const std::string legenda = "in una parete di più maschi, preceduta dal maschio (M2 Base: base del maschio 2);";
+    EXPECT_NE(fl.find(legenda), std::string::npos) << fl;
+    EXPECT_NE(tg.find(legenda), std::string::npos) << tg;
+    // The expected rows: the first wall's two piers, then the second wall
+    // as before.
+    const auto pier = [](std::vector<std::vector<std::string>> r, const char* m, bool primo) {
+        for (auto& x : r) {
+            if (!x[3].empty())
+                x[3] = std::string(m) + " " + x[3];
+            if (!primo)
+                x[0] = x[1] = x[2] = "";
+        }
+        return r;
+    };
+    std::vector<std::vector<std::string>> attF = pier(AtteseFlessione(slv[0], e.Modello), "M1", true);
+    for (auto& r : pier(AtteseFlessione(m2, e.Modello), "M2", false))
+        attF.push_back(r);
+    for (auto& r : AtteseFlessione(slv[1], e.Modello))
+        attF.push_back(r);
+    std::vector<std::vector<std::string>> attT = pier(AtteseTaglio(slv[0], e.Modello), "M1", true);
+    for (auto& r : pier(AtteseTaglio(m2, e.Modello), "M2", false))
+        attT.push_back(r);
+    for (auto& r : AtteseTaglio(slv[1], e.Modello))
+        attT.push_back(r);
+    auto righeF = Righe(fl, 13);
+    auto righeT = Righe(tg, 13);
+    ASSERT_GE(righeF.size(), 1u);
+    ASSERT_GE(righeT.size(), 1u);
+    righeF.erase(righeF.begin());
+    righeT.erase(righeT.begin());
+    EXPECT_EQ(righeF, attF) << fl;
+    EXPECT_EQ(righeT, attT) << tg;
+    // The second pier's rows by hand.
+    ASSERT_EQ(righeF.size(), 12u);
+    EXPECT_EQ(righeF[6][3], "M2 Sommità");
+    EXPECT_EQ(righeF[6][8], "45123");
+    EXPECT_EQ(righeF[6][10], "38355");
+    EXPECT_EQ(righeF[6][11], "0.85");
+    EXPECT_EQ(righeF[6][12], "NV");
+    EXPECT_EQ(righeF[4][0], "");
+    ASSERT_EQ(righeT.size(), 6u);
+    EXPECT_EQ(righeT[2][3], "M2 Base");
+    EXPECT_EQ(righeT[2][7], "52000");
+    EXPECT_EQ(righeT[2][10], "47000");
+    EXPECT_EQ(righeT[2][11], "0.90");
+    EXPECT_EQ(righeT[2][12], "NV");
+    // The one-pier wall's cells as before.
+    EXPECT_EQ(righeF[8][3], "Base");
+}
+
+// The service table of a design's wall of two piers: each pier's rows
+// under its own number in the "Maschio" column, the wall's cells and cover
+// in its first row only. Pier 2's characteristic stresses by hand: N
+// −30 000 daN → 30000 (compression positive), M 2 500 000 daN·cm →
+// 25000.00 daN·m, σc 70, σs 1 300 against 150 and 3 600 daN/cm², S 2.00, V.
+TEST(RelazioneParetiRegolari, EsercizioDiOgniMaschio)
+{
+    auto& c = CorsaRegolari();
+    ASSERT_TRUE(c.pronta);
+    auto& e = c.e;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    auto& cod = e.Modello.DatiGenModello.StrutturaDatiGenerali.Codici;
+    const auto intervento = cod.TipoIntervento;
+    const auto preferenze = checkdata::PreferenzeVerifiche();
+    auto& sle = checkdata::PreferenzeVerifiche().Sle.PareteCA;
+    sle.Rara.TensioniEse = true;
+    sle.Freq.TensioniEse = sle.Perm.TensioniEse = false;
+    sle.Rara.Fessurazione = sle.Freq.Fessurazione = sle.Perm.Fessurazione = false;
+    const auto slv = LeggiRegolari(0);
+    ASSERT_EQ(slv.size(), 2u);
+    namespace E = checks::ElemPareteCA;
+    const int64_t i = slv[0].indice;
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    p->FileRead(i);
+    const std::vector<uint8_t> copia(p->Re_Slu.data(), p->Re_Slu.data() + checkdata::TPareteReg::Dimensione);
+    const uint8_t pezzi = p->NumPezzi;
+    p->NumPezzi = 2;
+    const float r[2][8] = {{-25000, 2e6f, 1e5f, 3600, 150, 1200, 60, 2.5f},
+                           {-30000, 2.5e6f, 0, 3600, 150, 1300, 70, 2.0f}};
+    uint8_t* d1 = p->Re_Slu.data() + checkdata::TPareteReg::OffSez(1);
+    uint8_t* d2 = p->Re_Slu.data() + checkdata::TPareteReg::OffSez(2);
+    std::memcpy(d2, d1, checkdata::TPareteReg::DimSez);
+    for (int k = 0; k < 2; ++k) {
+        uint8_t* v = k == 0 ? d1 : d2;
+        v[Z::Effettuate + E::EffTens] = 1;
+        v[Z::CodTensioniSle] = 0;
+        uint8_t* t = v + Z::TensioniSle;
+        for (int j = 0; j < 8; ++j)
+            ScriviSg(t, 4 * static_cast<std::size_t>(j), r[k][j]);
+        t[36] = 1;
+    }
+    p->FileWrite(i);
+    checkdata::TParete::FileChiudi();
+    cod.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Progetto;
+    report::TEsitoRelazione esito;
+    const std::string t = esempio_test::RelazioneParetiPGA(e, {143, 144, 1787, 171}, "pareti_regolari_maschi_sle.rtf", esito);
+    cod.TipoIntervento = intervento;
+    checkdata::PreferenzeVerifiche() = preferenze;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TParete::FileApri(false);
+    p->FileRead(i);
+    std::copy(copia.begin(), copia.end(), p->Re_Slu.data());
+    p->NumPezzi = pezzi;
+    p->FileWrite(i);
+    checkdata::TParete::FileChiudi();
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    const std::string cap = Tratto(t, " Verifica Pareti Regolari.", "");
+    const std::string ts = Tratto(cap, "Verifiche SLE - Stato Tensionale.", "Pareti senza");
+    const auto rs = Righe(ts, 15);
+    ASSERT_EQ(rs.size(), 3u) << ts;
+    const std::vector<std::string> s1 = {std::to_string(i + 1), e.Modello.DatiGenModello.getNomePiano(slv[0].Piano),
+                                         std::to_string(slv[0].Ni) + ", " + std::to_string(slv[0].Nf),
+                                         "1", Fmt("%1.1f", slv[0].Cop), "Caratt.", "25000", "20000.00", "1000.00",
+                                         "60.00", "1200.00", "150.00", "3600.00", "2.50", "V"};
+    EXPECT_EQ(rs[1], s1);
+    const std::vector<std::string> s2 = {"", "", "", "2", "", "Caratt.", "30000", "25000.00", "0.00",
+                                         "70.00", "1300.00", "150.00", "3600.00", "2.00", "V"};
+    EXPECT_EQ(rs[2], s2);
+}

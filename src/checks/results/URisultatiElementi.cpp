@@ -26,6 +26,7 @@
 #include "checks/members/UProgettoPilastri.h"
 #include "checks/members/UTraveAccoppiamento.h"
 #include "checks/members/UVerificaColonnaCA.h"
+#include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/walls/UVerificaSezioneParete.h"
@@ -1946,54 +1947,90 @@ TRisultatiElemento RisultatiPareteCA(const checkdata::TParete& p)
     }
     const int slu = r.Aggiungi(-1, "Slv");
     r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
-    const uint8_t* val[2] = {};
-    const uint8_t* cod[2] = {};
+    static const char* const nomi[2] = {"Base", "Sommità"};
+    // The two sections of a pier (or of a designed layer) under `padre`.
+    const auto sezioni = [&](int padre, const uint8_t* const* val, const uint8_t* const* cod) {
+        for (int s = 0; s < 2; ++s) {
+            if (!val[s])
+                continue;
+            const uint8_t* v = val[s];
+            const uint8_t* c = cod[s];
+            const int rs = r.Aggiungi(padre, nomi[s]);
+            r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
+            r.Aggiungi(rs, "z [cm]", RisElemFmt("%7.1f", RisElemF(v, Z::Z)));
+            if (c[Z::CodDati]) {
+                r.Aggiungi(rs, "Dati", "Non verificabile", 1, TestoCodicePareteCA(c[Z::CodDati]));
+                r.Righe[static_cast<std::size_t>(rs)].Esito = 1;
+                continue;
+            }
+            const int gf = r.Aggiungi(rs, "Flessione Composta", {}, c[Z::CodFlessione] ? 1 : 0);
+            r.Aggiungi(gf, "NEd [daN]", RisElemFmt("%11.0f", RisElemF(v, Z::NEd)));
+            r.Aggiungi(gf, "MEd [daNm]", RisElemFmt("%11.2f", RisElemF(v, Z::MEd) / 100.0));
+            r.Aggiungi(gf, "MRd [daNm]", RisElemFmt("%11.2f", RisElemF(v, Z::MRd) / 100.0));
+            r.Aggiungi(gf, "Verticali",
+                       "Ø" + std::to_string(v[Z::Fi]) + "/" + RisElemFmt("%5.1f", RisElemF(v, Z::Passo)) + " cm");
+            r.Aggiungi(gf, "As vert. [cm²]", RisElemFmt("%7.2f", RisElemF(v, Z::Area)));
+            r.Aggiungi(gf, "S", FormatoValore("%7.2f", RisElemF(v, Z::CoeffFless)), c[Z::CodFlessione] ? 1 : 0,
+                       TestoCodicePareteCA(c[Z::CodFlessione]));
+            const int gt = r.Aggiungi(rs, "Taglio", {}, c[Z::CodTaglio] ? 1 : 0);
+            r.Aggiungi(gt, "VEd [daN]", RisElemFmt("%11.0f", RisElemF(v, Z::VEd)));
+            r.Aggiungi(gt, "ε (amplificazione)", RisElemFmt("%5.2f", RisElemF(v, Z::Eps)));
+            r.Aggiungi(gt, "VRd [daN]", RisElemFmt("%11.0f", RisElemF(v, Z::VRd)));
+            r.Aggiungi(gt, "VRd,max [daN]", RisElemFmt("%11.0f", RisElemF(v, Z::VRdMax)));
+            r.Aggiungi(gt, "cot θ", RisElemFmt("%5.2f", RisElemF(v, Z::Cot)));
+            r.Aggiungi(gt, "S", FormatoValore("%7.2f", RisElemF(v, Z::CoeffTaglio)), c[Z::CodTaglio] ? 1 : 0,
+                       TestoCodicePareteCA(c[Z::CodTaglio]));
+            const int gn = r.Aggiungi(rs, "Sforzo Assiale Normalizzato", {}, c[Z::CodSforzoNormale] ? 1 : 0);
+            r.Aggiungi(gn, "νd", RisElemFmt("%7.3f", RisElemF(v, Z::Nu)), c[Z::CodSforzoNormale] ? 1 : 0,
+                       TestoCodicePareteCA(c[Z::CodSforzoNormale]));
+            if (c[Z::CodSpessore])
+                r.Aggiungi(rs, "Spessore minimo", "Non verificato", 1, TestoCodicePareteCA(c[Z::CodSpessore]));
+        }
+    };
     if (p.NewVer) {
+        const uint8_t* val[2] = {};
+        const uint8_t* cod[2] = {};
         // One element result only when the wall was refused before its sections.
         for (int s = 0; s < std::min<int>(2, static_cast<int>(p.New_Slu.DatiVer.DOP.size())); ++s) {
-                val[s] = p.New_Slu.DatiVer.DOP[static_cast<std::size_t>(s)].data();
+            val[s] = p.New_Slu.DatiVer.DOP[static_cast<std::size_t>(s)].data();
             cod[s] = val[s] + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
         }
+        sezioni(slu, val, cod);
     } else if (p.Re_Slu.Get<uint8_t>(0) != 0) {
-        const uint8_t* e = p.Re_Slu.data() + checkdata::TPareteReg::OffSez(1);
-        val[0] = e + Z::Sezione0, val[1] = e + Z::Sezione1;
-        cod[0] = cod[1] = e;
-    }
-    static const char* const nomi[2] = {"Base", "Sommità"};
-    for (int s = 0; s < 2; ++s) {
-        if (!val[s])
-            continue;
-        const uint8_t* v = val[s];
-        const uint8_t* c = cod[s];
-        const int rs = r.Aggiungi(slu, nomi[s]);
-        r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
-        r.Aggiungi(rs, "z [cm]", RisElemFmt("%7.1f", RisElemF(v, Z::Z)));
-        if (c[Z::CodDati]) {
-            r.Aggiungi(rs, "Dati", "Non verificabile", 1, TestoCodicePareteCA(c[Z::CodDati]));
-            r.Righe[static_cast<std::size_t>(rs)].Esito = 1;
-            continue;
+        // The block keeps up to ten pieces, the piers first, then the
+        // lintels of a wall with openings: every pier with its sections,
+        // each lintel with its outcome. A wall of one piece keeps its
+        // sections straight under the limit state; a record counting none
+        // still has its first piece read.
+        const int n = std::clamp<int>(p.NumPezzi, 1, 10);
+        int maschi = 0, travi = 0;
+        for (int k = 1; k <= n; ++k) {
+            const uint8_t* e = p.Re_Slu.data() + checkdata::TPareteReg::OffSez(k);
+            // A piece the block never received (an older file counting more).
+            if (k > 1 && std::all_of(e, e + checkdata::TPareteReg::DimSez, [](uint8_t b) { return b == 0; }))
+                break;
+            const uint8_t* val[2] = {e + Z::Sezione0, e + Z::Sezione1};
+            const uint8_t* cod[2] = {e, e};
+            // A lintel end carries its marker where a pier section keeps
+            // the single of its height.
+            const bool trave = val[0][PezzoTraveAperture::Tipo] == PezzoTraveAperture::MarcaTrave &&
+                               std::fabs(RisElemF(val[0], Z::Z)) < 1e-20f;
+            if (n == 1) {
+                sezioni(slu, val, cod);
+                continue;
+            }
+            if (trave) {
+                const bool ok = e[Z::Esito] != 0;
+                const int gt = r.Aggiungi(slu, "Trave " + std::to_string(++travi), {}, ok ? 0 : 1);
+                r.Aggiungi(gt, "Esito", ok ? "Verificata" : "Non verificata", ok ? 0 : 1);
+                continue;
+            }
+            const int gm = r.Aggiungi(slu, "Maschio " + std::to_string(++maschi));
+            sezioni(gm, val, cod);
+            RisElemEsitoDaiFigli(r, gm);
+            if (e[Z::Esito] == 0)
+                r.Righe[static_cast<std::size_t>(gm)].Esito = 1;
         }
-        const int gf = r.Aggiungi(rs, "Flessione Composta", {}, c[Z::CodFlessione] ? 1 : 0);
-        r.Aggiungi(gf, "NEd [daN]", RisElemFmt("%11.0f", RisElemF(v, Z::NEd)));
-        r.Aggiungi(gf, "MEd [daNm]", RisElemFmt("%11.2f", RisElemF(v, Z::MEd) / 100.0));
-        r.Aggiungi(gf, "MRd [daNm]", RisElemFmt("%11.2f", RisElemF(v, Z::MRd) / 100.0));
-        r.Aggiungi(gf, "Verticali", "Ø" + std::to_string(v[Z::Fi]) + "/" + RisElemFmt("%5.1f", RisElemF(v, Z::Passo)) + " cm");
-        r.Aggiungi(gf, "As vert. [cm²]", RisElemFmt("%7.2f", RisElemF(v, Z::Area)));
-        r.Aggiungi(gf, "S", FormatoValore("%7.2f", RisElemF(v, Z::CoeffFless)), c[Z::CodFlessione] ? 1 : 0,
-                   TestoCodicePareteCA(c[Z::CodFlessione]));
-        const int gt = r.Aggiungi(rs, "Taglio", {}, c[Z::CodTaglio] ? 1 : 0);
-        r.Aggiungi(gt, "VEd [daN]", RisElemFmt("%11.0f", RisElemF(v, Z::VEd)));
-        r.Aggiungi(gt, "ε (amplificazione)", RisElemFmt("%5.2f", RisElemF(v, Z::Eps)));
-        r.Aggiungi(gt, "VRd [daN]", RisElemFmt("%11.0f", RisElemF(v, Z::VRd)));
-        r.Aggiungi(gt, "VRd,max [daN]", RisElemFmt("%11.0f", RisElemF(v, Z::VRdMax)));
-        r.Aggiungi(gt, "cot θ", RisElemFmt("%5.2f", RisElemF(v, Z::Cot)));
-        r.Aggiungi(gt, "S", FormatoValore("%7.2f", RisElemF(v, Z::CoeffTaglio)), c[Z::CodTaglio] ? 1 : 0,
-                   TestoCodicePareteCA(c[Z::CodTaglio]));
-        const int gn = r.Aggiungi(rs, "Sforzo Assiale Normalizzato", {}, c[Z::CodSforzoNormale] ? 1 : 0);
-        r.Aggiungi(gn, "νd", RisElemFmt("%7.3f", RisElemF(v, Z::Nu)), c[Z::CodSforzoNormale] ? 1 : 0,
-                   TestoCodicePareteCA(c[Z::CodSforzoNormale]));
-        if (c[Z::CodSpessore])
-            r.Aggiungi(rs, "Spessore minimo", "Non verificato", 1, TestoCodicePareteCA(c[Z::CodSpessore]));
     }
     RisElemEsitoDaiFigli(r, slu);
     if (p.EsitoVerifica == checkdata::EV_KO && r.Righe[static_cast<std::size_t>(slu)].Esito != 1) {

@@ -78,16 +78,29 @@ std::size_t SezioneRegRel(int s, int k)
     return k == 0 ? Z::Sezione0 : Z::Sezione1;
 }
 
-// The piece entry of a regular concrete wall whose block the run filled;
-// null otherwise (the wall is not listed).
-const uint8_t* VoceRegRel(const checkdata::TParete& p, int s)
+// How many piece entries of the wall's block the run may have filled: the
+// block holds ten.
+int PezziRegRel(const checkdata::TParete& p) { return std::min<int>(p.NumPezzi, 10); }
+
+// The entry of piece `k` (1-based) of a regular concrete wall whose block
+// the run filled, when it is a pier (a wall with openings keeps its
+// lintels after its piers, each end with its marker where a pier section
+// keeps the single of its height); null otherwise (not listed).
+const uint8_t* VoceRegRel(const checkdata::TParete& p, int s, int k)
 {
-    if (p.Mater != checkdata::MatCA || p.NewVer || p.FormaGenerica || p.NumPezzi < 1)
+    if (p.Mater != checkdata::MatCA || p.NewVer || p.FormaGenerica || k < 1 || k > PezziRegRel(p))
         return nullptr;
     const auto& b = BloccoRegRel(p, s);
     if (!b.GetBoolean(0))
         return nullptr;
-    const uint8_t* e = b.data() + checkdata::TPareteReg::OffSez(1);
+    const uint8_t* e = b.data() + checkdata::TPareteReg::OffSez(k);
+    // A piece the block never received (an older file counting more).
+    if (k > 1 && std::all_of(e, e + checkdata::TPareteReg::DimSez, [](uint8_t x) { return x == 0; }))
+        return nullptr;
+    const uint8_t* s0 = e + checks::PezzoPareteCA::Sezione0;
+    if (s0[checks::PezzoTraveAperture::Tipo] == checks::PezzoTraveAperture::MarcaTrave &&
+        std::fabs(SingleRegRel(s0, checks::PezzoPareteCA::Z)) < 1e-20f)
+        return nullptr;
     // The damage-state sections of a design only where that check ran.
     if (s == ParetiSldProgettoRel && e[checks::PezzoPareteCA::Effettuate + checks::ElemPareteCA::EffSld] == 0)
         return nullptr;
@@ -204,8 +217,24 @@ void LegendaEsitoRegRel()
     RigaPVer("\t\t\t\t\t: NV = NON VERIFICATA;");
 }
 
+// A pier of a wall: its number and its entry.
+struct TMaschioRegRel {
+    int Numero;
+    const uint8_t* Voce;
+};
+
+// The piers of a wall listed in block `s`, in the block's order.
+std::vector<TMaschioRegRel> MaschiRegRel(const checkdata::TParete& p, int s)
+{
+    std::vector<TMaschioRegRel> v;
+    for (int k = 1; k <= PezziRegRel(p); ++k)
+        if (const uint8_t* e = VoceRegRel(p, s, k))
+            v.push_back({k, e});
+    return v;
+}
+
 // Walks the wall file: `riga` gets each regular wall of a printed storey
-// whose block the run filled, with its record index and piece entry.
+// whose block the run filled, with its record index and its piers.
 template <class F>
 void PerOgniParetRegRel(int s, F&& riga)
 {
@@ -217,9 +246,34 @@ void PerOgniParetRegRel(int s, F&& riga)
         p->FileRead(i);
         if (!PianoStampato(p->Piano))
             continue;
-        if (const uint8_t* e = VoceRegRel(*p, s))
-            riga(*p, i, e);
+        const auto maschi = MaschiRegRel(*p, s);
+        if (!maschi.empty())
+            riga(*p, i, maschi);
     }
+}
+
+// Whether a wall listed in block `s` has more than one pier: the section
+// cells then name the pier ("M2 Base").
+bool PiuMaschiRegRel(int s)
+{
+    bool piu = false;
+    PerOgniParetRegRel(s, [&](const checkdata::TParete&, int64_t, const std::vector<TMaschioRegRel>& v) {
+        piu = piu || v.size() > 1;
+    });
+    return piu;
+}
+
+// The section cell of a row: the pier's number ahead of the section when
+// the wall has several.
+std::string SezioneMaschioRegRel(const std::vector<TMaschioRegRel>& v, const TMaschioRegRel& m, const char* sez)
+{
+    return v.size() > 1 ? "M" + std::to_string(m.Numero) + " " + sez : std::string(sez);
+}
+
+void LegendaMaschiRegRel(int s)
+{
+    if (PiuMaschiRegRel(s))
+        RigaPVer("\t\t  in una parete di più maschi, preceduta dal maschio (M2 Base: base del maschio 2);");
 }
 
 const char* const NomiSezioniRegRel[2] = {"Base", "Sommità"};
@@ -235,7 +289,7 @@ bool ParetiRegolariVerificateRel(int s)
     auto p = std::make_unique<checkdata::TParete>();
     for (int64_t i = 0; i < nr && !trovata; ++i) {
         p->FileRead(i);
-        trovata = VoceRegRel(*p, s) != nullptr;
+        trovata = !MaschiRegRel(*p, s).empty();
     }
     return trovata;
 }
@@ -244,6 +298,7 @@ void StampaTabellaFlessioneParetiRegolari(int s, const std::string& etichetta, c
 {
     namespace Z = checks::PezzoPareteCA;
     LegendaIdRegRel();
+    LegendaMaschiRegRel(s);
     RigaPVer("Dir\t\t: X : direzione del piano medio");
     RigaPVer("\t\t  Y : direzione ortogonale al piano medio");
     RigaRVer(Rtf_Fs + "f" + Rtf_Ft + "\t\t\t: diametro delle barre di armatura verticale;");
@@ -269,47 +324,54 @@ void StampaTabellaFlessioneParetiRegolari(int s, const std::string& etichetta, c
     std::optional<TTabellaRel> tab;
     ApriTabellaRegRel(tab, nc, w, u, g, t);
     TRigaRegRel TestiCelle(nc);
-    PerOgniParetRegRel(s, [&](const checkdata::TParete& p, int64_t i, const uint8_t* e) {
-        const TEsitiRegRel esiti = EsitiFlessioneRegRel(e, s);
-        if (!FiltroEsitoElemento(esiti.Tutti()))
+    PerOgniParetRegRel(s, [&](const checkdata::TParete& p, int64_t i, const std::vector<TMaschioRegRel>& maschi) {
+        // The wall passes when every pier passes.
+        bool tutti = true;
+        for (const auto& mc : maschi)
+            tutti = tutti && EsitiFlessioneRegRel(mc.Voce, s).Tutti();
+        if (!FiltroEsitoElemento(tutti))
             return;
         CelleIdRegRel(TestiCelle, m, p, i);
-        const bool rifiutata = e[Z::CodDati] != 0;
-        for (int k = 0; k < 2; ++k) {
-            const std::size_t o = SezioneRegRel(s, k);
-            TestiCelle[3] = NomiSezioniRegRel[k];
-            TestiCelle[4] = "X";
-            if (rifiutata) {
-                for (std::size_t c = 5; c <= 11; ++c)
-                    TestiCelle[c] = "-";
-            } else {
-                const uint8_t fi = e[o + Z::Fi];
-                TestiCelle[5] = fi > 0 ? FormatoRel("%d", fi) : "-";
-                TestiCelle[6] = fi > 0 ? NumeroRegRel("%1.1f", SingleRegRel(e, o + Z::Passo)) : "-";
-                TestiCelle[7] = InteroRegRel(SingleRegRel(e, o + Z::NEd));
-                TestiCelle[8] = InteroRegRel(SingleRegRel(e, o + Z::MEd) / 100.0);
-                TestiCelle[9] = InteroRegRel(SingleRegRel(e, o + Z::NRd));
-                // No moment in the plane: no resisting moment computed.
-                const bool senzaMx = SingleRegRel(e, o + Z::MEd) == 0.0f && SingleRegRel(e, o + Z::MRd) == 0.0f;
-                TestiCelle[10] = senzaMx ? "-" : InteroRegRel(SingleRegRel(e, o + Z::MRd) / 100.0);
-                const float sx = SingleRegRel(e, o + Z::CoeffFless);
-                TestiCelle[11] = SenzaMomentoPareteVer(sx) ? "-" : CoeffRegRel(sx);
+        for (const auto& mc : maschi) {
+            const uint8_t* e = mc.Voce;
+            const TEsitiRegRel esiti = EsitiFlessioneRegRel(e, s);
+            const bool rifiutata = e[Z::CodDati] != 0;
+            for (int k = 0; k < 2; ++k) {
+                const std::size_t o = SezioneRegRel(s, k);
+                TestiCelle[3] = SezioneMaschioRegRel(maschi, mc, NomiSezioniRegRel[k]);
+                TestiCelle[4] = "X";
+                if (rifiutata) {
+                    for (std::size_t c = 5; c <= 11; ++c)
+                        TestiCelle[c] = "-";
+                } else {
+                    const uint8_t fi = e[o + Z::Fi];
+                    TestiCelle[5] = fi > 0 ? FormatoRel("%d", fi) : "-";
+                    TestiCelle[6] = fi > 0 ? NumeroRegRel("%1.1f", SingleRegRel(e, o + Z::Passo)) : "-";
+                    TestiCelle[7] = InteroRegRel(SingleRegRel(e, o + Z::NEd));
+                    TestiCelle[8] = InteroRegRel(SingleRegRel(e, o + Z::MEd) / 100.0);
+                    TestiCelle[9] = InteroRegRel(SingleRegRel(e, o + Z::NRd));
+                    // No moment in the plane: no resisting moment computed.
+                    const bool senzaMx = SingleRegRel(e, o + Z::MEd) == 0.0f && SingleRegRel(e, o + Z::MRd) == 0.0f;
+                    TestiCelle[10] = senzaMx ? "-" : InteroRegRel(SingleRegRel(e, o + Z::MRd) / 100.0);
+                    const float sx = SingleRegRel(e, o + Z::CoeffFless);
+                    TestiCelle[11] = SenzaMomentoPareteVer(sx) ? "-" : CoeffRegRel(sx);
+                }
+                TestiCelle[12] = TestoEsitoRel(EsitoFlagRel(esiti.x[k]));
+                tab->RigaTesti(TestiCelle.Celle);
+                TestiCelle.Svuota();
+                // Across the wall the record keeps the resisting moment and
+                // the factor of the bars at the faces.
+                TestiCelle[4] = "Y";
+                for (std::size_t c = 5; c <= 9; ++c)
+                    TestiCelle[c] = c <= 6 ? "" : "-";
+                const float sy = SingleRegRel(e, o + Z::CoeffFuoriPiano);
+                const bool senzaMy = rifiutata || SenzaMomentoPareteVer(sy);
+                TestiCelle[10] = senzaMy ? "-" : InteroRegRel(SingleRegRel(e, o + Z::MRdFuoriPiano) / 100.0);
+                TestiCelle[11] = senzaMy ? "-" : CoeffRegRel(sy);
+                TestiCelle[12] = TestoEsitoRel(EsitoFlagRel(esiti.y[k]));
+                tab->RigaTesti(TestiCelle.Celle);
+                TestiCelle.Svuota();
             }
-            TestiCelle[12] = TestoEsitoRel(EsitoFlagRel(esiti.x[k]));
-            tab->RigaTesti(TestiCelle.Celle);
-            TestiCelle.Svuota();
-            // Across the wall the record keeps the resisting moment and
-            // the factor of the bars at the faces.
-            TestiCelle[4] = "Y";
-            for (std::size_t c = 5; c <= 9; ++c)
-                TestiCelle[c] = c <= 6 ? "" : "-";
-            const float sy = SingleRegRel(e, o + Z::CoeffFuoriPiano);
-            const bool senzaMy = rifiutata || SenzaMomentoPareteVer(sy);
-            TestiCelle[10] = senzaMy ? "-" : InteroRegRel(SingleRegRel(e, o + Z::MRdFuoriPiano) / 100.0);
-            TestiCelle[11] = senzaMy ? "-" : CoeffRegRel(sy);
-            TestiCelle[12] = TestoEsitoRel(EsitoFlagRel(esiti.y[k]));
-            tab->RigaTesti(TestiCelle.Celle);
-            TestiCelle.Svuota();
         }
     });
     tab->Chiudi();
@@ -319,6 +381,7 @@ void StampaTabellaTaglioParetiRegolari(int s, const std::string& etichetta, cons
 {
     namespace Z = checks::PezzoPareteCA;
     LegendaIdRegRel();
+    LegendaMaschiRegRel(s);
     RigaRVer(Rtf_Fs + "f" + Rtf_Ft + "\t\t\t: diametro delle barre di armatura orizzontale;");
     RigaRVer("D" + Rtf_P1 + "barre" + Rtf_P0 + "\t\t: interasse tra le barre di armatura orizzontale;");
     RigaRVer("cot(" + Rtf_Fs + "q" + Rtf_Ft + ")\t\t: cotangente dell’angolo " + Rtf_Fs + "q" + Rtf_Ft +
@@ -355,41 +418,50 @@ void StampaTabellaTaglioParetiRegolari(int s, const std::string& etichetta, cons
         std::optional<TTabellaRel> tab;
         ApriTabellaRegRel(tab, nc, w, u, g, t);
         TRigaRegRel TestiCelle(nc);
-        PerOgniParetRegRel(s, [&](const checkdata::TParete& p, int64_t i, const uint8_t* e) {
-            const TEsitiRegRel esiti = EsitiTaglioRegRel(e, s);
-            if (!FiltroEsitoElemento(esiti.x[0] && esiti.x[1]))
+        PerOgniParetRegRel(s, [&](const checkdata::TParete& p, int64_t i, const std::vector<TMaschioRegRel>& maschi) {
+            // The wall passes when every pier passes.
+            bool tutti = true;
+            for (const auto& mc : maschi) {
+                const TEsitiRegRel x = EsitiTaglioRegRel(mc.Voce, s);
+                tutti = tutti && x.x[0] && x.x[1];
+            }
+            if (!FiltroEsitoElemento(tutti))
                 return;
             CelleIdRegRel(TestiCelle, m, p, i);
-            // The piece keeps its horizontal bars once, those of the
-            // section with the larger demand.
-            checkdata::TDatiArm ao{};
-            std::memcpy(&ao, e + Z::ArmOrizz, sizeof ao);
-            const float passoO = ao.Interax;
-            const bool rifiutata = e[Z::CodDati] != 0;
-            for (int k = 0; k < 2; ++k) {
-                const std::size_t o = SezioneRegRel(s, k);
-                TestiCelle[3] = NomiSezioniRegRel[k];
-                const bool calcolato = !rifiutata && TaglioCalcolatoRegRel(e, o);
-                if (!calcolato) {
-                    for (std::size_t c = 4; c <= 11; ++c)
-                        TestiCelle[c] = "-";
-                    // Nothing computed for a section not refused: the
-                    // check did not run there.
-                    TestiCelle[12] = rifiutata ? "NV" : "-";
-                    senzaTaglio += rifiutata ? 0 : 1;
-                } else {
-                    TestiCelle[4] = ao.DiametroProgetto > 0 ? FormatoRel("%d", ao.DiametroProgetto) : "-";
-                    TestiCelle[5] = ao.DiametroProgetto > 0 ? NumeroRegRel("%1.1f", passoO) : "-";
-                    TestiCelle[6] = NumeroRegRel("%1.2f", SingleRegRel(e, o + Z::Cot));
-                    TestiCelle[7] = InteroRegRel(SingleRegRel(e, o + Z::VEd));
-                    TestiCelle[8] = InteroRegRel(SingleRegRel(e, o + Z::VRds));
-                    TestiCelle[9] = InteroRegRel(SingleRegRel(e, o + Z::VRdMax));
-                    TestiCelle[10] = InteroRegRel(SingleRegRel(e, o + Z::VRd));
-                    TestiCelle[11] = CoeffRegRel(SingleRegRel(e, o + Z::CoeffTaglio));
-                    TestiCelle[12] = TestoEsitoRel(EsitoFlagRel(esiti.x[k]));
+            for (const auto& mc : maschi) {
+                const uint8_t* e = mc.Voce;
+                const TEsitiRegRel esiti = EsitiTaglioRegRel(e, s);
+                // The piece keeps its horizontal bars once, those of the
+                // section with the larger demand.
+                checkdata::TDatiArm ao{};
+                std::memcpy(&ao, e + Z::ArmOrizz, sizeof ao);
+                const float passoO = ao.Interax;
+                const bool rifiutata = e[Z::CodDati] != 0;
+                for (int k = 0; k < 2; ++k) {
+                    const std::size_t o = SezioneRegRel(s, k);
+                    TestiCelle[3] = SezioneMaschioRegRel(maschi, mc, NomiSezioniRegRel[k]);
+                    const bool calcolato = !rifiutata && TaglioCalcolatoRegRel(e, o);
+                    if (!calcolato) {
+                        for (std::size_t c = 4; c <= 11; ++c)
+                            TestiCelle[c] = "-";
+                        // Nothing computed for a section not refused: the
+                        // check did not run there.
+                        TestiCelle[12] = rifiutata ? "NV" : "-";
+                        senzaTaglio += rifiutata ? 0 : 1;
+                    } else {
+                        TestiCelle[4] = ao.DiametroProgetto > 0 ? FormatoRel("%d", ao.DiametroProgetto) : "-";
+                        TestiCelle[5] = ao.DiametroProgetto > 0 ? NumeroRegRel("%1.1f", passoO) : "-";
+                        TestiCelle[6] = NumeroRegRel("%1.2f", SingleRegRel(e, o + Z::Cot));
+                        TestiCelle[7] = InteroRegRel(SingleRegRel(e, o + Z::VEd));
+                        TestiCelle[8] = InteroRegRel(SingleRegRel(e, o + Z::VRds));
+                        TestiCelle[9] = InteroRegRel(SingleRegRel(e, o + Z::VRdMax));
+                        TestiCelle[10] = InteroRegRel(SingleRegRel(e, o + Z::VRd));
+                        TestiCelle[11] = CoeffRegRel(SingleRegRel(e, o + Z::CoeffTaglio));
+                        TestiCelle[12] = TestoEsitoRel(EsitoFlagRel(esiti.x[k]));
+                    }
+                    tab->RigaTesti(TestiCelle.Celle);
+                    TestiCelle.Svuota();
                 }
-                tab->RigaTesti(TestiCelle.Celle);
-                TestiCelle.Svuota();
             }
         });
         tab->Chiudi();
@@ -429,10 +501,11 @@ std::string ParetiSenzaEsercizioRegRel()
         const auto on = EsercizioChiestoRegRel(fessure);
         if (!on[0] && !on[1] && !on[2])
             continue;
-        PerOgniParetRegRel(0, [&](const checkdata::TParete&, int64_t i, const uint8_t* e) {
+        PerOgniParetRegRel(0, [&](const checkdata::TParete&, int64_t i, const std::vector<TMaschioRegRel>& maschi) {
             bool manca = false;
-            for (std::size_t k = 0; k < 3; ++k)
-                manca = manca || (on[k] && !EsercizioFattoRegRel(e, fessure, k));
+            for (const auto& mc : maschi)
+                for (std::size_t k = 0; k < 3; ++k)
+                    manca = manca || (on[k] && !EsercizioFattoRegRel(mc.Voce, fessure, k));
             if (manca && std::find(senza.begin(), senza.end(), i) == senza.end())
                 senza.push_back(i);
         });
@@ -504,40 +577,48 @@ void TabellaEsercizioRegRel(bool fessure, const std::string& etichetta, const nu
     std::optional<TTabellaRel> tab;
     ApriTabellaRegRel(tab, nc, w.data(), nullptr, nullptr, t.data());
     TRigaRegRel TestiCelle(nc);
-    PerOgniParetRegRel(0, [&](const checkdata::TParete& p, int64_t i, const uint8_t* e) {
-        bool prima = true;
-        for (std::size_t k = 0; k < 3; ++k) {
-            if (!on[k] || !fatta(e, k))
-                continue;
-            const bool ok = passata(e, k);
-            if (!FiltroEsitoElemento(ok))
-                continue;
-            if (prima) {
-                CelleIdRegRel(TestiCelle, m, p, i);
-                TestiCelle[3] = "1";
-                TestiCelle[4] = NumeroRegRel("%1.1f", p.Cop);
-                prima = false;
+    PerOgniParetRegRel(0, [&](const checkdata::TParete& p, int64_t i, const std::vector<TMaschioRegRel>& maschi) {
+        // The wall's cells in its first row, the pier's in the pier's first.
+        bool primaParete = true;
+        for (const auto& mc : maschi) {
+            const uint8_t* e = mc.Voce;
+            bool prima = true;
+            for (std::size_t k = 0; k < 3; ++k) {
+                if (!on[k] || !fatta(e, k))
+                    continue;
+                const bool ok = passata(e, k);
+                if (!FiltroEsitoElemento(ok))
+                    continue;
+                if (prima) {
+                    if (primaParete) {
+                        CelleIdRegRel(TestiCelle, m, p, i);
+                        TestiCelle[4] = NumeroRegRel("%1.1f", p.Cop);
+                        primaParete = false;
+                    }
+                    TestiCelle[3] = std::to_string(mc.Numero);
+                    prima = false;
+                }
+                const uint8_t* b = e + (fessure ? Z::FessureSle + 28 * k : Z::TensioniSle + 40 * k);
+                std::size_t c = 5;
+                TestiCelle[c++] = nomi[k];
+                // The record keeps the solver's sign (compression negative).
+                TestiCelle[c++] = InteroRegRel(-double(SingleRegRel(b, 0)));
+                TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 4) / 100.0);
+                TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 8) / 100.0);
+                if (fessure) {
+                    TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 12));
+                    TestiCelle[c++] = NumeroRegRel("%1.3f", SingleRegRel(b, 16));
+                } else {
+                    TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 24));
+                    TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 20));
+                    TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 16));
+                    TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 12));
+                }
+                TestiCelle[c++] = CoeffRegRel(SingleRegRel(b, fessure ? 20 : 28));
+                TestiCelle[c++] = TestoEsitoRel(EsitoFlagRel(ok));
+                tab->RigaTesti(TestiCelle.Celle);
+                TestiCelle.Svuota();
             }
-            const uint8_t* b = e + (fessure ? Z::FessureSle + 28 * k : Z::TensioniSle + 40 * k);
-            std::size_t c = 5;
-            TestiCelle[c++] = nomi[k];
-            // The record keeps the solver's sign (compression negative).
-            TestiCelle[c++] = InteroRegRel(-double(SingleRegRel(b, 0)));
-            TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 4) / 100.0);
-            TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 8) / 100.0);
-            if (fessure) {
-                TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 12));
-                TestiCelle[c++] = NumeroRegRel("%1.3f", SingleRegRel(b, 16));
-            } else {
-                TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 24));
-                TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 20));
-                TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 16));
-                TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 12));
-            }
-            TestiCelle[c++] = CoeffRegRel(SingleRegRel(b, fessure ? 20 : 28));
-            TestiCelle[c++] = TestoEsitoRel(EsitoFlagRel(ok));
-            tab->RigaTesti(TestiCelle.Celle);
-            TestiCelle.Svuota();
         }
     });
     tab->Chiudi();
