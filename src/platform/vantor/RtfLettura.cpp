@@ -62,6 +62,7 @@ struct DefCella {
     bool unioneInizio = false, unioneSegue = false;
     bool bordi = false;
     TColor sfondo = clNone;
+    int allineamentoVerticale = 0;
 };
 
 [[noreturn]] void Danneggiato(const std::string& perche)
@@ -145,6 +146,7 @@ private:
     std::string istruzione_;
     bool campoSommario_ = false;
     bool campoPagina_ = false;
+    std::string collegamentoCampo_; // address of the HYPERLINK field being read
     char32_t alto_ = 0;
 
     // The document model being built.
@@ -258,6 +260,7 @@ private:
             std::string istr = k == std::string::npos ? std::string() : istruzione_.substr(k);
             campoSommario_ = istr.compare(0, 3, "TOC") == 0;
             campoPagina_ = istr == "PAGE" || istr.compare(0, 5, "PAGE ") == 0;
+            collegamentoCampo_ = istr.compare(0, 10, "HYPERLINK ") == 0 ? Collegamento(istr.substr(10)) : std::string();
             if (istr.compare(0, 12, "PAGEREF _Toc") == 0) {
                 voceSegnalibro_ = std::atoi(istr.c_str() + 12);
                 if (!pila_.empty() && pila_.back().dest == Dest::Corpo && !pila_.back().sommario && !inTabella_ &&
@@ -278,6 +281,49 @@ private:
                 ApriSommario();
             testoSegnalibro_.clear();
         }
+    }
+
+    // The address of a HYPERLINK instruction: its first argument, quoted or
+    // not; "\\l name" (a place in the document) as "#name". Other switches
+    // (\\o tip, \\t frame) are dropped.
+    static std::string Collegamento(const std::string& argomenti)
+    {
+        std::string indirizzo;
+        bool interno = false;
+        std::size_t k = 0;
+        while (k < argomenti.size()) {
+            while (k < argomenti.size() && argomenti[k] == ' ') ++k;
+            if (k >= argomenti.size()) break;
+            if (argomenti[k] == '\\') {
+                const char sw = k + 1 < argomenti.size() ? argomenti[k + 1] : 0;
+                k += 2;
+                if (sw == 'l') interno = true;
+                else if (sw == 'o' || sw == 't' || sw == 'm') {
+                    // Skip the switch's own argument.
+                    while (k < argomenti.size() && argomenti[k] == ' ') ++k;
+                    if (k < argomenti.size() && argomenti[k] == '"') {
+                        const auto fine = argomenti.find('"', k + 1);
+                        k = fine == std::string::npos ? argomenti.size() : fine + 1;
+                    } else {
+                        while (k < argomenti.size() && argomenti[k] != ' ') ++k;
+                    }
+                }
+                continue;
+            }
+            std::string parola;
+            if (argomenti[k] == '"') {
+                const auto fine = argomenti.find('"', k + 1);
+                parola = argomenti.substr(k + 1, fine == std::string::npos ? std::string::npos : fine - k - 1);
+                k = fine == std::string::npos ? argomenti.size() : fine + 1;
+            } else {
+                const auto fine = argomenti.find(' ', k);
+                parola = argomenti.substr(k, fine == std::string::npos ? std::string::npos : fine - k);
+                k = fine == std::string::npos ? argomenti.size() : fine;
+            }
+            if (indirizzo.empty()) indirizzo = parola;
+        }
+        if (indirizzo.empty()) return {};
+        return interno && indirizzo.front() != '#' ? "#" + indirizzo : indirizzo;
     }
 
     void ProprietaForma()
@@ -615,9 +661,13 @@ private:
         else if (w == "f") g.font = n;
         else if (w == "fs") f.dimensione = std::clamp(n / 2, 1, 1638);
         else if (w == "cf") f.colore = Colore(p);
+        else if (w == "highlight" || w == "chcbpat") f.evidenziato = haParam && p > 0 ? Colore(p) : clNone;
         else if (w == "plain") {
             g.grassetto = false;
+            // A link is the field's, not a character property.
+            std::string collegamento = std::move(f.collegamento);
             f = RtfFormatoCarattere{RtfFont::TimesNewRoman, 12};
+            f.collegamento = std::move(collegamento);
             g.font = 0;
         } else if (w == "ql") par.allineamento = 0;
         else if (w == "qr") par.allineamento = 1;
@@ -776,6 +826,10 @@ private:
                 g.risultatoPagina = true;
                 piePagina_ = true;
             }
+            // The link's text keeps its address: the result's group and
+            // the groups inside it.
+            if (!collegamentoCampo_.empty()) g.formato.collegamento = collegamentoCampo_;
+            collegamentoCampo_.clear();
             campoSommario_ = campoPagina_ = false;
             return;
         }
@@ -875,6 +929,9 @@ private:
         if (w == "clvmgf") return void(defCorrente_.unioneInizio = true);
         if (w == "clvmrg") return void(defCorrente_.unioneSegue = true);
         if (w == "clcbpat") return void(defCorrente_.sfondo = Colore(p));
+        if (w == "clvertalt") return void(defCorrente_.allineamentoVerticale = 0);
+        if (w == "clvertalc") return void(defCorrente_.allineamentoVerticale = 1);
+        if (w == "clvertalb") return void(defCorrente_.allineamentoVerticale = 2);
         if (w == "clbrdrt" || w == "clbrdrl" || w == "clbrdrb" || w == "clbrdrr") return void(defCorrente_.bordi = true);
         if (w == "cellx") {
             if (defCelle_.size() < 1000) {
@@ -956,6 +1013,7 @@ private:
                 c.unioneVerticaleInizio = d.unioneInizio;
                 c.unioneVerticaleSegue = d.unioneSegue;
                 c.sfondo = d.sfondo;
+                c.allineamentoVerticale = d.allineamentoVerticale;
                 bordi = bordi || d.bordi;
             } else {
                 c.larghezza = 1000;

@@ -29,6 +29,12 @@ struct RtfFormatoCarattere {
     // A face other than the four above (a document edited by the user);
     // empty: `font` names it.
     std::string nomeFont;
+    // The text's own background (highlighting); clNone: none.
+    TColor evidenziato = clNone;
+    // The address the text links to (a HYPERLINK field around the run;
+    // "#name" for a bookmark of the document); empty: no link. Kept, never
+    // followed by the program.
+    std::string collegamento;
     bool operator==(const RtfFormatoCarattere&) const = default;
 };
 
@@ -79,6 +85,7 @@ struct RtfParagrafo {
 struct RtfCella {
     int larghezza = 0; // twips
     int allineamento = 0;
+    int allineamentoVerticale = 0; // 0 top, 1 centre, 2 bottom
     TColor sfondo = clNone;
     bool unioneVerticaleInizio = false;
     bool unioneVerticaleSegue = false;

@@ -155,6 +155,22 @@ private:
     {
         if (run.testo.empty()) return;
         const auto& f = run.formato;
+        if (!f.collegamento.empty()) {
+            // The address as the field's quoted argument: a quote inside it
+            // would end it early.
+            std::string indirizzo = f.collegamento;
+            std::erase(indirizzo, '"');
+            RtfRun semplice = run;
+            semplice.formato.collegamento.clear();
+            if (indirizzo.empty() || indirizzo == "#") return Run(r, semplice);
+            const bool interno = indirizzo.front() == '#';
+            r += interno ? "{\\field{\\*\\fldinst HYPERLINK \\\\l \"" : "{\\field{\\*\\fldinst HYPERLINK \"";
+            Testo(r, interno ? std::string_view(indirizzo).substr(1) : std::string_view(indirizzo));
+            r += "\"}{\\fldrslt ";
+            Run(r, semplice);
+            r += "}}";
+            return;
+        }
         r += "{\\f" + std::to_string(IndiceFont(f)) + "\\fs" + std::to_string(std::clamp(f.dimensione, 1, 1638) * 2);
         if (f.grassetto) r += "\\b";
         if (f.corsivo) r += "\\i";
@@ -163,6 +179,13 @@ private:
         if (f.pedice) r += "\\sub";
         if (f.apice) r += "\\super";
         if ((f.colore & 0xFFFFFF) != 0 && f.colore != clNone) r += "\\cf" + std::to_string(IndiceColore(f.colore));
+        // The text's background as shading (\chcbpat, any colour) and as
+        // the highlighter's mark (\highlight): readers that know only one
+        // of the two still show it.
+        if (f.evidenziato != clNone) {
+            const std::string n = std::to_string(IndiceColore(f.evidenziato));
+            r += "\\chcbpat" + n + "\\highlight" + n;
+        }
         r += ' ';
         Testo(r, run.testo);
         r += "}";
@@ -316,6 +339,8 @@ private:
             if (t.bordi)
                 r += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
             if (c.sfondo != clNone) r += "\\clcbpat" + std::to_string(IndiceColore(c.sfondo));
+            if (c.allineamentoVerticale == 1) r += "\\clvertalc";
+            else if (c.allineamentoVerticale == 2) r += "\\clvertalb";
             cumulata += std::max(c.larghezza, 1);
             x = static_cast<int>(totale > testo ? cumulata * testo / totale : cumulata);
             r += "\\cellx" + std::to_string(x);

@@ -58,6 +58,13 @@ QTextCharFormat FormatoCarattere(const vantor::RtfFormatoCarattere& f)
                                       : QTextCharFormat::AlignNormal);
     if (f.colore != vantor::clNone && (f.colore & 0xFFFFFF) != 0)
         cf.setForeground(Colore(f.colore));
+    if (f.evidenziato != vantor::clNone)
+        cf.setBackground(Colore(f.evidenziato));
+    // The link is kept with its text; the editor does not follow it.
+    if (!f.collegamento.empty()) {
+        cf.setAnchor(true);
+        cf.setAnchorHref(q(f.collegamento));
+    }
     return cf;
 }
 
@@ -84,6 +91,10 @@ vantor::RtfFormatoCarattere DaFormatoCarattere(const QTextCharFormat& cf)
     f.apice = cf.verticalAlignment() == QTextCharFormat::AlignSuperScript;
     if (cf.hasProperty(QTextFormat::ForegroundBrush) && cf.foreground().style() != Qt::NoBrush)
         f.colore = DaColore(cf.foreground().color());
+    if (cf.hasProperty(QTextFormat::BackgroundBrush) && cf.background().style() != Qt::NoBrush)
+        f.evidenziato = DaColore(cf.background().color());
+    if (cf.isAnchor() && !cf.anchorHref().isEmpty())
+        f.collegamento = cf.anchorHref().toStdString();
     return f;
 }
 
@@ -119,6 +130,16 @@ int DaAllineamento(Qt::Alignment a)
     if (a & Qt::AlignHCenter) return 2;
     if (a & Qt::AlignJustify) return 3;
     return 0;
+}
+
+QTextCharFormat::VerticalAlignment AllineamentoVerticaleCella(int a)
+{
+    return a == 1 ? QTextCharFormat::AlignMiddle : a == 2 ? QTextCharFormat::AlignBottom : QTextCharFormat::AlignTop;
+}
+
+int DaAllineamentoVerticaleCella(QTextCharFormat::VerticalAlignment a)
+{
+    return a == QTextCharFormat::AlignMiddle ? 1 : a == QTextCharFormat::AlignBottom ? 2 : 0;
 }
 
 QTextBlockFormat FormatoParagrafo(const vantor::RtfParagrafo& p)
@@ -304,11 +325,14 @@ void InserisciTabella(QTextCursor& c, const vantor::RtfTabella& t, const TGrigli
             const int colonna = posti[static_cast<std::size_t>(k)].first;
             if (colonna >= colonne)
                 break;
-            if (cella.sfondo == vantor::clNone)
+            if (cella.sfondo == vantor::clNone && cella.allineamentoVerticale == 0)
                 continue;
             QTextTableCell tc = tab->cellAt(r - da, colonna);
             QTextTableCellFormat cf = tc.format().toTableCellFormat();
-            cf.setBackground(Colore(cella.sfondo));
+            if (cella.sfondo != vantor::clNone)
+                cf.setBackground(Colore(cella.sfondo));
+            if (cella.allineamentoVerticale != 0)
+                cf.setVerticalAlignment(AllineamentoVerticaleCella(cella.allineamentoVerticale));
             tc.setFormat(cf);
         }
     }
@@ -576,6 +600,13 @@ void DocumentoInTesto(const vantor::RtfDocumento& d, QTextDocument& doc, bool co
 {
     doc.clear();
     doc.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 10));
+    // The default tab stops every half inch, as RTF has them when a file
+    // does not say (\deftab720) and as word processors lay the report out:
+    // with Qt's own 80 pixels a legend's "Area Sezione\t:" stopped short
+    // of the colons of the shorter names written with two tabs.
+    QTextOption opzioni = doc.defaultTextOption();
+    opzioni.setTabStopDistance(720 * PxPerTwipX());
+    doc.setDefaultTextOption(opzioni);
     doc.setUndoRedoEnabled(false);
     QTextCursor c(&doc);
     // One edit for the whole document: Qt goes over the whole text to find
@@ -768,6 +799,7 @@ vantor::RtfTabella DaTabella(QTextTable* tab)
             const QTextCharFormat cf = cell.format();
             if (cf.hasProperty(QTextFormat::BackgroundBrush) && cf.background().style() != Qt::NoBrush)
                 cella.sfondo = DaColore(cf.background().color());
+            cella.allineamentoVerticale = DaAllineamentoVerticaleCella(cf.verticalAlignment());
             bool primo = true;
             for (auto ci = cell.begin(); !ci.atEnd(); ++ci) {
                 const QTextBlock b = ci.currentBlock();
@@ -776,6 +808,11 @@ vantor::RtfTabella DaTabella(QTextTable* tab)
                 if (primo)
                     cella.allineamento = DaAllineamento(b.blockFormat().alignment());
                 auto runs = RunsDi(b, nullptr);
+                // Text typed into a shaded cell takes the cell's format, fill
+                // included: that is the cell's colour, not the text's own.
+                for (auto& x : runs)
+                    if (x.formato.evidenziato == cella.sfondo)
+                        x.formato.evidenziato = vantor::clNone;
                 if (!primo && !cella.runs.empty())
                     cella.runs.back().testo += '\n';
                 for (auto& x : runs) {

@@ -344,7 +344,13 @@ void TFEditorBrivonMain::costruisciComandi()
     }, QKeySequence(Qt::CTRL | Qt::Key_BracketLeft));
     auto* maiuscole = azione(QStringLiteral("Maiuscole/minuscole"), [this] { CambiaMaiuscole(); },
                              QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    for (QAction* a : {dialogoFont, coloreTesto, piu, meno, maiuscole})
+    auto* evidenzia = azione(QStringLiteral("Evidenzia testo..."), [this] {
+        const QColor c = QColorDialog::getColor(Qt::yellow, this, QStringLiteral("Colore di evidenziazione"));
+        if (c.isValid())
+            ColoreEvidenziato(c);
+    }, {}, "rvActionFontBackColor1");
+    auto* togliEvidenzia = azione(QStringLiteral("Togli evidenziazione"), [this] { ColoreEvidenziato(QColor()); });
+    for (QAction* a : {dialogoFont, coloreTesto, evidenzia, togliEvidenzia, piu, meno, maiuscole})
         carattere->addAction(a);
     barraFormato->addWidget(cmbFont_);
     barraFormato->addWidget(cmbFontSize_);
@@ -444,6 +450,10 @@ void TFEditorBrivonMain::costruisciComandi()
              return !c.isValid() || e->TabellaColoreCelle(c);
          }},
         {"Togli riempimento celle", [](TFEditorBrivonMain* e) { return e->TabellaColoreCelle(QColor()); }},
+        {nullptr, {}},
+        {"Allinea celle in alto", [](TFEditorBrivonMain* e) { return e->TabellaAllineamentoVerticale(0); }},
+        {"Allinea celle al centro", [](TFEditorBrivonMain* e) { return e->TabellaAllineamentoVerticale(1); }},
+        {"Allinea celle in basso", [](TFEditorBrivonMain* e) { return e->TabellaAllineamentoVerticale(2); }},
         {nullptr, {}},
         {"Seleziona tabella", [](TFEditorBrivonMain* e) { return e->TabellaSeleziona(0); }},
         {"Seleziona righe", [](TFEditorBrivonMain* e) { return e->TabellaSeleziona(1); }},
@@ -1798,6 +1808,40 @@ bool TFEditorBrivonMain::TabellaColoreCelle(const QColor& colore)
         }
     c.endEditBlock();
     return true;
+}
+
+bool TFEditorBrivonMain::TabellaAllineamentoVerticale(int allineamento)
+{
+    QTextCursor c = editor_->textCursor();
+    QTextTable* t = c.currentTable();
+    if (!t)
+        return false;
+    int riga = t->cellAt(c).row(), righe = 1, colonna = t->cellAt(c).column(), colonne = 1;
+    if (c.hasComplexSelection())
+        c.selectedTableCells(&riga, &righe, &colonna, &colonne);
+    const auto a = allineamento == 1   ? QTextCharFormat::AlignMiddle
+                   : allineamento == 2 ? QTextCharFormat::AlignBottom
+                                       : QTextCharFormat::AlignTop;
+    c.beginEditBlock();
+    for (int r = riga; r < riga + righe; ++r)
+        for (int k = colonna; k < colonna + colonne; ++k) {
+            QTextTableCell cella = t->cellAt(r, k);
+            if (cella.row() != r || cella.column() != k)
+                continue;
+            QTextTableCellFormat f = cella.format().toTableCellFormat();
+            f.setVerticalAlignment(a);
+            cella.setFormat(f);
+        }
+    c.endEditBlock();
+    return true;
+}
+
+void TFEditorBrivonMain::ColoreEvidenziato(const QColor& colore)
+{
+    QTextCharFormat f;
+    // No brush reads back as no background.
+    f.setBackground(colore.isValid() ? QBrush(colore) : QBrush(Qt::NoBrush));
+    unisciFormato(f);
 }
 
 bool TFEditorBrivonMain::TabellaUnisciCelle()

@@ -130,6 +130,13 @@ public:
     // the caret's cell), saved with the table; an invalid colour takes the
     // fill away. False outside a table.
     bool TabellaColoreCelle(const QColor& colore);
+    // "Allineamento verticale celle": the text of the selected cells (or of
+    // the caret's cell) at the top (0), centre (1) or bottom (2) of the
+    // cell, saved with the table. False outside a table.
+    bool TabellaAllineamentoVerticale(int allineamento);
+    // "Evidenzia testo": the background of the selected text (or of the
+    // word at the caret), saved with its run; an invalid colour takes it away.
+    void ColoreEvidenziato(const QColor& colore);
     bool TabellaUnisciCelle();
     bool TabellaDividiCella();
     bool TabellaGriglia(bool visibile);

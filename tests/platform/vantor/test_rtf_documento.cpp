@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/RtfLettura.h"
+#include "platform/vantor/RtfScrittura.h"
 #include "platform/vantor/Rtfdoc.h"
 
 using namespace vantor;
@@ -400,4 +402,227 @@ TEST(RtfDocumento, SommarioConLePagineInLibreOffice)
     EXPECT_EQ(pagina("5.1 Materiali"), "3") << testo;
     EXPECT_EQ(pagina("6 Risultati"), "4") << testo;
     EXPECT_EQ(ultima.find(" -\n"), std::string::npos) << ultima;
+}
+
+namespace {
+
+constexpr TColor kGiallo = 0x00FFFF; // red and green
+constexpr TColor kCiano = 0xFFFF00;  // green and blue
+
+// A paragraph with two highlighted runs and a row whose cells hold their
+// text at the top, the centre and the bottom beside a cell of four lines.
+RtfDocumento DocumentoEvidenziatoEAllineato()
+{
+    RtfDocumento d;
+    RtfParagrafo p;
+    auto run = [](const std::string& t, TColor ev) {
+        RtfRun r;
+        r.testo = t;
+        r.formato.dimensione = 10;
+        r.formato.evidenziato = ev;
+        return r;
+    };
+    p.elementi = {run("normale ", clNone), run("giallo", kGiallo), run(" e ", clNone), run("ciano", kCiano)};
+    RtfRun sito = run(" sito", clNone);
+    sito.formato.collegamento = "https://www.example.org/norme?anno=2018";
+    sito.formato.sottolineato = true;
+    p.elementi.push_back(sito);
+    d.blocchi.emplace_back(p);
+    RtfTabella t;
+    RtfRiga riga;
+    for (auto [testo, verticale] : {std::pair{"alfa\nbeta\ngamma\ndelta", 0}, {"alto", 0}, {"centro", 1}, {"basso", 2}}) {
+        RtfCella c;
+        c.larghezza = 2000;
+        c.allineamentoVerticale = verticale;
+        c.runs = {run(testo, clNone)};
+        riga.celle.push_back(c);
+    }
+    t.righe.push_back(riga);
+    d.blocchi.emplace_back(t);
+    return d;
+}
+
+void ControllaEvidenziatoEAllineato(const RtfDocumento& d)
+{
+    ASSERT_GE(d.blocchi.size(), 2u);
+    const auto* p = std::get_if<RtfParagrafo>(&d.blocchi[0]);
+    ASSERT_NE(p, nullptr);
+    std::map<std::string, TColor> sfondi;
+    for (const auto& e : p->elementi)
+        if (const auto* r = std::get_if<RtfRun>(&e)) sfondi[r->testo] = r->formato.evidenziato;
+    EXPECT_EQ(sfondi["normale "], clNone);
+    EXPECT_EQ(sfondi["giallo"], kGiallo);
+    EXPECT_EQ(sfondi[" e "], clNone);
+    EXPECT_EQ(sfondi["ciano"], kCiano);
+    std::string indirizzo;
+    for (const auto& e : p->elementi)
+        if (const auto* r = std::get_if<RtfRun>(&e))
+            if (r->testo == " sito" || r->testo == "sito") indirizzo = r->formato.collegamento;
+    EXPECT_EQ(indirizzo, "https://www.example.org/norme?anno=2018");
+    for (const auto& e : p->elementi)
+        if (const auto* r = std::get_if<RtfRun>(&e))
+            if (r->testo.find("sito") == std::string::npos) EXPECT_EQ(r->formato.collegamento, "") << r->testo;
+    const RtfTabella* t = nullptr;
+    for (const auto& b : d.blocchi)
+        if (!t) t = std::get_if<RtfTabella>(&b);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->righe.size(), 1u);
+    ASSERT_EQ(t->righe[0].celle.size(), 4u);
+    const int attesi[4] = {0, 0, 1, 2};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(t->righe[0].celle[k].allineamentoVerticale, attesi[k]) << k;
+}
+
+} // namespace
+
+// The text's background and the cells' vertical alignment come back from
+// what we write; a document that uses neither is written as before.
+TEST(RtfDocumento, EvidenziatoEAllineamentoVerticale)
+{
+    const RtfDocumento d = DocumentoEvidenziatoEAllineato();
+    const std::string rtf = ScriviRtf(d);
+    // Yellow and cyan are the seventh and third of the fixed colours.
+    EXPECT_NE(rtf.find("\\chcbpat7\\highlight7 giallo"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\chcbpat3\\highlight3 ciano"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\clvertalc"), std::string::npos);
+    EXPECT_NE(rtf.find("\\clvertalb"), std::string::npos);
+    ControllaEvidenziatoEAllineato(LeggiDocumentoRtf(rtf));
+
+    RtfDocumento semplice = d;
+    std::get<RtfParagrafo>(semplice.blocchi[0]).elementi.resize(1);
+    for (auto& c : std::get<RtfTabella>(semplice.blocchi[1]).righe[0].celle) c.allineamentoVerticale = 0;
+    const std::string s = ScriviRtf(semplice);
+    for (const char* parola : {"\\highlight", "\\chcbpat", "\\clvertal", "HYPERLINK"})
+        EXPECT_EQ(s.find(parola), std::string::npos) << parola;
+
+    // Other writers' words: shading alone, a highlight taken off by index 0,
+    // a cell at the top said outright.
+    const std::string altro =
+        "{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;}\\pard {\\chcbpat1 rosso}{\\highlight1 x\\highlight0 y}\\par"
+        "\\trowd\\clvertalt\\cellx1000\\clvertalc\\cellx2000\\pard\\intbl a\\cell b\\cell\\row}";
+    const RtfDocumento l = LeggiDocumentoRtf(altro);
+    const auto& el = std::get<RtfParagrafo>(l.blocchi.at(0)).elementi;
+    ASSERT_EQ(el.size(), 2u);
+    EXPECT_EQ(std::get<RtfRun>(el[0]).testo, "rossox");
+    EXPECT_EQ(std::get<RtfRun>(el[0]).formato.evidenziato, TColor(0x0000FF));
+    EXPECT_EQ(std::get<RtfRun>(el[1]).testo, "y");
+    EXPECT_EQ(std::get<RtfRun>(el[1]).formato.evidenziato, clNone);
+    const auto& celle = std::get<RtfTabella>(l.blocchi.at(1)).righe.at(0).celle;
+    EXPECT_EQ(celle.at(0).allineamentoVerticale, 0);
+    EXPECT_EQ(celle.at(1).allineamentoVerticale, 1);
+}
+
+// LibreOffice shows both as we wrote them, and what it writes back reads
+// as the same document.
+TEST(RtfDocumento, EvidenziatoEAllineamentoVerticaleInLibreOffice)
+{
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0 ||
+        std::system("command -v pdftotext >/dev/null 2>&1") != 0 ||
+        std::system("command -v pdftoppm >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "LibreOffice o poppler non installati";
+    const auto cartella = CartellaRtf() / "evidenziato-lo";
+    std::filesystem::remove_all(cartella);
+    std::filesystem::create_directories(cartella / "rtf");
+    const auto file = cartella / "evidenziato.rtf";
+    {
+        std::ofstream o(file, std::ios::binary);
+        o << ScriviRtf(DocumentoEvidenziatoEAllineato());
+    }
+    const std::string profilo = (cartella / "profilo").string();
+    const std::string lo = "cd '" + cartella.string() + "' && HOME='" + cartella.string() +
+                           "' timeout 180 soffice -env:UserInstallation=file://" + profilo + " --headless ";
+    ASSERT_EQ(std::system((lo + "--convert-to pdf --outdir '" + cartella.string() + "' '" + file.string() +
+                           "' > lo.log 2>&1").c_str()),
+              0)
+        << Leggi(cartella / "lo.log");
+    ASSERT_EQ(std::system((lo + "--convert-to 'rtf:Rich Text Format' --outdir '" + (cartella / "rtf").string() + "' '" +
+                           file.string() + "' > lo2.log 2>&1").c_str()),
+              0)
+        << Leggi(cartella / "lo2.log");
+
+    // Where the words stand: "alto" on the first line of the tall cell,
+    // "centro" half way down it, "basso" on its last line.
+    const std::string bbox = Esegui("pdftotext -bbox '" + (cartella / "evidenziato.pdf").string() + "' -");
+    auto y = [&](const std::string& parola) {
+        const auto k = bbox.find(">" + parola + "</word>");
+        if (k == std::string::npos) return -1.0;
+        const auto a = bbox.rfind("yMin=\"", k);
+        return std::stod(bbox.substr(a + 6));
+    };
+    const double alfa = y("alfa"), delta = y("delta");
+    ASSERT_GT(alfa, 0) << bbox;
+    ASSERT_GT(delta, alfa + 20) << bbox;
+    EXPECT_NEAR(y("alto"), alfa, 1.0);
+    EXPECT_NEAR(y("centro"), (alfa + delta) / 2, 2.0);
+    EXPECT_NEAR(y("basso"), delta, 1.0);
+
+    // The highlighted words are painted yellow and cyan.
+    ASSERT_EQ(std::system(("pdftoppm -r 50 -f 1 -l 1 '" + (cartella / "evidenziato.pdf").string() + "' '" +
+                           (cartella / "pagina").string() + "'")
+                              .c_str()),
+              0);
+    std::string ppm;
+    for (const auto& e : std::filesystem::directory_iterator(cartella))
+        if (e.path().extension() == ".ppm") ppm = Leggi(e.path());
+    ASSERT_GT(ppm.size(), 100u);
+    // P6 header: magic, width, height, maxval.
+    std::istringstream h(ppm);
+    std::string magia;
+    int w = 0, hh = 0, mx = 0;
+    h >> magia >> w >> hh >> mx;
+    ASSERT_EQ(magia, "P6");
+    const std::size_t dati = static_cast<std::size_t>(h.tellg()) + 1;
+    int gialli = 0, ciani = 0;
+    for (std::size_t k = dati; k + 2 < ppm.size(); k += 3) {
+        const auto r = static_cast<uint8_t>(ppm[k]), g = static_cast<uint8_t>(ppm[k + 1]),
+                   b = static_cast<uint8_t>(ppm[k + 2]);
+        if (r > 200 && g > 200 && b < 80) ++gialli;
+        if (r < 80 && g > 200 && b > 200) ++ciani;
+    }
+    EXPECT_GT(gialli, 30);
+    EXPECT_GT(ciani, 30);
+
+    ControllaEvidenziatoEAllineato(LeggiDocumentoRtf(Leggi(cartella / "rtf" / "evidenziato.rtf")));
+    std::filesystem::remove_all(profilo);
+}
+
+// Links are kept as they were read and written: an address, a place in the
+// document ("\l name" read as "#name"), a link whose text is several runs,
+// and the switches of other writers' fields left out.
+TEST(RtfDocumento, CollegamentiConservati)
+{
+    RtfDocumento d;
+    RtfParagrafo p;
+    RtfRun a{"sito", {}};
+    a.formato.collegamento = "https://www.example.org/a\"b";
+    RtfRun b{"paragrafo", {}};
+    b.formato.collegamento = "#_Toc12";
+    RtfRun c{" fuori", {}};
+    p.elementi = {a, c, b};
+    d.blocchi.emplace_back(p);
+    const std::string rtf = ScriviRtf(d);
+    EXPECT_NE(rtf.find("{\\field{\\*\\fldinst HYPERLINK \"https://www.example.org/ab\"}{\\fldrslt {\\f0\\fs20 sito}}}"),
+              std::string::npos)
+        << rtf;
+    EXPECT_NE(rtf.find("HYPERLINK \\\\l \"_Toc12\""), std::string::npos) << rtf;
+    const RtfDocumento letto = LeggiDocumentoRtf(rtf);
+    const auto& el = std::get<RtfParagrafo>(letto.blocchi.at(0)).elementi;
+    ASSERT_EQ(el.size(), 3u);
+    EXPECT_EQ(std::get<RtfRun>(el[0]).formato.collegamento, "https://www.example.org/ab");
+    EXPECT_EQ(std::get<RtfRun>(el[1]).formato.collegamento, "");
+    EXPECT_EQ(std::get<RtfRun>(el[2]).formato.collegamento, "#_Toc12");
+    EXPECT_EQ(std::get<RtfRun>(el[2]).testo, "paragrafo");
+
+    const std::string altro =
+        "{\\rtf1\\ansi\\pard prima {\\field{\\*\\fldinst { HYPERLINK \\\\o \"suggerimento\" \"http://x.it/p\" }}"
+        "{\\fldrslt {\\b uno}{\\plain due}}} dopo\\par}";
+    const RtfDocumento lettoAltro = LeggiDocumentoRtf(altro);
+    const auto& al = std::get<RtfParagrafo>(lettoAltro.blocchi.at(0)).elementi;
+    ASSERT_EQ(al.size(), 4u);
+    EXPECT_EQ(std::get<RtfRun>(al[0]).formato.collegamento, "");
+    EXPECT_EQ(std::get<RtfRun>(al[1]).testo, "uno");
+    EXPECT_EQ(std::get<RtfRun>(al[1]).formato.collegamento, "http://x.it/p");
+    EXPECT_EQ(std::get<RtfRun>(al[2]).testo, "due");
+    EXPECT_EQ(std::get<RtfRun>(al[2]).formato.collegamento, "http://x.it/p");
+    EXPECT_EQ(std::get<RtfRun>(al[3]).testo, " dopo");
+    EXPECT_EQ(std::get<RtfRun>(al[3]).formato.collegamento, "");
 }

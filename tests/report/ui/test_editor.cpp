@@ -2,6 +2,7 @@
 // the window, and the window's commands offscreen.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -18,6 +19,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextTable>
@@ -25,6 +27,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <unistd.h>
 
@@ -33,6 +36,8 @@
 #include "platform/vantor/RtfScrittura.h"
 #include "report/ui/UEditorDocumento.h"
 #include "report/ui/UEditorMain.h"
+
+Q_GUI_EXPORT int qt_defaultDpiX();
 
 namespace fs = std::filesystem;
 using namespace vantor;
@@ -1216,4 +1221,163 @@ TEST_F(Editor, ColoreDiRiempimentoCelle)
     // One step to undo brings the yellow back.
     e.Editor()->undo();
     EXPECT_EQ(sfondi(cartella / "annullato.rtf"), attesi);
+}
+
+// "Evidenzia testo" and the cells' vertical alignment: the selected word
+// takes the colour, the selected cells their place, both saved with the
+// document and taken away again; text typed into a shaded cell is not
+// highlighted by the cell's own colour.
+TEST_F(Editor, EvidenziatoEAllineamentoVerticaleCelle)
+{
+    const fs::path f = cartella / "evidenziato.rtf";
+    ScriviTutto(f, ScriviRtf(RelazioneProva()));
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(f));
+    EXPECT_FALSE(e.TabellaAllineamentoVerticale(1));
+    QTextCursor parola = e.Editor()->document()->find(QStringLiteral("verificata"));
+    ASSERT_FALSE(parola.isNull());
+    e.Editor()->setTextCursor(parola);
+    e.ColoreEvidenziato(QColor(255, 255, 0));
+
+    QTextTable* t = nullptr;
+    for (auto it = e.Editor()->document()->rootFrame()->begin(); !it.atEnd() && !t; ++it)
+        t = qobject_cast<QTextTable*>(it.currentFrame());
+    ASSERT_NE(t, nullptr);
+    QTextCursor sel = t->cellAt(1, 0).firstCursorPosition();
+    sel.setPosition(t->cellAt(1, 1).firstCursorPosition().position(), QTextCursor::KeepAnchor);
+    e.Editor()->setTextCursor(sel);
+    ASSERT_TRUE(e.TabellaAllineamentoVerticale(2));
+    // A word typed at the start of the grey heading cell.
+    QTextCursor testa = t->cellAt(0, 1).firstCursorPosition();
+    testa.insertText(QStringLiteral("Nuovo"));
+
+    struct TLetto {
+        std::map<std::string, TColor> evidenziati; // run text -> background
+        std::vector<std::vector<int>> verticali;
+    };
+    const auto leggi = [&](const fs::path& file) {
+        EXPECT_TRUE(e.SalvaRtf(file));
+        TLetto l;
+        for (const auto& b : LeggiDocumentoRtf(LeggiTutto(file)).blocchi) {
+            if (const auto* p = std::get_if<RtfParagrafo>(&b))
+                for (const auto& el : p->elementi)
+                    if (const auto* r = std::get_if<RtfRun>(&el))
+                        l.evidenziati[r->testo] = r->formato.evidenziato;
+            if (const auto* tb = std::get_if<RtfTabella>(&b))
+                for (const auto& r : tb->righe) {
+                    l.verticali.emplace_back();
+                    for (const auto& c : r.celle) {
+                        l.verticali.back().push_back(c.allineamentoVerticale);
+                        for (const auto& run : c.runs)
+                            l.evidenziati[run.testo] = run.formato.evidenziato;
+                    }
+                }
+        }
+        return l;
+    };
+    const TColor giallo = 0x00FFFF;
+    const TLetto con = leggi(cartella / "con.rtf");
+    EXPECT_EQ(con.evidenziati.at("verificata"), giallo);
+    EXPECT_EQ(con.evidenziati.at("La struttura\tè "), clNone);
+    EXPECT_EQ(con.evidenziati.at("NuovoPiano"), clNone);
+    const std::vector<std::vector<int>> attesi = {{0, 0, 0}, {2, 2, 0}, {0, 0, 0}};
+    EXPECT_EQ(con.verticali, attesi);
+    EXPECT_NE(LeggiTutto(cartella / "con.rtf").find("\\clvertalb"), std::string::npos);
+
+    e.Editor()->setTextCursor(parola);
+    e.ColoreEvidenziato(QColor());
+    e.Editor()->setTextCursor(sel);
+    ASSERT_TRUE(e.TabellaAllineamentoVerticale(0));
+    const TLetto senza = leggi(cartella / "senza.rtf");
+    EXPECT_EQ(senza.evidenziati.at("verificata"), clNone);
+    EXPECT_EQ(senza.verticali, (std::vector<std::vector<int>>{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}));
+    const std::string scritto = LeggiTutto(cartella / "senza.rtf");
+    for (const char* w : {"\\highlight", "\\chcbpat", "\\clvertal"})
+        EXPECT_EQ(scritto.find(w), std::string::npos) << w;
+
+    // A new row's empty cell filled yellow, then typed into.
+    QTextCursor riga = t->cellAt(2, 0).firstCursorPosition();
+    e.Editor()->setTextCursor(riga);
+    ASSERT_TRUE(e.TabellaInserisciRiga(true));
+    e.Editor()->setTextCursor(t->cellAt(3, 0).firstCursorPosition());
+    ASSERT_TRUE(e.TabellaColoreCelle(QColor(255, 255, 0)));
+    QTextCursor k = t->cellAt(3, 0).firstCursorPosition();
+    k.insertText(QStringLiteral("Digitato"));
+    ASSERT_TRUE(e.SalvaRtf(cartella / "digitato.rtf"));
+    bool trovato = false;
+    for (const auto& b : LeggiDocumentoRtf(LeggiTutto(cartella / "digitato.rtf")).blocchi)
+        if (const auto* tb = std::get_if<RtfTabella>(&b)) {
+            ASSERT_EQ(tb->righe.size(), 4u);
+            const auto& c = tb->righe[3].celle.at(0);
+            EXPECT_EQ(c.sfondo, giallo);
+            ASSERT_EQ(c.runs.size(), 1u);
+            EXPECT_EQ(c.runs[0].testo, "Digitato");
+            EXPECT_EQ(c.runs[0].formato.evidenziato, clNone);
+            trovato = true;
+        }
+    EXPECT_TRUE(trovato);
+}
+
+// A legend's names end at the same tab stop whether written with one tab
+// ("Area Sezione") or two ("sp", "NEd"), as word processors lay them out
+// with RTF's default stops every half inch: the colons line up.
+TEST_F(Editor, ColonneDellaLegendaAllineate)
+{
+    const std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0\\froman Times New Roman;}}"
+                            "\\pard\\qj{\\f0\\fs20 sp\\tab\\tab : spessore della parete;}\\par"
+                            "\\pard\\qj{\\f0\\fs20 Area Sezione\\tab : area della sezione trasversale;}\\par"
+                            "\\pard\\qj{\\f0\\fs20 NEd\\tab\\tab : sforzo normale a compressione;}\\par"
+                            "\\pard\\qj\\tx227{\\f0\\fs20 Area Sezione\\tab : area della sezione trasversale;}\\par"
+                            "\\pard\\qj\\tx227{\\f0\\fs20 NSd\\tab\\tab : Sforzo Normale di calcolo;}\\par}";
+    QTextDocument doc;
+    editorrel::DocumentoInTesto(LeggiDocumentoRtf(rtf), doc);
+    doc.setTextWidth(700);
+    std::vector<double> x;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const int k = b.text().indexOf(QLatin1Char(':'));
+        if (k < 0)
+            continue;
+        doc.documentLayout()->blockBoundingRect(b);
+        ASSERT_NE(b.layout(), nullptr);
+        ASSERT_GT(b.layout()->lineCount(), 0);
+        x.push_back(b.layout()->lineAt(0).cursorToX(k));
+    }
+    ASSERT_EQ(x.size(), 5u);
+    // Half an inch is 720 twips: two stops from the margin.
+    const double stop = 720 * qt_defaultDpiX() / 1440.0;
+    for (double v : x)
+        EXPECT_NEAR(v, 2 * stop, 0.5) << v;
+}
+
+// A link in the report comes back with its address when the editor saves
+// the document; the editor shows it as a link and does not follow it.
+TEST_F(Editor, CollegamentoConservatoAlSalvataggio)
+{
+    RtfDocumento d = RelazioneProva();
+    RtfParagrafo p;
+    RtfRun prima{"Vedi ", {}};
+    RtfRun link{"il sito", {}};
+    link.formato.collegamento = "https://www.example.org/norme";
+    link.formato.sottolineato = true;
+    p.elementi = {prima, link};
+    d.blocchi.emplace_back(p);
+    const fs::path f = cartella / "collegamento.rtf";
+    ScriviTutto(f, ScriviRtf(d));
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(f));
+    QTextCursor c = e.Editor()->document()->find(QStringLiteral("il sito"));
+    ASSERT_FALSE(c.isNull());
+    EXPECT_TRUE(c.charFormat().isAnchor());
+    EXPECT_EQ(c.charFormat().anchorHref(), QStringLiteral("https://www.example.org/norme"));
+    const fs::path g = cartella / "salvato.rtf";
+    ASSERT_TRUE(e.SalvaRtf(g));
+    std::map<std::string, std::string> indirizzi;
+    for (const auto& b : LeggiDocumentoRtf(LeggiTutto(g)).blocchi)
+        if (const auto* q = std::get_if<RtfParagrafo>(&b))
+            for (const auto& el : q->elementi)
+                if (const auto* r = std::get_if<RtfRun>(&el))
+                    indirizzi[r->testo] = r->formato.collegamento;
+    EXPECT_EQ(indirizzi.at("il sito"), "https://www.example.org/norme");
+    EXPECT_EQ(indirizzi.at("Vedi "), "");
+    EXPECT_NE(LeggiTutto(g).find("HYPERLINK \"https://www.example.org/norme\""), std::string::npos);
 }
