@@ -9,6 +9,13 @@ k = 1 + sqrt(200 / d) <= 2 (d in mm), on the perimeter 4 h + 20 cm of a
 design load 1.5 P.
 """
 import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/checkdata/test_verifica_solaio_trave_cont.cpp",)
 
 h, c, fck = 4.0, 2.0, 250.0          # cm, cm, daN/cm2 (C25/30)
 d_mm = 10 * (h - c)
@@ -17,7 +24,8 @@ vmin = 0.035 * k**1.5 * math.sqrt(0.0980665 * fck)   # MPa
 u = 4 * h + 20
 VRd = h * u * vmin * 10.197                          # daN (1 MPa = 10.197 daN/cm2)
 print(f"k {k:.3f}, vmin {vmin:.5f} MPa, u {u:.0f} cm, VRd {VRd:.4f} daN")
-assert abs(VRd - 719.7444) < 0.01
+atteso("VRd [daN]", VRd, 719.7444, 0.01)
+atteso("VRd / (1.5 x 300)", VRd / 450.0, 1.599432, 1e-5)
 for P in (600.0, 300.0):
     Ed = 1.5 * P
     print(f"P {P:.0f} daN: VEd {Ed:.0f} daN, VRd / VEd = {VRd / Ed:.5f}, "
