@@ -20,6 +20,7 @@
 #include "platform/quarnet/Qorva_class.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
 
@@ -620,7 +621,7 @@ bool VerificaColonnaMuraturaModello(checkdata::TColonna& c, TRisorseVerifica& r)
     if (c.Tipologia < 1 || c.Tipologia > m.EditorTipologie.numTipologie())
         throw vantor::EMovra(chi + ": tipologia della sezione assente");
     const auto& t = m.EditorTipologie.Tipologia(c.Tipologia);
-    if (t.Forma != 'R')
+    if (vantor2::FormaTipologia(t.Forma) != vantor2::TFormaTipologia::Rettangolare)
         throw vantor::EMovra(chi + ": sezione non rettangolare, verifica non eseguibile");
     if (t.TipoMateriale != checkdata::MatMuratura)
         throw vantor::EMovra(chi + ": la sezione non è in muratura");

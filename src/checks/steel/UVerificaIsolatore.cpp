@@ -271,7 +271,7 @@ checkdata::TDatiIso DatiTipoIsolatore(const checkdata::TColonna& c, const nubrel
     const vantor2::TSezione& s = m.EditorTipologie.Tipologia(c.Tipologia);
     checkdata::TDatiIso d = c.Mat_ME.InIso;
     pendolo = false;
-    if (s.Forma == 'S') {
+    if (vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Isolatore) {
         const auto t = vantor2::DatiIsolatore(s);
         if (t.Tipo > 4)
             throw vantor::EMovra(chi + ": tipo di isolatore " + std::to_string(t.Tipo) + " non previsto");
@@ -284,7 +284,7 @@ checkdata::TDatiIso DatiTipoIsolatore(const checkdata::TColonna& c, const nubrel
         d.KeqY = t.K2;
         if (t.G > 0)
             d.Gdin = t.G;
-    } else if (s.Forma == 'P') {
+    } else if (vantor2::FormaTipologia(s.Forma) == vantor2::TFormaTipologia::Pendolo) {
         const auto t = vantor2::DatiIsolatore(s);
         pendolo = true;
         d.Tipo = 2;
