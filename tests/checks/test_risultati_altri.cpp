@@ -413,6 +413,40 @@ TEST(RisultatiAltri, StrisciaConRinforzoEdEsercizio)
     EXPECT_EQ(RigaAltri(r2, "Campata 1").Esito, 0);
 }
 
+// A strip whose punching check failed under the point load on its second
+// span (punzonamento_solaio.py: VRd 719.7444 daN against 1.5 x 600 daN,
+// S 0.80): that span shows the failed check with the first entry's values,
+// the first span no punching group.
+TEST(RisultatiAltri, StrisciaConPunzonamentoNonVerificato)
+{
+    checkdata::TVerificaCampataSolaio e1, e2;
+    e1.f1 = e2.f1 = 10;
+    for (auto* e : {&e1, &e2})
+        for (auto& u : e->dati_Slu) u.resistenze = {0, 100000, 0, 150000, 1.5f, 2};
+    e1.Vrp = 719.7444f;
+    e1.CsPunz = 0.79972f;
+    e1.EsitoPunz = false;
+    e2.CodeWarn = checkdata::CodiceAvvisoPunzonamento;
+    TStrisciaRisultati st;
+    st.Record = std::make_shared<checkdata::TSolaiTraveContinua>();
+    st.Record->NAste = 2;
+    st.Record->numAppoggi = 3;
+    st.Record->EsitoVerifica = checkdata::EV_KO;
+    st.Record->EsitiCamp[1] = 1;
+    st.Record->EsitiCamp[2] = 0;
+    st.Blocco = std::make_shared<vantor::TImmagineByte<57840>>();
+    const auto v1 = checkdata::VoceVerSolaio(e1, 2), v2 = checkdata::VoceVerSolaio(e2, 2);
+    std::memcpy(st.Blocco->data(), v1.data(), checkdata::TDatiVerSolaio::Dimensione);
+    std::memcpy(st.Blocco->data() + checkdata::TDatiVerSolaio::Dimensione, v2.data(), checkdata::TDatiVerSolaio::Dimensione);
+    const auto r = RisultatiStrisciaSolaio(st, TNormaRisultati{});
+    EXPECT_EQ(r.Percorso("Campata 1/Slv/Punzonamento"), -1);
+    ASSERT_GE(r.Percorso("Campata 2/Slv/Punzonamento"), 0);
+    EXPECT_NEAR(ValoreAltri(r, "Campata 2/Slv/Punzonamento/Vrd [daN]"), 719.74, 0.006);
+    EXPECT_NEAR(ValoreAltri(r, "Campata 2/Slv/Punzonamento/S"), 0.80, 0.006);
+    EXPECT_EQ(RigaAltri(r, "Campata 2/Slv/Punzonamento/S").Esito, 1);
+    EXPECT_EQ(RigaAltri(r, "Campata 2/Slv/Punzonamento").Esito, 1);
+}
+
 // A span of an existing floor with a connected topping whose studs fail at
 // the left end (code 23), and the anchorage bars of prestressed joists: the
 // topping's rows per section with their factors, the failing connectors

@@ -531,6 +531,18 @@ TRisultatiElemento RisultatiStrisciaSolaio(const TStrisciaRisultati& st, const T
         }
         if (ct)
             r.Aggiungi(gt, "Esito", "Non verificata", 1, msg(ct));
+        // A failed punching check under the strip's largest point load: the
+        // member carrying the load holds the failure, the first entry the
+        // check's values.
+        if (e.CodeWarn == checkdata::CodiceAvvisoPunzonamento) {
+            checkdata::TDatiVerSolaio prima;
+            std::memcpy(prima.data(), st.Blocco->data(), checkdata::TDatiVerSolaio::Dimensione);
+            const auto e1 = checkdata::LeggiVoceVerSolaio(prima);
+            const int gp = r.Aggiungi(gs, "Punzonamento", {}, 1);
+            r.Aggiungi(gp, "Vrd [daN]", FormatoNumeroRisultato("%11.2f", e1.Vrp));
+            RisAltriRigaS(r, gp, "S", e1.CsPunz, e.CodeWarn, msg(e.CodeWarn), "%5.2f");
+            r.Aggiungi(gp, "Esito", "Non verificata", 1, msg(e.CodeWarn));
+        }
         // The connected topping of a strengthened existing floor and its
         // connectors, where the checks computed them.
         bool conSoletta = false;
