@@ -308,19 +308,24 @@ struct TAdattatoreNodiVer : TAdattatoreIndicizzatoVer<checkdata::TNodoStru, chec
 
 // Typed files of fixed-size records: read and rewritten in place, record k
 // at k times the record size.
+// One code's text added to a floor entry's reasons, once, joined by "; ".
+void AggiungiMotivoSolaio(std::string& perche, uint8_t cod)
+{
+    std::string t = checkdata::TCalcSolaioTraveCont::IdentificaErrore(cod);
+    while (!t.empty() && t.back() == ' ')
+        t.pop_back();
+    if (!t.empty() && perche.find(t) == std::string::npos)
+        perche += (perche.empty() ? "" : "; ") + t;
+}
+
 // The texts of the codes of one span's result entry of a floor strip or
 // balcony, without repeats, joined by "; ".
 std::string MotiviVoceSolaio(const checkdata::TDatiVerSolaio& v)
 {
     std::string perche;
     for (int c = 0; c < checkdata::CVS_NumCodici; ++c)
-        if (const uint8_t cod = checkdata::CodiceVoceSolaio(v, static_cast<checkdata::TCodiceVoceSolaio>(c))) {
-            std::string t = checkdata::TCalcSolaioTraveCont::IdentificaErrore(cod);
-            while (!t.empty() && t.back() == ' ')
-                t.pop_back();
-            if (!t.empty() && perche.find(t) == std::string::npos)
-                perche += (perche.empty() ? "" : "; ") + t;
-        }
+        if (const uint8_t cod = checkdata::CodiceVoceSolaio(v, static_cast<checkdata::TCodiceVoceSolaio>(c)))
+            AggiungiMotivoSolaio(perche, cod);
     return perche;
 }
 
@@ -338,13 +343,8 @@ void VisualizzaErroriBalcone(const std::vector<uint8_t>& r, TGiornaleVerifiche& 
     b.get_Risultati_Stc(v);
     std::string perche = MotiviVoceSolaio(v);
     // A failed punching check fails the balcony without a code of its own.
-    if (const uint8_t w = checkdata::AvvisoVoceSolaio(v)) {
-        std::string t = checkdata::TCalcSolaioTraveCont::IdentificaErrore(w);
-        while (!t.empty() && t.back() == ' ')
-            t.pop_back();
-        if (!t.empty() && perche.find(t) == std::string::npos)
-            perche += (perche.empty() ? "" : "; ") + t;
-    }
+    if (const uint8_t w = checkdata::AvvisoVoceSolaio(v))
+        AggiungiMotivoSolaio(perche, w);
     if (!perche.empty())
         g.VisualizzaErrore("Sbalzo non verificato: " + perche, ColoreGiornaleErrore);
 }
