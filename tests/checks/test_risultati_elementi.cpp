@@ -548,7 +548,7 @@ TEST(RisultatiElementi, PareteCADellEsempioComeIRecord)
     std::unique_ptr<esempio_test::TEsempioCalcolato> e;
     const auto pareti = PareteDellEsempioRis("risultati_pareti_ca", false, e);
     ASSERT_TRUE(e->Riuscito);
-    int viste = 0, rifiutate = 0;
+    int viste = 0, rifiutate = 0, conPezzi = 0, travi = 0;
     for (const auto& p : pareti) {
         if (p->Mater != checkdata::MatCA || p->EsitoVerifica == checkdata::EV_None)
             continue;
@@ -557,10 +557,32 @@ TEST(RisultatiElementi, PareteCADellEsempioComeIRecord)
         ASSERT_TRUE(p->NewVer);
         ASSERT_GE(p->New_Slu.DatiVer.DOP.size(), 1u);
         bool ko = false;
-        for (int s = 0; s < static_cast<int>(std::min<std::size_t>(2, p->New_Slu.DatiVer.DOP.size())); ++s) {
-            const uint8_t* v = p->New_Slu.DatiVer.DOP[static_cast<std::size_t>(s)].data();
+        // A wall with openings: every pier under its own group, every
+        // lintel with its outcome; a plain wall: its two sections straight
+        // under the limit state.
+        const bool pezzi = p->New_Slu.DatiVer.DOP.size() > 2;
+        std::vector<std::pair<std::string, const uint8_t*>> sezioni;
+        if (pezzi) {
+            ++conPezzi;
+            for (const auto& pz : PezziPareteCA(*p)) {
+                if (pz.Trave) {
+                    ++travi;
+                    EXPECT_EQ(RigaRis(r, "Slv/" + pz.Nome + "/Esito").Valore,
+                              pz.Esito == 1 ? "Verificata" : "Non verificata");
+                    ko = ko || pz.Esito != 1;
+                    continue;
+                }
+                EXPECT_EQ(RigaRis(r, "Slv/" + pz.Nome).Esito == 1, pz.Esito == 0) << pz.Nome;
+                for (int s = 0; s < 2; ++s)
+                    if (pz.Val[0][s])
+                        sezioni.push_back({"Slv/" + pz.Nome + (s == 0 ? "/Base/" : "/Sommità/"), pz.Val[0][s]});
+            }
+        } else
+            for (int s = 0; s < static_cast<int>(p->New_Slu.DatiVer.DOP.size()); ++s)
+                sezioni.push_back({s == 0 ? "Slv/Base/" : "Slv/Sommità/",
+                                   p->New_Slu.DatiVer.DOP[static_cast<std::size_t>(s)].data()});
+        for (const auto& [sez, v] : sezioni) {
             const uint8_t* c = v + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
-            const std::string sez = s == 0 ? "Slv/Base/" : "Slv/Sommità/";
             if (c[PezzoPareteCA::CodDati]) {
                 // Refused: the reason is the row's message.
                 const int d = r.Cerca(r.Percorso(sez.substr(0, sez.size() - 1)), "Dati");
@@ -581,6 +603,8 @@ TEST(RisultatiElementi, PareteCADellEsempioComeIRecord)
         EXPECT_EQ(RigaRis(r, "Slv").Esito == 1, ko || p->EsitoVerifica == checkdata::EV_KO);
     }
     EXPECT_GT(viste, rifiutate);
+    EXPECT_GT(conPezzi, 0);
+    EXPECT_GT(travi, 0);
 }
 
 TEST(RisultatiElementi, ColonneDellEsempioOgniCasoSulSuoDominio)
@@ -1336,4 +1360,78 @@ TEST(RisultatiElementi, PareteCADiPiuMaschiOgniMaschio)
     EXPECT_NEAR(ValoreRis(r1, "Slv/Base/Flessione Composta/MEd [daNm]"), 25000.0, 0.006);
     EXPECT_EQ(r1.Percorso("Slv/Maschio 1"), -1);
     EXPECT_EQ(RigaRis(r1, "Slv").Esito, 0);
+}
+
+// A designed wall with openings keeps two element results per piece, piers
+// first, then lintels: every piece is listed, not only the first two
+// entries (pier 1), so that a failing second pier or lintel is seen.
+TEST(RisultatiElementi, PareteCANuovaConAperturaOgniPezzo)
+{
+    namespace Z = PezzoPareteCA;
+    namespace T = PezzoTraveAperture;
+    auto p = std::make_unique<checkdata::TParete>();
+    p->Mater = checkdata::MatCA;
+    p->NewVer = true;
+    p->EsitoVerifica = checkdata::EV_KO;
+    p->New_Slu.Eseguita = true;
+    auto& dop = p->New_Slu.DatiVer.DOP;
+    dop.resize(6);
+    auto scrivi = [](uint8_t* b, std::size_t off, float v) { std::memcpy(b + off, &v, 4); };
+    // Pier 1 passes; pier 2's top section fails its shear: V 52 000 daN
+    // against VRd 47 000 (S 0.90); M 4 100 000 daN·cm → 41 000 daN·m.
+    for (std::size_t k = 0; k < 4; ++k) {
+        uint8_t* v = dop[k].data();
+        uint8_t* c = v + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+        const bool falla = k == 3;
+        scrivi(v, Z::Z, k % 2 == 0 ? 0.0f : 290.0f);
+        scrivi(v, Z::NEd, 80000.0f);
+        scrivi(v, Z::MEd, k < 2 ? 1.5e6f : 4.1e6f);
+        scrivi(v, Z::MRd, 6.0e6f);
+        scrivi(v, Z::CoeffFless, 6.0e6f / (k < 2 ? 1.5e6f : 4.1e6f));
+        scrivi(v, Z::VEd, falla ? 52000.0f : 20000.0f);
+        scrivi(v, Z::VRd, 47000.0f);
+        scrivi(v, Z::CoeffTaglio, falla ? 47000.0f / 52000.0f : 2.35f);
+        if (falla)
+            c[Z::CodTaglio] = CodPareteCAFlessione;
+        v[checkdata::TDatiOut_Elem::EsitoV] = falla ? 0 : 1;
+    }
+    // The lintel over the opening: M 1 200 000 daN·cm against 1 500 000
+    // (S 1.25), V 9 000 against 12 000 daN (S 1.33) at each end.
+    for (std::size_t k = 4; k < 6; ++k) {
+        uint8_t* v = dop[k].data();
+        v[T::Tipo] = T::MarcaTrave;
+        scrivi(v, T::MEd, 1.2e6f);
+        scrivi(v, T::MRd, 1.5e6f);
+        scrivi(v, T::CoeffFless, 1.25f);
+        scrivi(v, T::VEd, 9000.0f);
+        scrivi(v, T::VRd, 12000.0f);
+        scrivi(v, T::CoeffTaglio, 12000.0f / 9000.0f);
+        v[checkdata::TDatiOut_Elem::EsitoV] = 1;
+    }
+    const auto r = RisultatiPareteCA(*p);
+    EXPECT_NEAR(ValoreRis(r, "Slv/Maschio 1/Base/Flessione Composta/MEd [daNm]"), 15000.0, 0.006);
+    EXPECT_NEAR(ValoreRis(r, "Slv/Maschio 2/Sommità/Flessione Composta/MEd [daNm]"), 41000.0, 0.006);
+    EXPECT_NEAR(ValoreRis(r, "Slv/Maschio 2/Sommità/Taglio/S"), 0.90, 0.005);
+    EXPECT_EQ(RigaRis(r, "Slv/Maschio 1").Esito, 0);
+    EXPECT_EQ(RigaRis(r, "Slv/Maschio 2").Esito, 1);
+    EXPECT_NEAR(ValoreRis(r, "Slv/Trave 1/Estremo sinistro/Flessione/MEd [daNm]"), 12000.0, 0.006);
+    EXPECT_NEAR(ValoreRis(r, "Slv/Trave 1/Estremo destro/Flessione/S"), 1.25, 0.005);
+    EXPECT_NEAR(ValoreRis(r, "Slv/Trave 1/Estremo destro/Taglio/S"), 1.33, 0.005);
+    EXPECT_EQ(RigaRis(r, "Slv/Trave 1/Esito").Valore, "Verificata");
+    EXPECT_EQ(RigaRis(r, "Slv/Trave 1").Esito, 0);
+    EXPECT_EQ(r.Percorso("Slv/Base"), -1);
+    EXPECT_EQ(r.Percorso("Slv/Maschio 3"), -1);
+    EXPECT_EQ(RigaRis(r, "Slv").Esito, 1);
+    // The least factor of the wall is pier 2's shear.
+    const int k = CoeffMinimoFigli(r, -1);
+    ASSERT_GE(k, 0);
+    EXPECT_EQ(r.Righe[static_cast<std::size_t>(k)].Valore, FormatoValore("%7.2f", 47000.0 / 52000.0));
+
+    // A lintel end the check left without figures: its outcome only, no
+    // factor of 0.
+    dop.resize(6);
+    std::memset(dop[5].data() + T::MEd, 0, 36);
+    const auto r2 = RisultatiPareteCA(*p);
+    EXPECT_EQ(r2.Percorso("Slv/Trave 1/Estremo destro"), -1);
+    EXPECT_GE(r2.Percorso("Slv/Trave 1/Estremo sinistro/Taglio/S"), 0);
 }

@@ -838,3 +838,72 @@ TEST(RisultatiPareti, DuttilitaDelloStratoProgettato)
     EXPECT_EQ(ra.Percorso("Slv/Duttilità (dettagli)"), -1);
     EXPECT_EQ(ra.Percorso("Slv/Duttilità"), -1);
 }
+
+// The layer of a designed wall: its height and foot level from the model's
+// geometry of the wall (the example: two storeys of 3.00 m from the raft at
+// 0), "-" where no model is given; the normalised axial force as the
+// limit of the wall's class over νd (NTC 2018 §7.4.4.5.2.1: 0.40 CD"B",
+// 0.35 CD"A"), the checker's word where no limit applies.
+TEST(RisultatiPareti, AltezzaQuotaEAssialeDelloStrato)
+{
+    namespace Z = PezzoPareteCA;
+    auto& t = EsempioParetiRisPar();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto n = NormaRisultatiModello(t.E->Modello);
+    ASSERT_EQ(n.ClasseDuttilita, 2);
+    const checkdata::TParete* base = nullptr;
+    int viste = 0;
+    for (const auto& p : t.Pareti) {
+        if (p->Mater != checkdata::MatCA || !p->NewVer || p->New_Slu.DatiVer.DOP.size() != 2 ||
+            p->EsitoVerifica == checkdata::EV_None)
+            continue;
+        SCOPED_TRACE(std::to_string(p->Ni) + "-" + std::to_string(p->Nf) + " p." + std::to_string(p->Piano));
+        const auto livelli = LivelliStratoPareteCA(t.E->Modello, *p);
+        ASSERT_FALSE(livelli.empty());
+        const auto r = RisultatiPareteRegolareCA(*p, n, 0, nullptr, nullptr, &livelli);
+        EXPECT_NEAR(ValRisPar(r, "Dati/Altezza [cm]"), 300.0, 0.51);
+        EXPECT_NEAR(ValRisPar(r, "Dati/Quota base [cm]"), 300.0 * (p->Piano - 1), 0.51);
+        const auto senza = RisultatiPareteRegolareCA(*p, n, 0);
+        EXPECT_EQ(RigaRisPar(senza, "Dati/Altezza [cm]").Valore, "-");
+        EXPECT_EQ(RigaRisPar(senza, "Dati/Quota base [cm]").Valore, "-");
+        ++viste;
+        if (!base && !p->New_Slu.DatiVer.DOP[0].data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + Z::CodDati])
+            base = p.get();
+    }
+    EXPECT_GT(viste, 0);
+    ASSERT_NE(base, nullptr);
+
+    struct TCaso {
+        int classe;
+        bool sismica;
+        float nu;
+        uint8_t codice;
+        double fattore;   // 0: the checker's word
+        int8_t stato;
+    };
+    const TCaso casi[] = {
+        {2, true, 0.25f, 0, 1.60, 0},                        // 0.40 / 0.25
+        {2, true, 0.50f, CodPareteCASforzoNormale, 0.80, 1}, // 0.40 / 0.50
+        {2, true, 0.40f, 0, 1.00, 0},                        // on the limit: passes
+        {1, true, 0.38f, CodPareteCASforzoNormale, 0.92, 1}, // 0.35 / 0.38
+        {2, false, 0.50f, 0, 0, 0},                          // not dissipative: no limit
+        {3, true, 0.50f, 0, 0, 0},                           // no ductility class: no limit
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.fattore);
+        auto p = std::make_unique<checkdata::TParete>(*base);
+        p->Sismica = c.sismica;
+        uint8_t* v = p->New_Slu.DatiVer.DOP[0].data();
+        std::memcpy(v + Z::Nu, &c.nu, 4);
+        v[checkdata::TDatiOut_Elem::ByteRisProgEtVer + Z::CodSforzoNormale] = c.codice;
+        auto nc = n;
+        nc.ClasseDuttilita = c.classe;
+        const auto r = RisultatiPareteRegolareCA(*p, nc, 0);
+        const std::string g = DidascaliaStatoLimite(nc) + "/Sezione inferiore/Sforzo Assiale Normalizzato";
+        EXPECT_EQ(RigaRisPar(r, g + "/Esito").Valore,
+                  c.fattore > 0 ? FormatoNumeroRisultato("%5.2f", c.fattore) : std::string("V"));
+        EXPECT_EQ(RigaRisPar(r, g + "/Esito").Esito, c.stato);
+        EXPECT_EQ(RigaRisPar(r, g).Esito, c.stato);
+        EXPECT_EQ(r.Percorso(g + "/νd lim") >= 0, c.fattore > 0);
+    }
+}

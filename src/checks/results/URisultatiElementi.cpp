@@ -1,6 +1,7 @@
 #include "checks/results/URisultatiElementi.h"
 #include "checks/results/URisultatiElementi_Comune.h"
 #include "checks/results/URisultatiElementi_Duttilita.h"
+#include "checks/results/URisultatiElementi_Pareti.h"
 #include "checks/members/URisultatiElementi_Staffe.h"
 
 #include <algorithm>
@@ -1987,7 +1988,57 @@ TRisultatiElemento RisultatiPareteCA(const checkdata::TParete& p)
                 r.Aggiungi(rs, "Spessore minimo", "Non verificato", 1, TestoCodicePareteCA(c[Z::CodSpessore]));
         }
     };
-    if (p.NewVer) {
+    // A lintel over or under an opening: each end's bending and shear
+    // factors, and its outcome.
+    const auto gruppoTrave = [&](int padre, const std::string& nome, const uint8_t* const* val, const uint8_t* const* cod,
+                           bool ok) {
+        namespace T = PezzoTraveAperture;
+        const int gt = r.Aggiungi(padre, nome, {}, ok ? 0 : 1);
+        static const char* const estremi[2] = {"Estremo sinistro", "Estremo destro"};
+        for (int s = 0; s < 2; ++s) {
+            const uint8_t* v = val[s];
+            const uint8_t* c = cod[s];
+            if (!v || c[Z::CodDati])
+                continue;
+            // An end the lintel's check left without figures keeps its
+            // outcome only: no factor is made up for it.
+            const float med = RisElemF(v, T::MEd), mrd = RisElemF(v, T::MRd);
+            const float ved = RisElemF(v, T::VEd), vrd = RisElemF(v, T::VRd);
+            if (med == 0 && mrd == 0 && ved == 0 && vrd == 0)
+                continue;
+            const int rs = r.Aggiungi(gt, estremi[s]);
+            const int gf = r.Aggiungi(rs, "Flessione", {}, c[Z::CodFlessione] ? 1 : 0);
+            r.Aggiungi(gf, "MEd [daNm]", RisElemFmt("%11.2f", med / 100.0));
+            r.Aggiungi(gf, "MRd [daNm]", RisElemFmt("%11.2f", mrd / 100.0));
+            r.Aggiungi(gf, "S", med != 0 || mrd != 0 ? FormatoValore("%7.2f", RisElemF(v, T::CoeffFless)) : "-",
+                       c[Z::CodFlessione] ? 1 : 0, TestoCodicePareteCA(c[Z::CodFlessione]));
+            const int gv = r.Aggiungi(rs, "Taglio", {}, c[Z::CodTaglio] ? 1 : 0);
+            r.Aggiungi(gv, "VEd [daN]", RisElemFmt("%11.0f", ved));
+            r.Aggiungi(gv, "VRd [daN]", RisElemFmt("%11.0f", vrd));
+            r.Aggiungi(gv, "S", ved != 0 || vrd != 0 ? FormatoValore("%7.2f", RisElemF(v, T::CoeffTaglio)) : "-",
+                       c[Z::CodTaglio] ? 1 : 0, TestoCodicePareteCA(c[Z::CodTaglio]));
+        }
+        r.Aggiungi(gt, "Esito", ok ? "Verificata" : "Non verificata", ok ? 0 : 1);
+        if (!ok)
+            r.Righe[static_cast<std::size_t>(gt)].Esito = 1;
+    };
+    if (p.NewVer && p.New_Slu.DatiVer.DOP.size() > 2) {
+        // A designed wall with openings keeps two element results per
+        // piece, its piers first, then its lintels: every piece in its group.
+        for (const TPezzoPareteCA& pz : PezziPareteCA(p)) {
+            if (!pz.Val[0][0])
+                continue;
+            if (pz.Trave) {
+                gruppoTrave(slu, pz.Nome, pz.Val[0], pz.Cod[0], pz.Esito == 1);
+                continue;
+            }
+            const int gm = r.Aggiungi(slu, pz.Nome);
+            sezioni(gm, pz.Val[0], pz.Cod[0]);
+            RisElemEsitoDaiFigli(r, gm);
+            if (pz.Esito == 0)
+                r.Righe[static_cast<std::size_t>(gm)].Esito = 1;
+        }
+    } else if (p.NewVer) {
         const uint8_t* val[2] = {};
         const uint8_t* cod[2] = {};
         // One element result only when the wall was refused before its sections.
@@ -2020,9 +2071,7 @@ TRisultatiElemento RisultatiPareteCA(const checkdata::TParete& p)
                 continue;
             }
             if (trave) {
-                const bool ok = e[Z::Esito] != 0;
-                const int gt = r.Aggiungi(slu, "Trave " + std::to_string(++travi), {}, ok ? 0 : 1);
-                r.Aggiungi(gt, "Esito", ok ? "Verificata" : "Non verificata", ok ? 0 : 1);
+                gruppoTrave(slu, "Trave " + std::to_string(++travi), val, cod, e[Z::Esito] != 0);
                 continue;
             }
             const int gm = r.Aggiungi(slu, "Maschio " + std::to_string(++maschi));

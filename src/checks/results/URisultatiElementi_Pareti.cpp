@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 
+#include "checkdata/UGeometriaPareteSismica.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/existing/UContributoConsolidamento.h"
@@ -60,7 +62,10 @@ int RisParS(TRisultatiElemento& r, int padre, const char* f, double s, uint8_t c
 }
 
 // The rows of one pier section.
-void RisParSezioneMaschio(TRisultatiElemento& r, int rs, const uint8_t* v, const uint8_t* c, int sezione)
+// `limiteNu` is the normalised axial force a dissipative wall may reach
+// (0 when none applies).
+void RisParSezioneMaschio(TRisultatiElemento& r, int rs, const uint8_t* v, const uint8_t* c, int sezione,
+                          double limiteNu)
 {
     namespace Z = PezzoPareteCA;
     r.Aggiungi(rs, "z [cm]", RisParFmt("%7.1f", RisParF(v, Z::Z)));
@@ -108,8 +113,19 @@ void RisParSezioneMaschio(TRisultatiElemento& r, int rs, const uint8_t* v, const
 
     const uint8_t cn = c[Z::CodSforzoNormale];
     const int gn = r.Aggiungi(rs, "Sforzo Assiale Normalizzato", {}, cn ? 1 : 0);
-    r.Aggiungi(gn, "νd", RisParFmt("%5.2f", RisParF(v, Z::Nu)));
-    r.Aggiungi(gn, "Esito", cn ? "NV" : "V", cn ? 1 : 0, cn ? RisParMsg(cn) : std::string("Verifica OK"));
+    const double nu = RisParF(v, Z::Nu);
+    r.Aggiungi(gn, "νd", RisParFmt("%5.2f", nu));
+    // The outcome as the limit over νd where the wall's class sets a limit
+    // and the checker's code agrees with it (a limit of another rule keeps
+    // the checker's word).
+    const double sn = limiteNu > 0 && nu > 0 && std::isfinite(nu) ? limiteNu / nu : 0.0;
+    const bool fattore = sn > 0 && (cn == 0 || cn == CodPareteCASforzoNormale) &&
+                         (cn != 0) == !EsitoCoefSic("%5.2f", sn, ">=", 1.0);
+    if (fattore) {
+        r.Aggiungi(gn, "νd lim", RisParFmt("%5.2f", limiteNu));
+        r.Aggiungi(gn, "Esito", RisParFmt("%5.2f", sn), cn ? 1 : 0, cn ? RisParMsg(cn) : std::string("Verifica OK"));
+    } else
+        r.Aggiungi(gn, "Esito", cn ? "NV" : "V", cn ? 1 : 0, cn ? RisParMsg(cn) : std::string("Verifica OK"));
     if (c[Z::CodSpessore])
         r.Aggiungi(rs, "Spessore minimo", "Non verificato", 1, RisParMsg(c[Z::CodSpessore]));
     const int d = r.Aggiungi(rs, "Dominio", "Visualizza");
@@ -148,7 +164,7 @@ void RisParEstremoTrave(TRisultatiElemento& r, int rs, const uint8_t* v, const u
 }
 
 // One limit-state group of a piece.
-void RisParBlocco(TRisultatiElemento& r, int g, const TPezzoPareteCA& pz, int b)
+void RisParBlocco(TRisultatiElemento& r, int g, const TPezzoPareteCA& pz, int b, double limiteNu = 0)
 {
     static const char* const nomiMaschio[2] = {"Sezione inferiore", "Sezione superiore"};
     static const char* const nomiTrave[2] = {"Estremo sinistro", "Estremo destro"};
@@ -161,7 +177,7 @@ void RisParBlocco(TRisultatiElemento& r, int g, const TPezzoPareteCA& pz, int b)
         if (pz.Trave)
             RisParEstremoTrave(r, rs, v, pz.Cod[b][s]);
         else
-            RisParSezioneMaschio(r, rs, v, pz.Cod[b][s], s);
+            RisParSezioneMaschio(r, rs, v, pz.Cod[b][s], s, limiteNu);
     }
     EsitoGruppoDaiFigli(r, g);
 }
@@ -497,8 +513,29 @@ std::vector<TPezzoPareteCA> PezziPareteCA(const checkdata::TParete& p)
     return v;
 }
 
+std::vector<TLivelloStratoPareteCA> LivelliStratoPareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& p)
+{
+    std::vector<TLivelloStratoPareteCA> v;
+    checkdata::TDatiPareteSismica geo;
+    try {
+        checkdata::GeneraGeometriaPareteSismica(m, p, geo);
+    } catch (const std::exception&) {
+        return v;
+    }
+    for (const auto& liv : geo.Liv) {
+        TLivelloStratoPareteCA l;
+        l.Altezza = liv.Altezza;
+        // The level's first cut lies 5 cm above its foot.
+        l.QuotaBase = liv.RifSol.empty() ? std::numeric_limits<double>::quiet_NaN()
+                                         : static_cast<double>(liv.RifSol.front().PtB.Z) - liv.RifSol.front().Quota;
+        v.push_back(l);
+    }
+    return v;
+}
+
 TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const TNormaRisultati& n, int pezzo,
-                                            std::vector<std::string>* schede, std::vector<int>* esitiSchede)
+                                            std::vector<std::string>* schede, std::vector<int>* esitiSchede,
+                                            const std::vector<TLivelloStratoPareteCA>* livelli)
 {
     const auto pezzi = PezziPareteCA(p);
     if (schede) {
@@ -539,6 +576,27 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
     } else if (pz.Lunghezza > 0) {
         r.Aggiungi(dati, "Lunghezza [cm]", RisParFmt("%7.0f", pz.Lunghezza));
     }
+    // The layer of a designed wall spans the levels of its storey piece,
+    // from the foot of the lowest to the head of the highest.
+    if (p.NewVer && !pz.Trave && pezzi.size() == 1) {
+        std::string h = "-", q = "-";
+        if (livelli && !livelli->empty() && std::isfinite(livelli->front().QuotaBase)) {
+            const auto& a = livelli->front();
+            const auto& b = livelli->back();
+            const double testa = std::isfinite(b.QuotaBase) ? b.QuotaBase + b.Altezza : a.QuotaBase + a.Altezza;
+            h = RisParFmt("%7.0f", testa - a.QuotaBase);
+            q = RisParFmt("%7.0f", a.QuotaBase);
+        }
+        r.Aggiungi(dati, "Altezza [cm]", h);
+        r.Aggiungi(dati, "Quota base [cm]", q);
+    }
+    // The normalised axial force a dissipative wall may reach (NTC 2018
+    // §7.4.4.5.2.1: 0.40 CD"B", 0.35 CD"A"; EN 1998-1 5.4.3.4.1(2),
+    // 5.5.3.4.2(1)); a designed wall the generation left non-seismic has none.
+    const double limiteNu = p.NewVer && !p.Sismica       ? 0.0
+                            : n.ClasseDuttilita == 1 ? 0.35
+                            : n.ClasseDuttilita == 2 ? 0.40
+                                                     : 0.0;
     if (n.Esistente) {
         const char* el = p.TipoElementoPGA == checkdata::TEPGA_Fragile   ? "Fragile"
                          : p.TipoElementoPGA == checkdata::TEPGA_Duttile ? "Duttile"
@@ -614,7 +672,7 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
             continue;
         const int g = r.Aggiungi(-1, b == 0 ? DidascaliaStatoLimite(n) : std::string(nomiBlocco[b]));
         RisParEspandi(r, g, b == 0);
-        RisParBlocco(r, g, pz, b);
+        RisParBlocco(r, g, pz, b, limiteNu);
         if (p.NewVer && !pz.Trave && !n.Esistente) {
             AggiungiDuttilitaStrato(r, g, pz, b);
             EsitoGruppoDaiFigli(r, g);

@@ -53,12 +53,24 @@ struct TPezzoPareteCA {
 // figures, so that its window still has a tab to show "Dati" in.
 std::vector<TPezzoPareteCA> PezziPareteCA(const checkdata::TParete& p);
 
+// One level of a designed wall as the model describes it: its height and
+// the level of its foot (cm).
+struct TLivelloStratoPareteCA {
+    double Altezza = 0, QuotaBase = 0;
+};
+// The levels of the model's elevation geometry of wall record `p`, from
+// the bottom; empty when the model no longer holds the wall's pieces.
+std::vector<TLivelloStratoPareteCA> LivelliStratoPareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& p);
+
 // The rows of piece `pezzo` (0-based; clamped to the pieces there are).
 // `Sezioni` of the result are the piece's two sections (the picture's
-// tabs); `Schede` receives the names of all pieces when given.
+// tabs); `Schede` receives the names of all pieces when given. `livelli`,
+// when given, are the wall's levels (LivelliStratoPareteCA): the layer of a
+// designed wall shows its height and foot level from them, "-" without.
 TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const TNormaRisultati& n, int pezzo,
                                             std::vector<std::string>* schede = nullptr,
-                                            std::vector<int>* esitiSchede = nullptr);
+                                            std::vector<int>* esitiSchede = nullptr,
+                                            const std::vector<TLivelloStratoPareteCA>* livelli = nullptr);
 
 // A wall of generic shape: its data and the codes of its plate design.
 TRisultatiElemento RisultatiPareteGenericaCA(const checkdata::TParete& p, const TNormaRisultati& n);

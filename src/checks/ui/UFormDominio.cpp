@@ -130,6 +130,25 @@ QString TGraficoDominio::DidascaliaAsse(const std::string& asse, const std::stri
     return QString::fromStdString(asse + "[" + unita + "]");
 }
 
+QRectF TGraficoDominio::RettangoloDidascaliaAsse(QPointF o, QPointF dir, double lung, double H, QSizeF testo, QRectF a)
+{
+    const QPointF punta = o + dir * lung;
+    const double w = testo.width(), h = testo.height();
+    // A few pixels between the caption and the arrow, so that the two never
+    // touch.
+    const double stacco = 3;
+    const bool orizzontale = std::fabs(dir.x()) > std::fabs(dir.y());
+    QRectF r = orizzontale ? QRectF(punta.x() + H / 2, punta.y() - h / 2, w, h)
+                           : QRectF(punta.x() - w / 2, punta.y() - H / 2 - h, w, h);
+    if (a.adjusted(0, 0, -2, 0).contains(r))
+        return r;
+    // No room beyond the tip: above the shaft, ending before the head
+    // (horizontal axis), or left of the head, level with the tip (vertical).
+    if (orizzontale)
+        return QRectF(punta.x() - H - stacco - w, o.y() - H / 2 - stacco - h, w, h);
+    return QRectF(o.x() - H / 2 - stacco - w, punta.y(), w, h);
+}
+
 double TGraficoDominio::CalcolaFattScala(const checks::TDominioCA& d)
 {
     if (!d.NM)
@@ -349,7 +368,7 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
         g.drawLine(o, o + QPointF(-std::fabs(std::min(IngMinX, 0.0)) * s, 0));
         g.drawLine(o, o + QPointF(0, std::fabs(std::min(IngMinY, 0.0)) * s));
         const double L = 0.05 * grande * s, H = 0.05 * grande * s;
-        auto freccia = [&](QPointF dir, double lung, const QString& didascalia, char h, char v) {
+        auto freccia = [&](QPointF dir, double lung, const QString& didascalia) {
             const QPointF n(-dir.y(), dir.x());
             const QPointF punta = o + dir * lung, base = o + dir * (lung - H);
             g.setPen(QPen(penAssi, 2));
@@ -358,19 +377,14 @@ void TGraficoDominio::paintEvent(QPaintEvent*)
             g.drawPolygon(QPolygonF({base + n * (H / 2), punta, base - n * (H / 2)}));
             g.setBrush(Qt::NoBrush);
             g.setFont(ft);
-            // Beyond the tip; where the frame leaves no room there, above
-            // the arrow's end, to its left.
-            const QPointF ancora = o + dir * (lung + H / 2);
-            const double largo = QFontMetricsF(ft).horizontalAdvance(didascalia);
-            const double dx = h == 'L' ? largo : largo / 2;
-            if (ancora.x() + dx > a.right() - 2 || ancora.y() - QFontMetricsF(ft).height() < a.top())
-                DisegnaTesto(g, o + dir * lung + QPointF(-H, -H / 2), didascalia, 'R', 'D');
-            else
-                DisegnaTesto(g, ancora, didascalia, h, v);
+            const QFontMetricsF fm(ft);
+            const QRectF r = RettangoloDidascaliaAsse(o, dir, lung, H,
+                                                      QSizeF(fm.horizontalAdvance(didascalia), fm.height()), a);
+            g.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, didascalia);
             g.setFont(font());
         };
-        freccia(QPointF(1, 0), extX * s + L, DidascaliaAsse(d.AsseX, d.UnitaX), 'L', 'C');
-        freccia(QPointF(0, -1), extY * s + L, DidascaliaAsse(d.AsseY, d.UnitaY), 'C', 'D');
+        freccia(QPointF(1, 0), extX * s + L, DidascaliaAsse(d.AsseX, d.UnitaX));
+        freccia(QPointF(0, -1), extY * s + L, DidascaliaAsse(d.AsseY, d.UnitaY));
     }
 
     // The other load cases: small rings, red where the case fails.

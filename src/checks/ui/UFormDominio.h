@@ -53,6 +53,11 @@ public:
     double FattScalaX() const { return fattX_; }
     // An axis caption: the quantity and its unit, "N[daN]".
     static QString DidascaliaAsse(const std::string& asse, const std::string& unita);
+    // Where an axis's caption of size `testo` goes: beyond the tip of the
+    // arrow from `o` along `dir` (a unit vector along +x or -y) of length
+    // `lung` with a head `H` long and wide; where frame `a` leaves no room
+    // there, beside the arrow, clear of its head.
+    static QRectF RettangoloDidascaliaAsse(QPointF o, QPointF dir, double lung, double H, QSizeF testo, QRectF a);
     // Colour of a strain field (shared with the legend).
     static QColor ColoreCampo(int campo);
     // Underlay of the section as built and of the strengthened section.

@@ -86,7 +86,12 @@ void TFormVisualizzaRisultatiPareteRegolareCA::CompilaRisultati(int i)
         };
     else
         OnDominio = nullptr;
-    Mostra(checks::RisultatiPareteRegolareCA(*parete_, norma_, i));
+    // A designed wall's layer takes its height and foot level from the
+    // model's geometry of the wall.
+    std::vector<checks::TLivelloStratoPareteCA> livelli;
+    if (m && parete_->NewVer)
+        livelli = checks::LivelliStratoPareteCA(*m, *parete_);
+    Mostra(checks::RisultatiPareteRegolareCA(*parete_, norma_, i, nullptr, nullptr, m ? &livelli : nullptr));
     setWindowTitle(windowTitle() + didascalia_);
 }
 

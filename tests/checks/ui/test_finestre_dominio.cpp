@@ -354,3 +354,43 @@ TEST(FinestreDominio, ColoriDelPuntoDiDomanda)
     EXPECT_EQ(g.VociLegenda(), QStringList({"Senza rinforzi", "Con rinforzi", "Campo 1", "Campo 2", "Campo 3",
                                             "Campo 4", "Campo 5"}));
 }
+
+// An axis's caption never touches its arrow: beyond the tip where the frame
+// has room, otherwise beside the arrow, a few pixels clear of the head and
+// inside the frame (the "Mx[daNm]" caption of a wide domain once sat on the
+// head's corner at the right edge).
+TEST(FinestreDominio, DidascalieDegliAssiStaccateDallaFreccia)
+{
+    const QRectF area(0, 0, 600, 400);
+    const QPointF o(300, 200);
+    const double H = 12;
+    const QSizeF testo(70, 16);
+    struct TCaso {
+        QPointF dir;
+        double lung;
+        bool oltre;   // beyond the tip
+    };
+    const TCaso casi[] = {
+        {QPointF(1, 0), 150, true},   // tip at 450: 450 + 6 + 70 < 598
+        {QPointF(1, 0), 290, false},  // tip at 590: no room to its right
+        {QPointF(0, -1), 100, true},  // tip at 100: 100 - 6 - 16 > 0
+        {QPointF(0, -1), 195, false}, // tip at 5: no room above
+    };
+    for (const auto& c : casi) {
+        const QPointF punta = o + c.dir * c.lung;
+        const QRectF r = TGraficoDominio::RettangoloDidascaliaAsse(o, c.dir, c.lung, H, testo, area);
+        EXPECT_EQ(r.size(), testo);
+        // The arrow's head: from H before the tip to the tip, H wide.
+        const QPointF base = o + c.dir * (c.lung - H), n(-c.dir.y(), c.dir.x());
+        const QRectF testa = QRectF(base + n * (H / 2), punta).normalized() | QRectF(base - n * (H / 2), punta).normalized();
+        EXPECT_FALSE(r.intersects(testa.adjusted(-2, -2, 2, 2))) << c.lung;
+        // Nor the shaft.
+        const QRectF asta = QRectF(o, base).normalized().adjusted(-1, -1, 1, 1);
+        EXPECT_FALSE(r.intersects(asta)) << c.lung;
+        EXPECT_TRUE(area.contains(r)) << c.lung;
+        if (c.dir.x() > 0)
+            EXPECT_EQ(r.left() > punta.x(), c.oltre) << c.lung;
+        else
+            EXPECT_EQ(r.bottom() < punta.y(), c.oltre) << c.lung;
+    }
+}

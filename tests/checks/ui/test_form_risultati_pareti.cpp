@@ -299,7 +299,10 @@ TEST(FormRisultatiPareti, VerificaDiNuovoUnaParete)
     w->Bt_Verifica->click();
     EXPECT_FALSE(w->windowTitle().endsWith("(nuova verifica non salvata)"));
     const auto p = checks::LeggiPareteRisultati(base, t.Semplice);
-    const auto r = checks::RisultatiPareteRegolareCA(*p, checks::NormaRisultatiModello(t.E->Modello), 0);
+    // The window takes the layer's height and foot level from the model.
+    const auto livelli = checks::LivelliStratoPareteCA(t.E->Modello, *p);
+    const auto r = checks::RisultatiPareteRegolareCA(*p, checks::NormaRisultatiModello(t.E->Modello), 0, nullptr,
+                                                     nullptr, &livelli);
     std::vector<std::string> letto;
     for (const auto& q : r.Righe)
         letto.push_back(q.Didascalia + "=" + q.Valore);
