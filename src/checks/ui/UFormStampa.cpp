@@ -629,17 +629,50 @@ void TFormStampaFogli::Bt_StampaClick()
     } else if (d.printRange() == QAbstractPrintDialog::CurrentPage) {
         da = a = Schede->currentIndex() + 1;
     }
-    stampante_->setDocName(windowTitle());
+    if (!StampaFogli(*stampante_, da, a))
+        vantor::dialoghi().Messaggio("Impossibile avviare la stampa.", vantor::TTipoMessaggio::Errore);
+}
+
+bool TFormStampaFogli::StampaFogli(QPrinter& dest, int da, int a)
+{
+    da = std::max(1, da);
+    a = std::min(a, NumFogli());
+    if (da > a)
+        return false;
+    const int copie = std::max(1, dest.copyCount());
+    const bool proprie = copie > 1 && (!dest.supportsMultipleCopies() || dest.outputFormat() == QPrinter::PdfFormat);
+    const bool fascicola = dest.collateCopies();
+    // The sheets in the order they come out of the printer.
+    std::vector<int> fogli;
+    if (!proprie)
+        for (int f = da; f <= a; ++f)
+            fogli.push_back(f);
+    else if (fascicola)
+        for (int c = 0; c < copie; ++c)
+            for (int f = da; f <= a; ++f)
+                fogli.push_back(f);
+    else
+        for (int f = da; f <= a; ++f)
+            for (int c = 0; c < copie; ++c)
+                fogli.push_back(f);
+    if (proprie)
+        dest.setCopyCount(1);
+    dest.setDocName(windowTitle());
     QPainter p;
-    if (!p.begin(stampante_.get()))
-        return;
-    const double pxMm = stampante_->resolution() / 25.4;
-    for (int f = da; f <= a; ++f) {
-        if (f > da)
-            stampante_->newPage();
-        DisegnaFoglio(p, f, pxMm);
+    const bool aperto = p.begin(&dest);
+    if (aperto) {
+        const double pxMm = dest.resolution() / 25.4;
+        for (std::size_t i = 0; i < fogli.size(); ++i) {
+            if (i > 0)
+                dest.newPage();
+            DisegnaFoglio(p, fogli[i], pxMm);
+        }
     }
-    p.end();
+    const bool ok = aperto && p.end();
+    // The user's count stays for the next print.
+    if (proprie)
+        dest.setCopyCount(copie);
+    return ok;
 }
 
 void TFormStampaFogli::Bt_Salva_BmpClick()

@@ -100,6 +100,13 @@ public:
     const TImpaginazione& Impaginazione() const { return impaginazione_; }
     // Writes sheets da..a (1-based; a = 0 the last) as a PDF file.
     bool StampaPdf(const std::filesystem::path& nome, int da = 1, int a = 0);
+    // Prints sheets da..a (1-based, clamped to the sheets there are) on
+    // `dest` with its copy count and collation; where the device cannot
+    // make copies itself (a PDF file, a printer without a spooler that
+    // does) the sheets are drawn once per copy: the whole range per copy
+    // when collated, else each sheet that many times. False when the
+    // device cannot be opened.
+    bool StampaFogli(QPrinter& dest, int da, int a);
     // One picture per sheet, "Pagina n.bmp", in the folder.
     bool SalvaImmagini(const std::filesystem::path& cartella);
     // A sheet drawn at `dpi` (preview and saved pictures).

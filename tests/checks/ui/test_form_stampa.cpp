@@ -141,6 +141,36 @@ TEST(FormStampa, FrameSchemesPdf)
     const fs::path parte = dir / "parte.pdf";
     ASSERT_TRUE(f.StampaPdf(parte, 2, 3));
     EXPECT_EQ(PaginePdf(parte), 2);
+    // Two copies of sheets 2 and 3 on a device that makes no copies itself:
+    // collated 2, 3, 2, 3; not collated 2, 2, 3, 3 (the frames' headings
+    // tell the sheets: sheet 2 holds frames 3 and 4, sheet 3 frames 5 and 6).
+    for (const bool fascicola : {true, false}) {
+        const fs::path copie = dir / (fascicola ? "copie_fascicolate.pdf" : "copie.pdf");
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(QString::fromStdString(copie.string()));
+        pdf.setPageLayout(f.Stampante()->pageLayout());
+        pdf.setResolution(100);
+        pdf.setCopyCount(2);
+        pdf.setCollateCopies(fascicola);
+        ASSERT_TRUE(f.StampaFogli(pdf, 2, 3));
+        EXPECT_EQ(PaginePdf(copie), 4) << fascicola;
+        EXPECT_EQ(pdf.copyCount(), 2);
+        std::vector<int> telai;
+        for (int k = 1; k <= 4; ++k) {
+            const std::string t = EseguiStampa("pdftotext -f " + std::to_string(k) + " -l " + std::to_string(k) +
+                                               " -layout \"" + copie.string() + "\" -");
+            telai.push_back(t.find("Telaio 3 -") != std::string::npos ? 2 : t.find("Telaio 5 -") != std::string::npos ? 3 : 0);
+        }
+        EXPECT_EQ(telai, fascicola ? (std::vector<int>{2, 3, 2, 3}) : (std::vector<int>{2, 2, 3, 3}));
+    }
+    // A range beyond the sheets prints nothing and says so.
+    {
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(QString::fromStdString((dir / "vuoto.pdf").string()));
+        EXPECT_FALSE(f.StampaFogli(pdf, 8, 9));
+    }
     // One picture per sheet.
     ASSERT_TRUE(f.SalvaImmagini(dir));
     EXPECT_TRUE(fs::exists(dir / "Pagina 6.bmp"));
