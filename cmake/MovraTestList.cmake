@@ -2,7 +2,8 @@
 # TEST_INCLUDE_FILES): lists the test program's suites and writes one ctest
 # entry per suite (per case for the suites named PER_CASE), so that ctest
 # spreads a program's suites over the cores instead of waiting for its
-# slowest file. The list is rewritten only when the program is newer than it.
+# slowest file. The list is rewritten only when the program, this script or
+# the including file (the suite lists) is newer than it.
 #
 # Set by movra_test (the generated include file):
 #   PROGRAMMA      the test program's name, the prefix of its entries
@@ -80,8 +81,11 @@ if(NOT EXISTS "${ESEGUIBILE}")
   return()
 endif()
 
+# The including file carries the program's suite lists (slow, per case,
+# fixtures): a change to them alone, with the program not rebuilt, lists
+# again too.
 if(NOT EXISTS "${ELENCO}" OR "${ESEGUIBILE}" IS_NEWER_THAN "${ELENCO}" OR
-   "${SCRIPT_ELENCO}" IS_NEWER_THAN "${ELENCO}")
+   "${SCRIPT_ELENCO}" IS_NEWER_THAN "${ELENCO}" OR "${CMAKE_PARENT_LIST_FILE}" IS_NEWER_THAN "${ELENCO}")
   set(_env)
   foreach(_a IN LISTS AMBIENTE)
     list(APPEND _env "${_a}")

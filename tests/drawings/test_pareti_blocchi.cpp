@@ -562,6 +562,7 @@ TEST(BlocchiCasseroPSCA, EsempioParetiInBlocchi)
     checkdata::TParete::FileApri(false);
     const int64_t n = checkdata::TParete::FileSize();
     int disegnate = 0;
+    std::vector<fs::path> fogli;
     for (int64_t k = 0; k < n; ++k) {
         SCOPED_TRACE("parete " + std::to_string(k));
         auto p = std::make_unique<checkdata::TParete>();
@@ -584,9 +585,7 @@ TEST(BlocchiCasseroPSCA, EsempioParetiInBlocchi)
         }
         const fs::path f = Cartella() / ("esempio_parete_" + std::to_string(k) + ".dxf");
         ASSERT_TRUE(dxf.WriteDXF(f.string(), false, 4, 12));
-        const auto esito = controllo_dxf::Controlla(f);
-        if (!esito.saltato)
-            EXPECT_TRUE(esito.ok) << esito.log;
+        fogli.push_back(f);
         // The check records the design of every block wall (a pier on
         // the cores): only a wall with openings, whose piers leave its
         // openings and lintels out, has no design per panel.
@@ -631,6 +630,11 @@ TEST(BlocchiCasseroPSCA, EsempioParetiInBlocchi)
     checkdata::PreferenzeVerifiche() = prima;
     std::printf("[ blocchi ] pareti disegnate %d su %d\n", disegnate, static_cast<int>(n));
     EXPECT_EQ(disegnate, 6);
+    // Every sheet through the DXF check, in one run.
+    const auto esiti = controllo_dxf::ControllaTutti(fogli);
+    for (std::size_t i = 0; i < fogli.size(); ++i)
+        if (!esiti[i].saltato)
+            EXPECT_TRUE(esiti[i].ok) << fogli[i] << "\n" << esiti[i].log;
 }
 
 namespace pareti_blocchi {

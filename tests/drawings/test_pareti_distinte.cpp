@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 #include <memory>
 
 #include "checkdata/UDatiPareteSismicaInput.h"
@@ -246,6 +247,7 @@ TEST(TavolaParetePSCA, OgniPareteDellEsempioPareti)
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     int disegnate = 0;
+    std::vector<std::filesystem::path> fogli;
     for (std::size_t k = 0; k < pareti.size(); ++k) {
         const auto& p = *pareti[k];
         SCOPED_TRACE("parete " + std::to_string(k + 1));
@@ -288,9 +290,7 @@ TEST(TavolaParetePSCA, OgniPareteDellEsempioPareti)
             EXPECT_EQ(maschi, 1);
             const auto f = dir / ("parete_" + std::to_string(k + 1) + "_maschi.dxf");
             ASSERT_TRUE(dxf.WriteDXF(f.string(), false, 4, 12));
-            const auto esito = controllo_dxf::Controlla(f);
-            if (!esito.saltato)
-                EXPECT_TRUE(esito.ok) << esito.log;
+            fogli.push_back(f);
             continue;
         }
         EXPECT_EQ(testiDistinta, static_cast<int>(g.Distinta_AV.VetPol.size() + g.Distinta_AOr.VetPol.size() +
@@ -301,12 +301,15 @@ TEST(TavolaParetePSCA, OgniPareteDellEsempioPareti)
             EXPECT_TRUE(livelli.count(l)) << l;
         const auto f = dir / ("parete_" + std::to_string(k + 1) + ".dxf");
         ASSERT_TRUE(dxf.WriteDXF(f.string(), false, 4, 12));
-        const auto esito = controllo_dxf::Controlla(f);
-        if (!esito.saltato)
-            EXPECT_TRUE(esito.ok) << esito.log;
+        fogli.push_back(f);
         ++disegnate;
     }
     EXPECT_GE(disegnate, 3);
+    // Every sheet through the DXF check, in one run.
+    const auto esiti = controllo_dxf::ControllaTutti(fogli);
+    for (std::size_t i = 0; i < fogli.size(); ++i)
+        if (!esiti[i].saltato)
+            EXPECT_TRUE(esiti[i].ok) << fogli[i] << "\n" << esiti[i].log;
 }
 
 } // namespace pareti_distinte

@@ -19,6 +19,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "checkdata/UDatiPareteSismicaInput.h"
 #include "checkdata/UDistintaFerri.h"
@@ -196,6 +197,7 @@ TEST(TavolaParete, OgniPareteDellEsempioPareti)
     fs::remove_all(dir);
     fs::create_directories(dir);
     int disegnate = 0;
+    std::vector<fs::path> fogli;
     for (std::size_t k = 0; k < pareti.size(); ++k) {
         const auto& p = *pareti[k];
         // The example's walls are all of the newer seismic kind, which the
@@ -214,12 +216,15 @@ TEST(TavolaParete, OgniPareteDellEsempioPareti)
             EXPECT_TRUE(d.Livelli.count(l)) << l;
         const fs::path dxf = dir / ("parete_" + std::to_string(k + 1) + ".dxf");
         ASSERT_TRUE(d.dxf.WriteDXF(dxf.string(), false, 4, 12));
-        const auto esito = controllo_dxf::Controlla(dxf);
-        if (!esito.saltato)
-            EXPECT_TRUE(esito.ok) << esito.log;
+        fogli.push_back(dxf);
         ++disegnate;
     }
     EXPECT_GT(disegnate, 0);
+    // Every sheet through the DXF check, in one run.
+    const auto esiti = controllo_dxf::ControllaTutti(fogli);
+    for (std::size_t i = 0; i < fogli.size(); ++i)
+        if (!esiti[i].saltato)
+            EXPECT_TRUE(esiti[i].ok) << fogli[i] << "\n" << esiti[i].log;
 }
 
 namespace pareti_distinta_ferri {
@@ -462,6 +467,7 @@ void DisegnaFase(TFaseDisegno fase, const fs::path& base, const nubrel::TInputMo
     TDispatcherDisegno disp;
     disp.Modello = &m;
     int nonDisegnabili = 0;
+    std::vector<fs::path> fogli;
     for (int k : l.ListaIndici) {
         SCOPED_TRACE(DidascaliaFase(fase) + " parete " + std::to_string(k));
         vantor::TDXFReaderD dxf;
@@ -504,20 +510,24 @@ void DisegnaFase(TFaseDisegno fase, const fs::path& base, const nubrel::TInputMo
         EXPECT_GT(marche, 0);
         const fs::path f = dir / ("parete_" + std::to_string(k) + ".dxf");
         ASSERT_TRUE(dxf.WriteDXF(f.string(), false, 4, 12));
-        const auto esito = controllo_dxf::Controlla(f);
-        if (!esito.saltato)
-            EXPECT_TRUE(esito.ok) << esito.log;
+        fogli.push_back(f);
     }
     EXPECT_LT(nonDisegnabili, attese);
+    // Every sheet through the DXF check, in one run.
+    const auto esiti = controllo_dxf::ControllaTutti(fogli);
+    for (std::size_t i = 0; i < fogli.size(); ++i)
+        if (!esiti[i].saltato)
+            EXPECT_TRUE(esiti[i].ok) << fogli[i] << "\n" << esiti[i].log;
 }
 
 } // namespace pareti_distinta_ferri
 
 // The walls example's walls are dissipative: "PARETI DISSIPATIVE" offers
-// and draws all of them; the same walls checked as non-dissipative are
-// offered by "Pareti non dissipative", which draws them with the layered
-// sheet (their records hold the layered check).
-TEST(DistintaFerriPareti, FasiDellePareti)
+// and draws all of them, "Pareti non dissipative" none; the same walls
+// checked as non-dissipative are offered by "Pareti non dissipative", which
+// draws them with the layered sheet (their records hold the layered check).
+// One case per phase, so that the two run side by side.
+TEST(DistintaFerriPareti, FasiDelleParetiDissipative)
 {
     RegistraFaseParetiNonDissipative();
     RegistraFaseParetiDissipative();
@@ -529,6 +539,18 @@ TEST(DistintaFerriPareti, FasiDellePareti)
     ASSERT_GT(n, 0);
     DisegnaFase(Fase_ParetiSismiche, e.Base, e.Modello, static_cast<int>(n), "pareti_fase_dissipative");
     EXPECT_EQ(CreaElencoElementi(Fase_Pareti, {e.Base, false, 0}, TuttiIPiani).NumTotElem(), 0);
+}
+
+TEST(DistintaFerriPareti, FasiDelleParetiNonDissipative)
+{
+    RegistraFaseParetiNonDissipative();
+    RegistraFaseParetiDissipative();
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_pareti.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TParete::FileApri(false);
+    const int64_t n = checkdata::TParete::FileSize();
+    checkdata::TParete::FileChiudi();
+    ASSERT_GT(n, 0);
 
     // A copy of the working files with the walls non-dissipative.
     const fs::path copia = fs::path(MOVRA_TEST_TMP) / "pareti_fase_non_dissipative_lavoro";

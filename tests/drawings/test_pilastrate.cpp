@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "checkdata/UDatiTraveAccoppiamento.h"
 #include "checkdata/UDistintaFerri.h"
@@ -342,6 +343,19 @@ TEST(Pilastrate, MaterialiRegolaDiAncoraggioEInterruzione)
 // storey, a node band at each floor; the bar shapes add up to the bars of
 // the line and to the schedule's column bars; drawing does not change the
 // bars nor the schedule; the DXF check passes.
+namespace pilastrate_prova {
+
+// Every sheet of an example through the DXF check, in one run.
+void ControllaFogli(const std::vector<fs::path>& fogli)
+{
+    const auto esiti = controllo_dxf::ControllaTutti(fogli);
+    for (std::size_t i = 0; i < fogli.size(); ++i)
+        if (!esiti[i].saltato)
+            EXPECT_TRUE(esiti[i].ok) << fogli[i] << "\n" << esiti[i].log;
+}
+
+} // namespace pilastrate_prova
+
 TEST(Pilastrate, OgniLineaDellEsempio)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
@@ -362,6 +376,7 @@ TEST(Pilastrate, OgniLineaDellEsempio)
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pilastrate";
     fs::create_directories(dir);
     double sagome = 0;
+    std::vector<fs::path> fogli;
     for (int r = 0; r < n; ++r)
         for (int volta = 0; volta < 2; ++volta) {
             TDisegno t;
@@ -422,11 +437,10 @@ TEST(Pilastrate, OgniLineaDellEsempio)
                 sagome += ln;
                 const fs::path dxf = dir / ("pilastrata_" + std::to_string(r + 1) + ".dxf");
                 ASSERT_TRUE(t.dxf.WriteDXF(dxf.string(), false, 4, 12));
-                const auto esito = controllo_dxf::Controlla(dxf);
-                if (!esito.saltato)
-                    EXPECT_TRUE(esito.ok) << esito.log;
+                fogli.push_back(dxf);
             }
         }
+    ControllaFogli(fogli);
     EXPECT_NEAR(sagome, schedule, 0.005 * schedule);
     // The schedule built after the drawings is the one built before.
     checks::CreaDistinteFerri(e.Modello, nullptr);
@@ -470,6 +484,7 @@ TEST(Pilastrate, OgniLineaDellEsempioEsistente)
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pilastrate_esistente";
     fs::create_directories(dir);
     int esistenti = 0;
+    std::vector<fs::path> fogli;
     for (int r = 0; r < n; ++r) {
         TDisegno t;
         checks::TPilastrataDis dis;
@@ -491,10 +506,9 @@ TEST(Pilastrate, OgniLineaDellEsempioEsistente)
         EXPECT_EQ(t.Testi("Esistente: nessun ancoraggio aggiunto") > 0, esistenti > 0);
         const fs::path dxf = dir / ("pilastrata_" + std::to_string(r + 1) + ".dxf");
         ASSERT_TRUE(t.dxf.WriteDXF(dxf.string(), false, 4, 12));
-        const auto esito = controllo_dxf::Controlla(dxf);
-        if (!esito.saltato)
-            EXPECT_TRUE(esito.ok) << esito.log;
+        fogli.push_back(dxf);
     }
+    ControllaFogli(fogli);
     // (The rule itself on marked pieces: test_ferri_pilastrata.cpp.)
 }
 

@@ -311,3 +311,43 @@ TEST_P(DueBackEnd, ControlloDxfContro_Riferimento)
 INSTANTIATE_TEST_SUITE_P(Vocabolario, DueBackEnd, ::testing::Values("gr", "vd"));
 
 } // namespace scrittore_dxf
+
+// The check of several sheets in one run gives each file the outcome and
+// the dump the check of that file alone gives; a file that cannot be read
+// fails alone and the files after it are still checked.
+TEST(ControlloDxf, TuttiInUnaCorsaComeUnoAllaVolta)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "drawings" / "controllo_tutti";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    TContestoDisegno ctx;
+    vantor::TDXFReaderD d;
+    scrittore_dxf::DisegnoCompleto(ctx, TControlloDxf(d));
+    const fs::path a = dir / "a.dxf", b = dir / "b.dxf", mancante = dir / "mancante.dxf", c = dir / "c.dxf";
+    ASSERT_TRUE(d.WriteDXF(a.string(), false, 4, 2000)) << d.UltimoErrore();
+    ASSERT_TRUE(d.WriteDXF(b.string(), false, 4, 12)) << d.UltimoErrore();
+    ASSERT_TRUE(d.WriteDXF(c.string(), false, 4, 2000)) << d.UltimoErrore();
+    const auto uno = controllo_dxf::Controlla(a);
+    if (uno.saltato) GTEST_SKIP() << uno.log;
+    ASSERT_TRUE(uno.ok) << uno.log;
+    const auto leggi = [](const fs::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    };
+    const std::string dumpUno = leggi(uno.json);
+    fs::remove(uno.json);
+    const auto tutti = controllo_dxf::ControllaTutti({a, b, mancante, c});
+    ASSERT_EQ(tutti.size(), 4u);
+    EXPECT_TRUE(tutti[0].ok) << tutti[0].log;
+    EXPECT_TRUE(tutti[1].ok) << tutti[1].log;
+    EXPECT_FALSE(tutti[2].ok) << tutti[2].log;
+    EXPECT_TRUE(tutti[3].ok) << tutti[3].log;
+    EXPECT_EQ(leggi(tutti[0].json), dumpUno);
+    for (const std::size_t k : {0u, 1u, 3u})
+        EXPECT_TRUE(fs::exists(tutti[k].png)) << tutti[k].png;
+    EXPECT_NE(tutti[2].log.find("errore"), std::string::npos) << tutti[2].log;
+    EXPECT_GT(fs::file_size(tutti[3].pdf), 0u);
+    EXPECT_TRUE(controllo_dxf::ControllaTutti({}).empty());
+}

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "drawings/EsempioDisegni.h"
 #include "drawings/UGenerazioneTavole.h"
@@ -625,11 +626,13 @@ TEST(TavoleEsempio, OgniFaseDellEsempio)
     for (const auto& n : albero)
         for (int k : n.Elementi.ListaIndici)
             EXPECT_EQ(visti.count(n.Didascalia + " " + std::to_string(k)), 1u) << n.Didascalia << " " << k;
-    for (const auto& f : esito.File) {
-        const auto c = controllo_dxf::Controlla(f);
-        if (c.saltato)
-            GTEST_SKIP() << c.log;
-        EXPECT_TRUE(c.ok) << f << "\n" << c.log;
+    // Every sheet through the DXF check, in one run.
+    const std::vector<fs::path>& fogli = esito.File;
+    const auto controlli = controllo_dxf::ControllaTutti(fogli);
+    for (std::size_t i = 0; i < fogli.size(); ++i) {
+        if (controlli[i].saltato)
+            GTEST_SKIP() << controlli[i].log;
+        EXPECT_TRUE(controlli[i].ok) << fogli[i] << "\n" << controlli[i].log;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace controllo_dxf {
 
@@ -46,15 +47,20 @@ inline bool InCI()
 
 inline constexpr const char* kPython = "/usr/bin/python3";
 
-// Which tool is missing (empty when all are there).
+// Which tool is missing (empty when all are there). Asked once per process:
+// the tools do not come and go while the tests run, and each asking started
+// a Python importing matplotlib.
 inline std::string StrumentoMancante()
 {
-    int c = 0;
-    Esegui(std::string(kPython) + " -c 'import ezdxf, matplotlib'", c);
-    if (c != 0) return "python3-ezdxf e python3-matplotlib per /usr/bin/python3";
-    Esegui("command -v librecad", c);
-    if (c != 0) return "librecad";
-    return {};
+    static const std::string mancante = [] {
+        int c = 0;
+        Esegui(std::string(kPython) + " -c 'import ezdxf, matplotlib'", c);
+        if (c != 0) return std::string("python3-ezdxf e python3-matplotlib per /usr/bin/python3");
+        Esegui("command -v librecad", c);
+        if (c != 0) return std::string("librecad");
+        return std::string();
+    }();
+    return mancante;
 }
 
 // The values the reference script computes, written to `json`.
@@ -66,6 +72,68 @@ inline bool EseguiRiferimento(const std::filesystem::path& script, const std::st
     return c == 0;
 }
 
+// LibreCAD's conversion of a file to PDF, started: it runs while ezdxf
+// audits and draws (both only read the file). `Attendi` waits for it and
+// tells the outcome.
+class TConversionePdf {
+public:
+    TConversionePdf(const std::filesystem::path& dxf, const std::filesystem::path& pdf) : pdf_(pdf)
+    {
+        std::error_code ec;
+        std::filesystem::remove(pdf, ec);
+        // LibreCAD waits forever on some damaged files (it opens a dialog
+        // no one sees): the conversion has a time limit, and fails past it.
+        processo_ = popen(("QT_QPA_PLATFORM=offscreen timeout 300 librecad dxf2pdf -a -p 420x297 -o " + Virgolette(pdf) + " " +
+                           Virgolette(dxf) + " 2>&1")
+                              .c_str(),
+                          "r");
+    }
+    TConversionePdf(const TConversionePdf&) = delete;
+    TConversionePdf& operator=(const TConversionePdf&) = delete;
+    ~TConversionePdf()
+    {
+        if (processo_) pclose(processo_);
+    }
+    // True when LibreCAD ended well with a PDF that is not empty; otherwise
+    // what it said is added to `log`.
+    bool Attendi(std::string& log)
+    {
+        int cl = -1;
+        std::string lc;
+        if (processo_) {
+            std::array<char, 4096> buf;
+            while (auto n = fread(buf.data(), 1, buf.size(), processo_)) lc.append(buf.data(), n);
+            const int s = pclose(processo_);
+            processo_ = nullptr;
+            cl = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+        }
+        std::error_code ec;
+        const bool pdf = std::filesystem::exists(pdf_, ec) && std::filesystem::file_size(pdf_, ec) > 0;
+        if (cl == 0 && pdf) return true;
+        log += "librecad dxf2pdf: uscita " + std::to_string(cl) + (pdf ? "" : ", PDF assente o vuoto") + "\n" + lc;
+        return false;
+    }
+
+private:
+    std::filesystem::path pdf_;
+    FILE* processo_ = nullptr;
+};
+
+inline std::filesystem::path ScriptControllo()
+{
+    return std::filesystem::path(MOVRA_SOURCE_DIR) / "tests/support/controllo_dxf.py";
+}
+
+// The outcome of `dxf` with its files named, before it is checked.
+inline TEsito EsitoDi(const std::filesystem::path& dxf)
+{
+    TEsito e;
+    e.json = dxf.string() + ".json";
+    e.png = dxf.string() + ".png";
+    e.pdf = std::filesystem::path(dxf).replace_extension(".pdf");
+    return e;
+}
+
 // The check of `dxf`; `atteso` (optional) the reference values in JSON.
 inline TEsito Controlla(const std::filesystem::path& dxf, const std::filesystem::path& atteso = {})
 {
@@ -75,28 +143,73 @@ inline TEsito Controlla(const std::filesystem::path& dxf, const std::filesystem:
         e.saltato = !InCI();
         return e;
     }
-    e.json = dxf.string() + ".json";
-    e.png = dxf.string() + ".png";
-    e.pdf = std::filesystem::path(dxf).replace_extension(".pdf");
-    const std::filesystem::path script = std::filesystem::path(MOVRA_SOURCE_DIR) / "tests/support/controllo_dxf.py";
+    e = EsitoDi(dxf);
+    TConversionePdf pdf(dxf, e.pdf);
     int c = 0;
-    e.log = Esegui(std::string(kPython) + " " + Virgolette(script) + " " + Virgolette(dxf) + " " + Virgolette(e.json) +
-                       " " + Virgolette(e.png) + (atteso.empty() ? "" : " " + Virgolette(atteso)),
+    e.log = Esegui(std::string(kPython) + " " + Virgolette(ScriptControllo()) + " " + Virgolette(dxf) + " " +
+                       Virgolette(e.json) + " " + Virgolette(e.png) + (atteso.empty() ? "" : " " + Virgolette(atteso)),
                    c);
-    bool ok = c == 0;
-    std::error_code ec;
-    std::filesystem::remove(e.pdf, ec);
-    int cl = 0;
-    const std::string lc = Esegui("QT_QPA_PLATFORM=offscreen librecad dxf2pdf -a -p 420x297 -o " +
-                                      Virgolette(e.pdf) + " " + Virgolette(dxf),
-                                  cl);
-    const bool pdf = std::filesystem::exists(e.pdf, ec) && std::filesystem::file_size(e.pdf, ec) > 0;
-    if (cl != 0 || !pdf) {
-        ok = false;
-        e.log += "librecad dxf2pdf: uscita " + std::to_string(cl) + (pdf ? "" : ", PDF assente o vuoto") + "\n" + lc;
-    }
-    e.ok = ok;
+    const bool ok = c == 0;
+    e.ok = pdf.Attendi(e.log) && ok;
     return e;
+}
+
+// The same check of every file of `dxf` (no reference values), one outcome
+// each in the same order: one Python run audits and draws them all, LibreCAD
+// converts them one after another meanwhile. For the tests that draw every
+// wall, plinth or column line of an example.
+inline std::vector<TEsito> ControllaTutti(const std::vector<std::filesystem::path>& dxf)
+{
+    std::vector<TEsito> esiti;
+    if (const std::string m = StrumentoMancante(); !m.empty()) {
+        for (std::size_t k = 0; k < dxf.size(); ++k) {
+            TEsito e;
+            e.log = "strumento mancante: " + m;
+            e.saltato = !InCI();
+            esiti.push_back(e);
+        }
+        return esiti;
+    }
+    if (dxf.empty()) return esiti;
+    std::string comando = std::string(kPython) + " " + Virgolette(ScriptControllo()) + " --molti";
+    for (const auto& f : dxf) {
+        esiti.push_back(EsitoDi(f));
+        comando += " " + Virgolette(f) + " " + Virgolette(esiti.back().json) + " " + Virgolette(esiti.back().png);
+    }
+    FILE* python = popen((comando + " 2>&1").c_str(), "r");
+    std::vector<bool> pdf(dxf.size());
+    std::vector<std::string> logPdf(dxf.size());
+    for (std::size_t k = 0; k < dxf.size(); ++k) {
+        TConversionePdf c(dxf[k], esiti[k].pdf);
+        pdf[k] = c.Attendi(logPdf[k]);
+    }
+    std::string out;
+    if (python) {
+        std::array<char, 4096> buf;
+        while (auto n = fread(buf.data(), 1, buf.size(), python)) out.append(buf.data(), n);
+        pclose(python);
+    }
+    // Each file's lines end with its "@@esito N"; a file the run never
+    // reached has none and fails.
+    std::size_t k = 0, inizio = 0;
+    while (k < dxf.size()) {
+        const std::size_t fine = out.find('\n', inizio);
+        const std::string riga = out.substr(inizio, fine == std::string::npos ? std::string::npos : fine - inizio);
+        if (riga.rfind("@@esito ", 0) == 0) {
+            esiti[k].ok = riga == "@@esito 0";
+            ++k;
+        } else if (!riga.empty()) {
+            esiti[k].log += riga + "\n";
+        }
+        if (fine == std::string::npos) break;
+        inizio = fine + 1;
+    }
+    for (std::size_t i = 0; i < dxf.size(); ++i) {
+        if (i >= k) esiti[i].log += "controllo non eseguito\n" + (i == k ? out : std::string());
+        esiti[i].ok = pdf[i] && esiti[i].ok && i < k;
+        esiti[i].log += logPdf[i];
+    }
+    return esiti;
 }
 
 } // namespace controllo_dxf

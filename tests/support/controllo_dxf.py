@@ -11,6 +11,13 @@ insertion draws, placed as inserted), draws it into a PNG to look at, and, given
 expected values (a JSON written by the test's reference script), compares
 every value it names with the dump. Exit 0 when the audit is clean and
 everything expected matches; the differences are printed one a line.
+
+    controllo_dxf.py --molti FILE1.dxf OUT1.json OUT1.png FILE2.dxf ...
+
+checks several files in one run (no expected values), each as above; after
+each file's lines comes "@@esito N" (0 passed, 1 failed), and the run exits
+0 when every file passed. One run spares the tests a Python start and the
+imports for every sheet of an example.
 """
 import json
 import logging
@@ -167,13 +174,22 @@ def disegna(doc, png):
     from ezdxf.addons.drawing.matplotlib import MatplotlibBackend
     fig = plt.figure(figsize=(16, 11))
     ax = fig.add_axes([0, 0, 1, 1])
+    # The picture's extents from each patch's control points: matplotlib's
+    # own update solves for every Bezier segment's extrema, which made the
+    # texts' glyphs most of the check's time; a control polygon holds its
+    # curve, so the extents can only grow by a hair at a curved edge.
+    def limiti(patch):
+        p = patch.get_path()
+        if len(p.vertices):
+            ax.update_datalim((patch.get_transform() - ax.transData).transform(p.vertices))
+    ax._update_patch_limits = limiti
     Frontend(RenderContext(doc), MatplotlibBackend(ax)).draw_layout(doc.modelspace(), finalize=True)
     fig.savefig(png, dpi=100, facecolor="white")
     plt.close(fig)
 
 
-def main():
-    dxf, uscita, png = sys.argv[1:4]
+def controlla(dxf, uscita, png, file_atteso=None):
+    """True when the audit is clean and every expected value matches."""
     doc = ezdxf.readfile(dxf)
     auditor = doc.audit()
     fallito = False
@@ -184,8 +200,8 @@ def main():
     with open(uscita, "w", encoding="utf-8") as f:
         json.dump(d, f, ensure_ascii=False, indent=1)
     disegna(doc, png)
-    if len(sys.argv) > 4:
-        with open(sys.argv[4], encoding="utf-8") as f:
+    if file_atteso:
+        with open(file_atteso, encoding="utf-8") as f:
             atteso = json.load(f)
         diff = []
         confronta(atteso, d, "", diff)
@@ -193,7 +209,24 @@ def main():
             print("differenza:", x)
         fallito = fallito or bool(diff)
     print("errori", len(auditor.errors))
-    sys.exit(1 if fallito else 0)
+    return not fallito
+
+
+def main():
+    if sys.argv[1] == "--molti":
+        args = sys.argv[2:]
+        tutti = True
+        for k in range(0, len(args) - 2, 3):
+            try:
+                ok = controlla(*args[k:k + 3])
+            except Exception as e:  # a file that cannot be read fails alone
+                print("errore:", repr(e))
+                ok = False
+            print("@@esito", 0 if ok else 1, flush=True)
+            tutti = tutti and ok
+        sys.exit(0 if tutti else 1)
+    dxf, uscita, png = sys.argv[1:4]
+    sys.exit(0 if controlla(dxf, uscita, png, sys.argv[4] if len(sys.argv) > 4 else None) else 1)
 
 
 if __name__ == "__main__":
