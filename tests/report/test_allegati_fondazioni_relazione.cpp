@@ -596,6 +596,27 @@ TEST(AllegatiFondazioniRelazione, PlintoSuMicropaliStampaIlTubo)
     EXPECT_EQ(pf[1][10], F2AFR(CampoAFR<float>(rec, M::RisultSLU + M::R_NRd)));
     const float cs = CampoAFR<float>(rec, M::RisultSLU + M::R_CoeffSicPreFle);
     EXPECT_EQ(pf[1][13], cs >= 9999 ? "-" : F2AFR(cs));
+    // Under the row, the tube's domain: the letters, then M and N of the
+    // points A to E as the record keeps them (fractions of Mpl,Rd, Npl,Rd).
+    namespace D = checks::ris_plinto::palo::dominio;
+    ASSERT_EQ(CampoAFR<uint8_t>(rec, D::Tenuto), 1);
+    ASSERT_GE(pf.size(), 5u) << t.substr(pali);
+    const auto fine = [](const std::vector<std::string>& r, std::size_t k) { return r[r.size() - 6 + k]; };
+    EXPECT_EQ(fine(pf[2], 0), "M");
+    EXPECT_EQ(fine(pf[2], 1), "A");
+    EXPECT_EQ(fine(pf[2], 5), "E");
+    EXPECT_EQ(pf[3][0], "DOMINIO SEZIONE");
+    EXPECT_EQ(fine(pf[3], 0), "M");
+    EXPECT_EQ(fine(pf[4], 0), "N");
+    const std::size_t mOff[5] = {D::MA, D::MB, D::MC, D::MD, D::ME}, nOff[5] = {D::NA, D::NB, D::NC, D::ND, D::NE};
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(fine(pf[3], k + 1), F2AFR(CampoAFR<float>(rec, D::Slu + mOff[k]))) << k;
+        EXPECT_EQ(fine(pf[4], k + 1), F2AFR(CampoAFR<float>(rec, D::Slu + nOff[k]))) << k;
+    }
+    EXPECT_EQ(fine(pf[3], 1), "0.00");
+    EXPECT_EQ(fine(pf[4], 1), "1.00");
+    EXPECT_EQ(fine(pf[3], 2), "1.00");
+    EXPECT_GT(CampoAFR<float>(rec, D::Slu + D::MD), 1.0f);
     // Buckling: the tube's critical load and factor, never the empty rows
     // of a bored pile.
     const auto ins = RigheDopoAFR(t, "Verifica ad Instabilità", pali);
@@ -1137,8 +1158,8 @@ TEST(AllegatiFondazioniRelazione, TensioniDiEsercizioDeiPaliComeNelRecord)
                 EXPECT_EQ(c[7], f2(CampoAFR<float>(rec, o + P::microp::E_Msd) / 100.0));
                 EXPECT_EQ(c[8], f2(CampoAFR<float>(rec, o + P::microp::E_SigmaCls)));
                 EXPECT_EQ(c[10], f2(CampoAFR<float>(rec, o + P::microp::E_SigmaAccMax)));
-                EXPECT_EQ(c[11], lim(CampoAFR<float>(rec, o + P::microp::E_LimCls)));
-                EXPECT_EQ(c[12], lim(CampoAFR<float>(rec, o + P::microp::E_LimAcc)));
+                EXPECT_EQ(c[11], lim(CampoAFR<float>(rec, o + P::microp::SigmaLim_Cls)));
+                EXPECT_EQ(c[12], lim(CampoAFR<float>(rec, o + P::microp::SigmaLimAcc)));
                 EXPECT_EQ(c[13], f2(CampoAFR<float>(rec, o + P::microp::E_CoeffSic)));
             }
         }

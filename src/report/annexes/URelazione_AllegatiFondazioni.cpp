@@ -42,6 +42,7 @@ namespace fs = std::filesystem;
 namespace FndOff = checks::ris_plinto;
 namespace FndPalo = checks::ris_plinto::palo;
 namespace FndMic = checks::ris_plinto::palo::microp;
+namespace FndDom = checks::ris_plinto::palo::dominio;
 namespace FndPref = prefs::plinti;
 namespace FndDis = checks::ris_plinto::disegno;
 
@@ -54,6 +55,10 @@ struct TTuboMicropaloFnd {
     float Spessore = 0, Nsd = 0, Msd = 0, NRd = 0, MRd = 0, CsPreFle = 0, Vsd = 0, VRd = 0, CsTaglio = 0;
     float Ncr = 0, CsInstabilita = 0;
     uint8_t CodPreFle = 0, CodTaglio = 0, CodInstabilita = 0;
+    // The points A to E of the tube's moment - axial force domain (M, N as
+    // fractions of Mpl,Rd and Npl,Rd; none kept in a record written before).
+    bool ConDominio = false;
+    float Dominio_Sez_Comp[10] = {};   // MA, NA, MB, NB, MC, NC, MD, ND, ME, NE
 };
 
 struct TTermineFnd {   // a sliding or bearing-capacity term
@@ -548,8 +553,8 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
         q.SigmaC = CampoFnd<float>(e, FndMic::E_SigmaCls);
         q.SigmaSMax = CampoFnd<float>(e, FndMic::E_SigmaAccMax);
         q.SigmaSMin = CampoFnd<float>(e, FndMic::E_SigmaAccMin);
-        q.LimC = CampoFnd<float>(e, FndMic::E_LimCls);
-        q.LimS = CampoFnd<float>(e, FndMic::E_LimAcc);
+        q.LimC = CampoFnd<float>(e, FndMic::SigmaLim_Cls);
+        q.LimS = CampoFnd<float>(e, FndMic::SigmaLimAcc);
         q.Cs = CampoFnd<float>(e, FndMic::E_CoeffSic);
         q.Cod = e[FndMic::E_Codice];
     }
@@ -557,6 +562,12 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
     p.CsCapacitaMicro = f(FndMic::CoeffSicCapacita);
     p.TuboSlu = TuboFnd(R + FndMic::RisultSLU);
     p.TuboSld = TuboFnd(R + FndMic::RisultSLD);
+    if (R[FndDom::Tenuto] != 0)
+        for (auto [b, o] : {std::pair<TTuboMicropaloFnd*, std::size_t>{&p.TuboSlu, FndDom::Slu}, {&p.TuboSld, FndDom::Sld}}) {
+            b->ConDominio = b->Eseguita;
+            for (std::size_t k = 0; k < 10; ++k)
+                b->Dominio_Sez_Comp[k] = CampoFnd<float>(R + o, 4 * k);
+        }
     return p;
 }
 
@@ -2213,6 +2224,29 @@ void InstabilitaPaliFnd(const std::vector<const TPlintoFnd*>& v)
 
 // Bending with axial force of the governing section (`sld`: the damage-limit
 // combinations).
+// Under a micropile's bending row, the points A to E of its tube's domain:
+// the letters, then M and N (fractions of Mpl,Rd and Npl,Rd), the cells
+// under the pile's description joined into one.
+void RigheDominioMicropaloFnd(const TTuboMicropaloFnd& b)
+{
+    const auto riga = [](bool intest, const std::string& etichetta, const std::string& grandezza,
+                         const std::array<std::string, 5>& punti) {
+        PulisciCelleRis();
+        for (int k = 0; k < 8; ++k)
+            UnioneCelle[static_cast<std::size_t>(k)] = k < 7;
+        TestiCelle[0] = etichetta;
+        TestiCelle[8] = grandezza;
+        for (std::size_t k = 0; k < 5; ++k)
+            TestiCelle[9 + k] = punti[k];
+        RigaTabellaBuffer(intest, true);
+        PulisciCelleRis();
+    };
+    const float* d = b.Dominio_Sez_Comp;
+    riga(true, "", "M", {"A", "B", "C", "D", "E"});
+    riga(false, "DOMINIO SEZIONE", "M", {NumFnd(d[0]), NumFnd(d[2]), NumFnd(d[4]), NumFnd(d[6]), NumFnd(d[8])});
+    riga(false, "", "N", {NumFnd(d[1]), NumFnd(d[3]), NumFnd(d[5]), NumFnd(d[7]), NumFnd(d[9])});
+}
+
 void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v, bool sld)
 {
     // The damage-limit rows are resistances under every method.
@@ -2263,7 +2297,7 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
                                      {"Plinto/Palo", "Filo", "Tipologia", "Sez. [cm]", "Asl [cm²]", "Dcam [mm]",
                                       "Scam [mm]", "NSd [daN]", "MSdX [daNm]", "MSdY [daNm]", "NRd [daN]",
                                       "MRdX [daNm]", "MRdY [daNm]", "S", "Esito"});
-    bool senzaFlessione = false, inferiori = false;
+    bool senzaFlessione = false, inferiori = false, conDominio = false;
     for (const auto* p : w) {
         if (p->TipologiaPali != 1) {
             const auto& b = sld ? p->TuboSld : p->TuboSlu;
@@ -2275,10 +2309,15 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
                 t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), "-", "-", Num0Fnd(p->DCamicia),
                         Num0Fnd(p->TuboSlu.Spessore), NumFnd(b.Nsd), NumFnd(b.Msd / 100.0), "-", NumFnd(b.NRd),
                         NumFnd(b.MRd), CsFnd(b.CsPreFle), EsitoFnd(ok)});
-            else
+            else {
                 t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), "-", "-", Num0Fnd(p->DCamicia),
                         Num0Fnd(p->TuboSlu.Spessore), NumFnd(b.Nsd), NumFnd(b.Msd / 100.0), "-", NumFnd(b.NRd),
                         NumFnd(b.MRd / 100.0), "-", CsFnd(b.CsPreFle), EsitoFnd(ok)});
+                if (b.ConDominio) {
+                    RigheDominioMicropaloFnd(b);
+                    conDominio = true;
+                }
+            }
             continue;
         }
         const float cs = sld ? p->CsSld : p->CsSlu;
@@ -2336,6 +2375,10 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
     if (inferiori)
         LineaFnd("Le righe senza numero di plinto riportano il tratto inferiore del palo soprastante, armato con "
                  "meno barre longitudinali.");
+    if (conDominio)
+        LineaFnd("DOMINIO SEZIONE: punti A, B, C, D, E del dominio Momento - Sforzo normale adimensionalizzato della "
+                 "camicia riempita di malta (M / MplRd, N / NplRd): A compressione semplice, B flessione semplice, "
+                 "C flessione semplice con lo sforzo resistente della malta, D momento massimo, E intermedio tra A e C.");
     if (senzaFlessione)
         LineaFnd("-: nessuna combinazione sollecita il palo a flessione; la sezione è verificata a sola compressione "
                  "(vedi la verifica di resistenza a compressione).");
