@@ -601,7 +601,10 @@ TEST(AllegatiFondazioniRelazione, PlintoSuMicropaliStampaIlTubo)
     namespace D = checks::ris_plinto::palo::dominio;
     ASSERT_EQ(CampoAFR<uint8_t>(rec, D::Tenuto), 1);
     ASSERT_GE(pf.size(), 5u) << t.substr(pali);
-    const auto fine = [](const std::vector<std::string>& r, std::size_t k) { return r[r.size() - 6 + k]; };
+    // The quantity's cell, then the five points (the row's last cell is empty).
+    const auto fine = [](const std::vector<std::string>& r, std::size_t k) {
+        return r.size() >= 7 ? r[r.size() - 7 + k] : std::string("?");
+    };
     EXPECT_EQ(fine(pf[2], 0), "M");
     EXPECT_EQ(fine(pf[2], 1), "A");
     EXPECT_EQ(fine(pf[2], 5), "E");
@@ -687,10 +690,11 @@ TEST(AllegatiFondazioniRelazione, AzioniLungoIlMicropalo)
 // The same cap with 1000 daN along x at the column's head and a constant
 // horizontal subgrade modulus of 5 daN/cm3: the rigid floor gives half of
 // it to this column, each micropile takes a quarter of the cap's shear at
-// its held head and bends on the springs of its tube. The force along the
-// model's x is the plinth's x (Mxy, Tx, Spost. X). Hand reference:
-// riferimenti/azioni_lungo_micropalo.py (fixed-head long pile, lambda =
-// 61.288 cm; set A1: H = 162.5 daN, M0 = 49.796 daN m, y0 = 0.026514 cm).
+// its held head and bends on the springs of its grouted borehole (the
+// cap's C25/30). The force along the model's x is the plinth's x (Mxy, Tx,
+// Spost. X). Hand reference: riferimenti/azioni_lungo_micropalo.py
+// (fixed-head long pile, lambda = 99.720 cm; set A1: H = 162.5 daN, M0 =
+// 81.023 daN m, y0 = 0.016296 cm).
 TEST(AllegatiFondazioniRelazione, AzioniLungoIlMicropaloConTaglio)
 {
     struct TRipristinaPreferenze {
@@ -710,7 +714,7 @@ TEST(AllegatiFondazioniRelazione, AzioniLungoIlMicropaloConTaglio)
     ASSERT_TRUE(ScriviAFR(*r, fs::path(r->e->Base).parent_path() / "micropali_taglio.rtf", t).scritto);
     const std::size_t cap = t.find("- Azioni sul palo e spostamenti del palo -");
     ASSERT_NE(cap, std::string::npos) << t;
-    const double lambda = 61.2880, k = 5.0 * 20;
+    const double lambda = 99.7200, k = 5.0 * 20;
     for (const auto& [titolo, gamma] : {std::pair{"Stato Limite Salvaguardia della Vita - A1", 1.3},
                                        std::pair{"Stato Limite di Esercizio - Combinazione Caratteristica", 1.0}}) {
         SCOPED_TRACE(titolo);

@@ -883,13 +883,14 @@ void ResinaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int n, i
     }
 }
 
-// Micropiles: the tube's stiffness as an equivalent modulus of the
-// borehole's round section, so that the Winkler solution of a bored pile
-// gives the forces along the micropile.
-double ModuloEquivalenteMicropalo(const TTuboMicropalo& tubo, double D)
+// Micropiles: the Winkler solution of a bored pile on the borehole's round
+// section with the grout's modulus, as every pile of the cap: the grout
+// filling the borehole gives the micropile most of its bending stiffness
+// (a 20 cm borehole round an 88.9 × 8 tube: Ec·J about seven times Es·I of
+// the tube), and the stiffer shaft takes the larger moments from the soil.
+double ModuloEquivalenteMicropalo(const TDatiPaliPlinto& dp)
 {
-    const double J = std::numbers::pi * std::pow(D, 4) / 64;
-    return J > 0 ? tubo.Es * InerziaTuboMicropalo(tubo.De, tubo.t) / J : 0.0;
+    return dp.Ecls;
 }
 
 // The kinematic moments of the ultimate and damage-limit sets at the layer
@@ -1038,13 +1039,16 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
     // Forces along the most stressed micropile.
     const double D = palo.D, L = palo.L;
     TTuboMicropalo tubo = dp.micropalo.tubo;
-    const double E = ModuloEquivalenteMicropalo(tubo, D);
+    const double E = ModuloEquivalenteMicropalo(dp);
     const double Kh = dp.Kh > 0 ? dp.Kh
                                 : ModuloWinklerOrizzontalePalo(
                                       ModuloMedioTerrenoPalo(palo.numStrati, palo.strati, palo.V(), L), D, E, dp.nu);
     if (!(Kh > 0) || !(E > 0) || !(D > 0) || !(L > 0)) {
         segnala(p.CodeErrorPressoFlessione, 101,
-                "Modulo di reazione orizzontale del terreno nullo: verifica a flessione del micropalo non eseguita");
+                !(E > 0) ? "Modulo elastico della malta (calcestruzzo del plinto) nullo: verifica a flessione del "
+                           "micropalo non eseguita"
+                         : "Modulo di reazione orizzontale del terreno nullo: verifica a flessione del micropalo non "
+                           "eseguita");
         return;
     }
     const int ns = std::clamp(dp.numSezioni, 1, 17);
@@ -1100,7 +1104,7 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
         cinematicheRifatte = true;
         TTuboMicropalo tk = dp.micropalo.tubo;
         tk.t = t;
-        CinematichePaliPlinto(d, palo, ModuloEquivalenteMicropalo(tk, D), p);
+        CinematichePaliPlinto(d, palo, ModuloEquivalenteMicropalo(dp), p);
     };
     auto verificaUltima = [&](TTuboMicropalo& tb) {
         m.slu = VerificaTuboMicropalo(tb, azioni({FamSluA1, FamSluA2}), dp.micropalo.Lb, dp.micropalo.kh, D);
@@ -1459,7 +1463,7 @@ void LateralePaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, bool t
             t.t = p.micropalo.slu.t;
         double NRd = 0;
         ResistenzaSezioneMicropalo(t, 0, true, NRd, My);
-        Ep = ModuloEquivalenteMicropalo(t, palo.D);
+        Ep = ModuloEquivalenteMicropalo(dp);
     }
     // The head moments of a free head, entry by entry as the shears: the
     // envelope first, then each combination's own largest pile moment (the
@@ -1529,7 +1533,7 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     // check above left them; a micropile bends with its tube's stiffness
     // as the borehole's modulus (its wall as given: the tube's design
     // takes them again on the wall it needs).
-    CinematichePaliPlinto(d, palo, dp.micropali ? ModuloEquivalenteMicropalo(dp.micropalo.tubo, palo.D) : dp.Ecls, p);
+    CinematichePaliPlinto(d, palo, dp.Ecls, p);
 
     // Axial capacity against the most loaded and the most pulled pile.
     const bool testaBloccata = !(tipo == 1 || tipo == 2 || tipo == 13);
