@@ -1053,8 +1053,8 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
     }
     const int ns = std::clamp(dp.numSezioni, 1, 17);
     // The actions along the micropile section by section, on the springs of
-    // its equivalent shaft (the tube and grout as one modulus), as those of
-    // a bored pile: what the report lists per group.
+    // its grouted borehole, as those of a bored pile: what the report lists
+    // per group.
     {
         TRisSezionePaloPlinto& x = p.sezione;
         x.Kh = Kh;
@@ -1095,25 +1095,10 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
         MicropaloTensioniAmmissibili(dp.micropalo, d.omo, azioni({FamSluA1}), m, p);
         return;
     }
-    // The kinematic moment grows with the tube's stiffness: a wall grown by
-    // the check bends more at the interfaces, and the check runs again on
-    // the moments of the wall it needs (the wall only grows; tMax or the
-    // radius limits stop it).
-    bool cinematicheRifatte = false;
-    auto cinematicheParete = [&](double t) {
-        cinematicheRifatte = true;
-        TTuboMicropalo tk = dp.micropalo.tubo;
-        tk.t = t;
-        CinematichePaliPlinto(d, palo, ModuloEquivalenteMicropalo(dp), p);
-    };
+    // The kinematic moments do not depend on the tube's wall (the grouted
+    // borehole's stiffness): the wall the check grows carries the same ones.
     auto verificaUltima = [&](TTuboMicropalo& tb) {
         m.slu = VerificaTuboMicropalo(tb, azioni({FamSluA1, FamSluA2}), dp.micropalo.Lb, dp.micropalo.kh, D);
-        for (int giro = 0; giro < 40 && p.cinematiche.eseguita && m.slu.CodiceDati == 0 && m.slu.t > tb.t + 1e-9;
-             ++giro) {
-            tb.t = m.slu.t;
-            cinematicheParete(tb.t);
-            m.slu = VerificaTuboMicropalo(tb, azioni({FamSluA1, FamSluA2}), dp.micropalo.Lb, dp.micropalo.kh, D);
-        }
     };
     verificaUltima(tubo);
     if (m.slu.CodiceDati != 0) {
@@ -1149,8 +1134,6 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
             segnala(p.CodeErrorSle[k], m.sle[k].codice, IdentificaErrorePlinto(m.sle[k].codice));
     }
     if (tuboSle.t > m.slu.t + 1e-9) {
-        if (p.cinematiche.eseguita)
-            cinematicheParete(tuboSle.t);
         verificaUltima(tuboSle);
         if (m.slu.CodiceCamicia == 0 && tuboSle.tMax > 0 && m.slu.t > tuboSle.tMax + 1e-9)
             m.slu.CodiceCamicia = 168;
@@ -1167,10 +1150,6 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
         if (m.sld.CodiceTaglio != 0)
             segnala(m.CodeErrorTaglioSld, 167, IdentificaErrorePlinto(167));
     }
-    // The actions along the micropile kept for the report carry the
-    // kinematic moments of the wall the tube was checked with.
-    if (cinematicheRifatte)
-        AzioniLungoPaloPlinto(r, n, testaBloccata, ns, E, D, L, Kh, p.sezione.lungo);
 }
 
 // The bars of the cap's tie and their service stresses.
@@ -1530,9 +1509,7 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
         p.messaggio = IdentificaErrorePlinto(p.CodeErrorSlu);
 
     // The kinematic moments at the layer interfaces, on the layers as the
-    // check above left them; a micropile bends with its tube's stiffness
-    // as the borehole's modulus (its wall as given: the tube's design
-    // takes them again on the wall it needs).
+    // check above left them; a micropile bends as its grouted borehole.
     CinematichePaliPlinto(d, palo, dp.Ecls, p);
 
     // Axial capacity against the most loaded and the most pulled pile.
