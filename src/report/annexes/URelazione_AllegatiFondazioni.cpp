@@ -2233,11 +2233,11 @@ void RigheDominioMicropaloFnd(const TTuboMicropaloFnd& b)
                          const std::array<std::string, 5>& punti) {
         PulisciCelleRis();
         for (int k = 0; k < 8; ++k)
-            UnioneCelle[static_cast<std::size_t>(k)] = k < 7;
+            UnioneCelle[static_cast<std::size_t>(k)] = true;
         TestiCelle[0] = etichetta;
-        TestiCelle[8] = grandezza;
+        TestiCelle[9] = grandezza;
         for (std::size_t k = 0; k < 5; ++k)
-            TestiCelle[9 + k] = punti[k];
+            TestiCelle[10 + k] = punti[k];
         RigaTabellaBuffer(intest, true);
         PulisciCelleRis();
     };
@@ -2270,7 +2270,7 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
     LegendaFnd({"Plinto/Palo\t\t: numero del plinto o del palo;", "Tipologia\t\t: tipologia del plinto;",
                 "Sez.\t\t\t: sezione di calcolo più sollecitata (profondità dalla testa del palo);",
                 "Asl\t\t\t: area dell’acciaio longitudinale;", "Dcam\t\t\t: diametro della camicia (solo per micropali);",
-                "Scam\t\t\t: spessore della camicia (solo per micropali);",
+                "Scam\t\t\t: spessore della camicia (solo per micropali);", "Cop\t\t\t: copriferro;",
                 "Azioni Sollecitanti\t: NSd\t: Sforzo Normale sollecitante della condizione di carico più gravosa;",
                 "\t\t\t  MSdX\t: Momento Flettente X sollecitante di calcolo della condizione di carico più gravosa;",
                 "\t\t\t  MSdY\t: Momento Flettente Y sollecitante di calcolo della condizione di carico più gravosa;",
@@ -2289,14 +2289,33 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
     RigaVuota();
     // Under allowable stresses the records hold the section's stresses, not
     // its resistances: the table says so in its columns.
-    TTabellaFnd t = ta ? TTabellaFnd({650, 600, 1600, 500, 700, 500, 500, 800, 800, 800, 1000, 1000, 500, 500},
+    TTabellaFnd t = ta ? TTabellaFnd({650, 600, 1600, 500, 700, 500, 500, 500, 800, 800, 800, 1000, 1000, 500, 500},
                                      {"Plinto/Palo", "Filo", "Tipologia", "Sez. [cm]", "Asl [cm²]", "Dcam [mm]",
-                                      "Scam [mm]", "NSd [daN]", "MSdX [daNm]", "MSdY [daNm]", "žsžc [daN/cm²]", "žsžs [daN/cm²]", "S",
-                                      "Esito"})
-                       : TTabellaFnd({650, 600, 1600, 500, 700, 500, 500, 800, 800, 800, 800, 800, 800, 500, 500},
+                                      "Scam [mm]", "Cop [cm]", "NSd [daN]", "MSdX [daNm]", "MSdY [daNm]",
+                                      "žsžc [daN/cm²]", "žsžs [daN/cm²]", "S", "Esito"})
+                       : TTabellaFnd({650, 600, 1600, 500, 700, 500, 500, 500, 800, 800, 800, 800, 800, 800, 500, 500},
                                      {"Plinto/Palo", "Filo", "Tipologia", "Sez. [cm]", "Asl [cm²]", "Dcam [mm]",
-                                      "Scam [mm]", "NSd [daN]", "MSdX [daNm]", "MSdY [daNm]", "NRd [daN]",
+                                      "Scam [mm]", "Cop [cm]", "NSd [daN]", "MSdX [daNm]", "MSdY [daNm]", "NRd [daN]",
                                       "MRdX [daNm]", "MRdY [daNm]", "S", "Esito"});
+    // Over the column heads, the groups of the acting and of the resisting
+    // (or stress) columns.
+    const auto gruppi = [ta] {
+        const int n = ta ? 15 : 16;
+        PulisciCelleRis();
+        for (int k = 0; k < n - 1; ++k)
+            UnioneCelle[static_cast<std::size_t>(k)] = k < 7 || k == 8 || k == 9 || k == 11 || (ta ? false : k == 12) ||
+                                                       k == n - 2;
+        TestiCelle[8] = "Azioni Sollecitanti";
+        TestiCelle[11] = ta ? "Tensioni" : "Azioni Resistenti";
+        RigaTabellaBuffer(true, true);
+        PulisciCelleRis();
+    };
+    // Every row with the pile's cover after the casing's cells.
+    const auto riga = [&](std::vector<std::string> celle, const std::string& cop) {
+        t.Apri(gruppi);
+        celle.insert(celle.begin() + 7, cop);
+        t.Riga(celle);
+    };
     bool senzaFlessione = false, inferiori = false, conDominio = false;
     for (const auto* p : w) {
         if (p->TipologiaPali != 1) {
@@ -2306,13 +2325,15 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
                 continue;
             // The tube's resultant moment: one value for both planes.
             if (ta)
-                t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), "-", "-", Num0Fnd(p->DCamicia),
-                        Num0Fnd(p->TuboSlu.Spessore), NumFnd(b.Nsd), NumFnd(b.Msd / 100.0), "-", NumFnd(b.NRd),
-                        NumFnd(b.MRd), CsFnd(b.CsPreFle), EsitoFnd(ok)});
+                riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), "-", "-", Num0Fnd(p->DCamicia),
+                      Num0Fnd(p->TuboSlu.Spessore), NumFnd(b.Nsd), NumFnd(b.Msd / 100.0), "-", NumFnd(b.NRd),
+                      NumFnd(b.MRd), CsFnd(b.CsPreFle), EsitoFnd(ok)},
+                     "-");
             else {
-                t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), "-", "-", Num0Fnd(p->DCamicia),
-                        Num0Fnd(p->TuboSlu.Spessore), NumFnd(b.Nsd), NumFnd(b.Msd / 100.0), "-", NumFnd(b.NRd),
-                        NumFnd(b.MRd / 100.0), "-", CsFnd(b.CsPreFle), EsitoFnd(ok)});
+                riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), "-", "-", Num0Fnd(p->DCamicia),
+                      Num0Fnd(p->TuboSlu.Spessore), NumFnd(b.Nsd), NumFnd(b.Msd / 100.0), "-", NumFnd(b.NRd),
+                      NumFnd(b.MRd / 100.0), "-", CsFnd(b.CsPreFle), EsitoFnd(ok)},
+                     "-");
                 if (b.ConDominio) {
                     RigheDominioMicropaloFnd(b);
                     conDominio = true;
@@ -2332,7 +2353,7 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
             std::vector<std::string> r = {IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), "-", NumFnd(asl)};
             r.resize(ta ? 13 : 14, "-");
             r.push_back("V");
-            t.Riga(r);
+            riga(r, Num0Fnd(p->CopPalo));
             senzaFlessione = true;
             continue;
         }
@@ -2344,28 +2365,31 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
         // the x column and nothing in the other two.
         const bool sldVecchio = p->NrdSld == 0 && p->MrdYSld == 0;
         if (ta) {
-            t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), Num0Fnd(p->SezSlu), NumFnd(asl), "-", "-",
-                    NumFnd(p->Nsd), NumFnd(p->MsdX / 100.0), NumFnd(p->MsdY / 100.0), NumFnd(p->SigmaClsTA),
-                    NumFnd(p->SigmaFeTA), CsFnd(cs), EsitoFnd(ok)});
+            riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), Num0Fnd(p->SezSlu), NumFnd(asl), "-", "-",
+                  NumFnd(p->Nsd), NumFnd(p->MsdX / 100.0), NumFnd(p->MsdY / 100.0), NumFnd(p->SigmaClsTA),
+                  NumFnd(p->SigmaFeTA), CsFnd(cs), EsitoFnd(ok)},
+                 Num0Fnd(p->CopPalo));
             continue;
         }
-        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), Num0Fnd(sld ? p->SezSld : p->SezSlu),
+        riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), Num0Fnd(sld ? p->SezSld : p->SezSlu),
                 NumFnd(asl), "-", "-", NumFnd(sld ? p->NsdSld : p->Nsd), NumFnd((sld ? p->MsdXSld : p->MsdX) / 100.0),
                 NumFnd((sld ? p->MsdYSld : p->MsdY) / 100.0),
                 sld ? (sldVecchio ? "-" : NumFnd(p->NrdSld)) : NumFnd(p->NrdSlu),
                 NumFnd((sld ? p->MrdXSld : p->MrdXSlu) / 100.0),
                 sld ? (sldVecchio ? "-" : NumFnd(p->MrdYSld / 100.0)) : NumFnd(p->MrdYSlu / 100.0), CsFnd(cs),
-                EsitoFnd(ok)});
+                EsitoFnd(ok)},
+             Num0Fnd(p->CopPalo));
         // The lower stretch's own bars and governing section, right below.
         if (p->Inferiore && !c.ArmaturaUniforme) {
             const double aslInf = std::numbers::pi * p->FiArmLong * p->FiArmLong / 400.0 * p->NumFerriInf;
             const float csInf = sld ? p->CsSldInf : p->CsSluInf;
-            t.Riga({"", "", "", Num0Fnd(sld ? p->SezSldInf : p->SezSluInf), NumFnd(aslInf), "-", "-",
+            riga({"", "", "", Num0Fnd(sld ? p->SezSldInf : p->SezSluInf), NumFnd(aslInf), "-", "-",
                     NumFnd(sld ? p->NsdSldInf : p->NsdInf), NumFnd((sld ? p->MsdXSldInf : p->MsdXInf) / 100.0),
                     NumFnd((sld ? p->MsdYSldInf : p->MsdYInf) / 100.0), NumFnd(sld ? p->NrdSldInf : p->NrdSluInf),
                     NumFnd((sld ? p->MrdXSldInf : p->MrdXSluInf) / 100.0),
                     NumFnd((sld ? p->MrdYSldInf : p->MrdYSluInf) / 100.0), CsFnd(csInf),
-                    EsitoFnd(CoeffSoddisfatto(csInf))});
+                    EsitoFnd(CoeffSoddisfatto(csInf))},
+                 Num0Fnd(p->CopPalo));
             inferiori = true;
         }
     }
