@@ -306,6 +306,7 @@ TDatiCalcoloPlinto MicropaliTA(double N, double tMax)
     }
     d.pali.profili = 1;
     d.pali.CsCaricoLimiteVertPali = 2.5;
+    d.pali.Ecls = 300000;
     d.pali.Kh = 2;
     d.pali.micropali = true;
     auto& m = d.pali.micropalo;

@@ -166,6 +166,37 @@ TEST(Micropali, PressoflessioneTuboRiempito)
     EXPECT_EQ(MRd, 0);
 }
 
+// The points A to E of the filled tube's domain as fractions of Mpl,Rd and
+// Npl,Rd, against a strip integration (micropali_dominio.py, EN 1994-1-1
+// §6.7.3.2): C at the grout's whole resistance, D the largest moment.
+TEST(Micropali, DominioTuboRiempito)
+{
+    const auto t = Tubo889x8();
+    const auto d = DominioSezioneMicropalo(t, false);
+    EXPECT_DOUBLE_EQ(d.MA, 0);
+    EXPECT_DOUBLE_EQ(d.NA, 1);
+    EXPECT_DOUBLE_EQ(d.MB, 1);
+    EXPECT_DOUBLE_EQ(d.NB, 0);
+    EXPECT_NEAR(d.MC, 1.0, 1e-4);
+    EXPECT_NEAR(d.NC, 0.079204, 1e-4);
+    EXPECT_NEAR(d.MD, 1.002028, 1e-4);
+    EXPECT_NEAR(d.ND, 0.039602, 1e-4);
+    EXPECT_NEAR(d.ME, 0.807175, 1e-4);
+    EXPECT_NEAR(d.NE, 0.432900, 1e-4);
+    // The point between A and C lies between them; a tube without steel has
+    // no domain.
+    EXPECT_GT(d.NE, d.NC);
+    EXPECT_LT(d.NE, d.NA);
+    TTuboMicropalo vuoto = t;
+    vuoto.fyk = 0;
+    const auto z = DominioSezioneMicropalo(vuoto, false);
+    EXPECT_EQ(z.NA, 0);
+    EXPECT_EQ(z.MB, 0);
+    // The checked tube keeps the domain of the wall it reached.
+    const auto r = VerificaTuboMicropalo(t, {TAzioneMicropalo{30000, 50000, 0, 0, 0}}, 0, 0, 20);
+    EXPECT_NEAR(r.Dominio_Sez_Comp.NC, 0.079204, 1e-4);
+}
+
 // The wall grows in 0.5 mm steps from 5 mm until 0.7·MRd(N) carries the
 // moment: 10.5 mm (10 mm falls short, SF 0.984839).
 TEST(Micropali, SpessoreCamiciaProgettato)

@@ -213,18 +213,12 @@ TEST(PaliCinematiche, ValoriSismiciDelPaloNelRecord)
 
 namespace {
 
-// The kinematic moment of the micropile's tube by hand
-// (riferimenti/pali_cinematiche_micropali.py): borehole D 20, L 1200 from
-// 100 cm down in the clay-over-sand column above, tube 88.9 mm; the moment
-// at the interface (700 cm below the head) for walls 8 to 12 mm.
-constexpr double MkMicropalo[9] = {28150.23, 28955.84, 29717.34, 30437.55, 31119.00,
-                                   31763.97, 32374.53, 32952.57, 33499.83};
-
-double MkMicropaloParete(double t)
-{
-    const int i = static_cast<int>(std::lround((t - 8) / 0.5));
-    return i >= 0 && i < 9 && std::fabs(t - (8 + 0.5 * i)) < 1e-9 ? MkMicropalo[i] : -1;
-}
+// The kinematic moment of the micropile by hand
+// (riferimenti/pali_cinematiche_micropali.py): borehole D 20 with the
+// grout's modulus 300 000 daN/cm², L 1200 from 100 cm down in the
+// clay-over-sand column above; the moment at the interface (700 cm below
+// the head), whatever the tube's wall.
+constexpr double MkMicropalo = 96734.77;
 
 TCalcoloPlintoRun CapoMicropaliCinematichePCN(bool cinematiche, double N, double Tx, double tMax)
 {
@@ -281,8 +275,8 @@ TCalcoloPlintoRun CapoMicropaliCinematichePCN(bool cinematiche, double N, double
 
 } // namespace
 
-// A micropile bends at the interface with its tube's stiffness (the
-// borehole's equivalent modulus): under the axial force alone the tube's
+// A micropile bends at the interface as its grouted borehole: under the
+// axial force alone the tube's
 // only bending is the kinematic moment, which its check takes at the
 // section of the interface (7 of 12).
 TEST(PaliCinematiche, MicropaloFlessoAllInterfaccia)
@@ -294,17 +288,15 @@ TEST(PaliCinematiche, MicropaloFlessoAllInterfaccia)
     ASSERT_TRUE(k.eseguita);
     ASSERT_EQ(k.interfacce.size(), 1u);
     EXPECT_DOUBLE_EQ(k.zMax, 700);
-    EXPECT_DOUBLE_EQ(con.Ris.pali.micropalo.slu.t, 8);
-    EXPECT_NEAR(k.Mmax, MkMicropaloParete(8), 0.01);
-    // The tube's stiffness as the borehole's modulus, by hand.
+    EXPECT_NEAR(k.Mmax, MkMicropalo, 0.01);
+    // The grout's modulus on the borehole, by hand.
     TMatStratigrafia t{};
     int n = 0;
     DueStratiPCN(t, n, 150, 600);
-    EXPECT_NEAR(CalcolaAzioniCinematichePalo(n, t, false, 0, 100, 20, 1200, 44910.829236, 0.3).Mmax,
-                MkMicropaloParete(8), 0.01);
+    EXPECT_NEAR(CalcolaAzioniCinematichePalo(n, t, false, 0, 100, 20, 1200, 300000, 0.3).Mmax, MkMicropalo, 0.01);
     EXPECT_FALSE(senza.Ris.pali.cinematiche.eseguita);
     EXPECT_NEAR(senza.Ris.pali.micropalo.slu.Msd, 0, 1e-6);
-    EXPECT_NEAR(con.Ris.pali.micropalo.slu.Msd, MkMicropaloParete(8), 0.01);
+    EXPECT_NEAR(con.Ris.pali.micropalo.slu.Msd, MkMicropalo, 0.01);
     EXPECT_LT(con.Ris.pali.micropalo.slu.CoeffSicPreFle, senza.Ris.pali.micropalo.slu.CoeffSicPreFle);
     // The actions along the micropile kept for the report: at section 7 only.
     const auto& a = senza.Ris.pali.sezione.lungo[FamSluA1];
@@ -315,20 +307,21 @@ TEST(PaliCinematiche, MicropaloFlessoAllInterfaccia)
     for (std::size_t s = 0; s < 13; ++s) {
         SCOPED_TRACE(testing::Message() << "sezione " << s);
         const double Ma = std::hypot(a[0][s].Mx, a[0][s].My), Mb = std::hypot(b[0][s].Mx, b[0][s].My);
-        EXPECT_NEAR(Mb - Ma, s == 7 ? MkMicropaloParete(8) : 0.0, 0.01);
+        EXPECT_NEAR(Mb - Ma, s == 7 ? MkMicropalo : 0.0, 0.01);
     }
 }
 
-// A tube whose wall grows under the head's shear bends more at the
-// interface: the kinematic moment the check keeps is that of the wall it
-// needs, the wall the check ends with.
+// A tube whose wall grows under the head's shear keeps the same kinematic
+// moment at the interface (the grouted borehole's stiffness, not the
+// wall's), and the wall it ends with carries it with the head's moment.
 TEST(PaliCinematiche, MicropaloParetaCresciutaRifaIlMomento)
 {
-    // Head shears of a micropile (daN) whose fixing moment at the cap
-    // grows the wall from 8 mm; the walls the check ends with.
+    // Head shears of a micropile (daN) under 50 000 daN: the kinematic
+    // moment alone grows the wall from 8 to 11 mm, the head's fixing moment
+    // of these shears adds to other sections; the walls the check ends with.
     const struct {
         double H, t;
-    } casi[] = {{1000, 8}, {1500, 8.5}, {2000, 10}, {2500, 11}};
+    } casi[] = {{0, 11}, {500, 11}, {1000, 11}};
     for (const auto& c : casi) {
         SCOPED_TRACE(testing::Message() << "H " << c.H);
         const auto con = CapoMicropaliCinematichePCN(true, 200000, 4 * c.H, 12);
@@ -336,14 +329,14 @@ TEST(PaliCinematiche, MicropaloParetaCresciutaRifaIlMomento)
         ASSERT_TRUE(m.slu.eseguita) << con.Ris.pali.messaggio;
         EXPECT_DOUBLE_EQ(m.slu.t, c.t);
         EXPECT_GE(m.slu.CoeffSicPreFle, 1);
-        EXPECT_NEAR(con.Ris.pali.cinematiche.Mmax, MkMicropaloParete(c.t), 0.01);
+        EXPECT_NEAR(con.Ris.pali.cinematiche.Mmax, MkMicropalo, 0.01);
         // The actions kept for the report carry the moment of that wall.
         const auto& lungo = con.Ris.pali.sezione.lungo[FamSluA1];
         ASSERT_EQ(lungo.size(), 1u);
         const auto senza = CapoMicropaliCinematichePCN(false, 200000, 4 * c.H, 12);
         const auto& a = senza.Ris.pali.sezione.lungo[FamSluA1][0][7];
         const auto& b = lungo[0][7];
-        EXPECT_NEAR(std::hypot(b.Mx, b.My) - std::hypot(a.Mx, a.My), MkMicropaloParete(c.t), 0.05);
+        EXPECT_NEAR(std::hypot(b.Mx, b.My) - std::hypot(a.Mx, a.My), MkMicropalo, 0.05);
     }
 }
 

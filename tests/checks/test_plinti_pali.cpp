@@ -591,17 +591,17 @@ TEST(PlintiPali, CapoSuMicropaliPerFamiglia)
     EXPECT_TRUE(r.famiglie[FamSluA2].eseguita);
     EXPECT_TRUE(r.famiglie[FamSldA1].eseguita);
     ASSERT_TRUE(m.slu.eseguita) << r.pali.messaggio;
-    EXPECT_DOUBLE_EQ(m.slu.t, 8);
+    EXPECT_DOUBLE_EQ(m.slu.t, 8.5);
     EXPECT_GE(m.slu.CoeffSicPreFle, 1);
     EXPECT_NEAR(m.slu.Vsd, 500, 1e-3);
     EXPECT_EQ(r.pali.CodeErrorPressoFlessione, 0) << r.pali.messaggio;
     EXPECT_EQ(r.pali.CodeErrorTaglio, 0);
     // The damage-limit set: 6000 daN of shear, 1500 a micropile; the head
-    // moment of a restrained head H/(2λ) governs, the tube as the ultimate
-    // check left it.
+    // moment of a restrained head H/(2λ) governs and grows the wall the
+    // ultimate check left by a step.
     ASSERT_TRUE(m.sldEseguita);
-    EXPECT_DOUBLE_EQ(m.sld.t, 8);
-    EXPECT_NEAR(m.sld.Msd, 57799.157, 0.05);
+    EXPECT_DOUBLE_EQ(m.sld.t, 9);
+    EXPECT_NEAR(m.sld.Msd, 92921.037, 0.05);
     EXPECT_NEAR(m.sld.Vsd, 1500, 1e-3);
     EXPECT_EQ(m.CodeErrorPressoFlessioneSld, 0);
     // The bored piles' checks of the concrete section do not run.
@@ -1281,12 +1281,12 @@ TEST(PlintiPali, RisultatiDiDannoNelRecord)
     a = LeggiRisultatiPlintoAggiunti(blocco.data());
     ASSERT_TRUE(a.micropali);
     EXPECT_NEAR(a.CoeffSicCapacitaMicropali, 1.743022, 1e-6);
-    EXPECT_FLOAT_EQ(a.SpessoreCamicia, 8);
+    EXPECT_FLOAT_EQ(a.SpessoreCamicia, 8.5);
     EXPECT_TRUE(a.micropaliSld);
     float msd = 0;
     std::memcpy(&msd, blocco.data() + ris_plinto::Inizio + ris_plinto::palo::microp::RisultSLD +
                           ris_plinto::palo::microp::R_Msd, 4);
-    EXPECT_NEAR(msd, 57799.157, 0.05);
+    EXPECT_NEAR(msd, 92921.037, 0.05);
 
     // Without the damage-limit switch nothing of it is written; a block
     // that did not run reads nothing at all.

@@ -550,12 +550,17 @@ TEST(AllegatiFondazioniRelazione, DannoDelCapoComeNelRecord)
     // components of the resisting moment as the record keeps them (before,
     // the table printed "-" for two of them).
     const auto pf = RigheDopoAFR(t, "Verifica a Pressoflessione", sldPali);
-    ASSERT_GE(pf.size(), 2u) << t.substr(sldPali);
-    ASSERT_EQ(pf[1].size(), 15u);
-    EXPECT_EQ(pf[1][10], "59321.46");
-    EXPECT_EQ(pf[1][11], "0.00");
-    EXPECT_EQ(pf[1][12], "33229.96");
-    EXPECT_EQ(pf[1][13], "1.30");
+    ASSERT_GE(pf.size(), 3u) << t.substr(sldPali);
+    // The groups' row, the column heads, then the pile with its cover.
+    EXPECT_EQ(pf[0][1], "Azioni Sollecitanti");
+    EXPECT_EQ(pf[0][2], "Azioni Resistenti");
+    EXPECT_EQ(pf[1][7], "Cop [cm]");
+    ASSERT_EQ(pf[2].size(), 16u);
+    EXPECT_EQ(pf[2][7], report::InteroVer(CampoAFR<float>(rec, P::cop)));
+    EXPECT_EQ(pf[2][11], "59321.46");
+    EXPECT_EQ(pf[2][12], "0.00");
+    EXPECT_EQ(pf[2][13], "33229.96");
+    EXPECT_EQ(pf[2][14], "1.30");
 }
 
 // A cap on micropiles: the pile chapter names it as such and prints the
@@ -590,12 +595,37 @@ TEST(AllegatiFondazioniRelazione, PlintoSuMicropaliStampaIlTubo)
     EXPECT_EQ(car[1][16], "-");   // no rebar steel
     EXPECT_EQ(car[1][17], "S355");
     const auto pf = RigheDopoAFR(t, "Verifica a Pressoflessione", pali);
-    ASSERT_GE(pf.size(), 2u) << t.substr(pali);
-    EXPECT_EQ(pf[1][0], num);
-    EXPECT_EQ(pf[1][7], F2AFR(CampoAFR<float>(rec, M::RisultSLU + M::R_Nsd)));
-    EXPECT_EQ(pf[1][10], F2AFR(CampoAFR<float>(rec, M::RisultSLU + M::R_NRd)));
+    ASSERT_GE(pf.size(), 3u) << t.substr(pali);
+    EXPECT_EQ(pf[2][0], num);
+    EXPECT_EQ(pf[2][7], "-");   // no bars: no cover of their own
+    EXPECT_EQ(pf[2][8], F2AFR(CampoAFR<float>(rec, M::RisultSLU + M::R_Nsd)));
+    EXPECT_EQ(pf[2][11], F2AFR(CampoAFR<float>(rec, M::RisultSLU + M::R_NRd)));
     const float cs = CampoAFR<float>(rec, M::RisultSLU + M::R_CoeffSicPreFle);
-    EXPECT_EQ(pf[1][13], cs >= 9999 ? "-" : F2AFR(cs));
+    EXPECT_EQ(pf[2][14], cs >= 9999 ? "-" : F2AFR(cs));
+    // Under the row, the tube's domain: the letters, then M and N of the
+    // points A to E as the record keeps them (fractions of Mpl,Rd, Npl,Rd).
+    namespace D = checks::ris_plinto::palo::dominio;
+    ASSERT_EQ(CampoAFR<uint8_t>(rec, D::Tenuto), 1);
+    ASSERT_GE(pf.size(), 6u) << t.substr(pali);
+    // The quantity's cell, then the five points (the row's last cell is empty).
+    const auto fine = [](const std::vector<std::string>& r, std::size_t k) {
+        return r.size() >= 7 ? r[r.size() - 7 + k] : std::string("?");
+    };
+    EXPECT_EQ(fine(pf[3], 0), "M");
+    EXPECT_EQ(fine(pf[3], 1), "A");
+    EXPECT_EQ(fine(pf[3], 5), "E");
+    EXPECT_EQ(pf[4][0], "DOMINIO SEZIONE");
+    EXPECT_EQ(fine(pf[4], 0), "M");
+    EXPECT_EQ(fine(pf[5], 0), "N");
+    const std::size_t mOff[5] = {D::MA, D::MB, D::MC, D::MD, D::ME}, nOff[5] = {D::NA, D::NB, D::NC, D::ND, D::NE};
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(fine(pf[4], k + 1), F2AFR(CampoAFR<float>(rec, D::Slu + mOff[k]))) << k;
+        EXPECT_EQ(fine(pf[5], k + 1), F2AFR(CampoAFR<float>(rec, D::Slu + nOff[k]))) << k;
+    }
+    EXPECT_EQ(fine(pf[4], 1), "0.00");
+    EXPECT_EQ(fine(pf[5], 1), "1.00");
+    EXPECT_EQ(fine(pf[4], 2), "1.00");
+    EXPECT_GT(CampoAFR<float>(rec, D::Slu + D::MD), 1.0f);
     // Buckling: the tube's critical load and factor, never the empty rows
     // of a bored pile.
     const auto ins = RigheDopoAFR(t, "Verifica ad Instabilità", pali);
@@ -666,10 +696,11 @@ TEST(AllegatiFondazioniRelazione, AzioniLungoIlMicropalo)
 // The same cap with 1000 daN along x at the column's head and a constant
 // horizontal subgrade modulus of 5 daN/cm3: the rigid floor gives half of
 // it to this column, each micropile takes a quarter of the cap's shear at
-// its held head and bends on the springs of its tube. The force along the
-// model's x is the plinth's x (Mxy, Tx, Spost. X). Hand reference:
-// riferimenti/azioni_lungo_micropalo.py (fixed-head long pile, lambda =
-// 61.288 cm; set A1: H = 162.5 daN, M0 = 49.796 daN m, y0 = 0.026514 cm).
+// its held head and bends on the springs of its grouted borehole (the
+// cap's C25/30). The force along the model's x is the plinth's x (Mxy, Tx,
+// Spost. X). Hand reference: riferimenti/azioni_lungo_micropalo.py
+// (fixed-head long pile, lambda = 99.720 cm; set A1: H = 162.5 daN, M0 =
+// 81.023 daN m, y0 = 0.016296 cm).
 TEST(AllegatiFondazioniRelazione, AzioniLungoIlMicropaloConTaglio)
 {
     struct TRipristinaPreferenze {
@@ -689,7 +720,7 @@ TEST(AllegatiFondazioniRelazione, AzioniLungoIlMicropaloConTaglio)
     ASSERT_TRUE(ScriviAFR(*r, fs::path(r->e->Base).parent_path() / "micropali_taglio.rtf", t).scritto);
     const std::size_t cap = t.find("- Azioni sul palo e spostamenti del palo -");
     ASSERT_NE(cap, std::string::npos) << t;
-    const double lambda = 61.2880, k = 5.0 * 20;
+    const double lambda = 99.7200, k = 5.0 * 20;
     for (const auto& [titolo, gamma] : {std::pair{"Stato Limite Salvaguardia della Vita - A1", 1.3},
                                        std::pair{"Stato Limite di Esercizio - Combinazione Caratteristica", 1.0}}) {
         SCOPED_TRACE(titolo);
@@ -1137,8 +1168,8 @@ TEST(AllegatiFondazioniRelazione, TensioniDiEsercizioDeiPaliComeNelRecord)
                 EXPECT_EQ(c[7], f2(CampoAFR<float>(rec, o + P::microp::E_Msd) / 100.0));
                 EXPECT_EQ(c[8], f2(CampoAFR<float>(rec, o + P::microp::E_SigmaCls)));
                 EXPECT_EQ(c[10], f2(CampoAFR<float>(rec, o + P::microp::E_SigmaAccMax)));
-                EXPECT_EQ(c[11], lim(CampoAFR<float>(rec, o + P::microp::E_LimCls)));
-                EXPECT_EQ(c[12], lim(CampoAFR<float>(rec, o + P::microp::E_LimAcc)));
+                EXPECT_EQ(c[11], lim(CampoAFR<float>(rec, o + P::microp::SigmaLim_Cls)));
+                EXPECT_EQ(c[12], lim(CampoAFR<float>(rec, o + P::microp::SigmaLimAcc)));
                 EXPECT_EQ(c[13], f2(CampoAFR<float>(rec, o + P::microp::E_CoeffSic)));
             }
         }
@@ -1201,24 +1232,26 @@ TEST(AllegatiFondazioniRelazione, PressoflessionePaliAlleTensioniAmmissibili)
         return RigheDopoAFR(testo, "Verifica a Pressoflessione", pali);
     };
     const auto ta = riga(t[1]);
-    ASSERT_GE(ta.size(), 2u) << t[1];
-    ASSERT_EQ(ta[0].size(), 14u);
-    EXPECT_NE(ta[0][10].find("c [daN/cm"), std::string::npos) << ta[0][10];
-    EXPECT_NE(ta[0][11].find("s [daN/cm"), std::string::npos) << ta[0][11];
-    ASSERT_EQ(ta[1].size(), 14u);
-    EXPECT_EQ(ta[1][0], std::to_string(i + 1));
-    EXPECT_EQ(ta[1][3], "240");
-    EXPECT_EQ(ta[1][7], "59321.46");
-    EXPECT_EQ(ta[1][9], "25489.57");
-    EXPECT_EQ(ta[1][10], "120.13");
-    EXPECT_EQ(ta[1][11], "2032.50");
-    EXPECT_EQ(ta[1][12], "0.81");
-    EXPECT_EQ(ta[1][13], "NV");
+    ASSERT_GE(ta.size(), 3u) << t[1];
+    EXPECT_EQ(ta[0][2], "Tensioni");
+    ASSERT_EQ(ta[1].size(), 15u);
+    EXPECT_NE(ta[1][11].find("c [daN/cm"), std::string::npos) << ta[1][11];
+    EXPECT_NE(ta[1][12].find("s [daN/cm"), std::string::npos) << ta[1][12];
+    ASSERT_EQ(ta[2].size(), 15u);
+    EXPECT_EQ(ta[2][0], std::to_string(i + 1));
+    EXPECT_EQ(ta[2][3], "240");
+    EXPECT_EQ(ta[2][8], "59321.46");
+    EXPECT_EQ(ta[2][10], "25489.57");
+    EXPECT_EQ(ta[2][11], "120.13");
+    EXPECT_EQ(ta[2][12], "2032.50");
+    EXPECT_EQ(ta[2][13], "0.81");
+    EXPECT_EQ(ta[2][14], "NV");
     // Under limit states the same table keeps its resistance columns.
     const auto sl = riga(t[0]);
-    ASSERT_GE(sl.size(), 2u);
-    EXPECT_EQ(sl[0].size(), 15u);
-    EXPECT_EQ(sl[0][10], "NRd [daN]");
+    ASSERT_GE(sl.size(), 3u);
+    EXPECT_EQ(sl[0][2], "Azioni Resistenti");
+    EXPECT_EQ(sl[1].size(), 16u);
+    EXPECT_EQ(sl[1][11], "NRd [daN]");
 }
 
 namespace {
@@ -1826,14 +1859,14 @@ TEST(AllegatiFondazioniRelazione, TrattoInferioreDelPaloNelleTabelle)
             ++k;
         ASSERT_LT(k, pf.size());
         const auto& su = pf[k];
-        ASSERT_EQ(su.size(), 15u);
+        ASSERT_EQ(su.size(), 16u);
         EXPECT_EQ(su[3], "0");
         EXPECT_EQ(su[4], "30.16");   // 15 · π · 1.6² / 4
-        EXPECT_EQ(su[9], "28818.78");
+        EXPECT_EQ(su[10], "28818.78");
         // The record's Singles keep 7 figures: a hundredth of daN·m.
-        EXPECT_NEAR(std::stod(su[12]), 36836.98, 0.011);
-        EXPECT_EQ(su[13], "1.28");
-        EXPECT_EQ(su[14], "V");
+        EXPECT_NEAR(std::stod(su[13]), 36836.98, 0.011);
+        EXPECT_EQ(su[14], "1.28");
+        EXPECT_EQ(su[15], "V");
         const auto se = RigheDopoAFR(t, "Stato Tensionale", pali);
         ASSERT_GE(se.size(), 3u) << t.substr(pali);
         std::size_t j = 0;
@@ -1851,15 +1884,15 @@ TEST(AllegatiFondazioniRelazione, TrattoInferioreDelPaloNelleTabelle)
         }
         ASSERT_LT(k + 1, pf.size());
         const auto& giu = pf[k + 1];
-        ASSERT_EQ(giu.size(), 15u);
+        ASSERT_EQ(giu.size(), 16u);
         EXPECT_EQ(giu[0], "");
         EXPECT_EQ(giu[3], "480");
         EXPECT_NEAR(std::stod(giu[4]), 8 * 3.14159265358979 * 1.6 * 1.6 / 4, 0.006);
-        EXPECT_NEAR(std::stod(giu[7]), 105892.92, 0.006);
-        EXPECT_NEAR(std::stod(giu[9]), 5283.43, 0.006);
-        EXPECT_NEAR(std::stod(giu[12]), 28927.52, 0.011);
-        EXPECT_EQ(giu[13], "5.48");
-        EXPECT_EQ(giu[14], "V");
+        EXPECT_NEAR(std::stod(giu[8]), 105892.92, 0.006);
+        EXPECT_NEAR(std::stod(giu[10]), 5283.43, 0.006);
+        EXPECT_NEAR(std::stod(giu[13]), 28927.52, 0.011);
+        EXPECT_EQ(giu[14], "5.48");
+        EXPECT_EQ(giu[15], "V");
         ASSERT_LT(j + 1, se.size());
         const auto& sgiu = se[j + 1];
         EXPECT_EQ(sgiu[0], "");
@@ -1880,11 +1913,11 @@ TEST(AllegatiFondazioniRelazione, TrattoInferioreDelPaloNelleTabelle)
         while (h < pd.size() && pd[h][0] != num)
             ++h;
         ASSERT_LT(h + 1, pd.size()) << t.substr(sld, 3000);
-        EXPECT_EQ(pd[h][13], "1.28");
+        EXPECT_EQ(pd[h][14], "1.28");
         EXPECT_EQ(pd[h + 1][0], "");
         EXPECT_EQ(pd[h + 1][3], "480");
-        EXPECT_NEAR(std::stod(pd[h + 1][9]), 5283.43, 0.006);
-        EXPECT_NEAR(std::stod(pd[h + 1][12]), 28927.52, 0.011);
-        EXPECT_EQ(pd[h + 1][13], "5.48");
+        EXPECT_NEAR(std::stod(pd[h + 1][10]), 5283.43, 0.006);
+        EXPECT_NEAR(std::stod(pd[h + 1][13]), 28927.52, 0.011);
+        EXPECT_EQ(pd[h + 1][14], "5.48");
     }
 }

@@ -167,40 +167,88 @@ TInstabilitaMicropalo InstabilitaMicropalo(const TTuboMicropalo& tubo, double Lb
     return b;
 }
 
-void ResistenzaSezioneMicropalo(const TTuboMicropalo& tubo, double N, bool fattoriUnitari, double& NRd,
-                                double& MRd)
-{
-    const double fyd = tubo.fyk / (fattoriUnitari ? 1.0 : tubo.gammaM0);
-    // A pulling force cracks the grout: the tube alone.
-    const double fcd = N < 0 ? 0.0 : 0.85 * tubo.fck / (fattoriUnitari ? 1.0 : tubo.gammaC);
-    const double ro = tubo.De / 20, ri = std::max(tubo.De / 2 - tubo.t, 0.0) / 10;
-    const double As = std::numbers::pi * (ro * ro - ri * ri), Ac = std::numbers::pi * ri * ri;
-    const double Nmax = As * fyd + Ac * fcd, Nmin = -As * fyd;
-    NRd = N < 0 ? Nmin : Nmax;
-    MRd = 0;
-    if (!(N < Nmax) || !(N > Nmin))
-        return;
-    // Plastic neutral axis at y0: above it steel and grout press, below it
-    // the steel pulls. N(y0) falls from Nmax at y0 = −ro to Nmin at +ro.
-    auto forze = [&](double y0, double& n, double& m) {
+namespace {
+
+// Axial force and moment of the plastic blocks with the neutral axis at y0
+// (cm from the centre): above it steel and grout press, below it the steel
+// pulls. N(y0) falls from the squash load at y0 = −ro to −As·fyd at +ro.
+struct TBlocchiMicropalo {
+    double ro = 0, ri = 0, fyd = 0, fcd = 0, As = 0, Ac = 0;
+    void Forze(double y0, double& n, double& m) const
+    {
         double Ao, So, Ai, Si;
         SegmentoSopraMicropalo(ro, y0, Ao, So);
         SegmentoSopraMicropalo(ri, y0, Ai, Si);
         const double Asu = Ao - Ai, Ssu = So - Si;
         n = fyd * (2 * Asu - As) + fcd * Ai;
         m = fyd * 2 * Ssu + fcd * Si;
-    };
-    double a = -ro, b = ro, n = 0, m = 0;
-    for (int it = 0; it < 200 && b - a > 1e-12 * ro; ++it) {
-        const double c = (a + b) / 2;
-        forze(c, n, m);
-        if (n > N)
-            a = c;
-        else
-            b = c;
     }
-    forze((a + b) / 2, n, m);
+    // The neutral axis where the blocks carry N (within the resistances).
+    double AsseNeutro(double N) const
+    {
+        double a = -ro, b = ro, n = 0, m = 0;
+        for (int it = 0; it < 200 && b - a > 1e-12 * ro; ++it) {
+            const double c = (a + b) / 2;
+            Forze(c, n, m);
+            if (n > N)
+                a = c;
+            else
+                b = c;
+        }
+        return (a + b) / 2;
+    }
+};
+
+TBlocchiMicropalo BlocchiMicropalo(const TTuboMicropalo& tubo, bool grout, bool fattoriUnitari)
+{
+    TBlocchiMicropalo b;
+    b.fyd = tubo.fyk / (fattoriUnitari ? 1.0 : tubo.gammaM0);
+    b.fcd = grout ? 0.85 * tubo.fck / (fattoriUnitari ? 1.0 : tubo.gammaC) : 0.0;
+    b.ro = tubo.De / 20, b.ri = std::max(tubo.De / 2 - tubo.t, 0.0) / 10;
+    b.As = std::numbers::pi * (b.ro * b.ro - b.ri * b.ri), b.Ac = std::numbers::pi * b.ri * b.ri;
+    return b;
+}
+
+} // namespace
+
+void ResistenzaSezioneMicropalo(const TTuboMicropalo& tubo, double N, bool fattoriUnitari, double& NRd,
+                                double& MRd)
+{
+    // A pulling force cracks the grout: the tube alone.
+    const TBlocchiMicropalo b = BlocchiMicropalo(tubo, !(N < 0), fattoriUnitari);
+    const double Nmax = b.As * b.fyd + b.Ac * b.fcd, Nmin = -b.As * b.fyd;
+    NRd = N < 0 ? Nmin : Nmax;
+    MRd = 0;
+    if (!(N < Nmax) || !(N > Nmin))
+        return;
+    double n = 0, m = 0;
+    b.Forze(b.AsseNeutro(N), n, m);
     MRd = m;
+}
+
+TDominio_Sez_Comp DominioSezioneMicropalo(const TTuboMicropalo& tubo, bool fattoriUnitari)
+{
+    TDominio_Sez_Comp d;
+    if (!(tubo.De > 0) || !(tubo.t > 0) || !(tubo.fyk > 0))
+        return d;
+    const TBlocchiMicropalo b = BlocchiMicropalo(tubo, true, fattoriUnitari);
+    const double Npl = b.As * b.fyd + b.Ac * b.fcd;
+    const double yB = b.AsseNeutro(0.0);
+    double n = 0, Mpl = 0;
+    b.Forze(yB, n, Mpl);
+    if (!(Npl > 0) || !(Mpl > 0))
+        return d;
+    auto punto = [&](double y0, double& M, double& N) {
+        double nn = 0, mm = 0;
+        b.Forze(y0, nn, mm);
+        M = mm / Mpl, N = nn / Npl;
+    };
+    d.MA = 0, d.NA = 1;
+    d.MB = 1, d.NB = 0;
+    punto(-yB, d.MC, d.NC);
+    punto(0.0, d.MD, d.ND);
+    punto(-(yB + b.ro) / 2, d.ME, d.NE);
+    return d;
 }
 
 namespace {
@@ -224,6 +272,7 @@ void ValutaTuboMicropalo(const TTuboMicropalo& tubo, const std::vector<TAzioneMi
     r.CoeffSicTaglio = 100;
     r.CoeffSicInstabilita = 100;
     r.instabilita = InstabilitaMicropalo(tubo, Lb, kh, Dd);
+    r.Dominio_Sez_Comp = DominioSezioneMicropalo(tubo, unitari);
     if (unitari && r.instabilita.NbRd > 0)
         r.instabilita.NbRd *= tubo.gammaM1;
     double Vmax = 0;

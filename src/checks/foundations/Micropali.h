@@ -130,6 +130,18 @@ struct TAzioneMicropalo {
 void ResistenzaSezioneMicropalo(const TTuboMicropalo& tubo, double N, bool fattoriUnitari, double& NRd,
                                 double& MRd);
 
+// The points A to E of the plastic moment - axial force domain of the
+// grout-filled tube, as fractions of the squash load Npl,Rd (N) and of the
+// pure-bending moment Mpl,Rd (M): A the squash load; B pure bending; C the
+// same moment at the grout's whole resistance Npm,Rd; D the largest moment,
+// at Npm,Rd / 2 (neutral axis through the centre); E the neutral axis
+// midway between C's and the pressed edge. All zero for a tube that cannot
+// be computed.
+struct TDominio_Sez_Comp {
+    double MA = 0, NA = 0, MB = 0, NB = 0, MC = 0, NC = 0, MD = 0, ND = 0, ME = 0, NE = 0;
+};
+TDominio_Sez_Comp DominioSezioneMicropalo(const TTuboMicropalo& tubo, bool fattoriUnitari);
+
 struct TVerificaTuboMicropalo {
     bool eseguita = false;
     double t = 0;                 // wall reached, mm
@@ -143,6 +155,8 @@ struct TVerificaTuboMicropalo {
     double VRd = 0, Vsd = 0, CoeffSicTaglio = 100;
     TInstabilitaMicropalo instabilita;
     double CoeffSicInstabilita = 100;
+    // The domain of the wall reached.
+    TDominio_Sez_Comp Dominio_Sez_Comp;
     // 160 tube in bending, compression, tension or at the joint; 161 shear;
     // 41 buckling; 168 the wall needed exceeds tMax; 100 data refused.
     uint8_t CodicePreFle = 0, CodiceTaglio = 0, CodiceInstabilita = 0, CodiceCamicia = 0, CodiceDati = 0;

@@ -184,6 +184,8 @@ TRisultatiM VerificaSezioniMicropalo(bool tensioni, bool taglio, double t0, doub
         while (!v.passa && ConTubo(m) && Cresci(m, t))
             v = ValutaSezione(tensioni, t, limCls, limAcc, unitari, m, sezioni[i], Vsd, Vx, Vy);
         v.r.Sezione = static_cast<int>(i) + 1;
+        if (tensioni)
+            v.r.SigmaLim_Cls = limCls, v.r.SigmaLimAcc = limAcc;
         perSezione.push_back(v.r);
         tRichiesto = std::max(tRichiesto, t);
     }
@@ -205,6 +207,8 @@ TRisultatiM VerificaSezioniMicropalo(bool tensioni, bool taglio, double t0, doub
     } else {
         g.Spes_Cam = ConTubo(m) ? t0 : 0.0;
     }
+    if (tensioni)
+        g.SigmaLim_Cls = limCls, g.SigmaLimAcc = limAcc;
     return g;
 }
 

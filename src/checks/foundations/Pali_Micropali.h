@@ -42,6 +42,9 @@ struct TRisultatiM {
     // stress passes: the grout's stress and the steel's largest and least.
     double Nrd_SigmaCls = 0, MrdX_SigmaAcc_Max = 0, MrdX_SigmaAcc_Min = 0, MrdY_SigmaAcc_Max = 0;
     double CoeffSicPreFle = 1e10;
+    // The stress pass's limits of the grout and of the steel (daN/cm²; 0:
+    // none, and in the limit-state passes).
+    double SigmaLim_Cls = 0, SigmaLimAcc = 0;
     double Vsd = 0, VRd_Tau_limiteCarp = 0, Tau_Carp = 0, CoeffSicTaglio = 100;
     int32_t Coderror_PreFle = 0;
     float Coderror_Taglio = 0;

@@ -883,13 +883,14 @@ void ResinaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int n, i
     }
 }
 
-// Micropiles: the tube's stiffness as an equivalent modulus of the
-// borehole's round section, so that the Winkler solution of a bored pile
-// gives the forces along the micropile.
-double ModuloEquivalenteMicropalo(const TTuboMicropalo& tubo, double D)
+// Micropiles: the Winkler solution of a bored pile on the borehole's round
+// section with the grout's modulus, as every pile of the cap: the grout
+// filling the borehole gives the micropile most of its bending stiffness
+// (a 20 cm borehole round an 88.9 × 8 tube: Ec·J about seven times Es·I of
+// the tube), and the stiffer shaft takes the larger moments from the soil.
+double ModuloEquivalenteMicropalo(const TDatiPaliPlinto& dp)
 {
-    const double J = std::numbers::pi * std::pow(D, 4) / 64;
-    return J > 0 ? tubo.Es * InerziaTuboMicropalo(tubo.De, tubo.t) / J : 0.0;
+    return dp.Ecls;
 }
 
 // The kinematic moments of the ultimate and damage-limit sets at the layer
@@ -1038,19 +1039,22 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
     // Forces along the most stressed micropile.
     const double D = palo.D, L = palo.L;
     TTuboMicropalo tubo = dp.micropalo.tubo;
-    const double E = ModuloEquivalenteMicropalo(tubo, D);
+    const double E = ModuloEquivalenteMicropalo(dp);
     const double Kh = dp.Kh > 0 ? dp.Kh
                                 : ModuloWinklerOrizzontalePalo(
                                       ModuloMedioTerrenoPalo(palo.numStrati, palo.strati, palo.V(), L), D, E, dp.nu);
     if (!(Kh > 0) || !(E > 0) || !(D > 0) || !(L > 0)) {
         segnala(p.CodeErrorPressoFlessione, 101,
-                "Modulo di reazione orizzontale del terreno nullo: verifica a flessione del micropalo non eseguita");
+                !(E > 0) ? "Modulo elastico della malta (calcestruzzo del plinto) nullo: verifica a flessione del "
+                           "micropalo non eseguita"
+                         : "Modulo di reazione orizzontale del terreno nullo: verifica a flessione del micropalo non "
+                           "eseguita");
         return;
     }
     const int ns = std::clamp(dp.numSezioni, 1, 17);
     // The actions along the micropile section by section, on the springs of
-    // its equivalent shaft (the tube and grout as one modulus), as those of
-    // a bored pile: what the report lists per group.
+    // its grouted borehole, as those of a bored pile: what the report lists
+    // per group.
     {
         TRisSezionePaloPlinto& x = p.sezione;
         x.Kh = Kh;
@@ -1091,25 +1095,10 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
         MicropaloTensioniAmmissibili(dp.micropalo, d.omo, azioni({FamSluA1}), m, p);
         return;
     }
-    // The kinematic moment grows with the tube's stiffness: a wall grown by
-    // the check bends more at the interfaces, and the check runs again on
-    // the moments of the wall it needs (the wall only grows; tMax or the
-    // radius limits stop it).
-    bool cinematicheRifatte = false;
-    auto cinematicheParete = [&](double t) {
-        cinematicheRifatte = true;
-        TTuboMicropalo tk = dp.micropalo.tubo;
-        tk.t = t;
-        CinematichePaliPlinto(d, palo, ModuloEquivalenteMicropalo(tk, D), p);
-    };
+    // The kinematic moments do not depend on the tube's wall (the grouted
+    // borehole's stiffness): the wall the check grows carries the same ones.
     auto verificaUltima = [&](TTuboMicropalo& tb) {
         m.slu = VerificaTuboMicropalo(tb, azioni({FamSluA1, FamSluA2}), dp.micropalo.Lb, dp.micropalo.kh, D);
-        for (int giro = 0; giro < 40 && p.cinematiche.eseguita && m.slu.CodiceDati == 0 && m.slu.t > tb.t + 1e-9;
-             ++giro) {
-            tb.t = m.slu.t;
-            cinematicheParete(tb.t);
-            m.slu = VerificaTuboMicropalo(tb, azioni({FamSluA1, FamSluA2}), dp.micropalo.Lb, dp.micropalo.kh, D);
-        }
     };
     verificaUltima(tubo);
     if (m.slu.CodiceDati != 0) {
@@ -1145,8 +1134,6 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
             segnala(p.CodeErrorSle[k], m.sle[k].codice, IdentificaErrorePlinto(m.sle[k].codice));
     }
     if (tuboSle.t > m.slu.t + 1e-9) {
-        if (p.cinematiche.eseguita)
-            cinematicheParete(tuboSle.t);
         verificaUltima(tuboSle);
         if (m.slu.CodiceCamicia == 0 && tuboSle.tMax > 0 && m.slu.t > tuboSle.tMax + 1e-9)
             m.slu.CodiceCamicia = 168;
@@ -1163,10 +1150,6 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
         if (m.sld.CodiceTaglio != 0)
             segnala(m.CodeErrorTaglioSld, 167, IdentificaErrorePlinto(167));
     }
-    // The actions along the micropile kept for the report carry the
-    // kinematic moments of the wall the tube was checked with.
-    if (cinematicheRifatte)
-        AzioniLungoPaloPlinto(r, n, testaBloccata, ns, E, D, L, Kh, p.sezione.lungo);
 }
 
 // The bars of the cap's tie and their service stresses.
@@ -1459,7 +1442,7 @@ void LateralePaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, bool t
             t.t = p.micropalo.slu.t;
         double NRd = 0;
         ResistenzaSezioneMicropalo(t, 0, true, NRd, My);
-        Ep = ModuloEquivalenteMicropalo(t, palo.D);
+        Ep = ModuloEquivalenteMicropalo(dp);
     }
     // The head moments of a free head, entry by entry as the shears: the
     // envelope first, then each combination's own largest pile moment (the
@@ -1526,10 +1509,8 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
         p.messaggio = IdentificaErrorePlinto(p.CodeErrorSlu);
 
     // The kinematic moments at the layer interfaces, on the layers as the
-    // check above left them; a micropile bends with its tube's stiffness
-    // as the borehole's modulus (its wall as given: the tube's design
-    // takes them again on the wall it needs).
-    CinematichePaliPlinto(d, palo, dp.micropali ? ModuloEquivalenteMicropalo(dp.micropalo.tubo, palo.D) : dp.Ecls, p);
+    // check above left them; a micropile bends as its grouted borehole.
+    CinematichePaliPlinto(d, palo, dp.Ecls, p);
 
     // Axial capacity against the most loaded and the most pulled pile.
     const bool testaBloccata = !(tipo == 1 || tipo == 2 || tipo == 13);

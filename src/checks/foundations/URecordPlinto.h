@@ -198,7 +198,7 @@ constexpr std::size_t R_Eseguita = 0, R_Spes_Cam = 1, R_Area = 5, R_Nsd = 9, R_M
 constexpr std::size_t RisultSLE_R = RisultSLD + 64, RisultSLE_F = RisultSLE_R + 64, RisultSLE_QP = RisultSLE_F + 64;
 constexpr std::size_t RisultSLE[3] = {RisultSLE_R, RisultSLE_F, RisultSLE_QP};
 constexpr std::size_t E_Eseguita = 0, E_Spes_Cam = 1, E_Nsd = 5, E_Msd = 9, E_SigmaCls = 13, E_SigmaAccMax = 17,
-                      E_SigmaAccMin = 21, E_LimCls = 25, E_LimAcc = 29, E_CoeffSic = 33, E_Codice = 37;
+                      E_SigmaAccMin = 21, SigmaLim_Cls = 25, SigmaLimAcc = 29, E_CoeffSic = 33, E_Codice = 37;
 // Then the tube's shear in service: the shear, its stress, the allowed
 // stress and the factor (0 in a record written before).
 constexpr std::size_t E_Vsd = 38, E_Tau = 42, E_TauAmm = 46, E_CoeffSicTaglio = 50;
@@ -222,6 +222,17 @@ constexpr std::size_t DimSerie = S_Interfacce + MaxInterfacce * DimInterfaccia;
 constexpr std::size_t Tenuto = microp::Fine, Slu = Tenuto + 1, Sld = Slu + DimSerie, Fine = Sld + DimSerie;
 static_assert(Fine <= TipologiaPali, "the kinematic moments must stay inside the pile record's micropile area");
 } // namespace cinematiche
+// The moment - axial force domain of a micropile's grout-filled tube (the
+// points A to E as fractions of Mpl,Rd and Npl,Rd) of the ultimate and of
+// the damage-limit check, after the kinematic moments: a stored flag (0 in a
+// record written before), then the Singles of each block in the order MA,
+// NA, MB, NB, MC, NC, MD, ND, ME, NE.
+namespace dominio {
+constexpr std::size_t MA = 0, NA = 4, MB = 8, NB = 12, MC = 16, NC = 20, MD = 24, ND = 28, ME = 32, NE = 36,
+                      DimBlocco = 40;
+constexpr std::size_t Tenuto = cinematiche::Fine, Slu = Tenuto + 1, Sld = Slu + DimBlocco, Fine = Sld + DimBlocco;
+static_assert(Fine <= TipologiaPali, "the micropile domain must stay inside the pile record's micropile area");
+} // namespace dominio
 } // namespace palo
 
 // The body's damage-limit check (strengths, governing section, shear); the

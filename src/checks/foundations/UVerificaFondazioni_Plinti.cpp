@@ -1022,6 +1022,8 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
     if (p.eseguita)
         ScriviCinematichePalo(blocco, p.cinematiche, p.cinematicheSld);
     // Micropiles.
+    namespace D = P::dominio;
+    std::memset(R + D::Tenuto, 0, D::Fine - D::Tenuto);
     if (p.eseguita && d.pali.micropali && p.micropalo.eseguita) {
         const auto& m = p.micropalo;
         R[M::Eseguita] = 1;
@@ -1048,8 +1050,8 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
             fl(o + M::E_SigmaCls, e.sigmaC);
             fl(o + M::E_SigmaAccMax, e.sigmaSMax);
             fl(o + M::E_SigmaAccMin, e.sigmaSMin);
-            fl(o + M::E_LimCls, e.limiteCls);
-            fl(o + M::E_LimAcc, e.limiteAcc);
+            fl(o + M::SigmaLim_Cls, e.limiteCls);
+            fl(o + M::SigmaLimAcc, e.limiteAcc);
             fl(o + M::E_CoeffSic, FattorePlintoAgg(e.CoeffSic));
             R[o + M::E_Codice] = e.codice;
             fl(o + M::E_Vsd, e.Vsd);
@@ -1062,6 +1064,16 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
             R[P::CodeErrorPressoFlessione_SLD] = m.CodeErrorPressoFlessioneSld;
             R[P::CodeErrorTaglio_SLD] = m.CodeErrorTaglioSld;
         }
+        // The tube's domain of each check, for the bending table.
+        R[D::Tenuto] = 1;
+        const auto dominio = [&](std::size_t o, const TDominio_Sez_Comp& d) {
+            const double v[10] = {d.MA, d.NA, d.MB, d.NB, d.MC, d.NC, d.MD, d.ND, d.ME, d.NE};
+            for (std::size_t k = 0; k < 10; ++k)
+                fl(o + 4 * k, v[k]);
+        };
+        dominio(D::Slu, m.slu.Dominio_Sez_Comp);
+        if (m.sldEseguita)
+            dominio(D::Sld, m.sld.Dominio_Sez_Comp);
     }
     // The bars of a direct footing and their service checks.
     for (const bool x : {true, false}) {

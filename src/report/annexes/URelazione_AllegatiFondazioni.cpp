@@ -42,6 +42,7 @@ namespace fs = std::filesystem;
 namespace FndOff = checks::ris_plinto;
 namespace FndPalo = checks::ris_plinto::palo;
 namespace FndMic = checks::ris_plinto::palo::microp;
+namespace FndDom = checks::ris_plinto::palo::dominio;
 namespace FndPref = prefs::plinti;
 namespace FndDis = checks::ris_plinto::disegno;
 
@@ -54,6 +55,10 @@ struct TTuboMicropaloFnd {
     float Spessore = 0, Nsd = 0, Msd = 0, NRd = 0, MRd = 0, CsPreFle = 0, Vsd = 0, VRd = 0, CsTaglio = 0;
     float Ncr = 0, CsInstabilita = 0;
     uint8_t CodPreFle = 0, CodTaglio = 0, CodInstabilita = 0;
+    // The points A to E of the tube's moment - axial force domain (M, N as
+    // fractions of Mpl,Rd and Npl,Rd; none kept in a record written before).
+    bool ConDominio = false;
+    float Dominio_Sez_Comp[10] = {};   // MA, NA, MB, NB, MC, NC, MD, ND, ME, NE
 };
 
 struct TTermineFnd {   // a sliding or bearing-capacity term
@@ -548,8 +553,8 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
         q.SigmaC = CampoFnd<float>(e, FndMic::E_SigmaCls);
         q.SigmaSMax = CampoFnd<float>(e, FndMic::E_SigmaAccMax);
         q.SigmaSMin = CampoFnd<float>(e, FndMic::E_SigmaAccMin);
-        q.LimC = CampoFnd<float>(e, FndMic::E_LimCls);
-        q.LimS = CampoFnd<float>(e, FndMic::E_LimAcc);
+        q.LimC = CampoFnd<float>(e, FndMic::SigmaLim_Cls);
+        q.LimS = CampoFnd<float>(e, FndMic::SigmaLimAcc);
         q.Cs = CampoFnd<float>(e, FndMic::E_CoeffSic);
         q.Cod = e[FndMic::E_Codice];
     }
@@ -557,6 +562,12 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
     p.CsCapacitaMicro = f(FndMic::CoeffSicCapacita);
     p.TuboSlu = TuboFnd(R + FndMic::RisultSLU);
     p.TuboSld = TuboFnd(R + FndMic::RisultSLD);
+    if (R[FndDom::Tenuto] != 0)
+        for (auto [b, o] : {std::pair<TTuboMicropaloFnd*, std::size_t>{&p.TuboSlu, FndDom::Slu}, {&p.TuboSld, FndDom::Sld}}) {
+            b->ConDominio = b->Eseguita;
+            for (std::size_t k = 0; k < 10; ++k)
+                b->Dominio_Sez_Comp[k] = CampoFnd<float>(R + o, 4 * k);
+        }
     return p;
 }
 
@@ -2213,6 +2224,29 @@ void InstabilitaPaliFnd(const std::vector<const TPlintoFnd*>& v)
 
 // Bending with axial force of the governing section (`sld`: the damage-limit
 // combinations).
+// Under a micropile's bending row, the points A to E of its tube's domain:
+// the letters, then M and N (fractions of Mpl,Rd and Npl,Rd), the cells
+// under the pile's description joined into one.
+void RigheDominioMicropaloFnd(const TTuboMicropaloFnd& b)
+{
+    const auto riga = [](bool intest, const std::string& etichetta, const std::string& grandezza,
+                         const std::array<std::string, 5>& punti) {
+        PulisciCelleRis();
+        for (int k = 0; k < 8; ++k)
+            UnioneCelle[static_cast<std::size_t>(k)] = true;
+        TestiCelle[0] = etichetta;
+        TestiCelle[9] = grandezza;
+        for (std::size_t k = 0; k < 5; ++k)
+            TestiCelle[10 + k] = punti[k];
+        RigaTabellaBuffer(intest, true);
+        PulisciCelleRis();
+    };
+    const float* d = b.Dominio_Sez_Comp;
+    riga(true, "", "M", {"A", "B", "C", "D", "E"});
+    riga(false, "DOMINIO SEZIONE", "M", {NumFnd(d[0]), NumFnd(d[2]), NumFnd(d[4]), NumFnd(d[6]), NumFnd(d[8])});
+    riga(false, "", "N", {NumFnd(d[1]), NumFnd(d[3]), NumFnd(d[5]), NumFnd(d[7]), NumFnd(d[9])});
+}
+
 void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v, bool sld)
 {
     // The damage-limit rows are resistances under every method.
@@ -2236,7 +2270,7 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
     LegendaFnd({"Plinto/Palo\t\t: numero del plinto o del palo;", "Tipologia\t\t: tipologia del plinto;",
                 "Sez.\t\t\t: sezione di calcolo più sollecitata (profondità dalla testa del palo);",
                 "Asl\t\t\t: area dell’acciaio longitudinale;", "Dcam\t\t\t: diametro della camicia (solo per micropali);",
-                "Scam\t\t\t: spessore della camicia (solo per micropali);",
+                "Scam\t\t\t: spessore della camicia (solo per micropali);", "Cop\t\t\t: copriferro;",
                 "Azioni Sollecitanti\t: NSd\t: Sforzo Normale sollecitante della condizione di carico più gravosa;",
                 "\t\t\t  MSdX\t: Momento Flettente X sollecitante di calcolo della condizione di carico più gravosa;",
                 "\t\t\t  MSdY\t: Momento Flettente Y sollecitante di calcolo della condizione di carico più gravosa;",
@@ -2255,15 +2289,34 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
     RigaVuota();
     // Under allowable stresses the records hold the section's stresses, not
     // its resistances: the table says so in its columns.
-    TTabellaFnd t = ta ? TTabellaFnd({650, 600, 1600, 500, 700, 500, 500, 800, 800, 800, 1000, 1000, 500, 500},
+    TTabellaFnd t = ta ? TTabellaFnd({650, 600, 1600, 500, 700, 500, 500, 500, 800, 800, 800, 1000, 1000, 500, 500},
                                      {"Plinto/Palo", "Filo", "Tipologia", "Sez. [cm]", "Asl [cm²]", "Dcam [mm]",
-                                      "Scam [mm]", "NSd [daN]", "MSdX [daNm]", "MSdY [daNm]", "žsžc [daN/cm²]", "žsžs [daN/cm²]", "S",
-                                      "Esito"})
-                       : TTabellaFnd({650, 600, 1600, 500, 700, 500, 500, 800, 800, 800, 800, 800, 800, 500, 500},
+                                      "Scam [mm]", "Cop [cm]", "NSd [daN]", "MSdX [daNm]", "MSdY [daNm]",
+                                      "žsžc [daN/cm²]", "žsžs [daN/cm²]", "S", "Esito"})
+                       : TTabellaFnd({650, 600, 1600, 500, 700, 500, 500, 500, 800, 800, 800, 800, 800, 800, 500, 500},
                                      {"Plinto/Palo", "Filo", "Tipologia", "Sez. [cm]", "Asl [cm²]", "Dcam [mm]",
-                                      "Scam [mm]", "NSd [daN]", "MSdX [daNm]", "MSdY [daNm]", "NRd [daN]",
+                                      "Scam [mm]", "Cop [cm]", "NSd [daN]", "MSdX [daNm]", "MSdY [daNm]", "NRd [daN]",
                                       "MRdX [daNm]", "MRdY [daNm]", "S", "Esito"});
-    bool senzaFlessione = false, inferiori = false;
+    // Over the column heads, the groups of the acting and of the resisting
+    // (or stress) columns.
+    const auto gruppi = [ta] {
+        const int n = ta ? 15 : 16;
+        PulisciCelleRis();
+        for (int k = 0; k < n - 1; ++k)
+            UnioneCelle[static_cast<std::size_t>(k)] = k < 7 || k == 8 || k == 9 || k == 11 || (ta ? false : k == 12) ||
+                                                       k == n - 2;
+        TestiCelle[8] = "Azioni Sollecitanti";
+        TestiCelle[11] = ta ? "Tensioni" : "Azioni Resistenti";
+        RigaTabellaBuffer(true, true);
+        PulisciCelleRis();
+    };
+    // Every row with the pile's cover after the casing's cells.
+    const auto riga = [&](std::vector<std::string> celle, const std::string& cop) {
+        t.Apri(gruppi);
+        celle.insert(celle.begin() + 7, cop);
+        t.Riga(celle);
+    };
+    bool senzaFlessione = false, inferiori = false, conDominio = false;
     for (const auto* p : w) {
         if (p->TipologiaPali != 1) {
             const auto& b = sld ? p->TuboSld : p->TuboSlu;
@@ -2272,13 +2325,20 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
                 continue;
             // The tube's resultant moment: one value for both planes.
             if (ta)
-                t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), "-", "-", Num0Fnd(p->DCamicia),
-                        Num0Fnd(p->TuboSlu.Spessore), NumFnd(b.Nsd), NumFnd(b.Msd / 100.0), "-", NumFnd(b.NRd),
-                        NumFnd(b.MRd), CsFnd(b.CsPreFle), EsitoFnd(ok)});
-            else
-                t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), "-", "-", Num0Fnd(p->DCamicia),
-                        Num0Fnd(p->TuboSlu.Spessore), NumFnd(b.Nsd), NumFnd(b.Msd / 100.0), "-", NumFnd(b.NRd),
-                        NumFnd(b.MRd / 100.0), "-", CsFnd(b.CsPreFle), EsitoFnd(ok)});
+                riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), "-", "-", Num0Fnd(p->DCamicia),
+                      Num0Fnd(p->TuboSlu.Spessore), NumFnd(b.Nsd), NumFnd(b.Msd / 100.0), "-", NumFnd(b.NRd),
+                      NumFnd(b.MRd), CsFnd(b.CsPreFle), EsitoFnd(ok)},
+                     "-");
+            else {
+                riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), "-", "-", Num0Fnd(p->DCamicia),
+                      Num0Fnd(p->TuboSlu.Spessore), NumFnd(b.Nsd), NumFnd(b.Msd / 100.0), "-", NumFnd(b.NRd),
+                      NumFnd(b.MRd / 100.0), "-", CsFnd(b.CsPreFle), EsitoFnd(ok)},
+                     "-");
+                if (b.ConDominio) {
+                    RigheDominioMicropaloFnd(b);
+                    conDominio = true;
+                }
+            }
             continue;
         }
         const float cs = sld ? p->CsSld : p->CsSlu;
@@ -2293,7 +2353,7 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
             std::vector<std::string> r = {IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), "-", NumFnd(asl)};
             r.resize(ta ? 13 : 14, "-");
             r.push_back("V");
-            t.Riga(r);
+            riga(r, Num0Fnd(p->CopPalo));
             senzaFlessione = true;
             continue;
         }
@@ -2305,28 +2365,31 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
         // the x column and nothing in the other two.
         const bool sldVecchio = p->NrdSld == 0 && p->MrdYSld == 0;
         if (ta) {
-            t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), Num0Fnd(p->SezSlu), NumFnd(asl), "-", "-",
-                    NumFnd(p->Nsd), NumFnd(p->MsdX / 100.0), NumFnd(p->MsdY / 100.0), NumFnd(p->SigmaClsTA),
-                    NumFnd(p->SigmaFeTA), CsFnd(cs), EsitoFnd(ok)});
+            riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), Num0Fnd(p->SezSlu), NumFnd(asl), "-", "-",
+                  NumFnd(p->Nsd), NumFnd(p->MsdX / 100.0), NumFnd(p->MsdY / 100.0), NumFnd(p->SigmaClsTA),
+                  NumFnd(p->SigmaFeTA), CsFnd(cs), EsitoFnd(ok)},
+                 Num0Fnd(p->CopPalo));
             continue;
         }
-        t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), Num0Fnd(sld ? p->SezSld : p->SezSlu),
+        riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), Num0Fnd(sld ? p->SezSld : p->SezSlu),
                 NumFnd(asl), "-", "-", NumFnd(sld ? p->NsdSld : p->Nsd), NumFnd((sld ? p->MsdXSld : p->MsdX) / 100.0),
                 NumFnd((sld ? p->MsdYSld : p->MsdY) / 100.0),
                 sld ? (sldVecchio ? "-" : NumFnd(p->NrdSld)) : NumFnd(p->NrdSlu),
                 NumFnd((sld ? p->MrdXSld : p->MrdXSlu) / 100.0),
                 sld ? (sldVecchio ? "-" : NumFnd(p->MrdYSld / 100.0)) : NumFnd(p->MrdYSlu / 100.0), CsFnd(cs),
-                EsitoFnd(ok)});
+                EsitoFnd(ok)},
+             Num0Fnd(p->CopPalo));
         // The lower stretch's own bars and governing section, right below.
         if (p->Inferiore && !c.ArmaturaUniforme) {
             const double aslInf = std::numbers::pi * p->FiArmLong * p->FiArmLong / 400.0 * p->NumFerriInf;
             const float csInf = sld ? p->CsSldInf : p->CsSluInf;
-            t.Riga({"", "", "", Num0Fnd(sld ? p->SezSldInf : p->SezSluInf), NumFnd(aslInf), "-", "-",
+            riga({"", "", "", Num0Fnd(sld ? p->SezSldInf : p->SezSluInf), NumFnd(aslInf), "-", "-",
                     NumFnd(sld ? p->NsdSldInf : p->NsdInf), NumFnd((sld ? p->MsdXSldInf : p->MsdXInf) / 100.0),
                     NumFnd((sld ? p->MsdYSldInf : p->MsdYInf) / 100.0), NumFnd(sld ? p->NrdSldInf : p->NrdSluInf),
                     NumFnd((sld ? p->MrdXSldInf : p->MrdXSluInf) / 100.0),
                     NumFnd((sld ? p->MrdYSldInf : p->MrdYSluInf) / 100.0), CsFnd(csInf),
-                    EsitoFnd(CoeffSoddisfatto(csInf))});
+                    EsitoFnd(CoeffSoddisfatto(csInf))},
+                 Num0Fnd(p->CopPalo));
             inferiori = true;
         }
     }
@@ -2336,6 +2399,10 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
     if (inferiori)
         LineaFnd("Le righe senza numero di plinto riportano il tratto inferiore del palo soprastante, armato con "
                  "meno barre longitudinali.");
+    if (conDominio)
+        LineaFnd("DOMINIO SEZIONE: punti A, B, C, D, E del dominio Momento - Sforzo normale adimensionalizzato della "
+                 "camicia riempita di malta (M / MplRd, N / NplRd): A compressione semplice, B flessione semplice, "
+                 "C flessione semplice con lo sforzo resistente della malta, D momento massimo, E intermedio tra A e C.");
     if (senzaFlessione)
         LineaFnd("-: nessuna combinazione sollecita il palo a flessione; la sezione è verificata a sola compressione "
                  "(vedi la verifica di resistenza a compressione).");

@@ -163,11 +163,14 @@ print(f"  one step thinner: t={tt - 0.5} SF={0.7 * MRd / 120000:.6f}")
 # ---------------------------------------------------------------- 4. four-pile cap on micropiles
 # Hetenyi, a long beam on Winkler soil with the head restrained against
 # rotation by the cap: M0 = H / (2 lambda), lambda = (Kh D / (4 EI))^(1/4),
-# Kh 2 daN/cm3, D 20 cm (the borehole), EI of the tube alone. The cap's
-# shear over four piles: 2000/4 (ultimate A1), 6000/4 (damage limit).
-EI = Es * I
+# Kh 2 daN/cm3, D 20 cm (the borehole), EI of the borehole's round section
+# with the grout's modulus Ec 300 000 daN/cm2 (the micropile on the Winkler
+# solution of a bored pile; the tube alone, Es I, would give lambda
+# 0.01297597 and M0(1500) 57 799.157, 38 % less). The cap's shear over four
+# piles: 2000/4 (ultimate A1), 6000/4 (damage limit).
+EI = 300000.0 * math.pi * 20 ** 4 / 64
 lam = (2 * 20 / (4 * EI)) ** 0.25
 print(f"cap on micropiles: lambda={lam:.8f} M0(500)={500 / (2 * lam):.3f} M0(1500)={1500 / (2 * lam):.3f}")
-atteso("M0(1500)", 1500 / (2 * lam), 57799.157, 0.000505)
+atteso("M0(1500)", 1500 / (2 * lam), 92921.037, 0.000505)
 print(f"  capacity SF against 67375 daN: {117436.1080 / 67375:.6f}")
 atteso("capacity SF against 67375 daN", 117436.108 / 67375, 1.743022, 5.05e-07)

@@ -9,17 +9,16 @@ measurements", Geotechnique 51(5), 2001, eq. (11) (steady state):
 
 the check NTC 2018 par. 7.11.5.3.2 and EN 1998-5 par. 5.4.2 ask for in soft
 soils with sharp stiffness contrasts. The regression is written for a solid
-pile of diameter d and modulus Ep; a micropile's bending stiffness is its
-steel tube's, Es I_tube, so Ep is the modulus that gives the borehole's
-round section (d = D, the borehole) that stiffness:
-
-    Ep = Es I_tube / (pi D^4 / 64),  I_tube = pi (De^4 - Di^4) / 64.
+pile of diameter d and modulus Ep; a micropile is taken as its grouted
+borehole (d = D), Ep the grout's modulus Ec, as every pile of the cap on
+the Winkler solution (the tube's own stiffness Es I_tube spread over the
+borehole, Ep = Es I_tube / (pi D^4 / 64), would give 44 910.83 for an
+88.9 x 8 tube and a moment 3.4 times smaller):
 
 Borehole D 20 cm, L 1200 cm, head 100 cm below the top of the layer table;
-tube 88.9 mm outside, Es 2 100 000 daN/cm2; clay 800 cm thick, E 150
-daN/cm2, gamma 0.0018 daN/cm3, over sand E 600, gamma 0.0019;
-a_s = ag S = 0.3 g. The moment for walls 8 to 12 mm in steps of 0.5 mm
-(the check takes it again on the wall the tube needs). Units daN, cm.
+Ec 300 000 daN/cm2; clay 800 cm thick, E 150 daN/cm2, gamma 0.0018
+daN/cm3, over sand E 600, gamma 0.0019; a_s = ag S = 0.3 g. The moment
+does not depend on the tube's wall. Units daN, cm.
 """
 import os as _os
 import sys as _sys
@@ -37,24 +36,25 @@ E1, g1, h1 = 150.0, 0.0018, 800.0
 E2, g2 = 600.0, 0.0019
 
 
-def modulo(t_mm):
+Ec = 300000.0
+
+
+def modulo_tubo(t_mm):
     di = De - 2 * t_mm / 10
     I = math.pi * (De ** 4 - di ** 4) / 64
     return Es * I / (math.pi * D ** 4 / 64)
 
 
-def momento(t_mm):
+def momento(Ep):
     tau = amax * g1 * h1
     rv = math.sqrt((E2 / g2) / (E1 / g1))
-    return 0.042 * tau * D ** 3 * (L / D) ** 0.30 * (modulo(t_mm) / E1) ** 0.65 * rv ** 0.5
+    return 0.042 * tau * D ** 3 * (L / D) ** 0.30 * (Ep / E1) ** 0.65 * rv ** 0.5
 
 
 print(f"tau_c = {amax * g1 * h1:.6f} daN/cm2 at z = {h1 - testa:.0f} below the head")
-atteso("Ep (8 mm)", modulo(8), 44910.829236, 1e-3)
-for t in (8.0, 8.5, 9.0, 9.5, 10.0, 10.5, 11.0, 11.5, 12.0):
-    print(f"wall {t:4.1f} mm: Ep = {modulo(t):10.3f}, M = {momento(t):10.2f} daN cm")
-    atteso("M", momento(t), [28150.23, 28955.84, 29717.34, 30437.55, 31119.00, 31763.97, 32374.53, 32952.57,
-                             33499.83], 0.01)
+print(f"grout Ec = {Ec:.0f}: M = {momento(Ec):.2f} daN cm")
+atteso("M", momento(Ec), 96734.77, 0.01)
+print(f"  (the tube's own stiffness, 8 mm: Ep = {modulo_tubo(8):.6f}, M = {momento(modulo_tubo(8)):.2f})")
 
 # The 12 stretches of 100 cm: the interface (700 below the head) is section 7.
 passo = L / 12

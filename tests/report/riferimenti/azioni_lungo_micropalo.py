@@ -56,20 +56,23 @@ atteso("peso del palo", peso, 0.785398, 5.05e-07)
 # The storey's rigid floor ties this column's head to the footing's column
 # (same section, height and fixed foot): each takes Fx / 2. Each micropile
 # takes H = gamma * Fx / 2 / 4 at its head, which the cap holds against
-# rotation. Shaft stiffness: the steel tube alone (grout neglected),
-# De = 88.9 mm, t = 8 mm (its least wall), Es = 2 100 000 daN/cm2.
+# rotation. Shaft stiffness: the borehole's round section, D = 20 cm, with
+# the grout's modulus, the cap's concrete C25/30: Ecm = 22000 (fcm/10)^0.3
+# MPa, fcm = fck + 8 (NTC 2018 par. 11.2.10.3), rounded to the MPa: 314 760
+# daN/cm2 (the steel tube alone, Es J of 88.9 x 8 mm, would give lambda
+# 61.288 cm).
 # Long pile on Winkler springs, head fixed against rotation (Hetenyi, Beams
 # on Elastic Foundation, 1946; Matlock & Reese 1960):
-#   lambda = (4 Es J / (Kh D))^(1/4),  k = Kh D
+#   lambda = (4 Ec J / (Kh D))^(1/4),  k = Kh D
 #   y(z) = H / (k lambda) * e^(-z/lambda) (cos + sin)(z/lambda)
 #   M(z) = H lambda / 2 * e^(-z/lambda) (sin - cos)(z/lambda)
 #   T(z) = H * e^(-z/lambda) cos(z/lambda)
-Fx, Kh, Es = 1000.0, 5.0, 2100000.0
-De, t = 8.89, 0.8
-J = math.pi * (De ** 4 - (De - 2 * t) ** 4) / 64
-lam = (4 * Es * J / (Kh * D)) ** 0.25
-print(f"J tubo {J:.4f} cm4  lambda {lam:.4f} cm")
-atteso("cm4  lambda", lam, 61.288, 5.05e-05)
+Fx, Kh = 1000.0, 5.0
+Ec = round(22000 * (33 / 10) ** 0.3) * 10.0
+J = math.pi * D ** 4 / 64
+lam = (4 * Ec * J / (Kh * D)) ** 0.25
+print(f"Ec {Ec:.0f} daN/cm2  J {J:.4f} cm4  lambda {lam:.4f} cm")
+atteso("cm4  lambda", lam, 99.72, 5.05e-05)
 for nome, g in (("A1", 1.3), ("SLE caratteristica", 1.0)):
     H = g * Fx / 2 / 4
     print(f"{nome}: H {H:.2f} daN")
