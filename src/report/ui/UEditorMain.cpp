@@ -421,6 +421,21 @@ void TFEditorBrivonMain::costruisciComandi()
     inserisci->addAction(togliSalto);
     inserisci->addAction(azione(QStringLiteral("Linea orizzontale"), [this] { InserisciLineaOrizzontale(); }));
     inserisci->addAction(azione(QStringLiteral("Simbolo..."), [this] { inserisciSimbolo(); }));
+    inserisci->addAction(azione(QStringLiteral("Collegamento..."), [this] {
+        QTextCursor c = editor_->textCursor();
+        const QString attuale = c.charFormat().isAnchor() ? c.charFormat().anchorHref() : QString();
+        bool ok = false;
+        const QString indirizzo =
+            QInputDialog::getText(this, QStringLiteral("Inserisci collegamento"),
+                                  QStringLiteral("Indirizzo del collegamento (vuoto per toglierlo):"),
+                                  QLineEdit::Normal, attuale, &ok);
+        if (!ok)
+            return;
+        if (!InserisciCollegamento(indirizzo.trimmed()))
+            vantor::dialoghi().Messaggio("Indirizzo del collegamento non valido: non può contenere virgolette, "
+                                         "ritorni a capo o caratteri di controllo.",
+                                         vantor::TTipoMessaggio::Avviso);
+    }, QKeySequence(Qt::CTRL | Qt::Key_K), "rvActionInsertHyperlink1"));
 
     // Table.
     auto* tabella = menuBar()->addMenu(QStringLiteral("&Tabella"));
@@ -1570,6 +1585,61 @@ void TFEditorBrivonMain::InserisciLineaOrizzontale()
     c.insertBlock(QTextBlockFormat());
     c.endEditBlock();
     editor_->setTextCursor(c);
+}
+
+bool TFEditorBrivonMain::InserisciCollegamento(const QString& indirizzo, const QString& testo)
+{
+    for (const QChar ch : indirizzo)
+        if (ch == QLatin1Char('"') || ch.category() == QChar::Other_Control || ch == QChar::LineSeparator ||
+            ch == QChar::ParagraphSeparator)
+            return false;
+    QTextCursor c = editor_->textCursor();
+    if (!c.hasSelection())
+        c.select(QTextCursor::WordUnderCursor);
+    c.beginEditBlock();
+    const auto senzaCollegamento = [](QTextCharFormat g) {
+        g.setAnchor(false);
+        g.clearProperty(QTextFormat::AnchorHref);
+        g.setFontUnderline(false);
+        g.clearForeground();
+        return g;
+    };
+    if (indirizzo.isEmpty()) {
+        // The link taken away, run by run: each keeps its own look but for
+        // the link's underline and colour.
+        const int inizio = c.selectionStart(), fine = c.selectionEnd();
+        for (QTextBlock b = editor_->document()->findBlock(inizio); b.isValid() && b.position() <= fine;
+             b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fr = it.fragment();
+                const int a = std::max(inizio, fr.position()), z = std::min(fine, fr.position() + fr.length());
+                if (a >= z || !fr.charFormat().isAnchor())
+                    continue;
+                QTextCursor pezzo(editor_->document());
+                pezzo.setPosition(a);
+                pezzo.setPosition(z, QTextCursor::KeepAnchor);
+                pezzo.setCharFormat(senzaCollegamento(fr.charFormat()));
+            }
+        c.endEditBlock();
+        return true;
+    }
+    QTextCharFormat f;
+    f.setAnchor(true);
+    f.setAnchorHref(indirizzo);
+    f.setFontUnderline(true);
+    f.setForeground(QColor(0, 0, 255));
+    if (c.hasSelection()) {
+        c.mergeCharFormat(f);
+    } else {
+        QTextCharFormat g = c.charFormat();
+        g.merge(f);
+        c.insertText(testo.isEmpty() ? indirizzo : testo, g);
+        // What is typed after the link is plain text.
+        editor_->setTextCursor(c);
+        editor_->setCurrentCharFormat(senzaCollegamento(c.charFormat()));
+    }
+    c.endEditBlock();
+    return true;
 }
 
 void TFEditorBrivonMain::CambiaMaiuscole()

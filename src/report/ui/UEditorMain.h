@@ -112,6 +112,15 @@ public:
     bool RimuoviSaltoPagina();
     // A paragraph holding only a line across the text width.
     void InserisciLineaOrizzontale();
+    // "Inserisci collegamento": the selected text (or the word at the caret)
+    // made a link to `indirizzo` (a web or mail address, a file, or "#name"
+    // for a bookmark of the document), shown underlined in blue and saved
+    // as the RTF link field; with no text there `testo` (or the address
+    // itself) is inserted as the link. An empty address takes the link
+    // away from the text. The editor never opens the address. False (the
+    // document unchanged) for an address with a quote, a line break or a
+    // control character, which the RTF field cannot hold.
+    bool InserisciCollegamento(const QString& indirizzo, const QString& testo = {});
     // Upper case, lower case, or each word capitalised, in turn.
     void CambiaMaiuscole();
 

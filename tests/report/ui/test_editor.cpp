@@ -1381,3 +1381,68 @@ TEST_F(Editor, CollegamentoConservatoAlSalvataggio)
     EXPECT_EQ(indirizzi.at("Vedi "), "");
     EXPECT_NE(LeggiTutto(g).find("HYPERLINK \"https://www.example.org/norme\""), std::string::npos);
 }
+
+// "Inserisci collegamento": the selected words become a link, saved as the
+// RTF link field and read back; with no text at the caret the address is
+// inserted as its own link; an empty address takes the link away again;
+// an address with a quote is refused and changes nothing.
+TEST_F(Editor, InserisciCollegamento)
+{
+    RtfDocumento d = RelazioneProva();
+    RtfParagrafo p;
+    p.elementi = {RtfRun{"Vedi il sito delle norme.", {}}};
+    d.blocchi.emplace_back(p);
+    const fs::path f = cartella / "senza_collegamento.rtf";
+    ScriviTutto(f, ScriviRtf(d));
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(f));
+    QTextCursor c = e.Editor()->document()->find(QStringLiteral("il sito"));
+    ASSERT_FALSE(c.isNull());
+    e.Editor()->setTextCursor(c);
+    const QString prima = e.Editor()->document()->toPlainText();
+    EXPECT_FALSE(e.InserisciCollegamento(QStringLiteral("https://www.example.org/\"x")));
+    EXPECT_EQ(e.Editor()->document()->toPlainText(), prima);
+    EXPECT_FALSE(e.Editor()->document()->find(QStringLiteral("il sito")).charFormat().isAnchor());
+    ASSERT_TRUE(e.InserisciCollegamento(QStringLiteral("https://www.example.org/norme")));
+    // At the end of the document the address itself goes in as a link.
+    QTextCursor fine(e.Editor()->document());
+    fine.movePosition(QTextCursor::End);
+    fine.insertText(QStringLiteral(" Indirizzo: "));
+    e.Editor()->setTextCursor(fine);
+    ASSERT_TRUE(e.InserisciCollegamento(QStringLiteral("mailto:studio@example.org")));
+    e.Editor()->textCursor().insertText(QStringLiteral(" fine"));
+    const auto indirizzi = [&](const fs::path& g) {
+        std::map<std::string, std::string> v;
+        for (const auto& b : LeggiDocumentoRtf(LeggiTutto(g)).blocchi)
+            if (const auto* q = std::get_if<RtfParagrafo>(&b))
+                for (const auto& el : q->elementi)
+                    if (const auto* r = std::get_if<RtfRun>(&el))
+                        v[r->testo] = r->formato.collegamento;
+        return v;
+    };
+    const fs::path g = cartella / "con_collegamento.rtf";
+    ASSERT_TRUE(e.SalvaRtf(g));
+    auto v = indirizzi(g);
+    EXPECT_EQ(v["il sito"], "https://www.example.org/norme");
+    EXPECT_EQ(v["Vedi "], "");
+    EXPECT_EQ(v["mailto:studio@example.org"], "mailto:studio@example.org");
+    EXPECT_EQ(v[" fine"], "");
+    const std::string testo = LeggiTutto(g);
+    EXPECT_NE(testo.find("HYPERLINK \"https://www.example.org/norme\""), std::string::npos);
+    EXPECT_NE(testo.find("HYPERLINK \"mailto:studio@example.org\""), std::string::npos);
+    // Reopened, the link is there; taken away, the words are plain again.
+    TFEditorBrivonMain e2;
+    ASSERT_TRUE(e2.LoadRTF(g));
+    QTextCursor c2 = e2.Editor()->document()->find(QStringLiteral("il sito"));
+    ASSERT_FALSE(c2.isNull());
+    EXPECT_EQ(c2.charFormat().anchorHref(), QStringLiteral("https://www.example.org/norme"));
+    e2.Editor()->setTextCursor(c2);
+    ASSERT_TRUE(e2.InserisciCollegamento(QString()));
+    const fs::path h = cartella / "tolto_collegamento.rtf";
+    ASSERT_TRUE(e2.SalvaRtf(h));
+    v = indirizzi(h);
+    EXPECT_EQ(v.count("il sito"), 0u); // one run again with its neighbours
+    EXPECT_EQ(LeggiTutto(h).find("HYPERLINK \"https://www.example.org/norme\""), std::string::npos);
+    EXPECT_NE(LeggiTutto(h).find("HYPERLINK \"mailto:studio@example.org\""), std::string::npos);
+    EXPECT_EQ(e2.Editor()->document()->toPlainText(), e.Editor()->document()->toPlainText());
+}
