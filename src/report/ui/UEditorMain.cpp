@@ -1,6 +1,8 @@
 #include "report/ui/UEditorMain.h"
 
 #include <QAction>
+#include <QMouseEvent>
+#include <QDesktopServices>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
@@ -114,6 +116,8 @@ TFEditorBrivonMain::TFEditorBrivonMain(QWidget* parent) : QMainWindow(parent)
     editor_->setObjectName(QStringLiteral("SRichViewEdit1"));
     editor_->setAcceptRichText(true);
     editor_->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    editor_->viewport()->installEventFilter(this);
+    ApriIndirizzo = [](const QUrl& u) { return QDesktopServices::openUrl(u); };
     stampante_ = new QPrinter(QPrinter::HighResolution);
     stampante_->setPageSize(QPageSize(QPageSize::A4));
     pila_ = new QStackedWidget(this);
@@ -1640,6 +1644,45 @@ bool TFEditorBrivonMain::InserisciCollegamento(const QString& indirizzo, const Q
     }
     c.endEditBlock();
     return true;
+}
+
+bool TFEditorBrivonMain::CollegamentoApribile(const QString& indirizzo)
+{
+    const QUrl u(indirizzo, QUrl::StrictMode);
+    const QString schema = u.scheme().toLower();
+    if (!u.isValid())
+        return false;
+    if (schema == QLatin1String("mailto"))
+        return !u.path().isEmpty();
+    return (schema == QLatin1String("http") || schema == QLatin1String("https")) && !u.host().isEmpty();
+}
+
+bool TFEditorBrivonMain::SeguiCollegamento(const QString& indirizzo)
+{
+    if (!CollegamentoApribile(indirizzo)) {
+        stato_->setText(QStringLiteral("Collegamento non aperto: si aprono solo indirizzi web (http, https) e di "
+                                       "posta (mailto)."));
+        return false;
+    }
+    const bool ok = ApriIndirizzo && ApriIndirizzo(QUrl(indirizzo, QUrl::StrictMode));
+    stato_->setText(ok ? QStringLiteral("Collegamento aperto: ") + indirizzo
+                       : QStringLiteral("Impossibile aprire il collegamento: ") + indirizzo);
+    return ok;
+}
+
+bool TFEditorBrivonMain::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == editor_->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::LeftButton && (m->modifiers() & Qt::ControlModifier)) {
+            const QString a = editor_->anchorAt(m->position().toPoint());
+            if (!a.isEmpty()) {
+                SeguiCollegamento(a);
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
 }
 
 void TFEditorBrivonMain::CambiaMaiuscole()

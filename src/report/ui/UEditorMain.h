@@ -5,6 +5,7 @@
 // document engine (RTF <-> rich text, pages) is UEditorDocumento.
 #include <QDialog>
 #include <QMainWindow>
+#include <QUrl>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -121,6 +122,13 @@ public:
     // document unchanged) for an address with a quote, a line break or a
     // control character, which the RTF field cannot hold.
     bool InserisciCollegamento(const QString& indirizzo, const QString& testo = {});
+    // Ctrl+click on a link follows it: web and mail addresses (http, https,
+    // mailto) are handed to `ApriIndirizzo` (the system's programs by
+    // default); any other kind (a file, a program, a script) is not
+    // followed and the status bar says why. False when not followed.
+    static bool CollegamentoApribile(const QString& indirizzo);
+    bool SeguiCollegamento(const QString& indirizzo);
+    std::function<bool(const QUrl&)> ApriIndirizzo;
     // Upper case, lower case, or each word capitalised, in turn.
     void CambiaMaiuscole();
 
@@ -276,6 +284,8 @@ private:
 
     bool stampaPagine(QPrinter& stampante, bool margini) const;
     QTextEdit* editor_ = nullptr;
+    // Ctrl+click on the text: a link followed (SeguiCollegamento).
+    bool eventFilter(QObject* o, QEvent* e) override;
     bool margini_ = false;
     QStackedWidget* pila_ = nullptr;
     QPrintPreviewWidget* pagine_ = nullptr;

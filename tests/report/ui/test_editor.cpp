@@ -1446,3 +1446,58 @@ TEST_F(Editor, InserisciCollegamento)
     EXPECT_NE(LeggiTutto(h).find("HYPERLINK \"mailto:studio@example.org\""), std::string::npos);
     EXPECT_EQ(e2.Editor()->document()->toPlainText(), e.Editor()->document()->toPlainText());
 }
+
+// Ctrl+click on a link follows it, only for web and mail addresses: the
+// address goes to the opener (the system's programs in the window, a
+// recorder here); a plain click edits as usual; a link to a file or a
+// script is not followed and the status bar says so.
+TEST_F(Editor, SegueSoloCollegamentiWebEPosta)
+{
+    for (const char* si : {"https://www.example.org/norme", "http://www.example.org", "mailto:studio@example.org"})
+        EXPECT_TRUE(TFEditorBrivonMain::CollegamentoApribile(QString::fromLatin1(si))) << si;
+    for (const char* no : {"file:///usr/bin/xterm", "/usr/bin/xterm", "javascript:alert(1)", "#_Toc1", "http://",
+                           "smb://server/condivisa", "", "relazione.rtf"})
+        EXPECT_FALSE(TFEditorBrivonMain::CollegamentoApribile(QString::fromLatin1(no))) << no;
+    RtfDocumento d = RelazioneProva();
+    RtfParagrafo p;
+    RtfRun web{"il sito", {}}, file{"il programma", {}};
+    web.formato.collegamento = "https://www.example.org/norme";
+    file.formato.collegamento = "file:///usr/bin/xterm";
+    p.elementi = {RtfRun{"Vedi ", {}}, web, RtfRun{" oppure ", {}}, file};
+    d.blocchi.emplace_back(p);
+    const fs::path f = cartella / "segui_collegamento.rtf";
+    ScriviTutto(f, ScriviRtf(d));
+    TFEditorBrivonMain e;
+    std::vector<QString> aperti;
+    e.ApriIndirizzo = [&](const QUrl& u) {
+        aperti.push_back(u.toString());
+        return true;
+    };
+    ASSERT_TRUE(e.LoadRTF(f));
+    e.resize(900, 700);
+    e.show();
+    for (int k = 0; k < 20; ++k)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const auto punto = [&](const QString& testo) {
+        QTextCursor c = e.Editor()->document()->find(testo);
+        EXPECT_FALSE(c.isNull()) << testo.toStdString();
+        c.setPosition(c.selectionStart() + 2);
+        return e.Editor()->cursorRect(c).center();
+    };
+    QWidget* vista = e.Editor()->viewport();
+    // A plain click: nothing opened.
+    QTest::mouseClick(vista, Qt::LeftButton, Qt::NoModifier, punto(QStringLiteral("il sito")));
+    EXPECT_TRUE(aperti.empty());
+    QTest::mouseClick(vista, Qt::LeftButton, Qt::ControlModifier, punto(QStringLiteral("il sito")));
+    ASSERT_EQ(aperti.size(), 1u);
+    EXPECT_EQ(aperti[0], QStringLiteral("https://www.example.org/norme"));
+    QTest::mouseClick(vista, Qt::LeftButton, Qt::ControlModifier, punto(QStringLiteral("il programma")));
+    EXPECT_EQ(aperti.size(), 1u);
+    const auto etichette = e.findChildren<QLabel*>();
+    bool detto = false;
+    for (const QLabel* l : etichette)
+        detto = detto || l->text().startsWith(QStringLiteral("Collegamento non aperto"));
+    EXPECT_TRUE(detto);
+    // The document is unchanged by the clicks.
+    EXPECT_FALSE(e.Editor()->document()->isModified());
+}
