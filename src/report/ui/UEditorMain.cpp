@@ -515,11 +515,14 @@ void TFEditorBrivonMain::costruisciComandi()
     azionePagine_->setObjectName(QStringLiteral("srvActionLayoutPrint1"));
     azioneBozza_ = new QAction(QStringLiteral("Bozza (modifica)"), gruppo);
     azioneBozza_->setObjectName(QStringLiteral("srvActionLayoutDraft1"));
-    for (QAction* a : {azionePagine_, azioneBozza_})
+    azioneWeb_ = new QAction(QStringLiteral("Layout web"), gruppo);
+    azioneWeb_->setObjectName(QStringLiteral("srvActionLayoutWeb1"));
+    for (QAction* a : {azionePagine_, azioneBozza_, azioneWeb_})
         a->setCheckable(true);
     azioneBozza_->setChecked(true);
     connect(azionePagine_, &QAction::triggered, this, [this] { VistaPagine(true); });
     connect(azioneBozza_, &QAction::triggered, this, [this] { VistaPagine(false); });
+    connect(azioneWeb_, &QAction::triggered, this, [this] { VistaWeb(); });
     auto* prima = azione(QStringLiteral("Pagina precedente"), [this] { VaiAPagina(PaginaCorrente() - 1); },
                          QKeySequence(Qt::Key_PageUp | Qt::ControlModifier));
     auto* dopo = azione(QStringLiteral("Pagina successiva"), [this] { VaiAPagina(PaginaCorrente() + 1); },
@@ -547,7 +550,7 @@ void TFEditorBrivonMain::costruisciComandi()
     auto* margini = azione(QStringLiteral("Visualizza margini"), [this](bool si) { SpeedButton45Click(si); }, {},
                            "SpeedButton45");
     margini->setCheckable(true);
-    for (QAction* a : {azionePagine_, azioneBozza_}) {
+    for (QAction* a : {azionePagine_, azioneBozza_, azioneWeb_}) {
         vista->addAction(a);
     }
     vista->addSeparator();
@@ -577,7 +580,7 @@ void TFEditorBrivonMain::costruisciComandi()
     for (QAction* a : {intera, larghezza, miniature, margini})
         vista->addAction(a);
     barra->addSeparator();
-    for (QAction* a : {azionePagine_, azioneBozza_, prima, dopo})
+    for (QAction* a : {azionePagine_, azioneBozza_, azioneWeb_, prima, dopo})
         barra->addAction(a);
     cmbZoom_ = new QComboBox(this);
     cmbZoom_->setObjectName(QStringLiteral("SpeedButton44"));
@@ -1089,11 +1092,29 @@ void TFEditorBrivonMain::VistaPagine(bool p)
 {
     azionePagine_->setChecked(p);
     azioneBozza_->setChecked(!p);
+    azioneWeb_->setChecked(false);
+    // The draft keeps the lines as wide as the page's text.
+    editor_->setLineWrapMode(QTextEdit::FixedPixelWidth);
     if (p)
         mostraPagine();
     else
         pila_->setCurrentWidget(editor_);
     aggiornaStato();
+}
+
+void TFEditorBrivonMain::VistaWeb()
+{
+    azionePagine_->setChecked(false);
+    azioneBozza_->setChecked(false);
+    azioneWeb_->setChecked(true);
+    editor_->setLineWrapMode(QTextEdit::WidgetWidth);
+    pila_->setCurrentWidget(editor_);
+    aggiornaStato();
+}
+
+bool TFEditorBrivonMain::InVistaWeb() const
+{
+    return pila_->currentWidget() == editor_ && editor_->lineWrapMode() == QTextEdit::WidgetWidth;
 }
 
 bool TFEditorBrivonMain::InVistaPagine() const
@@ -1145,7 +1166,8 @@ void TFEditorBrivonMain::aggiornaStato()
     else if (pila_->currentWidget() == pagine_)
         stato_->setText(QStringLiteral("Pagina %1 di %2").arg(pagine_->currentPage()).arg(pagine_->pageCount()));
     else
-        stato_->setText(QStringLiteral("Bozza - %1 pagine").arg(NumeroPagine()));
+        stato_->setText((InVistaWeb() ? QStringLiteral("Layout web - %1 pagine") : QStringLiteral("Bozza - %1 pagine"))
+                            .arg(NumeroPagine()));
 }
 
 bool TFEditorBrivonMain::StampaSu(QPrinter& stampante) const { return stampaPagine(stampante, false); }

@@ -69,6 +69,11 @@ public:
     // draft view is the editable flowing text.
     void VistaPagine(bool pagine);
     bool InVistaPagine() const;
+    // "Layout web": the editable text with its lines as wide as the window
+    // (no page width), for reading on screen; the document and its pages
+    // do not change.
+    void VistaWeb();
+    bool InVistaWeb() const;
     int NumeroPagine() const;
     int PaginaCorrente() const;
     void VaiAPagina(int pagina);
@@ -294,6 +299,7 @@ private:
     QLabel* statoCursore_ = nullptr;
     QAction* azionePagine_ = nullptr;
     QAction* azioneBozza_ = nullptr;
+    QAction* azioneWeb_ = nullptr;
     QAction* grassetto_ = nullptr;
     QAction* corsivo_ = nullptr;
     QAction* sottolineato_ = nullptr;

@@ -1501,3 +1501,40 @@ TEST_F(Editor, SegueSoloCollegamentiWebEPosta)
     // The document is unchanged by the clicks.
     EXPECT_FALSE(e.Editor()->document()->isModified());
 }
+
+// "Layout web": the text flows to the window's width and stays editable;
+// back in the draft the lines take the page's text width again; the page
+// view still shows the same pages; the document is untouched.
+TEST_F(Editor, LayoutWeb)
+{
+    RtfDocumento d = RelazioneProva();
+    const fs::path f = cartella / "layout_web.rtf";
+    ScriviTutto(f, ScriviRtf(d));
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(f));
+    e.resize(1200, 800);
+    e.show();
+    QCoreApplication::processEvents();
+    const int larghezza = e.Editor()->lineWrapColumnOrWidth();
+    EXPECT_EQ(e.Editor()->lineWrapMode(), QTextEdit::FixedPixelWidth);
+    const QString testo = e.Editor()->document()->toPlainText();
+    auto* web = e.findChild<QAction*>(QStringLiteral("srvActionLayoutWeb1"));
+    ASSERT_NE(web, nullptr);
+    web->trigger();
+    EXPECT_TRUE(e.InVistaWeb());
+    EXPECT_FALSE(e.InVistaPagine());
+    EXPECT_EQ(e.Editor()->lineWrapMode(), QTextEdit::WidgetWidth);
+    EXPECT_FALSE(e.Editor()->isReadOnly());
+    EXPECT_TRUE(web->isChecked());
+    e.findChild<QAction*>(QStringLiteral("srvActionLayoutDraft1"))->trigger();
+    EXPECT_FALSE(e.InVistaWeb());
+    EXPECT_EQ(e.Editor()->lineWrapMode(), QTextEdit::FixedPixelWidth);
+    EXPECT_EQ(e.Editor()->lineWrapColumnOrWidth(), larghezza);
+    EXPECT_FALSE(web->isChecked());
+    web->trigger();
+    e.findChild<QAction*>(QStringLiteral("srvActionLayoutPrint1"))->trigger();
+    EXPECT_TRUE(e.InVistaPagine());
+    EXPECT_FALSE(e.InVistaWeb());
+    EXPECT_EQ(e.Editor()->document()->toPlainText(), testo);
+    EXPECT_FALSE(e.Editor()->document()->isModified());
+}

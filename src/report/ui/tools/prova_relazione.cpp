@@ -65,6 +65,15 @@ int main(int argc, char** argv)
                     static_cast<double>(t.elapsed()) / 1000.0, picco());
         return ok ? 0 : 1;
     }
+    // A report in the editor's web layout (lines as wide as the window).
+    if (modo == "web" && argc > 2) {
+        TFEditorBrivonMain e;
+        if (!e.LoadRTF(argv[2]))
+            return 1;
+        e.show();
+        e.VistaWeb();
+        return app.exec();
+    }
     // A report in the editor with its "Inserisci" menu open, as the user
     // sees it when about to insert a link.
     if (modo == "inserisci" && argc > 2) {
