@@ -101,14 +101,17 @@ void ScriviVoceRotParete(uint8_t* e, std::size_t o, const checks::TVoceCapacitaC
 
 // The rotation of one pier into its piece entry of a block: check made,
 // outcome, the base and the top end.
+// `slo`: the operational limit's place of the entry, which the block's
+// strength check keeps.
 void ScriviPezzoRotParete(checkdata::TPareteReg& blocco, int pezzo, const std::array<checks::TVoceCapacitaCorda, 2>& v,
-                          bool verificato)
+                          bool verificato, bool slo = false)
 {
+    namespace Z = checks::PezzoPareteCA;
     uint8_t* e = blocco.data() + checkdata::TPareteReg::OffSez(pezzo);
-    e[checks::PezzoPareteCA::RotazioneEseguita] = 1;
-    e[checks::PezzoPareteCA::RotazioneEsito] = verificato ? 1 : 0;
-    ScriviVoceRotParete(e, checks::PezzoPareteCA::Rotazione0, v[0]);
-    ScriviVoceRotParete(e, checks::PezzoPareteCA::Rotazione1, v[1]);
+    e[slo ? Z::RotazioneSloEseguita : Z::RotazioneEseguita] = 1;
+    e[slo ? Z::RotazioneSloEsito : Z::RotazioneEsito] = verificato ? 1 : 0;
+    ScriviVoceRotParete(e, slo ? Z::RotazioneSlo0 : Z::Rotazione0, v[0]);
+    ScriviVoceRotParete(e, slo ? Z::RotazioneSlo1 : Z::Rotazione1, v[1]);
 }
 
 bool VoceRotPareteVerificata(const std::array<checks::TVoceCapacitaCorda, 2>& v)
@@ -869,16 +872,19 @@ TConteggioCordaParetiPGA VerificaRotazioniSLDParetiPGA(const nubrel::TInputMovra
             continue;
         }
         ++conta.Controllate;
-        // The damage limit in the damage block, the operational limit in the
-        // collapse one (as the columns keep them), where the wall's strength
-        // check has filled the block.
+        // The damage limit in the damage block, where the wall's strength
+        // check has filled it; the operational limit in a place of its own
+        // of the collapse one (as the columns keep it there), which the
+        // collapse check of the step, run after, neither clears nor
+        // overwrites, and which stands whether or not that check runs.
         checkdata::TPareteReg& blocco = slo ? p->Re_Slc : p->Re_Sld;
-        // A wall of generic shape keeps its plates' blocks, without pieces.
-        const bool scrivi = blocco.GetBoolean(0) && !p->FormaGenerica;
+        // A wall of generic shape keeps its plates' blocks, without pieces;
+        // one of the newer kind keeps no regular block.
+        const bool scrivi = !p->FormaGenerica && (slo ? !p->NewVer : blocco.GetBoolean(0));
         for (std::size_t q = 0; q < ris.Pezzi.size(); ++q) {
             const bool ok = VoceRotPareteVerificata(ris.Esito.Voci[q]);
             if (scrivi)
-                ScriviPezzoRotParete(blocco, ris.Pezzi[q].Pezzo, ris.Esito.Voci[q], ok);
+                ScriviPezzoRotParete(blocco, ris.Pezzi[q].Pezzo, ris.Esito.Voci[q], ok, slo);
             conta.Errori += ok ? 0 : 1;
         }
         if (!ris.Esito.Verificata) {

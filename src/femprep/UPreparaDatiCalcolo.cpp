@@ -1023,6 +1023,11 @@ corlin::TVetTipoVerifica TipiVerificaCalcolo(const nubrel::TInputMovra& modello,
     const bool ntc = d.Codici.Normativa == vantor::TNormativa::DM2008 || d.Codici.Normativa == vantor::TNormativa::DM2018;
     if (ModelloConIsolatori(modello) || (intervento != 0 && ntc))
         t.push_back(8);
+    // The operational limit of use classes III and IV (NTC 2018 §7.1), whose
+    // combinations the model's envelopes hold (GetTipiVerValidi): without
+    // its results every check that reads the envelopes would stop.
+    if (d.Sito.ClasseUso >= 3)
+        t.push_back(9);
     return t;
 }
 

@@ -684,7 +684,8 @@ uint8_t TipoInterventoCalcolo(bool Flag, const nubrel::TInputMovra& modello);
 // combinations (2, 3, 4); with seismic action also the collapse state (8)
 // where its checks are asked: seismic isolators (NTC 2018 §7.10.6.2.2) and
 // the assessment of an existing building under NTC 2008 or 2018, whose
-// element checks at SLC need its envelopes (C8.7.2.2).
+// element checks at SLC need its envelopes (C8.7.2.2); then the operational
+// limit (9) for use classes III and IV (NTC 2018 §7.1).
 corlin::TVetTipoVerifica TipiVerificaCalcolo(const nubrel::TInputMovra& modello, bool sismico, uint8_t intervento);
 // Whether a member of the model has an isolator or slider section ('S', 'P').
 bool ModelloConIsolatori(const nubrel::TInputMovra& modello);

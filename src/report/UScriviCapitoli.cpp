@@ -317,7 +317,7 @@ void ScriviVerificheSpostamentiValutazioneRis(const TInputMovra& m)
             ChiudiParagrafoRis(b.aste);
         }
         // The walls' chord rotations against theirs at yield.
-        if (b.s == 1 && ParagrafoSelezionato(b.pareti, true)) {
+        if (ParagrafoSelezionato(b.pareti, true)) {
             if (ApriParagrafoRis(b.paretiCA, "", "Pareti C.A. - Capacità Deformazione " + sl + "....")) {
                 StampaCapacitaDeformazionePareti(b.s, m);
                 ChiudiParagrafoRis(b.paretiCA);

@@ -20,7 +20,8 @@ namespace {
 using Tipi = corlin::TVetTipoVerifica;
 const Tipi Base{0, 1, 2, 3, 4}, ConSLC{0, 1, 2, 3, 4, 8};
 
-enum class TVariante { Nuovo, Esistente, EsistenteEC, EsistenteNTC2008, Adeguamento, Isolatori, NonSismico, Ammissibili };
+enum class TVariante { Nuovo, Esistente, EsistenteEC, EsistenteNTC2008, Adeguamento, Isolatori, NonSismico, Ammissibili,
+                       ClasseIII, EsistenteClasseIV };
 struct TCasoTipi {
     TVariante v;
     Tipi attesi;
@@ -50,6 +51,11 @@ TEST_P(TipiVerifica, DelModello)
             d.Sito.ZonaSismica = 0;
             break;
         case TVariante::Ammissibili: d.Codici.MetodoVerifica = 1; break;
+        case TVariante::ClasseIII: d.Sito.ClasseUso = 3; break;
+        case TVariante::EsistenteClasseIV:
+            d.Codici.TipoIntervento = I::Vulnerabilita;
+            d.Sito.ClasseUso = 4;
+            break;
         default: break;
         }
     });
@@ -83,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(Tabella, TipiVerifica,
                                            TCasoTipi{TVariante::Isolatori, ConSLC},
                                            // No seismic action: no seismic combination at SLC.
                                            TCasoTipi{TVariante::NonSismico, Base},
-                                           TCasoTipi{TVariante::Ammissibili, Tipi{5}}));
+                                           TCasoTipi{TVariante::Ammissibili, Tipi{5}},
+                                           // Use classes III and IV: the operational limit too.
+                                           TCasoTipi{TVariante::ClasseIII, Tipi{0, 1, 2, 3, 4, 9}},
+                                           TCasoTipi{TVariante::EsistenteClasseIV, Tipi{0, 1, 2, 3, 4, 8, 9}}));
 
 TEST(TipiVerifica, EsistentePreparatoERisoltoConLoSLC)
 {

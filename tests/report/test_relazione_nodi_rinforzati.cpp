@@ -358,6 +358,48 @@ TEST(RelazioneNodiRinforzati, NodiCamNellaListaElaborati)
     EXPECT_EQ(righe(capT), righe(capU));
 }
 
+// As a document list, the FRP chapter of the main report refers to the
+// listing's table, which carries that number (the single document's too),
+// and holds no legend and no table; the listing's rows are the single
+// document's.
+TEST(RelazioneNodiRinforzati, NodiFrpNellaListaElaborati)
+{
+    auto& r = NodiRinforzatiRel();
+    ASSERT_TRUE(r.e->Riuscito);
+    ASSERT_GE(r.camPl, 0);
+    const std::vector<int> paragrafi = {78, 555, 257, 1113};
+    const std::string unico = TestoNodiRinf(*r.e, paragrafi, "nodi_frp_unico.rtf");
+    const auto [relazione, tabulati] = ListaNodiRinf(*r.e, paragrafi, "nodi_frp_lista");
+    const std::string titolo = " Verifica Nodo FRP - PGA SLV = ";
+    const std::string capU = CapitoloNodiRinf(unico, titolo, ""), capR = CapitoloNodiRinf(relazione, titolo, ""),
+                      capT = CapitoloNodiRinf(tabulati, titolo, "");
+    ASSERT_FALSE(capU.empty()) << unico;
+    ASSERT_FALSE(capR.empty()) << relazione;
+    ASSERT_FALSE(capT.empty()) << tabulati;
+    const auto a = capU.find("Tabella ");
+    ASSERT_NE(a, std::string::npos) << capU;
+    const std::string e = capU.substr(a + 8, capU.find('\n', a) - a - 8);
+    ASSERT_EQ(e.substr(e.size() - 2), ".I");
+    // The label follows the legend, before the table's first row.
+    EXPECT_LT(capU.find("SNodo y\t\t:"), a);
+    EXPECT_LT(a, capU.find('|'));
+    EXPECT_NE(capR.find("Vedi tabella " + e + "\n"), std::string::npos) << capR;
+    EXPECT_EQ(capR.find("\nTabella " + e + "\n"), std::string::npos) << capR;
+    EXPECT_EQ(capR.find('|'), std::string::npos) << capR;
+    EXPECT_EQ(capR.find("ffDiag\t\t:"), std::string::npos) << capR;
+    EXPECT_NE(capT.find("Tabella " + e + "\n"), std::string::npos) << capT;
+    const auto righe = [](const std::string& t) {
+        std::vector<std::string> v;
+        std::istringstream s(t);
+        for (std::string l; std::getline(s, l);)
+            if (l.find('|') != std::string::npos)
+                v.push_back(l);
+        return v;
+    };
+    EXPECT_GE(righe(capU).size(), 4u);
+    EXPECT_EQ(righe(capT), righe(capU));
+}
+
 // CAM: an elastic table (stresses) numbered N.1 and a plastic one (the
 // mechanisms' factors, the compression one first) numbered N.2, two rows a
 // joint (X with its identity, Y without); a plate factor with no demand

@@ -381,3 +381,35 @@ TEST(RelazioneParetiGenerichePGA, NessunBloccoUnaRiga)
 }
 
 } // namespace test_relazione_pareti_generiche_pga
+
+// The operational limit's walls chapter of a model of generic walls only
+// (use class III asks for it): no check of theirs runs at SLO, and their
+// blocks hold the strength checks of the other limit states, so the chapter
+// says so in one line and shows none of those tables under the SLO heading.
+TEST(RelazioneParetiGenerichePGA, CapitoloSLOSenzaTabelle)
+{
+    auto& c = test_relazione_pareti_generiche_pga::EsempioGenPGA();
+    ASSERT_TRUE(c.pronta);
+    auto& e = c.e;
+    auto& sito = e.Modello.DatiGenModello.StrutturaDatiGenerali.Sito;
+    const auto classe = sito.ClasseUso;
+    sito.ClasseUso = 3;
+    auto& pr = checkdata::PreferenzeVerifiche();
+    const auto prima = pr.Sld;
+    pr.Sld.EseguiVerifica = true;
+    pr.Sld.TipoVerifica = 1;
+    report::TEsitoRelazione esito;
+    const std::string t = esempio_test::RelazioneParetiPGA(e, {36, 1063, 1077, 1078}, "pareti_generiche_slo.rtf", esito);
+    pr.Sld = prima;
+    sito.ClasseUso = classe;
+    esempio_test::TimbraRecordProva(e.Base, e.Modello);
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    const auto slo = t.find(" Verifica Pareti C.A. - PGA SLO");
+    ASSERT_NE(slo, std::string::npos) << t;
+    const std::string cap = t.substr(slo);
+    EXPECT_NE(cap.find("Pareti generiche in C.A.: nessuna verifica allo stato limite SLO"), std::string::npos) << cap;
+    EXPECT_EQ(cap.find("Verifica Pareti Generiche"), std::string::npos) << cap;
+    EXPECT_EQ(cap.find("Verifiche Capacità Deformazione"), std::string::npos) << cap;
+    EXPECT_EQ(cap.find('|'), std::string::npos) << cap;
+}

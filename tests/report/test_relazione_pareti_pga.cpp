@@ -19,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -85,9 +86,13 @@ std::vector<TPareteLetta> LeggiPareti(int s)
         p->FileRead(i);
         if (p->Mater != checkdata::MatCA || p->NewVer || p->FormaGenerica)
             continue;
-        const auto& b = s == 8 ? p->Re_Slc : s == 0 ? p->Re_Slu : p->Re_Sld;
-        if (!b.GetBoolean(0))
+        // Set 9 (SLO): the drift check's own place of the collapse block,
+        // whether or not the collapse check filled the block.
+        const bool slo = s == 9;
+        const auto& b = s == 8 || slo ? p->Re_Slc : s == 0 ? p->Re_Slu : p->Re_Sld;
+        if (!slo && !b.GetBoolean(0))
             continue;
+        namespace Z = checks::PezzoPareteCA;
         TPareteLetta r;
         r.indice = i;
         r.Ni = p->Ni;
@@ -95,13 +100,13 @@ std::vector<TPareteLetta> LeggiPareti(int s)
         r.Piano = p->Piano;
         for (int k = 1; k <= std::clamp<int>(p->NumPezzi, 1, 10); ++k) {
             const uint8_t* e = b.data() + checkdata::TPareteReg::OffSez(k);
-            if (e[checks::PezzoPareteCA::RotazioneEseguita] != 1)
+            if (e[slo ? Z::RotazioneSloEseguita : Z::RotazioneEseguita] != 1)
                 continue;
             TMaschioLetto q;
             q.pezzo = k;
-            q.esito = e[checks::PezzoPareteCA::RotazioneEsito] == 1;
-            q.piede = EstremoTest(e, checks::PezzoPareteCA::Rotazione0);
-            q.testa = EstremoTest(e, checks::PezzoPareteCA::Rotazione1);
+            q.esito = e[slo ? Z::RotazioneSloEsito : Z::RotazioneEsito] == 1;
+            q.piede = EstremoTest(e, slo ? Z::RotazioneSlo0 : Z::Rotazione0);
+            q.testa = EstremoTest(e, slo ? Z::RotazioneSlo1 : Z::Rotazione1);
             r.maschi.push_back(q);
         }
         if (r.maschi.empty())
@@ -271,6 +276,39 @@ TCorsaPareti& CorsaPareti()
         fase(sl, F::FaseVerPareti, lamda);
         calcrun::TFallimentiPGA fd;
         calcrun::VerificaRotazioniParetiPGA(e.Modello, e.Calcolo, sl, lamda, fd);
+        checkdata::ImpostaNomeFileTmp(e.Base);
+    }
+    e.Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
+    esempio_test::ScriviCorsaParetiPGA(e.Base);
+    c->pronta = true;
+    return *c;
+}
+
+// The same example in use class III, whose assessment checks the
+// operational limit (NTC 2018 §7.1: SLO for classes III and IV): the step
+// at SLV at the site's action sorts the walls, which are then ready for the
+// step's SLO drift check.
+TCorsaPareti& CorsaParetiSlo()
+{
+    static std::unique_ptr<TCorsaPareti> c;
+    if (c)
+        return *c;
+    c = std::make_unique<TCorsaPareti>();
+    auto& e = c->e;
+    esempio_test::CalcolaModello(e, "report_pareti_slo", [](nubrel::TInputMovra& m) {
+        esempio_test::ModelloParetiPGA(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.ClasseUso = 3; });
+    });
+    if (!e.Riuscito)
+        return *c;
+    corlin::TDatiCalcoloPGA pga;
+    esempio_test::PreferenzeParetiPGA(pga, e.Base);
+    calcrun::TServiziPassoPGA s = calcrun::ServiziPassoPGA(e.Modello, e.Calcolo, pga, e.Base, {}, 2);
+    s.GeneraElementi();
+    using F = checks::TTipoFaseVerifica;
+    for (F f : {F::FaseVerPareti, F::FaseIdentificaElementiPGA}) {
+        calcrun::TFallimentiPGA x;
+        s.VerificaFase(calcrun::StatoLimitePGA_SLV, f, {1.0, 1.0}, true, false, x);
         checkdata::ImpostaNomeFileTmp(e.Base);
     }
     e.Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
@@ -578,6 +616,132 @@ TEST(RelazioneParetiPGA, OgniMaschioDellaParete)
     EXPECT_NE(cap.find("Pareti controllate in capacità di deformazione: 2, di cui NON VERIFICATE: 1."),
               std::string::npos)
         << cap;
+}
+
+// The operational limit's walls chapter: the step's SLO drift check
+// writes each regular wall's θy check into its own place of the collapse
+// block; the collapse checks of the same step, run after it (strength,
+// which clears the block, and chord rotation θu), leave it as it was.
+// The chapter lists those rows under the SLO capacity PGA, numbered as
+// the report's next table; the generic walls, which have no SLO check,
+// get one line.
+TEST(RelazioneParetiPGA, CapacitaDeformazioneParetiSLO)
+{
+    auto& c = CorsaParetiSlo();
+    ASSERT_TRUE(c.pronta);
+    auto& e = c.e;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    // The wall records kept, to be put back for the other tests.
+    const fs::path cartella = fs::path(e.Base).parent_path();
+    const std::string radice = fs::path(e.Base).filename().string() + ".Pareti";
+    std::vector<std::pair<fs::path, std::string>> copie;
+    for (const auto& f : fs::directory_iterator(cartella))
+        if (f.path().filename().string().rfind(radice, 0) == 0) {
+            std::ifstream in(f.path(), std::ios::binary);
+            copie.emplace_back(f.path(), std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+    ASSERT_FALSE(copie.empty());
+    struct TRipristina {
+        std::vector<std::pair<fs::path, std::string>>& c;
+        ~TRipristina()
+        {
+            for (const auto& [p, b] : c)
+                std::ofstream(p, std::ios::binary | std::ios::trunc) << b;
+        }
+    } ripristina{copie};
+    // Before the drift check no wall holds an SLO rotation: the strength
+    // checks write nothing there.
+    EXPECT_TRUE(LeggiPareti(9).empty());
+    const auto conta =
+        calcrun::VerificaRotazioniSLDParetiPGA(e.Modello, e.Calcolo, calcrun::SpostamentiPGA_SLO, 1.0, false, nullptr);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    EXPECT_EQ(conta.Controllate, 2);
+    const auto slo = LeggiPareti(9);
+    ASSERT_EQ(slo.size(), 2u);
+    // The step's collapse checks after the drift: strength at the site's
+    // action, then chord rotation against θu.
+    {
+        corlin::TDatiCalcoloPGA pga;
+        esempio_test::PreferenzeParetiPGA(pga, e.Base);
+        calcrun::TServiziPassoPGA s = calcrun::ServiziPassoPGA(e.Modello, e.Calcolo, pga, e.Base, {}, 2);
+        calcrun::TFallimentiPGA x;
+        s.VerificaFase(calcrun::StatoLimitePGA_SLC, checks::TTipoFaseVerifica::FaseVerPareti, {1.0, 1.0}, false,
+                       false, x);
+        checkdata::ImpostaNomeFileTmp(e.Base);
+        calcrun::TFallimentiPGA fd;
+        calcrun::VerificaRotazioniParetiPGA(e.Modello, e.Calcolo, calcrun::StatoLimitePGA_SLC, 1.0, fd);
+        checkdata::ImpostaNomeFileTmp(e.Base);
+    }
+    const auto slc = LeggiPareti(8);
+    ASSERT_EQ(slc.size(), 2u);
+    const auto dopo = LeggiPareti(9);
+    ASSERT_EQ(dopo.size(), slo.size());
+    for (std::size_t k = 0; k < slo.size(); ++k) {
+        ASSERT_EQ(dopo[k].maschi.size(), slo[k].maschi.size());
+        for (std::size_t q = 0; q < slo[k].maschi.size(); ++q) {
+            EXPECT_EQ(std::memcmp(&dopo[k].maschi[q].testa, &slo[k].maschi[q].testa, sizeof(TEstremoLetto)), 0);
+            EXPECT_EQ(std::memcmp(&dopo[k].maschi[q].piede, &slo[k].maschi[q].piede, sizeof(TEstremoLetto)), 0);
+            // The SLO side compares the drift with θy; the collapse side
+            // keeps its own check (θu of its combinations) beside it.
+            EXPECT_FLOAT_EQ(slo[k].maschi[q].testa.cap, slo[k].maschi[q].testa.thetaY);
+            EXPECT_NE(slc[k].maschi[q].testa.cap, slo[k].maschi[q].testa.cap);
+        }
+    }
+    auto& pr = checkdata::PreferenzeVerifiche();
+    const auto prima = pr.Sld;
+    pr.Sld.EseguiVerifica = true;
+    pr.Sld.TipoVerifica = 1;
+    report::TEsitoRelazione esito;
+    const std::string t = esempio_test::RelazioneParetiPGA(e, {36, 1063, 1077, 1078}, "pareti_slo.rtf", esito);
+    pr.Sld = prima;
+    ASSERT_TRUE(esito.scritto) << report::DescriviParagrafiSaltati(esito.saltati);
+    EXPECT_TRUE(esito.saltati.empty()) << report::DescriviParagrafiSaltati(esito.saltati);
+    const auto& p = e.Modello.DatiGenModello.StrutturaDatiGenerali.Sito.Pericolosita[1];
+    std::printf("hazard row 1 (SLO): ag %.4f g, F0 %.3f\n", p.ag, p.F0);
+    const std::string pga = Fmt("%1.4f", 0.3 * p.ag * SsC(p.ag, p.F0));
+    // By hand (riferimenti/relazione_pareti_pga.py): 0.3 · 0.0789 · 1.50
+    // (use class III: SS capped).
+    EXPECT_EQ(pga, "0.0355");
+    const std::string cap = Capitolo(t, " Verifica Pareti C.A. - PGA SLO = " + pga + " g.", "");
+    ASSERT_FALSE(cap.empty()) << t;
+    EXPECT_NE(t.find("1.1.1 Verifica Pareti C.A. - PGA SLO"), std::string::npos) << t;
+    EXPECT_NE(cap.find("1.1.1.1 Verifiche Capacità Deformazione"), std::string::npos) << cap;
+    EXPECT_NE(cap.find("Tabella 1.I"), std::string::npos) << cap;
+    EXPECT_NE(cap.find("capacità di rotazione rispetto alla corda a snervamento"), std::string::npos);
+    ConfrontaRighe(cap, slo, e.Modello);
+    int ko = 0;
+    for (const auto& w : slo)
+        for (const auto& q : w.maschi)
+            ko += !(q.esito && q.testa.S >= 1 && q.piede.S >= 1);
+    EXPECT_NE(cap.find("Pareti controllate in capacità di deformazione: 2, di cui NON VERIFICATE: " +
+                       std::to_string(ko) + "."),
+              std::string::npos)
+        << cap;
+}
+
+// Records written before the operational limit had its place (zeros
+// there): the SLO chapter says in one line that no wall was checked.
+TEST(RelazioneParetiPGA, CapacitaDeformazioneParetiSLOSenzaRecord)
+{
+    auto& c = CorsaParetiSlo();
+    ASSERT_TRUE(c.pronta);
+    auto& e = c.e;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    ASSERT_TRUE(LeggiPareti(9).empty());
+    auto& pr = checkdata::PreferenzeVerifiche();
+    const auto prima = pr.Sld;
+    pr.Sld.EseguiVerifica = true;
+    pr.Sld.TipoVerifica = 1;
+    report::TEsitoRelazione esito;
+    const std::string t = esempio_test::RelazioneParetiPGA(e, {36, 1063, 1077, 1078}, "pareti_slo_vuoto.rtf", esito);
+    pr.Sld = prima;
+    ASSERT_TRUE(esito.scritto);
+    const std::string cap = Capitolo(t, " Verifica Pareti C.A. - PGA SLO = ", "");
+    ASSERT_FALSE(cap.empty()) << t;
+    EXPECT_NE(cap.find("Nessuna parete in C.A. verificata in capacità di deformazione per questo stato limite."),
+              std::string::npos)
+        << cap;
+    EXPECT_EQ(cap.find('|'), std::string::npos) << cap;
 }
 
 // The strengthened columns' chord rotations: the FRP-wrapped column is

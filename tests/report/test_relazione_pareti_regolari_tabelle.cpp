@@ -18,6 +18,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <tuple>
+#include <algorithm>
 
 #include "EsempioParetiPGA.h"
 #include "EsempioRelazione.h"
@@ -422,4 +424,74 @@ TEST(RelazioneParetiRegolariTabelle, ListaElaboratiRimandaAiTabulati)
         EXPECT_NE(t->find("Per le combinazioni quasi permanenti il valore limite è: 0.00500 h"), std::string::npos);
     }
     EXPECT_NE(capR.find("Vedi tabella " + nDef + ".I\n"), std::string::npos) << capR;
+}
+
+// The main report of a document list gives, beside the reference to the
+// listing's bending and shear tables of the regular walls, the least safety
+// factor those tables print: the least of the records' factors (in the
+// plane and across it for bending, of the sections with a shear result for
+// shear), the same as the least "S" of the listing's table. The axial-force
+// table, which prints no factor, gets none.
+TEST(RelazioneParetiRegolariTabelle, MinimoAccantoAlRimando)
+{
+    auto& c = CorsaRegTab();
+    ASSERT_TRUE(c.pronta);
+    checkdata::ImpostaNomeFileTmp(c.e.Base);
+    const auto pareti = LeggiRegolariTab();
+    ASSERT_EQ(pareti.size(), 2u);
+    // The records' least factors, by hand from the bytes.
+    float flex = 1e30f, taglio = 1e30f;
+    for (const auto& p : pareti) {
+        const uint8_t* e = p.e.data();
+        if (e[Z::CodDati] != 0)
+            continue;
+        for (std::size_t o : {Z::Sezione0, Z::Sezione1}) {
+            for (std::size_t k : {Z::CoeffFless, Z::CoeffFuoriPiano}) {
+                const float v = SgTab(e, o + k);
+                if (std::isfinite(v) && v != 10000.0f && v < 99999.0f)
+                    flex = std::min(flex, v);
+            }
+            const bool calcolato =
+                !(SgTab(e, o + Z::VEd) == 0 && SgTab(e, o + Z::VRd) == 0 && SgTab(e, o + Z::CoeffTaglio) == 0);
+            if (calcolato && std::isfinite(SgTab(e, o + Z::CoeffTaglio)))
+                taglio = std::min(taglio, SgTab(e, o + Z::CoeffTaglio));
+        }
+    }
+    ASSERT_LT(flex, 1e29f);
+    ASSERT_LT(taglio, 1e29f);
+    std::printf("least factors: bending %.4f, shear %.4f\n", flex, taglio);
+    auto& cod = c.e.Modello.DatiGenModello.StrutturaDatiGenerali.Codici;
+    const auto intervento = cod.TipoIntervento;
+    cod.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Progetto;
+    const std::vector<int> paragrafi = {143, 144, 1787, 171};
+    const auto [relazione, tabulati] = esempio_test::ListaParetiPGA(c.e, paragrafi, "pareti_regolari_minimo");
+    cod.TipoIntervento = intervento;
+    esempio_test::RitimbraRecord(c.e.Base);
+    const std::string capR = TrattoTab(relazione, " Verifica Pareti Regolari.", "");
+    const std::string capT = TrattoTab(tabulati, " Verifica Pareti Regolari.", "");
+    ASSERT_FALSE(capR.empty()) << relazione;
+    ASSERT_FALSE(capT.empty()) << tabulati;
+    const auto l1 = capT.find("Tabella ");
+    ASSERT_NE(l1, std::string::npos) << capT;
+    const std::string n = capT.substr(l1 + 8, capT.find('.', l1) - l1 - 8);
+    // The least "S" (column 12 of 13) of a table of the listing.
+    const auto minimoTabella = [&](const std::string& da, const std::string& a) {
+        double m = 1e30;
+        for (const auto& r : RigheTab(TrattoTab(capT, "Tabella " + da + "\n", "Tabella " + a + "\n"), 13))
+            if (r[11] != "S" && r[11] != "-")
+                m = std::min(m, std::stod(r[11]));
+        return m;
+    };
+    const std::string riga = "Il coefficiente di sicurezza minimo della verifica effettuata presenta valore di ";
+    for (const auto& [etichetta, prossima, atteso] :
+         {std::tuple{n + ".II", n + ".III", flex}, std::tuple{n + ".III", n + ".IV", taglio}}) {
+        SCOPED_TRACE(etichetta);
+        const std::string testo = FmtTab("%.2f", atteso);
+        EXPECT_NE(capR.find(riga + testo + "\n\nVedi tabella " + etichetta + "\n"), std::string::npos) << capR;
+        EXPECT_NEAR(minimoTabella(etichetta, prossima), atteso, 0.005);
+    }
+    // No factor beside the axial force's reference.
+    const auto ax = capR.find("Vedi tabella " + n + ".I\n");
+    ASSERT_NE(ax, std::string::npos) << capR;
+    EXPECT_EQ(capR.rfind(riga, ax), std::string::npos) << capR;
 }

@@ -13,6 +13,7 @@
 #include "checks/walls/UPareteApertureProgetto.h"
 #include "checks/walls/UPareteCassero.h"
 #include "checks/walls/UTaglioPareteCA.h"
+#include "checks/walls/UVerificaPareteCA.h"
 #include "checks/members/UTraveAccoppiamento.h"
 #include "checks/sections/UArmatureComuni.h"
 #include "checks/walls/UVerificaSezioneParete.h"
@@ -1422,8 +1423,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         nuovo.Clear();
         nuovo.Eseguita = true;
     } else {
-        blocco = checkdata::TPareteReg{};
-        blocco.Set<uint8_t>(0, 1);
+        PreparaBloccoParetePiana(blocco);
     }
     parete.NumFori_M2 = static_cast<uint8_t>(std::min<std::size_t>(fori.size(), 10));
     for (std::size_t i = 0; i < parete.NumFori_M2; ++i)

@@ -1,6 +1,7 @@
 #include "checks/walls/UVerificaPareteCA.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -634,14 +635,24 @@ void VerificaStatoLimiteParetePlus(checkdata::TPareteNew& blocco)
 
 // One limit-state block of a regular wall made ready for its run: flagged
 // run, every piece entry cleared (the chord-rotation bytes 456 and 457
-// with them: no rotation check is made here).
-void VerificaStatoLimiteParetePiana(checkdata::TPareteReg& blocco)
-{
-    blocco = checkdata::TPareteReg{};
-    blocco.Set<uint8_t>(0, 1);
-}
+// with them: no rotation check is made here), but for the operational
+// limit's chord rotations, which the step's drift check wrote before.
+void VerificaStatoLimiteParetePiana(checkdata::TPareteReg& blocco) { PreparaBloccoParetePiana(blocco); }
 
 } // namespace
+
+void PreparaBloccoParetePiana(checkdata::TPareteReg& blocco)
+{
+    namespace Z = PezzoPareteCA;
+    constexpr std::size_t n = Z::FineRotazioneSlo - Z::RotazioneSloEseguita;
+    std::array<std::array<uint8_t, n>, 10> slo{};
+    for (int k = 1; k <= 10; ++k)
+        std::memcpy(slo[k - 1].data(), blocco.data() + checkdata::TPareteReg::OffSez(k) + Z::RotazioneSloEseguita, n);
+    blocco = checkdata::TPareteReg{};
+    for (int k = 1; k <= 10; ++k)
+        std::memcpy(blocco.data() + checkdata::TPareteReg::OffSez(k) + Z::RotazioneSloEseguita, slo[k - 1].data(), n);
+    blocco.Set<uint8_t>(0, 1);
+}
 
 namespace {
 

@@ -26,6 +26,7 @@
 
 namespace checkdata {
 struct TParete;
+struct TPareteReg;
 struct TPreferenzeVerifiche;
 }
 namespace corlin {
@@ -196,6 +197,14 @@ inline constexpr std::size_t Z = 0, NEd = 4, MEd = 8, NRd = 12, MRd = 16, CoeffF
 // capacity, their ratio, Lv, the plastic hinge, φy, φu, θy and the section
 // moment at yield.
 inline constexpr std::size_t RotazioneEseguita = 456, RotazioneEsito = 457, Rotazione0 = 458, Rotazione1 = 510;
+// The operational limit's (SLO) chord rotation of the piece against its
+// rotation at yield, which the drift check of an assessment step writes
+// into the collapse block beside the collapse one: check made, passed,
+// then base (560) and top (608) in the same twelve singles. The strength
+// check of the block keeps these bytes (they are not its own); files
+// written before hold zeros there: no SLO check.
+inline constexpr std::size_t RotazioneSloEseguita = 558, RotazioneSloEsito = 559, RotazioneSlo0 = 560,
+                             RotazioneSlo1 = 608, FineRotazioneSlo = 656;
 // The service checks of a regular wall's piece: the codes of the stresses
 // and of the crack widths (characteristic, frequent, quasi-permanent: three
 // bytes each), the flags of the checks made (16 bytes, as an element
@@ -247,6 +256,12 @@ bool SistemaDualeControlliStruttura(const std::filesystem::path& file);
 bool VerificaPareteCA(const TContestoPareti& c, checkdata::TParete& parete, uint8_t InviluppoBase,
                       std::vector<std::string>* messaggi = nullptr,
                       std::vector<TRisultatoSezionePareteCA>* sezioni = nullptr);
+
+// A regular wall's limit-state block made ready for a strength check:
+// flagged run, every piece entry cleared but for its operational limit's
+// chord rotations (`PezzoPareteCA::RotazioneSloEseguita` on), which the
+// step's drift check wrote before.
+void PreparaBloccoParetePiana(checkdata::TPareteReg& blocco);
 
 // The check of a wall of the newer kind (its `New_*` block) and of a
 // regular wall (its `Re_*` block and head: a wall of one model wall, or of

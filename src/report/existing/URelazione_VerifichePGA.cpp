@@ -1551,11 +1551,14 @@ void StampaVerificaNodiFRP(int s, const nubrel::TInputMovra& m)
         StampaTitoloParagrafo(num + " Verifica Nodo FRP" +
                               (TipoInterventoPGA(m) == 1 ? SuffissoVerifichePGA(m, s, false) : std::string(ls)));
     const int nt = ++NumeroTabella;
-    (void)nt; // the table carries no number line of its own
     const int id = s == 0 ? 1113 : s == 8 ? 1085 : 2017;
     if (!RecordCapitoloUtilizzabili(m, id, ".NodiStru", "dei nodi",
                                     "Nessun nodo rinforzato con FRP verificato per questo stato limite.",
                                     [&] { return NodiRinforzatiPresentiPGA(s, NodoFrpPGA); }))
+        return;
+    // The main report of a document list refers to the listing's table,
+    // which carries the number the reference names.
+    if (RimandoTabellaPGA(nt))
         return;
     RigaPVer("Nodo\t\t: numerazione interna del pilastro;");
     RigaPVer("Imp.\t\t: impalcato al quale appartiene l’asta considerata;");
@@ -1576,6 +1579,7 @@ void StampaVerificaNodiFRP(int s, const nubrel::TInputMovra& m)
     RigaPVer("SNodo x\t\t: coefficiente di sicurezza relativo al meccanismo di trazione del nodo lungo x locale;");
     RigaPVer("SNodo y\t\t: coefficiente di sicurezza relativo al meccanismo di trazione del nodo lungo y locale;");
     RigaPVer("");
+    vantor::StampaCr3("Tabella " + std::to_string(nt) + ".I");
     constexpr int nc = 19;
     const std::vector<int> w = {500, 600, 450, 600, 500, 450, 450, 700, 700, 700,
                                 700, 700, 700, 700, 700, 700, 500, 500, 500};

@@ -121,9 +121,10 @@ void StampaTitoloVerificheParetiPGA(int s, const nubrel::TInputMovra& m);
 // (labelled `etichetta` alone).
 void StampaVerificaParetiPGA(int s, const nubrel::TInputMovra& m);
 void StampaCapacitaDeformazioneParetiTabella(int s, const nubrel::TInputMovra& m, const std::string& etichetta);
-// The walls' chapter of the damage limit state of an assessment (set 1, DL
-// or SLD): the heading with the capacity PGA of the state and the regular
-// RC walls' chord rotations against their rotation at yield θy.
+// The walls' chapter of a damage-side limit state of an assessment (set 1,
+// DL or SLD; set 9, SLO): the heading with the capacity PGA of the state
+// and the regular RC walls' chord rotations against their rotation at
+// yield θy, then the generic walls' damage tables (SLD only).
 void StampaCapacitaDeformazionePareti(int s, const nubrel::TInputMovra& m);
 // The set of a design's damage-state sections, which a regular wall's
 // piece keeps in its ultimate entry beside the ultimate ones.

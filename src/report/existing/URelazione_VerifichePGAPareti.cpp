@@ -30,10 +30,26 @@ namespace {
 using vantor::Rtf_Fs;
 using vantor::Rtf_Ft;
 
-// The wall's block of the set: 0 SLV, 8 SLC, 1 SLD Res.
+// The wall's block of the set: 0 SLV, 8 SLC, 1 SLD Res; 9 SLO, whose
+// rotations the drift check keeps in a place of their own of the collapse
+// block.
 const checkdata::TPareteReg& BloccoParetePGARel(const checkdata::TParete& p, int s)
 {
-    return s == 8 ? p.Re_Slc : s == 0 ? p.Re_Slu : p.Re_Sld;
+    return s == 8 || s == 9 ? p.Re_Slc : s == 0 ? p.Re_Slu : p.Re_Sld;
+}
+
+// Where a pier's entry keeps the rotation check of set `s`: made, passed,
+// base and top.
+struct TPostoRotazioneParetePGA {
+    std::size_t Eseguita, Esito, Piede, Testa;
+};
+
+TPostoRotazioneParetePGA PostoRotazioneParetePGA(int s)
+{
+    namespace Z = checks::PezzoPareteCA;
+    if (s == 9)
+        return {Z::RotazioneSloEseguita, Z::RotazioneSloEsito, Z::RotazioneSlo0, Z::RotazioneSlo1};
+    return {Z::RotazioneEseguita, Z::RotazioneEsito, Z::Rotazione0, Z::Rotazione1};
 }
 
 // How many pier entries of the wall's blocks the run may have filled: the
@@ -51,10 +67,12 @@ const uint8_t* VoceRotazioneParetePGA(const checkdata::TParete& p, int s, int k)
     if (p.Mater != checkdata::MatCA || p.NewVer || p.FormaGenerica || k < 1 || k > PezziParetePGARel(p))
         return nullptr;
     const auto& b = BloccoParetePGARel(p, s);
-    if (!b.GetBoolean(0))
+    // The operational limit's rotations stand whether or not the collapse
+    // check filled the block.
+    if (s != 9 && !b.GetBoolean(0))
         return nullptr;
     const uint8_t* e = b.data() + checkdata::TPareteReg::OffSez(k);
-    return e[checks::PezzoPareteCA::RotazioneEseguita] == 1 ? e : nullptr;
+    return e[PostoRotazioneParetePGA(s).Eseguita] == 1 ? e : nullptr;
 }
 
 // Whether any pier of the wall has its chord rotation checked in block `s`.
@@ -108,12 +126,11 @@ std::string CoeffParetePGA(float s)
 
 // An end passes on its own factor; the wall passes when the run marked it
 // so and each end's factor holds (a factor that is not a number fails).
-bool ParetePassataPGA(const uint8_t* e)
+bool ParetePassataPGA(const uint8_t* e, int s)
 {
-    using namespace checks::PezzoPareteCA;
-    return e[RotazioneEsito] == 1 &&
-           CoeffSoddisfatto(EstremoParetePGARel(e, Rotazione0).coef) &&
-           CoeffSoddisfatto(EstremoParetePGARel(e, Rotazione1).coef);
+    const TPostoRotazioneParetePGA o = PostoRotazioneParetePGA(s);
+    return e[o.Esito] == 1 && CoeffSoddisfatto(EstremoParetePGARel(e, o.Piede).coef) &&
+           CoeffSoddisfatto(EstremoParetePGARel(e, o.Testa).coef);
 }
 
 // Which concrete walls of the older kind the file holds: regular ones, and
@@ -217,7 +234,7 @@ namespace {
 void TabellaCapacitaDeformazioneParetiPGA(int s, const nubrel::TInputMovra& m, const std::string& etichetta, int id,
                                           const std::string& titolo, int livello)
 {
-    namespace W = checks::PezzoPareteCA;
+    const TPostoRotazioneParetePGA posto = PostoRotazioneParetePGA(s);
     StampaTitoloParagrafoNumerato(livello, titolo);
     const bool utilizzabili = RecordCapitoloUtilizzabili(
         m, id, ".Pareti", "delle pareti",
@@ -250,7 +267,7 @@ void TabellaCapacitaDeformazioneParetiPGA(int s, const nubrel::TInputMovra& m, c
     RigaRVer(F + "u\t\t: curvatura ultima;");
     RigaRVer(q + "y\t\t\t: capacità di rotazione totale rispetto alla corda a snervamento;");
     RigaPVer("Domanda\t: domanda di rotazione (spostamento d'interpiano della parete sulla sua altezza);");
-    if (s == 1)
+    if (s == 1 || s == 9)
         RigaRVer("Capacità\t\t: capacità di rotazione rispetto alla corda a snervamento (" + q + "y);");
     else if (s == 8)
         RigaRVer("Capacità\t\t: capacità di rotazione rispetto alla corda in condizioni di collasso (" + q + "u);");
@@ -287,7 +304,7 @@ void TabellaCapacitaDeformazioneParetiPGA(int s, const nubrel::TInputMovra& m, c
             bool passata = true;
             for (int k = 1; k <= PezziParetePGARel(*p); ++k)
                 if (const uint8_t* e = VoceRotazioneParetePGA(*p, s, k))
-                    passata = passata && ParetePassataPGA(e);
+                    passata = passata && ParetePassataPGA(e, s);
             ++controllate;
             nonVerificate += passata ? 0 : 1;
             if (!FiltroEsitoElemento(passata))
@@ -302,7 +319,7 @@ void TabellaCapacitaDeformazioneParetiPGA(int s, const nubrel::TInputMovra& m, c
                 // The top first, as the columns' tables; the pier's number
                 // in its top row.
                 for (int r = 0; r < 2; ++r) {
-                    const TRotazioneParetePGARel v = EstremoParetePGARel(e, r == 0 ? W::Rotazione1 : W::Rotazione0);
+                    const TRotazioneParetePGARel v = EstremoParetePGARel(e, r == 0 ? posto.Testa : posto.Piede);
                     // No ultimate curvature: the capacity came without the
                     // hinge quantities.
                     const bool curvature = v.phiU > 1e-20f;
@@ -341,11 +358,13 @@ void StampaCapacitaDeformazioneParetiTabella(int s, const nubrel::TInputMovra& m
 
 void StampaCapacitaDeformazionePareti(int s, const nubrel::TInputMovra& m)
 {
-    if (s != 1)
+    if (s != 1 && s != 9)
         return;
-    const std::string sl = CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? "DL" : "SLD";
+    const bool slo = s == 9;
+    const std::string sl = slo ? "SLO" : CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? "DL" : "SLD";
+    const int id = slo ? 1078 : 171;
     // Beside the members' chapters of the state, one level below its heading.
-    StampaTitoloParagrafoNumerato(3, " Verifica Pareti C.A. - " + TestoCapacitaPGARelazione(m, sl, 1));
+    StampaTitoloParagrafoNumerato(3, " Verifica Pareti C.A. - " + TestoCapacitaPGARelazione(m, sl, slo ? 3 : 1));
     RigaPVer("Qui di seguito vengono tabellati i risultati delle verifiche delle pareti della struttura:");
     RigaVuota();
     // Which walls the records hold; records missing, older than the model
@@ -360,14 +379,25 @@ void StampaCapacitaDeformazionePareti(int s, const nubrel::TInputMovra& m)
         }
     }
     // The drift check of the step writes each wall's θy check into the
-    // wall's damage block, the one the resistance side at SLD fills too.
+    // wall's damage block, the one the resistance side at SLD fills too
+    // (the operational limit's into its own place of the collapse block).
     // Walls of generic shape only: their tables alone.
     if (!validi || famiglie.Regolari || !famiglie.Generiche)
-        TabellaCapacitaDeformazioneParetiPGA(s, m, std::to_string(++NumeroTabella) + ".I", 171,
+        TabellaCapacitaDeformazioneParetiPGA(s, m, std::to_string(++NumeroTabella) + ".I", id,
                                              " Verifiche Capacità Deformazione", 4);
-    // Then the walls of generic shape, checked by the same pass.
-    if (validi && famiglie.Generiche)
-        StampaVerificaParetiGenerichePGADanno(s, m, StampaTabulati);
+    if (!validi || !famiglie.Generiche)
+        return;
+    // Then the walls of generic shape, checked by the same pass at the
+    // damage limit; at the operational one no check of theirs runs (their
+    // blocks hold the strength checks of the other limit states): said
+    // rather than shown under a heading not theirs.
+    if (slo) {
+        RigaPVer("Pareti generiche in C.A.: nessuna verifica allo stato limite SLO (le verifiche delle pareti "
+                 "generiche sono riportate negli stati limite SLV, SLC e SLD).");
+        RigaVuota(2);
+        return;
+    }
+    StampaVerificaParetiGenerichePGADanno(s, m, StampaTabulati);
 }
 
 } // namespace report

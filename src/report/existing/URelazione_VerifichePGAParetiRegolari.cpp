@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -624,6 +625,84 @@ void TabellaEsercizioRegRel(bool fessure, const std::string& etichetta, const nu
     tab->Chiudi();
 }
 
+// The least safety factor the S column of a table prints over every
+// regular wall of block `s` (whatever the outcome filter, as the table of
+// the listing it stands for holds them): the factors that print as a
+// number, not those of a refused piece, of a direction with no moment or
+// of a section without a shear result. NaN when the table prints none.
+float MinimoCoeffRegRel(float corrente, float v)
+{
+    if (!std::isfinite(v) || v >= 100000.0f - 1.0f)
+        return corrente;
+    return std::isnan(corrente) || v < corrente ? v : corrente;
+}
+
+float MinimoFlessioneRegRel(int s)
+{
+    namespace Z = checks::PezzoPareteCA;
+    float minimo = std::numeric_limits<float>::quiet_NaN();
+    PerOgniParetRegRel(s, [&](const checkdata::TParete&, int64_t, const std::vector<TMaschioRegRel>& maschi) {
+        for (const auto& mc : maschi) {
+            if (mc.Voce[Z::CodDati] != 0)
+                continue;
+            for (int k = 0; k < 2; ++k) {
+                const std::size_t o = SezioneRegRel(s, k);
+                for (std::size_t c : {Z::CoeffFless, Z::CoeffFuoriPiano}) {
+                    const float v = SingleRegRel(mc.Voce, o + c);
+                    if (!SenzaMomentoPareteVer(v))
+                        minimo = MinimoCoeffRegRel(minimo, v);
+                }
+            }
+        }
+    });
+    return minimo;
+}
+
+float MinimoTaglioRegRel(int s)
+{
+    namespace Z = checks::PezzoPareteCA;
+    float minimo = std::numeric_limits<float>::quiet_NaN();
+    PerOgniParetRegRel(s, [&](const checkdata::TParete&, int64_t, const std::vector<TMaschioRegRel>& maschi) {
+        for (const auto& mc : maschi) {
+            if (mc.Voce[Z::CodDati] != 0)
+                continue;
+            for (int k = 0; k < 2; ++k) {
+                const std::size_t o = SezioneRegRel(s, k);
+                if (TaglioCalcolatoRegRel(mc.Voce, o))
+                    minimo = MinimoCoeffRegRel(minimo, SingleRegRel(mc.Voce, o + Z::CoeffTaglio));
+            }
+        }
+    });
+    return minimo;
+}
+
+// The same of the service table's rows of combination `k` (0
+// characteristic, 1 frequent, 2 quasi-permanent) made by the run.
+float MinimoEsercizioRegRel(bool fessure, std::size_t k)
+{
+    namespace Z = checks::PezzoPareteCA;
+    float minimo = std::numeric_limits<float>::quiet_NaN();
+    PerOgniParetRegRel(0, [&](const checkdata::TParete&, int64_t, const std::vector<TMaschioRegRel>& maschi) {
+        for (const auto& mc : maschi) {
+            if (!EsercizioFattoRegRel(mc.Voce, fessure, k))
+                continue;
+            const uint8_t* b = mc.Voce + (fessure ? Z::FessureSle + 28 * k : Z::TensioniSle + 40 * k);
+            minimo = MinimoCoeffRegRel(minimo, SingleRegRel(b, fessure ? 20 : 28));
+        }
+    });
+    return minimo;
+}
+
+// The least factor's line of a table the main report of a document list
+// refers to; nothing when the table prints no factor.
+void MinimoTabellaRegRel(float v)
+{
+    if (!std::isfinite(v))
+        return;
+    vantor::StampaBold = false;
+    StampaCoefficienteSicurezzaMinimo(v);
+}
+
 } // namespace
 
 void StampaVerificheParetiRegolari(const nubrel::TInputMovra& m, bool conTabelle)
@@ -641,12 +720,17 @@ void StampaVerificheParetiRegolari(const nubrel::TInputMovra& m, bool conTabelle
     const auto etichetta = [&] { return std::to_string(n) + "." + NumeroRomano(++ordinale); };
     // Every table is labelled whatever its rows: the main report of a
     // document list refers to the listing's table of the same label.
-    const auto tabella = [&](const std::function<void(const std::string&)>& scrivi) {
+    // Where the listing holds the table, its least safety factor goes
+    // beside the reference (`minimo`, for the tables with a factor).
+    const auto tabella = [&](const std::function<void(const std::string&)>& scrivi,
+                             const std::function<void()>& minimo = {}) {
         const std::string l = etichetta();
         if (conTabelle) {
             scrivi(l);
             return;
         }
+        if (minimo)
+            minimo();
         vantor::StampaBold = false;
         vantor::StampaCr3("Vedi tabella " + l);
     };
@@ -661,11 +745,13 @@ void StampaVerificheParetiRegolari(const nubrel::TInputMovra& m, bool conTabelle
                                                 : "Verifica di Resistenza a Flessione Composta SLV.",
                          true, 3);
     RigaVuota();
-    tabella([&](const std::string& l) { StampaTabellaFlessioneParetiRegolari(0, l, m); });
+    tabella([&](const std::string& l) { StampaTabellaFlessioneParetiRegolari(0, l, m); },
+            [] { MinimoTabellaRegRel(MinimoFlessioneRegRel(0)); });
     RigaVuota();
     StampaRigaFormattata(CodiceNormaVer(m) == vantor::TNormativa::Eurocodici ? "Verifica a Taglio" : "Verifica di Resistenza a Taglio SLV", true, 3);
     RigaVuota();
-    tabella([&](const std::string& l) { StampaTabellaTaglioParetiRegolari(0, l, m); });
+    tabella([&](const std::string& l) { StampaTabellaTaglioParetiRegolari(0, l, m); },
+            [] { MinimoTabellaRegRel(MinimoTaglioRegRel(0)); });
     RigaVuota();
     // The damage-state sections of a design under the Italian rules,
     // where that check ran.
@@ -673,11 +759,13 @@ void StampaVerificheParetiRegolari(const nubrel::TInputMovra& m, bool conTabelle
     if ((norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018) && ParetiRegolariVerificateRel(ParetiSldProgettoRel)) {
         StampaRigaFormattata("Verifica di Resistenza a Flessione composta SLD.", true, 3);
         RigaVuota();
-        tabella([&](const std::string& l) { StampaTabellaFlessioneParetiRegolari(ParetiSldProgettoRel, l, m); });
+        tabella([&](const std::string& l) { StampaTabellaFlessioneParetiRegolari(ParetiSldProgettoRel, l, m); },
+                [] { MinimoTabellaRegRel(MinimoFlessioneRegRel(ParetiSldProgettoRel)); });
         RigaVuota();
         StampaRigaFormattata("Verifica di Resistenza a Taglio SLD", true, 3);
         RigaVuota();
-        tabella([&](const std::string& l) { StampaTabellaTaglioParetiRegolari(ParetiSldProgettoRel, l, m); });
+        tabella([&](const std::string& l) { StampaTabellaTaglioParetiRegolari(ParetiSldProgettoRel, l, m); },
+                [] { MinimoTabellaRegRel(MinimoTaglioRegRel(ParetiSldProgettoRel)); });
         RigaVuota();
     }
     // The service checks asked by the preferences, each table from the
@@ -688,7 +776,21 @@ void StampaVerificheParetiRegolari(const nubrel::TInputMovra& m, bool conTabelle
             continue;
         StampaRigaFormattata(fessure ? "Verifiche SLE - Fessurazione." : "Verifiche SLE - Stato Tensionale.", true, 3);
         RigaVuota();
-        tabella([&](const std::string& l) { TabellaEsercizioRegRel(fessure, l, m); });
+        // One least factor for each combination asked, as the table gives
+        // one row per combination.
+        tabella([&](const std::string& l) { TabellaEsercizioRegRel(fessure, l, m); },
+                [&] {
+                    const char* per[3] = {"Per le combinazioni Caratteristiche:", "Per le combinazioni Frequenti:",
+                                          "Per le combinazioni Quasi Permanenti:"};
+                    for (std::size_t k = 0; k < 3; ++k) {
+                        const float v = on[k] ? MinimoEsercizioRegRel(fessure, k) : std::nanf("");
+                        if (!std::isfinite(v))
+                            continue;
+                        vantor::StampaBold = false;
+                        RigaPVer(per[k]);
+                        MinimoTabellaRegRel(v);
+                    }
+                });
         RigaVuota();
     }
     const std::string senza = ParetiSenzaEsercizioRegRel();

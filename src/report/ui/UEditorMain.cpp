@@ -1,6 +1,8 @@
 #include "report/ui/UEditorMain.h"
 
 #include <QAction>
+#include <QMouseEvent>
+#include <QDesktopServices>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
@@ -114,6 +116,8 @@ TFEditorBrivonMain::TFEditorBrivonMain(QWidget* parent) : QMainWindow(parent)
     editor_->setObjectName(QStringLiteral("SRichViewEdit1"));
     editor_->setAcceptRichText(true);
     editor_->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    editor_->viewport()->installEventFilter(this);
+    ApriIndirizzo = [](const QUrl& u) { return QDesktopServices::openUrl(u); };
     stampante_ = new QPrinter(QPrinter::HighResolution);
     stampante_->setPageSize(QPageSize(QPageSize::A4));
     pila_ = new QStackedWidget(this);
@@ -421,6 +425,21 @@ void TFEditorBrivonMain::costruisciComandi()
     inserisci->addAction(togliSalto);
     inserisci->addAction(azione(QStringLiteral("Linea orizzontale"), [this] { InserisciLineaOrizzontale(); }));
     inserisci->addAction(azione(QStringLiteral("Simbolo..."), [this] { inserisciSimbolo(); }));
+    inserisci->addAction(azione(QStringLiteral("Collegamento..."), [this] {
+        QTextCursor c = editor_->textCursor();
+        const QString attuale = c.charFormat().isAnchor() ? c.charFormat().anchorHref() : QString();
+        bool ok = false;
+        const QString indirizzo =
+            QInputDialog::getText(this, QStringLiteral("Inserisci collegamento"),
+                                  QStringLiteral("Indirizzo del collegamento (vuoto per toglierlo):"),
+                                  QLineEdit::Normal, attuale, &ok);
+        if (!ok)
+            return;
+        if (!InserisciCollegamento(indirizzo.trimmed()))
+            vantor::dialoghi().Messaggio("Indirizzo del collegamento non valido: non può contenere virgolette, "
+                                         "ritorni a capo o caratteri di controllo.",
+                                         vantor::TTipoMessaggio::Avviso);
+    }, QKeySequence(Qt::CTRL | Qt::Key_K), "rvActionInsertHyperlink1"));
 
     // Table.
     auto* tabella = menuBar()->addMenu(QStringLiteral("&Tabella"));
@@ -496,11 +515,14 @@ void TFEditorBrivonMain::costruisciComandi()
     azionePagine_->setObjectName(QStringLiteral("srvActionLayoutPrint1"));
     azioneBozza_ = new QAction(QStringLiteral("Bozza (modifica)"), gruppo);
     azioneBozza_->setObjectName(QStringLiteral("srvActionLayoutDraft1"));
-    for (QAction* a : {azionePagine_, azioneBozza_})
+    azioneWeb_ = new QAction(QStringLiteral("Layout web"), gruppo);
+    azioneWeb_->setObjectName(QStringLiteral("srvActionLayoutWeb1"));
+    for (QAction* a : {azionePagine_, azioneBozza_, azioneWeb_})
         a->setCheckable(true);
     azioneBozza_->setChecked(true);
     connect(azionePagine_, &QAction::triggered, this, [this] { VistaPagine(true); });
     connect(azioneBozza_, &QAction::triggered, this, [this] { VistaPagine(false); });
+    connect(azioneWeb_, &QAction::triggered, this, [this] { VistaWeb(); });
     auto* prima = azione(QStringLiteral("Pagina precedente"), [this] { VaiAPagina(PaginaCorrente() - 1); },
                          QKeySequence(Qt::Key_PageUp | Qt::ControlModifier));
     auto* dopo = azione(QStringLiteral("Pagina successiva"), [this] { VaiAPagina(PaginaCorrente() + 1); },
@@ -528,7 +550,7 @@ void TFEditorBrivonMain::costruisciComandi()
     auto* margini = azione(QStringLiteral("Visualizza margini"), [this](bool si) { SpeedButton45Click(si); }, {},
                            "SpeedButton45");
     margini->setCheckable(true);
-    for (QAction* a : {azionePagine_, azioneBozza_}) {
+    for (QAction* a : {azionePagine_, azioneBozza_, azioneWeb_}) {
         vista->addAction(a);
     }
     vista->addSeparator();
@@ -558,7 +580,7 @@ void TFEditorBrivonMain::costruisciComandi()
     for (QAction* a : {intera, larghezza, miniature, margini})
         vista->addAction(a);
     barra->addSeparator();
-    for (QAction* a : {azionePagine_, azioneBozza_, prima, dopo})
+    for (QAction* a : {azionePagine_, azioneBozza_, azioneWeb_, prima, dopo})
         barra->addAction(a);
     cmbZoom_ = new QComboBox(this);
     cmbZoom_->setObjectName(QStringLiteral("SpeedButton44"));
@@ -1070,11 +1092,29 @@ void TFEditorBrivonMain::VistaPagine(bool p)
 {
     azionePagine_->setChecked(p);
     azioneBozza_->setChecked(!p);
+    azioneWeb_->setChecked(false);
+    // The draft keeps the lines as wide as the page's text.
+    editor_->setLineWrapMode(QTextEdit::FixedPixelWidth);
     if (p)
         mostraPagine();
     else
         pila_->setCurrentWidget(editor_);
     aggiornaStato();
+}
+
+void TFEditorBrivonMain::VistaWeb()
+{
+    azionePagine_->setChecked(false);
+    azioneBozza_->setChecked(false);
+    azioneWeb_->setChecked(true);
+    editor_->setLineWrapMode(QTextEdit::WidgetWidth);
+    pila_->setCurrentWidget(editor_);
+    aggiornaStato();
+}
+
+bool TFEditorBrivonMain::InVistaWeb() const
+{
+    return pila_->currentWidget() == editor_ && editor_->lineWrapMode() == QTextEdit::WidgetWidth;
 }
 
 bool TFEditorBrivonMain::InVistaPagine() const
@@ -1126,7 +1166,8 @@ void TFEditorBrivonMain::aggiornaStato()
     else if (pila_->currentWidget() == pagine_)
         stato_->setText(QStringLiteral("Pagina %1 di %2").arg(pagine_->currentPage()).arg(pagine_->pageCount()));
     else
-        stato_->setText(QStringLiteral("Bozza - %1 pagine").arg(NumeroPagine()));
+        stato_->setText((InVistaWeb() ? QStringLiteral("Layout web - %1 pagine") : QStringLiteral("Bozza - %1 pagine"))
+                            .arg(NumeroPagine()));
 }
 
 bool TFEditorBrivonMain::StampaSu(QPrinter& stampante) const { return stampaPagine(stampante, false); }
@@ -1570,6 +1611,100 @@ void TFEditorBrivonMain::InserisciLineaOrizzontale()
     c.insertBlock(QTextBlockFormat());
     c.endEditBlock();
     editor_->setTextCursor(c);
+}
+
+bool TFEditorBrivonMain::InserisciCollegamento(const QString& indirizzo, const QString& testo)
+{
+    for (const QChar ch : indirizzo)
+        if (ch == QLatin1Char('"') || ch.category() == QChar::Other_Control || ch == QChar::LineSeparator ||
+            ch == QChar::ParagraphSeparator)
+            return false;
+    QTextCursor c = editor_->textCursor();
+    if (!c.hasSelection())
+        c.select(QTextCursor::WordUnderCursor);
+    c.beginEditBlock();
+    const auto senzaCollegamento = [](QTextCharFormat g) {
+        g.setAnchor(false);
+        g.clearProperty(QTextFormat::AnchorHref);
+        g.setFontUnderline(false);
+        g.clearForeground();
+        return g;
+    };
+    if (indirizzo.isEmpty()) {
+        // The link taken away, run by run: each keeps its own look but for
+        // the link's underline and colour.
+        const int inizio = c.selectionStart(), fine = c.selectionEnd();
+        for (QTextBlock b = editor_->document()->findBlock(inizio); b.isValid() && b.position() <= fine;
+             b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fr = it.fragment();
+                const int a = std::max(inizio, fr.position()), z = std::min(fine, fr.position() + fr.length());
+                if (a >= z || !fr.charFormat().isAnchor())
+                    continue;
+                QTextCursor pezzo(editor_->document());
+                pezzo.setPosition(a);
+                pezzo.setPosition(z, QTextCursor::KeepAnchor);
+                pezzo.setCharFormat(senzaCollegamento(fr.charFormat()));
+            }
+        c.endEditBlock();
+        return true;
+    }
+    QTextCharFormat f;
+    f.setAnchor(true);
+    f.setAnchorHref(indirizzo);
+    f.setFontUnderline(true);
+    f.setForeground(QColor(0, 0, 255));
+    if (c.hasSelection()) {
+        c.mergeCharFormat(f);
+    } else {
+        QTextCharFormat g = c.charFormat();
+        g.merge(f);
+        c.insertText(testo.isEmpty() ? indirizzo : testo, g);
+        // What is typed after the link is plain text.
+        editor_->setTextCursor(c);
+        editor_->setCurrentCharFormat(senzaCollegamento(c.charFormat()));
+    }
+    c.endEditBlock();
+    return true;
+}
+
+bool TFEditorBrivonMain::CollegamentoApribile(const QString& indirizzo)
+{
+    const QUrl u(indirizzo, QUrl::StrictMode);
+    const QString schema = u.scheme().toLower();
+    if (!u.isValid())
+        return false;
+    if (schema == QLatin1String("mailto"))
+        return !u.path().isEmpty();
+    return (schema == QLatin1String("http") || schema == QLatin1String("https")) && !u.host().isEmpty();
+}
+
+bool TFEditorBrivonMain::SeguiCollegamento(const QString& indirizzo)
+{
+    if (!CollegamentoApribile(indirizzo)) {
+        stato_->setText(QStringLiteral("Collegamento non aperto: si aprono solo indirizzi web (http, https) e di "
+                                       "posta (mailto)."));
+        return false;
+    }
+    const bool ok = ApriIndirizzo && ApriIndirizzo(QUrl(indirizzo, QUrl::StrictMode));
+    stato_->setText(ok ? QStringLiteral("Collegamento aperto: ") + indirizzo
+                       : QStringLiteral("Impossibile aprire il collegamento: ") + indirizzo);
+    return ok;
+}
+
+bool TFEditorBrivonMain::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == editor_->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::LeftButton && (m->modifiers() & Qt::ControlModifier)) {
+            const QString a = editor_->anchorAt(m->position().toPoint());
+            if (!a.isEmpty()) {
+                SeguiCollegamento(a);
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
 }
 
 void TFEditorBrivonMain::CambiaMaiuscole()

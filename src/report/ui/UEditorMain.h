@@ -5,6 +5,7 @@
 // document engine (RTF <-> rich text, pages) is UEditorDocumento.
 #include <QDialog>
 #include <QMainWindow>
+#include <QUrl>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -68,6 +69,11 @@ public:
     // draft view is the editable flowing text.
     void VistaPagine(bool pagine);
     bool InVistaPagine() const;
+    // "Layout web": the editable text with its lines as wide as the window
+    // (no page width), for reading on screen; the document and its pages
+    // do not change.
+    void VistaWeb();
+    bool InVistaWeb() const;
     int NumeroPagine() const;
     int PaginaCorrente() const;
     void VaiAPagina(int pagina);
@@ -112,6 +118,22 @@ public:
     bool RimuoviSaltoPagina();
     // A paragraph holding only a line across the text width.
     void InserisciLineaOrizzontale();
+    // "Inserisci collegamento": the selected text (or the word at the caret)
+    // made a link to `indirizzo` (a web or mail address, a file, or "#name"
+    // for a bookmark of the document), shown underlined in blue and saved
+    // as the RTF link field; with no text there `testo` (or the address
+    // itself) is inserted as the link. An empty address takes the link
+    // away from the text. The editor never opens the address. False (the
+    // document unchanged) for an address with a quote, a line break or a
+    // control character, which the RTF field cannot hold.
+    bool InserisciCollegamento(const QString& indirizzo, const QString& testo = {});
+    // Ctrl+click on a link follows it: web and mail addresses (http, https,
+    // mailto) are handed to `ApriIndirizzo` (the system's programs by
+    // default); any other kind (a file, a program, a script) is not
+    // followed and the status bar says why. False when not followed.
+    static bool CollegamentoApribile(const QString& indirizzo);
+    bool SeguiCollegamento(const QString& indirizzo);
+    std::function<bool(const QUrl&)> ApriIndirizzo;
     // Upper case, lower case, or each word capitalised, in turn.
     void CambiaMaiuscole();
 
@@ -267,6 +289,8 @@ private:
 
     bool stampaPagine(QPrinter& stampante, bool margini) const;
     QTextEdit* editor_ = nullptr;
+    // Ctrl+click on the text: a link followed (SeguiCollegamento).
+    bool eventFilter(QObject* o, QEvent* e) override;
     bool margini_ = false;
     QStackedWidget* pila_ = nullptr;
     QPrintPreviewWidget* pagine_ = nullptr;
@@ -275,6 +299,7 @@ private:
     QLabel* statoCursore_ = nullptr;
     QAction* azionePagine_ = nullptr;
     QAction* azioneBozza_ = nullptr;
+    QAction* azioneWeb_ = nullptr;
     QAction* grassetto_ = nullptr;
     QAction* corsivo_ = nullptr;
     QAction* sottolineato_ = nullptr;

@@ -39,6 +39,13 @@ if __name__ == "__main__":
     atteso("PGA SLV", slv, 0.2081, 5.05e-05)
     print("SS SLD %.5f -> PGA SLD Res = %.4f g" % (ss_suolo_c(0.1042, 2.332), sldr))  # 1.50 (cap) -> 0.0781
     atteso("PGA SLD Res", sldr, 0.0781, 5.05e-05)
+    # The operational limit's walls chapter (CapacitaDeformazioneParetiSLO):
+    # the same site in use class III, SLO hazard ag = 0.0789 g, F0 = 2.400
+    # (as the test prints them), SLO drift reached at lambda 0.3;
+    # SS = 1.70 - 0.60 * 2.400 * 0.0789 = 1.586 -> capped at 1.50.
+    slo = pga(0.3, 0.0789, 2.400)
+    print("SS SLO %.5f -> PGA SLO = %.4f g" % (ss_suolo_c(0.0789, 2.400), slo))  # 1.50 -> 0.0355
+    atteso("PGA SLO", slo, 0.0355, 5.05e-05)
     sld = pga(0.4, 0.1042, 2.332)
     print("PGA SLD = %.4f g" % sld)  # 0.4 * 0.1042 * 1.50 = 0.0625
     atteso("PGA SLD", sld, 0.0625, 5.05e-05)

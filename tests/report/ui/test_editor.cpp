@@ -1381,3 +1381,160 @@ TEST_F(Editor, CollegamentoConservatoAlSalvataggio)
     EXPECT_EQ(indirizzi.at("Vedi "), "");
     EXPECT_NE(LeggiTutto(g).find("HYPERLINK \"https://www.example.org/norme\""), std::string::npos);
 }
+
+// "Inserisci collegamento": the selected words become a link, saved as the
+// RTF link field and read back; with no text at the caret the address is
+// inserted as its own link; an empty address takes the link away again;
+// an address with a quote is refused and changes nothing.
+TEST_F(Editor, InserisciCollegamento)
+{
+    RtfDocumento d = RelazioneProva();
+    RtfParagrafo p;
+    p.elementi = {RtfRun{"Vedi il sito delle norme.", {}}};
+    d.blocchi.emplace_back(p);
+    const fs::path f = cartella / "senza_collegamento.rtf";
+    ScriviTutto(f, ScriviRtf(d));
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(f));
+    QTextCursor c = e.Editor()->document()->find(QStringLiteral("il sito"));
+    ASSERT_FALSE(c.isNull());
+    e.Editor()->setTextCursor(c);
+    const QString prima = e.Editor()->document()->toPlainText();
+    EXPECT_FALSE(e.InserisciCollegamento(QStringLiteral("https://www.example.org/\"x")));
+    EXPECT_EQ(e.Editor()->document()->toPlainText(), prima);
+    EXPECT_FALSE(e.Editor()->document()->find(QStringLiteral("il sito")).charFormat().isAnchor());
+    ASSERT_TRUE(e.InserisciCollegamento(QStringLiteral("https://www.example.org/norme")));
+    // At the end of the document the address itself goes in as a link.
+    QTextCursor fine(e.Editor()->document());
+    fine.movePosition(QTextCursor::End);
+    fine.insertText(QStringLiteral(" Indirizzo: "));
+    e.Editor()->setTextCursor(fine);
+    ASSERT_TRUE(e.InserisciCollegamento(QStringLiteral("mailto:studio@example.org")));
+    e.Editor()->textCursor().insertText(QStringLiteral(" fine"));
+    const auto indirizzi = [&](const fs::path& g) {
+        std::map<std::string, std::string> v;
+        for (const auto& b : LeggiDocumentoRtf(LeggiTutto(g)).blocchi)
+            if (const auto* q = std::get_if<RtfParagrafo>(&b))
+                for (const auto& el : q->elementi)
+                    if (const auto* r = std::get_if<RtfRun>(&el))
+                        v[r->testo] = r->formato.collegamento;
+        return v;
+    };
+    const fs::path g = cartella / "con_collegamento.rtf";
+    ASSERT_TRUE(e.SalvaRtf(g));
+    auto v = indirizzi(g);
+    EXPECT_EQ(v["il sito"], "https://www.example.org/norme");
+    EXPECT_EQ(v["Vedi "], "");
+    EXPECT_EQ(v["mailto:studio@example.org"], "mailto:studio@example.org");
+    EXPECT_EQ(v[" fine"], "");
+    const std::string testo = LeggiTutto(g);
+    EXPECT_NE(testo.find("HYPERLINK \"https://www.example.org/norme\""), std::string::npos);
+    EXPECT_NE(testo.find("HYPERLINK \"mailto:studio@example.org\""), std::string::npos);
+    // Reopened, the link is there; taken away, the words are plain again.
+    TFEditorBrivonMain e2;
+    ASSERT_TRUE(e2.LoadRTF(g));
+    QTextCursor c2 = e2.Editor()->document()->find(QStringLiteral("il sito"));
+    ASSERT_FALSE(c2.isNull());
+    EXPECT_EQ(c2.charFormat().anchorHref(), QStringLiteral("https://www.example.org/norme"));
+    e2.Editor()->setTextCursor(c2);
+    ASSERT_TRUE(e2.InserisciCollegamento(QString()));
+    const fs::path h = cartella / "tolto_collegamento.rtf";
+    ASSERT_TRUE(e2.SalvaRtf(h));
+    v = indirizzi(h);
+    EXPECT_EQ(v.count("il sito"), 0u); // one run again with its neighbours
+    EXPECT_EQ(LeggiTutto(h).find("HYPERLINK \"https://www.example.org/norme\""), std::string::npos);
+    EXPECT_NE(LeggiTutto(h).find("HYPERLINK \"mailto:studio@example.org\""), std::string::npos);
+    EXPECT_EQ(e2.Editor()->document()->toPlainText(), e.Editor()->document()->toPlainText());
+}
+
+// Ctrl+click on a link follows it, only for web and mail addresses: the
+// address goes to the opener (the system's programs in the window, a
+// recorder here); a plain click edits as usual; a link to a file or a
+// script is not followed and the status bar says so.
+TEST_F(Editor, SegueSoloCollegamentiWebEPosta)
+{
+    for (const char* si : {"https://www.example.org/norme", "http://www.example.org", "mailto:studio@example.org"})
+        EXPECT_TRUE(TFEditorBrivonMain::CollegamentoApribile(QString::fromLatin1(si))) << si;
+    for (const char* no : {"file:///usr/bin/xterm", "/usr/bin/xterm", "javascript:alert(1)", "#_Toc1", "http://",
+                           "smb://server/condivisa", "", "relazione.rtf"})
+        EXPECT_FALSE(TFEditorBrivonMain::CollegamentoApribile(QString::fromLatin1(no))) << no;
+    RtfDocumento d = RelazioneProva();
+    RtfParagrafo p;
+    RtfRun web{"il sito", {}}, file{"il programma", {}};
+    web.formato.collegamento = "https://www.example.org/norme";
+    file.formato.collegamento = "file:///usr/bin/xterm";
+    p.elementi = {RtfRun{"Vedi ", {}}, web, RtfRun{" oppure ", {}}, file};
+    d.blocchi.emplace_back(p);
+    const fs::path f = cartella / "segui_collegamento.rtf";
+    ScriviTutto(f, ScriviRtf(d));
+    TFEditorBrivonMain e;
+    std::vector<QString> aperti;
+    e.ApriIndirizzo = [&](const QUrl& u) {
+        aperti.push_back(u.toString());
+        return true;
+    };
+    ASSERT_TRUE(e.LoadRTF(f));
+    e.resize(900, 700);
+    e.show();
+    for (int k = 0; k < 20; ++k)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const auto punto = [&](const QString& testo) {
+        QTextCursor c = e.Editor()->document()->find(testo);
+        EXPECT_FALSE(c.isNull()) << testo.toStdString();
+        c.setPosition(c.selectionStart() + 2);
+        return e.Editor()->cursorRect(c).center();
+    };
+    QWidget* vista = e.Editor()->viewport();
+    // A plain click: nothing opened.
+    QTest::mouseClick(vista, Qt::LeftButton, Qt::NoModifier, punto(QStringLiteral("il sito")));
+    EXPECT_TRUE(aperti.empty());
+    QTest::mouseClick(vista, Qt::LeftButton, Qt::ControlModifier, punto(QStringLiteral("il sito")));
+    ASSERT_EQ(aperti.size(), 1u);
+    EXPECT_EQ(aperti[0], QStringLiteral("https://www.example.org/norme"));
+    QTest::mouseClick(vista, Qt::LeftButton, Qt::ControlModifier, punto(QStringLiteral("il programma")));
+    EXPECT_EQ(aperti.size(), 1u);
+    const auto etichette = e.findChildren<QLabel*>();
+    bool detto = false;
+    for (const QLabel* l : etichette)
+        detto = detto || l->text().startsWith(QStringLiteral("Collegamento non aperto"));
+    EXPECT_TRUE(detto);
+    // The document is unchanged by the clicks.
+    EXPECT_FALSE(e.Editor()->document()->isModified());
+}
+
+// "Layout web": the text flows to the window's width and stays editable;
+// back in the draft the lines take the page's text width again; the page
+// view still shows the same pages; the document is untouched.
+TEST_F(Editor, LayoutWeb)
+{
+    RtfDocumento d = RelazioneProva();
+    const fs::path f = cartella / "layout_web.rtf";
+    ScriviTutto(f, ScriviRtf(d));
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(f));
+    e.resize(1200, 800);
+    e.show();
+    QCoreApplication::processEvents();
+    const int larghezza = e.Editor()->lineWrapColumnOrWidth();
+    EXPECT_EQ(e.Editor()->lineWrapMode(), QTextEdit::FixedPixelWidth);
+    const QString testo = e.Editor()->document()->toPlainText();
+    auto* web = e.findChild<QAction*>(QStringLiteral("srvActionLayoutWeb1"));
+    ASSERT_NE(web, nullptr);
+    web->trigger();
+    EXPECT_TRUE(e.InVistaWeb());
+    EXPECT_FALSE(e.InVistaPagine());
+    EXPECT_EQ(e.Editor()->lineWrapMode(), QTextEdit::WidgetWidth);
+    EXPECT_FALSE(e.Editor()->isReadOnly());
+    EXPECT_TRUE(web->isChecked());
+    e.findChild<QAction*>(QStringLiteral("srvActionLayoutDraft1"))->trigger();
+    EXPECT_FALSE(e.InVistaWeb());
+    EXPECT_EQ(e.Editor()->lineWrapMode(), QTextEdit::FixedPixelWidth);
+    EXPECT_EQ(e.Editor()->lineWrapColumnOrWidth(), larghezza);
+    EXPECT_FALSE(web->isChecked());
+    web->trigger();
+    e.findChild<QAction*>(QStringLiteral("srvActionLayoutPrint1"))->trigger();
+    EXPECT_TRUE(e.InVistaPagine());
+    EXPECT_FALSE(e.InVistaWeb());
+    EXPECT_EQ(e.Editor()->document()->toPlainText(), testo);
+    EXPECT_FALSE(e.Editor()->document()->isModified());
+}

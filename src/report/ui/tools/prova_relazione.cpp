@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QPrinter>
 #include <QTabWidget>
+#include <QMenu>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QDir>
 #include <QElapsedTimer>
@@ -62,6 +64,28 @@ int main(int argc, char** argv)
         std::printf("pagine %d dopo %.1f s, picco %.0f MB\n", e.PaginePronte() ? 1 : 0,
                     static_cast<double>(t.elapsed()) / 1000.0, picco());
         return ok ? 0 : 1;
+    }
+    // A report in the editor's web layout (lines as wide as the window).
+    if (modo == "web" && argc > 2) {
+        TFEditorBrivonMain e;
+        if (!e.LoadRTF(argv[2]))
+            return 1;
+        e.show();
+        e.VistaWeb();
+        return app.exec();
+    }
+    // A report in the editor with its "Inserisci" menu open, as the user
+    // sees it when about to insert a link.
+    if (modo == "inserisci" && argc > 2) {
+        TFEditorBrivonMain e;
+        if (!e.LoadRTF(argv[2]))
+            return 1;
+        e.show();
+        QTimer::singleShot(800, &e, [&e] {
+            if (auto* menu = e.findChild<QMenu*>(QStringLiteral("mitInsert")))
+                menu->popup(e.mapToGlobal(QPoint(260, 40)));
+        });
+        return app.exec();
     }
     // A report in the page view with the margins outlined, as the user
     // sees it after "Visualizza margini".
