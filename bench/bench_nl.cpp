@@ -205,14 +205,17 @@ BENCHMARK(BM_PassoPushover)
 void Spingi200Passi(benchmark::State& st, const telaio_nl::ParametriTelaio& p, int thread)
 {
     corlin::nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(thread);
-    double lambda = 0;
+    double lambda = 0, impronta = 0;
     int convergenti = 0;
     for (auto _ : st) {
         auto mod = Prepara(p, 0, st);
         int c;
         convergenti = 0;
-        for (int k = 0; k < 200 && mod->m.Analisi(1, 0, 0, 0, 0, c); ++k)
+        impronta = 0;
+        for (int k = 0; k < 200 && mod->m.Analisi(1, 0, 0, 0, 0, c); ++k) {
             ++convergenti;
+            impronta += (k + 1) * mod->m.Info_Ciclo();
+        }
         lambda = mod->m.Info_Ciclo();
         if (convergenti < 200) {
             // Why the push ended: the engine's message of the failed step.
@@ -223,6 +226,9 @@ void Spingi200Passi(benchmark::State& st, const telaio_nl::ParametriTelaio& p, i
     }
     st.counters["passi_convergenti"] = convergenti;
     st.counters["fattore_finale"] = lambda;
+    // Every step's load factor, weighted by its number: a change in any
+    // step shows in the JSON output's 17 digits.
+    st.counters["impronta_curva"] = impronta;
     st.counters["fibre"] = FibreTelaio(p);
     corlin::nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(0);
 }
