@@ -205,10 +205,11 @@ BENCHMARK(BM_PassoPushover)
 void Spingi200Passi(benchmark::State& st, const telaio_nl::ParametriTelaio& p, int thread)
 {
     corlin::nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(thread);
-    double lambda = 0, impronta = 0;
-    int convergenti = 0;
+    double lambda = 0, impronta = 0, cicli = 0;
+    int convergenti = 0, analisi = 0;
     for (auto _ : st) {
         auto mod = Prepara(p, 0, st);
+        const double cicli0 = corlin::nl::EsecutoreParallelo::Globale().SecondiNeiCicli();
         int c;
         convergenti = 0;
         impronta = 0;
@@ -217,6 +218,8 @@ void Spingi200Passi(benchmark::State& st, const telaio_nl::ParametriTelaio& p, i
             impronta += (k + 1) * mod->m.Info_Ciclo();
         }
         lambda = mod->m.Info_Ciclo();
+        cicli = corlin::nl::EsecutoreParallelo::Globale().SecondiNeiCicli() - cicli0;
+        analisi = mod->m.Modello().AnalisiSchema();
         if (convergenti < 200) {
             // Why the push ended: the engine's message of the failed step.
             const std::string log = mod->m.OUT_LeggiLog();
@@ -229,6 +232,10 @@ void Spingi200Passi(benchmark::State& st, const telaio_nl::ParametriTelaio& p, i
     // Every step's load factor, weighted by its number: a change in any
     // step shows in the JSON output's 17 digits.
     st.counters["impronta_curva"] = impronta;
+    // Seconds of the push inside the engine's parallel loops (on one
+    // thread: the work they spread; the rest of the push is serial).
+    st.counters["s_nei_cicli"] = cicli;
+    st.counters["ordinamenti"] = analisi; // patterns of the tangent, each ordered once
     st.counters["fibre"] = FibreTelaio(p);
     corlin::nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(0);
 }

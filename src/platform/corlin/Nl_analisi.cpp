@@ -19,27 +19,54 @@ using SpMat = Eigen::SparseMatrix<double>;
 using VecX = Eigen::VectorXd;
 
 struct ModelloNl::Fattore {
-    LdltAlbero ldlt;
+    // A pattern of the tangent with its ordering and elimination tree. The
+    // stiffness keeps its pattern from iteration to iteration, and where an
+    // entry vanishes (a section cracking through) it mostly comes back: the
+    // analyses of the last patterns are kept, each computed once.
+    struct Schema {
+        std::vector<int> esterni, interni;
+        LdltAlbero ldlt;
+        bool Uguale(const SpMat& K) const
+        {
+            return static_cast<std::size_t>(K.outerSize() + 1) == esterni.size() &&
+                   static_cast<std::size_t>(K.nonZeros()) == interni.size() &&
+                   std::equal(esterni.begin(), esterni.end(), K.outerIndexPtr()) &&
+                   std::equal(interni.begin(), interni.end(), K.innerIndexPtr());
+        }
+    };
+    static constexpr std::size_t SchemiMax = 8;
+    std::vector<std::unique_ptr<Schema>> schemi; // the last used first
+    std::unique_ptr<Schema> sciolto;
+    LdltAlbero* ldlt = nullptr;
     Eigen::SparseLU<SpMat> lu;
     bool usaLu = false;
-    // The pattern whose ordering the LDLT holds: the stiffness keeps its
-    // pattern from iteration to iteration, so the ordering is computed again
-    // only when the pattern changes.
-    bool analizzato = false;
-    std::vector<int> esterni, interni;
-    bool StessoSchema(const SpMat& K) const
+    int analisi = 0;
+    void Scegli(const SpMat& K)
     {
-        return analizzato && K.isCompressed() && static_cast<std::size_t>(K.outerSize() + 1) == esterni.size() &&
-               static_cast<std::size_t>(K.nonZeros()) == interni.size() &&
-               std::equal(esterni.begin(), esterni.end(), K.outerIndexPtr()) &&
-               std::equal(interni.begin(), interni.end(), K.innerIndexPtr());
-    }
-    void Analizza(const SpMat& K)
-    {
-        ldlt.analyzePattern(K);
-        analizzato = K.isCompressed();
-        esterni.assign(K.outerIndexPtr(), K.outerIndexPtr() + K.outerSize() + 1);
-        interni.assign(K.innerIndexPtr(), K.innerIndexPtr() + K.nonZeros());
+        if (!K.isCompressed()) {
+            // Not a pattern to keep (never the case of the assembly).
+            sciolto = std::make_unique<Schema>();
+            sciolto->ldlt.analyzePattern(K);
+            ldlt = &sciolto->ldlt;
+            ++analisi;
+            return;
+        }
+        for (std::size_t k = 0; k < schemi.size(); ++k)
+            if (schemi[k]->Uguale(K)) {
+                std::rotate(schemi.begin(), schemi.begin() + static_cast<std::ptrdiff_t>(k),
+                            schemi.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+                ldlt = &schemi.front()->ldlt;
+                return;
+            }
+        if (schemi.size() == SchemiMax)
+            schemi.pop_back();
+        auto nuovo = std::make_unique<Schema>();
+        nuovo->ldlt.analyzePattern(K);
+        nuovo->esterni.assign(K.outerIndexPtr(), K.outerIndexPtr() + K.outerSize() + 1);
+        nuovo->interni.assign(K.innerIndexPtr(), K.innerIndexPtr() + K.nonZeros());
+        schemi.insert(schemi.begin(), std::move(nuovo));
+        ldlt = &schemi.front()->ldlt;
+        ++analisi;
     }
 };
 
@@ -68,6 +95,11 @@ struct ModelloNl::Piano {
     std::vector<int> colonna;        // entries present per column, then offsets
     StimaLavoro stimaKf, stimaM, stimaKr, stimaK;
 };
+
+int ModelloNl::AnalisiSchema() const
+{
+    return fatt_ ? fatt_->analisi : 0;
+}
 
 int ModelloNl::AggiungiNodo(int tag, const V3& x)
 {
@@ -539,11 +571,10 @@ bool ModelloNl::Fattorizza(const SpMat& K)
     if (!fatt_)
         fatt_ = std::make_shared<Fattore>();
     fatt_->usaLu = false;
-    if (!fatt_->StessoSchema(K))
-        fatt_->Analizza(K);
-    fatt_->ldlt.factorize(K);
-    if (fatt_->ldlt.info() == Eigen::Success) {
-        const VecX d = fatt_->ldlt.vectorD();
+    fatt_->Scegli(K);
+    fatt_->ldlt->factorize(K);
+    if (fatt_->ldlt->info() == Eigen::Success) {
+        const VecX d = fatt_->ldlt->vectorD();
         bool ok = d.allFinite();
         const double mx = d.cwiseAbs().maxCoeff();
         for (int i = 0; ok && i < d.size(); ++i)
@@ -559,7 +590,7 @@ bool ModelloNl::Fattorizza(const SpMat& K)
 
 VecX ModelloNl::Risolvi(const VecX& b)
 {
-    return fatt_->usaLu ? VecX(fatt_->lu.solve(b)) : VecX(fatt_->ldlt.solve(b));
+    return fatt_->usaLu ? VecX(fatt_->lu.solve(b)) : VecX(fatt_->ldlt->solve(b));
 }
 
 // Fibres and springs that an equilibrium leaves past their strain limits

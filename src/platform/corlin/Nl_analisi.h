@@ -84,6 +84,8 @@ public:
     void ConfrontaAssemblaggio(bool si) { confrontaAssemblaggio_ = si; }
     int AssemblaggiConfrontati() const { return assemblaggiConfrontati_; }
     int AssemblaggiDiversi() const { return assemblaggiDiversi_; }
+    // Orderings of the tangent computed so far (one per pattern met).
+    int AnalisiSchema() const;
 
 private:
     bool Prepara(std::string& errore);
