@@ -280,9 +280,11 @@ void ModelloNl::Assembla(bool tangente, bool iniziale, VecX* Fint, SpMat* K)
         fEl_.resize(el_.size());
     if (K)
         kEl_.resize(el_.size());
-    // The triplets of each element go to their own place in the list, in
-    // the order the elements and their columns come: the list, and so the
-    // sums of the stiffness, are those of a loop over the elements.
+    // The stiffness is made from the plan; the plain way (triplets and
+    // sparse products) is kept as the reference the tests compare it with.
+    // Its triplets go each element to its own place in the list, in the
+    // order the elements and their columns come: the list is that of a loop
+    // over the elements.
     if (K)
         nnzEl_.resize(el_.size() + 1);
     EsecutoreParallelo::Globale().PerOgni(ne, BloccoElementi, [&](int a, int b) {
