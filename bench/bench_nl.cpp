@@ -205,11 +205,15 @@ BENCHMARK(BM_PassoPushover)
 void Spingi200Passi(benchmark::State& st, const telaio_nl::ParametriTelaio& p, int thread)
 {
     corlin::nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(thread);
-    double lambda = 0, impronta = 0, cicli = 0;
+    double lambda = 0, impronta = 0, cicli = 0, preparazione = 0, preparazioneCicli = 0;
     int convergenti = 0, analisi = 0;
     for (auto _ : st) {
+        const double cicliP = corlin::nl::EsecutoreParallelo::Globale().SecondiNeiCicli();
+        const auto t0 = std::chrono::steady_clock::now();
         auto mod = Prepara(p, 0, st);
+        preparazione = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         const double cicli0 = corlin::nl::EsecutoreParallelo::Globale().SecondiNeiCicli();
+        preparazioneCicli = cicli0 - cicliP;
         int c;
         convergenti = 0;
         impronta = 0;
@@ -235,6 +239,10 @@ void Spingi200Passi(benchmark::State& st, const telaio_nl::ParametriTelaio& p, i
     // Seconds of the push inside the engine's parallel loops (on one
     // thread: the work they spread; the rest of the push is serial).
     st.counters["s_nei_cicli"] = cicli;
+    // The model built and loaded by gravity (inside the run's time), and of
+    // it the seconds inside the loops (not counted in s_nei_cicli).
+    st.counters["s_preparazione"] = preparazione;
+    st.counters["s_preparazione_cicli"] = preparazioneCicli;
     st.counters["ordinamenti"] = analisi; // patterns of the tangent, each ordered once
     st.counters["fibre"] = FibreTelaio(p);
     corlin::nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(0);
