@@ -764,7 +764,22 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
                 return false;
             }
         }
-        VecX dU = Risolvi(R);
+        VecX dU;
+        if (imp.controlloSpostamento && !aValido && !fatt_->usaLu) {
+            // The two solutions with a new factor, side by side: each reads
+            // the factor only, and is the same whichever thread makes it.
+            EsecutoreParallelo::Globale().PerOgni(2, 1, [&](int q0, int q1) {
+                for (int q = q0; q < q1; ++q) {
+                    if (q == 0)
+                        dU = Risolvi(R);
+                    else
+                        a = Risolvi(Pr);
+                }
+            }, &stimaSoluzioni_);
+            aValido = true;
+        } else {
+            dU = Risolvi(R);
+        }
         double dl = 0;
         if (imp.controlloSpostamento) {
             // The displacements of the reference load change only with the

@@ -130,7 +130,7 @@ private:
     int assemblaggiConfrontati_ = 0, assemblaggiDiversi_ = 0;
     std::vector<Eigen::Triplet<double>> triplette_;
     // The time per element of each element loop, which sets its threads.
-    mutable StimaLavoro stimaStato_, stimaAssembla_, stimaRompi_, stimaConferma_, stimaCopia_, stimaAnnulla_, stimaTriplette_;
+    mutable StimaLavoro stimaStato_, stimaAssembla_, stimaRompi_, stimaConferma_, stimaCopia_, stimaAnnulla_, stimaTriplette_, stimaSoluzioni_;
 };
 
 } // namespace corlin::nl
