@@ -205,15 +205,25 @@ BENCHMARK(BM_PassoPushover)
 void Spingi200Passi(benchmark::State& st, const telaio_nl::ParametriTelaio& p, int thread)
 {
     corlin::nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(thread);
-    double lambda = 0;
-    int convergenti = 0;
+    double lambda = 0, impronta = 0, cicli = 0, preparazione = 0, preparazioneCicli = 0;
+    int convergenti = 0, analisi = 0;
     for (auto _ : st) {
+        const double cicliP = corlin::nl::EsecutoreParallelo::Globale().SecondiNeiCicli();
+        const auto t0 = std::chrono::steady_clock::now();
         auto mod = Prepara(p, 0, st);
+        preparazione = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const double cicli0 = corlin::nl::EsecutoreParallelo::Globale().SecondiNeiCicli();
+        preparazioneCicli = cicli0 - cicliP;
         int c;
         convergenti = 0;
-        for (int k = 0; k < 200 && mod->m.Analisi(1, 0, 0, 0, 0, c); ++k)
+        impronta = 0;
+        for (int k = 0; k < 200 && mod->m.Analisi(1, 0, 0, 0, 0, c); ++k) {
             ++convergenti;
+            impronta += (k + 1) * mod->m.Info_Ciclo();
+        }
         lambda = mod->m.Info_Ciclo();
+        cicli = corlin::nl::EsecutoreParallelo::Globale().SecondiNeiCicli() - cicli0;
+        analisi = mod->m.Modello().AnalisiSchema();
         if (convergenti < 200) {
             // Why the push ended: the engine's message of the failed step.
             const std::string log = mod->m.OUT_LeggiLog();
@@ -223,6 +233,17 @@ void Spingi200Passi(benchmark::State& st, const telaio_nl::ParametriTelaio& p, i
     }
     st.counters["passi_convergenti"] = convergenti;
     st.counters["fattore_finale"] = lambda;
+    // Every step's load factor, weighted by its number: a change in any
+    // step shows in the JSON output's 17 digits.
+    st.counters["impronta_curva"] = impronta;
+    // Seconds of the push inside the engine's parallel loops (on one
+    // thread: the work they spread; the rest of the push is serial).
+    st.counters["s_nei_cicli"] = cicli;
+    // The model built and loaded by gravity (inside the run's time), and of
+    // it the seconds inside the loops (not counted in s_nei_cicli).
+    st.counters["s_preparazione"] = preparazione;
+    st.counters["s_preparazione_cicli"] = preparazioneCicli;
+    st.counters["ordinamenti"] = analisi; // patterns of the tangent, each ordered once
     st.counters["fibre"] = FibreTelaio(p);
     corlin::nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(0);
 }

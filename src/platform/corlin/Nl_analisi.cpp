@@ -1,12 +1,16 @@
 #include "platform/corlin/Nl_analisi.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
-#include <Eigen/SparseCholesky>
 #include <Eigen/SparseLU>
 
+#include "platform/corlin/Nl_fattore.h"
 #include "platform/corlin/Nl_parallelo.h"
 
 namespace corlin::nl {
@@ -15,29 +19,87 @@ using SpMat = Eigen::SparseMatrix<double>;
 using VecX = Eigen::VectorXd;
 
 struct ModelloNl::Fattore {
-    Eigen::SimplicialLDLT<SpMat> ldlt;
+    // A pattern of the tangent with its ordering and elimination tree. The
+    // stiffness keeps its pattern from iteration to iteration, and where an
+    // entry vanishes (a section cracking through) it mostly comes back: the
+    // analyses of the last patterns are kept, each computed once.
+    struct Schema {
+        std::vector<int> esterni, interni;
+        LdltAlbero ldlt;
+        bool Uguale(const SpMat& K) const
+        {
+            return static_cast<std::size_t>(K.outerSize() + 1) == esterni.size() &&
+                   static_cast<std::size_t>(K.nonZeros()) == interni.size() &&
+                   std::equal(esterni.begin(), esterni.end(), K.outerIndexPtr()) &&
+                   std::equal(interni.begin(), interni.end(), K.innerIndexPtr());
+        }
+    };
+    static constexpr std::size_t SchemiMax = 8;
+    std::vector<std::unique_ptr<Schema>> schemi; // the last used first
+    std::unique_ptr<Schema> sciolto;
+    LdltAlbero* ldlt = nullptr;
     Eigen::SparseLU<SpMat> lu;
     bool usaLu = false;
-    // The pattern whose ordering the LDLT holds: the stiffness keeps its
-    // pattern from iteration to iteration, so the ordering is computed again
-    // only when the pattern changes.
-    bool analizzato = false;
-    std::vector<int> esterni, interni;
-    bool StessoSchema(const SpMat& K) const
+    int analisi = 0;
+    void Scegli(const SpMat& K)
     {
-        return analizzato && K.isCompressed() && static_cast<std::size_t>(K.outerSize() + 1) == esterni.size() &&
-               static_cast<std::size_t>(K.nonZeros()) == interni.size() &&
-               std::equal(esterni.begin(), esterni.end(), K.outerIndexPtr()) &&
-               std::equal(interni.begin(), interni.end(), K.innerIndexPtr());
-    }
-    void Analizza(const SpMat& K)
-    {
-        ldlt.analyzePattern(K);
-        analizzato = K.isCompressed();
-        esterni.assign(K.outerIndexPtr(), K.outerIndexPtr() + K.outerSize() + 1);
-        interni.assign(K.innerIndexPtr(), K.innerIndexPtr() + K.nonZeros());
+        if (!K.isCompressed()) {
+            // Not a pattern to keep (never the case of the assembly).
+            sciolto = std::make_unique<Schema>();
+            sciolto->ldlt.analyzePattern(K);
+            ldlt = &sciolto->ldlt;
+            ++analisi;
+            return;
+        }
+        for (std::size_t k = 0; k < schemi.size(); ++k)
+            if (schemi[k]->Uguale(K)) {
+                std::rotate(schemi.begin(), schemi.begin() + static_cast<std::ptrdiff_t>(k),
+                            schemi.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+                ldlt = &schemi.front()->ldlt;
+                return;
+            }
+        if (schemi.size() == SchemiMax)
+            schemi.pop_back();
+        auto nuovo = std::make_unique<Schema>();
+        nuovo->ldlt.analyzePattern(K);
+        nuovo->esterni.assign(K.outerIndexPtr(), K.outerIndexPtr() + K.outerSize() + 1);
+        nuovo->interni.assign(K.innerIndexPtr(), K.innerIndexPtr() + K.nonZeros());
+        schemi.insert(schemi.begin(), std::move(nuovo));
+        ldlt = &schemi.front()->ldlt;
+        ++analisi;
     }
 };
+
+// The reduced stiffness T'·Kf·T made straight from the element matrices.
+// Each entry is the sum of the same terms, in the same order, as the
+// triplets of the nonzero entries summed by Eigen (element after element),
+// then its two sparse products T'·Kf and (T'·Kf)·T (each entry over the
+// entries present of its inner index in ascending order, the first term
+// taken as it is): the same bits and the same pattern. The terms are listed
+// once, for the whole 12 x 12 blocks of the elements; each assembly skips
+// those that are zero or absent, as the triplets and the products do, and
+// sums the entries on the threads.
+struct ModelloNl::Piano {
+    // Per entry of Kf: element * 144 + position in the element matrix.
+    std::vector<int> kfInizio, kfSorgente;
+    // Per entry of T'·Kf: entries of Kf and their factors of T.
+    std::vector<int> mInizio, mKf;
+    std::vector<double> mT;
+    // Per entry of the result: entries of T'·Kf and their factors of T.
+    std::vector<int> krInizio, krM;
+    std::vector<double> krT;
+    std::vector<int> kOuter, kInner; // the pattern of all the entries possible
+    std::vector<int> diagonale;      // position of each diagonal entry in it
+    std::vector<double> kf, m, kr;
+    std::vector<char> kfC, mC, krC; // present
+    std::vector<int> colonna;        // entries present per column, then offsets
+    StimaLavoro stimaKf, stimaM, stimaKr, stimaK;
+};
+
+int ModelloNl::AnalisiSchema() const
+{
+    return fatt_ ? fatt_->analisi : 0;
+}
 
 int ModelloNl::AggiungiNodo(int tag, const V3& x)
 {
@@ -175,6 +237,7 @@ bool ModelloNl::Prepara(std::string& errore)
         }
     T_.resize(n, m);
     T_.setFromTriplets(t.begin(), t.end());
+    piano_.reset(); // made again for these elements and this transformation
     nRid_ = m;
     if (m == 0) {
         errore = "nessun grado di liberta' libero";
@@ -217,40 +280,64 @@ void ModelloNl::Assembla(bool tangente, bool iniziale, VecX* Fint, SpMat* K)
         fEl_.resize(el_.size());
     if (K)
         kEl_.resize(el_.size());
+    // The stiffness is made from the plan; the plain way (triplets and
+    // sparse products) is kept as the reference the tests compare it with.
+    // Its triplets go each element to its own place in the list, in the
+    // order the elements and their columns come: the list is that of a loop
+    // over the elements.
+    if (K)
+        nnzEl_.resize(el_.size() + 1);
     EsecutoreParallelo::Globale().PerOgni(ne, BloccoElementi, [&](int a, int b) {
         for (int i = a; i < b; ++i) {
             const auto& e = el_[static_cast<std::size_t>(i)];
             if (Fint)
                 fEl_[static_cast<std::size_t>(i)] = e->Forze();
-            if (K)
-                kEl_[static_cast<std::size_t>(i)] = iniziale ? e->RigidezzaIniziale() : e->Rigidezza();
+            if (K) {
+                M12& k = kEl_[static_cast<std::size_t>(i)];
+                k = iniziale ? e->RigidezzaIniziale() : e->Rigidezza();
+                if (confrontaAssemblaggio_)
+                    nnzEl_[static_cast<std::size_t>(i) + 1] = static_cast<int>((k.array() != 0).count());
+            }
         }
     }, &stimaAssembla_);
-    if (Fint)
+    if (Fint) {
         Fint->setZero(n);
-    std::vector<Eigen::Triplet<double>> t;
-    if (K)
-        t.reserve(el_.size() * 144);
-    for (int i = 0; i < ne; ++i) {
-        const auto& e = el_[static_cast<std::size_t>(i)];
-        const int a = 6 * e->Nodo(0), b = 6 * e->Nodo(1);
-        auto g = [&](int k) { return k < 6 ? a + k : b + k - 6; };
-        if (Fint) {
+        for (int i = 0; i < ne; ++i) {
+            const auto& e = el_[static_cast<std::size_t>(i)];
+            const int a = 6 * e->Nodo(0), b = 6 * e->Nodo(1);
             const V12& f = fEl_[static_cast<std::size_t>(i)];
-            for (int k = 0; k < 12; ++k)
-                (*Fint)(g(k)) += f(k);
+            for (int k = 0; k < 6; ++k)
+                (*Fint)(a + k) += f(k);
+            for (int k = 6; k < 12; ++k)
+                (*Fint)(b + k - 6) += f(k);
         }
-        if (K) {
-            const M12& k = kEl_[static_cast<std::size_t>(i)];
-            for (int c = 0; c < 12; ++c)
-                for (int r = 0; r < 12; ++r)
-                    if (k(r, c) != 0)
-                        t.emplace_back(g(r), g(c), k(r, c));
-        }
+    }
+    if (K && !confrontaAssemblaggio_) {
+        AssemblaConPiano(*K);
+        return;
+    }
+    if (K) {
+        nnzEl_[0] = 0;
+        for (int i = 0; i < ne; ++i)
+            nnzEl_[static_cast<std::size_t>(i) + 1] += nnzEl_[static_cast<std::size_t>(i)];
+        triplette_.resize(static_cast<std::size_t>(nnzEl_[static_cast<std::size_t>(ne)]));
+        EsecutoreParallelo::Globale().PerOgni(ne, BloccoElementi, [&](int a0, int b0) {
+            for (int i = a0; i < b0; ++i) {
+                const auto& e = el_[static_cast<std::size_t>(i)];
+                const int a = 6 * e->Nodo(0), b = 6 * e->Nodo(1);
+                auto g = [&](int q) { return q < 6 ? a + q : b + q - 6; };
+                const M12& k = kEl_[static_cast<std::size_t>(i)];
+                Eigen::Triplet<double>* t = triplette_.data() + nnzEl_[static_cast<std::size_t>(i)];
+                for (int c = 0; c < 12; ++c)
+                    for (int r = 0; r < 12; ++r)
+                        if (k(r, c) != 0)
+                            *t++ = Eigen::Triplet<double>(g(r), g(c), k(r, c));
+            }
+        }, &stimaTriplette_);
     }
     if (K) {
         SpMat Kf(n, n);
-        Kf.setFromTriplets(t.begin(), t.end());
+        Kf.setFromTriplets(triplette_.begin(), triplette_.end());
         SpMat Kr = SpMat(T_.transpose() * Kf * T_);
         // Freedoms no element reaches (the rotations of a node with trusses
         // only) are held by a unit stiffness: they carry no load.
@@ -264,9 +351,221 @@ void ModelloNl::Assembla(bool tangente, bool iniziale, VecX* Fint, SpMat* K)
             D.setFromTriplets(d.begin(), d.end());
             Kr += D;
         }
+        if (confrontaAssemblaggio_) {
+            SpMat Kp;
+            AssemblaConPiano(Kp);
+            const bool stessi = Kp.isCompressed() && Kp.nonZeros() == Kr.nonZeros() &&
+                                std::equal(Kr.outerIndexPtr(), Kr.outerIndexPtr() + nRid_ + 1, Kp.outerIndexPtr()) &&
+                                std::equal(Kr.innerIndexPtr(), Kr.innerIndexPtr() + Kr.nonZeros(), Kp.innerIndexPtr()) &&
+                                std::memcmp(Kr.valuePtr(), Kp.valuePtr(), sizeof(double) * Kr.nonZeros()) == 0;
+            ++assemblaggiConfrontati_;
+            if (!stessi)
+                ++assemblaggiDiversi_;
+        }
         *K = Kr;
     }
     (void)tangente;
+}
+
+// The plan of the model's elements and transformation, made at the first
+// assembly after the model is prepared.
+void ModelloNl::CostruisciPiano()
+{
+    piano_ = std::make_shared<Piano>();
+    Piano& p = *piano_;
+    const int n = 6 * static_cast<int>(nodi_.size());
+    const int ne = static_cast<int>(el_.size());
+    // Kf: each entry lists its terms in the triplets' order.
+    std::vector<Eigen::Triplet<double>> t;
+    t.reserve(static_cast<std::size_t>(ne) * 144);
+    for (int i = 0; i < ne; ++i) {
+        const auto& e = el_[static_cast<std::size_t>(i)];
+        const int a = 6 * e->Nodo(0), b = 6 * e->Nodo(1);
+        auto g = [&](int q) { return q < 6 ? a + q : b + q - 6; };
+        for (int c = 0; c < 12; ++c)
+            for (int r = 0; r < 12; ++r)
+                t.emplace_back(g(r), g(c), 1.0);
+    }
+    SpMat Kf(n, n);
+    Kf.setFromTriplets(t.begin(), t.end());
+    const int nkf = static_cast<int>(Kf.nonZeros());
+    auto voce = [&](const SpMat& A, int r, int c) {
+        const int* b = A.innerIndexPtr() + A.outerIndexPtr()[c];
+        const int* e = A.innerIndexPtr() + A.outerIndexPtr()[c + 1];
+        return static_cast<int>(std::lower_bound(b, e, r) - A.innerIndexPtr());
+    };
+    std::vector<int> vocePerTermine(t.size());
+    p.kfInizio.assign(static_cast<std::size_t>(nkf) + 1, 0);
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        vocePerTermine[k] = voce(Kf, t[k].row(), t[k].col());
+        ++p.kfInizio[static_cast<std::size_t>(vocePerTermine[k]) + 1];
+    }
+    for (int e = 0; e < nkf; ++e)
+        p.kfInizio[static_cast<std::size_t>(e) + 1] += p.kfInizio[static_cast<std::size_t>(e)];
+    p.kfSorgente.resize(t.size());
+    {
+        std::vector<int> pieno(p.kfInizio.begin(), p.kfInizio.end() - 1);
+        for (std::size_t k = 0; k < t.size(); ++k)
+            p.kfSorgente[static_cast<std::size_t>(pieno[static_cast<std::size_t>(vocePerTermine[k])]++)] =
+                static_cast<int>(k); // the k-th triplet is element k / 144, position k % 144
+    }
+    // T'·Kf, column by column of Kf: M(i,h) = sum over g ascending of
+    // T(g,i) Kf(g,h).
+    const Eigen::SparseMatrix<double, Eigen::RowMajor> Tr = T_;
+    struct Termine {
+        int riga, da;
+        double t;
+    };
+    std::vector<int> mOuter(static_cast<std::size_t>(n) + 1, 0), mInner;
+    std::vector<Termine> termini;
+    auto aggiungi = [&](std::vector<int>& inner, std::vector<int>& inizio, std::vector<int>& da,
+                        std::vector<double>& fattore) {
+        std::stable_sort(termini.begin(), termini.end(), [](const Termine& x, const Termine& y) { return x.riga < y.riga; });
+        for (std::size_t k = 0; k < termini.size(); ++k) {
+            if (k == 0 || termini[k].riga != termini[k - 1].riga) {
+                inner.push_back(termini[k].riga);
+                if (k > 0)
+                    inizio.push_back(static_cast<int>(da.size()));
+            }
+            da.push_back(termini[k].da);
+            fattore.push_back(termini[k].t);
+        }
+        if (!termini.empty())
+            inizio.push_back(static_cast<int>(da.size()));
+    };
+    p.mInizio.assign(1, 0);
+    for (int h = 0; h < n; ++h) {
+        termini.clear();
+        for (int q = Kf.outerIndexPtr()[h]; q < Kf.outerIndexPtr()[h + 1]; ++q) {
+            const int g = Kf.innerIndexPtr()[q];
+            for (Eigen::SparseMatrix<double, Eigen::RowMajor>::InnerIterator it(Tr, g); it; ++it)
+                termini.push_back({static_cast<int>(it.col()), q, it.value()});
+        }
+        aggiungi(mInner, p.mInizio, p.mKf, p.mT);
+        mOuter[static_cast<std::size_t>(h) + 1] = static_cast<int>(mInner.size());
+    }
+    // (T'·Kf)·T, column by column of T: K(i,j) = sum over h ascending of
+    // M(i,h) T(h,j); every diagonal entry is in the pattern (the unit
+    // stiffness of a freedom without any).
+    p.kOuter.assign(static_cast<std::size_t>(nRid_) + 1, 0);
+    p.kInner.clear();
+    p.krInizio.assign(1, 0);
+    p.diagonale.assign(static_cast<std::size_t>(nRid_), -1);
+    for (int j = 0; j < nRid_; ++j) {
+        termini.clear();
+        for (SpMat::InnerIterator it(T_, j); it; ++it) {
+            const int h = static_cast<int>(it.row());
+            for (int q = mOuter[static_cast<std::size_t>(h)]; q < mOuter[static_cast<std::size_t>(h) + 1]; ++q)
+                termini.push_back({mInner[static_cast<std::size_t>(q)], q, it.value()});
+        }
+        bool diag = false;
+        for (const auto& x : termini)
+            diag = diag || x.riga == j;
+        if (!diag)
+            termini.push_back({j, -1, 0.0}); // no term: present only when held
+        aggiungi(p.kInner, p.krInizio, p.krM, p.krT);
+        p.kOuter[static_cast<std::size_t>(j) + 1] = static_cast<int>(p.kInner.size());
+        for (int q = p.kOuter[static_cast<std::size_t>(j)]; q < p.kOuter[static_cast<std::size_t>(j) + 1]; ++q)
+            if (p.kInner[static_cast<std::size_t>(q)] == j)
+                p.diagonale[static_cast<std::size_t>(j)] = q;
+    }
+    p.kf.resize(static_cast<std::size_t>(nkf));
+    p.kfC.resize(static_cast<std::size_t>(nkf));
+    p.m.resize(mInner.size());
+    p.mC.resize(mInner.size());
+    p.kr.resize(p.kInner.size());
+    p.krC.resize(p.kInner.size());
+    p.colonna.resize(static_cast<std::size_t>(nRid_) + 1);
+}
+
+// Ranges of entries handed to a thread.
+constexpr int BloccoVoci = 1024;
+
+void ModelloNl::AssemblaConPiano(SpMat& K)
+{
+    if (!piano_)
+        CostruisciPiano();
+    Piano& p = *piano_;
+    const double* kEl = kEl_.data()->data();
+    // The element matrices lie one after the other, 144 values each.
+    static_assert(sizeof(M12) == 144 * sizeof(double), "element matrices packed");
+    auto& ex = EsecutoreParallelo::Globale();
+    ex.PerOgni(static_cast<int>(p.kf.size()), BloccoVoci, [&](int a, int b) {
+        for (int e = a; e < b; ++e) {
+            double v = 0;
+            char c = 0;
+            for (int q = p.kfInizio[static_cast<std::size_t>(e)]; q < p.kfInizio[static_cast<std::size_t>(e) + 1]; ++q) {
+                const double x = kEl[p.kfSorgente[static_cast<std::size_t>(q)]];
+                if (x != 0) {
+                    v = c ? v + x : x;
+                    c = 1;
+                }
+            }
+            p.kf[static_cast<std::size_t>(e)] = v;
+            p.kfC[static_cast<std::size_t>(e)] = c;
+        }
+    }, &p.stimaKf);
+    ex.PerOgni(static_cast<int>(p.m.size()), BloccoVoci, [&](int a, int b) {
+        for (int e = a; e < b; ++e) {
+            double v = 0;
+            char c = 0;
+            for (int q = p.mInizio[static_cast<std::size_t>(e)]; q < p.mInizio[static_cast<std::size_t>(e) + 1]; ++q) {
+                const int s = p.mKf[static_cast<std::size_t>(q)];
+                if (p.kfC[static_cast<std::size_t>(s)]) {
+                    const double x = p.mT[static_cast<std::size_t>(q)] * p.kf[static_cast<std::size_t>(s)];
+                    v = c ? v + x : x;
+                    c = 1;
+                }
+            }
+            p.m[static_cast<std::size_t>(e)] = v;
+            p.mC[static_cast<std::size_t>(e)] = c;
+        }
+    }, &p.stimaM);
+    ex.PerOgni(nRid_, 64, [&](int a, int b) {
+        for (int j = a; j < b; ++j) {
+            int presenti = 0;
+            for (int e = p.kOuter[static_cast<std::size_t>(j)]; e < p.kOuter[static_cast<std::size_t>(j) + 1]; ++e) {
+                double v = 0;
+                char c = 0;
+                for (int q = p.krInizio[static_cast<std::size_t>(e)]; q < p.krInizio[static_cast<std::size_t>(e) + 1]; ++q) {
+                    const int s = p.krM[static_cast<std::size_t>(q)];
+                    if (s >= 0 && p.mC[static_cast<std::size_t>(s)]) {
+                        const double x = p.m[static_cast<std::size_t>(s)] * p.krT[static_cast<std::size_t>(q)];
+                        v = c ? v + x : x;
+                        c = 1;
+                    }
+                }
+                // A freedom without stiffness is held by a unit one, as the
+                // sparse sum of the plain assembly does.
+                if (e == p.diagonale[static_cast<std::size_t>(j)] && (!c || v == 0)) {
+                    v = 1.0;
+                    c = 1;
+                }
+                p.kr[static_cast<std::size_t>(e)] = v;
+                p.krC[static_cast<std::size_t>(e)] = c;
+                presenti += c;
+            }
+            p.colonna[static_cast<std::size_t>(j) + 1] = presenti;
+        }
+    }, &p.stimaKr);
+    p.colonna[0] = 0;
+    for (int j = 0; j < nRid_; ++j)
+        p.colonna[static_cast<std::size_t>(j) + 1] += p.colonna[static_cast<std::size_t>(j)];
+    K.resize(nRid_, nRid_);
+    K.resizeNonZeros(p.colonna[static_cast<std::size_t>(nRid_)]);
+    std::copy(p.colonna.begin(), p.colonna.end(), K.outerIndexPtr());
+    int* ki = K.innerIndexPtr();
+    double* kv = K.valuePtr();
+    ex.PerOgni(nRid_, 64, [&](int a, int b) {
+        for (int j = a; j < b; ++j) {
+            int d = p.colonna[static_cast<std::size_t>(j)];
+            for (int e = p.kOuter[static_cast<std::size_t>(j)]; e < p.kOuter[static_cast<std::size_t>(j) + 1]; ++e)
+                if (p.krC[static_cast<std::size_t>(e)]) {
+                    ki[d] = p.kInner[static_cast<std::size_t>(e)];
+                    kv[d++] = p.kr[static_cast<std::size_t>(e)];
+                }
+        }
+    }, &p.stimaK);
 }
 
 bool ModelloNl::Fattorizza(const SpMat& K)
@@ -274,11 +573,10 @@ bool ModelloNl::Fattorizza(const SpMat& K)
     if (!fatt_)
         fatt_ = std::make_shared<Fattore>();
     fatt_->usaLu = false;
-    if (!fatt_->StessoSchema(K))
-        fatt_->Analizza(K);
-    fatt_->ldlt.factorize(K);
-    if (fatt_->ldlt.info() == Eigen::Success) {
-        const VecX d = fatt_->ldlt.vectorD();
+    fatt_->Scegli(K);
+    fatt_->ldlt->factorize(K);
+    if (fatt_->ldlt->info() == Eigen::Success) {
+        const VecX d = fatt_->ldlt->vectorD();
         bool ok = d.allFinite();
         const double mx = d.cwiseAbs().maxCoeff();
         for (int i = 0; ok && i < d.size(); ++i)
@@ -294,7 +592,7 @@ bool ModelloNl::Fattorizza(const SpMat& K)
 
 VecX ModelloNl::Risolvi(const VecX& b)
 {
-    return fatt_->usaLu ? VecX(fatt_->lu.solve(b)) : VecX(fatt_->ldlt.solve(b));
+    return fatt_->usaLu ? VecX(fatt_->lu.solve(b)) : VecX(fatt_->ldlt->solve(b));
 }
 
 // Fibres and springs that an equilibrium leaves past their strain limits
@@ -432,6 +730,8 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
     // converged state: they break, and the iterations start again from there
     // with a fresh budget (each fibre breaks once, so this ends).
     int limite = maxIter;
+    VecX a; // the factor's displacements under the reference load
+    bool aValido = false;
     auto equilibrio = [&](int it) {
         if (!RompiOltreLimiti())
             return true;
@@ -457,14 +757,37 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
                 continue;
             }
         }
-        if (nuovaK && !Fattorizza(K)) {
-            msg = "matrice di rigidezza singolare";
-            return false;
+        if (nuovaK) {
+            aValido = false;
+            if (!Fattorizza(K)) {
+                msg = "matrice di rigidezza singolare";
+                return false;
+            }
         }
-        VecX dU = Risolvi(R);
+        VecX dU;
+        if (imp.controlloSpostamento && !aValido && !fatt_->usaLu) {
+            // The two solutions with a new factor, side by side: each reads
+            // the factor only, and is the same whichever thread makes it.
+            EsecutoreParallelo::Globale().PerOgni(2, 1, [&](int q0, int q1) {
+                for (int q = q0; q < q1; ++q) {
+                    if (q == 0)
+                        dU = Risolvi(R);
+                    else
+                        a = Risolvi(Pr);
+                }
+            }, &stimaSoluzioni_);
+            aValido = true;
+        } else {
+            dU = Risolvi(R);
+        }
         double dl = 0;
         if (imp.controlloSpostamento) {
-            const VecX a = Risolvi(Pr);
+            // The displacements of the reference load change only with the
+            // factor (modified Newton keeps it for several iterations).
+            if (!aValido) {
+                a = Risolvi(Pr);
+                aValido = true;
+            }
             const double den = tc.dot(a);
             if (!(std::abs(den) > 1e-300)) {
                 msg = "il carico di riferimento non sposta il nodo di controllo";

@@ -3,6 +3,8 @@
 // constraints, rigid floors by transformation, load patterns, load and
 // displacement control, Newton and modified Newton with line search).
 // Included only by the engine's own units (it brings Eigen).
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -76,12 +78,22 @@ public:
     // step starts again from the committed state.
     void ProvaStatoElementi(double fattore) { StatoDiProva(fattore * Uc_); }
     std::size_t NumElementi() const { return el_.size(); }
+    // Every assembly of the stiffness also made the plain way (triplets and
+    // sparse products) and compared bit for bit with the one made from the
+    // plan, which it then does not use: for the tests.
+    void ConfrontaAssemblaggio(bool si) { confrontaAssemblaggio_ = si; }
+    int AssemblaggiConfrontati() const { return assemblaggiConfrontati_; }
+    int AssemblaggiDiversi() const { return assemblaggiDiversi_; }
+    // Orderings of the tangent computed so far (one per pattern met).
+    int AnalisiSchema() const;
 
 private:
     bool Prepara(std::string& errore);
     void Assembla(bool tangente, bool iniziale, Eigen::VectorXd* Fint, Eigen::SparseMatrix<double>* K);
     void StatoDiProva(const Eigen::VectorXd& Ufull);
     bool Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool iniziale, int maxIter, std::string& msg);
+    void CostruisciPiano();
+    void AssemblaConPiano(Eigen::SparseMatrix<double>& K);
     bool Fattorizza(const Eigen::SparseMatrix<double>& K);
     Eigen::VectorXd Risolvi(const Eigen::VectorXd& b);
     bool RompiOltreLimiti();
@@ -108,8 +120,17 @@ private:
     // Per-element vectors and matrices of the last assembly.
     std::vector<V12, Eigen::aligned_allocator<V12>> fEl_;
     std::vector<M12, Eigen::aligned_allocator<M12>> kEl_;
+    // The stiffness triplets of the last assembly, element after element
+    // (nnzEl_: where each element's begin).
+    std::vector<int> nnzEl_;
+    struct Piano;
+    std::shared_ptr<Piano> piano_;
+
+    bool confrontaAssemblaggio_ = false;
+    int assemblaggiConfrontati_ = 0, assemblaggiDiversi_ = 0;
+    std::vector<Eigen::Triplet<double>> triplette_;
     // The time per element of each element loop, which sets its threads.
-    mutable StimaLavoro stimaStato_, stimaAssembla_, stimaRompi_, stimaConferma_, stimaCopia_, stimaAnnulla_;
+    mutable StimaLavoro stimaStato_, stimaAssembla_, stimaRompi_, stimaConferma_, stimaCopia_, stimaAnnulla_, stimaTriplette_, stimaSoluzioni_;
 };
 
 } // namespace corlin::nl

@@ -32,6 +32,7 @@ int ThreadPredefiniti()
 // many of them its loops take, and runs one loop at a time.
 struct EsecutoreParallelo::Impl {
     std::mutex occupato;
+    std::atomic<double> secondiNeiCicli{0};
     int numThread = 1;
     bool fisso = false;
 };
@@ -55,6 +56,11 @@ EsecutoreParallelo& EsecutoreParallelo::Globale()
 int EsecutoreParallelo::NumeroThread() const
 {
     return d_->numThread;
+}
+
+double EsecutoreParallelo::SecondiNeiCicli() const
+{
+    return d_->secondiNeiCicli.load();
 }
 
 void EsecutoreParallelo::ImpostaNumeroThread(int n, bool fisso)
@@ -82,13 +88,35 @@ void Aggiorna(StimaLavoro& s, double ns)
 
 } // namespace
 
+namespace {
+
+// Adds the wall time of its life to a total.
+struct Cronometro {
+    std::atomic<double>& totale;
+    const double t0 = Adesso();
+    ~Cronometro()
+    {
+        const double s = (Adesso() - t0) * 1e-9;
+        double v = totale.load(std::memory_order_relaxed);
+        while (!totale.compare_exchange_weak(v, v + s, std::memory_order_relaxed)) {
+        }
+    }
+};
+
+} // namespace
+
 void EsecutoreParallelo::PerOgni(int n, int blocco, const std::function<void(int, int)>& f, StimaLavoro* stima)
 {
     if (n <= 0)
         return;
     blocco = std::max(1, blocco);
     std::unique_lock<std::mutex> occ(d_->occupato, std::try_to_lock);
-    if (!occ.owns_lock() || d_->numThread == 1 || n <= blocco) {
+    if (!occ.owns_lock()) {
+        f(0, n); // inside another loop: its time is counted there
+        return;
+    }
+    const Cronometro cronometro{d_->secondiNeiCicli};
+    if (d_->numThread == 1 || n <= blocco) {
         f(0, n);
         return;
     }

@@ -36,6 +36,10 @@ public:
     void PerOgni(int n, int blocco, const std::function<void(int, int)>& f, StimaLavoro* stima = nullptr);
 
     int NumeroThread() const;
+    // Wall time spent inside PerOgni since the start of the process, for
+    // the benchmarks: on one thread, the share of a run that the loops could
+    // spread over threads (the rest stays on the calling thread).
+    double SecondiNeiCicli() const;
     // 1 computes on the calling thread only; 0 restores the default.
     // `fisso` makes every loop take the n threads as they stand, whatever
     // its work and the cores free: for checking that the results do not
