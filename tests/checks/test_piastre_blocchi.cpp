@@ -3,6 +3,7 @@
 // zone, against the hand values of riferimenti/piastre_blocchi.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "checks/plates/UVerificaPiastre.h"
@@ -126,10 +127,14 @@ TEST(PiastreBlocchi, ZonaConAngoliArrotondati)
     const auto d = PiastraDueColonne();
     struct Caso {
         double x, y;
-        bool dentro; // distance from the footprint 56.568542, 50.911688, 52
+        bool dentro;
+        double distanza; // from the footprint
     };
-    for (const Caso& c : {Caso{560, 560, false}, Caso{556, 556, true}, Caso{572, 500, true}, Caso{573, 500, false}})
+    for (const Caso& c : {Caso{560, 560, false, 56.568542}, Caso{556, 556, true, 50.911688},
+                          Caso{572, 500, true, 52.0}, Caso{573, 500, false, 53}}) {
         EXPECT_EQ(PuntoInBloccoPiastra(d, 0, c.x, c.y), c.dentro) << c.x << " " << c.y;
+        EXPECT_NEAR(std::hypot(std::fabs(c.x - 500) - 20, std::max(0.0, std::fabs(c.y - 500) - 20)), c.distanza, 1e-6);
+    }
     // A point in the zones of two close columns counts in both, not in the
     // plate's.
     auto vicine = d;
