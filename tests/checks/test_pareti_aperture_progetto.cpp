@@ -180,6 +180,71 @@ TEST(PareteApertureProgetto, TaglioMaschio)
     }
 }
 
+// The storey's user limits set the horizontal bars' range of the shear
+// design (10..16 mm at 10..20 cm: from 10 mm at 20 cm the spacing falls to
+// 16 cm), and the bars laid are compared with them: warnings 123..130 that
+// do not fail the pier; a block wall's spacings are not compared.
+TEST(PareteApertureProgetto, LimitiUtenteArmature)
+{
+    TLimitiUtenteAperture lim;
+    lim.Presenti = true;
+    lim.FiVertMin = 10;
+    lim.FiVertMax = 20;
+    lim.PassoVertMin = 10;
+    lim.PassoVertMax = 25;
+    lim.FiOrizzMin = 10;
+    lim.FiOrizzMax = 16;
+    lim.PassoOrizzMin = 10;
+    lim.PassoOrizzMax = 20;
+    auto d = MaschioProgApT();
+    d.Parete.PassoOrizzontali = 30;
+    LimitiOrizzontaliTaglioAperture(lim, d);
+    EXPECT_EQ(d.FiOrizzMin, 10);
+    EXPECT_EQ(d.FiOrizzMax, 16);
+    EXPECT_DOUBLE_EQ(d.PassoOrizzMin, 10);
+    EXPECT_DOUBLE_EQ(d.PassoOrizzMax, 20);
+    const auto r = ProgettaTaglioMaschioAperture(d, SezioniProgApT(40.0, 30.0, 20000, 2e6, 30000));
+    EXPECT_TRUE(r.Verificata());
+    EXPECT_EQ(r.FiOrizzontali, 10);
+    EXPECT_DOUBLE_EQ(r.PassoOrizzontali, 16);
+    EXPECT_EQ(r.Passi, 4);
+    EXPECT_NEAR(r.Sezioni[0].VRds, 47756.1567, 0.01);
+    EXPECT_NEAR(r.Sezioni[0].VRd, 45011.4232, 0.01);
+    // Limits that make no range leave the fixed one.
+    auto f = MaschioProgApT();
+    TLimitiUtenteAperture rotti = lim;
+    rotti.FiOrizzMin = 20;
+    LimitiOrizzontaliTaglioAperture(rotti, f);
+    EXPECT_EQ(f.FiOrizzMin, 8);
+    EXPECT_EQ(f.FiOrizzMax, 16);
+    EXPECT_DOUBLE_EQ(f.PassoOrizzMax, 30);
+
+    struct Caso {
+        bool blocchi;
+        uint8_t fiV;
+        double sV;
+        uint8_t fiO;
+        double sO;
+        std::array<uint8_t, 4> attesi;
+    };
+    const Caso casi[] = {
+        {false, 12, 20, 10, 16, {0, 0, 0, 0}},
+        {false, 10, 10, 10, 10, {0, 0, 0, 0}},  // at the limits
+        {false, 20, 25, 16, 20, {0, 0, 0, 0}},
+        {false, 8, 9.5, 8, 9, {123, 127, 125, 129}},
+        {false, 22, 26, 18, 21, {124, 128, 126, 130}},
+        {true, 22, 26, 18, 21, {124, 0, 126, 0}}, // the blocks' spacings are their own
+        {false, 0, 0, 0, 0, {0, 0, 0, 0}},        // nothing laid
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(ConfrontaLimitiArmatureElemento(c.blocchi, lim, c.fiV, c.sV, c.fiO, c.sO), c.attesi)
+            << int(c.fiV) << " " << c.sV << " " << int(c.fiO) << " " << c.sO;
+    EXPECT_EQ(ConfrontaLimitiArmatureElemento(false, TLimitiUtenteAperture{}, 8, 9, 8, 9),
+              (std::array<uint8_t, 4>{0, 0, 0, 0}));
+    for (uint8_t cod = 123; cod <= 130; ++cod)
+        EXPECT_NE(TestoCodicePareteAperture(cod).find("definito dall'utente"), std::string::npos) << int(cod);
+}
+
 // A pier with no length, no strength or forces that are not numbers: a
 // code on both sections and no NaN anywhere.
 TEST(PareteApertureProgetto, TaglioDatiErrati)

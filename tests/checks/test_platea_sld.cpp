@@ -7,8 +7,10 @@
 // against each other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "checkdata/UImportaFerri.h"
 #include "checkdata/UModelloVerifiche.h"
@@ -101,15 +103,35 @@ TEST(PlateaSld, ResistenzaSldDellaPlateaPerBlocchi)
             EXPECT_EQ(SingleSld(b.data(), 480 + 32 * k + 4), SingleSld(b.data(), 4 + 32 * k + 4));
         }
     }
-    // The governing zone: the least of its bending, damage-limit and
-    // punching ratios.
+    // The governing zone: every zone holds, so only those with the densest
+    // bars along x or y compete (all when the spacings do not differ); of
+    // them the least of the bending, service, damage-limit and punching
+    // ratios.
+    const std::size_t nb = out.DatiVerifiche.Vett_Ver_BlokSec.size();
+    ASSERT_EQ(out.DatiArmPia.Arm_Prog_BlocchiSec.size(), nb);
+    std::vector<float> sx(nb), sy(nb);
+    for (std::size_t j = 0; j < nb; ++j) {
+        const uint8_t* a = out.DatiArmPia.Arm_Prog_BlocchiSec[j].data();
+        sy[j] = checkdata::T_Arm_Prog::Leggi(a + checkdata::T_Arm_Prog::OffArmBl_X).Interax_AP;
+        sx[j] = checkdata::T_Arm_Prog::Leggi(a + checkdata::T_Arm_Prog::OffArmBl_YY).Interax_AP;
+    }
+    const float minX = *std::min_element(sx.begin(), sx.end()), maxX = *std::max_element(sx.begin(), sx.end());
+    const float minY = *std::min_element(sy.begin(), sy.end()), maxY = *std::max_element(sy.begin(), sy.end());
     std::size_t gov = 0;
     float best = 1e30f;
-    for (std::size_t j = 0; j < out.DatiVerifiche.Vett_Ver_BlokSec.size(); ++j) {
+    for (std::size_t j = 0; j < nb; ++j) {
+        const bool candidato = (minX == maxX && minY == maxY) || (minX != maxX && sx[j] == minX) ||
+                               (minY != maxY && sy[j] == minY);
+        if (!candidato)
+            continue;
         const uint8_t* b = out.DatiVerifiche.Vett_Ver_BlokSec[j].data();
-        const float m = std::min({SingleSld(b, 20), SingleSld(b, 52), SingleSld(b, 604), SingleSld(b, 496),
-                                  SingleSld(b, 528)});
-        if (m < best) {
+        float m = std::min({SingleSld(b, 20), SingleSld(b, 52), SingleSld(b, 604), SingleSld(b, 496),
+                            SingleSld(b, 528)});
+        for (std::size_t k = 0; k < 6; ++k) {
+            m = std::min(m, SingleSld(b, 120 + 32 * k + 24));
+            m = std::min({m, SingleSld(b, 120 + 192 + 28 * k + 12), SingleSld(b, 120 + 192 + 28 * k + 24)});
+        }
+        if (m < best * (1 - 1e-6f)) {
             best = m;
             gov = j;
         }

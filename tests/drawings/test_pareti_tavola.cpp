@@ -604,11 +604,12 @@ TEST(DistintaFerriPlatee, PlateaDellEsempioComeIlGeneratore)
     ASSERT_EQ(distinta.size(), generati.size());
     for (const auto& [fi, l] : generati)
         EXPECT_NEAR(distinta[fi], l, 0.005 * l) << "diametro " << fi;
-    // By hand: the raft 1000 x 900 x 50, 10/11 along x and 18/12 along y,
-    // bent down at every edge: 82 x bars and 83 y bars per layer.
-    EXPECT_NEAR(distinta[10], 176464.0, 1e-3);
-    EXPECT_NEAR(distinta[18], 161352.0, 1e-3);
+    // By hand: the raft 1000 x 900 x 50, one diameter over the whole raft,
+    // 18/21 along x and 18/11 along y, bent down at every edge: 43 x bars
+    // and 91 y bars per layer.
+    EXPECT_EQ(distinta.size(), 1u);
+    EXPECT_NEAR(distinta[18], 268712.0, 1e-3);
     EXPECT_NEAR(checks::PesoDistintaFerri(checkdata::LeggiDistintaFerri(), checkdata::TDF_OrizPlatea) +
                     checks::PesoDistintaFerri(checkdata::LeggiDistintaFerri(), checkdata::TDF_VertPlatea),
-                4311.1048, 1e-3);
+                5367.7417, 1e-3);
 }

@@ -660,8 +660,12 @@ void AggiungiCodicePiastra(std::vector<uint8_t>& v, uint8_t c)
 
 // One layer: its ultimate moment, service moments and shear from the
 // envelope, the bars, then the checks with the bars laid.
-void ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEsterno, const std::array<double, 3>& mEs,
-                           TStratoPiastra& s, std::vector<uint8_t>& codici, const TBarrePiastra* minime = nullptr)
+// With `fiSolo` > 0 only that diameter of the list is tried (the check by
+// blocks lays one diameter over the whole plate). True when a layout of
+// the list carries the strip within the spacings allowed.
+bool ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEsterno, const std::array<double, 3>& mEs,
+                           TStratoPiastra& s, std::vector<uint8_t>& codici, const TBarrePiastra* minime = nullptr,
+                           int fiSolo = 0)
 {
     const auto& mat = p.Mat;
     const double h = p.h;
@@ -732,6 +736,8 @@ void ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEstern
     };
     bool trovate = false;
     for (int fi = fiMin; fi <= fiMax && !trovate; fi += 2) {
+        if (fiSolo > 0 && fi != fiSolo)
+            continue;
         const double a1 = AreaBarraPiastra(fi);
         const bool ultimo = fi + 2 > fiMax;
         const double sBarre = std::max(fi / 10.0 + 2, 2 * fi / 10.0);
@@ -745,7 +751,7 @@ void ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEstern
                 break;
             }
         }
-        if (!trovate && ultimo) {
+        if (!trovate && (ultimo || fiSolo > 0)) {
             const double passo = provato > 0 ? provato : std::max(sMin, std::min(passoMax, passoMin));
             s.Barre = {fi, passo, a1 * 100 / passo, false};
         }
@@ -781,6 +787,7 @@ void ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEstern
     }
     // Shear beyond the concrete's share goes to the links of the plate.
     s.VRdc = taglioCls(s.d, s.Barre.Area);
+    return trovate;
 }
 
 } // namespace
@@ -791,7 +798,12 @@ bool PuntoInBloccoPiastra(const TDatiPiastra& p, std::size_t k, double x, double
         return false;
     const double a = 2 * (p.h - p.Copriferro - p.FiMin / 10.0);
     const auto& c = p.Pilastri[k];
-    return std::fabs(x - c.X) <= c.cx / 2 + a && std::fabs(y - c.Y) <= c.cy / 2 + a;
+    // Inside the control perimeter at 2·d, whose corners are arcs round
+    // the column's corners (EN 1992-1-1 figure 6.13): within a of the
+    // footprint's rectangle.
+    const double ex = std::max(0.0, std::fabs(x - c.X) - c.cx / 2);
+    const double ey = std::max(0.0, std::fabs(y - c.Y) - c.cy / 2);
+    return ex * ex + ey * ey <= a * a * (1 + 1e-12);
 }
 
 bool PuntoInZonaPunzonamento(const TDatiPiastra& p, double x, double y)
@@ -901,13 +913,16 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
             mx[c] = std::max({mx[c], w.InfX, w.SupX});
             my[c] = std::max({my[c], w.InfY, w.SupY});
         }
-    ProgettaArmaturaDirezione(p, true, 0, my, r.Y, r.CodiciY);
-    ProgettaArmaturaDirezione(p, false, r.Y.Barre.Fi, mx, r.X, r.CodiciX);
-    // The zone of each column: its own results, at least the plate's
-    // moments (the plate's bars run through it); its shear is punching's.
-    if (blocchi)
+    if (!blocchi) {
+        ProgettaArmaturaDirezione(p, true, 0, my, r.Y, r.CodiciY);
+        ProgettaArmaturaDirezione(p, false, r.Y.Barre.Fi, mx, r.X, r.CodiciX);
+    } else {
+        // The zone of each column: its own results, at least the plate's
+        // moments (the plate's bars run through it); its shear is punching's.
+        std::vector<TBloccoPiastra> zone(p.Pilastri.size());
+        std::vector<std::array<double, 3>> zx(p.Pilastri.size(), mx), zy(p.Pilastri.size(), my);
         for (std::size_t j = 0; j < p.Pilastri.size(); ++j) {
-            TBloccoPiastra b;
+            TBloccoPiastra& b = zone[j];
             b.X.MEd = r.X.MEd;
             b.Y.MEd = r.Y.MEd;
             b.X.MEdSld = r.X.MEdSld;
@@ -918,7 +933,6 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
                     b.X.MEdSld = std::max({b.X.MEdSld, w.InfX, w.SupX});
                     b.Y.MEdSld = std::max({b.Y.MEdSld, w.InfY, w.SupY});
                 }
-            std::array<double, 3> bx = mx, by = my;
             for (const auto& q : p.Slu)
                 if (PuntoInBloccoPiastra(p, j, q.X, q.Y)) {
                     ++b.NumPunti;
@@ -930,13 +944,35 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
                 for (const auto& q : p.Sle[c])
                     if (PuntoInBloccoPiastra(p, j, q.X, q.Y)) {
                         const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
-                        bx[c] = std::max({bx[c], w.InfX, w.SupX});
-                        by[c] = std::max({by[c], w.InfY, w.SupY});
+                        zx[j][c] = std::max({zx[j][c], w.InfX, w.SupX});
+                        zy[j][c] = std::max({zy[j][c], w.InfY, w.SupY});
                     }
-            ProgettaArmaturaDirezione(p, true, 0, by, b.Y, b.CodiciY, &r.Y.Barre);
-            ProgettaArmaturaDirezione(p, false, b.Y.Barre.Fi, bx, b.X, b.CodiciX, &r.X.Barre);
-            r.Blocchi.push_back(std::move(b));
         }
+        // One diameter for the whole plate, both layers and every zone, so
+        // that the zones' bars are the plate's laid closer: the least
+        // diameter of the list at which every layer of the plate and of
+        // the zones finds its spacing; the largest when none does.
+        const int fiUtente = std::max(p.FiMax, std::max(p.FiMin, 6));
+        const int fiMin = std::max(p.FiMin, 6);
+        const int fiMax = p.BEstendiFimax ? std::max(p.FiTonSup, fiUtente) : fiUtente;
+        const TStratoPiastra x0 = r.X, y0 = r.Y;
+        for (int fi = fiMin; fi <= fiMax; fi += 2) {
+            r.X = x0;
+            r.Y = y0;
+            r.CodiciX.clear();
+            r.CodiciY.clear();
+            bool tutte = ProgettaArmaturaDirezione(p, true, 0, my, r.Y, r.CodiciY, nullptr, fi);
+            tutte = ProgettaArmaturaDirezione(p, false, fi, mx, r.X, r.CodiciX, nullptr, fi) && tutte;
+            r.Blocchi = zone;
+            for (std::size_t j = 0; j < zone.size(); ++j) {
+                TBloccoPiastra& b = r.Blocchi[j];
+                tutte = ProgettaArmaturaDirezione(p, true, 0, zy[j], b.Y, b.CodiciY, &r.Y.Barre, fi) && tutte;
+                tutte = ProgettaArmaturaDirezione(p, false, fi, zx[j], b.X, b.CodiciX, &r.X.Barre, fi) && tutte;
+            }
+            if (tutte)
+                break;
+        }
+    }
     // Room for the bars: covers, the outer rows, the inner rows and a gap.
     const double fiE = r.Y.Barre.Fi / 10.0, fiI = r.X.Barre.Fi / 10.0;
     r.SpessoreMinimo = std::max(2.0, 2 * fiI) + fiI + 2 * (p.Copriferro + fiE);
@@ -1041,6 +1077,65 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
             AggiungiCodicePiastra(r.CodiciSpessore, CodPiastra::SpessoreStaffe);
     }
     return r;
+}
+
+std::size_t RiassumiBlocchiSecondari(const TDatiPiastra& p, const TEsitoPiastra& e,
+                                    const std::vector<double>& punzonamento)
+{
+    const std::size_t n = e.Blocchi.size();
+    if (n == 0)
+        return 0;
+    auto rapporto = [](double res, double soll) { return soll > 0 ? std::min(1000.0, res / soll) : 1000.0; };
+    // When every zone holds, the densest bars tell the governing one; else
+    // any zone may.
+    bool positivo = e.CodiciPunzonamento.empty();
+    for (const auto& b : e.Blocchi)
+        positivo = positivo && b.Verificata();
+    std::vector<bool> candidato(n, !positivo);
+    if (positivo) {
+        double minX = e.Blocchi[0].X.Barre.Passo, maxX = minX, minY = e.Blocchi[0].Y.Barre.Passo, maxY = minY;
+        for (const auto& b : e.Blocchi) {
+            minX = std::min(minX, b.X.Barre.Passo);
+            maxX = std::max(maxX, b.X.Barre.Passo);
+            minY = std::min(minY, b.Y.Barre.Passo);
+            maxY = std::max(maxY, b.Y.Barre.Passo);
+        }
+        const bool diversiX = maxX - minX > 1e-9, diversiY = maxY - minY > 1e-9;
+        for (std::size_t j = 0; j < n; ++j) {
+            const auto& b = e.Blocchi[j];
+            candidato[j] = (!diversiX && !diversiY) || (diversiX && b.X.Barre.Passo <= minX + 1e-9) ||
+                           (diversiY && b.Y.Barre.Passo <= minY + 1e-9);
+        }
+    }
+    std::size_t g = 0;
+    double meglio = std::numeric_limits<double>::max();
+    for (std::size_t j = 0; j < n; ++j) {
+        if (!candidato[j])
+            continue;
+        const auto& b = e.Blocchi[j];
+        double m = std::min(rapporto(b.X.MRd, b.X.MEd), rapporto(b.Y.MRd, b.Y.MEd));
+        for (const TStratoPiastra* s : {&b.X, &b.Y}) {
+            for (std::size_t c = 0; c < 3; ++c) {
+                if (p.Sle[c].empty())
+                    continue;
+                if (p.SigmaCLim[c] > 0)
+                    m = std::min(m, rapporto(p.SigmaCLim[c], s->SigmaC[c]));
+                if (p.SigmaSLim[c] > 0)
+                    m = std::min(m, rapporto(p.SigmaSLim[c], s->SigmaS[c]));
+                if (p.WLim[c] > 0)
+                    m = std::min(m, rapporto(p.WLim[c], s->Wk[c]));
+            }
+            if (e.FlessioneSldEseguita)
+                m = std::min(m, rapporto(s->MRd, s->MEdSld));
+        }
+        if (j < punzonamento.size())
+            m = std::min(m, punzonamento[j]);
+        if (m < meglio) {
+            meglio = m;
+            g = j;
+        }
+    }
+    return g;
 }
 
 TEsitoPiastraBarreDate VerificaPiastraSLU(const TDatiPiastra& p, const TBarreDatePiastra& b)

@@ -446,6 +446,15 @@ struct TEsitoPiastra {
 // of a column standing on the plate: punching checks that zone (d taken
 // with the least bars, so the zone errs on the large side).
 TEsitoPiastra VerificaPiastra(const TDatiPiastra& dati);
+// The governing zone of the check by blocks, counted from 0: when every
+// zone and every punching check holds, among the zones with the densest
+// bars along x or along y (every zone when the spacings do not differ),
+// else among all, the one with the least ratio of resistance over demand:
+// bending of both layers, the service stresses and crack widths checked,
+// the bending at the damage limit state when checked, and its column's
+// punching ratio (`punzonamento`, one per column); the first on a tie.
+std::size_t RiassumiBlocchiSecondari(const TDatiPiastra& dati, const TEsitoPiastra& e,
+                                    const std::vector<double>& punzonamento);
 // The check of bars a plate already has (an existing building's slab
 // under assessment), nothing designed: the outer layer along y (carrying
 // my) and the inner one along x, each at `Copriferro` from the faces (the

@@ -847,6 +847,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     // One secondary block per column standing on the plate, in column
     // order: its punching check with the perimeter that governs (stresses
     // and their ratio stay one pair), the plate's bars, no punching links.
+    std::vector<double> rapportiPunz;
     for (std::size_t k = 0; k < e.Punzonamento.size(); ++k) {
         const TPunzonamento& pz = e.Punzonamento[k];
         const TArmaturaPunzonamento& az = e.ArmaturePunzonamento.at(k);
@@ -862,10 +863,12 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
             PiastraSingle(b.data(), 596, pz.VEd);
             PiastraSingle(b.data(), 600, pz.Resistenza);
             PiastraSingle(b.data(), 604, RapportoPiastra(pz.Resistenza, pz.VEd));
+            rapportiPunz.push_back(static_cast<float>(RapportoPiastra(pz.Resistenza, pz.VEd)));
         } else {
             PiastraSingle(b.data(), 596, facce ? pz.vEd0 : pz.vEd);
             PiastraSingle(b.data(), 600, facce ? pz.vRdMax : vRd1);
             PiastraSingle(b.data(), 604, std::min(r0, r1));
+            rapportiPunz.push_back(static_cast<float>(std::min(r0, r1)));
         }
         if (k < e.Blocchi.size()) {
             // The zone's own bars and their bending and service records.
@@ -892,29 +895,10 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
         out.DatiArmPia.Arm_T_Punz_BlocciSec.push_back(a);
     }
     out.BPres_Bl_Sec = !e.Punzonamento.empty();
-    // The governing zone: the least of its bending ratios, those of the
-    // damage limit state when checked, and its punching factor (the first
-    // on a tie), counted from 0.
+    // The governing zone, counted from 0.
     if (!e.Blocchi.empty() && !out.DatiVerifiche.Vett_Ver_BlokSec.empty()) {
-        std::size_t g = 0;
-        float best = std::numeric_limits<float>::max();
-        for (std::size_t k = 0; k < out.DatiVerifiche.Vett_Ver_BlokSec.size(); ++k) {
-            const uint8_t* b = out.DatiVerifiche.Vett_Ver_BlokSec[k].data();
-            float v[5];
-            std::memcpy(&v[0], b + 4 + 16, 4);
-            std::memcpy(&v[1], b + 4 + 32 + 16, 4);
-            std::memcpy(&v[2], b + 604, 4);
-            v[3] = v[4] = std::numeric_limits<float>::max();
-            if (e.TaglioSld.Eseguita) {
-                std::memcpy(&v[3], b + 480 + 16, 4);
-                std::memcpy(&v[4], b + 480 + 32 + 16, 4);
-            }
-            const float m = std::min({v[0], v[1], v[2], v[3], v[4]});
-            if (m < best) {
-                best = m;
-                g = k;
-            }
-        }
+        const std::size_t g =
+            std::min(RiassumiBlocchiSecondari(d, e, rapportiPunz), out.DatiVerifiche.Vett_Ver_BlokSec.size() - 1);
         out.DatiVerifiche.Ver_BlokSec = out.DatiVerifiche.Vett_Ver_BlokSec[g];
         out.DatiVerifiche.Ver_BlokSec.data()[0] = static_cast<uint8_t>(std::min<std::size_t>(g, 255));
     }

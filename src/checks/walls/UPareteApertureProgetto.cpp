@@ -629,4 +629,49 @@ TRisultatoDuttilitaAperture DettagliDuttilitaMaschioAperture(const TDatiDuttilit
     return r;
 }
 
+std::array<uint8_t, 4> ConfrontaLimitiArmatureElemento(bool blocchi, const TLimitiUtenteAperture& lim, uint8_t fiVert,
+                                                       double passoVert, uint8_t fiOrizz, double passoOrizz)
+{
+    std::array<uint8_t, 4> c{};
+    if (!lim.Presenti)
+        return c;
+    constexpr double tol = 1e-9;
+    if (fiVert > 0) {
+        if (lim.FiVertMin > 0 && fiVert < lim.FiVertMin)
+            c[0] = 123;
+        else if (lim.FiVertMax > 0 && fiVert > lim.FiVertMax)
+            c[0] = 124;
+    }
+    if (!blocchi && passoVert > 0) {
+        if (lim.PassoVertMin > 0 && passoVert < lim.PassoVertMin - tol)
+            c[1] = 127;
+        else if (lim.PassoVertMax > 0 && passoVert > lim.PassoVertMax + tol)
+            c[1] = 128;
+    }
+    if (fiOrizz > 0) {
+        if (lim.FiOrizzMin > 0 && fiOrizz < lim.FiOrizzMin)
+            c[2] = 125;
+        else if (lim.FiOrizzMax > 0 && fiOrizz > lim.FiOrizzMax)
+            c[2] = 126;
+    }
+    if (!blocchi && passoOrizz > 0) {
+        if (lim.PassoOrizzMin > 0 && passoOrizz < lim.PassoOrizzMin - tol)
+            c[3] = 129;
+        else if (lim.PassoOrizzMax > 0 && passoOrizz > lim.PassoOrizzMax + tol)
+            c[3] = 130;
+    }
+    return c;
+}
+
+void LimitiOrizzontaliTaglioAperture(const TLimitiUtenteAperture& lim, TDatiTaglioMaschioAperture& d)
+{
+    if (!lim.Presenti || lim.FiOrizzMax == 0 || lim.FiOrizzMin > lim.FiOrizzMax || !(lim.PassoOrizzMax > 0) ||
+        lim.PassoOrizzMin > lim.PassoOrizzMax)
+        return;
+    d.FiOrizzMin = std::max<uint8_t>(lim.FiOrizzMin, 6);
+    d.FiOrizzMax = std::max(lim.FiOrizzMax, d.FiOrizzMin);
+    d.PassoOrizzMin = std::max(lim.PassoOrizzMin, 1.0);
+    d.PassoOrizzMax = std::max(lim.PassoOrizzMax, d.PassoOrizzMin);
+}
+
 } // namespace checks

@@ -201,6 +201,26 @@ struct TDatiTaglioMaschioAperture {
     double PassoOrizzMin = 10, PassoOrizzMax = 30;
     uint8_t FiInclinateMin = 10, FiInclinateMax = 26;
 };
+// The user's bar limits of a storey of walls (the storey preferences):
+// diameters in mm, spacings in cm, vertical then horizontal bars.
+struct TLimitiUtenteAperture {
+    uint8_t FiVertMin = 0, FiVertMax = 0, FiOrizzMin = 0, FiOrizzMax = 0;
+    double PassoVertMin = 0, PassoVertMax = 0, PassoOrizzMin = 0, PassoOrizzMax = 0;
+    bool Presenti = false; // false: no preferences read, nothing compared
+};
+// The designed bars of a pier against the user's limits, as warnings that
+// do not fail the pier: [0] vertical diameter (123 below the least, 124
+// above the largest), [1] vertical spacing (127, 128), [2] horizontal
+// diameter (125, 126), [3] horizontal spacing (129, 130); 0 within the
+// limits or not compared. A block wall's spacings are the blocks' own and
+// are not compared.
+std::array<uint8_t, 4> ConfrontaLimitiArmatureElemento(bool blocchi, const TLimitiUtenteAperture& lim, uint8_t fiVert,
+                                                       double passoVert, uint8_t fiOrizz, double passoOrizz);
+// The horizontal bars' ranges of a pier's shear design from the user's
+// limits, when they make a range (a least diameter of 6 mm; the largest
+// diameter and spacing not below the least); otherwise left as they are.
+void LimitiOrizzontaliTaglioAperture(const TLimitiUtenteAperture& lim, TDatiTaglioMaschioAperture& d);
+
 // One section of the pier: its forces, its vertical bars and the neutral
 // axis of its bending check.
 struct TSezioneTaglioAperture {

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <numbers>
 
+#include "checkdata/UDatiPareteSismica.h"
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/walls/UPareteApertureProgetto.h"
@@ -1540,6 +1541,21 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
     }
     const TRapportiVerticaliAperture rapporti = RapportiVerticaliAperture(d.Normativa, d.Classe, sismica);
     const uint8_t fiMaxNorma = DiametroMassimoVerticaliAperture(sismica, d.t);
+    // The user's bar limits of the wall's storey: the shear design's range
+    // of horizontal bars, and the bars laid compared with them.
+    TLimitiUtenteAperture limitiUtente;
+    if (c.Preferenze && !cassero) {
+        const auto a = checkdata::PreferenzeArmaturaLivello(*c.Preferenze, {std::clamp<int>(parete.Piano, 0, 51)}, "", "");
+        limitiUtente.Presenti = true;
+        limitiUtente.FiVertMin = a.ArmV.FiMinUtente;
+        limitiUtente.FiVertMax = a.ArmV.FiMaxUtente;
+        limitiUtente.PassoVertMin = a.ArmV.InteraxMin_Utente;
+        limitiUtente.PassoVertMax = a.ArmV.InteraxMax_Utente;
+        limitiUtente.FiOrizzMin = a.ArmO.FiMinUtente;
+        limitiUtente.FiOrizzMax = a.ArmO.FiMaxUtente;
+        limitiUtente.PassoOrizzMin = a.ArmO.InteraxMin_Utente;
+        limitiUtente.PassoOrizzMax = a.ArmO.InteraxMax_Utente;
+    }
     // The cores' equivalent thickness of each block pier (its service
     // section).
     std::vector<double> spessoreCass(g.Maschi.size(), 0.0);
@@ -1680,6 +1696,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 dt.ZBase = mm.ZBase;
                 dt.ZTesta = mm.ZTesta;
                 dt.Eps = prog.Eps;
+                LimitiOrizzontaliTaglioAperture(limitiUtente, dt);
                 std::array<TSezioneTaglioAperture, 2> st;
                 for (std::size_t k = 0; k < 2; ++k) {
                     st[k].Soll = soll[k];
@@ -1702,6 +1719,9 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                     r.CodTaglio = prog.Taglio.Codici[k];
                 }
             }
+            prog.CodiciLimitiUtente =
+                ConfrontaLimitiArmatureElemento(false, limitiUtente, rs[0].FiVerticali, rs[0].PassoVerticali,
+                                                rs[0].FiOrizzontali, rs[0].PassoOrizzontali);
             prog.Legature = LegatureMaschioAperture(d.Normativa, d.Classe, sismica, critica, dp.L, dp.t,
                                                     dp.Copriferro, rs[0].FiVerticali, rs[0].PassoVerticali,
                                                     rs[0].FiOrizzontali, rs[0].PassoOrizzontali, d.fyd, d.fyd);
@@ -1759,6 +1779,8 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         const std::string dove = ", maschio " + std::to_string(i + 1);
         for (uint8_t cod : {prog.CodLimiti, prog.Duttilita.Codice, prog.CodCurvatura, prog.Legature.CodNumero,
                             prog.Legature.CodDiametro})
+            messaggio(dove, cod);
+        for (uint8_t cod : prog.CodiciLimitiUtente)
             messaggio(dove, cod);
         R.LunghezzaConfinata.push_back(prog.Legature.LunghezzaConfinata);
     }

@@ -198,6 +198,9 @@ struct TRisultatoProgettoMaschioAperture {
     bool CurvaturaEseguita = false;
     TDuttilitaCurvaturaParete Curvatura;
     uint8_t CodCurvatura = 0; // 0 or CodPareteCADuttilitaCurvatura
+    // The bars laid against the user's limits of the storey
+    // (ConfrontaLimitiArmatureElemento): warnings, the pier not failed.
+    std::array<uint8_t, 4> CodiciLimitiUtente{};
     bool Soddisfatto() const
     {
         return CodLimiti == 0 && (!DuttilitaEseguita || Duttilita.Codice == 0) &&

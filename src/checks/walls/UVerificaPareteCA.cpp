@@ -292,8 +292,12 @@ std::string TestoCodicePareteCA(uint8_t codice)
     case 118: return "L'interasse dell'armatura orizzontale è superiore a quanto prescritto dalle norme";
     case 123: return "Il diametro dell'armatura verticale è inferiore al diametro minimo definito dall'utente";
     case 124: return "Il diametro dell'armatura verticale è superiore al diametro massimo definito dall'utente";
+    case 125: return "Il diametro dell'armatura orizzontale è inferiore al diametro minimo definito dall'utente";
+    case 126: return "Il diametro dell'armatura orizzontale è superiore al diametro massimo definito dall'utente";
     case 127: return "I'interasse dell'armatura verticale è inferiore all'interasse minimo definito dall'utente";
     case 128: return "L'interasse dell'armatura verticale è superiore all'interasse massimo definito dall'utente";
+    case 129: return "L'interasse dell'armatura orizzontale è inferiore all'interasse minimo definito dall'utente";
+    case 130: return "L'interasse dell'armatura orizzontale è superiore all'interasse massimo definito dall'utente";
     default: break;
     }
     if (std::string c = TestoCodicePareteCassero(codice); !c.empty())

@@ -342,6 +342,16 @@ show("pier sliding", design(80, 20, 3, 8, 25, 12, 8.0, 20.0, 3000.0, 4.0e5, 1200
 show("pier links", design(80, 20, 3, 8, 30, 12, 40.0, 30.0, 20000.0, 2.0e6, 20000.0, 1.5, 210))
 # Failing: the web crushes whatever the bars.
 show("pier crushing", design(80, 20, 3, 8, 25, 12, 40.0, 30.0, 20000.0, 2.0e6, 40000.0, 1.5, 210))
+# The storey's user limits (horizontal bars 10..16 mm at 10..20 cm): the
+# design starts from 10 mm at 20 cm and the spacing falls to 16 cm.
+ru = design(80, 20, 3, 10, 20, 12, 40.0, 30.0, 20000.0, 2.0e6, 30000.0, 1.5, 210, smin=10, smax=20, fihmax=16)
+print("pier user limits: fih %d sh %d steps %d VRds %.5f VRdmax %.5f VRd %.5f cot %.5f" %
+      (ru['fih'], ru['sh'], ru['steps'], ru['VRds'], ru['VRdmax'], ru['VRd'], ru['cot']))
+atteso("user fih", ru['fih'], 10, 1e-9)
+atteso("user sh", ru['sh'], 16, 1e-9)
+atteso("user steps", ru['steps'], 4, 1e-9)
+atteso("user VRds", ru['VRds'], 47756.1567, 0.01)
+atteso("user VRd", ru['VRd'], 45011.4232, 0.01)
 
 
 # Vertical bars of a pier in the critical zone: at least 1 % of t L

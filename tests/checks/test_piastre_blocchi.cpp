@@ -1,0 +1,174 @@
+// Plates checked by blocks: one diameter for the whole plate, each column's
+// zone with its own spacing, the zone's rounded outline and the governing
+// zone, against the hand values of riferimenti/piastre_blocchi.py.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "checks/plates/UVerificaPiastre.h"
+
+using namespace checks;
+
+namespace {
+
+TMaterialiPiastra BlocchiMateriali()
+{
+    TMaterialiPiastra m;
+    m.fck = 250;
+    m.fcd = 0.85 * 25 / 1.5 * 10;
+    m.fctm = 0.30 * std::pow(25.0, 2.0 / 3.0) * 10;
+    m.fyk = 4500;
+    m.fyd = 4500 / 1.15;
+    return m;
+}
+
+TPuntoPiastra PuntoBlocchi(double x, double y, double m)
+{
+    TPuntoPiastra q;
+    q.X = x;
+    q.Y = y;
+    q.mx = q.my = m;
+    return q;
+}
+
+// A 30 cm plate with two 40 x 40 columns: 1.5e5 daN·cm/m away from them,
+// −1.2e6 over the first and −9e5 over the second.
+TDatiPiastra PiastraDueColonne()
+{
+    TDatiPiastra d;
+    d.h = 30;
+    d.Copriferro = 3;
+    d.Mat = BlocchiMateriali();
+    d.FiMin = 10;
+    d.FiMax = 20;
+    d.PassoMin = 10;
+    d.PassoMax = 25;
+    TPilastroSuPiastra c;
+    c.cx = c.cy = 40;
+    c.X = 500;
+    c.Y = 500;
+    d.Pilastri.push_back(c);
+    c.X = 1100;
+    d.Pilastri.push_back(c);
+    d.Slu = {PuntoBlocchi(100, 100, 1.5e5), PuntoBlocchi(800, 300, 1.2e5), PuntoBlocchi(500, 500, -1.2e6),
+             PuntoBlocchi(1100, 500, -9e5)};
+    d.PerBlocchi = true;
+    return d;
+}
+
+} // namespace
+
+// The plate alone would take 10 mm bars at 19 cm; the first zone needs
+// 14 mm bars (12 mm at the user's least 10 cm fall short), so the whole
+// plate gets 14 mm: the plate at the greatest spacing, each zone at its
+// own, one centimetre wider failing.
+TEST(PiastreBlocchi, UnDiametroPerTuttaLaPiastra)
+{
+    auto d = PiastraDueColonne();
+    auto sola = d;
+    sola.Pilastri.clear();
+    sola.Slu.resize(2);
+    const auto s = VerificaPiastra(sola);
+    EXPECT_EQ(s.Y.Barre.Fi, 10);
+    EXPECT_NEAR(s.Y.Barre.Passo, 19, 1e-9);
+
+    const auto e = VerificaPiastra(d);
+    ASSERT_EQ(e.Blocchi.size(), 2u);
+    EXPECT_EQ(e.X.Barre.Fi, 14);
+    EXPECT_EQ(e.Y.Barre.Fi, 14);
+    EXPECT_NEAR(e.Y.Barre.Passo, 25, 1e-9);
+    EXPECT_NEAR(e.X.Barre.Passo, 25, 1e-9);
+    EXPECT_NEAR(e.Y.Barre.Area, 6.1575216, 5e-7);
+    struct Zona {
+        double passoY, passoX, mrdY, mrdX;
+    };
+    const Zona attese[2] = {{12, 11, 1231253.40, 1257700.97}, {16, 15, 940114.91, 943011.09}};
+    for (std::size_t j = 0; j < 2; ++j) {
+        const auto& b = e.Blocchi[j];
+        SCOPED_TRACE(j);
+        EXPECT_EQ(b.NumPunti, 1);
+        EXPECT_EQ(b.Y.Barre.Fi, 14);
+        EXPECT_EQ(b.X.Barre.Fi, 14);
+        EXPECT_NEAR(b.Y.Barre.Passo, attese[j].passoY, 1e-9);
+        EXPECT_NEAR(b.X.Barre.Passo, attese[j].passoX, 1e-9);
+        EXPECT_NEAR(b.Y.MRd, attese[j].mrdY, 0.05);
+        EXPECT_NEAR(b.X.MRd, attese[j].mrdX, 0.05);
+        EXPECT_TRUE(b.Verificata());
+    }
+    EXPECT_TRUE(e.Verificata());
+    // One spacing wider at the first zone would not carry 1.2e6.
+    EXPECT_NEAR(MomentoResistenteStriscia(std::acos(-1.0) * 1.96 / 4 * 100 / 13, 26.3, d.Mat), 1142856.34, 0.05);
+    EXPECT_NEAR(MomentoResistenteStriscia(std::acos(-1.0) * 1.96 / 4 * 100 / 12, 24.9, d.Mat), 1160977.33, 0.05);
+}
+
+// When no diameter of the list lets every zone find its spacing within the
+// user's range, the largest is laid and the zone that falls short says so.
+TEST(PiastreBlocchi, NessunDiametroBasta)
+{
+    auto d = PiastraDueColonne();
+    d.FiMax = 12;
+    d.Slu[2].mx = d.Slu[2].my = -5e6;
+    const auto e = VerificaPiastra(d);
+    ASSERT_EQ(e.Blocchi.size(), 2u);
+    EXPECT_EQ(e.Y.Barre.Fi, 12);
+    EXPECT_EQ(e.Blocchi[0].Y.Barre.Fi, 12);
+    EXPECT_EQ(e.Blocchi[1].Y.Barre.Fi, 12);
+    EXPECT_FALSE(e.Blocchi[0].Verificata());
+    EXPECT_TRUE(e.Blocchi[1].Verificata());
+    EXPECT_FALSE(e.Verificata());
+}
+
+// The zone of a column is bounded by its control perimeter at 2·d, whose
+// corners are arcs: a = 2·(30 − 3 − 1) = 52 cm from the faces of the
+// 40 × 40 column at (500, 500).
+TEST(PiastreBlocchi, ZonaConAngoliArrotondati)
+{
+    const auto d = PiastraDueColonne();
+    struct Caso {
+        double x, y;
+        bool dentro;
+        double distanza; // from the footprint
+    };
+    for (const Caso& c : {Caso{560, 560, false, 56.568542}, Caso{556, 556, true, 50.911688},
+                          Caso{572, 500, true, 52.0}, Caso{573, 500, false, 53}}) {
+        EXPECT_EQ(PuntoInBloccoPiastra(d, 0, c.x, c.y), c.dentro) << c.x << " " << c.y;
+        EXPECT_NEAR(std::hypot(std::fabs(c.x - 500) - 20, std::max(0.0, std::fabs(c.y - 500) - 20)), c.distanza, 1e-6);
+    }
+    // A point in the zones of two close columns counts in both, not in the
+    // plate's.
+    auto vicine = d;
+    vicine.Pilastri[1].X = 600;
+    vicine.Slu = {PuntoBlocchi(100, 100, 1.5e5), PuntoBlocchi(550, 500, -9e5)};
+    const auto e = VerificaPiastra(vicine);
+    ASSERT_EQ(e.Blocchi.size(), 2u);
+    EXPECT_EQ(e.Blocchi[0].NumPunti, 1);
+    EXPECT_EQ(e.Blocchi[1].NumPunti, 1);
+    EXPECT_NEAR(e.X.MEd, 1.5e5, 1e-6);
+    EXPECT_NEAR(e.Blocchi[0].X.MEd, 9e5, 1e-6);
+    EXPECT_NEAR(e.Blocchi[1].X.MEd, 9e5, 1e-6);
+}
+
+// The governing zone: when everything holds, only the zones with the
+// densest bars compete; when something fails, all of them do.
+TEST(PiastreBlocchi, BloccoSecondarioCheGoverna)
+{
+    const auto d = PiastraDueColonne();
+    auto e = VerificaPiastra(d);
+    ASSERT_EQ(e.Blocchi.size(), 2u);
+    // The first zone's bending ratio 1231253.40 / 1.2e6 = 1.0260445; the
+    // second's punching 1.01 would govern but its bars are the sparser.
+    const std::vector<double> punz = {5.0, 1.01};
+    EXPECT_EQ(RiassumiBlocchiSecondari(d, e, punz), 0u);
+    e.CodiciPunzonamento.push_back(CodPiastra::Punzonamento);
+    EXPECT_EQ(RiassumiBlocchiSecondari(d, e, punz), 1u);
+    // The same spacings everywhere: every zone competes.
+    e.CodiciPunzonamento.clear();
+    e.Blocchi[1].X.Barre.Passo = e.Blocchi[0].X.Barre.Passo;
+    e.Blocchi[1].Y.Barre.Passo = e.Blocchi[0].Y.Barre.Passo;
+    EXPECT_EQ(RiassumiBlocchiSecondari(d, e, punz), 1u);
+    // A tie goes to the first.
+    EXPECT_EQ(RiassumiBlocchiSecondari(d, e, {1.0, 1.0}), 0u);
+    // No zone: nothing to summarise.
+    EXPECT_EQ(RiassumiBlocchiSecondari(d, TEsitoPiastra{}, {}), 0u);
+}
