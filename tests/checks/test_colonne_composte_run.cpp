@@ -240,3 +240,37 @@ TEST(ColonneCompostaCorsa, ProfiloFuoriCatalogoNonVerificata)
             << e.what();
     }
 }
+
+// The bars the engineer stored in the column's composite input stay through
+// the run's preparation; the section type gives the rest afresh.
+TEST(ColonneCompostaCorsa, BarreRegistrateConservate)
+{
+    auto& t = EsempioComposta();
+    ASSERT_TRUE(t.e->Riuscito);
+    auto c = ColonnaComposta(t);
+    ASSERT_TRUE(c);
+    using O = checkdata::TGrufoOffset;
+    auto g = std::make_unique<quarnet::TGRUFO>();
+    g->Set<float>(O::ValoriSezione + 8, 4);    // cover to the bar centres, cm
+    g->Set<float>(O::ValoriSezione + 12, 8);   // bars
+    g->Set<float>(O::ValoriSezione + 16, 16);  // diameter, mm
+    g->Set<int32_t>(O::Luce, 1);               // a stale field, rewritten
+    checkdata::ImpostaNomeFileTmp(t.e->Base);
+    TRisorseVerifica r(t.e->Modello, t.e->Base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerColonne);
+    PreparaColonnaCompostaModello(*c, r, {}, *g);
+    TSezioneComposta s;
+    std::vector<TAzioneComposta> az;
+    SezioneCompostaDaRecord(*g, s, az);
+    ASSERT_EQ(s.Barre.size(), 8u);
+    for (const auto& b : s.Barre) {
+        EXPECT_DOUBLE_EQ(b.d, 16);
+        EXPECT_DOUBLE_EQ(std::max(std::fabs(b.x), std::fabs(b.y)), 160.0);
+    }
+    EXPECT_DOUBLE_EQ(s.L0, static_cast<double>(std::lround(c->Luce * 10)));
+    EXPECT_GE(az.size(), 4u);
+    // Without stored bars none are counted.
+    auto vuoto = std::make_unique<quarnet::TGRUFO>();
+    PreparaColonnaCompostaModello(*c, r, {}, *vuoto);
+    SezioneCompostaDaRecord(*vuoto, s, az);
+    EXPECT_TRUE(s.Barre.empty());
+}
