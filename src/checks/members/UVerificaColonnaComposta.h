@@ -164,7 +164,7 @@ struct TOffRisComposta {
 // column of one of the model's composite section types ('K') gets its check
 // input from the model and this run (PreparaColonnaCompostaModello) before
 // the check, and keeps it in its record; an input prepared by the caller
-// (a column without section type) is checked as it stands. `nodi` gives the
+// for any other column is checked as it stands. `nodi` gives the
 // capacity-design moments of the end nodes (none when empty).
 bool VerificaColonnaCompostaModello(checkdata::TColonna& c, TRisorseVerifica& r);
 bool VerificaColonnaCompostaModello(checkdata::TColonna& c, TRisorseVerifica& r, const checkdata::TNodoStruDi& nodi);

@@ -192,9 +192,12 @@ bool VerificaColonnaCompostaModello(checkdata::TColonna& c, TRisorseVerifica& r,
         throw ENonVerificabile(chi + ": verifica delle colonne composte non prevista nella valutazione sismica");
     auto g = std::make_unique<quarnet::TGRUFO>();
     std::memcpy(g->data(), c.Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, quarnet::TGRUFO::Dimensione);
-    // A column of the model's section types takes this run's forces; an
-    // input prepared by the caller (no section type) is checked as given.
-    if (c.Tipologia >= 1 && c.Tipologia <= r.Modello.EditorTipologie.numTipologie()) {
+    // A column of one of the model's composite section types takes this
+    // run's forces; an input prepared by the caller for another column is
+    // checked as given.
+    if (c.Tipologia >= 1 && c.Tipologia <= r.Modello.EditorTipologie.numTipologie() &&
+        vantor2::FormaTipologia(r.Modello.EditorTipologie.Tipologia(c.Tipologia).Forma) ==
+            vantor2::TFormaTipologia::Composta) {
         PreparaColonnaCompostaModello(c, r, nodi, *g);
         std::memcpy(c.Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, g->data(), quarnet::TGRUFO::Dimensione);
     }
