@@ -14,11 +14,14 @@
 #include <sstream>
 #include <tuple>
 
+#include "../checks/esempio_calcolato.h"
 #include "EsempioDisegni.h"
 #include "checkdata/UDistintaFerri.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/foundations/UCampiDisegnoPlinto.h"
 #include "checks/foundations/URecordPlinto.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
 #include "drawings/fondazioni/UDisegnoPlinti.h"
 #include "drawings/quantities/UContabilita.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -675,7 +678,7 @@ void ScriviDatiCls(const nubrel::TInputMovra& m, const fs::path& base, const fs:
           << m.EditorMateriali.getNomeMateriale(vantor2::TTipoMateriale::Cls, k) << "\"";
     auto sezione = [&](std::ostream& os, int tipo) {
         const auto& t = m.EditorTipologie.Tipologia(tipo);
-        os << "\"forma\": \"" << char(t.Forma) << "\", \"mat\": " << m.EditorTipologie.getNumMateriale(tipo)
+        os << "\"forma\": \"" << char(t.Forma) << "\", \"nome\": \"" << t.Nome << "\", \"mat\": " << m.EditorTipologie.getNumMateriale(tipo)
            << ", \"d\": [0";
         for (int i = 1; i <= 8; ++i) os << ", " << t.D[i];
         os << "], \"h\": [0, " << t.H[1] << ", " << t.H[2] << "]";
@@ -979,6 +982,13 @@ TEST(Computi, ClsCasiAMano)
         s.NumTipologiaREP_BEAM = static_cast<uint8_t>(n);
         ASSERT_EQ(m.AggiungiTipologia(s), 4 + n);
     }
+    // Composite columns: an HE 200 B encased in 40 x 40 cm of C25/30, and
+    // one whose profile the catalogue lacks (billed gross, named in a note).
+    for (const char* nome : {"HE 200 B", "HE 999 X"}) {
+        auto k = sezione('K', 1, {0, 40, 40, 0, 0});
+        k.Nome = nome;
+        ASSERT_EQ(m.AggiungiTipologia(k), nome[3] == '2' ? 9 : 10);
+    }
     struct Sp {
         uint8_t piano;
         int32_t ni, nf;
@@ -1026,7 +1036,8 @@ TEST(Computi, ClsCasiAMano)
         uint8_t mat, esito;
     };
     const Co colonne[] = {{2, 3, 4, 300, MatCA, EV_OK}, {1, 3, 1, 320, MatCA, EV_OK}, {1, 4, 4, 320, MatCA, EV_KO},
-                          {1, 5, 4, 320, MatLegno, EV_OK}};
+                          {1, 5, 4, 320, MatLegno, EV_OK}, {1, 6, 9, 320, MatCA, EV_OK},
+                          {2, 7, 10, 300, MatCA, EV_OK}};
     TColonna::FileApri(true);
     i = 0;
     for (const auto& x : colonne) {
@@ -1047,7 +1058,11 @@ TEST(Computi, ClsCasiAMano)
     w.ContabilizzaCls(m);
     const fs::path f = c.dir / "Archivio.mvq.Contabilita Cls.rtf";
     EXPECT_EQ(c.aperti, std::vector<fs::path>{f});
-    Confronta(LeggiContabilita(f).tabelle, Attese("cls '" + geo.string() + "'"));
+    const auto d = LeggiContabilita(f);
+    Confronta(d.tabelle, Attese("cls '" + geo.string() + "'"));
+    bool nota = false;
+    for (const auto& p : d.paragrafi) nota = nota || p.find("tipologie 10 (\"HE 999 X\")") != std::string::npos;
+    EXPECT_TRUE(nota);
 }
 
 // The structural-steel bill of hand members: steel beams and columns and a
@@ -1085,6 +1100,10 @@ TEST(Computi, AcciaioCasiAMano)
     ASSERT_EQ(m.AggiungiTipologia(coppia), 4);
     ASSERT_EQ(m.AggiungiTipologia(sezione('I', MatAcciaio, "IPE 999")), 5);
     ASSERT_EQ(m.AggiungiTipologia(sezione('R', MatCA, "HE 220 A")), 6);
+    // A composite column of the composite section kind: its profile by name.
+    auto k = sezione('K', MatCA, "HE 200 B");
+    k.D[1] = k.D[2] = 40;
+    ASSERT_EQ(m.AggiungiTipologia(k), 7);
     struct Sp {
         uint8_t piano;
         int32_t ni, nf, pni, pnf;
@@ -1123,7 +1142,8 @@ TEST(Computi, AcciaioCasiAMano)
     const Co colonne[] = {{2, 1, 2, 1, 1, 3, 300, MatAcciaio, false},
                           {1, 1, 1, 1, 0, 3, 320, MatAcciaio, false},
                           {1, 2, 1, 2, 0, 6, 320, MatCA, true},
-                          {1, 3, 1, 3, 0, 1, 320, MatCA, false}};
+                          {1, 3, 1, 3, 0, 1, 320, MatCA, false},
+                          {1, 4, 1, 4, 0, 7, 320, MatCA, true}};
     TColonna::FileApri(true);
     i = 0;
     for (const auto& x : colonne) {
@@ -1269,4 +1289,96 @@ TEST(Computi, LegnoPareteEPlatea)
     const fs::path f = c.dir / "Archivio.mvq.Contabilita Legno.rtf";
     EXPECT_EQ(c.aperti, std::vector<fs::path>{f});
     Confronta(LeggiContabilita(f).tabelle, Attese("legno_pannelli"));
+}
+
+// The framed example with one column of the first storey made an HE 200 B
+// encased in 40 x 40 cm of its concrete (section type 'K'), calculated and
+// checked: the concrete bill takes the outer concrete less the profile
+// (catalogue A = 78.08 cm²) and a 40 x 40 form, the structural steel bill
+// the profile's catalogue mass (61.29 kg/m) over the column's height; see
+// area_pilastro in riferimenti/computi.py.
+TEST(Computi, ColonnaCompostaEsempio)
+{
+    using namespace checkdata;
+    esempio_test::TEsempioCalcolato e;
+    int tipo = 0;
+    esempio_test::CalcolaModello(e, "computi_colonna_composta", [&](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& x) {
+            auto& s = x.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
+            s.Nome = "S275", s.fk = 2750, s.fk2 = 4300, s.E = 2100000, s.G = 810000, s.Gamma = 1.05f;
+            s.PesoSpecifico = 7850;
+        });
+        vantor2::TSezione k = m.EditorTipologie.Tipologia(1);
+        k.Forma = 'K';
+        k.Nome = "HE 200 B";
+        k.D[1] = k.D[2] = 40;
+        k.NumMateriale2 = 1;
+        k.PesoSpecificoK = static_cast<float>((78.08e-4 * 7850 + (0.16 - 78.08e-4) * 2500) / 0.16);
+        tipo = m.AggiungiTipologia(k);
+        for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
+            for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
+                if (m.GestioneAste.getAsta1(p, n).Sezione == 1) {
+                    m.GestioneAste.MutElem(p, n).Asta.Sezione = static_cast<int16_t>(tipo);
+                    return;
+                }
+    });
+    ASSERT_TRUE(e.Riuscito);
+    ImpostaNomeFileTmp(e.Base);
+    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    {
+        checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + ".calcolazione");
+        mv.NumThread = 1;
+        mv.Esegui(false);
+    }
+    ImpostaNomeFileTmp(e.Base);
+    // The composite column as the run left it.
+    float luce = 0;
+    int filo = 0, piano = -1;
+    TColonna::FileApri(false);
+    for (int64_t i = 0; i < TColonna::FileSize(); ++i) {
+        TColonna c;
+        c.FileRead(i);
+        if (c.Tipologia != tipo) continue;
+        EXPECT_TRUE(c.Mat_CA.SezComp);
+        EXPECT_EQ(c.EsitoVerifica, EV_OK);
+        luce = c.Luce, filo = c.Filo, piano = c.Piano;
+    }
+    TColonna::FileChiudi();
+    ASSERT_GT(luce, 0);
+
+    auto vecchio = vantor::InstallaApriConProgramma([](const fs::path&, bool) { return true; });
+    TContabilita w;
+    w.ContabilizzaCls(e.Modello);
+    TContabilita w2;
+    w2.ContabilizzaAcciaio(e.Modello);
+    vantor::InstallaApriConProgramma(vecchio);
+
+    auto riga = [&](const TDocumentoLetto& d, auto scelta) -> std::vector<std::string> {
+        for (const auto& t : d.tabelle)
+            for (const auto& r : t.righe)
+                if (scelta(r)) return r;
+        return {};
+    };
+    // Concrete: Fili, Altezza, TIPO, Volume, Sup.Carp. in cells 2..6.
+    const auto cls = LeggiContabilita(fs::path(e.Base + ".Contabilita Cls.rtf"));
+    const auto rc = riga(cls, [&](const std::vector<std::string>& r) {
+        return r.size() > 6 && r[2] == std::to_string(filo) && r[4] == std::to_string(tipo);
+    });
+    ASSERT_FALSE(rc.empty()) << "composite column not in the concrete bill";
+    const double volume = (40.0 * 40.0 - 78.08) * luce / 1e6, casseri = 2 * (40.0 + 40.0) * luce / 1e4;
+    EXPECT_NEAR(std::stod(rc[5]), volume, 0.0005) << rc[5];
+    EXPECT_NEAR(std::stod(rc[6]), casseri, 0.0005) << rc[6];
+    EXPECT_GT(std::stod(rc[5]), 0.0);
+
+    // Structural steel: the type's row with its unit weight and weight.
+    const auto acc = LeggiContabilita(fs::path(e.Base + ".Acciaio.rtf"));
+    const std::string et = std::to_string(tipo) + " (HE 200 B)";
+    const auto ra = riga(acc, [&](const std::vector<std::string>& r) { return r.size() > 6 && r[1] == et; });
+    ASSERT_FALSE(ra.empty()) << "composite column not in the structural steel bill";
+    EXPECT_EQ(ra[4], "61.3");
+    EXPECT_NEAR(std::stod(ra[5]), luce, 0.05);
+    EXPECT_NEAR(std::stod(ra[6]), luce / 100.0 * 61.29, 0.05) << ra[6];
+    EXPECT_GE(piano, 0);
+    fs::remove_all(fs::path(e.Base).parent_path());
 }

@@ -557,28 +557,24 @@ quarnet::TGRUFO_verifCOL VerificaColonnaMista(quarnet::TGRUFO& g)
     return o;
 }
 
-bool VerificaColonnaCompostaModello(checkdata::TColonna& c, TRisorseVerifica& r)
+bool VerificaColonnaCompostaInput(checkdata::TColonna& c, TRisorseVerifica& r, quarnet::TGRUFO& g)
 {
-    const std::string chi = "Colonna composta del filo " + std::to_string(c.Filo);
-    if (!c.Mat_CA.SezComp)
-        throw vantor::EMovra(chi + ": la colonna non ha sezione composta");
-    // The seismic assessment has no composite-column capacity of its own:
-    // the column is left unchecked, with the reason, and its record as it was.
-    if (checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA)
-        throw ENonVerificabile(chi + ": verifica delle colonne composte non prevista nella valutazione sismica");
-    auto g = std::make_unique<quarnet::TGRUFO>();
-    std::memcpy(g->data(), c.Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, quarnet::TGRUFO::Dimensione);
     // The concrete from the column's section type when the check input
     // does not give it.
-    CompletaCalcestruzzoColonnaMista(*g, c.Tipologia, r.Modello);
+    CompletaCalcestruzzoColonnaMista(g, c.Tipologia, r.Modello);
     quarnet::TGRUFO_verifCOL o;
     try {
-        o = VerificaColonnaMista(*g);
+        o = VerificaColonnaMista(g);
     } catch (const vantor::EMovra& e) {
         throw vantor::EMovra("Filo " + std::to_string(c.Filo) + " - " + e.what());
     }
     SalvaRecordComposta(o, c);
     return c.EsitoVerifica == checkdata::EV_OK;
+}
+
+bool VerificaColonnaCompostaModello(checkdata::TColonna& c, TRisorseVerifica& r)
+{
+    return VerificaColonnaCompostaModello(c, r, {});
 }
 
 } // namespace checks

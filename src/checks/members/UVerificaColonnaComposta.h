@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/USollecitazioniColonna.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/composite/USezioneComposta.h"
 #include "checks/contract/UVerificheFamiglie.h"
@@ -159,7 +160,37 @@ struct TOffRisComposta {
     static constexpr int NumValori = 20;
 };
 
-// The checker of the check run (registered for the composite columns).
+// The checker of the check run (registered for the composite columns). A
+// column of one of the model's composite section types ('K') gets its check
+// input from the model and this run (PreparaColonnaCompostaModello) before
+// the check, and keeps it in its record; an input prepared by the caller
+// for any other column is checked as it stands. `nodi` gives the
+// capacity-design moments of the end nodes (none when empty).
 bool VerificaColonnaCompostaModello(checkdata::TColonna& c, TRisorseVerifica& r);
+bool VerificaColonnaCompostaModello(checkdata::TColonna& c, TRisorseVerifica& r, const checkdata::TNodoStruDi& nodi);
+// The check of a column's input `g` (the concrete completed from the section
+// type when missing); the results go into the column's record.
+bool VerificaColonnaCompostaInput(checkdata::TColonna& c, TRisorseVerifica& r, quarnet::TGRUFO& g);
+
+// The check input of a composite column of section type 'K' from the model
+// and the run: the type's name as the catalogue profile (encased in the
+// type's outer concrete D1 x D2), the type's second material as the
+// profile's structural steel and its first as the concrete, B450C-like bars
+// (fyk 450, ftk 540, γs 1.15) as stored in `g` by the engineer (none when
+// `g` holds none), the clear height as the buckling length, the smaller
+// behaviour factor, the bar limits and creep coefficient of the
+// preferences; the ultimate envelope at the head and foot sections, each
+// entry with the permanent loads' share of its axial force, and the end
+// nodes' capacity-design moments. Overwrites `g`. A type without a
+// catalogue profile, materials or sizes raises an Italian error.
+void PreparaColonnaCompostaModello(const checkdata::TColonna& c, TRisorseVerifica& r,
+                                   const checkdata::TNodoStruDi& nodi, quarnet::TGRUFO& g);
+// The axial force of the permanent loads (condition kinds 1 and 14) in
+// combination `comb` (from 1) of check kind `tipo` at the positions `pos`
+// of solver member `astaSef`, with the combination's own coefficients
+// (0 for a combination outside the kind's).
+double SforzoPermanenteCombinazione(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
+                                    corlin::TTipoVerifica tipo, int comb, int astaSef, const std::vector<double>& pos,
+                                    double fattore);
 
 } // namespace checks

@@ -2322,39 +2322,33 @@ TDominioCA DominioNMSezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TM
     d.NM = true;
     d.AsseX = "N", d.UnitaX = "daN", d.AsseY = "M", d.UnitaY = "daNm";
     d.Titolo = "Dominio";
-    bool ok = false;
-    double nc = 0, nt = 0, mc = 0, mt = 0, cs = 0;
-    quarnet::VER_Sez_CA_TrazCompr(1.0, m.fcd, m.fyd, sez, ok, nc, mc, cs);
-    quarnet::VER_Sez_CA_TrazCompr(-1.0, m.fcd, m.fyd, sez, ok, nt, mt, cs);
-    if (!(nc > 0) || !(nt < 0))
+    // The shared domain routine of the sections: the ultimate planes from
+    // the axial limit in tension along one moment sign to the limit in
+    // compression and back along the other; the uniform planes at the ends
+    // act at the bars' centroid or at that of concrete and bars, off the
+    // concrete centroid the moments are taken about.
+    TVetPointD_L v;
+    const int n = std::max(nPunti, 4);
+    const auto e = CostruisciDomRott(vantor::TNormativa::DM2018, false, 1.0, m, 0.0, 0.0, sez, v, n);
+    if (e.Esito != quarnet::EsitoSezioneOk || !(e.NMax > 0) || !(e.NMin < 0) ||
+        v.size() != static_cast<std::size_t>(2 * n))
         throw vantor::EMovra("Sezione senza resistenza assiale: dominio non disponibile");
-    nPunti = std::max(nPunti, 4);
-    std::vector<TPuntoDominioCA> pos, neg;
-    for (int i = 1; i < nPunti; ++i) {
-        // Denser near the two ends, where the curve turns fastest.
-        const double t = 0.5 - 0.5 * std::cos(std::numbers::pi * i / nPunti);
-        const double N = nt + (nc - nt) * t;
-        for (int segno : {1, -1}) {
-            quarnet::TRisultatoFlessione f;
-            quarnet::VerSez_FlexCompRetta_B(N, segno * 1.0e3, m.eps_c2, m.eps_cu, m.Es, m.eps_ud, m.fcd, m.fyd, m.k,
-                                            sez, 1.0, false, f);
-            if (f.Esito != quarnet::EsitoSezioneOk)
-                continue;
-            // The resisting moment keeps its own sign: near the axial limits of
-            // an unsymmetrically reinforced section both branches lie on the
-            // side of the bars' eccentricity.
-            (segno > 0 ? pos : neg).push_back({N, f.MRd / 100.0, f.Campo});
-        }
-    }
-    // The axial limits act at the bars' centroid (in tension) or at that of
-    // concrete and bars (in compression), off the concrete centroid the
-    // moments are taken about.
-    d.Punti.push_back({nt, mt / 100.0, 1});
-    for (const auto& p : pos)
-        d.Punti.push_back(p);
-    d.Punti.push_back({nc, mc / 100.0, 6});
-    for (auto it = neg.rbegin(); it != neg.rend(); ++it)
-        d.Punti.push_back(*it);
+    // The routine runs the sagging branch back from compression; the window
+    // goes round the other way, the sagging moments first. Both planes of a
+    // sampled axial force stand at that force.
+    const std::size_t nn = static_cast<std::size_t>(n);
+    auto punto = [&](std::size_t k, std::size_t i) {
+        const double N = i == 0 ? e.NMin
+                         : i == nn ? e.NMax
+                                   : e.NMin + (e.NMax - e.NMin) * (0.5 - 0.5 * std::cos(std::numbers::pi * double(i) / n));
+        d.Punti.push_back({N, v[k].Y / 100.0, v[k].Campo});
+    };
+    punto(0, 0);
+    for (std::size_t i = 1; i < nn; ++i)
+        punto(2 * nn - i, i);
+    punto(nn, nn);
+    for (std::size_t i = nn - 1; i >= 1; --i)
+        punto(i, i);
     return d;
 }
 

@@ -27,7 +27,10 @@ TRegistroVerificatori TRegistroVerificatori::Predefinito()
     RegistraVerificatoriCA(r);
     RegistraVerificatoriFondazioni(r);
     RegistraVerificatoriAcciaioLegno(r);
-    r.RegistraColonna(TTipoColonnaVerifica::CAMista, VerificaColonnaCompostaModello);
+    // Composite columns take the capacity-design moments of their end nodes.
+    r.RegistraColonna(TTipoColonnaVerifica::CAMista, [](checkdata::TColonna& c, TRisorseVerifica& ris) {
+        return VerificaColonnaCompostaModello(c, ris, NodiGerarchiaProgettoColonne(ris));
+    });
     r.RegistraColonna(TTipoColonnaVerifica::Isolatore, VerificaColonnaIsolatoreModello);
     r.RegistraParete(checkdata::MatCA, VerificatoreParetiCA);
     r.RegistraParete(checkdata::MatMuratura, VerificatoreParetiMuratura);

@@ -85,7 +85,7 @@ double CoeffDomandaDomRott(const quarnet::TSezioneLavoro& L0, const quarnet::TSe
 
 // The N-M domain of a checked section about its X axis.
 TEsitoDominio DominioNMDomRott(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, bool snervamento,
-                        double fattore, double MEd, double NEd, TVetPointD_L& punti)
+                        double fattore, double MEd, double NEd, TVetPointD_L& punti, int puntiLato = PuntiLatoDominioNM)
 {
     punti.clear();
     TEsitoDominio e;
@@ -112,7 +112,7 @@ TEsitoDominio DominioNMDomRott(const quarnet::TSezioneNew& sez, const quarnet::T
         e.Esito = quarnet::EsitoSezioneSenzaArea;
         return e;
     }
-    const int n = PuntiLatoDominioNM;
+    const int n = std::max(puntiLato, 2);
     std::vector<double> Ns(n + 1);
     for (int i = 0; i <= n; ++i)
         Ns[i] = e.NMin + (e.NMax - e.NMin) * (0.5 - 0.5 * std::cos(std::numbers::pi * i / n));
@@ -209,9 +209,9 @@ quarnet::TSezioneNew SezioneConParti(const quarnet::TSezioneNew& sez, const TVet
 
 TEsitoDominio CostruisciDomRott(vantor::TNormativa norma, bool nonDissipativo, double fattore,
                                 const quarnet::TMaterialiSLU& m, double MEd, double NEd,
-                                const quarnet::TSezioneNew& sez, TVetPointD_L& punti)
+                                const quarnet::TSezioneNew& sez, TVetPointD_L& punti, int puntiLato)
 {
-    return DominioNMDomRott(sez, m, SnervamentoDomRott(norma, nonDissipativo), fattore, MEd, NEd, punti);
+    return DominioNMDomRott(sez, m, SnervamentoDomRott(norma, nonDissipativo), fattore, MEd, NEd, punti, puntiLato);
 }
 
 TEsitoDominio CostruisciDomRott_RuotaSez(vantor::TNormativa norma, bool nonDissipativo, double fattore,

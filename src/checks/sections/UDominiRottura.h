@@ -97,10 +97,12 @@ struct TEsitoDominio {
 // the other, denser near the limits (the curve turns fastest there). The
 // first-yield planes with `nonDissipativo` under D.M. 2008 and NTC 2018.
 // `fattore` multiplies the resisting moments (1 for a member as built).
-// MEd, NEd: the demand the factor is worked out for.
+// MEd, NEd: the demand the factor is worked out for. `puntiLato` axial
+// forces are sampled on each side.
 TEsitoDominio CostruisciDomRott(vantor::TNormativa norma, bool nonDissipativo, double fattore,
                                 const quarnet::TMaterialiSLU& m, double MEd, double NEd,
-                                const quarnet::TSezioneNew& sez, TVetPointD_L& punti);
+                                const quarnet::TSezioneNew& sez, TVetPointD_L& punti,
+                                int puntiLato = PuntiLatoDominioNM);
 // The same about the section's Y axis: the section turned a quarter turn
 // (x' = y, y' = -x), so that M is the moment My.
 TEsitoDominio CostruisciDomRott_RuotaSez(vantor::TNormativa norma, bool nonDissipativo, double fattore,

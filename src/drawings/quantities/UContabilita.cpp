@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <numbers>
+#include <set>
 #include <sstream>
 
 #include "checkdata/UDistintaFerri.h"
@@ -1267,6 +1268,8 @@ double PerimetroCasseraPilastro(const vantor2::TSezione& t)
     case TFormaTipologia::Rettangolare: return 2 * (d[1] + d[2]);
     case TFormaTipologia::aT: return 2 * (d[3] + d[2]);
     case TFormaTipologia::DoppioT: return 2 * d[1] + 2 * (d[1] - d[3]) + 2 * d[2];
+    // A composite column is cast in a D1 x D2 form round its profile.
+    case TFormaTipologia::Composta: return 2 * (d[1] + d[2]);
     default: return 0;
     }
 }
@@ -1366,7 +1369,9 @@ const char* const NotaContabilitaCls =
     "parete ortogonale; le travi di fondazione a luce intera); casseri = fondo e fianchi, meno lo spessore dei "
     "solai che poggiano su ciascun lato. Travi REP (Tbs1, Tbs2, Tbs3): la base prefabbricata dei tipi Tbs1 e "
     "Tbs3 è tolta da sezione e fianchi; quella dei Tbs1 è computata in una riga a sé nel suo calcestruzzo. "
-    "Pilastri: volume = area x altezza, casseri = perimetro x altezza. Plinti: volume = B x L x H, casseri = "
+    "Pilastri: volume = area x altezza, casseri = perimetro x altezza; pilastri composti acciaio-calcestruzzo: "
+    "volume = (D1 x D2 - area del profilo dal catalogo) x altezza, casseri = 2 (D1 + D2) x altezza, il profilo "
+    "nel computo dell'acciaio. Plinti: volume = B x L x H, casseri = "
     "2 (B + L) H; il tronco di piramide, il bicchiere (pareti, foro, faccia superiore della base) e il magrone "
     "dei plinti diretti come li disegna la tavola del plinto. Non disponibile (dati che il modello non ha): il "
     "magrone delle travi di fondazione, le riduzioni per i carichi di solaio con i loro arretramenti. Pareti: "
@@ -1413,6 +1418,7 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
         if (k < 1 || k > MaxMat) v::LanciaRangeError(k, 1, MaxMat);
         return k;
     };
+    std::set<int> compostiSenzaProfilo;
     std::vector<TCampata> campate;
     std::vector<TColonna> colonne;
     if (esiste(".Campate")) {
@@ -1583,8 +1589,15 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
                 Dati[4] = std::to_string(c.Tipologia);
                 double A = tip.getParametri(c.Tipologia)[0];
                 if (FormaTipologia(t.Forma) == TFormaTipologia::Composta) {
-                    const auto vs = tip.getVerticiSezione(c.Tipologia);
-                    A = vs.size() > 1 ? AreaPoligono(vs[1]) : 0;
+                    // The outer concrete D1 x D2 less the encased profile
+                    // (its steel is in the structural steel bill); a profile
+                    // outside the catalogue leaves the gross outline, named
+                    // in a note.
+                    A = static_cast<double>(t.D[1]) * t.D[2];
+                    if (const auto ap = AreaProfiloCatalogo(t.Nome))
+                        A -= *ap;
+                    else
+                        compostiSenzaProfilo.insert(c.Tipologia);
                 }
                 vol = A * c.Luce / 1e6;
                 carp = PerimetroCasseraPilastro(t) * c.Luce / 1e4;
@@ -1752,6 +1765,13 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
     for (int i = 0; i < 3; ++i) c[5 + i] = Formatta(5 + i, static_cast<float>(tot[i]));
     ScriviRigaGrassetto(c, false);
     ChiudiTabella();
+    if (!compostiSenzaProfilo.empty()) {
+        std::string elenco;
+        for (int q : compostiSenzaProfilo)
+            elenco += (elenco.empty() ? "" : ", ") + std::to_string(q) + " (\"" + tip.Tipologia(q).Nome + "\")";
+        StampaNota("Pilastri composti con profilo non nel catalogo dei profili (tipologie " + elenco +
+                   "): volume lordo D1 x D2, il profilo non è dedotto.");
+    }
     StampaNota(NotaContabilitaCls);
     ChiudiDoc(true, true);
 }
@@ -1775,7 +1795,10 @@ std::string ChiaveProfilo(const std::string& s)
 
 } // namespace
 
-std::optional<double> PesoProfiloCatalogo(const std::string& designazione)
+namespace {
+
+// A figure of a profile from the steel-profile catalogue, by its column.
+std::optional<double> ValoreProfiloCatalogo(const std::string& designazione, const char* colonna, const char* cosa)
 {
     static const char* const file[] = {"steel_profiles_I.csv", "steel_profiles_U.csv", "steel_profiles_L.csv",
                                        "steel_profiles_CHS.csv", "steel_profiles_RHS.csv"};
@@ -1793,21 +1816,33 @@ std::optional<double> PesoProfiloCatalogo(const std::string& designazione)
             return c;
         };
         const auto testa = celle(riga);
-        const auto it = std::find(testa.begin(), testa.end(), "G_kg_m");
+        const auto it = std::find(testa.begin(), testa.end(), colonna);
         if (testa.empty() || it == testa.end())
-            throw vantor::EMovra(std::string("Catalogo dei profili ") + nome + " senza la colonna G_kg_m");
+            throw vantor::EMovra(std::string("Catalogo dei profili ") + nome + " senza la colonna " + colonna);
         const auto col = static_cast<std::size_t>(it - testa.begin());
         while (std::getline(in, riga)) {
             const auto c = celle(riga);
             if (c.size() <= col || ChiaveProfilo(c[0]) != chiave) continue;
             double g = 0;
             if (!v::TryStrToFloat(c[col], g) || !(g > 0))
-                throw vantor::EMovra(std::string("Catalogo dei profili ") + nome + ": peso del profilo " + c[0] +
-                                     " non valido (\"" + c[col] + "\")");
+                throw vantor::EMovra(std::string("Catalogo dei profili ") + nome + ": " + cosa + " del profilo " +
+                                     c[0] + " non valido (\"" + c[col] + "\")");
             return g;
         }
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<double> PesoProfiloCatalogo(const std::string& designazione)
+{
+    return ValoreProfiloCatalogo(designazione, "G_kg_m", "peso");
+}
+
+std::optional<double> AreaProfiloCatalogo(const std::string& designazione)
+{
+    return ValoreProfiloCatalogo(designazione, "A_cm2", "area");
 }
 
 const char* const NotaUnioniDiForzaAcciaio =

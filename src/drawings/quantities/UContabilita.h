@@ -154,5 +154,7 @@ extern const char* const NotaUnioniDiForzaAcciaio;
 // steel-profile catalogue of the data folder (spaces and case ignored);
 // none when no table of the catalogue names it.
 std::optional<double> PesoProfiloCatalogo(const std::string& designazione);
+// Its cross-section area (cm²) from the same catalogue, none as above.
+std::optional<double> AreaProfiloCatalogo(const std::string& designazione);
 
 } // namespace drawings::quantities

@@ -38,6 +38,9 @@ std::vector<TRett> Rettangoli(const TSezione& s)
     const double d1 = s.D[1], d2 = s.D[2], d3 = s.D[3], d4 = s.D[4];
     switch (FormaTipologia(s.Forma)) {
     case TFormaTipologia::Rettangolare: return {{0, 0, d1, d2}};
+    // A composite column is the outer concrete D1 x D2 round its profile:
+    // its unit weight and modulus are the section's own.
+    case TFormaTipologia::Composta: return {{0, 0, d1, d2}};
     case TFormaTipologia::aT: return {{(d3 - d1) / 2, 0, d1, d2 - d4}, {0, d2 - d4, d3, d4}};
     case TFormaTipologia::aL: return {{0, 0, d3, d2}, {d3, 0, d1 - d3, d4}};
     case TFormaTipologia::DoppioT: return {{0, 0, d1, d4}, {(d1 - d3) / 2, d4, d3, d2 - 2 * d4}, {0, d2 - d4, d1, d4}};

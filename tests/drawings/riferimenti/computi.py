@@ -464,8 +464,34 @@ def cassero_trave(f, d, h):
 
 
 def cassero_pilastro(f, d):
-    """A column is formed on its whole outline."""
-    return {"R": 2 * (d[1] + d[2]), "T": 2 * (d[3] + d[2]), "I": 2 * d[1] + 2 * (d[1] - d[3]) + 2 * d[2]}.get(f, 0.0)
+    """A column is formed on its whole outline; a composite column ('K') on
+    its outer concrete D1 x D2."""
+    return {"R": 2 * (d[1] + d[2]), "T": 2 * (d[3] + d[2]), "I": 2 * d[1] + 2 * (d[1] - d[3]) + 2 * d[2],
+            "K": 2 * (d[1] + d[2])}.get(f, 0.0)
+
+
+def area_pilastro(c):
+    """Concrete area (cm2) of a column: a composite column ('K') is its outer
+    concrete D1 x D2 less the encased profile's area A (cm2) as the catalogue
+    of the data folder gives it (HE 200 B: A = 78.08 cm2, so 40 x 40 leaves
+    1600 - 78.08 = 1521.92 cm2); a profile outside the catalogue leaves the
+    gross outline. The steel is billed with the structural steel."""
+    if c["forma"] != "K":
+        return area_sezione(c["forma"], c["d"], c["h"])
+    A = c["d"][1] * c["d"][2]
+    return A - aree_catalogo().get(c["nome"].replace(" ", "").upper(), 0.0)
+
+
+def aree_catalogo():
+    import csv
+    import os
+    cartella = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data")
+    a = {}
+    for nome in ("I", "U", "L", "CHS", "RHS"):
+        with open(os.path.join(cartella, "steel_profiles_%s.csv" % nome)) as f:
+            for r in csv.DictReader(f):
+                a[r["designation"].replace(" ", "").upper()] = float(r["A_cm2"])
+    return a
 
 
 def cls(file):
@@ -546,7 +572,7 @@ def cls(file):
         for c in g["colonne"]:
             if c["piano"] != s or c["mater"] != 0 or c["esito"] != 1:
                 continue
-            vol = area_sezione(c["forma"], c["d"], c["h"]) * c["luce"] / 1e6
+            vol = area_pilastro(c) * c["luce"] / 1e6
             carp = cassero_pilastro(c["forma"], c["d"]) * c["luce"] / 1e4
             fam.append([(c["mat"], [str(c["filo"]), "%.2f" % (c["luce"] / 100), str(c["tipo"])], vol, carp, 0.0, False)])
         gruppi.append(("Pilastri", "Altezza [ml]", "TIPO", "", fam))
@@ -774,14 +800,16 @@ def legno_pannelli():
 # nodes a storey (node f of storey p is global node 6 p + f); section types
 # 1 concrete, 2 IPE 300, 3 HE 200 B, 4 two UPN 200, 5 "IPE 999" (no such
 # profile), 6 a composite column named HE 220 A.
-PROFILI = {2: ("IPE 300", 1), 3: ("HE 200 B", 1), 4: ("UPN 200", 2), 5: ("IPE 999", 1), 6: ("HE 220 A", 1)}
+PROFILI = {2: ("IPE 300", 1), 3: ("HE 200 B", 1), 4: ("UPN 200", 2), 5: ("IPE 999", 1), 6: ("HE 220 A", 1),
+           7: ("HE 200 B", 1)}
 NFILI = 6
 # storey, fixed lines i j, node storeys, type, clear span cm, material (2 steel)
 TRAVI_ACC = [(2, 1, 2, 2, 2, 2, 600, 2), (2, 2, 3, 2, 2, 2, 450, 2), (2, 3, 7, 2, 2, 3, 380, 2),
              (2, 4, 5, 2, 2, 1, 500, 0), (1, 1, 2, 1, 1, 5, 500, 2), (1, 2, 3, 1, 1, 4, 420, 2)]
 # storey, top line and its node storey, foot line and its node storey, type, height, material, composite
 PILASTRI_ACC = [(2, 1, 2, 1, 1, 3, 300, 2, False), (1, 1, 1, 1, 0, 3, 320, 2, False),
-                (1, 2, 1, 2, 0, 6, 320, 0, True), (1, 3, 1, 3, 0, 1, 320, 0, False)]
+                (1, 2, 1, 2, 0, 6, 320, 0, True), (1, 3, 1, 3, 0, 1, 320, 0, False),
+                (1, 4, 1, 4, 0, 7, 320, 0, True)]
 
 
 def catalogo():

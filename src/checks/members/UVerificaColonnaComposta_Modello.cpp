@@ -1,0 +1,207 @@
+// The composite column in the check run: its check input built from the
+// model (the section type's steel profile, steel and concrete, the outer
+// concrete sizes) and from the run's envelopes at the column's head and
+// foot, with the permanent loads' share of each axial force; then checked.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "checkdata/UElemsAsteVerif.h"
+#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UPreparaSezioniColonna.h"
+#include "checkdata/UPreparaVerificheAste.h"
+#include "checks/members/UVerificaColonnaComposta.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/quarnet/Ombrik_variabili.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
+
+namespace checks {
+
+namespace {
+
+using O = checkdata::TGrufoOffset;
+
+// The envelope group the column sections are read with.
+constexpr int GruppoColonne = 4;
+
+bool CondizionePermanente(const corlin::TSefInput& sef, int condizione)
+{
+    if (condizione < 1 || condizione > sef.NumAzioni())
+        return false;
+    const uint8_t t = sef.Azioni[static_cast<std::size_t>(condizione)].Tipo;
+    return t == 1 || t == 14;  // structural and non-structural permanent loads
+}
+
+} // namespace
+
+double SforzoPermanenteCombinazione(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
+                                    corlin::TTipoVerifica tipo, int comb, int astaSef, const std::vector<double>& pos,
+                                    double fattore)
+{
+    if (comb < 1 || comb > inv.getDatiInviluppi(tipo))
+        return 0.0;
+    const corlin::TSefInput& sef = *calc.GetPSefInput();
+    auto def = std::make_unique<corlin::TDatiInviluppo>();
+    inv.getDatiInviluppoCombSingola(tipo, comb, *def);
+    double ng = 0;
+    for (std::size_t r = 1; r < def->PosAzioni.size() && r < static_cast<std::size_t>(corlin::MaxAzioniSef); ++r) {
+        const int cond = def->PosAzioni[r];
+        const float k = def->C(GruppoColonne, static_cast<int>(r), 0);
+        if (k == 0.0f || !CondizionePermanente(sef, cond))
+            continue;
+        const auto d = calc.GetDiagAsta(astaSef, cond, tipo, 0, &pos, 1.0);
+        ng += static_cast<double>(k) * d[0][3];
+    }
+    return ng * fattore;
+}
+
+void PreparaColonnaCompostaModello(const checkdata::TColonna& c, TRisorseVerifica& r,
+                                   const checkdata::TNodoStruDi& nodi, quarnet::TGRUFO& g)
+{
+    const auto& m = r.Modello;
+    const std::string chi = "Colonna composta del filo " + std::to_string(c.Filo);
+    if (c.Tipologia < 1 || c.Tipologia > m.EditorTipologie.numTipologie())
+        throw vantor::EMovra(chi + ": tipologia di sezione " + std::to_string(c.Tipologia) + " inesistente");
+    const auto& t = m.EditorTipologie.Tipologia(c.Tipologia);
+    const std::string tip = "la tipologia " + std::to_string(c.Tipologia) + " (\"" + t.Nome + "\")";
+    if (vantor2::FormaTipologia(t.Forma) != vantor2::TFormaTipologia::Composta)
+        throw vantor::EMovra(chi + ": " + tip + " non è una sezione composta acciaio-calcestruzzo");
+    // The section type names the encased profile as a steel type names its
+    // own: a name outside the catalogue leaves the column unchecked.
+    try {
+        quarnet::ConvertiProfInOmbrikIn(t.Nome);
+    } catch (const vantor::EErroreIO&) {
+        throw;
+    } catch (const vantor::EFileDanneggiato&) {
+        throw;
+    } catch (const vantor::EMovra&) {
+        throw vantor::EMovra(chi + ": " + tip + " non indica un profilo a I o H del catalogo");
+    }
+    if (t.NumMateriale < 1 || t.NumMateriale > vantor2::NumMaterialiPerTipo)
+        throw vantor::EMovra(chi + ": " + tip + " non indica il calcestruzzo");
+    if (t.NumMateriale2 < 1 || t.NumMateriale2 > vantor2::NumMaterialiPerTipo)
+        throw vantor::EMovra(chi + ": " + tip + " non indica l'acciaio del profilo");
+    if (!(t.D[1] > 0) || !(t.D[2] > 0))
+        throw vantor::EMovra(chi + ": " + tip + " senza le dimensioni del calcestruzzo");
+
+    const auto dm = checkdata::DatiModelloVerifiche(m);
+    const auto& pref = checkdata::PreferenzeVerifiche();
+    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+    checkdata::TDatiColonnaMista d;
+    d.Nome = std::to_string(c.Filo) + " - " + m.DatiGenModello.getNomePiano(c.Piano);
+    d.Codice = checkdata::CodiceNormaColonnaMista(dm.Normativa);
+    d.SezioneComposta = true;
+    checkdata::DefinisciAcciaioDaMateriale(
+        m.EditorMateriali.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, t.NumMateriale2), t.NumMateriale2,
+        d.Acciaio);
+    d.Barre = checkdata::Def_BarraM(1.15f, 450, 540);
+    d.Cls = checkdata::DefCls_Movra(m.EditorMateriali.Cls(t.NumMateriale));
+    d.Profilo = t.Nome;
+    d.LuceCm = c.Luce;
+    d.q = std::min(dg.Sito.qX, dg.Sito.qY);
+    if (!(d.q > 0))
+        d.q = 1;
+    // The outer concrete from the section type; the bars are the ones the
+    // engineer stored in the column's composite input (the section type
+    // holds none): without them the check counts none.
+    const float cop = g.Get<float>(O::ValoriSezione + 8), nb = g.Get<float>(O::ValoriSezione + 12),
+                fi = g.Get<float>(O::ValoriSezione + 16);
+    const bool barre = std::isfinite(nb) && nb > 0 && std::isfinite(cop) && cop > 0 && std::isfinite(fi) && fi > 0;
+    d.ValoriSezione = {t.D[1], t.D[2], barre ? cop : c.Cop, barre ? nb : 0.0f, barre ? fi : 0.0f};
+    const auto& pc = pref.Slu.PilCompAccCls;
+    d.TagSoloAcc = static_cast<bool>(pc.TagSoloAcc);
+    d.NumMinBarre = pc.NumMinBarre, d.DiaMinBarre = pc.DiaMinBarre;
+    d.NumMaxBarre = pc.NumMaxBarre, d.DiaMaxBarre = pc.DiaMaxBarre;
+    d.FiT = pc.FiT;
+    d.FlagViscosita = checkdata::FlagViscositaColonnaMista(dm.Normativa);
+
+    // The column's sections over its clear height, from the head down.
+    auto& calc = r.Calcolo();
+    auto& inv = r.Inviluppo();
+    const auto& sef = *calc.GetPSefInput();
+    checkdata::TElemsAsteVerif el;
+    checkdata::RiempiElemsAsteVerifColonna(sef, checkdata::AsteModelloDaSef(m, sef), c.Aste, el);
+    checkdata::TOpzioniSezioniColonna o;
+    o.Richieste.Tipo = r.InviluppoBase;
+    int conteggio = 2;
+    checkdata::TVetSezVerAste sez;
+    auto col = std::make_unique<checkdata::TColonna>(c);
+    checkdata::PreparaSezVerAsteColonna(o, conteggio, {}, *col, el, inv, calc, sez);
+    if (sez.empty() || sez.front().empty())
+        throw vantor::EMovra(chi + ": colonna senza sezioni di verifica");
+    const int rigaPiede = static_cast<int>(sez.size()) - 1;
+    const int sezPiede = static_cast<int>(sez.back().size()) - 1;
+    const auto& testa = sez.front().front();
+    const auto& piede = sez.back().back();
+
+    // Capacity design: the moments the end nodes must resist.
+    const checkdata::TNodoAmpl* nt = nullptr;
+    const checkdata::TNodoAmpl* np = nullptr;
+    if (nodi && pref.Varie.Gerarchia_Resistenze_Progetta && !dm.ValutazionePGA) {
+        nt = nodi(c.PNt, c.Nt);
+        np = nodi(c.PNp, c.Np);
+    }
+    auto in = std::make_unique<quarnet::TGRUFO>();
+    checkdata::PreparaVerificaColonnaMista(d, testa, 1, piede, 1, nt, np, *in);
+
+    // Each section entry's permanent part: the permanent loads' share of the
+    // combination that gives its axial force (EN 1994-1-1 6.7.3.3(4): NG,Ed
+    // of NEd), never beyond the force itself.
+    const auto posTesta = checkdata::PosizioneSezioneVerifica(sez, el, 0, 0);
+    const auto posPiede = checkdata::PosizioneSezioneVerifica(sez, el, rigaPiede, sezPiede);
+    struct TVoce {
+        const checkdata::TSezVerAste* s;
+        const std::vector<double>* pos;
+        bool massimo;
+    };
+    const TVoce voci[4] = {{&testa, &posTesta, false}, {&testa, &posTesta, true},
+                           {&piede, &posPiede, false}, {&piede, &posPiede, true}};
+    const int n = in->Get<int32_t>(O::NumSollecitazioni);
+    for (int i = 0; i < 4 && i < n; ++i) {
+        const auto& v = voci[i];
+        const auto& blocco = v.massimo ? v.s->DiagSlu.Max : v.s->DiagSlu.Min;
+        const int comb = blocco.Combinazioni[0][0];
+        const int asta = el.IndSef.at(static_cast<std::size_t>(v.s->Elem - 1));
+        double ng = SforzoPermanenteCombinazione(inv, calc, r.InviluppoBase, comb, asta, *v.pos,
+                                                 o.Richieste.FattorePiano);
+        const double nEd = blocco.Valori[0][3];
+        // Same sense as the force and not larger than it.
+        if (!(ng * nEd > 0))
+            ng = 0;
+        else if (std::fabs(ng) > std::fabs(nEd))
+            ng = nEd;
+        in->Set<float>(O::Sollecitazioni + O::DimSollecitazione * static_cast<std::size_t>(i) + O::SollecitazioneNG,
+                         static_cast<float>(ng));
+    }
+    g = *in;
+}
+
+bool VerificaColonnaCompostaModello(checkdata::TColonna& c, TRisorseVerifica& r, const checkdata::TNodoStruDi& nodi)
+{
+    const std::string chi = "Colonna composta del filo " + std::to_string(c.Filo);
+    if (!c.Mat_CA.SezComp)
+        throw vantor::EMovra(chi + ": la colonna non ha sezione composta");
+    // The seismic assessment has no composite-column capacity of its own:
+    // the column is left unchecked, with the reason, and its record as it was.
+    if (checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA)
+        throw ENonVerificabile(chi + ": verifica delle colonne composte non prevista nella valutazione sismica");
+    auto g = std::make_unique<quarnet::TGRUFO>();
+    std::memcpy(g->data(), c.Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, quarnet::TGRUFO::Dimensione);
+    // A column of one of the model's composite section types takes this
+    // run's forces; an input prepared by the caller for another column is
+    // checked as given.
+    if (c.Tipologia >= 1 && c.Tipologia <= r.Modello.EditorTipologie.numTipologie() &&
+        vantor2::FormaTipologia(r.Modello.EditorTipologie.Tipologia(c.Tipologia).Forma) ==
+            vantor2::TFormaTipologia::Composta) {
+        PreparaColonnaCompostaModello(c, r, nodi, *g);
+        std::memcpy(c.Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, g->data(), quarnet::TGRUFO::Dimensione);
+    }
+    return VerificaColonnaCompostaInput(c, r, *g);
+}
+
+} // namespace checks

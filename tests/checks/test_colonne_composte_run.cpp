@@ -1,0 +1,276 @@
+// A composite column in the check run: the framed example with one column of
+// the first storey made of an HE 200 B encased in 40 x 40 cm of its concrete
+// (section type 'K'), calculated, its checks generated and run. The column
+// is checked (not left "non verificato"), its check input comes from the
+// model and this run's envelopes, and each axial force carries the
+// permanent loads' share of its combination.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "checkdata/UElemsAsteVerif.h"
+#include "checkdata/UPreparaSezioniColonna.h"
+#include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/members/UVerificaColonnaComposta.h"
+#include "checks/run/UVerifiche.h"
+#include "esempio_calcolato.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+
+using namespace checks;
+
+namespace {
+
+struct TEsempioComposta {
+    std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    int Tipo = 0;
+    int Colonne = -1, NonVerificate = -1;
+};
+
+TEsempioComposta& EsempioComposta()
+{
+    static TEsempioComposta t;
+    if (t.e)
+        return t;
+    t.e = std::make_unique<esempio_test::TEsempioCalcolato>();
+    esempio_test::CalcolaModello(*t.e, "colonna_composta", [&](nubrel::TInputMovra& m) {
+        nubrel::CreaEdificioEsempio(m);
+        m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Sito.qX = d.Sito.qY = 2.5f; });
+        m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+            auto& s = e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
+            s.Nome = "S275", s.fk = 2750, s.fk2 = 4300, s.E = 2100000, s.G = 810000, s.Gamma = 1.05f;
+            s.PesoSpecifico = 7850;
+        });
+        vantor2::TSezione k = m.EditorTipologie.Tipologia(1);
+        ASSERT_EQ(k.Forma, 'R');
+        k.Forma = 'K';
+        k.Nome = "HE 200 B";
+        k.D[1] = 40;
+        k.D[2] = 40;
+        k.NumMateriale2 = 1;
+        // HE 200 B (78.1 cm²) in 40 x 40: 0.0078 · 7850 + 0.1522 · 2500 daN/m.
+        k.PesoSpecificoK = static_cast<float>((78.1e-4 * 7850 + (0.16 - 78.1e-4) * 2500) / 0.16);
+        t.Tipo = m.AggiungiTipologia(k);
+        for (int p = 0; p <= m.GestioneAste.numPiani(); ++p)
+            for (int n = 1; n <= m.GestioneAste.numElementi(p); ++n)
+                if (m.GestioneAste.getAsta1(p, n).Sezione == 1) {
+                    m.GestioneAste.MutElem(p, n).Asta.Sezione = static_cast<int16_t>(t.Tipo);
+                    return;
+                }
+    });
+    if (!t.e->Riuscito)
+        return t;
+    checkdata::ImpostaNomeFileTmp(t.e->Base);
+    GeneraElementiVerifiche(t.e->Modello, *t.e->Calcolo.GetPSefInput(), t.e->Calcolo, nullptr, 0);
+    TMotoreVerifiche mv(t.e->Modello, t.e->Base, t.e->Base + ".calcolazione");
+    mv.NumThread = 1;
+    mv.Esegui(false);
+    const auto& fase = mv.PerFase[TTipoFaseVerifica::FaseVerColonne];
+    t.Colonne = fase.Elementi;
+    t.NonVerificate = fase.NonVerificati;
+    return t;
+}
+
+// The run's composite column read back.
+std::unique_ptr<checkdata::TColonna> ColonnaComposta(const TEsempioComposta& t)
+{
+    checkdata::ImpostaNomeFileTmp(t.e->Base);
+    checkdata::TColonna::FileApri(false);
+    std::unique_ptr<checkdata::TColonna> trovata;
+    for (int64_t k = 0; k < checkdata::TColonna::FileSize(); ++k) {
+        auto c = std::make_unique<checkdata::TColonna>();
+        c->FileRead(k);
+        if (c->Tipologia == t.Tipo) {
+            EXPECT_FALSE(trovata) << "more than one composite column";
+            trovata = std::move(c);
+        }
+    }
+    checkdata::TColonna::FileChiudi();
+    return trovata;
+}
+
+} // namespace
+
+TEST(ColonneCompostaCorsa, VerificataDalModelloNellaCorsa)
+{
+    auto& t = EsempioComposta();
+    ASSERT_TRUE(t.e->Riuscito);
+    ASSERT_GT(t.Tipo, 0);
+    EXPECT_GT(t.Colonne, 0);
+    EXPECT_EQ(t.NonVerificate, 0);
+
+    const auto c = ColonnaComposta(t);
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(c->Mat_CA.SezComp);
+    EXPECT_TRUE(c->EsitoVerifica == checkdata::EV_OK || c->EsitoVerifica == checkdata::EV_KO);
+    using K = checkdata::TColonna_Mat_CA;
+    const auto v = c->Mat_CA.V();
+    EXPECT_TRUE(v.Bool(K::VerCOLEffettuate));
+
+    // The input the run prepared and kept in the record.
+    auto g = std::make_unique<quarnet::TGRUFO>();
+    std::memcpy(g->data(), c->Mat_CA.Dati.data() + K::DatInp, quarnet::TGRUFO::Dimensione);
+    using O = checkdata::TGrufoOffset;
+    EXPECT_EQ(g->Get<uint8_t>(O::FlagGeometria), 1);
+    EXPECT_EQ(g->Get<uint8_t>(O::TipoSezione), 3);
+    TSezioneComposta s;
+    std::vector<TAzioneComposta> az;
+    SezioneCompostaDaRecord(*g, s, az);
+    // HE 200 B of the catalogue, S275 (fy 275 N/mm²), C25/30 40 x 40 cm.
+    EXPECT_FLOAT_EQ(s.h, 200);
+    EXPECT_FLOAT_EQ(s.b, 200);
+    EXPECT_NEAR(s.Aa, 7810, 10);
+    EXPECT_FLOAT_EQ(s.fy, 275);
+    EXPECT_DOUBLE_EQ(s.bc, 400);
+    EXPECT_DOUBLE_EQ(s.hc, 400);
+    EXPECT_NEAR(s.fck, 25, 0.01);
+    EXPECT_TRUE(s.Barre.empty());
+    EXPECT_DOUBLE_EQ(s.L0, static_cast<double>(std::lround(c->Luce * 10)));
+    // Head and foot, least and greatest diagram each.
+    ASSERT_GE(az.size(), 4u);
+    // The checked figures are the engine's on this input (its own
+    // references: composte_*.py).
+    const auto ris = VerificaColonnaComposta(s, az);
+    EXPECT_FLOAT_EQ(v.Get<float>(K::fs), static_cast<float>(ris.Fs));
+    EXPECT_FLOAT_EQ(v.Get<float>(K::CAR), static_cast<float>(ris.NplRd / 10));
+    // Npl,Rd = Aa fy/γa + 0.85 Ac fck/γc (EN 1994-1-1 (6.30), NTC 2018
+    // §4.3.5.2.1; composte_corsa.py): 4 201.0 kN.
+    EXPECT_NEAR(ris.NplRd / 1e3, 4201.0, 0.5);
+
+    // Every compressed entry carries its permanent part, of the same sense
+    // and not beyond the force; gravity dominates a first-storey column.
+    int conPermanenti = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_GE(az[i].NG, 0.0);
+        if (az[i].N > 0) {
+            EXPECT_LE(az[i].NG, az[i].N * (1 + 1e-6)) << i;
+            if (az[i].NG > 0.3 * az[i].N)
+                ++conPermanenti;
+        }
+    }
+    EXPECT_GE(conPermanenti, 2);
+}
+
+// The permanent share of a combination against the same combination taken
+// by the envelope routine over the permanent rows alone, and the whole
+// combination's axial force as that share plus the other rows'.
+TEST(ColonneCompostaCorsa, QuotaPermanenteDellaCombinazione)
+{
+    auto& t = EsempioComposta();
+    ASSERT_TRUE(t.e->Riuscito);
+    auto& calc = t.e->Calcolo;
+    const auto& sef = *calc.GetPSefInput();
+    checkdata::ImpostaNomeFileTmp(t.e->Base);
+    TRisorseVerifica r(t.e->Modello, t.e->Base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerColonne);
+    auto& inv = r.Inviluppo();
+    auto& rc = r.Calcolo();
+    // A solver member of the composite column: the first whose section is it.
+    int asta = 0;
+    for (int i = 1; i <= sef.NumAste && asta == 0; ++i)
+        if (sef.Aste[static_cast<std::size_t>(i)].Sezione >= 1 &&
+            sef.Sezioni[static_cast<std::size_t>(sef.Aste[static_cast<std::size_t>(i)].Sezione)].NumeroTipo == t.Tipo)
+            asta = i;
+    ASSERT_GT(asta, 0);
+    const std::vector<double> pos{0.0};
+    const int n = inv.getDatiInviluppi(corlin::TV_SLV);
+    ASSERT_GT(n, 0);
+    int provate = 0;
+    for (int comb = 1; comb <= n; ++comb) {
+        if (inv.CombSismica(corlin::TV_SLV, comb))
+            continue;
+        const double ng = SforzoPermanenteCombinazione(inv, rc, corlin::TV_SLV, comb, asta, pos, 1.0);
+        auto def = std::make_unique<corlin::TDatiInviluppo>();
+        inv.getDatiInviluppoCombSingola(corlin::TV_SLV, comb, *def);
+        const double tutto = inv.GetDiagAstaUtente(asta, corlin::TV_SLV, *def, 4, &pos, 1.0).Min.Valori[0][3];
+        double altre = 0;
+        for (std::size_t riga = 1; riga < def->PosAzioni.size() && riga < 60; ++riga) {
+            const int cond = def->PosAzioni[riga];
+            if (cond < 1 || cond > sef.NumAzioni())
+                continue;
+            const uint8_t tipo = sef.Azioni[static_cast<std::size_t>(cond)].Tipo;
+            if (tipo == 1 || tipo == 14)
+                def->C(4, static_cast<int>(riga), 0) = 0;
+            else
+                altre += def->C(4, static_cast<int>(riga), 0) *
+                         rc.GetDiagAsta(asta, cond, corlin::TV_SLV, 0, &pos, 1.0)[0][3];
+        }
+        EXPECT_NEAR(ng + altre, tutto, 1e-6 * std::fabs(tutto) + 1e-6) << comb;
+        // Without the permanent rows the envelope holds the others alone.
+        const double senza = inv.GetDiagAstaUtente(asta, corlin::TV_SLV, *def, 4, &pos, 1.0).Min.Valori[0][3];
+        EXPECT_NEAR(senza, altre, 1e-6 * std::fabs(tutto) + 1e-6) << comb;
+        EXPECT_LT(ng, 0.0) << comb;  // compression, negative in the solver's sense
+        ++provate;
+    }
+    EXPECT_GT(provate, 0);
+    // A combination outside the kind's gives none.
+    EXPECT_EQ(SforzoPermanenteCombinazione(inv, rc, corlin::TV_SLV, n + 1, asta, pos, 1.0), 0.0);
+    EXPECT_EQ(SforzoPermanenteCombinazione(inv, rc, corlin::TV_SLV, 0, asta, pos, 1.0), 0.0);
+}
+
+// A section type 'K' whose name is not a catalogue profile leaves the column
+// unchecked with the reason, never passed.
+TEST(ColonneCompostaCorsa, ProfiloFuoriCatalogoNonVerificata)
+{
+    auto& t = EsempioComposta();
+    ASSERT_TRUE(t.e->Riuscito);
+    auto c = ColonnaComposta(t);
+    ASSERT_TRUE(c);
+    auto& m = t.e->Modello;
+    const vantor2::TSezione prima = m.EditorTipologie.Tipologia(t.Tipo);
+    vantor2::TSezione k = prima;
+    k.Nome = "Profilo inventato";
+    m.ModificaTipologia(t.Tipo, k);
+    struct TRipristina {
+        nubrel::TInputMovra& m;
+        int tipo;
+        const vantor2::TSezione& s;
+        ~TRipristina() { m.ModificaTipologia(tipo, s); }
+    } ripristina{m, t.Tipo, prima};
+    checkdata::ImpostaNomeFileTmp(t.e->Base);
+    TRisorseVerifica r(m, t.e->Base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerColonne);
+    try {
+        VerificaColonnaCompostaModello(*c, r);
+        FAIL() << "checked without a profile";
+    } catch (const vantor::EMovra& e) {
+        EXPECT_NE(std::string(e.what()).find("non indica un profilo a I o H del catalogo"), std::string::npos)
+            << e.what();
+    }
+}
+
+// The bars the engineer stored in the column's composite input stay through
+// the run's preparation; the section type gives the rest afresh.
+TEST(ColonneCompostaCorsa, BarreRegistrateConservate)
+{
+    auto& t = EsempioComposta();
+    ASSERT_TRUE(t.e->Riuscito);
+    auto c = ColonnaComposta(t);
+    ASSERT_TRUE(c);
+    using O = checkdata::TGrufoOffset;
+    auto g = std::make_unique<quarnet::TGRUFO>();
+    g->Set<float>(O::ValoriSezione + 8, 4);    // cover to the bar centres, cm
+    g->Set<float>(O::ValoriSezione + 12, 8);   // bars
+    g->Set<float>(O::ValoriSezione + 16, 16);  // diameter, mm
+    g->Set<int32_t>(O::Luce, 1);               // a stale field, rewritten
+    checkdata::ImpostaNomeFileTmp(t.e->Base);
+    TRisorseVerifica r(t.e->Modello, t.e->Base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerColonne);
+    PreparaColonnaCompostaModello(*c, r, {}, *g);
+    TSezioneComposta s;
+    std::vector<TAzioneComposta> az;
+    SezioneCompostaDaRecord(*g, s, az);
+    ASSERT_EQ(s.Barre.size(), 8u);
+    for (const auto& b : s.Barre) {
+        EXPECT_DOUBLE_EQ(b.d, 16);
+        EXPECT_DOUBLE_EQ(std::max(std::fabs(b.x), std::fabs(b.y)), 160.0);
+    }
+    EXPECT_DOUBLE_EQ(s.L0, static_cast<double>(std::lround(c->Luce * 10)));
+    EXPECT_GE(az.size(), 4u);
+    // Without stored bars none are counted.
+    auto vuoto = std::make_unique<quarnet::TGRUFO>();
+    PreparaColonnaCompostaModello(*c, r, {}, *vuoto);
+    SezioneCompostaDaRecord(*vuoto, s, az);
+    EXPECT_TRUE(s.Barre.empty());
+}
