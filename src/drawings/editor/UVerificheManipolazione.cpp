@@ -647,6 +647,9 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
     const auto pf = r.Record->Mat_CA.PreFle(0);
     auto& cv = s.CampateVerifica[static_cast<std::size_t>(k)];
     cv.h = s.Dati.AltezzeTratto[primo][0];
+    cv.ArmMinLongNonRispettata = pf.B(P::CodErrArmMinIntr) != 0 || pf.B(P::CodErrArmMinEstr) != 0;
+    cv.Esistente = r.Record->Esistente;
+    cv.DeformabilitaRichiesta = r.Record->Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerDeform);
     const bool inversa = CampataTravata(s.Dati, k).InvCampata;
     const TAsseCampata asse = AsseCampata(s.Dati, k, r.Record->Luce);
     cv.Blocchi = BlocchiStaffeManip(*r.Record, inversa, asse, s.MaxResTg);
