@@ -447,6 +447,9 @@ std::vector<TRamoEsiti> AlberoEsiti(const TVetTraVer& VetTraVer, const TOpzioniA
         }
         if (o.ControlloMinimi && !c.Esistente && c.ArmMinLongNonRispettata)
             gruppo(e.Voci, "Arm. Min. Norm. NV", 0).Figli.push_back({"Longitudinale", 0, {}});
+        if (o.ControlloMinimi && !c.Esistente &&
+            std::any_of(c.Blocchi.begin(), c.Blocchi.end(), [](const TBloccoStaffeVer& b) { return b.PassoOltreNorma; }))
+            gruppo(e.Voci, "Arm. Min. Norm. NV", 0).Figli.push_back({"STAFFE", 0, {}});
         for (std::size_t j = 0; j < c.Sez.size(); ++j)
             if (!c.Sez[j].Esito) {
                 e.Esito = false;

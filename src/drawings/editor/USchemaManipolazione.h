@@ -91,6 +91,7 @@ struct TBloccoStaffeVer {
     float CoeffTorsione = 0;            // TRd / TEd (large without torsion)
     float CoeffTaglioTorsione = 0;      // 1 / (TEd/TRcd + VEd/VRcd) of the strut (large without torsion)
     bool Esito = true;                  // shear and torsion of the block pass
+    bool PassoOltreNorma = false;       // failed by a spacing beyond the code's largest
 };
 
 // The check sections of one span.
@@ -189,7 +190,8 @@ float CalcolaScalaSollecitazioni(const TDatiTravata& t, const TVetTraVer& VetTra
 // (SezioniNonVerificate, flat), and the same grouped by what fails (Voci):
 // the span's own failures (stirrup holders) first, then, when "Controllo
 // minimi normativa" is ticked, "Arm. Min. Norm. NV" with "Longitudinale"
-// for a new span short of the code's least longitudinal steel, then
+// for a new span short of the code's least longitudinal steel and
+// "STAFFE" for one whose stirrups are spaced beyond the code's largest, then
 // "Flessione" with its failed sections, "Taglio" and "Torsione" with the
 // blocks ("Blocco n") that fail them, "Deformabilità" (when the span's
 // deflection is checked), the stresses' caption and "Fessurazione", each

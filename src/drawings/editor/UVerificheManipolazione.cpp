@@ -175,11 +175,12 @@ std::vector<TBloccoStaffeVer> BlocchiStaffeManip(const checkdata::TCampata& r, b
     if (!out.empty() && (cod == 152 || cod == 153)) {
         if (cod == 153 && out.size() == 3) {
             out[1].Esito = false;
+            out[1].PassoOltreNorma = true;
         } else {
             const float passo = std::max(out.front().Passo, out.back().Passo);
             for (auto* b : {&out.front(), &out.back()})
                 if (b->Passo >= passo - 1e-3f)
-                    b->Esito = false;
+                    b->Esito = false, b->PassoOltreNorma = true;
         }
     }
     if (inversa)

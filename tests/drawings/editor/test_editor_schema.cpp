@@ -215,7 +215,7 @@ TEST(SchemaManipolazione, AlberoEsitiRaggruppatoPerVerifica)
         c.Sez[static_cast<std::size_t>(j)].Esito = false;
     TBloccoStaffeVer a, b;
     a.Nome = 'A', a.CoeffTaglio = 0.9f, a.Esito = false;
-    b.Nome = 'B', b.CoeffTaglio = 1.5f, b.Esito = false;
+    b.Nome = 'B', b.CoeffTaglio = 1.5f, b.Esito = false, b.PassoOltreNorma = true;
     c.Blocchi = {a, b};
     c.ArmMinLongNonRispettata = true;
 
@@ -253,7 +253,7 @@ TEST(SchemaManipolazione, AlberoEsitiRaggruppatoPerVerifica)
     r = AlberoEsiti(v, o)[0].Voci;
     ASSERT_EQ(r.size(), 6u);
     EXPECT_EQ(r[0].Testo, "Arm. Min. Norm. NV");
-    EXPECT_EQ(testi(r[0].Figli), (std::vector<std::string>{"Longitudinale"}));
+    EXPECT_EQ(testi(r[0].Figli), (std::vector<std::string>{"Longitudinale", "STAFFE"}));
     EXPECT_EQ(r[4].Testo, "Deformabilità");
     EXPECT_EQ(r[4].Tag, 3);
     EXPECT_EQ(testi(r[4].Figli), (std::vector<std::string>{"Sez. 6"}));
