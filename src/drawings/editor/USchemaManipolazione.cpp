@@ -436,6 +436,14 @@ std::vector<TRamoEsiti> AlberoEsiti(const TVetTraVer& VetTraVer, const TOpzioniA
     };
     for (std::size_t k = 1; k < VetTraVer.size(); ++k) {
         const auto& c = VetTraVer[k];
+        if (c.NonCemento) {
+            TRamoEsiti e;
+            e.Campata = static_cast<int>(k);
+            e.Verificata = false;
+            e.Didascalia = "Campata " + std::to_string(k);
+            r.push_back(std::move(e));
+            continue;
+        }
         if (c.Sez.empty())
             continue;
         TRamoEsiti e;

@@ -115,6 +115,8 @@ struct TVetCampVer {
     // longitudinal steel, the span an existing member (the code's least
     // steel is not asked of it), and its deflection checked.
     bool ArmMinLongNonRispettata = false, Esistente = false, DeformabilitaRichiesta = false;
+    // A span not of reinforced concrete: the editor does not check it.
+    bool NonCemento = false;
 };
 // Indexed by beam-line span 1..n; entry 0 unused.
 using TVetTraVer = std::vector<TVetCampVer>;
@@ -196,7 +198,8 @@ float CalcolaScalaSollecitazioni(const TDatiTravata& t, const TVetTraVer& VetTra
 // blocks ("Blocco n") that fail them, "Deformabilità" (when the span's
 // deflection is checked), the stresses' caption and "Fessurazione", each
 // with its failed sections and only for the combinations the preferences
-// check. Every item carries the check-mode button a click on it selects
+// check. A span not of reinforced concrete is listed as "Campata k" alone
+// (Verificata false), neither passed nor failed. Every item carries the check-mode button a click on it selects
 // (Tag: 0 none, 1 bending, 2 shear, 3 deflection, 4 stresses, 5 cracking).
 struct TVoceEsiti {
     std::string Testo;
@@ -211,6 +214,7 @@ struct TOpzioniAlberoEsiti {
 struct TRamoEsiti {
     int Campata = 0;
     bool Esito = true;
+    bool Verificata = true;
     std::string Didascalia;
     std::vector<std::string> SezioniNonVerificate;
     std::vector<TVoceEsiti> Voci;

@@ -609,8 +609,10 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
         s.CampateVerificate.resize(static_cast<std::size_t>(k));
     auto& registrata = s.CampateVerificate[static_cast<std::size_t>(k - 1)];
     registrata = {};
-    if (conFerri.Mater != checkdata::MatCA)
+    if (conFerri.Mater != checkdata::MatCA) {
+        s.CampateVerifica[static_cast<std::size_t>(k)].NonCemento = true;
         return;
+    }
     registrata.Cemento = true;
     const std::string base = checkdata::NomeFileTmp().string();
     // A check section left without bars on a face cannot be checked

@@ -744,7 +744,8 @@ void TFUManipolazioneTravateCA::AggiornaAlberoEsiti()
     for (const auto& r : albero) {
         auto* it = new QTreeWidgetItem(TreeViewEx1, {QManip(r.Didascalia)});
         it->setData(0, Qt::UserRole, 0);
-        it->setForeground(0, r.Esito ? QColor(0, 128, 0) : QColor(255, 0, 0));
+        if (r.Verificata)
+            it->setForeground(0, r.Esito ? QColor(0, 128, 0) : QColor(255, 0, 0));
         for (const auto& v : r.Voci)
             aggiungi(it, v);
         it->setExpanded(!r.Esito);

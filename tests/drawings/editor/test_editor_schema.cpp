@@ -264,6 +264,16 @@ TEST(SchemaManipolazione, AlberoEsitiRaggruppatoPerVerifica)
     r = AlberoEsiti(v, o)[0].Voci;
     EXPECT_EQ(testi(r), (std::vector<std::string>{"Flessione", "Taglio", "Stato limite di limitazione delle tensioni",
                                                   "Fessurazione"}));
+    // A span not of concrete: its caption alone, neither passed nor failed.
+    TVetTraVer w = v;
+    w.emplace_back();
+    w.back().NonCemento = true;
+    const auto conAcciaio = AlberoEsiti(w, o);
+    ASSERT_EQ(conAcciaio.size(), 2u);
+    EXPECT_EQ(conAcciaio[1].Didascalia, "Campata 2");
+    EXPECT_FALSE(conAcciaio[1].Verificata);
+    EXPECT_TRUE(conAcciaio[1].Voci.empty());
+    EXPECT_TRUE(conAcciaio[0].Verificata);
     // Torsion by block, and the span's own failures first.
     c.Sez[4].Slu_Tr_s = 0.5f;
     c.Avvisi = {"Reggistaffe sup insufficenti"};
