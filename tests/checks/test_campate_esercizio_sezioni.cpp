@@ -110,3 +110,70 @@ TEST(CampateEsercizioSezioni, CampataVerificataTieneLeSueTreSezioni)
     EXPECT_FALSE(altre[0].Esercizio[0].Tensioni);
     EXPECT_TRUE(EsercizioSezioniCampataCA(in, *c, nullptr));
 }
+
+// A failed span's record shows the worst section of each zone, whatever
+// failed: eleven sections every 60 cm with bending ratios given, the
+// thirds 0-200, 200-400, 400-600 cm pick x = 180, 300, 420; under a seismic
+// assessment the zones 0-166.67, 166.67-433.33, 433.33-600 pick x = 0, 420,
+// 600; the damage limit state by its own ratios (riferimenti/
+// campate_zone_sezioni.py). The service stresses of the nine-section span
+// above, all passing, go to x = 150, 300, 450 (ratios 1.41719, 1.06290,
+// 1.41719) instead of its start, middle and end.
+TEST(CampateEsercizioSezioni, CampataNonVerificataPeggioreDiOgniZona)
+{
+    using P = TCampataPreFleSLU;
+    const float slu[11] = {0.9f, 1.5f, 1.2f, 0.8f, 2.0f, 1.1f, 1.9f, 0.7f, 1.3f, 1.4f, 0.95f};
+    const float sld[11] = {1.9f, 1.8f, 1.7f, 1.6f, 1.5f, 1.4f, 1.3f, 1.2f, 1.1f, 1.0f, 1.05f};
+    TVociSezioniCampataCA v;
+    for (int i = 0; i <= 10; ++i) {
+        v.Ascisse.push_back(60.0f * static_cast<float>(i));
+        checkdata::TMomResELEMENTO a, b;
+        a.Set<float>(MomRes::CoeffSic, slu[i]);
+        a.Set<float>(MomRes::Ascissa, v.Ascisse.back());
+        b.Set<float>(MomRes::CoeffSic, sld[i]);
+        v.Slu.push_back(a);
+        v.Sld.push_back(b);
+    }
+    const struct {
+        bool valutazione;
+        std::array<std::size_t, 3> scelte;
+        std::array<float, 3> x, sld;
+    } casi[] = {{false, {3, 5, 7}, {180.0f, 300.0f, 420.0f}, {1.6f, 1.3f, 1.0f}},
+                {true, {0, 7, 10}, {0.0f, 420.0f, 600.0f}, {1.7f, 1.2f, 1.0f}}};
+    for (const auto& k : casi) {
+        auto c = std::make_unique<TCampata>();
+        const auto pf = c->Mat_CA.PreFle(0);
+        EXPECT_EQ(ZoneSezioniCampataCA(*c, v, k.valutazione), k.scelte) << k.valutazione;
+        EXPECT_FLOAT_EQ(slu[k.scelte[0]], k.valutazione ? 0.9f : 0.8f);
+        for (std::size_t z = 0; z < 3; ++z) {
+            const std::size_t i = k.scelte[z];
+            EXPECT_FLOAT_EQ(pf.Get<float>(P::ValResSezTrave + 140 * z + MomRes::CoeffSic), slu[i]) << z;
+            EXPECT_FLOAT_EQ(pf.Get<float>(P::ValResSezTrave + 140 * z + MomRes::Ascissa), v.Ascisse[i]) << z;
+            EXPECT_FLOAT_EQ(pf.Get<float>(P::Xpos + 4 * z), k.x[z]) << z;
+            EXPECT_FLOAT_EQ(pf.Get<float>(P::ValResSezTrave_SLD + 140 * z + MomRes::CoeffSic), k.sld[z]) << z;
+        }
+    }
+
+    // Service entries of every section kept by the service check: the
+    // record's start, middle and end become the worst of each third.
+    auto c = std::make_unique<TCampata>();
+    const auto in = CampataNoveSezioniCES(4);
+    TEsitoEsercizioCampataCA out;
+    VerificaEsercizioCampataCA(in, *c, out);
+    TVociSezioniCampataCA w;
+    ASSERT_TRUE(EsercizioSezioniCampataCA(in, *c, nullptr, &w));
+    ASSERT_TRUE(w.Tensioni[0]);
+    EXPECT_FALSE(w.Tensioni[1]);
+    ASSERT_EQ(w.VociTensioni.size(), 9u);
+    EXPECT_FLOAT_EQ(VoceCES(*c, 0, 4), 0.0f);
+    w.Ascisse = in.Ascisse;
+    const auto scelte = ZoneSezioniCampataCA(*c, w, false);
+    // No bending entries given: none chosen, the bending block untouched.
+    EXPECT_EQ(scelte, (std::array<std::size_t, 3>{9, 9, 9}));
+    EXPECT_FLOAT_EQ(VoceCES(*c, 0, 4), 843750.0f);
+    EXPECT_NEAR(VoceCES(*c, 0, 28), 1.41719, 1e-4);
+    EXPECT_FLOAT_EQ(VoceCES(*c, 1, 4), 1125000.0f);
+    EXPECT_NEAR(VoceCES(*c, 1, 28), 1.06290, 1e-4);
+    EXPECT_FLOAT_EQ(VoceCES(*c, 2, 4), 843750.0f);
+    EXPECT_NEAR(VoceCES(*c, 2, 28), 1.41719, 1e-4);
+}

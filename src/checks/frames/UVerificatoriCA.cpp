@@ -619,7 +619,7 @@ TDatiAccoppiamentoCA DatiAccoppiamentoCampataCA(const checkdata::TCampata& c, co
 
 bool VerificheAltreCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const TDatiCampataCA& in,
                              const TEsitoCampataCA& slu, const TMaterialiSezioneCA& mat, const TCarichiElementoCA& car,
-                             const TRichiesteCampataCA& rq)
+                             const TRichiesteCampataCA& rq, TVociSezioniCampataCA& voci)
 {
     bool ok = true;
     // Damage limit state, with the bars of the ultimate check.
@@ -631,7 +631,7 @@ bool VerificheAltreCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const 
             d.StatoLimite = 1;
             d.Carichi = car.Sld;
             double coeff = 0;
-            ok = VerificaFlessioneSLDCampataCA(d, slu, c, coeff) && ok;
+            ok = VerificaFlessioneSLDCampataCA(d, slu, c, coeff, &voci.Sld) && ok;
         }
     }
     // Service states.
@@ -690,7 +690,7 @@ bool VerificheAltreCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const 
             e.Tensioni = e.Fessure = e.Frecce = {};
         VerificaEsercizioCampataCA(e, c, es);
         ok = es.Verificata && ok;
-        ok = EsercizioSezioniCampataCA(e, c, r.SezioniCampata) && ok;
+        ok = EsercizioSezioniCampataCA(e, c, r.SezioniCampata, &voci) && ok;
     }
     // Coupling beam.
     if (c.eDiAccoppiamento()) {
@@ -1674,7 +1674,8 @@ std::optional<TFerriDatiSezioniCA> FerriDatiSezioniCampataCA(const std::vector<s
 // An element of more than nine sections is kept at nine stations evenly
 // along it, each with the most bars of the sections about it.
 void RegistraFerriFacceCampataCA(checkdata::TCampata& c, const TDatiCampataCA& in, const TEsitoCampataCA& out,
-                                 const std::vector<int>& perElemento)
+                                 const std::vector<int>& perElemento,
+                                 const std::array<std::size_t, 3>* sceltePerZona = nullptr)
 {
     const std::size_t n = out.Sezioni.size();
     std::size_t totale = 0;
@@ -1731,7 +1732,12 @@ void RegistraFerriFacceCampataCA(checkdata::TCampata& c, const TDatiCampataCA& i
         }
         inizio += static_cast<std::size_t>(nr);
     }
-    const std::size_t scelte[3] = {posto[0], posto[mezzo], posto[n - 1]};
+    std::size_t scelte[3] = {posto[0], posto[mezzo], posto[n - 1]};
+    // A failed span's entries name the sections its zones chose.
+    if (sceltePerZona)
+        for (std::size_t i = 0; i < 3; ++i)
+            if ((*sceltePerZona)[i] < n)
+                scelte[i] = posto[(*sceltePerZona)[i]];
     try {
         ScriviFerriFacceCampata(c, righe, tab, scelte);
     } catch (const vantor::EMovra&) {
@@ -2087,9 +2093,10 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     if (!in.Carichi.empty() && slv)
         ok = SalvaDuttilitaCampataCA(c, r, in, out, in.Carichi) && ok;
     SalvaTaglioFrpCampataModello(r.Modello, c, in, out, c.Mat_CA.Taglio(ls).data());
+    TVociSezioniCampataCA voci;
     if (slv) {
         RegistraFerriFacceCampataCA(c, in, out, car.SezioniPerElemento);
-        ok = VerificheAltreCampataCA(c, r, in, out, mat, car, rq) && ok;
+        ok = VerificheAltreCampataCA(c, r, in, out, mat, car, rq, voci) && ok;
     } else {
         // A coupling beam's shear is its diagonals' at this limit state too.
         if (c.eDiAccoppiamento()) {
@@ -2107,6 +2114,17 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     }
     if (!ok)
         c.EsitoVerifica = checkdata::EV_KO;
+    // A failed span shows, start, middle and end, the worst section of each
+    // zone: the section that fails is among them, whatever failed.
+    if (slv && c.EsitoVerifica == checkdata::EV_KO && out.Voci.size() == out.Sezioni.size() && !out.Sezioni.empty()) {
+        voci.Slu = out.Voci;
+        voci.Ascisse.clear();
+        for (const auto& z : out.Sezioni)
+            voci.Ascisse.push_back(z.x);
+        const auto scelte =
+            ZoneSezioniCampataCA(c, voci, checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA);
+        RegistraFerriFacceCampataCA(c, in, out, car.SezioniPerElemento, &scelte);
+    }
     // The span's outcome reads every block of its record, not only bending
     // and shear: a span failed there must not be reported satisfied (the
     // run's entry would turn a true answer into outcome 1). At a step of the
@@ -2129,7 +2147,8 @@ constexpr uint8_t CodiceTensioniSleCA = 32, CodiceFessureSleCA = 35;
 // The service check of every section, three at a time on a copy of the
 // record (its own fills the record's three).
 bool EsercizioSezioniCampataCA(const TDatiEsercizioCampataCA& e, checkdata::TCampata& c,
-                               std::vector<TRisorseVerifica::TSezioneFlessione>* sezioni)
+                               std::vector<TRisorseVerifica::TSezioneFlessione>* sezioni,
+                               TVociSezioniCampataCA* voci)
 {
     using R = checkdata::TCampataSLErfq;
     using P = checkdata::TCampataPreFleSLU;
@@ -2172,6 +2191,11 @@ bool EsercizioSezioniCampataCA(const TDatiEsercizioCampataCA& e, checkdata::TCam
         std::memcpy(&v, p + off, sizeof v);
         return v;
     };
+    if (voci) {
+        voci->Tensioni = tens, voci->Fessure = fess;
+        voci->VociTensioni = voceTens;
+        voci->VociFessure = voceFess;
+    }
     if (sezioni && sezioni->size() == ns)
         for (std::size_t i = 0; i < ns; ++i)
             for (std::size_t k = 0; k < 3; ++k) {
@@ -2228,6 +2252,76 @@ bool EsercizioSezioniCampataCA(const TDatiEsercizioCampataCA& e, checkdata::TCam
         }
     }
     return ok;
+}
+
+std::array<std::size_t, 3> ZoneSezioniCampataCA(checkdata::TCampata& c, const TVociSezioniCampataCA& v,
+                                                bool valutazione)
+{
+    using R = checkdata::TCampataSLErfq;
+    using P = checkdata::TCampataPreFleSLU;
+    const std::size_t ns = v.Ascisse.size();
+    std::array<std::size_t, 3> scelte{ns, ns, ns};
+    if (ns == 0)
+        return scelte;
+    const double x0 = v.Ascisse.front(), L = v.Ascisse.back() - x0;
+    const std::array<double, 4> estremi = valutazione ? std::array<double, 4>{0, 5 * L / 18, 13 * L / 18, L}
+                                                      : std::array<double, 4>{0, L / 3, 2 * L / 3, L};
+    const auto cent = [](double x) { return std::round(x * 100.0); };
+    const auto inZona = [&](std::size_t i, int z) {
+        const double x = cent(v.Ascisse[i] - x0);
+        return x >= cent(estremi[static_cast<std::size_t>(z)]) && x <= cent(estremi[static_cast<std::size_t>(z) + 1]);
+    };
+    const auto valore = [](const uint8_t* p, std::size_t off) {
+        float f = 0;
+        std::memcpy(&f, p + off, sizeof f);
+        return f;
+    };
+    // The zone's section of least ratio (the first of equal ones), ns none.
+    const auto peggiore = [&](int z, const auto& voce, std::size_t off) {
+        std::size_t scelta = ns;
+        float minimo = 32000000.0f;
+        for (std::size_t i = 0; i < ns; ++i)
+            if (inZona(i, z) && valore(voce(i), off) < minimo)
+                minimo = valore(voce(i), off), scelta = i;
+        return scelta;
+    };
+    const auto pf = c.Mat_CA.PreFle(0);
+    if (v.Slu.size() == ns)
+        for (int z = 0; z < 3; ++z) {
+            const std::size_t i = peggiore(z, [&](std::size_t j) { return v.Slu[j].data(); }, MomRes::CoeffSic);
+            if (i == ns)
+                continue;
+            scelte[static_cast<std::size_t>(z)] = i;
+            std::memcpy(pf.data() + P::ValResSezTrave + 140 * static_cast<std::size_t>(z), v.Slu[i].data(), 140);
+            pf.Set<float>(P::Xpos + 4 * static_cast<std::size_t>(z), v.Ascisse[i]);
+        }
+    if (v.Sld.size() == ns)
+        for (int z = 0; z < 3; ++z) {
+            const std::size_t i = peggiore(z, [&](std::size_t j) { return v.Sld[j].data(); }, MomRes::CoeffSic);
+            if (i != ns)
+                std::memcpy(pf.data() + P::ValResSezTrave_SLD + 140 * static_cast<std::size_t>(z), v.Sld[i].data(),
+                            140);
+        }
+    const auto sle = c.Mat_CA.SleB();
+    for (int kc = 0; kc < 3; ++kc) {
+        const auto k = static_cast<std::size_t>(kc);
+        const auto b = sle.Comb(kc);
+        if (v.Tensioni[k] && v.VociTensioni.size() == ns)
+            for (int z = 0; z < 3; ++z) {
+                const std::size_t i = peggiore(z, [&](std::size_t j) { return v.VociTensioni[j][k].data(); }, 28);
+                if (i != ns)
+                    std::memcpy(b.data() + R::Tensioni + 40 * static_cast<std::size_t>(z), v.VociTensioni[i][k].data(),
+                                40);
+            }
+        if (v.Fessure[k] && v.VociFessure.size() == ns)
+            for (int z = 0; z < 3; ++z) {
+                const std::size_t i = peggiore(z, [&](std::size_t j) { return v.VociFessure[j][k].data(); }, 20);
+                if (i != ns)
+                    std::memcpy(b.data() + R::Fessurazione + 28 * static_cast<std::size_t>(z),
+                                v.VociFessure[i][k].data(), 28);
+            }
+    }
+    return scelte;
 }
 
 void RegistraVerificatoriCA(TRegistroVerificatori& reg)

@@ -4,6 +4,7 @@
 // rectangular beam spans above the foundations), as the registry calls
 // them: they gather the member checks, the strengthening and the joints'
 // capacity design of a concrete frame's element.
+#include "checkdata/URisultatiSezioni.h"
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/contract/UVerificheFamiglie.h"
@@ -92,8 +93,35 @@ checkdata::TCARICHIELEMENTO CarichiSluColonna(checkdata::TColonna& c, TRisorseVe
 // passes keeps its entries. `sezioni`, when given with one entry per
 // section (the rebar editor's), gets each section's results. False when
 // a section fails.
+// Every check section's entries of a concrete span, kept as the checks
+// fill the record's start, middle and end ones from them: bending at the
+// ultimate and at the damage limit state (empty when not run), stresses
+// and crack widths of the rare, frequent and quasi-permanent combinations,
+// each with whether it ran.
+struct TVociSezioniCampataCA {
+    std::vector<float> Ascisse; // cm from the span's start face
+    std::vector<checkdata::TMomResELEMENTO> Slu, Sld;
+    std::array<bool, 3> Tensioni{}, Fessure{};
+    std::vector<std::array<std::array<uint8_t, 40>, 3>> VociTensioni;
+    std::vector<std::array<std::array<uint8_t, 28>, 3>> VociFessure;
+};
+// `voci`, when given, receives the service entries of every section.
 bool EsercizioSezioniCampataCA(const TDatiEsercizioCampataCA& e, checkdata::TCampata& c,
-                               std::vector<TRisorseVerifica::TSezioneFlessione>* sezioni);
+                               std::vector<TRisorseVerifica::TSezioneFlessione>* sezioni,
+                               TVociSezioniCampataCA* voci = nullptr);
+
+// A failed span's record shows where it fails: its start, middle and end
+// entries become the most critical section of each zone of the span (the
+// first third, the middle one and the last; under a seismic assessment
+// 5/18, 8/18 and 5/18 of it; a section on a zone's end belongs to both,
+// abscissae compared to two decimals, the first of equal ratios kept):
+// ultimate bending by its ratio, with its abscissa in `Xpos`; damage-limit
+// bending by its own ratio; the stresses and the crack widths of each
+// combination that ran by theirs. A zone without a section, or a kind with
+// no entry per section, keeps its entries. Gives the section chosen in
+// each zone for ultimate bending (index into v.Ascisse).
+std::array<std::size_t, 3> ZoneSezioniCampataCA(checkdata::TCampata& c, const TVociSezioniCampataCA& v,
+                                                bool valutazione);
 
 void RegistraVerificatoriCA(TRegistroVerificatori& reg);
 

@@ -972,6 +972,7 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
     }
     if (!out.VerificataFlessione)
         pf.SetB(P::EsitoVerificaSlu + 1, CodiceSluNonVerificata);
+    out.Voci = entrate;
     // Start, middle and end sections in the block.
     if (nSez > 0) {
         std::size_t mezzo = 0;
@@ -1071,7 +1072,7 @@ bool VerificaTaglioTorsioneCampataCA(const TDatiCampataCA& in, checkdata::TCampa
 }
 
 bool VerificaFlessioneSLDCampataCA(const TDatiCampataCA& in, const TEsitoCampataCA& slu, checkdata::TCampata& c,
-                                   double& coeff)
+                                   double& coeff, std::vector<checkdata::TMomResELEMENTO>* voci)
 {
     using P = checkdata::TCampataPreFleSLU;
     auto pf = c.Mat_CA.PreFle(0);
@@ -1131,6 +1132,8 @@ bool VerificaFlessioneSLDCampataCA(const TDatiCampataCA& in, const TEsitoCampata
     const std::size_t scelte[3] = {0, mezzo, nSez - 1};
     for (std::size_t i = 0; i < 3; ++i)
         std::memcpy(pf.data() + P::ValResSezTrave_SLD + 140 * i, entrate[scelte[i]].data(), 140);
+    if (voci)
+        *voci = entrate;
     pf.SetBool(P::EsitoVerificaSlu + 65, true);
     const bool ok = coeff >= 1.0;
     if (!ok)

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/URisultatiSezioni.h"
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checks/members/UProgettoTravi.h"
 #include "checks/members/UVerificaColonnaCA.h"
@@ -214,6 +215,9 @@ struct TEsitoCampataCA {
     double CoeffTaglioSismicoSld = 10000;
     bool TaglioSismicoSldFallito = false;
     bool VerificataFlessione = false, VerificataTaglio = false, Verificata = false;
+    // The bending entry of every check section, as the block's start,
+    // middle and end entries are copied from.
+    std::vector<checkdata::TMomResELEMENTO> Voci;
 };
 
 // Bending design or check of the span, then its shear and torsion; fills
@@ -232,8 +236,9 @@ bool VerificaTaglioTorsioneCampataCA(const TDatiCampataCA& in, checkdata::TCampa
 // Fills the SLD rows of the ultimate bending block (start, middle, end),
 // its "SLD checks run" flag and, on failure, its SLD bending code; the
 // least ratio of all sections goes to `coeff`.
+// `voci`, when given, receives the SLD entry of every section.
 bool VerificaFlessioneSLDCampataCA(const TDatiCampataCA& in, const TEsitoCampataCA& slu, checkdata::TCampata& c,
-                                   double& coeff);
+                                   double& coeff, std::vector<checkdata::TMomResELEMENTO>* voci = nullptr);
 
 // Coupling beam between two walls (NTC 2018 7.4.4.6, EN 1998-1 5.5.3.5):
 // the design shear at the span ends (capacity design included) carried by

@@ -423,11 +423,27 @@ const TSezVer* SezioneDelRecord(const TVetCampVer& cv, int e)
     return nullptr;
 }
 
-std::vector<TRamoEsiti> AlberoEsiti(const TVetTraVer& VetTraVer)
+std::vector<TRamoEsiti> AlberoEsiti(const TVetTraVer& VetTraVer, const TOpzioniAlberoEsiti& o)
 {
     std::vector<TRamoEsiti> r;
+    // The group `testo` of the tree (added the first time it is asked for).
+    const auto gruppo = [](std::vector<TVoceEsiti>& voci, const std::string& testo, int tag) -> TVoceEsiti& {
+        for (auto& v : voci)
+            if (v.Testo == testo)
+                return v;
+        voci.push_back({testo, tag, {}});
+        return voci.back();
+    };
     for (std::size_t k = 1; k < VetTraVer.size(); ++k) {
         const auto& c = VetTraVer[k];
+        if (c.NonCemento) {
+            TRamoEsiti e;
+            e.Campata = static_cast<int>(k);
+            e.Verificata = false;
+            e.Didascalia = "Campata " + std::to_string(k);
+            r.push_back(std::move(e));
+            continue;
+        }
         if (c.Sez.empty())
             continue;
         TRamoEsiti e;
@@ -435,7 +451,13 @@ std::vector<TRamoEsiti> AlberoEsiti(const TVetTraVer& VetTraVer)
         for (const auto& a : c.Avvisi) {
             e.Esito = false;
             e.SezioniNonVerificate.push_back(a);
+            e.Voci.push_back({a, 0, {}});
         }
+        if (o.ControlloMinimi && !c.Esistente && c.ArmMinLongNonRispettata)
+            gruppo(e.Voci, "Arm. Min. Norm. NV", 0).Figli.push_back({"Longitudinale", 0, {}});
+        if (o.ControlloMinimi && !c.Esistente &&
+            std::any_of(c.Blocchi.begin(), c.Blocchi.end(), [](const TBloccoStaffeVer& b) { return b.PassoOltreNorma; }))
+            gruppo(e.Voci, "Arm. Min. Norm. NV", 0).Figli.push_back({"STAFFE", 0, {}});
         for (std::size_t j = 0; j < c.Sez.size(); ++j)
             if (!c.Sez[j].Esito) {
                 e.Esito = false;
@@ -445,6 +467,47 @@ std::vector<TRamoEsiti> AlberoEsiti(const TVetTraVer& VetTraVer)
             if (!c.Blocchi[b].Esito) {
                 e.Esito = false;
                 e.SezioniNonVerificate.push_back(std::string("Staffe ") + c.Blocchi[b].Nome);
+            }
+        // What fails where, section by section in order.
+        const auto sle = [&](const TSezVer& z, float TSezVerSle::*campo, std::array<bool, 3> attive) {
+            const TSezVerSle* v[3] = {&z.Sle_R, &z.Sle_F, &z.Sle_Q};
+            for (int i = 0; i < 3; ++i)
+                if (attive[static_cast<std::size_t>(i)] && z.Sle && v[i]->*campo < 1.0f)
+                    return true;
+            return false;
+        };
+        int ultimoTaglio = -1, ultimoTorsione = -1;
+        for (std::size_t j = 0; j < c.Sez.size(); ++j) {
+            const auto& z = c.Sez[j];
+            const std::string sez = "Sez. " + std::to_string(j + 1);
+            if (z.Slu_Fl_s < 1.0f)
+                gruppo(e.Voci, "Flessione", 1).Figli.push_back({sez, 1, {}});
+            const int blocco = z.NumBlocco;
+            if (z.Slu_Tg_s < 1.0f && blocco != ultimoTaglio) {
+                gruppo(e.Voci, "Taglio", 2).Figli.push_back({"Blocco " + std::to_string(blocco + 1), 2, {}});
+                ultimoTaglio = blocco;
+            }
+            if (z.Slu_Tr_s < 1.0f && blocco != ultimoTorsione) {
+                gruppo(e.Voci, "Torsione", 2).Figli.push_back({"Blocco " + std::to_string(blocco + 1), 2, {}});
+                ultimoTorsione = blocco;
+            }
+            if (c.DeformabilitaRichiesta &&
+                sle(z, &TSezVerSle::De_s, {o.Sle.VerSleRd, o.Sle.VerSleFd, o.Sle.VerSleQd}))
+                gruppo(e.Voci, "Deformabilità", 3).Figli.push_back({sez, 3, {}});
+            if (sle(z, &TSezVerSle::St_s, {o.Sle.VerSleRt, o.Sle.VerSleFt, o.Sle.VerSleQt}))
+                gruppo(e.Voci, o.TestoTensioni, 4).Figli.push_back({sez, 4, {}});
+            if (sle(z, &TSezVerSle::Fe_s, {o.Sle.VerSleRf, o.Sle.VerSleFf, o.Sle.VerSleQf}))
+                gruppo(e.Voci, "Fessurazione", 5).Figli.push_back({sez, 5, {}});
+        }
+        // A block failed with its ratios satisfied (its spacing, the
+        // strut's shear-torsion interaction).
+        for (std::size_t b = 0; b < c.Blocchi.size(); ++b)
+            if (const auto& q = c.Blocchi[b];
+                !q.Esito && q.CoeffTaglio >= 1.0f && (q.TEd <= 0 || q.CoeffTorsione >= 1.0f)) {
+                auto& t = gruppo(e.Voci, "Taglio", 2);
+                const std::string nome = "Blocco " + std::to_string(b + 1);
+                if (std::none_of(t.Figli.begin(), t.Figli.end(), [&](const TVoceEsiti& v) { return v.Testo == nome; }))
+                    t.Figli.push_back({nome, 2, {}});
             }
         e.Didascalia = "Campata " + std::to_string(k) + (e.Esito ? " - Ok" : " - Ko");
         r.push_back(std::move(e));

@@ -91,6 +91,7 @@ struct TBloccoStaffeVer {
     float CoeffTorsione = 0;            // TRd / TEd (large without torsion)
     float CoeffTaglioTorsione = 0;      // 1 / (TEd/TRcd + VEd/VRcd) of the strut (large without torsion)
     bool Esito = true;                  // shear and torsion of the block pass
+    bool PassoOltreNorma = false;       // failed by a spacing beyond the code's largest
 };
 
 // The check sections of one span.
@@ -110,6 +111,12 @@ struct TVetCampVer {
     uint8_t FiRegInt = 0, FiPar = 0;
     // The span's failures that belong to no section nor block.
     std::vector<std::string> Avvisi;
+    // From the span's checked record: a face short of the code's least
+    // longitudinal steel, the span an existing member (the code's least
+    // steel is not asked of it), and its deflection checked.
+    bool ArmMinLongNonRispettata = false, Esistente = false, DeformabilitaRichiesta = false;
+    // A span not of reinforced concrete: the editor does not check it.
+    bool NonCemento = false;
 };
 // Indexed by beam-line span 1..n; entry 0 unused.
 using TVetTraVer = std::vector<TVetCampVer>;
@@ -181,13 +188,37 @@ float CalcolaScalaSollecitazioni(const TDatiTravata& t, const TVetTraVer& VetTra
 
 // The outcome tree: one entry per beam-line span with check sections, its
 // caption "Campata k" with "Ok"/"Ko", and the captions "Sez. j" of its
-// failed sections and "Staffe A" (B, C) of its failed stirrup blocks.
+// failed sections and "Staffe A" (B, C) of its failed stirrup blocks
+// (SezioniNonVerificate, flat), and the same grouped by what fails (Voci):
+// the span's own failures (stirrup holders) first, then, when "Controllo
+// minimi normativa" is ticked, "Arm. Min. Norm. NV" with "Longitudinale"
+// for a new span short of the code's least longitudinal steel and
+// "STAFFE" for one whose stirrups are spaced beyond the code's largest, then
+// "Flessione" with its failed sections, "Taglio" and "Torsione" with the
+// blocks ("Blocco n") that fail them, "Deformabilità" (when the span's
+// deflection is checked), the stresses' caption and "Fessurazione", each
+// with its failed sections and only for the combinations the preferences
+// check. A span not of reinforced concrete is listed as "Campata k" alone
+// (Verificata false), neither passed nor failed. Every item carries the check-mode button a click on it selects
+// (Tag: 0 none, 1 bending, 2 shear, 3 deflection, 4 stresses, 5 cracking).
+struct TVoceEsiti {
+    std::string Testo;
+    int Tag = 0;
+    std::vector<TVoceEsiti> Figli;
+};
+struct TOpzioniAlberoEsiti {
+    bool ControlloMinimi = false;
+    TVerificheSle Sle;
+    std::string TestoTensioni = "Tensioni";
+};
 struct TRamoEsiti {
     int Campata = 0;
     bool Esito = true;
+    bool Verificata = true;
     std::string Didascalia;
     std::vector<std::string> SezioniNonVerificate;
+    std::vector<TVoceEsiti> Voci;
 };
-std::vector<TRamoEsiti> AlberoEsiti(const TVetTraVer& VetTraVer);
+std::vector<TRamoEsiti> AlberoEsiti(const TVetTraVer& VetTraVer, const TOpzioniAlberoEsiti& o = {});
 
 } // namespace drawings

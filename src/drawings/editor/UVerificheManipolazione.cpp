@@ -175,11 +175,12 @@ std::vector<TBloccoStaffeVer> BlocchiStaffeManip(const checkdata::TCampata& r, b
     if (!out.empty() && (cod == 152 || cod == 153)) {
         if (cod == 153 && out.size() == 3) {
             out[1].Esito = false;
+            out[1].PassoOltreNorma = true;
         } else {
             const float passo = std::max(out.front().Passo, out.back().Passo);
             for (auto* b : {&out.front(), &out.back()})
                 if (b->Passo >= passo - 1e-3f)
-                    b->Esito = false;
+                    b->Esito = false, b->PassoOltreNorma = true;
         }
     }
     if (inversa)
@@ -362,6 +363,18 @@ TZonePiega ZonePiegaCampata(const TDatiTravata& t, int k)
         out.push_back({p, p1, q, p2});
     }
     return out;
+}
+
+float AscissaFuoriDallePieghe(const TZonePiega& zone, float x)
+{
+    for (const auto& z : zone) {
+        float lo = z[0].X, hi = z[0].X;
+        for (const auto& p : z)
+            lo = std::min(lo, p.X), hi = std::max(hi, p.X);
+        if (x > lo + 1e-3f && x < hi - 1e-3f)
+            return x - lo < hi - x - 1e-4f ? lo : hi;
+    }
+    return x;
 }
 
 checkdata::TFerroTravata FerroSenzaAncoraggi(const checkdata::TFerroTravata& f)
@@ -596,8 +609,10 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
         s.CampateVerificate.resize(static_cast<std::size_t>(k));
     auto& registrata = s.CampateVerificate[static_cast<std::size_t>(k - 1)];
     registrata = {};
-    if (conFerri.Mater != checkdata::MatCA)
+    if (conFerri.Mater != checkdata::MatCA) {
+        s.CampateVerifica[static_cast<std::size_t>(k)].NonCemento = true;
         return;
+    }
     registrata.Cemento = true;
     const std::string base = checkdata::NomeFileTmp().string();
     // A check section left without bars on a face cannot be checked
@@ -635,6 +650,9 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
     const auto pf = r.Record->Mat_CA.PreFle(0);
     auto& cv = s.CampateVerifica[static_cast<std::size_t>(k)];
     cv.h = s.Dati.AltezzeTratto[primo][0];
+    cv.ArmMinLongNonRispettata = pf.B(P::CodErrArmMinIntr) != 0 || pf.B(P::CodErrArmMinEstr) != 0;
+    cv.Esistente = r.Record->Esistente;
+    cv.DeformabilitaRichiesta = r.Record->Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerDeform);
     const bool inversa = CampataTravata(s.Dati, k).InvCampata;
     const TAsseCampata asse = AsseCampata(s.Dati, k, r.Record->Luce);
     cv.Blocchi = BlocchiStaffeManip(*r.Record, inversa, asse, s.MaxResTg);
@@ -649,6 +667,9 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
         int Sle = -1;
         const checks::TRisorseVerifica::TSezioneFlessione* Flessione = nullptr;
         bool Orig = true, Cambio = false, SenzaBarre = false;
+        // An evenly spaced section inside a bend: the drawing abscissa it
+        // goes to at the bend's edge (checked there too), else negative.
+        float Spostata = -1;
     };
     std::vector<TSezioneCheck> sezioni;
     for (const auto& z : flessione)
@@ -675,20 +696,29 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
     std::vector<checks::TRisorseVerifica::TSezioneFlessione> flessioneAggiunte;
     if (!senzaBarre && !flessione.empty()) {
         std::vector<float> xd;
-        for (const auto& q : sezioni)
-            xd.push_back(AscissaVerificaDisegno(*r.Record, inversa, asse, q.x));
+        std::vector<std::size_t> spostate;
+        for (std::size_t i = 0; i < sezioni.size(); ++i) {
+            const float x = AscissaVerificaDisegno(*r.Record, inversa, asse, sezioni[i].x);
+            const float xf = AscissaFuoriDallePieghe(zone, x);
+            if (xf != x) {
+                sezioni[i].Spostata = xf;
+                spostate.push_back(i);
+            }
+            xd.push_back(xf);
+        }
         std::vector<bool> cambio;
         const auto agg = AscisseSezioniAggiunte(s.Dati, s.Ferri, k, xd, cv.Blocchi, cambio, zone);
         std::vector<checks::TRisorseVerifica::TSezioneData> date;
         for (const auto& z : flessione)
             date.push_back({z.x, z.NInf, z.NSup, z.DiamInf, z.DiamSup});
         std::vector<std::size_t> daControllare;
-        for (std::size_t i = 0; i < agg.size(); ++i) {
+        // The bars a section at drawing abscissa x cuts, for the checker.
+        const auto datiSezione = [&](float x) {
             TSezVer tmp;
-            tmp.Pt.X = agg[i];
+            tmp.Pt.X = x;
             ContaFerriSezione(s.Dati, s.Ferri, k, tmp);
             checks::TRisorseVerifica::TSezioneData d;
-            d.x = AscissaVerificaDaDisegno(*r.Record, inversa, asse, agg[i]);
+            d.x = AscissaVerificaDaDisegno(*r.Record, inversa, asse, x);
             float dInf = 1e9f, dSup = 1e9f;
             for (int f = 1; f <= 60; ++f) {
                 const int ni = tmp.VetFerInf[f] + tmp.VetFerAlaInf[f], ns = tmp.VetFerSup[f] + tmp.VetFerAlaSup[f];
@@ -700,6 +730,10 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
             }
             d.DiamInf = d.NInf > 0 ? dInf : 0;
             d.DiamSup = d.NSup > 0 ? dSup : 0;
+            return d;
+        };
+        for (std::size_t i = 0; i < agg.size(); ++i) {
+            const auto d = datiSezione(agg[i]);
             TSezioneCheck c{d.x, 0, 0, 0, -1, nullptr, false, cambio[i], d.NInf <= 0 || d.NSup <= 0};
             if (!c.SenzaBarre) {
                 date.push_back(d);
@@ -707,7 +741,23 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
             }
             sezioni.push_back(c);
         }
-        if (!daControllare.empty()) {
+        // A section taken out of a bend is checked at the bend's edge with
+        // the bars it cuts there as well; it keeps the worse of that check
+        // and the run's at its own abscissa, so it never reads better than
+        // the check run found the span.
+        std::vector<float> xSpostate(sezioni.size(), -1);
+        for (auto i : spostate) {
+            const auto d = datiSezione(sezioni[i].Spostata);
+            if (d.NInf <= 0 || d.NSup <= 0) {
+                sezioni[i].SenzaBarre = true;
+                continue;
+            }
+            xSpostate[i] = d.x;
+            date.push_back(d);
+        }
+        const bool spostateDaControllare =
+            std::any_of(xSpostate.begin(), xSpostate.end(), [](float x) { return x >= 0; });
+        if (!daControllare.empty() || spostateDaControllare) {
             std::stable_sort(date.begin(), date.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
             bool ok = false;
             try {
@@ -715,13 +765,16 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
                 ok = r2.Record && flessioneAggiunte.size() == date.size();
             } catch (const std::exception&) {
             }
-            for (auto i : daControllare) {
-                auto& q = sezioni[i];
-                const checks::TRisorseVerifica::TSezioneFlessione* z = nullptr;
+            const auto trovata = [&](float x) -> const checks::TRisorseVerifica::TSezioneFlessione* {
                 if (ok)
                     for (const auto& f : flessioneAggiunte)
-                        if (std::fabs(f.x - q.x) < 1e-2f)
-                            z = &f;
+                        if (std::fabs(f.x - x) < 1e-2f)
+                            return &f;
+                return nullptr;
+            };
+            for (auto i : daControllare) {
+                auto& q = sezioni[i];
+                const auto* z = trovata(q.x);
                 // Not checked where it was asked: failed, never a pass.
                 if (!z) {
                     q.SenzaBarre = true;
@@ -729,10 +782,22 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
                 }
                 q.MEd = z->MEd, q.MRd = std::fabs(z->MRd), q.Coeff = static_cast<float>(z->Coeff), q.Flessione = z;
             }
+            for (std::size_t i = 0; i < xSpostate.size(); ++i) {
+                if (xSpostate[i] < 0)
+                    continue;
+                auto& q = sezioni[i];
+                const auto* z = trovata(xSpostate[i]);
+                if (!z) {
+                    q.SenzaBarre = true;
+                    continue;
+                }
+                if (z->Coeff < q.Coeff)
+                    q.MEd = z->MEd, q.MRd = std::fabs(z->MRd), q.Coeff = static_cast<float>(z->Coeff), q.Flessione = z;
+            }
         }
     }
     for (const auto& q : sezioni) {
-        const float x = AscissaVerificaDisegno(*r.Record, inversa, asse, q.x);
+        const float x = q.Spostata >= 0 ? q.Spostata : AscissaVerificaDisegno(*r.Record, inversa, asse, q.x);
         TSezVer sez;
         float h = 0;
         const float y = QuotaIntradossoManip(s.Dati, primo, ultimo, x, h);

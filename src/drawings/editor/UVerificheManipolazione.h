@@ -100,6 +100,12 @@ float DistanzaAllAscissa(const TAsseCampata& a, bool inversa, float x);
 // none. No added check section lies inside one.
 TZonePiega ZonePiegaCampata(const TDatiTravata& t, int k);
 
+// Drawing abscissa x of an evenly spaced check section taken out of the
+// bends `zone`: inside one (strictly between its first and last abscissa)
+// it goes to the nearer of the two, the far one on a tie, as the cut square
+// to the piece there is a section of the beam; outside every bend, x.
+float AscissaFuoriDallePieghe(const TZonePiega& zone, float x);
+
 // The largest ratios of the line's check sections into s.MaxCoefSluFl,
 // MaxCoefSluTg, MaxCoefSleDe, MaxCoefSleSt, MaxCoefSleFe and the ratio
 // diagrams' scales into s.Scale: 80 / min(max(largest, 1), 100), a ratio

@@ -20,8 +20,10 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 
 #include "checkdata/UDistintaFerri.h"
+#include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "drawings/editor/UVerificheManipolazione.h"
 #include "drawings/ui/UCanvasArmature.h"
@@ -212,12 +214,14 @@ TFUManipolazioneTravateCA::TFUManipolazioneTravateCA(QWidget* parent) : QDialog(
     destra->addWidget(ListaFerri, 2);
     TreeViewEx1 = new QTreeWidget(Panel1);
     TreeViewEx1->setHeaderHidden(true);
+    connect(TreeViewEx1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) { AlberoEsitiClick(it); });
     destra->addWidget(TreeViewEx1, 2);
     Memo1 = new QPlainTextEdit(Panel1);
     Memo1->setReadOnly(true);
     Memo1->setMaximumHeight(130);
     destra->addWidget(Memo1);
     CheckBox2 = new QCheckBox(Panel1);
+    connect(CheckBox2, &QCheckBox::toggled, this, [this] { AggiornaAlberoEsiti(); });
     destra->addWidget(CheckBox2);
     PanelSegnalazione = new QWidget(Panel1);
     auto* ps = new QVBoxLayout(PanelSegnalazione);
@@ -704,25 +708,59 @@ void TFUManipolazioneTravateCA::Aggiorna()
     }
     if (riga >= 0 && riga < ListaFerri->count())
         ListaFerri->setCurrentRow(riga);
-    TreeViewEx1->clear();
-    const auto albero = AlberoEsiti(s.CampateVerifica);
-    if (albero.empty()) {
-        auto* it = new QTreeWidgetItem(TreeViewEx1, {QStringLiteral("Nessuna sezione di verifica")});
-        it->setDisabled(true);
-    }
-    for (const auto& r : albero) {
-        auto* it = new QTreeWidgetItem(TreeViewEx1, {QManip(r.Didascalia)});
-        it->setForeground(0, r.Esito ? QColor(0, 128, 0) : QColor(255, 0, 0));
-        for (const auto& z : r.SezioniNonVerificate)
-            new QTreeWidgetItem(it, {QManip(z)});
-        it->setExpanded(!r.Esito);
-    }
+    AggiornaAlberoEsiti();
     AggiornaSchema();
     TB_Annulla->setEnabled(s.PuoAnnullare());
     DXFInputGr1->setDisegno(&s.Disegno.Disegno());
     StatusBar1->showMessage(QStringLiteral("%1 ferri%2")
                                 .arg(s.Ferri.size())
                                 .arg(s.FlagModifiche ? QStringLiteral(" - modifiche non salvate") : QString()));
+}
+
+void TFUManipolazioneTravateCA::AggiornaAlberoEsiti()
+{
+    if (!sessione_)
+        return;
+    const auto& s = *sessione_;
+    TreeViewEx1->clear();
+    TOpzioniAlberoEsiti o;
+    o.ControlloMinimi = CheckBox2->isChecked();
+    o.Sle = s.VerificheSle();
+    o.TestoTensioni = checkdata::DescrizioneStatoTensionale(checkdata::DatiModelloVerifiche(s.Modello()).Normativa);
+    const auto albero = AlberoEsiti(s.CampateVerifica, o);
+    if (albero.empty()) {
+        auto* it = new QTreeWidgetItem(TreeViewEx1, {QStringLiteral("Nessuna sezione di verifica")});
+        it->setDisabled(true);
+    }
+    // Each item keeps the check-mode button a click on it selects.
+    const std::function<void(QTreeWidgetItem*, const TVoceEsiti&)> aggiungi = [&](QTreeWidgetItem* padre,
+                                                                                 const TVoceEsiti& v) {
+        auto* it = new QTreeWidgetItem(padre, {QManip(v.Testo)});
+        it->setData(0, Qt::UserRole, v.Tag);
+        for (const auto& f : v.Figli)
+            aggiungi(it, f);
+        it->setExpanded(true);
+    };
+    for (const auto& r : albero) {
+        auto* it = new QTreeWidgetItem(TreeViewEx1, {QManip(r.Didascalia)});
+        it->setData(0, Qt::UserRole, 0);
+        if (r.Verificata)
+            it->setForeground(0, r.Esito ? QColor(0, 128, 0) : QColor(255, 0, 0));
+        for (const auto& v : r.Voci)
+            aggiungi(it, v);
+        it->setExpanded(!r.Esito);
+    }
+}
+
+void TFUManipolazioneTravateCA::AlberoEsitiClick(QTreeWidgetItem* it)
+{
+    if (!it)
+        return;
+    QAction* const azioni[] = {nullptr, TB_S_FLessione, TB_S_Taglio, TB_S_Deformabilita, TB_S_StatoTens,
+                               TB_S_Fessurazione};
+    const int tag = it->data(0, Qt::UserRole).toInt();
+    if (tag >= 1 && tag <= 5 && azioni[tag] && azioni[tag]->isEnabled())
+        azioni[tag]->setChecked(true);
 }
 
 bool TFUManipolazioneTravateCA::FormCloseQuery()

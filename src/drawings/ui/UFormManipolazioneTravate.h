@@ -29,6 +29,7 @@ class QSpinBox;
 class QStatusBar;
 class QToolBar;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 
 namespace drawings {
@@ -146,6 +147,10 @@ private:
     void ImpostaTestiFinestra();
     // The list, the tree, the overlay and the canvas after a change.
     void Aggiorna();
+    // The outcome tree from the live checks, with "Controllo minimi
+    // normativa" as ticked; a click on a check's item selects its view.
+    void AggiornaAlberoEsiti();
+    void AlberoEsitiClick(QTreeWidgetItem* it);
     void AggiornaSchema();
     void Messaggio(const std::string& testo);
 

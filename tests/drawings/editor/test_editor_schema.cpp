@@ -183,3 +183,107 @@ TEST(EditorSchema, ScalaDelleSollecitazioni)
 }
 
 } // namespace editor_prova
+
+// The outcome tree groups a span's failures by what fails: six sections,
+// section 2 short in bending, 3 and 4 in shear in block A (listed once),
+// 5 in the rare stresses, 6 in deflection and cracking; block B fails by
+// its spacing with its ratios satisfied. Deflection is listed only when the
+// span's deflection is checked, a service check only when the preferences
+// run it, the least steel only with "Controllo minimi normativa" ticked
+// and for a new span; every item carries the view a click selects.
+TEST(SchemaManipolazione, AlberoEsitiRaggruppatoPerVerifica)
+{
+    TVetTraVer v(2);
+    auto& c = v[1];
+    for (int j = 0; j < 6; ++j) {
+        TSezVer z;
+        z.Esito = true;
+        z.Sle = true;
+        z.Slu_Fl_s = z.Slu_Tg_s = z.Slu_Tr_s = 2;
+        for (auto* s : {&z.Sle_R, &z.Sle_F, &z.Sle_Q})
+            s->De_s = s->St_s = s->Fe_s = 2;
+        z.NumBlocco = j < 4 ? 0 : 1;
+        c.Sez.push_back(z);
+    }
+    c.Sez[1].Slu_Fl_s = 0.8f;
+    c.Sez[2].Slu_Tg_s = 0.9f;
+    c.Sez[3].Slu_Tg_s = 0.95f;
+    c.Sez[4].Sle_R.St_s = 0.7f;
+    c.Sez[5].Sle_Q.De_s = 0.5f;
+    c.Sez[5].Sle_F.Fe_s = 0.6f;
+    for (int j = 1; j < 6; ++j)
+        c.Sez[static_cast<std::size_t>(j)].Esito = false;
+    TBloccoStaffeVer a, b;
+    a.Nome = 'A', a.CoeffTaglio = 0.9f, a.Esito = false;
+    b.Nome = 'B', b.CoeffTaglio = 1.5f, b.Esito = false, b.PassoOltreNorma = true;
+    c.Blocchi = {a, b};
+    c.ArmMinLongNonRispettata = true;
+
+    TOpzioniAlberoEsiti o;
+    o.Sle.VerSleRt = o.Sle.VerSleFf = o.Sle.VerSleQd = true;
+    o.TestoTensioni = "Stato limite di limitazione delle tensioni";
+    // Flat list as before: five sections and two blocks.
+    const auto senza = AlberoEsiti(v);
+    ASSERT_EQ(senza.size(), 1u);
+    EXPECT_EQ(senza[0].Didascalia, "Campata 1 - Ko");
+    EXPECT_EQ(senza[0].SezioniNonVerificate.size(), 7u);
+
+    const auto testi = [](const std::vector<TVoceEsiti>& voci) {
+        std::vector<std::string> t;
+        for (const auto& x : voci)
+            t.push_back(x.Testo);
+        return t;
+    };
+    auto r = AlberoEsiti(v, o)[0].Voci;
+    EXPECT_EQ(testi(r), (std::vector<std::string>{"Flessione", "Taglio", "Stato limite di limitazione delle tensioni",
+                                                  "Fessurazione"}));
+    EXPECT_EQ(testi(r[0].Figli), (std::vector<std::string>{"Sez. 2"}));
+    EXPECT_EQ(r[0].Tag, 1);
+    EXPECT_EQ(r[0].Figli[0].Tag, 1);
+    EXPECT_EQ(testi(r[1].Figli), (std::vector<std::string>{"Blocco 1", "Blocco 2"}));
+    EXPECT_EQ(r[1].Tag, 2);
+    EXPECT_EQ(testi(r[2].Figli), (std::vector<std::string>{"Sez. 5"}));
+    EXPECT_EQ(r[2].Tag, 4);
+    EXPECT_EQ(testi(r[3].Figli), (std::vector<std::string>{"Sez. 6"}));
+    EXPECT_EQ(r[3].Tag, 5);
+
+    // Deflection checked for the span; least steel asked for.
+    c.DeformabilitaRichiesta = true;
+    o.ControlloMinimi = true;
+    r = AlberoEsiti(v, o)[0].Voci;
+    ASSERT_EQ(r.size(), 6u);
+    EXPECT_EQ(r[0].Testo, "Arm. Min. Norm. NV");
+    EXPECT_EQ(testi(r[0].Figli), (std::vector<std::string>{"Longitudinale", "STAFFE"}));
+    EXPECT_EQ(r[4].Testo, "Deformabilità");
+    EXPECT_EQ(r[4].Tag, 3);
+    EXPECT_EQ(testi(r[4].Figli), (std::vector<std::string>{"Sez. 6"}));
+    // An existing member is not asked the code's least steel; the quasi-
+    // permanent deflection unchecked: no deflection item.
+    c.Esistente = true;
+    o.Sle.VerSleQd = false;
+    r = AlberoEsiti(v, o)[0].Voci;
+    EXPECT_EQ(testi(r), (std::vector<std::string>{"Flessione", "Taglio", "Stato limite di limitazione delle tensioni",
+                                                  "Fessurazione"}));
+    // A span not of concrete: its caption alone, neither passed nor failed.
+    TVetTraVer w = v;
+    w.emplace_back();
+    w.back().NonCemento = true;
+    const auto conAcciaio = AlberoEsiti(w, o);
+    ASSERT_EQ(conAcciaio.size(), 2u);
+    EXPECT_EQ(conAcciaio[1].Didascalia, "Campata 2");
+    EXPECT_FALSE(conAcciaio[1].Verificata);
+    EXPECT_TRUE(conAcciaio[1].Voci.empty());
+    EXPECT_TRUE(conAcciaio[0].Verificata);
+    // Torsion by block, and the span's own failures first.
+    c.Sez[4].Slu_Tr_s = 0.5f;
+    c.Avvisi = {"Reggistaffe sup insufficenti"};
+    r = AlberoEsiti(v, o)[0].Voci;
+    EXPECT_EQ(r.front().Testo, "Reggistaffe sup insufficenti");
+    bool torsione = false;
+    for (const auto& x : r)
+        if (x.Testo == "Torsione") {
+            torsione = true;
+            EXPECT_EQ(testi(x.Figli), (std::vector<std::string>{"Blocco 2"}));
+        }
+    EXPECT_TRUE(torsione);
+}

@@ -584,6 +584,17 @@ TEST(EditorVerificheLive, CampataSpezzataAsseEPiega)
     EXPECT_NEAR(z[3].X, 406.0634, 1e-3);
     EXPECT_NEAR(z[3].Y, 275.7464, 1e-3);
 
+    // An evenly spaced section inside the bend (its abscissae 400 to
+    // 406.0634) goes to the nearer edge, to the far one halfway; one on an
+    // edge or outside stays.
+    EXPECT_FLOAT_EQ(AscissaFuoriDallePieghe(zone, 402), 400);
+    EXPECT_NEAR(AscissaFuoriDallePieghe(zone, 404), 406.0634, 1e-3);
+    EXPECT_NEAR(AscissaFuoriDallePieghe(zone, (400 + z[3].X) / 2), 406.0634, 1e-3);
+    EXPECT_FLOAT_EQ(AscissaFuoriDallePieghe(zone, 400), 400);
+    EXPECT_FLOAT_EQ(AscissaFuoriDallePieghe(zone, z[3].X), z[3].X);
+    EXPECT_FLOAT_EQ(AscissaFuoriDallePieghe(zone, 300), 300);
+    EXPECT_FLOAT_EQ(AscissaFuoriDallePieghe({}, 402), 402);
+
     // Two pieces at one slope: no bend; a span of one piece: none.
     auto piana = t;
     piana.PuntoAppoggio[3] = {800, 300};

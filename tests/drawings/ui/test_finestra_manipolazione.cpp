@@ -10,11 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolBar>
+#include <QTreeWidget>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -237,6 +240,79 @@ TEST(FinestraManipolazione, ModificaERipristinoDallaFinestraDeiDisegni)
     ASSERT_TRUE(LeggiFerriTelaioModificati(e.Base, letti));
     EXPECT_TRUE(letti.empty());
     EXPECT_EQ(Byte(e.Base.string() + ".Campate"), campatePrima);
+}
+
+} // namespace manipolazione_prova
+
+namespace manipolazione_prova {
+
+// With the bottom bars through the middle of span 1 deleted in the window
+// ("Elimina", a click on each, "Sì"), the outcome tree says what fails:
+// "Campata 1 - Ko" with "Flessione" and the failed sections; a click on
+// "Flessione" turns on the bending view; ticking "Controllo minimi
+// normativa" rebuilds the tree with the same span items.
+TEST(FinestraManipolazione, AlberoEsitiDiceCosaNonVerificaEPortaAllaVista)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservati conservati(e.Base);
+    TDialoghiProva dialoghi;
+    TArrayFerriTelai ferri;
+    TFUManipolazioneTravateCA f;
+    f.Prepara(e.Modello, ferri, 0);
+    f.show();
+    auto& s = *f.Sessione();
+    int i = 1;
+    while (i < s.Dati.NumTratti && s.Dati.CampataTratto[i] != 1)
+        ++i;
+    const float xm = (s.Dati.PuntoAppoggio[i].X + s.Dati.PuntoAppoggio[i + 1].X) / 2;
+    const auto attraversa = [&](const checkdata::TFerroTravata& b) {
+        const bool inf = b.TipoFerro == checkdata::TF_DirittoInf || b.TipoFerro == checkdata::TF_MonconeInfSx ||
+                         b.TipoFerro == checkdata::TF_MonconeInfDx;
+        return inf && b.Nv >= 2 && b.Vertici[1].x <= xm && b.Vertici[b.Nv].x >= xm;
+    };
+    f.TB_Elimina->trigger();
+    for (int giro = 0; giro < 10; ++giro) {
+        const auto it = std::find_if(s.Ferri.begin(), s.Ferri.end(), attraversa);
+        if (it == s.Ferri.end())
+            break;
+        // On the bar where it passes mid-span.
+        float y = it->Vertici[1].y;
+        for (int j = 1; j < it->Nv; ++j) {
+            const auto& a = it->Vertici[static_cast<std::size_t>(j)];
+            const auto& b = it->Vertici[static_cast<std::size_t>(j + 1)];
+            if (std::min(a.x, b.x) <= xm && std::max(a.x, b.x) >= xm && std::fabs(b.x - a.x) > 1e-3f)
+                y = a.y + (b.y - a.y) * (xm - a.x) / (b.x - a.x);
+        }
+        const vantor::TPointS p{xm, y - it->SfasaYcm};
+        dialoghi.d->risposte = {vantor::TRisposta::Si};
+        f.DXFInputGr1->Muovi(p);
+        f.DXFInputGr1->Clicca(p);
+    }
+    ASSERT_TRUE(std::none_of(s.Ferri.begin(), s.Ferri.end(), attraversa))
+        << (dialoghi.d->mostrati.empty() ? "" : dialoghi.d->mostrati.back().testo);
+    ASSERT_GE(f.TreeViewEx1->topLevelItemCount(), 1);
+    QTreeWidgetItem* campata = f.TreeViewEx1->topLevelItem(0);
+    EXPECT_EQ(campata->text(0).toStdString(), "Campata 1 - Ko");
+    QTreeWidgetItem* flessione = nullptr;
+    for (int j = 0; j < campata->childCount(); ++j)
+        if (campata->child(j)->text(0) == QStringLiteral("Flessione"))
+            flessione = campata->child(j);
+    ASSERT_TRUE(flessione);
+    ASSERT_GE(flessione->childCount(), 1);
+    EXPECT_TRUE(flessione->child(0)->text(0).startsWith(QStringLiteral("Sez. ")));
+    EXPECT_FALSE(f.TB_S_FLessione->isChecked());
+    emit f.TreeViewEx1->itemClicked(flessione->child(0), 0);
+    EXPECT_TRUE(f.TB_S_FLessione->isChecked());
+    const int prima = f.TreeViewEx1->topLevelItemCount();
+    f.CheckBox2->setChecked(true);
+    EXPECT_EQ(f.TreeViewEx1->topLevelItemCount(), prima);
+    EXPECT_EQ(f.TreeViewEx1->topLevelItem(0)->text(0).toStdString(), "Campata 1 - Ko");
+    if (!fs::exists(MOVRA_TEST_TMP))
+        fs::create_directories(MOVRA_TEST_TMP);
+    f.grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "finestra_albero_esiti.png").string()));
+    dialoghi.d->risposte = {vantor::TRisposta::No};
+    f.close();
 }
 
 } // namespace manipolazione_prova

@@ -78,8 +78,11 @@ std::vector<std::string> Albero(const QTreeWidget* t)
     for (int i = 0; i < t->topLevelItemCount(); ++i) {
         const auto* it = t->topLevelItem(i);
         r.push_back(it->text(0).toStdString());
-        for (int j = 0; j < it->childCount(); ++j)
+        for (int j = 0; j < it->childCount(); ++j) {
             r.push_back("  " + it->child(j)->text(0).toStdString());
+            for (int k = 0; k < it->child(j)->childCount(); ++k)
+                r.push_back("    " + it->child(j)->child(k)->text(0).toStdString());
+        }
     }
     return r;
 }
@@ -129,7 +132,10 @@ TEST(FinestraManipolazioneStaffe, PassoDelBloccoFinaleDalPannello)
     auto albero = Albero(f.TreeViewEx1);
     ASSERT_FALSE(albero.empty());
     EXPECT_EQ(albero[0], "Campata 1 - Ko");
-    EXPECT_NE(std::find(albero.begin(), albero.end(), "  Staffe C"), albero.end());
+    // Under the shear check, the third block (C).
+    const auto taglio = std::find(albero.begin(), albero.end(), "  Taglio");
+    ASSERT_NE(taglio, albero.end());
+    EXPECT_NE(std::find(taglio, albero.end(), "    Blocco 3"), albero.end());
     EXPECT_NEAR(s.StaffeCampata(1)->Passi[2], 10 * kPassoFallitoCm, 1e-3);
 
     // A spacing of 0: refused, the record as it was.

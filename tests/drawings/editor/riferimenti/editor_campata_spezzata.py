@@ -17,6 +17,9 @@ both pieces 50 cm deep. Plane geometry only:
   the intersection of the line y = 275 with the sloping piece's top face
   moved down 25 / cos a (not through the normals' bisector the program
   takes).
+- an evenly spaced check section inside the bend (x between 400 and the
+  square point after it, 406.0634) goes to the nearer of the two edges:
+  402 -> 400, 404 -> 406.0634.
 """
 import math
 import os
@@ -41,3 +44,9 @@ atteso("punto ortogonale al secondo tratto, y", p2[1], 275.7464, 1e-4)
 xq = 400.0 + (25.0 / math.cos(a) - 25.0) / math.tan(a)
 atteso("incontro degli assi, x", xq, 403.0776, 1e-4)
 atteso("incontro degli assi, y", 275.0, 275.0, 1e-9)
+
+lo, hi = 400.0, p2[0]
+def fuori(x):
+    return (lo if x - lo < hi - x else hi) if lo < x < hi else x
+atteso("sezione a 402 fuori dalla piega", fuori(402.0), 400.0, 1e-9)
+atteso("sezione a 404 fuori dalla piega", fuori(404.0), 406.0634, 1e-4)
