@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "../checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "app/UControlloGerarchia.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -49,7 +50,7 @@ TEsempioGerarchia& EsempioGerarchia()
     if (t)
         return *t;
     t = std::make_unique<TEsempioGerarchia>();
-    t->E = esempio_test::CalcolaEsempio("app_gerarchia");
+    t->E = esempio_test::EsempioCondiviso("app_gerarchia");
     if (!t->E->Riuscito)
         return *t;
     auto& p = checkdata::PreferenzeVerifiche();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "app/URiepilogoVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -265,7 +266,7 @@ TEST(GlobaliRiepilogo, ConteggiDaiRecord)
 // concrete span and column is counted once per state that it keeps.
 TEST(GlobaliRiepilogo, EsempioDopoLeVerifiche)
 {
-    auto e = esempio_test::CalcolaEsempio("globali_riepilogo_esempio");
+    auto e = esempio_test::EsempioCondiviso("globali_riepilogo_esempio");
     ASSERT_TRUE(e->Riuscito);
     checkdata::ImpostaNomeFileTmp(e->Base);
     checks::GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);

@@ -19,6 +19,7 @@
 #include <tuple>
 
 #include "../checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "app/URiepilogoVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
@@ -83,7 +84,7 @@ void ScansionaTaglioRf(const uint8_t* blocco, std::size_t offSis, TFamigliaRiepi
 
 TEST(RiepilogoFamiglie, OgniCellaEIlMinimoDelSuoArchivio)
 {
-    auto e = esempio_test::CalcolaEsempio("app_riepilogo_famiglie");
+    auto e = esempio_test::EsempioCondiviso("app_riepilogo_famiglie");
     ASSERT_TRUE(e->Riuscito);
     auto& m = e->Modello;
     // The damage-state resistance and the spans' service checks asked for,

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "../checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "app/URiepilogoVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UFunzioniVerifiche.h"
@@ -334,7 +335,7 @@ TEST(RiepilogoFondazioniSolai, CelleDaiRecord)
 // the raft's output in ".PlateeRis").
 TEST(RiepilogoFondazioniSolai, EsempioPareti)
 {
-    auto e = esempio_test::CalcolaEsempio("riepilogo_esempio_pareti", true);
+    auto e = esempio_test::EsempioCondiviso("riepilogo_esempio_pareti", true);
     ASSERT_TRUE(e->Riuscito);
     checkdata::ImpostaNomeFileTmp(e->Base);
     checks::GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);

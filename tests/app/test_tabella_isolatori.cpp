@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "../checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "app/UFoglioXlsx.h"
 #include "app/UTabellaIsolatori.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -56,7 +57,7 @@ std::string TestoCellaTi(const std::string& xml, const std::string& ref)
 
 TEST(TabellaIsolatori, QuattroIsolatoriUnFoglioCiascuno)
 {
-    auto e = esempio_test::CalcolaEsempio("app_tabella_isolatori");
+    auto e = esempio_test::EsempioCondiviso("app_tabella_isolatori");
     ASSERT_TRUE(e->Riuscito);
     auto& m = e->Modello;
     corlin::TSefInput sef = *e->Calcolo.GetPSefInput();

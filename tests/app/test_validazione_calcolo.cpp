@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "app/UValidazioneCalcolo.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "report/results/URelazione_Calcolo.h"
@@ -26,7 +27,7 @@ namespace {
 
 esempio_test::TEsempioCalcolato& EsempioValidazione()
 {
-    static auto e = esempio_test::CalcolaEsempio("validazione_calcolo");
+    static auto e = esempio_test::EsempioCondiviso("validazione_calcolo");
     return *e;
 }
 

@@ -9,6 +9,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"
+#include "esempio_condiviso.h"
 #include "platform/nubrel/EsempioPareti.h"
 
 using namespace checks;
@@ -16,7 +17,7 @@ using namespace checks;
 TEST(GiornalePareti, RigheDelVerificatoreSottoIlTitolo)
 {
     esempio_test::TEsempioCalcolato e;
-    esempio_test::CalcolaModello(e, "giornale_pareti", [](nubrel::TInputMovra& m) { nubrel::CreaEdificioPareti(m); });
+    esempio_test::EsempioPareteCondiviso(e, "giornale_pareti");
     ASSERT_TRUE(e.Riuscito);
     checkdata::ImpostaNomeFileTmp(e.Base);
     GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "checks/global/UCheck_Struttura.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_variabili.h"
@@ -269,7 +270,7 @@ TEST(GlobaliImperfezioni, SommeDellEdificioAPareteComeIlTaglioDellIntero)
 // under each floor; the walls' share is most of both sums.
 TEST(GlobaliImperfezioni, EsempioPareteSpettrale)
 {
-    auto e = esempio_test::CalcolaEsempio("globali_imperfezioni_pareti_spettrale", true);
+    auto e = esempio_test::EsempioCondiviso("globali_imperfezioni_pareti_spettrale", true);
     ASSERT_TRUE(e->Riuscito);
     const corlin::TSefInput* in = e->Calcolo.GetPSefInput();
     ASSERT_EQ(in->TipoAnalisiH, 2);

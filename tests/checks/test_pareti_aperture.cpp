@@ -25,6 +25,7 @@
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "esempio_calcolato.h"
+#include "esempio_condiviso.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioPareti.h"
@@ -516,8 +517,7 @@ TEsempioApT& EsempioApT()
     if (e)
         return *e;
     e = std::make_unique<TEsempioApT>();
-    esempio_test::CalcolaModello(*e, "checks_esempio_pareti_aperture",
-                                  [](nubrel::TInputMovra& m) { nubrel::CreaEdificioPareti(m); });
+    esempio_test::EsempioPareteCondiviso(*e, "checks_esempio_pareti_aperture");
     if (e->Riuscito) {
         corlin::TVetDatiInviluppo def;
         e->Modello.DatiGenModello.getDatiInviluppi(def);

@@ -23,6 +23,7 @@
 #include "checks/walls/UVerificaPareteApertureEsercizio.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "esempio_calcolato.h"
+#include "esempio_condiviso.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioPareti.h"
@@ -639,8 +640,7 @@ TEsempioEsT& EsempioEsT()
     if (e)
         return *e;
     e = std::make_unique<TEsempioEsT>();
-    esempio_test::CalcolaModello(*e, "checks_esempio_pareti_aperture_esercizio",
-                                  [](nubrel::TInputMovra& m) { nubrel::CreaEdificioPareti(m); });
+    esempio_test::EsempioPareteCondiviso(*e, "checks_esempio_pareti_aperture_esercizio");
     if (e->Riuscito) {
         corlin::TVetDatiInviluppo def;
         e->Modello.DatiGenModello.getDatiInviluppi(def);

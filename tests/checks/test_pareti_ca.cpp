@@ -24,6 +24,7 @@
 #include "checks/contract/UVerificheFamiglie.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "esempio_calcolato.h"
+#include "esempio_condiviso.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -284,8 +285,7 @@ TEsempioPareteCA& EsempioPareteCA()
     if (e)
         return *e;
     e = std::make_unique<TEsempioPareteCA>();
-    esempio_test::CalcolaModello(*e, "checks_esempio_pareti_ca",
-                                  [](nubrel::TInputMovra& m) { nubrel::CreaEdificioPareti(m); });
+    esempio_test::EsempioPareteCondiviso(*e, "checks_esempio_pareti_ca");
     if (e->Riuscito) {
         corlin::TVetDatiInviluppo def;
         e->Modello.DatiGenModello.getDatiInviluppi(def);

@@ -19,6 +19,7 @@
 #include "checks/walls/UVerificaPareteGenerica.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "esempio_calcolato.h"
+#include "esempio_condiviso.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioPareti.h"
@@ -331,8 +332,7 @@ TEsempioGenerica& EsempioGenerica()
     if (e)
         return *e;
     e = std::make_unique<TEsempioGenerica>();
-    esempio_test::CalcolaModello(*e, "checks_esempio_pareti_generiche",
-                                  [](nubrel::TInputMovra& m) { nubrel::CreaEdificioPareti(m); });
+    esempio_test::EsempioPareteCondiviso(*e, "checks_esempio_pareti_generiche");
     if (e->Riuscito) {
         corlin::TVetDatiInviluppo def;
         e->Modello.DatiGenModello.getDatiInviluppi(def);

@@ -365,7 +365,7 @@ TEST(PiastreVerifica, PlateaEsempioPareti1E4Thread)
 // (CalcolaAperturaFessure, against riferimenti/piastre_striscia_norme.py).
 TEST(PiastreVerifica, PlateaEsempioPareteNormeStoriche)
 {
-    auto e = esempio_test::CalcolaEsempio("pia_pareti_storiche", true);
+    auto e = esempio_test::EsempioCondiviso("pia_pareti_storiche", true);
     ASSERT_TRUE(e->Riuscito);
     struct TRipristinaPref {
         checkdata::TPreferenzeVerifiche Salvate = checkdata::PreferenzeVerifiche();

@@ -34,6 +34,7 @@
 #include "checks/frames/UVerificatoriCA.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "esempio_calcolato.h"
+#include "esempio_condiviso.h"
 #include "platform/nubrel/EsempioMuratura.h"
 #include "platform/vantor/Errori.h"
 #include "prefs/UCampiPiano.h"
@@ -146,14 +147,12 @@ TEsempioRisultati& EsempioRisultati()
 {
     static TEsempioRisultati t;
     if (!t.E) {
-        t.E = esempio_test::CalcolaEsempio("risultati_elementi");
+        // The framed example with q = 2.5, calculated and checked once per
+        // test run (esempio_condiviso.h), in a copy of its own.
+        t.E = esempio_test::CopiaEsempio("risultati_elementi", {esempio_test::TEdificioEsempio::Telaio, true, true});
         EXPECT_TRUE(t.E->Riuscito);
         checkdata::ImpostaNomeFileTmp(t.E->Base);
-        GeneraElementiVerifiche(t.E->Modello, *t.E->Calcolo.GetPSefInput(), t.E->Calcolo, nullptr, 0);
         t.Base = t.E->Base;
-        TMotoreVerifiche mv(t.E->Modello, t.Base, t.Base + ".calcolazione");
-        mv.NumThread = 2;
-        mv.Esegui(false);
     }
     return t;
 }
@@ -382,21 +381,14 @@ namespace {
 std::vector<std::unique_ptr<checkdata::TParete>> PareteDellEsempioRis(const std::string& nome, bool muratura,
                                                                      std::unique_ptr<esempio_test::TEsempioCalcolato>& e)
 {
-    e = std::make_unique<esempio_test::TEsempioCalcolato>();
-    esempio_test::CalcolaModello(*e, nome, [muratura](nubrel::TInputMovra& m) {
-        if (muratura)
-            nubrel::CreaEdificioMuratura(m);
-        else
-            nubrel::CreaEdificioPareti(m);
-    });
+    // Calculated with the example's own factors and checked once per test
+    // run (esempio_condiviso.h); the copy in `nome` is the test's own.
+    e = esempio_test::CopiaEsempio(nome, {muratura ? esempio_test::TEdificioEsempio::Muratura
+                                                   : esempio_test::TEdificioEsempio::Pareti,
+                                          false, true});
     std::vector<std::unique_ptr<checkdata::TParete>> v;
     if (!e->Riuscito)
         return v;
-    checkdata::ImpostaNomeFileTmp(e->Base);
-    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
-    TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
-    mv.NumThread = 2;
-    mv.Esegui(false);
     checkdata::ImpostaNomeFileTmp(e->Base);
     checkdata::TParete::FileApri(false);
     const int64_t n = checkdata::TParete::FileSize();

@@ -38,6 +38,7 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Flussi.h"
@@ -844,7 +845,7 @@ TEST(AllegatiFondazioniRun2, FattoriPortanzaPlintoDirettoSecondoIlMetodo)
 // 6.53; a combination that did not run "-".
 TEST(AllegatiFondazioniRun2, FattoriPortanzaPlatea)
 {
-    auto e = esempio_test::CalcolaEsempio("report_af2_platea", true);
+    auto e = esempio_test::EsempioCondiviso("report_af2_platea", true);
     ASSERT_TRUE(e->Riuscito);
     const auto prima = checkdata::PreferenzeVerifiche();
     checkdata::ImpostaPreferenzeVerificheDefault(e->Modello, false);

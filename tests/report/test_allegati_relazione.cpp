@@ -20,6 +20,7 @@
 #include "checks/global/UCheck_Struttura.h"
 #include "checks/global/UVerificaSLD.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
@@ -34,7 +35,7 @@ std::unique_ptr<esempio_test::TEsempioCalcolato>& EsempioAll()
 {
     static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
     if (!e)
-        e = esempio_test::CalcolaEsempio("report_allegati");
+        e = esempio_test::EsempioCondiviso("report_allegati");
     return e;
 }
 

@@ -33,6 +33,7 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/MappaImmagine.h"
 #include "report/UScriviRelazione.h"
@@ -112,7 +113,7 @@ std::unique_ptr<esempio_test::TEsempioCalcolato>& EsempioSolRel()
     static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
     if (e)
         return e;
-    e = esempio_test::CalcolaEsempio("report_allegato_solai");
+    e = esempio_test::EsempioCondiviso("report_allegato_solai");
     if (!e->Riuscito)
         return e;
     auto& m = e->Modello;

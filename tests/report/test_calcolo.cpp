@@ -15,6 +15,7 @@
 #include "EsempioRelazione.h"
 #include "calcrun/URisultatiCalcolo.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/corlin/Sef_calcolotensioniterreno.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -113,12 +114,12 @@ double CaricoVerticale(const corlin::TSefInput& s, int c)
 // Shared by the tests: each example is solved once.
 esempio_test::TEsempioCalcolato& Telai()
 {
-    static auto e = esempio_test::CalcolaEsempio("report_calcolo_telai", false);
+    static auto e = esempio_test::EsempioCondiviso("report_calcolo_telai", false);
     return *e;
 }
 esempio_test::TEsempioCalcolato& Pareti()
 {
-    static auto e = esempio_test::CalcolaEsempio("report_calcolo_pareti", true);
+    static auto e = esempio_test::EsempioCondiviso("report_calcolo_pareti", true);
     return *e;
 }
 

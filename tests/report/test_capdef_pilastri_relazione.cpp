@@ -24,6 +24,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 
@@ -38,7 +39,7 @@ std::unique_ptr<esempio_test::TEsempioCalcolato>& EsempioCapDefRel()
     static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
     if (e)
         return e;
-    e = esempio_test::CalcolaEsempio("report_capdef_pilastri");
+    e = esempio_test::EsempioCondiviso("report_capdef_pilastri");
     if (!e->Riuscito)
         return e;
     auto& m = e->Modello;

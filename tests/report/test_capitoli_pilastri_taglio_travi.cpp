@@ -23,6 +23,7 @@
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "platform/vantor/Rtfdoc.h"
@@ -39,7 +40,7 @@ esempio_test::TEsempioCalcolato& EsempioVerificatoCPT()
     static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
     if (e)
         return *e;
-    e = esempio_test::CalcolaEsempio("report_taglio_pilastri_travi");
+    e = esempio_test::EsempioCondiviso("report_taglio_pilastri_travi");
     if (!e->Riuscito)
         return *e;
     checkdata::ImpostaNomeFileTmp(e->Base);

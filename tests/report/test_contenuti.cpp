@@ -12,6 +12,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/vantor/Errori.h"
 #include "report/EsempioRelazione.h"
 
@@ -139,7 +140,7 @@ TEST(ContenutiEsempi, CalcolatiAbilitanoIRisultati)
 {
     for (bool pareti : {false, true}) {
         SCOPED_TRACE(pareti ? "pareti" : "telai");
-        auto e = esempio_test::CalcolaEsempio(pareti ? "report_contenuti_pareti" : "report_contenuti_telai", pareti);
+        auto e = esempio_test::EsempioCondiviso(pareti ? "report_contenuti_pareti" : "report_contenuti_telai", pareti);
         ASSERT_TRUE(e->Riuscito);
         ImpostaContestoRelazione(e->Modello, e->Calcolo.GetPSefInput(), e->Base, "esempio");
         ImpostazioniRelazione = {};

@@ -33,6 +33,7 @@
 #include "checks/joints/UVerificaNodi.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/quarnet/Grufo_tipi.h"
 #include "platform/vantor2/Materiali.h"
 #include "report/UScriviRelazione.h"
@@ -100,7 +101,7 @@ TNodiCompRel& NodiCompRel()
     if (r)
         return *r;
     r = std::make_unique<TNodiCompRel>();
-    r->e = esempio_test::CalcolaEsempio("report_nodi_composte");
+    r->e = esempio_test::EsempioCondiviso("report_nodi_composte");
     if (!r->e->Riuscito)
         return *r;
     auto& m = r->e->Modello;

@@ -24,6 +24,7 @@
 #include "checks/plates/UVerificaPiastre.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 
@@ -51,7 +52,7 @@ std::unique_ptr<esempio_test::TEsempioCalcolato>& PlateaTP()
     static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
     if (e)
         return e;
-    e = esempio_test::CalcolaEsempio("report_piastre_tp", true);
+    e = esempio_test::EsempioCondiviso("report_piastre_tp", true);
     if (!e->Riuscito)
         return e;
     auto& m = e->Modello;

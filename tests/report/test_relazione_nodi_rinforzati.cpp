@@ -25,6 +25,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 
@@ -123,7 +124,7 @@ TNodiRinforzatiRel& NodiRinforzatiRel()
     if (r)
         return *r;
     r = std::make_unique<TNodiRinforzatiRel>();
-    r->e = esempio_test::CalcolaEsempio("report_nodi_rinforzati");
+    r->e = esempio_test::EsempioCondiviso("report_nodi_rinforzati");
     if (!r->e->Riuscito)
         return *r;
     auto& m = r->e->Modello;

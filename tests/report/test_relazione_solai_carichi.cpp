@@ -28,6 +28,7 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
@@ -77,7 +78,7 @@ std::unique_ptr<esempio_test::TEsempioCalcolato>& EsempioSCU()
     static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
     if (e)
         return e;
-    e = esempio_test::CalcolaEsempio("report_solai_carichi");
+    e = esempio_test::EsempioCondiviso("report_solai_carichi");
     if (!e->Riuscito)
         return e;
     auto& m = e->Modello;

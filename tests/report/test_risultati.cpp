@@ -24,6 +24,7 @@
 #include "calcrun/URisultatiCalcolo.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/RtfLettura.h"
@@ -362,7 +363,7 @@ TRelazioneEsempioRis& EsempioRis(bool pareti)
     if (r)
         return *r;
     r = std::make_unique<TRelazioneEsempioRis>();
-    r->e = esempio_test::CalcolaEsempio(pareti ? "report_risultati_pareti" : "report_risultati_telai", pareti);
+    r->e = esempio_test::EsempioCondiviso(pareti ? "report_risultati_pareti" : "report_risultati_telai", pareti);
     if (!r->e->Riuscito)
         return *r;
     ContestoRis(*r->e);

@@ -15,6 +15,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checks/global/UVerificaSLD.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
@@ -27,7 +28,7 @@ std::unique_ptr<esempio_test::TEsempioCalcolato>& EsempioSpo()
 {
     static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
     if (!e)
-        e = esempio_test::CalcolaEsempio("report_spostamenti_sld");
+        e = esempio_test::EsempioCondiviso("report_spostamenti_sld");
     return e;
 }
 

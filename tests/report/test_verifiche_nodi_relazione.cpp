@@ -28,6 +28,7 @@
 #include "checks/existing/UNodiEsistenti.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/quarnet/Tervo_class.h"
 #include "platform/quarnet/Tervo_relazione.h"
 #include "platform/vantor/Flussi.h"
@@ -76,7 +77,7 @@ TNodiRel& NodiRel()
     if (r)
         return *r;
     r = std::make_unique<TNodiRel>();
-    r->e = esempio_test::CalcolaEsempio("report_nodi");
+    r->e = esempio_test::EsempioCondiviso("report_nodi");
     if (!r->e->Riuscito)
         return *r;
     auto& m = r->e->Modello;

@@ -29,6 +29,7 @@
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 
@@ -108,7 +109,7 @@ esempio_test::TEsempioCalcolato* EsempioCapDef()
     static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
     if (e)
         return e->Riuscito ? e.get() : nullptr;
-    e = esempio_test::CalcolaEsempio("report_pareti_ca_capdef", true);
+    e = esempio_test::EsempioCondiviso("report_pareti_ca_capdef", true);
     if (!e->Riuscito)
         return nullptr;
     auto& m = e->Modello;

@@ -22,6 +22,7 @@
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/vantor/Formato.h"
 #include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
@@ -37,7 +38,7 @@ std::unique_ptr<esempio_test::TEsempioCalcolato>& ParetiCACap()
     static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
     if (e)
         return e;
-    e = esempio_test::CalcolaEsempio("report_pareti_ca_capitoli", true);
+    e = esempio_test::EsempioCondiviso("report_pareti_ca_capitoli", true);
     if (!e->Riuscito)
         return e;
     auto& m = e->Modello;

@@ -30,6 +30,7 @@
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
@@ -43,7 +44,7 @@ std::unique_ptr<esempio_test::TEsempioCalcolato>& ParetiCARel()
     static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
     if (e)
         return e;
-    e = esempio_test::CalcolaEsempio("report_pareti_ca", true);
+    e = esempio_test::EsempioCondiviso("report_pareti_ca", true);
     if (!e->Riuscito)
         return e;
     auto& m = e->Modello;
@@ -540,7 +541,7 @@ TEST(ParetiCARelazione, TabelleEsercizioDaiRecord)
     sle.Perm.TensioniEse = true;
     sle.Freq.Fessurazione = true;
     sle.Perm.Fessurazione = true;
-    auto e = esempio_test::CalcolaEsempio("report_pareti_ca_sle", true);
+    auto e = esempio_test::EsempioCondiviso("report_pareti_ca_sle", true);
     ASSERT_TRUE(e && e->Riuscito);
     auto& m = e->Modello;
     checkdata::ImpostaNomeFileTmp(e->Base);

@@ -39,6 +39,7 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/global/UVerificaSLD.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/results/URelazione_RisultatiPGA.h"
@@ -80,7 +81,7 @@ TValutazioneRel& ValutazioneRel()
     if (r)
         return *r;
     r = std::make_unique<TValutazioneRel>();
-    r->e = esempio_test::CalcolaEsempio("report_valutazione");
+    r->e = esempio_test::EsempioCondiviso("report_valutazione");
     if (!r->e->Riuscito)
         return *r;
     auto& m = r->e->Modello;
@@ -604,7 +605,7 @@ TEST(VerifichePGARelazione, FormatoEsponenzialeBreve)
 // per-condition shell actions.
 TEST(VerifichePGARelazione, PareteEstremiPerCombinazione)
 {
-    auto e = esempio_test::CalcolaEsempio("report_valutazione_pareti", true);
+    auto e = esempio_test::EsempioCondiviso("report_valutazione_pareti", true);
     ASSERT_TRUE(e && e->Riuscito);
     // The walls' records, so that the report finds walls to offer.
     checkdata::ImpostaNomeFileTmp(e->Base);

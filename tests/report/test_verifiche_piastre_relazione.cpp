@@ -29,6 +29,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/members/URelazione_Verifiche.h"
@@ -58,7 +59,7 @@ std::unique_ptr<esempio_test::TEsempioCalcolato>& PlateaRel()
     static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
     if (e)
         return e;
-    e = esempio_test::CalcolaEsempio("report_piastre", true);
+    e = esempio_test::EsempioCondiviso("report_piastre", true);
     if (!e->Riuscito)
         return e;
     auto& m = e->Modello;

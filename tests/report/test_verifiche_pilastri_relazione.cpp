@@ -30,6 +30,7 @@
 #include "checks/members/UVerificaColonnaCA.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "report/UScriviRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 
@@ -49,7 +50,7 @@ TPilastriRel& PilastriRel()
     if (r)
         return *r;
     r = std::make_unique<TPilastriRel>();
-    r->e = esempio_test::CalcolaEsempio("report_pilastri");
+    r->e = esempio_test::EsempioCondiviso("report_pilastri");
     if (!r->e->Riuscito)
         return *r;
     auto& m = r->e->Modello;

@@ -31,6 +31,7 @@
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/members/UVerificaColonnaCA.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "report/members/URelazione_Verifiche_Interno.h"
 #include "report/UScriviRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
@@ -120,7 +121,7 @@ TEsempioVerificheRel& EsempioVer()
     if (r)
         return *r;
     r = std::make_unique<TEsempioVerificheRel>();
-    r->e = esempio_test::CalcolaEsempio("report_verifiche_membri");
+    r->e = esempio_test::EsempioCondiviso("report_verifiche_membri");
     if (!r->e->Riuscito)
         return *r;
     auto& m = r->e->Modello;

@@ -20,6 +20,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "report/UScriviRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/results/URelazione_Calcolo.h"
@@ -61,7 +62,7 @@ TEsempioTraviEs& EsempioTVE()
     if (r)
         return *r;
     r = std::make_unique<TEsempioTraviEs>();
-    r->e = esempio_test::CalcolaEsempio("report_travi_esercizio");
+    r->e = esempio_test::EsempioCondiviso("report_travi_esercizio");
     if (!r->e->Riuscito)
         return *r;
     PreferenzePrimaTVE = checkdata::PreferenzeVerifiche();

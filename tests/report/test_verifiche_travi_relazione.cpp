@@ -28,6 +28,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "report/UScriviRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/results/URelazione_Calcolo.h"
@@ -169,7 +170,7 @@ TEsempioTraviRel& EsempioTR()
     if (r)
         return *r;
     r = std::make_unique<TEsempioTraviRel>();
-    r->e = esempio_test::CalcolaEsempio("report_travi_sle");
+    r->e = esempio_test::EsempioCondiviso("report_travi_sle");
     if (!r->e->Riuscito)
         return *r;
     checkdata::ImpostaNomeFileTmp(r->e->Base);

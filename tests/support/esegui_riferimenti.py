@@ -206,7 +206,15 @@ def esegui(percorso, sospesi):
     mancano = [p for p in dichiarato(albero, "RICHIEDE", ()) if not shutil.which(p)]
     if mancano:
         return SALTATO, ", ".join(mancano)
+    # numpy's temporaries of the fibre and strip integrations are arrays of a
+    # few hundred kB: above glibc's mmap threshold, each one is mapped and
+    # unmapped anew, and the page faults cost several times the arithmetic
+    # (a wall-core domain script: 39 s, 23 s of them in the kernel). Kept on
+    # the heap they are reused: the same figures in a fifth of the time.
     env = dict(os.environ, PYTHONDONTWRITEBYTECODE="1")
+    env.setdefault("MALLOC_MMAP_THRESHOLD_", str(64 << 20))
+    env.setdefault("MALLOC_TRIM_THRESHOLD_", str(128 << 20))
+    env.setdefault("MALLOC_TOP_PAD_", str(64 << 20))
     errori = []
     for argomenti in dichiarato(albero, "ARGOMENTI", ((),)):
         # arguments naming a file of the repository are passed as its full path

@@ -25,6 +25,7 @@
 #include "checks/results/UStampaDiagrammiElementi.h"
 #include "checks/results/UStampaPagine.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "checks/ui/UFormStampa.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -37,7 +38,7 @@ TEST(StampaDiagrammiOpzioni, SalvateERiletteConIlLoroNome)
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "stampa_diagrammi_opzioni";
     fs::remove_all(dir);
     fs::create_directories(dir);
-    auto e = esempio_test::CalcolaEsempio("stampa_diagrammi_opzioni_esempio");
+    auto e = esempio_test::EsempioCondiviso("stampa_diagrammi_opzioni_esempio");
     ASSERT_TRUE(e->Riuscito);
     const nubrel::TInputMovra& m = e->Modello;
     corlin::TDatiCalcoloSEF& calc = e->Calcolo;
@@ -231,7 +232,7 @@ TEST(StampaDiagrammiOpzioni, BandaESfumaturaDiUnValore)
 
 TEST(StampaDiagrammiOpzioni, ElementiDeiRecordDiVerifica)
 {
-    auto e = esempio_test::CalcolaEsempio("stampa_diagrammi_elementi", true);
+    auto e = esempio_test::EsempioCondiviso("stampa_diagrammi_elementi", true);
     ASSERT_TRUE(e->Riuscito);
     const corlin::TSefInput* sef = e->Calcolo.GetPSefInput();
     ASSERT_TRUE(sef);

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "../../checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "app/ui/UFormTabellaExcelIsolatori.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 
 TEST(FormTabellaExcelIsolatori, PrimoPulsanteScriveEApreLaCartella)
 {
-    auto e = esempio_test::CalcolaEsempio("app_ui_tabella_isolatori");
+    auto e = esempio_test::EsempioCondiviso("app_ui_tabella_isolatori");
     ASSERT_TRUE(e->Riuscito);
     auto& m = e->Modello;
     corlin::TSefInput sef = *e->Calcolo.GetPSefInput();

@@ -91,16 +91,21 @@ BX = bx - xG
 BY = by - yG
 
 
+hA = h * h  # every concrete cell has the same area
+
+
 def sig_c(e):
-    e = np.clip(e, 0, None)
-    return np.where(e < ec2, fcd * (1 - (1 - e / ec2) ** 2), fcd)
+    # Parabola-rectangle: fcd (1 - (1 - e/ec2)^2) = fcd r (2 - r), r = e/ec2
+    # in [0, 1].
+    r = np.clip(e * (1.0 / ec2), 0.0, 1.0)
+    return fcd * r * (2.0 - r)
 
 
 def sig_s(e):
     return np.clip(Es * e, -fyd, fyd)
 
 
-def state(theta, tpar):
+def state(theta, tpar, momenti=True):
     # Compressed side towards (cos theta, sin theta).
     w = np.array([math.cos(theta), math.sin(theta)])
     xi_c = X * w[0] + Y * w[1]
@@ -122,22 +127,32 @@ def state(theta, tpar):
     ec = et - k * (top - xi_c)
     eb = et - k * (top - xi_b)
     sc = sig_c(ec)
-    ss = sig_s(eb)
-    N = (sc * A).sum() + (ss * Ab).sum()
-    Mx = -(sc * A * Y).sum() - (ss * Ab * BY).sum()
-    My = -(sc * A * X).sum() - (ss * Ab * BX).sum()
+    ss = sig_s(eb) * Ab
+    N = hA * sc.sum() + ss.sum()
+    if not momenti:
+        return N
+    Mx = -hA * (sc @ Y) - ss @ BY
+    My = -hA * (sc @ X) - ss @ BX
     return N, Mx, My
 
 
+_piani = {}
+
+
 def plane(theta, N):
+    # The same plane is asked again for each acting moment of one N.
+    chiave = (theta, N)
+    if chiave in _piani:
+        return _piani[chiave]
     lo, hi = 0.0, 3.0
     for _ in range(60):
         m = 0.5 * (lo + hi)
-        if state(theta, m)[0] < N:
+        if state(theta, m, False) < N:
             lo = m
         else:
             hi = m
-    return state(theta, 0.5 * (lo + hi))
+    _piani[chiave] = r = state(theta, 0.5 * (lo + hi))
+    return r
 
 
 def resist(N, MxE, MyE):
@@ -149,11 +164,11 @@ def resist(N, MxE, MyE):
         return (d + math.pi) % (2 * math.pi) - math.pi
 
     ths = np.linspace(0, 2 * math.pi, 73)
-    vals = [diff(th) for th in ths]
+    vals = [diff(float(th)) for th in ths]
     for i in range(len(ths) - 1):
         a, b = vals[i], vals[i + 1]
         if a * b <= 0 and abs(b - a) < math.pi:
-            lo, hi = ths[i], ths[i + 1]
+            lo, hi = float(ths[i]), float(ths[i + 1])
             sa = a
             break
     else:

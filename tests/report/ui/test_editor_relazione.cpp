@@ -28,6 +28,7 @@
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "RelazioneParagrafi.h"
 #include "checks/esempio_calcolato.h"
+#include "checks/esempio_condiviso.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/corlin/ui/Plot3d.h"
@@ -385,7 +386,7 @@ TEST_F(EditorRelazioneTelaio, FinestraTrovaZoomPagineStampa)
 // the diagrams in colour, not an empty white sheet.
 TEST_F(EditorRelazioneTelaio, ImmagineDelPlotNelCapitoloInviluppi)
 {
-    auto e = esempio_test::CalcolaEsempio("editor_relazione_inviluppi");
+    auto e = esempio_test::EsempioCondiviso("editor_relazione_inviluppi");
     ASSERT_TRUE(e->Riuscito);
     report::ImpostaContestoRelazione(e->Modello, e->Calcolo.GetPSefInput(), e->Base, "esempio");
     const fs::path cartellaImm = report::CartellaImmaginiParagrafo(88);
