@@ -645,8 +645,6 @@ TEST(BlocchiCasseroPSCA, EsempioParetiInBlocchi)
 // storey) is drawn with its bars in the cores and the block's details; one
 // with openings, designed by piers and lintels, has no panel layout and is
 // drawn from its piers' and lintels' records. The sheet passes the DXF check.
-class BlocchiCasseroEsempio : public ::testing::TestWithParam<int> {};
-
 void DisegnaParete(const TEsempioBlocchiAperto& a, const TMuroBlocchi& m0, int64_t k, std::vector<fs::path>& fogli)
 {
     SCOPED_TRACE("parete " + std::to_string(k));
@@ -708,12 +706,12 @@ void DisegnaParete(const TEsempioBlocchiAperto& a, const TMuroBlocchi& m0, int64
 // Three walls an entry, their sheets through the DXF check in one run.
 constexpr int kPareteEntrata = 3;
 
-TEST_P(BlocchiCasseroEsempio, Pareti)
+void DisegnaPareti(int64_t prima)
 {
     const auto m0 = MuroBlocchi();
     TEsempioBlocchiAperto a;
     std::vector<fs::path> fogli;
-    for (int64_t k = GetParam() * kPareteEntrata; k < (GetParam() + 1) * kPareteEntrata; ++k) {
+    for (int64_t k = prima; k < prima + kPareteEntrata; ++k) {
         ASSERT_LT(k, checkdata::TParete::FileSize());
         DisegnaParete(a, *m0, k, fogli);
     }
@@ -726,7 +724,13 @@ TEST_P(BlocchiCasseroEsempio, Pareti)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Esempio, BlocchiCasseroEsempio, ::testing::Range(0, kPareteEsempioBlocchi / kPareteEntrata));
+// Plain cases, not parameters: ctest runs them after the example is made
+// (a fixture of the suite above, which makes it), holding no slot meanwhile.
+TEST(BlocchiCasseroEsempio, Pareti0a2) { DisegnaPareti(0); }
+TEST(BlocchiCasseroEsempio, Pareti3a5) { DisegnaPareti(3); }
+TEST(BlocchiCasseroEsempio, Pareti6a8) { DisegnaPareti(6); }
+TEST(BlocchiCasseroEsempio, Pareti9a11) { DisegnaPareti(9); }
+static_assert(kPareteEsempioBlocchi == 4 * kPareteEntrata);
 
 
 // One storey of the block wall with a door 90 × 210 at x 200, as the wall
