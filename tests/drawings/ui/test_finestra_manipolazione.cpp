@@ -24,6 +24,7 @@
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/ui/UCanvasArmature.h"
 #include "drawings/ui/UFormManipolaTravataCA.h"
+#include "drawings/ui/UFormManipolazionePilastrate.h"
 #include "drawings/ui/UFormManipolazioneTravate.h"
 #include "drawings/ui/UGraficizzazione.h"
 #include "platform/vantor/Dialoghi.h"
@@ -313,6 +314,87 @@ TEST(FinestraManipolazione, DiscoPienoDallaFinestraDeiDisegni)
     EXPECT_EQ(Byte(e.Base.string() + ".Campate"), campate);
     ASSERT_EQ(FerriTelaiModificati().size(), 1u);
     EXPECT_FALSE(g.FlagModificheInterattive);
+}
+
+// The same for a column line: an edit saved with room on the disk, then
+// "Ripristina Pilastrata" on a full disk is refused with its reason through
+// the program's dialogs, and the edited records and their backup stay.
+TEST(FinestraManipolazione, DiscoPienoRipristinoPilastrata)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    struct TConservati {
+        std::vector<std::pair<fs::path, std::optional<std::string>>> file;
+        explicit TConservati(const fs::path& b)
+        {
+            for (const char* s : {".Colonne", ".ColonneMod"}) {
+                const fs::path p = b.string() + s;
+                file.emplace_back(p, fs::exists(p) ? std::optional<std::string>(Byte(p)) : std::nullopt);
+            }
+        }
+        ~TConservati()
+        {
+            for (const auto& [p, b] : file) {
+                std::error_code ec;
+                if (!b)
+                    fs::remove(p, ec);
+                else
+                    std::ofstream(p, std::ios::binary) << *b;
+            }
+        }
+    } conservati(e.Base);
+    TDialoghiProva dialoghi;
+    bool sostituita = false;
+    if (!RoutineFaseRegistrata(Fase_Pilastrata)) {
+        RegistraRoutineFase(Fase_Pilastrata, [](TRichiestaDisegno& r) { r.Disegno->AddBox(0, 0, 600, 50, "0"); });
+        sostituita = true;
+    }
+    struct TTogli {
+        bool& s;
+        ~TTogli()
+        {
+            if (s)
+                RegistraRoutineFase(Fase_Pilastrata, {});
+        }
+    } togli{sostituita};
+    TFormGraficizzazione g;
+    g.Prepara(e.Modello, VisDisegni, nullptr, e.Base);
+    bool scelta = false;
+    const auto& fasi = g.FasiElencate();
+    for (std::size_t k = 0; k < fasi.size() && !scelta; ++k)
+        if (fasi[k] == Fase_Pilastrata) {
+            g.ListBox1->setCurrentRow(static_cast<int>(k));
+            g.ListBox1Click();
+            scelta = true;
+        }
+    ASSERT_TRUE(scelta);
+    ASSERT_GT(g.CB_Elem_Corr->count(), 0);
+    g.EseguiEditorPilastrata = [&](TFUManipolazionePilastrateCA& f) {
+        f.ApriFerriSezione(0, 0);
+        auto p = f.LeggiPannelloFerri();
+        p.DiamReggistaffe = p.DiamReggistaffe == 20 ? 22 : 20;
+        f.ScriviPannelloFerri(p);
+        EXPECT_TRUE(f.Aggiorna());
+        dialoghi.d->risposte = {vantor::TRisposta::Si};
+        f.close();
+        return 1;
+    };
+    g.Button2->click();
+    const std::string colonne = Byte(e.Base.string() + ".Colonne");
+    const std::string copia = Byte(e.Base.string() + ".ColonneMod");
+    ASSERT_FALSE(copia.empty());
+    dialoghi.d->mostrati.clear();
+    g.FlagModificheInterattive = false;
+    {
+        disco_pieno::TDiscoPieno pieno(e.Base.parent_path().string());
+        g.Button5->click();
+        EXPECT_GT(disco_pieno::Rifiutate.load(), 0);
+    }
+    ASSERT_EQ(dialoghi.d->mostrati.size(), 1u);
+    EXPECT_NE(dialoghi.d->mostrati[0].testo.find("disco pieno"), std::string::npos) << dialoghi.d->mostrati[0].testo;
+    EXPECT_FALSE(g.FlagModificheInterattive);
+    EXPECT_EQ(Byte(e.Base.string() + ".Colonne"), colonne);
+    EXPECT_EQ(Byte(e.Base.string() + ".ColonneMod"), copia);
 }
 
 } // namespace manipolazione_prova
