@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -35,6 +36,7 @@
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"
 #include "support/ControlloDxf.h"
+#include "support/cartella_condivisa.h"
 
 namespace pareti_blocchi {
 
@@ -520,124 +522,216 @@ TEST(BlocchiCasseroPSCA, ParetePerMaschiComeRegistrataDallaVerifica)
     EXPECT_NE(gd.MotivoNonDisegnabile.find("maschi e travi"), std::string::npos) << gd.MotivoNonDisegnabile;
 }
 
+namespace pareti_blocchi {
+
 // The walls example with its concrete walls cast in those blocks (30 cm),
-// calculated and checked, down the road the sheet takes: a wall whose check
-// recorded its design (one pier on the cores over the whole storey) is
-// drawn with its bars in the cores and the block's details; one with
-// openings, designed by piers and lintels, has no panel layout and is
-// drawn from its piers' and lintels' records. Every sheet passes the DXF check.
+// calculated and checked once per build for every entry that draws one of
+// its walls (a shared folder: the first entry computes it, the others wait
+// and read; each copies the working folder into its own test area).
+struct TEsempioBlocchi {
+    nubrel::TInputMovra Modello;
+    std::string Base;
+};
+
+fs::path CartellaEsempioBlocchi()
+{
+    return prove::CartellaCondivisa("pareti-blocchi", [](const fs::path& d) {
+        esempio_test::TEsempioCalcolato e;
+        const auto m0 = MuroBlocchi();
+        esempio_test::CalcolaModello(e, "disegni_pareti_blocchi", [&](nubrel::TInputMovra& m) {
+            nubrel::CreaEdificioPareti(m);
+            const int tipo = m.TipiMuraturaArmata.Aggiungi(m0->tipo);
+            for (int piano = 0; piano <= nubrel::MaxPiani; ++piano)
+                for (int n = 1; n <= m.Muri.numElementi(piano); ++n) {
+                    auto& w = m.Muri.MutElem(piano, n);
+                    if (w.TipoMateriale == 0) {
+                        w.TipoMuraturaArmata = tipo;
+                        w.Spessore = 30;
+                    }
+                }
+        });
+        if (!e.Riuscito)
+            throw std::runtime_error("calcolo dell'esempio in blocchi non riuscito");
+        // The model's default check preferences, put back at the end (the
+        // other tests of the program rely on theirs).
+        const auto prima = checkdata::PreferenzeVerifiche();
+        checkdata::ImpostaPreferenzeVerificheDefault(e.Modello, false);
+        checkdata::ImpostaNomeFileTmp(e.Base);
+        checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+        {
+            checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+            mv.NumThread = 2;
+            mv.Esegui(false);
+        }
+        checkdata::PreferenzeVerifiche() = prima;
+        // The model as the checks left it (their numbering stamps the records).
+        e.Modello.SalvaFile(e.Base);
+        const fs::path lavoro = fs::path(e.Base).parent_path();
+        fs::copy(lavoro, d / "lavoro", fs::copy_options::recursive);
+        std::ofstream(d / "base.txt") << fs::path(e.Base).filename().string();
+        fs::remove_all(lavoro);
+    });
+}
+
+// The shared example reopened from this entry's own copy, with the check
+// preferences it was checked with (put back by the guard).
+struct TEsempioBlocchiAperto {
+    TEsempioBlocchi e;
+    checkdata::TPreferenzeVerifiche prima = checkdata::PreferenzeVerifiche();
+    fs::path dir;
+    TEsempioBlocchiAperto()
+    {
+        const fs::path condivisa = CartellaEsempioBlocchi();
+        std::string file;
+        std::ifstream(condivisa / "base.txt") >> file;
+        dir = fs::path(MOVRA_TEST_TMP) / "pareti_blocchi_esempio";
+        fs::remove_all(dir);
+        fs::copy(condivisa / "lavoro", dir, fs::copy_options::recursive);
+        e.Base = (dir / file).string();
+        bool conv = false;
+        int esito = -1;
+        e.Modello.ApriFile(e.Base, false, conv, esito);
+        checkdata::ImpostaPreferenzeVerificheDefault(e.Modello, false);
+        checkdata::ImpostaNomeFileTmp(e.Base);
+        checkdata::TParete::FileApri(false);
+    }
+    ~TEsempioBlocchiAperto()
+    {
+        checkdata::TParete::FileChiudi();
+        checkdata::PreferenzeVerifiche() = prima;
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    // The wall record k and the input the sheet is drawn from.
+    void Parete(int64_t k, checkdata::TParete& p, checkdata::TInputPSCA& in) const
+    {
+        p.FileRead(k);
+        checkdata::GeneraDatiPareteSismica(e.Modello, checkdata::PreferenzeVerifiche(), p, 0, nullptr, nullptr, in,
+                                           false, 40);
+    }
+};
+
+bool ConAperture(const checkdata::TInputPSCA& in)
+{
+    bool aperture = false;
+    for (const auto& e : in.DIP)
+        aperture = aperture || !e.Geo.GeomForo.empty();
+    return aperture;
+}
+
+constexpr int kPareteEsempioBlocchi = 12;
+
+// The walls of the example, all cast in blocks: the check records the design
+// of every block wall (a pier on the cores), so every wall without openings
+// has its drawing per panel.
 TEST(BlocchiCasseroPSCA, EsempioParetiInBlocchi)
 {
-    esempio_test::TEsempioCalcolato e;
-    const auto m0 = MuroBlocchi();
-    esempio_test::CalcolaModello(e, "disegni_pareti_blocchi", [&](nubrel::TInputMovra& m) {
-        nubrel::CreaEdificioPareti(m);
-        const int tipo = m.TipiMuraturaArmata.Aggiungi(m0->tipo);
-        for (int piano = 0; piano <= nubrel::MaxPiani; ++piano)
-            for (int n = 1; n <= m.Muri.numElementi(piano); ++n) {
-                auto& w = m.Muri.MutElem(piano, n);
-                if (w.TipoMateriale == 0) {
-                    w.TipoMuraturaArmata = tipo;
-                    w.Spessore = 30;
-                }
-            }
-    });
-    ASSERT_TRUE(e.Riuscito);
-    corlin::TPreparaDatiInviluppo inviluppi;
-    corlin::TVetDatiInviluppo def;
-    e.Modello.DatiGenModello.getDatiInviluppi(def);
-    inviluppi.inizializza(def, &e.Calcolo);
-    // The model's default check preferences, put back at the end (the
-    // other tests of the program rely on theirs).
-    const auto prima = checkdata::PreferenzeVerifiche();
-    checkdata::ImpostaPreferenzeVerificheDefault(e.Modello, false);
-    checkdata::ImpostaNomeFileTmp(e.Base);
-    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
-    {
-        checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
-        mv.NumThread = 2;
-        mv.Esegui(false);
-    }
-    checkdata::ImpostaNomeFileTmp(e.Base);
-    checkdata::TParete::FileApri(false);
+    TEsempioBlocchiAperto a;
     const int64_t n = checkdata::TParete::FileSize();
-    int disegnate = 0;
-    std::vector<fs::path> fogli;
+    ASSERT_EQ(n, kPareteEsempioBlocchi);
+    int senzaAperture = 0;
     for (int64_t k = 0; k < n; ++k) {
-        SCOPED_TRACE("parete " + std::to_string(k));
         auto p = std::make_unique<checkdata::TParete>();
-        p->FileRead(k);
         checkdata::TInputPSCA in;
-        checkdata::GeneraDatiPareteSismica(e.Modello, checkdata::PreferenzeVerifiche(), *p, 0, nullptr, nullptr, in,
-                                           false, 40);
-        ASSERT_TRUE(in.DGen.B_DURISOL);
-        TGraficizzPSCA g;
-        CalcolaGraficizzPSCA(in, {}, p->New_Slu.DatiVer, g);
-        TTavolaPSCA t;
-        t.In = &in;
-        t.Out = &p->New_Slu.DatiVer;
-        t.Indice = static_cast<int>(k);
-        vantor::TDXFReaderD dxf;
-        {
-            drawings::TContestoDisegno ctx;
-            drawings::TDestinazioneControlloDxf dest(ctx, drawings::TControlloDxf(dxf));
-            DisegnaParetePSCA(dest, g, t);
-        }
-        const fs::path f = Cartella() / ("esempio_parete_" + std::to_string(k) + ".dxf");
-        ASSERT_TRUE(dxf.WriteDXF(f.string(), false, 4, 12));
-        fogli.push_back(f);
-        // The check records the design of every block wall (a pier on
-        // the cores): only a wall with openings, whose piers leave its
-        // openings and lintels out, has no design per panel.
-        bool aperture = false;
-        for (const auto& e : in.DIP)
-            aperture = aperture || !e.Geo.GeomForo.empty();
-        EXPECT_EQ(g.BDatiGraf_Ok, !aperture) << g.MotivoNonDisegnabile;
-        if (!g.BDatiGraf_Ok) {
-            EXPECT_NE(g.MotivoNonDisegnabile.find("maschi e travi"), std::string::npos) << g.MotivoNonDisegnabile;
-            // The sheet draws its elevation from the piers' and lintels'
-            // records instead, and says the wall is in blocks.
-            EXPECT_TRUE(CalcolaGraficizzAperture(in, p->New_Slu.DatiVer).Ok);
-            bool detto = false;
-            for (const auto& en : dxf.Disegno().entita)
-                detto = detto || (en.tipo == vantor::DxfTipo::Testo &&
-                                  en.testo == "Parete progettata per maschi e travi di collegamento - blocchi cassero");
-            EXPECT_TRUE(detto);
-            continue;
-        }
-        ++disegnate;
+        a.Parete(k, *p, in);
+        EXPECT_TRUE(in.DGen.B_DURISOL) << k;
+        senzaAperture += ConAperture(in) ? 0 : 1;
+    }
+    EXPECT_EQ(senzaAperture, 6);
+}
+
+// Each wall of it down the road the sheet takes, one entry a wall: a wall
+// whose check recorded its design (one pier on the cores over the whole
+// storey) is drawn with its bars in the cores and the block's details; one
+// with openings, designed by piers and lintels, has no panel layout and is
+// drawn from its piers' and lintels' records. The sheet passes the DXF check.
+void DisegnaParete(const TEsempioBlocchiAperto& a, const TMuroBlocchi& m0, int64_t k, std::vector<fs::path>& fogli)
+{
+    SCOPED_TRACE("parete " + std::to_string(k));
+    auto p = std::make_unique<checkdata::TParete>();
+    checkdata::TInputPSCA in;
+    a.Parete(k, *p, in);
+    ASSERT_TRUE(in.DGen.B_DURISOL);
+    TGraficizzPSCA g;
+    CalcolaGraficizzPSCA(in, {}, p->New_Slu.DatiVer, g);
+    TTavolaPSCA t;
+    t.In = &in;
+    t.Out = &p->New_Slu.DatiVer;
+    t.Indice = static_cast<int>(k);
+    vantor::TDXFReaderD dxf;
+    {
+        drawings::TContestoDisegno ctx;
+        drawings::TDestinazioneControlloDxf dest(ctx, drawings::TControlloDxf(dxf));
+        DisegnaParetePSCA(dest, g, t);
+    }
+    const fs::path f = Cartella() / ("esempio_parete_" + std::to_string(k) + ".dxf");
+    ASSERT_TRUE(dxf.WriteDXF(f.string(), false, 4, 12));
+    fogli.push_back(f);
+    // Only a wall with openings, whose piers leave its openings and lintels
+    // out, has no design per panel.
+    EXPECT_EQ(g.BDatiGraf_Ok, !ConAperture(in)) << g.MotivoNonDisegnabile;
+    if (!g.BDatiGraf_Ok) {
+        EXPECT_NE(g.MotivoNonDisegnabile.find("maschi e travi"), std::string::npos) << g.MotivoNonDisegnabile;
+        // The sheet draws its elevation from the piers' and lintels'
+        // records instead, and says the wall is in blocks.
+        EXPECT_TRUE(CalcolaGraficizzAperture(in, p->New_Slu.DatiVer).Ok);
+        bool detto = false;
+        for (const auto& en : dxf.Disegno().entita)
+            detto = detto || (en.tipo == vantor::DxfTipo::Testo &&
+                              en.testo == "Parete progettata per maschi e travi di collegamento - blocchi cassero");
+        EXPECT_TRUE(detto);
+    } else {
         const auto& S = g.Sez_Tras_Or_PSCA;
         ASSERT_FALSE(S.Sez_PartDurisol.empty());
         // As many bars as the check laid: its core positions, as many bars
         // a position as the block holds.
         const uint8_t* e0 = p->New_Slu.DatiVer.DOP.front().data();
-        EXPECT_EQ(S.VettArm.size(), std::size_t{e0[checks::PezzoPareteCA::Righe]} * m0->tipo.Cassero.Barre);
-        for (const auto& a : S.VettArm)
-            EXPECT_EQ(a.d, e0[checks::PezzoPareteCA::Fi]);
-        for (const auto& a : S.VettArm) {
+        EXPECT_EQ(S.VettArm.size(), std::size_t{e0[checks::PezzoPareteCA::Righe]} * m0.tipo.Cassero.Barre);
+        for (const auto& b : S.VettArm)
+            EXPECT_EQ(b.d, e0[checks::PezzoPareteCA::Fi]);
+        for (const auto& b : S.VettArm) {
             bool inNucleo = false;
             for (const auto& q : S.Sez_PartDurisol) {
                 float x0, y0, x1, y1;
                 Estremi({q}, x0, y0, x1, y1);
-                inNucleo = inNucleo || (a.p.x >= x0 && a.p.x <= x1 && a.p.Y >= y0 && a.p.Y <= y1);
+                inNucleo = inNucleo || (b.p.x >= x0 && b.p.x <= x1 && b.p.Y >= y0 && b.p.Y <= y1);
             }
-            EXPECT_TRUE(inNucleo) << a.p.x << " " << a.p.Y;
+            EXPECT_TRUE(inNucleo) << b.p.x << " " << b.p.Y;
         }
         EXPECT_EQ(g.ParticolareSez_Or_Blocco.SezioneG.size(), 8u);
         EXPECT_EQ(g.Bordatura_PartSez.SezioneG.size(), 1u);
     }
-    checkdata::TParete::FileChiudi();
-    checkdata::PreferenzeVerifiche() = prima;
-    std::printf("[ blocchi ] pareti disegnate %d su %d\n", disegnate, static_cast<int>(n));
-    EXPECT_EQ(disegnate, 6);
-    // Every sheet through the DXF check, in one run.
-    const auto esiti = controllo_dxf::ControllaTutti(fogli);
-    for (std::size_t i = 0; i < fogli.size(); ++i)
-        if (!esiti[i].saltato)
-            EXPECT_TRUE(esiti[i].ok) << fogli[i] << "\n" << esiti[i].log;
 }
 
-namespace pareti_blocchi {
+// Three walls an entry, their sheets through the DXF check in one run.
+constexpr int kPareteEntrata = 3;
+
+void DisegnaPareti(int64_t prima)
+{
+    const auto m0 = MuroBlocchi();
+    TEsempioBlocchiAperto a;
+    std::vector<fs::path> fogli;
+    for (int64_t k = prima; k < prima + kPareteEntrata; ++k) {
+        ASSERT_LT(k, checkdata::TParete::FileSize());
+        DisegnaParete(a, *m0, k, fogli);
+    }
+    const auto esiti = controllo_dxf::ControllaTutti(fogli);
+    for (std::size_t i = 0; i < fogli.size(); ++i) {
+        if (!esiti[i].saltato)
+            EXPECT_TRUE(esiti[i].ok) << fogli[i] << "\n" << esiti[i].log;
+        std::error_code ec;
+        fs::remove(fogli[i], ec);
+    }
+}
+
+// Plain cases, not parameters: ctest runs them after the example is made
+// (a fixture of the suite above, which makes it), holding no slot meanwhile.
+TEST(BlocchiCasseroEsempio, Pareti0a2) { DisegnaPareti(0); }
+TEST(BlocchiCasseroEsempio, Pareti3a5) { DisegnaPareti(3); }
+TEST(BlocchiCasseroEsempio, Pareti6a8) { DisegnaPareti(6); }
+TEST(BlocchiCasseroEsempio, Pareti9a11) { DisegnaPareti(9); }
+static_assert(kPareteEsempioBlocchi == 4 * kPareteEntrata);
+
 
 // One storey of the block wall with a door 90 × 210 at x 200, as the wall
 // check of block walls records it: piers [0, 200] and [290, 500], each its

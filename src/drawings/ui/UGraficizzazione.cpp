@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
@@ -264,7 +263,10 @@ TFontiElenchi TFormGraficizzazione::Fonti() const
 void TFormGraficizzazione::Errore(const std::string& testo)
 {
     StatusBar1->showMessage(Q(testo));
-    QMessageBox::warning(this, windowTitle(), Q(testo));
+    // Through the program's dialogs, as the editors' messages: a run without
+    // a window (a script, a test) gets the text instead of a box no one can
+    // close.
+    vantor::dialoghi().Messaggio(testo, vantor::TTipoMessaggio::Avviso);
 }
 
 void TFormGraficizzazione::Attenz(const std::string& testo)

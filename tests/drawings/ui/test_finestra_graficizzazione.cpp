@@ -27,6 +27,7 @@
 #include "drawings/ui/UFormPreferenzeGraficizzazione.h"
 #include "drawings/ui/UGraficizzazione.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
+#include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor/Errori.h"
 
@@ -56,12 +57,26 @@ std::vector<TTravataRif> TravateRiferimento(const fs::path& base)
     return v;
 }
 
-// Message boxes answered as they open, their texts kept.
+// The window's messages answered as they come, their texts kept: those that
+// go through the program's dialogs, and any message box opened directly.
 struct TRisponditore {
+    struct TDialoghiRegistrati : vantor::TDialoghiScriptati {
+        QStringList* testi = nullptr;
+        void Messaggio(const std::string& testo, vantor::TTipoMessaggio tipo) override
+        {
+            vantor::TDialoghiScriptati::Messaggio(testo, tipo);
+            *testi << QString::fromStdString(testo);
+        }
+    };
     QStringList testi;
     QTimer timer;
+    std::unique_ptr<vantor::Dialoghi> prima;
+    ~TRisponditore() { vantor::InstallaDialoghi(std::move(prima)); }
     TRisponditore()
     {
+        auto d = std::make_unique<TDialoghiRegistrati>();
+        d->testi = &testi;
+        prima = vantor::InstallaDialoghi(std::move(d));
         timer.setInterval(20);
         QObject::connect(&timer, &QTimer::timeout, [this] {
             if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {

@@ -21,15 +21,18 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <algorithm>
 
 #include "drawings/EsempioDisegni.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/ui/UCanvasArmature.h"
 #include "drawings/ui/UFormManipolaTravataCA.h"
+#include "drawings/ui/UFormManipolazionePilastrate.h"
 #include "drawings/ui/UFormManipolazioneTravate.h"
 #include "drawings/ui/UGraficizzazione.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/DxfModello.h"
+#include "support/disco_pieno.h"
 
 using namespace drawings;
 namespace fs = std::filesystem;
@@ -240,6 +243,161 @@ TEST(FinestraManipolazione, ModificaERipristinoDallaFinestraDeiDisegni)
     ASSERT_TRUE(LeggiFerriTelaioModificati(e.Base, letti));
     EXPECT_TRUE(letti.empty());
     EXPECT_EQ(Byte(e.Base.string() + ".Campate"), campatePrima);
+}
+
+// A full disk while the engineer works from the drawing window: the save
+// from the editor fails, says so and keeps the window open (nothing written,
+// the bars saved before still there); "Ripristina Travata" fails the same
+// way. Every failure reaches the program's dialogs: before, the drawing
+// window opened its own message box, which nobody can close without a
+// screen, and the test hung until ctest's timeout.
+TEST(FinestraManipolazione, DiscoPienoDallaFinestraDeiDisegni)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservati conservati(e.Base);
+    TDialoghiProva dialoghi;
+    RegistraRoutineFase(Fase_Travata, [&](TRichiestaDisegno& r) { r.Disegno->AddBox(0, 0, 600, 50, "0"); });
+    struct TTogli {
+        ~TTogli() { RegistraRoutineFase(Fase_Travata, {}); }
+    } togli;
+    TFormGraficizzazione g;
+    g.Prepara(e.Modello, VisDisegni, nullptr, e.Base);
+    ASSERT_EQ(g.FaseCorrente(), Fase_Travata);
+    g.CB_Elem_Corr->setCurrentIndex(0);
+    // Saved once with room on the disk: the bars the restore must not lose.
+    g.EseguiEditorTravata = [&](TFUManipolazioneTravateCA& f) {
+        float x0 = 0;
+        InserisciDueClic(f, x0);
+        dialoghi.d->risposte = {vantor::TRisposta::Si};
+        f.close();
+        return 1;
+    };
+    g.Button2->click();
+    ASSERT_EQ(FerriTelaiModificati().size(), 1u);
+    const std::string campate = Byte(e.Base.string() + ".Campate");
+    const std::string ferri = Byte(e.Base.string() + ".FerriTelaioMOD");
+    ASSERT_FALSE(ferri.empty());
+    dialoghi.d->mostrati.clear();
+
+    disco_pieno::TDiscoPieno pieno(e.Base.parent_path().string());
+    bool chiusaAlPrimo = true;
+    g.EseguiEditorTravata = [&](TFUManipolazioneTravateCA& f) {
+        f.show();
+        float x0 = 0;
+        InserisciDueClic(f, x0);
+        dialoghi.d->risposte = {vantor::TRisposta::Si};
+        f.close();
+        // The save failed: the window stays, the engineer leaves without saving.
+        chiusaAlPrimo = !f.isVisible();
+        dialoghi.d->risposte = {vantor::TRisposta::No};
+        f.close();
+        return 1;
+    };
+    g.Button2->click();
+    EXPECT_FALSE(chiusaAlPrimo);
+    EXPECT_GT(disco_pieno::Rifiutate.load(), 0);
+    ASSERT_FALSE(dialoghi.d->mostrati.empty());
+    const auto errore = std::find_if(dialoghi.d->mostrati.begin(), dialoghi.d->mostrati.end(),
+                                     [](const auto& m) { return m.tipo == vantor::TTipoMessaggio::Errore; });
+    EXPECT_NE(errore, dialoghi.d->mostrati.end());
+    EXPECT_EQ(Byte(e.Base.string() + ".Campate"), campate);
+    EXPECT_EQ(Byte(e.Base.string() + ".FerriTelaioMOD"), ferri);
+    ASSERT_EQ(FerriTelaiModificati().size(), 1u);
+
+    dialoghi.d->mostrati.clear();
+    g.FlagModificheInterattive = false;
+    const int rifiutatePrima = disco_pieno::Rifiutate.load();
+    g.Button5->click();
+    // Refused: said in the program's dialogs, nothing lost, nothing marked.
+    EXPECT_GT(disco_pieno::Rifiutate.load(), rifiutatePrima);
+    ASSERT_EQ(dialoghi.d->mostrati.size(), 1u);
+    EXPECT_NE(dialoghi.d->mostrati[0].testo.find("disco pieno"), std::string::npos) << dialoghi.d->mostrati[0].testo;
+    EXPECT_EQ(Byte(e.Base.string() + ".FerriTelaioMOD"), ferri);
+    EXPECT_EQ(Byte(e.Base.string() + ".Campate"), campate);
+    ASSERT_EQ(FerriTelaiModificati().size(), 1u);
+    EXPECT_FALSE(g.FlagModificheInterattive);
+}
+
+// The same for a column line: an edit saved with room on the disk, then
+// "Ripristina Pilastrata" on a full disk is refused with its reason through
+// the program's dialogs, and the edited records and their backup stay.
+TEST(FinestraManipolazione, DiscoPienoRipristinoPilastrata)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    struct TConservati {
+        std::vector<std::pair<fs::path, std::optional<std::string>>> file;
+        explicit TConservati(const fs::path& b)
+        {
+            for (const char* s : {".Colonne", ".ColonneMod"}) {
+                const fs::path p = b.string() + s;
+                file.emplace_back(p, fs::exists(p) ? std::optional<std::string>(Byte(p)) : std::nullopt);
+            }
+        }
+        ~TConservati()
+        {
+            for (const auto& [p, b] : file) {
+                std::error_code ec;
+                if (!b)
+                    fs::remove(p, ec);
+                else
+                    std::ofstream(p, std::ios::binary) << *b;
+            }
+        }
+    } conservati(e.Base);
+    TDialoghiProva dialoghi;
+    bool sostituita = false;
+    if (!RoutineFaseRegistrata(Fase_Pilastrata)) {
+        RegistraRoutineFase(Fase_Pilastrata, [](TRichiestaDisegno& r) { r.Disegno->AddBox(0, 0, 600, 50, "0"); });
+        sostituita = true;
+    }
+    struct TTogli {
+        bool& s;
+        ~TTogli()
+        {
+            if (s)
+                RegistraRoutineFase(Fase_Pilastrata, {});
+        }
+    } togli{sostituita};
+    TFormGraficizzazione g;
+    g.Prepara(e.Modello, VisDisegni, nullptr, e.Base);
+    bool scelta = false;
+    const auto& fasi = g.FasiElencate();
+    for (std::size_t k = 0; k < fasi.size() && !scelta; ++k)
+        if (fasi[k] == Fase_Pilastrata) {
+            g.ListBox1->setCurrentRow(static_cast<int>(k));
+            g.ListBox1Click();
+            scelta = true;
+        }
+    ASSERT_TRUE(scelta);
+    ASSERT_GT(g.CB_Elem_Corr->count(), 0);
+    g.EseguiEditorPilastrata = [&](TFUManipolazionePilastrateCA& f) {
+        f.ApriFerriSezione(0, 0);
+        auto p = f.LeggiPannelloFerri();
+        p.DiamReggistaffe = p.DiamReggistaffe == 20 ? 22 : 20;
+        f.ScriviPannelloFerri(p);
+        EXPECT_TRUE(f.Aggiorna());
+        dialoghi.d->risposte = {vantor::TRisposta::Si};
+        f.close();
+        return 1;
+    };
+    g.Button2->click();
+    const std::string colonne = Byte(e.Base.string() + ".Colonne");
+    const std::string copia = Byte(e.Base.string() + ".ColonneMod");
+    ASSERT_FALSE(copia.empty());
+    dialoghi.d->mostrati.clear();
+    g.FlagModificheInterattive = false;
+    {
+        disco_pieno::TDiscoPieno pieno(e.Base.parent_path().string());
+        g.Button5->click();
+        EXPECT_GT(disco_pieno::Rifiutate.load(), 0);
+    }
+    ASSERT_EQ(dialoghi.d->mostrati.size(), 1u);
+    EXPECT_NE(dialoghi.d->mostrati[0].testo.find("disco pieno"), std::string::npos) << dialoghi.d->mostrati[0].testo;
+    EXPECT_FALSE(g.FlagModificheInterattive);
+    EXPECT_EQ(Byte(e.Base.string() + ".Colonne"), colonne);
+    EXPECT_EQ(Byte(e.Base.string() + ".ColonneMod"), copia);
 }
 
 } // namespace manipolazione_prova
