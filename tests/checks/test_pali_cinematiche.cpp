@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <numbers>
 #include <vector>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -403,4 +404,124 @@ TEST(PaliCinematiche, MomentiDelleInterfacceNelRecord)
     EXPECT_NEAR(rs.slu.interfacce.at(0).M, MkRif, 1e-6 * MkRif);
     // The micropile rows stop where the interfaces start.
     static_assert(K::Tenuto == ris_plinto::palo::microp::Fine);
+}
+
+// The kinematic push on the head (riferimenti/pali_cinematiche_testa.py):
+// D 60, L 1000, Ep 314 000 daN/cm², ag 0.25 g, Kh 0.5 daN/cm³ gives the
+// denominator 0.998498184, T 5 000 daN → Ph 2 611.240925 daN, MomPh
+// 326 405.115583 daN·cm; a head shear of either sign pushes the same way
+// (T −2 000 → 1 044.496370); with Kh 400 the denominator is −0.201452743:
+// outside the expression's range, no push (never a negative or infinite
+// one).
+TEST(PaliCinematiche, SpintaInTestaNelCampoEFuori)
+{
+    struct Caso {
+        double T, Kh;
+        bool valida;
+        double den, Ph, M;
+    };
+    const Caso casi[] = {
+        {5000, 0.5, true, 0.998498184, 2611.240925, 326405.115583},
+        {-2000, 0.5, true, 0.998498184, 1044.496370, 130562.046233},
+        {0, 0.5, true, 0.998498184, 0, 0},
+        {5000, 400, false, -0.201452743, 0, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(testing::Message() << "T " << c.T << " Kh " << c.Kh);
+        const auto f = ForzaCinematicaTestaPalo(c.T, 60, 1000, c.Kh, 314000, 0.25, 1.0);
+        EXPECT_EQ(f.valida, c.valida);
+        EXPECT_NEAR(f.denominatore, c.den, 1e-9);
+        EXPECT_NEAR(f.Ph, c.Ph, 1e-6);
+        EXPECT_NEAR(f.MomPh, c.M, 1e-5);
+        EXPECT_GE(f.Ph, 0);
+    }
+    // No shaft stiffness: nothing.
+    EXPECT_FALSE(ForzaCinematicaTestaPalo(5000, 60, 1000, 0.5, 0, 0.25, 1.0).valida);
+}
+
+// The run keeps the head push of each ultimate combination and its state:
+// computed where the kinematic actions are asked, nothing where they are
+// not; out of range its figures stay 0 and the denominator says why.
+TEST(PaliCinematiche, SpintaInTestaNelRecord)
+{
+    namespace K = ris_plinto::palo::testa_cinematica;
+    const auto con = CapoPaliCinematichePCN(true);
+    ASSERT_TRUE(con.Ris.pali.cinematicheTesta);
+    std::vector<uint8_t> b(checkdata::plinto::DimBlocco, 0);
+    b[0] = 1;
+    ScriviRisultatiPlintoSuPali(b.data(), con);
+    ScriviRisultatiPlintoAggiunti(b.data(), con);
+    const uint8_t* R = b.data() + ris_plinto::Inizio;
+    float den = 0, phx = 0, mphx = 0;
+    std::memcpy(&den, R + K::Denominatore, sizeof den);
+    std::memcpy(&phx, R + ris_plinto::palo::PhX, sizeof phx);
+    std::memcpy(&mphx, R + ris_plinto::palo::MomPhX, sizeof mphx);
+    // Kh 2, D 60, L 1500, Ep 300 000: 0.978779341; the first combination's
+    // pile shear 40 000 / 4 = 10 000 daN along X → PhX 112 920.5138 daN,
+    // the second's 30 000 / 4 = 7 500 along Y → PhY 84 690.3853 (the
+    // fixture's ag 0: no head moment).
+    EXPECT_NEAR(den, 0.978779341, 1e-6);
+    EXPECT_EQ(R[K::Stato], K::Calcolata);
+    EXPECT_NEAR(phx, 112920.5138, 0.05);
+    EXPECT_EQ(mphx, 0);
+    float phy2 = 0;
+    std::memcpy(&phy2, R + ris_plinto::palo::PhY + 4, sizeof phy2);
+    EXPECT_NEAR(phy2, 84690.3853, 0.05);
+    // A soil far stiffer than the shaft (Kh 400): out of range, no figure.
+    auto datiRigido = con.Dati;
+    datiRigido.pali.Kh = 400;
+    TCalcoloPlintoRun rigido;
+    rigido.Dati = datiRigido;
+    rigido.Ris = CalcoloPlinto(datiRigido);
+    ASSERT_TRUE(rigido.Ris.pali.cinematicheTesta);
+    EXPECT_TRUE(rigido.Ris.pali.cinematicheTestaFuoriCampo);
+    std::vector<uint8_t> g(checkdata::plinto::DimBlocco, 0);
+    g[0] = 1;
+    ScriviRisultatiPlintoSuPali(g.data(), rigido);
+    ScriviRisultatiPlintoAggiunti(g.data(), rigido);
+    const uint8_t* G = g.data() + ris_plinto::Inizio;
+    EXPECT_EQ(G[K::Stato], K::FuoriCampo);
+    std::memcpy(&den, G + K::Denominatore, sizeof den);
+    EXPECT_LT(den, 0);
+    for (const std::size_t o : {ris_plinto::palo::PhX, ris_plinto::palo::PhY, ris_plinto::palo::MomPhX,
+                                ris_plinto::palo::MomPhY}) {
+        float v = 1;
+        std::memcpy(&v, G + o, sizeof v);
+        EXPECT_EQ(v, 0);
+    }
+    const auto senza = CapoPaliCinematichePCN(false);
+    std::vector<uint8_t> s(checkdata::plinto::DimBlocco, 0);
+    s[0] = 1;
+    ScriviRisultatiPlintoSuPali(s.data(), senza);
+    ScriviRisultatiPlintoAggiunti(s.data(), senza);
+    EXPECT_EQ(s[ris_plinto::Inizio + K::Stato], K::NonCalcolata);
+}
+
+// The casing's length with its anchorage into the cap
+// (riferimenti/pali_cinematiche_testa.py): L + max(Hfond − 20,
+// trunc(41·Ø/10)); the run keeps it in the record (cap 100 cm, micropile
+// 1200 cm, no anchorage bars given: 1280).
+TEST(PaliCinematiche, LunghezzaCamiciaConAncoraggio)
+{
+    struct Caso {
+        double L, H;
+        int fi;
+        double atteso;
+    };
+    for (const auto& c : {Caso{1200, 60, 12, 1249}, Caso{1200, 100, 12, 1280}, Caso{900, 80, 16, 965},
+                          Caso{900, 10, 0, 900}})
+        EXPECT_DOUBLE_EQ(LunghezzaCamiciaMicropalo(c.L, c.H, c.fi), c.atteso) << c.L << " " << c.H << " " << c.fi;
+    const auto run = CapoMicropaliCinematichePCN(false, 40000, 0, 12);
+    ASSERT_TRUE(run.Ris.pali.micropalo.eseguita);
+    EXPECT_DOUBLE_EQ(run.Ris.pali.micropalo.LunghCamicia, 1280);
+    std::vector<uint8_t> b(checkdata::plinto::DimBlocco, 0);
+    b[0] = 1;
+    ScriviRisultatiPlintoSuPali(b.data(), run);
+    ScriviRisultatiPlintoAggiunti(b.data(), run);
+    namespace C = ris_plinto::palo::camicia;
+    const uint8_t* R = b.data() + ris_plinto::Inizio;
+    EXPECT_EQ(R[C::Tenuto], 1);
+    float lc = 0;
+    std::memcpy(&lc, R + C::LunghCamicia, sizeof lc);
+    EXPECT_FLOAT_EQ(lc, 1280);
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include "checkdata/UDistintaFerri.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/foundations/UCampiDisegnoPlinto.h"
+#include "checks/foundations/Micropali.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
@@ -235,7 +237,9 @@ void ScriviDistintaAMano()
 }
 
 // The plinths of computi.py: two plinth types and six records of ".Plinti".
-void ScriviPlintiAMano(nubrel::TInputMovra& m)
+// `camiciaTenuta`: the micropile's record keeps its casing length, as the
+// check writes it now (0: written before, none kept).
+void ScriviPlintiAMano(nubrel::TInputMovra& m, float camiciaTenuta = 0)
 {
     vantor2::TTipologiaPlinti t1;
     t1.NumMatCls = 1;
@@ -290,6 +294,10 @@ void ScriviPlintiAMano(nubrel::TInputMovra& m)
         metti(R0 + Pa::PassoAsCerch, r.pn);
         metti(R0 + Mi::RisultSLU + Mi::R_Spes_Cam, r.spes);
         metti(R0 + Mi::RisultSLU + Mi::R_Area, r.area);
+        if (camiciaTenuta > 0 && r.schema == 13) {
+            b[R0 + Pa::camicia::Tenuto] = 1;
+            metti(R0 + Pa::camicia::LunghCamicia, camiciaTenuta);
+        }
         out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
     }
 }
@@ -311,6 +319,68 @@ TEST(Computi, Pali)
         const fs::path f = c.dir / "Archivio.mvq.Contabilita Pali.rtf";
         EXPECT_EQ(c.aperti, std::vector<fs::path>{f});
         Confronta(LeggiContabilita(f).tabelle, Attese(perMateriale ? "pali_materiale" : "pali_diametro"));
+    }
+}
+
+// The casing of a single micropile is billed with its anchorage into the
+// cap as the check kept it (1200 + max(60 − 20, trunc(41·12/10)) = 1249 cm:
+// 0.031 m³, 247.1 daN where its own length gave 0.030 and 237.4); a record
+// written before keeps none, is billed on the micropile's length and a note
+// names its plinth; a damaged length stops the bill with its plinth named.
+TEST(Computi, CamiciaConAncoraggioNelPlinto)
+{
+    const float lc = static_cast<float>(checks::LunghezzaCamiciaMicropalo(1200, 60, 12));
+    ASSERT_FLOAT_EQ(lc, 1249.0f);
+    auto paragrafo = [](const TDocumentoLetto& d, const std::string& parte) {
+        for (const auto& p : d.paragrafi)
+            if (p.find(parte) != std::string::npos) return true;
+        return false;
+    };
+    {
+        TCartellaComputi c("pali_camicia");
+        ScriviPlintiAMano(c.modello, lc);
+        TContabilita w;
+        w.ContabilizzaPali(c.modello, true);
+        const auto d = LeggiContabilita(c.dir / "Archivio.mvq.Contabilita Pali.rtf");
+        Confronta(d.tabelle, Attese("pali_camicia"));
+        EXPECT_FALSE(paragrafo(d, "Camicie dei micropali"));
+    }
+    {
+        TCartellaComputi c("pali_camicia_vecchio");
+        ScriviPlintiAMano(c.modello);
+        TContabilita w;
+        w.ContabilizzaPali(c.modello, true);
+        const auto d = LeggiContabilita(c.dir / "Archivio.mvq.Contabilita Pali.rtf");
+        ASSERT_GE(d.tabelle.size(), 2u);
+        ASSERT_GE(d.tabelle[1].righe.size(), 2u);
+        EXPECT_EQ(d.tabelle[1].righe[1][3], "0.030");
+        EXPECT_TRUE(paragrafo(d, "Camicie dei micropali dei plinti 2: lunghezza dell'ancoraggio nel plinto non "
+                                 "disponibile"));
+    }
+    {
+        TCartellaComputi c("pali_camicia_danneggiata");
+        ScriviPlintiAMano(c.modello);
+        // The micropile's record keeps a length that is not a number.
+        const auto f = checkdata::NomeFileLavoro(".Plinti");
+        std::fstream io(f, std::ios::binary | std::ios::in | std::ios::out);
+        const std::size_t R0 = checkdata::plinto::Blocchi[0] + checks::ris_plinto::Inizio;
+        namespace Pa = checks::ris_plinto::palo;
+        const auto base = static_cast<std::streamoff>(checkdata::plinto::Dimensione);   // the second record
+        const char uno = 1;
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        io.seekp(base + static_cast<std::streamoff>(R0 + Pa::camicia::Tenuto));
+        io.write(&uno, 1);
+        io.seekp(base + static_cast<std::streamoff>(R0 + Pa::camicia::LunghCamicia));
+        io.write(reinterpret_cast<const char*>(&nan), sizeof nan);
+        io.close();
+        TContabilita w;
+        try {
+            w.ContabilizzaPali(c.modello, true);
+            ADD_FAILURE() << "a damaged casing length was billed";
+        } catch (const vantor::EMovra& e) {
+            EXPECT_NE(std::string(e.what()).find("Plinto n. 2 (filo 7): lunghezza della camicia"), std::string::npos)
+                << e.what();
+        }
     }
 }
 

@@ -1599,9 +1599,8 @@ TEST(AllegatiFondazioniRelazione, RiepilogoOrizzontalePaliSoloSeRichiesto)
 }
 
 // The kinematic actions on the piles, when the plinth preferences ask for
-// them: the head figures of the record (laid in by hand: the check applies
-// no kinematic force at the head and keeps 0 there) with the moments in
-// daN·m, then the moments of the layer interfaces as the record keeps them.
+// them: the head figures of the record (laid in by hand) with the moments
+// in daN·m, then the moments of the layer interfaces as the record keeps them.
 // Interface figures: riferimenti/azioni_cinematiche_pali.py (Nikolaou et
 // al. 2001 eq. 11, NTC 2018 §7.11.5.3.2: D 60, L 1500, head 100 cm down,
 // clay 800 cm over sand; SLV amax 0.3 g M = 2 008 551.69 daN·cm at 700 cm
@@ -1736,6 +1735,31 @@ TEST(AllegatiFondazioniRelazione, AzioniCinematicheDeiPali)
     EXPECT_NE(tv.find("Nessun palo attraversa un’interfaccia con uno strato più rigido: nessun momento cinematico.", cv),
               std::string::npos);
     EXPECT_LT(tv.find("Nessun palo attraversa"), tv.find("- Azioni sul palo e spostamenti del palo -", cv));
+
+    // The head push outside the range of its expression (the record's state
+    // 2, 1 − 0.01·D·Kh·L³/EJ = −5.705, its figures 0): no figure in the row,
+    // a line saying why; the interface moments stay the governing check.
+    auto fuori = rec;
+    {
+        namespace K = P::testa_cinematica;
+        uint8_t* v = fuori.data() + checkdata::plinto::Blocchi[0] + O::Inizio;
+        v[K::Stato] = K::FuoriCampo;
+        const float den = -5.705f, zero = 0;
+        std::memcpy(v + K::Denominatore, &den, sizeof den);
+        for (const std::size_t o : {P::PhX, P::PhY, P::MomPhX, P::MomPhY})
+            std::memcpy(v + o, &zero, sizeof zero);
+    }
+    const std::string tf = relazione(fuori, true, "cinematiche_fuori_campo.rtf");
+    const auto rf = RigheDopoAFR(tf, "- Azioni cinematiche agenti in testa al palo -");
+    ASSERT_EQ(rf.size(), 2u);
+    EXPECT_EQ(rf[1][0], num);
+    for (std::size_t k = 3; k < 7; ++k)
+        EXPECT_EQ(rf[1][k], "(*)");
+    EXPECT_NE(tf.find("(*) Plinto/Palo " + num +
+                      ": azioni cinematiche in testa fuori dal campo di validità della formula (1 - 0.01·D·Kh·L³/EJ = "
+                      "-5.705 non positivo); governano i momenti cinematici alle interfacce degli strati."),
+              std::string::npos);
+    EXPECT_EQ(RigheDopoAFR(tf, "- Momenti cinematici alle interfacce degli strati -").size(), 3u);
 }
 
 // A pile whose bars are not uniform along it (the plinth preferences say

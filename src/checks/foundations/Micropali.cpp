@@ -119,6 +119,12 @@ TCapacitaMicropalo CapacitaMicropalo(const TDatiCapacitaMicropalo& d)
     return r;
 }
 
+double LunghezzaCamiciaMicropalo(double Lpalo, double Hfond, int FiTondAnc)
+{
+    const double ancoraggio = std::trunc(41.0 * std::max(FiTondAnc, 0) / 10.0);
+    return Lpalo + std::max(Hfond - 20.0, ancoraggio);
+}
+
 double AreaTuboMicropalo(double De, double t)
 {
     const double di = std::max(De - 2 * t, 0.0);

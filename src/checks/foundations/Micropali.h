@@ -221,7 +221,16 @@ struct TDatiMicropaloPlinto {
     // Allowable-stress method: the grout's and the tube's allowable
     // stresses (daN/cm²).
     double sigmaAmmCls = 0, sigmaAmmAcc = 0;
+    // The diameter of the bars anchoring the head into the cap (mm; 0: none
+    // given), for the casing's length.
+    int FiTondAnc = 0;
 };
+
+// The casing's length: the micropile's own length and its anchorage into
+// the cap, through the cap's depth less the 20 cm of concrete kept over
+// the casing's top, and never shorter than the 41 diameters the anchorage
+// bars need; the bars' length rounded down to the whole centimetre (cm).
+double LunghezzaCamiciaMicropalo(double Lpalo, double Hfond, int FiTondAnc);
 
 // Their results: the axial capacity against the most loaded and the most
 // pulled micropile of the ultimate families, the tube of the most stressed
@@ -234,6 +243,7 @@ struct TRisMicropaloPlinto {
     double Nc = 0, Nt = 0;                 // most loaded and most pulled pile, daN (pulled negative)
     double CoeffSicCapacita = 100;
     TVerificaTuboMicropalo slu, sld;
+    double LunghCamicia = 0;               // the casing, cm (LunghezzaCamiciaMicropalo)
     // Service stresses of the rare, frequent and quasi-permanent families.
     std::array<TEsercizioMicropalo, 3> sle{};
     bool sldEseguita = false;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace checks {
 
@@ -74,6 +75,28 @@ void SommaMomentoCinematico(double Mk, double& Mx, double& My)
     const double f = (M + Mk) / M;
     Mx *= f;
     My *= f;
+}
+
+TForzaCinematicaTesta ForzaCinematicaTestaPalo(double T, double D, double L, double Kh, double Ep, double ag,
+                                               double gammaI)
+{
+    TForzaCinematicaTesta f;
+    const double EJ = std::numbers::pi * Ep * std::pow(D, 4) / 64;
+    if (!(EJ > 0) || !(L > 0) || !(Kh > 0) || !std::isfinite(EJ))
+        return f;
+    const double L3 = L * L * L;
+    f.denominatore = 1 - 0.01 * D * Kh * L3 / EJ;
+    if (!(f.denominatore > 0))
+        return f;
+    const double y = L3 * std::fabs(T) / (12 * EJ) / f.denominatore;
+    const double Ph = y * L / 16 * gammaI * (2.0 / 3.0 * D) * Kh;
+    const double M = ag * gammaI * 6.0 / 12.0 * L * Ph;
+    if (!std::isfinite(Ph) || !std::isfinite(M) || Ph < 0 || M < 0)
+        return f;
+    f.valida = true;
+    f.Ph = Ph;
+    f.MomPh = M;
+    return f;
 }
 
 } // namespace checks

@@ -114,6 +114,22 @@ double MomentoCinematicoSezione(const TAzioniCinematichePalo& k, double z, doubl
 // none), the worst of the directions.
 void SommaMomentoCinematico(double Mk, double& Mx, double& My);
 
+// The kinematic push of the soil on the pile head for a head shear T (daN):
+// the head displacement of the pile on its springs y = L³·|T|/(12·EJ) /
+// (1 − 0.01·D·Kh·L³/EJ), EJ = π·Ep·D⁴/64, the soil's resultant over the
+// pile Ph = y·L/16·γI·(2/3·D)·Kh (daN) and its head moment
+// MomPh = ag·γI·6/12·L·Ph (daN·cm). The expression holds for a shaft stiff
+// against its springs only: where 1 − 0.01·D·Kh·L³/EJ is not positive the
+// displacement would be infinite or change sign, the push is left out
+// (`valida` false, both 0) and the interface moments govern.
+struct TForzaCinematicaTesta {
+    bool valida = false;
+    double denominatore = 0;       // 1 − 0.01·D·Kh·L³/EJ
+    double Ph = 0, MomPh = 0;      // daN, daN·cm
+};
+TForzaCinematicaTesta ForzaCinematicaTestaPalo(double T, double D, double L, double Kh, double Ep, double ag,
+                                               double gammaI);
+
 } // namespace checks
 
 // ---------------------------------------------------------------- axial capacity

@@ -507,6 +507,14 @@ struct TRisPaliPlinto {
     // (damage-limit) combination at the section nearest each interface, in
     // the forces along the pile, the design of the shaft and its checks.
     TAzioniCinematichePalo cinematiche, cinematicheSld;
+    // The kinematic push on the head per ultimate combination (from 0),
+    // along X from the X shear and along Y from the Y shear (daN, daN·cm):
+    // reported beside the interface moments, not added to the head actions;
+    // `cinematicheTestaFuoriCampo` when the expression does not hold for this
+    // pile (its values 0) and the smallest 1 − 0.01·D·Kh·L³/EJ found.
+    std::vector<double> PhX, PhY, MomPhX, MomPhY;
+    bool cinematicheTesta = false, cinematicheTestaFuoriCampo = false;
+    double denominatoreCinematico = 0;
     // The damage-limit combinations: the axial capacity (171), the
     // compression of the section (181, 2018 code) and the bending of the
     // designed shaft (143: its least factor not above 1).

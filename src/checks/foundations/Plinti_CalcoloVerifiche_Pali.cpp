@@ -509,6 +509,30 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
                       ((std::pow(Dp, 4) - std::pow(Di, 4)) * (1 + 0.3 / nOmo) + std::pow(Di, 4) / nOmo);
     x.Pk = 2 * std::sqrt(x.Kh * Dp * dp.Es * Jp);
     x.csCritico = 10000;
+    // The kinematic push on the head of each ultimate combination (the
+    // site's ag, the importance already in its return period: γI = 1),
+    // kept for the report; where the expression does not hold for this
+    // shaft and soil the push is left out and the interface moments govern.
+    p.PhX.clear(), p.PhY.clear(), p.MomPhX.clear(), p.MomPhY.clear();
+    p.cinematicheTesta = dp.ConsideroAzCinematich && d.metodo == 0;
+    p.cinematicheTestaFuoriCampo = false;
+    p.denominatoreCinematico = 0;
+    auto cinematicaTesta = [&](std::size_t i, double Tx, double Ty) {
+        const auto kx = ForzaCinematicaTestaPalo(Tx, D, L, x.Kh, dp.Ecls, dp.ag, 1.0);
+        const auto ky = ForzaCinematicaTestaPalo(Ty, D, L, x.Kh, dp.Ecls, dp.ag, 1.0);
+        p.denominatoreCinematico = kx.denominatore;
+        if (!kx.valida || !ky.valida) {
+            p.cinematicheTestaFuoriCampo = true;
+            return;
+        }
+        for (auto* v : {&p.PhX, &p.PhY, &p.MomPhX, &p.MomPhY})
+            if (v->size() < i)
+                v->resize(i, 0.0);
+        p.PhX[i - 1] = kx.Ph;
+        p.PhY[i - 1] = ky.Ph;
+        p.MomPhX[i - 1] = kx.MomPh;
+        p.MomPhY[i - 1] = ky.MomPh;
+    };
     // The entries of one family at every section; the ultimate ones also
     // make the envelopes and the buckling load.
     auto famiglia = [&](int f, std::vector<std::vector<TCaricoSezionePalo>>& lista, bool ultima) {
@@ -525,6 +549,8 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
                 x.NsdCritico = Nmax;
             }
             const double Tx = std::fabs(fam.base[i].Tx) / n, Ty = std::fabs(fam.base[i].Ty) / n;
+            if (f == FamSluA1 && p.cinematicheTesta)
+                cinematicaTesta(i, Tx, Ty);
             TSollecitazioniPalo s;
             SollecitazioniPaloDuePiani(testaBloccata, ns, dp.Ecls, D, L, x.Kh, Nmax, Tx, Ty, Mx0, My0, s);
             x.lambda = s.lambda;
@@ -980,6 +1006,7 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
     const TDatiPaliPlinto& dp = d.pali;
     m = TRisMicropaloPlinto{};
     m.eseguita = true;
+    m.LunghCamicia = LunghezzaCamiciaMicropalo(palo.L, d.geometria.Hc, dp.micropalo.FiTondAnc);
     auto segnala = [&p](uint8_t& campo, uint8_t codice, const std::string& testo) {
         if (campo == 0)
             campo = codice;

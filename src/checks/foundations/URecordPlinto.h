@@ -101,8 +101,8 @@ constexpr std::size_t ConsideroAzCinematich = 940;
 // The head actions of a kinematic push per ultimate combination (soil
 // resultant along X and Y, head moments from each; Tvett of 200 Singles).
 // The check takes the kinematic bending where the soil imposes it, at the
-// interfaces of the layers (`cinematiche` below), and no kinematic force at
-// the head: these stay 0.
+// interfaces of the layers (`cinematiche` below); these head values are
+// reported beside them where their expression holds (`testa_cinematica`).
 constexpr std::size_t PhX = 941, PhY = 1741, MomPhX = 2541, MomPhY = 3341;
 constexpr std::size_t NumeroFerriLong = 45765, FiArmLong = 45769, ArmaturaTesa = 45770, Tau_Vrd = 45774, VsdX = 46574, VsdY = 47374,
                       CsTaglio = 48174, Tau_Vrd_Sld = 48974, VsdX_Sld = 49774, VsdY_Sld = 50574,
@@ -233,6 +233,22 @@ constexpr std::size_t MA = 0, NA = 4, MB = 8, NB = 12, MC = 16, NC = 20, MD = 24
 constexpr std::size_t Tenuto = cinematiche::Fine, Slu = Tenuto + 1, Sld = Slu + DimBlocco, Fine = Sld + DimBlocco;
 static_assert(Fine <= TipologiaPali, "the micropile domain must stay inside the pile record's micropile area");
 } // namespace dominio
+// The casing's length with its anchorage into the cap (cm, Single), after
+// the domain: a stored flag (0 in a record written before: not kept, the
+// bill then takes the micropile's own length).
+namespace camicia {
+constexpr std::size_t Tenuto = dominio::Fine, LunghCamicia = Tenuto + 1, Fine = LunghCamicia + 4;
+static_assert(Fine <= TipologiaPali, "the casing length must stay inside the pile record's micropile area");
+} // namespace camicia
+// Whether the kinematic push on the head (`PhX` … `MomPhY`) was worked out:
+// 0 in a record written before or where it was not asked (the head values
+// are 0), 1 in the range of its expression, 2 outside it (the values 0: the
+// interface moments govern), then 1 − 0.01·D·Kh·L³/EJ (Single).
+namespace testa_cinematica {
+constexpr std::size_t Stato = camicia::Fine, Denominatore = Stato + 1, Fine = Denominatore + 4;
+constexpr uint8_t NonCalcolata = 0, Calcolata = 1, FuoriCampo = 2;
+static_assert(Fine <= TipologiaPali, "the kinematic head state must stay inside the pile record's micropile area");
+} // namespace testa_cinematica
 } // namespace palo
 
 // The body's damage-limit check (strengths, governing section, shear); the

@@ -243,6 +243,7 @@ void DatiMicropaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTi
     mp.strati = StratiMicropaloDaColonna(colonna);
     mp.Lb = 0;
     mp.kh = 0;
+    mp.FiTondAnc = CampoPrefPlinti<uint8_t>(prefs::plinti::PaloAnc_FiTondAnc);
 }
 
 // Injected resin piles of a cap of the model: the readings of the type's
@@ -1024,6 +1025,23 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
     // Micropiles.
     namespace D = P::dominio;
     std::memset(R + D::Tenuto, 0, D::Fine - D::Tenuto);
+    std::memset(R + P::camicia::Tenuto, 0, P::camicia::Fine - P::camicia::Tenuto);
+    // The kinematic push on the head per ultimate combination.
+    {
+        namespace K = P::testa_cinematica;
+        std::memset(R + K::Stato, 0, K::Fine - K::Stato);
+        if (p.eseguita && p.cinematicheTesta) {
+            R[K::Stato] = p.cinematicheTestaFuoriCampo ? K::FuoriCampo : K::Calcolata;
+            fl(K::Denominatore, p.denominatoreCinematico);
+            const std::pair<std::size_t, const std::vector<double>*> serie[] = {
+                {P::PhX, &p.PhX}, {P::PhY, &p.PhY}, {P::MomPhX, &p.MomPhX}, {P::MomPhY, &p.MomPhY}};
+            for (const auto& [o, v] : serie) {
+                std::memset(R + o, 0, 800);
+                for (std::size_t k = 0; k < v->size() && k < 200; ++k)
+                    fl(o + 4 * k, (*v)[k]);
+            }
+        }
+    }
     if (p.eseguita && d.pali.micropali && p.micropalo.eseguita) {
         const auto& m = p.micropalo;
         R[M::Eseguita] = 1;
@@ -1072,6 +1090,8 @@ void ScriviRisultatiPlintoAggiunti(uint8_t* blocco, const TCalcoloPlintoRun& run
                 fl(o + 4 * k, v[k]);
         };
         dominio(D::Slu, m.slu.Dominio_Sez_Comp);
+        R[P::camicia::Tenuto] = 1;
+        fl(P::camicia::LunghCamicia, m.LunghCamicia);
         if (m.sldEseguita)
             dominio(D::Sld, m.sld.Dominio_Sez_Comp);
     }

@@ -712,6 +712,7 @@ void TContabilita::ContabilizzaPaliCorpo(const nubrel::TInputMovra& m, bool Flag
 
     // Table 2: the casings of the single micropiles, by steel and wall
     // thickness (tenths of a millimetre, 1.0 to 40.0 mm).
+    std::string notaCamicie;   // under the last table
     {
         DatiT[0] = "Camicia";
         DatiT[2] = "Spessore [mm]";
@@ -719,6 +720,8 @@ void TContabilita::ContabilizzaPaliCorpo(const nubrel::TInputMovra& m, bool Flag
         FMTDati[3] = "%8.3f";
         constexpr int MaxChiave = 400;
         std::vector<std::array<double, MaxChiave + 1>> V(MaxMat + 1, std::array<double, MaxChiave + 1>{});
+        namespace Cm = checks::ris_plinto::palo::camicia;
+        std::string senzaAncoraggio;   // plinths whose record keeps no casing length
         for (const auto& p : plinti) {
             const auto& t = tipoDi(p);
             if (p.Schema != 13 || t.CategoriaPalo != TTipologiaPlinti::Micropalo) continue;
@@ -728,11 +731,27 @@ void TContabilita::ContabilizzaPaliCorpo(const nubrel::TInputMovra& m, bool Flag
             const double area = CampoRecord<float>(p.Record, R0 + Mi::RisultSLU + Mi::R_Area);
             const long long k = ArrotondaPari(sp * 10.0);
             if (k < 10 || k > MaxChiave) v::LanciaRangeError(k, 10, MaxChiave);
-            // The casing runs the micropile's whole length.
-            V[ma][k] += t.LunghezzaPalo * area * p.NumPali / 1e6;
+            // The casing runs the micropile's length and its anchorage into
+            // the cap, as the check kept it; a record written before kept
+            // none and the micropile's own length stands for it.
+            double lung = t.LunghezzaPalo;
+            if (p.Record[R0 + Cm::Tenuto] == 1) {
+                lung = CampoRecord<float>(p.Record, R0 + Cm::LunghCamicia);
+                if (!std::isfinite(lung) || !(lung > 0) || lung > 1.0e5)
+                    throw v::EMovra("Plinto n. " + std::to_string(p.Numero) + " (filo " + std::to_string(p.Filo) +
+                                    "): lunghezza della camicia dei micropali non valida nel file dei risultati, "
+                                    "computo dei pali interrotto.");
+            } else
+                senzaAncoraggio += (senzaAncoraggio.empty() ? "" : ", ") + std::to_string(p.Numero);
+            V[ma][k] += lung * area * p.NumPali / 1e6;
         }
         righePerMateriale(V, TTipoMateriale::AcciaioCarpenteria, [&](int k) { return Formatta(2, k / 10.0f); },
                           [](int, double vol) { return static_cast<float>(7850.0 * vol); });
+        if (!senzaAncoraggio.empty())
+            notaCamicie = "Camicie dei micropali dei plinti " + senzaAncoraggio +
+                          ": lunghezza dell'ancoraggio nel plinto non disponibile (verifiche eseguite con una "
+                          "versione precedente), computata la sola lunghezza del micropalo; ripetere le verifiche "
+                          "dei plinti.";
     }
 
     // Table 3: the piles, by concrete or by diameter.
@@ -809,6 +828,10 @@ void TContabilita::ContabilizzaPaliCorpo(const nubrel::TInputMovra& m, bool Flag
         }
         StampaTotaleTot1(0, 6);
         ChiudiTabella();
+    }
+    if (!notaCamicie.empty()) {
+        v::StampaCr3("");
+        StampaNota(notaCamicie);
     }
     ChiudiDoc(true, true);
 }

@@ -126,6 +126,10 @@ struct TPlintoFnd {
     // added to the actions along the pile (none kept in a record written
     // before them).
     float PhX = 0, PhY = 0, MomPhX = 0, MomPhY = 0;
+    // Whether the head push was worked out (0 not, 1 in the range of its
+    // expression, 2 outside it) and its 1 − 0.01·D·Kh·L³/EJ.
+    uint8_t StatoCinematicheTesta = 0;
+    float DenominatoreCinematico = 0;
     checks::TCinematichePaloRecord Cinematiche;
     uint8_t FiArmLong = 0, FiStaffe = 0;
     int32_t NumFerri = 0;
@@ -452,6 +456,8 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
     p.PhY = f(FndPalo::PhY);
     p.MomPhX = f(FndPalo::MomPhX);
     p.MomPhY = f(FndPalo::MomPhY);
+    p.StatoCinematicheTesta = R[FndPalo::testa_cinematica::Stato];
+    p.DenominatoreCinematico = f(FndPalo::testa_cinematica::Denominatore);
     p.Cinematiche = checks::LeggiCinematichePalo(b);
     p.FiArmLong = R[FndPalo::FiArmLong];
     p.FiStaffe = R[FndPalo::FiStaffe];
@@ -2084,8 +2090,9 @@ void CaratteristichePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
 // The kinematic actions on the piles (NTC 2018 §7.11.5.3.2): those of the
 // pile head as the record keeps them, then the moments the soil imposes at
 // the interfaces of layers of growing stiffness, which the check adds to
-// the actions along the pile. The check applies no kinematic force at the
-// head, so the head figures read 0 and the interfaces carry the bending.
+// the actions along the pile. The head push is reported where its
+// expression holds and is not added to the head actions: the interfaces
+// carry the kinematic bending.
 void AzioniCinematichePaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
 {
     if (v.empty())   // injected piles only: no kinematic actions
@@ -2101,11 +2108,24 @@ void AzioniCinematichePaliFnd(const TContestoFnd& c, const std::vector<const TPl
     {
         TTabellaFnd t({650, 600, 1500, 850, 850, 850, 850},
                       {"Plinto/Palo", "Filo", "Tipologia", "MsX [daNm]", "MsY [daNm]", "PsX [daN]", "PsY [daN]"});
-        for (const auto* p : v)
-            t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), NumFnd(p->MomPhX / 100.0),
-                    NumFnd(p->MomPhY / 100.0), NumFnd(p->PhX), NumFnd(p->PhY)});
+        for (const auto* p : v) {
+            // Outside the range of its expression the head push would be
+            // infinite or of the wrong sign: no figure is printed for it.
+            const bool fuori = p->StatoCinematicheTesta == FndPalo::testa_cinematica::FuoriCampo;
+            if (fuori)
+                t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), "(*)", "(*)", "(*)", "(*)"});
+            else
+                t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), NumFnd(p->MomPhX / 100.0),
+                        NumFnd(p->MomPhY / 100.0), NumFnd(p->PhX), NumFnd(p->PhY)});
+        }
         ChiudiTabellaBuffer();
     }
+    for (const auto* p : v)
+        if (p->StatoCinematicheTesta == FndPalo::testa_cinematica::FuoriCampo)
+            LineaFnd("(*) Plinto/Palo " + std::to_string(p->Numero) +
+                     ": azioni cinematiche in testa fuori dal campo di validità della formula (1 - 0.01·D·Kh·L³/EJ = " +
+                     FormatoRel("%.3f", p->DenominatoreCinematico) +
+                     " non positivo); governano i momenti cinematici alle interfacce degli strati.");
     ImpostaCarattereTesto();
     RigaVuota();
     LineaFnd("- Momenti cinematici alle interfacce degli strati -", true, 2);

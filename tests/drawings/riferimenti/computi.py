@@ -7,6 +7,7 @@ entries, written here again), never from the program.
     computi.py ferri_telaio     the tables by frame (JSON)
     computi.py scrittore        the writer's own table (JSON)
     computi.py pali_materiale   the pile bill, piles by concrete (JSON)
+    computi.py pali_camicia     the same, the casing length kept in the record
     computi.py pali_diametro    the pile bill, piles by diameter (JSON)
     computi.py legno            the timber bill of the hand members (JSON)
     computi.py solai FILE       the floor bill of the geometry in FILE (JSON
@@ -198,7 +199,18 @@ def pari(x):
     return round(x)
 
 
-def pali(per_materiale):
+def lunghezza_camicia(L, Hfond, fi_anc):
+    """The casing of a micropile: its length and the anchorage into the cap,
+    the cap's depth less 20 cm of concrete over the casing's top, at least
+    trunc(41 diameters) of the anchorage bars (41 x 12 mm = 49.2 -> 49 cm)."""
+    return L + max(Hfond - 20, math.trunc(41 * fi_anc / 10))
+
+
+# The anchorage bars of the micropiles' heads (plinth preferences, mm).
+FI_ANCORAGGIO = 12
+
+
+def pali(per_materiale, camicia_tenuta=False):
     """Bars of a concrete pile: n x count x (L + min(40 diameters, Hb + 10));
     hoops pi D + 10 long, their count round(Lzc / s_zc) + round((L - Lzc) / s);
     the casing of a single micropile L x its steel area, 7850 kg/m3; a pile's
@@ -222,7 +234,10 @@ def pali(per_materiale):
                 barre[k] = barre.get(k, 0.0) + (c1 + c2) * ls * n / 100
         elif p["schema"] == 13 and t["kind"] == 1:
             k = (t["carp"], pari(p["spes"] * 10))
-            camicie[k] = camicie.get(k, 0.0) + t["L"] * p["area"] * n / 1e6
+            # A record that keeps the casing length bills it; an older one
+            # bills the micropile's own length.
+            lc = lunghezza_camicia(t["L"], t["Hb"], FI_ANCORAGGIO) if camicia_tenuta else t["L"]
+            camicie[k] = camicie.get(k, 0.0) + lc * p["area"] * n / 1e6
 
     def tabella(intest, valori, nomi, etichetta, peso, f3):
         righe = [(intest, True)]
@@ -912,6 +927,7 @@ if __name__ == "__main__":
     caso = sys.argv[1] if len(sys.argv) > 1 else "ferri"
     t = {"ferri": lambda: ferri(False), "ferri_telaio": lambda: ferri(True), "scrittore": scrittore,
          "pali_materiale": lambda: pali(True), "pali_diametro": lambda: pali(False),
+         "pali_camicia": lambda: pali(True, True),
          "legno": legno, "solai": lambda: solai(sys.argv[2]), "cls": lambda: cls(sys.argv[2]),
          "acciaio": acciaio, "legno_pannelli": legno_pannelli}[caso]()
     json.dump(json_tabelle(t), sys.stdout, ensure_ascii=False, indent=1)
