@@ -453,6 +453,8 @@ std::vector<TRamoEsiti> AlberoEsiti(const TVetTraVer& VetTraVer, const TOpzioniA
             e.SezioniNonVerificate.push_back(a);
             e.Voci.push_back({a, 0, {}});
         }
+        if (o.ControlloMinimi && c.InterasseNonRispettato)
+            gruppo(e.Voci, "Interasse Norm. NV", 0).Figli.push_back({"Longitudinale", 0, {}});
         if (o.ControlloMinimi && !c.Esistente && c.ArmMinLongNonRispettata)
             gruppo(e.Voci, "Arm. Min. Norm. NV", 0).Figli.push_back({"Longitudinale", 0, {}});
         if (o.ControlloMinimi && !c.Esistente &&

@@ -115,6 +115,9 @@ struct TVetCampVer {
     // longitudinal steel, the span an existing member (the code's least
     // steel is not asked of it), and its deflection checked.
     bool ArmMinLongNonRispettata = false, Esistente = false, DeformabilitaRichiesta = false;
+    // A check section whose top or bottom bars, in one row across the
+    // web, lie closer than the code's least clear spacing.
+    bool InterasseNonRispettato = false;
     // A span not of reinforced concrete: the editor does not check it.
     bool NonCemento = false;
 };
@@ -191,7 +194,9 @@ float CalcolaScalaSollecitazioni(const TDatiTravata& t, const TVetTraVer& VetTra
 // failed sections and "Staffe A" (B, C) of its failed stirrup blocks
 // (SezioniNonVerificate, flat), and the same grouped by what fails (Voci):
 // the span's own failures (stirrup holders) first, then, when "Controllo
-// minimi normativa" is ticked, "Arm. Min. Norm. NV" with "Longitudinale"
+// minimi normativa" is ticked, "Interasse Norm. NV" with "Longitudinale"
+// for a span whose face bars lie closer than the code's least spacing and
+// "Arm. Min. Norm. NV" with "Longitudinale"
 // for a new span short of the code's least longitudinal steel and
 // "STAFFE" for one whose stirrups are spaced beyond the code's largest, then
 // "Flessione" with its failed sections, "Taglio" and "Torsione" with the

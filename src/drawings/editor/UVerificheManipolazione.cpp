@@ -10,6 +10,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checks/bars/UFerriTravata.h"
+#include "checks/frames/UVerificatoriCA.h"
 #include "checks/sections/UTorsioneColonnaCA.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/sections/UFerriFacceCampata.h"
@@ -906,6 +907,48 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
     for (const auto& b : cv.Blocchi)
         bracci = std::max(bracci, b.Bracci);
     ReggistaffeCampata(s.Dati, s.Ferri, k, bracci, cv);
+    // The code's least spacing of the faces' bars, section by section, on
+    // the web of the span's section type.
+    try {
+        const auto& tipi = s.Modello().EditorTipologie;
+        const int tipo = r.Record->Tipologia;
+        if (tipo >= 1 && tipo <= tipi.numTipologie()) {
+            const float B = checks::FormaColonnaDaTipologia(tipi.Tipologia(tipo)).B;
+            float diamStaffe = 0;
+            for (const auto& b : cv.Blocchi)
+                diamStaffe = std::max(diamStaffe, static_cast<float>(b.Diametro));
+            const float cop = r.Record->Cop > 0 ? r.Record->Cop : 3.0f;
+            for (const auto& z : cv.Sez)
+                if (B > 0 && (InterasseBarreInsufficiente(z.VetFerInf, B, cop, diamStaffe) ||
+                              InterasseBarreInsufficiente(z.VetFerSup, B, cop, diamStaffe)))
+                    cv.InterasseNonRispettato = true;
+        }
+    } catch (const std::exception&) {
+        // A section type with no web (a circle) has no row to space.
+    }
+}
+
+float InterasseNettoBarre(const TSezVer::TSezVerVetDiam& barre, float B, float cop, float diamStaffe)
+{
+    int n = 0;
+    float somma = 0;
+    for (std::size_t f = 1; f < barre.size(); ++f)
+        if (barre[f] > 0) {
+            n += barre[f];
+            somma += static_cast<float>(barre[f]) * static_cast<float>(f);
+        }
+    if (n < 2)
+        return 1e9f;
+    return (10.0f * (B - 2.0f * cop) - 2.0f * diamStaffe - somma) / static_cast<float>(n - 1);
+}
+
+bool InterasseBarreInsufficiente(const TSezVer::TSezVerVetDiam& barre, float B, float cop, float diamStaffe)
+{
+    float massimo = 0;
+    for (std::size_t f = 1; f < barre.size(); ++f)
+        if (barre[f] > 0)
+            massimo = static_cast<float>(f);
+    return InterasseNettoBarre(barre, B, cop, diamStaffe) < std::max(massimo, 20.0f) - 1e-3f;
 }
 
 void ReggistaffeCampata(const TDatiTravata& t, const TArrayFerroTravata& ferri, int k, int bracci,

@@ -62,6 +62,14 @@ checkdata::TFerroTravata FerroSenzaAncoraggi(const checkdata::TFerroTravata& f);
 // hairpin bar on the face it crosses at (above the beam's mid-depth: top).
 // Each crossing counts `Num` bars.
 void ContaFerriSezione(const TDatiTravata& t, const TArrayFerroTravata& ferri, int k, TSezVer& sez);
+// The bars of one face of a section (counts by diameter, mm) laid in one
+// row across a web B wide (cm) inside the cover (cm) and the stirrups (mm):
+// true when their clear spacing is below the largest diameter and 20 mm
+// (EN 1992-1-1 8.2 (2) with k1 = 1; the aggregate's size is not known
+// here), the rule the span designer lays its bars by.
+// The clear spacing (mm) of those bars in that row; 1e9 with fewer than two.
+float InterasseNettoBarre(const TSezVer::TSezVerVetDiam& barre, float B, float cop, float diamStaffe);
+bool InterasseBarreInsufficiente(const TSezVer::TSezVerVetDiam& barre, float B, float cop, float diamStaffe);
 
 // The drawing abscissae (ascending) of the sections span k adds to its
 // sections `esistenti` (drawing abscissae): the end of every stirrup block

@@ -287,3 +287,35 @@ TEST(SchemaManipolazione, AlberoEsitiRaggruppatoPerVerifica)
         }
     EXPECT_TRUE(torsione);
 }
+
+// Bars closer than the code's least spacing: "Interasse Norm. NV" with
+// "Longitudinale", only with "Controllo minimi normativa" ticked, for an
+// existing span too (the spacing is a rule of how bars are laid), before
+// the least steel's group.
+TEST(SchemaManipolazione, AlberoEsitiInterasseBarre)
+{
+    TVetTraVer v(2);
+    auto& c = v[1];
+    TSezVer z;
+    z.Slu_Fl_s = z.Slu_Tg_s = z.Slu_Tr_s = 2;
+    c.Sez.push_back(z);
+    c.InterasseNonRispettato = true;
+    c.ArmMinLongNonRispettata = true;
+    TOpzioniAlberoEsiti o;
+    EXPECT_TRUE(AlberoEsiti(v, o)[0].Voci.empty());
+    o.ControlloMinimi = true;
+    auto r = AlberoEsiti(v, o)[0].Voci;
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].Testo, "Interasse Norm. NV");
+    EXPECT_EQ(r[0].Tag, 0);
+    ASSERT_EQ(r[0].Figli.size(), 1u);
+    EXPECT_EQ(r[0].Figli[0].Testo, "Longitudinale");
+    EXPECT_EQ(r[1].Testo, "Arm. Min. Norm. NV");
+    c.Esistente = true;
+    r = AlberoEsiti(v, o)[0].Voci;
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].Testo, "Interasse Norm. NV");
+    // A span without check sections lists nothing.
+    c.Sez.clear();
+    EXPECT_TRUE(AlberoEsiti(v, o).empty());
+}

@@ -661,4 +661,37 @@ TEST(EditorVerificheLive, ScaleDeiDiagrammiDeiRapporti)
     EXPECT_FLOAT_EQ(s.Scale.ScalaCoefSleSt, 80);
 }
 
+// The least clear spacing of a face's bars (riferimenti/editor_interasse_barre.py,
+// EN 1992-1-1 8.2 (2)): one row inside cover and stirrups across the web,
+// at least the largest bar and 20 mm apart; mixed diameters, the largest
+// governs; a lone bar has no spacing to keep.
+TEST(EditorVerificheLive, InterasseBarre)
+{
+    struct TCaso {
+        float B, cop, st;
+        std::vector<std::pair<int, int>> barre; // diameter mm, count
+        float netta;
+        bool ko;
+    };
+    const TCaso casi[] = {
+        {30, 3, 8, {{20, 4}}, 48, false},
+        {30, 3, 8, {{20, 6}}, 20.8f, false},
+        {30, 3, 8, {{20, 7}}, 14, true},
+        {30, 3, 8, {{24, 5}}, 26, false},
+        {30, 3, 8, {{24, 6}}, 16, true},
+        {40, 4, 10, {{26, 3}, {14, 3}}, 36, false},
+        {40, 4, 10, {{26, 4}, {14, 4}}, 20, true},
+    };
+    for (const auto& c : casi) {
+        TSezVer::TSezVerVetDiam v{};
+        for (const auto& [d, n] : c.barre)
+            v[static_cast<std::size_t>(d)] = static_cast<int16_t>(n);
+        EXPECT_NEAR(InterasseNettoBarre(v, c.B, c.cop, c.st), c.netta, 1e-3f) << c.barre[0].first;
+        EXPECT_EQ(InterasseBarreInsufficiente(v, c.B, c.cop, c.st), c.ko) << c.barre[0].first;
+    }
+    TSezVer::TSezVerVetDiam uno{};
+    uno[20] = 1;
+    EXPECT_FALSE(InterasseBarreInsufficiente(uno, 10, 3, 8));
+}
+
 } // namespace editor_verifiche_prova

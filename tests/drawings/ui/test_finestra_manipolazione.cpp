@@ -474,3 +474,71 @@ TEST(FinestraManipolazione, AlberoEsitiDiceCosaNonVerificaEPortaAllaVista)
 }
 
 } // namespace manipolazione_prova
+
+namespace manipolazione_prova {
+
+// The code's least clear spacing of the longitudinal bars: the example's
+// designed line keeps it, and ticking "Controllo minimi normativa" lists no
+// "Interasse Norm. NV"; with the bottom bar group through mid-span of span 1
+// given 14 bars (far more than its web takes in one row at max(Ø, 20 mm)
+// apart) the ticked tree lists "Interasse Norm. NV" with "Longitudinale"
+// under "Campata 1", and unticked it does not.
+TEST(FinestraManipolazione, ControlloMinimiSegnalaInterasseBarre)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservati conservati(e.Base);
+    TDialoghiProva dialoghi;
+    TArrayFerriTelai ferri;
+    TFUManipolazioneTravateCA f;
+    f.Prepara(e.Modello, ferri, 0);
+    f.show();
+    auto& s = *f.Sessione();
+    const auto voci = [&](int campata) {
+        std::vector<std::string> t;
+        for (int j = 0; j < f.TreeViewEx1->topLevelItemCount(); ++j) {
+            QTreeWidgetItem* c = f.TreeViewEx1->topLevelItem(j);
+            if (!c->text(0).startsWith(QStringLiteral("Campata %1 ").arg(campata)))
+                continue;
+            for (int i = 0; i < c->childCount(); ++i) {
+                t.push_back(c->child(i)->text(0).toStdString());
+                for (int m = 0; m < c->child(i)->childCount(); ++m)
+                    t.push_back("  " + c->child(i)->child(m)->text(0).toStdString());
+            }
+        }
+        return t;
+    };
+    const auto ha = [](const std::vector<std::string>& v, const std::string& x) {
+        return std::find(v.begin(), v.end(), x) != v.end();
+    };
+    f.CheckBox2->setChecked(true);
+    ASSERT_GE(f.TreeViewEx1->topLevelItemCount(), 1);
+    EXPECT_FALSE(ha(voci(1), "Interasse Norm. NV"));
+    f.CheckBox2->setChecked(false);
+
+    int i = 1;
+    while (i < s.Dati.NumTratti && s.Dati.CampataTratto[i] != 1)
+        ++i;
+    const float xm = (s.Dati.PuntoAppoggio[i].X + s.Dati.PuntoAppoggio[i + 1].X) / 2;
+    const auto it = std::find_if(s.Ferri.begin(), s.Ferri.end(), [&](const checkdata::TFerroTravata& b) {
+        return b.TipoFerro == checkdata::TF_DirittoInf && b.Nv >= 2 && b.Vertici[1].x <= xm && b.Vertici[b.Nv].x >= xm;
+    });
+    ASSERT_NE(it, s.Ferri.end());
+    const auto esito = s.AggiornaNumeroDiametro(static_cast<int>(it - s.Ferri.begin()), 14, it->fi);
+    ASSERT_TRUE(esito.Eseguita) << esito.Messaggio;
+    ASSERT_GE(s.CampateVerifica.size(), 2u);
+    EXPECT_TRUE(s.CampateVerifica[1].InterasseNonRispettato);
+
+    f.CheckBox2->setChecked(true);
+    const auto v = voci(1);
+    ASSERT_TRUE(ha(v, "Interasse Norm. NV"));
+    const auto p = std::find(v.begin(), v.end(), "Interasse Norm. NV");
+    ASSERT_NE(p + 1, v.end());
+    EXPECT_EQ(*(p + 1), "  Longitudinale");
+    f.CheckBox2->setChecked(false);
+    EXPECT_FALSE(ha(voci(1), "Interasse Norm. NV"));
+    dialoghi.d->risposte = {vantor::TRisposta::No};
+    f.close();
+}
+
+} // namespace manipolazione_prova
