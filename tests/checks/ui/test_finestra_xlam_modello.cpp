@@ -3,7 +3,8 @@
 // checked by the run; the wall's window opened by the dispatcher, its
 // "Modulo Xlam" button opens the panel module on that wall, and the
 // module's full analysis shows the twelve outcomes the run stored in the
-// wall record, with the record file untouched.
+// wall record, with the record file untouched; the same for a timber
+// plate of the model.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -28,7 +29,7 @@
 
 namespace fs = std::filesystem;
 
-TEST(FinestraXlamModello, ModuloApertoSullaPareteDellaCorsa)
+TEST(FinestraXlamModello, ModuloApertoSuParetiEPiastreDellaCorsa)
 {
     esempio_test::TEsempioCalcolato e;
     esempio_test::CalcolaModello(e, "finestra_xlam_modello", [](nubrel::TInputMovra& m) {
@@ -52,6 +53,15 @@ TEST(FinestraXlamModello, ModuloApertoSullaPareteDellaCorsa)
             w.Spessore = 16;
             w.TipoMuraturaArmata = tipo;
         }
+        // The first plate of the model made of the same panel.
+        for (int s = 0; s <= m.SolaiPlatee.numPiani(); ++s)
+            if (m.SolaiPlatee.numElementi(s) > 0) {
+                auto& p = m.SolaiPlatee.MutElem(s, 1);
+                p.TipoMuraturaArmata = static_cast<int16_t>(tipo);
+                p.TipoPannelloLegno = 1;
+                p.Spessore = 16;
+                break;
+            }
     });
     ASSERT_TRUE(e.Riuscito);
     checkdata::ImpostaNomeFileTmp(e.Base);
@@ -106,6 +116,34 @@ TEST(FinestraXlamModello, ModuloApertoSullaPareteDellaCorsa)
     EXPECT_GT(effettuate, 0);
     modulo.reset();
     w->hide();
+
+    // The timber plate: its window, its module on the plate, the run's
+    // outcomes again.
+    const std::vector<uint8_t> datiPiastre = vantor::CaricaFile(e.Base + ".Platee");
+    int piastra = -1;
+    auto rp = std::make_unique<checkdata::TPLatea>();
+    for (std::size_t k = 0; (k + 1) * sizeof(checkdata::TPLatea) <= datiPiastre.size() && piastra < 0; ++k) {
+        std::memcpy(rp->data(), datiPiastre.data() + k * sizeof(checkdata::TPLatea), sizeof(checkdata::TPLatea));
+        if (rp->Get<uint8_t>(checkdata::TPLatea::Mater) == checkdata::MatLegno)
+            piastra = static_cast<int>(k);
+    }
+    ASSERT_GE(piastra, 0) << "no timber plate checked by the run";
+    auto* wp = qobject_cast<TFormRisultatiElemento*>(
+        MostraRisultatiElemento(checks::TFamigliaVerifica::Platee, piastra, e.Base, e.Modello, &ospite));
+    ASSERT_NE(wp, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(wp->BtModuloXlam->isVisible());
+    wp->BtModuloXlam->click();
+    ASSERT_TRUE(modulo) << "module not opened on the plate";
+    EXPECT_EQ(modulo->Ste_Destinazione->text(), QStringLiteral("ELEMENTO SOLAIO"));
+    modulo->AnalisiCompletaExecute();
+    checkdata::TXlam xp;
+    modulo->WdLoc()->CopiaInXlam(xp);
+    const auto registrataP = rp->LeggiXlam();
+    EXPECT_EQ(std::memcmp(&xp, &registrataP, sizeof xp), 0);
+    modulo.reset();
+    wp->hide();
+    EXPECT_EQ(vantor::CaricaFile(e.Base + ".Platee"), datiPiastre);
     EXPECT_EQ(vantor::CaricaFile(e.Base + ".Pareti"), prima);
     fs::remove_all(fs::path(e.Base).parent_path());
 }
