@@ -156,6 +156,44 @@ TEST(TraveLamellare, TraveAppoggiataTensioniAmmissibili)
     EXPECT_NEAR(r[NxVer].SigE_SigMax, 38.0952 / 110, 1e-5);
 }
 
+// The same 14 x 60 beam under an axial force (a pull, then a push), a
+// torque and the torque with the shear: sigma = |N| / A against the
+// tension or compression allowable, tau_t = |Mt| / Wt against the torsion
+// allowable, shear with torsion (tau / tau_a)² + tau_t / tau_t,a.
+TEST(TraveLamellare, SforzoNormaleTorsioneETaglioConTorsione)
+{
+    TTraveLegnoLamellare t;
+    auto& s = t.Sezione();
+    s.SetB(14);
+    s.SetH(60);
+    s.ClasseQualita = ClasseProva();
+    t.Elem.SetL(800);
+    t.Sollecitazioni.SetN(20000);
+    t.Sollecitazioni.SetMt(10000);
+    t.Sollecitazioni.SetTy(1600);
+    t.EseguiVerifiche();
+    const auto& r = t.Risultati;
+    EXPECT_NEAR(r[NVer].SigE, 23.809524, 1e-5);
+    EXPECT_DOUBLE_EQ(r[NVer].SigMax, 85);
+    EXPECT_TRUE(r[NVer].OK);
+    EXPECT_NEAR(r[MtVer].SigE, 3.017874, 1e-5);
+    EXPECT_DOUBLE_EQ(r[MtVer].SigMax, 12);
+    EXPECT_TRUE(r[MtVer].OK);
+    EXPECT_NEAR(r[MtyVer].SigE_SigMax, 0.308179, 1e-5);
+    EXPECT_TRUE(r[MtyVer].OK);
+    // A push of the same size: the compression allowable.
+    t.Sollecitazioni.SetN(-20000);
+    t.EseguiVerifiche();
+    EXPECT_NEAR(t.Risultati[NVer].SigE, 23.809524, 1e-5);
+    EXPECT_DOUBLE_EQ(t.Risultati[NVer].SigMax, 85);
+    // Four times the torque: 12.071495 beyond 12, failed.
+    t.Sollecitazioni.SetMt(40000);
+    t.EseguiVerifiche();
+    EXPECT_NEAR(t.Risultati[MtVer].SigE, 12.071495, 1e-5);
+    EXPECT_FALSE(t.Risultati[MtVer].OK);
+    EXPECT_FALSE(t.Risultati[MtyVer].OK);
+}
+
 // A 20 x 20 column, L0 = 4 m, N = 150 kN; then with Mx = 5 kN·m.
 TEST(TraveLamellare, PilastroCaricoDiPuntaEPressoFlessione)
 {
