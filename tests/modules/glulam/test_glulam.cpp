@@ -150,6 +150,12 @@ TEST(TraveLamellare, TraveAppoggiataTensioniAmmissibili)
     EXPECT_NEAR(r[TyVer].SigE, 2.85714, 1e-5);
     EXPECT_DOUBLE_EQ(r[TyVer].SigMax, 12);
     EXPECT_NEAR(r[SvxVer].SigMax, 78.9293, 1e-4);
+    // The second lateral-buckling method: lambda = sqrt(2 l h fm / D), D =
+    // pi b² sqrt(E G) = 14 440 668, lambda 0.855142, factor 1.56 - 0.75
+    // lambda = 0.918643 on 1.1 fm.
+    EXPECT_NEAR(r[Svx1Ver].SigE, 38.0952, 1e-4);
+    EXPECT_NEAR(r[Svx1Ver].SigMax, 111.15585, 1e-4);
+    EXPECT_TRUE(r[Svx1Ver].OK);
     // Shear with no torsion: the square of the shear ratio.
     EXPECT_NEAR(r[MtyVer].SigE_SigMax, (2.857142857 / 12) * (2.857142857 / 12), 1e-6);
     // No axial force: the eccentric check is the bending ratio alone.

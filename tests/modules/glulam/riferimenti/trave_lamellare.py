@@ -125,3 +125,11 @@ tau_t = 10000.0 / Wt
 atteso("tau torsione", tau_t, 3.017874, 1e-6)
 atteso("taglio con torsione", (1.5 * 1600.0 / (b * h) / 12) ** 2 + tau_t / 12, 0.308179, 1e-6)
 atteso("tau torsione x4", 40000.0 / Wt, 12.071495, 1e-6)
+
+# Second lateral-buckling method on the 14 x 60 beam, l = 800 (beta 1):
+# D = pi b^2 sqrt(E G), lambda = sqrt(2 l h fm / D), factor 1.56 - 0.75 lambda
+# for 0.75 <= lambda <= 1.4, allowable factor x 1.1 fm.
+D = math.pi * b * b * math.sqrt(110000.0 * 5000.0)
+lam_s = math.sqrt(2 * 800.0 * h * 110.0 / D)
+k_s = 1.56 - 0.75 * lam_s
+atteso("svergolamento 2 ammissibile", k_s * 1.1 * 110.0, 111.15585, 1e-4)
