@@ -150,10 +150,54 @@ TEST(TraveLamellare, TraveAppoggiataTensioniAmmissibili)
     EXPECT_NEAR(r[TyVer].SigE, 2.85714, 1e-5);
     EXPECT_DOUBLE_EQ(r[TyVer].SigMax, 12);
     EXPECT_NEAR(r[SvxVer].SigMax, 78.9293, 1e-4);
+    // The second lateral-buckling method: lambda = sqrt(2 l h fm / D), D =
+    // pi b² sqrt(E G) = 14 440 668, lambda 0.855142, factor 1.56 - 0.75
+    // lambda = 0.918643 on 1.1 fm.
+    EXPECT_NEAR(r[Svx1Ver].SigE, 38.0952, 1e-4);
+    EXPECT_NEAR(r[Svx1Ver].SigMax, 111.15585, 1e-4);
+    EXPECT_TRUE(r[Svx1Ver].OK);
     // Shear with no torsion: the square of the shear ratio.
     EXPECT_NEAR(r[MtyVer].SigE_SigMax, (2.857142857 / 12) * (2.857142857 / 12), 1e-6);
     // No axial force: the eccentric check is the bending ratio alone.
     EXPECT_NEAR(r[NxVer].SigE_SigMax, 38.0952 / 110, 1e-5);
+}
+
+// The same 14 x 60 beam under an axial force (a pull, then a push), a
+// torque and the torque with the shear: sigma = |N| / A against the
+// tension or compression allowable, tau_t = |Mt| / Wt against the torsion
+// allowable, shear with torsion (tau / tau_a)² + tau_t / tau_t,a.
+TEST(TraveLamellare, SforzoNormaleTorsioneETaglioConTorsione)
+{
+    TTraveLegnoLamellare t;
+    auto& s = t.Sezione();
+    s.SetB(14);
+    s.SetH(60);
+    s.ClasseQualita = ClasseProva();
+    t.Elem.SetL(800);
+    t.Sollecitazioni.SetN(20000);
+    t.Sollecitazioni.SetMt(10000);
+    t.Sollecitazioni.SetTy(1600);
+    t.EseguiVerifiche();
+    const auto& r = t.Risultati;
+    EXPECT_NEAR(r[NVer].SigE, 23.809524, 1e-5);
+    EXPECT_DOUBLE_EQ(r[NVer].SigMax, 85);
+    EXPECT_TRUE(r[NVer].OK);
+    EXPECT_NEAR(r[MtVer].SigE, 3.017874, 1e-5);
+    EXPECT_DOUBLE_EQ(r[MtVer].SigMax, 12);
+    EXPECT_TRUE(r[MtVer].OK);
+    EXPECT_NEAR(r[MtyVer].SigE_SigMax, 0.308179, 1e-5);
+    EXPECT_TRUE(r[MtyVer].OK);
+    // A push of the same size: the compression allowable.
+    t.Sollecitazioni.SetN(-20000);
+    t.EseguiVerifiche();
+    EXPECT_NEAR(t.Risultati[NVer].SigE, 23.809524, 1e-5);
+    EXPECT_DOUBLE_EQ(t.Risultati[NVer].SigMax, 85);
+    // Four times the torque: 12.071495 beyond 12, failed.
+    t.Sollecitazioni.SetMt(40000);
+    t.EseguiVerifiche();
+    EXPECT_NEAR(t.Risultati[MtVer].SigE, 12.071495, 1e-5);
+    EXPECT_FALSE(t.Risultati[MtVer].OK);
+    EXPECT_FALSE(t.Risultati[MtyVer].OK);
 }
 
 // A 20 x 20 column, L0 = 4 m, N = 150 kN; then with Mx = 5 kN·m.

@@ -116,3 +116,20 @@ Mtot = Mx + 15000.0 * e
 rM = Mtot / (bc**3 / 6) / 110.0   # lateral-buckling factor 1: sqrt(400*20)/20 = 4.5 < 10
 amp = sigE / (sigE - 2 * sigN)
 atteso("presso-flessione", rN / 1.1 + rM * amp, 1.33531, 1e-4)
+
+# Axial force, torsion, shear with torsion on the 14 x 60 beam: N = 20000,
+# Mt = 10000, T = 1600 (allowable tension and compression 85, torsion 12).
+Wt = m * m * M / (3 + 2.6 / (M / m + 0.45))
+atteso("sigma N 14x60", 20000.0 / (b * h), 23.809524, 1e-6)
+tau_t = 10000.0 / Wt
+atteso("tau torsione", tau_t, 3.017874, 1e-6)
+atteso("taglio con torsione", (1.5 * 1600.0 / (b * h) / 12) ** 2 + tau_t / 12, 0.308179, 1e-6)
+atteso("tau torsione x4", 40000.0 / Wt, 12.071495, 1e-6)
+
+# Second lateral-buckling method on the 14 x 60 beam, l = 800 (beta 1):
+# D = pi b^2 sqrt(E G), lambda = sqrt(2 l h fm / D), factor 1.56 - 0.75 lambda
+# for 0.75 <= lambda <= 1.4, allowable factor x 1.1 fm.
+D = math.pi * b * b * math.sqrt(110000.0 * 5000.0)
+lam_s = math.sqrt(2 * 800.0 * h * 110.0 / D)
+k_s = 1.56 - 0.75 * lam_s
+atteso("svergolamento 2 ammissibile", k_s * 1.1 * 110.0, 111.15585, 1e-4)

@@ -341,6 +341,45 @@ TEST_F(FinestraXelpa, RelazioneDopoLeVerifiche)
     EXPECT_FALSE(fs::exists(file));
 }
 
+// The report "Nuovo.xelpa.rtf" as the engineer opens it: LibreOffice
+// headless reads it and writes it out as text, holding the panel's layup
+// (30 + 30 + 40 + 30 + 30 = 160 mm) and the summary's wording.
+TEST_F(FinestraXelpa, RelazioneApertaDaLibreOffice)
+{
+    namespace fs = std::filesystem;
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "LibreOffice non installato";
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "xelpa_relazione_lo";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    TXelpa_FoMain::CartellaRelazione = dir;
+    auto primaApri = vantor::InstallaApriConProgramma([](const fs::path&, bool) { return true; });
+    struct TRimetti {
+        std::function<void()> f;
+        ~TRimetti() { f(); }
+    } rimetti{[&] {
+        vantor::InstallaApriConProgramma(std::move(primaApri));
+        TXelpa_FoMain::CartellaRelazione.clear();
+    }};
+    TXelpa_FoMain f;
+    f.Apri(ProvaInput());
+    f.AnalisiCompletaExecute();
+    f.RelazioneExecute();
+    const fs::path file = dir / "Nuovo.xelpa.rtf";
+    ASSERT_TRUE(fs::exists(file));
+    const std::string cmd = "cd '" + dir.string() + "' && HOME='" + dir.string() +
+                            "' timeout 180 soffice -env:UserInstallation=file://" + (dir / "profilo").string() +
+                            " --headless --convert-to txt:Text --outdir '" + dir.string() + "' '" + file.string() +
+                            "' > lo.log 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::ifstream in(dir / "Nuovo.xelpa.txt", std::ios::binary);
+    ASSERT_TRUE(in) << "LibreOffice did not convert the report";
+    const std::string testo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* t : {"Spessore totale", "160.00 mm", "Strato 3", "Coefficiente di sfruttamento di Compressione"})
+        EXPECT_NE(testo.find(t), std::string::npos) << t;
+    fs::remove_all(dir);
+}
+
 // The combinations of the deflection checks, shown and never changed: the
 // sample's characteristic combination G + Q asked for deflection, service
 // class 1 (k_def 0.6, EN 1995-1-1 Table 3.2): instantaneous 1.000 / 1.000,
