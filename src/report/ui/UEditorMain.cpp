@@ -63,6 +63,7 @@
 #include "report/ui/URighello.h"
 #include <QGridLayout>
 #include <QSettings>
+#include <QScrollBar>
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Sistemaoperativo.h"
 #include "platform/vantor/Flussi.h"
@@ -202,6 +203,8 @@ TFEditorBrivonMain::TFEditorBrivonMain(QWidget* parent) : QMainWindow(parent)
         barraFormato->addWidget(new QLabel(QStringLiteral("   Unit\u00e0:"), barraFormato));
         barraFormato->addWidget(cmbUnits_);
     }
+    connect(editor_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { AggiornaRighelli(); });
+    connect(pila_, &QStackedWidget::currentChanged, this, [this] { AggiornaRighelli(); });
     AggiornaRighelli();
     resize(1000, 1000);
 }
@@ -246,6 +249,15 @@ void TFEditorBrivonMain::AggiornaRighelli()
         return;
     const auto pagina = editorrel::PaginaDi(impostazioni_);
     righello1_->Pagina(PxInTwipX(pagina.dimensione.width()), PxInTwipX(pagina.margineSx), PxInTwipX(pagina.margineDx));
+    // In the draft the horizontal ruler stands over the text at its scale;
+    // the pages are drawn to fit, and so is the ruler over them.
+    if (pila_->currentWidget() == editor_ && !InVistaWeb()) {
+        const double sinistraTesto = editor_->viewport()->mapToGlobal(QPoint(0, 0)).x() - righello1_->mapToGlobal(QPoint(0, 0)).x() +
+                                     editor_->document()->documentMargin() - editor_->horizontalScrollBar()->value();
+        righello1_->Scala(TwipInPxX(1.0), sinistraTesto - TwipInPxX(righello1_->Margine1()));
+    } else {
+        righello1_->Scala(0, 0);
+    }
     righello2_->Pagina(PxInTwipTab(pagina.dimensione.height()), PxInTwipTab(pagina.margineSup),
                        PxInTwipTab(pagina.margineInf));
     const QTextBlockFormat bf = editor_->textCursor().blockFormat();

@@ -89,8 +89,20 @@ double TRighello::lunghezzaWidget() const
 {
     return std::max(1, orientamento_ == Qt::Horizontal ? width() : height());
 }
-double TRighello::XDiTwip(double twip) const { return twip / lunghezza_ * lunghezzaWidget(); }
-double TRighello::TwipDiX(double x) const { return x / lunghezzaWidget() * lunghezza_; }
+void TRighello::Scala(double pxPerTwip, double origine)
+{
+    scala_ = std::max(0.0, pxPerTwip);
+    origine_ = origine;
+    update();
+}
+double TRighello::XDiTwip(double twip) const
+{
+    return scala_ > 0 ? origine_ + twip * scala_ : twip / lunghezza_ * lunghezzaWidget();
+}
+double TRighello::TwipDiX(double x) const
+{
+    return scala_ > 0 ? (x - origine_) / scala_ : x / lunghezzaWidget() * lunghezza_;
+}
 double TRighello::posizione(const QPointF& p) const { return orientamento_ == Qt::Horizontal ? p.x() : p.y(); }
 
 double TRighello::Passo() const

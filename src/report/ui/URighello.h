@@ -36,6 +36,10 @@ public:
     double Lunghezza() const { return lunghezza_; }
     double Margine1() const { return margine1_; }
     double Margine2() const { return margine2_; }
+    // The ruler drawn to the text's scale (pixels per twip) with the page's
+    // edge at `origine` on the widget, so that its marks stand over the text;
+    // a scale of 0 fits the page into the ruler.
+    void Scala(double pxPerTwip, double origine);
     void Unita(TUnitaRighello u);
     TUnitaRighello UnitaCorrente() const { return unita_; }
     void Paragrafo(const TParagrafoRighello& p);
@@ -73,6 +77,7 @@ private:
     void sposta(int marcatore, double twipDalMargine);
     Qt::Orientation orientamento_;
     double lunghezza_ = 11906, margine1_ = 1134, margine2_ = 1134;
+    double scala_ = 0, origine_ = 0;
     TUnitaRighello unita_ = TUnitaRighello::Centimetri;
     TParagrafoRighello paragrafo_;
     TParagrafoRighello inizioTrascinamento_;
