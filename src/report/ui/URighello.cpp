@@ -233,9 +233,9 @@ void TRighello::paintEvent(QPaintEvent*)
     // The scale counts from the text area's edge both ways, as the paragraph's lengths do.
     const TScala s = ScalaDi(unita_);
     const double passoTwip = UnitaInTwip(s.numerato, unita_) / s.suddivisioni;
-    const double pxPasso = XDiTwip(passoTwip);
+    const double pxPasso = passoTwip * (scala_ > 0 ? scala_ : lunghezzaWidget() / lunghezza_);
     int ogni = 1;
-    while (pxPasso * s.suddivisioni * ogni < 28)
+    while (pxPasso > 0 && pxPasso * s.suddivisioni * ogni < 28 && ogni < 1024)
         ogni *= 2;
     for (int verso : {-1, 1}) {
         for (int k = (verso < 0 ? 1 : 0);; ++k) {
