@@ -59,12 +59,20 @@
 #include <thread>
 
 #include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Sistemaoperativo.h"
+#include "report/ui/URighello.h"
+#include <QGridLayout>
+#include <QSettings>
+#include <QScrollBar>
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Sistemaoperativo.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/RtfLettura.h"
 #include "platform/vantor/RtfScrittura.h"
 #include "report/ui/UEditorDocumento.h"
+
+Q_GUI_EXPORT int qt_defaultDpiX();
+Q_GUI_EXPORT int qt_defaultDpiY();
 
 namespace {
 
@@ -133,7 +141,22 @@ TFEditorBrivonMain::TFEditorBrivonMain(QWidget* parent) : QMainWindow(parent)
     attesaPagine_->setObjectName(QStringLiteral("attesaPagine"));
     attesaPagine_->setAlignment(Qt::AlignCenter);
     pila_->addWidget(attesaPagine_);
-    setCentralWidget(pila_);
+    auto* centro = new QWidget(this);
+    auto* griglia = new QGridLayout(centro);
+    griglia->setContentsMargins(0, 0, 0, 0);
+    griglia->setSpacing(0);
+    righello1_ = new editorrel::TRighello(Qt::Horizontal, centro);
+    righello1_->setObjectName(QStringLiteral("SclRVRuler1"));
+    righello2_ = new editorrel::TRighello(Qt::Vertical, centro);
+    righello2_->setObjectName(QStringLiteral("SclRVRuler2"));
+    griglia->addWidget(righello1_, 0, 1);
+    griglia->addWidget(righello2_, 1, 0);
+    griglia->addWidget(pila_, 1, 1);
+    setCentralWidget(centro);
+    connect(righello1_, &editorrel::TRighello::ParagrafoCambiato, this,
+            [this](const editorrel::TParagrafoRighello& p) { ApplicaParagrafoRighello(p); });
+    for (auto* r : {righello1_, righello2_})
+        connect(r, &editorrel::TRighello::MargineDoppioClic, this, [this] { dialogoPagina(); });
     stato_ = new QLabel(this);
     stato_->setObjectName(QStringLiteral("stat1"));
     statoCursore_ = new QLabel(this);
@@ -162,7 +185,114 @@ TFEditorBrivonMain::TFEditorBrivonMain(QWidget* parent) : QMainWindow(parent)
         RichViewEdit1_CurTextStyleChanged();
     });
     connect(editor_, &QTextEdit::cursorPositionChanged, this, [this] { SRichViewEdit1CaretMove(); });
+    // The unit box: the rulers' unit, kept in the user's settings.
+    cmbUnits_ = new QComboBox(this);
+    cmbUnits_->setObjectName(QStringLiteral("cmbUnits"));
+    for (const QString& n : editorrel::NomiUnita())
+        cmbUnits_->addItem(n);
+    {
+        const QSettings s(QString::fromStdString(FileImpostazioniEditor().string()), QSettings::IniFormat);
+        const int i = cmbUnits_->findText(s.value(QStringLiteral("Righello/Unita"), QStringLiteral("cm")).toString());
+        cmbUnits_->setCurrentIndex(i >= 0 ? i : 2);
+        righello1_->Unita(static_cast<editorrel::TUnitaRighello>(cmbUnits_->currentIndex()));
+        righello2_->Unita(righello1_->UnitaCorrente());
+    }
+    connect(cmbUnits_, &QComboBox::activated, this, [this](int) { cmbUnitsClick(); });
+    if (auto* barraFormato = findChild<QToolBar*>(QStringLiteral("Panel2"))) {
+        barraFormato->addSeparator();
+        barraFormato->addWidget(new QLabel(QStringLiteral("   Unit\u00e0:"), barraFormato));
+        barraFormato->addWidget(cmbUnits_);
+    }
+    connect(editor_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { AggiornaRighelli(); });
+    connect(pila_, &QStackedWidget::currentChanged, this, [this] { AggiornaRighelli(); });
+    AggiornaRighelli();
     resize(1000, 1000);
+}
+
+std::filesystem::path TFEditorBrivonMain::FileImpostazioniEditor()
+{
+    return vantor::CartellaConfigurazioneUtente() / "movra" / "editor_relazione.ini";
+}
+
+void TFEditorBrivonMain::cmbUnitsClick()
+{
+    const int i = std::clamp(cmbUnits_->currentIndex(), 0, static_cast<int>(editorrel::NomiUnita().size()) - 1);
+    const auto u = static_cast<editorrel::TUnitaRighello>(i);
+    righello1_->Unita(u);
+    righello2_->Unita(u);
+    const auto file = FileImpostazioniEditor();
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    QSettings s(QString::fromStdString(file.string()), QSettings::IniFormat);
+    s.setValue(QStringLiteral("Righello/Unita"), cmbUnits_->currentText());
+    s.sync();
+    if (s.status() != QSettings::NoError)
+        statusBar()->showMessage(QStringLiteral("Impossibile salvare l'unit\u00e0 dei righelli in ") +
+                                     QString::fromStdString(file.string()),
+                                 5000);
+}
+
+namespace {
+// The editor lays its text out at the screen's resolution; the rulers and
+// the RTF count twips.
+double PxInTwipX(double px) { return px / qt_defaultDpiX() * 1440.0; }
+double TwipInPxX(double t) { return t * qt_defaultDpiX() / 1440.0; }
+// Tab stops are laid out (and saved) by the vertical resolution, as the
+// document engine reads them.
+double PxInTwipTab(double px) { return px / qt_defaultDpiY() * 1440.0; }
+double TwipInPxTab(double t) { return t * qt_defaultDpiY() / 1440.0; }
+} // namespace
+
+void TFEditorBrivonMain::AggiornaRighelli()
+{
+    if (!righello1_)
+        return;
+    const auto pagina = editorrel::PaginaDi(impostazioni_);
+    righello1_->Pagina(PxInTwipX(pagina.dimensione.width()), PxInTwipX(pagina.margineSx), PxInTwipX(pagina.margineDx));
+    // In the draft the horizontal ruler stands over the text at its scale;
+    // the pages are drawn to fit, and so is the ruler over them.
+    if (pila_->currentWidget() == editor_ && !InVistaWeb()) {
+        const double sinistraTesto = editor_->viewport()->mapToGlobal(QPoint(0, 0)).x() - righello1_->mapToGlobal(QPoint(0, 0)).x() +
+                                     editor_->document()->documentMargin() - editor_->horizontalScrollBar()->value();
+        righello1_->Scala(TwipInPxX(1.0), sinistraTesto - TwipInPxX(righello1_->Margine1()));
+    } else {
+        righello1_->Scala(0, 0);
+    }
+    righello2_->Pagina(PxInTwipTab(pagina.dimensione.height()), PxInTwipTab(pagina.margineSup),
+                       PxInTwipTab(pagina.margineInf));
+    const QTextBlockFormat bf = editor_->textCursor().blockFormat();
+    editorrel::TParagrafoRighello p;
+    p.sinistro = PxInTwipX(bf.leftMargin());
+    p.primaRiga = PxInTwipX(bf.textIndent());
+    p.destro = PxInTwipX(bf.rightMargin());
+    for (const auto& t : bf.tabPositions())
+        p.tabulazioni.push_back(PxInTwipTab(t.position));
+    righello1_->Paragrafo(p);
+}
+
+void TFEditorBrivonMain::ApplicaParagrafoRighello(const editorrel::TParagrafoRighello& p)
+{
+    if (anteprima || editor_->isReadOnly())
+        return;
+    QTextCursor c = editor_->textCursor();
+    const int fine = std::max(c.position(), c.anchor());
+    QTextCursor b(editor_->document());
+    b.setPosition(std::min(c.position(), c.anchor()));
+    c.beginEditBlock();
+    for (QTextBlock blocco = b.block(); blocco.isValid() && blocco.position() <= fine; blocco = blocco.next()) {
+        QTextCursor k(blocco);
+        QTextBlockFormat bf = blocco.blockFormat();
+        bf.setLeftMargin(TwipInPxX(p.sinistro));
+        bf.setTextIndent(TwipInPxX(p.primaRiga));
+        bf.setRightMargin(TwipInPxX(p.destro));
+        QList<QTextOption::Tab> tab;
+        for (double t : p.tabulazioni)
+            tab.append(QTextOption::Tab(TwipInPxTab(t), QTextOption::LeftTab));
+        bf.setTabPositions(tab);
+        k.setBlockFormat(bf);
+    }
+    c.endEditBlock();
+    AggiornaRighelli();
 }
 
 TFEditorBrivonMain::~TFEditorBrivonMain() { delete stampante_; }
@@ -1549,6 +1679,7 @@ void TFEditorBrivonMain::SRichViewEdit1CaretMove()
 {
     const QTextCursor c = editor_->textCursor();
     statoCursore_->setText(QStringLiteral("Riga %1  Colonna %2").arg(c.blockNumber() + 1).arg(c.positionInBlock() + 1));
+    AggiornaRighelli();
 }
 
 void TFEditorBrivonMain::RichViewEdit1_CurTextStyleChanged() { aggiornaCombo(editor_->currentCharFormat()); }
@@ -2021,6 +2152,7 @@ bool TFEditorBrivonMain::TabellaGriglia(bool visibile)
 void TFEditorBrivonMain::ApplicaImpostazioni(const vantor::RtfImpostazioni& imp)
 {
     impostazioni_ = imp;
+    AggiornaRighelli();
     const auto pagina = editorrel::PaginaDi(impostazioni_);
     editor_->setLineWrapColumnOrWidth(static_cast<int>(pagina.dimensione.width() - pagina.margineSx - pagina.margineDx));
     impaginato_.reset();

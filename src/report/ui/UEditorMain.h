@@ -32,6 +32,8 @@ class QTextCharFormat;
 class QColor;
 namespace editorrel {
 class TImpaginato;
+class TRighello;
+struct TParagrafoRighello;
 }
 
 // The small window that says the report is being laid out in pages, with
@@ -224,6 +226,22 @@ public:
     // page; printing and the PDF never show it.
     void SpeedButton45Click(bool visibili);
     bool MarginiVisibili() const { return margini_; }
+    // The rulers: over the text the page's text area, the indents and tab
+    // stops of the paragraph at the caret; beside it the top and bottom
+    // margins. Both read in the unit of the unit box.
+    editorrel::TRighello* SclRVRuler1() const { return righello1_; }
+    editorrel::TRighello* SclRVRuler2() const { return righello2_; }
+    QComboBox* cmbUnits() const { return cmbUnits_; }
+    // The unit chosen in the box becomes the rulers' unit and is kept in the
+    // user's settings for the next time the editor opens.
+    void cmbUnitsClick();
+    // The settings file of the editor in the user's configuration folder.
+    static std::filesystem::path FileImpostazioniEditor();
+    // The indents and tab stops from the ruler given to the paragraphs at the
+    // caret or in the selection, in one step to undo.
+    void ApplicaParagrafoRighello(const editorrel::TParagrafoRighello& p);
+    // The rulers following the page settings and the paragraph at the caret.
+    void AggiornaRighelli();
     // The find dialog's search from the caret with its options; when the
     // text is not there, "Testo non trovato" says so with the text searched.
     bool fdFind();
@@ -292,6 +310,9 @@ private:
     // Ctrl+click on the text: a link followed (SeguiCollegamento).
     bool eventFilter(QObject* o, QEvent* e) override;
     bool margini_ = false;
+    editorrel::TRighello* righello1_ = nullptr;
+    editorrel::TRighello* righello2_ = nullptr;
+    QComboBox* cmbUnits_ = nullptr;
     QStackedWidget* pila_ = nullptr;
     QPrintPreviewWidget* pagine_ = nullptr;
     QPrinter* stampante_ = nullptr;

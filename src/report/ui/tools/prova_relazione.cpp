@@ -7,6 +7,8 @@
 // peak memory (for the editor's size limit).
 #include <QApplication>
 #include <QComboBox>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QPrinter>
 #include <QTabWidget>
 #include <QMenu>
@@ -66,6 +68,24 @@ int main(int argc, char** argv)
         return ok ? 0 : 1;
     }
     // A report in the editor's web layout (lines as wide as the window).
+    // A report in the editor with its rulers, the caret in its first
+    // paragraph, the unit of the box given as the third word (e.g. "mm").
+    if (modo == "righelli" && argc > 2) {
+        TFEditorBrivonMain e;
+        if (!e.LoadRTF(argv[2]))
+            return 1;
+        e.show();
+        e.Editor()->moveCursor(QTextCursor::Start);
+        if (argc > 3) {
+            const int i = e.cmbUnits()->findText(QString::fromLocal8Bit(argv[3]));
+            if (i >= 0) {
+                e.cmbUnits()->setCurrentIndex(i);
+                e.cmbUnitsClick();
+            }
+        }
+        e.AggiornaRighelli();
+        return app.exec();
+    }
     if (modo == "web" && argc > 2) {
         TFEditorBrivonMain e;
         if (!e.LoadRTF(argv[2]))

@@ -1,0 +1,285 @@
+#include "report/ui/URighello.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace editorrel {
+
+const std::vector<QString>& NomiUnita()
+{
+    static const std::vector<QString> nomi = {QStringLiteral("pollici"), QStringLiteral("mm"),
+                                              QStringLiteral("cm"),      QStringLiteral("pica"),
+                                              QStringLiteral("pixel"),   QStringLiteral("punti")};
+    return nomi;
+}
+
+double TwipPerUnita(TUnitaRighello u)
+{
+    switch (u) {
+    case TUnitaRighello::Pollici: return 1440.0;
+    case TUnitaRighello::Millimetri: return 1440.0 / 25.4;
+    case TUnitaRighello::Centimetri: return 1440.0 / 2.54;
+    case TUnitaRighello::Pica: return 240.0;
+    case TUnitaRighello::Pixel: return 15.0;
+    case TUnitaRighello::Punti: return 20.0;
+    }
+    return 1.0;
+}
+
+double TwipInUnita(double twip, TUnitaRighello u) { return twip / TwipPerUnita(u); }
+double UnitaInTwip(double valore, TUnitaRighello u) { return valore * TwipPerUnita(u); }
+
+namespace {
+// The scale's numbered step and the number of ticks between numbers.
+struct TScala {
+    double numerato; // in units
+    int suddivisioni;
+};
+TScala ScalaDi(TUnitaRighello u)
+{
+    switch (u) {
+    case TUnitaRighello::Pollici: return {1, 8};
+    case TUnitaRighello::Millimetri: return {10, 10};
+    case TUnitaRighello::Centimetri: return {1, 4};
+    case TUnitaRighello::Pica: return {6, 6};
+    case TUnitaRighello::Pixel: return {100, 10};
+    case TUnitaRighello::Punti: return {72, 8};
+    }
+    return {1, 4};
+}
+constexpr double kPresa = 5.0; // pixels around a marker that take it
+} // namespace
+
+TRighello::TRighello(Qt::Orientation o, QWidget* parent) : QWidget(parent), orientamento_(o)
+{
+    setMouseTracking(false);
+    if (o == Qt::Horizontal)
+        setFixedHeight(26);
+    else
+        setFixedWidth(26);
+}
+
+QSize TRighello::sizeHint() const { return orientamento_ == Qt::Horizontal ? QSize(600, 26) : QSize(26, 600); }
+
+void TRighello::Pagina(double lunghezza, double margine1, double margine2)
+{
+    lunghezza_ = std::max(1.0, lunghezza);
+    margine1_ = std::clamp(margine1, 0.0, lunghezza_);
+    margine2_ = std::clamp(margine2, 0.0, lunghezza_ - margine1_);
+    update();
+}
+
+void TRighello::Unita(TUnitaRighello u)
+{
+    unita_ = u;
+    update();
+}
+
+void TRighello::Paragrafo(const TParagrafoRighello& p)
+{
+    if (trascinato_ >= 0)
+        return; // the drag in progress holds the markers
+    paragrafo_ = p;
+    update();
+}
+
+double TRighello::lunghezzaWidget() const
+{
+    return std::max(1, orientamento_ == Qt::Horizontal ? width() : height());
+}
+void TRighello::Scala(double pxPerTwip, double origine)
+{
+    scala_ = std::max(0.0, pxPerTwip);
+    origine_ = origine;
+    update();
+}
+double TRighello::XDiTwip(double twip) const
+{
+    return scala_ > 0 ? origine_ + twip * scala_ : twip / lunghezza_ * lunghezzaWidget();
+}
+double TRighello::TwipDiX(double x) const
+{
+    return scala_ > 0 ? (x - origine_) / scala_ : x / lunghezzaWidget() * lunghezza_;
+}
+double TRighello::posizione(const QPointF& p) const { return orientamento_ == Qt::Horizontal ? p.x() : p.y(); }
+
+double TRighello::Passo() const
+{
+    switch (unita_) {
+    case TUnitaRighello::Pollici: return 1440.0 / 16;
+    case TUnitaRighello::Millimetri:
+    case TUnitaRighello::Centimetri: return 1440.0 / 25.4;
+    case TUnitaRighello::Pica: return 20.0;
+    case TUnitaRighello::Pixel: return 15.0;
+    case TUnitaRighello::Punti: return 20.0;
+    }
+    return 1.0;
+}
+
+QString TRighello::Etichetta(double twip) const
+{
+    const double v = TwipInUnita(twip, unita_);
+    return QString::number(std::round(v * 100.0) / 100.0, 'g', 6);
+}
+
+int TRighello::marcatore(const QPointF& p) const
+{
+    if (orientamento_ != Qt::Horizontal)
+        return -1;
+    const double x = p.x();
+    const bool alto = p.y() < height() / 2.0;
+    auto vicino = [&](double twip) { return std::abs(XDiTwip(twip) - x) <= kPresa; };
+    for (std::size_t k = 0; k < paragrafo_.tabulazioni.size(); ++k)
+        if (vicino(margine1_ + paragrafo_.tabulazioni[k]) && !alto)
+            return 10 + static_cast<int>(k);
+    const double sx = margine1_ + paragrafo_.sinistro;
+    if (alto && vicino(sx + paragrafo_.primaRiga))
+        return 1;
+    if (!alto && vicino(sx))
+        return 0;
+    if (vicino(lunghezza_ - margine2_ - paragrafo_.destro))
+        return 2;
+    if (vicino(sx + paragrafo_.primaRiga))
+        return 1;
+    return -1;
+}
+
+void TRighello::sposta(int m, double t)
+{
+    const double testo = lunghezza_ - margine1_ - margine2_;
+    t = std::round(t / Passo()) * Passo();
+    switch (m) {
+    case 0:
+        // The left indent carries the first line with it (that is measured from it).
+        paragrafo_.sinistro = std::clamp(t, 0.0, testo - paragrafo_.destro - Passo());
+        break;
+    case 1: paragrafo_.primaRiga = std::clamp(t, 0.0, testo) - paragrafo_.sinistro; break;
+    case 2: paragrafo_.destro = std::clamp(testo - t, 0.0, testo - paragrafo_.sinistro - Passo()); break;
+    default:
+        if (m >= 10 && m - 10 < static_cast<int>(paragrafo_.tabulazioni.size()))
+            paragrafo_.tabulazioni[m - 10] = std::clamp(t, 0.0, testo);
+    }
+}
+
+void TRighello::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton || orientamento_ != Qt::Horizontal || !isEnabled())
+        return;
+    inizioTrascinamento_ = paragrafo_;
+    trascinato_ = marcatore(e->position());
+    fuori_ = false;
+    const double t = TwipDiX(e->position().x());
+    if (trascinato_ < 0 && t > margine1_ && t < lunghezza_ - margine2_) {
+        // A click in the text area sets a tab stop there.
+        paragrafo_.tabulazioni.push_back(0);
+        trascinato_ = 10 + static_cast<int>(paragrafo_.tabulazioni.size()) - 1;
+        sposta(trascinato_, t - margine1_);
+    }
+    update();
+}
+
+void TRighello::mouseMoveEvent(QMouseEvent* e)
+{
+    if (trascinato_ < 0)
+        return;
+    // A tab stop dragged well off the ruler goes away on release.
+    fuori_ = trascinato_ >= 10 && (e->position().y() < -20 || e->position().y() > height() + 20);
+    sposta(trascinato_, TwipDiX(e->position().x()) - margine1_);
+    update();
+}
+
+void TRighello::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (trascinato_ < 0 || e->button() != Qt::LeftButton)
+        return;
+    sposta(trascinato_, TwipDiX(e->position().x()) - margine1_);
+    if (fuori_ && trascinato_ >= 10)
+        paragrafo_.tabulazioni.erase(paragrafo_.tabulazioni.begin() + (trascinato_ - 10));
+    std::sort(paragrafo_.tabulazioni.begin(), paragrafo_.tabulazioni.end());
+    paragrafo_.tabulazioni.erase(std::unique(paragrafo_.tabulazioni.begin(), paragrafo_.tabulazioni.end(),
+                                             [](double a, double b) { return std::abs(a - b) < 1.0; }),
+                                 paragrafo_.tabulazioni.end());
+    trascinato_ = -1;
+    fuori_ = false;
+    update();
+    if (!(paragrafo_ == inizioTrascinamento_))
+        emit ParagrafoCambiato(paragrafo_);
+}
+
+void TRighello::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    const double t = TwipDiX(posizione(e->position()));
+    if (t < margine1_ || t > lunghezza_ - margine2_)
+        emit MargineDoppioClic();
+}
+
+void TRighello::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const bool orizz = orientamento_ == Qt::Horizontal;
+    const double spessore = orizz ? height() : width();
+    auto rett = [&](double da, double a) {
+        return orizz ? QRectF(da, 0, a - da, spessore) : QRectF(0, da, spessore, a - da);
+    };
+    p.fillRect(rect(), QColor(170, 170, 170));
+    // The text area white, the margins grey.
+    p.fillRect(rett(XDiTwip(margine1_), XDiTwip(lunghezza_ - margine2_)), Qt::white);
+    p.setPen(QColor(60, 60, 60));
+    QFont f = font();
+    f.setPixelSize(9);
+    p.setFont(f);
+    // The scale counts from the text area's edge both ways, as the paragraph's lengths do.
+    const TScala s = ScalaDi(unita_);
+    const double passoTwip = UnitaInTwip(s.numerato, unita_) / s.suddivisioni;
+    const double pxPasso = passoTwip * (scala_ > 0 ? scala_ : lunghezzaWidget() / lunghezza_);
+    int ogni = 1;
+    while (pxPasso > 0 && pxPasso * s.suddivisioni * ogni < 28 && ogni < 1024)
+        ogni *= 2;
+    for (int verso : {-1, 1}) {
+        for (int k = (verso < 0 ? 1 : 0);; ++k) {
+            const double t = margine1_ + verso * k * passoTwip;
+            if (t < 0 || t > lunghezza_)
+                break;
+            const double x = XDiTwip(t);
+            const bool numerato = k % s.suddivisioni == 0;
+            const bool meta = s.suddivisioni % 2 == 0 && k % (s.suddivisioni / 2) == 0;
+            if (numerato && (k / s.suddivisioni) % ogni == 0 && k != 0) {
+                const QString n = QString::number((k / s.suddivisioni) * s.numerato);
+                if (orizz)
+                    p.drawText(QRectF(x - 20, 2, 40, spessore - 4), Qt::AlignCenter, n);
+                else
+                    p.drawText(QRectF(0, x - 6, spessore, 12), Qt::AlignCenter, n);
+            } else if (pxPasso >= 3 || meta) {
+                const double l = meta ? spessore * 0.3 : spessore * 0.15;
+                if (orizz)
+                    p.drawLine(QPointF(x, spessore / 2 - l / 2), QPointF(x, spessore / 2 + l / 2));
+                else
+                    p.drawLine(QPointF(spessore / 2 - l / 2, x), QPointF(spessore / 2 + l / 2, x));
+            }
+        }
+    }
+    if (!orizz)
+        return;
+    // The paragraph's markers: first line above, left and right indents below, tab stops as L.
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(40, 40, 40));
+    p.setBrush(QColor(230, 230, 230));
+    const double h = spessore;
+    const double sx = XDiTwip(margine1_ + paragrafo_.sinistro);
+    const double pr = XDiTwip(margine1_ + paragrafo_.sinistro + paragrafo_.primaRiga);
+    const double dx = XDiTwip(lunghezza_ - margine2_ - paragrafo_.destro);
+    p.drawPolygon(QPolygonF({QPointF(pr - 5, 0), QPointF(pr + 5, 0), QPointF(pr, 7)}));
+    p.drawPolygon(QPolygonF({QPointF(sx - 5, h - 1), QPointF(sx + 5, h - 1), QPointF(sx, h - 8)}));
+    p.drawPolygon(QPolygonF({QPointF(dx - 5, h - 1), QPointF(dx + 5, h - 1), QPointF(dx, h - 8)}));
+    QPen penna(Qt::black, 2);
+    p.setPen(penna);
+    for (double t : paragrafo_.tabulazioni) {
+        const double x = XDiTwip(margine1_ + t);
+        p.drawLine(QPointF(x, h - 10), QPointF(x, h - 3));
+        p.drawLine(QPointF(x, h - 3), QPointF(x + 6, h - 3));
+    }
+}
+
+} // namespace editorrel
