@@ -725,6 +725,14 @@ bool TParete::EsistonoSegnalazioniParete() const
             for (std::size_t b = 13; b <= 25; ++b)
                 if (Re_Slu.Get<uint8_t>(o + b) != 0)
                     return true;
+            // A pier of a wall with openings (its mark 3 at byte 136) keeps
+            // its bars' findings against the user's limits in bytes 205 to
+            // 208 (the checks' PezzoMaschioAperture::CodiciUtente of its
+            // second section's block).
+            if (Re_Slu.Get<uint8_t>(o + 136) == 3)
+                for (std::size_t b = 205; b <= 208; ++b)
+                    if (Re_Slu.Get<uint8_t>(o + b) != 0)
+                        return true;
         }
         return false;
     default:

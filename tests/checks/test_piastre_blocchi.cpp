@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "checks/plates/UVerificaPiastre.h"
+#include "platform/corlin/Sef_variabili.h"
 
 using namespace checks;
 
@@ -171,4 +172,81 @@ TEST(PiastreBlocchi, BloccoSecondarioCheGoverna)
     EXPECT_EQ(RiassumiBlocchiSecondari(d, e, {1.0, 1.0}), 0u);
     // No zone: nothing to summarise.
     EXPECT_EQ(RiassumiBlocchiSecondari(d, TEsitoPiastra{}, {}), 0u);
+}
+
+// The nodes that get a zone and a punching check: a plate of one element
+// on nodes 1-4 with a column standing on node 1 (and a pile under it, which
+// is no beam), a column on node 2 where a beam also meets the plate, a
+// column hanging under node 3 beside a horizontal truss bar, a beam alone
+// at node 4. Only nodes 1 and 3 are kept, each with its column.
+TEST(PiastreBlocchi, NodiDeiPilastriSenzaTravi)
+{
+    corlin::TSefInput in;
+    auto nodo = [&](double x, double y, double z) {
+        corlin::TSefNodo n;
+        n.X = x;
+        n.Y = y;
+        n.Z = z;
+        in.Nodi.push_back(n);
+    };
+    nodo(0, 0, 0); // entry 0
+    nodo(0, 0, 0);
+    nodo(400, 0, 0);
+    nodo(400, 400, 0);
+    nodo(0, 400, 0);
+    nodo(0, 0, 300);     // 5: head of the column on 1
+    nodo(400, 0, 300);   // 6: head of the column on 2
+    nodo(800, 0, 0);     // 7: far end of the beam from 2
+    nodo(400, 400, -300); // 8: foot of the column under 3
+    nodo(800, 400, 0);   // 9: far end of the truss bar from 3
+    nodo(0, 0, -1200);   // 10: foot of the pile under 1
+    nodo(-400, 400, 20); // 11: far end of the beam from 4
+    in.NumNodi = static_cast<int32_t>(in.Nodi.size()) - 1;
+    corlin::TSefPiastra pg;
+    corlin::TElemPiastra el;
+    el.Tipo = 4;
+    el.Nodi = {1, 2, 3, 4};
+    pg.Elementi.push_back(el);
+    pg.NumElementi = 1;
+    in.Piastre.push_back(pg);
+    in.NumPiastre = 1;
+    in.Aste.resize(1);
+    auto asta = [&](int i, int j, bool pilastro, bool truss = false) {
+        corlin::TSefAsta a;
+        a.NodoI = i;
+        a.NodoJ = j;
+        a.Pilastro = pilastro;
+        a.Truss = truss;
+        in.Aste.push_back(a);
+    };
+    asta(1, 5, true);         // 1
+    asta(2, 6, true);         // 2
+    asta(2, 7, false);        // 3: beam at 2
+    asta(8, 3, true);         // 4: from below
+    asta(3, 9, false, true);  // 5: truss bar
+    asta(10, 1, false);       // 6: pile
+    asta(4, 11, false);       // 7: beam alone
+    in.NumAste = static_cast<int32_t>(in.Aste.size()) - 1;
+
+    const auto n = NodiPilastriPiastra(in, 1);
+    ASSERT_EQ(n.size(), 2u);
+    EXPECT_EQ(n[0].Nodo, 1u);
+    ASSERT_EQ(n[0].Colonne.size(), 1u);
+    EXPECT_EQ(n[0].Colonne[0].Asta, 1);
+    EXPECT_TRUE(n[0].Colonne[0].Sopra);
+    EXPECT_EQ(n[1].Nodo, 3u);
+    ASSERT_EQ(n[1].Colonne.size(), 1u);
+    EXPECT_EQ(n[1].Colonne[0].Asta, 4);
+    EXPECT_FALSE(n[1].Colonne[0].Sopra);
+
+    // Without the beam the column on node 2 gets its node back; a group
+    // out of the list gives nothing.
+    in.Aste[3].Pilastro = true;
+    in.Aste[3].NodoJ = 6; // now a second column, not on the plate's plane
+    in.Aste[3].NodoI = 5;
+    const auto m = NodiPilastriPiastra(in, 1);
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_EQ(m[1].Nodo, 2u);
+    EXPECT_EQ(m[1].Colonne[0].Asta, 2);
+    EXPECT_TRUE(NodiPilastriPiastra(in, 7).empty());
 }

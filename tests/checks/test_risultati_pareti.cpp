@@ -24,7 +24,11 @@
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/walls/UVerificaSezioneParete.h"
+#include "checks/contract/UMessaggiVerifica.h"
+#include "checks/contract/UVerificheGiornale.h"
+#include "checks/run/UMessaggiCodiciVerifica.h"
 #include "checks/run/UVerifiche.h"
+#include "platform/vantor/Flussi.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "esempio_calcolato.h"
 #include "esempio_condiviso.h"
@@ -905,5 +909,101 @@ TEST(RisultatiPareti, AltezzaQuotaEAssialeDelloStrato)
         EXPECT_EQ(RigaRisPar(r, g + "/Esito").Esito, c.stato);
         EXPECT_EQ(RigaRisPar(r, g).Esito, c.stato);
         EXPECT_EQ(r.Percorso(g + "/νd lim") >= 0, c.fattore > 0);
+    }
+}
+
+// A pier of a wall with openings keeps its bars' findings against the
+// storey's user limits (codes 123-130: told, never failing the pier): in
+// its element results' outcome bytes (walls of the newer kind) or in the
+// four bytes after the panel byte of its regular-block entry; saved and
+// read back with the wall, shown among the window's findings and written
+// in the check log under the piece, in blue. A record written before the
+// codes were kept reads none.
+TEST(RisultatiPareti, LimitiUtenteMaschioApertureNelRecordENelGiornale)
+{
+    namespace M = PezzoMaschioAperture;
+    const std::array<uint8_t, 4> codici = {123, 128, 125, 130};
+    for (const bool nuovo : {true, false}) {
+        SCOPED_TRACE(nuovo ? "tipo nuovo" : "blocco regolare");
+        auto p = std::make_unique<checkdata::TParete>();
+        p->Mater = checkdata::MatCA;
+        p->NewVer = nuovo;
+        p->NumPezzi = 1;
+        p->Luce = 300;
+        p->Spess = 25;
+        uint8_t* pezzo = nullptr;
+        if (nuovo) {
+            p->New_Slu.Eseguita = true;
+            p->New_Slu.DatiVer.DOP.resize(2);
+            for (auto& el : p->New_Slu.DatiVer.DOP) {
+                el.data()[M::Base + M::Marca] = M::MarcaMaschio;
+                el.data()[checkdata::TDatiOut_Elem::EsitoV] = 1;
+                ScriviCodiciLimitiUtenteMaschio(el.data(), true, codici);
+            }
+            pezzo = p->New_Slu.DatiVer.DOP[0].data();
+        } else {
+            p->Re_Slu.Set<uint8_t>(0, 1);
+            pezzo = p->Re_Slu.data() + checkdata::TPareteReg::OffSez(1);
+            pezzo[PezzoPareteCA::Esito] = 1;
+            pezzo[M::BaseSezione0 + M::Marca] = pezzo[M::BaseSezione1 + M::Marca] = M::MarcaMaschio;
+            ScriviCodiciLimitiUtenteMaschio(pezzo, false, codici);
+            // Nothing else of the entry moved: the horizontal bars and the
+            // base section's block stay clear.
+            for (std::size_t b = PezzoPareteCA::ArmOrizz; b < M::BaseSezione1; ++b)
+                EXPECT_EQ(pezzo[b], 0) << b;
+            for (std::size_t b = PezzoPareteCA::Sezione0; b < PezzoPareteCA::Sezione0 + 80; ++b)
+                EXPECT_EQ(pezzo[b], 0) << b;
+        }
+        EXPECT_EQ(CodiciLimitiUtenteMaschio(pezzo, nuovo), codici);
+        // Saved and read back.
+        vantor::TFlussoMemoria f;
+        p->ScriviRisultati(f);
+        f.Posiziona(0);
+        auto q = std::make_unique<checkdata::TParete>();
+        q->Mater = checkdata::MatCA;
+        q->NewVer = nuovo;
+        q->NumPezzi = 1;
+        q->LeggiRisultati(f);
+        q->EsitoVerifica = checkdata::EV_OK;
+        const uint8_t* letto = nuovo ? q->New_Slu.DatiVer.DOP.at(0).data()
+                                     : q->Re_Slu.data() + checkdata::TPareteReg::OffSez(1);
+        EXPECT_EQ(CodiciLimitiUtenteMaschio(letto, nuovo), codici);
+        EXPECT_TRUE(q->EsistonoSegnalazioniParete());
+        // The window: the four findings, told and not failed.
+        const auto r = RisultatiPareteRegolareCA(*q, NormaRisPar(), 0);
+        const int pr = r.Percorso("Prescrizioni di normativa");
+        ASSERT_GE(pr, 0);
+        for (uint8_t c : codici) {
+            const int riga = r.Cerca(pr, TestoCodiceProgettoParete(c));
+            ASSERT_GE(riga, 0) << int(c);
+            EXPECT_EQ(r.Righe[static_cast<std::size_t>(riga)].Esito, -1);
+            EXPECT_EQ(r.Righe[static_cast<std::size_t>(riga)].Valore, "Segnalazione");
+        }
+        // The log of a passed wall: its title, the piece, the four lines.
+        TGiornaleVerifiche g;
+        VisualizzaSegnalazioniParete(*q, true, g);
+        std::vector<std::string> attese = {"VERIFICATA", nuovo ? "Strato 1" : "Maschio 1"};
+        for (uint8_t c : codici)
+            attese.push_back(MessaggioVerificaCA(c));
+        if (nuovo) {
+            attese.push_back("Strato 2");
+            for (uint8_t c : codici)
+                attese.push_back(MessaggioVerificaCA(c));
+        }
+        ASSERT_EQ(g.Righe().size(), attese.size()) << g.Testo();
+        for (std::size_t i = 0; i < attese.size(); ++i)
+            EXPECT_EQ(g.Righe()[i].Testo, attese[i]) << i;
+        EXPECT_EQ(g.Righe()[2].Colore, ColoreGiornaleAvviso);
+        EXPECT_EQ(std::string(MessaggioVerificaCA(125)),
+                  "Il diametro dell'armatura orizzontale è inferiore al diametro minimo definito dall'utente");
+        // An older record: zeros there, nothing told.
+        auto v = std::make_unique<checkdata::TParete>(*q);
+        if (nuovo)
+            for (auto& el : v->New_Slu.DatiVer.DOP)
+                ScriviCodiciLimitiUtenteMaschio(el.data(), true, {});
+        else
+            ScriviCodiciLimitiUtenteMaschio(v->Re_Slu.data() + checkdata::TPareteReg::OffSez(1), false, {});
+        EXPECT_FALSE(v->EsistonoSegnalazioniParete());
+        EXPECT_EQ(RisultatiPareteRegolareCA(*v, NormaRisPar(), 0).Percorso("Prescrizioni di normativa"), -1);
     }
 }

@@ -19,6 +19,10 @@
 #include "checks/plates/UStrisciaPiastra.h"
 #include "platform/vantor/Strutture.h"
 
+namespace corlin {
+struct TSefInput;
+}
+
 namespace checkdata {
 struct TPLatea;
 }
@@ -266,6 +270,24 @@ struct TPuntoPiastra {
     double vx = 0, vy = 0;          // daN/m
     double X = 0, Y = 0;            // plan position (cm)
 };
+// The nodes of the solver's plate group `gruppo` (its entry in `Piastre`) where
+// columns meet it: a column with one end on a node of the plate's elements
+// and the other off it, from above (its foot is the node) or from below
+// (its head is), in the order of the members; nodes in increasing order.
+// A node where a beam also meets the plate (a member that is neither a
+// column nor a truss bar and lies nearer the horizontal than the vertical)
+// is left out: the beam carries part of the column's force along the plate,
+// so the node gets no zone of its own and no punching check.
+struct TColonnaNodoPiastra {
+    int Asta = 0;       // the solver's member
+    bool Sopra = false; // from above
+};
+struct TNodoPilastriPiastra {
+    std::size_t Nodo = 0;
+    std::vector<TColonnaNodoPiastra> Colonne;
+};
+std::vector<TNodoPilastriPiastra> NodiPilastriPiastra(const corlin::TSefInput& in, int gruppo);
+
 struct TPilastroSuPiastra {
     double X = 0, Y = 0, cx = 0, cy = 0; // centre and sides (cm)
     double VEd = 0;                      // compression it brings (daN)

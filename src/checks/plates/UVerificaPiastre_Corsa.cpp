@@ -316,16 +316,6 @@ std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, 
     std::vector<std::array<double, 2>> contorno;
     for (const auto& v : contorno3D)
         contorno.push_back({v.X, v.Y});
-    const auto& pg = in.Piastre.at(static_cast<std::size_t>(gruppo));
-    std::vector<char> nodoPiastra(in.Nodi.size(), 0);
-    for (int e = 1; e <= pg.NumElementi; ++e) {
-        const auto& el = pg.Elementi.at(static_cast<std::size_t>(e));
-        for (int k = 0; k < el.NumVertici(); ++k) {
-            const auto nd = static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(k)]);
-            if (nd < nodoPiastra.size())
-                nodoPiastra[nd] = 1;
-        }
-    }
     // Per node: the column above and the one below (0 none), the station
     // of each at the node, the sides of the larger loaded area.
     struct TNodoPilastri {
@@ -335,21 +325,15 @@ std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, 
         std::vector<std::array<double, 2>> Vertici; // of both footprints, about their centres
     };
     std::map<std::size_t, TNodoPilastri> nodi;
-    for (int a = 1; a <= in.NumAste && a < static_cast<int>(in.Aste.size()); ++a) {
+    std::vector<std::pair<std::size_t, TColonnaNodoPiastra>> colonne;
+    for (const auto& np : NodiPilastriPiastra(in, gruppo))
+        for (const auto& col : np.Colonne)
+            colonne.emplace_back(np.Nodo, col);
+    for (const auto& [nodo, col] : colonne) {
+        const int a = col.Asta;
         const auto& s = in.Aste[static_cast<std::size_t>(a)];
-        if (!s.Pilastro)
-            continue;
-        const auto ni = static_cast<std::size_t>(s.NodoI), nj = static_cast<std::size_t>(s.NodoJ);
-        if (ni >= in.Nodi.size() || nj >= in.Nodi.size() || ni == nj)
-            continue;
-        const std::size_t basso = in.Nodi[ni].Z <= in.Nodi[nj].Z ? ni : nj;
-        const std::size_t alto = basso == ni ? nj : ni;
-        // One end on the plate, the other off it.
-        const bool sopra = nodoPiastra[basso] && !nodoPiastra[alto];
-        const bool sotto = nodoPiastra[alto] && !nodoPiastra[basso];
-        if (!sopra && !sotto)
-            continue;
-        const std::size_t nodo = sopra ? basso : alto;
+        const auto ni = static_cast<std::size_t>(s.NodoI);
+        const bool sopra = col.Sopra, sotto = !col.Sopra;
         const auto sz = static_cast<std::size_t>(s.Sezione);
         const int tipoSez = sz < in.Sezioni.size() ? in.Sezioni[sz].NumeroTipo : 0;
         if (tipoSez < 1 || tipoSez > m.EditorTipologie.numTipologie())
@@ -600,6 +584,54 @@ void ScriviCapacitaPiastra(const TCapacitaPiastra& c, uint8_t* p)
 }
 
 } // namespace
+
+std::vector<TNodoPilastriPiastra> NodiPilastriPiastra(const corlin::TSefInput& in, int gruppo)
+{
+    std::vector<TNodoPilastriPiastra> out;
+    if (gruppo < 0 || static_cast<std::size_t>(gruppo) >= in.Piastre.size())
+        return out;
+    const auto& pg = in.Piastre[static_cast<std::size_t>(gruppo)];
+    std::vector<char> nodoPiastra(in.Nodi.size(), 0);
+    for (int e = 1; e <= pg.NumElementi && e < static_cast<int>(pg.Elementi.size()); ++e) {
+        const auto& el = pg.Elementi[static_cast<std::size_t>(e)];
+        for (int k = 0; k < el.NumVertici(); ++k) {
+            const auto nd = static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(k)]);
+            if (nd < nodoPiastra.size())
+                nodoPiastra[nd] = 1;
+        }
+    }
+    std::map<std::size_t, TNodoPilastriPiastra> nodi;
+    std::vector<char> trave(in.Nodi.size(), 0);
+    for (int a = 1; a <= in.NumAste && a < static_cast<int>(in.Aste.size()); ++a) {
+        const auto& s = in.Aste[static_cast<std::size_t>(a)];
+        const auto ni = static_cast<std::size_t>(s.NodoI), nj = static_cast<std::size_t>(s.NodoJ);
+        if (ni >= in.Nodi.size() || nj >= in.Nodi.size() || ni == nj)
+            continue;
+        if (!s.Pilastro) {
+            if (s.Truss)
+                continue;
+            const auto& p = in.Nodi[ni];
+            const auto& q = in.Nodi[nj];
+            if (std::fabs(q.Z - p.Z) < std::hypot(q.X - p.X, q.Y - p.Y))
+                trave[ni] = trave[nj] = 1;
+            continue;
+        }
+        const std::size_t basso = in.Nodi[ni].Z <= in.Nodi[nj].Z ? ni : nj;
+        const std::size_t alto = basso == ni ? nj : ni;
+        // One end on the plate, the other off it.
+        const bool sopra = nodoPiastra[basso] && !nodoPiastra[alto];
+        const bool sotto = nodoPiastra[alto] && !nodoPiastra[basso];
+        if (!sopra && !sotto)
+            continue;
+        auto& n = nodi[sopra ? basso : alto];
+        n.Nodo = sopra ? basso : alto;
+        n.Colonne.push_back({a, sopra});
+    }
+    for (auto& [nodo, n] : nodi)
+        if (!trave[nodo])
+            out.push_back(std::move(n));
+    return out;
+}
 
 std::vector<TPuntoPiastra> PuntiLettiPiastra(const nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF& calcolo,
                                              corlin::TPreparaDatiInviluppo& inv, int piano, int num, int tipoVerifica,

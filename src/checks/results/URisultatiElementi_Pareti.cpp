@@ -250,8 +250,9 @@ void RisParPrescrizioni(TRisultatiElemento& r, const uint8_t* cod)
 {
     int g = -1;
     for (std::size_t b : {ByteProgParete::FiVertUtente, ByteProgParete::FiVertNorma, ByteProgParete::PassoVertUtente,
-                          ByteProgParete::PassoVertNorma, ByteProgParete::FiOrizNorma, ByteProgParete::PassoOrizNorma,
-                          ByteProgParete::FiLegature, ByteProgParete::NumLegature}) {
+                          ByteProgParete::PassoVertNorma, ByteProgParete::FiOrizUtente, ByteProgParete::FiOrizNorma,
+                          ByteProgParete::PassoOrizUtente, ByteProgParete::PassoOrizNorma, ByteProgParete::FiLegature,
+                          ByteProgParete::NumLegature}) {
         const uint8_t c = cod[b];
         if (c == 0)
             continue;
@@ -739,6 +740,12 @@ TRisultatiElemento RisultatiPareteRegolareCA(const checkdata::TParete& p, const 
         std::memcpy(el.data() + ElemPareteCA::Fess_R, pz.Cod[0][0] + PezzoPareteCA::FessureSle, 3 * 28);
         std::memcpy(el.data() + ElemPareteCA::Effettuate, pz.Cod[0][0] + PezzoPareteCA::Effettuate, 16);
         RisParEsercizio(r, el.data(), n.Normativa);
+        // A pier of a wall with openings: its bars against the user's
+        // limits, as the newer kind's findings.
+        if (!pz.Trave) {
+            ScriviCodiciLimitiUtenteMaschio(el.data(), true, CodiciLimitiUtenteMaschio(pz.Cod[0][0], false));
+            RisParPrescrizioni(r, el.data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer);
+        }
     }
     if (!pz.Val[0][0] && !pz.Val[0][1])
         r.Aggiungi(-1, "Esito", p.EsitoVerifica == checkdata::EV_OK ? "Verificata" : "Non verificata",

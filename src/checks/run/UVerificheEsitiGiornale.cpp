@@ -14,6 +14,7 @@
 #include "checks/foundations/UVerificaFondazioni.h"
 #include "checks/run/UMessaggiCodiciVerifica.h"
 #include "checks/steel/UVerificaAcciaioLegno.h"
+#include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/walls/UVerificaPareteXlam.h"
 
@@ -280,6 +281,9 @@ void VisualizzaSegnalazioniParete(const checkdata::TParete& p, bool verificata, 
         std::vector<uint8_t> codici;
         for (std::size_t b = 13; b <= 25; ++b)
             codici.push_back(p.Re_Slu.Get<uint8_t>(o + b));
+        // A pier of a wall with openings: its bars against the user's limits.
+        for (uint8_t c : CodiciLimitiUtenteMaschio(p.Re_Slu.data() + o, false))
+            codici.push_back(c);
         parte("Maschio " + std::to_string(k), codici, ca);
     }
 }

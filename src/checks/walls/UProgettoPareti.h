@@ -151,7 +151,8 @@ struct TEsercizioPareteCA {
 namespace ByteProgParete {
 inline constexpr std::size_t SforzoNormale = 0, Flessione = 1, Taglio = 2, Spessore = 3, Tens = 4, Fess = 7, Sld = 10,
                              TaglioSld = 11, FiVertUtente = 12, FiVertNorma = 13, PassoVertUtente = 14,
-                             PassoVertNorma = 15, FiOrizNorma = 19, PassoOrizNorma = 21, QuantitaOrizNorma = 22,
+                             PassoVertNorma = 15, FiOrizUtente = 18, FiOrizNorma = 19, PassoOrizUtente = 20,
+                             PassoOrizNorma = 21, QuantitaOrizNorma = 22,
                              FiLegature = 25,
                              NumLegature = 26;
 }
@@ -204,6 +205,11 @@ static_assert(sizeof(TByteRisProgEtVer_PSCA) == 35);
 static_assert(offsetof(TByteRisProgEtVer_PSCA, ByteRisVer_SLD) == ByteProgParete::Sld);
 static_assert(offsetof(TByteRisProgEtVer_PSCA, Byte_FiArm_Orizz_Confr_PrescrNorm) == ByteProgParete::FiOrizNorma);
 static_assert(offsetof(TByteRisProgEtVer_PSCA, ByteNumLegaturePro_mq) == ByteProgParete::NumLegature);
+static_assert(offsetof(TByteRisProgEtVer_PSCA, Byte_FiArmVert_Confr_DefUtente) == ByteProgParete::FiVertUtente &&
+              offsetof(TByteRisProgEtVer_PSCA, Byte_Interax_ArmVert_Confr_DefUtente) == ByteProgParete::PassoVertUtente &&
+              offsetof(TByteRisProgEtVer_PSCA, Byte_FiArm_Orizz_Confr_DefUtente) == ByteProgParete::FiOrizUtente &&
+              offsetof(TByteRisProgEtVer_PSCA, Byte_Interax_Arm_Orizz_Confr_DefUtente) ==
+                  ByteProgParete::PassoOrizUtente);
 static_assert(offsetof(TByteRisProgEtVer_PSCA, ByteRisVer_Dutt_ProgDettagli) == 34);
 
 struct TProgettoPianoPareteCA {

@@ -1903,6 +1903,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             ScriviSezioneApert(el, 0, R.Maschi[k]);
             ScriviProgettoMaschioApert(el, PezzoMaschioAperture::Base, R.Progetto[k / 2], k % 2);
             codiciSezione(el + checkdata::TDatiOut_Elem::ByteRisProgEtVer, R.Maschi[k]);
+            ScriviCodiciLimitiUtenteMaschio(el, true, R.Progetto[k / 2].CodiciLimitiUtente);
             el[checkdata::TDatiOut_Elem::EsitoV] = R.Maschi[k].Verificata() && R.Progetto[k / 2].Soddisfatto() ? 1 : 0;
             if (k < R.Esercizio.size()) {
                 const bool sld = k < R.SldFatta.size() && R.SldFatta[k];
@@ -1972,6 +1973,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             e[PezzoPareteCA::Esito] = r0.Verificata() && r1.Verificata() && R.Progetto[i].Soddisfatto() ? 1 : 0;
             ScriviProgettoMaschioApert(e, PezzoMaschioAperture::BaseSezione0, R.Progetto[i], 0);
             ScriviProgettoMaschioApert(e, PezzoMaschioAperture::BaseSezione1, R.Progetto[i], 1);
+            ScriviCodiciLimitiUtenteMaschio(e, false, R.Progetto[i].CodiciLimitiUtente);
             e[PezzoPareteCA::CodSforzoNormale] = peggiore(r0.CodSforzoNormale, r1.CodSforzoNormale);
             e[PezzoPareteCA::CodFlessione] = peggiore(r0.CodFlessione, r1.CodFlessione);
             e[PezzoPareteCA::CodTaglio] = peggiore(r0.CodTaglio, r1.CodTaglio);
@@ -2095,6 +2097,31 @@ bool PannelliConAperture(const nubrel::TInputMovra& m, const checkdata::TParete&
             return true;
     }
     return false;
+}
+
+void ScriviCodiciLimitiUtenteMaschio(uint8_t* e, bool nuovo, const std::array<uint8_t, 4>& codici)
+{
+    if (nuovo) {
+        uint8_t* cod = e + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+        cod[ByteProgParete::FiVertUtente] = codici[0];
+        cod[ByteProgParete::PassoVertUtente] = codici[1];
+        cod[ByteProgParete::FiOrizUtente] = codici[2];
+        cod[ByteProgParete::PassoOrizUtente] = codici[3];
+        return;
+    }
+    std::memcpy(e + PezzoMaschioAperture::BaseSezione1 + PezzoMaschioAperture::CodiciUtente, codici.data(), 4);
+}
+
+std::array<uint8_t, 4> CodiciLimitiUtenteMaschio(const uint8_t* e, bool nuovo)
+{
+    std::array<uint8_t, 4> c{};
+    if (nuovo) {
+        const uint8_t* cod = e + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+        c = {cod[ByteProgParete::FiVertUtente], cod[ByteProgParete::PassoVertUtente], cod[ByteProgParete::FiOrizUtente],
+             cod[ByteProgParete::PassoOrizUtente]};
+    } else if (e[PezzoMaschioAperture::BaseSezione1 + PezzoMaschioAperture::Marca] == PezzoMaschioAperture::MarcaMaschio)
+        std::memcpy(c.data(), e + PezzoMaschioAperture::BaseSezione1 + PezzoMaschioAperture::CodiciUtente, 4);
+    return c;
 }
 
 } // namespace checks

@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/walls/UPareteApertureProgetto.h"
 #include "checks/walls/UPareteCassero.h"
 #include "checks/walls/UProgettoPareti.h"
@@ -310,7 +311,30 @@ inline constexpr std::size_t Marca = 0, FiOrizz = 1, FiIncl = 2, BarreFascio = 3
                              Eps = 44, CodDutt = 48, DuttilitaEseguita = 49, FiStaffeDutt = 50,
                              PassoDutt = 52, AlfaOmega = 56, RichiestoDutt = 60, MuPhi = 64, Pannello = 68;
 inline constexpr uint8_t MarcaMaschio = 3;
+// The pier's bars against the storey's user limits
+// (ConfrontaLimitiArmatureElemento: vertical diameter, vertical spacing,
+// horizontal diameter, horizontal spacing). An element result of the newer
+// kind keeps them among its outcome bytes, where every wall of that kind
+// keeps its detailing findings (`ByteProgParete` FiVertUtente,
+// PassoVertUtente, FiOrizUtente, PassoOrizUtente), on both sections; a
+// piece entry of the regular block in the four bytes after `Pannello` of
+// its second section's block (`BaseSezione1` + `CodiciUtente`: the first
+// block's run into the horizontal bars). Files written before hold 0.
+inline constexpr std::size_t CodiciUtente = 69, FineCodiciUtente = CodiciUtente + 4;
 } // namespace PezzoMaschioAperture
+static_assert(PezzoMaschioAperture::Base + PezzoMaschioAperture::Pannello < EsercizioMaschioAperture::Base);
+static_assert(PezzoMaschioAperture::BaseSezione0 + PezzoMaschioAperture::Pannello < PezzoPareteCA::ArmOrizz &&
+              PezzoPareteCA::ArmOrizz + sizeof(checkdata::TDatiArm) <= PezzoMaschioAperture::BaseSezione1 &&
+              PezzoMaschioAperture::BaseSezione1 + PezzoMaschioAperture::FineCodiciUtente <= PezzoPareteCA::Sezione0);
+// The wall record's warnings test (TParete::EsistonoSegnalazioniParete)
+// reads these places by number.
+static_assert(PezzoMaschioAperture::BaseSezione1 + PezzoMaschioAperture::CodiciUtente == 205 &&
+              PezzoMaschioAperture::BaseSezione1 + PezzoMaschioAperture::Marca == 136 &&
+              PezzoMaschioAperture::MarcaMaschio == 3);
+// Writes the four codes into a pier section's element result (`nuovo`) or
+// its regular-block piece entry, and reads them back.
+void ScriviCodiciLimitiUtenteMaschio(uint8_t* e, bool nuovo, const std::array<uint8_t, 4>& codici);
+std::array<uint8_t, 4> CodiciLimitiUtenteMaschio(const uint8_t* e, bool nuovo);
 
 // The wall `parete` with openings `muro` (its model record), `d` the data
 // of its whole section (materials, class, critical height), `gruppo` its
