@@ -637,7 +637,10 @@ float MinimoCoeffRegRel(float corrente, float v)
     return std::isnan(corrente) || v < corrente ? v : corrente;
 }
 
-float MinimoFlessioneRegRel(int s)
+// The least over both sections of every checked piece of the regular walls
+// of kind `s`: `coefficienti` adds the section's printed factors.
+template <class F>
+float MinimoSezioniRegRel(int s, F coefficienti)
 {
     namespace Z = checks::PezzoPareteCA;
     float minimo = std::numeric_limits<float>::quiet_NaN();
@@ -645,35 +648,32 @@ float MinimoFlessioneRegRel(int s)
         for (const auto& mc : maschi) {
             if (mc.Voce[Z::CodDati] != 0)
                 continue;
-            for (int k = 0; k < 2; ++k) {
-                const std::size_t o = SezioneRegRel(s, k);
-                for (std::size_t c : {Z::CoeffFless, Z::CoeffFuoriPiano}) {
-                    const float v = SingleRegRel(mc.Voce, o + c);
-                    if (!SenzaMomentoPareteVer(v))
-                        minimo = MinimoCoeffRegRel(minimo, v);
-                }
-            }
+            for (int k = 0; k < 2; ++k)
+                coefficienti(mc.Voce, SezioneRegRel(s, k), minimo);
         }
     });
     return minimo;
 }
 
+float MinimoFlessioneRegRel(int s)
+{
+    namespace Z = checks::PezzoPareteCA;
+    return MinimoSezioniRegRel(s, [](const uint8_t* voce, std::size_t o, float& minimo) {
+        for (std::size_t c : {Z::CoeffFless, Z::CoeffFuoriPiano}) {
+            const float v = SingleRegRel(voce, o + c);
+            if (!SenzaMomentoPareteVer(v))
+                minimo = MinimoCoeffRegRel(minimo, v);
+        }
+    });
+}
+
 float MinimoTaglioRegRel(int s)
 {
     namespace Z = checks::PezzoPareteCA;
-    float minimo = std::numeric_limits<float>::quiet_NaN();
-    PerOgniParetRegRel(s, [&](const checkdata::TParete&, int64_t, const std::vector<TMaschioRegRel>& maschi) {
-        for (const auto& mc : maschi) {
-            if (mc.Voce[Z::CodDati] != 0)
-                continue;
-            for (int k = 0; k < 2; ++k) {
-                const std::size_t o = SezioneRegRel(s, k);
-                if (TaglioCalcolatoRegRel(mc.Voce, o))
-                    minimo = MinimoCoeffRegRel(minimo, SingleRegRel(mc.Voce, o + Z::CoeffTaglio));
-            }
-        }
+    return MinimoSezioniRegRel(s, [](const uint8_t* voce, std::size_t o, float& minimo) {
+        if (TaglioCalcolatoRegRel(voce, o))
+            minimo = MinimoCoeffRegRel(minimo, SingleRegRel(voce, o + Z::CoeffTaglio));
     });
-    return minimo;
 }
 
 // The same of the service table's rows of combination `k` (0
