@@ -34,6 +34,8 @@ enum class Dest {
 struct FormatoParagrafo {
     int allineamento = 0;
     std::vector<double> tabulazioniCm;
+    std::vector<int> tipiTabulazione;
+    int tipoTabulazione = 0; // kind of the next \tx: its \tqX comes before it
     TColor sfondo = clNone;
     int spessoreBordo = 0;
     bool bordoSopra = false, bordoSotto = false, bordoSinistra = false, bordoDestra = false;
@@ -566,6 +568,8 @@ private:
             const auto& f = g.par;
             parD_.allineamento = f.allineamento;
             parD_.tabulazioniCm = f.tabulazioniCm;
+            parD_.tipiTabulazione = f.tipiTabulazione;
+            while (!parD_.tipiTabulazione.empty() && parD_.tipiTabulazione.back() == 0) parD_.tipiTabulazione.pop_back();
             parD_.sfondo = f.sfondo;
             parD_.spessoreBordo = f.spessoreBordo;
             parD_.bordoSopra = f.bordoSopra;
@@ -673,8 +677,16 @@ private:
         else if (w == "qr") par.allineamento = 1;
         else if (w == "qc") par.allineamento = 2;
         else if (w == "qj") par.allineamento = 3;
+        else if (w == "tqc") par.tipoTabulazione = 1;
+        else if (w == "tqr") par.tipoTabulazione = 2;
+        else if (w == "tqdec") par.tipoTabulazione = 3;
         else if (w == "tx") {
-            if (par.tabulazioniCm.size() < 64) par.tabulazioniCm.push_back(TwipInCm(n));
+            if (par.tabulazioniCm.size() < 64) {
+                par.tabulazioniCm.push_back(TwipInCm(n));
+                par.tipiTabulazione.resize(par.tabulazioniCm.size() - 1, 0);
+                par.tipiTabulazione.push_back(par.tipoTabulazione);
+            }
+            par.tipoTabulazione = 0;
         } else if (w == "li") par.rientroSinistro = n;
         else if (w == "ri") par.rientroDestro = n;
         else if (w == "fi") par.rientroPrimaRiga = n;

@@ -70,6 +70,9 @@ using RtfElemento = std::variant<RtfRun, RtfImmagine, RtfForma>;
 struct RtfParagrafo {
     int allineamento = 0; // 0 left, 1 right, 2 centre, 3 justified
     std::vector<double> tabulazioniCm;
+    // Kind of each stop, by index (a stop past the end is a left one):
+    // 0 left, 1 centre (\tqc), 2 right (\tqr), 3 decimal (\tqdec).
+    std::vector<int> tipiTabulazione;
     TColor sfondo = clNone;
     int spessoreBordo = 0;
     bool bordoSopra = false, bordoSotto = false, bordoSinistra = false, bordoDestra = false;

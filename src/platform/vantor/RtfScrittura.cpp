@@ -261,7 +261,12 @@ private:
     {
         r += "\\pard\\plain";
         r += Allinea(p.allineamento);
-        for (double t : p.tabulazioniCm) r += "\\tx" + std::to_string(CmInTwip(t));
+        for (std::size_t i = 0; i < p.tabulazioniCm.size(); ++i) {
+            static const char* const kTipi[] = {"", "\\tqc", "\\tqr", "\\tqdec"};
+            const int tipo = i < p.tipiTabulazione.size() ? p.tipiTabulazione[i] : 0;
+            if (tipo > 0 && tipo <= 3) r += kTipi[tipo];
+            r += "\\tx" + std::to_string(CmInTwip(p.tabulazioniCm[i]));
+        }
         if (p.livelloSommario > 0) r += "\\outlinelevel" + std::to_string(p.livelloSommario - 1);
         if (p.rientroSinistro != 0) r += "\\li" + std::to_string(p.rientroSinistro);
         if (p.rientroDestro != 0) r += "\\ri" + std::to_string(p.rientroDestro);

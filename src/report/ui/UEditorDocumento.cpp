@@ -31,6 +31,7 @@ QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast
 double PxPerTwipX() { return qt_defaultDpiX() / 1440.0; }
 double PxPerTwipY() { return qt_defaultDpiY() / 1440.0; }
 double CmInPx(double cm) { return cm / 2.54 * qt_defaultDpiY(); }
+int Twip(double px, double pxPerTwip) { return static_cast<int>(std::lround(px / pxPerTwip)); }
 
 QColor Colore(vantor::TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 vantor::TColor DaColore(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
@@ -142,13 +143,44 @@ int DaAllineamentoVerticaleCella(QTextCharFormat::VerticalAlignment a)
     return a == QTextCharFormat::AlignMiddle ? 1 : a == QTextCharFormat::AlignBottom ? 2 : 0;
 }
 
+} // namespace
+
+double OrigineTabulazioniTwip(const QTextBlockFormat& bf)
+{
+    return Twip(bf.leftMargin(), PxPerTwipX()) + Twip(bf.textIndent(), PxPerTwipX());
+}
+
+// A decimal stop lines numbers up on the Italian decimal comma.
+QTextOption::Tab TabDi(double posizionePx, int tipo)
+{
+    switch (tipo) {
+    case 1: return QTextOption::Tab(posizionePx, QTextOption::CenterTab);
+    case 2: return QTextOption::Tab(posizionePx, QTextOption::RightTab);
+    case 3: return QTextOption::Tab(posizionePx, QTextOption::DelimiterTab, QLatin1Char(','));
+    default: return QTextOption::Tab(posizionePx, QTextOption::LeftTab);
+    }
+}
+
+int TipoTab(const QTextOption::Tab& t)
+{
+    switch (t.type) {
+    case QTextOption::CenterTab: return 1;
+    case QTextOption::RightTab: return 2;
+    case QTextOption::DelimiterTab: return 3;
+    default: return 0;
+    }
+}
+
+namespace {
+
 QTextBlockFormat FormatoParagrafo(const vantor::RtfParagrafo& p)
 {
     QTextBlockFormat bf;
     bf.setAlignment(Allineamento(p.allineamento));
     QList<QTextOption::Tab> tab;
-    for (double cm : p.tabulazioniCm)
-        tab.append(QTextOption::Tab(CmInPx(cm), QTextOption::LeftTab));
+    const double origineCm = (p.rientroSinistro + p.rientroPrimaRiga) * 2.54 / 1440.0;
+    for (std::size_t i = 0; i < p.tabulazioniCm.size(); ++i)
+        tab.append(TabDi(CmInPx(p.tabulazioniCm[i] - origineCm), i < p.tipiTabulazione.size() ? p.tipiTabulazione[i] : 0));
     if (!tab.isEmpty())
         bf.setTabPositions(tab);
     if (p.sfondo != vantor::clNone)
@@ -178,14 +210,18 @@ QTextBlockFormat FormatoParagrafo(const vantor::RtfParagrafo& p)
     return bf;
 }
 
-int Twip(double px, double pxPerTwip) { return static_cast<int>(std::lround(px / pxPerTwip)); }
 
 vantor::RtfParagrafo DaFormatoParagrafo(const QTextBlockFormat& bf)
 {
     vantor::RtfParagrafo p;
     p.allineamento = DaAllineamento(bf.alignment());
-    for (const auto& t : bf.tabPositions())
-        p.tabulazioniCm.push_back(std::round(t.position / qt_defaultDpiY() * 2.54 * 1000.0) / 1000.0);
+    const double origineCm = OrigineTabulazioniTwip(bf) * 2.54 / 1440.0;
+    for (const auto& t : bf.tabPositions()) {
+        p.tabulazioniCm.push_back(std::round((t.position / qt_defaultDpiY() * 2.54 + origineCm) * 1000.0) / 1000.0);
+        p.tipiTabulazione.push_back(TipoTab(t));
+    }
+    while (!p.tipiTabulazione.empty() && p.tipiTabulazione.back() == 0)
+        p.tipiTabulazione.pop_back();
     if (bf.hasProperty(QTextFormat::BackgroundBrush) && bf.background().style() != Qt::NoBrush)
         p.sfondo = DaColore(bf.background().color());
     const int bordi = bf.property(PropBordi).toInt();

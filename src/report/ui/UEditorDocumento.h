@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QSizeF>
 #include <QString>
+#include <QTextFormat>
+#include <QTextOption>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -38,6 +40,18 @@ enum Proprieta : int {
 
 // Rows of a piece of a long table (more when a vertical merge would be cut).
 constexpr int kRigheBloccoTabella = 100;
+
+// Qt measures a paragraph's tab stops from where its first line starts (left
+// indent plus first-line indent), the file and the ruler from the left
+// indent's edge of the text area: the twips from the text area's edge where
+// Qt's stops start. (A tab on a wrapped line, rare in a report, sits the
+// first-line indent off.)
+double OrigineTabulazioniTwip(const QTextBlockFormat& bf);
+
+// A tab stop of the file's kind (0 left, 1 centre, 2 right, 3 decimal) at
+// `posizionePx`, and the kind of a Qt stop: the ruler adds and shows them.
+QTextOption::Tab TabDi(double posizionePx, int tipo);
+int TipoTab(const QTextOption::Tab& t);
 
 // The drawing objects of a paragraph in a block property and back; the page
 // view draws them where the report places them.

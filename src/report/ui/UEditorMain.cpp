@@ -48,6 +48,10 @@
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
 #include <QToolBar>
+#include <QToolButton>
+#include <QPainter>
+#include <QPixmap>
+#include <QIcon>
 #include <QUrl>
 #include <algorithm>
 #include <array>
@@ -149,6 +153,29 @@ TFEditorBrivonMain::TFEditorBrivonMain(QWidget* parent) : QMainWindow(parent)
     righello1_->setObjectName(QStringLiteral("SclRVRuler1"));
     righello2_ = new editorrel::TRighello(Qt::Vertical, centro);
     righello2_->setObjectName(QStringLiteral("SclRVRuler2"));
+    // In the corner the kind of tab stop a click on the ruler adds; a click
+    // on it passes to the next kind.
+    auto* selettore = new QToolButton(centro);
+    selettore->setObjectName(QStringLiteral("RVRulerItemSelector1"));
+    selettore->setAutoRaise(true);
+    auto mostraTipo = [selettore, this] {
+        static const char* const kNomi[] = {"Tabulazione a sinistra", "Tabulazione centrata", "Tabulazione a destra",
+                                            "Tabulazione decimale"};
+        const int tipo = righello1_->TipoNuovaTabulazione();
+        QPixmap px(16, 16);
+        px.fill(Qt::transparent);
+        QPainter p(&px);
+        p.setPen(QPen(Qt::black, 2));
+        editorrel::DisegnaTabulazione(p, tipo, QPointF(tipo == 2 ? 11 : tipo == 0 ? 5 : 8, 13), 9);
+        selettore->setIcon(QIcon(px));
+        selettore->setToolTip(QString::fromUtf8(kNomi[tipo]));
+    };
+    connect(selettore, &QToolButton::clicked, this, [this, mostraTipo] {
+        righello1_->TipoNuovaTabulazione((righello1_->TipoNuovaTabulazione() + 1) % 4);
+        mostraTipo();
+    });
+    mostraTipo();
+    griglia->addWidget(selettore, 0, 0);
     griglia->addWidget(righello1_, 0, 1);
     griglia->addWidget(righello2_, 1, 0);
     griglia->addWidget(pila_, 1, 1);
@@ -265,8 +292,13 @@ void TFEditorBrivonMain::AggiornaRighelli()
     p.sinistro = PxInTwipX(bf.leftMargin());
     p.primaRiga = PxInTwipX(bf.textIndent());
     p.destro = PxInTwipX(bf.rightMargin());
-    for (const auto& t : bf.tabPositions())
-        p.tabulazioni.push_back(PxInTwipTab(t.position));
+    const double origine = editorrel::OrigineTabulazioniTwip(bf);
+    for (const auto& t : bf.tabPositions()) {
+        p.tabulazioni.push_back(PxInTwipTab(t.position) + origine);
+        p.tipi.push_back(editorrel::TipoTab(t));
+    }
+    while (!p.tipi.empty() && p.tipi.back() == 0)
+        p.tipi.pop_back();
     righello1_->Paragrafo(p);
 }
 
@@ -286,8 +318,9 @@ void TFEditorBrivonMain::ApplicaParagrafoRighello(const editorrel::TParagrafoRig
         bf.setTextIndent(TwipInPxX(p.primaRiga));
         bf.setRightMargin(TwipInPxX(p.destro));
         QList<QTextOption::Tab> tab;
-        for (double t : p.tabulazioni)
-            tab.append(QTextOption::Tab(TwipInPxTab(t), QTextOption::LeftTab));
+        const double origine = editorrel::OrigineTabulazioniTwip(bf);
+        for (std::size_t k = 0; k < p.tabulazioni.size(); ++k)
+            tab.append(editorrel::TabDi(TwipInPxTab(p.tabulazioni[k] - origine), p.TipoDi(k)));
         bf.setTabPositions(tab);
         k.setBlockFormat(bf);
     }
@@ -1037,7 +1070,15 @@ void TFEditorBrivonMain::CambiaRientro(int passi)
     QTextBlockFormat f = c.blockFormat();
     // Half a centimetre a step, never left of the margin.
     const double passo = 0.5 / 2.54 * logicalDpiX();
+    const double prima = editorrel::OrigineTabulazioniTwip(f);
     f.setLeftMargin(std::max(0.0, f.leftMargin() + passi * passo));
+    // The tab stops stay where they were on the page.
+    const double spostamento = TwipInPxTab(editorrel::OrigineTabulazioniTwip(f) - prima);
+    QList<QTextOption::Tab> tab = f.tabPositions();
+    for (auto& t : tab)
+        t.position -= spostamento;
+    if (!tab.isEmpty())
+        f.setTabPositions(tab);
     c.setBlockFormat(f);
 }
 

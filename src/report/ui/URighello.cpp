@@ -173,7 +173,9 @@ void TRighello::mousePressEvent(QMouseEvent* e)
     const double t = TwipDiX(e->position().x());
     if (trascinato_ < 0 && t > margine1_ && t < lunghezza_ - margine2_) {
         // A click in the text area sets a tab stop there.
+        paragrafo_.tipi.resize(paragrafo_.tabulazioni.size(), 0);
         paragrafo_.tabulazioni.push_back(0);
+        paragrafo_.tipi.push_back(tipoNuovo_);
         trascinato_ = 10 + static_cast<int>(paragrafo_.tabulazioni.size()) - 1;
         sposta(trascinato_, t - margine1_);
     }
@@ -195,12 +197,22 @@ void TRighello::mouseReleaseEvent(QMouseEvent* e)
     if (trascinato_ < 0 || e->button() != Qt::LeftButton)
         return;
     sposta(trascinato_, TwipDiX(e->position().x()) - margine1_);
-    if (fuori_ && trascinato_ >= 10)
-        paragrafo_.tabulazioni.erase(paragrafo_.tabulazioni.begin() + (trascinato_ - 10));
-    std::sort(paragrafo_.tabulazioni.begin(), paragrafo_.tabulazioni.end());
-    paragrafo_.tabulazioni.erase(std::unique(paragrafo_.tabulazioni.begin(), paragrafo_.tabulazioni.end(),
-                                             [](double a, double b) { return std::abs(a - b) < 1.0; }),
-                                 paragrafo_.tabulazioni.end());
+    // The stops in order with their kinds; two at one place are one.
+    std::vector<std::pair<double, int>> stop;
+    for (std::size_t k = 0; k < paragrafo_.tabulazioni.size(); ++k)
+        if (!(fuori_ && static_cast<int>(k) == trascinato_ - 10))
+            stop.emplace_back(paragrafo_.tabulazioni[k], paragrafo_.TipoDi(k));
+    std::stable_sort(stop.begin(), stop.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    stop.erase(std::unique(stop.begin(), stop.end(), [](const auto& a, const auto& b) { return std::abs(a.first - b.first) < 1.0; }),
+               stop.end());
+    paragrafo_.tabulazioni.clear();
+    paragrafo_.tipi.clear();
+    for (const auto& [t, tipo] : stop) {
+        paragrafo_.tabulazioni.push_back(t);
+        paragrafo_.tipi.push_back(tipo);
+    }
+    while (!paragrafo_.tipi.empty() && paragrafo_.tipi.back() == 0)
+        paragrafo_.tipi.pop_back();
     trascinato_ = -1;
     fuori_ = false;
     update();
@@ -275,10 +287,24 @@ void TRighello::paintEvent(QPaintEvent*)
     p.drawPolygon(QPolygonF({QPointF(dx - 5, h - 1), QPointF(dx + 5, h - 1), QPointF(dx, h - 8)}));
     QPen penna(Qt::black, 2);
     p.setPen(penna);
-    for (double t : paragrafo_.tabulazioni) {
-        const double x = XDiTwip(margine1_ + t);
-        p.drawLine(QPointF(x, h - 10), QPointF(x, h - 3));
-        p.drawLine(QPointF(x, h - 3), QPointF(x + 6, h - 3));
+    for (std::size_t k = 0; k < paragrafo_.tabulazioni.size(); ++k)
+        DisegnaTabulazione(p, paragrafo_.TipoDi(k), QPointF(XDiTwip(margine1_ + paragrafo_.tabulazioni[k]), h - 3), 7);
+}
+
+// The word processors' signs: an L for a left stop, its mirror for a right
+// one, an inverted T for a centred one and that with a dot for a decimal one.
+void DisegnaTabulazione(QPainter& p, int tipo, QPointF piede, double altezza)
+{
+    const double x = piede.x(), y = piede.y(), a = altezza, l = altezza * 6.0 / 7.0;
+    p.drawLine(QPointF(x, y - a), QPointF(x, y));
+    switch (tipo) {
+    case 1: p.drawLine(QPointF(x - l / 2, y), QPointF(x + l / 2, y)); break;
+    case 2: p.drawLine(QPointF(x - l, y), QPointF(x, y)); break;
+    case 3:
+        p.drawLine(QPointF(x - l / 2, y), QPointF(x + l / 2, y));
+        p.drawEllipse(QPointF(x + l / 2, y - a / 2), 1.0, 1.0);
+        break;
+    default: p.drawLine(QPointF(x, y), QPointF(x + l, y));
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <vector>
 
+class QPainter;
+
 namespace editorrel {
 
 enum class TUnitaRighello { Pollici, Millimetri, Centimetri, Pica, Pixel, Punti };
@@ -23,6 +25,10 @@ double UnitaInTwip(double valore, TUnitaRighello u);
 struct TParagrafoRighello {
     double sinistro = 0, primaRiga = 0, destro = 0;
     std::vector<double> tabulazioni;
+    // Kind of each stop by index (0 left, 1 centre, 2 right, 3 decimal; a
+    // stop past the end is a left one).
+    std::vector<int> tipi;
+    int TipoDi(std::size_t k) const { return k < tipi.size() ? tipi[k] : 0; }
     bool operator==(const TParagrafoRighello&) const = default;
 };
 
@@ -43,6 +49,9 @@ public:
     void Unita(TUnitaRighello u);
     TUnitaRighello UnitaCorrente() const { return unita_; }
     void Paragrafo(const TParagrafoRighello& p);
+    // The kind of stop a click on the ruler adds (0 left .. 3 decimal).
+    void TipoNuovaTabulazione(int tipo) { tipoNuovo_ = tipo; }
+    int TipoNuovaTabulazione() const { return tipoNuovo_; }
     const TParagrafoRighello& ParagrafoCorrente() const { return paragrafo_; }
     // The place on the widget of a length in twips from the page's edge, and
     // back; the page fills the ruler's length.
@@ -83,6 +92,11 @@ private:
     TParagrafoRighello inizioTrascinamento_;
     int trascinato_ = -1;
     bool fuori_ = false;
+    int tipoNuovo_ = 0;
 };
+
+// The stop's sign as the ruler and its kind selector draw it, with its foot
+// at `piede` and `altezza` high.
+void DisegnaTabulazione(QPainter& p, int tipo, QPointF piede, double altezza);
 
 } // namespace editorrel

@@ -396,3 +396,28 @@ TEST(RtfLettura, SommarioNelleTreForme)
         }
     }
 }
+
+// The kind of a stop is the \tqX before its \tx; it belongs to that stop
+// only, and a written paragraph says it again in the same place.
+TEST(RtfLettura, TipiDiTabulazione)
+{
+    struct Caso {
+        const char* parole;
+        std::vector<int> tipi;
+    };
+    const Caso casi[] = {
+        {"\\tx567\\tx1134", {}},
+        {"\\tqc\\tx567\\tx1134", {1}},
+        {"\\tx567\\tqr\\tx1134", {0, 2}},
+        {"\\tqdec\\tx567\\tqc\\tx1134\\tqr\\tx2835", {3, 1, 2}},
+    };
+    for (const auto& c : casi) {
+        const std::string rtf = std::string("{\\rtf1\\ansi\\pard") + c.parole + " a\\tab b\\par}";
+        const RtfDocumento d = LeggiDocumentoRtf(rtf);
+        ASSERT_EQ(d.blocchi.size(), 1u) << c.parole;
+        const auto& p = std::get<RtfParagrafo>(d.blocchi[0]);
+        EXPECT_EQ(p.tabulazioniCm.size(), c.tipi.size() == 3 ? 3u : 2u) << c.parole;
+        EXPECT_EQ(p.tipiTabulazione, c.tipi) << c.parole;
+        EXPECT_NE(ScriviRtf(d).find(c.parole), std::string::npos) << c.parole << "\n" << ScriviRtf(d);
+    }
+}

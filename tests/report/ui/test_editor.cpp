@@ -1538,3 +1538,29 @@ TEST_F(Editor, LayoutWeb)
     EXPECT_EQ(e.Editor()->document()->toPlainText(), testo);
     EXPECT_FALSE(e.Editor()->document()->isModified());
 }
+
+// A tab stop is measured from the paragraph's left margin in the file; the
+// text after a tab on a hanging first line sits where the file puts it, and
+// the stop is saved back as it was read.
+TEST_F(Editor, TabulazioneConRientroPrimaRiga)
+{
+    const std::string rtf = "{\\rtf1\\ansi\\pard\\li1134\\fi-283\\tx2835 1)\\tab Testo\\par}";
+    QTextDocument doc;
+    editorrel::DocumentoInTesto(LeggiDocumentoRtf(rtf), doc);
+    doc.documentLayout(); // lays the document out
+    doc.setTextWidth(800);
+    const QTextBlock b = doc.findBlock(0);
+    QTextLayout* l = b.layout();
+    ASSERT_NE(l, nullptr);
+    ASSERT_GE(l->lineCount(), 1);
+    const int dopoTab = b.text().indexOf(QLatin1Char('\t')) + 1;
+    const double x = l->position().x() + l->lineAt(0).cursorToX(dopoTab);
+    const double margine = doc.rootFrame()->frameFormat().toFrameFormat().leftMargin();
+    const double px = qt_defaultDpiX() / 1440.0;
+    EXPECT_NEAR(x - margine, 2835 * px, 1.0) << "x " << x << " margine " << margine;
+    // The stop goes back to the file as it came.
+    const RtfDocumento r = editorrel::TestoInDocumento(doc, {});
+    const std::string scritto = ScriviRtf(r);
+    EXPECT_EQ(scritto, ScriviRtf(LeggiDocumentoRtf(rtf)));
+    EXPECT_NE(scritto.find("\\tx2835\\li1134\\fi-283"), std::string::npos) << scritto;
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QToolButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -172,4 +173,91 @@ TEST_F(Righelli, UnitaCambiaSoloLaLettura)
                          Caso{editorrel::TUnitaRighello::Millimetri, 56.6929},
                          Caso{editorrel::TUnitaRighello::Centimetri, 566.929}})
         EXPECT_NEAR(editorrel::TwipPerUnita(c.u), c.twip, 1e-3);
+}
+
+// The selector in the rulers' corner chooses the kind a click adds: twice
+// from left gives a right stop, dragged to 5 cm and saved as \tqr\tx2835;
+// the ruler reads the kind back from the paragraph.
+TEST_F(Righelli, TabulazioneADestraDalSelettore)
+{
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(Rtf("")));
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    auto* selettore = e.findChild<QToolButton*>(QStringLiteral("RVRulerItemSelector1"));
+    ASSERT_NE(selettore, nullptr);
+    TRighello& r = *e.SclRVRuler1();
+    EXPECT_EQ(r.TipoNuovaTabulazione(), 0);
+    QTest::mouseClick(selettore, Qt::LeftButton);
+    EXPECT_EQ(r.TipoNuovaTabulazione(), 1);
+    QTest::mouseClick(selettore, Qt::LeftButton);
+    EXPECT_EQ(r.TipoNuovaTabulazione(), 2);
+    e.Editor()->moveCursor(QTextCursor::Start);
+    e.AggiornaRighelli();
+    QTest::mousePress(&r, Qt::LeftButton, {}, Punto(r, 2 * 566.929));
+    QTest::mouseRelease(&r, Qt::LeftButton, {}, Punto(r, 5 * 566.929));
+    ASSERT_EQ(r.ParagrafoCorrente().tabulazioni.size(), 1u);
+    EXPECT_EQ(r.ParagrafoCorrente().TipoDi(0), 2);
+    const auto tab = e.Editor()->textCursor().blockFormat().tabPositions();
+    ASSERT_EQ(tab.size(), 1);
+    EXPECT_EQ(tab[0].type, QTextOption::RightTab);
+    const fs::path salvato = cartella / "salvato.rtf";
+    ASSERT_TRUE(e.SalvaRtf(salvato));
+    const std::string testo = LeggiRtfRighelli(salvato);
+    EXPECT_NE(testo.find("\\tqr\\tx2835"), std::string::npos) << testo.substr(0, 600);
+    e.AggiornaRighelli();
+    EXPECT_EQ(r.ParagrafoCorrente().TipoDi(0), 2);
+    // Four clicks go round to a left stop again.
+    QTest::mouseClick(selettore, Qt::LeftButton);
+    QTest::mouseClick(selettore, Qt::LeftButton);
+    EXPECT_EQ(r.TipoNuovaTabulazione(), 0);
+}
+
+// Centre, right and decimal stops beside a left one come back as they were
+// read: opened, saved and opened again the file is the same byte for byte.
+TEST_F(Righelli, TreTipiDiTabulazioneLettiEScrittiUguali)
+{
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(Rtf("\\tx567\\tqc\\tx2835\\tqr\\tx5670\\tqdec\\tx8505")));
+    e.Editor()->moveCursor(QTextCursor::Start);
+    e.AggiornaRighelli();
+    const auto& p = e.SclRVRuler1()->ParagrafoCorrente();
+    ASSERT_EQ(p.tabulazioni.size(), 4u);
+    EXPECT_EQ(p.TipoDi(0), 0);
+    EXPECT_EQ(p.TipoDi(1), 1);
+    EXPECT_EQ(p.TipoDi(2), 2);
+    EXPECT_EQ(p.TipoDi(3), 3);
+    const fs::path a = cartella / "a.rtf", b = cartella / "b.rtf";
+    ASSERT_TRUE(e.SalvaRtf(a));
+    const std::string primo = LeggiRtfRighelli(a);
+    EXPECT_NE(primo.find("\\tx567\\tqc\\tx2835\\tqr\\tx5670\\tqdec\\tx8505"), std::string::npos) << primo.substr(0, 600);
+    TFEditorBrivonMain e2;
+    ASSERT_TRUE(e2.LoadRTF(a));
+    ASSERT_TRUE(e2.SalvaRtf(b));
+    EXPECT_EQ(LeggiRtfRighelli(b), primo);
+}
+
+// A stop under a hanging first line reads on the ruler where the file puts
+// it (\tx2835 from the text area's edge, not from the line's start) and an
+// indent dragged on the ruler leaves it there.
+TEST_F(Righelli, TabulazioneConRientroSulRighello)
+{
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(Rtf("\\li1134\\fi-283\\tx2835")));
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    e.Editor()->moveCursor(QTextCursor::Start);
+    e.AggiornaRighelli();
+    TRighello& r = *e.SclRVRuler1();
+    ASSERT_EQ(r.ParagrafoCorrente().tabulazioni.size(), 1u);
+    EXPECT_NEAR(r.ParagrafoCorrente().tabulazioni[0], 2835.0, 1.0);
+    QTest::mousePress(&r, Qt::LeftButton, {}, Punto(r, 1134.0));
+    QTest::mouseRelease(&r, Qt::LeftButton, {}, Punto(r, 3 * 566.929));
+    e.AggiornaRighelli();
+    EXPECT_NEAR(r.ParagrafoCorrente().sinistro, 1701.0, 1.0);
+    EXPECT_NEAR(r.ParagrafoCorrente().tabulazioni[0], 2835.0, 1.0);
+    const fs::path salvato = cartella / "salvato.rtf";
+    ASSERT_TRUE(e.SalvaRtf(salvato));
+    const std::string testo = LeggiRtfRighelli(salvato);
+    EXPECT_NE(testo.find("\\tx2835\\li1701"), std::string::npos) << testo.substr(0, 600);
 }
