@@ -635,31 +635,25 @@ std::array<uint8_t, 4> ConfrontaLimitiArmatureElemento(bool blocchi, const TLimi
     std::array<uint8_t, 4> c{};
     if (!lim.Presenti)
         return c;
+    // A value below its least limit takes the first code, above its largest
+    // the second; a limit of 0 is not set. Spacings are compared with a
+    // tolerance (they come from sums of floats), diameters exactly.
+    auto confronta = [](double v, double min, double max, double tol, uint8_t sotto, uint8_t sopra) -> uint8_t {
+        if (min > 0 && v < min - tol)
+            return sotto;
+        if (max > 0 && v > max + tol)
+            return sopra;
+        return 0;
+    };
     constexpr double tol = 1e-9;
-    if (fiVert > 0) {
-        if (lim.FiVertMin > 0 && fiVert < lim.FiVertMin)
-            c[0] = 123;
-        else if (lim.FiVertMax > 0 && fiVert > lim.FiVertMax)
-            c[0] = 124;
-    }
-    if (!blocchi && passoVert > 0) {
-        if (lim.PassoVertMin > 0 && passoVert < lim.PassoVertMin - tol)
-            c[1] = 127;
-        else if (lim.PassoVertMax > 0 && passoVert > lim.PassoVertMax + tol)
-            c[1] = 128;
-    }
-    if (fiOrizz > 0) {
-        if (lim.FiOrizzMin > 0 && fiOrizz < lim.FiOrizzMin)
-            c[2] = 125;
-        else if (lim.FiOrizzMax > 0 && fiOrizz > lim.FiOrizzMax)
-            c[2] = 126;
-    }
-    if (!blocchi && passoOrizz > 0) {
-        if (lim.PassoOrizzMin > 0 && passoOrizz < lim.PassoOrizzMin - tol)
-            c[3] = 129;
-        else if (lim.PassoOrizzMax > 0 && passoOrizz > lim.PassoOrizzMax + tol)
-            c[3] = 130;
-    }
+    if (fiVert > 0)
+        c[0] = confronta(fiVert, lim.FiVertMin, lim.FiVertMax, 0, 123, 124);
+    if (!blocchi && passoVert > 0)
+        c[1] = confronta(passoVert, lim.PassoVertMin, lim.PassoVertMax, tol, 127, 128);
+    if (fiOrizz > 0)
+        c[2] = confronta(fiOrizz, lim.FiOrizzMin, lim.FiOrizzMax, 0, 125, 126);
+    if (!blocchi && passoOrizz > 0)
+        c[3] = confronta(passoOrizz, lim.PassoOrizzMin, lim.PassoOrizzMax, tol, 129, 130);
     return c;
 }
 
