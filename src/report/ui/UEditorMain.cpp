@@ -182,8 +182,12 @@ TFEditorBrivonMain::TFEditorBrivonMain(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(centro);
     connect(righello1_, &editorrel::TRighello::ParagrafoCambiato, this,
             [this](const editorrel::TParagrafoRighello& p) { ApplicaParagrafoRighello(p); });
-    for (auto* r : {righello1_, righello2_})
+    for (auto* r : {righello1_, righello2_}) {
         connect(r, &editorrel::TRighello::MargineDoppioClic, this, [this] { dialogoPagina(); });
+        connect(r, &editorrel::TRighello::MarginiCambiati, this, [this, r](double m1, double m2) {
+            ApplicaMarginiRighello(r->Orientamento(), m1, m2);
+        });
+    }
     stato_ = new QLabel(this);
     stato_->setObjectName(QStringLiteral("stat1"));
     statoCursore_ = new QLabel(this);
@@ -281,7 +285,7 @@ void TFEditorBrivonMain::AggiornaRighelli()
     if (pila_->currentWidget() == editor_ && !InVistaWeb()) {
         const double sinistraTesto = editor_->viewport()->mapToGlobal(QPoint(0, 0)).x() - righello1_->mapToGlobal(QPoint(0, 0)).x() +
                                      editor_->document()->documentMargin() - editor_->horizontalScrollBar()->value();
-        righello1_->Scala(TwipInPxX(1.0), sinistraTesto - TwipInPxX(righello1_->Margine1()));
+        righello1_->Scala(TwipInPxX(1.0), sinistraTesto - pagina.margineSx);
     } else {
         righello1_->Scala(0, 0);
     }
@@ -367,6 +371,7 @@ void TFEditorBrivonMain::costruisciComandi()
     });
     orizz->setCheckable(true);
     orizz->setObjectName(QStringLiteral("PopupMenu6"));
+    azioneOrizzontale_ = orizz;
     auto* esci = azione(QStringLiteral("Esci"), [this] { mitExitClick(); }, {}, "mitExit");
     for (QAction* a : {nuovo, apriA, salvaA, salvaCome, pdf})
         file->addAction(a);
@@ -2190,9 +2195,65 @@ bool TFEditorBrivonMain::TabellaGriglia(bool visibile)
     return true;
 }
 
+// A change of the page settings in the document's undo history: Qt's text
+// commands and this one undo in the order they were made.
+class TAnnullaImpostazioni : public QAbstractUndoItem {
+public:
+    TAnnullaImpostazioni(TFEditorBrivonMain* e, vantor::RtfImpostazioni prima, vantor::RtfImpostazioni dopo,
+                         bool primaModificato)
+        : e_(e), prima_(std::move(prima)), dopo_(std::move(dopo)), primaModificato_(primaModificato)
+    {
+    }
+    void undo() override
+    {
+        e_->impostaPagina(prima_);
+        // Every later step is undone already: the document is as it was
+        // before this one.
+        if (!primaModificato_)
+            e_->Editor()->document()->setModified(false);
+    }
+    void redo() override { e_->impostaPagina(dopo_); }
+
+private:
+    TFEditorBrivonMain* e_;
+    vantor::RtfImpostazioni prima_, dopo_;
+    bool primaModificato_;
+};
+
 void TFEditorBrivonMain::ApplicaImpostazioni(const vantor::RtfImpostazioni& imp)
 {
+    QTextDocument* doc = editor_->document();
+    const bool modificato = doc->isModified();
+    const vantor::RtfImpostazioni prima = impostazioni_;
+    impostaPagina(imp);
+    if (doc->isUndoRedoEnabled())
+        doc->appendUndoItem(new TAnnullaImpostazioni(this, prima, imp, modificato));
+}
+
+void TFEditorBrivonMain::ApplicaMarginiRighello(Qt::Orientation o, double margine1, double margine2)
+{
+    if (anteprima || editor_->isReadOnly())
+        return;
+    // The rulers count twips; the page settings centimetres (1 cm = 1440 / 2.54 twips).
+    constexpr double kTwipPerCm = 1440.0 / 2.54;
+    vantor::RtfImpostazioni imp = impostazioni_;
+    if (o == Qt::Horizontal) {
+        imp.margineSx = margine1 / kTwipPerCm;
+        imp.margineDx = margine2 / kTwipPerCm;
+    } else {
+        imp.margineSup = margine1 / kTwipPerCm;
+        imp.margineInf = margine2 / kTwipPerCm;
+    }
+    ApplicaImpostazioni(imp);
+}
+
+void TFEditorBrivonMain::impostaPagina(const vantor::RtfImpostazioni& imp)
+{
     impostazioni_ = imp;
+    if (azioneOrizzontale_) {
+        const QSignalBlocker blocco(azioneOrizzontale_);
+        azioneOrizzontale_->setChecked(imp.orizzontale);
+    }
     AggiornaRighelli();
     const auto pagina = editorrel::PaginaDi(impostazioni_);
     editor_->setLineWrapColumnOrWidth(static_cast<int>(pagina.dimensione.width() - pagina.margineSx - pagina.margineDx));

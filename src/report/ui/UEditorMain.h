@@ -171,7 +171,15 @@ public:
 
     // Page settings, header and footer of the document (saved with it).
     const vantor::RtfImpostazioni& Impostazioni() const { return impostazioni_; }
+    // New page settings as one step of the document's undo history, in
+    // turn with the edits of the text: "Annulla" takes back the last of
+    // either. Undone to where the document was saved, it is no longer
+    // marked changed.
     void ApplicaImpostazioni(const vantor::RtfImpostazioni& imp);
+    // A margin dragged on a ruler: the horizontal one's left and right
+    // margins, the vertical one's top and bottom, in twips from the page's
+    // edges; saved as \margl, \margr, \margt, \margb.
+    void ApplicaMarginiRighello(Qt::Orientation o, double margine1, double margine2);
 
     struct TVoceSommario {
         std::string titolo;
@@ -266,6 +274,10 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    friend class TAnnullaImpostazioni;
+    // The page settings given to the text, the pages and the rulers, out of
+    // the undo history (loading, and the undo history's own steps).
+    void impostaPagina(const vantor::RtfImpostazioni& imp);
     void costruisciComandi();
     void collegaDocumento();
     const editorrel::TImpaginato& impaginato() const;
@@ -321,6 +333,7 @@ private:
     QAction* azionePagine_ = nullptr;
     QAction* azioneBozza_ = nullptr;
     QAction* azioneWeb_ = nullptr;
+    QAction* azioneOrizzontale_ = nullptr;
     QAction* grassetto_ = nullptr;
     QAction* corsivo_ = nullptr;
     QAction* sottolineato_ = nullptr;

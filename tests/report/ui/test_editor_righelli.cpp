@@ -3,6 +3,7 @@
 // what the scale reads, and is kept in the user's settings.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QToolButton>
 #include <QTest>
@@ -260,4 +261,156 @@ TEST_F(Righelli, TabulazioneConRientroSulRighello)
     ASSERT_TRUE(e.SalvaRtf(salvato));
     const std::string testo = LeggiRtfRighelli(salvato);
     EXPECT_NE(testo.find("\\tx2835\\li1701"), std::string::npos) << testo.substr(0, 600);
+}
+
+namespace {
+// The place on a ruler of a length in twips from the page's edge, in the
+// band between the indents' signs where the margin's edge is taken.
+QPoint PuntoMargine(const TRighello& r, double twipDalBordo)
+{
+    const int p = static_cast<int>(std::lround(r.XDiTwip(twipDalBordo)));
+    return r.Orientamento() == Qt::Horizontal ? QPoint(p, r.height() / 2) : QPoint(r.width() / 2, p);
+}
+void Trascina(TRighello& r, double da, double a)
+{
+    QTest::mousePress(&r, Qt::LeftButton, {}, PuntoMargine(r, da));
+    QTest::mouseMove(&r, PuntoMargine(r, (da + a) / 2));
+    QTest::mouseRelease(&r, Qt::LeftButton, {}, PuntoMargine(r, a));
+}
+QAction* Azione(QWidget& w, const QString& testo)
+{
+    for (QAction* a : w.findChildren<QAction*>())
+        if (a->text() == testo)
+            return a;
+    return nullptr;
+}
+} // namespace
+
+// The left margin dragged from 2 cm to 3 cm (3 x 1440 / 2.54 = 1700.8
+// twips) is saved as \margl1701; the drag is one step of the document's
+// undo history, in turn with the edits of the text: "Annulla" takes back the
+// word typed after it, then the margin (\margl1134 again, the document no
+// longer changed), and "Ripeti" gives it back. The text never changes.
+TEST_F(Righelli, MargineTrascinatoUnPassoDaAnnullare)
+{
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(Rtf("")));
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    TRighello& r = *e.SclRVRuler1();
+    const QString testo = e.Editor()->toPlainText();
+    Trascina(r, 1134.0, 3 * 566.929);
+    EXPECT_NEAR(r.Margine1(), 1700.79, 0.1);
+    EXPECT_NEAR(e.Impostazioni().margineSx, 3.0, 1e-6);
+    EXPECT_NEAR(e.Impostazioni().margineDx, 2.0, 1e-3);
+    EXPECT_TRUE(e.Editor()->document()->isModified());
+    const fs::path salvato = cartella / "salvato.rtf";
+    ASSERT_TRUE(e.SalvaRtf(salvato));
+    std::string rtf = LeggiRtfRighelli(salvato);
+    EXPECT_NE(rtf.find("\\margl1701\\margr1134"), std::string::npos) << rtf.substr(0, 400);
+    EXPECT_EQ(e.Editor()->toPlainText(), testo);
+    // A word typed after the drag is the newer step.
+    QTextCursor c(e.Editor()->document());
+    c.movePosition(QTextCursor::End);
+    c.insertText(QStringLiteral(" nuova"));
+    e.Editor()->setTextCursor(c);
+    QAction* annulla = Azione(e, QStringLiteral("Annulla"));
+    QAction* ripeti = Azione(e, QStringLiteral("Ripeti"));
+    ASSERT_NE(annulla, nullptr);
+    ASSERT_NE(ripeti, nullptr);
+    ASSERT_TRUE(annulla->isEnabled());
+    annulla->trigger();
+    EXPECT_EQ(e.Editor()->toPlainText(), testo);
+    EXPECT_NEAR(e.Impostazioni().margineSx, 3.0, 1e-6);
+    annulla->trigger();
+    EXPECT_NEAR(e.Impostazioni().margineSx, 2.0, 1e-3);
+    EXPECT_NEAR(r.Margine1(), 1134.0, 0.5);
+    EXPECT_EQ(e.Editor()->toPlainText(), testo);
+    const fs::path annullato = cartella / "annullato.rtf";
+    ASSERT_TRUE(e.SalvaRtf(annullato));
+    rtf = LeggiRtfRighelli(annullato);
+    EXPECT_NE(rtf.find("\\margl1134\\margr1134"), std::string::npos) << rtf.substr(0, 400);
+    ripeti->trigger();
+    EXPECT_NEAR(e.Impostazioni().margineSx, 3.0, 1e-6);
+    EXPECT_TRUE(e.Editor()->document()->isModified());
+}
+
+// The page set in the loaded file is not changed: undone to it, the document
+// is no longer marked changed; a click on a margin without moving it is no step.
+TEST_F(Righelli, MargineAnnullatoFinoAlSalvato)
+{
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(Rtf("")));
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    TRighello& r = *e.SclRVRuler1();
+    ASSERT_FALSE(e.Editor()->document()->isModified());
+    QTest::mouseClick(&r, Qt::LeftButton, {}, PuntoMargine(r, 1134.0));
+    EXPECT_FALSE(e.Editor()->document()->isUndoAvailable());
+    EXPECT_FALSE(e.Editor()->document()->isModified());
+    Trascina(r, r.Lunghezza() - 1134.0, r.Lunghezza() - 2 * 1134.0);
+    EXPECT_NEAR(e.Impostazioni().margineDx, 4.0, 1e-3);
+    EXPECT_TRUE(e.Editor()->document()->isModified());
+    e.Editor()->undo();
+    EXPECT_NEAR(e.Impostazioni().margineDx, 2.0, 1e-3);
+    EXPECT_FALSE(e.Editor()->document()->isModified());
+}
+
+// A margin is stopped before the text area gets narrower than the page setup
+// allows (3 cm) or than the paragraph's indents need (the right indent and a
+// millimetre): the left margin dragged over the right one of an A4 page
+// (21 cm = 11905.5 twips, right margin 1133.9) stops at
+// 11905.5 - 1133.9 - 3402 - 56.7 = 7312.9 twips with a 6 cm right indent
+// (\ri3402), at 11905.5 - 1133.9 - 1700.8 = 9070.8 without; the right margin
+// dragged past the left one stops likewise. The text width is never negative.
+TEST_F(Righelli, MargineFermatoPrimaDelRientroEDellAltroMargine)
+{
+    struct Caso {
+        std::string paragrafo;
+        double fermo; // twips from the page's left edge
+    };
+    for (const Caso& k : {Caso{"\\ri3402", 11905.5 - 1133.86 - 3402.0 - 56.69}, Caso{"", 11905.5 - 1133.86 - 1700.79}}) {
+        TFEditorBrivonMain e;
+        ASSERT_TRUE(e.LoadRTF(Rtf(k.paragrafo)));
+        e.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+        e.Editor()->moveCursor(QTextCursor::Start);
+        e.AggiornaRighelli();
+        TRighello& r = *e.SclRVRuler1();
+        EXPECT_NEAR(r.Lunghezza(), 11905.5, 0.5);
+        Trascina(r, 1134.0, r.Lunghezza() - 100.0);
+        EXPECT_NEAR(r.Margine1(), k.fermo, 1.0) << k.paragrafo;
+        const double testo = r.Lunghezza() - r.Margine1() - r.Margine2();
+        EXPECT_GT(testo - r.ParagrafoCorrente().sinistro - r.ParagrafoCorrente().destro, 0.0);
+        EXPECT_NEAR(e.Impostazioni().margineSx * 1440.0 / 2.54, k.fermo, 1.0);
+        e.Editor()->undo();
+        EXPECT_NEAR(e.Impostazioni().margineSx, 2.0, 1e-3);
+        // The right margin dragged to the page's left edge.
+        Trascina(r, r.Lunghezza() - 1134.0, 20.0);
+        EXPECT_NEAR(r.Lunghezza() - r.Margine2(), 11905.5 - k.fermo, 1.0) << k.paragrafo;
+    }
+}
+
+// The vertical ruler's top margin dragged from 2 cm to 3 cm: \margt1701, one
+// step to undo; the bottom one stops 3 cm below the top one
+// (29.7 cm = 16837.8 twips: 16837.8 - 1133.9 - 1700.8 = 14003.1).
+TEST_F(Righelli, MarginiSuperioreEInferioreSulRighelloVerticale)
+{
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(Rtf("")));
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    TRighello& v = *e.SclRVRuler2();
+    EXPECT_NEAR(v.Lunghezza(), 16837.8, 0.5);
+    Trascina(v, 1134.0, 3 * 566.929);
+    EXPECT_NEAR(e.Impostazioni().margineSup, 3.0, 2e-3);
+    const fs::path salvato = cartella / "salvato.rtf";
+    ASSERT_TRUE(e.SalvaRtf(salvato));
+    const std::string rtf = LeggiRtfRighelli(salvato);
+    EXPECT_NE(rtf.find("\\margt1701\\margb1134"), std::string::npos) << rtf.substr(0, 400);
+    e.Editor()->undo();
+    EXPECT_NEAR(e.Impostazioni().margineSup, 2.0, 1e-3);
+    Trascina(v, v.Lunghezza() - 1134.0, 0.0);
+    EXPECT_NEAR(v.Lunghezza() - v.Margine2(), 1133.86 + 1700.79, 2.0);
+    EXPECT_NEAR(e.Impostazioni().margineInf * 1440.0 / 2.54, 16837.8 - 1133.86 - 1700.79, 2.0);
 }
