@@ -39,6 +39,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QTextEdit>
 #include <QTextList>
 #include <unistd.h>
@@ -139,7 +142,16 @@ TFEditorBrivonMain::TFEditorBrivonMain(QWidget* parent) : QMainWindow(parent)
     pagine_->setViewMode(QPrintPreviewWidget::SinglePageView);
     pagine_->setZoomMode(QPrintPreviewWidget::FitToWidth);
     connect(pagine_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { StampaSuSchermo(*p); });
-    connect(pagine_, &QPrintPreviewWidget::previewChanged, this, [this] { SRichViewEdit1CurrentPageChange(); });
+    connect(pagine_, &QPrintPreviewWidget::previewChanged, this, [this] {
+        SRichViewEdit1CurrentPageChange();
+        AggiornaRighelli();
+    });
+    // The rulers follow the sheet shown as it scrolls, zooms and resizes.
+    if (auto* vista = pagine_->findChild<QGraphicsView*>()) {
+        for (QScrollBar* b : {vista->horizontalScrollBar(), vista->verticalScrollBar()})
+            connect(b, &QScrollBar::valueChanged, this, [this] { AggiornaRighelli(); });
+        vista->viewport()->installEventFilter(this);
+    }
     pila_->addWidget(pagine_);
     attesaPagine_ = new QLabel(QStringLiteral("Preparazione pagine in corso..."), pila_);
     attesaPagine_->setObjectName(QStringLiteral("attesaPagine"));
@@ -274,6 +286,27 @@ double PxInTwipTab(double px) { return px / qt_defaultDpiY() * 1440.0; }
 double TwipInPxTab(double t) { return t * qt_defaultDpiY() / 1440.0; }
 } // namespace
 
+// The sheet of page `pagina` as the page view shows it, in global screen
+// coordinates; empty when it is not shown. The view is a graphics scene
+// holding one item a sheet, the sheet's paper from the item's origin at the
+// printer's resolution.
+static QRectF FoglioMostrato(const QPrintPreviewWidget& anteprima, const QPrinter& stampante, int pagina)
+{
+    auto* vista = anteprima.findChild<QGraphicsView*>();
+    if (!vista || !vista->scene())
+        return {};
+    QList<QGraphicsItem*> fogli = vista->scene()->items();
+    std::stable_sort(fogli.begin(), fogli.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
+        const QPointF pa = a->scenePos(), pb = b->scenePos();
+        return pa.y() < pb.y() - 0.5 || (std::abs(pa.y() - pb.y()) <= 0.5 && pa.x() < pb.x());
+    });
+    if (pagina < 1 || pagina > fogli.size())
+        return {};
+    const QRectF carta(QPointF(0, 0), QSizeF(stampante.pageLayout().fullRectPixels(stampante.resolution()).size()));
+    const QRectF r = vista->viewportTransform().mapRect(fogli[pagina - 1]->mapRectToScene(carta));
+    return r.translated(QPointF(vista->viewport()->mapToGlobal(QPoint(0, 0))));
+}
+
 void TFEditorBrivonMain::AggiornaRighelli()
 {
     if (!righello1_)
@@ -281,13 +314,21 @@ void TFEditorBrivonMain::AggiornaRighelli()
     const auto pagina = editorrel::PaginaDi(impostazioni_);
     righello1_->Pagina(PxInTwipX(pagina.dimensione.width()), PxInTwipX(pagina.margineSx), PxInTwipX(pagina.margineDx));
     // In the draft the horizontal ruler stands over the text at its scale;
-    // the pages are drawn to fit, and so is the ruler over them.
+    // in the page view both rulers stand over the sheet shown, at its zoom.
+    const QRectF foglio = pila_->currentWidget() == pagine_ ? FoglioMostrato(*pagine_, *stampante_, pagine_->currentPage())
+                                                            : QRectF();
     if (pila_->currentWidget() == editor_ && !InVistaWeb()) {
         const double sinistraTesto = editor_->viewport()->mapToGlobal(QPoint(0, 0)).x() - righello1_->mapToGlobal(QPoint(0, 0)).x() +
                                      editor_->document()->documentMargin() - editor_->horizontalScrollBar()->value();
         righello1_->Scala(TwipInPxX(1.0), sinistraTesto - pagina.margineSx);
+        righello2_->Scala(0, 0);
+    } else if (!foglio.isEmpty()) {
+        const QPointF o1 = QPointF(righello1_->mapToGlobal(QPoint(0, 0))), o2 = QPointF(righello2_->mapToGlobal(QPoint(0, 0)));
+        righello1_->Scala(foglio.width() / righello1_->Lunghezza(), foglio.left() - o1.x());
+        righello2_->Scala(foglio.height() / PxInTwipTab(pagina.dimensione.height()), foglio.top() - o2.y());
     } else {
         righello1_->Scala(0, 0);
+        righello2_->Scala(0, 0);
     }
     righello2_->Pagina(PxInTwipTab(pagina.dimensione.height()), PxInTwipTab(pagina.margineSup),
                        PxInTwipTab(pagina.margineInf));
@@ -1871,6 +1912,9 @@ bool TFEditorBrivonMain::SeguiCollegamento(const QString& indirizzo)
 
 bool TFEditorBrivonMain::eventFilter(QObject* o, QEvent* e)
 {
+    // The page view fits its sheets to a new size after this event.
+    if (e->type() == QEvent::Resize && o != editor_->viewport())
+        QTimer::singleShot(0, this, [this] { AggiornaRighelli(); });
     if (o == editor_->viewport() && e->type() == QEvent::MouseButtonRelease) {
         auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() == Qt::LeftButton && (m->modifiers() & Qt::ControlModifier)) {

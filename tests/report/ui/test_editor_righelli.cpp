@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QGraphicsView>
+#include <QImage>
 #include <QToolButton>
 #include <QTest>
 #include <QTextBlock>
@@ -413,4 +416,56 @@ TEST_F(Righelli, MarginiSuperioreEInferioreSulRighelloVerticale)
     Trascina(v, v.Lunghezza() - 1134.0, 0.0);
     EXPECT_NEAR(v.Lunghezza() - v.Margine2(), 1133.86 + 1700.79, 2.0);
     EXPECT_NEAR(e.Impostazioni().margineInf * 1440.0 / 2.54, 16837.8 - 1133.86 - 1700.79, 2.0);
+}
+
+// In the page view both rulers stand over the sheet shown, at its zoom: a
+// tab stop at 5 cm (\tx2835) is drawn at the sheet's text area left edge
+// plus 5 cm in the preview's pixels, and the top margin's edge 2 cm below
+// the sheet's top. The sheet's edges are read from the picture of the view
+// (its white paper on the grey ground), its scale from its width (21 cm).
+TEST_F(Righelli, RighelliSulFoglioDellaVistaPagine)
+{
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(Rtf("\\tx2835")));
+    e.resize(1000, 1000);
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    e.Editor()->moveCursor(QTextCursor::Start);
+    e.VistaPagine(true);
+    for (int k = 0; k < 100 && !(e.PaginePronte() && e.InVistaPagine()); ++k)
+        QTest::qWait(20);
+    e.VistaPagine(true);
+    auto* vista = e.Pagine()->findChild<QGraphicsView*>();
+    ASSERT_NE(vista, nullptr);
+    TRighello& r = *e.SclRVRuler1();
+    TRighello& v = *e.SclRVRuler2();
+    for (int zoom : {0, 50, 75}) {
+        if (zoom > 0)
+            e.Zoom(zoom);
+        QTest::qWait(50);
+        QApplication::processEvents();
+        const QImage img = vista->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb bianco = qRgb(255, 255, 255);
+        int alto = -1;
+        for (int y = 0; y < img.height() && alto < 0; ++y)
+            if (img.pixel(img.width() / 2, y) == bianco)
+                alto = y;
+        ASSERT_GE(alto, 0) << zoom;
+        int sx = -1, dx = -1;
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, alto + 3) == bianco) {
+                if (sx < 0)
+                    sx = x;
+                dx = x;
+            }
+        ASSERT_GT(dx - sx, 200) << zoom;
+        const double pxPerCm = (dx - sx + 1) / 21.0;
+        const QPoint origine = vista->viewport()->mapToGlobal(QPoint(0, 0));
+        const double attesoTab = origine.x() + sx + (2.0 + 5.0) * pxPerCm;
+        ASSERT_EQ(r.ParagrafoCorrente().tabulazioni.size(), 1u);
+        const double tab = r.mapToGlobal(QPoint(0, 0)).x() + r.XDiTwip(r.Margine1() + r.ParagrafoCorrente().tabulazioni[0]);
+        EXPECT_NEAR(tab, attesoTab, 1.5) << "zoom " << zoom << " foglio " << sx << "-" << dx;
+        const double attesoSup = origine.y() + alto + 2.0 * pxPerCm;
+        EXPECT_NEAR(v.mapToGlobal(QPoint(0, 0)).y() + v.XDiTwip(v.Margine1()), attesoSup, 1.5) << "zoom " << zoom;
+    }
 }
