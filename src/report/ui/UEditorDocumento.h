@@ -4,6 +4,7 @@
 // pages it prints on. The window, the page view, the printer and the tests
 // all go through these, so what is shown is what is printed and saved.
 #include <QByteArray>
+#include <QPointF>
 #include <QSizeF>
 #include <QString>
 #include <QTextFormat>
@@ -41,11 +42,13 @@ enum Proprieta : int {
 // Rows of a piece of a long table (more when a vertical merge would be cut).
 constexpr int kRigheBloccoTabella = 100;
 
-// Qt measures a paragraph's tab stops from where its first line starts (left
-// indent plus first-line indent), the file and the ruler from the left
-// indent's edge of the text area: the twips from the text area's edge where
-// Qt's stops start. (A tab on a wrapped line, rare in a report, sits the
-// first-line indent off.)
+// Qt measures a paragraph's tab stops from where each of its lines starts
+// and keeps one list of stops for the paragraph; the file and the ruler
+// measure them from the text area's edge: the twips from the text area's
+// edge where Qt's stops start on the first line (left indent plus first-line
+// indent). On the later lines of a paragraph with a first-line indent the
+// stops would sit that indent off: the pages draw those lines themselves
+// (TImpaginato), the editable draft keeps Qt's one list.
 double OrigineTabulazioniTwip(const QTextBlockFormat& bf);
 
 // A tab stop of the file's kind (0 left, 1 centre, 2 right, 3 decimal) at
@@ -136,6 +139,16 @@ private:
         QByteArray dati;
     };
     const std::vector<TForma>& forme() const;
+    // The lines after the first of the paragraphs with a first-line indent
+    // that hold a tab: drawn with the stops measured from their own start.
+    struct TRigaTabulata {
+        int pagina;
+        int blocco; // the paragraph's position in the copy
+        int riga;
+        QPointF origine; // of the paragraph's layout, in the copy's pixels
+    };
+    const std::vector<TRigaTabulata>& righeTabulate() const;
+    void disegnaRigaTabulata(QPainter& p, const TRigaTabulata& r, const QColor& testo) const;
 
     std::unique_ptr<QTextDocument> copia_;
     std::unique_ptr<QObject> fermaTimer_;
@@ -146,6 +159,8 @@ private:
     // The paragraphs that carry drawing objects, found once.
     mutable bool formeTrovate_ = false;
     mutable std::vector<TForma> forme_;
+    mutable bool righeTrovate_ = false;
+    mutable std::vector<TRigaTabulata> righe_;
 };
 
 // Replaces every occurrence of `cerca` with `con` as one undo step;

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QImage>
+#include <QPainter>
 #include <QToolButton>
 #include <QTest>
 #include <QTextBlock>
@@ -22,6 +23,8 @@
 #include <unistd.h>
 
 #include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/RtfLettura.h"
+#include "report/ui/UEditorDocumento.h"
 #include "report/ui/UEditorMain.h"
 #include "report/ui/URighello.h"
 
@@ -467,5 +470,62 @@ TEST_F(Righelli, RighelliSulFoglioDellaVistaPagine)
         EXPECT_NEAR(tab, attesoTab, 1.5) << "zoom " << zoom << " foglio " << sx << "-" << dx;
         const double attesoSup = origine.y() + alto + 2.0 * pxPerCm;
         EXPECT_NEAR(v.mapToGlobal(QPoint(0, 0)).y() + v.XDiTwip(v.Margine1()), attesoSup, 1.5) << "zoom " << zoom;
+    }
+}
+
+namespace {
+// The left edges of the lines of text drawn on page 1 of `rtf` (pixels at
+// the screen's resolution, from the sheet's left edge), top to bottom.
+std::vector<int> InizioRigheDisegnate(const std::string& rtf)
+{
+    const RtfDocumento d = LeggiDocumentoRtf(rtf);
+    QTextDocument doc;
+    editorrel::DocumentoInTesto(d, doc);
+    const editorrel::TPagina pagina = editorrel::PaginaDi(d.impostazioni);
+    editorrel::TImpaginato pagine(doc, pagina);
+    QImage img(static_cast<int>(std::ceil(pagina.dimensione.width())), static_cast<int>(std::ceil(pagina.dimensione.height())),
+               QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        pagine.DisegnaPagina(p, 1, 1.0, {}, {}, false);
+    }
+    std::vector<int> inizi;
+    int inizio = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        int primo = -1;
+        for (int x = 0; x < img.width() && primo < 0; ++x)
+            if (qGray(img.pixel(x, y)) < 128)
+                primo = x;
+        if (primo >= 0)
+            inizio = inizio < 0 ? primo : std::min(inizio, primo);
+        else if (inizio >= 0) {
+            inizi.push_back(inizio);
+            inizio = -1;
+        }
+    }
+    return inizi;
+}
+} // namespace
+
+// Every line of a paragraph measures its tab stops from the text area's
+// edge, as the file does: with the first line indented (\li567\fi567, the
+// first line at 2 cm, the next at 1 cm) or hanging (\li1134\fi-283), a tab
+// at the start of the first line and of the line after a line break (or a
+// wrap: it starts at the left indent alike) takes the text to the stop at
+// 5 cm (\tx2835): 2 cm of margin and 5 cm are 7 cm = 264.6 px at 96 dpi on
+// the drawn page (and so on the page view, the print and the PDF). Qt alone
+// puts the second line's off by the first-line indent (37.8 and 18.9 px).
+TEST(TabulazioniRigheSeguenti, StessoArrestoSuPrimaESecondaRiga)
+{
+    for (const std::string paragrafo : {"\\li567\\fi567\\tx2835", "\\li1134\\fi-283\\tx2835", "\\qj\\li567\\fi567\\tx2835"}) {
+        const std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\paperw11906\\paperh16838"
+                                "\\margl1134\\margr1134\\margt1134\\margb1134\\pard" +
+                                paragrafo + "\\tab A prima riga\\line\\tab B seconda riga\\line\\tab C terza\\par}";
+        const std::vector<int> inizi = InizioRigheDisegnate(rtf);
+        ASSERT_GE(inizi.size(), 3u) << paragrafo;
+        const double atteso = (1134.0 + 2835.0) / 1440.0 * 96.0;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(inizi[k], atteso, 2.0) << paragrafo << " riga " << k + 1;
     }
 }
