@@ -999,6 +999,12 @@ TImpaginato::TImpaginato(std::unique_ptr<QTextDocument> copia, const TPagina& pa
 void TImpaginato::prepara(bool subito)
 {
     const TPagina& pagina = pagina_;
+    // The signs of spaces, tabs and line breaks are the draft's, never the
+    // pages'.
+    QTextOption opzioni = copia_->defaultTextOption();
+    opzioni.setFlags(opzioni.flags() & ~(QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators |
+                                         QTextOption::ShowDocumentTerminator));
+    copia_->setDefaultTextOption(opzioni);
     // The document margin is the root frame's: cleared first, then the page's.
     copia_->setDocumentMargin(0);
     QTextFrameFormat fmt = copia_->rootFrame()->frameFormat();

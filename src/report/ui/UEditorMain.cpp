@@ -313,11 +313,13 @@ void TFEditorBrivonMain::AggiornaRighelli()
         return;
     const auto pagina = editorrel::PaginaDi(impostazioni_);
     righello1_->Pagina(PxInTwipX(pagina.dimensione.width()), PxInTwipX(pagina.margineSx), PxInTwipX(pagina.margineDx));
-    // In the draft the horizontal ruler stands over the text at its scale;
-    // in the page view both rulers stand over the sheet shown, at its zoom.
+    // In the draft (and the web layout, whose text is drawn at the same
+    // scale, only wrapped at the window's width) the horizontal ruler stands
+    // over the text at its scale; in the page view both rulers stand over
+    // the sheet shown, at its zoom.
     const QRectF foglio = pila_->currentWidget() == pagine_ ? FoglioMostrato(*pagine_, *stampante_, pagine_->currentPage())
                                                             : QRectF();
-    if (pila_->currentWidget() == editor_ && !InVistaWeb()) {
+    if (pila_->currentWidget() == editor_) {
         const double sinistraTesto = editor_->viewport()->mapToGlobal(QPoint(0, 0)).x() - righello1_->mapToGlobal(QPoint(0, 0)).x() +
                                      editor_->document()->documentMargin() - editor_->horizontalScrollBar()->value();
         righello1_->Scala(TwipInPxX(1.0), sinistraTesto - pagina.margineSx);
@@ -759,6 +761,9 @@ void TFEditorBrivonMain::costruisciComandi()
     auto* margini = azione(QStringLiteral("Visualizza margini"), [this](bool si) { SpeedButton45Click(si); }, {},
                            "SpeedButton45");
     margini->setCheckable(true);
+    auto* nonStampabili = azione(QStringLiteral("Caratteri non stampabili"), [this](bool si) { CaratteriNonStampabili(si); },
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_8), "rvActionShowSpecialCharacters1");
+    nonStampabili->setCheckable(true);
     for (QAction* a : {azionePagine_, azioneBozza_, azioneWeb_}) {
         vista->addAction(a);
     }
@@ -786,7 +791,7 @@ void TFEditorBrivonMain::costruisciComandi()
     menuZoom->setObjectName(QStringLiteral("PopZoom"));
     for (int z : kZoom)
         menuZoom->addAction(QStringLiteral("%1%").arg(z), this, [this, z] { Zoom(z); });
-    for (QAction* a : {intera, larghezza, miniature, margini})
+    for (QAction* a : {intera, larghezza, miniature, margini, nonStampabili})
         vista->addAction(a);
     barra->addSeparator();
     for (QAction* a : {azionePagine_, azioneBozza_, azioneWeb_, prima, dopo})
@@ -1327,6 +1332,7 @@ void TFEditorBrivonMain::VistaWeb()
     editor_->setLineWrapMode(QTextEdit::WidgetWidth);
     pila_->setCurrentWidget(editor_);
     aggiornaStato();
+    AggiornaRighelli();
 }
 
 bool TFEditorBrivonMain::InVistaWeb() const
@@ -1603,6 +1609,10 @@ bool TFEditorBrivonMain::CaricaDocumento(const std::filesystem::path& file, std:
     file_ = fileCaricato_ = file;
     nuovo_ = false;
     impostazioni_ = impostazioni;
+    if (azioneOrizzontale_) {
+        const QSignalBlocker blocco(azioneOrizzontale_);
+        azioneOrizzontale_->setChecked(impostazioni_.orizzontale);
+    }
     editor_->setLineWrapColumnOrWidth(static_cast<int>(pagina.dimensione.width() - pagina.margineSx - pagina.margineDx));
     // Qt lays the editor's text out as far as it is shown; the rest follows
     // behind the window a stretch at a time, then the pages.
@@ -1740,6 +1750,19 @@ void TFEditorBrivonMain::SpeedButton75Click(bool miniature)
 {
     VistaPagine(true);
     pagine_->setViewMode(miniature ? QPrintPreviewWidget::AllPagesView : QPrintPreviewWidget::SinglePageView);
+}
+
+void TFEditorBrivonMain::CaratteriNonStampabili(bool visibili)
+{
+    QTextOption o = editor_->document()->defaultTextOption();
+    const auto segni = QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators;
+    o.setFlags(visibili ? o.flags() | segni : o.flags() & ~segni);
+    editor_->document()->setDefaultTextOption(o);
+}
+
+bool TFEditorBrivonMain::MostraCaratteriNonStampabili() const
+{
+    return editor_->document()->defaultTextOption().flags() & QTextOption::ShowTabsAndSpaces;
 }
 
 void TFEditorBrivonMain::SpeedButton45Click(bool visibili)

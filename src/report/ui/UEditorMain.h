@@ -234,6 +234,11 @@ public:
     // page; printing and the PDF never show it.
     void SpeedButton45Click(bool visibili);
     bool MarginiVisibili() const { return margini_; }
+    // "Caratteri non stampabili": the draft shows spaces, tabs and line
+    // breaks with their signs, to see where the tabs of a paragraph are; the
+    // pages, the print, the PDF and the saved file never show them.
+    void CaratteriNonStampabili(bool visibili);
+    bool MostraCaratteriNonStampabili() const;
     // The rulers: over the text the page's text area, the indents and tab
     // stops of the paragraph at the caret; beside it the top and bottom
     // margins. Both read in the unit of the unit box.

@@ -529,3 +529,40 @@ TEST(TabulazioniRigheSeguenti, StessoArrestoSuPrimaESecondaRiga)
             EXPECT_NEAR(inizi[k], atteso, 2.0) << paragrafo << " riga " << k + 1;
     }
 }
+
+// "Caratteri non stampabili" shows the tab and the spaces in the draft; the
+// drawn pages (the page view, the print, the PDF) and the saved file are the
+// same with and without it, and the document is not changed.
+TEST_F(Righelli, CaratteriNonStampabiliSoloNellaBozza)
+{
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(Rtf("\\tx2835")));
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    const auto pagina = [&e] {
+        const editorrel::TPagina pg = editorrel::PaginaDi(e.Impostazioni());
+        editorrel::TImpaginato imp(*e.Editor()->document(), pg);
+        QImage img(pg.dimensione.toSize(), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        imp.DisegnaPagina(p, 1, 1.0, {}, {}, false);
+        return img;
+    };
+    const QImage bozzaSenza = e.Editor()->viewport()->grab().toImage(), paginaSenza = pagina();
+    const fs::path a = cartella / "a.rtf", b = cartella / "b.rtf";
+    ASSERT_TRUE(e.SalvaRtf(a));
+    e.Editor()->document()->setModified(false);
+    QAction* segni = Azione(e, QStringLiteral("Caratteri non stampabili"));
+    ASSERT_NE(segni, nullptr);
+    segni->trigger();
+    EXPECT_TRUE(e.MostraCaratteriNonStampabili());
+    QApplication::processEvents();
+    const QImage bozzaCon = e.Editor()->viewport()->grab().toImage();
+    EXPECT_NE(bozzaCon, bozzaSenza);
+    EXPECT_EQ(pagina(), paginaSenza);
+    EXPECT_FALSE(e.Editor()->document()->isModified());
+    ASSERT_TRUE(e.SalvaRtf(b));
+    EXPECT_EQ(LeggiRtfRighelli(b), LeggiRtfRighelli(a));
+    segni->trigger();
+    EXPECT_FALSE(e.MostraCaratteriNonStampabili());
+}

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QTabWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QDir>
@@ -37,6 +38,7 @@
 #include "platform/kestra/Dxfreaderd_vd.h"
 #include "report/ui/UDxfReader.h"
 #include "report/ui/UEditorMain.h"
+#include "report/ui/URighello.h"
 
 int main(int argc, char** argv)
 {
@@ -84,6 +86,20 @@ int main(int argc, char** argv)
             }
         }
         e.AggiornaRighelli();
+        // "margine" as the fourth word: the left margin dragged on the ruler
+        // from where it is to 3 cm, as the user's mouse would.
+        if (argc > 4 && std::string(argv[4]) == "margine")
+            QTimer::singleShot(800, &e, [&e] {
+                editorrel::TRighello* r = e.SclRVRuler1();
+                auto punto = [r](double twip) { return QPointF(r->XDiTwip(twip), r->height() / 2.0); };
+                const QPointF da = punto(r->Margine1()), a = punto(3 * 1440.0 / 2.54);
+                QMouseEvent premi(QEvent::MouseButtonPress, da, r->mapToGlobal(da), Qt::LeftButton, Qt::LeftButton, {});
+                QApplication::sendEvent(r, &premi);
+                QMouseEvent muovi(QEvent::MouseMove, a, r->mapToGlobal(a), Qt::NoButton, Qt::LeftButton, {});
+                QApplication::sendEvent(r, &muovi);
+                QMouseEvent lascia(QEvent::MouseButtonRelease, a, r->mapToGlobal(a), Qt::LeftButton, Qt::NoButton, {});
+                QApplication::sendEvent(r, &lascia);
+            });
         return app.exec();
     }
     if (modo == "web" && argc > 2) {
