@@ -28,6 +28,7 @@ class QComboBox;
 class QDialog;
 class QLineEdit;
 class QCheckBox;
+class QFormLayout;
 class QTextCharFormat;
 class QColor;
 namespace editorrel {
@@ -280,6 +281,8 @@ protected:
 
 private:
     friend class TAnnullaImpostazioni;
+    // OK and Annulla at the foot of a small dialog's form.
+    static void AggiungiOkAnnulla(QDialog& d, QFormLayout* form);
     // The page settings given to the text, the pages and the rulers, out of
     // the undo history (loading, and the undo history's own steps).
     void impostaPagina(const vantor::RtfImpostazioni& imp);

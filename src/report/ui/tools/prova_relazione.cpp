@@ -86,6 +86,9 @@ int main(int argc, char** argv)
             }
         }
         e.AggiornaRighelli();
+        // "segni" as the fourth word: the spaces, tabs and line breaks shown.
+        if (argc > 4 && std::string(argv[4]) == "segni")
+            e.CaratteriNonStampabili(true);
         // "margine" as the fourth word: the left margin dragged on the ruler
         // from where it is to 3 cm, as the user's mouse would.
         if (argc > 4 && std::string(argv[4]) == "margine")
