@@ -95,6 +95,8 @@ constexpr const char* kInAnteprima = "inAnteprima";
 void TFEditorBrivonMain::AggiungiOkAnnulla(QDialog& d, QFormLayout* form)
 {
     auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    // In Italian whatever translations Qt has installed.
+    bb->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
     form->addRow(bb);
     QObject::connect(bb, &QDialogButtonBox::accepted, &d, &QDialog::accept);
     QObject::connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
@@ -628,6 +630,8 @@ void TFEditorBrivonMain::costruisciComandi()
     }, {}, "rvActionParaColor1");
     for (QAction* a : {elenco, numerato, sfondo})
         paragrafo->addAction(a);
+    paragrafo->addSeparator();
+    paragrafo->addAction(azione(QStringLiteral("Paragrafo..."), [this] { dialogoParagrafo(); }, {}, "rvActionParagraph1"));
     barraFormato->addAction(rientroMeno);
     barraFormato->addAction(rientroPiu);
 

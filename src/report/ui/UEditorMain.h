@@ -251,6 +251,22 @@ public:
     void cmbUnitsClick();
     // The settings file of the editor in the user's configuration folder.
     static std::filesystem::path FileImpostazioniEditor();
+    // "Paragrafo...": the paragraph's indents from the text area's edges and
+    // its first-line indent from the left one, the space before and after it
+    // (twips), its line spacing (per cent of single) and alignment.
+    struct TFormatoParagrafo {
+        double sinistro = 0, primaRiga = 0, destro = 0, prima = 0, dopo = 0;
+        int interlinea = 100;
+        Qt::Alignment allineamento = Qt::AlignLeft;
+    };
+    // Of the paragraph at the caret.
+    TFormatoParagrafo FormatoParagrafo() const;
+    // Given to the paragraphs of the selection (or the caret's) in one step
+    // to undo; their tab stops stay where they are on the page. False (and
+    // nothing changes) when the indents leave the text no room (less than a
+    // millimetre) or put its first line before the text area's edge; the
+    // reason goes to `motivo`.
+    bool ApplicaFormatoParagrafo(const TFormatoParagrafo& f, std::string* motivo = nullptr);
     // The indents and tab stops from the ruler given to the paragraphs at the
     // caret or in the selection, in one step to undo.
     void ApplicaParagrafoRighello(const editorrel::TParagrafoRighello& p);
@@ -318,6 +334,7 @@ private:
     void inserisciImmagine();
     void inserisciTabella();
     void dialogoPagina();
+    void dialogoParagrafo();
     void dialogoIntestazione();
     void inserisciSimbolo();
     bool puoChiudere();

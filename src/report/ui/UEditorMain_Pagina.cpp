@@ -1,6 +1,6 @@
-// The report editor's page settings: the page setup and the header
+// The report editor's page settings (the page setup and the header
 // dialogs, the margins dragged on the rulers, each change one step of the
-// document's undo history.
+// document's undo history) and the paragraph dialog.
 #include "report/ui/UEditorMain.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -14,10 +14,16 @@
 #include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
+#include <cmath>
 
 #include "report/ui/UEditorDocumento.h"
 #include "report/ui/URighello.h"
+
+Q_GUI_EXPORT int qt_defaultDpiX();
+Q_GUI_EXPORT int qt_defaultDpiY();
 
 // A change of the page settings in the document's undo history: Qt's text
 // commands and this one undo in the order they were made.
@@ -158,4 +164,122 @@ void TFEditorBrivonMain::dialogoIntestazione()
     imp.numeriPagina = numeri->isChecked();
     imp.intestazionePrimaPagina = prima->isChecked();
     ApplicaImpostazioni(imp);
+}
+
+// Lengths across the text are laid out at the horizontal resolution, the
+// spaces between paragraphs and the tab stops at the vertical one, as the
+// document engine reads them from the file.
+static double PxPerTwipOrizz() { return qt_defaultDpiX() / 1440.0; }
+static double PxPerTwipVert() { return qt_defaultDpiY() / 1440.0; }
+
+TFEditorBrivonMain::TFormatoParagrafo TFEditorBrivonMain::FormatoParagrafo() const
+{
+    const QTextBlockFormat bf = editor_->textCursor().blockFormat();
+    TFormatoParagrafo f;
+    f.sinistro = bf.leftMargin() / PxPerTwipOrizz();
+    f.primaRiga = bf.textIndent() / PxPerTwipOrizz();
+    f.destro = bf.rightMargin() / PxPerTwipOrizz();
+    f.prima = bf.topMargin() / PxPerTwipVert();
+    f.dopo = bf.bottomMargin() / PxPerTwipVert();
+    f.interlinea = bf.lineHeightType() == QTextBlockFormat::ProportionalHeight ? static_cast<int>(std::lround(bf.lineHeight())) : 100;
+    const Qt::Alignment a = bf.alignment() & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute;
+    f.allineamento = a ? a : Qt::AlignLeft;
+    return f;
+}
+
+bool TFEditorBrivonMain::ApplicaFormatoParagrafo(const TFormatoParagrafo& f, std::string* motivo)
+{
+    if (anteprima || editor_->isReadOnly())
+        return false;
+    const auto pagina = editorrel::PaginaDi(impostazioni_);
+    const double testo = (pagina.dimensione.width() - pagina.margineSx - pagina.margineDx) / PxPerTwipOrizz();
+    const double mm = 1440.0 / 25.4;
+    auto rifiuta = [motivo](const char* perche) {
+        if (motivo)
+            *motivo = perche;
+        return false;
+    };
+    if (f.sinistro < 0 || f.destro < 0 || f.prima < 0 || f.dopo < 0 || f.interlinea < 50 || f.interlinea > 500)
+        return rifiuta("Valori non ammessi: rientri e spaziature non possono essere negativi, l'interlinea va da 50 a 500 %.");
+    if (f.sinistro + f.primaRiga < -0.5)
+        return rifiuta("Il rientro della prima riga porterebbe il testo oltre il margine sinistro.");
+    if (f.sinistro + std::max(0.0, f.primaRiga) + f.destro > testo - mm)
+        return rifiuta("Rientri troppo ampi: non resterebbe spazio per il testo.");
+    QTextCursor c = editor_->textCursor();
+    const int fine = std::max(c.position(), c.anchor());
+    QTextCursor b(editor_->document());
+    b.setPosition(std::min(c.position(), c.anchor()));
+    c.beginEditBlock();
+    for (QTextBlock blocco = b.block(); blocco.isValid() && blocco.position() <= fine; blocco = blocco.next()) {
+        QTextBlockFormat bf = blocco.blockFormat();
+        // The stops keep their place from the text area's edge: Qt's are
+        // measured from where the first line starts, which moves.
+        const double prima = editorrel::OrigineTabulazioniTwip(bf);
+        QList<QTextOption::Tab> tab = bf.tabPositions();
+        bf.setLeftMargin(f.sinistro * PxPerTwipOrizz());
+        bf.setTextIndent(f.primaRiga * PxPerTwipOrizz());
+        bf.setRightMargin(f.destro * PxPerTwipOrizz());
+        const double spostamento = (prima - editorrel::OrigineTabulazioniTwip(bf)) * PxPerTwipVert();
+        for (QTextOption::Tab& t : tab)
+            t.position += spostamento;
+        bf.setTabPositions(tab);
+        bf.setTopMargin(f.prima * PxPerTwipVert());
+        bf.setBottomMargin(f.dopo * PxPerTwipVert());
+        if (f.interlinea == 100)
+            bf.setLineHeight(100, QTextBlockFormat::SingleHeight);
+        else
+            bf.setLineHeight(f.interlinea, QTextBlockFormat::ProportionalHeight);
+        bf.setAlignment(f.allineamento | Qt::AlignAbsolute);
+        QTextCursor(blocco).setBlockFormat(bf);
+    }
+    c.endEditBlock();
+    AggiornaRighelli();
+    return true;
+}
+
+void TFEditorBrivonMain::dialogoParagrafo()
+{
+    const TFormatoParagrafo f = FormatoParagrafo();
+    constexpr double kTwipPerCm = 1440.0 / 2.54;
+    QDialog d(this);
+    d.setWindowTitle(QStringLiteral("Paragrafo"));
+    auto* form = new QFormLayout(&d);
+    auto numero = [&](const QString& nome, double v, double da, double a, const QString& unita, int decimali) {
+        auto* s = new QDoubleSpinBox(&d);
+        s->setRange(da, a);
+        s->setDecimals(decimali);
+        s->setSingleStep(decimali ? 0.25 : 1.0);
+        s->setSuffix(unita);
+        s->setValue(v);
+        form->addRow(nome, s);
+        return s;
+    };
+    auto* allinea = new QComboBox(&d);
+    allinea->addItems({QStringLiteral("A sinistra"), QStringLiteral("Centrato"), QStringLiteral("A destra"),
+                       QStringLiteral("Giustificato")});
+    allinea->setCurrentIndex(f.allineamento & Qt::AlignHCenter ? 1 : f.allineamento & Qt::AlignRight ? 2
+                             : f.allineamento & Qt::AlignJustify                                    ? 3
+                                                                                                      : 0);
+    form->addRow(QStringLiteral("Allineamento"), allinea);
+    auto* sx = numero(QStringLiteral("Rientro sinistro"), f.sinistro / kTwipPerCm, 0, 25, QStringLiteral(" cm"), 2);
+    auto* dx = numero(QStringLiteral("Rientro destro"), f.destro / kTwipPerCm, 0, 25, QStringLiteral(" cm"), 2);
+    auto* pr = numero(QStringLiteral("Prima riga"), f.primaRiga / kTwipPerCm, -25, 25, QStringLiteral(" cm"), 2);
+    auto* su = numero(QStringLiteral("Spaziatura prima"), f.prima / 20.0, 0, 500, QStringLiteral(" pt"), 0);
+    auto* giu = numero(QStringLiteral("Spaziatura dopo"), f.dopo / 20.0, 0, 500, QStringLiteral(" pt"), 0);
+    auto* il = numero(QStringLiteral("Interlinea"), f.interlinea, 50, 500, QStringLiteral(" %"), 0);
+    AggiungiOkAnnulla(d, form);
+    if (d.exec() != QDialog::Accepted)
+        return;
+    TFormatoParagrafo n;
+    n.sinistro = sx->value() * kTwipPerCm;
+    n.destro = dx->value() * kTwipPerCm;
+    n.primaRiga = pr->value() * kTwipPerCm;
+    n.prima = su->value() * 20.0;
+    n.dopo = giu->value() * 20.0;
+    n.interlinea = static_cast<int>(std::lround(il->value()));
+    static const Qt::Alignment kAllinea[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
+    n.allineamento = kAllinea[std::clamp(allinea->currentIndex(), 0, 3)];
+    std::string motivo;
+    if (!ApplicaFormatoParagrafo(n, &motivo))
+        MostraInformazione(motivo, "Paragrafo");
 }

@@ -566,3 +566,54 @@ TEST_F(Righelli, CaratteriNonStampabiliSoloNellaBozza)
     segni->trigger();
     EXPECT_FALSE(e.MostraCaratteriNonStampabili());
 }
+
+// "Paragrafo...": the paragraph's values read from \li1134\fi-283\ri567
+// (2 cm, -0.5 cm, 1 cm); the left indent set to 3 cm (1700.8 twips), 6 pt
+// before (120 twips), 12 pt after (240), 1.5 lines (\sl360\slmult1: 240 x
+// 1.5) and justified are saved as \li1701 \sb120 \sa240 \sl360\slmult1 \qj,
+// the tab stop still at 5 cm (\tx2835); one undo gives the file back byte for
+// byte. Indents that leave no text or put the first line before the text
+// area's edge are refused in Italian and change nothing.
+TEST_F(Righelli, DialogoParagrafoSalvatoEAnnullato)
+{
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(Rtf("\\li1134\\fi-283\\ri567\\tx2835")));
+    e.Editor()->moveCursor(QTextCursor::Start);
+    const auto f = e.FormatoParagrafo();
+    EXPECT_NEAR(f.sinistro, 1134, 1.0);
+    EXPECT_NEAR(f.primaRiga, -283, 1.0);
+    EXPECT_NEAR(f.destro, 567, 1.0);
+    EXPECT_EQ(f.interlinea, 100);
+    EXPECT_EQ(f.allineamento, Qt::AlignLeft);
+    const fs::path a = cartella / "a.rtf", b = cartella / "b.rtf", c = cartella / "c.rtf";
+    ASSERT_TRUE(e.SalvaRtf(a));
+    auto n = f;
+    n.sinistro = 3 * 1440.0 / 2.54;
+    n.prima = 6 * 20;
+    n.dopo = 12 * 20;
+    n.interlinea = 150;
+    n.allineamento = Qt::AlignJustify;
+    ASSERT_TRUE(e.ApplicaFormatoParagrafo(n));
+    ASSERT_TRUE(e.SalvaRtf(b));
+    const std::string rtf = LeggiRtfRighelli(b);
+    for (const char* parola : {"\\qj", "\\li1701", "\\fi-283", "\\ri567", "\\sb120", "\\sa240", "\\sl360\\slmult1", "\\tx2835"})
+        EXPECT_NE(rtf.find(parola), std::string::npos) << parola << "\n" << rtf.substr(0, 600);
+    EXPECT_NEAR(e.SclRVRuler1()->ParagrafoCorrente().sinistro, 1700.8, 1.0);
+    e.Editor()->undo();
+    ASSERT_TRUE(e.SalvaRtf(c));
+    EXPECT_EQ(LeggiRtfRighelli(c), LeggiRtfRighelli(a));
+    std::string motivo;
+    auto larghi = f;
+    larghi.sinistro = 10 * 566.929;
+    larghi.destro = 8 * 566.929;
+    EXPECT_FALSE(e.ApplicaFormatoParagrafo(larghi, &motivo));
+    EXPECT_NE(motivo.find("Rientri troppo ampi"), std::string::npos) << motivo;
+    auto fuori = f;
+    fuori.sinistro = 0;
+    fuori.primaRiga = -567;
+    EXPECT_FALSE(e.ApplicaFormatoParagrafo(fuori, &motivo));
+    EXPECT_NE(motivo.find("oltre il margine sinistro"), std::string::npos) << motivo;
+    const auto dopo = e.FormatoParagrafo();
+    EXPECT_NEAR(dopo.sinistro, 1134, 1.0);
+    EXPECT_NEAR(dopo.destro, 567, 1.0);
+}

@@ -6,6 +6,7 @@
 // the editor and prints the time of the reading, of the page layout and the
 // peak memory (for the editor's size limit).
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -123,6 +124,23 @@ int main(int argc, char** argv)
         QTimer::singleShot(800, &e, [&e] {
             if (auto* menu = e.findChild<QMenu*>(QStringLiteral("mitInsert")))
                 menu->popup(e.mapToGlobal(QPoint(260, 40)));
+        });
+        return app.exec();
+    }
+    // A report in the editor with the "Paragrafo..." dialog open on its
+    // first paragraph.
+    if (modo == "paragrafo" && argc > 2) {
+        TFEditorBrivonMain e;
+        if (!e.LoadRTF(argv[2]))
+            return 1;
+        e.show();
+        e.Editor()->moveCursor(QTextCursor::Start);
+        if (argc > 3)
+            for (int k = 1; k < std::atoi(argv[3]); ++k)
+                e.Editor()->moveCursor(QTextCursor::NextBlock);
+        QTimer::singleShot(800, &e, [&e] {
+            if (auto* a = e.findChild<QAction*>(QStringLiteral("rvActionParagraph1")))
+                a->trigger();
         });
         return app.exec();
     }
