@@ -828,6 +828,11 @@ void TFEditorBrivonMain::applicaAnteprima()
     for (QAction* a : findChildren<QAction*>())
         if (!a->menu() && !a->isSeparator() && !a->property(kInAnteprima).toBool())
             a->setEnabled(false);
+    // The rulers show the page and the paragraph; their markers do not move.
+    righello1_->setEnabled(false);
+    righello2_->setEnabled(false);
+    if (auto* selettore = findChild<QToolButton*>(QStringLiteral("RVRulerItemSelector1")))
+        selettore->setEnabled(false);
 }
 
 void TFEditorBrivonMain::collegaDocumento()

@@ -62,8 +62,10 @@ void TFEditorBrivonMain::ApplicaImpostazioni(const vantor::RtfImpostazioni& imp)
 
 void TFEditorBrivonMain::ApplicaMarginiRighello(Qt::Orientation o, double margine1, double margine2)
 {
-    if (anteprima || editor_->isReadOnly())
+    if (anteprima || editor_->isReadOnly()) {
+        AggiornaRighelli(); // the ruler back to the page as it is
         return;
+    }
     // The rulers count twips; the page settings centimetres (1 cm = 1440 / 2.54 twips).
     constexpr double kTwipPerCm = 1440.0 / 2.54;
     vantor::RtfImpostazioni imp = impostazioni_;

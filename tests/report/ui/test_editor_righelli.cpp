@@ -617,3 +617,22 @@ TEST_F(Righelli, DialogoParagrafoSalvatoEAnnullato)
     EXPECT_NEAR(dopo.sinistro, 1134, 1.0);
     EXPECT_NEAR(dopo.destro, 567, 1.0);
 }
+
+// In the preview the rulers show the page but a drag on them changes nothing.
+TEST_F(Righelli, AnteprimaRighelliFermi)
+{
+    TFEditorBrivonMain e;
+    e.anteprima = true;
+    ASSERT_TRUE(e.LoadRTF(Rtf("")));
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    TRighello& r = *e.SclRVRuler1();
+    EXPECT_FALSE(r.isEnabled());
+    EXPECT_FALSE(e.SclRVRuler2()->isEnabled());
+    Trascina(r, 1134.0, 3 * 566.929);
+    e.ApplicaMarginiRighello(Qt::Horizontal, 1701, 1134);
+    EXPECT_NEAR(e.Impostazioni().margineSx, 2.0, 1e-3);
+    EXPECT_NEAR(r.Margine1(), 1134.0, 0.5);
+    EXPECT_FALSE(e.Editor()->document()->isModified());
+    EXPECT_FALSE(e.Editor()->document()->isUndoAvailable());
+}
