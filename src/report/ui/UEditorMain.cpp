@@ -70,6 +70,8 @@
 #include "report/ui/URighello.h"
 #include <QGridLayout>
 #include <QSettings>
+#include <QRegularExpression>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Sistemaoperativo.h"
@@ -138,6 +140,7 @@ TFEditorBrivonMain::TFEditorBrivonMain(QWidget* parent) : QMainWindow(parent)
     editor_->setAcceptRichText(true);
     editor_->setLineWrapMode(QTextEdit::FixedPixelWidth);
     editor_->viewport()->installEventFilter(this);
+    editor_->installEventFilter(this);
     ApriIndirizzo = [](const QUrl& u) { return QDesktopServices::openUrl(u); };
     stampante_ = new QPrinter(QPrinter::HighResolution);
     stampante_->setPageSize(QPageSize(QPageSize::A4));
@@ -1922,6 +1925,73 @@ bool TFEditorBrivonMain::InserisciCollegamento(const QString& indirizzo, const Q
     return true;
 }
 
+QString TFEditorBrivonMain::IndirizzoDellaParola(const QString& parola)
+{
+    static const QRegularExpression posta(QStringLiteral("^[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+$"));
+    for (const QChar ch : parola)
+        if (ch == QLatin1Char('"') || ch == QLatin1Char('<') || ch == QLatin1Char('>') || ch.isSpace() ||
+            ch.category() == QChar::Other_Control)
+            return {};
+    const auto inizia = [&parola](const char* p) { return parola.startsWith(QLatin1String(p), Qt::CaseInsensitive); };
+    if ((inizia("http://") && parola.size() > 7) || (inizia("https://") && parola.size() > 8))
+        return parola;
+    if (inizia("www.") && parola.indexOf(QLatin1Char('.'), 4) > 4)
+        return QStringLiteral("http://") + parola;
+    if (inizia("mailto:") && parola.size() > 7)
+        return parola;
+    if (posta.match(parola).hasMatch())
+        return QStringLiteral("mailto:") + parola;
+    return {};
+}
+
+bool TFEditorBrivonMain::CollegaIndirizzoDigitato()
+{
+    if (anteprima || editor_->isReadOnly())
+        return false;
+    QTextCursor c = editor_->textCursor();
+    if (c.hasSelection())
+        return false;
+    const QTextBlock b = c.block();
+    const QString testo = b.text();
+    const int fine = c.position() - b.position();
+    int inizio = fine;
+    while (inizio > 0 && !testo.at(inizio - 1).isSpace())
+        --inizio;
+    // The punctuation that ends a sentence is not part of the address.
+    int z = fine;
+    while (z > inizio && QStringLiteral(".,;:!?)]'").contains(testo.at(z - 1)))
+        --z;
+    if (z <= inizio)
+        return false;
+    const QString indirizzo = IndirizzoDellaParola(testo.mid(inizio, z - inizio));
+    if (indirizzo.isEmpty())
+        return false;
+    QTextCursor parola(editor_->document());
+    parola.setPosition(b.position() + inizio);
+    parola.setPosition(b.position() + z, QTextCursor::KeepAnchor);
+    for (int k = inizio; k < z; ++k) {
+        QTextCursor uno(editor_->document());
+        uno.setPosition(b.position() + k + 1);
+        if (uno.charFormat().isAnchor())
+            return false;
+    }
+    QTextCharFormat f;
+    f.setAnchor(true);
+    f.setAnchorHref(indirizzo);
+    f.setFontUnderline(true);
+    f.setForeground(QColor(0, 0, 255));
+    parola.mergeCharFormat(f);
+    // What is typed next is plain text.
+    QTextCharFormat dopo = editor_->currentCharFormat();
+    dopo.setAnchor(false);
+    dopo.clearProperty(QTextFormat::AnchorHref);
+    dopo.setFontUnderline(false);
+    dopo.clearForeground();
+    if (z == fine)
+        editor_->setCurrentCharFormat(dopo);
+    return true;
+}
+
 bool TFEditorBrivonMain::CollegamentoApribile(const QString& indirizzo)
 {
     const QUrl u(indirizzo, QUrl::StrictMode);
@@ -1948,6 +2018,12 @@ bool TFEditorBrivonMain::SeguiCollegamento(const QString& indirizzo)
 
 bool TFEditorBrivonMain::eventFilter(QObject* o, QEvent* e)
 {
+    // An address typed and ended by a space, a tab or a new line is a link.
+    if (o == editor_ && e->type() == QEvent::KeyPress) {
+        const int tasto = static_cast<QKeyEvent*>(e)->key();
+        if (tasto == Qt::Key_Space || tasto == Qt::Key_Tab || tasto == Qt::Key_Return || tasto == Qt::Key_Enter)
+            CollegaIndirizzoDigitato();
+    }
     // The page view fits its sheets to a new size after this event.
     if (e->type() == QEvent::Resize && o != editor_->viewport())
         QTimer::singleShot(0, this, [this] { AggiornaRighelli(); });

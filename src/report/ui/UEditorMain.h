@@ -135,6 +135,15 @@ public:
     // default); any other kind (a file, a program, a script) is not
     // followed and the status bar says why. False when not followed.
     static bool CollegamentoApribile(const QString& indirizzo);
+    // A web or mail address just typed (the word before the caret, when a
+    // space, a tab or a new line follows it) becomes a link to itself, in a
+    // step of its own to undo: "http://", "https://", "www." (linked with
+    // "http://") or a mail address (with "mailto:"); the punctuation after it
+    // stays plain text, and so does what is typed next. False when the word
+    // is no such address or is a link already.
+    bool CollegaIndirizzoDigitato();
+    // The address a word stands for, or empty.
+    static QString IndirizzoDellaParola(const QString& parola);
     bool SeguiCollegamento(const QString& indirizzo);
     std::function<bool(const QUrl&)> ApriIndirizzo;
     // Upper case, lower case, or each word capitalised, in turn.

@@ -636,3 +636,43 @@ TEST_F(Righelli, AnteprimaRighelliFermi)
     EXPECT_FALSE(e.Editor()->document()->isModified());
     EXPECT_FALSE(e.Editor()->document()->isUndoAvailable());
 }
+
+// A web or mail address typed and ended by a space or a new line becomes a
+// link to itself, the comma after it and what follows plain text; a file
+// address is left as typed. The link is saved as the RTF link field.
+TEST_F(Righelli, IndirizzoDigitatoDiventaCollegamento)
+{
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(Rtf("")));
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    QTextEdit* ed = e.Editor();
+    ed->setFocus();
+    ed->moveCursor(QTextCursor::End);
+    QTest::keyClicks(ed, QStringLiteral(" vedi www.ntc2018.it, poi file:///etc/passwd e studio@esempio.it"));
+    QTest::keyClick(ed, Qt::Key_Return);
+    const QString testo = ed->document()->toPlainText();
+    const auto formato = [&](const QString& cosa, int dentro) {
+        const int p = testo.indexOf(cosa);
+        EXPECT_GE(p, 0) << cosa.toStdString();
+        QTextCursor c(ed->document());
+        c.setPosition(p + dentro + 1);
+        return c.charFormat();
+    };
+    EXPECT_EQ(formato(QStringLiteral("www.ntc2018.it"), 0).anchorHref(), QStringLiteral("http://www.ntc2018.it"));
+    EXPECT_EQ(formato(QStringLiteral("www.ntc2018.it"), 13).anchorHref(), QStringLiteral("http://www.ntc2018.it"));
+    EXPECT_FALSE(formato(QStringLiteral(", poi"), 0).isAnchor());
+    EXPECT_FALSE(formato(QStringLiteral("poi"), 0).isAnchor());
+    EXPECT_FALSE(formato(QStringLiteral("file:///etc"), 2).isAnchor());
+    EXPECT_EQ(formato(QStringLiteral("studio@esempio.it"), 3).anchorHref(), QStringLiteral("mailto:studio@esempio.it"));
+    EXPECT_FALSE(e.CollegaIndirizzoDigitato()); // at the start of the new line: no word
+    EXPECT_TRUE(TFEditorBrivonMain::IndirizzoDellaParola(QStringLiteral("https://x.it/a?b=1")) == QStringLiteral("https://x.it/a?b=1"));
+    EXPECT_TRUE(TFEditorBrivonMain::IndirizzoDellaParola(QStringLiteral("www.")).isEmpty());
+    EXPECT_TRUE(TFEditorBrivonMain::IndirizzoDellaParola(QStringLiteral("http://a\"b")).isEmpty());
+    const fs::path salvato = cartella / "salvato.rtf";
+    ASSERT_TRUE(e.SalvaRtf(salvato));
+    const std::string rtf = LeggiRtfRighelli(salvato);
+    EXPECT_NE(rtf.find("HYPERLINK \"http://www.ntc2018.it\""), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("HYPERLINK \"mailto:studio@esempio.it\""), std::string::npos) << rtf;
+    EXPECT_EQ(rtf.find("HYPERLINK \"file:"), std::string::npos) << rtf;
+}
