@@ -786,7 +786,7 @@ void TFEditorBrivonMain::costruisciComandi()
         const char* nome;
         int tipo;
     };
-    for (const Oggetto& o : {Oggetto{"tabella", 1}, Oggetto{"immagine", 2}, Oggetto{"titolo", 3}}) {
+    for (const Oggetto& o : {Oggetto{"tabella", 1}, Oggetto{"immagine", 2}, Oggetto{"titolo", 3}, Oggetto{"collegamento", 4}}) {
         for (bool avanti : {false, true}) {
             const QString testo = QString::fromUtf8(o.nome);
             vaiOggetto->addAction((avanti ? QStringLiteral("Successivo: ") : QStringLiteral("Precedente: ")) + testo, this,
@@ -1825,7 +1825,14 @@ bool TFEditorBrivonMain::SRichViewEdit1VMenuClickButton(int pulsante)
 
 void TFEditorBrivonMain::srvtwSearchClickButton(int pulsante)
 {
-    VToolButtonIndex = pulsante >= 0 && pulsante <= 3 ? pulsante : -1;
+    if (pulsante == 5) {
+        // The selected text, up to its first line break, to be found.
+        VToolButtonIndex = 5;
+        editor_->setFocus();
+        apriTrova(false);
+        return;
+    }
+    VToolButtonIndex = pulsante >= 0 && pulsante <= 4 ? pulsante : -1;
     if (VToolButtonIndex >= 0)
         SpostaAOggetto(VToolButtonIndex, true);
 }
@@ -2122,11 +2129,36 @@ bool TFEditorBrivonMain::SpostaAOggetto(int tipo, bool avanti)
         VaiAPagina(p);
         return true;
     }
+    if (tipo == 5) {
+        // The text of the find dialog, searched again that way.
+        if (!testoTrova_ || testoTrova_->text().isEmpty())
+            return false;
+        return Trova(testoTrova_->text(), !avanti, maiuscole_->isChecked(), parolaIntera_->isChecked());
+    }
     QTextDocument* doc = editor_->document();
     const int qui = editor_->textCursor().position();
     // Positions where each object of the kind starts, in document order.
     std::vector<int> posizioni;
-    if (tipo == 1) {
+    if (tipo == 4) {
+        // A link split in runs of several looks is one link.
+        QString href;
+        int fineLink = -1;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fr = it.fragment();
+                if (!fr.isValid())
+                    continue;
+                const QTextCharFormat f = fr.charFormat();
+                if (!f.isAnchor() || f.anchorHref().isEmpty()) {
+                    fineLink = -1;
+                    continue;
+                }
+                if (f.anchorHref() != href || fr.position() != fineLink)
+                    posizioni.push_back(fr.position());
+                href = f.anchorHref();
+                fineLink = fr.position() + fr.length();
+            }
+    } else if (tipo == 1) {
         std::function<void(QTextFrame*)> visita = [&](QTextFrame* f) {
             for (QTextFrame* figlio : f->childFrames()) {
                 if (qobject_cast<QTextTable*>(figlio))

@@ -176,7 +176,8 @@ public:
     bool TabellaGriglia(bool visibile);
 
     // Moves the caret to the next (or previous) object of a kind: 0 page,
-    // 1 table, 2 picture, 3 heading; false when there is none that way.
+    // 1 table, 2 picture, 3 heading, 4 link; 5 finds the find dialog's text
+    // again that way. False when there is none that way.
     bool SpostaAOggetto(int tipo, bool avanti);
 
     // Page settings, header and footer of the document (saved with it).
@@ -297,8 +298,9 @@ public:
     // false when there is none that way.
     bool SRichViewEdit1VMenuClickButton(int pulsante);
     // The kind of object the previous and next buttons move to: 0 page, 1
-    // table, 2 picture, 3 heading; -1 (no button) back to the page; then to
-    // the next such object.
+    // table, 2 picture, 3 heading, 4 link; -1 (no button) back to the page;
+    // then to the next such object. 5: the find dialog opens with the
+    // selected text, and the buttons find it again up or down.
     void srvtwSearchClickButton(int pulsante);
 
 protected:

@@ -676,3 +676,42 @@ TEST_F(Righelli, IndirizzoDigitatoDiventaCollegamento)
     EXPECT_NE(rtf.find("HYPERLINK \"mailto:studio@esempio.it\""), std::string::npos) << rtf;
     EXPECT_EQ(rtf.find("HYPERLINK \"file:"), std::string::npos) << rtf;
 }
+
+// The previous and next buttons move from link to link (a link in two runs
+// of different looks is one), and with the search button they find the
+// selected text again, down and up.
+TEST_F(Righelli, CollegamentoSuccessivoETrovaAncora)
+{
+    const fs::path f = cartella / "link.rtf";
+    std::ofstream(f, std::ios::binary)
+        << "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\pard Testo di prova, "
+           "{\\field{\\*\\fldinst HYPERLINK \"http://a.it\"}{\\fldrslt primo {\\b link}}} e prova "
+           "{\\field{\\*\\fldinst HYPERLINK \"mailto:b@c.it\"}{\\fldrslt secondo}} fine prova.\\par}";
+    TFEditorBrivonMain e;
+    ASSERT_TRUE(e.LoadRTF(f));
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    const QString testo = e.Editor()->toPlainText();
+    e.Editor()->moveCursor(QTextCursor::Start);
+    e.srvtwSearchClickButton(4);
+    EXPECT_EQ(e.Editor()->textCursor().position(), testo.indexOf(QStringLiteral("primo")));
+    EXPECT_TRUE(e.SRichViewEdit1VMenuClickButton(2));
+    EXPECT_EQ(e.Editor()->textCursor().position(), testo.indexOf(QStringLiteral("secondo")));
+    EXPECT_FALSE(e.SRichViewEdit1VMenuClickButton(2));
+    EXPECT_TRUE(e.SRichViewEdit1VMenuClickButton(0));
+    EXPECT_EQ(e.Editor()->textCursor().position(), testo.indexOf(QStringLiteral("primo")));
+    // The word "prova" selected, then found again.
+    QTextCursor c(e.Editor()->document());
+    c.setPosition(testo.indexOf(QStringLiteral("prova")));
+    c.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+    e.Editor()->setTextCursor(c);
+    e.srvtwSearchClickButton(5);
+    EXPECT_EQ(e.VToolButtonIndex, 5);
+    EXPECT_TRUE(e.SRichViewEdit1VMenuClickButton(2));
+    EXPECT_EQ(e.Editor()->textCursor().selectionStart(), testo.indexOf(QStringLiteral("prova"), testo.indexOf(QStringLiteral("prova")) + 1));
+    EXPECT_TRUE(e.SRichViewEdit1VMenuClickButton(2));
+    EXPECT_EQ(e.Editor()->textCursor().selectionStart(), testo.lastIndexOf(QStringLiteral("prova")));
+    EXPECT_FALSE(e.SRichViewEdit1VMenuClickButton(2));
+    EXPECT_TRUE(e.SRichViewEdit1VMenuClickButton(0));
+    EXPECT_EQ(e.Editor()->textCursor().selectedText(), QStringLiteral("prova"));
+}
