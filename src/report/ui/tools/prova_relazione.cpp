@@ -46,6 +46,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     vantor::InstallaDialoghi(std::make_unique<vantor::TDialoghiQt>());
     const std::string modo = argc > 1 ? argv[1] : "impostazioni";
+    // An RTF file opened in the editor and saved as PDF (third word), as
+    // "Salva PDF" writes it.
+    if (modo == "salvapdf" && argc > 3) {
+        TFEditorBrivonMain e;
+        if (!e.LoadRTF(argv[2]))
+            return 1;
+        return e.SalvaPdf(argv[3]) ? 0 : 1;
+    }
     if (modo == "carica" && argc > 2) {
         auto picco = [] {
             rusage u{};
