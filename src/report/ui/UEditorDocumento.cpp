@@ -8,8 +8,6 @@
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPalette>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -1027,7 +1025,65 @@ void TImpaginato::completa() const
     if (completo_)
         return;
     copia_->documentLayout()->documentSize(); // lays out what is left
+    if (dividiPrimeRighe() > 0)
+        copia_->documentLayout()->documentSize(); // again from the first paragraph divided
     completo_ = true;
+}
+
+int TImpaginato::dividiPrimeRighe() const
+{
+    // Qt measures a paragraph's stops from where each line starts, with one
+    // list for the paragraph: with a first-line indent the later lines'
+    // stops would sit that indent off. The copy is only drawn: its
+    // paragraph becomes its first line and the rest, a paragraph with no
+    // first-line indent whose stops are measured from where its lines all
+    // start. The character that ends the first line (a space, or a line
+    // break) becomes the paragraph end, so every position stays where it was.
+    std::vector<int> dividere;
+    for (QTextBlock b = copia_->begin(); b.isValid(); b = b.next()) {
+        const QTextBlockFormat bf = b.blockFormat();
+        const QTextLayout* lay = b.layout();
+        if (bf.textIndent() == 0 || bf.tabPositions().isEmpty() || !lay || lay->lineCount() < 2 || b.textList() ||
+            bf.property(PropBordi).toInt() != 0 || bf.hasProperty(PropForme))
+            continue;
+        const QTextLine prima = lay->lineAt(0);
+        const int fine = prima.textStart() + prima.textLength();
+        const QString testo = b.text();
+        if (fine < 1 || fine >= testo.size() || testo.indexOf(QLatin1Char('\t'), fine) < 0)
+            continue;
+        const QChar ultimo = testo.at(fine - 1);
+        if (ultimo == QLatin1Char(' ') || ultimo == QChar::LineSeparator)
+            dividere.push_back(b.position() + fine - 1);
+    }
+    if (dividere.empty())
+        return 0;
+    const bool annulla = copia_->isUndoRedoEnabled();
+    copia_->setUndoRedoEnabled(false);
+    // From the last: a change lays out again only what follows it.
+    for (auto it = dividere.rbegin(); it != dividere.rend(); ++it) {
+        QTextCursor c(copia_.get());
+        c.setPosition(*it);
+        const QTextBlock b = c.block();
+        QTextBlockFormat prima = b.blockFormat();
+        QTextBlockFormat resto = prima;
+        resto.setTextIndent(0);
+        resto.setTopMargin(0);
+        resto.clearProperty(QTextFormat::PageBreakPolicy);
+        resto.clearProperty(PropLivello);
+        QList<QTextOption::Tab> tab;
+        for (QTextOption::Tab t : prima.tabPositions()) {
+            t.position += prima.textIndent();
+            if (t.position > 0)
+                tab.append(t);
+        }
+        resto.setTabPositions(tab);
+        prima.setBottomMargin(0);
+        c.setPosition(*it + 1, QTextCursor::KeepAnchor);
+        c.insertBlock(resto, b.charFormat());
+        QTextCursor(b).setBlockFormat(prima);
+    }
+    copia_->setUndoRedoEnabled(annulla);
+    return static_cast<int>(dividere.size());
 }
 
 bool TImpaginato::Avanza(int millisecondi)
@@ -1121,28 +1177,8 @@ void TImpaginato::DisegnaPagina(QPainter& p, int pagina, double scala, const QSt
     QAbstractTextDocumentLayout::PaintContext ctx;
     ctx.clip = QRectF(0, (pagina - 1) * dim.height(), dim.width(), dim.height());
     p.setClipRect(ctx.clip);
-    // The lines whose tabs Qt would place off are left out of its drawing
-    // and drawn after it.
-    std::vector<const TRigaTabulata*> tabulate;
-    for (const TRigaTabulata& r : righeTabulate())
-        if (r.pagina == pagina)
-            tabulate.push_back(&r);
-    if (!tabulate.empty()) {
-        QPainterPath area;
-        area.addRect(ctx.clip);
-        QPainterPath righe;
-        for (const TRigaTabulata* r : tabulate) {
-            const QTextLine l = copia_->findBlock(r->blocco).layout()->lineAt(r->riga);
-            righe.addRect(l.rect().translated(r->origine).adjusted(-1, 0, 1, 0));
-        }
-        p.setClipPath(area.subtracted(righe));
-    }
+    completa();
     copia_->documentLayout()->draw(&p, ctx);
-    if (!tabulate.empty()) {
-        p.setClipRect(ctx.clip);
-        for (const TRigaTabulata* r : tabulate)
-            disegnaRigaTabulata(p, *r, ctx.palette.color(QPalette::Text));
-    }
     // Drawing objects lie over the text of their page, from the paragraph's
     // top and the left margin, as in the written document.
     for (const TForma& forma : forme()) {
@@ -1183,87 +1219,6 @@ void TImpaginato::DisegnaPagina(QPainter& p, int pagina, double scala, const QSt
         const QRectF r(pagina_.margineSx, dim.height() - pagina_.margineInf * 0.75, larghezza, pagina_.margineInf * 0.4);
         p.drawText(r, Qt::AlignHCenter | Qt::AlignTop, piePagina);
     }
-    p.restore();
-}
-
-const std::vector<TImpaginato::TRigaTabulata>& TImpaginato::righeTabulate() const
-{
-    if (righeTrovate_)
-        return righe_;
-    completa();
-    const double h = pagina_.dimensione.height();
-    for (QTextBlock b = copia_->begin(); b.isValid(); b = b.next()) {
-        const QTextBlockFormat bf = b.blockFormat();
-        const QTextLayout* lay = b.layout();
-        if (bf.textIndent() == 0 || bf.tabPositions().isEmpty() || !lay || lay->lineCount() < 2)
-            continue;
-        const QString testo = b.text();
-        const int dopoPrima = lay->lineAt(0).textStart() + lay->lineAt(0).textLength();
-        if (testo.indexOf(QLatin1Char('\t'), dopoPrima) < 0)
-            continue;
-        const QPointF origine = copia_->documentLayout()->blockBoundingRect(b).topLeft();
-        for (int k = 1; k < lay->lineCount(); ++k) {
-            const QTextLine l = lay->lineAt(k);
-            const QString riga = testo.mid(l.textStart(), l.textLength());
-            // A picture in the line is the document layout's to draw.
-            if (!riga.contains(QLatin1Char('\t')) || riga.contains(QChar::ObjectReplacementCharacter))
-                continue;
-            righe_.push_back({static_cast<int>((origine.y() + l.y() + l.height() / 2) / h) + 1, b.position(), k, origine});
-        }
-    }
-    righeTrovate_ = true;
-    return righe_;
-}
-
-void TImpaginato::disegnaRigaTabulata(QPainter& p, const TRigaTabulata& r, const QColor& testo) const
-{
-    const QTextBlock b = copia_->findBlock(r.blocco);
-    const QTextLayout& lay = *b.layout();
-    const QTextLine l = lay.lineAt(r.riga);
-    const QTextBlockFormat bf = b.blockFormat();
-    // The line's text without the spaces it ends on (Qt leaves them out of
-    // its width, and so out of its alignment).
-    const int da = l.textStart();
-    int a = da + l.textLength();
-    const QString tutto = b.text();
-    while (a > da && (tutto.at(a - 1) == QLatin1Char(' ') || tutto.at(a - 1) == QChar::LineSeparator))
-        --a;
-    QTextLayout riga(tutto.mid(da, a - da), copia_->defaultFont());
-    QList<QTextLayout::FormatRange> formati;
-    for (const QTextLayout::FormatRange& f : b.textFormats()) {
-        const int inizio = std::max(f.start, da), fine = std::min(f.start + f.length, a);
-        if (fine > inizio)
-            formati.append({inizio - da, fine - inizio, f.format});
-    }
-    riga.setFormats(formati);
-    // The paragraph's stops are Qt's for its first line, which starts the
-    // first-line indent further than this one: from this line's start they
-    // lie that much further on.
-    QTextOption opzioni = lay.textOption();
-    QList<QTextOption::Tab> tab;
-    for (QTextOption::Tab t : opzioni.tabs()) {
-        t.position += bf.textIndent();
-        if (t.position > 0)
-            tab.append(t);
-    }
-    opzioni.setTabs(tab);
-    opzioni.setWrapMode(QTextOption::NoWrap);
-    riga.setTextOption(opzioni);
-    // A justified paragraph's lines are spread over the width but its last.
-    if ((opzioni.alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignJustify && r.riga + 1 < lay.lineCount() &&
-        tutto.at(std::min<int>(tutto.size() - 1, da + l.textLength() - 1)) != QChar::LineSeparator)
-        riga.setFlags(Qt::TextJustificationForced);
-    riga.beginLayout();
-    QTextLine nuova = riga.createLine();
-    nuova.setLineWidth(l.width());
-    nuova.setPosition(QPointF(l.x(), 0));
-    riga.endLayout();
-    if (bf.hasProperty(QTextFormat::BackgroundBrush) && bf.background().style() != Qt::NoBrush)
-        p.fillRect(l.rect().translated(r.origine), bf.background());
-    p.save();
-    p.setPen(testo);
-    // On the line's own baseline.
-    riga.draw(&p, r.origine + QPointF(0, l.y() + l.ascent() - nuova.ascent()));
     p.restore();
 }
 
@@ -1362,8 +1317,6 @@ void TImpaginato::ScriviSommario(const std::vector<int>& pagine)
     ScriviPagineSommario(*copia_, pagine);
     formeTrovate_ = false;
     forme_.clear();
-    righeTrovate_ = false;
-    righe_.clear();
 }
 
 int AggiornaSommario(QTextDocument& doc, const TImpaginato& imp)

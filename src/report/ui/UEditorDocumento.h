@@ -4,7 +4,6 @@
 // pages it prints on. The window, the page view, the printer and the tests
 // all go through these, so what is shown is what is printed and saved.
 #include <QByteArray>
-#include <QPointF>
 #include <QSizeF>
 #include <QString>
 #include <QTextFormat>
@@ -47,8 +46,8 @@ constexpr int kRigheBloccoTabella = 100;
 // measure them from the text area's edge: the twips from the text area's
 // edge where Qt's stops start on the first line (left indent plus first-line
 // indent). On the later lines of a paragraph with a first-line indent the
-// stops would sit that indent off: the pages draw those lines themselves
-// (TImpaginato), the editable draft keeps Qt's one list.
+// stops would sit that indent off: the pages' copy divides such a paragraph
+// after its first line (TImpaginato), the editable draft keeps Qt's one list.
 double OrigineTabulazioniTwip(const QTextBlockFormat& bf);
 
 // A tab stop of the file's kind (0 left, 1 centre, 2 right, 3 decimal) at
@@ -139,16 +138,9 @@ private:
         QByteArray dati;
     };
     const std::vector<TForma>& forme() const;
-    // The lines after the first of the paragraphs with a first-line indent
-    // that hold a tab: drawn with the stops measured from their own start.
-    struct TRigaTabulata {
-        int pagina;
-        int blocco; // the paragraph's position in the copy
-        int riga;
-        QPointF origine; // of the paragraph's layout, in the copy's pixels
-    };
-    const std::vector<TRigaTabulata>& righeTabulate() const;
-    void disegnaRigaTabulata(QPainter& p, const TRigaTabulata& r, const QColor& testo) const;
+    // The paragraphs with a first-line indent and a tab after their first
+    // line divided after it, in the copy; returns how many.
+    int dividiPrimeRighe() const;
 
     std::unique_ptr<QTextDocument> copia_;
     std::unique_ptr<QObject> fermaTimer_;
@@ -159,8 +151,6 @@ private:
     // The paragraphs that carry drawing objects, found once.
     mutable bool formeTrovate_ = false;
     mutable std::vector<TForma> forme_;
-    mutable bool righeTrovate_ = false;
-    mutable std::vector<TRigaTabulata> righe_;
 };
 
 // Replaces every occurrence of `cerca` with `con` as one undo step;

@@ -9,6 +9,7 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QToolButton>
 #include <QTest>
 #include <QTextBlock>
@@ -530,6 +531,46 @@ TEST(TabulazioniRigheSeguenti, StessoArrestoSuPrimaESecondaRiga)
     }
 }
 
+// The same paragraph printed as PDF holds each line's text once, in order
+// (pdftotext), and the pages' copy keeps every position of the document:
+// the heading after it is found on its page as before.
+TEST(TabulazioniRigheSeguenti, PdfConIlTestoUnaVolta)
+{
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftotext non installato";
+    const fs::path cartella = fs::path(MOVRA_TEST_TMP) / ("tab-pdf-" + std::to_string(::getpid()));
+    fs::create_directories(cartella);
+    const RtfDocumento d = LeggiDocumentoRtf(
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\paperw11906\\paperh16838"
+        "\\margl1134\\margr1134\\margt1134\\margb1134\\pard\\li1134\\fi-283\\tx2835 a)\\tab Alfa uno\\line\\tab Beta due"
+        "\\line\\tab Gamma tre\\par\\pard Fine.\\par}");
+    QTextDocument doc;
+    editorrel::DocumentoInTesto(d, doc);
+    const int fine = doc.toPlainText().indexOf(QStringLiteral("Fine."));
+    editorrel::TImpaginato pagine(doc, editorrel::PaginaDi(d.impostazioni));
+    EXPECT_EQ(pagine.NumeroPagine(), 1);
+    EXPECT_EQ(pagine.PaginaDi(fine), 1);
+    const fs::path pdf = cartella / "tab.pdf";
+    {
+        QPdfWriter w(QString::fromStdString(pdf.string()));
+        ASSERT_TRUE(pagine.Stampa(w, d.impostazioni));
+    }
+    const std::string out = (cartella / "tab.txt").string();
+    ASSERT_EQ(std::system(("pdftotext '" + pdf.string() + "' '" + out + "'").c_str()), 0);
+    std::ifstream f(out);
+    std::ostringstream t;
+    t << f.rdbuf();
+    const std::string testo = t.str();
+    for (const char* riga : {"Alfa uno", "Beta due", "Gamma tre"}) {
+        const auto k = testo.find(riga);
+        ASSERT_NE(k, std::string::npos) << riga << "\n" << testo;
+        EXPECT_EQ(testo.find(riga, k + 1), std::string::npos) << riga << "\n" << testo;
+    }
+    EXPECT_LT(testo.find("Alfa uno"), testo.find("Beta due"));
+    EXPECT_LT(testo.find("Beta due"), testo.find("Gamma tre"));
+    fs::remove_all(cartella);
+}
+
 // "Caratteri non stampabili" shows the tab and the spaces in the draft; the
 // drawn pages (the page view, the print, the PDF) and the saved file are the
 // same with and without it, and the document is not changed.
@@ -714,4 +755,62 @@ TEST_F(Righelli, CollegamentoSuccessivoETrovaAncora)
     EXPECT_FALSE(e.SRichViewEdit1VMenuClickButton(2));
     EXPECT_TRUE(e.SRichViewEdit1VMenuClickButton(0));
     EXPECT_EQ(e.Editor()->textCursor().selectedText(), QStringLiteral("prova"));
+}
+
+// A wrapped second line: a hanging paragraph (\li1134\fi-283) of about a
+// line and a fifth, a tab to the stop at 12 cm (\tx6804) on its second line:
+// the text after it starts at 2 cm of margin + 12 cm = 14 cm = 529.1 px (Qt
+// alone: 0.5 cm further, 18.9 px). The place is read from the drawn page as
+// the end of the widest gap on the line.
+TEST(TabulazioniRigheSeguenti, RigaAndataACapo)
+{
+    std::string testo;
+    for (int k = 0; k < 16; ++k)
+        testo += "parola ";
+    const std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\paperw11906\\paperh16838"
+                            "\\margl1134\\margr1134\\margt1134\\margb1134\\pard\\li1134\\fi-283\\tx6804 " +
+                            testo + "breve\\tab Dopo\\par}";
+    const RtfDocumento d = LeggiDocumentoRtf(rtf);
+    QTextDocument doc;
+    editorrel::DocumentoInTesto(d, doc);
+    const editorrel::TPagina pagina = editorrel::PaginaDi(d.impostazioni);
+    editorrel::TImpaginato pagine(doc, pagina);
+    QImage img(pagina.dimensione.toSize(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        pagine.DisegnaPagina(p, 1, 1.0, {}, {}, false);
+    }
+    // The bands of rows holding text, and in the second the column after its widest gap.
+    std::vector<std::pair<int, int>> bande;
+    int da = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        bool scuro = false;
+        for (int x = 0; x < img.width() && !scuro; ++x)
+            scuro = qGray(img.pixel(x, y)) < 128;
+        if (scuro && da < 0)
+            da = y;
+        if (!scuro && da >= 0) {
+            bande.emplace_back(da, y);
+            da = -1;
+        }
+    }
+    ASSERT_EQ(bande.size(), 2u);
+    std::vector<bool> colonna(img.width(), false);
+    for (int y = bande[1].first; y < bande[1].second; ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128)
+                colonna[x] = true;
+    int ultimo = -1, gap = 0, dopo = -1;
+    for (int x = 0; x < img.width(); ++x) {
+        if (!colonna[x])
+            continue;
+        if (ultimo >= 0 && x - ultimo > gap) {
+            gap = x - ultimo;
+            dopo = x;
+        }
+        ultimo = x;
+    }
+    EXPECT_GT(gap, 100);
+    EXPECT_NEAR(dopo, (1134.0 + 6804.0) / 1440.0 * 96.0, 2.0);
 }
