@@ -1886,6 +1886,7 @@ TEST(AllegatiFondazioniRelazione, TrattoInferioreDelPaloNelleTabelle)
         ASSERT_EQ(su.size(), 16u);
         EXPECT_EQ(su[3], "0");
         EXPECT_EQ(su[4], "30.16");   // 15 · π · 1.6² / 4
+        EXPECT_EQ(su[8], "102500.0");   // 102500.00 split over two lines before
         EXPECT_EQ(su[10], "28818.78");
         // The record's Singles keep 7 figures: a hundredth of daN·m.
         EXPECT_NEAR(std::stod(su[13]), 36836.98, 0.011);
@@ -1912,7 +1913,9 @@ TEST(AllegatiFondazioniRelazione, TrattoInferioreDelPaloNelleTabelle)
         EXPECT_EQ(giu[0], "");
         EXPECT_EQ(giu[3], "480");
         EXPECT_NEAR(std::stod(giu[4]), 8 * 3.14159265358979 * 1.6 * 1.6 / 4, 0.006);
-        EXPECT_NEAR(std::stod(giu[8]), 105892.92, 0.006);
+        // Nine characters do not fit the narrowed NSd column: one decimal
+        // (tests/report/riferimenti/cifre_nelle_colonne.py).
+        EXPECT_EQ(giu[8], "105892.9");
         EXPECT_NEAR(std::stod(giu[10]), 5283.43, 0.006);
         EXPECT_NEAR(std::stod(giu[13]), 28927.52, 0.011);
         EXPECT_EQ(giu[14], "5.48");
