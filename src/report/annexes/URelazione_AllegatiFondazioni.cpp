@@ -2180,9 +2180,13 @@ void AzioniCinematichePaliFnd(const TContestoFnd& c, const std::vector<const TPl
         for (const auto* p : v) {
             // Outside the range of its expression the head push would be
             // infinite or of the wrong sign: no figure is printed for it.
+            // Where the check did not compute it (micropiles, a record of
+            // another method) the zeros of the record are no push either.
             const bool fuori = p->StatoCinematicheTesta == FndPalo::testa_cinematica::FuoriCampo;
             if (fuori)
                 t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), "(*)", "(*)", "(*)", "(*)"});
+            else if (p->StatoCinematicheTesta == FndPalo::testa_cinematica::NonCalcolata)
+                t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), "(-)", "(-)", "(-)", "(-)"});
             else
                 t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), NumFnd(p->MomPhX / 100.0),
                         NumFnd(p->MomPhY / 100.0), NumFnd(p->PhX), NumFnd(p->PhY)});
@@ -2195,6 +2199,23 @@ void AzioniCinematichePaliFnd(const TContestoFnd& c, const std::vector<const TPl
                      ": azioni cinematiche in testa fuori dal campo di validità della formula (1 - 0.01·D·Kh·L³/EJ = " +
                      FormatoRel("%.3f", p->DenominatoreCinematico) +
                      " non positivo); governano i momenti cinematici alle interfacce degli strati.");
+    for (const auto* p : v) {
+        if (p->StatoCinematicheTesta != FndPalo::testa_cinematica::NonCalcolata)
+            continue;
+        // The expression takes the pile for a beam with no soil over its
+        // whole length: on a micropile, some ten times longer than its
+        // characteristic length, it gives a push of a hundred and more
+        // times the head shear, which no soil reaction can balance.
+        if (p->TipologiaPali != 1)
+            LineaFnd("(-) Plinto/Palo " + std::to_string(p->Numero) +
+                     ": micropali, spinta cinematica in testa non applicabile (la formula considera il palo privo "
+                     "di terreno su tutta la lunghezza L, non valida per un palo snello); governano i momenti "
+                     "cinematici alle interfacce degli strati.");
+        else
+            LineaFnd("(-) Plinto/Palo " + std::to_string(p->Numero) +
+                     ": spinta cinematica in testa non calcolata nella verifica registrata (ripetere le verifiche "
+                     "dei plinti con le azioni cinematiche).");
+    }
     ImpostaCarattereTesto();
     RigaVuota();
     LineaFnd("- Momenti cinematici alle interfacce degli strati -", true, 2);

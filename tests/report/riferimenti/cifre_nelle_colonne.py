@@ -13,6 +13,13 @@ The pile bending table of the annex: columns 650 600 1540 500 700 560 500
 500 800 800 800 800 800 800 500 500 (11 350 twips), narrowed in the test
 example's document to 10 205 (the right edge of its last cell).
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/report/test_allegati_fondazioni_numeri.cpp",)
 
 W = {**{str(d): 500 for d in range(10)}, '.': 250, ',': 250, '-': 333}
 
@@ -48,3 +55,10 @@ if __name__ == "__main__":
     # 800·10205/11350 - 60 twips.
     s = 800 * 10205 / 11350 - 60
     print(f"NSd column usable {s:.1f} twips; 102500.00 -> {adatta(102500.0, 2, s, 8)}")
+    atteso("colonna NSd", s, 659, 0.5)
+    atteso("larghezza 102500.00", larghezza("102500.00", 8), 680.0, 1e-9)
+    atteso("larghezza -0.04", larghezza("-0.04", 8), 333.28, 1e-9)
+    assert adatta(102500.0, 2, s, 8) == "102500.0"
+    assert adatta(105892.92, 2, s, 8) == "105892.9"
+    for v, d, sp, c in casi:
+        print(v, adatta(v, d, sp, c))
