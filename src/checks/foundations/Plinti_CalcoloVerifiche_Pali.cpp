@@ -1591,9 +1591,13 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     // The routine reads the family envelope and its combinations (index 1
     // and 2..count + 1).
     LateralePaliPlinto(d, r, testaBloccata);
-    if (dp.progettaSezione && d.fcd > 0 && d.fyd > 0)
-        ProgettoSezionePaloPlinto(d, r, n, testaBloccata);
-    VerificaSldPaloPlinto(d, r, n, testaBloccata);
+    // Bearing only: the settlement is the last check of the soil; the
+    // sections along the pile (and their buckling) are not asked.
+    if (!d.soloPortanza) {
+        if (dp.progettaSezione && d.fcd > 0 && d.fyd > 0)
+            ProgettoSezionePaloPlinto(d, r, n, testaBloccata);
+        VerificaSldPaloPlinto(d, r, n, testaBloccata);
+    }
     if (dp.cedimenti)
         CedimentiPaloPlinto(d, r);
 }
