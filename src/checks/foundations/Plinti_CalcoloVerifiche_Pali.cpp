@@ -1063,6 +1063,10 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
                     IdentificaErrorePlinto(CodicePlinto::CaricoLimiteVerticale));
     }
 
+    // Bearing only: the tube is not designed (the lateral capacity takes
+    // the wall of the type).
+    if (d.soloPortanza)
+        return;
     // Forces along the most stressed micropile.
     const double D = palo.D, L = palo.L;
     TTuboMicropalo tubo = dp.micropalo.tubo;
