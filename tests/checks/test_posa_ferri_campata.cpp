@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/bars/UFerriTravata_Campata.h"
+#include "checks/frames/UVerificatoriCA.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/members/UProgettoTravi.h"
+#include "checks/sections/UMaterialiSezioneCA.h"
+#include "esempio_condiviso.h"
 
 using namespace checks;
 
@@ -166,7 +171,7 @@ TEST(PosaFerriCampata, ProgettoVerificatoConLeBarreDellaTravata)
     EXPECT_TRUE(r.ErrorePosa.empty()) << r.ErrorePosa;
     // The layout by hand of the designed counts.
     TPosaFerriCampata p = in.Posa;
-    p.Tratti = in.Tratti;
+    p.Tratti = {315, 315}; // face to face 600 cm, supports 30 cm wide
     p.B = 30, p.H = 50;
     p.Copriferro = 3 + 0.8f + 14 / 20.0f;
     p.Diametro = 14;
@@ -202,4 +207,61 @@ TEST(PosaFerriCampata, ProgettoVerificatoConLeBarreDellaTravata)
         }
     EXPECT_NEAR(-r.Sezioni[1][0].MRdNeg / 1e4, 127.4344, 127.4344 * 0.005);
     EXPECT_NEAR(r.Sezioni[0][0].MRdPos / 1e4, 102.9630, 102.9630 * 0.005);
+}
+
+// The span checker of the run hands the layout what the model says of the
+// span: its supports' widths, the steel of its bars and the concrete of
+// its section type, the commercial length and the nine-section elements of
+// its design; without the layout the span is designed by the design's own
+// rule. A span of the calculated framed example, checked both ways.
+TEST(PosaFerriCampata, IlVerificatoreDellaCampataPassaIDatiDelModello)
+{
+    auto e = esempio_test::EsempioCondiviso("posa_ferri_campata");
+    ASSERT_TRUE(e->Riuscito);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    checkdata::TCampata::FileApri(false);
+    auto c = std::make_unique<checkdata::TCampata>();
+    bool trovata = false;
+    for (int64_t i = 0; i < checkdata::TCampata::FileSize() && !trovata; ++i) {
+        c->FileRead(i);
+        trovata = c->Mater == checkdata::MatCA && c->Forma != u'F' && c->Piano >= 1 && c->Aste.Conta() >= 1 &&
+                  c->ConIn > 0 && c->ConFi > 0;
+    }
+    checkdata::TCampata::FileChiudi();
+    ASSERT_TRUE(trovata);
+    const auto mat = MaterialiSezioneCA(e->Modello, c->Tipologia, c->Piano, false);
+    std::vector<TPosaFerriCampata> viste;
+    TRisorseVerifica r(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerCampateElev);
+    r.PosaFerriCampata = [&](TPosaFerriCampata& p, std::string& errore) {
+        viste.push_back(p);
+        return RicavaFerriSezioniDaTravata(p, errore);
+    };
+    auto conPosa = std::make_unique<checkdata::TCampata>(*c);
+    VerificaCampataCAModello(*conPosa, r);
+    ASSERT_FALSE(viste.empty());
+    for (const auto& p : viste) {
+        EXPECT_FLOAT_EQ(p.AppoggioInizio, c->ConIn);
+        EXPECT_FLOAT_EQ(p.AppoggioFine, c->ConFi);
+        EXPECT_FLOAT_EQ(p.fyk, mat.fyk);
+        EXPECT_FLOAT_EQ(p.fck, mat.fck);
+        EXPECT_FLOAT_EQ(p.fctk, mat.Cls.fctk005);
+        EXPECT_GT(p.fctk, 0.0f);
+        EXPECT_EQ(p.Diametro >= 12 && p.Diametro <= 32, true) << int(p.Diametro);
+        float l = 0;
+        for (float t : p.Tratti)
+            l += t;
+        EXPECT_NEAR(l, c->Luce, 0.02f * c->Luce);
+        ASSERT_EQ(p.Inf.size(), p.Tratti.size());
+        for (const auto& el : p.Inf)
+            EXPECT_EQ(el.size(), 9u);
+    }
+    // Without the layout nothing is asked and the span is still designed.
+    TRisorseVerifica senza(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerCampateElev);
+    auto locale = std::make_unique<checkdata::TCampata>(*c);
+    const std::size_t prima = viste.size();
+    VerificaCampataCAModello(*locale, senza);
+    EXPECT_EQ(viste.size(), prima);
+    EXPECT_TRUE(locale->Mat_CA.PreFle(0).Bool(checkdata::TCampataPreFleSLU::Eseguita));
+    EXPECT_TRUE(conPosa->Mat_CA.PreFle(0).Bool(checkdata::TCampataPreFleSLU::Eseguita));
 }

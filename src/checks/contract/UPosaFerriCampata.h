@@ -15,7 +15,8 @@
 namespace checks {
 
 struct TPosaFerriCampata {
-    // The span: its check elements' lengths along the axis (cm) and slopes
+    // The span: its check elements' lengths along the axis (cm, the first
+    // and the last reaching the axes of the supports) and slopes
     // (radians, one per element; empty: level), the web B x H (cm), the
     // bars' axis from the faces (cm), the width of the support at each end
     // (cm, 0 a free end), and a prefabricated span (lattice beam, precast

@@ -216,7 +216,11 @@ bool PosaInsiemeRicTrave(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& r, u
 {
     const size_t ne = r.Sezioni.size(), ns = r.Sezioni.front().size();
     TPosaFerriCampata p = in.Posa;
+    // The line lays a span from axis to axis of its supports; the check
+    // sections run from face to face: the end elements reach the axes.
     p.Tratti = in.Tratti;
+    p.Tratti.front() += std::max(p.AppoggioInizio, 0.0f) / 2;
+    p.Tratti.back() += std::max(p.AppoggioFine, 0.0f) / 2;
     if (p.Pendenze.size() != ne)
         p.Pendenze.clear();
     p.B = in.Geo.Forma.B;
