@@ -149,10 +149,12 @@ TEST(PosaFerriCampata, CampataNonPosabileRifiutata)
 
 // The design of a span checks its sections with the bars the beam line
 // lays. The span passes at the first check: its main bars are those the
-// layout gives for the counts the sections' own design asked for (the top
-// stubs reach the second station of each end, 150 cm, the bottom's three
-// main bars run from support to support, where the design asked none at
-// the supports and two near them), one diameter per set along the span,
+// layout gives for the counts the sections' own design asked for (the
+// script's: the top stubs reach the second station of each end, 150 cm,
+// the bottom's three main bars run from support to support, where the
+// design asked none at the supports and two near them), never fewer than
+// each section's bars run on to the next section each way, one diameter
+// per set along the span,
 // every section passes, and the resisting moments are the script's for
 // the bars laid (NTC 2018 §4.1.2.3.4.2: 127.4344 kN·m at midspan with
 // 5φ14 below and 2φ14 above, 102.9630 kN·m at the supports with 4φ14
@@ -191,12 +193,16 @@ TEST(PosaFerriCampata, ProgettoVerificatoConLeBarreDellaTravata)
     EXPECT_EQ(p.Inf[0], infPosati);
     EXPECT_EQ(p.Inf[1], infPosati);
     EXPECT_EQ(p.Sup, supPosati);
+    // Never fewer than the bars each section asks for run on to the next
+    // section each way.
+    auto estesa = progetto;
+    UniformaFerriCampataCa(estesa);
     for (int e = 0; e < 2; ++e)
         for (int s = 0; s < 9; ++s) {
             SCOPED_TRACE(std::to_string(e) + "/" + std::to_string(s));
             const auto& q = r.Sezioni[e][s];
-            EXPECT_EQ(q.Conti.MainInf, p.Inf[e][s]);
-            EXPECT_EQ(q.Conti.MainSup, std::max(p.Sup[e][s], int(std::lround(r.ContinueSup))));
+            EXPECT_EQ(q.Conti.MainInf, std::max<int>(p.Inf[e][s], estesa.Sezioni[e][s].Conti.MainInf));
+            EXPECT_EQ(q.Conti.MainSup, std::max<int>(p.Sup[e][s], estesa.Sezioni[e][s].Conti.MainSup));
             EXPECT_EQ(q.Conti.SpigoliInf, 2);
             EXPECT_EQ(q.Conti.SpigoliSup, 2);
             EXPECT_EQ(q.Diametri.Main, 14);

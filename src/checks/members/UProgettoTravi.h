@@ -504,9 +504,10 @@ void UniformaFerriCampataCa(TRisultatoTraveCA& r);
 // them (straight bars through the span, stubs of up to three lengths at
 // each end, joined where they nearly meet or where the anchorage leaves no
 // room for them) and every check section given the bars laid over it,
-// never fewer than it asked for; the top face keeps at least the
-// continuous bars. A span the layout refuses is evened out by the rule
-// above and the reason kept in `r.ErrorePosa`.
+// never fewer than the rule above gives it (a bar needed at a section
+// runs on to the next one each way, the top keeps the continuous bars). A
+// span the layout refuses is evened out by the rule above alone and the
+// reason kept in `r.ErrorePosa`.
 void UniformaFerriCampataCa(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& r);
 
 // True when the code asks for top bars along the whole span carrying a

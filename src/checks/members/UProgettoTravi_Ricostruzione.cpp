@@ -287,6 +287,11 @@ void UniformaFerriCampataCa(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& r
             dMax.Secondo = std::max(dMax.Secondo, s.Diametri.Secondo);
         }
     const auto prima = r.Sezioni;
+    // The bars a section needs also run on to the next check section each
+    // way (the tension envelope shifted along the span, EN 1992-1-1
+    // 9.2.1.3 (2)): the layout lays what the line lays, never less.
+    TRisultatoTraveCA estesa = r;
+    UniformaFerriCampataCa(estesa);
     for (auto& el : r.Sezioni)
         for (auto& s : el)
             s.Diametri = dMax;
@@ -302,12 +307,14 @@ void UniformaFerriCampataCa(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& r
         UniformaFerriCampataCa(r);
         return;
     }
-    const int continue_ = static_cast<int>(std::lround(r.ContinueSup));
-    for (auto& el : r.Sezioni)
-        for (auto& s : el) {
-            s.Conti.MainSup = static_cast<uint8_t>(std::clamp(std::max<int>(s.Conti.MainSup, continue_), 0, 255));
-            s.Conti.SecSup =
-                static_cast<uint8_t>(std::clamp(std::max<int>(s.Conti.SecSup, r.ContinueSecSup), 0, 255));
+    for (size_t e = 0; e < r.Sezioni.size(); ++e)
+        for (size_t k = 0; k < ns; ++k) {
+            auto& c = r.Sezioni[e][k].Conti;
+            const auto& x = estesa.Sezioni[e][k].Conti;
+            c.MainInf = std::max(c.MainInf, x.MainInf);
+            c.MainSup = std::max(c.MainSup, x.MainSup);
+            c.SecInf = std::max(c.SecInf, x.SecInf);
+            c.SecSup = std::max(c.SecSup, x.SecSup);
         }
 }
 

@@ -86,6 +86,65 @@ for nome, L, sup, inf in casi:
     print("  top   ", sup, "->", posa(sup, L, La_sup, True))
     print("  bottom", inf, "->", posa(inf, L, La_inf, False))
 
+
+# A span of two elements of nine sections (the design's stations), laid as
+# one span: the span's nine stations take the most asked by the element
+# sections between their neighbour stations (the end stations their own
+# sections), the face laid as above, and each element section gets the
+# larger count of the two span stations round it.
+def posa_elementi(asked, lung, L, La, superiore):
+    S = [0.0]
+    for k in range(8):
+        S.append(S[-1] + L / 8)
+    X = []
+    x0 = 0.0
+    for l in lung:
+        X.append([x0 + l * j / 8 for j in range(9)])
+        x0 += l
+    C = [0] * 9
+    C[0], C[8] = asked[0][0], asked[-1][8]
+    for k in range(1, 8):
+        C[k] = max(asked[m][j] for m in range(len(lung)) for j in range(9)
+                   if S[k - 1] - 1e-3 <= X[m][j] <= S[k + 1] + 1e-3)
+    st = posa(C, L, La, superiore)
+    out = []
+    for m in range(len(lung)):
+        r = []
+        for j in range(9):
+            for k in range(8):
+                if S[k] - 1e-3 <= X[m][j] <= S[k + 1] + 1e-3:
+                    r.append(max(st[k], st[k + 1]))
+                    break
+        out.append(r)
+    # Two elements or more: the stations off the ends take the most the
+    # elements' middles were given, never more than the laid counts there.
+    M = len(lung)
+    F = max(max(r[3:6]) for r in out)
+    ev = [list(r) for r in out]
+    for j in range(3, 9):
+        ev[0][j] = F
+    for m in range(1, M - 1):
+        ev[m] = [F] * 9
+    for j in range(0, 6):
+        ev[M - 1][j] = F
+    for j in (0, 1, 2):
+        ev[0][j] = max(ev[0][j], ev[0][3])
+    for j in (6, 7, 8):
+        ev[M - 1][j] = max(ev[M - 1][j], ev[M - 1][5])
+    ev = [[min(a, b) for a, b in zip(re, ro)] for re, ro in zip(ev, out)]
+    return C, st, ev
+
+
+# The designed span of the test: two elements of 300 cm between the faces
+# of supports 30 cm wide (3150 mm each from axis to face ... to axis), the
+# main bars (phi 14) its sections asked for, each face.
+inf_chiesti = [[0, 0, 2, 2, 2, 2, 3, 3, 3], [3, 3, 3, 2, 2, 2, 2, 0, 0]]
+sup_chiesti = [[2, 2, 0, 0, 0, 0, 0, 0, 0], [0, 0, 0, 0, 0, 0, 0, 2, 2]]
+La14_sup, La14_inf = 14 / 16 * La_sup, 14 / 16 * La_inf
+for nome, chiesti, La, sup in (("top", sup_chiesti, La14_sup, True), ("bottom", inf_chiesti, La14_inf, False)):
+    C, st, ev = posa_elementi(chiesti, [3150, 3150], 6300, La, sup)
+    print(f"designed span, {nome}: stations {C} -> laid {st}; sections {ev}")
+
 # The span's check after the layout (NTC 2018 §4.1.2.3.4.2): sections of
 # the designed 600 cm span of the test, 300 x 500, every bar phi 14 (the
 # design's one diameter per set), cover 30 mm to stirrups of phi 8, so the
