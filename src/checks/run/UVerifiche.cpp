@@ -6,6 +6,7 @@
 
 #include "checks/foundations/UVerificaFondazioni.h"
 #include "checks/bars/UFerriTravata.h"
+#include "checks/bars/UFerriTravata_Campata.h"
 #include "checks/global/UEquilibrioGlobaleModello.h"
 
 #include <algorithm>
@@ -1060,6 +1061,9 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
         risorse.back()->MoltiplicatoreSismico = MoltiplicatoreSismico;
         risorse.back()->PassoPGA = PassoPGA;
         risorse.back()->PrimoPassoPGA = PassoPGA && PrimoPassoPGA;
+        // A span's design checks its sections with the bars its beam line
+        // will lay.
+        risorse.back()->PosaFerriCampata = RicavaFerriSezioniDaTravata;
     }
     // The workers of the phase, started once; none when the family has no
     // checker (its elements are only counted).
@@ -1634,6 +1638,7 @@ void TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase)
     if (!Verificatori.Campata(checkdata::MatCA))
         return;
     TRisorseVerifica ris(modello_, fileCalcolo_, inviluppoBase, F::FaseVerCampateElev);
+    ris.PosaFerriCampata = RicavaFerriSezioniDaTravata;
     // The lines laid and their spans checked on the workers, one task a
     // line; the caller is worker 0 with `ris` and writes them back in order.
     const int nThread = ThreadEffettivi();
@@ -1642,8 +1647,11 @@ void TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase)
     TSpargiRiverifica spargi;
     if (nThread > 1) {
         for (int w = 1; w < nThread; ++w)
+        {
             altre.push_back(std::make_unique<TRisorseVerifica>(modello_, fileCalcolo_, inviluppoBase,
                                                                F::FaseVerCampateElev));
+            altre.back()->PosaFerriCampata = RicavaFerriSezioniDaTravata;
+        }
         squadra = std::make_unique<TSquadraVerifiche>(nThread);
         spargi = [&](std::size_t n, const std::function<void(std::size_t, TRisorseVerifica&)>& compito) {
             const std::function<void(std::size_t, int)> c = [&](std::size_t j, int w) {
