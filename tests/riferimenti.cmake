@@ -37,8 +37,7 @@ set(_movra_rif_lenti)
 # timings kept by ctest yet) does not leave them to the end of the run.
 set(_movra_rif_lunghi
   checks/riferimenti/sezione_gruppo_pareti.py checks/riferimenti/staffe_barre_colonne.py
-  checks/riferimenti/progetto_travi_traliccio.py checks/riferimenti/travi_prem_ala.py
-  checks/riferimenti/identifica_elementi_pga.py checks/riferimenti/campata_ca.py
+  checks/riferimenti/campata_ca.py
   checks/riferimenti/progetto_pilastri_forme.py checks/riferimenti/composte_sezioni.py
   checks/riferimenti/colonna_ca.py checks/riferimenti/progetto_travi.py
   checks/riferimenti/pilastro_deviata.py)

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "EsempioRelazione.h"
+#include "EsempioRelazioneCondivisa.h"
 #include "app/tools/URiepilogoEsempio.h"
 #include "platform/vantor/Errori.h"
 #include "report/UScriviRelazione.h"
@@ -30,14 +31,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string LeggiFileLista(const fs::path& f)
-{
-    std::ifstream s(f, std::ios::binary);
-    std::ostringstream o;
-    o << s.rdbuf();
-    return o.str();
-}
 
 std::vector<std::string> RigheLista(const std::string& testo)
 {
@@ -82,107 +75,30 @@ std::set<std::string> Rimandi(const std::string& testo)
     return r;
 }
 
-struct TListaEsempio {
-    std::string unico, relazione, tabulati;
-    report::TEsitoListaElaborati lista;
-    // The listing that could not be written.
-    std::string erroreTabulati, relazionePrima, tabulatiPrima, relazioneDopo, tabulatiDopo;
-    bool temporaneoRimasto = true;
-    // The run stopped by the user in its main report.
-    report::TEsitoListaElaborati fermata;
-    bool tabulatiVecchiRimasti = true, relazioneFermataScritta = false;
-};
+using esempio_relazione::TListaEsempio;
 
-// The settings of the examples' report: every paragraph of the tree ticked.
-void ContestoListaEsempio(app::TProgettoVerificato& p)
-{
-    report::ImpostaContestoRelazione(p.Modello, p.Calcolo.GetPSefInput(), p.Base, p.NomeArchivio);
-    report::ImpostazioniRelazione = {};
-    report::ImpostazioniDefault(report::ImpostazioniRelazione);
-    report::RipristinaAlberoParagrafi();
-    report::StopRelazione = false;
-    report::CombinazioniStampate.clear();
-    report::StatoImmaginiParagrafi.fill(0);
-    for (const auto& v : report::AlberoParagrafi.Voci())
-        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[static_cast<std::size_t>(v.id)], true);
-}
-
-TListaEsempio CalcolaListaEsempio(const std::string& archivio)
-{
-    {
-        TListaEsempio x;
-        const fs::path dir = fs::path(MOVRA_TEST_TMP) /
-                             ("lista-elaborati-" + fs::path(archivio).stem().string() + "-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        app::RiepilogoEsempio(fs::path(MOVRA_SOURCE_DIR) / "examples" / archivio, dir / "lavoro",
-                              [&](app::TProgettoVerificato& p) {
-            const auto unico = app::ScriviRelazioneProgetto(p, dir / "unico.rtf");
-            if (!unico.scritto)
-                return;
-            x.unico = TestoDocumentoRtf(dir / "unico.rtf");
-            struct TRilascio {
-                ~TRilascio()
-                {
-                    report::StopRelazione = false;
-                    report::ChiudiCalcoliRelazione();
-                    report::InputMovraRel = nullptr;
-                    report::SefInputRel.reset();
-                }
-            } rilascio;
-            ContestoListaEsempio(p);
-            const fs::path base = dir / "Casa";
-            x.lista = report::CreaListaElaborati(base);
-            x.relazione = TestoDocumentoRtf(x.lista.relazione.file);
-            x.tabulati = TestoDocumentoRtf(x.lista.tabulati.file);
-
-            // A listing that cannot be written: its temporary file's name is
-            // taken by a folder that is not empty.
-            const fs::path altra = dir / "Altra";
-            std::ofstream(altra.string() + report::SuffissoRelazione) << "relazione precedente";
-            std::ofstream(altra.string() + report::SuffissoTabulati) << "tabulati precedenti";
-            const fs::path bloccato = altra.string() + report::SuffissoTabulati + ".tmp~";
-            fs::create_directories(bloccato / "occupato");
-            x.relazionePrima = LeggiFileLista(altra.string() + report::SuffissoRelazione);
-            x.tabulatiPrima = LeggiFileLista(altra.string() + report::SuffissoTabulati);
-            try {
-                report::CreaListaElaborati(altra);
-            } catch (const vantor::EMovra& e) {
-                x.erroreTabulati = e.Messaggio();
-            }
-            x.relazioneDopo = LeggiFileLista(altra.string() + report::SuffissoRelazione);
-            x.tabulatiDopo = LeggiFileLista(altra.string() + report::SuffissoTabulati);
-            x.temporaneoRimasto = fs::exists(altra.string() + report::SuffissoRelazione + ".tmp~");
-
-            // Stopped by the user before the main report was through.
-            const fs::path ferma = dir / "Ferma";
-            std::ofstream(ferma.string() + report::SuffissoTabulati) << "tabulati di un giro precedente";
-            report::StopRelazione = true;
-            x.fermata = report::CreaListaElaborati(ferma);
-            x.tabulatiVecchiRimasti = fs::exists(ferma.string() + report::SuffissoTabulati);
-            x.relazioneFermataScritta = fs::exists(ferma.string() + report::SuffissoRelazione);
-        });
-        // MOVRA_LISTA_ELABORATI names a folder where the three documents are
-        // kept for paging.
-        if (const char* tieni = std::getenv("MOVRA_LISTA_ELABORATI")) {
-            std::error_code ec;
-            const fs::path cartella = fs::path(tieni) / fs::path(archivio).stem();
-            fs::create_directories(cartella, ec);
-            for (const char* f : {"unico.rtf", "Casa.Relazione.rtf", "Casa.Tabulati.rtf"})
-                fs::copy_file(dir / f, cartella / f, fs::copy_options::overwrite_existing, ec);
-        }
-        fs::remove_all(dir);
-        return x;
-    }
-}
-
-// Each example's run once per test program.
+// Each example's run once per build of the test program, shared with the
+// report's suites; read once per test program.
 const TListaEsempio& ListaEsempio(const std::string& archivio = "esempio.mvq")
 {
     static std::map<std::string, TListaEsempio> fatte;
     auto it = fatte.find(archivio);
-    if (it == fatte.end())
-        it = fatte.emplace(archivio, CalcolaListaEsempio(archivio)).first;
+    if (it == fatte.end()) {
+        TListaEsempio x = esempio_relazione::ListaEsempioCondivisa(archivio);
+        // MOVRA_LISTA_ELABORATI names a folder where the three documents are
+        // kept for paging.
+        if (const char* tieni = std::getenv("MOVRA_LISTA_ELABORATI"); tieni && x.lista.relazione.scritto) {
+            std::error_code ec;
+            const fs::path cartella = fs::path(tieni) / fs::path(archivio).stem();
+            fs::create_directories(cartella, ec);
+            const fs::path lista = x.lista.relazione.file.parent_path();
+            fs::copy_file(lista.parent_path() / (fs::path(archivio).stem().string() + ".rtf"), cartella / "unico.rtf",
+                          fs::copy_options::overwrite_existing, ec);
+            for (const char* f : {"Casa.Relazione.rtf", "Casa.Tabulati.rtf"})
+                fs::copy_file(lista / f, cartella / f, fs::copy_options::overwrite_existing, ec);
+        }
+        it = fatte.emplace(archivio, std::move(x)).first;
+    }
     return it->second;
 }
 

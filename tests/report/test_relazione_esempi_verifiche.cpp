@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include "EsempioRelazione.h"
+#include "EsempioRelazioneCondivisa.h"
 #include "RelazioneParagrafi.h"
 #include "app/UGestioneArchivi.h"
 #include "app/tools/URiepilogoEsempio.h"
@@ -51,6 +52,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using esempio_relazione::RelazioneEsempio;
+using esempio_relazione::TRelazioneEsempio;
 
 std::string LeggiTuttoEsempioVer(const fs::path& f)
 {
@@ -87,89 +91,6 @@ std::vector<std::vector<std::string>> RigheColonnaEsempioVer(const std::string& 
             righe.push_back(celle);
     }
     return righe;
-}
-
-// The example's road up to its report, once per build of this program:
-// opened, calculated and checked (the summary tool's road), its validation
-// and check summary written, then the report with every paragraph ticked.
-// The shared folder holds the working files, the report and its text read
-// back, and what the road ended with; the suites below only read it.
-struct TRelazioneEsempio {
-    fs::path Rtf;
-    std::string Base, Testo, Saltati;
-    bool VerificheEseguite = false, Scritta = false;
-    int Elementi = 0;
-    std::string MessaggioFinale;
-    std::vector<std::string> Messaggi;
-};
-
-void ScriviRighe(const fs::path& f, const std::vector<std::string>& righe)
-{
-    std::ofstream o(f, std::ios::binary);
-    for (const auto& r : righe) {
-        std::string t = r;
-        for (char& c : t)
-            if (c == '\n')
-                c = ' ';
-        o << t << "\n";
-    }
-    if (!o.flush())
-        throw std::runtime_error("impossibile scrivere " + f.string());
-}
-
-std::vector<std::string> LeggiRighe(const fs::path& f)
-{
-    std::vector<std::string> r;
-    std::ifstream s(f, std::ios::binary);
-    for (std::string l; std::getline(s, l);)
-        r.push_back(l);
-    return r;
-}
-
-void CalcolaRelazioneEsempio(const std::string& nome, const fs::path& dir)
-{
-    const fs::path rtf = dir / (fs::path(nome).stem().string() + ".rtf");
-    app::RiepilogoEsempio(fs::path(MOVRA_SOURCE_DIR) / "examples" / nome, dir, [&](app::TProgettoVerificato& p) {
-        const auto esito = app::ScriviRelazioneProgetto(p, rtf);
-        // The columns' check records (and the run's stamps) kept: the
-        // working folder goes with the archive manager.
-        const fs::path record = dir / "record";
-        fs::create_directories(record);
-        const std::string radice = fs::path(p.Base).filename().string();
-        for (const auto& f : fs::directory_iterator(fs::path(p.Base).parent_path())) {
-            const std::string n = f.path().filename().string();
-            if (n == radice + ".Colonne" || n.rfind(radice + ".Timbro", 0) == 0)
-                fs::copy_file(f.path(), record / n);
-        }
-        ScriviRighe(dir / "esito.txt", {p.VerificheEseguite ? "1" : "0", std::to_string(p.Elementi),
-                                        p.MessaggioFinale, esito.scritto ? "1" : "0", "record/" + radice});
-        std::ofstream(dir / "saltati.txt", std::ios::binary) << report::DescriviParagrafiSaltati(esito.saltati);
-        ScriviRighe(dir / "messaggi.txt", p.Messaggi());
-        if (esito.scritto)
-            std::ofstream(dir / "testo.txt", std::ios::binary) << TestoDocumentoRtf(rtf);
-    });
-}
-
-// The shared report of the example `nome`, made now when this build of the
-// program has none.
-TRelazioneEsempio RelazioneEsempio(const std::string& nome)
-{
-    const fs::path dir = prove::CartellaCondivisa("relazione-" + fs::path(nome).stem().string(),
-                                                  [&](const fs::path& d) { CalcolaRelazioneEsempio(nome, d); });
-    TRelazioneEsempio r;
-    const auto esito = LeggiRighe(dir / "esito.txt");
-    if (esito.size() != 5)
-        throw std::runtime_error("esito incompleto in " + dir.string());
-    r.VerificheEseguite = esito[0] == "1";
-    r.Elementi = std::stoi(esito[1]);
-    r.MessaggioFinale = esito[2];
-    r.Scritta = esito[3] == "1";
-    r.Base = (dir / esito[4]).string();
-    r.Rtf = dir / (fs::path(nome).stem().string() + ".rtf");
-    r.Saltati = LeggiTuttoEsempioVer(dir / "saltati.txt");
-    r.Testo = LeggiTuttoEsempioVer(dir / "testo.txt");
-    r.Messaggi = LeggiRighe(dir / "messaggi.txt");
-    return r;
 }
 
 std::string NomeCasoEsempio(const ::testing::TestParamInfo<const char*>& i)

@@ -3,7 +3,9 @@
 
 Reference for test_identifica_elementi_pga.cpp. Independent of the program:
 the concrete is integrated over 20000 strips, the neutral axis found by
-plain bisection on its depth.
+plain bisection on its depth. The strips are taken as numpy arrays and
+summed one after the other (cumsum), in the order of a plain loop, so the
+figures are those of the strip-by-strip sum.
 
 NTC 2018 C8.7.2.2 / Circolare 2019 C8.7.2.3: a member is brittle when its
 shear resistance is below the shear it carries when both ends yield in
@@ -39,8 +41,12 @@ TEST_CPP = ("tests/checks/test_identifica_elementi_pga.cpp",)
 
 import math
 
+import numpy as np
+
 ES = 2.1e6
 STRISCE = 20000
+# Mid-depth of each strip in strips, (i + 0.5), as a plain loop has it.
+_META = np.arange(STRISCE, dtype=float) + 0.5
 
 
 def sig_s(e, fy):
@@ -49,9 +55,14 @@ def sig_s(e, fy):
 
 
 def sig_c(e, fc):
-    if e <= 0:
-        return 0.0
-    return fc if e >= 0.002 else 1000 * fc * e * (1 - 250 * e)
+    """The parabola over an array of strains (compression positive)."""
+    parabola = 1000 * fc * e * (1 - 250 * e)
+    return np.where(e <= 0, 0.0, np.where(e >= 0.002, fc, parabola))
+
+
+def somma(v):
+    """The sum from the first element to the last, as a loop adds them."""
+    return float(np.cumsum(v)[-1])
 
 
 def area(dmm):
@@ -64,11 +75,10 @@ def stato(barre, b, h, x, d, fy, fc):
     N = M = 0.0
     if x > 0:
         dt = x / STRISCE
-        for i in range(STRISCE):
-            t = (i + 0.5) * dt
-            F = sig_c(phi * (x - t), fc) * b * dt
-            N += F
-            M += F * (h / 2 - t)
+        t = _META * dt
+        F = sig_c(phi * (x - t), fc) * b * dt
+        N = somma(F)
+        M = somma(F * (h / 2 - t))
     yna = h / 2 - x
     for y, dmm in barre:
         F = sig_s(phi * (y - yna), fy) * area(dmm)

@@ -30,7 +30,10 @@ from riferimento import atteso  # noqa: E402
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_progetto_travi_traliccio.cpp", "tests/checks/test_travi_prem_ala.cpp")
 
+import functools
 import math
+
+import numpy as np
 
 B, H = 60.0, 25.0
 cover, phi_st, phi = 3.0, 8, 14
@@ -42,6 +45,8 @@ fctm = 25.65
 L, q, Me = 500.0, 12.8, 3.0e5
 V_START, V_END = 30000.0, -20000.0
 STRIPS = 4000
+# (i + 0.5) of each strip, as a plain loop over the strips has it.
+_MID = np.arange(STRIPS, dtype=float) + 0.5
 a = phi_st / 10 + cover + phi / 20          # bar axis from the face
 d = H - a
 
@@ -51,11 +56,13 @@ def area(n, dd=phi):
 
 
 def sigma_c(eps):
-    if eps <= 0:
-        return 0.0
-    if eps >= eps_c2:
-        return fcd
-    return fcd * (1 - (1 - eps / eps_c2) ** 2)
+    """Parabola-rectangle over an array of strains (compression positive)."""
+    return np.where(eps <= 0, 0.0, np.where(eps >= eps_c2, fcd, fcd * (1 - (1 - eps / eps_c2) ** 2)))
+
+
+def total(v):
+    """The sum from the first strip to the last, as a loop adds them."""
+    return float(np.cumsum(v)[-1])
 
 
 def sigma_s(eps):
@@ -63,13 +70,11 @@ def sigma_s(eps):
 
 
 def resultants(bars, y_top, kappa, eps_top):
-    N = M = 0.0
     dy = H / STRIPS
-    for i in range(STRIPS):
-        y = -H / 2 + (i + 0.5) * dy
-        s = sigma_c(eps_top - kappa * (y_top - y))
-        N += s * B * dy
-        M -= s * B * dy * y
+    y = -H / 2 + _MID * dy
+    s = sigma_c(eps_top - kappa * (y_top - y))
+    N = total(s * B * dy)
+    M = total(-(s * B * dy * y))
     for (y, ar) in bars:
         s = sigma_s(eps_top - kappa * (y_top - y))
         N += s * ar
@@ -79,6 +84,12 @@ def resultants(bars, y_top, kappa, eps_top):
 
 def mrd(bars, top_compressed):
     """MRd at N = 0, positive with the top in tension."""
+    # The design's trials meet the same sections again and again.
+    return _mrd(tuple(bars), top_compressed)
+
+
+@functools.lru_cache(maxsize=None)
+def _mrd(bars, top_compressed):
     if not top_compressed:
         return -mrd([(-y, ar) for (y, ar) in bars], True)
     y_top = H / 2
@@ -126,6 +137,7 @@ def ok(ns, ni, M, V):
     return mrd(bars(ns, ni), True) <= M
 
 
+@functools.lru_cache(maxsize=None)
 def fewest(M, V):
     best = None
     for n in range(2, 12):

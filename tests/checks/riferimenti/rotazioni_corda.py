@@ -38,8 +38,12 @@ TEST_CPP = ("tests/checks/test_rotazioni_corda.cpp",)
 
 import math
 
+import numpy as np
+
 ES_BAR = 2.1e6
 STRISCE = 20000
+# (i + 0.5) of each strip, as a plain loop over the strips has it.
+_META = np.arange(STRISCE, dtype=float) + 0.5
 
 
 def sig_s(e, fy):
@@ -47,7 +51,8 @@ def sig_s(e, fy):
 
 
 def sig_c(e, fc):
-    return fc if e >= 0.002 else 1000 * fc * e * (1 - 250 * e)
+    """The parabola over an array of strains."""
+    return np.where(e >= 0.002, fc, 1000 * fc * e * (1 - 250 * e))
 
 
 def area(dmm):
@@ -67,7 +72,10 @@ def forza_cls_parabola(b, x, ec, fc):
     if x <= 0:
         return 0.0
     dt = x / STRISCE
-    return sum(dt * b * sig_c((x - (i + 0.5) * dt) * ec / x, fc) for i in range(STRISCE))
+    # The strips as arrays, added one after the other (cumsum) in the order
+    # of the plain loop: the same sum as strip by strip.
+    e = (x - _META * dt) * ec / x
+    return float(np.cumsum(dt * b * sig_c(e, fc))[-1])
 
 
 def N_snervamento(sez, phi, eps_s, fy, fc, Ec, lineare):

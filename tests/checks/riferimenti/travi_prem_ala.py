@@ -36,9 +36,12 @@ from riferimento import atteso  # noqa: E402
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_travi_prem_ala.cpp",)
 
+import functools
 import math
 import os
 import sys
+
+import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import progetto_travi_traliccio as prem  # noqa: E402
@@ -48,6 +51,8 @@ fcd = 0.85 * fck / 1.5
 fyd = fyk / 1.15
 Es, eps_ud, eps_c2, eps_cu = 2.0e6, 0.0675, 0.002, 0.0035
 STRIPS = 5000
+# (i + 0.5) of each strip, as a plain loop over the strips has it.
+_MID = np.arange(STRIPS, dtype=float) + 0.5
 
 
 def area(n, phi):
@@ -55,11 +60,13 @@ def area(n, phi):
 
 
 def sigma_c(eps):
-    if eps <= 0:
-        return 0.0
-    if eps >= eps_c2:
-        return fcd
-    return fcd * (1 - (1 - eps / eps_c2) ** 2)
+    """Parabola-rectangle over an array of strains (compression positive)."""
+    return np.where(eps <= 0, 0.0, np.where(eps >= eps_c2, fcd, fcd * (1 - (1 - eps / eps_c2) ** 2)))
+
+
+def total(v):
+    """The sum from the first strip to the last, as a loop adds them."""
+    return float(np.cumsum(v)[-1])
 
 
 def sigma_s(eps):
@@ -67,10 +74,12 @@ def sigma_s(eps):
 
 
 def width_tee(y, H, bw, bf, hf):
-    """y from the bottom face; the flange on top."""
-    return bf if y >= H - hf else bw
+    """y (an array) from the bottom face; the flange on top."""
+    return np.where(y >= H - hf, bf, bw)
 
 
+# The table and the design by trial meet the same sections again.
+@functools.lru_cache(maxsize=None)
 def mrd_hogging(H, bw, bf, hf, top, bottom):
     """MRd (magnitude) at N = 0 with the top in tension: the bottom fibre
     compressed.  top, bottom: (area, distance of the axis from its face)."""
@@ -84,13 +93,11 @@ def mrd_hogging(H, bw, bf, hf, top, bottom):
         if kappa * (y_t - x) > eps_ud:
             kappa = eps_ud / (y_t - x)
         eps = lambda y: kappa * (x - y)  # compression positive
-        N = M = 0.0
         dy = H / STRIPS
-        for i in range(STRIPS):
-            y = (i + 0.5) * dy
-            s = sigma_c(eps(y)) * width_tee(y, H, bw, bf, hf) * dy
-            N += s
-            M += s * y
+        y = _MID * dy
+        s = sigma_c(eps(y)) * width_tee(y, H, bw, bf, hf) * dy
+        N = total(s)
+        M = total(s * y)
         for (Asi, yi) in ((As_t, y_t), (As_b, a_b)):
             s = sigma_s(eps(yi)) * Asi
             N += s
