@@ -32,8 +32,6 @@ TAppoggioBalcone AppoggioPb(double larghezza, double spessore)
     return a;
 }
 
-} // namespace
-
 TEST_F(PrimitiveBalcone, AltezzaDellaTraveDiAppoggio)
 {
     struct TCaso {
@@ -128,8 +126,6 @@ TEST_F(PrimitiveBalcone, TraveDiAppoggioNelBloccoEQuota)
     EXPECT_TRUE(esito.ok) << esito.log;
 }
 
-namespace {
-
 nubrel::TTipoSolaio TipoSolaioPb(uint8_t tipo, float travetto)
 {
     nubrel::TTipoSolaio t;
@@ -152,8 +148,6 @@ TSolettaBalcone SolettaPb()
     s.RientroA = 10, s.RientroB = 5;
     return s;
 }
-
-} // namespace
 
 // The slab's section (riferimenti/soletta_balcone.py): the top line over
 // the beam to its outer face, the bottom line from its inner face, the
@@ -258,3 +252,5 @@ TEST_F(PrimitiveBalcone, SezioneDellaSoletta)
     pp.SezioneSoletta("", SolettaPb(), TipoSolaioPb(2, 0));
     EXPECT_EQ(p.Count() - zero, 4);
 }
+
+} // namespace

@@ -461,8 +461,9 @@ TEST(VisoreSezioni, PlateaConIlSuoSpessore)
             facce.push_back(s.Scena.Poligoni[i].p);
             EXPECT_EQ(s.Chiuse[i], 1);
             const auto& q = s.Scena.Poligoni[i].p;
-            if (std::all_of(q.begin(), q.end(), [&](const TPunto3& a) { return std::fabs(a[2] - z) < 1e-6; }))
+            if (std::all_of(q.begin(), q.end(), [&](const TPunto3& a) { return std::fabs(a[2] - z) < 1e-6; })) {
                 EXPECT_EQ(s.Scena.Poligoni[i].colore, ArgbVisoreSez(ColoreEsitoOk));
+            }
         }
     ASSERT_EQ(static_cast<int>(facce.size()), nv + 2);
     double zmin = 1e30, zmax = -1e30, area = 0;

@@ -458,8 +458,9 @@ TEST(DxfScrittura, TratteggiConIsoleEMotivi)
                   {28, "SACNCR", 2}, {42, "AR-PARQ1", 12}, {23, "ANSI31", 1}, {35, "ANSI31", 1}};
     for (const auto& c : codici) {
         EXPECT_EQ(MotivoTratteggio(c.codice), c.motivo) << c.codice;
-        if (c.righe > 0)
+        if (c.righe > 0) {
             EXPECT_EQ(RigheMotivo(c.motivo).size(), c.righe) << c.motivo;
+        }
     }
 
     // The solid fill with its island: pieces over 100² - 20² = 9600, none

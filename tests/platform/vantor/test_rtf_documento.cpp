@@ -461,7 +461,7 @@ void ControllaEvidenziatoEAllineato(const RtfDocumento& d)
     EXPECT_EQ(indirizzo, "https://www.example.org/norme?anno=2018");
     for (const auto& e : p->elementi)
         if (const auto* r = std::get_if<RtfRun>(&e))
-            if (r->testo.find("sito") == std::string::npos) EXPECT_EQ(r->formato.collegamento, "") << r->testo;
+            if (r->testo.find("sito") == std::string::npos) { EXPECT_EQ(r->formato.collegamento, "") << r->testo; }
     const RtfTabella* t = nullptr;
     for (const auto& b : d.blocchi)
         if (!t) t = std::get_if<RtfTabella>(&b);

@@ -703,8 +703,9 @@ TEST_F(FinestraXelpa, FileDelPannelloSalvatoERiaperto)
     EXPECT_FALSE(f.Modificato());
     EXPECT_TRUE(f.NomeFile().empty());
     for (QAction* a : f.findChildren<QAction*>())
-        if (a->text().contains(QStringLiteral("File")))
+        if (a->text().contains(QStringLiteral("File"))) {
             EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+        }
 
     auto piuSpesso = [this] {
         Utente<TFoSezTrasv>([](TFoSezTrasv& d) {
