@@ -121,8 +121,9 @@ TEST_F(PrimitiveBalcone, TraveDiAppoggioNelBloccoEQuota)
                           {"da": [385.0, -36.61232], "a": [415.0, -36.61232], "blocco": "BalAppoggio"}],
                 "quote": [{"testo": "30", "misura": 30.0, "blocco": "BalAppoggio"}]}})";
     const auto esito = controllo_dxf::Controlla(f, atteso);
-    if (esito.saltato)
+    if (esito.saltato) {
         GTEST_SKIP() << esito.log;
+    }
     EXPECT_TRUE(esito.ok) << esito.log;
 }
 
@@ -215,8 +216,9 @@ TEST_F(PrimitiveBalcone, SezioneDellaSoletta)
     std::string log;
     ASSERT_TRUE(controllo_dxf::EseguiRiferimento(script, "dxf", atteso, log)) << log;
     const auto esito = controllo_dxf::Controlla(f, atteso);
-    if (esito.saltato)
+    if (esito.saltato) {
         GTEST_SKIP() << esito.log;
+    }
     EXPECT_TRUE(esito.ok) << esito.log;
 
     vantor::TDXFReaderD e;

@@ -181,10 +181,11 @@ TEST(TraviPremAla, TraliccioProgettatoAgliEstremiDallaVerifica)
     for (std::size_t k = 0; k < 18; ++k) {
         const auto& sz = out.Sezioni[k];
         EXPECT_EQ(sz.Traliccio, k > 1 && k < 16) << k;
-        if (sz.Traliccio)
+        if (sz.Traliccio) {
             EXPECT_DOUBLE_EQ(sz.Coeff, CoeffSezioneTraliccio) << k;
-        else
+        } else {
             EXPECT_GE(sz.Coeff, 1.0) << k;
+        }
     }
     EXPECT_NEAR(out.Sezioni[0].Coeff, 1.2206, 0.005 * 1.2206);
     EXPECT_NEAR(out.Sezioni[17].Coeff, 1.2180, 0.005 * 1.2180);

@@ -216,12 +216,12 @@ TEST(VisorePlatee, CedimentiDelRecord)
         for (std::size_t i = 1; i < out.size(); ++i)
             if (i != k + 1) {
                 EXPECT_FALSE(out[i].Pre) << i;   // the check run wrote none
+            }
     }
     // As the raft check writes them, downwards negative: the least total
     // is the largest settlement (the walls example's rare combination,
     // -3.07 and -1.31 cm): the largest is told by its size.
     blocco(0, true, -3.07f, -1.31f, 1.76f);
-            }
     blocco(1, false, 9.0f, 9.0f, 9.0f);
     std::memcpy(dati.data() + 4671 * k, r.data(), 4671);
     {

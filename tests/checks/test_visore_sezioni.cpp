@@ -265,10 +265,11 @@ TEST(VisoreSezioni, AsteComeSezioni)
             continue;
         const bool cima = std::all_of(f.p.begin(), f.p.end(), [&](const TPunto3& q) { return std::fabs(q[2] - e[5]) < 1e-6; });
         const auto col = ColoreEsito(Vis_Esito_Verifiche, dati[0][static_cast<std::size_t>(idTrave)]);
-        if (cima)
+        if (cima) {
             EXPECT_EQ(f.colore, ArgbVisoreSez(col));
-        else
+        } else {
             EXPECT_NE(f.colore, ArgbVisoreSez(col));
+        }
     }
     // A column: 50 x 50 about its axis, one storey high.
     int pianoCol = -1, numCol = 0;

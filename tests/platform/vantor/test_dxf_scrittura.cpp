@@ -80,7 +80,7 @@ void DisegnoCompleto(TDXFReaderD& d)
 TEST(DxfScrittura, EzdxfLeggeOgniEntitaSenzaErroriDiAudit)
 {
     auto py = Python();
-    if (py.empty()) GTEST_SKIP() << "ezdxf non disponibile";
+    if (py.empty()) { GTEST_SKIP() << "ezdxf non disponibile"; }
     TDXFReaderD d;
     DisegnoCompleto(d);
     auto file = CartellaScrittura() / "completo.dxf";
@@ -525,8 +525,9 @@ TEST(DxfScrittura, TratteggiConIsoleEMotivi)
     }
 
     const auto esito = controllo_dxf::Controlla(file);
-    if (esito.saltato)
+    if (esito.saltato) {
         GTEST_SKIP() << esito.log;
+    }
     EXPECT_TRUE(esito.ok) << esito.log;
     const auto esitoR12 = controllo_dxf::Controlla(fileR12);
     EXPECT_TRUE(esitoR12.ok) << esitoR12.log;
