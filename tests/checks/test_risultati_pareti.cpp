@@ -598,10 +598,11 @@ TEST(RisultatiPareti, CasiDellaParetePerFette)
             for (const auto& q : f.Casi) {
                 EXPECT_TRUE(q.Nome() == "N massimo" || q.Nome() == "N minimo") << q.Nome();
                 EXPECT_NEAR(q.Mx, f.MxEd, 1e-4 + 1e-6 * f.MxEd);
-                if (!q.Governa)
+                if (!q.Governa) {
                     // The record keeps the case of the least factor (its own
                     // section routine against the section engine: 2 %).
                     EXPECT_GE(q.CoeffSic, 0.98 * f.CoeffSic) << q.Nome();
+                }
             }
             if (f.Casi.size() == 2) {
                 EXPECT_GT(f.Casi[0].N, f.Casi[1].N);
