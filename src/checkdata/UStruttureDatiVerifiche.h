@@ -24,6 +24,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Strutture.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -761,7 +762,7 @@ struct TCampata {
     int16_t Telaio = 0;
     int16_t Travata = 0;
     uint8_t Tipologia = 0;
-    char16_t Forma = 0;
+    char16_t Forma = 0; // the section type's letter, as the record keeps it: read it through FormaTipo()
     float Cop = 0, Luce = 0;
     int32_t Ni = 0, Nf = 0, PNi = 0, PNf = 0;
     vantor::TPoint3DS Pi, Pf, Pai, Paf;
@@ -801,7 +802,10 @@ struct TCampata {
 
     void Clear();
     void AzzeraRisultatiVerifiche();
-    bool ePrem() const { return Forma == u'Z'; }
+    vantor2::TFormaTipologia FormaTipo() const { return vantor2::FormaTipologia(Forma); }
+    bool ePrem() const { return FormaTipo() == vantor2::TFormaTipologia::Prem; }
+    // A foundation beam: the checks of its own phase, the ground's bearing.
+    bool eFondazione() const { return FormaTipo() == vantor2::TFormaTipologia::Fondazione; }
     bool eSer() const { return Mater == MatCA && Mat_CA.eSer(); }
     bool eTbs() const { return Mater == MatCA && Mat_CA.eTbs(); }
     bool ePremoTbs() const { return ePrem() || eTbs(); }
@@ -911,7 +915,7 @@ struct TColonna_Mat_MUR {
 struct TColonna {
     uint8_t TipoCampata = 0;
     int32_t Filo = 0, Piano = 0, Tipologia = 0;
-    char16_t Forma = 0;
+    char16_t Forma = 0; // the section type's letter, as the record keeps it: read it through FormaTipo()
     float Cop = 0, Luce = 0;
     int32_t Nt = 0;
     uint8_t PNt = 0;
@@ -957,6 +961,7 @@ struct TColonna {
 
     void Clear();
     void AzzeraRisultatiVerifiche();
+    vantor2::TFormaTipologia FormaTipo() const { return vantor2::FormaTipologia(Forma); }
     bool EseguiVerificaTorsione() const;
     using TMomentiAcciaio = void (*)(uint8_t tipologia, bool nodoIniziale, double& mx, double& my, double& tx,
                                      double& ty, void* ctx);

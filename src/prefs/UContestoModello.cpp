@@ -4,6 +4,7 @@
 
 #include "checkdata/UModelloVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace prefs {
 
@@ -20,7 +21,7 @@ bool SoloFondazioniSuperficiali(const nubrel::TInputMovra& m)
             if (sez < 1 || sez > m.EditorTipologie.numTipologie())
                 continue;
             const auto& t = m.EditorTipologie.Tipologia(sez);
-            if (t.Fondazione || t.Forma == 'F')
+            if (t.Fondazione || vantor2::FormaTipologia(t.Forma) == vantor2::TFormaTipologia::Fondazione)
                 ++superficiali;
         }
         for (int n = 1; n <= m.SolaiPlatee.numElementi(s); ++n)

@@ -198,8 +198,9 @@ TEST_F(FixtureArchivi, TheLockOfAnotherProcessHoldsUntilItDiesAndThenIsTakenOver
 
 TEST_F(FixtureArchivi, AnArchiveOnAReadOnlyFolderStillOpens)
 {
-    if (::geteuid() == 0)
+    if (::geteuid() == 0) {
         GTEST_SKIP() << "root writes into read-only folders";
+    }
     Crea();
     const fs::path casa = NuovoSalvato("Casa.mvq");
     g.reset();

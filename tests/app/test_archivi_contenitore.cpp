@@ -48,10 +48,11 @@ TEST_F(FixtureArchivi, WorkingFolderIsPrivateAndNamedAfterTheStart)
     // A second program in the same second gets "(1)" after the same name.
     app::TGestioneArchivi secondo("mvq", "Movra", {}, {}, false, false, Ambiente());
     const std::string altro = fs::path(secondo.CartellaLavoro()).filename().string();
-    if (altro.rfind(nome, 0) == 0)
+    if (altro.rfind(nome, 0) == 0) {
         EXPECT_EQ(altro, nome + "(1)");
-    else
+    } else {
         EXPECT_NE(altro, nome);
+    }
 
     g.reset();
     EXPECT_FALSE(fs::exists(cartella)) << "removed at program end";
@@ -381,10 +382,11 @@ TEST_F(FixtureArchivi, WorkingFilesTakeTheStandardBaseName)
     };
     for (const Caso& c : casi) {
         const auto n = g->NomeStandard(c.da);
-        if (c.a)
+        if (c.a) {
             EXPECT_EQ(n.value_or("(nessuno)"), c.a) << c.da;
-        else
+        } else {
             EXPECT_FALSE(n) << c.da;
+        }
     }
     const fs::path cartella = radice / "ren";
     fs::create_directories(cartella);
@@ -512,8 +514,9 @@ TEST_F(FixtureArchivi, DISABLED_SalvataggioSottoStrace)
 // the folder after the rename.
 TEST(ArchivioSuDisco, TemporaryIsSyncedBeforeTheRenameAndTheFolderAfter)
 {
-    if (test_archivi::Esegui("strace -V").second != 0)
+    if (test_archivi::Esegui("strace -V").second != 0) {
         GTEST_SKIP() << "strace is not installed";
+    }
     const std::string exe = fs::read_symlink("/proc/self/exe").string();
     fs::create_directories(MOVRA_TEST_TMP);
     const fs::path uscita = fs::path(MOVRA_TEST_TMP) / ("strace-" + std::to_string(::getpid()) + ".txt");

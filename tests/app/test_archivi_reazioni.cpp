@@ -560,8 +560,9 @@ TEST_F(FixtureReazioni, MultiFileTablesFollowTheWorkingFolder)
     for (const auto& [tipo, comb, atteso] : casi) {
         const std::string f = letto.FileCombinazione(static_cast<corlin::TTipoVerifica>(tipo), comb);
         EXPECT_EQ(f, atteso) << tipo << "/" << comb;
-        if (!f.empty())
+        if (!f.empty()) {
             EXPECT_EQ(Leggi(f), "risultati" + f.substr(f.rfind(".calcolazione"))) << f;
+        }
     }
     // No file: the tables stay as they are.
     fs::remove(g2.NomeFileTmp() + ".iet");

@@ -40,10 +40,11 @@ TEST(ArchiviMaschereFile, EntryNamesStayInside)
                           Caso{"a/../../b", nullptr}, Caso{"/etc/passwd", nullptr}, Caso{"\\\\server\\x", nullptr},
                           Caso{"C:\\x", nullptr}, Caso{"", nullptr}, Caso{"a/..", nullptr}}) {
         const auto p = vantor::NomeVoceSicuro(c.nome);
-        if (c.atteso)
+        if (c.atteso) {
             EXPECT_EQ(p.value_or("(rifiutato)").generic_string(), c.atteso) << c.nome;
-        else
+        } else {
             EXPECT_FALSE(p) << c.nome;
+        }
     }
 }
 

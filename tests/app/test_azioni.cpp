@@ -250,6 +250,7 @@ TEST(Azioni, IconeDelTemaDoveUnaCalza)
         EXPECT_TRUE(icone.count(std::string(i))) << n << " -> " << i;
         ++controllate;
     }
-    if (std::filesystem::is_directory(breeze))
+    if (std::filesystem::is_directory(breeze)) {
         EXPECT_GE(controllate, 30);
+    }
 }

@@ -71,10 +71,12 @@ TEST(ClasseRischioCalcolo, MetodoConvenzionaleAMano)
         ASSERT_TRUE(e.Valutabile);
         EXPECT_NEAR(e.TrC.SLV, k.trSLV, 1e-6);
         EXPECT_NEAR(e.TrC.SLD, k.trSLD, 1e-6);
-        if (k.slc)
+        if (k.slc) {
             EXPECT_NEAR(e.TrC.SLC, k.trSLC, 1e-6);
-        if (k.slo)
+        }
+        if (k.slo) {
             EXPECT_NEAR(e.TrC.SLO, k.trSLO, 1e-6);
+        }
         ASSERT_EQ(e.Curva.Frequenze.size(), 7u);
         for (std::size_t i = 0; i < 7; ++i) {
             EXPECT_NEAR(e.Curva.Frequenze[i], k.freq[i], 1e-9) << i;

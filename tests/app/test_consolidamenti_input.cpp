@@ -136,8 +136,9 @@ TEST(ConsolidamentiInput, CampiLettiDaiMotoriComeScritti)
         e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).fk = 2750;
     });
     for (uint8_t tipo : TipiConsolidamentoInseribili())
-        if (tipo != vantor2::ctResineAumentoPortanza)
+        if (tipo != vantor2::ctResineAumentoPortanza) {
             EXPECT_NO_THROW(ControllaConsolidamento(*m, NuovoConsolidamento(tipo), -1)) << int(tipo);
+        }
 }
 
 TEST(ConsolidamentiInput, ValoriRifiutatiConIlLoroCampo)
@@ -183,8 +184,9 @@ TEST(ConsolidamentiInput, ValoriRifiutatiConIlLoroCampo)
     EXPECT_NE(ErroreCons([&] { AggiungiTipoConsolidamento(*m, t); }).find("Diam. arm. parete"), std::string::npos);
     // Soil resin refers to a stratigraphic column.
     auto s = NuovoConsolidamento(vantor2::ctResineAumentoPortanza);
-    if (m->ColonneStratigrafiche->numColonne() == 0)
+    if (m->ColonneStratigrafiche->numColonne() == 0) {
         EXPECT_NE(ErroreCons([&] { AggiungiTipoConsolidamento(*m, s); }).find("colonna stratigrafica"), std::string::npos);
+    }
     EXPECT_TRUE(m->EditorConsolidamenti == prima);
 }
 

@@ -210,8 +210,9 @@ TEST(FormeDatiStruttura, CombinazioniUtenteNellaTabellaDelModello)
     ScriviFormaDati(*m, TFormaDatiStruttura::Combinazioni, t);
     EXPECT_EQ(dg.getNumCombinazioniUtente(0), 1);
     EXPECT_FLOAT_EQ(dg.GetValCombinazione(0, 0, 1, nf + 1, 1), 1.3f);
-    if (nAz > 1)
+    if (nAz > 1) {
         EXPECT_FLOAT_EQ(dg.GetValCombinazione(0, 0, 1, nf + 1, 2), 1.5f);
+    }
     // It reads back unlocked, as the user's.
     const TTabellaDati letta = LeggiFormaDati(*m, TFormaDatiStruttura::Combinazioni, 0);
     ASSERT_EQ(static_cast<int>(letta.Celle.size()), nf + 1);
@@ -219,8 +220,9 @@ TEST(FormeDatiStruttura, CombinazioniUtenteNellaTabellaDelModello)
     EXPECT_EQ(letta.Celle.back()[0], "1.3");
     // The other families keep none.
     for (uint8_t k : dg.GetTipiVerValidi())
-        if (k != 0)
+        if (k != 0) {
             EXPECT_EQ(dg.getNumCombinazioniUtente(k), 0);
+        }
 
     // The code's own rows cannot go; the user's can.
     TTabellaDati senzaNorma = letta;

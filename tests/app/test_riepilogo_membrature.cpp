@@ -112,13 +112,15 @@ TEST(RiepilogoMembrature, PortanzaDelPaloControIlCoefficienteChiesto)
         TStatiLimite r;
         app::CompilaRiepilogoVerifiche(m, base, r);
         EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_Pali, SR_SLV, VR_CarLim), c.slv);
-        if (c.verificato)
+        if (c.verificato) {
             EXPECT_FLOAT_EQ(r.Verifiche[FR_Pali][SR_SLV][VR_CarLim].CoeffSMax, c.slvMax);
+        }
         EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_Pali, SR_SLD, VR_CarLim), c.sldAtteso);
         // The summary's outcome is the check's: below 1 exactly where the
         // capacity fell short of the factor asked.
-        if (c.verificato)
+        if (c.verificato) {
             EXPECT_EQ(r.CoeffMinVerifica(FR_Pali, SR_SLV, VR_CarLim) >= 1, c.slv >= 1);
+        }
     }
 }
 

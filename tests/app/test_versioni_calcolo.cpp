@@ -65,7 +65,6 @@ public:
     std::unique_ptr<nubrel::TInputMovra> modello;
 };
 
-} // namespace
 
 TEST_F(FixtureVersioniCalcolo, ResultFileKeptOnlyWhenReadable)
 {
@@ -120,3 +119,5 @@ TEST_F(FixtureVersioniCalcolo, ResultFileKeptOnlyWhenReadable)
         fs::remove(casa);
     }
 }
+
+} // namespace

@@ -112,8 +112,9 @@ TEST(CalcoloEsempio, CalcolatoDalMotoreERiletto)
 // the results of the previous run stay.
 TEST(CalcoloEsempio, DiscoPienoNonEUnCalcoloCompletato)
 {
-    if (!fs::exists("/dev/full"))
+    if (!fs::exists("/dev/full")) {
         GTEST_SKIP() << "/dev/full non disponibile";
+    }
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "calcrun_disco_pieno";
     fs::remove_all(dir);
     fs::create_directories(dir);

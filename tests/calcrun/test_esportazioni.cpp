@@ -98,8 +98,9 @@ struct Modello {
 
 TEST(Esportazioni, FoglioIsolatoriRilettoDaOpenpyxl)
 {
-    if (std::system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0)
+    if (std::system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0) {
         GTEST_SKIP() << "python3-openpyxl non installato";
+    }
     Modello m("iso_xls.calcolazione");
     const std::string file = (Cartella() / "Archivio.IsolatoriSLU.xlsx").string();
     EXPECT_EQ(CreaFileExcelIsolatori(file, m.s, m.inv, 0, 1, 1, [](int a) { return 10 + a; }), 1);
@@ -138,8 +139,9 @@ TEST(Esportazioni, FoglioIsolatoriRilettoDaOpenpyxl)
 
 TEST(Esportazioni, SenzaIsolatoriUnSoloFoglioVuoto)
 {
-    if (std::system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0)
+    if (std::system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0) {
         GTEST_SKIP() << "python3-openpyxl non installato";
+    }
     Modello m("iso_vuoto.calcolazione");
     m.s.Aste[2].Tipo = 1;
     m.s.Aste[2].Sezione = 1;

@@ -146,20 +146,23 @@ TEST(MacchinaCalcolo, TabellaDiEsecuzioni)
         EXPECT_EQ(e.solverChiamato, c.solverChiamato);
         EXPECT_EQ(m->riuscito, c.riuscito);
         EXPECT_EQ(e.risultati, c.riuscito ? 1 : 0);
-        if (c.solverChiamato || c.prep == Prep::Errore || c.prep == Prep::Eccezione || c.prep == Prep::Memoria)
+        if (c.solverChiamato || c.prep == Prep::Errore || c.prep == Prep::Eccezione || c.prep == Prep::Memoria) {
             EXPECT_EQ(e.fine, c.riuscito ? 1 : 0);
-        if (c.utente != Utente::Chiudi)
+        }
+        if (c.utente != Utente::Chiudi) {
             EXPECT_EQ(e.chiusa, c.chiusaDaSola);
-        else
+        } else {
             EXPECT_TRUE(e.chiusa);
+        }
         EXPECT_EQ(m->ListaMsg.RigheLista(), c.righe);
         if (c.utente != Utente::Chiudi) {
             EXPECT_EQ(m->pannelloVisibile, c.pannello);
             EXPECT_EQ(m->faseCalcolo, TFaseCalcolo::FC_None);
         }
         // A run that ends with errors offers no Continua and no countdown.
-        if (!c.riuscito)
+        if (!c.riuscito) {
             EXPECT_FALSE(m->continuaAbilitato);
+        }
         EXPECT_TRUE(m->FormCloseQuery() || c.utente == Utente::Chiudi || c.prep == Prep::Avviso);
     }
 }

@@ -425,9 +425,10 @@ TEST(PassoPGA, RiepilogoPrimoFallimentoPerStatoLimiteEFamiglia)
     for (passo = 1; passo <= 6; ++passo) {
         const double k = passo;
         EseguiPassoPGA(c, passo == 1, passo == 6, 0.1 * k, 0.11 * k, 0.12 * k, 0.13 * k, 0.14 * k, s);
-        if (passo < 6)
+        if (passo < 6) {
             for (const auto& r : v.Log)
                 EXPECT_NE(r.Testo, "Primo fallimento per stato limite") << "passo " << passo;
+        }
     }
     const std::vector<std::string> attese = {
         "Verifica spostamenti SLD: primo fallimento al passo 4 (moltiplicatore 0.440)",
@@ -705,17 +706,19 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
         int primo = -1;
         for (std::size_t k = 0; k < stati.size(); ++k) {
             const bool f = stati[k][static_cast<std::size_t>(s)] == 2;
-            if (primo >= 0)
+            if (primo >= 0) {
                 EXPECT_TRUE(f) << "casella " << s << " passo " << k + 1;
+            }
             if (f && primo < 0)
                 primo = static_cast<int>(k);
         }
         SCOPED_TRACE(s);
-        if (primo < 0)
+        if (primo < 0) {
             EXPECT_GE(r.Capacita.L[static_cast<std::size_t>(s)], 100000);
-        else
+        } else {
             EXPECT_NEAR(r.Capacita.L[static_cast<std::size_t>(s)], primo * corlin::TDatiCalcoloPGA::PassoLambda,
                         1e-12);
+        }
     }
     {
         // The summary of the last step names the step of the first SLV
@@ -757,8 +760,9 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
     int primoNodo = -1;
     for (std::size_t k = 0; k < nodiFalliti.size(); ++k) {
         EXPECT_EQ(nodiNonVerificati[k], nodiNonVerificati.front()) << "passo " << k + 1;
-        if (k > 0)
+        if (k > 0) {
             EXPECT_GE(nodiFalliti[k], nodiFalliti[k - 1]) << "passo " << k + 1;
+        }
         if (nodiFalliti[k] > 0 && primoNodo < 0)
             primoNodo = static_cast<int>(k);
     }
@@ -793,8 +797,9 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
         }
         checkdata::TNodoStru::FileChiudi();
         EXPECT_EQ(trovati, nodiFalliti.back());
-        if (primoNodo >= 0)
+        if (primoNodo >= 0) {
             EXPECT_NEAR(minimo, pgaPrimo, 1e-9);
+        }
         checks::TOpzioniStatPGA on;
         on.Famiglie = {false, false, false, false, false, true, false};
         on.Verifica = checks::TVerificaStatPGA::Nodo;
@@ -809,8 +814,9 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
         }
         EXPECT_EQ(elementi, verificati);
         EXPECT_EQ(trovatiStat, trovati);
-        if (trovati > 0)
+        if (trovati > 0) {
             EXPECT_NEAR(minStat, minimo, 1e-12);
+        }
         std::string fn;
         for (int x : nodiFalliti)
             fn += std::to_string(x) + " ";
@@ -832,8 +838,9 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
         ++membri;
         EXPECT_NE(tipo, checkdata::TEPGA_Non_Elaborato);
         // The preferences' factor of the class (no factor per member).
-        if (tipo == checkdata::TEPGA_Duttile)
+        if (tipo == checkdata::TEPGA_Duttile) {
             EXPECT_FLOAT_EQ(q, qDuttili);
+        }
         if (tipo == checkdata::TEPGA_Fragile)
             ++fragiliPiano.at(static_cast<std::size_t>(piano));
         if (tipo == checkdata::TEPGA_Duttile)
@@ -847,8 +854,9 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
             if (c->Mater != checkdata::MatCA || c->EsitoVerifica == checkdata::EV_None)
                 continue;
             conta(c->TipoElementoPGA, c->Piano, c->VerCapDefQ);
-            if (c->Forma != u'F')
+            if (c->Forma != u'F') {
                 EXPECT_EQ(c->TipoElementoPGA, checkdata::TEPGA_Duttile) << "trave " << i;
+            }
         }
         checkdata::TCampata::FileChiudi();
         checkdata::TColonna::FileApri(false);
@@ -901,8 +909,9 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
             }
         }
         checkdata::TColonna::FileChiudi();
-        if (modo != TModoEsistente::RotazioniSLD)
+        if (modo != TModoEsistente::RotazioniSLD) {
             EXPECT_EQ(conSld, 0);
+        }
         std::printf("columns with a damage-limit multiplier on their elements: %d\n", conSld);
     }
     // The statistics count the brittle members of each floor from the same
@@ -940,8 +949,9 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
                     const float dom = pf.Get<float>(o + 16), cap = pf.Get<float>(o + 20), r = pf.Get<float>(o + 24);
                     EXPECT_GT(cap, 0.0f) << "colonna " << i;
                     EXPECT_GT(pf.Get<float>(o + 28), 0.0f) << "colonna " << i; // Lv
-                    if (std::abs(dom) > 1e-9f)
+                    if (std::abs(dom) > 1e-9f) {
                         EXPECT_NEAR(r, cap / std::abs(dom), 1e-3 * r) << "colonna " << i;
+                    }
                     tutte = tutte && r >= 1.0f;
                 }
                 EXPECT_EQ(tutte, pf.Bool(checkdata::TColonnaPreFleSLU::VerCapDefDs + 1)) << "colonna " << i;
@@ -965,10 +975,11 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
         EXPECT_EQ(fd.VettTipoVerErr[2], ko);
         for (int t : {0, 1, 3, 4, 5})
             EXPECT_EQ(fd.VettTipoVerErr[static_cast<std::size_t>(t)], 0);
-        if (lamda == 0.0)
+        if (lamda == 0.0) {
             EXPECT_EQ(ko, 0);
-        else
+        } else {
             EXPECT_GT(ko, 0);
+        }
         std::printf("chord rotation at %.0f x the site's action: %d of %d ductile members fail\n", lamda, ko,
                     controllati);
     }
@@ -1021,10 +1032,11 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
         const auto fasciata = capacita();
         for (const auto& [i, v] : prima) {
             SCOPED_TRACE(i);
-            if (v.first == globFasciata)
+            if (v.first == globFasciata) {
                 EXPECT_NE(fasciata.at(i).second, v.second);
-            else
+            } else {
                 EXPECT_EQ(fasciata.at(i).second, v.second);
+            }
             for (float c : fasciata.at(i).second)
                 EXPECT_GT(c, 0.0f);
         }
@@ -1162,8 +1174,9 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
                 EXPECT_GE(comb, 1);
                 // θy = φy Lv/3 + 0.0013 (1 + 1.5 h/Lv) + ...: above its constant.
                 EXPECT_GT(ty, 0.0013f);
-                if (dom > 1e-14f)
+                if (dom > 1e-14f) {
                     EXPECT_NEAR(rap, std::min(10000.0f, ty / dom), 1e-4f * rap);
+                }
                 ok = ok && rap >= 1;
             }
             EXPECT_EQ(pf.Bool(P::VerCapDefDl + 1), ok);
@@ -1207,8 +1220,9 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
         const auto dopo5 = capacitaSLD();
         EXPECT_EQ(trovati(dopo5), errori5);
         for (double x : dopo5)
-            if (x < checkdata::TPGALamda::SogliaTrovata)
+            if (x < checkdata::TPGALamda::SogliaTrovata) {
                 EXPECT_EQ(x, 5.0);
+            }
         // The same step again, skipping the members found: none is checked
         // again, none fails, nothing moves.
         EXPECT_EQ(VerificaRotazioniSLDPGA(m, lin, SpostamentiPGA_SLD, 5.0, true), 0);
@@ -1221,9 +1235,9 @@ TEST_P(PassoPGAEsistente, ValutatoPassoPerPasso)
         ASSERT_EQ(dopo10.size(), dopo5.size());
         int nuovi = 0;
         for (std::size_t i = 0; i < dopo5.size(); ++i) {
-            if (dopo5[i] < checkdata::TPGALamda::SogliaTrovata)
+            if (dopo5[i] < checkdata::TPGALamda::SogliaTrovata) {
                 EXPECT_EQ(dopo10[i], 5.0) << i;
-            else if (dopo10[i] < checkdata::TPGALamda::SogliaTrovata) {
+            } else if (dopo10[i] < checkdata::TPGALamda::SogliaTrovata) {
                 EXPECT_EQ(dopo10[i], 10.0) << i;
                 ++nuovi;
             }

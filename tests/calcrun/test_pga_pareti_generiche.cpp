@@ -408,6 +408,7 @@ TEST(PgaPareteGeneriche, EdificioEsistente)
     EXPECT_EQ(fd.NonVerificati, 0);
     EXPECT_EQ(n, 5);
     for (const auto& p : LeggiParetiPg())
-        if (p->Mater == checkdata::MatCA)
+        if (p->Mater == checkdata::MatCA) {
             EXPECT_EQ(p->TipoElementoPGA, checkdata::TEPGA_Duttile) << p->FormaGenerica;
+        }
 }

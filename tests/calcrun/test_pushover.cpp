@@ -75,7 +75,7 @@ Telaio TelaioTrePiani(double caricoNodo = -5000)
             a.NodoI = nodo(p, c);
             a.NodoJ = nodo(p + 1, c);
             a.Pilastro = true;
-            a.Sezione = {30, 50, 4, Barre(30, 50, 4, 3, 2.01, 16), 1, 1, 8, 10, 10};
+            a.Sezione = {30, 50, 4, Barre(30, 50, 4, 3, 2.01, 16), 1, 1, 8, 10, 10, 2, 2, {}, {}, false, {}, {}};
             a.PianoI = p;
             a.PianoJ = p + 1;
             a.FiloI = a.FiloJ = c + 1;
@@ -85,7 +85,7 @@ Telaio TelaioTrePiani(double caricoNodo = -5000)
         TAstaPushover a;
         a.NodoI = nodo(p, 0);
         a.NodoJ = nodo(p, 1);
-        a.Sezione = {40, 100, 4, Barre(40, 100, 4, 5, 3.14, 20), 1, 1, 8, 10, 10};
+        a.Sezione = {40, 100, 4, Barre(40, 100, 4, 5, 3.14, 20), 1, 1, 8, 10, 10, 2, 2, {}, {}, false, {}, {}};
         a.PianoI = a.PianoJ = p;
         a.FiloI = 1;
         a.FiloJ = 2;

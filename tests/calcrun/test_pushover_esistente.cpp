@@ -181,8 +181,9 @@ TEST(PushoverEsistente, EsempioFornitoSiValutaInTutteLeAnalisi)
             // Y− ecc.− "Masse" push at SLD, S = 0.96 "NV", had ζE = 1.06.
             if (s->PGATrovata) {
                 EXPECT_NEAR(s->RapportoPGA, s->DCap / s->DMax, 2e-3 * s->DCap / s->DMax);
-                if (s->NonVerificato)
+                if (s->NonVerificato) {
                     EXPECT_LT(s->RapportoPGA, 1.0f);
+                }
             }
         }
         // The demand grows from the frequent states to collapse.

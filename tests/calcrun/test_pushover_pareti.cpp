@@ -616,7 +616,7 @@ TEST(PushoverPareti, ArmaturaMinimaDiNorma)
 {
     // Length, thickness: end zones max(0.2 L, 1.5 t) with at least 1 % of
     // their area, the centre 0.2 % at no more than 30 cm, both faces alike.
-    for (const auto [L, t] : {std::pair{500.0, 30.0}, {200.0, 20.0}, {1200.0, 40.0}, {60.0, 25.0}}) {
+    for (const auto& [L, t] : {std::pair{500.0, 30.0}, {200.0, 20.0}, {1200.0, 40.0}, {60.0, 25.0}}) {
         TMuroPushover m;
         m.Spessore = t;
         m.Lunghezza = m.x1 = L;
@@ -644,8 +644,9 @@ TEST(PushoverPareti, ArmaturaMinimaDiNorma)
         EXPECT_GE(aSx, 0.01 * lc * t * (1 - 1e-9)) << L;
         EXPECT_GE(aDx, 0.01 * lc * t * (1 - 1e-9)) << L;
         EXPECT_NEAR(facciaA, facciaB, 1e-9);
-        if (L - 2 * lc > 0)
+        if (L - 2 * lc > 0) {
             EXPECT_GE(aCentro, 0.002 * (L - 2 * lc) * t * (1 - 1e-9)) << L;
+        }
         for (size_t k = 1; k < xCentro.size(); ++k)
             EXPECT_LE(xCentro[k] - xCentro[k - 1], 30 + 1e-9) << L;
         EXPECT_NO_THROW(SezioneMuro(m, L * t)) << L;

@@ -117,8 +117,9 @@ TEST(PushoverRilasci, TraveConSvincoloControSolutoreLineare)
         ASSERT_FALSE(msg.PresenzaErrori()) << (msg.empty() ? "" : msg.Voci()[0].Testo);
         const double k = RigidezzaIniziale(), kLin = RigidezzaLineare(L, c.vincolo);
         EXPECT_NEAR(k, kLin, 0.01 * kLin);
-        if (c.chiusa > 0)
+        if (c.chiusa > 0) {
             EXPECT_NEAR(kLin, c.chiusa, 1e-6 * c.chiusa);
+        }
         // A release makes its node and segment; a restrained end none.
         EXPECT_EQ(m.SegmentiRilascio.size(), c.vincolo < 1 ? 2u : 1u);
     }
@@ -309,7 +310,7 @@ TEST(PushoverRilasci, CarichiGravitaESforziNormaliDiDuePiani)
     };
     fonte.TipiAzioniUtente = {0, 2, 4};
     fonte.Sezione = [](int, const TSefAsta&, TSezioneCAPushover& sez) {
-        sez = {30, 50, 4, {}, 1, 1, 8, 10, 10};
+        sez = {30, 50, 4, {}, 1, 1, 8, 10, 10, 2, 2, {}, {}, false, {}, {}};
         for (double z : {-21.0, 21.0})
             for (double y : {-11.0, 11.0})
                 sez.Barre.push_back({y, z, 2.01, 16});

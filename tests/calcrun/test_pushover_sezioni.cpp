@@ -122,8 +122,9 @@ TEST(PushoverSezioni, FormeDelleSezioniInCalcestruzzo)
     for (const auto& c : casi) {
         TFormeSezione f;
         FormeSezioneCalcestruzzo(f, c.f, c.c);
-        if (c.forme > 0 || c.area == 0)
+        if (c.forme > 0 || c.area == 0) {
             EXPECT_EQ(f.size(), c.forme) << c.nome;
+        }
         // The patches tile the outline: no gap, no overlap.
         EXPECT_NEAR(AreaForme(f), c.area, 1e-9 * std::max(1.0, c.area)) << c.nome;
         for (const auto& s : f) {
@@ -627,8 +628,9 @@ TEST(PushoverSezioni, ProfiliSenzaSovrapposizioni)
                 EXPECT_FALSE(dx > 1e-9 && dy > 1e-9) << int(c.tipo) << "/" << int(c.acc) << " " << a << "-" << b;
             }
         }
-        if (c.centrato)
+        if (c.centrato) {
             EXPECT_NEAR(ProprietaForme(f).xG, 0, 1e-9) << int(c.tipo) << "/" << int(c.acc);
+        }
     }
 }
 

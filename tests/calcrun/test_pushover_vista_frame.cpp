@@ -257,8 +257,9 @@ TEST(PushoverVistaFrame, AstaSceltaCilindroSferaECroce)
     }
     EXPECT_EQ(facce, 10u);
     for (std::size_t i = 0; i < s.Scena.Segmenti.size(); ++i)
-        if (s.IdSegmenti[i] == 2)
+        if (s.IdSegmenti[i] == 2) {
             EXPECT_EQ(s.Scena.Segmenti[i].colore, ColoreAstaSceltaFrameNL);
+        }
     // End J of the picked member: radius 24; end I: 12.
     const auto* j = Cerniera(s, 2, 1);
     const auto* i = Cerniera(s, 2, 0);
@@ -267,9 +268,10 @@ TEST(PushoverVistaFrame, AstaSceltaCilindroSferaECroce)
     EXPECT_DOUBLE_EQ(j->Raggio, 24);
     EXPECT_DOUBLE_EQ(i->Raggio, 12);
     for (std::size_t k = 0; k < s.Scena.Poligoni.size(); ++k)
-        if (s.IdPoligoni[k] == j->Id)
+        if (s.IdPoligoni[k] == j->Id) {
             for (const auto& q : s.Scena.Poligoni[k].p)
                 EXPECT_NEAR(std::hypot(q[0] - j->Centro[0], q[1] - j->Centro[1], q[2] - j->Centro[2]), 24, 1e-9);
+        }
     // The cross of end J: three lines of 48 cm through its centre.
     std::size_t linee = 0;
     for (std::size_t k = 0; k < s.Scena.Segmenti.size(); ++k) {

@@ -317,8 +317,9 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
                     const double t = ThetaYAMano(false, v.PhiY, v.Lv, L, p->Arm_Vert.DiametroProgetto, fc, fy);
                     EXPECT_NEAR(v.Capacita, t, 1e-5 * t);
                     EXPECT_FLOAT_EQ(v.ThetaY, v.Capacita);
-                    if (v.Domanda > 1e-14f)
+                    if (v.Domanda > 1e-14f) {
                         EXPECT_NEAR(v.Rapporto, std::min(10000.0f, v.Capacita / v.Domanda), 1e-4f * v.Rapporto);
+                    }
                     EXPECT_FALSE(std::isnan(v.Rapporto));
                     ok = ok && v.Rapporto >= 1;
                 }
@@ -503,8 +504,9 @@ TEST(RotazioniSLDPGA, EdificioEsistenteConPareti)
                 EXPECT_GT(phi, 0);
                 EXPECT_NEAR(ty, t, 1e-5 * t);
                 const double dom = pf.Get<float>(o + 16), s = pf.Get<float>(o + 24);
-                if (dom > 1e-12)
+                if (dom > 1e-12) {
                     EXPECT_NEAR(s, std::min(t / dom, 10000.0), 1e-4 * std::min(t / dom, 10000.0));
+                }
                 ok = ok && s >= 1;
             }
             EXPECT_EQ(pf.Bool(P::VerCapDefDl + 1), ok);

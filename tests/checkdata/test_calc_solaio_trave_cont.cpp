@@ -17,10 +17,11 @@ constexpr double TolRel = 1e-3; // 0.1 %
 
 void AttesoRel(double atteso, double valore, const char* cosa)
 {
-    if (std::abs(atteso) < 1e-6)
+    if (std::abs(atteso) < 1e-6) {
         EXPECT_NEAR(valore, 0.0, 0.5) << cosa;
-    else
+    } else {
         EXPECT_NEAR(valore, atteso, std::abs(atteso) * TolRel) << cosa;
+    }
 }
 
 vantor2::TMaterCls ClsProvaSolaio()

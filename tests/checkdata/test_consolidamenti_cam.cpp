@@ -46,8 +46,9 @@ protected:
 
 TEST_F(TabellaCAM, PilastriETraviRilettiDaOpenpyxl)
 {
-    if (PythonOpenpyxl().empty())
+    if (PythonOpenpyxl().empty()) {
         GTEST_SKIP() << "openpyxl non disponibile";
+    }
     TZonaPilastroCAM z;
     z.Nastri = {25, 4, 5, 2, 1.5f, 100, 5100, 3550};
     z.SpigoliLarghezza = 6;
@@ -104,8 +105,9 @@ TEST_F(TabellaCAM, PilastriETraviRilettiDaOpenpyxl)
 
 TEST_F(TabellaCAM, SoloTraviEFallimentoSenzaDanni)
 {
-    if (PythonOpenpyxl().empty())
+    if (PythonOpenpyxl().empty()) {
         GTEST_SKIP() << "openpyxl non disponibile";
+    }
     const auto file = NomeFileConsolidamentiCAM();
     std::vector<TRigaTraveCAM> tr{{0, "Fondazione", 1, 2, false, true, false, 0, TZonaTraveCAM{}, TZonaTraveCAM{}}};
     ScriviTabellaConsolidamentiCAM(file, {}, tr);
@@ -161,8 +163,9 @@ for ws in wb.worksheets:
 TEST_F(TabellaCAM, FoglioDiCalcoloConAreeUniteEBordi)
 {
     const auto py = PythonOpenpyxl();
-    if (py.empty())
+    if (py.empty()) {
         GTEST_SKIP() << "openpyxl non disponibile";
+    }
     TXLSReadWriteII5 xls;
     xls.SetFilename(dir_ / "prova.xlsx");
     TXLSWorksheet& s = xls.GetSheets().Add();
@@ -202,8 +205,9 @@ TEST_F(TabellaCAM, FoglioDiCalcoloConAreeUniteEBordi)
 TEST_F(TabellaCAM, IntestazioniConBordiMediAgliEstremi)
 {
     const auto py = PythonOpenpyxl();
-    if (py.empty())
+    if (py.empty()) {
         GTEST_SKIP() << "openpyxl non disponibile";
+    }
     TZonaPilastroCAM z;
     std::vector<TRigaPilastroCAM> p{{1, "Piano terra", 7, false, true, z, z}};
     const auto file = NomeFileConsolidamentiCAM();

@@ -65,8 +65,9 @@ protected:
 
 TEST_F(DisegnoBalconi, SchemaConCornicePulitoPerEzdxf)
 {
-    if (PythonCon("ezdxf").empty())
+    if (PythonCon("ezdxf").empty()) {
         GTEST_SKIP() << "ezdxf non disponibile";
+    }
     vantor::TDXFReaderD d;
     d.NewDrawing();
     double w = -1, h = -1;
@@ -84,8 +85,9 @@ TEST_F(DisegnoBalconi, SchemaConCornicePulitoPerEzdxf)
 
 TEST_F(DisegnoBalconi, BlocchiConNomiUniciESoloFerri)
 {
-    if (PythonCon("ezdxf").empty())
+    if (PythonCon("ezdxf").empty()) {
         GTEST_SKIP() << "ezdxf non disponibile";
+    }
     vantor::TDXFReaderD d;
     d.NewDrawing();
     double w, h;
@@ -131,8 +133,9 @@ TEST_F(DisegnoBalconi, LivelliDellaTabellaDeiLivelli)
  "ASSI": {"colore": 7, "peso": -3}, "QUOTE_FERRI": {"colore": 7, "peso": 5}},
  "conteggi": {"Quote": {"DIMENSION": 1}}, "header": {"$DIMSCALE": 1.0}})";
     const auto esito = controllo_dxf::Controlla(f, atteso);
-    if (esito.saltato)
+    if (esito.saltato) {
         GTEST_SKIP() << esito.log;
+    }
     EXPECT_TRUE(esito.ok) << esito.log;
     std::ifstream j(esito.json);
     std::stringstream ss;

@@ -245,8 +245,9 @@ TEST_F(DisegnoBalconeEsempio, FerriNelSolaioControProgettoAMano)
     const double sup = 147 + bs / 2 + 147 + 18;
     char atteso[64];
     std::snprintf(atteso, sizeof atteso, "t 6\xC3\x98" "12 L=%.0f BALCONI_FERRI STANDARD2\n", sup);
-    if (PythonCon("ezdxf").empty())
+    if (PythonCon("ezdxf").empty()) {
         GTEST_SKIP() << "ezdxf non disponibile";
+    }
     const std::string out = Leggi(d, "balcone.dxf");
     EXPECT_NE(out.find("errori 0\n"), std::string::npos) << out;
     EXPECT_NE(out.find(atteso), std::string::npos) << out;
@@ -371,8 +372,9 @@ TEST_F(DisegnoBalconeEsempio, BlocchiSoloFerriEFinestra)
     ASSERT_TRUE(DisegnaBalconi(d, *m, o, 3, xm, ym, w, h, nullptr, &mod));
     EXPECT_DOUBLE_EQ(w, (1600 + 400) / 10.0);
     EXPECT_DOUBLE_EQ(h, (300 + 600) / 10.0);
-    if (PythonCon("ezdxf").empty())
+    if (PythonCon("ezdxf").empty()) {
         GTEST_SKIP() << "ezdxf non disponibile";
+    }
     const std::string out = Leggi(d, "blocchi.dxf");
     EXPECT_NE(out.find("errori 0\n"), std::string::npos) << out;
     EXPECT_NE(out.find("i BalT" + std::to_string(trave) + "P1\n"), std::string::npos) << out;

@@ -32,8 +32,6 @@ TAppoggioBalcone AppoggioPb(double larghezza, double spessore)
     return a;
 }
 
-} // namespace
-
 TEST_F(PrimitiveBalcone, AltezzaDellaTraveDiAppoggio)
 {
     struct TCaso {
@@ -123,12 +121,11 @@ TEST_F(PrimitiveBalcone, TraveDiAppoggioNelBloccoEQuota)
                           {"da": [385.0, -36.61232], "a": [415.0, -36.61232], "blocco": "BalAppoggio"}],
                 "quote": [{"testo": "30", "misura": 30.0, "blocco": "BalAppoggio"}]}})";
     const auto esito = controllo_dxf::Controlla(f, atteso);
-    if (esito.saltato)
+    if (esito.saltato) {
         GTEST_SKIP() << esito.log;
+    }
     EXPECT_TRUE(esito.ok) << esito.log;
 }
-
-namespace {
 
 nubrel::TTipoSolaio TipoSolaioPb(uint8_t tipo, float travetto)
 {
@@ -152,8 +149,6 @@ TSolettaBalcone SolettaPb()
     s.RientroA = 10, s.RientroB = 5;
     return s;
 }
-
-} // namespace
 
 // The slab's section (riferimenti/soletta_balcone.py): the top line over
 // the beam to its outer face, the bottom line from its inner face, the
@@ -221,8 +216,9 @@ TEST_F(PrimitiveBalcone, SezioneDellaSoletta)
     std::string log;
     ASSERT_TRUE(controllo_dxf::EseguiRiferimento(script, "dxf", atteso, log)) << log;
     const auto esito = controllo_dxf::Controlla(f, atteso);
-    if (esito.saltato)
+    if (esito.saltato) {
         GTEST_SKIP() << esito.log;
+    }
     EXPECT_TRUE(esito.ok) << esito.log;
 
     vantor::TDXFReaderD e;
@@ -258,3 +254,5 @@ TEST_F(PrimitiveBalcone, SezioneDellaSoletta)
     pp.SezioneSoletta("", SolettaPb(), TipoSolaioPb(2, 0));
     EXPECT_EQ(p.Count() - zero, 4);
 }
+
+} // namespace

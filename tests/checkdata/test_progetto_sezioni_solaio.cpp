@@ -325,8 +325,9 @@ TEST(ProgettoSezioniSolaio, NervaturaTralicciataTipoP)
         EXPECT_EQ(r.nSup, c.nSup) << c.M;
         EXPECT_EQ(r.Verificata, c.verificata) << c.M;
         EXPECT_EQ(r.Aree.size(), static_cast<std::size_t>(3 + c.nInf + c.nSup));
-        if (c.MRd > 0)
+        if (c.MRd > 0) {
             EXPECT_NEAR(std::fabs(r.Governante.MRd), c.MRd, 0.001 * c.MRd) << c.M;
+        }
         EXPECT_EQ(r.Governante.M, c.M);
     }
     // One bar fewer fails where the design put it.

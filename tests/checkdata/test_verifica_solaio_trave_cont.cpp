@@ -311,8 +311,9 @@ TEST(VerificaSolaioTraveCont, ArmatureDellaCampata)
         EXPECT_EQ(E.PassoMolloniBal_CA, passo);
         EXPECT_EQ(E.PassoMoncBal_CA, passo);
         EXPECT_EQ(E.num_FerriLongInf, 0);
-        if (nes == 5)
+        if (nes == 5) {
             EXPECT_EQ(E.num_MonconeDx, monc);
+        }
     }
 }
 
@@ -594,7 +595,7 @@ TEST(VerificaSolaioTraveCont, FasciaSemipienaAllargata)
         VerificaSolaiTraveContinua(c, dv, &parz);
         // Both sides of the middle support, and a rib section that passes
         // alone next to it, whatever the band.
-        for (const auto [m, j] : {std::pair{1, 9}, std::pair{2, 1}}) {
+        for (const auto& [m, j] : {std::pair{1, 9}, std::pair{2, 1}}) {
             const auto& w = parz[static_cast<std::size_t>(m)][static_cast<std::size_t>(j)];
             EXPECT_NEAR(w.Tmax, 1856.25, 0.02) << m << " " << j;
             EXPECT_EQ(w.f1, 16) << m << " " << j;

@@ -154,8 +154,9 @@ TEST(CampataAlaCA, CampataSpezzataAscisseLungoLoSviluppo)
         const std::size_t q = i < 9 ? i : i - 1;
         EXPECT_NEAR(sez[i].x, passo * static_cast<double>(q), 2e-3 * static_cast<double>(q + 1)) << i;
         EXPECT_EQ(sez[i].Asta, i < 9 ? 1 : 2) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GE(sez[i].x, sez[i - 1].x) << i;
+        }
     }
     // Distance along each member from its own start: the second from 0.
     EXPECT_NEAR(sez[0].DistSef, 15.4616, 1e-3);

@@ -130,10 +130,11 @@ TEST(CampateCapDefSld, ThetaYDellaTraveNelRecordENelleRighe)
         EXPECT_EQ(Riga(r, k.Gruppo).Esito, k.Passa ? 0 : 1);
         // The other limit: the operational group is not made up; the
         // damage limit, not written by this step, says it holds nothing.
-        if (k.Slo)
+        if (k.Slo) {
             EXPECT_EQ(Riga(r, "Sld/Capacità deformazione Sld").Valore, "non registrata");
-        else
+        } else {
             EXPECT_LT(r.Percorso("Slo"), 0);
+        }
     }
 }
 

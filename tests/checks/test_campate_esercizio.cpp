@@ -227,12 +227,13 @@ TEST(CampateEsercizio, RecordEsercizioECasiNonVerificati)
         // The codes are the check log's messages: 32 stresses of the
         // characteristic combination, 36 cracks of the frequent one, 13 the
         // characteristic deflection.
-        if (k.codice == 5)
+        if (k.codice == 5) {
             EXPECT_EQ(cc->Mat_CA.PreFle(0).B(TCampataPreFleSLU::EsitoVerificaSlu + 5), 32) << k.caso;
-        else if (k.codice == 9)
+        } else if (k.codice == 9) {
             EXPECT_EQ(cc->Mat_CA.PreFle(0).B(TCampataPreFleSLU::EsitoVerificaSlu + 9), 36) << k.caso;
-        else
+        } else {
             EXPECT_EQ(cc->Mat_CA.SleB().Comb(0).B(TCampataSLErfq::Defo), 13) << k.caso;
+        }
     }
 
     // A run with every switch off leaves nothing of the earlier one.

@@ -115,8 +115,9 @@ TEST(CampiDeformazione, DominioMNControManualeSuEntrambeLeStrade)
             }
             // The field of the package's search is exact; the strain-field
             // road may stop on the boundary of two fields.
-            if (!campi)
+            if (!campi) {
                 EXPECT_TRUE(e.campo == c.campo || (c.campo == 3 && e.campo == 4)) << int(e.campo);
+            }
         }
 }
 

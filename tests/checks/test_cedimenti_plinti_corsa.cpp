@@ -116,8 +116,9 @@ TEST(CedimentiPlinti, CodiciDellaPrimaCombinazione)
         const auto a = AnalisiCedimentiPlinti(QuattroPlintiCed(), static_cast<vantor::TNormativa>(c.normativa), c.ta, c.rara, true, true, 2.0f);
         EXPECT_EQ(a.Ris.codici[0], c.codice) << c.normativa << c.ta << c.rara;
         EXPECT_EQ(a.Verificata(), c.codice == 0);
-        if (c.codice != 0)
+        if (c.codice != 0) {
             EXPECT_EQ(a.Messaggi[0].rfind(c.inizio, 0), 0u) << a.Messaggi[0];
+        }
     }
     // No plinth computed, or settlements that are not numbers: nothing to
     // compare, nothing failed, no NaN.
@@ -203,8 +204,9 @@ TEST(CedimentiPlinti, CorsaDellEsempio)
                 }
             ASSERT_TRUE(std::isfinite(cs)) << k;
             EXPECT_NEAR(SingleCed(glob.data(), 4 * k), cs, 1e-4 * std::max(cs, 1.0)) << k;
-            if (millesimi > 0)
+            if (millesimi > 0) {
                 EXPECT_NEAR(SingleCed(glob.data(), 60 + 4 * k), diffG, 1e-5) << k;
+            }
             EXPECT_EQ(glob[72 + k], cs >= 1 ? 1 : 0) << k;
             superata = superata && cs >= 1;
         }
@@ -215,8 +217,9 @@ TEST(CedimentiPlinti, CorsaDellEsempio)
         EXPECT_FLOAT_EQ(riepilogo.cedlim, millesimi);
         const bool scritto = g.Testo().find("Analisi cedimenti plinti") != std::string::npos;
         EXPECT_EQ(scritto, !superata);
-        if (!superata)
+        if (!superata) {
             EXPECT_EQ(esito, EVG_Negativo);
+        }
         // A generous limit passes; none at all fails every uneven pair.
         EXPECT_EQ(superata, millesimi == 200);
     }

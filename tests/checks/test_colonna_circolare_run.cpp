@@ -71,12 +71,14 @@ TEST(ColonnaCircolareCA, NelControlloDelModello)
         EXPECT_EQ(a.NumFerriContInf, 0);
         // The normalised axial force on the concrete area of the circle (NTC 2018
         // 7.4.4.2.2.1), wherever the check applies.
-        if (pf.CodiceSlu(SlotPilastro::SforzoNormaleApplicato) != 0)
+        if (pf.CodiceSlu(SlotPilastro::SforzoNormaleApplicato) != 0) {
             EXPECT_NEAR(c->Mat_CA.V().Get<float>(checkdata::TColonna_Mat_CA::Contr_Sf_Assiale_Norm + 8), std::numbers::pi * 25.0 * 25.0, 0.5);
+        }
         const float cs = pf.Get<float>(checkdata::TColonnaPreFleSLU::ValResSezTrave + MomRes::CoeffSic);
         EXPECT_GT(cs, 0.0f);
-        if (c->EsitoVerifica == checkdata::EV_OK)
+        if (c->EsitoVerifica == checkdata::EV_OK) {
             EXPECT_GE(cs, 1.0f);
+        }
         // The shear was checked on the circle's web.
         const auto t = c->Mat_CA.Taglio(0);
         EXPECT_TRUE(t.Bool(checkdata::TColonnaTaglioSLU::Eseguita));

@@ -195,8 +195,9 @@ TEST(GeneraFamigliaFerriTravata, BarreLungheSovrappostePerUnaVoltaEMezzaLAncorag
             sviluppo += std::hypot(f.Vertici[static_cast<std::size_t>(k)].x - f.Vertici[static_cast<std::size_t>(k - 1)].x,
                                    f.Vertici[static_cast<std::size_t>(k)].y - f.Vertici[static_cast<std::size_t>(k - 1)].y);
         EXPECT_LE(sviluppo, 6000.5f);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_NEAR(fine - MinX(f), lap, 0.5f) << i;
+        }
         fine = MaxX(f);
     }
     EXPECT_NEAR(MinX(ferri.front()), -120, 0.01f);

@@ -88,15 +88,17 @@ TEST(CurvaturaSnervamento, SezioniQualsiasiControFibre)
         ASSERT_TRUE(conv);
         EXPECT_NEAR(phi, c.PhiY, 0.01 * c.PhiY);
         EXPECT_NEAR(My, c.My, 0.01 * std::abs(c.My));
-        if (c.PhiForma > 0)
+        if (c.PhiForma > 0) {
             EXPECT_NEAR(phi, c.PhiForma, c.TolForma * c.PhiForma);
+        }
         quarnet::TRisultatoFlessione r;
         quarnet::VS_FCR_Fiy(c.N, c.M, 0.002, 0.0035, 2.1e6, 0.075, fc, fy, 1.0, sez, r);
         EXPECT_NEAR(r.NRd, c.N, 1.0);
-        if (c.Acciaio)
+        if (c.Acciaio) {
             EXPECT_NEAR(r.EpsS, 1000 * fy / 2.1e6, 1e-9);
-        else
+        } else {
             EXPECT_NEAR(r.EpsC, 2.0, 1e-9);
+        }
     }
 }
 

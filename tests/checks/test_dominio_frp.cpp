@@ -119,8 +119,9 @@ TEST(DominioFrp, LaBarraPerno)
                   0);
         ASSERT_GT(p.size(), 100u);
         for (std::size_t i = 1; i < p.size(); ++i)
-            if (p[i].Campo < 7)
+            if (p[i].Campo < 7) {
                 EXPECT_GE(p[i].N, p[i - 1].N - 1.0) << segno << " " << i;
+            }
     }
 }
 
@@ -136,8 +137,9 @@ TEST(DominioFrp, SenzaStrisciaTesaComeIlDominioSemplice)
     TDominioCA d;
     d.Punti = frp;
     for (const auto& p : plain)
-        if (p.Y < 0 && p.X > -20000 && p.X < 100000)
+        if (p.Y < 0 && p.X > -20000 && p.X < 100000) {
             EXPECT_TRUE(d.Contiene(p.X, 0.99 * p.Y)) << p.X << " " << p.Y;
+        }
     // No area, no strength: a clear error, never a curve of zeros.
     auto vuoto = StrisciaDomFrp();
     vuoto.Frp.clear();

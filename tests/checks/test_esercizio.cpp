@@ -60,7 +60,7 @@ TEST(Esercizio, TensioniControSezioneFessurataManuale)
     const TTrave4 t;
     const auto& p = t.p;
     const auto &a = t.a, &d = t.d;
-    const double n = t.n, M = t.M, As = t.As, x = t.x, I = t.I;
+    const double n = t.n, M = t.M, x = t.x, I = t.I;
     double sc, ss, cs;
     uint8_t ver;
     ASSERT_EQ(VerificaTensioniEsercizioSezione('R', 4, p, 0, M, 0, {300, 500, 30}, d, a, n, 15, 360, sc, ss,
@@ -312,8 +312,9 @@ TEST(Esercizio, FrecciaTraveAppoggiataControFormaChiusa)
         double fMax, fMin;
         ASSERT_EQ(FrecciaElemento({c}, diag, dati, fMax, fMin), 0);
         const double atteso = FrecciaChiusa(q, L, EcE * I1, EcE * I2, Mcr, 0.5);
-        if (q == 5.0)
+        if (q == 5.0) {
             EXPECT_NEAR(atteso, 5 * q * std::pow(L, 4) / (384 * EcE * I1), 1e-9 * atteso);
+        }
         EXPECT_NEAR(fMax, atteso, 0.005 * atteso);
         EXPECT_GT(fMin, 0.0);
         // The family: limit L/250 against the largest deflection.

@@ -125,9 +125,9 @@ TEST(FerriDaGraficizzazioneParete, TipiPuntiEAcciai)
 {
     TGrafFerriParete g;
     g.ContornoProsp = {{{0, 0}, {500, 0}, {500, 300}}, {{1, 1}}};
-    g.Distinta_AV = {{{{10, 0}, {10, 300}}, {{20, 0}, {20, 250}}}, {16, 12}, {4, 6}, {true, false}};
-    g.Distinta_AOr = {{{{0, 50}, {500, 50}}}, {10}, {8}, {false}};
-    g.Distinta_InfBordi = {{{{0, 0}, {20, 0}, {20, 30}}}, {8}, {12}, {}};
+    g.Distinta_AV = {{{{10, 0}, {10, 300}}, {{20, 0}, {20, 250}}}, {16, 12}, {4, 6}, {true, false}, {}};
+    g.Distinta_AOr = {{{{0, 50}, {500, 50}}}, {10}, {8}, {false}, {}};
+    g.Distinta_InfBordi = {{{{0, 0}, {20, 0}, {20, 30}}}, {8}, {12}, {}, {}};
     TArrayFerro3D f;
     vantor::TMatPointS c;
     FerriDaGraficizzazioneParete(g, 2, 3, f, c);

@@ -235,10 +235,12 @@ void ControllaLinea(const nubrel::TInputMovra& m, const checkdata::TTravata& t, 
         for (std::size_t v = 0; v < nc; ++v) {
             const auto& c = l.Campate[v];
             const float oltre = (c.Xf - c.Xi) / 8 + LunghezzaAncoraggio(f.fi, c.Mat, true) - 1.0f;
-            if (tr.X0 <= c.Xi + 1 && tr.X1 > c.Xi + 1 && tr.X1 < c.Xf - 1)
+            if (tr.X0 <= c.Xi + 1 && tr.X1 > c.Xi + 1 && tr.X1 < c.Xf - 1) {
                 EXPECT_GE(tr.X1 - c.Xi, std::min(oltre, c.Xf - c.Xi)) << "stub " << tr.X0 << "-" << tr.X1;
-            if (tr.X1 >= c.Xf - 1 && tr.X0 < c.Xf - 1 && tr.X0 > c.Xi + 1)
+            }
+            if (tr.X1 >= c.Xf - 1 && tr.X0 < c.Xf - 1 && tr.X0 > c.Xi + 1) {
                 EXPECT_GE(c.Xf - tr.X0, std::min(oltre, c.Xf - c.Xi)) << "stub " << tr.X0 << "-" << tr.X1;
+            }
         }
     }
     std::printf("line of %zu spans: %zu sections, %zu bar records, %d laps\n", nc, sezioni, ferri.size(),
@@ -738,8 +740,9 @@ TEST(GeneraFerriDiPareteTravata, FileUniformiSullAltezzaAttraversoIPilastri)
         TFerriOtt g;
         GeneraFerriDiPareteTravata(linea({5000}, n), g);
         EXPECT_EQ(g.Conta(), righe) << n << " bars";
-        if (righe == 1)
+        if (righe == 1) {
             EXPECT_FLOAT_EQ(g.Coordinate[0][0].y, -300.0f);
+        }
     }
     // Two spans: one bar a row over the middle support.
     TFerriOtt d;

@@ -287,9 +287,9 @@ TEST(GeneraFamigliaFerriTravata, GiunzioniInMezzeria)
         for (const auto& q : f.Coordinate[1])
             inizio = std::min(inizio, q.x);
         EXPECT_NEAR(fine - inizio, 1249.176f, 0.5f); // 1.5 lbd, poor bond (riferimenti/ferri_travata.py)
-        if (mezzeria)
+        if (mezzeria) {
             EXPECT_NEAR((fine + inizio) / 2, 7500.0f, 0.5f);
-        else // 11400 from -170 reaches 11230, moved back out of 10000 - 200 - 500
+        } else // 11400 from -170 reaches 11230, moved back out of 10000 - 200 - 500
             EXPECT_NEAR(fine, 9300.0f, 0.5f);
     }
 }

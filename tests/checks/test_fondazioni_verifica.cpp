@@ -935,8 +935,9 @@ TEST(FondazioniVerifica, CedimentiServizioAgliEstremiDelleCampate)
     ASSERT_TRUE(t.E->Riuscito);
     const auto& sef = *t.E->Calcolo.GetPSefInput();
     for (int a = 1; a <= sef.NumAste; ++a)
-        if (sef.Aste[static_cast<std::size_t>(a)].Terreno > 0)
+        if (sef.Aste[static_cast<std::size_t>(a)].Terreno > 0) {
             EXPECT_NEAR(ModuloWinklerAsta(sef, a), 2.0, 1e-9) << a;
+        }
     struct TRipristinaPref {
         checkdata::TPreferenzeVerifiche Salvate = checkdata::PreferenzeVerifiche();
         ~TRipristinaPref() { checkdata::PreferenzeVerifiche() = Salvate; }

@@ -233,8 +233,9 @@ TEST(GeneraFamiglie, EsempioPareteSuPlateaPlateaNumerataERiscritta)
     const auto travate = LeggiTravate();
     for (const auto& t : travate)
         for (const auto& c : t.Campate)
-            if (c.ParInf.Num > 0)
+            if (c.ParInf.Num > 0) {
                 EXPECT_GT(m.Muri.getMuro(c.ParInf.Num, c.ParInf.Pia).IndiceVerifica, 0);
+            }
     checkdata::TParete::FileApri(false);
     auto w = std::make_unique<checkdata::TParete>();
     for (std::size_t k = 0; k < travate.size(); ++k)

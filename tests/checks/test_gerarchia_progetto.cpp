@@ -100,8 +100,9 @@ TMomRes_EstremiPil MinimiColonnaGP(int glob)
         if (!ha)
             continue;
         const auto m = MomentiMinimiPilastro(c->Aste.Id[1].Glob, c->Mat_CA.PreFle(0));
-        if (!m)
+        if (!m) {
             ADD_FAILURE() << "colonna " << glob << " senza momenti minimi";
+        }
         return m.value_or(TMomRes_EstremiPil{});
     }
     ADD_FAILURE() << "colonna " << glob << " senza record";

@@ -163,10 +163,12 @@ TEST(GlobaliTeta, ImpalcatoSenzaRigidezzaNominato)
         preparato(r);
         // No division by zero: the storey's theta of a direction without
         // shear (or of a storey without height) stays 0, the others hold.
-        if (k.Vx == 0 || k.H == 0)
+        if (k.Vx == 0 || k.H == 0) {
             EXPECT_EQ(r.DatiTeta.TetaX[2], 0.0);
-        if (k.Vy == 0 || k.H == 0)
+        }
+        if (k.Vy == 0 || k.H == 0) {
             EXPECT_EQ(r.DatiTeta.TetaY[2], 0.0);
+        }
         EXPECT_NEAR(r.DatiTeta.TetaX[1], 0.01875, 1e-12);
         const auto c = ContenutoFinestraRegolarita({false, false, false, true}, m, r);
         const std::string atteso = k.riga;

@@ -238,8 +238,9 @@ TMomRes_EstremiPil MinimiColonnaV(const std::string& base, int glob, bool massim
         }
         // Kept under the column's first member.
         const auto m = MomentiMinimiPilastro(c->Aste.Id[1].Glob, pf);
-        if (!m)
+        if (!m) {
             ADD_FAILURE() << "colonna " << glob << " senza momenti minimi";
+        }
         return m.value_or(TMomRes_EstremiPil{});
     }
     ADD_FAILURE() << "colonna " << glob << " senza record";
@@ -804,7 +805,7 @@ TEST(NodiVerifica, DiametroOltreIlLimiteConIlSuoMessaggio)
     auto& p = checkdata::PreferenzeVerifiche();
     const auto prima = p;
     p.VerDiamTravi = true;
-    for (const auto [diam, esito] : {std::pair{20, false}, std::pair{18, true}}) {
+    for (const auto& [diam, esito] : {std::pair{20, false}, std::pair{18, true}}) {
         SCOPED_TRACE(diam);
         const std::string base = CopiaCartellaNodiV(fs::path(t.Uno.Base).parent_path(), "nodi_diam");
         checkdata::ImpostaNomeFileTmp(base);

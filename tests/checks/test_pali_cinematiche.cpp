@@ -166,8 +166,9 @@ TEST(PaliCinematiche, SommatoAlleAzioniLungoIlPalo)
             const double Ma = std::hypot(a[c][k].Mx, a[c][k].My), Mb = std::hypot(b[c][k].Mx, b[c][k].My);
             EXPECT_NEAR(Mb - Ma, k == 6 ? MkRif : 0.0, 0.5 + 1e-6 * Ma);
             // Along the resultant: the direction of the bending is kept.
-            if (k == 6 && Ma > 0)
+            if (k == 6 && Ma > 0) {
                 EXPECT_NEAR(a[c][k].Mx * b[c][k].My, a[c][k].My * b[c][k].Mx, 1e-6 * Ma * Mb);
+            }
         }
     }
     // The design envelope of the shaft holds it too.

@@ -193,8 +193,9 @@ TEST(PareteAperture, TraveAMano)
         EXPECT_NEAR(r.MRd, k.MRd, 1e-5 * k.MRd);
         EXPECT_NEAR(r.CoeffFlessione, r.MRd / k.M, 1e-9 * r.CoeffFlessione);
         EXPECT_NEAR(r.VRd, k.VRd, 1e-5 * k.VRd);
-        if (k.fiL == 14)
+        if (k.fiL == 14) {
             EXPECT_NEAR(r.VLimiteCls, 20468.4, 0.1); // fctd b d, d = 85.5
+        }
         if (k.diagonali) {
             EXPECT_EQ(r.FiDiagonali, 12);
             EXPECT_EQ(r.BarreDiagonale, 6);
@@ -219,8 +220,9 @@ TEST(PareteAperture, TraveAMano)
         const auto r = VerificaTraveAperture(e, {4e5, 5000, 0});
         EXPECT_EQ(r.FiLongitudinali, fi);
         EXPECT_EQ(r.NumLongitudinali, n);
-        if (classe != 'L')
+        if (classe != 'L') {
             EXPECT_NEAR(r.AreaRichiesta, 5.12993, 1e-4);
+        }
     }
     // No demand: factors 100000; bad data: a code, no NaN.
     const auto zero = VerificaTraveAperture(TraveApT('B'), {0, 0, 0});

@@ -167,8 +167,9 @@ TEST(PareteApertureEsercizio, MaschioAMano)
         EXPECT_NEAR(r.R.T.SigmaS, c.ss, 2e-4 * c.ss);
         EXPECT_DOUBLE_EQ(r.R.T.N, c.N);
         EXPECT_DOUBLE_EQ(r.R.T.M, c.M);
-        if (c.wkAtteso > 0)
+        if (c.wkAtteso > 0) {
             EXPECT_NEAR(r.R.F.wk, c.wkAtteso, 2e-4 * c.wkAtteso);
+        }
         const bool tens = lim.Tensioni(c.k);
         EXPECT_NEAR(tens ? r.R.CoeffTensioni : r.R.CoeffFessure, c.S, 2e-4 * c.S);
         EXPECT_EQ(r.CodTensioni, c.codT);
@@ -722,8 +723,9 @@ TEST(PareteApertureEsercizioEsempio, FamiglieDelCalcolo)
                     const auto& r = ris.Esercizio[k][f];
                     EXPECT_TRUE(r.Richiesta);
                     EXPECT_EQ(r.Eseguita, e.Inviluppi.getDatiInviluppi(famiglie[f + 1]) > 0);
-                    if (!r.Eseguita)
+                    if (!r.Eseguita) {
                         EXPECT_FALSE(r.Verificata());
+                    }
                     EXPECT_FALSE(std::isnan(r.R.CoeffTensioni));
                     EXPECT_FALSE(std::isnan(r.R.CoeffFessure));
                     EXPECT_FALSE(std::isnan(r.R.F.wk));
@@ -731,8 +733,9 @@ TEST(PareteApertureEsercizioEsempio, FamiglieDelCalcolo)
                         std::cout << "[ esercizio ] maschio 1 base, famiglia " << f << ": sc " << r.R.T.SigmaC
                                   << " ss " << r.R.T.SigmaS << " wk " << r.R.F.wk << "\n";
                 }
-            if (!tutte)
+            if (!tutte) {
                 EXPECT_EQ(p->EsitoVerifica, checkdata::EV_KO);
+            }
         }
     EXPECT_GT(porte, 0);
 }

@@ -250,8 +250,9 @@ TEST(PareteApertureTravi, SezioneEsercizioAMano)
         EXPECT_NEAR(r.R.T.x, c.x, 2e-4 * c.x);
         EXPECT_NEAR(r.R.T.SigmaC, c.sc, 2e-4 * c.sc);
         EXPECT_NEAR(r.R.T.SigmaS, c.ss, 2e-4 * c.ss);
-        if (c.wk > 0)
+        if (c.wk > 0) {
             EXPECT_NEAR(r.R.F.wk, c.wk, 5e-4 * c.wk);
+        }
         EXPECT_NEAR(lim.Tensioni(c.k) ? r.R.CoeffTensioni : r.R.CoeffFessure, c.S, 5e-4 * c.S);
         EXPECT_TRUE(r.Verificata());
     }

@@ -160,8 +160,9 @@ TEST(PareteChiusura, EsercizioPareteRegolareNelVisualizzatore)
         ASSERT_TRUE(out[1].Pre);
         EXPECT_NEAR(out[1].Val, c.Val[0], 1e-5f * std::max(1.0f, std::fabs(c.Val[0])));
         EXPECT_EQ(out[2].Pre, c.Pre2);
-        if (c.Pre2)
+        if (c.Pre2) {
             EXPECT_NEAR(out[2].Val, c.Val[1], 1e-5f * std::max(1.0f, std::fabs(c.Val[1])));
+        }
         EXPECT_FALSE(out[3].Pre);
         EXPECT_FALSE(out[4].Pre);
     }

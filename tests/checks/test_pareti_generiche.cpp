@@ -440,8 +440,9 @@ TEST(PareteGenericaEsempio, Dispatcher)
     EXPECT_FALSE(g.New_Slu.Eseguita);
     EXPECT_EQ(ok, g.Ge_slu.EsitoVerifiche());
     EXPECT_EQ(g.EsitoVerifica, ok ? checkdata::EV_OK : checkdata::EV_KO);
-    if (!ok)
+    if (!ok) {
         EXPECT_FALSE(msg.empty());
+    }
     // Every seismic combination gives the 32 corners of each vertex.
     const uint32_t n = g.Ge_slu.Get<uint32_t>(ParGen::Stati);
     EXPECT_GT(n, vertici);

@@ -200,7 +200,7 @@ TEST(ProgettoPareti, PareteAMano)
     x.PassoVerticali = r.Vert.PassoEffBordo;
     x.PosizioniVerticali = r.Vert.Posizioni;
     x.VerificaTaglio = false;
-    for (const auto [N, mrd] : {std::pair{60000.0, 35300223.4}, std::pair{150000.0, 44203557.9}}) {
+    for (const auto& [N, mrd] : {std::pair{60000.0, 35300223.4}, std::pair{150000.0, 44203557.9}}) {
         TSollSezionePareteCA s;
         s.N1 = s.N2 = N;
         s.M = 1.0e7;
@@ -393,7 +393,7 @@ TEST(ProgettoPareti, DatiAllaQuota)
         ProgettaVerificaPianoPareteCA(PareteProgettoAMano(), p0),
         ProgettaVerificaPianoPareteCA(PareteProgettoAMano(), p1)};
     const std::vector<double> h = {300, 300};
-    for (const auto [z, piano] : {std::pair{0.0, 0}, std::pair{300.0, 0}, std::pair{300.5, 1}, std::pair{900.0, 0}}) {
+    for (const auto& [z, piano] : {std::pair{0.0, 0}, std::pair{300.0, 0}, std::pair{300.5, 1}, std::pair{900.0, 0}}) {
         const auto r = DatiLivelloPareteAllaQuota(h, piani, z);
         ASSERT_TRUE(r.Trovato) << z;
         EXPECT_EQ(r.Piano, piano) << z;

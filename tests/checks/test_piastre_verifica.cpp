@@ -233,9 +233,10 @@ TEST(PiastreVerifica, PilastroRispettoAiBordi)
         const auto p = PilastroSuContornoPiastra(*c.pol, c.X, c.Y, 30, 40);
         EXPECT_NEAR(p.cx, c.cx, 1e-9);
         EXPECT_NEAR(p.cy, c.cy, 1e-9);
-        if (c.cx > 0)
+        if (c.cx > 0) {
             for (std::size_t k = 0; k < 4; ++k)
                 EXPECT_NEAR(p.Bordi[k], c.bordi[k], 1e-6) << k;
+        }
     }
 }
 

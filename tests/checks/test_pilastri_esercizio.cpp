@@ -435,8 +435,9 @@ TEST(PilastriEsercizio, IlRunMemorizzaLeVerificheRichieste)
             std::memcpy(&vRd, st.Sect[static_cast<std::size_t>(b)].data() + 122, 4);
             std::memcpy(&s, st.Sect[static_cast<std::size_t>(b)].data() + 126, 4);
             EXPECT_GT(vRd, 0.0f);
-            if (vEd > 0)
+            if (vEd > 0) {
                 EXPECT_NEAR(s, vRd / vEd, 1e-3f * s);
+            }
         }
         // Instability: the two slendernesses stand as the two sides.
         const float l1 = pf.Get<float>(P::VerInstabl + 24), l2 = pf.Get<float>(P::VerInstabl + 64);

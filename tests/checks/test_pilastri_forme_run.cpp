@@ -76,12 +76,14 @@ TEST(PilastroTCA, NelControlloDelModello)
         EXPECT_GE(a.NumFerriCD, 2);
         // The normalised axial force on the concrete area of the tee (NTC 2018
         // 7.4.4.2.2.1), wherever the check applies.
-        if (pf.CodiceSlu(SlotPilastro::SforzoNormaleApplicato) != 0)
+        if (pf.CodiceSlu(SlotPilastro::SforzoNormaleApplicato) != 0) {
             EXPECT_NEAR(c->Mat_CA.V().Get<float>(checkdata::TColonna_Mat_CA::Contr_Sf_Assiale_Norm + 8), 2800.0, 0.5);
+        }
         const float cs = pf.Get<float>(checkdata::TColonnaPreFleSLU::ValResSezTrave + MomRes::CoeffSic);
         EXPECT_GT(cs, 0.0f);
-        if (c->EsitoVerifica == checkdata::EV_OK)
+        if (c->EsitoVerifica == checkdata::EV_OK) {
             EXPECT_GE(cs, 1.0f);
+        }
         // The shear was checked, on the web along y and the flange along x.
         const auto t = c->Mat_CA.Taglio(0);
         EXPECT_TRUE(t.Bool(checkdata::TColonnaTaglioSLU::Eseguita));

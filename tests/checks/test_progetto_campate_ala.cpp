@@ -198,22 +198,25 @@ TEST(ProgettoCampateAla, CampataIncastrataArmaturaSuperioreConAla)
             const auto& sz = r.Verifica.Sezioni[k];
             // Sections 0..3 and 14..17 are in hogging: the top face at least
             // its least steel.
-            if (k <= 3 || k >= 14)
+            if (k <= 3 || k >= 14) {
                 EXPECT_GE(sz.NSup * aBarra, r.Verifica.AsMinSup - 1e-4) << k;
+            }
             EXPECT_GE(sz.Coeff, 1.0) << k;
         }
         for (std::size_t k : {0u, 17u}) {
             EXPECT_EQ(r.Verifica.Sezioni[k].NSup, caso.NSupEstremo) << k;
-            if (!caso.Minimo)
+            if (!caso.Minimo) {
                 EXPECT_NEAR(r.Verifica.Sezioni[k].MRd, 1274344.3, 0.004 * 1274344.3) << k;
+            }
         }
         if (caso.NSupEstremo > 2) {
             const auto meno = PcaUnaBarraInMeno(r.In, 0, false);
             EXPECT_FALSE(meno.VerificataFlessione);
-            if (caso.Minimo)
+            if (caso.Minimo) {
                 EXPECT_NE(meno.Messaggio.find("minimo"), std::string::npos) << meno.Messaggio;
-            else
+            } else {
                 EXPECT_LT(meno.Sezioni[0].Coeff, 1.0);
+            }
         }
     }
 }

@@ -161,8 +161,9 @@ TEST(ProgettoPilastri, Pilastro40x40ProgettatoRiverificatoEMinimo)
     piccolo.DiamSpigoli -= 2;
     piccolo.DiamLato1 -= 2;
     piccolo.DiamLato2 -= 2;
-    if (piccolo.DiamSpigoli >= 14)
+    if (piccolo.DiamSpigoli >= 14) {
         EXPECT_TRUE(fallisce(piccolo)) << "un passo di diametro in meno";
+    }
 
     // The re-check of the designed bars finds nothing; with a bar fewer the
     // ultimate code appears.

@@ -501,10 +501,11 @@ TEST(ProgettoTraveIntera, CampateDellaVerificaComeTraveIntera)
                     m = &r;
             ASSERT_NE(m, nullptr) << k << " " << i;
             for (const auto& q : t.Carichi[i / 9][i % 9]) {
-                if (q.M1 > 0)
+                if (q.M1 > 0) {
                     EXPECT_GE(m->TopTeso, q.M1) << k << " " << i;
-                else
+                } else {
                     EXPECT_LE(m->InfTeso, q.M1) << k << " " << i;
+                }
             }
         }
         // One bar fewer on the top face where it governs: 5 φ14 fail.
@@ -637,8 +638,9 @@ TEST(ProgettoTraveIntera, MinimoTesoSezionePerSezione)
         EXPECT_NEAR(out.AsMin, 4.4163, 1e-3);
         EXPECT_TRUE(out.Progetto);
         EXPECT_EQ(out.VerificataFlessione, !corta);
-        if (corta)
+        if (corta) {
             EXPECT_NE(out.Messaggio.find("Armatura tesa inferiore al minimo"), std::string::npos) << out.Messaggio;
+        }
     }
 }
 

@@ -127,8 +127,9 @@ TEST(RisultatiAltri, StrisceDellEsempioComeIRecord)
                         SingleAltri(mez, O::SluMRd) / 100.0, 0.006);
             const float cs = SingleAltri(mez, O::SluCs);
             const auto& s = RigaAltri(r, m + "/Slv/Flessione Composta/Mezzeria/S");
-            if (cs < 9999)
+            if (cs < 9999) {
                 EXPECT_NEAR(std::stod(s.Valore), cs, 0.006);
+            }
             EXPECT_EQ(s.Esito, EsitoCoefSic("%5.2f", cs, ">=", 1) ? 0 : 1);
             const uint8_t* ini = v + O::Slu;
             EXPECT_NEAR(ValoreAltri(r, m + "/Slv/Taglio/Estremo iniziale/Vrdxz [daN]"), SingleAltri(ini, O::SluV1), 0.006);
@@ -185,8 +186,9 @@ TEST(RisultatiAltri, NodiDellEsempioComeIRecord)
         EXPECT_EQ(ValoreAltri(r, "SLV/Verifica Nodo/Armatura/DStaffe [cm]"), std::lround(b.Arm.Inter / 10.0));
         const auto& st = RigaAltri(r, "SLV/Verifica Nodo/Armatura/S traz.");
         EXPECT_EQ(st.Esito, b.Arm.CodeSnt_X ? 1 : 0);
-        if (b.Arm.SigNt_X < 9999)
+        if (b.Arm.SigNt_X < 9999) {
             EXPECT_NEAR(std::stod(st.Valore), b.Arm.SigNt_X, 0.006);
+        }
         EXPECT_NEAR(ValoreAltri(r, "SLV/Verifica Nodo/Calcestruzzo/X/Vjbd [daN]"), b.Cls.Rx, 0.6);
         EXPECT_EQ(RigaAltri(r, "SLV/Verifica Nodo/Calcestruzzo").Esito, b.Cls.CodeSnc_X ? 1 : 0);
     }

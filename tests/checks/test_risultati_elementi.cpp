@@ -319,8 +319,9 @@ TEST(RisultatiElementi, ColonnaMezzeriaDalRecord)
         EXPECT_NEAR(ValoreRis(r, g + "Testa/S"), 2.5, 0.006);
         EXPECT_NEAR(ValoreRis(r, g + "Piede/S"), 2.0, 0.006);
         EXPECT_EQ(r.Percorso(g + "Mezzeria") >= 0, tp == 0);
-        if (tp == 0)
+        if (tp == 0) {
             EXPECT_NEAR(ValoreRis(r, g + "Mezzeria/S"), 1.5, 0.006);
+        }
     }
 }
 
@@ -510,8 +511,9 @@ TEST(RisultatiElementi, PareteMuraturaDellEsempioComeIRecord)
             // Refused at the least bed-joint bars: the reason, no figures.
             EXPECT_NE(b[MurArm::CodArmatura], 0);
             EXPECT_EQ(FloatRis(b, MurArm::Vres), 0.0f);
-            if (b[MurArm::Diametro] == 0)
+            if (b[MurArm::Diametro] == 0) {
                 EXPECT_EQ(RigaRis(ra, m + "Armature/Orizzontali").Valore, "-");
+            }
         } else {
             EXPECT_NEAR(ValoreRis(ra, m + "Slu/Taglio/Trd [daN]"), FloatRis(b, MurArm::Vres), 0.006);
             EXPECT_NEAR(ValoreRis(ra, m + "Slu/Taglio/Nsd [daN]"), -FloatRis(b, MurArm::N), 0.006);

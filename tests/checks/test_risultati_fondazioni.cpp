@@ -163,8 +163,9 @@ TEST(RisultatiFondazioni, PlintoDirettoComeIlCalcolatore)
     EXPECT_NEAR(ValoreFond(r, cl + "S"), t.Run.CoeffSicPortanza, 0.006);
     EXPECT_LT(r.Percorso("Plinto/" + sl + "/Carico limite/Breve termine"), 0);
     // Sliding: the terms the calculator ran.
-    if (ris.SlittLt.Eseguita)
+    if (ris.SlittLt.Eseguita) {
         EXPECT_NEAR(ValoreFond(r, "Plinto/" + sl + "/Slittamento/Lungo termine/S"), ris.SlittLt.CoeffSicSlitt, 0.006);
+    }
     // The plinth passes, and no row says otherwise.
     ASSERT_EQ(p.Record[checkdata::plinto::Esito], checkdata::EV_OK);
     for (const auto& riga : r.Righe)
@@ -584,14 +585,16 @@ TEST(RisultatiFondazioni, TensioniDelCapoConILoroLimiti)
         const std::string g = std::string("Plinto/Sle/") + set[k] + "/";
         EXPECT_DOUBLE_EQ(campo(ris_plinto::sigmaLimCls_sleR + 4 * k), limC[k]);
         EXPECT_DOUBLE_EQ(campo(ris_plinto::sigmaLimAcc_sleR + 4 * k), limS[k]);
-        if (limC[k] > 0)
+        if (limC[k] > 0) {
             EXPECT_DOUBLE_EQ(ValoreFond(r, g + "σ c lim [daN/cm²]"), limC[k]);
-        else
+        } else {
             EXPECT_EQ(RigaFond(r, g + "σ c lim [daN/cm²]").Valore, "-");
-        if (limS[k] > 0)
+        }
+        if (limS[k] > 0) {
             EXPECT_DOUBLE_EQ(ValoreFond(r, g + "σ s lim [daN/cm²]"), limS[k]);
-        else
+        } else {
             EXPECT_EQ(RigaFond(r, g + "σ s lim [daN/cm²]").Valore, "-");
+        }
         EXPECT_NEAR(ValoreFond(r, g + "σ c [daN/cm²]"), campo(ris_plinto::SigmaMaxCls_sleR + 4 * k), 0.005);
     }
     // Limits not kept: "-", never 0.

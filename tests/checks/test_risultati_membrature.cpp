@@ -246,16 +246,18 @@ TEST(RisultatiMembrature, BalconeComeLaSuaVoce)
         EXPECT_NEAR(ValoreMb(r, pf + "Afl inf [cm²]"), s[0] * area, 0.006);
         EXPECT_NEAR(ValoreMb(r, pf + "MsdXZ [daNm]"), f[2] / 100.0, 0.006);
         EXPECT_NEAR(ValoreMb(r, pf + "MRdXZ [daNm]"), f[4] / 100.0, 0.006);
-        if (f[5] < 10000)
+        if (f[5] < 10000) {
             EXPECT_NEAR(ValoreMb(r, pf + "S"), f[5], 0.006);
+        }
         const std::string tg = sl + "/Taglio/" + sezioni[z] + "/";
         EXPECT_NEAR(ValoreMb(r, tg + "Vsdxz [daN]"), std::fabs(f[0]), 0.006);
         EXPECT_NEAR(ValoreMb(r, tg + "Vrdxz [daN]"), v1, 0.006);
         const double S = std::fabs(f[0]) > 0 ? v1 / std::fabs(f[0]) : 10000.0;
-        if (S <= 100)
+        if (S <= 100) {
             EXPECT_NEAR(ValoreMb(r, tg + "S"), S, 0.006);
-        else
+        } else {
             EXPECT_EQ(RigaMb(r, tg + "S").Valore, "-");
+        }
     }
 
     // Floor kind 9 gives the upper bars as diameter and spacing; the
@@ -420,12 +422,13 @@ TEST(RisultatiMembrature, RiverificaDiAcciaioELegno)
             VerificaColonna(atteso, ris, reg);
         }
         EXPECT_EQ(r.Record->EsitoVerifica, atteso.EsitoVerifica);
-        if (acciaio)
+        if (acciaio) {
             EXPECT_EQ(r.Record->Mat_ME.Blocchi.Slu.Output.RapportoResistenza(),
                       atteso.Mat_ME.Blocchi.Slu.Output.RapportoResistenza());
-        else
+        } else {
             EXPECT_EQ(r.Record->Mat_LE.Slu.Risultati.Get<float>(O::RapportoFlessione),
                       atteso.Mat_LE.Slu.Risultati.Get<float>(O::RapportoFlessione));
+        }
         EXPECT_EQ(righe(*r.Record), righe(atteso));
         EXPECT_EQ(righe(*r.Record), righe(c));
         EXPECT_NE(righe(*r.Record), righe(mostrato));
@@ -460,11 +463,12 @@ TEST(RisultatiMembrature, RiverificaDiAcciaioELegno)
             VerificaCampata(atteso, ris, reg);
         }
         EXPECT_EQ(r.Record->EsitoVerifica, atteso.EsitoVerifica);
-        if (acciaio)
+        if (acciaio) {
             EXPECT_EQ(r.Record->Mat_ME.Slu.Output.RapportoResistenza(), atteso.Mat_ME.Slu.Output.RapportoResistenza());
-        else
+        } else {
             EXPECT_EQ(r.Record->Mat_LE.Slu.Risultati.Get<float>(O::RapportoFlessione),
                       atteso.Mat_LE.Slu.Risultati.Get<float>(O::RapportoFlessione));
+        }
         EXPECT_EQ(righe(*r.Record), righe(atteso));
         EXPECT_EQ(righe(*r.Record), righe(c));
         EXPECT_EQ(ByteFileMb(checkdata::FileCampate(), base), prima);

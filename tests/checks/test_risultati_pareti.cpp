@@ -124,10 +124,11 @@ TNormaRisultati NormaRisPar()
 // A factor row: "-" for the records' "no demand" values, else the value.
 void ControllaSRisPar(const TRisultatiElemento& r, const std::string& percorso, float atteso)
 {
-    if (!std::isfinite(atteso) || atteso >= 9999.0f)
+    if (!std::isfinite(atteso) || atteso >= 9999.0f) {
         EXPECT_EQ(RigaRisPar(r, percorso).Valore, "-") << percorso;
-    else
+    } else {
         EXPECT_NEAR(ValRisPar(r, percorso), atteso, 0.0051) << percorso;
+    }
 }
 
 // The in-plane and the section rows of a pier section against its values.
@@ -415,8 +416,9 @@ TEST(RisultatiPareti, PareteSempliceDellEsempioPareti)
                 EXPECT_EQ(b.DiamNom, v[Z::Fi]);
             }
             EXPECT_NEAR(area, FRisPar(v, Z::Area), 1e-3 * FRisPar(v, Z::Area));
-            if (!bande)
+            if (!bande) {
                 EXPECT_NEAR(yMax - yMin, FRisPar(v, Z::Passo) * (v[Z::Righe] - 1), 1e-3);
+            }
             EXPECT_NEAR(yMax + yMin, 0.0, 1e-3); // centred on the pier
             // The domain's point: inside the N-Mx curve as MRd stands to MEd.
             const double med = FRisPar(v, Z::MEd), mrd = FRisPar(v, Z::MRd);
@@ -596,13 +598,15 @@ TEST(RisultatiPareti, CasiDellaParetePerFette)
             for (const auto& q : f.Casi) {
                 EXPECT_TRUE(q.Nome() == "N massimo" || q.Nome() == "N minimo") << q.Nome();
                 EXPECT_NEAR(q.Mx, f.MxEd, 1e-4 + 1e-6 * f.MxEd);
-                if (!q.Governa)
+                if (!q.Governa) {
                     // The record keeps the case of the least factor (its own
                     // section routine against the section engine: 2 %).
                     EXPECT_GE(q.CoeffSic, 0.98 * f.CoeffSic) << q.Nome();
+                }
             }
-            if (f.Casi.size() == 2)
+            if (f.Casi.size() == 2) {
                 EXPECT_GT(f.Casi[0].N, f.Casi[1].N);
+            }
             for (std::size_t i = 0; i < f.Casi.size(); ++i) {
                 const auto& q = f.Casi[i];
                 if (q.CoeffSic >= 9999 || q.Mx < 1.0 || !(q.N > f.Nt && q.N < f.Nc) || std::fabs(q.CoeffSic - 1) < 0.02)

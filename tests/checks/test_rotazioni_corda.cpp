@@ -107,8 +107,9 @@ TEST(RotazioniCorda, SnervamentoECollassoDiTraviEPilastri)
         const TEsitoRotazioneCorda u = VerificaRotazioneUltimaSezione(c.Sez, false, m, c.b, c.h, o, dom);
         EXPECT_EQ(u.Empirica, c.Empirica);
         EXPECT_NEAR(u.PhiY, c.PhiYU, 2e-4 * c.PhiYU);
-        if (!c.Empirica)
+        if (!c.Empirica) {
             EXPECT_NEAR(u.PhiU, c.PhiU, 2e-4 * c.PhiU);
+        }
         EXPECT_NEAR(u.Lpl, c.Lpl, 1e-6 * c.Lpl);
         EXPECT_NEAR(u.ThetaU * c.Fattore, c.ThetaU, 2e-4 * c.ThetaU);
         EXPECT_NEAR(u.ThetaU * c.Fattore / u.Domanda, c.RappU, 2e-4 * c.RappU);

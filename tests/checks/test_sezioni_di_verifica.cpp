@@ -108,9 +108,10 @@ TEST(SezioniDiVerifica, CampataDellEsempioComeIlRecord)
     }
     EXPECT_EQ(trovate, c->ePremoTbs() ? 2 : 3);
     // The span passed its bending check: no section of it fails.
-    if (pf.CodiceSlu(1) == 0 && pf.CodiceSlu(0) == 0)
+    if (pf.CodiceSlu(1) == 0 && pf.CodiceSlu(0) == 0) {
         for (const auto& v : s.Sezioni)
             EXPECT_NE(v.Esito(), 1) << v.Voce;
+    }
     // The result window's tabs 1..3 select the sections of their entries.
     EXPECT_EQ(checks::SezionePreselezionata(s, 0), 0);
     const auto fine = checks::PosizioneEntrataCampata(*c, 2);

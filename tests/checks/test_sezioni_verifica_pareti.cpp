@@ -130,10 +130,11 @@ TEST(SezioniDiVerificaPareti, EsempioUnaVocePerElementoEPezzo)
                 // out (a coupling beam's diagonal bars).
                 const auto f = p->NewVer ? FerriSezionePareteNuova(*p, j) : TFerriSezionePareteNuova{};
                 const bool ferri = !p->NewVer || f.Decodificata;
-                if (ferri)
+                if (ferri) {
                     ASSERT_EQ(v.Avviso, f.Nota);
-                else
+                } else {
                     ASSERT_FALSE(v.Avviso.empty());
+                }
                 ASSERT_FALSE(v.Poligoni.empty());
                 // Items of one piece draw the same section.
                 EXPECT_TRUE(UgualiSezPar(v.Poligoni, s.Sezioni[static_cast<std::size_t>(j)].Poligoni));

@@ -152,10 +152,11 @@ TEST(TaglioEsistenti, StrisceFRPaU)
         // truss fail together, either may be named.
         in.VEdY = 2 * c.VEd;
         const uint8_t codice = CalcolaTaglioRinforzoFRP(in).Y.Codice;
-        if (c.Strati == 1)
+        if (c.Strati == 1) {
             EXPECT_EQ(codice, EsitoTaglioRinforzoArmature);
-        else
+        } else {
             EXPECT_NE(codice, EsitoTaglioRinforzoOk);
+        }
     }
     // Width factor and bond length.
     EXPECT_DOUBLE_EQ(FattoreLarghezzaFRP(25, 100), 1.18);

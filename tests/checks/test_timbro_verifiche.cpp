@@ -236,8 +236,9 @@ TEST(TimbroVerifiche, FileEstraneiAzzeratiTroncatiOAlteratiRifiutatiConIlMessagg
             caricatore(e.Base, SceltaEsito(e.Modello), false, d);
             EXPECT_GT(ConValore(d), 0) << file;
         }
-        if (lettore)
+        if (lettore) {
             EXPECT_EQ(ErroreDi([&] { lettore(e.Base, e.Modello); }), "nessun errore") << file;
+        }
         for (TDanno danno : {TDanno::Estraneo, TDanno::Azzerato, TDanno::Troncato, TDanno::BitInvertito}) {
             SCOPED_TRACE(std::string(c.suffisso) + ": " + NomeDanno(danno));
             const auto guasto = Danneggia(danno, originale, c.esempio, c.suffisso);
@@ -254,8 +255,9 @@ TEST(TimbroVerifiche, FileEstraneiAzzeratiTroncatiOAlteratiRifiutatiConIlMessagg
                 const auto avvisi = ControllaRecordVisVer(e.Base, &e.Modello);
                 EXPECT_NE(std::find(avvisi.begin(), avvisi.end(), c.messaggio), avvisi.end());
             }
-            if (lettore)
+            if (lettore) {
                 EXPECT_EQ(ErroreDi([&] { lettore(e.Base, e.Modello); }), std::string(c.messaggio) + ".");
+            }
             Scrivi(file, originale);
         }
         EXPECT_EQ(checkdata::ControllaFamigliaRecord(e.Base, c.famiglia, &e.Modello).Stato, S::Validi) << file;

@@ -95,8 +95,9 @@ TEST(Torsione, TuboDelTraliccio)
         TTorsioneConciOut out;
         VerificaTorsioneConciElemento(static_cast<vantor::TNormativa>(c.norma), 1, 1, 25, 14.17f, 391.3f, 391.3f, 8, c.fiL, c.sumAl, 'R', {{150}},
                                       {{c.T}}, {300, 500, c.copriferro}, {1}, c0, c1, ctg, out);
-        if (c.norma != 3)
+        if (c.norma != 3) {
             EXPECT_NEAR(out.TRcd[0][0], c.TRcd, 1e-5 * c.TRcd);
+        }
         EXPECT_NEAR(out.TRd[0][0], c.TRd, 1e-5 * c.TRd);
         EXPECT_NEAR(out.AswT[0][0], c.Asw, 1e-4);
         EXPECT_NEAR(out.Rapporto[0][0], c.TRd / c.T, 1e-5);

@@ -181,10 +181,11 @@ TEST(TraviPremAla, TraliccioProgettatoAgliEstremiDallaVerifica)
     for (std::size_t k = 0; k < 18; ++k) {
         const auto& sz = out.Sezioni[k];
         EXPECT_EQ(sz.Traliccio, k > 1 && k < 16) << k;
-        if (sz.Traliccio)
+        if (sz.Traliccio) {
             EXPECT_DOUBLE_EQ(sz.Coeff, CoeffSezioneTraliccio) << k;
-        else
+        } else {
             EXPECT_GE(sz.Coeff, 1.0) << k;
+        }
     }
     EXPECT_NEAR(out.Sezioni[0].Coeff, 1.2206, 0.005 * 1.2206);
     EXPECT_NEAR(out.Sezioni[17].Coeff, 1.2180, 0.005 * 1.2180);
@@ -267,8 +268,9 @@ TEST(TraviPremAla, FerriDellaFacciaSullAla)
         for (std::size_t i = 0; i < xs.size(); ++i) {
             if (std::fabs(xs[i]) > 15)
                 ++fuori;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_GE(xs[i] - xs[i - 1], 3.6f - 1e-4f);
+            }
         }
         EXPECT_EQ(fuori, 4);
         EXPECT_NEAR(c.Unilatera ? xs.back() : -xs.front(), c.Unilatera ? -15 + 100 - 4.6 : 45.4, 1e-4);
@@ -406,9 +408,11 @@ TEST(TraviPremAla, CampataTralicciataNellaCorsaDelleVerifiche)
         const auto pf = c->Mat_CA.PreFle(0);
         EXPECT_TRUE(pf.Bool(checkdata::TCampataPreFleSLU::Eseguita)) << k;
         if (c->Tipologia != tZ) {
-            if (ordinarie++ == 0)
-                for (const auto& f : sez)
+            if (ordinarie++ == 0) {
+                for (const auto& f : sez) {
                     EXPECT_TRUE(f.NumInf > 0 && f.NumSup > 0) << k;
+                }
+            }
             continue;
         }
         ++prem;

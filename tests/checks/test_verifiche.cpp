@@ -227,8 +227,9 @@ TEST(MotoreVerifiche, EsempiOgniFamigliaRaggiuntaEContata)
             EXPECT_EQ(r.Totali.NonVerificati, totale + giri * attesi.at(TFamigliaVerifica::NodiStru));
             EXPECT_EQ(r.Totali.Verificati, 0);
             EXPECT_EQ(r.Totali.Superati, 0);
-            if (attesi.at(TFamigliaVerifica::Campate) > 0)
+            if (attesi.at(TFamigliaVerifica::Campate) > 0) {
                 EXPECT_NE(r.Giornale.find("non verificat"), std::string::npos);
+            }
             // Nothing checked, nothing written but the run's stamp (and the
             // serial of the calculation it names).
             auto dopo = LeggiCartellaVer(fs::path(base).parent_path());
@@ -891,8 +892,9 @@ TEST(MotoreVerifiche, DiscoPienoFermaLaCorsaConLaCausaEContaIRecordScritti)
         EXPECT_EQ(conEsito(base, caso.famiglia), caso.scritti);
         bool dopo = false;
         for (const auto& p : FasiVerifiche()) {
-            if (dopo)
+            if (dopo) {
                 EXPECT_EQ(mv.PerFase.count(p.Fase), 0u) << static_cast<int>(p.Fase);
+            }
             dopo = dopo || p.Fase == caso.fase;
         }
         int verificati = 0;

@@ -416,8 +416,9 @@ TEST(VerificheFamiglieCA, ColonnaConTorsioneDeiBlocchi)
     EXPECT_FLOAT_EQ(st.S_tors, sMin);
     const bool torsioneOk = tg.B(T::EsitoVerificaTorsione) == 0 && tg.B(T::EsitoVerificaTagTors) == 0;
     EXPECT_EQ(torsioneOk, sMin >= 1.0f);
-    if (!torsioneOk)
+    if (!torsioneOk) {
         EXPECT_FALSE(ok);
+    }
 }
 
 // The first span of storey 1 with six 20 mm bars a face, and the first

@@ -206,8 +206,9 @@ TEST(VisoreFrp, StrisceDiTraviEPilastri)
         for (int t = 0; t <= 3; ++t) {
             TDisegnoFrp3D altro;
             f.m.GestioneFrp_Disegna3D(t, true, altro);
-            if (t != k.tipo)
+            if (t != k.tipo) {
                 EXPECT_TRUE(altro.Vuoto()) << t;
+            }
         }
         TDisegnoFrp3D filo;
         f.m.GestioneFrp_Disegna3D(k.tipo, false, filo);

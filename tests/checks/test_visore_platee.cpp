@@ -214,8 +214,9 @@ TEST(VisorePlatee, CedimentiDelRecord)
         EXPECT_TRUE(out[k + 1].Pre) << static_cast<int>(c.v);
         EXPECT_FLOAT_EQ(out[k + 1].Val, c.atteso) << static_cast<int>(c.v);
         for (std::size_t i = 1; i < out.size(); ++i)
-            if (i != k + 1)
+            if (i != k + 1) {
                 EXPECT_FALSE(out[i].Pre) << i;   // the check run wrote none
+            }
     }
     // As the raft check writes them, downwards negative: the least total
     // is the largest settlement (the walls example's rare combination,

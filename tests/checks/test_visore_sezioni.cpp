@@ -265,10 +265,11 @@ TEST(VisoreSezioni, AsteComeSezioni)
             continue;
         const bool cima = std::all_of(f.p.begin(), f.p.end(), [&](const TPunto3& q) { return std::fabs(q[2] - e[5]) < 1e-6; });
         const auto col = ColoreEsito(Vis_Esito_Verifiche, dati[0][static_cast<std::size_t>(idTrave)]);
-        if (cima)
+        if (cima) {
             EXPECT_EQ(f.colore, ArgbVisoreSez(col));
-        else
+        } else {
             EXPECT_NE(f.colore, ArgbVisoreSez(col));
+        }
     }
     // A column: 50 x 50 about its axis, one storey high.
     int pianoCol = -1, numCol = 0;
@@ -461,8 +462,9 @@ TEST(VisoreSezioni, PlateaConIlSuoSpessore)
             facce.push_back(s.Scena.Poligoni[i].p);
             EXPECT_EQ(s.Chiuse[i], 1);
             const auto& q = s.Scena.Poligoni[i].p;
-            if (std::all_of(q.begin(), q.end(), [&](const TPunto3& a) { return std::fabs(a[2] - z) < 1e-6; }))
+            if (std::all_of(q.begin(), q.end(), [&](const TPunto3& a) { return std::fabs(a[2] - z) < 1e-6; })) {
                 EXPECT_EQ(s.Scena.Poligoni[i].colore, ArgbVisoreSez(ColoreEsitoOk));
+            }
         }
     ASSERT_EQ(static_cast<int>(facce.size()), nv + 2);
     double zmin = 1e30, zmax = -1e30, area = 0;

@@ -1009,8 +1009,9 @@ TEST(VisualizzatoreVerifiche, CaricatoreParetiArmatureEsercizioSpostamenti)
     for (std::size_t k = 1; k < sx.size(); ++k)
         if (k != i && pareti[k - 1]->EsitoVerifica != checkdata::EV_None) {
             EXPECT_TRUE(sx[k].Pre) << k;
-            if (pareti[k - 1]->Elem.Id[1].LocPia != l.Id[1].LocPia)
+            if (pareti[k - 1]->Elem.Id[1].LocPia != l.Id[1].LocPia) {
                 EXPECT_EQ(sx[k].Val, 0.0f) << k;
+            }
         }
 }
 
@@ -1065,8 +1066,9 @@ TEST(VisualizzatoreVerifiche, SchemaPiantaColorato)
     auto nodo = [](const TCellaSchemaVisVer& c) { return c.Id >= 800000 && c.Id < 900000; };
     for (std::size_t k = 1; k < s.Celle.size(); ++k) {
         EXPECT_LE(nodo(s.Celle[k - 1]), nodo(s.Celle[k]));
-        if (nodo(s.Celle[k - 1]) == nodo(s.Celle[k]))
+        if (nodo(s.Celle[k - 1]) == nodo(s.Celle[k])) {
             EXPECT_GE(s.Celle[k - 1].Area, s.Celle[k].Area);
+        }
     }
     // Frames: all visible with every frame shown, one only when one is shown.
     if (!s.Telai.empty()) {
@@ -1295,8 +1297,9 @@ TEST(VisualizzatoreVerifiche, CaricatorePlateeDallUscita)
         // The ultimate outcome agrees with the ratios: passed exactly when
         // both bending ratios and the shear ratio reach 1.
         ASSERT_TRUE(esi[i + 1].Pre);
-        if (std::min({fx, fy, o.DatiVerifiche.Taglio.Get<float>(44)}) < 1)
+        if (std::min({fx, fy, o.DatiVerifiche.Taglio.Get<float>(44)}) < 1) {
             EXPECT_EQ(esi[i + 1].Val, 0.0f) << i;
+        }
         EXPECT_TRUE(duttili[i + 1].Pre && duttili[i + 1].Val == 1) << i;
         ++confrontate;
     }
@@ -1456,8 +1459,9 @@ TEST(VisualizzatoreVerifiche, AcciaioLegnoComeCoefficienti)
             CaricaRisultatiTravi(base, s, false, out);
         ASSERT_GT(out.size(), static_cast<std::size_t>(k.elemento));
         EXPECT_EQ(out[static_cast<std::size_t>(k.elemento)].Pre, k.presente);
-        if (k.presente)
+        if (k.presente) {
             EXPECT_FLOAT_EQ(out[static_cast<std::size_t>(k.elemento)].Val, k.atteso);
+        }
     }
     checkdata::ImpostaNomeFileTmp({});
 }

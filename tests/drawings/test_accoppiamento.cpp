@@ -373,7 +373,7 @@ TEST_P(FoglioDxf, ControlloDxf)
     std::string log;
     ASSERT_TRUE(controllo_dxf::EseguiRiferimento(kScript, "dxf " + nome, atteso, log)) << log;
     const auto esito = controllo_dxf::Controlla(dxf, atteso);
-    if (esito.saltato) GTEST_SKIP() << esito.log;
+    if (esito.saltato) { GTEST_SKIP() << esito.log; }
     EXPECT_TRUE(esito.ok) << esito.log;
 }
 

@@ -331,8 +331,9 @@ void ControllaPiante(const std::string& esempio, bool conLuce, bool dimensioniPi
         const fs::path dxf = c.NomeFile().string() + ".dxf";
         fs::copy_file(c.NomeFile(), dxf, fs::copy_options::overwrite_existing);
         const auto esito = controllo_dxf::Controlla(dxf);
-        if (esito.saltato)
+        if (esito.saltato) {
             GTEST_SKIP() << esito.log;
+        }
         ASSERT_TRUE(esito.ok) << esito.log;
         const fs::path modello = dxf.string() + ".modello.json";
         ScriviModello(m, piano, c, modello);
@@ -475,8 +476,9 @@ TEST(CarpenterieTelaio, FondazioneTraviChiuseEPianoSalvato)
     EXPECT_TRUE(nota);
 
     const auto esito = controllo_dxf::Controlla(dxf);
-    if (esito.saltato)
+    if (esito.saltato) {
         GTEST_SKIP() << esito.log;
+    }
     ASSERT_TRUE(esito.ok) << esito.log;
     nubrel::TInputMovra m2;
     CreaTelaio(m2);
@@ -525,8 +527,9 @@ TEST(CarpenterieTelaio, AvanzamentoEInterruzione)
         EXPECT_EQ(visti[0], (std::pair<int, std::string>{0, "Fili fissi"}));
         EXPECT_EQ(visti[2], (std::pair<int, std::string>{2, "Travi e Pareti"}));
         EXPECT_EQ(visti[16], (std::pair<int, std::string>{16, "Schemi Pali"}));
-        if (esistente)
+        if (esistente) {
             EXPECT_EQ(visti[17], (std::pair<int, std::string>{17, "Consolidamenti fondazioni"}));
+        }
         EXPECT_EQ(visti.back().first, 17);
     }
     TCarpenteria c(m);
@@ -652,8 +655,9 @@ TEST(CarpenterieTelaio, TratteggioDellePareti)
     const fs::path dxf = c.NomeFile().string() + ".dxf";
     fs::copy_file(c.NomeFile(), dxf, fs::copy_options::overwrite_existing);
     const auto esito = controllo_dxf::Controlla(dxf);
-    if (esito.saltato)
+    if (esito.saltato) {
         GTEST_SKIP() << esito.log;
+    }
     EXPECT_TRUE(esito.ok) << esito.log;
 }
 
@@ -726,8 +730,9 @@ TEST(CarpenterieTelaio, PilastroDentroLaPareteIsolaDelTratteggio)
             ++conIsola;
     EXPECT_EQ(conIsola, 1);
     const auto esito = controllo_dxf::Controlla(dxf);
-    if (esito.saltato)
+    if (esito.saltato) {
         GTEST_SKIP() << esito.log;
+    }
     EXPECT_TRUE(esito.ok) << esito.log;
 }
 

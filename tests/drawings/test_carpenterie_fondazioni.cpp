@@ -146,8 +146,9 @@ TEST(CarpenterieFondazioni, PlateaConLeArmatureDellaVerificaESuaTabella)
     c.CarpentOpz.Opz.Pla_Sch = false;
     ASSERT_EQ(c.GeneraCarpenteria(true), TCarpenteria::TEsito::Generata);
     const fs::path dump = ControllaPianta(c, "_platea");
-    if (dump.empty())
+    if (dump.empty()) {
         GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    }
     Riscontro("carpenterie_platea.py", {modello, dump}, d);
 
     // As a scheme: the raft's name on the plan, the edge's detail in the
@@ -231,8 +232,9 @@ TEST(CarpenterieFondazioni, PlateaConLeArmatureDellaVerificaESuaTabella)
     };
     const fs::path blocco = d / "particolare.json";
     riquadro(*bl, blocco, false);
-    if (ControllaPianta(sch, "_particolare").empty())
+    if (ControllaPianta(sch, "_particolare").empty()) {
         GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    }
     Riscontro("carpenterie_platea.py", {modello, dump, blocco}, d);
 
     // Without the bars in the mesh: the raft's copy in the box with its
@@ -248,8 +250,9 @@ TEST(CarpenterieFondazioni, PlateaConLeArmatureDellaVerificaESuaTabella)
         EXPECT_TRUE(q.layer != "PLATEE_FERRI_D1" && q.layer != "PLATEE_FERRI_D2") << "ferro sulla pianta";
     const fs::path copia = d / "copia.json";
     riquadro(*blc, copia, true);
-    if (ControllaPianta(cp, "_copia").empty())
+    if (ControllaPianta(cp, "_copia").empty()) {
         GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    }
     Riscontro("carpenterie_platea.py", {modello, dump, copia}, d);
 
     // Without the raft's check record: its outline and the reason, no bar
@@ -409,8 +412,9 @@ TEST(CarpenterieFondazioni, PlateaDiLegnoConIlNomeDelPannello)
     EXPECT_NEAR(nome->punti[0].X, 310, 0.01);
     EXPECT_NEAR(nome->punti[0].Y, 182.68, 0.01);
     EXPECT_NEAR(nome->rotazione, 30, 1e-3);
-    if (ControllaPianta(c, "_legno").empty())
+    if (ControllaPianta(c, "_legno").empty()) {
         GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    }
 }
 
 // Three caps of 2 piles of D 50 (cap 250 x 100) on the grid points (0, 0),
@@ -619,8 +623,9 @@ TEST(CarpenterieFondazioni, SchemaPaliConCatenaDalFiloDiRiferimento)
     }
     EXPECT_EQ(pileInTabella, 6);
 
-    if (ControllaPianta(c, "_pali").empty())
+    if (ControllaPianta(c, "_pali").empty()) {
         GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    }
 }
 
 } // namespace carpenterie_fondazioni
@@ -686,8 +691,9 @@ TEST(CarpenterieTabelle, SezioniUsateDelPiano)
         o << "]}";
     }
     const fs::path dump = ControllaPianta(c, "_sezioni");
-    if (dump.empty())
+    if (dump.empty()) {
         GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    }
     Riscontro("carpenterie_sezioni.py", {modello, dump}, d);
 }
 
@@ -788,8 +794,9 @@ TEST(CarpenterieUnioni, PiastreDiBaseBulloniEDadi)
     c.DichiaraLivelli();
     c.DisegnaUnioniDiForza();
     const fs::path dump = ControllaPianta(c, "_unioni");
-    if (dump.empty())
+    if (dump.empty()) {
         GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    }
     Riscontro("carpenterie_unioni.py", {dump}, d);
 
     // Another version, or a file shorter than its counts: nothing drawn;
@@ -910,8 +917,9 @@ TEST(CarpenterieConsolidamenti, StrisceDiCalcestruzzoAggiunto)
     for (const auto& q : nuovo.DXFReader1.Disegno().entita)
         EXPECT_NE(q.layer.rfind("Dulma_", 0), 0u) << q.layer;
 
-    if (ControllaPianta(c, "_consolidamenti").empty())
+    if (ControllaPianta(c, "_consolidamenti").empty()) {
         GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    }
 }
 
 } // namespace carpenterie_fondazioni

@@ -121,8 +121,9 @@ void ControllaDxf(TCarpenteria& c, const std::string& nome)
     const fs::path dxf = c.NomeFile().string() + nome + ".dxf";
     fs::copy_file(c.NomeFile(), dxf, fs::copy_options::overwrite_existing);
     const auto esito = controllo_dxf::Controlla(dxf);
-    if (esito.saltato)
+    if (esito.saltato) {
         GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    }
     EXPECT_TRUE(esito.ok) << esito.log;
 }
 

@@ -107,8 +107,9 @@ TEST(CarpenterieBalconi, BordiUnitiInUnContorno)
     const fs::path dxf = d / "balconi.dxf";
     fs::copy_file(c.NomeFile(), dxf, fs::copy_options::overwrite_existing);
     const auto esito = controllo_dxf::Controlla(dxf);
-    if (esito.saltato)
+    if (esito.saltato) {
         GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    }
     EXPECT_TRUE(esito.ok) << esito.log;
 }
 
@@ -228,8 +229,9 @@ TEST(CarpenterieSolai, TravettiPignatteFasceESimbolo)
     const fs::path dxf = d / "solai.dxf";
     fs::copy_file(c.NomeFile(), dxf, fs::copy_options::overwrite_existing);
     const auto esito = controllo_dxf::Controlla(dxf);
-    if (esito.saltato)
+    if (esito.saltato) {
         GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    }
     EXPECT_TRUE(esito.ok) << esito.log;
 }
 
@@ -354,8 +356,9 @@ TEST(CarpenterieSolai, NervatureTrasversaliOltreICinqueMetri)
     const fs::path dxf = d / "nervature.dxf";
     fs::copy_file(c.NomeFile(), dxf, fs::copy_options::overwrite_existing);
     const auto esito = controllo_dxf::Controlla(dxf);
-    if (esito.saltato)
+    if (esito.saltato) {
         GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    }
     EXPECT_TRUE(esito.ok) << esito.log;
 }
 
@@ -450,8 +453,9 @@ TEST(CarpenterieSolai, SenzaVerificheDeiSolaiIContorni)
     const fs::path dxf = c.NomeFile().string() + ".dxf";
     fs::copy_file(c.NomeFile(), dxf, fs::copy_options::overwrite_existing);
     const auto esito = controllo_dxf::Controlla(dxf);
-    if (esito.saltato)
+    if (esito.saltato) {
         GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    }
     EXPECT_TRUE(esito.ok) << esito.log;
 }
 
@@ -615,8 +619,9 @@ TEST(CarpenterieSolai, PignatteUnaAUnaDalCentroDellaFila)
         }
         EXPECT_EQ(n, 128u);
         const auto esito = controllo_dxf::Controlla(dxf);
-        if (!esito.saltato)
+        if (!esito.saltato) {
             EXPECT_TRUE(esito.ok) << esito.log;
+        }
     }
     {
         const auto file = PignattePerFila(
@@ -641,8 +646,9 @@ TEST(CarpenterieSolai, PignatteUnaAUnaDalCentroDellaFila)
             EXPECT_EQ(aperture, 2) << y;
         }
         const auto esito = controllo_dxf::Controlla(dxf);
-        if (!esito.saltato)
+        if (!esito.saltato) {
             EXPECT_TRUE(esito.ok) << esito.log;
+        }
     }
 }
 
@@ -686,8 +692,9 @@ TEST(CarpenterieSolai, TravettiInLegnoConLaLoroSezione)
     EXPECT_EQ(bordi, attesi);
     EXPECT_EQ(sezioni, std::vector<std::string>(7, "L8x20"));
     const auto esito = controllo_dxf::Controlla(dxf);
-    if (!esito.saltato)
+    if (!esito.saltato) {
         EXPECT_TRUE(esito.ok) << esito.log;
+    }
 
     ts.Disegno.AltezzaTravettoLegno = 0;
     int linee = 0, note = 0;

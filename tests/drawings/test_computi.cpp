@@ -1003,7 +1003,7 @@ TEST(Computi, ClsEsempio)
         int pareti = 0;
         for (const auto& t : d.tabelle)
             for (const auto& r : t.righe) pareti += !r.empty() && r[0] == "Pareti";
-        if (std::string(archivio) == "esempio_pareti.mvq") EXPECT_GT(pareti, 0);
+        if (std::string(archivio) == "esempio_pareti.mvq") { EXPECT_GT(pareti, 0); }
     }
 }
 

@@ -381,7 +381,7 @@ void ScriviEControlla(const TDisegnoConsolidamento& dis, const std::string& nome
         ASSERT_TRUE(w.WriteDXF(dxf.string(), 2)) << w.UltimoErrore();
     }
     const auto ok = controllo_dxf::Controlla(dxf);
-    if (ok.saltato) GTEST_SKIP() << ok.log;
+    if (ok.saltato) { GTEST_SKIP() << ok.log; }
     EXPECT_TRUE(ok.ok) << ok.log;
 }
 

@@ -523,8 +523,9 @@ TEST(EditorCarpenteria, BloccoCreatoInseritoEdEsploso)
     EXPECT_NEAR(d.entita[4].punti[1].X, 350, kTol);
     EXPECT_NEAR(d.entita[4].punti[1].Y, 200, kTol);
     const auto esito = controllo_dxf::Controlla(f);
-    if (esito.saltato)
+    if (esito.saltato) {
         GTEST_SKIP() << esito.log;
+    }
     EXPECT_TRUE(esito.ok) << esito.log;
 }
 
@@ -664,8 +665,9 @@ TEST(EditorCarpenteria, PiantaModificataSalvataERiletta)
         const fs::path atteso = dir / ("atteso_" + std::to_string(versione) + ".json");
         std::ofstream(atteso) << "{\"header\": {\"$DIMTXT\": 200.0}}";
         const auto esito = controllo_dxf::Controlla(f, atteso);
-        if (esito.saltato)
+        if (esito.saltato) {
             GTEST_SKIP() << esito.log;
+        }
         ASSERT_TRUE(esito.ok) << esito.log;
         std::ifstream j(esito.json);
         std::stringstream js;
@@ -780,8 +782,9 @@ TEST(EditorCarpenteria, ProprietaDellaSelezione)
             EXPECT_EQ(letto.entita[i].colore, 1);
         }
         const auto esito = controllo_dxf::Controlla(f);
-        if (!esito.saltato)
+        if (!esito.saltato) {
             EXPECT_TRUE(esito.ok) << esito.log;
+        }
     }
     // Undo twice: the drawing as it was.
     ASSERT_TRUE(ed.Annulla());

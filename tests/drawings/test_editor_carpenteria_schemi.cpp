@@ -175,8 +175,9 @@ TEST(EditorCarpenteriaSchemi, SchemaDellaStrisciaComeBloccoConAnnullaERifiuti)
     const fs::path dxf = c.NomeFile().string() + "_schema_editor.dxf";
     fs::copy_file(c.NomeFile(), dxf, fs::copy_options::overwrite_existing);
     const auto esito = controllo_dxf::Controlla(dxf);
-    if (!esito.saltato)
+    if (!esito.saltato) {
         EXPECT_TRUE(esito.ok) << esito.log;
+    }
 
     // The same strip again: refused, nothing changed.
     try {

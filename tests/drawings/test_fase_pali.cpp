@@ -87,7 +87,7 @@ void ControllaDxf(TDisegnoFase& d, const std::string& nome)
     const fs::path dxf = dir / (nome + ".dxf");
     ASSERT_TRUE(d.dxf.WriteDXF(dxf.string(), false, 4, 2000)) << d.dxf.UltimoErrore();
     const auto c = controllo_dxf::Controlla(dxf);
-    if (c.saltato) GTEST_SKIP() << c.log;
+    if (c.saltato) { GTEST_SKIP() << c.log; }
     EXPECT_TRUE(c.ok) << c.log;
 }
 

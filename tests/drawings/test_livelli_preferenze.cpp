@@ -211,7 +211,7 @@ TEST_F(FilePreferenze, OgniCampoDoveIlFormatoLoMette)
         EXPECT_EQ(p.FormatoLivelli, 2);
         EXPECT_EQ(dialoghi_->mostrati.size(), c.messaggio ? 1u : 0u);
         EXPECT_EQ(esito.messaggio.empty(), !c.messaggio);
-        if (c.messaggio) EXPECT_TRUE(dialoghi_->HaMostrato("preferenze di graficizzazione"));
+        if (c.messaggio) { EXPECT_TRUE(dialoghi_->HaMostrato("preferenze di graficizzazione")); }
     }
 }
 

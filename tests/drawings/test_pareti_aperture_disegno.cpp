@@ -181,8 +181,9 @@ void ScriviEControlla(const std::function<void(fondazioni::TDestinazioneDxf&)>& 
     const fs::path f = CartellaAD() / nome;
     ASSERT_TRUE(dxf.WriteDXF(f.string(), false, 4, 12));
     const auto esito = controllo_dxf::Controlla(f);
-    if (!esito.saltato)
+    if (!esito.saltato) {
         EXPECT_TRUE(esito.ok) << esito.log;
+    }
 }
 
 } // namespace pareti_aperture_disegno

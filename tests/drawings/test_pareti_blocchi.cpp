@@ -191,7 +191,7 @@ TEST(BlocchiCasseroPSCA, ParticolariDelBlocco)
             EXPECT_EQ(r.front(), r.back());
         }
         float x0, y0, x1, y1;
-        for (const auto [k, a, z] : {std::tuple{1, 8.0f, 26.0f}, std::tuple{3, 8.0f, 26.0f},
+        for (const auto& [k, a, z] : {std::tuple{1, 8.0f, 26.0f}, std::tuple{3, 8.0f, 26.0f},
                                      std::tuple{2, 34.0f, 52.0f}, std::tuple{4, 34.0f, 52.0f}}) {
             Estremi({P.SezioneG[static_cast<std::size_t>(k)]}, x0, y0, x1, y1);
             EXPECT_TRUE(Vicino(x0, a) && Vicino(x1, z)) << k << ": " << x0 << " " << x1;
@@ -359,8 +359,9 @@ TEST(BlocchiCasseroPSCA, ParetePerBlocchiSulFoglio)
     const fs::path p = Cartella() / "parete_blocchi.dxf";
     ASSERT_TRUE(dxf.WriteDXF(p.string(), false, 4, 12));
     const auto esito = controllo_dxf::Controlla(p);
-    if (!esito.saltato)
+    if (!esito.saltato) {
         EXPECT_TRUE(esito.ok) << esito.log;
+    }
 }
 
 // One bar a position: in the middle of the core (17.5 across), the
@@ -499,8 +500,9 @@ TEST(BlocchiCasseroPSCA, ParetePerMaschiComeRegistrataDallaVerifica)
     const fs::path f = Cartella() / "parete_per_maschi.dxf";
     ASSERT_TRUE(dxf.WriteDXF(f.string(), false, 4, 12));
     const auto esito = controllo_dxf::Controlla(f);
-    if (!esito.saltato)
+    if (!esito.saltato) {
         EXPECT_TRUE(esito.ok) << esito.log;
+    }
 
     // A door in the first storey: its pier leaves the door without bars.
     auto c = MuroBlocchiMaschio();
@@ -717,8 +719,9 @@ void DisegnaPareti(int64_t prima)
     }
     const auto esiti = controllo_dxf::ControllaTutti(fogli);
     for (std::size_t i = 0; i < fogli.size(); ++i) {
-        if (!esiti[i].saltato)
+        if (!esiti[i].saltato) {
             EXPECT_TRUE(esiti[i].ok) << fogli[i] << "\n" << esiti[i].log;
+        }
         std::error_code ec;
         fs::remove(fogli[i], ec);
     }
@@ -859,8 +862,9 @@ TEST(BlocchiCasseroPSCA, ParetePerMaschiConPortaBarreNeiNuclei)
     const fs::path f = Cartella() / "parete_blocchi_porta.dxf";
     ASSERT_TRUE(dxf.WriteDXF(f.string(), false, 4, 12));
     const auto esito = controllo_dxf::Controlla(f);
-    if (!esito.saltato)
+    if (!esito.saltato) {
         EXPECT_TRUE(esito.ok) << esito.log;
+    }
 
     const auto n = MuroBlocchiPorta(8);
     const auto b = CalcolaGraficizzAperture(n->in, n->out);
@@ -908,8 +912,9 @@ TEST(BlocchiCasseroPSCA, ParticolariSulFoglioConLeMisureReali)
             return;
         ASSERT_TRUE(dxf.WriteDXF(file.string(), false, 4, 12));
         const auto esito = controllo_dxf::Controlla(file);
-        if (!esito.saltato)
+        if (!esito.saltato) {
             EXPECT_TRUE(esito.ok) << esito.log;
+        }
     };
     std::vector<std::string> testi;
     std::vector<int> quote;

@@ -308,8 +308,9 @@ TEST(TavolaParetePSCA, OgniPareteDellEsempioPareti)
     // Every sheet through the DXF check, in one run.
     const auto esiti = controllo_dxf::ControllaTutti(fogli);
     for (std::size_t i = 0; i < fogli.size(); ++i)
-        if (!esiti[i].saltato)
+        if (!esiti[i].saltato) {
             EXPECT_TRUE(esiti[i].ok) << fogli[i] << "\n" << esiti[i].log;
+        }
 }
 
 } // namespace pareti_distinte

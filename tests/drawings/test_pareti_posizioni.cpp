@@ -169,8 +169,9 @@ void ControllaDxf(TFoglio& f, const std::string& nome)
     const fs::path p = dir / nome;
     ASSERT_TRUE(f.dxf.WriteDXF(p.string(), false, 4, 12));
     const auto esito = controllo_dxf::Controlla(p);
-    if (!esito.saltato)
+    if (!esito.saltato) {
         EXPECT_TRUE(esito.ok) << esito.log;
+    }
 }
 
 } // namespace pareti_posizioni

@@ -174,8 +174,9 @@ TEST(TavolaParete, PortaEZoneConfinateTabelleECatena)
     const fs::path dxf = dir / "parete_porta.dxf";
     ASSERT_TRUE(d.dxf.WriteDXF(dxf.string(), false, 4, 12));
     const auto esito = controllo_dxf::Controlla(dxf);
-    if (!esito.saltato)
+    if (!esito.saltato) {
         EXPECT_TRUE(esito.ok) << esito.log;
+    }
 }
 
 // Every concrete wall of the walls example.
@@ -223,8 +224,9 @@ TEST(TavolaParete, OgniPareteDellEsempioPareti)
     // Every sheet through the DXF check, in one run.
     const auto esiti = controllo_dxf::ControllaTutti(fogli);
     for (std::size_t i = 0; i < fogli.size(); ++i)
-        if (!esiti[i].saltato)
+        if (!esiti[i].saltato) {
             EXPECT_TRUE(esiti[i].ok) << fogli[i] << "\n" << esiti[i].log;
+        }
 }
 
 namespace pareti_distinta_ferri {
@@ -516,8 +518,9 @@ void DisegnaFase(TFaseDisegno fase, const fs::path& base, const nubrel::TInputMo
     // Every sheet through the DXF check, in one run.
     const auto esiti = controllo_dxf::ControllaTutti(fogli);
     for (std::size_t i = 0; i < fogli.size(); ++i)
-        if (!esiti[i].saltato)
+        if (!esiti[i].saltato) {
             EXPECT_TRUE(esiti[i].ok) << fogli[i] << "\n" << esiti[i].log;
+        }
 }
 
 } // namespace pareti_distinta_ferri

@@ -289,8 +289,9 @@ TEST(Pilastrate, SezioneComposta)
     fs::create_directories(dir);
     ASSERT_TRUE(t.dxf.WriteDXF((dir / "composta.dxf").string(), false, 4, 12));
     const auto esito = controllo_dxf::Controlla(dir / "composta.dxf");
-    if (!esito.saltato)
+    if (!esito.saltato) {
         EXPECT_TRUE(esito.ok) << esito.log;
+    }
 }
 
 TEST(Pilastrate, MaterialiRegolaDiAncoraggioEInterruzione)
@@ -350,8 +351,9 @@ void ControllaFogli(const std::vector<fs::path>& fogli)
 {
     const auto esiti = controllo_dxf::ControllaTutti(fogli);
     for (std::size_t i = 0; i < fogli.size(); ++i)
-        if (!esiti[i].saltato)
+        if (!esiti[i].saltato) {
             EXPECT_TRUE(esiti[i].ok) << fogli[i] << "\n" << esiti[i].log;
+        }
 }
 
 } // namespace pilastrate_prova
@@ -564,10 +566,12 @@ TEST(Pilastrate, PianiDalModelloEInterruzione)
     EXPECT_TRUE(dis.Pil[1].Interrotta);
     EXPECT_NEAR(dis.Base(1), 640, 1e-2);
     // No bar of storey 1 reaches above its head.
-    for (std::size_t b = 0; b < dis.Ferri.size(); ++b)
-        if (dis.FerriPiano[b] == 1)
+    for (std::size_t b = 0; b < dis.Ferri.size(); ++b) {
+        if (dis.FerriPiano[b] == 1) {
             for (int k = 1; k <= dis.Ferri[b].Nv; ++k)
                 EXPECT_LE(dis.Ferri[b].Vertici[static_cast<std::size_t>(k)].y, 320 + 1e-3);
+        }
+    }
     TDisegno t;
     TTabellaColonnePilastrata tab;
     DisegnaPilastrata(t.dis, e.Modello, dis, tab);

@@ -410,7 +410,7 @@ void ControllaDxf(const TFoglio& f, const std::string& nome, const std::string& 
         ASSERT_TRUE(controllo_dxf::EseguiRiferimento(kScript, "dxf " + casoAtteso, atteso, log)) << log;
     }
     const auto e = controllo_dxf::Controlla(dxf, atteso);
-    if (e.saltato) GTEST_SKIP() << e.log;
+    if (e.saltato) { GTEST_SKIP() << e.log; }
     EXPECT_TRUE(e.ok) << e.log;
 }
 

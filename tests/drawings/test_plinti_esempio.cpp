@@ -203,7 +203,7 @@ TEST(EsempioPlinti, OgniCapoSuPaliDisegnato)
     for (std::size_t k = 0; k < t.Record.size(); ++k) {
         const auto d = drawings::fondazioni::LeggiDatiDisegnoPlinto(t.Record[k], static_cast<int>(k + 1), {300, 4500});
         const int attesi[] = {0, 1, 2, 3, 4, 4, 5, 5, 6, 6, 7};
-        if (d.Tipo >= 3) EXPECT_EQ(d.NumPali, attesi[d.Tipo]) << "plinto " << k + 1;
+        if (d.Tipo >= 3) { EXPECT_EQ(d.NumPali, attesi[d.Tipo]) << "plinto " << k + 1; }
     }
 }
 

@@ -297,7 +297,7 @@ TEST(RinforziDettagli, EsempioEsistenteConCamiciaETraveFondazione)
     ScriviDisegnoConsolidamento(ctx, TControlloDxf(w), d.Disegno);
     ASSERT_TRUE(w.WriteDXF(dxf.string(), false, 4, 2000)) << w.UltimoErrore();
     const auto ok = controllo_dxf::Controlla(dxf);
-    if (ok.saltato) GTEST_SKIP() << ok.log;
+    if (ok.saltato) { GTEST_SKIP() << ok.log; }
     EXPECT_TRUE(ok.ok) << ok.log;
 }
 
@@ -371,7 +371,7 @@ TEST_P(DettaglioRinforzoDxf, ControlloDxf)
     std::string log;
     ASSERT_TRUE(controllo_dxf::EseguiRiferimento(kScriptRinf, "dxf " + caso, atteso, log)) << log;
     const auto esito = controllo_dxf::Controlla(dxf, atteso);
-    if (esito.saltato) GTEST_SKIP() << esito.log;
+    if (esito.saltato) { GTEST_SKIP() << esito.log; }
     EXPECT_TRUE(esito.ok) << esito.log;
 }
 

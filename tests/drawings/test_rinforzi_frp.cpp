@@ -311,7 +311,7 @@ TEST_P(SezioneFrpDxf, ControlloDxf)
     }
     ASSERT_TRUE(w.WriteDXF(dxf.string(), false, 4, 2000)) << w.UltimoErrore();
     const auto ok = controllo_dxf::Controlla(dxf);
-    if (ok.saltato) GTEST_SKIP() << ok.log;
+    if (ok.saltato) { GTEST_SKIP() << ok.log; }
     EXPECT_TRUE(ok.ok) << ok.log;
 }
 INSTANTIATE_TEST_SUITE_P(RinforziSezioneFrp, SezioneFrpDxf, ::testing::Values("trave", "pilastro"));
@@ -427,7 +427,7 @@ TEST(FoglioFrpTrave, ControlloDxf)
     ScriviDisegnoConsolidamento(ctx, TControlloDxf(w), g.Disegno);
     ASSERT_TRUE(w.WriteDXF(dxf.string(), false, 4, 2000)) << w.UltimoErrore();
     const auto ok = controllo_dxf::Controlla(dxf);
-    if (ok.saltato) GTEST_SKIP() << ok.log;
+    if (ok.saltato) { GTEST_SKIP() << ok.log; }
     EXPECT_TRUE(ok.ok) << ok.log;
 }
 
@@ -493,7 +493,7 @@ TEST(FoglioFrpPilastro, FasceDiTestaEPiedeSottoLaTrave)
     ScriviDisegnoConsolidamento(ctx, TControlloDxf(w), g.Disegno);
     ASSERT_TRUE(w.WriteDXF(dxf.string(), false, 4, 2000)) << w.UltimoErrore();
     const auto ok = controllo_dxf::Controlla(dxf);
-    if (ok.saltato) GTEST_SKIP() << ok.log;
+    if (ok.saltato) { GTEST_SKIP() << ok.log; }
     EXPECT_TRUE(ok.ok) << ok.log;
 }
 

@@ -296,7 +296,7 @@ TEST_P(DueBackEnd, ControlloDxfContro_Riferimento)
                                                  be, atteso, log))
         << log;
     const auto esito = controllo_dxf::Controlla(dxf, atteso);
-    if (esito.saltato) GTEST_SKIP() << esito.log;
+    if (esito.saltato) { GTEST_SKIP() << esito.log; }
     EXPECT_TRUE(esito.ok) << esito.log;
     std::ifstream j(esito.json);
     std::stringstream ss;
@@ -328,7 +328,7 @@ TEST(ControlloDxf, TuttiInUnaCorsaComeUnoAllaVolta)
     ASSERT_TRUE(d.WriteDXF(b.string(), false, 4, 12)) << d.UltimoErrore();
     ASSERT_TRUE(d.WriteDXF(c.string(), false, 4, 2000)) << d.UltimoErrore();
     const auto uno = controllo_dxf::Controlla(a);
-    if (uno.saltato) GTEST_SKIP() << uno.log;
+    if (uno.saltato) { GTEST_SKIP() << uno.log; }
     ASSERT_TRUE(uno.ok) << uno.log;
     const auto leggi = [](const fs::path& f) {
         std::ifstream in(f, std::ios::binary);

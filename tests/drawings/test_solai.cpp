@@ -338,7 +338,7 @@ TEST_P(DettaglioDxf, ControlloDxf)
         ASSERT_TRUE(vd.WriteDXF(dxf.string(), 2)) << vd.UltimoErrore();
     }
     const auto c = controllo_dxf::Controlla(dxf);
-    if (c.saltato) GTEST_SKIP() << c.log;
+    if (c.saltato) { GTEST_SKIP() << c.log; }
     EXPECT_TRUE(c.ok) << c.log;
 }
 
@@ -374,7 +374,7 @@ TEST(DettaglioSolaio, Traliccio)
     const fs::path dxf = dir / "traliccio.dxf";
     ASSERT_TRUE(gr.WriteDXF(dxf.string(), false, 4, 2000)) << gr.UltimoErrore();
     const auto c = controllo_dxf::Controlla(dxf);
-    if (c.saltato) GTEST_SKIP() << c.log;
+    if (c.saltato) { GTEST_SKIP() << c.log; }
     EXPECT_TRUE(c.ok) << c.log;
 }
 
@@ -409,7 +409,7 @@ TEST(DettaglioSolaio, TravettiPrecompressi)
     const fs::path dxf = dir / "precompressi.dxf";
     ASSERT_TRUE(gr.WriteDXF(dxf.string(), false, 4, 2000)) << gr.UltimoErrore();
     const auto c = controllo_dxf::Controlla(dxf);
-    if (c.saltato) GTEST_SKIP() << c.log;
+    if (c.saltato) { GTEST_SKIP() << c.log; }
     EXPECT_TRUE(c.ok) << c.log;
 }
 
@@ -428,7 +428,7 @@ TEST(FaseSolai, Esempio)
     const fs::path dxf = dir / "solai.dxf";
     ASSERT_TRUE(gr.WriteDXF(dxf.string(), false, 4, 2000)) << gr.UltimoErrore();
     const auto c = controllo_dxf::Controlla(dxf);
-    if (c.saltato) GTEST_SKIP() << c.log;
+    if (c.saltato) { GTEST_SKIP() << c.log; }
     EXPECT_TRUE(c.ok) << c.log;
 }
 
@@ -640,7 +640,7 @@ TEST(SchemaSolaio, TipiSenzaFerriProgettati)
         const fs::path dxf = dir / "legno.dxf";
         ASSERT_TRUE(gr.WriteDXF(dxf.string(), false, 4, 2000)) << gr.UltimoErrore();
         const auto k = controllo_dxf::Controlla(dxf);
-        if (k.saltato) GTEST_SKIP() << k.log;
+        if (k.saltato) { GTEST_SKIP() << k.log; }
         EXPECT_TRUE(k.ok) << k.log;
     }
 }
@@ -725,7 +725,7 @@ TEST_P(SchemaDxf, BloccoEControllo)
         ASSERT_TRUE(vd.WriteDXF(dxf.string(), 2)) << vd.UltimoErrore();
     }
     const auto c = controllo_dxf::Controlla(dxf);
-    if (c.saltato) GTEST_SKIP() << c.log;
+    if (c.saltato) { GTEST_SKIP() << c.log; }
     EXPECT_TRUE(c.ok) << c.log;
 }
 
@@ -857,7 +857,7 @@ TEST(FaseSolai, StrisciaDalDispatcher)
     const fs::path dxf = dir / "striscia.dxf";
     ASSERT_TRUE(p.dxf.WriteDXF(dxf.string(), false, 4, 2000)) << p.dxf.UltimoErrore();
     const auto c = controllo_dxf::Controlla(dxf);
-    if (c.saltato) GTEST_SKIP() << c.log;
+    if (c.saltato) { GTEST_SKIP() << c.log; }
     EXPECT_TRUE(c.ok) << c.log;
 }
 
@@ -895,7 +895,7 @@ TEST(FaseSolai, StrisciaNonVerificata)
     const fs::path dxf = dir / "striscia_ko.dxf";
     ASSERT_TRUE(p.dxf.WriteDXF(dxf.string(), false, 4, 2000)) << p.dxf.UltimoErrore();
     const auto c = controllo_dxf::Controlla(dxf);
-    if (c.saltato) GTEST_SKIP() << c.log;
+    if (c.saltato) { GTEST_SKIP() << c.log; }
     EXPECT_TRUE(c.ok) << c.log;
 }
 

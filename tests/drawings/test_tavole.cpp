@@ -200,8 +200,9 @@ TEST(Tavole, OgniTipoDiEntitaConUnaSolaMappatura)
     EXPECT_EQ(testi[0]->allineaV, 0); // baseline
     EXPECT_NEAR(testi[0]->punti[0].Y - a.Y, 1200, 0.01);
     const auto c = controllo_dxf::Controlla(esito.File[0]);
-    if (c.saltato)
+    if (c.saltato) {
         GTEST_SKIP() << c.log;
+    }
     EXPECT_TRUE(c.ok) << c.log;
 }
 
@@ -228,8 +229,9 @@ TEST(Tavole, PolilineaLungaInPezziUniti)
     for (std::size_t k = 0; k < pezzi.size(); ++k) {
         EXPECT_LE(pezzi[k]->punti.size(), 251u);
         totale += pezzi[k]->punti.size();
-        if (k > 0)
+        if (k > 0) {
             EXPECT_LT(Dist(pezzi[k]->punti.front(), pezzi[k - 1]->punti.back()), 1e-6); // joined
+        }
         for (std::size_t i = k == 0 ? 0 : 1; i < pezzi[k]->punti.size(); ++i)
             tutti.push_back(pezzi[k]->punti[i]);
     }
@@ -356,8 +358,9 @@ TEST(TavoleEsempio, TravataSuA3InScala1a50)
         }
     }
     const auto c = controllo_dxf::Controlla(esito.File[0]);
-    if (c.saltato)
+    if (c.saltato) {
         GTEST_SKIP() << c.log;
+    }
     EXPECT_TRUE(c.ok) << c.log;
 }
 
@@ -394,8 +397,9 @@ TEST(TavoleEsempio, StriscieEPercentualeDelTesto)
     // The preview of the same element keeps the routine's height.
     b.disp.DisegnaElemento(Fase_Travata, albero[0].Elementi.ListaIndici[0], false, VisDisegni, ex.e.Base, b.dis);
     for (const auto& e : b.vd.Disegno().entita)
-        if (e.tipo == DxfTipo::Testo)
+        if (e.tipo == DxfTipo::Testo) {
             EXPECT_NEAR(e.altezza, Rif("testo_anteprima_cm"), 1e-6);
+        }
 }
 
 TEST(TavoleEsempio, UnInsiemeDiFogliPerPiano)
@@ -513,8 +517,9 @@ TEST_P(TestataDueBackEnd, TestiLarghezzaEMateriali)
     for (const auto& rr : righe)
         EXPECT_NE(tutti.find(rr.Testo), std::string::npos) << rr.Testo << "\n" << tutti;
     const auto c = controllo_dxf::Controlla(esito.File[0]);
-    if (c.saltato)
+    if (c.saltato) {
         GTEST_SKIP() << c.log;
+    }
     EXPECT_TRUE(c.ok) << c.log;
 }
 
@@ -630,8 +635,9 @@ TEST(TavoleEsempio, OgniFaseDellEsempio)
     const std::vector<fs::path>& fogli = esito.File;
     const auto controlli = controllo_dxf::ControllaTutti(fogli);
     for (std::size_t i = 0; i < fogli.size(); ++i) {
-        if (controlli[i].saltato)
+        if (controlli[i].saltato) {
             GTEST_SKIP() << controlli[i].log;
+        }
         EXPECT_TRUE(controlli[i].ok) << fogli[i] << "\n" << controlli[i].log;
     }
 }

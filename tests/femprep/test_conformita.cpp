@@ -588,8 +588,9 @@ TEST(ConformitaMesh, SolaioRibassatoOInclinatoSuiNodiDelTelaio)
         int sullaTrave = 0, pezzi = 0;
         for (int i = 1; i <= r.sef.NumNodi; ++i) {
             const auto& nd = NodoConf(r.sef, i);
-            if (InPiastre(r.sef, i, 2))
+            if (InPiastre(r.sef, i, 2)) {
                 EXPECT_NEAR(nd.Z, 300 + k.rialzo * nd.Y / 300, 1e-4);
+            }
             sullaTrave += InPiastre(r.sef, i, 2) && std::fabs(nd.Y) < 0.1 && std::fabs(nd.Z - 300) < 0.1;
         }
         for (int a = 1; a <= r.sef.NumAste; ++a) {

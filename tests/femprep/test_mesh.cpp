@@ -900,7 +900,8 @@ TEST(Mesh, MuroTagliatoAltezzaDiTestaCasoPerCaso)
                             r.sef.Piastre[static_cast<std::size_t>(g + 1)].NumeroGlobale == t.m.Muri.getIdGlobale(1, muro) &&
                             r.sef.Piastre[static_cast<std::size_t>(g + 1)].Peso == 0.0;
         EXPECT_EQ(fascia, k.areaFascia > 0);
-        if (fascia)
+        if (fascia) {
             EXPECT_NEAR(area(g + 1), k.areaFascia, 1.0);
+        }
     }
 }

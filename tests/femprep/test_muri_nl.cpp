@@ -31,8 +31,9 @@ struct MuroMeshato {
         TVetPreparaDatiCalcoloErrori errori;
         TOpzioniMesh om;
         om.posG = 1;
-        if (GeneraMeshModello(t.m, sef, plot, bordo, errori, om) != 1)
+        if (GeneraMeshModello(t.m, sef, plot, bordo, errori, om) != 1) {
             ADD_FAILURE() << "mesh del muro";
+        }
     }
 };
 

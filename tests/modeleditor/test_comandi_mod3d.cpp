@@ -246,8 +246,9 @@ TEST(StatoMod3D, CoppieSenzaAzioniUtenteRilasciaIlTipo)
     EXPECT_TRUE(d.d->HaMostrato("Per inserire un carico concentrato, una coppia nodale o un carico ripartito"));
     EXPECT_FALSE(s.Giu(TB_Coppie));
     for (auto b : BottoniBarraComandi())
-        if (eComandoDelGruppo(b))
+        if (eComandoDelGruppo(b)) {
             EXPECT_FALSE(s.Attivo(b)) << NomeBottone(b);
+        }
 }
 
 TEST(StatoMod3D, NuovoArchivioAzzeraLEditor)

@@ -904,12 +904,14 @@ TEST(AllegatiFondazioniRun2, FattoriPortanzaPlatea)
         EXPECT_EQ(r[col], F2AF2(f.Nc));
         EXPECT_EQ(r[col + 1], F2AF2(f.Nq));
         EXPECT_EQ(r[col + 2], F2AF2(f.Ng));
-        if (g == 0)
+        if (g == 0) {
             EXPECT_EQ(std::vector<std::string>(r.begin() + 2, r.begin() + 5),
                       (std::vector<std::string>{"30.14", "18.40", "15.07"}));
-        if (g == 2)
+        }
+        if (g == 2) {
             EXPECT_EQ(std::vector<std::string>(r.begin() + 8, r.begin() + 11),
                       (std::vector<std::string>{"20.42", "10.43", "6.53"}));
+        }
     }
     // A model on a raft without plinths is offered the foundation annex for
     // these tables, and the whole report writes them in it.

@@ -1025,7 +1025,8 @@ TEST(AllegatiFondazioniRelazione, EstremiDellaPortanzaQuelliStampati)
     ASSERT_TRUE(r.e->Riuscito);
     auto& kept = report::RiepilogoSicurezzaFondazioni();
     const report::TEstremiFattoriFnd vecchio{true, 0.01f, 99.0f};
-    kept = {vecchio, vecchio, vecchio, vecchio, vecchio};
+    kept = {};
+    kept.Plinti = kept.PlintiSld = kept.Pali = kept.PaliOrizz = kept.PaliSld = vecchio;
     const fs::path rtf = fs::path(r.e->Base).parent_path() / "estremi.rtf";
     std::string t;
     ASSERT_TRUE(ScriviAFR(r, rtf, t).scritto);

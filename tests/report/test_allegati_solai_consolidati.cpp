@@ -243,8 +243,9 @@ TEST(AllegatiSolaiConsolidati, TabelleComeIRecordPerTipoDiRinforzo)
             EXPECT_EQ(cons[i][0], std::to_string(i));
             EXPECT_EQ(cons[i][1], attesi[0]);
             for (std::size_t c = 1; c < attesi.size(); ++c)
-                if (!attesi[c].empty())
+                if (!attesi[c].empty()) {
                     EXPECT_EQ(cons[i][c + 2], attesi[c]) << c;
+                }
         }
 
         // Bending of the strengthened joist: the written figures.

@@ -267,9 +267,10 @@ TEST(AllegatoPREM, AllegatoDelModello)
         for (std::size_t p = 0; p < pezzi.size(); ++p) {
             ASSERT_LT(r + p, righe.size());
             const auto& d = righe[r + p];
-            if (p > 0)
+            if (p > 0) {
                 for (int q = 0; q < 9; ++q)
                     EXPECT_EQ(d[static_cast<std::size_t>(q)], "") << q;
+            }
             const int k = pezzi[p];
             EXPECT_EQ(d[9], "1 - 2");
             EXPECT_EQ(d[10], FmtPREM("%1.2f", sef.Aste[static_cast<std::size_t>(k)].J1));

@@ -777,10 +777,11 @@ TEST(AllegatoSolaiRelazione, FiltroEsitoSoloNonVerificatiSoloNV)
             ASSERT_EQ(c.size(), 14u);
             // Among the verified no section fails; among the failed every
             // member shows at least one failing section of its three.
-            if (soloVerificati)
+            if (soloVerificati) {
                 EXPECT_NE(c[13], "NV");
-            else if (i % 3 == 2)
+            } else if (i % 3 == 2) {
                 EXPECT_TRUE(c[13] == "NV" || righe[i - 1][13] == "NV" || righe[i - 2][13] == "NV") << i;
+            }
             if (!c[0].empty())
                 primaStriscia = c[0] == "1";
             if (primaStriscia && !c[3].empty())

@@ -142,8 +142,6 @@ protected:
     }
 };
 
-} // namespace
-
 // The verification summary round-trips; a short, damaged, old or newer
 // file is refused with its reason and leaves the record as it was.
 TEST(StatiLimite, FileLettoEScritto)
@@ -457,7 +455,7 @@ TEST_F(Calcolo, TensioniTerrenoPlateaControSolutore)
         // times area over the elements (bilinear pressure: the mean of the
         // four vertices times the area is exact for a rectangle).
         for (int cond : {1, 2})
-        for (const auto& t = corlin::CalcoloTensioniTerrenoPiastra(e.Calcolo, p, cond, 4); const auto& x : {0})
+        for (const auto& t = corlin::CalcoloTensioniTerrenoPiastra(e.Calcolo, p, cond, 4); [[maybe_unused]] const auto& x : {0})
         for (std::size_t k = 1; k < t.size(); ++k) {
             if (t[k].size() < 3)
                 continue;
@@ -592,8 +590,6 @@ TEST_F(Calcolo, TensioniTerrenoPerCombinazioneDellaValutazione)
     EXPECT_NE(testo.find("* valore massimo."), std::string::npos);
 }
 
-namespace {
-
 // A foundation beam 600 cm long on six 100 cm spans (web 40, footing
 // 100 x 30 cm) on 2 daN/cm³ soil, 20 000 daN at its middle node.
 void TraveSuSuolo(nubrel::TInputMovra& m)
@@ -630,8 +626,6 @@ void TraveSuSuolo(nubrel::TInputMovra& m)
     m.GestioneNodi.setCarichi(0, 4, 1, 0, 0, -20000);
 }
 
-} // namespace
-
 // The members on soil of an assessed building, combination by combination:
 // each member's rows at its first, middle and last station (X 0, 50, 100
 // of its 100 cm, eight segments), the pressure the test combines itself
@@ -648,7 +642,6 @@ TEST_F(Calcolo, TensioniTerrenoAstePerCombinazioneDellaValutazione)
         d.Stati.StatoVerifiche = 2;
         d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
     });
-    const auto& sef = *e.Calcolo.GetPSefInput();
     const auto& d = e.Modello.DatiGenModello;
     const auto azioni = d.GetAzioniValide();
     for (int paragrafo : {103, 1998}) {
@@ -758,3 +751,5 @@ TEST_F(Calcolo, TensioniNonRichiesteMatriciVuote)
     EXPECT_TRUE(TensTerAsteA1.empty());
     EXPECT_TRUE(TensTerPiastreA1.empty());
 }
+
+} // namespace

@@ -100,8 +100,6 @@ const std::vector<std::string>* RigaDa(const Tabella& t, const std::string& prim
     return nullptr;
 }
 
-} // namespace
-
 TEST(SimboliCombinazione, DaiCodici)
 {
     nubrel::TInputMovra m;
@@ -325,8 +323,6 @@ TEST_F(Condizioni, SpintaTerrenoNota)
 // The members paragraph from the solver input: nodes, soil moduli, internal
 // releases and the friction-pendulum isolators.
 
-namespace {
-
 class Aste : public Condizioni {
 protected:
     ParagrafoLetto ScriviAste()
@@ -365,8 +361,6 @@ protected:
         return 0;
     }
 };
-
-} // namespace
 
 TEST_F(Aste, DalModelloRisolto)
 {
@@ -571,7 +565,10 @@ TEST_F(Condizioni, NormeEValutazioni)
         ASSERT_NE(psi, nullptr);
         EXPECT_EQ(RigaDa(*psi, "Piano 1")->at(1), c.categoria);
         // The vulnerability assessment lists only the seismic factors.
-        if (c.intervento == TTipoCalcoloIndicatore::Vulnerabilita)
+        if (c.intervento == TTipoCalcoloIndicatore::Vulnerabilita) {
             EXPECT_FALSE(HaRiga(p, "γG1ns\t="));
+        }
     }
 }
+
+} // namespace

@@ -413,8 +413,9 @@ TEST_F(Consolidamenti, LettiDaUnrtfEConvertitiDaLibreOffice)
         EXPECT_LT(t.find("Allargamenti Pilastro"), t.find("Pilastri con rinforzi CAM"));
         EXPECT_LT(t.find("Nodi con rinforzi CAM"), t.find("Resine per Aumento Portanza"));
     }
-    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "LibreOffice non installato";
+    }
     const std::string cmd = "HOME='" + cartella.string() + "' timeout 180 soffice -env:UserInstallation=file://" +
                             (cartella / "profilo").string() + " --headless --convert-to pdf --outdir '" +
                             cartella.string() + "' '" + file.string() + "' >'" + (cartella / "lo.log").string() + "' 2>&1";

@@ -59,8 +59,9 @@ void ControllaOrdineAlbero()
             continue;
         prec = *it;
         primo = false;
-        if (v.padre != 0)
+        if (v.padre != 0) {
             EXPECT_LT(v.padre, NodiAlberoParagrafi[static_cast<std::size_t>(v.id)]) << v.id;
+        }
         EXPECT_TRUE(EsisteScrittoreParagrafo(v.id) ||
                     std::any_of(AlberoParagrafi.Voci().begin(), AlberoParagrafi.Voci().end(),
                                 [&](const TVoceAlbero& f) { return f.padre == NodiAlberoParagrafi[static_cast<std::size_t>(v.id)]; }))
@@ -70,7 +71,6 @@ void ControllaOrdineAlbero()
 
 class Contenuti : public EsempioRelazione {};
 
-} // namespace
 
 TEST(SchemaParagrafi, ElencoCompletoInOrdine)
 {
@@ -296,3 +296,5 @@ TEST_F(Contenuti, VerificheEsercizioPerCombinazione)
     EXPECT_TRUE(VerificheEsercizioQuasiPermanentiAttive());
     p.Sle = salvato;
 }
+
+} // namespace

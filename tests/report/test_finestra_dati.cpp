@@ -29,7 +29,6 @@ std::vector<uint8_t> LeggiByte(const fs::path& p)
     return {std::istreambuf_iterator<char>(f), {}};
 }
 
-} // namespace
 
 TEST_F(DatiFinestra, ListeCombinazioniPerStatoLimite)
 {
@@ -53,8 +52,9 @@ TEST_F(DatiFinestra, ListeCombinazioniPerStatoLimite)
     ASSERT_EQ(static_cast<int>(voci.size()), f + u);
     EXPECT_EQ(voci.front(), "Comb. 1");
     EXPECT_EQ(voci[static_cast<std::size_t>(f - 1)], "Comb. " + std::to_string(f));
-    if (u > 0)
+    if (u > 0) {
         EXPECT_EQ(voci[static_cast<std::size_t>(f)], "Comb. U1");
+    }
     ASSERT_EQ(CombinazioniStampate.size(), 7u);
     EXPECT_EQ(CombinazioniStampate[0], std::vector<uint8_t>(static_cast<std::size_t>(f + u), 1));
 
@@ -225,3 +225,5 @@ TEST_F(DatiFinestra, FileRisultatiESaltati)
     modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) { d.Stati.StatoCalcolo = 2; });
     EXPECT_NE(MotivoParagrafoNonScrivibile(29).find("ripetere il calcolo"), std::string::npos);
 }
+
+} // namespace

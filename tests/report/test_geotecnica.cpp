@@ -46,7 +46,6 @@ protected:
     }
 };
 
-} // namespace
 
 // Each band of the drawing spans the stratum's depths: tops and bottoms are
 // the running sums of the thicknesses, and the bitmap shows the band's own
@@ -243,3 +242,5 @@ TEST_F(Geotecnica, TestiNellaRelazione)
     const std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(rtf.find("\\pict"), std::string::npos);
 }
+
+} // namespace

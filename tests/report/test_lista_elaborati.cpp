@@ -104,7 +104,6 @@ const TListaEsempio& ListaEsempio(const std::string& archivio = "esempio.mvq")
 
 class ListaElaboratiEsempi : public ::testing::TestWithParam<const char*> {};
 
-} // namespace
 
 TEST_P(ListaElaboratiEsempi, RelazioneRimandaAiTabulatiConGliStessiNumeri)
 {
@@ -263,3 +262,5 @@ TEST(ListaElaborati, RelazioneInterrottaSenzaTabulati)
     EXPECT_FALSE(x.fermata.tabulati.scritto);
     EXPECT_FALSE(x.tabulatiVecchiRimasti);
 }
+
+} // namespace

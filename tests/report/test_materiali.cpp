@@ -76,7 +76,6 @@ protected:
     }
 };
 
-} // namespace
 
 TEST_F(Materiali, EsempioCalcestruzzoEAcciaioConValoriDiNorma)
 {
@@ -250,3 +249,5 @@ TEST_F(Materiali, FibraDeiRinforziFrp)
     EXPECT_EQ(f[1][9], "0.85");
     EXPECT_EQ(f[1][13], "1352.27");
 }
+
+} // namespace

@@ -88,7 +88,6 @@ bool SoloRisultatiSaltati(const std::vector<TParagrafoSaltato>& saltati)
                        [&](const TParagrafoSaltato& s) { return std::find(r.begin(), r.end(), s.id) != r.end(); });
 }
 
-} // namespace
 
 TEST_F(Relazione, AlberoSoloParagrafiConScrittore)
 {
@@ -551,8 +550,9 @@ TEST_P(RelazioneArchivio, EsempioMvq)
 // turns it into a PDF of several pages without error.
 TEST_F(Relazione, LibreOfficeLoConverteInPdf)
 {
-    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "LibreOffice non installato";
+    }
     const fs::path file = cartella / "relazione.rtf";
     ASSERT_TRUE(CreaRelazioneSuFile(file).scritto);
     // A profile of its own: other tests may run LibreOffice at the same time.
@@ -1027,3 +1027,5 @@ TEST_F(Relazione, ColonneStratigrafiche)
     EXPECT_EQ(stratiT[2][6], "45.00");
     EXPECT_EQ(stratiT[2][11], "120.00"); // as entered, not 300 / (2 · 1.3) = 115.38
 }
+
+} // namespace

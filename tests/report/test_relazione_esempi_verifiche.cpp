@@ -291,8 +291,9 @@ TEST_P(RelazioneEsempiPdf, ConvertitaDaLibreOffice)
         EXPECT_EQ(sfoltita.size() < intera.size(), tolte > 0);
     }
     bool convertita = false;
-    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita))
+    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita)) {
         GTEST_SKIP() << "LibreOffice non installato";
+    }
     ASSERT_TRUE(convertita) << LeggiTuttoEsempioVer(radice / "lo.log");
     const fs::path pdf = radice / (rtf.stem().string() + ".pdf");
     EXPECT_EQ(LeggiTuttoEsempioVer(pdf).substr(0, 5), "%PDF-");

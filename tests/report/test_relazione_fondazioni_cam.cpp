@@ -264,8 +264,9 @@ TEST(RelazioneFondazioniCam, FlessioneDaiRecord)
     const int64_t i = r.nastri.front();
     const auto c = CampataFc(r.e->Base, i);
     const auto pf = c.Mat_CA.PreFle(0);
-    if (!pf.Bool(PFc::Eseguita))
+    if (!pf.Bool(PFc::Eseguita)) {
         GTEST_SKIP() << "the strapped foundation span has no bending check";
+    }
     std::size_t k = righe.size();
     for (std::size_t j = 0; j < righe.size(); ++j)
         if (righe[j][0] == std::to_string(i + 1))

@@ -228,8 +228,9 @@ TEST(RelazioneGeotecnica, CapitoliInOrdineETeoriaUnaVoltaPerCaso)
     EXPECT_EQ(ContaRG(t, "seguendo la teoria di Meyerhof", geo, fnd), 0u);
 
     bool convertita = false;
-    if (esempio_test::ConvertiRelazionePdf(rtf, convertita))
+    if (esempio_test::ConvertiRelazionePdf(rtf, convertita)) {
         EXPECT_TRUE(convertita);
+    }
 }
 
 // The summary's least and largest bearing factors of the footings are

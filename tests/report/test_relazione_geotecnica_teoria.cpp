@@ -248,7 +248,8 @@ TEST(TeoriaPortanza, FattoriStampatiComeLeFormuleDelMetodo)
         EXPECT_EQ(letti, c.attesi) << c.nome << "\n" << t;
         // Paolucci and Pecker's inertial factors, kh = 0.28 × 1.2 × 0.25.
         EXPECT_NE(t.find("Zc =  0.97;  Zq =  0.95;  Zγ =  0.95"), std::string::npos) << c.nome << "\n" << t;
-        if (c.metodo == 3)
+        if (c.metodo == 3) {
             EXPECT_NE(t.find("qLim =  8.21 daN/cm²"), std::string::npos) << t;
+        }
     }
 }

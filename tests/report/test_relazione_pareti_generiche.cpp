@@ -177,7 +177,7 @@ TEST(RelazioneParetiGeneriche, CelleDalRecordDellaVerifica)
         }
         const auto* b = RigaParete(arm, i);
         ASSERT_NE(b, nullptr);
-        for (const auto [o, c0, mDisp, mMax, cDisp, cMax] :
+        for (const auto& [o, c0, mDisp, mMax, cDisp, cMax] :
              {std::tuple{Vert, 3, "*", "**", G::byte_NotPossibleDispArmVert_Comptbl_PrescrNorm,
                          G::byte_PercArmVert_Sup_PrescrNorm},
               std::tuple{Orizz, 11, "***", "****", G::byte_NotPossibleDispArmOrizz_Comptbl_PrescrNorm,
@@ -203,8 +203,9 @@ TEST(RelazioneParetiGeneriche, CelleDalRecordDellaVerifica)
     EXPECT_EQ(cap.find("* Attenzione: non è possibile") != std::string::npos, conMarca);
 
     bool convertita = false;
-    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita))
+    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita)) {
         GTEST_SKIP() << "LibreOffice non installato";
+    }
     EXPECT_TRUE(convertita);
 }
 

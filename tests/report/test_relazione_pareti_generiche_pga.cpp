@@ -144,7 +144,7 @@ void ConfrontaGenPGA(const std::vector<std::string>& t, const std::vector<std::s
     EXPECT_EQ(t[9], g.Cod(G::byte_ControlloTensioneTau_yx) ? "NV" : "V");
     ASSERT_EQ(a.size(), 19u);
     EXPECT_EQ(a[2], std::to_string(p.Ni) + "," + std::to_string(p.Nf));
-    for (const auto [o, c0, cMax] : {std::tuple{Vert, std::size_t{3}, G::byte_PercArmVert_Sup_PrescrNorm},
+    for (const auto& [o, c0, cMax] : {std::tuple{Vert, std::size_t{3}, G::byte_PercArmVert_Sup_PrescrNorm},
                                      std::tuple{Orizz, std::size_t{11}, G::byte_PercArmOrizz_Sup_PrescrNorm}}) {
         EXPECT_EQ(a[c0], FmtGenPGA("%.2f", g.Get<float>(o + Ftd)));
         EXPECT_EQ(a[c0 + 1], FmtGenPGA("%.2f", g.Get<float>(o + RoFtd)) + "%");
@@ -240,8 +240,9 @@ TEST(RelazioneParetiGenerichePGA, CelleDalBloccoDelloStatoLimite)
 
     const fs::path rtf = fs::path(e.Base).parent_path() / "pareti_generiche_pga.rtf";
     bool convertita = false;
-    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita))
+    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita)) {
         GTEST_SKIP() << "LibreOffice non installato";
+    }
     EXPECT_TRUE(convertita);
 }
 

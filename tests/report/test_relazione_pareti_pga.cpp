@@ -360,8 +360,9 @@ void ConfrontaRighe(const std::string& cap, const std::vector<TPareteLetta>& att
             EXPECT_EQ(std::vector<std::string>(r1.begin() + 4, r1.end()), CelleAttese(mq.piede, false));
             // The factor is capacity over demand.
             for (const auto* v : {&mq.testa, &mq.piede})
-                if (v->dom > 0)
+                if (v->dom > 0) {
                     EXPECT_NEAR(v->S, v->cap / v->dom, 1e-4 * v->S);
+                }
         }
     }
 }
@@ -826,9 +827,11 @@ TEST(RelazioneParetiPGA, PilastroFasciatoNelSuoCapitolo)
             std::isnan(x.S) || x.S > 10000.0f ? "-" : Fmt("%1.2f", x.S),
             !std::isnan(x.S) && x.S >= 1.0f ? "V" : "NV"};
         EXPECT_EQ(std::vector<std::string>(r.begin() + 6, r.end()), attese);
-        if (q > 0)
+        if (q > 0) {
             EXPECT_EQ(r[0], "");
-        if (x.dom > 0 && x.S < 10000.0f)
+        }
+        if (x.dom > 0 && x.S < 10000.0f) {
             EXPECT_NEAR(x.S, x.cap / x.dom, 1e-3 * x.S);
+        }
     }
 }

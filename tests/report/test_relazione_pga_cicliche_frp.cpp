@@ -357,8 +357,9 @@ TEST(RelazionePgaCicliche, TabelleDaiRecordDiPilastriETravi)
     EXPECT_GT(rinforzate, 0);
 
     bool convertita = false;
-    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita))
+    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita)) {
         GTEST_SKIP() << "LibreOffice non installato";
+    }
     EXPECT_TRUE(convertita);
 }
 
@@ -507,8 +508,9 @@ TEST(RelazionePgaCicliche, CelleDaRecordImpostati)
     EXPECT_EQ(RigheRecordPC(f, colonna, 19).size(), rp.size()) << f;
     EXPECT_TRUE(RigheRecordPC(f, soloPiano, 19).empty()) << f;
     for (const auto& r : esempio_test::RigheDiCelle(f, 19))
-        if (r[0] != "Pilastro" && !r[18].empty() && r[18] != "Esito")
+        if (r[0] != "Pilastro" && !r[18].empty() && r[18] != "Esito") {
             EXPECT_EQ(r[18], "NV") << r[0];
+        }
 }
 
 // No record holding the cyclic check, or records older than the model: the
@@ -642,8 +644,9 @@ void ConfrontaFrpPC(const std::string& cap, int ls, int& confrontate)
             EXPECT_EQ(g[21], so >= 1 || std::isnan(so) ? "V" : "NV");
         }
         // The governing section of the span is the record's least ratio.
-        if (governa < 10000)
+        if (governa < 10000) {
             EXPECT_EQ(FmtPC("%.2f", minimo), FmtPC("%.2f", governa));
+        }
         ++confrontate;
     }
     checkdata::TCampata::FileChiudi();

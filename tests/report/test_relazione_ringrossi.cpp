@@ -239,11 +239,13 @@ TEST(RelazioneRingrossi, CelleDeiCapitoliDaiRecord)
                 const uint8_t* b = st.Sect[k].data();
                 EXPECT_EQ(rt[k][6], std::to_string(k + 1));
                 EXPECT_EQ(rt[k][10], FmtRingrossi("%1.0f", LeggiRingrossi(b, 12) / 10.0));
-                if (st.CalcoloX)
+                if (st.CalcoloX) {
                     EXPECT_EQ(rt[k][12], FmtRingrossi("%1.0f", LeggiRingrossi(b, 28) / 10.0));
+                }
                 EXPECT_EQ(rt[k][20], tg.B(TG::EsitoVerificaTaglio) == 0 ? "V" : "NV");
-                if (k > 0)
+                if (k > 0) {
                     EXPECT_TRUE(rt[k][5].empty());
+                }
             }
         }
         // Not in the plain bending table.
@@ -256,8 +258,9 @@ TEST(RelazioneRingrossi, CelleDeiCapitoliDaiRecord)
     checkdata::TColonna::FileChiudi();
 
     bool convertita = false;
-    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita))
+    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita)) {
         GTEST_SKIP() << "LibreOffice non installato";
+    }
     EXPECT_TRUE(convertita);
 }
 

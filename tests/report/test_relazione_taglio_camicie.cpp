@@ -266,8 +266,9 @@ TEST(RelazioneTaglioCamicie, CelleDeiCapitoliDaiRecord)
     }
     checkdata::TColonna::FileChiudi();
 
-    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "LibreOffice non installato";
+    }
     const fs::path cartella = rtf.parent_path();
     const std::string cmd = "HOME='" + cartella.string() + "' timeout 180 soffice -env:UserInstallation=file://" +
                             (cartella / "profilo").string() + " --headless --convert-to pdf --outdir '" +

@@ -206,8 +206,9 @@ TEST(RelazioneTaglioCiclicoCA, CelleDaiRecordDiPilastriETravi)
     checkdata::TCampata::FileChiudi();
     EXPECT_GT(righeTravi, 0);
     bool convertita = false;
-    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita))
+    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita)) {
         GTEST_SKIP() << "LibreOffice non installato";
+    }
     EXPECT_TRUE(convertita);
 }
 

@@ -201,8 +201,9 @@ TEST(RelazioneTaglioCiclicoNastri, CelleDalRecord)
     }
     checkdata::TColonna::FileChiudi();
     bool convertita = false;
-    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita))
+    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita)) {
         GTEST_SKIP() << "LibreOffice non installato";
+    }
     EXPECT_TRUE(convertita);
 }
 

@@ -215,8 +215,9 @@ TEST(RelazioneTaglioNastriTravi, CelleDalRecord)
     }
     checkdata::TCampata::FileChiudi();
     bool convertita = false;
-    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita))
+    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita)) {
         GTEST_SKIP() << "LibreOffice non installato";
+    }
     EXPECT_TRUE(convertita);
 }
 

@@ -158,8 +158,9 @@ int ConfrontaRigheTR(const std::string& cap, bool ciclico)
             ++righeTot;
         }
         // The outcome byte is the blocks' (the SLD shear fails below 1).
-        if (!ciclico)
+        if (!ciclico) {
             EXPECT_EQ(codice != 0, minimo < 1.0f);
+        }
     }
     checkdata::TCampata::FileChiudi();
     return righeTot;
@@ -190,8 +191,9 @@ TEST(RelazioneTaglioSldTravi, CelleDaiRecordDelleCampate)
     EXPECT_GT(ConfrontaRigheTR(cap2, true), 0);
 
     bool convertita = false;
-    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita))
+    if (!esempio_test::ConvertiRelazionePdf(rtf, convertita)) {
         GTEST_SKIP() << "LibreOffice non installato";
+    }
     EXPECT_TRUE(convertita);
 }
 

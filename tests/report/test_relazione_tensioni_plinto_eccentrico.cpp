@@ -142,8 +142,9 @@ TEST(RelazioneTensioniPlintoEccentrico, PressioneDelPlintoComeACalcolo)
         for (std::size_t j = h.size() - 3; j < h.size(); ++j)
             EXPECT_NEAR(ValoreTPE(r[j]), k.sle, 0.0051) << j << ": " << r[j];
         // Set A2 takes the permanent load with 1.0, as the service ones.
-        if (h.size() == 9)
+        if (h.size() == 9) {
             EXPECT_NEAR(ValoreTPE(r[3]), k.sle, 0.0051) << r[3];
+        }
     }
 }
 
@@ -175,10 +176,12 @@ TEST(RelazioneTensioniPlintoEccentrico, InsiemiSldNonEseguitiSenzaPressioneZero)
         // A loaded footing never reads a pressure of nothing under a set.
         for (std::size_t j : {4u, 5u}) {
             EXPECT_NE(r[j].substr(0, 4), "0.00") << j;
-            if (k.sld && r[j] != "-")
+            if (k.sld && r[j] != "-") {
                 EXPECT_GT(ValoreTPE(r[j]), 0.0) << j << ": " << r[j];
-            if (!k.sld)
+            }
+            if (!k.sld) {
                 EXPECT_EQ(r[j], "-") << j;
+            }
         }
     }
     pref.Sld.EseguiResistenza = vecchia;
@@ -188,8 +191,9 @@ TEST(RelazioneTensioniPlintoEccentrico, InsiemiSldNonEseguitiSenzaPressioneZero)
 // the pressure reads there as in the RTF.
 TEST(RelazioneTensioniPlintoEccentrico, RelazioneConvertitaDaLibreOffice)
 {
-    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "LibreOffice non installato";
+    }
     auto c = ReportTPE("report_tpe_pdf", 20.0f);
     ASSERT_TRUE(c.e->Riuscito);
     ASSERT_FALSE(c.testo.empty());

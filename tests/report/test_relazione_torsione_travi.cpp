@@ -173,8 +173,9 @@ int ConfrontaRigheRT(const std::string& cap, int tabella, int& conTorcente)
                 EXPECT_EQ(r[10], s >= 1 ? "V" : "NV");
                 // The outcome byte is the blocks' (the check fails below 1).
                 const uint8_t codice = tg.B(sld ? TGT::EsitoVerificaTagTors_sld : TGT::EsitoVerificaTagTors);
-                if (s < 1)
+                if (s < 1) {
                     EXPECT_NE(codice, 0);
+                }
             }
             ++righeTot;
         }
@@ -214,12 +215,14 @@ TEST(RelazioneTorsioneTravi, CelleDaiRecordDelleCampate)
         // The upper floors' beams carry torque at both limit states.
         EXPECT_GT(conTorcente, 0);
         // The shear-torsion tables refer to their own number.
-        if (c.tabella != TorsioneSld)
+        if (c.tabella != TorsioneSld) {
             EXPECT_NE(cap.find("Vedi tabella "), std::string::npos);
+        }
     }
     bool convertita = false;
-    if (!esempio_test::ConvertiRelazionePdf(primo, convertita))
+    if (!esempio_test::ConvertiRelazionePdf(primo, convertita)) {
         GTEST_SKIP() << "LibreOffice non installato";
+    }
     EXPECT_TRUE(convertita);
 }
 

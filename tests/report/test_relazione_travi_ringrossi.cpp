@@ -303,8 +303,9 @@ TEST(RelazioneTraviRingrossi, FlessioneDaiRecord)
             EXPECT_EQ(row[17], so > 10000 ? "-" : FmtRg("%f", so));
             EXPECT_EQ(row[18], so >= 1 ? "V" : "NV");
         }
-        if (s > 0)
+        if (s > 0) {
             EXPECT_EQ(row[0], "");
+        }
     }
     const std::string fo = CapitoloRg(t.substr(t.find(" Verifiche Travi di Fondazione")), tit, " Verifica a Taglio");
     ASSERT_FALSE(fo.empty());

@@ -398,7 +398,6 @@ protected:
 
 std::string NomeEsempioRis(const ::testing::TestParamInfo<bool>& i) { return i.param ? "Pareti" : "Telai"; }
 
-} // namespace
 
 // The report is written whole, with its result chapters and nothing skipped.
 TEST_P(RisultatiRelazione, CapitoliScritti)
@@ -476,8 +475,9 @@ TEST_P(RisultatiRelazione, CondizionePermanenteG1)
         terreno = terreno || s.Aste[static_cast<std::size_t>(a)].Terreno > 0;
     for (int g = 1; g <= s.NumPiastre; ++g)
         terreno = terreno || s.Piastre[static_cast<std::size_t>(g)].Terreno > 0;
-    if (!terreno)
+    if (!terreno) {
         EXPECT_NEAR(Rz, -carico, 1e-6 * std::fabs(carico));
+    }
 }
 
 // The seismic X condition of a modal analysis: the modes table (frequency,
@@ -792,10 +792,11 @@ TEST_P(RisultatiRelazione, NumerazioneSenzaSalti)
             ++titoli;
         } else if (std::regex_search(p->testo, m, tabella)) {
             const int k = std::stoi(m[1].str()), q = parte(m[2].str());
-            if (q == 1 || k != ultimaTabella)
+            if (q == 1 || k != ultimaTabella) {
                 EXPECT_EQ(k, ultimaTabella + 1) << p->testo;
-            else
+            } else {
                 EXPECT_GT(q, ultimaParte) << p->testo;
+            }
             EXPECT_TRUE(etichette.insert(m[1].str() + "." + m[2].str()).second) << p->testo;
             ultimaTabella = k;
             ultimaParte = q;
@@ -1219,8 +1220,9 @@ TEST(RisultatiSaltati, CondizioneAssenteEFileDanneggiato)
 // The framed example's report, results included, converted by LibreOffice.
 TEST(RisultatiLibreOffice, RelazioneConvertitaInPdf)
 {
-    if (std::system("command -v libreoffice > /dev/null 2>&1") != 0)
+    if (std::system("command -v libreoffice > /dev/null 2>&1") != 0) {
         GTEST_SKIP() << "LibreOffice non installato";
+    }
     auto& r = EsempioRis(false);
     ASSERT_TRUE(r.e->Riuscito);
     const fs::path dir = fs::path(r.e->Base).parent_path() / "conversione-lo";
@@ -1272,3 +1274,5 @@ TEST(RisultatiLibreOffice, RelazioneConvertitaInPdf)
     EXPECT_GT(pagine, 20u);
     fs::remove_all(dir);
 }
+
+} // namespace

@@ -194,8 +194,9 @@ TEST(RisultatiBucklingRelazione, EsempioCalcolatoDueModi)
     ASSERT_NE(pb, std::string::npos);
     EXPECT_GT(pb, testo.find(" Risultati di Calcolo."));
     const auto pt = testo.find("Tensioni sul Terreno");
-    if (pt != std::string::npos)
+    if (pt != std::string::npos) {
         EXPECT_LT(pb, pt);
+    }
     EXPECT_NE(testo.find("sforzo normale critico;"), std::string::npos);
 
     // Mode 2.
@@ -598,8 +599,9 @@ TEST(RisultatiPushoverRelazione, EsempioSpintoERiportato)
 
     const auto curva = TabellaDopoNL(l, " Calcolo della curva di capacità della struttura.");
     ASSERT_EQ(curva.size(), d.Stadi.size() + 1);
-    if (!d.Stadi.empty())
+    if (!d.Stadi.empty()) {
         EXPECT_EQ(curva[1][1], std::to_string(d.Stadi[0].Passo));
+    }
     const auto bil = TabellaDopoNL(l, " Sistema bi-lineare equivalente.");
     ASSERT_EQ(bil.size(), 2u);
     const auto& r = d.Risultato;

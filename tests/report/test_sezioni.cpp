@@ -59,7 +59,6 @@ int PixelScuri(const vantor::TBitmap& b, int x0, int y0, int x1, int y1)
     return n;
 }
 
-} // namespace
 
 // A 30 x 50 cm rectangle: drawn 75 x 125 pixels about the centre (scale
 // 250/50 halved), its outline black, its inside white.
@@ -245,3 +244,5 @@ TEST_F(Sezioni, TeoriaColonneComposte)
         prec = k;
     }
 }
+
+} // namespace

@@ -53,7 +53,6 @@ std::size_t Conta(const std::string& t, const std::string& s)
     return n;
 }
 
-} // namespace
 
 TEST_F(Teoria, MuraturaSecondoLaNorma)
 {
@@ -301,3 +300,5 @@ TEST_F(Teoria, LegnoEXlam)
     EXPECT_NE(t.find("Il valore del coefficiente di sistema si considera pari a 1.25."), std::string::npos);
     EXPECT_NE(t.find("Verifica di Rolling"), std::string::npos);
 }
+
+} // namespace

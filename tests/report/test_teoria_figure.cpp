@@ -99,7 +99,6 @@ protected:
     checkdata::TPreferenzeVerifiche preferenze;
 };
 
-} // namespace
 
 // Every picture is drawn, fits the text width of an A4 page at the writer's
 // 96 pixels per inch (18 cm = 680 pixels), and the drawn laws keep the
@@ -288,8 +287,9 @@ TEST_F(TeoriaFigure, ImmaginiNeiCapitoli)
     tra(32, "inflessione equivalente attraverso", "lunghezza libera di inflessione equivalente;");
 
     const fs::path pdf = InPdfFig(file, cartella);
-    if (pdf.empty())
+    if (pdf.empty()) {
         GTEST_SKIP() << "LibreOffice non installato";
+    }
     const std::string p = LeggiFig(pdf);
     EXPECT_EQ(p.substr(0, 5), "%PDF-");
     // Every picture reached the PDF as an image of its own (identical
@@ -324,9 +324,12 @@ TEST_F(TeoriaFigure, RelazioneDellEsempio)
     EXPECT_EQ(std::vector(nelCapitolo.begin(), nelCapitolo.begin() + 4), attese);
     // The whole report through LibreOffice, its pictures with it.
     const fs::path pdf = InPdfFig(file, cartella);
-    if (pdf.empty())
+    if (pdf.empty()) {
         GTEST_SKIP() << "LibreOffice non installato";
+    }
     const std::string p = LeggiFig(pdf);
     EXPECT_EQ(p.substr(0, 5), "%PDF-");
     EXPECT_GE(ImmaginiPdfFig(p), 4u);
 }
+
+} // namespace

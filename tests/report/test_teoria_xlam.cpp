@@ -35,7 +35,6 @@ std::string Leggi(const fs::path& f)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-} // namespace
 
 // The fifteen pictures come in the order of the text, each at its size, and
 // each next to the words it illustrates.
@@ -119,8 +118,9 @@ TEST_F(TeoriaXlam, LettoDaAltriProgrammi)
                   0);
         EXPECT_NE(Leggi(testo).find("Verifica di Rolling"), std::string::npos);
     }
-    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "LibreOffice non installato";
+    }
     const std::string cmd = "HOME='" + cartella.string() + "' timeout 180 soffice -env:UserInstallation=file://" +
                             (cartella / "profilo").string() + " --headless --convert-to pdf --outdir '" +
                             cartella.string() + "' '" + file.string() + "' >'" + (cartella / "lo.log").string() + "' 2>&1";
@@ -131,3 +131,5 @@ TEST_F(TeoriaXlam, LettoDaAltriProgrammi)
     if (const char* copia = std::getenv("MOVRA_COPIA_PDF_XLAM"))
         fs::copy_file(pdf, copia, fs::copy_options::overwrite_existing);
 }
+
+} // namespace

@@ -303,8 +303,9 @@ TEST(VerificheFondazioniRelazione, ICapitoliStampanoIRecordDelleFondazioni)
         const auto righe = RigheDopoTFR(t, " Verifiche SLV - Taglio");
         ASSERT_GE(righe.size(), 3u) << t;
         for (std::size_t k = 2; k < righe.size(); ++k)
-            if (!righe[k][0].empty())
+            if (!righe[k][0].empty()) {
                 EXPECT_TRUE(FondazioneTFR(campata(righe[k][0]))) << righe[k][0];
+            }
         const auto& a = righe[2];
         const auto& c = campata(a[0]);
         const auto tb = c.Mat_CA.Taglio(0);
@@ -388,8 +389,9 @@ TEST(VerificheFondazioniRelazione, ICapitoliStampanoIRecordDelleFondazioni)
         ASSERT_GE(righe.size(), 2u) << t.substr(tt, 3000);
         EXPECT_EQ(righe[0][8], "Tag_Tor");
         for (std::size_t k = 1; k < righe.size(); ++k)
-            if (!righe[k][0].empty())
+            if (!righe[k][0].empty()) {
                 EXPECT_TRUE(FondazioneTFR(campata(righe[k][0]))) << righe[k][0];
+            }
         const auto& a = righe[1];
         const auto& c = campata(a[0]);
         const auto st = checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + TaglioTFR::Staffe);
@@ -410,8 +412,9 @@ TEST(VerificheFondazioniRelazione, ICapitoliStampanoIRecordDelleFondazioni)
         const auto righe = RigheDopoTFR(t.substr(tor), " Verifiche SLV - Torsione.");
         ASSERT_GE(righe.size(), 3u) << t.substr(tor, 3000);
         for (std::size_t k = 2; k < righe.size(); ++k)
-            if (!righe[k][0].empty())
+            if (!righe[k][0].empty()) {
                 EXPECT_TRUE(FondazioneTFR(campata(righe[k][0]))) << righe[k][0];
+            }
         const auto& a = righe[2];
         const auto& c = campata(a[0]);
         const auto st = checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + TaglioTFR::Staffe);

@@ -271,8 +271,9 @@ TEST(ParetiCARelazione, TabelleStampanoCoefficientiEdEsitiDeiRecord)
                 // force, from the printed moments (each rounded to 1 daNm).
                 const double sx = x[13] == "-" ? 1e30 : std::stod(x[13]), mEd = std::stod(x[10]),
                              mRd = x[12] == "-" ? 0.0 : std::stod(x[12]);
-                if (mEd >= 100 && x[13] != "-" && y[13] != "-" && sx < std::stod(y[13]))
+                if (mEd >= 100 && x[13] != "-" && y[13] != "-" && sx < std::stod(y[13])) {
                     EXPECT_NEAR(sx, mRd / mEd, sx * (0.5 / mEd + 0.5 / mRd) + 0.006);
+                }
                 EXPECT_EQ(y[0], "");
                 EXPECT_EQ(y[3], "Y");
                 EXPECT_EQ(y[13], SFlexParetiCA(SingleParetiCA(v, Z::CoeffFuoriPiano)));
@@ -290,8 +291,9 @@ TEST(ParetiCARelazione, TabelleStampanoCoefficientiEdEsitiDeiRecord)
                 // lesser of the bars' and the struts' resistances.
                 const double vEd = std::stod(s[8]), vRd = std::stod(s[11]);
                 EXPECT_LE(vRd, std::min(std::stod(s[9]), std::stod(s[10])) + 1.0);
-                if (vEd >= 100 && s[12] != "-")
+                if (vEd >= 100 && s[12] != "-") {
                     EXPECT_NEAR(std::stod(s[12]), vRd / vEd, vRd / vEd * (0.5 / vEd + 0.5 / vRd) + 0.006);
+                }
             } else {
                 ++travi;
                 const auto& x = fl.at(ifl++);
@@ -431,8 +433,9 @@ TEST(ParetiCARelazione, FiltroSoloNonVerificati)
         EXPECT_EQ(t.find("Verifica Resistenza massima a compressione sezione cls SLV."), std::string::npos);
         // Without outcome filter the ductility tables follow the shear table.
         const auto l2 = t.find("Tabella " + n0 + ".II");
-        if (l2 != std::string::npos)
+        if (l2 != std::string::npos) {
             EXPECT_GT(l2, t.find("Dettagli costruttivi per la duttilità."));
+        }
         tg = RigheParetiCARel(t, "Tabella " + n0 + ".I\n");
     } else {
         tg = RigheParetiCARel(t, "Verifica di Resistenza a Taglio SLV");
@@ -584,7 +587,7 @@ TEST(ParetiCARelazione, TabelleEsercizioDaiRecord)
             ASSERT_NE(v[E::Effettuate + E::EffTens + 2], 0);
             ASSERT_NE(v[E::Effettuate + E::EffFess + 1], 0);
             bool primaVoce = true;
-            for (const auto [blocco, comb] : {std::pair{E::TE_R, "Caratt."}, std::pair{E::TE_QP, "Q.Perm."}}) {
+            for (const auto& [blocco, comb] : {std::pair{E::TE_R, "Caratt."}, std::pair{E::TE_QP, "Q.Perm."}}) {
                 const auto& r = tens.at(it++);
                 const uint8_t* b = v + blocco;
                 EXPECT_EQ(r[0], primaT ? std::to_string(w + 1) : "");
@@ -605,15 +608,16 @@ TEST(ParetiCARelazione, TabelleEsercizioDaiRecord)
                 // sections of a wall with openings (more than the two
                 // sections of a plain wall) may be nearly unloaded or in
                 // tension: σc 0 there.
-                if (p.New_Slu.DatiVer.DOP.size() == 2)
+                if (p.New_Slu.DatiVer.DOP.size() == 2) {
                     EXPECT_GT(std::stod(r[8]), 0.0);
-                else
+                } else {
                     EXPECT_GE(std::stod(r[8]), 0.0);
+                }
                 EXPECT_NEAR(std::stod(r[10]), (blocco == E::TE_R ? 0.60 : 0.45) * fck, 0.006);
                 primaT = primaVoce = false;
             }
             primaVoce = true;
-            for (const auto [blocco, comb] : {std::pair{E::Fess_F, "Freq."}, std::pair{E::Fess_QP, "Q.Perm."}}) {
+            for (const auto& [blocco, comb] : {std::pair{E::Fess_F, "Freq."}, std::pair{E::Fess_QP, "Q.Perm."}}) {
                 const auto& r = fess.at(jf++);
                 const uint8_t* b = v + blocco;
                 EXPECT_EQ(r[0], primaF ? std::to_string(w + 1) : "");
@@ -671,10 +675,11 @@ TEST(ParetiCARelazione, TabelleEsercizioDaiRecord)
     EXPECT_EQ(jf, fess.size());
     // The walls with openings now keep their piers' service results: a
     // wall is named only when some section lacks them.
-    if (senza.empty())
+    if (senza.empty()) {
         EXPECT_EQ(t.find("Pareti senza verifiche di esercizio"), std::string::npos);
-    else
+    } else {
         EXPECT_NE(t.find("Pareti senza verifiche di esercizio: " + senza + "."), std::string::npos) << senza;
+    }
 }
 
 // Tables 6 and 7 (detailing for ductility, curvature ductility) print, for

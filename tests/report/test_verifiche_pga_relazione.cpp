@@ -805,8 +805,9 @@ TEST(VerifichePGARelazione, CapacitaDeformazionePilastriSLD)
             EXPECT_EQ(riga[12], FmtPga("%1.5f", e.cap));
             EXPECT_EQ(riga[14], e.S >= 1.0f ? "V" : "NV");
             // The factor is capacity over demand.
-            if (e.dom > 0)
+            if (e.dom > 0) {
                 EXPECT_NEAR(e.S, e.cap / e.dom, 1e-3 * e.S);
+            }
         }
         k += 4;
     }
@@ -894,8 +895,9 @@ TEST(VerifichePGARelazione, CapacitaDeformazioneTraviSLD)
             EXPECT_EQ(riga[9], FmtPga("%1.5f", x.dom));
             EXPECT_EQ(riga[10], FmtPga("%1.5f", x.cap));
             EXPECT_EQ(riga[12], x.S >= 1.0f ? "V" : "NV");
-            if (x.dom > 0)
+            if (x.dom > 0) {
                 EXPECT_NEAR(x.S, x.cap / x.dom, 1e-3 * x.S);
+            }
         }
         k += 2;
     }

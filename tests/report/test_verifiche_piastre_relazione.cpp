@@ -562,10 +562,11 @@ TEST(VerifichePiastreRelazione, CapacitaSezioneDalRecord)
             EXPECT_EQ(cella.substr(0, cella.find(' ')), Fmt("%.2f", calc)) << cella;
             EXPECT_NE(cella.find(Fmt(" %.2f (V)", conf)), std::string::npos) << cella;
             // The bound covers the value: bottom moments above, top ones below.
-            if (k <= 4)
+            if (k <= 4) {
                 EXPECT_LE(calc, conf * (1 + 1e-6f));
-            else
+            } else {
                 EXPECT_GE(calc, conf * (1 + 1e-6f));
+            }
         }
     }
     if (std::system("command -v libreoffice >/dev/null 2>&1") == 0) {

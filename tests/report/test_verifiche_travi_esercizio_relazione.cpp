@@ -175,8 +175,9 @@ TEST(VerificheTraviEsercizioRelazione, IlGiroScriveLeVerificheDiEsercizio)
         for (std::size_t j = 0; j < 3; ++j) {
             const std::size_t o = checkdata::TCampataPreFleSLU::ValResSezTrave_SLD + 140 * j;
             const float m = pf.Get<float>(o + 4), mr = pf.Get<float>(o + 16), s = pf.Get<float>(o + 24);
-            if (std::fabs(m) >= 1.0f && s >= 1.0f)
+            if (std::fabs(m) >= 1.0f && s >= 1.0f) {
                 EXPECT_GE(std::fabs(mr), std::fabs(m) * 0.999f) << j;
+            }
         }
         for (int k : {0, 2})
             for (std::size_t j = 0; j < 3; ++j) {
@@ -186,13 +187,15 @@ TEST(VerificheTraviEsercizioRelazione, IlGiroScriveLeVerificheDiEsercizio)
                 const float s = sle.Comb(k).Get<float>(o + 28);
                 EXPECT_GT(lc, 0.0f);
                 EXPECT_GT(ls, 0.0f);
-                if (sc > 0)
+                if (sc > 0) {
                     EXPECT_NEAR(s, std::min(lc / sc, ls / ss), 1e-3 * s) << k << " " << j;
-                else
+                } else {
                     EXPECT_FLOAT_EQ(s, 100000.0f);
+                }
             }
-        if (!sle.EsitoVerifiche())
+        if (!sle.EsitoVerifiche()) {
             EXPECT_EQ(c.EsitoVerifica, checkdata::EV_KO);
+        }
     }
     EXPECT_GT(controllate, 0);
 }

@@ -194,7 +194,7 @@ std::string NomeMateriale(uint8_t m)
 
 TRisultatoElemento VerificaCampata(checkdata::TCampata& c, TRisorseVerifica& r, const TRegistroVerificatori& reg)
 {
-    const bool fondazione = c.Forma == u'F';
+    const bool fondazione = c.eFondazione();
     const TVerificatoreCampata* f = fondazione ? reg.CampataFondazione(c.Mater) : reg.Campata(c.Mater);
     if (!f)
         return SenzaVerificatore(c.EsitoVerifica, std::string(MotivoSenzaVerificatore) +

@@ -624,7 +624,7 @@ bool VerificaCampataFondazioneCAModello(checkdata::TCampata& c, TRisorseVerifica
 
 void VisualizzaErroriTerrenoCampata(const checkdata::TCampata& c, TGiornaleVerifiche& g)
 {
-    if (c.Mater != checkdata::MatCA || c.Forma != u'F')
+    if (c.Mater != checkdata::MatCA || !c.eFondazione())
         return;
     for (int ls = 0; ls < 3; ++ls) {
         const auto b = c.Mat_CA.PortFond(ls);

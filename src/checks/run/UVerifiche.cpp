@@ -240,7 +240,7 @@ struct TAdattatoreCampateVer : TAdattatoreIndicizzatoVer<checkdata::TCampata, ch
     bool Fondazione = false;
     const char* Prefisso() const { return "Trave "; }
     uint8_t Esito(const Record& r) const { return r.EsitoVerifica; }
-    bool DellaFase(const Record& r) const { return (r.Forma == u'F') == Fondazione; }
+    bool DellaFase(const Record& r) const { return r.eFondazione() == Fondazione; }
     TRisultatoElemento Verifica(Record& r, TRisorseVerifica& ris, const TRegistroVerificatori& reg) const
     {
         return VerificaCampata(r, ris, reg);

@@ -27,6 +27,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Dxfreaderd.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace drawings {
 
@@ -742,7 +743,7 @@ void TFUManipolazionePilastrateCA::DisegnaSezioneCorrente()
         QPainter g(&px);
         g.setRenderHint(QPainter::Antialiasing);
         g.setPen(Qt::black);
-        if (p.Forma == u'C')
+        if (vantor2::FormaTipologia(p.Forma) == vantor2::TFormaTipologia::Circolare)
             g.drawEllipse(QRectF(ox, oy - by * f, bx * f, by * f));
         else
             g.drawRect(QRectF(ox, oy - by * f, bx * f, by * f));
@@ -756,7 +757,7 @@ void TFUManipolazionePilastrateCA::DisegnaSezioneCorrente()
         const double e = (st.Dia + (barre.empty() ? 0.0 : dmin)) / 20.0;
         g.setPen(QPen(Qt::gray, std::max(1.0, st.Dia / 10.0 * f)));
         g.setBrush(Qt::NoBrush);
-        const int nStaffe = p.Forma == u'C' ? 0 : std::clamp(st.NumStafSez, 0, checkdata::TStaffature::MaxStaffe);
+        const int nStaffe = vantor2::FormaTipologia(p.Forma) == vantor2::TFormaTipologia::Circolare ? 0 : std::clamp(st.NumStafSez, 0, checkdata::TStaffature::MaxStaffe);
         for (int k = 1; k <= nStaffe; ++k) {
             const auto& q = st.StaffeSez[k];
             const double x0 = bx / 2 + q[0].X / 10.0 - e, x1 = bx / 2 + q[2].X / 10.0 + e;

@@ -146,8 +146,9 @@ TEST_P(AzioneRisultatiVerifiche, ApreIlVisualizzatoreSulleVerificheDelProgetto)
 // structure.
 TEST_P(AzioneRisultatiVerifiche, DopoUnNuovoCalcoloChiedeDiRifareLeVerifiche)
 {
-    if (std::string(GetParam()) != "esempio.mvq")
+    if (std::string(GetParam()) != "esempio.mvq") {
         GTEST_SKIP() << "one example is enough";
+    }
     const std::string base = programma->FormGestioneArchivi()->NomeFileTmp();
     nubrel::TInputMovra& m = programma->Modello();
     corlin::TDatiCalcoloSEF& lin = *programma->DatiCalcoloLinMesh();
@@ -180,8 +181,9 @@ TEST_P(AzioneRisultatiVerifiche, DopoUnNuovoCalcoloChiedeDiRifareLeVerifiche)
 
 TEST_P(AzioneRisultatiVerifiche, VisteNellaCartellaDellaRelazione)
 {
-    if (std::string(GetParam()) != "esempio.mvq")
+    if (std::string(GetParam()) != "esempio.mvq") {
         GTEST_SKIP() << "one example is enough for the pictures";
+    }
     const std::string base = programma->FormGestioneArchivi()->NomeFileTmp();
     nubrel::TInputMovra& m = programma->Modello();
     corlin::TDatiCalcoloSEF& lin = *programma->DatiCalcoloLinMesh();

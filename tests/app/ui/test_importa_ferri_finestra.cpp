@@ -70,8 +70,9 @@ TEST(FinestraImportaFerri, PianiSceltiDomandaEConteggio)
             for (int r = 0; r <= np; ++r)
                 Spunta(w, r)->setChecked(caso > 0 && r == 1);
             EXPECT_FALSE(w.SGPiani->cellWidget(0, 1)->isEnabled());
-            if (caso > 0)
+            if (caso > 0) {
                 EXPECT_TRUE(w.SGPiani->cellWidget(1, 1)->isEnabled());
+            }
             const auto sc = w.Scelta();
             EXPECT_TRUE(sc[0].Salta);
             EXPECT_EQ(sc[1].Salta, caso == 0);

@@ -261,8 +261,9 @@ TEST_P(VerificheEsempi, OttoThreadComeUnoEInterrottaRipresaComeIntera)
     // Nothing is passed that was not checked.
     EXPECT_EQ(uno.Totali.Superati + uno.Totali.Falliti + uno.Totali.NonVerificati + uno.Totali.NonRichiesti,
               uno.Totali.Elementi);
-    if (uno.Totali.NonVerificati > 0 || uno.Totali.Falliti > 0)
+    if (uno.Totali.NonVerificati > 0 || uno.Totali.Falliti > 0) {
         EXPECT_EQ(uno.Messaggio, "VERIFICHE COMPLETATE CON ESITO NEGATIVO");
+    }
     // The framed example is a designed building: none of its elements
     // fails and none is left unchecked. The 9 joints at the feet of its
     // ground columns on the tie beams, with no column below, are asked no
@@ -272,8 +273,9 @@ TEST_P(VerificheEsempi, OttoThreadComeUnoEInterrottaRipresaComeIntera)
         EXPECT_EQ(uno.Totali.Falliti, 0) << uno.Giornale;
         EXPECT_EQ(uno.Totali.NonVerificati, 0) << uno.Giornale;
         for (const auto& [f, c] : uno.PerFase)
-            if (c.NonRichiesti > 0)
+            if (c.NonRichiesti > 0) {
                 EXPECT_EQ(c.NonRichiesti, 9) << static_cast<int>(f) << "\n" << uno.Giornale;
+            }
         EXPECT_NE(uno.Giornale.find("9 elementi senza verifica (verifica non prevista per i nodi senza pilastro inferiore)"),
                   std::string::npos)
             << uno.Giornale;

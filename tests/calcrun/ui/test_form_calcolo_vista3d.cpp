@@ -168,8 +168,9 @@ TEST(FormCalcoloVista3D, SferaCliccataEstremoECroce)
     // The member's cylinder: ten faces more under the identifier of end I.
     EXPECT_EQ(Conta(sv.IdPoligoni, 500002), 3u + 10u);
     for (std::size_t k = 0; k < sv.Scena.Segmenti.size(); ++k)
-        if (sv.IdSegmenti[k] == 2)
+        if (sv.IdSegmenti[k] == 2) {
             EXPECT_EQ(sv.Scena.Segmenti[k].colore, calcrun::ColoreAstaSceltaFrameNL);
+        }
     // The member-end chart of that hinge.
     const auto serie = f.FramePushover->Chart1->chart()->series();
     ASSERT_FALSE(serie.isEmpty());
@@ -232,8 +233,9 @@ TEST(FormCalcoloVista3D, AnalisiScelteDopoIlCalcolo)
     EXPECT_EQ(f.FrameVis3D1->Scena().Massimo[0], 1000);
     f.FramePushover->ComboBox1Change(0);
     for (std::size_t k = 0; k < sv.Scena.Poligoni.size(); ++k)
-        if (sv.IdPoligoni[k] == 400002)
+        if (sv.IdPoligoni[k] == 400002) {
             EXPECT_NEAR(sv.Scena.Poligoni[k].Centro[0], 548, 1e-9);
+        }
     corlin::FeCalcolo_Nl_Dati.AzzeraDati();
     fs::remove_all(dir);
 }

@@ -115,8 +115,9 @@ TEST(PushoverPassiStati, PuntiSLVeSLCDelGraficoDoveLiPoneLaValutazione)
                 const auto q = std::min_element(c.begin(), c.end(), [&](const auto& a, const auto& z) {
                     return std::abs(a.X - u) < std::abs(z.X - u);
                 });
-                if (std::abs(q->X - u) < 1e-4 * u)
+                if (std::abs(q->X - u) < 1e-4 * u) {
                     EXPECT_NEAR(p.y() * gamma, q->Y, 1e-3 * q->Y);
+                }
             }
         }
     }

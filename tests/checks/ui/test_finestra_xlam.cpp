@@ -17,6 +17,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UMostraRisultati.h"
+#include "modules/xelpa/ui/Xelpa_Main.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 

@@ -191,10 +191,11 @@ TEST(FinestreDominio, PuntoDiDomandaEImmagineBitmap)
         ASSERT_TRUE(w.EsportaImmagine(QString::fromStdString(f.string()))) << nome;
         const auto b = vantor::CaricaFile(f);
         ASSERT_GT(b.size(), 100u);
-        if (std::string(nome).ends_with(".bmp"))
+        if (std::string(nome).ends_with(".bmp")) {
             EXPECT_EQ(std::string(b.begin(), b.begin() + 2), "BM");
-        else
+        } else {
             EXPECT_EQ(std::string(b.begin() + 1, b.begin() + 4), "PNG");
+        }
         QImage img(QString::fromStdString(f.string()));
         EXPECT_EQ(img.size(), w.Grafico->grab().size()) << nome;
     }
@@ -388,9 +389,10 @@ TEST(FinestreDominio, DidascalieDegliAssiStaccateDallaFreccia)
         const QRectF asta = QRectF(o, base).normalized().adjusted(-1, -1, 1, 1);
         EXPECT_FALSE(r.intersects(asta)) << c.lung;
         EXPECT_TRUE(area.contains(r)) << c.lung;
-        if (c.dir.x() > 0)
+        if (c.dir.x() > 0) {
             EXPECT_EQ(r.left() > punta.x(), c.oltre) << c.lung;
-        else
+        } else {
             EXPECT_EQ(r.bottom() < punta.y(), c.oltre) << c.lung;
+        }
     }
 }

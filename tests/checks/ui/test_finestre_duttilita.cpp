@@ -141,7 +141,7 @@ QApplication& AppDuttilita()
     static int argc = 1;
     static char nome[] = "test";
     static char* argv[] = {nome, nullptr};
-    static QApplication* app = qApp ? nullptr : new QApplication(argc, argv);
+    [[maybe_unused]] static QApplication* app = qApp ? nullptr : new QApplication(argc, argv);
     return *static_cast<QApplication*>(QApplication::instance());
 }
 

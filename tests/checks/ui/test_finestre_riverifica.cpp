@@ -514,8 +514,9 @@ TEST(FinestreRiverifica, RigheDiEsercizioDelleCampateComeIRecord)
                 const std::string g = std::string("Sle/Deformabilità/") + comb[q];
                 const double fl = std::max(std::fabs(b.Get<float>(R::Defo + 1)), std::fabs(b.Get<float>(R::Defo + 5)));
                 EXPECT_NEAR(std::stod(valore(r, g, "f/l").Valore), fl, 6e-6);
-                if (fl > 1e-6)
+                if (fl > 1e-6) {
                     EXPECT_NEAR(std::stod(valore(r, g, "flim").Valore), 0.002, 6e-6);
+                }
                 EXPECT_EQ(valore(r, g, "S").Esito, EsitoCoefSic("%6.2f", b.Get<float>(R::Defo + 9), ">=", 1) ? 0 : 1);
                 EXPECT_EQ(r.Righe[static_cast<std::size_t>(r.Percorso(g))].Esito, b.B(R::Defo) ? 1 : 0);
                 ++frecce;

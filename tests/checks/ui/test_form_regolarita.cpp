@@ -60,8 +60,6 @@ struct FixtureRegolarita : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(FixtureRegolarita, ClosesAtOnceOrCountsDown)
 {
     TFormRegolarita f;
@@ -272,3 +270,5 @@ TEST_F(FixtureRegolarita, PianoSenzaRigidezza)
     EXPECT_TRUE(testo.contains(QStringLiteral("Impalcato 3: rigidezza di piano non calcolabile in X"))) << testo.toStdString();
     EXPECT_GE(f.Contenuto().Avvisi, 1);
 }
+
+} // namespace

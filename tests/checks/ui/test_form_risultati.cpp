@@ -1302,10 +1302,11 @@ TEST(FormRisultati, VerificaDiNuovoMembratureEPlinto)
     prova({F::Plinti, 0, ".Plinti", "Plinto - plinto 1"}, ep.Base, ep.Modello);
     EXPECT_EQ(checks::LeggiPlintoRisultati(ep.Base, 0).Record[checkdata::plinto::Esito], esitoPlinto);
     for (const auto& c : casi)
-        if (c.famiglia == F::Colonne)
+        if (c.famiglia == F::Colonne) {
             EXPECT_NE(checks::LeggiColonnaRisultati(e.Base, c.indice)->EsitoVerifica, checkdata::EV_None);
-        else
+        } else {
             EXPECT_NE(checks::LeggiCampataRisultati(e.Base, c.indice)->EsitoVerifica, checkdata::EV_None);
+        }
 }
 
 // Docked beside the viewer, the captions' column is as wide as its longest

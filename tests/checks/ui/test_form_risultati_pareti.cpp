@@ -161,8 +161,9 @@ TEST(FormRisultatiPareti, SchedePerMaschioETraveEDominioAFette)
     if (f.NEd > f.Nt && f.NEd < f.Nc) {
         EXPECT_EQ(titoli[0], QCoreApplication::applicationName().toStdString() + " - Dominio Mx-My, Maschio 1, sezione inferiore");
         // The point on the combination's slice: inside as MRd stands to MEd.
-        if (std::fabs(f.CoeffSic - 1) > 0.02)
+        if (std::fabs(f.CoeffSic - 1) > 0.02) {
             EXPECT_EQ(esiti[0], f.CoeffSic > 1 ? "Punto interno al dominio" : "Punto esterno al dominio");
+        }
     }
     EXPECT_EQ(esiti[1], "Nessuna combinazione su questa fetta");
     const std::string prima = QCoreApplication::applicationName().toStdString() + " - Dominio Mx-My a N = ";

@@ -81,8 +81,9 @@ void SenzaMargini(TFormStampaFogli& f)
 
 TEST(FormStampa, FrameSchemesPdf)
 {
-    if (!StrumentiPoppler())
+    if (!StrumentiPoppler()) {
         GTEST_SKIP() << "pdfinfo/pdftoppm non disponibili";
+    }
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_stampa_telai";
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -210,8 +211,9 @@ TEST(FormStampa, FrameSchemesPdf)
 
 TEST(FormStampa, DiagramsPdfByConditionAndByElement)
 {
-    if (!StrumentiPoppler())
+    if (!StrumentiPoppler()) {
         GTEST_SKIP() << "pdfinfo/pdftoppm non disponibili";
+    }
     auto e = esempio_test::EsempioCondiviso("form_stampa_diagrammi");
     ASSERT_TRUE(e->Riuscito);
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_stampa_diagrammi";

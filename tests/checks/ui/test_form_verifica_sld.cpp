@@ -132,7 +132,9 @@ TEST(FormVerificaSLD, GraficoDegliImpalcati)
         }
         EXPECT_NEAR(f.StringGrid1->item(i, 2)->text().toDouble(), piano.VxMax, 1e-4);
     }
-    EXPECT_GT(R.Piani[3].VxMax, R.Piani[1].VxMax);
+    // The storey record is packed: its fields are read by value, never bound to a reference.
+    const float vx3 = R.Piani[3].VxMax, vx1 = R.Piani[1].VxMax;
+    EXPECT_GT(vx3, vx1);
     f.AttivaSerie(1, false);
     EXPECT_FALSE(f.Serie[1]->isVisible());
     EXPECT_TRUE(f.Serie[0]->isVisible());

@@ -90,8 +90,9 @@ void ControllaDxf(TDisegno& t, const std::string& nome)
     const fs::path dxf = dir / (nome + ".dxf");
     ASSERT_TRUE(t.dxf.WriteDXF(dxf.string(), false, 4, 12));
     const auto esito = controllo_dxf::Controlla(dxf);
-    if (!esito.saltato)
+    if (!esito.saltato) {
         EXPECT_TRUE(esito.ok) << esito.log;
+    }
 }
 
 } // namespace distinte_prova
@@ -682,7 +683,8 @@ TEST(TavoleDistinte, OgniVoceInTavola)
         ASSERT_TRUE(esito.FasiFallite.empty()) << esito.Riepilogo();
         ASSERT_FALSE(esito.File.empty()) << fase;
         const auto c = controllo_dxf::Controlla(esito.File.front());
-        if (!c.saltato)
+        if (!c.saltato) {
             EXPECT_TRUE(c.ok) << c.log;
+        }
     }
 }

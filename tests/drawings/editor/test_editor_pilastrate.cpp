@@ -223,8 +223,9 @@ TEST(EditorPilastrate, CopiaDeiGeneratiERipristinoByteperByte)
         }
         // The generated record with its fixed line: 4Ø12 corners on storey 1.
         EXPECT_EQ(letto->Filo, 1) << k;
-        if (k == linea[0])
+        if (k == linea[0]) {
             EXPECT_EQ(Sezione(*letto, 0).DiamA1, 12);
+        }
     }
     // Second edit and save: the backup stays the generated record.
     f.DiamReggistaffe = 22;

@@ -207,8 +207,9 @@ TEST(EditorVerificheLive, ReggistaffeDellaCampata)
         const bool sup = f.TipoFerro == checkdata::TF_DirittoSup || f.TipoFerro == checkdata::TF_MonconeSupSx ||
                          f.TipoFerro == checkdata::TF_MonconeSupDx;
         if (sup && f.Nv >= 2 && std::min(f.Vertici[1].x, f.Vertici[f.Nv].x) <= xm &&
-            std::max(f.Vertici[1].x, f.Vertici[f.Nv].x) >= xm)
+            std::max(f.Vertici[1].x, f.Vertici[f.Nv].x) >= xm) {
             ASSERT_TRUE(s.EliminaFerro(static_cast<int>(k)).Eseguita);
+        }
     }
     const auto& cv = s.CampateVerifica[1];
     EXPECT_EQ(cv.FiRegSup, 0);

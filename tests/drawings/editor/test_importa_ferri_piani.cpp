@@ -93,8 +93,9 @@ TEST(ImportaFerriPiani, SoloIPianiSceltiEConteggio)
         ASSERT_GT(gr.NumBarre, 0) << n;
         const bool colonna = m->GestioneAste.getAsta1(p, n).TipoAsta != nubrel::TTipoAsta::Trave;
         for (int b = 1; b <= gr.NumBarre; ++b)
-            if (colonna)
+            if (colonna) {
                 EXPECT_EQ(gr.Barre[b].Diametro, 12) << n;
+            }
         if (colonna) {
             // The middle column's record holds the fewest: 4 corners and
             // 2 on each face (tests/drawings/editor/riferimenti/importa_ferri_colonne.py).

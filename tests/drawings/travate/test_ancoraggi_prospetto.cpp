@@ -143,8 +143,9 @@ TEST(TravataAncoraggi, LineaInclinataDisegnata)
     const fs::path file = dir / "ancoraggi_inclinata.dxf";
     ASSERT_TRUE(dxf.WriteDXF(file.string(), false, 4, 2000)) << dxf.UltimoErrore();
     const auto ce = controllo_dxf::Controlla(file);
-    if (ce.saltato)
+    if (ce.saltato) {
         GTEST_SKIP() << ce.log;
+    }
     EXPECT_TRUE(ce.ok) << ce.log;
 }
 

@@ -53,8 +53,9 @@ TEST(FaseTravata, AnteprimaDiOgniTravataDegliEsempi)
             staffate += Conta(dxf, checkdata::GDL_LIV_STAFFE) > 0;
         }
         // The concrete buildings' beams carry stirrups.
-        if (std::string(archivio) != "esempio_muratura.mvq")
+        if (std::string(archivio) != "esempio_muratura.mvq") {
             EXPECT_GT(staffate, 0) << archivio;
+        }
     }
 }
 

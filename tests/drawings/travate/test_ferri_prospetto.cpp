@@ -290,8 +290,9 @@ TEST(TravataFerri, InPostoEsplosiEtichetteComeLaDistinta)
     EXPECT_EQ(inf, cerchiInf);
 
     const auto esito = controllo_dxf::Controlla(file, dir / "atteso.json");
-    if (esito.saltato)
+    if (esito.saltato) {
         GTEST_SKIP() << esito.log;
+    }
     EXPECT_TRUE(esito.ok) << esito.log;
 }
 
@@ -541,8 +542,9 @@ TEST(TravataSezioniInCampata, SopraLeCampateDellEsempio)
     const fs::path file = dir / "sezioni_campata.dxf";
     ASSERT_TRUE(dxf.WriteDXF(file.string(), false, 4, 2000)) << dxf.UltimoErrore();
     const auto esito = controllo_dxf::Controlla(file);
-    if (esito.saltato)
+    if (esito.saltato) {
         GTEST_SKIP() << esito.log;
+    }
     EXPECT_TRUE(esito.ok) << esito.log;
 }
 

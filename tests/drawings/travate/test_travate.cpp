@@ -146,8 +146,9 @@ TEST(TravataProspetto, PrimaTravataDelPrimoPiano)
     ASSERT_TRUE(controllo_dxf::EseguiRiferimento(kRiferimenti / "travate_prospetto.py", "", dir / "atteso.json", log))
         << log;
     const auto esito = controllo_dxf::Controlla(file, dir / "atteso.json");
-    if (esito.saltato)
+    if (esito.saltato) {
         GTEST_SKIP() << esito.log;
+    }
     EXPECT_TRUE(esito.ok) << esito.log;
 }
 
@@ -265,8 +266,9 @@ TEST(TravataProspetto, TrattoInclinatoEPezzoSenzaSezione)
     const fs::path file = dir / "inclinata.dxf";
     ASSERT_TRUE(dxf.WriteDXF(file.string(), false, 4, 2000)) << dxf.UltimoErrore();
     const auto esito = controllo_dxf::Controlla(file);
-    if (esito.saltato)
+    if (esito.saltato) {
         GTEST_SKIP() << esito.log;
+    }
     EXPECT_TRUE(esito.ok) << esito.log;
 }
 
@@ -305,8 +307,9 @@ TEST(TravataProspetto, NomeDellaPareteSottoIlTratto)
     const fs::path file = dir / "parete.dxf";
     ASSERT_TRUE(dxf.WriteDXF(file.string(), false, 4, 2000)) << dxf.UltimoErrore();
     const auto esito = controllo_dxf::Controlla(file);
-    if (esito.saltato)
+    if (esito.saltato) {
         GTEST_SKIP() << esito.log;
+    }
     EXPECT_TRUE(esito.ok) << esito.log;
 }
 

@@ -245,8 +245,9 @@ TEST(FileXelpa, SalvataggioNonRiuscitoLasciaIlFileDiPrima)
         rifiutato = true;
     }
     fs::permissions(d, fs::perms::owner_all);
-    if (rifiutato)
+    if (rifiutato) {
         EXPECT_EQ(Leggi(p), prima);
+    }
     // A file that is not there.
     EXPECT_THROW((void)LeggiFileXelpa(d / "nessuno.xlm"), vantor::EErroreIO);
 }

@@ -453,8 +453,9 @@ TEST(NlFile, FileDiAltroTipoOVersioneFutura)
 TEST(NlFile, FoglioDiCalcoloRilettoDaOpenpyxl)
 {
     const std::string py = PythonConOpenpyxl();
-    if (py.empty())
+    if (py.empty()) {
         GTEST_SKIP() << "openpyxl non disponibile";
+    }
     const fs::path dir = Cartella("xls");
     const fs::path base = dir / "calcolo";
     TFeCalcolo_Nl_Dati::AzzeraFile(base);

@@ -129,8 +129,9 @@ TEST(PreferenzePGA, CampiAlleLoroPosizioni)
         for (std::size_t i = 0; i < c.larghezza; ++i)
             EXPECT_EQ(p.Byte(c.offset + i), c.atteso[i]) << "byte " << c.offset + i;
         for (std::size_t b = 0; b < sizeof(TPGA_PreferenzeCalcoloBlocco); ++b)
-            if (b < c.offset || b >= c.offset + c.larghezza)
+            if (b < c.offset || b >= c.offset + c.larghezza) {
                 ASSERT_EQ(p.Byte(b), base.Byte(b)) << "byte " << b << " changed by the field at " << c.offset;
+            }
     }
     EXPECT_THROW((void)base.Byte(1024), vantor::ERangeError);
 }

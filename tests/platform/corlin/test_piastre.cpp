@@ -274,8 +274,6 @@ struct CasoNavier {
     double tolW, tolM;
 };
 
-} // namespace
-
 class NavierTest : public ::testing::TestWithParam<CasoNavier> {};
 
 TEST_P(NavierTest, PiastraAppoggiataSottoCaricoUniforme)
@@ -594,8 +592,6 @@ TEST(Piastre, ComeCalculiXSuParetEPiastra)
     }
 }
 
-namespace {
-
 // Two combinations of conditions 1 and 2 for element group gr:
 // 1.3 x 1 + 1.5 x 2, then 1.0 x 1.
 std::unique_ptr<TVetDatiInviluppo> DueCombinazioni(int gr)
@@ -637,8 +633,9 @@ TEST(Piastre, InviluppoDelleSollecitazioniConLaCombinazione)
                 const double tol = 1e-9 * (std::abs(c1) + std::abs(c2) + 1);
                 EXPECT_NEAR(env[static_cast<std::size_t>(e)].Min[i][k], std::min(c1, c2), tol);
                 EXPECT_NEAR(env[static_cast<std::size_t>(e)].Max[i][k], std::max(c1, c2), tol);
-                if (std::abs(c1 - c2) > tol)
+                if (std::abs(c1 - c2) > tol) {
                     EXPECT_EQ(env[static_cast<std::size_t>(e)].CombMax[i][k], c1 > c2 ? 1 : 2);
+                }
             }
     }
     EXPECT_THROW(inv.GetDiagPiastra(1, 17, 0, gr), vantor::ERangeError);
@@ -1216,8 +1213,6 @@ struct CasoIncastro {
     double tolBordo, tolCentro;
 };
 
-} // namespace
-
 class StrisciaIncastrataTest : public ::testing::TestWithParam<CasoIncastro> {};
 
 // A plate strip 400 cm long, clamped at both ends, bent into a cylinder
@@ -1261,8 +1256,6 @@ INSTANTIATE_TEST_SUITE_P(Piastre, StrisciaIncastrataTest,
                          ::testing::Values(CasoIncastro{8, 0.015, 0.025}, CasoIncastro{16, 0.004, 0.006}),
                          [](const auto& i) { return "n" + std::to_string(i.param.n); });
 
-namespace {
-
 // Moment under a line load P = 10 daN/cm across a plate strip (t 20 cm) in
 // cylindrical bending on Winkler soil k = 1 daN/cm^3, printed by
 // riferimenti/piastre_nodali.py for the strip with its shear deformation, which the
@@ -1298,8 +1291,6 @@ ValoreNodale MxGlobaleAlNodo(const std::vector<TSollPiastra>& f, const TSefInput
         r.scarto = std::max(r.scarto, std::abs(x - r.media));
     return r;
 }
-
-} // namespace
 
 class StrisciaWinklerTest : public ::testing::TestWithParam<CasoWinkler> {};
 
@@ -1376,8 +1367,6 @@ TEST_P(PiastraIncastrataTest, MomentoAlBordoEAlCentro)
 INSTANTIATE_TEST_SUITE_P(Piastre, PiastraIncastrataTest,
                          ::testing::Values(CasoIncastro{8, 0.05, 0.02}, CasoIncastro{16, 0.015, 0.02}),
                          [](const auto& i) { return "n" + std::to_string(i.param.n); });
-
-namespace {
 
 // Tip deflections of the MacNeal-Harder twisted beam along its two loads,
 // printed by riferimenti/piastre_nodali.py (pretwisted beam with shear).
@@ -1486,8 +1475,6 @@ double QuotaCappello(double x, double h, double a, double b)
     return s;
 }
 
-} // namespace
-
 class PilastroSuPlateaTest : public ::testing::TestWithParam<CasoPlatea> {};
 
 // The column's load enters the raft as the consistent nodal forces of a
@@ -1555,3 +1542,5 @@ TEST_P(PilastroSuPlateaTest, MomentoEFrecciaSottoIlPilastro)
 INSTANTIATE_TEST_SUITE_P(Piastre, PilastroSuPlateaTest,
                          ::testing::Values(CasoPlatea{50, 0.03, 0.26}, CasoPlatea{25, 0.01, 0.025}, CasoPlatea{12.5, 0.005, 0.025}),
                          [](const auto& i) { return "passo" + std::to_string(static_cast<int>(10 * i.param.passo)) + "mm"; });
+
+} // namespace

@@ -76,8 +76,9 @@ TEST(ScenaPlotPiastre, LastraTesaNxUniforme)
     EXPECT_EQ(riempiti, 4 * nx * ny);
     EXPECT_EQ(sc.Poligoni.size() - static_cast<std::size_t>(riempiti), static_cast<std::size_t>(nx * ny));
     for (const auto& f : sc.Poligoni)
-        if (!f.Riempito)
+        if (!f.Riempito) {
             EXPECT_EQ(f.p.size(), 4u);
+        }
     EXPECT_NE(sc.Titolo.find("Piastre Nx"), std::string::npos);
     EXPECT_NE(sc.Titolo.find("daN/cm"), std::string::npos);
     // Every quarter lies in the plate's plane and inside it.

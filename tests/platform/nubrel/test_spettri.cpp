@@ -162,8 +162,9 @@ TEST(Spettri, ValoriSpettroDelModello)
 TEST(Spettri, GrigliaLAquila)
 {
     const auto* g = Griglia();
-    if (!g)
+    if (!g) {
         GTEST_SKIP() << "griglia della pericolosità non disponibile";
+    }
     EXPECT_EQ(g->Nodi().size(), 10751u);
     // The well-known values of L'Aquila for TR = 475 years.
     const auto p = g->Parametri(42.3498, 13.3995, 475);

@@ -150,8 +150,9 @@ TEST(ProgressoQt, RinvioEInterfacceInstallate)
 TEST(DialoghiQt, TestiDiQtInItaliano)
 {
     QTranslator* t = InstallaTraduzioniQt();
-    if (!t)
+    if (!t) {
         GTEST_SKIP() << "Qt's Italian translations (qt6-translations-l10n) are not installed";
+    }
     QDialogButtonBox b(QDialogButtonBox::Cancel | QDialogButtonBox::Open);
     EXPECT_EQ(b.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Annulla"));
     EXPECT_EQ(b.button(QDialogButtonBox::Open)->text().remove(QLatin1Char('&')), QStringLiteral("Apri"));

@@ -366,8 +366,9 @@ TEST(Flussi, SalvaFileSicuroDaDueProcessiNonMescolaIContenuti)
 // says so.
 TEST(Flussi, DiscoPienoDettoComeTale)
 {
-    if (!fs::exists("/dev/full"))
+    if (!fs::exists("/dev/full")) {
         GTEST_SKIP() << "/dev/full non disponibile";
+    }
     {
         TFlussoFile f("/dev/full", TFlussoFile::Modo::LeggiScrivi);
         f.ScriviInteger(7);

@@ -43,8 +43,6 @@ protected:
     std::optional<std::string> salvato;
 };
 
-} // namespace
-
 TEST_F(DatiRiferimento, FoundBesideTheProgramItsFolderOrThroughTheSetting)
 {
     const fs::path exe = radice / "inst" / "bin" / "movra";
@@ -83,3 +81,5 @@ TEST_F(DatiRiferimento, MissingDataAreSaidInItalian)
         EXPECT_NE(m.find("MOVRA_DATA_DIR"), std::string::npos) << m;
     }
 }
+
+} // namespace

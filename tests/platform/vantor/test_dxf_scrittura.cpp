@@ -80,7 +80,7 @@ void DisegnoCompleto(TDXFReaderD& d)
 TEST(DxfScrittura, EzdxfLeggeOgniEntitaSenzaErroriDiAudit)
 {
     auto py = Python();
-    if (py.empty()) GTEST_SKIP() << "ezdxf non disponibile";
+    if (py.empty()) { GTEST_SKIP() << "ezdxf non disponibile"; }
     TDXFReaderD d;
     DisegnoCompleto(d);
     auto file = CartellaScrittura() / "completo.dxf";
@@ -458,8 +458,9 @@ TEST(DxfScrittura, TratteggiConIsoleEMotivi)
                   {28, "SACNCR", 2}, {42, "AR-PARQ1", 12}, {23, "ANSI31", 1}, {35, "ANSI31", 1}};
     for (const auto& c : codici) {
         EXPECT_EQ(MotivoTratteggio(c.codice), c.motivo) << c.codice;
-        if (c.righe > 0)
+        if (c.righe > 0) {
             EXPECT_EQ(RigheMotivo(c.motivo).size(), c.righe) << c.motivo;
+        }
     }
 
     // The solid fill with its island: pieces over 100² - 20² = 9600, none
@@ -524,8 +525,9 @@ TEST(DxfScrittura, TratteggiConIsoleEMotivi)
     }
 
     const auto esito = controllo_dxf::Controlla(file);
-    if (esito.saltato)
+    if (esito.saltato) {
         GTEST_SKIP() << esito.log;
+    }
     EXPECT_TRUE(esito.ok) << esito.log;
     const auto esitoR12 = controllo_dxf::Controlla(fileR12);
     EXPECT_TRUE(esitoR12.ok) << esitoR12.log;

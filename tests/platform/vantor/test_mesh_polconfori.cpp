@@ -217,10 +217,11 @@ TEST(MeshPolConFori, GeneraMeshWithTrianglesOrQuadrilaterals)
             triangoli += q[3] == q[0];
         }
         EXPECT_NEAR(area, 6, 1e-4);
-        if (opzione == 0)
+        if (opzione == 0) {
             EXPECT_EQ(triangoli, static_cast<int>(m.Quad.size()));
-        else
+        } else {
             EXPECT_EQ(triangoli, 0);
+        }
         for (const auto& v : {TPointS{0, 0}, TPointS{3, 0}, TPointS{3, 2}, TPointS{0, 2}})
             EXPECT_GE(Trova(m, v.X, v.Y), 0);
     }
@@ -250,10 +251,11 @@ TEST(MeshPolConFori, WallWithDoorOnItsBottomEdgeAndDividedOutline)
     EXPECT_NEAR(area, 600 * 300 - 90 * 210, 1e-2);
     for (int i = 0; i < muro.N; ++i) {
         const TPointS& v = muro.P[i];
-        if (v.Y == 0 && v.X > 240 && v.X < 330)
+        if (v.Y == 0 && v.X > 240 && v.X < 330) {
             EXPECT_LT(Trova(m, v.X, v.Y), 0) << "nodo nella porta"; // the door took it away
-        else
+        } else {
             EXPECT_GE(Trova(m, v.X, v.Y), 0) << v.X << "," << v.Y;
+        }
     }
     EXPECT_EQ(m.Punti[Trova(m, 330, 210)].Tipo, 2);
     EXPECT_EQ(m.Punti[Trova(m, 240, 0)].Tipo, 1);

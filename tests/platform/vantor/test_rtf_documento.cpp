@@ -153,7 +153,7 @@ TEST(RtfDocumento, LettoDalNostroLettore)
 
 TEST(RtfDocumento, LettoDaUnrtf)
 {
-    if (std::system("command -v unrtf >/dev/null 2>&1") != 0) GTEST_SKIP() << "unrtf non installato";
+    if (std::system("command -v unrtf >/dev/null 2>&1") != 0) { GTEST_SKIP() << "unrtf non installato"; }
     auto file = ScriviRelazione();
     // The HTML form keeps every character (as an entity) whatever the locale.
     // unrtf leaves the pictures it finds in its working folder.
@@ -365,8 +365,9 @@ TEST(RtfDocumento, FormeUnaSopraLAltraNellOrdineScritto)
 TEST(RtfDocumento, SommarioConLePagineInLibreOffice)
 {
     if (std::system("command -v soffice >/dev/null 2>&1") != 0 ||
-        std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+        std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "LibreOffice o pdftotext non installati";
+    }
     const auto cartella = CartellaRtf() / "sommario-lo";
     std::filesystem::remove_all(cartella);
     std::filesystem::create_directories(cartella);
@@ -461,7 +462,7 @@ void ControllaEvidenziatoEAllineato(const RtfDocumento& d)
     EXPECT_EQ(indirizzo, "https://www.example.org/norme?anno=2018");
     for (const auto& e : p->elementi)
         if (const auto* r = std::get_if<RtfRun>(&e))
-            if (r->testo.find("sito") == std::string::npos) EXPECT_EQ(r->formato.collegamento, "") << r->testo;
+            if (r->testo.find("sito") == std::string::npos) { EXPECT_EQ(r->formato.collegamento, "") << r->testo; }
     const RtfTabella* t = nullptr;
     for (const auto& b : d.blocchi)
         if (!t) t = std::get_if<RtfTabella>(&b);
@@ -517,8 +518,9 @@ TEST(RtfDocumento, EvidenziatoEAllineamentoVerticaleInLibreOffice)
 {
     if (std::system("command -v soffice >/dev/null 2>&1") != 0 ||
         std::system("command -v pdftotext >/dev/null 2>&1") != 0 ||
-        std::system("command -v pdftoppm >/dev/null 2>&1") != 0)
+        std::system("command -v pdftoppm >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "LibreOffice o poppler non installati";
+    }
     const auto cartella = CartellaRtf() / "evidenziato-lo";
     std::filesystem::remove_all(cartella);
     std::filesystem::create_directories(cartella / "rtf");

@@ -178,6 +178,16 @@ TEST(RtfLettura, PosizioniDeiSaltiPagina)
 
 namespace {
 
+// A face, a size and the bold flag; every other property its default.
+RtfFormatoCarattere Carattere(RtfFont font, int dimensione, bool grassetto = false)
+{
+    RtfFormatoCarattere f;
+    f.font = font;
+    f.dimensione = dimensione;
+    f.grassetto = grassetto;
+    return f;
+}
+
 RtfRun Run(const char* t, RtfFormatoCarattere f = {}) { return {t, f}; }
 
 RtfDocumento DocumentoCompleto()
@@ -192,7 +202,7 @@ RtfDocumento DocumentoCompleto()
     d.impostazioni.primaPagina = 3;
     RtfParagrafo titolo;
     titolo.allineamento = 2;
-    RtfFormatoCarattere grande{RtfFont::Arial, 18, true};
+    const RtfFormatoCarattere grande = Carattere(RtfFont::Arial, 18, true);
     titolo.elementi.emplace_back(Run("Edificio in c.a.", grande));
     d.blocchi.emplace_back(titolo);
     d.blocchi.emplace_back(RtfSaltoPagina{});
@@ -201,7 +211,7 @@ RtfDocumento DocumentoCompleto()
     RtfParagrafo cap;
     cap.livelloSommario = 1;
     cap.segnalibro = 1;
-    cap.elementi.emplace_back(Run("1 Premessa", {RtfFont::TimesNewRoman, 14, true}));
+    cap.elementi.emplace_back(Run("1 Premessa", Carattere(RtfFont::TimesNewRoman, 14, true)));
     d.blocchi.emplace_back(cap);
     d.sommario.push_back({"1 Premessa", 1, 1});
     RtfParagrafo testo;
@@ -217,7 +227,7 @@ RtfDocumento DocumentoCompleto()
     RtfFormatoCarattere rosso{};
     rosso.colore = clRed;
     rosso.corsivo = true;
-    RtfFormatoCarattere sim{RtfFont::Symbol, 10};
+    RtfFormatoCarattere sim = Carattere(RtfFont::Symbol, 10);
     RtfFormatoCarattere altro{};
     altro.nomeFont = "DejaVu Sans";
     altro.barrato = true;
@@ -249,7 +259,7 @@ RtfDocumento DocumentoCompleto()
             c.unioneVerticaleInizio = r == 0 && k == 2;
             c.unioneVerticaleSegue = r == 1 && k == 2;
             if (!c.unioneVerticaleSegue)
-                c.runs.push_back(Run(r == 0 ? "Testa" : "1.50", {RtfFont::TimesNewRoman, 8, r == 0}));
+                c.runs.push_back(Run(r == 0 ? "Testa" : "1.50", Carattere(RtfFont::TimesNewRoman, 8, r == 0)));
             riga.celle.push_back(c);
         }
         t.righe.push_back(riga);
@@ -307,7 +317,7 @@ TEST(RtfLettura, FormeRiletteConIlParagrafo)
     box.stilePenna = 5;
     box.verticale = true;
     box.allineamentoTesto = 2;
-    box.testo = {{"Committente: ", {RtfFont::Arial, 12, true}}, {"Comune di Prova", {RtfFont::Arial, 12}}};
+    box.testo = {{"Committente: ", Carattere(RtfFont::Arial, 12, true)}, {"Comune di Prova", Carattere(RtfFont::Arial, 12)}};
     p.elementi = {cornice, linea, box, RtfRun{"Relazione di calcolo", {}}};
     d.blocchi.emplace_back(p);
     d.blocchi.emplace_back(RtfParagrafo{});

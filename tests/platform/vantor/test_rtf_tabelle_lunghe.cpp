@@ -188,7 +188,7 @@ TEST(RtfTabelleLunghe, TaglioFuoriDalleCelleUnite)
 // headings, every body row once, and shows nothing of the joining mark.
 TEST(RtfTabelleLunghe, LettaDaUnrtf)
 {
-    if (std::system("command -v unrtf >/dev/null 2>&1") != 0) GTEST_SKIP() << "unrtf non installato";
+    if (std::system("command -v unrtf >/dev/null 2>&1") != 0) { GTEST_SKIP() << "unrtf non installato"; }
     const auto file = CartellaTabelleLunghe() / "unrtf.rtf";
     std::ofstream(file, std::ios::binary) << ScriviRtf(DocumentoConTabella(TabellaNodi(450)));
     const std::string html = EseguiTabelleLunghe("cd '" + CartellaTabelleLunghe().string() + "' && unrtf --html '" +
@@ -205,8 +205,9 @@ TEST(RtfTabelleLunghe, LettaDaUnrtf)
 TEST(RtfTabelleLunghe, ConvertitaDaLibreOffice)
 {
     if (std::system("command -v soffice >/dev/null 2>&1") != 0 ||
-        std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+        std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "LibreOffice o pdftotext non installati";
+    }
     const auto cartella = CartellaTabelleLunghe() / "lo";
     std::filesystem::remove_all(cartella);
     std::filesystem::create_directories(cartella);

@@ -77,8 +77,6 @@ std::string Messaggio(const fs::path& a, const fs::path& base, const vantor::TOp
     return {};
 }
 
-} // namespace
-
 TEST_F(Zip, UnpackedTotalAboveTheLimitIsRefusedBeforeWriting)
 {
     const fs::path a = Archivio({{"Archivio.mvq.Modello", "m"}, {"Archivio.mvq.Risultati", std::string(3 << 20, '\0')}});
@@ -113,8 +111,9 @@ TEST_F(Zip, EntryHoldingMoreThanItDeclaresIsRefused)
     DichiaraDimensione(a, 1000);
     const std::string m = Messaggio(a, radice / "destinazione", {});
     EXPECT_NE(m.find("danneggiato"), std::string::npos) << m;
-    if (fs::exists(radice / "destinazione" / "Archivio.mvq.Modello"))
+    if (fs::exists(radice / "destinazione" / "Archivio.mvq.Modello")) {
         EXPECT_LE(fs::file_size(radice / "destinazione" / "Archivio.mvq.Modello"), 65536u + 1000u);
+    }
 }
 
 TEST_F(Zip, WriteErrorsNameTheArchiveInItalian)
@@ -144,3 +143,5 @@ TEST(ErroriDiSistema, DescribedInItalian)
     // an unusual code still says what it is, in Italian
     EXPECT_EQ(vantor::DescrizioneErroreApi(EDOM).rfind("errore di sistema", 0), 0u);
 }
+
+} // namespace

@@ -273,8 +273,9 @@ TEST_F(Editor, SalvataRiapertaUguale)
     ASSERT_TRUE(e2.SalvaRtf(b));
     EXPECT_EQ(LeggiTutto(b), LeggiTutto(a));
 
-    if (std::system("command -v soffice >/dev/null 2>&1") != 0 || std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0 || std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "LibreOffice o pdftotext non installati";
+    }
     const std::string cmd = "HOME='" + cartella.string() + "' timeout 180 soffice -env:UserInstallation=file://" +
                             (cartella / "profilo").string() + " --headless --convert-to pdf --outdir '" +
                             cartella.string() + "' '" + a.string() + "' >'" + (cartella / "lo.log").string() + "' 2>&1";

@@ -200,8 +200,9 @@ TEST_F(EditorRelazioneTelaio, ParolaModificataSalvataERiaperta)
 // exported PDF on which the heading stands (first, middle and last entry).
 TEST_F(EditorRelazioneTelaio, SommarioComeLePagineDelPdf)
 {
-    if (!ProgrammaER("pdftotext"))
+    if (!ProgrammaER("pdftotext")) {
         GTEST_SKIP() << "pdftotext non installato";
+    }
     const fs::path rtf = Relazione(true);
     TFEditorBrivonMain e;
     e.mostraSommario = true;

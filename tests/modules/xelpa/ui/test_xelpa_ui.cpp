@@ -347,8 +347,9 @@ TEST_F(FinestraXelpa, RelazioneDopoLeVerifiche)
 TEST_F(FinestraXelpa, RelazioneApertaDaLibreOffice)
 {
     namespace fs = std::filesystem;
-    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "LibreOffice non installato";
+    }
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "xelpa_relazione_lo";
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -428,7 +429,9 @@ TEST_F(FinestraXelpa, CombinazioniDiDeformabilita)
 // 1.25.
 TEST_F(FinestraXelpa, GammaDellaNormativaNeiDatiGenerali)
 {
-    TXelpa_FoDatiGenerali d(ProvaInput());
+    // The window reads the panel it was given while it is open.
+    const auto pannello = ProvaInput();
+    TXelpa_FoDatiGenerali d(pannello);
     const struct {
         int norma;
         const char *massiccio, *lamellare;
@@ -657,7 +660,9 @@ TEST_F(FinestraXelpa, BetaSottoMetaDaGeometriaAvvisatoEScrittoNegliEsiti)
     const QString nota = QStringLiteral("β da geometria 0.05 portato a 0.50: un pannello vincolato ai bordi non "
                                         "sbanda su meno di metà della sua estensione");
     {
-        TXelpa_FoDatiGenerali d(ProvaInput());
+        // The window reads the panel it was given while it is open.
+        const auto pannello = ProvaInput();
+        TXelpa_FoDatiGenerali d(pannello);
         EXPECT_TRUE(d.Lbl_NotaBeta->isHidden());
         d.Ed_BXY->setText(QStringLiteral("0.05"));
         EXPECT_EQ(d.Lbl_NotaBeta->text(), nota);
@@ -703,8 +708,9 @@ TEST_F(FinestraXelpa, FileDelPannelloSalvatoERiaperto)
     EXPECT_FALSE(f.Modificato());
     EXPECT_TRUE(f.NomeFile().empty());
     for (QAction* a : f.findChildren<QAction*>())
-        if (a->text().contains(QStringLiteral("File")))
+        if (a->text().contains(QStringLiteral("File"))) {
             EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+        }
 
     auto piuSpesso = [this] {
         Utente<TFoSezTrasv>([](TFoSezTrasv& d) {

@@ -208,8 +208,9 @@ TEST(FormPlot3D, EtichetteSenzaSovrapposizioni)
         ASSERT_EQ(fatte.size(), c.attese.size()) << c.nome;
         for (std::size_t i = 0; i < fatte.size(); ++i) {
             EXPECT_EQ(fatte[i].isEmpty(), c.attese[i].isEmpty()) << c.nome << " etichetta " << i;
-            if (!c.attese[i].isEmpty())
+            if (!c.attese[i].isEmpty()) {
                 EXPECT_EQ(fatte[i], c.attese[i]) << c.nome << " etichetta " << i;
+            }
         }
     }
 }
