@@ -690,6 +690,26 @@ void LegendaFnd(std::initializer_list<const char*> righe)
         StampaRigaFormattata(r, false, 3);
 }
 
+// A legend whose quantities are grouped under a name ("Azioni Sollecitanti :
+// NSd : ..." and below it "MSdX : ..."): the colon of the inner column sits
+// on a stop of its own, far enough from the names for the widest symbol,
+// so that the lines of a group keep their colons in one column whatever the
+// symbol's width (on the default stops MRdX, wider than MSdX, passed the
+// stop and put its colon one stop further). The stops before it are the
+// default ones the other lines of the legend use, set explicitly because a
+// stop of the paragraph clears the default ones on its left.
+constexpr float kStopNomiLegendaFnd = 3.81f;   // the third default stop, 2160 twips
+constexpr float kStopSimboliLegendaFnd = 5.5f;
+void LegendaGruppiFnd(std::initializer_list<const char*> righe)
+{
+    for (const char* r : righe) {
+        for (const float t : {1.27f, 2.54f, kStopNomiLegendaFnd, kStopSimboliLegendaFnd})
+            vantor::Rtf_AggiungiTab(t, 0);
+        StampaRigaFormattata(r, false, 3);
+        vantor::Rtf_CancellaTab();
+    }
+}
+
 // The gap the writer leaves between a cell's border and its text (twips).
 constexpr double kSpazioCellaFnd = 30;
 
@@ -2380,8 +2400,8 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
     LegendaFnd({"Plinto/Palo\t\t: numero del plinto o del palo;", "Tipologia\t\t: tipologia del plinto;",
                 "Sez.\t\t\t: sezione di calcolo più sollecitata (profondità dalla testa del palo);",
                 "Asl\t\t\t: area dell’acciaio longitudinale;", "Dcam\t\t\t: diametro della camicia (solo per micropali);",
-                "Scam\t\t\t: spessore della camicia (solo per micropali);", "Cop\t\t\t: copriferro;",
-                "Azioni Sollecitanti\t: NSd\t: Sforzo Normale sollecitante della condizione di carico più gravosa;",
+                "Scam\t\t\t: spessore della camicia (solo per micropali);", "Cop\t\t\t: copriferro;"});
+    LegendaGruppiFnd({"Azioni Sollecitanti\t: NSd\t: Sforzo Normale sollecitante della condizione di carico più gravosa;",
                 "\t\t\t  MSdX\t: Momento Flettente X sollecitante di calcolo della condizione di carico più gravosa;",
                 "\t\t\t  MSdY\t: Momento Flettente Y sollecitante di calcolo della condizione di carico più gravosa;",
                 ta ? "Tensioni:" : "Azioni Resistenti\t\t: Nrd\t: Sforzo Normale resistente della condizione di carico più gravosa;"});
@@ -2391,10 +2411,11 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
         StampaRigaRtfTabulata("    - " + vantor::Rtf_Fs + "s" + vantor::Rtf_Ft +
                               "s\t\t: tensione massima dell’acciaio (delle barre, o della camicia nei micropali);");
         LegendaFnd({"S\t\t\t: Coefficiente di sicurezza minimo della sezione (tensione ammissibile su tensione agente);"});
-    } else
-        LegendaFnd({"\t\t\t  MRdX\t: Momento Flettente X resistente di calcolo della condizione di carico più gravosa;",
-                    "\t\t\t  MRdY\t: Momento Flettente Y resistente di calcolo della condizione di carico più gravosa;",
-                    "S\t\t\t: Coefficiente di sicurezza minimo della sezione;"});
+    } else {
+        LegendaGruppiFnd({"\t\t\t  MRdX\t: Momento Flettente X resistente di calcolo della condizione di carico più gravosa;",
+                          "\t\t\t  MRdY\t: Momento Flettente Y resistente di calcolo della condizione di carico più gravosa;"});
+        LegendaFnd({"S\t\t\t: Coefficiente di sicurezza minimo della sezione;"});
+    }
     LegendaFnd({"Esito\t\t\t: esito della verifica : V = Verificato, NV = Non Verificato;"});
     RigaVuota();
     // Under allowable stresses the records hold the section's stresses, not
