@@ -15,6 +15,13 @@ no soil factor: 1.0.
 The seismic passive coefficient of the lateral capacity uses kh = S·ag/2:
 zone 2 on soil D gives kh = 1.35·0.25/2 = 0.16875.
 """
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/checks/test_pali_broms.cpp",)
 
 ZONE = {1: 0.35, 2: 0.25, 3: 0.15, 4: 0.05}
 SUOLO = {1: 1.0, 2: 1.25, 3: 1.25, 4: 1.35, 5: 1.25, 6: 1.35}
@@ -33,6 +40,8 @@ def S(categoria, ta):
 if __name__ == "__main__":
     for z, ta in [(1, 0), (2, 0), (3, 0), (4, 0), (0, 0), (5, 0), (1, 1), (3, 1), (4, 1)]:
         print(f"zona {z} ta={ta}: ag = {ag(z, ta)}")
+        atteso(f"ag zona {z} ta={ta}", ag(z, ta), [0.35, 0.25, 0.15, 0.05, 0.0, 0.0, 0.35, 0.15, 0.0])
     for c, ta in [(1, 0), (2, 0), (3, 0), (4, 0), (5, 0), (6, 0), (0, 0), (4, 1), (2, 1)]:
         print(f"categoria {c} ta={ta}: S = {S(c, ta)}")
+        atteso(f"S categoria {c} ta={ta}", S(c, ta), [1.0, 1.25, 1.25, 1.35, 1.25, 1.35, 1.0, 1.0, 1.0])
     print(f"kh zona 2, suolo D: {S(4, 0) * ag(2, 0) / 2:.5f}")
