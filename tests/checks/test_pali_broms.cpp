@@ -73,3 +73,31 @@ TEST(PaliTrasversale, BromsConCaricoSopraIlTerreno)
     EXPECT_NEAR(r.CoeffSicHult, 21718.422 / 1.3 / 8000, 1e-6);
     EXPECT_NEAR(r.SisQTRPalo, 100 * 21718.422 / (std::numbers::pi / 2 * 60 * 800), 1e-4);
 }
+
+// The older codes classify the site by zone and soil category: the lateral
+// capacity takes the zone's acceleration and the category's soil factor
+// (OPCM 3274, §3.2.1 and §3.2.3), the allowable-stress method no factor and
+// no seismic zone 4. Values: tests/checks/riferimenti/pali_zona_suolo.py.
+TEST(PaliTrasversale, AccelerazioneDiZonaECoefficienteDiSuolo)
+{
+    struct TCasoZona {
+        int zona;
+        bool ta;
+        double ag;
+    };
+    const TCasoZona zone[] = {{1, false, 0.35}, {2, false, 0.25}, {3, false, 0.15}, {4, false, 0.05},
+                              {0, false, 0.0},  {5, false, 0.0},  {1, true, 0.35},  {3, true, 0.15},
+                              {4, true, 0.0}};
+    for (const auto& c : zone)
+        EXPECT_DOUBLE_EQ(AgZonaSismicaPali(c.zona, c.ta), c.ag) << c.zona << " " << c.ta;
+    struct TCasoSuolo {
+        int categoria;   // 1 A .. 5 E, 6 S1-S2, 0 none
+        bool ta;
+        double S;
+    };
+    const TCasoSuolo suoli[] = {{1, false, 1.0},  {2, false, 1.25}, {3, false, 1.25}, {4, false, 1.35},
+                                {5, false, 1.25}, {6, false, 1.35}, {0, false, 1.0},  {4, true, 1.0},
+                                {2, true, 1.0}};
+    for (const auto& c : suoli)
+        EXPECT_DOUBLE_EQ(CoeffSuoloPali(c.categoria, c.ta), c.S) << c.categoria << " " << c.ta;
+}

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "platform/vantor/Rtfdoc.h"
 #include "report/annexes/URelazione_AllegatiFondazioni_Interno.h"
+#include "report/engine/URelazioneProcedureComuni.h"
 
 TEST(AllegatiFondazioniNumeri, ZeroSenzaSegno)
 {
@@ -55,4 +58,53 @@ TEST(AllegatiFondazioniNumeri, CifreAdatteAllaColonna)
         EXPECT_EQ(report::AdattaNumeroAColonnaFnd(c.testo, c.spazio, c.corpo), c.atteso) << c.testo;
     EXPECT_DOUBLE_EQ(report::LarghezzaTestoTimesFnd("102500.00", 8), 680.0);
     EXPECT_DOUBLE_EQ(report::LarghezzaTestoTimesFnd("-0.04", 8), 333.28);
+}
+
+// The tables the annex writes cell by cell (the sliding and overturning
+// tables, the actions along the pile, the micropile domain rows, the
+// bearing and action tables) fit their figures as the other tables do: a
+// table wider than the page's text (A4, 2 cm margins: 9638 twips) is
+// narrowed in proportion, and each figure gets its column's share less the
+// 60 twips of gaps. The overturning table (1500 + 12 × 1000 twips) leaves
+// 653.9 twips to a figure, the actions along the pile (650, 600, 1200 and
+// 10 × 1000) 714.1; the sliding table (1500 + 9 × 1000) 857.9. By hand in
+// tests/report/riferimenti/cifre_nelle_colonne.py.
+TEST(AllegatiFondazioniNumeri, CelleScritteUnaAUnaAdatteAlleColonne)
+{
+    ASSERT_FALSE(vantor::Rtf_DocumentoAperto());
+    const int corpo = vantor::StampaCharSize;
+    vantor::StampaCharSize = 8;
+    auto colonne = [](std::vector<int> prime, int n) {
+        prime.insert(prime.end(), static_cast<std::size_t>(n), 1000);
+        return prime;
+    };
+    struct TCasoCelle {
+        const char* nome;
+        std::vector<int> larghezze;
+        std::vector<std::string> celle, attese;
+    };
+    const TCasoCelle casi[] = {
+        {"ribaltamento", colonne({1500}, 12),
+         {"Direzione X+", "123456.78", "-98765.43", "1234567.89", "V"},
+         {"Direzione X+", "123456.8", "-98765.43", "1234568", "V"}},
+        {"azioni lungo il palo", colonne({650, 600, 1200}, 10),
+         {"12", "3", "250", "-102500.00", "123456.78"},
+         {"12", "3", "250", "-102500.0", "123456.78"}},
+        {"scorrimento", colonne({1500}, 9), {"Direzione Y-", "1234567.89"}, {"Direzione Y-", "1234567.89"}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (auto& t : report::TestiCelle)
+            t.clear();
+        for (std::size_t k = 0; k < c.celle.size(); ++k)
+            report::TestiCelle[k] = c.celle[k];
+        report::AdattaCelleAColonneFnd(c.larghezze);
+        for (std::size_t k = 0; k < c.attese.size(); ++k)
+            EXPECT_EQ(report::TestiCelle[k], c.attese[k]) << k;
+        // The cells past the row stay empty.
+        EXPECT_EQ(report::TestiCelle[c.celle.size()], "");
+    }
+    for (auto& t : report::TestiCelle)
+        t.clear();
+    vantor::StampaCharSize = corpo;
 }

@@ -1987,3 +1987,54 @@ TEST(AllegatiFondazioniRelazione, TrattoInferioreDelPaloNelleTabelle)
         EXPECT_EQ(pd[h + 1][14], "5.48");
     }
 }
+// The bending legend of the piles groups its acting and resisting
+// quantities under one name each: every line of the two groups carries the
+// same stops, the inner colon on its own stop past the widest symbol (5.5 cm
+// = 5.5 × 1440 / 2.54 = 3118 twips; the name column on the third default
+// stop, 3 × 720 = 2160), and each line reaches that colon with one tab after
+// its symbol. On the default stops alone MRdX, wider than MSdX, jumped one
+// stop further and put its colon out of line.
+TEST(AllegatiFondazioniRelazione, LegendaPressoflessioneColonneAllineate)
+{
+    auto& r = VerificatoAFR();
+    std::string t;
+    const auto file = fs::path(r.e->Base).parent_path() / "legenda_pressoflessione.rtf";
+    ASSERT_TRUE(ScriviAFR(r, file, t).scritto);
+    std::ifstream in(file, std::ios::binary);
+    const std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t inizio = rtf.find("Azioni Sollecitanti\\tab : NSd");
+    ASSERT_NE(inizio, std::string::npos);
+    // Symbol, tabs before the symbol, tabs in the whole line before its text.
+    struct TCaso {
+        const char* simbolo;
+        int tabPrima, tabTotali;
+    };
+    const TCaso casi[] = {{"NSd", 1, 2}, {"MSdX", 3, 4}, {"MSdY", 3, 4}, {"Nrd", 2, 3}, {"MRdX", 3, 4}, {"MRdY", 3, 4}};
+    std::size_t da = rtf.rfind("\\pard", inizio);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.simbolo);
+        const std::size_t s = rtf.find(std::string(c.simbolo) + "\\tab :", da);
+        ASSERT_NE(s, std::string::npos);
+        const std::size_t par = rtf.rfind("\\pard", s);
+        const std::size_t fine = rtf.find("\\par", s);
+        const std::string riga = rtf.substr(par, fine - par);
+        EXPECT_NE(riga.find("\\tx720\\tx1440\\tx2160\\tx3118 "), std::string::npos) << riga;
+        const auto conta = [](const std::string& x) {
+            int n = 0;
+            for (std::size_t k = x.find("\\tab"); k != std::string::npos; k = x.find("\\tab", k + 4))
+                ++n;
+            return n;
+        };
+        EXPECT_EQ(conta(rtf.substr(par, s - par)), c.tabPrima) << riga;
+        const std::size_t testo = riga.find(": ", riga.find(c.simbolo));
+        EXPECT_EQ(conta(riga.substr(0, testo)), c.tabTotali) << riga;
+        da = fine;
+    }
+    // The lines outside the groups keep the default stops.
+    const std::size_t cop = rtf.rfind("Cop\\tab \\tab \\tab : copriferro", inizio);
+    ASSERT_NE(cop, std::string::npos);
+    const std::size_t parCop = rtf.rfind("\\pard", cop);
+    EXPECT_EQ(rtf.substr(parCop, cop - parCop).find("\\tx"), std::string::npos);
+    std::error_code ec;
+    fs::remove(file, ec);
+}

@@ -160,6 +160,31 @@ int StratiDallaTestaPalo(int numStrati, const TMatStratigrafia& t, double testa,
     return m;
 }
 
+double AgZonaSismicaPali(int zona, bool tensioniAmmissibili)
+{
+    switch (zona) {
+    case 1: return 0.35;
+    case 2: return 0.25;
+    case 3: return 0.15;
+    case 4: return tensioniAmmissibili ? 0.0 : 0.05;
+    default: return 0.0;
+    }
+}
+
+double CoeffSuoloPali(int categoria, bool tensioniAmmissibili)
+{
+    if (tensioniAmmissibili)
+        return 1.0;
+    switch (categoria) {
+    case 2:
+    case 3:
+    case 5: return 1.25;
+    case 4:
+    case 6: return 1.35;
+    default: return 1.0;
+    }
+}
+
 void CalcolaCaricoLimiteTrasversalePalo(vantor::TNormativa normativa, int tipoPalo, int n1, int n2, const Tvett& Hx1,
                                         const Tvett& Hy1, const Tvett& Hx2, const Tvett& Hy2, double Gt, double nu,
                                         bool testaBloccata, double S, double ag, double D, double L, double Ecls,

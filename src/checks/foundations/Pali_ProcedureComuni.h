@@ -67,6 +67,17 @@ struct TMomentiTestaPalo {
 // the ground by e = M/H (and the free length); none, or a restrained head,
 // leave the load at the ground or at the restraint. Hult is that of the
 // governing shear.
+// The seismic data of a pile's lateral capacity under the codes before the
+// 2005 and 2008 technical codes, which classify the site by zone and soil
+// category (OPCM 3274): the zone's design acceleration, 0.35, 0.25, 0.15 and
+// 0.05 g for zones 1 to 4 (zone 4 is not seismic under allowable stresses),
+// 0 for any other zone; and the soil factor S of the category (1 A .. 5 E,
+// 6 S1-S2, 0 none): A 1.0; B, C and E 1.25; D 1.35. The S1-S2 soils, whose
+// factor only a study of the site gives, take the largest of the table; a
+// site with no category the factor of rock. Under allowable stresses S is 1.
+double AgZonaSismicaPali(int zona, bool tensioniAmmissibili);
+double CoeffSuoloPali(int categoria, bool tensioniAmmissibili);
+
 void CalcolaCaricoLimiteTrasversalePalo(vantor::TNormativa normativa, int tipoPalo, int n1, int n2, const Tvett& Hx1,
                                         const Tvett& Hy1, const Tvett& Hx2, const Tvett& Hy2, double Gt, double nu,
                                         bool testaBloccata, double S, double ag, double D, double L, double Ecls,

@@ -424,6 +424,14 @@ void DatiSismiciPaliPlintoModello(const nubrel::TStrutturaDatiGenerali& dg, doub
     dp.amaxSlv = amax(3, ag, S);
     dp.ag = ag;
     dp.S = S;
+    // The older codes have no hazard of the site: the zone's acceleration
+    // and the category's soil factor.
+    const bool perZone = d.normativa != vantor::TNormativa::Eurocodici && d.normativa != vantor::TNormativa::DM2008 &&
+                         d.normativa != vantor::TNormativa::DM2018;
+    if (perZone) {
+        dp.ag = AgZonaSismicaPali(dg.Sito.ZonaSismica, d.metodo != 0) * moltiplicatore;
+        dp.S = CoeffSuoloPali(dg.Sito.CategoriaSuolo, d.metodo != 0);
+    }
     dp.ConsideroAzCinematich = CampoPrefPlinti<uint8_t>(prefs::plinti::Slu_ComputaForzeCinematiche) != 0;
 }
 

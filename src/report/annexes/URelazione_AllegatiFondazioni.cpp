@@ -85,6 +85,25 @@ std::string AdattaNumeroAColonnaFnd(const std::string& testo, double larghezza, 
     return t;
 }
 
+// The gap the writer leaves between a cell's border and its text (twips).
+constexpr double kSpazioCellaFnd = 30;
+
+void AdattaCelleAColonneFnd(const std::vector<int>& larghezze)
+{
+    const auto& imp = vantor::Rtf_DocumentoAperto() ? vantor::Rtf_Documento().impostazioni
+                                                     : vantor::RtfImpostazioni{};
+    const double testo = std::max(2000, (imp.orizzontale ? vantor::kAltezzaA4Twip : vantor::kLarghezzaA4Twip) -
+                                            vantor::CmInTwip(imp.margineSx) - vantor::CmInTwip(imp.margineDx));
+    double totale = 0;
+    for (const int l : larghezze)
+        totale += std::max(l, 1);
+    const double scala = totale > testo ? testo / totale : 1.0;
+    const int corpo = vantor::StampaCharSize > 0 ? vantor::StampaCharSize : 8;
+    for (std::size_t c = 0; c < larghezze.size() && c < TestiCelle.size(); ++c)
+        TestiCelle[c] =
+            AdattaNumeroAColonnaFnd(TestiCelle[c], std::max(larghezze[c], 1) * scala - 2 * kSpazioCellaFnd, corpo);
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -690,8 +709,25 @@ void LegendaFnd(std::initializer_list<const char*> righe)
         StampaRigaFormattata(r, false, 3);
 }
 
-// The gap the writer leaves between a cell's border and its text (twips).
-constexpr double kSpazioCellaFnd = 30;
+// A legend whose quantities are grouped under a name ("Azioni Sollecitanti :
+// NSd : ..." and below it "MSdX : ..."): the colon of the inner column sits
+// on a stop of its own, far enough from the names for the widest symbol,
+// so that the lines of a group keep their colons in one column whatever the
+// symbol's width (on the default stops MRdX, wider than MSdX, passed the
+// stop and put its colon one stop further). The stops before it are the
+// default ones the other lines of the legend use, set explicitly because a
+// stop of the paragraph clears the default ones on its left.
+constexpr float kStopNomiLegendaFnd = 3.81f;   // the third default stop, 2160 twips
+constexpr float kStopSimboliLegendaFnd = 5.5f;
+void LegendaGruppiFnd(std::initializer_list<const char*> righe)
+{
+    for (const char* r : righe) {
+        for (const float t : {1.27f, 2.54f, kStopNomiLegendaFnd, kStopSimboliLegendaFnd})
+            vantor::Rtf_AggiungiTab(t, 0);
+        StampaRigaFormattata(r, false, 3);
+        vantor::Rtf_CancellaTab();
+    }
+}
 
 // A table written from its header and rows, opened only when it has rows to
 // show (its heading and legend come first through `apri`).
@@ -730,24 +766,10 @@ public:
 private:
     void Scrivi(const std::vector<std::string>& celle, bool intest)
     {
-        // The writer narrows a table wider than the page's text to it, every
-        // column in proportion; a figure is fitted to the width its column
-        // gets there, less the gap on either side of the cell's text.
-        const auto& imp = vantor::Rtf_DocumentoAperto() ? vantor::Rtf_Documento().impostazioni
-                                                         : vantor::RtfImpostazioni{};
-        const double testo = std::max(2000, (imp.orizzontale ? vantor::kAltezzaA4Twip : vantor::kLarghezzaA4Twip) -
-                                                vantor::CmInTwip(imp.margineSx) - vantor::CmInTwip(imp.margineDx));
-        double totale = 0;
-        for (const int l : larghezze_)
-            totale += std::max(l, 1);
-        const double scala = totale > testo ? testo / totale : 1.0;
-        const int corpo = vantor::StampaCharSize > 0 ? vantor::StampaCharSize : 8;
-        for (std::size_t c = 0; c < larghezze_.size(); ++c) {
+        for (std::size_t c = 0; c < larghezze_.size(); ++c)
             TestiCelle[c] = c < celle.size() ? celle[c] : std::string();
-            if (!intest)
-                TestiCelle[c] = AdattaNumeroAColonnaFnd(
-                    TestiCelle[c], std::max(larghezze_[c], 1) * scala - 2 * kSpazioCellaFnd, corpo);
-        }
+        if (!intest)
+            AdattaCelleAColonneFnd(larghezze_);
         RigaTabellaBuffer(intest, false, gen_ && intest);
     }
     std::vector<int> larghezze_;
@@ -1013,6 +1035,7 @@ void RigaTitoloAzioniFnd(int colonne, const std::string& testo)
 
 // A table of the actions per combination, opened at its first plinth with
 // the family's title, "Sollecitazioni" and the column headings.
+constexpr int kLarghezzaColonnaAzioniFnd = 1000;
 class TTabellaAzioniFnd2 {
 public:
     TTabellaAzioniFnd2(std::string titolo, std::vector<std::string> intest)
@@ -1030,7 +1053,7 @@ public:
             return;
         const int n = static_cast<int>(intest_.size());
         for (int c = 0; c < n; ++c)
-            Colonna(c, 1000, 1, c == 0);
+            Colonna(c, kLarghezzaColonnaAzioniFnd, 1, c == 0);
         ApriTabellaBuffer(n);
         RigaTitoloAzioniFnd(n, titolo_);
         RigaTitoloAzioniFnd(n, "Sollecitazioni");
@@ -1054,6 +1077,8 @@ private:
         PulisciCelleRis();
         for (std::size_t c = 0; c < intest_.size(); ++c)
             TestiCelle[c] = c < celle.size() ? celle[c] : std::string();
+        if (!intest)
+            AdattaCelleAColonneFnd(std::vector<int>(intest_.size(), kLarghezzaColonnaAzioniFnd));
         RigaTabellaBuffer(intest, false, false);
     }
     std::string titolo_;
@@ -1755,6 +1780,7 @@ void StampaVerificaPortanzaPlinti(const TContestoFnd& c, const std::vector<const
         }
         for (int k = 0; k < n; ++k)
             TestiCelle[static_cast<std::size_t>(k)] = r[static_cast<std::size_t>(k)];
+        AdattaCelleAColonneFnd(std::vector<int>(larg, larg + n));
         RigaTabellaBuffer(false);
     }
     ChiudiTabellaBuffer();
@@ -2337,6 +2363,10 @@ void InstabilitaPaliFnd(const std::vector<const TPlintoFnd*>& v)
 // Under a micropile's bending row, the points A to E of its tube's domain:
 // the letters, then M and N (fractions of Mpl,Rd and Npl,Rd), the cells
 // under the pile's description joined into one.
+// The columns of the bending table of the limit-state method, the domain's
+// rows included.
+const std::vector<int> kColonnePressoflessioneFnd = {650, 600, 1540, 500, 700, 560, 500, 500,
+                                                     800, 800, 800, 800, 800, 800, 500, 500};
 void RigheDominioMicropaloFnd(const TTuboMicropaloFnd& b)
 {
     const auto riga = [](bool intest, const std::string& etichetta, const std::string& grandezza,
@@ -2348,6 +2378,9 @@ void RigheDominioMicropaloFnd(const TTuboMicropaloFnd& b)
         TestiCelle[9] = grandezza;
         for (std::size_t k = 0; k < 5; ++k)
             TestiCelle[10 + k] = punti[k];
+        // The points' figures stand in the columns of NSd to MRdY.
+        if (!intest)
+            AdattaCelleAColonneFnd(kColonnePressoflessioneFnd);
         RigaTabellaBuffer(intest, true);
         PulisciCelleRis();
     };
@@ -2380,8 +2413,8 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
     LegendaFnd({"Plinto/Palo\t\t: numero del plinto o del palo;", "Tipologia\t\t: tipologia del plinto;",
                 "Sez.\t\t\t: sezione di calcolo più sollecitata (profondità dalla testa del palo);",
                 "Asl\t\t\t: area dell’acciaio longitudinale;", "Dcam\t\t\t: diametro della camicia (solo per micropali);",
-                "Scam\t\t\t: spessore della camicia (solo per micropali);", "Cop\t\t\t: copriferro;",
-                "Azioni Sollecitanti\t: NSd\t: Sforzo Normale sollecitante della condizione di carico più gravosa;",
+                "Scam\t\t\t: spessore della camicia (solo per micropali);", "Cop\t\t\t: copriferro;"});
+    LegendaGruppiFnd({"Azioni Sollecitanti\t: NSd\t: Sforzo Normale sollecitante della condizione di carico più gravosa;",
                 "\t\t\t  MSdX\t: Momento Flettente X sollecitante di calcolo della condizione di carico più gravosa;",
                 "\t\t\t  MSdY\t: Momento Flettente Y sollecitante di calcolo della condizione di carico più gravosa;",
                 ta ? "Tensioni:" : "Azioni Resistenti\t\t: Nrd\t: Sforzo Normale resistente della condizione di carico più gravosa;"});
@@ -2391,10 +2424,11 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
         StampaRigaRtfTabulata("    - " + vantor::Rtf_Fs + "s" + vantor::Rtf_Ft +
                               "s\t\t: tensione massima dell’acciaio (delle barre, o della camicia nei micropali);");
         LegendaFnd({"S\t\t\t: Coefficiente di sicurezza minimo della sezione (tensione ammissibile su tensione agente);"});
-    } else
-        LegendaFnd({"\t\t\t  MRdX\t: Momento Flettente X resistente di calcolo della condizione di carico più gravosa;",
-                    "\t\t\t  MRdY\t: Momento Flettente Y resistente di calcolo della condizione di carico più gravosa;",
-                    "S\t\t\t: Coefficiente di sicurezza minimo della sezione;"});
+    } else {
+        LegendaGruppiFnd({"\t\t\t  MRdX\t: Momento Flettente X resistente di calcolo della condizione di carico più gravosa;",
+                          "\t\t\t  MRdY\t: Momento Flettente Y resistente di calcolo della condizione di carico più gravosa;"});
+        LegendaFnd({"S\t\t\t: Coefficiente di sicurezza minimo della sezione;"});
+    }
     LegendaFnd({"Esito\t\t\t: esito della verifica : V = Verificato, NV = Non Verificato;"});
     RigaVuota();
     // Under allowable stresses the records hold the section's stresses, not
@@ -2404,7 +2438,7 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
                                      {"Plinto/Palo", "Filo", "Tipologia", "Sez. [cm]", "Asl [cm²]", "Dcam [mm]",
                                       "Scam [mm]", "Cop [cm]", "NSd [daN]", "MSdX [daNm]", "MSdY [daNm]",
                                       "žsžc [daN/cm²]", "žsžs [daN/cm²]", "S", "Esito"})
-                       : TTabellaFnd({650, 600, 1540, 500, 700, 560, 500, 500, 800, 800, 800, 800, 800, 800, 500, 500},
+                       : TTabellaFnd(kColonnePressoflessioneFnd,
                                      {"Plinto/Palo", "Filo", "Tipologia", "Sez. [cm]", "Asl [cm²]", "Dcam [mm]",
                                       "Scam [mm]", "Cop [cm]", "NSd [daN]", "MSdX [daNm]", "MSdY [daNm]", "NRd [daN]",
                                       "MRdX [daNm]", "MRdY [daNm]", "S", "Esito"});
@@ -3306,6 +3340,8 @@ void TabellaAzioniLungoPaliFnd(const TContestoFnd& c, const std::vector<const TP
         PulisciCelleRis();
         for (std::size_t k = 0; k < celle.size() && k < larg.size(); ++k)
             TestiCelle[k] = celle[k];
+        if (!intest)
+            AdattaCelleAColonneFnd(larg);
         RigaTabellaBuffer(intest, false, false);
     };
     for (const auto* p : v) {

@@ -104,8 +104,11 @@ void TabellaFattoriPtz(const std::string& titolo, const std::vector<std::pair<st
     const int perGruppo = static_cast<int>(titoli.size());
     const int n = ni + perGruppo * static_cast<int>(ng);
     ImpostaCarattereTabelle();
-    for (int k = 0; k < n; ++k)
-        Colonna(k, k < ni ? ident[static_cast<std::size_t>(k)].second : larghezza, 1, k == 0);
+    std::vector<int> larghezze;
+    for (int k = 0; k < n; ++k) {
+        larghezze.push_back(k < ni ? ident[static_cast<std::size_t>(k)].second : larghezza);
+        Colonna(k, larghezze.back(), 1, k == 0);
+    }
     ApriTabellaBuffer(n);
     auto vuota = [&] {
         for (int k = 0; k < n; ++k) {
@@ -151,6 +154,7 @@ void TabellaFattoriPtz(const std::string& titolo, const std::vector<std::pair<st
         const auto v = valori(r);
         for (std::size_t k = 0; k < v.size() && ni + static_cast<int>(k) < n; ++k)
             TestiCelle[static_cast<std::size_t>(ni) + k] = v[k];
+        AdattaCelleAColonneFnd(larghezze);
         RigaTabellaBuffer(false);
     }
     ChiudiTabellaBuffer();
@@ -472,11 +476,20 @@ void FattoriParzialiPtz(float g1, float g2, float q)
 // a factor that is not a number is never a passed check.
 bool PassaPtz(float s, uint8_t cod) { return std::isfinite(s) && cod == 0; }
 
+// The columns of the sliding and overturning tables: the direction, then
+// the figures.
+std::vector<int> ColonneEquilibrioPtz(int n)
+{
+    std::vector<int> l(static_cast<std::size_t>(n), 1000);
+    l[0] = 1500;
+    return l;
+}
+
 void TabellaScorrimentoPtz(const checks::TVetdatiOut_scorrimento& d)
 {
     ImpostaCarattereTabelle();
     for (int k = 0; k < 10; ++k)
-        Colonna(k, k == 0 ? 1500 : 1000, 1, k == 0);
+        Colonna(k, ColonneEquilibrioPtz(10)[static_cast<std::size_t>(k)], 1, k == 0);
     ApriTabellaBuffer(10);
     const char* intest[10] = {"Direzione",   "Vd [KN]",     "Area Totale [m²]", "N [KN]", "Sp [KN]",
                               "Aderenza [daN/cm²]", "Attrito [°]", "Rd [KN]", "S", "Esito"};
@@ -491,6 +504,7 @@ void TabellaScorrimentoPtz(const checks::TVetdatiOut_scorrimento& d)
                                    PassaPtz(r.S, r.cod) ? "V" : "NV"};
         for (int k = 0; k < 10; ++k)
             TestiCelle[static_cast<std::size_t>(k)] = c[k];
+        AdattaCelleAColonneFnd(ColonneEquilibrioPtz(10));
         RigaTabellaBuffer(false);
     }
     ChiudiTabellaBuffer();
@@ -631,7 +645,7 @@ void StampaVerificaRibaltamento(const checks::TDatiEquilibrioGlobale& e)
     CorsivoPtz("- VERIFICA A RIBALTAMENTO");
     ImpostaCarattereTabelle();
     for (int k = 0; k < 13; ++k)
-        Colonna(k, k == 0 ? 1500 : 1000, 1, k == 0);
+        Colonna(k, ColonneEquilibrioPtz(13)[static_cast<std::size_t>(k)], 1, k == 0);
     ApriTabellaBuffer(13);
     const char* intest[13] = {"Direzione",  "N [KN]",  "Bra.N [m]",  "Vd [KN]",    "Bra.Vd [m]",  "Sp [KN]", "Bra.Sp [m]",
                               "Sa [KN]",    "Bra.Sa [m]", "MRib [KNm]", "MStab [KNm]", "S",       "Esito"};
@@ -656,6 +670,7 @@ void StampaVerificaRibaltamento(const checks::TDatiEquilibrioGlobale& e)
                                    PassaPtz(r.S, r.cod) ? "V" : "NV"};
         for (int k = 0; k < 13; ++k)
             TestiCelle[static_cast<std::size_t>(k)] = c[k];
+        AdattaCelleAColonneFnd(ColonneEquilibrioPtz(13));
         RigaTabellaBuffer(false);
     }
     ChiudiTabellaBuffer();

@@ -58,6 +58,23 @@ if __name__ == "__main__":
     atteso("colonna NSd", s, 659, 0.5)
     atteso("larghezza 102500.00", larghezza("102500.00", 8), 680.0, 1e-9)
     atteso("larghezza -0.04", larghezza("-0.04", 8), 333.28, 1e-9)
+    # The tables written cell by cell: A4 less two 2 cm margins, 11906 -
+    # 2·1134 = 9638 twips of text; a table wider than that is narrowed in
+    # proportion.
+    testo = 11906 - 2 * 1134
+    def utile(larghezze, k):
+        return larghezze[k] * min(1.0, testo / sum(larghezze)) - 60
+    ribaltamento = [1500] + [1000] * 12
+    lungo_palo = [650, 600, 1200] + [1000] * 10
+    scorrimento = [1500] + [1000] * 9
+    for v, d, t, a in [(123456.78, 2, ribaltamento, "123456.8"), (-98765.43, 2, ribaltamento, "-98765.43"),
+                       (1234567.89, 2, ribaltamento, "1234568"), (-102500.00, 2, lungo_palo, "-102500.0"),
+                       (123456.78, 2, lungo_palo, "123456.78"), (1234567.89, 2, scorrimento, "1234567.89")]:
+        k = 1 if t is not lungo_palo else 3
+        r = adatta(v, d, utile(t, k), 8)
+        print(f"{v:.{d}f} in {utile(t, k):.1f} twips -> {r}")
+        assert r == a, (v, r, a)
+        atteso(f"{v:.{d}f} adattato", float(r), [123456.8, -98765.43, 1234568, -102500.0, 123456.78, 1234567.89], 1e-9)
     assert adatta(102500.0, 2, s, 8) == "102500.0"
     assert adatta(105892.92, 2, s, 8) == "105892.9"
     for v, d, sp, c in casi:
