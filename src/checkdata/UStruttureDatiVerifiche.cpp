@@ -273,7 +273,7 @@ void TFileRisultati::Apri(bool azzera)
     flusso_ = std::move(f);
     compagno_ = std::move(c);
     daCopia_ = false;
-    slot_.clear();
+    DimenticaSlot();
 }
 
 void TFileRisultati::ApriCopiandoSlot(bool azzera, TFileRisultati* origine)
@@ -299,12 +299,19 @@ void TFileRisultati::ApriCopiandoSlot(bool azzera, TFileRisultati* origine)
     }
     flusso_ = std::move(f);
     daCopia_ = true;
+    DimenticaSlot();
+}
+
+void TFileRisultati::DimenticaSlot()
+{
+    std::lock_guard<std::mutex> g(riempimentoSlot_);
+    slotPronti_.store(false, std::memory_order_release);
     slot_.clear();
 }
 
 void TFileRisultati::Chiudi()
 {
-    slot_.clear();
+    DimenticaSlot();
     flusso_.reset();
     compagno_.reset();
 }
@@ -353,16 +360,22 @@ int64_t TFileRisultati::LeggiSlot(int64_t k)
     ControllaGuardiaFileDellaFase(this, suffisso_);
     if (k < 0 || k >= NumSlot)
         throw ERangeError("indice " + std::to_string(k) + " nella tabella dei record");
-    if (slot_.empty()) {
-        auto& s = Flusso();
-        if (s.Dimensione() < DimIntestazione)
-            throw EFileDanneggiato("File danneggiato o incompleto: \"" + s.Percorso().filename().string() +
-                                   "\" non contiene l'indice dei record");
-        std::vector<int64_t> t(static_cast<std::size_t>(NumSlot));
-        static_assert(std::endian::native == std::endian::little, "little-endian host expected");
-        s.Posiziona(0);
-        s.LeggiBytes(t.data(), static_cast<std::size_t>(DimIntestazione));
-        slot_ = std::move(t);
+    if (!slotPronti_.load(std::memory_order_acquire)) {
+        // Only the fill is locked: the stream is read once, by one worker,
+        // and the others wait for the table it publishes.
+        std::lock_guard<std::mutex> g(riempimentoSlot_);
+        if (!slotPronti_.load(std::memory_order_relaxed)) {
+            auto& s = Flusso();
+            if (s.Dimensione() < DimIntestazione)
+                throw EFileDanneggiato("File danneggiato o incompleto: \"" + s.Percorso().filename().string() +
+                                       "\" non contiene l'indice dei record");
+            std::vector<int64_t> t(static_cast<std::size_t>(NumSlot));
+            static_assert(std::endian::native == std::endian::little, "little-endian host expected");
+            s.Posiziona(0);
+            s.LeggiBytes(t.data(), static_cast<std::size_t>(DimIntestazione));
+            slot_ = std::move(t);
+            slotPronti_.store(true, std::memory_order_release);
+        }
     }
     return slot_[static_cast<std::size_t>(k)];
 }
@@ -372,7 +385,8 @@ void TFileRisultati::ScriviSlot(int64_t k, int64_t v)
     auto& s = Flusso();
     s.Posiziona(8 * k);
     s.ScriviInt64(v);
-    if (!slot_.empty())
+    // Writes come from the file's own phase alone, never beside its readers.
+    if (slotPronti_.load(std::memory_order_acquire))
         slot_[static_cast<std::size_t>(k)] = v;
 }
 

@@ -10,10 +10,12 @@
 // first write and rewritten in place afterwards, so a rewrite must never make
 // it longer; that is refused with an error rather than let it spill over the
 // next record.
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -537,10 +539,18 @@ private:
     std::string suffisso_, suffissoCompagno_;
     std::unique_ptr<vantor::TFlussoFile> flusso_, compagno_;
     bool daCopia_ = false;
+    // Empties the slot table so that its next use reads it from the file.
+    void DimenticaSlot();
+
     // The slot table as in the file, read at its first use: every record
     // access looks it up, and only this object writes it (through to the
-    // file at once, so the file is always whole).
+    // file at once, so the file is always whole). Several workers may read
+    // one open file at once: the first of them fills the table under
+    // `riempimentoSlot_` and publishes it through `slotPronti_`; the reads
+    // after it take no lock.
     std::vector<int64_t> slot_;
+    std::atomic<bool> slotPronti_{false};
+    std::mutex riempimentoSlot_;
 };
 
 // Opens a closed family for the length of one operation and closes it again,

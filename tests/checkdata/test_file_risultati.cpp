@@ -1,4 +1,6 @@
+#include <barrier>
 #include <fstream>
+#include <thread>
 
 #include "CartellaLavoro.h"
 #include "checkdata/UTimbroVerifiche.h"
@@ -237,4 +239,67 @@ TEST_F(FileRisultati, ChiaveDelContenutoCambiaSoloConLeScrittureDelFile)
     // A write whose file is not named makes every key stale.
     ContaScritturaRecordVerifiche();
     EXPECT_NE(ChiaveContenutoRecord(File(".TabPil")), dopo);
+}
+
+// The check workers read one open file's records side by side; the first of
+// them to look at the slot table fills it. All eight start together on a
+// barrier, so the fill is raced for, and every one must see the table that is
+// on disk.
+TEST_F(FileRisultati, TabellaDegliSlotLettaDaOttoLavoratoriInsieme)
+{
+    constexpr int NumRecord = 40;
+    TTabPil::FileApri(true);
+    // Scattered first writes of different lengths: every slot differs from
+    // its neighbours and from its index order.
+    for (int i = 0; i < NumRecord; ++i) {
+        const int r = (i * 17) % NumRecord;
+        Tab(r, std::vector<int16_t>(static_cast<std::size_t>(r % 7), static_cast<int16_t>(r))).FileWrite(r);
+    }
+    TTabPil::FileChiudi();
+    // Reference: the table read straight from the file on disk.
+    ASSERT_EQ(Slot(".TabPil", 0), NumRecord);
+    std::vector<int64_t> attesi;
+    for (int r = 0; r < NumRecord; ++r)
+        attesi.push_back(Slot(".TabPil", r + 1));
+    EXPECT_EQ(attesi[(17 * 1) % NumRecord], 80008 + 12); // second written, after the first of 12 bytes
+    for (int r = 0; r < NumRecord; ++r)
+        ASSERT_GE(attesi[static_cast<std::size_t>(r)], 80008);
+
+    auto& f = FileTabPil();
+    f.Apri(false);
+    constexpr int NumLavoratori = 8;
+    std::vector<std::vector<int64_t>> letti(NumLavoratori);
+    std::vector<int64_t> conteggi(NumLavoratori, -1);
+    std::vector<std::string> errori(NumLavoratori);
+    std::barrier partenza(NumLavoratori);
+    {
+        std::vector<std::jthread> lavoratori;
+        for (int w = 0; w < NumLavoratori; ++w)
+            lavoratori.emplace_back([&, w] {
+                partenza.arrive_and_wait();
+                try {
+                    conteggi[w] = f.Conteggio();
+                    // Each worker walks the records from its own start.
+                    std::vector<int64_t> v(NumRecord);
+                    for (int j = 0; j < NumRecord; ++j) {
+                        const int r = (j + w * 5) % NumRecord;
+                        v[static_cast<std::size_t>(r)] = f.SlotRecord(r);
+                    }
+                    letti[w] = std::move(v);
+                } catch (const std::exception& e) {
+                    errori[w] = e.what();
+                }
+            });
+    }
+    for (int w = 0; w < NumLavoratori; ++w) {
+        EXPECT_EQ(errori[w], "") << "lavoratore " << w;
+        EXPECT_EQ(conteggi[w], NumRecord) << "lavoratore " << w;
+        EXPECT_EQ(letti[w], attesi) << "lavoratore " << w;
+    }
+    // The same slots as one worker alone, after a reopen.
+    f.Chiudi();
+    f.Apri(false);
+    for (int r = 0; r < NumRecord; ++r)
+        EXPECT_EQ(f.PosizioneLettura(r), attesi[static_cast<std::size_t>(r)]);
+    f.Chiudi();
 }
