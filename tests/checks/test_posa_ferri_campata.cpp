@@ -11,6 +11,7 @@
 #include "checks/frames/UVerificatoriCA.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/members/UProgettoTravi.h"
+#include "checks/run/UVerifiche.h"
 #include "checks/sections/UMaterialiSezioneCA.h"
 #include "esempio_condiviso.h"
 
@@ -270,4 +271,85 @@ TEST(PosaFerriCampata, IlVerificatoreDellaCampataPassaIDatiDelModello)
     EXPECT_EQ(viste.size(), prima);
     EXPECT_TRUE(locale->Mat_CA.PreFle(0).Bool(checkdata::TCampataPreFleSLU::Eseguita));
     EXPECT_TRUE(conPosa->Mat_CA.PreFle(0).Bool(checkdata::TCampataPreFleSLU::Eseguita));
+}
+
+// A span whose elements do not hold nine check sections each cannot be laid
+// as its beam line lays it: the design evens its bars out by its own rule,
+// never asks the layout, and keeps the reason for the check log.
+TEST(PosaFerriCampata, ElementiSenzaNoveSezioniRegolaPropria)
+{
+    for (const std::vector<std::size_t>& sezioni : {std::vector<std::size_t>{7, 7}, {9, 7}, {5}}) {
+        SCOPED_TRACE(sezioni.size() * 10 + sezioni.back());
+        TDatiProgettoTraveCA in = PfcProgetto(40, 6.0e5);
+        in.Tratti.assign(sezioni.size(), 300.0f);
+        int chiamate = 0;
+        in.Posatore = [&](TPosaFerriCampata& p, std::string& e) {
+            ++chiamate;
+            return RicavaFerriSezioniDaTravata(p, e);
+        };
+        TRisultatoTraveCA r;
+        r.Sezioni.resize(sezioni.size());
+        for (std::size_t e = 0; e < sezioni.size(); ++e)
+            for (std::size_t k = 0; k < sezioni[e]; ++k) {
+                TSezioneTraveProgettata s;
+                s.x = 300.0f * e + 300.0f * k / (sezioni[e] - 1);
+                s.Diametri = {14, 14, 14};
+                s.Conti.MainSup = static_cast<uint8_t>(k == 0 ? 3 : 0);
+                s.Conti.MainInf = static_cast<uint8_t>(k == sezioni[e] / 2 ? 2 : 0);
+                r.Sezioni[e].push_back(s);
+            }
+        auto propria = r;
+        UniformaFerriCampataCa(propria);
+        UniformaFerriCampataCa(in, r);
+        EXPECT_EQ(chiamate, 0);
+        EXPECT_EQ(r.ErrorePosa, "elementi della campata senza nove sezioni di verifica ciascuno");
+        for (std::size_t e = 0; e < sezioni.size(); ++e)
+            for (std::size_t k = 0; k < sezioni[e]; ++k) {
+                EXPECT_EQ(r.Sezioni[e][k].Conti.MainSup, propria.Sezioni[e][k].Conti.MainSup);
+                EXPECT_EQ(r.Sezioni[e][k].Conti.MainInf, propria.Sezioni[e][k].Conti.MainInf);
+            }
+    }
+}
+
+// The check log says of every span whose bars the layout refused that they
+// were not laid by its beam line, with the reason, under the span's own
+// title beside its other notices; the framed example's spans, every one
+// refused, still pass on the design's own rule.
+TEST(PosaFerriCampata, RifiutoDellaPosaNelGiornale)
+{
+    auto e = esempio_test::EsempioCondiviso("posa_ferri_campata_giornale");
+    ASSERT_TRUE(e->Riuscito);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    TGiornaleVerifiche g;
+    {
+        TMotoreVerifiche mv(e->Modello, e->Base, e->Base + calcrun::SuffissoCalcolo);
+        mv.NumThread = 2;
+        mv.Giornale = &g;
+        mv.PosaFerriCampata = [](TPosaFerriCampata&, std::string& errore) {
+            errore = "travata di prova non posabile";
+            return false;
+        };
+        mv.Esegui(false);
+        EXPECT_EQ(mv.PerFase[TTipoFaseVerifica::FaseVerCampateElev].Falliti, 0);
+    }
+    const std::string log = g.Testo();
+    const std::string avviso = std::string(TestoBarreNonPosateTravata) + "travata di prova non posabile";
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    checkdata::TCampata::FileApri(false);
+    const int64_t n = checkdata::TCampata::FileSize();
+    checkdata::TCampata::FileChiudi();
+    ASSERT_GT(n, 0);
+    // Every span's title, "VERIFICATA" and the notice, in this order.
+    int avvisi = 0;
+    for (std::size_t p = log.find("Trave "); p != std::string::npos; p = log.find("\nTrave ", p + 1)) {
+        const std::size_t fine = log.find("\nTrave ", p + 1);
+        const std::string voce = log.substr(p, fine == std::string::npos ? std::string::npos : fine - p);
+        SCOPED_TRACE(voce);
+        const auto v = voce.find("VERIFICATA"), a = voce.find(avviso);
+        ASSERT_NE(a, std::string::npos);
+        EXPECT_LT(v, a);
+        ++avvisi;
+    }
+    EXPECT_EQ(avvisi, n) << log;
 }

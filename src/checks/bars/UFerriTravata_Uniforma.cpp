@@ -31,24 +31,24 @@ bool RicavaFerriSezioniDaTravata(TPosaFerriCampata& p, std::string& Errore)
     Errore.clear();
     const std::size_t ne = p.Tratti.size();
     if (ne == 0 || ne > 255) {
-        Errore = "Campata senza elementi da armare: barre non posate.";
+        Errore = "campata senza elementi da armare";
         return false;
     }
     if (!ConteggiValidiUft(p.Inf, ne) || !ConteggiValidiUft(p.Sup, ne)) {
-        Errore = "Sezioni della campata non corrispondenti ai suoi elementi (nove per elemento): barre non posate.";
+        Errore = "sezioni della campata non corrispondenti ai suoi elementi (nove per elemento)";
         return false;
     }
     for (float l : p.Tratti)
         if (!(l > 0) || !std::isfinite(l)) {
-            Errore = "Elemento della campata senza lunghezza: barre non posate.";
+            Errore = "elemento della campata senza lunghezza";
             return false;
         }
     if (!(p.H > 2 * p.Copriferro) || !(p.B > 0) || !(p.Copriferro > 0)) {
-        Errore = "Sezione della campata senza altezza utile: barre non posate.";
+        Errore = "sezione della campata senza altezza utile";
         return false;
     }
     if (p.Diametro == 0) {
-        Errore = "Barre della campata senza diametro: barre non posate.";
+        Errore = "barre della campata senza diametro";
         return false;
     }
     TDatiFerriTravata d;
@@ -99,7 +99,7 @@ bool RicavaFerriSezioniDaTravata(TPosaFerriCampata& p, std::string& Errore)
         return false;
     if (!ConteggiValidiUft(std::vector<std::vector<int>>(ri.begin(), ri.end()), ne) ||
         !ConteggiValidiUft(std::vector<std::vector<int>>(rs.begin(), rs.end()), ne)) {
-        Errore = "La posa della campata non ha dato le barre di ogni sezione.";
+        Errore = "la posa non ha dato le barre di ogni sezione";
         return false;
     }
     for (std::size_t e = 0; e < ne; ++e)

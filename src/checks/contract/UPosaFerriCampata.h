@@ -45,4 +45,8 @@ struct TPosaFerriCampata {
 // reason and the counts untouched, when the span cannot be laid.
 using TPosatoreFerriCampata = std::function<bool(TPosaFerriCampata& p, std::string& errore)>;
 
+// The check log's notice of a span whose bars the design evened out by its
+// own rule because the layout could not lay them: this, then the reason.
+inline constexpr const char* TestoBarreNonPosateTravata = "barre non posate dalla travata: ";
+
 } // namespace checks

@@ -138,6 +138,7 @@ TRisultatoElemento EseguiVerificatore(R& rec, uint8_t& esito, const F& f, TRisor
     TRisultatoElemento out;
     r.PrendiRinvio();
     r.Messaggi.clear();
+    r.Avvisi.clear();
     try {
         const bool ok = f(rec, r);
         if (ok && esito != EV_OK && esito != EV_OKNOGRAF)
@@ -149,6 +150,8 @@ TRisultatoElemento EseguiVerificatore(R& rec, uint8_t& esito, const F& f, TRisor
         if (!ok)
             out.Dettagli = std::move(r.Messaggi);
         r.Messaggi.clear();
+        out.Avvisi = std::move(r.Avvisi);
+        r.Avvisi.clear();
     } catch (const ENonRichiesta& x) {
         r.PrendiRinvio();
         esito = EV_None;
@@ -174,6 +177,8 @@ TRisultatoElemento EseguiVerificatore(R& rec, uint8_t& esito, const F& f, TRisor
         esito = EV_KO;
         out.Esito = TEsitoElemento::Fallito;
         out.Messaggio = TestoEccezione(std::current_exception());
+        out.Avvisi = std::move(r.Avvisi);
+        r.Avvisi.clear();
     }
     return out;
 }

@@ -112,6 +112,11 @@ public:
     // them in the log under the element's title, in record order. Cleared
     // before each element.
     std::vector<std::string> Messaggi;
+    // What the checker says of the element in hand whatever its outcome
+    // (one Italian line each: how it was designed when not as usual): the
+    // run writes them in the log under the element's title beside the
+    // warnings of its record. Cleared before each element.
+    std::vector<std::string> Avvisi;
     std::function<void()> PrendiRinvio() { return std::exchange(rinvio_, {}); }
     // A re-check whose record is written only when the user confirms (a
     // result window, a rebar editor): what a checker writes beside the
@@ -297,6 +302,7 @@ struct TRisultatoElemento {
     TEsitoElemento Esito = TEsitoElemento::NonVerificato;
     std::string Messaggio;   // text of an exception that failed the element
     std::vector<std::string> Dettagli; // the checker's own lines of a failed element
+    std::vector<std::string> Avvisi;   // the checker's notices, passed or failed (TRisorseVerifica::Avvisi)
     std::string Motivo;      // why it was not checked ("" when checked)
     std::function<void()> InOrdine; // the checker's deferred work (TRisorseVerifica::RinviaInOrdine)
 };

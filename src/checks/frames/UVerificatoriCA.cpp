@@ -2093,6 +2093,10 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
         }
         TEsitoProgettoCampataCA ep;
         ProgettaFerriCampataCA(in, p, ep);
+        // The engineer is told when the bars checked are not those the
+        // beam line will draw.
+        if (p.Posatore && !ep.ErrorePosa.empty())
+            r.Avvisi.push_back(std::string(TestoBarreNonPosateTravata) + ep.ErrorePosa);
     }
     // FRP strips of the model on the span: its bending is checked on the
     // strengthened section where they lie (the design above, if any, sized

@@ -236,6 +236,7 @@ bool ProgettaFerriCampataCA(TDatiCampataCA& in, const TProgettoCampataCA& p, TEs
     in.FerriProgettati = true;
     // The bars' axis: clear cover, stirrup and half the larger bar.
     in.Copriferro = p.CopriferroStaffe + in.Staffe.DiamMin / 10.0f + static_cast<float>(std::max(dInf, dSup)) / 20.0f;
+    e.ErrorePosa = r.ErrorePosa;
     if (!r.ErrorePosa.empty())
         e.Avviso = "barre della trave non posate come nella travata (" + r.ErrorePosa + ")";
     if (r.ArmaturaMassima)

@@ -21,6 +21,8 @@ namespace {
 
 // Passes of the check-and-rebuild loop of one span.
 constexpr int MaxPassateRicostruzioneTrave = 101;
+// Check sections of an element as the beam line's layout lays them.
+constexpr size_t SezioniElementoPosa = 9;
 
 TGeometriaSezioneTrave GeometriaRicTrave(const TDatiProgettoTraveCA& in, const TRisultatoTraveCA& r)
 {
@@ -262,17 +264,22 @@ bool PosaInsiemeRicTrave(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& r, u
 
 void UniformaFerriCampataCa(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& r)
 {
-    if (!in.Posatore || r.Sezioni.empty() || r.Sezioni.front().empty()) {
+    if (!in.Posatore) {
         UniformaFerriCampataCa(r);
         return;
     }
-    // Every element holds as many check sections as the first.
-    const size_t ns = r.Sezioni.front().size();
+    // The layout lays elements of nine check sections each, as the beam
+    // line's stations; any other span is evened out by the design's own
+    // rule, and says so.
+    const size_t ns = r.Sezioni.empty() ? 0 : r.Sezioni.front().size();
+    bool nove = ns == SezioniElementoPosa;
     for (const auto& el : r.Sezioni)
-        if (el.size() != ns) {
-            UniformaFerriCampataCa(r);
-            return;
-        }
+        nove = nove && el.size() == ns;
+    if (!nove) {
+        r.ErrorePosa = "elementi della campata senza nove sezioni di verifica ciascuno";
+        UniformaFerriCampataCa(r);
+        return;
+    }
     if (in.Tratti.size() != r.Sezioni.size()) {
         r.ErrorePosa = "lunghezze degli elementi della campata non corrispondenti";
         UniformaFerriCampataCa(r);

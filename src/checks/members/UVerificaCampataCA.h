@@ -292,6 +292,9 @@ struct TEsitoProgettoCampataCA {
     TRisultatoTraveCA Trave;               // the whole-beam design, stations of nine per element
     std::vector<std::size_t> Stazione;     // check section of `in` -> station (element * 9 + section)
     std::string Avviso;
+    // Why the span's bars were not laid by its beam line's layout (the
+    // design evened them out by its own rule), or empty.
+    std::string ErrorePosa;
 };
 bool ProgettaFerriCampataCA(TDatiCampataCA& in, const TProgettoCampataCA& p, TEsitoProgettoCampataCA& e);
 

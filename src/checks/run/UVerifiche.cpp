@@ -698,7 +698,8 @@ bool FaseNodiAusiliaria(TTipoFaseVerifica f)
 // ---------------------------------------------------------------------------
 
 TMotoreVerifiche::TMotoreVerifiche(nubrel::TInputMovra& modello, std::string base, std::string fileCalcolo)
-    : modello_(modello), base_(std::move(base)), fileCalcolo_(std::move(fileCalcolo))
+    : PosaFerriCampata(RicavaFerriSezioniDaTravata), modello_(modello), base_(std::move(base)),
+      fileCalcolo_(std::move(fileCalcolo))
 {
 }
 
@@ -1063,7 +1064,7 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
         risorse.back()->PrimoPassoPGA = PassoPGA && PrimoPassoPGA;
         // A span's design checks its sections with the bars its beam line
         // will lay.
-        risorse.back()->PosaFerriCampata = RicavaFerriSezioniDaTravata;
+        risorse.back()->PosaFerriCampata = PosaFerriCampata;
     }
     // The workers of the phase, started once; none when the family has no
     // checker (its elements are only counted).
@@ -1185,7 +1186,8 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                 if (!rosso && Vista.GaugeRosso)
                     Vista.GaugeRosso();
                 rosso = true;
-                if (Giornale && (ad.ErroriDelRecord() || !e.Risultato.Messaggio.empty() || !e.Risultato.Dettagli.empty())) {
+                if (Giornale && (ad.ErroriDelRecord() || !e.Risultato.Messaggio.empty() || !e.Risultato.Dettagli.empty() ||
+                                 !e.Risultato.Avvisi.empty())) {
                     Giornale->VisualizzaTitolo(titolo, ColoreGiornaleTitolo, static_cast<int>(FamigliaDellaFase(fase)),
                                                e.Indice);
                     if (!e.Risultato.Messaggio.empty())
@@ -1194,14 +1196,21 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                         Giornale->VisualizzaErrore(m, ColoreGiornaleErrore);
                     if (ad.ErroriDelRecord())
                         ad.Errori(*e.Rec, *Giornale);
+                    for (const auto& m : e.Risultato.Avvisi)
+                        Giornale->VisualizzaErrore(m, ColoreGiornaleAvviso);
                 }
                 break;
             case TEsitoElemento::Superato:
                 ++cont.Superati;
-                if (Giornale && ad.Segnalazioni(*e.Rec)) {
+                if (Giornale && (ad.Segnalazioni(*e.Rec) || !e.Risultato.Avvisi.empty())) {
                     Giornale->VisualizzaTitolo(titolo, ColoreGiornaleTitolo, static_cast<int>(FamigliaDellaFase(fase)),
                                                e.Indice);
-                    ad.Avvisi(*e.Rec, *Giornale);
+                    if (ad.Segnalazioni(*e.Rec))
+                        ad.Avvisi(*e.Rec, *Giornale);
+                    else
+                        Giornale->VisualizzaTitolo("VERIFICATA", ColoreGiornaleTitolo);
+                    for (const auto& m : e.Risultato.Avvisi)
+                        Giornale->VisualizzaErrore(m, ColoreGiornaleAvviso);
                 }
                 break;
             case TEsitoElemento::NonVerificato:
@@ -1638,7 +1647,7 @@ void TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase)
     if (!Verificatori.Campata(checkdata::MatCA))
         return;
     TRisorseVerifica ris(modello_, fileCalcolo_, inviluppoBase, F::FaseVerCampateElev);
-    ris.PosaFerriCampata = RicavaFerriSezioniDaTravata;
+    ris.PosaFerriCampata = PosaFerriCampata;
     // The lines laid and their spans checked on the workers, one task a
     // line; the caller is worker 0 with `ris` and writes them back in order.
     const int nThread = ThreadEffettivi();
@@ -1650,7 +1659,7 @@ void TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase)
         {
             altre.push_back(std::make_unique<TRisorseVerifica>(modello_, fileCalcolo_, inviluppoBase,
                                                                F::FaseVerCampateElev));
-            altre.back()->PosaFerriCampata = RicavaFerriSezioniDaTravata;
+            altre.back()->PosaFerriCampata = PosaFerriCampata;
         }
         squadra = std::make_unique<TSquadraVerifiche>(nThread);
         spargi = [&](std::size_t n, const std::function<void(std::size_t, TRisorseVerifica&)>& compito) {

@@ -105,6 +105,9 @@ public:
     // Threads of a phase; 0 = all cores.
     int NumThread = 0;
     TRegistroVerificatori Verificatori = TRegistroVerificatori::Predefinito();
+    // The beam lines' layout the design of an RC span lays its bars with
+    // before each check pass (the bar generator's, set by the constructor).
+    TPosatoreFerriCampata PosaFerriCampata;
     TGiornaleVerifiche* Giornale = nullptr;   // none: nothing is logged
     TVistaVerifiche Vista;
     // After each element of a phase has been written and logged (caller's
