@@ -657,6 +657,14 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
     const bool inversa = CampataTravata(s.Dati, k).InvCampata;
     const TAsseCampata asse = AsseCampata(s.Dati, k, r.Record->Luce);
     cv.Blocchi = BlocchiStaffeManip(*r.Record, inversa, asse, s.MaxResTg);
+    // Whether the span's stirrups need a shear check at all, as its shear
+    // record says (not needed only under the allowable-stress method).
+    {
+        const auto t = r.Record->Mat_CA.Taglio(0);
+        cv.VerificaTaglioNecessaria =
+            !t.Bool(checkdata::TCampataTaglioSLU::Eseguita) ||
+            checkdata::TStaffature::Leggi(t.data() + checkdata::TCampataTaglioSLU::Staffe).VerificaNecessaria;
+    }
     const TZonePiega zone = ZonePiegaCampata(s.Dati, k);
     s.ZonePiegaCampata.insert(s.ZonePiegaCampata.end(), zone.begin(), zone.end());
     // The check sections: every section the span checker checked (its
@@ -926,29 +934,6 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
     } catch (const std::exception&) {
         // A section type with no web (a circle) has no row to space.
     }
-}
-
-float InterasseNettoBarre(const TSezVer::TSezVerVetDiam& barre, float B, float cop, float diamStaffe)
-{
-    int n = 0;
-    float somma = 0;
-    for (std::size_t f = 1; f < barre.size(); ++f)
-        if (barre[f] > 0) {
-            n += barre[f];
-            somma += static_cast<float>(barre[f]) * static_cast<float>(f);
-        }
-    if (n < 2)
-        return 1e9f;
-    return (10.0f * (B - 2.0f * cop) - 2.0f * diamStaffe - somma) / static_cast<float>(n - 1);
-}
-
-bool InterasseBarreInsufficiente(const TSezVer::TSezVerVetDiam& barre, float B, float cop, float diamStaffe)
-{
-    float massimo = 0;
-    for (std::size_t f = 1; f < barre.size(); ++f)
-        if (barre[f] > 0)
-            massimo = static_cast<float>(f);
-    return InterasseNettoBarre(barre, B, cop, diamStaffe) < std::max(massimo, 20.0f) - 1e-3f;
 }
 
 void ReggistaffeCampata(const TDatiTravata& t, const TArrayFerroTravata& ferri, int k, int bracci,

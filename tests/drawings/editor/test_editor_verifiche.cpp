@@ -662,36 +662,47 @@ TEST(EditorVerificheLive, ScaleDeiDiagrammiDeiRapporti)
 }
 
 // The least clear spacing of a face's bars (riferimenti/editor_interasse_barre.py,
-// EN 1992-1-1 8.2 (2)): one row inside cover and stirrups across the web,
-// at least the largest bar and 20 mm apart; mixed diameters, the largest
-// governs; a lone bar has no spacing to keep.
+// EN 1992-1-1 8.2 (2), (3)): across the web inside cover and stirrups, at
+// least the largest bar and 20 mm apart; bars that do not fit one row go in
+// further layers, as the beam line lays them, up to three; mixed diameters,
+// the largest governs every place; a lone bar has no spacing to keep; a web
+// narrower than one bar inside its cover refuses any.
 TEST(EditorVerificheLive, InterasseBarre)
 {
     struct TCaso {
         float B, cop, st;
         std::vector<std::pair<int, int>> barre; // diameter mm, count
-        float netta;
+        float netta;                            // in one row
+        int strati;
         bool ko;
     };
     const TCaso casi[] = {
-        {30, 3, 8, {{20, 4}}, 48, false},
-        {30, 3, 8, {{20, 6}}, 20.8f, false},
-        {30, 3, 8, {{20, 7}}, 14, true},
-        {30, 3, 8, {{24, 5}}, 26, false},
-        {30, 3, 8, {{24, 6}}, 16, true},
-        {40, 4, 10, {{26, 3}, {14, 3}}, 36, false},
-        {40, 4, 10, {{26, 4}, {14, 4}}, 20, true},
+        {30, 3, 8, {{20, 4}}, 48, 1, false},
+        {30, 3, 8, {{20, 6}}, 20.8f, 1, false},
+        {30, 3, 8, {{20, 7}}, 14, 2, false},
+        {30, 3, 8, {{24, 5}}, 26, 1, false},
+        {30, 3, 8, {{24, 6}}, 16, 2, false},
+        {40, 4, 10, {{26, 3}, {14, 3}}, 36, 1, false},
+        {40, 4, 10, {{26, 4}, {14, 4}}, 20, 2, false},
+        {30, 3, 8, {{20, 18}}, -8.0f, 3, false},
+        {30, 3, 8, {{20, 19}}, -8.666667f, 4, true},
+        {30, 3, 8, {{24, 15}}, -9.714286f, 3, false},
+        {30, 3, 8, {{24, 16}}, -10.666667f, 4, true},
+        {10, 3, 8, {{20, 2}}, -16, 2, false},
+        {8, 3, 8, {{20, 2}}, -36, 1 << 20, true},
     };
     for (const auto& c : casi) {
         TSezVer::TSezVerVetDiam v{};
         for (const auto& [d, n] : c.barre)
             v[static_cast<std::size_t>(d)] = static_cast<int16_t>(n);
-        EXPECT_NEAR(InterasseNettoBarre(v, c.B, c.cop, c.st), c.netta, 1e-3f) << c.barre[0].first;
-        EXPECT_EQ(InterasseBarreInsufficiente(v, c.B, c.cop, c.st), c.ko) << c.barre[0].first;
+        EXPECT_NEAR(InterasseNettoBarre(v, c.B, c.cop, c.st), c.netta, 1e-3f) << c.barre[0].second;
+        EXPECT_EQ(checks::StratiBarreFaccia(v, c.B, c.cop, c.st), c.strati) << c.barre[0].second;
+        EXPECT_EQ(InterasseBarreInsufficiente(v, c.B, c.cop, c.st), c.ko) << c.barre[0].second;
     }
     TSezVer::TSezVerVetDiam uno{};
     uno[20] = 1;
     EXPECT_FALSE(InterasseBarreInsufficiente(uno, 10, 3, 8));
+    EXPECT_EQ(checks::StratiBarreFaccia(TSezVer::TSezVerVetDiam{}, 30, 3, 8), 0);
 }
 
 } // namespace editor_verifiche_prova
