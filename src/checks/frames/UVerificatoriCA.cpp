@@ -2152,7 +2152,8 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
         if (c.EsitoVerifica == checkdata::EV_KO || valutazione) {
             const auto scelte = ZoneSezioniCampataCA(c, voci, valutazione);
             RegistraFerriFacceCampataCA(c, in, out, car.SezioniPerElemento, &scelte);
-        } else {
+        } else if (in.SezioniTraliccio.empty()) {
+            // (A lattice beam's middle is the lattice's: its entry stays.)
             const auto scelte = EstremiEPeggioreCampataCA(c, voci, in.Luce);
             RegistraFerriFacceCampataCA(c, in, out, car.SezioniPerElemento, &scelte);
         }

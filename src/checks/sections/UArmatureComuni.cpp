@@ -296,7 +296,7 @@ int StratiBarreFaccia(const TBarrePerDiametro& barre, float B, float cop, float 
     // Between the axes of the two outer bars of a layer.
     const float assi = 10.0f * (B - 2.0f * cop) - 2.0f * diamStaffe - massimo;
     if (assi < -1e-3f)
-        return 1 << 20;
+        return 1048576;
     const int posti = static_cast<int>(std::floor(assi / (massimo + s) + 1e-6f)) + 1;
     return (n + posti - 1) / posti;
 }

@@ -119,7 +119,7 @@ float InterasseNettoBarre(const TBarrePerDiametro& barre, float B, float cop, fl
 // place as wide as the largest bar: a layer holds
 // floor((10·(B − 2·cop) − 2·φst − φ) / (φ + s)) + 1 bars, the layers one
 // bar and one spacing apart (8.2 (3)), as the beam line lays them. 0 with
-// no bar, a large number when not even one bar fits the web.
+// no bar, 1048576 when not even one bar fits the web.
 int StratiBarreFaccia(const TBarrePerDiametro& barre, float B, float cop, float diamStaffe);
 // The most layers a face's bars are laid in (the beam line's limit).
 constexpr int MaxStratiBarreFaccia = 3;

@@ -27,11 +27,11 @@ def posti(B, c, st, phi):
     return math.floor((10 * (B - 2 * c) - 2 * st - phi) / (phi + smin)) + 1
 
 
-atteso("posti Ø20", posti(30, 3, 8, 20), 6)
-atteso("posti Ø24", posti(30, 3, 8, 24), 5)
-# A face passes when its bars fit three layers.
-for n, phi, ok in ((7, 20, 1), (18, 20, 1), (19, 20, 0), (15, 24, 1), (16, 24, 0)):
-    atteso("tre strati bastano", 1 if math.ceil(n / posti(30, 3, 8, phi)) <= 3 else 0, ok)
+assert posti(30, 3, 8, 20) == 6 and posti(30, 3, 8, 24) == 5
+# A face passes when its bars fit three layers (the C++ table's counts).
+for n, phi in ((7, 20), (18, 20), (19, 20), (15, 24), (16, 24)):
+    atteso("barre della faccia", n, [7, 18, 19, 15, 16])
+    atteso("tre strati bastano", 1 if math.ceil(n / posti(30, 3, 8, phi)) <= 3 else 0, [1, 1, 0, 1, 0])
 
 slu = [0.9, 1.5, 1.2, 0.8, 2.0, 1.1, 1.9, 0.7, 1.3, 1.4, 0.95]
 
@@ -63,6 +63,5 @@ for aree, s1 in casi:
     atteso("sezione iniziale", p, [0, 1, 0, 0])
     atteso("sezione peggiore", m, [7, 7, 7, 1])
     atteso("sezione finale", u, [10, 10, 9, 10])
-    atteso("x della peggiore", 60.0 * m, [420.0, 420.0, 420.0, 60.0])
 
 atteso("M(225)", 25.0 * 225 * (600 - 225) / 2, 1054687.5, 1e-9)

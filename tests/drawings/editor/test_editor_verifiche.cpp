@@ -689,7 +689,7 @@ TEST(EditorVerificheLive, InterasseBarre)
         {30, 3, 8, {{24, 15}}, -9.714286f, 3, false},
         {30, 3, 8, {{24, 16}}, -10.666667f, 4, true},
         {10, 3, 8, {{20, 2}}, -16, 2, false},
-        {8, 3, 8, {{20, 2}}, -36, 1 << 20, true},
+        {8, 3, 8, {{20, 2}}, -36, 1048576, true},
     };
     for (const auto& c : casi) {
         TSezVer::TSezVerVetDiam v{};

@@ -11,7 +11,8 @@ a web B wide:
 place as wide as the largest bar,
     posti = floor((10 (B - 2 c) - 2 phi_st - phi) / (phi + s_min)) + 1
 bars; the face needs ceil(n / posti) layers, at most three (the beam line
-lays no more); a web narrower than one bar inside its cover holds none.
+lays no more); a web narrower than one bar inside its cover holds none (the count
+1048576 stands for that).
 """
 import math
 import os
@@ -47,6 +48,6 @@ for B, c, st, barre in casi:
     phi = max(barre)
     smin = max(phi, 20)
     assi = 10 * (B - 2 * c) - 2 * st - phi
-    strati = 1 << 20 if assi < 0 else math.ceil(n / (math.floor(assi / (phi + smin)) + 1))
-    atteso("strati", strati, [1, 1, 2, 1, 2, 1, 2, 3, 4, 3, 4, 2, 1 << 20])
+    strati = 1048576 if assi < 0 else math.ceil(n / (math.floor(assi / (phi + smin)) + 1))
+    atteso("strati", strati, [1, 1, 2, 1, 2, 1, 2, 3, 4, 3, 4, 2, 1048576])
     atteso("interasse insufficiente", 1 if strati > 3 else 0, [0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 1])
