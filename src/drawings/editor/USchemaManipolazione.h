@@ -74,6 +74,10 @@ struct TSezVer {
     // left out: top, bottom, web, top flange, bottom flange bars.
     using TSezVerVetDiam = std::array<int16_t, 61>;
     TSezVerVetDiam VetFerSup{}, VetFerInf{}, VetFerPar{}, VetFerAlaSup{}, VetFerAlaInf{};
+    // The height (drawing units, cm) and diameter (mm) of every straight
+    // top, bottom and web bar the section cuts, for the spacing of the
+    // web's rows along the height.
+    std::vector<std::pair<float, uint8_t>> QuoteFerri;
 };
 using TVetSezVer = std::vector<TSezVer>;
 

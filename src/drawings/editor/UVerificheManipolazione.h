@@ -68,6 +68,12 @@ void ContaFerriSezione(const TDatiTravata& t, const TArrayFerroTravata& ferri, i
 // and the run never disagree on it.
 using checks::InterasseBarreInsufficiente;
 using checks::InterasseNettoBarre;
+// The rows of bars along the height of a section (heights in cm, bars
+// within 0.5 cm one row): true when two consecutive rows keep less than
+// the code's least clear spacing, their largest bar and 20 mm
+// (EN 1992-1-1 8.2 (2)): the web bars laid too close to each other or to
+// the top and bottom bars.
+bool InterasseVerticaleBarreInsufficiente(std::vector<std::pair<float, uint8_t>> quote);
 
 // The drawing abscissae (ascending) of the sections span k adds to its
 // sections `esistenti` (drawing abscissae): the end of every stirrup block

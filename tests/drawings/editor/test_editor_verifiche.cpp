@@ -706,3 +706,40 @@ TEST(EditorVerificheLive, InterasseBarre)
 }
 
 } // namespace editor_verifiche_prova
+
+namespace editor_verifiche_prova {
+
+// The rows of bars along the height of a section (riferimenti/
+// editor_interasse_barre.py, EN 1992-1-1 8.2 (2)): heights in cm, bars
+// within 0.5 cm one row; clear spacing 10·Δy − (φa + φb)/2 against the
+// larger bar and 20 mm.
+TEST(EditorVerificheLive, InterasseVerticaleBarreDiParete)
+{
+    using Q = std::vector<std::pair<float, uint8_t>>;
+    // Two consecutive rows, the clear spacing between them (mm) and whether
+    // it is too small.
+    const struct {
+        float ya;
+        uint8_t fa;
+        float yb;
+        uint8_t fb;
+        float netta;
+        bool ko;
+    } coppie[] = {
+        {4, 20, 20, 12, 144, false},   {20, 12, 36, 12, 148, false}, {36, 12, 52, 20, 144, false},
+        {4, 20, 7.5f, 12, 19, true},   {4, 20, 7.7f, 12, 21, false}, {4, 26, 8.6f, 12, 27, false},
+        {4, 26, 8.4f, 12, 25, true},
+    };
+    for (const auto& c : coppie) {
+        EXPECT_NEAR(10 * (c.yb - c.ya) - (c.fa + c.fb) / 2.0f, c.netta, 1e-3f);
+        EXPECT_EQ(InterasseVerticaleBarreInsufficiente(Q{{c.yb, c.fb}, {c.ya, c.fa}}), c.ko) << c.netta;
+    }
+    // A whole section: bottom Ø20 at 4, web Ø12 at 20 and 36, top Ø20 at 52.
+    EXPECT_FALSE(InterasseVerticaleBarreInsufficiente(Q{{4, 20}, {20, 12}, {36, 12}, {52, 20}}));
+    EXPECT_TRUE(InterasseVerticaleBarreInsufficiente(Q{{52, 20}, {7.5f, 12}, {4, 20}, {36, 12}}));
+    // Bars of one row (within 0.5 cm) are the horizontal rule's.
+    EXPECT_FALSE(InterasseVerticaleBarreInsufficiente(Q{{4, 20}, {4.3f, 16}, {52, 20}}));
+    EXPECT_FALSE(InterasseVerticaleBarreInsufficiente(Q{}));
+}
+
+} // namespace editor_verifiche_prova

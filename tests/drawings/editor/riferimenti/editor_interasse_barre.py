@@ -51,3 +51,12 @@ for B, c, st, barre in casi:
     strati = 1048576 if assi < 0 else math.ceil(n / (math.floor(assi / (phi + smin)) + 1))
     atteso("strati", strati, [1, 1, 2, 1, 2, 1, 2, 3, 4, 3, 4, 2, 1048576])
     atteso("interasse insufficiente", 1 if strati > 3 else 0, [0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 1])
+
+# The rows along the height (InterasseVerticaleBarreDiParete): clear spacing
+# 10 * dy - (phi_a + phi_b) / 2 against max(phi_a, phi_b, 20) mm.
+righe = [((4, 20), (20, 12)), ((20, 12), (36, 12)), ((36, 12), (52, 20)),
+         ((4, 20), (7.5, 12)), ((4, 20), (7.7, 12)), ((4, 26), (8.6, 12)), ((4, 26), (8.4, 12))]
+for (ya, fa), (yb, fb) in righe:
+    netta = 10 * (yb - ya) - (fa + fb) / 2
+    atteso("interasse verticale", netta, [144, 148, 144, 19, 21, 27, 25], 1e-4)
+    atteso("troppo vicine", 1 if netta < max(fa, fb, 20) else 0, [0, 0, 0, 1, 0, 0, 1])
