@@ -4,6 +4,7 @@
 #include <bit>
 #include <limits>
 
+#include "checkdata/UGuardiaFileDellaFase.h"
 #include "checkdata/UTimbroVerifiche.h"
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Matematica.h"
@@ -316,8 +317,24 @@ void TFileRisultati::Svuota()
         compagno_->Svuota();
 }
 
+namespace {
+thread_local const TFileRisultati* fileDellaFase = nullptr;
+} // namespace
+
+TGuardiaFileDellaFase::TGuardiaFileDellaFase(const TFileRisultati* f) : prima_(fileDellaFase) { fileDellaFase = f; }
+
+TGuardiaFileDellaFase::~TGuardiaFileDellaFase() { fileDellaFase = prima_; }
+
+void ControllaGuardiaFileDellaFase(const TFileRisultati* f, const std::string& suffisso)
+{
+    if (fileDellaFase == f)
+        throw ELetturaFileDellaFase("Errore interno: una verifica legge il file \"" + suffisso +
+                                    "\" che la sua stessa fase sta scrivendo");
+}
+
 TFlussoFile& TFileRisultati::Flusso()
 {
+    ControllaGuardiaFileDellaFase(this, suffisso_);
     if (!flusso_)
         throw vantor::EMovra("File dei risultati \"" + suffisso_ + "\" non aperto");
     return *flusso_;
@@ -325,6 +342,7 @@ TFlussoFile& TFileRisultati::Flusso()
 
 TFlussoFile& TFileRisultati::Compagno()
 {
+    ControllaGuardiaFileDellaFase(this, suffisso_);
     if (!compagno_)
         throw vantor::EMovra("File dei risultati \"" + suffissoCompagno_ + "\" non aperto");
     return *compagno_;
@@ -332,6 +350,7 @@ TFlussoFile& TFileRisultati::Compagno()
 
 int64_t TFileRisultati::LeggiSlot(int64_t k)
 {
+    ControllaGuardiaFileDellaFase(this, suffisso_);
     if (k < 0 || k >= NumSlot)
         throw ERangeError("indice " + std::to_string(k) + " nella tabella dei record");
     if (slot_.empty()) {

@@ -439,6 +439,46 @@ TEST(PaliCinematiche, SpintaInTestaNelCampoEFuori)
     EXPECT_FALSE(ForzaCinematicaTestaPalo(5000, 60, 1000, 0.5, 0, 0.25, 1.0).valida);
 }
 
+// The head push against the head shear it comes from: whatever the units,
+// Ph/T = Kh·D·L⁴/(288·EJ·den) = (L/λ)⁴/(72·den), the sway y = T·L³/(12·EJ)/den
+// being that of a beam with no soil over its whole length. For the cap of
+// the tests (D 60, L 1500, Kh 2, Ep 300 000: λ 282.4189) the push is 11.2921
+// times the head shear on a sway of 15.0561 cm, where the Winkler solution
+// of the same pile, its head held by the cap, sways 0.295070 cm and the
+// soil over the top L/16 pushes back 0.32 T; the grouted micropile (D 20,
+// L 1200, Ec 300 000) would take 172.9735 times its shear on a sway of
+// 129.7302 cm. Reported beside the checks, never added to the head actions
+// (riferimenti/pali_cinematiche_testa.py).
+TEST(PaliCinematiche, SpintaInTestaControIlTaglio)
+{
+    struct Caso {
+        double T, D, L;
+        double den, rapporto, y, lambda;
+    };
+    const Caso casi[] = {
+        {10000, 60, 1500, 0.978779341, 11.2921, 15.0561, 282.4189},
+        {1500, 20, 1200, 0.706646, 172.9735, 129.7302, 123.8947},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.D);
+        const auto f = ForzaCinematicaTestaPalo(c.T, c.D, c.L, 2, 300000, 0.3, 1.0);
+        ASSERT_TRUE(f.valida);
+        EXPECT_NEAR(f.denominatore, c.den, 1e-6);
+        EXPECT_NEAR(f.Ph / c.T, c.rapporto, 1e-4);
+        EXPECT_NEAR(f.Ph / (c.L / 16 * 2.0 / 3.0 * c.D * 2), c.y, 1e-4);
+        // The same pile on the Winkler springs, head held: its sway is a
+        // fiftieth of the expression's, and the cap's shear is balanced.
+        Tvett z{}, N{}, M{}, T{}, rot{}, y{};
+        double lambda = 0;
+        SollecitazioniPaloWinkler(true, 10, z, 300000, c.D, c.L, 0, c.T, 0, 2.0, N, M, T, rot, y, lambda);
+        EXPECT_NEAR(lambda, c.lambda, 1e-4);
+        EXPECT_NEAR(y[1], c.T / (2.0 * c.D * lambda), 1e-3 * y[1]);
+        EXPECT_GT(f.Ph / (c.L / 16 * 2.0 / 3.0 * c.D * 2), 40 * y[1]);
+    }
+    const double y0 = 10000 / (2.0 * 60 * 282.4189);
+    EXPECT_NEAR(y0, 0.295070, 1e-6);
+}
+
 // The run keeps the head push of each ultimate combination and its state:
 // computed where the kinematic actions are asked, nothing where they are
 // not; out of range its figures stay 0 and the denominator says why.

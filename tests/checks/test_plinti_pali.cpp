@@ -1728,3 +1728,62 @@ TEST(PlintiPali, TrattoInferioreCheNonRegge)
         EXPECT_EQ(r.pali.CodeErrorSle[0], 43);
     }
 }
+
+// At a step of a seismic assessment a cap on piles is asked its soil
+// alone: the piles' axial and lateral capacity are computed, the cap's bars
+// and shear, the sections along the pile and their buckling are not; a
+// micropile's capacity of its grouted length is, its tube's design is not.
+TEST(PlintiPali, PassoPgaSoloPortanzaDeiPali)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "plinto_pali_pga", [](nubrel::TInputMovra& m) { CreaPlintoSuPaliProva(m); });
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    const auto rec = PrimoPlintoPali(e.Base);
+    ASSERT_EQ(rec.size(), checkdata::plinto::Dimensione);
+    TRisorseVerifica r(e.Modello, e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
+    const auto progetto = CalcolaPlintoModello(rec, r);
+    ASSERT_TRUE(progetto.Ris.pali.eseguita);
+    EXPECT_GT(progetto.Ris.MdCapo, 0);
+    EXPECT_TRUE(progetto.Ris.pali.sezione.eseguita);
+    r.PassoPGA = true;
+    const auto passo = CalcolaPlintoModello(rec, r);
+    ASSERT_TRUE(passo.Dati.soloPortanza);
+    ASSERT_TRUE(passo.Ris.pali.eseguita);
+    EXPECT_EQ(passo.Ris.MdCapo, 0);
+    EXPECT_EQ(passo.Ris.flessioneX.As, 0);
+    EXPECT_EQ(passo.Ris.CodeErrorFlessione, 0);
+    EXPECT_FALSE(passo.Ris.pali.sezione.eseguita);
+    EXPECT_TRUE(passo.Ris.pali.verticale.lungo.Eseguita);
+    EXPECT_DOUBLE_EQ(passo.Ris.pali.trasversale.TagliomaxH, progetto.Ris.pali.trasversale.TagliomaxH);
+    // The second set of soil factors at 1 and no second design approach
+    // alone.
+    EXPECT_FALSE(passo.Dati.pali.approccio2);
+    EXPECT_FLOAT_EQ(passo.Dati.pali.fattori.M2.GammaTanFi, 1.0f);
+    EXPECT_FLOAT_EQ(passo.Dati.pali.fattori.M2.GammaCu, 1.0f);
+    // The pile loads are those of the design run.
+    const auto& a = progetto.Ris.famiglie[FamSluA1], &b = passo.Ris.famiglie[FamSluA1];
+    EXPECT_DOUBLE_EQ(b.caricoPaloMax, a.caricoPaloMax);
+
+    TCorsaPlintoProva c;
+    CorsaPlintoProva(c, "plinto_micropali_pga", 20000, 0, [](vantor2::TTipologiaPlinti& t) {
+        t.DiametroPalo = 20;
+        t.LunghezzaPalo = 1400;
+        t.CategoriaPalo = vantor2::TTipologiaPlinti::Micropalo;
+        t.DiametroCamicia = 88.9f;
+        t.SpessoreMinCamicia = 8;
+        t.SpessoreMaxCamicia = 12.5f;
+        t.IniezioneMicropalo = 1;
+        t.NumMatAccCarp = 1;
+    });
+    ASSERT_TRUE(c.run.Ris.pali.micropalo.eseguita);
+    ASSERT_TRUE(c.run.Ris.pali.micropalo.slu.eseguita);
+    TRisorseVerifica rm(c.e.Modello, c.e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
+    rm.PassoPGA = true;
+    const auto pm = CalcolaPlintoModello(c.rec, rm);
+    ASSERT_TRUE(pm.Ris.pali.micropalo.eseguita);
+    EXPECT_GT(pm.Ris.pali.micropalo.CoeffSicCapacita, 0);
+    EXPECT_FALSE(pm.Ris.pali.micropalo.slu.eseguita);
+    EXPECT_FALSE(pm.Ris.pali.sezione.eseguita);
+}

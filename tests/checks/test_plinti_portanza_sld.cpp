@@ -158,3 +158,55 @@ TEST(PlintiPortanzaSld, PressioneSldDelPlintoDiretto)
     std::memcpy(&kt, rec2.data() + checkdata::plinto::Blocchi[0] + ris_plinto::Inizio + ris_plinto::KtMaxSld_A1, 4);
     EXPECT_NEAR(kt, 0.85649, 5e-4);
 }
+
+// At a step of a seismic assessment a plinth is asked its soil alone: the
+// footing's cantilevers and bearing capacity are computed, its bars, shear,
+// punching, sliding and crushing are not, and the record's outcome is the
+// soil's. The design run of the same footing computes them all.
+TEST(PlintiPortanzaSld, PassoPgaSoloPortanza)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "checks_pps_pga", PlintoSismicoPPS);
+    ASSERT_TRUE(e.Riuscito);
+    auto& pref = checkdata::PreferenzeVerifiche();
+    const auto salva = pref;
+    pref.Varie.Calc_Port_Da_Strat = true;
+    pref.Varie.Metodo_verifica_capacita_portante = 3;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    auto rec = PrimoPlintoPPS(e.Base);
+    ASSERT_EQ(rec.size(), checkdata::plinto::Dimensione);
+    TRisorseVerifica r(e.Modello, e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
+
+    const auto progetto = CalcolaPlintoModello(rec, r);
+    EXPECT_FALSE(progetto.Dati.soloPortanza);
+    EXPECT_GT(progetto.Ris.flessioneX.As, 0);
+    EXPECT_TRUE(progetto.Ris.SlittLt.Eseguita);
+    EXPECT_TRUE(progetto.Schiacciamento.Eseguita);
+
+    r.PassoPGA = true;
+    const auto passo = CalcolaPlintoModello(rec, r);
+    EXPECT_TRUE(passo.Dati.soloPortanza);
+    EXPECT_TRUE(passo.Ris.completato);
+    // The soil's pressures and the cantilevers are those of the design run.
+    EXPECT_DOUBLE_EQ(passo.Ris.famiglie[FamSluA1].pMax, progetto.Ris.famiglie[FamSluA1].pMax);
+    EXPECT_DOUBLE_EQ(passo.Ris.mensolaX.momento, progetto.Ris.mensolaX.momento);
+    EXPECT_LT(passo.CoeffSicPortanza, 320000);
+    // Nothing of the body.
+    EXPECT_EQ(passo.Ris.flessioneX.As, 0);
+    EXPECT_EQ(passo.Ris.CodeErrorFlessione, 0);
+    EXPECT_EQ(passo.Ris.CodeErrorTaglio, 0);
+    EXPECT_FALSE(passo.Ris.SlittBt.Eseguita);
+    EXPECT_FALSE(passo.Ris.SlittLt.Eseguita);
+    EXPECT_FALSE(passo.Schiacciamento.Eseguita);
+    // The record: the soil's outcome alone.
+    auto recPasso = rec;
+    const bool ok = VerificaPlintoModello(recPasso, r);
+    pref = salva;
+    const uint8_t* b = recPasso.data() + checkdata::plinto::Blocchi[0];
+    EXPECT_EQ(b[2], 0);
+    EXPECT_EQ(b[3], 0);
+    EXPECT_EQ(b[5], 0);
+    EXPECT_EQ(b[6], 0);
+    EXPECT_EQ(ok, b[4] == 0);
+}

@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 
+#include "checkdata/UGuardiaFileDellaFase.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -392,6 +393,78 @@ TEST(MotoreVerifiche, InterrottaDopoLaTerzaCampataERipresaComeSenzaInterruzione)
     EXPECT_TRUE(r2.Completate);
     EXPECT_EQ(s2.Chiamate[TFamigliaVerifica::Campate], ContaRecordVer(base).at(TFamigliaVerifica::Campate) - 3);
     EXPECT_EQ(LeggiCartellaVer(fs::path(base).parent_path()), LeggiCartellaVer(fs::path(intera).parent_path()));
+}
+
+// On several threads the next batch of a phase is checked while the last is
+// written back: an interruption leaves the batch in flight unwritten, the
+// counts say what the files hold, and the run taken up again leaves the
+// files of a run never interrupted.
+TEST(MotoreVerifiche, InterrottaSuOttoThreadContaQuelloCheIFileTengono)
+{
+    auto& t = EsempioVer(0);
+    ASSERT_TRUE(t.E->Riuscito);
+    const std::string intera = CopiaCartellaVer(t, "ver_intera_8");
+    {
+        TSostitutiVer s;
+        CorriVer(t.E->Modello, intera, 8, s.Registro());
+    }
+    const std::string base = CopiaCartellaVer(t, "ver_ripresa_8");
+    TSostitutiVer s;
+    const auto r = CorriVer(t.E->Modello, base, 8, s.Registro(), false,
+                            [](TMotoreVerifiche& mv, TTipoFaseVerifica f, int k) {
+                                if (f == TTipoFaseVerifica::FaseVerColonne && k == 2)
+                                    mv.Interrompi = true;
+                            });
+    EXPECT_FALSE(r.NonInterrotta);
+    EXPECT_EQ(r.Messaggio, "VERIFICHE INTERROTTE!");
+    checkdata::ImpostaNomeFileTmp(base);
+    int conEsito = 0;
+    {
+        checkdata::TColonna::FileApri(false);
+        auto c = std::make_unique<checkdata::TColonna>();
+        for (int64_t k = 0; k < checkdata::TColonna::FileSize(); ++k) {
+            c->FileRead(k);
+            conEsito += c->EsitoVerifica != checkdata::EV_None;
+        }
+        checkdata::TColonna::FileChiudi();
+    }
+    ASSERT_TRUE(r.PerFase.count(TTipoFaseVerifica::FaseVerColonne));
+    EXPECT_EQ(r.PerFase.at(TTipoFaseVerifica::FaseVerColonne).Verificati, conEsito);
+    EXPECT_GE(conEsito, 3);
+    TSostitutiVer s2;
+    const auto r2 = CorriVer(t.E->Modello, base, 8, s2.Registro(), true);
+    EXPECT_TRUE(r2.Completate);
+    EXPECT_EQ(LeggiCartellaVer(fs::path(base).parent_path()), LeggiCartellaVer(fs::path(intera).parent_path()));
+}
+
+// A check of the spans, columns or joints must not look at the file its own
+// phase writes back (the next batch is checked while the last is written):
+// one that does stops the run with an internal error on one thread as on
+// eight, never with records read half old and half new.
+TEST(MotoreVerifiche, VerificaCheLeggeIlFileDellaSuaFaseFermaLaCorsa)
+{
+    auto& t = EsempioVer(0);
+    ASSERT_TRUE(t.E->Riuscito);
+    for (const int thread : {1, 8}) {
+        SCOPED_TRACE(thread);
+        const std::string base = CopiaCartellaVer(t, "ver_file_fase_" + std::to_string(thread));
+        TSostitutiVer s;
+        auto reg = s.Registro();
+        reg.RegistraColonna(TTipoColonnaVerifica::CA, [](checkdata::TColonna& c, TRisorseVerifica&) {
+            auto altra = std::make_unique<checkdata::TColonna>();
+            altra->FileRead(0);
+            c.EsitoVerifica = checkdata::EV_OK;
+            return true;
+        });
+        std::string messaggio;
+        try {
+            CorriVer(t.E->Modello, base, thread, reg);
+        } catch (const checkdata::ELetturaFileDellaFase& e) {
+            messaggio = e.what();
+        }
+        EXPECT_NE(messaggio.find("che la sua stessa fase sta scrivendo"), std::string::npos) << messaggio;
+        EXPECT_EQ(s.Chiamate.count(TFamigliaVerifica::NodiStru), 0u);
+    }
 }
 
 // "Skip already checked": one span put back to be checked (as an edit of its

@@ -24,3 +24,35 @@ TEST(AllegatiFondazioniNumeri, ZeroSenzaSegno)
     for (const auto& c : casi)
         EXPECT_EQ(report::NumeroDueDecimaliFnd(c.v), c.atteso) << c.v;
 }
+
+// A figure wider than its column's text loses decimals, rounded, until it
+// fits: a word processor would split it over two lines ("102500.0" over
+// "0"). Widths by hand from the Times metrics (figures half an em, the
+// point a quarter, the hyphen a third; 20·pt twips to the em):
+// tests/report/riferimenti/cifre_nelle_colonne.py.
+TEST(AllegatiFondazioniNumeri, CifreAdatteAllaColonna)
+{
+    struct TCasoColonna {
+        const char* testo;
+        double spazio;   // twips
+        int corpo;       // points
+        const char* atteso;
+    };
+    const TCasoColonna casi[] = {
+        {"102500.00", 659, 8, "102500.0"},   // 680 twips wide
+        {"28818.78", 659, 8, "28818.78"},    // 600: fits
+        {"102500.46", 659, 8, "102500.5"},   // rounded
+        {"1025000.00", 600, 8, "1025000"},   // 760, 680, 560
+        {"28818.78", 659, 10, "28818.8"},    // 750 at 10 pt, 650
+        {"-0.04", 50, 8, "0"},               // nothing fits: no decimals, no sign
+        {"Plinto a 4 pali", 10, 8, "Plinto a 4 pali"},   // words are the writer's
+        {"12", 10, 8, "12"},                 // a whole number is left as it is
+        {"1.5e3", 10, 8, "1.5e3"},
+        {"-", 10, 8, "-"},
+        {"", 10, 8, ""},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(report::AdattaNumeroAColonnaFnd(c.testo, c.spazio, c.corpo), c.atteso) << c.testo;
+    EXPECT_DOUBLE_EQ(report::LarghezzaTestoTimesFnd("102500.00", 8), 680.0);
+    EXPECT_DOUBLE_EQ(report::LarghezzaTestoTimesFnd("-0.04", 8), 333.28);
+}

@@ -647,6 +647,27 @@ TEST(AllegatiFondazioniRelazione, PlintoSuMicropaliStampaIlTubo)
     ASSERT_GE(geo.size(), 2u);
     EXPECT_EQ(geo[1][0], num);
     EXPECT_EQ(geo[1][2], "20.00");
+    // No head push for a micropile (its record's state 0): the kinematic
+    // head table, asked by the preferences, prints no zeros for it but
+    // "(-)" and the reason.
+    uint8_t* pl = checkdata::PreferenzeVerifiche().Plinti.b;
+    const uint8_t cinPrima = pl[prefs::plinti::Slu_ComputaForzeCinematiche];
+    pl[prefs::plinti::Slu_ComputaForzeCinematiche] = 1;
+    std::string tk;
+    const bool scritto = ScriviAFR(*r, fs::path(r->e->Base).parent_path() / "micropali_cinematiche.rtf", tk).scritto;
+    pl[prefs::plinti::Slu_ComputaForzeCinematiche] = cinPrima;
+    ASSERT_TRUE(scritto);
+    {
+        const std::string& t = tk;
+        ASSERT_NE(t.find("- Azioni cinematiche agenti in testa al palo -"), std::string::npos);
+        ASSERT_EQ(CampoAFR<uint8_t>(rec, P::testa_cinematica::Stato), P::testa_cinematica::NonCalcolata);
+        const auto kt = RigheDopoAFR(t, "- Azioni cinematiche agenti in testa al palo -");
+        ASSERT_GE(kt.size(), 2u);
+        EXPECT_EQ(kt[1][3], "(-)");
+        EXPECT_EQ(kt[1][6], "(-)");
+        EXPECT_NE(t.find("(-) Plinto/Palo " + num + ": micropali, spinta cinematica in testa non applicabile"),
+                  std::string::npos);
+    }
 }
 
 // The actions along the most loaded micropile of the cap, group by group:
@@ -1622,6 +1643,7 @@ TEST(AllegatiFondazioniRelazione, AzioniCinematicheDeiPali)
     metti(P::MomPhY, -65432.0f);
     metti(P::PhX, 789.5f);
     metti(P::PhY, 0.0f);
+    b[O::Inizio + P::testa_cinematica::Stato] = P::testa_cinematica::Calcolata;
     checks::TAzioniCinematichePalo slu, sld;
     slu.eseguita = sld.eseguita = true;
     slu.amax = 0.3;
@@ -1760,6 +1782,22 @@ TEST(AllegatiFondazioniRelazione, AzioniCinematicheDeiPali)
                       "-5.705 non positivo); governano i momenti cinematici alle interfacce degli strati."),
               std::string::npos);
     EXPECT_EQ(RigheDopoAFR(tf, "- Momenti cinematici alle interfacce degli strati -").size(), 3u);
+
+    // Not computed by the check that wrote the record (state 0: a record
+    // of another method, of an older version, or a micropile's): its zeros
+    // are no push, the row says "(-)" and a line says why.
+    auto nonCalcolata = rec;
+    nonCalcolata[checkdata::plinto::Blocchi[0] + O::Inizio + P::testa_cinematica::Stato] =
+        P::testa_cinematica::NonCalcolata;
+    const std::string tn = relazione(nonCalcolata, true, "cinematiche_non_calcolate.rtf");
+    const auto rn = RigheDopoAFR(tn, "- Azioni cinematiche agenti in testa al palo -");
+    ASSERT_EQ(rn.size(), 2u);
+    for (std::size_t k = 3; k < 7; ++k)
+        EXPECT_EQ(rn[1][k], "(-)");
+    EXPECT_NE(tn.find("(-) Plinto/Palo " + num +
+                      ": spinta cinematica in testa non calcolata nella verifica registrata (ripetere le verifiche "
+                      "dei plinti con le azioni cinematiche)."),
+              std::string::npos);
 }
 
 // A pile whose bars are not uniform along it (the plinth preferences say
@@ -1886,6 +1924,7 @@ TEST(AllegatiFondazioniRelazione, TrattoInferioreDelPaloNelleTabelle)
         ASSERT_EQ(su.size(), 16u);
         EXPECT_EQ(su[3], "0");
         EXPECT_EQ(su[4], "30.16");   // 15 · π · 1.6² / 4
+        EXPECT_EQ(su[8], "102500.0");   // 102500.00 split over two lines before
         EXPECT_EQ(su[10], "28818.78");
         // The record's Singles keep 7 figures: a hundredth of daN·m.
         EXPECT_NEAR(std::stod(su[13]), 36836.98, 0.011);
@@ -1912,7 +1951,9 @@ TEST(AllegatiFondazioniRelazione, TrattoInferioreDelPaloNelleTabelle)
         EXPECT_EQ(giu[0], "");
         EXPECT_EQ(giu[3], "480");
         EXPECT_NEAR(std::stod(giu[4]), 8 * 3.14159265358979 * 1.6 * 1.6 / 4, 0.006);
-        EXPECT_NEAR(std::stod(giu[8]), 105892.92, 0.006);
+        // Nine characters do not fit the narrowed NSd column: one decimal
+        // (tests/report/riferimenti/cifre_nelle_colonne.py).
+        EXPECT_EQ(giu[8], "105892.9");
         EXPECT_NEAR(std::stod(giu[10]), 5283.43, 0.006);
         EXPECT_NEAR(std::stod(giu[13]), 28927.52, 0.011);
         EXPECT_EQ(giu[14], "5.48");

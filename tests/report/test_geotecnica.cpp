@@ -124,6 +124,21 @@ TEST_F(Geotecnica, ConfiniDegliStratiSulleRigheDellImmagine)
     for (std::size_t i = 0; i + 1 < std::size(righe); ++i)
         for (int y = static_cast<int>(righe[i]) + 4; y < static_cast<int>(righe[i + 1]) - 3; ++y)
             ASSERT_FALSE(nero(y)) << y;
+    // The labels beside the column stay inside the picture, also with a
+    // wide undrained cohesion and unit weight: its last columns of pixels
+    // are white (the cohesion's unit ran off the edge).
+    auto bordoBianco = [](const vantor::TBitmap& b) {
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = b.Width() - 3; x < b.Width(); ++x)
+                ASSERT_EQ(b.Pixel(x, y), vantor::clWhite) << x << ", " << y;
+    };
+    bordoBianco(bmp);
+    auto largo = ColonnaProva({{300, 1}, {450, 2}, {1250, 3}});
+    largo.Strati[2].Val[vantor2::TStrato::CoesioneNonDrenata] = 1250.5f;
+    largo.Strati[2].Val[vantor2::TStrato::PesoVolume] = 21000;
+    modello.ColonneStratigrafiche->Clear();
+    modello.ColonneStratigrafiche->aggiungiColonna(largo);
+    bordoBianco(DisegnoStratigrafia(modello, 1));
 }
 
 // A column with strata and a water table is saved as a Windows bitmap named

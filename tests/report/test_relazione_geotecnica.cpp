@@ -280,7 +280,17 @@ TEST(RelazioneGeotecnica, PiantaAllegataNellaRelazione)
     ASSERT_TRUE(r.pronto);
     const fs::path bmp = fs::path(r.e.Base).parent_path() / "Pianta utente.bmp";
     {
+        // A framed plan with a diagonal: the picture is seen on the page.
         vantor::TBitmap b(120, 80, vantor::clWhite);
+        for (int x = 0; x < 120; ++x) {
+            b.SetPixel(x, 0, 0);
+            b.SetPixel(x, 79, 0);
+            b.SetPixel(x, x * 2 / 3, vantor::clRed);
+        }
+        for (int y = 0; y < 80; ++y) {
+            b.SetPixel(0, y, 0);
+            b.SetPixel(119, y, 0);
+        }
         b.SalvaBmp(bmp);
     }
     std::string t;

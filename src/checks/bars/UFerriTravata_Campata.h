@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "checkdata/UDistintaFerri.h"
+#include "checks/contract/UPosaFerriCampata.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/sections/UVettoriAsta.h"
 #include "platform/vantor/Strutture.h"
@@ -286,6 +287,18 @@ void RipartisciStazioniSegmenti(int32_t nSegmenti, int32_t nDiv, const TMatI& Su
 bool GeneraFerriTravata(TDatiFerriTravata& d, TFerroCampata& FerroCampata, TDatiFusioneFerri& DatiFusione,
                         TFerriOtt& FerriInclinati, TMatI& NumFerriInfAste, TMatI& NumFerriSupAste,
                         std::string& Errore);
+
+// The beam line's layout of one span that the design of an RC span runs
+// before each check pass (the run's TPosatoreFerriCampata): the span is
+// laid alone by GeneraFerriTravata as a line of one span (its check
+// elements its members, nine sections each; the section the web B x H with
+// the bars at the given axis cover; lengths to whole millimetres), with
+// the rules the beam line lays the drawings' bars by (no bent bars; the
+// anchorage in the project's diameters, else the code's design length),
+// and the counts of both faces replaced by those the laid bars give at
+// every section. False, with an Italian reason and the counts untouched,
+// for a span that cannot be laid.
+bool RicavaFerriSezioniDaTravata(TPosaFerriCampata& p, std::string& Errore);
 
 } // namespace checks
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "checkdata/UGuardiaFileDellaFase.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -161,6 +162,11 @@ TRisultatoElemento EseguiVerificatore(R& rec, uint8_t& esito, const F& f, TRisor
     } catch (const vantor::EErroreSistema&) {
         // A file that cannot be written (a full disk) stops the run; it
         // says nothing of the element.
+        r.PrendiRinvio();
+        throw;
+    } catch (const checkdata::ELetturaFileDellaFase&) {
+        // A checker that looked at the file its own phase writes: a fault
+        // of the program, which stops the run.
         r.PrendiRinvio();
         throw;
     } catch (...) {

@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include "checks/contract/UPosaFerriCampata.h"
+
 namespace nubrel {
 class TInputMovra;
 }
@@ -170,6 +172,10 @@ public:
         float DiamInf = 0, DiamSup = 0;
     };
     const std::vector<TSezioneData>* SezioniDateCampata = nullptr;
+    // The beam lines' layout of a span's bars, which the design of an RC
+    // span runs before each check pass (set by the run and by the result
+    // windows' re-checks; empty: the design's own evening-out rule).
+    TPosatoreFerriCampata PosaFerriCampata;
 
 private:
     std::function<void()> rinvio_;
@@ -319,3 +325,4 @@ void VisualizzaSegnalazioniColonna(const checkdata::TColonna& c, bool verificata
 void VisualizzaErroriParete(const checkdata::TParete& p, TGiornaleVerifiche& g);
 
 } // namespace checks
+

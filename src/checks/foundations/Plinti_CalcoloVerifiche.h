@@ -592,6 +592,12 @@ struct TDatiCalcoloPlinto {
     // families (`AzioniBicchierePlinto`).
     bool bicchiere = false;
     TDatiBicchiere datiBicchiere;
+    // Bearing capacity only (the steps of a seismic assessment): the soil
+    // under the footing, the piles' axial and lateral capacity; no design
+    // of the body, of the socket or of the pile sections, no sliding. The
+    // run sets the second set of soil factors to 1 and drops the second
+    // design approach alone.
+    bool soloPortanza = false;
 };
 
 struct TRisFamigliaPlinto {

@@ -228,6 +228,12 @@ TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
         const int n = static_cast<int>(d.famiglie[FamSluA1].size());
         MomentiMensolaPlintoDiretto(r.geometria.vertici, slu.pressioni, d.eccY, d.eccX, n, 0, 0, d.geometria.By,
                                     d.geometria.Bx, slu.centro, r.mensolaX, r.mensolaY);
+        // A step of a seismic assessment asks the soil alone: the bearing
+        // capacity follows in the run, on the families just computed.
+        if (d.soloPortanza) {
+            r.completato = true;
+            return r;
+        }
         const double H = d.geometria.H;
         uint8_t codice = 0;
         r.flessioneX = ProgettoFlessionePlinto(d, H, d.geometria.Bx, r.mensolaX.momento, codice);
@@ -353,7 +359,7 @@ TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
         EsitoSlittamentoPlinto(r.SlittBt, r.SlittLt);
     }
     // 5. The socket of a precast column, before the piles.
-    if (d.bicchiere) {
+    if (d.bicchiere && !d.soloPortanza) {
         r.datiBicchiere = d.datiBicchiere;
         AzioniBicchierePlinto(d, r.datiBicchiere);
         r.bicchiere = ProgettoVerificaBicchiere(r.datiBicchiere);
@@ -361,7 +367,8 @@ TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
     }
     // 6. Plinths on piles: the body of the cap, then the piles.
     if (!PlintoDiretto(tipo)) {
-        VerificaCapoPali(d, r);
+        if (!d.soloPortanza)
+            VerificaCapoPali(d, r);
         if (d.verificaPali)
             VerificaPaliPlinto(d, r);
     }

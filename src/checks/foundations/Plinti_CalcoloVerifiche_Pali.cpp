@@ -1063,6 +1063,10 @@ void MicropaliPlinto(const TDatiCalcoloPlinto& d, const TDatiPaloVerticale& palo
                     IdentificaErrorePlinto(CodicePlinto::CaricoLimiteVerticale));
     }
 
+    // Bearing only: the tube is not designed (the lateral capacity takes
+    // the wall of the type).
+    if (d.soloPortanza)
+        return;
     // Forces along the most stressed micropile.
     const double D = palo.D, L = palo.L;
     TTuboMicropalo tubo = dp.micropalo.tubo;
@@ -1591,9 +1595,13 @@ void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     // The routine reads the family envelope and its combinations (index 1
     // and 2..count + 1).
     LateralePaliPlinto(d, r, testaBloccata);
-    if (dp.progettaSezione && d.fcd > 0 && d.fyd > 0)
-        ProgettoSezionePaloPlinto(d, r, n, testaBloccata);
-    VerificaSldPaloPlinto(d, r, n, testaBloccata);
+    // Bearing only: the settlement is the last check of the soil; the
+    // sections along the pile (and their buckling) are not asked.
+    if (!d.soloPortanza) {
+        if (dp.progettaSezione && d.fcd > 0 && d.fyd > 0)
+            ProgettoSezionePaloPlinto(d, r, n, testaBloccata);
+        VerificaSldPaloPlinto(d, r, n, testaBloccata);
+    }
     if (dp.cedimenti)
         CedimentiPaloPlinto(d, r);
 }

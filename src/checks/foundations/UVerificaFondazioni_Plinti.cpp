@@ -454,6 +454,10 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
     d.normativa = dg.Codici.Normativa;
     d.metodo = ta ? 1 : 0;
+    // A step of a seismic assessment asks the plinths' soil alone, with the
+    // second set of soil factors at 1: the body's design is checked by the
+    // assessment's own ultimate run, not at each step of its search.
+    d.soloPortanza = r.PassoPGA && !ta;
     d.geometria.tipo = 11;
     d.geometria.Bx = tipo.B;
     d.geometria.By = tipo.L;
@@ -610,6 +614,12 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     }
     if (suPali) {
         DatiPaliPlintoModello(m, tipo, strati.getColonna(col), d, Ecls, d.fyd, acc.Es);
+        if (d.soloPortanza) {
+            d.pali.fattori.M2 = TFattoriTerreno{1, 1, 1, 1, 1};
+            if (d.pali.fattori.Approccio == 2)
+                d.pali.fattori.Approccio = 1;
+            d.pali.approccio2 = false;
+        }
         DatiSismiciPaliPlintoModello(dg, r.MoltiplicatoreSismico, d);
         if (tipo.CategoriaPalo == vantor2::TTipologiaPlinti::Micropalo) {
             DatiMicropaliPlintoModello(m, tipo, strati.getColonna(col), cls, d);
@@ -667,7 +677,8 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     out.Collegamento = SforzoCollegamentoPlintoModello(d, dg, r.MoltiplicatoreSismico);
     // The footing's concrete under its largest ultimate contact pressure, as
     // for the foundation beams.
-    out.Schiacciamento = SchiacciamentoPlintoDiretto(out.Ris, d.fcd);
+    if (!d.soloPortanza)
+        out.Schiacciamento = SchiacciamentoPlintoDiretto(out.Ris, d.fcd);
 
     // Settlements under the largest soil pressure of each service family,
     // on the soil column as it is (no partial factors).
@@ -689,7 +700,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     // drained (long term) and, when asked and the soil at the base has an
     // undrained cohesion, undrained (short term).
     const auto& v = checkdata::PreferenzeVerifiche().Varie;
-    const bool solo2 = static_cast<bool>(v.Esegui_Solo_Approccio_2);
+    const bool solo2 = static_cast<bool>(v.Esegui_Solo_Approccio_2) && !d.soloPortanza;
     // The damage-limit check takes the same road with the damage-limit
     // families and their given bearing values (NTC 2018 §7.11.5.3.1).
     if (ta) {
@@ -712,7 +723,7 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
             TTabellaFattoriUtente fattoriM(58, 1.0f);
             for (std::size_t i = 0; i < 4; ++i) {
                 fattoriM[i] = dan.Gruppi[0][i];
-                fattoriM[29 + i] = dan.Gruppi[1][i];
+                fattoriM[29 + i] = d.soloPortanza ? 1.0f : dan.Gruppi[1][i];
             }
             TarrayColStra colM;
             ApplicaCoefficientiParzialiStrati(true, 0, approccio == 4 ? 1 : 2, colM, colonna, fattoriM);

@@ -1886,6 +1886,50 @@ bool TaglioNastriCampataCA(TRisorseVerifica& r, checkdata::TCampata& c, const TD
 
 } // namespace
 
+namespace {
+
+// The anchorage rule of the project's own preferences read under the
+// Eurocode rules.
+constexpr uint8_t TipoNormaAncoraggioEuro = 1;
+
+// What the beam line's layout of the span's bars needs from the model and
+// the preferences, read as the beam line reads them for the drawings: the
+// support widths, the bars' steel and the concrete of its section type, the
+// project's anchorage in diameters (when its own rule asks a number rather
+// than the materials' bond), the ductility class, the commercial bar length
+// and the slope of each member.
+TPosaFerriCampata PosaFerriCampataModelloCA(const nubrel::TInputMovra& m, const checkdata::TCampata& c,
+                                            const TMaterialiSezioneCA& mat)
+{
+    TPosaFerriCampata p;
+    p.AppoggioInizio = std::max(c.ConIn, 0.0f);
+    p.AppoggioFine = std::max(c.ConFi, 0.0f);
+    p.Prefabbricata = c.ePremoTbs();
+    p.fck = mat.fck;
+    p.fyk = mat.fyk;
+    p.fctk = mat.Cls.fctk005 > 0 ? static_cast<float>(mat.Cls.fctk005) : 0.0f;
+    p.GammaC = mat.Cls.GammaMc > 0 ? static_cast<float>(mat.Cls.GammaMc) : 1.5f;
+    const int acciaio = AcciaiSezioneCA(m, c.Tipologia, c.Piano, false).Barre;
+    if (acciaio >= 1 && acciaio <= vantor2::NumMaterialiPerTipo && m.EditorMateriali.AcciaioArm(acciaio).GammaS > 0)
+        p.GammaS = static_cast<float>(m.EditorMateriali.AcciaioArm(acciaio).GammaS);
+    const auto& pref = checkdata::PreferenzeVerifiche();
+    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+    const bool euro = dg.Codici.Normativa == vantor::TNormativa::Eurocodici ||
+                      pref.Varie.PersAncor_TipoNormativa == TipoNormaAncoraggioEuro;
+    if (pref.Varie.PersAncor_Attiva && !euro && !pref.Varie.PersAncor_CalcDaMateriali)
+        p.NumDiametri = pref.Varie.PersAncor_NumDiam;
+    p.ClasseDuttilita = dg.Codici.ClasseDuttilita;
+    if (pref.LungCommFer > 0)
+        p.LunghezzaCommerciale = static_cast<float>(pref.LungCommFer);
+    for (int32_t j = 1; j <= c.Aste.Conta(); ++j) {
+        const float a = c.Aste.AlzoRad[static_cast<std::size_t>(j)];
+        p.Pendenze.push_back(std::isfinite(a) && std::fabs(a) < 1.5f ? a : 0.0f);
+    }
+    return p;
+}
+
+} // namespace
+
 bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, float B, float H,
                                  const TAlaCampataCA* ala, bool traliccio)
 {
@@ -2053,6 +2097,10 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
         p.Classe = static_cast<char>(r.Modello.DatiGenModello.getCodiceDuttilita());
         p.CopriferroStaffe = c.Cop > 0 ? c.Cop : 3.0f;
         p.TraliccioPrem = traliccio;
+        if (r.PosaFerriCampata) {
+            p.Posatore = r.PosaFerriCampata;
+            p.Posa = PosaFerriCampataModelloCA(r.Modello, c, mat);
+        }
         TEsitoProgettoCampataCA ep;
         ProgettaFerriCampataCA(in, p, ep);
     }

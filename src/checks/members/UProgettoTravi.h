@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "checkdata/USollecitazioniSezioni.h"
+#include "checks/contract/UPosaFerriCampata.h"
 #include "checks/sections/UArmatureComuni.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/vantor/Strutture.h"
@@ -380,6 +381,12 @@ struct TDatiProgettoTraveCA {
     float PassoGambe = 0;
     float CotTetaMin = 1, CotTetaMax = 2.5f;
     uint8_t DiamLaterali = 12;        // web side bars carrying torsion (mm)
+    // The beam line's layout of the span's bars (UPosaFerriCampata.h), run
+    // before each check pass; `Posa` holds what the caller knows of the
+    // span (supports, materials, anchorage, slopes), the design fills in
+    // the rest. Empty: the design's own evening-out rule.
+    TPosatoreFerriCampata Posatore;
+    TPosaFerriCampata Posa;
 };
 struct TSezioneTraveProgettata {
     float x = 0;                      // abscissa along the span (cm)
@@ -425,6 +432,9 @@ struct TRisultatoTraveCA {
     int ContinueSecSup = 0;            // top second-register bars kept along the span (rebuild)
     float MinFacce = 0;                // the least steel of both faces the section design keeps
     bool SecondoRegistro = false;      // the design needed the second register
+    // The beam line's layout could not lay the span (its reason): the
+    // design's own rule evened the bars out instead.
+    std::string ErrorePosa;
 };
 // True when check section s of element e (of ne, ns sections each, at x
 // on a span L long) is one the design of a lattice beam gives bars to.
@@ -487,6 +497,18 @@ bool VerificaSezioneTraveCA(const TDatiProgettoTraveCA& in, const TRisultatoTrav
 // at a section must be anchored past it; the top face keeps at least the
 // continuous bars. Counts only grow.
 void UniformaFerriCampataCa(TRisultatoTraveCA& r);
+// The same with the beam line's layout when the design has one
+// (`in.Posatore`): one diameter per bar set along the span, the largest
+// the design chose; the main bars between the corner bars and the second
+// register, each set on its own, laid for the span as its beam line lays
+// them (straight bars through the span, stubs of up to three lengths at
+// each end, joined where they nearly meet or where the anchorage leaves no
+// room for them) and every check section given the bars laid over it,
+// never fewer than the rule above gives it (a bar needed at a section
+// runs on to the next one each way, the top keeps the continuous bars). A
+// span the layout refuses is evened out by the rule above alone and the
+// reason kept in `r.ErrorePosa`.
+void UniformaFerriCampataCa(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& r);
 
 // True when the code asks for top bars along the whole span carrying a
 // quarter of the ends' top steel (the older codes, EN 1998-1 DCH, NTC 2008

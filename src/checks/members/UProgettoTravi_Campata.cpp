@@ -113,6 +113,8 @@ bool ProgettaFerriCampataCA(TDatiCampataCA& in, const TProgettoCampataCA& p, TEs
     d.EstremoFine = p.EstremoFine;
     d.CotTetaMin = in.Staffe.CotTetaMin;
     d.CotTetaMax = in.Staffe.CotTetaMax;
+    d.Posatore = p.Posatore;
+    d.Posa = p.Posa;
 
     // Every station takes the lists of the check sections nearest to it
     // (all of them, so that the station carries each one), or those of the
@@ -234,6 +236,8 @@ bool ProgettaFerriCampataCA(TDatiCampataCA& in, const TProgettoCampataCA& p, TEs
     in.FerriProgettati = true;
     // The bars' axis: clear cover, stirrup and half the larger bar.
     in.Copriferro = p.CopriferroStaffe + in.Staffe.DiamMin / 10.0f + static_cast<float>(std::max(dInf, dSup)) / 20.0f;
+    if (!r.ErrorePosa.empty())
+        e.Avviso = "barre della trave non posate come nella travata (" + r.ErrorePosa + ")";
     if (r.ArmaturaMassima)
         e.Avviso = "armatura massima della trave raggiunta: la sezione non verifica";
     e.Eseguito = true;

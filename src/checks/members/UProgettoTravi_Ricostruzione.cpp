@@ -202,6 +202,122 @@ void UniformaFerriCampataCa(TRisultatoTraveCA& r)
     }
 }
 
+namespace {
+
+// One bar set of the span laid by the beam line's layout: the counts of
+// `inf` and `sup` of every section handed over and replaced by those the
+// laid bars give, never below what the section asked for (the layout
+// serves each station with at least the bars asked round it; a section it
+// left short would be raised by the rebuild and lowered again by the next
+// layout, pass after pass). False, counts untouched, when the layout
+// refuses the span.
+bool PosaInsiemeRicTrave(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& r, uint8_t diam,
+                         uint8_t TContiFerriTrave::*inf, uint8_t TContiFerriTrave::*sup)
+{
+    const size_t ne = r.Sezioni.size(), ns = r.Sezioni.front().size();
+    TPosaFerriCampata p = in.Posa;
+    // The line lays a span from axis to axis of its supports; the check
+    // sections run from face to face: the end elements reach the axes.
+    p.Tratti = in.Tratti;
+    p.Tratti.front() += std::max(p.AppoggioInizio, 0.0f) / 2;
+    p.Tratti.back() += std::max(p.AppoggioFine, 0.0f) / 2;
+    if (p.Pendenze.size() != ne)
+        p.Pendenze.clear();
+    p.B = in.Geo.Forma.B;
+    p.H = in.Geo.Forma.H;
+    p.Copriferro = in.Geo.Copriferro + in.Geo.DiamStaffe / 10.0f + diam / 20.0f;
+    p.Diametro = diam;
+    p.Inf.assign(ne, std::vector<int>(ns, 0));
+    p.Sup.assign(ne, std::vector<int>(ns, 0));
+    for (size_t e = 0; e < ne; ++e)
+        for (size_t k = 0; k < ns; ++k) {
+            p.Inf[e][k] = r.Sezioni[e][k].Conti.*inf;
+            p.Sup[e][k] = r.Sezioni[e][k].Conti.*sup;
+        }
+    const auto chiesti = p;
+    std::string errore;
+    if (!in.Posatore(p, errore)) {
+        r.ErrorePosa = errore.empty() ? "campata non posata" : errore;
+        return false;
+    }
+    if (p.Inf.size() != ne || p.Sup.size() != ne) {
+        r.ErrorePosa = "barre posate non corrispondenti alle sezioni della campata";
+        return false;
+    }
+    for (size_t e = 0; e < ne; ++e)
+        if (p.Inf[e].size() != ns || p.Sup[e].size() != ns) {
+            r.ErrorePosa = "barre posate non corrispondenti alle sezioni della campata";
+            return false;
+        }
+    for (size_t e = 0; e < ne; ++e)
+        for (size_t k = 0; k < ns; ++k) {
+            auto& c = r.Sezioni[e][k].Conti;
+            c.*inf = static_cast<uint8_t>(std::clamp(std::max(p.Inf[e][k], chiesti.Inf[e][k]), 0, 255));
+            c.*sup = static_cast<uint8_t>(std::clamp(std::max(p.Sup[e][k], chiesti.Sup[e][k]), 0, 255));
+        }
+    return true;
+}
+
+} // namespace
+
+void UniformaFerriCampataCa(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& r)
+{
+    if (!in.Posatore || r.Sezioni.empty() || r.Sezioni.front().empty()) {
+        UniformaFerriCampataCa(r);
+        return;
+    }
+    // Every element holds as many check sections as the first.
+    const size_t ns = r.Sezioni.front().size();
+    for (const auto& el : r.Sezioni)
+        if (el.size() != ns) {
+            UniformaFerriCampataCa(r);
+            return;
+        }
+    if (in.Tratti.size() != r.Sezioni.size()) {
+        r.ErrorePosa = "lunghezze degli elementi della campata non corrispondenti";
+        UniformaFerriCampataCa(r);
+        return;
+    }
+    // One diameter per bar set along the span.
+    TDiametriTrave dMax{0, 0, 0};
+    for (const auto& el : r.Sezioni)
+        for (const auto& s : el) {
+            dMax.Main = std::max(dMax.Main, s.Diametri.Main);
+            dMax.Spigoli = std::max(dMax.Spigoli, s.Diametri.Spigoli);
+            dMax.Secondo = std::max(dMax.Secondo, s.Diametri.Secondo);
+        }
+    const auto prima = r.Sezioni;
+    // The bars a section needs also run on to the next check section each
+    // way (the tension envelope shifted along the span, EN 1992-1-1
+    // 9.2.1.3 (2)): the layout lays what the line lays, never less.
+    TRisultatoTraveCA estesa = r;
+    UniformaFerriCampataCa(estesa);
+    for (auto& el : r.Sezioni)
+        for (auto& s : el)
+            s.Diametri = dMax;
+    bool secondo = false;
+    for (const auto& el : r.Sezioni)
+        for (const auto& s : el)
+            secondo = secondo || s.Conti.SecInf > 0 || s.Conti.SecSup > 0;
+    r.ErrorePosa.clear();
+    if (!PosaInsiemeRicTrave(in, r, dMax.Main, &TContiFerriTrave::MainInf, &TContiFerriTrave::MainSup) ||
+        (secondo &&
+         !PosaInsiemeRicTrave(in, r, dMax.Secondo, &TContiFerriTrave::SecInf, &TContiFerriTrave::SecSup))) {
+        r.Sezioni = prima;
+        UniformaFerriCampataCa(r);
+        return;
+    }
+    for (size_t e = 0; e < r.Sezioni.size(); ++e)
+        for (size_t k = 0; k < ns; ++k) {
+            auto& c = r.Sezioni[e][k].Conti;
+            const auto& x = estesa.Sezioni[e][k].Conti;
+            c.MainInf = std::max(c.MainInf, x.MainInf);
+            c.MainSup = std::max(c.MainSup, x.MainSup);
+            c.SecInf = std::max(c.SecInf, x.SecInf);
+            c.SecSup = std::max(c.SecSup, x.SecSup);
+        }
+}
+
 bool VerificaSezioniTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& r)
 {
     ControllaFormaRicTrave(in, r);
@@ -358,7 +474,7 @@ void ProgettaVerificaTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& 
     if (r.ArmaturaMassima)
         return;
     for (;;) {
-        UniformaFerriCampataCa(r);
+        UniformaFerriCampataCa(in, r);
         ++r.PassateVerifica;
         if (VerificaSezioniTraveCA(in, r) || r.PassateVerifica >= MaxPassateRicostruzioneTrave)
             break;

@@ -280,6 +280,12 @@ struct TProgettoCampataCA {
     bool TraliccioPrem = false;
     bool ProgettoZoneEstremi = false;
     float LunghezzaZonaEstremi = 0;
+    // The beam line's layout run before each check pass, and what the
+    // caller knows of the span for it (supports, materials, anchorage,
+    // slopes per element when the elements are the span's members); empty:
+    // the design's own evening out.
+    TPosatoreFerriCampata Posatore;
+    TPosaFerriCampata Posa;
 };
 struct TEsitoProgettoCampataCA {
     bool Eseguito = false;

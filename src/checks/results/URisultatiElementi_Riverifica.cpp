@@ -12,6 +12,7 @@
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UTimbroVerifiche.h"
+#include "checks/bars/UFerriTravata_Campata.h"
 #include "checks/members/UMomentiMinimiPilastri.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/sections/UFerriFacceCampata.h"
@@ -70,6 +71,8 @@ TRiverifica<R> RiverificaElemento(const nubrel::TInputMovra& m, const R& rec, co
     r.ScritturaAlSalvataggio = true;
     r.SezioniCampata = sezioni;
     r.SezioniDateCampata = date;
+    // A span designed again lays its bars as the run's design did.
+    r.PosaFerriCampata = RicavaFerriSezioniDaTravata;
     const auto reg = TRegistroVerificatori::Predefinito();
     const auto e = verifica(*out.Record, r, reg);
     out.Esito = e.Esito;

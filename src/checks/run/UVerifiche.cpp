@@ -6,6 +6,7 @@
 
 #include "checks/foundations/UVerificaFondazioni.h"
 #include "checks/bars/UFerriTravata.h"
+#include "checks/bars/UFerriTravata_Campata.h"
 #include "checks/global/UEquilibrioGlobaleModello.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include <set>
 #include <thread>
 
+#include "checkdata/UGuardiaFileDellaFase.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
@@ -211,6 +213,8 @@ struct TAdattatoreIndicizzatoVer {
     // from a stream of its own on the same file.
     static constexpr bool LetturaParallela = TLetturaDaFlussoVer<R>::Possibile;
     int64_t Posizione(int k) { return FileR().PosizioneLettura(k); }
+    // The file the phase writes back.
+    const checkdata::TFileRisultati* FileScritto() { return &FileR(); }
     std::filesystem::path Percorso() { return FileR().Flusso().Percorso(); }
     vantor::TFlusso& Flusso() { return FileR().Flusso(); }
     std::unique_ptr<R> LeggiDa(vantor::TFlusso& s, int64_t p)
@@ -547,6 +551,14 @@ public:
     // when all of them are done. `compito` must not throw.
     void Esegui(std::size_t n, const std::function<void(std::size_t, int)>& compito)
     {
+        Avvia(n, compito);
+        Attendi();
+    }
+    // The same, started on the other workers only: the caller goes on with
+    // work of its own and joins in with Attendi. `compito` must live until
+    // then.
+    void Avvia(std::size_t n, const std::function<void(std::size_t, int)>& compito)
+    {
         {
             std::lock_guard<std::mutex> l(m_);
             compito_ = &compito;
@@ -555,11 +567,20 @@ public:
             inCorso_ = n_ - 1;
             ++giro_;
         }
+        inVolo_ = true;
         cv_.notify_all();
+    }
+    // The caller takes what is left of the tasks started and waits for the
+    // others; nothing when none is in flight.
+    void Attendi()
+    {
+        if (!inVolo_)
+            return;
         Consuma(0);
         std::unique_lock<std::mutex> l(m_);
         fatto_.wait(l, [this] { return inCorso_ == 0; });
         compito_ = nullptr;
+        inVolo_ = false;
     }
 
 private:
@@ -600,6 +621,7 @@ private:
     int inCorso_ = 0;
     uint64_t giro_ = 0;
     bool fine_ = false;
+    bool inVolo_ = false;   // the caller's own view: tasks started, not joined
 };
 
 std::string DidascaliaFaseVer(TTipoFaseVerifica f)
@@ -647,6 +669,25 @@ const char* NomeFamigliaVer(TFamigliaVerifica f)
 // The preparation of the capacity design and the node outcome fold what
 // the node checks made: without their task nothing is left unchecked. The
 // capacity-design check counts only when the preferences ask for it.
+// The phases whose checks read nothing of the file their phase writes back
+// (the guard of each task holds them to it): their next batch is checked
+// while the last is written.
+bool FaseSovrapponibileVer(TTipoFaseVerifica f)
+{
+    switch (f) {
+    case F::FaseVerCampateElev:
+    case F::FaseVerCampateFond:
+    case F::FaseVerColonne:
+    case F::FaseVerNodiStru:
+    case F::FaseGerResPro:
+    case F::FaseGerResVer:
+    case F::FaseVerNodiEsitoGlob:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool FaseNodiAusiliaria(TTipoFaseVerifica f)
 {
     return f == F::FaseGerResPro || f == F::FaseVerNodiEsitoGlob;
@@ -1008,6 +1049,8 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
         TRisultatoElemento Risultato;
         // A file the checker wrote could not be written (a full disk).
         std::exception_ptr ErroreScrittura;
+        // The check looked at the file its own phase writes: the run stops.
+        std::exception_ptr ErroreFatale;
     };
     const TTipoFaseVerifica fase = TipoFaseVerifica;
     const int n = NumElementiDaVerificare;
@@ -1018,6 +1061,9 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
         risorse.back()->MoltiplicatoreSismico = MoltiplicatoreSismico;
         risorse.back()->PassoPGA = PassoPGA;
         risorse.back()->PrimoPassoPGA = PassoPGA && PrimoPassoPGA;
+        // A span's design checks its sections with the bars its beam line
+        // will lay.
+        risorse.back()->PosaFerriCampata = RicavaFerriSezioniDaTravata;
     }
     // The workers of the phase, started once; none when the family has no
     // checker (its elements are only counted).
@@ -1044,112 +1090,56 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
     const auto secondi = [](Orologio::time_point a) {
         return std::chrono::duration<double>(Orologio::now() - a).count();
     };
-    // The workers' own streams on the family's file, opened afresh for each
-    // batch: what the caller wrote back after the last one is on disk by
-    // then, and no worker keeps bytes of it from before.
-    std::vector<std::unique_ptr<vantor::TFlussoFile>> flussi(static_cast<std::size_t>(nThread));
-    while (k < n && !Interrompi) {
-        auto t0 = Orologio::now();
-        std::vector<TInMano> lotto;
-        // The batch's records read ahead on the workers; each is taken
-        // below in record order as if read there.
-        std::vector<std::unique_ptr<Record>> letti;
-        if constexpr (A::LetturaParallela) {
-            if (squadra) {
-                const int quanti = std::min(dimLotto, n - k);
-                std::vector<int64_t> posizioni(static_cast<std::size_t>(quanti));
-                for (int i = 0; i < quanti; ++i)
-                    posizioni[static_cast<std::size_t>(i)] = ad.Posizione(k + i);
-                const std::filesystem::path percorso = ad.Percorso();
-                for (auto& f : flussi)
-                    f.reset();
-                letti.resize(static_cast<std::size_t>(quanti));
-                std::vector<std::exception_ptr> errori(static_cast<std::size_t>(quanti));
-                const std::function<void(std::size_t, int)> leggi = [&](std::size_t j, int w) {
-                    try {
-                        auto& f = flussi[static_cast<std::size_t>(w)];
-                        if (!f)
-                            f = std::make_unique<vantor::TFlussoFile>(percorso, vantor::TFlussoFile::Modo::Leggi);
-                        letti[j] = ad.LeggiDa(*f, posizioni[j]);
-                    } catch (...) {
-                        errori[j] = std::current_exception();
-                    }
-                };
-                squadra->Esegui(static_cast<std::size_t>(quanti), leggi);
-                // The first record that cannot be read stops the phase, as
-                // its read in order would.
-                for (const auto& x : errori)
-                    if (x)
-                        std::rethrow_exception(x);
-            }
+    // The file a phase that may be overlapped writes back, guarded during
+    // each of its checks at any number of threads: a check that looks at
+    // it fails the same way on one thread as on eight.
+    const checkdata::TFileRisultati* guardato = nullptr;
+    if constexpr (A::LetturaParallela)
+        if (FaseSovrapponibileVer(fase))
+            guardato = ad.FileScritto();
+    const auto verificaElemento = [&](TInMano& e, TRisorseVerifica& r) {
+        checkdata::TGuardiaFileDellaFase guardia(guardato);
+        try {
+            e.Risultato = ad.Verifica(*e.Rec, r, Verificatori);
+        } catch (const checkdata::ELetturaFileDellaFase&) {
+            e.ErroreFatale = std::current_exception();
+        } catch (const vantor::EErroreSistema&) {
+            e.ErroreScrittura = std::current_exception();
+        } catch (const std::exception& x) {
+            e.Risultato.Esito = TEsitoElemento::Fallito;
+            e.Risultato.Messaggio = x.what();
+        } catch (...) {
+            e.Risultato.Esito = TEsitoElemento::Fallito;
+            e.Risultato.Messaggio = "Errore imprevisto durante la verifica";
         }
-        while (k < n && static_cast<int>(lotto.size()) < dimLotto && !Interrompi) {
-            TInMano e;
-            e.Indice = k;
-            const std::size_t i = lotto.size();
-            if (i < letti.size())
-                e.Rec = std::move(letti[i]);
-            else if constexpr (A::LetturaParallela)
-                // Read once into the fresh record, on the family's own stream.
-                e.Rec = ad.LeggiDa(ad.Flusso(), ad.Posizione(k));
-            else
-                e.Rec = ad.Leggi(k);
-            e.DellaFase = ad.DellaFase(*e.Rec);
-            const uint8_t esito = ad.Esito(*e.Rec);
-            if (e.DellaFase) {
-                const bool esitoValido =
-                    esito == checkdata::EV_OK || esito == checkdata::EV_OKNOGRAF || esito == checkdata::EV_KO;
-                if (esitoValido && salta) {
-                    // Stored outcome: counted, not checked again. A byte
-                    // that is no outcome is no earlier check: the element
-                    // is checked again, never taken as passed.
-                    e.Risultato.Esito = esito == checkdata::EV_KO ? TEsitoElemento::Fallito : TEsitoElemento::Superato;
-                    e.Saltato = true;
-                } else if (CercaPrimoElementoDaVerificare && esito == checkdata::EV_None) {
-                    // The automatic first run stops at the first element
-                    // still to be checked.
-                    Interrompi = true;
-                    break;
-                } else {
-                    e.DaVerificare = true;
-                }
-            }
-            lotto.push_back(std::move(e));
-            ++k;
-        }
-        Tempi.Lettura += secondi(t0);
-        t0 = Orologio::now();
-        // Check the batch, spread over the workers.
-        std::vector<std::size_t> daFare;
-        for (std::size_t i = 0; i < lotto.size(); ++i)
-            if (lotto[i].DaVerificare)
-                daFare.push_back(i);
-        const auto verifica = [&](std::size_t i, TRisorseVerifica& r) {
-            try {
-                lotto[i].Risultato = ad.Verifica(*lotto[i].Rec, r, Verificatori);
-            } catch (const vantor::EErroreSistema&) {
-                lotto[i].ErroreScrittura = std::current_exception();
-            } catch (const std::exception& x) {
-                lotto[i].Risultato.Esito = TEsitoElemento::Fallito;
-                lotto[i].Risultato.Messaggio = x.what();
-            } catch (...) {
-                lotto[i].Risultato.Esito = TEsitoElemento::Fallito;
-                lotto[i].Risultato.Messaggio = "Errore imprevisto durante la verifica";
-            }
-        };
-        if (!squadra || daFare.size() <= 1) {
-            for (std::size_t i : daFare)
-                verifica(i, *risorse[0]);
+    };
+    // Whether an element read is of the phase and is to be checked, from
+    // its record alone; false when the automatic first run stops at it.
+    const auto scegli = [&](TInMano& e) {
+        e.DellaFase = ad.DellaFase(*e.Rec);
+        const uint8_t esito = ad.Esito(*e.Rec);
+        if (!e.DellaFase)
+            return true;
+        const bool esitoValido =
+            esito == checkdata::EV_OK || esito == checkdata::EV_OKNOGRAF || esito == checkdata::EV_KO;
+        if (esitoValido && salta) {
+            // Stored outcome: counted, not checked again. A byte that is no
+            // outcome is no earlier check: the element is checked again,
+            // never taken as passed.
+            e.Risultato.Esito = esito == checkdata::EV_KO ? TEsitoElemento::Fallito : TEsitoElemento::Superato;
+            e.Saltato = true;
+        } else if (CercaPrimoElementoDaVerificare && esito == checkdata::EV_None) {
+            // The automatic first run stops at the first element still to
+            // be checked.
+            return false;
         } else {
-            const std::function<void(std::size_t, int)> compito = [&](std::size_t j, int w) {
-                verifica(daFare[j], *risorse[static_cast<std::size_t>(w)]);
-            };
-            squadra->Esegui(daFare.size(), compito);
+            e.DaVerificare = true;
         }
-        Tempi.Verifica += secondi(t0);
-        t0 = Orologio::now();
-        // Written back and logged in record order: the files and the log do
-        // not depend on the number of threads.
+        return true;
+    };
+    // Written back and logged in record order: the files and the log do
+    // not depend on the number of threads.
+    const auto scriviInOrdine = [&](std::vector<TInMano>& lotto) {
         for (auto& e : lotto) {
             if (Vista.Elemento)
                 Vista.Elemento(e.Indice + 1, ElencoElementiDaVerificare.size() > static_cast<std::size_t>(e.Indice)
@@ -1157,6 +1147,11 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                                                  : std::string());
             if (!e.DellaFase)
                 continue;
+            if (e.ErroreFatale) {
+                guasto = e.ErroreFatale;
+                Interrompi = true;
+                return;
+            }
             if (e.DaVerificare && (e.ErroreScrittura || (e.Risultato.Esito != TEsitoElemento::NonVerificato &&
                                                          e.Risultato.Esito != TEsitoElemento::NonRichiesto))) {
                 // On disk before it is counted: a write that fails stops the
@@ -1171,7 +1166,7 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                 } catch (const vantor::EErroreSistema& x) {
                     guasto = std::make_exception_ptr(ErroreScritturaVer(x, FamigliaDellaFase(fase)));
                     Interrompi = true;
-                    break;
+                    return;
                 }
                 ++cont.Verificati;
             }
@@ -1232,6 +1227,175 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
             if (Vista.ElaboraMessaggi)
                 Vista.ElaboraMessaggi();
         }
+    };
+    // The next batch read and checked on the other workers while the caller
+    // writes back the last one. The records are the same as in turn: no
+    // element of the next batch is written by the last, and no check looks
+    // at the file its phase writes (each task holds a guard on that file,
+    // and a check that reaches it stops the run). The automatic first run,
+    // which stops at an element while reading, keeps the route in turn.
+    bool sovrapposto = false;
+    if constexpr (A::LetturaParallela)
+        sovrapposto = squadra && !CercaPrimoElementoDaVerificare && FaseSovrapponibileVer(fase);
+    if constexpr (A::LetturaParallela) {
+        if (sovrapposto) {
+            struct TLottoInVolo {
+                std::vector<TInMano> Elementi;
+                std::vector<int64_t> Posizioni;
+                std::vector<std::exception_ptr> Errori;
+                std::vector<std::unique_ptr<vantor::TFlussoFile>> Flussi;
+                std::function<void(std::size_t, int)> Compito;
+            };
+            const std::filesystem::path percorso = ad.Percorso();
+            const checkdata::TFileRisultati* scritto = ad.FileScritto();
+            // The places are taken here, on the caller's thread, while no
+            // write is under way; the workers' streams are opened afresh.
+            const auto prepara = [&](TLottoInVolo& b) {
+                const int quanti = std::min(dimLotto, n - k);
+                b.Elementi.clear();
+                b.Elementi.resize(static_cast<std::size_t>(quanti));
+                b.Posizioni.resize(static_cast<std::size_t>(quanti));
+                b.Errori.assign(static_cast<std::size_t>(quanti), nullptr);
+                b.Flussi.clear();
+                b.Flussi.resize(static_cast<std::size_t>(nThread));
+                for (int i = 0; i < quanti; ++i) {
+                    b.Elementi[static_cast<std::size_t>(i)].Indice = k + i;
+                    b.Posizioni[static_cast<std::size_t>(i)] = ad.Posizione(k + i);
+                }
+                k += quanti;
+                b.Compito = [&b, &ad, &risorse, &percorso, &verificaElemento, &scegli, scritto](std::size_t j, int w) {
+                    checkdata::TGuardiaFileDellaFase guardia(scritto);
+                    TInMano& e = b.Elementi[j];
+                    try {
+                        auto& f = b.Flussi[static_cast<std::size_t>(w)];
+                        if (!f)
+                            f = std::make_unique<vantor::TFlussoFile>(percorso, vantor::TFlussoFile::Modo::Leggi);
+                        e.Rec = ad.LeggiDa(*f, b.Posizioni[j]);
+                    } catch (...) {
+                        b.Errori[j] = std::current_exception();
+                        return;
+                    }
+                    scegli(e);
+                    if (e.DaVerificare)
+                        verificaElemento(e, *risorse[static_cast<std::size_t>(w)]);
+                };
+            };
+            TLottoInVolo lotti[2];
+            // Whatever leaves this block, no task is left running on the
+            // batches.
+            struct TAttesa {
+                TSquadraVerifiche& S;
+                ~TAttesa() { S.Attendi(); }
+            } attesa{*squadra};
+            auto t0 = Orologio::now();
+            prepara(lotti[0]);
+            squadra->Avvia(lotti[0].Elementi.size(), lotti[0].Compito);
+            Tempi.Lettura += secondi(t0);
+            for (int cur = 0;; cur = 1 - cur) {
+                TLottoInVolo& b = lotti[cur];
+                t0 = Orologio::now();
+                squadra->Attendi();
+                Tempi.Verifica += secondi(t0);
+                // The first record that cannot be read stops the phase, as
+                // its read in order would; the batches before it are written.
+                for (const auto& x : b.Errori)
+                    if (x)
+                        std::rethrow_exception(x);
+                const bool altro = k < n && !Interrompi;
+                if (altro) {
+                    t0 = Orologio::now();
+                    prepara(lotti[1 - cur]);
+                    squadra->Avvia(lotti[1 - cur].Elementi.size(), lotti[1 - cur].Compito);
+                    Tempi.Lettura += secondi(t0);
+                }
+                t0 = Orologio::now();
+                scriviInOrdine(b.Elementi);
+                b.Elementi.clear();
+                Tempi.Scrittura += secondi(t0);
+                // An interruption or a failed write leaves the batch in
+                // flight unwritten, as a batch not yet read.
+                if (!altro || Interrompi)
+                    break;
+            }
+        }
+    }
+    // The workers' own streams on the family's file, opened afresh for each
+    // batch: what the caller wrote back after the last one is on disk by
+    // then, and no worker keeps bytes of it from before.
+    std::vector<std::unique_ptr<vantor::TFlussoFile>> flussi(static_cast<std::size_t>(nThread));
+    while (!sovrapposto && k < n && !Interrompi) {
+        auto t0 = Orologio::now();
+        std::vector<TInMano> lotto;
+        // The batch's records read ahead on the workers; each is taken
+        // below in record order as if read there.
+        std::vector<std::unique_ptr<Record>> letti;
+        if constexpr (A::LetturaParallela) {
+            if (squadra) {
+                const int quanti = std::min(dimLotto, n - k);
+                std::vector<int64_t> posizioni(static_cast<std::size_t>(quanti));
+                for (int i = 0; i < quanti; ++i)
+                    posizioni[static_cast<std::size_t>(i)] = ad.Posizione(k + i);
+                const std::filesystem::path percorso = ad.Percorso();
+                for (auto& f : flussi)
+                    f.reset();
+                letti.resize(static_cast<std::size_t>(quanti));
+                std::vector<std::exception_ptr> errori(static_cast<std::size_t>(quanti));
+                const std::function<void(std::size_t, int)> leggi = [&](std::size_t j, int w) {
+                    try {
+                        auto& f = flussi[static_cast<std::size_t>(w)];
+                        if (!f)
+                            f = std::make_unique<vantor::TFlussoFile>(percorso, vantor::TFlussoFile::Modo::Leggi);
+                        letti[j] = ad.LeggiDa(*f, posizioni[j]);
+                    } catch (...) {
+                        errori[j] = std::current_exception();
+                    }
+                };
+                squadra->Esegui(static_cast<std::size_t>(quanti), leggi);
+                // The first record that cannot be read stops the phase, as
+                // its read in order would.
+                for (const auto& x : errori)
+                    if (x)
+                        std::rethrow_exception(x);
+            }
+        }
+        while (k < n && static_cast<int>(lotto.size()) < dimLotto && !Interrompi) {
+            TInMano e;
+            e.Indice = k;
+            const std::size_t i = lotto.size();
+            if (i < letti.size())
+                e.Rec = std::move(letti[i]);
+            else if constexpr (A::LetturaParallela)
+                // Read once into the fresh record, on the family's own stream.
+                e.Rec = ad.LeggiDa(ad.Flusso(), ad.Posizione(k));
+            else
+                e.Rec = ad.Leggi(k);
+            if (!scegli(e)) {
+                Interrompi = true;
+                break;
+            }
+            lotto.push_back(std::move(e));
+            ++k;
+        }
+        Tempi.Lettura += secondi(t0);
+        t0 = Orologio::now();
+        // Check the batch, spread over the workers.
+        std::vector<std::size_t> daFare;
+        for (std::size_t i = 0; i < lotto.size(); ++i)
+            if (lotto[i].DaVerificare)
+                daFare.push_back(i);
+        const auto verifica = [&](std::size_t i, TRisorseVerifica& r) { verificaElemento(lotto[i], r); };
+        if (!squadra || daFare.size() <= 1) {
+            for (std::size_t i : daFare)
+                verifica(i, *risorse[0]);
+        } else {
+            const std::function<void(std::size_t, int)> compito = [&](std::size_t j, int w) {
+                verifica(daFare[j], *risorse[static_cast<std::size_t>(w)]);
+            };
+            squadra->Esegui(daFare.size(), compito);
+        }
+        Tempi.Verifica += secondi(t0);
+        t0 = Orologio::now();
+        scriviInOrdine(lotto);
         Tempi.Scrittura += secondi(t0);
     }
     // A family that could not be checked says so once, never as passed.
@@ -1474,6 +1638,7 @@ void TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase)
     if (!Verificatori.Campata(checkdata::MatCA))
         return;
     TRisorseVerifica ris(modello_, fileCalcolo_, inviluppoBase, F::FaseVerCampateElev);
+    ris.PosaFerriCampata = RicavaFerriSezioniDaTravata;
     // The lines laid and their spans checked on the workers, one task a
     // line; the caller is worker 0 with `ris` and writes them back in order.
     const int nThread = ThreadEffettivi();
@@ -1482,8 +1647,11 @@ void TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase)
     TSpargiRiverifica spargi;
     if (nThread > 1) {
         for (int w = 1; w < nThread; ++w)
+        {
             altre.push_back(std::make_unique<TRisorseVerifica>(modello_, fileCalcolo_, inviluppoBase,
                                                                F::FaseVerCampateElev));
+            altre.back()->PosaFerriCampata = RicavaFerriSezioniDaTravata;
+        }
         squadra = std::make_unique<TSquadraVerifiche>(nThread);
         spargi = [&](std::size_t n, const std::function<void(std::size_t, TRisorseVerifica&)>& compito) {
             const std::function<void(std::size_t, int)> c = [&](std::size_t j, int w) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor/RtfScrittura.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Strati.h"
 #include "prefs/UCampiPiano.h"
@@ -35,6 +37,53 @@
 namespace report {
 
 std::string NumeroDueDecimaliFnd(double v) { return NumeroDueDecimaliRel(v); }
+
+double LarghezzaTestoTimesFnd(const std::string& testo, int corpo)
+{
+    // Advance widths of Times in thousandths of the em: the figures are all
+    // half an em wide; letters are taken at the widest capital's width, so a
+    // word never measures shorter than it prints.
+    double milli = 0;
+    for (const char c : testo) {
+        if (c >= '0' && c <= '9')
+            milli += 500;
+        else if (c == '.' || c == ',')
+            milli += 250;
+        else if (c == '-')
+            milli += 333;
+        else if (c == '+')
+            milli += 564;
+        else if (c == ' ')
+            milli += 250;
+        else
+            milli += 944;
+    }
+    return milli / 1000.0 * corpo * 20.0;
+}
+
+std::string AdattaNumeroAColonnaFnd(const std::string& testo, double larghezza, int corpo)
+{
+    // Only a plain fixed-point figure: sign, digits, a point, decimals.
+    std::size_t i = testo.empty() || testo[0] != '-' ? 0 : 1;
+    const std::size_t inizioCifre = i;
+    while (i < testo.size() && std::isdigit(static_cast<unsigned char>(testo[i])))
+        ++i;
+    if (i == inizioCifre || i + 1 >= testo.size() || testo[i] != '.')
+        return testo;
+    const std::size_t punto = i++;
+    while (i < testo.size() && std::isdigit(static_cast<unsigned char>(testo[i])))
+        ++i;
+    if (i != testo.size())
+        return testo;
+    int decimali = static_cast<int>(testo.size() - punto - 1);
+    std::string t = testo;
+    const double v = std::strtod(testo.c_str(), nullptr);
+    while (decimali > 0 && LarghezzaTestoTimesFnd(t, corpo) > larghezza) {
+        --decimali;
+        t = SenzaSegnoZeroRel(FormatoRel("%.*f", decimali, v));   // a value that rounds to zero has no sign
+    }
+    return t;
+}
 
 namespace {
 
@@ -618,6 +667,7 @@ std::string MotivoRecordPlintiFnd(const nubrel::TInputMovra& m, std::vector<TPli
 // Text and table helpers of the annex.
 
 std::string NumFnd(double v) { return NumeroDueDecimaliFnd(v); }
+
 std::string Num0Fnd(double v) { return InteroVer(v); }
 std::string IntFnd(int32_t v) { return FormatoRel("%d", v); }
 std::string EsitoFnd(bool ok) { return ok ? "V" : "NV"; }
@@ -639,6 +689,9 @@ void LegendaFnd(std::initializer_list<const char*> righe)
     for (const char* r : righe)
         StampaRigaFormattata(r, false, 3);
 }
+
+// The gap the writer leaves between a cell's border and its text (twips).
+constexpr double kSpazioCellaFnd = 30;
 
 // A table written from its header and rows, opened only when it has rows to
 // show (its heading and legend come first through `apri`).
@@ -677,8 +730,24 @@ public:
 private:
     void Scrivi(const std::vector<std::string>& celle, bool intest)
     {
-        for (std::size_t c = 0; c < larghezze_.size(); ++c)
+        // The writer narrows a table wider than the page's text to it, every
+        // column in proportion; a figure is fitted to the width its column
+        // gets there, less the gap on either side of the cell's text.
+        const auto& imp = vantor::Rtf_DocumentoAperto() ? vantor::Rtf_Documento().impostazioni
+                                                         : vantor::RtfImpostazioni{};
+        const double testo = std::max(2000, (imp.orizzontale ? vantor::kAltezzaA4Twip : vantor::kLarghezzaA4Twip) -
+                                                vantor::CmInTwip(imp.margineSx) - vantor::CmInTwip(imp.margineDx));
+        double totale = 0;
+        for (const int l : larghezze_)
+            totale += std::max(l, 1);
+        const double scala = totale > testo ? testo / totale : 1.0;
+        const int corpo = vantor::StampaCharSize > 0 ? vantor::StampaCharSize : 8;
+        for (std::size_t c = 0; c < larghezze_.size(); ++c) {
             TestiCelle[c] = c < celle.size() ? celle[c] : std::string();
+            if (!intest)
+                TestiCelle[c] = AdattaNumeroAColonnaFnd(
+                    TestiCelle[c], std::max(larghezze_[c], 1) * scala - 2 * kSpazioCellaFnd, corpo);
+        }
         RigaTabellaBuffer(intest, false, gen_ && intest);
     }
     std::vector<int> larghezze_;
@@ -2111,9 +2180,13 @@ void AzioniCinematichePaliFnd(const TContestoFnd& c, const std::vector<const TPl
         for (const auto* p : v) {
             // Outside the range of its expression the head push would be
             // infinite or of the wrong sign: no figure is printed for it.
+            // Where the check did not compute it (micropiles, a record of
+            // another method) the zeros of the record are no push either.
             const bool fuori = p->StatoCinematicheTesta == FndPalo::testa_cinematica::FuoriCampo;
             if (fuori)
                 t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), "(*)", "(*)", "(*)", "(*)"});
+            else if (p->StatoCinematicheTesta == FndPalo::testa_cinematica::NonCalcolata)
+                t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), "(-)", "(-)", "(-)", "(-)"});
             else
                 t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), NumFnd(p->MomPhX / 100.0),
                         NumFnd(p->MomPhY / 100.0), NumFnd(p->PhX), NumFnd(p->PhY)});
@@ -2126,6 +2199,23 @@ void AzioniCinematichePaliFnd(const TContestoFnd& c, const std::vector<const TPl
                      ": azioni cinematiche in testa fuori dal campo di validità della formula (1 - 0.01·D·Kh·L³/EJ = " +
                      FormatoRel("%.3f", p->DenominatoreCinematico) +
                      " non positivo); governano i momenti cinematici alle interfacce degli strati.");
+    for (const auto* p : v) {
+        if (p->StatoCinematicheTesta != FndPalo::testa_cinematica::NonCalcolata)
+            continue;
+        // The expression takes the pile for a beam with no soil over its
+        // whole length: on a micropile, some ten times longer than its
+        // characteristic length, it gives a push of a hundred and more
+        // times the head shear, which no soil reaction can balance.
+        if (p->TipologiaPali != 1)
+            LineaFnd("(-) Plinto/Palo " + std::to_string(p->Numero) +
+                     ": micropali, spinta cinematica in testa non applicabile (la formula considera il palo privo "
+                     "di terreno su tutta la lunghezza L, non valida per un palo snello); governano i momenti "
+                     "cinematici alle interfacce degli strati.");
+        else
+            LineaFnd("(-) Plinto/Palo " + std::to_string(p->Numero) +
+                     ": spinta cinematica in testa non calcolata nella verifica registrata (ripetere le verifiche "
+                     "dei plinti con le azioni cinematiche).");
+    }
     ImpostaCarattereTesto();
     RigaVuota();
     LineaFnd("- Momenti cinematici alle interfacce degli strati -", true, 2);
@@ -2308,12 +2398,13 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
     LegendaFnd({"Esito\t\t\t: esito della verifica : V = Verificato, NV = Non Verificato;"});
     RigaVuota();
     // Under allowable stresses the records hold the section's stresses, not
-    // its resistances: the table says so in its columns.
-    TTabellaFnd t = ta ? TTabellaFnd({650, 600, 1600, 500, 700, 500, 500, 500, 800, 800, 800, 1000, 1000, 500, 500},
+    // its resistances: the table says so in its columns. "Dcam" is wide
+    // enough for its bold head not to break inside the word.
+    TTabellaFnd t = ta ? TTabellaFnd({650, 600, 1540, 500, 700, 560, 500, 500, 800, 800, 800, 1000, 1000, 500, 500},
                                      {"Plinto/Palo", "Filo", "Tipologia", "Sez. [cm]", "Asl [cm²]", "Dcam [mm]",
                                       "Scam [mm]", "Cop [cm]", "NSd [daN]", "MSdX [daNm]", "MSdY [daNm]",
                                       "žsžc [daN/cm²]", "žsžs [daN/cm²]", "S", "Esito"})
-                       : TTabellaFnd({650, 600, 1600, 500, 700, 500, 500, 500, 800, 800, 800, 800, 800, 800, 500, 500},
+                       : TTabellaFnd({650, 600, 1540, 500, 700, 560, 500, 500, 800, 800, 800, 800, 800, 800, 500, 500},
                                      {"Plinto/Palo", "Filo", "Tipologia", "Sez. [cm]", "Asl [cm²]", "Dcam [mm]",
                                       "Scam [mm]", "Cop [cm]", "NSd [daN]", "MSdX [daNm]", "MSdY [daNm]", "NRd [daN]",
                                       "MRdX [daNm]", "MRdY [daNm]", "S", "Esito"});

@@ -55,6 +55,17 @@ void TabelleFattoriPortanzaRel(int tabella, const std::vector<std::pair<std::str
 // rounds to zero prints "0.00" whatever its sign.
 std::string NumeroDueDecimaliFnd(double v);
 
+// A figure of a table cell fitted to its column: a number wider than the
+// column's text width (twips, at a type size of `corpo` points, Times) loses
+// decimals, rounded, until it fits or has none; a word processor would
+// otherwise split it over two lines, and "102500.0" over "0" reads as
+// another number. Any other text comes back as it is.
+std::string AdattaNumeroAColonnaFnd(const std::string& testo, double larghezza, int corpo);
+// The width in twips of `testo` in Times at `corpo` points, from the
+// advance widths of its characters (an upper bound for the digits, signs and
+// points of a figure).
+double LarghezzaTestoTimesFnd(const std::string& testo, int corpo);
+
 // The foundation-beam spans of ".Campate" the soil tables report (concrete,
 // shape 'F', not a raft rib, of a ticked storey), in file order: `f` gets
 // the span's id cells (number, members, first-last fixed line) and its soil

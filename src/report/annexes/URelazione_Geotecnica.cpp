@@ -159,7 +159,7 @@ void TratteggiaStrato(TInputGr& g, int tipo, double x1, double x2, double yBasso
     } else if (tipo == 2) {
         int n = 0;
         for (double y = yAlto - passo / 2; y > yBasso && n < maxLinee; y -= passo, ++n)
-            for (double x = x1 + passo / 2; x + passo / 2 < x2; x += passo * 2)
+            for (double x = x1 + passo / 2; x + passo <= x2 - passo / 4; x += passo * 2)   // the dashes stay inside the band
                 g.Linea(x, y, x + passo, y, c);
     }
 }
@@ -214,7 +214,8 @@ std::vector<TBandaStrato> DisegnaColonnaStratigrafica(bool falda, const vantor2:
     const int n = std::min<int>(colonna.NumStrati, vantor2::TColStrato::MaxStrati);
     std::vector<TBandaStrato> bande;
     double z = 0;
-    const double hTesto = 9, interlinea = 11;
+    // Lines 13 pixels apart: the descenders of one line clear the next.
+    const double hTesto = 9, interlinea = 13;
     for (int i = 1; i <= n; ++i) {
         const auto& s = colonna.Strati[i];
         const double sp = std::max(0.0, static_cast<double>(s.Val[vantor2::TStrato::Spessore]));
@@ -226,31 +227,56 @@ std::vector<TBandaStrato> DisegnaColonnaStratigrafica(bool falda, const vantor2:
         // Depth tick and value on the axis at the left.
         g.Linea(-40, b.yBasso, x1, b.yBasso, NeroGeo, 1);
         g.DisTestoPixel(-45, b.yBasso + 4 / g.Scala(), NumeroStrato(z + sp, 0), 'R', 8, NeroGeo);
-        // Labels beside the band, from its top.
+        // Labels beside the band, from its top: the name, then each datum
+        // with its colon and value in a column of their own (the stroke font
+        // is proportional: padding with spaces does not line them up).
         const bool coesivo = s.Val[vantor2::TStrato::CoesioneNonDrenata] > 0;
-        const std::string righe[5] = {
-            s.Nome,
-            "Spess.    : " + NumeroStrato(sp, 0) + " cm",
-            "Peso      : " + NumeroStrato(s.Val[vantor2::TStrato::PesoVolume], 0) + " daN/m³",
-            "Ang. Attr.: " + NumeroStrato(s.Val[vantor2::TStrato::AngoloAttrito], 1) + "°",
-            (coesivo ? "Cu        : " + NumeroStrato(s.Val[vantor2::TStrato::CoesioneNonDrenata], 2)
-                     : "C         : " + NumeroStrato(s.Val[vantor2::TStrato::Coesione], 2)) +
+        const std::string voci[5] = {s.Nome, "Spess.", "Peso", "Ang. Attr.", coesivo ? "Cu" : "C"};
+        const std::string valori[5] = {
+            "", ": " + NumeroStrato(sp, 0) + " cm",
+            ": " + NumeroStrato(s.Val[vantor2::TStrato::PesoVolume], 0) + " daN/m³",
+            ": " + NumeroStrato(s.Val[vantor2::TStrato::AngoloAttrito], 1) + "°",
+            ": " +
+                NumeroStrato(s.Val[coesivo ? vantor2::TStrato::CoesioneNonDrenata : vantor2::TStrato::Coesione], 2) +
                 " daN/cm²"};
+        // The labels in a smaller type where the widest line would run past
+        // the picture's right edge (a shallow column leaves less room).
+        auto colonna = [&](double h) {
+            double c = 0;
+            for (int k = 1; k < 5; ++k)
+                c = std::max(c, TDisegnoSoftware::LarghezzaTesto(voci[k], h));
+            return c + 2;
+        };
+        auto riga = [&](double h) {
+            double w = TDisegnoSoftware::LarghezzaTesto(voci[0], h);
+            for (int k = 1; k < 5; ++k)
+                w = std::max(w, colonna(h) + TDisegnoSoftware::LarghezzaTesto(valori[k], h));
+            return w;
+        };
+        const double spazio = g.LarghezzaPixel() - g.Pixel(x2, 0).X - 8 - 2;
+        double h = hTesto;
+        if (riga(h) > spazio && spazio > 0)
+            h = std::max(6.0, hTesto * spazio / riga(hTesto));
+        const double colonnaValori = colonna(h);
         // As many lines as the band holds, at least the name.
         const double altezzaPx = sp * g.Scala();
         const int nr = std::clamp(static_cast<int>(altezzaPx / interlinea), 1, 5);
         for (int k = 0; k < nr; ++k) {
-            const double xr = x2 + 12 / g.Scala(), yr = b.yAlto - (3 + hTesto + k * interlinea) / g.Scala();
+            const double xr = x2 + 8 / g.Scala(), yr = b.yAlto - (3 + hTesto + k * interlinea) / g.Scala();
+            g.DisTestoPixel(xr, yr, voci[k], 'L', h, NeroGeo);
+            if (valori[k].empty())
+                continue;
+            const double xv = xr + colonnaValori / g.Scala();
             // The stroke font has the square but not the cube: a raised 3.
-            const auto cubo = righe[k].find("m³");
+            const auto cubo = valori[k].find("m³");
             if (cubo == std::string::npos) {
-                g.DisTestoPixel(xr, yr, righe[k], 'L', hTesto, NeroGeo);
+                g.DisTestoPixel(xv, yr, valori[k], 'L', h, NeroGeo);
                 continue;
             }
-            const std::string testa = righe[k].substr(0, cubo + 1);
-            g.DisTestoPixel(xr, yr, testa, 'L', hTesto, NeroGeo);
-            g.DisTestoPixel(xr + (TDisegnoSoftware::LarghezzaTesto(testa, hTesto) + 1) / g.Scala(),
-                            yr + hTesto * 0.45 / g.Scala(), "3", 'L', hTesto * 0.65, NeroGeo);
+            const std::string testa = valori[k].substr(0, cubo + 1);
+            g.DisTestoPixel(xv, yr, testa, 'L', h, NeroGeo);
+            g.DisTestoPixel(xv + (TDisegnoSoftware::LarghezzaTesto(testa, h) + 1) / g.Scala(),
+                            yr + h * 0.45 / g.Scala(), "3", 'L', h * 0.65, NeroGeo);
         }
         z += sp;
     }

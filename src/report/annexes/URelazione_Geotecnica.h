@@ -34,6 +34,7 @@ public:
     void ImpostaEstensione(double MinX, double MaxX, double MinY, double MaxY);
     vantor::TPointD Pixel(double x, double y) const;
     double Scala() const { return scala_; }
+    int LarghezzaPixel() const { return larghezza_; }
     void Linea(double x1, double y1, double x2, double y2, vantor::TColor colore, double spessore = 1);
     void Riempi(const std::vector<vantor::TPointD>& punti, vantor::TColor colore);
     // Text at (x, y): alignment 'L', 'C' or 'R' about x, y the baseline;

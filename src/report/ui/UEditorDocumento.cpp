@@ -997,6 +997,12 @@ TImpaginato::TImpaginato(std::unique_ptr<QTextDocument> copia, const TPagina& pa
 void TImpaginato::prepara(bool subito)
 {
     const TPagina& pagina = pagina_;
+    // The signs of spaces, tabs and line breaks are the draft's, never the
+    // pages'.
+    QTextOption opzioni = copia_->defaultTextOption();
+    opzioni.setFlags(opzioni.flags() & ~(QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators |
+                                         QTextOption::ShowDocumentTerminator));
+    copia_->setDefaultTextOption(opzioni);
     // The document margin is the root frame's: cleared first, then the page's.
     copia_->setDocumentMargin(0);
     QTextFrameFormat fmt = copia_->rootFrame()->frameFormat();
@@ -1019,7 +1025,65 @@ void TImpaginato::completa() const
     if (completo_)
         return;
     copia_->documentLayout()->documentSize(); // lays out what is left
+    if (dividiPrimeRighe() > 0)
+        copia_->documentLayout()->documentSize(); // again from the first paragraph divided
     completo_ = true;
+}
+
+int TImpaginato::dividiPrimeRighe() const
+{
+    // Qt measures a paragraph's stops from where each line starts, with one
+    // list for the paragraph: with a first-line indent the later lines'
+    // stops would sit that indent off. The copy is only drawn: its
+    // paragraph becomes its first line and the rest, a paragraph with no
+    // first-line indent whose stops are measured from where its lines all
+    // start. The character that ends the first line (a space, or a line
+    // break) becomes the paragraph end, so every position stays where it was.
+    std::vector<int> dividere;
+    for (QTextBlock b = copia_->begin(); b.isValid(); b = b.next()) {
+        const QTextBlockFormat bf = b.blockFormat();
+        const QTextLayout* lay = b.layout();
+        if (bf.textIndent() == 0 || bf.tabPositions().isEmpty() || !lay || lay->lineCount() < 2 || b.textList() ||
+            bf.property(PropBordi).toInt() != 0 || bf.hasProperty(PropForme))
+            continue;
+        const QTextLine prima = lay->lineAt(0);
+        const int fine = prima.textStart() + prima.textLength();
+        const QString testo = b.text();
+        if (fine < 1 || fine >= testo.size() || testo.indexOf(QLatin1Char('\t'), fine) < 0)
+            continue;
+        const QChar ultimo = testo.at(fine - 1);
+        if (ultimo == QLatin1Char(' ') || ultimo == QChar::LineSeparator)
+            dividere.push_back(b.position() + fine - 1);
+    }
+    if (dividere.empty())
+        return 0;
+    const bool annulla = copia_->isUndoRedoEnabled();
+    copia_->setUndoRedoEnabled(false);
+    // From the last: a change lays out again only what follows it.
+    for (auto it = dividere.rbegin(); it != dividere.rend(); ++it) {
+        QTextCursor c(copia_.get());
+        c.setPosition(*it);
+        const QTextBlock b = c.block();
+        QTextBlockFormat prima = b.blockFormat();
+        QTextBlockFormat resto = prima;
+        resto.setTextIndent(0);
+        resto.setTopMargin(0);
+        resto.clearProperty(QTextFormat::PageBreakPolicy);
+        resto.clearProperty(PropLivello);
+        QList<QTextOption::Tab> tab;
+        for (QTextOption::Tab t : prima.tabPositions()) {
+            t.position += prima.textIndent();
+            if (t.position > 0)
+                tab.append(t);
+        }
+        resto.setTabPositions(tab);
+        prima.setBottomMargin(0);
+        c.setPosition(*it + 1, QTextCursor::KeepAnchor);
+        c.insertBlock(resto, b.charFormat());
+        QTextCursor(b).setBlockFormat(prima);
+    }
+    copia_->setUndoRedoEnabled(annulla);
+    return static_cast<int>(dividere.size());
 }
 
 bool TImpaginato::Avanza(int millisecondi)
@@ -1113,6 +1177,7 @@ void TImpaginato::DisegnaPagina(QPainter& p, int pagina, double scala, const QSt
     QAbstractTextDocumentLayout::PaintContext ctx;
     ctx.clip = QRectF(0, (pagina - 1) * dim.height(), dim.width(), dim.height());
     p.setClipRect(ctx.clip);
+    completa();
     copia_->documentLayout()->draw(&p, ctx);
     // Drawing objects lie over the text of their page, from the paragraph's
     // top and the left margin, as in the written document.

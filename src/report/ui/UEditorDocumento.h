@@ -41,11 +41,13 @@ enum Proprieta : int {
 // Rows of a piece of a long table (more when a vertical merge would be cut).
 constexpr int kRigheBloccoTabella = 100;
 
-// Qt measures a paragraph's tab stops from where its first line starts (left
-// indent plus first-line indent), the file and the ruler from the left
-// indent's edge of the text area: the twips from the text area's edge where
-// Qt's stops start. (A tab on a wrapped line, rare in a report, sits the
-// first-line indent off.)
+// Qt measures a paragraph's tab stops from where each of its lines starts
+// and keeps one list of stops for the paragraph; the file and the ruler
+// measure them from the text area's edge: the twips from the text area's
+// edge where Qt's stops start on the first line (left indent plus first-line
+// indent). On the later lines of a paragraph with a first-line indent the
+// stops would sit that indent off: the pages' copy divides such a paragraph
+// after its first line (TImpaginato), the editable draft keeps Qt's one list.
 double OrigineTabulazioniTwip(const QTextBlockFormat& bf);
 
 // A tab stop of the file's kind (0 left, 1 centre, 2 right, 3 decimal) at
@@ -136,6 +138,9 @@ private:
         QByteArray dati;
     };
     const std::vector<TForma>& forme() const;
+    // The paragraphs with a first-line indent and a tab after their first
+    // line divided after it, in the copy; returns how many.
+    int dividiPrimeRighe() const;
 
     std::unique_ptr<QTextDocument> copia_;
     std::unique_ptr<QObject> fermaTimer_;

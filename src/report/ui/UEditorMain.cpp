@@ -39,6 +39,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QTextEdit>
 #include <QTextList>
 #include <unistd.h>
@@ -67,6 +70,8 @@
 #include "report/ui/URighello.h"
 #include <QGridLayout>
 #include <QSettings>
+#include <QRegularExpression>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Sistemaoperativo.h"
@@ -87,13 +92,19 @@ const int kZoom[] = {25, 50, 75, 100, 150, 200, 500};
 // Property of the commands that stay on in the preview.
 constexpr const char* kInAnteprima = "inAnteprima";
 
-void AggiungiOkAnnulla(QDialog& d, QFormLayout* form)
+} // namespace
+
+void TFEditorBrivonMain::AggiungiOkAnnulla(QDialog& d, QFormLayout* form)
 {
     auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    // In Italian whatever translations Qt has installed.
+    bb->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
     form->addRow(bb);
     QObject::connect(bb, &QDialogButtonBox::accepted, &d, &QDialog::accept);
     QObject::connect(bb, &QDialogButtonBox::rejected, &d, &QDialog::reject);
 }
+
+namespace {
 
 } // namespace
 
@@ -129,6 +140,7 @@ TFEditorBrivonMain::TFEditorBrivonMain(QWidget* parent) : QMainWindow(parent)
     editor_->setAcceptRichText(true);
     editor_->setLineWrapMode(QTextEdit::FixedPixelWidth);
     editor_->viewport()->installEventFilter(this);
+    editor_->installEventFilter(this);
     ApriIndirizzo = [](const QUrl& u) { return QDesktopServices::openUrl(u); };
     stampante_ = new QPrinter(QPrinter::HighResolution);
     stampante_->setPageSize(QPageSize(QPageSize::A4));
@@ -139,7 +151,16 @@ TFEditorBrivonMain::TFEditorBrivonMain(QWidget* parent) : QMainWindow(parent)
     pagine_->setViewMode(QPrintPreviewWidget::SinglePageView);
     pagine_->setZoomMode(QPrintPreviewWidget::FitToWidth);
     connect(pagine_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { StampaSuSchermo(*p); });
-    connect(pagine_, &QPrintPreviewWidget::previewChanged, this, [this] { SRichViewEdit1CurrentPageChange(); });
+    connect(pagine_, &QPrintPreviewWidget::previewChanged, this, [this] {
+        SRichViewEdit1CurrentPageChange();
+        AggiornaRighelli();
+    });
+    // The rulers follow the sheet shown as it scrolls, zooms and resizes.
+    if (auto* vista = pagine_->findChild<QGraphicsView*>()) {
+        for (QScrollBar* b : {vista->horizontalScrollBar(), vista->verticalScrollBar()})
+            connect(b, &QScrollBar::valueChanged, this, [this] { AggiornaRighelli(); });
+        vista->viewport()->installEventFilter(this);
+    }
     pila_->addWidget(pagine_);
     attesaPagine_ = new QLabel(QStringLiteral("Preparazione pagine in corso..."), pila_);
     attesaPagine_->setObjectName(QStringLiteral("attesaPagine"));
@@ -182,8 +203,12 @@ TFEditorBrivonMain::TFEditorBrivonMain(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(centro);
     connect(righello1_, &editorrel::TRighello::ParagrafoCambiato, this,
             [this](const editorrel::TParagrafoRighello& p) { ApplicaParagrafoRighello(p); });
-    for (auto* r : {righello1_, righello2_})
+    for (auto* r : {righello1_, righello2_}) {
         connect(r, &editorrel::TRighello::MargineDoppioClic, this, [this] { dialogoPagina(); });
+        connect(r, &editorrel::TRighello::MarginiCambiati, this, [this, r](double m1, double m2) {
+            ApplicaMarginiRighello(r->Orientamento(), m1, m2);
+        });
+    }
     stato_ = new QLabel(this);
     stato_->setObjectName(QStringLiteral("stat1"));
     statoCursore_ = new QLabel(this);
@@ -270,20 +295,51 @@ double PxInTwipTab(double px) { return px / qt_defaultDpiY() * 1440.0; }
 double TwipInPxTab(double t) { return t * qt_defaultDpiY() / 1440.0; }
 } // namespace
 
+// The sheet of page `pagina` as the page view shows it, in global screen
+// coordinates; empty when it is not shown. The view is a graphics scene
+// holding one item a sheet, the sheet's paper from the item's origin at the
+// printer's resolution.
+static QRectF FoglioMostrato(const QPrintPreviewWidget& anteprima, const QPrinter& stampante, int pagina)
+{
+    auto* vista = anteprima.findChild<QGraphicsView*>();
+    if (!vista || !vista->scene())
+        return {};
+    QList<QGraphicsItem*> fogli = vista->scene()->items();
+    std::stable_sort(fogli.begin(), fogli.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
+        const QPointF pa = a->scenePos(), pb = b->scenePos();
+        return pa.y() < pb.y() - 0.5 || (std::abs(pa.y() - pb.y()) <= 0.5 && pa.x() < pb.x());
+    });
+    if (pagina < 1 || pagina > fogli.size())
+        return {};
+    const QRectF carta(QPointF(0, 0), QSizeF(stampante.pageLayout().fullRectPixels(stampante.resolution()).size()));
+    const QRectF r = vista->viewportTransform().mapRect(fogli[pagina - 1]->mapRectToScene(carta));
+    return r.translated(QPointF(vista->viewport()->mapToGlobal(QPoint(0, 0))));
+}
+
 void TFEditorBrivonMain::AggiornaRighelli()
 {
     if (!righello1_)
         return;
     const auto pagina = editorrel::PaginaDi(impostazioni_);
     righello1_->Pagina(PxInTwipX(pagina.dimensione.width()), PxInTwipX(pagina.margineSx), PxInTwipX(pagina.margineDx));
-    // In the draft the horizontal ruler stands over the text at its scale;
-    // the pages are drawn to fit, and so is the ruler over them.
-    if (pila_->currentWidget() == editor_ && !InVistaWeb()) {
+    // In the draft (and the web layout, whose text is drawn at the same
+    // scale, only wrapped at the window's width) the horizontal ruler stands
+    // over the text at its scale; in the page view both rulers stand over
+    // the sheet shown, at its zoom.
+    const QRectF foglio = pila_->currentWidget() == pagine_ ? FoglioMostrato(*pagine_, *stampante_, pagine_->currentPage())
+                                                            : QRectF();
+    if (pila_->currentWidget() == editor_) {
         const double sinistraTesto = editor_->viewport()->mapToGlobal(QPoint(0, 0)).x() - righello1_->mapToGlobal(QPoint(0, 0)).x() +
                                      editor_->document()->documentMargin() - editor_->horizontalScrollBar()->value();
-        righello1_->Scala(TwipInPxX(1.0), sinistraTesto - TwipInPxX(righello1_->Margine1()));
+        righello1_->Scala(TwipInPxX(1.0), sinistraTesto - pagina.margineSx);
+        righello2_->Scala(0, 0);
+    } else if (!foglio.isEmpty()) {
+        const QPointF o1 = QPointF(righello1_->mapToGlobal(QPoint(0, 0))), o2 = QPointF(righello2_->mapToGlobal(QPoint(0, 0)));
+        righello1_->Scala(foglio.width() / righello1_->Lunghezza(), foglio.left() - o1.x());
+        righello2_->Scala(foglio.height() / PxInTwipTab(pagina.dimensione.height()), foglio.top() - o2.y());
     } else {
         righello1_->Scala(0, 0);
+        righello2_->Scala(0, 0);
     }
     righello2_->Pagina(PxInTwipTab(pagina.dimensione.height()), PxInTwipTab(pagina.margineSup),
                        PxInTwipTab(pagina.margineInf));
@@ -367,6 +423,7 @@ void TFEditorBrivonMain::costruisciComandi()
     });
     orizz->setCheckable(true);
     orizz->setObjectName(QStringLiteral("PopupMenu6"));
+    azioneOrizzontale_ = orizz;
     auto* esci = azione(QStringLiteral("Esci"), [this] { mitExitClick(); }, {}, "mitExit");
     for (QAction* a : {nuovo, apriA, salvaA, salvaCome, pdf})
         file->addAction(a);
@@ -576,6 +633,8 @@ void TFEditorBrivonMain::costruisciComandi()
     }, {}, "rvActionParaColor1");
     for (QAction* a : {elenco, numerato, sfondo})
         paragrafo->addAction(a);
+    paragrafo->addSeparator();
+    paragrafo->addAction(azione(QStringLiteral("Paragrafo..."), [this] { dialogoParagrafo(); }, {}, "rvActionParagraph1"));
     barraFormato->addAction(rientroMeno);
     barraFormato->addAction(rientroPiu);
 
@@ -713,6 +772,9 @@ void TFEditorBrivonMain::costruisciComandi()
     auto* margini = azione(QStringLiteral("Visualizza margini"), [this](bool si) { SpeedButton45Click(si); }, {},
                            "SpeedButton45");
     margini->setCheckable(true);
+    auto* nonStampabili = azione(QStringLiteral("Caratteri non stampabili"), [this](bool si) { CaratteriNonStampabili(si); },
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_8), "rvActionShowSpecialCharacters1");
+    nonStampabili->setCheckable(true);
     for (QAction* a : {azionePagine_, azioneBozza_, azioneWeb_}) {
         vista->addAction(a);
     }
@@ -724,7 +786,7 @@ void TFEditorBrivonMain::costruisciComandi()
         const char* nome;
         int tipo;
     };
-    for (const Oggetto& o : {Oggetto{"tabella", 1}, Oggetto{"immagine", 2}, Oggetto{"titolo", 3}}) {
+    for (const Oggetto& o : {Oggetto{"tabella", 1}, Oggetto{"immagine", 2}, Oggetto{"titolo", 3}, Oggetto{"collegamento", 4}}) {
         for (bool avanti : {false, true}) {
             const QString testo = QString::fromUtf8(o.nome);
             vaiOggetto->addAction((avanti ? QStringLiteral("Successivo: ") : QStringLiteral("Precedente: ")) + testo, this,
@@ -740,7 +802,7 @@ void TFEditorBrivonMain::costruisciComandi()
     menuZoom->setObjectName(QStringLiteral("PopZoom"));
     for (int z : kZoom)
         menuZoom->addAction(QStringLiteral("%1%").arg(z), this, [this, z] { Zoom(z); });
-    for (QAction* a : {intera, larghezza, miniature, margini})
+    for (QAction* a : {intera, larghezza, miniature, margini, nonStampabili})
         vista->addAction(a);
     barra->addSeparator();
     for (QAction* a : {azionePagine_, azioneBozza_, azioneWeb_, prima, dopo})
@@ -769,6 +831,11 @@ void TFEditorBrivonMain::applicaAnteprima()
     for (QAction* a : findChildren<QAction*>())
         if (!a->menu() && !a->isSeparator() && !a->property(kInAnteprima).toBool())
             a->setEnabled(false);
+    // The rulers show the page and the paragraph; their markers do not move.
+    righello1_->setEnabled(false);
+    righello2_->setEnabled(false);
+    if (auto* selettore = findChild<QToolButton*>(QStringLiteral("RVRulerItemSelector1")))
+        selettore->setEnabled(false);
 }
 
 void TFEditorBrivonMain::collegaDocumento()
@@ -1281,6 +1348,7 @@ void TFEditorBrivonMain::VistaWeb()
     editor_->setLineWrapMode(QTextEdit::WidgetWidth);
     pila_->setCurrentWidget(editor_);
     aggiornaStato();
+    AggiornaRighelli();
 }
 
 bool TFEditorBrivonMain::InVistaWeb() const
@@ -1557,6 +1625,10 @@ bool TFEditorBrivonMain::CaricaDocumento(const std::filesystem::path& file, std:
     file_ = fileCaricato_ = file;
     nuovo_ = false;
     impostazioni_ = impostazioni;
+    if (azioneOrizzontale_) {
+        const QSignalBlocker blocco(azioneOrizzontale_);
+        azioneOrizzontale_->setChecked(impostazioni_.orizzontale);
+    }
     editor_->setLineWrapColumnOrWidth(static_cast<int>(pagina.dimensione.width() - pagina.margineSx - pagina.margineDx));
     // Qt lays the editor's text out as far as it is shown; the rest follows
     // behind the window a stretch at a time, then the pages.
@@ -1696,6 +1768,19 @@ void TFEditorBrivonMain::SpeedButton75Click(bool miniature)
     pagine_->setViewMode(miniature ? QPrintPreviewWidget::AllPagesView : QPrintPreviewWidget::SinglePageView);
 }
 
+void TFEditorBrivonMain::CaratteriNonStampabili(bool visibili)
+{
+    QTextOption o = editor_->document()->defaultTextOption();
+    const auto segni = QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators;
+    o.setFlags(visibili ? o.flags() | segni : o.flags() & ~segni);
+    editor_->document()->setDefaultTextOption(o);
+}
+
+bool TFEditorBrivonMain::MostraCaratteriNonStampabili() const
+{
+    return editor_->document()->defaultTextOption().flags() & QTextOption::ShowTabsAndSpaces;
+}
+
 void TFEditorBrivonMain::SpeedButton45Click(bool visibili)
 {
     margini_ = visibili;
@@ -1740,7 +1825,14 @@ bool TFEditorBrivonMain::SRichViewEdit1VMenuClickButton(int pulsante)
 
 void TFEditorBrivonMain::srvtwSearchClickButton(int pulsante)
 {
-    VToolButtonIndex = pulsante >= 0 && pulsante <= 3 ? pulsante : -1;
+    if (pulsante == 5) {
+        // The selected text, up to its first line break, to be found.
+        VToolButtonIndex = 5;
+        editor_->setFocus();
+        apriTrova(false);
+        return;
+    }
+    VToolButtonIndex = pulsante >= 0 && pulsante <= 4 ? pulsante : -1;
     if (VToolButtonIndex >= 0)
         SpostaAOggetto(VToolButtonIndex, true);
 }
@@ -1840,6 +1932,73 @@ bool TFEditorBrivonMain::InserisciCollegamento(const QString& indirizzo, const Q
     return true;
 }
 
+QString TFEditorBrivonMain::IndirizzoDellaParola(const QString& parola)
+{
+    static const QRegularExpression posta(QStringLiteral("^[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+$"));
+    for (const QChar ch : parola)
+        if (ch == QLatin1Char('"') || ch == QLatin1Char('<') || ch == QLatin1Char('>') || ch.isSpace() ||
+            ch.category() == QChar::Other_Control)
+            return {};
+    const auto inizia = [&parola](const char* p) { return parola.startsWith(QLatin1String(p), Qt::CaseInsensitive); };
+    if ((inizia("http://") && parola.size() > 7) || (inizia("https://") && parola.size() > 8))
+        return parola;
+    if (inizia("www.") && parola.indexOf(QLatin1Char('.'), 4) > 4)
+        return QStringLiteral("http://") + parola;
+    if (inizia("mailto:") && parola.size() > 7)
+        return parola;
+    if (posta.match(parola).hasMatch())
+        return QStringLiteral("mailto:") + parola;
+    return {};
+}
+
+bool TFEditorBrivonMain::CollegaIndirizzoDigitato()
+{
+    if (anteprima || editor_->isReadOnly())
+        return false;
+    QTextCursor c = editor_->textCursor();
+    if (c.hasSelection())
+        return false;
+    const QTextBlock b = c.block();
+    const QString testo = b.text();
+    const int fine = c.position() - b.position();
+    int inizio = fine;
+    while (inizio > 0 && !testo.at(inizio - 1).isSpace())
+        --inizio;
+    // The punctuation that ends a sentence is not part of the address.
+    int z = fine;
+    while (z > inizio && QStringLiteral(".,;:!?)]'").contains(testo.at(z - 1)))
+        --z;
+    if (z <= inizio)
+        return false;
+    const QString indirizzo = IndirizzoDellaParola(testo.mid(inizio, z - inizio));
+    if (indirizzo.isEmpty())
+        return false;
+    QTextCursor parola(editor_->document());
+    parola.setPosition(b.position() + inizio);
+    parola.setPosition(b.position() + z, QTextCursor::KeepAnchor);
+    for (int k = inizio; k < z; ++k) {
+        QTextCursor uno(editor_->document());
+        uno.setPosition(b.position() + k + 1);
+        if (uno.charFormat().isAnchor())
+            return false;
+    }
+    QTextCharFormat f;
+    f.setAnchor(true);
+    f.setAnchorHref(indirizzo);
+    f.setFontUnderline(true);
+    f.setForeground(QColor(0, 0, 255));
+    parola.mergeCharFormat(f);
+    // What is typed next is plain text.
+    QTextCharFormat dopo = editor_->currentCharFormat();
+    dopo.setAnchor(false);
+    dopo.clearProperty(QTextFormat::AnchorHref);
+    dopo.setFontUnderline(false);
+    dopo.clearForeground();
+    if (z == fine)
+        editor_->setCurrentCharFormat(dopo);
+    return true;
+}
+
 bool TFEditorBrivonMain::CollegamentoApribile(const QString& indirizzo)
 {
     const QUrl u(indirizzo, QUrl::StrictMode);
@@ -1866,6 +2025,15 @@ bool TFEditorBrivonMain::SeguiCollegamento(const QString& indirizzo)
 
 bool TFEditorBrivonMain::eventFilter(QObject* o, QEvent* e)
 {
+    // An address typed and ended by a space, a tab or a new line is a link.
+    if (o == editor_ && e->type() == QEvent::KeyPress) {
+        const int tasto = static_cast<QKeyEvent*>(e)->key();
+        if (tasto == Qt::Key_Space || tasto == Qt::Key_Tab || tasto == Qt::Key_Return || tasto == Qt::Key_Enter)
+            CollegaIndirizzoDigitato();
+    }
+    // The page view fits its sheets to a new size after this event.
+    if (e->type() == QEvent::Resize && o != editor_->viewport())
+        QTimer::singleShot(0, this, [this] { AggiornaRighelli(); });
     if (o == editor_->viewport() && e->type() == QEvent::MouseButtonRelease) {
         auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() == Qt::LeftButton && (m->modifiers() & Qt::ControlModifier)) {
@@ -1920,359 +2088,12 @@ void TFEditorBrivonMain::CambiaMaiuscole()
     editor_->setTextCursor(sel);
 }
 
-bool TFEditorBrivonMain::TabellaInserisciRiga(bool sotto)
-{
-    QTextCursor c = editor_->textCursor();
-    QTextTable* t = c.currentTable();
-    if (!t)
-        return false;
-    const QTextTableCell cella = t->cellAt(c);
-    t->insertRows(sotto ? cella.row() + cella.rowSpan() : cella.row(), 1);
-    return true;
-}
-
-bool TFEditorBrivonMain::TabellaInserisciColonna(bool destra)
-{
-    QTextCursor c = editor_->textCursor();
-    QTextTable* t = c.currentTable();
-    if (!t)
-        return false;
-    const QTextTableCell cella = t->cellAt(c);
-    const int dove = destra ? cella.column() + cella.columnSpan() : cella.column();
-    // The new column takes the width of the one beside it.
-    QTextTableFormat tf = t->format();
-    auto vincoli = tf.columnWidthConstraints();
-    t->insertColumns(dove, 1);
-    if (!vincoli.isEmpty()) {
-        const int da = std::clamp(cella.column(), 0, static_cast<int>(vincoli.size()) - 1);
-        vincoli.insert(std::clamp(dove, 0, static_cast<int>(vincoli.size())), vincoli[da]);
-        tf = t->format();
-        tf.setColumnWidthConstraints(vincoli);
-        t->setFormat(tf);
-    }
-    return true;
-}
-
-namespace {
-
-// The cells a table command works on: the selected block, else the cell
-// at the caret.
-struct TCelleScelte {
-    int riga = 0, righe = 1, colonna = 0, colonne = 1;
-};
-
-TCelleScelte CelleScelte(const QTextCursor& c, QTextTable* t)
-{
-    TCelleScelte s;
-    if (c.hasComplexSelection()) {
-        c.selectedTableCells(&s.riga, &s.righe, &s.colonna, &s.colonne);
-    } else {
-        const QTextTableCell cella = t->cellAt(c);
-        s.riga = cella.row();
-        s.colonna = cella.column();
-    }
-    return s;
-}
-
-} // namespace
-
-bool TFEditorBrivonMain::TabellaEliminaRiga()
-{
-    const QTextCursor c = editor_->textCursor();
-    QTextTable* t = c.currentTable();
-    if (!t)
-        return false;
-    const TCelleScelte s = CelleScelte(c, t);
-    if (s.righe >= t->rows())
-        return TabellaElimina();
-    t->removeRows(s.riga, s.righe);
-    return true;
-}
-
-bool TFEditorBrivonMain::TabellaEliminaColonna()
-{
-    const QTextCursor c = editor_->textCursor();
-    QTextTable* t = c.currentTable();
-    if (!t)
-        return false;
-    const TCelleScelte s = CelleScelte(c, t);
-    if (s.colonne >= t->columns())
-        return TabellaElimina();
-    QTextTableFormat tf = t->format();
-    auto vincoli = tf.columnWidthConstraints();
-    t->removeColumns(s.colonna, s.colonne);
-    if (vincoli.size() >= s.colonna + s.colonne) {
-        vincoli.remove(s.colonna, s.colonne);
-        tf = t->format();
-        tf.setColumnWidthConstraints(vincoli);
-        t->setFormat(tf);
-    }
-    return true;
-}
-
-namespace {
-
-// The pieces of the long table `t` belongs to, in order (`t` alone when it is
-// a table of its own): the pieces of one table follow one another in the
-// root frame, each after the first marked as following.
-std::vector<QTextTable*> PezziTabellaLunga(QTextTable* t)
-{
-    const int numero = t->format().property(editorrel::PropTabellaLunga).toInt();
-    if (numero <= 0 || t->parentFrame() == nullptr)
-        return {t};
-    const QList<QTextFrame*> figli = t->parentFrame()->childFrames();
-    const auto qui = figli.indexOf(t);
-    auto diQuesta = [&](qsizetype i) {
-        auto* x = qobject_cast<QTextTable*>(figli[i]);
-        return x && x->format().property(editorrel::PropTabellaLunga).toInt() == numero ? x : nullptr;
-    };
-    qsizetype da = qui, a = qui;
-    while (da > 0 && figli[da]->format().property(editorrel::PropSegueTabella).toBool() && diQuesta(da - 1))
-        --da;
-    while (a + 1 < figli.size() && diQuesta(a + 1) && figli[a + 1]->format().property(editorrel::PropSegueTabella).toBool())
-        ++a;
-    std::vector<QTextTable*> pezzi;
-    for (qsizetype i = da; i <= a; ++i)
-        pezzi.push_back(qobject_cast<QTextTable*>(figli[i]));
-    return pezzi;
-}
-
-} // namespace
-
-bool TFEditorBrivonMain::TabellaElimina()
-{
-    QTextCursor c = editor_->textCursor();
-    QTextTable* t = c.currentTable();
-    if (!t)
-        return false;
-    // A long table shown in pieces goes whole, as one step to undo.
-    const std::vector<QTextTable*> pezzi = PezziTabellaLunga(t);
-    QTextCursor tutto(editor_->document());
-    tutto.setPosition(pezzi.front()->firstPosition() - 1);
-    tutto.setPosition(pezzi.back()->lastPosition() + 1, QTextCursor::KeepAnchor);
-    tutto.removeSelectedText();
-    return true;
-}
-
-bool TFEditorBrivonMain::TabellaSeleziona(int cosa)
-{
-    QTextCursor c = editor_->textCursor();
-    QTextTable* t = c.currentTable();
-    if (!t || cosa < 0 || cosa > 3)
-        return false;
-    // The rows and columns the caret or the selection covers.
-    int riga = t->cellAt(c).row(), righe = 1, colonna = t->cellAt(c).column(), colonne = 1;
-    if (c.hasComplexSelection())
-        c.selectedTableCells(&riga, &righe, &colonna, &colonne);
-    if (cosa == 0 || cosa == 2) {
-        riga = 0;
-        righe = t->rows();
-    }
-    if (cosa == 0 || cosa == 1) {
-        colonna = 0;
-        colonne = t->columns();
-    }
-    // A selection of cells runs from the first cell to the start of the
-    // last one (its end would reach into the next row); one cell alone is
-    // its text.
-    QTextCursor s = c;
-    if (cosa == 3 || (righe == 1 && colonne == 1)) {
-        const QTextTableCell cella = cosa == 3 ? t->cellAt(c) : t->cellAt(riga, colonna);
-        s.setPosition(cella.firstCursorPosition().position());
-        s.setPosition(cella.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    } else {
-        s.setPosition(t->cellAt(riga, colonna).firstCursorPosition().position());
-        s.setPosition(t->cellAt(riga + righe - 1, colonna + colonne - 1).firstCursorPosition().position(),
-                      QTextCursor::KeepAnchor);
-    }
-    editor_->setTextCursor(s);
-    return true;
-}
-
-bool TFEditorBrivonMain::TabellaColoreCelle(const QColor& colore)
-{
-    QTextCursor c = editor_->textCursor();
-    QTextTable* t = c.currentTable();
-    if (!t)
-        return false;
-    int riga = t->cellAt(c).row(), righe = 1, colonna = t->cellAt(c).column(), colonne = 1;
-    if (c.hasComplexSelection())
-        c.selectedTableCells(&riga, &righe, &colonna, &colonne);
-    // One step to undo for all the cells.
-    c.beginEditBlock();
-    for (int r = riga; r < riga + righe; ++r)
-        for (int k = colonna; k < colonna + colonne; ++k) {
-            QTextTableCell cella = t->cellAt(r, k);
-            // A merged cell once, at its first row and column.
-            if (cella.row() != r || cella.column() != k)
-                continue;
-            QTextTableCellFormat f = cella.format().toTableCellFormat();
-            if (colore.isValid())
-                f.setBackground(colore);
-            else
-                f.clearBackground();
-            cella.setFormat(f);
-        }
-    c.endEditBlock();
-    return true;
-}
-
-bool TFEditorBrivonMain::TabellaAllineamentoVerticale(int allineamento)
-{
-    QTextCursor c = editor_->textCursor();
-    QTextTable* t = c.currentTable();
-    if (!t)
-        return false;
-    int riga = t->cellAt(c).row(), righe = 1, colonna = t->cellAt(c).column(), colonne = 1;
-    if (c.hasComplexSelection())
-        c.selectedTableCells(&riga, &righe, &colonna, &colonne);
-    const auto a = allineamento == 1   ? QTextCharFormat::AlignMiddle
-                   : allineamento == 2 ? QTextCharFormat::AlignBottom
-                                       : QTextCharFormat::AlignTop;
-    c.beginEditBlock();
-    for (int r = riga; r < riga + righe; ++r)
-        for (int k = colonna; k < colonna + colonne; ++k) {
-            QTextTableCell cella = t->cellAt(r, k);
-            if (cella.row() != r || cella.column() != k)
-                continue;
-            QTextTableCellFormat f = cella.format().toTableCellFormat();
-            f.setVerticalAlignment(a);
-            cella.setFormat(f);
-        }
-    c.endEditBlock();
-    return true;
-}
-
 void TFEditorBrivonMain::ColoreEvidenziato(const QColor& colore)
 {
     QTextCharFormat f;
     // No brush reads back as no background.
     f.setBackground(colore.isValid() ? QBrush(colore) : QBrush(Qt::NoBrush));
     unisciFormato(f);
-}
-
-bool TFEditorBrivonMain::TabellaUnisciCelle()
-{
-    QTextCursor c = editor_->textCursor();
-    QTextTable* t = c.currentTable();
-    if (!t || !c.hasComplexSelection())
-        return false;
-    t->mergeCells(c);
-    return true;
-}
-
-bool TFEditorBrivonMain::TabellaDividiCella()
-{
-    QTextCursor c = editor_->textCursor();
-    QTextTable* t = c.currentTable();
-    if (!t)
-        return false;
-    const QTextTableCell cella = t->cellAt(c);
-    if (cella.rowSpan() == 1 && cella.columnSpan() == 1)
-        return false;
-    t->splitCell(cella.row(), cella.column(), 1, 1);
-    return true;
-}
-
-bool TFEditorBrivonMain::TabellaGriglia(bool visibile)
-{
-    QTextTable* t = editor_->textCursor().currentTable();
-    if (!t)
-        return false;
-    QTextCursor passo(editor_->document());
-    passo.beginEditBlock();
-    for (QTextTable* pezzo : PezziTabellaLunga(t)) {
-        QTextTableFormat tf = pezzo->format();
-        tf.setBorder(visibile ? 0.5 : 0);
-        pezzo->setFormat(tf);
-    }
-    passo.endEditBlock();
-    return true;
-}
-
-void TFEditorBrivonMain::ApplicaImpostazioni(const vantor::RtfImpostazioni& imp)
-{
-    impostazioni_ = imp;
-    AggiornaRighelli();
-    const auto pagina = editorrel::PaginaDi(impostazioni_);
-    editor_->setLineWrapColumnOrWidth(static_cast<int>(pagina.dimensione.width() - pagina.margineSx - pagina.margineDx));
-    impaginato_.reset();
-    timerPagine_->stop();
-    ritardoPagine_->start();
-    // Saved with the document: a change to be saved like any edit.
-    editor_->document()->setModified(true);
-    if (InVistaPagine())
-        mostraPagine();
-    aggiornaStato();
-}
-
-void TFEditorBrivonMain::dialogoPagina()
-{
-    QDialog d(this);
-    d.setWindowTitle(QStringLiteral("Imposta pagina"));
-    auto* form = new QFormLayout(&d);
-    auto margine = [&](const QString& nome, double v) {
-        auto* s = new QDoubleSpinBox(&d);
-        s->setRange(0.0, 8.0);
-        s->setDecimals(2);
-        s->setSingleStep(0.25);
-        s->setSuffix(QStringLiteral(" cm"));
-        s->setValue(v);
-        form->addRow(nome, s);
-        return s;
-    };
-    auto* sx = margine(QStringLiteral("Margine sinistro"), impostazioni_.margineSx);
-    auto* dx = margine(QStringLiteral("Margine destro"), impostazioni_.margineDx);
-    auto* su = margine(QStringLiteral("Margine superiore"), impostazioni_.margineSup);
-    auto* giu = margine(QStringLiteral("Margine inferiore"), impostazioni_.margineInf);
-    auto* orient = new QComboBox(&d);
-    orient->addItems({QStringLiteral("Verticale"), QStringLiteral("Orizzontale")});
-    orient->setCurrentIndex(impostazioni_.orizzontale ? 1 : 0);
-    form->addRow(QStringLiteral("Orientamento"), orient);
-    AggiungiOkAnnulla(d, form);
-    if (d.exec() != QDialog::Accepted)
-        return;
-    vantor::RtfImpostazioni imp = impostazioni_;
-    imp.margineSx = sx->value();
-    imp.margineDx = dx->value();
-    imp.margineSup = su->value();
-    imp.margineInf = giu->value();
-    imp.orizzontale = orient->currentIndex() == 1;
-    // A text column narrower than 3 cm is no page to write a report on.
-    const double larghezza = (imp.orizzontale ? 29.7 : 21.0) - imp.margineSx - imp.margineDx;
-    const double altezza = (imp.orizzontale ? 21.0 : 29.7) - imp.margineSup - imp.margineInf;
-    if (larghezza < 3.0 || altezza < 3.0) {
-        MostraInformazione("Margini troppo ampi: lo spazio per il testo sarebbe inferiore a 3 cm.", "Imposta pagina");
-        return;
-    }
-    ApplicaImpostazioni(imp);
-}
-
-void TFEditorBrivonMain::dialogoIntestazione()
-{
-    QDialog d(this);
-    d.setWindowTitle(QStringLiteral("Intestazione e piè di pagina"));
-    auto* form = new QFormLayout(&d);
-    auto* testa = new QLineEdit(q(impostazioni_.intestazione), &d);
-    auto* pie = new QLineEdit(impostazioni_.piePagina == "." ? QString() : q(impostazioni_.piePagina), &d);
-    auto* numeri = new QCheckBox(QStringLiteral("Numeri di pagina"), &d);
-    numeri->setChecked(impostazioni_.numeriPagina || impostazioni_.piePagina == ".");
-    auto* prima = new QCheckBox(QStringLiteral("Intestazione anche sulla prima pagina"), &d);
-    prima->setChecked(impostazioni_.intestazionePrimaPagina);
-    form->addRow(QStringLiteral("Intestazione"), testa);
-    form->addRow(QStringLiteral("Piè di pagina"), pie);
-    form->addRow(numeri);
-    form->addRow(prima);
-    AggiungiOkAnnulla(d, form);
-    d.resize(520, d.sizeHint().height());
-    if (d.exec() != QDialog::Accepted)
-        return;
-    vantor::RtfImpostazioni imp = impostazioni_;
-    imp.intestazione = testa->text().toStdString();
-    imp.piePagina = pie->text().toStdString();
-    imp.numeriPagina = numeri->isChecked();
-    imp.intestazionePrimaPagina = prima->isChecked();
-    ApplicaImpostazioni(imp);
 }
 
 void TFEditorBrivonMain::inserisciSimbolo()
@@ -2308,11 +2129,36 @@ bool TFEditorBrivonMain::SpostaAOggetto(int tipo, bool avanti)
         VaiAPagina(p);
         return true;
     }
+    if (tipo == 5) {
+        // The text of the find dialog, searched again that way.
+        if (!testoTrova_ || testoTrova_->text().isEmpty())
+            return false;
+        return Trova(testoTrova_->text(), !avanti, maiuscole_->isChecked(), parolaIntera_->isChecked());
+    }
     QTextDocument* doc = editor_->document();
     const int qui = editor_->textCursor().position();
     // Positions where each object of the kind starts, in document order.
     std::vector<int> posizioni;
-    if (tipo == 1) {
+    if (tipo == 4) {
+        // A link split in runs of several looks is one link.
+        QString href;
+        int fineLink = -1;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fr = it.fragment();
+                if (!fr.isValid())
+                    continue;
+                const QTextCharFormat f = fr.charFormat();
+                if (!f.isAnchor() || f.anchorHref().isEmpty()) {
+                    fineLink = -1;
+                    continue;
+                }
+                if (f.anchorHref() != href || fr.position() != fineLink)
+                    posizioni.push_back(fr.position());
+                href = f.anchorHref();
+                fineLink = fr.position() + fr.length();
+            }
+    } else if (tipo == 1) {
         std::function<void(QTextFrame*)> visita = [&](QTextFrame* f) {
             for (QTextFrame* figlio : f->childFrames()) {
                 if (qobject_cast<QTextTable*>(figlio))

@@ -28,6 +28,7 @@ class QComboBox;
 class QDialog;
 class QLineEdit;
 class QCheckBox;
+class QFormLayout;
 class QTextCharFormat;
 class QColor;
 namespace editorrel {
@@ -134,6 +135,15 @@ public:
     // default); any other kind (a file, a program, a script) is not
     // followed and the status bar says why. False when not followed.
     static bool CollegamentoApribile(const QString& indirizzo);
+    // A web or mail address just typed (the word before the caret, when a
+    // space, a tab or a new line follows it) becomes a link to itself, in a
+    // step of its own to undo: "http://", "https://", "www." (linked with
+    // "http://") or a mail address (with "mailto:"); the punctuation after it
+    // stays plain text, and so does what is typed next. False when the word
+    // is no such address or is a link already.
+    bool CollegaIndirizzoDigitato();
+    // The address a word stands for, or empty.
+    static QString IndirizzoDellaParola(const QString& parola);
     bool SeguiCollegamento(const QString& indirizzo);
     std::function<bool(const QUrl&)> ApriIndirizzo;
     // Upper case, lower case, or each word capitalised, in turn.
@@ -166,12 +176,21 @@ public:
     bool TabellaGriglia(bool visibile);
 
     // Moves the caret to the next (or previous) object of a kind: 0 page,
-    // 1 table, 2 picture, 3 heading; false when there is none that way.
+    // 1 table, 2 picture, 3 heading, 4 link; 5 finds the find dialog's text
+    // again that way. False when there is none that way.
     bool SpostaAOggetto(int tipo, bool avanti);
 
     // Page settings, header and footer of the document (saved with it).
     const vantor::RtfImpostazioni& Impostazioni() const { return impostazioni_; }
+    // New page settings as one step of the document's undo history, in
+    // turn with the edits of the text: "Annulla" takes back the last of
+    // either. Undone to where the document was saved, it is no longer
+    // marked changed.
     void ApplicaImpostazioni(const vantor::RtfImpostazioni& imp);
+    // A margin dragged on a ruler: the horizontal one's left and right
+    // margins, the vertical one's top and bottom, in twips from the page's
+    // edges; saved as \margl, \margr, \margt, \margb.
+    void ApplicaMarginiRighello(Qt::Orientation o, double margine1, double margine2);
 
     struct TVoceSommario {
         std::string titolo;
@@ -226,6 +245,11 @@ public:
     // page; printing and the PDF never show it.
     void SpeedButton45Click(bool visibili);
     bool MarginiVisibili() const { return margini_; }
+    // "Caratteri non stampabili": the draft shows spaces, tabs and line
+    // breaks with their signs, to see where the tabs of a paragraph are; the
+    // pages, the print, the PDF and the saved file never show them.
+    void CaratteriNonStampabili(bool visibili);
+    bool MostraCaratteriNonStampabili() const;
     // The rulers: over the text the page's text area, the indents and tab
     // stops of the paragraph at the caret; beside it the top and bottom
     // margins. Both read in the unit of the unit box.
@@ -237,6 +261,22 @@ public:
     void cmbUnitsClick();
     // The settings file of the editor in the user's configuration folder.
     static std::filesystem::path FileImpostazioniEditor();
+    // "Paragrafo...": the paragraph's indents from the text area's edges and
+    // its first-line indent from the left one, the space before and after it
+    // (twips), its line spacing (per cent of single) and alignment.
+    struct TFormatoParagrafo {
+        double sinistro = 0, primaRiga = 0, destro = 0, prima = 0, dopo = 0;
+        int interlinea = 100;
+        Qt::Alignment allineamento = Qt::AlignLeft;
+    };
+    // Of the paragraph at the caret.
+    TFormatoParagrafo FormatoParagrafo() const;
+    // Given to the paragraphs of the selection (or the caret's) in one step
+    // to undo; their tab stops stay where they are on the page. False (and
+    // nothing changes) when the indents leave the text no room (less than a
+    // millimetre) or put its first line before the text area's edge; the
+    // reason goes to `motivo`.
+    bool ApplicaFormatoParagrafo(const TFormatoParagrafo& f, std::string* motivo = nullptr);
     // The indents and tab stops from the ruler given to the paragraphs at the
     // caret or in the selection, in one step to undo.
     void ApplicaParagrafoRighello(const editorrel::TParagrafoRighello& p);
@@ -258,14 +298,21 @@ public:
     // false when there is none that way.
     bool SRichViewEdit1VMenuClickButton(int pulsante);
     // The kind of object the previous and next buttons move to: 0 page, 1
-    // table, 2 picture, 3 heading; -1 (no button) back to the page; then to
-    // the next such object.
+    // table, 2 picture, 3 heading, 4 link; -1 (no button) back to the page;
+    // then to the next such object. 5: the find dialog opens with the
+    // selected text, and the buttons find it again up or down.
     void srvtwSearchClickButton(int pulsante);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    friend class TAnnullaImpostazioni;
+    // OK and Annulla at the foot of a small dialog's form.
+    static void AggiungiOkAnnulla(QDialog& d, QFormLayout* form);
+    // The page settings given to the text, the pages and the rulers, out of
+    // the undo history (loading, and the undo history's own steps).
+    void impostaPagina(const vantor::RtfImpostazioni& imp);
     void costruisciComandi();
     void collegaDocumento();
     const editorrel::TImpaginato& impaginato() const;
@@ -298,6 +345,7 @@ private:
     void inserisciImmagine();
     void inserisciTabella();
     void dialogoPagina();
+    void dialogoParagrafo();
     void dialogoIntestazione();
     void inserisciSimbolo();
     bool puoChiudere();
@@ -321,6 +369,7 @@ private:
     QAction* azionePagine_ = nullptr;
     QAction* azioneBozza_ = nullptr;
     QAction* azioneWeb_ = nullptr;
+    QAction* azioneOrizzontale_ = nullptr;
     QAction* grassetto_ = nullptr;
     QAction* corsivo_ = nullptr;
     QAction* sottolineato_ = nullptr;

@@ -54,7 +54,7 @@ constexpr double kPresa = 5.0; // pixels around a marker that take it
 
 TRighello::TRighello(Qt::Orientation o, QWidget* parent) : QWidget(parent), orientamento_(o)
 {
-    setMouseTracking(false);
+    setMouseTracking(true);
     if (o == Qt::Horizontal)
         setFixedHeight(26);
     else
@@ -65,6 +65,8 @@ QSize TRighello::sizeHint() const { return orientamento_ == Qt::Horizontal ? QSi
 
 void TRighello::Pagina(double lunghezza, double margine1, double margine2)
 {
+    if (trascinato_ == 3 || trascinato_ == 4)
+        return; // the margin being dragged holds its place
     lunghezza_ = std::max(1.0, lunghezza);
     margine1_ = std::clamp(margine1, 0.0, lunghezza_);
     margine2_ = std::clamp(margine2, 0.0, lunghezza_ - margine1_);
@@ -124,13 +126,27 @@ QString TRighello::Etichetta(double twip) const
     return QString::number(std::round(v * 100.0) / 100.0, 'g', 6);
 }
 
+double TRighello::TestoMinimo() const
+{
+    double minimo = 3.0 * 1440.0 / 2.54;
+    if (orientamento_ == Qt::Horizontal)
+        minimo = std::max(minimo, paragrafo_.sinistro + std::max(0.0, paragrafo_.primaRiga) + paragrafo_.destro + Passo());
+    return minimo;
+}
+
 int TRighello::marcatore(const QPointF& p) const
 {
-    if (orientamento_ != Qt::Horizontal)
-        return -1;
-    const double x = p.x();
-    const bool alto = p.y() < height() / 2.0;
+    const double x = posizione(p);
     auto vicino = [&](double twip) { return std::abs(XDiTwip(twip) - x) <= kPresa; };
+    const int margine = vicino(margine1_) ? 3 : vicino(lunghezza_ - margine2_) ? 4 : -1;
+    if (orientamento_ != Qt::Horizontal)
+        return margine;
+    // Between the first line's sign above and the indents' signs below, the
+    // edge of the text area is the margin's.
+    const double y = p.y();
+    if (margine >= 0 && y >= 8 && y <= height() - 9)
+        return margine;
+    const bool alto = y < height() / 2.0;
     for (std::size_t k = 0; k < paragrafo_.tabulazioni.size(); ++k)
         if (vicino(margine1_ + paragrafo_.tabulazioni[k]) && !alto)
             return 10 + static_cast<int>(k);
@@ -143,13 +159,26 @@ int TRighello::marcatore(const QPointF& p) const
         return 2;
     if (vicino(sx + paragrafo_.primaRiga))
         return 1;
-    return -1;
+    return margine;
 }
 
-void TRighello::sposta(int m, double t)
+void TRighello::sposta(int m, double assoluto)
 {
+    if (m == 3 || m == 4) {
+        // A margin snaps from its page edge; it stops where the text area
+        // would become narrower than it may be.
+        const double passo = Passo();
+        if (m == 3) {
+            const double massimo = std::max(0.0, lunghezza_ - margine2_ - TestoMinimo());
+            margine1_ = std::clamp(std::round(assoluto / passo) * passo, 0.0, massimo);
+        } else {
+            const double massimo = std::max(0.0, lunghezza_ - margine1_ - TestoMinimo());
+            margine2_ = std::clamp(std::round((lunghezza_ - assoluto) / passo) * passo, 0.0, massimo);
+        }
+        return;
+    }
     const double testo = lunghezza_ - margine1_ - margine2_;
-    t = std::round(t / Passo()) * Passo();
+    double t = std::round((assoluto - margine1_) / Passo()) * Passo();
     switch (m) {
     case 0:
         // The left indent carries the first line with it (that is measured from it).
@@ -165,30 +194,39 @@ void TRighello::sposta(int m, double t)
 
 void TRighello::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton || orientamento_ != Qt::Horizontal || !isEnabled())
+    if (e->button() != Qt::LeftButton || !isEnabled())
         return;
     inizioTrascinamento_ = paragrafo_;
+    margine1Iniziale_ = margine1_;
+    margine2Iniziale_ = margine2_;
     trascinato_ = marcatore(e->position());
     fuori_ = false;
-    const double t = TwipDiX(e->position().x());
-    if (trascinato_ < 0 && t > margine1_ && t < lunghezza_ - margine2_) {
+    const double t = TwipDiX(posizione(e->position()));
+    if (trascinato_ < 0 && orientamento_ == Qt::Horizontal && t > margine1_ && t < lunghezza_ - margine2_) {
         // A click in the text area sets a tab stop there.
         paragrafo_.tipi.resize(paragrafo_.tabulazioni.size(), 0);
         paragrafo_.tabulazioni.push_back(0);
         paragrafo_.tipi.push_back(tipoNuovo_);
         trascinato_ = 10 + static_cast<int>(paragrafo_.tabulazioni.size()) - 1;
-        sposta(trascinato_, t - margine1_);
+        sposta(trascinato_, t);
     }
     update();
 }
 
 void TRighello::mouseMoveEvent(QMouseEvent* e)
 {
-    if (trascinato_ < 0)
+    if (trascinato_ < 0) {
+        // Over a margin's edge the pointer says it can be dragged.
+        const int m = e->buttons() == Qt::NoButton ? marcatore(e->position()) : -1;
+        if (m == 3 || m == 4)
+            setCursor(orientamento_ == Qt::Horizontal ? Qt::SizeHorCursor : Qt::SizeVerCursor);
+        else
+            unsetCursor();
         return;
+    }
     // A tab stop dragged well off the ruler goes away on release.
     fuori_ = trascinato_ >= 10 && (e->position().y() < -20 || e->position().y() > height() + 20);
-    sposta(trascinato_, TwipDiX(e->position().x()) - margine1_);
+    sposta(trascinato_, TwipDiX(posizione(e->position())));
     update();
 }
 
@@ -196,7 +234,20 @@ void TRighello::mouseReleaseEvent(QMouseEvent* e)
 {
     if (trascinato_ < 0 || e->button() != Qt::LeftButton)
         return;
-    sposta(trascinato_, TwipDiX(e->position().x()) - margine1_);
+    sposta(trascinato_, TwipDiX(posizione(e->position())));
+    if (trascinato_ == 3 || trascinato_ == 4) {
+        trascinato_ = -1;
+        // A click that did not move the margin leaves the page as it was.
+        if (std::abs(margine1_ - margine1Iniziale_) < 1.0 && std::abs(margine2_ - margine2Iniziale_) < 1.0) {
+            margine1_ = margine1Iniziale_;
+            margine2_ = margine2Iniziale_;
+            update();
+            return;
+        }
+        update();
+        emit MarginiCambiati(margine1_, margine2_);
+        return;
+    }
     // The stops in order with their kinds; two at one place are one.
     std::vector<std::pair<double, int>> stop;
     for (std::size_t k = 0; k < paragrafo_.tabulazioni.size(); ++k)

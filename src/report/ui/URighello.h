@@ -37,7 +37,8 @@ class TRighello : public QWidget {
 public:
     explicit TRighello(Qt::Orientation o, QWidget* parent = nullptr);
     Qt::Orientation Orientamento() const { return orientamento_; }
-    // The page's length along the ruler and its two margins, in twips.
+    // The page's length along the ruler and its two margins, in twips (a
+    // margin being dragged keeps its place until it is let go).
     void Pagina(double lunghezza, double margine1, double margine2);
     double Lunghezza() const { return lunghezza_; }
     double Margine1() const { return margine1_; }
@@ -57,6 +58,10 @@ public:
     // back; the page fills the ruler's length.
     double XDiTwip(double twip) const;
     double TwipDiX(double x) const;
+    // The narrowest text area a dragged margin leaves: 3 cm, as the page
+    // setup asks, and on the horizontal ruler room for the paragraph's
+    // indents as well, so that its text never has a negative width.
+    double TestoMinimo() const;
     // The step a dragged marker snaps to: a millimetre, a sixteenth of an
     // inch, a point, a pixel, a twelfth of a pica.
     double Passo() const;
@@ -68,6 +73,9 @@ signals:
     // A marker dragged (or a tab stop added by a click, or dragged off the
     // ruler to remove it): the paragraph as it now is.
     void ParagrafoCambiato(const TParagrafoRighello& p);
+    // A margin dragged to its new place: the two margins, in twips (left and
+    // right on the horizontal ruler, top and bottom on the vertical one).
+    void MarginiCambiati(double margine1, double margine2);
     // A double click on a margin: the page setup.
     void MargineDoppioClic();
 
@@ -81,15 +89,18 @@ protected:
 private:
     double posizione(const QPointF& p) const;
     double lunghezzaWidget() const;
-    // -1 none, 0 left, 1 first line, 2 right, 10+k tab stop k.
+    // -1 none, 0 left, 1 first line, 2 right, 3 and 4 the first and second
+    // margin, 10+k tab stop k.
     int marcatore(const QPointF& p) const;
-    void sposta(int marcatore, double twipDalMargine);
+    // The marker taken to `twip` from the page's edge along the ruler.
+    void sposta(int marcatore, double twip);
     Qt::Orientation orientamento_;
     double lunghezza_ = 11906, margine1_ = 1134, margine2_ = 1134;
     double scala_ = 0, origine_ = 0;
     TUnitaRighello unita_ = TUnitaRighello::Centimetri;
     TParagrafoRighello paragrafo_;
     TParagrafoRighello inizioTrascinamento_;
+    double margine1Iniziale_ = 0, margine2Iniziale_ = 0;
     int trascinato_ = -1;
     bool fuori_ = false;
     int tipoNuovo_ = 0;

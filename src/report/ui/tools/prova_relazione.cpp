@@ -6,12 +6,14 @@
 // the editor and prints the time of the reading, of the page layout and the
 // peak memory (for the editor's size limit).
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QPrinter>
 #include <QTabWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QDir>
@@ -37,12 +39,21 @@
 #include "platform/kestra/Dxfreaderd_vd.h"
 #include "report/ui/UDxfReader.h"
 #include "report/ui/UEditorMain.h"
+#include "report/ui/URighello.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     vantor::InstallaDialoghi(std::make_unique<vantor::TDialoghiQt>());
     const std::string modo = argc > 1 ? argv[1] : "impostazioni";
+    // An RTF file opened in the editor and saved as PDF (third word), as
+    // "Salva PDF" writes it.
+    if (modo == "salvapdf" && argc > 3) {
+        TFEditorBrivonMain e;
+        if (!e.LoadRTF(argv[2]))
+            return 1;
+        return e.SalvaPdf(argv[3]) ? 0 : 1;
+    }
     if (modo == "carica" && argc > 2) {
         auto picco = [] {
             rusage u{};
@@ -84,6 +95,23 @@ int main(int argc, char** argv)
             }
         }
         e.AggiornaRighelli();
+        // "segni" as the fourth word: the spaces, tabs and line breaks shown.
+        if (argc > 4 && std::string(argv[4]) == "segni")
+            e.CaratteriNonStampabili(true);
+        // "margine" as the fourth word: the left margin dragged on the ruler
+        // from where it is to 3 cm, as the user's mouse would.
+        if (argc > 4 && std::string(argv[4]) == "margine")
+            QTimer::singleShot(800, &e, [&e] {
+                editorrel::TRighello* r = e.SclRVRuler1();
+                auto punto = [r](double twip) { return QPointF(r->XDiTwip(twip), r->height() / 2.0); };
+                const QPointF da = punto(r->Margine1()), a = punto(3 * 1440.0 / 2.54);
+                QMouseEvent premi(QEvent::MouseButtonPress, da, r->mapToGlobal(da), Qt::LeftButton, Qt::LeftButton, {});
+                QApplication::sendEvent(r, &premi);
+                QMouseEvent muovi(QEvent::MouseMove, a, r->mapToGlobal(a), Qt::NoButton, Qt::LeftButton, {});
+                QApplication::sendEvent(r, &muovi);
+                QMouseEvent lascia(QEvent::MouseButtonRelease, a, r->mapToGlobal(a), Qt::LeftButton, Qt::NoButton, {});
+                QApplication::sendEvent(r, &lascia);
+            });
         return app.exec();
     }
     if (modo == "web" && argc > 2) {
@@ -104,6 +132,23 @@ int main(int argc, char** argv)
         QTimer::singleShot(800, &e, [&e] {
             if (auto* menu = e.findChild<QMenu*>(QStringLiteral("mitInsert")))
                 menu->popup(e.mapToGlobal(QPoint(260, 40)));
+        });
+        return app.exec();
+    }
+    // A report in the editor with the "Paragrafo..." dialog open on its
+    // first paragraph.
+    if (modo == "paragrafo" && argc > 2) {
+        TFEditorBrivonMain e;
+        if (!e.LoadRTF(argv[2]))
+            return 1;
+        e.show();
+        e.Editor()->moveCursor(QTextCursor::Start);
+        if (argc > 3)
+            for (int k = 1; k < std::atoi(argv[3]); ++k)
+                e.Editor()->moveCursor(QTextCursor::NextBlock);
+        QTimer::singleShot(800, &e, [&e] {
+            if (auto* a = e.findChild<QAction*>(QStringLiteral("rvActionParagraph1")))
+                a->trigger();
         });
         return app.exec();
     }

@@ -1,0 +1,48 @@
+#pragma once
+// The bars of one reinforced-concrete beam span laid as its beam line lays
+// them. The span's design asks for it before each check pass, so that its
+// sections are checked with the bars the drawings and the schedules will
+// show (a bar needed at one section runs on, is anchored past it and stops
+// where the line's stubs stop) rather than with the counts each section's
+// own design asked for. The run lends the layout (the beam lines' bar
+// generator, which sits above the member checks); without one the design
+// evens its bars out by its own rule.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace checks {
+
+struct TPosaFerriCampata {
+    // The span: its check elements' lengths along the axis (cm, the first
+    // and the last reaching the axes of the supports) and slopes
+    // (radians, one per element; empty: level), the web B x H (cm), the
+    // bars' axis from the faces (cm), the width of the support at each end
+    // (cm, 0 a free end), and a prefabricated span (lattice beam, precast
+    // bottom) whose top bars stop at the supports.
+    std::vector<float> Tratti, Pendenze;
+    float B = 0, H = 0, Copriferro = 0;
+    float AppoggioInizio = 0, AppoggioFine = 0;
+    bool Prefabbricata = false;
+    // Materials of the anchorages (daN/cm²).
+    float fyk = 0, fck = 0, fctk = 0, GammaC = 1.5f, GammaS = 1.15f;
+    // The anchorage: > 0 that many diameters (the project's own rule), 0
+    // the code's design length from the bond of the materials.
+    int NumDiametri = 0;
+    // The ductility class (1 high: critical lengths 1.5 h under the
+    // Eurocode rules) and the commercial bar length (cm).
+    int ClasseDuttilita = 2;
+    float LunghezzaCommerciale = 1140;
+    // One set of bars of one diameter (mm): the counts each face asks for at
+    // every check section, [element][section] (nine sections an element),
+    // replaced by the layout with the counts its bars give there.
+    uint8_t Diametro = 0;
+    std::vector<std::vector<int>> Inf, Sup;
+};
+
+// Lays the set of `p` and writes back its counts; false, with an Italian
+// reason and the counts untouched, when the span cannot be laid.
+using TPosatoreFerriCampata = std::function<bool(TPosaFerriCampata& p, std::string& errore)>;
+
+} // namespace checks

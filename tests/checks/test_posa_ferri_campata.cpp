@@ -1,0 +1,273 @@
+// The bars of a beam span laid as its beam line lays them before each check
+// pass of the span's design: what the check sees is what is drawn.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/bars/UFerriTravata_Campata.h"
+#include "checks/frames/UVerificatoriCA.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/members/UProgettoTravi.h"
+#include "checks/sections/UMaterialiSezioneCA.h"
+#include "esempio_condiviso.h"
+
+using namespace checks;
+
+namespace {
+
+// riferimenti/posa_ferri_campata.py: one element between two supports 30
+// cm wide, web 30 x 50, bars' axis 4.5 cm from the faces, φ16, B450C on
+// C25/30 (fctk 18 daN/cm²).
+TPosaFerriCampata PfcCampata(float luce, const std::vector<int>& sup, const std::vector<int>& inf)
+{
+    TPosaFerriCampata p;
+    p.Tratti = {luce};
+    p.B = 30, p.H = 50, p.Copriferro = 4.5f;
+    p.AppoggioInizio = p.AppoggioFine = 30;
+    p.fyk = 4500, p.fck = 250, p.fctk = 18, p.GammaC = 1.5f, p.GammaS = 1.15f;
+    p.Diametro = 16;
+    p.Sup = {sup};
+    p.Inf = {inf};
+    return p;
+}
+
+// A 600 cm span of two elements of nine sections, 30 x 50, designed for a
+// uniform load with hogging ends (M1 positive with the top in tension).
+TDatiProgettoTraveCA PfcProgetto(double q, double mEstremi)
+{
+    TDatiProgettoTraveCA in;
+    in.Norma = vantor::TNormativa::DM2018;
+    in.Classe = 'B';
+    in.Dissipativa = true;
+    in.Geo.Forma.Forma = 'R';
+    in.Geo.Forma.B = 30;
+    in.Geo.Forma.H = 50;
+    in.Geo.Copriferro = 3;
+    in.Geo.DiamStaffe = 8;
+    in.Geo.Bracci = 2;
+    in.DiamMin = 14;
+    in.DiamMax = 20;
+    in.Mat.Slu.fcd = 0.85 * 250 / 1.5;
+    in.Mat.Slu.fyd = 4500 / 1.15;
+    in.Mat.Slu.Es = 2.0e6;
+    in.Mat.Slu.eps_ud = 0.0675;
+    in.Mat.fck = 250;
+    in.Mat.fyk = 4500;
+    in.Mat.fctm = 25.65f;
+    const double L = 600;
+    in.Tratti = {300, 300};
+    in.Carichi.assign(2, checkdata::TCARICHIELEMENTO(9));
+    for (int e = 0; e < 2; ++e)
+        for (int s = 0; s < 9; ++s) {
+            const double x = 300.0 * e + 37.5 * s;
+            const double m = mEstremi - q * x * (L - x) / 2, v = q * (L / 2 - x);
+            in.Carichi[e][s].push_back({0, float(m), 0, 0, float(v), 0, 1, 0});
+        }
+    in.Posatore = RicavaFerriSezioniDaTravata;
+    in.Posa.AppoggioInizio = in.Posa.AppoggioFine = 30;
+    in.Posa.fyk = 4500, in.Posa.fck = 250, in.Posa.fctk = 18;
+    return in;
+}
+
+} // namespace
+
+// The script's three spans: the top stubs of the two ends that nearly meet
+// (their zones' gap less an anchorage each side shorter than L/8) run
+// through as straight bars and the bottom bars the middle asks run from
+// support to support; stubs kept where they reach one or two eighths; a
+// 2 m span whose anchorage (828.2 mm at the top, poor bond) is longer than
+// 3L/8 lays its stubs straight.
+TEST(PosaFerriCampata, StazioniDellaCampataComeLeLaLaTravata)
+{
+    struct TCaso {
+        float Luce;
+        std::vector<int> Sup, Inf, SupPosati, InfPosati;
+    };
+    const std::vector<TCaso> casi = {
+        {600, {5, 4, 3, 2, 2, 2, 3, 4, 5}, {2, 2, 3, 4, 4, 4, 3, 2, 2}, std::vector<int>(9, 5), std::vector<int>(9, 4)},
+        {600, {5, 4, 2, 2, 2, 2, 2, 4, 5}, {3, 3, 2, 2, 2, 2, 2, 3, 3}, {5, 4, 2, 2, 2, 2, 2, 4, 5},
+         {3, 3, 2, 2, 2, 2, 2, 3, 3}},
+        {200, {4, 3, 2, 2, 2, 2, 2, 2, 2}, {2, 2, 2, 2, 2, 2, 2, 2, 3}, std::vector<int>(9, 4),
+         {2, 2, 2, 2, 2, 2, 2, 2, 3}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.Luce);
+        auto p = PfcCampata(c.Luce, c.Sup, c.Inf);
+        std::string errore;
+        ASSERT_TRUE(RicavaFerriSezioniDaTravata(p, errore)) << errore;
+        EXPECT_EQ(p.Sup[0], c.SupPosati);
+        EXPECT_EQ(p.Inf[0], c.InfPosati);
+        // Laid again, the laid bars stay as they are.
+        std::string e2;
+        auto q = PfcCampata(c.Luce, p.Sup[0], p.Inf[0]);
+        ASSERT_TRUE(RicavaFerriSezioniDaTravata(q, e2)) << e2;
+        EXPECT_EQ(q.Sup, p.Sup);
+        EXPECT_EQ(q.Inf, p.Inf);
+    }
+}
+
+// A span that cannot be laid is refused with its reason and the counts
+// left as they were; the design then evens out by its own rule and says why.
+TEST(PosaFerriCampata, CampataNonPosabileRifiutata)
+{
+    struct TCaso {
+        const char* Nome;
+        void (*Guasta)(TPosaFerriCampata&);
+    };
+    const TCaso casi[] = {
+        {"senza elementi", [](TPosaFerriCampata& p) { p.Tratti.clear(); }},
+        {"sette sezioni", [](TPosaFerriCampata& p) { p.Sup[0].resize(7); }},
+        {"lunghezza nulla", [](TPosaFerriCampata& p) { p.Tratti[0] = 0; }},
+        {"senza altezza utile", [](TPosaFerriCampata& p) { p.Copriferro = 30; }},
+        {"senza diametro", [](TPosaFerriCampata& p) { p.Diametro = 0; }},
+        {"conteggio fuori campo", [](TPosaFerriCampata& p) { p.Sup[0][4] = 300; }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.Nome);
+        auto p = PfcCampata(600, std::vector<int>(9, 2), std::vector<int>(9, 3));
+        c.Guasta(p);
+        const auto prima = p;
+        std::string errore;
+        EXPECT_FALSE(RicavaFerriSezioniDaTravata(p, errore));
+        EXPECT_FALSE(errore.empty());
+        EXPECT_EQ(p.Sup, prima.Sup);
+        EXPECT_EQ(p.Inf, prima.Inf);
+    }
+    auto in = PfcProgetto(40, 6.0e5);
+    in.Posatore = [](TPosaFerriCampata&, std::string& e) {
+        e = "Travata di prova non posabile.";
+        return false;
+    };
+    TRisultatoTraveCA r;
+    ProgettaVerificaTraveCA(in, r);
+    EXPECT_TRUE(r.Verificata);
+    EXPECT_EQ(r.ErrorePosa, "Travata di prova non posabile.");
+}
+
+// The design of a span checks its sections with the bars the beam line
+// lays. The span passes at the first check: its main bars are those the
+// layout gives for the counts the sections' own design asked for (the
+// script's: the top stubs reach the second station of each end, 150 cm,
+// the bottom's three main bars run from support to support, where the
+// design asked none at the supports and two near them), never fewer than
+// each section's bars run on to the next section each way, one diameter
+// per set along the span,
+// every section passes, and the resisting moments are the script's for
+// the bars laid (NTC 2018 §4.1.2.3.4.2: 127.4344 kN·m at midspan with
+// 5φ14 below and 2φ14 above, 102.9630 kN·m at the supports with 4φ14
+// above and 5φ14 below).
+TEST(PosaFerriCampata, ProgettoVerificatoConLeBarreDellaTravata)
+{
+    const auto in = PfcProgetto(40, 6.0e5);
+    TRisultatoTraveCA progetto;
+    ProgettaArmatureTraveCA(in, progetto);
+    ASSERT_TRUE(progetto.Fattibile);
+    TRisultatoTraveCA r;
+    ProgettaVerificaTraveCA(in, r);
+    ASSERT_TRUE(r.Fattibile);
+    EXPECT_TRUE(r.Verificata);
+    EXPECT_EQ(r.PassateVerifica, 1);
+    EXPECT_TRUE(r.ErrorePosa.empty()) << r.ErrorePosa;
+    // The layout by hand of the designed counts.
+    TPosaFerriCampata p = in.Posa;
+    p.Tratti = {315, 315}; // face to face 600 cm, supports 30 cm wide
+    p.B = 30, p.H = 50;
+    p.Copriferro = 3 + 0.8f + 14 / 20.0f;
+    p.Diametro = 14;
+    p.Inf.assign(2, std::vector<int>(9));
+    p.Sup.assign(2, std::vector<int>(9));
+    for (int e = 0; e < 2; ++e)
+        for (int s = 0; s < 9; ++s) {
+            p.Inf[e][s] = progetto.Sezioni[e][s].Conti.MainInf;
+            p.Sup[e][s] = progetto.Sezioni[e][s].Conti.MainSup;
+        }
+    EXPECT_EQ(p.Inf[0][0], 0);
+    EXPECT_EQ(p.Sup[0][5], 0);
+    std::string errore;
+    ASSERT_TRUE(RicavaFerriSezioniDaTravata(p, errore)) << errore;
+    const std::vector<int> infPosati(9, 3);
+    const std::vector<std::vector<int>> supPosati = {{2, 2, 2, 2, 2, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 2, 2, 2, 2}};
+    EXPECT_EQ(p.Inf[0], infPosati);
+    EXPECT_EQ(p.Inf[1], infPosati);
+    EXPECT_EQ(p.Sup, supPosati);
+    // Never fewer than the bars each section asks for run on to the next
+    // section each way.
+    auto estesa = progetto;
+    UniformaFerriCampataCa(estesa);
+    for (int e = 0; e < 2; ++e)
+        for (int s = 0; s < 9; ++s) {
+            SCOPED_TRACE(std::to_string(e) + "/" + std::to_string(s));
+            const auto& q = r.Sezioni[e][s];
+            EXPECT_EQ(q.Conti.MainInf, std::max<int>(p.Inf[e][s], estesa.Sezioni[e][s].Conti.MainInf));
+            EXPECT_EQ(q.Conti.MainSup, std::max<int>(p.Sup[e][s], estesa.Sezioni[e][s].Conti.MainSup));
+            EXPECT_EQ(q.Conti.SpigoliInf, 2);
+            EXPECT_EQ(q.Conti.SpigoliSup, 2);
+            EXPECT_EQ(q.Diametri.Main, 14);
+            EXPECT_EQ(q.Diametri.Spigoli, 14);
+            EXPECT_TRUE(q.Verificata);
+            EXPECT_GE(q.AreaInf + 1e-4f, progetto.Sezioni[e][s].AreaInf);
+            EXPECT_GE(q.AreaSup + 1e-4f, progetto.Sezioni[e][s].AreaSup);
+        }
+    EXPECT_NEAR(-r.Sezioni[1][0].MRdNeg / 1e4, 127.4344, 127.4344 * 0.005);
+    EXPECT_NEAR(r.Sezioni[0][0].MRdPos / 1e4, 102.9630, 102.9630 * 0.005);
+}
+
+// The span checker of the run hands the layout what the model says of the
+// span: its supports' widths, the steel of its bars and the concrete of
+// its section type, the commercial length and the nine-section elements of
+// its design; without the layout the span is designed by the design's own
+// rule. A span of the calculated framed example, checked both ways.
+TEST(PosaFerriCampata, IlVerificatoreDellaCampataPassaIDatiDelModello)
+{
+    auto e = esempio_test::EsempioCondiviso("posa_ferri_campata");
+    ASSERT_TRUE(e->Riuscito);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    checkdata::TCampata::FileApri(false);
+    auto c = std::make_unique<checkdata::TCampata>();
+    bool trovata = false;
+    for (int64_t i = 0; i < checkdata::TCampata::FileSize() && !trovata; ++i) {
+        c->FileRead(i);
+        trovata = c->Mater == checkdata::MatCA && c->Forma != u'F' && c->Piano >= 1 && c->Aste.Conta() >= 1 &&
+                  c->ConIn > 0 && c->ConFi > 0;
+    }
+    checkdata::TCampata::FileChiudi();
+    ASSERT_TRUE(trovata);
+    const auto mat = MaterialiSezioneCA(e->Modello, c->Tipologia, c->Piano, false);
+    std::vector<TPosaFerriCampata> viste;
+    TRisorseVerifica r(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerCampateElev);
+    r.PosaFerriCampata = [&](TPosaFerriCampata& p, std::string& errore) {
+        viste.push_back(p);
+        return RicavaFerriSezioniDaTravata(p, errore);
+    };
+    auto conPosa = std::make_unique<checkdata::TCampata>(*c);
+    VerificaCampataCAModello(*conPosa, r);
+    ASSERT_FALSE(viste.empty());
+    for (const auto& p : viste) {
+        EXPECT_FLOAT_EQ(p.AppoggioInizio, c->ConIn);
+        EXPECT_FLOAT_EQ(p.AppoggioFine, c->ConFi);
+        EXPECT_FLOAT_EQ(p.fyk, mat.fyk);
+        EXPECT_FLOAT_EQ(p.fck, mat.fck);
+        EXPECT_FLOAT_EQ(p.fctk, mat.Cls.fctk005);
+        EXPECT_GT(p.fctk, 0.0f);
+        EXPECT_EQ(p.Diametro >= 12 && p.Diametro <= 32, true) << int(p.Diametro);
+        float l = 0;
+        for (float t : p.Tratti)
+            l += t;
+        EXPECT_NEAR(l, c->Luce, 0.02f * c->Luce);
+        ASSERT_EQ(p.Inf.size(), p.Tratti.size());
+        for (const auto& el : p.Inf)
+            EXPECT_EQ(el.size(), 9u);
+    }
+    // Without the layout nothing is asked and the span is still designed.
+    TRisorseVerifica senza(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerCampateElev);
+    auto locale = std::make_unique<checkdata::TCampata>(*c);
+    const std::size_t prima = viste.size();
+    VerificaCampataCAModello(*locale, senza);
+    EXPECT_EQ(viste.size(), prima);
+    EXPECT_TRUE(locale->Mat_CA.PreFle(0).Bool(checkdata::TCampataPreFleSLU::Eseguita));
+    EXPECT_TRUE(conPosa->Mat_CA.PreFle(0).Bool(checkdata::TCampataPreFleSLU::Eseguita));
+}
