@@ -870,6 +870,16 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
         }
         sec.SetBoolean(PiastraEffFlex, true);
         sec.SetBoolean(PiastraEffSld, e.FlessioneSldEseguita);
+        // Each zone's shear on its own bars, with the plate's links where
+        // its concrete falls short.
+        sec.SetBoolean(PiastraEffTaglio, true);
+        sec.SetBoolean(PiastraEffTaglioSld, e.TaglioSld.Eseguita);
+        for (const auto& bl : e.Blocchi) {
+            if (TaglioBloccoPiastra(bl.X, bl.Y, e.Staffe, false).CoeffSic < 1)
+                sec.SetCod(checkdata::TRecordCodiciErrorPia::ByteVerTaglio, CodPiastra::Taglio);
+            if (e.TaglioSld.Eseguita && TaglioBloccoPiastra(bl.X, bl.Y, e.Staffe, true).CoeffSic < 1)
+                sec.SetCod(checkdata::TRecordCodiciErrorPia::ByteVerTAGLIO_SLD, CodPiastra::TaglioSld);
+        }
         sec.SetBoolean(PiastraEffTens, tens);
         sec.SetBoolean(PiastraEffFess, fess);
     }
