@@ -547,7 +547,8 @@ TArmaturaPunzonamento ArmaturaPunzonamentoPiastra(double VEd, double beta, const
 }
 
 TArmaturaTaglioPiastra ArmaturaTaglioPiastra(double VEd, double VRdc, double d, const TMaterialiPiastra& mat,
-                                             int fiMin, int fiMax, double fywd, double fywk)
+                                             int fiMin, int fiMax, double fywd, double fywk, double cotMin,
+                                             double cotMax)
 {
     TArmaturaTaglioPiastra r;
     VEd = std::fabs(VEd);
@@ -567,12 +568,14 @@ TArmaturaTaglioPiastra ArmaturaTaglioPiastra(double VEd, double VRdc, double d, 
     const double K = 0.9 * d * PiastreB * 0.5 * mat.fcd;
     auto vrcd = [&](double c) { return K * c / (1 + c * c); };
     const double q = VEd / K;
-    if (vrcd(2.5) >= VEd)
-        r.CotTeta = 2.5;
-    else if (q <= 0.5)
+    const double cMax = std::clamp(cotMax > 0 ? cotMax : 2.5, 1.0, 2.5);
+    const double cMin = std::clamp(cotMin > 0 ? cotMin : 1.0, 1.0, cMax);
+    if (vrcd(cMax) >= VEd)
+        r.CotTeta = cMax;
+    else if (q <= 0.5 && (1 + std::sqrt(1 - 4 * q * q)) / (2 * q) >= cMin)
         r.CotTeta = (1 + std::sqrt(1 - 4 * q * q)) / (2 * q);
     else {
-        r.CotTeta = 1;
+        r.CotTeta = cMin;
         r.Possibile = false;
     }
     r.VRcd = vrcd(r.CotTeta);
@@ -1201,7 +1204,8 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
     if (servono) {
         const double fywd = p.fywd > 0 ? p.fywd : p.Mat.fyd;
         const double fywk = p.fywk > 0 ? p.fywk : p.Mat.fyk;
-        r.Staffe = ArmaturaTaglioPiastra(vMax, g->VRdc, dMin, p.Mat, p.FiStaffeMin, p.FiStaffeMax, fywd, fywk);
+        r.Staffe = ArmaturaTaglioPiastra(vMax, g->VRdc, dMin, p.Mat, p.FiStaffeMin, p.FiStaffeMax, fywd, fywk,
+                                         p.CotTetaMin, p.CotTetaMax);
         // The ultimate record keeps its own shear.
         r.Staffe.CoeffSic = vu > 0 ? std::min(1000.0, r.Staffe.VRd / vu) : 1000.0;
         r.Staffe.Verificata = r.Staffe.Possibile && r.Staffe.VRd >= vu * (1 - 1e-12);

@@ -240,7 +240,8 @@ TArmaturaPunzonamento ArmaturaPunzonamentoPiastra(double VEd, double beta, const
 
 // Shear links of a plate strip where VEd exceeds VRd,c (NTC 2018
 // 4.1.2.3.5.2, vertical legs, α = 90°): the strut at the flattest
-// cotangent in [1, 2.5] that the concrete carries, f'cd = 0.5·fcd, the
+// cotangent in [1, 2.5] that the concrete carries (within the user's
+// limits [cotMin, cotMax] when they narrow it), f'cd = 0.5·fcd, the
 // legs on a grid across (st ≤ 1.5·d) and along (sl ≤ 0.75·d, EN 1992-1-1
 // 9.3.2), at least ρw,min = 0.08·√fck/fyk (EN 1992-1-1 9.2.2). Per metre
 // of width: forces in daN, areas per square metre of plate (cm²/m²).
@@ -254,7 +255,8 @@ struct TArmaturaTaglioPiastra {
     bool Verificata = true;
 };
 TArmaturaTaglioPiastra ArmaturaTaglioPiastra(double VEd, double VRdc, double d, const TMaterialiPiastra& mat,
-                                             int fiMin, int fiMax, double fywd, double fywk);
+                                             int fiMin, int fiMax, double fywd, double fywk, double cotMin = 1,
+                                             double cotMax = 2.5);
 
 // Codes of a plate's outcome and their messages.
 namespace CodPiastra {
@@ -374,6 +376,9 @@ struct TDatiPiastra {
     // Links of shear and punching: leg diameters, design and
     // characteristic strength of their steel (0: the bars' own).
     int FiStaffeMin = 8, FiStaffeMax = 12;
+    // The user's limits of the strut's cotangent of the shear links (kept
+    // within the norm's 1 to 2.5).
+    double CotTetaMin = 1, CotTetaMax = 2.5;
     double fywd = 0, fywk = 0;
     // Factor on the moments and shears of a plate that is not a foundation
     // raft (1.3), which covers what the plate's mesh leaves out of its

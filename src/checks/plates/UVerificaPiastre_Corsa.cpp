@@ -767,6 +767,10 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     if (nSta < 1 || nSta > vantor2::NumMaterialiPerTipo)
         nSta = nAcc;
     const auto& sta = m.EditorMateriali.AcciaioArm(nSta);
+    if (pref.Slu.PlateaCA.CotTetaMin > 0)
+        d.CotTetaMin = pref.Slu.PlateaCA.CotTetaMin;
+    if (pref.Slu.PlateaCA.CotTetaMax > 0)
+        d.CotTetaMax = pref.Slu.PlateaCA.CotTetaMax;
     d.fywd = sta.fyk > 0 && sta.GammaS > 0 ? sta.fyd() : d.Mat.fyd;
     d.fywk = sta.fyk > 0 && sta.GammaS > 0 ? sta.fyk : d.Mat.fyk;
     // Service limits: the preferences' coefficients, else the usual
