@@ -1565,6 +1565,8 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         const auto& mm = g.Maschi[i];
         TDatiPareteCA dp = d;
         dp.L = mm.L();
+        // The vertical bars grown within the storey's own limits.
+        LimitiVerticaliAperture(limitiUtente, fiMaxNorma, dp);
         std::array<TSollSezionePareteCA, 2> soll;
         std::array<TRisultatoSezionePareteCA, 2> rs;
         for (std::size_t k = 0; k < 2; ++k) {
@@ -1654,7 +1656,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             double passo = rs[kv].PassoVerticali;
             if (rs[kv].AreaVerticali < prog.RapportoMinimo * dp.L * dp.t * (1 - 1e-9) &&
                 !ScegliVerticaliAperture(prog.RapportoMinimo, dp.L, dp.t, dp.Copriferro,
-                                         std::min<uint8_t>(fiMaxNorma, 26), fi, passo))
+                                         std::min(fiMaxNorma, dp.FiVertMax), fi, passo))
                 prog.CodLimiti = CodVerticaliMinimo;
             if (fi > 0 && passo > 0) {
                 dp.FiVerticali = fi;
