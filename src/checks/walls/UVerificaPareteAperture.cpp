@@ -1660,10 +1660,14 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 prog.CodLimiti = CodVerticaliMinimo;
             if (fi > 0 && passo > 0) {
                 dp.FiVerticali = fi;
-                // A hair over so that the rows' spacing survives the
-                // section engine's single precision, not rounded into one
-                // more row.
-                dp.PassoVerticali = passo * (1 + 1e-5);
+                // The section engine lays its rows from a largest spacing
+                // measured over L − c (c the end rows' inset): the spacing
+                // that gives back the rows designed, a hair over so that it
+                // survives the engine's single precision.
+                const double inset = dp.Copriferro + fi / 20.0;
+                const long righe = std::lround((dp.L - 2 * inset) / passo) + 1;
+                dp.PassoVerticali =
+                    (righe >= 2 ? (dp.L - inset) / static_cast<double>(righe - 1) : passo) * (1 + 1e-5);
                 for (std::size_t k = 0; k < 2; ++k) {
                     rs[k] = VerificaSezionePezzoPareteCA(dp, soll[k]);
                     SogliaFlessioneMaschioApert(rs[k], CodPareteCAFlessione);
