@@ -202,6 +202,13 @@ TEST(ColonneCompostaTipologie, TuboCircolareSnellezzaEConfinamento)
     ASSERT_FALSE(o.Sez.empty());
     EXPECT_EQ(o.Sez[0].Get<int32_t>(TOffRisComposta::Codice), CC_Instabilita);
     EXPECT_NEAR(o.Sez[0].Get<float>(TOffRisComposta::Valori + 4 * 13), 0.97669, 2e-4);
+    // The confined resistance of that action's section, e = M/N = 0.8 mm.
+    TSezioneComposta s;
+    std::vector<TAzioneComposta> az;
+    SezioneCompostaDaRecord(g, s, az);
+    TSezCompDati d = s.Altra;
+    d.fy = s.fy, d.fck = s.fck, d.GammaA = s.GammaA, d.GammaC = s.GammaC, d.GammaS = s.GammaS;
+    EXPECT_NEAR(NplRdConfinato(d, CalcolaCaratteristicheSezComp(d), 0.1918, 0.8) / 1e3, 2708.6, 0.5);
 }
 
 // An older record (no kind byte) reads as the encased I-profile it was.
