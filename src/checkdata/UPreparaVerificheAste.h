@@ -607,6 +607,18 @@ struct TDatiColonnaMista {
     // 14/01/2008 other than the Eurocodes; see FlagViscositaColonnaMista).
     float FiT = 0;
     bool FlagViscosita = false;
+    // The kind of composite section (the engine's numbering: 1 filled
+    // circular tube, 2 filled rectangular tube, 3 encased I, 4 partially
+    // encased I, 5 I in a concrete circle, 6 I in a filled circular tube; 0
+    // reads as 3). A filled tube (1, 2) has no I-profile: its geometry is
+    // `Tubo`; kind 6 takes its tube wall from `Tubo` too.
+    uint8_t TipoComposta = 0;
+    // The tube (mm, cm², cm⁴, cm³): outer depth H (the diameter of a
+    // circular one), outer width B, wall t, outer corner radius Ro, area,
+    // second moments and plastic moduli about the two axes.
+    struct TTubo {
+        float H = 0, B = 0, t = 0, Ro = 0, A = 0, Iy = 0, Iz = 0, Wply = 0, Wplz = 0;
+    } Tubo;
 };
 // True for the design codes whose composite columns take the older
 // long-term rule (1 − 0.5·NG/N)·Ec instead of the creep coefficient.
@@ -618,6 +630,10 @@ struct TGrufoOffset {
                                  Acciaio = 39, Barre = 55, Cls = 71, FlagGeometria = 95, Sezione = 96, Luce = 136,
                                  q = 140, ValoriSezione = 144, LimitiBarre = 164, FiT = 184, FlagViscosita = 188,
                                  Sollecitazioni = 200, DimSollecitazione = 101, SollecitazioneNG = 29;
+    // The kind of composite section (0 in the older records: the encased I),
+    // the tube's wall and outer corner radius (mm), in the free bytes
+    // before the force entries.
+    static constexpr std::size_t TipoComposta = 189, SpessoreTubo = 190, RaggioTubo = 194;
     static constexpr std::size_t MaxSollecitazioni = (206924 - Sollecitazioni) / DimSollecitazione;
 };
 // Force entries of the record: the column's ultimate envelope at its head

@@ -1,6 +1,7 @@
 // The input record of the composite steel-concrete column check: name,
 // code, materials, steel profile, length, behaviour factor, bar limits and
 // the force entries of the column's ends.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -59,16 +60,38 @@ void PreparaVerificaColonnaMista(const TDatiColonnaMista& d, const TSezVerAste& 
     for (std::size_t i = 0; i < 6; ++i)
         out.Set<float>(O::Cls + 4 * i, cls[i]);
 
-    // Steel profile: its outline and the properties of the steel check.
-    quarnet::TSezOmbrik s;
-    s.P1 = quarnet::ConvertiProfInOmbrikIn(d.Profilo);
-    s.fy = d.Acciaio.fy;
-    quarnet::CalcolaOmbrik(s);
+    // Steel: the I-profile's outline and the properties of the steel check,
+    // or a filled tube's outline (its wall in place of the web, no flange).
     out.Set<uint8_t>(O::FlagGeometria, 1);
-    const float geo[10] = {float(s.P1.h), float(s.P1.b), float(s.P1.tw), float(s.P1.tf), float(s.P1.r),
-                           float(s.A),    float(s.Iy),   float(s.Iz),    float(s.Wply), float(s.Wplz)};
-    for (std::size_t i = 0; i < 10; ++i)
-        out.Set<float>(O::Sezione + 4 * i, geo[i]);
+    out.Set<uint8_t>(O::TipoComposta, d.TipoComposta);
+    const bool tubo = d.TipoComposta == 1 || d.TipoComposta == 2;
+    if (d.TipoComposta > 6)
+        throw vantor::EMovra("Colonna mista: tipo di sezione composta " + std::to_string(d.TipoComposta) +
+                             " non previsto");
+    if (tubo) {
+        const auto& t = d.Tubo;
+        if (!(t.H > 0) || !(t.B > 0) || !(t.t > 0) || !(2 * t.t < std::min(t.H, t.B)))
+            throw vantor::EMovra("Colonna mista: tubo in acciaio senza dimensioni valide");
+        const float geo[10] = {t.H, t.B, t.t, 0, t.Ro, t.A * 100, t.Iy * 1e4f, t.Iz * 1e4f, t.Wply * 1e3f,
+                               t.Wplz * 1e3f};
+        for (std::size_t i = 0; i < 10; ++i)
+            out.Set<float>(O::Sezione + 4 * i, geo[i]);
+    } else {
+        quarnet::TSezOmbrik s;
+        s.P1 = quarnet::ConvertiProfInOmbrikIn(d.Profilo);
+        s.fy = d.Acciaio.fy;
+        quarnet::CalcolaOmbrik(s);
+        const float geo[10] = {float(s.P1.h), float(s.P1.b), float(s.P1.tw), float(s.P1.tf), float(s.P1.r),
+                               float(s.A),    float(s.Iy),   float(s.Iz),    float(s.Wply), float(s.Wplz)};
+        for (std::size_t i = 0; i < 10; ++i)
+            out.Set<float>(O::Sezione + 4 * i, geo[i]);
+    }
+    if (tubo || d.TipoComposta == 6) {
+        if (!(d.Tubo.t > 0))
+            throw vantor::EMovra("Colonna mista: spessore del tubo in acciaio non indicato");
+        out.Set<float>(O::SpessoreTubo, d.Tubo.t);
+        out.Set<float>(O::RaggioTubo, d.Tubo.Ro);
+    }
     out.Set<int32_t>(O::Luce, static_cast<int32_t>(std::lround(d.LuceCm * 10.0)));
     out.Set<float>(O::q, d.q);
     for (std::size_t i = 0; i < 5; ++i)

@@ -247,6 +247,22 @@ struct TCampataPreFleSLU : TVista<89650> {
                                  AreaMinNormIntr = EsitoVerificaSlu + 20, AreaMinNormEstr = EsitoVerificaSlu + 24,
                                  AreaDispIntr = EsitoVerificaSlu + 36, AreaDispEstr = EsitoVerificaSlu + 40,
                                  VerSLDEseguite = EsitoVerificaSlu + 65;
+    // The clear spacing of the faces' bars against the code's least (two
+    // bytes the section-check package leaves free in a span's record): the
+    // flag that the run checked it (0 in files of older runs: not checked)
+    // and its code (0 respected, 201 bars too close; counted as a failure).
+    static constexpr std::size_t InterasseControllato = EsitoVerificaSlu + 62,
+                                 CodErrInterasse = EsitoVerificaSlu + 63;
+    static constexpr uint8_t CodiceInterasseInsufficiente = 201;
+    static_assert(CodErrInterasse < SezCLS && InterasseControllato > EsitoVerificaSlu + 61 &&
+                  CodErrInterasse < VerSLDEseguite - 1);
+    enum class TInterasseBarre { NonControllato, Rispettato, NonRispettato };
+    TInterasseBarre InterasseBarre() const
+    {
+        if (!Bool(InterasseControllato))
+            return TInterasseBarre::NonControllato;
+        return B(CodErrInterasse) != 0 ? TInterasseBarre::NonRispettato : TInterasseBarre::Rispettato;
+    }
     static constexpr std::size_t DimVerCapDef = 210;
     static_assert(VerCapDefDl + DimVerCapDef == NumElemVer);
     static_assert(VerCapDefDs + DimVerCapDef == ctg_teta_crea);

@@ -50,7 +50,7 @@ bool TCampataPreFleSLU::EsitoVerifiche() const
     if (!Bool(Eseguita))
         return true;
     int n = 0;
-    for (int b : {1, 3, 5, 6, 7, 8, 9, 10, 44, 64})
+    for (int b : {1, 3, 5, 6, 7, 8, 9, 10, 44, 63, 64})
         n += CodiceSlu(b);
     if (Bool(VerCapDefDs) && !Bool(VerCapDefDs + 1))
         ++n;

@@ -236,7 +236,7 @@ TEST(ColonneCompostaCorsa, ProfiloFuoriCatalogoNonVerificata)
         VerificaColonnaCompostaModello(*c, r);
         FAIL() << "checked without a profile";
     } catch (const vantor::EMovra& e) {
-        EXPECT_NE(std::string(e.what()).find("non indica un profilo a I o H del catalogo"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("non indica un profilo a I o H né un tubo del catalogo"), std::string::npos)
             << e.what();
     }
 }

@@ -430,24 +430,24 @@ TEST(PareteApertureEsercizio, PareteConPorta)
         EXPECT_EQ(ris.Sld[k].FiVerticali, ru.FiVerticali);
         EXPECT_GT(ris.Sld[k].CoeffFlessione, 1);
     }
-    // The piers' bars of the ultimate check (five rows of two φ10 18.25 cm
+    // The piers' bars of the ultimate check (four rows of two φ10 24.3333 cm
     // apart, the script's door pier) and the script's figures: rare
-    // σc 67.2865, σs 1369.349, S 2.22927; frequent wk 0.11971 mm, S 3.34151;
-    // quasi-permanent σc 46.8989, S 2.39878, wk 0.05034 mm.
+    // σc 69.6499, σs 1506.6664, S 2.15363; frequent wk 0.13171 mm, S 3.03697;
+    // quasi-permanent σc 47.8603, S 2.35059, wk 0.05305 mm.
     ASSERT_EQ(ris.Maschi[0].FiVerticali, 10);
-    ASSERT_EQ(ris.Maschi[0].RigheVerticali, 5);
-    ASSERT_NEAR(ris.Maschi[0].PassoVerticali, 18.25, 1e-3);
+    ASSERT_EQ(ris.Maschi[0].RigheVerticali, 4);
+    ASSERT_NEAR(ris.Maschi[0].PassoVerticali, 24.3333, 1e-3);
     for (std::size_t k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
         const auto& e = ris.Esercizio[k];
-        EXPECT_NEAR(e[0].R.T.SigmaC, 67.2865, 2e-4 * 67.2865);
-        EXPECT_NEAR(e[0].R.T.SigmaS, 1369.349, 2e-4 * 1369.349);
-        EXPECT_NEAR(e[0].R.CoeffTensioni, 2.22927, 2e-4 * 2.22927);
-        EXPECT_NEAR(e[1].R.F.wk, 0.11971, 2e-4 * 0.11971);
-        EXPECT_NEAR(e[1].R.CoeffFessure, 3.34151, 2e-4 * 3.34151);
-        EXPECT_NEAR(e[2].R.T.SigmaC, 46.8989, 2e-4 * 46.8989);
-        EXPECT_NEAR(e[2].R.CoeffTensioni, 2.39878, 2e-4 * 2.39878);
-        EXPECT_NEAR(e[2].R.F.wk, 0.05034, 2e-4 * 0.05034);
+        EXPECT_NEAR(e[0].R.T.SigmaC, 69.6499, 2e-4 * 69.6499);
+        EXPECT_NEAR(e[0].R.T.SigmaS, 1506.6664, 2e-4 * 1506.6664);
+        EXPECT_NEAR(e[0].R.CoeffTensioni, 2.15363, 2e-4 * 2.15363);
+        EXPECT_NEAR(e[1].R.F.wk, 0.13171, 2e-4 * 0.13171);
+        EXPECT_NEAR(e[1].R.CoeffFessure, 3.03697, 2e-4 * 3.03697);
+        EXPECT_NEAR(e[2].R.T.SigmaC, 47.8603, 2e-4 * 47.8603);
+        EXPECT_NEAR(e[2].R.CoeffTensioni, 2.35059, 2e-4 * 2.35059);
+        EXPECT_NEAR(e[2].R.F.wk, 0.05305, 2e-4 * 0.05305);
     }
     ASSERT_TRUE(p->New_Sld.Eseguita);
     ASSERT_EQ(p->New_Sld.DatiVer.DOP.size(), 6u);
@@ -474,8 +474,8 @@ TEST(PareteApertureEsercizio, PareteConPorta)
         const uint8_t* el = p2->New_Slu.DatiVer.DOP[0].data();
         EXPECT_EQ(el[X::Base + X::CodFess + 1], CodMaschioFessureFrequenti);
         EXPECT_EQ(el[X::Base + X::CodTens + 0], 0);
-        // The script: wk 0.11971 mm against 0.01 mm, S 0.08354.
-        EXPECT_NEAR(SingleEsT(el + E::Fess_F, 20), 0.08354, 2e-4 * 0.08354);
+        // The script: wk 0.13171 mm against 0.01 mm, S 0.07592.
+        EXPECT_NEAR(SingleEsT(el + E::Fess_F, 20), 0.07592, 2e-4 * 0.07592);
         EXPECT_FALSE(p2->New_Slu.DatiVer.DOP[0].Verificato());
         // The lintel has its own crack check (wk 0.05407 mm by
         // riferimenti/pareti_aperture_travi.py): over 0.01 mm it fails too.

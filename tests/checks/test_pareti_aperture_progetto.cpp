@@ -548,3 +548,68 @@ TEST(PareteApertureProgetto, RegistroParete)
         EXPECT_GT(p->Arm_Legature.Interax_Vert_ZonaConf, 0.0f);
     }
 }
+
+// The vertical bars of a pier grown within the storey's limits
+// (riferimenti/pareti_aperture.py): a pier 200 x 30 cm under forces its
+// first layout resists. Without limits Ø10 in 8 rows at 27.571429 cm; with
+// the storey's Ø14-16 and at most 20 cm, Ø14 in 11 rows at 19.26 cm. The
+// norm's largest diameter caps the user's; a range that is none, or a
+// spacing beyond 30 cm, is not taken.
+TEST(PareteApertureProgetto, VerticaliNeiLimitiUtente)
+{
+    TDatiPareteCA d = MaschioProgApT().Parete;
+    d.L = 200, d.t = 30;
+    d.FiVerticali = 0;
+    d.FiOrizzontali = 8;
+    d.PassoOrizzontali = 25;
+    d.VerificaTaglio = false;
+    TSollSezionePareteCA s;
+    s.N1 = s.N2 = 20000;
+    s.M = 2e5;
+    const auto r0 = VerificaSezionePezzoPareteCA(d, s);
+    EXPECT_EQ(r0.CodFlessione, 0);
+    EXPECT_EQ(r0.FiVerticali, 10);
+    EXPECT_EQ(r0.RigheVerticali, 8);
+    EXPECT_NEAR(r0.PassoVerticali, 27.571429, 1e-5);
+
+    TLimitiUtenteAperture lim;
+    lim.Presenti = true;
+    lim.FiVertMin = 14, lim.FiVertMax = 16, lim.PassoVertMin = 10, lim.PassoVertMax = 20;
+    LimitiVerticaliAperture(lim, 30, d);
+    EXPECT_EQ(d.FiVertMin, 14);
+    EXPECT_EQ(d.FiVertMax, 16);
+    EXPECT_DOUBLE_EQ(d.PassoVertMax, 20);
+    const auto r = VerificaSezionePezzoPareteCA(d, s);
+    EXPECT_EQ(r.CodFlessione, 0);
+    EXPECT_EQ(r.FiVerticali, 14);
+    EXPECT_EQ(r.RigheVerticali, 11);
+    EXPECT_NEAR(r.PassoVerticali, 19.26, 1e-5);
+    EXPECT_EQ(ConfrontaLimitiArmatureElemento(false, lim, r.FiVerticali, r.PassoVerticali, 0, 0),
+              (std::array<uint8_t, 4>{0, 0, 0, 0}));
+
+    const struct {
+        uint8_t fiMin, fiMax;
+        double sMin, sMax;
+        uint8_t norma;
+        uint8_t atteso[2];
+        double passo;
+    } casi[] = {
+        {14, 30, 10, 25, 20, {14, 20}, 25},   // the norm's largest caps the user's
+        {22, 26, 10, 25, 20, {22, 22}, 25},   // crossed: the least wins, the comparison warns
+        {12, 20, 10, 40, 30, {12, 20}, 30},   // never beyond 30 cm
+        {4, 20, 10, 25, 30, {6, 20}, 25},     // at least 6 mm
+        {20, 12, 10, 25, 30, {10, 26}, 30},   // no range: as before
+        {12, 20, 30, 25, 30, {10, 26}, 30},
+        {0, 0, 0, 0, 30, {10, 26}, 30},
+    };
+    for (const auto& c : casi) {
+        TDatiPareteCA e;
+        TLimitiUtenteAperture l;
+        l.Presenti = true;
+        l.FiVertMin = c.fiMin, l.FiVertMax = c.fiMax, l.PassoVertMin = c.sMin, l.PassoVertMax = c.sMax;
+        LimitiVerticaliAperture(l, c.norma, e);
+        EXPECT_EQ(e.FiVertMin, c.atteso[0]) << int(c.fiMin) << "-" << int(c.fiMax);
+        EXPECT_EQ(e.FiVertMax, c.atteso[1]) << int(c.fiMin) << "-" << int(c.fiMax);
+        EXPECT_DOUBLE_EQ(e.PassoVertMax, c.passo);
+    }
+}

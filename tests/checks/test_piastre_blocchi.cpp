@@ -58,6 +58,21 @@ TDatiPiastra PiastraDueColonne()
     return d;
 }
 
+// The same plate with its quasi-permanent moments checked for the concrete
+// stress (0.45·fck) and a crack width of 0.2 mm (riferimenti/
+// piastre_blocchi_rapporti.py): 1.0e5 away from the columns, −8e5 and
+// −6e5 over them.
+TDatiPiastra PiastraDueColonneEsercizio()
+{
+    auto d = PiastraDueColonne();
+    d.Mat.Ecm = 314760;
+    d.Mat.n = 15;
+    d.SigmaCLim[2] = 0.45 * 250;
+    d.WLim[2] = 0.2;
+    d.Sle[2] = {PuntoBlocchi(100, 100, 1.0e5), PuntoBlocchi(500, 500, -8e5), PuntoBlocchi(1100, 500, -6e5)};
+    return d;
+}
+
 } // namespace
 
 // The plate alone would take 10 mm bars at 19 cm; the first zone needs
@@ -249,4 +264,150 @@ TEST(PiastreBlocchi, NodiDeiPilastriSenzaTravi)
     EXPECT_EQ(m[1].Nodo, 2u);
     EXPECT_EQ(m[1].Colonne[0].Asta, 2);
     EXPECT_TRUE(NodiPilastriPiastra(in, 7).empty());
+}
+
+// Each block's least ratio by bisection, check by check, and the bars of
+// the whole plate from them: at 14 mm the first zone's x bars would need
+// 8.77 cm, closer than the user's 10 cm, so the plate takes 16 mm; each
+// block then its own spacing (riferimenti/piastre_blocchi_rapporti.py).
+TEST(PiastreBlocchi, RapportiPerBisezione)
+{
+    const auto d = PiastraDueColonneEsercizio();
+    const auto zona = SollecitazioniBlocco(d, [&](const TPuntoPiastra& q) { return PuntoInBloccoPiastra(d, 0, q.X, q.Y); });
+    EXPECT_NEAR(zona.MomM_Eff_Base_X, 1.2e6, 1e-6);
+    EXPECT_NEAR(zona.MomM_Eff_Base_Y, 1.2e6, 1e-6);
+    EXPECT_NEAR(zona.SLE_MomM_Eff_Base_X[2], 8e5, 1e-6);
+    EXPECT_EQ(zona.SLE_MomM_Eff_Base_X[0], 0);
+    // 14 mm: x inside the y bars, 3 + 1.4 + 0.7 from the faces; y at 3.7.
+    const auto r = RapportiArmaturaBlocco(d, zona, 14, 5.1, 3.7, false);
+    EXPECT_NEAR(r.Ro_X_Nec_Flex, 0.0058535, 5e-7); // the crack width governs
+    EXPECT_NEAR(r.Ro_Y_Nec_Flex, 0.0047892, 5e-7);
+    EXPECT_EQ(r.Ro_Nec_MinArm, 0);
+    EXPECT_EQ(r.Ro_X_Nec_Taglio, 0);
+    // Without the crack check, the ultimate bending; the stresses alone.
+    auto senzaFessure = d;
+    senzaFessure.WLim = {};
+    EXPECT_NEAR(RapportiArmaturaBlocco(senzaFessure, zona, 14, 5.1, 3.7, false).Ro_X_Nec_Flex, 0.0044326, 5e-7);
+    TSollVer soloEsercizio;
+    soloEsercizio.SLE_MomM_Eff_Base_X[2] = 8e5;
+    EXPECT_NEAR(RapportiArmaturaBlocco(senzaFessure, soloEsercizio, 14, 5.1, 3.7, false).Ro_X_Nec_Flex, 0.0021845,
+                5e-7);
+    // No demand at all: the least ratio 0.025 %; the main block its least steel.
+    EXPECT_NEAR(RapportiArmaturaBlocco(d, TSollVer{}, 14, 5.1, 3.7, false).Ro_X_Nec_Flex, 0.00025, 1e-12);
+    EXPECT_NEAR(RapportiArmaturaBlocco(d, TSollVer{}, 14, 5.1, 3.7, true).Ro_Nec_MinArm, 0.0012992, 5e-7);
+
+    const auto e = VerificaPiastra(d);
+    ASSERT_EQ(e.Blocchi.size(), 2u);
+    EXPECT_EQ(e.X.Barre.Fi, 16);
+    EXPECT_EQ(e.Y.Barre.Fi, 16);
+    EXPECT_NEAR(e.X.Barre.Passo, 25, 1e-9);
+    EXPECT_NEAR(e.Y.Barre.Passo, 25, 1e-9);
+    const double attesiX[2] = {10, 14}, attesiY[2] = {13, 17};
+    for (std::size_t j = 0; j < 2; ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_EQ(e.Blocchi[j].X.Barre.Fi, 16);
+        EXPECT_NEAR(e.Blocchi[j].X.Barre.Passo, attesiX[j], 1e-9);
+        EXPECT_NEAR(e.Blocchi[j].Y.Barre.Passo, attesiY[j], 1e-9);
+        EXPECT_TRUE(e.Blocchi[j].Verificata());
+    }
+    EXPECT_NEAR(e.Blocchi[0].X.Wk[2], 0.18320, 5e-5);
+    EXPECT_TRUE(e.Verificata());
+}
+
+// The bars from the ratios: the least diameter whose closest spacing holds
+// every block's ratio and at which no block needs less than the user's
+// least spacing; the spacings in whole centimetres within the range.
+TEST(PiastreBlocchi, ScegliDiametroDaiRapporti)
+{
+    auto blocco = [](double rx, double ry) {
+        T_ArmBL b;
+        b.Ro_X_Nec_Flex = rx;
+        b.Ro_Y_Nec_Flex = ry;
+        return b;
+    };
+    // h 20: 10 mm bars (A1 0.785398) need 0.785398/(20·0.004) = 9.82 cm for
+    // the zone, closer than 10; 12 mm (A1 1.130973) give 14.14 → 14 cm.
+    const std::vector<int> diametri = {10, 12};
+    const std::vector<std::vector<T_ArmBL>> nec = {{blocco(0.001, 0.0015), blocco(0.001, 0.0015)},
+                                                  {blocco(0.004, 0.002), blocco(0.004, 0.002)}};
+    const auto a = ScegliArmaturaBlocchi(diametri, nec, 10, 30, 20);
+    EXPECT_EQ(a.Fi, 12);
+    ASSERT_EQ(a.Passi.size(), 2u);
+    EXPECT_NEAR(a.Passi[0][0], 30, 1e-9); // 56.5 capped at the greatest
+    EXPECT_NEAR(a.Passi[0][1], 30, 1e-9); // 37.7 capped
+    EXPECT_NEAR(a.Passi[1][0], 14, 1e-9);
+    EXPECT_NEAR(a.Passi[1][1], 28, 1e-9);
+    // A ratio that no diameter holds at its closest spacing (12 mm at
+    // max(1.2 + 2, 2.4) = 3.2 cm give 1.767 %): the largest at its closest
+    // spacing.
+    const auto b = ScegliArmaturaBlocchi(diametri, {{blocco(0.02, 0.001), blocco(0.02, 0.001)}}, 10, 30, 20);
+    EXPECT_EQ(b.Fi, 12);
+    EXPECT_NEAR(b.Passi[0][0], 3.2, 1e-9);
+    // The bisection: within 1e-6 above the least holding ratio.
+    const double ro = RapportoMinimoBlocco(true, [](double r) { return r >= 0.0123456; }, 0.000001);
+    EXPECT_GE(ro, 0.0123456);
+    EXPECT_LE(ro, 0.0123456 + 1e-6);
+    EXPECT_EQ(RapportoMinimoBlocco(false, [](double) { return false; }, 1e-6), 0);
+    EXPECT_EQ(RapportoMinimoBlocco(true, [](double) { return false; }, 1e-6), 0.5);
+    EXPECT_EQ(RapportoMinimoBlocco(true, [](double) { return true; }, 1e-6), 0.00001);
+}
+
+// Each column's zone checks its shear on its own bars (NTC 2018
+// §4.1.2.3.5.1): 13 000 daN/m across the first zone's x strip holds on its
+// 16 mm at 10 cm (VRd,c 15 347.218) though the plate's 16 mm at 25 cm would
+// give 11 307.927 only; 20 000 needs links, which the plate then gets.
+TEST(PiastreBlocchi, TaglioDelleZone)
+{
+    auto d = PiastraDueColonneEsercizio();
+    d.Slu[0].vx = 5e3;
+    d.Slu[2].vx = 1.3e4;
+    const auto e = VerificaPiastra(d);
+    ASSERT_EQ(e.Blocchi.size(), 2u);
+    EXPECT_FALSE(e.Staffe.Necessaria);
+    EXPECT_NEAR(e.X.VRdc, 11307.927, 5e-3);
+    const auto t = TaglioBloccoPiastra(e.Blocchi[0].X, e.Blocchi[0].Y, e.Staffe, false);
+    EXPECT_NEAR(t.VEd, 1.3e4, 1e-6);
+    EXPECT_NEAR(t.VRdc, 15347.218, 5e-3);
+    EXPECT_NEAR(t.CoeffSic, 1.180555, 5e-6);
+    EXPECT_FALSE(t.Staffe);
+    EXPECT_TRUE(e.Verificata());
+
+    d.Slu[2].vx = 2e4;
+    const auto f = VerificaPiastra(d);
+    EXPECT_TRUE(f.Staffe.Necessaria);
+    const auto u = TaglioBloccoPiastra(f.Blocchi[0].X, f.Blocchi[0].Y, f.Staffe, false);
+    EXPECT_TRUE(u.Staffe);
+    EXPECT_NEAR(u.VRd, f.Staffe.VRd, 1e-9);
+    EXPECT_GE(f.Staffe.VRd, 2e4);
+    EXPECT_TRUE(f.Staffe.Verificata);
+}
+
+// The zone follows the loaded area: a round column (a 24-sided outline of
+// radius 20 cm) has a round zone, 52 cm from its outline; the rectangle's
+// zone reached its corners' square further. Along the diagonal at 80 cm
+// from the centre: 60 cm from the round outline, out; 51.7 from the square
+// 40 × 40, in.
+TEST(PiastreBlocchi, ZonaDiUnaColonnaTonda)
+{
+    auto d = PiastraDueColonne();
+    const double q = 500 + 80 / std::sqrt(2.0);
+    EXPECT_TRUE(PuntoInBloccoPiastra(d, 0, q, q));
+    // Beyond the rounded corner of the square, inside the old rectangle.
+    EXPECT_FALSE(PuntoInZonaPunzonamento(d, 570, 570));
+    EXPECT_TRUE(PuntoInZonaPunzonamento(d, 572, 500));
+    auto& c = d.Pilastri[0];
+    for (int k = 0; k < 24; ++k) {
+        const double t = 2 * std::acos(-1.0) * k / 24;
+        c.Impronta.push_back({20 * std::cos(t), 20 * std::sin(t)});
+    }
+    EXPECT_NEAR(DistanzaAreaCaricata(AreaCaricataNodo(c), q, q), 60, 1e-9);
+    EXPECT_FALSE(PuntoInBloccoPiastra(d, 0, q, q));
+    EXPECT_TRUE(PuntoInBloccoPiastra(d, 0, 571.9, 500));
+    EXPECT_FALSE(PuntoInBloccoPiastra(d, 0, 572.1, 500));
+    EXPECT_TRUE(PuntoInBloccoPiastra(d, 0, 510, 500)); // inside the footprint
+    // Under the older Italian rule the zone lies at h/2.
+    d.PunzonamentoTensioni = true;
+    EXPECT_NEAR(DistanzaZonaPilastro(d), 15, 1e-12);
+    EXPECT_TRUE(PuntoInBloccoPiastra(d, 0, 534.9, 500));
+    EXPECT_FALSE(PuntoInBloccoPiastra(d, 0, 535.1, 500));
 }

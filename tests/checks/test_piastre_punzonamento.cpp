@@ -139,6 +139,18 @@ TEST(PiastrePunzonamento, StaffePiastraTaglio)
         EXPECT_NEAR(s.CoeffSic, c.S, 1e-4);
         EXPECT_EQ(s.Verificata, c.ok);
     }
+    // The user's limits narrow the strut: at most cot θ = 2, the legs
+    // carry 30 000 with 30 000/(0.9·20·3913.04·2)·100 = 21.2963 cm²/m²;
+    // at least 2.2, the 50 000 that needs 2.066 crushes the struts.
+    const auto u = ArmaturaTaglioPiastra(30000, 11140, 20, mat, 8, 12, 4500 / 1.15, 4500, 1, 2);
+    EXPECT_NEAR(u.CotTeta, 2, 1e-12);
+    EXPECT_NEAR(u.AswRichiesta, 21.2963, 1e-4);
+    EXPECT_GE(u.VRsd, 30000);
+    EXPECT_TRUE(u.Verificata);
+    const auto w = ArmaturaTaglioPiastra(50000, 11140, 20, mat, 8, 12, 4500 / 1.15, 4500, 2.2, 2.5);
+    EXPECT_NEAR(w.CotTeta, 2.2, 1e-12);
+    EXPECT_FALSE(w.Possibile);
+    EXPECT_FALSE(w.Verificata);
     // Within the concrete's share: no links, the ratio of the concrete.
     const auto n = ArmaturaTaglioPiastra(10000, 11140, 20, mat, 8, 12, 4500 / 1.15, 4500);
     EXPECT_FALSE(n.Necessaria);

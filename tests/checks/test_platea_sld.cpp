@@ -93,20 +93,28 @@ TEST(PlateaSld, ResistenzaSldDellaPlateaPerBlocchi)
     EXPECT_GT(SingleSld(t, 0), 0);
     EXPECT_GE(SingleSld(t, 20), SingleSld(t, 0));
     EXPECT_NEAR(SingleSld(t, 44), SingleSld(t, 20) / SingleSld(t, 0), 1e-4 * SingleSld(t, 44));
-    // The zone of each column: its own damage-limit record, never below
-    // the plate's moment, with the zone's own bars' resistance.
+    // The zone of each column: its own damage-limit record, the moment of
+    // its own results, with the zone's own bars' resistance, never below
+    // the plate's; its shear records, on its own bars.
     ASSERT_FALSE(out.DatiVerifiche.Vett_Ver_BlokSec.empty());
     for (const auto& b : out.DatiVerifiche.Vett_Ver_BlokSec) {
         SCOPED_TRACE(static_cast<int>(b.data()[0]));
         for (std::size_t k = 0; k < 2; ++k) {
-            EXPECT_GE(SingleSld(b.data(), 480 + 32 * k), SingleSld(sld, 32 * k));
+            EXPECT_GE(SingleSld(b.data(), 480 + 32 * k), 0);
             EXPECT_EQ(SingleSld(b.data(), 480 + 32 * k + 4), SingleSld(b.data(), 4 + 32 * k + 4));
+            EXPECT_GE(SingleSld(b.data(), 480 + 32 * k + 4), SingleSld(sld, 32 * k + 4) * (1 - 1e-6f));
+        }
+        for (std::size_t off : {std::size_t{68}, std::size_t{544}}) {
+            const float v = SingleSld(b.data(), off), vr = SingleSld(b.data(), off + 20);
+            EXPECT_GT(SingleSld(b.data(), off + 4), 0); // VRd,c of the zone's bars
+            if (v > 0)
+                EXPECT_NEAR(SingleSld(b.data(), off + 44), vr / v, 1e-4 * vr / v);
         }
     }
     // The governing zone: every zone holds, so only those with the densest
     // bars along x or y compete (all when the spacings do not differ); of
-    // them the least of the bending, service, damage-limit and punching
-    // ratios.
+    // them the least of the bending, service, damage-limit, shear and
+    // punching ratios.
     const std::size_t nb = out.DatiVerifiche.Vett_Ver_BlokSec.size();
     ASSERT_EQ(out.DatiArmPia.Arm_Prog_BlocchiSec.size(), nb);
     std::vector<float> sx(nb), sy(nb);
@@ -126,7 +134,7 @@ TEST(PlateaSld, ResistenzaSldDellaPlateaPerBlocchi)
             continue;
         const uint8_t* b = out.DatiVerifiche.Vett_Ver_BlokSec[j].data();
         float m = std::min({SingleSld(b, 20), SingleSld(b, 52), SingleSld(b, 604), SingleSld(b, 496),
-                            SingleSld(b, 528)});
+                            SingleSld(b, 528), SingleSld(b, 112), SingleSld(b, 588)});
         for (std::size_t k = 0; k < 6; ++k) {
             m = std::min(m, SingleSld(b, 120 + 32 * k + 24));
             m = std::min({m, SingleSld(b, 120 + 192 + 28 * k + 12), SingleSld(b, 120 + 192 + 28 * k + 24)});

@@ -499,7 +499,7 @@ TEST(PiastreTaglioPunzonamento, TitoliSecondoLaNorma)
         const auto tg = RigheTP(t, " Verifiche " + sl + " - Taglio\n");
         const auto pz = RigheTP(t, " Verifiche " + sl + " - Taglio-Punzonamento");
         EXPECT_EQ(fl.size(), 15u) << t; // captions, the raft X and Y, six zones
-        EXPECT_EQ(tg.size(), 3u) << t;
+        EXPECT_EQ(tg.size(), 4u) << t; // the raft and the governing zone
         EXPECT_EQ(pz.size(), 7u) << t;
     }
 }

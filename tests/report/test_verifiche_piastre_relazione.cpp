@@ -253,17 +253,25 @@ TEST(VerifichePiastreRelazione, RigheDellaPlateaUgualiAlRecord)
         EXPECT_NEAR(std::stod(row[15]), std::stod(row[14]) / std::stod(row[11]), 0.01 + 1.0 / std::stod(row[11]));
     }
 
-    // Shear: one row (no secondary-block shear), no links on the raft.
+    // Shear: the raft's row and the governing zone's ("B", its shear on its
+    // own bars); the peak beside the columns needs the raft's links.
     const auto tg = RighePiastreRel(t, " Verifiche SLV - Taglio\n");
-    ASSERT_EQ(tg.size(), 3u); // group row, captions, the raft
+    ASSERT_EQ(tg.size(), 4u); // group row, captions, the raft, the zone
     ASSERT_EQ(tg[0].size(), 4u); // merged: the identification, "Armature", "Tagli", the outcome
     EXPECT_EQ(tg[0][1], "Armature");
     EXPECT_EQ(tg[0][2], "Tagli");
-    EXPECT_EQ(tg[2][4], "-");
-    EXPECT_EQ(tg[2][8], "-");
+    const uint8_t* st = o.DatiArmPia.DatiArmTaglio.data();
+    ASSERT_GT(st[1], 0);
+    EXPECT_EQ(tg[2][4], Fmt("%1.1f", SinglePiaTest(o.DatiVerifiche.Taglio.data(), 48)));
+    EXPECT_EQ(tg[2][5], std::to_string(st[1]));
+    EXPECT_EQ(tg[2][8], Fmt("%.2f", SinglePiaTest(st, 36)));
     EXPECT_EQ(tg[2][9], Fmt("%1.0f", SinglePiaTest(o.DatiVerifiche.Taglio.data(), 0)));
     EXPECT_EQ(tg[2][10], Fmt("%1.0f", SinglePiaTest(o.DatiVerifiche.Taglio.data(), 20)));
     EXPECT_EQ(tg[2][11], "V");
+    EXPECT_EQ(tg[3][3], "B");
+    EXPECT_EQ(tg[3][9], Fmt("%1.0f", SinglePiaTest(o.DatiVerifiche.Ver_BlokSec.data(), 68)));
+    EXPECT_EQ(tg[3][10], Fmt("%1.0f", SinglePiaTest(o.DatiVerifiche.Ver_BlokSec.data(), 88)));
+    EXPECT_EQ(tg[3][11], "V");
 
     // Punching: one row per column on the raft, in the output's order.
     const auto pz = RighePiastreRel(t, " Verifiche SLV - Taglio-Punzonamento");
@@ -767,7 +775,7 @@ TEST(VerifichePiastreRelazione, ResistenzaSldDalRecord)
     EXPECT_EQ(tg[2][11], "NV");
     // The ultimate shear table still prints the ultimate record.
     const auto slv = RighePiastreRel(t, " Verifiche SLV - Taglio\n");
-    ASSERT_EQ(slv.size(), 3u);
+    ASSERT_EQ(slv.size(), 4u); // and the governing zone's row
     EXPECT_EQ(slv[2][9], Fmt("%1.0f", SinglePiaTest(o.DatiVerifiche.Taglio.data(), 0)));
     EXPECT_EQ(slv[2][11], "V");
 }
@@ -827,7 +835,7 @@ TEST(VerifichePiastreRelazione, ValutazioneBloccoSlv)
         EXPECT_EQ(fl[k + 1][15], Fmt("%.2f", SinglePiaTest(f, 16)));
     }
     const auto tg = RighePiastreRel(t, " Verifiche SLV - Taglio\n");
-    ASSERT_EQ(tg.size(), 3u) << t;
+    ASSERT_EQ(tg.size(), 4u) << t; // the raft's row and the governing zone's
     EXPECT_EQ(tg[2][9], Fmt("%1.0f", SinglePiaTest(o.DatiVerifiche.Taglio.data(), 0)));
     EXPECT_EQ(tg[2][10], Fmt("%1.0f", SinglePiaTest(o.DatiVerifiche.Taglio.data(), 20)));
 }

@@ -29,6 +29,7 @@
 #include "checks/members/UMomentiMinimiPilastri.h"
 #include "checks/frames/UCollegamentiFondazione.h"
 #include "checks/sections/UArmInSezTrasv.h"
+#include "checks/sections/UArmatureComuni.h"
 #include "checks/members/UConfinamentoColonnaModello.h"
 #include "checks/existing/UContributoConsolidamento.h"
 #include "checks/members/UDuttilitaCampataCA.h"
@@ -2032,6 +2033,9 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     const bool progettatePrima = !prima.empty() && !prima[0].empty() &&
                                  prima[0][0].Origine != TOrigineFerriFacce::Date;
     float diamBarre = in.DiamMax;
+    // The diameters of each section's faces where the given bars differ
+    // section by section (the check takes each face's thinnest).
+    std::vector<std::array<float, 2>> diamSezioni;
     if ((!progettatePrima || !slv) && a.NumFerriA1 > 0 && a.DiamA1 > 0 && a.NumFerriA2 > 0 && a.DiamA2 > 0) {
         in.Inferiori = {a.NumFerriA1, static_cast<float>(a.DiamA1)};
         in.Superiori = {a.NumFerriA2, static_cast<float>(a.DiamA2)};
@@ -2039,6 +2043,10 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
         // Bars given section by section (those a beam line laid) are
         // checked where they lie, each face with its thinnest bar.
         if (const auto propri = FerriDatiSezioniCampataCA(prima, car.SezioniPerElemento, slv)) {
+            diamSezioni.clear();
+            for (const auto& el : prima)
+                for (const auto& f : el)
+                    diamSezioni.push_back({static_cast<float>(f.DiamInf), static_cast<float>(f.DiamSup)});
             in.FerriSezioni = propri->Sezioni;
             in.Inferiori = {propri->MinInf, propri->DiamInf};
             in.Superiori = {propri->MinSup, propri->DiamSup};
@@ -2055,6 +2063,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     // they lie, each face with its thinnest bar.
     if (r.SezioniDateCampata && slv && !r.PassoPGA && r.SezioniDateCampata->size() == car.Carichi.size()) {
         std::vector<std::array<int, 2>> fs;
+        diamSezioni.clear();
         TFerriDatiSezioniCA d;
         d.MinInf = d.MinSup = 1 << 20;
         d.DiamInf = d.DiamSup = 1e9f;
@@ -2062,6 +2071,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
             if (z.NInf <= 0 || z.NSup <= 0 || !(z.DiamInf > 0) || !(z.DiamSup > 0))
                 throw vantor::EMovra("Sezione di verifica senza barre su una faccia");
             fs.push_back({z.NInf, z.NSup});
+            diamSezioni.push_back({z.DiamInf, z.DiamSup});
             d.MinInf = std::min(d.MinInf, z.NInf), d.MinSup = std::min(d.MinSup, z.NSup);
             d.DiamInf = std::min(d.DiamInf, z.DiamInf), d.DiamSup = std::min(d.DiamSup, z.DiamSup);
         }
@@ -2148,6 +2158,21 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     TVociSezioniCampataCA voci;
     if (slv) {
         RegistraFerriFacceCampataCA(c, in, out, car.SezioniPerElemento);
+        // The bars as checked, on each face in as many layers as the beam
+        // line lays them: their clear spacing against the code's least. An existing member's bars are
+        // assessed as they were built, a lattice beam's are the lattice's.
+        if (in.SezioniTraliccio.empty() && !c.Esistente && !r.PassoPGA) {
+            std::vector<TBarreFacceSezioneCA> facce;
+            const bool propri = diamSezioni.size() == out.Sezioni.size();
+            for (std::size_t k = 0; k < out.Sezioni.size(); ++k) {
+                const auto& z = out.Sezioni[k];
+                facce.push_back({z.NInf, z.NSup, propri ? std::max(diamSezioni[k][0], out.DiamInf) : out.DiamInf,
+                                 propri ? std::max(diamSezioni[k][1], out.DiamSup) : out.DiamSup});
+            }
+            const auto st = StaffeCampataCA(c);
+            const float diamStaffe = st && st->Diametro > 0 ? static_cast<float>(st->Diametro) : in.Staffe.DiamMin;
+            ok = InterasseBarreCampataCA(c, facce, in.B, c.Cop > 0 ? c.Cop : 3.0f, diamStaffe) && ok;
+        }
         ok = VerificheAltreCampataCA(c, r, in, out, mat, car, rq, voci) && ok;
     } else {
         // A coupling beam's shear is its diagonals' at this limit state too.
@@ -2168,14 +2193,22 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
         c.EsitoVerifica = checkdata::EV_KO;
     // A failed span shows, start, middle and end, the worst section of each
     // zone: the section that fails is among them, whatever failed.
-    if (slv && c.EsitoVerifica == checkdata::EV_KO && out.Voci.size() == out.Sezioni.size() && !out.Sezioni.empty()) {
+    // A span that passes shows its ends and, between them, its most
+    // critical section; under a seismic assessment every span shows zones.
+    if (slv && out.Voci.size() == out.Sezioni.size() && !out.Sezioni.empty()) {
         voci.Slu = out.Voci;
         voci.Ascisse.clear();
         for (const auto& z : out.Sezioni)
             voci.Ascisse.push_back(z.x);
-        const auto scelte =
-            ZoneSezioniCampataCA(c, voci, checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA);
-        RegistraFerriFacceCampataCA(c, in, out, car.SezioniPerElemento, &scelte);
+        const bool valutazione = checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA;
+        if (c.EsitoVerifica == checkdata::EV_KO || valutazione) {
+            const auto scelte = ZoneSezioniCampataCA(c, voci, valutazione);
+            RegistraFerriFacceCampataCA(c, in, out, car.SezioniPerElemento, &scelte);
+        } else if (in.SezioniTraliccio.empty()) {
+            // (A lattice beam's middle is the lattice's: its entry stays.)
+            const auto scelte = EstremiEPeggioreCampataCA(c, voci, in.Luce);
+            RegistraFerriFacceCampataCA(c, in, out, car.SezioniPerElemento, &scelte);
+        }
     }
     // The span's outcome reads every block of its record, not only bending
     // and shear: a span failed there must not be reported satisfied (the
@@ -2374,6 +2407,96 @@ std::array<std::size_t, 3> ZoneSezioniCampataCA(checkdata::TCampata& c, const TV
             }
     }
     return scelte;
+}
+
+std::array<std::size_t, 3> EstremiEPeggioreCampataCA(checkdata::TCampata& c, const TVociSezioniCampataCA& v,
+                                                     float luce)
+{
+    using R = checkdata::TCampataSLErfq;
+    using P = checkdata::TCampataPreFleSLU;
+    const std::size_t ns = v.Ascisse.size();
+    std::array<std::size_t, 3> scelte{ns, ns, ns};
+    if (ns == 0 || v.Slu.size() != ns)
+        return scelte;
+    const auto valore = [](const uint8_t* p, std::size_t off) {
+        float f = 0;
+        std::memcpy(&f, p + off, sizeof f);
+        return f;
+    };
+    const auto area = [&](std::size_t i) { return valore(v.Slu[i].data(), MomRes::AreaFerri); };
+    std::vector<bool> escluse(ns, false);
+    // The ends: the section next to an end instead when the end holds less
+    // steel (bars not yet anchored at the support's face).
+    scelte[0] = 0;
+    escluse[0] = true;
+    if (ns > 1 && area(0) < area(1)) {
+        scelte[0] = 1;
+        escluse[1] = true;
+    }
+    scelte[2] = ns - 1;
+    escluse[ns - 1] = true;
+    if (ns > 1 && area(ns - 1) < area(ns - 2)) {
+        scelte[2] = ns - 2;
+        escluse[ns - 2] = true;
+    }
+    float minimo = 32000.0f;
+    for (std::size_t i = 0; i < ns; ++i)
+        if (!escluse[i] && valore(v.Slu[i].data(), MomRes::CoeffSic) < minimo)
+            minimo = valore(v.Slu[i].data(), MomRes::CoeffSic), scelte[1] = i;
+    const auto pf = c.Mat_CA.PreFle(0);
+    for (std::size_t z = 0; z < 3; ++z) {
+        const std::size_t i = scelte[z];
+        if (i == ns)
+            continue;
+        std::memcpy(pf.data() + P::ValResSezTrave + 140 * z, v.Slu[i].data(), 140);
+        if (v.Sld.size() == ns)
+            std::memcpy(pf.data() + P::ValResSezTrave_SLD + 140 * z, v.Sld[i].data(), 140);
+    }
+    pf.Set<float>(P::Xpos, 0.0f);
+    if (scelte[1] != ns)
+        pf.Set<float>(P::Xpos + 4, v.Ascisse[scelte[1]]);
+    pf.Set<float>(P::Xpos + 8, luce);
+    // The service entries: the very ends and the critical section.
+    const std::array<std::size_t, 3> sle{0, scelte[1], ns - 1};
+    const auto blocco = c.Mat_CA.SleB();
+    for (int kc = 0; kc < 3; ++kc) {
+        const auto k = static_cast<std::size_t>(kc);
+        const auto b = blocco.Comb(kc);
+        for (std::size_t z = 0; z < 3; ++z) {
+            const std::size_t i = sle[z];
+            if (i == ns)
+                continue;
+            if (v.Tensioni[k] && v.VociTensioni.size() == ns)
+                std::memcpy(b.data() + R::Tensioni + 40 * z, v.VociTensioni[i][k].data(), 40);
+            if (v.Fessure[k] && v.VociFessure.size() == ns)
+                std::memcpy(b.data() + R::Fessurazione + 28 * z, v.VociFessure[i][k].data(), 28);
+        }
+    }
+    return scelte;
+}
+
+bool InterasseBarreCampataCA(checkdata::TCampata& c, const std::vector<TBarreFacceSezioneCA>& sezioni, float B,
+                             float cop, float diamStaffe)
+{
+    using P = checkdata::TCampataPreFleSLU;
+    const auto pf = c.Mat_CA.PreFle(0);
+    bool ok = true;
+    const auto faccia = [&](int32_t n, float diam) {
+        const long d = std::lround(diam);
+        if (n < 2 || d <= 0 || d >= 61)
+            return;
+        TBarrePerDiametro barre{};
+        barre[static_cast<std::size_t>(d)] = static_cast<int16_t>(std::min<int32_t>(n, 32000));
+        if (InterasseBarreInsufficiente(barre, B, cop, diamStaffe))
+            ok = false;
+    };
+    for (const auto& z : sezioni) {
+        faccia(z.NInf, z.DiamInf);
+        faccia(z.NSup, z.DiamSup);
+    }
+    pf.SetBool(P::InterasseControllato, true);
+    pf.SetB(P::CodErrInterasse, ok ? 0 : P::CodiceInterasseInsufficiente);
+    return ok;
 }
 
 void RegistraVerificatoriCA(TRegistroVerificatori& reg)

@@ -123,6 +123,34 @@ bool EsercizioSezioniCampataCA(const TDatiEsercizioCampataCA& e, checkdata::TCam
 std::array<std::size_t, 3> ZoneSezioniCampataCA(checkdata::TCampata& c, const TVociSezioniCampataCA& v,
                                                 bool valutazione);
 
+// A span that passes (outside a seismic assessment) shows its two ends and
+// its most critical section between them: the start entry is the first
+// section (the second when the first holds less steel, its abscissa kept
+// at 0), the end entry the last one (likewise the last but one, its
+// abscissa the span's length); the middle entry the section of least
+// ultimate bending ratio among the others (the first of equal ones), with
+// its damage-limit bending entry and its abscissa; the stress and crack
+// entries of each combination that ran are those of the very first
+// section, of that section and of the very last one. With no section left
+// between the ends the middle entries stay as they are. Gives the sections
+// chosen (index into v.Ascisse).
+std::array<std::size_t, 3> EstremiEPeggioreCampataCA(checkdata::TCampata& c, const TVociSezioniCampataCA& v,
+                                                     float luce);
+
+// The clear spacing of the bars of each face of each check section (across
+// the web B wide, cm, inside the clear cover `cop`, cm, and the stirrups of
+// diameter `diamStaffe`, mm, in up to three layers) against the code's
+// least, by the rule the beam line lays its bars by
+// (InterasseBarreInsufficiente):
+// the span's bending record keeps that it was checked and, when a face's
+// bars are too close, code 201. True when every face keeps the spacing.
+struct TBarreFacceSezioneCA {
+    int32_t NInf = 0, NSup = 0;
+    float DiamInf = 0, DiamSup = 0; // mm
+};
+bool InterasseBarreCampataCA(checkdata::TCampata& c, const std::vector<TBarreFacceSezioneCA>& sezioni, float B,
+                             float cop, float diamStaffe);
+
 void RegistraVerificatoriCA(TRegistroVerificatori& reg);
 
 } // namespace checks

@@ -153,6 +153,18 @@ std::string TestoEsitoColonnaComposta(int32_t codice)
 TProgettoComposta ProgettoColonnaComposta(const TSezioneComposta& s)
 {
     TProgettoComposta p;
+    if (s.Tipo != TTipoSezComp::ProfiloRivestito) {
+        TSezCompDati d = s.Altra;
+        d.Tipo = s.Tipo;
+        d.fy = s.fy, d.GammaA = s.GammaA, d.fsk = s.fsk, d.GammaS = s.GammaS, d.fck = s.fck, d.GammaC = s.GammaC;
+        d.Barre.clear();
+        for (const auto& b : s.Barre)
+            d.Barre.push_back({b.x, b.y, b.d});
+        const auto r = ResistenzeSezComp(d);
+        const auto c = CalcolaCaratteristicheSezComp(d);
+        p.fyd = r.fyd, p.fsd = r.fsd, p.fcd = r.fcd, p.As = c.As, p.Ac = c.Ac;
+        return p;
+    }
     p.fyd = s.GammaA > 0 ? s.fy / s.GammaA : 0.0;
     p.fsd = s.GammaS > 0 ? s.fsk / s.GammaS : 0.0;
     p.fcd = s.GammaC > 0 ? 0.85 * s.fck / s.GammaC : 0.0;
@@ -429,7 +441,73 @@ void SezioneCompostaDaRecord(const quarnet::TGRUFO& g, TSezioneComposta& s, std:
     if (hc > 0)
         s.hc = hc;
     s.Barre.clear();
-    if (n > 0) {
+    // The kind of section (0 in the older records: the encased I-profile).
+    const uint8_t tipo = g.Get<uint8_t>(O::TipoComposta);
+    if (tipo > 6)
+        throw vantor::EFileDanneggiato("Colonna composta: tipo di sezione " + std::to_string(tipo) + " non valido");
+    s.Tipo = tipo == 0 ? TTipoSezComp::ProfiloRivestito : static_cast<TTipoSezComp>(tipo);
+    if (s.Tipo != TTipoSezComp::ProfiloRivestito) {
+        TSezCompDati& a = s.Altra;
+        a = TSezCompDati{};
+        a.Tipo = s.Tipo;
+        const double tubo = g.Get<float>(O::SpessoreTubo), ro = g.Get<float>(O::RaggioTubo);
+        const bool conTubo = s.Tipo == TTipoSezComp::TuboCircolare || s.Tipo == TTipoSezComp::TuboRettangolare ||
+                             s.Tipo == TTipoSezComp::ProfiloInTubo;
+        if (conTubo && (!std::isfinite(tubo) || !(tubo > 0)))
+            throw vantor::EFileDanneggiato("Colonna composta: spessore del tubo non valido");
+        if (!std::isfinite(ro) || ro < 0)
+            throw vantor::EFileDanneggiato("Colonna composta: raggio esterno del tubo non valido");
+        // Bar centres from the concrete's outer face: the tube's inner face
+        // for a filled tube, the concrete's own outline otherwise.
+        double rBarre = 0;
+        switch (s.Tipo) {
+        case TTipoSezComp::TuboCircolare:
+            a.D = s.h, a.t = tubo;
+            rBarre = a.D / 2 - a.t - cop;
+            break;
+        case TTipoSezComp::TuboRettangolare:
+            a.H = s.h, a.B = s.b, a.t = tubo, a.Ro = ro;
+            break;
+        case TTipoSezComp::ProfiloParzRivestito:
+            a.h = s.h, a.b = s.b, a.tw = s.tw, a.tf = s.tf;
+            break;
+        case TTipoSezComp::ProfiloInCerchio:
+            a.h = s.h, a.b = s.b, a.tw = s.tw, a.tf = s.tf, a.Dc = bc;
+            rBarre = a.Dc / 2 - cop;
+            break;
+        default:   // in a filled circular tube
+            a.h = s.h, a.b = s.b, a.tw = s.tw, a.tf = s.tf, a.D = bc, a.t = tubo;
+            rBarre = a.D / 2 - a.t - cop;
+            break;
+        }
+        if (n > 0) {
+            if (n < 4 || n > 200)
+                throw vantor::EMovra("Colonna composta: numero di barre " + std::to_string(n) +
+                                     " non valido (da 4 a 200)");
+            if (s.Tipo == TTipoSezComp::TuboRettangolare || s.Tipo == TTipoSezComp::ProfiloParzRivestito) {
+                // A pair of faces: along the tube's inner sides, or beside
+                // the web between the flanges (bars along y only).
+                if (n % 2 != 0)
+                    throw vantor::EMovra("Colonna composta: numero di barre " + std::to_string(n) +
+                                         " non valido (in numero pari)");
+                const bool tb = s.Tipo == TTipoSezComp::TuboRettangolare;
+                const double x = (tb ? a.B / 2 - a.t : a.b / 2) - cop, y = (tb ? a.H / 2 - a.t : a.h / 2 - a.tf) - cop;
+                if (!(x > 0) || !(y > 0) || (!tb && !(x > a.tw / 2 + dia / 2)))
+                    throw vantor::EMovra("Colonna composta: copriferro delle barre troppo grande per la sezione");
+                const int perLato = n / 2;
+                for (int sx : {-1, 1})
+                    for (int k = 0; k < perLato; ++k) {
+                        const double yi = perLato == 1 ? 0.0 : -y + 2 * y * k / (perLato - 1);
+                        s.Barre.push_back({sx * x, yi, dia});
+                    }
+            } else {
+                if (!(rBarre > dia / 2))
+                    throw vantor::EMovra("Colonna composta: copriferro delle barre maggiore del raggio della sezione");
+                for (const auto& b : BarreInCerchio(n, rBarre, dia))
+                    s.Barre.push_back({b.x, b.y, b.d});
+            }
+        }
+    } else if (n > 0) {
         if (n < 4 || n > 200 || n % 2 != 0)
             throw vantor::EMovra("Colonna composta: numero di barre " + std::to_string(n) +
                                  " non valido (almeno 4, in numero pari)");
@@ -531,6 +609,64 @@ void SalvaRecordComposta(const quarnet::TGRUFO_verifCOL& o, checkdata::TColonna&
 void SalvaRisultatiColonnaComposta(const TRisultatiColonnaComposta& r, checkdata::TColonna& c)
 {
     SalvaRecordComposta(RecordRisultatiColonnaComposta(r), c);
+}
+
+TFerriColonnaComposta FerriColonnaComposta(const checkdata::TColonna& c)
+{
+    using O = checkdata::TGrufoOffset;
+    using K = checkdata::TColonna_Mat_CA;
+    const auto* d = c.Mat_CA.Dati.data() + K::DatInp;
+    float v[3];
+    std::memcpy(v, d + O::ValoriSezione + 8, sizeof v);
+    TFerriColonnaComposta f;
+    if (std::isfinite(v[1]) && v[1] > 0 && v[1] <= 200 && std::isfinite(v[2]) && v[2] > 0 && std::isfinite(v[0])) {
+        f.Numero = static_cast<int>(std::lround(v[1]));
+        f.Diametro = static_cast<int>(std::lround(v[2]));
+        f.Copriferro = v[0];
+    }
+    return f;
+}
+
+void ImpostaFerriColonnaComposta(checkdata::TColonna& c, const TFerriColonnaComposta& f)
+{
+    using O = checkdata::TGrufoOffset;
+    using K = checkdata::TColonna_Mat_CA;
+    if (!c.Mat_CA.SezComp)
+        throw vantor::EMovra("Il pilastro non ha sezione composta");
+    if (f.Numero != 0 && (f.Numero < 4 || f.Numero > 200))
+        throw vantor::EMovra("Numero di barre " + std::to_string(f.Numero) + " non valido: nessuna, o da 4 a 200");
+    if (f.Numero > 0 && (f.Diametro < 6 || f.Diametro > 40))
+        throw vantor::EMovra("Diametro delle barre " + std::to_string(f.Diametro) + " mm non valido (da 6 a 40 mm)");
+    if (f.Numero > 0 && (!std::isfinite(f.Copriferro) || !(f.Copriferro > 0) || f.Copriferro > 100))
+        throw vantor::EMovra("Copriferro delle barre non valido: maggiore di 0 cm");
+    auto g = std::make_unique<quarnet::TGRUFO>();
+    std::memcpy(g->data(), c.Mat_CA.Dati.data() + K::DatInp, quarnet::TGRUFO::Dimensione);
+    g->Set<float>(O::ValoriSezione + 8, f.Numero > 0 ? f.Copriferro : 0.0f);
+    g->Set<float>(O::ValoriSezione + 12, static_cast<float>(f.Numero));
+    g->Set<float>(O::ValoriSezione + 16, f.Numero > 0 ? static_cast<float>(f.Diametro) : 0.0f);
+    // Where the input already describes the section, the bars must lie in
+    // its concrete (the reader lays them as the check does).
+    if (g->Get<uint8_t>(O::FlagGeometria) == 1 && f.Numero > 0) {
+        TSezioneComposta s;
+        std::vector<TAzioneComposta> az;
+        SezioneCompostaDaRecord(*g, s, az);
+        if (s.Tipo == TTipoSezComp::ProfiloRivestito) {
+            for (const auto& b : s.Barre)
+                if (std::fabs(b.x) + b.d / 2 > s.bc / 2 || std::fabs(b.y) + b.d / 2 > s.hc / 2 ||
+                    (std::fabs(b.x) - b.d / 2 < s.b / 2 && std::fabs(b.y) - b.d / 2 < s.h / 2))
+                    throw vantor::EMovra("Barre fuori dal calcestruzzo o dentro il profilo: rivedere numero, "
+                                         "diametro e copriferro");
+        } else {
+            // The engine's own outline test of its kinds.
+            TSezCompDati d = s.Altra;
+            d.Tipo = s.Tipo;
+            for (const auto& b : s.Barre)
+                d.Barre.push_back({b.x, b.y, b.d});
+            if (!(CalcolaCaratteristicheSezComp(d).Ac > 0))
+                throw vantor::EMovra("Barre che non lasciano calcestruzzo nella sezione");
+        }
+    }
+    std::memcpy(c.Mat_CA.Dati.data() + K::DatInp, g->data(), quarnet::TGRUFO::Dimensione);
 }
 
 void CompletaCalcestruzzoColonnaMista(quarnet::TGRUFO& g, int32_t tipologia, const nubrel::TInputMovra& m)

@@ -18,10 +18,12 @@
 #include <vector>
 
 #include "checkdata/USollecitazioniColonna.h"
+#include "checkdata/UPreparaVerificheAste.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/composite/USezioneComposta.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "platform/quarnet/Grufo_tipi.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -185,6 +187,46 @@ bool VerificaColonnaCompostaInput(checkdata::TColonna& c, TRisorseVerifica& r, q
 // catalogue profile, materials or sizes raises an Italian error.
 void PreparaColonnaCompostaModello(const checkdata::TColonna& c, TRisorseVerifica& r,
                                    const checkdata::TNodoStruDi& nodi, quarnet::TGRUFO& g);
+// The composite section a 'K' section type describes. The type's name is
+// the steel part of the catalogue and its D1 x D2 (cm) the outline of the
+// column (a circle of diameter D1 when D2 is 0):
+// - a circular hollow section ("CHS 219.1x8"): a filled circular tube, D1
+//   its outer diameter, D2 0;
+// - a square or rectangular hollow section ("SHS 250x250x8", "RHS 300x200x10";
+//   " CF" after the name takes the cold-formed one, else the hot-finished):
+//   a filled rectangular tube, D1 x D2 its outer sides (either way round);
+// - an I or H profile: D2 0 puts it in a concrete circle of diameter D1, or,
+//   with a tube wall D3 (cm), in a filled circular tube of outer diameter
+//   D1; D1 x D2 equal to the profile's b x h leaves concrete between the
+//   flanges only (partial encasement); a larger D1 x D2 encases it.
+// Sizes that disagree with the tube of the catalogue, a profile that does
+// not fit in its concrete or a name outside the catalogue raise an Italian
+// error naming the type.
+struct TSezioneTipologiaComposta {
+    TTipoSezComp Tipo = TTipoSezComp::ProfiloRivestito;
+    std::string Profilo;    // the I-profile's name (kinds 3 to 6)
+    checkdata::TDatiColonnaMista::TTubo Tubo; // the tube (kinds 1, 2; kind 6 its wall t and H = D)
+    double D1 = 0, D2 = 0;  // the outline, cm
+};
+TSezioneTipologiaComposta SezioneTipologiaComposta(const vantor2::TSezione& t);
+
+// The bars of a composite column as its check input keeps them (one
+// diameter): the count (0 none; at least 4, even where they lie on two or
+// four faces), the diameter (mm) and the distance of their centres from the
+// concrete's outer face (cm; the tube's inner face in a filled tube).
+struct TFerriColonnaComposta {
+    int Numero = 0;
+    int Diametro = 0;
+    float Copriferro = 0;
+    bool operator==(const TFerriColonnaComposta&) const = default;
+};
+TFerriColonnaComposta FerriColonnaComposta(const checkdata::TColonna& c);
+// Writes the bars into the column's check input (the next check of the
+// column, in the run or from its window, takes them). Bars that do not fit
+// the section the input describes, or counts and sizes out of range, raise
+// an Italian error and leave the record as it was.
+void ImpostaFerriColonnaComposta(checkdata::TColonna& c, const TFerriColonnaComposta& f);
+
 // The axial force of the permanent loads (condition kinds 1 and 14) in
 // combination `comb` (from 1) of check kind `tipo` at the positions `pos`
 // of solver member `astaSef`, with the combination's own coefficients

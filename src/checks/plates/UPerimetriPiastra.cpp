@@ -184,6 +184,33 @@ T_Pol_EV PerimetroCriticoElemento(const std::vector<std::array<double, 2>>& area
     return r;
 }
 
+std::vector<std::array<double, 2>> AreaCaricataNodo(const TPilastroSuPiastra& c)
+{
+    if (c.Impronta.size() >= 3) {
+        std::vector<TPunto2> area;
+        for (const auto& q : c.Impronta)
+            area.push_back({c.X + q[0], c.Y + q[1]});
+        return InvolucroConvesso(area);
+    }
+    const double x = c.X + c.DX, y = c.Y + c.DY, hx = c.cx / 2, hy = c.cy / 2;
+    return {{x - hx, y - hy}, {x + hx, y - hy}, {x + hx, y + hy}, {x - hx, y + hy}};
+}
+
+double DistanzaAreaCaricata(const std::vector<std::array<double, 2>>& area, double x, double y)
+{
+    const TPunto2 p{x, y};
+    if (area.empty())
+        return 1e300;
+    if (area.size() < 3)
+        return area.size() == 1 ? std::hypot(x - area[0][0], y - area[0][1]) : DistanzaPuntoSegmento(p, area[0], area[1]);
+    if (PuntoInContornoPiastra(area, x, y))
+        return 0;
+    double d = 1e300;
+    for (std::size_t i = 0; i < area.size(); ++i)
+        d = std::min(d, DistanzaPuntoSegmento(p, area[i], area[(i + 1) % area.size()]));
+    return d;
+}
+
 std::vector<std::array<double, 2>> ImprontaPilastroPiastra(const std::vector<std::array<double, 2>>& vertici,
                                                            bool ruotata)
 {

@@ -547,7 +547,8 @@ TArmaturaPunzonamento ArmaturaPunzonamentoPiastra(double VEd, double beta, const
 }
 
 TArmaturaTaglioPiastra ArmaturaTaglioPiastra(double VEd, double VRdc, double d, const TMaterialiPiastra& mat,
-                                             int fiMin, int fiMax, double fywd, double fywk)
+                                             int fiMin, int fiMax, double fywd, double fywk, double cotMin,
+                                             double cotMax)
 {
     TArmaturaTaglioPiastra r;
     VEd = std::fabs(VEd);
@@ -567,12 +568,14 @@ TArmaturaTaglioPiastra ArmaturaTaglioPiastra(double VEd, double VRdc, double d, 
     const double K = 0.9 * d * PiastreB * 0.5 * mat.fcd;
     auto vrcd = [&](double c) { return K * c / (1 + c * c); };
     const double q = VEd / K;
-    if (vrcd(2.5) >= VEd)
-        r.CotTeta = 2.5;
-    else if (q <= 0.5)
+    const double cMax = std::clamp(cotMax > 0 ? cotMax : 2.5, 1.0, 2.5);
+    const double cMin = std::clamp(cotMin > 0 ? cotMin : 1.0, 1.0, cMax);
+    if (vrcd(cMax) >= VEd)
+        r.CotTeta = cMax;
+    else if (q <= 0.5 && (1 + std::sqrt(1 - 4 * q * q)) / (2 * q) >= cMin)
         r.CotTeta = (1 + std::sqrt(1 - 4 * q * q)) / (2 * q);
     else {
-        r.CotTeta = 1;
+        r.CotTeta = cMin;
         r.Possibile = false;
     }
     r.VRcd = vrcd(r.CotTeta);
@@ -658,64 +661,128 @@ void AggiungiCodicePiastra(std::vector<uint8_t>& v, uint8_t c)
         v.push_back(c);
 }
 
-// One layer: its ultimate moment, service moments and shear from the
-// envelope, the bars, then the checks with the bars laid.
-// With `fiSolo` > 0 only that diameter of the list is tried (the check by
-// blocks lays one diameter over the whole plate). True when a layout of
-// the list carries the strip within the spacings allowed.
-bool ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEsterno, const std::array<double, 3>& mEs,
-                           TStratoPiastra& s, std::vector<uint8_t>& codici, const TBarrePiastra* minime = nullptr,
-                           int fiSolo = 0)
+// The depth of a layer's bars of diameter fi: inside the outer layer of
+// diameter fiEsterno unless it is the outer one.
+double ProfonditaStrato(const TDatiPiastra& p, bool esterno, int fiEsterno, int fi)
+{
+    return p.h - p.Copriferro - (esterno ? 0 : fiEsterno / 10.0) - fi / 20.0;
+}
+
+bool FessurePiastra(const TDatiPiastra& p) { return p.WLim[0] > 0 || p.WLim[1] > 0 || p.WLim[2] > 0; }
+
+// The least area of one face: bending's demand at the larger of the
+// ultimate and damage-limit moments, the least steel of bending and, with
+// cracks checked, of the first crack.
+double AreaRichiestaStrato(const TDatiPiastra& p, const TStratoPiastra& s, double d)
+{
+    const auto f = AreaFlessioneStriscia(std::max(s.MEd, s.MEdSld), d, p.Mat);
+    double As = std::max(f.As, AreaMinimaFlessionePiastra(d, p.Mat));
+    if (FessurePiastra(p))
+        As = std::max(As, AreaMinimaFessurazionePiastra(p.h, p.Mat));
+    return As;
+}
+
+// The crack width of the strip under service moment m of combination k
+// with bars fi at passo (area per face, depth d, the same bars at the
+// other face), by the plate's rules.
+double AperturaStrato(const TDatiPiastra& p, bool esterno, int fiEsterno, std::size_t k, double m, int fi,
+                      double passo, double area, double d)
+{
+    const double h = p.h;
+    if (p.NormeStoriche)
+        return CalcolaAperturaFessure(p.TipoAderenza, p.WLim[k], m, fi, h, PiastreB, h - d, h - d, area, area, p.Mat.n,
+                                      p.Mat.Es, p.Mat.Ecm, p.Mat.fck)
+            .AperturaFessure;
+    const double cBarra = p.Copriferro + (esterno ? 0 : fiEsterno / 10.0);
+    return AperturaFessureStriscia(m, area, d, h, cBarra, fi, passo, k == 0 ? 0.6 : 0.4, p.Mat, area, h - d).Wk;
+}
+
+// The strip's shear resistance without links, by the plate's rules.
+double TaglioClsStrato(const TDatiPiastra& p, double d, double area)
+{
+    if (p.NormeStoriche)
+        return VerificaTaglioStriscia(vantor::TNormativa::Norm2, p.Mat.fcd, p.Mat.fck, area, p.h, d, PiastreB, 0).VRd1;
+    return TaglioResistentePiastra(d, area, p.Mat);
+}
+
+// Whether the service stresses of combination k stay within their limits.
+bool TensioniReggono(const TDatiPiastra& p, std::size_t k, const TTensioniStriscia& t)
+{
+    return !((p.SigmaCLim[k] > 0 && t.SigmaC > p.SigmaCLim[k]) || (p.SigmaSLim[k] > 0 && t.SigmaS > p.SigmaSLim[k]));
+}
+
+// The checks of a layer with its bars laid (`s.Barre`): bending at the
+// ultimate and damage limit states, too much steel, a diameter beyond the
+// user's, the service stresses and cracks; its depth, the area it needs
+// and its shear resistance without links.
+void VerificaStratoPiastra(const TDatiPiastra& p, bool esterno, int fiEsterno, const std::array<double, 3>& mEs,
+                           TStratoPiastra& s, std::vector<uint8_t>& codici)
 {
     const auto& mat = p.Mat;
     const double h = p.h;
-    auto profondita = [&](int fi) { return h - p.Copriferro - (esterno ? 0 : fiEsterno / 10.0) - fi / 20.0; };
-    const bool fess = p.WLim[0] > 0 || p.WLim[1] > 0 || p.WLim[2] > 0;
+    const int fiUtente = std::max(p.FiMax, std::max(p.FiMin, 6));
     s.MEs = mEs;
-    auto richiesta = [&](int fi) {
-        const double d = profondita(fi);
-        const auto f = AreaFlessioneStriscia(std::max(s.MEd, s.MEdSld), d, mat);
-        double As = std::max(f.As, AreaMinimaFlessionePiastra(d, mat));
-        if (fess)
-            As = std::max(As, AreaMinimaFessurazionePiastra(h, mat));
-        return As;
-    };
-    const double cBarra = p.Copriferro + (esterno ? 0 : fiEsterno / 10.0);
-    // The crack width of the strip under service moment m of combination
-    // k with bars fi at passo (area per face, depth d, the same bars at the
-    // other face), and its shear resistance without links, by the plate's
-    // rules.
-    auto apertura = [&](std::size_t k, double m, int fi, double passo, double area, double d) {
-        if (p.NormeStoriche)
-            return CalcolaAperturaFessure(p.TipoAderenza, p.WLim[k], m, fi, h, PiastreB, h - d, h - d, area, area,
-                                          mat.n, mat.Es, mat.Ecm, mat.fck)
-                .AperturaFessure;
-        return AperturaFessureStriscia(m, area, d, h, cBarra, fi, passo, k == 0 ? 0.6 : 0.4, mat, area, h - d).Wk;
-    };
-    auto taglioCls = [&](double d, double area) {
-        if (p.NormeStoriche)
-            return VerificaTaglioStriscia(vantor::TNormativa::Norm2, mat.fcd, mat.fck, area, h, d, PiastreB, 0).VRd1;
-        return TaglioResistentePiastra(d, area, mat);
-    };
+    s.d = ProfonditaStrato(p, esterno, fiEsterno, s.Barre.Fi);
+    s.AsRichiesta = AreaRichiestaStrato(p, s, s.d);
+    s.Barre.Sufficienti = s.Barre.Area >= s.AsRichiesta * (1 - 1e-9);
+    s.MRd = MomentoResistenteStriscia(s.Barre.Area, s.d, mat);
+    if (s.MEd > s.MRd * (1 + 1e-9) || !AreaFlessioneStriscia(s.MEd, s.d, mat).Possibile)
+        AggiungiCodicePiastra(codici, CodPiastra::Flessione);
+    if (s.MEdSld > s.MRd * (1 + 1e-9) || !AreaFlessioneStriscia(s.MEdSld, s.d, mat).Possibile)
+        AggiungiCodicePiastra(codici, CodPiastra::FlessioneSld);
+    if (s.Barre.Area > 0.04 * PiastreB * h)
+        AggiungiCodicePiastra(codici, CodPiastra::ArmaturaMassima);
+    if (s.Barre.Fi > fiUtente)
+        AggiungiCodicePiastra(codici, CodPiastra::DiametroUtente);
+    static constexpr uint8_t codT[3] = {CodPiastra::TensRara, CodPiastra::TensFrequente, CodPiastra::TensQuasiPermanente};
+    static constexpr uint8_t codF[3] = {CodPiastra::FessRara, CodPiastra::FessFrequente, CodPiastra::FessQuasiPermanente};
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (!(mEs[k] > 0))
+            continue;
+        const auto t = TensioniEsercizioStriscia(mEs[k], s.Barre.Area, s.d, mat.n, s.Barre.Area, h - s.d);
+        s.SigmaC[k] = t.SigmaC;
+        s.SigmaS[k] = t.SigmaS;
+        if (!TensioniReggono(p, k, t))
+            AggiungiCodicePiastra(codici, codT[k]);
+        if (p.WLim[k] > 0) {
+            s.Wk[k] = AperturaStrato(p, esterno, fiEsterno, k, mEs[k], s.Barre.Fi, s.Barre.Passo, s.Barre.Area, s.d);
+            if (s.Wk[k] > p.WLim[k])
+                AggiungiCodicePiastra(codici, codF[k]);
+        }
+    }
+    // Shear beyond the concrete's share goes to the links of the plate.
+    s.VRdc = TaglioClsStrato(p, s.d, s.Barre.Area);
+}
+
+// One layer: its ultimate moment, service moments and shear from the
+// envelope, the bars, then the checks with the bars laid.
+// True when a layout of the list carries the strip within the spacings
+// allowed.
+bool ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEsterno, const std::array<double, 3>& mEs,
+                               TStratoPiastra& s, std::vector<uint8_t>& codici)
+{
+    const auto& mat = p.Mat;
+    const double h = p.h;
+    auto profondita = [&](int fi) { return ProfonditaStrato(p, esterno, fiEsterno, fi); };
+    s.MEs = mEs;
     // Whether bars of diameter fi at spacing passo carry the strip: the
     // bending and the least steel, the shear without shear bars, the
     // service stresses and the cracks (the same bars at the other face).
     auto regge = [&](int fi, double passo, double area) {
-        if (area < richiesta(fi) * (1 - 1e-9) || (minime && area < minime->Area * (1 - 1e-9)))
-            return false;
         const double d = profondita(fi);
+        if (area < AreaRichiestaStrato(p, s, d) * (1 - 1e-9))
+            return false;
         const double mEd = std::max(s.MEd, s.MEdSld);
         if (!AreaFlessioneStriscia(mEd, d, mat).Possibile || mEd > MomentoResistenteStriscia(area, d, mat) * (1 + 1e-9))
             return false;
-        if (std::max(s.VEd, s.VEdSld) > taglioCls(d, area))
+        if (std::max(s.VEd, s.VEdSld) > TaglioClsStrato(p, d, area))
             return false;
-        for (int k = 0; k < 3; ++k) {
+        for (std::size_t k = 0; k < 3; ++k) {
             if (!(mEs[k] > 0))
                 continue;
-            const auto t = TensioniEsercizioStriscia(mEs[k], area, d, mat.n, area, h - d);
-            if ((p.SigmaCLim[k] > 0 && t.SigmaC > p.SigmaCLim[k]) || (p.SigmaSLim[k] > 0 && t.SigmaS > p.SigmaSLim[k]))
+            if (!TensioniReggono(p, k, TensioniEsercizioStriscia(mEs[k], area, d, mat.n, area, h - d)))
                 return false;
-            if (p.WLim[k] > 0 && apertura(static_cast<std::size_t>(k), mEs[k], fi, passo, area, d) > p.WLim[k])
+            if (p.WLim[k] > 0 && AperturaStrato(p, esterno, fiEsterno, k, mEs[k], fi, passo, area, d) > p.WLim[k])
                 return false;
         }
         return true;
@@ -736,8 +803,6 @@ bool ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEstern
     };
     bool trovate = false;
     for (int fi = fiMin; fi <= fiMax && !trovate; fi += 2) {
-        if (fiSolo > 0 && fi != fiSolo)
-            continue;
         const double a1 = AreaBarraPiastra(fi);
         const bool ultimo = fi + 2 > fiMax;
         const double sBarre = std::max(fi / 10.0 + 2, 2 * fi / 10.0);
@@ -751,68 +816,215 @@ bool ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEstern
                 break;
             }
         }
-        if (!trovate && (ultimo || fiSolo > 0)) {
+        if (!trovate && ultimo) {
             const double passo = provato > 0 ? provato : std::max(sMin, std::min(passoMax, passoMin));
             s.Barre = {fi, passo, a1 * 100 / passo, false};
         }
     }
-    s.Barre.Sufficienti = s.Barre.Area >= richiesta(s.Barre.Fi) * (1 - 1e-9);
-    s.AsRichiesta = richiesta(s.Barre.Fi);
-    s.d = profondita(s.Barre.Fi);
-    // The checks of the bars laid.
-    s.MRd = MomentoResistenteStriscia(s.Barre.Area, s.d, mat);
-    if (s.MEd > s.MRd * (1 + 1e-9) || !AreaFlessioneStriscia(s.MEd, s.d, mat).Possibile)
-        AggiungiCodicePiastra(codici, CodPiastra::Flessione);
-    if (s.MEdSld > s.MRd * (1 + 1e-9) || !AreaFlessioneStriscia(s.MEdSld, s.d, mat).Possibile)
-        AggiungiCodicePiastra(codici, CodPiastra::FlessioneSld);
-    if (s.Barre.Area > 0.04 * PiastreB * h)
-        AggiungiCodicePiastra(codici, CodPiastra::ArmaturaMassima);
-    if (s.Barre.Fi > fiUtente)
-        AggiungiCodicePiastra(codici, CodPiastra::DiametroUtente);
-    static constexpr uint8_t codT[3] = {CodPiastra::TensRara, CodPiastra::TensFrequente, CodPiastra::TensQuasiPermanente};
-    static constexpr uint8_t codF[3] = {CodPiastra::FessRara, CodPiastra::FessFrequente, CodPiastra::FessQuasiPermanente};
-    for (int k = 0; k < 3; ++k) {
-        if (!(mEs[k] > 0))
-            continue;
-        const auto t = TensioniEsercizioStriscia(mEs[k], s.Barre.Area, s.d, mat.n, s.Barre.Area, h - s.d);
-        s.SigmaC[k] = t.SigmaC;
-        s.SigmaS[k] = t.SigmaS;
-        if ((p.SigmaCLim[k] > 0 && t.SigmaC > p.SigmaCLim[k]) || (p.SigmaSLim[k] > 0 && t.SigmaS > p.SigmaSLim[k]))
-            AggiungiCodicePiastra(codici, codT[k]);
-        if (p.WLim[k] > 0) {
-            s.Wk[k] = apertura(static_cast<std::size_t>(k), mEs[k], s.Barre.Fi, s.Barre.Passo, s.Barre.Area, s.d);
-            if (s.Wk[k] > p.WLim[k])
-                AggiungiCodicePiastra(codici, codF[k]);
-        }
-    }
-    // Shear beyond the concrete's share goes to the links of the plate.
-    s.VRdc = taglioCls(s.d, s.Barre.Area);
+    VerificaStratoPiastra(p, esterno, fiEsterno, mEs, s, codici);
     return trovate;
 }
 
 } // namespace
 
+double DistanzaZonaPilastro(const TDatiPiastra& p)
+{
+    if (p.PunzonamentoTensioni)
+        return p.h / 2;
+    return 2 * (p.h - p.Copriferro - p.FiMin / 10.0);
+}
+
 bool PuntoInBloccoPiastra(const TDatiPiastra& p, std::size_t k, double x, double y)
 {
     if (k >= p.Pilastri.size())
         return false;
-    const double a = 2 * (p.h - p.Copriferro - p.FiMin / 10.0);
-    const auto& c = p.Pilastri[k];
-    // Inside the control perimeter at 2·d, whose corners are arcs round
-    // the column's corners (EN 1992-1-1 figure 6.13): within a of the
-    // footprint's rectangle.
-    const double ex = std::max(0.0, std::fabs(x - c.X) - c.cx / 2);
-    const double ey = std::max(0.0, std::fabs(y - c.Y) - c.cy / 2);
-    return ex * ex + ey * ey <= a * a * (1 + 1e-12);
+    const double a = DistanzaZonaPilastro(p);
+    return DistanzaAreaCaricata(AreaCaricataNodo(p.Pilastri[k]), x, y) <= a * (1 + 1e-12);
 }
 
 bool PuntoInZonaPunzonamento(const TDatiPiastra& p, double x, double y)
 {
-    const double a = 2 * (p.h - p.Copriferro - p.FiMin / 10.0);
-    for (const auto& c : p.Pilastri)
-        if (std::fabs(x - c.X) <= c.cx / 2 + a && std::fabs(y - c.Y) <= c.cy / 2 + a)
+    for (std::size_t k = 0; k < p.Pilastri.size(); ++k)
+        if (PuntoInBloccoPiastra(p, k, x, y))
             return true;
     return false;
+}
+
+TSollVer SollecitazioniBlocco(const TDatiPiastra& p, const std::function<bool(const TPuntoPiastra&)>& nelBlocco)
+{
+    TSollVer r;
+    const double k = p.Amplificazione > 0 ? p.Amplificazione : 1.0;
+    auto momenti = [&](const std::vector<TPuntoPiastra>& punti, double& mx, double& my, double* vx, double* vy) {
+        for (const auto& q : punti) {
+            if (!nelBlocco(q))
+                continue;
+            const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
+            mx = std::max({mx, w.InfX, w.SupX});
+            my = std::max({my, w.InfY, w.SupY});
+            if (vx)
+                *vx = std::max(*vx, k * std::fabs(q.vx));
+            if (vy)
+                *vy = std::max(*vy, k * std::fabs(q.vy));
+        }
+    };
+    momenti(p.Slu, r.MomM_Eff_Base_X, r.MomM_Eff_Base_Y, &r.VSd_Max_X, &r.VSd_Max_Y);
+    momenti(p.ArrayCarichi_LasPia_SLD, r.SLD_MomM_Eff_Base_X, r.SLD_MomM_Eff_Base_Y, &r.SLD_VSd_Max_X,
+            &r.SLD_VSd_Max_Y);
+    for (std::size_t c = 0; c < 3; ++c)
+        momenti(p.Sle[c], r.SLE_MomM_Eff_Base_X[c], r.SLE_MomM_Eff_Base_Y[c], nullptr, nullptr);
+    return r;
+}
+
+double RapportoMinimoBlocco(bool domanda, const std::function<bool(double)>& regge, double tolleranza)
+{
+    if (!domanda)
+        return 0;
+    double lo = 0.00001, hi = 0.5;
+    if (!regge(hi))
+        return hi;
+    if (regge(lo))
+        return lo;
+    // lo fails, hi holds: halve until a holding midpoint lies within the
+    // tolerance of the holding end above it.
+    for (int giro = 0; giro < 200; ++giro) {
+        const double m = (lo + hi) / 2;
+        if (regge(m)) {
+            if (hi - m <= tolleranza)
+                return m;
+            hi = m;
+        } else {
+            lo = m;
+        }
+    }
+    return hi;
+}
+
+T_ArmBL RapportiArmaturaBlocco(const TDatiPiastra& p, const TSollVer& s, int fi, double aX, double aY,
+                               bool principale)
+{
+    T_ArmBL r;
+    const auto& mat = p.Mat;
+    const double h = p.h, ag = h * PiastreB;
+    const double a1 = AreaBarraPiastra(fi);
+    auto rapporto = [&](double m, double mSld, const std::array<double, 3>& mEs, double a, bool esterno) {
+        const double d = h - a;
+        const double mEd = std::max(m, mSld);
+        // Ultimate and damage-limit bending, against the same resistance.
+        double ro = RapportoMinimoBlocco(
+            mEd > 0,
+            [&](double rho) {
+                return AreaFlessioneStriscia(mEd, d, mat).Possibile &&
+                       mEd <= MomentoResistenteStriscia(rho * ag, d, mat) * (1 + 1e-9);
+            },
+            0.000001);
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (!(mEs[k] > 0))
+                continue;
+            if (p.SigmaCLim[k] > 0 || p.SigmaSLim[k] > 0)
+                ro = std::max(ro, RapportoMinimoBlocco(
+                                      true,
+                                      [&](double rho) {
+                                          const double As = rho * ag;
+                                          return TensioniReggono(
+                                              p, k, TensioniEsercizioStriscia(mEs[k], As, d, mat.n, As, h - d));
+                                      },
+                                      0.0000001));
+            if (p.WLim[k] > 0)
+                // The bars of the block's diameter at the spacing that gives
+                // the ratio, the other layer's the same diameter.
+                ro = std::max(ro, RapportoMinimoBlocco(
+                                      true,
+                                      [&](double rho) {
+                                          const double As = rho * ag;
+                                          return AperturaStrato(p, esterno, fi, k, mEs[k], fi, a1 * 100 / As, As, d) <=
+                                                 p.WLim[k];
+                                      },
+                                      0.000001));
+        }
+        return std::max(ro, 0.00025);
+    };
+    r.Ro_X_Nec_Flex = rapporto(s.MomM_Eff_Base_X, s.SLD_MomM_Eff_Base_X, s.SLE_MomM_Eff_Base_X, aX, false);
+    r.Ro_Y_Nec_Flex = rapporto(s.MomM_Eff_Base_Y, s.SLD_MomM_Eff_Base_Y, s.SLE_MomM_Eff_Base_Y, aY, true);
+    if (!principale)
+        return r;
+    // The plate's least steel, at the deeper layer.
+    const double d = h - std::min(aX, aY);
+    double amin = AreaMinimaFlessionePiastra(d, mat);
+    if (FessurePiastra(p))
+        amin = std::max(amin, AreaMinimaFessurazionePiastra(h, mat));
+    r.Ro_Nec_MinArm = amin / ag;
+    // The concrete's shear without links, where bars can give it.
+    auto taglio = [&](double v, double a) {
+        const double dd = h - a;
+        const double ro = RapportoMinimoBlocco(
+            v > 0, [&](double rho) { return v <= TaglioClsStrato(p, dd, rho * ag); }, 0.000001);
+        return ro >= 0.5 ? 0.0 : ro;
+    };
+    r.Ro_X_Nec_Taglio = taglio(std::max(s.VSd_Max_X, s.SLD_VSd_Max_X), aX);
+    r.Ro_Y_Nec_Taglio = taglio(std::max(s.VSd_Max_Y, s.SLD_VSd_Max_Y), aY);
+    return r;
+}
+
+void VerificaBloccoArmato(const TDatiPiastra& p, const TSollVer& f, int fi, double passoX, double passoY,
+                          TStratoPiastra& x, TStratoPiastra& y, std::vector<uint8_t>& codiciX,
+                          std::vector<uint8_t>& codiciY)
+{
+    const double a1 = AreaBarraPiastra(fi);
+    x.MEd = f.MomM_Eff_Base_X;
+    y.MEd = f.MomM_Eff_Base_Y;
+    x.MEdSld = f.SLD_MomM_Eff_Base_X;
+    y.MEdSld = f.SLD_MomM_Eff_Base_Y;
+    x.VEd = f.VSd_Max_X;
+    y.VEd = f.VSd_Max_Y;
+    x.VEdSld = f.SLD_VSd_Max_X;
+    y.VEdSld = f.SLD_VSd_Max_Y;
+    y.Barre = {fi, passoY, passoY > 0 ? a1 * 100 / passoY : 0.0, true};
+    x.Barre = {fi, passoX, passoX > 0 ? a1 * 100 / passoX : 0.0, true};
+    VerificaStratoPiastra(p, true, 0, f.SLE_MomM_Eff_Base_Y, y, codiciY);
+    VerificaStratoPiastra(p, false, fi, f.SLE_MomM_Eff_Base_X, x, codiciX);
+}
+
+TArmaturaBlocchi ScegliArmaturaBlocchi(const std::vector<int>& diametri,
+                                       const std::vector<std::vector<T_ArmBL>>& necessari, double passoMin,
+                                       double passoMax, double h)
+{
+    TArmaturaBlocchi r;
+    if (diametri.empty() || necessari.empty() || !(h > 0))
+        return r;
+    auto sMin = [](int fi) { return std::max(fi / 10.0 + 2, 2 * fi / 10.0); };
+    auto rho = [&](int fi, double s) { return AreaBarraPiastra(fi) * (100 / s) / (100 * h); };
+    std::size_t scelto = diametri.size() - 1;
+    for (std::size_t i = 0; i < diametri.size(); ++i) {
+        double rx = 0, ry = 0;
+        for (const auto& b : necessari)
+            if (i < b.size()) {
+                rx = std::max(rx, b[i].RoX());
+                ry = std::max(ry, b[i].RoY());
+            }
+        const double a1 = AreaBarraPiastra(diametri[i]);
+        const double passo = std::min(rx > 0 ? a1 / (h * rx) : 1e300, ry > 0 ? a1 / (h * ry) : 1e300);
+        if (rho(diametri[i], sMin(diametri[i])) >= std::max(rx, ry) && passo >= passoMin) {
+            scelto = i;
+            break;
+        }
+    }
+    const int fi = diametri[scelto];
+    const double a1 = AreaBarraPiastra(fi);
+    r.Fi = fi;
+    for (const auto& b : necessari) {
+        std::array<double, 2> passi{passoMax, passoMax};
+        if (scelto < b.size())
+            for (std::size_t k = 0; k < 2; ++k) {
+                const double ro = k == 0 ? b[scelto].RoX() : b[scelto].RoY();
+                double s = ro > 0 ? std::floor(a1 / (h * ro) + 1e-9) : passoMax;
+                s = std::min(s, passoMax);
+                if (s < sMin(fi))
+                    s = sMin(fi);
+                passi[k] = s;
+            }
+        r.Passi.push_back(passi);
+    }
+    return r;
 }
 
 namespace {
@@ -827,14 +1039,8 @@ void TagliaPerimetroPiastra(const TDatiPiastra& p, const TPilastroSuPiastra& c, 
 {
     if (p.Pol_Plat.size() < 3 && p.Pol_Fori.empty() && c.Impronta.size() < 3)
         return;
-    const double x = c.X + c.DX, y = c.Y + c.DY, hx = c.cx / 2, hy = c.cy / 2;
-    std::vector<std::array<double, 2>> area = {{x - hx, y - hy}, {x + hx, y - hy}, {x + hx, y + hy}, {x - hx, y + hy}};
+    const auto area = AreaCaricataNodo(c);
     const bool impronta = c.Impronta.size() >= 3;
-    if (impronta) {
-        area.clear();
-        for (const auto& q : c.Impronta)
-            area.push_back({c.X + q[0], c.Y + q[1]});
-    }
     const auto pc = PerimetroCriticoElemento(area, a, p.Pol_Plat, p.Pol_Fori, ombra);
     const double u = pc.Lung_PCrit;
     if (!(per.u1 > 0) || (!impronta && !(u < per.u1)))
@@ -917,60 +1123,50 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
         ProgettaArmaturaDirezione(p, true, 0, my, r.Y, r.CodiciY);
         ProgettaArmaturaDirezione(p, false, r.Y.Barre.Fi, mx, r.X, r.CodiciX);
     } else {
-        // The zone of each column: its own results, at least the plate's
-        // moments (the plate's bars run through it); its shear is punching's.
-        std::vector<TBloccoPiastra> zone(p.Pilastri.size());
-        std::vector<std::array<double, 3>> zx(p.Pilastri.size(), mx), zy(p.Pilastri.size(), my);
-        for (std::size_t j = 0; j < p.Pilastri.size(); ++j) {
-            TBloccoPiastra& b = zone[j];
-            b.X.MEd = r.X.MEd;
-            b.Y.MEd = r.Y.MEd;
-            b.X.MEdSld = r.X.MEdSld;
-            b.Y.MEdSld = r.Y.MEdSld;
-            for (const auto& q : p.ArrayCarichi_LasPia_SLD)
-                if (PuntoInBloccoPiastra(p, j, q.X, q.Y)) {
-                    const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
-                    b.X.MEdSld = std::max({b.X.MEdSld, w.InfX, w.SupX});
-                    b.Y.MEdSld = std::max({b.Y.MEdSld, w.InfY, w.SupY});
-                }
-            for (const auto& q : p.Slu)
-                if (PuntoInBloccoPiastra(p, j, q.X, q.Y)) {
-                    ++b.NumPunti;
-                    const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
-                    b.X.MEd = std::max({b.X.MEd, w.InfX, w.SupX});
-                    b.Y.MEd = std::max({b.Y.MEd, w.InfY, w.SupY});
-                }
-            for (std::size_t c = 0; c < 3; ++c)
-                for (const auto& q : p.Sle[c])
-                    if (PuntoInBloccoPiastra(p, j, q.X, q.Y)) {
-                        const auto w = MomentiWoodArmerPiastra(k * q.mx, k * q.my, k * q.mxy);
-                        zx[j][c] = std::max({zx[j][c], w.InfX, w.SupX});
-                        zy[j][c] = std::max({zy[j][c], w.InfY, w.SupY});
-                    }
-        }
-        // One diameter for the whole plate, both layers and every zone, so
-        // that the zones' bars are the plate's laid closer: the least
-        // diameter of the list at which every layer of the plate and of
-        // the zones finds its spacing; the largest when none does.
+        // The main block (the results outside every zone, all of them when
+        // none lies outside) and the zone of each column, with its own
+        // results.
+        const std::size_t nz = p.Pilastri.size();
+        std::vector<TSollVer> sv(nz + 1);
+        sv[0] = SollecitazioniBlocco(p, [&](const TPuntoPiastra& q) { return !soloFuori || fuori(q); });
+        for (std::size_t j = 0; j < nz; ++j)
+            sv[j + 1] =
+                SollecitazioniBlocco(p, [&](const TPuntoPiastra& q) { return PuntoInBloccoPiastra(p, j, q.X, q.Y); });
+        // The ratios each block needs at each diameter of the list: the
+        // bars along y form the outer layer, those along x lie inside them,
+        // both of the one diameter of the plate. A zone never has fewer bars
+        // than the plate's, which run through it.
         const int fiUtente = std::max(p.FiMax, std::max(p.FiMin, 6));
         const int fiMin = std::max(p.FiMin, 6);
         const int fiMax = p.BEstendiFimax ? std::max(p.FiTonSup, fiUtente) : fiUtente;
-        const TStratoPiastra x0 = r.X, y0 = r.Y;
-        for (int fi = fiMin; fi <= fiMax; fi += 2) {
-            r.X = x0;
-            r.Y = y0;
-            r.CodiciX.clear();
-            r.CodiciY.clear();
-            bool tutte = ProgettaArmaturaDirezione(p, true, 0, my, r.Y, r.CodiciY, nullptr, fi);
-            tutte = ProgettaArmaturaDirezione(p, false, fi, mx, r.X, r.CodiciX, nullptr, fi) && tutte;
-            r.Blocchi = zone;
-            for (std::size_t j = 0; j < zone.size(); ++j) {
-                TBloccoPiastra& b = r.Blocchi[j];
-                tutte = ProgettaArmaturaDirezione(p, true, 0, zy[j], b.Y, b.CodiciY, &r.Y.Barre, fi) && tutte;
-                tutte = ProgettaArmaturaDirezione(p, false, fi, zx[j], b.X, b.CodiciX, &r.X.Barre, fi) && tutte;
+        std::vector<int> diametri;
+        for (int fi = fiMin; fi <= fiMax; fi += 2)
+            diametri.push_back(fi);
+        std::vector<std::vector<T_ArmBL>> nec(nz + 1);
+        for (int fi : diametri) {
+            const double aY = p.Copriferro + fi / 20.0, aX = p.Copriferro + fi / 10.0 + fi / 20.0;
+            nec[0].push_back(RapportiArmaturaBlocco(p, sv[0], fi, aX, aY, true));
+            for (std::size_t j = 0; j < nz; ++j) {
+                T_ArmBL b = RapportiArmaturaBlocco(p, sv[j + 1], fi, aX, aY, false);
+                b.Ro_X_Nec_Flex = std::max(b.Ro_X_Nec_Flex, nec[0].back().RoX());
+                b.Ro_Y_Nec_Flex = std::max(b.Ro_Y_Nec_Flex, nec[0].back().RoY());
+                nec[j + 1].push_back(b);
             }
-            if (tutte)
-                break;
+        }
+        const auto scelta =
+            ScegliArmaturaBlocchi(diametri, nec, p.PassoMin, std::max(p.PassoMax, p.PassoMin), p.h);
+        const int fi = scelta.Fi;
+        auto posa = [&](const TSollVer& f, const std::array<double, 2>& passi, TStratoPiastra& x, TStratoPiastra& y,
+                        std::vector<uint8_t>& cx, std::vector<uint8_t>& cy) {
+            VerificaBloccoArmato(p, f, fi, passi[0], passi[1], x, y, cx, cy);
+        };
+        posa(sv[0], scelta.Passi[0], r.X, r.Y, r.CodiciX, r.CodiciY);
+        r.Blocchi.resize(nz);
+        for (std::size_t j = 0; j < nz; ++j) {
+            TBloccoPiastra& b = r.Blocchi[j];
+            for (const auto& q : p.Slu)
+                b.NumPunti += PuntoInBloccoPiastra(p, j, q.X, q.Y) ? 1 : 0;
+            posa(sv[j + 1], scelta.Passi[j + 1], b.X, b.Y, b.CodiciX, b.CodiciY);
         }
     }
     // Room for the bars: covers, the outer rows, the inner rows and a gap.
@@ -984,39 +1180,62 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
         AggiungiCodicePiastra(r.CodiciSpessore, CodPiastra::Spessore);
     // Shear links where a strip's concrete alone falls short: one grid
     // for the plate, designed on the larger shear at the shallower layer;
-    // the damage limit state's shear, when checked, counts as well.
-    const double vX = std::max(r.X.VEd, r.X.VEdSld), vY = std::max(r.Y.VEd, r.Y.VEdSld);
-    if (vX > r.X.VRdc || vY > r.Y.VRdc) {
+    // the damage limit state's shear, when checked, counts as well. By
+    // blocks every column's zone checks its own shear on its own bars, and
+    // the plate's links are those the governing block needs.
+    std::vector<const TStratoPiastra*> strati = {&r.X, &r.Y};
+    for (const auto& b : r.Blocchi) {
+        strati.push_back(&b.X);
+        strati.push_back(&b.Y);
+    }
+    auto quota = [](double v, double vr) { return v / std::max(vr, 1e-9); };
+    const TStratoPiastra* g = strati[0];
+    double vMax = 0, vu = 0, dMin = 1e300;
+    bool servono = false;
+    for (const TStratoPiastra* s : strati) {
+        const double v = std::max(s->VEd, s->VEdSld);
+        servono = servono || v > s->VRdc;
+        if (quota(v, s->VRdc) > quota(std::max(g->VEd, g->VEdSld), g->VRdc))
+            g = s;
+        vMax = std::max(vMax, v);
+        vu = std::max(vu, s->VEd);
+        dMin = std::min(dMin, s->d);
+    }
+    if (servono) {
         const double fywd = p.fywd > 0 ? p.fywd : p.Mat.fyd;
         const double fywk = p.fywk > 0 ? p.fywk : p.Mat.fyk;
-        const bool xGoverna = vX / std::max(r.X.VRdc, 1e-9) >= vY / std::max(r.Y.VRdc, 1e-9);
-        const TStratoPiastra& g = xGoverna ? r.X : r.Y;
-        r.Staffe = ArmaturaTaglioPiastra(std::max(vX, vY), g.VRdc, std::min(r.X.d, r.Y.d), p.Mat, p.FiStaffeMin,
-                                         p.FiStaffeMax, fywd, fywk);
+        r.Staffe = ArmaturaTaglioPiastra(vMax, g->VRdc, dMin, p.Mat, p.FiStaffeMin, p.FiStaffeMax, fywd, fywk,
+                                         p.CotTetaMin, p.CotTetaMax);
         // The ultimate record keeps its own shear.
-        const double vu = std::max(r.X.VEd, r.Y.VEd);
         r.Staffe.CoeffSic = vu > 0 ? std::min(1000.0, r.Staffe.VRd / vu) : 1000.0;
         r.Staffe.Verificata = r.Staffe.Possibile && r.Staffe.VRd >= vu * (1 - 1e-12);
         if (!r.Staffe.Verificata)
             AggiungiCodicePiastra(r.CodiciTaglio, CodPiastra::Taglio);
     } else {
-        const double c = std::min(r.X.VEd > 0 ? r.X.VRdc / r.X.VEd : 1000.0, r.Y.VEd > 0 ? r.Y.VRdc / r.Y.VEd : 1000.0);
-        r.Staffe.VRd = std::min(r.X.VRdc, r.Y.VRdc);
+        double c = 1000.0, vr = 1e300;
+        for (const TStratoPiastra* s : strati) {
+            c = std::min(c, s->VEd > 0 ? s->VRdc / s->VEd : 1000.0);
+            vr = std::min(vr, s->VRdc);
+        }
+        r.Staffe.VRd = vr;
         r.Staffe.CoeffSic = std::min(1000.0, c);
     }
     if (!p.ArrayCarichi_LasPia_SLD.empty()) {
         auto& t = r.TaglioSld;
         t.Eseguita = true;
         if (r.Staffe.Necessaria) {
-            t.VEd = std::max(r.X.VEdSld, r.Y.VEdSld);
+            for (const TStratoPiastra* s : strati)
+                t.VEd = std::max(t.VEd, s->VEdSld);
             t.VRd = r.Staffe.Possibile ? r.Staffe.VRd : 0;
             t.CoeffSic = t.VEd > 0 ? std::min(1000.0, t.VRd / t.VEd) : 1000.0;
         } else {
             // The strip nearer its concrete's resistance.
-            const bool xGoverna = r.X.VEdSld * std::max(r.Y.VRdc, 1e-9) >= r.Y.VEdSld * std::max(r.X.VRdc, 1e-9);
-            const TStratoPiastra& g = xGoverna ? r.X : r.Y;
-            t.VEd = g.VEdSld;
-            t.VRd = g.VRdc;
+            const TStratoPiastra* gs = strati[0];
+            for (const TStratoPiastra* s : strati)
+                if (s->VEdSld * std::max(gs->VRdc, 1e-9) > gs->VEdSld * std::max(s->VRdc, 1e-9))
+                    gs = s;
+            t.VEd = gs->VEdSld;
+            t.VRd = gs->VRdc;
             t.CoeffSic = t.VEd > 0 ? std::min(1000.0, t.VRd / t.VEd) : 1000.0;
         }
         if (t.VEd > t.VRd * (1 + 1e-12))
@@ -1079,6 +1298,22 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
     return r;
 }
 
+TTaglioBlocco TaglioBloccoPiastra(const TStratoPiastra& x, const TStratoPiastra& y,
+                                  const TArmaturaTaglioPiastra& staffe, bool sld)
+{
+    auto uno = [&](const TStratoPiastra& s) {
+        TTaglioBlocco t;
+        t.VEd = sld ? s.VEdSld : s.VEd;
+        t.VRdc = s.VRdc;
+        t.Staffe = t.VEd > t.VRdc && staffe.Necessaria;
+        t.VRd = t.Staffe ? (staffe.Possibile ? staffe.VRd : 0.0) : t.VRdc;
+        t.CoeffSic = t.VEd > 0 ? std::min(1000.0, t.VRd / t.VEd) : 1000.0;
+        return t;
+    };
+    const TTaglioBlocco tx = uno(x), ty = uno(y);
+    return ty.CoeffSic < tx.CoeffSic ? ty : tx;
+}
+
 std::size_t RiassumiBlocchiSecondari(const TDatiPiastra& p, const TEsitoPiastra& e,
                                     const std::vector<double>& punzonamento)
 {
@@ -1128,6 +1363,9 @@ std::size_t RiassumiBlocchiSecondari(const TDatiPiastra& p, const TEsitoPiastra&
             if (e.FlessioneSldEseguita)
                 m = std::min(m, rapporto(s->MRd, s->MEdSld));
         }
+        m = std::min(m, TaglioBloccoPiastra(b.X, b.Y, e.Staffe, false).CoeffSic);
+        if (e.TaglioSld.Eseguita)
+            m = std::min(m, TaglioBloccoPiastra(b.X, b.Y, e.Staffe, true).CoeffSic);
         if (j < punzonamento.size())
             m = std::min(m, punzonamento[j]);
         if (m < meglio) {

@@ -12,8 +12,10 @@
 // Sign of the plate moments handed to the design: positive stretches the
 // bottom face (sagging). The solver gives them positive when they stretch
 // the +z face; the run turns them over before the design.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 #include "checks/plates/UStrisciaPiastra.h"
@@ -238,7 +240,8 @@ TArmaturaPunzonamento ArmaturaPunzonamentoPiastra(double VEd, double beta, const
 
 // Shear links of a plate strip where VEd exceeds VRd,c (NTC 2018
 // 4.1.2.3.5.2, vertical legs, α = 90°): the strut at the flattest
-// cotangent in [1, 2.5] that the concrete carries, f'cd = 0.5·fcd, the
+// cotangent in [1, 2.5] that the concrete carries (within the user's
+// limits [cotMin, cotMax] when they narrow it), f'cd = 0.5·fcd, the
 // legs on a grid across (st ≤ 1.5·d) and along (sl ≤ 0.75·d, EN 1992-1-1
 // 9.3.2), at least ρw,min = 0.08·√fck/fyk (EN 1992-1-1 9.2.2). Per metre
 // of width: forces in daN, areas per square metre of plate (cm²/m²).
@@ -252,7 +255,8 @@ struct TArmaturaTaglioPiastra {
     bool Verificata = true;
 };
 TArmaturaTaglioPiastra ArmaturaTaglioPiastra(double VEd, double VRdc, double d, const TMaterialiPiastra& mat,
-                                             int fiMin, int fiMax, double fywd, double fywk);
+                                             int fiMin, int fiMax, double fywd, double fywk, double cotMin = 1,
+                                             double cotMax = 2.5);
 
 // Codes of a plate's outcome and their messages.
 namespace CodPiastra {
@@ -372,6 +376,9 @@ struct TDatiPiastra {
     // Links of shear and punching: leg diameters, design and
     // characteristic strength of their steel (0: the bars' own).
     int FiStaffeMin = 8, FiStaffeMax = 12;
+    // The user's limits of the strut's cotangent of the shear links (kept
+    // within the norm's 1 to 2.5).
+    double CotTetaMin = 1, CotTetaMax = 2.5;
     double fywd = 0, fywk = 0;
     // Factor on the moments and shears of a plate that is not a foundation
     // raft (1.3), which covers what the plate's mesh leaves out of its
@@ -420,6 +427,65 @@ struct TStratoPiastra {
     double VEd = 0, VRdc = 0;
     double MEdSld = 0, VEdSld = 0; // the same at the damage limit state
 };
+// The governing forces of one block of the check by blocks, over its
+// results of each limit state (the ultimate always, the damage limit and
+// the service combinations when checked): per layer the largest
+// Wood-Armer design moment of its two faces (X the bars along x, which
+// carry mx), and the largest shear across each strip (|vx| for the bars
+// along x), all with the plate's amplification.
+struct TSollVer {
+    double MomM_Eff_Base_X = 0, MomM_Eff_Base_Y = 0, VSd_Max_X = 0, VSd_Max_Y = 0;
+    double SLD_MomM_Eff_Base_X = 0, SLD_MomM_Eff_Base_Y = 0, SLD_VSd_Max_X = 0, SLD_VSd_Max_Y = 0;
+    // Rare, frequent, quasi-permanent.
+    std::array<double, 3> SLE_MomM_Eff_Base_X{}, SLE_MomM_Eff_Base_Y{};
+};
+// `nelBlocco` tells the results that belong to the block.
+TSollVer SollecitazioniBlocco(const TDatiPiastra& p, const std::function<bool(const TPuntoPiastra&)>& nelBlocco);
+
+// The reinforcement ratios a block needs with bars of diameter `fi` (the
+// area of one face over the gross section b·h, the same bars at both
+// faces): the least steel of the plate (the main block only; a column's
+// zone lies inside the plate's bars), and per layer the least ratio that
+// carries its bending at the ultimate and damage limit states, its service
+// stresses and crack widths, each found by bisection, at least 0.025 %;
+// and, for the main block, the least ratio whose concrete carries the
+// strip's shear without links (0 when no ratio does: links then).
+// `aX`, `aY` the distances of the layers' axes from the faces (cm).
+struct T_ArmBL {
+    double Ro_Nec_MinArm = 0, Ro_X_Nec_Flex = 0, Ro_Y_Nec_Flex = 0, Ro_X_Nec_Taglio = 0, Ro_Y_Nec_Taglio = 0;
+    double RoX() const { return std::max({Ro_Nec_MinArm, Ro_X_Nec_Flex, Ro_X_Nec_Taglio}); }
+    double RoY() const { return std::max({Ro_Nec_MinArm, Ro_Y_Nec_Flex, Ro_Y_Nec_Taglio}); }
+};
+T_ArmBL RapportiArmaturaBlocco(const TDatiPiastra& p, const TSollVer& s, int fi, double aX, double aY,
+                               bool principale);
+// The least ratio in [0.00001, 0.5] at which `regge` holds, by bisection
+// until a holding value lies within `tolleranza` of the failing one below
+// it: 0 with no demand, 0.5 when even that fails.
+double RapportoMinimoBlocco(bool domanda, const std::function<bool(double)>& regge, double tolleranza);
+
+// The bars of every block from their ratios (`necessari[b][i]` of block b,
+// the main one first, with diameter `diametri[i]`): the least diameter at
+// whose closest spacing max(φ + 2 cm, 2φ) every block's ratio fits and at
+// which no block needs bars closer than the user's least spacing, else the
+// largest; then each block's spacing in whole centimetres for its own
+// ratio, at most the user's greatest, at least the closest.
+struct TArmaturaBlocchi {
+    int Fi = 0;
+    std::vector<std::array<double, 2>> Passi; // per block: along x, along y (cm)
+};
+TArmaturaBlocchi ScegliArmaturaBlocchi(const std::vector<int>& diametri,
+                                       const std::vector<std::vector<T_ArmBL>>& necessari, double passoMin,
+                                       double passoMax, double h);
+
+// A block's two layers with the bars chosen (diameter `fi` at `passoX`
+// along x, inside the layer along y at `passoY`), checked for its forces:
+// the bending at the ultimate and damage limit states, the service
+// stresses and cracks, the least steel; their codes.
+struct TStratoPiastra;
+void VerificaBloccoArmato(const TDatiPiastra& p, const TSollVer& f, int fi, double passoX, double passoY,
+                          TStratoPiastra& x, TStratoPiastra& y, std::vector<uint8_t>& codiciX,
+                          std::vector<uint8_t>& codiciY);
+
 // The zone round one column in the check by blocks.
 struct TBloccoPiastra {
     TStratoPiastra X, Y;
@@ -462,6 +528,16 @@ struct TEsitoPiastra {
                CodiciTaglio.empty();
     }
 };
+// The shear of one block on its own bars (NTC 2018 §4.1.2.3.5.1, without
+// links): of its two strips the one nearer its concrete's resistance, at
+// the ultimate or (`sld`) the damage limit state; where the concrete falls
+// short, the plate's links carry it.
+struct TTaglioBlocco {
+    double VEd = 0, VRdc = 0, VRd = 0, CoeffSic = 1000;
+    bool Staffe = false;
+};
+TTaglioBlocco TaglioBloccoPiastra(const TStratoPiastra& x, const TStratoPiastra& y,
+                                  const TArmaturaTaglioPiastra& staffe, bool sld);
 // The bars along y form the outer layer at both faces, those along x lie
 // inside them; both layers are the same at the top and at the bottom.
 // The shear of a strip is not checked at the points within 2·d of the faces
@@ -473,7 +549,8 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& dati);
 // bars along x or along y (every zone when the spacings do not differ),
 // else among all, the one with the least ratio of resistance over demand:
 // bending of both layers, the service stresses and crack widths checked,
-// the bending at the damage limit state when checked, and its column's
+// the bending at the damage limit state when checked, its shear
+// (TaglioBloccoPiastra, at both states when checked) and its column's
 // punching ratio (`punzonamento`, one per column); the first on a tie.
 std::size_t RiassumiBlocchiSecondari(const TDatiPiastra& dati, const TEsitoPiastra& e,
                                     const std::vector<double>& punzonamento);
@@ -498,9 +575,23 @@ struct TEsitoPiastraBarreDate {
     bool Verificata() const { return CodiciX.empty() && CodiciY.empty() && CodiciTaglio.empty(); }
 };
 TEsitoPiastraBarreDate VerificaPiastraSLU(const TDatiPiastra& dati, const TBarreDatePiastra& barre);
-bool PuntoInZonaPunzonamento(const TDatiPiastra& dati, double x, double y);
-// Whether (x, y) lies in the zone of column `k` (the same zone).
+// The loaded area of column `c` in plan (cm): its footprint's convex
+// outline when it is not a rectangle (a round or polygonal column, or a
+// column and the pile below it joined), else its rectangle; the part
+// inside the plate for a column standing partly out of it.
+std::vector<std::array<double, 2>> AreaCaricataNodo(const TPilastroSuPiastra& c);
+// The distance of (x, y) from the convex outline `area` (0 inside).
+double DistanzaAreaCaricata(const std::vector<std::array<double, 2>>& area, double x, double y);
+// The distance of a column's zone from its loaded area: its control
+// perimeter at 2·d (d with the least bars, so that the zone errs on the
+// large side), at h/2 under the older Italian punching rule.
+double DistanzaZonaPilastro(const TDatiPiastra& dati);
+// Whether (x, y) lies in the zone of column `k`: within its control
+// perimeter, the loaded area offset with rounded corners
+// (EN 1992-1-1 figure 6.13).
 bool PuntoInBloccoPiastra(const TDatiPiastra& dati, std::size_t k, double x, double y);
+// Whether (x, y) lies in the zone of any column.
+bool PuntoInZonaPunzonamento(const TDatiPiastra& dati, double x, double y);
 
 // The soil under a foundation raft resting on springs, at the ultimate limit
 // state: for A1+M1 and A2+M2, long and short term, the largest soil

@@ -219,7 +219,6 @@ TInviluppoZonePiastra InviluppoPiastraCombinazioni(corlin::TDatiCalcoloSEF& calc
                 const int dove = posizione(xp, yp);
                 if (dove < 0 || (soloCentri && p < 4 && dove == 0))
                     continue;
-                const bool punz = PuntoInZonaPunzonamento(dati, xp, yp);
                 std::vector<std::size_t> zone;
                 for (std::size_t j = 0; j < dati.Pilastri.size(); ++j)
                     if (PuntoInBloccoPiastra(dati, j, xp, yp))
@@ -261,9 +260,10 @@ TInviluppoZonePiastra InviluppoPiastraCombinazioni(corlin::TDatiCalcoloSEF& calc
                         lo[c] = mn[o + c];
                         hi[c] = mx[o + c];
                     }
-                // Shear near a column is punching's.
-                const double vx = punz ? 0.0 : std::max(std::fabs(lo[3]), std::fabs(hi[3]));
-                const double vy = punz ? 0.0 : std::max(std::fabs(lo[4]), std::fabs(hi[4]));
+                // Near a column the design by strips leaves the shear to
+                // punching; the check by blocks checks it in the column's zone.
+                const double vx = std::max(std::fabs(lo[3]), std::fabs(hi[3]));
+                const double vy = std::max(std::fabs(lo[4]), std::fabs(hi[4]));
                 // At a face, the moments of the column's force spread over
                 // its footprint in place of those of the point force.
                 TMomentiPiastra corr;
@@ -521,6 +521,23 @@ void ScriviFlessioneSldPiastra(const TStratoPiastra& sx, const TStratoPiastra& s
     }
 }
 
+// The shear record of a column's zone (52 bytes, as the plate's): the
+// force, the concrete's resistance, with the plate's links where it falls
+// short the strut and the legs, the resistance and the ratio.
+void ScriviTaglioBloccoPiastra(const TTaglioBlocco& tb, const TArmaturaTaglioPiastra& st, uint8_t* t)
+{
+    PiastraSingle(t, 0, tb.VEd);
+    PiastraSingle(t, 4, tb.VRdc);
+    PiastraSingle(t, 24, tb.VRdc);
+    if (tb.Staffe) {
+        PiastraSingle(t, 8, st.VRcd);
+        PiastraSingle(t, 16, st.VRsd);
+        PiastraSingle(t, 48, st.CotTeta);
+    }
+    PiastraSingle(t, 20, tb.VRd);
+    PiastraSingle(t, 44, tb.CoeffSic);
+}
+
 void ScriviValoriPiastra(const TDatiPiastra& d, const TEsitoPiastra& e, checkdata::TDatiOutput_Pia& out)
 {
     ScriviFlessioneEsercizioPiastra(d, e.X, e.Y, out.DatiVerifiche.FlexSlu.data(), out.DatiVerifiche.SLE.data());
@@ -750,6 +767,10 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     if (nSta < 1 || nSta > vantor2::NumMaterialiPerTipo)
         nSta = nAcc;
     const auto& sta = m.EditorMateriali.AcciaioArm(nSta);
+    if (pref.Slu.PlateaCA.CotTetaMin > 0)
+        d.CotTetaMin = pref.Slu.PlateaCA.CotTetaMin;
+    if (pref.Slu.PlateaCA.CotTetaMax > 0)
+        d.CotTetaMax = pref.Slu.PlateaCA.CotTetaMax;
     d.fywd = sta.fyk > 0 && sta.GammaS > 0 ? sta.fyd() : d.Mat.fyd;
     d.fywk = sta.fyk > 0 && sta.GammaS > 0 ? sta.fyk : d.Mat.fyk;
     // Service limits: the preferences' coefficients, else the usual
@@ -853,6 +874,16 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
         }
         sec.SetBoolean(PiastraEffFlex, true);
         sec.SetBoolean(PiastraEffSld, e.FlessioneSldEseguita);
+        // Each zone's shear on its own bars, with the plate's links where
+        // its concrete falls short.
+        sec.SetBoolean(PiastraEffTaglio, true);
+        sec.SetBoolean(PiastraEffTaglioSld, e.TaglioSld.Eseguita);
+        for (const auto& bl : e.Blocchi) {
+            if (TaglioBloccoPiastra(bl.X, bl.Y, e.Staffe, false).CoeffSic < 1)
+                sec.SetCod(checkdata::TRecordCodiciErrorPia::ByteVerTaglio, CodPiastra::Taglio);
+            if (e.TaglioSld.Eseguita && TaglioBloccoPiastra(bl.X, bl.Y, e.Staffe, true).CoeffSic < 1)
+                sec.SetCod(checkdata::TRecordCodiciErrorPia::ByteVerTAGLIO_SLD, CodPiastra::TaglioSld);
+        }
         sec.SetBoolean(PiastraEffTens, tens);
         sec.SetBoolean(PiastraEffFess, fess);
     }
@@ -906,8 +937,11 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
             // The zone's own bars and their bending and service records.
             const TBloccoPiastra& bl = e.Blocchi[k];
             ScriviFlessioneEsercizioPiastra(d, bl.X, bl.Y, b.data() + 4, b.data() + 120);
-            if (e.TaglioSld.Eseguita)
+            ScriviTaglioBloccoPiastra(TaglioBloccoPiastra(bl.X, bl.Y, e.Staffe, false), e.Staffe, b.data() + 68);
+            if (e.TaglioSld.Eseguita) {
                 ScriviFlessioneSldPiastra(bl.X, bl.Y, b.data() + 480);
+                ScriviTaglioBloccoPiastra(TaglioBloccoPiastra(bl.X, bl.Y, e.Staffe, true), e.Staffe, b.data() + 544);
+            }
             checkdata::T_APBl arm;
             strato(bl.Y, c).Scrivi(arm.data() + checkdata::T_Arm_Prog::OffArmBl_X);
             strato(bl.X, c + bl.Y.Barre.Fi / 10.0f).Scrivi(arm.data() + checkdata::T_Arm_Prog::OffArmBl_YY);

@@ -1367,7 +1367,7 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
     AggiungiFlessioneComposta(r, slu, c, pf, true);
     // The code slots the span's outcome counts, bending (slot 1) aside.
     if (pf.Bool(P::Eseguita))
-        RisElemSegnalazioni(r, slu, pf, {3, 5, 6, 7, 8, 9, 10, 44, 64});
+        RisElemSegnalazioni(r, slu, pf, {3, 5, 6, 7, 8, 9, 10, 44, 63, 64});
     const auto tg = c.Mat_CA.Taglio(0);
     if (tg.Bool(checkdata::TCampataTaglioSLU::Eseguita)) {
         RisElemTaglioCampataCA(r, slu, tg.data(), rinforzi, true);

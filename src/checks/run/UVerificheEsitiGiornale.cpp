@@ -27,7 +27,7 @@ namespace {
 
 // Positions of the ultimate bending codes that a failed span shows, in
 // their order, and of its warnings.
-constexpr int CodiciFlessioneCampata[] = {3, 1, 8, 9, 10, 5, 6, 7, 44, 64};
+constexpr int CodiciFlessioneCampata[] = {3, 1, 8, 9, 10, 5, 6, 7, 44, 63, 64};
 constexpr int AvvisiFlessioneCampata[] = {16, 0, 14, 18, 17};
 // The least and greatest steel of a designed column (11, 12) last: a column
 // failed by them alone must still say why.

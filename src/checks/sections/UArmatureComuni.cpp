@@ -267,6 +267,45 @@ uint8_t& IncrementaContatoreByte(uint8_t& contatore)
 
 float InterferroMinimo(int diametro) { return std::max(2.0f * diametro / 10.0f, diametro / 10.0f + 2.0f); }
 
+float InterasseNettoBarre(const TBarrePerDiametro& barre, float B, float cop, float diamStaffe)
+{
+    int n = 0;
+    float somma = 0;
+    for (std::size_t f = 1; f < barre.size(); ++f)
+        if (barre[f] > 0) {
+            n += barre[f];
+            somma += static_cast<float>(barre[f]) * static_cast<float>(f);
+        }
+    if (n < 2)
+        return 1e9f;
+    return (10.0f * (B - 2.0f * cop) - 2.0f * diamStaffe - somma) / static_cast<float>(n - 1);
+}
+
+int StratiBarreFaccia(const TBarrePerDiametro& barre, float B, float cop, float diamStaffe)
+{
+    int n = 0;
+    float massimo = 0;
+    for (std::size_t f = 1; f < barre.size(); ++f)
+        if (barre[f] > 0) {
+            n += barre[f];
+            massimo = static_cast<float>(f);
+        }
+    if (n == 0)
+        return 0;
+    const float s = std::max(massimo, 20.0f);
+    // Between the axes of the two outer bars of a layer.
+    const float assi = 10.0f * (B - 2.0f * cop) - 2.0f * diamStaffe - massimo;
+    if (assi < -1e-3f)
+        return 1048576;
+    const int posti = static_cast<int>(std::floor(assi / (massimo + s) + 1e-6f)) + 1;
+    return (n + posti - 1) / posti;
+}
+
+bool InterasseBarreInsufficiente(const TBarrePerDiametro& barre, float B, float cop, float diamStaffe)
+{
+    return StratiBarreFaccia(barre, B, cop, diamStaffe) > MaxStratiBarreFaccia;
+}
+
 bool VerificaInterferroCircolare(int diamMin, int diamMax, int diam, bool senzaRaddoppio, float distanzaBordo,
                                  float raggio, int n)
 {

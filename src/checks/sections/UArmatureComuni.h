@@ -106,6 +106,28 @@ uint8_t& IncrementaContatoreByte(uint8_t& contatore);
 // and at least 2 cm (EN 1992-1-1 8.2, NTC 2018 4.1.6.1.4).
 float InterferroMinimo(int diametro);
 
+// The bars of one face of a beam section, counted by diameter (index: the
+// diameter in mm), laid in one row across a web B wide (cm) inside the
+// clear cover `cop` (cm) and the stirrups (diameter mm). Their clear
+// spacing (mm): (10·(B − 2·cop) − 2·φst − Σφ) / (n − 1); 1e9 with fewer
+// than two bars.
+using TBarrePerDiametro = std::array<int16_t, 61>;
+float InterasseNettoBarre(const TBarrePerDiametro& barre, float B, float cop, float diamStaffe);
+// The layers those bars need when each keeps the code's least clear
+// spacing, the largest diameter and 20 mm (EN 1992-1-1 8.2 (2) with k1 = 1,
+// NTC 2018 4.1.6.1.4; the aggregate's size is not kept with the span), each
+// place as wide as the largest bar: a layer holds
+// floor((10·(B − 2·cop) − 2·φst − φ) / (φ + s)) + 1 bars, the layers one
+// bar and one spacing apart (8.2 (3)), as the beam line lays them. 0 with
+// no bar, 1048576 when not even one bar fits the web.
+int StratiBarreFaccia(const TBarrePerDiametro& barre, float B, float cop, float diamStaffe);
+// The most layers a face's bars are laid in (the beam line's limit).
+constexpr int MaxStratiBarreFaccia = 3;
+// True when the bars cannot keep that spacing in as many layers: the rule
+// the beam line lays its bars by, the check run and the rebar editor
+// check them by (the record keeps counts, not the layers the bars lie in).
+bool InterasseBarreInsufficiente(const TBarrePerDiametro& barre, float B, float cop, float diamStaffe);
+
 bool VerificaInterferroCircolare(int diamMin, int diamMax, int diam, bool senzaRaddoppio, float distanzaBordo,
                                  float raggio, int n);
 int NumeroBarreCircolariPerPasso(int diam, uint8_t diamStaffa, float copriferro, float raggio, float passoMax);

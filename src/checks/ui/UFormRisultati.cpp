@@ -229,6 +229,84 @@ TEditorFerriColonna::TEditorFerriColonna(QWidget* parent) : QWidget(parent)
     });
 }
 
+TEditorFerriComposta::TEditorFerriComposta(QWidget* parent) : QWidget(parent)
+{
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    Gruppo = new QGroupBox("Armature longitudinali della sezione composta", this);
+    v->addWidget(Gruppo);
+    auto* f = new QFormLayout(Gruppo);
+    Numero = new QSpinBox(Gruppo);
+    Numero->setRange(0, 200);
+    Numero->setToolTip("Numero delle barre longitudinali (0 nessuna; almeno 4, in numero pari nelle sezioni "
+                       "rettangolari e nei profili parzialmente rivestiti)");
+    Diametro = new QSpinBox(Gruppo);
+    Diametro->setRange(6, 40);
+    Diametro->setSingleStep(2);
+    Diametro->setPrefix("Ø");
+    Diametro->setSuffix(" mm");
+    Diametro->setToolTip("Diametro delle barre longitudinali");
+    Copriferro = new QDoubleSpinBox(Gruppo);
+    Copriferro->setRange(0.5, 100);
+    Copriferro->setDecimals(1);
+    Copriferro->setSingleStep(0.5);
+    Copriferro->setSuffix(" cm");
+    Copriferro->setToolTip("Distanza dei centri delle barre dal bordo del calcestruzzo (dalla faccia interna del "
+                           "tubo nei tubi riempiti)");
+    f->addRow("Numero barre", Numero);
+    f->addRow("Diametro", Diametro);
+    f->addRow("Copriferro (asse barre)", Copriferro);
+    BtRipristina = new QPushButton("Ripristina", Gruppo);
+    BtRipristina->setToolTip("Torna alle armature del risultato mostrato");
+    f->addRow(BtRipristina);
+    auto modifica = [this] {
+        Diametro->setEnabled(Numero->value() > 0);
+        Copriferro->setEnabled(Numero->value() > 0);
+        if (OnModifica)
+            OnModifica();
+    };
+    for (auto* b : {Numero, Diametro})
+        connect(b, qOverload<int>(&QSpinBox::valueChanged), this, modifica);
+    connect(Copriferro, qOverload<double>(&QDoubleSpinBox::valueChanged), this, modifica);
+    connect(BtRipristina, &QPushButton::clicked, this, [this] {
+        Imposta(iniziale_);
+        if (OnModifica)
+            OnModifica();
+    });
+}
+
+void TEditorFerriComposta::Imposta(const checks::TFerriColonnaComposta& f)
+{
+    iniziale_ = f;
+    for (auto* b : std::initializer_list<QWidget*>{Numero, Diametro, Copriferro})
+        b->blockSignals(true);
+    Numero->setValue(f.Numero);
+    Diametro->setValue(f.Numero > 0 ? f.Diametro : 16);
+    Copriferro->setValue(f.Numero > 0 ? f.Copriferro : 4.0);
+    for (auto* b : std::initializer_list<QWidget*>{Numero, Diametro, Copriferro})
+        b->blockSignals(false);
+    Diametro->setEnabled(f.Numero > 0);
+    Copriferro->setEnabled(f.Numero > 0);
+}
+
+checks::TFerriColonnaComposta TEditorFerriComposta::Ferri() const
+{
+    checks::TFerriColonnaComposta f;
+    f.Numero = Numero->value();
+    if (f.Numero > 0) {
+        f.Diametro = Diametro->value();
+        f.Copriferro = static_cast<float>(Copriferro->value());
+    }
+    return f;
+}
+
+bool TEditorFerriComposta::Modificata() const
+{
+    const auto f = Ferri();
+    return f.Numero != iniziale_.Numero ||
+           (f.Numero > 0 && (f.Diametro != iniziale_.Diametro || std::fabs(f.Copriferro - iniziale_.Copriferro) > 1e-4f));
+}
+
 void TEditorFerriColonna::Imposta(const checks::TArmaturaPilastro& a)
 {
     iniziale_ = a;
@@ -484,11 +562,14 @@ TFormRisultatiElemento::TFormRisultatiElemento(QWidget* parent) : QWidget(parent
     EditorFerriCampata->hide();
     EditorStaffe = new TEditorStaffe(destra);
     EditorStaffe->hide();
+    EditorFerriComposta = new TEditorFerriComposta(destra);
+    EditorFerriComposta->hide();
     vd->addWidget(TabSet1);
     vd->addWidget(Disegno, 1);
     vd->addWidget(EditorFerri);
     vd->addWidget(EditorFerriCampata);
     vd->addWidget(EditorStaffe);
+    vd->addWidget(EditorFerriComposta);
     // Without the picture the tabs stay at the top.
     vd->addStretch(0);
 
@@ -552,6 +633,11 @@ TFormRisultatiElemento::TFormRisultatiElemento(QWidget* parent) : QWidget(parent
                                                         EditorFerriCampata->Ferri()),
                                EditorFerriCampata->Modificata() || modificateCampata_);
     };
+    EditorFerriComposta->OnModifica = [this] {
+        if (OnFerriCompostaModificati)
+            EsitoModificaFerri(OnFerriCompostaModificati(EditorFerriComposta->Ferri()),
+                               EditorFerriComposta->Modificata());
+    };
     EditorStaffe->OnModifica = [this] {
         if (OnStaffeModificate)
             EsitoModificaFerri(OnStaffeModificate(EditorStaffe->Staffe()), EditorStaffe->Modificata());
@@ -597,6 +683,14 @@ void TFormRisultatiElemento::ImpostaFerri(const checks::TArmaturaPilastro& a)
     EditorFerri->Imposta(a);
     EditorFerri->show();
     Bt_Verifica->setEnabled(true);
+}
+
+void TFormRisultatiElemento::ImpostaFerriComposta(const checks::TFerriColonnaComposta& f)
+{
+    EditorFerriComposta->Imposta(f);
+    EditorFerriComposta->show();
+    Bt_Verifica->setEnabled(true);
+    AggiornaDisegno();
 }
 
 void TFormRisultatiElemento::ImpostaStaffe(const checks::TStaffeElementoCA& s, bool colonna, bool bracci)
@@ -679,6 +773,8 @@ void TFormRisultatiElemento::Mostra(const checks::TRisultatiElemento& r)
         EditorFerri->hide();
     if (!OnStaffeModificate)
         EditorStaffe->hide();
+    if (!OnFerriCompostaModificati)
+        EditorFerriComposta->hide();
     modificateCampata_ = false;
     CaricaFerriCampata();
     AggiornaDisegno();
@@ -730,7 +826,8 @@ void TFormRisultatiElemento::AggiornaDisegno()
     const int k = schede ? TabSet1->currentIndex() : 0;
     // A window whose element has no section picture gives its rows the room.
     Disegno->setVisible(static_cast<bool>(SezioneDi));
-    Disegno->parentWidget()->setVisible(SezioneDi || schede);
+    // The composite column's bar editor stands there without a picture.
+    Disegno->parentWidget()->setVisible(SezioneDi || schede || !EditorFerriComposta->isHidden());
     if (!SezioneDi || k < 0) {
         Disegno->Svuota("Disegno della sezione non disponibile");
         return;

@@ -16,7 +16,9 @@
 
 #include "checks/results/URisultatiElementi.h"
 #include "checks/members/URisultatiElementi_Staffe.h"
+#include "checks/members/UVerificaColonnaComposta.h"
 
+class QDoubleSpinBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -81,6 +83,28 @@ public:
 
 private:
     checks::TArmaturaPilastro iniziale_;
+};
+
+// The bar editor of a composite column: the count and diameter of its
+// longitudinal bars and the distance of their centres from the concrete's
+// outer face, as the column's check input keeps them.
+class TEditorFerriComposta : public QWidget {
+    Q_OBJECT
+public:
+    explicit TEditorFerriComposta(QWidget* parent = nullptr);
+    void Imposta(const checks::TFerriColonnaComposta& f);
+    checks::TFerriColonnaComposta Ferri() const;
+    bool Modificata() const;
+
+    QGroupBox* Gruppo = nullptr;
+    QSpinBox* Numero = nullptr;
+    QSpinBox* Diametro = nullptr;
+    QDoubleSpinBox* Copriferro = nullptr;
+    QPushButton* BtRipristina = nullptr;
+    std::function<void()> OnModifica;
+
+private:
+    checks::TFerriColonnaComposta iniziale_;
 };
 
 // The bar editor of a section of an RC span: the bottom and top bars
@@ -175,6 +199,11 @@ public:
     void NascondiFerri();
     std::function<std::string(const checks::TArmaturaPilastro&)> OnFerriModificati;
     TEditorFerriColonna* EditorFerri = nullptr;
+    // Bar editing of a composite column (answer as OnFerriModificati);
+    // without a call to ImpostaFerriComposta the editor stays hidden.
+    void ImpostaFerriComposta(const checks::TFerriColonnaComposta& f);
+    std::function<std::string(const checks::TFerriColonnaComposta&)> OnFerriCompostaModificati;
+    TEditorFerriComposta* EditorFerriComposta = nullptr;
     // Bar editing of a span, section by section: FerriCampataDi gives the
     // bars of entry k (nothing: that section cannot be edited), and every
     // edit calls OnFerriCampataModificati (answer as OnFerriModificati).

@@ -193,6 +193,7 @@ QWidget* MostraRigheRisultati(K chiave, const checks::TRisultatiElemento& righe,
     w.FerriCampataDi = nullptr;
     w.OnFerriCampataModificati = nullptr;
     w.OnStaffeModificate = nullptr;
+    w.OnFerriCompostaModificati = nullptr;
     w.Mostra(righe);
     w.setWindowTitle(w.windowTitle() + QString::fromStdString(titolo));
     w.MostraIn(ospite);
@@ -507,6 +508,35 @@ void MostraRiverificabile(K chiave, std::shared_ptr<R> rec, const nubrel::TInput
                          ospite, nullptr, std::move(verifica));
 }
 
+// A composite column: its rows, and its bars edited in a copy of the record
+// (the section type holds none), checked by "Verifica", saved when confirmed.
+void MostraColonnaComposta(std::shared_ptr<checkdata::TColonna> c, const nubrel::TInputMovra& modello,
+                           const std::string& base, int indice, QWidget* ospite, bool nonSalvata)
+{
+    const nubrel::TInputMovra* m = &modello;
+    auto bozza = std::make_shared<checkdata::TColonna>(*c);
+    auto verifica = [bozza, m, base, indice, ospite] {
+        RiverificaDaFinestra(bozza, *m, base, indice, "Pilastro", checks::RiverificaColonna,
+                             checks::SalvaColonnaRisultati, [&](std::shared_ptr<checkdata::TColonna> r, bool ns) {
+                                 MostraColonnaComposta(std::move(r), *m, base, indice, ospite, ns);
+                             });
+    };
+    auto* w = MostraRigheRisultati(TFinestraMembratura::ColonnaComposta,
+                                   checks::RisultatiColonnaComposta(*c, checks::NormaRisultatiModello(modello)),
+                                   " - pilastro " + std::to_string(indice + 1) + (nonSalvata ? NonSalvatoRisultati : ""),
+                                   ospite, nullptr, std::move(verifica));
+    auto* f = static_cast<TFormRisultatiElemento*>(w);
+    f->OnFerriCompostaModificati = [bozza](const checks::TFerriColonnaComposta& x) -> std::string {
+        try {
+            checks::ImpostaFerriColonnaComposta(*bozza, x);
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return {};
+    };
+    f->ImpostaFerriComposta(checks::FerriColonnaComposta(*c));
+}
+
 checks::TRisultatiElemento RigheBalconeModello(const checks::TBalconeRisultati& b, const nubrel::TInputMovra& modello)
 {
     auto righe = checks::RisultatiBalcone(b, checks::NormaRisultatiModello(modello));
@@ -641,13 +671,7 @@ QWidget* MostraRisultatiElemento(checks::TFamigliaVerifica famiglia, int indice,
                 return FinestraRisultati(TFinestraMembratura::Isolatore);
             }
             if (c->Mater == checkdata::MatCA && c->Mat_CA.SezComp) {
-                MostraRiverificabile(
-                    TFinestraMembratura::ColonnaComposta, c, modello, base, indice, ospite, false, "Pilastro",
-                    "pilastro",
-                    [](const checkdata::TColonna& r, const nubrel::TInputMovra& mm) {
-                        return checks::RisultatiColonnaComposta(r, checks::NormaRisultatiModello(mm));
-                    },
-                    checks::RiverificaColonna, checks::SalvaColonnaRisultati);
+                MostraColonnaComposta(c, modello, base, indice, ospite, false);
                 return FinestraRisultati(TFinestraMembratura::ColonnaComposta);
             }
             if (c->Mater != checkdata::MatCA)

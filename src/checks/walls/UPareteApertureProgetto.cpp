@@ -668,4 +668,14 @@ void LimitiOrizzontaliTaglioAperture(const TLimitiUtenteAperture& lim, TDatiTagl
     d.PassoOrizzMax = std::max(lim.PassoOrizzMax, d.PassoOrizzMin);
 }
 
+void LimitiVerticaliAperture(const TLimitiUtenteAperture& lim, uint8_t fiMaxNorma, TDatiPareteCA& d)
+{
+    if (!lim.Presenti || lim.FiVertMax == 0 || lim.FiVertMin > lim.FiVertMax || !(lim.PassoVertMax > 0) ||
+        lim.PassoVertMin > lim.PassoVertMax)
+        return;
+    d.FiVertMin = std::max<uint8_t>(lim.FiVertMin, 6);
+    d.FiVertMax = std::max(std::min(lim.FiVertMax, std::max<uint8_t>(fiMaxNorma, 6)), d.FiVertMin);
+    d.PassoVertMax = std::min(lim.PassoVertMax, 30.0);
+}
+
 } // namespace checks

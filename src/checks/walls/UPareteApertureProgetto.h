@@ -221,6 +221,14 @@ std::array<uint8_t, 4> ConfrontaLimitiArmatureElemento(bool blocchi, const TLimi
 // diameter and spacing not below the least); otherwise left as they are.
 void LimitiOrizzontaliTaglioAperture(const TLimitiUtenteAperture& lim, TDatiTaglioMaschioAperture& d);
 
+// The vertical bars' range of a pier's bending design from the user's
+// limits, when they make a range: diameters from the least (at least 6 mm)
+// to the largest, kept within the norm's largest `fiMaxNorma` (the least
+// wins where the two cross, and the comparison then says so), rows at most
+// the user's largest spacing apart and never more than 30 cm (NTC 2018
+// §7.4.6.2.4); otherwise left as they are.
+void LimitiVerticaliAperture(const TLimitiUtenteAperture& lim, uint8_t fiMaxNorma, TDatiPareteCA& d);
+
 // One section of the pier: its forces, its vertical bars and the neutral
 // axis of its bending check.
 struct TSezioneTaglioAperture {

@@ -1565,6 +1565,8 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         const auto& mm = g.Maschi[i];
         TDatiPareteCA dp = d;
         dp.L = mm.L();
+        // The vertical bars grown within the storey's own limits.
+        LimitiVerticaliAperture(limitiUtente, fiMaxNorma, dp);
         std::array<TSollSezionePareteCA, 2> soll;
         std::array<TRisultatoSezionePareteCA, 2> rs;
         for (std::size_t k = 0; k < 2; ++k) {
@@ -1654,14 +1656,18 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             double passo = rs[kv].PassoVerticali;
             if (rs[kv].AreaVerticali < prog.RapportoMinimo * dp.L * dp.t * (1 - 1e-9) &&
                 !ScegliVerticaliAperture(prog.RapportoMinimo, dp.L, dp.t, dp.Copriferro,
-                                         std::min<uint8_t>(fiMaxNorma, 26), fi, passo))
+                                         std::min(fiMaxNorma, dp.FiVertMax), fi, passo))
                 prog.CodLimiti = CodVerticaliMinimo;
             if (fi > 0 && passo > 0) {
                 dp.FiVerticali = fi;
-                // A hair over so that the rows' spacing survives the
-                // section engine's single precision, not rounded into one
-                // more row.
-                dp.PassoVerticali = passo * (1 + 1e-5);
+                // The section engine lays its rows from a largest spacing
+                // measured over L − c (c the end rows' inset): the spacing
+                // that gives back the rows designed, a hair over so that it
+                // survives the engine's single precision.
+                const double inset = dp.Copriferro + fi / 20.0;
+                const long righe = std::lround((dp.L - 2 * inset) / passo) + 1;
+                dp.PassoVerticali =
+                    (righe >= 2 ? (dp.L - inset) / static_cast<double>(righe - 1) : passo) * (1 + 1e-5);
                 for (std::size_t k = 0; k < 2; ++k) {
                     rs[k] = VerificaSezionePezzoPareteCA(dp, soll[k]);
                     SogliaFlessioneMaschioApert(rs[k], CodPareteCAFlessione);

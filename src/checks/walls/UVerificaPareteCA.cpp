@@ -392,12 +392,13 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
     in.AsMin = static_cast<float>(0.002 * Ac);
     in.AsMax = static_cast<float>(0.04 * Ac);
     const bool date = d.FiVerticali > 0 && d.PassoVerticali > 0;
-    in.FiMin1 = date ? d.FiVerticali : 10;
-    in.FiMax1 = date ? d.FiVerticali : 26;
+    const bool campo = d.FiVertMin >= 6 && d.FiVertMax >= d.FiVertMin && d.PassoVertMax > 0;
+    in.FiMin1 = date ? d.FiVerticali : campo ? d.FiVertMin : 10;
+    in.FiMax1 = date ? d.FiVerticali : campo ? d.FiVertMax : 26;
     in.K0_1 = 2;
     in.KMax1 = 2;
     in.c = static_cast<float>(d.Copriferro + in.FiMin1 / 20.0);
-    in.sMax = static_cast<float>(date ? d.PassoVerticali : 30.0);
+    in.sMax = static_cast<float>(date ? d.PassoVerticali : campo ? d.PassoVertMax : 30.0);
     SezioneMaterialiPareteCA(d, in);
     uint8_t blocco[124] = {};
     TDisposizioneSezioneParete disp;

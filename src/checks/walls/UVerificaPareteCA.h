@@ -58,6 +58,11 @@ struct TDatiPareteCA {
     // Given bars (0: the vertical bars are designed).
     uint8_t FiVerticali = 0;
     double PassoVerticali = 0;
+    // The range the designed vertical bars are grown in: diameters from the
+    // least to the largest, rows not farther apart than the largest
+    // spacing (the user's limits of the storey where the check takes them).
+    uint8_t FiVertMin = 10, FiVertMax = 26;
+    double PassoVertMax = 30;
     uint8_t FiOrizzontali = 0;    // horizontal bars on both faces (0: designed)
     double PassoOrizzontali = 0;
     double CotMin = 1, CotMax = 2.5;

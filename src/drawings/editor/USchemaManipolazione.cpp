@@ -485,7 +485,15 @@ std::vector<TRamoEsiti> AlberoEsiti(const TVetTraVer& VetTraVer, const TOpzioniA
             if (z.Slu_Fl_s < 1.0f)
                 gruppo(e.Voci, "Flessione", 1).Figli.push_back({sez, 1, {}});
             const int blocco = z.NumBlocco;
-            if (z.Slu_Tg_s < 1.0f && blocco != ultimoTaglio) {
+            if (!c.VerificaTaglioNecessaria) {
+                // The stirrups need no shear check: said under "Taglio" of
+                // a failed span, whatever else fails.
+                if (!z.Esito) {
+                    auto& t = gruppo(e.Voci, "Taglio", 2);
+                    if (t.Figli.empty())
+                        t.Figli.push_back({"Verifica non necessaria", 2, {}});
+                }
+            } else if (z.Slu_Tg_s < 1.0f && blocco != ultimoTaglio) {
                 gruppo(e.Voci, "Taglio", 2).Figli.push_back({"Blocco " + std::to_string(blocco + 1), 2, {}});
                 ultimoTaglio = blocco;
             }
@@ -503,7 +511,7 @@ std::vector<TRamoEsiti> AlberoEsiti(const TVetTraVer& VetTraVer, const TOpzioniA
         }
         // A block failed with its ratios satisfied (its spacing, the
         // strut's shear-torsion interaction).
-        for (std::size_t b = 0; b < c.Blocchi.size(); ++b)
+        for (std::size_t b = 0; b < c.Blocchi.size() && c.VerificaTaglioNecessaria; ++b)
             if (const auto& q = c.Blocchi[b];
                 !q.Esito && q.CoeffTaglio >= 1.0f && (q.TEd <= 0 || q.CoeffTorsione >= 1.0f)) {
                 auto& t = gruppo(e.Voci, "Taglio", 2);

@@ -74,6 +74,10 @@ struct TSezVer {
     // left out: top, bottom, web, top flange, bottom flange bars.
     using TSezVerVetDiam = std::array<int16_t, 61>;
     TSezVerVetDiam VetFerSup{}, VetFerInf{}, VetFerPar{}, VetFerAlaSup{}, VetFerAlaInf{};
+    // The height (drawing units, cm) and diameter (mm) of every straight
+    // top, bottom and web bar the section cuts, for the spacing of the
+    // web's rows along the height.
+    std::vector<std::pair<float, uint8_t>> QuoteFerri;
 };
 using TVetSezVer = std::vector<TSezVer>;
 
@@ -115,9 +119,12 @@ struct TVetCampVer {
     // longitudinal steel, the span an existing member (the code's least
     // steel is not asked of it), and its deflection checked.
     bool ArmMinLongNonRispettata = false, Esistente = false, DeformabilitaRichiesta = false;
-    // A check section whose top or bottom bars, in one row across the
-    // web, lie closer than the code's least clear spacing.
+    // A check section whose top or bottom bars cannot keep the code's
+    // least clear spacing across the web in the layers the beam line lays.
     bool InterasseNonRispettato = false;
+    // The span's stirrups need a shear check (their record's flag; false
+    // only when the record says the check is not needed).
+    bool VerificaTaglioNecessaria = true;
     // A span not of reinforced concrete: the editor does not check it.
     bool NonCemento = false;
 };

@@ -420,6 +420,7 @@ void ContaFerriSezione(const TDatiTravata& t, const TArrayFerroTravata& ferri, i
 {
     sez.VetFerSup.fill(0), sez.VetFerInf.fill(0), sez.VetFerPar.fill(0);
     sez.VetFerAlaSup.fill(0), sez.VetFerAlaInf.fill(0);
+    sez.QuoteFerri.clear();
     int primo = 0, ultimo = 0;
     TrattiCampataManip(t, k, primo, ultimo);
     if (primo == 0)
@@ -475,6 +476,8 @@ void ContaFerriSezione(const TDatiTravata& t, const TArrayFerroTravata& ferri, i
             if (perQuota)
                 l = y > yi + h / 2 ? &sez.VetFerSup : &sez.VetFerInf;
             (*l)[f.fi] = static_cast<int16_t>((*l)[f.fi] + f.Num);
+            if (!perQuota && l != &sez.VetFerAlaSup && l != &sez.VetFerAlaInf)
+                sez.QuoteFerri.emplace_back(y, f.fi);
         }
     }
 }
@@ -657,6 +660,14 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
     const bool inversa = CampataTravata(s.Dati, k).InvCampata;
     const TAsseCampata asse = AsseCampata(s.Dati, k, r.Record->Luce);
     cv.Blocchi = BlocchiStaffeManip(*r.Record, inversa, asse, s.MaxResTg);
+    // Whether the span's stirrups need a shear check at all, as its shear
+    // record says (not needed only under the allowable-stress method).
+    {
+        const auto t = r.Record->Mat_CA.Taglio(0);
+        cv.VerificaTaglioNecessaria =
+            !t.Bool(checkdata::TCampataTaglioSLU::Eseguita) ||
+            checkdata::TStaffature::Leggi(t.data() + checkdata::TCampataTaglioSLU::Staffe).VerificaNecessaria;
+    }
     const TZonePiega zone = ZonePiegaCampata(s.Dati, k);
     s.ZonePiegaCampata.insert(s.ZonePiegaCampata.end(), zone.begin(), zone.end());
     // The check sections: every section the span checker checked (its
@@ -918,37 +929,40 @@ void VerificaSezioniTravata(TSessioneManipolazioneTravata& s, int k, const check
             for (const auto& b : cv.Blocchi)
                 diamStaffe = std::max(diamStaffe, static_cast<float>(b.Diametro));
             const float cop = r.Record->Cop > 0 ? r.Record->Cop : 3.0f;
-            for (const auto& z : cv.Sez)
+            for (const auto& z : cv.Sez) {
                 if (B > 0 && (InterasseBarreInsufficiente(z.VetFerInf, B, cop, diamStaffe) ||
                               InterasseBarreInsufficiente(z.VetFerSup, B, cop, diamStaffe)))
                     cv.InterasseNonRispettato = true;
+                // The web bars' rows along the height, where the section
+                // has any (their heights are the drawing's).
+                if (std::any_of(z.VetFerPar.begin(), z.VetFerPar.end(), [](int16_t n) { return n > 0; }) &&
+                    InterasseVerticaleBarreInsufficiente(z.QuoteFerri))
+                    cv.InterasseNonRispettato = true;
+            }
         }
     } catch (const std::exception&) {
         // A section type with no web (a circle) has no row to space.
     }
 }
 
-float InterasseNettoBarre(const TSezVer::TSezVerVetDiam& barre, float B, float cop, float diamStaffe)
+bool InterasseVerticaleBarreInsufficiente(std::vector<std::pair<float, uint8_t>> quote)
 {
-    int n = 0;
-    float somma = 0;
-    for (std::size_t f = 1; f < barre.size(); ++f)
-        if (barre[f] > 0) {
-            n += barre[f];
-            somma += static_cast<float>(barre[f]) * static_cast<float>(f);
-        }
-    if (n < 2)
-        return 1e9f;
-    return (10.0f * (B - 2.0f * cop) - 2.0f * diamStaffe - somma) / static_cast<float>(n - 1);
-}
-
-bool InterasseBarreInsufficiente(const TSezVer::TSezVerVetDiam& barre, float B, float cop, float diamStaffe)
-{
-    float massimo = 0;
-    for (std::size_t f = 1; f < barre.size(); ++f)
-        if (barre[f] > 0)
-            massimo = static_cast<float>(f);
-    return InterasseNettoBarre(barre, B, cop, diamStaffe) < std::max(massimo, 20.0f) - 1e-3f;
+    std::sort(quote.begin(), quote.end());
+    // Rows: heights within 0.5 cm of the row's first bar, the row's largest bar.
+    std::vector<std::pair<float, float>> righe;
+    for (const auto& [y, fi] : quote) {
+        if (!righe.empty() && y - righe.back().first < 0.5f)
+            righe.back().second = std::max(righe.back().second, static_cast<float>(fi));
+        else
+            righe.emplace_back(y, static_cast<float>(fi));
+    }
+    for (std::size_t i = 1; i < righe.size(); ++i) {
+        const float a = righe[i - 1].second, b = righe[i].second;
+        const float netta = 10.0f * (righe[i].first - righe[i - 1].first) - (a + b) / 2;
+        if (netta < std::max({a, b, 20.0f}) - 1e-3f)
+            return true;
+    }
+    return false;
 }
 
 void ReggistaffeCampata(const TDatiTravata& t, const TArrayFerroTravata& ferri, int k, int bracci,

@@ -10,6 +10,7 @@
 // the record become the span's check sections in the overlay, with those
 // at the bars' ends and at the stirrup blocks' ends, which the same checker
 // checks at those abscissae with the bars they cut.
+#include "checks/sections/UArmatureComuni.h"
 #include "drawings/editor/UManipolazioneTravate.h"
 
 namespace drawings {
@@ -62,14 +63,17 @@ checkdata::TFerroTravata FerroSenzaAncoraggi(const checkdata::TFerroTravata& f);
 // hairpin bar on the face it crosses at (above the beam's mid-depth: top).
 // Each crossing counts `Num` bars.
 void ContaFerriSezione(const TDatiTravata& t, const TArrayFerroTravata& ferri, int k, TSezVer& sez);
-// The bars of one face of a section (counts by diameter, mm) laid in one
-// row across a web B wide (cm) inside the cover (cm) and the stirrups (mm):
-// true when their clear spacing is below the largest diameter and 20 mm
-// (EN 1992-1-1 8.2 (2) with k1 = 1; the aggregate's size is not known
-// here), the rule the span designer lays its bars by.
-// The clear spacing (mm) of those bars in that row; 1e9 with fewer than two.
-float InterasseNettoBarre(const TSezVer::TSezVerVetDiam& barre, float B, float cop, float diamStaffe);
-bool InterasseBarreInsufficiente(const TSezVer::TSezVerVetDiam& barre, float B, float cop, float diamStaffe);
+// The clear spacing of one face's bars and the code's least one: the
+// check run's own rule (checks/sections/UArmatureComuni.h), so the editor
+// and the run never disagree on it.
+using checks::InterasseBarreInsufficiente;
+using checks::InterasseNettoBarre;
+// The rows of bars along the height of a section (heights in cm, bars
+// within 0.5 cm one row): true when two consecutive rows keep less than
+// the code's least clear spacing, their largest bar and 20 mm
+// (EN 1992-1-1 8.2 (2)): the web bars laid too close to each other or to
+// the top and bottom bars.
+bool InterasseVerticaleBarreInsufficiente(std::vector<std::pair<float, uint8_t>> quote);
 
 // The drawing abscissae (ascending) of the sections span k adds to its
 // sections `esistenti` (drawing abscissae): the end of every stirrup block

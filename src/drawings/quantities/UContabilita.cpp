@@ -1291,8 +1291,17 @@ double PerimetroCasseraPilastro(const vantor2::TSezione& t)
     case TFormaTipologia::Rettangolare: return 2 * (d[1] + d[2]);
     case TFormaTipologia::aT: return 2 * (d[3] + d[2]);
     case TFormaTipologia::DoppioT: return 2 * d[1] + 2 * (d[1] - d[3]) + 2 * d[2];
-    // A composite column is cast in a D1 x D2 form round its profile.
-    case TFormaTipologia::Composta: return 2 * (d[1] + d[2]);
+    // A composite column is cast in a D1 x D2 form round its profile (a
+    // round one when D2 is 0); a filled tube is its own form.
+    case TFormaTipologia::Composta: {
+        std::string n;
+        for (char c : t.Nome)
+            if (!std::isspace(static_cast<unsigned char>(c)))
+                n += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (n.starts_with("CHS") || n.starts_with("RHS") || n.starts_with("SHS"))
+            return 0;
+        return d[2] == 0 ? std::numbers::pi * d[1] : 2 * (d[1] + d[2]);
+    }
     default: return 0;
     }
 }
@@ -1616,7 +1625,7 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
                     // (its steel is in the structural steel bill); a profile
                     // outside the catalogue leaves the gross outline, named
                     // in a note.
-                    A = static_cast<double>(t.D[1]) * t.D[2];
+                    A = t.D[2] == 0 ? std::numbers::pi * t.D[1] * t.D[1] / 4 : static_cast<double>(t.D[1]) * t.D[2];
                     if (const auto ap = AreaProfiloCatalogo(t.Nome))
                         A -= *ap;
                     else

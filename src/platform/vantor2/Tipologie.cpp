@@ -76,7 +76,10 @@ double JtRettangolo(double b, double h)
 std::vector<double> ParametriSezione(const TSezione& s)
 {
     std::vector<double> p(7, 0.0);
-    if (FormaTipologia(s.Forma) == TFormaTipologia::Circolare) {
+    // A composite column with D2 = 0 is round (a filled tube or a profile
+    // in a concrete circle of diameter D1).
+    if (FormaTipologia(s.Forma) == TFormaTipologia::Circolare ||
+        (FormaTipologia(s.Forma) == TFormaTipologia::Composta && s.D[2] == 0 && s.D[1] > 0)) {
         const double d = s.D[1], r = d / 2;
         const double j = std::numbers::pi * std::pow(d, 4) / 64.0;
         p = {std::numbers::pi * r * r, r, r, j, j, 0.0, 2 * j};

@@ -530,3 +530,29 @@ for cls, fiv in [('M', 12), ('H', 20), ('L', 12)]:
     fi, s = ties_ec8(cls, 20, 3, fiv, 25)
     print(f"EC8 boundary hoops {cls}: fi {fi} s {s:.9g}")
     atteso("EC8 boundary hoop spacing", s, [6.7, 4.4, 25.0], 1e-9)
+
+
+# Vertical bars of a pier grown within the storey's limits
+# (test_pareti_aperture_progetto.cpp, VerticaliNeiLimitiUtente): a pier
+# 200 x 30 cm, cover 3 cm, under forces the least layout resists. The first
+# layout: rows from c = cover + phi_min/2 at each end, the fewest rows n + 2
+# with (L - c)/(n + 1) <= s_max, two bars (one a face) a row of the least
+# diameter phi_min (the wall's input asks no starting area). Without
+# limits phi 10 to 26 mm and s_max 30 cm; with the storey's limits phi 14 to
+# 16 mm, s <= 20 cm (NTC 2018 par. 7.4.6.2.4: at most 30 cm).
+def first_layout(L, cover, fimin, fimax, smax):
+    c = cover + fimin / 20
+    n = 0
+    while (L - c) / (n + 1) > smax:
+        n += 1
+    fi = fimin
+    return fi, n + 2, (L - 2 * c) / (n + 1), 2 * (n + 2) * math.pi * fi ** 2 / 400
+
+
+for fimin, fimax, smax in [(10, 26, 30), (14, 16, 20)]:
+    fi, rows, s, As = first_layout(200, 3, fimin, fimax, smax)
+    print(f"pier 200 x 30, phi {fimin}-{fimax}, s_max {smax}: {rows} rows of 2 phi {fi} at {s:.6f} cm, "
+          f"As {As:.4f} cm2 (least 0.002 L t = {0.002*200*30:.1f})")
+    atteso("pier bar diameter", fi, [10, 14], 0)
+    atteso("pier rows", rows, [8, 11], 0)
+    atteso("pier row spacing", s, [27.571429, 19.26], 1e-6)

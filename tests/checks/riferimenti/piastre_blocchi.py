@@ -10,8 +10,10 @@ yielding (x/d <= eps_cu/(eps_cu + fyd/Es)); least bars of a plate in bending
 0.26 fctm/fyk b d >= 0.0013 b d (EN 1992-1-1 9.3.1.1, 9.2.1.1 (1)).
 The y bars form the outer layer (d = h - c - phi/20), the x bars lie inside
 them (d = h - c - phi/10 - phi/20). One diameter for the whole plate in the
-check by blocks: the least diameter at which the plate and every column's
-zone find a spacing in whole cm within the user's range; a zone never gets
+check by blocks: each block's least ratio of bars (here the bending's, in
+closed form, and the plate's least steel), the least diameter at whose
+closest spacing every ratio fits with no spacing below the user's least,
+each block's spacing in whole cm from its own ratio; a zone never gets
 fewer bars than the plate.
 
 Units: daN, cm (moments per metre in daN cm/m, areas per metre in cm2/m).
@@ -61,7 +63,8 @@ def as_min(d):
 
 def layer(m, fi, outer, minimum=0.0, last=False):
     """Widest whole-cm spacing of diameter fi that carries m; None when none
-    within the range (the last diameter may go below the user's least)."""
+    within the range (the last diameter may go below the user's least).
+    The strip design of a plate without blocks."""
     d = h - c - (0 if outer else fi / 10) - fi / 20
     s_bars = max(fi / 10 + 2, 2 * fi / 10)
     s_lo = s_bars if last else max(s_min_u, s_bars)
@@ -74,22 +77,43 @@ def layer(m, fi, outer, minimum=0.0, last=False):
     return None
 
 
+def ratio(m, fi, outer):
+    """The least ratio (one face over b h) that carries m, in closed form,
+    at least 0.025 %."""
+    d = h - c - (0 if outer else fi / 10) - fi / 20
+    return max(as_flex(m, d) / (b * h), 0.00025)
+
+
 def design(m_plate, m_zones):
+    """By blocks: the ratios of every block per diameter (the plate's at
+    least its least steel at the deeper layer, a zone's at least the
+    plate's), the least diameter at whose closest spacing they all fit with
+    no spacing below the user's least, then each block's spacing
+    floor(A1/(h rho)) within [closest, greatest]."""
+    last_fi = None
     for fi in range(fi_min, fi_max + 1, 2):
-        last = fi + 2 > fi_max
-        y = layer(m_plate, fi, True, last=last)
-        x = layer(m_plate, fi, False, last=last)
-        zones = []
-        ok = y is not None and x is not None
-        for mz in m_zones:
-            if not ok:
-                break
-            zy = layer(mz, fi, True, y[1], last)
-            zx = layer(mz, fi, False, x[1], last)
-            ok = zy is not None and zx is not None
-            zones.append((zy, zx))
-        if ok:
-            return fi, y, x, zones
+        rmin = as_min(h - c - fi / 20) / (b * h)
+        plate = (max(ratio(m_plate, fi, False), rmin), max(ratio(m_plate, fi, True), rmin))
+        blocks = [plate] + [(max(ratio(mz, fi, False), plate[0]), max(ratio(mz, fi, True), plate[1]))
+                            for mz in m_zones]
+        rx = max(r[0] for r in blocks)
+        ry = max(r[1] for r in blocks)
+        s_bars = max(fi / 10 + 2, 2 * fi / 10)
+        last_fi = (fi, blocks, s_bars)
+        if a1(fi) * (100 / s_bars) / (100 * h) >= max(rx, ry) and \
+                min(a1(fi) / (h * rx), a1(fi) / (h * ry)) >= s_min_u:
+            break
+    fi, blocks, s_bars = last_fi
+    out = []
+    for k, (rx, ry) in enumerate(blocks):
+        res = []
+        for r, outer in ((ry, True), (rx, False)):
+            s = max(min(math.floor(a1(fi) / (h * r)), s_max_u), s_bars)
+            As = a1(fi) * 100 / s
+            d = h - c - (0 if outer else fi / 10) - fi / 20
+            res.append((s, As, d, mrd(As, d)))
+        out.append(tuple(res))
+    return fi, out[0][0], out[0][1], out[1:]
 
 
 # The plate 1.5e5 daN cm/m away from the columns; the zone of column 1

@@ -50,8 +50,8 @@ atteso("and", S - C, 27, 2.7e-05)
 
 # The walls-on-raft example's first concrete wall, as its check wrote the
 # record: length 250 cm, height 300 cm, cover 3 cm, vertical grid Ø12 at
-# 9.1 cm, horizontal grid Ø8 at 25 cm.
-nv, no = bars(250.0, 3.0, 9.1), bars(300.0, 3.0, 25.0)
+# 10.4 cm (its first pier's eight rows), horizontal grid Ø8 at 25 cm.
+nv, no = bars(250.0, 3.0, 10.4), bars(300.0, 3.0, 25.0)
 print(f"example wall: vertical per face {nv} (both {2*nv}), horizontal per face {no} (both {2*no})")
-atteso("example wall: vertical per face", nv, 27, 2.7e-05)
+atteso("example wall: vertical per face", nv, 24, 2.4e-05)
 atteso("horizontal per face", no, 12, 1.2e-05)

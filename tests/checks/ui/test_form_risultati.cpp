@@ -30,7 +30,9 @@
 #include <map>
 #include <set>
 
+#include "checkdata/UPreparaVerificheAste.h"
 #include "checkdata/USolaiVerifiche.h"
+#include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UTimbroVerifiche.h"
 #include "checks/sections/UArmInSezTrasv.h"
@@ -422,6 +424,90 @@ TEST(FormRisultati, PilastroCompostoConLeSueAzioni)
     EXPECT_EQ(w->Voce(g)->background(0), campione.background(0));
     EXPECT_EQ(w->Voce(RigaFinestra(*w, "Sezione/NplRd [daN]"))->text(1), "450432");
     w->hide();
+}
+
+// The bars of a composite column edited in its window: a filled CHS 219.1 x 8
+// (S355, C30/37, L0 3.5 m) without bars; 2 bars refused with the reason and
+// "Verifica" held back; 6 Ø16 at 4 cm from the tube's inner face taken,
+// checked and saved: the record keeps them and Npl,Rd grows by
+// As·(fsd − fcd) = 1 206.37 · (391.30 − 20) N, 2 441.72 → 2 889.65 kN
+// (tests/checks/riferimenti/composte_tipologie.py, EN 1994-1-1 (6.30)).
+TEST(FormRisultati, PilastroCompostoArmatureModificate)
+{
+    auto& dlg = DialoghiFinestre();
+    vantor2::TSezione t;
+    t.Forma = 'K';
+    t.Nome = "CHS 219.1x8";
+    t.D[1] = 21.91f;
+    const auto k = checks::SezioneTipologiaComposta(t);
+    checkdata::TDatiColonnaMista d;
+    d.Nome = "7 - Piano 1";
+    d.SezioneComposta = true;
+    d.Acciaio.fy = 355, d.Acciaio.fu = 510;
+    d.Barre = checkdata::Def_BarraM(1.15f, 450, 540);
+    d.Cls.fck = 30, d.Cls.fcd = 17, d.Cls.Ecm = static_cast<float>(22000 * std::pow(3.8, 0.3)), d.Cls.GammaC = 1.5f;
+    d.TipoComposta = static_cast<uint8_t>(k.Tipo);
+    d.Tubo = k.Tubo;
+    d.LuceCm = 350;
+    d.ValoriSezione = {21.91f, 0, 0, 0, 0};
+    auto testa = std::make_unique<checkdata::TSezVerAste>(), piede = std::make_unique<checkdata::TSezVerAste>();
+    for (auto* b : {&testa->DiagSlu.Min, &testa->DiagSlu.Max}) {
+        b->Valori[0][3] = -1e5f;  // 1 000 kN
+        b->Valori[0][6] = 5000;   // 50 kN·m
+    }
+    auto g = std::make_unique<quarnet::TGRUFO>();
+    checkdata::PreparaVerificaColonnaMista(d, *testa, 1, *piede, 1, nullptr, nullptr, *g);
+    auto c = std::make_unique<checkdata::TColonna>();
+    c->Mater = checkdata::MatCA;
+    c->Mat_CA.SezComp = true;
+    c->Filo = 7, c->Piano = 1, c->Luce = 350;
+    using K = checkdata::TColonna_Mat_CA;
+    std::memcpy(c->Mat_CA.Dati.data() + K::DatInp, g->data(), quarnet::TGRUFO::Dimensione);
+    {
+        checks::TSezioneComposta s;
+        std::vector<checks::TAzioneComposta> az;
+        checks::SezioneCompostaDaRecord(*g, s, az);
+        checks::SalvaRisultatiColonnaComposta(checks::VerificaColonnaComposta(s, az), *c);
+    }
+    const float npl0 = c->Mat_CA.V().Get<float>(K::CAR);
+    EXPECT_NEAR(npl0 / 100.0, 2441.72, 0.5);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "form_risultati_composta_ferri";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string base = (dir / "Archivio").string();
+    checkdata::ImpostaNomeFileTmp(base);
+    checkdata::TColonna::FileApri(true);
+    c->FileWrite(0);
+    checkdata::TColonna::FileChiudi();
+    nubrel::TInputMovra m;
+    auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Colonne, 0, base, m));
+    ASSERT_NE(w, nullptr);
+    auto* e = w->EditorFerriComposta;
+    ASSERT_TRUE(e->isVisibleTo(w));
+    EXPECT_EQ(e->Numero->value(), 0);
+    EXPECT_FALSE(e->Diametro->isEnabled());
+    e->Numero->setValue(2);
+    EXPECT_TRUE(w->PanelErrore->isVisibleTo(w));
+    EXPECT_TRUE(w->LabelErrore->text().contains("Numero di barre 2 non valido")) << w->LabelErrore->text().toStdString();
+    EXPECT_FALSE(w->Bt_Verifica->isEnabled());
+    e->Numero->setValue(6);
+    e->Diametro->setValue(16);
+    e->Copriferro->setValue(4);
+    EXPECT_TRUE(w->Bt_Verifica->isEnabled());
+    EXPECT_TRUE(w->LabelErrore->text().contains("premere \"Verifica\""));
+    dlg.risposte = {vantor::TRisposta::Si};
+    w->Bt_Verifica->click();
+    EXPECT_TRUE(dlg.HaMostrato("Salvare il nuovo risultato"));
+    // Saved: the record read back keeps the bars and their resistance.
+    auto r = checks::LeggiColonnaRisultati(base, 0, &m);
+    const auto f = checks::FerriColonnaComposta(*r);
+    EXPECT_EQ(f, (checks::TFerriColonnaComposta{6, 16, 4.0f}));
+    EXPECT_NEAR(r->Mat_CA.V().Get<float>(K::CAR) / 100.0, 2889.65, 0.5);
+    // The window shows them again, as saved.
+    EXPECT_EQ(w->EditorFerriComposta->Numero->value(), 6);
+    EXPECT_FALSE(w->windowTitle().contains("non salvata"));
+    w->hide();
+    fs::remove_all(dir);
 }
 
 TEST(FormRisultati, SenzaFinestraOConRecordGuastoUnMessaggio)

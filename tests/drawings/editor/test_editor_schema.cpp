@@ -319,3 +319,59 @@ TEST(SchemaManipolazione, AlberoEsitiInterasseBarre)
     c.Sez.clear();
     EXPECT_TRUE(AlberoEsiti(v, o).empty());
 }
+
+// Stirrups whose record says no shear check is needed: a failed span
+// shows "Verifica non necessaria" under "Taglio" (once, tag 2) instead of
+// its blocks, even when it fails by bending alone; a passing span lists
+// nothing of it.
+TEST(SchemaManipolazione, AlberoEsitiTaglioNonNecessario)
+{
+    TVetTraVer v(2);
+    auto& c = v[1];
+    for (int j = 0; j < 3; ++j) {
+        TSezVer z;
+        z.Slu_Fl_s = z.Slu_Tg_s = z.Slu_Tr_s = 2;
+        z.NumBlocco = j;
+        c.Sez.push_back(z);
+    }
+    c.Sez[1].Esito = false;
+    c.Sez[1].Slu_Fl_s = 0.8f;
+    c.Sez[2].Esito = false;
+    c.Sez[2].Slu_Tg_s = 0.5f;
+    TOpzioniAlberoEsiti o;
+    const auto testi = [](const std::vector<TVoceEsiti>& voci) {
+        std::vector<std::string> t;
+        for (const auto& x : voci)
+            t.push_back(x.Testo);
+        return t;
+    };
+    const auto taglio = [](const std::vector<TVoceEsiti>& voci) -> const TVoceEsiti* {
+        for (const auto& x : voci)
+            if (x.Testo == "Taglio")
+                return &x;
+        return nullptr;
+    };
+    // Needed (every record the limit-state run writes): the failing block.
+    auto r = AlberoEsiti(v, o)[0].Voci;
+    ASSERT_NE(taglio(r), nullptr);
+    EXPECT_EQ(testi(taglio(r)->Figli), (std::vector<std::string>{"Blocco 3"}));
+    // Not needed: the text alone, whatever the sections' shear ratios.
+    c.VerificaTaglioNecessaria = false;
+    r = AlberoEsiti(v, o)[0].Voci;
+    EXPECT_EQ(testi(r), (std::vector<std::string>{"Flessione", "Taglio"}));
+    ASSERT_NE(taglio(r), nullptr);
+    EXPECT_EQ(taglio(r)->Tag, 2);
+    ASSERT_EQ(taglio(r)->Figli.size(), 1u);
+    EXPECT_EQ(taglio(r)->Figli[0].Testo, "Verifica non necessaria");
+    EXPECT_EQ(taglio(r)->Figli[0].Tag, 2);
+    // Failed by bending alone: still said.
+    c.Sez[2].Esito = true;
+    c.Sez[2].Slu_Tg_s = 2;
+    r = AlberoEsiti(v, o)[0].Voci;
+    ASSERT_NE(taglio(r), nullptr);
+    EXPECT_EQ(taglio(r)->Figli[0].Testo, "Verifica non necessaria");
+    // A span that passes: nothing.
+    c.Sez[1].Esito = true;
+    c.Sez[1].Slu_Fl_s = 2;
+    EXPECT_TRUE(AlberoEsiti(v, o)[0].Voci.empty());
+}

@@ -663,36 +663,84 @@ TEST(EditorVerificheLive, ScaleDeiDiagrammiDeiRapporti)
 }
 
 // The least clear spacing of a face's bars (riferimenti/editor_interasse_barre.py,
-// EN 1992-1-1 8.2 (2)): one row inside cover and stirrups across the web,
-// at least the largest bar and 20 mm apart; mixed diameters, the largest
-// governs; a lone bar has no spacing to keep.
+// EN 1992-1-1 8.2 (2), (3)): across the web inside cover and stirrups, at
+// least the largest bar and 20 mm apart; bars that do not fit one row go in
+// further layers, as the beam line lays them, up to three; mixed diameters,
+// the largest governs every place; a lone bar has no spacing to keep; a web
+// narrower than one bar inside its cover refuses any.
 TEST(EditorVerificheLive, InterasseBarre)
 {
     struct TCaso {
         float B, cop, st;
         std::vector<std::pair<int, int>> barre; // diameter mm, count
-        float netta;
+        float netta;                            // in one row
+        int strati;
         bool ko;
     };
     const TCaso casi[] = {
-        {30, 3, 8, {{20, 4}}, 48, false},
-        {30, 3, 8, {{20, 6}}, 20.8f, false},
-        {30, 3, 8, {{20, 7}}, 14, true},
-        {30, 3, 8, {{24, 5}}, 26, false},
-        {30, 3, 8, {{24, 6}}, 16, true},
-        {40, 4, 10, {{26, 3}, {14, 3}}, 36, false},
-        {40, 4, 10, {{26, 4}, {14, 4}}, 20, true},
+        {30, 3, 8, {{20, 4}}, 48, 1, false},
+        {30, 3, 8, {{20, 6}}, 20.8f, 1, false},
+        {30, 3, 8, {{20, 7}}, 14, 2, false},
+        {30, 3, 8, {{24, 5}}, 26, 1, false},
+        {30, 3, 8, {{24, 6}}, 16, 2, false},
+        {40, 4, 10, {{26, 3}, {14, 3}}, 36, 1, false},
+        {40, 4, 10, {{26, 4}, {14, 4}}, 20, 2, false},
+        {30, 3, 8, {{20, 18}}, -8.0f, 3, false},
+        {30, 3, 8, {{20, 19}}, -8.666667f, 4, true},
+        {30, 3, 8, {{24, 15}}, -9.714286f, 3, false},
+        {30, 3, 8, {{24, 16}}, -10.666667f, 4, true},
+        {10, 3, 8, {{20, 2}}, -16, 2, false},
+        {8, 3, 8, {{20, 2}}, -36, 1048576, true},
     };
     for (const auto& c : casi) {
         TSezVer::TSezVerVetDiam v{};
         for (const auto& [d, n] : c.barre)
             v[static_cast<std::size_t>(d)] = static_cast<int16_t>(n);
-        EXPECT_NEAR(InterasseNettoBarre(v, c.B, c.cop, c.st), c.netta, 1e-3f) << c.barre[0].first;
-        EXPECT_EQ(InterasseBarreInsufficiente(v, c.B, c.cop, c.st), c.ko) << c.barre[0].first;
+        EXPECT_NEAR(InterasseNettoBarre(v, c.B, c.cop, c.st), c.netta, 1e-3f) << c.barre[0].second;
+        EXPECT_EQ(checks::StratiBarreFaccia(v, c.B, c.cop, c.st), c.strati) << c.barre[0].second;
+        EXPECT_EQ(InterasseBarreInsufficiente(v, c.B, c.cop, c.st), c.ko) << c.barre[0].second;
     }
     TSezVer::TSezVerVetDiam uno{};
     uno[20] = 1;
     EXPECT_FALSE(InterasseBarreInsufficiente(uno, 10, 3, 8));
+    EXPECT_EQ(checks::StratiBarreFaccia(TSezVer::TSezVerVetDiam{}, 30, 3, 8), 0);
+}
+
+} // namespace editor_verifiche_prova
+
+namespace editor_verifiche_prova {
+
+// The rows of bars along the height of a section (riferimenti/
+// editor_interasse_barre.py, EN 1992-1-1 8.2 (2)): heights in cm, bars
+// within 0.5 cm one row; clear spacing 10·Δy − (φa + φb)/2 against the
+// larger bar and 20 mm.
+TEST(EditorVerificheLive, InterasseVerticaleBarreDiParete)
+{
+    using Q = std::vector<std::pair<float, uint8_t>>;
+    // Two consecutive rows, the clear spacing between them (mm) and whether
+    // it is too small.
+    const struct {
+        float ya;
+        uint8_t fa;
+        float yb;
+        uint8_t fb;
+        float netta;
+        bool ko;
+    } coppie[] = {
+        {4, 20, 20, 12, 144, false},   {20, 12, 36, 12, 148, false}, {36, 12, 52, 20, 144, false},
+        {4, 20, 7.5f, 12, 19, true},   {4, 20, 7.7f, 12, 21, false}, {4, 26, 8.6f, 12, 27, false},
+        {4, 26, 8.4f, 12, 25, true},
+    };
+    for (const auto& c : coppie) {
+        EXPECT_NEAR(10 * (c.yb - c.ya) - (c.fa + c.fb) / 2.0f, c.netta, 1e-3f);
+        EXPECT_EQ(InterasseVerticaleBarreInsufficiente(Q{{c.yb, c.fb}, {c.ya, c.fa}}), c.ko) << c.netta;
+    }
+    // A whole section: bottom Ø20 at 4, web Ø12 at 20 and 36, top Ø20 at 52.
+    EXPECT_FALSE(InterasseVerticaleBarreInsufficiente(Q{{4, 20}, {20, 12}, {36, 12}, {52, 20}}));
+    EXPECT_TRUE(InterasseVerticaleBarreInsufficiente(Q{{52, 20}, {7.5f, 12}, {4, 20}, {36, 12}}));
+    // Bars of one row (within 0.5 cm) are the horizontal rule's.
+    EXPECT_FALSE(InterasseVerticaleBarreInsufficiente(Q{{4, 20}, {4.3f, 16}, {52, 20}}));
+    EXPECT_FALSE(InterasseVerticaleBarreInsufficiente(Q{}));
 }
 
 } // namespace editor_verifiche_prova

@@ -126,10 +126,12 @@ print("ferro più lungo dir. 1 =", L1, " dir. 2 =", L2)
 riga = [str(fiX), str(L1), "%1.1f" % csX, str(math.trunc(sX)), "%1.1f" % ciX, str(math.trunc(sX)),
         str(fiY), str(L2), "%1.1f" % csY, str(math.trunc(sY)), "%1.1f" % ciY, str(math.trunc(sY))]
 tab = [t for t in D["testi"] if t["layer"] == "0"]
-# The row of the main mesh: the texts on the line of the raft's prefix.
+# The row of the main mesh: the texts on the line of the raft's prefix (the
+# top one; with links the links' table below has a row of the prefix too).
 pref = [t for t in tab if t["testo"] == ("Platea " if P["platea"] else "Piastra ").strip() or
         t["testo"] == ("Platea " if P["platea"] else "Piastra ")]
-controlla("riga della maglia principale", len(pref) == 1)
+controlla("riga della maglia principale", len(pref) == (2 if staffe else 1), f"{len(pref)} righe")
+pref.sort(key=lambda t: -t["y"])
 if pref:
     stessa = sorted((t for t in tab if abs(t["y"] - pref[0]["y"]) < TOL and t["x"] > pref[0]["x"]),
                     key=lambda t: t["x"])

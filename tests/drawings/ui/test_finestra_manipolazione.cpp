@@ -480,7 +480,7 @@ namespace manipolazione_prova {
 // The code's least clear spacing of the longitudinal bars: the example's
 // designed line keeps it, and ticking "Controllo minimi normativa" lists no
 // "Interasse Norm. NV"; with the bottom bar group through mid-span of span 1
-// given 14 bars (far more than its web takes in one row at max(Ø, 20 mm)
+// given 40 bars (far more than its web takes in three layers at max(Ø, 20 mm)
 // apart) the ticked tree lists "Interasse Norm. NV" with "Longitudinale"
 // under "Campata 1", and unticked it does not.
 TEST(FinestraManipolazione, ControlloMinimiSegnalaInterasseBarre)
@@ -524,7 +524,7 @@ TEST(FinestraManipolazione, ControlloMinimiSegnalaInterasseBarre)
         return b.TipoFerro == checkdata::TF_DirittoInf && b.Nv >= 2 && b.Vertici[1].x <= xm && b.Vertici[b.Nv].x >= xm;
     });
     ASSERT_NE(it, s.Ferri.end());
-    const auto esito = s.AggiornaNumeroDiametro(static_cast<int>(it - s.Ferri.begin()), 14, it->fi);
+    const auto esito = s.AggiornaNumeroDiametro(static_cast<int>(it - s.Ferri.begin()), 40, it->fi);
     ASSERT_TRUE(esito.Eseguita) << esito.Messaggio;
     ASSERT_GE(s.CampateVerifica.size(), 2u);
     EXPECT_TRUE(s.CampateVerifica[1].InterasseNonRispettato);

@@ -320,7 +320,10 @@ int main(int argc, char** argv)
         checkdata::TColonna::FileApri(true);
         cc->FileWrite(0);
         checkdata::TColonna::FileChiudi();
-        if (QWidget* w = MostraRisultatiElemento(F::Colonne, 0, base2, m)) {
+        // The record stands by itself (no run of this model wrote it): shown
+        // without the model, as a stored input.
+        const nubrel::TInputMovra senzaModello;
+        if (QWidget* w = MostraRisultatiElemento(F::Colonne, 0, base2, senzaModello)) {
             ApriTuttoRisultati(w);
             auto* fr = qobject_cast<TFormRisultatiElemento*>(w);
             if (fr && argc > 3 && std::string(argv[3]) == "verifica")

@@ -23,9 +23,9 @@ test_travate.cpp): the first level at 320 cm, the second rising from 320 to
   above 50 long; three support dimensions above (aligned at 500 - 5) and
   two below (none under a column that begins above the beam);
 - the same beam level at 600 under wall 5 of storey 2 (its check record:
-  vertical bars of 10 mm every 18.6 cm, cover 3, dissipative): starters
+  vertical bars of 10 mm every 23.25 cm, cover 3, dissipative): starters
   40 diameters long (40 cm) from the bottom bars (600 - 50 + 3) up, the
-  first at 10 / 20 + 40 / 2 + 3 from the support, every 18.6 while short
+  first at 10 / 20 + 40 / 2 + 3 from the support, every 23.25 while short
   of the piece's length less half the column above its end; the note at
   the piece's middle, 40 + 10 above the level;
 - anchorage vertices: 30 along the bar from its start, 150 back from its
@@ -72,13 +72,13 @@ for codice in (1, 2, 3):
 atteso("quote dei pilastri", 2 + 3, 5)
 atteso("quota allineata", 500 - 5, 495)
 
-D, S, cop = 10, 18.6, 3
+D, S, cop = 10, 23.25, 3
 L = 500 - 40 / 2
 primo = D / 20 + 40 / 2 + cop
 riprese = [primo + k * S for k in range(100) if primo + k * S < L]
-atteso("riprese verticali", len(riprese), 25)
+atteso("riprese verticali", len(riprese), 20)
 atteso("prima ripresa", 500 + riprese[0], 523.5, 1e-9)
-atteso("ultima ripresa", 500 + riprese[-1], 969.9, 1e-6)
+atteso("ultima ripresa", 500 + riprese[-1], 965.25, 1e-6)
 atteso("lunghezza delle riprese", 4 * D, 40)
 atteso("piede delle riprese", 600 - 50 + 3, 553)
 atteso("testa delle riprese", 600 + 4 * D, 640)
