@@ -37,10 +37,7 @@ set(_movra_rif_lenti)
 # timings kept by ctest yet) does not leave them to the end of the run.
 set(_movra_rif_lunghi
   checks/riferimenti/sezione_gruppo_pareti.py checks/riferimenti/staffe_barre_colonne.py
-  checks/riferimenti/campata_ca.py
-  checks/riferimenti/progetto_pilastri_forme.py checks/riferimenti/composte_sezioni.py
-  checks/riferimenti/colonna_ca.py checks/riferimenti/progetto_travi.py
-  checks/riferimenti/pilastro_deviata.py)
+  checks/riferimenti/progetto_pilastri_forme.py checks/riferimenti/composte_sezioni.py)
 foreach(_s IN LISTS _movra_rif_scripts)
   file(RELATIVE_PATH _rel "${CMAKE_CURRENT_SOURCE_DIR}" "${_s}")
   string(REGEX REPLACE "\\.py$" "" _nome "${_rel}")

@@ -30,6 +30,11 @@ VEd/(0.9 d fyd c 2) + TEd/(2 A fyd c); the spacing rounded down to 10 mm and
 not over min(250, 0.8 d, 333, 2 A_leg 1000 / (1.5 b)); the zone checked at
 the inclination where the stirrups and the strut are used alike.
 Longitudinal steel of torsion: TEd um c / (2 A fyd).
+
+The strips are taken as numpy arrays, each strip's stress the same operation
+as a plain loop's, and summed one after the other (cumsum) in the loop's
+order: the figures are those of the strip-by-strip sum. The strips without
+stress add nothing (a zero leaves a sum as it is).
 """
 import os as _os
 import sys as _sys
@@ -40,7 +45,10 @@ from riferimento import atteso  # noqa: E402
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_campata_ca.cpp",)
 
+import functools
 import math
+
+import numpy as np
 
 fck, fyk = 250.0, 4500.0  # daN/cm2
 fcd = 0.85 * fck / 1.5
@@ -51,15 +59,20 @@ B, H, c = 30.0, 50.0, 4.0
 d = H - c
 L = 600.0
 NS = 4000
+# The Simpson ordinates i = 0 ... NS and their weights 1, 4, 2, ..., 4, 1.
+_I = np.arange(NS + 1, dtype=float)
+_W = np.where((_I == 0) | (_I == NS), 1.0, np.where(_I % 2 == 1, 4.0, 2.0))
 
 
 def sigc(e):
-    if e <= 0:
-        return 0.0
-    if e < ec2:
-        r = e / ec2
-        return fcd * (2 * r - r * r)
-    return fcd
+    """Parabola-rectangle over an array of strains (compression positive)."""
+    r = e / ec2
+    return np.where(e <= 0, 0.0, np.where(e < ec2, fcd * (2 * r - r * r), fcd))
+
+
+def total(v):
+    """The sum from the first strip to the last, as a loop adds them to 0.0."""
+    return 0.0 + float(np.cumsum(v)[-1])
 
 
 def sigs(e):
@@ -83,17 +96,11 @@ def resultants(t, As_t, As_c):
         et = ecu - min(t - 2, 1) * (ecu - ec2)
         k = (et - ec2) / xC
     eps = lambda z: et - k * z  # z depth from the compressed edge
-    N = M = 0.0
     dz = h / NS
-    for i in range(NS + 1):
-        z = i * dz
-        w = 1 if i in (0, NS) else (4 if i % 2 else 2)
-        sg = sigc(eps(z))
-        if sg == 0:
-            continue
-        f = w * sg * B * dz / 3
-        N += f
-        M += f * (h / 2 - z)
+    z = _I * dz
+    f = _W * sigc(eps(z)) * B * dz / 3
+    N = total(f)
+    M = total(f * (h / 2 - z))
     for z, A in ((d, As_t), (c, As_c)):
         f = sigs(eps(z)) * A
         N += f
@@ -101,6 +108,8 @@ def resultants(t, As_t, As_c):
     return N, M
 
 
+# The bar choice and the capacity design ask again for sections already solved.
+@functools.lru_cache(maxsize=None)
 def MRd(As_t, As_c, NEd=0.0):
     lo, hi = 0.0, 3.0
     for _ in range(60):

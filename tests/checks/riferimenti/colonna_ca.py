@@ -28,6 +28,11 @@ the least axial force of the block (here N = 0 at the head: alpha_c = 1).
 Two legs of D8 each way; V1 along y: d = 46, bw = 30; V2 along x: d = 26,
 bw = 50 (cm).
 Units: cm, daN, daN*cm (the shear in N and mm inside).
+
+The turned section of each direction (its strips' ordinates, weights and
+chords) is made once and kept, and so is each strain plane found at an axial
+force: the bisections meet the same directions again and again, and every
+figure is the one the full computation gives.
 """
 import os as _os
 import sys as _sys
@@ -38,7 +43,9 @@ from riferimento import atteso  # noqa: E402
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_colonna_ca.cpp", "tests/checks/test_pilastri_esercizio.cpp")
 
+import functools
 import math
+
 import numpy as np
 
 fck, fyk = 250.0, 4500.0
@@ -80,7 +87,9 @@ def chords(pr, yv):
     return np.where(w > 0, x1, 0.0), w
 
 
-def resultants(a, t):
+@functools.lru_cache(maxsize=None)
+def turned(a):
+    """The section turned by a: what the strain planes of that direction share."""
     c, s = math.cos(a), math.sin(a)
     pr = [(x * c + y * s, -x * s + y * c) for x, y in poly]
     br = [(x * c + y * s, -x * s + y * c, A) for x, y, A in bars]
@@ -88,6 +97,15 @@ def resultants(a, t):
     yb = min(p[1] for p in pr)
     h = yt - yb
     d = yt - min(b[1] for b in br)
+    i = np.arange(NS + 1)
+    yv = yb + i * h / NS
+    wts = np.where((i == 0) | (i == NS), 1.0, np.where(i % 2 == 1, 4.0, 2.0)) * h / NS / 3
+    x1, w = chords(pr, np.clip(yv, yb + 1e-9, yt - 1e-9))
+    return c, s, br, yt, h, d, yv, wts, w, yt - yv, x1 + 0.5 * w
+
+
+def resultants(a, t):
+    c, s, br, yt, h, d, yv, wts, w, depth, xmid = turned(a)
     x23 = d * ecu / (eud + ecu)
     xC = h * (ecu - ec2) / ecu
     if t <= 1:
@@ -99,14 +117,10 @@ def resultants(a, t):
     else:
         et = ecu - min(t - 2, 1) * (ecu - ec2)
         k = (et - ec2) / xC
-    i = np.arange(NS + 1)
-    yv = yb + i * h / NS
-    wts = np.where((i == 0) | (i == NS), 1.0, np.where(i % 2 == 1, 4.0, 2.0)) * h / NS / 3
-    x1, w = chords(pr, np.clip(yv, yb + 1e-9, yt - 1e-9))
-    f = wts * sigc(et - k * (yt - yv)) * w
+    f = wts * sigc(et - k * depth) * w
     N = f.sum()
     Mxp = (f * yv).sum()
-    Myp = (f * (x1 + 0.5 * w)).sum()
+    Myp = (f * xmid).sum()
     for x, y, A in br:
         fs = sigs(et - k * (yt - y)) * A
         N += fs
@@ -117,6 +131,7 @@ def resultants(a, t):
     return N, Mx, My
 
 
+@functools.lru_cache(maxsize=None)
 def plane(a, NEd):
     lo, hi = 0.0, 3.0
     for _ in range(55):
@@ -128,6 +143,7 @@ def plane(a, NEd):
     return resultants(a, 0.5 * (lo + hi))
 
 
+@functools.lru_cache(maxsize=None)
 def safety(NEd, MxEd, MyEd):
     Nmax = resultants(0, 3)[0]
     Nmin = resultants(0, 0)[0]

@@ -13,7 +13,12 @@ The domain at NEd is traced with 0.1 degree steps around the acting moment's
 direction and the ray from the origin through (MxEd, MyEd) is cut on it:
 safety factor = |MR| / |MEd|. Outside the axial range, NRd / NEd.
 Units: cm, daN, daN*cm. N compression positive, Mx = -int(sigma y),
-My = -int(sigma x) about the concrete centroid."""
+My = -int(sigma x) about the concrete centroid.
+
+The turned section of each direction (its strips' ordinates and chords) is
+made once and kept, and so is each strain plane found at an axial force: the
+rings of the domain meet the same directions again, and every figure is the
+one the full computation gives."""
 import os as _os
 import sys as _sys
 
@@ -23,6 +28,7 @@ from riferimento import atteso  # noqa: E402
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_pilastro_deviata.cpp",)
 
+import functools
 import math
 
 import numpy as np
@@ -72,7 +78,9 @@ I = np.arange(NS + 1)
 W = np.where((I == 0) | (I == NS), 1.0, np.where(I % 2 == 1, 4.0, 2.0))
 
 
-def resultants(a, t):
+@functools.lru_cache(maxsize=None)
+def turned(a):
+    """The section turned by a: what the strain planes of that direction share."""
     c, s = math.cos(a), math.sin(a)
     pr = [(x * c + y * s, -x * s + y * c) for x, y in poly]
     br = [(x * c + y * s, -x * s + y * c, A) for x, y, A in bars]
@@ -80,6 +88,14 @@ def resultants(a, t):
     yb = min(p[1] for p in pr)
     h = yt - yb
     d = yt - min(b[1] for b in br)
+    dz = h / NS
+    yv = yb + I * dz
+    x1, x2 = chords(pr, np.clip(yv, yb + 1e-12, yt - 1e-12))
+    return c, s, br, yt, h, d, dz, yv, x2 - x1, x1 + x2, yt - yv
+
+
+def resultants(a, t):
+    c, s, br, yt, h, d, dz, yv, width, xsum, depth = turned(a)
     x23 = d * ecu / (eud + ecu)
     xC = h * (ecu - ec2) / ecu
     if t <= 1:
@@ -93,13 +109,10 @@ def resultants(a, t):
         k = (et - ec2) / xC
     eps = lambda yv: et - k * (yt - yv)
     # Mxp = int(sigma y'), Myp = int(sigma x')
-    dz = h / NS
-    yv = yb + I * dz
-    x1, x2 = chords(pr, np.clip(yv, yb + 1e-12, yt - 1e-12))
-    f = W * sigc_v(eps(yv)) * (x2 - x1) * dz / 3
+    f = W * sigc_v(et - k * depth) * width * dz / 3
     N = float(f.sum())
     Mxp = float((f * yv).sum())
-    Myp = float((f * 0.5 * (x1 + x2)).sum())
+    Myp = float((f * 0.5 * xsum).sum())
     for x, y, A in br:
         f = sigs(eps(y)) * A
         N += f
@@ -111,6 +124,7 @@ def resultants(a, t):
     return N, Mx, My
 
 
+@functools.lru_cache(maxsize=None)
 def plane(a, NEd):
     lo, hi = 0.0, 3.0
     for _ in range(55):

@@ -18,6 +18,11 @@ integration of the section (parabola-rectangle concrete, NTC 2018
 Bars: corners of the corner diameter at the stirrup legs (stirrups 8 mm,
 cover 3 cm to the stirrups), main bars between them in one layer, at least
 max(2 phi, phi + 2 cm) apart centre to centre (EN 1992-1-1 8.2).
+
+The strips are taken as numpy arrays, each strip's stress the same operation
+as a plain loop's (the square by the C library's pow, as Python's ** does),
+and summed one after the other (cumsum) in the loop's order: the figures are
+those of the strip-by-strip sum.
 """
 import os as _os
 import sys as _sys
@@ -29,6 +34,8 @@ from riferimento import atteso  # noqa: E402
 TEST_CPP = ("tests/checks/test_progetto_travi.cpp",)
 
 import math
+
+import numpy as np
 
 B, H = 30.0, 50.0
 cover, phi_st = 3.0, 8
@@ -45,11 +52,16 @@ def area(n, d):
 
 
 def sigma_c(eps):
-    if eps <= 0:
-        return 0.0
-    if eps >= eps_c2:
-        return fcd
-    return fcd * (1 - (1 - eps / eps_c2) ** 2)
+    """Parabola-rectangle over an array of strains (compression positive).
+    np.power with a scalar exponent calls pow() on every strip, as a float's
+    ** does; the array's ** 2 would square instead and round otherwise."""
+    parabola = fcd * (1 - np.power(1 - eps / eps_c2, 2.0))
+    return np.where(eps <= 0, 0.0, np.where(eps >= eps_c2, fcd, parabola))
+
+
+def total(v):
+    """The sum from the first strip to the last, as a loop adds them to 0.0."""
+    return 0.0 + float(np.cumsum(v)[-1])
 
 
 def sigma_s(eps):
@@ -57,19 +69,20 @@ def sigma_s(eps):
 
 
 STRIPS = 4000
+# (i + 0.5) of each strip, as a plain loop over the strips has it.
+_MID = np.arange(STRIPS, dtype=float) + 0.5
 
 
 def resultants(bars, y_top, kappa, eps_top):
     """N (compression +) and M about the middle of the section (positive when
     the top is in tension) of the plane eps(y) = eps_top - kappa (y_top - y),
     y upwards from the middle; compression positive strain."""
-    N = M = 0.0
     dy = H / STRIPS
-    for i in range(STRIPS):
-        y = -H / 2 + (i + 0.5) * dy
-        s = sigma_c(eps_top - kappa * (y_top - y))
-        N += s * B * dy
-        M -= s * B * dy * y
+    y = -H / 2 + _MID * dy
+    s = sigma_c(eps_top - kappa * (y_top - y))
+    N = total(s * B * dy)
+    # 0.0 - a - b ... is 0.0 + (-a) + (-b) ... term by term
+    M = total(-(s * B * dy * y))
     for (y, a) in bars:
         s = sigma_s(eps_top - kappa * (y_top - y))
         N += s * a
