@@ -20,6 +20,13 @@ L/8; stubs made straight when an anchorage is longer than 3L/8; stub
 groups of 1, 2 and 3 eighths so that each station keeps its count).
 """
 import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/checks/test_posa_ferri_campata.cpp",)
 
 fyd = 450 / 1.15
 fctd = 1.8 / 1.5
@@ -192,6 +199,10 @@ def mrd(bars, b=300.0, h=500.0, fck=25.0):
 A14 = math.pi * 14 ** 2 / 4
 a = 30 + 8 + 14 / 2
 # midspan: bottom 2 + 3 phi 14 in tension, top 2 phi 14
-print(f"midspan, bottom 5 phi 14, top 2 phi 14: MRd = {mrd([(500 - a, 5 * A14), (a, 2 * A14)]) / 1e6:.4f} kN m")
+M_campata = mrd([(500 - a, 5 * A14), (a, 2 * A14)]) / 1e6
+print(f"midspan, bottom 5 phi 14, top 2 phi 14: MRd = {M_campata:.4f} kN m")
+atteso("MRd midspan [kN m]", M_campata, 127.4344, 5e-5)
 # support: top 2 + 2 phi 14 in tension, bottom 5 phi 14
-print(f"support, top 4 phi 14, bottom 5 phi 14: MRd = {mrd([(500 - a, 4 * A14), (a, 5 * A14)]) / 1e6:.4f} kN m")
+M_appoggio = mrd([(500 - a, 4 * A14), (a, 5 * A14)]) / 1e6
+print(f"support, top 4 phi 14, bottom 5 phi 14: MRd = {M_appoggio:.4f} kN m")
+atteso("MRd support [kN m]", M_appoggio, 102.9630, 5e-5)
