@@ -149,11 +149,10 @@ TTorsioneTraveCA TraliccioTorsioneCA(double A, double um, double t, double k, fl
     return r;
 }
 
-void UniformaFerriCampataCa(TRisultatoTraveCA& r)
+// The largest diameter of each bar set over the span's sections: the span
+// is laid with one diameter per set.
+static TDiametriTrave DiametriMassimiCampata(const TRisultatoTraveCA& r)
 {
-    if (r.Sezioni.empty() || r.Sezioni.front().empty())
-        return;
-    // One diameter per bar set along the span.
     TDiametriTrave dMax{0, 0, 0};
     for (const auto& el : r.Sezioni)
         for (const auto& s : el) {
@@ -161,6 +160,15 @@ void UniformaFerriCampataCa(TRisultatoTraveCA& r)
             dMax.Spigoli = std::max(dMax.Spigoli, s.Diametri.Spigoli);
             dMax.Secondo = std::max(dMax.Secondo, s.Diametri.Secondo);
         }
+    return dMax;
+}
+
+void UniformaFerriCampataCa(TRisultatoTraveCA& r)
+{
+    if (r.Sezioni.empty() || r.Sezioni.front().empty())
+        return;
+    // One diameter per bar set along the span.
+    const TDiametriTrave dMax = DiametriMassimiCampata(r);
     // Stations: the distinct abscissae, each with the most bars of the
     // sections that lie there (the end of an element and the start of the
     // next are one place).
@@ -286,13 +294,7 @@ void UniformaFerriCampataCa(const TDatiProgettoTraveCA& in, TRisultatoTraveCA& r
         return;
     }
     // One diameter per bar set along the span.
-    TDiametriTrave dMax{0, 0, 0};
-    for (const auto& el : r.Sezioni)
-        for (const auto& s : el) {
-            dMax.Main = std::max(dMax.Main, s.Diametri.Main);
-            dMax.Spigoli = std::max(dMax.Spigoli, s.Diametri.Spigoli);
-            dMax.Secondo = std::max(dMax.Secondo, s.Diametri.Secondo);
-        }
+    const TDiametriTrave dMax = DiametriMassimiCampata(r);
     const auto prima = r.Sezioni;
     // The bars a section needs also run on to the next check section each
     // way (the tension envelope shifted along the span, EN 1992-1-1
