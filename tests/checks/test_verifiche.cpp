@@ -560,6 +560,60 @@ TEST(MotoreVerifiche, SaltaGiaVerificatiRiverificaSoloLaCampataCambiata)
     EXPECT_EQ(campateDopo[static_cast<std::size_t>(cambiata)]->EsitoVerifica, checkdata::EV_KO);
 }
 
+// "Skip already checked" with the program's own checkers on the framed and
+// the wall examples: a second run that skips what is stored writes the same
+// bytes in every file of the working folder, keeps the first run's counts of
+// passed and failed elements, and the log names the skipped elements.
+TEST(MotoreVerifiche, SaltaGiaVerificatiConIVerificatoriDelProgrammaStessiByte)
+{
+    for (int quale : {0, 1}) {
+        SCOPED_TRACE(quale);
+        auto& t = EsempioVer(quale);
+        ASSERT_TRUE(t.E->Riuscito);
+        const std::string base = CopiaCartellaVer(t, "ver_salta_programma_" + std::to_string(quale));
+        const fs::path dir = fs::path(base).parent_path();
+        const auto r1 = CorriVer(t.E->Modello, base, 4, TRegistroVerificatori::Predefinito());
+        ASSERT_TRUE(r1.NonInterrotta) << r1.Giornale;
+        ASSERT_GT(r1.Totali.Verificati, 0);
+        const auto prima = LeggiCartellaVer(dir);
+        const auto r2 = CorriVer(t.E->Modello, base, 4, TRegistroVerificatori::Predefinito(), true);
+        ASSERT_TRUE(r2.NonInterrotta) << r2.Giornale;
+        EXPECT_EQ(r2.Totali.Elementi, r1.Totali.Elementi);
+        EXPECT_EQ(r2.Totali.Superati, r1.Totali.Superati);
+        EXPECT_EQ(r2.Totali.Falliti, r1.Totali.Falliti);
+        EXPECT_EQ(r2.Totali.NonVerificati, r1.Totali.NonVerificati);
+        EXPECT_GT(r2.Totali.Saltati, 0);
+        EXPECT_EQ(r2.Messaggio, r1.Messaggio);
+        const std::pair<TTipoFaseVerifica, std::string> fasi[] = {
+            {TTipoFaseVerifica::FaseVerCampateElev, "Verifica Travi di Elevazione"},
+            {TTipoFaseVerifica::FaseVerColonne, "Verifica Colonne"},
+            {TTipoFaseVerifica::FaseVerPareti, "Verifica Pareti"},
+            {TTipoFaseVerifica::FaseVerPlatee, "Verifica Platee"}};
+        int fasiSaltate = 0;
+        for (const auto& [f, didascalia] : fasi) {
+            SCOPED_TRACE(didascalia);
+            if (!r2.PerFase.count(f) || r2.PerFase.at(f).Saltati == 0)
+                continue;
+            const auto& c = r2.PerFase.at(f);
+            ++fasiSaltate;
+            EXPECT_NE(r2.Giornale.find(didascalia + ": " + std::to_string(c.Saltati) +
+                                       (c.Saltati == 1 ? " elemento già verificato, non ripetuto"
+                                                       : " elementi già verificati, non ripetuti")),
+                      std::string::npos)
+                << r2.Giornale;
+        }
+        EXPECT_GT(fasiSaltate, 0);
+        const auto dopo = LeggiCartellaVer(dir);
+        ASSERT_EQ(dopo.size(), prima.size());
+        for (const auto& [nome, byte] : prima) {
+            SCOPED_TRACE(nome);
+            ASSERT_TRUE(dopo.count(nome));
+            EXPECT_TRUE(dopo.at(nome) == byte);
+        }
+        fs::remove_all(dir);
+    }
+}
+
 // A failed element of a typed family (rafts, strips, balconies, plinths,
 // infills) whose record names no code the log can spell out still gets a
 // red reason under its title: the log never lists a failure bare.
