@@ -21,6 +21,7 @@
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "platform/vantor/Rtfdoc.h"
+#include "report/engine/URelazioneProcedureComuni.h"
 #include "report/members/URelazione_VerificheNodi.h"
 
 namespace fs = std::filesystem;
@@ -124,6 +125,9 @@ TEST(ColonneComposteTipiRelazione, SezioneDiOgniTipo)
     };
     const fs::path dir = fs::path(::testing::TempDir()) / ("colonne_composte_tipi_" + std::to_string(::getpid()));
     fs::create_directories(dir);
+    // The report's own type sizes, as the chapter is written in a report.
+    const auto impostazioni = report::ImpostazioniRelazione;
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
     int k = 0;
     for (const auto& c : casi) {
         SCOPED_TRACE(c.Nome + std::string(" ") + std::to_string(c.D1) + " x " + std::to_string(c.D2));
@@ -147,11 +151,16 @@ TEST(ColonneComposteTipiRelazione, SezioneDiOgniTipo)
             EXPECT_NEAR(NumeroDopoRel(blocco, "Acciaio strutturale: Aa = "), c.Aa, 2e-4 * c.Aa);
             EXPECT_NEAR(NumeroDopoRel(blocco, "; Ac = "), c.Ac, 2e-4 * c.Ac);
         }
+        // The steel's row of the materials: the tube, the profile or both.
+        const char* acciaio[] = {"Tubo in acciaio|", "Tubo in acciaio|", "Profilo in acciaio|", "Profilo in acciaio|",
+                                 "Profilo in acciaio|", "Profilo e tubo in acciaio|"};
+        EXPECT_NE(t.find(std::string("\n") + acciaio[k - 1]), std::string::npos) << t;
         // A filled tube has no web nor flanges to print.
         EXPECT_EQ(blocco.find("tw = ") != std::string::npos, c.Profilo) << blocco;
         const bool tubo = c.Righe.front().find("tubo") != std::string::npos;
         EXPECT_EQ(blocco.find("Tubo: ") != std::string::npos, tubo) << blocco;
     }
+    report::ImpostazioniRelazione = impostazioni;
     if (!std::getenv("MOVRA_TIENI_RTF"))
         fs::remove_all(dir);
 }

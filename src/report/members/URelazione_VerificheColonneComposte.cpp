@@ -250,13 +250,19 @@ void Stampa_Res_COL(bool completa, const quarnet::TGRUFO& g, const quarnet::TGRU
     }
     using O = checkdata::TGrufoOffset;
     const auto p = checks::ProgettoColonnaComposta(s);
+    // The structural steel of the kind: the tube, the I-profile or both.
+    using TK = checks::TTipoSezComp;
+    const bool soloTubo = s.Tipo == TK::TuboCircolare || s.Tipo == TK::TuboRettangolare;
+    const std::string acciaio = soloTubo ? "Tubo in acciaio"
+                                : s.Tipo == TK::ProfiloInTubo ? "Profilo e tubo in acciaio"
+                                                              : "Profilo in acciaio";
     StampaRigaFormattata("Materiali", true, 3);
     {
         TTabellaRel tab(ColonneCmp({2200, 1800, 1300, 1800, 1800},
                        {"Materiale", "Resistenza caratteristica", "Coeff. parziale", "Resistenza di progetto",
                         "Modulo elastico"}), StileCmp);
         tab.Apri();
-        tab.Riga({"Profilo in acciaio", FormatoRel("fyk = %.0f daN/cm²", s.fy * 10), FormatoRel("γa = %.2f", s.GammaA),
+        tab.Riga({acciaio, FormatoRel("fyk = %.0f daN/cm²", s.fy * 10), FormatoRel("γa = %.2f", s.GammaA),
                  FormatoRel("fyd = %.1f daN/cm²", p.fyd * 10), FormatoRel("Ea = %.0f daN/cm²", s.Ea * 10)});
         if (!s.Barre.empty())
             tab.Riga({"Barre di armatura", FormatoRel("fsk = %.0f daN/cm²", s.fsk * 10),
@@ -327,8 +333,9 @@ void Stampa_Res_COL(bool completa, const quarnet::TGRUFO& g, const quarnet::TGRU
     RigaCmp("Sx\t\t: a flessione attorno a x, MRd,x / MEd,x;");
     RigaCmp("Sy\t\t: a flessione attorno a y, MRd,y / MEd,y;");
     RigaCmp("Sxy\t\t: a flessione deviata;");
-    RigaCmp("SVx\t\t: a taglio del profilo in acciaio, Vpl,a,Rd,x / VEd,x;");
-    RigaCmp("SVy\t\t: a taglio del profilo in acciaio, Vpl,a,Rd,y / VEd,y;");
+    const std::string taglio = soloTubo ? "del tubo in acciaio" : "del profilo in acciaio";
+    RigaCmp("SVx\t\t: a taglio " + taglio + ", Vpl,a,Rd,x / VEd,x;");
+    RigaCmp("SVy\t\t: a taglio " + taglio + ", Vpl,a,Rd,y / VEd,y;");
     RigaCmp("S\t\t: minimo dell'azione;");
     RigaCmp("Cod.\t\t: codice di errore della verifica (0 nessun errore).");
     if (!r.Sez.empty())
