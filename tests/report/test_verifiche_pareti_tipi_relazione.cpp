@@ -688,8 +688,11 @@ TEST(VerificheParetiTipiRelazione, ColonneComposteDalRecord)
     // calculation, daN and cm.
     for (const char* riga :
          {"fyd = 2619.0 daN/cm²", "fsd = 3913.0 daN/cm²", "fcd = 0.85 fck/γc = 141.7 daN/cm²",
-          "Calcestruzzo: bc = 40.0 cm; hc = 40.0 cm; Ac = 1513.88 cm²",
-          "Armatura: 4 barre Ø16; copriferro 4.0 cm; As = 8.04 cm²", "L0 = 400.0 cm",
+          "Tipo di sezione: profilo a I completamente rivestito di calcestruzzo.",
+          "Calcestruzzo: D1 x D2 = 40.0 x 40.0 cm; Ac = 1513.88 cm²",
+          "Armatura: 4 barre Ø16; copriferro 4.0 cm (al centro delle barre, dalla faccia esterna del calcestruzzo); "
+          "As = 8.04 cm²",
+          "L0 = 400.0 cm",
           "Npl,Rd = Aa fyd + Ac fcd + As fsd = 450432 daN", "Npl,Rk = Aa fyk + 0.85 Ac fck + As fsk = 572610 daN",
           "Npm,Rd = Ac fcd = 214466 daN", "δ = Aa fyd / Npl,Rd = 0.454",
           "Vpl,a,Rd,x = 29380 daN; Vpl,a,Rd,y = 90847 daN"})

@@ -128,6 +128,85 @@ void EsitoCmp(const quarnet::TGRUFO_verifCOL& r)
     StampaRigaFormattata(t, !r.EsitoGenerale, 3);
 }
 
+// The name of each kind of composite section.
+std::string NomeTipoCmp(checks::TTipoSezComp t)
+{
+    using T = checks::TTipoSezComp;
+    switch (t) {
+    case T::TuboCircolare: return "tubo circolare riempito di calcestruzzo";
+    case T::TuboRettangolare: return "tubo rettangolare riempito di calcestruzzo";
+    case T::ProfiloRivestito: return "profilo a I completamente rivestito di calcestruzzo";
+    case T::ProfiloParzRivestito: return "profilo a I parzialmente rivestito (calcestruzzo tra le ali)";
+    case T::ProfiloInCerchio: return "profilo a I in una sezione circolare di calcestruzzo";
+    case T::ProfiloInTubo: return "profilo a I in un tubo circolare riempito di calcestruzzo";
+    }
+    return "sconosciuto";
+}
+
+// The section as its kind has it: the tube, the I-profile where there is
+// one, the concrete's outline and the bars (the report's units: cm). The
+// steel's properties of the kinds other than the encased I are those the
+// check takes from the section engine.
+void SezioneCmp(const checks::TSezioneComposta& s, const checks::TProgettoComposta& p, float copriferroCm)
+{
+    using T = checks::TTipoSezComp;
+    const auto& a = s.Altra;
+    const bool rivestito = s.Tipo == T::ProfiloRivestito;
+    double Aa = s.Aa, Iax = s.Iax, Iay = s.Iay, Wpax = s.Wpax, Wpay = s.Wpay;
+    if (!rivestito) {
+        checks::TSezCompDati d = a;
+        d.Tipo = s.Tipo;
+        d.Barre.clear();
+        for (const auto& b : s.Barre)
+            d.Barre.push_back({b.x, b.y, b.d});
+        const auto c = checks::CalcolaCaratteristicheSezComp(d);
+        Aa = c.Aa, Iax = c.JaX, Iay = c.JaY, Wpax = c.WpaX, Wpay = c.WpaY;
+    }
+    RigaCmp("Tipo di sezione: " + NomeTipoCmp(s.Tipo) + ".");
+    switch (s.Tipo) {
+    case T::TuboCircolare:
+        RigaCmp(FormatoRel("Tubo: Ø = %.2f cm; t = %.2f cm", a.D / 10, a.t / 10));
+        break;
+    case T::TuboRettangolare:
+        RigaCmp(FormatoRel("Tubo: h = %.2f cm; b = %.2f cm; t = %.2f cm; raggio esterno degli spigoli r = %.2f cm",
+                           a.H / 10, a.B / 10, a.t / 10, a.Ro / 10));
+        break;
+    case T::ProfiloInTubo:
+        RigaCmp(FormatoRel("Tubo: Ø = %.2f cm; t = %.2f cm", a.D / 10, a.t / 10));
+        [[fallthrough]];
+    default: {
+        const double h = rivestito ? s.h : a.h, b = rivestito ? s.b : a.b, tw = rivestito ? s.tw : a.tw,
+                     tf = rivestito ? s.tf : a.tf;
+        RigaCmp(FormatoRel("Profilo: h = %.1f cm; b = %.1f cm; tw = %.2f cm; tf = %.2f cm", h / 10, b / 10, tw / 10,
+                           tf / 10));
+        break;
+    }
+    }
+    RigaCmp(FormatoRel("Acciaio strutturale: Aa = %.2f cm²; Ia,x = %.1f cm⁴; Ia,y = %.1f cm⁴; Wpl,a,x = %.1f cm³; "
+                       "Wpl,a,y = %.1f cm³",
+                       Aa / 100, Iax / 1e4, Iay / 1e4, Wpax / 1e3, Wpay / 1e3));
+    std::string cls;
+    switch (s.Tipo) {
+    case T::TuboCircolare:
+    case T::TuboRettangolare:
+    case T::ProfiloInTubo: cls = "Calcestruzzo: riempimento del tubo"; break;
+    case T::ProfiloParzRivestito:
+        cls = FormatoRel("Calcestruzzo: tra le ali del profilo, D1 x D2 = %.1f x %.1f cm", a.b / 10, a.h / 10);
+        break;
+    case T::ProfiloInCerchio: cls = FormatoRel("Calcestruzzo: sezione circolare Ø = %.1f cm", a.Dc / 10); break;
+    default: cls = FormatoRel("Calcestruzzo: D1 x D2 = %.1f x %.1f cm", s.bc / 10, s.hc / 10); break;
+    }
+    RigaCmp(cls + FormatoRel("; Ac = %.2f cm²", p.Ac / 100));
+    if (!s.Barre.empty()) {
+        const bool tubo = s.Tipo == T::TuboCircolare || s.Tipo == T::TuboRettangolare || s.Tipo == T::ProfiloInTubo;
+        RigaCmp(FormatoRel("Armatura: %d barre Ø%.0f; copriferro %.1f cm (al centro delle barre, dalla faccia %s); "
+                           "As = %.2f cm²",
+                           static_cast<int>(s.Barre.size()), s.Barre.front().d, copriferroCm + 0.0,
+                           tubo ? "interna del tubo" : "esterna del calcestruzzo", p.As / 100));
+    } else
+        RigaCmp("Armatura: nessuna barra longitudinale.");
+}
+
 } // namespace
 
 void Stampa_Res_COL(bool completa, const quarnet::TGRUFO& g, const quarnet::TGRUFO_verifCOL& r, bool chiudi)
@@ -171,13 +250,19 @@ void Stampa_Res_COL(bool completa, const quarnet::TGRUFO& g, const quarnet::TGRU
     }
     using O = checkdata::TGrufoOffset;
     const auto p = checks::ProgettoColonnaComposta(s);
+    // The structural steel of the kind: the tube, the I-profile or both.
+    using TK = checks::TTipoSezComp;
+    const bool soloTubo = s.Tipo == TK::TuboCircolare || s.Tipo == TK::TuboRettangolare;
+    const std::string acciaio = soloTubo ? "Tubo in acciaio"
+                                : s.Tipo == TK::ProfiloInTubo ? "Profilo e tubo in acciaio"
+                                                              : "Profilo in acciaio";
     StampaRigaFormattata("Materiali", true, 3);
     {
         TTabellaRel tab(ColonneCmp({2200, 1800, 1300, 1800, 1800},
                        {"Materiale", "Resistenza caratteristica", "Coeff. parziale", "Resistenza di progetto",
                         "Modulo elastico"}), StileCmp);
         tab.Apri();
-        tab.Riga({"Profilo in acciaio", FormatoRel("fyk = %.0f daN/cm²", s.fy * 10), FormatoRel("γa = %.2f", s.GammaA),
+        tab.Riga({acciaio, FormatoRel("fyk = %.0f daN/cm²", s.fy * 10), FormatoRel("γa = %.2f", s.GammaA),
                  FormatoRel("fyd = %.1f daN/cm²", p.fyd * 10), FormatoRel("Ea = %.0f daN/cm²", s.Ea * 10)});
         if (!s.Barre.empty())
             tab.Riga({"Barre di armatura", FormatoRel("fsk = %.0f daN/cm²", s.fsk * 10),
@@ -190,17 +275,7 @@ void Stampa_Res_COL(bool completa, const quarnet::TGRUFO& g, const quarnet::TGRU
     RigaVuota();
 
     StampaRigaFormattata("Sezione", true, 3);
-    RigaCmp(FormatoRel("Profilo: h = %.1f cm; b = %.1f cm; tw = %.2f cm; tf = %.2f cm; Aa = %.2f cm²", s.h / 10,
-                       s.b / 10, s.tw / 10, s.tf / 10, s.Aa / 100));
-    RigaCmp(FormatoRel("\tIa,x = %.1f cm⁴; Ia,y = %.1f cm⁴; Wpl,a,x = %.1f cm³; Wpl,a,y = %.1f cm³", s.Iax / 1e4,
-                       s.Iay / 1e4, s.Wpax / 1e3, s.Wpay / 1e3));
-    RigaCmp(FormatoRel("Calcestruzzo: bc = %.1f cm; hc = %.1f cm; Ac = %.2f cm²", s.bc / 10, s.hc / 10, p.Ac / 100));
-    if (!s.Barre.empty())
-        RigaCmp(FormatoRel("Armatura: %d barre Ø%.0f; copriferro %.1f cm; As = %.2f cm²",
-                           static_cast<int>(s.Barre.size()), s.Barre.front().d, g.Get<float>(O::ValoriSezione + 8) + 0.0,
-                           p.As / 100));
-    else
-        RigaCmp("Armatura: nessuna barra longitudinale.");
+    SezioneCmp(s, p, g.Get<float>(O::ValoriSezione + 8));
     RigaCmp(FormatoRel("Lunghezza di libera inflessione L0 = %.1f cm", s.L0 / 10));
     RigaVuota();
 
@@ -258,8 +333,9 @@ void Stampa_Res_COL(bool completa, const quarnet::TGRUFO& g, const quarnet::TGRU
     RigaCmp("Sx\t\t: a flessione attorno a x, MRd,x / MEd,x;");
     RigaCmp("Sy\t\t: a flessione attorno a y, MRd,y / MEd,y;");
     RigaCmp("Sxy\t\t: a flessione deviata;");
-    RigaCmp("SVx\t\t: a taglio del profilo in acciaio, Vpl,a,Rd,x / VEd,x;");
-    RigaCmp("SVy\t\t: a taglio del profilo in acciaio, Vpl,a,Rd,y / VEd,y;");
+    const std::string taglio = soloTubo ? "del tubo in acciaio" : "del profilo in acciaio";
+    RigaCmp("SVx\t\t: a taglio " + taglio + ", Vpl,a,Rd,x / VEd,x;");
+    RigaCmp("SVy\t\t: a taglio " + taglio + ", Vpl,a,Rd,y / VEd,y;");
     RigaCmp("S\t\t: minimo dell'azione;");
     RigaCmp("Cod.\t\t: codice di errore della verifica (0 nessun errore).");
     if (!r.Sez.empty())

@@ -1,0 +1,166 @@
+// The section of the composite-column chapter for each of the six kinds:
+// the kind's name, its tube (Ø x t, or h x b x t with the corner radius),
+// the I-profile's h, b, tw, tf where there is one, the concrete's outline
+// and the bars, read back from the RTF the printer writes. The tubes' areas
+// by hand in tests/report/riferimenti/colonne_composte_tipi.py (EN 1994-1-1
+// 6.7.3.2): CHS 219.1x8 Aa 53.06 cm², Ac 323.97 cm²; RHS 300x200x10 CF
+// (ro 25 mm, ri 15 mm) with 4 Ø16 Aa 92.57 cm², Ac 494.03 cm².
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "EsempioRelazione.h"
+#include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/USollecitazioniSezioni.h"
+#include "checks/members/UVerificaColonnaComposta.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "report/engine/URelazioneProcedureComuni.h"
+#include "report/members/URelazione_VerificheNodi.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+vantor2::TSezione TipologiaKRel(const std::string& nome, float d1, float d2, float d3 = 0)
+{
+    vantor2::TSezione t;
+    t.Forma = 'K';
+    t.Nome = nome;
+    t.D[1] = d1, t.D[2] = d2, t.D[3] = d3;
+    t.NumMateriale = t.NumMateriale2 = 1;
+    return t;
+}
+
+// The check input of the run for a 'K' type, one action at the head
+// (N 1000 kN, Mx 50 kN·m), L0 3.5 m.
+quarnet::TGRUFO IngressoRel(const vantor2::TSezione& t, double fy, double fck, float cop, float nb, float fi)
+{
+    const auto k = checks::SezioneTipologiaComposta(t);
+    checkdata::TDatiColonnaMista d;
+    d.Nome = "7";
+    d.SezioneComposta = true;
+    d.Acciaio.fy = static_cast<float>(fy), d.Acciaio.fu = static_cast<float>(fy * 1.2), d.Acciaio.GammaM0 = 1.05f;
+    d.Barre = checkdata::Def_BarraM(1.15f, 450, 540);
+    d.Cls.fck = static_cast<float>(fck);
+    d.Cls.fcd = static_cast<float>(0.85 * fck / 1.5);
+    d.Cls.Ecm = static_cast<float>(22000 * std::pow((fck + 8) / 10, 0.3));
+    d.Cls.GammaC = 1.5f;
+    d.Profilo = k.Profilo;
+    d.TipoComposta = static_cast<uint8_t>(k.Tipo);
+    d.Tubo = k.Tubo;
+    d.LuceCm = 350;
+    d.ValoriSezione = {t.D[1], t.D[2], cop, nb, fi};
+    auto testa = std::make_unique<checkdata::TSezVerAste>(), piede = std::make_unique<checkdata::TSezVerAste>();
+    for (auto* b : {&testa->DiagSlu.Min, &testa->DiagSlu.Max}) {
+        b->Valori[0][3] = -100000.0f;   // daN, compression negative
+        b->Valori[0][6] = 5000.0f;      // daN·m
+    }
+    quarnet::TGRUFO g;
+    checkdata::PreparaVerificaColonnaMista(d, *testa, 1, *piede, 1, nullptr, nullptr, g);
+    return g;
+}
+
+struct TCasoSezioneRel {
+    const char* Nome;
+    float D1, D2, D3;
+    double fy, fck;
+    float cop, nb, fi;
+    std::vector<std::string> Righe;   // lines the section must print
+    bool Profilo;                     // whether an I-profile's lines belong
+    double Aa = 0, Ac = 0;            // the tubes' areas by hand (cm²; 0 not checked)
+};
+
+// The number printed after `prima` in `t` (NaN when missing).
+double NumeroDopoRel(const std::string& t, const std::string& prima)
+{
+    const std::size_t p = t.find(prima);
+    return p == std::string::npos ? std::nan("") : std::strtod(t.c_str() + p + prima.size(), nullptr);
+}
+
+} // namespace
+
+TEST(ColonneComposteTipiRelazione, SezioneDiOgniTipo)
+{
+    const TCasoSezioneRel casi[] = {
+        {"CHS 219.1x8", 21.91f, 0, 0, 355, 30, 0, 0, 0,
+         {"Tipo di sezione: tubo circolare riempito di calcestruzzo.", "Tubo: Ø = 21.91 cm; t = 0.80 cm",
+          "Calcestruzzo: riempimento del tubo; Ac = ",
+          "Armatura: nessuna barra longitudinale."},
+         false, 53.06, 323.97},
+        {"RHS 300x200x10 CF", 20, 30, 0, 355, 30, 4, 4, 16,
+         {"Tipo di sezione: tubo rettangolare riempito di calcestruzzo.",
+          "Tubo: h = 30.00 cm; b = 20.00 cm; t = 1.00 cm; raggio esterno degli spigoli r = 2.50 cm",
+          "Calcestruzzo: riempimento del tubo; Ac = ",
+          "Armatura: 4 barre Ø16; copriferro 4.0 cm (al centro delle barre, dalla faccia interna del tubo); "
+          "As = 8.04 cm²"},
+         false, 92.57, 494.03},
+        {"HE 200 B", 40, 40, 0, 275, 25, 4, 4, 16,
+         {"Tipo di sezione: profilo a I completamente rivestito di calcestruzzo.",
+          "Profilo: h = 20.0 cm; b = 20.0 cm; tw = 0.90 cm; tf = 1.50 cm", "Calcestruzzo: D1 x D2 = 40.0 x 40.0 cm;",
+          "Armatura: 4 barre Ø16; copriferro 4.0 cm (al centro delle barre, dalla faccia esterna del calcestruzzo)"},
+         true},
+        {"HE 300 B", 30, 30, 0, 355, 25, 5, 4, 20,
+         {"Tipo di sezione: profilo a I parzialmente rivestito (calcestruzzo tra le ali).",
+          "Profilo: h = 30.0 cm; b = 30.0 cm; tw = 1.10 cm; tf = 1.90 cm",
+          "Calcestruzzo: tra le ali del profilo, D1 x D2 = 30.0 x 30.0 cm;",
+          "Armatura: 4 barre Ø20; copriferro 5.0 cm (al centro delle barre, dalla faccia esterna del calcestruzzo)"},
+         true},
+        {"HE 200 B", 40, 0, 0, 275, 25, 4, 6, 16,
+         {"Tipo di sezione: profilo a I in una sezione circolare di calcestruzzo.",
+          "Profilo: h = 20.0 cm; b = 20.0 cm; tw = 0.90 cm; tf = 1.50 cm",
+          "Calcestruzzo: sezione circolare Ø = 40.0 cm;", "Armatura: 6 barre Ø16; copriferro 4.0 cm"},
+         true},
+        {"HE 200 B", 40.64f, 0, 1.0f, 355, 30, 0, 0, 0,
+         {"Tipo di sezione: profilo a I in un tubo circolare riempito di calcestruzzo.",
+          "Tubo: Ø = 40.64 cm; t = 1.00 cm", "Profilo: h = 20.0 cm; b = 20.0 cm; tw = 0.90 cm; tf = 1.50 cm",
+          "Calcestruzzo: riempimento del tubo;", "Armatura: nessuna barra longitudinale."},
+         true},
+    };
+    const fs::path dir = fs::path(::testing::TempDir()) / ("colonne_composte_tipi_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    // The report's own type sizes, as the chapter is written in a report.
+    const auto impostazioni = report::ImpostazioniRelazione;
+    report::ImpostazioniDefault(report::ImpostazioniRelazione);
+    int k = 0;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.Nome + std::string(" ") + std::to_string(c.D1) + " x " + std::to_string(c.D2));
+        auto g = IngressoRel(TipologiaKRel(c.Nome, c.D1, c.D2, c.D3), c.fy, c.fck, c.cop, c.nb, c.fi);
+        const auto r = checks::VerificaColonnaMista(g);
+        ASSERT_TRUE(r.VerCOLEffettuate);
+        const fs::path rtf = dir / ("tipo" + std::to_string(++k) + ".rtf");
+        ASSERT_TRUE(vantor::Rtf_OpenDoc(rtf.string(), "", "", 2, 2, 2, 2, false, false, 0, 0, 0, 1, "", false, true));
+        report::Stampa_Res_COL(true, g, r, true);
+        vantor::Rtf_CloseDoc(false, false, nullptr, true);
+        const std::string t = TestoDocumentoRtf(rtf);
+        const std::size_t sez = t.find("\nSezione\n");
+        const std::size_t fine = t.find("Lunghezza di libera inflessione");
+        ASSERT_NE(sez, std::string::npos) << t;
+        ASSERT_NE(fine, std::string::npos) << t;
+        const std::string blocco = t.substr(sez, fine - sez);
+        for (const auto& riga : c.Righe)
+            EXPECT_NE(blocco.find(riga), std::string::npos) << riga << "\n" << blocco;
+        // The tubes' areas within 0.02 % (the corners' arcs of the engine).
+        if (c.Aa > 0) {
+            EXPECT_NEAR(NumeroDopoRel(blocco, "Acciaio strutturale: Aa = "), c.Aa, 2e-4 * c.Aa);
+            EXPECT_NEAR(NumeroDopoRel(blocco, "; Ac = "), c.Ac, 2e-4 * c.Ac);
+        }
+        // The steel's row of the materials: the tube, the profile or both.
+        const char* acciaio[] = {"Tubo in acciaio|", "Tubo in acciaio|", "Profilo in acciaio|", "Profilo in acciaio|",
+                                 "Profilo in acciaio|", "Profilo e tubo in acciaio|"};
+        EXPECT_NE(t.find(std::string("\n") + acciaio[k - 1]), std::string::npos) << t;
+        // A filled tube has no web nor flanges to print.
+        EXPECT_EQ(blocco.find("tw = ") != std::string::npos, c.Profilo) << blocco;
+        const bool tubo = c.Righe.front().find("tubo") != std::string::npos;
+        EXPECT_EQ(blocco.find("Tubo: ") != std::string::npos, tubo) << blocco;
+    }
+    report::ImpostazioniRelazione = impostazioni;
+    if (!std::getenv("MOVRA_TIENI_RTF"))
+        fs::remove_all(dir);
+}
