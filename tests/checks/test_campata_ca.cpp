@@ -323,14 +323,15 @@ TDatiCampataCA CampataConAla(float bw, float bf, float hf, TFerriFacciaCA inf, T
 TEST(CampataCA, TraveATMomentoResistenteConAlaCompressaETesa)
 {
     // riferimenti/campata_ala.py: A the neutral axis in the flange (x = 3.7
-    // cm of 12), B below it (x = 16.0 cm of 10).
+    // cm of 12), B below it (x = 16.0 cm of 10); B's 8 D24 take two layers
+    // (7 + 1, the second 4.8 cm further in).
     const struct {
         const char* nome;
         float bw, bf, hf;
         TFerriFacciaCA inf, sup;
         double positivo, anima, negativo;
     } casi[] = {{"A", 30, 120, 12, {4, 20}, {2, 14}, 2682291.8, 2538843.6, 658450.5},
-                {"B", 40, 80, 10, {8, 24}, {2, 14}, 7114325.3, 6360054.0, 669031.3}};
+                {"B", 40, 80, 10, {8, 24}, {2, 14}, 7029354.8, 6275083.4, 754835.0}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         auto verifica = [&](float bf, float M) {
@@ -370,4 +371,43 @@ TEST(CampataCA, TraveAdAlaInferioreUnilatera)
     TEsitoCampataCA out;
     VerificaCampataCA(in, *cam, out);
     EXPECT_NEAR(out.Sezioni.at(1).MRd, 2682291.8, 0.005 * 2682291.8);
+}
+
+// Given bars a layer cannot hold lie in further layers, each at its own
+// depth: 30 x 50 cm, clear cover 3 cm, stirrups D8 (first layer's axes
+// 4.8 cm from the faces), 9 D20 on the bottom face (6 + 3, the second
+// layer's axes 8.8 cm up), 2 D20 on top, N = 0. References:
+// riferimenti/strati_barre_campata.py (NTC 2018 4.1.2.3.4.2): 384.004 kNm
+// layered; 398.756 kNm with every bar at the first layer's depth (the lever
+// arm overstated); 292.356 kNm for 6 D20, one layer.
+TEST(CampataCA, BarreInPiuStratiAlleLoroAltezze)
+{
+    TDatiCampataCA in;
+    in.Materiali.fcd = 0.85 * 250 / 1.5;
+    in.Materiali.fyd = 4500 / 1.15;
+    in.B = 30, in.H = 50, in.Copriferro = 4.8f;
+    in.Luce = 600;
+    for (int i = 0; i < 3; ++i) {
+        in.Ascisse.push_back(300.0f * float(i));
+        in.Carichi.push_back({{0, 2.5e6f, 0, 0, 0, 0, 0, 0}});
+    }
+    in.Superiori = {2, 20};
+    const struct {
+        int n;
+        double MRd; // daN·cm
+    } casi[] = {{9, 384.004 * 1e4}, {6, 292.356 * 1e4}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.n);
+        in.Inferiori = {c.n, 20};
+        auto cam = std::make_unique<TCampata>();
+        TEsitoCampataCA out;
+        VerificaCampataCA(in, *cam, out);
+        ASSERT_EQ(out.EsitoSezione, 0) << out.Messaggio;
+        ASSERT_EQ(out.Sezioni.size(), 3u);
+        for (const auto& z : out.Sezioni)
+            EXPECT_NEAR(z.MRd, c.MRd, 0.003 * c.MRd);
+        // Not the one-depth figure of the nine bars.
+        if (c.n == 9)
+            EXPECT_LT(out.Sezioni[1].MRd, 0.98 * 398.756 * 1e4);
+    }
 }

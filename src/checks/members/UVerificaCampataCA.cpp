@@ -41,8 +41,15 @@ constexpr uint8_t CodiceArmaturaMinimaCampataCA = 1;
 uint8_t IndiceStatoLimiteCampataCA(int statoLimite) { return statoLimite == 0 ? 0 : statoLimite == 8 ? 1 : 2; }
 
 // The rectangle about its centroid with `n` bars of one diameter on each
-// face, their axes `Copriferro` from the faces, evenly across the width.
-quarnet::TSezioneNew SezioneTraveCA(const TDatiCampataCA& in, int nInf, double diamInf, int nSup, double diamSup)
+// face, the first layer's axes `Copriferro` from the faces, evenly across
+// the width. The bars a layer cannot hold at the least clear spacing (the
+// diameter and 20 mm, EN 1992-1-1 8.2) lie in further layers, each one bar
+// and one spacing further in, as the beam line lays them: a layered face
+// has a shorter lever arm than one row at the first layer's depth. With
+// `strati` false every bar is in the first layer (the design's two bars
+// carrying an area).
+quarnet::TSezioneNew SezioneTraveCA(const TDatiCampataCA& in, int nInf, double diamInf, int nSup, double diamSup,
+                                    bool strati = true)
 {
     quarnet::TSezioneNew s;
     quarnet::TPoligonoSezione p;
@@ -76,9 +83,20 @@ quarnet::TSezioneNew SezioneTraveCA(const TDatiCampataCA& in, int nInf, double d
             }
         }
         const float x0 = -b + in.Copriferro, x1 = b - in.Copriferro;
-        for (int i = 0; i < n; ++i) {
-            const float x = n > 1 ? x0 + (x1 - x0) * float(i) / float(n - 1) : 0.0f;
-            s.Ferri.push_back({x, y, dn, float(diam)});
+        // Axis to axis of two bars of a layer and of two layers, cm.
+        const float passo = static_cast<float>(diam + std::max(diam, 20.0)) / 10.0f;
+        int posti = n;
+        if (strati && passo > 0 && x1 > x0)
+            posti = std::max(1, static_cast<int>(std::floor((x1 - x0) / passo + 1e-4f)) + 1);
+        const float verso = y < 0 ? 1.0f : -1.0f;
+        for (int k = 0; n > 0; ++k) {
+            const int m = std::min(n, posti);
+            const float yk = y + verso * passo * static_cast<float>(k);
+            for (int i = 0; i < m; ++i) {
+                const float x = m > 1 ? x0 + (x1 - x0) * float(i) / float(m - 1) : 0.0f;
+                s.Ferri.push_back({x, yk, dn, float(diam)});
+            }
+            n -= m;
         }
     };
     faccia(nInf, diamInf, -h + in.Copriferro, in.AlaInferiore);
@@ -101,7 +119,7 @@ quarnet::TSezioneNew SezioneTraveCA(const TDatiCampataCA& in, int nInf, double d
 quarnet::TSezioneNew SezioneTraveAreeCA(const TDatiCampataCA& in, double asInf, double asSup)
 {
     auto diam = [](double as) { return std::sqrt(4.0 * (as / 2.0) / PiCampataCA) * 10.0; };
-    return SezioneTraveCA(in, 2, diam(asInf), 2, diam(asSup));
+    return SezioneTraveCA(in, 2, diam(asInf), 2, diam(asSup), false);
 }
 
 // The safety factor of (N, M) on the section (M positive with the bottom

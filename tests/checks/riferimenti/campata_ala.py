@@ -79,20 +79,37 @@ def mrd(H, larghezza, barre):
     return x, forze(x, H, larghezza, barre)[1]
 
 
+def strati(barre, bw, c):
+    """The web face's bars (number, diameter mm) in layers: a layer holds
+    floor(10 (bw - 2 c) / (phi + s)) + 1 bars, s = max(phi, 20 mm) the least
+    clear spacing (EN 1992-1-1 8.2), layer k's axes c + k (phi + s) from the
+    face. [(bars, axis distance cm)]."""
+    n, phi = barre
+    passo = (phi + max(phi, 20.0)) / 10.0
+    posti = int(math.floor((bw - 2 * c) / passo + 1e-9)) + 1
+    out, k = [], 0
+    while n > 0:
+        m = min(n, posti)
+        out.append((m, c + k * passo))
+        n -= m
+        k += 1
+    return out
+
+
 def caso(nome, bw, H, bf, hf, inf, sup, c=4.0):
     """inf, sup: (number, diameter mm) of the bottom and top bars, axes c
     from the faces. Sagging: the top (flange) compressed; hogging: the
     bottom compressed, the flange in tension."""
-    piu = [(H - c, inf[0] * area(inf[1])), (c, sup[0] * area(sup[1]))]
+    piu = [(H - a, n * area(inf[1])) for (n, a) in strati(inf, bw, c)] + [(c, sup[0] * area(sup[1]))]
     x, m = mrd(H, lambda z: bf if z < hf else bw, piu)
     xr, mr = mrd(H, lambda z: bw, piu)
-    meno = [(H - c, sup[0] * area(sup[1])), (c, inf[0] * area(inf[1]))]
+    meno = [(H - c, sup[0] * area(sup[1]))] + [(a, n * area(inf[1])) for (n, a) in strati(inf, bw, c)]
     xh, mh = mrd(H, lambda z: bw if z < H - hf else bf, meno)
     print(f"{nome}: sagging x = {x:.3f} cm (flange {hf}) MRd = {m:.1f}; web alone MRd = {mr:.1f};"
           f" hogging x = {xh:.3f} MRd = {mh:.1f} daN cm")
-    atteso("MRd", m, [2682291.8, 7114325.3], 0.0505)
-    atteso("web alone MRd", mr, [2538843.6, 6360054], 0.0505)
-    atteso("MRd", mh, [658450.5, 669031.3], 0.0505)
+    atteso("MRd", m, [2682291.8, 7029354.8], 0.0505)
+    atteso("web alone MRd", mr, [2538843.6, 6275083.4], 0.0505)
+    atteso("MRd", mh, [658450.5, 754835.0], 0.0505)
 
 
 caso("A 30x60, flange 120x12, 4 phi 20 / 2 phi 14", 30, 60, 120, 12, (4, 20), (2, 14))
