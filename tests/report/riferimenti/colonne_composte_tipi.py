@@ -4,12 +4,21 @@
 # The rectangular tube's corners: outer radius ro, inner ri = ro - t
 # (EN 10219-2 cold-formed: ro = 2.5 t for t = 10 mm).
 import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/report/test_colonne_composte_tipi_relazione.cpp",)
 
 # CHS 219.1 x 8
 D, t = 219.1, 8.0
 Aa = math.pi / 4 * (D**2 - (D - 2 * t)**2)
 Ac = math.pi / 4 * (D - 2 * t)**2
-print(f"CHS 219.1x8: Aa = {Aa/100:.2f} cm2, Ac = {Ac/100:.2f} cm2")   # 53.06, 323.97
+print(f"CHS 219.1x8: Aa = {Aa/100:.2f} cm2, Ac = {Ac/100:.2f} cm2")
+atteso("CHS Aa [cm2]", Aa / 100, 53.06, 0.005)
+atteso("CHS Ac [cm2]", Ac / 100, 323.97, 0.005)
 
 # RHS 300 x 200 x 10 CF, 4 bars of 16 mm
 H, B, t, ro = 300.0, 200.0, 10.0, 25.0
@@ -18,3 +27,5 @@ Aout = B * H - (4 - math.pi) * ro**2
 Ain = (B - 2 * t) * (H - 2 * t) - (4 - math.pi) * ri**2
 As = 4 * math.pi / 4 * 16**2
 print(f"RHS 300x200x10 CF: Aa = {(Aout-Ain)/100:.2f} cm2, Ac = {(Ain-As)/100:.2f} cm2, As = {As/100:.2f} cm2")
+atteso("RHS Aa [cm2]", (Aout - Ain) / 100, 92.57, 0.005)
+atteso("RHS Ac [cm2]", (Ain - As) / 100, 494.03, 0.005)
