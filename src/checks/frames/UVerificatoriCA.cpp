@@ -64,6 +64,14 @@ using vantor2::TFormaTipologia;
 
 namespace {
 
+// A float kept unaligned at `off` bytes into a record's block.
+float FloatNelBlocco(const uint8_t* p, std::size_t off)
+{
+    float f = 0;
+    std::memcpy(&f, p + off, sizeof f);
+    return f;
+}
+
 // A diameter of the storey preferences (mm), or the fallback when the byte
 // holds none.
 int DiametroPrefCA(uint8_t v, int fallback) { return v >= 6 && v <= 40 ? v : fallback; }
@@ -2271,11 +2279,6 @@ bool EsercizioSezioniCampataCA(const TDatiEsercizioCampataCA& e, checkdata::TCam
             }
         }
     }
-    const auto valore = [](const uint8_t* p, std::size_t off) {
-        float v = 0;
-        std::memcpy(&v, p + off, sizeof v);
-        return v;
-    };
     if (voci) {
         voci->Tensioni = tens, voci->Fessure = fess;
         voci->VociTensioni = voceTens;
@@ -2289,10 +2292,10 @@ bool EsercizioSezioniCampataCA(const TDatiEsercizioCampataCA& e, checkdata::TCam
                 const uint8_t* f = voceFess[i][k].data();
                 z.Tensioni = tens[k], z.Fessure = fess[k];
                 if (tens[k])
-                    z.N = valore(t, 0), z.M = valore(t, 4), z.SigmaS = valore(t, 20), z.SigmaC = valore(t, 24),
-                    z.St_s = valore(t, 28);
+                    z.N = FloatNelBlocco(t, 0), z.M = FloatNelBlocco(t, 4), z.SigmaS = FloatNelBlocco(t, 20), z.SigmaC = FloatNelBlocco(t, 24),
+                    z.St_s = FloatNelBlocco(t, 28);
                 if (fess[k])
-                    z.Wk = valore(f, 16), z.Fe_s = valore(f, 20);
+                    z.Wk = FloatNelBlocco(f, 16), z.Fe_s = FloatNelBlocco(f, 20);
             }
     // The thirds of the span, ends compared to two decimals.
     const double L = e.Ascisse.back() - e.Ascisse.front();
@@ -2316,7 +2319,7 @@ bool EsercizioSezioniCampataCA(const TDatiEsercizioCampataCA& e, checkdata::TCam
             };
             bool fallita = false;
             for (std::size_t i = 0; i < ns; ++i)
-                fallita = fallita || !checkdata::RapportoSleSuperato(valore(voce(i), offRapporto));
+                fallita = fallita || !checkdata::RapportoSleSuperato(FloatNelBlocco(voce(i), offRapporto));
             if (!fallita)
                 continue;
             ok = false;
@@ -2324,8 +2327,8 @@ bool EsercizioSezioniCampataCA(const TDatiEsercizioCampataCA& e, checkdata::TCam
                 std::size_t scelta = ns;
                 float minimo = 32000000.0f;
                 for (std::size_t i = 0; i < ns; ++i)
-                    if (inTerzo(i, z) && valore(voce(i), offRapporto) < minimo)
-                        minimo = valore(voce(i), offRapporto), scelta = i;
+                    if (inTerzo(i, z) && FloatNelBlocco(voce(i), offRapporto) < minimo)
+                        minimo = FloatNelBlocco(voce(i), offRapporto), scelta = i;
                 if (scelta == ns)
                     continue;
                 const std::size_t dim = tensioni ? 40 : 28;
@@ -2356,18 +2359,13 @@ std::array<std::size_t, 3> ZoneSezioniCampataCA(checkdata::TCampata& c, const TV
         const double x = cent(v.Ascisse[i] - x0);
         return x >= cent(estremi[static_cast<std::size_t>(z)]) && x <= cent(estremi[static_cast<std::size_t>(z) + 1]);
     };
-    const auto valore = [](const uint8_t* p, std::size_t off) {
-        float f = 0;
-        std::memcpy(&f, p + off, sizeof f);
-        return f;
-    };
     // The zone's section of least ratio (the first of equal ones), ns none.
     const auto peggiore = [&](int z, const auto& voce, std::size_t off) {
         std::size_t scelta = ns;
         float minimo = 32000000.0f;
         for (std::size_t i = 0; i < ns; ++i)
-            if (inZona(i, z) && valore(voce(i), off) < minimo)
-                minimo = valore(voce(i), off), scelta = i;
+            if (inZona(i, z) && FloatNelBlocco(voce(i), off) < minimo)
+                minimo = FloatNelBlocco(voce(i), off), scelta = i;
         return scelta;
     };
     const auto pf = c.Mat_CA.PreFle(0);
@@ -2418,12 +2416,7 @@ std::array<std::size_t, 3> EstremiEPeggioreCampataCA(checkdata::TCampata& c, con
     std::array<std::size_t, 3> scelte{ns, ns, ns};
     if (ns == 0 || v.Slu.size() != ns)
         return scelte;
-    const auto valore = [](const uint8_t* p, std::size_t off) {
-        float f = 0;
-        std::memcpy(&f, p + off, sizeof f);
-        return f;
-    };
-    const auto area = [&](std::size_t i) { return valore(v.Slu[i].data(), MomRes::AreaFerri); };
+    const auto area = [&](std::size_t i) { return FloatNelBlocco(v.Slu[i].data(), MomRes::AreaFerri); };
     std::vector<bool> escluse(ns, false);
     // The ends: the section next to an end instead when the end holds less
     // steel (bars not yet anchored at the support's face).
@@ -2441,8 +2434,8 @@ std::array<std::size_t, 3> EstremiEPeggioreCampataCA(checkdata::TCampata& c, con
     }
     float minimo = 32000.0f;
     for (std::size_t i = 0; i < ns; ++i)
-        if (!escluse[i] && valore(v.Slu[i].data(), MomRes::CoeffSic) < minimo)
-            minimo = valore(v.Slu[i].data(), MomRes::CoeffSic), scelte[1] = i;
+        if (!escluse[i] && FloatNelBlocco(v.Slu[i].data(), MomRes::CoeffSic) < minimo)
+            minimo = FloatNelBlocco(v.Slu[i].data(), MomRes::CoeffSic), scelte[1] = i;
     const auto pf = c.Mat_CA.PreFle(0);
     for (std::size_t z = 0; z < 3; ++z) {
         const std::size_t i = scelte[z];
