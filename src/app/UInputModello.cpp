@@ -352,6 +352,7 @@ TDatiGeneraliInput LeggiDatiGenerali(const nubrel::TStrutturaDatiGenerali& d)
     g.PareteDissipativaY = d.Regole.TipoStrutturaY.PareteDissipativa != 0;
     g.PassoMeshPareti = d.Opzioni.PassoMeshPareti;
     g.PassoMeshPlatee = d.Opzioni.PassoMeshPlatee;
+    g.TaglioPareti = d.Opzioni.TaglioPareti != 0;
     g.RigidezzeFessurate = d.Opzioni.RigidezzeFessurate != 0;
     g.EseguiBuckling = d.Opzioni.EseguiBuckling != 0;
     g.ControlloIeT = d.ControlloIeT.Esegui != 0;
@@ -425,7 +426,8 @@ std::vector<int> CampiDatiGeneraliModificati(const nubrel::TStrutturaDatiGeneral
     if (sito)
         c.push_back(2);
     if (p.TipoAnalisi != g.TipoAnalisi || diverso(p.PassoMeshPareti, g.PassoMeshPareti) ||
-        diverso(p.PassoMeshPlatee, g.PassoMeshPlatee) || p.RigidezzeFessurate != g.RigidezzeFessurate ||
+        diverso(p.PassoMeshPlatee, g.PassoMeshPlatee) || p.TaglioPareti != g.TaglioPareti ||
+        p.RigidezzeFessurate != g.RigidezzeFessurate ||
         p.EseguiBuckling != g.EseguiBuckling || p.ControlloIeT != g.ControlloIeT ||
         p.IeTUnGruppoAllaVolta != g.IeTUnGruppoAllaVolta)
         c.push_back(4);
@@ -899,6 +901,7 @@ void TInputModello::ImpostaDatiGenerali(const TDatiGeneraliInput& g)
         d.Regole.TipoStrutturaY.PareteDissipativa = g.PareteDissipativaY ? 1 : 0;
         d.Opzioni.PassoMeshPareti = static_cast<float>(g.PassoMeshPareti);
         d.Opzioni.PassoMeshPlatee = static_cast<float>(g.PassoMeshPlatee);
+        d.Opzioni.TaglioPareti = g.TaglioPareti ? 1 : 0;
         d.Opzioni.RigidezzeFessurate = g.RigidezzeFessurate ? 1 : 0;
         d.Opzioni.EseguiBuckling = g.EseguiBuckling ? 1 : 0;
         d.ControlloIeT.Esegui = g.ControlloIeT ? 1 : 0;

@@ -77,6 +77,9 @@ struct TDatiGeneraliInput {
     // a behaviour factor above 1.5 needs them.
     bool PareteDissipativaX = false, PareteDissipativaY = false;
     double PassoMeshPareti = 100, PassoMeshPlatee = 100; // cm
+    // Walls cut under the beam or slab at their top: meshed up to its
+    // soffit and tied to it by a rigid, weightless strip.
+    bool TaglioPareti = false;
     bool RigidezzeFessurate = false;
     bool EseguiBuckling = false;
     // Bracing control: compressed braces switched off; optionally one group

@@ -3,6 +3,7 @@
 // model's events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,9 @@
 #include <vector>
 
 #include "app/UInputModello.h"
+#include "femprep/UPreparaDatiCalcolo.h"
+#include "femprep/UPreparaDatiCalcolo_Mesh.h"
+#include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -288,6 +292,79 @@ TEST(InputModello, ControlloControventiNeiDatiGenerali)
     EXPECT_EQ(d.ControlloIeT.Opzione, 0);
     m->Annulla();
     EXPECT_EQ(d.ControlloIeT.Opzione, 1);
+}
+
+// The cut-wall option of the general data: set as an analysis option in
+// one undo group, kept in the file and read back, and honoured by the
+// mesh of the reopened model. A 20 cm wall under the example's first-storey
+// beam 1-2 (30x50) is meshed up to 50 cm below the beam's line; the 50 cm
+// strip above it is a group of its own, weightless, tying the wall to the
+// beam (the mesh's own tests hold the strip's stiffness and equilibrium).
+TEST(InputModello, PareteTagliataDaiDatiGeneraliNelFileENellaMesh)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "inputmodello_taglio_pareti";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto m = Esempio();
+    TInputModello in(*m);
+    const int muro = in.InserisciMuro(1, 2, 1, 20, 0, 1);
+    TContaGruppi conta(*m);
+    const auto& d = m->DatiGenModello.StrutturaDatiGenerali;
+    auto g = LeggiDatiGenerali(d);
+    ASSERT_FALSE(g.TaglioPareti);
+    g.TaglioPareti = true;
+    EXPECT_EQ(CampiDatiGeneraliModificati(d, g), std::vector<int>{4});
+    in.ImpostaDatiGenerali(g);
+    EXPECT_EQ(conta.gruppi, 1);
+    EXPECT_EQ(d.Opzioni.TaglioPareti, 1);
+    m->Annulla();
+    EXPECT_EQ(d.Opzioni.TaglioPareti, 0);
+    m->Ripeti();
+    EXPECT_EQ(d.Opzioni.TaglioPareti, 1);
+
+    m->SalvaFile(dir / "Archivio.mvq", 0);
+    TInputMovra letto;
+    bool convertita = false;
+    int esito = 0;
+    ASSERT_TRUE(letto.ApriFile(dir / "Archivio.mvq", true, convertita, esito)) << letto.MessaggioApertura();
+    EXPECT_TRUE(LeggiDatiGenerali(letto.DatiGenModello.StrutturaDatiGenerali).TaglioPareti);
+    EXPECT_NEAR(femprep::AltezzeTestaMuri(letto)[1][static_cast<std::size_t>(muro)], 50.0, 1e-9);
+
+    corlin::TSefInput sef;
+    corlin::TNodiEstremiMuro bordi;
+    femprep::TDatiPianiCalcolo piani;
+    corlin::TPlot3DDatiGr plot;
+    femprep::TVetPreparaDatiCalcoloErrori errori;
+    femprep::PreparaDatiCalcolo(nullptr, false, letto, sef, bordi, piani, plot, errori, {});
+    for (const auto& e : errori)
+        EXPECT_NE(e.tipo, femprep::TE_ErroreInternoMesh);
+    const int gm = letto.Muri.getIndiceSef(muro, 1);
+    ASSERT_GT(gm, 0);
+    ASSERT_LT(gm, sef.NumPiastre);
+    const auto& pw = sef.Piastre[static_cast<std::size_t>(gm)];
+    const auto& pf = sef.Piastre[static_cast<std::size_t>(gm + 1)];
+    ASSERT_EQ(pf.NumeroGlobale, pw.NumeroGlobale);
+    EXPECT_EQ(pf.Peso, 0.0);
+    const auto quote = [&](const corlin::TSefPiastra& p, double& zMin, double& zMax) {
+        zMin = 1e30;
+        zMax = -1e30;
+        for (int k = 1; k <= p.NumElementi; ++k) {
+            const auto& el = p.Elementi[static_cast<std::size_t>(k)];
+            for (int v = 0; v < el.NumVertici(); ++v) {
+                const double z = sef.Nodi[static_cast<std::size_t>(el.Nodi[static_cast<std::size_t>(v)])].Z;
+                zMin = std::min(zMin, z);
+                zMax = std::max(zMax, z);
+            }
+        }
+    };
+    double a = 0, b = 0, c = 0, e = 0;
+    quote(pw, a, b);
+    quote(pf, c, e);
+    EXPECT_NEAR(b, c, 1e-3);     // the wall ends where the strip starts
+    EXPECT_NEAR(e - c, 50.0, 1e-3); // the strip spans the beam's depth
+    EXPECT_NEAR(e - a, 320.0, 1e-3); // wall and strip together: the storey
+    fs::remove_all(dir);
 }
 
 namespace {

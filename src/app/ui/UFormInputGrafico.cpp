@@ -881,6 +881,10 @@ QWidget* TFormInputGrafico::CreaPannelloDatiGenerali()
     f->addRow(CheckPareteDissipativaY);
     EditPassoPareti = Campo(f, "Passo mesh pareti [cm]");
     EditPassoPlatee = Campo(f, "Passo mesh platee [cm]");
+    CheckTaglioPareti = new QCheckBox("Pareti tagliate all'intradosso di travi e solai");
+    CheckTaglioPareti->setToolTip("La mesh di ogni parete si ferma sotto la trave o il solaio in testa; la fascia "
+                                  "superiore, rigida e senza peso, collega la parete alla trave");
+    f->addRow(CheckTaglioPareti);
     CheckFessurate = new QCheckBox("Rigidezze fessurate");
     f->addRow(CheckFessurate);
     CheckBuckling = new QCheckBox("Analisi di buckling");
@@ -937,6 +941,7 @@ QWidget* TFormInputGrafico::CreaPannelloDatiGenerali()
                 g.PareteDissipativaY = CheckPareteDissipativaY->isChecked();
                 g.PassoMeshPareti = movra::LeggiNumero(Testo(EditPassoPareti), "passo mesh pareti");
                 g.PassoMeshPlatee = movra::LeggiNumero(Testo(EditPassoPlatee), "passo mesh platee");
+                g.TaglioPareti = CheckTaglioPareti->isChecked();
                 g.RigidezzeFessurate = CheckFessurate->isChecked();
                 g.EseguiBuckling = CheckBuckling->isChecked();
                 g.ControlloIeT = CheckControlloIeT->isChecked();
@@ -1169,6 +1174,7 @@ void TFormInputGrafico::AggiornaDatiGenerali()
     CheckPareteDissipativaY->setChecked(g.PareteDissipativaY);
     EditPassoPareti->setText(N(g.PassoMeshPareti));
     EditPassoPlatee->setText(N(g.PassoMeshPlatee));
+    CheckTaglioPareti->setChecked(g.TaglioPareti);
     CheckFessurate->setChecked(g.RigidezzeFessurate);
     CheckBuckling->setChecked(g.EseguiBuckling);
     CheckControlloIeT->setChecked(g.ControlloIeT);

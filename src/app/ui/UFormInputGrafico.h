@@ -192,7 +192,7 @@ public:
               *EditQY = nullptr, *EditPassoPareti = nullptr, *EditPassoPlatee = nullptr;
     QCheckBox *CheckPareteDissipativaX = nullptr, *CheckPareteDissipativaY = nullptr;
     QTableWidget* TabellaPericolosita = nullptr;
-    QCheckBox *CheckFessurate = nullptr, *CheckBuckling = nullptr;
+    QCheckBox *CheckTaglioPareti = nullptr, *CheckFessurate = nullptr, *CheckBuckling = nullptr;
     QCheckBox *CheckControlloIeT = nullptr, *CheckIeTUnGruppo = nullptr;
     QPushButton *BtnApplicaDatiGenerali = nullptr, *BtnRipristinaDatiGenerali = nullptr;
 

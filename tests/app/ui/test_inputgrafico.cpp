@@ -377,6 +377,41 @@ TEST_F(InputGrafico, ImmagineDatiGeneraliESelezione)
     EXPECT_EQ(form->Messaggio->text().toStdString(), "Il valore di ag di SLV non è un numero valido: \"x\"");
 }
 
+// The cut-wall option in the general-data panel: ticked and applied it
+// sets the model's flag as an analysis option in one undo group; Annulla
+// clears it and the panel shows it cleared; the saved file reopened shows
+// it ticked again.
+TEST_F(InputGrafico, PareteTagliataNelPannelloDatiGenerali)
+{
+    form->Pannelli->setCurrentIndex(9);
+    ASSERT_NE(form->CheckTaglioPareti, nullptr);
+    EXPECT_EQ(form->CheckTaglioPareti->text().toStdString(), "Pareti tagliate all'intradosso di travi e solai");
+    EXPECT_FALSE(form->CheckTaglioPareti->isChecked());
+    int32_t info = -1;
+    M().OnModifica.Sottoscrivi([&](int32_t i, bool ultima) { if (ultima) info = i; });
+    form->CheckTaglioPareti->setChecked(true);
+    Premi(form->BtnApplicaDatiGenerali);
+    const auto& d = M().DatiGenModello.StrutturaDatiGenerali;
+    EXPECT_EQ(d.Opzioni.TaglioPareti, 1);
+    EXPECT_EQ((info >> 16) & 0xFF, 1 << 4);
+    form->grab().save(QString::fromStdString((dir / "taglio_pareti.png").string()));
+    const fs::path salvato = dir / "Salvato.mvq";
+    M().SalvaFile(salvato, 0);
+
+    ASSERT_TRUE(form->AzioneUndo->isEnabled());
+    form->AzioneUndo->trigger();
+    EXPECT_EQ(d.Opzioni.TaglioPareti, 0);
+    form->Aggiorna();
+    EXPECT_FALSE(form->CheckTaglioPareti->isChecked());
+
+    bool convertita = false;
+    int esito = 0;
+    ASSERT_TRUE(M().ApriFile(salvato, true, convertita, esito)) << M().MessaggioApertura();
+    form->Aggiorna();
+    EXPECT_EQ(M().DatiGenModello.StrutturaDatiGenerali.Opzioni.TaglioPareti, 1);
+    EXPECT_TRUE(form->CheckTaglioPareti->isChecked());
+}
+
 // FRP materials in the materials panel: the defaults shown, a new sheet
 // set with its design strength worked out (0.85·15 ‰·230 GPa/1.1 =
 // 2665.9 MPa), undone in one step, and values the analyses cannot take
