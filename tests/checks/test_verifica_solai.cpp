@@ -313,6 +313,61 @@ TEST(VerificaSolai, BalconeComeIlCalcolatore)
     EXPECT_LT(c.Risultati[1].dati_Slu[0].MMin, 0);
 }
 
+// A balcony that fails, through the run: a 250 cm cantilever of the 8 cm
+// floor (4 cm topping) with 1000 daN at its tip. The run counts it failed,
+// its record says so, and the log writes under its title (the phase's
+// list entry "1) Imp.1 Tra. 1") the line "Sbalzo non verificato: " with the
+// texts of the entry's codes, the bending failure among them.
+TEST(VerificaSolai, BalconeFallitoNelGiornaleConIlMotivo)
+{
+    auto& t = EsempioSol();
+    ASSERT_TRUE(t.E->Riuscito);
+    const std::string base = CopiaCartellaSol(t.Cartella, "sol_balcone_fallito");
+    TTipiSolaioModificati sottile(t.E->Modello, [](nubrel::TTipoSolaio& ts) {
+        ts.Solaio.Spessore = 8;
+        ts.Solaio.SpessoreSoletta = 4;
+    });
+    checkdata::TBalcone b;
+    b.AppTrave = true;
+    b.Piano = 1;
+    b.NumApp = 1;
+    b.lato = nubrel::TLatoSbalzo::Destro;
+    b.NumMaterSolaio = 1;
+    b.appoggio.X = 250;
+    b.appoggio.Y = 0;
+    b.appoggio.Z = 320;
+    b.appoggio.G1Dx = 300;
+    b.appoggio.G2Dx = 200;
+    b.appoggio.QDx = 400;
+    b.sbalzo.Esiste = 1;
+    b.sbalzo.Luce = 250;
+    b.sbalzo.CaricoPunta = 1000;
+    checkdata::ScriviFileRecord(base + ".Balconi", std::vector<checkdata::TBalcone>{b});
+    TMotoreVerifiche mv(t.E->Modello, base, base + ".calcolazione");
+    mv.NumThread = 1;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerBalconi, false);
+    const auto& c = mv.PerFase[TTipoFaseVerifica::FaseVerBalconi];
+    EXPECT_EQ(c.Elementi, 1);
+    EXPECT_EQ(c.Falliti, 1);
+    const auto letto = checkdata::LeggiFileRecord<checkdata::TBalcone>(base + ".Balconi");
+    ASSERT_EQ(letto.size(), 1u);
+    EXPECT_EQ(letto[0].EsitoVerifica, checkdata::EV_KO);
+    const std::string testo = g.Testo();
+    const auto titolo = testo.find("1) Imp.1 Tra. 1");
+    const auto riga = testo.find("Sbalzo non verificato: ");
+    ASSERT_NE(titolo, std::string::npos) << testo;
+    ASSERT_NE(riga, std::string::npos) << testo;
+    EXPECT_LT(titolo, riga);
+    EXPECT_NE(testo.find("Verifica a flessione non soddisfatta, modificare sezione solaio", riga), std::string::npos)
+        << testo;
+    // The stored entry's codes are the ones the line spells out.
+    checkdata::TDatiVerSolaio v;
+    letto[0].get_Risultati_Stc(v);
+    EXPECT_NE(checkdata::CodiceVoceSolaio(v, checkdata::CVS_Slu), 0);
+}
+
 // A floor 8 cm deep cannot carry the example's spans: every strip fails,
 // and the log names each failed span with the reason.
 TEST(VerificaSolai, SolaioSottileFallisceConIlMotivo)
