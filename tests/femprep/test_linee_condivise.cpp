@@ -192,6 +192,47 @@ TEST(LineeCondivise, PilastroConPlintoEPareteDentroLaPlatea)
     EXPECT_EQ(c.Esito.Codice, 0) << c.Esito.Dettaglio;
 }
 
+// A plinth under a column inside a raft that has no soil springs and no
+// other restraint: the plinth's node is the only support, so the raft
+// hangs on it. The node is one node of the raft's mesh, of the column and
+// of the plinth, and everything the permanent condition applies reaches
+// the ground there: raft 5 x 4 x 0.5 m = 10 m³, column 0.3 x 0.3 x 3 m =
+// 0.27 m³ and plinth body 1.5 x 1.5 x 0.6 m = 1.35 m³ of concrete at
+// 2500 daN/m³, 29 050 daN in all.
+TEST(LineeCondivise, PlintoDentroLaPlateaUnicoAppoggioPortaTuttoIlCarico)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}, {500, 0}, {500, 400}, {0, 400}, {350, 200}});
+    PassoMesh(t.m, 60);
+    t.m.InserisciPilastro(5, 1, t.pil);
+    const int n = t.m.InserisciSolaio(t.m.SolaiPlatee, {1, 2, 3, 4}, 0, 0);
+    auto s = t.m.SolaiPlatee.getMaglia(n, 0);
+    s.Spessore = 50;
+    s.NumMateriale = 1;
+    s.PlateaFondazione = 1;
+    s.Winkler = 0;
+    t.m.SolaiPlatee.Sostituisci(0, n, s, 0, true);
+    vantor2::TTipologiaPlinti tp;
+    tp.Nome = "P1";
+    tp.NumMatCls = 1;
+    tp.B = tp.L = 150;
+    tp.H = 60;
+    t.m.GestioneNodi.MutElem(0, 5).TipoPlinto = t.m.EditorTipologiePlinti.Aggiungi(tp);
+    t.Incastra(5);
+    auto r = PreparaLinee(t.m);
+    NessunErroreMesh(r);
+    EXPECT_EQ(NodiPendenti(r.sef), 0);
+    const double z0 = r.sef.Nodi[static_cast<std::size_t>(NodiInPunto(r.sef, 0, 0, 0).at(0))].Z;
+    const auto piede = NodiInPunto(r.sef, 350, 200, z0);
+    ASSERT_EQ(piede.size(), 1u);
+    EXPECT_TRUE(NodoInPiastre(r.sef, piede[0], 2));
+    EXPECT_EQ(AsteNelNodo(r.sef, piede[0]), 1);
+    EXPECT_EQ(r.sef.Nodi[static_cast<std::size_t>(piede[0])].Plinto, 1);
+    const int c = t.m.DatiGenModello.getPosAzione(1);
+    const auto [carico, reazioni] = femprep_prova::CaricoEReazioniZ(r.sef, r.bordi, r.plot, c, "plinto_platea");
+    EXPECT_NEAR(reazioni, carico, 1e-6 * std::fabs(carico));
+    EXPECT_NEAR(std::fabs(reazioni), 29050.0, 1e-6 * 29050.0) << reazioni; // riferimenti/plinto_platea.py
+}
+
 namespace {
 
 // A 600 cm truss girder on two 300 cm columns whose lattice has a lower
