@@ -316,17 +316,22 @@ TEST(TamponamentiCorsa, VerificaControRiferimento)
                                        t.Dopo.begin() + static_cast<std::ptrdiff_t>((k + 1) * DimRecordTamponamento));
         EXPECT_EQ(checkdata::EsitoVerificaTamponamento(rec.data(), rec.size()), a.esito == checkdata::EV_OK) << k;
     }
-    // The failures and the defaults in the log, panel by panel.
+    // The failures and the defaults in the log, panel by panel, under each
+    // panel's title ("Tamponamento " n " Piano " storey " Fi " " Ff ").
     const auto& g = t.Giornale;
-    const auto p2 = g.find("Imp.2 Fi 1 Ff 3"), p3 = g.find("Imp.2 Fi 1 Ff 4");
+    const auto p2 = g.find(" Piano 2 Fi 1 Ff 3\n"), p3 = g.find(" Piano 2 Fi 1 Ff 4\n");
     ASSERT_NE(p2, std::string::npos);
     ASSERT_NE(p3, std::string::npos);
     EXPECT_NE(g.find("Verifica fuori piano sismica non soddisfatta.", p2), std::string::npos);
     EXPECT_NE(g.find("Verifica fuori piano sismica non soddisfatta.", p3), std::string::npos);
     EXPECT_NE(g.find("Tipologia di tamponamento n. 2 senza strati né resistenza dei blocchi"), std::string::npos);
     EXPECT_NE(g.find("fbk = E/1000 (a favore di sicurezza)", p3), std::string::npos);
-    const auto p4 = g.find("Imp.1 Fi 3 Ff 4");
+    const auto p4 = g.find(" Piano 1 Fi 3 Ff 4\n");
     ASSERT_NE(p4, std::string::npos);
+    for (const auto p : {p2, p3, p4}) {
+        const auto inizio = g.rfind('\n', p) + 1;
+        EXPECT_EQ(g.compare(inizio, 13, "Tamponamento "), 0) << g.substr(inizio, p - inizio + 20);
+    }
     EXPECT_NE(g.find("Tipologia di tamponamento n. 3 senza modulo elastico né resistenza dei blocchi", p4),
               std::string::npos);
 }

@@ -315,9 +315,9 @@ TEST(VerificaSolai, BalconeComeIlCalcolatore)
 
 // A balcony that fails, through the run: a 250 cm cantilever of the 8 cm
 // floor (4 cm topping) with 1000 daN at its tip. The run counts it failed,
-// its record says so, and the log writes under its title (the phase's
-// list entry "1) Imp.1 Tra. 1") the line "Sbalzo non verificato: " with the
-// texts of the entry's codes, the bending failure among them.
+// its record says so, and the log writes under its title "Balcone 1 Piano
+// 1 Trave 1" the line "Sbalzo non verificato: " with the texts of the
+// entry's codes, the bending failure among them.
 TEST(VerificaSolai, BalconeFallitoNelGiornaleConIlMotivo)
 {
     auto& t = EsempioSol();
@@ -355,7 +355,7 @@ TEST(VerificaSolai, BalconeFallitoNelGiornaleConIlMotivo)
     ASSERT_EQ(letto.size(), 1u);
     EXPECT_EQ(letto[0].EsitoVerifica, checkdata::EV_KO);
     const std::string testo = g.Testo();
-    const auto titolo = testo.find("1) Imp.1 Tra. 1");
+    const auto titolo = testo.find("Balcone 1 Piano 1 Trave 1\n");
     const auto riga = testo.find("Sbalzo non verificato: ");
     ASSERT_NE(titolo, std::string::npos) << testo;
     ASSERT_NE(riga, std::string::npos) << testo;
@@ -387,6 +387,8 @@ TEST(VerificaSolai, SolaioSottileFallisceConIlMotivo)
     const auto& c = mv.PerFase[TTipoFaseVerifica::FaseVerSolai];
     EXPECT_GT(c.Elementi, 0);
     EXPECT_EQ(c.Falliti, c.Elementi);
+    // Each failed strip under its title, the family's name before its list line.
+    EXPECT_NE(g.Testo().find("Solaio 1) Piano "), std::string::npos) << g.Testo();
     EXPECT_NE(g.Testo().find("Campata 1 non verificata: "), std::string::npos) << g.Testo();
     EXPECT_NE(g.Testo().find("Verifica a flessione non soddisfatta"), std::string::npos) << g.Testo();
 }

@@ -462,8 +462,27 @@ struct TAdattatoreTipizzatoVer {
     TFamigliaVerifica Famiglia;
     TFileFamigliaVer D;
     std::unique_ptr<vantor::TFlussoFile> File;
-    std::vector<std::string> Titoli;   // the family's own element titles
     const char* Prefisso() const { return ""; }
+    // The log's title of element k: rafts and floor strips their list line
+    // after the family's name; balconies, plinths, infills, vaults and
+    // arches a title of their own, which says what the element stands on.
+    std::string Titolo(const Record& r, int k, const std::string& riga) const
+    {
+        const std::string n = std::to_string(k + 1);
+        const auto i32 = [&r](std::size_t off) { return r.size() >= off + 4 ? std::to_string(Int32Da(r, off)) : "?"; };
+        switch (Famiglia) {
+        case TFamigliaVerifica::Platee: return "Platea " + riga;
+        case TFamigliaVerifica::Solai: return "Solaio " + riga;
+        case TFamigliaVerifica::Balconi:
+            return "Balcone " + n + " Piano " + i32(1) + (!r.empty() && r[0] ? " Trave " : " Muro ") + i32(5);
+        case TFamigliaVerifica::Plinti:
+            return "Plinto " + n + " Piano " + (r.size() > 1 ? std::to_string(r[1]) : "?") + " Filo " + i32(2);
+        case TFamigliaVerifica::Tamponamenti: return "Tamponamento " + n + " Piano " + i32(16) + " Fi " + i32(0) + " Ff " + i32(4);
+        case TFamigliaVerifica::Volte: return "Volta " + n + " Piano " + i32(0) + " Num " + i32(4);
+        case TFamigliaVerifica::Archi: return "Arco " + n + " Piano " + i32(0) + " Muro " + i32(4);
+        default: return riga;
+        }
+    }
     std::unique_ptr<Record> Leggi(int k)
     {
         auto r = std::make_unique<Record>(D.DimRecord);
@@ -1176,10 +1195,14 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                 ++cont.Saltati;
                 saltati.push_back(e.Indice + 1);
             }
-            const std::string titolo =
-                std::string(ad.Prefisso()) + (static_cast<std::size_t>(e.Indice) < ElencoElementiDaVerificare.size()
-                                                  ? ElencoElementiDaVerificare[static_cast<std::size_t>(e.Indice)]
-                                                  : std::to_string(e.Indice + 1));
+            const std::string riga = static_cast<std::size_t>(e.Indice) < ElencoElementiDaVerificare.size()
+                                         ? ElencoElementiDaVerificare[static_cast<std::size_t>(e.Indice)]
+                                         : std::to_string(e.Indice + 1);
+            std::string titolo;
+            if constexpr (requires { ad.Titolo(*e.Rec, e.Indice, riga); })
+                titolo = e.Rec ? ad.Titolo(*e.Rec, e.Indice, riga) : riga;
+            else
+                titolo = std::string(ad.Prefisso()) + riga;
             switch (e.Risultato.Esito) {
             case TEsitoElemento::Fallito:
                 ++cont.Falliti;
