@@ -129,6 +129,16 @@ void Contatori(benchmark::State& st, const TSefInput& s, const fem::Sistema& sis
 // CHOLMOD alone on the assembled free stiffness (its lower triangle, no
 // copy): default analysis (its own choice of ordering), supernodal
 // factorisation, one solve of nc right-hand sides. Seconds.
+// A fingerprint of the elimination order a factor was given: two factors
+// that agree in it were ordered alike.
+double ImprontaOrdine(const fem::Fattore& f)
+{
+    uint64_t h = 1469598103934665603ull;
+    for (int k : f.Ordine())
+        h = (h ^ static_cast<uint64_t>(static_cast<unsigned>(k))) * 1099511628211ull;
+    return static_cast<double>(h >> 12);
+}
+
 // A fingerprint of the static results (displacements, reactions, member
 // end forces and displacements, byte for byte): two runs that agree in it
 // gave the same numbers.
@@ -243,6 +253,8 @@ void BM_StaticaControCholmod(benchmark::State& st)
         nostro = Secondi(t0, Orologio::now());
         st.SetIterationTime(nostro);
         st.counters["impronta"] = ImprontaStatica(r);
+        st.counters["impronta_ordine"] = ImprontaOrdine(f);
+        st.counters["flop"] = f.Flop();
         Contatori(st, s, sis);
     }
     st.counters["cholmod_s"] = base;
