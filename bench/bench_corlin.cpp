@@ -121,6 +121,7 @@ void Contatori(benchmark::State& st, const TSefInput& s, const fem::Sistema& sis
 {
     st.counters["gdl"] = 6.0 * (s.NumNodi + s.NumMaster);
     st.counters["liberi"] = sis.NumLiberi();
+    st.counters["aste"] = s.NumAste;
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     st.counters["picco_MB"] = static_cast<double>(u.ru_maxrss) / 1024.0;
@@ -129,6 +130,16 @@ void Contatori(benchmark::State& st, const TSefInput& s, const fem::Sistema& sis
 // CHOLMOD alone on the assembled free stiffness (its lower triangle, no
 // copy): default analysis (its own choice of ordering), supernodal
 // factorisation, one solve of nc right-hand sides. Seconds.
+// A fingerprint of the elimination order a factor was given: two factors
+// that agree in it were ordered alike.
+double ImprontaOrdine(const fem::Fattore& f)
+{
+    uint64_t h = 1469598103934665603ull;
+    for (int k : f.Ordine())
+        h = (h ^ static_cast<uint64_t>(static_cast<unsigned>(k))) * 1099511628211ull;
+    return static_cast<double>(h >> 12);
+}
+
 // A fingerprint of the static results (displacements, reactions, member
 // end forces and displacements, byte for byte): two runs that agree in it
 // gave the same numbers.
@@ -243,11 +254,54 @@ void BM_StaticaControCholmod(benchmark::State& st)
         nostro = Secondi(t0, Orologio::now());
         st.SetIterationTime(nostro);
         st.counters["impronta"] = ImprontaStatica(r);
+        st.counters["impronta_ordine"] = ImprontaOrdine(f);
+        st.counters["flop"] = f.Flop();
         Contatori(st, s, sis);
     }
     st.counters["cholmod_s"] = base;
     st.counters["nostro_s"] = nostro;
     st.counters["rapporto"] = nostro / base;
+}
+
+// The same, on the path of the analysis run (Fem_Calcolo): the assembly
+// through the scatter map and the ordering the assembly chose. The time
+// is split into its phases.
+void BM_StaticaCorsaControCholmod(benchmark::State& st)
+{
+    const TSefInput s = Edificio(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
+    double base = 0, nostro = 0, tAss = 0, tFat = 0, tSol = 0;
+    for (auto _ : st) {
+        {
+            fem::Sistema sis(s);
+            const fem::Assemblato as = sis.AssemblaSchema({});
+            base = BaseCholmod(as.Kff, 4);
+        }
+        const auto t0 = Orologio::now();
+        fem::Sistema sis(s);
+        const fem::Assemblato as = sis.AssemblaSchema({});
+        const auto t1 = Orologio::now();
+        fem::Fattore f;
+        f.Fattorizza(as.Kff, as.Gruppi, as.Ordine);
+        const auto t2 = Orologio::now();
+        auto r = sis.Statica(as, f, {1, 2, 3, 4});
+        benchmark::DoNotOptimize(r.data());
+        const auto t3 = Orologio::now();
+        nostro = Secondi(t0, t3);
+        tAss = Secondi(t0, t1);
+        tFat = Secondi(t1, t2);
+        tSol = Secondi(t2, t3);
+        st.SetIterationTime(nostro);
+        st.counters["impronta"] = ImprontaStatica(r);
+        st.counters["impronta_ordine"] = ImprontaOrdine(f);
+        st.counters["flop"] = f.Flop();
+        Contatori(st, s, sis);
+    }
+    st.counters["cholmod_s"] = base;
+    st.counters["nostro_s"] = nostro;
+    st.counters["rapporto"] = nostro / base;
+    st.counters["assemblaggio_s"] = tAss;
+    st.counters["fattorizzazione_s"] = tFat;
+    st.counters["soluzione_s"] = tSol;
 }
 
 // The modal goal: 12 modes (eigenvalue count included) against one
@@ -381,6 +435,7 @@ BENCHMARK(BM_Assemblaggio)->Apply(Taglie);
 BENCHMARK(BM_Fattorizzazione)->Apply(Taglie);
 BENCHMARK(BM_CondizioniDiCarico)->Apply(Taglie);
 BENCHMARK(BM_StaticaControCholmod)->Apply(Taglie)->UseManualTime();
+BENCHMARK(BM_StaticaCorsaControCholmod)->Apply(Taglie)->UseManualTime();
 // Three searches, each beside a factorisation of its own: the ratio is of
 // their sums.
 BENCHMARK(BM_Modale12)->Apply(Taglie)->Iterations(3)->UseManualTime();

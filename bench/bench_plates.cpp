@@ -304,6 +304,16 @@ double BaseCholmod(const corlin::fem::SpMat& K, int nc, double& flop, double& cp
     return Secondi(t0, t1);
 }
 
+// A fingerprint of the elimination order a factor was given: two factors
+// that agree in it were ordered alike.
+double ImprontaOrdine(const corlin::fem::Fattore& f)
+{
+    uint64_t h = 1469598103934665603ull;
+    for (int k : f.Ordine())
+        h = (h ^ static_cast<uint64_t>(static_cast<unsigned>(k))) * 1099511628211ull;
+    return static_cast<double>(h >> 12);
+}
+
 // A fingerprint of the static results (displacements, reactions, member
 // end forces and displacements, byte for byte): two runs that agree in it
 // gave the same numbers.
@@ -356,6 +366,7 @@ void BM_StaticaControCholmod(benchmark::State& st)
         benchmark::DoNotOptimize(r.data());
         const auto t3 = Orologio::now();
         st.counters["impronta"] = ImprontaStatica(r);
+        st.counters["impronta_ordine"] = ImprontaOrdine(f);
         cpuNostro = SecondiCpu() - c0;
         tAss = Secondi(t0, t1);
         tFat = Secondi(t1, t2);

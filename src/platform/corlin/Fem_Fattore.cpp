@@ -441,28 +441,50 @@ bool Fattore::Fattorizza(const SpMat& K, const std::vector<int>& gruppi, Ordinam
         // minimum degree is best on small or plane models, nested dissection
         // on large buildings.
         std::vector<int> amd = Ordina(K, gruppi, c, false);
-        cholmod_factor* La = p_->Analizza(A, amd);
-        double fa = c.fl, na = c.lnz;
-        auto tieni = [&](cholmod_factor* Lb) {
-            if (Lb && (!La || c.fl < fa)) {
-                cholmod_free_factor(&La, &c);
-                La = Lb;
-                fa = c.fl;
-                na = c.lnz;
-            } else {
-                cholmod_free_factor(&Lb, &c);
-            }
-        };
+        cholmod_factor* La = nullptr;
+        double fa = 0, na = 0;
         if (K.rows() > 4000) {
+            // The candidates are judged by their factor's operations alone,
+            // which the elimination tree and the column counts give; the
+            // supernodal analysis, as long again on these models, is made
+            // for the order kept only. The operations are those of the full
+            // analysis to the bit, so the order kept is the same.
+            enum Candidato { Nessuno, MinimoGradoNodi, DissezioneNodi, MinimoGradoGradi };
+            Candidato scelto = Nessuno;
+            c.supernodal = CHOLMOD_SIMPLICIAL;
+            auto confronta = [&](Candidato quale, cholmod_factor* Ls) {
+                if (Ls && (scelto == Nessuno || c.fl < fa)) {
+                    scelto = quale;
+                    fa = c.fl;
+                    na = c.lnz;
+                }
+                cholmod_free_factor(&Ls, &c);
+            };
+            confronta(MinimoGradoNodi, p_->Analizza(A, amd));
             std::vector<int> nd = Ordina(K, gruppi, c, true);
-            tieni(p_->Analizza(A, nd));
+            confronta(DissezioneNodi, p_->Analizza(A, nd));
             // Minimum degree on the freedoms themselves: on plate
             // buildings (walls, slabs, raft) it beats both orders of the
             // node graph by a fifth of the operations.
             c.nmethods = 1;
             c.method[0].ordering = CHOLMOD_AMD;
             c.postorder = 1;
-            tieni(cholmod_analyze(&A, &c));
+            confronta(MinimoGradoGradi, cholmod_analyze(&A, &c));
+            c.supernodal = CHOLMOD_SUPERNODAL;
+            if (scelto == MinimoGradoNodi) {
+                La = p_->Analizza(A, amd);
+            } else if (scelto == DissezioneNodi) {
+                La = p_->Analizza(A, nd);
+            } else if (scelto == MinimoGradoGradi) {
+                c.nmethods = 1;
+                c.method[0].ordering = CHOLMOD_AMD;
+                c.postorder = 1;
+                La = cholmod_analyze(&A, &c);
+            }
+        } else {
+            La = p_->Analizza(A, amd);
+            fa = c.fl;
+            na = c.lnz;
         }
         if (!La) {
             // Left to CHOLMOD's own choice.

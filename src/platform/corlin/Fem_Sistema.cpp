@@ -286,13 +286,14 @@ std::vector<int32_t> Sistema::Firma(int c, TTipoVerifica tipo) const
     return f;
 }
 
-namespace {
-
+// A member's geometry, stiffness and matrices for one set of factors.
 struct DatiAsta {
     Geometria g;
     Rigidezze r;
     MatriciElemento m;
 };
+
+namespace {
 
 DatiAsta Elemento(const TSefInput& in, int a, const std::vector<int32_t>& firma)
 {
@@ -343,6 +344,45 @@ DatiAsta Elemento(const TSefInput& in, int a, const std::vector<int32_t>& firma)
         d.m = MatriciAsta(as, d.g, d.r);
     }
     return d;
+}
+
+} // namespace
+
+// The members' data an assembly made, member a at a - 1, with the
+// signature of stiffness factors they were made for.
+struct AsteAssemblate {
+    std::vector<int32_t> firma;
+    std::vector<DatiAsta> dati;
+};
+
+namespace {
+
+// The members' data are kept up to this much memory (about 4.9 kB a
+// member: some 5 000 members). Beyond it the data, written beside the
+// assembly's own, push its working set out of the cache and the assembly
+// loses more than the solutions gain (a frame of 12 x 12 bays and 20
+// storeys: 38 ms more in the assembly, 33 ms less in the solution), and
+// the factorisation outweighs them anyway.
+constexpr std::size_t MemoriaAsteConservate = std::size_t{24} << 20;
+
+std::shared_ptr<AsteAssemblate> NuoveAsteConservate(int numAste, const std::vector<int32_t>& firma)
+{
+    if (numAste <= 0 || static_cast<std::size_t>(numAste) * sizeof(DatiAsta) > MemoriaAsteConservate)
+        return nullptr;
+    auto k = std::make_shared<AsteAssemblate>();
+    k->firma = firma;
+    k->dati.resize(static_cast<std::size_t>(numAste));
+    return k;
+}
+
+// Member a's data: those the assembly kept, or made again into `proprio`.
+const DatiAsta& DatiDellAsta(const Assemblato& as, const TSefInput& in, int a, DatiAsta& proprio)
+{
+    const AsteAssemblate* k = as.Aste.get();
+    if (k && a >= 1 && static_cast<std::size_t>(a) <= k->dati.size() && k->firma == as.Firma)
+        return k->dati[static_cast<std::size_t>(a - 1)];
+    proprio = Elemento(in, a, as.Firma);
+    return proprio;
 }
 
 } // namespace
@@ -1032,6 +1072,10 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
         Eigen::MatrixXd proprio;
         std::vector<char> toccato;
     };
+    // Each member's data in its own place, written by the one thread that
+    // makes its matrix.
+    const std::shared_ptr<AsteAssemblate> conservate =
+        sc.nAste == in_.NumAste ? NuoveAsteConservate(in_.NumAste, firma) : nullptr;
     auto prepara1 = [&](int e, Contributo& c, Eigen::MatrixXd& K) {
         const int* full = sc.pieni.data() + sc.inizioPieni[static_cast<std::size_t>(e)];
         const int nd = sc.inizioPieni[static_cast<std::size_t>(e) + 1] - sc.inizioPieni[static_cast<std::size_t>(e)];
@@ -1044,7 +1088,13 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
         const Eigen::MatrixXd* Ke = nullptr;
         std::array<int, 4> blocco{0, 1, 2, 3};
         if (e < sc.nAste) {
-            c.proprio = Elemento(in_, e + 1, firma).m.Kg;
+            if (conservate) {
+                DatiAsta& d = conservate->dati[static_cast<std::size_t>(e)];
+                d = Elemento(in_, e + 1, firma);
+                c.proprio = d.m.Kg;
+            } else {
+                c.proprio = Elemento(in_, e + 1, firma).m.Kg;
+            }
             Ke = &c.proprio;
         } else if (e < sc.nAste + sc.nPiastre) {
             const auto [Kp, g] = rigidezzaPiastra(e - sc.nAste, c.proprio);
@@ -1418,6 +1468,7 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
             b[static_cast<std::size_t>(j)] = true;
         as.Mff.prune([&](int r, int c, double) { return !b[static_cast<std::size_t>(r)] && !b[static_cast<std::size_t>(c)]; });
     }
+    as.Aste = conservate;
     return as;
 }
 
@@ -1435,11 +1486,19 @@ Assemblato Sistema::Assembla(const std::vector<int32_t>& firma) const
     constexpr int BloccoAste = 2048;
     const int fili = in_.NumAste < 512 ? 1 : FiliCalcolo::Liberi();
     std::vector<Mat12, Eigen::aligned_allocator<Mat12>> kg(static_cast<std::size_t>(std::min(in_.NumAste, BloccoAste)));
+    const std::shared_ptr<AsteAssemblate> conservate = NuoveAsteConservate(in_.NumAste, firma);
     for (int a0 = 1; a0 <= in_.NumAste; a0 += BloccoAste) {
         const int a1 = std::min(in_.NumAste + 1, a0 + BloccoAste);
         InParallelo(a1 - a0, fili, [&](int i0, int i1, int) {
-            for (int i = i0; i < i1; ++i)
-                kg[static_cast<std::size_t>(i)] = Elemento(in_, a0 + i, firma).m.Kg;
+            for (int i = i0; i < i1; ++i) {
+                if (conservate) {
+                    DatiAsta& d = conservate->dati[static_cast<std::size_t>(a0 + i - 1)];
+                    d = Elemento(in_, a0 + i, firma);
+                    kg[static_cast<std::size_t>(i)] = d.m.Kg;
+                } else {
+                    kg[static_cast<std::size_t>(i)] = Elemento(in_, a0 + i, firma).m.Kg;
+                }
+            }
         });
         for (int a = a0; a < a1; ++a) {
             const Mat12& Kg = kg[static_cast<std::size_t>(a - a0)];
@@ -1516,6 +1575,7 @@ Assemblato Sistema::Assembla(const std::vector<int32_t>& firma) const
             b[static_cast<std::size_t>(j)] = true;
         as.Mff.prune([&](int r, int c, double) { return !b[static_cast<std::size_t>(r)] && !b[static_cast<std::size_t>(c)]; });
     }
+    as.Aste = conservate;
     return as;
 }
 
@@ -1632,7 +1692,8 @@ std::vector<RisultatiCaso> Sistema::Statica(const Assemblato& as, const Fattore&
             }
             if (!carico)
                 continue;
-            const DatiAsta e = Elemento(in_, a, as.Firma);
+            DatiAsta proprio;
+            const DatiAsta& e = DatiDellAsta(as, in_, a, proprio);
             auto& pb = pBeam[static_cast<std::size_t>(a)];
             auto& pn = pNodi[static_cast<std::size_t>(a)];
             pb.assign(cond.size(), Vec12::Zero());
@@ -1697,7 +1758,8 @@ std::vector<RisultatiCaso> Sistema::Statica(const Assemblato& as, const Fattore&
     InParallelo(in_.NumAste, fili, [&](int a0, int a1, int) {
         for (int a = a0 + 1; a <= a1; ++a) {
             const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
-            const DatiAsta e = Elemento(in_, a, as.Firma);
+            DatiAsta proprio;
+            const DatiAsta& e = DatiDellAsta(as, in_, a, proprio);
             const auto& pb = pBeam[static_cast<std::size_t>(a)];
             int dof[12];
             for (int p = 0; p < 12; ++p)
@@ -2519,7 +2581,8 @@ RisultatiCaso Sistema::Spettrale(const Assemblato& as, const RisultatiModali& mo
     Eigen::MatrixXd st(static_cast<Eigen::Index>(nm), 180);
     for (int a = 1; a <= in_.NumAste; ++a) {
         const auto& ast = in_.Aste[static_cast<std::size_t>(a)];
-        const DatiAsta e = Elemento(in_, a, as.Firma);
+        DatiAsta proprio;
+        const DatiAsta& e = DatiDellAsta(as, in_, a, proprio);
         const Mat6 kt = TerrenoLocale(in_, ast, e.g);
         int dof[12];
         for (int p = 0; p < 12; ++p)

@@ -21,6 +21,7 @@ using SpMat = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
 
 struct Geometria;
 struct GeometriaPiastra;
+struct AsteAssemblate;
 // Diagram of an unloaded member from the local force at its start node.
 std::array<Stazione, 20> DiagrammaScarico(const Geometria& g, const Eigen::Matrix<double, 6, 1>& F, int n);
 
@@ -61,6 +62,10 @@ struct Assemblato {
     // nodes' freedoms, and through their constraints by runs of freedoms
     // (the others, by a search of each column's rows).
     int ElementiDiretti = 0, ElementiPerTratti = 0;
+    // The members' matrices the assembly made, kept on small models for the
+    // solutions that need them again (loads, end forces, spectral forces):
+    // made once instead of three times. Empty on large models.
+    std::shared_ptr<const AsteAssemblate> Aste;
 };
 
 // Threads of the numerical libraries (OpenMP regions of the factorisation,

@@ -2,6 +2,8 @@
 // frame on an isolator and a slider (two rigid-body rotations that only a
 // load can reveal) and a structure that is labile under its load.
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +101,72 @@ TEST(Assemblaggio, TelaioSuIsolatori_LeDueAssemblanoEFattorizzanoAllaPari)
     // The load across the plane rocks the frame: labile, with either.
     EXPECT_THROW(sis.Statica(a, fa, {2}), fem::ErroreSistema);
     EXPECT_THROW(sis.Statica(b, fb, {2}), fem::ErroreSistema);
+}
+
+// A frame of 2 x 2 bays and three storeys, columns fixed at the base.
+// Condition 1: a distributed load on every beam (one beam hinged at its
+// end, one member also twisted); condition 2: a horizontal force at a top
+// corner.
+TSefInput TelaioCaricato()
+{
+    TSefInput s = Vuoto(2, true);
+    const double L = 500, h = 300;
+    int nodo[3][3][4];
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                nodo[i][j][k] = Nodo(s, i * L, j * L, k * h, k == 0);
+    std::vector<int> travi;
+    for (int k = 1; k < 4; ++k)
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                Asta(s, nodo[i][j][k - 1], nodo[i][j][k]);
+                if (i < 2)
+                    travi.push_back(Asta(s, nodo[i][j][k], nodo[i + 1][j][k]));
+                if (j < 2)
+                    travi.push_back(Asta(s, nodo[i][j][k], nodo[i][j + 1][k]));
+            }
+    for (int t : travi) {
+        auto& q = s.Aste[static_cast<std::size_t>(t)].CarichiGlobali[1];
+        q.Zi = -20;
+        q.Zf = -35;
+    }
+    auto& incernierata = s.Aste[static_cast<std::size_t>(travi[3])];
+    incernierata.VincInt.Fin(4) = 0;
+    incernierata.VincInt.Fin(5) = 0;
+    s.Aste[static_cast<std::size_t>(travi[7])].CarichiLocali[1].Ti = 50;
+    s.Nodi[static_cast<std::size_t>(nodo[2][2][3])].Forze[2].X = 5000;
+    return s;
+}
+
+std::vector<double> Tutto(const std::vector<fem::RisultatiCaso>& r)
+{
+    std::vector<double> v;
+    for (const auto& c : r)
+        for (const auto* x : {&c.Spost, &c.Reaz, &c.ForzeIni, &c.SpostLoc})
+            v.insert(v.end(), x->begin(), x->end());
+    return v;
+}
+
+// The members' matrices kept by the assembly give the static solution the
+// same numbers, bit for bit, as the matrices made again member by member.
+TEST(Assemblaggio, MatriciDelleAsteConservateDannoGliStessiBit)
+{
+    const TSefInput s = TelaioCaricato();
+    fem::Sistema sis(s);
+    for (int via = 0; via < 2; ++via) {
+        SCOPED_TRACE(via == 0 ? "per schema" : "per terne");
+        const fem::Assemblato a = via == 0 ? sis.AssemblaSchema({}) : sis.Assembla({});
+        ASSERT_TRUE(a.Aste);
+        fem::Assemblato b = a;
+        b.Aste.reset();
+        fem::Fattore f;
+        ASSERT_TRUE(f.Fattorizza(a.Kff, a.Gruppi, a.Ordine));
+        const std::vector<double> ra = Tutto(sis.Statica(a, f, {1, 2})), rb = Tutto(sis.Statica(b, f, {1, 2}));
+        ASSERT_EQ(ra.size(), rb.size());
+        ASSERT_FALSE(ra.empty());
+        EXPECT_EQ(0, std::memcmp(ra.data(), rb.data(), ra.size() * sizeof(double)));
+    }
 }
 
 TEST(Assemblaggio, StrutturaLabileSottoIlCaricoERiportata)
