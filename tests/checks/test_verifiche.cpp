@@ -821,12 +821,12 @@ TEST(MotoreVerifiche, VolteEArchiNonVerificatiMaiSuperati)
         EXPECT_EQ(vantor::CaricaFile(base + ".volte"), volte);
         EXPECT_EQ(vantor::CaricaFile(base + ".archi"), archi);
     }
-    // The list names each vault by storey, number and carrying walls.
+    // The list names each vault by its storey and number.
     {
         TMotoreVerifiche mv(t.E->Modello, base, base + ".calcolazione");
         mv.GeneraElencoElementiDaVerificare(TTipoFaseVerifica::FaseVolte);
         ASSERT_EQ(mv.NumElementiDaVerificare, 2);
-        EXPECT_EQ(mv.ElencoElementiDaVerificare[1], "2) Imp.1 Volta 2 Muri 3,4");
+        EXPECT_EQ(mv.ElencoElementiDaVerificare[1], "2) Imp.1 Num 2");
     }
     {
         std::ofstream v(base + ".volte", std::ios::binary | std::ios::app);

@@ -1030,12 +1030,11 @@ void TMotoreVerifiche::GeneraElencoElementiDaVerificare(TTipoFaseVerifica fase)
                              " Ff " + std::to_string(Int32Da(r, 4)));
                         break;
                     case TFamigliaVerifica::Volte:
-                        riga(n() + ") Imp." + std::to_string(Int32Da(r, 0)) + " Volta " + std::to_string(Int32Da(r, 4)) +
-                             " Muri " + std::to_string(Int32Da(r, 8)) + "," + std::to_string(Int32Da(r, 12)));
+                        riga(n() + ") Imp." + std::to_string(Int32Da(r, 0)) + " Num " + std::to_string(Int32Da(r, 4)));
                         break;
                     case TFamigliaVerifica::Archi:
-                        riga(n() + ") Imp." + std::to_string(Int32Da(r, 0)) + " Muro " + std::to_string(Int32Da(r, 4)) +
-                             " Fi " + std::to_string(Int32Da(r, 12)) + " Ff " + std::to_string(Int32Da(r, 16)));
+                        riga(n() + ") Imp." + std::to_string(Int32Da(r, 0)) + " Fi " + std::to_string(Int32Da(r, 12)) +
+                             " Ff " + std::to_string(Int32Da(r, 16)));
                         break;
                     default: break;
                     }
