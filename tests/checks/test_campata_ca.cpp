@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 #include "checks/members/UVerificaCampataCA.h"
 
@@ -410,4 +411,101 @@ TEST(CampataCA, BarreInPiuStratiAlleLoroAltezze)
         if (c.n == 9)
             EXPECT_LT(out.Sezioni[1].MRd, 0.98 * 398.756 * 1e4);
     }
+}
+
+// The shear takes its effective depth to the centroid of the bars in
+// tension, laid in layers as the bending check lays them: 30 x 50 cm,
+// clear cover 3 cm, stirrups D8 with two legs (the first layer's axes
+// 4.8 cm from the faces), D20 bars, V = 200 kN in every zone, the moment's
+// sign putting one face in tension. References:
+// riferimenti/taglio_strati_campata.py (NTC 2018 4.1.2.3.5.2). Nine bars
+// (6 + 3) give d = 43.8667 cm, fourteen (6 + 6 + 2) 42.3429 cm; the first
+// layer's 45.2 cm overstated VRd by 3.04 % and 6.75 %. A face of one layer
+// keeps d = H - Copriferro, and the layered face in compression is not the
+// one the depth is measured to.
+TEST(CampataCA, TaglioConBarreTeseInPiuStrati)
+{
+    auto campata = [](int nInf, int nSup, float passo, std::vector<float> momenti) {
+        TDatiCampataCA in;
+        in.Materiali.fcd = 0.85 * 250 / 1.5;
+        in.Materiali.fyd = 4500 / 1.15;
+        in.B = 30, in.H = 50, in.Copriferro = 4.8f;
+        in.Luce = 600;
+        for (int i = 0; i < 3; ++i) {
+            in.Ascisse.push_back(300.0f * float(i));
+            checkdata::TListaCarichiSezione l;
+            for (float m : momenti)
+                l.push_back({0, m, 0, 0, 2.0e4f, 0, 0, 0});
+            in.Carichi.push_back(l);
+        }
+        in.Inferiori = {nInf, 20};
+        in.Superiori = {nSup, 20};
+        in.DiamStaffe = 8;
+        in.Bracci = 2;
+        in.PassiStaffe = {passo, passo, passo};
+        return in;
+    };
+    const float piu = 2.0e6f, meno = -2.0e6f; // daN·cm
+    const struct {
+        const char* nome;
+        int nInf, nSup;
+        float passo;
+        std::vector<float> momenti;
+        double d, cot, VRd; // cm, -, kN
+    } casi[] = {
+        {"6 D20 tesi, uno strato", 6, 2, 150, {piu}, 45.2, 2.5, 266.713},
+        {"9 D20 tesi, 6 + 3", 9, 2, 150, {piu}, 43.8667, 2.5, 258.845},
+        {"14 D20 tesi, 6 + 6 + 2", 14, 2, 150, {piu}, 42.3429, 2.5, 249.854},
+        {"9 D20 superiori tesi", 2, 9, 150, {meno}, 43.8667, 2.5, 258.845},
+        {"9 D20 superiori compressi", 2, 9, 150, {piu}, 45.2, 2.5, 266.713},
+        {"9 D20 superiori, momenti dei due segni", 2, 9, 150, {piu, meno}, 43.8667, 2.5, 258.845},
+        {"9 D20 tesi, staffe a 60 mm", 9, 2, 60, {piu}, 43.8667, 1.49704, 387.501},
+        {"6 D20 tesi, staffe a 60 mm", 6, 2, 60, {piu}, 45.2, 1.49704, 399.280},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto in = campata(c.nInf, c.nSup, c.passo, c.momenti);
+        auto cam = std::make_unique<TCampata>();
+        TEsitoCampataCA out;
+        VerificaCampataCA(in, *cam, out);
+        ASSERT_EQ(out.EsitoSezione, 0) << out.Messaggio;
+        const auto t = cam->Mat_CA.Taglio(0);
+        for (int zi = 0; zi < 3; ++zi) {
+            SCOPED_TRACE(zi);
+            const auto& z = out.Zone[static_cast<std::size_t>(zi)];
+            EXPECT_NEAR(z.d, c.d, 1e-4);
+            EXPECT_NEAR(z.CotTeta, c.cot, 1e-4);
+            EXPECT_NEAR(z.VRd / 100.0, c.VRd, 2e-3);            // daN -> kN
+            EXPECT_NEAR(z.CoeffTaglio, c.VRd / 200.0, 1e-5);
+            EXPECT_NEAR(Zona(t, zi, 28) / 1000.0, c.VRd, 2e-3); // the record's VRd, N
+        }
+        if (c.d == 45.2) {
+            // One layer in tension: the depth to the first layer, as it ever was.
+            EXPECT_EQ(out.Zone[0].d, in.H - in.Copriferro);
+        }
+    }
+    // A face of one layer: the shear block does not hang on how many bars
+    // the layer holds (the depth is the first layer's, byte for byte).
+    auto blocco = [&](int nInf) {
+        auto cam = std::make_unique<TCampata>();
+        TEsitoCampataCA out;
+        VerificaCampataCA(campata(nInf, 2, 150, {piu}), *cam, out);
+        const auto t = cam->Mat_CA.Taglio(0);
+        return std::vector<uint8_t>(t.data(), t.data() + TCampataTaglioSLU::Dimensione);
+    };
+    EXPECT_EQ(blocco(6), blocco(2));
+    EXPECT_NE(blocco(9), blocco(6));
+}
+
+// The least distance of a face's bars from it: the first layer's axes for
+// one layer, the centroid of the layers beyond (the bending check's own
+// layout, riferimenti/taglio_strati_campata.py).
+TEST(CampataCA, DistanzaBaricentroBarreDellaFaccia)
+{
+    TDatiCampataCA in;
+    in.B = 30, in.H = 50, in.Copriferro = 4.8f;
+    EXPECT_EQ(DistanzaBarreFacciaCampataCA(in, 6, 20, true), double(in.Copriferro));
+    EXPECT_EQ(DistanzaBarreFacciaCampataCA(in, 0, 20, false), double(in.Copriferro));
+    EXPECT_NEAR(DistanzaBarreFacciaCampataCA(in, 9, 20, true), 50 - 43.8667, 1e-4);
+    EXPECT_NEAR(DistanzaBarreFacciaCampataCA(in, 14, 20, false), 50 - 42.3429, 1e-4);
 }

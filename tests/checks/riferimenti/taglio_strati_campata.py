@@ -1,0 +1,91 @@
+#!/usr/bin/python3
+"""Reference figures of the span shear check with the tension bars in layers
+(test_campata_ca.cpp, CampataCA.TaglioConBarreTeseInPiuStrati). Plain Python.
+
+Section 30 x 50 cm, clear cover 3 cm, stirrups D8 with two legs, D20 bars
+(first layer's axes 3 + 0.8 + 1.0 = 4.8 cm from the faces), C25/30, B450C,
+V = 200 kN with the face in tension set by the moment's sign.
+
+Layers (EN 1992-1-1 8.2, NTC 2018 4.1.6.1.4): clear spacing s = max(fi, 20 mm);
+a layer holds floor((B - 2 a) / (fi + s)) + 1 bars, a = 4.8 cm the first
+layer's axis distance; layer k lies k (fi + s) further in. The effective depth
+d runs from the compressed edge to the centroid of the bars in tension.
+
+Shear (NTC 2018 4.1.2.3.5.2), alpha = 90 deg, alpha_c = 1, nu fcd = 0.5 fcd:
+  VRsd = 0.9 d Asw/s fyd cot(theta)                            (4.1.27)
+  VRcd = 0.9 d bw alpha_c 0.5 fcd cot(theta) / (1 + cot^2)     (4.1.28)
+the check takes the cot(theta) in [1, 2.5] where the two meet, or the bound:
+1 + cot^2 = bw 0.5 fcd / (Asw/s fyd), independent of d.
+"""
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+# The C++ tests that keep the figures checked here with atteso.
+TEST_CPP = ("tests/checks/test_campata_ca.cpp",)
+
+import math
+
+fck, fyk = 25.0, 450.0            # MPa
+fcd = 0.85 * fck / 1.5
+fyd = fyk / 1.15
+B, H = 30.0, 50.0                 # cm
+a1 = 3.0 + 0.8 + 1.0              # cm, the first layer's axes
+fi = 20.0                         # mm
+passo = (fi + max(fi, 20.0)) / 10.0    # cm, axis to axis
+posti = math.floor((B - 2 * a1) / passo + 1e-9) + 1
+atteso("bars a layer holds", posti, 6)
+
+
+def baricentro(n):
+    """Distance (cm) from its face of the centroid of n D20 bars in layers."""
+    somma, resto, k = 0.0, n, 0
+    while resto > 0:
+        m = min(resto, posti)
+        somma += m * (a1 + k * passo)
+        resto -= m
+        k += 1
+    return somma / n
+
+
+Asw = 2 * math.pi * 8.0 ** 2 / 4   # mm^2, two legs of D8
+V = 200e3                          # N
+
+
+def taglio(d_cm, s):
+    """cot(theta), VRsd, VRcd (kN) and VRd / VEd at stirrup spacing s (mm)."""
+    d = 10 * d_cm
+    bw = 10 * B
+    c = math.sqrt(bw * 0.5 * fcd / (Asw / s * fyd) - 1)
+    c = min(2.5, max(1.0, c))
+    vrsd = 0.9 * d * Asw / s * fyd * c
+    vrcd = 0.9 * d * bw * 0.5 * fcd * c / (1 + c * c)
+    return c, vrsd / 1e3, vrcd / 1e3, min(vrsd, vrcd) / V
+
+
+# The cases of the C++ table: bars in tension, spacing (mm).
+casi = [("6 D20 bottom, sagging (one layer)", 6, 150),
+        ("9 D20 bottom, sagging (6 + 3)", 9, 150),
+        ("14 D20 bottom, sagging (6 + 6 + 2)", 14, 150),
+        ("9 D20 top, hogging", 9, 150),
+        ("9 D20 bottom, sagging, stirrups at 60", 9, 60),
+        ("6 D20 bottom, sagging, stirrups at 60", 6, 60)]
+for (nome, n, s) in casi:
+    a = baricentro(n)
+    d = H - a
+    c, vrsd, vrcd, r = taglio(d, s)
+    # One layer: the depth to the first layer, as before.
+    d_primo = H - a1
+    print(f"{nome}: centroid {a:.4f} cm, d = {d:.4f} cm (first layer {d_primo}), cot = {c:.4f}, "
+          f"VRsd = {vrsd:.2f} kN, VRcd = {vrcd:.2f} kN, VRd/VEd = {r:.4f}; "
+          f"with the first layer's d VRd would be {min(taglio(d_primo, s)[1:3]):.2f} kN "
+          f"({100 * (d_primo / d - 1):.2f} % high)")
+    atteso("d, cm", d, [45.2, 43.8667, 42.3429, 43.8667, 43.8667, 45.2], 5e-4)
+    atteso("VRd, kN", min(vrsd, vrcd), [266.713, 258.845, 249.854, 258.845, 387.501, 399.280], 5e-3)
+    atteso("cot theta", c, [2.5, 2.5, 2.5, 2.5, 1.49704, 1.49704], 5e-4)
+
+# At 150 mm the stirrups govern (VRd,max above VRsd: the strut at cot 2.5
+# carries 298.09 kN with one layer, 289.29 and 279.24 kN with the layers); at
+# 60 mm the two meet.
