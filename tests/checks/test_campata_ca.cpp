@@ -9,7 +9,9 @@
 #include <numbers>
 #include <vector>
 
+#include "checks/existing/UTaglioEsistenti.h"
 #include "checks/members/UVerificaCampataCA.h"
+#include "checks/strengthening/UPilastriRinforzati.h"
 
 using namespace checks;
 using checkdata::TCampata;
@@ -508,4 +510,43 @@ TEST(CampataCA, DistanzaBaricentroBarreDellaFaccia)
     EXPECT_EQ(DistanzaBarreFacciaCampataCA(in, 0, 20, false), double(in.Copriferro));
     EXPECT_NEAR(DistanzaBarreFacciaCampataCA(in, 9, 20, true), 50 - 43.8667, 1e-4);
     EXPECT_NEAR(DistanzaBarreFacciaCampataCA(in, 14, 20, false), 50 - 42.3429, 1e-4);
+}
+
+// The strengthened span's shear routines (FRP strips, steel straps) take
+// the zone's effective depth along h when the bars in tension are layered:
+// with no strip and no strap the stirrups and strut of the plain check,
+// 30 x 50 cm, D8/150 mm two legs, fcd 14.17, fyw 391.3 MPa, V 200 kN,
+// d 43.8667 cm (9 D20 as 6 + 3): VRd 258.845 kN at cot 2.5; no depth given,
+// h - c = 45.2 cm: 266.713 kN (riferimenti/taglio_strati_campata.py).
+TEST(CampataCA, RinforziATaglioConLAltezzaUtileDegliStrati)
+{
+    const struct {
+        double dY, VRd; // cm, kN
+    } casi[] = {{43.8667, 258.845}, {0, 266.713}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.dY);
+        TTaglioFRPIn f;
+        f.Frp.Schema = 1;
+        f.b = 30, f.h = 50, f.c = 4.8, f.dY = c.dY;
+        f.fck = 250, f.fctm = 25.6, f.fcd = 0.85 * 250 / 1.5;
+        f.DiamStaffe = 8, f.PassoStaffe = 15, f.fyw = 4500 / 1.15;
+        f.BracciY = f.BracciZ = 2;
+        f.VEdY = 2.0e4;
+        const auto o = CalcolaTaglioRinforzoFRP(f);
+        EXPECT_NEAR(o.Y.CotTheta, 2.5, 1e-9);
+        EXPECT_NEAR(o.Y.VRd / 100.0, c.VRd, 2e-3);
+        // The other direction keeps b - c.
+        TTaglioFRPIn g = f;
+        g.dY = 0;
+        EXPECT_DOUBLE_EQ(o.Z.Vmax, CalcolaTaglioRinforzoFRP(g).Z.Vmax);
+
+        TTaglioAcciaioColonnaIn a;
+        a.b = 30, a.h = 50, a.c = 4.8, a.dY = c.dY;
+        a.fcd = f.fcd;
+        a.DiamStaffe = 8, a.PassoStaffe = 15, a.fyw = f.fyw;
+        a.VEdY = 2.0e4;
+        const auto s = VerificaTaglioAcciaioColonna(a);
+        EXPECT_NEAR(s.Y.CotTheta, 2.5, 1e-9);
+        EXPECT_NEAR(s.Y.VRd / 100.0, c.VRd, 2e-3);
+    }
 }
