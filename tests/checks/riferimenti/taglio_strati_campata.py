@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Reference figures of the span shear check with the tension bars in layers
-(test_campata_ca.cpp, CampataCA.TaglioConBarreTeseInPiuStrati). Plain Python.
+(test_campata_ca.cpp, CampataCA.TaglioConBarreTeseInPiuStrati, and
+test_campate_esercizio.cpp, CampateEsercizio.BarreInStratiAlBaricentro). Plain Python.
 
 Section 30 x 50 cm, clear cover 3 cm, stirrups D8 with two legs, D20 bars
 (first layer's axes 3 + 0.8 + 1.0 = 4.8 cm from the faces), C25/30, B450C,
@@ -24,7 +25,7 @@ _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), 
 from riferimento import atteso  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
-TEST_CPP = ("tests/checks/test_campata_ca.cpp",)
+TEST_CPP = ("tests/checks/test_campata_ca.cpp", "tests/checks/test_campate_esercizio.cpp")
 
 import math
 
@@ -89,3 +90,28 @@ for (nome, n, s) in casi:
 # At 150 mm the stirrups govern (VRd,max above VRsd: the strut at cot 2.5
 # carries 298.09 kN with one layer, 289.29 and 279.24 kN with the layers); at
 # 60 mm the two meet.
+
+# Service stresses (NTC 2018 4.1.2.2.5, n = 15, concrete in tension
+# neglected) of the same 30 x 50 section, 9 D20 bottom (6 + 3) and 2 D20 on
+# top, M = 150 kNm sagging: the bottom bars at their centroid for the cracked
+# section, the steel's stress at the outer layer; one depth of all nine at the
+# first layer as the old figures.
+n = 15.0
+A20 = math.pi * 2.0 ** 2 / 4       # cm^2
+As, As2 = 9 * A20, 2 * A20
+M = 1.5e6                          # daN cm
+
+
+def tensioni(d, d_esterno):
+    p, q = n * (As + As2), n * (As * d + As2 * a1)
+    x = (-p + math.sqrt(p * p + 2 * B * q)) / B
+    I = B * x ** 3 / 3 + n * As2 * (x - a1) ** 2 + n * As * (d - x) ** 2
+    return x, I, M * x / I, n * M * (d_esterno - x) / I
+
+
+x, I, sc, ss = tensioni(H - baricentro(9), H - a1)
+x0, I0, sc0, ss0 = tensioni(H - a1, H - a1)
+print(f"service, layers: x = {x:.4f} cm, Icr = {I:.1f} cm^4, sigma_c = {sc:.3f}, sigma_s (outer) = {ss:.2f} daN/cm2;"
+      f" one depth: x = {x0:.4f}, sigma_c = {sc0:.3f}, sigma_s = {ss0:.2f}")
+atteso("sigma_c layered, daN/cm2", sc, 99.394, 5e-3)
+atteso("sigma_s outer layer, daN/cm2", ss, 1526.69, 5e-2)
