@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "checks/existing/UTaglioEsistenti.h"
+#include "checks/members/UDuttilitaCampataCA.h"
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/strengthening/UPilastriRinforzati.h"
 
@@ -549,4 +550,32 @@ TEST(CampataCA, RinforziATaglioConLAltezzaUtileDegliStrati)
         EXPECT_NEAR(s.Y.CotTheta, 2.5, 1e-9);
         EXPECT_NEAR(s.Y.VRd / 100.0, c.VRd, 2e-3);
     }
+}
+
+// The critical zone's detailing with the tension bars in layers (NTC 2018
+// 7.4.6.2.1, class B): 30 x 50 cm, first layer's axes 4.8 cm, 9 D20 bottom
+// (d 43.8667 cm), 2 D20 top (d 45.2 cm), D8 two legs; spacing at most d/4 =
+// 109.667 mm (113 with the first layer's d), rho = As/(b d) = 0.0214851
+// against rho' + 3.5/fyk = 0.0125522 (riferimenti/taglio_strati_campata.py).
+TEST(CampataCA, DuttilitaConBarreTeseInPiuStrati)
+{
+    TDuttilitaCampataCA d;
+    d.B = 30, d.H = 50, d.Copriferro = 4.8f;
+    d.fcd = 0.85f * 250 / 1.5f, d.fyd = 4500 / 1.15f, d.fyk = 4500;
+    d.AsInf = float(9 * std::numbers::pi * 2.0 * 2.0 / 4), d.AsSup = float(2 * std::numbers::pi * 2.0 * 2.0 / 4);
+    d.dInf = 43.8667f, d.dSup = 45.2f, d.dZona = 43.8667f;
+    d.DiamLongMin = 20, d.DiamStaffe = 8, d.Bracci = 2, d.Passo = 100;
+    d.ClasseDuttilita = 2;
+    d.q0 = {3.9f, 3.9f};
+    d.T1 = {0.45f, 0.6f};
+    d.TC = 0.5f;
+    const auto e = VerificaDuttilitaCampataCA(d);
+    EXPECT_NEAR(e.PassoMax, 109.667, 1e-3);
+    EXPECT_NEAR(e.Rho, 0.0214851, 1e-6);
+    EXPECT_NEAR(e.RhoMax, 0.0125522, 1e-6);
+    EXPECT_TRUE(e.PassoOk);
+    EXPECT_FALSE(e.RhoOk);
+    // No depths given: the first layer's, as before.
+    d.dInf = d.dSup = d.dZona = 0;
+    EXPECT_NEAR(VerificaDuttilitaCampataCA(d).PassoMax, 113.0, 1e-3);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Reference figures of the span shear check with the tension bars in layers
 (test_campata_ca.cpp, CampataCA.TaglioConBarreTeseInPiuStrati, and
-test_campate_esercizio.cpp, CampateEsercizio.BarreInStratiAlBaricentro). Plain Python.
+test_campate_esercizio.cpp, CampateEsercizio.BarreInStratiAlBaricentro;
+CampataCA.DuttilitaConBarreTeseInPiuStrati). Plain Python.
 
 Section 30 x 50 cm, clear cover 3 cm, stirrups D8 with two legs, D20 bars
 (first layer's axes 3 + 0.8 + 1.0 = 4.8 cm from the faces), C25/30, B450C,
@@ -115,3 +116,17 @@ print(f"service, layers: x = {x:.4f} cm, Icr = {I:.1f} cm^4, sigma_c = {sc:.3f},
       f" one depth: x = {x0:.4f}, sigma_c = {sc0:.3f}, sigma_s = {ss0:.2f}")
 atteso("sigma_c layered, daN/cm2", sc, 99.394, 5e-3)
 atteso("sigma_s outer layer, daN/cm2", ss, 1526.69, 5e-2)
+
+# The critical zone's detailing (NTC 2018 7.4.6.2.1, class B) with the nine
+# bottom bars in tension: s <= min(d/4, 225 mm, 8 phi_L, 24 phi_w, 0.8 d,
+# 333 mm, 1.5 b mm^2/m of stirrups) and rho <= rho' + 3.5/fyk, both ratios
+# over b d of the face in tension (d 43.8667 cm, 45.2 cm for the top face).
+d_inf, d_sup = H - baricentro(9), H - a1
+Asw_cm = Asw / 100
+s_max = min(10 * d_inf / 4, 225.0, 8 * 20.0, 24 * 8.0, 0.8 * 10 * d_inf, 1000 / 3, Asw * 1000 / (1.5 * 10 * B))
+atteso("s max, mm", s_max, 109.667, 5e-3)
+rho, rho_c = As / (B * d_inf), As2 / (B * d_inf)
+atteso("rho bottom", rho, 0.0214851, 5e-7)
+atteso("rho max bottom", rho_c + 3.5 / fyk, 0.0125522, 5e-7)
+print(f"detailing: s max {s_max:.3f} mm (first layer's d: {10 * d_sup / 4:.3f}), rho {rho:.7f}"
+      f" (first layer's d: {As / (B * d_sup):.7f}), rho max {rho_c + 3.5 / fyk:.7f}")
