@@ -7,8 +7,12 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
+#include "checks/existing/UTaglioEsistenti.h"
+#include "checks/members/UDuttilitaCampataCA.h"
 #include "checks/members/UVerificaCampataCA.h"
+#include "checks/strengthening/UPilastriRinforzati.h"
 
 using namespace checks;
 using checkdata::TCampata;
@@ -410,4 +414,168 @@ TEST(CampataCA, BarreInPiuStratiAlleLoroAltezze)
         if (c.n == 9)
             EXPECT_LT(out.Sezioni[1].MRd, 0.98 * 398.756 * 1e4);
     }
+}
+
+// The shear takes its effective depth to the centroid of the bars in
+// tension, laid in layers as the bending check lays them: 30 x 50 cm,
+// clear cover 3 cm, stirrups D8 with two legs (the first layer's axes
+// 4.8 cm from the faces), D20 bars, V = 200 kN in every zone, the moment's
+// sign putting one face in tension. References:
+// riferimenti/taglio_strati_campata.py (NTC 2018 4.1.2.3.5.2). Nine bars
+// (6 + 3) give d = 43.8667 cm, fourteen (6 + 6 + 2) 42.3429 cm; the first
+// layer's 45.2 cm overstated VRd by 3.04 % and 6.75 %. A face of one layer
+// keeps d = H - Copriferro, and the layered face in compression is not the
+// one the depth is measured to.
+TEST(CampataCA, TaglioConBarreTeseInPiuStrati)
+{
+    auto campata = [](int nInf, int nSup, float passo, std::vector<float> momenti) {
+        TDatiCampataCA in;
+        in.Materiali.fcd = 0.85 * 250 / 1.5;
+        in.Materiali.fyd = 4500 / 1.15;
+        in.B = 30, in.H = 50, in.Copriferro = 4.8f;
+        in.Luce = 600;
+        for (int i = 0; i < 3; ++i) {
+            in.Ascisse.push_back(300.0f * float(i));
+            checkdata::TListaCarichiSezione l;
+            for (float m : momenti)
+                l.push_back({0, m, 0, 0, 2.0e4f, 0, 0, 0});
+            in.Carichi.push_back(l);
+        }
+        in.Inferiori = {nInf, 20};
+        in.Superiori = {nSup, 20};
+        in.DiamStaffe = 8;
+        in.Bracci = 2;
+        in.PassiStaffe = {passo, passo, passo};
+        return in;
+    };
+    const float piu = 2.0e6f, meno = -2.0e6f; // daN·cm
+    const struct {
+        const char* nome;
+        int nInf, nSup;
+        float passo;
+        std::vector<float> momenti;
+        double d, cot, VRd; // cm, -, kN
+    } casi[] = {
+        {"6 D20 tesi, uno strato", 6, 2, 150, {piu}, 45.2, 2.5, 266.713},
+        {"9 D20 tesi, 6 + 3", 9, 2, 150, {piu}, 43.8667, 2.5, 258.845},
+        {"14 D20 tesi, 6 + 6 + 2", 14, 2, 150, {piu}, 42.3429, 2.5, 249.854},
+        {"9 D20 superiori tesi", 2, 9, 150, {meno}, 43.8667, 2.5, 258.845},
+        {"9 D20 superiori compressi", 2, 9, 150, {piu}, 45.2, 2.5, 266.713},
+        {"9 D20 superiori, momenti dei due segni", 2, 9, 150, {piu, meno}, 43.8667, 2.5, 258.845},
+        {"9 D20 tesi, staffe a 60 mm", 9, 2, 60, {piu}, 43.8667, 1.49704, 387.501},
+        {"6 D20 tesi, staffe a 60 mm", 6, 2, 60, {piu}, 45.2, 1.49704, 399.280},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto in = campata(c.nInf, c.nSup, c.passo, c.momenti);
+        auto cam = std::make_unique<TCampata>();
+        TEsitoCampataCA out;
+        VerificaCampataCA(in, *cam, out);
+        ASSERT_EQ(out.EsitoSezione, 0) << out.Messaggio;
+        const auto t = cam->Mat_CA.Taglio(0);
+        for (int zi = 0; zi < 3; ++zi) {
+            SCOPED_TRACE(zi);
+            const auto& z = out.Zone[static_cast<std::size_t>(zi)];
+            EXPECT_NEAR(z.d, c.d, 1e-4);
+            EXPECT_NEAR(z.CotTeta, c.cot, 1e-4);
+            EXPECT_NEAR(z.VRd / 100.0, c.VRd, 2e-3);            // daN -> kN
+            EXPECT_NEAR(z.CoeffTaglio, c.VRd / 200.0, 1e-5);
+            EXPECT_NEAR(Zona(t, zi, 28) / 1000.0, c.VRd, 2e-3); // the record's VRd, N
+        }
+        if (c.d == 45.2) {
+            // One layer in tension: the depth to the first layer, as it ever was.
+            EXPECT_EQ(out.Zone[0].d, in.H - in.Copriferro);
+        }
+    }
+    // A face of one layer: the shear block does not hang on how many bars
+    // the layer holds (the depth is the first layer's, byte for byte).
+    auto blocco = [&](int nInf) {
+        auto cam = std::make_unique<TCampata>();
+        TEsitoCampataCA out;
+        VerificaCampataCA(campata(nInf, 2, 150, {piu}), *cam, out);
+        const auto t = cam->Mat_CA.Taglio(0);
+        return std::vector<uint8_t>(t.data(), t.data() + TCampataTaglioSLU::Dimensione);
+    };
+    EXPECT_EQ(blocco(6), blocco(2));
+    EXPECT_NE(blocco(9), blocco(6));
+}
+
+// The least distance of a face's bars from it: the first layer's axes for
+// one layer, the centroid of the layers beyond (the bending check's own
+// layout, riferimenti/taglio_strati_campata.py).
+TEST(CampataCA, DistanzaBaricentroBarreDellaFaccia)
+{
+    TDatiCampataCA in;
+    in.B = 30, in.H = 50, in.Copriferro = 4.8f;
+    EXPECT_EQ(DistanzaBarreFacciaCampataCA(in, 6, 20, true), double(in.Copriferro));
+    EXPECT_EQ(DistanzaBarreFacciaCampataCA(in, 0, 20, false), double(in.Copriferro));
+    EXPECT_NEAR(DistanzaBarreFacciaCampataCA(in, 9, 20, true), 50 - 43.8667, 1e-4);
+    EXPECT_NEAR(DistanzaBarreFacciaCampataCA(in, 14, 20, false), 50 - 42.3429, 1e-4);
+}
+
+// The strengthened span's shear routines (FRP strips, steel straps) take
+// the zone's effective depth along h when the bars in tension are layered:
+// with no strip and no strap the stirrups and strut of the plain check,
+// 30 x 50 cm, D8/150 mm two legs, fcd 14.17, fyw 391.3 MPa, V 200 kN,
+// d 43.8667 cm (9 D20 as 6 + 3): VRd 258.845 kN at cot 2.5; no depth given,
+// h - c = 45.2 cm: 266.713 kN (riferimenti/taglio_strati_campata.py).
+TEST(CampataCA, RinforziATaglioConLAltezzaUtileDegliStrati)
+{
+    const struct {
+        double dY, VRd; // cm, kN
+    } casi[] = {{43.8667, 258.845}, {0, 266.713}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.dY);
+        TTaglioFRPIn f;
+        f.Frp.Schema = 1;
+        f.b = 30, f.h = 50, f.c = 4.8, f.dY = c.dY;
+        f.fck = 250, f.fctm = 25.6, f.fcd = 0.85 * 250 / 1.5;
+        f.DiamStaffe = 8, f.PassoStaffe = 15, f.fyw = 4500 / 1.15;
+        f.BracciY = f.BracciZ = 2;
+        f.VEdY = 2.0e4;
+        const auto o = CalcolaTaglioRinforzoFRP(f);
+        EXPECT_NEAR(o.Y.CotTheta, 2.5, 1e-9);
+        EXPECT_NEAR(o.Y.VRd / 100.0, c.VRd, 2e-3);
+        // The other direction keeps b - c.
+        TTaglioFRPIn g = f;
+        g.dY = 0;
+        EXPECT_DOUBLE_EQ(o.Z.Vmax, CalcolaTaglioRinforzoFRP(g).Z.Vmax);
+
+        TTaglioAcciaioColonnaIn a;
+        a.b = 30, a.h = 50, a.c = 4.8, a.dY = c.dY;
+        a.fcd = f.fcd;
+        a.DiamStaffe = 8, a.PassoStaffe = 15, a.fyw = f.fyw;
+        a.VEdY = 2.0e4;
+        const auto s = VerificaTaglioAcciaioColonna(a);
+        EXPECT_NEAR(s.Y.CotTheta, 2.5, 1e-9);
+        EXPECT_NEAR(s.Y.VRd / 100.0, c.VRd, 2e-3);
+    }
+}
+
+// The critical zone's detailing with the tension bars in layers (NTC 2018
+// 7.4.6.2.1, class B): 30 x 50 cm, first layer's axes 4.8 cm, 9 D20 bottom
+// (d 43.8667 cm), 2 D20 top (d 45.2 cm), D8 two legs; spacing at most d/4 =
+// 109.667 mm (113 with the first layer's d), rho = As/(b d) = 0.0214851
+// against rho' + 3.5/fyk = 0.0125522 (riferimenti/taglio_strati_campata.py).
+TEST(CampataCA, DuttilitaConBarreTeseInPiuStrati)
+{
+    TDuttilitaCampataCA d;
+    d.B = 30, d.H = 50, d.Copriferro = 4.8f;
+    d.fcd = 0.85f * 250 / 1.5f, d.fyd = 4500 / 1.15f, d.fyk = 4500;
+    d.AsInf = float(9 * std::numbers::pi * 2.0 * 2.0 / 4), d.AsSup = float(2 * std::numbers::pi * 2.0 * 2.0 / 4);
+    d.dInf = 43.8667f, d.dSup = 45.2f, d.dZona = 43.8667f;
+    d.DiamLongMin = 20, d.DiamStaffe = 8, d.Bracci = 2, d.Passo = 100;
+    d.ClasseDuttilita = 2;
+    d.q0 = {3.9f, 3.9f};
+    d.T1 = {0.45f, 0.6f};
+    d.TC = 0.5f;
+    const auto e = VerificaDuttilitaCampataCA(d);
+    EXPECT_NEAR(e.PassoMax, 109.667, 1e-3);
+    EXPECT_NEAR(e.Rho, 0.0214851, 1e-6);
+    EXPECT_NEAR(e.RhoMax, 0.0125522, 1e-6);
+    EXPECT_TRUE(e.PassoOk);
+    EXPECT_FALSE(e.RhoOk);
+    // No depths given: the first layer's, as before.
+    d.dInf = d.dSup = d.dZona = 0;
+    EXPECT_NEAR(VerificaDuttilitaCampataCA(d).PassoMax, 113.0, 1e-3);
 }

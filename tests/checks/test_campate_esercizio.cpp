@@ -402,3 +402,38 @@ TEST(CampateEsercizio, TraveAccoppiamentoDelModelloNelVerificatore)
     EXPECT_EQ(ok, c->Mat_CA.EsitoVerifiche(false, true));
     EXPECT_EQ(t.EsitoVerifiche(), t.Get<int32_t>(A::VerDatiOut + 16) == 0 && t.Get<int32_t>(A::VerDatiOut + 20) == 0);
 }
+
+// A face laid in layers works at its bars' centroid, its outer layer the
+// most stressed: 30 x 50 cm, first layer's axes 4.8 cm from the faces,
+// 9 D20 bottom (6 + 3, the second layer 4 cm further in), 2 D20 top,
+// M = 150 kNm, n = 15 (riferimenti/taglio_strati_campata.py, NTC 2018
+// 4.1.2.2.5): sigma_c 99.394, sigma_s 1526.69 daN/cm² (the nine bars at
+// the first layer's depth gave 94.53 and 1392.47, 5 % and 9 % low).
+TEST(CampateEsercizio, BarreInStratiAlBaricentro)
+{
+    auto c = std::make_unique<TCampata>();
+    TDatiEsercizioCampataCA in;
+    in.Copriferro = 4.8f;
+    in.fctm = float(fctmCE), in.Ecm = float(EcmCE), in.Es = float(EsCE);
+    in.DiamInf = in.DiamSup = 20;
+    for (std::size_t k = 0; k < 3; ++k) {
+        in.Carichi[k].clear();
+        in.Tensioni[k] = true;
+    }
+    for (int i = 0; i < 3; ++i) {
+        in.Ascisse.push_back(300.0f * float(i));
+        in.NInf.push_back(9);
+        in.NSup.push_back(2);
+        for (std::size_t k = 0; k < 3; ++k)
+            in.Carichi[k].push_back({{0, 1.5e6f, 0, 0, 0, 0, 0, 0}});
+    }
+    in.Posizioni = {0, 1, 2};
+    TEsitoEsercizioCampataCA out;
+    VerificaEsercizioCampataCA(in, *c, out);
+    const auto r = c->Mat_CA.SleB().Comb(0);
+    for (std::size_t j = 0; j < 3; ++j) {
+        const std::size_t e = TCampataSLErfq::Tensioni + 40 * j;
+        EXPECT_NEAR(r.Get<float>(e + 24), 99.394, 0.01);
+        EXPECT_NEAR(r.Get<float>(e + 20), 1526.69, 0.1);
+    }
+}

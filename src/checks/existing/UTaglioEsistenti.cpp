@@ -200,18 +200,25 @@ struct TDirezioneFRPEs {
     bool Y = true;
 };
 
+// The direction's effective depth (cm): the given one along h, else the
+// side less the cover.
+double UtileFRPEs(const TTaglioFRPIn& in, const TDirezioneFRPEs& d)
+{
+    return d.Y && in.dY > 0 ? in.dY : d.hd - in.c;
+}
+
 double TaglioStaffeFRPEs(const TTaglioFRPIn& in, const TDirezioneFRPEs& d, double cot)
 {
     if (!(in.PassoStaffe > 0))
         return 0;
     const double Asw = d.Bracci * std::numbers::pi * in.DiamStaffe * in.DiamStaffe / 4; // mm²
-    const double zs = 0.9 * (d.hd - in.c) * 10;                                           // mm
+    const double zs = 0.9 * UtileFRPEs(in, d) * 10;                                       // mm
     return zs * Asw / (10 * in.PassoStaffe) * 0.1 * in.fyw * cot / 10;                   // N → daN
 }
 
 double TaglioPuntoneFRPEs(const TTaglioFRPIn& in, const TDirezioneFRPEs& d, double alfaC, double cot)
 {
-    const double zs = 0.9 * (d.hd - in.c) * 10;
+    const double zs = 0.9 * UtileFRPEs(in, d) * 10;
     return d.bw * 10 * zs * alfaC * 0.5 * 0.1 * in.fcd * cot / (1 + cot * cot) / 10; // N → daN
 }
 
@@ -220,7 +227,10 @@ double TaglioStrisceFRPEs(const TTaglioFRPIn& in, const TTaglioFRPOut& o, const 
     const bool chiusa = in.Frp.Schema == 3;
     if (!d.Y && !chiusa)
         return 0; // strips on the sides and U-strips work along the depth only
-    const TContributoFRP c = ContributoTaglioFRP(in.Frp, chiusa, in.h, in.b, in.c, o.led, o.ffdd, cot, cot);
+    // Each direction takes its own share: along h the strips' lever arm is
+    // 0.9 d of the given depth.
+    const double cop = d.Y && in.dY > 0 ? in.h - in.dY : in.c;
+    const TContributoFRP c = ContributoTaglioFRP(in.Frp, chiusa, in.h, in.b, cop, o.led, o.ffdd, cot, cot);
     return d.Y ? c.VRdfY : c.VRdfZ;
 }
 

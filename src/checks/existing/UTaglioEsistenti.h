@@ -124,6 +124,10 @@ TContributoFRP ContributoTaglioFRP(const TStrisceFRP& f, bool dueDirezioni, doub
 struct TTaglioFRPIn {
     TStrisceFRP Frp;
     double b = 0, h = 0, c = 0;
+    // The effective depth along h (cm) when the bars in tension lie deeper
+    // in than `c` (a beam's layered face): the stirrups', the strut's and
+    // the strips' lever arm 0.9 d of that direction. 0: h − c.
+    double dY = 0;
     double fck = 0, fctm = 0, GammaC = 1.5, fcd = 0; // daN/cm²
     double N = 0;                                   // daN, compression negative
     double DiamStaffe = 0, PassoStaffe = 0, fyw = 0; // mm, cm, daN/cm²

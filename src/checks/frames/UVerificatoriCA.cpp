@@ -1857,6 +1857,10 @@ bool SalvaDuttilitaCampataCA(checkdata::TCampata& c, TRisorseVerifica& r, const 
         const auto& z = e == 1 && out.Zone[2].Passo > 0 ? out.Zone[2] : out.Zone[0];
         d.AsInf = sz.NInf * aInf;
         d.AsSup = sz.NSup * aSup;
+        // Layered bars: the depths to their centroids, and the zone's.
+        d.dInf = static_cast<float>(in.H - DistanzaBarreFacciaCampataCA(in, sz.NInf, dInf, true));
+        d.dSup = static_cast<float>(in.H - DistanzaBarreFacciaCampataCA(in, sz.NSup, dSup, false));
+        d.dZona = z.d;
         d.DiamStaffe = z.Diam;
         d.Passo = z.Passo;
         float n = 0;
@@ -2146,7 +2150,13 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     if (staffeDate && slv) {
         SegnaStaffeDateCampataCA(c, staffeDate->LunghezzeDate);
         TDettagliStaffeCA dt;
-        dt.d = 10.0 * (in.H - in.Copriferro);
+        // The shortest of the zones' effective depths (layered bars in
+        // tension bring it in from the first layer's).
+        float dMin = in.H - in.Copriferro;
+        for (const auto& z : out.Zone)
+            if (z.d > 0 && z.Fine > z.Inizio)
+                dMin = std::min(dMin, z.d);
+        dt.d = 10.0 * dMin;
         dt.b = 10.0 * in.B;
         dt.ClasseDuttilita = in.ClasseDuttilita;
         const float dInf = in.Inferiori.Numero > 0 ? in.Inferiori.Diametro : out.DiamInf;

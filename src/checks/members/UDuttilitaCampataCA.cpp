@@ -64,7 +64,8 @@ TEsitoDuttilitaCampataCA VerificaDuttilitaCampataCA(const TDuttilitaCampataCA& d
 
     // Stirrup spacing of the critical zone.
     TDettagliStaffeCA dt;
-    dt.d = 10.0 * (d.H - d.Copriferro);
+    const float dPrimo = d.H - d.Copriferro;
+    dt.d = 10.0 * (d.dZona > 0 ? d.dZona : dPrimo);
     dt.b = 10.0 * d.B;
     dt.DiamLongMin = d.DiamLongMin;
     dt.ClasseDuttilita = d.ClasseDuttilita;
@@ -75,12 +76,14 @@ TEsitoDuttilitaCampataCA VerificaDuttilitaCampataCA(const TDuttilitaCampataCA& d
     e.PassoMax = static_cast<float>(PassoMassimoStaffeCampataCA(dt, st, true));
     e.PassoOk = e.Passo <= e.PassoMax + 1e-3f;
 
-    // Tension steel of either face against its limit.
-    const double bd = double(d.B) * (d.H - d.Copriferro);
-    const double rhoInf = d.AsInf / bd, rhoSup = d.AsSup / bd;
+    // Tension steel of either face against its limit, both ratios over the
+    // depth of the face in tension.
+    const double bdInf = double(d.B) * (d.dInf > 0 ? d.dInf : dPrimo);
+    const double bdSup = double(d.B) * (d.dSup > 0 ? d.dSup : dPrimo);
     const double margine = d.Eurocodice ? 0.0018 * d.fcd / (e.MuPhi * e.EpsSyd * d.fyd) : 3.5 / (d.fyk / 10.0);
     double scarto = 1e30;
-    for (const auto& [rho, rhoComp] : {std::pair{rhoSup, rhoInf}, std::pair{rhoInf, rhoSup}}) {
+    for (const auto& [rho, rhoComp] :
+         {std::pair{d.AsSup / bdSup, d.AsInf / bdSup}, std::pair{d.AsInf / bdInf, d.AsSup / bdInf}}) {
         const double lim = rhoComp + margine;
         if (lim - rho < scarto) {
             scarto = lim - rho;

@@ -32,6 +32,11 @@ struct TDuttilitaCampataCA {
     float fcd = 0, fyd = 0, fywd = 0, fyk = 0, Es = 2.0e6f;
     float NEd = 0;                  // largest compression of the end sections (daN)
     float AsInf = 0, AsSup = 0;     // bottom and top steel of the end section (cm²)
+    // The effective depth (cm) of the section with its bottom and with its
+    // top face in tension, to the centroid of that face's bars (shorter
+    // than H − Copriferro when they lie in layers), and the end zone's own,
+    // which its shear took, for the spacing d/4. 0: H − Copriferro.
+    float dInf = 0, dSup = 0, dZona = 0;
     float DiamLongMin = 0;          // thinnest longitudinal bar, mm
     float DiamStaffe = 0;           // mm
     int Bracci = 2;                 // stirrup legs across the width

@@ -40,6 +40,32 @@ constexpr uint8_t CodiceArmaturaMinimaCampataCA = 1;
 
 uint8_t IndiceStatoLimiteCampataCA(int statoLimite) { return statoLimite == 0 ? 0 : statoLimite == 8 ? 1 : 2; }
 
+// The bars a layer of the face holds, axis to axis `passo` (cm) apart
+// across the web inside `Copriferro` from its sides: the least clear
+// spacing is the diameter and 20 mm (EN 1992-1-1 8.2), the rule the beam
+// line lays its bars by.
+float PassoStratiTraveCA(double diam) { return static_cast<float>(diam + std::max(diam, 20.0)) / 10.0f; }
+int PostiStratoTraveCA(const TDatiCampataCA& in, double diam)
+{
+    const float x0 = -in.B / 2 + in.Copriferro, x1 = in.B / 2 - in.Copriferro;
+    const float passo = PassoStratiTraveCA(diam);
+    if (!(passo > 0) || !(x1 > x0))
+        return 1048576;
+    return std::max(1, static_cast<int>(std::floor((x1 - x0) / passo + 1e-4f)) + 1);
+}
+
+// The web's share of a face's bars: on a flanged face, those the web's
+// one layer cannot hold lie out in the flange at the first layer's depth,
+// as the design lays them; elsewhere all of them.
+int FerriAnimaFacciaTraveCA(const TDatiCampataCA& in, int n, double diam, bool facciaAla)
+{
+    const bool ala = in.BAla > in.B && in.HAla > 0 && in.HAla < in.H;
+    const auto dn = static_cast<uint8_t>(std::clamp(std::lround(diam), 0L, 255L));
+    if (ala && facciaAla && FerroEntroAlaTrave(in.HAla, in.Copriferro, dn))
+        return std::min(n, FerriStratoAnimaTrave(in.B, in.Copriferro, dn));
+    return n;
+}
+
 // The rectangle about its centroid with `n` bars of one diameter on each
 // face, the first layer's axes `Copriferro` from the faces, evenly across
 // the width. The bars a layer cannot hold at the least clear spacing (the
@@ -74,20 +100,15 @@ quarnet::TSezioneNew SezioneTraveCA(const TDatiCampataCA& in, int nInf, double d
         const auto dn = static_cast<uint8_t>(std::clamp(std::lround(diam), 0L, 255L));
         // The bars beyond what the web holds lie out in the flange, as the
         // design lays them.
-        if (ala && facciaAla && FerroEntroAlaTrave(in.HAla, in.Copriferro, dn)) {
-            const int inAnima = FerriStratoAnimaTrave(in.B, in.Copriferro, dn);
-            if (n > inAnima) {
-                for (float x : AscisseFerriAlaTrave(in.B, in.BAla, in.AlaUnilatera, in.Copriferro, n - inAnima))
-                    s.Ferri.push_back({x, y, dn, float(diam)});
-                n = inAnima;
-            }
+        if (const int inAnima = FerriAnimaFacciaTraveCA(in, n, diam, facciaAla); inAnima < n) {
+            for (float x : AscisseFerriAlaTrave(in.B, in.BAla, in.AlaUnilatera, in.Copriferro, n - inAnima))
+                s.Ferri.push_back({x, y, dn, float(diam)});
+            n = inAnima;
         }
         const float x0 = -b + in.Copriferro, x1 = b - in.Copriferro;
         // Axis to axis of two bars of a layer and of two layers, cm.
-        const float passo = static_cast<float>(diam + std::max(diam, 20.0)) / 10.0f;
-        int posti = n;
-        if (strati && passo > 0 && x1 > x0)
-            posti = std::max(1, static_cast<int>(std::floor((x1 - x0) / passo + 1e-4f)) + 1);
+        const float passo = PassoStratiTraveCA(diam);
+        const int posti = strati ? PostiStratoTraveCA(in, diam) : n;
         const float verso = y < 0 ? 1.0f : -1.0f;
         for (int k = 0; n > 0; ++k) {
             const int m = std::min(n, posti);
@@ -190,7 +211,11 @@ TFlessioneCampataCA FlessioneFrpCampataCA(const TDatiCampataCA& in, std::size_t 
     const double aInf = nInf * AreaBarraCampataCA(diamInf), aSup = nSup * AreaBarraCampataCA(diamSup);
     f.As1 = inferiore ? aInf : aSup;
     f.As2 = inferiore ? aSup : aInf;
-    f.d = in.H - in.Copriferro, f.d2 = in.Copriferro;
+    // Each face's bars at their centroid, as the plain section lays them.
+    const double aTesa = DistanzaBarreFacciaCampataCA(in, inferiore ? nInf : nSup, inferiore ? diamInf : diamSup, inferiore);
+    const double aCompressa =
+        DistanzaBarreFacciaCampataCA(in, inferiore ? nSup : nInf, inferiore ? diamSup : diamInf, !inferiore);
+    f.d = static_cast<float>(in.H - aTesa), f.d2 = static_cast<float>(aCompressa);
     f.fcd = in.Materiali.fcd, f.fyd = in.Materiali.fyd, f.Es = in.Materiali.Es;
     f.EpsC2 = in.Materiali.eps_c2, f.EpsCu = in.Materiali.eps_cu;
     f.Af = af, f.Ef = v.Ef, f.EpsFd = v.EpsFd;
@@ -324,7 +349,9 @@ TSezioneTaglioCiclicoCA SezioneCiclicaZonaCampataCA(const TDatiCampataCA& in, co
         return nInf * AreaBarraCampataCA(dInf) + nSup * AreaBarraCampataCA(dSup);
     };
     TSezioneTaglioCiclicoCA sc;
-    sc.bw = in.B, sc.h = in.H, sc.d = in.H - in.Copriferro;
+    // The zone's effective depth, as its design shear's.
+    const float dz = out.Zone[static_cast<std::size_t>(zi)].d;
+    sc.bw = in.B, sc.h = in.H, sc.d = dz > 0 ? dz : in.H - in.Copriferro;
     sc.Ac = double(in.B) * in.H;
     sc.Bracci = std::max(in.Bracci, 1);
     sc.As = nZone == 3 && zi == 0 ? barre(false) : nZone == 3 && zi == 2 ? barre(true) : std::max(barre(false), barre(true));
@@ -401,6 +428,46 @@ void TaglioSismicoCampataCA(const TDatiCampataCA& in, const std::vector<float>& 
     }
     out.TaglioSismicoEseguito = true;
     out.TaglioSismicoSldEseguito = sld;
+}
+
+// The bars' axis distance (cm) from its face the effective depth of zone
+// z is measured to: the centroid of the bars of the face each combination
+// of the zone's sections puts in tension (sagging the bottom face, hogging
+// the top one, both where the moment vanishes), the farthest of them. The
+// zone's shear is its largest over those sections and combinations, so
+// the shortest depth any of them has is the one that carries it safely;
+// one layer everywhere gives `Copriferro`, the depth to the first layer.
+// The bars: those the bending check left section by section, else those
+// given.
+double DistanzaBarreZonaCampataCA(const TDatiCampataCA& in, const TEsitoCampataCA& out,
+                                  const std::vector<float>& ascisse, const checkdata::TCARICHIELEMENTO& carichi,
+                                  const TZonaCampataCA& z, float tol)
+{
+    const double diamInf = out.DiamInf > 0 ? out.DiamInf : in.Inferiori.Diametro;
+    const double diamSup = out.DiamSup > 0 ? out.DiamSup : in.Superiori.Diametro;
+    const std::size_t nSez = carichi.size();
+    double a = in.Copriferro;
+    for (std::size_t k = 0; k < nSez && k < ascisse.size(); ++k) {
+        if (ascisse[k] < z.Inizio - tol || ascisse[k] > z.Fine + tol)
+            continue;
+        int nInf = in.Inferiori.Numero, nSup = in.Superiori.Numero;
+        if (out.Sezioni.size() == nSez)
+            nInf = out.Sezioni[k].NInf, nSup = out.Sezioni[k].NSup;
+        else if (in.FerriSezioni.size() == nSez)
+            nInf = in.FerriSezioni[k][0], nSup = in.FerriSezioni[k][1];
+        bool inf = false, sup = false;
+        for (const auto& cs : carichi[k]) {
+            if (std::fabs(cs.M1) < 1.0f)
+                inf = sup = true;
+            else
+                (cs.M1 > 0 ? inf : sup) = true;
+        }
+        if (inf)
+            a = std::max(a, DistanzaBarreFacciaCampataCA(in, nInf, diamInf, true));
+        if (sup)
+            a = std::max(a, DistanzaBarreFacciaCampataCA(in, nSup, diamSup, false));
+    }
+    return a;
 }
 
 void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampata& cam, TEsitoCampataCA& out)
@@ -504,8 +571,21 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
     double sTors = RapportoDomandaNulla, tMax = 0, trdMin = 0;
     float diaMax = 0;
     const float tol = 1e-3f * std::max(in.Luce, 1.0f);
+    // Each zone's effective depth: to the centroid of the bars in tension
+    // there (a layered face's is shorter than the first layer's), for its
+    // truss, its strut and its spacing limits.
+    std::array<double, 3> asseZona{in.Copriferro, in.Copriferro, in.Copriferro};
+    auto altezzaZona = [&](int zi) {
+        g.d = h - 10.0 * asseZona[static_cast<std::size_t>(zi)];
+        g.V0 = 0.9 * g.d * b * 0.5 * fcd;
+        if (!(g.d > 0))
+            throw vantor::EMovra("Sezione o materiali non validi per la verifica a taglio della trave");
+    };
     for (int zi = 0; zi < nZone; ++zi) {
         auto& z = out.Zone[static_cast<std::size_t>(zi)];
+        asseZona[static_cast<std::size_t>(zi)] = DistanzaBarreZonaCampataCA(in, out, ascisse, carichiTaglio, z, tol);
+        altezzaZona(zi);
+        z.d = static_cast<float>(in.H - asseZona[static_cast<std::size_t>(zi)]);
         z.VEd = 0, z.TEd = 0;
         for (std::size_t k = 0; k < nSez; ++k) {
             if (ascisse[k] < z.Inizio - tol || ascisse[k] > z.Fine + tol)
@@ -655,6 +735,7 @@ void VerificaTaglioCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCampa
     uint8_t codiceTaglioSld = 0, codiceTorsioneSld = 0, codiceTaglioTorsioneSld = 0;
     for (int zi = 0; zi < nZone && out.TaglioSld; ++zi) {
         auto& z = out.Zone[static_cast<std::size_t>(zi)];
+        altezzaZona(zi);
         z.VEdSld = 0, z.TEdSld = 0;
         for (std::size_t k = 0; k < nSez; ++k) {
             if (ascisse[k] < z.Inizio - tol || ascisse[k] > z.Fine + tol)
@@ -1021,6 +1102,24 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
 }
 
 } // namespace
+
+double DistanzaBarreFacciaCampataCA(const TDatiCampataCA& in, int n, double diam, bool inferiore)
+{
+    // Laid as the bending check lays them (SezioneTraveCA): the flange's
+    // share and the web's first layer at `Copriferro`, layer k k spacings in.
+    const int inAnima = FerriAnimaFacciaTraveCA(in, n, diam, inferiore == in.AlaInferiore);
+    const int posti = PostiStratoTraveCA(in, diam);
+    if (n <= 0 || inAnima <= posti)
+        return in.Copriferro;
+    double somma = 0;
+    int resto = inAnima;
+    for (int k = 0; resto > 0; ++k) {
+        const int m = std::min(resto, posti);
+        somma += static_cast<double>(m) * k;
+        resto -= m;
+    }
+    return in.Copriferro + static_cast<double>(PassoStratiTraveCA(diam)) * somma / n;
+}
 
 float LarghezzaEfficaceAla(float bw, float b1, int lati, float l0)
 {

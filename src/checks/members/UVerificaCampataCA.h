@@ -39,7 +39,7 @@ struct TFerriFacciaCA {
 struct TDatiCampataCA {
     int StatoLimite = 0;               // 0 SLU/SLV, 8 SLC, any other SLD
     float B = 30, H = 50;              // cm
-    float Copriferro = 4;              // face to the bars' axis, cm (d = H - Copriferro)
+    float Copriferro = 4;              // face to the first layer's axes, cm (d: DistanzaBarreFacciaCampataCA)
     quarnet::TMaterialiSLU Materiali;  // fcd, fyd of the bars (daN/cm²) and strains
     float fck = 250, fyk = 4500;       // daN/cm², for the minimum steel
     float fywd = 0;                    // stirrup steel (0: the bars' fyd)
@@ -137,6 +137,17 @@ struct TDatiCampataCA {
     checkdata::TCARICHIELEMENTO CarichiSld;
 };
 
+// The distance (cm) from its face of the centroid of one face's `n` bars
+// of diameter `diam` (mm), the bottom face's (`inferiore`) or the top's,
+// laid as the bending check lays them: the web's layers (as many bars a
+// layer as the least clear spacing, the diameter and 20 mm, lets across
+// the web, each further layer one bar and one spacing in, EN 1992-1-1 8.2)
+// and, on a flanged face, the flange's share at the first layer's depth.
+// A face of one layer gives `Copriferro` itself. The effective depth of
+// the face in tension is H less this distance: with layered bars shorter
+// than H - Copriferro, the depth to the first layer.
+double DistanzaBarreFacciaCampataCA(const TDatiCampataCA& in, int n, double diam, bool inferiore);
+
 // Effective width of a flange (EN 1992-1-1 5.3.2.1 (5.7)): the web bw and,
 // on each of the `lati` sides (1 or 2) with an overhang b1, beff,i =
 // 0.2 b1 + 0.1 l0, at most 0.2 l0 and b1; l0 the distance between the points
@@ -158,6 +169,10 @@ constexpr float CoeffSezioneTraliccio = 100.0f;
 struct TZonaCampataCA {
     float Inizio = 0, Fine = 0;        // cm
     float VEd = 0, TEd = 0;            // daN, daN·cm (capacity design included)
+    // The effective depth the zone's shear and torsion took (cm): to the
+    // centroid of the bars its moments put in tension, the shorter where
+    // its sections see both faces in tension.
+    float d = 0;
     float Diam = 0, Passo = 0;         // mm
     float CotTeta = 0;                 // inclination the stirrups work at
     float VRd = 0;                     // daN, at that inclination, torsion's share taken off

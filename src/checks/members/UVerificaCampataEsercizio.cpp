@@ -5,6 +5,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "checks/members/UVerificaCampataCA.h"
 #include "checks/sections/UVerificheSLU2.h"
 
 namespace checks {
@@ -22,8 +23,10 @@ double AreaBarreEsCA(int n, double diamMm) { return n * std::numbers::pi * diamM
 
 // The section seen from the face M compresses: the tensioned layer (area,
 // depth from the compressed face) and the other one.
+// With layered bars d is the depth of their centroid, dEsterno that of the
+// outer layer.
 struct TFacceEsCA {
-    double As = 0, d = 0, As2 = 0, d2 = 0, Diam = 0;
+    double As = 0, d = 0, As2 = 0, d2 = 0, Diam = 0, dEsterno = 0;
     int N = 0;
 };
 TFacceEsCA FacceEsCA(const TSezioneEsercizioCA& s, bool fibreInferioriTese)
@@ -31,8 +34,10 @@ TFacceEsCA FacceEsCA(const TSezioneEsercizioCA& s, bool fibreInferioriTese)
     TFacceEsCA f;
     if (fibreInferioriTese) {
         f.As = s.AsInf, f.d = s.H - s.AsseInf, f.As2 = s.AsSup, f.d2 = s.AsseSup, f.Diam = s.DiamInf, f.N = s.NInf;
+        f.dEsterno = s.PrimoInf > 0 ? s.H - s.PrimoInf : f.d;
     } else {
         f.As = s.AsSup, f.d = s.H - s.AsseSup, f.As2 = s.AsInf, f.d2 = s.AsseInf, f.Diam = s.DiamSup, f.N = s.NSup;
+        f.dEsterno = s.PrimoSup > 0 ? s.H - s.PrimoSup : f.d;
     }
     return f;
 }
@@ -115,7 +120,7 @@ TTensioniEsercizioCA TensioniSezioneFessurataCA(const TSezioneEsercizioCA& s, do
         if (!(t.Icr > 0))
             return t;
         t.SigmaC = m * t.x / t.Icr;
-        t.SigmaS = n * m * (f.d - t.x) / t.Icr;
+        t.SigmaS = n * m * (f.dEsterno - t.x) / t.Icr;
         return t;
     }
     // With an axial force (compression positive): stresses k (x - y) at
@@ -170,7 +175,7 @@ TTensioniEsercizioCA TensioniSezioneFessurataCA(const TSezioneEsercizioCA& s, do
     t.Icr = t.x * t.x * c.A - 2.0 * t.x * c.S + c.I + n * f.As * (f.d - t.x) * (f.d - t.x) +
             n * f.As2 * (t.x - f.d2) * (t.x - f.d2);
     t.SigmaC = std::max(0.0, k * t.x);
-    t.SigmaS = std::max(0.0, n * k * (f.d - t.x));
+    t.SigmaS = std::max(0.0, n * k * (f.dEsterno - t.x));
     return t;
 }
 
@@ -230,7 +235,7 @@ TFessureEsercizioCA AperturaFessureCampataCA(const TSezioneEsercizioCA& s, doubl
     // (7.11) with k1 = 0.8 (ribbed bars), k2 = 0.5 (bending), k3 = 3.4,
     // k4 = 0.425; bars farther apart than 5 (c + φ/2): 1.3 (h - x) (7.14).
     const double c = copriferro, phi = f.Diam / 10.0;
-    const double asse = inf ? s.AsseInf : s.AsseSup;
+    const double asse = inf ? (s.PrimoInf > 0 ? s.PrimoInf : s.AsseInf) : (s.PrimoSup > 0 ? s.PrimoSup : s.AsseSup);
     const double interasse = f.N > 1 ? (s.B - 2.0 * asse) / (f.N - 1) : s.B;
     if (interasse > 5.0 * (c + phi / 2.0))
         r.SrMax = 1.3 * (s.H - t.x);
@@ -331,6 +336,18 @@ void VerificaEsercizioCampataCA(const TDatiEsercizioCampataCA& in, checkdata::TC
         s.DiamInf = in.DiamInf, s.DiamSup = in.DiamSup;
         s.AsInf = static_cast<float>(AreaBarreEsCA(s.NInf, s.DiamInf));
         s.AsSup = static_cast<float>(AreaBarreEsCA(s.NSup, s.DiamSup));
+        // Bars in layers, as the bending check lays them: each face at its
+        // centroid, its outer layer kept for the steel's stress.
+        TDatiCampataCA g;
+        g.B = in.B, g.H = in.H, g.Copriferro = in.Copriferro;
+        g.BAla = in.BAla, g.HAla = in.HAla, g.AlaInferiore = in.AlaInferiore;
+        for (const bool inf : {true, false}) {
+            const double a = DistanzaBarreFacciaCampataCA(g, inf ? s.NInf : s.NSup, inf ? s.DiamInf : s.DiamSup, inf);
+            if (a > in.Copriferro) {
+                (inf ? s.AsseInf : s.AsseSup) = static_cast<float>(a);
+                (inf ? s.PrimoInf : s.PrimoSup) = in.Copriferro;
+            }
+        }
         return s;
     };
     bool deform = false, tensioni = false;

@@ -28,6 +28,10 @@ struct TSezioneEsercizioCA {
     float B = 30, H = 50;              // cm
     float AsInf = 0, AsSup = 0;        // cm²
     float AsseInf = 4, AsseSup = 4;    // distance of each layer's axis from its face, cm
+    // A face whose bars lie in layers: `Asse` is their centroid's distance
+    // and `Primo` the first (outer) layer's, where the steel is most
+    // stressed and the bars' spacing is measured; 0: one layer at `Asse`.
+    float PrimoInf = 0, PrimoSup = 0;
     float DiamInf = 0, DiamSup = 0;    // mm
     int NInf = 0, NSup = 0;            // bars of each face (their spacing for the crack width)
     float BAla = 0, HAla = 0;          // cm
@@ -41,7 +45,7 @@ struct TSezioneEsercizioCA {
 // depth of the neutral axis x from the compressed face (beyond the section
 // when it is all compressed, negative when all of it is in tension), second
 // moment Icr, largest concrete compression and largest tension of the
-// tensioned layer (0 when none). A flange on the compressed face works with
+// tensioned bars, those of the outer layer (0 when none). A flange on the compressed face works with
 // its width; on the tensioned face it is cracked with the web.
 struct TTensioniEsercizioCA {
     double x = 0, Icr = 0, SigmaC = 0, SigmaS = 0;

@@ -288,6 +288,9 @@ double TaglioCalastrelliCamicia(double d, int n, double w, double t, double lung
 // strut governs, 7 the steel.
 struct TTaglioAcciaioColonnaIn {
     double b = 0, h = 0, c = 3;
+    // The effective depth along h (cm) when the bars in tension lie deeper
+    // in than `c` (a beam's layered face); 0: h − c. The z direction keeps b − c.
+    double dY = 0;
     double fcd = 0, N = 0;               // daN/cm², daN (compression negative)
     double DiamStaffe = 0, PassoStaffe = 0, fyw = 0; // mm, cm, daN/cm²
     int BracciY = 2, BracciZ = 2;

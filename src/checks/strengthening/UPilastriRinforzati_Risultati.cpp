@@ -135,6 +135,11 @@ TTaglioFrpEstremo RisultatoTaglioFrpEstremo(const TTaglioFRPIn& in, const TTagli
     const bool chiusa = in.Frp.Schema == 3;
     const TContributoFRP c =
         ContributoTaglioFRP(in.Frp, chiusa, in.h, in.b, in.c, o.led, o.ffdd, o.Y.CotTheta, o.Z.CotTheta);
+    // Along h at the given effective depth, as the check took it.
+    const double ffedY = in.dY > 0 ? ContributoTaglioFRP(in.Frp, chiusa, in.h, in.b, in.h - in.dY, o.led, o.ffdd,
+                                                         o.Y.CotTheta, o.Z.CotTheta)
+                                         .FfedY
+                                   : c.FfedY;
     // A ratio under 1 is a failure whatever share the strips took: the
     // routine leaves the code clear where the strips add nothing.
     auto codice = [](const TTaglioFRPDirezione& d) -> uint8_t {
@@ -144,7 +149,7 @@ TTaglioFrpEstremo RisultatoTaglioFrpEstremo(const TTaglioFRPIn& in, const TTagli
             return d.Codice;
         return d.Vmax <= d.Vw + d.Vf ? EsitoTaglioRinforzoPuntone : EsitoTaglioRinforzoArmature;
     };
-    r.VrdfY = o.Y.Vf, r.VrdffY = o.Y.VRd, r.ffedY = c.FfedY, r.csY = o.Y.Rapporto, r.codeY = codice(o.Y);
+    r.VrdfY = o.Y.Vf, r.VrdffY = o.Y.VRd, r.ffedY = ffedY, r.csY = o.Y.Rapporto, r.codeY = codice(o.Y);
     r.VrdfZ = o.Z.Vf, r.VrdffZ = o.Z.VRd, r.ffedZ = chiusa ? c.FfedZ : 0.0, r.csZ = o.Z.Rapporto;
     r.codeZ = codice(o.Z);
     if (!chiusa) {
@@ -339,6 +344,10 @@ bool SalvaTaglioFrpCampataModello(const nubrel::TInputMovra& m, const checkdata:
         // The strips run down the web, under a flange where there is one.
         f.Frp.hw = in.HAla > 0 && !in.AlaInferiore ? in.H - in.HAla : in.H;
         f.b = in.B, f.h = in.H, f.c = in.Copriferro;
+        // The zone's effective depth, as its shear check took it (layered
+        // bars in tension bring it in from the first layer's).
+        if (zs.d > 0 && zs.d < in.H - in.Copriferro)
+            f.dY = zs.d;
         f.fck = in.fck, f.fctm = fctm, f.fcd = in.Materiali.fcd;
         f.N = 0;
         f.DiamStaffe = zs.Diam;

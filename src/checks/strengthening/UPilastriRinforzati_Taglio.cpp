@@ -29,11 +29,11 @@ void ScriviFloatTagAcc(uint8_t* p, std::size_t off, double v)
 }
 
 // One direction: the section `bw` wide with `hd` along the shear.
-TTaglioAcciaioDirezione DirezioneTagAcc(const TTaglioAcciaioColonnaIn& in, double bw, double hd, int bracci,
+TTaglioAcciaioDirezione DirezioneTagAcc(const TTaglioAcciaioColonnaIn& in, double bw, double utile, int bracci,
                                         double VEd)
 {
     TTaglioAcciaioDirezione r;
-    const double z = 0.9 * (hd - in.c);
+    const double z = 0.9 * utile;
     if (!(z > 0) || !(bw > 0))
         return r;
     const double Asw = bracci * std::numbers::pi * in.DiamStaffe * in.DiamStaffe / 400; // cm²
@@ -109,8 +109,8 @@ double TaglioCalastrelliCamicia(double d, int n, double w, double t, double lung
 TTaglioAcciaioColonnaOut VerificaTaglioAcciaioColonna(const TTaglioAcciaioColonnaIn& in)
 {
     TTaglioAcciaioColonnaOut o;
-    o.Y = DirezioneTagAcc(in, in.b, in.h, in.BracciY, in.VEdY);
-    o.Z = DirezioneTagAcc(in, in.h, in.b, in.BracciZ, in.VEdZ);
+    o.Y = DirezioneTagAcc(in, in.b, in.dY > 0 ? in.dY : in.h - in.c, in.BracciY, in.VEdY);
+    o.Z = DirezioneTagAcc(in, in.h, in.b - in.c, in.BracciZ, in.VEdZ);
     return o;
 }
 

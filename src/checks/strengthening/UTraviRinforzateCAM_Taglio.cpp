@@ -156,6 +156,10 @@ bool SalvaTaglioNastriCampataCA(const checkdata::TRinforzoAsta& r, const TTaglio
         f.kj = 0.5;
         f.fj = tr.fj;
         f.b = in.B, f.h = in.H, f.c = in.Copriferro;
+        // The zone's effective depth, as the plain check took it.
+        const bool strati = zc.d > 0 && zc.d < in.H - in.Copriferro;
+        if (strati)
+            f.dY = zc.d;
         f.fcd = in.Materiali.fcd;
         // The beam's axial force is not counted on (αc = 1), as the plain
         // check of the span.
@@ -187,7 +191,8 @@ bool SalvaTaglioNastriCampataCA(const checkdata::TRinforzoAsta& r, const TTaglio
         if (!d.Ciclico)
             continue;
         TTaglioCiclicoIn ci;
-        ci.c = in.Copriferro;
+        // The plain cyclic check's depth: to the bars' centroid.
+        ci.c = strati ? in.H - zc.d : in.Copriferro;
         ci.fc = d.fc;
         ci.DiamStaffe = zc.Diam;
         ci.PassoStaffe = zc.Passo / 10.0;
