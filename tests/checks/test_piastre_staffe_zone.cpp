@@ -217,6 +217,8 @@ TEST(PiastreStaffeZone, ZonaPiuFittaDellaPiastra)
     auto d = PiastraDueColonneStaffe();
     d.Slu[0].vx = 3e4;
     d.Slu[2].vx = 4e4;
+    // The most any bars' concrete carries at d = 24.6 cm (ρl at 2 %).
+    EXPECT_NEAR(TaglioResistentePiastra(24.6, 0.02 * 100 * 24.6, d.Mat), 20681.15, 5e-2);
     const auto e = VerificaPiastra(d);
     ASSERT_EQ(e.Blocchi.size(), 2u);
     EXPECT_EQ(e.X.Barre.Fi, 16);
