@@ -309,3 +309,37 @@ TEST(PiastreStaffeZone, PilastroSuPlintoSenzaPunzonamento)
     in.Nodi[1].Plinto = 0;
     EXPECT_FALSE(NodiPilastriPiastra(in, 1).at(0).Plinto);
 }
+
+// The zone's record joins its shear grid (Ø8 at 27 × 10) and its column's
+// punching legs (Ø10, sr 15, st 30 on the first perimeter) into one grid:
+// Ø10 at 15 × 10 cm, (100/15)·(100/10)·0.785398 = 52.3599 cm²/m²; either
+// alone is kept as it is (punching's areas those of one perimeter).
+TEST(PiastreStaffeZone, GrigliaDellaZonaConIlPunzonamento)
+{
+    TArmaturaTaglioPiastra t;
+    t.Necessaria = true;
+    t.Fi = 8;
+    t.st = 27;
+    t.sl = 10;
+    t.AswRichiesta = 18.46833;
+    t.Asw = 18.61685;
+    TArmaturaPunzonamento p;
+    p.Necessaria = true;
+    p.Fi = 10;
+    p.sr = 15;
+    p.st = 30;
+    p.AswRichiesta = 3.1;
+    p.Asw = 3.92699;
+    const auto z = StaffeZonaPiastra(t, p);
+    EXPECT_EQ(z.Fi, 10);
+    EXPECT_EQ(z.Trasv, 15);
+    EXPECT_EQ(z.Long, 10);
+    EXPECT_NEAR(z.Richiesta, 18.46833, 1e-9);
+    EXPECT_NEAR(z.Disposta, 52.3599, 5e-5);
+    const auto solo = StaffeZonaPiastra(TArmaturaTaglioPiastra{}, p);
+    EXPECT_EQ(solo.Fi, 10);
+    EXPECT_EQ(solo.Trasv, 15);
+    EXPECT_EQ(solo.Long, 30);
+    EXPECT_NEAR(solo.Disposta, 3.92699, 1e-9);
+    EXPECT_EQ(StaffeZonaPiastra(TArmaturaTaglioPiastra{}, TArmaturaPunzonamento{}).Fi, 0);
+}

@@ -217,3 +217,9 @@ atteso("zona 2 sl", sl, 10, 0)
 atteso("zona 2 Asw", asw, 18.61685, 5e-5)
 atteso("zona 2 VRd", c["vrd"], 40321.66, 5e-2)
 atteso("zona 2 S", c["s"], 1.008041, 5e-6)
+
+# 6. The zone's one grid of its shear links (Ø8 at 27 x 10) and its
+#    column's punching legs (Ø10, sr 15, st 30): Ø10 at 15 x 10 cm.
+disp = (100 / 15) * (100 / 10) * a_leg(10)
+print("joined grid: Ø10 at 15 x 10, %.5f cm2/m2" % disp)
+atteso("griglia unita", disp, 52.3599, 5e-5)
