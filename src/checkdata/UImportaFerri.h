@@ -122,6 +122,12 @@ public:
     virtual void setIdFerri(int piano, int num, int32_t set) = 0;
     // TSolai.setIdFerri of a raft panel.
     virtual void setIdFerriSolaio(int numPla, int32_t set, int piano) = 0;
+    // The bars a raft panel gets as its input (the layer along x, then the
+    // one along y), kept with the model; nothing by default.
+    virtual void setFerriSolaio(int numPla, int piano, uint8_t fiX, float passoX, uint8_t fiY, float passoY)
+    {
+        (void)numPla, (void)piano, (void)fiX, (void)passoX, (void)fiY, (void)passoY;
+    }
     // Outline of a section type (cm), empty when unknown.
     virtual std::vector<std::array<float, 2>> ContornoTipologia(int tipologia) const = 0;
     // Bar group `gruppo` (1..10) of the input rebar of a member at abscissa
@@ -145,6 +151,7 @@ public:
     pelsor::TIFE_Gestione& GestioneFerri() override { return g_; }
     void setIdFerri(int piano, int num, int32_t set) override;
     void setIdFerriSolaio(int numPla, int32_t set, int piano) override;
+    void setFerriSolaio(int numPla, int piano, uint8_t fiX, float passoX, uint8_t fiY, float passoY) override;
     std::vector<std::array<float, 2>> ContornoTipologia(int tipologia) const override;
     bool SezioneArmataGruppoAstaGlob(int glob, int gruppo, double x, TBarreSezioneConContorno& out) const override;
     bool SezioneArmataAstaGlob(int glob, int tipologia, uint8_t diaStaffa, TBarreSezioneConContorno& out) const override;

@@ -340,6 +340,18 @@ void TModelloImportaFerri::setIdFerriSolaio(int numPla, int32_t set, int piano)
                       true);
 }
 
+void TModelloImportaFerri::setFerriSolaio(int numPla, int piano, uint8_t fiX, float passoX, uint8_t fiY,
+                                          float passoY)
+{
+    auto& solai = m_.Solai();
+    auto e = solai.Elem(piano, numPla);
+    e.Ferri = {fiX, fiY, passoX, passoY};
+    solai.Sostituisci(piano, numPla, e,
+                      nubrel::GetEventoModifica_Info(nubrel::CodiceElemento::Armature,
+                                                     nubrel::CodiceOperazione::ModificatoUno),
+                      true);
+}
+
 std::vector<std::array<float, 2>> TModelloImportaFerri::ContornoTipologia(int tipologia) const
 {
     std::vector<std::array<float, 2>> c;
@@ -589,6 +601,10 @@ void ImportaFerriPlatea(IModelloImportaFerri& m, const TPLatea& p, const TDatiOu
     const auto yy = T_Arm_Prog::Leggi(blocco + T_Arm_Prog::OffArmBl_YY);
     g.assegnaFerriLongPareti(1, set, yy.Interax_AP, yy.FiTond);
     g.assegnaFerriTrasvPareti(set, x.Interax_AP, x.FiTond);
+    // The panel keeps its bars: the inner layer (ArmBl_YY) runs along x,
+    // the outer one (ArmBl_X) along y.
+    if (!sc.Salta)
+        m.setFerriSolaio(numPla, piano, yy.FiTond, yy.Interax_AP, x.FiTond, x.Interax_AP);
 }
 
 namespace {

@@ -388,3 +388,44 @@ TEST(ImportaFerri, ModelloDelProgramma)
     EXPECT_FALSE(mi.SezioneArmataAstaGlob(pil, 0, 8, b));
     EXPECT_THROW(mi.setIdFerri(piano, 100000, 1), vantor::EMovra);
 }
+
+#include "checkdata/USolaiVerifiche.h"
+#include "platform/nubrel/EsempioPareti.h"
+
+// A raft's designed bars become the panel's own, kept with the model: the
+// inner layer (ArmBl_YY, Ø18 at 11 cm) along x, the outer one (ArmBl_X,
+// Ø16 at 21 cm) along y; a storey whose sets are made but not linked
+// leaves the panel as it was.
+TEST(ImportaFerri, PlateaTieneIFerri)
+{
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioPareti(*m);
+    ASSERT_GE(m->SolaiPlatee.numElementi(0), 1);
+    EXPECT_FALSE(m->SolaiPlatee.getMaglia(1, 0).Ferri.Presenti());
+    pelsor::TIFE_Gestione g;
+    TModelloImportaFerri mi(*m, g);
+    auto p = std::make_unique<TPLatea>();
+    p->Set<uint8_t>(TPLatea::Piano, 0);
+    p->Set<int32_t>(TPLatea::NumPla, 1);
+    auto out = std::make_unique<TDatiOutput_Pia>();
+    T_Arm_Prog x, yy;
+    x.FiTond = 16;
+    x.Interax_AP = 21;
+    yy.FiTond = 18;
+    yy.Interax_AP = 11;
+    x.Scrivi(out->DatiArmPia.Arm_Prog_BloccoP.data() + T_Arm_Prog::OffArmBl_X);
+    yy.Scrivi(out->DatiArmPia.Arm_Prog_BloccoP.data() + T_Arm_Prog::OffArmBl_YY);
+    TVetSceltaPianoImportaFerri scelte;
+    scelte[0].Salta = true;
+    ImportaFerriPlatea(mi, *p, *out, scelte);
+    EXPECT_FALSE(m->SolaiPlatee.getMaglia(1, 0).Ferri.Presenti());
+    scelte[0].Salta = false;
+    ImportaFerriPlatea(mi, *p, *out, scelte);
+    const auto f = m->SolaiPlatee.getMaglia(1, 0).Ferri;
+    ASSERT_TRUE(f.Presenti());
+    EXPECT_EQ(f.FiX, 18);
+    EXPECT_FLOAT_EQ(f.PassoX, 11);
+    EXPECT_EQ(f.FiY, 16);
+    EXPECT_FLOAT_EQ(f.PassoY, 21);
+    EXPECT_EQ(m->SolaiPlatee.getMaglia(1, 0).IdFerri, g.NumSet());
+}

@@ -372,14 +372,18 @@ TEST(PiastreBlocchi, TaglioDelleZone)
     EXPECT_FALSE(t.Staffe);
     EXPECT_TRUE(e.Verificata());
 
+    // At 20 000 the zone's concrete falls short: the zone gets links of
+    // its own (riferimenti/piastre_staffe_zone.py), the plate none.
     d.Slu[2].vx = 2e4;
     const auto f = VerificaPiastra(d);
-    EXPECT_TRUE(f.Staffe.Necessaria);
-    const auto u = TaglioBloccoPiastra(f.Blocchi[0].X, f.Blocchi[0].Y, f.Staffe, false);
+    EXPECT_FALSE(f.Staffe.Necessaria);
+    EXPECT_TRUE(f.Blocchi[0].Staffe.Necessaria);
+    const auto u = TaglioBloccoPiastra(f.Blocchi[0].X, f.Blocchi[0].Y, f.Blocchi[0].Staffe, false);
     EXPECT_TRUE(u.Staffe);
-    EXPECT_NEAR(u.VRd, f.Staffe.VRd, 1e-9);
-    EXPECT_GE(f.Staffe.VRd, 2e4);
-    EXPECT_TRUE(f.Staffe.Verificata);
+    EXPECT_NEAR(u.VRd, f.Blocchi[0].Staffe.VRd, 1e-9);
+    EXPECT_GE(u.VRd, 2e4);
+    EXPECT_TRUE(f.Blocchi[0].Staffe.Verificata);
+    EXPECT_TRUE(f.Verificata());
 }
 
 // The zone follows the loaded area: a round column (a 24-sided outline of

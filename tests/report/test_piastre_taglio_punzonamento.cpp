@@ -171,8 +171,10 @@ void StaffeTP(uint8_t* a, uint8_t fi, float trasv, float lon, float area)
 // Shear links on the raft (NTC 2018 §4.1.2.3.5.2, by the script: φ8 legs
 // 40 cm across and 20 cm along, 6.28 cm²/m², cot θ 2.5, VRd = VRsd =
 // 16596 daN < VRcd = 65948 daN): the raft row prints the links and the
-// forces, the critical regions' row "B" their own forces and the stored
-// outcome, which fails though the figures would not say so. Links without a
+// forces, the critical regions' row "B" the governing region's own links
+// (φ10 at 20 × 10 cm, 50 legs of 0.7854 cm² per square metre, 39.27
+// cm²/m²), its forces and the stored outcome, which fails though the
+// figures would not say so. Links without a
 // diameter or without an area print "-" where the record keeps nothing.
 TEST(PiastreTaglioPunzonamento, TaglioConStaffeERegioniCritiche)
 {
@@ -206,6 +208,9 @@ TEST(PiastreTaglioPunzonamento, TaglioConStaffeERegioniCritiche)
             SingleTP(b, TaglioCotTP, 2.5f);
             o.RecordCodiciError_BlSec.data()[EffTaglioTP] = 1;
             o.RecordCodiciError_BlSec.data()[CodTaglioTP] = checks::CodPiastra::Taglio;
+            // Each region's own links: φ10 at 20 across, 10 along.
+            for (auto& a : o.DatiArmPia.Arm_T_Punz_BlocciSec)
+                StaffeTP(a.data(), 10, 20.0f, 10.0f, 39.27f);
         });
         report::TEsitoRelazione esito;
         const std::string t = RelazioneTP(*e, base, "taglio.rtf", {143, 145, 802, 166}, esito);
@@ -215,9 +220,11 @@ TEST(PiastreTaglioPunzonamento, TaglioConStaffeERegioniCritiche)
         ASSERT_EQ(r[2].size(), 12u);
         EXPECT_EQ(r[2][0], "1");
         EXPECT_EQ(r[2][3], "");
+        // The regions' row prints the governing region's own links.
+        const std::vector<std::string> regione = {"2.5", "10", "10.0", "20.0", "39.27"};
         for (std::size_t k = 0; k < 5; ++k) {
             EXPECT_EQ(r[2][4 + k], c.attese[k]) << k;
-            EXPECT_EQ(r[3][4 + k], c.attese[k]) << k;
+            EXPECT_EQ(r[3][4 + k], regione[k]) << k;
         }
         EXPECT_EQ(r[2][9], "15000");
         EXPECT_EQ(r[2][10], "16596");

@@ -254,20 +254,30 @@ TEST(VerifichePiastreRelazione, RigheDellaPlateaUgualiAlRecord)
     }
 
     // Shear: the raft's row and the governing zone's ("B", its shear on its
-    // own bars); the peak beside the columns needs the raft's links.
+    // own bars); the raft's concrete carries its own shear, the peaks beside
+    // the columns need the zones' own links.
     const auto tg = RighePiastreRel(t, " Verifiche SLV - Taglio\n");
     ASSERT_EQ(tg.size(), 4u); // group row, captions, the raft, the zone
     ASSERT_EQ(tg[0].size(), 4u); // merged: the identification, "Armature", "Tagli", the outcome
     EXPECT_EQ(tg[0][1], "Armature");
     EXPECT_EQ(tg[0][2], "Tagli");
     const uint8_t* st = o.DatiArmPia.DatiArmTaglio.data();
-    ASSERT_GT(st[1], 0);
-    EXPECT_EQ(tg[2][4], Fmt("%1.1f", SinglePiaTest(o.DatiVerifiche.Taglio.data(), 48)));
-    EXPECT_EQ(tg[2][5], std::to_string(st[1]));
-    EXPECT_EQ(tg[2][8], Fmt("%.2f", SinglePiaTest(st, 36)));
+    EXPECT_EQ(st[1], 0);
+    EXPECT_EQ(tg[2][4], "-");
+    EXPECT_EQ(tg[2][5], "-");
+    EXPECT_EQ(tg[2][8], "-");
     EXPECT_EQ(tg[2][9], Fmt("%1.0f", SinglePiaTest(o.DatiVerifiche.Taglio.data(), 0)));
     EXPECT_EQ(tg[2][10], Fmt("%1.0f", SinglePiaTest(o.DatiVerifiche.Taglio.data(), 20)));
     EXPECT_EQ(tg[2][11], "V");
+    const std::size_t kz = o.DatiVerifiche.Ver_BlokSec.data()[0];
+    ASSERT_LT(kz, o.DatiArmPia.Arm_T_Punz_BlocciSec.size());
+    const uint8_t* sz = o.DatiArmPia.Arm_T_Punz_BlocciSec[kz].data();
+    ASSERT_GT(sz[1], 0);
+    EXPECT_EQ(tg[3][4], Fmt("%1.1f", SinglePiaTest(o.DatiVerifiche.Ver_BlokSec.data(), 68 + 48)));
+    EXPECT_EQ(tg[3][5], std::to_string(sz[1]));
+    EXPECT_EQ(tg[3][6], Fmt("%1.1f", SinglePiaTest(sz, 28)));
+    EXPECT_EQ(tg[3][7], Fmt("%1.1f", SinglePiaTest(sz, 24)));
+    EXPECT_EQ(tg[3][8], Fmt("%.2f", SinglePiaTest(sz, 36)));
     EXPECT_EQ(tg[3][3], "B");
     EXPECT_EQ(tg[3][9], Fmt("%1.0f", SinglePiaTest(o.DatiVerifiche.Ver_BlokSec.data(), 68)));
     EXPECT_EQ(tg[3][10], Fmt("%1.0f", SinglePiaTest(o.DatiVerifiche.Ver_BlokSec.data(), 88)));
@@ -284,7 +294,9 @@ TEST(VerifichePiastreRelazione, RigheDellaPlateaUgualiAlRecord)
                     s = SinglePiaTest(sec[j].data(), 604);
         EXPECT_EQ(row[0], j == 0 ? "1" : "");
         EXPECT_EQ(row[3], std::to_string(j + 1));
-        EXPECT_EQ(row[4], "-");
+        // The zone's links (its shear grid: punching needs none here).
+        const uint8_t fz = o.DatiArmPia.Arm_T_Punz_BlocciSec.at(j).data()[1];
+        EXPECT_EQ(row[4], fz == 0 ? "-" : std::to_string(fz));
         EXPECT_EQ(row[7], Fmt("%.2f", vsd));
         EXPECT_EQ(row[8], Fmt("%.2f", vrd));
         EXPECT_EQ(row[9], Fmt("%.2f", s));
@@ -411,7 +423,10 @@ TEST(VerifichePiastreRelazione, LimitiDegliEsiti)
         ScriviSinglePiaTest(v, 600, 5.0f * fattori[j]);
         ScriviSinglePiaTest(v, 604, fattori[j]);
     }
-    // Links of 8 mm at 12.6 cm along and 20.4 cm across under region 1.
+    // Links of 8 mm at 12.6 cm along and 20.4 cm across under region 1,
+    // none under the others.
+    for (auto& z : o.DatiArmPia.Arm_T_Punz_BlocciSec)
+        z = checkdata::TDatiArmTaglio{};
     uint8_t* a = o.DatiArmPia.Arm_T_Punz_BlocciSec[0].data();
     a[1] = 8;
     ScriviSinglePiaTest(a, 28, 12.6f);

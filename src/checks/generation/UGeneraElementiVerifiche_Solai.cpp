@@ -75,10 +75,11 @@ void CreaPlatee(nubrel::TInputMovra& modello)
         for (int j = 1; j <= solai.numElementi(s); ++j) {
             if (solai.escludiVerifiche(j, s))
                 continue;
-            // The assessment checks no concrete plate of its own.
-            if (valutazione)
-                continue;
+            // The assessment checks a concrete plate only with the bars
+            // it has (kept with the model): it designs none.
             const auto mg = solai.getMaglia(j, s);
+            if (valutazione && !mg.Ferri.Presenti())
+                continue;
             ++n;
             rec->Set<uint8_t>(checkdata::TPLatea::Piano, static_cast<uint8_t>(s));
             rec->Set<int32_t>(checkdata::TPLatea::NumPla, j);

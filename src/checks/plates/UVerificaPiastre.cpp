@@ -546,9 +546,102 @@ TArmaturaPunzonamento ArmaturaPunzonamentoPiastra(double VEd, double beta, const
     return r;
 }
 
+TDisposizioneStaffe DisponiStaffe(int fi, int fiMax, double stMax, double slMax, double sb, double richiesta)
+{
+    TDisposizioneStaffe r;
+    fi = std::max(fi, 6);
+    fiMax = std::max(fiMax, fi);
+    // Bars further apart than the legs may be along (or none given): the
+    // legs are laid along at their own spacing, 1 cm at a time.
+    if (!(sb > 0) || sb > slMax + 1e-9)
+        sb = 1;
+    const double st0 = std::clamp(std::floor(stMax), 1.0, 100.0);
+    const double sl0 = sb * std::max(1.0, std::floor(slMax / sb + 1e-9));
+    double st = st0, sl = sl0;
+    auto area = [&]() { return (100 / st) * (100 / sl) * AreaBarraPiastra(fi); };
+    auto riducibile = [&]() {
+        const int k = fiMax - fi > 2 ? 3 : (fiMax - fi == 2 ? 2 : 1);
+        return st - 1 >= k * std::max(fi / 10.0 + 2, 2 * fi / 10.0) - 1e-9;
+    };
+    // Each pass shrinks a spacing or grows the diameter: it ends.
+    while (area() < richiesta * (1 - 1e-12)) {
+        if (sl <= sb + 1e-9 || sl < 2 * sb - 1e-9) {
+            if (riducibile())
+                st -= 1;
+            else if (fi < fiMax) {
+                fi = std::min(fi + 2, fiMax);
+                st = st0;
+                sl = sl0;
+            } else {
+                r.Possibile = false;
+                break;
+            }
+        } else if (st < sl / 2)
+            sl -= sb;
+        else if (riducibile())
+            st -= 1;
+        else
+            sl -= sb;
+    }
+    r.Fi = fi;
+    r.st = st;
+    r.sl = sl;
+    r.Asw = area();
+    return r;
+}
+
+TArmaturaTaglioPiastra VerificaTaglioPiastraArmata(double VEd, double VRdc, double d, const TMaterialiPiastra& mat,
+                                                   int fi, double st, double sl, double fywd, double cotMin,
+                                                   double cotMax)
+{
+    TArmaturaTaglioPiastra r;
+    VEd = std::fabs(VEd);
+    const bool staffe = fi > 0 && st > 0 && sl > 0;
+    if (staffe) {
+        r.Fi = fi;
+        r.st = st;
+        r.sl = sl;
+        r.Asw = (100 / st) * (100 / sl) * AreaBarraPiastra(fi);
+    }
+    r.Necessaria = VEd > VRdc;
+    if (!r.Necessaria) {
+        r.VRd = VRdc;
+        r.CoeffSic = VEd > 0 ? std::min(1000.0, VRdc / VEd) : 1000.0;
+        return r;
+    }
+    if (!staffe || !(d > 0) || !(fywd > 0) || !(mat.fcd > 0)) {
+        // No legs: the concrete alone, which falls short.
+        r.Possibile = staffe;
+        r.VRd = std::max(VRdc, 0.0);
+        r.CoeffSic = std::min(1000.0, r.VRd / VEd);
+        r.Verificata = false;
+        return r;
+    }
+    const double K = 0.9 * d * PiastreB * 0.5 * mat.fcd;
+    const double A = 0.9 * d * (r.Asw / 100) * fywd;
+    auto vrcd = [&](double c) { return K * c / (1 + c * c); };
+    const double cMax = std::clamp(cotMax > 0 ? cotMax : 2.5, 1.0, 2.5);
+    const double cMin = std::clamp(cotMin > 0 ? cotMin : 1.0, 1.0, cMax);
+    // The legs grow with cotθ, the struts shrink beyond 1: the most is
+    // where they meet.
+    if (A * cMax <= vrcd(cMax))
+        r.CotTeta = cMax;
+    else if (A * cMin >= vrcd(cMin))
+        r.CotTeta = cMin;
+    else
+        r.CotTeta = std::clamp(std::sqrt(K / A - 1), cMin, cMax);
+    r.VRsd = A * r.CotTeta;
+    r.VRcd = vrcd(r.CotTeta);
+    r.VRd = std::min(r.VRsd, r.VRcd);
+    r.AswRichiesta = VEd / (0.9 * d * fywd * r.CotTeta) * 100;
+    r.CoeffSic = std::min(1000.0, r.VRd / VEd);
+    r.Verificata = r.VRd >= VEd * (1 - 1e-12);
+    return r;
+}
+
 TArmaturaTaglioPiastra ArmaturaTaglioPiastra(double VEd, double VRdc, double d, const TMaterialiPiastra& mat,
                                              int fiMin, int fiMax, double fywd, double fywk, double cotMin,
-                                             double cotMax)
+                                             double cotMax, double sb)
 {
     TArmaturaTaglioPiastra r;
     VEd = std::fabs(VEd);
@@ -586,6 +679,17 @@ TArmaturaTaglioPiastra ArmaturaTaglioPiastra(double VEd, double VRdc, double d, 
     const double minimo = 0.08 * std::sqrt(mat.fck / 10) / (fk / 10) * 10000;
     r.AswRichiesta = std::max(perForza, minimo);
     const double stMax = std::max(1.0, std::floor(1.5 * d)), slMax = std::max(1.0, std::floor(0.75 * d));
+    if (sb > 0) {
+        // The legs hook the bars: laid by DisponiStaffe, checked as laid.
+        const auto g = DisponiStaffe(fiMin, fiMax, stMax, slMax, sb, r.AswRichiesta);
+        const double richiesta = r.AswRichiesta;
+        const bool strut = r.Possibile;
+        r = VerificaTaglioPiastraArmata(VEd, VRdc, d, mat, g.Fi, g.st, g.sl, fywd, cotMin, cotMax);
+        r.AswRichiesta = richiesta;
+        r.Possibile = strut && g.Possibile;
+        r.Verificata = r.Verificata && r.Possibile;
+        return r;
+    }
     bool trovata = false;
     for (int fi = fiMin; fi <= fiMax && !trovata; fi += 2) {
         const double a1 = AreaBarraPiastra(fi);
@@ -1061,6 +1165,10 @@ void TagliaPerimetroPiastra(const TDatiPiastra& p, const TPilastroSuPiastra& c, 
     per.Arco *= f;
 }
 
+// The spacing of the bars a layer's links hook: the layer's own, the
+// design's greatest when it laid none.
+double PassoStaffePiastra(const TStratoPiastra& s) { return s.Barre.Passo > 0 ? s.Barre.Passo : 1.0; }
+
 } // namespace
 
 TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
@@ -1183,11 +1291,9 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
     // the damage limit state's shear, when checked, counts as well. By
     // blocks every column's zone checks its own shear on its own bars, and
     // the plate's links are those the governing block needs.
+    // By blocks the plate's grid is designed on the strips outside every
+    // zone; each zone gets a grid of its own below.
     std::vector<const TStratoPiastra*> strati = {&r.X, &r.Y};
-    for (const auto& b : r.Blocchi) {
-        strati.push_back(&b.X);
-        strati.push_back(&b.Y);
-    }
     auto quota = [](double v, double vr) { return v / std::max(vr, 1e-9); };
     const TStratoPiastra* g = strati[0];
     double vMax = 0, vu = 0, dMin = 1e300;
@@ -1205,7 +1311,7 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
         const double fywd = p.fywd > 0 ? p.fywd : p.Mat.fyd;
         const double fywk = p.fywk > 0 ? p.fywk : p.Mat.fyk;
         r.Staffe = ArmaturaTaglioPiastra(vMax, g->VRdc, dMin, p.Mat, p.FiStaffeMin, p.FiStaffeMax, fywd, fywk,
-                                         p.CotTetaMin, p.CotTetaMax);
+                                         p.CotTetaMin, p.CotTetaMax, PassoStaffePiastra(r.X));
         // The ultimate record keeps its own shear.
         r.Staffe.CoeffSic = vu > 0 ? std::min(1000.0, r.Staffe.VRd / vu) : 1000.0;
         r.Staffe.Verificata = r.Staffe.Possibile && r.Staffe.VRd >= vu * (1 - 1e-12);
@@ -1241,6 +1347,47 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
         if (t.VEd > t.VRd * (1 + 1e-12))
             AggiungiCodicePiastra(r.CodiciTaglio, CodPiastra::TaglioSld);
     }
+    // Each zone's grid: where its own bars' concrete falls short of its
+    // shear, links laid for it, hooking its inner bars; never sparser than
+    // the plate's, which run through it (the plate's grid when that
+    // carries it). Each zone checked with its grid.
+    {
+        const double fywd = p.fywd > 0 ? p.fywd : p.Mat.fyd;
+        const double fywk = p.fywk > 0 ? p.fywk : p.Mat.fyk;
+        for (auto& b : r.Blocchi) {
+            const TStratoPiastra* gz = &b.X;
+            double vz = 0, dz = std::min(b.X.d, b.Y.d);
+            bool servonoZ = false;
+            for (const TStratoPiastra* s : {&b.X, &b.Y}) {
+                const double v = std::max(s->VEd, s->VEdSld);
+                servonoZ = servonoZ || v > s->VRdc;
+                if (quota(v, s->VRdc) > quota(std::max(gz->VEd, gz->VEdSld), gz->VRdc))
+                    gz = s;
+                vz = std::max(vz, v);
+            }
+            b.Staffe = r.Staffe;
+            if (servonoZ) {
+                // The plate's grid carries it already?
+                const auto conPiastra =
+                    r.Staffe.Necessaria ? VerificaTaglioPiastraArmata(vz, gz->VRdc, dz, p.Mat, r.Staffe.Fi, r.Staffe.st,
+                                                                      r.Staffe.sl, fywd, p.CotTetaMin, p.CotTetaMax)
+                                        : TArmaturaTaglioPiastra{};
+                if (!r.Staffe.Necessaria || !conPiastra.Verificata) {
+                    auto z = ArmaturaTaglioPiastra(vz, gz->VRdc, dz, p.Mat, std::max(p.FiStaffeMin, r.Staffe.Fi),
+                                                   p.FiStaffeMax, fywd, fywk, p.CotTetaMin, p.CotTetaMax,
+                                                   PassoStaffePiastra(b.X));
+                    if (r.Staffe.Necessaria && z.Asw < r.Staffe.Asw)
+                        z = conPiastra;
+                    b.Staffe = z;
+                }
+            }
+            const auto tu = TaglioBloccoPiastra(b.X, b.Y, b.Staffe, false);
+            if (tu.CoeffSic < 1 || (tu.Staffe && !b.Staffe.Possibile))
+                AggiungiCodicePiastra(b.CodiciTaglio, CodPiastra::Taglio);
+            if (!p.ArrayCarichi_LasPia_SLD.empty() && TaglioBloccoPiastra(b.X, b.Y, b.Staffe, true).CoeffSic < 1)
+                AggiungiCodicePiastra(b.CodiciTaglio, CodPiastra::TaglioSld);
+        }
+    }
     // Punching: the two layers' depths and ratios.
     const double rhox = r.X.d > 0 ? r.X.Barre.Area / (PiastreB * r.X.d) : 0;
     const double rhoy = r.Y.d > 0 ? r.Y.Barre.Area / (PiastreB * r.Y.d) : 0;
@@ -1252,6 +1399,20 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
         const double d = (sx.d + sy.d) / 2;
         const double rx = j < r.Blocchi.size() ? (sx.d > 0 ? sx.Barre.Area / (PiastreB * sx.d) : 0) : rhox;
         const double ry = j < r.Blocchi.size() ? (sy.d > 0 ? sy.Barre.Area / (PiastreB * sy.d) : 0) : rhoy;
+        if (!c.BVerPunz_Necess) {
+            // A column on a plinth: the plinth takes its force to the
+            // ground; the plate is not punched. Its perimeter is kept.
+            auto per = PerimetriPunzonamento(c.cx, c.cy, d, c.Bordi);
+            TagliaPerimetroPiastra(p, c, 2 * d, 6 * d, per);
+            r.Perimetri.push_back(per);
+            TPunzonamento pz;
+            pz.Eseguita = false;
+            pz.CoeffSic = 100;
+            r.Punzonamento.push_back(pz);
+            r.ArmaturePunzonamento.push_back({});
+            r.ArmaturePunzonamento.back().CoeffSic = 100;
+            continue;
+        }
         if (p.PunzonamentoTensioni) {
             // The older rule: the force against 0.5·τ·u·h, no links.
             auto per = PerimetroPunzonamentoTensioni(c.cx, c.cy, p.h, c.Bordi);
@@ -1288,6 +1449,8 @@ TEsitoPiastra VerificaPiastra(const TDatiPiastra& p)
     }
     // A plate with links must be at least 20 cm thick.
     bool staffe = r.Staffe.Necessaria;
+    for (const auto& b : r.Blocchi)
+        staffe = staffe || (b.Staffe.Necessaria && b.Staffe.Fi > 0);
     for (const auto& a : r.ArmaturePunzonamento)
         staffe = staffe || (a.Necessaria && a.Fi > 0);
     if (p.SpessoreMinimoStaffe && staffe && p.h < 20 && r.SpessoreMinimo < 20) {
@@ -1312,6 +1475,27 @@ TTaglioBlocco TaglioBloccoPiastra(const TStratoPiastra& x, const TStratoPiastra&
     };
     const TTaglioBlocco tx = uno(x), ty = uno(y);
     return ty.CoeffSic < tx.CoeffSic ? ty : tx;
+}
+
+TStaffeZonaPiastra StaffeZonaPiastra(const TArmaturaTaglioPiastra& taglio, const TArmaturaPunzonamento& punz)
+{
+    TStaffeZonaPiastra r;
+    const bool t = taglio.Necessaria && taglio.Fi > 0 && taglio.st > 0 && taglio.sl > 0;
+    const bool pz = punz.Necessaria && punz.Fi > 0 && punz.sr > 0 && punz.st > 0;
+    if (t && !pz) {
+        r = {taglio.Fi, taglio.st, taglio.sl, taglio.AswRichiesta, taglio.Asw};
+    } else if (pz && !t) {
+        // Areas of one perimeter of legs.
+        r = {punz.Fi, punz.sr, punz.st, punz.AswRichiesta, punz.Asw};
+    } else if (t && pz) {
+        r.Fi = std::max(taglio.Fi, punz.Fi);
+        r.Trasv = std::min(taglio.st, punz.sr);
+        r.Long = std::min(taglio.sl, punz.st);
+        // Per square metre, as the shear grid's.
+        r.Richiesta = taglio.AswRichiesta;
+        r.Disposta = (100 / r.Trasv) * (100 / r.Long) * AreaBarraPiastra(r.Fi);
+    }
+    return r;
 }
 
 std::size_t RiassumiBlocchiSecondari(const TDatiPiastra& p, const TEsitoPiastra& e,
@@ -1363,9 +1547,9 @@ std::size_t RiassumiBlocchiSecondari(const TDatiPiastra& p, const TEsitoPiastra&
             if (e.FlessioneSldEseguita)
                 m = std::min(m, rapporto(s->MRd, s->MEdSld));
         }
-        m = std::min(m, TaglioBloccoPiastra(b.X, b.Y, e.Staffe, false).CoeffSic);
+        m = std::min(m, TaglioBloccoPiastra(b.X, b.Y, b.Staffe, false).CoeffSic);
         if (e.TaglioSld.Eseguita)
-            m = std::min(m, TaglioBloccoPiastra(b.X, b.Y, e.Staffe, true).CoeffSic);
+            m = std::min(m, TaglioBloccoPiastra(b.X, b.Y, b.Staffe, true).CoeffSic);
         if (j < punzonamento.size())
             m = std::min(m, punzonamento[j]);
         if (m < meglio) {

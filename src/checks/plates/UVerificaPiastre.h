@@ -188,6 +188,9 @@ struct TPunzonamento {
     // and the resistance (daN) instead of stresses, no links.
     bool Tensioni = false;
     double VEd = 0, Resistenza = 0;
+    // False for a node not checked for punching (TPilastroSuPiastra::
+    // BVerPunz_Necess): the record takes 0.1 against 10, ratio 100.
+    bool Eseguita = true;
 };
 // `VEd` the column's force (daN), `dx`, `dy` the effective depths of the two
 // layers, `rhox`, `rhoy` their ratios, `beta` the eccentricity factor.
@@ -254,9 +257,53 @@ struct TArmaturaTaglioPiastra {
     double CoeffSic = 0;
     bool Verificata = true;
 };
+// With `sb` > 0 the legs hook the longitudinal bars laid `sb` apart: the
+// grid is laid by DisponiStaffe (the spacing along a multiple of `sb`) and
+// checked as laid by VerificaTaglioPiastraArmata.
 TArmaturaTaglioPiastra ArmaturaTaglioPiastra(double VEd, double VRdc, double d, const TMaterialiPiastra& mat,
                                              int fiMin, int fiMax, double fywd, double fywk, double cotMin = 1,
-                                             double cotMax = 2.5);
+                                             double cotMax = 2.5, double sb = 0);
+
+// The grid of links that gives `richiesta` cm² of legs per square metre:
+// legs of diameter `fi` (raised 2 mm at a time up to `fiMax`) `st` apart
+// across (at most `stMax`, 100 cm) and `sl` along, a multiple of the
+// spacing `sb` of the bars they hook (at most `slMax`, never below `sb`;
+// bars further apart than `slMax`: whole centimetres).
+// While `sl` can still shrink by a bar the tighter of the two spacings is
+// eased first: `st` shrinks 1 cm at a time while it stays at least
+// k·max(φ + 2 cm, 2φ), k 3 while the diameter can grow by more than 2 mm,
+// 2 when by 2 mm, 1 at the largest, then `sl` by a bar while `st` is below
+// sl/2; when neither spacing can shrink the diameter grows and the grid
+// starts again from the widest. `Possibile` false: even the largest legs
+// at the tightest grid fall short (the grid is left at that).
+struct TDisposizioneStaffe {
+    int Fi = 0;
+    double st = 0, sl = 0;
+    double Asw = 0; // cm² per square metre
+    bool Possibile = true;
+};
+TDisposizioneStaffe DisponiStaffe(int fi, int fiMax, double stMax, double slMax, double sb, double richiesta);
+
+// The shear check of a strip with the links it has (NTC 2018
+// §4.1.2.3.5.2, vertical legs): legs of diameter `fi` on a grid `st` ×
+// `sl` (cm; none when any is 0). Where VEd does not exceed the concrete's
+// VRd,c (§4.1.2.3.5.1) it holds on the concrete; else VRd = min(VRsd,
+// VRcd) at the cotangent within [cotMin, cotMax] (the user's limits kept
+// within 1 to 2.5) that gives the most, where the legs' VRsd = 0.9·d·
+// (Asw/s)·fywd·cotθ meets the struts' VRcd = 0.9·d·b·0.5·fcd·cotθ/
+// (1 + cot²θ): cotθ = √(VRcd(cot 0)/(0.9·d·(Asw/s)·fywd) − 1), held within
+// the limits.
+TArmaturaTaglioPiastra VerificaTaglioPiastraArmata(double VEd, double VRdc, double d, const TMaterialiPiastra& mat,
+                                                   int fi, double st, double sl, double fywd, double cotMin = 1,
+                                                   double cotMax = 2.5);
+
+// The link record of a plate or of a column's zone (40 bytes): direction
+// 0, leg diameter, legs per metre across round(100/st) + 1 and along
+// round(100/sl) and their product per square metre (0 when a spacing is
+// 0), the greatest spacings, the chosen ones, the required and the
+// provided area.
+void RegistraArmaturaTaglio(uint8_t* record, int fi, double sTrasv, double sLong, double richiesta, double disposta,
+                            double maxTrasv, double maxLong);
 
 // Codes of a plate's outcome and their messages.
 namespace CodPiastra {
@@ -289,6 +336,7 @@ struct TColonnaNodoPiastra {
 struct TNodoPilastriPiastra {
     std::size_t Nodo = 0;
     std::vector<TColonnaNodoPiastra> Colonne;
+    bool Plinto = false; // the node stands on a plinth (with or without piles)
 };
 std::vector<TNodoPilastriPiastra> NodiPilastriPiastra(const corlin::TSefInput& in, int gruppo);
 
@@ -307,6 +355,10 @@ struct TPilastroSuPiastra {
     // station of each at the node: the run reads their axial forces.
     int AstaSopra = 0, AstaSotto = 0;
     std::size_t StazioneSopra = 0, StazioneSotto = 0;
+    // Checked for punching: not a column standing on a plinth (the
+    // plinth under the node carries its force to the ground, not the
+    // plate); its zone still gets its bars.
+    bool BVerPunz_Necess = true;
 };
 
 // The moments of a plate at (x, y) from the centre of a column's cx × cy
@@ -491,7 +543,13 @@ struct TBloccoPiastra {
     TStratoPiastra X, Y;
     std::vector<uint8_t> CodiciX, CodiciY;
     int NumPunti = 0; // results inside the zone (0: the plate's bars, the mesh too coarse)
-    bool Verificata() const { return CodiciX.empty() && CodiciY.empty(); }
+    // The zone's own links: where its concrete falls short of its shear, a
+    // grid laid for it (never sparser than the plate's); else the plate's,
+    // which run through it. Checked as laid, at the ultimate and, when
+    // checked, the damage limit state (codes 52, 179).
+    TArmaturaTaglioPiastra Staffe;
+    std::vector<uint8_t> CodiciTaglio;
+    bool Verificata() const { return CodiciX.empty() && CodiciY.empty() && CodiciTaglio.empty(); }
 };
 struct TEsitoPiastra {
     TStratoPiastra X, Y; // bars along x (carry mx) and along y (carry my)
@@ -538,6 +596,15 @@ struct TTaglioBlocco {
 };
 TTaglioBlocco TaglioBloccoPiastra(const TStratoPiastra& x, const TStratoPiastra& y,
                                   const TArmaturaTaglioPiastra& staffe, bool sld);
+// The links laid in a column's zone: its shear grid and its column's
+// punching legs (radial spacing sr across, tangential st along) as one
+// grid, the larger diameter at the tighter spacing of each direction, so
+// that it holds both; either alone when the other is not needed.
+struct TStaffeZonaPiastra {
+    int Fi = 0;
+    double Trasv = 0, Long = 0, Richiesta = 0, Disposta = 0;
+};
+TStaffeZonaPiastra StaffeZonaPiastra(const TArmaturaTaglioPiastra& taglio, const TArmaturaPunzonamento& punz);
 // The bars along y form the outer layer at both faces, those along x lie
 // inside them; both layers are the same at the top and at the bottom.
 // The shear of a strip is not checked at the points within 2·d of the faces

@@ -394,6 +394,9 @@ std::vector<TPilastroSuPiastra> PilastriSuPiastra(const nubrel::TInputMovra& m, 
         out.back().AstaSotto = n.Sotto;
         out.back().StazioneSopra = n.StSopra;
         out.back().StazioneSotto = n.StSotto;
+        // A column standing on a plinth under the plate is not checked for
+        // punching: the plinth carries its force.
+        out.back().BVerPunz_Necess = in.Nodi[nodo].Plinto == 0;
         usati.push_back(n);
     }
     if (out.empty())
@@ -446,28 +449,6 @@ void PiastraSingle(uint8_t* p, std::size_t off, double v)
 {
     const float f = static_cast<float>(v);
     std::memcpy(p + off, &f, 4);
-}
-
-// A link layout (40 bytes): direction, leg diameter, legs per metre across
-// and along and per square metre, greatest and chosen spacings across and
-// along, required and provided area.
-void ScriviStaffePiastra(uint8_t* a, int fi, double sTrasv, double sLong, double richiesta, double disposta,
-                         double maxTrasv, double maxLong)
-{
-    a[0] = 0;
-    a[1] = static_cast<uint8_t>(std::clamp(fi, 0, 255));
-    const int32_t nt = sTrasv > 0 ? static_cast<int32_t>(std::lround(100 / sTrasv)) + 1 : 0;
-    const int32_t nl = sLong > 0 ? static_cast<int32_t>(std::lround(100 / sLong)) : 0;
-    const int32_t nv = nt * nl;
-    std::memcpy(a + 4, &nt, 4);
-    std::memcpy(a + 8, &nl, 4);
-    std::memcpy(a + 12, &nv, 4);
-    PiastraSingle(a, 16, maxTrasv);
-    PiastraSingle(a, 20, maxLong);
-    PiastraSingle(a, 24, sTrasv);
-    PiastraSingle(a, 28, sLong);
-    PiastraSingle(a, 32, richiesta);
-    PiastraSingle(a, 36, disposta);
 }
 
 double RapportoPiastra(double res, double soll) { return soll > 0 ? std::min(1000.0, res / soll) : 1000.0; }
@@ -554,7 +535,7 @@ void ScriviValoriPiastra(const TDatiPiastra& d, const TEsitoPiastra& e, checkdat
         PiastraSingle(t, 20, st.VRd);
         PiastraSingle(t, 44, st.CoeffSic);
         PiastraSingle(t, 48, st.CotTeta);
-        ScriviStaffePiastra(out.DatiArmPia.DatiArmTaglio.data(), st.Fi, st.st, st.sl, st.AswRichiesta, st.Asw,
+        RegistraArmaturaTaglio(out.DatiArmPia.DatiArmTaglio.data(), st.Fi, st.st, st.sl, st.AswRichiesta, st.Asw,
                             std::floor(1.5 * std::min(e.X.d, e.Y.d)), std::floor(0.75 * std::min(e.X.d, e.Y.d)));
     } else {
         PiastraSingle(t, 20, g.VRdc); // VRd
@@ -600,7 +581,83 @@ void ScriviCapacitaPiastra(const TCapacitaPiastra& c, uint8_t* p)
     }
 }
 
+// The output of a panel checked with the bars it has (VerificaPiastraSLU):
+// the bending of both layers and the shear by the older rules, no service
+// check, no design; both layers at the cover from the faces, as checked.
+// The moment-capacity conditions as in the design. Whether it holds.
+bool ScriviPiastraBarreDate(const TDatiPiastra& d, const nubrel::TFerriPiastra& ferri, const TCapacitaPiastra& cap,
+                            bool capacita, checkdata::TDatiOutput_Pia& out)
+{
+    TBarreDatePiastra b;
+    b.FiX = ferri.FiX;
+    b.FiY = ferri.FiY;
+    b.PassoX = ferri.PassoX;
+    b.PassoY = ferri.PassoY;
+    const TEsitoPiastraBarreDate e = VerificaPiastraSLU(d, b);
+    checkdata::TRecordCodiciErrorPia pia, sec;
+    ScriviCodiciPiastra(pia, e.CodiciX, true);
+    ScriviCodiciPiastra(pia, e.CodiciY, false);
+    ScriviCodiciPiastra(pia, e.CodiciTaglio, true);
+    pia.SetBoolean(PiastraEffFlex, true);
+    pia.SetBoolean(PiastraEffTaglio, true);
+    ScriviCapacitaPiastra(cap, out.RecordVerCapPortante_Pia.data());
+    if (capacita) {
+        pia.SetBoolean(PiastraEffCapSez, true);
+        if (!cap.Verificata)
+            pia.SetCod(checkdata::TRecordCodiciErrorPia::ByteControlloFlessioni, CodPiastra::Capacita);
+    }
+    std::memcpy(out.RecordCodiciErrorPia.data(), pia.data(), 35);
+    std::memcpy(out.RecordCodiciError_BlSec.data(), sec.data(), 35);
+    // The bending records (their ratios those of the check, which takes no
+    // hardening), the service moments left at 0.
+    ScriviFlessioneEsercizioPiastra(d, e.X, e.Y, out.DatiVerifiche.FlexSlu.data(), out.DatiVerifiche.SLE.data());
+    PiastraSingle(out.DatiVerifiche.FlexSlu.data(), 16, e.CoeffSicY);
+    PiastraSingle(out.DatiVerifiche.FlexSlu.data(), 32 + 16, e.CoeffSicX);
+    uint8_t* t = out.DatiVerifiche.Taglio.data();
+    PiastraSingle(t, 0, e.Taglio.VSd);
+    PiastraSingle(t, 4, e.Taglio.VRd1);
+    PiastraSingle(t, 8, e.Taglio.VRd2);
+    PiastraSingle(t, 12, e.Taglio.VRd3);
+    PiastraSingle(t, 16, e.Taglio.Vwd);
+    PiastraSingle(t, 20, e.Taglio.VRd);
+    PiastraSingle(t, 24, e.Taglio.VRd1);
+    PiastraSingle(t, 44, e.Taglio.CoeffSic);
+    auto strato = [&](const TStratoPiastra& s) {
+        checkdata::T_Arm_Prog a;
+        a.Ro_AP = static_cast<float>(s.Barre.Area / (100 * d.h));
+        a.FiTond = static_cast<uint8_t>(s.Barre.Fi);
+        a.Interax_AP = static_cast<float>(s.Barre.Passo);
+        a.Copr_Sup = a.Copr_Inf = static_cast<float>(d.Copriferro);
+        a.NumTondEstr_ProMod = a.NumTondIntr_ProMod =
+            s.Barre.Passo > 0 ? static_cast<float>(std::floor(100 / s.Barre.Passo)) : 0.0f;
+        return a;
+    };
+    strato(e.Y).Scrivi(out.DatiArmPia.Arm_Prog_BloccoP.data() + checkdata::T_Arm_Prog::OffArmBl_X);
+    strato(e.X).Scrivi(out.DatiArmPia.Arm_Prog_BloccoP.data() + checkdata::T_Arm_Prog::OffArmBl_YY);
+    out.DistArm_ProGraficiz = static_cast<float>(d.Copriferro + std::max(b.FiX, b.FiY) / 20.0);
+    return e.Verificata();
+}
+
 } // namespace
+
+void RegistraArmaturaTaglio(uint8_t* a, int fi, double sTrasv, double sLong, double richiesta, double disposta,
+                            double maxTrasv, double maxLong)
+{
+    a[0] = 0;
+    a[1] = static_cast<uint8_t>(std::clamp(fi, 0, 255));
+    const int32_t nt = sTrasv > 0 ? static_cast<int32_t>(std::lround(100 / sTrasv)) + 1 : 0;
+    const int32_t nl = sLong > 0 ? static_cast<int32_t>(std::lround(100 / sLong)) : 0;
+    const int32_t nv = nt * nl;
+    std::memcpy(a + 4, &nt, 4);
+    std::memcpy(a + 8, &nl, 4);
+    std::memcpy(a + 12, &nv, 4);
+    PiastraSingle(a, 16, maxTrasv);
+    PiastraSingle(a, 20, maxLong);
+    PiastraSingle(a, 24, sTrasv);
+    PiastraSingle(a, 28, sLong);
+    PiastraSingle(a, 32, richiesta);
+    PiastraSingle(a, 36, disposta);
+}
 
 std::vector<TNodoPilastriPiastra> NodiPilastriPiastra(const corlin::TSefInput& in, int gruppo)
 {
@@ -645,8 +702,10 @@ std::vector<TNodoPilastriPiastra> NodiPilastriPiastra(const corlin::TSefInput& i
         n.Colonne.push_back({a, sopra});
     }
     for (auto& [nodo, n] : nodi)
-        if (!trave[nodo])
+        if (!trave[nodo]) {
+            n.Plinto = in.Nodi[nodo].Plinto != 0;
             out.push_back(std::move(n));
+        }
     return out;
 }
 
@@ -826,147 +885,165 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     if (tipo == corlin::TV_SLV && pref.Sld.EseguiResistenza)
         d.ArrayCarichi_LasPia_SLD = InviluppoPiastraCombinazioni(calcolo, inv, *in, gruppo, corlin::TV_SLD, d, media).Punti();
 
-    const TEsitoPiastra e = VerificaPiastra(d);
-
-    // The plate output: codes, bars, the flags of what ran.
+    // An existing building under assessment checks the bars its panel has
+    // (nothing designed); else the bars are designed and checked.
     checkdata::TDatiOutput_Pia out;
-    checkdata::TRecordCodiciErrorPia pia, sec;
-    ScriviCodiciPiastra(pia, e.CodiciX, true);
-    ScriviCodiciPiastra(pia, e.CodiciY, false);
-    ScriviCodiciPiastra(pia, e.CodiciTaglio, true);
-    pia.SetBoolean(PiastraEffFlex, true);
-    pia.SetBoolean(PiastraEffTaglio, true);
-    bool tens = false, fess = false;
-    for (std::size_t k = 0; k < 3; ++k) {
-        tens = tens || (!d.Sle[k].empty() && (d.SigmaCLim[k] > 0 || d.SigmaSLim[k] > 0));
-        fess = fess || (!d.Sle[k].empty() && d.WLim[k] > 0);
-    }
-    pia.SetBoolean(PiastraEffTens, tens);
-    pia.SetBoolean(PiastraEffSpessore, true);
-    pia.SetBoolean(PiastraEffSld, e.FlessioneSldEseguita);
-    pia.SetBoolean(PiastraEffTaglioSld, e.TaglioSld.Eseguita);
-    // The moment-capacity conditions: the record always, the check and its
-    // code when the preferences ask for it.
-    ScriviCapacitaPiastra(invSlu.Capacita, out.RecordVerCapPortante_Pia.data());
-    if (pref.Slu.PlateaCA.EsegueVerSezPor) {
-        pia.SetBoolean(PiastraEffCapSez, true);
-        if (!invSlu.Capacita.Verificata)
-            pia.SetCod(checkdata::TRecordCodiciErrorPia::ByteControlloFlessioni, CodPiastra::Capacita);
-    }
-    if (!e.CodiciSpessore.empty())
-        pia.SetCod(checkdata::TRecordCodiciErrorPia::ByteControlloSpessorePia, e.CodiciSpessore.front());
-    PiastraSingle(out.DatiVerifiche.DatiControlloSpessore.data(), 0, e.SpessoreMinimo);
-    PiastraSingle(out.DatiVerifiche.DatiControlloSpessore.data(), 4, d.h);
-    out.DatiVerifiche.DatiControlloSpessore.data()[8] = e.CodiciSpessore.empty() ? 1 : 0;
-    pia.SetBoolean(PiastraEffFess, fess);
-    if (!e.CodiciPunzonamento.empty())
-        sec.SetCod(checkdata::TRecordCodiciErrorPia::Byte_Ver_Punz, CodPiastra::Punzonamento);
-    sec.SetBoolean(PiastraEffPunz, !d.Pilastri.empty());
-    // The zones of the check by blocks: their codes, and the checks they ran.
-    if (!e.Blocchi.empty()) {
-        for (const auto& bl : e.Blocchi) {
-            ScriviCodiciPiastra(sec, bl.CodiciX, true);
-            ScriviCodiciPiastra(sec, bl.CodiciY, false);
-            // A zone without a result of its own: the mesh is too coarse
-            // to tell its moments (it keeps the plate's bars).
-            if (bl.NumPunti == 0)
-                sec.SetCod(checkdata::TRecordCodiciErrorPia::ByteQuantArm_MaggPrescrNorm_X, CodPiastra::SenzaMesh);
+    bool esitoPiastra = true;
+    if (dg.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto && sol.Ferri.Presenti()) {
+        esitoPiastra = ScriviPiastraBarreDate(d, sol.Ferri, invSlu.Capacita, pref.Slu.PlateaCA.EsegueVerSezPor, out);
+    } else {
+        const TEsitoPiastra e = VerificaPiastra(d);
+
+        // The plate output: codes, bars, the flags of what ran.
+        checkdata::TRecordCodiciErrorPia pia, sec;
+        ScriviCodiciPiastra(pia, e.CodiciX, true);
+        ScriviCodiciPiastra(pia, e.CodiciY, false);
+        ScriviCodiciPiastra(pia, e.CodiciTaglio, true);
+        pia.SetBoolean(PiastraEffFlex, true);
+        pia.SetBoolean(PiastraEffTaglio, true);
+        bool tens = false, fess = false;
+        for (std::size_t k = 0; k < 3; ++k) {
+            tens = tens || (!d.Sle[k].empty() && (d.SigmaCLim[k] > 0 || d.SigmaSLim[k] > 0));
+            fess = fess || (!d.Sle[k].empty() && d.WLim[k] > 0);
         }
-        sec.SetBoolean(PiastraEffFlex, true);
-        sec.SetBoolean(PiastraEffSld, e.FlessioneSldEseguita);
-        // Each zone's shear on its own bars, with the plate's links where
-        // its concrete falls short.
-        sec.SetBoolean(PiastraEffTaglio, true);
-        sec.SetBoolean(PiastraEffTaglioSld, e.TaglioSld.Eseguita);
-        for (const auto& bl : e.Blocchi) {
-            if (TaglioBloccoPiastra(bl.X, bl.Y, e.Staffe, false).CoeffSic < 1)
-                sec.SetCod(checkdata::TRecordCodiciErrorPia::ByteVerTaglio, CodPiastra::Taglio);
-            if (e.TaglioSld.Eseguita && TaglioBloccoPiastra(bl.X, bl.Y, e.Staffe, true).CoeffSic < 1)
-                sec.SetCod(checkdata::TRecordCodiciErrorPia::ByteVerTAGLIO_SLD, CodPiastra::TaglioSld);
+        pia.SetBoolean(PiastraEffTens, tens);
+        pia.SetBoolean(PiastraEffSpessore, true);
+        pia.SetBoolean(PiastraEffSld, e.FlessioneSldEseguita);
+        pia.SetBoolean(PiastraEffTaglioSld, e.TaglioSld.Eseguita);
+        // The moment-capacity conditions: the record always, the check and its
+        // code when the preferences ask for it.
+        ScriviCapacitaPiastra(invSlu.Capacita, out.RecordVerCapPortante_Pia.data());
+        if (pref.Slu.PlateaCA.EsegueVerSezPor) {
+            pia.SetBoolean(PiastraEffCapSez, true);
+            if (!invSlu.Capacita.Verificata)
+                pia.SetCod(checkdata::TRecordCodiciErrorPia::ByteControlloFlessioni, CodPiastra::Capacita);
         }
-        sec.SetBoolean(PiastraEffTens, tens);
-        sec.SetBoolean(PiastraEffFess, fess);
-    }
-    std::memcpy(out.RecordCodiciErrorPia.data(), pia.data(), 35);
-    std::memcpy(out.RecordCodiciError_BlSec.data(), sec.data(), 35);
-    // The outer layer (bars along y) at cover c from both faces, the inner
-    // one (along x) inside it.
-    auto strato = [&](const TStratoPiastra& s, float copr) {
-        checkdata::T_Arm_Prog a;
-        a.Ro_AP = static_cast<float>(s.Barre.Area / (100 * d.h));
-        a.FiTond = static_cast<uint8_t>(s.Barre.Fi);
-        a.Interax_AP = static_cast<float>(s.Barre.Passo);
-        a.Copr_Sup = a.Copr_Inf = copr;
-        a.NumTondEstr_ProMod = a.NumTondIntr_ProMod =
-            s.Barre.Passo > 0 ? static_cast<float>(std::floor(100 / s.Barre.Passo)) : 0.0f;
-        return a;
-    };
-    const float c = static_cast<float>(d.Copriferro);
-    strato(e.Y, c).Scrivi(out.DatiArmPia.Arm_Prog_BloccoP.data() + checkdata::T_Arm_Prog::OffArmBl_X);
-    strato(e.X, c + e.Y.Barre.Fi / 10.0f)
-        .Scrivi(out.DatiArmPia.Arm_Prog_BloccoP.data() + checkdata::T_Arm_Prog::OffArmBl_YY);
-    out.DistArm_ProGraficiz = c + std::max(e.X.Barre.Fi, e.Y.Barre.Fi) / 20.0f;
-    ScriviValoriPiastra(d, e, out);
-    // One secondary block per column standing on the plate, in column
-    // order: its punching check with the perimeter that governs (stresses
-    // and their ratio stay one pair), the plate's bars, no punching links.
-    std::vector<double> rapportiPunz;
-    for (std::size_t k = 0; k < e.Punzonamento.size(); ++k) {
-        const TPunzonamento& pz = e.Punzonamento[k];
-        const TArmaturaPunzonamento& az = e.ArmaturePunzonamento.at(k);
-        // The resistance at the control perimeter: with the links when the
-        // column has them.
-        const double vRd1 = az.Necessaria ? az.vRdcs : pz.vRdc;
-        const double r1 = RapportoPiastra(vRd1, pz.vEd), r0 = RapportoPiastra(pz.vRdMax, pz.vEd0);
-        const bool facce = r0 < r1;
-        checkdata::T_DATI_Ver_BlokSec b;
-        b.data()[0] = static_cast<uint8_t>(std::min<std::size_t>(k + 1, 255));
-        if (pz.Tensioni) {
-            // The older rule records the force and the resistance.
-            PiastraSingle(b.data(), 596, pz.VEd);
-            PiastraSingle(b.data(), 600, pz.Resistenza);
-            PiastraSingle(b.data(), 604, RapportoPiastra(pz.Resistenza, pz.VEd));
-            rapportiPunz.push_back(static_cast<float>(RapportoPiastra(pz.Resistenza, pz.VEd)));
-        } else {
-            PiastraSingle(b.data(), 596, facce ? pz.vEd0 : pz.vEd);
-            PiastraSingle(b.data(), 600, facce ? pz.vRdMax : vRd1);
-            PiastraSingle(b.data(), 604, std::min(r0, r1));
-            rapportiPunz.push_back(static_cast<float>(std::min(r0, r1)));
-        }
-        if (k < e.Blocchi.size()) {
-            // The zone's own bars and their bending and service records.
-            const TBloccoPiastra& bl = e.Blocchi[k];
-            ScriviFlessioneEsercizioPiastra(d, bl.X, bl.Y, b.data() + 4, b.data() + 120);
-            ScriviTaglioBloccoPiastra(TaglioBloccoPiastra(bl.X, bl.Y, e.Staffe, false), e.Staffe, b.data() + 68);
-            if (e.TaglioSld.Eseguita) {
-                ScriviFlessioneSldPiastra(bl.X, bl.Y, b.data() + 480);
-                ScriviTaglioBloccoPiastra(TaglioBloccoPiastra(bl.X, bl.Y, e.Staffe, true), e.Staffe, b.data() + 544);
+        if (!e.CodiciSpessore.empty())
+            pia.SetCod(checkdata::TRecordCodiciErrorPia::ByteControlloSpessorePia, e.CodiciSpessore.front());
+        PiastraSingle(out.DatiVerifiche.DatiControlloSpessore.data(), 0, e.SpessoreMinimo);
+        PiastraSingle(out.DatiVerifiche.DatiControlloSpessore.data(), 4, d.h);
+        out.DatiVerifiche.DatiControlloSpessore.data()[8] = e.CodiciSpessore.empty() ? 1 : 0;
+        pia.SetBoolean(PiastraEffFess, fess);
+        if (!e.CodiciPunzonamento.empty())
+            sec.SetCod(checkdata::TRecordCodiciErrorPia::Byte_Ver_Punz, CodPiastra::Punzonamento);
+        sec.SetBoolean(PiastraEffPunz, !d.Pilastri.empty());
+        // The zones of the check by blocks: their codes, and the checks they ran.
+        if (!e.Blocchi.empty()) {
+            for (const auto& bl : e.Blocchi) {
+                ScriviCodiciPiastra(sec, bl.CodiciX, true);
+                ScriviCodiciPiastra(sec, bl.CodiciY, false);
+                // A zone without a result of its own: the mesh is too coarse
+                // to tell its moments (it keeps the plate's bars).
+                if (bl.NumPunti == 0)
+                    sec.SetCod(checkdata::TRecordCodiciErrorPia::ByteQuantArm_MaggPrescrNorm_X, CodPiastra::SenzaMesh);
             }
-            checkdata::T_APBl arm;
-            strato(bl.Y, c).Scrivi(arm.data() + checkdata::T_Arm_Prog::OffArmBl_X);
-            strato(bl.X, c + bl.Y.Barre.Fi / 10.0f).Scrivi(arm.data() + checkdata::T_Arm_Prog::OffArmBl_YY);
-            out.DatiArmPia.Arm_Prog_BlocchiSec.push_back(arm);
-        } else {
-            out.DatiArmPia.Arm_Prog_BlocchiSec.push_back(out.DatiArmPia.Arm_Prog_BloccoP);
+            sec.SetBoolean(PiastraEffFlex, true);
+            sec.SetBoolean(PiastraEffSld, e.FlessioneSldEseguita);
+            // Each zone's shear on its own bars, with its own links where its
+            // concrete falls short.
+            sec.SetBoolean(PiastraEffTaglio, true);
+            sec.SetBoolean(PiastraEffTaglioSld, e.TaglioSld.Eseguita);
+            for (const auto& bl : e.Blocchi)
+                ScriviCodiciPiastra(sec, bl.CodiciTaglio, true);
+            sec.SetBoolean(PiastraEffTens, tens);
+            sec.SetBoolean(PiastraEffFess, fess);
         }
-        out.DatiVerifiche.Vett_Ver_BlokSec.push_back(b);
-        checkdata::TDatiArmTaglio a;
-        if (az.Necessaria && az.Fi > 0) {
-            // Radial spacing across, tangential along the perimeter; the
-            // areas are those of one perimeter of legs.
-            const double dm = (e.X.d + e.Y.d) / 2;
-            ScriviStaffePiastra(a.data(), az.Fi, az.sr, az.st, az.AswRichiesta, az.Asw, std::floor(0.75 * dm),
-                                std::floor(1.5 * dm));
+        std::memcpy(out.RecordCodiciErrorPia.data(), pia.data(), 35);
+        std::memcpy(out.RecordCodiciError_BlSec.data(), sec.data(), 35);
+        // The outer layer (bars along y) at cover c from both faces, the inner
+        // one (along x) inside it.
+        auto strato = [&](const TStratoPiastra& s, float copr) {
+            checkdata::T_Arm_Prog a;
+            a.Ro_AP = static_cast<float>(s.Barre.Area / (100 * d.h));
+            a.FiTond = static_cast<uint8_t>(s.Barre.Fi);
+            a.Interax_AP = static_cast<float>(s.Barre.Passo);
+            a.Copr_Sup = a.Copr_Inf = copr;
+            a.NumTondEstr_ProMod = a.NumTondIntr_ProMod =
+                s.Barre.Passo > 0 ? static_cast<float>(std::floor(100 / s.Barre.Passo)) : 0.0f;
+            return a;
+        };
+        const float c = static_cast<float>(d.Copriferro);
+        strato(e.Y, c).Scrivi(out.DatiArmPia.Arm_Prog_BloccoP.data() + checkdata::T_Arm_Prog::OffArmBl_X);
+        strato(e.X, c + e.Y.Barre.Fi / 10.0f)
+            .Scrivi(out.DatiArmPia.Arm_Prog_BloccoP.data() + checkdata::T_Arm_Prog::OffArmBl_YY);
+        out.DistArm_ProGraficiz = c + std::max(e.X.Barre.Fi, e.Y.Barre.Fi) / 20.0f;
+        ScriviValoriPiastra(d, e, out);
+        // One secondary block per column standing on the plate, in column
+        // order: its punching check with the perimeter that governs (stresses
+        // and their ratio stay one pair), the plate's bars, no punching links.
+        std::vector<double> rapportiPunz;
+        for (std::size_t k = 0; k < e.Punzonamento.size(); ++k) {
+            const TPunzonamento& pz = e.Punzonamento[k];
+            const TArmaturaPunzonamento& az = e.ArmaturePunzonamento.at(k);
+            // The resistance at the control perimeter: with the links when the
+            // column has them.
+            const double vRd1 = az.Necessaria ? az.vRdcs : pz.vRdc;
+            const double r1 = RapportoPiastra(vRd1, pz.vEd), r0 = RapportoPiastra(pz.vRdMax, pz.vEd0);
+            const bool facce = r0 < r1;
+            checkdata::T_DATI_Ver_BlokSec b;
+            b.data()[0] = static_cast<uint8_t>(std::min<std::size_t>(k + 1, 255));
+            if (!pz.Eseguita) {
+                // A column on a plinth: not checked for punching.
+                PiastraSingle(b.data(), 596, 0.1);
+                PiastraSingle(b.data(), 600, 10);
+                PiastraSingle(b.data(), 604, 100);
+                rapportiPunz.push_back(100);
+            } else if (pz.Tensioni) {
+                // The older rule records the force and the resistance.
+                PiastraSingle(b.data(), 596, pz.VEd);
+                PiastraSingle(b.data(), 600, pz.Resistenza);
+                PiastraSingle(b.data(), 604, RapportoPiastra(pz.Resistenza, pz.VEd));
+                rapportiPunz.push_back(static_cast<float>(RapportoPiastra(pz.Resistenza, pz.VEd)));
+            } else {
+                PiastraSingle(b.data(), 596, facce ? pz.vEd0 : pz.vEd);
+                PiastraSingle(b.data(), 600, facce ? pz.vRdMax : vRd1);
+                PiastraSingle(b.data(), 604, std::min(r0, r1));
+                rapportiPunz.push_back(static_cast<float>(std::min(r0, r1)));
+            }
+            if (k < e.Blocchi.size()) {
+                // The zone's own bars and their bending and service records.
+                const TBloccoPiastra& bl = e.Blocchi[k];
+                ScriviFlessioneEsercizioPiastra(d, bl.X, bl.Y, b.data() + 4, b.data() + 120);
+                ScriviTaglioBloccoPiastra(TaglioBloccoPiastra(bl.X, bl.Y, bl.Staffe, false), bl.Staffe, b.data() + 68);
+                if (e.TaglioSld.Eseguita) {
+                    ScriviFlessioneSldPiastra(bl.X, bl.Y, b.data() + 480);
+                    ScriviTaglioBloccoPiastra(TaglioBloccoPiastra(bl.X, bl.Y, bl.Staffe, true), bl.Staffe, b.data() + 544);
+                }
+                checkdata::T_APBl arm;
+                strato(bl.Y, c).Scrivi(arm.data() + checkdata::T_Arm_Prog::OffArmBl_X);
+                strato(bl.X, c + bl.Y.Barre.Fi / 10.0f).Scrivi(arm.data() + checkdata::T_Arm_Prog::OffArmBl_YY);
+                out.DatiArmPia.Arm_Prog_BlocchiSec.push_back(arm);
+            } else {
+                out.DatiArmPia.Arm_Prog_BlocchiSec.push_back(out.DatiArmPia.Arm_Prog_BloccoP);
+            }
+            out.DatiVerifiche.Vett_Ver_BlokSec.push_back(b);
+            // The zone's links: its shear grid and its column's punching legs
+            // (radial spacing across, tangential along) as one grid; the areas
+            // per square metre, of one perimeter of legs with punching alone.
+            checkdata::TDatiArmTaglio a;
+            TArmaturaTaglioPiastra tz;
+            if (k < e.Blocchi.size())
+                tz = e.Blocchi[k].Staffe;
+            const TStaffeZonaPiastra z = StaffeZonaPiastra(tz, az);
+            if (z.Fi > 0) {
+                const TStratoPiastra& sx = k < e.Blocchi.size() ? e.Blocchi[k].X : e.X;
+                const TStratoPiastra& sy = k < e.Blocchi.size() ? e.Blocchi[k].Y : e.Y;
+                const double dm = std::min(sx.d, sy.d);
+                const bool punz = az.Necessaria && az.Fi > 0, taglio = tz.Necessaria && tz.Fi > 0;
+                RegistraArmaturaTaglio(a.data(), z.Fi, z.Trasv, z.Long, z.Richiesta, z.Disposta,
+                                       std::floor((punz ? 0.75 : 1.5) * dm), std::floor((taglio ? 0.75 : 1.5) * dm));
+            }
+            out.DatiArmPia.Arm_T_Punz_BlocciSec.push_back(a);
         }
-        out.DatiArmPia.Arm_T_Punz_BlocciSec.push_back(a);
-    }
-    out.BPres_Bl_Sec = !e.Punzonamento.empty();
-    // The governing zone, counted from 0.
-    if (!e.Blocchi.empty() && !out.DatiVerifiche.Vett_Ver_BlokSec.empty()) {
-        const std::size_t g =
-            std::min(RiassumiBlocchiSecondari(d, e, rapportiPunz), out.DatiVerifiche.Vett_Ver_BlokSec.size() - 1);
-        out.DatiVerifiche.Ver_BlokSec = out.DatiVerifiche.Vett_Ver_BlokSec[g];
-        out.DatiVerifiche.Ver_BlokSec.data()[0] = static_cast<uint8_t>(std::min<std::size_t>(g, 255));
+        out.BPres_Bl_Sec = !e.Punzonamento.empty();
+        // The governing zone, counted from 0.
+        if (!e.Blocchi.empty() && !out.DatiVerifiche.Vett_Ver_BlokSec.empty()) {
+            const std::size_t g =
+                std::min(RiassumiBlocchiSecondari(d, e, rapportiPunz), out.DatiVerifiche.Vett_Ver_BlokSec.size() - 1);
+            out.DatiVerifiche.Ver_BlokSec = out.DatiVerifiche.Vett_Ver_BlokSec[g];
+            out.DatiVerifiche.Ver_BlokSec.data()[0] = static_cast<uint8_t>(std::min<std::size_t>(g, 255));
+        }
+        esitoPiastra = e.Verificata();
     }
 
     // The soil under a foundation raft, with the ultimate combinations of
@@ -974,7 +1051,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     bool terreno = true;
     if (r.InviluppoBase == corlin::TV_SLV)
         terreno = VerificaTerrenoPlatea(*p, sol, piano, num, gruppo, d.h, r);
-    const bool esito = e.Verificata() && terreno;
+    const bool esito = esitoPiastra && terreno;
     const std::size_t blocco = r.InviluppoBase == corlin::TV_SLC   ? checkdata::TPLatea::Slc
                                : r.InviluppoBase == corlin::TV_SLD ? checkdata::TPLatea::Sld
                                                                    : checkdata::TPLatea::Slu;

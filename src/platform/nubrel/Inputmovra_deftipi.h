@@ -290,6 +290,19 @@ struct TMur {
 
 // Slab panel record (8,988 bytes): vertex count (16-bit, at most 30) at 0, the
 // vertices' node numbers (16-bit) from 2, the 16-bit group code at 65.
+// The bars a raft or plate panel has (an existing building's slab, or
+// the designed bars imported as its input): the layer along x and the one
+// along y, each one diameter (mm) at one spacing (cm), the same at both
+// faces. Kept with the model in a section of its own (TagModello::
+// FerriPiastre), not in the panel's fixed record: a model without it, or
+// a panel without bars, reads as "not given".
+struct TFerriPiastra {
+    uint8_t FiX = 0, FiY = 0;
+    float PassoX = 0, PassoY = 0;
+    bool Presenti() const { return FiX > 0 && FiY > 0 && PassoX > 0 && PassoY > 0; }
+    bool operator==(const TFerriPiastra&) const = default;
+};
+
 struct TSol {
     static constexpr std::size_t Dimensione = 8988;
     static constexpr int MaxVertici = 30;
@@ -336,6 +349,8 @@ struct TSol {
         m(691, Vincoli); m(693, Escludi);
         for (int i = 1; i <= MaxConsolidamenti; ++i) MappaIn(m, 700 + 17 * static_cast<std::size_t>(i - 1), Consolidamenti[i]);
     }
+    // Outside the fixed record (see TFerriPiastra).
+    TFerriPiastra Ferri;
     bool operator==(const TSol&) const = default;
 };
 

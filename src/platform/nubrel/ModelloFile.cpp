@@ -135,6 +135,62 @@ std::vector<vantor2::TBloccoCassero> LeggiBlocchiCassero(vantor::TFlusso& f)
     return v;
 }
 
+// The bars of the raft and plate panels, storey by storey in the order of
+// the panels: per storey the panel count, per panel a version byte and the
+// length of what follows (a later program's longer record is read for
+// what this one knows), the x and y diameters and spacings.
+constexpr uint8_t VersioneFerriPiastra = 1;
+constexpr int32_t ByteFerriPiastraV1 = 10;
+
+void ScriviFerriPiastre(vantor::TFlusso& f, const TSolai& s)
+{
+    const auto& dati = s.Dati();
+    f.ScriviInteger(vantor::NarrowChk<int32_t>(dati.size()));
+    for (const auto& piano : dati) {
+        f.ScriviInteger(vantor::NarrowChk<int32_t>(piano.size()));
+        for (const auto& e : piano) {
+            f.ScriviByte(VersioneFerriPiastra);
+            f.ScriviInteger(ByteFerriPiastraV1);
+            f.ScriviByte(e.Ferri.FiX);
+            f.ScriviByte(e.Ferri.FiY);
+            f.ScriviSingle(e.Ferri.PassoX);
+            f.ScriviSingle(e.Ferri.PassoY);
+        }
+    }
+}
+
+std::vector<std::vector<TFerriPiastra>> LeggiFerriPiastre(vantor::TFlusso& f)
+{
+    std::vector<std::vector<TFerriPiastra>> v;
+    const int32_t np = f.LeggiConteggio(4);
+    for (int32_t k = 0; k < np; ++k) {
+        auto& piano = v.emplace_back();
+        const int32_t n = f.LeggiConteggio(5);
+        for (int32_t j = 0; j < n; ++j) {
+            TFerriPiastra b;
+            const uint8_t versione = f.LeggiByte();
+            const int32_t lung = f.LeggiInteger();
+            if (lung < 0 || lung > f.Rimanenti() || (versione >= 1 && lung < ByteFerriPiastraV1))
+                throw vantor::EFileDanneggiato(MsgDanneggiato);
+            if (versione >= 1) {
+                b.FiX = f.LeggiByte();
+                b.FiY = f.LeggiByte();
+                b.PassoX = f.LeggiSingle();
+                b.PassoY = f.LeggiSingle();
+                // Bars with a spacing that is no number, or negative, are a
+                // damaged record, not bars to check.
+                if (!(b.PassoX >= 0) || !(b.PassoY >= 0) || b.PassoX > 1e4 || b.PassoY > 1e4)
+                    throw vantor::EFileDanneggiato(MsgDanneggiato);
+                f.Salta(lung - ByteFerriPiastraV1);
+            } else {
+                f.Salta(lung);
+            }
+            piano.push_back(b);
+        }
+    }
+    return v;
+}
+
 } // namespace
 
 void ScriviModello(const TInputMovra& m, vantor::TFlusso& f, int32_t versioneModello)
@@ -175,6 +231,7 @@ void ScriviModello(const TInputMovra& m, vantor::TFlusso& f, int32_t versioneMod
     Sezione(f, TagModello::TipologieDAN, [&](A& a) { m.EditorTipologieDAN.salvaStream(a.Flusso()); });
     Sezione(f, TagModello::MaterialiFrp, [&](A& a) { m.EditorMateriali.salvaStreamFrp(a.Flusso()); });
     Sezione(f, TagModello::BlocchiCassero, [&](A& a) { ScriviBlocchiCassero(a.Flusso(), m.TipiMuraturaArmata); });
+    Sezione(f, TagModello::FerriPiastre, [&](A& a) { ScriviFerriPiastre(a.Flusso(), m.SolaiPlatee); });
     f.ScriviInteger(TagModello::Fine);
     f.ScriviInt64(0);
 }
@@ -199,6 +256,8 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
     bool fine = false;
     bool conBlocchi = false;
     std::vector<vantor2::TBloccoCassero> blocchi;
+    bool conFerriPiastre = false;
+    std::vector<std::vector<TFerriPiastra>> ferriPiastre;
     try {
         while (!fine) {
             const int32_t tag = f.LeggiInteger();
@@ -245,6 +304,10 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
                 blocchi = LeggiBlocchiCassero(s);
                 conBlocchi = true;
                 break;
+            case TagModello::FerriPiastre:
+                ferriPiastre = LeggiFerriPiastre(s);
+                conFerriPiastre = true;
+                break;
             case TagModello::Componente: a(m.TipoInput); a(m.ModoModello); a(m.StratiValidi); break;
             default: s.Posiziona(s.Dimensione()); break; // a section of a later format
             }
@@ -272,6 +335,19 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
             throw vantor::EFileDanneggiato(MsgDanneggiato);
         for (std::size_t k = 0; k < blocchi.size(); ++k)
             m.TipiMuraturaArmata.Tipi()[k].Cassero = blocchi[k];
+    }
+    // The panels' bars follow the panels one by one: another count is a
+    // damaged file. A file without the section gives no panel bars.
+    if (conFerriPiastre) {
+        auto& dati = m.SolaiPlatee.Dati();
+        if (ferriPiastre.size() != dati.size())
+            throw vantor::EFileDanneggiato(MsgDanneggiato);
+        for (std::size_t k = 0; k < dati.size(); ++k) {
+            if (ferriPiastre[k].size() != dati[k].size())
+                throw vantor::EFileDanneggiato(MsgDanneggiato);
+            for (std::size_t j = 0; j < dati[k].size(); ++j)
+                dati[k][j].Ferri = ferriPiastre[k][j];
+        }
     }
     ValidaModello(m);
     return r;

@@ -42,7 +42,8 @@ constexpr int32_t DatiGenerali = 1, FiliFissi = 2, Nodi = 3, Aste = 4, Muri = 5,
                   ControlloIeT = 47, // bracing-control switch of the general data
                   TipologieDAN = 48, // national-annex factor types of the geotechnical checks
                   MaterialiFrp = 49, // FRP materials (a model without it keeps the default ones)
-                  BlocchiCassero = 50; // blocks of the block-formwork plate types (none: no block data)
+                  BlocchiCassero = 50, // blocks of the block-formwork plate types (none: no block data)
+                  FerriPiastre = 51; // the bars of raft and plate panels (none: no panel has bars given)
 } // namespace TagModello
 
 } // namespace nubrel

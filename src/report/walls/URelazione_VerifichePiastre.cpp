@@ -726,12 +726,11 @@ void TaglioPiastreRel(int livello, const std::string& titolo, int id, std::size_
         }
         const auto& o = p.Out;
         const bool sld = resistenzaSld;
-        const TStaffePia staffe = TStaffePia::Leggi(o.DatiArmPia.DatiArmTaglio.data());
-        const int fi = staffe.FiTon;
-        const float area = staffe.AStaffDisp;
-        // The block's shear record and outcome code: the stored outcome
-        // decides, not the printed values.
-        auto riga = [&](TRigaPia& r, const uint8_t* taglio, bool esito) {
+        // The block's shear record, its links and outcome code: the stored
+        // outcome decides, not the printed values.
+        auto riga = [&](TRigaPia& r, const uint8_t* taglio, const TStaffePia& staffe, bool esito) {
+            const int fi = staffe.FiTon;
+            const float area = staffe.AStaffDisp;
             const TDatiVerTaglio t = TDatiVerTaglio::Leggi(taglio);
             r[4] = fi == 0 ? "-" : FormatoRel("%1.1f", t.Ctg_Teta);
             r[5] = fi == 0 ? "-" : FormatoRel("%d", fi);
@@ -748,13 +747,20 @@ void TaglioPiastreRel(int livello, const std::string& titolo, int id, std::size_
         r[0] = FormatoRel("%d", p.Numero);
         r[1] = p.NomePiano;
         r[2] = p.Fili;
-        riga(r, (sld ? o.DatiVerifiche.Taglio_SLD : o.DatiVerifiche.Taglio).data(),
+        const TStaffePia staffe = TStaffePia::Leggi(o.DatiArmPia.DatiArmTaglio.data());
+        riga(r, (sld ? o.DatiVerifiche.Taglio_SLD : o.DatiVerifiche.Taglio).data(), staffe,
              o.RecordCodiciErrorPia.Get<uint8_t>(codice) == 0);
         const std::size_t effSec = sld ? CodiciPia::Bool_Eff_Ver_TAGLIO_SLD : CodiciPia::Bool_Eff_VerTaglio;
         if (o.RecordCodiciError_BlSec.Get<uint8_t>(effSec) != 0) {
             r = RigaPiaRel(*tab);
             r[3] = "B";
-            riga(r, o.DatiVerifiche.Ver_BlokSec.data() + (sld ? PiaSecTaglioSld : PiaSecTaglio),
+            // The governing zone's own links (its shear grid, joined with
+            // its column's punching legs).
+            const std::size_t k = o.DatiVerifiche.Ver_BlokSec.data()[0];
+            const TStaffePia zona = k < o.DatiArmPia.Arm_T_Punz_BlocciSec.size()
+                                        ? TStaffePia::Leggi(o.DatiArmPia.Arm_T_Punz_BlocciSec[k].data())
+                                        : staffe;
+            riga(r, o.DatiVerifiche.Ver_BlokSec.data() + (sld ? PiaSecTaglioSld : PiaSecTaglio), zona,
                  o.RecordCodiciError_BlSec.Get<uint8_t>(codice) == 0);
         }
     }

@@ -229,7 +229,6 @@ if len(sys.argv) > 3:
     controlla("gambe della U", "L=%d" % (4 * fiX) in kt)
     e2 = "ø%d/%d C=%1.1f dir.2"
     controlla("ferri dir. 2", (e2 % (fiY, math.trunc(sY), csY)) in kt and (e2 % (fiY, math.trunc(sY), ciY)) in kt)
-    controlla("staffe del particolare", ("Taglio/Punzonamento" in kt) == (P["staffe"][1] > 0))
     controlla("bordo libero", ("2ø10" in kt) == (B == 0))
 
     def punti(B, fX, fY, sY, csX, csY):
@@ -250,6 +249,10 @@ if len(sys.argv) > 3:
     R = K["regione"]
     seconda = R is not None and (R[1] != sX or R[5] != sY or R[10] != P["staffe"][2] or R[9] != P["staffe"][1])
     controlla("particolare dell'infittimento", ("Particolare armatura infittimento (scala 1:20)" in kt) == seconda)
+    # The links' caption: in the raft's detail when the raft has links, in
+    # the region's when that detail is drawn and the region has its own.
+    controlla("staffe del particolare", ("Taglio/Punzonamento" in kt) ==
+              (P["staffe"][1] > 0 or (seconda and R[9] > 0)))
     if seconda:
         cerchi += punti(0.0, R[0] / 10.0, R[4] / 10.0, R[5], R[2], R[6])
         Hd2 = (3 * (Sp + 10) + 20) * s + ((Sp + 10) * s if R[9] > 0 else 0)
