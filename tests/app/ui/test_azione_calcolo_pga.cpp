@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QLabel>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
@@ -65,16 +67,28 @@ TEST(AzioneCalcoloPGA, EsistenteLineareConVerificheARiepilogo)
         { std::ofstream(base + ".Ovrum") << "vecchio"; }
 
         QString log;
+        // A run is stopped as hung only after three minutes without a new
+        // line in its window: a slow machine (or a sanitizer build) may take
+        // longer than that over the whole run while it keeps stepping.
         QElapsedTimer orologio;
         orologio.start();
+        qint64 ultimoAvanzamento = 0;
+        int caratteriLog = -1;
         QTimer t;
         t.setInterval(50);
         QObject::connect(&t, &QTimer::timeout, [&] {
             auto* f = qobject_cast<TPGA_FormCalcolo*>(QApplication::activeModalWidget());
+            if (f) {
+                const int n = f->Memo1->document()->characterCount();
+                if (n != caratteriLog) {
+                    caratteriLog = n;
+                    ultimoAvanzamento = orologio.elapsed();
+                }
+            }
             if (f && f->Motore() && f->Motore()->finito) {
                 log = f->Memo1->toPlainText();
                 f->Btn_Chiudi->click();
-            } else if (orologio.elapsed() > 180000 && f) {
+            } else if (f && f->Motore() && orologio.elapsed() - ultimoAvanzamento > 180000) {
                 ADD_FAILURE() << "calcolo PGA in attesa";
                 f->Motore()->Btn_TerminaClick();
             }
