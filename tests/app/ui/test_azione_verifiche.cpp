@@ -25,6 +25,7 @@
 #include "app/UGestioneArchivi.h"
 #include "calcrun/ui/UFormCalcolo.h"
 #include "checks/ui/UFormVerifiche.h"
+#include "GuardiaAttesaFinestre.h"
 #include "checks/ui/UFormVerificheGiornaleDiBordo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -106,13 +107,13 @@ protected:
                     v->Button5->click();
                 }
             }
-            if (orologio.elapsed() > 180000 && m) {
+            if (guardia.Ferma(m)) {
                 ADD_FAILURE() << "finestra in attesa: " << m->metaObject()->className();
                 if (auto* d = qobject_cast<QDialog*>(m))
                     d->done(QDialog::Rejected);
             }
         });
-        orologio.start();
+        guardia.Avvia();
         t.start();
     }
 
@@ -121,7 +122,7 @@ protected:
     std::unique_ptr<vantor::Dialoghi> vecchi;
     std::unique_ptr<TProgrammaMovra> programma;
     std::unique_ptr<TFormPrincipale> w;
-    QElapsedTimer orologio;
+    TGuardiaAttesaFinestre guardia{180000};
     bool riavviato = false;
 };
 

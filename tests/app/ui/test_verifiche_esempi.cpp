@@ -38,6 +38,7 @@
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/ui/UFormVerifiche.h"
+#include "GuardiaAttesaFinestre.h"
 #include "checks/ui/UFormVerificheGiornaleDiBordo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -154,13 +155,13 @@ protected:
                     v->Button5->click();
                 }
             }
-            if (orologio.elapsed() > 600000 && m) {
+            if (guardia.Ferma(m)) {
                 ADD_FAILURE() << "finestra in attesa: " << m->metaObject()->className();
                 if (auto* d = qobject_cast<QDialog*>(m))
                     d->done(QDialog::Rejected);
             }
         });
-        orologio.start();
+        guardia.Avvia();
         t.start();
     }
 
@@ -213,7 +214,7 @@ protected:
     std::unique_ptr<vantor::Dialoghi> vecchi;
     std::unique_ptr<TProgrammaMovra> programma;
     std::unique_ptr<TFormPrincipale> w;
-    QElapsedTimer orologio;
+    TGuardiaAttesaFinestre guardia{600000};
     QString ultimaRiga;
     bool riavviato = false;
     int finestreVerifiche = 0;
