@@ -795,3 +795,47 @@ TEST(PareteApertureEsercizio, LimitiUtenteNeiMaschiDellaVerifica)
             EXPECT_EQ(pr.CodiciLimitiUtente[1], 0); // the spacing within the storey's range
     }
 }
+
+// A storey whose least vertical diameter passes the norm's largest (22 mm
+// in a 20 cm seismic wall, at most a tenth of the thickness, NTC 2018
+// §7.4.6.2.4): the piers are laid at the user's least, 4 rows of 2 Ø22
+// 23.9333 cm apart (riferimenti/pareti_aperture.py, first_layout), and
+// fail with code 87, in their record and in the log; the user's own
+// limits hold.
+TEST(PareteApertureEsercizio, DiametroOltreIlMassimoDellaNorma)
+{
+    namespace pp = prefs::piano;
+    TPareteEsT w;
+    w.d.Classe = 'B';
+    w.d.QuotaCritica = 300;
+    auto& b = w.pref->Piano[1].b;
+    b[pp::Par_CA_Vert_Fi_Min] = 22;
+    b[pp::Par_CA_Vert_Fi_Max] = 26;
+    b[pp::Par_CA_Vert_Int_Min] = 10;
+    b[pp::Par_CA_Vert_Int_Max] = 30;
+    auto p = std::make_unique<checkdata::TParete>();
+    p->NewVer = true;
+    p->Mater = checkdata::MatCA;
+    p->Piano = 1;
+    std::vector<std::string> msg;
+    TRisultatoPareteAperture ris;
+    EXPECT_FALSE(VerificaPareteCAAperture(w.c, *p, w.muro, w.d, 1, corlin::TV_SLV, &msg, &ris));
+    EXPECT_EQ(p->EsitoVerifica, checkdata::EV_KO);
+    ASSERT_EQ(ris.Progetto.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ris.Progetto[i].CodLimiti, CodVerticaliDiametro);
+        EXPECT_FALSE(ris.Progetto[i].Soddisfatto());
+        EXPECT_EQ(ris.Progetto[i].CodiciLimitiUtente[0], 0);
+        EXPECT_EQ(ris.Maschi[2 * i].FiVerticali, 22);
+        EXPECT_EQ(ris.Maschi[2 * i].RigheVerticali, 4);
+        EXPECT_NEAR(ris.Maschi[2 * i].PassoVerticali, 23.933333, 1e-3);
+        const uint8_t* e = p->New_Slu.DatiVer.DOP[2 * i].data();
+        EXPECT_EQ(e[PezzoMaschioAperture::Base + PezzoMaschioAperture::CodLimiti], CodVerticaliDiametro);
+    }
+    int dette = 0;
+    for (const auto& m : msg)
+        if (m.find("superiore al diametro massimo prescritto dalla Normativa") != std::string::npos)
+            ++dette;
+    EXPECT_EQ(dette, 2);
+}

@@ -45,7 +45,8 @@ _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), 
 from riferimento import atteso  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
-TEST_CPP = ("tests/checks/test_pareti_aperture.cpp", "tests/checks/test_pareti_aperture_progetto.cpp")
+TEST_CPP = ("tests/checks/test_pareti_aperture.cpp", "tests/checks/test_pareti_aperture_progetto.cpp",
+            "tests/checks/test_pareti_aperture_esercizio.cpp")
 
 import contextlib
 import io
@@ -586,3 +587,25 @@ for fimin, fimax, smax in [(10, 26, 30), (14, 16, 20)]:
     atteso("pier bar diameter", fi, [10, 14], 0)
     atteso("pier rows", rows, [8, 11], 0)
     atteso("pier row spacing", s, [27.571429, 19.26], 1e-6)
+
+
+# A storey whose least vertical diameter, 22 mm, passes the norm's largest
+# in a 20 cm seismic wall (a tenth of the thickness, NTC 2018 §7.4.6.2.4:
+# 20 mm; test_pareti_aperture_esercizio.cpp, DiametroOltreIlMassimoDellaNorma):
+# the 80 x 20 door pier's first layout at phi 22 already holds the 1 % of
+# the critical zone; it fails with code 87.
+fi, rows, s, As = first_layout(80, 3, 22, 22, 30)
+print(f"pier 80 x 20, phi 22: {rows} rows at {s:.6f} cm, As {As:.4f} cm2 against 1 % = {0.01*80*20:.1f}; "
+      f"largest of the norm {int(20)} mm")
+atteso("pier phi 22 rows", rows, 4, 0)
+atteso("pier phi 22 spacing", s, 23.933333, 1e-6)
+
+# With "uniform diameters" a storey above the pile's lowest takes that
+# storey's least diameter, 16 mm (LimitiUtenteNeiMaschiDellaVerifica): the
+# 80 x 20 pier's first layout, 4 rows 24.1333 cm apart, 16.08 cm2, already
+# holds the 1 % (16 cm2).
+fi, rows, s, As = first_layout(80, 3, 16, 20, 30)
+print(f"pier 80 x 20, phi 16: {rows} rows at {s:.7f} cm, As {As:.4f} cm2")
+atteso("pier phi 16 rows", rows, 4, 0)
+atteso("pier phi 16 spacing", s, 24.1333333, 1e-6)
+atteso("pier phi 16 area over 1 %", As >= 16, 1, 0)
