@@ -794,6 +794,7 @@ TEST(GraficizzPSCA, OgniPareteDellEsempioPareti)
         EXPECT_EQ(inDistinta, 2 * static_cast<int>(g.ArmV_InProsp.VPol.size())) << k;
         if (k == 7) {
             EXPECT_EQ(g.Sez_Tras_Or_PSCA.VettArm.size(), 2 * 11u);
+            EXPECT_NEAR(g.Sez_Tras_Or_PSCA.VettArm[2].p.x - g.Sez_Tras_Or_PSCA.VettArm[0].p.x, 24.14, 1e-3);
             EXPECT_EQ(g.Sez_Tras_Vert_PSCA.VettArm.size(), 2 * 12u);
             // The elevation: one face's 11 bars in one piece each, 12 levels
             // of horizontal bars, the outline closed.
