@@ -29,6 +29,7 @@
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Materiali.h"
+#include "prefs/UCampiPiano.h"
 
 using namespace checks;
 
@@ -738,4 +739,103 @@ TEST(PareteApertureEsercizioEsempio, FamiglieDelCalcolo)
             }
         }
     EXPECT_GT(porte, 0);
+}
+
+// The storey's bar limits through the check of the wall with a door
+// (riferimenti/pareti_aperture.py, vertical_range): its 80 x 20 piers in
+// the critical zone of a class B wall take 1 % (NTC 2018 §7.4.6.2.4),
+// Ø12 in 8 rows at 10.4 cm; with the storey's rows at least 12 cm apart
+// Ø14 in 6 rows at 14.52 cm. A storey above the pile's lowest with
+// "uniform diameters" grows its bars from the lowest storey's least
+// diameter: Ø16, whose first layout (4 rows at 24.1333 cm, 16.08 cm²)
+// already holds the 16 cm²; without it, the storey's own Ø12.
+TEST(PareteApertureEsercizio, LimitiUtenteNeiMaschiDellaVerifica)
+{
+    const struct {
+        int piano;
+        std::array<uint8_t, 4> proprio, base; // Ø min, Ø max, spacing min, max
+        bool uniforma;
+        uint8_t fi;
+        int righe;
+        double passo;
+    } casi[] = {
+        {1, {10, 20, 10, 30}, {10, 20, 10, 30}, false, 12, 8, 10.4},
+        {1, {10, 20, 12, 30}, {10, 20, 12, 30}, false, 14, 6, 14.52},
+        {2, {10, 20, 10, 30}, {16, 20, 10, 30}, true, 16, 4, 24.1333333},
+        {2, {10, 20, 10, 30}, {16, 20, 10, 30}, false, 12, 8, 10.4},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(testing::Message() << "piano " << k.piano << " uniforma " << k.uniforma);
+        TPareteEsT w;
+        w.d.Classe = 'B';
+        w.d.QuotaCritica = 300;
+        namespace pp = prefs::piano;
+        const int campi[4] = {pp::Par_CA_Vert_Fi_Min, pp::Par_CA_Vert_Fi_Max, pp::Par_CA_Vert_Int_Min,
+                              pp::Par_CA_Vert_Int_Max};
+        for (std::size_t j = 0; j < 4; ++j) {
+            w.pref->Piano[k.piano].b[campi[j]] = k.proprio[j];
+            w.pref->Piano[1].b[campi[j]] = k.piano == 1 ? k.proprio[j] : k.base[j];
+        }
+        w.pref->Slu.PareteCA.UniformaDiametri = k.uniforma;
+        auto p = std::make_unique<checkdata::TParete>();
+        p->NewVer = true;
+        p->Mater = checkdata::MatCA;
+        p->Piano = static_cast<uint8_t>(k.piano);
+        p->PiaEstrInf = 1;
+        TRisultatoPareteAperture ris;
+        VerificaPareteCAAperture(w.c, *p, w.muro, w.d, 1, corlin::TV_SLV, nullptr, &ris);
+        ASSERT_EQ(ris.Maschi.size(), 4u);
+        for (std::size_t s = 0; s < 4; ++s) {
+            EXPECT_EQ(ris.Maschi[s].FiVerticali, k.fi) << s;
+            EXPECT_EQ(ris.Maschi[s].RigheVerticali, k.righe) << s;
+            EXPECT_NEAR(ris.Maschi[s].PassoVerticali, k.passo, 1e-3) << s;
+        }
+        ASSERT_EQ(ris.Progetto.size(), 2u);
+        for (const auto& pr : ris.Progetto)
+            EXPECT_EQ(pr.CodiciLimitiUtente[1], 0); // the spacing within the storey's range
+    }
+}
+
+// A storey whose least vertical diameter passes the norm's largest (22 mm
+// in a 20 cm seismic wall, at most a tenth of the thickness, NTC 2018
+// §7.4.6.2.4): the piers are laid at the user's least, 4 rows of 2 Ø22
+// 23.9333 cm apart (riferimenti/pareti_aperture.py, first_layout), and
+// fail with code 87, in their record and in the log; the user's own
+// limits hold.
+TEST(PareteApertureEsercizio, DiametroOltreIlMassimoDellaNorma)
+{
+    namespace pp = prefs::piano;
+    TPareteEsT w;
+    w.d.Classe = 'B';
+    w.d.QuotaCritica = 300;
+    auto& b = w.pref->Piano[1].b;
+    b[pp::Par_CA_Vert_Fi_Min] = 22;
+    b[pp::Par_CA_Vert_Fi_Max] = 26;
+    b[pp::Par_CA_Vert_Int_Min] = 10;
+    b[pp::Par_CA_Vert_Int_Max] = 30;
+    auto p = std::make_unique<checkdata::TParete>();
+    p->NewVer = true;
+    p->Mater = checkdata::MatCA;
+    p->Piano = 1;
+    std::vector<std::string> msg;
+    TRisultatoPareteAperture ris;
+    EXPECT_FALSE(VerificaPareteCAAperture(w.c, *p, w.muro, w.d, 1, corlin::TV_SLV, &msg, &ris));
+    EXPECT_EQ(p->EsitoVerifica, checkdata::EV_KO);
+    ASSERT_EQ(ris.Progetto.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ris.Progetto[i].CodLimiti, CodVerticaliDiametro);
+        EXPECT_FALSE(ris.Progetto[i].Soddisfatto());
+        EXPECT_EQ(ris.Progetto[i].CodiciLimitiUtente[0], 0);
+        EXPECT_EQ(ris.Maschi[2 * i].FiVerticali, 22);
+        EXPECT_EQ(ris.Maschi[2 * i].RigheVerticali, 4);
+        EXPECT_NEAR(ris.Maschi[2 * i].PassoVerticali, 23.933333, 1e-3);
+        const uint8_t* e = p->New_Slu.DatiVer.DOP[2 * i].data();
+        EXPECT_EQ(e[PezzoMaschioAperture::Base + PezzoMaschioAperture::CodLimiti], CodVerticaliDiametro);
+    }
+    int dette = 0;
+    for (const auto& m : msg)
+        if (m.find("superiore al diametro massimo prescritto dalla Normativa") != std::string::npos)
+            ++dette;
+    EXPECT_EQ(dette, 2);
 }

@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 
@@ -17,6 +18,7 @@
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
+#include "prefs/UCampiPiano.h"
 
 using namespace checks;
 
@@ -612,4 +614,102 @@ TEST(PareteApertureProgetto, VerticaliNeiLimitiUtente)
         EXPECT_EQ(e.FiVertMax, c.atteso[1]) << int(c.fiMin) << "-" << int(c.fiMax);
         EXPECT_DOUBLE_EQ(e.PassoVertMax, c.passo);
     }
+}
+
+// The least ratio laid no closer than the user's least spacing
+// (riferimenti/pareti_aperture.py, vertical): 80 x 20 at 1 % asks 16 cm²,
+// Ø12 in 8 rows at 10.4 cm; with rows at least 12 cm apart Ø14 in 6 rows
+// at 14.52 cm. A larger bar in fewer rows keeps them within the largest
+// spacing: 250 x 20 at 0.2 % (10 cm²) and rows 25 to 30 cm apart, Ø10 in
+// 10 rows at 27 cm (7 rows at 40.5 cm would hold the area). No diameter up
+// to 20 mm lays 1 % of 80 x 20 with rows 30 cm apart: refused, the largest
+// kept at 24 cm.
+TEST(PareteApertureProgetto, VerticaliNonPiuVicineDelMinimoUtente)
+{
+    struct {
+        double rho, L, sMin, sMax;
+        bool ok;
+        uint8_t fi;
+        double passo;
+    } casi[] = {
+        {0.01, 80, 0, 0, true, 12, 10.4},
+        {0.01, 80, 12, 0, true, 14, 14.52},
+        {0.01, 80, 12, 30, true, 14, 14.52},
+        {0.005, 250, 20, 30, true, 12, 22.072727},
+        {0.002, 250, 25, 30, true, 10, 27.0},
+        {0.01, 80, 30, 30, false, 20, 24.0},
+    };
+    for (const auto& c : casi) {
+        uint8_t fi = 10;
+        double passo = 0;
+        EXPECT_EQ(ScegliVerticaliAperture(c.rho, c.L, 20, 3, 20, fi, passo, c.sMin, c.sMax), c.ok) << c.sMin;
+        EXPECT_EQ(fi, c.fi) << c.rho << " " << c.sMin;
+        EXPECT_NEAR(passo, c.passo, 1e-6) << c.rho << " " << c.sMin;
+    }
+    // The storey's least spacing goes with its range, within the largest.
+    TLimitiUtenteAperture lim;
+    lim.Presenti = true;
+    lim.FiVertMin = 10, lim.FiVertMax = 20, lim.PassoVertMin = 12, lim.PassoVertMax = 25;
+    TDatiPareteCA d;
+    LimitiVerticaliAperture(lim, 30, d);
+    EXPECT_DOUBLE_EQ(d.PassoVertMin, 12);
+    lim.PassoVertMin = 35, lim.PassoVertMax = 40;
+    LimitiVerticaliAperture(lim, 30, d);
+    EXPECT_DOUBLE_EQ(d.PassoVertMax, 30);
+    EXPECT_DOUBLE_EQ(d.PassoVertMin, 30);
+}
+
+// The piers' limits of a storey wall: the storey's own, but with "uniform
+// diameters" the vertical diameters of the pile's lowest storey, with
+// "uniform spacings" its vertical spacings; the horizontal bars always the
+// storey's.
+TEST(PareteApertureProgetto, LimitiUtenteDelPianoDiBase)
+{
+    namespace pp = prefs::piano;
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    auto metti = [&](int piano, std::array<uint8_t, 8> v) {
+        auto& b = pref->Piano[piano].b;
+        const int campi[8] = {pp::Par_CA_Vert_Fi_Min, pp::Par_CA_Vert_Fi_Max, pp::Par_CA_Vert_Int_Min,
+                              pp::Par_CA_Vert_Int_Max, pp::Par_CA_Oriz_Fi_Min, pp::Par_CA_Oriz_Fi_Max,
+                              pp::Par_CA_Oriz_Int_Min, pp::Par_CA_Oriz_Int_Max};
+        for (std::size_t k = 0; k < 8; ++k)
+            b[campi[k]] = v[k];
+    };
+    metti(1, {16, 24, 10, 20, 10, 14, 10, 20});
+    metti(3, {10, 14, 15, 30, 8, 12, 12, 25});
+    struct {
+        bool diametri, interassi;
+        uint8_t fiMin, fiMax;
+        double sMin, sMax;
+    } casi[] = {
+        {false, false, 10, 14, 15, 30},
+        {true, false, 16, 24, 15, 30},
+        {false, true, 10, 14, 10, 20},
+        {true, true, 16, 24, 10, 20},
+    };
+    for (const auto& c : casi) {
+        pref->Slu.PareteCA.UniformaDiametri = c.diametri;
+        pref->Slu.PareteCA.UniformaInterassi = c.interassi;
+        const auto l = LimitiUtenteMaschiAperture(*pref, 3, 1);
+        EXPECT_TRUE(l.Presenti);
+        EXPECT_EQ(l.FiVertMin, c.fiMin) << c.diametri << c.interassi;
+        EXPECT_EQ(l.FiVertMax, c.fiMax) << c.diametri << c.interassi;
+        EXPECT_DOUBLE_EQ(l.PassoVertMin, c.sMin) << c.diametri << c.interassi;
+        EXPECT_DOUBLE_EQ(l.PassoVertMax, c.sMax) << c.diametri << c.interassi;
+        EXPECT_EQ(l.FiOrizzMin, 8);
+        EXPECT_EQ(l.FiOrizzMax, 12);
+        EXPECT_DOUBLE_EQ(l.PassoOrizzMin, 12);
+        EXPECT_DOUBLE_EQ(l.PassoOrizzMax, 25);
+        // The lowest storey itself reads its own.
+        EXPECT_EQ(LimitiUtenteMaschiAperture(*pref, 1, 1).FiVertMin, 16);
+    }
+    EXPECT_THROW(LimitiUtenteMaschiAperture(*pref, 52, 1), std::exception);
+    auto p = std::make_unique<checkdata::TParete>();
+    p->Piano = 3;
+    p->PiaEstrInf = 1;
+    EXPECT_EQ(PianoBasePilaParete(*p), 1);
+    p->PiaEstrInf = 0;
+    EXPECT_EQ(PianoBasePilaParete(*p), 3);
+    p->PiaEstrInf = 4;
+    EXPECT_EQ(PianoBasePilaParete(*p), 3);
 }

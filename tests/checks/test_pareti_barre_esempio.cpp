@@ -5,13 +5,16 @@
 #include <cmath>
 #include <cstring>
 
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/walls/UVerificaPareteAperture.h"
+#include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"
 #include "esempio_condiviso.h"
+#include "prefs/UCampiPiano.h"
 
 using namespace checks;
 
@@ -40,13 +43,26 @@ TEST(PareteBarreEsempio, BarreELunghezzeDopoLeVerifiche)
     auto& m = e->Modello;
     checkdata::ImpostaNomeFileTmp(e->Base);
     GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    // The storeys' vertical bars of reinforced-concrete walls: 10 to 20 mm,
+    // rows 10 to 25 cm apart (as the example's own preferences ask).
+    auto& pref = checkdata::PreferenzeVerifiche();
+    const auto prima1 = pref.Piano[1], prima2 = pref.Piano[2];
+    for (int piano : {1, 2}) {
+        auto& b = pref.Piano[piano].b;
+        b[prefs::piano::Par_CA_Vert_Fi_Min] = 10;
+        b[prefs::piano::Par_CA_Vert_Fi_Max] = 20;
+        b[prefs::piano::Par_CA_Vert_Int_Min] = 10;
+        b[prefs::piano::Par_CA_Vert_Int_Max] = 25;
+    }
     TMotoreVerifiche mv(m, e->Base, e->Base + ".calcolazione");
     mv.NumThread = 1;
     mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerPareti, false);
+    pref.Piano[1] = prima1;
+    pref.Piano[2] = prima2;
 
     checkdata::TParete::FileApri(false);
     const int64_t n = checkdata::TParete::FileSize();
-    int controllate = 0, conAperture = 0;
+    int controllate = 0, conAperture = 0, bande = 0;
     auto p = std::make_unique<checkdata::TParete>();
     for (int64_t i = 0; i < n; ++i) {
         p->FileRead(i);
@@ -81,6 +97,20 @@ TEST(PareteBarreEsempio, BarreELunghezzeDopoLeVerifiche)
         if (!travi) {
             EXPECT_EQ(maschi, 1) << i;
             EXPECT_FLOAT_EQ(p->Luci_M2.Get<float>(0), p->Luce) << i;
+            // The storey design keeps the rows within the example's storey
+            // limits (vertical bars 10 to 20 mm, rows 10 to 25 cm apart),
+            // the web of a banded pier too.
+            checkdata::TDatiArm av{};
+            std::memcpy(&av, p->New_Slu.DatiVer.DOP[0].data() + ElemPareteCA::ArmV, sizeof av);
+            EXPECT_GE(av.DiametroProgetto, 10) << i;
+            EXPECT_LE(av.DiametroProgetto, 20) << i;
+            EXPECT_LE(av.Interax, 25.0001f) << i;
+            EXPECT_GE(av.Interax, 9.9999f) << i;
+            if (av.DiamProg_BlocInt > 0) {
+                ++bande;
+                EXPECT_LE(av.Interax_BlocInt, 25.0001f) << i;
+                EXPECT_GE(av.Interax_BlocInt, 9.9999f) << i;
+            }
         } else {
             ++conAperture;
             float somma = 0;
@@ -95,4 +125,5 @@ TEST(PareteBarreEsempio, BarreELunghezzeDopoLeVerifiche)
     checkdata::TParete::FileChiudi();
     EXPECT_EQ(controllate, 12);
     EXPECT_GT(conAperture, 0);
+    EXPECT_GT(bande, 0);
 }

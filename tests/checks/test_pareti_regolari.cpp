@@ -215,6 +215,45 @@ TEST(PareteRegolareProgetto, BordiEAnimaAMano)
     EXPECT_GE(2 * (perBanda - 1) * AreaBarraRegolare(14) / (30 * 80), 0.01);
 }
 
+// A storey of two pieces side by side (piers between openings), both
+// inside the critical height: each keeps its confined end bands and their
+// 1 % (NTC 2018 §7.4.6.2.4, a pier of the critical zone is a wall's
+// critical section), never a uniform layout in their place: each piece the
+// script's design of the single wall (14 mm, lc 80 cm, 9 rows an end band,
+// rho 1.1545 %), the storey marked as in the critical zone.
+TEST(PareteRegolareProgetto, DuePezziNellaZonaCriticaConBordiConfinati)
+{
+    auto in = LastraRegolareAMano();
+    in.NumBlocchiImpalcato = 2;
+    in.DatiGeometrici_Input.VettLung_Sezioni = {400, 400};
+    in.DatiGeometrici_Input.LunghezzaBase = 900;
+    in.CarSoll.push_back(in.CarSoll[0]);
+    TDatiOut_ProgettoEVerificaParete_M2_New out;
+    ProgettaVerificaSezioniPareteCA(in, out);
+    ASSERT_EQ(out.Progetti.size(), 2u);
+    for (const auto& p : out.Progetti) {
+        EXPECT_TRUE(p.ZonaCritica);
+        EXPECT_FALSE(p.Vert.Uniforme);
+        EXPECT_DOUBLE_EQ(p.Vert.lc, 80);
+        EXPECT_EQ(p.Vert.Fi, 14);
+        EXPECT_EQ(static_cast<int>(p.Vert.Posizioni.size()) - p.Vert.BarreCentro, 18);
+        EXPECT_NEAR(p.RhoBordo, 0.011545, 1e-6);
+        EXPECT_TRUE(p.MinimoRispettato);
+    }
+    EXPECT_TRUE(out.BoolZonaCritica);
+    EXPECT_FALSE(out.BDispUnifArm);
+    EXPECT_TRUE(out.Verificata());
+    // Asked by the user, the pieces are laid uniformly (and still hold 1 %).
+    in.Bool_DispArmUnif_Vert = true;
+    ProgettaVerificaSezioniPareteCA(in, out);
+    ASSERT_EQ(out.Progetti.size(), 2u);
+    for (const auto& p : out.Progetti) {
+        EXPECT_TRUE(p.Vert.Uniforme);
+        EXPECT_GE(p.RhoBordo, 0.01 - 1e-12);
+    }
+    EXPECT_TRUE(out.BDispUnifArm);
+}
+
 // Script part 3: the piece's records of the same design. The axial-force
 // limit at the base, N 150 000 daN on Ac 12 000 cm²: nu_d 0.088235294
 // against 0.40 (factor 4.5333333); the shear at the governing base section,

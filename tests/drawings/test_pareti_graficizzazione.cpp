@@ -750,7 +750,8 @@ TEST(GraficizzPSCA, ArmatureInclinateInProspetto)
 // --- The walls example -------------------------------------------------------
 
 // Every wall of the example gets its record: a wall of one piece is drawn
-// with its designed rows at the base (record 8, by hand: 10 rows, 20 bars;
+// with its designed rows at the base (record 8, by hand: 11 rows, 22 bars,
+// 250 cm less 2 x 4.3 cm in ten gaps of 24.14 cm within the storey's 25 cm;
 // 12 horizontal bar heights, 24 bars end-on in the vertical section); a wall
 // designed by piers and lintels says why it is not drawable.
 TEST(GraficizzPSCA, OgniPareteDellEsempioPareti)
@@ -792,16 +793,17 @@ TEST(GraficizzPSCA, OgniPareteDellEsempioPareti)
             inDistinta += q;
         EXPECT_EQ(inDistinta, 2 * static_cast<int>(g.ArmV_InProsp.VPol.size())) << k;
         if (k == 7) {
-            EXPECT_EQ(g.Sez_Tras_Or_PSCA.VettArm.size(), 2 * 10u);
+            EXPECT_EQ(g.Sez_Tras_Or_PSCA.VettArm.size(), 2 * 11u);
+            EXPECT_NEAR(g.Sez_Tras_Or_PSCA.VettArm[2].p.x - g.Sez_Tras_Or_PSCA.VettArm[0].p.x, 24.14, 1e-3);
             EXPECT_EQ(g.Sez_Tras_Vert_PSCA.VettArm.size(), 2 * 12u);
-            // The elevation: one face's 10 bars in one piece each, 12 levels
+            // The elevation: one face's 11 bars in one piece each, 12 levels
             // of horizontal bars, the outline closed.
-            EXPECT_EQ(g.ArmV_InProsp.VPol.size(), 10u);
+            EXPECT_EQ(g.ArmV_InProsp.VPol.size(), 11u);
             EXPECT_EQ(g.ArmOr_InProsp.VPol.size(), 12u);
             EXPECT_EQ(g.ContornoProsp.at(0).size(), 5u);
-            // Its schedules: one pair of shapes for the 10 vertical bars, one
+            // Its schedules: one pair of shapes for the 11 vertical bars, one
             // pair of U shapes for the 12 horizontal ones.
-            EXPECT_EQ(g.Distinta_AV.Vett_Num, (TVettI{10, 10}));
+            EXPECT_EQ(g.Distinta_AV.Vett_Num, (TVettI{11, 11}));
             EXPECT_EQ(g.Distinta_AOr.Vett_Num, (TVettI{12, 12}));
             const float minimo = 2 * in.Geom.Coprif + 2 * 1.0f + 2 * 0.8f;
             EXPECT_NEAR(minimo, 9.6, 1e-5);

@@ -532,8 +532,9 @@ TEST(PosizioniPSCA, TabelleEMateriali)
 }
 
 // Wall 8 of the walls example (one storey, no edge stirrups, no inclined
-// bars): horizontal phi 8 at 25 position 1, vertical phi 10 at 27 position
-// 2; its sheet marks exactly these.
+// bars): horizontal phi 8 at 25 position 1, vertical phi 10 at 24 position
+// 2 (eleven rows 24.14 cm apart within the storey's 25 cm); its sheet
+// marks exactly these.
 TEST(PosizioniPSCA, Parete8DellEsempioPareti)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio_pareti.mvq");
@@ -563,9 +564,9 @@ TEST(PosizioniPSCA, Parete8DellEsempioPareti)
         marcati.insert(n);
     EXPECT_EQ(marcati, (std::set<int>{1, 2}));
     EXPECT_EQ(f.InDistinta, (std::set<int>{1, 2}));
-    // One row of ten vertical bars from the base: one leader run, one mark.
+    // One row of eleven vertical bars from the base: one leader run, one mark.
     EXPECT_EQ(f.Marche[2], 1);
     EXPECT_EQ(RigheTabella(f, "Armature", 1, 2, true),
-              (std::vector<std::string>{"Oriz.", "8", "25", "1", "Vert.", "10", "27", "2"}));
+              (std::vector<std::string>{"Oriz.", "8", "25", "1", "Vert.", "10", "24", "2"}));
     ControllaDxf(f, "parete_8.dxf");
 }

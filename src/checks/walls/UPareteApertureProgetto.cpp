@@ -511,8 +511,9 @@ uint8_t DiametroMassimoVerticaliAperture(bool sismica, double t)
 double PassoMinimoVerticaliAperture(uint8_t fi) { return std::max({10.0, fi / 10.0 + 2, 2 * fi / 10.0}); }
 
 bool ScegliVerticaliAperture(double rhoMin, double L, double t, double copriferro, uint8_t fiMax, uint8_t& fi,
-                             double& passo)
+                             double& passo, double passoMinUtente, double passoMax)
 {
+    const double minUtente = std::isfinite(passoMinUtente) ? std::max(passoMinUtente, 0.0) : 0.0;
     if (!(L > 0) || !(t > 0) || !std::isfinite(rhoMin))
         return false;
     const double richiesta = std::max(rhoMin, 0.0) * L * t;
@@ -520,11 +521,15 @@ bool ScegliVerticaliAperture(double rhoMin, double L, double t, double copriferr
         const double utile = L - 2 * (copriferro + f / 20.0);
         if (!(utile > 0))
             break;
-        const int righe = std::max(2, static_cast<int>(std::ceil(richiesta / (2 * AreaBarraProgAp(f)) - 1e-9)));
+        int righe = std::max(2, static_cast<int>(std::ceil(richiesta / (2 * AreaBarraProgAp(f)) - 1e-9)));
+        // A larger bar laid in fewer rows keeps them within the largest
+        // spacing all the same (NTC 2018 §7.4.6.2.4).
+        if (std::isfinite(passoMax) && passoMax > 0)
+            righe = std::max(righe, static_cast<int>(std::ceil(utile / passoMax - 1e-9)) + 1);
         const double s = utile / (righe - 1);
         fi = static_cast<uint8_t>(f);
         passo = s;
-        if (s >= PassoMinimoVerticaliAperture(static_cast<uint8_t>(f)) - 1e-9)
+        if (s >= std::max(PassoMinimoVerticaliAperture(static_cast<uint8_t>(f)), minUtente) - 1e-9)
             return true;
     }
     return false;
@@ -676,6 +681,7 @@ void LimitiVerticaliAperture(const TLimitiUtenteAperture& lim, uint8_t fiMaxNorm
     d.FiVertMin = std::max<uint8_t>(lim.FiVertMin, 6);
     d.FiVertMax = std::max(std::min(lim.FiVertMax, std::max<uint8_t>(fiMaxNorma, 6)), d.FiVertMin);
     d.PassoVertMax = std::min(lim.PassoVertMax, 30.0);
+    d.PassoVertMin = std::clamp(lim.PassoVertMin, 0.0, d.PassoVertMax);
 }
 
 } // namespace checks

@@ -226,7 +226,8 @@ void LimitiOrizzontaliTaglioAperture(const TLimitiUtenteAperture& lim, TDatiTagl
 // to the largest, kept within the norm's largest `fiMaxNorma` (the least
 // wins where the two cross, and the comparison then says so), rows at most
 // the user's largest spacing apart and never more than 30 cm (NTC 2018
-// §7.4.6.2.4); otherwise left as they are.
+// §7.4.6.2.4), never closer than the user's least (within the largest);
+// otherwise left as they are.
 void LimitiVerticaliAperture(const TLimitiUtenteAperture& lim, uint8_t fiMaxNorma, TDatiPareteCA& d);
 
 // One section of the pier: its forces, its vertical bars and the neutral
@@ -274,11 +275,13 @@ uint8_t DiametroMassimoVerticaliAperture(bool sismica, double t);
 // row, the end rows at cover + half a bar from the ends) reaching the
 // least area rhoMin·L·t: the fewest rows of `fi`, the diameter raised by
 // 2 mm up to `fiMax` while the rows would be closer than max(fi/10 + 2,
-// 2 fi/10) and 10 cm; `passo` the rows' spacing. False when no diameter fits (the
-// largest stays, at its least spacing).
+// 2 fi/10) and 10 cm, or than the user's least spacing `passoMinUtente`;
+// never fewer rows than keep them within `passoMax` (0: no largest).
+// `passo` the rows' spacing. False when no diameter fits (the largest
+// stays, at its least spacing).
 double PassoMinimoVerticaliAperture(uint8_t fi);
 bool ScegliVerticaliAperture(double rhoMin, double L, double t, double copriferro, uint8_t fiMax, uint8_t& fi,
-                             double& passo);
+                             double& passo, double passoMinUtente = 0, double passoMax = 0);
 
 // Ties between the two layers and the edge bars of a confined zone.
 struct TLegatureAperture {

@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "checkdata/UDatiPareteSismica.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/walls/UPareteApertureProgetto.h"
@@ -1544,18 +1545,9 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
     // The user's bar limits of the wall's storey: the shear design's range
     // of horizontal bars, and the bars laid compared with them.
     TLimitiUtenteAperture limitiUtente;
-    if (c.Preferenze && !cassero) {
-        const auto a = checkdata::PreferenzeArmaturaLivello(*c.Preferenze, {std::clamp<int>(parete.Piano, 0, 51)}, "", "");
-        limitiUtente.Presenti = true;
-        limitiUtente.FiVertMin = a.ArmV.FiMinUtente;
-        limitiUtente.FiVertMax = a.ArmV.FiMaxUtente;
-        limitiUtente.PassoVertMin = a.ArmV.InteraxMin_Utente;
-        limitiUtente.PassoVertMax = a.ArmV.InteraxMax_Utente;
-        limitiUtente.FiOrizzMin = a.ArmO.FiMinUtente;
-        limitiUtente.FiOrizzMax = a.ArmO.FiMaxUtente;
-        limitiUtente.PassoOrizzMin = a.ArmO.InteraxMin_Utente;
-        limitiUtente.PassoOrizzMax = a.ArmO.InteraxMax_Utente;
-    }
+    if (c.Preferenze && !cassero)
+        limitiUtente = LimitiUtenteMaschiAperture(*c.Preferenze, std::clamp<int>(parete.Piano, 0, 51),
+                                                  std::clamp<int>(PianoBasePilaParete(parete), 0, 51));
     // The cores' equivalent thickness of each block pier (its service
     // section).
     std::vector<double> spessoreCass(g.Maschi.size(), 0.0);
@@ -1656,7 +1648,8 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             double passo = rs[kv].PassoVerticali;
             if (rs[kv].AreaVerticali < prog.RapportoMinimo * dp.L * dp.t * (1 - 1e-9) &&
                 !ScegliVerticaliAperture(prog.RapportoMinimo, dp.L, dp.t, dp.Copriferro,
-                                         std::min(fiMaxNorma, dp.FiVertMax), fi, passo))
+                                         std::min(fiMaxNorma, dp.FiVertMax), fi, passo, dp.PassoVertMin,
+                                         dp.PassoVertMax))
                 prog.CodLimiti = CodVerticaliMinimo;
             if (fi > 0 && passo > 0) {
                 dp.FiVerticali = fi;
@@ -2116,6 +2109,31 @@ void ScriviCodiciLimitiUtenteMaschio(uint8_t* e, bool nuovo, const std::array<ui
         return;
     }
     std::memcpy(e + PezzoMaschioAperture::BaseSezione1 + PezzoMaschioAperture::CodiciUtente, codici.data(), 4);
+}
+
+TLimitiUtenteAperture LimitiUtenteMaschiAperture(const checkdata::TPreferenzeVerifiche& p, int piano, int pianoBase)
+{
+    const auto a = checkdata::PreferenzeArmaturaLivello(p, {piano}, "", "");
+    const auto b = pianoBase == piano ? a : checkdata::PreferenzeArmaturaLivello(p, {pianoBase}, "", "");
+    const auto& w = p.Slu.PareteCA;
+    const auto& fi = w.UniformaDiametri ? b.ArmV : a.ArmV;
+    const auto& passo = w.UniformaInterassi ? b.ArmV : a.ArmV;
+    TLimitiUtenteAperture l;
+    l.Presenti = true;
+    l.FiVertMin = fi.FiMinUtente;
+    l.FiVertMax = fi.FiMaxUtente;
+    l.PassoVertMin = passo.InteraxMin_Utente;
+    l.PassoVertMax = passo.InteraxMax_Utente;
+    l.FiOrizzMin = a.ArmO.FiMinUtente;
+    l.FiOrizzMax = a.ArmO.FiMaxUtente;
+    l.PassoOrizzMin = a.ArmO.InteraxMin_Utente;
+    l.PassoOrizzMax = a.ArmO.InteraxMax_Utente;
+    return l;
+}
+
+int PianoBasePilaParete(const checkdata::TParete& parete)
+{
+    return parete.PiaEstrInf >= 1 && parete.PiaEstrInf < parete.Piano ? parete.PiaEstrInf : parete.Piano;
 }
 
 std::array<uint8_t, 4> CodiciLimitiUtenteMaschio(const uint8_t* e, bool nuovo)

@@ -46,6 +46,7 @@
 
 namespace checkdata {
 struct TParete;
+struct TPreferenzeVerifiche;
 }
 namespace nubrel {
 struct TMur;
@@ -335,6 +336,17 @@ static_assert(PezzoMaschioAperture::BaseSezione1 + PezzoMaschioAperture::CodiciU
 // its regular-block piece entry, and reads them back.
 void ScriviCodiciLimitiUtenteMaschio(uint8_t* e, bool nuovo, const std::array<uint8_t, 4>& codici);
 std::array<uint8_t, 4> CodiciLimitiUtenteMaschio(const uint8_t* e, bool nuovo);
+
+// The user's bar limits of the piers of a storey wall: those of its storey
+// `piano`; with the preferences' "uniform diameters" the vertical bars'
+// diameters range over the limits of the pile's lowest storey
+// `pianoBase`, with "uniform spacings" their spacings (every storey of a
+// wall then grows its vertical bars in one range). The horizontal bars
+// keep the storey's. Storeys beyond 0..51: a range error.
+TLimitiUtenteAperture LimitiUtenteMaschiAperture(const checkdata::TPreferenzeVerifiche& p, int piano, int pianoBase);
+// The lowest storey of a wall's pile (`PiaEstrInf`), the wall's own when
+// that is not below it.
+int PianoBasePilaParete(const checkdata::TParete& parete);
 
 // The wall `parete` with openings `muro` (its model record), `d` the data
 // of its whole section (materials, class, critical height), `gruppo` its

@@ -670,6 +670,30 @@ char ClassePareteCA(const nubrel::TInputMovra& m, const checkdata::TParete& pare
     return m.DatiGenModello.getCodiceDuttilita();
 }
 
+// The vertical bars' range of a storey design: 10 mm to `fiMax` (the
+// norm's largest, at most 26 mm), rows 10 to 30 cm apart, unless the
+// user's limits of the wall's storey make a range (LimitiUtenteMaschiAperture:
+// under the uniformity preferences the pile's lowest storey's), which then
+// hold within the norm's largest diameter and 30 cm; the comparisons of
+// the bars laid are made against the same.
+void LimitiVerticaliUtentePareteCA(const TContestoPareti& c, const checkdata::TParete& parete, int fiMax, int& fiMinV,
+                                   int& fiMaxV, double& passoMinV, double& passoMaxV)
+{
+    TDatiPareteCA x;
+    x.FiVertMin = 10;
+    x.FiVertMax = static_cast<uint8_t>(std::clamp(fiMax, 10, 255));
+    x.PassoVertMin = 10;
+    x.PassoVertMax = 30;
+    if (c.Preferenze)
+        LimitiVerticaliAperture(LimitiUtenteMaschiAperture(*c.Preferenze, std::clamp<int>(parete.Piano, 0, 51),
+                                                           std::clamp<int>(PianoBasePilaParete(parete), 0, 51)),
+                                static_cast<uint8_t>(std::clamp(fiMax, 6, 255)), x);
+    fiMinV = x.FiVertMin;
+    fiMaxV = x.FiVertMax;
+    passoMinV = x.PassoVertMin;
+    passoMaxV = x.PassoVertMax;
+}
+
 // The pile's envelopes of one storey wall (InviluppiAltezzaPareteCA).
 bool InviluppiPilaPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMaschi& soll,
                            const checkdata::TParete& parete, bool sistemiDoppi, TMatriceSollMaschio& ms)
@@ -971,8 +995,9 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
         pp.ZonaCritica = d.QuotaCritica > 0;
         // The user may ask for uniform vertical bars even in the critical zone.
         pp.Uniforme = c.Preferenze && c.Preferenze->Slu.PareteCA.Disp_Arm_Unif;
-        pp.FiMinV = 10;
-        pp.FiMaxV = std::min(26, DiametroMaxVerticaleParete(d.Normativa, parete.Sismica, d.t));
+        LimitiVerticaliUtentePareteCA(c, parete,
+                                      std::min(26, DiametroMaxVerticaleParete(d.Normativa, parete.Sismica, d.t)),
+                                      pp.FiMinV, pp.FiMaxV, pp.PassoMinV, pp.PassoMaxV);
         pp.AltezzaPiano = parete.H;
         pp.Slu = slu;
         ValoriEsercizioClsPareteCA(d.fck, EcCls, fctmCls, pp.Ecm, pp.fctm);
@@ -1091,7 +1116,9 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
         in.Cot_Teta_min = d.CotMin;
         in.Cot_Teta_MAx = d.CotMax;
         in.Parete = d;
-        in.FiMaxV = std::min(26, DiametroMaxVerticaleParete(d.Normativa, in.Bool_Zona_Sismica, d.t));
+        LimitiVerticaliUtentePareteCA(c, parete,
+                                      std::min(26, DiametroMaxVerticaleParete(d.Normativa, in.Bool_Zona_Sismica, d.t)),
+                                      in.FiMinV, in.FiMaxV, in.PassoMinV, in.PassoMaxV);
         regolare.emplace();
         ProgettaVerificaSezioniPareteCA(in, *regolare);
     }

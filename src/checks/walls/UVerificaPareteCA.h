@@ -63,6 +63,9 @@ struct TDatiPareteCA {
     // spacing (the user's limits of the storey where the check takes them).
     uint8_t FiVertMin = 10, FiVertMax = 26;
     double PassoVertMax = 30;
+    // The user's least spacing of the rows (0: none): where the least
+    // ratio would lay the rows closer, the diameter is raised instead.
+    double PassoVertMin = 0;
     uint8_t FiOrizzontali = 0;    // horizontal bars on both faces (0: designed)
     double PassoOrizzontali = 0;
     double CotMin = 1, CotMax = 2.5;

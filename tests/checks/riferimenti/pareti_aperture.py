@@ -45,7 +45,8 @@ _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), 
 from riferimento import atteso  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
-TEST_CPP = ("tests/checks/test_pareti_aperture.cpp", "tests/checks/test_pareti_aperture_progetto.cpp")
+TEST_CPP = ("tests/checks/test_pareti_aperture.cpp", "tests/checks/test_pareti_aperture_progetto.cpp",
+            "tests/checks/test_pareti_aperture_esercizio.cpp")
 
 import contextlib
 import io
@@ -375,6 +376,36 @@ print("vertical 250x20 0.5%%: fi %d rows %d spacing %.9g As %.9g" % vertical(0.0
 atteso("vertical 250x20 0.5%%: fi[2]", (vertical(0.005, 250, 20, 3, 10, 20))[2], 16.2, 1.62e-05)
 
 
+# The same with the user's spacing range (test_pareti_aperture_progetto.cpp,
+# VerticaliNonPiuVicineDelMinimoUtente): rows never closer than the user's
+# least spacing s_min (the diameter is raised instead), and never fewer
+# than keep them within the largest s_max (NTC 2018 §7.4.6.2.4: at most
+# 30 cm), so a larger bar laid in fewer rows stays within it.
+def vertical_range(rho, L, t, c, fi, fimax, smin, smax):
+    req = rho * L * t
+    last = None
+    while fi <= fimax:
+        u = L - 2 * (c + fi / 20)
+        n = max(2, math.ceil(req / (2 * A(fi)) - 1e-9))
+        if smax > 0:
+            n = max(n, math.ceil(u / smax - 1e-9) + 1)
+        s = u / (n - 1)
+        last = (False, fi, s)
+        if s >= max(10, fi / 10 + 2, 2 * fi / 10, smin) - 1e-9:
+            return True, fi, s
+        fi += 2
+    return last
+
+
+for rho, L, smin, smax in [(0.01, 80, 0, 0), (0.01, 80, 12, 0), (0.01, 80, 12, 30), (0.005, 250, 20, 30),
+                           (0.002, 250, 25, 30), (0.01, 80, 30, 30)]:
+    ok, fi, s = vertical_range(rho, L, 20, 3, 10, 20, smin, smax)
+    print(f"vertical {L}x20 {rho:.3%} s {smin}-{smax}: {'ok' if ok else 'none'} fi {fi} spacing {s:.6f}")
+    atteso("vertical range ok", int(ok), [1, 1, 1, 1, 1, 0], 0)
+    atteso("vertical range fi", fi, [12, 14, 14, 12, 10, 20], 0)
+    atteso("vertical range spacing", s, [10.4, 14.52, 14.52, 22.072727, 27.0, 24.0], 1e-6)
+
+
 # Ties: 9 per m2 in a seismic zone; diameter 6, class A max(0.4 fiv, 6)
 # made even; edge bars of the confined zone every min(b0/2, 17.5, 8 fiv/10)
 # (class A min(b0/3, 12.5, 6 fiv/10)), at most the horizontal spacing and
@@ -556,3 +587,25 @@ for fimin, fimax, smax in [(10, 26, 30), (14, 16, 20)]:
     atteso("pier bar diameter", fi, [10, 14], 0)
     atteso("pier rows", rows, [8, 11], 0)
     atteso("pier row spacing", s, [27.571429, 19.26], 1e-6)
+
+
+# A storey whose least vertical diameter, 22 mm, passes the norm's largest
+# in a 20 cm seismic wall (a tenth of the thickness, NTC 2018 §7.4.6.2.4:
+# 20 mm; test_pareti_aperture_esercizio.cpp, DiametroOltreIlMassimoDellaNorma):
+# the 80 x 20 door pier's first layout at phi 22 already holds the 1 % of
+# the critical zone; it fails with code 87.
+fi, rows, s, As = first_layout(80, 3, 22, 22, 30)
+print(f"pier 80 x 20, phi 22: {rows} rows at {s:.6f} cm, As {As:.4f} cm2 against 1 % = {0.01*80*20:.1f}; "
+      f"largest of the norm {int(20)} mm")
+atteso("pier phi 22 rows", rows, 4, 0)
+atteso("pier phi 22 spacing", s, 23.933333, 1e-6)
+
+# With "uniform diameters" a storey above the pile's lowest takes that
+# storey's least diameter, 16 mm (LimitiUtenteNeiMaschiDellaVerifica): the
+# 80 x 20 pier's first layout, 4 rows 24.1333 cm apart, 16.08 cm2, already
+# holds the 1 % (16 cm2).
+fi, rows, s, As = first_layout(80, 3, 16, 20, 30)
+print(f"pier 80 x 20, phi 16: {rows} rows at {s:.7f} cm, As {As:.4f} cm2")
+atteso("pier phi 16 rows", rows, 4, 0)
+atteso("pier phi 16 spacing", s, 24.1333333, 1e-6)
+atteso("pier phi 16 area over 1 %", As >= 16, 1, 0)
