@@ -224,9 +224,16 @@ TSezioneFigure FigureSezComp(const TSezCompDati& d, bool asseX, bool capovolta)
         if (!(d.B > 0) || !(d.H > 0) || !(d.t > 0) || !(2 * d.t < std::min(d.B, d.H)) || d.Ro < 0 ||
             !(2 * d.Ro <= std::min(d.B, d.H)))
             Errore("dimensioni del tubo rettangolare nulle o incoerenti");
-        f.push_back(RettangoloRaccordato(TMateriale::Acciaio, d.B, d.H, d.Ro));
-        f.push_back(RettangoloRaccordato(TMateriale::Acciaio, d.B - 2 * d.t, d.H - 2 * d.t, std::max(0.0, d.Ro - d.t), -1));
-        f.push_back(RettangoloRaccordato(TMateriale::Cls, d.B - 2 * d.t, d.H - 2 * d.t, std::max(0.0, d.Ro - d.t)));
+        {
+            // A hot-finished tube's inner corners are rounder than Ro − t
+            // (EN 10210-2: Ro 1.5 t, Ri t).
+            const double ri = d.Ri >= 0 ? d.Ri : std::max(0.0, d.Ro - d.t);
+            if (!(2 * ri <= std::min(d.B, d.H) - 2 * d.t))
+                Errore("raggio interno degli spigoli del tubo rettangolare incoerente");
+            f.push_back(RettangoloRaccordato(TMateriale::Acciaio, d.B, d.H, d.Ro));
+            f.push_back(RettangoloRaccordato(TMateriale::Acciaio, d.B - 2 * d.t, d.H - 2 * d.t, ri, -1));
+            f.push_back(RettangoloRaccordato(TMateriale::Cls, d.B - 2 * d.t, d.H - 2 * d.t, ri));
+        }
         Bcls = d.B - 2 * d.t, Hcls = d.H - 2 * d.t;
         break;
     case TTipoSezComp::ProfiloRivestito:

@@ -457,6 +457,10 @@ void SezioneCompostaDaRecord(const quarnet::TGRUFO& g, TSezioneComposta& s, std:
             throw vantor::EFileDanneggiato("Colonna composta: spessore del tubo non valido");
         if (!std::isfinite(ro) || ro < 0)
             throw vantor::EFileDanneggiato("Colonna composta: raggio esterno del tubo non valido");
+        // The inner corner radius: none kept (an older record) is Ro − t.
+        const double ri = g.Get<float>(O::RaggioInternoTubo);
+        if (!std::isfinite(ri) || ri < 0)
+            throw vantor::EFileDanneggiato("Colonna composta: raggio interno del tubo non valido");
         // Bar centres from the concrete's outer face: the tube's inner face
         // for a filled tube, the concrete's own outline otherwise.
         double rBarre = 0;
@@ -466,7 +470,7 @@ void SezioneCompostaDaRecord(const quarnet::TGRUFO& g, TSezioneComposta& s, std:
             rBarre = a.D / 2 - a.t - cop;
             break;
         case TTipoSezComp::TuboRettangolare:
-            a.H = s.h, a.B = s.b, a.t = tubo, a.Ro = ro;
+            a.H = s.h, a.B = s.b, a.t = tubo, a.Ro = ro, a.Ri = ri > 0 ? ri : -1.0;
             break;
         case TTipoSezComp::ProfiloParzRivestito:
             a.h = s.h, a.b = s.b, a.tw = s.tw, a.tf = s.tf;
