@@ -1013,6 +1013,9 @@ TEST(Preparazione, PilastroCompostoModuloPonderato)
         ASSERT_TRUE(r.errori.empty()) << c.nome;
         const auto& z = r.sef.Sezioni[r.sef.Aste[1].Sezione];
         EXPECT_NEAR(z.E, c.E, 1.0) << c.nome << " " << c.d1;
+        // The filled CHS bends 2.26 times stiffer than its concrete alone.
+        if (std::string(c.nome) == "CHS 219.1x8")
+            EXPECT_NEAR(z.E / 330000, 2.2558, 1e-4);
         EXPECT_NEAR(z.G, z.E / (2 * (1 + t.m.EditorMateriali.Cls(1).Poisson)), 1e-6 * z.E) << c.nome;
         // The outline stays the solver's section.
         if (c.d2 == 0)

@@ -35,8 +35,8 @@ atteso("RHS Ac [cm2]", (Ain - As) / 100, 494.03, 0.005)
 # radius, takes ri = ro - t = 5 mm.
 H, B, t, ro = 300.0, 200.0, 10.0, 15.0
 Aout = B * H - (4 - math.pi) * ro**2
-for ri, aa, ac in ((10.0, 94.93, 503.14), (ro - t, 94.28, 503.79)):
+for ri in (10.0, ro - t):
     Ain = (B - 2 * t) * (H - 2 * t) - (4 - math.pi) * ri**2
     print(f"RHS 300x200x10 HF ri {ri}: Aa = {(Aout-Ain)/100:.2f} cm2, Ac = {Ain/100:.2f} cm2")
-    atteso("RHS HF Aa [cm2]", (Aout - Ain) / 100, aa, 0.005)
-    atteso("RHS HF Ac [cm2]", Ain / 100, ac, 0.005)
+    atteso("RHS HF Aa [cm2]", (Aout - Ain) / 100, [94.93, 94.28], 0.005)
+    atteso("RHS HF Ac [cm2]", Ain / 100, [503.14, 503.79], 0.005)
