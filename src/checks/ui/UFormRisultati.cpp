@@ -130,7 +130,8 @@ void TDisegnoSezioneCA::paintEvent(QPaintEvent*)
     QPainter g(this);
     g.setRenderHint(QPainter::Antialiasing);
     g.fillRect(rect(), Qt::white);
-    const QRectF area = QRectF(rect()).adjusted(14, 14, -14, -34);
+    // Room below for the width under the outline and the caption under it.
+    const QRectF area = QRectF(rect()).adjusted(14, 14, -14, -46);
     g.setPen(QColor(60, 60, 60));
     g.drawText(QRectF(4, height() - 30, width() - 8, 26), Qt::AlignCenter | Qt::TextWordWrap, testo_);
     if (vuota_)

@@ -338,8 +338,8 @@ int main(int argc, char** argv)
         d.LuceCm = 400;
         d.ValoriSezione = {k.D[1], k.D[2], cop, nb, fi};
         auto testa = std::make_unique<checkdata::TSezVerAste>(), piede = std::make_unique<checkdata::TSezVerAste>();
-        testa->DiagSlu.Min.Valori[0][3] = -180000.0f, testa->DiagSlu.Min.Valori[0][6] = 12000.0f;
-        testa->DiagSlu.Max.Valori[0][3] = -420000.0f, testa->DiagSlu.Max.Valori[0][6] = 4000.0f;
+        testa->DiagSlu.Min.Valori[0][3] = -180000.0f, testa->DiagSlu.Min.Valori[0][5] = 1.2e6f;
+        testa->DiagSlu.Max.Valori[0][3] = -420000.0f, testa->DiagSlu.Max.Valori[0][5] = 4.0e5f;
         auto g = std::make_unique<quarnet::TGRUFO>();
         checkdata::PreparaVerificaColonnaMista(d, *testa, 1, *piede, 1, nullptr, nullptr, *g);
         checks::TSezioneComposta s;
