@@ -613,11 +613,16 @@ struct TDatiColonnaMista {
     // reads as 3). A filled tube (1, 2) has no I-profile: its geometry is
     // `Tubo`; kind 6 takes its tube wall from `Tubo` too.
     uint8_t TipoComposta = 0;
+    // The catalogue name of the steel part, kept for the report (empty:
+    // none kept).
+    std::string NomeAcciaio;
     // The tube (mm, cm², cm⁴, cm³): outer depth H (the diameter of a
     // circular one), outer width B, wall t, outer corner radius Ro, area,
-    // second moments and plastic moduli about the two axes.
+    // second moments and plastic moduli about the two axes (Iy about the
+    // axis along B), inner corner radius Ri (0 when not known).
     struct TTubo {
         float H = 0, B = 0, t = 0, Ro = 0, A = 0, Iy = 0, Iz = 0, Wply = 0, Wplz = 0;
+        float Ri = 0;
     } Tubo;
 };
 // True for the design codes whose composite columns take the older
@@ -635,7 +640,18 @@ struct TGrufoOffset {
     // before the force entries.
     static constexpr std::size_t TipoComposta = 189, SpessoreTubo = 190, RaggioTubo = 194;
     static constexpr std::size_t MaxSollecitazioni = (206924 - Sollecitazioni) / DimSollecitazione;
+    // The catalogue name of the steel part (the tube of a filled tube, the
+    // I profile of the other kinds): a length byte and at most 40
+    // characters, in the bytes after the last force entry the record could
+    // hold (zeros in the older records: no name).
+    static constexpr std::size_t NomeAcciaio = Sollecitazioni + DimSollecitazione * MaxSollecitazioni;
+    static constexpr std::size_t MaxNomeAcciaio = 40;
+    // The rectangular tube's inner corner radius (mm, float; 0 in the older
+    // records: Ro − t).
+    static constexpr std::size_t RaggioInternoTubo = NomeAcciaio + 1 + MaxNomeAcciaio;
 };
+static_assert(TGrufoOffset::RaggioInternoTubo + 4 <= 206924,
+              "the steel's name and the tube's inner radius must stay inside the composite column's record");
 // Force entries of the record: the column's ultimate envelope at its head
 // (first station of the first member, end flag 1) and foot (last station of
 // the last member, end flag 0), then, with capacity design, the moments of
@@ -646,6 +662,9 @@ void PreparaVerificaColonnaMista(const TDatiColonnaMista& d, const TSezVerAste& 
                                  const TNodoAmpl* piede, quarnet::TGRUFO& out);
 // The entries back from the record.
 TSollecitazioniColonnaMista SollecitazioniColonnaMista(const quarnet::TGRUFO& r);
+// The catalogue name of the steel part the record keeps; empty for an older
+// record or a length past the field's.
+std::string NomeAcciaioColonnaMista(const quarnet::TGRUFO& r);
 // The capacity-design moments of a node's check record in the node results
 // file: by its record number (from 1; below 1 nothing), or by storey and node
 // (nothing when no record is that node). The file is opened and closed here

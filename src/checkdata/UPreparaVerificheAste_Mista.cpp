@@ -91,7 +91,14 @@ void PreparaVerificaColonnaMista(const TDatiColonnaMista& d, const TSezVerAste& 
             throw vantor::EMovra("Colonna mista: spessore del tubo in acciaio non indicato");
         out.Set<float>(O::SpessoreTubo, d.Tubo.t);
         out.Set<float>(O::RaggioTubo, d.Tubo.Ro);
+        out.Set<float>(O::RaggioInternoTubo, d.Tubo.Ri);
     }
+    std::string nomeAcciaio = vantor::Utf8ToAnsi(d.NomeAcciaio);
+    if (nomeAcciaio.size() > O::MaxNomeAcciaio)
+        nomeAcciaio.resize(O::MaxNomeAcciaio);
+    out.Set<uint8_t>(O::NomeAcciaio, static_cast<uint8_t>(nomeAcciaio.size()));
+    for (std::size_t i = 0; i < nomeAcciaio.size(); ++i)
+        out.Set<uint8_t>(O::NomeAcciaio + 1 + i, static_cast<uint8_t>(nomeAcciaio[i]));
     out.Set<int32_t>(O::Luce, static_cast<int32_t>(std::lround(d.LuceCm * 10.0)));
     out.Set<float>(O::q, d.q);
     for (std::size_t i = 0; i < 5; ++i)
@@ -124,6 +131,18 @@ void PreparaVerificaColonnaMista(const TDatiColonnaMista& d, const TSezVerAste& 
         out.Set<uint8_t>(o + 28, r[i].Estremo);
         out.Set<float>(o + O::SollecitazioneNG, r[i].NG);
     }
+}
+
+std::string NomeAcciaioColonnaMista(const quarnet::TGRUFO& g)
+{
+    using O = TGrufoOffset;
+    const std::size_t n = g.Get<uint8_t>(O::NomeAcciaio);
+    if (n > O::MaxNomeAcciaio)
+        return {};
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i)
+        s += static_cast<char>(g.Get<uint8_t>(O::NomeAcciaio + 1 + i));
+    return vantor::AnsiToUtf8(s);
 }
 
 TSollecitazioniColonnaMista SollecitazioniColonnaMista(const quarnet::TGRUFO& g)

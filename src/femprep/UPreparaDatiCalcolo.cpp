@@ -19,7 +19,9 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
+#include "checkdata/UTipologiaComposta.h"
 #include "platform/corlin/Sef_calcolo_00.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_utils.h"
@@ -1053,6 +1055,35 @@ void CalcolaProprietaMaterialeSezione(int Tipologia, const nubrel::TInputMovra& 
         if (n >= 1 && n <= vantor2::NumMaterialiPerTipo) {
             E = mat.Cls(n).Ec;
             G = ModuloTaglio(mat.Cls(n).Poisson, mat.Cls(n).Ec);
+            // The steel tube or profile stiffens the column well beyond its
+            // concrete: one modulus weighted on the steel's and the
+            // concrete's second moments over the outline the section's
+            // parameters give. A type whose steel is not in the catalogue
+            // keeps its concrete (its column's check says why it is not
+            // checked); a catalogue that cannot be read stops the model.
+            std::optional<checkdata::TTipologiaComposta> k;
+            try {
+                k = checkdata::TipologiaComposta(s);
+            } catch (const vantor::EErroreIO&) {
+                throw;
+            } catch (const vantor::EFileDanneggiato&) {
+                throw;
+            } catch (const vantor::EMovra&) {
+            }
+            const int na = s.NumMateriale2;
+            double Ea = 2100000.0;
+            if (na >= 1 && na <= vantor2::NumMaterialiPerTipo) {
+                const float e = mat.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, na).E;
+                if (std::isfinite(e) && e > 0)
+                    Ea = e;
+            }
+            if (k) {
+                const double eq = checkdata::ModuloEquivalenteTipologiaComposta(*k, Ea, E);
+                if (std::isfinite(eq) && eq > 0) {
+                    E = eq;
+                    G = ModuloTaglio(mat.Cls(n).Poisson, static_cast<float>(eq));
+                }
+            }
         }
         PesoSpecifico = s.PesoSpecificoK / 1e6;
         return;

@@ -137,9 +137,9 @@ TEST(ColonneCompostaTipologie, IngressoEVerificaDiOgniTipo)
     } casi[] = {
         {TipologiaK("CHS 219.1x8", 21.91f, 0), 355, 30, 0, 0, 0, 1, 2441.72},
         {TipologiaK("RHS 300x200x10 CF", 20, 30), 355, 30, 4, 4, 16, 2, 4432.38},
-        {TipologiaK("HE 300 B", 30, 30), 355, 25, 5, 4, 20, 4, 6375.27},
-        {TipologiaK("HE 200 B", 40, 0), 275, 25, 4, 6, 16, 5, 4100.67},
-        {TipologiaK("HE 200 B", 40.64f, 0, 1.0f), 355, 30, 0, 0, 0, 6, 8950.93},
+        {TipologiaK("HE 300 B", 30, 30), 355, 25, 5, 4, 20, 4, 6577.98},
+        {TipologiaK("HE 200 B", 40, 0), 275, 25, 4, 6, 16, 5, 4169.57},
+        {TipologiaK("HE 200 B", 40.64f, 0, 1.0f), 355, 30, 0, 0, 0, 6, 9039.40},
     };
     using O = checkdata::TGrufoOffset;
     for (const auto& c : casi) {

@@ -7,11 +7,15 @@
 #include <cmath>
 
 #include "checks/composite/USezioneComposta.h"
-#include "checks/composite/UTuboRiempito.h"
+#include "checkdata/UTuboRiempito.h"
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checks;
+using checkdata::CalcolaJtSezioneComposta;
+using checkdata::CalcolaModuloEquivalenteTuboRiempito;
+using checkdata::CalcolaPesoSezioneComposta;
+using checkdata::CalcolaSpessoreCamiciaDefault;
 
 namespace {
 
@@ -406,4 +410,55 @@ TEST(SezioniComposte, RegolaALungoTermineDelleNormeAnteriori)
     // The same data without the rule take φt (6.41).
     d.FlagViscosita = false;
     EXPECT_NEAR(ModuloClsAzione(d, c, 1000e3, 500e3, 0, 0), 16418.28, 0.01);
+}
+
+// The section picture of each kind: the steel and concrete parts largest
+// first (so a tube's core lies over its wall, a profile over its concrete),
+// their extents in cm, and the bars.
+TEST(SezioniComposte, DisegnoDellaSezioneDiOgniTipo)
+{
+    struct Atteso {
+        TTipoSezComp tipo;
+        std::vector<bool> acciaio;   // the parts in drawing order
+        double larghezza, altezza;   // of the first part, cm
+        std::size_t barre;
+    };
+    const Atteso attesi[] = {
+        {TTipoSezComp::ProfiloRivestito, {false, true, true, true}, 40, 40, 4},
+        {TTipoSezComp::TuboRettangolare, {true, false}, 25, 15, 0},
+        {TTipoSezComp::ProfiloParzRivestito, {false, true, true, true}, 30, 30, 4},
+        {TTipoSezComp::ProfiloInCerchio, {false, true, true, true}, 40, 40, 6},
+        {TTipoSezComp::ProfiloInTubo, {true, false, true, true, true}, 40.64, 40.64, 0},
+    };
+    auto tipi = Tipi();
+    tipi.push_back(Chs219());
+    std::size_t k = 0;
+    for (const auto& d : tipi) {
+        TSezioneComposta s;
+        s.Tipo = d.Tipo;
+        s.Altra = d;
+        if (d.Tipo == TTipoSezComp::ProfiloRivestito)
+            s.h = d.h, s.b = d.b, s.tw = d.tw, s.tf = d.tf, s.bc = d.Bc, s.hc = d.Hc;
+        for (const auto& b : d.Barre)
+            s.Barre.push_back({b.x, b.y, b.d});
+        const auto g = DisegnoSezioneComposta(s);
+        const Atteso a = k < 5 ? attesi[k] : Atteso{TTipoSezComp::TuboCircolare, {true, false}, 21.91, 21.91, 0};
+        ++k;
+        SCOPED_TRACE(static_cast<int>(a.tipo));
+        ASSERT_EQ(g.Parti.size(), a.acciaio.size());
+        for (std::size_t i = 0; i < a.acciaio.size(); ++i)
+            EXPECT_EQ(g.Parti[i].Acciaio, a.acciaio[i]) << i;
+        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+        for (const auto& [x, y] : g.Parti.front().Vertici)
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        EXPECT_NEAR(x1 - x0, a.larghezza, 0.01);
+        EXPECT_NEAR(y1 - y0, a.altezza, 0.01);
+        ASSERT_EQ(g.Barre.size(), a.barre);
+        for (const auto& b : g.Barre)
+            EXPECT_NEAR(b.d, d.Barre.front().d, 1e-9);
+        if (d.Tipo == TTipoSezComp::ProfiloRivestito) {
+            EXPECT_NEAR(g.Barre.front().x, -16.0, 1e-9);
+            EXPECT_NEAR(std::fabs(g.Barre.front().y), 16.0, 1e-9);
+        }
+    }
 }

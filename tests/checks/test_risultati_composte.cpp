@@ -127,6 +127,18 @@ TEST(RisultatiComposte, ColonnaCompostaComeIlCalcoloAMano)
     EXPECT_LT(r4.Percorso(s4 + "/S flessione deviata"), 0);
     EXPECT_EQ(RigaRisComposte(r4, s4 + "/S").Esito, 1);
     EXPECT_EQ(RigaRisComposte(r4, s4 + "/S").Messaggio, TestoEsitoColonnaComposta(CC_Compressione));
+    // The action's factor and the least of the column are the least factor
+    // evaluated (compression 0.79; shear far above), never the 0 the record
+    // keeps for the bending that was not worked out; the group's "S min"
+    // is that row.
+    EXPECT_NEAR(ValoreRisComposte(r4, s4 + "/S"), 0.79, 0.006);
+    EXPECT_NEAR(ValoreRisComposte(r4, "Slv/S minimo"), 0.79, 0.006);
+    EXPECT_EQ(RigaRisComposte(r4, "Slv/S minimo").Esito, 1);
+    for (const std::string& g : {s4, std::string("Slv")}) {
+        const int m = CoeffMinimoFigli(r4, r4.Percorso(g));
+        ASSERT_GE(m, 0) << g;
+        EXPECT_NEAR(std::stod(r4.Righe[static_cast<std::size_t>(m)].Valore), 0.79, 0.006) << g;
+    }
     // The first of them, where compression passes, keeps its bending factors.
     EXPECT_GE(r2.Percorso("Slv/Azione 1 (governa)/S flessione x"), 0);
 

@@ -974,3 +974,53 @@ TEST(Preparazione, CoefficienteMasseDallaDestinazioneUso)
     EXPECT_FLOAT_EQ(m.DatiGenModello.getCoeffS(2, 0), 0.8f);
     EXPECT_THROW(m.DatiGenModello.getCoeffS(1, 9), std::exception);
 }
+
+// A composite column (section type 'K') takes one modulus weighted on its
+// steel's and concrete's second moments over the outline, instead of the
+// concrete's alone (riferimenti/colonne_composte_modulo.py: Ea·Ia + 0.8·Ec·Ic
+// over Ia + Ic, the weaker axis); a type whose steel the catalogues lack
+// keeps the concrete's.
+TEST(Preparazione, PilastroCompostoModuloPonderato)
+{
+    struct Caso {
+        const char* nome;
+        float d1, d2, d3;
+        double E;
+    };
+    const Caso casi[] = {
+        {"CHS 219.1x8", 21.91f, 0, 0, 744408.7},      {"RHS 300x200x10", 20, 30, 0, 750714.1},
+        {"HE 200 B", 40, 40, 0, 281241.5},            {"HE 200 B", 20, 20, 0, 539863.9},
+        {"HE 200 B", 40, 0, 0, 293270.1},             {"HE 200 B", 40.64f, 0, 1.0f, 627071.8},
+        {"Profilo inventato", 40, 40, 0, 330000},
+    };
+    for (const auto& c : casi) {
+        Telaio t(1, {{0, 0}});
+        t.m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+            e.Cls(1).Ec = 330000;
+            e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1).E = 2.1e6f;
+        });
+        vantor2::TSezione k;
+        k.Forma = 'K';
+        k.Nome = c.nome;
+        k.NumMateriale = 1;
+        k.NumMateriale2 = 1;
+        k.PesoSpecificoK = 2500;
+        k.D[1] = c.d1, k.D[2] = c.d2, k.D[3] = c.d3;
+        const int tipo = t.m.AggiungiTipologia(k);
+        t.m.InserisciPilastro(1, 1, tipo);
+        t.Incastra(1);
+        auto r = Prepara(t.m);
+        ASSERT_TRUE(r.errori.empty()) << c.nome;
+        const auto& z = r.sef.Sezioni[r.sef.Aste[1].Sezione];
+        EXPECT_NEAR(z.E, c.E, 1.0) << c.nome << " " << c.d1;
+        // The filled CHS bends 2.26 times stiffer than its concrete alone.
+        if (std::string(c.nome) == "CHS 219.1x8")
+            EXPECT_NEAR(z.E / 330000, 2.2558, 1e-4);
+        EXPECT_NEAR(z.G, z.E / (2 * (1 + t.m.EditorMateriali.Cls(1).Poisson)), 1e-6 * z.E) << c.nome;
+        // The outline stays the solver's section.
+        if (c.d2 == 0)
+            EXPECT_NEAR(z.Geo[0], 3.14159265358979 * c.d1 * c.d1 / 4, 1e-3) << c.nome;
+        else
+            EXPECT_NEAR(z.Geo[0], static_cast<double>(c.d1) * c.d2, 1e-6) << c.nome;
+    }
+}

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <unistd.h>
@@ -53,6 +54,8 @@ quarnet::TGRUFO IngressoRel(const vantor2::TSezione& t, double fy, double fck, f
     d.Cls.Ecm = static_cast<float>(22000 * std::pow((fck + 8) / 10, 0.3));
     d.Cls.GammaC = 1.5f;
     d.Profilo = k.Profilo;
+    // The run keeps the tube's catalogue name, or the profile's.
+    d.NomeAcciaio = k.NomeTubo.empty() ? k.Profilo : k.NomeTubo;
     d.TipoComposta = static_cast<uint8_t>(k.Tipo);
     d.Tubo = k.Tubo;
     d.LuceCm = 350;
@@ -90,36 +93,36 @@ TEST(ColonneComposteTipiRelazione, SezioneDiOgniTipo)
 {
     const TCasoSezioneRel casi[] = {
         {"CHS 219.1x8", 21.91f, 0, 0, 355, 30, 0, 0, 0,
-         {"Tipo di sezione: tubo circolare riempito di calcestruzzo.", "Tubo: Ø = 21.91 cm; t = 0.80 cm",
+         {"Tipo di sezione: tubo circolare riempito di calcestruzzo.", "Tubo CHS 219.1x8: Ø = 21.91 cm; t = 0.80 cm",
           "Calcestruzzo: riempimento del tubo; Ac = ",
           "Armatura: nessuna barra longitudinale."},
          false, 53.06, 323.97},
         {"RHS 300x200x10 CF", 20, 30, 0, 355, 30, 4, 4, 16,
          {"Tipo di sezione: tubo rettangolare riempito di calcestruzzo.",
-          "Tubo: h = 30.00 cm; b = 20.00 cm; t = 1.00 cm; raggio esterno degli spigoli r = 2.50 cm",
+          "Tubo RHS 300x200x10 CF: h = 30.00 cm; b = 20.00 cm; t = 1.00 cm; raggio esterno degli spigoli r = 2.50 cm",
           "Calcestruzzo: riempimento del tubo; Ac = ",
           "Armatura: 4 barre Ø16; copriferro 4.0 cm (al centro delle barre, dalla faccia interna del tubo); "
           "As = 8.04 cm²"},
          false, 92.57, 494.03},
         {"HE 200 B", 40, 40, 0, 275, 25, 4, 4, 16,
          {"Tipo di sezione: profilo a I completamente rivestito di calcestruzzo.",
-          "Profilo: h = 20.0 cm; b = 20.0 cm; tw = 0.90 cm; tf = 1.50 cm", "Calcestruzzo: D1 x D2 = 40.0 x 40.0 cm;",
+          "Profilo HE 200 B: h = 20.0 cm; b = 20.0 cm; tw = 0.90 cm; tf = 1.50 cm", "Calcestruzzo: D1 x D2 = 40.0 x 40.0 cm;",
           "Armatura: 4 barre Ø16; copriferro 4.0 cm (al centro delle barre, dalla faccia esterna del calcestruzzo)"},
          true},
         {"HE 300 B", 30, 30, 0, 355, 25, 5, 4, 20,
          {"Tipo di sezione: profilo a I parzialmente rivestito (calcestruzzo tra le ali).",
-          "Profilo: h = 30.0 cm; b = 30.0 cm; tw = 1.10 cm; tf = 1.90 cm",
+          "Profilo HE 300 B: h = 30.0 cm; b = 30.0 cm; tw = 1.10 cm; tf = 1.90 cm",
           "Calcestruzzo: tra le ali del profilo, D1 x D2 = 30.0 x 30.0 cm;",
           "Armatura: 4 barre Ø20; copriferro 5.0 cm (al centro delle barre, dalla faccia esterna del calcestruzzo)"},
          true},
         {"HE 200 B", 40, 0, 0, 275, 25, 4, 6, 16,
          {"Tipo di sezione: profilo a I in una sezione circolare di calcestruzzo.",
-          "Profilo: h = 20.0 cm; b = 20.0 cm; tw = 0.90 cm; tf = 1.50 cm",
+          "Profilo HE 200 B: h = 20.0 cm; b = 20.0 cm; tw = 0.90 cm; tf = 1.50 cm",
           "Calcestruzzo: sezione circolare Ø = 40.0 cm;", "Armatura: 6 barre Ø16; copriferro 4.0 cm"},
          true},
         {"HE 200 B", 40.64f, 0, 1.0f, 355, 30, 0, 0, 0,
          {"Tipo di sezione: profilo a I in un tubo circolare riempito di calcestruzzo.",
-          "Tubo: Ø = 40.64 cm; t = 1.00 cm", "Profilo: h = 20.0 cm; b = 20.0 cm; tw = 0.90 cm; tf = 1.50 cm",
+          "Tubo: Ø = 40.64 cm; t = 1.00 cm", "Profilo HE 200 B: h = 20.0 cm; b = 20.0 cm; tw = 0.90 cm; tf = 1.50 cm",
           "Calcestruzzo: riempimento del tubo;", "Armatura: nessuna barra longitudinale."},
          true},
     };
@@ -158,7 +161,50 @@ TEST(ColonneComposteTipiRelazione, SezioneDiOgniTipo)
         // A filled tube has no web nor flanges to print.
         EXPECT_EQ(blocco.find("tw = ") != std::string::npos, c.Profilo) << blocco;
         const bool tubo = c.Righe.front().find("tubo") != std::string::npos;
-        EXPECT_EQ(blocco.find("Tubo: ") != std::string::npos, tubo) << blocco;
+        EXPECT_EQ(blocco.find("\nTubo") != std::string::npos, tubo) << blocco;
+        // The shear of a filled tube is carried by its walls, not by a web.
+        const bool soloTubo = k <= 2;
+        EXPECT_EQ(t.find("portati dalle pareti del tubo parallele a ciascuno") != std::string::npos, soloTubo) << t;
+        EXPECT_EQ(t.find("lungo l'anima (x) e lungo le ali (y) del profilo") != std::string::npos, !soloTubo) << t;
+        EXPECT_EQ(t.find("Resistenze a taglio del tubo: ") != std::string::npos, soloTubo) << t;
+    }
+    // A hot-finished tube keeps its own inner corner radius (t, EN 10210-2):
+    // the catalogue's steel area; an older input, without it, Ro − t.
+    {
+        auto g = IngressoRel(TipologiaKRel("RHS 300x200x10", 20, 30, 0), 355, 30, 0, 0, 0);
+        EXPECT_FLOAT_EQ(g.Get<float>(checkdata::TGrufoOffset::RaggioInternoTubo), 10);
+        for (const auto& [ri, aa, ac] : {std::tuple{10.0f, 94.93, 503.14}, std::tuple{0.0f, 94.28, 503.79}}) {
+            g.Set<float>(checkdata::TGrufoOffset::RaggioInternoTubo, ri);
+            const auto r = checks::VerificaColonnaMista(g);
+            const fs::path rtf = dir / "caldo.rtf";
+            ASSERT_TRUE(vantor::Rtf_OpenDoc(rtf.string(), "", "", 2, 2, 2, 2, false, false, 0, 0, 0, 1, "", false, true));
+            report::Stampa_Res_COL(true, g, r, true);
+            vantor::Rtf_CloseDoc(false, false, nullptr, true);
+            const std::string t = TestoDocumentoRtf(rtf);
+            EXPECT_NE(t.find("Tubo RHS 300x200x10 HF: h = 30.00 cm; b = 20.00 cm; t = 1.00 cm; raggio esterno degli "
+                             "spigoli r = 1.50 cm"),
+                      std::string::npos)
+                << t;
+            EXPECT_NEAR(NumeroDopoRel(t, "Acciaio strutturale: Aa = "), aa, 2e-4 * aa) << ri;
+            EXPECT_NEAR(NumeroDopoRel(t, "; Ac = "), ac, 2e-4 * ac) << ri;
+        }
+    }
+    // An older check input keeps no name: the tube is printed by its sizes.
+    {
+        auto g = IngressoRel(TipologiaKRel("CHS 219.1x8", 21.91f, 0, 0), 355, 30, 0, 0, 0);
+        EXPECT_EQ(checkdata::NomeAcciaioColonnaMista(g), "CHS 219.1x8");
+        for (std::size_t i = 0; i <= checkdata::TGrufoOffset::MaxNomeAcciaio; ++i)
+            g.Set<uint8_t>(checkdata::TGrufoOffset::NomeAcciaio + i, 0);
+        EXPECT_EQ(checkdata::NomeAcciaioColonnaMista(g), "");
+        const auto r = checks::VerificaColonnaMista(g);
+        const fs::path rtf = dir / "vecchio.rtf";
+        ASSERT_TRUE(vantor::Rtf_OpenDoc(rtf.string(), "", "", 2, 2, 2, 2, false, false, 0, 0, 0, 1, "", false, true));
+        report::Stampa_Res_COL(true, g, r, true);
+        vantor::Rtf_CloseDoc(false, false, nullptr, true);
+        EXPECT_NE(TestoDocumentoRtf(rtf).find("\nTubo: Ø = 21.91 cm; t = 0.80 cm"), std::string::npos);
+        // A length past the field reads as no name.
+        g.Set<uint8_t>(checkdata::TGrufoOffset::NomeAcciaio, 41);
+        EXPECT_EQ(checkdata::NomeAcciaioColonnaMista(g), "");
     }
     report::ImpostazioniRelazione = impostazioni;
     if (!std::getenv("MOVRA_TIENI_RTF"))

@@ -43,12 +43,12 @@ struct TBarraSezComp {
 struct TSezCompDati {
     TTipoSezComp Tipo = TTipoSezComp::TuboCircolare;
     // Tube: outer diameter D (types 1, 6), or outer width B (along x) and
-    // depth H (along y) with the outer corner radius Ro (type 2; the inner
-    // radius is Ro − t); wall t.
-    double D = 0, B = 0, H = 0, Ro = 0, t = 0;
+    // depth H (along y) with the outer and inner corner radii Ro, Ri (type
+    // 2; Ri below 0 takes Ro − t, the cold-formed tube's); wall t.
+    double D = 0, B = 0, H = 0, Ro = 0, t = 0, Ri = -1;
     // I-profile (types 3 to 6): depth h (along y), flange width b, web tw,
-    // flange tf.
-    double h = 0, b = 0, tw = 0, tf = 0;
+    // flange tf, root radius r (0: the three plates alone).
+    double h = 0, b = 0, tw = 0, tf = 0, r = 0;
     // Concrete: rectangle Bc × Hc (type 3), diameter Dc (type 5).
     double Bc = 0, Hc = 0, Dc = 0;
     std::vector<TBarraSezComp> Barre;

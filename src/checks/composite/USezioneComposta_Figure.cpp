@@ -117,13 +117,39 @@ TFigura RettangoloRaccordato(TMateriale m, double B, double H, double r, double 
     return f;
 }
 
-// The I-profile's plates as steel, and as holes in the concrete around it.
+// The I-profile's plates and root fillets as steel, and as holes in the
+// concrete around it. A fillet is the square r × r in the corner of web and
+// flange less the quarter disc of radius r (the arc by 64 chords).
 void Profilo(const TSezCompDati& d, std::vector<TFigura>& f, bool inCls)
 {
-    const double b = d.b, h = d.h, tw = d.tw, tf = d.tf;
-    const TFigura p[3] = {Rettangolo(TMateriale::Acciaio, -b / 2, b / 2, h / 2 - tf, h / 2),
-                          Rettangolo(TMateriale::Acciaio, -b / 2, b / 2, -h / 2, -h / 2 + tf),
-                          Rettangolo(TMateriale::Acciaio, -tw / 2, tw / 2, -h / 2 + tf, h / 2 - tf)};
+    const double b = d.b, h = d.h, tw = d.tw, tf = d.tf, r = d.r;
+    std::vector<TFigura> p = {Rettangolo(TMateriale::Acciaio, -b / 2, b / 2, h / 2 - tf, h / 2),
+                              Rettangolo(TMateriale::Acciaio, -b / 2, b / 2, -h / 2, -h / 2 + tf),
+                              Rettangolo(TMateriale::Acciaio, -tw / 2, tw / 2, -h / 2 + tf, h / 2 - tf)};
+    if (r > 0 && tw / 2 + r <= b / 2 && tf + r <= h / 2) {
+        constexpr int Corde = 64;
+        for (const double sx : {1.0, -1.0})
+            for (const double sy : {1.0, -1.0}) {
+                // The top right fillet, counter-clockwise from the corner,
+                // mirrored into its quadrant (a single mirror reverses the
+                // order).
+                std::vector<TPunto2> v = {{tw / 2, h / 2 - tf}};
+                const double cx = tw / 2 + r, cy = h / 2 - tf - r;
+                for (int i = 0; i <= Corde; ++i) {
+                    const double a = Pi - i * (Pi / 2) / Corde;
+                    v.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+                }
+                for (auto& q : v)
+                    q.x *= sx, q.y *= sy;
+                if (sx * sy < 0)
+                    std::reverse(v.begin(), v.end());
+                TFigura g;
+                g.genere = TFigura::Poligono;
+                g.mat = TMateriale::Acciaio;
+                g.v = std::move(v);
+                p.push_back(std::move(g));
+            }
+    }
     for (const auto& x : p) {
         f.push_back(x);
         if (inCls) {
@@ -224,9 +250,16 @@ TSezioneFigure FigureSezComp(const TSezCompDati& d, bool asseX, bool capovolta)
         if (!(d.B > 0) || !(d.H > 0) || !(d.t > 0) || !(2 * d.t < std::min(d.B, d.H)) || d.Ro < 0 ||
             !(2 * d.Ro <= std::min(d.B, d.H)))
             Errore("dimensioni del tubo rettangolare nulle o incoerenti");
-        f.push_back(RettangoloRaccordato(TMateriale::Acciaio, d.B, d.H, d.Ro));
-        f.push_back(RettangoloRaccordato(TMateriale::Acciaio, d.B - 2 * d.t, d.H - 2 * d.t, std::max(0.0, d.Ro - d.t), -1));
-        f.push_back(RettangoloRaccordato(TMateriale::Cls, d.B - 2 * d.t, d.H - 2 * d.t, std::max(0.0, d.Ro - d.t)));
+        {
+            // A hot-finished tube's inner corners are rounder than Ro − t
+            // (EN 10210-2: Ro 1.5 t, Ri t).
+            const double ri = d.Ri >= 0 ? d.Ri : std::max(0.0, d.Ro - d.t);
+            if (!(2 * ri <= std::min(d.B, d.H) - 2 * d.t))
+                Errore("raggio interno degli spigoli del tubo rettangolare incoerente");
+            f.push_back(RettangoloRaccordato(TMateriale::Acciaio, d.B, d.H, d.Ro));
+            f.push_back(RettangoloRaccordato(TMateriale::Acciaio, d.B - 2 * d.t, d.H - 2 * d.t, ri, -1));
+            f.push_back(RettangoloRaccordato(TMateriale::Cls, d.B - 2 * d.t, d.H - 2 * d.t, ri));
+        }
         Bcls = d.B - 2 * d.t, Hcls = d.H - 2 * d.t;
         break;
     case TTipoSezComp::ProfiloRivestito:

@@ -457,6 +457,13 @@ void SezioneCompostaDaRecord(const quarnet::TGRUFO& g, TSezioneComposta& s, std:
             throw vantor::EFileDanneggiato("Colonna composta: spessore del tubo non valido");
         if (!std::isfinite(ro) || ro < 0)
             throw vantor::EFileDanneggiato("Colonna composta: raggio esterno del tubo non valido");
+        // The I's root radius (the fillets are steel too).
+        const double rr = g.Get<float>(O::Sezione + 16);
+        const double raggioProfilo = std::isfinite(rr) && rr > 0 ? rr : 0.0;
+        // The inner corner radius: none kept (an older record) is Ro − t.
+        const double ri = g.Get<float>(O::RaggioInternoTubo);
+        if (!std::isfinite(ri) || ri < 0)
+            throw vantor::EFileDanneggiato("Colonna composta: raggio interno del tubo non valido");
         // Bar centres from the concrete's outer face: the tube's inner face
         // for a filled tube, the concrete's own outline otherwise.
         double rBarre = 0;
@@ -466,17 +473,17 @@ void SezioneCompostaDaRecord(const quarnet::TGRUFO& g, TSezioneComposta& s, std:
             rBarre = a.D / 2 - a.t - cop;
             break;
         case TTipoSezComp::TuboRettangolare:
-            a.H = s.h, a.B = s.b, a.t = tubo, a.Ro = ro;
+            a.H = s.h, a.B = s.b, a.t = tubo, a.Ro = ro, a.Ri = ri > 0 ? ri : -1.0;
             break;
         case TTipoSezComp::ProfiloParzRivestito:
-            a.h = s.h, a.b = s.b, a.tw = s.tw, a.tf = s.tf;
+            a.h = s.h, a.b = s.b, a.tw = s.tw, a.tf = s.tf, a.r = raggioProfilo;
             break;
         case TTipoSezComp::ProfiloInCerchio:
-            a.h = s.h, a.b = s.b, a.tw = s.tw, a.tf = s.tf, a.Dc = bc;
+            a.h = s.h, a.b = s.b, a.tw = s.tw, a.tf = s.tf, a.r = raggioProfilo, a.Dc = bc;
             rBarre = a.Dc / 2 - cop;
             break;
         default:   // in a filled circular tube
-            a.h = s.h, a.b = s.b, a.tw = s.tw, a.tf = s.tf, a.D = bc, a.t = tubo;
+            a.h = s.h, a.b = s.b, a.tw = s.tw, a.tf = s.tf, a.r = raggioProfilo, a.D = bc, a.t = tubo;
             rBarre = a.D / 2 - a.t - cop;
             break;
         }

@@ -135,6 +135,25 @@ TRisultatiColonnaComposta VerificaColonnaComposta(const TSezioneComposta& s, con
 // forces in daN and daN·m (compression negative), with the permanent part
 // of each axial force and the long-term settings of the input.
 void SezioneCompostaDaRecord(const quarnet::TGRUFO& g, TSezioneComposta& s, std::vector<TAzioneComposta>& az);
+// The picture of a composite section: its steel and concrete as outlines
+// (cm, about the centre; a circle as 96 points), listed largest first, so
+// that drawn in turn the core of a tube lies over its wall and a profile
+// over the concrete round it; and its bars (centre cm, diameter mm).
+struct TDisegnoComposta {
+    struct TParte {
+        bool Acciaio = false;
+        std::vector<std::pair<double, double>> Vertici;
+    };
+    struct TBarra {
+        double x = 0, y = 0, d = 0;
+    };
+    std::vector<TParte> Parti;
+    std::vector<TBarra> Barre;
+};
+TDisegnoComposta DisegnoSezioneComposta(const TSezioneComposta& s);
+// The same from the check input a column's record keeps (an Italian error
+// when it holds no composite section).
+TDisegnoComposta DisegnoColonnaComposta(const checkdata::TColonna& c);
 // The concrete of the column's section type written into the check input
 // when the input does not give it (the check of the run does the same).
 void CompletaCalcestruzzoColonnaMista(quarnet::TGRUFO& g, int32_t tipologia, const nubrel::TInputMovra& m);
@@ -205,6 +224,7 @@ void PreparaColonnaCompostaModello(const checkdata::TColonna& c, TRisorseVerific
 struct TSezioneTipologiaComposta {
     TTipoSezComp Tipo = TTipoSezComp::ProfiloRivestito;
     std::string Profilo;    // the I-profile's name (kinds 3 to 6)
+    std::string NomeTubo;   // the catalogue's tube (kinds 1, 2), with its process for a rectangular one
     checkdata::TDatiColonnaMista::TTubo Tubo; // the tube (kinds 1, 2; kind 6 its wall t and H = D)
     double D1 = 0, D2 = 0;  // the outline, cm
 };

@@ -1,7 +1,9 @@
 // The rows of a composite steel-concrete column: the section's resistances
 // and slenderness, then every action the check stored (the governing one
 // first) with its demands, resistances and the factor of each check.
+#include <algorithm>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -34,7 +36,6 @@ int RigaSComposta(TRisultatiElemento& r, int padre, const char* didascalia, doub
 
 TRisultatiElemento RisultatiColonnaComposta(const checkdata::TColonna& c, const TNormaRisultati& n)
 {
-    using K = checkdata::TColonna_Mat_CA;
     TRisultatiElemento r;
     r.Titolo = "Pilastro a sezione composta";
     const int dati = r.Aggiungi(-1, "Dati");
@@ -85,6 +86,8 @@ TRisultatiElemento RisultatiColonnaComposta(const checkdata::TColonna& c, const 
 
     const int slu = r.Aggiungi(-1, DidascaliaStatoLimite(n));
     r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
+    bool nonValutate = false;
+    double sMinimo = std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < o->Sez.size(); ++i) {
         const auto& z = o->Sez[i];
         const int voce = z.Get<int32_t>(TOffRisComposta::Voce);
@@ -110,7 +113,17 @@ TRisultatiElemento RisultatiColonnaComposta(const checkdata::TColonna& c, const 
         r.Aggiungi(ga, "Vpl,Rd,y [daN]", FormatoNumeroRisultato("%11.0f", v(12)));
         const std::string msg = TestoComposta(cod ? cod : int32_t{CC_Compressione});
         RigaSComposta(r, ga, "S compressione", v(13), msg);
-        if (v(0) > 0 && v(7) <= 0 && v(8) <= 0) {
+        const bool senzaFlessione = v(0) > 0 && v(7) <= 0 && v(8) <= 0;
+        // The action's factor: the record's, which counts the bending
+        // factors; without bending the least of the factors evaluated
+        // (the bending ones the record keeps, 0, were never worked out).
+        double sAzione = v(19);
+        if (senzaFlessione) {
+            sAzione = std::min({v(13), v(17), v(18)});
+            nonValutate = true;
+        }
+        sMinimo = std::min(sMinimo, sAzione);
+        if (senzaFlessione) {
             // The compression leaves the section no bending resistance
             // (μ = 0): the bending factors the record keeps (0) are no
             // check that was made, and say so.
@@ -124,12 +137,15 @@ TRisultatiElemento RisultatiColonnaComposta(const checkdata::TColonna& c, const 
         }
         RigaSComposta(r, ga, "S taglio x", v(17), msg);
         RigaSComposta(r, ga, "S taglio y", v(18), msg);
-        const bool ok = cod == 0 && EsitoCoefSic("%9.2f", v(19), ">=", 1.0);
-        r.Aggiungi(ga, "S", FormatoValore("%9.2f", v(19)), ok ? 0 : 1, ok ? std::string() : TestoComposta(cod));
+        const bool ok = cod == 0 && EsitoCoefSic("%9.2f", sAzione, ">=", 1.0);
+        r.Aggiungi(ga, "S", FormatoValore("%9.2f", sAzione), ok ? 0 : 1, ok ? std::string() : TestoComposta(cod));
         EsitoGruppoDaiFigli(r, ga);
     }
-    const bool ok = o->CdErr == 0 && EsitoCoefSic("%9.2f", o->fs, ">=", 1.0);
-    r.Aggiungi(slu, "S minimo", FormatoValore("%9.2f", o->fs), ok ? 0 : 1, ok ? std::string() : TestoComposta(o->CdErr));
+    // The record's least factor, unless an action had no bending checked:
+    // then the least of the factors shown.
+    const double fs = nonValutate && !o->Sez.empty() ? sMinimo : static_cast<double>(o->fs);
+    const bool ok = o->CdErr == 0 && EsitoCoefSic("%9.2f", fs, ">=", 1.0);
+    r.Aggiungi(slu, "S minimo", FormatoValore("%9.2f", fs), ok ? 0 : 1, ok ? std::string() : TestoComposta(o->CdErr));
     EsitoGruppoDaiFigli(r, slu);
     return r;
 }

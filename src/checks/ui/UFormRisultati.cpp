@@ -78,6 +78,32 @@ TDisegnoSezioneCA::TDisegnoSezioneCA(QWidget* parent) : QWidget(parent) { setMin
 void TDisegnoSezioneCA::Imposta(const quarnet::TSezioneNew& s, const QString& didascalia)
 {
     sez_ = s;
+    acciaio_.clear();
+    testo_ = didascalia;
+    vuota_ = false;
+    update();
+}
+
+void TDisegnoSezioneCA::Imposta(const checks::TDisegnoComposta& s, const QString& didascalia)
+{
+    // The painter's own section: each part a polygon, the bars as bars.
+    sez_ = {};
+    acciaio_.clear();
+    for (const auto& p : s.Parti) {
+        quarnet::TPoligonoSezione q;
+        for (const auto& [x, y] : p.Vertici)
+            q.Vertici.push_back({static_cast<float>(x), static_cast<float>(y)});
+        sez_.Poligoni.push_back(std::move(q));
+        acciaio_.push_back(p.Acciaio);
+    }
+    for (const auto& b : s.Barre) {
+        quarnet::TFerroSezione f;
+        f.X = static_cast<float>(b.x), f.Y = static_cast<float>(b.y);
+        f.Diam = static_cast<float>(b.d);
+        f.DiamNom = static_cast<uint8_t>(std::clamp(std::lround(b.d), 0L, 255L));
+        sez_.Ferri.push_back(f);
+    }
+    frp_.clear();
     testo_ = didascalia;
     vuota_ = false;
     update();
@@ -92,6 +118,7 @@ void TDisegnoSezioneCA::ImpostaFrp(const quarnet::TListaPuntiFrp& frp)
 void TDisegnoSezioneCA::Svuota(const QString& messaggio)
 {
     sez_ = {};
+    acciaio_.clear();
     frp_.clear();
     testo_ = messaggio;
     vuota_ = true;
@@ -103,7 +130,8 @@ void TDisegnoSezioneCA::paintEvent(QPaintEvent*)
     QPainter g(this);
     g.setRenderHint(QPainter::Antialiasing);
     g.fillRect(rect(), Qt::white);
-    const QRectF area = QRectF(rect()).adjusted(14, 14, -14, -34);
+    // Room below for the width under the outline and the caption under it.
+    const QRectF area = QRectF(rect()).adjusted(14, 14, -14, -46);
     g.setPen(QColor(60, 60, 60));
     g.drawText(QRectF(4, height() - 30, width() - 8, 26), Qt::AlignCenter | Qt::TextWordWrap, testo_);
     if (vuota_)
@@ -119,12 +147,15 @@ void TDisegnoSezioneCA::paintEvent(QPaintEvent*)
     auto pt = [&](double x, double y) {
         return QPointF(area.center().x() + (x - (x0 + x1) / 2) * sc, area.center().y() - (y - (y0 + y1) / 2) * sc);
     };
-    for (const auto& p : sez_.Poligoni) {
+    for (std::size_t i = 0; i < sez_.Poligoni.size(); ++i) {
+        const auto& p = sez_.Poligoni[i];
         QPolygonF poly;
         for (const auto& v : p.Vertici)
             poly << pt(v.X, v.Y);
-        g.setPen(QPen(QColor(90, 90, 90), 1.5));
-        g.setBrush(p.TipoPoligono == quarnet::PoligonoForo ? QColor(Qt::white) : QColor(215, 215, 205));
+        const bool acciaio = i < acciaio_.size() && acciaio_[i];
+        g.setPen(QPen(QColor(90, 90, 90), acciaio ? 1.0 : 1.5));
+        g.setBrush(acciaio ? QColor(70, 96, 140)
+                           : p.TipoPoligono == quarnet::PoligonoForo ? QColor(Qt::white) : QColor(215, 215, 205));
         g.drawPolygon(poly);
     }
     // Overall width and height beside the outline (cm).
@@ -828,6 +859,23 @@ void TFormRisultatiElemento::AggiornaDisegno()
     Disegno->setVisible(static_cast<bool>(SezioneDi));
     // The composite column's bar editor stands there without a picture.
     Disegno->parentWidget()->setVisible(SezioneDi || schede || !EditorFerriComposta->isHidden());
+    if (DisegnoCompostaDi) {
+        Disegno->setVisible(true);
+        Disegno->parentWidget()->setVisible(true);
+        try {
+            const auto s = DisegnoCompostaDi();
+            std::map<int, int> per;
+            for (const auto& b : s.Barre)
+                ++per[static_cast<int>(std::lround(b.d))];
+            QString t;
+            for (const auto& [d, c] : per)
+                t += (t.isEmpty() ? "" : " + ") + QString::number(c) + "Ø" + QString::number(d);
+            Disegno->Imposta(s, t.isEmpty() ? QString("senza barre") : t);
+        } catch (const std::exception& e) {
+            Disegno->Svuota(QString::fromStdString(e.what()));
+        }
+        return;
+    }
     if (!SezioneDi || k < 0) {
         Disegno->Svuota("Disegno della sezione non disponibile");
         return;

@@ -42,11 +42,19 @@ class TDisegnoSezioneCA : public QWidget {
 public:
     explicit TDisegnoSezioneCA(QWidget* parent = nullptr);
     void Imposta(const quarnet::TSezioneNew& s, const QString& didascalia);
+    // A composite steel-concrete section: steel in its own colour.
+    void Imposta(const checks::TDisegnoComposta& s, const QString& didascalia);
     void Svuota(const QString& messaggio);
     // FRP strips bonded to the faces (points in the section's frame), drawn
     // as bands on the face they lie on; empty clears them.
     void ImpostaFrp(const quarnet::TListaPuntiFrp& frp);
     const quarnet::TListaPuntiFrp& Frp() const { return frp_; }
+    // What is drawn: the outlines and bars (none when empty), and which
+    // outlines are steel.
+    bool Vuota() const { return vuota_; }
+    const quarnet::TSezioneNew& Sezione() const { return sez_; }
+    const std::vector<bool>& Acciaio() const { return acciaio_; }
+    const QString& Didascalia() const { return testo_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -54,6 +62,8 @@ protected:
 
 private:
     quarnet::TSezioneNew sez_;
+    // Concrete and steel parts drawn in turn (a composite section).
+    std::vector<bool> acciaio_;
     quarnet::TListaPuntiFrp frp_;
     QString testo_;
     bool vuota_ = true;
@@ -178,6 +188,8 @@ public:
     std::function<void(int k)> OnDominio;
     // The section of entry k for the picture; empty: no picture.
     std::function<quarnet::TSezioneNew(int k)> SezioneDi;
+    // A composite column's section picture (in place of SezioneDi).
+    std::function<checks::TDisegnoComposta()> DisegnoCompostaDi;
     // "Verifica": checks the element again and refreshes the window; set by
     // the dispatcher for the families that can (the button is hidden
     // otherwise).

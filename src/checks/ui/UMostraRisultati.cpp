@@ -521,6 +521,11 @@ void MostraColonnaComposta(std::shared_ptr<checkdata::TColonna> c, const nubrel:
                                  MostraColonnaComposta(std::move(r), *m, base, indice, ospite, ns);
                              });
     };
+    // The section of the input the rows come from (the edited bars after a
+    // "Verifica").
+    FinestraRisultatiPer(TFinestraMembratura::ColonnaComposta).DisegnoCompostaDi = [c] {
+        return checks::DisegnoColonnaComposta(*c);
+    };
     auto* w = MostraRigheRisultati(TFinestraMembratura::ColonnaComposta,
                                    checks::RisultatiColonnaComposta(*c, checks::NormaRisultatiModello(modello)),
                                    " - pilastro " + std::to_string(indice + 1) + (nonSalvata ? NonSalvatoRisultati : ""),

@@ -147,8 +147,11 @@ std::string NomeTipoCmp(checks::TTipoSezComp t)
 // one, the concrete's outline and the bars (the report's units: cm). The
 // steel's properties of the kinds other than the encased I are those the
 // check takes from the section engine.
-void SezioneCmp(const checks::TSezioneComposta& s, const checks::TProgettoComposta& p, float copriferroCm)
+void SezioneCmp(const checks::TSezioneComposta& s, const checks::TProgettoComposta& p, float copriferroCm,
+                const std::string& nomeAcciaio)
 {
+    // The catalogue name the check input keeps (none in an older one).
+    const std::string nome = nomeAcciaio.empty() ? std::string() : " " + nomeAcciaio;
     using T = checks::TTipoSezComp;
     const auto& a = s.Altra;
     const bool rivestito = s.Tipo == T::ProfiloRivestito;
@@ -165,10 +168,11 @@ void SezioneCmp(const checks::TSezioneComposta& s, const checks::TProgettoCompos
     RigaCmp("Tipo di sezione: " + NomeTipoCmp(s.Tipo) + ".");
     switch (s.Tipo) {
     case T::TuboCircolare:
-        RigaCmp(FormatoRel("Tubo: Ø = %.2f cm; t = %.2f cm", a.D / 10, a.t / 10));
+        RigaCmp("Tubo" + nome + FormatoRel(": Ø = %.2f cm; t = %.2f cm", a.D / 10, a.t / 10));
         break;
     case T::TuboRettangolare:
-        RigaCmp(FormatoRel("Tubo: h = %.2f cm; b = %.2f cm; t = %.2f cm; raggio esterno degli spigoli r = %.2f cm",
+        RigaCmp("Tubo" + nome +
+                FormatoRel(": h = %.2f cm; b = %.2f cm; t = %.2f cm; raggio esterno degli spigoli r = %.2f cm",
                            a.H / 10, a.B / 10, a.t / 10, a.Ro / 10));
         break;
     case T::ProfiloInTubo:
@@ -177,8 +181,8 @@ void SezioneCmp(const checks::TSezioneComposta& s, const checks::TProgettoCompos
     default: {
         const double h = rivestito ? s.h : a.h, b = rivestito ? s.b : a.b, tw = rivestito ? s.tw : a.tw,
                      tf = rivestito ? s.tf : a.tf;
-        RigaCmp(FormatoRel("Profilo: h = %.1f cm; b = %.1f cm; tw = %.2f cm; tf = %.2f cm", h / 10, b / 10, tw / 10,
-                           tf / 10));
+        RigaCmp("Profilo" + nome +
+                FormatoRel(": h = %.1f cm; b = %.1f cm; tw = %.2f cm; tf = %.2f cm", h / 10, b / 10, tw / 10, tf / 10));
         break;
     }
     }
@@ -275,7 +279,7 @@ void Stampa_Res_COL(bool completa, const quarnet::TGRUFO& g, const quarnet::TGRU
     RigaVuota();
 
     StampaRigaFormattata("Sezione", true, 3);
-    SezioneCmp(s, p, g.Get<float>(O::ValoriSezione + 8));
+    SezioneCmp(s, p, g.Get<float>(O::ValoriSezione + 8), checkdata::NomeAcciaioColonnaMista(g));
     RigaCmp(FormatoRel("Lunghezza di libera inflessione L0 = %.1f cm", s.L0 / 10));
     RigaVuota();
 
@@ -319,7 +323,9 @@ void Stampa_Res_COL(bool completa, const quarnet::TGRUFO& g, const quarnet::TGRU
 
     StampaRigaFormattata("Verifiche per azione", true, 3);
     RigaCmp("NEd\t\t: sforzo normale di calcolo (compressione positiva);");
-    RigaCmp("VEd\t\t: tagli di calcolo lungo l'anima (x) e lungo le ali (y) del profilo;");
+    RigaCmp(soloTubo ? "VEd\t\t: tagli di calcolo lungo x e lungo y, portati dalle pareti del tubo parallele a "
+                       "ciascuno;"
+                     : "VEd\t\t: tagli di calcolo lungo l'anima (x) e lungo le ali (y) del profilo;");
     RigaCmp(FormatoRel("MEd\t\t: momenti di calcolo amplificati per gli effetti del secondo ordine (β = %.2f);",
                        TestaCmp(r, 17) + 0.0));
     RigaCmp("μ\t\t: coefficiente del momento dal dominio, ridotto della quota di imperfezione;");
@@ -339,7 +345,8 @@ void Stampa_Res_COL(bool completa, const quarnet::TGRUFO& g, const quarnet::TGRU
     RigaCmp("S\t\t: minimo dell'azione;");
     RigaCmp("Cod.\t\t: codice di errore della verifica (0 nessun errore).");
     if (!r.Sez.empty())
-        RigaCmp(FormatoRel("Resistenze a taglio del profilo: Vpl,a,Rd,x = %.0f daN; Vpl,a,Rd,y = %.0f daN.",
+        RigaCmp(std::string(soloTubo ? "Resistenze a taglio del tubo" : "Resistenze a taglio del profilo") +
+                FormatoRel(": Vpl,a,Rd,x = %.0f daN; Vpl,a,Rd,y = %.0f daN.",
                            ValoreCmp(r.Sez.front(), VcVplX) + 0.0, ValoreCmp(r.Sez.front(), VcVplY) + 0.0));
     RigaVuota();
     TabellaFattoriCmp(r, true);

@@ -4,7 +4,8 @@
 Plastic resistance to compression Npl,Rd = Aa fyd + alpha Ac fck/gamma_c +
 As fsd (EN 1994-1-1 (6.30); NTC 2018 par. 4.3.5.2.1: gamma_a 1.05, gamma_c
 1.5, gamma_s 1.15; alpha 1.0 for a filled tube, 0.85 for the encased kinds).
-The I-profiles as three plates (h, b, tw, tf, no root fillets), a filled
+The I-profiles as three plates and four root fillets (h, b, tw, tf, r; each
+fillet a square r x r less a quarter disc: the catalogue's area), a filled
 rectangular tube with outer corners Ro and inner corners Ro - t, the bars'
 centres at the cover from the concrete's outer face (the tube's inner face).
 The filled circular tube CHS 219.1x8 also by (6.39)-(6.40) with Ke 0.6 and
@@ -28,8 +29,8 @@ def ecm(fck):
     return 22000 * ((fck + 8) / 10) ** 0.3
 
 
-def area_i(h, b, tw, tf):
-    return 2 * b * tf + (h - 2 * tf) * tw
+def area_i(h, b, tw, tf, r):
+    return 2 * b * tf + (h - 2 * tf) * tw + 4 * (1 - math.pi / 4) * r * r
 
 
 def bar(d):
@@ -100,28 +101,30 @@ atteso("Npl,Rd tubo rettangolare [kN]", N2 / 1e3, 4432.38, 0.01)
 
 # 4. HE 300 B partially encased (D1 x D2 = 30 x 30), S355, C25/30, 4 bars of
 #    20 at 50 mm from the flanges' inner faces and the flange tips.
-h, b, tw, tf = 300.0, 300.0, 11.0, 19.0
-Aa4 = area_i(h, b, tw, tf)
+h, b, tw, tf, r = 300.0, 300.0, 11.0, 19.0, 27.0
+Aa4 = area_i(h, b, tw, tf, r)
+assert abs(Aa4 - 14910) < 5  # the catalogue's 149.1 cm2
 As4 = 4 * bar(20)
 N4 = npl(Aa4, 355, b * h - Aa4 - As4, 25, 0.85, As4)
 print(f"partial: Aa {Aa4:.1f}, Ac {b*h-Aa4-As4:.1f}, Npl,Rd {N4/1e3:.2f} kN")
-atteso("Npl,Rd parzialmente rivestito [kN]", N4 / 1e3, 6375.27, 0.01)
+atteso("Npl,Rd parzialmente rivestito [kN]", N4 / 1e3, 6577.98, 0.01)
 
 # 5. HE 200 B in a concrete circle of 40 cm, S275, C25/30, 6 bars of 16 at 40 mm.
-h, b, tw, tf = 200.0, 200.0, 9.0, 15.0
-Aa5 = area_i(h, b, tw, tf)
+h, b, tw, tf, r = 200.0, 200.0, 9.0, 15.0, 18.0
+Aa5 = area_i(h, b, tw, tf, r)
+assert abs(Aa5 - 7808) < 5  # the catalogue's 78.08 cm2
 As5 = 6 * bar(16)
 N5 = npl(Aa5, 275, math.pi * 200 ** 2 - Aa5 - As5, 25, 0.85, As5)
 print(f"in circle: Aa {Aa5:.1f}, Ac {math.pi*200**2-Aa5-As5:.1f}, Npl,Rd {N5/1e3:.2f} kN")
-atteso("Npl,Rd profilo nel cerchio [kN]", N5 / 1e3, 4100.67, 0.01)
+atteso("Npl,Rd profilo nel cerchio [kN]", N5 / 1e3, 4169.57, 0.01)
 
 # 6. HE 200 B in a CHS 406.4 x 10 filled with C30/37, one steel S355, no bars.
 D6, t6 = 406.4, 10.0
-Aa6 = area_i(h, b, tw, tf) + math.pi / 4 * (D6 ** 2 - (D6 - 2 * t6) ** 2)
-Ac6 = math.pi / 4 * (D6 - 2 * t6) ** 2 - area_i(h, b, tw, tf)
+Aa6 = area_i(h, b, tw, tf, r) + math.pi / 4 * (D6 ** 2 - (D6 - 2 * t6) ** 2)
+Ac6 = math.pi / 4 * (D6 - 2 * t6) ** 2 - area_i(h, b, tw, tf, r)
 N6 = npl(Aa6, 355, Ac6, 30, 1.0, 0)
 print(f"in tube: Aa {Aa6:.1f}, Ac {Ac6:.1f}, Npl,Rd {N6/1e3:.2f} kN")
-atteso("Npl,Rd profilo nel tubo [kN]", N6 / 1e3, 8950.93, 0.01)
+atteso("Npl,Rd profilo nel tubo [kN]", N6 / 1e3, 9039.40, 0.01)
 
 # The same tube with 6 bars of 16 (B450C, fsd 391.30) at 40 mm from the
 # tube's inner face, edited in the column's window: the bars take the place

@@ -423,6 +423,15 @@ TEST(FormRisultati, PilastroCompostoConLeSueAzioni)
     MarcaRigaRisultato(&campione, 1);
     EXPECT_EQ(w->Voce(g)->background(0), campione.background(0));
     EXPECT_EQ(w->Voce(RigaFinestra(*w, "Sezione/NplRd [daN]"))->text(1), "450432");
+    // The governing action had its bending not evaluated (compression
+    // fails): the group's least factor is the least evaluated one.
+    const int az = RigaFinestra(*w, "Slv/Azione 2 (governa)");
+    ASSERT_GE(az, 0);
+    EXPECT_FALSE(w->Voce(az)->text(1).contains("0.00")) << w->Voce(az)->text(1).toStdString();
+    // A record holding results without the input they came from has no
+    // section to draw, and says why.
+    EXPECT_TRUE(w->Disegno->Vuota());
+    EXPECT_FALSE(w->Disegno->Didascalia().isEmpty());
     w->hide();
 }
 
@@ -482,6 +491,12 @@ TEST(FormRisultati, PilastroCompostoArmatureModificate)
     nubrel::TInputMovra m;
     auto* w = qobject_cast<TFormRisultatiElemento*>(MostraRisultatiElemento(F::Colonne, 0, base, m));
     ASSERT_NE(w, nullptr);
+    // The section drawn: the tube's wall in steel, its core over it, no bars.
+    ASSERT_TRUE(w->Disegno->isVisibleTo(w));
+    ASSERT_FALSE(w->Disegno->Vuota()) << w->Disegno->Didascalia().toStdString();
+    EXPECT_EQ(w->Disegno->Acciaio(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(w->Disegno->Sezione().NumFerri(), 0);
+    EXPECT_EQ(w->Disegno->Didascalia(), "senza barre");
     auto* e = w->EditorFerriComposta;
     ASSERT_TRUE(e->isVisibleTo(w));
     EXPECT_EQ(e->Numero->value(), 0);
@@ -506,6 +521,12 @@ TEST(FormRisultati, PilastroCompostoArmatureModificate)
     // The window shows them again, as saved.
     EXPECT_EQ(w->EditorFerriComposta->Numero->value(), 6);
     EXPECT_FALSE(w->windowTitle().contains("non salvata"));
+    // and draws them: 6 Ø16 round the core, their centres 4 cm in from the
+    // tube's inner face (radius 10.155 − 4 = 6.155 cm).
+    EXPECT_EQ(w->Disegno->Sezione().NumFerri(), 6);
+    EXPECT_EQ(w->Disegno->Didascalia(), "6Ø16");
+    for (const auto& b : w->Disegno->Sezione().Ferri)
+        EXPECT_NEAR(std::hypot(b.X, b.Y), 6.155, 1e-3);
     w->hide();
     fs::remove_all(dir);
 }

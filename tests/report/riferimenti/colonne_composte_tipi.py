@@ -29,3 +29,14 @@ As = 4 * math.pi / 4 * 16**2
 print(f"RHS 300x200x10 CF: Aa = {(Aout-Ain)/100:.2f} cm2, Ac = {(Ain-As)/100:.2f} cm2, As = {As/100:.2f} cm2")
 atteso("RHS Aa [cm2]", (Aout - Ain) / 100, 92.57, 0.005)
 atteso("RHS Ac [cm2]", (Ain - As) / 100, 494.03, 0.005)
+
+# RHS 300 x 200 x 10 hot-finished (EN 10210-2: ro = 1.5 t, ri = t), no bars:
+# the catalogue's 94.93 cm2; an older check input, which kept no inner
+# radius, takes ri = ro - t = 5 mm.
+H, B, t, ro = 300.0, 200.0, 10.0, 15.0
+Aout = B * H - (4 - math.pi) * ro**2
+for ri in (10.0, ro - t):
+    Ain = (B - 2 * t) * (H - 2 * t) - (4 - math.pi) * ri**2
+    print(f"RHS 300x200x10 HF ri {ri}: Aa = {(Aout-Ain)/100:.2f} cm2, Ac = {Ain/100:.2f} cm2")
+    atteso("RHS HF Aa [cm2]", (Aout - Ain) / 100, [94.93, 94.28], 0.005)
+    atteso("RHS HF Ac [cm2]", Ain / 100, [503.14, 503.79], 0.005)

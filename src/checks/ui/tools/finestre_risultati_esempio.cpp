@@ -49,7 +49,10 @@
 // framed example turned into an elastomeric bearing with hand-made results
 // (the run has no isolator checker yet); "pilastro-composto" an HEB 200
 // encased in 40 x 40 concrete checked by the composite checker under two
-// actions, one buckling (the examples have no composite column);
+// actions, one buckling (the examples have no composite column); a third
+// argument "K:NAME:D1:D2[:D3]" (underscores for spaces) takes another
+// composite section type instead, e.g. "K:CHS_219.1x8:21.91:0",
+// "K:RHS_300x200x10:20:30", "K:HE_200_B:40:0:1.0" (an I in a filled tube);
 // "muratura-armata" and "muratura-ec" the masonry example's first wall
 // checked again as reinforced masonry, and to the Eurocode;
 // "sezioni-trave" and "sezioni-pilastro" the window of a span or a column
@@ -70,11 +73,14 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -298,22 +304,55 @@ int main(int argc, char** argv)
         vantor::SalvaFileSicuro(base + ".Balconi", rec.data(), rec.size());
         elemento = 1;
     } else if (tipo == "pilastro-composto") {
+        // The check input a run would write for the section type (its
+        // picture and its "Verifica" read it), two actions at the head:
+        // 1800 kN with 120 kN·m, 4200 kN with 40 kN·m.
+        vantor2::TSezione k;
+        k.Forma = 'K';
+        k.Nome = "HE 200 B";
+        k.D[1] = k.D[2] = 40;
+        float cop = 4, nb = 4, fi = 16;
+        if (argc > 3 && std::string(argv[3]).rfind("K:", 0) == 0) {
+            std::vector<std::string> p;
+            std::stringstream ss(std::string(argv[3]).substr(2));
+            for (std::string t; std::getline(ss, t, ':');)
+                p.push_back(t);
+            std::replace(p[0].begin(), p[0].end(), '_', ' ');
+            k.Nome = p[0];
+            for (std::size_t i = 1; i < p.size() && i <= 3; ++i)
+                k.D[static_cast<int>(i)] = std::stof(p[i]);
+            cop = 4, nb = 6, fi = 16;
+        }
+        const auto tk = checks::SezioneTipologiaComposta(k);
+        checkdata::TDatiColonnaMista d;
+        d.Nome = "1 - Piano 1";
+        d.SezioneComposta = true;
+        d.Acciaio.fy = 275, d.Acciaio.fu = 430, d.Acciaio.GammaM0 = 1.05f;
+        d.Barre = checkdata::Def_BarraM(1.15f, 450, 540);
+        d.Cls.fck = 25, d.Cls.fcd = 0.85f * 25 / 1.5f, d.Cls.GammaC = 1.5f;
+        d.Cls.Ecm = static_cast<float>(22000 * std::pow(3.3, 0.3));
+        d.Profilo = tk.Profilo;
+        d.NomeAcciaio = tk.NomeTubo.empty() ? tk.Profilo : tk.NomeTubo;
+        d.TipoComposta = static_cast<uint8_t>(tk.Tipo);
+        d.Tubo = tk.Tubo;
+        d.LuceCm = 400;
+        d.ValoriSezione = {k.D[1], k.D[2], cop, nb, fi};
+        auto testa = std::make_unique<checkdata::TSezVerAste>(), piede = std::make_unique<checkdata::TSezVerAste>();
+        testa->DiagSlu.Min.Valori[0][3] = -180000.0f, testa->DiagSlu.Min.Valori[0][5] = 1.2e6f;
+        testa->DiagSlu.Max.Valori[0][3] = -420000.0f, testa->DiagSlu.Max.Valori[0][5] = 4.0e5f;
+        auto g = std::make_unique<quarnet::TGRUFO>();
+        checkdata::PreparaVerificaColonnaMista(d, *testa, 1, *piede, 1, nullptr, nullptr, *g);
         checks::TSezioneComposta s;
-        s.bc = s.hc = 400;
-        s.h = 200, s.b = 200, s.tw = 9, s.tf = 15;
-        s.Aa = 7808, s.Iax = 56.96e6, s.Iay = 20.03e6, s.Wpax = 642.5e3, s.Wpay = 305.8e3;
-        for (int sx : {-1, 1})
-            for (int sy : {-1, 1})
-                s.Barre.push_back({sx * 160.0, sy * 160.0, 16});
-        s.fy = 275, s.fsk = 450, s.fck = 25, s.Ecm = 22000 * std::pow(3.3, 0.3), s.L0 = 4000;
+        std::vector<checks::TAzioneComposta> az;
+        checks::SezioneCompostaDaRecord(*g, s, az);
         auto c = checks::LeggiColonnaRisultati(base, 0);
         auto cc = std::make_unique<checkdata::TColonna>();
         cc->Filo = c->Filo, cc->Piano = c->Piano, cc->Luce = c->Luce;
         cc->Mater = checkdata::MatCA;
         cc->Mat_CA.SezComp = true;
-        checks::SalvaRisultatiColonnaComposta(
-            checks::VerificaColonnaComposta(s, {{1800e3, 120e6, 30e6, 150e3, 20e3}, {4200e3, 40e6, 10e6, 50e3, 10e3}}),
-            *cc);
+        std::memcpy(cc->Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, g->data(),
+                    quarnet::TGRUFO::Dimensione);
+        checks::SalvaRisultatiColonnaComposta(checks::VerificaColonnaComposta(s, az), *cc);
         // Its own folder: a composite record is laid out apart.
         const std::string base2 = (dir / "Composta").string();
         checkdata::ImpostaNomeFileTmp(base2);

@@ -1,13 +1,67 @@
-#include "checks/composite/UTuboRiempito.h"
+#include "checkdata/UTuboRiempito.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "checks/composite/USezioneComposta.h"
 #include "platform/vantor/Errori.h"
 
-namespace checks {
+namespace checkdata {
+
+namespace {
+
+// Second moment about the centre axis parallel to B of a B x H rectangle
+// whose four corners are rounded to radius r: the rectangle less the four
+// corner spandrels (a square r x r less a quarter disc), each about its own
+// centroid and moved to its place.
+double InerziaRettangoloArrotondato(double B, double H, double r)
+{
+    const double pi = std::numbers::pi;
+    double I = B * H * H * H / 12;
+    if (!(r > 0))
+        return I;
+    const double aq = pi * r * r / 4;                 // quarter disc
+    const double a = r * r - aq;                      // spandrel
+    // From the face the spandrel stands on: its centroid and its second
+    // moment about that face (the square's less the quarter disc's, whose
+    // centre lies r from the face).
+    const double yq = r - 4 * r / (3 * pi);
+    const double iq = pi * std::pow(r, 4) / 16 - aq * std::pow(4 * r / (3 * pi), 2) + aq * yq * yq;
+    const double ys = (r * r * r / 2 - aq * yq) / a;
+    const double ic = std::pow(r, 4) / 3 - iq - a * ys * ys;
+    const double d = H / 2 - ys;
+    I -= 4 * (ic + a * d * d);
+    return I;
+}
+
+} // namespace
+
+TInerzieTubo InerzieRettangoloArrotondato(double B, double H, double r)
+{
+    return {InerziaRettangoloArrotondato(B, H, r), InerziaRettangoloArrotondato(H, B, r)};
+}
+
+TInerzieTubo Tub(double D, double t)
+{
+    const double i = std::numbers::pi / 64 * (std::pow(D, 4) - std::pow(D - 2 * t, 4));
+    return {i, i};
+}
+
+TInerzieTubo Rcavi_Qcavi(double B, double H, double t, double ro, double ri)
+{
+    return {InerziaRettangoloArrotondato(B, H, ro) - InerziaRettangoloArrotondato(B - 2 * t, H - 2 * t, ri),
+            InerziaRettangoloArrotondato(H, B, ro) - InerziaRettangoloArrotondato(H - 2 * t, B - 2 * t, ri)};
+}
+
+double CalcolaModuloPonderato(double Ea, double IaX, double IaY, double Ec, double IcX, double IcY)
+{
+    const double ix = IaX + IcX, iy = IaY + IcY;
+    if (!(ix > 0) || !(iy > 0))
+        return 0;
+    const double ex = (Ea * IaX + 0.8 * Ec * IcX) / ix;
+    const double ey = (Ea * IaY + 0.8 * Ec * IcY) / iy;
+    return std::min(ex, ey);
+}
 
 void CalcolaSpessoreCamiciaDefault(uint8_t minimo, uint8_t passo, float q, float lato1, float lato2, float diametro,
                                    float fy, char forma, uint8_t tipoProgetto, uint8_t mantieni, uint8_t& s)
@@ -71,21 +125,20 @@ void CalcolaPesoSezioneComposta(char forma, float& peso, float lato1, float lato
 
 float CalcolaModuloEquivalenteTuboRiempito(uint8_t tipo, float dim1, float dim2, float t, float Ec, float Ea)
 {
-    TSezCompDati d;
+    const double pi = std::numbers::pi;
     if (tipo == 1) {
-        d.Tipo = TTipoSezComp::TuboCircolare;
-        d.D = 2.0 * dim1;
-    } else if (tipo == 2) {
-        d.Tipo = TTipoSezComp::TuboRettangolare;
-        d.B = dim1, d.H = dim2, d.Ro = 2.5 * t;
-    } else {
-        return 0.0f;
+        const double R = dim1;
+        const double ic = pi * std::pow(R - t, 4) / 4;
+        const auto a = Tub(2 * R, t);
+        return static_cast<float>(CalcolaModuloPonderato(Ea, a.Ix, a.Iy, Ec, ic, ic));
     }
-    d.t = t;
-    const auto c = CalcolaCaratteristicheSezComp(d);
-    const double ex = (Ea * c.JaX + 0.8 * Ec * c.JcX) / (c.JaX + c.JcX);
-    const double ey = (Ea * c.JaY + 0.8 * Ec * c.JcY) / (c.JaY + c.JcY);
-    return static_cast<float>(std::min(ex, ey));
+    if (tipo == 2) {
+        const double B = dim1, H = dim2, bi = B - 2.0 * t, hi = H - 2.0 * t;
+        const auto a = Rcavi_Qcavi(B, H, t, 2.5 * t, 1.5 * t);
+        return static_cast<float>(
+            CalcolaModuloPonderato(Ea, a.Ix, a.Iy, Ec, bi * hi * hi * hi / 12, bi * bi * bi * hi / 12));
+    }
+    return 0.0f;
 }
 
-} // namespace checks
+} // namespace checkdata
