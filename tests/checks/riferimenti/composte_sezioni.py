@@ -123,6 +123,9 @@ def facce(f):
     y, A, hh = f
     k = id(f)
     if k not in _facce:
+        # Only the three sets of the section in hand are kept.
+        if len(_facce) >= 3:
+            del _facce[next(iter(_facce))]
         _facce[k] = (f, y + hh, y - hh, 2 * hh)
     return _facce[k][1:]
 
