@@ -146,7 +146,10 @@ TEST(FormVisualizzatore, SelezioneApreIRisultatiDellElemento)
     int32_t id = 0;
     const QPoint p = PuntoCampataVisVer(f, id);
     ASSERT_GT(id, 0);
-    // Resting the mouse on it names it, with its outcome in the status text.
+    // Resting the mouse on it names it, with its outcome in the status text
+    // (the cursor is the process's: moved in from a corner, so that one left
+    // at that point by an earlier window still moves onto it).
+    QTest::mouseMove(f.Panel3D1, QPoint(1, 1));
     QTest::mouseMove(f.Panel3D1, p);
     EXPECT_EQ(f.Panel3D1->IdSottoMouse, id);
     f.Panel3D1->grab();
