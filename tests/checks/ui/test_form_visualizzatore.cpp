@@ -411,6 +411,11 @@ TEST(FormVisualizzatore, SchemaPianta)
             const auto a = e.Modello.FiliFissi.getFilo(fili[0]), b = e.Modello.FiliFissi.getFilo(fili[1]);
             const QPointF m = sch->Disegno->PixelDaPianta((a.X + b.X) / 2.0, (a.Y + b.Y) / 2.0, w, h);
             QTest::mouseDClick(sch->Disegno, Qt::LeftButton, {}, m.toPoint());
+            // QTest's double click leaves the button down (the process's
+            // state): the second release a hand makes, so that the windows
+            // of later tests see plain moves.
+            QTest::mouseRelease(sch->Disegno, Qt::LeftButton, {}, m.toPoint());
+            EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
             EXPECT_EQ(f.CB_Telai->currentIndex(), 1);
             ASSERT_FALSE(sch->Schema().Telai.empty());
             for (const auto& t : sch->Schema().Telai)
