@@ -125,8 +125,6 @@ protected:
     bool riavviato = false;
 };
 
-} // namespace
-
 TEST_F(AzioneVerifiche, SenzaRisultatiPoiCalcoloVerificheRiepilogoEStato)
 {
     ASSERT_NE(programma->Modello().DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo, 2);
@@ -182,3 +180,5 @@ TEST_F(AzioneVerifiche, SenzaRisultatiPoiCalcoloVerificheRiepilogoEStato)
     for (const auto& m : dialoghi->mostrati)
         ADD_FAILURE() << m.testo;
 }
+
+} // namespace

@@ -220,8 +220,6 @@ protected:
     checks::TContatoriVerifiche totali;
 };
 
-} // namespace
-
 TEST_P(VerificheEsempi, OttoThreadComeUnoEInterrottaRipresaComeIntera)
 {
     ASSERT_NO_FATAL_FAILURE(CalcolaEGenera());
@@ -386,3 +384,5 @@ INSTANTIATE_TEST_SUITE_P(Esempi, VerificheEsempi,
                              std::string n = i.param;
                              return n.substr(0, n.find('.'));
                          });
+
+} // namespace
