@@ -160,8 +160,6 @@ public:
     ModelloFinto m;
 };
 
-} // namespace
-
 TEST_F(FixtureOld, SmallProjectIsConverted)
 {
     ASSERT_TRUE(Converti());
@@ -241,3 +239,5 @@ TEST_F(FixtureOld, MissingMainFileIsAnError)
     fs::remove(cartella / "3dgene.abc");
     EXPECT_THROW(app::ConvertiArchivioOld({}, cartella, note, m, false, "abc"), vantor::EErroreIO);
 }
+
+} // namespace

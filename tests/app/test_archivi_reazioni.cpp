@@ -91,8 +91,6 @@ public:
     FintoProgetto p;
 };
 
-} // namespace
-
 TEST(ArchiviVersioni, TableOfEarlierReleases)
 {
     EXPECT_EQ(app::VersioniPrecedenti(9).VersioneModello, 19);
@@ -569,3 +567,5 @@ TEST_F(FixtureReazioni, MultiFileTablesFollowTheWorkingFolder)
     EXPECT_FALSE(app::leggiInfoIeT(g2.NomeFileTmp(), letto));
     EXPECT_EQ(letto.c_names_MFRC.size(), 2u);
 }
+
+} // namespace

@@ -110,8 +110,6 @@ public:
     app::TVetNote note;
 };
 
-} // namespace
-
 TEST_F(ImportaOld, ProjectLandsInTheModel)
 {
     nubrel::TInputMovra m;
@@ -354,3 +352,5 @@ TEST_F(ImportaOld, WallsInfillsPlinthsAndRafts)
                         "Campi relativi al materiale delle pareti ignorati. Assegnato materiale di default"),
               note.end());
 }
+
+} // namespace

@@ -41,8 +41,6 @@ protected:
     std::unique_ptr<vantor::Dialoghi> vecchi;
 };
 
-} // namespace
-
 TEST_F(Opzioni, SenzaFileIValoriPredefiniti)
 {
     TOpzioniProgramma attuali;
@@ -177,3 +175,5 @@ TEST_F(Opzioni, Emulazione3DSoftware)
     EXPECT_FALSE(CommutaEmulazione3DSoftware(dir, false));
     EXPECT_TRUE(c("_GLU32.DLL"));
 }
+
+} // namespace

@@ -5,12 +5,13 @@
 // scans itself from the record layout (bending of the three check
 // sections, shear of the stirrup zones in each computed direction, seismic
 // shear, torsion and shear with torsion of the zones under a torque, the
-// columns' buckling, the service stresses and cracking per combination
-// and the spans' deflection); a kind the records never hold stays empty, and the
+// columns' buckling and the confinement of their critical zones, the
+// service stresses and cracking per combination and the spans' deflection); a kind the records never hold stays empty, and the
 // family's cell is the least over its kinds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -21,6 +22,7 @@
 #include "../checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
 #include "app/URiepilogoVerifiche.h"
+#include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -87,10 +89,12 @@ TEST(RiepilogoFamiglie, OgniCellaEIlMinimoDelSuoArchivio)
     auto e = esempio_test::EsempioCondiviso("app_riepilogo_famiglie");
     ASSERT_TRUE(e->Riuscito);
     auto& m = e->Modello;
-    // The damage-state resistance and the spans' service checks asked for,
-    // so that their cells have records to come from.
+    // The preferences a new project starts from (whatever an earlier test
+    // of the program left), then the damage-state resistance and the spans'
+    // service checks asked for, so that their cells have records to come from.
     auto& pref = checkdata::PreferenzeVerifiche();
     const auto salvate = pref;
+    checkdata::ImpostaPreferenzeVerificheDefault(m, false);
     pref.Sld.EseguiResistenza = true;
     for (auto* c : {&pref.Sle.TraveCA.Rara, &pref.Sle.TraveCA.Freq, &pref.Sle.TraveCA.Perm}) {
         c->TensioniEse = c->Deformabilita = c->Fessurazione = true;
@@ -202,6 +206,14 @@ TEST(RiepilogoFamiglie, OgniCellaEIlMinimoDelSuoArchivio)
             }
             ScansionaTaglioRf(c->Mat_CA.Taglio(0).data(), checkdata::TColonnaTaglioSLU::CoefSicTaglio_Sis,
                               FR_PilastroCA, tt, atteso);
+            // The confinement of the critical zones (56 bytes: run flag at
+            // 0, the demand at 40, the ratio at 44): a ratio where the
+            // demand was computed.
+            {
+                const uint8_t* d = c->Mat_CA.Taglio(0).data() + checkdata::TColonnaTaglioSLU::VerDuttilita;
+                if (d[0] && FloatRf(d, 40) > 0 && std::isfinite(FloatRf(d, 44)))
+                    atteso.Metti(FR_PilastroCA, SR_SLV, VR_Duttilita, FloatRf(d, 44));
+            }
             // Service stresses and cracking per combination: a flag byte,
             // then the three sections (40-byte entries, factor at 28; 28-byte
             // ones, factor at 20) of blocks 121 and 85 bytes long from 0 and
@@ -229,6 +241,8 @@ TEST(RiepilogoFamiglie, OgniCellaEIlMinimoDelSuoArchivio)
     for (const auto f : {FR_TraveCA, FR_PilastroCA})
         for (const auto v : {VR_FlessComp, VR_Taglio})
             EXPECT_TRUE(atteso.m.count({f, SR_SLV, v})) << f << " " << v;
+    // Its columns' critical zones are confined under the preferences of a new project.
+    EXPECT_TRUE(atteso.m.count({FR_PilastroCA, SR_SLV, VR_Duttilita}));
 
     for (const auto f : {FR_TraveCA, FR_PilastroCA}) {
         for (int s = 0; s < NumStatiRiepilogo; ++s) {

@@ -411,8 +411,9 @@ TEST(CampataCA, BarreInPiuStratiAlleLoroAltezze)
         for (const auto& z : out.Sezioni)
             EXPECT_NEAR(z.MRd, c.MRd, 0.003 * c.MRd);
         // Not the one-depth figure of the nine bars.
-        if (c.n == 9)
+        if (c.n == 9) {
             EXPECT_LT(out.Sezioni[1].MRd, 0.98 * 398.756 * 1e4);
+        }
     }
 }
 

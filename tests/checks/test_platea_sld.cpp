@@ -107,8 +107,9 @@ TEST(PlateaSld, ResistenzaSldDellaPlateaPerBlocchi)
         for (std::size_t off : {std::size_t{68}, std::size_t{544}}) {
             const float v = SingleSld(b.data(), off), vr = SingleSld(b.data(), off + 20);
             EXPECT_GT(SingleSld(b.data(), off + 4), 0); // VRd,c of the zone's bars
-            if (v > 0)
+            if (v > 0) {
                 EXPECT_NEAR(SingleSld(b.data(), off + 44), vr / v, 1e-4 * vr / v);
+            }
         }
     }
     // The governing zone: every zone holds, so only those with the densest

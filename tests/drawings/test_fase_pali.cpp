@@ -4,7 +4,7 @@
 // on piles (never the isolated footing beside it) and draws its pile from
 // the record the check wrote, with the figures of that record and of the
 // plinth type (the sheets' own geometry is worked by hand in
-// riferimenti/pali.py and micropali.py).
+// riferimenti/pali.py and micropali_tavole.py).
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,4 +1,4 @@
-// The micropile sheet: the worked piles of riferimenti/micropali.py (the
+// The micropile sheet: the worked piles of riferimenti/micropali_tavole.py (the
 // tube's section and elevation, the cover cut to the tube, the head's bar
 // anchorages with their bill, the circular and square anchor plates with
 // their ribs), the micropile read from a ".Plinti" record, and every sheet

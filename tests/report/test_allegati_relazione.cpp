@@ -44,6 +44,18 @@ struct TPrefAll {
     ~TPrefAll() { checkdata::PreferenzeVerifiche() = prima; }
 };
 
+// The shared example's calculation and check states, given back when a test
+// ends, so that no test reads the states another one left.
+struct TStatiAll {
+    explicit TStatiAll(esempio_test::TEsempioCalcolato& e)
+        : stati(e.Modello.DatiGenModello.StrutturaDatiGenerali.Stati), prima(stati)
+    {
+    }
+    ~TStatiAll() { stati = prima; }
+    nubrel::TStatiModello& stati;
+    const nubrel::TStatiModello prima;
+};
+
 std::string RelazioneAll(esempio_test::TEsempioCalcolato& e, const std::string& nome, int id,
                          report::TEsitoRelazione& esito)
 {
@@ -128,6 +140,7 @@ TEST(AllegatiRelazione, MartellamentoComeIlRecord)
     auto& e = EsempioAll();
     ASSERT_TRUE(e->Riuscito);
     TPrefAll ripristina;
+    TStatiAll stati(*e);
     const auto v = VerificaMartellamento(*e);
     report::TEsitoRelazione esito;
     const std::string t = RelazioneAll(*e, "martellamento.rtf", 338, esito);
@@ -172,6 +185,7 @@ TEST(AllegatiRelazione, MartellamentoSenzaFileUnaRiga)
     auto& e = EsempioAll();
     ASSERT_TRUE(e->Riuscito);
     TPrefAll ripristina;
+    TStatiAll stati(*e);
     VerificaMartellamento(*e);
     const std::string file = e->Base + ".VerificaSLD";
     fs::resize_file(file, 2 * sizeof(checks::TVerificaSLD_Dati) + 10);
@@ -193,6 +207,7 @@ TEST(AllegatiRelazione, RegolaritaComeIlRecord)
     auto& e = EsempioAll();
     ASSERT_TRUE(e->Riuscito);
     TPrefAll ripristina;
+    TStatiAll stati(*e);
     auto& p = checkdata::PreferenzeVerifiche();
     p.Varie.ControlloRegolatita_Esegui = true;
     p.Varie.ControlloRegolatita_StimaTipologia = true;
@@ -265,6 +280,7 @@ TEST(AllegatiRelazione, RegolaritaPianoSenzaRigidezza)
     auto& e = EsempioAll();
     ASSERT_TRUE(e->Riuscito);
     TPrefAll ripristina;
+    TStatiAll stati(*e);
     auto& p = checkdata::PreferenzeVerifiche();
     p.Varie.ControlloRegolatita_Esegui = true;
     p.Varie.CalcolaCoeffTeta = true;
@@ -314,9 +330,12 @@ TEST(AllegatiRelazione, SchedaSinteticaNTC)
     auto& e = EsempioAll();
     ASSERT_TRUE(e->Riuscito);
     TPrefAll ripristina;
+    TStatiAll stati(*e);
     auto& p = checkdata::PreferenzeVerifiche();
     p.Sld.EseguiVerifica = true;
     p.Sld.EseguiResistenza = false;
+    // A new design's report offers the sheet once its checks have run.
+    e->Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
     auto& sito = e->Modello.DatiGenModello.StrutturaDatiGenerali.Sito;
     const uint8_t classeUso = sito.ClasseUso;
     sito.ClasseUso = 2;

@@ -243,10 +243,11 @@ TEST(RelazioneFondazioniCam, TaglioDaiRecord)
         EXPECT_GT(trovate, 0);
     }
     const std::string elev = CapitoloFc(t, " Verifica a Taglio CAM - SLV", " Verifiche Travi di Fondazione");
-    if (!elev.empty())
+    if (!elev.empty()) {
         for (const auto& x : esempio_test::RigheDiCelle(elev, 23))
             for (int64_t i : r.nastri)
                 EXPECT_NE(x[0], std::to_string(i + 1)) << i;
+    }
 }
 
 // Bending: three rows a strapped foundation span, forces with two decimals.

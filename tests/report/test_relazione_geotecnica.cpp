@@ -67,6 +67,8 @@ void CreaDueStratiRG(nubrel::TInputMovra& m)
 struct TEsempioRG {
     esempio_test::TEsempioCalcolato e;
     bool pronto = false;
+    // The soil column of its foundations that have none of their own.
+    int colonna = 0;
 };
 
 checkdata::TPreferenzeVerifiche PrimaRG;
@@ -93,7 +95,7 @@ void PreferenzeRG()
     v.LimCedimentiMillesimi = 4;
 }
 
-TEsempioRG& EsempioRG()
+TEsempioRG& CalcolaEsempioRG()
 {
     static std::unique_ptr<TEsempioRG> r;
     if (r)
@@ -113,6 +115,13 @@ TEsempioRG& EsempioRG()
     checkdata::PreferenzeVerifiche() = PrimaRG;
     r->pronto = true;
     return *r;
+}
+
+TEsempioRG& EsempioRG()
+{
+    TEsempioRG& r = CalcolaEsempioRG();
+    ColonnaPredefinitaRG = r.colonna;
+    return r;
 }
 
 // The report of `paragrafi` only, with the geotechnical settings of the
@@ -321,7 +330,7 @@ namespace {
 
 // The walls-on-raft example on a silt over sand, the water table at 8 m,
 // the column of every foundation; calculated and checked once.
-TEsempioRG& EsempioPareteRG()
+TEsempioRG& CalcolaEsempioPareteRG()
 {
     static std::unique_ptr<TEsempioRG> r;
     if (!r) {
@@ -351,9 +360,19 @@ TEsempioRG& EsempioPareteRG()
         mv.Esegui(false);
         r->e.Modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = 2;
         checkdata::PreferenzeVerifiche() = PrimaRG;
+        r->colonna = ColonnaPredefinitaRG;
         r->pronto = true;
     }
     return *r;
+}
+
+// Each example with its own default soil column, whichever example the
+// test before asked for.
+TEsempioRG& EsempioPareteRG()
+{
+    TEsempioRG& r = CalcolaEsempioPareteRG();
+    ColonnaPredefinitaRG = r.colonna;
+    return r;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 // the struts' resistance; the heading's capacity PGA λ·ag·S·ST.
 #include <gtest/gtest.h>
 
+#include "support/copia_file.h"
 #include "platform/vantor/Formato.h"
 
 #include <algorithm>
@@ -732,6 +733,7 @@ TEST(RelazioneParetiRegolari, EsercizioMaschiConCodiceDellaCombinazione)
     ASSERT_TRUE(c.pronta);
     auto& e = c.e;
     checkdata::ImpostaNomeFileTmp(e.Base);
+    const prove::TCopiaFile copia(e.Base + ".Pareti");
     const auto slv0 = LeggiRegolari(0);
     ASSERT_EQ(slv0.size(), 2u);
     const int64_t i = slv0[0].indice;

@@ -63,8 +63,13 @@ struct TPrefCicliciPGA {
 esempio_test::TEsempioCalcolato& EsempioCicliciFrp()
 {
     static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
-    if (e)
+    if (e) {
+        // The record files the tests read and write are this example's,
+        // wherever an earlier test of the program pointed them.
+        if (e->Riuscito)
+            checkdata::ImpostaNomeFileTmp(e->Base);
         return *e;
+    }
     e = std::make_unique<esempio_test::TEsempioCalcolato>();
     esempio_test::CalcolaModello(*e, "relazione_pga_cicliche_frp", [](nubrel::TInputMovra& m) {
         nubrel::CreaEdificioEsempio(m);

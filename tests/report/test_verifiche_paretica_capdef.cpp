@@ -9,6 +9,7 @@
 // the same rows.
 #include <gtest/gtest.h>
 
+#include "support/copia_file.h"
 #include "platform/vantor/Formato.h"
 
 #include <cmath>
@@ -143,6 +144,7 @@ TEST(ParetiCACapacitaDeformazione, RigheDalBloccoDellaSezioneDiBase)
     };
     std::vector<TAttesa> attese;
     checkdata::ImpostaNomeFileTmp(e->Base);
+    const prove::TCopiaFile copia(e->Base + ".Pareti");
     checkdata::TParete::FileApri(false);
     auto p = std::make_unique<checkdata::TParete>();
     for (int64_t i = 0; i < checkdata::TParete::FileSize() && attese.size() < 2; ++i) {
@@ -221,6 +223,7 @@ TEST(ParetiCACapacitaDeformazione, ArmatureInclinateAllaBaseDeiMaschi)
     // No pier with inclined bars of its own design first (the walls tied to
     // the raft along their whole base design some).
     checkdata::ImpostaNomeFileTmp(e->Base);
+    const prove::TCopiaFile copia(e->Base + ".Pareti");
     checkdata::TParete::FileApri(false);
     {
         auto q = std::make_unique<checkdata::TParete>();

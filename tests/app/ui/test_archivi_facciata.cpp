@@ -86,8 +86,6 @@ public:
     std::unique_ptr<TFormGestioneArchivi> f;
 };
 
-} // namespace
-
 TEST_F(FixtureFacciata, PlainSaveWithoutResultsShowsNoDialogAndDisablesSave)
 {
     QAction salva("Salva");
@@ -204,3 +202,5 @@ TEST_F(FixtureFacciata, OpenDialogPreviewPaneFollowsTheCursor)
     d.MostraAnteprima(QString::fromStdString((radice / "prog").string()));
     EXPECT_TRUE(d.Anteprima()->RichEdit->toPlainText().isEmpty());
 }
+
+} // namespace

@@ -110,8 +110,6 @@ public:
     ModelloVuoto modello;
 };
 
-} // namespace
-
 TEST_F(FixtureImporta, ChosenProjectShowsItsHeader)
 {
     auto f = Finestra();
@@ -175,3 +173,5 @@ TEST_F(FixtureImporta, FoldersAreRememberedBesideTheProgram)
     EXPECT_EQ(f.CartellaSorgente().toStdString(), (radice / "vecchi").string());
     EXPECT_EQ(f.CartellaDestinazione().toStdString(), (radice / "progetti").string());
 }
+
+} // namespace

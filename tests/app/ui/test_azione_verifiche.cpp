@@ -126,8 +126,6 @@ protected:
     bool riavviato = false;
 };
 
-} // namespace
-
 TEST_F(AzioneVerifiche, SenzaRisultatiPoiCalcoloVerificheRiepilogoEStato)
 {
     ASSERT_NE(programma->Modello().DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo, 2);
@@ -183,3 +181,5 @@ TEST_F(AzioneVerifiche, SenzaRisultatiPoiCalcoloVerificheRiepilogoEStato)
     for (const auto& m : dialoghi->mostrati)
         ADD_FAILURE() << m.testo;
 }
+
+} // namespace

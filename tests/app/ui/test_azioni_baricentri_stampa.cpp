@@ -80,8 +80,6 @@ protected:
     std::unique_ptr<TFormPrincipale> w;
 };
 
-} // namespace
-
 TEST_F(AzioniBaricentriStampa, WithoutResultsAndFrameSchemes)
 {
     // The example archive holds no results of the model as it is.
@@ -125,3 +123,5 @@ TEST_F(AzioniBaricentriStampa, GraficizzazioneEDistintaSenzaRisultati)
             EXPECT_EQ(d.testo.find("non è ancora disponibile"), std::string::npos) << d.testo;
     }
 }
+
+} // namespace

@@ -114,8 +114,6 @@ protected:
     std::unique_ptr<TFormPrincipale> w;
 };
 
-} // namespace
-
 TEST_F(Programma, AvvioSullArchivioDiEsempio)
 {
     Avvia({esempio.string()});
@@ -386,9 +384,6 @@ TEST(AganciModello, StatoEAzzeramenti)
     fs::remove(base.string() + nubrel::SuffissoFileModello);
 }
 
-
-namespace {
-
 // Answers the program's real Qt dialogs as a user would: a message box with
 // the button of the given text, a file chooser with the given name ("" is
 // Cancel).
@@ -466,8 +461,6 @@ private:
     QPointer<QFileDialog> chooser_;
     int attese_ = 0;
 };
-
-} // namespace
 
 // Every file command from the graphic-input window behaves as from the main
 // window: Cancel cancels, an opened or saved archive leaves the window open,
@@ -581,3 +574,5 @@ TEST_F(Programma, ArchivioTrascinatoSuEntrambeLeFinestre)
         EXPECT_TRUE(Abilitata("actCalcolo"));
     }
 }
+
+} // namespace

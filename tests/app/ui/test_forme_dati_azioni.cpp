@@ -93,8 +93,6 @@ protected:
     std::unique_ptr<TFormPrincipale> w;
 };
 
-} // namespace
-
 TEST_F(ComandiFormeDati, TabellaTamponamentiDaMenu)
 {
     const std::size_t n = M().DatiGenModello.StrutturaDatiGenerali.TipiTamponamento.size();
@@ -280,3 +278,5 @@ TEST_F(ComandiFormeDatiEsistente, ConsolidamentoDeiSolaiDaMenu)
     M().Annulla();
     EXPECT_EQ(M().DatiGenModello.StrutturaDatiGenerali.TipiSolaio[0].Consolidamento, prima);
 }
+
+} // namespace

@@ -129,8 +129,6 @@ protected:
     std::unique_ptr<TFormPrincipale> w;
 };
 
-} // namespace
-
 TEST_F(AzioneImporta, OldProjectBecomesTheOpenArchive)
 {
     QString note;
@@ -170,3 +168,5 @@ TEST_F(AzioneImporta, ClosingWithoutImportChangesNothing)
     EXPECT_TRUE(fs::is_empty(radice / "progetti"));
     EXPECT_TRUE(w->Azione(QStringLiteral("actImporta"))->isEnabled()) << "actions given back";
 }
+
+} // namespace

@@ -88,8 +88,6 @@ protected:
     bool voceAssonometrica = true;
 };
 
-} // namespace
-
 TEST_F(InputGrafico, MostraLaPiantaDellEdificioEsempio)
 {
     EXPECT_EQ(form->windowTitle(), "Input Grafico - Esempio.mvq");
@@ -600,3 +598,5 @@ TEST(DialoghiModello, PulsantiConfermaEAnnullaInItaliano)
     TDialogoTerrenoMuro terreno(movra::TDatiTerrenoMuro{}, {"Sito esempio"}, "Terreno contro il muro 1");
     EXPECT_EQ(leggi(terreno), QStringList({"Annulla", "OK"}));
 }
+
+} // namespace

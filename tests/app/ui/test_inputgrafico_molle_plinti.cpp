@@ -98,8 +98,6 @@ protected:
     int aperti = 0;
 };
 
-} // namespace
-
 TEST_F(MollePlintiInputGrafico, DialogoAccettatoMolleNelModello)
 {
     auto& m = *form->InputMovra1;
@@ -157,3 +155,5 @@ TEST_F(MollePlintiInputGrafico, DialogoAnnullatoNonCambiaNulla)
     m.CalcolaMollePlinto(2, 0);
     EXPECT_EQ(aperti, 1);
 }
+
+} // namespace

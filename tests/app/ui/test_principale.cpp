@@ -58,8 +58,6 @@ protected:
     std::unique_ptr<vantor::Dialoghi> vecchi;
 };
 
-} // namespace
-
 TEST_F(Principale, FinestraCreataEMostrata)
 {
     TFormPrincipale w(dir);
@@ -432,3 +430,5 @@ TEST_F(Principale, GuidaMancanteLoDice)
         EXPECT_EQ(dialoghi->mostrati[0].testo, c.testo);
     }
 }
+
+} // namespace

@@ -134,8 +134,6 @@ protected:
     std::unique_ptr<TFormPrincipale> w;
 };
 
-} // namespace
-
 TEST_F(RisultatiCalcolo, EdificioSenzaSismaConPareteEPlatea)
 {
     Avvia();
@@ -339,3 +337,5 @@ TEST_F(RisultatiCalcolo, MuraturaMappeColorate)
     EXPECT_EQ(grigieModo, 0);
     EXPECT_EQ(segmentiGrigi, 0);
 }
+
+} // namespace

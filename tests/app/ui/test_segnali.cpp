@@ -90,8 +90,6 @@ void CicloPrincipale(int ms, const std::function<void()>& inizio)
     ciclo.exec();
 }
 
-} // namespace
-
 TEST_F(Segnali, DuringACalculationTheCloseWaitsAndAnnullaCancelsIt)
 {
     FinestraProva w;
@@ -225,3 +223,5 @@ TEST(SegnaliProgramma, SignalDuringTheStartUpEndsTheProgram)
     EXPECT_EQ(cartelleLavoro(), 0) << "the working folder is left behind";
     fs::remove_all(radice);
 }
+
+} // namespace

@@ -87,8 +87,6 @@ protected:
     std::unique_ptr<TFormPrincipale> w;
 };
 
-} // namespace
-
 TEST_F(ComandoTipologieDAN, OkMemorizzaAnnullaNonCambia)
 {
     ASSERT_TRUE(w->archivioInizializzato);
@@ -135,3 +133,5 @@ TEST_F(ComandoTipologieDAN, OkMemorizzaAnnullaNonCambia)
     M().Annulla();
     EXPECT_EQ(M().EditorTipologieDAN.getTipoDefault(), prima);
 }
+
+} // namespace

@@ -221,8 +221,6 @@ protected:
     checks::TContatoriVerifiche totali;
 };
 
-} // namespace
-
 TEST_P(VerificheEsempi, OttoThreadComeUnoEInterrottaRipresaComeIntera)
 {
     ASSERT_NO_FATAL_FAILURE(CalcolaEGenera());
@@ -387,3 +385,5 @@ INSTANTIATE_TEST_SUITE_P(Esempi, VerificheEsempi,
                              std::string n = i.param;
                              return n.substr(0, n.find('.'));
                          });
+
+} // namespace

@@ -113,12 +113,38 @@ for e in (0.0, 10.0):
 H = 0.5
 
 
-def beyond(f, c):
-    """Fraction of each cell beyond the line y = c and the depth of its two parts' centres."""
+# The cells' faces y + hh, y - hh and depths 2 hh of each set of fibres, made
+# once: the searches of the neutral axis meet the same fibres hundreds of
+# times (the same IEEE operations as computing them at each call).
+_facce = {}
+
+
+def facce(f):
     y, A, hh = f
-    w = np.clip((y + hh - c) / (2 * hh), 0.0, 1.0)
-    ysu = 0.5 * (np.maximum(c, y - hh) + y + hh)
-    ygiu = 0.5 * (y - hh + np.minimum(c, y + hh))
+    k = id(f)
+    if k not in _facce:
+        # Only the three sets of the section in hand are kept.
+        if len(_facce) >= 3:
+            del _facce[next(iter(_facce))]
+        _facce[k] = (f, y + hh, y - hh, 2 * hh)
+    return _facce[k][1:]
+
+
+def frazione(f, c):
+    """Fraction of each cell beyond the line y = c."""
+    sopra, sotto, alto = facce(f)
+    # clip(x, 0, 1) as max then min, without np.clip's checks.
+    return np.minimum(np.maximum((sopra - c) / alto, 0.0), 1.0)
+
+
+def beyond(f, c, giu=True):
+    """Fraction of each cell beyond the line y = c and the depth of its two
+    parts' centres (the lower one only when giu)."""
+    y, A, hh = f
+    sopra, sotto, alto = facce(f)
+    w = frazione(f, c)
+    ysu = 0.5 * (np.maximum(c, sotto) + y + hh)
+    ygiu = 0.5 * (sotto + np.minimum(c, sopra)) if giu else None
     return w, ysu, ygiu
 
 
@@ -129,23 +155,31 @@ class Sezione:
         self.acc, self.cls, self.barre = acc, cls, barre
         self.fyd, self.fsd, self.fcd = fyd, fsd, fcd
 
-    def N_M(self, c):
+    def N_M(self, c, momento=True):
+        """N and M at the axis c (M None when not asked for: the axis search
+        needs N alone)."""
         N = M = 0.0
         for f, fd in ((self.acc, self.fyd), (self.barre, self.fsd)):
-            w, ysu, ygiu = beyond(f, c)
+            if momento:
+                w, ysu, ygiu = beyond(f, c)
+                M += fd * np.sum(f[1] * (w * ysu - (1 - w) * ygiu))
+            else:
+                w = frazione(f, c)
             N += fd * np.sum(f[1] * (2 * w - 1))
-            M += fd * np.sum(f[1] * (w * ysu - (1 - w) * ygiu))
-        w, ysu, _ = beyond(self.cls, c)
+        if momento:
+            w, ysu, _ = beyond(self.cls, c, False)
+            M += self.fcd * np.sum(self.cls[1] * w * ysu)
+        else:
+            w = frazione(self.cls, c)
         N += self.fcd * np.sum(self.cls[1] * w)
-        M += self.fcd * np.sum(self.cls[1] * w * ysu)
-        return N, M
+        return N, (M if momento else None)
 
     def poligono(self):
         ymax = max(np.max(self.acc[0]), np.max(self.cls[0])) + H / 2
         lo, hi = -ymax, ymax
         for _ in range(60):
             c = 0.5 * (lo + hi)
-            if self.N_M(c)[0] > 0:
+            if self.N_M(c, False)[0] > 0:
                 lo = c
             else:
                 hi = c
@@ -247,16 +281,19 @@ def tensioni(s, N, M, n, rs=1.0):
     """Elastic stresses (compression negative) of the homogenised section,
     concrete only where compressed: the neutral axis c of sigma = k (y - c)."""
 
+    # The steel's and the bars' terms do not depend on the axis: summed once.
+    A0 = S0 = I0 = 0.0
+    for f, r in ((s.acc, 1.0), (s.barre, rs)):
+        A0 += r * np.sum(f[1])
+        S0 += r * np.sum(f[1] * f[0])
+        I0 += r * np.sum(f[1] * f[0] ** 2)
+
     def sezione_eff(c, tutto=False):
-        A = S = I = 0.0
-        for f, r in ((s.acc, 1.0), (s.barre, rs)):
-            A += r * np.sum(f[1])
-            S += r * np.sum(f[1] * f[0])
-            I += r * np.sum(f[1] * f[0] ** 2)
+        A, S, I = A0, S0, I0
         if tutto:
             w, ysu = np.ones_like(s.cls[0]), s.cls[0]
         else:
-            w, ysu, _ = beyond(s.cls, c)
+            w, ysu, _ = beyond(s.cls, c, False)
         a = s.cls[1] * w / n
         return A + np.sum(a), S + np.sum(a * ysu), I + np.sum(a * ysu**2)
 
@@ -273,8 +310,11 @@ def tensioni(s, N, M, n, rs=1.0):
         return M * (S - c * A) - N * (I - c * S)
 
     cs = np.linspace(cmin, cmax, 60)
-    gs = [g(c) for c in cs]
+    # The first change of sign along the section, each point computed once
+    # and none past the change.
+    gs = [g(cs[0])]
     for i in range(len(cs) - 1):
+        gs.append(g(cs[i + 1]))
         if (gs[i] <= 0) != (gs[i + 1] <= 0):
             a, b = cs[i], cs[i + 1]
             ga_ = gs[i]

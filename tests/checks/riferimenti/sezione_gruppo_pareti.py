@@ -97,22 +97,36 @@ hA = h * h  # every concrete cell has the same area
 def sig_c(e):
     # Parabola-rectangle: fcd (1 - (1 - e/ec2)^2) = fcd r (2 - r), r = e/ec2
     # in [0, 1].
-    r = np.clip(e * (1.0 / ec2), 0.0, 1.0)
+    # clip as max then min, without np.clip's checks: the same values.
+    r = np.minimum(np.maximum(e * (1.0 / ec2), 0.0), 1.0)
     return fcd * r * (2.0 - r)
 
 
 def sig_s(e):
-    return np.clip(Es * e, -fyd, fyd)
+    return np.minimum(np.maximum(Es * e, -fyd), fyd)
+
+
+# The direction's depths of the cells and bars from the compressed edge, made
+# once for the plane search, which asks for sixty planes of one direction.
+_direzione = {}
+
+
+def direzione(theta):
+    if theta not in _direzione:
+        _direzione.clear()
+        # Compressed side towards (cos theta, sin theta).
+        w = np.array([math.cos(theta), math.sin(theta)])
+        xi_c = X * w[0] + Y * w[1]
+        xi_b = BX * w[0] + BY * w[1]
+        top = xi_c.max()
+        depth = top - xi_c.min()
+        d = top - xi_b.min()
+        _direzione[theta] = (top - xi_c, top - xi_b, depth, d)
+    return _direzione[theta]
 
 
 def state(theta, tpar, momenti=True):
-    # Compressed side towards (cos theta, sin theta).
-    w = np.array([math.cos(theta), math.sin(theta)])
-    xi_c = X * w[0] + Y * w[1]
-    xi_b = BX * w[0] + BY * w[1]
-    top = xi_c.max()
-    depth = top - xi_c.min()
-    d = top - xi_b.min()
+    prof_c, prof_b, depth, d = direzione(theta)
     x23 = d * ecu / (eud + ecu)
     xC = depth * (ecu - ec2) / ecu
     if tpar <= 1:
@@ -124,8 +138,8 @@ def state(theta, tpar, momenti=True):
     else:
         et = ecu - min(tpar - 2, 1) * (ecu - ec2)
         k = (et - ec2) / xC
-    ec = et - k * (top - xi_c)
-    eb = et - k * (top - xi_b)
+    ec = et - k * prof_c
+    eb = et - k * prof_b
     sc = sig_c(ec)
     ss = sig_s(eb) * Ab
     N = hA * sc.sum() + ss.sum()

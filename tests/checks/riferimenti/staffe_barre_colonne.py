@@ -45,7 +45,8 @@ dA = (b / nf) ** 2
 
 
 def sigma_c(e):
-    e = np.clip(e, 0.0, None)
+    # clip(e, 0, None) without np.clip's checks: the same values.
+    e = np.maximum(e, 0.0)
     return np.where(e < ec2, fcd * (1 - (1 - e / ec2) ** 2), fcd)
 
 
@@ -67,7 +68,9 @@ def mrd(staffa, NEd, MxEd, MyEd):
     by = np.array([p[1] for p in bb])
     bA = np.array([math.pi * p[2] ** 2 / 4 for p in bb])
 
-    def forze(th, p):
+    def forze(th, p, momenti=True):
+        """N, Mx, My of the strain plane p across the direction th (the
+        moments None when not asked for: the search of p needs N alone)."""
         u = (math.cos(th), math.sin(th))    # towards the compressed side
         t = X * u[0] + Y * u[1]
         ts = bx * u[0] + by * u[1]
@@ -80,15 +83,18 @@ def mrd(staffa, NEd, MxEd, MyEd):
         k = (et - es) / (tmax - tmin)
         e, eb = es + (t - tmin) * k, es + (ts - tmin) * k
         s = sigma_c(e)
-        sb = np.clip(Es * eb, -fyd, fyd) - sigma_c(eb)   # the bars' own area out of the concrete
-        return ((s * dA).sum() + (sb * bA).sum(), (s * dA * Y).sum() + (sb * bA * by).sum(),
-                (s * dA * X).sum() + (sb * bA * bx).sum())
+        sb = np.minimum(np.maximum(Es * eb, -fyd), fyd) - sigma_c(eb)   # the bars' own area out of the concrete
+        sA, sbA = s * dA, sb * bA
+        N = sA.sum() + sbA.sum()
+        if not momenti:
+            return N, None, None
+        return N, (sA * Y).sum() + (sbA * by).sum(), (sA * X).sum() + (sbA * bx).sum()
 
     def a_N(th):
         lo, hi = 0.0, 2.0
         for _ in range(60):
             m = (lo + hi) / 2
-            if forze(th, m)[0] > NEd:
+            if forze(th, m, False)[0] > NEd:
                 hi = m
             else:
                 lo = m

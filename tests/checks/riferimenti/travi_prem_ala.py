@@ -60,13 +60,16 @@ def area(n, phi):
 
 
 def sigma_c(eps):
-    """Parabola-rectangle over an array of strains (compression positive)."""
-    return np.where(eps <= 0, 0.0, np.where(eps >= eps_c2, fcd, fcd * (1 - (1 - eps / eps_c2) ** 2)))
+    """Parabola-rectangle over an array of strains (compression positive).
+    np.power with a scalar exponent calls pow() on every strip, as a float's
+    ** does; the array's ** 2 would square instead and round otherwise."""
+    parabola = fcd * (1 - np.power(1 - eps / eps_c2, 2.0))
+    return np.where(eps <= 0, 0.0, np.where(eps >= eps_c2, fcd, parabola))
 
 
 def total(v):
-    """The sum from the first strip to the last, as a loop adds them."""
-    return float(np.cumsum(v)[-1])
+    """The sum from the first strip to the last, as a loop adds them to 0.0."""
+    return 0.0 + float(np.cumsum(v)[-1])
 
 
 def sigma_s(eps):

@@ -79,9 +79,11 @@ TEsempioFinestre& EsempioFinestre()
     return t;
 }
 
+// The scripted dialogs in place (another test of the program may have put
+// its own instead of an earlier one of these: no pointer to it is kept).
 vantor::TDialoghiScriptati& DialoghiFinestre()
 {
-    static vantor::TDialoghiScriptati* d = nullptr;
+    auto* d = dynamic_cast<vantor::TDialoghiScriptati*>(&vantor::dialoghi());
     if (!d) {
         auto u = std::make_unique<vantor::TDialoghiScriptati>();
         d = u.get();

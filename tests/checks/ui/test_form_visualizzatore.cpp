@@ -146,7 +146,10 @@ TEST(FormVisualizzatore, SelezioneApreIRisultatiDellElemento)
     int32_t id = 0;
     const QPoint p = PuntoCampataVisVer(f, id);
     ASSERT_GT(id, 0);
-    // Resting the mouse on it names it, with its outcome in the status text.
+    // Resting the mouse on it names it, with its outcome in the status text
+    // (the cursor is the process's: moved in from a corner, so that one left
+    // at that point by an earlier window still moves onto it).
+    QTest::mouseMove(f.Panel3D1, QPoint(1, 1));
     QTest::mouseMove(f.Panel3D1, p);
     EXPECT_EQ(f.Panel3D1->IdSottoMouse, id);
     f.Panel3D1->grab();
@@ -408,6 +411,11 @@ TEST(FormVisualizzatore, SchemaPianta)
             const auto a = e.Modello.FiliFissi.getFilo(fili[0]), b = e.Modello.FiliFissi.getFilo(fili[1]);
             const QPointF m = sch->Disegno->PixelDaPianta((a.X + b.X) / 2.0, (a.Y + b.Y) / 2.0, w, h);
             QTest::mouseDClick(sch->Disegno, Qt::LeftButton, {}, m.toPoint());
+            // QTest's double click leaves the button down (the process's
+            // state): the second release a hand makes, so that the windows
+            // of later tests see plain moves.
+            QTest::mouseRelease(sch->Disegno, Qt::LeftButton, {}, m.toPoint());
+            EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
             EXPECT_EQ(f.CB_Telai->currentIndex(), 1);
             ASSERT_FALSE(sch->Schema().Telai.empty());
             for (const auto& t : sch->Schema().Telai)

@@ -90,6 +90,10 @@ TEST(FormMod3D, BarreStatoEPassaggioDelMouse)
     const auto q = p->Camera.Proietta({500, 450, 160}, f.UltimaScena().Minimo, f.UltimaScena().Massimo, p->width(), p->height());
     const QPoint pt(static_cast<int>(q[0]), static_cast<int>(q[1]));
     EXPECT_EQ(p->CodiceAlPunto(pt.x(), pt.y()), 200017);
+    // The cursor is the process's: from a corner first, so that a cursor
+    // left at that point by an earlier window still moves onto it.
+    QTest::mouseMove(p, QPoint(1, 1));
+    QTest::qWait(10);
     QTest::mouseMove(p, pt);
     QTest::qWait(10);
     EXPECT_EQ(f.StatusBar1->Testo(1), QStringLiteral("Asta 5-14"));

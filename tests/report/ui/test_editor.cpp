@@ -54,6 +54,16 @@ std::string LeggiTutto(const fs::path& p)
 
 void ScriviTutto(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
 
+// A face, size and weight; the other attributes as a new run has them.
+RtfFormatoCarattere Carattere(RtfFont font, int dimensione, bool grassetto = false)
+{
+    RtfFormatoCarattere f;
+    f.font = font;
+    f.dimensione = dimensione;
+    f.grassetto = grassetto;
+    return f;
+}
+
 RtfParagrafo ParagrafoDi(const std::string& testo, RtfFormatoCarattere f = {}, int allineamento = 0)
 {
     RtfParagrafo p;
@@ -81,10 +91,10 @@ RtfDocumento RelazioneProva()
     d.impostazioni.intestazione = "RELAZIONE DI CALCOLO - Comune di Prova";
     d.impostazioni.numeriPagina = true;
     d.impostazioni.intestazionePrimaPagina = false;
-    d.blocchi.emplace_back(ParagrafoDi("Relazione di calcolo strutturale", {RtfFont::Arial, 20, true}, 2));
-    d.blocchi.emplace_back(ParagrafoDi("Edificio residenziale in c.a.", {RtfFont::Arial, 14}, 2));
+    d.blocchi.emplace_back(ParagrafoDi("Relazione di calcolo strutturale", Carattere(RtfFont::Arial, 20, true), 2));
+    d.blocchi.emplace_back(ParagrafoDi("Edificio residenziale in c.a.", Carattere(RtfFont::Arial, 14), 2));
     d.blocchi.emplace_back(RtfSaltoPagina{});
-    RtfParagrafo cap = ParagrafoDi("1 Introduzione", {RtfFont::TimesNewRoman, 14, true});
+    RtfParagrafo cap = ParagrafoDi("1 Introduzione", Carattere(RtfFont::TimesNewRoman, 14, true));
     cap.livelloSommario = 1;
     cap.segnalibro = 1;
     d.blocchi.emplace_back(cap);
@@ -99,7 +109,7 @@ RtfDocumento RelazioneProva()
     g.grassetto = true;
     g.colore = clRed;
     testo.elementi.emplace_back(RtfRun{"verificata", g});
-    RtfFormatoCarattere s{RtfFont::TimesNewRoman, 8};
+    RtfFormatoCarattere s = Carattere(RtfFont::TimesNewRoman, 8);
     s.pedice = true;
     testo.elementi.emplace_back(RtfRun{"d", s});
     testo.elementi.emplace_back(RtfRun{" secondo le norme.\nA capo nella riga.", {}});
@@ -125,7 +135,8 @@ RtfDocumento RelazioneProva()
             c.unioneVerticaleInizio = r == 1 && k == 2;
             c.unioneVerticaleSegue = r == 2 && k == 2;
             if (!c.unioneVerticaleSegue)
-                c.runs.push_back({r == 0 ? "Piano" : std::to_string(r * 10 + k), {RtfFont::TimesNewRoman, 8, r == 0}});
+                c.runs.push_back(
+                    {r == 0 ? "Piano" : std::to_string(r * 10 + k), Carattere(RtfFont::TimesNewRoman, 8, r == 0)});
             riga.celle.push_back(c);
         }
         t.righe.push_back(riga);
@@ -156,8 +167,6 @@ protected:
     TDialoghiScriptati* dialoghi = nullptr;
     std::unique_ptr<Dialoghi> vecchi;
 };
-
-} // namespace
 
 // The title page ends where the report asked: the introduction starts the
 // second page, each page holds its own text.
@@ -457,7 +466,7 @@ TEST_F(Editor, FormeDelFrontespizioMostrateESalvate)
     box.x1 = 2.0, box.y1 = 1.0, box.x2 = 12.0, box.y2 = 4.0;
     box.riempito = true;
     box.coloreRiempimento = 0x00FF00; // green, as TColor is 0x00BBGGRR
-    box.testo = {{"Committente: Comune di Prova", {RtfFont::Arial, 12, true}}};
+    box.testo = {{"Committente: Comune di Prova", Carattere(RtfFont::Arial, 12, true)}};
     // Anchored to the paragraph: the editor keeps them before its text.
     auto& el = std::get<RtfParagrafo>(d.blocchi[1]).elementi;
     el.insert(el.begin(), box);
@@ -691,7 +700,7 @@ TEST_F(Editor, TabellaLungaApertaInteraESalvataUguale)
             c.unioneVerticaleInizio = k == 0 && r == 98;
             c.unioneVerticaleSegue = k == 0 && r > 98 && r <= 103;
             if (!c.unioneVerticaleSegue)
-                c.runs.push_back({testoCella(r, k), {RtfFont::TimesNewRoman, 8, r == 0}});
+                c.runs.push_back({testoCella(r, k), Carattere(RtfFont::TimesNewRoman, 8, r == 0)});
             riga.celle.push_back(c);
         }
         t.righe.push_back(riga);
@@ -918,7 +927,7 @@ TEST_F(Editor, LetturaInterrottaLasciaIlDocumento)
 {
     const fs::path f = cartella / "relazione.rtf";
     ScriviTutto(f, ScriviRtf(RelazioneProva()));
-    for (const QString fase : {QStringLiteral("Lettura"), QStringLiteral("Formattazione")}) {
+    for (const QString& fase : {QStringLiteral("Lettura"), QStringLiteral("Formattazione")}) {
         SCOPED_TRACE(fase.toStdString());
         TFEditorBrivonMain e;
         e.Editor()->setPlainText(QStringLiteral("resta"));
@@ -1565,3 +1574,5 @@ TEST_F(Editor, TabulazioneConRientroPrimaRiga)
     EXPECT_EQ(scritto, ScriviRtf(LeggiDocumentoRtf(rtf)));
     EXPECT_NE(scritto.find("\\tx2835\\li1134\\fi-283"), std::string::npos) << scritto;
 }
+
+} // namespace

@@ -143,8 +143,6 @@ QAction* AzioneER(QWidget& w, const QString& nome)
     return nullptr;
 }
 
-} // namespace
-
 // One word changed in the middle of the report: after saving and reopening
 // the word is there, and the file is the unedited save with that one word
 // replaced at that place, nothing else moved.
@@ -443,3 +441,5 @@ TEST_F(EditorRelazioneTelaio, ImmagineDelPlotNelCapitoloInviluppi)
     const QImage adattata(QString::fromStdString(bmp.string()));
     EXPECT_EQ(adattata.size(), QSize(600, 450));
 }
+
+} // namespace

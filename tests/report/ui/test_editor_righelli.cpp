@@ -88,8 +88,6 @@ protected:
     std::unique_ptr<Dialoghi> vecchi;
 };
 
-} // namespace
-
 // 1 cm = 1440 / 2.54 = 566.93 twips: a tab stop dragged to 5 cm is 2834.6,
 // saved as \tx2835; the drag is one step to undo.
 TEST_F(Righelli, TabulazioneTrascinataA5cmSalvataInTwip)
@@ -270,7 +268,6 @@ TEST_F(Righelli, TabulazioneConRientroSulRighello)
     EXPECT_NE(testo.find("\\tx2835\\li1701"), std::string::npos) << testo.substr(0, 600);
 }
 
-namespace {
 // The place on a ruler of a length in twips from the page's edge, in the
 // band between the indents' signs where the margin's edge is taken.
 QPoint PuntoMargine(const TRighello& r, double twipDalBordo)
@@ -291,7 +288,6 @@ QAction* Azione(QWidget& w, const QString& testo)
             return a;
     return nullptr;
 }
-} // namespace
 
 // The left margin dragged from 2 cm to 3 cm (3 x 1440 / 2.54 = 1700.8
 // twips) is saved as \margl1701; the drag is one step of the document's
@@ -474,7 +470,6 @@ TEST_F(Righelli, RighelliSulFoglioDellaVistaPagine)
     }
 }
 
-namespace {
 // The left edges of the lines of text drawn on page 1 of `rtf` (pixels at
 // the screen's resolution, from the sheet's left edge), top to bottom.
 std::vector<int> InizioRigheDisegnate(const std::string& rtf)
@@ -507,7 +502,6 @@ std::vector<int> InizioRigheDisegnate(const std::string& rtf)
     }
     return inizi;
 }
-} // namespace
 
 // Every line of a paragraph measures its tab stops from the text area's
 // edge, as the file does: with the first line indented (\li567\fi567, the
@@ -814,3 +808,5 @@ TEST(TabulazioniRigheSeguenti, RigaAndataACapo)
     EXPECT_GT(gap, 100);
     EXPECT_NEAR(dopo, (1134.0 + 6804.0) / 1440.0 * 96.0, 2.0);
 }
+
+} // namespace

@@ -87,8 +87,6 @@ std::string Leggi(const fs::path& p)
     return s.str();
 }
 
-} // namespace
-
 TEST_F(FinestraRelazione, AlberoESpunteGeneranoLaRelazione)
 {
     TFImpRel f;
@@ -525,8 +523,6 @@ TEST_F(FinestraRelazione, TitoloTestataPerParte)
     EXPECT_EQ(report::ImpostazioniRelazione.TitoloTestata.Testo(), scelto);
 }
 
-namespace {
-
 // A foundation beam 600 cm long on six 100 cm spans on 2 daN/cm³ soil,
 // 20 000 daN at its middle node.
 void TraveSuSuoloUi(nubrel::TInputMovra& m)
@@ -562,8 +558,6 @@ void TraveSuSuoloUi(nubrel::TInputMovra& m)
         m.GestioneNodi.setVincoliEsterni(0, f, 1 | 2 | 8 | 32);
     m.GestioneNodi.setCarichi(0, 4, 1, 0, 0, -20000);
 }
-
-} // namespace
 
 // "Stampa Immagini" ticked: the run draws the soil-pressure pictures of
 // the foundation storey without a window and the foundation structures
@@ -620,3 +614,5 @@ TEST_F(FinestraRelazione, ImmaginiTensioniTerrenoDelPianoDiFondazione)
     for (const char* p : {"invSLV_piano0.bmp", "invSLER_piano0.bmp", "invSLEP_piano0.bmp"})
         EXPECT_FALSE(fs::exists(fs::path(e.Base).parent_path() / p)) << p;
 }
+
+} // namespace

@@ -100,8 +100,6 @@ int PixelScuri(const QImage& img)
     return n;
 }
 
-} // namespace
-
 // Sizes up to 600 x 600 are kept as they are without a question; larger
 // ones are fitted when the user agrees, refused otherwise with the name
 // still recorded.
@@ -381,3 +379,5 @@ TEST_F(PiantePicture, OpzioniDiStampaERegole)
     EXPECT_FALSE(h.SchedeAvanzate()->isTabVisible(k));
     EXPECT_TRUE(h.Controllo<QCheckBox>("NxCheckBoxItem2")->isHidden() || !h.Controllo<QCheckBox>("NxCheckBoxItem2")->parentWidget()->isVisibleTo(&h));
 }
+
+} // namespace
