@@ -6,6 +6,7 @@
 // and 1 and 4 threads writing the same bytes.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/sections/UArmInSezTrasv.h"
+#include "checks/sections/UFerriFacceCampata.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/members/UMomentiMinimiPilastri.h"
 #include "checks/existing/UNodiEsistenti.h"
@@ -129,6 +131,30 @@ std::pair<float, float> MomentiTraveNodoV(const std::string& base, int glob, int
     }
     ADD_FAILURE() << "trave " << glob << " senza campata";
     return {0, 0};
+}
+
+// The bars the span record holding member `glob` keeps at its end on the
+// node: {top count, top diameter, bottom count, bottom diameter}.
+std::array<int, 4> FerriEstremoTraveNodoV(const std::string& base, int glob, int piano, int nodo)
+{
+    checkdata::ImpostaNomeFileTmp(base);
+    auto c = std::make_unique<checkdata::TCampata>();
+    const int64_t n = checkdata::TCampata::FileSize();
+    for (int64_t k = 0; k < n; ++k) {
+        c->FileRead(k);
+        bool ha = false;
+        for (int i = 1; i <= c->Aste.Conta(); ++i)
+            ha = ha || c->Aste.Id[static_cast<std::size_t>(i)].Glob == glob;
+        if (!ha)
+            continue;
+        const auto tab = LeggiFerriFacceCampata(*c);
+        if (tab.empty() || tab.front().empty() || tab.back().empty())
+            break;
+        const auto& f = c->PNi == piano && c->Ni == nodo ? tab.front().front() : tab.back().back();
+        return {f.NumSup, f.DiamSup, f.NumInf, f.DiamInf};
+    }
+    ADD_FAILURE() << "trave " << glob << " senza armature registrate";
+    return {};
 }
 
 // Largest longitudinal bar (mm), stirrup diameter and the fewest bars of a
@@ -1106,6 +1132,11 @@ TEST(NodiVerifica, EdificioValutatoNodiEsistenti)
     // smaller magnitude); σ = N/(2 Ag) ∓ √((N/(2 Ag))² + (V/Ag)²) on the
     // 50 x 50 column with the least compression of the combination;
     // tension against 0.3 √fc, compression against 0.5 fc, fc = fck/1.5.
+    // The bars the hand check lays in layers (riferimenti/nodi_esistenti_modello.py).
+    const std::array<int, 4> ferriXSito{8, 16, 4, 16}, ferriYSito{7, 14, 7, 14};
+    EXPECT_EQ(FerriEstremoTraveNodoV(e->Base, n.TraQuad1.NumAstaGlob, n.Piano, n.Nodo), ferriXSito);
+    EXPECT_EQ(FerriEstremoTraveNodoV(e->Base, n.TraQuad3.NumAstaGlob, n.Piano, n.Nodo), ferriXSito);
+    EXPECT_EQ(FerriEstremoTraveNodoV(e->Base, n.TraQuad2.NumAstaGlob, n.Piano, n.Nodo), ferriYSito);
     const TManoNodoEsistente mano = ManoNodoEsistente(*e, n, 1.0, DSupXSito);
     EXPECT_EQ(+b.Arm.NumCombVerX, mano.CombX);
     EXPECT_NEAR(+b.Cls.Rx, mano.Vx, 0.5);
@@ -1159,6 +1190,12 @@ TEST(NodiVerifica, EdificioValutatoNodiEsistenti)
     ASSERT_TRUE(bp.Eseguita);
     EXPECT_LT(+bp.Cls.Rx, +b.Cls.Rx);
     EXPECT_GT(+bp.Arm.SigNt_X, +b.Arm.SigNt_X);
+    // The step's spans, designed again under its action, hold fewer bars,
+    // each face in one layer: the joint reads the step's own.
+    const std::array<int, 4> ferriXPasso{4, 14, 3, 14}, ferriYPasso{2, 14, 2, 14};
+    EXPECT_EQ(FerriEstremoTraveNodoV(e->Base, n.TraQuad1.NumAstaGlob, n.Piano, n.Nodo), ferriXPasso);
+    EXPECT_EQ(FerriEstremoTraveNodoV(e->Base, n.TraQuad3.NumAstaGlob, n.Piano, n.Nodo), ferriXPasso);
+    EXPECT_EQ(FerriEstremoTraveNodoV(e->Base, n.TraQuad2.NumAstaGlob, n.Piano, n.Nodo), ferriYPasso);
     const TManoNodoEsistente manoPasso = ManoNodoEsistente(*e, passoNodi[13], 0.3, DSupXPasso);
     EXPECT_NEAR(+bp.Cls.Rx, manoPasso.Vx, 0.5);
     EXPECT_FLOAT_EQ(+bp.Arm.SigNt_X, static_cast<float>(manoPasso.RapportoTX));
