@@ -6,6 +6,7 @@
 // and 1 and 4 threads writing the same bytes.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -19,10 +20,12 @@
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/sections/UArmInSezTrasv.h"
+#include "checks/sections/UFerriFacceCampata.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/members/UMomentiMinimiPilastri.h"
 #include "checks/existing/UNodiEsistenti.h"
 #include "checks/joints/UVerificaNodi.h"
+#include "checks/members/UVerificaCampataCA.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "checks/esempio_calcolato.h"
@@ -128,6 +131,30 @@ std::pair<float, float> MomentiTraveNodoV(const std::string& base, int glob, int
     }
     ADD_FAILURE() << "trave " << glob << " senza campata";
     return {0, 0};
+}
+
+// The bars the span record holding member `glob` keeps at its end on the
+// node: {top count, top diameter, bottom count, bottom diameter}.
+std::array<int, 4> FerriEstremoTraveNodoV(const std::string& base, int glob, int piano, int nodo)
+{
+    checkdata::ImpostaNomeFileTmp(base);
+    auto c = std::make_unique<checkdata::TCampata>();
+    const int64_t n = checkdata::TCampata::FileSize();
+    for (int64_t k = 0; k < n; ++k) {
+        c->FileRead(k);
+        bool ha = false;
+        for (int i = 1; i <= c->Aste.Conta(); ++i)
+            ha = ha || c->Aste.Id[static_cast<std::size_t>(i)].Glob == glob;
+        if (!ha)
+            continue;
+        const auto tab = LeggiFerriFacceCampata(*c);
+        if (tab.empty() || tab.front().empty() || tab.back().empty())
+            break;
+        const auto& f = c->PNi == piano && c->Ni == nodo ? tab.front().front() : tab.back().back();
+        return {f.NumSup, f.DiamSup, f.NumInf, f.DiamInf};
+    }
+    ADD_FAILURE() << "trave " << glob << " senza armature registrate";
+    return {};
 }
 
 // Largest longitudinal bar (mm), stirrup diameter and the fewest bars of a
@@ -303,6 +330,61 @@ std::pair<double, double> ManoTaglioColonnaV(esempio_test::TEsempioCalcolato& e,
 }
 
 } // namespace
+
+// A beam face laid in layers against the same face in one layer
+// (riferimenti/nodi_strati.py): 8 D16 on top of a 30 x 50 beam, first
+// layer 4 cm in, lie 7 + 1 across the web, their centroid 0.45 cm past the
+// first layer; the face's yield force MR / (0.9 d) and the joint shear of
+// the new building's rule grow by the shorter lever, the bottom face's
+// stays. The existing building's rule takes a hogging moment on the top
+// face's depth, a sagging one on the bottom face's.
+TEST(NodiVerifica, FacciaAStratiControUnoStrato)
+{
+    TDatiCampataCA g;
+    g.B = 30, g.H = 50, g.Copriferro = 4;
+    const double dSup = g.H - DistanzaBarreFacciaCampataCA(g, 8, 16, false);
+    EXPECT_NEAR(dSup, 45.55, 1e-5);
+    EXPECT_DOUBLE_EQ(DistanzaBarreFacciaCampataCA(g, 7, 16, false), 4.0); // seven fit in one layer
+    const TTraveNodoNuovo unoStrato{true, 30, 50, 4, 0.6e6, 1.0e6, 0};
+    TTraveNodoNuovo aStrati = unoStrato;
+    aStrati.dSup = dSup;
+    struct TCaso {
+        const char* nome;
+        const TTraveNodoNuovo* t;
+        double tInf, tSup, vjbd;
+    };
+    const TCaso casi[] = {
+        {"uno strato", &unoStrato, 14492.754, 24154.589, 42512.077},
+        {"a strati", &aStrati, 14492.754, 24393.219, 42774.570},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_NEAR(c.t->TInf(), c.tInf, 1e-3);
+        EXPECT_NEAR(c.t->TSup(), c.tSup, 1e-3);
+        const TDirezioneNodoNuovo d{*c.t, *c.t};
+        EXPECT_NEAR(TaglioNodoVjbd(d, 1.1, 0.0), c.vjbd, 1e-3);
+    }
+    // The existing building's forces of the end moments.
+    TTraveNodo e;
+    e.d = 46, e.AsNeg = e.AsPos = 100, e.fy = 4500, e.Altezza = 50;
+    struct TCasoEs {
+        const char* nome;
+        double dNeg, fNeg, fPos;
+    };
+    const TCasoEs casiEs[] = {
+        {"uno strato", 0.0, -19323.671, 12077.295},
+        {"a strati", dSup, -19514.575, 12077.295},
+    };
+    for (const auto& c : casiEs) {
+        SCOPED_TRACE(c.nome);
+        TTraveNodo neg = e, pos = e;
+        neg.dNeg = pos.dNeg = c.dNeg;
+        neg.M = -0.8e6, pos.M = 0.5e6;
+        const auto f = ForzeArmatureTraviDaMomenti({neg, pos}, false);
+        EXPECT_NEAR(f[0], c.fNeg, 1e-3);
+        EXPECT_NEAR(f[1], c.fPos, 1e-3);
+    }
+}
 
 // The joint rules against riferimenti/nodi_verifica.py: a 40 x 40 column
 // (cover 4) between beams 30 x 50 (cover to the bars 4, end moments
@@ -881,9 +963,15 @@ struct TManoNodoEsistente {
 };
 // From riferimenti/nodi_esistenti_modello.py: the site's action and 0.3
 // times it (joint shear X, tension ratio).
-constexpr double RifVxSito = 61193.39, RifRtXSito = 0.67, RifVxPasso = 17611.71, RifRtXPasso = 4.24;
+// Under the site's action the X beams' top face holds 8 D16 in two layers,
+// its centroid at 44.1 cm; at the step the spans' bars, designed again
+// under the step's action (4 D14 top, 3 D14 bottom along X, 2 D14 along Y),
+// lie in one layer at 45 cm.
+constexpr double RifVxSito = 62243.40, RifRtXSito = 0.65, RifVxPasso = 17611.71, RifRtXPasso = 4.24;
+constexpr double DSupXSito = 44.1, DSupXPasso = 45.0;
 
-TManoNodoEsistente ManoNodoEsistente(esempio_test::TEsempioCalcolato& e, const checkdata::TNodoStru& n, double lamda)
+TManoNodoEsistente ManoNodoEsistente(esempio_test::TEsempioCalcolato& e, const checkdata::TNodoStru& n, double lamda,
+                                     double dSupX)
 {
     TManoNodoEsistente h;
     const auto& sef = *e.Calcolo.GetPSefInput();
@@ -919,7 +1007,10 @@ TManoNodoEsistente ManoNodoEsistente(esempio_test::TEsempioCalcolato& e, const c
                 st += k * v;
         }
     };
-    const double d = 45.0, leva = 0.9 * d, ag = 2500.0, fc = 250.0 / 1.5;
+    // Each face's effective depth: 45 cm to the first layer, the X beams'
+    // top face `dSupX` to its bars' centroid (riferimenti/nodi_esistenti_modello.py).
+    const double ag = 2500.0, fc = 250.0 / 1.5;
+    const double dInf[4] = {45.0, 45.0, 45.0, 45.0}, dSup[4] = {dSupX, dSupX, 45.0, 45.0};
     const checkdata::TNodoStruQuad* quad[4] = {&n.TraQuad1, &n.TraQuad3, &n.TraQuad2, &n.TraQuad4};
     int el[4], staz[4];
     double cap[4][2]; // bottom, top
@@ -927,8 +1018,8 @@ TManoNodoEsistente ManoNodoEsistente(esempio_test::TEsempioCalcolato& e, const c
         el[q] = elemento(quad[q]->NumAstaGlob, staz[q]);
         float cop = 0;
         const auto mr = MomentiTraveNodoV(e.Base, quad[q]->NumAstaGlob, n.Piano, n.Nodo, cop);
-        cap[q][0] = mr.first / leva;
-        cap[q][1] = mr.second / leva;
+        cap[q][0] = mr.first / (0.9 * dInf[q]);
+        cap[q][1] = mr.second / (0.9 * dSup[q]);
     }
     h.VxSnervamento = std::max(cap[0][1] + cap[1][0], cap[0][0] + cap[1][1]);
     int sc = 0;
@@ -956,7 +1047,7 @@ TManoNodoEsistente ManoNodoEsistente(esempio_test::TEsempioCalcolato& e, const c
         combina(ec, sc, compY, j, vys, vyt);
         const double nMin = -ns - nt, nMax = -ns + nt; // compression positive
         auto forza = [&](int q, double m) {
-            const double f = m / leva;
+            const double f = m / (0.9 * (m < 0 ? dSup[q] : dInf[q]));
             return f < 0 ? -std::min(-f, cap[q][1]) : std::min(f, cap[q][0]);
         };
         // Side A (quadrants 1, 2) towards +X/+Y, side B the other way: the
@@ -1041,7 +1132,12 @@ TEST(NodiVerifica, EdificioValutatoNodiEsistenti)
     // smaller magnitude); σ = N/(2 Ag) ∓ √((N/(2 Ag))² + (V/Ag)²) on the
     // 50 x 50 column with the least compression of the combination;
     // tension against 0.3 √fc, compression against 0.5 fc, fc = fck/1.5.
-    const TManoNodoEsistente mano = ManoNodoEsistente(*e, n, 1.0);
+    // The bars the hand check lays in layers (riferimenti/nodi_esistenti_modello.py).
+    const std::array<int, 4> ferriXSito{8, 16, 4, 16}, ferriYSito{7, 14, 7, 14};
+    EXPECT_EQ(FerriEstremoTraveNodoV(e->Base, n.TraQuad1.NumAstaGlob, n.Piano, n.Nodo), ferriXSito);
+    EXPECT_EQ(FerriEstremoTraveNodoV(e->Base, n.TraQuad3.NumAstaGlob, n.Piano, n.Nodo), ferriXSito);
+    EXPECT_EQ(FerriEstremoTraveNodoV(e->Base, n.TraQuad2.NumAstaGlob, n.Piano, n.Nodo), ferriYSito);
+    const TManoNodoEsistente mano = ManoNodoEsistente(*e, n, 1.0, DSupXSito);
     EXPECT_EQ(+b.Arm.NumCombVerX, mano.CombX);
     EXPECT_NEAR(+b.Cls.Rx, mano.Vx, 0.5);
     EXPECT_NEAR(+b.Cls.Ry, mano.Vy, 0.5);
@@ -1094,7 +1190,13 @@ TEST(NodiVerifica, EdificioValutatoNodiEsistenti)
     ASSERT_TRUE(bp.Eseguita);
     EXPECT_LT(+bp.Cls.Rx, +b.Cls.Rx);
     EXPECT_GT(+bp.Arm.SigNt_X, +b.Arm.SigNt_X);
-    const TManoNodoEsistente manoPasso = ManoNodoEsistente(*e, passoNodi[13], 0.3);
+    // The step's spans, designed again under its action, hold fewer bars,
+    // each face in one layer: the joint reads the step's own.
+    const std::array<int, 4> ferriXPasso{4, 14, 3, 14}, ferriYPasso{2, 14, 2, 14};
+    EXPECT_EQ(FerriEstremoTraveNodoV(e->Base, n.TraQuad1.NumAstaGlob, n.Piano, n.Nodo), ferriXPasso);
+    EXPECT_EQ(FerriEstremoTraveNodoV(e->Base, n.TraQuad3.NumAstaGlob, n.Piano, n.Nodo), ferriXPasso);
+    EXPECT_EQ(FerriEstremoTraveNodoV(e->Base, n.TraQuad2.NumAstaGlob, n.Piano, n.Nodo), ferriYPasso);
+    const TManoNodoEsistente manoPasso = ManoNodoEsistente(*e, passoNodi[13], 0.3, DSupXPasso);
     EXPECT_NEAR(+bp.Cls.Rx, manoPasso.Vx, 0.5);
     EXPECT_FLOAT_EQ(+bp.Arm.SigNt_X, static_cast<float>(manoPasso.RapportoTX));
     EXPECT_FLOAT_EQ(+bp.Cls.SigNc_X, static_cast<float>(manoPasso.RapportoCX));

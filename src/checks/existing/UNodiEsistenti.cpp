@@ -90,7 +90,8 @@ std::vector<double> ForzeArmatureTraviDaMomenti(const std::vector<TTraveNodo>& t
         const TTraveNodo& t = travi[i];
         if (!(t.d > 0))
             continue;
-        double f = master ? t.M / t.d : t.M / (0.9 * t.d);
+        const double d = t.M < 0 && t.dNeg > 0 ? t.dNeg : t.d;
+        double f = master ? t.M / d : t.M / (0.9 * d);
         if (f < 0)
             f = MNodi::MinAbsSgn(f, -t.AsNeg * t.fy);
         else if (f > 0)

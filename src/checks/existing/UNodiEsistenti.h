@@ -31,6 +31,9 @@ struct TTraveNodo {
     double fy = 0;          // daN/cm²
     double AsSup = 0, AsInf = 0; // the two bar layers (cm²), for the yield forces
     double Altezza = 0;     // beam depth (cm)
+    // The effective depth of a hogging moment (top bars in tension) when
+    // it differs from `d` (a face laid in layers); 0: d.
+    double dNeg = 0;
 };
 // A further force reaching the joint along a direction.
 struct TForzaNodo {

@@ -17,9 +17,10 @@ namespace checks {
 
 namespace {
 
-double BraccioTraveNodo(const TTraveNodoNuovo& t)
+double BraccioTraveNodo(const TTraveNodoNuovo& t, bool inferiore)
 {
-    const double d = t.Altezza - t.Copriferro;
+    const double dStrati = inferiore ? t.dInf : t.dSup;
+    const double d = dStrati > 0 ? dStrati : t.Altezza - t.Copriferro;
     if (!(d > 0))
         throw vantor::EMovra("Trave al nodo senza altezza utile (altezza " + std::to_string(t.Altezza) +
                              " cm, copriferro " + std::to_string(t.Copriferro) + " cm)");
@@ -33,8 +34,8 @@ double AreaStaffaNodo(int diam) { return std::numbers::pi * diam * diam / 4.0 / 
 
 } // namespace
 
-double TTraveNodoNuovo::TInf() const { return Presente ? std::fabs(MRinf) / BraccioTraveNodo(*this) : 0.0; }
-double TTraveNodoNuovo::TSup() const { return Presente ? std::fabs(MRsup) / BraccioTraveNodo(*this) : 0.0; }
+double TTraveNodoNuovo::TInf() const { return Presente ? std::fabs(MRinf) / BraccioTraveNodo(*this, true) : 0.0; }
+double TTraveNodoNuovo::TSup() const { return Presente ? std::fabs(MRsup) / BraccioTraveNodo(*this, false) : 0.0; }
 
 double ForzaBarreNodo(const TDirezioneNodoNuovo& d, double gammaRd)
 {

@@ -41,7 +41,11 @@ struct TTraveNodoNuovo {
     double Copriferro = 0;             // face to the bars' axis, cm
     double MRinf = 0, MRsup = 0;       // resisting moments at the joint end, bottom and top bars in tension
     int Diametro = 0;                  // largest bar through the joint, mm (0 unknown)
-    // Yield force of the bottom and top bars: MR over the lever 0.9 d.
+    // The effective depth with the bottom and with the top bars in tension
+    // (cm), to the centroid of a face laid in layers; 0: Altezza − Copriferro.
+    double dInf = 0, dSup = 0;
+    // Yield force of the bottom and top bars: MR over the lever 0.9 d of
+    // the face in tension.
     double TInf() const;
     double TSup() const;
 };

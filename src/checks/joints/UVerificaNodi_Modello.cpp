@@ -29,6 +29,7 @@
 #include "checks/members/UMomentiMinimiPilastri.h"
 #include "checks/existing/UNodiEsistenti.h"
 #include "checks/members/UProgettoPilastri.h"
+#include "checks/members/UVerificaCampataCA.h"
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "checks/joints/UVerificaNodi.h"
 #include "platform/corlin/Pga_calcolo.h"
@@ -72,6 +73,10 @@ struct TCampataPerNodi {
     std::array<float, 4> MR{};
     int DiamDato = 0; // largest given bar (mm), 0 when the bars were designed
     int PrimaAsta = 0, UltimaAsta = 0;
+    // The bars the span check left at its start and end sections, as the
+    // beam line lays them (their layers shorten the lever arm); none when
+    // the record keeps no bars.
+    std::optional<TFerriFacceSezione> FerriInizio, FerriFine;
 };
 // What a node reads of one column: its end resisting moments (foot then
 // head, each max and min about x then about y) and its stirrups.
@@ -144,6 +149,11 @@ std::shared_ptr<const TArchivioNodi> ArchivioNodi()
                 if (s.NumFerriA1 > 0 && s.DiamA1 > 0 && s.NumFerriA2 > 0 && s.DiamA2 > 0 &&
                     !FerriFacceProgettate(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx))
                     e.DiamDato = std::max<int>(s.DiamA1, s.DiamA2);
+                const auto tab = LeggiFerriFacceCampata(*c);
+                if (!tab.empty() && !tab.front().empty() && !tab.back().empty()) {
+                    e.FerriInizio = tab.front().front();
+                    e.FerriFine = tab.back().back();
+                }
             }
             const int na = c->Aste.Conta();
             if (na >= 1) {
@@ -249,6 +259,33 @@ const checkdata::TPreferenzeVerifichePiano& PrefPianoNodi(int piano)
     return p.Piano[piano];
 }
 
+// The section as the span check lays a face's bars on it: the web's width
+// and the depth, and on a tee or an L the flange's face and thickness (a
+// face's bars partly in the flange have fewer layers in the web). Other
+// shapes: the beam's own width and depth at the node.
+TDatiCampataCA StratiTraveNodo(const nubrel::TInputMovra& m, int glob, const TTraveNodoNuovo& t, float copriferro)
+{
+    TDatiCampataCA g;
+    g.B = static_cast<float>(t.Larghezza), g.H = static_cast<float>(t.Altezza), g.Copriferro = copriferro;
+    const int id = m.GestioneAste.getAstaGlob(glob).Sezione;
+    if (id < 1 || id > m.EditorTipologie.numTipologie())
+        return g;
+    const auto& sez = m.EditorTipologie.Tipologia(id);
+    const auto forma = vantor2::FormaTipologia(sez.Forma);
+    if (forma == vantor2::TFormaTipologia::Rettangolare) {
+        g.B = sez.D[1], g.H = sez.D[2];
+    } else if (forma == vantor2::TFormaTipologia::aT || forma == vantor2::TFormaTipologia::aL) {
+        const bool tee = forma == vantor2::TFormaTipologia::aT;
+        const float bw = tee ? sez.D[1] : sez.D[3], bt = tee ? sez.D[3] : sez.D[1];
+        if (bw > 0 && bt >= bw && sez.D[4] > 0 && sez.D[4] < sez.D[2]) {
+            g.B = bw, g.H = sez.D[2];
+            // Only whether a flange stands out counts here, not its width.
+            g.BAla = bt, g.HAla = sez.D[4], g.AlaInferiore = !tee, g.AlaUnilatera = !tee;
+        }
+    }
+    return g;
+}
+
 // One beam of the node from its quadrant and its span.
 TTraveNodoNuovo TraveDelNodo(const checkdata::TNodoStru& n, const checkdata::TNodoStruQuad& q,
                              const TArchivioNodi& a, const nubrel::TInputMovra& m, double* fydTrave)
@@ -286,6 +323,17 @@ TTraveNodoNuovo TraveDelNodo(const checkdata::TNodoStru& n, const checkdata::TNo
     // diameter is unknown and they take no part in the diameter check.
     t.Diametro = c->DiamDato;
     t.Copriferro = (c->Cop > 0 ? c->Cop : 3.0) + diamSta / 10.0 + (c->DiamDato > 0 ? c->DiamDato : diamMax) / 20.0;
+    // A face the beam line lays in layers: its bars' centroid lies that
+    // much further in than the first layer, as the span check took it.
+    if (const auto& f = inizio ? c->FerriInizio : c->FerriFine; f && f->Copriferro > 0) {
+        const TDatiCampataCA g = StratiTraveNodo(m, q.NumAstaGlob, t, f->Copriferro);
+        const double oltreInf = DistanzaBarreFacciaCampataCA(g, f->NumInf, f->DiamInf, true) - f->Copriferro;
+        const double oltreSup = DistanzaBarreFacciaCampataCA(g, f->NumSup, f->DiamSup, false) - f->Copriferro;
+        if (oltreInf > 0)
+            t.dInf = t.Altezza - t.Copriferro - oltreInf;
+        if (oltreSup > 0)
+            t.dSup = t.Altezza - t.Copriferro - oltreSup;
+    }
     if (fydTrave) {
         const auto asta = m.GestioneAste.getAstaGlob(q.NumAstaGlob);
         *fydTrave = MaterialiSezioneCA(m, asta.Sezione, c->Piano, false).Slu.fyd;
@@ -673,7 +721,10 @@ TNodoAnalisiOut NodoEsistenteDaAnalisi(const checkdata::TNodoStru& n, TRisorseVe
         const auto& pl = sef.Nodi[static_cast<std::size_t>(lontano)];
         TTraveNodoAnalisi t;
         t.Trave.Alfa = std::atan2(pl.Y - pn.Y, pl.X - pn.X) * 180.0 / std::numbers::pi;
-        t.Trave.d = q.t->Altezza - q.t->Copriferro;
+        // Each face's depth, to the centroid of its bars when they lie in
+        // layers: the bottom one for sagging, the top one for hogging.
+        t.Trave.d = q.t->dInf > 0 ? q.t->dInf : q.t->Altezza - q.t->Copriferro;
+        t.Trave.dNeg = q.t->dSup > 0 ? q.t->dSup : 0.0;
         if (!(t.Trave.d > 0))
             throw vantor::EMovra("Altezza utile della trave " + std::to_string(q.q->NumAstaGlob) +
                                  " al nodo non valida: verifica del nodo non eseguita");

@@ -12,7 +12,8 @@ bottom bars of the other): the bound that the joint shear of the analysis
 (second part, below) cannot pass.
 Inputs: the span records' end resisting moments (daN cm) and the joint
 record's column axial force, as the test prints them; 50 x 50 column,
-beams 30 x 50 with d = 50 - (3 + 0.8 + 2.4/2) = 45 cm, C25/30.
+beams 30 x 50 with d = 50 - (3 + 0.8 + 2.4/2) = 45 cm to the first layer, C25/30
+(the second part takes each face in tension at its bars' centroid).
 """
 import os as _os
 import sys as _sys
@@ -78,28 +79,66 @@ for caso, (MRx, MRy) in CASI.items():
 #   F = M/(0.9 d), capped by the bars at yield; V = |F_A - F_B| (A towards +X,
 #   B towards -X), the larger sense, less the smaller magnitude of the column
 #   shear |Vs -/+ Vt| (it lessens the joint shear: the smaller is safe).
+#
+# NTC 2018 §7.4.4.3.1 (joint shear from the beam bars' forces): the lever of
+# a face's bars is 0.9 d, d to the centroid of the bars in tension. A face
+# laid in layers (as many bars a layer as fit across the web at the least
+# clear spacing max(phi, 20 mm), each further layer phi + max(phi, 20 mm)
+# further in, EN 1992-1-1 §8.2) has its centroid past the first layer.
+
+
+def d_faccia(h, c_nodo, b, c_strato, n, phi_mm):
+    """Depth (cm) to the centroid of n bars phi_mm on a face of a web b wide,
+    first layer's axes c_strato from the faces (the span record's), c_nodo the
+    joint's depth to the first layer (h - c_nodo)."""
+    passo = (phi_mm + max(phi_mm, 20.0)) / 10.0
+    posti = int(math.floor((b - 2 * c_strato) / passo + 1e-4)) + 1
+    somma, resto, k = 0.0, n, 0
+    while resto > 0:
+        m = min(resto, posti)
+        somma += m * k
+        resto -= m
+        k += 1
+    return h - c_nodo - passo * somma / n
+
+
+# Site's action: the X beams' end faces 8 phi16 top / 4 phi16 bottom (first
+# layer 3 + 0.8 + 1.6/2 = 4.6 cm in): 6 + 2 on top, one layer below.
+d_sup_sito = d_faccia(50, 5.0, 30, 4.6, 8, 16)
+d_inf_sito = d_faccia(50, 5.0, 30, 4.6, 4, 16)
+# The step (lambda 0.3) designs the spans again under its action: 4 phi14
+# top / 3 phi14 bottom (4.5 cm in), one layer each.
+d_sup_passo = d_faccia(50, 5.0, 30, 4.5, 4, 14)
+d_inf_passo = d_faccia(50, 5.0, 30, 4.5, 3, 14)
+print(f"d top/bottom: site {d_sup_sito:.4f} / {d_inf_sito:.4f}, step {d_sup_passo:.4f} / {d_inf_passo:.4f} cm")
+atteso("d top site", d_sup_sito, [44.1], 1e-9)
+atteso("d one layer", d_inf_sito, [45.0], 1e-9)
+
 CASI_ANALISI = {
-    # lambda: (Ms_A, Ms_B, Mt_A, Mt_B, capA(bot, top), capB(bot, top), N, Vs, Vt)
-    1.0: (-621222.71, -621222.71, 1462515.53, 1462515.53, (32780.127, 63940.630), (32780.127, 63940.630),
+    # lambda: (Ms_A, Ms_B, Mt_A, Mt_B, MR(bot, top) of both X beams (daN cm),
+    #          d(bot, top), N, Vs, Vt)
+    1.0: (-621222.71, -621222.71, 1462515.53, 1462515.53, (1365286.87, 2532948.25), (d_inf_sito, d_sup_sito),
           35740.27, 0.0, 11029.60),
-    0.3: (-621222.71, -621222.71, 438754.66, 438754.66, (19310.099, 25425.972), (19310.099, 25425.972),
+    0.3: (-621222.71, -621222.71, 438754.66, 438754.66, (782059.01, 1029751.87), (d_inf_passo, d_sup_passo),
           35740.27, 0.0, 3308.88),
 }
 
 
-def forza(m, cap):
-    f = m / (0.9 * d)
+def forza(m, mr, dd):
+    # Hogging (m < 0) puts the top bars in tension, at the top face's depth.
+    f = m / (0.9 * (dd[1] if m < 0 else dd[0]))
+    cap = (mr[0] / (0.9 * dd[0]), mr[1] / (0.9 * dd[1]))
     return -min(-f, cap[1]) if f < 0 else min(f, cap[0])
 
 
-for lam, (msa, msb, mta, mtb, ca, cb, n_min, vs, vt) in CASI_ANALISI.items():
-    v1 = abs(forza(msa - mta, ca) - forza(msb + mtb, cb))
-    v2 = abs(forza(msa + mta, ca) - forza(msb - mtb, cb))
+for lam, (msa, msb, mta, mtb, mr, dd, n_min, vs, vt) in CASI_ANALISI.items():
+    v1 = abs(forza(msa - mta, mr, dd) - forza(msb + mtb, mr, dd))
+    v2 = abs(forza(msa + mta, mr, dd) - forza(msb - mtb, mr, dd))
     V = max(v1, v2) - min(abs(vs - vt), abs(vs + vt))
     a = n_min / (2 * Ag)
     r = math.sqrt(a * a + (V / Ag) ** 2)
     st = abs(a - r)
     print(f"lambda {lam}: V = {V:.4f} daN (senses {v1:.4f} / {v2:.4f}), sigma_t = {st:.4f} daN/cm2, "
           f"tension ratio {round(lim_t / st, 2):.2f}")
-    atteso("V", V, [61193.39, 17611.71], 0.00505)
-    atteso("tension ratio", round(lim_t / st, 2), [0.67, 4.24], 4.24e-06)
+    atteso("V", V, [62243.40, 17611.71], 0.00505)
+    atteso("tension ratio", round(lim_t / st, 2), [0.65, 4.24], 4.24e-06)
