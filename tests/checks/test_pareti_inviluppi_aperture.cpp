@@ -707,3 +707,159 @@ TEST(PareteInviluppiAperture, DriverAperturaNelPannelloSuperiore)
     auto uno = f.Parete(1);
     EXPECT_FALSE(PannelliConAperture(f.m, *uno));
 }
+
+// The bounds of uniform bars over a wall's panels, bottom first
+// (pareti_uniformi_pannelli.py): with uniform diameters a panel's least
+// diameter is the largest of the panels above it of its own thickness
+// (its own, when larger, stays); with uniform spacings every panel the closest
+// rows; panels without bars or cast in blocks neither give nor take.
+TEST(PareteInviluppiAperture, VincoliUniformiDeiPannelli)
+{
+    using P = TVerticaliPannelloApert;
+    struct TCaso {
+        const char* nome;
+        std::vector<P> pannelli;
+        bool diametri, interassi;
+        std::vector<uint8_t> fiMin;
+        double passoMax;
+    } casi[] = {
+        {"upper thicker bars raise the lower",
+         {{12, 20, 30}, {16, 25, 30}, {14, 18, 30}}, true, false, {16, 14, 0}, 0},
+        {"only panels of the same thickness",
+         {{12, 20, 30}, {16, 25, 25}, {14, 18, 30}}, true, false, {14, 0, 0}, 0},
+        {"a larger own diameter kept", {{20, 20, 30}, {16, 25, 30}}, true, false, {16, 0}, 0},
+        {"closest rows for all", {{12, 20, 30}, {16, 25, 25}, {14, 18, 30}}, false, true, {0, 0, 0}, 18},
+        {"both", {{12, 20, 30}, {16, 25, 30}, {14, 18, 30}}, true, true, {16, 14, 0}, 18},
+        {"blocks and empty panels left out",
+         {{12, 20, 30}, {20, 10, 30, true}, {0, 0, 30}, {14, 22, 30}}, true, true, {14, 0, 0, 0}, 20},
+        {"flags off", {{12, 20, 30}, {16, 25, 30}}, false, false, {0, 0}, 0},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        const auto u = VincoliUniformiPannelliApert(k.pannelli, k.diametri, k.interassi);
+        EXPECT_EQ(u.FiMin, k.fiMin);
+        EXPECT_DOUBLE_EQ(u.PassoMax, k.passoMax);
+    }
+}
+
+// A pier's vertical range under those bounds: the least diameter raised
+// to the bound within the range and the norm's largest, the largest
+// spacing lowered but never below the least.
+TEST(PareteInviluppiAperture, LimitiUniformiDelMaschio)
+{
+    struct TCaso {
+        uint8_t fiMin;
+        double passoMax;
+        uint8_t fiNorma;
+        uint8_t attMin, attMax;
+        double attPasso;
+    } casi[] = {
+        {0, 0, 30, 10, 26, 30},  {16, 0, 30, 16, 26, 30}, {28, 0, 30, 26, 26, 30},
+        {28, 0, 20, 20, 26, 30}, {0, 18, 30, 10, 26, 18}, {0, 8, 30, 10, 26, 12},
+        {8, 40, 30, 10, 26, 30},
+    };
+    for (const auto& k : casi) {
+        TDatiPareteCA d;
+        d.PassoVertMin = 12;
+        LimitiUniformiAperture(k.fiMin, k.passoMax, k.fiNorma, d);
+        EXPECT_EQ(d.FiVertMin, k.attMin) << int(k.fiMin) << " " << k.passoMax;
+        EXPECT_EQ(d.FiVertMax, k.attMax) << int(k.fiMin) << " " << k.passoMax;
+        EXPECT_DOUBLE_EQ(d.PassoVertMax, k.attPasso) << int(k.fiMin) << " " << k.passoMax;
+    }
+}
+
+namespace {
+// The three storeys as the panels of one wall, each with its door, checked
+// with the preferences given.
+TRisultatoPareteAperture PannelliUniformiInvApT(bool diametri, bool interassi, checkdata::TParete* out = nullptr)
+{
+    TParetiInvApT f(vantor::TNormativa::DM2018);
+    for (int piano = 1; piano <= 3; ++piano) {
+        auto& w = f.m.Muri.MutElem(piano, f.num[piano]);
+        w.Altezza = static_cast<float>(PianoInvApT);
+        w.NumFori = 1;
+        w.Fori[1] = {100, 0, 100, 210};
+    }
+    // The top storey's door wider: its left pier 60 cm.
+    f.m.Muri.MutElem(3, f.num[3]).Fori[1] = {60, 0, 140, 210};
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    pref->Slu.PareteCA.UniformaDiametri = diametri;
+    pref->Slu.PareteCA.UniformaInterassi = interassi;
+    f.c.Preferenze = pref.get();
+    auto p = f.Parete(1);
+    p->Elem.SettaLen(3);
+    for (int piano = 1; piano <= 3; ++piano)
+        p->Elem.Id[static_cast<std::size_t>(piano)] = {f.m.Muri.getIdGlobale(piano, f.num[piano]),
+                                                        static_cast<uint8_t>(piano), f.num[piano]};
+    TRisultatoPareteAperture ris;
+    VerificaPareteCAAperture(f.c, *p, f.Muro(1), f.d, 1, corlin::TV_SLV, nullptr, &ris);
+    if (out)
+        *out = *p;
+    return ris;
+}
+} // namespace
+
+// Uniform diameters over the panels of one wall (pareti_uniformi_pannelli.py,
+// NTC 2018 §7.4.6.2.4): the lower panels' piers raised to the largest
+// diameter of the panels above (storey 1 Ø14 and Ø24 to Ø26, storey 2 Ø14
+// to Ø16), each laid again in the fewest rows that hold its area within
+// 30 cm; the top panel and the piers already thicker keep their own. The
+// records and the panel's checks follow the bars laid. With uniform
+// spacings no pier's rows are farther apart than the wall's closest
+// (storey 1's 10.288889 cm of its own design).
+TEST(PareteInviluppiAperture, PannelliConDiametriUniformi)
+{
+    const auto libero = PannelliUniformiInvApT(false, false);
+    checkdata::TParete p;
+    const auto r = PannelliUniformiInvApT(true, false, &p);
+    ASSERT_EQ(libero.Pannelli.size(), 3u);
+    ASSERT_EQ(r.Pannelli.size(), 3u);
+    struct TAtteso {
+        uint8_t fi;
+        int righe;
+        double passo, area;
+    };
+    const TAtteso propri[3][2] = {{{14, 10, 10.288889, 30.787608}, {24, 8, 27.371429, 72.382295}},
+                                  {{14, 5, 23.15, 15.393804}, {26, 8, 27.342857, 84.948665}},
+                                  {{10, 3, 26.5, 4.712389}, {16, 8, 27.485714, 32.169909}}};
+    const TAtteso uniformi[3][2] = {{{26, 5, 22.85, 53.092916}, {26, 8, 27.342857, 84.948665}},
+                                    {{16, 5, 23.1, 20.106193}, {26, 8, 27.342857, 84.948665}},
+                                    {{10, 3, 26.5, 4.712389}, {16, 8, 27.485714, 32.169909}}};
+    for (std::size_t k = 0; k < 3; ++k)
+        for (std::size_t s = 0; s < 4; ++s) {
+            SCOPED_TRACE(std::to_string(k) + " " + std::to_string(s));
+            const auto& a = propri[k][s / 2];
+            const auto& m0 = libero.Pannelli[k].Maschi[s];
+            EXPECT_EQ(m0.FiVerticali, a.fi);
+            EXPECT_EQ(m0.RigheVerticali, a.righe);
+            EXPECT_NEAR(m0.PassoVerticali, a.passo, 1e-4);
+            EXPECT_NEAR(m0.AreaVerticali, a.area, 1e-4);
+            const auto& b = uniformi[k][s / 2];
+            const auto& m = r.Pannelli[k].Maschi[s];
+            EXPECT_EQ(m.FiVerticali, b.fi);
+            EXPECT_EQ(m.RigheVerticali, b.righe);
+            EXPECT_NEAR(m.PassoVerticali, b.passo, 1e-4);
+            EXPECT_NEAR(m.AreaVerticali, b.area, 1e-4);
+            EXPECT_EQ(m.CodFlessione, 0);
+            EXPECT_GE(m.CoeffFlessione, m0.CoeffFlessione - 1e-9);
+            // The record of the pier section holds the bars laid.
+            const auto& e = p.New_Slu.DatiVer.DOP[6 * k + s];
+            EXPECT_EQ(e.data()[PezzoPareteCA::Fi], b.fi);
+            EXPECT_EQ(e.data()[PezzoPareteCA::Righe], b.righe);
+            float passo = 0;
+            std::memcpy(&passo, e.data() + PezzoPareteCA::Passo, sizeof passo);
+            EXPECT_NEAR(passo, b.passo, 1e-3);
+            EXPECT_EQ(e.data()[PezzoMaschioAperture::Base + PezzoMaschioAperture::Pannello], k);
+        }
+    // The wall's vertical bars on its record: the heaviest panel's.
+    EXPECT_EQ(p.Arm_Vert.DiametroProgetto, 26);
+
+    // Uniform spacings: every pier's rows within the closest of the free
+    // design; the rows fitted to a pier may come closer, never farther.
+    const auto q = PannelliUniformiInvApT(false, true);
+    for (std::size_t k = 0; k < 3; ++k)
+        for (const auto& m : q.Pannelli[k].Maschi) {
+            EXPECT_LE(m.PassoVerticali, 10.288889 + 1e-4) << k;
+            EXPECT_GT(m.PassoVerticali, 0) << k;
+        }
+}

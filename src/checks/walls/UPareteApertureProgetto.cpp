@@ -684,4 +684,38 @@ void LimitiVerticaliAperture(const TLimitiUtenteAperture& lim, uint8_t fiMaxNorm
     d.PassoVertMin = std::clamp(lim.PassoVertMin, 0.0, d.PassoVertMax);
 }
 
+void LimitiUniformiAperture(uint8_t fiMin, double passoMax, uint8_t fiMaxNorma, TDatiPareteCA& d)
+{
+    if (fiMin > 0) {
+        const uint8_t alto = std::max(d.FiVertMin, std::min(d.FiVertMax, std::max<uint8_t>(fiMaxNorma, 6)));
+        d.FiVertMin = std::clamp(fiMin, d.FiVertMin, alto);
+        d.FiVertMax = std::max(d.FiVertMax, d.FiVertMin);
+    }
+    if (passoMax > 0 && std::isfinite(passoMax))
+        d.PassoVertMax = std::max(std::min(d.PassoVertMax, passoMax), d.PassoVertMin);
+}
+
+TVincoliUniformiPannelli VincoliUniformiPannelliApert(const std::vector<TVerticaliPannelloApert>& pannelli,
+                                                      bool diametri, bool interassi)
+{
+    TVincoliUniformiPannelli u;
+    u.FiMin.assign(pannelli.size(), 0);
+    auto conta = [](const TVerticaliPannelloApert& p) { return !p.Cassero && p.Fi > 0 && p.Passo > 0; };
+    if (diametri)
+        for (std::size_t i = 0; i < pannelli.size(); ++i) {
+            if (!conta(pannelli[i]))
+                continue;
+            uint8_t f = 0;
+            for (std::size_t k = i + 1; k < pannelli.size(); ++k)
+                if (conta(pannelli[k]) && std::fabs(pannelli[k].Spessore - pannelli[i].Spessore) < 1e-6)
+                    f = std::max(f, pannelli[k].Fi);
+            u.FiMin[i] = f;
+        }
+    if (interassi)
+        for (const auto& p : pannelli)
+            if (conta(p) && (u.PassoMax <= 0 || p.Passo < u.PassoMax))
+                u.PassoMax = p.Passo;
+    return u;
+}
+
 } // namespace checks

@@ -230,6 +230,34 @@ void LimitiOrizzontaliTaglioAperture(const TLimitiUtenteAperture& lim, TDatiTagl
 // otherwise left as they are.
 void LimitiVerticaliAperture(const TLimitiUtenteAperture& lim, uint8_t fiMaxNorma, TDatiPareteCA& d);
 
+// The bounds of a wall's uniform vertical bars on one pier's range (after
+// LimitiVerticaliAperture): the least diameter raised to `fiMin` but never
+// beyond the range's largest nor the norm's `fiMaxNorma` (where it cannot
+// reach, the largest), the largest spacing lowered to `passoMax` but never
+// below the range's least. A bound of 0 leaves its side as it is.
+void LimitiUniformiAperture(uint8_t fiMin, double passoMax, uint8_t fiMaxNorma, TDatiPareteCA& d);
+
+// The vertical bars of one panel of a wall (its piers' largest diameter
+// and closest rows; 0: none designed) and its thickness.
+struct TVerticaliPannelloApert {
+    uint8_t Fi = 0;
+    double Passo = 0, Spessore = 0;
+    bool Cassero = false; // cast in blocks: the blocks' own bars, left out
+};
+// The bounds uniform bars set on the panels, bottom first: with
+// `diametri` each panel's least diameter is the largest of the panels
+// above it of the same thickness (bars of a lower panel never thinner
+// than those above it; 0 when there is none); with
+// `interassi` one largest spacing for every panel, the closest rows of
+// the wall (0 without). Panels without bars, or cast in blocks, neither
+// give nor take a bound.
+struct TVincoliUniformiPannelli {
+    std::vector<uint8_t> FiMin;
+    double PassoMax = 0;
+};
+TVincoliUniformiPannelli VincoliUniformiPannelliApert(const std::vector<TVerticaliPannelloApert>& pannelli,
+                                                      bool diametri, bool interassi);
+
 // One section of the pier: its forces, its vertical bars and the neutral
 // axis of its bending check.
 struct TSezioneTaglioAperture {

@@ -1264,14 +1264,32 @@ bool VerificaPannelliApert(const TContestoPareti& c, checkdata::TParete& parete,
     parete.Luci_M2 = {};
     parete.Posizioni_M2 = {};
     parete.PosizioniFori = {};
-    double zPannello = 0;
+    // Each panel checked as the storey wall it is; `fiMin` and `passoMax`
+    // the bounds the uniform bars of the wall set on its piers' vertical
+    // bars (0: none).
+    struct TPannelloApert {
+        std::unique_ptr<checkdata::TParete> p;
+        TRisultatoPareteAperture r;
+        bool ok = false, cassero = false;
+        double t = 0;
+        std::vector<std::string> msg;
+    };
     const int n = parete.Elem.Conta();
-    for (int k = 1; k <= n; ++k) {
+    std::vector<TPannelloApert> pannelli(static_cast<std::size_t>(std::max(n, 0)));
+    auto verificaPannello = [&](int k, double zPannello, uint8_t fiMin, double passoMax) {
+        auto& pa = pannelli[static_cast<std::size_t>(k - 1)];
         const auto& id = parete.Elem.Id[static_cast<std::size_t>(k)];
         const nubrel::TMur muro = c.Modello->Muri.getMuro(id.LocNum, id.LocPia);
-        checkdata::TParete pk = PannelloApert(parete, k, muro);
+        pa.p = std::make_unique<checkdata::TParete>(PannelloApert(parete, k, muro));
+        checkdata::TParete& pk = *pa.p;
+        pa.r = TRisultatoPareteAperture{};
+        pa.msg.clear();
+        pa.cassero = PareteCassero(*c.Modello, muro);
         TDatiPareteCA dk = d;
         dk.t = pk.Spess > 0 ? pk.Spess : d.t;
+        pa.t = dk.t;
+        dk.FiVertMinUniforme = fiMin;
+        dk.PassoVertMaxUniforme = passoMax;
         // The panel's own concrete.
         if (muro.NumMateriale >= 1 && muro.NumMateriale <= vantor2::NumMaterialiPerTipo) {
             const auto& cls = c.Modello->EditorMateriali.Cls(muro.NumMateriale);
@@ -1284,10 +1302,8 @@ bool VerificaPannelliApert(const TContestoPareti& c, checkdata::TParete& parete,
         }
         dk.AltezzaInterpiano = muro.Altezza;
         dk.QuotaCritica = d.QuotaCritica - zPannello;
-        zPannello += muro.Altezza;
-        TRisultatoPareteAperture rk;
         const int gruppo = muro.IndiceSef[0];
-        bool ok = false;
+        pa.ok = false;
         if (gruppo <= 0) {
             // A panel the solver does not know: refused, with its code.
             checkdata::TPareteNew& nk = InviluppoBase == corlin::TV_SLC   ? pk.New_Slc
@@ -1300,10 +1316,88 @@ bool VerificaPannelliApert(const TContestoPareti& c, checkdata::TParete& parete,
             e[checkdata::TDatiOut_Elem::EsitoV] = 0;
             nk.DatiVer.EsitoGen = false;
             pk.NumPezzi = 1;
-            if (messaggi)
-                messaggi->push_back(NomePareteApert(pk) + ": " + TestoCodicePareteAperture(CodPareteCASenzaModello));
+            pa.msg.push_back(NomePareteApert(pk) + ": " + TestoCodicePareteAperture(CodPareteCASenzaModello));
         } else
-            ok = VerificaPareteCAAperture(c, pk, muro, dk, gruppo, InviluppoBase, messaggi, &rk);
+            pa.ok = VerificaPareteCAAperture(c, pk, muro, dk, gruppo, InviluppoBase, &pa.msg, &pa.r);
+        return muro.Altezza;
+    };
+    std::vector<double> zPannelli(pannelli.size(), 0.0);
+    {
+        double z = 0;
+        for (int k = 1; k <= n; ++k) {
+            zPannelli[static_cast<std::size_t>(k - 1)] = z;
+            z += verificaPannello(k, z, 0, 0);
+        }
+    }
+    // Uniform bars over the wall's panels (the preferences' "uniform
+    // diameters" and "uniform spacings"; a wall cast in blocks lays the
+    // blocks' own): no panel's piers get vertical bars thinner than those
+    // of a panel above it of the same thickness, and with uniform spacings
+    // no pier's rows are farther apart than the closest rows of the wall.
+    // Each panel whose bounds change is designed again within them, its
+    // spacing made as large as its area and checks allow, until the bounds
+    // hold still (a few rounds: a bound only rises, or only falls).
+    const bool uniDiam = c.Preferenze && c.Preferenze->Slu.PareteCA.UniformaDiametri;
+    const bool uniPasso = c.Preferenze && c.Preferenze->Slu.PareteCA.UniformaInterassi;
+    const bool valutazione = c.Modello->DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
+                             nubrel::TTipoCalcoloIndicatore::Progetto;
+    if (n >= 2 && !valutazione && d.FiVerticali == 0 && (uniDiam || uniPasso)) {
+        // The bounds each panel was last designed within.
+        std::vector<uint8_t> fiUsato(pannelli.size(), 0);
+        std::vector<double> passoUsato(pannelli.size(), 0.0);
+        double passoParete = 0;
+        for (int giro = 0; giro < 8; ++giro) {
+            // Per panel: its piers' largest diameter and closest rows (what
+            // it gives the others), their least diameter and widest rows
+            // (whether it keeps the bounds).
+            std::vector<TVerticaliPannelloApert> v(pannelli.size());
+            std::vector<uint8_t> fiMinimo(pannelli.size(), 0);
+            std::vector<double> passoLargo(pannelli.size(), 0.0);
+            for (std::size_t k = 0; k < pannelli.size(); ++k) {
+                v[k].Spessore = pannelli[k].t;
+                v[k].Cassero = pannelli[k].cassero;
+                for (const auto& s : pannelli[k].r.Maschi)
+                    if (s.CodDati == 0 && s.FiVerticali > 0 && s.PassoVerticali > 0) {
+                        v[k].Fi = std::max(v[k].Fi, s.FiVerticali);
+                        v[k].Passo = v[k].Passo > 0 ? std::min(v[k].Passo, s.PassoVerticali) : s.PassoVerticali;
+                        fiMinimo[k] = fiMinimo[k] > 0 ? std::min(fiMinimo[k], s.FiVerticali) : s.FiVerticali;
+                        passoLargo[k] = std::max(passoLargo[k], s.PassoVerticali);
+                    }
+            }
+            const TVincoliUniformiPannelli u = VincoliUniformiPannelliApert(v, uniDiam, uniPasso);
+            // The wall's spacing is that of the closest rows its panels'
+            // own designs laid; the later rounds keep it (rows fitted to
+            // a shorter pier come a little closer, and must not tighten
+            // the others in turn).
+            if (giro == 0)
+                passoParete = u.PassoMax;
+            bool rifatto = false;
+            for (std::size_t k = 0; k < pannelli.size(); ++k) {
+                if (pannelli[k].cassero || v[k].Fi == 0)
+                    continue;
+                // Bounds only tighten: a floor never falls, a largest
+                // spacing never rises.
+                const uint8_t f = std::max(fiUsato[k], u.FiMin[k]);
+                const double sp = passoParete;
+                const bool fuori = (f > 0 && fiMinimo[k] < f) || (sp > 0 && passoLargo[k] > sp * (1 + 1e-6));
+                if (!fuori || (f == fiUsato[k] && sp == passoUsato[k]))
+                    continue;
+                fiUsato[k] = f;
+                passoUsato[k] = sp;
+                verificaPannello(static_cast<int>(k) + 1, zPannelli[k], f, sp);
+                rifatto = true;
+            }
+            if (!rifatto)
+                break;
+        }
+    }
+    for (int k = 1; k <= n; ++k) {
+        auto& pa = pannelli[static_cast<std::size_t>(k - 1)];
+        checkdata::TParete& pk = *pa.p;
+        TRisultatoPareteAperture& rk = pa.r;
+        const bool ok = pa.ok;
+        if (messaggi)
+            messaggi->insert(messaggi->end(), pa.msg.begin(), pa.msg.end());
         esito = esito && ok;
         const checkdata::TPareteNew& nk = InviluppoBase == corlin::TV_SLC   ? pk.New_Slc
                                           : InviluppoBase == corlin::TV_SLV ? pk.New_Slu
@@ -1557,8 +1651,10 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         const auto& mm = g.Maschi[i];
         TDatiPareteCA dp = d;
         dp.L = mm.L();
-        // The vertical bars grown within the storey's own limits.
+        // The vertical bars grown within the storey's own limits, and
+        // within the bounds the wall's uniform bars set (its panels').
         LimitiVerticaliAperture(limitiUtente, fiMaxNorma, dp);
+        LimitiUniformiAperture(d.FiVertMinUniforme, d.PassoVertMaxUniforme, fiMaxNorma, dp);
         std::array<TSollSezionePareteCA, 2> soll;
         std::array<TRisultatoSezionePareteCA, 2> rs;
         for (std::size_t k = 0; k < 2; ++k) {

@@ -66,6 +66,11 @@ struct TDatiPareteCA {
     // The user's least spacing of the rows (0: none): where the least
     // ratio would lay the rows closer, the diameter is raised instead.
     double PassoVertMin = 0;
+    // Bounds of the wall's uniform bars over its panels (0: none): the
+    // least vertical diameter (that of a panel above), the largest spacing
+    // of the rows (the wall's closest).
+    uint8_t FiVertMinUniforme = 0;
+    double PassoVertMaxUniforme = 0;
     uint8_t FiOrizzontali = 0;    // horizontal bars on both faces (0: designed)
     double PassoOrizzontali = 0;
     double CotMin = 1, CotMax = 2.5;
