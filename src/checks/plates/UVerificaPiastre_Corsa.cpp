@@ -562,6 +562,18 @@ constexpr std::size_t PiastraEffFlex = 26, PiastraEffTens = 27, PiastraEffFess =
                       PiastraEffCapSez = 30, PiastraEffSpessore = 31, PiastraEffSld = 32, PiastraEffTaglioSld = 33,
                       PiastraEffPunz = 34;
 
+// The codes of a plate's outcome, either road, and the flags that its
+// bending and shear checks ran.
+template <class Esito>
+void ScriviCodiciEsitoPiastra(checkdata::TRecordCodiciErrorPia& rec, const Esito& e)
+{
+    ScriviCodiciPiastra(rec, e.CodiciX, true);
+    ScriviCodiciPiastra(rec, e.CodiciY, false);
+    ScriviCodiciPiastra(rec, e.CodiciTaglio, true);
+    rec.SetBoolean(PiastraEffFlex, true);
+    rec.SetBoolean(PiastraEffTaglio, true);
+}
+
 // The ten governing combinations of the capacity conditions (44 bytes
 // each: mx, my, mxy, mudx, mudy, m'udx, m'udy, the combination, the value,
 // the bound, the safety factor).
@@ -595,11 +607,7 @@ bool ScriviPiastraBarreDate(const TDatiPiastra& d, const nubrel::TFerriPiastra& 
     b.PassoY = ferri.PassoY;
     const TEsitoPiastraBarreDate e = VerificaPiastraSLU(d, b);
     checkdata::TRecordCodiciErrorPia pia, sec;
-    ScriviCodiciPiastra(pia, e.CodiciX, true);
-    ScriviCodiciPiastra(pia, e.CodiciY, false);
-    ScriviCodiciPiastra(pia, e.CodiciTaglio, true);
-    pia.SetBoolean(PiastraEffFlex, true);
-    pia.SetBoolean(PiastraEffTaglio, true);
+    ScriviCodiciEsitoPiastra(pia, e);
     ScriviCapacitaPiastra(cap, out.RecordVerCapPortante_Pia.data());
     if (capacita) {
         pia.SetBoolean(PiastraEffCapSez, true);
@@ -896,11 +904,7 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
 
         // The plate output: codes, bars, the flags of what ran.
         checkdata::TRecordCodiciErrorPia pia, sec;
-        ScriviCodiciPiastra(pia, e.CodiciX, true);
-        ScriviCodiciPiastra(pia, e.CodiciY, false);
-        ScriviCodiciPiastra(pia, e.CodiciTaglio, true);
-        pia.SetBoolean(PiastraEffFlex, true);
-        pia.SetBoolean(PiastraEffTaglio, true);
+        ScriviCodiciEsitoPiastra(pia, e);
         bool tens = false, fess = false;
         for (std::size_t k = 0; k < 3; ++k) {
             tens = tens || (!d.Sle[k].empty() && (d.SigmaCLim[k] > 0 || d.SigmaSLim[k] > 0));

@@ -1577,7 +1577,7 @@ void TMotoreVerifiche::AnalisiCedimentiPlintiVer(vantor::TFlussoFile& file)
     const int64_t n = file.Dimensione() / static_cast<int64_t>(P::Dimensione);
     for (int64_t k = 0; k < n; ++k) {
         const int64_t o = k * static_cast<int64_t>(P::Dimensione);
-        for (const auto [da, quanti] : {std::pair<std::size_t, std::size_t>{0, 27}, {P::Blocchi[0], 1}, {ced, 48}}) {
+        for (const auto& [da, quanti] : {std::pair<std::size_t, std::size_t>{0, 27}, {P::Blocchi[0], 1}, {ced, 48}}) {
             file.Posiziona(o + static_cast<int64_t>(da));
             file.LeggiBytes(rec.data() + da, quanti);
         }

@@ -1012,8 +1012,6 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
             }
         }
     }
-    const long long nnzFF = static_cast<long long>(sc.rigFF.size());
-    const long long nnzFX = static_cast<long long>(sc.rigFX.size());
     // The sums go into value arrays laid out as the pattern; the entries
     // nothing reaches are left out when the matrices are filled from them
     // at the end. An entry's first term is stored, the next ones added (a

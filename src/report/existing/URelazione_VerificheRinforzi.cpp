@@ -810,7 +810,6 @@ void TabellaTaglioTraviFrpRel(int ls, int fondazione, bool fasceTitolo, const nu
                 tv[19] = "Larg. fascia [cm]";
                 tv[20] = "Num. Fasce";
             }
-            const int nc = static_cast<int>(wv.size());
             tabella.ApriTitoli(wv, tv);
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
@@ -1162,7 +1161,6 @@ void TabellaTaglioTraviCamRel(int ls, bool ciclico, int numero, const nubrel::TI
                 tv[19] = "Larg. fascia [cm]";
                 tv[20] = "Num. Fasce";
             }
-            const int nc = static_cast<int>(wv.size());
             tabella.ApriTitoli(wv, tv);
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
