@@ -329,7 +329,7 @@ TElencoElementi CreaElencoElementi(TFaseDisegno fase, const TFontiElenchi& fonti
     case Fase_Plinti:
         PerOgniRecordTipizzato(b.string() + ".Plinti", plinto::Dimensione, plinto::Esito + 1,
                                [&](int k, const uint8_t* r) {
-                                   if (r[plinto::Esito] == 1 && Campo<int32_t>(r, plinto::TipoPlinto) < 13 &&
+                                   if (r[plinto::Esito] == EV_OK && Campo<int32_t>(r, plinto::TipoPlinto) < 13 &&
                                        NelPiano(r[PlPiano], piano))
                                        Aggiungi(e, S(k) + ") Plinto " + S(Campo<int32_t>(r, PlNumero)), k);
                                });
@@ -338,7 +338,7 @@ TElencoElementi CreaElencoElementi(TFaseDisegno fase, const TFontiElenchi& fonti
         // A plinth of kind 13 whose type says it stands on no piles is
         // left out by the drawing of the piles itself.
         PerOgniRecordTipizzato(b.string() + ".Plinti", plinto::Dimensione, PlPali + 1, [&](int k, const uint8_t* r) {
-            if (r[plinto::Esito] == 1 && r[PlPali] != 0 && NelPiano(r[PlPiano], piano))
+            if (r[plinto::Esito] == EV_OK && r[PlPali] != 0 && NelPiano(r[PlPiano], piano))
                 Aggiungi(e, S(k) + ") Palo " + S(Campo<int32_t>(r, PlNumeroPalo)), k);
         });
         break;

@@ -57,8 +57,11 @@ inline TEsempioDisegni& EsempioCalcolato(const std::string& nome)
     static std::map<std::string, std::unique_ptr<TEsempioDisegni>> fatti;
     auto& e = fatti[nome];
     if (e) {
-        // The check data's working base is the example's whenever it is asked for.
+        // The check data's working base and the archive's check preferences
+        // are the example's whenever it is asked for: a test run before may
+        // have opened another archive or changed the preferences.
         checkdata::ImpostaNomeFileTmp(e->Base);
+        checkdata::LeggiPreferenzeVerifiche(checkdata::DatiModelloVerifiche(e->Modello), e->Base, true);
         return *e;
     }
     e = std::make_unique<TEsempioDisegni>();

@@ -38,7 +38,10 @@ struct TFondazioneVerificata {
 };
 
 // Calculated, its check data generated and its plinths checked (approach 2
-// only, as the checks' tests of this cap).
+// only, as the checks' tests of this cap) with the program's own check
+// preferences: an example archive another test opened first leaves its own
+// in place, under which the micropiles' cap fails its check and the phase
+// lists nothing.
 void Verifica(TFondazioneVerificata& f, const std::string& nome, bool micropali)
 {
     esempio_test::CalcolaModello(f.e, nome, [micropali](nubrel::TInputMovra& m) {
@@ -46,6 +49,7 @@ void Verifica(TFondazioneVerificata& f, const std::string& nome, bool micropali)
     });
     ASSERT_TRUE(f.e.Riuscito);
     const auto prima = checkdata::PreferenzeVerifiche();
+    checkdata::PreferenzeVerifiche() = {};
     checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2 = true;
     checkdata::ImpostaNomeFileTmp(f.e.Base);
     checks::GeneraElementiVerifiche(f.e.Modello, *f.e.Calcolo.GetPSefInput(), f.e.Calcolo, nullptr, 0);

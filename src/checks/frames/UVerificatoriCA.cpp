@@ -1528,7 +1528,7 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
                                         "NTC 2018 §7.4.6.1.2", true);
         }
         ok = VerificaColonnaCA(in, c, out);
-        if (out.EsitoSezione != 0)
+        if (out.EsitoSezione != quarnet::EsitoSezioneOk)
             throw vantor::EMovra(out.Messaggio.empty() ? TestoEsitoElementoCA(out.EsitoSezione) : out.Messaggio);
         if (staffeDate || passata > 0)
             break;
@@ -2127,7 +2127,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     in.StatoLimite = r.InviluppoBase;
     TEsitoCampataCA out;
     bool ok = VerificaCampataCA(in, c, out);
-    if (out.EsitoSezione != 0)
+    if (out.EsitoSezione != quarnet::EsitoSezioneOk)
         throw vantor::EMovra(out.Messaggio.empty() ? TestoEsitoElementoCA(out.EsitoSezione) : out.Messaggio);
     if (r.SezioniCampata && slv) {
         r.SezioniCampata->clear();

@@ -115,14 +115,14 @@ void RisElemEsitoDaiFigli(TRisultatiElemento& r, int gruppo)
     bool ko = false, marcato = false;
     for (int f : r.Figli(gruppo)) {
         RisElemEsitoDaiFigli(r, f);
-        if (r.Righe[static_cast<std::size_t>(f)].Esito >= 0)
+        if (r.Righe[static_cast<std::size_t>(f)].Esito != EsitoRigaSemplice)
             marcato = true;
-        ko = ko || r.Righe[static_cast<std::size_t>(f)].Esito == 1;
+        ko = ko || r.Righe[static_cast<std::size_t>(f)].Esito == EsitoRigaFallita;
     }
     auto& g = r.Righe[static_cast<std::size_t>(gruppo)];
     if (ko)
         g.Esito = 1;
-    else if (marcato && g.Esito < 0)
+    else if (marcato && g.Esito == EsitoRigaSemplice)
         g.Esito = 0;
 }
 
@@ -738,7 +738,7 @@ void RisElemSegnalazioni(TRisultatiElemento& r, int padre, const P& pf, std::ini
 bool RisElemGruppoFallito(const TRisultatiElemento& r)
 {
     for (const auto& g : r.Righe)
-        if (g.Padre == -1 && g.Esito == 1)
+        if (g.Padre == -1 && g.Esito == EsitoRigaFallita)
             return true;
     return false;
 }
@@ -2029,14 +2029,14 @@ TRisultatiElemento RisultatiPareteCA(const checkdata::TParete& p)
             if (!pz.Val[0][0])
                 continue;
             if (pz.Trave) {
-                gruppoTrave(slu, pz.Nome, pz.Val[0], pz.Cod[0], pz.Esito == 1);
+                gruppoTrave(slu, pz.Nome, pz.Val[0], pz.Cod[0], pz.Esito == EsitoPezzoSuperato);
                 continue;
             }
             const int gm = r.Aggiungi(slu, pz.Nome);
             sezioni(gm, pz.Val[0], pz.Cod[0]);
             RisElemEsitoDaiFigli(r, gm);
-            if (pz.Esito == 0)
-                r.Righe[static_cast<std::size_t>(gm)].Esito = 1;
+            if (pz.Esito == EsitoPezzoFallito)
+                r.Righe[static_cast<std::size_t>(gm)].Esito = EsitoRigaFallita;
         }
     } else if (p.NewVer) {
         const uint8_t* val[2] = {};
@@ -2082,7 +2082,7 @@ TRisultatiElemento RisultatiPareteCA(const checkdata::TParete& p)
         }
     }
     RisElemEsitoDaiFigli(r, slu);
-    if (p.EsitoVerifica == checkdata::EV_KO && r.Righe[static_cast<std::size_t>(slu)].Esito != 1) {
+    if (p.EsitoVerifica == checkdata::EV_KO && r.Righe[static_cast<std::size_t>(slu)].Esito != EsitoRigaFallita) {
         r.Righe[static_cast<std::size_t>(slu)].Esito = 1;
         r.Aggiungi(slu, "Esito", "Non verificata", 1, "La parete non ha superato la verifica.");
     }
@@ -2151,7 +2151,7 @@ void RisElemMaschioArmato(TRisultatiElemento& r, int gm, const uint8_t* b, const
         r.Aggiungi(gd, "S", FormatoValore(f, sc), ok ? 0 : 1,
                    ok ? std::string() : RisElemTestoMuratura(cf ? cf : uint8_t{5}));
     }
-    if (cf && r.Righe[static_cast<std::size_t>(gf)].Esito != 1)
+    if (cf && r.Righe[static_cast<std::size_t>(gf)].Esito != EsitoRigaFallita)
         r.Aggiungi(gf, "Esito", "Non verificato", 1, RisElemTestoMuratura(cf));
     if (b[S::AreaMassima])
         r.Aggiungi(gf, "Avviso", "Armatura massima", -1, "L'armatura verticale ha raggiunto il massimo consentito.");

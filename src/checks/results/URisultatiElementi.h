@@ -39,12 +39,15 @@ struct TBalcone;
 
 namespace checks {
 
+// A row's mark in a result tree: a plain row, a passed or a failed check.
+enum TEsitoRiga : int8_t { EsitoRigaSemplice = -1, EsitoRigaSuperata = 0, EsitoRigaFallita = 1 };
+
 // One row of a result tree.
 struct TRigaRisultato {
     int Padre = -1;             // index of the parent row; -1 at the top
     std::string Didascalia;     // caption, its unit in brackets: "Nsd [daN]"
     std::string Valore;
-    int8_t Esito = -1;          // -1 plain, 0 passed, 1 failed
+    int8_t Esito = EsitoRigaSemplice; // a TEsitoRiga
     std::string Messaggio;      // shown in the message strip when the row is chosen
     int Sezione = 0;            // check section (1..3) the row belongs to; 0 none
     int Dominio = -1;           // 0..2: the row opens the domain of that section entry

@@ -368,7 +368,7 @@ TRisultatiElemento RisultatiPlateaCA(const TPlateaRisultati& pl, const TNormaRis
     // A failed raft says so even when no row above carries its reason.
     bool ko = false;
     for (const auto& riga : r.Righe)
-        ko = ko || riga.Esito == 1;
+        ko = ko || riga.Esito == EsitoRigaFallita;
     if (esito == checkdata::EV_KO && !ko)
         r.Aggiungi(-1, "Esito", "Non verificata", 1, "La platea non ha superato la verifica.");
     return r;
@@ -810,7 +810,7 @@ TRisultatiElemento RisultatiNodoStrutturale(const checkdata::TNodoStru& nodo, co
     }
     bool ko = false;
     for (const auto& riga : r.Righe)
-        ko = ko || riga.Esito == 1;
+        ko = ko || riga.Esito == EsitoRigaFallita;
     if (nodo.EsitoVerifica == checkdata::EV_KO && !ko)
         r.Aggiungi(-1, "Esito", "Non verificato", 1, "Il nodo non ha superato la verifica.");
     return r;
@@ -874,13 +874,13 @@ void EsitoGruppoDaiFigli(TRisultatiElemento& r, int gruppo)
     bool ko = false, marcato = false;
     for (int f : r.Figli(gruppo)) {
         EsitoGruppoDaiFigli(r, f);
-        marcato = marcato || r.Righe[static_cast<std::size_t>(f)].Esito >= 0;
-        ko = ko || r.Righe[static_cast<std::size_t>(f)].Esito == 1;
+        marcato = marcato || r.Righe[static_cast<std::size_t>(f)].Esito != EsitoRigaSemplice;
+        ko = ko || r.Righe[static_cast<std::size_t>(f)].Esito == EsitoRigaFallita;
     }
     auto& g = r.Righe[static_cast<std::size_t>(gruppo)];
     if (ko)
         g.Esito = 1;
-    else if (marcato && g.Esito < 0)
+    else if (marcato && g.Esito == EsitoRigaSemplice)
         g.Esito = 0;
 }
 

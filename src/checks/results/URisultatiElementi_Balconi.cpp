@@ -221,7 +221,7 @@ TRisultatiElemento RisultatiBalcone(const TBalconeRisultati& bal, const TNormaRi
     }
     bool ko = false;
     for (const auto& riga : r.Righe)
-        ko = ko || riga.Esito == 1;
+        ko = ko || riga.Esito == EsitoRigaFallita;
     if (b.EsitoVerifica == checkdata::EV_KO && !ko)
         r.Aggiungi(-1, "Esito", "Non verificato", 1, "Il balcone non ha superato la verifica.");
     return r;
@@ -320,7 +320,7 @@ TRisultatiElemento RisultatiTamponamento(const std::vector<uint8_t>& rec, const 
         CompilaRisultatiTamponamento(r, static_cast<int>(k + 1), t.Risultati[k], tipoIntervento != 1);
     bool ko = false;
     for (const auto& riga : r.Righe)
-        ko = ko || riga.Esito == 1;
+        ko = ko || riga.Esito == EsitoRigaFallita;
     if (rec[OffEsitoTamponamento] == checkdata::EV_KO && !ko)
         r.Aggiungi(-1, "Esito", "Non verificato", 1, "Il tamponamento non ha superato la verifica.");
     return r;

@@ -97,7 +97,7 @@ double CoeffCasoDominioRetta(const quarnet::TSezioneNew& s, const quarnet::TMate
     quarnet::TRisultatoFlessione r;
     quarnet::VerSez_FlexCompRetta_B(N, mEngine, m.eps_c2, m.eps_cu, m.Es, m.eps_ud, m.fcd, m.fyd, m.k, s, 1.0, false,
                                     r);
-    if (r.Esito != 0)
+    if (r.Esito != quarnet::EsitoSezioneOk)
         return 0.0;
     return std::fabs(M) < 1.0 && r.CoeffSicurezza >= 1.0 ? quarnet::SentinellaCoeffSic : r.CoeffSicurezza;
 }

@@ -76,7 +76,7 @@ void DuttEsitoDaiFigli(TRisultatiElemento& r, int gruppo)
     auto& g = r.Righe[static_cast<std::size_t>(gruppo)];
     if (ko)
         g.Esito = 1;
-    else if (marcato && g.Esito < 0)
+    else if (marcato && g.Esito == EsitoRigaSemplice)
         g.Esito = 0;
 }
 

@@ -996,7 +996,7 @@ TRisultatiElemento RisultatiPlinto(const TPlintoRisultati& p, const TNormaRisult
     // A failed plinth says so even when no row above carries its reason.
     bool ko = false;
     for (const auto& riga : r.Righe)
-        ko = ko || riga.Esito == 1;
+        ko = ko || riga.Esito == EsitoRigaFallita;
     if (esito == checkdata::EV_KO && !ko)
         r.Aggiungi(-1, "Esito", "Non verificato", 1, "Il plinto non ha superato la verifica.");
     return r;

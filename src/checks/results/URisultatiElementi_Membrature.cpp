@@ -183,7 +183,7 @@ void RisMbEsitoFinale(TRisultatiElemento& r, uint8_t esito, const char* testo)
 {
     bool ko = false;
     for (const auto& riga : r.Righe)
-        ko = ko || riga.Esito == 1;
+        ko = ko || riga.Esito == EsitoRigaFallita;
     if (esito == checkdata::EV_KO && !ko)
         r.Aggiungi(-1, "Esito", "Non verificato", 1, testo);
 }

@@ -467,7 +467,7 @@ std::vector<TPezzoPareteCA> PezziPareteCA(const checkdata::TParete& p)
                 }
             }
             if (pz.Val[0][0])
-                pz.Esito = RisParSezioneOk(pz.Val[0][0]) && (!pz.Val[0][1] || RisParSezioneOk(pz.Val[0][1])) ? 1 : 0;
+                pz.Esito = RisParSezioneOk(pz.Val[0][0]) && (!pz.Val[0][1] || RisParSezioneOk(pz.Val[0][1])) ? EsitoPezzoSuperato : EsitoPezzoFallito;
         }
     } else {
         const checkdata::TPareteReg* blocchi[3] = {&p.Re_Slu, &p.Re_Slc, &p.Re_Sld};
@@ -501,7 +501,7 @@ std::vector<TPezzoPareteCA> PezziPareteCA(const checkdata::TParete& p)
             // in its tab as in its tree.
             const bool rotazioneKo = e[Z::RotazioneEseguita] == 1 && e[Z::RotazioneEsito] == 0;
             if (pz.Val[0][0])
-                pz.Esito = e[Z::Esito] != 0 && !rotazioneKo ? 1 : 0;
+                pz.Esito = e[Z::Esito] != 0 && !rotazioneKo ? EsitoPezzoSuperato : EsitoPezzoFallito;
             v.push_back(pz);
         }
     }

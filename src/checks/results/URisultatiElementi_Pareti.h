@@ -37,6 +37,9 @@ namespace checks {
 // record: per limit-state block (0 ultimate, 1 collapse, 2 damage) its two
 // sections (pier: bottom and top; lintel: its two ends); null where the
 // block did not run or holds nothing of the piece.
+// A wall piece's ultimate-block outcome (the tab's icon).
+enum TEsitoPezzo : int { EsitoPezzoNonVerificato = -1, EsitoPezzoFallito = 0, EsitoPezzoSuperato = 1 };
+
 struct TPezzoPareteCA {
     bool Trave = false;         // a lintel over or under an opening
     int Numero = 0;             // 1-based among the piers, or among the lintels
@@ -44,8 +47,8 @@ struct TPezzoPareteCA {
     double Lunghezza = 0;       // pier length [cm]; 0 when the record does not keep it
     const uint8_t* Val[3][2] = {};
     const uint8_t* Cod[3][2] = {};
-    // Passed in the ultimate block (the tab's icon): 1 passed, 0 failed, -1 not checked.
-    int Esito = -1;
+    // Passed in the ultimate block (the tab's icon), a TEsitoPezzo.
+    int Esito = EsitoPezzoNonVerificato;
 };
 
 // The pieces of a concrete wall record (pointers into `p`, which must

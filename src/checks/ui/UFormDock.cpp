@@ -64,7 +64,7 @@ void TFormDock::MostraMessaggioVoce(const checks::TRisultatiElemento& r, int rig
     if (v.Messaggio.empty())
         return;
     etichetta->setText(QString::fromStdString(v.Messaggio));
-    etichetta->setStyleSheet(v.Esito == 1 ? "background: rgb(255,0,0); color: white; font-weight: bold;"
+    etichetta->setStyleSheet(v.Esito == checks::EsitoRigaFallita ? "background: rgb(255,0,0); color: white; font-weight: bold;"
                                           : "background: rgb(255,255,225); color: black; font-weight: bold;");
 }
 

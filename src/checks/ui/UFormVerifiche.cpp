@@ -297,7 +297,7 @@ void TFormVerifiche::Timer1Timer()
         PrimaEsecuzioneAutomaticaEseguita = true;
         // A model checked before: the first run counts what is stored and
         // stops at the first element still to be checked.
-        motore_->CercaPrimoElementoDaVerificare = motore_->EsitoVerificheGlob != 0;
+        motore_->CercaPrimoElementoDaVerificare = motore_->EsitoVerificheGlob != checks::EVG_Nessuno;
         Timer1->stop();
         Button2Click();
         motore_->CercaPrimoElementoDaVerificare = false;

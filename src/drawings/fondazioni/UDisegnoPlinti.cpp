@@ -147,7 +147,7 @@ DatiDisegnoPlinto LeggiDatiDisegnoPlinto(std::span<const uint8_t> record, int nu
             d.Pali[static_cast<std::size_t>(k)] = {static_cast<float>(ca * x - sa * y), static_cast<float>(sa * x + ca * y)};
         }
     }
-    d.EsitoVerifica = record[P::Esito] == 1;
+    d.EsitoVerifica = record[P::Esito] == checkdata::EV_OK;
     if (!d.EsitoVerifica)
         d.NotaEsito = "Plinto non verificato: armature come progettate, ferri non computati nella distinta";
     return d;

@@ -381,7 +381,7 @@ void PerOgniPlintoVerificato(const nubrel::TInputMovra& m, const std::filesystem
     // No drawing file: the sheets are drawn only for their lengths.
     drawings::fondazioni::TModExpDxfReader w;
     for (int n = 1; in.read(reinterpret_cast<char*>(r.data()), static_cast<std::streamsize>(r.size())); ++n) {
-        if (r[1] != s || r[P::Esito] != 1) continue;
+        if (r[1] != s || r[P::Esito] != checkdata::EV_OK) continue;
         const int tipo = drawings::fondazioni::TipologiaRecordPlinto(r);
         const auto& t = m.EditorTipologiePlinti.getTipo(tipo);
         const auto mat = drawings::fondazioni::MaterialiPlintoDaModello(m, tipo);
@@ -590,7 +590,7 @@ std::vector<TPlintoPali> PlintiSuPali(const std::filesystem::path& file)
     std::ifstream in(file, std::ios::binary);
     std::vector<uint8_t> b(P::Dimensione);
     for (int n = 1; in.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size())); ++n) {
-        if (b[P::Esito] != 1) continue;
+        if (b[P::Esito] != checkdata::EV_OK) continue;
         const int schema = CampoRecord<int32_t>(b, P::TipoPlinto);
         if (schema == 11 || schema == 12) continue;
         TPlintoPali p;
@@ -1518,7 +1518,7 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
         };
         for (int n = 1; in.read(reinterpret_cast<char*>(r.data()), static_cast<std::streamsize>(r.size())); ++n) {
             // A single pile is billed with the piles.
-            if (r[P::Esito] != 1 || i32(15) == 13) continue;
+            if (r[P::Esito] != checkdata::EV_OK || i32(15) == 13) continue;
             plinti.push_back({r[1], i32(2), drawings::fondazioni::TipologiaRecordPlinto(r), i32(15),
                               drawings::fondazioni::LeggiDatiDisegnoPlinto(r, n, {})});
         }

@@ -262,7 +262,7 @@ void Leggi(TLettore& l, TXelpa_Verifiche_Input& in)
         b = l.Booleano();
     for (auto& b : in.consideraDeformabilita)
         b = l.Booleano();
-    if (in.ClasseServ < 1 || in.ClasseServ > 3 || in.Normativa > 2 || in.destUso > 2)
+    if (in.ClasseServ < 1 || in.ClasseServ > 3 || in.Normativa > NX_DM2018 || in.destUso > 2)
         l.Danno();
 
     in.AzBase.assign(l.Conteggio(26, kMaxAzioni), {});

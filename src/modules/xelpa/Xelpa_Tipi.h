@@ -22,6 +22,9 @@ namespace xelpa {
 enum WdT_DestUSO_Xelpa : uint8_t { Xelpa_Generico = 0, Xelpa_Parete = 1, Xelpa_Solaio = 2 };
 enum TVerificheDeformabilita : uint8_t { VD_Istantanea = 0, VD_FinaleNetta = 1, VD_Finale = 2 };
 enum TPiani : uint8_t { P_XY = 0, P_XZ = 1, P_YZ = 2 };
+// The panel's design code as its general data store it (one byte, the
+// chooser's order).
+enum TNormativaXelpa : uint8_t { NX_DM2008 = 0, NX_Eurocodice5 = 1, NX_DM2018 = 2 };
 enum TTipoVerificaSezione : uint8_t {
     TVS_TensoFlessione = 0,
     TVS_PressoFlessione,

@@ -201,7 +201,7 @@ double TXelpa_Verifiche::GammaM() const
 {
     if (gammaImposto_)
         return gamma_;
-    if (norma_ == 1)
+    if (norma_ == NX_Eurocodice5)
         return mat_.Lamellare ? 1.25 : 1.30;
     if (mat_.GammaM >= 1.0f)
         return mat_.GammaM;

@@ -157,7 +157,7 @@ private:
     std::vector<checkdata::TCombinazioneAsta> comb_;
     std::vector<checkdata::TAzioneBase> azioni_;
     quarnet::TMatLegno mat_;
-    uint8_t classeServ_ = 1, norma_ = 2;
+    uint8_t classeServ_ = 1, norma_ = NX_DM2018;
     double beta_ = 1;
     uint8_t modoBeta_ = 0;
     bool kModImposto_ = false, gammaImposto_ = false;

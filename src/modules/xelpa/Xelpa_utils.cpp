@@ -151,7 +151,7 @@ std::vector<std::string> RigheRiepilogoVerifica(const TRiepilogoVerifica& r, dou
 
 std::array<double, 2> GammaMNormaXlam(int normativa)
 {
-    if (normativa == 1)
+    if (normativa == NX_Eurocodice5)
         return {1.30, 1.25};
     return {1.50, 1.45};
 }

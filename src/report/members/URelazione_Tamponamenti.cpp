@@ -149,7 +149,7 @@ std::string StatoRecordTamp(const nubrel::TInputMovra& m, std::vector<TGruppoTam
             return MessaggioRecordVerifiche(TStatoRecordVerifiche::Danneggiati, elementi);
         auto g = LeggiGruppoTamponamentoRel(rec.data());
         // A record the check did not reach keeps outcome 0.
-        if (g.Esito == 0)
+        if (g.Esito == checkdata::EV_None)
             continue;
         verificati = true;
         if (PianoStampato(g.Piano))

@@ -41,6 +41,16 @@ using namespace checks;
 
 namespace {
 
+// Clears the viewer's hook into the result window when the test leaves its
+// scope, also when an assertion ends it early: the hook captures the test's
+// own locals, which a later test would otherwise call once they are gone.
+struct TRipristinaApriRisultati {
+    TRipristinaApriRisultati() = default;
+    TRipristinaApriRisultati(const TRipristinaApriRisultati&) = delete;
+    TRipristinaApriRisultati& operator=(const TRipristinaApriRisultati&) = delete;
+    ~TRipristinaApriRisultati() { ApriRisultatiElemento = nullptr; }
+};
+
 esempio_test::TEsempioCalcolato& EsempioFormVisVer()
 {
     static std::unique_ptr<esempio_test::TEsempioCalcolato> e;
@@ -159,6 +169,7 @@ TEST(FormVisualizzatore, SelezioneApreIRisultatiDellElemento)
     TVisVerSelElem fam{};
     int32_t num = -1;
     std::string cartella;
+    const TRipristinaApriRisultati ripristinaApri;
     ApriRisultatiElemento = [&](TVisVerSelElem a, int32_t n, const std::string& c) { fam = a, num = n, cartella = c; };
     QTest::mouseClick(f.Panel3D1, Qt::LeftButton, {}, p);
     ApriRisultatiElemento = nullptr;
@@ -392,6 +403,7 @@ TEST(FormVisualizzatore, SchemaPianta)
         cx += q[0] / static_cast<double>(cella.Contorno.size()), cy += q[1] / static_cast<double>(cella.Contorno.size());
     TVisVerSelElem fam{};
     int32_t num = -1;
+    const TRipristinaApriRisultati ripristinaApri;
     ApriRisultatiElemento = [&](TVisVerSelElem a, int32_t n, const std::string&) { fam = a, num = n; };
     const QPointF px = sch->Disegno->PixelDaPianta(cx, cy, w, h);
     QTest::mouseClick(sch->Disegno, Qt::LeftButton, {}, px.toPoint());
@@ -532,6 +544,7 @@ TEST(FormVisualizzatore, DettaglioAgganciatoAccantoAllaVista)
     QApplication::processEvents();
     EXPECT_TRUE(f.PanelDettaglio->isHidden());
     EXPECT_EQ(f.FinestreAgganciate(), 0);
+    const TRipristinaApriRisultati ripristinaApri;
     ApriRisultatiElemento = [&](TVisVerSelElem, int32_t n, const std::string&) {
         ::MostraRisultatiElemento(TFamigliaVerifica::Campate, n - 1, e.Base, e.Modello, f.PanelDettaglio);
     };
@@ -574,6 +587,7 @@ TEST(FormVisualizzatore, DettaglioLeggibileSenzaScorrereDiLato)
     TFormVisualizzaRisultatiVerifiche f(e.Modello, e.Base, "");
     f.show();
     QApplication::processEvents();
+    const TRipristinaApriRisultati ripristinaApri;
     ApriRisultatiElemento = [&](TVisVerSelElem, int32_t n, const std::string&) {
         ::MostraRisultatiElemento(TFamigliaVerifica::Campate, n - 1, e.Base, e.Modello, f.PanelDettaglio);
     };
@@ -656,6 +670,7 @@ TEST(FormVisualizzatore, AsteInSezioneColorateESelezionabili)
     EXPECT_EQ(travi.size(), dt.size() - 1);
     ASSERT_GT(atteso, 0);
     int32_t aperto = 0;
+    const TRipristinaApriRisultati ripristinaApri;
     ApriRisultatiElemento = [&](TVisVerSelElem, int32_t n, const std::string&) { aperto = n; };
     QTest::mouseClick(f.Panel3D1, Qt::LeftButton, {}, punto);
     ApriRisultatiElemento = nullptr;

@@ -137,7 +137,7 @@ static void ApriTuttoRisultati(QWidget* w)
     f->NextInspector1->expandAll();
     const auto& righe = f->Righe().Righe;
     for (std::size_t i = 0; i < righe.size(); ++i)
-        if (righe[i].Esito == 1 && !righe[i].Messaggio.empty()) {
+        if (righe[i].Esito == checks::EsitoRigaFallita && !righe[i].Messaggio.empty()) {
             f->NextInspector1->setCurrentItem(f->Voce(static_cast<int>(i)));
             break;
         }

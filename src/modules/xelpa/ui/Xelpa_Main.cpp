@@ -97,7 +97,7 @@ checkdata::TXelpa_Verifiche_Input ProvaInput()
     in.mat.GammaM = 1.45f;
     in.mat.Profilo = {24, 14.5f, 0.4f, 21, 2.5f, 4.0f, 11000, 7400, 370, 690, 350, 420};
     in.ClasseServ = 1;
-    in.Normativa = 2;
+    in.Normativa = NX_DM2018;
     in.NomeElem = "Parete campione";
     in.STA_BXY = 1;
     in.destUso = checkdata::Xelpa_Parete;
