@@ -1,6 +1,8 @@
 // Result tree of floor strips and balconies.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "checks/floors/UAlberoSolai.h"
 
 using namespace checkdata;
@@ -59,4 +61,29 @@ TEST(AlberoSolai, SeccoConsolidatoEPioli)
     EXPECT_EQ(p->Cerca("S")->Segno, 0);
     // A span beyond the arrays is a range error.
     EXPECT_THROW(MostraRisultatiSolaioInInspector(10, 3, d, CodiceSolaioConsolidato), vantor::ERangeError);
+}
+
+// The timber member's stored outcome byte reads as the spans' outcomes and
+// the inspector read it: 1 passed, 0 (failed) or any other value not.
+TEST(AlberoSolai, EsitoLegnoComeLeCampate)
+{
+    for (const auto& [esito, testo, segno] : {std::tuple{uint8_t{1}, "Soddisfatta", 0},
+                                              std::tuple{uint8_t{0}, "Non soddisfatta", 1},
+                                              std::tuple{uint8_t{3}, "Non soddisfatta", 1}}) {
+        SCOPED_TRACE(int{esito});
+        TSolaioMemorizzato d;
+        quarnet::Tbrask_RisVerAstaWood w;
+        w.Esito = esito;
+        d.RisLegno = {w};
+        auto t = MostraRisultatiSolaioInInspector(10, 0, d, CodiceSolaioConsolidato, {5, 12, 50});
+        ASSERT_EQ(t.size(), 1u);
+        const auto* l = t[0].Cerca("Solaio legno");
+        ASSERT_NE(l, nullptr);
+        const auto* g = l->Cerca("Verifiche legno");
+        ASSERT_NE(g, nullptr);
+        const auto* e = g->Cerca("Esito");
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->Valore, testo);
+        EXPECT_EQ(e->Segno, segno);
+    }
 }

@@ -234,8 +234,10 @@ void RigheSecco(TVoceAlbero& p, int a, const TSolaioMemorizzato& d)
         ChiudiGruppo(g);
     } else if (i < d.RisLegno.size()) {
         auto& g = p.Aggiungi("Verifiche legno");
-        g.Aggiungi("Esito", d.RisLegno[i].Esito <= 1 ? "Soddisfatta" : "Non soddisfatta",
-                   d.RisLegno[i].Esito <= 1 ? 0 : 1);
+        // One reading of the stored byte with the spans' outcomes and the
+        // inspector: 1 passed, anything else not.
+        const bool superata = d.RisLegno[i].Esito == 1;
+        g.Aggiungi("Esito", superata ? "Soddisfatta" : "Non soddisfatta", superata ? 0 : 1);
         ChiudiGruppo(g);
     }
 }
