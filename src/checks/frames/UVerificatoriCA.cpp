@@ -1762,19 +1762,16 @@ bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r)
     RichiediStatiLimiteCA(r);
     const auto& sez = r.Modello.EditorTipologie.Tipologia(c.Tipologia);
     if (FormaTipologia(sez.Forma) == TFormaTipologia::aT || FormaTipologia(sez.Forma) == TFormaTipologia::aL) {
-        // A tee: web D1 x D2 under a flange D3 wide and D4 thick; an L: web
-        // D3 x D2 on a bottom flange D1 wide and D4 thick, on one side.
-        const bool tee = FormaTipologia(sez.Forma) == TFormaTipologia::aT;
-        const float bw = tee ? sez.D[1] : sez.D[3], bt = tee ? sez.D[3] : sez.D[1];
-        if (!(sez.D[4] > 0) || !(sez.D[4] < sez.D[2]) || !(bt >= bw) || !(bw > 0))
+        const auto g = AnimaAlaTipologiaCA(sez.D[1], sez.D[2], sez.D[3], sez.D[4], FormaTipologia(sez.Forma) == TFormaTipologia::aT);
+        if (!g.Valida)
             throw vantor::EMovra("Sezione a " + std::string(1, static_cast<char>(sez.Forma)) +
                                  " della trave con ala e anima non compatibili: verifica non eseguita");
         TAlaCampataCA ala;
-        ala.Lati = tee ? 2 : 1;
-        ala.Sbalzo = tee ? (bt - bw) / 2 : bt - bw;
-        ala.Spessore = sez.D[4];
-        ala.Inferiore = !tee;
-        return VerificaCampataCARettangolo(c, r, bw, sez.D[2], &ala);
+        ala.Lati = g.Tee ? 2 : 1;
+        ala.Sbalzo = g.Tee ? (g.BTot - g.Bw) / 2 : g.BTot - g.Bw;
+        ala.Spessore = g.Spessore;
+        ala.Inferiore = !g.Tee;
+        return VerificaCampataCARettangolo(c, r, g.Bw, g.H, &ala);
     }
     if (FormaTipologia(sez.Forma) == TFormaTipologia::Prem) {
         float bw = 0, h = 0;

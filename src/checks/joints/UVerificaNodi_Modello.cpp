@@ -275,12 +275,11 @@ TDatiCampataCA StratiTraveNodo(const nubrel::TInputMovra& m, int glob, const TTr
     if (forma == vantor2::TFormaTipologia::Rettangolare) {
         g.B = sez.D[1], g.H = sez.D[2];
     } else if (forma == vantor2::TFormaTipologia::aT || forma == vantor2::TFormaTipologia::aL) {
-        const bool tee = forma == vantor2::TFormaTipologia::aT;
-        const float bw = tee ? sez.D[1] : sez.D[3], bt = tee ? sez.D[3] : sez.D[1];
-        if (bw > 0 && bt >= bw && sez.D[4] > 0 && sez.D[4] < sez.D[2]) {
-            g.B = bw, g.H = sez.D[2];
+        const auto a = AnimaAlaTipologiaCA(sez.D[1], sez.D[2], sez.D[3], sez.D[4], forma == vantor2::TFormaTipologia::aT);
+        if (a.Valida) {
+            g.B = a.Bw, g.H = a.H;
             // Only whether a flange stands out counts here, not its width.
-            g.BAla = bt, g.HAla = sez.D[4], g.AlaInferiore = !tee, g.AlaUnilatera = !tee;
+            g.BAla = a.BTot, g.HAla = a.Spessore, g.AlaInferiore = !a.Tee, g.AlaUnilatera = !a.Tee;
         }
     }
     return g;

@@ -1121,6 +1121,16 @@ double DistanzaBarreFacciaCampataCA(const TDatiCampataCA& in, int n, double diam
     return in.Copriferro + static_cast<double>(PassoStratiTraveCA(diam)) * somma / n;
 }
 
+TAnimaAlaTipologiaCA AnimaAlaTipologiaCA(float d1, float d2, float d3, float d4, bool tee)
+{
+    TAnimaAlaTipologiaCA a;
+    a.Tee = tee;
+    a.Bw = tee ? d1 : d3, a.BTot = tee ? d3 : d1;
+    a.H = d2, a.Spessore = d4;
+    a.Valida = a.Spessore > 0 && a.Spessore < a.H && a.BTot >= a.Bw && a.Bw > 0;
+    return a;
+}
+
 float LarghezzaEfficaceAla(float bw, float b1, int lati, float l0)
 {
     if (!(b1 > 0) || !(l0 > 0) || lati < 1)

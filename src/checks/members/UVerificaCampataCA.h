@@ -154,6 +154,16 @@ double DistanzaBarreFacciaCampataCA(const TDatiCampataCA& in, int n, double diam
 // of zero moment (cm). Not above the geometric width.
 float LarghezzaEfficaceAla(float bw, float b1, int lati, float l0);
 
+// The web and flange of a tee or L section type, as the span check reads
+// them: a tee a web D1 x D2 under a flange D3 wide and D4 thick, an L a web
+// D3 x D2 on a bottom flange D1 wide and D4 thick, on one side. `Valida`
+// false when flange and web do not fit each other.
+struct TAnimaAlaTipologiaCA {
+    bool Tee = true, Valida = false;
+    float Bw = 0, H = 0, BTot = 0, Spessore = 0;
+};
+TAnimaAlaTipologiaCA AnimaAlaTipologiaCA(float d1, float d2, float d3, float d4, bool tee);
+
 struct TSezioneCampataCA {
     float x = 0;
     float AsInfRichiesta = 0, AsSupRichiesta = 0; // cm²
