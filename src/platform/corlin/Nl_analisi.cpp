@@ -570,6 +570,7 @@ void ModelloNl::AssemblaConPiano(SpMat& K)
 
 bool ModelloNl::Fattorizza(const SpMat& K)
 {
+    ++fattorizzazioni_;
     if (!fatt_)
         fatt_ = std::make_shared<Fattore>();
     fatt_->usaLu = false;
@@ -740,6 +741,7 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
         return false;
     };
     for (int it = 0; it < limite; ++it) {
+        ++iterazioni_;
         const bool nuovaK = it == 0 || !modificato || (suIniziale && it == 1);
         Assembla(true, suIniziale && it > 0, &Fint, nuovaK ? &K : nullptr);
         const VecX R = T_.transpose() * (lambda_ * Pref_ + Pcost_ - Fint);
