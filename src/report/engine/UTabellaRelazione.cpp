@@ -204,10 +204,11 @@ std::vector<TColonnaRel> ColonneRel(std::initializer_list<int> larghezze)
     return ColonneRel(std::vector<int>(larghezze));
 }
 
-TTabellaRigaRel::TTabellaRigaRel(std::vector<TColonnaRel> colonne, TStileTabellaRel stile)
+TTabellaRigaRel::TTabellaRigaRel(std::vector<TColonnaRel> colonne, TStileTabellaRel stile, bool titoli)
     : TTabellaRel(std::move(colonne), stile)
 {
-    SenzaTitoli();
+    if (!titoli)
+        SenzaTitoli();
 }
 
 void TTabellaRigaRel::Celle(std::initializer_list<std::string> testi)

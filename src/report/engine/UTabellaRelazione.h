@@ -159,11 +159,11 @@ private:
 // leaves in them for the next row: an identity written once over a group of
 // rows, a row built over several steps. The row belongs to the table: it
 // starts empty and no other table sees it. Opened at its first row, or by
-// Apri where the table must exist with no row; no row of column titles (the
-// writer gives its header rows as rows of its own).
+// Apri where the table must exist with no row; a row of column titles only
+// with `titoli` (else the writer gives its header rows as rows of its own).
 class TTabellaRigaRel : public TTabellaRel {
 public:
-    explicit TTabellaRigaRel(std::vector<TColonnaRel> colonne, TStileTabellaRel stile = {});
+    explicit TTabellaRigaRel(std::vector<TColonnaRel> colonne, TStileTabellaRel stile = {}, bool titoli = false);
     // Cell c of the row being filled.
     std::string& operator[](std::size_t c) { return testi_.at(c); }
     // Whether cell c is joined with the next (kept like the texts).

@@ -582,8 +582,8 @@ struct TPassoParetica {
                 r[c++] = EsitoParCA(ok);
                 tab->RigaRtf(r);
                 // Across the wall: the resisting moment and the factor of
-                // the bars at the faces; the section check fails this
-                // direction below 1.001, as the record's code says.
+                // the bars at the faces; the outcome by the section check's
+                // own rule.
                 r = RigaParCA(*tab);
                 r[dir] = "Y";
                 const float sY = SingleParetica(v.Val, Z::CoeffFuoriPiano);
@@ -594,7 +594,7 @@ struct TPassoParetica {
                                  ? "-"
                                  : FormatoRel("%1.0f", SingleParetica(v.Val, Z::MRdFuoriPiano) / 100.0f);
                 r[dir + 10] = CoeffFlessioneParetica(sY);
-                r[dir + 11] = EsitoParCA(sY > 1.001f);
+                r[dir + 11] = EsitoParCA(EsitoSezioneParetiRel(sY) == TEsitoRel::Superata);
                 tab->RigaRtf(r);
             }
             return alcuna;
