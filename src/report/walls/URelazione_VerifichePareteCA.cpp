@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "checkdata/UEsitoFlag.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/walls/UProgettoPareti.h"
@@ -1059,7 +1060,7 @@ struct TPassoParetica {
                         r[c++] = FormatoRel("%.2f", t.SigmaC_Lim);
                         r[c++] = FormatoRel("%.2f", t.SigmaS_Lim);
                         s = t.CoeffSic;
-                        verdetto = t.Esito != 0;
+                        verdetto = checkdata::FlagSuperata(t.Esito);
                     }
                     r[c++] = std::fabs(s - 100000.0f) <= 1.0f ? "-" : FormatoRel("%.2f", s);
                     // The stresses' own verdict byte, and a pier section of a
