@@ -19,6 +19,8 @@ TEsitoRel EsitoRapportoDomandaRel(double r)
 
 TEsitoRel EsitoSezioneParetiRel(float s) { return s > 1.001f ? TEsitoRel::Superata : TEsitoRel::NonSuperata; }
 
+TEsitoRel EsitoCoefficienteSolaioRel(double cs) { return cs < 1 ? TEsitoRel::NonSuperata : TEsitoRel::Superata; }
+
 TEsitoRel EsitoInsiemeRel(std::initializer_list<TEsitoRel> esiti)
 {
     bool alcuno = false;
@@ -210,6 +212,8 @@ TTabellaRigaRel::TTabellaRigaRel(std::vector<TColonnaRel> colonne, TStileTabella
     if (!titoli)
         SenzaTitoli();
 }
+
+TTabellaRigaRel::~TTabellaRigaRel() { Abbandona(); }
 
 void TTabellaRigaRel::Celle(std::initializer_list<std::string> testi)
 {

@@ -42,6 +42,11 @@ TEsitoRel EsitoCoefficienteRel(float s);
 // stored, is above 1.001 (a factor of exactly 1.001 fails, a factor that is
 // not a number fails).
 TEsitoRel EsitoSezioneParetiRel(float s);
+// The outcome of a floor section, whose record keeps no code for it: the
+// floor check's own rule, a factor below 1 fails (a factor of exactly 1
+// holds; a factor that is not a number gets no failure code from the
+// check, so it reads as the check leaves it).
+TEsitoRel EsitoCoefficienteSolaioRel(double cs);
 // The outcome of several rows read together: passed when every one passed.
 TEsitoRel EsitoInsiemeRel(std::initializer_list<TEsitoRel> esiti);
 
@@ -141,6 +146,14 @@ public:
     bool Aperta() const { return aperta_; }
     int Colonne() const { return static_cast<int>(colonne_.size()); }
 
+protected:
+    // A table never opened is done with: nothing left to close.
+    void Abbandona()
+    {
+        if (!aperta_)
+            chiusa_ = true;
+    }
+
 private:
     void ScriviRiga(const std::vector<TCellaRel>& celle, const std::vector<bool>& unione, bool intestazione,
                     bool markup);
@@ -164,6 +177,11 @@ private:
 class TTabellaRigaRel : public TTabellaRel {
 public:
     explicit TTabellaRigaRel(std::vector<TColonnaRel> colonne, TStileTabellaRel stile = {}, bool titoli = false);
+    // A table never opened leaves the document and the text size as they
+    // are (a writer that had no row to show).
+    ~TTabellaRigaRel();
+    TTabellaRigaRel(const TTabellaRigaRel&) = delete;
+    TTabellaRigaRel& operator=(const TTabellaRigaRel&) = delete;
     // Cell c of the row being filled.
     std::string& operator[](std::size_t c) { return testi_.at(c); }
     // Whether cell c is joined with the next (kept like the texts).
