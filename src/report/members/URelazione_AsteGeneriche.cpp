@@ -96,7 +96,7 @@ void ApriTabellaAstGen(TTabellaRigaRel& tb, const std::string& titolo, std::init
         tb.Unione(static_cast<std::size_t>(k)) = true;
     tb.Scrivi(true, true);
     tb.SvuotaUnioni();
-    Celle(intestazioni);
+    tb.Celle(intestazioni);
     tb.Scrivi(true);
 }
 
