@@ -1,7 +1,7 @@
 #pragma once
 // The framed example building, and the example of walls on a raft,
-// calculated once per build of the test program, in a folder shared by its ctest entries
-// (support/cartella_condivisa.h), instead of once per test: the linear
+// calculated once per build tree, in a folder shared by the ctest entries of
+// every test program (support/cartella_condivisa.h), instead of once per test: the linear
 // calculation of the example is the same for every test that starts from
 // it. Each test then gets its own copy of the calculated working folder in
 // its test area, reopened as the program reopens a project (the model from
@@ -54,7 +54,7 @@ inline std::string NomeVariante(const TVarianteEsempio& v)
 inline std::filesystem::path CartellaEsempio(const TVarianteEsempio& v)
 {
     namespace fs = std::filesystem;
-    return prove::CartellaCondivisa(NomeVariante(v), [v](const fs::path& d) {
+    return prove::CartellaCondivisaComune(NomeVariante(v), [v](const fs::path& d) {
         TEsempioCalcolato e;
         e.Base = (d / "Archivio").string();
         switch (v.Edificio) {

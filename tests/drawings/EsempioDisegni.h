@@ -1,8 +1,8 @@
 #pragma once
 // An example archive after its calculation and checks, with its drawing
 // data prepared: the working base name of its files and its model. The
-// checked working folder is computed once per build of the test program, in
-// a folder shared by its ctest entries (support/cartella_condivisa.h); each
+// checked working folder is computed once per build tree, in a folder shared
+// by the ctest entries of every test program (support/cartella_condivisa.h); each
 // process then works on a copy of its own in its test area, since the
 // drawing tests change the working files (a deleted result file, drawing
 // data built again).
@@ -32,7 +32,7 @@ struct TEsempioDisegni {
 inline std::filesystem::path CartellaEsempioCondivisa(const std::string& nome)
 {
     namespace fs = std::filesystem;
-    return prove::CartellaCondivisa("disegni-" + fs::path(nome).stem().string(), [&](const fs::path& d) {
+    return prove::CartellaCondivisaComune("disegni-" + fs::path(nome).stem().string(), [&](const fs::path& d) {
         const fs::path corsa = d / "corsa";
         // The drawing data prepared as the drawing window prepares them, then
         // the working folder kept (the run removes its own at the end).

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -131,15 +132,16 @@ TEsempioCapi& EsempioCapi()
 }
 
 // Every plinth record drawn through the driver: each sheet passes the DXF
-// check, draws on its own layers only, and bills the sum of its schedule
-// rows (nothing for a plinth that did not pass, marked in its title).
-// Returns the types drawn.
+// check (all the sheets of an example in one run of it), draws on its own
+// layers only, and bills the sum of its schedule rows (nothing for a
+// plinth that did not pass, marked in its title). Returns the types drawn.
 std::set<int> DisegnaOgniPlinto(const std::vector<std::vector<uint8_t>>& record, const nubrel::TInputMovra& modello,
                                 const std::string& cartella)
 {
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / cartella;
     fs::create_directories(dir);
     std::set<int> tipi;
+    std::vector<fs::path> fogli;
     for (std::size_t k = 0; k < record.size(); ++k) {
         const auto& r = record[k];
         const auto m = drawings::fondazioni::MaterialiPlintoDaModello(
@@ -177,9 +179,13 @@ std::set<int> DisegnaOgniPlinto(const std::vector<std::vector<uint8_t>>& record,
                 << "plinto " << k + 1 << " diametro " << dm;
         const fs::path f = dir / ("plinto_" + std::to_string(k + 1) + ".dxf");
         EXPECT_TRUE(dxf.WriteDXF(f.string(), false, 4, 2000)) << dxf.UltimoErrore();
-        const auto e = controllo_dxf::Controlla(f);
-        if (e.saltato) continue;
-        EXPECT_TRUE(e.ok) << e.log;
+        fogli.push_back(f);
+    }
+    // Every sheet audited, drawn and converted, in one check run.
+    const auto esiti = controllo_dxf::ControllaTutti(fogli);
+    for (std::size_t k = 0; k < esiti.size(); ++k) {
+        if (esiti[k].saltato) continue;
+        EXPECT_TRUE(esiti[k].ok) << "plinto " << k + 1 << "\n" << esiti[k].log;
     }
     return tipi;
 }

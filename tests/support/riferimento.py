@@ -77,3 +77,15 @@ def _alla_fine():
 
 
 atexit.register(_alla_fine)
+
+
+def somma_in_ordine(valori):
+    """The sum of the values added one after the other from 0.0, as the loop
+    `s = 0.0` / `for v in valori: s += v` adds them: the same additions in the
+    same order, so the same float (numpy's sum adds pairwise and rounds
+    otherwise). For strip integrations taken as arrays."""
+    import numpy as np
+    a = np.asarray(valori, dtype=float).ravel()
+    if a.size == 0:
+        return 0.0
+    return float(np.cumsum(np.concatenate(([0.0], a)))[-1])

@@ -1,10 +1,14 @@
 #include "platform/vantor/Gestionepolconfori.h"
 
-#include <gmsh.h>
+#include <dlfcn.h>
+#include <gmshc.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -12,6 +16,8 @@
 #include <mutex>
 #include <thread>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/vantor/Ucombinapoligoni.h"
 
@@ -21,6 +27,388 @@ using Umesh::EMeshError;
 using Umesh::TMeshOutput;
 
 namespace {
+
+// The mesher (gmsh, and through it OpenCASCADE: about a hundred libraries
+// and 160 000 symbols to bind) is opened at the first mesh, not when the
+// program starts: most runs never mesh, and every start paid for it.
+// Its C interface is called through pointers resolved once; the library's
+// name is the soname of the gmsh the program was built against.
+struct TApiGmsh {
+    decltype(&::gmshInitialize) Initialize = nullptr;
+    decltype(&::gmshOptionSetNumber) OptionSetNumber = nullptr;
+    decltype(&::gmshModelAdd) ModelAdd = nullptr;
+    decltype(&::gmshModelRemove) ModelRemove = nullptr;
+    decltype(&::gmshModelGetEntities) ModelGetEntities = nullptr;
+    decltype(&::gmshModelGetBoundary) ModelGetBoundary = nullptr;
+    decltype(&::gmshModelGetValue) ModelGetValue = nullptr;
+    decltype(&::gmshModelOccAddPoint) OccAddPoint = nullptr;
+    decltype(&::gmshModelOccAddLine) OccAddLine = nullptr;
+    decltype(&::gmshModelOccAddCurveLoop) OccAddCurveLoop = nullptr;
+    decltype(&::gmshModelOccAddPlaneSurface) OccAddPlaneSurface = nullptr;
+    decltype(&::gmshModelOccCut) OccCut = nullptr;
+    decltype(&::gmshModelOccFragment) OccFragment = nullptr;
+    decltype(&::gmshModelOccSynchronize) OccSynchronize = nullptr;
+    decltype(&::gmshModelMeshSetTransfiniteCurve) MeshSetTransfiniteCurve = nullptr;
+    decltype(&::gmshModelMeshSetTransfiniteSurface) MeshSetTransfiniteSurface = nullptr;
+    decltype(&::gmshModelMeshSetRecombine) MeshSetRecombine = nullptr;
+    decltype(&::gmshModelMeshSetSize) MeshSetSize = nullptr;
+    decltype(&::gmshModelMeshClear) MeshClear = nullptr;
+    decltype(&::gmshModelMeshGenerate) MeshGenerate = nullptr;
+    decltype(&::gmshModelMeshGetNodes) MeshGetNodes = nullptr;
+    decltype(&::gmshModelMeshGetElements) MeshGetElements = nullptr;
+    decltype(&::gmshModelMeshFieldAdd) FieldAdd = nullptr;
+    decltype(&::gmshModelMeshFieldRemove) FieldRemove = nullptr;
+    decltype(&::gmshModelMeshFieldSetNumber) FieldSetNumber = nullptr;
+    decltype(&::gmshModelMeshFieldSetNumbers) FieldSetNumbers = nullptr;
+    decltype(&::gmshModelMeshFieldSetAsBackgroundMesh) FieldSetAsBackgroundMesh = nullptr;
+    decltype(&::gmshFree) Free = nullptr;
+    decltype(&::gmshLoggerGetLastError) LoggerGetLastError = nullptr;
+};
+
+// Opens `libreria` and resolves every function; a library that is missing
+// or lacks one of them is an EMeshError that says what to install.
+TApiGmsh CaricaApiGmsh(const char* libreria)
+{
+    void* h = ::dlopen(libreria, RTLD_NOW | RTLD_LOCAL);
+    if (!h) {
+        const char* e = ::dlerror();
+        throw EMeshError(std::string("Generatore di mesh non disponibile: impossibile aprire la libreria ") +
+                         libreria + " (" + (e ? e : "motivo sconosciuto") +
+                         "). Installare il pacchetto di gmsh (" + libreria + ") e ripetere.");
+    }
+    TApiGmsh api;
+    bool completa = true;
+    std::string mancante;
+    const auto risolvi = [&](auto& puntatore, const char* nome) {
+        ::dlerror();
+        void* s = ::dlsym(h, nome);
+        if (!s) {
+            if (completa)
+                mancante = nome;
+            completa = false;
+            return;
+        }
+        puntatore = reinterpret_cast<std::remove_reference_t<decltype(puntatore)>>(s);
+    };
+    risolvi(api.Initialize, "gmshInitialize");
+    risolvi(api.OptionSetNumber, "gmshOptionSetNumber");
+    risolvi(api.ModelAdd, "gmshModelAdd");
+    risolvi(api.ModelRemove, "gmshModelRemove");
+    risolvi(api.ModelGetEntities, "gmshModelGetEntities");
+    risolvi(api.ModelGetBoundary, "gmshModelGetBoundary");
+    risolvi(api.ModelGetValue, "gmshModelGetValue");
+    risolvi(api.OccAddPoint, "gmshModelOccAddPoint");
+    risolvi(api.OccAddLine, "gmshModelOccAddLine");
+    risolvi(api.OccAddCurveLoop, "gmshModelOccAddCurveLoop");
+    risolvi(api.OccAddPlaneSurface, "gmshModelOccAddPlaneSurface");
+    risolvi(api.OccCut, "gmshModelOccCut");
+    risolvi(api.OccFragment, "gmshModelOccFragment");
+    risolvi(api.OccSynchronize, "gmshModelOccSynchronize");
+    risolvi(api.MeshSetTransfiniteCurve, "gmshModelMeshSetTransfiniteCurve");
+    risolvi(api.MeshSetTransfiniteSurface, "gmshModelMeshSetTransfiniteSurface");
+    risolvi(api.MeshSetRecombine, "gmshModelMeshSetRecombine");
+    risolvi(api.MeshSetSize, "gmshModelMeshSetSize");
+    risolvi(api.MeshClear, "gmshModelMeshClear");
+    risolvi(api.MeshGenerate, "gmshModelMeshGenerate");
+    risolvi(api.MeshGetNodes, "gmshModelMeshGetNodes");
+    risolvi(api.MeshGetElements, "gmshModelMeshGetElements");
+    risolvi(api.FieldAdd, "gmshModelMeshFieldAdd");
+    risolvi(api.FieldRemove, "gmshModelMeshFieldRemove");
+    risolvi(api.FieldSetNumber, "gmshModelMeshFieldSetNumber");
+    risolvi(api.FieldSetNumbers, "gmshModelMeshFieldSetNumbers");
+    risolvi(api.FieldSetAsBackgroundMesh, "gmshModelMeshFieldSetAsBackgroundMesh");
+    risolvi(api.Free, "gmshFree");
+    risolvi(api.LoggerGetLastError, "gmshLoggerGetLastError");
+    if (!completa) {
+        ::dlclose(h);
+        throw EMeshError(std::string("Generatore di mesh non utilizzabile: la libreria ") + libreria +
+                         " non contiene la funzione " + mancante +
+                         ". Installare la versione di gmsh con cui il programma è stato compilato.");
+    }
+    // Never closed: the mesher keeps its state for the whole run.
+    return api;
+}
+
+// The library, opened on the mesher's thread at its first mesh; a failure
+// is tried again at the next mesh (the user may install it meanwhile).
+const TApiGmsh& ApiGmsh()
+{
+    static std::optional<TApiGmsh> api;
+    if (!api)
+        api = CaricaApiGmsh(MOVRA_GMSH_LIBRERIA);
+    return *api;
+}
+
+// The calls this mesher makes, shaped as gmsh's C++ interface (same
+// defaults), each failure thrown with the mesher's own message.
+namespace Gmsh {
+
+using vectorpair = std::vector<std::pair<int, int>>;
+
+void Verifica(int ierr)
+{
+    if (ierr == 0)
+        return;
+    std::string testo = "errore " + std::to_string(ierr);
+    char* e = nullptr;
+    int ierr2 = 0;
+    ApiGmsh().LoggerGetLastError(&e, &ierr2);
+    if (e) {
+        if (ierr2 == 0 && *e)
+            testo = e;
+        ApiGmsh().Free(e);
+    }
+    throw std::runtime_error(testo);
+}
+
+template <class F, class... A>
+auto Chiama(F f, A... a)
+{
+    int ierr = 0;
+    if constexpr (std::is_void_v<decltype(f(a..., &ierr))>) {
+        f(a..., &ierr);
+        Verifica(ierr);
+    } else {
+        auto r = f(a..., &ierr);
+        Verifica(ierr);
+        return r;
+    }
+}
+
+std::vector<int> Piatto(const vectorpair& v)
+{
+    std::vector<int> r;
+    r.reserve(2 * v.size());
+    for (const auto& p : v) {
+        r.push_back(p.first);
+        r.push_back(p.second);
+    }
+    return r;
+}
+
+// An array the library allocated, copied and freed.
+template <class T>
+std::vector<T> Prendi(T* p, std::size_t n)
+{
+    std::vector<T> r(p, p + n);
+    if (p)
+        ApiGmsh().Free(p);
+    return r;
+}
+
+vectorpair Coppie(int* p, std::size_t n)
+{
+    const std::vector<int> v = Prendi(p, n);
+    vectorpair r;
+    for (std::size_t i = 0; i + 1 < v.size(); i += 2)
+        r.push_back({v[i], v[i + 1]});
+    return r;
+}
+
+template <class T>
+std::vector<std::vector<T>> PrendiVettori(T** p, std::size_t* n, std::size_t nn)
+{
+    std::vector<std::vector<T>> r;
+    for (std::size_t i = 0; i < nn; ++i)
+        r.push_back(Prendi(p[i], n[i]));
+    if (p)
+        ApiGmsh().Free(p);
+    if (n)
+        ApiGmsh().Free(n);
+    return r;
+}
+
+void initialize(int argc, char** argv, bool readConfigFiles)
+{
+    Chiama(ApiGmsh().Initialize, argc, argv, readConfigFiles ? 1 : 0);
+}
+
+namespace option {
+void setNumber(const std::string& nome, double valore)
+{
+    Chiama(ApiGmsh().OptionSetNumber, nome.c_str(), valore);
+}
+} // namespace option
+
+namespace model {
+void add(const std::string& nome)
+{
+    Chiama(ApiGmsh().ModelAdd, nome.c_str());
+}
+void remove()
+{
+    Chiama(ApiGmsh().ModelRemove);
+}
+void getEntities(vectorpair& dimTags, int dim = -1)
+{
+    int* p = nullptr;
+    std::size_t n = 0;
+    Chiama(ApiGmsh().ModelGetEntities, &p, &n, dim);
+    dimTags = Coppie(p, n);
+}
+void getBoundary(const vectorpair& dimTags, vectorpair& outDimTags, bool combined = true, bool oriented = true,
+                 bool recursive = false)
+{
+    std::vector<int> in = Piatto(dimTags);
+    int* p = nullptr;
+    std::size_t n = 0;
+    Chiama(ApiGmsh().ModelGetBoundary, in.data(), in.size(), &p, &n, combined ? 1 : 0, oriented ? 1 : 0,
+           recursive ? 1 : 0);
+    outDimTags = Coppie(p, n);
+}
+void getValue(int dim, int tag, const std::vector<double>& parametricCoord, std::vector<double>& coord)
+{
+    std::vector<double> u = parametricCoord;
+    double* p = nullptr;
+    std::size_t n = 0;
+    Chiama(ApiGmsh().ModelGetValue, dim, tag, u.data(), u.size(), &p, &n);
+    coord = Prendi(p, n);
+}
+
+namespace occ {
+int addPoint(double x, double y, double z, double meshSize = 0., int tag = -1)
+{
+    return Chiama(ApiGmsh().OccAddPoint, x, y, z, meshSize, tag);
+}
+int addLine(int startTag, int endTag, int tag = -1)
+{
+    return Chiama(ApiGmsh().OccAddLine, startTag, endTag, tag);
+}
+int addCurveLoop(const std::vector<int>& curveTags, int tag = -1)
+{
+    std::vector<int> c = curveTags;
+    return Chiama(ApiGmsh().OccAddCurveLoop, c.data(), c.size(), tag);
+}
+int addPlaneSurface(const std::vector<int>& wireTags, int tag = -1)
+{
+    std::vector<int> w = wireTags;
+    return Chiama(ApiGmsh().OccAddPlaneSurface, w.data(), w.size(), tag);
+}
+template <class F>
+void Booleana(F f, const vectorpair& objectDimTags, const vectorpair& toolDimTags, vectorpair& outDimTags,
+              std::vector<vectorpair>& outDimTagsMap, int tag, bool removeObject, bool removeTool)
+{
+    std::vector<int> o = Piatto(objectDimTags), t = Piatto(toolDimTags);
+    int* out = nullptr;
+    std::size_t outN = 0;
+    int** mappa = nullptr;
+    std::size_t* mappaN = nullptr;
+    std::size_t mappaNN = 0;
+    Chiama(f, o.data(), o.size(), t.data(), t.size(), &out, &outN, &mappa, &mappaN, &mappaNN, tag,
+           removeObject ? 1 : 0, removeTool ? 1 : 0);
+    outDimTags = Coppie(out, outN);
+    outDimTagsMap.clear();
+    for (std::size_t i = 0; i < mappaNN; ++i)
+        outDimTagsMap.push_back(Coppie(mappa[i], mappaN[i]));
+    if (mappa)
+        ApiGmsh().Free(mappa);
+    if (mappaN)
+        ApiGmsh().Free(mappaN);
+}
+void cut(const vectorpair& objectDimTags, const vectorpair& toolDimTags, vectorpair& outDimTags,
+         std::vector<vectorpair>& outDimTagsMap, int tag = -1, bool removeObject = true, bool removeTool = true)
+{
+    Booleana(ApiGmsh().OccCut, objectDimTags, toolDimTags, outDimTags, outDimTagsMap, tag, removeObject, removeTool);
+}
+void fragment(const vectorpair& objectDimTags, const vectorpair& toolDimTags, vectorpair& outDimTags,
+              std::vector<vectorpair>& outDimTagsMap, int tag = -1, bool removeObject = true,
+              bool removeTool = true)
+{
+    Booleana(ApiGmsh().OccFragment, objectDimTags, toolDimTags, outDimTags, outDimTagsMap, tag, removeObject,
+             removeTool);
+}
+void synchronize()
+{
+    Chiama(ApiGmsh().OccSynchronize);
+}
+} // namespace occ
+
+namespace mesh {
+void setTransfiniteCurve(int tag, int numNodes, const std::string& meshType = "Progression", double coef = 1.)
+{
+    Chiama(ApiGmsh().MeshSetTransfiniteCurve, tag, numNodes, meshType.c_str(), coef);
+}
+void setTransfiniteSurface(int tag, const std::string& arrangement = "Left",
+                           const std::vector<int>& cornerTags = std::vector<int>())
+{
+    std::vector<int> c = cornerTags;
+    Chiama(ApiGmsh().MeshSetTransfiniteSurface, tag, arrangement.c_str(), c.data(), c.size());
+}
+void setRecombine(int dim, int tag)
+{
+    Chiama(ApiGmsh().MeshSetRecombine, dim, tag);
+}
+void setSize(const vectorpair& dimTags, double size)
+{
+    std::vector<int> d = Piatto(dimTags);
+    Chiama(ApiGmsh().MeshSetSize, d.data(), d.size(), size);
+}
+void clear(const vectorpair& dimTags = vectorpair())
+{
+    std::vector<int> d = Piatto(dimTags);
+    Chiama(ApiGmsh().MeshClear, d.data(), d.size());
+}
+void generate(int dim = 3)
+{
+    Chiama(ApiGmsh().MeshGenerate, dim);
+}
+void getNodes(std::vector<std::size_t>& nodeTags, std::vector<double>& coord, std::vector<double>& parametricCoord,
+              int dim = -1, int tag = -1, bool includeBoundary = false, bool returnParametricCoord = true)
+{
+    std::size_t* t = nullptr;
+    double* c = nullptr;
+    double* u = nullptr;
+    std::size_t nt = 0, nc = 0, nu = 0;
+    Chiama(ApiGmsh().MeshGetNodes, &t, &nt, &c, &nc, &u, &nu, dim, tag, includeBoundary ? 1 : 0,
+           returnParametricCoord ? 1 : 0);
+    nodeTags = Prendi(t, nt);
+    coord = Prendi(c, nc);
+    parametricCoord = Prendi(u, nu);
+}
+void getElements(std::vector<int>& elementTypes, std::vector<std::vector<std::size_t>>& elementTags,
+                 std::vector<std::vector<std::size_t>>& nodeTags, int dim = -1, int tag = -1)
+{
+    int* tipi = nullptr;
+    std::size_t nTipi = 0;
+    std::size_t** et = nullptr;
+    std::size_t* etN = nullptr;
+    std::size_t etNN = 0;
+    std::size_t** nt = nullptr;
+    std::size_t* ntN = nullptr;
+    std::size_t ntNN = 0;
+    Chiama(ApiGmsh().MeshGetElements, &tipi, &nTipi, &et, &etN, &etNN, &nt, &ntN, &ntNN, dim, tag);
+    elementTypes = Prendi(tipi, nTipi);
+    elementTags = PrendiVettori(et, etN, etNN);
+    nodeTags = PrendiVettori(nt, ntN, ntNN);
+}
+
+namespace field {
+int add(const std::string& fieldType, int tag = -1)
+{
+    return Chiama(ApiGmsh().FieldAdd, fieldType.c_str(), tag);
+}
+void remove(int tag)
+{
+    Chiama(ApiGmsh().FieldRemove, tag);
+}
+void setNumber(int tag, const std::string& opzione, double valore)
+{
+    Chiama(ApiGmsh().FieldSetNumber, tag, opzione.c_str(), valore);
+}
+void setNumbers(int tag, const std::string& opzione, const std::vector<double>& valori)
+{
+    std::vector<double> v = valori;
+    Chiama(ApiGmsh().FieldSetNumbers, tag, opzione.c_str(), v.data(), v.size());
+}
+void setAsBackgroundMesh(int tag)
+{
+    Chiama(ApiGmsh().FieldSetAsBackgroundMesh, tag);
+}
+} // namespace field
+} // namespace mesh
+} // namespace model
+} // namespace Gmsh
+
 
 struct Pt {
     double x = 0, y = 0;
@@ -362,11 +750,11 @@ Mesh LeggiMesh()
     Mesh m;
     std::vector<std::size_t> tagNodi;
     std::vector<double> coord, param;
-    gmsh::model::mesh::getNodes(tagNodi, coord, param, -1, -1, false, false);
+    Gmsh::model::mesh::getNodes(tagNodi, coord, param, -1, -1, false, false);
     std::map<std::size_t, int> indice;
     std::vector<int> tipi;
     std::vector<std::vector<std::size_t>> tagElem, nodiElem;
-    gmsh::model::mesh::getElements(tipi, tagElem, nodiElem, 2, -1);
+    Gmsh::model::mesh::getElements(tipi, tagElem, nodiElem, 2, -1);
     std::map<std::size_t, Pt> posizione;
     for (std::size_t i = 0; i < tagNodi.size(); ++i)
         posizione[tagNodi[i]] = {coord[3 * i], coord[3 * i + 1]};
@@ -425,6 +813,11 @@ bool MeshValida(const Mesh& m, double angMin, double angMax, bool& soloQuad)
 }
 
 } // namespace
+
+void ApriGeneratoreMesh(const char* libreria)
+{
+    (void)CaricaApiGmsh(libreria);
+}
 
 Umesh::TMeshOutput meshPolConFori(int N, const TPointArrayS& P, const TVetPointS& PuntiFissi,
                                   const TVetPoligonoS& LineeInterne, const TVetPoligonoS& Fori,
@@ -548,12 +941,12 @@ Umesh::TMeshOutput meshPolConForiEx(int N, const TPointArrayS& P, const TVetPoin
         Mesh mesh;
         try {
             if (!inizializzato) {
-                gmsh::initialize(0, nullptr, false);
-                gmsh::option::setNumber("General.Terminal", 0);
-                gmsh::option::setNumber("General.NumThreads", 1);
+                Gmsh::initialize(0, nullptr, false);
+                Gmsh::option::setNumber("General.Terminal", 0);
+                Gmsh::option::setNumber("General.NumThreads", 1);
                 inizializzato = true;
             }
-            gmsh::model::add("movra_mesh_" + std::to_string(++contatore));
+            Gmsh::model::add("movra_mesh_" + std::to_string(++contatore));
             // The zones' size fields go with the model: the next polygon
             // meshes without them.
             std::vector<int> campi;
@@ -563,13 +956,13 @@ Umesh::TMeshOutput meshPolConForiEx(int N, const TPointArrayS& P, const TVetPoin
                 {
                     try {
                         for (int f : campi)
-                            gmsh::model::mesh::field::remove(f);
-                        gmsh::model::remove();
+                            Gmsh::model::mesh::field::remove(f);
+                        Gmsh::model::remove();
                     } catch (...) {
                     }
                 }
             } pulizia{campi};
-            namespace occ = gmsh::model::occ;
+            namespace occ = Gmsh::model::occ;
             auto faccia = [&](const Anello& a) {
                 std::vector<int> pt, ln;
                 for (const Pt& p : a)
@@ -578,10 +971,10 @@ Umesh::TMeshOutput meshPolConForiEx(int N, const TPointArrayS& P, const TVetPoin
                     ln.push_back(occ::addLine(pt[i], pt[(i + 1) % pt.size()]));
                 return occ::addPlaneSurface({occ::addCurveLoop(ln)});
             };
-            gmsh::vectorpair oggetti{{2, faccia(r.contorno)}}, out;
-            std::vector<gmsh::vectorpair> mappa;
+            Gmsh::vectorpair oggetti{{2, faccia(r.contorno)}}, out;
+            std::vector<Gmsh::vectorpair> mappa;
             if (!r.fori.empty()) {
-                gmsh::vectorpair attrezzi;
+                Gmsh::vectorpair attrezzi;
                 for (const auto& f : r.fori)
                     attrezzi.push_back({2, faccia(f)});
                 occ::cut(oggetti, attrezzi, out, mappa);
@@ -592,7 +985,7 @@ Umesh::TMeshOutput meshPolConForiEx(int N, const TPointArrayS& P, const TVetPoin
                 if (oggetti.empty())
                     throw EMeshError("Le aperture coprono l'intero poligono");
             }
-            gmsh::vectorpair attrezzi;
+            Gmsh::vectorpair attrezzi;
             for (const Pt& p : fissi)
                 attrezzi.push_back({0, occ::addPoint(p.x, p.y, 0)});
             for (const auto& pz : pezzi)
@@ -608,8 +1001,8 @@ Umesh::TMeshOutput meshPolConForiEx(int N, const TPointArrayS& P, const TVetPoin
             // Division of every curve. A face has a mesh of quadrilaterals only
             // when the divisions of its boundary add up to an even count (inner
             // lines that only lie in a face count twice and do not matter).
-            gmsh::vectorpair curve;
-            gmsh::model::getEntities(curve, 1);
+            Gmsh::vectorpair curve;
+            Gmsh::model::getEntities(curve, 1);
             struct Curva {
                 int tag;
                 double L;
@@ -619,12 +1012,12 @@ Umesh::TMeshOutput meshPolConForiEx(int N, const TPointArrayS& P, const TVetPoin
             std::vector<Curva> cs;
             std::map<int, std::size_t> perTag;
             for (const auto& c : curve) {
-                gmsh::vectorpair estremi;
-                gmsh::model::getBoundary({c}, estremi, false, false, false);
+                Gmsh::vectorpair estremi;
+                Gmsh::model::getBoundary({c}, estremi, false, false, false);
                 std::vector<Pt> e;
                 for (const auto& q : estremi) {
                     std::vector<double> xyz;
-                    gmsh::model::getValue(0, std::abs(q.second), {}, xyz);
+                    Gmsh::model::getValue(0, std::abs(q.second), {}, xyz);
                     e.push_back({xyz[0], xyz[1]});
                 }
                 if (e.size() != 2)
@@ -644,12 +1037,12 @@ Umesh::TMeshOutput meshPolConForiEx(int N, const TPointArrayS& P, const TVetPoin
                 perTag[cv.tag] = cs.size();
                 cs.push_back(cv);
             }
-            gmsh::vectorpair facce;
-            gmsh::model::getEntities(facce, 2);
+            Gmsh::vectorpair facce;
+            Gmsh::model::getEntities(facce, 2);
             std::vector<std::vector<std::size_t>> bordi;
             for (const auto& f : facce) {
-                gmsh::vectorpair b;
-                gmsh::model::getBoundary({f}, b, false, false, false);
+                Gmsh::vectorpair b;
+                Gmsh::model::getBoundary({f}, b, false, false, false);
                 std::vector<std::size_t> lati;
                 for (const auto& c : b) {
                     auto it = perTag.find(std::abs(c.second));
@@ -687,21 +1080,21 @@ Umesh::TMeshOutput meshPolConForiEx(int N, const TPointArrayS& P, const TVetPoin
                     break;
             }
             for (const auto& cv : cs)
-                gmsh::model::mesh::setTransfiniteCurve(cv.tag, cv.n + 1);
-            gmsh::vectorpair punti;
-            gmsh::model::getEntities(punti, 0);
-            gmsh::model::mesh::setSize(punti, Dimensione * Fattore);
+                Gmsh::model::mesh::setTransfiniteCurve(cv.tag, cv.n + 1);
+            Gmsh::vectorpair punti;
+            Gmsh::model::getEntities(punti, 0);
+            Gmsh::model::mesh::setSize(punti, Dimensione * Fattore);
             if (!Zone.empty()) {
                 // The zones' points take their size; the elements grow from
                 // it back to the polygon's over twice the zone's larger side.
                 for (const auto& q : punti) {
                     std::vector<double> xyz;
-                    gmsh::model::getValue(0, q.second, {}, xyz);
+                    Gmsh::model::getValue(0, q.second, {}, xyz);
                     std::size_t k = 0;
                     if (zonaDiPunto({xyz[0], xyz[1]}, k))
-                        gmsh::model::mesh::setSize({q}, std::min(Zone[k].Dimensione, Dimensione * Fattore));
+                        Gmsh::model::mesh::setSize({q}, std::min(Zone[k].Dimensione, Dimensione * Fattore));
                 }
-                namespace field = gmsh::model::mesh::field;
+                namespace field = Gmsh::model::mesh::field;
                 std::vector<double> scatole;
                 for (const auto& z : Zone) {
                     const int f = field::add("Box");
@@ -727,20 +1120,20 @@ Umesh::TMeshOutput meshPolConForiEx(int N, const TPointArrayS& P, const TVetPoin
                     for (std::size_t k : bordi[i])
                         propria = propria && cs[k].tipo == 8;
                     if (propria) {
-                        gmsh::model::mesh::setTransfiniteSurface(facce[i].second);
+                        Gmsh::model::mesh::setTransfiniteSurface(facce[i].second);
                         if (Quadrilateri)
-                            gmsh::model::mesh::setRecombine(2, facce[i].second);
+                            Gmsh::model::mesh::setRecombine(2, facce[i].second);
                     }
                 }
             }
-            gmsh::option::setNumber("Mesh.MeshSizeMax", Dimensione * Fattore);
-            gmsh::option::setNumber("Mesh.MeshSizeMin", 0);
-            gmsh::option::setNumber("Mesh.MeshSizeFromCurvature", 0);
-            gmsh::option::setNumber("Mesh.RecombineAll", Quadrilateri ? 1 : 0);
-            gmsh::option::setNumber("Mesh.RecombinationAlgorithm", 1);
-            gmsh::option::setNumber("Mesh.SubdivisionAlgorithm", 0);
-            gmsh::option::setNumber("Mesh.ElementOrder", 1);
-            gmsh::option::setNumber("Mesh.Smoothing", 1 + Opzione);
+            Gmsh::option::setNumber("Mesh.MeshSizeMax", Dimensione * Fattore);
+            Gmsh::option::setNumber("Mesh.MeshSizeMin", 0);
+            Gmsh::option::setNumber("Mesh.MeshSizeFromCurvature", 0);
+            Gmsh::option::setNumber("Mesh.RecombineAll", Quadrilateri ? 1 : 0);
+            Gmsh::option::setNumber("Mesh.RecombinationAlgorithm", 1);
+            Gmsh::option::setNumber("Mesh.SubdivisionAlgorithm", 0);
+            Gmsh::option::setNumber("Mesh.ElementOrder", 1);
+            Gmsh::option::setNumber("Mesh.Smoothing", 1 + Opzione);
 
             // Algorithms tried in turn; a mesh that keeps some triangles is
             // split into quadrilaterals only when no algorithm gives quads alone.
@@ -752,12 +1145,12 @@ Umesh::TMeshOutput meshPolConForiEx(int N, const TPointArrayS& P, const TVetPoin
             // A mixed mesh takes the algorithm that leaves the fewest triangles.
             std::size_t menoTriangoli = 0;
             for (int algoritmo : {6, 5, 1}) {
-                gmsh::model::mesh::clear();
-                gmsh::option::setNumber("Mesh.Algorithm", algoritmo);
+                Gmsh::model::mesh::clear();
+                Gmsh::option::setNumber("Mesh.Algorithm", algoritmo);
                 // The same polygon must give the same mesh on every call: the
                 // generator's random perturbations restart from one seed.
-                gmsh::option::setNumber("Mesh.RandomSeed", 1);
-                gmsh::model::mesh::generate(2);
+                Gmsh::option::setNumber("Mesh.RandomSeed", 1);
+                Gmsh::model::mesh::generate(2);
                 Mesh m = LeggiMesh();
                 bool soloQuad = false;
                 if (!MeshValida(m, AngMin, AngMax, soloQuad))

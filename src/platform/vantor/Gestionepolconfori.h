@@ -70,4 +70,10 @@ Umesh::TMeshOutput meshPolConForiEx(int N, const TPointArrayS& P, const TVetPoin
                                     double AngMin, double AngMax, bool Quadrilateri, double MaxElementi,
                                     bool Misti = false, const std::vector<TZonaRaffinata>& Zone = {});
 
+// The mesher's library is opened at the first mesh, by the name of the gmsh
+// the program was built against. This opens the library `libreria` the same
+// way, for the tests of a missing or unsuitable one: throws EMeshError with
+// the message a mesh would give.
+void ApriGeneratoreMesh(const char* libreria);
+
 } // namespace vantor::Gestionepolconfori

@@ -61,14 +61,30 @@ def sigma_s(e):
     return np.clip(Es * e, -fy, fy)
 
 
+# The layers of a section, made once (the same operations each time).
+_strati = {}
+
+
+def strati(h):
+    if h not in _strati:
+        y = np.linspace(0, h, 401)
+        yc = 0.5 * (y[1:] + y[:-1])
+        dy = y[1] - y[0]
+        _strati[h] = (yc, dy)
+    return _strati[h]
+
+
+def forza_calcestruzzo(phi, eps_top, b, h):
+    yc, dy = strati(h)
+    ec = eps_top - phi * (h - yc)
+    return sigma_c(ec) * b * dy, yc
+
+
 def stato(phi, eps_top, b, h, N):
     """Force (MN, compression +) and moment of the plane eps(y) = eps_top - phi (h - y)."""
-    y = np.linspace(0, h, 401)
-    yc = 0.5 * (y[1:] + y[:-1])
-    dy = y[1] - y[0]
-    ec = eps_top - phi * (h - yc)
-    Fc = np.sum(sigma_c(ec) * b * dy)
-    Mc = np.sum(sigma_c(ec) * b * dy * (yc - h / 2))
+    fc_, yc = forza_calcestruzzo(phi, eps_top, b, h)
+    Fc = np.sum(fc_)
+    Mc = np.sum(fc_ * (yc - h / 2))
     F, M = Fc, Mc
     for ys in (c, h - c):
         es = eps_top - phi * (h - ys)
@@ -77,11 +93,20 @@ def stato(phi, eps_top, b, h, N):
     return F - N, M
 
 
+def forza(phi, eps_top, b, h, N):
+    """stato's force alone (the same operations)."""
+    F = np.sum(forza_calcestruzzo(phi, eps_top, b, h)[0])
+    for ys in (c, h - c):
+        es = eps_top - phi * (h - ys)
+        F += sigma_s(es) * As1
+    return F - N
+
+
 def piano(phi, b, h, N):
     lo, hi = -0.05, 0.05
     for _ in range(200):
         m = 0.5 * (lo + hi)
-        if stato(phi, m, b, h, N)[0] > 0:
+        if forza(phi, m, b, h, N) > 0:
             hi = m
         else:
             lo = m

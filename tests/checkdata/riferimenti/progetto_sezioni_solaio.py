@@ -20,12 +20,14 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checkdata/test_progetto_sezioni_solaio.cpp", "tests/checkdata/test_verifica_solaio_trave_cont.cpp")
 
 import math
+
+import numpy as np
 
 fcd = 0.85 * 250 / 1.5        # daN/cm², C25/30 taken as 250 daN/cm²
 fyd = 4500 / 1.15             # daN/cm²
@@ -48,15 +50,33 @@ def baricentro(bf, bl, h, s):
     A1, A2 = 2 * bl * h, 2 * bf * s
     return (A1 * h / 2 + A2 * (h + s / 2)) / (A1 + A2)
 
+# Each section solved once: the prints and the checks ask for the same ones
+# (fcd and Es change further down, so they are part of the key).
+_risolte = {}
+
+
 def resistenza(bf, bl, h, s, bars, N, sagging, strisce=20000):
     """MRd (magnitude) at N; bars = [(y, diam mm)]."""
+    chiave = (bf, bl, h, s, tuple(bars), N, sagging, strisce, fcd, Es)
+    if chiave not in _risolte:
+        _risolte[chiave] = _resistenza(bf, bl, h, s, bars, N, sagging, strisce)
+    return _risolte[chiave]
+
+
+def _resistenza(bf, bl, h, s, bars, N, sagging, strisce):
     H = h + s
     yg = baricentro(bf, bl, h, s)
     # depth coordinate t from the compressed edge
     def t_of(y): return H - y if sagging else y
-    def y_of(t): return H - t if sagging else t
     tb = [(t_of(y), math.pi * (d / 20) ** 2) for y, d in bars]
     dmax = max(t for t, _ in tb)  # the farthest bar from the compressed edge
+    # The strips as arrays, each strip's figures the same operations as a
+    # loop's and the strips added one after the other in the loop's order
+    # (somma_in_ordine), so the sums are the loop's to the last bit.
+    dt = H / strisce
+    T = (np.arange(strisce) + 0.5) * dt
+    Y = H - T if sagging else T
+    W = np.where(Y < h, 2 * bl, 2 * bf)
     def forze(x):
         # strain at depth t: e(t) = ec * (x - t) / x (compression positive)
         if x <= 0: return None
@@ -64,16 +84,13 @@ def resistenza(bf, bl, h, s, bars, N, sagging, strisce=20000):
         if x < xlim: ec = eud * x / (dmax - x)
         else: ec = ecu
         kappa = ec / x
-        Nc = Mc = 0.0
-        dt = H / strisce
-        for i in range(strisce):
-            t = (i + 0.5) * dt
-            e = kappa * (x - t)
-            if e <= 0: continue
-            w = larghezza(y_of(t), bf, bl, h, s)
-            f = sigma_c(e) * w * dt
-            Nc += f
-            Mc += f * (y_of(t) - yg)
+        e = kappa * (x - T)
+        dentro = e > 0
+        ed = e[dentro]
+        sc = np.where(ed < ec2, fcd * (1 - np.power(1 - ed / ec2, 2.0)), fcd)
+        f = sc * W[dentro] * dt
+        Nc = somma_in_ordine(f)
+        Mc = somma_in_ordine(f * (Y[dentro] - yg))
         Ns = Ms = 0.0
         for (t, A), (y, d) in zip(tb, bars):
             f = sigma_s(kappa * (x - t)) * A
@@ -87,6 +104,7 @@ def resistenza(bf, bl, h, s, bars, N, sagging, strisce=20000):
         else: lo = mid
     n, m = forze(0.5 * (lo + hi))
     return abs(m)
+
 
 def barre_faccia(n, diam, h, s, sup):
     H = h + s

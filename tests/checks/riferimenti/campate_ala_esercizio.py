@@ -18,12 +18,14 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_campate_ala_esercizio.cpp",)
 
 import math
+
+import numpy as np
 
 STRIPS = 20000
 
@@ -46,27 +48,34 @@ class Sez:
         return self.bw
 
     def strisce(self):
-        dy = self.H / STRIPS
-        for i in range(STRIPS):
-            y = (i + 0.5) * dy
-            yield y, self.larghezza(y) * dy
+        """The strips' depths and areas as arrays (made once): each the same
+        operations as a loop over the strips; the sums below add them one
+        after the other in that loop's order (somma_in_ordine), so every
+        figure is the loop's to the last bit."""
+        if not hasattr(self, "_strisce"):
+            dy = self.H / STRIPS
+            y = (np.arange(STRIPS) + 0.5) * dy
+            a = np.array([self.larghezza(v) for v in y.tolist()]) * dy
+            self._strisce = (y, a)
+        return self._strisce
 
 
 def fessurata(s, M, N, n=15.0):
     """M > 0: bottom in tension. Depths measured from the top face."""
-    A = sum(a for y, a in s.strisce())
-    yc = sum(a * y for y, a in s.strisce()) / A
+    ys, aa = s.strisce()
+    A = somma_in_ordine(aa)
+    yc = somma_in_ordine(aa * ys) / A
     barre = [(s.H - s.c, s.AsI), (s.c, s.AsS)]
     # Stress = k * (x - depth from the compressed face).
     def prof(y):
         return y if M >= 0 else s.H - y
+    ps = prof(ys)
     def risultanti(x):
-        nx = mx = 0.0
-        for y, a in s.strisce():
-            e = x - prof(y)
-            if e > 0:
-                nx += e * a
-                mx += e * a * (prof(yc) - prof(y))
+        e = x - ps
+        dentro = e > 0
+        ea = e[dentro] * aa[dentro]
+        nx = somma_in_ordine(ea)
+        mx = somma_in_ordine(ea * (prof(yc) - ps[dentro]))
         for y, a in barre:
             e = x - prof(y)
             nx += n * a * e
@@ -74,7 +83,9 @@ def fessurata(s, M, N, n=15.0):
         return nx, mx
     # m nx - N mx = 0, x nearest the face with mx > 0.
     m = abs(M)
-    f = lambda x: m * risultanti(x)[0] - N * risultanti(x)[1]
+    def f(x):
+        nx, mx = risultanti(x)
+        return m * nx - N * mx
     lo, hi = 1e-3, s.H
     assert f(lo) * f(hi) < 0
     for _ in range(60):
@@ -92,11 +103,12 @@ def fessurata(s, M, N, n=15.0):
 
 def intera(s, n=15.0):
     barre = [(s.H - s.c, s.AsI), (s.c, s.AsS)]
-    A = sum(a for y, a in s.strisce()) + sum(n * a for y, a in barre)
-    S = sum(a * y for y, a in s.strisce()) + sum(n * a * y for y, a in barre)
+    ys, aa = s.strisce()
+    A = somma_in_ordine(aa) + sum(n * a for y, a in barre)
+    S = somma_in_ordine(aa * ys) + sum(n * a * y for y, a in barre)
     yG = S / A
-    I = sum(a * (y - yG) ** 2 for y, a in s.strisce()) + sum(n * a * (y - yG) ** 2 for y, a in barre)
-    I += sum(a * (s.H / STRIPS) ** 2 / 12 for y, a in s.strisce())
+    I = somma_in_ordine(aa * np.power(ys - yG, 2.0)) + sum(n * a * (y - yG) ** 2 for y, a in barre)
+    I += somma_in_ordine(aa * (s.H / STRIPS) ** 2 / 12)
     return A, yG, I
 
 

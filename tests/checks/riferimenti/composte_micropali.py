@@ -40,11 +40,18 @@ def larghezza(r):
     return 2 * np.sqrt(np.maximum(r * r - y * y, 0.0))
 
 
+# Each wall's strips, each section's MRd and each axis's service figures
+# made once: the same arrays and sums every time they are asked for.
+_strisce = {}
+
+
 def strisce(t):
-    ri = ro - t
-    acc = (larghezza(ro) - larghezza(ri)) * dy
-    cls = larghezza(ri) * dy
-    return acc, cls
+    if t not in _strisce:
+        ri = ro - t
+        acc = (larghezza(ro) - larghezza(ri)) * dy
+        cls = larghezza(ri) * dy
+        _strisce[t] = (acc, cls)
+    return _strisce[t]
 
 
 def N_M(t, c):
@@ -56,15 +63,29 @@ def N_M(t, c):
     return N, M
 
 
+def N_solo(t, c):
+    """N_M's N alone (the same operations)."""
+    acc, cls = strisce(t)
+    sa = np.where(y > c, 1.0, -1.0)
+    kc = y > c
+    return fyd * np.sum(sa * acc) + fcd * np.sum(cls[kc])
+
+
+_mrd = {}
+
+
 def MRd(t, N):
+    if (t, N) in _mrd:
+        return _mrd[(t, N)]
     lo, hi = -ro, ro
     for _ in range(60):
         c = 0.5 * (lo + hi)
-        if N_M(t, c)[0] > N:
+        if N_solo(t, c) > N:
             lo = c
         else:
             hi = c
-    return N_M(t, 0.5 * (lo + hi))[1]
+    _mrd[(t, N)] = N_M(t, 0.5 * (lo + hi))[1]
+    return _mrd[(t, N)]
 
 
 # N = 30000 daN, Mx = 300000 daN cm, wall 10 mm
@@ -106,9 +127,14 @@ def eff(c):
     return np.sum(a), np.sum(a * y), np.sum(a * y * y)
 
 
+_g = {}
+
+
 def g(c):
-    A_, S, I = eff(c)
-    return Ms * (S - c * A_) - N * (I - c * S)
+    if c not in _g:
+        A_, S, I = eff(c)
+        _g[c] = Ms * (S - c * A_) - N * (I - c * S)
+    return _g[c]
 
 
 cs = np.linspace(-ri, ri, 80)

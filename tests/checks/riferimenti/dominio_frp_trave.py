@@ -24,12 +24,14 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_dominio_frp.cpp",)
 
 import math
+
+import numpy as np
 
 b, h = 30.0, 50.0
 fcd = 0.85 * 250.0 / 1.5          # daN/cm2
@@ -55,12 +57,15 @@ def forze(e_top, e_bot, frp=True):
         return e_bot + (e_top - e_bot) * (y + h / 2) / h
     n_strisce = 20000
     dy = h / n_strisce
-    N = M = 0.0
-    for i in range(n_strisce):
-        y = -h / 2 + (i + 0.5) * dy
-        F = sigma_c(eps(y)) * b * dy
-        N += F
-        M -= F * y
+    # The strips as arrays, each the same operations as a loop over them,
+    # added one after the other in that loop's order (somma_in_ordine; M
+    # subtracts each strip, which is adding its negative), so N and M are
+    # the loop's to the last bit.
+    y = -h / 2 + (np.arange(n_strisce) + 0.5) * dy
+    e = eps(y)
+    F = np.where(e <= 0, 0.0, np.where(e < ec2, fcd * (1.0 - np.power(1.0 - e / ec2, 2.0)), fcd)) * b * dy
+    N = somma_in_ordine(F)
+    M = somma_in_ordine(-(F * y))
     for y, A in barre:
         s = max(-fyd, min(fyd, Es * eps(y)))
         N += s * A

@@ -18,12 +18,14 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_campi_deformazione.cpp",)
 
 import math
+
+import numpy as np
 
 fck = 80.0
 fcd = 0.85 * fck * 10 / 1.5
@@ -61,14 +63,19 @@ def plane(x):
 
 
 def resultants(eps, n, strips=20000):
+    # The Simpson points as arrays, each the same operations as a loop over
+    # them, added one after the other in that loop's order
+    # (somma_in_ordine), so N and M are the loop's to the last bit.
     dz = h / strips
-    N = M = 0.0
-    for i in range(strips + 1):
-        z = i * dz
-        w = 1 if i in (0, strips) else (4 if i % 2 else 2)
-        f = sigc(eps(z), n) * b
-        N += w * f
-        M += w * f * (h / 2 - z)
+    i = np.arange(strips + 1)
+    z = i * dz
+    w = np.where((i == 0) | (i == strips), 1.0, np.where(i % 2 == 1, 4.0, 2.0))
+    e = eps(z)
+    # (the parabola's power of a negative base, past ec2, is not taken)
+    with np.errstate(invalid="ignore"):
+        f = np.where(e <= 0, 0.0, np.where(e < ec2, fcd * (1 - np.power(1 - e / ec2, n)), fcd)) * b
+    N = somma_in_ordine(w * f)
+    M = somma_in_ordine(w * f * (h / 2 - z))
     N *= dz / 3
     M *= dz / 3
     for z, a in bars:

@@ -21,12 +21,14 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_risultati_elementi.cpp",)
 
 import math
+
+import numpy as np
 
 B, H = 30.0, 50.0
 fck, fyk = 250.0, 4500.0
@@ -54,14 +56,18 @@ STRIPS = 5000
 
 def resultants(width, depth, layers, eps_top, kappa):
     """Strain eps(y) = eps_top - kappa (depth/2 - y), y up from the middle.
-    N compression positive, M = -sum(sigma A y) (its magnitude is used)."""
-    N = M = 0.0
+    N compression positive, M = -sum(sigma A y) (its magnitude is used).
+    The strips as arrays, each the same operations as a loop over them,
+    added one after the other in that loop's order (somma_in_ordine; M
+    subtracts each strip, which is adding its negative), so N and M are the
+    loop's to the last bit."""
     dy = depth / STRIPS
-    for i in range(STRIPS):
-        y = -depth / 2 + (i + 0.5) * dy
-        s = sigma_c(eps_top - kappa * (depth / 2 - y))
-        N += s * width * dy
-        M -= s * width * dy * y
+    y = -depth / 2 + (np.arange(STRIPS) + 0.5) * dy
+    e = eps_top - kappa * (depth / 2 - y)
+    s = np.where(e <= 0, 0.0, np.where(e >= eps_c2, fcd, fcd * (1 - np.power(1 - e / eps_c2, 2.0))))
+    f = s * width * dy
+    N = somma_in_ordine(f)
+    M = somma_in_ordine(-(f * y))
     for (y, a) in layers:
         s = sigma_s(eps_top - kappa * (depth / 2 - y))
         N += s * a
@@ -86,7 +92,18 @@ def plane(t, depth, layers):
     return eps_c2 + kappa * yc, kappa
 
 
+_mrd = {}
+
+
 def mrd(N, width, depth, layers):
+    """Each section solved once (the prints and the checks ask for the same)."""
+    chiave = (N, width, depth, tuple(layers))
+    if chiave not in _mrd:
+        _mrd[chiave] = _mrd_risolto(N, width, depth, layers)
+    return _mrd[chiave]
+
+
+def _mrd_risolto(N, width, depth, layers):
     lo, hi = 0.0, 3.0
     for _ in range(200):
         m = 0.5 * (lo + hi)

@@ -33,12 +33,14 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_pali_sezione.cpp", "tests/report/test_allegati_fondazioni_relazione.cpp")
 
 from math import pi, sqrt, exp, sin, cos, atan, log10
+
+import numpy as np
 
 print("== 1. Hetenyi, long elastic pile")
 D = 60.0; E = 300000.0; Kh = 2.0; H = 5000.0
@@ -92,11 +94,25 @@ def sc(eps):
 def ss(eps):
     return max(-fyd, min(fyd, Es * eps))
 
+# The strips as arrays: each strip's figures the same operations as a loop
+# over them (the planes are written so that they take an array too), added
+# one after the other in that loop's order (somma_in_ordine), so every sum
+# is the loop's to the last bit.
+_strisce = {}
+
+def strisce():
+    chiave = (id(ys), id(ws))
+    if chiave not in _strisce:
+        _strisce.clear()
+        _strisce[chiave] = (np.array(ys), np.array(ws))
+    return _strisce[chiave]
+
 def forze(piano):
-    N = M = 0.0
-    for y, w in zip(ys, ws):
-        f = sc(piano(y)) * w * h / STRISCE
-        N += f; M += f * y
+    Y, W = strisce()
+    eps = piano(Y)
+    s = np.where(eps <= 0, 0.0, np.where(eps < ec2, fcd * (1 - np.power(1 - eps / ec2, 2.0)), fcd))
+    f = s * W * h / STRISCE
+    N = somma_in_ordine(f); M = somma_in_ordine(f * Y)
     for (x, y) in bars:
         f = ss(piano(y)) * Ab
         N += f; M += f * y
@@ -119,7 +135,17 @@ def piano_da_t(t):
     etop = ec2 + (ec2 - ebot) * (ytop - yc) / (yc - ybot)
     return lambda y: ebot + (etop - ebot) * (y - ybot) / h
 
+# Each section solved once (a caller asks for the same one more than once;
+# the bars and the materials are part of the key, since callers change them).
+_mrd = {}
+
 def mrd(N):
+    chiave = (N, tuple(bars), Ab, ybar, ytop, ybot, h, fcd, fyd, Es, ec2, ecu, eud, STRISCE, id(ys), id(ws))
+    if chiave not in _mrd:
+        _mrd[chiave] = _mrd_risolto(N)
+    return _mrd[chiave]
+
+def _mrd_risolto(N):
     lo, hi = 0.0, 3.0
     flo = forze(piano_da_t(lo))[0] - N
     fhi = forze(piano_da_t(hi))[0] - N
@@ -287,11 +313,10 @@ Ab = pi * (fi / 20) ** 2
 bars = [((R - e) * cos(pi / 2 + 2 * pi * i / nb), (R - e) * sin(pi / 2 + 2 * pi * i / nb)) for i in range(nb)]
 
 def integrali(yn):
-    A1 = B1 = 0.0
-    for y, w in zip(ys, ws):
-        if y > yn:
-            a = w * h / STRISCE
-            A1 += a * (y - yn); B1 += a * (y - yn) * y
+    Y, W = strisce()
+    sopra = Y > yn
+    a = W[sopra] * h / STRISCE
+    A1 = somma_in_ordine(a * (Y[sopra] - yn)); B1 = somma_in_ordine(a * (Y[sopra] - yn) * Y[sopra])
     for (x, y) in bars:
         A1 += nO * Ab * (y - yn); B1 += nO * Ab * (y - yn) * y
     return A1, B1

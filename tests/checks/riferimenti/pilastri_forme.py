@@ -47,12 +47,14 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_pilastri_forme.cpp",)
 
 import math
+
+import numpy as np
 
 fcd = 0.85 * 250.0 / 1.5
 fyd = 4500.0 / 1.15
@@ -118,6 +120,20 @@ def width(rects, y):
     return sum(x1 - x0 for x0, x1, y0, y1 in rects if y0 <= y < y1)
 
 
+_strisce = {}
+
+
+def strisce(rects, strips):
+    """The strips' ordinates and the section's width at each (made once)."""
+    chiave = (tuple(rects), strips)
+    if chiave not in _strisce:
+        A, yg, top, bot = geometry(rects)
+        dy = (top - bot) / strips
+        y = bot + (np.arange(strips) + 0.5) * dy
+        _strisce[chiave] = (y, np.array([width(rects, v) for v in y.tolist()], dtype=float))
+    return _strisce[chiave]
+
+
 def forces(rects, bars, top_compressed, x, strips):
     """Strain plane of neutral-axis depth x from the compressed edge."""
     A, yg, top, bot = geometry(rects)
@@ -133,14 +149,16 @@ def forces(rects, bars, top_compressed, x, strips):
         yc = h * (eps_cu - eps_c2) / eps_cu
         k = -eps_c2 / (x - yc)
         e0 = eps_c2 * x / (x - yc)
-    N = M = 0.0
+    # The strips as arrays, each the same operations as a loop over them,
+    # added one after the other in that loop's order (somma_in_ordine), so N
+    # and M are the loop's to the last bit.
     dy = h / strips
-    for i in range(strips):
-        y = bot + (i + 0.5) * dy
-        s = sigma_c(e0 + k * depth(y))
-        f = s * width(rects, y) * dy
-        N += f
-        M += f * (y - yg)
+    y, w = strisce(rects, strips)
+    e = e0 + k * depth(y)
+    s = np.where(e <= 0, 0.0, np.where(e >= eps_c2, fcd, fcd * (1 - np.power(1 - e / eps_c2, 2.0))))
+    f = s * w * dy
+    N = somma_in_ordine(f)
+    M = somma_in_ordine(f * (y - yg))
     for bx, by in bars:
         f = sigma_s(e0 + k * depth(by)) * A16
         N += f

@@ -33,12 +33,14 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_progetto_campate_ala.cpp",)
 
 import math
+
+import numpy as np
 
 fck, fyk = 250.0, 4500.0
 fcd, fyd = 0.85 * fck / 1.5, fyk / 1.15
@@ -62,19 +64,27 @@ def sig_s(e):
     return max(-fyd, min(fyd, Es * e))
 
 
+# The strips as arrays: each strip's figures the same operations as a loop
+# over them, added one after the other in that loop's order
+# (somma_in_ordine), so every sum is the loop's to the last bit.
+_Z = (np.arange(STRIPS) + 0.5) * (H / STRIPS)
+_larghezze = {}
+
+
 def forze(x, larghezza, barre):
     """Depth z from the compressed edge, compression positive."""
     dmax = max(z for (z, a) in barre)
     k = eps_cu / x
     if eps_cu * (dmax - x) / x > eps_ud:
         k = eps_ud / (dmax - x)
-    N = M = 0.0
     dz = H / STRIPS
-    for i in range(STRIPS):
-        z = (i + 0.5) * dz
-        s = sig_c(k * (x - z)) * larghezza(z) * dz
-        N += s
-        M += s * (H / 2 - z)
+    if larghezza not in _larghezze:
+        _larghezze[larghezza] = np.array([larghezza(z) for z in _Z.tolist()])
+    e = k * (x - _Z)
+    sc = np.where(e <= 0, 0.0, np.where(e >= eps_c2, fcd, fcd * (1 - np.power(1 - e / eps_c2, 2.0))))
+    s = sc * _larghezze[larghezza] * dz
+    N = somma_in_ordine(s)
+    M = somma_in_ordine(s * (H / 2 - _Z))
     for (z, a) in barre:
         s = sig_s(k * (x - z)) * a
         N += s
@@ -82,7 +92,14 @@ def forze(x, larghezza, barre):
     return N, M
 
 
+# Each section solved once (the prints and the checks ask for the same).
+_mrd = {}
+
+
 def mrd(larghezza, n_teso, n_compresso):
+    chiave = (larghezza, n_teso, n_compresso)
+    if chiave in _mrd:
+        return _mrd[chiave]
     barre = [(H - c, n_teso * A14), (c, n_compresso * A14)]
     lo, hi = 1e-6, H
     for _ in range(80):
@@ -91,7 +108,8 @@ def mrd(larghezza, n_teso, n_compresso):
             hi = x
         else:
             lo = x
-    return forze(0.5 * (lo + hi), larghezza, barre)[1]
+    _mrd[chiave] = forze(0.5 * (lo + hi), larghezza, barre)[1]
+    return _mrd[chiave]
 
 
 # Widths from the compressed edge: sagging compresses the top (flange),

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <set>
+#include <string>
 #include <thread>
 
 #include "platform/vantor/Gestionepolconfori.h"
@@ -303,5 +306,61 @@ TEST(MeshPolConFori, MixedMeshOnAnOddOutline)
         EXPECT_NEAR(area, attesa, 1e-2);
         EXPECT_GE(triangoli, 1);
         EXPECT_LE(5 * triangoli, static_cast<int>(m.Quad.size())) << triangoli << " triangoli su " << m.Quad.size();
+    }
+}
+
+// The mesher's library is opened at the first mesh only, and a missing or
+// unsuitable one is a clear error, not a crash. A fresh process (the
+// threadsafe style runs the body in the program started again), since an
+// earlier test of this run may have meshed already.
+namespace {
+
+bool GmshCaricato()
+{
+    std::ifstream f("/proc/self/maps");
+    std::string riga;
+    while (std::getline(f, riga))
+        if (riga.find("libgmsh") != std::string::npos)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST(MeshPolConForiGeneratore, CaricatoAllaPrimaMesh)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (GmshCaricato())
+                std::_Exit(2);
+            const TpoligonoS c = Pol({{0, 0}, {100, 0}, {100, 60}, {0, 60}});
+            const TMeshOutput m = meshPolConFori(c.N, c.P, {}, {}, {}, 20);
+            if (m.Quad.empty())
+                std::_Exit(3);
+            std::_Exit(GmshCaricato() ? 0 : 4);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(MeshPolConForiGeneratore, LibreriaMancanteOIncompleta)
+{
+    try {
+        Gestionepolconfori::ApriGeneratoreMesh("libgmsh-assente.so.0");
+        FAIL() << "nessun errore";
+    } catch (const EMeshError& e) {
+        const std::string m = e.what();
+        EXPECT_NE(m.find("Generatore di mesh non disponibile: impossibile aprire la libreria libgmsh-assente.so.0"),
+                  std::string::npos)
+            << m;
+    }
+    // A library that opens but is not the mesher.
+    try {
+        Gestionepolconfori::ApriGeneratoreMesh("libm.so.6");
+        FAIL() << "nessun errore";
+    } catch (const EMeshError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Generatore di mesh non utilizzabile: la libreria libm.so.6 non contiene la funzione "
+                  "gmshInitialize. Installare la versione di gmsh con cui il programma è stato compilato.");
     }
 }
