@@ -785,6 +785,9 @@ TRisultatoPareteAperture PannelliUniformiInvApT(bool diametri, bool interassi, c
     auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
     pref->Slu.PareteCA.UniformaDiametri = diametri;
     pref->Slu.PareteCA.UniformaInterassi = interassi;
+    // The uniform layout over each pier, whose figures the script holds (a
+    // critical-zone pier is otherwise laid in confined ends and a web).
+    pref->Slu.PareteCA.Disp_Arm_Unif = true;
     f.c.Preferenze = pref.get();
     auto p = f.Parete(1);
     p->Elem.SettaLen(3);

@@ -165,13 +165,22 @@ void PosizioniArmaturaVerticale(double L, TArmaturaVerticalePareteCA& a)
 TTensioniPareteCA TensioniSezioneFessurataParete(double L, double t, const std::vector<double>& posizioni, int fi,
                                                 double n, double N, double M)
 {
+    return TensioniSezioneFessurataParete(L, t, posizioni, std::vector<int>(posizioni.size(), fi), n, N, M);
+}
+
+TTensioniPareteCA TensioniSezioneFessurataParete(double L, double t, const std::vector<double>& posizioni,
+                                                const std::vector<int>& diametri, double n, double N, double M)
+{
     TTensioniPareteCA r;
     r.N = N;
     r.M = std::fabs(M);
     const double Mabs = std::fabs(M);
-    const double As = AreaBarraProgettoParete(fi) * 2;
-    if (!(L > 0) || !(t > 0) || !std::isfinite(N) || !std::isfinite(M))
+    if (!(L > 0) || !(t > 0) || !std::isfinite(N) || !std::isfinite(M) || diametri.size() != posizioni.size())
         return r;
+    // Both bars of each row.
+    std::vector<double> aree(posizioni.size());
+    for (std::size_t i = 0; i < aree.size(); ++i)
+        aree[i] = 2 * AreaBarraProgettoParete(diametri[i]);
     // The layout is symmetric: the compressed end at y = 0 whatever the
     // moment's sign. Per unit curvature-slope k the section carries
     // SN(x) = t ∫(x - y) dy + n Σ As (x - yi) and SM(x) about mid-length.
@@ -180,9 +189,10 @@ TTensioniPareteCA TensioniSezioneFessurataParete(double L, double t, const std::
         // ∫0^yc (x - y) dy and ∫0^yc (x - y)(L/2 - y) dy
         SN = t * (x * yc - yc * yc / 2);
         SM = t * (x * L / 2 * yc - (x + L / 2) * yc * yc / 2 + yc * yc * yc / 3);
-        for (double yi : posizioni) {
-            SN += n * As * (x - yi);
-            SM += n * As * (x - yi) * (L / 2 - yi);
+        for (std::size_t i = 0; i < posizioni.size(); ++i) {
+            const double yi = posizioni[i];
+            SN += n * aree[i] * (x - yi);
+            SM += n * aree[i] * (x - yi) * (L / 2 - yi);
         }
     };
     auto g = [&](double x) {
@@ -208,14 +218,14 @@ TTensioniPareteCA TensioniSezioneFessurataParete(double L, double t, const std::
     // miss it.
     if (N > 0) {
         double Ai = t * L, Sy = t * L * L / 2;
-        for (double yi : posizioni) {
-            Ai += n * As;
-            Sy += n * As * yi;
+        for (std::size_t i = 0; i < posizioni.size(); ++i) {
+            Ai += n * aree[i];
+            Sy += n * aree[i] * posizioni[i];
         }
         const double yG = Sy / Ai;
         double Ii = t * L * L * L / 12 + t * L * (L / 2 - yG) * (L / 2 - yG);
-        for (double yi : posizioni)
-            Ii += n * As * (yi - yG) * (yi - yG);
+        for (std::size_t i = 0; i < posizioni.size(); ++i)
+            Ii += n * aree[i] * (posizioni[i] - yG) * (posizioni[i] - yG);
         const double a = N / Ai, b = (Mabs - N * (L / 2 - yG)) / Ii;
         const double s0 = a + b * yG, sL = a - b * (L - yG);
         if (s0 >= 0 && sL >= 0) {
@@ -269,8 +279,16 @@ TTensioniPareteCA TensioniSezioneFessurataParete(double L, double t, const std::
 TFessurePareteCA AperturaFessureParete(double L, double t, const std::vector<double>& posizioni, int fi, double c,
                                        double Es, double Ecm, double fctm, const TTensioniPareteCA& s)
 {
+    return AperturaFessureParete(L, t, posizioni, std::vector<int>(posizioni.size(), fi), c, Es, Ecm, fctm, s);
+}
+
+TFessurePareteCA AperturaFessureParete(double L, double t, const std::vector<double>& posizioni,
+                                       const std::vector<int>& diametri, double c, double Es, double Ecm, double fctm,
+                                       const TTensioniPareteCA& s)
+{
     TFessurePareteCA f;
-    if (!s.Valida || !(s.SigmaS > 0) || posizioni.empty() || !(Es > 0) || !(Ecm > 0))
+    if (!s.Valida || !(s.SigmaS > 0) || posizioni.empty() || !(Es > 0) || !(Ecm > 0) ||
+        diametri.size() != posizioni.size())
         return f;
     double yMax = 0;
     for (double y : posizioni)
@@ -279,15 +297,21 @@ TFessurePareteCA AperturaFessureParete(double L, double t, const std::vector<dou
     const double hc = std::min({2.5 * (L - yMax), (L - x) / 3.0, L / 2.0});
     if (!(hc > 0))
         return f;
-    double As = 0;
-    for (double y : posizioni)
-        if (y >= L - hc - 1e-9)
-            As += 2 * AreaBarraProgettoParete(fi);
+    // The bars inside the effective area, and their equivalent diameter
+    // Σφ²/Σφ (EN 1992-1-1 (7.12)) where they differ.
+    double As = 0, somma2 = 0, somma1 = 0;
+    for (std::size_t i = 0; i < posizioni.size(); ++i)
+        if (posizioni[i] >= L - hc - 1e-9) {
+            As += 2 * AreaBarraProgettoParete(diametri[i]);
+            somma2 += 2.0 * diametri[i] * diametri[i];
+            somma1 += 2.0 * diametri[i];
+        }
     f.Rho = As / (hc * t);
-    if (!(f.Rho > 0))
+    if (!(f.Rho > 0) || !(somma1 > 0))
         return f;
+    const double fiEq = somma2 / somma1;
     const double k1 = 0.8, k2 = s.x > 0 ? 0.5 : 1.0, kt = 0.4;
-    f.sr = 3.4 * c + 0.425 * k1 * k2 * (fi / 10.0) / f.Rho;
+    f.sr = 3.4 * c + 0.425 * k1 * k2 * (fiEq / 10.0) / f.Rho;
     const double ae = Es / Ecm;
     f.DeltaEps = std::max((s.SigmaS - kt * fctm / f.Rho * (1 + ae * f.Rho)) / Es, 0.6 * s.SigmaS / Es);
     f.wk = f.sr * f.DeltaEps * 10.0;

@@ -103,6 +103,9 @@ struct TTensioniPareteCA {
 };
 TTensioniPareteCA TensioniSezioneFessurataParete(double L, double t, const std::vector<double>& posizioni, int fi,
                                                 double n, double N, double M);
+// The same with a diameter per row (`diametri` as `posizioni`).
+TTensioniPareteCA TensioniSezioneFessurataParete(double L, double t, const std::vector<double>& posizioni,
+                                                const std::vector<int>& diametri, double n, double N, double M);
 
 // Crack width by EN 1992-1-1 7.3.4 (k1 0.8, k2 0.5, kt 0.4) at the wall's
 // tensioned end: effective area hc,eff t with hc,eff = min(2.5 (L - d),
@@ -112,6 +115,11 @@ struct TFessurePareteCA {
 };
 TFessurePareteCA AperturaFessureParete(double L, double t, const std::vector<double>& posizioni, int fi, double c,
                                        double Es, double Ecm, double fctm, const TTensioniPareteCA& s);
+// The same with a diameter per row: the spacing term on the equivalent
+// diameter Σφ²/Σφ of the bars in the effective area (EN 1992-1-1 (7.12)).
+TFessurePareteCA AperturaFessureParete(double L, double t, const std::vector<double>& posizioni,
+                                       const std::vector<int>& diametri, double c, double Es, double Ecm, double fctm,
+                                       const TTensioniPareteCA& s);
 
 // One serviceability combination's section forces.
 struct TSollEsercizioPareteCA {

@@ -151,15 +151,21 @@ quarnet::TSezioneNew SezioneBandePareteCA(const TDatiPareteCA& d, bool fuoriPian
         if (std::isfinite(estremo) && estremo > a)
             a = std::max(a, std::min(estremo, d.t / 2));
     }
-    for (double y : d.PosizioniVerticali)
-        for (double x : {a, d.t - a}) {
+    for (std::size_t i = 0; i < d.PosizioniVerticali.size(); ++i) {
+        const double y = d.PosizioniVerticali[i];
+        const uint8_t fi = d.DiametroRigaVerticale(i);
+        // A row of another diameter than the end rows' lies against the
+        // same horizontal bars: its axis at cover + bar + half its own.
+        const double ai = d.FiOrizzontali > 0 ? a + (fi - d.FiVerticali) / 20.0 : a;
+        for (double x : {ai, d.t - ai}) {
             quarnet::TFerroSezione f;
             f.X = static_cast<float>(fuoriPiano ? y : x);
             f.Y = static_cast<float>(fuoriPiano ? x : y);
-            f.DiamNom = d.FiVerticali;
-            f.Diam = static_cast<float>(d.FiVerticali);
+            f.DiamNom = fi;
+            f.Diam = static_cast<float>(fi);
             sez.Ferri.push_back(f);
         }
+    }
     return sez;
 }
 
@@ -176,7 +182,9 @@ uint8_t FlessioneBandePareteCA(const TDatiPareteCA& d, const TSollSezionePareteC
     disp.Righe1 = static_cast<int>(d.PosizioniVerticali.size());
     disp.Passo1 = d.PassoVerticali;
     disp.Barre1 = 2 * disp.Righe1;
-    disp.Area = disp.Barre1 * AreaBarraPareteCA(d.FiVerticali);
+    disp.Area = 0;
+    for (std::size_t i = 0; i < d.PosizioniVerticali.size(); ++i)
+        disp.Area += 2 * AreaBarraPareteCA(d.DiametroRigaVerticale(i));
     bool ok = true;
     const double N2[2] = {s.N1, s.N2};
     for (std::size_t k = 0; k < 2; ++k) {

@@ -568,8 +568,19 @@ struct TPassoParetica {
                     tab->RigaRtf(r);
                     continue;
                 }
-                r[c++] = FormatoRel("%d", v.Val[Z::Fi]);
-                r[c++] = FormatoRel("%1.1f", SingleParetica(v.Val, Z::Passo));
+                // A pier with confined ends: the end and web bars, "12/8"
+                // and "11.3/21.6".
+                checks::TBandeVerticaliAperture bande;
+                if (v.Maschio >= 0 &&
+                    v.Val[checks::PezzoMaschioAperture::Base + checks::PezzoMaschioAperture::Marca] ==
+                        checks::PezzoMaschioAperture::MarcaMaschio &&
+                    checks::BandeMaschioDaRecord(v.Val, true, 1e9, bande) && bande.RigheCentro > 0) {
+                    r[c++] = FormatoRel("%d/%d", bande.FiBordo, bande.FiCentro);
+                    r[c++] = FormatoRel("%1.1f/%1.1f", bande.PassoBordo, bande.PassoCentro);
+                } else {
+                    r[c++] = FormatoRel("%d", v.Val[Z::Fi]);
+                    r[c++] = FormatoRel("%1.1f", SingleParetica(v.Val, Z::Passo));
+                }
                 // A force that rounds to nothing prints as 0, never "-0".
                 r[c++] = SenzaSegnoZeroRel(FormatoRel("%1.0f", SingleParetica(v.Val, Z::NEd)));
                 r[c++] = SenzaSegnoZeroRel(FormatoRel("%1.0f", SingleParetica(v.Val, Z::MEd) / 100.0f));
