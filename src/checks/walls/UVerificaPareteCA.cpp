@@ -999,6 +999,19 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
                                       std::min(26, DiametroMaxVerticaleParete(d.Normativa, parete.Sismica, d.t)),
                                       pp.FiMinV, pp.FiMaxV, pp.PassoMinV, pp.PassoMaxV);
         pp.AltezzaPiano = parete.H;
+        // D.M. 2008: edge-thickening bars at the wall's ends over the part
+        // of the critical height within this storey.
+        pp.InfittimentoBordi = RichiedeInfittimentoBordi(d.Normativa, pp.GrandeDebolmenteArmata, 0.0, d.QuotaCritica);
+        pp.AltezzaBordi =
+            std::min(AltezzaResiduaZonaCritica(d.Normativa, 0.0, d.QuotaCritica), static_cast<double>(parete.H));
+        if (c.Preferenze) {
+            const auto lim = LimitiUtenteMaschiAperture(*c.Preferenze, std::clamp<int>(parete.Piano, 0, 51),
+                                                        std::clamp<int>(PianoBasePilaParete(parete), 0, 51));
+            pp.FiMinOrizzUtente = lim.FiOrizzMin;
+            pp.PassoMinOrizzUtente = lim.PassoOrizzMin;
+            if (lim.PassoOrizzMax > 0)
+                pp.PassoMaxOrizzUtente = lim.PassoOrizzMax;
+        }
         pp.Slu = slu;
         ValoriEsercizioClsPareteCA(d.fck, EcCls, fctmCls, pp.Ecm, pp.fctm);
         if (muro.NumMateriale >= 1 && muro.NumMateriale <= vantor2::NumMaterialiPerTipo)
