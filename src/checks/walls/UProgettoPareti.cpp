@@ -525,9 +525,12 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
     // Provisional horizontal bars: the end bars stand inside them.
     r.FiOrizz = 8;
     const double sMaxNorma = InterasseMaxArmVerticale(norma, p.Sismica, p.IgnoraPrescrizioni, p.PassoMaxV, d.t);
-    const double sMax = std::min(sMaxNorma, p.PassoMaxV);
+    double sMax = std::min(sMaxNorma, p.PassoMaxV);
+    if (p.PassoMaxUniforme > 0)
+        sMax = std::max(std::min(sMax, p.PassoMaxUniforme), std::min(p.PassoMinV, sMax));
     const double sMin = std::min(p.PassoMinV, sMax);
-    const int fiMin = std::max(p.FiMinV, 6), fiMax = std::max(p.FiMaxV, fiMin);
+    const int fiMin = std::max({p.FiMinV, p.FiMinUniforme, 6}),
+              fiMax = std::max({p.FiMaxV, p.FiMaxUniforme, fiMin});
     auto prepara = [&](int fi, double sE, double sC) {
         a.Fi = fi;
         a.PassoBordo = sE;

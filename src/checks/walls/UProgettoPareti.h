@@ -181,6 +181,11 @@ struct TDatiProgettoPianoPareteCA {
     bool GrandeDebolmenteArmata = false;
     int FiMinV = 10, FiMaxV = 20;  // user limits of the vertical bars
     double PassoMinV = 10, PassoMaxV = 30;
+    // The range the bars are grown in under the uniform bars of the wall's
+    // pile (0: the user's limits above): the least diameter raised, the
+    // largest spacing lowered (LimitiUniformiAperture).
+    int FiMinUniforme = 0, FiMaxUniforme = 0;
+    double PassoMaxUniforme = 0;
     // The storey's height, over which the horizontal bars are counted
     // against their least ratio (0: the first storey's, `hs`).
     double AltezzaPiano = 0;
