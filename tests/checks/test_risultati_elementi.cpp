@@ -10,6 +10,7 @@
 // its factor passes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <cstring>
@@ -1449,12 +1450,34 @@ TEST(RisultatiElementi, RiverificaDiUnPianoComeLaCorsa)
     } ripristina{salvate};
     checkdata::PreferenzeVerifiche().Slu.PareteCA.UniformaDiametri = true;
     checkdata::PreferenzeVerifiche().Slu.PareteCA.UniformaInterassi = true;
+    // The storeys the pile pass checks again: logged under their titles,
+    // and the walls' counts still one per record.
+    std::vector<int> riviste;
     {
         checkdata::ImpostaNomeFileTmp(e->Base);
         TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
         mv.NumThread = 2;
+        TGiornaleVerifiche g;
+        mv.Giornale = &g;
+        bool dopoIlCiclo = false;
+        mv.DopoElemento = [&](TTipoFaseVerifica f, int k, const TRisultatoElemento&) {
+            if (f != TTipoFaseVerifica::FaseVerPareti)
+                return;
+            if (dopoIlCiclo)
+                riviste.push_back(k);
+            dopoIlCiclo = dopoIlCiclo || k + 1 == mv.NumElementiDaVerificare;
+        };
         ASSERT_TRUE(mv.Esegui(false));
+        const auto& c = mv.PerFase[TTipoFaseVerifica::FaseVerPareti];
+        EXPECT_EQ(c.Superati + c.Falliti + c.NonVerificati + c.NonRichiesti, c.Elementi);
+        const std::string testo = g.Testo();
+        EXPECT_NE(testo.find("Armature uniformi sulle pile di pareti: " + std::to_string(riviste.size()) +
+                             " piani riprogettati"),
+                  std::string::npos)
+            << testo;
     }
+    EXPECT_FALSE(riviste.empty());
+    EXPECT_TRUE(std::is_sorted(riviste.begin(), riviste.end()));
     std::vector<std::unique_ptr<checkdata::TParete>> pareti;
     {
         checkdata::TParete::FileApri(false);

@@ -265,12 +265,10 @@ def progetto_limitato(fi0, smax):
     return f, ne_, nw_, (g0 - r[0]) / (ne_ - 1), (L - 2 * g0) / (nw_ + 1)
 
 
-for nome, fi0, smax, att in (("least 18", 18, 30.0, (18, 4, 6, 18.133333, 25.971429)),
-                             ("largest 20", 10, 20.0, (14, 6, 9, 10.96, 18.14)),
-                             ("both", 18, 20.0, (18, 4, 9, 18.133333, 18.18))):
+for nome, fi0, smax in (("least 18", 18, 30.0), ("largest 20", 10, 20.0), ("both", 18, 20.0)):
     f, ne_, nw_, pe, pc = progetto_limitato(fi0, smax)
-    atteso(nome + " fi", f, att[0])
-    atteso(nome + " end bars", ne_, att[1])
-    atteso(nome + " web bars", nw_, att[2])
-    atteso(nome + " end spacing", pe, att[3], 1e-6)
-    atteso(nome + " web spacing", pc, att[4], 1e-6)
+    atteso(nome + " fi", f, [18, 14, 18])
+    atteso(nome + " end bars", ne_, [4, 6, 4])
+    atteso(nome + " web bars", nw_, [6, 9, 9])
+    atteso(nome + " end spacing", pe, [18.133333, 10.96, 18.133333], 1e-6)
+    atteso(nome + " web spacing", pc, [25.971429, 18.14, 18.18], 1e-6)
