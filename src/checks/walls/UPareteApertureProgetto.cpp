@@ -850,4 +850,59 @@ TVincoliUniformiPannelli VincoliUniformiPannelliApert(const std::vector<TVertica
     return u;
 }
 
+void AggiungiVerticaliElemento(TStatoVerticaliElemento& st, uint8_t codDati, uint8_t fi, double passo)
+{
+    if (codDati != 0 || fi == 0 || !(passo > 0))
+        return;
+    auto& v = st.Dati;
+    v.Fi = std::max(v.Fi, fi);
+    v.Passo = v.Passo > 0 ? std::min(v.Passo, passo) : passo;
+    st.FiMinimo = st.FiMinimo > 0 ? std::min(st.FiMinimo, fi) : fi;
+    st.PassoLargo = std::max(st.PassoLargo, passo);
+}
+
+std::vector<bool> UniformaArmatureElementi(std::size_t n, bool diametri, bool interassi,
+                                           const std::function<TStatoVerticaliElemento(std::size_t)>& stato,
+                                           const std::function<void(std::size_t, uint8_t, double)>& riprogetta)
+{
+    std::vector<bool> rifatti(n, false);
+    if (n < 2 || (!diametri && !interassi))
+        return rifatti;
+    // The bounds each element was last designed within.
+    std::vector<uint8_t> fiUsato(n, 0);
+    std::vector<double> passoUsato(n, 0.0);
+    double passoParete = 0;
+    for (int giro = 0; giro < 8; ++giro) {
+        std::vector<TStatoVerticaliElemento> st(n);
+        std::vector<TVerticaliPannelloApert> v(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            st[k] = stato(k);
+            v[k] = st[k].Dati;
+        }
+        const TVincoliUniformiPannelli u = VincoliUniformiPannelliApert(v, diametri, interassi);
+        if (giro == 0)
+            passoParete = u.PassoMax;
+        bool rifatto = false;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (v[k].Cassero || v[k].Fi == 0)
+                continue;
+            // Bounds only tighten: a floor never falls, a largest spacing
+            // never rises.
+            const uint8_t f = std::max(fiUsato[k], u.FiMin[k]);
+            const double sp = passoParete;
+            const bool fuori = (f > 0 && st[k].FiMinimo < f) || (sp > 0 && st[k].PassoLargo > sp * (1 + 1e-6));
+            if (!fuori || (f == fiUsato[k] && sp == passoUsato[k]))
+                continue;
+            fiUsato[k] = f;
+            passoUsato[k] = sp;
+            riprogetta(k, f, sp);
+            rifatti[k] = true;
+            rifatto = true;
+        }
+        if (!rifatto)
+            break;
+    }
+    return rifatti;
+}
+
 } // namespace checks

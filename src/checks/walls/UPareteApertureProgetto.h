@@ -9,6 +9,7 @@
 // Units: cm, cm², daN, daN·cm, daN/cm²; bar diameters in mm. Axial forces
 // positive in compression. Pure functions of their arguments.
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <vector>
 
@@ -257,6 +258,30 @@ struct TVincoliUniformiPannelli {
 };
 TVincoliUniformiPannelli VincoliUniformiPannelliApert(const std::vector<TVerticaliPannelloApert>& pannelli,
                                                       bool diametri, bool interassi);
+
+// One element of a wall's uniform bars (a panel of a record, or a storey
+// record of a pile), bottom first, as it stands: what it gives the others
+// (`Dati`: its largest diameter and closest rows) and whether it keeps the
+// bounds (its least diameter and widest rows).
+struct TStatoVerticaliElemento {
+    TVerticaliPannelloApert Dati;
+    uint8_t FiMinimo = 0;
+    double PassoLargo = 0;
+};
+// One pier section's vertical bars taken into the element's state (a
+// section with a data code, or without bars, gives nothing).
+void AggiungiVerticaliElemento(TStatoVerticaliElemento& st, uint8_t codDati, uint8_t fi, double passo);
+// The rounds of uniform bars over `n` elements: the bounds of
+// VincoliUniformiPannelliApert from the elements as `stato` reads them now
+// (the largest spacing fixed after the first round, so that rows fitted to
+// a shorter pier do not tighten every other in turn); each element outside
+// its bounds designed again within them by `riprogetta(k, fiMin,
+// passoMax)`, until nothing changes (bounds only tighten; at most 8
+// rounds). Elements without bars, or cast in blocks, are left as they are.
+// Returns, per element, whether it was designed again.
+std::vector<bool> UniformaArmatureElementi(std::size_t n, bool diametri, bool interassi,
+                                           const std::function<TStatoVerticaliElemento(std::size_t)>& stato,
+                                           const std::function<void(std::size_t, uint8_t, double)>& riprogetta);
 
 // One section of the pier: its forces, its vertical bars and the neutral
 // axis of its bending check.

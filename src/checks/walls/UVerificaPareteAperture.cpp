@@ -1372,54 +1372,21 @@ bool VerificaPannelliApert(const TContestoPareti& c, checkdata::TParete& parete,
     const bool valutazione = c.Modello->DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
                              nubrel::TTipoCalcoloIndicatore::Progetto;
     if (n >= 2 && !valutazione && d.FiVerticali == 0 && (uniDiam || uniPasso)) {
-        // The bounds each panel was last designed within.
-        std::vector<uint8_t> fiUsato(pannelli.size(), 0);
-        std::vector<double> passoUsato(pannelli.size(), 0.0);
-        double passoParete = 0;
-        for (int giro = 0; giro < 8; ++giro) {
-            // Per panel: its piers' largest diameter and closest rows (what
-            // it gives the others), their least diameter and widest rows
-            // (whether it keeps the bounds).
-            std::vector<TVerticaliPannelloApert> v(pannelli.size());
-            std::vector<uint8_t> fiMinimo(pannelli.size(), 0);
-            std::vector<double> passoLargo(pannelli.size(), 0.0);
-            for (std::size_t k = 0; k < pannelli.size(); ++k) {
-                v[k].Spessore = pannelli[k].t;
-                v[k].Cassero = pannelli[k].cassero;
-                for (const auto& s : pannelli[k].r.Maschi)
-                    if (s.CodDati == 0 && s.FiVerticali > 0 && s.PassoVerticali > 0) {
-                        v[k].Fi = std::max(v[k].Fi, s.FiVerticali);
-                        v[k].Passo = v[k].Passo > 0 ? std::min(v[k].Passo, s.PassoVerticali) : s.PassoVerticali;
-                        fiMinimo[k] = fiMinimo[k] > 0 ? std::min(fiMinimo[k], s.FiVerticali) : s.FiVerticali;
-                        passoLargo[k] = std::max(passoLargo[k], s.PassoVerticali);
-                    }
-            }
-            const TVincoliUniformiPannelli u = VincoliUniformiPannelliApert(v, uniDiam, uniPasso);
-            // The wall's spacing is that of the closest rows its panels'
-            // own designs laid; the later rounds keep it (rows fitted to
-            // a shorter pier come a little closer, and must not tighten
-            // the others in turn).
-            if (giro == 0)
-                passoParete = u.PassoMax;
-            bool rifatto = false;
-            for (std::size_t k = 0; k < pannelli.size(); ++k) {
-                if (pannelli[k].cassero || v[k].Fi == 0)
-                    continue;
-                // Bounds only tighten: a floor never falls, a largest
-                // spacing never rises.
-                const uint8_t f = std::max(fiUsato[k], u.FiMin[k]);
-                const double sp = passoParete;
-                const bool fuori = (f > 0 && fiMinimo[k] < f) || (sp > 0 && passoLargo[k] > sp * (1 + 1e-6));
-                if (!fuori || (f == fiUsato[k] && sp == passoUsato[k]))
-                    continue;
-                fiUsato[k] = f;
-                passoUsato[k] = sp;
-                verificaPannello(static_cast<int>(k) + 1, zPannelli[k], f, sp);
-                rifatto = true;
-            }
-            if (!rifatto)
-                break;
-        }
+        // Per panel: its piers' largest diameter and closest rows (what it
+        // gives the others), their least diameter and widest rows (whether
+        // it keeps the bounds).
+        const auto stato = [&](std::size_t k) {
+            TStatoVerticaliElemento st;
+            st.Dati.Spessore = pannelli[k].t;
+            st.Dati.Cassero = pannelli[k].cassero;
+            for (const auto& s : pannelli[k].r.Maschi)
+                AggiungiVerticaliElemento(st, s.CodDati, s.FiVerticali, s.PassoVerticali);
+            return st;
+        };
+        UniformaArmatureElementi(pannelli.size(), uniDiam, uniPasso, stato,
+                                 [&](std::size_t k, uint8_t f, double sp) {
+                                     verificaPannello(static_cast<int>(k) + 1, zPannelli[k], f, sp);
+                                 });
     }
     for (int k = 1; k <= n; ++k) {
         auto& pa = pannelli[static_cast<std::size_t>(k - 1)];
