@@ -11,6 +11,7 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "report/annexes/URelazione_AllegatiFondazioni_Interno.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 
 TEST(AllegatiFondazioniNumeri, ZeroSenzaSegno)
 {
@@ -94,17 +95,14 @@ TEST(AllegatiFondazioniNumeri, CelleScritteUnaAUnaAdatteAlleColonne)
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        for (auto& t : report::TestiCelle)
-            t.clear();
+        report::TTabellaRigaRel t(report::ColonneRel(c.larghezze));
         for (std::size_t k = 0; k < c.celle.size(); ++k)
-            report::TestiCelle[k] = c.celle[k];
-        report::AdattaCelleAColonneFnd(c.larghezze);
+            t[k] = c.celle[k];
+        report::AdattaCelleAColonneFnd(t, c.larghezze);
         for (std::size_t k = 0; k < c.attese.size(); ++k)
-            EXPECT_EQ(report::TestiCelle[k], c.attese[k]) << k;
+            EXPECT_EQ(t[k], c.attese[k]) << k;
         // The cells past the row stay empty.
-        EXPECT_EQ(report::TestiCelle[c.celle.size()], "");
+        EXPECT_EQ(t[c.celle.size()], "");
     }
-    for (auto& t : report::TestiCelle)
-        t.clear();
     vantor::StampaCharSize = corpo;
 }

@@ -28,6 +28,7 @@
 #include "prefs/UCampiPiano.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/annexes/URelazione_AllegatiFondazioni_Interno.h"
 #include "report/annexes/URelazione_Geotecnica_Teoria.h"
 #include "report/results/URelazione_Risultati.h"
@@ -109,11 +110,6 @@ void AdattaFnd(C&& cella, std::size_t n, const std::vector<int>& larghezze)
 }
 
 } // namespace
-
-void AdattaCelleAColonneFnd(const std::vector<int>& larghezze)
-{
-    AdattaFnd([](std::size_t c) -> std::string& { return TestiCelle[c]; }, TestiCelle.size(), larghezze);
-}
 
 void AdattaCelleAColonneFnd(TTabellaRigaRel& tabella, const std::vector<int>& larghezze)
 {
@@ -746,53 +742,49 @@ void LegendaGruppiFnd(std::initializer_list<const char*> righe)
     }
 }
 
+// The chapter's tables: at the table size, the first column bold.
+constexpr TStileTabellaRel StileFnd{true};
+
 // A table written from its header and rows, opened only when it has rows to
-// show (its heading and legend come first through `apri`).
-class TTabellaFnd {
+// show (its heading and legend come first through `apri`). The row is the
+// table's own: header rows written over the column heads (`prima`) and rows
+// written between the others (the domain of a micropile) fill it too.
+class TTabellaFnd : public TTabellaRigaRel {
 public:
     TTabellaFnd(std::vector<int> larghezze, std::vector<std::string> intestazione, bool gen = false)
-        : larghezze_(std::move(larghezze)), intestazione_(std::move(intestazione)), gen_(gen)
+        : TTabellaRigaRel(ColonneRel(larghezze), StileFnd), larghezze_(std::move(larghezze)),
+          intestazione_(std::move(intestazione)), gen_(gen)
     {
-    }
-    ~TTabellaFnd()
-    {
-        if (aperta_)
-            ChiudiTabellaBuffer();
     }
     void Riga(const std::vector<std::string>& celle)
     {
         Apri();
-        Scrivi(celle, false);
+        ScriviCelle(celle, false);
     }
     // Opens the table; `prima` writes header rows above the column heads.
-    void Apri(const std::function<void()>& prima = {})
+    void Apri(const std::function<void(TTabellaRigaRel&)>& prima = {})
     {
-        if (aperta_)
+        if (Aperta())
             return;
-        const int n = static_cast<int>(larghezze_.size());
-        for (int c = 0; c < n; ++c)
-            Colonna(c, larghezze_[static_cast<std::size_t>(c)], 1, c == 0);
-        ApriTabellaBuffer(n);
+        TTabellaRigaRel::Apri();
         if (prima)
-            prima();
-        Scrivi(intestazione_, true);
-        aperta_ = true;
+            prima(*this);
+        ScriviCelle(intestazione_, true);
     }
-    bool Aperta() const { return aperta_; }
 
 private:
-    void Scrivi(const std::vector<std::string>& celle, bool intest)
+    void ScriviCelle(const std::vector<std::string>& celle, bool intest)
     {
+        auto& riga = static_cast<TTabellaRigaRel&>(*this);
         for (std::size_t c = 0; c < larghezze_.size(); ++c)
-            TestiCelle[c] = c < celle.size() ? celle[c] : std::string();
+            riga[c] = c < celle.size() ? celle[c] : std::string();
         if (!intest)
-            AdattaCelleAColonneFnd(larghezze_);
-        RigaTabellaBuffer(intest, false, gen_ && intest);
+            AdattaCelleAColonneFnd(riga, larghezze_);
+        Scrivi(intest, false, gen_ && intest);
     }
     std::vector<int> larghezze_;
     std::vector<std::string> intestazione_;
     bool gen_ = false;
-    bool aperta_ = false;
 };
 
 struct TContestoFnd {
@@ -925,7 +917,7 @@ void GeometriaSuPaliFnd(const TContestoFnd& c)
         t.Riga({IntFnd(p->Numero), IntFnd(p->Elemento), NumFnd(2.0 * p->Ay_Rp), IntFnd(p->Ax_R), IntFnd(p->Bx_Ra),
                 IntFnd(p->Hc), IntFnd(c.LunghezzaPalo(*p)), NumFnd(-p->PianoX), NumFnd(-p->PianoY), c.NomeCls(*p),
                 c.NomeAcciaio(*p), c.NomeColonna(*p)});
-    ChiudiTabellaBuffer();
+    t.Chiudi();
     RigaVuota();
 }
 
@@ -952,7 +944,7 @@ void GeometriaDirettiFnd(const TContestoFnd& c)
     for (const auto* p : v)
         t.Riga({IntFnd(p->Numero), IntFnd(p->Elemento), IntFnd(p->Bx_Ra), IntFnd(p->By), IntFnd(p->Hc),
                 NumFnd(-p->PianoX), NumFnd(-p->PianoY), c.NomeCls(*p), c.NomeAcciaio(*p), c.NomeColonna(*p)});
-    ChiudiTabellaBuffer();
+    t.Chiudi();
     RigaVuota(2);
 }
 
@@ -984,7 +976,7 @@ void AzioniFnd(const TContestoFnd& c)
                 r.push_back(p->FcdSld > 0 ? NumFnd(p->KtMaxSld) : "-");
             t.Riga(r);
         }
-        ChiudiTabellaBuffer();
+        t.Chiudi();
         RigaVuota();
     }
     bool scritto = false;
@@ -1040,67 +1032,59 @@ std::string TitoloAzioniFnd(TTabellaAzioniFnd t, int famiglia, vantor::TNormativ
 }
 
 // A title row: one text across the table.
-void RigaTitoloAzioniFnd(int colonne, const std::string& testo)
+void RigaTitoloAzioniFnd(TTabellaRigaRel& t, int colonne, const std::string& testo)
 {
-    PulisciCelleRis();
-    TestiCelle[0] = testo;
-    for (int k = 0; k + 1 < colonne; ++k)
-        UnioneCelle[static_cast<std::size_t>(k)] = true;
-    RigaTabellaBuffer(true, true, true);
-    PulisciCelleRis();
+    t.Svuota();
+    t[0] = testo;
+    t.Unisci(0, static_cast<std::size_t>(std::max(colonne - 1, 0)));
+    t.Scrivi(true, true, true);
+    t.Svuota();
 }
 
 // A table of the actions per combination, opened at its first plinth with
 // the family's title, "Sollecitazioni" and the column headings.
 constexpr int kLarghezzaColonnaAzioniFnd = 1000;
-class TTabellaAzioniFnd2 {
+class TTabellaAzioniFnd2 : public TTabellaRigaRel {
 public:
     TTabellaAzioniFnd2(std::string titolo, std::vector<std::string> intest)
-        : titolo_(std::move(titolo)), intest_(std::move(intest))
+        : TTabellaRigaRel(ColonneRel(std::vector<int>(intest.size(), kLarghezzaColonnaAzioniFnd)), StileFnd),
+          titolo_(std::move(titolo)), intest_(std::move(intest))
     {
-    }
-    ~TTabellaAzioniFnd2()
-    {
-        if (aperta_)
-            ChiudiTabellaBuffer();
     }
     void Apri()
     {
-        if (aperta_)
+        if (Aperta())
             return;
+        TTabellaRigaRel::Apri();
         const int n = static_cast<int>(intest_.size());
-        for (int c = 0; c < n; ++c)
-            Colonna(c, kLarghezzaColonnaAzioniFnd, 1, c == 0);
-        ApriTabellaBuffer(n);
-        RigaTitoloAzioniFnd(n, titolo_);
-        RigaTitoloAzioniFnd(n, "Sollecitazioni");
-        Scrivi(intest_, true);
-        aperta_ = true;
+        RigaTitoloAzioniFnd(*this, n, titolo_);
+        RigaTitoloAzioniFnd(*this, n, "Sollecitazioni");
+        ScriviCelle(intest_, true);
     }
     void Riga(const std::vector<std::string>& celle)
     {
         Apri();
-        Scrivi(celle, false);
+        ScriviCelle(celle, false);
     }
     void Testo(const std::string& t)
     {
         Apri();
-        RigaTitoloAzioniFnd(static_cast<int>(intest_.size()), t);
+        RigaTitoloAzioniFnd(*this, static_cast<int>(intest_.size()), t);
     }
 
 private:
-    void Scrivi(const std::vector<std::string>& celle, bool intest)
+    void ScriviCelle(const std::vector<std::string>& celle, bool intest)
     {
-        PulisciCelleRis();
+        auto& riga = static_cast<TTabellaRigaRel&>(*this);
+        riga.Svuota();
         for (std::size_t c = 0; c < intest_.size(); ++c)
-            TestiCelle[c] = c < celle.size() ? celle[c] : std::string();
+            riga[c] = c < celle.size() ? celle[c] : std::string();
         if (!intest)
-            AdattaCelleAColonneFnd(std::vector<int>(intest_.size(), kLarghezzaColonnaAzioniFnd));
-        RigaTabellaBuffer(intest, false, false);
+            AdattaCelleAColonneFnd(riga, std::vector<int>(intest_.size(), kLarghezzaColonnaAzioniFnd));
+        Scrivi(intest, false, false);
     }
     std::string titolo_;
     std::vector<std::string> intest_;
-    bool aperta_ = false;
 };
 
 // A line of the chapter before the tables: a notice when a family held
@@ -1493,7 +1477,7 @@ void VerificheUnPaloFnd(const TContestoFnd& c)
     }
     if (!t.Aperta())
         LineaFnd("Nessun plinto da riportare con l’esito richiesto.");
-    ChiudiTabellaBuffer();
+    t.Chiudi();
     RigaVuota();
 }
 
@@ -1541,7 +1525,7 @@ void FessurazioneCapiFnd(const TContestoFnd& c, const std::vector<const TPlintoF
     }
     if (!t.Aperta())
         LineaFnd("Nessun plinto da riportare con l’esito richiesto.");
-    ChiudiTabellaBuffer();
+    t.Chiudi();
     RigaVuota();
 }
 
@@ -1577,7 +1561,7 @@ void EsercizioCapiFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*
             primo = false;
         }
     }
-    ChiudiTabellaBuffer();
+    t.Chiudi();
     RigaVuota();
 }
 
@@ -1613,7 +1597,7 @@ void VerifichePiuPaliFnd(const TContestoFnd& c)
         }
         if (!t.Aperta())
             LineaFnd("Nessun plinto da riportare con l’esito richiesto.");
-        ChiudiTabellaBuffer();
+        t.Chiudi();
         RigaVuota();
     };
     flessione(false);
@@ -1632,7 +1616,7 @@ void VerifichePiuPaliFnd(const TContestoFnd& c)
         }
         if (!t.Aperta())
             LineaFnd("Nessun plinto da riportare con l’esito richiesto.");
-        ChiudiTabellaBuffer();
+        t.Chiudi();
         RigaVuota();
     }
     if (c.SldRichiesto) {
@@ -1741,23 +1725,21 @@ void StampaVerificaPortanzaPlinti(const TContestoFnd& c, const std::vector<const
     StampaRigaRtfTabulata("Esito\t: V = Verificato; NV = Non Verificato;");
     RigaVuota();
     const int n = bt ? 10 : 6;
-    const int larg[10] = {800, 700, 900, 950, 700, 700, 900, 950, 700, 700};
-    for (int k = 0; k < n; ++k)
-        Colonna(k, larg[k], 1, k == 0);
-    ApriTabellaBuffer(n);
+    const int larghezze[10] = {800, 700, 900, 950, 700, 700, 900, 950, 700, 700};
+    const std::vector<int> larg(larghezze, larghezze + n);
+    TTabellaRigaRel tb(ColonneRel(larg), StileFnd);
+    tb.Apri();
     const std::string rd = "Rd" + vantor::Rtf_P1 + "lim" + vantor::Rtf_P0 + " [daN]";
-    for (int k = 0; k < n; ++k) {
-        TestiCelle[static_cast<std::size_t>(k)].clear();
-        UnioneCelle[static_cast<std::size_t>(k)] = k == 0 || k == 2 || k == 3 || k == 4 || k == 6 || k == 7 || k == 8;
-    }
-    TestiCelle[2] = "combinazione Lt";
+    for (int k = 0; k < n; ++k)
+        tb.Unione(static_cast<std::size_t>(k)) = k == 0 || k == 2 || k == 3 || k == 4 || k == 6 || k == 7 || k == 8;
+    tb[2] = "combinazione Lt";
     if (bt)
-        TestiCelle[6] = "combinazione Bt";
-    RigaTabellaBuffer(true, true, true);
+        tb[6] = "combinazione Bt";
+    tb.Scrivi(true, true, true);
     const std::string intest[10] = {"Plinto", "Filo", "Nsp [daN]", rd, "S", "Esito", "Nsp [daN]", rd, "S", "Esito"};
     for (int k = 0; k < n; ++k)
-        TestiCelle[static_cast<std::size_t>(k)] = intest[k];
-    RigaTabellaBuffer(true, false, true);
+        tb[static_cast<std::size_t>(k)] = intest[k];
+    tb.Scrivi(true, false, true);
     std::vector<std::string> motivi;
     for (const auto* p : v) {
         const auto* q = sld ? p->QlimDanno : p->Qlim;
@@ -1796,11 +1778,11 @@ void StampaVerificaPortanzaPlinti(const TContestoFnd& c, const std::vector<const
             (sld ? RiepilogoSicurezzaFondazioni().PlintiSld : RiepilogoSicurezzaFondazioni().Plinti).Aggiungi(t.Cs);
         }
         for (int k = 0; k < n; ++k)
-            TestiCelle[static_cast<std::size_t>(k)] = r[static_cast<std::size_t>(k)];
-        AdattaCelleAColonneFnd(std::vector<int>(larg, larg + n));
-        RigaTabellaBuffer(false);
+            tb[static_cast<std::size_t>(k)] = r[static_cast<std::size_t>(k)];
+        AdattaCelleAColonneFnd(tb, larg);
+        tb.Scrivi(false);
     }
-    ChiudiTabellaBuffer();
+    tb.Chiudi();
     if (!motivi.empty()) {
         RigaVuota();
         for (const auto& m : motivi)
@@ -1923,7 +1905,7 @@ void VerificheDirettiFnd(const TContestoFnd& c)
         }
         if (!t.Aperta())
             LineaFnd("Nessun plinto da riportare con l’esito richiesto.");
-        ChiudiTabellaBuffer();
+        t.Chiudi();
         RigaVuota();
     }
     LineaFnd("Verifica a Taglio", true);
@@ -1944,7 +1926,7 @@ void VerificheDirettiFnd(const TContestoFnd& c)
         }
         if (!t.Aperta())
             LineaFnd("Nessun plinto da riportare con l’esito richiesto.");
-        ChiudiTabellaBuffer();
+        t.Chiudi();
         RigaVuota();
     }
     // Sliding on the footing's base (NTC 2018 §6.4.2.1).
@@ -1994,7 +1976,7 @@ void VerificheDirettiFnd(const TContestoFnd& c)
         }
         if (!t.Aperta())
             LineaFnd("Verifica a slittamento non eseguita per i plinti riportati.");
-        ChiudiTabellaBuffer();
+        t.Chiudi();
         RigaVuota();
     }
     // Bearing capacity of the footing (NTC 2018 §6.4.2.1): the design load
@@ -2031,7 +2013,7 @@ void VerificheDirettiFnd(const TContestoFnd& c)
                 }
             }
         }
-        ChiudiTabellaBuffer();
+        t.Chiudi();
         RigaVuota();
     }
     if (c.Fessure[0] || c.Fessure[1] || c.Fessure[2]) {
@@ -2066,7 +2048,7 @@ void VerificheDirettiFnd(const TContestoFnd& c)
                 }
             }
         }
-        ChiudiTabellaBuffer();
+        t.Chiudi();
         RigaVuota();
     }
 }
@@ -2098,7 +2080,7 @@ void VerificheBicchieriFnd(const TContestoFnd& c)
             t.Riga({IntFnd(p->Numero), IntFnd(p->Elemento),
                     p->TipoParete == 1 ? "Ruvida" : p->TipoParete == 2 ? "Liscia" : "", IntFnd(p->BxB), IntFnd(p->ByB),
                     NumFnd(p->CopBic), NumFnd(p->GiuntoB), IntFnd(p->HbB), IntFnd(p->SB)});
-        ChiudiTabellaBuffer();
+        t.Chiudi();
         RigaVuota();
     }
     LineaFnd("Sollecitazioni di calcolo bicchieri", true);
@@ -2110,7 +2092,7 @@ void VerificheBicchieriFnd(const TContestoFnd& c)
         for (const auto* p : v)
             t.Riga({IntFnd(p->Numero), IntFnd(p->Elemento), NumFnd(p->NBic[0]), NumFnd(p->TBic[0]),
                     NumFnd(p->MBic[0] / 100.0)});
-        ChiudiTabellaBuffer();
+        t.Chiudi();
         RigaVuota();
     }
     LineaFnd("Verifiche di Resistenza", true, 2);
@@ -2144,7 +2126,7 @@ void VerificheBicchieriFnd(const TContestoFnd& c)
     }
     if (!t.Aperta())
         LineaFnd("Nessun bicchiere da riportare con l’esito richiesto.");
-    ChiudiTabellaBuffer();
+    t.Chiudi();
     RigaVuota();
 }
 
@@ -2195,7 +2177,7 @@ void CaratteristichePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
                 p->Lambda > 0 ? Num0Fnd(p->Lambda) : "-", p->Kh > 0 ? Num0Fnd(p->Kh) : "-", c.NomeCls(*p),
                 micro ? "-" : c.NomeAcciaio(*p), micro ? c.NomeAcciaioCarpenteria(*p) : "-", c.NomeColonna(*p)});
     }
-    ChiudiTabellaBuffer();
+    t.Chiudi();
     RigaVuota();
 }
 
@@ -2234,7 +2216,7 @@ void AzioniCinematichePaliFnd(const TContestoFnd& c, const std::vector<const TPl
                 t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), NumFnd(p->MomPhX / 100.0),
                         NumFnd(p->MomPhY / 100.0), NumFnd(p->PhX), NumFnd(p->PhY)});
         }
-        ChiudiTabellaBuffer();
+        t.Chiudi();
     }
     for (const auto* p : v)
         if (p->StatoCinematicheTesta == FndPalo::testa_cinematica::FuoriCampo)
@@ -2293,7 +2275,7 @@ void AzioniCinematichePaliFnd(const TContestoFnd& c, const std::vector<const TPl
     }
     if (!t.Aperta())
         LineaFnd("Nessun palo attraversa un’interfaccia con uno strato più rigido: nessun momento cinematico.");
-    ChiudiTabellaBuffer();
+    t.Chiudi();
     ImpostaCarattereTesto();
 }
 
@@ -2338,7 +2320,7 @@ void StampaVerificaPaliCarichi(const TContestoFnd& c, const std::vector<const TP
     }
     if (!t.Aperta())
         LineaFnd("Nessun palo da riportare con l’esito richiesto.");
-    ChiudiTabellaBuffer();
+    t.Chiudi();
 }
 
 void InstabilitaPaliFnd(const std::vector<const TPlintoFnd*>& v)
@@ -2371,7 +2353,7 @@ void InstabilitaPaliFnd(const std::vector<const TPlintoFnd*>& v)
     }
     if (!t.Aperta())
         LineaFnd("Nessun palo da riportare con l’esito richiesto.");
-    ChiudiTabellaBuffer();
+    t.Chiudi();
     RigaVuota();
 }
 
@@ -2384,22 +2366,21 @@ void InstabilitaPaliFnd(const std::vector<const TPlintoFnd*>& v)
 // rows included.
 const std::vector<int> kColonnePressoflessioneFnd = {650, 600, 1540, 500, 700, 560, 500, 500,
                                                      800, 800, 800, 800, 800, 800, 500, 500};
-void RigheDominioMicropaloFnd(const TTuboMicropaloFnd& b)
+void RigheDominioMicropaloFnd(TTabellaRigaRel& t, const TTuboMicropaloFnd& b)
 {
-    const auto riga = [](bool intest, const std::string& etichetta, const std::string& grandezza,
-                         const std::array<std::string, 5>& punti) {
-        PulisciCelleRis();
-        for (int k = 0; k < 8; ++k)
-            UnioneCelle[static_cast<std::size_t>(k)] = true;
-        TestiCelle[0] = etichetta;
-        TestiCelle[9] = grandezza;
+    const auto riga = [&t](bool intest, const std::string& etichetta, const std::string& grandezza,
+                           const std::array<std::string, 5>& punti) {
+        t.Svuota();
+        t.Unisci(0, 8);
+        t[0] = etichetta;
+        t[9] = grandezza;
         for (std::size_t k = 0; k < 5; ++k)
-            TestiCelle[10 + k] = punti[k];
+            t[10 + k] = punti[k];
         // The points' figures stand in the columns of NSd to MRdY.
         if (!intest)
-            AdattaCelleAColonneFnd(kColonnePressoflessioneFnd);
-        RigaTabellaBuffer(intest, true);
-        PulisciCelleRis();
+            AdattaCelleAColonneFnd(t, kColonnePressoflessioneFnd);
+        t.Scrivi(intest, true);
+        t.Svuota();
     };
     const float* d = b.Dominio_Sez_Comp;
     riga(true, "", "M", {"A", "B", "C", "D", "E"});
@@ -2461,16 +2442,16 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
                                       "MRdX [daNm]", "MRdY [daNm]", "S", "Esito"});
     // Over the column heads, the groups of the acting and of the resisting
     // (or stress) columns.
-    const auto gruppi = [ta] {
+    const auto gruppi = [ta](TTabellaRigaRel& g) {
         const int n = ta ? 15 : 16;
-        PulisciCelleRis();
+        g.Svuota();
         for (int k = 0; k < n - 1; ++k)
-            UnioneCelle[static_cast<std::size_t>(k)] = k < 7 || k == 8 || k == 9 || k == 11 || (ta ? false : k == 12) ||
-                                                       k == n - 2;
-        TestiCelle[8] = "Azioni Sollecitanti";
-        TestiCelle[11] = ta ? "Tensioni" : "Azioni Resistenti";
-        RigaTabellaBuffer(true, true);
-        PulisciCelleRis();
+            g.Unione(static_cast<std::size_t>(k)) = k < 7 || k == 8 || k == 9 || k == 11 || (ta ? false : k == 12) ||
+                                                    k == n - 2;
+        g[8] = "Azioni Sollecitanti";
+        g[11] = ta ? "Tensioni" : "Azioni Resistenti";
+        g.Scrivi(true, true);
+        g.Svuota();
     };
     // Every row with the pile's cover after the casing's cells.
     const auto riga = [&](std::vector<std::string> celle, const std::string& cop) {
@@ -2497,7 +2478,7 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
                       NumFnd(b.MRd / 100.0), "-", CsFnd(b.CsPreFle), EsitoFnd(ok)},
                      "-");
                 if (b.ConDominio) {
-                    RigheDominioMicropaloFnd(b);
+                    RigheDominioMicropaloFnd(t, b);
                     conDominio = true;
                 }
             }
@@ -2557,7 +2538,7 @@ void PressoflessionePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
     }
     if (!t.Aperta())
         LineaFnd("Nessun palo da riportare con l’esito richiesto.");
-    ChiudiTabellaBuffer();
+    t.Chiudi();
     if (inferiori)
         LineaFnd("Le righe senza numero di plinto riportano il tratto inferiore del palo soprastante, armato con "
                  "meno barre longitudinali.");
@@ -2620,7 +2601,7 @@ void TaglioPaliFnd(const std::vector<const TPlintoFnd*>& v)
         }
         if (!t.Aperta())
             LineaFnd("Nessun palo da riportare con l’esito richiesto.");
-        ChiudiTabellaBuffer();
+        t.Chiudi();
         RigaVuota();
     }
     if (!micro.empty()) {
@@ -2647,7 +2628,7 @@ void TaglioPaliFnd(const std::vector<const TPlintoFnd*>& v)
         }
         if (!t.Aperta())
             LineaFnd("Nessun palo da riportare con l’esito richiesto.");
-        ChiudiTabellaBuffer();
+        t.Chiudi();
         RigaVuota();
     }
 }
@@ -2681,7 +2662,7 @@ void CompressionePaliFnd(const std::vector<const TPlintoFnd*>& v, bool sld)
         t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p), NumFnd(q.Agente), NumFnd(q.Resistente),
                 NumFnd(q.Ammissibile), CsFnd(q.Cs), EsitoFnd(ok)});
     }
-    ChiudiTabellaBuffer();
+    t.Chiudi();
 }
 
 // The small-diameter piles injected in pressure (resin piles): the theory of
@@ -2777,7 +2758,7 @@ void StampaVerificaPaliCarichiVerticali(const std::vector<const TPlintoFnd*>& v)
     }
     if (!t.Aperta())
         LineaFnd("Nessun palo da riportare con l’esito richiesto.");
-    ChiudiTabellaBuffer();
+    t.Chiudi();
 }
 
 // The service stresses of the governing section of each pile.
@@ -2814,16 +2795,14 @@ void EsercizioPaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*
     RigaVuota();
     // A limit of 0 is none: the combination has no limit of its own.
     auto limite = [](float l) { return l > 0 ? NumFnd(l) : std::string("-"); };
-    auto gruppi = [](int n, std::initializer_list<std::tuple<int, int, const char*>> g) {
-        PulisciCelleRis();
+    auto gruppi = [](TTabellaRigaRel& r, std::initializer_list<std::tuple<int, int, const char*>> g) {
+        r.Svuota();
         for (const auto& [a, b, t] : g) {
-            TestiCelle[static_cast<std::size_t>(a)] = t;
-            for (int k = a; k < b; ++k)
-                UnioneCelle[static_cast<std::size_t>(k)] = true;
+            r[static_cast<std::size_t>(a)] = t;
+            r.Unisci(static_cast<std::size_t>(a), static_cast<std::size_t>(b));
         }
-        (void)n;
-        RigaTabellaBuffer(true, true);
-        PulisciCelleRis();
+        r.Scrivi(true, true);
+        r.Svuota();
     };
     if (!w.empty()) {
         TTabellaFnd t({650, 600, 1200, 1000, 600, 850, 850, 850, 850, 850, 850, 850, 500, 500},
@@ -2845,8 +2824,8 @@ void EsercizioPaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*
                 if (!p->SlePalo[k])
                     continue;
                 if (!testata) {
-                    t.Apri([&] {
-                        gruppi(14, {{0, 4, ""}, {5, 7, "Azioni Sollecitanti"}, {8, 9, "Tensioni"},
+                    t.Apri([&](TTabellaRigaRel& r) {
+                        gruppi(r, {{0, 4, ""}, {5, 7, "Azioni Sollecitanti"}, {8, 9, "Tensioni"},
                                     {10, 11, "Tensioni Limite"}, {12, 13, ""}});
                     });
                     testata = true;
@@ -2869,12 +2848,13 @@ void EsercizioPaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*
         }
         if (!t.Aperta())
             LineaFnd("Nessun palo da riportare con l’esito richiesto.");
-        ChiudiTabellaBuffer();
+        t.Chiudi();
         if (inferiori)
             LineaFnd("Le righe senza combinazione riportano il tratto inferiore del palo, armato con meno barre "
                      "longitudinali, sotto la combinazione della riga precedente.");
     }
-    ChiudiTabellaBuffer();
+    // The text size back for what follows, with or without the table above.
+    ImpostaCarattereTesto();
     if (micro.empty())
         return;
     RigaVuota();
@@ -2897,8 +2877,8 @@ void EsercizioPaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*
             if (!q.Eseguita)
                 continue;
             if (!testata) {
-                t.Apri([&] {
-                    gruppi(15, {{0, 5, ""}, {6, 7, "Azioni Sollecitanti"}, {8, 10, "Tensioni"},
+                t.Apri([&](TTabellaRigaRel& r) {
+                    gruppi(r, {{0, 5, ""}, {6, 7, "Azioni Sollecitanti"}, {8, 10, "Tensioni"},
                                 {11, 12, "Tensioni Limite"}, {13, 14, ""}});
                 });
                 testata = true;
@@ -2913,7 +2893,7 @@ void EsercizioPaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*
     (void)c;
     if (!t.Aperta())
         LineaFnd("Nessun micropalo da riportare con l’esito richiesto.");
-    ChiudiTabellaBuffer();
+    t.Chiudi();
 }
 
 } // namespace
@@ -3352,14 +3332,14 @@ void TabellaAzioniLungoPaliFnd(const TContestoFnd& c, const std::vector<const TP
                                         : std::vector<int>{650, 600, 1200, 1000, 1000, 1000, 1000, 1000, 1000, 1000,
                                                            1000, 1000, 1000};
     const int nc = static_cast<int>(larg.size());
-    bool aperta = false;
+    TTabellaRigaRel tb(ColonneRel(larg), StileFnd);
     auto riga = [&](const std::vector<std::string>& celle, bool intest) {
-        PulisciCelleRis();
+        tb.Svuota();
         for (std::size_t k = 0; k < celle.size() && k < larg.size(); ++k)
-            TestiCelle[k] = celle[k];
+            tb[k] = celle[k];
         if (!intest)
-            AdattaCelleAColonneFnd(larg);
-        RigaTabellaBuffer(intest, false, false);
+            AdattaCelleAColonneFnd(tb, larg);
+        tb.Scrivi(intest);
     };
     for (const auto* p : v) {
         // A family the run did not have for this plinth: nothing to list.
@@ -3369,15 +3349,12 @@ void TabellaAzioniLungoPaliFnd(const TContestoFnd& c, const std::vector<const TP
             senza.push_back(IntFnd(p->Numero));
             continue;
         }
-        if (!aperta) {
-            for (int k = 0; k < nc; ++k)
-                Colonna(k, larg[static_cast<std::size_t>(k)], 1, k == 0);
-            ApriTabellaBuffer(nc);
-            RigaTitoloAzioniFnd(nc, titolo);
+        if (!tb.Aperta()) {
+            tb.Apri();
+            RigaTitoloAzioniFnd(tb, nc, titolo);
             riga({"Plinto/Palo", "Filo", "Tipologia", "Sez.", "N [daN] (C)", "Mxz [daNm] (C)", "Myz [daNm] (C)",
                   "Tx [daN] (C)", "Ty [daN] (C)", "Spost. X [cm]", "Spost. Y [cm]", "Rot. X [rad]", "Rot. Y [rad]"},
                  true);
-            aperta = true;
         }
         bool prima = true;
         for (const auto& sz : p->Lungo[g].sezioni) {
@@ -3394,8 +3371,8 @@ void TabellaAzioniLungoPaliFnd(const TContestoFnd& c, const std::vector<const TP
             prima = false;
         }
     }
-    if (aperta)
-        ChiudiTabellaBuffer();
+    if (tb.Aperta())
+        tb.Chiudi();
     ImpostaCarattereTesto();
     if (!senza.empty()) {
         std::string l;

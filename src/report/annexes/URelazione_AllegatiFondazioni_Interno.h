@@ -67,14 +67,12 @@ std::string AdattaNumeroAColonnaFnd(const std::string& testo, double larghezza, 
 // advance widths of its characters (an upper bound for the digits, signs and
 // points of a figure).
 double LarghezzaTestoTimesFnd(const std::string& testo, int corpo);
-// The figures of the row about to be written (`TestiCelle`) fitted to their
-// columns (`larghezze`, twips, as given to `Colonna`): the writer narrows a
-// table wider than the page's text to it, every column in proportion, so each
-// figure gets the width its column has there, less the gap on either side
-// of the cell's text, at the current type size. Cells past the widths and
-// texts that are not plain figures stay as they are.
-void AdattaCelleAColonneFnd(const std::vector<int>& larghezze);
-// The same for the row of a table that carries its own.
+// The figures of the row about to be written (the table's own row) fitted to
+// their columns (`larghezze`, twips, as the table's columns have them): the
+// writer narrows a table wider than the page's text to it, every column in
+// proportion, so each figure gets the width its column has there, less the
+// gap on either side of the cell's text, at the current type size. Cells
+// past the widths and texts that are not plain figures stay as they are.
 void AdattaCelleAColonneFnd(TTabellaRigaRel& tabella, const std::vector<int>& larghezze);
 
 // The foundation-beam spans of ".Campate" the soil tables report (concrete,
