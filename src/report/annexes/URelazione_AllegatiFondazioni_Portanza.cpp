@@ -421,10 +421,6 @@ namespace {
 
 const char* const DirezioniEqu[4] = {"Sisma X+", "Sisma X-", "Sisma Y+", "Sisma Y-"};
 
-std::string PedicePtz(const std::string& base, const std::string& pedice)
-{
-    return base + vantor::Rtf_P1 + pedice + vantor::Rtf_P0;
-}
 std::string GammaPedicePtz(const std::string& pedice)
 {
     return vantor::Rtf_Fs + "g" + vantor::Rtf_Ft + vantor::Rtf_P1 + pedice + vantor::Rtf_P0;
