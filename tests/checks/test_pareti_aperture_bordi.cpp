@@ -92,6 +92,17 @@ TEST(InfittimentoBordiMaschi, ParetePiuMaschiAMano)
             EXPECT_DOUBLE_EQ(r[i].SviluppoVerticale, 300);
         }
     }
+    // The least lengths: 300 cm max(45, 60) = 60; 180 cm max(45, 36) = 45;
+    // 110 cm max(45, 22) = 45, not past 110/2 - 10 = 45.
+    EXPECT_DOUBLE_EQ(SviluppoMinInfittimento(vantor::TNormativa::DM2008, 30, 300), 60);
+    EXPECT_DOUBLE_EQ(SviluppoMinInfittimento(vantor::TNormativa::DM2008, 30, 180), 45);
+    EXPECT_DOUBLE_EQ(SviluppoMinInfittimento(vantor::TNormativa::DM2008, 30, 110), 45);
+    // Outside a seismic zone the first bar at half the user's 25 cm.
+    {
+        auto d = PareteBordiApT(false);
+        d.PassoMaxOrizzUtente = 25;
+        EXPECT_DOUBLE_EQ(ProgettaInfittimentoBordiMaschi(d, {m1}).front().QuotaIniziale, 12.5);
+    }
     // Not required (the 2018 rules, or a storey past the critical height):
     // no pier gets them.
     auto no = PareteBordiApT(true);
