@@ -1022,3 +1022,61 @@ TEST(PareteInviluppiAperture, PileDeiRecord)
     const std::vector<std::vector<std::size_t>> attese = {{1, 0, 3, 12}, {4, 5}};
     EXPECT_EQ(pile, attese);
 }
+
+// The D.M. 2008 edge-thickening bars of the piers (their rule by hand in
+// test_pareti_aperture_bordi.cpp): the first storey, inside the critical
+// height, gives each pier the bars of its own length at the ends of the
+// rows it laid, in the record of its base section where the reader finds
+// them, the top section's left zero; the 2018 rules design none.
+TEST(PareteInviluppiAperture, InfittimentoBordiMaschi2008)
+{
+    for (auto norma : {vantor::TNormativa::DM2008, vantor::TNormativa::DM2018}) {
+        SCOPED_TRACE(static_cast<int>(norma));
+        TParetiInvApT f(norma);
+        auto p = f.Parete(1);
+        TRisultatoPareteAperture ris;
+        VerificaPareteCAAperture(f.c, *p, f.Muro(1), f.d, 1, corlin::TV_SLV, nullptr, &ris);
+        ASSERT_EQ(ris.Progetto.size(), 2u);
+        ASSERT_EQ(p->New_Slu.DatiVer.DOP.size(), 4u + ris.Travi.size());
+        const double L[2] = {100, 200};
+        for (std::size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            const auto& prog = ris.Progetto[i];
+            const auto& rs = ris.Maschi[2 * i];
+            if (norma != vantor::TNormativa::DM2008) {
+                EXPECT_FALSE(prog.Bordi.Presente());
+                EXPECT_FALSE(BordiMaschioDaRecord(p->New_Slu.DatiVer.DOP[2 * i].data(), true).Presente());
+                continue;
+            }
+            TDatiInfittimentoBordiParete d;
+            d.Normativa = norma;
+            d.Richiesto = true;
+            d.Sismica = true;
+            d.ZonaCritica = true;
+            d.Classe = 'B';
+            d.t = 30;
+            d.AltezzaBordi = 300;
+            TMaschioInfittimentoBordi m{L[i], prog.Bande.Presenti() ? prog.Bande.FiBordo : rs.FiVerticali,
+                                        prog.Bande.Presenti()
+                                            ? prog.Bande.Posizioni
+                                            : PosizioniUniformiMaschio(L[i], rs.RigheVerticali, rs.PassoVerticali)};
+            const auto atteso = ProgettaInfittimentoBordiMaschi(d, {m}).front();
+            EXPECT_EQ(prog.Bordi.Presente(), atteso.Presente());
+            EXPECT_DOUBLE_EQ(prog.Bordi.SviluppoSx, atteso.SviluppoSx);
+            EXPECT_DOUBLE_EQ(prog.Bordi.SviluppoDx, atteso.SviluppoDx);
+            const auto letto = BordiMaschioDaRecord(p->New_Slu.DatiVer.DOP[2 * i].data(), true);
+            EXPECT_EQ(letto.Presente(), prog.Bordi.Presente());
+            EXPECT_FLOAT_EQ(static_cast<float>(letto.SviluppoSx), static_cast<float>(prog.Bordi.SviluppoSx));
+            EXPECT_FALSE(BordiMaschioDaRecord(p->New_Slu.DatiVer.DOP[2 * i + 1].data(), true).Presente());
+            if (i == 1) {
+                // The 200 cm pier: g = max(45, 40) = 45, Ø6 every
+                // min(8 φv, 10 cm) over the storey's 300 cm.
+                ASSERT_TRUE(prog.Bordi.Presente());
+                EXPECT_EQ(prog.Bordi.Diametro, 6);
+                EXPECT_NEAR(prog.Bordi.Interasse, std::min(0.8 * m.FiVerticali, 10.0), 1e-9);
+                EXPECT_DOUBLE_EQ(prog.Bordi.SviluppoVerticale, 300);
+                EXPECT_GE(prog.Bordi.SviluppoSx - m.FiVerticali / 10.0 - 0.6, 45 - 1e-6);
+            }
+        }
+    }
+}

@@ -171,8 +171,59 @@ TInfittimentoBordiPareteCA ProgettaInfittimentoBordi(const TDatiInfittimentoBord
 
 void ScriviInfittimentoBordiPareteCA(const TInfittimentoBordiPareteCA& b, uint8_t* e)
 {
+    ScriviBloccoInfittimentoBordi(b, e + ElemPareteBordi::Blocco);
+}
+
+TInfittimentoBordiPareteCA LeggiBloccoInfittimentoBordi(const uint8_t* x)
+{
     using namespace ElemPareteBordi;
-    uint8_t* x = e + Blocco;
+    auto single = [x](std::size_t o) {
+        float f = 0;
+        std::memcpy(&f, x + o, 4);
+        return std::isfinite(f) ? static_cast<double>(f) : 0.0;
+    };
+    TInfittimentoBordiPareteCA b;
+    b.QuotaIniziale = single(QuotaIniziale);
+    b.Diametro = x[Diametro];
+    b.Interasse = single(Interasse);
+    b.SviluppoSx = single(SviluppoSx);
+    b.SviluppoDx = single(SviluppoDx);
+    b.SviluppoVerticale = single(SviluppoVerticale);
+    b.PresenzaSx = x[PresenzaSx] == 1;
+    b.PresenzaDx = x[PresenzaDx] == 1;
+    return b;
+}
+
+std::vector<double> PosizioniUniformiMaschio(double L, int righe, double passo)
+{
+    std::vector<double> r;
+    if (righe < 2 || !(passo > 0) || !(L > 0) || righe > 10000)
+        return r;
+    const double primo = (L - (righe - 1) * passo) / 2;
+    for (int k = 0; k < righe; ++k)
+        r.push_back(primo + k * passo);
+    return r;
+}
+
+std::vector<TInfittimentoBordiPareteCA>
+ProgettaInfittimentoBordiMaschi(const TDatiInfittimentoBordiParete& parete,
+                                const std::vector<TMaschioInfittimentoBordi>& maschi)
+{
+    std::vector<TInfittimentoBordiPareteCA> r;
+    r.reserve(maschi.size());
+    for (const auto& m : maschi) {
+        TDatiInfittimentoBordiParete d = parete;
+        d.L = m.L;
+        d.FiVerticali = m.FiVerticali;
+        d.PosizioniVerticali = m.Posizioni;
+        r.push_back(ProgettaInfittimentoBordi(d));
+    }
+    return r;
+}
+
+void ScriviBloccoInfittimentoBordi(const TInfittimentoBordiPareteCA& b, uint8_t* x)
+{
+    using namespace ElemPareteBordi;
     std::memset(x, 0, Fine);
     if (!b.Presente())
         return;

@@ -125,6 +125,31 @@ inline constexpr std::size_t Blocco = 148, QuotaIniziale = 0, NumTondini = 4, Di
                              PresenzaDx = 25, Fine = 26;
 }
 void ScriviInfittimentoBordiPareteCA(const TInfittimentoBordiPareteCA& b, uint8_t* e);
+// The same 26 bytes at `x` itself (a pier's record keeps them elsewhere),
+// and read back (an all-zero block: none).
+void ScriviBloccoInfittimentoBordi(const TInfittimentoBordiPareteCA& b, uint8_t* x);
+TInfittimentoBordiPareteCA LeggiBloccoInfittimentoBordi(const uint8_t* x);
+
+// The edge-thickening bars of the piers of a D.M. 2008 wall storey with
+// openings. Every pier, between the wall's ends and the openings' sides,
+// is a wall of its own length whose two ends get the bars by the rule of
+// ProgettaInfittimentoBordi with its own least length, rows and vertical
+// diameter; a pier too short for two end zones gets none. `parete` the
+// storey's data (norm, zone, class, thickness, height, the user's
+// limits; its L and rows unused), per pier its length, its vertical
+// diameter and the axes of its rows from its start.
+struct TMaschioInfittimentoBordi {
+    double L = 0;
+    int FiVerticali = 0;
+    std::vector<double> Posizioni;
+};
+std::vector<TInfittimentoBordiPareteCA>
+ProgettaInfittimentoBordiMaschi(const TDatiInfittimentoBordiParete& parete,
+                                const std::vector<TMaschioInfittimentoBordi>& maschi);
+// The axes of `righe` uniform rows `passo` apart, centred on a pier `L`
+// long, as the wall-section check lays them; fewer than two rows, or a
+// spacing that is not positive: none.
+std::vector<double> PosizioniUniformiMaschio(double L, int righe, double passo);
 
 // --- Storey design ---------------------------------------------------------
 

@@ -1896,6 +1896,38 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 prog.Legature.PassoZonaConfinata = prog.Duttilita.Passo;
             }
         }
+        // D.M. 2008: edge-thickening bars at the pier's two ends over the
+        // part of the critical height within this storey, at the ends of
+        // the rows laid (D.M. 2008 §7.4.6.2.4).
+        if (!cassero && datiBuoni && RichiedeInfittimentoBordi(d.Normativa, false, 0.0, d.QuotaCritica)) {
+            TDatiInfittimentoBordiParete b;
+            b.Normativa = d.Normativa;
+            b.Richiesto = true;
+            b.Sismica = parete.Sismica;
+            b.ZonaCritica = d.QuotaCritica > 0;
+            b.Classe = parete.Sismica ? d.Classe : 'N';
+            b.t = dp.t;
+            // Within the storey, or the panel, being checked (a record of
+            // panels spans the whole wall).
+            const double hPiano = d.AltezzaInterpiano > 0 ? d.AltezzaInterpiano
+                                  : muro.Altezza > 0     ? static_cast<double>(muro.Altezza)
+                                                         : static_cast<double>(parete.H);
+            b.AltezzaBordi = std::min(AltezzaResiduaZonaCritica(d.Normativa, 0.0, d.QuotaCritica), hPiano);
+            b.FiMinOrizzUtente = limitiUtente.FiOrizzMin;
+            b.PassoMinOrizzUtente = limitiUtente.PassoOrizzMin;
+            if (limitiUtente.PassoOrizzMax > 0)
+                b.PassoMaxOrizzUtente = limitiUtente.PassoOrizzMax;
+            TMaschioInfittimentoBordi m;
+            m.L = dp.L;
+            if (prog.Bande.Presenti()) {
+                m.FiVerticali = prog.Bande.FiBordo;
+                m.Posizioni = prog.Bande.Posizioni;
+            } else {
+                m.FiVerticali = rs[0].FiVerticali;
+                m.Posizioni = PosizioniUniformiMaschio(dp.L, rs[0].RigheVerticali, rs[0].PassoVerticali);
+            }
+            prog.Bordi = ProgettaInfittimentoBordiMaschi(b, {m}).front();
+        }
         R.Progetto.push_back(prog);
         for (std::size_t k = 0; k < 2; ++k) {
             const auto& r = rs[k];
@@ -2033,6 +2065,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             ScriviSezioneApert(el, 0, R.Maschi[k]);
             ScriviProgettoMaschioApert(el, PezzoMaschioAperture::Base, R.Progetto[k / 2], k % 2);
             ScriviBandeMaschioAperture(el, true, R.Progetto[k / 2].Bande);
+            ScriviBordiMaschioAperture(el, true, k % 2 == 0 ? R.Progetto[k / 2].Bordi : TInfittimentoBordiPareteCA{});
             codiciSezione(el + checkdata::TDatiOut_Elem::ByteRisProgEtVer, R.Maschi[k]);
             ScriviCodiciLimitiUtenteMaschio(el, true, R.Progetto[k / 2].CodiciLimitiUtente);
             el[checkdata::TDatiOut_Elem::EsitoV] = R.Maschi[k].Verificata() && R.Progetto[k / 2].Soddisfatto() ? 1 : 0;
@@ -2105,6 +2138,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             ScriviProgettoMaschioApert(e, PezzoMaschioAperture::BaseSezione0, R.Progetto[i], 0);
             ScriviProgettoMaschioApert(e, PezzoMaschioAperture::BaseSezione1, R.Progetto[i], 1);
             ScriviBandeMaschioAperture(e, false, R.Progetto[i].Bande);
+            ScriviBordiMaschioAperture(e, false, R.Progetto[i].Bordi);
             ScriviCodiciLimitiUtenteMaschio(e, false, R.Progetto[i].CodiciLimitiUtente);
             e[PezzoPareteCA::CodSforzoNormale] = peggiore(r0.CodSforzoNormale, r1.CodSforzoNormale);
             e[PezzoPareteCA::CodFlessione] = peggiore(r0.CodFlessione, r1.CodFlessione);
@@ -2251,6 +2285,17 @@ void ScriviCodiciLimitiUtenteMaschio(uint8_t* e, bool nuovo, const std::array<ui
         return;
     }
     std::memcpy(e + PezzoMaschioAperture::BaseSezione1 + PezzoMaschioAperture::CodiciUtente, codici.data(), 4);
+}
+
+void ScriviBordiMaschioAperture(uint8_t* e, bool nuovo, const TInfittimentoBordiPareteCA& b)
+{
+    ScriviBloccoInfittimentoBordi(b, e + (nuovo ? BordiMaschioAperture::BaseNuovo : BordiMaschioAperture::BaseRegolare));
+}
+
+TInfittimentoBordiPareteCA BordiMaschioDaRecord(const uint8_t* e, bool nuovo)
+{
+    return LeggiBloccoInfittimentoBordi(e + (nuovo ? BordiMaschioAperture::BaseNuovo
+                                                   : BordiMaschioAperture::BaseRegolare));
 }
 
 void ScriviBandeMaschioAperture(uint8_t* e, bool nuovo, const TBandeVerticaliAperture& b)

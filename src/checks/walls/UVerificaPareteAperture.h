@@ -208,6 +208,9 @@ struct TRisultatoProgettoMaschioAperture {
     // The bars laid against the user's limits of the storey
     // (ConfrontaLimitiArmatureElemento): warnings, the pier not failed.
     std::array<uint8_t, 4> CodiciLimitiUtente{};
+    // The D.M. 2008 edge-thickening bars at the pier's two ends within the
+    // critical height (ProgettaInfittimentoBordiMaschi; none: all zero).
+    TInfittimentoBordiPareteCA Bordi;
     bool Soddisfatto() const
     {
         return CodLimiti == 0 && (!DuttilitaEseguita || Duttilita.Codice == 0) &&
@@ -372,6 +375,23 @@ void ScriviBandeMaschioAperture(uint8_t* e, bool nuovo, const TBandeVerticaliApe
 // The bands back from a record, their rows laid along a pier `L` long;
 // false (b empty) when the record holds none: uniform bars.
 bool BandeMaschioDaRecord(const uint8_t* e, bool nuovo, double L, TBandeVerticaliAperture& b);
+
+// The pier's D.M. 2008 edge-thickening bars (TInfittimentoBordiPareteCA,
+// the 26 bytes of ElemPareteBordi) beside its section results: in the
+// element result of the newer kind of its base section from `BaseNuovo`
+// (between its end bands and its design; the top section's left zero), in
+// its piece entry of the regular block from `BaseRegolare` (after its end
+// bands, before the section values). These bytes were never written
+// before: an older file reads no edge bars.
+namespace BordiMaschioAperture {
+inline constexpr std::size_t BaseNuovo = 132, BaseRegolare = 237;
+} // namespace BordiMaschioAperture
+static_assert(BandeMaschioAperture::BaseNuovo + BandeMaschioAperture::Fine <= BordiMaschioAperture::BaseNuovo &&
+              BordiMaschioAperture::BaseNuovo + ElemPareteBordi::Fine <= PezzoMaschioAperture::Base);
+static_assert(BandeMaschioAperture::BaseRegolare + BandeMaschioAperture::Fine <= BordiMaschioAperture::BaseRegolare &&
+              BordiMaschioAperture::BaseRegolare + ElemPareteBordi::Fine <= PezzoPareteCA::Sezione0);
+void ScriviBordiMaschioAperture(uint8_t* e, bool nuovo, const TInfittimentoBordiPareteCA& b);
+TInfittimentoBordiPareteCA BordiMaschioDaRecord(const uint8_t* e, bool nuovo);
 
 // The user's bar limits of the piers of a storey wall: those of its storey
 // `piano`; with the preferences' "uniform diameters" the vertical bars'
