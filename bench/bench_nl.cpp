@@ -315,6 +315,53 @@ BENCHMARK(BM_PushoverTelaioPiccolo)
     ->Iterations(3)
     ->UseRealTime();
 
+// The same frame pushed to 25 cm of roof displacement in 250, 100 and 50
+// steps (0.1, 0.25, 0.5 cm) on the default threads, with the work it took:
+// equilibrium iterations and factorisations of the tangent, every attempt
+// counted (the failed ones of a step cut into parts too). The finer the
+// step, the more iterations a centimetre.
+void BM_PushoverTelaioPiccoloPassi(benchmark::State& st)
+{
+    const int passi = static_cast<int>(st.range(0));
+    auto p = Telaio(3);
+    p.piani = 3;
+    p.campateX = 2;
+    p.campateY = 1;
+    p.passo = 25.0 / passi;
+    double lambda = 0, impronta = 0;
+    long long iterazioni = 0, fattorizzazioni = 0;
+    int convergenti = 0;
+    for (auto _ : st) {
+        auto mod = Prepara(p, 0, st);
+        const long long it0 = mod->m.Modello().Iterazioni(), f0 = mod->m.Modello().Fattorizzazioni();
+        int c;
+        convergenti = 0;
+        impronta = 0;
+        for (int k = 0; k < passi && mod->m.Analisi(1, 0, 0, 0, 0, c); ++k) {
+            ++convergenti;
+            impronta += (k + 1) * mod->m.Info_Ciclo();
+        }
+        lambda = mod->m.Info_Ciclo();
+        iterazioni = mod->m.Modello().Iterazioni() - it0;
+        fattorizzazioni = mod->m.Modello().Fattorizzazioni() - f0;
+    }
+    st.counters["passi_convergenti"] = convergenti;
+    st.counters["fattore_finale"] = lambda;
+    // Every step's load factor weighted by its number (17 digits in JSON).
+    st.counters["impronta_curva"] = impronta;
+    st.counters["iterazioni"] = static_cast<double>(iterazioni);
+    st.counters["iterazioni_per_passo"] = convergenti > 0 ? static_cast<double>(iterazioni) / convergenti : 0;
+    st.counters["fattorizzazioni"] = static_cast<double>(fattorizzazioni);
+}
+BENCHMARK(BM_PushoverTelaioPiccoloPassi)
+    ->Arg(250)
+    ->Arg(100)
+    ->Arg(50)
+    ->ArgName("passi")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+
 // The driver's model of a regular RC frame: columns 40×40 with 4φ20 and
 // 2φ16, beams 30×50 with 3φ16 per face, stirrups φ8/10, a rigid floor per
 // storey carrying the storey's mass and a static force growing with height.

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/UEsitoFlag.h"
 #include "checkdata/UStruttureDatiVerifiche_Punti.h"
 
 namespace checkdata {
@@ -31,7 +32,7 @@ bool TColonnaPreFleSLU::EsitoVerifiche() const
     // The deformation-capacity outcome counts whether or not it was run.
     if (!Bool(VerCapDefDs + 1))
         ++n;
-    if (Bool(VerDuttilita + 48) && !Bool(VerDuttilita + 56))
+    if (Bool(VerDuttilita + 48) && !FlagSuperata(B(VerDuttilita + 56)))
         ++n;
     return n == 0;
 }

@@ -641,10 +641,17 @@ void DisegnoDalRegistroApT(const checkdata::TParete& p, const TGeometriaAperture
             const auto& m = g.Maschi[i];
             const double c = p.Cop + el[PezzoPareteCA::Fi] / 20.0, passo = SingleApT(el, PezzoPareteCA::Passo);
             ASSERT_EQ(x.size(), static_cast<std::size_t>(el[PezzoPareteCA::Righe]));
-            EXPECT_NEAR(x.front(), m.Da + c, 1e-3);
-            EXPECT_NEAR(x.back(), m.A - c, 0.05);
-            for (std::size_t j = 1; j < x.size(); ++j)
-                EXPECT_NEAR(x[j] - x[j - 1], passo, 1e-3) << j;
+            TBandeVerticaliAperture bande;
+            if (BandeMaschioDaRecord(el, true, m.L(), bande)) {
+                // Confined ends and a web: the rows the record keeps.
+                for (std::size_t j = 0; j < x.size(); ++j)
+                    EXPECT_NEAR(x[j], m.Da + bande.Posizioni[j], 1e-3) << j;
+            } else {
+                EXPECT_NEAR(x.front(), m.Da + c, 1e-3);
+                EXPECT_NEAR(x.back(), m.A - c, 0.05);
+                for (std::size_t j = 1; j < x.size(); ++j)
+                    EXPECT_NEAR(x[j] - x[j - 1], passo, 1e-3) << j;
+            }
             EXPECT_EQ(f.FiOrizz, el[PezzoMaschioAperture::Base + PezzoMaschioAperture::FiOrizz]);
         } else {
             const auto& t = g.Travi[(i - g.Maschi.size())];
@@ -732,8 +739,16 @@ TEST(PareteApertureEsempio, PareteConAperture)
                 EXPECT_FLOAT_EQ(SingleApT(x, P::Eps), SingleApT(el, Eps)) << k;
                 // The vertical bars reach their least ratio.
                 EXPECT_GE(SingleApT(x, P::Rapporto), SingleApT(x, P::RapportoMin) * (1 - 1e-6f)) << k;
-                EXPECT_NEAR(SingleApT(x, P::Rapporto), SingleApT(el, Area) / (g.Maschi[k / 2].L() * p->Spess),
-                            1e-6) << k;
+                // A pier with confined ends and a web: an end band's ratio
+                // over t lc; else the pier's over t L.
+                TBandeVerticaliAperture bande;
+                if (BandeMaschioDaRecord(el, true, g.Maschi[k / 2].L(), bande)) {
+                    EXPECT_NEAR(SingleApT(x, P::Rapporto), bande.AreaBordo() / (p->Spess * bande.lc), 1e-6) << k;
+                    EXPECT_NEAR(SingleApT(el, Area), bande.Area(), 1e-4) << k;
+                } else {
+                    EXPECT_NEAR(SingleApT(x, P::Rapporto), SingleApT(el, Area) / (g.Maschi[k / 2].L() * p->Spess),
+                                1e-6) << k;
+                }
                 EXPECT_GE(x[P::FiLegature], 6) << k;
                 EXPECT_EQ(x[P::LegatureMq], 9) << k;
                 EXPECT_EQ(x[P::CodLimiti], 0) << k;

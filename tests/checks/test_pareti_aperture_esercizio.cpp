@@ -777,6 +777,9 @@ TEST(PareteApertureEsercizio, LimitiUtenteNeiMaschiDellaVerifica)
             w.pref->Piano[1].b[campi[j]] = k.piano == 1 ? k.proprio[j] : k.base[j];
         }
         w.pref->Slu.PareteCA.UniformaDiametri = k.uniforma;
+        // The uniform layout over the pier, whose rows the cases hold (a
+        // critical-zone pier is otherwise laid in confined ends and a web).
+        w.pref->Slu.PareteCA.Disp_Arm_Unif = true;
         auto p = std::make_unique<checkdata::TParete>();
         p->NewVer = true;
         p->Mater = checkdata::MatCA;

@@ -518,7 +518,13 @@ TEST(PareteApertureProgetto, RegistroParete)
             EXPECT_DOUBLE_EQ(pr.Eps, 3.0);
             EXPECT_DOUBLE_EQ(pr.RapportoMinimo, 0.01);
             EXPECT_GE(pr.Rapporto, 0.01);
-            EXPECT_NEAR(pr.Rapporto, ris.Maschi[2 * i].AreaVerticali / (80 * 20), 1e-12);
+            // The 80 × 20 piers in the critical zone take confined ends
+            // (lc = max(0.2 L, 1.5 t) = 30) and a web: the ratio is an end
+            // band's over t lc.
+            ASSERT_TRUE(pr.Bande.Presenti());
+            EXPECT_DOUBLE_EQ(pr.Bande.lc, 30.0);
+            EXPECT_NEAR(pr.Rapporto, pr.Bande.AreaBordo() / (20 * 30), 1e-12);
+            EXPECT_NEAR(ris.Maschi[2 * i].AreaVerticali, pr.Bande.Area(), 1e-9);
             EXPECT_NEAR(ris.Maschi[2 * i].VEd, 3000, 1e-9);
             EXPECT_EQ(pr.Legature.NumeroAlMq, 9);
             EXPECT_EQ(pr.Legature.Diametro, 6);

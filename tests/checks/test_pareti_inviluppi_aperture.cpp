@@ -22,6 +22,7 @@
 #include "checks/global/UCheck_Struttura.h"
 #include "checks/walls/UPareteApertureProgetto.h"
 #include "checks/walls/UPareteCassero.h"
+#include "checks/walls/UPileParetiCA.h"
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/results/URisultatiElementi_Pareti.h"
@@ -785,6 +786,9 @@ TRisultatoPareteAperture PannelliUniformiInvApT(bool diametri, bool interassi, c
     auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
     pref->Slu.PareteCA.UniformaDiametri = diametri;
     pref->Slu.PareteCA.UniformaInterassi = interassi;
+    // The uniform layout over each pier, whose figures the script holds (a
+    // critical-zone pier is otherwise laid in confined ends and a web).
+    pref->Slu.PareteCA.Disp_Arm_Unif = true;
     f.c.Preferenze = pref.get();
     auto p = f.Parete(1);
     p->Elem.SettaLen(3);
@@ -862,4 +866,152 @@ TEST(PareteInviluppiAperture, PannelliConDiametriUniformi)
             EXPECT_LE(m.PassoVerticali, 10.288889 + 1e-4) << k;
             EXPECT_GT(m.PassoVerticali, 0) << k;
         }
+}
+
+namespace {
+// The same three storeys as separate storey records of one pile, each
+// checked as the run checks a storey (its own record, model wall, height
+// and critical zone from its base), then the pile's uniform rounds over
+// the records, each storey outside its bounds checked again within them.
+std::vector<std::unique_ptr<checkdata::TParete>> PilaUniformeInvApT(bool diametri, bool interassi)
+{
+    TParetiInvApT f(vantor::TNormativa::DM2018);
+    for (int piano = 1; piano <= 3; ++piano) {
+        auto& w = f.m.Muri.MutElem(piano, f.num[piano]);
+        w.Altezza = static_cast<float>(PianoInvApT);
+        w.NumFori = 1;
+        w.Fori[1] = {100, 0, 100, 210};
+    }
+    f.m.Muri.MutElem(3, f.num[3]).Fori[1] = {60, 0, 140, 210};
+    std::vector<std::unique_ptr<checkdata::TParete>> piani;
+    auto verifica = [&](std::size_t k, uint8_t fi, double passo) {
+        const int piano = static_cast<int>(k) + 1;
+        const nubrel::TMur muro = f.m.Muri.getMuro(f.num[piano], piano);
+        auto& p = *piani[k];
+        p.New_Slu.Clear();
+        p.New_Sld.Clear();
+        TDatiPareteCA dk = f.d;
+        dk.FiVertMinUniforme = fi;
+        dk.PassoVertMaxUniforme = passo;
+        const auto& cls = f.m.EditorMateriali.Cls(muro.NumMateriale);
+        dk.fck = cls.fck;
+        dk.fcd = cls.fcd;
+        if (cls.epsC2 > 0 && cls.epsCu > cls.epsC2) {
+            dk.EpsC2 = cls.epsC2 / 1000.0;
+            dk.EpsCu = cls.epsCu / 1000.0;
+        }
+        dk.AltezzaInterpiano = muro.Altezza;
+        dk.QuotaCritica = f.d.QuotaCritica - PianoInvApT * static_cast<double>(k);
+        VerificaPareteCAAperture(f.c, p, muro, dk, piano, corlin::TV_SLV, nullptr, nullptr);
+    };
+    for (int piano = 1; piano <= 3; ++piano) {
+        piani.push_back(f.Parete(piano));
+        piani.back()->Ni = 1;
+        piani.back()->Nf = 2;
+        verifica(static_cast<std::size_t>(piano - 1), 0, 0);
+    }
+    std::vector<checkdata::TParete*> pila;
+    for (auto& p : piani)
+        pila.push_back(p.get());
+    UniformaPileParetiApert(pila, {false, false, false}, diametri, interassi, verifica);
+    return piani;
+}
+
+struct TRigaPilaInvApT {
+    uint8_t fi, righe;
+    float passo;
+};
+TRigaPilaInvApT RigaPilaInvApT(const checkdata::TDatiOut_Elem& e)
+{
+    TRigaPilaInvApT r{e.data()[PezzoPareteCA::Fi], e.data()[PezzoPareteCA::Righe], 0};
+    std::memcpy(&r.passo, e.data() + PezzoPareteCA::Passo, sizeof r.passo);
+    return r;
+}
+} // namespace
+
+// The pile as separate storey records gets the bars of the same pile as
+// the panels of one record (pareti_uniformi_pile.py, NTC 2018 §7.4.6.2.4,
+// §4.1.6.1.4): storey 1's piers Ø26 in 5 rows at 22.85 cm and 8 at
+// 27.342857, storey 2's first pier Ø16 in 5 rows at 23.1, storey 3 its
+// own; with uniform spacings every pier at most 10.288889 cm (storey 1's
+// closest rows of its own design).
+TEST(PareteInviluppiAperture, PianiSeparatiComeIPannelli)
+{
+    checkdata::TParete pannelli;
+    PannelliUniformiInvApT(true, false, &pannelli);
+    const auto pila = PilaUniformeInvApT(true, false);
+    ASSERT_EQ(pila.size(), 3u);
+    const TRigaPilaInvApT attese[3][2] = {{{26, 5, 22.85f}, {26, 8, 27.342857f}},
+                                          {{16, 5, 23.1f}, {26, 8, 27.342857f}},
+                                          {{10, 3, 26.5f}, {16, 8, 27.485714f}}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto& dop = pila[k]->New_Slu.DatiVer.DOP;
+        ASSERT_EQ(dop.size(), 6u) << k;
+        for (std::size_t s = 0; s < 4; ++s) {
+            SCOPED_TRACE(std::to_string(k) + " " + std::to_string(s));
+            const auto a = RigaPilaInvApT(dop[s]);
+            const auto b = RigaPilaInvApT(pannelli.New_Slu.DatiVer.DOP[6 * k + s]);
+            EXPECT_EQ(a.fi, attese[k][s / 2].fi);
+            EXPECT_EQ(a.righe, attese[k][s / 2].righe);
+            EXPECT_NEAR(a.passo, attese[k][s / 2].passo, 1e-4);
+            EXPECT_EQ(a.fi, b.fi);
+            EXPECT_EQ(a.righe, b.righe);
+            EXPECT_EQ(a.passo, b.passo);
+            // The whole pier record as the panel's, but for its panel mark.
+            auto x = dop[s];
+            x.data()[PezzoMaschioAperture::Base + PezzoMaschioAperture::Pannello] =
+                static_cast<uint8_t>(k);
+            EXPECT_EQ(std::memcmp(x.data(), pannelli.New_Slu.DatiVer.DOP[6 * k + s].data(), sizeof x), 0);
+        }
+        const auto st = StatoVerticaliRecordParete(*pila[k], false);
+        EXPECT_EQ(st.Dati.Fi, attese[k][1].fi);
+    }
+    const auto passi = PilaUniformeInvApT(false, true);
+    for (std::size_t k = 0; k < 3; ++k)
+        for (std::size_t s = 0; s < 4; ++s) {
+            const auto a = RigaPilaInvApT(passi[k]->New_Slu.DatiVer.DOP[s]);
+            EXPECT_LE(a.passo, 10.288889 + 1e-4) << k << " " << s;
+            EXPECT_GT(a.passo, 0) << k << " " << s;
+        }
+}
+
+// The piles among records: the newer kind's concrete walls of one model
+// wall on the same grid lines and pile bounds, consecutive storeys, bottom
+// first; a gap ends a pile, a pile of one storey is none; the older kind, a
+// wall of two model walls and other materials stay out.
+TEST(PareteInviluppiAperture, PileDeiRecord)
+{
+    auto rec = [](int ni, int nf, int piano, bool nuova = true, int pezzi = 1, uint8_t mat = checkdata::MatCA) {
+        auto p = std::make_unique<checkdata::TParete>();
+        p->Ni = ni;
+        p->Nf = nf;
+        p->Piano = static_cast<uint8_t>(piano);
+        p->PiaEstrInf = 1;
+        p->PiaEstrSup = 5;
+        p->NewVer = nuova;
+        p->Mater = mat;
+        p->Elem.SettaLen(pezzi);
+        return p;
+    };
+    std::vector<std::unique_ptr<checkdata::TParete>> r;
+    r.push_back(rec(1, 2, 2));          // 0
+    r.push_back(rec(2, 1, 1));          // 1: the same lines reversed
+    r.push_back(rec(3, 4, 1));          // 2
+    r.push_back(rec(1, 2, 3));          // 3
+    r.push_back(rec(3, 4, 3));          // 4: a gap over 2
+    r.push_back(rec(3, 4, 4));          // 5
+    r.push_back(rec(5, 6, 1, false));   // 6: older kind
+    r.push_back(rec(5, 6, 2, false));   // 7
+    r.push_back(rec(7, 8, 1, true, 2)); // 8: two model walls
+    r.push_back(rec(7, 8, 2, true, 2)); // 9
+    r.push_back(rec(9, 10, 1, true, 1, checkdata::MatMuratura));
+    r.push_back(rec(9, 10, 2, true, 1, checkdata::MatMuratura));
+    r.push_back(rec(1, 2, 4));          // 12
+    std::vector<const checkdata::TParete*> v;
+    for (const auto& p : r)
+        v.push_back(p.get());
+    v.push_back(nullptr);
+    const auto pile = PileParetiApert(v);
+    const std::vector<std::vector<std::size_t>> attese = {{1, 0, 3, 12}, {4, 5}};
+    EXPECT_EQ(pile, attese);
 }

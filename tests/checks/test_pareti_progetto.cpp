@@ -505,3 +505,36 @@ TEST(ProgettoPareti, BarreVerticaliPerLoScorrimento)
     EXPECT_LT(rm.Vdd + rm.Vid + rm.Vfd, std::fabs(rm.VEd));
     EXPECT_LT(rm.CoeffTaglio, 1.0);
 }
+
+// The bounds of a pile's uniform bars (pareti_progetto.py): the design
+// starts at the raised least diameter and from the lowered largest
+// spacing; the user's own limits are those its bars are compared with.
+TEST(ProgettoPareti, LimitiUniformiPila)
+{
+    struct TCaso {
+        const char* nome;
+        int fiMin;
+        double passoMax;
+        int fi, barreBordo, barreCentro;
+        double passoBordo, passoCentro;
+    } casi[] = {
+        {"least 18", 18, 0, 18, 4, 6, 18.133333, 25.971429},
+        {"largest 20", 0, 20, 14, 6, 9, 10.96, 18.14},
+        {"both", 18, 20, 18, 4, 9, 18.133333, 18.18},
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.nome);
+        auto p = ProgettoAMano();
+        p.FiMinUniforme = k.fiMin;
+        p.PassoMaxUniforme = k.passoMax;
+        const auto r = ProgettaVerificaPianoPareteCA(PareteProgettoAMano(), p);
+        EXPECT_EQ(r.Vert.Fi, k.fi);
+        EXPECT_EQ(r.Vert.BarreBordo, k.barreBordo);
+        EXPECT_EQ(r.Vert.BarreCentro, k.barreCentro);
+        EXPECT_NEAR(r.Vert.PassoEffBordo, k.passoBordo, 1e-5);
+        EXPECT_NEAR(r.Vert.PassoEffCentro, k.passoCentro, 1e-5);
+        EXPECT_TRUE(r.Verificata());
+        EXPECT_EQ(r.Codici[ByteProgParete::FiVertUtente], 0);
+        EXPECT_EQ(r.Codici[ByteProgParete::PassoVertUtente], 0);
+    }
+}

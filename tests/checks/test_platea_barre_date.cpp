@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "checkdata/UImportaFerri.h"
 #include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"

@@ -10,6 +10,7 @@
 // its factor passes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "checks/results/URisultatiElementi_Pareti.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/sections/UFerriFacceCampata.h"
+#include "checks/walls/UPileParetiCA.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
@@ -1428,4 +1430,96 @@ TEST(RisultatiElementi, PareteCANuovaConAperturaOgniPezzo)
     const auto r2 = RisultatiPareteCA(*p);
     EXPECT_EQ(r2.Percorso("Slv/Trave 1/Estremo destro"), -1);
     EXPECT_GE(r2.Percorso("Slv/Trave 1/Estremo sinistro/Taglio/S"), 0);
+}
+
+// Every storey of the walls example's piles of storey records, checked
+// again alone from its results window, comes back with the run's record
+// (the run's uniform bars over its pile): its ultimate and damage-state
+// blocks byte for byte, its outcome, its bars; nothing is written. Some
+// storey's bars are the pile's, not its own design's.
+TEST(RisultatiElementi, RiverificaDiUnPianoComeLaCorsa)
+{
+    std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    PareteDellEsempioRis("risultati_pile_riverifica", false, e);
+    ASSERT_TRUE(e->Riuscito);
+    // The run with the preferences' uniform diameters and spacings.
+    const checkdata::TPreferenzeVerifiche salvate = checkdata::PreferenzeVerifiche();
+    struct TRipristina {
+        const checkdata::TPreferenzeVerifiche& p;
+        ~TRipristina() { checkdata::PreferenzeVerifiche() = p; }
+    } ripristina{salvate};
+    checkdata::PreferenzeVerifiche().Slu.PareteCA.UniformaDiametri = true;
+    checkdata::PreferenzeVerifiche().Slu.PareteCA.UniformaInterassi = true;
+    // The storeys the pile pass checks again: logged under their titles,
+    // and the walls' counts still one per record.
+    std::vector<int> riviste;
+    {
+        checkdata::ImpostaNomeFileTmp(e->Base);
+        TMotoreVerifiche mv(e->Modello, e->Base, e->Base + ".calcolazione");
+        mv.NumThread = 2;
+        TGiornaleVerifiche g;
+        mv.Giornale = &g;
+        bool dopoIlCiclo = false;
+        mv.DopoElemento = [&](TTipoFaseVerifica f, int k, const TRisultatoElemento&) {
+            if (f != TTipoFaseVerifica::FaseVerPareti)
+                return;
+            if (dopoIlCiclo)
+                riviste.push_back(k);
+            dopoIlCiclo = dopoIlCiclo || k + 1 == mv.NumElementiDaVerificare;
+        };
+        ASSERT_TRUE(mv.Esegui(false));
+        const auto& c = mv.PerFase[TTipoFaseVerifica::FaseVerPareti];
+        EXPECT_EQ(c.Superati + c.Falliti + c.NonVerificati + c.NonRichiesti, c.Elementi);
+        const std::string testo = g.Testo();
+        EXPECT_NE(testo.find("Armature uniformi sulle pile di pareti: " + std::to_string(riviste.size()) +
+                             " piani riprogettati"),
+                  std::string::npos)
+            << testo;
+    }
+    EXPECT_FALSE(riviste.empty());
+    EXPECT_TRUE(std::is_sorted(riviste.begin(), riviste.end()));
+    std::vector<std::unique_ptr<checkdata::TParete>> pareti;
+    {
+        checkdata::TParete::FileApri(false);
+        const int64_t n = checkdata::TParete::FileSize();
+        checkdata::TParete::FileChiudi();
+        for (int64_t k = 0; k < n; ++k)
+            pareti.push_back(LeggiPareteRisultati(e->Base, k));
+    }
+    std::vector<const checkdata::TParete*> v;
+    for (const auto& p : pareti)
+        v.push_back(p.get());
+    const auto pile = PileParetiApert(v);
+    ASSERT_FALSE(pile.empty());
+    const std::string prima = ByteFileRisultati(checkdata::FilePareti(), e->Base);
+    auto blocco = [](const checkdata::TPareteNew& n) {
+        std::string s;
+        for (const auto& d : n.DatiVer.DOP)
+            s.append(reinterpret_cast<const char*>(d.data()), sizeof(checkdata::TDatiOut_Elem));
+        return s + (n.DatiVer.EsitoGen ? "1" : "0");
+    };
+    int viste = 0, uniformate = 0;
+    for (const auto& pila : pile)
+        for (std::size_t k : pila) {
+            SCOPED_TRACE(k);
+            const auto& salvata = *pareti[k];
+            auto mostrata = salvata;
+            mostrata.EsitoVerifica = checkdata::EV_None;
+            const auto r = RiverificaParete(e->Modello, mostrata, e->Base);
+            ASSERT_NE(r.Record, nullptr);
+            EXPECT_EQ(r.Record->EsitoVerifica, salvata.EsitoVerifica) << r.Messaggio;
+            EXPECT_EQ(blocco(r.Record->New_Slu), blocco(salvata.New_Slu));
+            EXPECT_EQ(blocco(r.Record->New_Sld), blocco(salvata.New_Sld));
+            EXPECT_EQ(r.Record->Arm_Vert.DiametroProgetto, salvata.Arm_Vert.DiametroProgetto);
+            EXPECT_EQ(r.Record->Arm_Vert.Interax, salvata.Arm_Vert.Interax);
+            // The storey's own design, alone.
+            auto propria = salvata;
+            TRisorseVerifica ris(e->Modello, e->Base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerPareti);
+            VerificaParete(propria, ris, TRegistroVerificatori::Predefinito());
+            uniformate += blocco(propria.New_Slu) != blocco(salvata.New_Slu) ? 1 : 0;
+            ++viste;
+        }
+    EXPECT_GT(viste, 2);
+    EXPECT_GT(uniformate, 0);
+    EXPECT_EQ(ByteFileRisultati(checkdata::FilePareti(), e->Base), prima);
 }

@@ -373,7 +373,7 @@ TEST(RisultatiPareti, PareteSempliceDellEsempioPareti)
     auto& t = EsempioParetiRisPar();
     ASSERT_TRUE(t.E->Riuscito);
     const auto n = NormaRisultatiModello(t.E->Modello);
-    int semplici = 0, domini = 0, bandeViste = 0;
+    int semplici = 0, domini = 0, bandeViste = 0, bandeAperture = 0;
     for (const auto& p : t.Pareti) {
         if (p->Mater != checkdata::MatCA || p->EsitoVerifica == checkdata::EV_None || !p->NewVer)
             continue;
@@ -385,6 +385,31 @@ TEST(RisultatiPareti, PareteSempliceDellEsempioPareti)
         if (p->New_Slu.DatiVer.DOP.size() != 2) {
             // Walls with openings: a tab per pier and lintel.
             EXPECT_EQ(schede.size(), (p->New_Slu.DatiVer.DOP.size() + 1) / 2);
+            // A critical-zone pier with confined ends and a web: its
+            // domain's section from the rows its record keeps, both
+            // diameters, the record's area.
+            const auto& dop = p->New_Slu.DatiVer.DOP;
+            for (std::size_t k = 0; k < dop.size(); ++k) {
+                const uint8_t* v = dop[k].data();
+                TBandeVerticaliAperture b;
+                if (v[PezzoMaschioAperture::Base + PezzoMaschioAperture::Marca] != PezzoMaschioAperture::MarcaMaschio ||
+                    !BandeMaschioDaRecord(v, true, 1e9, b))
+                    continue;
+                const auto sez = SezionePareteCAVerificata(t.E->Modello, *p, static_cast<int>(k / 2),
+                                                           static_cast<int>(k % 2));
+                ASSERT_EQ(sez.Sezione.Ferri.size(), 2u * v[Z::Righe]);
+                double area = 0;
+                int bordo = 0, centro = 0;
+                for (const auto& f : sez.Sezione.Ferri) {
+                    area += std::numbers::pi * f.Diam * f.Diam / 400.0;
+                    bordo += f.DiamNom == b.FiBordo;
+                    centro += f.DiamNom == b.FiCentro;
+                }
+                EXPECT_NEAR(area, FRisPar(v, Z::Area), 1e-3 * FRisPar(v, Z::Area));
+                EXPECT_EQ(b.FiCentro == b.FiBordo ? bordo : bordo + centro, 2 * v[Z::Righe]);
+                EXPECT_GE(bordo, 4 * b.RigheBordo);
+                ++bandeAperture;
+            }
             continue;
         }
         ++semplici;
@@ -434,6 +459,7 @@ TEST(RisultatiPareti, PareteSempliceDellEsempioPareti)
     EXPECT_GT(semplici, 0);
     EXPECT_GT(domini, 0);
     EXPECT_GT(bandeViste, 0);
+    EXPECT_GT(bandeAperture, 0);
 }
 
 // Under an assessment the data carry the element's kind and its capacity
@@ -1009,5 +1035,27 @@ TEST(RisultatiPareti, LimitiUtenteMaschioApertureNelRecordENelGiornale)
             ScriviCodiciLimitiUtenteMaschio(v->Re_Slu.data() + checkdata::TPareteReg::OffSez(1), false, {});
         EXPECT_FALSE(v->EsistonoSegnalazioniParete());
         EXPECT_EQ(RisultatiPareteRegolareCA(*v, NormaRisPar(), 0).Percorso("Prescrizioni di normativa"), -1);
+    }
+}
+
+// The domain of a pier of a regular wall is rebuilt from its own rows: the
+// bytes where an element of the newer kind keeps its storey bars hold, in a
+// regular wall's piece, the top section's values, which were once read as
+// a banded layout (and the domain refused as "not rebuildable"). Here the
+// section is laid and only the model's material is missing.
+TEST(RisultatiPareti, DominioDelMaschioRegolareDaiSuoiFerri)
+{
+    namespace Z = PezzoPareteCA;
+    const auto p = PareteConPortaRisPar(false);
+    const uint8_t* e = p->Re_Slu.data() + checkdata::TPareteReg::OffSez(1);
+    ASSERT_NE(e[Z::Sezione0 + ElemPareteCA::ArmV + 1], 0);
+    nubrel::TInputMovra m;
+    try {
+        (void)SezionePareteCAVerificata(m, *p, 0, 0);
+        FAIL() << "senza modello il dominio non è disponibile";
+    } catch (const std::exception& x) {
+        const std::string w = x.what();
+        EXPECT_EQ(w.find("non ricostruibile"), std::string::npos) << w;
+        EXPECT_NE(w.find("senza elementi"), std::string::npos) << w;
     }
 }

@@ -374,3 +374,51 @@ TEST(SezioneParetePianta, TraveSenzaStaffeODiAccoppiamento)
         EXPECT_EQ(ContaSpn(g, checks::TTipoElemParete_Ferro_Oriz), 3);
     }
 }
+
+// A critical-zone pier with confined end bands and a web of another
+// diameter, as its record keeps them (pier 1, 80 × 20: lc 30, three Ø12
+// rows a band from 4.4 to 29.4, one Ø8 web row at 40): the rows and their
+// diameters where the check laid them, the web bar against the same
+// horizontal bars (its axis 3 + 0.8 + 0.4 = 4.2 from the face).
+TEST(SezioneParetePianta, MaschioConBandeConfinate)
+{
+    auto p = ParetePerApertureSpn({});
+    checks::TBandeVerticaliAperture b;
+    ASSERT_TRUE(checks::DisponiBandeAperture(80, 30, 3, 8, 12, 3, 8, 1, b));
+    for (int k = 0; k < 2; ++k) {
+        uint8_t* e = p->New_Slu.DatiVer.DOP[static_cast<std::size_t>(k)].data();
+        e[checks::PezzoPareteCA::Righe] = 7;
+        SpnSingle(e, checks::PezzoPareteCA::Passo, 12.5f);
+        checks::ScriviBandeMaschioAperture(e, true, b);
+    }
+    const auto f = checks::FerriSezionePareteNuova(*p, 0);
+    ASSERT_TRUE(f.Decodificata) << f.Avviso;
+    const double righe[] = {4.4, 16.9, 29.4, 40, 50.6, 63.1, 75.6};
+    ASSERT_EQ(f.Posizioni.size(), 7u);
+    for (std::size_t j = 0; j < 7; ++j) {
+        EXPECT_NEAR(f.Posizioni[j], righe[j], 1e-4) << j;
+        EXPECT_EQ(f.Diametri[j], j == 3 ? 8 : 12) << j;
+    }
+    EXPECT_TRUE(f.Bande);
+    EXPECT_EQ(f.BarreBordo, 3);
+    EXPECT_EQ(f.BarreCentro, 1);
+    EXPECT_EQ(f.FiCentro, 8);
+    checks::TGrafPoligoni g;
+    std::string avviso;
+    checks::PoligoniSezionePareteNuova(*p, 0, g, avviso);
+    EXPECT_TRUE(avviso.empty()) << avviso;
+    int web = 0;
+    for (const auto& e : g)
+        if (e.TipoElemParete == checks::TTipoElemParete_Ferro_Vert && e.diametro == 8) {
+            ++web;
+            EXPECT_NEAR(e.Vert[0].X, 40, 1e-4);
+            EXPECT_TRUE(std::fabs(e.Vert[0].Y - 4.2f) < 1e-4 || std::fabs(e.Vert[0].Y - 15.8f) < 1e-4);
+            EXPECT_FLOAT_EQ(e.Vert[1].X, 0.4f);
+        }
+    EXPECT_EQ(web, 2);
+    // The other pier keeps its uniform rows.
+    const auto f2 = checks::FerriSezionePareteNuova(*p, 1);
+    ASSERT_TRUE(f2.Decodificata) << f2.Avviso;
+    EXPECT_TRUE(f2.Diametri.empty());
+    EXPECT_EQ(f2.Posizioni.size(), 5u);
+}

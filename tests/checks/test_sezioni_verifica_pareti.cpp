@@ -186,11 +186,12 @@ TEST(SezioniDiVerificaPareti, EsempioGrigliaVerticaleComeAMano)
     ASSERT_FALSE(t.Pareti.empty());
     const auto p = LeggiPareteRisultati(t.E->Base, t.Pareti.front());
     // The record as the check wrote it: 250 x 300 cm, cover 3 cm, vertical
-    // grid Ø12/10.4 cm (the eight rows its design laid), horizontal Ø8/25 cm.
+    // grid Ø12/12.5 cm (its first pier's confined end rows), horizontal
+    // Ø8/25 cm.
     ASSERT_FLOAT_EQ(p->Luce, 250);
     ASSERT_FLOAT_EQ(p->H, 300);
     ASSERT_FLOAT_EQ(p->Cop, 3);
-    ASSERT_NEAR(p->Arm_Vert.Interax, 10.4, 1e-5);
+    ASSERT_NEAR(p->Arm_Vert.Interax, 12.5, 1e-5);
     ASSERT_FLOAT_EQ(p->Arm_Orizz.Interax, 25);
     TFontiFerriParete fonti;
     TFerriGeneratoreParete f;
@@ -201,7 +202,7 @@ TEST(SezioniDiVerificaPareti, EsempioGrigliaVerticaleComeAMano)
     d.Ferri.insert(d.Ferri.end(), f.FerriOrizzontali.begin(), f.FerriOrizzontali.end());
     TGrafPoligoni g;
     GeneraPoligoniGraficiParete(*p, d, 1, g);
-    EXPECT_EQ(ContaSezPar(g, TEGP_Cerchio), 2 * 24); // per face (250 - 6) / 10.4 = 23.5 -> 24
+    EXPECT_EQ(ContaSezPar(g, TEGP_Cerchio), 2 * 20); // per face (250 - 6) / 12.5 = 19.5 -> 20
     EXPECT_EQ(ContaSezPar(g, TEGP_Linea), 2 * 12);   // per face (300 - 6) / 25 = 11.8 -> 12
 }
 

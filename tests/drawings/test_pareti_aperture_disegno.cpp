@@ -349,7 +349,7 @@ TEST(PareteApertureDisegno, EsempioPareti)
     checkdata::ImpostaNomeFileTmp(e.Base);
     checkdata::TParete::FileApri(false);
     const int64_t n = checkdata::TParete::FileSize();
-    int disegnate = 0;
+    int disegnate = 0, bandati = 0;
     for (int64_t k = 0; k < n; ++k) {
         SCOPED_TRACE("parete " + std::to_string(k));
         auto p = std::make_unique<checkdata::TParete>();
@@ -362,6 +362,22 @@ TEST(PareteApertureDisegno, EsempioPareti)
         const auto a = CalcolaGraficizzAperture(in, p->New_Slu.DatiVer);
         ASSERT_TRUE(a.Ok) << a.Motivo;
         EXPECT_EQ(p->New_Slu.DatiVer.DOP.size(), 2 * a.Maschi.size() + 2 * a.Travi.size());
+        // The confined end bands of a critical-zone pier where its record
+        // keeps them, agreeing with its section's rows; no other record
+        // writes those bytes (a pier without bands, a lintel end: zeros).
+        for (const auto& el : p->New_Slu.DatiVer.DOP) {
+            const uint8_t* x = el.data();
+            checks::TBandeVerticaliAperture b;
+            if (x[M::Base + M::Marca] == M::MarcaMaschio && checks::BandeMaschioDaRecord(x, true, 1e9, b)) {
+                ++bandati;
+                EXPECT_EQ(b.Posizioni.size(), x[Z::Righe]);
+                EXPECT_EQ(b.FiBordo, x[Z::Fi]);
+                continue;
+            }
+            namespace B = checks::BandeMaschioAperture;
+            for (std::size_t i = B::BaseNuovo; i < B::BaseNuovo + B::Fine; ++i)
+                EXPECT_EQ(x[i], 0) << i;
+        }
         TGraficizzPSCA g;
         CalcolaGraficizzPSCA(in, {}, p->New_Slu.DatiVer, g);
         EXPECT_FALSE(g.BDatiGraf_Ok);
@@ -383,6 +399,10 @@ TEST(PareteApertureDisegno, EsempioPareti)
     checkdata::PreferenzeVerifiche() = prima;
     // Two storeys, each with its door wall and two window walls.
     EXPECT_EQ(disegnate, 6);
+    // Piers of the first storey's walls in the critical zone take confined
+    // ends and a web where they can (both sections of each).
+    EXPECT_GT(bandati, 0);
+    EXPECT_EQ(bandati % 2, 0);
 }
 
 // The piers' plan sections below the elevation (pareti_aperture_disegno.py):
@@ -714,4 +734,69 @@ TEST(PareteApertureDisegno, DuePannelliDallaVerifica)
     EXPECT_TRUE(secondo);
     ScriviEControlla([&](fondazioni::TDestinazioneDxf& dd) { DisegnaPareteAperture(dd, g, "Parete 2   Piani 1-2"); },
                      "parete_aperture_dalla_verifica.dxf");
+}
+
+// A critical-zone pier with confined end bands and a web, as its record
+// keeps them (pier 1, 100 × 25: lc = max(0.2 L, 1.5 t) = 37.5; three φ12
+// rows a band from 3 + 0.8 + 0.6 = 4.4 to 37.5 - 0.6 = 36.9, 16.25 apart;
+// one φ8 web row at 50, 13.1 from them): the sheet draws the rows where
+// the check laid them, the schedule keeps the end bars ("Vert. Z.C.") and
+// the web's ("Vert. Z.N.C.") apart with their diameters, the section's
+// caption counts both.
+TEST(PareteApertureDisegno, MaschioConBandeConfinate)
+{
+    auto m = MuroAperture();
+    checks::TBandeVerticaliAperture b;
+    ASSERT_TRUE(checks::DisponiBandeAperture(100, 37.5, 3, 8, 12, 3, 8, 1, b));
+    for (std::size_t k = 0; k < 2; ++k) {
+        auto& d = m->out.DOP[k];
+        d.data()[Z::Righe] = 7;
+        SingleAD(d, Z::Passo, 16.25f);
+        checks::ScriviBandeMaschioAperture(d.data(), true, b);
+    }
+    const auto g = CalcolaGraficizzAperture(m->in, m->out);
+    ASSERT_TRUE(g.Ok) << g.Motivo;
+    const auto& p = g.Maschi[0];
+    const double attese[7] = {4.4, 20.65, 36.9, 50, 63.1, 79.35, 95.6};
+    ASSERT_EQ(p.PosizioniV.size(), 7u);
+    for (std::size_t i = 0; i < 7; ++i) {
+        EXPECT_NEAR(p.PosizioniV[i], attese[i], 1e-4) << i;
+        EXPECT_EQ(p.FiRiga(i), i == 3 ? 8 : 12) << i;
+    }
+    // The web bar against the same horizontal bars: its axis at
+    // 3 + 0.8 + 0.4 from the face.
+    ASSERT_EQ(p.Sezione.Barre.size(), 14u);
+    EXPECT_EQ(p.Sezione.Barre[6].Fi, 8);
+    EXPECT_NEAR(p.Sezione.Barre[6].y, 4.2, 1e-9);
+    EXPECT_NEAR(p.Sezione.Barre[7].y, 20.8, 1e-9);
+    int zc = 0, znc = 0;
+    for (const auto& gr : g.Gruppi) {
+        if (gr.Descrizione == "Vert. Z.C. maschio 1") {
+            ++zc;
+            EXPECT_EQ(gr.Fi, 12);
+            EXPECT_EQ(gr.Numero, 12);
+        }
+        if (gr.Descrizione == "Vert. Z.N.C. maschio 1") {
+            ++znc;
+            EXPECT_EQ(gr.Fi, 8);
+            EXPECT_EQ(gr.Numero, 2);
+            EXPECT_NEAR(gr.Barre[0].front().X, 50, 1e-4);
+            // The web's lap: 40 φ8 into the wall above.
+            EXPECT_NEAR(gr.Barre[0].back().Y, 300 + 32, 1e-4);
+        }
+    }
+    EXPECT_EQ(zc, 1);
+    EXPECT_EQ(znc, 1);
+    vantor::TDXFReaderD dxf;
+    {
+        drawings::TContestoDisegno ctx;
+        drawings::TDestinazioneControlloDxf dest(ctx, drawings::TControlloDxf(dxf));
+        DisegnaPareteAperture(dest, g, "Parete 1");
+    }
+    int didascalia = 0;
+    for (const auto& e : dxf.Disegno().entita)
+        didascalia += e.tipo == vantor::DxfTipo::Testo && e.testo == "12Ø12 Z.C. + 2Ø8 Z.N.C.";
+    EXPECT_EQ(didascalia, 1);
+    ScriviEControlla([&](fondazioni::TDestinazioneDxf& d) { DisegnaPareteAperture(d, g, "Parete 1   Piano 1"); },
+                     "parete_aperture_bande.dxf");
 }

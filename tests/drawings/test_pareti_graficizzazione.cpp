@@ -793,17 +793,18 @@ TEST(GraficizzPSCA, OgniPareteDellEsempioPareti)
             inDistinta += q;
         EXPECT_EQ(inDistinta, 2 * static_cast<int>(g.ArmV_InProsp.VPol.size())) << k;
         if (k == 7) {
-            EXPECT_EQ(g.Sez_Tras_Or_PSCA.VettArm.size(), 2 * 11u);
-            EXPECT_NEAR(g.Sez_Tras_Or_PSCA.VettArm[2].p.x - g.Sez_Tras_Or_PSCA.VettArm[0].p.x, 24.14, 1e-3);
+            // Its rows within its pile's closest (wall 2's web, 21.6 cm).
+            EXPECT_EQ(g.Sez_Tras_Or_PSCA.VettArm.size(), 2 * 13u);
+            EXPECT_NEAR(g.Sez_Tras_Or_PSCA.VettArm[2].p.x - g.Sez_Tras_Or_PSCA.VettArm[0].p.x, 20.116667, 1e-3);
             EXPECT_EQ(g.Sez_Tras_Vert_PSCA.VettArm.size(), 2 * 12u);
-            // The elevation: one face's 11 bars in one piece each, 12 levels
+            // The elevation: one face's 13 bars in one piece each, 12 levels
             // of horizontal bars, the outline closed.
-            EXPECT_EQ(g.ArmV_InProsp.VPol.size(), 11u);
+            EXPECT_EQ(g.ArmV_InProsp.VPol.size(), 13u);
             EXPECT_EQ(g.ArmOr_InProsp.VPol.size(), 12u);
             EXPECT_EQ(g.ContornoProsp.at(0).size(), 5u);
-            // Its schedules: one pair of shapes for the 11 vertical bars, one
+            // Its schedules: one pair of shapes for the 13 vertical bars, one
             // pair of U shapes for the 12 horizontal ones.
-            EXPECT_EQ(g.Distinta_AV.Vett_Num, (TVettI{11, 11}));
+            EXPECT_EQ(g.Distinta_AV.Vett_Num, (TVettI{13, 13}));
             EXPECT_EQ(g.Distinta_AOr.Vett_Num, (TVettI{12, 12}));
             const float minimo = 2 * in.Geom.Coprif + 2 * 1.0f + 2 * 0.8f;
             EXPECT_NEAR(minimo, 9.6, 1e-5);

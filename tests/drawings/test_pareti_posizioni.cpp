@@ -564,9 +564,10 @@ TEST(PosizioniPSCA, Parete8DellEsempioPareti)
         marcati.insert(n);
     EXPECT_EQ(marcati, (std::set<int>{1, 2}));
     EXPECT_EQ(f.InDistinta, (std::set<int>{1, 2}));
-    // One row of eleven vertical bars from the base: one leader run, one mark.
+    // One row of thirteen vertical bars from the base (its pile's uniform
+    // spacing): one leader run, one mark.
     EXPECT_EQ(f.Marche[2], 1);
     EXPECT_EQ(RigheTabella(f, "Armature", 1, 2, true),
-              (std::vector<std::string>{"Oriz.", "8", "25", "1", "Vert.", "10", "24", "2"}));
+              (std::vector<std::string>{"Oriz.", "8", "25", "1", "Vert.", "10", "20", "2"}));
     ControllaDxf(f, "parete_8.dxf");
 }

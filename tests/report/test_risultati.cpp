@@ -1004,6 +1004,15 @@ TEST(RisultatiAsteGeneriche, CondizionePermanenteG1)
     ASSERT_TRUE(cin && soll);
     EXPECT_EQ(cin->righe[0][0], "Carichi Permanenti - G1 - Cinematismi nodali");
     EXPECT_EQ(soll->righe[0][0], "Carichi Permanenti - G1 - Sollecitazioni");
+    // Under each title its own row of column titles.
+    ASSERT_GE(cin->righe[1].size(), 10u);
+    ASSERT_GE(soll->righe[1].size(), 10u);
+    EXPECT_EQ(cin->righe[1][0], "Asta");
+    EXPECT_EQ(cin->righe[1][3], "Nodo");
+    EXPECT_EQ(cin->righe[1][9], "Rz [rad]");
+    EXPECT_EQ(soll->righe[1][0], "Asta");
+    EXPECT_EQ(soll->righe[1][3], "X [cm]");
+    EXPECT_EQ(soll->righe[1][9], "Txy [daN]");
     const auto caso = r.file->Caso(0, m.DatiGenModello.getPosAzione(1));
     std::vector<int> attese;
     for (int a = 1; a <= s.NumAste; ++a)

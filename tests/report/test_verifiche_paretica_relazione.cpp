@@ -199,7 +199,7 @@ TEST(ParetiCARelazione, TabelleStampanoCoefficientiEdEsitiDeiRecord)
     namespace Z = checks::PezzoPareteCA;
     namespace T = checks::PezzoTraveAperture;
     std::size_t ia = 0, ifl = 0, it = 0;
-    int maschiConAperture = 0, travi = 0;
+    int maschiConAperture = 0, travi = 0, maschiConBande = 0;
     for (std::size_t w = 0; w < pareti.size(); ++w) {
         const auto& p = *pareti[w];
         const auto& dop = p.New_Slu.DatiVer.DOP;
@@ -260,7 +260,18 @@ TEST(ParetiCARelazione, TabelleStampanoCoefficientiEdEsitiDeiRecord)
                 EXPECT_EQ(x[2], a[2]);
                 EXPECT_EQ(x[3], "X");
                 EXPECT_EQ(x[4], FmtParetiCA("%1.2f", cls.epsC2));
-                EXPECT_EQ(x[7], std::to_string(v[Z::Fi]));
+                // A pier with confined ends and a web: both diameters and
+                // both spacings, as its record keeps them.
+                checks::TBandeVerticaliAperture bande;
+                if (checks::BandeMaschioDaRecord(v, true, 1e9, bande)) {
+                    EXPECT_EQ(x[7], std::to_string(bande.FiBordo) + "/" + std::to_string(bande.FiCentro));
+                    EXPECT_EQ(x[8], FmtParetiCA("%1.1f", bande.PassoBordo) + "/" +
+                                        FmtParetiCA("%1.1f", bande.PassoCentro));
+                    EXPECT_EQ(bande.FiBordo, v[Z::Fi]);
+                    ++maschiConBande;
+                } else {
+                    EXPECT_EQ(x[7], std::to_string(v[Z::Fi]));
+                }
                 EXPECT_EQ(x[9], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::NEd)));
                 EXPECT_EQ(x[10], FmtParetiCA("%1.0f", SingleParetiCA(v, Z::MEd) / 100.0f));
                 const bool senzaMx = SingleParetiCA(v, Z::MEd) == 0.0f && SingleParetiCA(v, Z::MRd) == 0.0f;
@@ -314,6 +325,8 @@ TEST(ParetiCARelazione, TabelleStampanoCoefficientiEdEsitiDeiRecord)
     EXPECT_EQ(it, tg.size());
     // The example has walls with openings: their piers and lintels are in.
     EXPECT_GT(maschiConAperture, 0);
+    // The example's critical-zone piers that can take them: confined ends.
+    EXPECT_GT(maschiConBande, 0);
     EXPECT_GT(travi, 0);
 }
 

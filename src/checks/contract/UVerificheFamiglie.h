@@ -117,6 +117,11 @@ public:
     // run writes them in the log under the element's title beside the
     // warnings of its record. Cleared before each element.
     std::vector<std::string> Avvisi;
+    // The uniform bars of the pile of storey walls the wall in hand is in,
+    // as the run's pile pass sets them (0: none): the least vertical
+    // diameter and the largest spacing of its rows.
+    uint8_t FiVertMinUniformeParete = 0;
+    double PassoVertMaxUniformeParete = 0;
     std::function<void()> PrendiRinvio() { return std::exchange(rinvio_, {}); }
     // A re-check whose record is written only when the user confirms (a
     // result window, a rebar editor): what a checker writes beside the

@@ -240,8 +240,9 @@ void VerificaEsercizioPalo(const TDatiInput_PaloFondazione& d, TDAtiOut_PaloFond
                     cs = std::min(cs, limC / std::fabs(re.SigmaC));
                 if (la > 0 && std::fabs(re.SigmaS) > 0)
                     cs = std::min(cs, la / std::fabs(re.SigmaS));
-                if (re.Esito != 0)
-                    cs = 0;  // the stresses could not be found
+                // The section engine's code: the stresses could not be found.
+                if (re.Esito != quarnet::EsitoSezioneOk)
+                    cs = 0;
                 e.eseguita = true;
                 if (cs < e.cs) {
                     e.cs = cs;

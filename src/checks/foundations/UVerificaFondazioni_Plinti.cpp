@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "checkdata/UFunzioniVerifiche.h"
+#include "checkdata/UEsitoFlag.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UPreparaVerificheAste.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -1257,7 +1258,7 @@ TRisultatiPlintoAggiunti LeggiRisultatiPlintoAggiunti(const uint8_t* blocco)
     a.bicchiere = LeggiCampoPlintoAgg<int32_t>(R, O::Bicchiere) == 1;
     if (a.bicchiere) {
         a.CoeffSicBicchiere = fl(O::CoeffSicB);
-        a.EsitoBicchiere = R[O::JEsitoB] != 0;
+        a.EsitoBicchiere = checkdata::FlagSuperata(R[O::JEsitoB]);
         a.CodeErrorSlu_B = R[O::CodeErrorSlu_B];
         a.CodeErrorRes_B = R[O::CodeErrorRes_B];
     }

@@ -15,6 +15,7 @@
 #include "checkdata/UAmplificaPiedePilastro.h"
 #include "checkdata/UDatiTraveAccoppiamento.h"
 #include "checkdata/UElemsAsteVerif.h"
+#include "checkdata/UEsitoFlag.h"
 #include "checkdata/ULegatureColonna.h"
 #include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
@@ -1508,9 +1509,9 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
         // ties of the foot are sized for its explicit ductility check too.
         if (progettaDuttilita)
             in.DuttilitaPiede = [&](float diam, float passo, int bx, int by) {
-                return DuttilitaPiedeColonnaCA(ip, rp, domanda, mat, in.Sezione, nPiede1, nPiede2, diam, bx, by,
-                                               passo)
-                           .Esito != 0;
+                return checkdata::FlagSuperata(DuttilitaPiedeColonnaCA(ip, rp, domanda, mat, in.Sezione, nPiede1,
+                                                                       nPiede2, diam, bx, by, passo)
+                                                   .Esito);
             };
         if (staffeDate && staffeDate->LunghezzeDate) {
             // The user's head and foot blocks against the critical length the

@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 
+#include "checkdata/UEsitoFlag.h"
 #include "checkdata/UFunzioniVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checks/global/UCheck_Struttura.h"
@@ -263,14 +264,14 @@ bool CsVerificaPiano(TContestoSLD& c, TVerificaSLD& v, TVerificaSLD_Dati& R, int
         e.VyRel = vy;
         e.H = H;
         e.VLim = VLim;
-        e.Verificato = ok ? 1 : 0;
+        e.Verificato = checkdata::EsitoFlag(ok);
         minimo = rapp;
     }
     if (a > 0 && livello >= 0 && c.PianoIsolatori(livello)) {
         if (!ok && v.NumErrori > 0)
             --v.NumErrori;
         e.VxRel = e.VyRel = 0;
-        e.Verificato = 1;
+        e.Verificato = checkdata::EF_Superata;
         e.Isolatore = 1;
         ok = true;
     }
@@ -319,9 +320,9 @@ void CsModoImpalcati(TContestoSLD& c, TVerificaSLD& v, int codice, TVerificaSLD_
     double minimo = 0;
     for (int i = 1; i <= v.NPiani && i < 52; ++i) {
         auto& e = R.Piani[static_cast<std::size_t>(i)];
-        e.Verificato = CsVerificaPiano(c, v, R, i, i, e.VLim, e.VxRel, e.VyRel, e.H, false, minimo) ? 1 : 0;
+        e.Verificato = checkdata::EsitoFlag(CsVerificaPiano(c, v, R, i, i, e.VLim, e.VxRel, e.VyRel, e.H, false, minimo));
     }
-    R.Esito = v.NumErrori == 0 ? 1 : 0;
+    R.Esito = checkdata::EsitoFlag(v.NumErrori == 0);
 }
 
 void CsModoElementi(TContestoSLD& c, TVerificaSLD& v, int codice, int slot)
@@ -434,7 +435,7 @@ void CsModoElementi(TContestoSLD& c, TVerificaSLD& v, int codice, int slot)
         if (conta == 0)
             fp.Verificato = 1;
     }
-    R.Esito = v.NumErrori == 0 ? 1 : 0;
+    R.Esito = checkdata::EsitoFlag(v.NumErrori == 0);
 }
 
 // Column lines of steel columns (drift of the whole line over its height).
@@ -493,7 +494,7 @@ void CsModoFili(TContestoSLD& c, TVerificaSLD& v, int codice, int slot)
                                        e.VyRel, e.H, false, minimo) ? 1 : 0;
         lista.push_back(e);
     }
-    R.Esito = v.NumErrori == 0 ? 1 : 0;
+    R.Esito = checkdata::EsitoFlag(v.NumErrori == 0);
 }
 
 void CsMartellamento(TContestoSLD& c, TVerificaSLD& v, TVerificaSLD_Dati& R)
@@ -530,7 +531,7 @@ void CsMartellamento(TContestoSLD& c, TVerificaSLD& v, TVerificaSLD_Dati& R)
         auto& P = R.Martellamento[static_cast<std::size_t>(d)];
         P = {};
         if (confrS(L.HEdif, 0, 2) <= 0) {
-            P.Esito = 1; // no adjacent building on this side
+            P.Esito = checkdata::EF_Superata; // no adjacent building on this side
             continue;
         }
         const double e = d == 0 ? x1 : d == 1 ? x0 : d == 2 ? y1 : y0;
@@ -553,7 +554,7 @@ void CsMartellamento(TContestoSLD& c, TVerificaSLD& v, TVerificaSLD_Dati& R)
         if (rif < 0) {
             // No node on the face: nothing meaningful to compare; reported
             // as not verified with a zero height.
-            P.Esito = 0;
+            P.Esito = checkdata::EF_NonSuperata;
             ++v.NumErrori;
             continue;
         }
@@ -570,11 +571,11 @@ void CsMartellamento(TContestoSLD& c, TVerificaSLD& v, TVerificaSLD_Dati& R)
                                                                                 slv.SsOrizz * slv.St, c.norma));
         P.STot = std::fabs(P.SEdEs) + std::fabs(P.SSt);
         P.SpesGiunto = L.SpGiunto;
-        P.Esito = confrS(P.STot, P.SpesGiunto, 2) > 0 ? 0 : 1;
-        if (P.Esito == 0)
+        P.Esito = checkdata::EsitoFlag(confrS(P.STot, P.SpesGiunto, 2) <= 0);
+        if (!checkdata::FlagSuperata(P.Esito))
             ++v.NumErrori;
     }
-    R.Esito = v.NumErrori == 0 ? 1 : 0;
+    R.Esito = checkdata::EsitoFlag(v.NumErrori == 0);
 }
 
 } // namespace
@@ -609,7 +610,7 @@ void TVerificaSLD::VerificheSLD(const nubrel::TInputMovra& m, corlin::TDatiCalco
                       c.in->Aste.at(static_cast<std::size_t>(k)).Tipo == 4;
     const int nPianiImpalcati = std::max(0, nl - 1);
     NPiani = p.Sld.TipoVerifica == 0 ? nPianiImpalcati : m.numPianiUsati();
-    if (EsitoVerifiche != 0 && Leggi(base))
+    if (EsitoVerifiche != StatoVerificheNessuna && Leggi(base))
         return;
     for (int k = 0; k < NumSlotVerificaSLD; ++k) {
         Slot[static_cast<std::size_t>(k)] = {};

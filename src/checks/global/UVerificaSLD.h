@@ -88,6 +88,10 @@ double InterpolaSpostamentoQuota(const std::vector<double>& valori, const std::v
 // foundation: (z - dZ) F / 100 with F = ag Ss St (2018) or ag Ss St / 0.5.
 double SpostamentoEdificioAdiacente(double quota, double deltaZFond, double ag, double SsSt, vantor::TNormativa normativa);
 
+// The model's check state: no checks run, checks run on part of the
+// structure, checks run on all of it.
+inline constexpr int StatoVerificheNessuna = 0, StatoVerificheIncomplete = 1, StatoVerificheComplete = 2;
+
 class TVerificaSLD {
 public:
     std::array<TVerificaSLD_Dati, NumSlotVerificaSLD> Slot{};
@@ -96,7 +100,9 @@ public:
     int NPiani = 0;
     int NumErrori = 0;
     bool ShowSLO = false;
-    int EsitoVerifiche = 0;
+    // The model's check state (the general data's `StatoVerifiche`) the run
+    // starts from: with checks already run it reads the file they wrote.
+    int EsitoVerifiche = StatoVerificheNessuna;
 
     // Writes the file with slot 0 zeroed but for its version, in slots 0..8.
     static void CreaFileAzzerato(const std::string& base);

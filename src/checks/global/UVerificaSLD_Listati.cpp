@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "checkdata/UEsitoFlag.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Matematica.h"
@@ -147,7 +148,7 @@ TListatoSLD ListatoVerificaSLD(const TSchedaSLD& s, const TVerificaSLD& v, const
         const bool vuoto = e.NumElementi < 1;
         const std::string esito = e.Isolatore ? "Isolatore"
                                   : vuoto     ? "Ignorato"
-                                  : e.Verificato ? "Verificato"
+                                  : checkdata::FlagSuperata(e.Verificato) ? "Verificato"
                                                  : "Non verificato";
         const bool giallo = e.Isolatore || vuoto;
         r.Celle = {"+ " + std::to_string(i), vuoto ? "** Piano Vuoto **" : "** Elem. più gravoso **",

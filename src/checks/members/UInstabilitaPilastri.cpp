@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "checkdata/UEsitoFlag.h"
 #include "platform/quarnet/Uverificheslu2_disparm.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Libreriag.h"
@@ -128,7 +129,7 @@ void VerificaSezioneInst(const quarnet::TSezioneNew& sez, float N, float M, cons
     e.R1 = static_cast<float>(r.NRd);
     e.R2 = static_cast<float>(r.MRd);
     e.Rapporto = static_cast<float>(r.CoeffSicurezza);
-    e.Esito = r.Esito == quarnet::EsitoSezioneOk && r.Verificata ? 1 : 0;
+    e.Esito = checkdata::EsitoFlag(r.Esito == quarnet::EsitoSezioneOk && r.Verificata);
 }
 
 // EN 1992-1-1 5.2(7) for an isolated member: ei = θi l0/2, θi = θ0 αh αm,
@@ -144,7 +145,7 @@ void NessunaVerificaInst(TEsitoDirezioneInstabilita& e)
     e.M = 0;
     e.R1 = e.R2 = 0;
     e.Rapporto = 10000;
-    e.Esito = 1;
+    e.Esito = checkdata::EF_Superata;
 }
 
 const std::array<TTermineNodo, 2>& TraviInst(const TDatiEstremiPilastro& d, int dir, int estremo)
@@ -626,7 +627,7 @@ void VerificaTensioniOmegaDirezione(const TInputInstabilita& in, int dir, float 
     e.R1 = governaA ? sa : sb;
     e.R2 = amm;
     e.Rapporto = governaA ? ra : rb;
-    e.Esito = e.Rapporto >= 1.0f ? 1 : 0;
+    e.Esito = checkdata::EsitoFlag(e.Rapporto >= 1.0f);
 }
 
 void VerificaInstabilitaDirezioneTensioniAmmissibili(const TInputInstabilita& in, int dir,
@@ -650,7 +651,7 @@ void VerificaInstabilitaDirezioneTensioniAmmissibili(const TInputInstabilita& in
         e.R1 = 0;
         e.R2 = static_cast<float>(in.Materiali.fcd);
         e.Rapporto = 1000;
-        e.Esito = 1;
+        e.Esito = checkdata::EF_Superata;
         return;
     }
     VerificaTensioniOmegaDirezione(in, dir, Ah, Ih, y1, y2, e);
@@ -702,7 +703,7 @@ bool VerificaInstabilitaMetodo(TMetodoInst metodo, const TInputInstabilita& in, 
     }
     esito1 = e[0].Esito;
     esito2 = e[1].Esito;
-    return esito1 && esito2;
+    return checkdata::FlagSuperata(esito1) && checkdata::FlagSuperata(esito2);
 }
 
 } // namespace

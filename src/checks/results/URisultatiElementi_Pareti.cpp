@@ -949,12 +949,45 @@ TSezioneVerificataCA SezionePareteCAVerificata(const nubrel::TInputMovra& m, con
         throw vantor::EMovra("Lunghezza o spessore del maschio non registrati: dominio non disponibile");
     if (fi <= 0 || righe < 2 || !(passo > 0) || !(area > 0))
         throw vantor::EMovra("Armature della sezione non registrate: eseguire le verifiche");
+    // A critical-zone pier of a wall with openings with confined end bands
+    // and a web: the rows its record keeps, on the section the check built.
+    namespace M = PezzoMaschioAperture;
+    const uint8_t* rec = p.NewVer ? v : pz.Cod[0][sezione];
+    const bool maschioAperture =
+        rec && rec[p.NewVer ? M::Base + M::Marca : M::BaseSezione0 + M::Marca] == M::MarcaMaschio;
+    {
+        const uint8_t* e = rec;
+        TBandeVerticaliAperture b;
+        if (maschioAperture && BandeMaschioDaRecord(e, p.NewVer, L, b)) {
+            if (b.FiBordo != fi || static_cast<int>(b.Posizioni.size()) != righe)
+                throw vantor::EMovra("Bande di estremità del maschio diverse dalla sezione: dominio non disponibile");
+            TDatiPareteCA d;
+            d.L = L;
+            d.t = t;
+            d.Copriferro = p.Cop > 0 ? p.Cop : 3.0;
+            DatiBandeAperture(b, d);
+            TSezioneVerificataCA out;
+            out.Sezione = SezioneBandePareteCA(d, false);
+            CentraSezioneRisPar(out, t, L);
+            out.Materiali = RisParMateriali(m, p);
+            return out;
+        }
+    }
     // A storey in the critical zone has its bars in two confined end bands
     // and a web: the record keeps their diameter and laid spacings, and the
-    // section is laid again by the design's own rule.
+    // section is laid again by the design's own rule. Only an element of the
+    // newer kind keeps those bars beside its section values; a regular
+    // wall's piece holds another section's values there, and the wall's
+    // record keeps the bars of its piece that asked the most (a layout that
+    // is not that piece's is refused below, never drawn).
     checkdata::TDatiArm av{}, ao{};
-    std::memcpy(&av, v + ElemPareteCA::ArmV, sizeof av);
-    std::memcpy(&ao, v + ElemPareteCA::ArmOr, sizeof ao);
+    if (p.NewVer) {
+        std::memcpy(&av, v + ElemPareteCA::ArmV, sizeof av);
+        std::memcpy(&ao, v + ElemPareteCA::ArmOr, sizeof ao);
+    } else if (!maschioAperture) {
+        av = p.Arm_Vert;
+        ao = p.Arm_Orizz;
+    }
     if (av.DiamProg_BlocInt != 0)
         return SezioneBandeRisPar(m, p, L, t, av, ao);
     // The checker lays the rows from c to L - c, `passo` apart.

@@ -19,6 +19,7 @@
 #include "checks/results/URisultatiElementi.h"
 #include "checks/results/URisultatiElementi_Pareti.h"
 #include "checks/results/URisultatiElementi_Xlam.h"
+#include "checks/walls/UPileParetiCA.h"
 #include "checks/walls/UVerificaPareteXlam.h"
 #include "checks/infills/UVerificaTamponamenti.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -200,9 +201,12 @@ TRiverifica<checkdata::TCampata> RiverificaCampataSezioni(const nubrel::TInputMo
 TRiverifica<checkdata::TParete> RiverificaParete(const nubrel::TInputMovra& m, const checkdata::TParete& p,
                                                   const std::string& base)
 {
+    // A storey of a pile with uniform bars: as the run's pile pass left it.
     return RiverificaElemento(m, p, base, TTipoFaseVerifica::FaseVerPareti,
-                              [](checkdata::TParete& r, TRisorseVerifica& ris, const TRegistroVerificatori& reg) {
-                                  return VerificaParete(r, ris, reg);
+                              [&m](checkdata::TParete& r, TRisorseVerifica& ris, const TRegistroVerificatori& reg) {
+                                  auto e = VerificaParete(r, ris, reg);
+                                  UniformaPianoPilaRiverifica(m, r, ris, reg, e);
+                                  return e;
                               });
 }
 

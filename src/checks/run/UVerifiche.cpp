@@ -1,6 +1,7 @@
 #include "checks/run/UVerifiche.h"
 
 #include "checks/walls/UVerificaGruppiPareti.h"
+#include "checks/walls/UPileParetiCA.h"
 #include "checks/infills/UVerificaTamponamenti.h"
 #include "checks/joints/UVerificaNodi.h"
 
@@ -1508,6 +1509,8 @@ void TMotoreVerifiche::VerificaElementiFase(uint8_t inviluppoBase, TTipoFaseVeri
         TAdattatorePareteVer ad;
         CicloFamiglia(ad, inviluppoBase, salta);
         if (!Interrompi)
+            UniformaPileParetiCAVer(inviluppoBase);
+        if (!Interrompi)
             VerificaGruppiPareteCAVer(inviluppoBase);
         break;
     }
@@ -1595,6 +1598,124 @@ void TMotoreVerifiche::AnalisiCedimentiPlintiVer(vantor::TFlussoFile& file)
         for (const auto& m : a.Messaggi)
             Giornale->VisualizzaErrore(m, ColoreGiornaleErrore);
     }
+}
+
+void TMotoreVerifiche::UniformaPileParetiCAVer(uint8_t inviluppoBase)
+{
+    if (!Verificatori.Parete(checkdata::MatCA) || inviluppoBase != corlin::TV_SLV || PassoPGA)
+        return;
+    if (modello_.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
+        nubrel::TTipoCalcoloIndicatore::Progetto)
+        return;
+    const auto& pref = checkdata::PreferenzeVerifiche().Slu.PareteCA;
+    const bool diametri = pref.UniformaDiametri, interassi = pref.UniformaInterassi;
+    if (!diametri && !interassi)
+        return;
+    std::vector<std::unique_ptr<checkdata::TParete>> pareti;
+    std::vector<const checkdata::TParete*> lette;
+    const int64_t n = checkdata::TParete::FileSize();
+    for (int64_t k = 0; k < n; ++k) {
+        pareti.push_back(std::make_unique<checkdata::TParete>());
+        pareti.back()->FileRead(k);
+        lette.push_back(pareti.back().get());
+    }
+    const auto pile = PileParetiApert(lette);
+    if (pile.empty())
+        return;
+    // The storeys checked again, by record: their outcome before and their
+    // last result.
+    std::map<std::size_t, uint8_t> esitoPrima;
+    std::map<std::size_t, TRisultatoElemento> risultati;
+    try {
+        TRisorseVerifica ris(modello_, fileCalcolo_, inviluppoBase, F::FaseVerPareti);
+        ris.MoltiplicatoreSismico = MoltiplicatoreSismico;
+        for (const auto& pila : pile) {
+            std::vector<checkdata::TParete*> piani;
+            std::vector<bool> cassero;
+            for (std::size_t k : pila) {
+                piani.push_back(pareti[k].get());
+                cassero.push_back(CasseroPianoPila(modello_, *pareti[k]));
+            }
+            UniformaPileParetiApert(piani, cassero, diametri, interassi, [&](std::size_t j, uint8_t fi, double passo) {
+                const std::size_t k = pila[j];
+                esitoPrima.try_emplace(k, pareti[k]->EsitoVerifica);
+                ris.FiVertMinUniformeParete = fi;
+                ris.PassoVertMaxUniformeParete = passo;
+                risultati[k] = VerificaParete(*pareti[k], ris, Verificatori);
+            });
+        }
+    } catch (const vantor::EErroreSistema&) {
+        throw;
+    } catch (const std::exception& ex) {
+        if (Giornale)
+            Giornale->VisualizzaErrore(std::string("Armature uniformi sulle pile di pareti non eseguite: ") + ex.what(),
+                                       ColoreGiornaleErrore);
+        EsitoVerificheGlob = EVG_Negativo;
+        return;
+    }
+    if (risultati.empty())
+        return;
+    if (Giornale)
+        Giornale->VisualizzaTitolo("Armature uniformi sulle pile di pareti: " + std::to_string(risultati.size()) +
+                                       (risultati.size() == 1 ? " piano riprogettato" : " piani riprogettati"),
+                                   ColoreGiornaleTitolo);
+    TContatoriVerifiche delta;
+    auto conta = [](TContatoriVerifiche& c, TEsitoElemento x, int segno) {
+        switch (x) {
+        case TEsitoElemento::Superato: c.Superati += segno; break;
+        case TEsitoElemento::Fallito: c.Falliti += segno; break;
+        case TEsitoElemento::NonVerificato: c.NonVerificati += segno; break;
+        case TEsitoElemento::NonRichiesto: c.NonRichiesti += segno; break;
+        }
+    };
+    auto esitoRecord = [](uint8_t e) {
+        return e == checkdata::EV_KO                                   ? TEsitoElemento::Fallito
+               : e == checkdata::EV_OK || e == checkdata::EV_OKNOGRAF ? TEsitoElemento::Superato
+                                                                        : TEsitoElemento::NonVerificato;
+    };
+    // Written back and logged in record order.
+    for (auto& [k, r] : risultati) {
+        auto& p = *pareti[k];
+        try {
+            if (r.InOrdine)
+                r.InOrdine();
+            p.FileWrite(static_cast<int64_t>(k));
+        } catch (const vantor::EErroreSistema& x) {
+            throw ErroreScritturaVer(x, TFamigliaVerifica::Pareti);
+        }
+        conta(delta, esitoRecord(esitoPrima[k]), -1);
+        conta(delta, r.Esito, +1);
+        if (r.Esito != TEsitoElemento::Superato)
+            EsitoVerificheGlob = EVG_Negativo;
+        if (Giornale) {
+            const std::string riga =
+                k < ElencoElementiDaVerificare.size() ? ElencoElementiDaVerificare[k] : std::to_string(k + 1);
+            Giornale->VisualizzaTitolo("Parete " + riga, ColoreGiornaleTitolo,
+                                       static_cast<int>(TFamigliaVerifica::Pareti), static_cast<int>(k));
+            if (r.Esito == TEsitoElemento::Fallito) {
+                if (!r.Messaggio.empty())
+                    Giornale->VisualizzaErrore(r.Messaggio, ColoreGiornaleErrore);
+                for (const auto& m : r.Dettagli)
+                    Giornale->VisualizzaErrore(m, ColoreGiornaleErrore);
+                VisualizzaErroriParete(p, *Giornale);
+            } else if (r.Esito == TEsitoElemento::Superato)
+                Giornale->VisualizzaTitolo("VERIFICATA", ColoreGiornaleTitolo);
+            for (const auto& m : r.Avvisi)
+                Giornale->VisualizzaErrore(m, ColoreGiornaleAvviso);
+        }
+        if (Vista.EsitoElemento)
+            Vista.EsitoElemento(F::FaseVerPareti, static_cast<int>(k), r);
+        if (DopoElemento)
+            DopoElemento(F::FaseVerPareti, static_cast<int>(k), r);
+        if (DopoElementoRecord)
+            DopoElementoRecord(F::FaseVerPareti, static_cast<int>(k), r,
+                               TRecordElementoVer(static_cast<const checkdata::TParete*>(&p)));
+    }
+    checkdata::FilePareti().Svuota();
+    PerFase[F::FaseVerPareti].Somma(delta);
+    Totali.Somma(delta);
+    if (Vista.FineFase)
+        Vista.FineFase(F::FaseVerPareti, PerFase[F::FaseVerPareti]);
 }
 
 // The cores of walls meeting at their ends checked as one section once

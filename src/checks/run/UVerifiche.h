@@ -191,6 +191,11 @@ private:
     // to replace where it changed them.
     std::map<int64_t, TEsitoElemento> esitiCampate_;
     void VerificaGruppiPareteCAVer(uint8_t inviluppoBase);
+    // The preferences' uniform diameters and spacings over the piles of
+    // storey walls kept as separate records, once every wall has its bars:
+    // each storey outside its pile's bounds checked again within them, its
+    // record rewritten, counted and logged by its new outcome.
+    void UniformaPileParetiCAVer(uint8_t inviluppoBase);
     void AnalisiCedimentiPlintiVer(vantor::TFlussoFile& file);
     bool VerificaEquilibrioGlobaleVer();
     // The check of the files, which reads every record of the indexed

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "checkdata/UEsitoFlag.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 
@@ -385,7 +386,7 @@ int TFormVerificaSLD::ShowModal(const nubrel::TInputMovra& m, corlin::TDatiCalco
     {
         const QSignalBlocker b(TabSet1);
         for (const auto& s : Schede) {
-            const bool ok = Verifica.Slot.at(static_cast<std::size_t>(s.Slot)).Esito != 0;
+            const bool ok = checkdata::FlagSuperata(Verifica.Slot.at(static_cast<std::size_t>(s.Slot)).Esito);
             const int immagine = ok ? 1 : 0;
             ImageList2.push_back(immagine);
             VetTabTag.push_back(s.Tag);

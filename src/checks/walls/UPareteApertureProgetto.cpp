@@ -535,6 +535,138 @@ bool ScegliVerticaliAperture(double rhoMin, double L, double t, double copriferr
     return false;
 }
 
+double TBandeVerticaliAperture::AreaBordo() const { return 2.0 * RigheBordo * AreaBarraProgAp(FiBordo); }
+double TBandeVerticaliAperture::AreaCentro() const { return 2.0 * RigheCentro * AreaBarraProgAp(FiCentro); }
+
+bool DisponiBandeAperture(double L, double lc, double copriferro, uint8_t fiOrizz, uint8_t fiBordo, int righeBordo,
+                          uint8_t fiCentro, int righeCentro, TBandeVerticaliAperture& b)
+{
+    b = TBandeVerticaliAperture{};
+    if (!(L > 0) || !(lc > 0) || !std::isfinite(copriferro) || fiBordo == 0 || righeBordo < 2 || righeCentro < 0 ||
+        (righeCentro > 0 && fiCentro == 0) || !(2 * lc < L))
+        return false;
+    const double primo = copriferro + fiOrizz / 10.0 + fiBordo / 20.0;
+    const double ultimo = lc - fiBordo / 20.0;
+    if (!(ultimo > primo))
+        return false;
+    b.lc = lc;
+    b.lm = L - 2 * lc;
+    b.FiBordo = fiBordo;
+    b.FiCentro = righeCentro > 0 ? fiCentro : 0;
+    b.RigheBordo = righeBordo;
+    b.RigheCentro = righeCentro;
+    b.InizioBordo = primo;
+    b.PassoBordo = (ultimo - primo) / (righeBordo - 1);
+    const double luce = L - 2 * ultimo;
+    b.PassoCentro = luce / (righeCentro + 1);
+    for (int j = 0; j < righeBordo; ++j) {
+        b.Posizioni.push_back(primo + b.PassoBordo * j);
+        b.Diametri.push_back(fiBordo);
+    }
+    for (int j = 1; j <= righeCentro; ++j) {
+        b.Posizioni.push_back(ultimo + b.PassoCentro * j);
+        b.Diametri.push_back(fiCentro);
+    }
+    for (int j = righeBordo - 1; j >= 0; --j) {
+        b.Posizioni.push_back(L - (primo + b.PassoBordo * j));
+        b.Diametri.push_back(fiBordo);
+    }
+    return true;
+}
+
+int RigheCentroBandeAperture(double luce, double area, uint8_t fi, double passoMin, double passoMax)
+{
+    if (!(luce > 0) || fi == 0 || !std::isfinite(area) || !(passoMax > 0))
+        return -1;
+    const double barra = 2 * AreaBarraProgAp(fi);
+    int n = std::max(0, static_cast<int>(std::ceil(std::max(area, 0.0) / barra - 1e-9)));
+    n = std::max(n, static_cast<int>(std::ceil(luce / passoMax - 1e-9)) - 1);
+    if (luce / (n + 1) < passoMin - 1e-9)
+        return -1;
+    return n;
+}
+
+bool FlessioneBandeSoddisfatta(const TRisultatoSezionePareteCA& r)
+{
+    return r.CodDati == 0 && r.CodFlessione == 0 && r.CoeffFlessione >= SogliaFlessioneBandeAperture;
+}
+
+void DatiBandeAperture(const TBandeVerticaliAperture& b, TDatiPareteCA& d)
+{
+    d.FiVerticali = b.FiBordo;
+    d.PassoVerticali = b.PassoBordo;
+    d.PosizioniVerticali = b.Posizioni;
+    d.DiametriVerticali = b.Diametri;
+}
+
+TProgettoBandeAperture ProgettaBandeMaschioAperture(const TDatiPareteCA& d,
+                                                    const std::array<TSollSezionePareteCA, 2>& soll, double rhoBordo,
+                                                    double rhoMaxBordo, double rhoCentro, bool dueDiametri,
+                                                    uint8_t fiMaxNorma)
+{
+    TProgettoBandeAperture r;
+    if (!(d.L > 0) || !(d.t > 0) || !std::isfinite(rhoBordo) || !std::isfinite(rhoCentro))
+        return r;
+    const double lc = LunghezzaConfinataNtc(d.L, d.t);
+    if (!(2 * lc < d.L))
+        return r;
+    constexpr uint8_t fiOrizz = 8; // provisional: the shear design lays them after
+    const double passoMax = std::min(30.0, d.PassoVertMax > 0 ? d.PassoVertMax : 30.0);
+    const double passoMinUtente = std::isfinite(d.PassoVertMin) ? std::max(d.PassoVertMin, 0.0) : 0.0;
+    const int fiMin = std::max<int>(d.FiVertMin, 6);
+    const int fiMax = std::min<int>(d.FiVertMax, std::max<int>(fiMaxNorma, 6));
+    const double lm = d.L - 2 * lc;
+    for (int fb = fiMin; fb <= fiMax; fb += 2) {
+        const uint8_t fiB = static_cast<uint8_t>(fb);
+        const double primo = d.Copriferro + fiOrizz / 10.0 + fb / 20.0;
+        const double ultimo = lc - fb / 20.0;
+        const double utile = ultimo - primo;
+        if (!(utile > 0))
+            continue;
+        const double passoMin = std::max(PassoMinimoVerticaliAperture(fiB), passoMinUtente);
+        const double barra = 2 * AreaBarraProgAp(fiB);
+        int n0 = std::max(2, static_cast<int>(std::ceil(rhoBordo * d.t * lc / barra - 1e-9)));
+        n0 = std::max(n0, static_cast<int>(std::ceil(utile / passoMax - 1e-9)) + 1);
+        int n1 = static_cast<int>(std::floor(utile / passoMin + 1e-9)) + 1;
+        if (rhoMaxBordo > 0)
+            n1 = std::min(n1, static_cast<int>(std::floor(rhoMaxBordo * d.t * lc / barra + 1e-9)));
+        if (n0 > n1)
+            continue;
+        // The web: the least diameter that holds its ratio, or the ends'.
+        const double luce = d.L - 2 * ultimo;
+        int fiC = 0, righeC = -1;
+        for (int fc = dueDiametri ? fiMin : fb; fc <= fb && righeC < 0; fc += 2) {
+            const double pMin = std::max(PassoMinimoVerticaliAperture(static_cast<uint8_t>(std::max(fc, fb))),
+                                         passoMinUtente);
+            righeC = RigheCentroBandeAperture(luce, rhoCentro * d.t * lm, static_cast<uint8_t>(fc), pMin, passoMax);
+            fiC = fc;
+        }
+        if (righeC < 0)
+            continue;
+        for (int n = n0; n <= n1; ++n) {
+            TBandeVerticaliAperture b;
+            if (!DisponiBandeAperture(d.L, lc, d.Copriferro, fiOrizz, fiB, n, static_cast<uint8_t>(fiC), righeC, b))
+                break;
+            TDatiPareteCA dd = d;
+            DatiBandeAperture(b, dd);
+            dd.VerificaTaglio = false;
+            std::array<TRisultatoSezionePareteCA, 2> rs;
+            bool ok = true;
+            for (std::size_t k = 0; k < 2 && ok; ++k) {
+                rs[k] = VerificaSezionePezzoPareteCA(dd, soll[k]);
+                ok = FlessioneBandeSoddisfatta(rs[k]);
+            }
+            if (ok) {
+                r.Trovata = true;
+                r.Bande = b;
+                r.Sezioni = rs;
+                return r;
+            }
+        }
+    }
+    return r;
+}
+
 TLegatureAperture LegatureMaschioAperture(vantor::TNormativa normativa, char classe, bool sismica, bool critica, double L,
                                           double t, double copriferro, uint8_t fiV, double passoV, uint8_t fiH,
                                           double passoH, double fydV, double fydH)
@@ -716,6 +848,61 @@ TVincoliUniformiPannelli VincoliUniformiPannelliApert(const std::vector<TVertica
             if (conta(p) && (u.PassoMax <= 0 || p.Passo < u.PassoMax))
                 u.PassoMax = p.Passo;
     return u;
+}
+
+void AggiungiVerticaliElemento(TStatoVerticaliElemento& st, uint8_t codDati, uint8_t fi, double passo)
+{
+    if (codDati != 0 || fi == 0 || !(passo > 0))
+        return;
+    auto& v = st.Dati;
+    v.Fi = std::max(v.Fi, fi);
+    v.Passo = v.Passo > 0 ? std::min(v.Passo, passo) : passo;
+    st.FiMinimo = st.FiMinimo > 0 ? std::min(st.FiMinimo, fi) : fi;
+    st.PassoLargo = std::max(st.PassoLargo, passo);
+}
+
+std::vector<bool> UniformaArmatureElementi(std::size_t n, bool diametri, bool interassi,
+                                           const std::function<TStatoVerticaliElemento(std::size_t)>& stato,
+                                           const std::function<void(std::size_t, uint8_t, double)>& riprogetta)
+{
+    std::vector<bool> rifatti(n, false);
+    if (n < 2 || (!diametri && !interassi))
+        return rifatti;
+    // The bounds each element was last designed within.
+    std::vector<uint8_t> fiUsato(n, 0);
+    std::vector<double> passoUsato(n, 0.0);
+    double passoParete = 0;
+    for (int giro = 0; giro < 8; ++giro) {
+        std::vector<TStatoVerticaliElemento> st(n);
+        std::vector<TVerticaliPannelloApert> v(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            st[k] = stato(k);
+            v[k] = st[k].Dati;
+        }
+        const TVincoliUniformiPannelli u = VincoliUniformiPannelliApert(v, diametri, interassi);
+        if (giro == 0)
+            passoParete = u.PassoMax;
+        bool rifatto = false;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (v[k].Cassero || v[k].Fi == 0)
+                continue;
+            // Bounds only tighten: a floor never falls, a largest spacing
+            // never rises.
+            const uint8_t f = std::max(fiUsato[k], u.FiMin[k]);
+            const double sp = passoParete;
+            const bool fuori = (f > 0 && st[k].FiMinimo < f) || (sp > 0 && st[k].PassoLargo > sp * (1 + 1e-6));
+            if (!fuori || (f == fiUsato[k] && sp == passoUsato[k]))
+                continue;
+            fiUsato[k] = f;
+            passoUsato[k] = sp;
+            riprogetta(k, f, sp);
+            rifatti[k] = true;
+            rifatto = true;
+        }
+        if (!rifatto)
+            break;
+    }
+    return rifatti;
 }
 
 } // namespace checks

@@ -9,6 +9,7 @@
 // Units: cm, cm², daN, daN·cm, daN/cm²; bar diameters in mm. Axial forces
 // positive in compression. Pure functions of their arguments.
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <vector>
 
@@ -258,6 +259,30 @@ struct TVincoliUniformiPannelli {
 TVincoliUniformiPannelli VincoliUniformiPannelliApert(const std::vector<TVerticaliPannelloApert>& pannelli,
                                                       bool diametri, bool interassi);
 
+// One element of a wall's uniform bars (a panel of a record, or a storey
+// record of a pile), bottom first, as it stands: what it gives the others
+// (`Dati`: its largest diameter and closest rows) and whether it keeps the
+// bounds (its least diameter and widest rows).
+struct TStatoVerticaliElemento {
+    TVerticaliPannelloApert Dati;
+    uint8_t FiMinimo = 0;
+    double PassoLargo = 0;
+};
+// One pier section's vertical bars taken into the element's state (a
+// section with a data code, or without bars, gives nothing).
+void AggiungiVerticaliElemento(TStatoVerticaliElemento& st, uint8_t codDati, uint8_t fi, double passo);
+// The rounds of uniform bars over `n` elements: the bounds of
+// VincoliUniformiPannelliApert from the elements as `stato` reads them now
+// (the largest spacing fixed after the first round, so that rows fitted to
+// a shorter pier do not tighten every other in turn); each element outside
+// its bounds designed again within them by `riprogetta(k, fiMin,
+// passoMax)`, until nothing changes (bounds only tighten; at most 8
+// rounds). Elements without bars, or cast in blocks, are left as they are.
+// Returns, per element, whether it was designed again.
+std::vector<bool> UniformaArmatureElementi(std::size_t n, bool diametri, bool interassi,
+                                           const std::function<TStatoVerticaliElemento(std::size_t)>& stato,
+                                           const std::function<void(std::size_t, uint8_t, double)>& riprogetta);
+
 // One section of the pier: its forces, its vertical bars and the neutral
 // axis of its bending check.
 struct TSezioneTaglioAperture {
@@ -310,6 +335,65 @@ uint8_t DiametroMassimoVerticaliAperture(bool sismica, double t);
 double PassoMinimoVerticaliAperture(uint8_t fi);
 bool ScegliVerticaliAperture(double rhoMin, double L, double t, double copriferro, uint8_t fiMax, uint8_t& fi,
                              double& passo, double passoMinUtente = 0, double passoMax = 0);
+
+// The vertical bars of a pier in the critical zone of a seismic wall laid
+// in two confined end bands and a web (NTC 2018 §7.4.6.2.4, EN 1998-1
+// 5.4.3.4.2(8)): each end band lc = max(0.2 L, 1.5 t) long holds
+// `RigheBordo` rows of two bars of `FiBordo`, the first inside the
+// horizontal bars (its axis at cover + φh + φ/2 from the pier's end), the
+// last at the band's inner edge less half a bar; the web `RigheCentro`
+// rows of `FiCentro` evenly between the two bands' inner rows. Rows
+// `Posizioni` from the pier's start, with their `Diametri`. No rows:
+// the pier keeps its uniform layout.
+struct TBandeVerticaliAperture {
+    double lc = 0, lm = 0;
+    uint8_t FiBordo = 0, FiCentro = 0;
+    int RigheBordo = 0, RigheCentro = 0;
+    double InizioBordo = 0;           // the first row's axis from the pier's end
+    double PassoBordo = 0, PassoCentro = 0;
+    std::vector<double> Posizioni;
+    std::vector<uint8_t> Diametri;
+    bool Presenti() const { return RigheBordo > 0 && !Posizioni.empty(); }
+    double AreaBordo() const;         // one end band, both faces
+    double AreaCentro() const;        // the web, both faces
+    double Area() const { return 2 * AreaBordo() + AreaCentro(); }
+};
+// The rows of such a layout for a pier L long; false (nothing laid) when
+// the end rows do not fit in their band or the bands leave no web.
+bool DisponiBandeAperture(double L, double lc, double copriferro, uint8_t fiOrizz, uint8_t fiBordo, int righeBordo,
+                          uint8_t fiCentro, int righeCentro, TBandeVerticaliAperture& b);
+// The fewest web rows of `fi` over a clear run `luce` between the end
+// bands' inner rows that hold `area` (both faces), their spacing
+// luce/(n + 1) at most `passoMax` and at least `passoMin`; -1 when none.
+int RigheCentroBandeAperture(double luce, double area, uint8_t fi, double passoMin, double passoMax);
+
+// The design of such a layout for a pier `d` (its length, bars' range,
+// least and largest spacings; its horizontal bars not yet designed, so
+// provisional 8 mm ones) and its two end sections: the least end
+// diameter from d.FiVertMin to min(d.FiVertMax, fiMaxNorma) whose rows
+// hold rhoBordo·t·lc at least max(10 cm, φ + 2 cm, 2φ) and the user's
+// least spacing apart and at most min(30 cm, the user's largest), then
+// the fewest end rows (up to rhoMaxBordo·t·lc) with which both sections
+// pass bending (a factor of exactly 1 fails); the web the least diameter
+// up to the end bars' that holds rhoCentro·t·lm when `dueDiametri`, else
+// the end diameter. `Trovata` false when the pier cannot take two ends
+// and a web, or no layout passes: the caller keeps the uniform layout.
+struct TProgettoBandeAperture {
+    bool Trovata = false;
+    TBandeVerticaliAperture Bande;
+    std::array<TRisultatoSezionePareteCA, 2> Sezioni{};
+};
+inline constexpr double SogliaFlessioneBandeAperture = 1.0000000001;
+// Whether a section passes bending with a layout tried: no data or bending
+// code and a factor of at least SogliaFlessioneBandeAperture.
+bool FlessioneBandeSoddisfatta(const TRisultatoSezionePareteCA& r);
+TProgettoBandeAperture ProgettaBandeMaschioAperture(const TDatiPareteCA& d,
+                                                    const std::array<TSollSezionePareteCA, 2>& soll, double rhoBordo,
+                                                    double rhoMaxBordo, double rhoCentro, bool dueDiametri,
+                                                    uint8_t fiMaxNorma);
+// The pier's data with such a layout: the rows, their diameters, the end
+// rows' diameter and spacing.
+void DatiBandeAperture(const TBandeVerticaliAperture& b, TDatiPareteCA& d);
 
 // Ties between the two layers and the edge bars of a confined zone.
 struct TLegatureAperture {

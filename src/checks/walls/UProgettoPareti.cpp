@@ -105,6 +105,87 @@ double SviluppoMinInfittimento(vantor::TNormativa norma, double s, double l)
     return g > 0.5 * l - 10 ? std::max(s, f * l) : g;
 }
 
+TSviluppoBordiParete SviluppoEffettivoBordi(const std::vector<double>& posizioni, double x)
+{
+    TSviluppoBordiParete r;
+    if (posizioni.size() < 2)
+        return r;
+    const double a = posizioni.front(), b = posizioni.back();
+    // Rounded up to the next row: a reach a hair past a row is that row.
+    const double tol = 1e-6;
+    r.Sx = b - a;
+    for (double p : posizioni)
+        if (p - a >= x - tol) {
+            r.Sx = p - a;
+            break;
+        }
+    r.Dx = b - a;
+    for (auto it = posizioni.rbegin(); it != posizioni.rend(); ++it)
+        if (b - *it >= x - tol) {
+            r.Dx = b - *it;
+            break;
+        }
+    return r;
+}
+
+TInfittimentoBordiPareteCA ProgettaInfittimentoBordi(const TDatiInfittimentoBordiParete& d)
+{
+    TInfittimentoBordiPareteCA r;
+    if (!d.Richiesto || !(d.L > 0) || !(d.t > 0) || d.FiVerticali <= 0 || d.PosizioniVerticali.size() < 2 ||
+        !(d.AltezzaBordi > 0) || !std::isfinite(d.L) || !std::isfinite(d.t))
+        return r;
+    // The norm's horizontal diameters for a 12 mm vertical bar and equal
+    // steels; the user's least when it is within them.
+    constexpr double fyUguale = 3970;
+    const TCampoDiametri campo =
+        DiametriArmaturaOrizzontaleParete(d.Sismica, 12, d.Classe, d.Normativa, d.t, fyUguale, fyUguale);
+    int fi = campo.Min;
+    if (d.FiMinOrizzUtente > campo.Min && d.FiMinOrizzUtente <= campo.Max)
+        fi = d.FiMinOrizzUtente;
+    const double passoMaxU = d.PassoMaxOrizzUtente > 0 ? d.PassoMaxOrizzUtente : 30.0;
+    const TCampoInterassi passi =
+        InterassiArmaturaOrizzontaleParete(d.Sismica, d.Normativa, d.IgnoraPrescrizioni, d.Classe, d.t, d.ZonaCritica,
+                                           d.ZonaCritica, d.FiVerticali, passoMaxU,
+                                           std::min(d.PassoMinOrizzUtente, passoMaxU));
+    const double sp = passi.Max;
+    if (!(sp > 0))
+        return r;
+    const double g = SviluppoMinInfittimento(d.Normativa, d.t, d.L);
+    if (d.L / 2 <= g)
+        return r;
+    const TSviluppoBordiParete reach = SviluppoEffettivoBordi(d.PosizioniVerticali, g);
+    const double agg = d.FiVerticali / 10.0 + fi / 10.0;
+    const double sx = agg + reach.Sx, dx = agg + reach.Dx;
+    // The two end zones would overlap.
+    if (d.L - 2 * agg - d.t < sx + dx)
+        return r;
+    r.QuotaIniziale = sp / 2;
+    r.Interasse = sp;
+    r.Diametro = fi;
+    r.SviluppoVerticale = d.AltezzaBordi;
+    r.SviluppoSx = sx;
+    r.SviluppoDx = dx;
+    r.PresenzaSx = r.PresenzaDx = true;
+    return r;
+}
+
+void ScriviInfittimentoBordiPareteCA(const TInfittimentoBordiPareteCA& b, uint8_t* e)
+{
+    using namespace ElemPareteBordi;
+    uint8_t* x = e + Blocco;
+    std::memset(x, 0, Fine);
+    if (!b.Presente())
+        return;
+    SingleProgettoParete(x, QuotaIniziale, b.QuotaIniziale);
+    x[Diametro] = static_cast<uint8_t>(std::clamp(b.Diametro, 0, 255));
+    SingleProgettoParete(x, Interasse, b.Interasse);
+    SingleProgettoParete(x, SviluppoSx, b.SviluppoSx);
+    SingleProgettoParete(x, SviluppoDx, b.SviluppoDx);
+    SingleProgettoParete(x, SviluppoVerticale, b.SviluppoVerticale);
+    x[PresenzaSx] = b.PresenzaSx ? 1 : 0;
+    x[PresenzaDx] = b.PresenzaDx ? 1 : 0;
+}
+
 // --- Layout ------------------------------------------------------------------
 
 double TArmaturaVerticalePareteCA::AreaBordo() const { return 2.0 * BarreBordo * AreaBarraProgettoParete(Fi); }
@@ -165,13 +246,22 @@ void PosizioniArmaturaVerticale(double L, TArmaturaVerticalePareteCA& a)
 TTensioniPareteCA TensioniSezioneFessurataParete(double L, double t, const std::vector<double>& posizioni, int fi,
                                                 double n, double N, double M)
 {
+    return TensioniSezioneFessurataParete(L, t, posizioni, std::vector<int>(posizioni.size(), fi), n, N, M);
+}
+
+TTensioniPareteCA TensioniSezioneFessurataParete(double L, double t, const std::vector<double>& posizioni,
+                                                const std::vector<int>& diametri, double n, double N, double M)
+{
     TTensioniPareteCA r;
     r.N = N;
     r.M = std::fabs(M);
     const double Mabs = std::fabs(M);
-    const double As = AreaBarraProgettoParete(fi) * 2;
-    if (!(L > 0) || !(t > 0) || !std::isfinite(N) || !std::isfinite(M))
+    if (!(L > 0) || !(t > 0) || !std::isfinite(N) || !std::isfinite(M) || diametri.size() != posizioni.size())
         return r;
+    // Both bars of each row.
+    std::vector<double> aree(posizioni.size());
+    for (std::size_t i = 0; i < aree.size(); ++i)
+        aree[i] = 2 * AreaBarraProgettoParete(diametri[i]);
     // The layout is symmetric: the compressed end at y = 0 whatever the
     // moment's sign. Per unit curvature-slope k the section carries
     // SN(x) = t ∫(x - y) dy + n Σ As (x - yi) and SM(x) about mid-length.
@@ -180,9 +270,10 @@ TTensioniPareteCA TensioniSezioneFessurataParete(double L, double t, const std::
         // ∫0^yc (x - y) dy and ∫0^yc (x - y)(L/2 - y) dy
         SN = t * (x * yc - yc * yc / 2);
         SM = t * (x * L / 2 * yc - (x + L / 2) * yc * yc / 2 + yc * yc * yc / 3);
-        for (double yi : posizioni) {
-            SN += n * As * (x - yi);
-            SM += n * As * (x - yi) * (L / 2 - yi);
+        for (std::size_t i = 0; i < posizioni.size(); ++i) {
+            const double yi = posizioni[i];
+            SN += n * aree[i] * (x - yi);
+            SM += n * aree[i] * (x - yi) * (L / 2 - yi);
         }
     };
     auto g = [&](double x) {
@@ -208,14 +299,14 @@ TTensioniPareteCA TensioniSezioneFessurataParete(double L, double t, const std::
     // miss it.
     if (N > 0) {
         double Ai = t * L, Sy = t * L * L / 2;
-        for (double yi : posizioni) {
-            Ai += n * As;
-            Sy += n * As * yi;
+        for (std::size_t i = 0; i < posizioni.size(); ++i) {
+            Ai += n * aree[i];
+            Sy += n * aree[i] * posizioni[i];
         }
         const double yG = Sy / Ai;
         double Ii = t * L * L * L / 12 + t * L * (L / 2 - yG) * (L / 2 - yG);
-        for (double yi : posizioni)
-            Ii += n * As * (yi - yG) * (yi - yG);
+        for (std::size_t i = 0; i < posizioni.size(); ++i)
+            Ii += n * aree[i] * (posizioni[i] - yG) * (posizioni[i] - yG);
         const double a = N / Ai, b = (Mabs - N * (L / 2 - yG)) / Ii;
         const double s0 = a + b * yG, sL = a - b * (L - yG);
         if (s0 >= 0 && sL >= 0) {
@@ -269,8 +360,16 @@ TTensioniPareteCA TensioniSezioneFessurataParete(double L, double t, const std::
 TFessurePareteCA AperturaFessureParete(double L, double t, const std::vector<double>& posizioni, int fi, double c,
                                        double Es, double Ecm, double fctm, const TTensioniPareteCA& s)
 {
+    return AperturaFessureParete(L, t, posizioni, std::vector<int>(posizioni.size(), fi), c, Es, Ecm, fctm, s);
+}
+
+TFessurePareteCA AperturaFessureParete(double L, double t, const std::vector<double>& posizioni,
+                                       const std::vector<int>& diametri, double c, double Es, double Ecm, double fctm,
+                                       const TTensioniPareteCA& s)
+{
     TFessurePareteCA f;
-    if (!s.Valida || !(s.SigmaS > 0) || posizioni.empty() || !(Es > 0) || !(Ecm > 0))
+    if (!s.Valida || !(s.SigmaS > 0) || posizioni.empty() || !(Es > 0) || !(Ecm > 0) ||
+        diametri.size() != posizioni.size())
         return f;
     double yMax = 0;
     for (double y : posizioni)
@@ -279,15 +378,21 @@ TFessurePareteCA AperturaFessureParete(double L, double t, const std::vector<dou
     const double hc = std::min({2.5 * (L - yMax), (L - x) / 3.0, L / 2.0});
     if (!(hc > 0))
         return f;
-    double As = 0;
-    for (double y : posizioni)
-        if (y >= L - hc - 1e-9)
-            As += 2 * AreaBarraProgettoParete(fi);
+    // The bars inside the effective area, and their equivalent diameter
+    // Σφ²/Σφ (EN 1992-1-1 (7.12)) where they differ.
+    double As = 0, somma2 = 0, somma1 = 0;
+    for (std::size_t i = 0; i < posizioni.size(); ++i)
+        if (posizioni[i] >= L - hc - 1e-9) {
+            As += 2 * AreaBarraProgettoParete(diametri[i]);
+            somma2 += 2.0 * diametri[i] * diametri[i];
+            somma1 += 2.0 * diametri[i];
+        }
     f.Rho = As / (hc * t);
-    if (!(f.Rho > 0))
+    if (!(f.Rho > 0) || !(somma1 > 0))
         return f;
+    const double fiEq = somma2 / somma1;
     const double k1 = 0.8, k2 = s.x > 0 ? 0.5 : 1.0, kt = 0.4;
-    f.sr = 3.4 * c + 0.425 * k1 * k2 * (fi / 10.0) / f.Rho;
+    f.sr = 3.4 * c + 0.425 * k1 * k2 * (fiEq / 10.0) / f.Rho;
     const double ae = Es / Ecm;
     f.DeltaEps = std::max((s.SigmaS - kt * fctm / f.Rho * (1 + ae * f.Rho)) / Es, 0.6 * s.SigmaS / Es);
     f.wk = f.sr * f.DeltaEps * 10.0;
@@ -444,9 +549,12 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
     // Provisional horizontal bars: the end bars stand inside them.
     r.FiOrizz = 8;
     const double sMaxNorma = InterasseMaxArmVerticale(norma, p.Sismica, p.IgnoraPrescrizioni, p.PassoMaxV, d.t);
-    const double sMax = std::min(sMaxNorma, p.PassoMaxV);
+    double sMax = std::min(sMaxNorma, p.PassoMaxV);
+    if (p.PassoMaxUniforme > 0)
+        sMax = std::max(std::min(sMax, p.PassoMaxUniforme), std::min(p.PassoMinV, sMax));
     const double sMin = std::min(p.PassoMinV, sMax);
-    const int fiMin = std::max(p.FiMinV, 6), fiMax = std::max(p.FiMaxV, fiMin);
+    const int fiMin = std::max({p.FiMinV, p.FiMinUniforme, 6}),
+              fiMax = std::max({p.FiMaxV, p.FiMaxUniforme, fiMin});
     auto prepara = [&](int fi, double sE, double sC) {
         a.Fi = fi;
         a.PassoBordo = sE;
@@ -619,6 +727,25 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
         if (!quantita(r.FiOrizz, r.PassoOrizz))
             c[ByteProgParete::QuantitaOrizNorma] = 120;
     }
+    // D.M. 2008 edge-thickening bars at the ends of the rows laid.
+    if (p.InfittimentoBordi) {
+        TDatiInfittimentoBordiParete b;
+        b.Normativa = norma;
+        b.Richiesto = true;
+        b.Sismica = p.Sismica;
+        b.ZonaCritica = p.ZonaCritica;
+        b.IgnoraPrescrizioni = p.IgnoraPrescrizioni;
+        b.Classe = classe;
+        b.t = d.t;
+        b.L = d.L;
+        b.FiVerticali = a.Fi;
+        b.PosizioniVerticali = a.Posizioni;
+        b.AltezzaBordi = p.AltezzaBordi;
+        b.FiMinOrizzUtente = p.FiMinOrizzUtente;
+        b.PassoMinOrizzUtente = p.PassoMinOrizzUtente;
+        b.PassoMaxOrizzUtente = p.PassoMaxOrizzUtente;
+        r.Bordi = ProgettaInfittimentoBordi(b);
+    }
     return r;
 }
 
@@ -682,6 +809,8 @@ void ScriviProgettoElementoPareteCA(const TProgettoPianoPareteCA& p, std::size_t
     av.Interax_BlocInt = static_cast<float>(p.Vert.Uniforme ? 0.0 : p.Vert.PassoEffCentro);
     std::memcpy(e + ArmOr, &ao, sizeof ao);
     std::memcpy(e + ArmV, &av, sizeof av);
+    // The edge bars belong to the storey: kept with its base section.
+    ScriviInfittimentoBordiPareteCA(k == 0 ? p.Bordi : TInfittimentoBordiPareteCA{}, e);
     const std::size_t te[3] = {TE_R, TE_F, TE_QP}, fe[3] = {Fess_R, Fess_F, Fess_QP};
     uint8_t* eff = e + Effettuate;
     eff[EffFlex] = k < p.Slu.size() ? 1 : 0;

@@ -72,6 +72,60 @@ double AltezzaResiduaZonaCritica(vantor::TNormativa norma, double quotaBase, dou
 // passes 0.5 l - 10 the ends would meet: max(s, 0.2 l) (or 0.15 l).
 double SviluppoMinInfittimento(vantor::TNormativa norma, double s, double l);
 
+// The edge-thickening bars of a D.M. 2008 wall's storey (D.M. 2008
+// §7.4.6.2.4): horizontal bars of diameter `Diametro` every `Interasse`
+// from `QuotaIniziale` over `SviluppoVerticale` above the storey's base,
+// reaching `SviluppoSx` / `SviluppoDx` from the wall's left and right ends
+// (each the reach to the vertical row at or past the least length, plus a
+// vertical and an edge bar's diameter). All zero when none are laid.
+struct TInfittimentoBordiPareteCA {
+    double QuotaIniziale = 0, Interasse = 0, SviluppoSx = 0, SviluppoDx = 0, SviluppoVerticale = 0;
+    int Diametro = 0;
+    bool PresenzaSx = false, PresenzaDx = false;
+    bool Presente() const { return PresenzaSx || PresenzaDx; }
+};
+
+// Reach of the least length x along a wall's vertical rows (positions from
+// the left end, ascending): from the first row to the first row at least x
+// away, and from the last row back to the first at least x away (the whole
+// row when none is that far). Rows fewer than two: 0, 0.
+struct TSviluppoBordiParete {
+    double Sx = 0, Dx = 0;
+};
+TSviluppoBordiParete SviluppoEffettivoBordi(const std::vector<double>& posizioni, double x);
+
+// What the edge-thickening design of a wall of one piece needs.
+struct TDatiInfittimentoBordiParete {
+    vantor::TNormativa Normativa = vantor::TNormativa::DM2008;
+    bool Richiesto = false;   // RichiedeInfittimentoBordi
+    bool Sismica = false, ZonaCritica = false, IgnoraPrescrizioni = false;
+    char Classe = 'B';
+    double t = 0, L = 0;
+    int FiVerticali = 0;                 // mm, of the rows laid
+    std::vector<double> PosizioniVerticali;
+    double AltezzaBordi = 0;             // height of the critical zone left above the base, within the storey
+    int FiMinOrizzUtente = 0;            // the user's horizontal limits (0: none)
+    double PassoMaxOrizzUtente = 30, PassoMinOrizzUtente = 0;
+};
+// The diameter is the norm's least horizontal one (for a 12 mm vertical
+// bar), or the user's least when it lies within the norm's range; the
+// spacing the largest horizontal spacing of the norm at the vertical
+// diameter laid (in a seismic critical zone min(8 φv, 10 cm)), else the
+// user's largest. None when not required, when half the wall is not
+// longer than the least length, or when the two ends would meet.
+TInfittimentoBordiPareteCA ProgettaInfittimentoBordi(const TDatiInfittimentoBordiParete& d);
+
+// Where the wall sheet reads the edge bars in a panel's element result
+// (26 bytes from `ElemPareteBordi::Blocco`): the starting height, a byte
+// left 0, the diameter, the spacing, the left and right reach, the height,
+// the two presence bytes.
+namespace ElemPareteBordi {
+inline constexpr std::size_t Blocco = 148, QuotaIniziale = 0, NumTondini = 4, Diametro = 5, Interasse = 8,
+                             SviluppoSx = 12, SviluppoDx = 16, SviluppoVerticale = 20, PresenzaSx = 24,
+                             PresenzaDx = 25, Fine = 26;
+}
+void ScriviInfittimentoBordiPareteCA(const TInfittimentoBordiPareteCA& b, uint8_t* e);
+
 // --- Storey design ---------------------------------------------------------
 
 // The vertical bars of one pier: per face, `BarreBordo` bars in each end
@@ -103,6 +157,9 @@ struct TTensioniPareteCA {
 };
 TTensioniPareteCA TensioniSezioneFessurataParete(double L, double t, const std::vector<double>& posizioni, int fi,
                                                 double n, double N, double M);
+// The same with a diameter per row (`diametri` as `posizioni`).
+TTensioniPareteCA TensioniSezioneFessurataParete(double L, double t, const std::vector<double>& posizioni,
+                                                const std::vector<int>& diametri, double n, double N, double M);
 
 // Crack width by EN 1992-1-1 7.3.4 (k1 0.8, k2 0.5, kt 0.4) at the wall's
 // tensioned end: effective area hc,eff t with hc,eff = min(2.5 (L - d),
@@ -112,6 +169,11 @@ struct TFessurePareteCA {
 };
 TFessurePareteCA AperturaFessureParete(double L, double t, const std::vector<double>& posizioni, int fi, double c,
                                        double Es, double Ecm, double fctm, const TTensioniPareteCA& s);
+// The same with a diameter per row: the spacing term on the equivalent
+// diameter Σφ²/Σφ of the bars in the effective area (EN 1992-1-1 (7.12)).
+TFessurePareteCA AperturaFessureParete(double L, double t, const std::vector<double>& posizioni,
+                                       const std::vector<int>& diametri, double c, double Es, double Ecm, double fctm,
+                                       const TTensioniPareteCA& s);
 
 // One serviceability combination's section forces.
 struct TSollEsercizioPareteCA {
@@ -127,6 +189,11 @@ struct TDatiProgettoPianoPareteCA {
     bool GrandeDebolmenteArmata = false;
     int FiMinV = 10, FiMaxV = 20;  // user limits of the vertical bars
     double PassoMinV = 10, PassoMaxV = 30;
+    // The range the bars are grown in under the uniform bars of the wall's
+    // pile (0: the user's limits above): the least diameter raised, the
+    // largest spacing lowered (LimitiUniformiAperture).
+    int FiMinUniforme = 0, FiMaxUniforme = 0;
+    double PassoMaxUniforme = 0;
     // The storey's height, over which the horizontal bars are counted
     // against their least ratio (0: the first storey's, `hs`).
     double AltezzaPiano = 0;
@@ -136,6 +203,12 @@ struct TDatiProgettoPianoPareteCA {
     std::array<double, 3> SigmaCLim{}, SigmaSLim{}, WkLim{};
     std::vector<TSollSezionePareteCA> Slu, Sld;
     std::array<std::vector<TSollEsercizioPareteCA>, 3> Sle;
+    // D.M. 2008 edge-thickening bars (RichiedeInfittimentoBordi) over
+    // `AltezzaBordi` above the base, and the user's horizontal limits.
+    bool InfittimentoBordi = false;
+    double AltezzaBordi = 0;
+    int FiMinOrizzUtente = 0;
+    double PassoMinOrizzUtente = 0, PassoMaxOrizzUtente = 30;
 };
 
 // The governing service result of one combination kind.
@@ -225,6 +298,7 @@ struct TProgettoPianoPareteCA {
     std::array<uint8_t, 35> Codici{};
     std::vector<TRisultatoSezionePareteCA> Slu, Sld;
     std::array<TEsercizioPareteCA, 3> Sle;
+    TInfittimentoBordiPareteCA Bordi;
     bool Verificata() const;
 };
 

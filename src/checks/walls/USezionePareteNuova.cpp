@@ -127,6 +127,13 @@ TFerriSezionePareteNuova spnMaschio(const checkdata::TParete& p, int pezzo)
     const double passo = spnSingle(e0, PezzoPareteCA::Passo);
     if (fi == 0 || righe == 0)
         return spnNonDecodificata("Armature verticali del maschio " + std::to_string(pezzo + 1) + " non registrate");
+    // A critical-zone pier with confined end bands and a web: its rows as
+    // the record keeps them.
+    TBandeVerticaliAperture bande;
+    const bool conBande = BandeMaschioDaRecord(e0, true, a - da, bande);
+    if (conBande && (static_cast<int>(bande.Posizioni.size()) != righe || bande.FiBordo != fi))
+        return spnNonDecodificata("Bande di estremità del maschio " + std::to_string(pezzo + 1) +
+                                  " diverse dalle sue sezioni: disposizione non ricostruibile");
     if (e1 && (e1[PezzoPareteCA::Fi] != fi || e1[PezzoPareteCA::Righe] != righe))
         return spnNonDecodificata("Ferri verticali diversi alle due sezioni del maschio " +
                                   std::to_string(pezzo + 1) + ": disposizione non ricostruibile");
@@ -140,7 +147,7 @@ TFerriSezionePareteNuova spnMaschio(const checkdata::TParete& p, int pezzo)
     // The section check spreads its rows evenly from end bar to end bar:
     // its spacing must give the pier's length back (a record of another
     // layout, such as a block-formwork wall's cores, is not drawn).
-    if (std::fabs(2 * c + (righe - 1) * passo - Lp) > TollRigheMaschioSpn)
+    if (!conBande && std::fabs(2 * c + (righe - 1) * passo - Lp) > TollRigheMaschioSpn)
         return spnNonDecodificata("Disposizione dei ferri verticali del maschio " + std::to_string(pezzo + 1) +
                                   " non ricostruibile dai dati di progetto (" + std::to_string(righe) +
                                   " file a passo " + spnCm(passo) + " su " + spnCm(Lp) + " cm)");
@@ -149,8 +156,15 @@ TFerriSezionePareteNuova spnMaschio(const checkdata::TParete& p, int pezzo)
     f.Inizio = da, f.Fine = a;
     f.Fi = fi;
     f.PassoBordo = (Lp - 2 * c) / (righe - 1);
-    for (int j = 0; j < righe; ++j)
-        f.Posizioni.push_back(c + (Lp - 2 * c) * j / (righe - 1));
+    if (conBande) {
+        f.Posizioni = bande.Posizioni;
+        f.Diametri.assign(bande.Diametri.begin(), bande.Diametri.end());
+        f.FiCentro = bande.FiCentro;
+        f.PassoBordo = bande.PassoBordo;
+        f.PassoCentro = bande.PassoCentro;
+    } else
+        for (int j = 0; j < righe; ++j)
+            f.Posizioni.push_back(c + (Lp - 2 * c) * j / (righe - 1));
     f.FiOrizz = fiO;
     const float po = spnSingle(e0, M::Base + M::PassoOrizz);
     f.PassoOrizz = std::isfinite(po) && po > 0 ? po : 0.0;
@@ -163,7 +177,7 @@ TFerriSezionePareteNuova spnMaschio(const checkdata::TParete& p, int pezzo)
         int n = 0;
         for (const double x : f.Posizioni)
             n += x <= lc + 1e-6 ? 1 : 0;
-        f.BarreBordo = std::max(n, 1);
+        f.BarreBordo = conBande ? bande.RigheBordo : std::max(n, 1);
         f.BarreCentro = std::max(0, righe - 2 * f.BarreBordo);
         // Their ties: those the ductility rule designed, else those of the
         // layout rules at the edge bars' spacing.
@@ -456,10 +470,13 @@ void PoligoniSezionePareteNuova(const checkdata::TParete& p, int pezzo, TGrafPol
             g.Pen_Color = estremo ? RGB(128, 0, 0) : vantor::clRed;
             g.Brush_Color = g.Pen_Color;
             g.Brush_Style = bsSolid;
-            g.diametro = static_cast<uint8_t>(f.Fi);
+            const int fiR = i < f.Diametri.size() && f.Diametri[i] > 0 ? f.Diametri[i] : f.Fi;
+            // A thinner web bar against the same horizontal bars.
+            const double ri = fiR / 20.0, dy = (ri - r) * (y < s / 2 ? 1 : -1);
+            g.diametro = static_cast<uint8_t>(fiR);
             g.legatura = estremo && f.FiStaffe > 0;
-            g.Vert = {{static_cast<float>(x0 + f.Posizioni[i]), static_cast<float>(y)},
-                      {static_cast<float>(r), static_cast<float>(r)}};
+            g.Vert = {{static_cast<float>(x0 + f.Posizioni[i]), static_cast<float>(y + dy)},
+                      {static_cast<float>(ri), static_cast<float>(ri)}};
             poligoni.push_back(std::move(g));
         }
     }

@@ -36,6 +36,10 @@ struct TFerriSezionePareteNuova {
     int BarreBordo = 0, BarreCentro = 0; // rows per end band, rows of the web
     double PassoBordo = 0, PassoCentro = 0;
     std::vector<double> Posizioni; // every row of two bars, from the piece's start (cm)
+    // A pier with confined ends and a web of another diameter: each row's
+    // diameter (empty: every row `Fi`), the web's.
+    std::vector<int> Diametri;
+    int FiCentro = 0;
     double Faccia = 0;             // axis of the vertical bars from each face (cm)
     int FiOrizz = 0;               // horizontal bars, mm
     double PassoOrizz = 0;

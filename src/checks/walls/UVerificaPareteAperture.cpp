@@ -24,6 +24,7 @@
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Tipologie.h"
@@ -720,13 +721,32 @@ std::string NomePareteApert(const checkdata::TParete& p)
     return "Parete " + std::to_string(p.Ni) + "-" + std::to_string(p.Nf) + " p." + std::to_string(p.Piano);
 }
 
-// The neutral axis of a pier section's in-plane bending check with the
-// given bars (the depth the sliding resistance needs): the section engine
-// with the same layout the wall-section check lays.
+} // namespace
+
 double AsseNeutroMaschioApert(const TDatiPareteCA& d, const TSollSezionePareteCA& s)
 {
     if (!(d.FiVerticali > 0) || !(d.PassoVerticali > 0) || !(d.L > 0) || !(d.t > 0) || std::fabs(s.M) == 0)
         return 0.0;
+    if (!d.PosizioniVerticali.empty()) {
+        // The rows laid (a pier's confined ends and web): the depth of the
+        // axial force with the smaller factor.
+        const auto sez = SezioneBandePareteCA(d, false);
+        double x = 0, cfMin = 0;
+        bool primo = true;
+        for (double N : {s.N1, s.N2}) {
+            quarnet::TRisultatoFlessione r;
+            quarnet::VerSez_FlexCompRetta_B(N, std::fabs(s.M), d.EpsC2, d.EpsCu, d.Es, d.EpsUd, d.fcd, d.fyd, 1.0,
+                                            sez, 1.0, false, r);
+            if (r.Esito != quarnet::EsitoSezioneOk || !std::isfinite(r.CoeffSicurezza) || !std::isfinite(r.x))
+                continue;
+            if (primo || r.CoeffSicurezza < cfMin) {
+                cfMin = r.CoeffSicurezza;
+                x = r.x;
+                primo = false;
+            }
+        }
+        return x;
+    }
     TInputSezioneParete in;
     in.N1 = static_cast<float>(s.N1);
     in.N2 = static_cast<float>(s.N2);
@@ -751,6 +771,8 @@ double AsseNeutroMaschioApert(const TDatiPareteCA& d, const TSollSezionePareteCA
     const double x = single(gov + SezParete::Asse);
     return std::isfinite(x) ? x : 0.0;
 }
+
+namespace {
 
 // The block and the materials of a block-formwork pier or lintel.
 template <class T>
@@ -1061,6 +1083,9 @@ bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& pa
                     dp.FiOrizzontali = ru.FiOrizzontali;
                     dp.PassoOrizzontali = ru.PassoOrizzontali;
                     dp.VerificaTaglio = d.VerificaTaglio && ru.FiOrizzontali > 0 && ru.PassoOrizzontali > 0;
+                    // A pier with confined ends: its rows as laid.
+                    if (i < R.Progetto.size() && R.Progetto[i].Bande.Presenti())
+                        DatiBandeAperture(R.Progetto[i].Bande, dp);
                     rs = VerificaSezionePezzoPareteCA(dp, sld[j]);
                     if (rs.CodFlessione != 0)
                         rs.CodFlessione = CodMaschioSld;
@@ -1129,8 +1154,13 @@ bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& pa
                 } else {
                     sez.t = d.t;
                     sez.c = d.Copriferro;
-                    sez.Posizioni = PosizioniUniformiMaschio(d.Copriferro, ru.FiVerticali, ru.PassoVerticali,
-                                                            ru.RigheVerticali);
+                    if (i < R.Progetto.size() && R.Progetto[i].Bande.Presenti()) {
+                        const auto& b = R.Progetto[i].Bande;
+                        sez.Posizioni = b.Posizioni;
+                        sez.Diametri.assign(b.Diametri.begin(), b.Diametri.end());
+                    } else
+                        sez.Posizioni = PosizioniUniformiMaschio(d.Copriferro, ru.FiVerticali, ru.PassoVerticali,
+                                                                ru.RigheVerticali);
                 }
                 std::vector<TSollEsercizioPareteCA> comb;
                 if (pres[j]) {
@@ -1342,54 +1372,21 @@ bool VerificaPannelliApert(const TContestoPareti& c, checkdata::TParete& parete,
     const bool valutazione = c.Modello->DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
                              nubrel::TTipoCalcoloIndicatore::Progetto;
     if (n >= 2 && !valutazione && d.FiVerticali == 0 && (uniDiam || uniPasso)) {
-        // The bounds each panel was last designed within.
-        std::vector<uint8_t> fiUsato(pannelli.size(), 0);
-        std::vector<double> passoUsato(pannelli.size(), 0.0);
-        double passoParete = 0;
-        for (int giro = 0; giro < 8; ++giro) {
-            // Per panel: its piers' largest diameter and closest rows (what
-            // it gives the others), their least diameter and widest rows
-            // (whether it keeps the bounds).
-            std::vector<TVerticaliPannelloApert> v(pannelli.size());
-            std::vector<uint8_t> fiMinimo(pannelli.size(), 0);
-            std::vector<double> passoLargo(pannelli.size(), 0.0);
-            for (std::size_t k = 0; k < pannelli.size(); ++k) {
-                v[k].Spessore = pannelli[k].t;
-                v[k].Cassero = pannelli[k].cassero;
-                for (const auto& s : pannelli[k].r.Maschi)
-                    if (s.CodDati == 0 && s.FiVerticali > 0 && s.PassoVerticali > 0) {
-                        v[k].Fi = std::max(v[k].Fi, s.FiVerticali);
-                        v[k].Passo = v[k].Passo > 0 ? std::min(v[k].Passo, s.PassoVerticali) : s.PassoVerticali;
-                        fiMinimo[k] = fiMinimo[k] > 0 ? std::min(fiMinimo[k], s.FiVerticali) : s.FiVerticali;
-                        passoLargo[k] = std::max(passoLargo[k], s.PassoVerticali);
-                    }
-            }
-            const TVincoliUniformiPannelli u = VincoliUniformiPannelliApert(v, uniDiam, uniPasso);
-            // The wall's spacing is that of the closest rows its panels'
-            // own designs laid; the later rounds keep it (rows fitted to
-            // a shorter pier come a little closer, and must not tighten
-            // the others in turn).
-            if (giro == 0)
-                passoParete = u.PassoMax;
-            bool rifatto = false;
-            for (std::size_t k = 0; k < pannelli.size(); ++k) {
-                if (pannelli[k].cassero || v[k].Fi == 0)
-                    continue;
-                // Bounds only tighten: a floor never falls, a largest
-                // spacing never rises.
-                const uint8_t f = std::max(fiUsato[k], u.FiMin[k]);
-                const double sp = passoParete;
-                const bool fuori = (f > 0 && fiMinimo[k] < f) || (sp > 0 && passoLargo[k] > sp * (1 + 1e-6));
-                if (!fuori || (f == fiUsato[k] && sp == passoUsato[k]))
-                    continue;
-                fiUsato[k] = f;
-                passoUsato[k] = sp;
-                verificaPannello(static_cast<int>(k) + 1, zPannelli[k], f, sp);
-                rifatto = true;
-            }
-            if (!rifatto)
-                break;
-        }
+        // Per panel: its piers' largest diameter and closest rows (what it
+        // gives the others), their least diameter and widest rows (whether
+        // it keeps the bounds).
+        const auto stato = [&](std::size_t k) {
+            TStatoVerticaliElemento st;
+            st.Dati.Spessore = pannelli[k].t;
+            st.Dati.Cassero = pannelli[k].cassero;
+            for (const auto& s : pannelli[k].r.Maschi)
+                AggiungiVerticaliElemento(st, s.CodDati, s.FiVerticali, s.PassoVerticali);
+            return st;
+        };
+        UniformaArmatureElementi(pannelli.size(), uniDiam, uniPasso, stato,
+                                 [&](std::size_t k, uint8_t f, double sp) {
+                                     verificaPannello(static_cast<int>(k) + 1, zPannelli[k], f, sp);
+                                 });
     }
     for (int k = 1; k <= n; ++k) {
         auto& pa = pannelli[static_cast<std::size_t>(k - 1)];
@@ -1635,6 +1632,10 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         periodoTC = sp[0].TCOrizz;
     }
     const TRapportiVerticaliAperture rapporti = RapportiVerticaliAperture(d.Normativa, d.Classe, sismica);
+    // The user's layout choices: uniform vertical bars, two diameters (the
+    // confined ends' and a thinner web's).
+    const bool uniformeUtente = c.Preferenze && c.Preferenze->Slu.PareteCA.Disp_Arm_Unif;
+    const bool dueDiametri = c.Preferenze && c.Preferenze->Slu.PareteCA.UsaDueDiametri;
     const uint8_t fiMaxNorma = DiametroMassimoVerticaliAperture(sismica, d.t);
     // The user's bar limits of the wall's storey: the shear design's range
     // of horizontal bars, and the bars laid compared with them.
@@ -1740,12 +1741,28 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             const bool critica = rs[0].ZonaCritica && sismica;
             prog.RapportoMinimo = critica ? rapporti.MinConfinato : rapporti.MinEsterno;
             const double rapportoMax = critica ? rapporti.MaxConfinato : rapporti.MaxEsterno;
+            // In the critical zone the least ratio is the confined ends'
+            // (NTC 2018 §7.4.6.2.4, EN 1998-1 5.4.3.4.2(8)): end bands and a
+            // web, unless the user asks for uniform bars or the pier is too
+            // short for two ends and a web.
+            TProgettoBandeAperture pb;
+            if (critica && !uniformeUtente)
+                pb = ProgettaBandeMaschioAperture(dp, soll, rapporti.MinConfinato, rapporti.MaxConfinato,
+                                                  rapporti.MinEsterno, dueDiametri, fiMaxNorma);
             uint8_t fi = rs[kv].FiVerticali;
             double passo = rs[kv].PassoVerticali;
-            if (rs[kv].AreaVerticali < prog.RapportoMinimo * dp.L * dp.t * (1 - 1e-9) &&
-                !ScegliVerticaliAperture(prog.RapportoMinimo, dp.L, dp.t, dp.Copriferro,
-                                         std::min(fiMaxNorma, dp.FiVertMax), fi, passo, dp.PassoVertMin,
-                                         dp.PassoVertMax))
+            if (pb.Trovata) {
+                prog.Bande = pb.Bande;
+                DatiBandeAperture(pb.Bande, dp);
+                for (std::size_t k = 0; k < 2; ++k) {
+                    rs[k] = VerificaSezionePezzoPareteCA(dp, soll[k]);
+                    SogliaFlessioneMaschioApert(rs[k], CodPareteCAFlessione);
+                }
+                fi = 0;
+            } else if (rs[kv].AreaVerticali < prog.RapportoMinimo * dp.L * dp.t * (1 - 1e-9) &&
+                       !ScegliVerticaliAperture(prog.RapportoMinimo, dp.L, dp.t, dp.Copriferro,
+                                                std::min(fiMaxNorma, dp.FiVertMax), fi, passo, dp.PassoVertMin,
+                                                dp.PassoVertMax))
                 prog.CodLimiti = CodVerticaliMinimo;
             if (fi > 0 && passo > 0) {
                 dp.FiVerticali = fi;
@@ -1762,7 +1779,8 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                     SogliaFlessioneMaschioApert(rs[k], CodPareteCAFlessione);
                 }
             }
-            prog.Rapporto = rs[0].AreaVerticali / (dp.L * dp.t);
+            prog.Rapporto = prog.Bande.Presenti() ? prog.Bande.AreaBordo() / (dp.t * prog.Bande.lc)
+                                                  : rs[0].AreaVerticali / (dp.L * dp.t);
             if (prog.CodLimiti == 0 && prog.Rapporto > rapportoMax * (1 + 1e-9))
                 prog.CodLimiti = CodVerticaliMassimo;
             if (prog.CodLimiti == 0 && rs[0].FiVerticali > fiMaxNorma)
@@ -1817,9 +1835,19 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             prog.CodiciLimitiUtente =
                 ConfrontaLimitiArmatureElemento(false, limitiUtente, rs[0].FiVerticali, rs[0].PassoVerticali,
                                                 rs[0].FiOrizzontali, rs[0].PassoOrizzontali);
+            // The confined ends' ties from their own bars (rs[0]'s are the
+            // end bands' where the pier has them).
             prog.Legature = LegatureMaschioAperture(d.Normativa, d.Classe, sismica, critica, dp.L, dp.t,
                                                     dp.Copriferro, rs[0].FiVerticali, rs[0].PassoVerticali,
                                                     rs[0].FiOrizzontali, rs[0].PassoOrizzontali, d.fyd, d.fyd);
+            if (prog.Bande.Presenti()) {
+                // The bars between two tied ones outside the confined ends
+                // are the web's.
+                const auto lw = LegatureMaschioAperture(d.Normativa, d.Classe, sismica, critica, dp.L, dp.t,
+                                                        dp.Copriferro, prog.Bande.FiCentro, prog.Bande.PassoCentro,
+                                                        rs[0].FiOrizzontali, rs[0].PassoOrizzontali, d.fyd, d.fyd);
+                prog.Legature.BarreNonLegate = lw.BarreNonLegate;
+            }
             // Ductility of the confined edge zones at the pier's base.
             // A pier whose bending design found no bars has its message
             // already; its ductility is not checked.
@@ -1832,7 +1860,11 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 dd.LunghezzaConfinata = prog.Legature.LunghezzaConfinata;
                 dd.FiVerticali = rs[0].FiVerticali;
                 dd.PassoVerticali = rs[0].PassoVerticali;
-                dd.AreaVerticali = rs[0].AreaVerticali;
+                // ων of the bars outside the confined ends: the web's ratio
+                // where the pier has bands.
+                dd.AreaVerticali = prog.Bande.Presenti() && prog.Bande.lm > 0
+                                       ? prog.Bande.AreaCentro() / (dp.t * prog.Bande.lm) * dp.L * dp.t
+                                       : rs[0].AreaVerticali;
                 dd.NEd = std::max(soll[0].N1, soll[0].N2);
                 dd.MRd = rs[0].MRd;
                 dd.MEd = soll[0].M;
@@ -1850,7 +1882,10 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                     TDatiPareteCA dc = dp;
                     dc.FiVerticali = rs[0].FiVerticali;
                     dc.PassoVerticali = rs[0].PassoVerticali * (1 + 1e-5);
-                    dc.PosizioniVerticali.clear();
+                    if (!prog.Bande.Presenti()) {
+                        dc.PosizioniVerticali.clear();
+                        dc.DiametriVerticali.clear();
+                    }
                     prog.Curvatura = CurvaturaMaschioAperture(dc, soll[0], rs[0].MRd, d.q, periodoTC,
                                                               c.DatiSismici.T1, prog.Duttilita.AlfaOmega);
                     prog.CurvaturaEseguita = true;
@@ -1997,6 +2032,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             uint8_t* el = nuovo.DatiVer.DOP[k].data();
             ScriviSezioneApert(el, 0, R.Maschi[k]);
             ScriviProgettoMaschioApert(el, PezzoMaschioAperture::Base, R.Progetto[k / 2], k % 2);
+            ScriviBandeMaschioAperture(el, true, R.Progetto[k / 2].Bande);
             codiciSezione(el + checkdata::TDatiOut_Elem::ByteRisProgEtVer, R.Maschi[k]);
             ScriviCodiciLimitiUtenteMaschio(el, true, R.Progetto[k / 2].CodiciLimitiUtente);
             el[checkdata::TDatiOut_Elem::EsitoV] = R.Maschi[k].Verificata() && R.Progetto[k / 2].Soddisfatto() ? 1 : 0;
@@ -2068,6 +2104,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             e[PezzoPareteCA::Esito] = r0.Verificata() && r1.Verificata() && R.Progetto[i].Soddisfatto() ? 1 : 0;
             ScriviProgettoMaschioApert(e, PezzoMaschioAperture::BaseSezione0, R.Progetto[i], 0);
             ScriviProgettoMaschioApert(e, PezzoMaschioAperture::BaseSezione1, R.Progetto[i], 1);
+            ScriviBandeMaschioAperture(e, false, R.Progetto[i].Bande);
             ScriviCodiciLimitiUtenteMaschio(e, false, R.Progetto[i].CodiciLimitiUtente);
             e[PezzoPareteCA::CodSforzoNormale] = peggiore(r0.CodSforzoNormale, r1.CodSforzoNormale);
             e[PezzoPareteCA::CodFlessione] = peggiore(r0.CodFlessione, r1.CodFlessione);
@@ -2138,6 +2175,15 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
     if (!R.Maschi.empty()) {
         av.DiametroProgetto = R.Maschi[bv].FiVerticali;
         av.Interax = static_cast<float>(R.Maschi[bv].PassoVerticali);
+        // A pier with confined ends: the end bars (Z.C.) and the web's
+        // (Z.N.C.), as a wall without openings keeps them.
+        if (bv / 2 < R.Progetto.size() && R.Progetto[bv / 2].Bande.Presenti()) {
+            const auto& b = R.Progetto[bv / 2].Bande;
+            av.DiametroProgetto = b.FiBordo;
+            av.Interax = static_cast<float>(b.PassoBordo);
+            av.DiamProg_BlocInt = b.RigheCentro > 0 ? b.FiCentro : b.FiBordo;
+            av.Interax_BlocInt = static_cast<float>(b.PassoCentro);
+        }
         ao.DiametroProgetto = R.Maschi[bo].FiOrizzontali;
         ao.Interax = static_cast<float>(R.Maschi[bo].PassoOrizzontali);
     }
@@ -2205,6 +2251,68 @@ void ScriviCodiciLimitiUtenteMaschio(uint8_t* e, bool nuovo, const std::array<ui
         return;
     }
     std::memcpy(e + PezzoMaschioAperture::BaseSezione1 + PezzoMaschioAperture::CodiciUtente, codici.data(), 4);
+}
+
+void ScriviBandeMaschioAperture(uint8_t* e, bool nuovo, const TBandeVerticaliAperture& b)
+{
+    using namespace BandeMaschioAperture;
+    uint8_t* x = e + (nuovo ? BaseNuovo : BaseRegolare);
+    std::memset(x, 0, Fine);
+    if (!b.Presenti())
+        return;
+    x[RigheBordo] = static_cast<uint8_t>(std::clamp(b.RigheBordo, 0, 255));
+    x[RigheCentro] = static_cast<uint8_t>(std::clamp(b.RigheCentro, 0, 255));
+    x[FiBordo] = b.FiBordo;
+    x[FiCentro] = b.FiCentro;
+    ScriviSingleApert(x, InizioBordo, b.InizioBordo);
+    ScriviSingleApert(x, PassoBordo, b.PassoBordo);
+    ScriviSingleApert(x, PassoCentro, b.PassoCentro);
+    ScriviSingleApert(x, Lc, b.lc);
+    ScriviSingleApert(x, AreaBordo, b.AreaBordo());
+    ScriviSingleApert(x, AreaCentro, b.AreaCentro());
+}
+
+bool BandeMaschioDaRecord(const uint8_t* e, bool nuovo, double L, TBandeVerticaliAperture& b)
+{
+    using namespace BandeMaschioAperture;
+    b = TBandeVerticaliAperture{};
+    const uint8_t* x = e + (nuovo ? BaseNuovo : BaseRegolare);
+    auto single = [&](std::size_t o) {
+        float f = 0;
+        std::memcpy(&f, x + o, 4);
+        return static_cast<double>(f);
+    };
+    const int nb = x[RigheBordo], nc = x[RigheCentro];
+    const double inizio = single(InizioBordo), pb = single(PassoBordo), pc = single(PassoCentro), lc = single(Lc);
+    if (nb < 2 || x[FiBordo] == 0 || (nc > 0 && x[FiCentro] == 0) || !FinitoPositivoApert(L) ||
+        !FinitoPositivoApert(inizio) || !FinitoPositivoApert(pb) || !FinitoPositivoApert(lc) ||
+        (nc > 0 && !FinitoPositivoApert(pc)))
+        return false;
+    const double ultimo = inizio + pb * (nb - 1);
+    if (!(2 * ultimo < L))
+        return false;
+    b.lc = lc;
+    b.lm = L - 2 * lc;
+    b.FiBordo = x[FiBordo];
+    b.FiCentro = nc > 0 ? x[FiCentro] : 0;
+    b.RigheBordo = nb;
+    b.RigheCentro = nc;
+    b.InizioBordo = inizio;
+    b.PassoBordo = pb;
+    b.PassoCentro = nc > 0 ? pc : (L - 2 * ultimo);
+    for (int j = 0; j < nb; ++j) {
+        b.Posizioni.push_back(inizio + pb * j);
+        b.Diametri.push_back(b.FiBordo);
+    }
+    for (int j = 1; j <= nc; ++j) {
+        b.Posizioni.push_back(ultimo + pc * j);
+        b.Diametri.push_back(b.FiCentro);
+    }
+    for (int j = nb - 1; j >= 0; --j) {
+        b.Posizioni.push_back(L - (inizio + pb * j));
+        b.Diametri.push_back(b.FiBordo);
+    }
+    return true;
 }
 
 TLimitiUtenteAperture LimitiUtenteMaschiAperture(const checkdata::TPreferenzeVerifiche& p, int piano, int pianoBase)

@@ -185,8 +185,13 @@ TSezioneEsercizioMaschio SezioneEsercizioTraveCassero(const TGeometriaBloccoCass
 // bars' ratio against the least, the capacity-design factor of its shear,
 // its horizontal and inclined shear bars, its ties and confined zones.
 struct TRisultatoProgettoMaschioAperture {
+    // `Rapporto` the vertical bars' ratio over the pier, or, where its
+    // ends are confined bands (`Bande`), that of one end band over t lc.
     double Rapporto = 0, RapportoMinimo = 0, Eps = 1;
     uint8_t CodLimiti = 0;        // 0, CodVerticaliMinimo, CodVerticaliMassimo or CodVerticaliDiametro
+    // The confined end bands and web of a critical-zone pier (no rows:
+    // uniform bars over the pier).
+    TBandeVerticaliAperture Bande;
     TRisultatoTaglioMaschioAperture Taglio;
     TLegatureAperture Legature;
     // The confined zones' ductility (the current Italian rules, critical
@@ -240,6 +245,12 @@ struct TPilaParete {
 bool PilaInviluppiPareteCA(const nubrel::TInputMovra& m, ISollecitazioniMaschi& soll,
                            const checkdata::TParete& parete, const std::vector<std::vector<std::vector<double>>>& ms,
                            bool sistemiDoppi, TPilaParete& pila);
+
+// The neutral axis depth of a pier section's in-plane bending check with
+// the bars of `d` (the depth the sliding resistance needs): its rows where
+// it has them (confined ends and web), else the uniform layout the
+// wall-section check lays; that of the axial force with the smaller factor.
+double AsseNeutroMaschioApert(const TDatiPareteCA& d, const TSollSezionePareteCA& s);
 
 // Results of a whole wall with openings.
 struct TRisultatoPareteAperture {
@@ -336,6 +347,31 @@ static_assert(PezzoMaschioAperture::BaseSezione1 + PezzoMaschioAperture::CodiciU
 // its regular-block piece entry, and reads them back.
 void ScriviCodiciLimitiUtenteMaschio(uint8_t* e, bool nuovo, const std::array<uint8_t, 4>& codici);
 std::array<uint8_t, 4> CodiciLimitiUtenteMaschio(const uint8_t* e, bool nuovo);
+
+// The confined end bands and web of a pier (TBandeVerticaliAperture)
+// beside each of its section results: in an element result of the newer
+// kind from byte `BaseNuovo` (after the element's `ArmV`, before the
+// pier's design), in a piece entry of the regular block from
+// `BaseRegolare` (after the second section's user codes, before the
+// section values). Bytes: the end band's rows, the web's rows, the end
+// and web diameters; singles: the first end row's axis from the pier's
+// end, the end rows' spacing, the web rows' spacing, lc, the areas of one
+// end band and of the web (both faces). These bytes were never written
+// before: an older file reads no rows, a uniform layout.
+namespace BandeMaschioAperture {
+inline constexpr std::size_t BaseNuovo = 104, BaseRegolare = 209;
+inline constexpr std::size_t RigheBordo = 0, RigheCentro = 1, FiBordo = 2, FiCentro = 3, InizioBordo = 4,
+                             PassoBordo = 8, PassoCentro = 12, Lc = 16, AreaBordo = 20, AreaCentro = 24, Fine = 28;
+} // namespace BandeMaschioAperture
+static_assert(BandeMaschioAperture::BaseNuovo >= 92 + sizeof(checkdata::TDatiArm) &&
+              BandeMaschioAperture::BaseNuovo + BandeMaschioAperture::Fine <= PezzoMaschioAperture::Base);
+static_assert(BandeMaschioAperture::BaseRegolare >=
+                  PezzoMaschioAperture::BaseSezione1 + PezzoMaschioAperture::FineCodiciUtente &&
+              BandeMaschioAperture::BaseRegolare + BandeMaschioAperture::Fine <= PezzoPareteCA::Sezione0);
+void ScriviBandeMaschioAperture(uint8_t* e, bool nuovo, const TBandeVerticaliAperture& b);
+// The bands back from a record, their rows laid along a pier `L` long;
+// false (b empty) when the record holds none: uniform bars.
+bool BandeMaschioDaRecord(const uint8_t* e, bool nuovo, double L, TBandeVerticaliAperture& b);
 
 // The user's bar limits of the piers of a storey wall: those of its storey
 // `piano`; with the preferences' "uniform diameters" the vertical bars'

@@ -117,33 +117,48 @@ TEsitoEsercizioMaschio VerificaEsercizioMaschioAperture(const TSezioneEsercizioM
     const double t2 = s.t * scala;
     // Both senses of the moment when the rows are not symmetric about the
     // pier's middle (the routines compress the end at 0).
+    const std::vector<int> diametri =
+        s.Diametri.size() == s.Posizioni.size() ? s.Diametri : std::vector<int>(s.Posizioni.size(), s.Fi);
     std::vector<std::vector<double>> versi{s.Posizioni};
+    std::vector<std::vector<int>> versiFi{diametri};
     {
-        std::vector<double> speculari;
-        for (double y : s.Posizioni)
-            speculari.push_back(s.L - y);
+        // The rows seen from the other end, with their diameters.
+        std::vector<std::pair<double, int>> speculari, ord;
+        for (std::size_t i = 0; i < s.Posizioni.size(); ++i) {
+            speculari.emplace_back(s.L - s.Posizioni[i], diametri[i]);
+            ord.emplace_back(s.Posizioni[i], diametri[i]);
+        }
         std::sort(speculari.begin(), speculari.end());
-        std::vector<double> ord = s.Posizioni;
         std::sort(ord.begin(), ord.end());
         bool simmetrica = speculari.size() == ord.size();
         for (std::size_t i = 0; simmetrica && i < ord.size(); ++i)
-            simmetrica = std::fabs(speculari[i] - ord[i]) < 1e-6;
-        if (!simmetrica)
-            versi.push_back(speculari);
+            simmetrica = std::fabs(speculari[i].first - ord[i].first) < 1e-6 && speculari[i].second == ord[i].second;
+        if (!simmetrica) {
+            std::vector<double> p;
+            std::vector<int> f;
+            for (const auto& [y, fi] : speculari) {
+                p.push_back(y);
+                f.push_back(fi);
+            }
+            versi.push_back(p);
+            versiFi.push_back(f);
+        }
     }
     bool primo = true;
     for (const auto& so : soll) {
-        for (const auto& pos : versi) {
+        for (std::size_t v = 0; v < versi.size(); ++v) {
+            const auto& pos = versi[v];
+            const auto& fis = versiFi[v];
             TTensioniPareteCA t;
             TFessurePareteCA f;
             double ct = 0, cf = 0;
             const bool finite = std::isfinite(so.N) && std::isfinite(so.M) && std::isfinite(so.MFuoriPiano);
             if (sezioneValida && finite) {
-                t = TensioniSezioneFessurataParete(s.L, t2, pos, s.Fi, lim.n, so.N * scala, so.M * scala);
+                t = TensioniSezioneFessurataParete(s.L, t2, pos, fis, lim.n, so.N * scala, so.M * scala);
                 t.N = so.N;
                 t.M = std::fabs(so.M);
                 if (t.Valida)
-                    f = AperturaFessureParete(s.L, t2, pos, s.Fi, s.c, s.Es, lim.Ecm, lim.fctm, t);
+                    f = AperturaFessureParete(s.L, t2, pos, fis, s.c, s.Es, lim.Ecm, lim.fctm, t);
                 // Tensioned bars outside the effective tension area (a
                 // shallow tension zone, bars far from the end: block cores):
                 // the bound of EN 1992-1-1 7.3.4(3), sr,max = 1.3 (h - x)

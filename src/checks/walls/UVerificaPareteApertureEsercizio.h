@@ -73,6 +73,10 @@ struct TSezioneEsercizioMaschio {
     double L = 0, t = 0, c = 0, Es = 2.0e6;
     int Fi = 0, BarreRiga = 2;
     std::vector<double> Posizioni;
+    // The diameter of each row where they differ (a pier's confined ends
+    // and web; the crack width then on their equivalent diameter Σφ²/Σφ,
+    // EN 1992-1-1 (7.12)); empty: every row `Fi`.
+    std::vector<int> Diametri;
 };
 
 // The rows of a pier's uniform layout as the section check lays them: the

@@ -151,15 +151,21 @@ quarnet::TSezioneNew SezioneBandePareteCA(const TDatiPareteCA& d, bool fuoriPian
         if (std::isfinite(estremo) && estremo > a)
             a = std::max(a, std::min(estremo, d.t / 2));
     }
-    for (double y : d.PosizioniVerticali)
-        for (double x : {a, d.t - a}) {
+    for (std::size_t i = 0; i < d.PosizioniVerticali.size(); ++i) {
+        const double y = d.PosizioniVerticali[i];
+        const uint8_t fi = d.DiametroRigaVerticale(i);
+        // A row of another diameter than the end rows' lies against the
+        // same horizontal bars: its axis at cover + bar + half its own.
+        const double ai = d.FiOrizzontali > 0 ? a + (fi - d.FiVerticali) / 20.0 : a;
+        for (double x : {ai, d.t - ai}) {
             quarnet::TFerroSezione f;
             f.X = static_cast<float>(fuoriPiano ? y : x);
             f.Y = static_cast<float>(fuoriPiano ? x : y);
-            f.DiamNom = d.FiVerticali;
-            f.Diam = static_cast<float>(d.FiVerticali);
+            f.DiamNom = fi;
+            f.Diam = static_cast<float>(fi);
             sez.Ferri.push_back(f);
         }
+    }
     return sez;
 }
 
@@ -176,7 +182,9 @@ uint8_t FlessioneBandePareteCA(const TDatiPareteCA& d, const TSollSezionePareteC
     disp.Righe1 = static_cast<int>(d.PosizioniVerticali.size());
     disp.Passo1 = d.PassoVerticali;
     disp.Barre1 = 2 * disp.Righe1;
-    disp.Area = disp.Barre1 * AreaBarraPareteCA(d.FiVerticali);
+    disp.Area = 0;
+    for (std::size_t i = 0; i < d.PosizioniVerticali.size(); ++i)
+        disp.Area += 2 * AreaBarraPareteCA(d.DiametroRigaVerticale(i));
     bool ok = true;
     const double N2[2] = {s.N1, s.N2};
     for (std::size_t k = 0; k < 2; ++k) {
@@ -870,6 +878,10 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
     d.L = parete.Luce;
     d.t = parete.Spess;
     d.Copriferro = parete.Cop > 0 ? parete.Cop : 3.0;
+    // The bounds of the uniform bars of the wall's pile, when the run's
+    // pile pass checks it again within them.
+    d.FiVertMinUniforme = c.FiVertMinUniforme;
+    d.PassoVertMaxUniforme = c.PassoVertMaxUniforme;
     double EcCls = 0, fctmCls = 0;
     if (muro.NumMateriale >= 1 && muro.NumMateriale <= vantor2::NumMaterialiPerTipo) {
         const auto& cls = m.EditorMateriali.Cls(muro.NumMateriale);
@@ -995,10 +1007,37 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
         pp.ZonaCritica = d.QuotaCritica > 0;
         // The user may ask for uniform vertical bars even in the critical zone.
         pp.Uniforme = c.Preferenze && c.Preferenze->Slu.PareteCA.Disp_Arm_Unif;
-        LimitiVerticaliUtentePareteCA(c, parete,
-                                      std::min(26, DiametroMaxVerticaleParete(d.Normativa, parete.Sismica, d.t)),
-                                      pp.FiMinV, pp.FiMaxV, pp.PassoMinV, pp.PassoMaxV);
+        const int fiMaxNorma = std::min(26, DiametroMaxVerticaleParete(d.Normativa, parete.Sismica, d.t));
+        LimitiVerticaliUtentePareteCA(c, parete, fiMaxNorma, pp.FiMinV, pp.FiMaxV, pp.PassoMinV, pp.PassoMaxV);
+        // The pile's uniform bars: the range the bars are grown in, as for
+        // the piers of a wall with openings (the comparisons stay against
+        // the user's own limits).
+        if (d.FiVertMinUniforme > 0 || d.PassoVertMaxUniforme > 0) {
+            TDatiPareteCA lim;
+            lim.FiVertMin = static_cast<uint8_t>(std::clamp(pp.FiMinV, 0, 255));
+            lim.FiVertMax = static_cast<uint8_t>(std::clamp(pp.FiMaxV, 0, 255));
+            lim.PassoVertMin = pp.PassoMinV;
+            lim.PassoVertMax = pp.PassoMaxV;
+            LimitiUniformiAperture(d.FiVertMinUniforme, d.PassoVertMaxUniforme,
+                                   static_cast<uint8_t>(std::clamp(fiMaxNorma, 6, 255)), lim);
+            pp.FiMinUniforme = lim.FiVertMin;
+            pp.FiMaxUniforme = lim.FiVertMax;
+            pp.PassoMaxUniforme = lim.PassoVertMax;
+        }
         pp.AltezzaPiano = parete.H;
+        // D.M. 2008: edge-thickening bars at the wall's ends over the part
+        // of the critical height within this storey.
+        pp.InfittimentoBordi = RichiedeInfittimentoBordi(d.Normativa, pp.GrandeDebolmenteArmata, 0.0, d.QuotaCritica);
+        pp.AltezzaBordi =
+            std::min(AltezzaResiduaZonaCritica(d.Normativa, 0.0, d.QuotaCritica), static_cast<double>(parete.H));
+        if (c.Preferenze) {
+            const auto lim = LimitiUtenteMaschiAperture(*c.Preferenze, std::clamp<int>(parete.Piano, 0, 51),
+                                                        std::clamp<int>(PianoBasePilaParete(parete), 0, 51));
+            pp.FiMinOrizzUtente = lim.FiOrizzMin;
+            pp.PassoMinOrizzUtente = lim.PassoOrizzMin;
+            if (lim.PassoOrizzMax > 0)
+                pp.PassoMaxOrizzUtente = lim.PassoOrizzMax;
+        }
         pp.Slu = slu;
         ValoriEsercizioClsPareteCA(d.fck, EcCls, fctmCls, pp.Ecm, pp.fctm);
         if (muro.NumMateriale >= 1 && muro.NumMateriale <= vantor2::NumMaterialiPerTipo)
@@ -1415,6 +1454,8 @@ bool VerificatoreParetiCA(checkdata::TParete& parete, TRisorseVerifica& r)
     c.Piastre = &piastre;
     c.DatiSismici = PreparaDatiSismiciPareti(m, r.Calcolo());
     c.DatiSismici.SistemiDoppi = SistemaDualeControlliStruttura(checkdata::NomeFileLavoro(SuffissoCtrlStru));
+    c.FiVertMinUniforme = r.FiVertMinUniformeParete;
+    c.PassoVertMaxUniforme = r.PassoVertMaxUniformeParete;
     return VerificaPareteCA(c, parete, r.InviluppoBase, &r.Messaggi);
 }
 

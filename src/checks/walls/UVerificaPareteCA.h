@@ -79,6 +79,14 @@ struct TDatiPareteCA {
     // diameter `FiVerticali` along the wall; when given, bending is checked
     // on these bars instead of a uniform layout grown here.
     std::vector<double> PosizioniVerticali;
+    // The diameter of each of those rows (mm), where they differ (a pier's
+    // confined ends and its web); empty: every row `FiVerticali`.
+    std::vector<uint8_t> DiametriVerticali;
+    uint8_t DiametroRigaVerticale(std::size_t i) const
+    {
+        return DiametriVerticali.size() == PosizioniVerticali.size() && DiametriVerticali[i] > 0 ? DiametriVerticali[i]
+                                                                                                : FiVerticali;
+    }
 };
 
 // Forces of one section: the two envelope rows' axial forces, the largest

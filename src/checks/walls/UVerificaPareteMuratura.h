@@ -188,6 +188,11 @@ struct TContestoPareti {
     IStatiPiastreParete* Piastre = nullptr;
     TDatiSismiciPareti DatiSismici;
     double LamdaSLU_SLC = 1.0; // ultimate-state multiplier of an assessment step
+    // Bounds of the uniform bars of the pile of storey walls the wall is in
+    // (0: none): its least vertical diameter and the largest spacing of its
+    // rows (TDatiPareteCA::FiVertMinUniforme, PassoVertMaxUniforme).
+    uint8_t FiVertMinUniforme = 0;
+    double PassoVertMaxUniforme = 0;
 };
 
 // The model wall's data a pier check reads, and its messages.

@@ -7,6 +7,7 @@
 
 #include "checkdata/UGestioneDatiLayer.h"
 #include "checks/walls/UPareteCassero.h"
+#include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "platform/vantor2/Tipologie.h"
 
@@ -90,7 +91,7 @@ vantor::TVetPointS Rettangolo(double x0, double y0, double x1, double y1)
 // cores, as the pier check laid them (the block pattern runs over the
 // whole wall), with as many bars a row as the block holds.
 void PosizioniMaschio(const TGraficizzAperture& g, const checks::TGeometriaBloccoCassero* blocco,
-                      TMaschioGrafAperture& m)
+                      TMaschioGrafAperture& m, const uint8_t* record = nullptr)
 {
     const double c = g.Copriferro, t = g.Pannelli[static_cast<std::size_t>(m.Pannello)].Spessore;
     m.PosizioniV.clear();
@@ -110,6 +111,22 @@ void PosizioniMaschio(const TGraficizzAperture& g, const checks::TGeometriaBlocc
         return;
     }
     const double rientro = c + m.FiO / 10.0 + m.FiV / 20.0;
+    // The rows where the check laid them: a pier's confined ends and web.
+    checks::TBandeVerticaliAperture bande;
+    if (record && !blocco && checks::BandeMaschioDaRecord(record, true, m.Geo.L(), bande)) {
+        m.FiV = bande.FiBordo;
+        m.FiC = bande.FiCentro;
+        m.Righe = static_cast<int>(bande.Posizioni.size());
+        for (std::size_t k = 0; k < bande.Posizioni.size(); ++k) {
+            m.PosizioniV.push_back(m.Geo.Da + bande.Posizioni[k]);
+            m.DiametriV.push_back(bande.Diametri[k]);
+            m.ConfinataV.push_back(bande.Posizioni[k] < bande.lc || bande.Posizioni[k] > m.Geo.L() - bande.lc);
+        }
+        const double r = c + m.FiO / 10.0 + m.FiV / 20.0;
+        m.PosizioniT = {r, t - r};
+        m.PosizioniO = {c + m.FiO / 20.0, t - c - m.FiO / 20.0};
+        return;
+    }
     const int righe = std::max(m.Righe, 2);
     const double a = m.Geo.Da + rientro, b = m.Geo.A - rientro;
     for (int k = 0; k < righe && b > a; ++k)
@@ -132,9 +149,12 @@ void SezioneMaschio(const TGraficizzAperture& g, const checks::TGeometriaBloccoC
         for (const auto& n : checks::NucleiSezioneCassero(*blocco, g.L, m.Geo.Da, m.Geo.A))
             s.Nuclei.push_back(Rettangolo(n.first - m.Geo.Da, blocco->XNucleo, n.second - m.Geo.Da,
                                           blocco->XNucleo + blocco->LarghezzaNucleo));
-    for (const double x : m.PosizioniV)
-        for (const double y : m.PosizioniT)
-            s.Barre.push_back({x - m.Geo.Da, y, m.FiV});
+    for (std::size_t i = 0; i < m.PosizioniV.size(); ++i)
+        for (const double y : m.PosizioniT) {
+            // A thinner web bar lies against the same horizontal bars.
+            const double dy = (m.FiRiga(i) - m.FiV) / 20.0 * (y < t / 2 ? 1 : -1);
+            s.Barre.push_back({m.PosizioniV[i] - m.Geo.Da, y + (blocco ? 0.0 : dy), m.FiRiga(i)});
+        }
     for (const double y : m.PosizioniO)
         s.Orizzontali.push_back(Linea(c, y, L - c, y));
     if (m.LConf > 0 && m.FiTie > 0 && m.PassoTie > 0) {
@@ -192,10 +212,17 @@ void LaFerriAperture(TGraficizzAperture& g)
             // the floor (also where an opening of the panel above starts
             // within the lap).
             // Bars of the two shapes are two groups of the schedule.
-            {
+            // A pier with confined ends: the end bars (Z.C.) and the web's
+            // (Z.N.C.) are groups of their own, each with its diameter.
+            const bool bande = !m.ConfinataV.empty();
+            for (int zona = 0; zona < (bande ? 2 : 1); ++zona) {
                 TGruppoFerriAperture v[2];
-                const double lap = g.Ancoraggio * m.FiV / 10.0;
-                for (const double x : m.PosizioniV) {
+                const int fiZona = bande && zona == 1 ? m.FiC : m.FiV;
+                const double lap = g.Ancoraggio * fiZona / 10.0;
+                for (std::size_t ir = 0; ir < m.PosizioniV.size(); ++ir) {
+                    if (bande && m.ConfinataV[ir] != (zona == 0))
+                        continue;
+                    const double x = m.PosizioniV[ir];
                     const bool dritta = (!ultimo || g.PareteSopra) && !NelForoSopra(g, j, x, lap);
                     vantor::TVetPointS p;
                     if (dritta)
@@ -204,7 +231,7 @@ void LaFerriAperture(TGraficizzAperture& g)
                         // The hook turns towards the pier's inside.
                         const double verso = x < (m.Geo.Da + m.Geo.A) / 2 ? 1 : -1;
                         p = Linea(x, z0, x, z0 + H - c);
-                        p.push_back(vantor::PointS(static_cast<float>(x + verso * 10 * m.FiV / 10.0),
+                        p.push_back(vantor::PointS(static_cast<float>(x + verso * 10 * fiZona / 10.0),
                                                    static_cast<float>(z0 + H - c)));
                     }
                     auto& gr = v[dritta ? 0 : 1];
@@ -215,9 +242,10 @@ void LaFerriAperture(TGraficizzAperture& g)
                 }
                 for (auto& gr : v) {
                     gr.Tipo = TTipoFerroAperture::Verticale;
-                    gr.Fi = m.FiV;
+                    gr.Fi = fiZona;
                     gr.Numero = static_cast<int>(gr.Barre.size() * m.PosizioniT.size());
-                    gr.Descrizione = "Verticali " + nome;
+                    gr.Descrizione = !bande ? "Verticali " + nome
+                                            : (zona == 0 ? "Vert. Z.C. " : "Vert. Z.N.C. ") + nome;
                     aggiungi(std::move(gr));
                 }
             }
@@ -434,7 +462,7 @@ TGraficizzAperture CalcolaGraficizzAperture(const checkdata::TInputPSCA& in, con
             if (m.FiV == 0 || m.FiO == 0 || !(m.PassoO > 0))
                 return rifiuta("Armature di progetto del maschio " + std::to_string(i + 1) + pannello +
                                " non registrate: prospetto non disegnabile");
-            PosizioniMaschio(g, g.Blocchi ? &blocco : nullptr, m);
+            PosizioniMaschio(g, g.Blocchi ? &blocco : nullptr, m, s0);
             // The block's cores give the rows: a record with another count
             // was designed on another block, whose bars cannot be laid here.
             if (g.Blocchi && m.Righe > 0 && static_cast<int>(m.PosizioniV.size()) != m.Righe) {
@@ -688,14 +716,24 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
                       kColore);
         d.Quota(xSez, ySez, xSez + S * Lm, ySez, 20, std::to_string(std::lround(m.Geo.L())), 5, lq, kColore);
         d.Quota(xSez, ySez, xSez, ySez + S * t, 15, std::to_string(std::lround(t)), 5, lq, kColore);
-        // The longer caption of a wall of several panels a line above the
-        // bar count, clear of it on a short pier.
-        d.Testo(xSez, ySez + S * t + (piu ? 26 : 12),
+        // The bars' count: a pier with confined ends by zone, e.g.
+        // "12Ø12 Z.C. + 2Ø8 Z.N.C.".
+        std::string barre = Diametro(static_cast<int>(s.Barre.size()), m.FiV);
+        if (!m.ConfinataV.empty()) {
+            int nc = 0, nn = 0;
+            for (bool z : m.ConfinataV)
+                (z ? nc : nn) += static_cast<int>(m.PosizioniT.size());
+            barre = Diametro(nc, m.FiV) + " Z.C." + (nn > 0 ? " + " + Diametro(nn, m.FiC) + " Z.N.C." : "");
+        }
+        // The longer caption of a wall of several panels, or beside a
+        // pier's count by zone, a line above the bar count, clear of it on
+        // a short pier.
+        const bool sopra = piu || !m.ConfinataV.empty();
+        d.Testo(xSez, ySez + S * t + (sopra ? 26 : 12),
                 "Sezione maschio " + std::to_string(numero) +
                     (piu ? " pannello " + std::to_string(pannello + 1) : std::string()),
                 "LD", kTesto, 0, lt, kColore);
-        d.Testo(xSez + S * Lm, ySez + S * t + 12, Diametro(static_cast<int>(s.Barre.size()), m.FiV), "RD", 7, 0, lp,
-                kColore);
+        d.Testo(xSez + S * Lm, ySez + S * t + 12, barre, "RD", 7, 0, lp, kColore);
         xSez += S * Lm + 80;
     }
 }

@@ -53,7 +53,14 @@ struct TMaschioGrafAperture {
     double LConf = 0, PassoTie = 0;
     int FiTie = 0;
     std::vector<double> PosizioniV, PosizioniT, PosizioniO;
+    // A critical-zone pier's confined end bands and web, where its record
+    // keeps them: the diameter of each row of `PosizioniV` (empty: every
+    // row `FiV`) and whether the row is in a confined end; `FiC` the web's.
+    std::vector<int> DiametriV;
+    std::vector<bool> ConfinataV;
+    int FiC = 0;
     TSezioneMaschioAperture Sezione;
+    int FiRiga(std::size_t i) const { return i < DiametriV.size() && DiametriV[i] > 0 ? DiametriV[i] : FiV; }
 };
 // A lintel as its end records lay it: `NumLong` bars of `FiLong` at the
 // top and as many at the bottom, stirrups, the diagonal bars of a coupling

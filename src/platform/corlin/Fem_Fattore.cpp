@@ -68,9 +68,13 @@ const Librerie& Lib()
     return l;
 }
 
+// Read once: the C library answers hardware_concurrency() by opening and
+// parsing /sys/devices/system/cpu/online every time, and Liberi() runs
+// before every parallel loop (some 20 000 times in one small pushover).
 int Processori()
 {
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    static const int n = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return n;
 }
 
 // The BLAS calls of a serialised BLAS, and the count of the objects alive:

@@ -570,6 +570,7 @@ void ModelloNl::AssemblaConPiano(SpMat& K)
 
 bool ModelloNl::Fattorizza(const SpMat& K)
 {
+    ++fattorizzazioni_;
     if (!fatt_)
         fatt_ = std::make_shared<Fattore>();
     fatt_->usaLu = false;
@@ -740,6 +741,7 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
         return false;
     };
     for (int it = 0; it < limite; ++it) {
+        ++iterazioni_;
         const bool nuovaK = it == 0 || !modificato || (suIniziale && it == 1);
         Assembla(true, suIniziale && it > 0, &Fint, nuovaK ? &K : nullptr);
         const VecX R = T_.transpose() * (lambda_ * Pref_ + Pcost_ - Fint);
@@ -948,11 +950,21 @@ bool ModelloNl::Analizza(const ImpostazioniAnalisi& imp, int passi, std::string&
                     parte = std::abs(2 * parte) <= std::abs(totale / 2) ? 2 * parte : parte;
                     continue;
                 }
-                parte /= 2;
-                if (std::abs(parte) < std::abs(totale) / 16 * (1 - 1e-9)) {
-                    ok = false;
+                // Halved until the next part differs from the one that
+                // failed: while the half is still as long as what is left of
+                // the step, the next part would be that same rest, tried
+                // again from the same state with the same algorithms, and it
+                // would fail alike.
+                const double fallita = ridotte.incremento;
+                do {
+                    parte /= 2;
+                    if (std::abs(parte) < std::abs(totale) / 16 * (1 - 1e-9)) {
+                        ok = false;
+                        break;
+                    }
+                } while ((std::abs(parte) < std::abs(totale - fatto) ? parte : totale - fatto) == fallita);
+                if (!ok)
                     break;
-                }
             }
             if (!ok)
                 Ripristina(*inizio);

@@ -86,6 +86,11 @@ public:
     int AssemblaggiDiversi() const { return assemblaggiDiversi_; }
     // Orderings of the tangent computed so far (one per pattern met).
     int AnalisiSchema() const;
+    // Equilibrium iterations and factorisations of the tangent made so far,
+    // every attempt counted (those of attempts that failed and were undone
+    // too): the work of a push, for the benchmarks.
+    long long Iterazioni() const { return iterazioni_; }
+    long long Fattorizzazioni() const { return fattorizzazioni_; }
 
 private:
     bool Prepara(std::string& errore);
@@ -115,6 +120,7 @@ private:
     Eigen::VectorXd U_, Uc_;         // full displacements, trial and committed
     double lambda_ = 0, lambdaC_ = 0;
     int passi_ = 0, passiFase_ = 0;
+    long long iterazioni_ = 0, fattorizzazioni_ = 0;
     struct Fattore;
     std::shared_ptr<Fattore> fatt_;
     // Per-element vectors and matrices of the last assembly.

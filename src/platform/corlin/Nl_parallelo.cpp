@@ -124,14 +124,16 @@ void EsecutoreParallelo::PerOgni(int n, int blocco, const std::function<void(int
     if (d_->fisso)
         stima = nullptr;
     if (stima) {
-        // No more threads than the machine has cores free now: on a busy
-        // machine a thread woken waits for a core, and the loop for it.
-        nt = std::min(nt, fem::FiliCalcolo::Liberi());
         const int utili = stima->nsPerElemento < 0
                               ? 1
                               : static_cast<int>(std::min<double>(
                                     nt, std::floor(n * stima->nsPerElemento / LavoroMinimoPerThreadNs)));
-        nt = std::max(1, utili);
+        // No more threads than the machine has cores free now: on a busy
+        // machine a thread woken waits for a core, and the loop for it.
+        // Asked only of a loop that would take threads: most loops of a
+        // small model stay on the calling thread, and the question is not
+        // free.
+        nt = utili > 1 ? std::min(utili, fem::FiliCalcolo::Liberi()) : 1;
         const double t0 = Adesso();
         if (nt == 1) {
             f(0, n);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UEsitoFlag.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
@@ -496,7 +497,7 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
     p.AfVerX = f(FndOff::AfVerX);
     p.AfVerY = f(FndOff::AfVerY);
     p.CoeffSicB = f(FndOff::CoeffSicB);
-    p.EsitoB = R[FndOff::JEsitoB] != 0;
+    p.EsitoB = checkdata::FlagSuperata(R[FndOff::JEsitoB]);
     p.CodBSlu = R[FndOff::CodeErrorSlu_B];
     p.CodBRes = R[FndOff::CodeErrorRes_B];
     // Piles.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <functional>
 #include <system_error>
 #include <utility>
@@ -26,6 +27,7 @@
 #include "platform/vantor/Strutture_Categorie.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/input/URelazione_Input.h"
 #include "report/results/URelazione_Risultati.h"
 #include "report/members/URelazione_Verifiche.h"
@@ -394,63 +396,71 @@ TStrisceAS StrisceCapitoloAS(const nubrel::TInputMovra& m, const std::vector<TSo
 // ---------------------------------------------------------------------------
 // Tables.
 
-void PulisciCelleAS()
+// The annex's tables: `n` columns of `larghezza` at the table size, the
+// first `flag` bold; `altre` the columns of another width (column, width).
+constexpr TStileTabellaRel StileAS{true, false};
+
+std::vector<TColonnaRel> ColonneAS(int n, int larghezza = 1000, int flag = 1,
+                                   std::initializer_list<std::pair<int, int>> altre = {})
 {
-    TestiCelle.fill(std::string());
-    UnioneCelle.fill(false);
+    std::vector<TColonnaRel> c;
+    for (int k = 0; k < n; ++k)
+        c.push_back({"", "", larghezza, 1, "%f", k < flag});
+    for (const auto& [k, w] : altre)
+        c.at(static_cast<std::size_t>(k)).Larghezza = w;
+    return c;
 }
 
-void ApriAS(int n, int larghezza = 1000, int flag = 1)
+// Opens a table of `colonne` at once (a table with no row still stands).
+void ApriAS(std::optional<TTabellaRigaRel>& tab, std::vector<TColonnaRel> colonne)
 {
-    PulisciCelleAS();
-    for (int c = 0; c < n; ++c)
-        Colonna(c, larghezza, 1, c < flag);
-    ApriTabellaBuffer(n);
+    tab.emplace(std::move(colonne), StileAS);
+    tab->Apri();
 }
 
 // A header row of joined cells: each (a, b, text) joins a..b with the text
 // in a; the cells of no group stay alone and empty.
-void RigaUnitaAS(int n, std::initializer_list<std::tuple<int, int, std::string>> gruppi)
+void RigaUnitaAS(TTabellaRigaRel& tr, int n, std::initializer_list<std::tuple<int, int, std::string>> gruppi)
 {
-    PulisciCelleAS();
+    tr.Svuota();
     for (const auto& [a, b, t] : gruppi) {
-        TestiCelle[static_cast<std::size_t>(a)] = t;
+        tr[static_cast<std::size_t>(a)] = t;
         for (int c = a; c < b && c < n - 1; ++c)
-            UnioneCelle[static_cast<std::size_t>(c)] = true;
+            tr.Unione(static_cast<std::size_t>(c)) = true;
     }
-    RigaTabellaBuffer(true, true);
-    PulisciCelleAS();
+    tr.Scrivi(true, true);
+    tr.Svuota();
 }
 
-void IntestazioneAS(const std::vector<std::string>& testa, std::initializer_list<std::string> altre, bool gen = false)
+void IntestazioneAS(TTabellaRigaRel& tr, const std::vector<std::string>& testa, std::initializer_list<std::string> altre, bool gen = false)
 {
-    PulisciCelleAS();
+    tr.Svuota();
     std::size_t c = 0;
     for (const auto& t : testa)
-        TestiCelle[c++] = t;
+        tr[c++] = t;
     for (const auto& t : altre)
-        TestiCelle[c++] = t;
-    RigaTabellaBuffer(true, false, gen);
-    PulisciCelleAS();
+        tr[c++] = t;
+    tr.Scrivi(true, false, gen);
+    tr.Svuota();
 }
 
-void RigaDatiAS(int daPulire)
+void RigaDatiAS(TTabellaRigaRel& tr, int daPulire)
 {
-    RigaTabellaBuffer(false);
+    tr.Scrivi(false);
     for (int c = 0; c < daPulire; ++c)
-        TestiCelle[static_cast<std::size_t>(c)].clear();
+        tr[static_cast<std::size_t>(c)].clear();
 }
 
-void CelleGruppoAS(const TGruppoAS& g)
+void CelleGruppoAS(TTabellaRigaRel& tr, const TGruppoAS& g)
 {
     for (const auto& [c, t] : g.Celle)
-        TestiCelle[static_cast<std::size_t>(c)] = t;
+        tr[static_cast<std::size_t>(c)] = t;
 }
 
-void CellaNumeroAS(const TElemAS& e, int lead)
+void CellaNumeroAS(TTabellaRigaRel& tr, const TElemAS& e, int lead)
 {
     if (!e.Numero.empty())
-        TestiCelle[static_cast<std::size_t>(lead - 1)] = e.Numero;
+        tr[static_cast<std::size_t>(lead - 1)] = e.Numero;
 }
 
 void TitoloAS(const std::string& t)
@@ -464,11 +474,11 @@ void SottotitoloAS(const std::string& t)
     RigaVuota();
 }
 
-// A safety value below 20 as a number, otherwise "-"; outcome "NV" below 1
-// (a value that does not compare counts as passing).
+// A safety value below 20 as a number, otherwise "-"; the outcome by the
+// floor check's own rule (the helper's).
 std::string SAS(double cs) { return cs < 20 ? F2AS(cs) : std::string("-"); }
-std::string EsitoAS(double cs) { return cs < 1 ? "NV" : "V"; }
-bool PassaAS(double cs) { return !(cs < 1); }
+std::string EsitoAS(double cs) { return TestoEsitoRel(EsitoCoefficienteSolaioRel(cs)); }
+bool PassaAS(double cs) { return EsitoCoefficienteSolaioRel(cs) == TEsitoRel::Superata; }
 
 // Shear: the resistance over the demand; a demand that rounds to zero
 // gives no ratio and passes.
@@ -516,95 +526,95 @@ std::string SEsercizioAS(double cs, bool compatta, double limite)
     return cs <= limite ? F2AS(cs) : ">" + F0AS(limite);
 }
 
-void CellaAS(int& c, const std::string& t) { TestiCelle[static_cast<std::size_t>(c++)] = t; }
+void CellaAS(TTabellaRigaRel& tr, int& c, const std::string& t) { tr[static_cast<std::size_t>(c++)] = t; }
 
 // The envelope rows of one element: `sle` the service combination k's
 // envelope (figures "-" where the entry kept none), else the ultimate one.
-void RigheInviluppoAS(const TElemAS& e, int lead, int sle)
+void RigheInviluppoAS(TTabellaRigaRel& tr, const TElemAS& e, int lead, int sle)
 {
-    CellaNumeroAS(e, lead);
+    CellaNumeroAS(tr, e, lead);
     for (int s = 0; s < 3; ++s) {
         int c = lead;
-        CellaAS(c, F2AS(e.L * 0.5f * s));
+        CellaAS(tr, c, F2AS(e.L * 0.5f * s));
         if (sle < 0) {
             const auto& u = e.Ris.dati_Slu[static_cast<std::size_t>(s)];
             for (double v : {u.MMax / 100, u.MMin / 100, u.NMax, u.NMin, u.VMax, u.VMin, u.UzMin})
-                CellaAS(c, F2AS(v));
+                CellaAS(tr, c, F2AS(v));
         } else {
             const auto& u = e.Ris.dati_Sle[static_cast<std::size_t>(sle)][static_cast<std::size_t>(s)];
             for (double v : {u.MMax / 100, u.MMin / 100, u.NMax, u.NMin, u.VMax, u.VMin, u.UzMin})
-                CellaAS(c, u.Inviluppo ? F2AS(v) : std::string("-"));
+                CellaAS(tr, c, u.Inviluppo ? F2AS(v) : std::string("-"));
         }
-        RigaDatiAS(lead);
+        RigaDatiAS(tr, lead);
     }
 }
 
-void StampaRigheInviluppoSlu(const TElemAS& e, int lead = 1) { RigheInviluppoAS(e, lead, -1); }
-void StampaRigheInviluppoSle(const TElemAS& e, int k, int lead = 1) { RigheInviluppoAS(e, lead, k); }
-void StampaRigheInviluppoSluCompatta(const TElemAS& e) { StampaRigheInviluppoSlu(e, NumTestaAS); }
-void StampaRigheInviluppoSleCompatta(const TElemAS& e, int k) { StampaRigheInviluppoSle(e, k, NumTestaAS); }
+void StampaRigheInviluppoSlu(TTabellaRigaRel& tr, const TElemAS& e, int lead = 1) { RigheInviluppoAS(tr, e, lead, -1); }
+void StampaRigheInviluppoSle(TTabellaRigaRel& tr, const TElemAS& e, int k, int lead = 1) { RigheInviluppoAS(tr, e, lead, k); }
+void StampaRigheInviluppoSluCompatta(TTabellaRigaRel& tr, const TElemAS& e) { StampaRigheInviluppoSlu(tr, e, NumTestaAS); }
+void StampaRigheInviluppoSleCompatta(TTabellaRigaRel& tr, const TElemAS& e, int k) { StampaRigheInviluppoSle(tr, e, k, NumTestaAS); }
 
 // Bending: design and resisting actions, cover and the bar areas the check
 // took (the stored areas: for an existing floor its given bars, not a count
 // of designed ones), the girders' steel when `tral`.
-bool StampaRighePressoTensoFlessione(const TGruppoAS& g, const TElemAS& e, bool tral, int lead = 1)
+bool StampaRighePressoTensoFlessione(TTabellaRigaRel& tr, const TGruppoAS& g, const TElemAS& e, bool tral, int lead = 1)
 {
     bool passa = true;
     for (const auto& u : e.Ris.dati_Slu)
         passa = passa && PassaAS(u.resistenze.Cs);
     if (!FiltroEsitoElemento(passa))
         return false;
-    CellaNumeroAS(e, lead);
+    CellaNumeroAS(tr, e, lead);
     for (int s = 0; s < 3; ++s) {
         const auto& u = e.Ris.dati_Slu[static_cast<std::size_t>(s)];
         const auto& r = u.resistenze;
         int c = lead;
-        CellaAS(c, F2AS(e.L * 0.5f * s));
-        CellaAS(c, F2AS(r.NEd));
-        CellaAS(c, F2AS(r.MEd / 100));
-        CellaAS(c, F2AS(r.NRd));
-        CellaAS(c, F2AS(r.MRd / 100));
-        CellaAS(c, F2AS(e.Ris.Cop_Da_Dan));
+        CellaAS(tr, c, F2AS(e.L * 0.5f * s));
+        CellaAS(tr, c, F2AS(r.NEd));
+        CellaAS(tr, c, F2AS(r.MEd / 100));
+        CellaAS(tr, c, F2AS(r.NRd));
+        CellaAS(tr, c, F2AS(r.MRd / 100));
+        CellaAS(tr, c, F2AS(e.Ris.Cop_Da_Dan));
         // Prestressed joists: the mid-span bars are the joist's own.
         const bool cap = g.Tipo == 12 && s == 1;
-        CellaAS(c, cap ? "-" : F2AS(u.Aflsup));
-        CellaAS(c, cap ? "-" : F2AS(u.Aflinf));
+        CellaAS(tr, c, cap ? "-" : F2AS(u.Aflsup));
+        CellaAS(tr, c, cap ? "-" : F2AS(u.Aflinf));
         // The girders' own steel, the same along the member.
         if (tral)
-            CellaAS(c, g.AreaTralicci >= 0 ? F2AS(g.AreaTralicci) : std::string("-"));
-        CellaAS(c, SAS(r.Cs));
-        CellaAS(c, EsitoAS(r.Cs));
-        RigaDatiAS(lead);
+            CellaAS(tr, c, g.AreaTralicci >= 0 ? F2AS(g.AreaTralicci) : std::string("-"));
+        CellaAS(tr, c, SAS(r.Cs));
+        CellaAS(tr, c, EsitoAS(r.Cs));
+        RigaDatiAS(tr, lead);
     }
     return true;
 }
-bool StampaRighePressoTensoFlessioneCompatta(const TGruppoAS& g, const TElemAS& e, bool tral)
+bool StampaRighePressoTensoFlessioneCompatta(TTabellaRigaRel& tr, const TGruppoAS& g, const TElemAS& e, bool tral)
 {
-    return StampaRighePressoTensoFlessione(g, e, tral, NumTestaAS);
+    return StampaRighePressoTensoFlessione(tr, g, e, tral, NumTestaAS);
 }
 
-bool StampaRigheTaglio(const TElemAS& e, int lead = 1)
+bool StampaRigheTaglio(TTabellaRigaRel& tr, const TElemAS& e, int lead = 1)
 {
     bool passa = true;
     for (const auto& u : e.Ris.dati_Slu)
         passa = passa && PassaAS(RapportoTaglioAS(u));
     if (!FiltroEsitoElemento(passa))
         return false;
-    CellaNumeroAS(e, lead);
+    CellaNumeroAS(tr, e, lead);
     for (int s = 0; s < 3; ++s) {
         const auto& u = e.Ris.dati_Slu[static_cast<std::size_t>(s)];
         const double r = RapportoTaglioAS(u);
         int c = lead;
-        CellaAS(c, F2AS(e.L * 0.5f * s));
-        CellaAS(c, F2AS(std::abs(u.Tmax)));
-        CellaAS(c, F2AS(u.ControlloTaglio));
-        CellaAS(c, r < 100 ? F2AS(r) : std::string("-"));
-        CellaAS(c, EsitoAS(r));
-        RigaDatiAS(lead);
+        CellaAS(tr, c, F2AS(e.L * 0.5f * s));
+        CellaAS(tr, c, F2AS(std::abs(u.Tmax)));
+        CellaAS(tr, c, F2AS(u.ControlloTaglio));
+        CellaAS(tr, c, r < 100 ? F2AS(r) : std::string("-"));
+        CellaAS(tr, c, EsitoAS(r));
+        RigaDatiAS(tr, lead);
     }
     return true;
 }
-bool StampaRigheTaglioCompatta(const TElemAS& e) { return StampaRigheTaglio(e, NumTestaAS); }
+bool StampaRigheTaglioCompatta(TTabellaRigaRel& tr, const TElemAS& e) { return StampaRigheTaglio(tr, e, NumTestaAS); }
 
 // The service rows of combination k (0 characteristic, 1 frequent, 2
 // quasi-permanent): `nome` the combination's name for the element's first
@@ -631,7 +641,7 @@ std::string MomentoFessurazioneAS(const checkdata::TDatiSleSezioneSolaio& w)
     return F2AS((w.LatoFess == 1 ? w.MMin : w.MMax) / 100);
 }
 
-bool RigheEsercizioAS(const TGruppoAS& g, const TElemAS& e, TEsercizioAS v, int k, const std::string& nome,
+bool RigheEsercizioAS(TTabellaRigaRel& tr, const TGruppoAS& g, const TElemAS& e, TEsercizioAS v, int k, const std::string& nome,
                       int lead, bool compatta)
 {
     const int sezioni = v == DeformabilitaAS ? 1 : 3;
@@ -640,9 +650,9 @@ bool RigheEsercizioAS(const TGruppoAS& g, const TElemAS& e, TEsercizioAS v, int 
         passa = passa && PassaAS(CsEsercizioAS(e, v, k, s));
     if (!FiltroEsitoElemento(passa))
         return false;
-    CellaNumeroAS(e, lead);
+    CellaNumeroAS(tr, e, lead);
     if (!nome.empty())
-        TestiCelle[static_cast<std::size_t>(lead)] = nome;
+        tr[static_cast<std::size_t>(lead)] = nome;
     const auto K = static_cast<std::size_t>(k);
     for (int s = 0; s < sezioni; ++s) {
         if (v != DeformabilitaAS && g.Tipo == 12 && s == 1)
@@ -650,63 +660,63 @@ bool RigheEsercizioAS(const TGruppoAS& g, const TElemAS& e, TEsercizioAS v, int 
         int c = lead + 1;
         if (v == TensioniAS) {
             const auto& w = e.Ris.dati_Sle[K][static_cast<std::size_t>(s)];
-            CellaAS(c, F2AS(e.L * 0.5f * s));
-            CellaAS(c, F2AS(w.N));
-            CellaAS(c, F2AS(w.M / 100));
-            CellaAS(c, F2AS(w.SigmaC));
-            CellaAS(c, F2AS(w.SigmaS));
-            CellaAS(c, F2AS(g.LimCls[K]));
-            CellaAS(c, F2AS(g.LimAcc[K]));
+            CellaAS(tr, c, F2AS(e.L * 0.5f * s));
+            CellaAS(tr, c, F2AS(w.N));
+            CellaAS(tr, c, F2AS(w.M / 100));
+            CellaAS(tr, c, F2AS(w.SigmaC));
+            CellaAS(tr, c, F2AS(w.SigmaS));
+            CellaAS(tr, c, F2AS(g.LimCls[K]));
+            CellaAS(tr, c, F2AS(g.LimAcc[K]));
         } else if (v == FessurazioneAS) {
             const auto& w = e.Ris.dati_Sle[K][static_cast<std::size_t>(s)];
-            CellaAS(c, F2AS(e.L * 0.5f * s));
-            CellaAS(c, MomentoFessurazioneAS(w));
-            CellaAS(c, F2AS(w.wk));
-            CellaAS(c, F2AS(CombEsercizioAS(k).AmpiezzaMax));
+            CellaAS(tr, c, F2AS(e.L * 0.5f * s));
+            CellaAS(tr, c, MomentoFessurazioneAS(w));
+            CellaAS(tr, c, F2AS(w.wk));
+            CellaAS(tr, c, F2AS(CombEsercizioAS(k).AmpiezzaMax));
         } else {
             // Of the two deflection ratios the larger in magnitude (the
             // first of equals).
             const auto& d = e.Ris.dati_Sle_defo[K];
             const double f = std::abs(d.FrecciaRel2) > std::abs(d.FrecciaRel1) ? d.FrecciaRel2 : d.FrecciaRel1;
-            CellaAS(c, F2AS(e.L));
-            CellaAS(c, FormatoRel(compatta ? "%1.4f" : "%1.6f", f));
-            CellaAS(c, FormatoRel("%1.5f", FrecciaLimiteAS(k)));
+            CellaAS(tr, c, F2AS(e.L));
+            CellaAS(tr, c, FormatoRel(compatta ? "%1.4f" : "%1.6f", f));
+            CellaAS(tr, c, FormatoRel("%1.5f", FrecciaLimiteAS(k)));
         }
         const double cs = CsEsercizioAS(e, v, k, s);
-        CellaAS(c, SEsercizioAS(cs, compatta, v == DeformabilitaAS ? 10 : 20));
-        CellaAS(c, EsitoAS(cs));
-        RigaDatiAS(lead + 1);
+        CellaAS(tr, c, SEsercizioAS(cs, compatta, v == DeformabilitaAS ? 10 : 20));
+        CellaAS(tr, c, EsitoAS(cs));
+        RigaDatiAS(tr, lead + 1);
     }
     return true;
 }
 
-bool StampaRigheTensioni(const TGruppoAS& g, const TElemAS& e, int k, const std::string& nome)
+bool StampaRigheTensioni(TTabellaRigaRel& tr, const TGruppoAS& g, const TElemAS& e, int k, const std::string& nome)
 {
-    return RigheEsercizioAS(g, e, TensioniAS, k, nome, 1, false);
+    return RigheEsercizioAS(tr, g, e, TensioniAS, k, nome, 1, false);
 }
-bool StampaRigheFessurazione(const TGruppoAS& g, const TElemAS& e, int k, const std::string& nome)
+bool StampaRigheFessurazione(TTabellaRigaRel& tr, const TGruppoAS& g, const TElemAS& e, int k, const std::string& nome)
 {
-    return RigheEsercizioAS(g, e, FessurazioneAS, k, nome, 1, false);
+    return RigheEsercizioAS(tr, g, e, FessurazioneAS, k, nome, 1, false);
 }
-bool StampaRigaDeformabilita(const TGruppoAS& g, const TElemAS& e, int k, const std::string& nome)
+bool StampaRigaDeformabilita(TTabellaRigaRel& tr, const TGruppoAS& g, const TElemAS& e, int k, const std::string& nome)
 {
-    return RigheEsercizioAS(g, e, DeformabilitaAS, k, nome, 1, false);
+    return RigheEsercizioAS(tr, g, e, DeformabilitaAS, k, nome, 1, false);
 }
-bool StampaRigheTensioniCompatta(const TGruppoAS& g, const TElemAS& e, int k, const std::string& nome)
+bool StampaRigheTensioniCompatta(TTabellaRigaRel& tr, const TGruppoAS& g, const TElemAS& e, int k, const std::string& nome)
 {
-    return RigheEsercizioAS(g, e, TensioniAS, k, nome, NumTestaAS, true);
+    return RigheEsercizioAS(tr, g, e, TensioniAS, k, nome, NumTestaAS, true);
 }
-bool StampaRigheFessurazioneCompatta(const TGruppoAS& g, const TElemAS& e, int k, const std::string& nome)
+bool StampaRigheFessurazioneCompatta(TTabellaRigaRel& tr, const TGruppoAS& g, const TElemAS& e, int k, const std::string& nome)
 {
-    return RigheEsercizioAS(g, e, FessurazioneAS, k, nome, NumTestaAS, true);
+    return RigheEsercizioAS(tr, g, e, FessurazioneAS, k, nome, NumTestaAS, true);
 }
-bool StampaRigaDeformabilitaCompatta(const TGruppoAS& g, const TElemAS& e, int k, const std::string& nome)
+bool StampaRigaDeformabilitaCompatta(TTabellaRigaRel& tr, const TGruppoAS& g, const TElemAS& e, int k, const std::string& nome)
 {
-    return RigheEsercizioAS(g, e, DeformabilitaAS, k, nome, NumTestaAS, true);
+    return RigheEsercizioAS(tr, g, e, DeformabilitaAS, k, nome, NumTestaAS, true);
 }
 
 // The writer of a service table in the form of the lead columns.
-using TRigheEsercizioAS = bool (*)(const TGruppoAS&, const TElemAS&, int, const std::string&);
+using TRigheEsercizioAS = bool (*)(TTabellaRigaRel&, const TGruppoAS&, const TElemAS&, int, const std::string&);
 TRigheEsercizioAS ScrittoreEsercizioAS(TEsercizioAS v, bool compatta)
 {
     if (v == TensioniAS)
@@ -723,30 +733,33 @@ void TabellaGeometriaAS(const nubrel::TInputMovra& m, const std::vector<std::str
     const int lead = static_cast<int>(testa.size());
     const int n = lead + (ntc ? 5 : 4);
     TitoloAS("- DATI GEOMETRICI E CARICHI -");
-    ApriAS(n);
+    std::vector<TColonnaRel> colonne = ColonneAS(n);
     for (int c = lead + 1; c < n; ++c)
-        Colonna(c, 1500, 1, false);
+        colonne[static_cast<std::size_t>(c)].Larghezza = 1500;
+    std::optional<TTabellaRigaRel> tab;
+    ApriAS(tab, std::move(colonne));
+    TTabellaRigaRel& tr = *tab;
     ImpostaCarattereTabelle();
     if (ntc)
-        IntestazioneAS(testa, {"Luce [cm]", "Car. Perm. G1 [daN/m²]", "Car. Perm. G2 [daN/m²]", "Car. Acc.  [daN/m²]",
+        IntestazioneAS(tr, testa, {"Luce [cm]", "Car. Perm. G1 [daN/m²]", "Car. Perm. G2 [daN/m²]", "Car. Acc.  [daN/m²]",
                                "Sisma Vert. [daN/m²]"});
     else
-        IntestazioneAS(testa, {"Luce [cm]", "Car. Perm. [daN/m²]", "Car. Acc.  [daN/m²]", "Sisma Vert. [daN/m²]"});
+        IntestazioneAS(tr, testa, {"Luce [cm]", "Car. Perm. [daN/m²]", "Car. Acc.  [daN/m²]", "Sisma Vert. [daN/m²]"});
     for (const auto& g : gruppi) {
-        CelleGruppoAS(g);
+        CelleGruppoAS(tr, g);
         for (const auto& e : g.Elem) {
-            CellaNumeroAS(e, lead);
+            CellaNumeroAS(tr, e, lead);
             int c = lead;
-            TestiCelle[static_cast<std::size_t>(c++)] = F2AS(e.L);
-            TestiCelle[static_cast<std::size_t>(c++)] = F0AS(e.G1);
+            tr[static_cast<std::size_t>(c++)] = F2AS(e.L);
+            tr[static_cast<std::size_t>(c++)] = F0AS(e.G1);
             if (ntc)
-                TestiCelle[static_cast<std::size_t>(c++)] = F0AS(e.G2);
-            TestiCelle[static_cast<std::size_t>(c++)] = F0AS(e.Q);
-            TestiCelle[static_cast<std::size_t>(c++)] = g.Verificato ? F0AS(e.SismaVert) : std::string("-");
-            RigaDatiAS(lead);
+                tr[static_cast<std::size_t>(c++)] = F0AS(e.G2);
+            tr[static_cast<std::size_t>(c++)] = F0AS(e.Q);
+            tr[static_cast<std::size_t>(c++)] = g.Verificato ? F0AS(e.SismaVert) : std::string("-");
+            RigaDatiAS(tr, lead);
         }
     }
-    ChiudiTabellaBuffer();
+    tr.Chiudi();
     RigaVuota();
 }
 
@@ -785,22 +798,24 @@ void TabellaCarichiUtenteAS(const nubrel::TInputMovra& m, const std::vector<std:
     const int lead = static_cast<int>(testa.size());
     const int n = lead + 6;
     bool aperta = false;
+    std::optional<TTabellaRigaRel> tab;
     for (const auto& g : gruppi)
         for (const auto& c : g.CarichiUtente) {
             if (!aperta) {
                 RigaVuota();
                 TitoloAS("- DATI CARICHI RIPARTITI UTENTE -");
-                ApriAS(n);
+                ApriAS(tab, ColonneAS(n));
                 ImpostaCarattereTabelle();
-                RigaUnitaAS(n, {{0, lead + 2, ""}, {lead + 3, n - 1, "Carichi ripartiti utente"}});
-                IntestazioneAS(testa, {"Luce [cm]", "Nome Carico Utente", "Tipo Carico", "Cx [daN/m²]", "Cy [daN/m²]",
+                RigaUnitaAS(*tab, n, {{0, lead + 2, ""}, {lead + 3, n - 1, "Carichi ripartiti utente"}});
+                IntestazioneAS(*tab, testa, {"Luce [cm]", "Nome Carico Utente", "Tipo Carico", "Cx [daN/m²]", "Cy [daN/m²]",
                                        "Cz [daN/m²]"});
                 aperta = true;
             }
-            CelleGruppoAS(g);
+            TTabellaRigaRel& tr = *tab;
+            CelleGruppoAS(tr, g);
             for (std::size_t e = 0; e < c.Valori.size() && e < g.Elem.size(); ++e) {
                 int k = lead - 1;
-                auto put = [&](const std::string& t) { TestiCelle[static_cast<std::size_t>(k++)] = t; };
+                auto put = [&](const std::string& t) { tr[static_cast<std::size_t>(k++)] = t; };
                 put(std::to_string(e + 1));
                 put(F2AS(g.Elem[e].L));
                 put(az.Nomi[c.Condizione]);
@@ -808,11 +823,11 @@ void TabellaCarichiUtenteAS(const nubrel::TInputMovra& m, const std::vector<std:
                 // A value that is not a number (a damaged record) is no load.
                 for (float q : c.Valori[e])
                     put(std::isfinite(q) ? F2AS(q) : std::string("-"));
-                RigaDatiAS(lead);
+                RigaDatiAS(tr, lead);
             }
         }
     if (aperta) {
-        ChiudiTabellaBuffer();
+        tab->Chiudi();
         ImpostaCarattereTesto();
         RigaVuota();
     }
@@ -821,9 +836,9 @@ void TabellaCarichiUtenteAS(const nubrel::TInputMovra& m, const std::vector<std:
 // The bars of an existing floor's joists the check took (the floor type's
 // given bars), the same in every span: count and diameter of each group,
 // "-" for a group without bars, and the solid bands at the two ends.
-void CelleArmatureTravettoAS(const nubrel::TFerriSolaioDati& f, int& c)
+void CelleArmatureTravettoAS(TTabellaRigaRel& tr, const nubrel::TFerriSolaioDati& f, int& c)
 {
-    auto put = [&](const std::string& t) { TestiCelle[static_cast<std::size_t>(c++)] = t; };
+    auto put = [&](const std::string& t) { tr[static_cast<std::size_t>(c++)] = t; };
     const std::pair<int, int> gruppi[] = {{f.nG, f.dG}, {f.nT, f.dT}, {f.nB, f.dB}, {f.nL, f.dL}, {f.nR, f.dR}};
     for (const auto& [num, fi] : gruppi) {
         put(num > 0 ? std::to_string(num) : std::string("-"));
@@ -845,6 +860,7 @@ void TabellaArmatureTravettoAS(const nubrel::TInputMovra& m, const std::vector<T
     const auto phi = [](const char* t) { return vantor::Rtf_Fs + "f" + vantor::Rtf_Ft + t + " [mm]"; };
     const int n = compatta ? 16 : 15;
     bool aperta = false;
+    std::optional<TTabellaRigaRel> tab;
     std::vector<std::string> senza;
     for (auto i : pos) {
         const auto& r = rec[static_cast<std::size_t>(i)];
@@ -857,26 +873,27 @@ void TabellaArmatureTravettoAS(const nubrel::TInputMovra& m, const std::vector<T
             if (!compatta)
                 RigaVuota();
             TitoloAS("- ARMATURA TRAVETTO E FASCE SEMIPIENE/PIENE -");
-            ApriAS(n);
+            ApriAS(tab, ColonneAS(n));
             ImpostaCarattereTabelle();
             if (compatta)
-                IntestazioneAS({"Solaio", "Nome Sez.", "Imp.", "Asta"},
+                IntestazioneAS(*tab, {"Solaio", "Nome Sez.", "Imp.", "Asta"},
                                {"Nsag", phi("s"), "Nds", phi("ds"), "Ndi", phi("di"), "Nmsx", phi("msx"), "Nmdx",
                                 phi("mdx"), "FasciaSx", "FasciaDx"},
                                true);
             else
-                IntestazioneAS({"Asta"},
+                IntestazioneAS(*tab, {"Asta"},
                                {"Luce [cm]", "Materiale", "Nsag", phi("s"), "Nds", phi("ds"), "Ndi", phi("di"), "Nmsx",
                                 phi("msx"), "Nmdx", phi("mdx"), "FasciaSx", "FasciaDx"},
                                true);
             aperta = true;
         }
+        TTabellaRigaRel& tr = *tab;
         const auto el = ElementiStrisciaAS(r);
         const std::size_t primo = StrisciaCalcoloAS(r).SbalzoSx.Presente ? 1 : 0;
         const std::string piano = NomePianoAS(m, r.Piano);
         for (int k = 1; k < r.numAppoggi; ++k) {
             int c = 0;
-            auto put = [&](const std::string& t) { TestiCelle[static_cast<std::size_t>(c++)] = t; };
+            auto put = [&](const std::string& t) { tr[static_cast<std::size_t>(c++)] = t; };
             if (compatta) {
                 put(std::to_string(i + 1));
                 put(ts.Solaio.Nome);
@@ -888,12 +905,12 @@ void TabellaArmatureTravettoAS(const nubrel::TInputMovra& m, const std::vector<T
                 put(e < el.size() ? F2AS(el[e].L) : std::string("-"));
                 put(m.EditorMateriali.AcciaioArm(std::clamp<int>(ts.Solaio.NumMatAcc, 1, 10)).Nome);
             }
-            CelleArmatureTravettoAS(ts.Ferri, c);
-            RigaTabellaBuffer(false);
+            CelleArmatureTravettoAS(tr, ts.Ferri, c);
+            tr.Scrivi(false);
         }
     }
     if (aperta) {
-        ChiudiTabellaBuffer();
+        tab->Chiudi();
         ImpostaCarattereTesto();
         RigaVuota();
     }
@@ -918,24 +935,26 @@ void TabellaInviluppoSluAS(const nubrel::TInputMovra& m, const std::vector<std::
     TitoloAS("- RISULTATI DI CALCOLO -");
     TitoloAS("- INVILUPPI -");
     SottotitoloAS(ntc ? "Inviluppo SLV" : "Inviluppo SLU");
-    ApriAS(n);
-    RigaUnitaAS(n, {{0, n - 1, ntc ? "STATO LIMITE SALVAGUARDIA DELLA VITA" : "STATO LIMITE ULTIMO"}});
-    RigaUnitaAS(n, {{0, lead, ""}, {lead + 1, lead + 6, "Sollecitazioni"}, {lead + 7, lead + 7, "Spost."}});
-    RigaUnitaAS(n, {{0, lead, ""}, {lead + 1, lead + 2, "M [daNm]"}, {lead + 3, lead + 4, "N [daN]"},
+    std::optional<TTabellaRigaRel> tab;
+    ApriAS(tab, ColonneAS(n));
+    TTabellaRigaRel& tr = *tab;
+    RigaUnitaAS(tr, n, {{0, n - 1, ntc ? "STATO LIMITE SALVAGUARDIA DELLA VITA" : "STATO LIMITE ULTIMO"}});
+    RigaUnitaAS(tr, n, {{0, lead, ""}, {lead + 1, lead + 6, "Sollecitazioni"}, {lead + 7, lead + 7, "Spost."}});
+    RigaUnitaAS(tr, n, {{0, lead, ""}, {lead + 1, lead + 2, "M [daNm]"}, {lead + 3, lead + 4, "N [daN]"},
                     {lead + 5, lead + 6, "T [daN]"}, {lead + 7, lead + 7, "Vz max [cm]"}});
-    IntestazioneAS(testa, {"X [cm]", "max", "min", "max", "min", "max", "min", ""});
+    IntestazioneAS(tr, testa, {"X [cm]", "max", "min", "max", "min", "max", "min", ""});
     for (const auto& g : gruppi) {
         if (!g.Verificato)
             continue;
-        CelleGruppoAS(g);
+        CelleGruppoAS(tr, g);
         for (const auto& e : g.Elem) {
             if (lead > 1)
-                StampaRigheInviluppoSluCompatta(e);
+                StampaRigheInviluppoSluCompatta(tr, e);
             else
-                StampaRigheInviluppoSlu(e);
+                StampaRigheInviluppoSlu(tr, e);
         }
     }
-    ChiudiTabellaBuffer();
+    tr.Chiudi();
     RigaVuota();
 }
 
@@ -946,32 +965,35 @@ void TabellaFlessioneAS(const std::vector<std::string>& testa, const std::vector
     const int n = lead + (tral ? 11 : 10);
     TitoloAS("- VERIFICHE DI SICUREZZA -");
     SottotitoloAS("Verifiche a PressoTensoFlessione");
-    ApriAS(n);
+    std::vector<TColonnaRel> colonne = ColonneAS(n);
     for (int c = lead + 1; c <= lead + 4; ++c)
-        Colonna(c, 1300, 1, false);
+        colonne[static_cast<std::size_t>(c)].Larghezza = 1300;
+    std::optional<TTabellaRigaRel> tab;
+    ApriAS(tab, std::move(colonne));
+    TTabellaRigaRel& tr = *tab;
     ImpostaCarattereTabelle();
-    RigaUnitaAS(n, {{0, lead, ""}, {lead + 1, lead + 2, "Azioni Sollecitanti"}, {lead + 3, lead + 4, "Azioni Resistenti"},
+    RigaUnitaAS(tr, n, {{0, lead, ""}, {lead + 1, lead + 2, "Azioni Sollecitanti"}, {lead + 3, lead + 4, "Azioni Resistenti"},
                     {lead + 5, n - 1, ""}});
     const auto afl = [](const char* p) { return "Afl" + vantor::Rtf_P1 + p + vantor::Rtf_P0 + " [cm²]"; };
     const std::string cop = lead > 1 ? "Cop [cm]" : "Cop.[cm]";
     if (tral)
-        IntestazioneAS(testa, {"X [cm]", "NSd [daN]", "MSdXZ [daNm]", "NRd [daN]", "MRdXZ [daNm]", cop, afl("sup"),
+        IntestazioneAS(tr, testa, {"X [cm]", "NSd [daN]", "MSdXZ [daNm]", "NRd [daN]", "MRdXZ [daNm]", cop, afl("sup"),
                                afl("inf"), afl("Tral"), "S", "Esito"}, true);
     else
-        IntestazioneAS(testa, {"X [cm]", "NSd [daN]", "MSdXZ [daNm]", "NRd [daN]", "MRdXZ [daNm]", cop, afl("sup"),
+        IntestazioneAS(tr, testa, {"X [cm]", "NSd [daN]", "MSdXZ [daNm]", "NRd [daN]", "MRdXZ [daNm]", cop, afl("sup"),
                                afl("inf"), "S", "Esito"}, true);
     for (const auto& g : gruppi) {
         if (!g.Verificato)
             continue;
-        CelleGruppoAS(g);
+        CelleGruppoAS(tr, g);
         for (const auto& e : g.Elem) {
             if (lead > 1)
-                StampaRighePressoTensoFlessioneCompatta(g, e, tral);
+                StampaRighePressoTensoFlessioneCompatta(tr, g, e, tral);
             else
-                StampaRighePressoTensoFlessione(g, e, tral);
+                StampaRighePressoTensoFlessione(tr, g, e, tral);
         }
     }
-    ChiudiTabellaBuffer();
+    tr.Chiudi();
     RigaVuota();
 }
 
@@ -980,20 +1002,22 @@ void TabellaTaglioAS(const std::vector<std::string>& testa, const std::vector<TG
     const int lead = static_cast<int>(testa.size());
     const int n = lead + 5;
     SottotitoloAS("Verifiche a Taglio");
-    ApriAS(n);
-    IntestazioneAS(testa, {"X [cm]", "VSdXZ [daN]", "VRdXZ [daN]", "S", "Esito"});
+    std::optional<TTabellaRigaRel> tab;
+    ApriAS(tab, ColonneAS(n));
+    TTabellaRigaRel& tr = *tab;
+    IntestazioneAS(tr, testa, {"X [cm]", "VSdXZ [daN]", "VRdXZ [daN]", "S", "Esito"});
     for (const auto& g : gruppi) {
         if (!g.Verificato)
             continue;
-        CelleGruppoAS(g);
+        CelleGruppoAS(tr, g);
         for (const auto& e : g.Elem) {
             if (lead > 1)
-                StampaRigheTaglioCompatta(e);
+                StampaRigheTaglioCompatta(tr, e);
             else
-                StampaRigheTaglio(e);
+                StampaRigheTaglio(tr, e);
         }
     }
-    ChiudiTabellaBuffer();
+    tr.Chiudi();
     RigaVuota();
 }
 
@@ -1014,18 +1038,18 @@ void TabelleEsercizioAS(const std::vector<std::string>& testa, const std::vector
     // The rows of one table: per group, the combinations `attiva` picks,
     // the combination's name on its first written row, also when the
     // outcome filter hides the elements before it.
-    auto righe = [&](TEsercizioAS v, const std::function<bool(int)>& attiva) {
+    auto righe = [&](TTabellaRigaRel& tr, TEsercizioAS v, const std::function<bool(int)>& attiva) {
         const auto scrivi = ScrittoreEsercizioAS(v, compatta);
         for (const auto& g : gruppi) {
             if (!g.Verificato)
                 continue;
-            CelleGruppoAS(g);
+            CelleGruppoAS(tr, g);
             for (int k = 0; k < 3; ++k) {
                 if (!attiva(k))
                     continue;
                 bool primo = true;
                 for (const auto& e : g.Elem)
-                    if (scrivi(g, e, k, primo ? NomeCombAS(k) : ""))
+                    if (scrivi(tr, g, e, k, primo ? NomeCombAS(k) : ""))
                         primo = false;
             }
         }
@@ -1033,41 +1057,47 @@ void TabelleEsercizioAS(const std::vector<std::string>& testa, const std::vector
     if (ten) {
         const int n = lead + 10;
         SottotitoloAS("Stato Tensionale");
-        ApriAS(n, 900);
-        RigaUnitaAS(n, {{0, lead + 1, ""}, {lead + 2, lead + 3, "Azioni Sollecitanti"}, {lead + 4, lead + 5, "Tensioni"},
+        std::optional<TTabellaRigaRel> tab;
+        ApriAS(tab, ColonneAS(n, 900));
+        TTabellaRigaRel& tr = *tab;
+        RigaUnitaAS(tr, n, {{0, lead + 1, ""}, {lead + 2, lead + 3, "Azioni Sollecitanti"}, {lead + 4, lead + 5, "Tensioni"},
                         {lead + 6, lead + 7, "Tensioni Limite"}, {lead + 8, lead + 9, ""}});
-        IntestazioneAS(testa, {"Comb", "X [cm]", "NSd [daN]", "MSdXZ [daNm]", SigmaAS + "c [daN/cm²]",
+        IntestazioneAS(tr, testa, {"Comb", "X [cm]", "NSd [daN]", "MSdXZ [daNm]", SigmaAS + "c [daN/cm²]",
                                SigmaAS + "s [daN/cm²]", SigmaAS + "c,lim [daN/cm²]", SigmaAS + "s,lim [daN/cm²]", "S",
                                "Esito"});
-        righe(TensioniAS, [](int k) { return static_cast<bool>(CombEsercizioAS(k).TensioniEse); });
-        ChiudiTabellaBuffer();
+        righe(tr, TensioniAS, [](int k) { return static_cast<bool>(CombEsercizioAS(k).TensioniEse); });
+        tr.Chiudi();
         RigaVuota();
     }
     if (fes) {
         const int n = lead + 7;
         SottotitoloAS("Fessurazione");
-        ApriAS(n);
-        RigaUnitaAS(n, {{0, lead + 1, ""}, {lead + 2, lead + 2, "Sollecitazione"}, {lead + 3, lead + 3, "Fessura di calcolo"},
+        std::optional<TTabellaRigaRel> tab;
+        ApriAS(tab, ColonneAS(n));
+        TTabellaRigaRel& tr = *tab;
+        RigaUnitaAS(tr, n, {{0, lead + 1, ""}, {lead + 2, lead + 2, "Sollecitazione"}, {lead + 3, lead + 3, "Fessura di calcolo"},
                         {lead + 4, lead + 4, "Fessura max"}, {lead + 5, lead + 6, ""}});
-        IntestazioneAS(testa, {"Comb", "X [cm]", "Mxz [daNm]", "Wk [mm]", "Wk,max [mm]", "S", "Esito"});
-        righe(FessurazioneAS, [](int k) { return static_cast<bool>(CombEsercizioAS(k).Fessurazione); });
-        ChiudiTabellaBuffer();
+        IntestazioneAS(tr, testa, {"Comb", "X [cm]", "Mxz [daNm]", "Wk [mm]", "Wk,max [mm]", "S", "Esito"});
+        righe(tr, FessurazioneAS, [](int k) { return static_cast<bool>(CombEsercizioAS(k).Fessurazione); });
+        tr.Chiudi();
         RigaVuota();
     }
     if (def) {
         const int n = lead + 6;
         SottotitoloAS("Deformabilità");
-        ApriAS(n);
-        IntestazioneAS(testa, {"Comb", "Lc [cm]", "f/l", "flim", "S", "Esito"});
-        righe(DeformabilitaAS, [](int k) { return static_cast<bool>(CombEsercizioAS(k).Deformabilita); });
-        ChiudiTabellaBuffer();
+        std::optional<TTabellaRigaRel> tab;
+        ApriAS(tab, ColonneAS(n));
+        TTabellaRigaRel& tr = *tab;
+        IntestazioneAS(tr, testa, {"Comb", "Lc [cm]", "f/l", "flim", "S", "Esito"});
+        righe(tr, DeformabilitaAS, [](int k) { return static_cast<bool>(CombEsercizioAS(k).Deformabilita); });
+        tr.Chiudi();
         RigaVuota();
     }
 }
 
 // Use category and ψ of a floor, as the floor tables print them; `psi`
 // the coefficients the check took.
-void CelleDestinazioneAS(const nubrel::TInputMovra& m, int piano, const std::array<float, 3>& psi)
+void CelleDestinazioneAS(TTabellaRigaRel& tr, const nubrel::TInputMovra& m, int piano, const std::array<float, 3>& psi)
 {
     const auto& d = m.DatiGenModello.StrutturaDatiGenerali;
     const auto u = m.DatiGenModello.getValDestUso(std::clamp(piano, 0, nubrel::MaxPiani));
@@ -1078,18 +1108,19 @@ void CelleDestinazioneAS(const nubrel::TInputMovra& m, int piano, const std::arr
     } else {
         cat = vantor::Combinazioni_GetNomeCategoria(d.Codici.Normativa, u.Categoria, true);
     }
-    TestiCelle[1] = cat;
+    tr[1] = cat;
     for (std::size_t k = 0; k < 3; ++k)
-        TestiCelle[k + 2] = FormatoRel("%1.1f", psi[k]);
+        tr[k + 2] = FormatoRel("%1.1f", psi[k]);
 }
 
 void TabellaPianiAS(const nubrel::TInputMovra& m, const std::vector<int>& piani, bool balconi)
 {
     ImpostaCarattereTabelle();
     RigaVuota(2);
-    ApriAS(5);
-    Colonna(1, 2000, 1, false);
-    IntestazioneAS({}, {"Impalcato", "Destinazione d’uso", PsiAS + "0i", PsiAS + "1i", PsiAS + "2i"});
+    std::optional<TTabellaRigaRel> tab;
+    ApriAS(tab, ColonneAS(5, 1000, 1, {{1, 2000}}));
+    TTabellaRigaRel& tr = *tab;
+    IntestazioneAS(tr, {}, {"Impalcato", "Destinazione d’uso", PsiAS + "0i", PsiAS + "1i", PsiAS + "2i"});
     for (int p : piani) {
         const auto u = m.DatiGenModello.getValDestUso(std::clamp(p, 0, nubrel::MaxPiani));
         std::array<float, 3> psi{u.Psi0, u.Psi1, u.Psi2};
@@ -1097,11 +1128,11 @@ void TabellaPianiAS(const nubrel::TInputMovra& m, const std::vector<int>& piani,
         // service load to 0.7, 0.7 and 0.6 (NTC 2018 tab. 2.5.I, cat. C).
         if (balconi && NtcAS(m))
             psi = {std::max(psi[0], 0.7f), std::max(psi[1], 0.7f), std::max(psi[2], 0.6f)};
-        TestiCelle[0] = NomePianoAS(m, p);
-        CelleDestinazioneAS(m, p, psi);
-        RigaDatiAS(5);
+        tr[0] = NomePianoAS(m, p);
+        CelleDestinazioneAS(tr, m, p, psi);
+        RigaDatiAS(tr, 5);
     }
-    ChiudiTabellaBuffer();
+    tr.Chiudi();
     RigaVuota();
 }
 
@@ -1155,24 +1186,26 @@ void TabelleInviluppoSleAS(const std::vector<std::string>& testa, const std::vec
     const int n = lead + 8;
     SottotitoloAS("Inviluppo SLE");
     for (std::size_t k = 0; k < 3; ++k) {
-        ApriAS(n);
-        RigaUnitaAS(n, {{0, n - 1, titoli[k]}});
-        RigaUnitaAS(n, {{0, lead, ""}, {lead + 1, lead + 6, "Sollecitazioni"}, {lead + 7, lead + 7, "Spost."}});
-        RigaUnitaAS(n, {{0, lead, ""}, {lead + 1, lead + 2, "M [daNm]"}, {lead + 3, lead + 4, "N [daN]"},
+        std::optional<TTabellaRigaRel> tab;
+        ApriAS(tab, ColonneAS(n));
+        TTabellaRigaRel& tr = *tab;
+        RigaUnitaAS(tr, n, {{0, n - 1, titoli[k]}});
+        RigaUnitaAS(tr, n, {{0, lead, ""}, {lead + 1, lead + 6, "Sollecitazioni"}, {lead + 7, lead + 7, "Spost."}});
+        RigaUnitaAS(tr, n, {{0, lead, ""}, {lead + 1, lead + 2, "M [daNm]"}, {lead + 3, lead + 4, "N [daN]"},
                         {lead + 5, lead + 6, "T [daN]"}, {lead + 7, lead + 7, "Vz max [cm]"}});
-        IntestazioneAS(testa, {"X [cm]", "max", "min", "max", "min", "max", "min", ""});
+        IntestazioneAS(tr, testa, {"X [cm]", "max", "min", "max", "min", "max", "min", ""});
         for (const auto& g : gruppi) {
             if (!g.Verificato)
                 continue;
-            CelleGruppoAS(g);
+            CelleGruppoAS(tr, g);
             for (const auto& e : g.Elem) {
                 if (lead > 1)
-                    StampaRigheInviluppoSleCompatta(e, static_cast<int>(k));
+                    StampaRigheInviluppoSleCompatta(tr, e, static_cast<int>(k));
                 else
-                    StampaRigheInviluppoSle(e, static_cast<int>(k));
+                    StampaRigheInviluppoSle(tr, e, static_cast<int>(k));
             }
         }
-        ChiudiTabellaBuffer();
+        tr.Chiudi();
         RigaVuota();
     }
     ImpostaCarattereTesto();
@@ -1635,24 +1668,24 @@ void TabellaRinforzoAS(const nubrel::TInputMovra& m, const TSolaiTraveContinua& 
     }
     const int n = static_cast<int>(testa.size());
     TitoloAS("- CONSOLIDAMENTO -");
-    ApriAS(n);
-    Colonna(1, 2000, 1, false);
-    Colonna(2, 1500, 1, false);
+    std::optional<TTabellaRigaRel> tab;
+    ApriAS(tab, ColonneAS(n, 1000, 1, {{1, 2000}, {2, 1500}}));
+    TTabellaRigaRel& tr = *tab;
     ImpostaCarattereTabelle();
-    PulisciCelleAS();
+    tr.Svuota();
     for (int c = 0; c < n; ++c)
-        TestiCelle[static_cast<std::size_t>(c)] = testa[static_cast<std::size_t>(c)];
-    RigaTabellaBuffer(true, false, true);
+        tr[static_cast<std::size_t>(c)] = testa[static_cast<std::size_t>(c)];
+    tr.Scrivi(true, false, true);
     for (int k = 1; k <= nCampate; ++k) {
-        PulisciCelleAS();
-        TestiCelle[0] = std::to_string(k);
-        TestiCelle[1] = testo;
-        TestiCelle[2] = nome;
+        tr.Svuota();
+        tr[0] = std::to_string(k);
+        tr[1] = testo;
+        tr[2] = nome;
         for (std::size_t c = 0; c < dati.size(); ++c)
-            TestiCelle[c + 3] = dati[c];
-        RigaDatiAS(0);
+            tr[c + 3] = dati[c];
+        RigaDatiAS(tr, 0);
     }
-    ChiudiTabellaBuffer();
+    tr.Chiudi();
     ImpostaCarattereTesto();
     RigaVuota();
 }
@@ -1660,40 +1693,40 @@ void TabellaRinforzoAS(const nubrel::TInputMovra& m, const TSolaiTraveContinua& 
 // The bending rows of one span of a strengthened joist: `incollato` with
 // the bonded layer's area, debonding strength (MPa) and strain (per mille),
 // else the joist under a connected topping.
-bool RigheFlessioneRinforzoAS(const TElemAS& e, bool incollato)
+bool RigheFlessioneRinforzoAS(TTabellaRigaRel& tr, const TElemAS& e, bool incollato)
 {
     bool passa = true;
     for (const auto& u : e.Ris.dati_Slu)
         passa = passa && PassaAS(u.resistenze.Cs);
     if (!FiltroEsitoElemento(passa))
         return false;
-    TestiCelle[0] = e.Numero;
+    tr[0] = e.Numero;
     for (int s = 0; s < 3; ++s) {
         const auto& u = e.Ris.dati_Slu[static_cast<std::size_t>(s)];
         const auto& r = u.resistenze;
         int c = 1;
-        CellaAS(c, F2AS(e.L * 0.5f * s));
-        CellaAS(c, F2AS(r.NEd));
-        CellaAS(c, F2AS(r.MEd / 100));
-        CellaAS(c, F2AS(r.NRd));
-        CellaAS(c, F2AS(r.MRd / 100));
-        CellaAS(c, F2AS(e.Ris.Cop_Da_Dan));
-        CellaAS(c, F2AS(u.Aflsup));
-        CellaAS(c, F2AS(u.Aflinf));
+        CellaAS(tr, c, F2AS(e.L * 0.5f * s));
+        CellaAS(tr, c, F2AS(r.NEd));
+        CellaAS(tr, c, F2AS(r.MEd / 100));
+        CellaAS(tr, c, F2AS(r.NRd));
+        CellaAS(tr, c, F2AS(r.MRd / 100));
+        CellaAS(tr, c, F2AS(e.Ris.Cop_Da_Dan));
+        CellaAS(tr, c, F2AS(u.Aflsup));
+        CellaAS(tr, c, F2AS(u.Aflinf));
         if (incollato) {
-            CellaAS(c, F2AS(u.AfRinf));
+            CellaAS(tr, c, F2AS(u.AfRinf));
             // Kept in daN/cm² and per mille.
-            CellaAS(c, F2AS(u.Ffdd * 0.0980665));
-            CellaAS(c, FormatoRel("%.3f", u.Epsfdd));
+            CellaAS(tr, c, F2AS(u.Ffdd * 0.0980665));
+            CellaAS(tr, c, FormatoRel("%.3f", u.Epsfdd));
         }
-        CellaAS(c, SAS(r.Cs));
-        CellaAS(c, EsitoAS(r.Cs));
-        RigaDatiAS(1);
+        CellaAS(tr, c, SAS(r.Cs));
+        CellaAS(tr, c, EsitoAS(r.Cs));
+        RigaDatiAS(tr, 1);
     }
     return true;
 }
-bool StampaRigheFlessioneRinforzoIncollato(const TElemAS& e) { return RigheFlessioneRinforzoAS(e, true); }
-bool StampaRigheFlessioneSolettaCollaborante(const TElemAS& e) { return RigheFlessioneRinforzoAS(e, false); }
+bool StampaRigheFlessioneRinforzoIncollato(TTabellaRigaRel& tr, const TElemAS& e) { return RigheFlessioneRinforzoAS(tr, e, true); }
+bool StampaRigheFlessioneSolettaCollaborante(TTabellaRigaRel& tr, const TElemAS& e) { return RigheFlessioneRinforzoAS(tr, e, false); }
 
 // Bending with axial force of the strengthened joist: the bonded layer's
 // area, debonding strength and strain (kinds 20, 21), or the joist under a
@@ -1704,30 +1737,30 @@ void TabellaFlessioneRinforzoAS(const TGruppoAS& g, int tipo)
     const int n = incollato ? 14 : 11;
     TitoloAS("- VERIFICHE DI SICUREZZA -");
     SottotitoloAS("Verifiche a PressoTensoFlessione");
-    ApriAS(n);
-    for (int c = 2; c <= 5; ++c)
-        Colonna(c, 1300, 1, false);
+    std::optional<TTabellaRigaRel> tab;
+    ApriAS(tab, ColonneAS(n, 1000, 1, {{2, 1300}, {3, 1300}, {4, 1300}, {5, 1300}}));
+    TTabellaRigaRel& tr = *tab;
     ImpostaCarattereTabelle();
-    PulisciCelleAS();
-    TestiCelle[2] = "Azioni Sollecitanti";
-    TestiCelle[4] = "Azioni Resistenti";
-    RigaTabellaBuffer(true, false);
+    tr.Svuota();
+    tr[2] = "Azioni Sollecitanti";
+    tr[4] = "Azioni Resistenti";
+    tr.Scrivi(true, false);
     const auto afl = [](const char* p) { return "Afl" + vantor::Rtf_P1 + p + vantor::Rtf_P0 + " [cm²]"; };
     if (incollato)
-        IntestazioneAS({}, {"Asta", "X [cm]", "NSd [daN]", "MSdXZ [daNm]", "NRd [daN]", "MRdXZ [daNm]", "Cop [cm]",
+        IntestazioneAS(tr, {}, {"Asta", "X [cm]", "NSd [daN]", "MSdXZ [daNm]", "NRd [daN]", "MRdXZ [daNm]", "Cop [cm]",
                             afl("sup"), afl("inf"), afl("Rinf"), "Ffdd [MPa]", "Epsfdd [‰]", "S", "Esito"},
                        true);
     else
-        IntestazioneAS({}, {"Asta", "X [cm]", "NSd [daN]", "MSdXZ [daNm]", "NRd [daN]", "MRdXZ [daNm]", "Cop [cm]",
+        IntestazioneAS(tr, {}, {"Asta", "X [cm]", "NSd [daN]", "MSdXZ [daNm]", "NRd [daN]", "MRdXZ [daNm]", "Cop [cm]",
                             afl("sup"), afl("inf"), "S", "Esito"},
                        true);
     for (const auto& e : g.Elem) {
         if (incollato)
-            StampaRigheFlessioneRinforzoIncollato(e);
+            StampaRigheFlessioneRinforzoIncollato(tr, e);
         else
-            StampaRigheFlessioneSolettaCollaborante(e);
+            StampaRigheFlessioneSolettaCollaborante(tr, e);
     }
-    ChiudiTabellaBuffer();
+    tr.Chiudi();
     ImpostaCarattereTesto();
     RigaVuota();
 }
@@ -1772,26 +1805,29 @@ void TabelleSolettaAS(const nubrel::TInputMovra& m, const TSolaiTraveContinua& r
     for (const auto& t : tab) {
         const int n = static_cast<int>(t.Testa.size());
         SottotitoloAS(t.Titolo);
-        ApriAS(n);
+        std::vector<TColonnaRel> colonne = ColonneAS(n);
         if (n == 10)
             for (int c = 2; c <= 5; ++c)
-                Colonna(c, 1300, 1, false);
+                colonne[static_cast<std::size_t>(c)].Larghezza = 1300;
+        std::optional<TTabellaRigaRel> tabella;
+        ApriAS(tabella, std::move(colonne));
+        TTabellaRigaRel& tr = *tabella;
         ImpostaCarattereTabelle();
         if (n == 10)
-            RigaUnitaAS(n, {{0, 1, ""}, {2, 3, "Azioni Sollecitanti"}, {4, 5, "Azioni Resistenti"}, {6, 9, ""}});
-        IntestazioneAS(t.Testa, {});
+            RigaUnitaAS(tr, n, {{0, 1, ""}, {2, 3, "Azioni Sollecitanti"}, {4, 5, "Azioni Resistenti"}, {6, 9, ""}});
+        IntestazioneAS(tr, t.Testa, {});
         for (const auto& e : g.Elem) {
-            TestiCelle[0] = e.Numero;
+            tr[0] = e.Numero;
             for (int s = 0; s < 3; ++s) {
                 const auto& u = e.Ris.dati_Slu[static_cast<std::size_t>(s)];
-                TestiCelle[1] = F2AS(e.L * 0.5f * s);
+                tr[1] = F2AS(e.L * 0.5f * s);
                 const auto v = t.Celle(e, u);
                 for (std::size_t c = 0; c < v.size(); ++c)
-                    TestiCelle[c + 2] = v[c];
-                RigaDatiAS(1);
+                    tr[c + 2] = v[c];
+                RigaDatiAS(tr, 1);
             }
         }
-        ChiudiTabellaBuffer();
+        tr.Chiudi();
         ImpostaCarattereTesto();
         RigaVuota();
     }

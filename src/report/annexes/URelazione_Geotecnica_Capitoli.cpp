@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <system_error>
 
+#include "checkdata/UFunzioniVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -25,6 +28,7 @@
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/engine/UStatoRecordVerifiche.h"
 #include "report/engine/UStatoRelazione.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/input/URelazione_Input.h"
 #include "report/results/URelazione_Calcolo.h"
 
@@ -35,6 +39,18 @@ namespace report {
 namespace {
 
 namespace v = vantor;
+
+// The chapter's tables: at the table size, the first column bold.
+constexpr TStileTabellaRel StileGeo{true};
+
+// The summaries' columns: every one bold.
+std::vector<TColonnaRel> ColonneTutteGrassettoGeo(std::initializer_list<int> larghezze)
+{
+    auto c = ColonneRel(larghezze);
+    for (auto& x : c)
+        x.Grassetto = true;
+    return c;
+}
 
 // A bold sub-heading and its empty line.
 void SottotitoloGeo(const std::string& testo)
@@ -107,24 +123,24 @@ void TeoriaSuperficialiGeo(const nubrel::TInputMovra& m, int M)
 // One row of the summary: the family on its first row, the check, the least
 // and the largest factor. With `globale` the row of the global analyses'
 // three-column table: the check's label, then the pair.
-void RigaRiepilogoGeo(const std::string& famiglia, const std::string& verifica, const TEstremiFattoriFnd& e,
+void RigaRiepilogoGeo(TTabellaRigaRel& tr, const std::string& famiglia, const std::string& verifica, const TEstremiFattoriFnd& e,
                       std::vector<std::string>& nonRiportati, bool& primo, bool globale = false)
 {
     const std::size_t c = globale ? 1 : 2;
     if (globale)
-        TestiCelle[0] = famiglia;
+        tr[0] = famiglia;
     else {
-        TestiCelle[0] = primo ? famiglia : "";
-        TestiCelle[1] = verifica;
+        tr[0] = primo ? famiglia : "";
+        tr[1] = verifica;
     }
     if (e.Stampati) {
-        TestiCelle[c] = globale || e.Min >= 0.00001f ? FormatoRel("%1.2f", static_cast<double>(e.Min)) : "-";
-        TestiCelle[c + 1] = e.Max < 10000 ? FormatoRel("%1.2f", static_cast<double>(e.Max)) : "-";
+        tr[c] = globale || e.Min >= 0.00001f ? FormatoRel("%1.2f", static_cast<double>(e.Min)) : "-";
+        tr[c + 1] = e.Max < 10000 ? FormatoRel("%1.2f", static_cast<double>(e.Max)) : "-";
     } else {
-        TestiCelle[c] = TestiCelle[c + 1] = "-";
+        tr[c] = tr[c + 1] = "-";
         nonRiportati.push_back(globale ? famiglia : verifica);
     }
-    RigaTabellaBuffer(false);
+    tr.Scrivi(false);
     primo = false;
 }
 
@@ -221,7 +237,7 @@ void TabelleTraviGeo(const std::vector<TElementoTerrenoGeo>& v, bool bt, bool st
     for (const auto& [k, titolo] : passi) {
         if ((k == 2 || k == 3) && !bt)
             continue;
-        bool aperta = false;
+        std::optional<TTabellaRigaRel> tabella;
         for (const auto& el : v) {
             const auto& t = el.t[static_cast<std::size_t>(k)];
             if (!t.Riportato() || !FiltroEsitoElemento(t.code == 0))
@@ -229,34 +245,27 @@ void TabelleTraviGeo(const std::vector<TElementoTerrenoGeo>& v, bool bt, bool st
             e.Aggiungi(t.cs);
             if (!stampa)
                 continue;
-            if (!aperta) {
+            if (!tabella) {
                 ImpostaCarattereTabelle();
-                const int larg[10] = {1000, 700, 800, 800, 800, 800, 900, 900, 800, 800};
-                for (int c = 0; c < 10; ++c)
-                    Colonna(c, larg[c], 1, c == 0);
-                ApriTabellaBuffer(10);
+                tabella.emplace(ColonneRel({1000, 700, 800, 800, 800, 800, 900, 900, 800, 800}), StileGeo);
+                TTabellaRigaRel& tr = *tabella;
+                tr.Apri();
                 // The title over the whole row.
-                for (int c = 0; c < 10; ++c) {
-                    TestiCelle[static_cast<std::size_t>(c)].clear();
-                    UnioneCelle[static_cast<std::size_t>(c)] = c < 9;
-                }
-                TestiCelle[0] = titolo;
-                RigaTabellaBuffer(true, true, true);
-                const std::string intest[10] = {"Campata", "Asta", "Fili", "B [cm]", "D [cm]", "X [cm]",
-                                                "qlimd [daN/cm²]", SigmaTGeo + " [daN/cm²]", "S", "Esito"};
-                for (int c = 0; c < 10; ++c)
-                    TestiCelle[static_cast<std::size_t>(c)] = intest[c];
-                RigaTabellaBuffer(true, false, true);
-                aperta = true;
+                tr.Unisci(0, 9);
+                tr[0] = titolo;
+                tr.Scrivi(true, true, true);
+                tr.Svuota();
+                tr.Celle({"Campata", "Asta", "Fili", "B [cm]", "D [cm]", "X [cm]", "qlimd [daN/cm²]",
+                          SigmaTGeo + " [daN/cm²]", "S", "Esito"});
+                tr.Scrivi(true, false, true);
             }
-            const std::string r[10] = {el.id[0], el.id[1], el.id[2], FGeo(t.B), FGeo(t.D), FGeo(t.X),
-                                       FGeo(t.qd), FGeo(t.sigma), CsGeo(t.cs), t.code == 0 ? "V" : "NV"};
-            for (int c = 0; c < 10; ++c)
-                TestiCelle[static_cast<std::size_t>(c)] = r[c];
-            RigaTabellaBuffer(false);
+            TTabellaRigaRel& tr = *tabella;
+            tr.Celle({el.id[0], el.id[1], el.id[2], FGeo(t.B), FGeo(t.D), FGeo(t.X), FGeo(t.qd), FGeo(t.sigma),
+                      CsGeo(t.cs), TestoEsitoRel(EsitoCodiceRel(t.code))});
+            tr.Scrivi(false);
         }
-        if (aperta) {
-            ChiudiTabellaBuffer();
+        if (tabella) {
+            tabella->Chiudi();
             RigaVuota();
         }
     }
@@ -267,7 +276,7 @@ void TabelleTraviGeo(const std::vector<TElementoTerrenoGeo>& v, bool bt, bool st
 void TabellaPlateeGeo(const std::vector<TElementoTerrenoGeo>& v, int lt, int btk, const char* tLt, const char* tBt,
                       bool bt, bool stampa, TEstremiFattoriFnd& e)
 {
-    bool aperta = false;
+    std::optional<TTabellaRigaRel> tabella;
     const int n = bt ? 12 : 7;
     for (const auto& el : v) {
         const auto& L = el.t[static_cast<std::size_t>(lt)];
@@ -282,45 +291,45 @@ void TabellaPlateeGeo(const std::vector<TElementoTerrenoGeo>& v, int lt, int btk
             e.Aggiungi(B.cs);
         if (!stampa)
             continue;
-        if (!aperta) {
+        if (!tabella) {
             ImpostaCarattereTabelle();
-            const int larg[12] = {700, 1000, 700, 900, 900, 600, 600, 700, 900, 900, 600, 600};
-            for (int c = 0; c < n; ++c)
-                Colonna(c, larg[c], 1, c == 0);
-            ApriTabellaBuffer(n);
+            const std::vector<int> larg = {700, 1000, 700, 900, 900, 600, 600, 700, 900, 900, 600, 600};
+            tabella.emplace(ColonneRel(std::vector<int>(larg.begin(), larg.begin() + n)), StileGeo);
+            TTabellaRigaRel& tr = *tabella;
+            tr.Apri();
             // Each term's title over its own cells.
-            for (int c = 0; c < n; ++c) {
-                TestiCelle[static_cast<std::size_t>(c)].clear();
-                UnioneCelle[static_cast<std::size_t>(c)] = c != 6 && c != n - 1;
-            }
-            TestiCelle[0] = tLt;
+            for (int c = 0; c < n; ++c)
+                tr.Unione(static_cast<std::size_t>(c)) = c != 6 && c != n - 1;
+            tr[0] = tLt;
             if (bt)
-                TestiCelle[7] = tBt;
-            RigaTabellaBuffer(true, true, true);
+                tr[7] = tBt;
+            tr.Scrivi(true, true, true);
+            tr.Svuota();
             const std::string intest[12] = {"Platea", "Fili", "D [cm]", "qlimd [daN/cm²]", SigmaTGeo + " [daN/cm²]",
                                             "S", "Esito", "D [cm]", "qlimd [daN/cm²]", SigmaTGeo + " [daN/cm²]",
                                             "S", "Esito"};
             for (int c = 0; c < n; ++c)
-                TestiCelle[static_cast<std::size_t>(c)] = intest[c];
-            RigaTabellaBuffer(true, false, true);
-            aperta = true;
+                tr[static_cast<std::size_t>(c)] = intest[c];
+            tr.Scrivi(true, false, true);
         }
+        TTabellaRigaRel& tr = *tabella;
         std::vector<std::string> r = {el.id[0], el.id[1]};
         auto celle = [&](const TTermineTerrenoGeo& t, bool c) {
             if (!c || !t.eseguito)
                 r.insert(r.end(), {"-", "-", "-", "-", "-"});
             else
-                r.insert(r.end(), {FGeo(t.D), FGeo(t.qd), FGeo(t.sigma), CsGeo(t.cs), t.code == 0 ? "V" : "NV"});
+                r.insert(r.end(), {FGeo(t.D), FGeo(t.qd), FGeo(t.sigma), CsGeo(t.cs),
+                                   TestoEsitoRel(EsitoCodiceRel(t.code))});
         };
         celle(L, true);
         if (bt)
             celle(B, conBt);
         for (int c = 0; c < n; ++c)
-            TestiCelle[static_cast<std::size_t>(c)] = r[static_cast<std::size_t>(c)];
-        RigaTabellaBuffer(false);
+            tr[static_cast<std::size_t>(c)] = r[static_cast<std::size_t>(c)];
+        tr.Scrivi(false);
     }
-    if (aperta) {
-        ChiudiTabellaBuffer();
+    if (tabella) {
+        tabella->Chiudi();
         RigaVuota();
     }
 }
@@ -569,14 +578,12 @@ void StampaTabellaStratiResine(const nubrel::TInputMovra& m)
 {
     const std::string S1 = v::Rtf_Fs, S0 = v::Rtf_Ft, P1 = v::Rtf_P1, P0 = v::Rtf_P0;
     ImpostaCarattereTabelle();
-    const int larghezze[15] = {900, 900, 750, 810, 810, 600, 830, 550, 830, 830, 830, 830, 550, 830, 550};
-    for (int c = 0; c < 15; ++c)
-        Colonna(c, larghezze[c], 1, c == 0);
-    ApriTabellaBuffer(15);
-    Celle({"Colonna", "Strato", "Spess. [cm]", "Peso [daN/m³]", "Peso eff. [daN/m³]", "NSPT", "Qc [daN/cm²]",
+    TTabellaRigaRel tr(ColonneRel({900, 900, 750, 810, 810, 600, 830, 550, 830, 830, 830, 830, 550, 830, 550}), StileGeo);
+    tr.Apri();
+    tr.Celle({"Colonna", "Strato", "Spess. [cm]", "Peso [daN/m³]", "Peso eff. [daN/m³]", "NSPT", "Qc [daN/cm²]",
            S1 + "f" + S0 + " [°]", "C [daN/cm²]", "Cu [daN/cm²]", "E [daN/cm²]", "G [daN/cm²]", S1 + "n" + S0 + P1 + "t" + P0,
            "E" + P1 + "ed" + P0 + " [daN/cm²]", "OCR"});
-    RigaTabellaBuffer(true, false, true);
+    tr.Scrivi(true, false, true);
     using S = vantor2::TStrato;
     auto f2 = [](double x) { return FormatoRel("%.2f", x); };
     auto f3 = [](double x) { return FormatoRel("%1.3f", x); };
@@ -601,14 +608,14 @@ void StampaTabellaStratiResine(const nubrel::TInputMovra& m)
             const double E = st.Val[S::ModuloElastico] * rec.Get__mDoub_i_6(j);
             const double G = st.Val[S::ModuloTaglio] * rec.Get__mDoub_i_7(j);
             const double eed = st.Val[S::ModuloEdometrico] * rec.Get__mDoub_i_8(j);
-            Celle({nome, st.Nome, f2(st.Val[S::Spessore]), f2(st.Val[S::PesoVolume]), f2(st.Val[S::PesoVolumeSommerso]),
+            tr.Celle({nome, st.Nome, f2(st.Val[S::Spessore]), f2(st.Val[S::PesoVolume]), f2(st.Val[S::PesoVolumeSommerso]),
                    nspt > 0 ? f2(nspt) : std::string("-"), qc > 0 ? f2(qc) : std::string("-"), f3(fi), f3(cd), f3(cu),
                    f3(E), f3(G), f3(st.Val[S::Poisson]), eed > 0 ? f3(eed) : std::string("-"), f3(st.Val[S::OCR])});
-            RigaTabellaBuffer(false);
+            tr.Scrivi(false);
             nome.clear();
         }
     }
-    ChiudiTabellaBuffer();
+    tr.Chiudi();
 }
 
 void StampaStratigrafieResine(const nubrel::TInputMovra& m)
@@ -686,12 +693,11 @@ void StampaCaratterizzazioneTerreni(const nubrel::TInputMovra& m, bool descrizio
             v::StampaGenCr3(l);
         RigaVuota();
         ImpostaCarattereTabelle();
-        const int larg[4] = {1000, 1000, 2000, 4000};
-        for (int c = 0; c < 4; ++c)
-            Colonna(c, larg[c], c == 3 ? 3 : 1, c == 0);
-        ApriTabellaBuffer(4);
-        Celle({"Filo", "Colonna", "Strato", "Descrizione"});
-        RigaTabellaBuffer(true, false, true);
+        // The description justified.
+        TTabellaRigaRel tr({{"", "", 1000}, {"", "", 1000}, {"", "", 2000}, {"", "", 4000, 3}}, StileGeo);
+        tr.Apri();
+        tr.Celle({"Filo", "Colonna", "Strato", "Descrizione"});
+        tr.Scrivi(true, false, true);
         for (const auto& [f, c] : colonne) {
             const auto& col = m.ColonneStratigrafiche->getColonna(c);
             const int ns = std::min<int>(col.NumStrati, vantor2::TColStrato::MaxStrati);
@@ -699,12 +705,12 @@ void StampaCaratterizzazioneTerreni(const nubrel::TInputMovra& m, bool descrizio
                 // The description's twelve lines joined as they were typed;
                 // a stratum described by none gets "-".
                 const std::string descrizione = col.Strati[j].TestoDescrizione();
-                Celle({j == 1 ? FormatoRel("%d", f) : std::string(), j == 1 ? col.Nome : std::string(),
-                       col.Strati[j].Nome, descrizione.empty() ? std::string("-") : descrizione});
-                RigaTabellaBuffer(false);
+                tr.Celle({j == 1 ? FormatoRel("%d", f) : std::string(), j == 1 ? col.Nome : std::string(),
+                          col.Strati[j].Nome, descrizione.empty() ? std::string("-") : descrizione});
+                tr.Scrivi(false);
             }
         }
-        ChiudiTabellaBuffer();
+        tr.Chiudi();
         ImpostaCarattereTesto();
         RigaVuota(2);
         v::StampaGenCr3(B1 + "-  Caratteristiche fisico meccaniche dei terreni di fondazione" + B0);
@@ -1003,27 +1009,27 @@ void PerPlateeGeo(const nubrel::TInputMovra& m, F&& fn)
 }
 
 // A foundation span's number, members and end nodes in the first three cells.
-void CelleCampataGeo(int numero, const checkdata::TCampata& c, const nubrel::TInputMovra& m)
+void CelleCampataGeo(TTabellaRigaRel& tr, int numero, const checkdata::TCampata& c, const nubrel::TInputMovra& m)
 {
     std::string aste;
     ElencoNumeriAste(c.Aste, m, aste);
-    TestiCelle[0] = FormatoRel("%d", numero);
-    TestiCelle[1] = aste;
-    TestiCelle[2] = FormatoRel("%d-%d", c.Ni, c.Nf);
+    tr[0] = FormatoRel("%d", numero);
+    tr[1] = aste;
+    tr[2] = FormatoRel("%d-%d", c.Ni, c.Nf);
 }
 
 // One damage-limit row: Psld, Plim (daN/cm²), Usld, Usld_res, ULim (mm), S
-// and the outcome, as the check stored them (no conversion).
-void CelleSldGeo(std::size_t da, const checkdata::TCedimentoSLD& b)
+// and the outcome, as the check stored them (no conversion; the outcome its
+// code).
+void CelleSldGeo(TTabellaRigaRel& tr, std::size_t da, const checkdata::TCedimentoSLD& b)
 {
-    const float s = b.Get<float>(12);
-    TestiCelle[da] = FGeo(b.Get<float>(0));
-    TestiCelle[da + 1] = FGeo(b.Get<float>(17));
-    TestiCelle[da + 2] = FormatoRel("%1.3f", static_cast<double>(b.Get<float>(21)));
-    TestiCelle[da + 3] = FormatoRel("%1.3f", static_cast<double>(b.Get<float>(4)));
-    TestiCelle[da + 4] = FormatoRel("%1.3f", static_cast<double>(b.Get<float>(8)));
-    TestiCelle[da + 5] = FGeo(s);
-    TestiCelle[da + 6] = (s >= 1 || std::isnan(s)) ? "V" : "NV";
+    tr[da] = FGeo(b.Get<float>(0));
+    tr[da + 1] = FGeo(b.Get<float>(17));
+    tr[da + 2] = FormatoRel("%1.3f", static_cast<double>(b.Get<float>(21)));
+    tr[da + 3] = FormatoRel("%1.3f", static_cast<double>(b.Get<float>(4)));
+    tr[da + 4] = FormatoRel("%1.3f", static_cast<double>(b.Get<float>(8)));
+    tr[da + 5] = FGeo(b.Get<float>(12));
+    tr[da + 6] = TestoEsitoRel(EsitoCodiceRel(b.B(checkdata::TCedimentoSLD::Cod_sld)));
 }
 
 void LegendaSldGeo(bool travi)
@@ -1048,21 +1054,21 @@ void LegendaSldGeo(bool travi)
 }
 
 // The table of the beams (10 columns) or of the rafts (9), its header row.
-void ApriTabellaSldGeo(bool travi)
+void ApriTabellaSldGeo(std::optional<TTabellaRigaRel>& tabella, bool travi)
 {
     const std::vector<std::string> intest =
         travi ? std::vector<std::string>{"Campata", "Asta", "Fili"} : std::vector<std::string>{"Platea", "Fili"};
     const int n = static_cast<int>(intest.size()) + 7;
     ImpostaCarattereTabelle();
-    for (int k = 0; k < n; ++k)
-        Colonna(k, 1000, 1, k == 0);
-    ApriTabellaBuffer(n);
+    tabella.emplace(ColonneRel(std::vector<int>(static_cast<std::size_t>(n), 1000)), StileGeo);
+    TTabellaRigaRel& tr = *tabella;
+    tr.Apri();
     std::size_t i = 0;
     for (const auto& t : intest)
-        TestiCelle[i++] = t;
+        tr[i++] = t;
     for (const char* t : {"Psld [daN/cm²]", "Plim [daN/cm²]", "Usld [mm]", "Usld_res [mm]", "ULim. [mm]", "S", "Esito"})
-        TestiCelle[i++] = t;
-    RigaTabellaBuffer(true);
+        tr[i++] = t;
+    tr.Scrivi(true);
 }
 
 } // namespace
@@ -1110,51 +1116,50 @@ void StampaVerificheSLDFondazioni(const nubrel::TInputMovra& m)
     RigaVuota();
     std::vector<std::string> senza;
     if (t.travi && StatoRecordVerifiche(m, ".Campate") == TStatoRecordVerifiche::Validi) {
-        bool aperta = false;
+        std::optional<TTabellaRigaRel> tabella;
         PerCampateFondazioneGeo([&](int numero, const checkdata::TCampata& c) {
             const auto b = c.Mat_CA.CedSLD();
             if (!b.Bool(checkdata::TCedimentoSLD::eseguita)) {
                 senza.push_back("campata " + FormatoRel("%d", numero));
                 return;
             }
-            if (!aperta) {
+            if (!tabella) {
                 SottotitoloGeo("Travi di fondazione.");
                 LegendaSldGeo(true);
-                ApriTabellaSldGeo(true);
-                aperta = true;
+                ApriTabellaSldGeo(tabella, true);
             }
-            CelleCampataGeo(numero, c, m);
-            CelleSldGeo(3, b);
-            RigaTabellaBuffer(false);
+            CelleCampataGeo(*tabella, numero, c, m);
+            CelleSldGeo(*tabella, 3, b);
+            tabella->Scrivi(false);
         });
-        if (aperta)
-            ChiudiTabellaBuffer();
+        if (tabella)
+            tabella->Chiudi();
         ImpostaCarattereTesto();
     }
     if (t.platee &&
         StatoFileRecordVerifiche(m, ".Platee", checkdata::TPLatea::Dimensione) == TStatoRecordVerifiche::Validi) {
         const auto& s = m.SolaiPlatee;
-        bool aperta = false;
+        std::optional<TTabellaRigaRel> tabella;
         PerPlateeGeo(m, [&](int i, const checkdata::TPLatea& r, int piano, int num) {
             const checkdata::TCedimentoSLD b(r.data() + checkdata::TPLatea::CedSLD);
             if (!b.Bool(checkdata::TCedimentoSLD::eseguita)) {
                 senza.push_back("platea " + FormatoRel("%d", i));
                 return;
             }
-            if (!aperta) {
+            if (!tabella) {
                 RigaVuota();
                 SottotitoloGeo("Platee.");
                 LegendaSldGeo(false);
-                ApriTabellaSldGeo(false);
-                aperta = true;
+                ApriTabellaSldGeo(tabella, false);
             }
-            TestiCelle[0] = FormatoRel("%d", i);
-            TestiCelle[1] = s.getElencoFiliFissi(piano, num);
-            CelleSldGeo(2, b);
-            RigaTabellaBuffer(false);
+            TTabellaRigaRel& tr = *tabella;
+            tr[0] = FormatoRel("%d", i);
+            tr[1] = s.getElencoFiliFissi(piano, num);
+            CelleSldGeo(tr, 2, b);
+            tr.Scrivi(false);
         });
-        if (aperta)
-            ChiudiTabellaBuffer();
+        if (tabella)
+            tabella->Chiudi();
         ImpostaCarattereTesto();
     }
     RigaVuota();
@@ -1180,7 +1185,7 @@ const char* const EtichetteCedGeo[3] = {"Caratt.", "Freq.", "Q. Perm."};
 // One combination row of a settlement block (66 bytes: run flag, the least
 // and the largest settlement with their points, distance, limit,
 // difference, code, factor) from cell `da`: values as stored.
-void CelleCedimentoGeo(std::size_t da, int comb, const unsigned char* b)
+void CelleCedimentoGeo(TTabellaRigaRel& tr, std::size_t da, int comb, const unsigned char* b)
 {
     auto F = [b](std::size_t o) {
         float x;
@@ -1188,16 +1193,16 @@ void CelleCedimentoGeo(std::size_t da, int comb, const unsigned char* b)
         return static_cast<double>(x);
     };
     const double s = F(62);
-    TestiCelle[da] = EtichetteCedGeo[comb];
-    TestiCelle[da + 1] = FormatoRel("%1.1f", F(49));
+    tr[da] = EtichetteCedGeo[comb];
+    tr[da + 1] = FormatoRel("%1.1f", F(49));
     std::size_t i = da + 2;
     for (std::size_t o : {37u, 41u, 45u, 13u, 17u, 21u, 57u, 53u})
-        TestiCelle[i++] = FormatoRel("%1.4f", F(o));
-    TestiCelle[i++] = s < 10000 ? FormatoRel("%.2f", s) : "-";
-    TestiCelle[i] = (s >= 1 || std::isnan(s)) ? "V" : "NV";
+        tr[i++] = FormatoRel("%1.4f", F(o));
+    tr[i++] = s < 10000 ? FormatoRel("%.2f", s) : "-";
+    tr[i] = TestoEsitoRel(EsitoCodiceRel(b[offsetof(checkdata::TCedimentoSL, Code)]));
 }
 
-void TestaCedimentiGeo(bool travi, int millesimi)
+void TestaCedimentiGeo(std::optional<TTabellaRigaRel>& tabella, bool travi, int millesimi)
 {
     if (!travi)
         RigaVuota(2);
@@ -1226,12 +1231,15 @@ void TestaCedimentiGeo(bool travi, int millesimi)
                           "Esito"})
         intest.emplace_back(t);
     const int n = static_cast<int>(intest.size());
+    std::vector<int> larg;
     for (int k = 0; k < n; ++k)
-        Colonna(k, travi ? (k == 1 ? 500 : k == 3 ? 1500 : 1000) : (k == 2 ? 1500 : 1000), 1, k == 0);
-    ApriTabellaBuffer(n);
+        larg.push_back(travi ? (k == 1 ? 500 : k == 3 ? 1500 : 1000) : (k == 2 ? 1500 : 1000));
+    tabella.emplace(ColonneRel(larg), StileGeo);
+    TTabellaRigaRel& tr = *tabella;
+    tr.Apri();
     for (int k = 0; k < n; ++k)
-        TestiCelle[static_cast<std::size_t>(k)] = intest[static_cast<std::size_t>(k)];
-    RigaTabellaBuffer(true);
+        tr[static_cast<std::size_t>(k)] = intest[static_cast<std::size_t>(k)];
+    tr.Scrivi(true);
 }
 
 // The settlements of each plinth as its check stored them: the direct
@@ -1250,11 +1258,11 @@ void CedimentiPlintiGeo(const nubrel::TInputMovra& m, const bool righe[3])
         return;
     }
     for (const bool pali : {false, true}) {
-        bool aperta = false;
+        std::optional<TTabellaRigaRel> tabella;
         for (const auto& p : v) {
             if (p.SuPali != pali)
                 continue;
-            if (!aperta) {
+            if (!tabella) {
                 RigaVuota(2);
                 SottotitoloGeo(pali ? "Plinti su pali." : "Plinti diretti.");
                 std::vector<const char*> leg;
@@ -1279,35 +1287,33 @@ void CedimentiPlintiGeo(const nubrel::TInputMovra& m, const bool righe[3])
                     intest.emplace_back("Acc. El. [cm]");
                 for (const char* t : {"Istant. [cm]", "Consol. [cm]", "Tot. [cm]"})
                     intest.emplace_back(t);
-                const int n = static_cast<int>(larg.size());
-                for (int k = 0; k < n; ++k)
-                    Colonna(k, larg[static_cast<std::size_t>(k)], 1, k == 0);
-                ApriTabellaBuffer(n);
+                tabella.emplace(ColonneRel(larg), StileGeo);
+                tabella->Apri();
                 for (std::size_t k = 0; k < intest.size(); ++k)
-                    TestiCelle[k] = intest[k];
-                RigaTabellaBuffer(true);
-                aperta = true;
+                    (*tabella)[k] = intest[k];
+                tabella->Scrivi(true);
             }
+            TTabellaRigaRel& tr = *tabella;
             bool primo = true;
             for (std::size_t k = 0; k < 3; ++k) {
                 if (!righe[k])
                     continue;
-                TestiCelle[0] = primo ? FormatoRel("%d", p.Numero) : "";
-                TestiCelle[1] = primo ? p.Filo : "";
-                TestiCelle[2] = primo ? p.Tipologia : "";
+                tr[0] = primo ? FormatoRel("%d", p.Numero) : "";
+                tr[1] = primo ? p.Filo : "";
+                tr[2] = primo ? p.Tipologia : "";
                 primo = false;
-                TestiCelle[3] = EtichetteCedGeo[k];
+                tr[3] = EtichetteCedGeo[k];
                 std::size_t c = 4;
                 if (pali)
-                    TestiCelle[c++] = FormatoRel("%1.4f", static_cast<double>(p.AccorciamentoPalo[k]));
-                TestiCelle[c++] = FormatoRel("%1.4f", static_cast<double>(p.Istantaneo[k]));
-                TestiCelle[c++] = FormatoRel("%1.4f", static_cast<double>(p.Consolidazione[k]));
-                TestiCelle[c] = FormatoRel("%1.4f", static_cast<double>(p.Totale[k]));
-                RigaTabellaBuffer(false);
+                    tr[c++] = FormatoRel("%1.4f", static_cast<double>(p.AccorciamentoPalo[k]));
+                tr[c++] = FormatoRel("%1.4f", static_cast<double>(p.Istantaneo[k]));
+                tr[c++] = FormatoRel("%1.4f", static_cast<double>(p.Consolidazione[k]));
+                tr[c] = FormatoRel("%1.4f", static_cast<double>(p.Totale[k]));
+                tr.Scrivi(false);
             }
         }
-        if (aperta)
-            ChiudiTabellaBuffer();
+        if (tabella)
+            tabella->Chiudi();
         ImpostaCarattereTesto();
     }
 }
@@ -1365,32 +1371,30 @@ void CedimentiGlobaliPlintiGeo(const nubrel::TInputMovra& m, const bool attive[3
     if (!stampa)
         return;
     ImpostaCarattereTabelle();
-    const int larg[10] = {1000, 1000, 1500, 1500, 1500, 1500, 1000, 1000, 1000, 1000};
-    for (int k = 0; k < 10; ++k)
-        Colonna(k, larg[k], 1, k == 0);
-    ApriTabellaBuffer(10);
+    TTabellaRigaRel tr(ColonneRel({1000, 1000, 1500, 1500, 1500, 1500, 1000, 1000, 1000, 1000}), StileGeo);
+    tr.Apri();
     const char* intest[10] = {"Comb.", "Dist. [cm]", "Plinto ced. max", "Ced. tot. max [cm]", "Plinto ced. min.",
                               "Ced. tot. min. [cm]", "Diff. [cm]", "Lim. [cm]", "S", "Esito"};
     for (std::size_t k = 0; k < 10; ++k)
-        TestiCelle[k] = intest[k];
-    RigaTabellaBuffer(true);
+        tr[k] = intest[k];
+    tr.Scrivi(true);
     for (std::size_t k = 0; k < 3; ++k) {
         if (!attive[k])
             continue;
         const double s = F(4 * k);
-        TestiCelle[0] = EtichetteCedGeo[k];
-        TestiCelle[1] = FormatoRel("%1.1f", F(87 + 4 * k));
-        TestiCelle[2] = FormatoRel("%d", I(48 + 4 * k));
-        TestiCelle[3] = FormatoRel("%1.4f", F(24 + 4 * k));
-        TestiCelle[4] = FormatoRel("%d", I(36 + 4 * k));
-        TestiCelle[5] = FormatoRel("%1.4f", F(12 + 4 * k));
-        TestiCelle[6] = FormatoRel("%1.4f", F(60 + 4 * k));
-        TestiCelle[7] = FormatoRel("%1.4f", F(99 + 4 * k));
-        TestiCelle[8] = s <= 10000 ? FormatoRel("%.2f", s) : "-";
-        TestiCelle[9] = b[72 + k] != 0 ? "V" : "NV";
-        RigaTabellaBuffer(false);
+        tr[0] = EtichetteCedGeo[k];
+        tr[1] = FormatoRel("%1.1f", F(87 + 4 * k));
+        tr[2] = FormatoRel("%d", I(48 + 4 * k));
+        tr[3] = FormatoRel("%1.4f", F(24 + 4 * k));
+        tr[4] = FormatoRel("%d", I(36 + 4 * k));
+        tr[5] = FormatoRel("%1.4f", F(12 + 4 * k));
+        tr[6] = FormatoRel("%1.4f", F(60 + 4 * k));
+        tr[7] = FormatoRel("%1.4f", F(99 + 4 * k));
+        tr[8] = s <= 10000 ? FormatoRel("%.2f", s) : "-";
+        tr[9] = TestoEsitoRel(EsitoFlagRel(b[72 + k] != 0));
+        tr.Scrivi(false);
     }
-    ChiudiTabellaBuffer();
+    tr.Chiudi();
     ImpostaCarattereTesto();
 }
 
@@ -1428,7 +1432,7 @@ void StampaVerificheSLEFondazioni(const nubrel::TInputMovra& m, bool SoloRiepilo
             StatoRecordVerifiche(m, ".Campate") == TStatoRecordVerifiche::Validi) {
             for (auto& x : e.TraviCed)
                 x = {};
-            bool aperta = false;
+            std::optional<TTabellaRigaRel> tabella;
             PerCampateFondazioneGeo([&](int numero, const checkdata::TCampata& c) {
                 bool primo = true;
                 for (int k = 0; k < 3; ++k) {
@@ -1441,21 +1445,20 @@ void StampaVerificheSLEFondazioni(const nubrel::TInputMovra& m, bool SoloRiepilo
                     e.TraviCed[k].Aggiungi(s);
                     if (!stampa)
                         continue;
-                    if (!aperta) {
-                        TestaCedimentiGeo(true, millesimi);
-                        aperta = true;
-                    }
+                    if (!tabella)
+                        TestaCedimentiGeo(tabella, true, millesimi);
+                    TTabellaRigaRel& tr = *tabella;
                     if (primo)
-                        CelleCampataGeo(numero, c, m);
+                        CelleCampataGeo(tr, numero, c, m);
                     else
-                        TestiCelle[0] = TestiCelle[1] = TestiCelle[2] = "";
+                        tr[0] = tr[1] = tr[2] = "";
                     primo = false;
-                    CelleCedimentoGeo(3, k, b);
-                    RigaTabellaBuffer(false);
+                    CelleCedimentoGeo(tr, 3, k, b);
+                    tr.Scrivi(false);
                 }
             });
-            if (aperta)
-                ChiudiTabellaBuffer();
+            if (tabella)
+                tabella->Chiudi();
             ImpostaCarattereTesto();
         }
         if (t.platee && pv.Esegui_Verifica_capacita_portante &&
@@ -1463,7 +1466,7 @@ void StampaVerificheSLEFondazioni(const nubrel::TInputMovra& m, bool SoloRiepilo
             for (auto& x : e.PlateeCed)
                 x = {};
             const auto& s = m.SolaiPlatee;
-            bool aperta = false;
+            std::optional<TTabellaRigaRel> tabella;
             PerPlateeGeo(m, [&](int i, const checkdata::TPLatea& r, int piano, int num) {
                 bool primo = true;
                 for (int k = 0; k < 3; ++k) {
@@ -1477,19 +1480,18 @@ void StampaVerificheSLEFondazioni(const nubrel::TInputMovra& m, bool SoloRiepilo
                     e.PlateeCed[k].Aggiungi(cs);
                     if (!stampa)
                         continue;
-                    if (!aperta) {
-                        TestaCedimentiGeo(false, millesimi);
-                        aperta = true;
-                    }
-                    TestiCelle[0] = primo ? FormatoRel("%d", i) : "";
-                    TestiCelle[1] = primo ? s.getElencoFiliFissi(piano, num) : "";
+                    if (!tabella)
+                        TestaCedimentiGeo(tabella, false, millesimi);
+                    TTabellaRigaRel& tr = *tabella;
+                    tr[0] = primo ? FormatoRel("%d", i) : "";
+                    tr[1] = primo ? s.getElencoFiliFissi(piano, num) : "";
                     primo = false;
-                    CelleCedimentoGeo(2, k, b);
-                    RigaTabellaBuffer(false);
+                    CelleCedimentoGeo(tr, 2, k, b);
+                    tr.Scrivi(false);
                 }
             });
-            if (aperta)
-                ChiudiTabellaBuffer();
+            if (tabella)
+                tabella->Chiudi();
             ImpostaCarattereTesto();
         }
         if ((t.diretti || t.pali) && pv.Esegui_Verifica_capacita_portante) {
@@ -1516,7 +1518,7 @@ void StampaRiepilogoRisultatiFondazioni(const nubrel::TInputMovra& m)
     const TTipiFondazioneGeo t = TipiFondazioneGeo(m);
     const auto& e = RiepilogoSicurezzaFondazioni();
     // The differential-settlement rows of a family, for a new building.
-    auto CedimentiRiepilogoGeo = [&](const std::string& famiglia, const TEstremiFattoriFnd* ced,
+    auto CedimentiRiepilogoGeo = [&](TTabellaRigaRel& tr, const std::string& famiglia, const TEstremiFattoriFnd* ced,
                                      std::vector<std::string>& nr, bool& primo) {
         if (EsistenteGeo(m))
             return;
@@ -1525,7 +1527,7 @@ void StampaRiepilogoRisultatiFondazioni(const nubrel::TInputMovra& m)
         const char* etichette[3] = {"Cedim. Diff. SLE Car.", "Cedim. Diff. SLE Freq.", "Cedim. Diff. SLE Q. Perm."};
         for (int k = 0; k < 3; ++k)
             if (attive[k])
-                RigaRiepilogoGeo(famiglia, etichette[k], ced[k], nr, primo);
+                RigaRiepilogoGeo(tr, famiglia, etichette[k], ced[k], nr, primo);
     };
     StampaRigaFormattata("Le analisi delle elaborazioni eseguite permette di evidenziare i seguenti livelli di "
                          "sicurezza:",
@@ -1542,52 +1544,48 @@ void StampaRiepilogoRisultatiFondazioni(const nubrel::TInputMovra& m)
     std::vector<std::string> nonRiportati;
     if (t.Alcuna()) {
         ImpostaCarattereTabelle();
-        const int larg[4] = {5000, 8000, 5000, 5000};
-        for (int k = 0; k < 4; ++k)
-            Colonna(k, larg[k], 1, true);
-        ApriTabellaBuffer(4);
-        const char* intest[4] = {"ELEMENTO", "Tipo verifica", "S Min", "S Max"};
-        for (int k = 0; k < 4; ++k)
-            TestiCelle[static_cast<std::size_t>(k)] = intest[k];
-        RigaTabellaBuffer(true);
+        TTabellaRigaRel tr(ColonneTutteGrassettoGeo({5000, 8000, 5000, 5000}), StileGeo);
+        tr.Apri();
+        tr.Celle({"ELEMENTO", "Tipo verifica", "S Min", "S Max"});
+        tr.Scrivi(true);
         if (t.travi) {
             bool primo = true;
             if (pv.Esegui_Verifica_capacita_portante)
-                RigaRiepilogoGeo("Travi di fondazione", "Capacità portante SLU-SLV", e.Travi, nonRiportati, primo);
+                RigaRiepilogoGeo(tr, "Travi di fondazione", "Capacità portante SLU-SLV", e.Travi, nonRiportati, primo);
             if (pv.Esegui_Verifica_capacita_portante_Sld)
-                RigaRiepilogoGeo("Travi di fondazione", "Capacità portante SLD", e.TraviSld, nonRiportati, primo);
-            CedimentiRiepilogoGeo("Travi di fondazione", e.TraviCed, nonRiportati, primo);
+                RigaRiepilogoGeo(tr, "Travi di fondazione", "Capacità portante SLD", e.TraviSld, nonRiportati, primo);
+            CedimentiRiepilogoGeo(tr, "Travi di fondazione", e.TraviCed, nonRiportati, primo);
         }
         if (t.platee) {
             bool primo = true;
             if (pv.Esegui_Verifica_capacita_portante)
-                RigaRiepilogoGeo("Platee di fondazione", "Capacità Portante  SLU-SLV", e.Platee, nonRiportati, primo);
+                RigaRiepilogoGeo(tr, "Platee di fondazione", "Capacità Portante  SLU-SLV", e.Platee, nonRiportati, primo);
             if (pv.Esegui_Verifica_capacita_portante_Sld)
-                RigaRiepilogoGeo("Platee di fondazione", "Capacità Portante  SLD", e.PlateeSld, nonRiportati, primo);
-            CedimentiRiepilogoGeo("Platee di fondazione", e.PlateeCed, nonRiportati, primo);
+                RigaRiepilogoGeo(tr, "Platee di fondazione", "Capacità Portante  SLD", e.PlateeSld, nonRiportati, primo);
+            CedimentiRiepilogoGeo(tr, "Platee di fondazione", e.PlateeCed, nonRiportati, primo);
         }
         if (t.diretti) {
             bool primo = true;
             if (pv.Esegui_Verifica_capacita_portante)
-                RigaRiepilogoGeo("PLINTI DIRETTI", "Verifica a Carico Limite SLU-SLV", e.Plinti, nonRiportati, primo);
+                RigaRiepilogoGeo(tr, "PLINTI DIRETTI", "Verifica a Carico Limite SLU-SLV", e.Plinti, nonRiportati, primo);
             if (pv.Esegui_Verifica_capacita_portante_Sld)
-                RigaRiepilogoGeo("PLINTI DIRETTI", "Verifica a Carico Limite SLD", e.PlintiSld, nonRiportati, primo);
+                RigaRiepilogoGeo(tr, "PLINTI DIRETTI", "Verifica a Carico Limite SLD", e.PlintiSld, nonRiportati, primo);
         }
         if (t.pali) {
             bool primo = true;
             if (pv.Esegui_Verifica_capacita_portante)
-                RigaRiepilogoGeo("PALI DI FONDAZIONE", "Verifica Carico Limite Verticale SLU-SLV", e.Pali, nonRiportati,
+                RigaRiepilogoGeo(tr, "PALI DI FONDAZIONE", "Verifica Carico Limite Verticale SLU-SLV", e.Pali, nonRiportati,
                                  primo);
             // The horizontal capacity row follows its own switch, as the
             // check run does: no row for a check the user did not ask.
             if (pv.Esegui_Verifica_Port_Bt)
-                RigaRiepilogoGeo("PALI DI FONDAZIONE", "Verifica Carico Limite Orizzontale", e.PaliOrizz,
+                RigaRiepilogoGeo(tr, "PALI DI FONDAZIONE", "Verifica Carico Limite Orizzontale", e.PaliOrizz,
                                  nonRiportati, primo);
             if (pv.Esegui_Verifica_capacita_portante_Sld)
-                RigaRiepilogoGeo("PALI DI FONDAZIONE", "Verifica Carico Limite Verticale SLD", e.PaliSld,
+                RigaRiepilogoGeo(tr, "PALI DI FONDAZIONE", "Verifica Carico Limite Verticale SLD", e.PaliSld,
                                  nonRiportati, primo);
         }
-        ChiudiTabellaBuffer();
+        tr.Chiudi();
         ImpostaCarattereTesto();
         RigaVuota();
     }
@@ -1596,19 +1594,16 @@ void StampaRiepilogoRisultatiFondazioni(const nubrel::TInputMovra& m)
     const bool cedGlob = t.diretti && e.PlintiGlobLetti && (pv.Cedimenti_Rara || pv.Cedimenti_Freq || pv.Cedimenti_Perm);
     if (!EsistenteGeo(m) && (pv.Scorrimento_Esegui || pv.Ribaltamento_Esegui || cedGlob)) {
         ImpostaCarattereTabelle();
-        const int larg[3] = {13000, 5000, 5000};
-        for (int k = 0; k < 3; ++k)
-            Colonna(k, larg[k], 1, true);
-        ApriTabellaBuffer(3);
-        TestiCelle[0] = "ANALISI GLOBALI";
-        TestiCelle[1] = TestiCelle[2] = " ";
-        RigaTabellaBuffer(true);
+        TTabellaRigaRel tr(ColonneTutteGrassettoGeo({13000, 5000, 5000}), StileGeo);
+        tr.Apri();
+        tr.Celle({"ANALISI GLOBALI", " ", " "});
+        tr.Scrivi(true);
         bool primoGlob = false;   // the family cell stays the row's own label
         if (pv.Scorrimento_Esegui)
-            RigaRiepilogoGeo("Verifica Scorrimento Fond. Superficiali", "", e.Scorrimento, nonRiportati, primoGlob,
+            RigaRiepilogoGeo(tr, "Verifica Scorrimento Fond. Superficiali", "", e.Scorrimento, nonRiportati, primoGlob,
                              true);
         if (pv.Ribaltamento_Esegui)
-            RigaRiepilogoGeo("Verifica Ribaltamento", "", e.Ribaltamento, nonRiportati, primoGlob, true);
+            RigaRiepilogoGeo(tr, "Verifica Ribaltamento", "", e.Ribaltamento, nonRiportati, primoGlob, true);
         const bool attive[3] = {static_cast<bool>(pv.Cedimenti_Rara), static_cast<bool>(pv.Cedimenti_Freq),
                                 static_cast<bool>(pv.Cedimenti_Perm)};
         const char* etichette[3] = {"Analisi cedimenti plinti SLE Car.", "Analisi cedimenti plinti SLE Freq.",
@@ -1616,12 +1611,12 @@ void StampaRiepilogoRisultatiFondazioni(const nubrel::TInputMovra& m)
         for (std::size_t k = 0; k < 3 && cedGlob; ++k) {
             if (!attive[k])
                 continue;
-            TestiCelle[0] = etichette[k];
-            TestiCelle[1] = e.PlintiGlob[k] <= 10000 ? FormatoRel("%1.2f", static_cast<double>(e.PlintiGlob[k])) : "-";
-            TestiCelle[2] = "-";
-            RigaTabellaBuffer(false);
+            tr[0] = etichette[k];
+            tr[1] = e.PlintiGlob[k] <= 10000 ? FormatoRel("%1.2f", static_cast<double>(e.PlintiGlob[k])) : "-";
+            tr[2] = "-";
+            tr.Scrivi(false);
         }
-        ChiudiTabellaBuffer();
+        tr.Chiudi();
         ImpostaCarattereTesto();
         RigaVuota();
     }

@@ -604,6 +604,31 @@ void ChiudiTabellaBuffer()
     ImpostaCarattereTesto();
 }
 
+// The helpers of the results' chapters still on the shared buffers.
+void PulisciCelleRis()
+{
+    for (auto& t : TestiCelle)
+        t.clear();
+    UnioneCelle.fill(false);
+}
+
+void ApriTabellaRis(const std::vector<int>& larghezze)
+{
+    for (std::size_t c = 0; c < larghezze.size(); ++c)
+        Colonna(static_cast<int>(c), larghezze[c], 1, c == 0);
+    ApriTabellaBuffer(static_cast<int>(larghezze.size()));
+}
+
+void RigaTitoloRis(const std::string& titolo, int n)
+{
+    PulisciCelleRis();
+    TestiCelle[0] = titolo;
+    for (int c = 0; c + 1 < n; ++c)
+        UnioneCelle[static_cast<std::size_t>(c)] = true;
+    RigaTabellaBuffer(true, true);
+    PulisciCelleRis();
+}
+
 // Sets column c of the shared buffers.
 void Colonna(int c, int larghezza, int allineamento, bool flag)
 {

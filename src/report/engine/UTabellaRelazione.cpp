@@ -17,6 +17,10 @@ TEsitoRel EsitoRapportoDomandaRel(double r)
     return !std::isnan(r) && r <= 1.0 ? TEsitoRel::Superata : TEsitoRel::NonSuperata;
 }
 
+TEsitoRel EsitoSezioneParetiRel(float s) { return s > 1.001f ? TEsitoRel::Superata : TEsitoRel::NonSuperata; }
+
+TEsitoRel EsitoCoefficienteSolaioRel(double cs) { return cs < 1 ? TEsitoRel::NonSuperata : TEsitoRel::Superata; }
+
 TEsitoRel EsitoInsiemeRel(std::initializer_list<TEsitoRel> esiti)
 {
     bool alcuno = false;
@@ -76,7 +80,7 @@ TTabellaRel::TTabellaRel(std::vector<TColonnaRel> colonne, TStileTabellaRel stil
     for (std::size_t c = 0; c < colonne_.size(); ++c) {
         larghezze_[c] = colonne_[c].Larghezza;
         allineamenti_[c] = colonne_[c].Allineamento;
-        grassetto_[c] = c == 0 && stile_.PrimaGrassetto;
+        grassetto_[c] = (c == 0 && stile_.PrimaGrassetto) || colonne_[c].Grassetto;
     }
 }
 
@@ -187,6 +191,70 @@ void TTabellaRel::ChiudiSenzaTesto()
     if (aperta_)
         vantor::Rtf_ChiudiTabella();
     aperta_ = false;
+}
+
+std::vector<TColonnaRel> ColonneRel(const std::vector<int>& larghezze)
+{
+    std::vector<TColonnaRel> c;
+    for (int l : larghezze)
+        c.push_back({"", "", l});
+    return c;
+}
+
+std::vector<TColonnaRel> ColonneRel(std::initializer_list<int> larghezze)
+{
+    return ColonneRel(std::vector<int>(larghezze));
+}
+
+TTabellaRigaRel::TTabellaRigaRel(std::vector<TColonnaRel> colonne, TStileTabellaRel stile, bool titoli)
+    : TTabellaRel(std::move(colonne), stile)
+{
+    if (!titoli)
+        SenzaTitoli();
+}
+
+TTabellaRigaRel::~TTabellaRigaRel() { Abbandona(); }
+
+void TTabellaRigaRel::Celle(std::initializer_list<std::string> testi)
+{
+    std::size_t c = 0;
+    for (const auto& t : testi)
+        testi_.at(c++) = t;
+}
+
+void TTabellaRigaRel::Unisci(std::size_t primo, std::size_t ultimo)
+{
+    for (std::size_t c = primo; c < ultimo; ++c)
+        unione_.at(c) = true;
+}
+
+void TTabellaRigaRel::Scrivi(bool intestazione, bool unione, bool rtf)
+{
+    Apri();
+    if (unione) {
+        if (rtf)
+            vantor::Rtf_RigaTabellaGen(testi_, unione_, intestazione);
+        else
+            vantor::Rtf_RigaTabella(testi_, unione_, intestazione);
+    } else {
+        if (rtf)
+            vantor::Rtf_RigaTabellaGen(testi_, intestazione);
+        else
+            vantor::Rtf_RigaTabella(testi_, intestazione);
+    }
+}
+
+void TTabellaRigaRel::Svuota()
+{
+    for (auto& t : testi_)
+        t.clear();
+    unione_.fill(false);
+}
+
+void TTabellaRigaRel::SvuotaTesti(std::size_t primo, std::size_t ultimo)
+{
+    for (std::size_t c = primo; c <= ultimo && c < testi_.size(); ++c)
+        testi_[c].clear();
 }
 
 void LegendaRel(std::initializer_list<std::string> righe)

@@ -36,6 +36,17 @@ TEsitoRel EsitoRapportoDomandaRel(double r);
 // equal to the capacity holds), and a ratio that is not a number is one no
 // check produced, which never reads as passed.
 TEsitoRel EsitoCoefficienteRel(float s);
+// The outcome of a concrete wall section's direction across its plane,
+// whose record keeps no code of its own (the piece's bending code covers
+// both directions): the section check fails it unless its factor, as
+// stored, is above 1.001 (a factor of exactly 1.001 fails, a factor that is
+// not a number fails).
+TEsitoRel EsitoSezioneParetiRel(float s);
+// The outcome of a floor section, whose record keeps no code for it: the
+// floor check's own rule, a factor below 1 fails (a factor of exactly 1
+// holds; a factor that is not a number gets no failure code from the
+// check, so it reads as the check leaves it).
+TEsitoRel EsitoCoefficienteSolaioRel(double cs);
 // The outcome of several rows read together: passed when every one passed.
 TEsitoRel EsitoInsiemeRel(std::initializer_list<TEsitoRel> esiti);
 
@@ -46,7 +57,13 @@ struct TColonnaRel {
     int Larghezza = 1000;        // twips
     int Allineamento = 1;        // 0 left, 1 centre, 2 right, 3 justified
     const char* Formato = "%f";  // of the column's figures (FormatoRel; "%f" two decimals)
+    bool Grassetto = false;      // the column's body cells bold (the first one as the style says)
 };
+
+// Columns given by their widths only (a table whose writer gives its header
+// rows as rows of its own), centred, none bold but as the style says.
+std::vector<TColonnaRel> ColonneRel(std::initializer_list<int> larghezze);
+std::vector<TColonnaRel> ColonneRel(const std::vector<int>& larghezze);
 
 // One cell of a row.
 class TCellaRel {
@@ -129,6 +146,14 @@ public:
     bool Aperta() const { return aperta_; }
     int Colonne() const { return static_cast<int>(colonne_.size()); }
 
+protected:
+    // A table never opened is done with: nothing left to close.
+    void Abbandona()
+    {
+        if (!aperta_)
+            chiusa_ = true;
+    }
+
 private:
     void ScriviRiga(const std::vector<TCellaRel>& celle, const std::vector<bool>& unione, bool intestazione,
                     bool markup);
@@ -141,6 +166,42 @@ private:
     std::array<int32_t, MaxColonneTabella> larghezze_{}, allineamenti_{};
     std::array<bool, MaxColonneTabella> grassetto_{}, unione_{};
     std::array<std::string, MaxColonneTabella> celle_{};
+};
+
+// A table whose writer fills one row of cells at a time and keeps what it
+// leaves in them for the next row: an identity written once over a group of
+// rows, a row built over several steps. The row belongs to the table: it
+// starts empty and no other table sees it. Opened at its first row, or by
+// Apri where the table must exist with no row; a row of column titles only
+// with `titoli` (else the writer gives its header rows as rows of its own).
+class TTabellaRigaRel : public TTabellaRel {
+public:
+    explicit TTabellaRigaRel(std::vector<TColonnaRel> colonne, TStileTabellaRel stile = {}, bool titoli = false);
+    // A table never opened leaves the document and the text size as they
+    // are (a writer that had no row to show).
+    ~TTabellaRigaRel();
+    TTabellaRigaRel(const TTabellaRigaRel&) = delete;
+    TTabellaRigaRel& operator=(const TTabellaRigaRel&) = delete;
+    // Cell c of the row being filled.
+    std::string& operator[](std::size_t c) { return testi_.at(c); }
+    // Whether cell c is joined with the next (kept like the texts).
+    bool& Unione(std::size_t c) { return unione_.at(c); }
+    // The first cells of the row, in order (the others as they stand).
+    void Celle(std::initializer_list<std::string> testi);
+    // Joins cells primo..ultimo-1 with their next: one merged cell from
+    // primo to ultimo.
+    void Unisci(std::size_t primo, std::size_t ultimo);
+    // Writes the row as it stands, its cells kept: `unione` with its joins,
+    // `rtf` reading the cells' RTF control words.
+    void Scrivi(bool intestazione = false, bool unione = false, bool rtf = false);
+    // Empties every text and join; the texts of cells primo..ultimo; the joins.
+    void Svuota();
+    void SvuotaTesti(std::size_t primo, std::size_t ultimo);
+    void SvuotaUnioni() { unione_.fill(false); }
+
+private:
+    std::array<std::string, MaxColonneTabella> testi_{};
+    std::array<bool, MaxColonneTabella> unione_{};
 };
 
 // Legend lines: plain text, or text holding RTF control words.

@@ -1,6 +1,7 @@
 #include "report/existing/URelazione_Consolidamenti.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor2/Materiali.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 
 namespace report {
 
@@ -38,17 +40,14 @@ std::string NomePianoCons(const TInputMovra& m, int piano)
     return n.empty() ? (piano == 0 ? std::string("Fondazione") : "Piano " + std::to_string(piano)) : n;
 }
 
-// Opens a table of the given widths from the shared buffers: alignment 1
-// everywhere, the first column bold when asked.
-void ApriTabella(const std::vector<int>& larghezze, bool primaGrassetto)
+// A table of the given widths at the size of the text around it
+// (alignment 1 everywhere, the first column bold when asked), its header
+// rows given by the writer; opened at once.
+void ApriTabella(std::optional<TTabellaRel>& tab, const std::vector<int>& larghezze, bool primaGrassetto)
 {
-    for (std::size_t c = 0; c < larghezze.size(); ++c) {
-        LarghezzeColonne[c] = larghezze[c];
-        AllineamentiColonne[c] = 1;
-        FlagColonne[c] = primaGrassetto && c == 0;
-    }
-    v::Rtf_ApriTabella(true, 1, static_cast<int>(larghezze.size()), LarghezzeColonne, AllineamentiColonne,
-                       FlagColonne, "Times New Roman", v::clNone, true, true);
+    tab.emplace(ColonneRel(larghezze), TStileTabellaRel{false, primaGrassetto, true, -1});
+    tab->SenzaTitoli();
+    tab->Apri();
 }
 
 // One row of `n` cells made of groups: each group a text merged over `campi`
@@ -57,26 +56,29 @@ struct TGruppoCelle {
     std::string testo;
     int campi = 1;
 };
-void RigaGruppi(int n, const std::vector<TGruppoCelle>& gruppi, bool intestazione, bool gen = false)
+void RigaGruppi(TTabellaRel& tab, int n, const std::vector<TGruppoCelle>& gruppi, bool intestazione,
+                bool gen = false)
 {
+    std::vector<TCellaRel> celle(static_cast<std::size_t>(n));
+    std::vector<bool> unione(static_cast<std::size_t>(n), false);
     int c = 0;
     for (const auto& g : gruppi)
         for (int k = 0; k < g.campi && c < n; ++k, ++c) {
-            TestiCelle[static_cast<std::size_t>(c)] = k == 0 ? g.testo : std::string();
-            UnioneCelle[static_cast<std::size_t>(c)] = k + 1 < g.campi;
+            if (k == 0)
+                celle[static_cast<std::size_t>(c)] = g.testo;
+            unione[static_cast<std::size_t>(c)] = k + 1 < g.campi;
         }
-    for (; c < n; ++c) {
-        TestiCelle[static_cast<std::size_t>(c)].clear();
-        UnioneCelle[static_cast<std::size_t>(c)] = false;
-    }
-    RigaTabellaBuffer(intestazione, true, gen);
+    if (gen)
+        tab.RigaRtf(celle, unione, intestazione);
+    else
+        tab.Riga(celle, unione, intestazione);
 }
-void RigaSemplice(const std::vector<std::string>& celle, bool intestazione, bool gen = false)
+void RigaSemplice(TTabellaRel& tab, const std::vector<std::string>& celle, bool intestazione, bool gen = false)
 {
     std::vector<TGruppoCelle> g;
     for (const auto& t : celle)
         g.push_back({t, 1});
-    RigaGruppi(static_cast<int>(celle.size()), g, intestazione, gen);
+    RigaGruppi(tab, static_cast<int>(celle.size()), g, intestazione, gen);
 }
 
 // ---------------------------------------------------------------------------
@@ -143,21 +145,23 @@ void StampaTabellaConsolidamenti(const TInputMovra& m, const TTabellaCons& t)
         std::vector<int> larghezze;
         for (const auto& c : t.colonne)
             larghezze.push_back(c.larghezza);
-        ApriTabella(larghezze, true);
+        std::optional<TTabellaRel> tabella;
+        ApriTabella(tabella, larghezze, true);
+        TTabellaRel& tab = *tabella;
         const int n = static_cast<int>(t.colonne.size());
-        RigaGruppi(n, {{"", t.primaArmatura}, {"ARMATURA", n - t.primaArmatura}}, true);
+        RigaGruppi(tab, n, {{"", t.primaArmatura}, {"ARMATURA", n - t.primaArmatura}}, true);
         std::vector<std::string> h;
         for (const auto& c : t.colonne)
             h.push_back(c.intestazione);
-        RigaSemplice(h, true);
+        RigaSemplice(tab, h, true);
         for (int r : righe) {
             const Consolidamento_Record& rec = m.EditorConsolidamenti.Tipo(r);
             std::vector<std::string> celle;
             for (const auto& c : t.colonne)
                 celle.push_back(c.valore(rec));
-            RigaSemplice(celle, false);
+            RigaSemplice(tab, celle, false);
         }
-        v::Rtf_ChiudiTabella();
+        tab.ChiudiSenzaTesto();
     }
     v::StampaCharSize = 10;
     RigaVuota();
@@ -441,17 +445,17 @@ std::string Corsivo(const std::string& t) { return v::Rtf_I1 + t + v::Rtf_I0; }
 
 } // namespace
 
-void StampaBloccoRinforzoCAMPilastro(const std::string& etichetta, const checkdata::TZonaPilastroCAM& b)
+void StampaBloccoRinforzoCAMPilastro(TTabellaRel& tab, const std::string& etichetta, const checkdata::TZonaPilastroCAM& b)
 {
     const int n = ColonnePilastro;
-    RigaGruppi(n, {{Corsivo(etichetta), 11}}, true, true);
-    RigaGruppi(n, {{"Luce [%]", 1}, {"Trasversali", 7}, {"Spigoli", 3}}, true);
-    RigaGruppi(n, {{"", 1}, {"Numero", 1}, {"Larghezza [cm]", 1}, {"Nastri", 5}, {"", 3}}, true);
-    RigaSemplice({"", "", "", "Avvolgimenti", "Spessore [mm]", "Resistemza [%]", "ftk [daN/cm²]", "fyk [daN/cm²]",
+    RigaGruppi(tab, n, {{Corsivo(etichetta), 11}}, true, true);
+    RigaGruppi(tab, n, {{"Luce [%]", 1}, {"Trasversali", 7}, {"Spigoli", 3}}, true);
+    RigaGruppi(tab, n, {{"", 1}, {"Numero", 1}, {"Larghezza [cm]", 1}, {"Nastri", 5}, {"", 3}}, true);
+    RigaSemplice(tab, {"", "", "", "Avvolgimenti", "Spessore [mm]", "Resistemza [%]", "ftk [daN/cm²]", "fyk [daN/cm²]",
                   "Larghezza [cm]", "Spessore [mm]", "Connessi"},
                  true);
     const auto& z = b.Nastri;
-    RigaSemplice({Format("%1.0f", {z.Luce}), Format("%d", {z.NumNastri}), Format("%f", {z.Larghezza}),
+    RigaSemplice(tab, {Format("%1.0f", {z.Luce}), Format("%d", {z.NumNastri}), Format("%f", {z.Larghezza}),
                   Format("%d", {z.Avvolgimenti}), Format("%f", {z.Spessore}), Format("%d", {z.Resistenza}),
                   Format("%f", {z.ftk}), Format("%f", {z.fyk}), Format("%f", {b.SpigoliLarghezza}),
                   Format("%f", {b.SpigoliSpessore}), SiNo(b.Connettori.has_value())},
@@ -471,37 +475,39 @@ void StampaPilastriRinforziCAM(const TInputMovra& m)
         }
         const auto r = checkdata::RigaPilastroCAM(x.rec, NomePianoCons(m, x.piano), x.asta.Filo1);
         ImpostaCarattereTabelle();
-        ApriTabella({800, 800, 900, 1200, 800, 1000, 1000, 1000, 900, 800, 800}, false);
+        std::optional<TTabellaRel> tabella;
+        ApriTabella(tabella, {800, 800, 900, 1200, 800, 1000, 1000, 1000, 900, 800, 800}, false);
+        TTabellaRel& tab = *tabella;
         const int n = ColonnePilastro;
-        RigaGruppi(n, {{Format("PILASTRO - Filo %d - Piano: ", {x.asta.Filo1}) + r.NomePiano, 11}}, true);
-        RigaGruppi(n, {{"Unico Blocco", 5}, {"", 1}, {"Rinforzo Taglio Attivo", 5}}, true);
-        RigaGruppi(n, {{SiNo(r.UnicoBlocco), 5}, {"", 1}, {SiNo(r.RinfTaglioAttivo), 5}}, false);
+        RigaGruppi(tab, n, {{Format("PILASTRO - Filo %d - Piano: ", {x.asta.Filo1}) + r.NomePiano, 11}}, true);
+        RigaGruppi(tab, n, {{"Unico Blocco", 5}, {"", 1}, {"Rinforzo Taglio Attivo", 5}}, true);
+        RigaGruppi(tab, n, {{SiNo(r.UnicoBlocco), 5}, {"", 1}, {SiNo(r.RinfTaglioAttivo), 5}}, false);
         if (r.UnicoBlocco) {
             if (r.Testa)
-                StampaBloccoRinforzoCAMPilastro("Blocco", *r.Testa);
+                StampaBloccoRinforzoCAMPilastro(tab, "Blocco", *r.Testa);
         } else {
             if (r.Testa)
-                StampaBloccoRinforzoCAMPilastro("Testa", *r.Testa);
+                StampaBloccoRinforzoCAMPilastro(tab, "Testa", *r.Testa);
             if (r.Piede)
-                StampaBloccoRinforzoCAMPilastro("Piede", *r.Piede);
+                StampaBloccoRinforzoCAMPilastro(tab, "Piede", *r.Piede);
         }
-        v::Rtf_ChiudiTabella();
+        tab.ChiudiSenzaTesto();
         RigaVuota(2);
     }
     ImpostaCarattereTesto();
     RigaVuota(2);
 }
 
-void StampaRinforziLongitudinaliCAMTrave(const checkdata::TZonaTraveCAM& b)
+void StampaRinforziLongitudinaliCAMTrave(TTabellaRel& tab, const checkdata::TZonaTraveCAM& b)
 {
     const int n = ColonneTrave;
-    RigaGruppi(n, {{"Longitudinali", 2}, {"", 1}, {"Estradosso", 5}, {"Intradosso", 5}}, true);
+    RigaGruppi(tab, n, {{"Longitudinali", 2}, {"", 1}, {"Estradosso", 5}, {"Intradosso", 5}}, true);
     const std::vector<int> campi = {1, 2, 1, 2, 2, 1, 2, 2};
     auto riga = [&](const std::vector<std::string>& t, bool intest) {
         std::vector<TGruppoCelle> g;
         for (std::size_t i = 0; i < t.size(); ++i)
             g.push_back({t[i], campi[i]});
-        RigaGruppi(n, g, intest);
+        RigaGruppi(tab, n, g, intest);
     };
     riga({"", "Elementi", "Conness. no diss.", "Larghezza [cm]", "Spessore [mm]", "Conness. no diss.", "Larghezza [cm]",
           "Spessore [mm]"},
@@ -512,18 +518,18 @@ void StampaRinforziLongitudinaliCAMTrave(const checkdata::TZonaTraveCAM& b)
          false);
 }
 
-void StampaEstremoRinforzoCAMTrave(const std::string& etichetta, const checkdata::TZonaTraveCAM& b)
+void StampaEstremoRinforzoCAMTrave(TTabellaRel& tab, const std::string& etichetta, const checkdata::TZonaTraveCAM& b)
 {
     const int n = ColonneTrave;
     const auto& z = b.Nastri;
-    RigaGruppi(n, {{Corsivo(etichetta + Format(" - Luce %1.0f", {z.Luce}) + "%"), 13}}, true, true);
-    RigaGruppi(n, {{"Trasversali", 2}, {"", 1}, {"", 1}, {"Nastri", 9}}, true);
+    RigaGruppi(tab, n, {{Corsivo(etichetta + Format(" - Luce %1.0f", {z.Luce}) + "%"), 13}}, true, true);
+    RigaGruppi(tab, n, {{"Trasversali", 2}, {"", 1}, {"", 1}, {"Nastri", 9}}, true);
     const std::vector<int> campi = {1, 1, 2, 1, 2, 2, 2, 2};
     auto riga = [&](const std::vector<std::string>& t, bool intest) {
         std::vector<TGruppoCelle> g;
         for (std::size_t i = 0; i < t.size(); ++i)
             g.push_back({t[i], campi[i]});
-        RigaGruppi(n, g, intest);
+        RigaGruppi(tab, n, g, intest);
     };
     riga({"", "Numero", "Larghezza [cm]", "Avvolgimenti", "Spessore [mm]", "Resistenza [%]", "ftk [daN/cm²]",
           "fyk [daN/cm²]"},
@@ -531,27 +537,27 @@ void StampaEstremoRinforzoCAMTrave(const std::string& etichetta, const checkdata
     riga({"", Format("%d", {z.NumNastri}), Format("%f", {z.Larghezza}), Format("%d", {z.Avvolgimenti}),
           Format("%f", {z.Spessore}), Format("%d", {z.Resistenza}), Format("%f", {z.ftk}), Format("%f", {z.fyk})},
          false);
-    StampaRinforziLongitudinaliCAMTrave(b);
+    StampaRinforziLongitudinaliCAMTrave(tab, b);
 }
 
-void StampaBloccoUnicoRinforzoCAMTrave(const checkdata::TRigaTraveCAM& t)
+void StampaBloccoUnicoRinforzoCAMTrave(TTabellaRel& tab, const checkdata::TRigaTraveCAM& t)
 {
     const int n = ColonneTrave;
     const checkdata::TZonaTraveCAM b = t.Inizio.value_or(checkdata::TZonaTraveCAM{});
     const auto& z = b.Nastri;
-    RigaGruppi(n, {{Corsivo("Blocco"), 13}}, true, true);
-    RigaGruppi(n, {{"Trasversali", 2}, {"", 1}, {"Iniziale", 2}, {"Mezzeria", 1}, {"Finale", 2}, {"Nastri", 5}}, true);
-    RigaSemplice({"", "Passo differenziato", "Larghezza [cm]", "Luce [%]", "Numero", "Numero", "Luce [%]", "Numero",
+    RigaGruppi(tab, n, {{Corsivo("Blocco"), 13}}, true, true);
+    RigaGruppi(tab, n, {{"Trasversali", 2}, {"", 1}, {"Iniziale", 2}, {"Mezzeria", 1}, {"Finale", 2}, {"Nastri", 5}}, true);
+    RigaSemplice(tab, {"", "Passo differenziato", "Larghezza [cm]", "Luce [%]", "Numero", "Numero", "Luce [%]", "Numero",
                   "Avvolgimenti", "Spessore [mm]", "Resistenza [%]", "ftk [daN/cm²]", "fyk [daN/cm²]"},
                  true);
     const bool d = t.PassoDifferenziato;
-    RigaSemplice({"", SiNo(d), Format("%f", {z.Larghezza}), d ? Format("%f", {t.LuceIniziale}) : "-",
+    RigaSemplice(tab, {"", SiNo(d), Format("%f", {z.Larghezza}), d ? Format("%f", {t.LuceIniziale}) : "-",
                   d ? Format("%d", {t.NumIniziale}) : "-", Format("%d", {z.NumNastri}),
                   d ? Format("%f", {t.LuceFinale}) : "-", d ? Format("%d", {t.NumFinale}) : "-",
                   Format("%d", {z.Avvolgimenti}), Format("%f", {z.Spessore}), Format("%d", {z.Resistenza}),
                   Format("%f", {z.ftk}), Format("%f", {z.fyk})},
                  false);
-    StampaRinforziLongitudinaliCAMTrave(b);
+    StampaRinforziLongitudinaliCAMTrave(tab, b);
 }
 
 void StampaTraviRinforziCAM(const TInputMovra& m, int selettore)
@@ -567,26 +573,28 @@ void StampaTraviRinforziCAM(const TInputMovra& m, int selettore)
         }
         const auto r = checkdata::RigaTraveCAM(x.rec, NomePianoCons(m, x.piano), x.asta.Filo1, x.asta.Filo2);
         ImpostaCarattereTabelle();
-        ApriTabella(std::vector<int>(ColonneTrave, 800), false);
+        std::optional<TTabellaRel> tabella;
+        ApriTabella(tabella, std::vector<int>(ColonneTrave, 800), false);
+        TTabellaRel& tab = *tabella;
         const int n = ColonneTrave;
-        RigaGruppi(n, {{Format("TRAVE - Fili %d, %d - Piano: ", {x.asta.Filo1, x.asta.Filo2}) + r.NomePiano, 13}}, true);
-        RigaGruppi(n, {{"Disposizione", 3}, {"Unico Blocco", 3}, {"Altezza solaio [cm]", 3}, {"Rinforzo Taglio Attivo", 4}},
+        RigaGruppi(tab, n, {{Format("TRAVE - Fili %d, %d - Piano: ", {x.asta.Filo1, x.asta.Filo2}) + r.NomePiano, 13}}, true);
+        RigaGruppi(tab, n, {{"Disposizione", 3}, {"Unico Blocco", 3}, {"Altezza solaio [cm]", 3}, {"Rinforzo Taglio Attivo", 4}},
                    true);
-        RigaGruppi(n,
+        RigaGruppi(tab, n,
                    {{r.SopraSolaio ? "Sopra solaio" : "Sotto solaio", 3},
                     {SiNo(r.UnicoBlocco), 3},
                     {Format("%f", {r.HSolaio}), 3},
                     {SiNo(r.RinfTaglioAttivo), 4}},
                    false);
         if (r.UnicoBlocco)
-            StampaBloccoUnicoRinforzoCAMTrave(r);
+            StampaBloccoUnicoRinforzoCAMTrave(tab, r);
         else {
             if (r.Inizio)
-                StampaEstremoRinforzoCAMTrave("ESTREMO INIZIALE", *r.Inizio);
+                StampaEstremoRinforzoCAMTrave(tab, "ESTREMO INIZIALE", *r.Inizio);
             if (r.Fine)
-                StampaEstremoRinforzoCAMTrave("ESTREMO FINALE", *r.Fine);
+                StampaEstremoRinforzoCAMTrave(tab, "ESTREMO FINALE", *r.Fine);
         }
-        v::Rtf_ChiudiTabella();
+        tab.ChiudiSenzaTesto();
         RigaVuota(2);
     }
     ImpostaCarattereTesto();
@@ -598,7 +606,7 @@ void StampaTraviRinforziCAMFondazione(const TInputMovra& m) { StampaTraviRinforz
 
 void StampaNodiRinforziCAM(const TInputMovra& m, int selettore)
 {
-    bool aperta = false;
+    std::optional<TTabellaRel> tab;
     const int nGlob = m.GestioneNodi.getNumElemsGlob();
     for (int g = 1; g <= nGlob; ++g) {
         int piano = 0, num = 0;
@@ -609,18 +617,17 @@ void StampaNodiRinforziCAM(const TInputMovra& m, int selettore)
         const auto c = checkdata::NodoCAM(m.GestioneFrp.GetFrp(nodo.IdFrp));
         if (!c)
             continue;
-        if (!aperta) {
+        if (!tab) {
             v::StampaGenCr3(Gr("Nodi con rinforzi CAM"));
             RigaVuota();
             ImpostaCarattereTabelle();
-            ApriTabella({550, 750, 850, 850, 850, 850, 800, 800, 600, 600, 900, 750, 750, 800}, true);
-            RigaGruppi(14, {{"Nodo", 1}, {"Piastre", 5}, {"Nastri", 7}, {"Tipo Ver.", 1}}, true);
-            RigaSemplice({"", "Presenti", "Spess.Dir. X [mm]", "Larg.Dir. X [cm]", "Spess.Dir. Y [mm]", "Larg.Dir. Y [cm]",
+            ApriTabella(tab, {550, 750, 850, 850, 850, 850, 800, 800, 600, 600, 900, 750, 750, 800}, true);
+            RigaGruppi(*tab, 14, {{"Nodo", 1}, {"Piastre", 5}, {"Nastri", 7}, {"Tipo Ver.", 1}}, true);
+            RigaSemplice(*tab, {"", "Presenti", "Spess.Dir. X [mm]", "Larg.Dir. X [cm]", "Spess.Dir. Y [mm]", "Larg.Dir. Y [cm]",
                           "Num. nastri X", "Num. nastri Y", "Larg.", "Spess.", "Resistenza [%]", "ftk", "fyk", ""},
                          true);
-            aperta = true;
         }
-        RigaSemplice({Format("%d", {g}), SiNo(c->Piastre), Format("%1.1f", {c->SpessorePiastraX}),
+        RigaSemplice(*tab, {Format("%d", {g}), SiNo(c->Piastre), Format("%1.1f", {c->SpessorePiastraX}),
                       Format("%1.1f", {c->LarghezzaPiastraX}), Format("%1.1f", {c->SpessorePiastraY}),
                       Format("%1.1f", {c->LarghezzaPiastraY}), Format("%d", {c->NumNastriX}),
                       Format("%d", {c->NumNastriY}), Format("%1.1f", {c->LarghezzaNastro}),
@@ -628,10 +635,8 @@ void StampaNodiRinforziCAM(const TInputMovra& m, int selettore)
                       Format("%1.1f", {c->fyk}), c->CondNonFessurate ? "Cond. non fessurate" : "Cond. fessurate"},
                      false);
     }
-    if (aperta) {
-        v::Rtf_ChiudiTabella();
-        ImpostaCarattereTesto();
-    }
+    if (tab)
+        tab->Chiudi();
 }
 
 void StampaNodiRinforziCAMElevazione(const TInputMovra& m) { StampaNodiRinforziCAM(m, 0); }
@@ -674,8 +679,10 @@ void StampaResineAumentoPortanza(const TInputMovra& m, const vantor2::TEditorMat
             v::StampaGenCr3(l);
         RigaVuota();
         v::StampaCharSize = 6;
-        ApriTabella({2000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}, true);
-        RigaSemplice({"Nome", "Colonna", "Strato", "Nspt", "Qc", phi, "C", "Cu", "E", "G", "Eedo"}, true, true);
+        std::optional<TTabellaRel> tabella;
+        ApriTabella(tabella, {2000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}, true);
+        TTabellaRel& tab = *tabella;
+        RigaSemplice(tab, {"Nome", "Colonna", "Strato", "Nspt", "Qc", phi, "C", "Cu", "E", "G", "Eedo"}, true, true);
         for (int r : resine) {
             const Consolidamento_Record& rec = m.EditorConsolidamenti.Tipo(r);
             const int c = rec.NumMatCls;
@@ -688,20 +695,20 @@ void StampaResineAumentoPortanza(const TInputMovra& m, const vantor2::TEditorMat
                 std::vector<std::string> celle = {nome, colonna, col.Strati[s].Nome};
                 for (int k = 1; k <= 8; ++k)
                     celle.push_back(Format("%f", {rec.Get__mDoub_i(k, s)}));
-                RigaSemplice(celle, false);
+                RigaSemplice(tab, celle, false);
                 nome.clear();
                 colonna.clear();
             }
         }
+        tab.ChiudiSenzaTesto();
     }
-    v::Rtf_ChiudiTabella();
     v::StampaCharSize = 10;
     // Second pass: enlargements of foundation-beam sections.
     const auto allarg = ConsolidamentiInUso(m, vantor2::ctAllargamentoSezione, true);
-    bool aperta = false;
+    std::optional<TTabellaRel> tab;
     for (int r : allarg) {
         RigaVuota(2);
-        if (!aperta) {
+        if (!tab) {
             v::StampaGenCr3(Gr("Allargamenti Sezione"));
             RigaVuota();
             for (const char* l :
@@ -736,9 +743,9 @@ void StampaResineAumentoPortanza(const TInputMovra& m, const vantor2::TEditorMat
             std::vector<int> larghezze(static_cast<std::size_t>(n), 1000);
             if (!compatto)
                 larghezze[16] = larghezze[17] = 1100;
-            ApriTabella(larghezze, true);
+            ApriTabella(tab, larghezze, true);
             if (!compatto)
-                RigaGruppi(n, {{"", 7}, {"ARMATURA", 9}, {"COLLEGAMENTI", 2}}, true);
+                RigaGruppi(*tab, n, {{"", 7}, {"ARMATURA", 9}, {"COLLEGAMENTI", 2}}, true);
             std::vector<std::string> h = {"Nome", "Base allargamento SX [cm]", "Base allargamento DX [cm]", "Altezza [cm]",
                                           "Pres. rinforzo solo su ala", "Pres. arm. trasv. colleg. nell’ala"};
             if (!compatto)
@@ -747,8 +754,7 @@ void StampaResineAumentoPortanza(const TInputMovra& m, const vantor2::TEditorMat
                                       "Diam. ferri parete [mm]", "Diam. staffe [mm]", "Passo staffe [cm]", "Tipo",
                                       "Interasse max. [cm]"})
                     h.push_back(x);
-            RigaSemplice(h, true);
-            aperta = true;
+            RigaSemplice(*tab, h, true);
         }
         const Consolidamento_Record& rec = m.EditorConsolidamenti.Tipo(r);
         std::vector<std::string> celle = {rec.get_Testo1(), Format("%f", {rec.BaseSx}), Format("%f", {rec.BaseDx}),
@@ -768,9 +774,10 @@ void StampaResineAumentoPortanza(const TInputMovra& m, const vantor2::TEditorMat
             }
             celle.push_back(Format("%d", {rec.InterasseMaxCollegamenti}));
         }
-        RigaSemplice(celle, false);
+        RigaSemplice(*tab, celle, false);
     }
-    v::Rtf_ChiudiTabella();
+    if (tab)
+        tab->ChiudiSenzaTesto();
     v::StampaCharSize = 10;
     if (!resine.empty() || !allarg.empty())
         RigaVuota();

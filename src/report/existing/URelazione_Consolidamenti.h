@@ -16,6 +16,9 @@ struct TZonaPilastroCAM;
 struct TZonaTraveCAM;
 struct TRigaTraveCAM;
 } // namespace checkdata
+namespace report {
+class TTabellaRel;
+} // namespace report
 
 namespace report {
 
@@ -40,10 +43,13 @@ void StampaTraviRinforziCAMFondazione(const nubrel::TInputMovra& m);
 void StampaNodiRinforziCAM(const nubrel::TInputMovra& m, int selettore);
 void StampaNodiRinforziCAMElevazione(const nubrel::TInputMovra& m);
 void StampaNodiRinforziCAMFondazione(const nubrel::TInputMovra& m);
-void StampaBloccoRinforzoCAMPilastro(const std::string& etichetta, const checkdata::TZonaPilastroCAM& blocco);
-void StampaEstremoRinforzoCAMTrave(const std::string& etichetta, const checkdata::TZonaTraveCAM& blocco);
-void StampaBloccoUnicoRinforzoCAMTrave(const checkdata::TRigaTraveCAM& trave);
-void StampaRinforziLongitudinaliCAMTrave(const checkdata::TZonaTraveCAM& blocco);
+// The rows of one strengthening block, written into the member's table.
+void StampaBloccoRinforzoCAMPilastro(TTabellaRel& tab, const std::string& etichetta,
+                                     const checkdata::TZonaPilastroCAM& blocco);
+void StampaEstremoRinforzoCAMTrave(TTabellaRel& tab, const std::string& etichetta,
+                                   const checkdata::TZonaTraveCAM& blocco);
+void StampaBloccoUnicoRinforzoCAMTrave(TTabellaRel& tab, const checkdata::TRigaTraveCAM& trave);
+void StampaRinforziLongitudinaliCAMTrave(TTabellaRel& tab, const checkdata::TZonaTraveCAM& blocco);
 
 void StampaTitoloConsolidamentiFondazione();
 // The paragraphs "Consolidamenti in elevazione" and "Consolidamenti in

@@ -126,9 +126,8 @@ TEsitiRegRel EsitiFlessioneRegRel(const uint8_t* e, int s)
     for (int k = 0; k < 2; ++k) {
         const std::size_t o = SezioneRegRel(s, k);
         r.x[k] = CoeffSoddisfatto(SingleRegRel(e, o + Z::CoeffFless));
-        // The section check fails the direction across the wall below
-        // 1.001, as its code does.
-        r.y[k] = SingleRegRel(e, o + Z::CoeffFuoriPiano) > 1.001f;
+        // The direction across the wall: the section check's own rule.
+        r.y[k] = EsitoSezioneParetiRel(SingleRegRel(e, o + Z::CoeffFuoriPiano)) == TEsitoRel::Superata;
     }
     // The damage state keeps its bending code apart.
     const uint8_t cod =
@@ -169,13 +168,13 @@ TEsitiRegRel EsitiTaglioRegRel(const uint8_t* e, int s)
 // The table of a writer at the tables' size, with its group row when `g`
 // is given: closed once, also when a record cannot be read, and the body
 // size back.
-void ApriTabellaRegRel(std::optional<TTabellaRel>& tab, int nc, const int* w, const int* u, const std::string* g,
+void ApriTabellaRegRel(std::optional<TTabellaRigaRel>& tab, int nc, const int* w, const int* u, const std::string* g,
                        const std::string* t)
 {
     std::vector<TColonnaRel> colonne;
     for (int c = 0; c < nc; ++c)
         colonne.push_back({t[c], "", w[c]});
-    tab.emplace(std::move(colonne), TStileTabellaRel{true});
+    tab.emplace(std::move(colonne), TStileTabellaRel{true}, true);
     if (g != nullptr) {
         std::vector<bool> unione;
         for (int c = 0; c < nc; ++c)
@@ -185,19 +184,8 @@ void ApriTabellaRegRel(std::optional<TTabellaRel>& tab, int nc, const int* w, co
     tab->Apri();
 }
 
-// The writers' own row of cells, and its identity cells.
-struct TRigaRegRel {
-    std::vector<std::string> Celle;
-    explicit TRigaRegRel(int nc) : Celle(static_cast<std::size_t>(nc)) {}
-    std::string& operator[](std::size_t k) { return Celle[k]; }
-    void Svuota()
-    {
-        for (auto& c : Celle)
-            c.clear();
-    }
-};
-
-void CelleIdRegRel(TRigaRegRel& r, const nubrel::TInputMovra& m, const checkdata::TParete& p, int64_t i)
+// A row's identity cells.
+void CelleIdRegRel(TTabellaRigaRel& r, const nubrel::TInputMovra& m, const checkdata::TParete& p, int64_t i)
 {
     r[0] = FormatoRel("%d", static_cast<int>(i + 1));
     r[1] = NomePianoVer(m, p.Piano);
@@ -322,9 +310,9 @@ void StampaTabellaFlessioneParetiRegolari(int s, const std::string& etichetta, c
     const std::string t[nc] = {"Parete",      "Imp.",      "Fili",        "Sez.",       "Dir.",
                                Rtf_Fs + "f" + Rtf_Ft + " [mm]", "Dbarre [cm]", "Nsd [daN]", "Msd [daNm]",
                                "Nrd [daN]",   "Mrd [daNm]", "S",          "Esito"};
-    std::optional<TTabellaRel> tab;
+    std::optional<TTabellaRigaRel> tab;
     ApriTabellaRegRel(tab, nc, w, u, g, t);
-    TRigaRegRel TestiCelle(nc);
+    TTabellaRigaRel& r = *tab;
     PerOgniParetRegRel(s, [&](const checkdata::TParete& p, int64_t i, const std::vector<TMaschioRegRel>& maschi) {
         // The wall passes when every pier passes.
         bool tutti = true;
@@ -332,46 +320,46 @@ void StampaTabellaFlessioneParetiRegolari(int s, const std::string& etichetta, c
             tutti = tutti && EsitiFlessioneRegRel(mc.Voce, s).Tutti();
         if (!FiltroEsitoElemento(tutti))
             return;
-        CelleIdRegRel(TestiCelle, m, p, i);
+        CelleIdRegRel(r, m, p, i);
         for (const auto& mc : maschi) {
             const uint8_t* e = mc.Voce;
             const TEsitiRegRel esiti = EsitiFlessioneRegRel(e, s);
             const bool rifiutata = e[Z::CodDati] != 0;
             for (int k = 0; k < 2; ++k) {
                 const std::size_t o = SezioneRegRel(s, k);
-                TestiCelle[3] = SezioneMaschioRegRel(maschi, mc, NomiSezioniRegRel[k]);
-                TestiCelle[4] = "X";
+                r[3] = SezioneMaschioRegRel(maschi, mc, NomiSezioniRegRel[k]);
+                r[4] = "X";
                 if (rifiutata) {
                     for (std::size_t c = 5; c <= 11; ++c)
-                        TestiCelle[c] = "-";
+                        r[c] = "-";
                 } else {
                     const uint8_t fi = e[o + Z::Fi];
-                    TestiCelle[5] = fi > 0 ? FormatoRel("%d", fi) : "-";
-                    TestiCelle[6] = fi > 0 ? NumeroRegRel("%1.1f", SingleRegRel(e, o + Z::Passo)) : "-";
-                    TestiCelle[7] = InteroRegRel(SingleRegRel(e, o + Z::NEd));
-                    TestiCelle[8] = InteroRegRel(SingleRegRel(e, o + Z::MEd) / 100.0);
-                    TestiCelle[9] = InteroRegRel(SingleRegRel(e, o + Z::NRd));
+                    r[5] = fi > 0 ? FormatoRel("%d", fi) : "-";
+                    r[6] = fi > 0 ? NumeroRegRel("%1.1f", SingleRegRel(e, o + Z::Passo)) : "-";
+                    r[7] = InteroRegRel(SingleRegRel(e, o + Z::NEd));
+                    r[8] = InteroRegRel(SingleRegRel(e, o + Z::MEd) / 100.0);
+                    r[9] = InteroRegRel(SingleRegRel(e, o + Z::NRd));
                     // No moment in the plane: no resisting moment computed.
                     const bool senzaMx = SingleRegRel(e, o + Z::MEd) == 0.0f && SingleRegRel(e, o + Z::MRd) == 0.0f;
-                    TestiCelle[10] = senzaMx ? "-" : InteroRegRel(SingleRegRel(e, o + Z::MRd) / 100.0);
+                    r[10] = senzaMx ? "-" : InteroRegRel(SingleRegRel(e, o + Z::MRd) / 100.0);
                     const float sx = SingleRegRel(e, o + Z::CoeffFless);
-                    TestiCelle[11] = SenzaMomentoPareteVer(sx) ? "-" : CoeffRegRel(sx);
+                    r[11] = SenzaMomentoPareteVer(sx) ? "-" : CoeffRegRel(sx);
                 }
-                TestiCelle[12] = TestoEsitoRel(EsitoFlagRel(esiti.x[k]));
-                tab->RigaTesti(TestiCelle.Celle);
-                TestiCelle.Svuota();
+                r[12] = TestoEsitoRel(EsitoFlagRel(esiti.x[k]));
+                r.Scrivi();
+                r.Svuota();
                 // Across the wall the record keeps the resisting moment and
                 // the factor of the bars at the faces.
-                TestiCelle[4] = "Y";
+                r[4] = "Y";
                 for (std::size_t c = 5; c <= 9; ++c)
-                    TestiCelle[c] = c <= 6 ? "" : "-";
+                    r[c] = c <= 6 ? "" : "-";
                 const float sy = SingleRegRel(e, o + Z::CoeffFuoriPiano);
                 const bool senzaMy = rifiutata || SenzaMomentoPareteVer(sy);
-                TestiCelle[10] = senzaMy ? "-" : InteroRegRel(SingleRegRel(e, o + Z::MRdFuoriPiano) / 100.0);
-                TestiCelle[11] = senzaMy ? "-" : CoeffRegRel(sy);
-                TestiCelle[12] = TestoEsitoRel(EsitoFlagRel(esiti.y[k]));
-                tab->RigaTesti(TestiCelle.Celle);
-                TestiCelle.Svuota();
+                r[10] = senzaMy ? "-" : InteroRegRel(SingleRegRel(e, o + Z::MRdFuoriPiano) / 100.0);
+                r[11] = senzaMy ? "-" : CoeffRegRel(sy);
+                r[12] = TestoEsitoRel(EsitoFlagRel(esiti.y[k]));
+                r.Scrivi();
+                r.Svuota();
             }
         }
     });
@@ -416,9 +404,9 @@ void StampaTabellaTaglioParetiRegolari(int s, const std::string& etichetta, cons
                                "Esito"};
     int senzaTaglio = 0;
     {
-        std::optional<TTabellaRel> tab;
+        std::optional<TTabellaRigaRel> tab;
         ApriTabellaRegRel(tab, nc, w, u, g, t);
-        TRigaRegRel TestiCelle(nc);
+        TTabellaRigaRel& r = *tab;
         PerOgniParetRegRel(s, [&](const checkdata::TParete& p, int64_t i, const std::vector<TMaschioRegRel>& maschi) {
             // The wall passes when every pier passes.
             bool tutti = true;
@@ -428,7 +416,7 @@ void StampaTabellaTaglioParetiRegolari(int s, const std::string& etichetta, cons
             }
             if (!FiltroEsitoElemento(tutti))
                 return;
-            CelleIdRegRel(TestiCelle, m, p, i);
+            CelleIdRegRel(r, m, p, i);
             for (const auto& mc : maschi) {
                 const uint8_t* e = mc.Voce;
                 const TEsitiRegRel esiti = EsitiTaglioRegRel(e, s);
@@ -440,28 +428,28 @@ void StampaTabellaTaglioParetiRegolari(int s, const std::string& etichetta, cons
                 const bool rifiutata = e[Z::CodDati] != 0;
                 for (int k = 0; k < 2; ++k) {
                     const std::size_t o = SezioneRegRel(s, k);
-                    TestiCelle[3] = SezioneMaschioRegRel(maschi, mc, NomiSezioniRegRel[k]);
+                    r[3] = SezioneMaschioRegRel(maschi, mc, NomiSezioniRegRel[k]);
                     const bool calcolato = !rifiutata && TaglioCalcolatoRegRel(e, o);
                     if (!calcolato) {
                         for (std::size_t c = 4; c <= 11; ++c)
-                            TestiCelle[c] = "-";
+                            r[c] = "-";
                         // Nothing computed for a section not refused: the
                         // check did not run there.
-                        TestiCelle[12] = rifiutata ? "NV" : "-";
+                        r[12] = rifiutata ? "NV" : "-";
                         senzaTaglio += rifiutata ? 0 : 1;
                     } else {
-                        TestiCelle[4] = ao.DiametroProgetto > 0 ? FormatoRel("%d", ao.DiametroProgetto) : "-";
-                        TestiCelle[5] = ao.DiametroProgetto > 0 ? NumeroRegRel("%1.1f", passoO) : "-";
-                        TestiCelle[6] = NumeroRegRel("%1.2f", SingleRegRel(e, o + Z::Cot));
-                        TestiCelle[7] = InteroRegRel(SingleRegRel(e, o + Z::VEd));
-                        TestiCelle[8] = InteroRegRel(SingleRegRel(e, o + Z::VRds));
-                        TestiCelle[9] = InteroRegRel(SingleRegRel(e, o + Z::VRdMax));
-                        TestiCelle[10] = InteroRegRel(SingleRegRel(e, o + Z::VRd));
-                        TestiCelle[11] = CoeffRegRel(SingleRegRel(e, o + Z::CoeffTaglio));
-                        TestiCelle[12] = TestoEsitoRel(EsitoFlagRel(esiti.x[k]));
+                        r[4] = ao.DiametroProgetto > 0 ? FormatoRel("%d", ao.DiametroProgetto) : "-";
+                        r[5] = ao.DiametroProgetto > 0 ? NumeroRegRel("%1.1f", passoO) : "-";
+                        r[6] = NumeroRegRel("%1.2f", SingleRegRel(e, o + Z::Cot));
+                        r[7] = InteroRegRel(SingleRegRel(e, o + Z::VEd));
+                        r[8] = InteroRegRel(SingleRegRel(e, o + Z::VRds));
+                        r[9] = InteroRegRel(SingleRegRel(e, o + Z::VRdMax));
+                        r[10] = InteroRegRel(SingleRegRel(e, o + Z::VRd));
+                        r[11] = CoeffRegRel(SingleRegRel(e, o + Z::CoeffTaglio));
+                        r[12] = TestoEsitoRel(EsitoFlagRel(esiti.x[k]));
                     }
-                    tab->RigaTesti(TestiCelle.Celle);
-                    TestiCelle.Svuota();
+                    r.Scrivi();
+                    r.Svuota();
                 }
             }
         });
@@ -575,9 +563,9 @@ void TabellaEsercizioRegRel(bool fessure, const std::string& etichetta, const nu
     }
     t.insert(t.end(), {"S", "Esito"});
     w.insert(w.end(), {600, 500});
-    std::optional<TTabellaRel> tab;
+    std::optional<TTabellaRigaRel> tab;
     ApriTabellaRegRel(tab, nc, w.data(), nullptr, nullptr, t.data());
-    TRigaRegRel TestiCelle(nc);
+    TTabellaRigaRel& r = *tab;
     PerOgniParetRegRel(0, [&](const checkdata::TParete& p, int64_t i, const std::vector<TMaschioRegRel>& maschi) {
         // The wall's cells in its first row, the pier's in the pier's first.
         bool primaParete = true;
@@ -592,33 +580,33 @@ void TabellaEsercizioRegRel(bool fessure, const std::string& etichetta, const nu
                     continue;
                 if (prima) {
                     if (primaParete) {
-                        CelleIdRegRel(TestiCelle, m, p, i);
-                        TestiCelle[4] = NumeroRegRel("%1.1f", p.Cop);
+                        CelleIdRegRel(r, m, p, i);
+                        r[4] = NumeroRegRel("%1.1f", p.Cop);
                         primaParete = false;
                     }
-                    TestiCelle[3] = std::to_string(mc.Numero);
+                    r[3] = std::to_string(mc.Numero);
                     prima = false;
                 }
                 const uint8_t* b = e + (fessure ? Z::FessureSle + 28 * k : Z::TensioniSle + 40 * k);
                 std::size_t c = 5;
-                TestiCelle[c++] = nomi[k];
+                r[c++] = nomi[k];
                 // The record keeps the solver's sign (compression negative).
-                TestiCelle[c++] = InteroRegRel(-double(SingleRegRel(b, 0)));
-                TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 4) / 100.0);
-                TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 8) / 100.0);
+                r[c++] = InteroRegRel(-double(SingleRegRel(b, 0)));
+                r[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 4) / 100.0);
+                r[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 8) / 100.0);
                 if (fessure) {
-                    TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 12));
-                    TestiCelle[c++] = NumeroRegRel("%1.3f", SingleRegRel(b, 16));
+                    r[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 12));
+                    r[c++] = NumeroRegRel("%1.3f", SingleRegRel(b, 16));
                 } else {
-                    TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 24));
-                    TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 20));
-                    TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 16));
-                    TestiCelle[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 12));
+                    r[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 24));
+                    r[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 20));
+                    r[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 16));
+                    r[c++] = NumeroRegRel("%1.2f", SingleRegRel(b, 12));
                 }
-                TestiCelle[c++] = CoeffRegRel(SingleRegRel(b, fessure ? 20 : 28));
-                TestiCelle[c++] = TestoEsitoRel(EsitoFlagRel(ok));
-                tab->RigaTesti(TestiCelle.Celle);
-                TestiCelle.Svuota();
+                r[c++] = CoeffRegRel(SingleRegRel(b, fessure ? 20 : 28));
+                r[c++] = TestoEsitoRel(EsitoFlagRel(ok));
+                r.Scrivi();
+                r.Svuota();
             }
         }
     });

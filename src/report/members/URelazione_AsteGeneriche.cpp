@@ -17,6 +17,7 @@
 #include "platform/vantor2/Tipologie.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/results/URelazione_Risultati.h"
 #include "report/results/URelazione_Risultati_Interno.h"
@@ -62,62 +63,60 @@ bool GenericaAstGen(const nubrel::TInputMovra& m, const corlin::TSefInput& s, co
     return FormaTipologia(m.EditorTipologie.Tipologia(t).Forma) == TFormaTipologia::Generica;
 }
 
+// The annex's tables: at the table size, the first column bold.
+constexpr TStileTabellaRel StileAstGen{true};
+
 // The member's three first cells: number, storey, fixed lines.
-void CelleAstaAstGen(const nubrel::TInputMovra& m, int i, const corlin::TSefAsta& e)
+void CelleAstaAstGen(TTabellaRigaRel& tb, const nubrel::TInputMovra& m, int i, const corlin::TSefAsta& e)
 {
-    for (auto& t : TestiCelle)
-        t.clear();
-    UnioneCelle.fill(false);
-    TestiCelle[0] = Format("%d", {i});
+    tb.Svuota();
+    tb[0] = Format("%d", {i});
     if (e.AstaModello <= 0)
         return;
     int piano = 0, num = 0;
     nubrel::TAstaMovra a;
     m.GestioneAste.getAstaGlob(e.AstaModello, piano, num, a);
-    TestiCelle[1] = m.DatiGenModello.getNomePiano(piano);
+    tb[1] = m.DatiGenModello.getNomePiano(piano);
     if (nubrel::AstaOrizzontale(a.TipoAsta))
-        TestiCelle[2] = Format("%d, %d", {a.Filo1, a.Filo2});
+        tb[2] = Format("%d, %d", {a.Filo1, a.Filo2});
     else
-        TestiCelle[2] = Format("%d", {a.Filo1});
+        tb[2] = Format("%d", {a.Filo1});
 }
 
-void ApriTabellaAstGen(const std::string& titolo, std::initializer_list<std::string> intestazioni)
+// The per-condition tables of the generic members: ten columns.
+std::vector<TColonnaRel> ColonneAstGen() { return ColonneRel({500, 800, 1000, 500, 1000, 1000, 1000, 1000, 1000, 1000}); }
+
+// Opens such a table with its title row and its column titles.
+void ApriTabellaAstGen(TTabellaRigaRel& tb, const std::string& titolo, std::initializer_list<std::string> intestazioni)
 {
-    int c = 0;
-    for (int w : {500, 800, 1000, 500, 1000, 1000, 1000, 1000, 1000, 1000}) {
-        Colonna(c, w, 1, c == 0);
-        ++c;
-    }
-    ApriTabellaBuffer(10);
-    for (auto& t : TestiCelle)
-        t.clear();
-    UnioneCelle.fill(false);
-    TestiCelle[0] = titolo;
+    tb.Apri();
+    tb.Svuota();
+    tb[0] = titolo;
     for (int k = 0; k < 9; ++k)
-        UnioneCelle[static_cast<std::size_t>(k)] = true;
-    RigaTabellaBuffer(true, true);
-    UnioneCelle.fill(false);
-    Celle(intestazioni);
-    RigaTabellaBuffer(true);
+        tb.Unione(static_cast<std::size_t>(k)) = true;
+    tb.Scrivi(true, true);
+    tb.SvuotaUnioni();
+    tb.Celle(intestazioni);
+    tb.Scrivi(true);
 }
 
 // Two rows per generic member, its start node ("in.") then its end node
 // ("fin."), the member cells on the first; `valori` fills the node's cells.
 template <class F>
-void RigheEstremiAstGen(const nubrel::TInputMovra& m, const corlin::TSefInput& s, const F& valori)
+void RigheEstremiAstGen(TTabellaRigaRel& tb, const nubrel::TInputMovra& m, const corlin::TSefInput& s, const F& valori)
 {
     for (int i = 1; i <= s.NumAste; ++i) {
         const auto& e = s.Aste.at(static_cast<std::size_t>(i));
         if (!GenericaAstGen(m, s, e))
             continue;
-        CelleAstaAstGen(m, i, e);
+        CelleAstaAstGen(tb, m, i, e);
         for (int estremo = 0; estremo < 2; ++estremo) {
-            TestiCelle[3] = estremo == 0 ? "in." : "fin.";
+            tb[3] = estremo == 0 ? "in." : "fin.";
             valori(estremo == 0 ? e.NodoI : e.NodoJ);
-            RigaTabellaBuffer(false);
-            TestiCelle[0].clear();
-            TestiCelle[1].clear();
-            TestiCelle[2].clear();
+            tb.Scrivi(false);
+            tb[0].clear();
+            tb[1].clear();
+            tb[2].clear();
         }
     }
 }
@@ -126,15 +125,16 @@ void StampaCinematismiAsteGeneriche(const nubrel::TInputMovra& m, const corlin::
                                     const std::string& didascalia)
 {
     const auto cin = DatiCalcoloRel->GetCinNodi(p, 0, 0, 1);
-    ApriTabellaAstGen(didascalia + " - Cinematismi nodali",
+    TTabellaRigaRel tb(ColonneAstGen(), StileAstGen);
+    ApriTabellaAstGen(tb, didascalia + " - Cinematismi nodali",
                       {"Asta", "Imp.", "Fili", "Nodo", "Vx [cm]", "Vy [cm]", "Vz [cm]", "Rx [rad]", "Ry [rad]",
                        "Rz [rad]"});
-    RigheEstremiAstGen(m, s, [&](int nodo) {
+    RigheEstremiAstGen(tb, m, s, [&](int nodo) {
         const auto& x = cin.at(static_cast<std::size_t>(nodo));
         for (std::size_t k = 0; k < 6; ++k)
-            TestiCelle[4 + k] = Format(k < 3 ? "%1.4f" : "%1.6f", {x[k]});
+            tb[4 + k] = Format(k < 3 ? "%1.4f" : "%1.6f", {x[k]});
     });
-    ChiudiTabellaBuffer();
+    tb.Chiudi();
 }
 
 void ModiAstGen(int direzione, const std::string& titolo)
@@ -144,35 +144,30 @@ void ModiAstGen(int direzione, const std::string& titolo)
         StampaRigaFormattata("La percentuale di massa eccitata raggiunta è inferiore all’85%;", true, 3);
     RigaVuota(2);
     const int n = DatiCalcoloRel->GetNumModi(0);
-    for (int c = 0; c < 4; ++c)
-        Colonna(c, 1000, 1, c == 0);
-    ApriTabellaBuffer(4);
-    for (auto& t : TestiCelle)
-        t.clear();
-    UnioneCelle.fill(false);
-    TestiCelle[0] = titolo;
-    UnioneCelle[0] = UnioneCelle[1] = UnioneCelle[2] = true;
-    RigaTabellaBuffer(true, true);
-    UnioneCelle.fill(false);
-    Celle({"Modo", "f [Hz]", "T [s]", "Gx %"});
-    RigaTabellaBuffer(true);
+    TTabellaRigaRel tb(ColonneRel({1000, 1000, 1000, 1000}), StileAstGen);
+    tb.Apri();
+    tb[0] = titolo;
+    tb.Unione(0) = tb.Unione(1) = tb.Unione(2) = true;
+    tb.Scrivi(true, true);
+    tb.SvuotaUnioni();
+    tb.Celle({"Modo", "f [Hz]", "T [s]", "Gx %"});
+    tb.Scrivi(true);
     double totale = 0;
     for (int k = 1; k <= n; ++k) {
         const auto& d = modi.Modi.at(static_cast<std::size_t>(k));
         const double massa = d.MassaPerc[static_cast<std::size_t>(direzione)];
-        Celle({Format("%d", {k}), Format("%1.3f", {d.Frequenza}),
+        tb.Celle({Format("%d", {k}), Format("%1.3f", {d.Frequenza}),
                Format("%1.3f", {d.Frequenza != 0 ? 1.0 / d.Frequenza : 0.0}), Format("%1.1f", {massa})});
-        RigaTabellaBuffer(false);
+        tb.Scrivi(false);
         totale += massa;
     }
-    for (auto& t : TestiCelle)
-        t.clear();
-    TestiCelle[0] = "Totale Gx (>=85%)";
-    UnioneCelle[0] = UnioneCelle[1] = true;
-    TestiCelle[3] = Format("%1.1f", {totale});
-    RigaTabellaBuffer(true, true);
-    UnioneCelle.fill(false);
-    ChiudiTabellaBuffer();
+    tb.Svuota();
+    tb[0] = "Totale Gx (>=85%)";
+    tb.Unione(0) = tb.Unione(1) = true;
+    tb[3] = Format("%1.1f", {totale});
+    tb.Scrivi(true, true);
+    tb.SvuotaUnioni();
+    tb.Chiudi();
     RigaVuota(2);
 }
 
@@ -197,16 +192,17 @@ void StampaSollecitazioniAsteGeneriche(const nubrel::TInputMovra& m, const corli
                                        const std::string& didascalia)
 {
     const auto diag = DatiCalcoloRel->GetDiagAste(p, 0, 0, 0, false, 1.0);
-    ApriTabellaAstGen(didascalia + " - Sollecitazioni", {"Asta", "Imp.", "Fili", "X [cm]", "N [daN]", "Mt [daNm]",
+    TTabellaRigaRel tb(ColonneAstGen(), StileAstGen);
+    ApriTabellaAstGen(tb, didascalia + " - Sollecitazioni", {"Asta", "Imp.", "Fili", "X [cm]", "N [daN]", "Mt [daNm]",
                                                           "Mxz [daNm]", "Txz [daN]", "Mxy [daNm]", "Txy [daN]"});
     for (int i = 1; i <= s.NumAste; ++i) {
         const auto& e = s.Aste.at(static_cast<std::size_t>(i));
         if (!GenericaAstGen(m, s, e))
             continue;
-        CelleAstaAstGen(m, i, e);
-        RigheStazioniSollecitazioniRis(s, e, diag.at(static_cast<std::size_t>(i)));
+        CelleAstaAstGen(tb, m, i, e);
+        RigheStazioniSollecitazioniRis(tb, s, e, diag.at(static_cast<std::size_t>(i)));
     }
-    ChiudiTabellaBuffer();
+    tb.Chiudi();
     RigaVuota();
 }
 
@@ -241,68 +237,68 @@ std::string RotazioneCombAstGen(double valore, int comb)
     return ImpostazioniRelazione.NumCombInviluppi ? t + "(" + std::to_string(comb) + ")" : t;
 }
 
-void PulisciAstGen()
+// The envelope tables of the nodal displacements: sixteen columns.
+std::vector<TColonnaRel> ColonneCinematismiAstGen()
 {
-    for (auto& t : TestiCelle)
-        t.clear();
-    UnioneCelle.fill(false);
+    std::vector<int> w;
+    for (int c = 0; c < 16; ++c)
+        w.push_back(c < 4 ? 500 : c < 10 ? 1000 : 2000);
+    return ColonneRel(w);
 }
 
-void IntestazioneCinematismiAstGen(const std::string& titolo)
+void IntestazioneCinematismiAstGen(TTabellaRigaRel& tb, const std::string& titolo)
 {
-    for (int c = 0; c < 16; ++c)
-        Colonna(c, c < 4 ? 500 : c < 10 ? 1000 : 2000, 1, c == 0);
-    ApriTabellaBuffer(16);
-    PulisciAstGen();
-    TestiCelle[0] = titolo;
+    tb.Apri();
+    tb.Svuota();
+    tb[0] = titolo;
     for (std::size_t k = 0; k < 15; ++k)
-        UnioneCelle[k] = true;
-    RigaTabellaBuffer(true, true);
-    PulisciAstGen();
-    UnioneCelle[0] = UnioneCelle[1] = UnioneCelle[2] = true;
-    TestiCelle[4] = "Spostamenti";
+        tb.Unione(k) = true;
+    tb.Scrivi(true, true);
+    tb.Svuota();
+    tb.Unione(0) = tb.Unione(1) = tb.Unione(2) = true;
+    tb[4] = "Spostamenti";
     for (std::size_t k = 4; k < 9; ++k)
-        UnioneCelle[k] = true;
-    TestiCelle[10] = "Rotazioni";
+        tb.Unione(k) = true;
+    tb[10] = "Rotazioni";
     for (std::size_t k = 10; k < 15; ++k)
-        UnioneCelle[k] = true;
-    RigaTabellaBuffer(true, true);
-    PulisciAstGen();
-    UnioneCelle[0] = UnioneCelle[1] = UnioneCelle[2] = true;
+        tb.Unione(k) = true;
+    tb.Scrivi(true, true);
+    tb.Svuota();
+    tb.Unione(0) = tb.Unione(1) = tb.Unione(2) = true;
     const char* componenti[6] = {"Vx [cm]", "Vy [cm]", "Vz [cm]", "Rx [rad]", "Ry [rad]", "Rz [rad]"};
     for (std::size_t k = 0; k < 6; ++k) {
-        TestiCelle[4 + 2 * k] = componenti[k];
-        UnioneCelle[4 + 2 * k] = true;
+        tb[4 + 2 * k] = componenti[k];
+        tb.Unione(4 + 2 * k) = true;
     }
-    RigaTabellaBuffer(true, true);
-    PulisciAstGen();
-    TestiCelle[0] = "Asta";
-    TestiCelle[1] = "Piano";
-    TestiCelle[2] = "Fili";
-    TestiCelle[3] = "Nodo";
+    tb.Scrivi(true, true);
+    tb.Svuota();
+    tb[0] = "Asta";
+    tb[1] = "Piano";
+    tb[2] = "Fili";
+    tb[3] = "Nodo";
     for (std::size_t k = 0; k < 6; ++k) {
-        TestiCelle[4 + 2 * k] = "Max";
-        TestiCelle[5 + 2 * k] = "Min";
+        tb[4 + 2 * k] = "Max";
+        tb[5 + 2 * k] = "Min";
     }
-    RigaTabellaBuffer(true);
+    tb.Scrivi(true);
 }
 
-void CinematismiInviluppoAstGen(const nubrel::TInputMovra& m, const corlin::TSefInput& s, int codice)
+void CinematismiInviluppoAstGen(TTabellaRigaRel& tb, const nubrel::TInputMovra& m, const corlin::TSefInput& s, int codice)
 {
     const auto cin = DatiInviluppoRel->getCinNodi(static_cast<corlin::TTipoVerifica>(codice), corlin::IE_FondazioneA1);
-    RigheEstremiAstGen(m, s, [&](int nodo) {
+    RigheEstremiAstGen(tb, m, s, [&](int nodo) {
         const auto& x = cin.at(static_cast<std::size_t>(nodo));
         for (std::size_t k = 0; k < 6; ++k) {
             if (k < 3) {
-                TestiCelle[4 + 2 * k] = ValoreCombAstGen("%1.3f", x.Max[k], x.CombMax[k]);
-                TestiCelle[5 + 2 * k] = ValoreCombAstGen("%1.3f", x.Min[k], x.CombMin[k]);
+                tb[4 + 2 * k] = ValoreCombAstGen("%1.3f", x.Max[k], x.CombMax[k]);
+                tb[5 + 2 * k] = ValoreCombAstGen("%1.3f", x.Min[k], x.CombMin[k]);
             } else {
-                TestiCelle[4 + 2 * k] = RotazioneCombAstGen(x.Max[k], x.CombMax[k]);
-                TestiCelle[5 + 2 * k] = RotazioneCombAstGen(x.Min[k], x.CombMin[k]);
+                tb[4 + 2 * k] = RotazioneCombAstGen(x.Max[k], x.CombMax[k]);
+                tb[5 + 2 * k] = RotazioneCombAstGen(x.Min[k], x.CombMin[k]);
             }
         }
     });
-    ChiudiTabellaBuffer();
+    tb.Chiudi();
 }
 
 } // namespace
@@ -425,15 +421,17 @@ void StampaAsteGenericheInviluppi(const nubrel::TInputMovra& m)
     RigaVuota();
     for (const auto& x : sismici) {
         ImpostaCarattereTabelle();
-        IntestazioneCinematismiAstGen(x.titolo);
-        CinematismiInviluppoAstGen(m, s, x.codice);
+        TTabellaRigaRel tb(ColonneCinematismiAstGen(), StileAstGen);
+        IntestazioneCinematismiAstGen(tb, x.titolo);
+        CinematismiInviluppoAstGen(tb, m, s, x.codice);
         ImpostaCarattereTesto();
         RigaVuota();
     }
     ImpostaCarattereTabelle();
     for (const auto& x : esercizio) {
-        IntestazioneCinematismiAstGen(x.titolo);
-        CinematismiInviluppoAstGen(m, s, x.codice);
+        TTabellaRigaRel tb(ColonneCinematismiAstGen(), StileAstGen);
+        IntestazioneCinematismiAstGen(tb, x.titolo);
+        CinematismiInviluppoAstGen(tb, m, s, x.codice);
         RigaVuota();
     }
     ImpostaCarattereTesto();
@@ -472,49 +470,51 @@ void StampaAsteGenericheInviluppi(const nubrel::TInputMovra& m)
     };
     for (std::size_t c = 0; c < 6; ++c) {
         const auto& comp = componenti[c];
+        std::vector<int> w;
         for (int k = 0; k < ncol; ++k)
-            Colonna(k, k < 3 ? 500 : k == 3 ? 750 : 1000, 1, k == 0);
-        ApriTabellaBuffer(ncol);
-        PulisciAstGen();
-        TestiCelle[0] = comp.titolo;
+            w.push_back(k < 3 ? 500 : k == 3 ? 750 : 1000);
+        TTabellaRigaRel tb(ColonneRel(w), StileAstGen);
+        tb.Apri();
+        tb.Svuota();
+        tb[0] = comp.titolo;
         for (int k = 0; k < ncol - 1; ++k)
-            UnioneCelle[static_cast<std::size_t>(k)] = true;
-        RigaTabellaBuffer(true, true);
-        PulisciAstGen();
-        UnioneCelle[0] = UnioneCelle[1] = UnioneCelle[2] = true;
+            tb.Unione(static_cast<std::size_t>(k)) = true;
+        tb.Scrivi(true, true);
+        tb.Svuota();
+        tb.Unione(0) = tb.Unione(1) = tb.Unione(2) = true;
         for (std::size_t k = 0; k < sismici.size(); ++k) {
-            TestiCelle[4 + 2 * k] = sismici[k].colonna;
-            UnioneCelle[4 + 2 * k] = true;
+            tb[4 + 2 * k] = sismici[k].colonna;
+            tb.Unione(4 + 2 * k) = true;
         }
         if (sle) {
             const std::size_t a = 4 + 2 * sismici.size();
-            TestiCelle[a] = "SLE";
+            tb[a] = "SLE";
             for (std::size_t k = a; k + 1 < static_cast<std::size_t>(ncol); ++k)
-                UnioneCelle[k] = true;
+                tb.Unione(k) = true;
         }
-        RigaTabellaBuffer(true, true);
+        tb.Scrivi(true, true);
         if (sle) {
-            PulisciAstGen();
-            UnioneCelle[0] = UnioneCelle[1] = UnioneCelle[2] = true;
+            tb.Svuota();
+            tb.Unione(0) = tb.Unione(1) = tb.Unione(2) = true;
             for (std::size_t k = 4; k + 1 < 4 + 2 * sismici.size(); ++k)
-                UnioneCelle[k] = true;
+                tb.Unione(k) = true;
             for (std::size_t k = 0; k < esercizio.size(); ++k) {
                 const std::size_t a = 4 + 2 * (sismici.size() + k);
-                TestiCelle[a] = esercizio[k].colonna;
-                UnioneCelle[a] = true;
+                tb[a] = esercizio[k].colonna;
+                tb.Unione(a) = true;
             }
-            RigaTabellaBuffer(true, true);
+            tb.Scrivi(true, true);
         }
-        PulisciAstGen();
-        TestiCelle[0] = "Asta";
-        TestiCelle[1] = "Imp.";
-        TestiCelle[2] = "Fili";
-        TestiCelle[3] = "X [cm]";
+        tb.Svuota();
+        tb[0] = "Asta";
+        tb[1] = "Imp.";
+        tb[2] = "Fili";
+        tb[3] = "X [cm]";
         for (std::size_t k = 0; k < colonne.size(); ++k) {
-            TestiCelle[4 + 2 * k] = "Max";
-            TestiCelle[5 + 2 * k] = "Min";
+            tb[4 + 2 * k] = "Max";
+            tb[5 + 2 * k] = "Min";
         }
-        RigaTabellaBuffer(true);
+        tb.Scrivi(true);
         for (int i = 1; i <= s.NumAste; ++i) {
             const auto& e = s.Aste.at(static_cast<std::size_t>(i));
             if (!GenericaAstGen(m, s, e))
@@ -528,24 +528,24 @@ void StampaAsteGenericheInviluppi(const nubrel::TInputMovra& m)
             float L = 0;
             vantor::Matematica3d::Distanza3D(static_cast<float>(pi.X), static_cast<float>(pi.Y), static_cast<float>(pi.Z),
                                static_cast<float>(pj.X), static_cast<float>(pj.Y), static_cast<float>(pj.Z), L);
-            CelleAstaAstGen(m, i, e);
+            CelleAstaAstGen(tb, m, i, e);
             for (int j : std::set<int>{0, n / 2, n}) {
-                TestiCelle[3] = Format("%f", {j * (static_cast<double>(L) / n)});
+                tb[3] = Format("%f", {j * (static_cast<double>(L) / n)});
                 for (std::size_t k = 0; k < colonne.size(); ++k) {
                     const auto& d = diagramma(i, colonne[k].codice);
                     const auto js = static_cast<std::size_t>(j);
-                    TestiCelle[4 + 2 * k] = ValoreCombAstGen("%1.0f", d.Max.Valori[js][3 + c] * comp.scala,
+                    tb[4 + 2 * k] = ValoreCombAstGen("%1.0f", d.Max.Valori[js][3 + c] * comp.scala,
                                                              d.Max.Combinazioni[js][c]);
-                    TestiCelle[5 + 2 * k] = ValoreCombAstGen("%1.0f", d.Min.Valori[js][3 + c] * comp.scala,
+                    tb[5 + 2 * k] = ValoreCombAstGen("%1.0f", d.Min.Valori[js][3 + c] * comp.scala,
                                                              d.Min.Combinazioni[js][c]);
                 }
-                RigaTabellaBuffer(false);
-                TestiCelle[0].clear();
-                TestiCelle[1].clear();
-                TestiCelle[2].clear();
+                tb.Scrivi(false);
+                tb[0].clear();
+                tb[1].clear();
+                tb[2].clear();
             }
         }
-        vantor::Rtf_ChiudiTabella();
+        tb.ChiudiSenzaTesto();
         RigaVuota();
     }
     ImpostaCarattereTesto();

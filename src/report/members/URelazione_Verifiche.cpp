@@ -65,21 +65,6 @@ vantor::TNormativa CodiceNormaVer(const nubrel::TInputMovra& m)
     return m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa;
 }
 
-// Join flags of the cells first..last: one merged cell when `unisci`.
-void SegnaCelleUnite(int primo, int ultimo, bool unisci)
-{
-    for (int c = primo; c < ultimo; ++c)
-        UnioneCelle[static_cast<std::size_t>(c)] = unisci;
-    if (ultimo >= 0 && ultimo < MaxColonneTabella)
-        UnioneCelle[static_cast<std::size_t>(ultimo)] = false;
-}
-
-void SvuotaCelle(int primo, int ultimo)
-{
-    for (int c = primo; c <= ultimo; ++c)
-        TestiCelle[static_cast<std::size_t>(c)].clear();
-}
-
 float FloatRecordVer(const uint8_t* b, std::size_t off)
 {
     float v;
@@ -99,23 +84,6 @@ std::string CoeffTabellaVer(float s)
     if (std::isnan(s) || s > 10000.0f)
         return "-";
     return FormatoRel("%f", s + 0.0);
-}
-
-void ApriTabellaGruppiVer(int colonne, const int* larghezze, const int* unione, const std::string* gruppo,
-                          const std::string* titoli)
-{
-    for (int c = 0; c < colonne; ++c)
-        Colonna(c, larghezze[c], 1, c == 0);
-    vantor::Rtf_ApriTabella(true, 1, colonne, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-    for (int c = 0; c < colonne; ++c) {
-        TestiCelle[static_cast<std::size_t>(c)] = gruppo[c];
-        UnioneCelle[static_cast<std::size_t>(c)] = unione[c] != 0;
-    }
-    vantor::Rtf_RigaTabella(TestiCelle, UnioneCelle, true);
-    for (int c = 0; c < colonne; ++c)
-        TestiCelle[static_cast<std::size_t>(c)] = titoli[c];
-    vantor::Rtf_RigaTabellaGen(TestiCelle, true);
-    SvuotaCelle(0, colonne - 1);
 }
 
 void ImpostaTabellaGruppiVer(TTabellaRel& tab, int colonne, const int* unione, const std::string* gruppo)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calcrun/URisultatiCalcolo.h"
+#include "checkdata/UEsitoFlag.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UTimbroVerifiche.h"
@@ -592,7 +593,7 @@ void TabellaSpostamentiAL(const nubrel::TInputMovra& m, const TFileSpostamentiAL
                   m.DatiGenModello.getNomePiano(piano), TCellaRel::Intero(filo), TCellaRel::Intero(p.Sezione),
                   TCellaRel::Numero(rec.Dx, "%1.4f"), TCellaRel::Numero(rec.Dy, "%1.4f"),
                   TCellaRel::Numero(rec.H, "%1.4f"), TCellaRel::Numero(rec.Lim, "%1.4f"),
-                  TCellaRel::Esito(EsitoFlagRel(rec.Esito != 0))});
+                  TCellaRel::Esito(EsitoFlagRel(checkdata::FlagSuperata(rec.Esito)))});
     }
     tab.ChiudiSenzaTesto();
     vantor::StampaCr3("");

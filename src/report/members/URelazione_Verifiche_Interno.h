@@ -33,9 +33,6 @@ float MinimoRiepilogoVer(TFamigliaRiepilogo f, TStatoLimiteRiepilogo s, TVerific
 std::string InteroVer(double v);
 bool ProgettoNuovoVer(const nubrel::TInputMovra& m);
 vantor::TNormativa CodiceNormaVer(const nubrel::TInputMovra& m);
-// Join flags of the cells first..last: one merged cell when `unisci`.
-void SegnaCelleUnite(int primo, int ultimo, bool unisci);
-void SvuotaCelle(int primo, int ultimo);
 // A single and an integer of a check record's bytes at `off` (copied out:
 // the records are packed).
 float FloatRecordVer(const uint8_t* b, std::size_t off);
@@ -43,11 +40,7 @@ int32_t InteroRecordVer(const uint8_t* b, std::size_t off);
 // "S" of a table: the factor in full, "-" where the check found no demand
 // (kept as 100000) or produced no number.
 std::string CoeffTabellaVer(float s);
-// Opens a table of `colonne` columns with a row of group headings (cells
-// merged where `unione` is set) and a row of column titles.
-void ApriTabellaGruppiVer(int colonne, const int* larghezze, const int* unione, const std::string* gruppo,
-                          const std::string* titoli);
-// The same table on the table helper: columns of the widths and titles
+// A table on the table helper with a row of group headings: columns of the widths and titles
 // (alignment 1, the first bold, at the size of the text around it), the
 // group row of `gruppo` joined where `unione` is set.
 void ImpostaTabellaGruppiVer(TTabellaRel& tab, int colonne, const int* unione, const std::string* gruppo);

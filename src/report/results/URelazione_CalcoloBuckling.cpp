@@ -8,6 +8,7 @@
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/engine/URelazione_Disegno.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 
 namespace v = vantor;
@@ -100,20 +101,12 @@ void StampaTeoriaBuckling(const std::vector<double>& moltiplicatori)
     v::StampaGenCr3("I modi di buckling del calcolo in oggetto sono i seguenti:");
     RigaVuota();
 
-    LarghezzeColonne[0] = LarghezzeColonne[1] = 500;
-    AllineamentiColonne[0] = AllineamentiColonne[1] = 1;
-    FlagColonne[0] = true;
-    FlagColonne[1] = false;
-    v::Rtf_ApriTabella(true, 1, 2, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-    TestiCelle[0] = "Modo";
-    TestiCelle[1] = "Moltiplicatore";
-    v::Rtf_RigaTabella(TestiCelle, true);
-    for (std::size_t i = 0; i < moltiplicatori.size(); ++i) {
-        TestiCelle[0] = std::to_string(i + 1);
-        TestiCelle[1] = v::Format("%1.3f", {moltiplicatori[i]});
-        v::Rtf_RigaTabella(TestiCelle, false);
-    }
-    v::Rtf_ChiudiTabella();
+    // At the size of the text around it.
+    TTabellaRel tab({{"Modo", "", 500}, {"Moltiplicatore", "", 500}}, {false, true, true, -1});
+    tab.Apri();
+    for (std::size_t i = 0; i < moltiplicatori.size(); ++i)
+        tab.Riga({std::to_string(i + 1), v::Format("%1.3f", {moltiplicatori[i]})});
+    tab.ChiudiSenzaTesto();
     RigaVuota(2);
 }
 

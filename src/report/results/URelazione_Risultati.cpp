@@ -32,6 +32,7 @@
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/USchemaParagrafi.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "report/results/URelazione_Risultati_Interno.h"
 #include "report/results/URelazione_RisultatiPGA.h"
@@ -98,13 +99,6 @@ std::string NomePianoRis(const TInputMovra& m, int piano)
     return n.empty() ? (piano == 0 ? std::string("Fondazione") : "Piano " + std::to_string(piano)) : n;
 }
 
-void PulisciCelleRis()
-{
-    for (auto& t : TestiCelle)
-        t.clear();
-    UnioneCelle.fill(false);
-}
-
 // Table label or the reference to it.
 void EtichettaTabellaRis(bool tabelle, int n, const std::string& suffisso)
 {
@@ -117,24 +111,15 @@ std::string RomanoRis(int r)
     return r >= 1 && r <= 8 ? std::string(".") + romani[r] : "." + std::to_string(r);
 }
 
-// Opens a table of `larghezze.size()` columns at the table size, the first
-// column flagged.
-void ApriTabellaRis(const std::vector<int>& larghezze)
-{
-    for (std::size_t c = 0; c < larghezze.size(); ++c)
-        Colonna(static_cast<int>(c), larghezze[c], 1, c == 0);
-    ApriTabellaBuffer(static_cast<int>(larghezze.size()));
-}
-
 // A title row: cell 0 joined across `n` columns.
-void RigaTitoloRis(const std::string& titolo, int n)
+void RigaTitoloRis(TTabellaRigaRel& tb, const std::string& titolo, int n)
 {
-    PulisciCelleRis();
-    TestiCelle[0] = titolo;
+    tb.Svuota();
+    tb[0] = titolo;
     for (int c = 0; c + 1 < n; ++c)
-        UnioneCelle[static_cast<std::size_t>(c)] = true;
-    RigaTabellaBuffer(true, true);
-    PulisciCelleRis();
+        tb.Unione(static_cast<std::size_t>(c)) = true;
+    tb.Scrivi(true, true);
+    tb.Svuota();
 }
 
 bool VincolatoRis(const corlin::TSefNodo& n)
@@ -341,44 +326,46 @@ void StampaTitoloCondizioneSisma(int direzione)
 
 void StampaTabellaCinematismiNodali(const std::vector<corlin::TSefVal6>& cin, int primaColonna)
 {
-    ApriTabellaRis({primaColonna, 1000, 1000, 1000, 1000, 1000, 1000});
-    RigaTitoloRis("Cinematismi nodali", 7);
-    Celle({"Nodo", "Vx [cm]", "Vy [cm]", "Vz [cm]", "Rx [rad]", "Ry [rad]", "Rz [rad]"});
-    RigaTabellaBuffer(true);
+    TTabellaRigaRel tb(ColonneRel({primaColonna, 1000, 1000, 1000, 1000, 1000, 1000}), StileRis);
+    tb.Apri();
+    RigaTitoloRis(tb, "Cinematismi nodali", 7);
+    tb.Celle({"Nodo", "Vx [cm]", "Vy [cm]", "Vz [cm]", "Rx [rad]", "Ry [rad]", "Rz [rad]"});
+    tb.Scrivi(true);
     const int n = SefRis().NumNodi;
     for (int i = 1; i <= n; ++i) {
         const auto& x = cin.at(static_cast<std::size_t>(i));
-        Celle({Format("%d", {i}), NumeroRis("%1.4f", x[0]), NumeroRis("%1.4f", x[1]), NumeroRis("%1.4f", x[2]),
+        tb.Celle({Format("%d", {i}), NumeroRis("%1.4f", x[0]), NumeroRis("%1.4f", x[1]), NumeroRis("%1.4f", x[2]),
                NumeroRis("%1.6f", x[3]), NumeroRis("%1.6f", x[4]), NumeroRis("%1.6f", x[5])});
-        RigaTabellaBuffer(false);
+        tb.Scrivi(false);
     }
-    ChiudiTabellaBuffer();
+    tb.Chiudi();
 }
 
 void TabellaModiRis(int direzione, const std::string& titolo)
 {
     const corlin::TSefDatiModi modi = DatiCalcoloRel->GetDatiModi(0);
     const int m = DatiCalcoloRel->GetNumModi(0);
-    ApriTabellaRis({1000, 1000, 1000, 1000});
-    FlagColonne[0] = false;
-    RigaTitoloRis(titolo, 4);
-    Celle({"Modo", "f [Hz]", "T [s]", "Gx %"});
-    RigaTabellaBuffer(true);
+    // No column bold.
+    TTabellaRigaRel tb(ColonneRel({1000, 1000, 1000, 1000}), TStileTabellaRel{true, false});
+    tb.Apri();
+    RigaTitoloRis(tb, titolo, 4);
+    tb.Celle({"Modo", "f [Hz]", "T [s]", "Gx %"});
+    tb.Scrivi(true);
     float totale = 0;
     for (int k = 1; k <= m; ++k) {
         const auto& d = modi.Modi.at(static_cast<std::size_t>(k));
         const double massa = d.MassaPerc[static_cast<std::size_t>(direzione)];
-        Celle({Format("%d", {k}), Format("%1.3f", {d.Frequenza}),
+        tb.Celle({Format("%d", {k}), Format("%1.3f", {d.Frequenza}),
                Format("%1.3f", {d.Frequenza != 0 ? 1.0 / d.Frequenza : 0.0}), Format("%1.1f", {massa})});
-        RigaTabellaBuffer(false);
+        tb.Scrivi(false);
         totale += static_cast<float>(massa);
     }
-    PulisciCelleRis();
-    TestiCelle[0] = "Totale Gx (>=85%)";
-    UnioneCelle[0] = UnioneCelle[1] = true;
-    TestiCelle[3] = Format("%1.1f", {static_cast<double>(totale)});
-    RigaTabellaBuffer(true, true);
-    ChiudiTabellaBuffer();
+    tb.Svuota();
+    tb[0] = "Totale Gx (>=85%)";
+    tb.Unione(0) = tb.Unione(1) = true;
+    tb[3] = Format("%1.1f", {static_cast<double>(totale)});
+    tb.Scrivi(true, true);
+    tb.Chiudi();
 }
 
 // A seismic direction of a modal analysis: its modes table (with the 85 %
@@ -494,25 +481,26 @@ void StampaSollecitazioniAsteCondizione(const TInputMovra& m, const TCondizioneR
     const auto diag = DatiCalcoloRel->GetDiagAste(p, 0, 0, 0, false, 1.0);
     EtichettaTabellaRis(true, n, ".I");
     const auto& s = SefRis();
-    ApriTabellaRis({500, 800, 800, 800, 1000, 1000, 1000, 1000, 1000, 1000});
-    RigaTitoloRis("Sollecitazioni", 10);
-    Celle({"Asta", "Imp.", "Fili", "X [cm]", "N [daN]", "Mt [daNm]", "Mxz [daNm]", "Txz [daN]", "Mxy [daNm]",
+    TTabellaRigaRel tb(ColonneRel({500, 800, 800, 800, 1000, 1000, 1000, 1000, 1000, 1000}), StileRis);
+    tb.Apri();
+    RigaTitoloRis(tb, "Sollecitazioni", 10);
+    tb.Celle({"Asta", "Imp.", "Fili", "X [cm]", "N [daN]", "Mt [daNm]", "Mxz [daNm]", "Txz [daN]", "Mxy [daNm]",
            "Txy [daN]"});
-    RigaTabellaBuffer(true);
+    tb.Scrivi(true);
     for (int i = 1; i <= s.NumAste; ++i) {
         const auto& e = s.Aste.at(static_cast<std::size_t>(i));
-        PulisciCelleRis();
+        tb.Svuota();
         int piano = 0;
         std::string fili;
         nubrel::TAstaMovra a;
-        TestiCelle[0] = Format("%d", {i});
+        tb[0] = Format("%d", {i});
         if (AstaModelloRis(m, e, piano, fili, a)) {
-            TestiCelle[1] = NomePianoRis(m, piano);
-            TestiCelle[2] = fili;
+            tb[1] = NomePianoRis(m, piano);
+            tb[2] = fili;
         }
-        RigheStazioniSollecitazioniRis(s, e, diag.at(static_cast<std::size_t>(i)));
+        RigheStazioniSollecitazioniRis(tb, s, e, diag.at(static_cast<std::size_t>(i)));
     }
-    ChiudiTabellaBuffer();
+    tb.Chiudi();
     RigaVuota(2);
 }
 
@@ -535,19 +523,20 @@ void StampaTabellaReazioniVincolari(const TInputMovra& m, const TCondizioneRis& 
     }
     EtichettaTabellaRis(true, n, ".I");
     const auto& s = SefRis();
-    ApriTabellaRis({1000, 1000, 1000, 1000, 1000, 1000, 1000});
-    PulisciCelleRis();
-    TestiCelle[1] = "Reazioni";
+    TTabellaRigaRel tb(ColonneRel({1000, 1000, 1000, 1000, 1000, 1000, 1000}), StileRis);
+    tb.Apri();
+    tb.Svuota();
+    tb[1] = "Reazioni";
     for (std::size_t c = 1; c < 6; ++c)
-        UnioneCelle[c] = true;
-    RigaTabellaBuffer(true, true);
-    PulisciCelleRis();
-    Celle({"Nodo Vinc.", "Rx [daN]", "Ry [daN]", "Rz [daN]", "Rfx [daNm]", "Rfy [daNm]", "Rfz [daNm]"});
-    RigaTabellaBuffer(true);
+        tb.Unione(c) = true;
+    tb.Scrivi(true, true);
+    tb.Svuota();
+    tb.Celle({"Nodo Vinc.", "Rx [daN]", "Ry [daN]", "Rz [daN]", "Rfx [daNm]", "Rfy [daNm]", "Rfz [daNm]"});
+    tb.Scrivi(true);
     auto riga = [&](const std::string& nome, const corlin::TSefVal6& r) {
-        Celle({nome, NumeroRis("%1.2f", r[0]), NumeroRis("%1.2f", r[1]), NumeroRis("%1.2f", r[2]),
+        tb.Celle({nome, NumeroRis("%1.2f", r[0]), NumeroRis("%1.2f", r[1]), NumeroRis("%1.2f", r[2]),
                NumeroRis("%1.2f", -r[3] / 100.0), NumeroRis("%1.2f", -r[4] / 100.0), NumeroRis("%1.2f", -r[5] / 100.0)});
-        RigaTabellaBuffer(false);
+        tb.Scrivi(false);
     };
     for (int i = 1; i <= s.NumNodi; ++i)
         if (VincolatoRis(s.Nodi.at(static_cast<std::size_t>(i))))
@@ -555,7 +544,7 @@ void StampaTabellaReazioniVincolari(const TInputMovra& m, const TCondizioneRis& 
     for (int j = 1; j <= s.NumMaster; ++j)
         if (VincolatoRis(s.Master.at(static_cast<std::size_t>(j))))
             riga(Format("M%d", {j}), reazM.at(static_cast<std::size_t>(j)));
-    ChiudiTabellaBuffer();
+    tb.Chiudi();
     RigaVuota();
 }
 
@@ -636,12 +625,13 @@ void StampaTabellaSollecitazioni2D(const TInputMovra& m, const TCondizioneRis& c
         return;
     }
     EtichettaTabellaRis(true, n, ".I");
-    ApriTabellaRis({700, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
-    PulisciCelleRis();
+    TTabellaRigaRel tb(ColonneRel({700, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}), StileRis);
+    tb.Apri();
+    tb.Svuota();
     const auto& h = IntestazioniPiastreRis(pareti);
     for (std::size_t k = 0; k < h.size(); ++k)
-        TestiCelle[k] = h[k];
-    RigaTabellaBuffer(true);
+        tb[k] = h[k];
+    tb.Scrivi(true);
     const auto& s = SefRis();
     int riga = 0;
     for (int g = 1; g <= s.NumPiastre; ++g) {
@@ -652,15 +642,15 @@ void StampaTabellaSollecitazioni2D(const TInputMovra& m, const TCondizioneRis& c
         std::string piano, fili;
         DescriviGruppo2DRis(m, gr, piano, fili);
         const MassimiSollecitazioni2D mx = MassimiSollecitazioniGruppo2D(p, g);
-        PulisciCelleRis();
-        TestiCelle[0] = Format("%d", {++riga});
-        TestiCelle[1] = piano;
-        TestiCelle[2] = fili;
+        tb.Svuota();
+        tb[0] = Format("%d", {++riga});
+        tb[1] = piano;
+        tb[2] = fili;
         for (std::size_t k = 0; k < 8; ++k)
-            TestiCelle[3 + k] = NumeroRis("%1.3f", mx[k]);
-        RigaTabellaBuffer(false);
+            tb[3 + k] = NumeroRis("%1.3f", mx[k]);
+        tb.Scrivi(false);
     }
-    ChiudiTabellaBuffer();
+    tb.Chiudi();
     RigaVuota(2);
 }
 
@@ -836,43 +826,44 @@ void TabellaInviluppoCinematismiRis(const std::string& titolo, int tipo, int pri
     const auto inv = DatiInviluppoRel->getCinNodi(static_cast<corlin::TTipoVerifica>(tipo), corlin::IE_FondazioneA1);
     std::vector<int> w(13, larghezza);
     w[0] = primaColonna;
-    ApriTabellaRis(w);
-    RigaTitoloRis(titolo, 13);
-    TestiCelle[1] = "Spostamenti";
-    TestiCelle[7] = "Rotazioni";
+    TTabellaRigaRel tb(ColonneRel(w), StileRis);
+    tb.Apri();
+    RigaTitoloRis(tb, titolo, 13);
+    tb[1] = "Spostamenti";
+    tb[7] = "Rotazioni";
     for (std::size_t c = 1; c < 6; ++c)
-        UnioneCelle[c] = UnioneCelle[c + 6] = true;
-    RigaTabellaBuffer(true, true);
-    PulisciCelleRis();
+        tb.Unione(c) = tb.Unione(c + 6) = true;
+    tb.Scrivi(true, true);
+    tb.Svuota();
     const char* comp[6] = {"Vx [cm]", "Vy [cm]", "Vz [cm]", "Rx [rad]", "Ry [rad]", "Rz [rad]"};
     for (std::size_t k = 0; k < 6; ++k) {
-        TestiCelle[1 + 2 * k] = comp[k];
-        UnioneCelle[1 + 2 * k] = true;
+        tb[1 + 2 * k] = comp[k];
+        tb.Unione(1 + 2 * k) = true;
     }
-    RigaTabellaBuffer(true, true);
-    PulisciCelleRis();
-    TestiCelle[0] = "Nodo";
+    tb.Scrivi(true, true);
+    tb.Svuota();
+    tb[0] = "Nodo";
     for (std::size_t k = 0; k < 6; ++k) {
-        TestiCelle[1 + 2 * k] = "Max";
-        TestiCelle[2 + 2 * k] = "Min";
+        tb[1 + 2 * k] = "Max";
+        tb[2 + 2 * k] = "Min";
     }
-    RigaTabellaBuffer(true);
+    tb.Scrivi(true);
     const int n = SefRis().NumNodi;
     for (int i = 1; i <= n; ++i) {
         const auto& e = inv.at(static_cast<std::size_t>(i));
-        TestiCelle[0] = Format("%d", {i});
+        tb[0] = Format("%d", {i});
         for (std::size_t k = 0; k < 6; ++k) {
             if (k < 3) {
-                TestiCelle[1 + 2 * k] = ValoreCombRis("%1.3f", e.Max[k], e.CombMax[k]);
-                TestiCelle[2 + 2 * k] = ValoreCombRis("%1.3f", e.Min[k], e.CombMin[k]);
+                tb[1 + 2 * k] = ValoreCombRis("%1.3f", e.Max[k], e.CombMax[k]);
+                tb[2 + 2 * k] = ValoreCombRis("%1.3f", e.Min[k], e.CombMin[k]);
             } else {
-                TestiCelle[1 + 2 * k] = RotazioneCombRis(e.Max[k], e.CombMax[k]);
-                TestiCelle[2 + 2 * k] = RotazioneCombRis(e.Min[k], e.CombMin[k]);
+                tb[1 + 2 * k] = RotazioneCombRis(e.Max[k], e.CombMax[k]);
+                tb[2 + 2 * k] = RotazioneCombRis(e.Min[k], e.CombMin[k]);
             }
         }
-        RigaTabellaBuffer(false);
+        tb.Scrivi(false);
     }
-    ChiudiTabellaBuffer();
+    tb.Chiudi();
 }
 
 // Which nodes a reaction sub-table lists: 1 the structure, 2 the foundation, 3 all.
@@ -887,27 +878,28 @@ void TabellaInviluppoReazioniRis(const std::string& titolo, int tipo, int gruppo
             return (f & 2) != 0;
         return f != 0 && (f & 2) == 0;
     };
-    ApriTabellaRis({500, 500, 1200, 1200, 1200, 1200, 1200, 1200});
-    RigaTitoloRis(titolo, 8);
-    UnioneCelle[0] = true;
-    TestiCelle[2] = "Reazioni Vincolari";
+    TTabellaRigaRel tb(ColonneRel({500, 500, 1200, 1200, 1200, 1200, 1200, 1200}), StileRis);
+    tb.Apri();
+    RigaTitoloRis(tb, titolo, 8);
+    tb.Unione(0) = true;
+    tb[2] = "Reazioni Vincolari";
     for (std::size_t c = 2; c < 7; ++c)
-        UnioneCelle[c] = true;
-    RigaTabellaBuffer(true, true);
-    PulisciCelleRis();
-    Celle({"Nodi Vinc.", "", "Rx [daN]", "Ry [daN]", "Rz [daN]", "Rfx [daNm]", "Rfy [daNm]", "Rfz [daNm]"});
-    RigaTabellaBuffer(true);
+        tb.Unione(c) = true;
+    tb.Scrivi(true, true);
+    tb.Svuota();
+    tb.Celle({"Nodi Vinc.", "", "Rx [daN]", "Ry [daN]", "Rz [daN]", "Rfx [daNm]", "Rfy [daNm]", "Rfz [daNm]"});
+    tb.Scrivi(true);
     auto righe = [&](const std::string& nome, const corlin::TInviluppoNodo& e) {
         for (int r = 0; r < 2; ++r) {
             const auto& x = r == 0 ? e.Max : e.Min;
             const auto& cb = r == 0 ? e.CombMax : e.CombMin;
-            TestiCelle[0] = r == 0 ? nome : std::string();
-            TestiCelle[1] = r == 0 ? "Max" : "Min";
+            tb[0] = r == 0 ? nome : std::string();
+            tb[1] = r == 0 ? "Max" : "Min";
             for (std::size_t k = 0; k < 6; ++k) {
                 const double val = k < 3 ? x[k] : -x[k] / 100.0;
-                TestiCelle[2 + k] = ValoreCombRis("%f", val, cb[k]);
+                tb[2 + k] = ValoreCombRis("%f", val, cb[k]);
             }
-            RigaTabellaBuffer(false);
+            tb.Scrivi(false);
         }
     };
     const auto tv = static_cast<corlin::TTipoVerifica>(tipo);
@@ -917,7 +909,7 @@ void TabellaInviluppoReazioniRis(const std::string& titolo, int tipo, int gruppo
     for (int j = 1; j <= s.NumMaster; ++j)
         if (VincolatoRis(s.Master.at(static_cast<std::size_t>(j))) && preso(fam.master[static_cast<std::size_t>(j)]))
             righe(Format(masterConM ? "M%d" : "%d", {j}), DatiInviluppoRel->getReazNodoMaster(j, tv, gruppo));
-    ChiudiTabellaBuffer();
+    tb.Chiudi();
 }
 
 // Structure and foundation present among the restrained nodes.
@@ -1281,52 +1273,52 @@ void TabellaInviluppoSollecitazioneRis(const TInputMovra& m, int k, bool slv)
     w[1] = 750;
     w[2] = 500;
     w[3] = slv ? 500 : 750;
-    for (std::size_t c = 0; c < w.size(); ++c)
-        Colonna(static_cast<int>(c), w[c], 1, c == 0);
     if (slv)
         v::StampaCharSize = 6;
     else
         ImpostaCarattereTabelle();
     const int dimensione = v::StampaCharSize;
-    v::Rtf_ApriTabella(true, 1, nc, LarghezzeColonne, AllineamentiColonne, FlagColonne, "Times New Roman");
-    RigaTitoloRis(r.cella, nc);
+    // At the size just set.
+    TTabellaRigaRel tb(ColonneRel(w), TStileTabellaRel{false, true, true, -1});
+    tb.Apri();
+    RigaTitoloRis(tb, r.cella, nc);
     // Limit-state row and family row.
-    UnioneCelle[0] = UnioneCelle[1] = UnioneCelle[2] = true;
+    tb.Unione(0) = tb.Unione(1) = tb.Unione(2) = true;
     int c = 4;
     bool sle = false;
     for (const auto& cp : coppie) {
         if (cp.second) {
-            TestiCelle[static_cast<std::size_t>(c)] = cp.second;
-            UnioneCelle[static_cast<std::size_t>(c)] = true;
+            tb[static_cast<std::size_t>(c)] = cp.second;
+            tb.Unione(static_cast<std::size_t>(c)) = true;
         } else if (!sle) {
             sle = true;
-            TestiCelle[static_cast<std::size_t>(c)] = "SLE";
+            tb[static_cast<std::size_t>(c)] = "SLE";
             for (int q = c; q < c + 5; ++q)
-                UnioneCelle[static_cast<std::size_t>(q)] = true;
+                tb.Unione(static_cast<std::size_t>(q)) = true;
         }
         c += 2;
     }
-    RigaTabellaBuffer(true, true);
-    PulisciCelleRis();
-    UnioneCelle[0] = UnioneCelle[1] = UnioneCelle[2] = true;
+    tb.Scrivi(true, true);
+    tb.Svuota();
+    tb.Unione(0) = tb.Unione(1) = tb.Unione(2) = true;
     c = 4;
     int famiglia = 0;
     static const char* famiglie[3] = {"Caratteristiche", "Frequenti", "Quasi Permanenti"};
     for (const auto& cp : coppie) {
         if (!cp.second)
-            TestiCelle[static_cast<std::size_t>(c)] = famiglie[famiglia++];
-        UnioneCelle[static_cast<std::size_t>(c)] = true;
+            tb[static_cast<std::size_t>(c)] = famiglie[famiglia++];
+        tb.Unione(static_cast<std::size_t>(c)) = true;
         c += 2;
     }
-    RigaTabellaBuffer(true, true);
-    PulisciCelleRis();
+    tb.Scrivi(true, true);
+    tb.Svuota();
     v::StampaCharSize = dimensione;
-    Celle({"Asta", "Imp.", "Fili", "X [cm]"});
+    tb.Celle({"Asta", "Imp.", "Fili", "X [cm]"});
     for (std::size_t q = 0; q < coppie.size(); ++q) {
-        TestiCelle[4 + 2 * q] = "Max";
-        TestiCelle[5 + 2 * q] = "Min";
+        tb[4 + 2 * q] = "Max";
+        tb[5 + 2 * q] = "Min";
     }
-    RigaTabellaBuffer(true);
+    tb.Scrivi(true);
     const auto& s = SefRis();
     const double scala = r.momento ? 100.0 : 1.0;
     for (int i = 1; i <= s.NumAste; ++i) {
@@ -1335,39 +1327,39 @@ void TabellaInviluppoSollecitazioneRis(const TInputMovra& m, int k, bool slv)
             continue;
         if (ElaboraMessaggiRelazione)
             ElaboraMessaggiRelazione();
-        PulisciCelleRis();
+        tb.Svuota();
         int piano = 0;
         std::string fili;
         nubrel::TAstaMovra a;
         AstaModelloRis(m, e, piano, fili, a, "-");
-        TestiCelle[0] = Format("%d", {i});
-        TestiCelle[1] = NomePianoRis(m, piano);
-        TestiCelle[2] = fili;
+        tb[0] = Format("%d", {i});
+        tb[1] = NomePianoRis(m, piano);
+        tb[2] = fili;
         const float L = LunghezzaAstaRis(s, e);
         const int sud = std::min<int>(e.Suddivisioni, 19);
         std::set<int> st = {0, sud / 2, sud};
         int k3 = 0;
         for (int j : st) {
-            TestiCelle[3] = Format("%1.0f", {static_cast<double>(j) * L / e.Suddivisioni});
+            tb[3] = Format("%1.0f", {static_cast<double>(j) * L / e.Suddivisioni});
             for (std::size_t q = 0; q < coppie.size(); ++q) {
                 if (!dati[q]) {
-                    TestiCelle[4 + 2 * q] = TestiCelle[5 + 2 * q] = "-";
+                    tb[4 + 2 * q] = tb[5 + 2 * q] = "-";
                     continue;
                 }
                 const auto& x = (*dati[q])[static_cast<std::size_t>(i)];
                 const auto kk = static_cast<std::size_t>(k3);
                 const auto kc = static_cast<std::size_t>(k);
-                TestiCelle[4 + 2 * q] = ValoreCombRis("%1.0f", x.max[kk][kc] / scala, x.cmax[kk][kc]);
-                TestiCelle[5 + 2 * q] = ValoreCombRis("%1.0f", x.min[kk][kc] / scala, x.cmin[kk][kc]);
+                tb[4 + 2 * q] = ValoreCombRis("%1.0f", x.max[kk][kc] / scala, x.cmax[kk][kc]);
+                tb[5 + 2 * q] = ValoreCombRis("%1.0f", x.min[kk][kc] / scala, x.cmin[kk][kc]);
             }
-            RigaTabellaBuffer(false);
-            TestiCelle[0].clear();
-            TestiCelle[1].clear();
-            TestiCelle[2].clear();
+            tb.Scrivi(false);
+            tb[0].clear();
+            tb[1].clear();
+            tb[2].clear();
             ++k3;
         }
     }
-    ChiudiTabellaBuffer();
+    tb.Chiudi();
     RigaVuota();
 }
 
@@ -1440,12 +1432,13 @@ void StampaLegendaInviluppi2DRis(bool pareti, bool tabelle)
 
 void TabellaInviluppo2DRis(const TInputMovra& m, bool pareti, int tipo, bool massimi, const std::string& titolo)
 {
-    ApriTabellaRis(std::vector<int>(11, 1000));
-    RigaTitoloRis(titolo, 11);
+    TTabellaRigaRel tb(ColonneRel(std::vector<int>(11, 1000)), StileRis);
+    tb.Apri();
+    RigaTitoloRis(tb, titolo, 11);
     const auto& h = IntestazioniPiastreRis(pareti);
     for (std::size_t k = 0; k < h.size(); ++k)
-        TestiCelle[k] = h[k];
-    RigaTabellaBuffer(true);
+        tb[k] = h[k];
+    tb.Scrivi(true);
     const auto& s = SefRis();
     int riga = 0;
     for (int g = 1; g <= s.NumPiastre; ++g) {
@@ -1459,15 +1452,15 @@ void TabellaInviluppo2DRis(const TInputMovra& m, bool pareti, int tipo, bool mas
             EstremiComponentePiastra(g, inv, c, mn[static_cast<std::size_t>(c)], mx[static_cast<std::size_t>(c)]);
         std::string piano, fili;
         DescriviGruppo2DRis(m, gr, piano, fili);
-        PulisciCelleRis();
-        TestiCelle[0] = Format("%d", {++riga});
-        TestiCelle[1] = piano;
-        TestiCelle[2] = fili;
+        tb.Svuota();
+        tb[0] = Format("%d", {++riga});
+        tb[1] = piano;
+        tb[2] = fili;
         for (std::size_t c = 0; c < 8; ++c)
-            TestiCelle[3 + c] = NumeroRis("%f", massimi ? mx[c] : mn[c]);
-        RigaTabellaBuffer(false);
+            tb[3 + c] = NumeroRis("%f", massimi ? mx[c] : mn[c]);
+        tb.Scrivi(false);
     }
-    vantor::Rtf_ChiudiTabella();
+    tb.ChiudiSenzaTesto();
 }
 
 void StampaInviluppi2DRis(const TInputMovra& m, bool pareti, int tipo, bool tabelle)
@@ -1622,13 +1615,14 @@ void StampaCombinazioniSollecitazione(const TInputMovra& m, const TInsiemeCombRi
     const int F = dg.GetNumCombinazioniFisse(ins.tipo);
     const int U = dg.getNumCombinazioniUtente(ins.tipo);
     EtichettaTabellaRis(true, n, ".I");
-    ApriTabellaRis({600, 1000, 800, 600, 1000, 800, 800, 800, 800, 800, 800, 800, 800, 800});
-    RigaTitoloRis(std::string(celle[k]) + ins.nome, 14);
-    Celle({"Asta", "Imp.", "Fili", "L [cm]", "Comb."});
+    TTabellaRigaRel tb(ColonneRel({600, 1000, 800, 600, 1000, 800, 800, 800, 800, 800, 800, 800, 800, 800}), StileRis);
+    tb.Apri();
+    RigaTitoloRis(tb, std::string(celle[k]) + ins.nome, 14);
+    tb.Celle({"Asta", "Imp.", "Fili", "L [cm]", "Comb."});
     for (std::size_t q = 0; q < 9; ++q)
-        TestiCelle[5 + q] = std::string(simboli[k]) + v::Rtf_P1 + std::to_string(q + 1) + v::Rtf_P0;
-    RigaTabellaBuffer(true, false, true);
-    PulisciCelleRis();
+        tb[5 + q] = std::string(simboli[k]) + v::Rtf_P1 + std::to_string(q + 1) + v::Rtf_P0;
+    tb.Scrivi(true, false, true);
+    tb.Svuota();
     const auto& s = SefRis();
     const auto tv = static_cast<corlin::TTipoVerifica>(ins.tipo);
     auto def = std::make_unique<corlin::TDatiInviluppo>();
@@ -1662,21 +1656,21 @@ void StampaCombinazioniSollecitazione(const TInputMovra& m, const TInsiemeCombRi
             const auto d = DatiInviluppoRel->GetDiagAstaUtente(i, tv, *def, corlin::IE_FondazioneA1, nullptr, 1.0);
             auto colonna = [&](std::size_t q) { return q < stazioni.size() - 1 ? 5 + q : (sud <= 5 ? 9 : 13); };
             if (primaRiga) {
-                PulisciCelleRis();
+                tb.Svuota();
                 for (std::size_t c = 0; c < 5; ++c)
-                    TestiCelle[c] = testa[c];
+                    tb[c] = testa[c];
                 for (std::size_t c = 5; c < 14; ++c)
-                    TestiCelle[c] = "-";
+                    tb[c] = "-";
                 const auto& p0 = d.Max.Valori[0];
                 for (std::size_t q = 0; q < stazioni.size(); ++q) {
                     const auto& pj = d.Max.Valori[static_cast<std::size_t>(stazioni[q])];
                     const double dist =
                         std::sqrt(std::pow(pj[0] - p0[0], 2) + std::pow(pj[1] - p0[1], 2) + std::pow(pj[2] - p0[2], 2));
-                    TestiCelle[colonna(q)] = q == 0                       ? std::string("(X=0)")
+                    tb[colonna(q)] = q == 0                       ? std::string("(X=0)")
                                              : q == stazioni.size() - 1 ? std::string("(X=L)")
                                                                         : "(X=" + Format("%1.0f", {dist}) + ")";
                 }
-                RigaTabellaBuffer(true);
+                tb.Scrivi(true);
                 primaRiga = false;
             }
             const std::string etichetta = EtichettaCombRis(kc, F, utenti);
@@ -1684,19 +1678,19 @@ void StampaCombinazioniSollecitazione(const TInputMovra& m, const TInsiemeCombRi
             for (int segno = 0; segno < (sismica ? 2 : 1); ++segno) {
                 const auto& blocco = segno == 0 ? d.Max : d.Min;
                 for (std::size_t c = 0; c < 4; ++c)
-                    TestiCelle[c].clear();
-                TestiCelle[4] = etichetta + (sismica ? (segno == 0 ? " (+)" : " (-)") : "");
+                    tb[c].clear();
+                tb[4] = etichetta + (sismica ? (segno == 0 ? " (+)" : " (-)") : "");
                 for (std::size_t c = 5; c < 14; ++c)
-                    TestiCelle[c] = "-";
+                    tb[c] = "-";
                 for (std::size_t q = 0; q < stazioni.size(); ++q)
-                    TestiCelle[colonna(q)] = NumeroRis(
+                    tb[colonna(q)] = NumeroRis(
                         "%1.0f", blocco.Valori[static_cast<std::size_t>(stazioni[q])][3 + static_cast<std::size_t>(k)] /
                                      scala);
-                RigaTabellaBuffer(false);
+                tb.Scrivi(false);
             }
         }
     }
-    ChiudiTabellaBuffer();
+    tb.Chiudi();
     RigaVuota();
 }
 
@@ -1710,15 +1704,16 @@ void StampaReazioniVincolariCombinazioni(const TInputMovra& m, const TInsiemeCom
         return;
     }
     EtichettaTabellaRis(true, n, ".I");
-    ApriTabellaRis(std::vector<int>(8, 1000));
-    PulisciCelleRis();
-    TestiCelle[1] = "Reazioni";
+    TTabellaRigaRel tb(ColonneRel(std::vector<int>(8, 1000)), StileRis);
+    tb.Apri();
+    tb.Svuota();
+    tb[1] = "Reazioni";
     for (std::size_t c = 1; c < 7; ++c)
-        UnioneCelle[c] = true;
-    RigaTabellaBuffer(true, true);
-    PulisciCelleRis();
-    Celle({"Nodo Vinc.", "Comb.", "Rx [daN]", "Ry [daN]", "Rz [daN]", "Rfx [daNm]", "Rfy [daNm]", "Rfz [daNm]"});
-    RigaTabellaBuffer(true);
+        tb.Unione(c) = true;
+    tb.Scrivi(true, true);
+    tb.Svuota();
+    tb.Celle({"Nodo Vinc.", "Comb.", "Rx [daN]", "Ry [daN]", "Rz [daN]", "Rfx [daNm]", "Rfy [daNm]", "Rfz [daNm]"});
+    tb.Scrivi(true);
     const auto& dg = m.DatiGenModello;
     const int F = dg.GetNumCombinazioniFisse(ins.tipo);
     const int C = F + dg.getNumCombinazioniUtente(ins.tipo);
@@ -1727,8 +1722,8 @@ void StampaReazioniVincolariCombinazioni(const TInputMovra& m, const TInsiemeCom
     StatoRis(std::string("Reazioni Vincolari - ") + ins.nome);
     const auto& s = SefRis();
     auto nodo = [&](const std::string& nome, auto reazioni) {
-        PulisciCelleRis();
-        TestiCelle[0] = nome;
+        tb.Svuota();
+        tb[0] = nome;
         for (int j = 1; j <= C; ++j) {
             if (!CombinazioneStampata(ins.tipo, j))
                 continue;
@@ -1738,11 +1733,11 @@ void StampaReazioniVincolariCombinazioni(const TInputMovra& m, const TInsiemeCom
             const std::string et = j <= F ? "C.C. " + std::to_string(j) : "C.C. U" + std::to_string(j - F);
             for (int segno = 0; segno < (sismica ? 2 : 1); ++segno) {
                 const auto& x = segno == 0 ? r.Max : r.Min;
-                TestiCelle[1] = et + (sismica ? (segno == 0 ? " (+)" : " (-)") : "");
+                tb[1] = et + (sismica ? (segno == 0 ? " (+)" : " (-)") : "");
                 for (std::size_t k = 0; k < 6; ++k)
-                    TestiCelle[2 + k] = NumeroRis("%1.2f", k < 3 ? x[k] : -x[k] / 100.0);
-                RigaTabellaBuffer(false);
-                TestiCelle[0].clear();
+                    tb[2 + k] = NumeroRis("%1.2f", k < 3 ? x[k] : -x[k] / 100.0);
+                tb.Scrivi(false);
+                tb[0].clear();
             }
         }
     };
@@ -1765,7 +1760,7 @@ void StampaReazioniVincolariCombinazioni(const TInputMovra& m, const TInsiemeCom
                 return DatiInviluppoRel->getReazNodoMasterUtente(j, tv, d, corlin::IE_FondazioneA1);
             });
     }
-    ChiudiTabellaBuffer();
+    tb.Chiudi();
     RigaVuota();
 }
 
@@ -2366,43 +2361,44 @@ void StampaAllegatoPericolositaSismica(const TInputMovra& m)
             }
             RigaVuota();
         }
-        ApriTabellaRis(std::vector<int>(15, 1000));
-        PulisciCelleRis();
-        TestiCelle[0] = "Identificativi e coordinate (Datum ED50) dei punti che includono il sito";
-        UnioneCelle[0] = UnioneCelle[1] = true;
+        TTabellaRigaRel tb(ColonneRel(std::vector<int>(15, 1000)), StileRis);
+        tb.Apri();
+        tb.Svuota();
+        tb[0] = "Identificativi e coordinate (Datum ED50) dei punti che includono il sito";
+        tb.Unione(0) = tb.Unione(1) = true;
         const char* sl[4] = {"SLV", "SLC", "SLD", "SLO"};
         for (std::size_t k = 0; k < 4; ++k) {
-            TestiCelle[3 + 3 * k] = sl[k];
-            UnioneCelle[3 + 3 * k] = UnioneCelle[4 + 3 * k] = true;
+            tb[3 + 3 * k] = sl[k];
+            tb.Unione(3 + 3 * k) = tb.Unione(4 + 3 * k) = true;
         }
-        RigaTabellaBuffer(true, true);
-        PulisciCelleRis();
-        Celle({"Punto", "Lat.    [°]", "Long. [°]"});
+        tb.Scrivi(true, true);
+        tb.Svuota();
+        tb.Celle({"Punto", "Lat.    [°]", "Long. [°]"});
         for (std::size_t k = 0; k < 4; ++k) {
-            TestiCelle[3 + 3 * k] = "Acc. sismica";
-            TestiCelle[4 + 3 * k] = "Coeff. Fo";
-            TestiCelle[5 + 3 * k] = "Periodo Tc*";
+            tb[3 + 3 * k] = "Acc. sismica";
+            tb[4 + 3 * k] = "Coeff. Fo";
+            tb[5 + 3 * k] = "Periodo Tc*";
         }
-        RigaTabellaBuffer(true);
+        tb.Scrivi(true);
         // Limit state of each column pair: the return-period routine numbers
         // them 1 SLO, 2 SLD, 3 SLV, 4 SLC.
         const int statiTR[4] = {3, 4, 2, 1};
         const int nPunti = std::min(sito.NumPuntiGriglia, 4);
         for (int p = 0; p < nPunti; ++p) {
             const auto& nodo = griglia->Nodi().at(static_cast<std::size_t>(vicini[static_cast<std::size_t>(p)]));
-            PulisciCelleRis();
-            TestiCelle[0] = Format("%d", {nodo.Id});
-            TestiCelle[1] = Format("%1.4f", {nodo.Lat});
-            TestiCelle[2] = Format("%1.4f", {nodo.Lon});
+            tb.Svuota();
+            tb[0] = Format("%d", {nodo.Id});
+            tb[1] = Format("%1.4f", {nodo.Lat});
+            tb[2] = Format("%1.4f", {nodo.Lon});
             for (std::size_t k = 0; k < 4; ++k) {
                 const auto x = ValoriNodoRis(nodo, nubrel::TempoRitorno(sito.VitaNominale, sito.ClasseUso, statiTR[k]));
-                TestiCelle[3 + 3 * k] = Format("%1.3f", {x.ag});
-                TestiCelle[4 + 3 * k] = Format("%1.3f", {x.F0});
-                TestiCelle[5 + 3 * k] = Format("%1.3f", {x.TcStar});
+                tb[3 + 3 * k] = Format("%1.3f", {x.ag});
+                tb[4 + 3 * k] = Format("%1.3f", {x.F0});
+                tb[5 + 3 * k] = Format("%1.3f", {x.TcStar});
             }
-            RigaTabellaBuffer(false);
+            tb.Scrivi(false);
         }
-        ChiudiTabellaBuffer();
+        tb.Chiudi();
     }
     RigaVuota();
     StampaTestoFormattato("I valori dei parametri p (ag, Fo, Tc*) di interesse per la definizione dell’azione sismica di "
@@ -2434,35 +2430,36 @@ void StampaAllegatoPericolositaSismica(const TInputMovra& m)
     const int nc = verticale ? 9 : 5;
     std::vector<int> w(static_cast<std::size_t>(nc), 1000);
     w[0] = 4000;
-    ApriTabellaRis(w);
-    PulisciCelleRis();
-    TestiCelle[1] = "Parametri dello spettro di risposta orizzontale";
-    UnioneCelle[1] = UnioneCelle[2] = UnioneCelle[3] = true;
+    TTabellaRigaRel tb(ColonneRel(w), StileRis);
+    tb.Apri();
+    tb.Svuota();
+    tb[1] = "Parametri dello spettro di risposta orizzontale";
+    tb.Unione(1) = tb.Unione(2) = tb.Unione(3) = true;
     if (verticale) {
-        TestiCelle[5] = "Parametri dello spettro di risposta verticale";
-        UnioneCelle[5] = UnioneCelle[6] = UnioneCelle[7] = true;
+        tb[5] = "Parametri dello spettro di risposta verticale";
+        tb.Unione(5) = tb.Unione(6) = tb.Unione(7) = true;
     }
-    RigaTabellaBuffer(true, true);
-    PulisciCelleRis();
+    tb.Scrivi(true, true);
+    tb.Svuota();
     const char* sl[4] = {"SLV", "SLC", "SLD", "SLO"};
     for (std::size_t k = 0; k < 4; ++k) {
-        TestiCelle[1 + k] = sl[k];
-        TestiCelle[5 + k] = sl[k];
+        tb[1 + k] = sl[k];
+        tb[5 + k] = sl[k];
     }
-    RigaTabellaBuffer(true);
+    tb.Scrivi(true);
     for (int codice = 1; codice <= 4; ++codice) {
-        PulisciCelleRis();
-        DescrizioneParametroSpettro(codice, TestiCelle[0]);
+        tb.Svuota();
+        DescrizioneParametroSpettro(codice, tb[0]);
         for (int s = 1; s <= 4; ++s) {
             ValoreParametroSpettro(codice, s, true, spettri[0], spettri[1], spettri[2], spettri[3], m,
-                                   TestiCelle[static_cast<std::size_t>(s)]);
+                                   tb[static_cast<std::size_t>(s)]);
             if (verticale)
                 ValoreParametroSpettro(codice, s, false, spettri[0], spettri[1], spettri[2], spettri[3], m,
-                                       TestiCelle[static_cast<std::size_t>(4 + s)]);
+                                       tb[static_cast<std::size_t>(4 + s)]);
         }
-        RigaTabellaBuffer(false, false, true);
+        tb.Scrivi(false, false, true);
     }
-    ChiudiTabellaBuffer();
+    tb.Chiudi();
     RigaVuota();
     if (sito.ZonaSismica != 0) {
         StampaGraficoSpettri(m, 1);
@@ -2478,7 +2475,7 @@ void StampaAllegatoPericolositaSismica(const TInputMovra& m)
     RigaVuota(2);
 }
 
-void RigheStazioniSollecitazioniRis(const corlin::TSefInput& s, const corlin::TSefAsta& e,
+void RigheStazioniSollecitazioniRis(TTabellaRigaRel& tb, const corlin::TSefInput& s, const corlin::TSefAsta& e,
                                     const corlin::TSollConciAsta& conci)
 {
     const int sud = e.Suddivisioni;
@@ -2489,17 +2486,17 @@ void RigheStazioniSollecitazioniRis(const corlin::TSefInput& s, const corlin::TS
     const float passo = sud > 0 ? L / static_cast<float>(sud) : 0.0f;
     for (int k : std::set<int>{1, sud / 2 + 1, sud + 1}) {
         const auto& x = conci.at(static_cast<std::size_t>(k - 1));
-        TestiCelle[3] = Format("%1.0f", {static_cast<double>(static_cast<float>(k - 1) * passo)});
-        TestiCelle[4] = NumeroRis("%1.2f", x[3]);
-        TestiCelle[5] = NumeroRis("%1.2f", x[4] / 100.0);
-        TestiCelle[6] = NumeroRis("%1.2f", x[5] / 100.0);
-        TestiCelle[7] = NumeroRis("%1.2f", x[6]);
-        TestiCelle[8] = NumeroRis("%1.2f", x[7] / 100.0);
-        TestiCelle[9] = NumeroRis("%1.2f", x[8]);
-        RigaTabellaBuffer(false);
-        TestiCelle[0].clear();
-        TestiCelle[1].clear();
-        TestiCelle[2].clear();
+        tb[3] = Format("%1.0f", {static_cast<double>(static_cast<float>(k - 1) * passo)});
+        tb[4] = NumeroRis("%1.2f", x[3]);
+        tb[5] = NumeroRis("%1.2f", x[4] / 100.0);
+        tb[6] = NumeroRis("%1.2f", x[5] / 100.0);
+        tb[7] = NumeroRis("%1.2f", x[6]);
+        tb[8] = NumeroRis("%1.2f", x[7] / 100.0);
+        tb[9] = NumeroRis("%1.2f", x[8]);
+        tb.Scrivi(false);
+        tb[0].clear();
+        tb[1].clear();
+        tb[2].clear();
     }
 }
 

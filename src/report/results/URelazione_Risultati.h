@@ -20,6 +20,8 @@ struct TInviluppoPiastra;
 
 namespace report {
 
+class TTabellaRigaRel;
+
 // Paragraph ids the results part can write, in writing order (the user
 // conditions' ids for all twenty conditions).
 const std::vector<int>& ParagrafiRisultati();
@@ -92,8 +94,9 @@ std::string SiglaStatoLimiteAzione(int tipoAzione);
 
 // The three rows of a member's stresses in a per-condition table: at its
 // start, middle and end station (abscissa, N, Mt, Mxz, Txz, Mxy, Txy), the
-// member's own cells (0-2) cleared after the first row.
-void RigheStazioniSollecitazioniRis(const corlin::TSefInput& s, const corlin::TSefAsta& e,
+// member's own cells (0-2) cleared after the first row; written into the
+// caller's table.
+void RigheStazioniSollecitazioniRis(TTabellaRigaRel& tb, const corlin::TSefInput& s, const corlin::TSefAsta& e,
                                     const corlin::TSollConciAsta& conci);
 // "%1.0e" without the leading zeros of the exponent: 1E-3, -5E-4, 2E-12,
 // 0E+0; "-" for a value that is not a number.

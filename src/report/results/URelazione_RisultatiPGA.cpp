@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/corlin/Pga_calcolo.h"
@@ -325,17 +326,18 @@ void StampaTabellaSollecitazioni2DPGA(int s, bool pareti)
     v::StampaCharSize = 6;
     std::vector<int> larghezze = {500, 500};
     larghezze.resize(18, pareti ? 1500 : 1300);
-    ApriTabellaRis(larghezze);
-    PulisciCelleRis();
-    TestiCelle[0] = pareti ? "Parete" : "Piastra";
-    TestiCelle[1] = "Comb.";
+    TTabellaRigaRel tb(ColonneRel(larghezze), StileRis);
+    tb.Apri();
+    tb.Svuota();
+    tb[0] = pareti ? "Parete" : "Piastra";
+    tb[1] = "Comb.";
     static const char* azioni[8] = {"N1-1", "N2-2", "N1-2", "M1-1", "M2-2", "M1-2", "T1-3", "T2-3"};
     for (std::size_t a = 0; a < 8; ++a) {
-        TestiCelle[2 + 2 * a] = std::string("Massimi ") + azioni[a] + " [daN]";
-        TestiCelle[3 + 2 * a] = std::string("Minimi ") + azioni[a] + " [daN]";
+        tb[2 + 2 * a] = std::string("Massimi ") + azioni[a] + " [daN]";
+        tb[3 + 2 * a] = std::string("Minimi ") + azioni[a] + " [daN]";
     }
-    RigaTabellaBuffer(true);
-    PulisciCelleRis();
+    tb.Scrivi(true);
+    tb.Svuota();
     if (CalcoloLeggibilePGA()) {
         const auto& sef = SefRis();
         const auto tv = static_cast<corlin::TTipoVerifica>(s);
@@ -368,21 +370,21 @@ void StampaTabellaSollecitazioni2DPGA(int s, bool pareti)
                 }
                 return x;
             });
-            TestiCelle[0] = FormatoRel("%d", numero);
+            tb[0] = FormatoRel("%d", numero);
             for (std::size_t k = 1; k < vc.max.size(); ++k) {
-                TestiCelle[1] = FormatoRel("C.C.%d", static_cast<int>(k));
+                tb[1] = FormatoRel("C.C.%d", static_cast<int>(k));
                 for (std::size_t a = 0; a < 8; ++a) {
                     double mx = 0, mn = 0;
                     EstremiAzionePiastra(a, k, punti.size(), vc.max, vc.min, mx, mn);
-                    TestiCelle[2 + 2 * a] = std::isfinite(mx) ? NumeroDueDecimaliRel(mx) : "-";
-                    TestiCelle[3 + 2 * a] = std::isfinite(mn) ? NumeroDueDecimaliRel(mn) : "-";
+                    tb[2 + 2 * a] = std::isfinite(mx) ? NumeroDueDecimaliRel(mx) : "-";
+                    tb[3 + 2 * a] = std::isfinite(mn) ? NumeroDueDecimaliRel(mn) : "-";
                 }
-                RigaTabellaBuffer(false);
-                TestiCelle[0].clear();
+                tb.Scrivi(false);
+                tb[0].clear();
             }
         }
     }
-    ChiudiTabellaBuffer();
+    tb.Chiudi();
     ImpostaCarattereTesto();
 }
 
@@ -420,11 +422,12 @@ void StampaCinematismiNodaliPGA(int s, const TInputMovra& m, bool tabelle)
     EtichettaTabellaRis(tabelle, n, ".I");
     if (tabelle) {
         ImpostaCarattereTabelle();
-        ApriTabellaRis({800, 800, 1000, 1000, 1000, 1000, 1000, 1000});
-        PulisciCelleRis();
-        Celle({"Nodo", "", "Vx", "Vy", "Vz", "Fix", "Fiy", "Fiz"});
-        RigaTabellaBuffer(true);
-        PulisciCelleRis();
+        TTabellaRigaRel tb(ColonneRel({800, 800, 1000, 1000, 1000, 1000, 1000, 1000}), StileRis);
+        tb.Apri();
+        tb.Svuota();
+        tb.Celle({"Nodo", "", "Vx", "Vy", "Vz", "Fix", "Fiy", "Fiz"});
+        tb.Scrivi(true);
+        tb.Svuota();
         if (CalcoloLeggibilePGA()) {
             StatoRis("Cinematismi nodali");
             const auto& sef = SefRis();
@@ -439,22 +442,22 @@ void StampaCinematismiNodaliPGA(int s, const TInputMovra& m, bool tabelle)
                 return x;
             });
             for (std::size_t i = 0; i < nn && !RelazioneInterrotta(); ++i) {
-                TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+                tb[0] = FormatoRel("%d", static_cast<int>(i + 1));
                 for (std::size_t k = 1; k < vc.max.size(); ++k)
                     RigheCombinazionePGA(s, static_cast<int>(k), "CC", [&](const std::string& et, bool massimo) {
                         const auto& x = massimo ? vc.max[k] : vc.min[k];
-                        TestiCelle[1] = et;
+                        tb[1] = et;
                         for (std::size_t q = 0; q < 3; ++q)
-                            TestiCelle[2 + q] = Traslazione4PGA(x[6 * i + q]);
+                            tb[2 + q] = Traslazione4PGA(x[6 * i + q]);
                         for (std::size_t q = 3; q < 6; ++q)
-                            TestiCelle[2 + q] = FormatoEsponenzialeBreve(x[6 * i + q]);
-                        RigaTabellaBuffer(false);
-                        TestiCelle[0].clear();
+                            tb[2 + q] = FormatoEsponenzialeBreve(x[6 * i + q]);
+                        tb.Scrivi(false);
+                        tb[0].clear();
                     });
-                TestiCelle[0].clear();
+                tb[0].clear();
             }
         }
-        ChiudiTabellaBuffer();
+        tb.Chiudi();
     }
     RigaVuota(2);
 }
@@ -466,11 +469,12 @@ void StampaReazioniVincolariPGA(int s, const TInputMovra& m, bool tabelle)
     EtichettaTabellaRis(tabelle, n, ".I");
     if (tabelle) {
         ImpostaCarattereTabelle();
-        ApriTabellaRis(std::vector<int>(8, 1000));
-        PulisciCelleRis();
-        Celle({"Nodo", "", "Rx", "Ry", "Rz", "FiRx", "FiRy", "FiRz"});
-        RigaTabellaBuffer(true);
-        PulisciCelleRis();
+        TTabellaRigaRel tb(ColonneRel(std::vector<int>(8, 1000)), StileRis);
+        tb.Apri();
+        tb.Svuota();
+        tb.Celle({"Nodo", "", "Rx", "Ry", "Rz", "FiRx", "FiRy", "FiRz"});
+        tb.Scrivi(true);
+        tb.Svuota();
         if (CalcoloLeggibilePGA()) {
             StatoRis("Reazioni Vincolari");
             const auto& sef = SefRis();
@@ -500,20 +504,20 @@ void StampaReazioniVincolariPGA(int s, const TInputMovra& m, bool tabelle)
             });
             for (std::size_t q = 0; q < vincolati.size() && !RelazioneInterrotta(); ++q) {
                 const int id = vincolati[q];
-                TestiCelle[0] = id > 0 ? FormatoRel("%d", id) : FormatoRel("M%d", -id);
+                tb[0] = id > 0 ? FormatoRel("%d", id) : FormatoRel("M%d", -id);
                 for (std::size_t k = 1; k < vc.max.size(); ++k)
                     RigheCombinazionePGA(s, static_cast<int>(k), "C.C.", [&](const std::string& et, bool massimo) {
                         const auto& x = massimo ? vc.max[k] : vc.min[k];
-                        TestiCelle[1] = et;
+                        tb[1] = et;
                         for (std::size_t c = 0; c < 6; ++c)
-                            TestiCelle[2 + c] = NumeroDueDecimaliRel(c < 3 ? x[6 * q + c] : -x[6 * q + c] / 100.0);
-                        RigaTabellaBuffer(false);
-                        TestiCelle[0].clear();
+                            tb[2 + c] = NumeroDueDecimaliRel(c < 3 ? x[6 * q + c] : -x[6 * q + c] / 100.0);
+                        tb.Scrivi(false);
+                        tb[0].clear();
                     });
-                TestiCelle[0].clear();
+                tb[0].clear();
             }
         }
-        ChiudiTabellaBuffer();
+        tb.Chiudi();
     }
     RigaVuota(2);
 }
@@ -527,13 +531,14 @@ void StampaTabellaDiagrammiAstePGA(int s, int componente, const TInputMovra& m)
     const auto& c = ComponentePGA(componente);
     const auto a = static_cast<std::size_t>(std::clamp(componente, 1, 6) - 1);
     ImpostaCarattereTabelle();
-    ApriTabellaRis({600, 1000, 800, 550, 700, 800, 800, 800, 800, 800, 800, 800, 800, 800});
-    RigaTitoloRis(c.cella, 14);
-    Celle({"Asta", "Imp.", "Fili", "L [cm]", "Comb."});
+    TTabellaRigaRel tb(ColonneRel({600, 1000, 800, 550, 700, 800, 800, 800, 800, 800, 800, 800, 800, 800}), StileRis);
+    tb.Apri();
+    RigaTitoloRis(tb, c.cella, 14);
+    tb.Celle({"Asta", "Imp.", "Fili", "L [cm]", "Comb."});
     for (std::size_t q = 0; q < 9; ++q)
-        TestiCelle[5 + q] = std::string(c.simbolo) + v::Rtf_P1 + std::to_string(q + 1) + v::Rtf_P0;
-    RigaTabellaBuffer(true, false, true);
-    PulisciCelleRis();
+        tb[5 + q] = std::string(c.simbolo) + v::Rtf_P1 + std::to_string(q + 1) + v::Rtf_P0;
+    tb.Scrivi(true, false, true);
+    tb.Svuota();
     const auto& diagrammi = DiagrammiAstePGA(s);
     if (CalcoloLeggibilePGA()) {
         const auto& sef = SefRis();
@@ -549,33 +554,33 @@ void StampaTabellaDiagrammiAstePGA(int s, int componente, const TInputMovra& m)
             std::string fili;
             nubrel::TAstaMovra am;
             const bool conModello = AstaModelloRis(m, e, piano, fili, am);
-            PulisciCelleRis();
-            TestiCelle[0] = FormatoRel("%d", i);
-            TestiCelle[1] = conModello ? NomePianoRis(m, piano) : std::string();
-            TestiCelle[2] = conModello ? fili : std::string();
-            TestiCelle[3] = FormatoRel("%1.0f", static_cast<double>(LunghezzaAstaRis(sef, e)));
+            tb.Svuota();
+            tb[0] = FormatoRel("%d", i);
+            tb[1] = conModello ? NomePianoRis(m, piano) : std::string();
+            tb[2] = conModello ? fili : std::string();
+            tb[3] = FormatoRel("%1.0f", static_cast<double>(LunghezzaAstaRis(sef, e)));
             // Station q of the printed list goes to cell 5+q; the end of a
             // short division to the fifth station cell, the rest "-".
             const std::size_t ns = d.stazioni.size();
             auto cella = [&](std::size_t q) { return q + 1 < ns ? 5 + q : (ns <= 5 ? 9 : 13); };
             for (std::size_t cc = 5; cc < 14; ++cc)
-                TestiCelle[cc] = "-";
+                tb[cc] = "-";
             for (std::size_t q = 0; q < ns; ++q)
-                TestiCelle[cella(q)] = q == 0        ? std::string("(X=0)")
+                tb[cella(q)] = q == 0        ? std::string("(X=0)")
                                        : q + 1 == ns ? std::string("(X=L)")
                                                      : "(X=" + FormatoRel("%1.0f", static_cast<double>(d.ascisse[q])) + ")";
-            RigaTabellaBuffer(false);
+            tb.Scrivi(false);
             for (std::size_t cc = 0; cc < 4; ++cc)
-                TestiCelle[cc].clear();
+                tb[cc].clear();
             for (const auto& r : d.righe) {
-                TestiCelle[4] = r.comb;
+                tb[4] = r.comb;
                 for (std::size_t q = 0; q < ns && q < 9; ++q)
-                    TestiCelle[cella(q)] = SenzaSegnoZeroRel(FormatoRel("%1.0f", r.valori[q][a] / c.divisore));
-                RigaTabellaBuffer(false);
+                    tb[cella(q)] = SenzaSegnoZeroRel(FormatoRel("%1.0f", r.valori[q][a] / c.divisore));
+                tb.Scrivi(false);
             }
         }
     }
-    ChiudiTabellaBuffer();
+    tb.Chiudi();
     ImpostaCarattereTesto();
     RigaVuota();
 }
@@ -731,47 +736,48 @@ void StampaClassificazioneElementiEsistenti(const TInputMovra& m, bool tabelle)
         RigaVuota();
         StampaRigaFormattata("Tabella " + std::to_string(n) + ".I", false, 3);
         ImpostaCarattereTabelle();
-        ApriTabellaRis(std::vector<int>(9, 1000));
-        PulisciCelleRis();
-        Celle({"Asta", "Fili", "Nodo In.", "Nodo Fin.", "Tipo", "Sez.", "Imp.", "Tipo El.", "Fattore struttura"});
-        RigaTabellaBuffer(true);
+        TTabellaRigaRel tb(ColonneRel(std::vector<int>(9, 1000)), StileRis);
+        tb.Apri();
+        tb.Svuota();
+        tb.Celle({"Asta", "Fili", "Nodo In.", "Nodo Fin.", "Tipo", "Sez.", "Imp.", "Tipo El.", "Fattore struttura"});
+        tb.Scrivi(true);
         if (CalcoloLeggibilePGA()) {
             const auto& sef = SefRis();
             const auto classi = ClassiAstePGA(sef.NumAste);
             for (int i = 1; i <= sef.NumAste && !RelazioneInterrotta(); ++i) {
                 const auto& e = sef.Aste.at(static_cast<std::size_t>(i));
-                PulisciCelleRis();
-                TestiCelle[0] = FormatoRel("%d", i);
+                tb.Svuota();
+                tb[0] = FormatoRel("%d", i);
                 int piano = 0;
                 std::string fili;
                 nubrel::TAstaMovra a;
                 if (AstaModelloRis(m, e, piano, fili, a)) {
-                    TestiCelle[1] = fili;
-                    TestiCelle[6] = NomePianoRis(m, piano);
+                    tb[1] = fili;
+                    tb[6] = NomePianoRis(m, piano);
                     const bool fond =
                         a.Sezione >= 1 && a.Sezione <= m.EditorTipologie.numTipologie() &&
                         FormaTipologia(m.EditorTipologie.Tipologia(a.Sezione).Forma) == TFormaTipologia::Fondazione;
                     if (fond)
-                        TestiCelle[4] = "Trave Fond.";
+                        tb[4] = "Trave Fond.";
                     else if (a.SottoTipo == nubrel::TTipoElementoAsta::Ordinaria)
-                        TestiCelle[4] = nubrel::AstaOrizzontale(a.TipoAsta) ? "Trave Elev." : "Pilastro";
+                        tb[4] = nubrel::AstaOrizzontale(a.TipoAsta) ? "Trave Elev." : "Pilastro";
                 }
-                TestiCelle[2] = FormatoRel("%d", static_cast<int>(e.NodoI));
-                TestiCelle[3] = FormatoRel("%d", static_cast<int>(e.NodoJ));
-                TestiCelle[5] = FormatoRel("%d", static_cast<int>(e.Sezione));
+                tb[2] = FormatoRel("%d", static_cast<int>(e.NodoI));
+                tb[3] = FormatoRel("%d", static_cast<int>(e.NodoJ));
+                tb[5] = FormatoRel("%d", static_cast<int>(e.Sezione));
                 const auto& c = classi[static_cast<std::size_t>(i)];
-                TestiCelle[7] = NomeClassePGA(c.tipo);
+                tb[7] = NomeClassePGA(c.tipo);
                 // The factor the run took: a ductile member's own when it
                 // has one, else the preference of its class.
                 const double q = c.tipo == checkdata::TEPGA_Non_Elaborato ? 0.0
                                  : c.q > 0                                ? c.q
                                  : c.tipo == checkdata::TEPGA_Duttile     ? p.FattoreStrutturaDuttili
                                                                           : p.FattoreStrutturaFragili;
-                TestiCelle[8] = q > 0 ? FormatoRel("%1.2f", q) : std::string("-");
-                RigaTabellaBuffer(false);
+                tb[8] = q > 0 ? FormatoRel("%1.2f", q) : std::string("-");
+                tb.Scrivi(false);
             }
         }
-        ChiudiTabellaBuffer();
+        tb.Chiudi();
         ImpostaCarattereTesto();
     }
     RigaVuota(2);
@@ -782,6 +788,7 @@ void StampaClassificazioneElementiEsistenti(const TInputMovra& m, bool tabelle)
     checkdata::TAperturaAutomatica ap(checkdata::FilePareti());
     auto w = std::make_unique<checkdata::TParete>();
     bool aperta = false;
+    std::optional<TTabellaRigaRel> tabella;
     for (int64_t i = 0, nw = checkdata::TParete::FileSize(); i < nw && !RelazioneInterrotta(); ++i) {
         w->FileRead(i);
         if (w->FormaGenerica)
@@ -800,20 +807,22 @@ void StampaClassificazioneElementiEsistenti(const TInputMovra& m, bool tabelle)
             RigaVuota();
             ImpostaCarattereTabelle();
             StampaRigaFormattata("Tabella " + std::to_string(n) + ".II", false, 3);
-            ApriTabellaRis(std::vector<int>(4, 1000));
-            PulisciCelleRis();
-            Celle({"Parete", "Impalcato", "Fili", "Tipo El."});
-            RigaTabellaBuffer(true);
+            tabella.emplace(ColonneRel(std::vector<int>(4, 1000)), StileRis);
+            tabella->Apri();
+            tabella->Svuota();
+            tabella->Celle({"Parete", "Impalcato", "Fili", "Tipo El."});
+            tabella->Scrivi(true);
         }
-        PulisciCelleRis();
-        TestiCelle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-        TestiCelle[1] = NomePianoRis(m, static_cast<int>(w->Piano));
-        TestiCelle[2] = FormatoRel("%d, %d", static_cast<int>(w->Ni), static_cast<int>(w->Nf));
-        TestiCelle[3] = NomeClassePGA(static_cast<uint8_t>(w->TipoElementoPGA));
-        RigaTabellaBuffer(false);
+        TTabellaRigaRel& tb = *tabella;
+        tb.Svuota();
+        tb[0] = FormatoRel("%d", static_cast<int>(i + 1));
+        tb[1] = NomePianoRis(m, static_cast<int>(w->Piano));
+        tb[2] = FormatoRel("%d, %d", static_cast<int>(w->Ni), static_cast<int>(w->Nf));
+        tb[3] = NomeClassePGA(static_cast<uint8_t>(w->TipoElementoPGA));
+        tb.Scrivi(false);
     }
-    if (aperta && tabelle)
-        ChiudiTabellaBuffer();
+    if (tabella)
+        tabella->Chiudi();
     ImpostaCarattereTesto();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/corlin/Sef_variabili.h"
+#include "report/engine/UTabellaRelazione.h"
 
 namespace nubrel {
 class TInputMovra;
@@ -34,15 +35,21 @@ void ChiudiParagrafoRis(int id);
 // The solver input of the calculation's result file.
 const corlin::TSefInput& SefRis();
 std::string NomePianoRis(const nubrel::TInputMovra& m, int piano);
+// The shared cell buffers of the chapters still on them: emptied.
 void PulisciCelleRis();
 // "Tabella n<suffisso>", or "Vedi tabella n<suffisso>" without tables.
 void EtichettaTabellaRis(bool tabelle, int n, const std::string& suffisso);
 std::string RomanoRis(int r);
 // Opens a table of `larghezze.size()` columns at the table size, the first
-// column flagged.
+// column flagged, on the shared cell buffers.
 void ApriTabellaRis(const std::vector<int>& larghezze);
-// A title row: cell 0 joined across `n` columns.
+// A title row: cell 0 joined across `n` columns, on the shared buffers or
+// in the table's own row.
 void RigaTitoloRis(const std::string& titolo, int n);
+void RigaTitoloRis(TTabellaRigaRel& tb, const std::string& titolo, int n);
+// The results' tables on the table helper: at the table size, the first
+// column bold.
+inline constexpr TStileTabellaRel StileRis{true};
 // The node has a restraint or a spring.
 bool VincolatoRis(const corlin::TSefNodo& n);
 bool VincolatoRis(const corlin::TSefNodoMaster& n);

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "checkdata/UEsitoFlag.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/walls/UProgettoPareti.h"
@@ -567,8 +568,19 @@ struct TPassoParetica {
                     tab->RigaRtf(r);
                     continue;
                 }
-                r[c++] = FormatoRel("%d", v.Val[Z::Fi]);
-                r[c++] = FormatoRel("%1.1f", SingleParetica(v.Val, Z::Passo));
+                // A pier with confined ends: the end and web bars, "12/8"
+                // and "11.3/21.6".
+                checks::TBandeVerticaliAperture bande;
+                if (v.Maschio >= 0 &&
+                    v.Val[checks::PezzoMaschioAperture::Base + checks::PezzoMaschioAperture::Marca] ==
+                        checks::PezzoMaschioAperture::MarcaMaschio &&
+                    checks::BandeMaschioDaRecord(v.Val, true, 1e9, bande) && bande.RigheCentro > 0) {
+                    r[c++] = FormatoRel("%d/%d", bande.FiBordo, bande.FiCentro);
+                    r[c++] = FormatoRel("%1.1f/%1.1f", bande.PassoBordo, bande.PassoCentro);
+                } else {
+                    r[c++] = FormatoRel("%d", v.Val[Z::Fi]);
+                    r[c++] = FormatoRel("%1.1f", SingleParetica(v.Val, Z::Passo));
+                }
                 // A force that rounds to nothing prints as 0, never "-0".
                 r[c++] = SenzaSegnoZeroRel(FormatoRel("%1.0f", SingleParetica(v.Val, Z::NEd)));
                 r[c++] = SenzaSegnoZeroRel(FormatoRel("%1.0f", SingleParetica(v.Val, Z::MEd) / 100.0f));
@@ -582,8 +594,8 @@ struct TPassoParetica {
                 r[c++] = EsitoParCA(ok);
                 tab->RigaRtf(r);
                 // Across the wall: the resisting moment and the factor of
-                // the bars at the faces; the section check fails this
-                // direction below 1.001, as the record's code says.
+                // the bars at the faces; the outcome by the section check's
+                // own rule.
                 r = RigaParCA(*tab);
                 r[dir] = "Y";
                 const float sY = SingleParetica(v.Val, Z::CoeffFuoriPiano);
@@ -594,7 +606,7 @@ struct TPassoParetica {
                                  ? "-"
                                  : FormatoRel("%1.0f", SingleParetica(v.Val, Z::MRdFuoriPiano) / 100.0f);
                 r[dir + 10] = CoeffFlessioneParetica(sY);
-                r[dir + 11] = EsitoParCA(sY > 1.001f);
+                r[dir + 11] = EsitoParCA(EsitoSezioneParetiRel(sY) == TEsitoRel::Superata);
                 tab->RigaRtf(r);
             }
             return alcuna;
@@ -1059,7 +1071,7 @@ struct TPassoParetica {
                         r[c++] = FormatoRel("%.2f", t.SigmaC_Lim);
                         r[c++] = FormatoRel("%.2f", t.SigmaS_Lim);
                         s = t.CoeffSic;
-                        verdetto = t.Esito != 0;
+                        verdetto = checkdata::FlagSuperata(t.Esito);
                     }
                     r[c++] = std::fabs(s - 100000.0f) <= 1.0f ? "-" : FormatoRel("%.2f", s);
                     // The stresses' own verdict byte, and a pier section of a

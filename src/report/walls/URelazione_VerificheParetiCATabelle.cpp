@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/UEsitoFlag.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/walls/UPareteCassero.h"
 #include "checks/walls/UVerificaPareteCA.h"
@@ -271,7 +272,7 @@ bool StampaTabellaDeformabilitaPareti(const nubrel::TInputMovra& m, int& n, bool
                 const int np = numeroParete(piano, num);
                 righe.push_back({np > 0 ? FormatoRel("%d", np) : "-", NomePianoVer(m, piano),
                                  FormatoRel("%d, %d", f1, f2), cifra(dx), cifra(dy), cifra(h), cifra(lim),
-                                 finiti && r.Verificato != 0 ? "V" : "NV"});
+                                 finiti && checkdata::FlagSuperata(r.Verificato) ? "V" : "NV"});
             }
         }
         if (righe.empty())

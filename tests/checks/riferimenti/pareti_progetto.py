@@ -242,3 +242,33 @@ for cls, rho_be in (('M', 0.005), ('L', 0.002)):
     atteso("EC8 As,min band", a_be, [9.0, 3.6], 1e-9)
     atteso("EC8 band bars", n, [4, 3])
     atteso("EC8 band spacing", span / (n - 1), [18.333333, 27.5], 5e-6)
+
+# --- the bounds of a pile's uniform bars ------------------------------------
+# A least diameter from the storeys above and a largest spacing of the
+# pile's closest rows: the same design started at the raised diameter and
+# from the lowered spacing (the web meets its 0.2 % at once in each case).
+
+
+def progetto_limitato(fi0, smax):
+    f = fi0
+    while not minima(f, 10, 10):
+        f += 2
+    e = c = smax
+    while not minima(f, e, c):
+        r, ne_, nw_ = layout(f, e, c)
+        if 2 * ne_ * A1(f) < Amin_c:
+            e -= 1
+        else:
+            c -= 1
+    r, ne_, nw_ = layout(f, e, c)
+    g0 = r[ne_ - 1]
+    return f, ne_, nw_, (g0 - r[0]) / (ne_ - 1), (L - 2 * g0) / (nw_ + 1)
+
+
+for nome, fi0, smax in (("least 18", 18, 30.0), ("largest 20", 10, 20.0), ("both", 18, 20.0)):
+    f, ne_, nw_, pe, pc = progetto_limitato(fi0, smax)
+    atteso(nome + " fi", f, [18, 14, 18])
+    atteso(nome + " end bars", ne_, [4, 6, 4])
+    atteso(nome + " web bars", nw_, [6, 9, 9])
+    atteso(nome + " end spacing", pe, [18.133333, 10.96, 18.133333], 1e-6)
+    atteso(nome + " web spacing", pc, [25.971429, 18.14, 18.18], 1e-6)

@@ -50,8 +50,13 @@ atteso("and", S - C, 27, 2.7e-05)
 
 # The walls-on-raft example's first concrete wall, as its check wrote the
 # record: length 250 cm, height 300 cm, cover 3 cm, vertical grid Ø12 at
-# 10.4 cm (its first pier's eight rows), horizontal grid Ø8 at 25 cm.
-nv, no = bars(250.0, 3.0, 10.4), bars(300.0, 3.0, 25.0)
+# the spacing of its first pier's confined end rows (80 x 20 in the
+# critical zone, NTC 2018 §7.4.6.2.4: lc = max(0.2 L, 1.5 t) = 30 cm, three
+# rows from 3 + 0.8 + 0.6 = 4.4 to lc - 0.6 = 29.4), horizontal grid Ø8 at
+# 25 cm.
+sv = (30.0 - 0.6 - (3.0 + 0.8 + 0.6)) / 2
+atteso("example wall: vertical spacing", sv, 12.5, 1e-9)
+nv, no = bars(250.0, 3.0, sv), bars(300.0, 3.0, 25.0)
 print(f"example wall: vertical per face {nv} (both {2*nv}), horizontal per face {no} (both {2*no})")
-atteso("example wall: vertical per face", nv, 24, 2.4e-05)
+atteso("example wall: vertical per face", nv, 20, 2.0e-05)
 atteso("horizontal per face", no, 12, 1.2e-05)

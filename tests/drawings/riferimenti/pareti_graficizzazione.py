@@ -178,20 +178,27 @@ atteso("gradino dx", 30 / 2 + 20 / 2 - 0, 25, 1e-9)
 atteso("gradino sx R2", 30 / 2 - 20 / 2 - 2, 3, 1e-9)
 
 # --- 5. the walls example, record 8 (a wall 250 x 300, 20 thick) ---------------
-# Design: vertical phi 10 uniform, the fewest rows within the storey's
-# largest spacing of 25 cm (NTC 2018 par. 7.4.6.2.4: at most 30), 24.14 cm;
-# horizontal phi 8 at 25, cover 3.
+# Design: vertical phi 10 uniform, the fewest rows within the closest rows of
+# its pile (the preferences' uniform spacings): the web of wall 2 below it
+# (250 x 20, critical zone, phi 12 ends in lc = max(0.2 L, 1.5 s) = 50 cm,
+# their last bar at 50 - 0.6; the web's rows between the two bands' last
+# bars, within the storey's largest 25 cm, NTC 2018 par. 7.4.6.2.4: at most
+# 30): 151.2 / 7 = 21.6 cm; horizontal phi 8 at 25, cover 3.
 L8, S8, c8 = 250.0, 20.0, 3.0
 atteso("minimo esempio", minimo(c8, 10, 8), 9.6, 1e-6)     # < 20: drawable
+g0 = 50 - 12 / 20.0
+anima = L8 - 2 * g0
+passo_pila = anima / math.ceil(anima / 25 - 1e-9)
+assert abs(passo_pila - 21.6) < 1e-9, passo_pila   # wall 2's web
 b8 = c8 + 8 / 10.0 + 10 / 20.0
-righe = math.ceil((L8 - 2 * b8) / 25 - 1e-9) + 1
-atteso("passo esempio", (L8 - 2 * b8) / (righe - 1), 24.14, 1e-9)
-atteso("file esempio", righe, 11, 0)        # 22 bars in the base section
+righe = math.ceil((L8 - 2 * b8) / passo_pila - 1e-9) + 1
+atteso("passo esempio", (L8 - 2 * b8) / (righe - 1), 20.116667, 1e-6)
+atteso("file esempio", righe, 13, 0)        # 26 bars in the base section
 q8 = [8 / 20.0 + 25 * k for k in range(20) if 8 / 20.0 + 25 * k < 300]
 atteso("quote esempio", len(q8), 12, 0)     # 24 bars end-on in the vertical section
-# In elevation one face is drawn: 11 vertical bars, each one piece (the wall
+# In elevation one face is drawn: 13 vertical bars, each one piece (the wall
 # is one storey: the bar runs to G below its top), and 12 horizontal runs.
-atteso("verticali prospetto", righe, 11, 0)
+atteso("verticali prospetto", righe, 13, 0)
 
 # --- elevation ------------------------------------------------------------------
 # Floor marks of storeys 300, 320, 280 over a wall 400 long: at 300 and 620,

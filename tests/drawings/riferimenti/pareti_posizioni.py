@@ -28,7 +28,7 @@ Units: cm, bar diameters in mm.
    concrete by fck/Rck in MPa (C25/30 for fck 25, Rck 30); steel B450C
    (NTC 2018 11.3.2.1).
 6. Wall 8 of examples/esempio_pareti.mvq: one storey, phi 8 at 25
-   horizontal, phi 10 at 24.14 vertical (uniform), no edge stirrups, no
+   horizontal, phi 10 at 20.12 vertical (uniform, its pile's spacing), no edge stirrups, no
    inclined bars.
 """
 import math
@@ -145,13 +145,17 @@ n8, _ = numeri(0, [(True, [10], False)])
 atteso("parete 8 orizz", n8[0]["or"], 1)
 atteso("parete 8 vert", n8[0]["v"][0], 2)
 # Its vertical rows: phi 10 from cover 3 + phi_h 0.8 + phi/2 0.5 = 4.3 cm
-# at each end of 250 cm, the fewest gaps within the storey's largest
-# spacing, 25 cm (NTC 2018 par. 7.4.6.2.4 asks at most 30): ten gaps of
-# 24.14 cm, eleven rows; the table rounds it to 24.
+# at each end of 250 cm, the fewest gaps within its pile's closest rows
+# (the preferences' uniform spacings): the web of wall 2 below, 250 x 20 with
+# phi 12 ends over lc = 50 cm, its web between the bands' last bars at
+# 50 - 0.6 within 25 cm (NTC 2018 par. 7.4.6.2.4 asks at most 30): 21.6 cm;
+# twelve gaps of 20.12 cm, thirteen rows; the table rounds it to 20.
+anima2 = 250 - 2 * (50 - 0.6)
+passo2 = anima2 / math.ceil(anima2 / 25 - 1e-9)
 luce8 = 250 - 2 * (3 + 0.8 + 0.5)
-gap8 = math.ceil(luce8 / 25 - 1e-9)
+gap8 = math.ceil(luce8 / passo2 - 1e-9)
 print("parete 8: %d vertical rows %.2f cm apart" % (gap8 + 1, luce8 / gap8))
-atteso("parete 8 passo vert", round(luce8 / gap8), 24)
+atteso("parete 8 passo vert", round(luce8 / gap8), 20)
 
 # --- dimensions of the sheet -------------------------------------------------------------
 atteso("altezza parete", 3 * 320, 960)

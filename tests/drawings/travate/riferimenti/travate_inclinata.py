@@ -23,9 +23,12 @@ test_travate.cpp): the first level at 320 cm, the second rising from 320 to
   above 50 long; three support dimensions above (aligned at 500 - 5) and
   two below (none under a column that begins above the beam);
 - the same beam level at 600 under wall 5 of storey 2 (its check record:
-  vertical bars of 10 mm every 23.25 cm, cover 3, dissipative): starters
+  vertical bars of 10 mm every 10.333 cm, cover 3, dissipative; its first
+  pier, 100 cm, laid within its pile's closest rows, the preferences'
+  uniform spacings: those of the 100 x 25 pier below it at 1 % in 14 mm,
+  NTC 2018 par. 7.4.6.2.4, 92.6 / 8 = 11.575 cm, so 93 / 9): starters
   40 diameters long (40 cm) from the bottom bars (600 - 50 + 3) up, the
-  first at 10 / 20 + 40 / 2 + 3 from the support, every 23.25 while short
+  first at 10 / 20 + 40 / 2 + 3 from the support, every 10.333 while short
   of the piece's length less half the column above its end; the note at
   the piece's middle, 40 + 10 above the level;
 - anchorage vertices: 30 along the bar from its start, 150 back from its
@@ -72,13 +75,20 @@ for codice in (1, 2, 3):
 atteso("quote dei pilastri", 2 + 3, 5)
 atteso("quota allineata", 500 - 5, 495)
 
-D, S, cop = 10, 23.25, 3
+# The pier below: 100 x 25 at 1 %, 14 mm rows from 3 + 0.7 at each end.
+a14 = 2 * math.pi * 0.7 ** 2
+righe_sotto = math.ceil(0.01 * 100 * 25 / a14 - 1e-12)
+passo_pila = (100 - 2 * 3.7) / (righe_sotto - 1)
+assert abs(passo_pila - 11.575) < 1e-9, passo_pila   # the pier below
+luce = 100 - 2 * (3 + 10 / 20)
+D, S, cop = 10, luce / math.ceil(luce / passo_pila - 1e-9), 3
+atteso("passo delle verticali", S, 10.333333, 1e-6)
 L = 500 - 40 / 2
 primo = D / 20 + 40 / 2 + cop
 riprese = [primo + k * S for k in range(100) if primo + k * S < L]
-atteso("riprese verticali", len(riprese), 20)
+atteso("riprese verticali", len(riprese), 45)
 atteso("prima ripresa", 500 + riprese[0], 523.5, 1e-9)
-atteso("ultima ripresa", 500 + riprese[-1], 965.25, 1e-6)
+atteso("ultima ripresa", 500 + riprese[-1], 978.166667, 1e-5)
 atteso("lunghezza delle riprese", 4 * D, 40)
 atteso("piede delle riprese", 600 - 50 + 3, 553)
 atteso("testa delle riprese", 600 + 4 * D, 640)

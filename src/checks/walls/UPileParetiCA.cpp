@@ -1,0 +1,202 @@
+#include "checks/walls/UPileParetiCA.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/walls/UPareteCassero.h"
+#include "checks/walls/UProgettoPareti.h"
+#include "checks/walls/UVerificaPareteAperture.h"
+#include "checkdata/UPreferenzeVerifiche.h"
+#include "checks/contract/UVerificheFamiglie.h"
+#include "platform/corlin/Sef_variabili.h"
+#include "platform/nubrel/Inputmovra.h"
+
+namespace checks {
+
+TStatoVerticaliElemento StatoVerticaliRecordParete(const checkdata::TParete& p, bool cassero)
+{
+    TStatoVerticaliElemento st;
+    st.Dati.Spessore = p.Spess;
+    st.Dati.Cassero = cassero;
+    const auto& dop = p.New_Slu.DatiVer.DOP;
+    if (!p.New_Slu.Eseguita || dop.empty())
+        return st;
+    namespace M = PezzoMaschioAperture;
+    const auto codDati = [](const uint8_t* e) {
+        return e[checkdata::TDatiOut_Elem::ByteRisProgEtVer + PezzoPareteCA::CodDati];
+    };
+    bool maschi = false;
+    for (const auto& row : dop) {
+        const uint8_t* e = row.data();
+        if (e[M::Base + M::Marca] != M::MarcaMaschio)
+            continue;
+        maschi = true;
+        float passo = 0;
+        std::memcpy(&passo, e + PezzoPareteCA::Passo, sizeof passo);
+        AggiungiVerticaliElemento(st, codDati(e), e[PezzoPareteCA::Fi], passo);
+    }
+    if (maschi)
+        return st;
+    // A storey without openings: its bars with the base section; a banded
+    // layout gives its web's rows (its confined ends are its own).
+    const uint8_t* e = dop.front().data();
+    checkdata::TDatiArm av{};
+    std::memcpy(&av, e + ElemPareteCA::ArmV, sizeof av);
+    const double passo = av.DiamProg_BlocInt > 0 ? av.Interax_BlocInt : av.Interax;
+    uint8_t cod = codDati(e);
+    if (dop.size() > 1 && cod == 0)
+        cod = codDati(dop[1].data());
+    AggiungiVerticaliElemento(st, cod, av.DiametroProgetto, passo);
+    return st;
+}
+
+bool PianoPilaParete(const checkdata::TParete& p)
+{
+    return p.Mater == checkdata::MatCA && p.NewVer && p.Elem.Conta() == 1;
+}
+
+std::vector<std::vector<std::size_t>> PileParetiApert(const std::vector<const checkdata::TParete*>& pareti)
+{
+    using TChiave = std::tuple<int32_t, int32_t, int, int>;
+    std::map<TChiave, std::vector<std::size_t>> gruppi;
+    for (std::size_t k = 0; k < pareti.size(); ++k) {
+        const checkdata::TParete* p = pareti[k];
+        if (!p || !PianoPilaParete(*p) || p->PiaEstrSup <= p->PiaEstrInf)
+            continue;
+        gruppi[{std::min(p->Ni, p->Nf), std::max(p->Ni, p->Nf), p->PiaEstrInf, p->PiaEstrSup}].push_back(k);
+    }
+    std::vector<std::vector<std::size_t>> pile;
+    for (auto& [chiave, v] : gruppi) {
+        (void)chiave;
+        std::stable_sort(v.begin(), v.end(),
+                         [&](std::size_t a, std::size_t b) { return pareti[a]->Piano < pareti[b]->Piano; });
+        std::vector<std::size_t> pila;
+        for (std::size_t k : v) {
+            // A storey held twice, or a gap, ends the pile there.
+            if (!pila.empty() && pareti[k]->Piano != pareti[pila.back()]->Piano + 1) {
+                if (pila.size() >= 2)
+                    pile.push_back(pila);
+                pila.clear();
+            }
+            pila.push_back(k);
+        }
+        if (pila.size() >= 2)
+            pile.push_back(pila);
+    }
+    std::sort(pile.begin(), pile.end(), [](const auto& a, const auto& b) {
+        return *std::min_element(a.begin(), a.end()) < *std::min_element(b.begin(), b.end());
+    });
+    return pile;
+}
+
+bool CasseroPianoPila(const nubrel::TInputMovra& m, const checkdata::TParete& p)
+{
+    if (p.Elem.Conta() < 1)
+        return false;
+    const auto& id = p.Elem.Id[1];
+    if (id.LocPia < 1 || id.LocNum < 1 || id.LocNum > m.Muri.numElementi(id.LocPia))
+        return false;
+    return PareteCassero(m, m.Muri.getMuro(id.LocNum, id.LocPia));
+}
+
+std::vector<bool> UniformaPileParetiApert(const std::vector<checkdata::TParete*>& pila,
+                                          const std::vector<bool>& cassero, bool diametri, bool interassi,
+                                          const std::function<void(std::size_t, uint8_t, double)>& ricontrolla)
+{
+    // The spacings come from the records, kept in single precision: the
+    // bound is taken a hair wider (1e-6), so that rows laid exactly at the
+    // pile's closest spacing are not tightened by the store's rounding.
+    return UniformaArmatureElementi(
+        pila.size(), diametri, interassi,
+        [&](std::size_t k) { return StatoVerticaliRecordParete(*pila[k], k < cassero.size() && cassero[k]); },
+        [&](std::size_t k, uint8_t fi, double passo) { ricontrolla(k, fi, passo > 0 ? passo * (1 + 1e-6) : passo); });
+}
+
+void UniformaPianoPilaParete(const nubrel::TInputMovra& m, const std::vector<const checkdata::TParete*>& pareti,
+                             std::size_t indice, checkdata::TParete& p, TRisorseVerifica& ris,
+                             const TRegistroVerificatori& reg, TRisultatoElemento& e)
+{
+    const auto& pref = checkdata::PreferenzeVerifiche().Slu.PareteCA;
+    if (!pref.UniformaDiametri && !pref.UniformaInterassi)
+        return;
+    if (ris.InviluppoBase != corlin::TV_SLV || ris.PassoPGA ||
+        m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto)
+        return;
+    const auto pile = PileParetiApert(pareti);
+    for (const auto& pila : pile) {
+        const auto qui = std::find(pila.begin(), pila.end(), indice);
+        if (qui == pila.end())
+            continue;
+        // The other storeys as the run's first pass checked them: from
+        // scratch, without bounds, on copies.
+        std::vector<std::unique_ptr<checkdata::TParete>> copie;
+        std::vector<checkdata::TParete*> piani;
+        std::vector<bool> cassero;
+        const uint8_t fi0 = ris.FiVertMinUniformeParete;
+        const double passo0 = ris.PassoVertMaxUniformeParete;
+        ris.FiVertMinUniformeParete = 0;
+        ris.PassoVertMaxUniformeParete = 0;
+        for (std::size_t k : pila) {
+            if (k == indice)
+                piani.push_back(&p);
+            else {
+                copie.push_back(std::make_unique<checkdata::TParete>(*pareti[k]));
+                VerificaParete(*copie.back(), ris, reg);
+                piani.push_back(copie.back().get());
+            }
+            cassero.push_back(CasseroPianoPila(m, *piani.back()));
+        }
+        const std::size_t j = static_cast<std::size_t>(qui - pila.begin());
+        UniformaPileParetiApert(piani, cassero, pref.UniformaDiametri, pref.UniformaInterassi,
+                                [&](std::size_t k, uint8_t fi, double passo) {
+                                    ris.FiVertMinUniformeParete = fi;
+                                    ris.PassoVertMaxUniformeParete = passo;
+                                    auto r = VerificaParete(*piani[k], ris, reg);
+                                    if (k == j)
+                                        e = std::move(r);
+                                });
+        ris.FiVertMinUniformeParete = fi0;
+        ris.PassoVertMaxUniformeParete = passo0;
+        return;
+    }
+}
+
+void UniformaPianoPilaRiverifica(const nubrel::TInputMovra& m, checkdata::TParete& p, TRisorseVerifica& ris,
+                                 const TRegistroVerificatori& reg, TRisultatoElemento& e)
+{
+    if (!PianoPilaParete(p))
+        return;
+    const auto& pref = checkdata::PreferenzeVerifiche().Slu.PareteCA;
+    if (!pref.UniformaDiametri && !pref.UniformaInterassi)
+        return;
+    auto& f = checkdata::FilePareti();
+    std::vector<std::unique_ptr<checkdata::TParete>> pareti;
+    {
+        checkdata::TAperturaAutomatica apertura(f);
+        const int64_t n = checkdata::TParete::FileSize();
+        for (int64_t k = 0; k < n; ++k) {
+            pareti.push_back(std::make_unique<checkdata::TParete>());
+            pareti.back()->FileRead(k);
+        }
+    }
+    // The record in hand among them: its storey on its grid lines.
+    std::vector<const checkdata::TParete*> lette;
+    std::size_t indice = pareti.size();
+    for (std::size_t k = 0; k < pareti.size(); ++k) {
+        const auto& q = *pareti[k];
+        lette.push_back(&q);
+        if (indice == pareti.size() && PianoPilaParete(q) && q.Piano == p.Piano &&
+            std::min(q.Ni, q.Nf) == std::min(p.Ni, p.Nf) && std::max(q.Ni, q.Nf) == std::max(p.Ni, p.Nf) &&
+            q.PiaEstrInf == p.PiaEstrInf && q.PiaEstrSup == p.PiaEstrSup)
+            indice = k;
+    }
+    if (indice == pareti.size())
+        return;
+    UniformaPianoPilaParete(m, lette, indice, p, ris, reg, e);
+}
+
+} // namespace checks
