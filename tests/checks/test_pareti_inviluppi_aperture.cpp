@@ -883,6 +883,13 @@ std::vector<std::unique_ptr<checkdata::TParete>> PilaUniformeInvApT(bool diametr
         w.Fori[1] = {100, 0, 100, 210};
     }
     f.m.Muri.MutElem(3, f.num[3]).Fori[1] = {60, 0, 140, 210};
+    // The panels' preferences: the uniform layout over each pier, whose
+    // figures the script holds.
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    pref->Slu.PareteCA.UniformaDiametri = diametri;
+    pref->Slu.PareteCA.UniformaInterassi = interassi;
+    pref->Slu.PareteCA.Disp_Arm_Unif = true;
+    f.c.Preferenze = pref.get();
     std::vector<std::unique_ptr<checkdata::TParete>> piani;
     auto verifica = [&](std::size_t k, uint8_t fi, double passo) {
         const int piano = static_cast<int>(k) + 1;

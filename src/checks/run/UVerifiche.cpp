@@ -746,6 +746,18 @@ void TMotoreVerifiche::ControllaFile() const { ControllaFileConElenchi(nullptr);
 
 namespace {
 
+// An element's outcome added to (segno +1) or taken from (-1) the counts,
+// for the passes that check elements again after the run counted them.
+void ContaEsito(TContatoriVerifiche& c, TEsitoElemento x, int segno)
+{
+    switch (x) {
+    case TEsitoElemento::Superato: c.Superati += segno; break;
+    case TEsitoElemento::Fallito: c.Falliti += segno; break;
+    case TEsitoElemento::NonVerificato: c.NonVerificati += segno; break;
+    case TEsitoElemento::NonRichiesto: c.NonRichiesti += segno; break;
+    }
+}
+
 // The rows of the element lists of the indexed families: "n) ..." with n
 // the record number from 1 and the element's storey and ends or line.
 std::string RigaElencoVer(int64_t k, const checkdata::TCampata& c)
@@ -1660,14 +1672,6 @@ void TMotoreVerifiche::UniformaPileParetiCAVer(uint8_t inviluppoBase)
                                        (risultati.size() == 1 ? " piano riprogettato" : " piani riprogettati"),
                                    ColoreGiornaleTitolo);
     TContatoriVerifiche delta;
-    auto conta = [](TContatoriVerifiche& c, TEsitoElemento x, int segno) {
-        switch (x) {
-        case TEsitoElemento::Superato: c.Superati += segno; break;
-        case TEsitoElemento::Fallito: c.Falliti += segno; break;
-        case TEsitoElemento::NonVerificato: c.NonVerificati += segno; break;
-        case TEsitoElemento::NonRichiesto: c.NonRichiesti += segno; break;
-        }
-    };
     auto esitoRecord = [](uint8_t e) {
         return e == checkdata::EV_KO                                   ? TEsitoElemento::Fallito
                : e == checkdata::EV_OK || e == checkdata::EV_OKNOGRAF ? TEsitoElemento::Superato
@@ -1683,8 +1687,8 @@ void TMotoreVerifiche::UniformaPileParetiCAVer(uint8_t inviluppoBase)
         } catch (const vantor::EErroreSistema& x) {
             throw ErroreScritturaVer(x, TFamigliaVerifica::Pareti);
         }
-        conta(delta, esitoRecord(esitoPrima[k]), -1);
-        conta(delta, r.Esito, +1);
+        ContaEsito(delta, esitoRecord(esitoPrima[k]), -1);
+        ContaEsito(delta, r.Esito, +1);
         if (r.Esito != TEsitoElemento::Superato)
             EsitoVerificheGlob = EVG_Negativo;
         if (Giornale) {
@@ -1840,22 +1844,14 @@ void TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase)
     // new outcome: the phase's counts and the element's own line would
     // otherwise keep the first check's pass for bars that fail.
     TContatoriVerifiche delta;
-    auto conta = [](TContatoriVerifiche& c, TEsitoElemento x, int segno) {
-        switch (x) {
-        case TEsitoElemento::Superato: c.Superati += segno; break;
-        case TEsitoElemento::Fallito: c.Falliti += segno; break;
-        case TEsitoElemento::NonVerificato: c.NonVerificati += segno; break;
-        case TEsitoElemento::NonRichiesto: c.NonRichiesti += segno; break;
-        }
-    };
     bool cambiati = false;
     for (const auto& x : e.Esiti) {
         const auto it = esitiCampate_.find(x.Record);
         const auto esito = static_cast<TEsitoElemento>(x.Esito);
         if (it == esitiCampate_.end() || it->second == esito)
             continue;
-        conta(delta, it->second, -1);
-        conta(delta, esito, +1);
+        ContaEsito(delta, it->second, -1);
+        ContaEsito(delta, esito, +1);
         it->second = esito;
         cambiati = true;
         if (DopoElemento || Vista.EsitoElemento) {

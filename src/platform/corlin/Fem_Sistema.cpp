@@ -295,7 +295,9 @@ struct DatiAsta {
 
 namespace {
 
-DatiAsta Elemento(const TSefInput& in, int a, const std::vector<int32_t>& firma)
+// Written where the data are kept (each member's some 4.9 kB made once in
+// its place, not made beside and copied in).
+void Elemento(const TSefInput& in, int a, const std::vector<int32_t>& firma, DatiAsta& d)
 {
     const auto& as = in.Aste[static_cast<std::size_t>(a)];
     if (as.Sezione < 1 || as.Sezione >= static_cast<int>(in.Sezioni.size()))
@@ -304,19 +306,18 @@ DatiAsta Elemento(const TSefInput& in, int a, const std::vector<int32_t>& firma)
         // Isolators and sliders: an elastic link between the two nodes. A
         // slider with no shear stiffness leaves its upper node to the rest
         // of the structure.
-        DatiAsta d;
+        d.r = Rigidezze{};
         try {
             d.g = GeometriaAsta(in, as);
             d.m = MatriciCollegamento(d.g, RigidezzeLink(in, as, d.g));
         } catch (const vantor::EMovra& e) {
             throw ErroreSistema(EsitoDatiNonValidi, a, e.what());
         }
-        return d;
+        return;
     }
     const auto& s = in.Sezioni[static_cast<std::size_t>(as.Sezione)];
     if (!(s.E > 0) || !(s.Geo[0] > 0))
         throw ErroreSistema(EsitoDatiNonValidi, a, "sezione con modulo elastico o area non positivi");
-    DatiAsta d;
     try {
         d.g = GeometriaAsta(in, as);
     } catch (const vantor::EMovra& e) {
@@ -343,6 +344,12 @@ DatiAsta Elemento(const TSefInput& in, int a, const std::vector<int32_t>& firma)
     } else {
         d.m = MatriciAsta(as, d.g, d.r);
     }
+}
+
+DatiAsta Elemento(const TSefInput& in, int a, const std::vector<int32_t>& firma)
+{
+    DatiAsta d;
+    Elemento(in, a, firma, d);
     return d;
 }
 
@@ -381,7 +388,7 @@ const DatiAsta& DatiDellAsta(const Assemblato& as, const TSefInput& in, int a, D
     const AsteAssemblate* k = as.Aste.get();
     if (k && a >= 1 && static_cast<std::size_t>(a) <= k->dati.size() && k->firma == as.Firma)
         return k->dati[static_cast<std::size_t>(a - 1)];
-    proprio = Elemento(in, a, as.Firma);
+    Elemento(in, a, as.Firma, proprio);
     return proprio;
 }
 
@@ -1088,7 +1095,7 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
         if (e < sc.nAste) {
             if (conservate) {
                 DatiAsta& d = conservate->dati[static_cast<std::size_t>(e)];
-                d = Elemento(in_, e + 1, firma);
+                Elemento(in_, e + 1, firma, d);
                 c.proprio = d.m.Kg;
             } else {
                 c.proprio = Elemento(in_, e + 1, firma).m.Kg;
@@ -1491,7 +1498,7 @@ Assemblato Sistema::Assembla(const std::vector<int32_t>& firma) const
             for (int i = i0; i < i1; ++i) {
                 if (conservate) {
                     DatiAsta& d = conservate->dati[static_cast<std::size_t>(a0 + i - 1)];
-                    d = Elemento(in_, a0 + i, firma);
+                    Elemento(in_, a0 + i, firma, d);
                     kg[static_cast<std::size_t>(i)] = d.m.Kg;
                 } else {
                     kg[static_cast<std::size_t>(i)] = Elemento(in_, a0 + i, firma).m.Kg;

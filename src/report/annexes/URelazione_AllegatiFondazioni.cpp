@@ -89,7 +89,11 @@ std::string AdattaNumeroAColonnaFnd(const std::string& testo, double larghezza, 
 // The gap the writer leaves between a cell's border and its text (twips).
 constexpr double kSpazioCellaFnd = 30;
 
-void AdattaCelleAColonneFnd(const std::vector<int>& larghezze)
+namespace {
+
+// Fits cells 0..n-1 (`cella(c)`) to their columns.
+template <class C>
+void AdattaFnd(C&& cella, std::size_t n, const std::vector<int>& larghezze)
 {
     const auto& imp = vantor::Rtf_DocumentoAperto() ? vantor::Rtf_Documento().impostazioni
                                                      : vantor::RtfImpostazioni{};
@@ -100,9 +104,21 @@ void AdattaCelleAColonneFnd(const std::vector<int>& larghezze)
         totale += std::max(l, 1);
     const double scala = totale > testo ? testo / totale : 1.0;
     const int corpo = vantor::StampaCharSize > 0 ? vantor::StampaCharSize : 8;
-    for (std::size_t c = 0; c < larghezze.size() && c < TestiCelle.size(); ++c)
-        TestiCelle[c] =
-            AdattaNumeroAColonnaFnd(TestiCelle[c], std::max(larghezze[c], 1) * scala - 2 * kSpazioCellaFnd, corpo);
+    for (std::size_t c = 0; c < larghezze.size() && c < n; ++c)
+        cella(c) = AdattaNumeroAColonnaFnd(cella(c), std::max(larghezze[c], 1) * scala - 2 * kSpazioCellaFnd, corpo);
+}
+
+} // namespace
+
+void AdattaCelleAColonneFnd(const std::vector<int>& larghezze)
+{
+    AdattaFnd([](std::size_t c) -> std::string& { return TestiCelle[c]; }, TestiCelle.size(), larghezze);
+}
+
+void AdattaCelleAColonneFnd(TTabellaRigaRel& tabella, const std::vector<int>& larghezze)
+{
+    AdattaFnd([&](std::size_t c) -> std::string& { return tabella[c]; }, static_cast<std::size_t>(MaxColonneTabella),
+              larghezze);
 }
 
 namespace {

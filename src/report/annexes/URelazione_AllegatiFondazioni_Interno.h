@@ -18,6 +18,8 @@ class TInputMovra;
 
 namespace report {
 
+class TTabellaRigaRel;
+
 // A bearing-capacity term of a plinth record: the acting, limit and design
 // loads, the safety factor, run, passed and code (19 bytes), then the
 // factors of the governing combination.
@@ -72,6 +74,8 @@ double LarghezzaTestoTimesFnd(const std::string& testo, int corpo);
 // of the cell's text, at the current type size. Cells past the widths and
 // texts that are not plain figures stay as they are.
 void AdattaCelleAColonneFnd(const std::vector<int>& larghezze);
+// The same for the row of a table that carries its own.
+void AdattaCelleAColonneFnd(TTabellaRigaRel& tabella, const std::vector<int>& larghezze);
 
 // The foundation-beam spans of ".Campate" the soil tables report (concrete,
 // shape 'F', not a raft rib, of a ticked storey), in file order: `f` gets

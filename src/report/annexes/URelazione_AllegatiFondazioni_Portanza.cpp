@@ -26,6 +26,7 @@
 #include "platform/vantor2/Tipologie.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
+#include "report/engine/UTabellaRelazione.h"
 #include "report/annexes/URelazione_AllegatiFondazioni_Interno.h"
 #include "report/members/URelazione_Verifiche.h"
 #include "report/members/URelazione_Verifiche_Interno.h"
@@ -48,6 +49,9 @@ checks::TRisPortanzaCompatta FattoriPortanzaDaRecord(const uint8_t* p)
 int TabellaFattoriPortanza(int metodo) { return metodo == 7 || metodo == 9 ? 4 : metodo + 1; }
 
 namespace {
+
+// The chapter's tables: at the table size, the first column bold.
+constexpr TStileTabellaRel StilePtz{true};
 
 std::string GammaPtz(const std::string& prima, const std::string& dopo = "")
 {
@@ -105,59 +109,53 @@ void TabellaFattoriPtz(const std::string& titolo, const std::vector<std::pair<st
     const int n = ni + perGruppo * static_cast<int>(ng);
     ImpostaCarattereTabelle();
     std::vector<int> larghezze;
-    for (int k = 0; k < n; ++k) {
+    for (int k = 0; k < n; ++k)
         larghezze.push_back(k < ni ? ident[static_cast<std::size_t>(k)].second : larghezza);
-        Colonna(k, larghezze.back(), 1, k == 0);
-    }
-    ApriTabellaBuffer(n);
-    auto vuota = [&] {
-        for (int k = 0; k < n; ++k) {
-            TestiCelle[static_cast<std::size_t>(k)].clear();
-            UnioneCelle[static_cast<std::size_t>(k)] = false;
-        }
-    };
+    TTabellaRigaRel tb(ColonneRel(larghezze), StilePtz);
+    tb.Apri();
+    auto vuota = [&] { tb.Svuota(); };
     vuota();
-    TestiCelle[0] = titolo;
+    tb[0] = titolo;
     for (int k = 0; k + 1 < n; ++k)
-        UnioneCelle[static_cast<std::size_t>(k)] = true;
-    RigaTabellaBuffer(true, true, true);
+        tb.Unione(static_cast<std::size_t>(k)) = true;
+    tb.Scrivi(true, true, true);
     if (ng == 4) {
         // "A1" over the first two groups, "A2" over the others; then the
         // long and short term of each.
         for (int riga = 0; riga < 2; ++riga) {
             vuota();
             for (int k = 0; k + 1 < ni; ++k)
-                UnioneCelle[static_cast<std::size_t>(k)] = true;
+                tb.Unione(static_cast<std::size_t>(k)) = true;
             const int largh = riga == 0 ? 2 * perGruppo : perGruppo;
             for (int g = 0; g < (riga == 0 ? 2 : 4); ++g) {
                 const int da = ni + g * largh;
-                TestiCelle[static_cast<std::size_t>(da)] =
+                tb[static_cast<std::size_t>(da)] =
                     riga == 0 ? (g == 0 ? "A1" : "A2") : (g % 2 == 0 ? "Lt" : "Bt");
                 for (int k = da; k < da + largh - 1; ++k)
-                    UnioneCelle[static_cast<std::size_t>(k)] = true;
+                    tb.Unione(static_cast<std::size_t>(k)) = true;
             }
-            RigaTabellaBuffer(true, true, true);
+            tb.Scrivi(true, true, true);
         }
     }
     vuota();
     for (int k = 0; k < ni; ++k)
-        TestiCelle[static_cast<std::size_t>(k)] = ident[static_cast<std::size_t>(k)].first;
+        tb[static_cast<std::size_t>(k)] = ident[static_cast<std::size_t>(k)].first;
     for (std::size_t g = 0; g < ng; ++g)
         for (int k = 0; k < perGruppo; ++k)
-            TestiCelle[static_cast<std::size_t>(ni + static_cast<int>(g) * perGruppo + k)] =
+            tb[static_cast<std::size_t>(ni + static_cast<int>(g) * perGruppo + k)] =
                 titoli[static_cast<std::size_t>(k)];
-    RigaTabellaBuffer(true, false, true);
+    tb.Scrivi(true, false, true);
     for (const auto& r : righe) {
         vuota();
         for (int k = 0; k < ni; ++k)
-            TestiCelle[static_cast<std::size_t>(k)] = k < static_cast<int>(r.id.size()) ? r.id[static_cast<std::size_t>(k)] : "";
+            tb[static_cast<std::size_t>(k)] = k < static_cast<int>(r.id.size()) ? r.id[static_cast<std::size_t>(k)] : "";
         const auto v = valori(r);
         for (std::size_t k = 0; k < v.size() && ni + static_cast<int>(k) < n; ++k)
-            TestiCelle[static_cast<std::size_t>(ni) + k] = v[k];
-        AdattaCelleAColonneFnd(larghezze);
-        RigaTabellaBuffer(false);
+            tb[static_cast<std::size_t>(ni) + k] = v[k];
+        AdattaCelleAColonneFnd(tb, larghezze);
+        tb.Scrivi(false);
     }
-    ChiudiTabellaBuffer();
+    tb.Chiudi();
 }
 
 } // namespace
@@ -450,18 +448,17 @@ void TabellaDatiPtz(int l0, int l1, const std::array<std::string, 2>& intest,
                     const std::vector<std::array<std::string, 2>>& righe)
 {
     ImpostaCarattereTabelle();
-    Colonna(0, l0, 1, true);
-    Colonna(1, l1, 1, false);
-    ApriTabellaBuffer(2);
-    TestiCelle[0] = intest[0];
-    TestiCelle[1] = intest[1];
-    RigaTabellaBuffer(true, false, true);
+    TTabellaRigaRel tb(ColonneRel({l0, l1}), StilePtz);
+    tb.Apri();
+    tb[0] = intest[0];
+    tb[1] = intest[1];
+    tb.Scrivi(true, false, true);
     for (const auto& r : righe) {
-        TestiCelle[0] = r[0];
-        TestiCelle[1] = r[1];
-        RigaTabellaBuffer(false, false, true);
+        tb[0] = r[0];
+        tb[1] = r[1];
+        tb.Scrivi(false, false, true);
     }
-    ChiudiTabellaBuffer();
+    tb.Chiudi();
     RigaVuota();
 }
 
@@ -488,14 +485,13 @@ std::vector<int> ColonneEquilibrioPtz(int n)
 void TabellaScorrimentoPtz(const checks::TVetdatiOut_scorrimento& d)
 {
     ImpostaCarattereTabelle();
-    for (int k = 0; k < 10; ++k)
-        Colonna(k, ColonneEquilibrioPtz(10)[static_cast<std::size_t>(k)], 1, k == 0);
-    ApriTabellaBuffer(10);
+    TTabellaRigaRel tb(ColonneRel(ColonneEquilibrioPtz(10)), StilePtz);
+    tb.Apri();
     const char* intest[10] = {"Direzione",   "Vd [KN]",     "Area Totale [m²]", "N [KN]", "Sp [KN]",
                               "Aderenza [daN/cm²]", "Attrito [°]", "Rd [KN]", "S", "Esito"};
     for (int k = 0; k < 10; ++k)
-        TestiCelle[static_cast<std::size_t>(k)] = intest[k];
-    RigaTabellaBuffer(true);
+        tb[static_cast<std::size_t>(k)] = intest[k];
+    tb.Scrivi(true);
     for (std::size_t i = 0; i < 4; ++i) {
         const auto r = d[i];
         const std::string c[10] = {DirezioniEqu[i],       F2Ptz(r.Vd / 100.0), F2Ptz(r.AreaTot / 10000.0),
@@ -503,11 +499,11 @@ void TabellaScorrimentoPtz(const checks::TVetdatiOut_scorrimento& d)
                                    F2Ptz(r.attrito),       F2Ptz(r.Rd / 100.0), F2Ptz(r.S),
                                    PassaPtz(r.S, r.cod) ? "V" : "NV"};
         for (int k = 0; k < 10; ++k)
-            TestiCelle[static_cast<std::size_t>(k)] = c[k];
-        AdattaCelleAColonneFnd(ColonneEquilibrioPtz(10));
-        RigaTabellaBuffer(false);
+            tb[static_cast<std::size_t>(k)] = c[k];
+        AdattaCelleAColonneFnd(tb, ColonneEquilibrioPtz(10));
+        tb.Scrivi(false);
     }
-    ChiudiTabellaBuffer();
+    tb.Chiudi();
     RigaVuota();
 }
 
@@ -628,30 +624,29 @@ void StampaVerificaRibaltamento(const checks::TDatiEquilibrioGlobale& e)
     CorsivoPtz("- Punti di rotazione");
     {
         ImpostaCarattereTabelle();
-        Colonne({1500, 2000, 2100});
-        ApriTabellaBuffer(3);
-        Celle({"Direzione", "Ascissa punto di rotazione [cm]", "Quota [cm]"});
-        RigaTabellaBuffer(true);
+        TTabellaRigaRel tb(ColonneRel({1500, 2000, 2100}), StilePtz);
+        tb.Apri();
+        tb.Celle({"Direzione", "Ascissa punto di rotazione [cm]", "Quota [cm]"});
+        tb.Scrivi(true);
         for (std::size_t i = 0; i < 4; ++i) {
             const auto r = e.ribaltamento[i];
-            Celle({DirezioniEqu[i], F2Ptz(r.p.x), F2Ptz(r.p.y)});
-            RigaTabellaBuffer(false);
+            tb.Celle({DirezioniEqu[i], F2Ptz(r.p.x), F2Ptz(r.p.y)});
+            tb.Scrivi(false);
         }
-        ChiudiTabellaBuffer();
+        tb.Chiudi();
         RigaVuota();
     }
     TestoPtz("Le verifiche vengono riassunte nelle successive tabelle");
     RigaVuota();
     CorsivoPtz("- VERIFICA A RIBALTAMENTO");
     ImpostaCarattereTabelle();
-    for (int k = 0; k < 13; ++k)
-        Colonna(k, ColonneEquilibrioPtz(13)[static_cast<std::size_t>(k)], 1, k == 0);
-    ApriTabellaBuffer(13);
+    TTabellaRigaRel tb(ColonneRel(ColonneEquilibrioPtz(13)), StilePtz);
+    tb.Apri();
     const char* intest[13] = {"Direzione",  "N [KN]",  "Bra.N [m]",  "Vd [KN]",    "Bra.Vd [m]",  "Sp [KN]", "Bra.Sp [m]",
                               "Sa [KN]",    "Bra.Sa [m]", "MRib [KNm]", "MStab [KNm]", "S",       "Esito"};
     for (int k = 0; k < 13; ++k)
-        TestiCelle[static_cast<std::size_t>(k)] = intest[k];
-    RigaTabellaBuffer(true);
+        tb[static_cast<std::size_t>(k)] = intest[k];
+    tb.Scrivi(true);
     for (std::size_t i = 0; i < 4; ++i) {
         const auto r = e.ribaltamento[i];
         const double px = r.p.x, py = r.p.y;
@@ -669,11 +664,11 @@ void StampaVerificaRibaltamento(const checks::TDatiEquilibrioGlobale& e)
                                    F2Ptz(r.S),
                                    PassaPtz(r.S, r.cod) ? "V" : "NV"};
         for (int k = 0; k < 13; ++k)
-            TestiCelle[static_cast<std::size_t>(k)] = c[k];
-        AdattaCelleAColonneFnd(ColonneEquilibrioPtz(13));
-        RigaTabellaBuffer(false);
+            tb[static_cast<std::size_t>(k)] = c[k];
+        AdattaCelleAColonneFnd(tb, ColonneEquilibrioPtz(13));
+        tb.Scrivi(false);
     }
-    ChiudiTabellaBuffer();
+    tb.Chiudi();
     RigaVuota(2);
 }
 
