@@ -800,3 +800,172 @@ TEST(PareteApertureDisegno, MaschioConBandeConfinate)
     ScriviEControlla([&](fondazioni::TDestinazioneDxf& d) { DisegnaPareteAperture(d, g, "Parete 1   Piano 1"); },
                      "parete_aperture_bande.dxf");
 }
+
+namespace pareti_aperture_disegno {
+
+// 600 × 300, 30 thick, cover 3, a wall above; a door 120 × 210 at 300.
+// Piers [0, 300] φ14 in 15 rows and [420, 600] φ16 in 9 rows (20 apart as
+// designed), φ8 at 20; the lintel over the door 3φ14, stirrups φ8 at 10.
+// Each pier's base section keeps its D.M. 2008 edge bars as the check
+// designs them (tests/checks' pareti_aperture_bordi.py): φ6 every 10 from
+// 5 over 300, reach 62.0 (pier 1) and 62.2 (pier 2) at both ends.
+std::unique_ptr<TMuroAperture> MuroBordi2008()
+{
+    auto m = std::make_unique<TMuroAperture>();
+    auto& g = m->in.Geom;
+    g.Coprif = 3;
+    g.Base = 600;
+    g.Factor_Fi_ProAncor = 40;
+    g.B_PresPareteTesta = true;
+    g.VAltezze = {300};
+    checkdata::TDatiInp_Elem e;
+    e.Geo.Spess = 30;
+    checkdata::TGeomForo f;
+    f.P_S = {300, 0};
+    f.L_B = 120;
+    f.L_H = 210;
+    e.Geo.GeomForo.push_back(f);
+    m->in.DIP.push_back(e);
+    const struct {
+        int fi, righe;
+        float sviluppo;
+    } maschi[] = {{14, 15, 62.0f}, {16, 9, 62.2f}};
+    for (const auto& p : maschi)
+        for (int k = 0; k < 2; ++k) {
+            checkdata::TDatiOut_Elem d{};
+            SingleAD(d, Z::Z, k == 0 ? 0.0f : 300.0f);
+            d.data()[Z::Fi] = static_cast<uint8_t>(p.fi);
+            d.data()[Z::Righe] = static_cast<uint8_t>(p.righe);
+            SingleAD(d, Z::Passo, 20);
+            d.data()[M::Base + M::Marca] = M::MarcaMaschio;
+            d.data()[M::Base + M::FiOrizz] = 8;
+            SingleAD(d, M::Base + M::PassoOrizz, 20);
+            if (k == 0) {
+                checks::TInfittimentoBordiPareteCA b;
+                b.Diametro = 6;
+                b.Interasse = 10;
+                b.QuotaIniziale = 5;
+                b.SviluppoSx = b.SviluppoDx = p.sviluppo;
+                b.SviluppoVerticale = 300;
+                b.PresenzaSx = b.PresenzaDx = true;
+                checks::ScriviBordiMaschioAperture(d.data(), true, b);
+            }
+            m->out.DOP.push_back(d);
+        }
+    for (int k = 0; k < 2; ++k) {
+        checkdata::TDatiOut_Elem d{};
+        d.data()[T::Tipo] = T::MarcaTrave;
+        d.data()[T::FiLong] = 14;
+        d.data()[T::NumLong] = 3;
+        d.data()[T::FiStaffe] = 8;
+        SingleAD(d, T::PassoStaffe, 10);
+        SingleAD(d, T::Da, 300);
+        SingleAD(d, T::ZBase, 210);
+        SingleAD(d, T::Luce, 120);
+        SingleAD(d, T::Altezza, 90);
+        m->out.DOP.push_back(d);
+    }
+    return m;
+}
+
+} // namespace pareti_aperture_disegno
+
+// The D.M. 2008 edge stirrups of each pier's two ends on the sheet
+// (riferimenti/pareti_aperture_bordi_disegno.py): 31 φ6 an end from 5 to
+// 295, each closed round the laid rows from the end row to the first past
+// the designed run (pier 1: 3.5 .. 67.857143 and 232.142857 .. 296.5; pier
+// 2: 423.5 .. 489.75 and 530.25 .. 596.5), 186 and 190 cm long, after the
+// pier's horizontal bars in the one numbering; their mark with spacing and
+// height, the schedule's rows, the sections' stirrups, 233.12 m of φ6. A
+// block kept with no diameter is refused, never drawn as none.
+TEST(PareteApertureDisegno, StaffeDiBordoDeiMaschi)
+{
+    const auto m = MuroBordi2008();
+    const auto g = CalcolaGraficizzAperture(m->in, m->out);
+    ASSERT_TRUE(g.Ok) << g.Motivo;
+    ASSERT_EQ(g.Maschi.size(), 2u);
+    ASSERT_EQ(g.Gruppi.size(), 10u);
+    const struct {
+        int pos;
+        const char* descrizione;
+        double x0, x1;
+        int L;
+    } attesi[] = {{3, "Oriz. Inf. sx maschio 1", 3.5, 67.857143, 186},
+                  {4, "Oriz. Inf. dx maschio 1", 232.142857, 296.5, 186},
+                  {7, "Oriz. Inf. sx maschio 2", 423.5, 489.75, 190},
+                  {8, "Oriz. Inf. dx maschio 2", 530.25, 596.5, 190}};
+    for (const auto& a : attesi) {
+        SCOPED_TRACE(a.descrizione);
+        const auto& gr = g.Gruppi[static_cast<std::size_t>(a.pos - 1)];
+        EXPECT_EQ(gr.Tipo, TTipoFerroAperture::Bordo);
+        EXPECT_EQ(gr.Descrizione, a.descrizione);
+        EXPECT_EQ(gr.Fi, 6);
+        EXPECT_EQ(gr.Numero, 31);
+        EXPECT_EQ(std::lround(gr.Lunghezza), a.L);
+        ASSERT_EQ(gr.Barre.size(), 31u);
+        EXPECT_NEAR(gr.Barre.front().front().Y, 5, 1e-4);
+        EXPECT_NEAR(gr.Barre.back().front().Y, 295, 1e-4);
+        for (const auto& b : gr.Barre) {
+            EXPECT_NEAR(b.front().X, a.x0, 1e-4);
+            EXPECT_NEAR(b.back().X, a.x1, 1e-4);
+        }
+    }
+    for (const std::size_t k : {0u, 1u, 4u, 5u, 8u, 9u})
+        EXPECT_NE(g.Gruppi[k].Tipo, TTipoFerroAperture::Bordo) << k;
+    // The sections: each end's stirrup from the cover at the end, across
+    // 3.5 .. 26.5.
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto& s = g.Maschi[i].Sezione;
+        ASSERT_EQ(s.Bordi.size(), 2u);
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+        for (const auto& q : s.Bordi[0])
+            x0 = std::min(x0, q.X), x1 = std::max(x1, q.X), y0 = std::min(y0, q.Y), y1 = std::max(y1, q.Y);
+        EXPECT_NEAR(x0, 3.5, 1e-4);
+        EXPECT_NEAR(x1, attesi[2 * i].x1 - g.Maschi[i].Geo.Da, 1e-4);
+        EXPECT_NEAR(y0, 3.5, 1e-4);
+        EXPECT_NEAR(y1, 26.5, 1e-4);
+    }
+    // The schedule: the four ends beside the lintel's stirrups.
+    const auto d = GrafFerriDaAperture(g);
+    ASSERT_EQ(d.Distinta_InfBordi.VetPol.size(), 5u);
+    double metri6 = 0;
+    for (std::size_t k = 0; k < d.Distinta_InfBordi.VetPol.size(); ++k) {
+        if (d.Distinta_InfBordi.Vett_Fi[k] != 6)
+            continue;
+        double l = 0;
+        const auto& p = d.Distinta_InfBordi.VetPol[k];
+        for (std::size_t j = 1; j < p.size(); ++j)
+            l += std::hypot(p[j].X - p[j - 1].X, p[j].Y - p[j - 1].Y);
+        metri6 += d.Distinta_InfBordi.Vett_Num[k] * l / 100;
+    }
+    EXPECT_NEAR(metri6, 233.12, 1e-3);
+    // The sheet: each end's mark, its schedule row, its bars and section.
+    vantor::TDXFReaderD dxf;
+    {
+        drawings::TContestoDisegno ctx;
+        drawings::TDestinazioneControlloDxf dest(ctx, drawings::TControlloDxf(dxf));
+        DisegnaPareteAperture(dest, g, "Parete 1");
+    }
+    std::map<std::string, int> testi;
+    int aperte = 0, chiuse = 0;
+    const std::string li = checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_PAR_ORIZINF_ESP);
+    for (const auto& e : dxf.Disegno().entita) {
+        if (e.tipo == vantor::DxfTipo::Testo)
+            ++testi[e.testo];
+        if (e.tipo == vantor::DxfTipo::Polilinea && e.layer == li)
+            ++(e.chiusa ? chiuse : aperte);
+    }
+    for (const char* t : {"(3) Ø6/10 h=300", "(4) Ø6/10 h=300", "(7) Ø6/10 h=300", "(8) Ø6/10 h=300",
+                          "Oriz. Inf. sx maschio 1", "Oriz. Inf. dx maschio 2"})
+        EXPECT_EQ(testi[t], 1) << t;
+    EXPECT_EQ(aperte, 4 * 31);
+    EXPECT_EQ(chiuse, 4);
+    ScriviEControlla([&](fondazioni::TDestinazioneDxf& dd) { DisegnaPareteAperture(dd, g, "Parete 1   Piano 1"); },
+                     "parete_aperture_bordi_2008.dxf");
+    // A block with the ends marked and no diameter: not drawable.
+    auto r = MuroBordi2008();
+    r->out.DOP[2].data()[checks::BordiMaschioAperture::BaseNuovo + checks::ElemPareteBordi::Diametro] = 0;
+    const auto n = CalcolaGraficizzAperture(r->in, r->out);
+    EXPECT_FALSE(n.Ok);
+    EXPECT_NE(n.Motivo.find("infittimento dei bordi del maschio 2"), std::string::npos) << n.Motivo;
+}

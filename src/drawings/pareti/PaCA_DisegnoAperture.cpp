@@ -9,6 +9,7 @@
 #include "checks/walls/UPareteCassero.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
+#include "drawings/pareti/PaCA_Graficizzazione.h"
 #include "platform/vantor2/Tipologie.h"
 
 namespace drawings::pareti {
@@ -135,6 +136,40 @@ void PosizioniMaschio(const TGraficizzAperture& g, const checks::TGeometriaBlocc
     m.PosizioniO = {c + m.FiO / 20.0, t - c - m.FiO / 20.0};
 }
 
+// Where each end's edge stirrups stand (axis to axis): from the cover at
+// the pier's end round its end rows to the first row whose distance from
+// the end row reaches the run the design enclosed (its reach less one
+// vertical and one stirrup diameter, measured on its own rows); the
+// stirrup's axis a bar and a stirrup radius past that row. Rounding up to
+// a laid row, never down: a stirrup closes round a bar.
+void EstremiBordiMaschio(const TGraficizzAperture& g, TMaschioGrafAperture& m)
+{
+    m.BordoSx0 = m.BordoSx1 = m.BordoDx0 = m.BordoDx1 = 0;
+    const auto& b = m.Bordi;
+    const auto& r = m.PosizioniV;
+    if (!b.Presente() || r.size() < 2)
+        return;
+    const double fe = b.Diametro / 10.0;
+    const double gc = g.Copriferro + std::max(fe / 2, m.FiO / 10.0 - fe / 2);
+    auto fuori = [&](std::size_t i) { return m.FiRiga(i) / 20.0 + fe / 2; };
+    if (b.PresenzaSx) {
+        const double corsa = b.SviluppoSx - m.FiV / 10.0 - fe;
+        std::size_t k = 1;
+        while (k + 1 < r.size() && r[k] - r[0] < corsa - 1e-6)
+            ++k;
+        m.BordoSx0 = m.Geo.Da + gc;
+        m.BordoSx1 = r[k] + fuori(k);
+    }
+    if (b.PresenzaDx) {
+        const double corsa = b.SviluppoDx - m.FiV / 10.0 - fe;
+        std::size_t k = r.size() - 2;
+        while (k > 0 && r.back() - r[k] < corsa - 1e-6)
+            --k;
+        m.BordoDx0 = r[k] - fuori(k);
+        m.BordoDx1 = m.Geo.A - gc;
+    }
+}
+
 // The pier's plan section from its bars' places: outline, cores, the
 // vertical bars end-on, a course of horizontal bars and the ties of the
 // confined ends.
@@ -161,6 +196,14 @@ void SezioneMaschio(const TGraficizzAperture& g, const checks::TGeometriaBloccoC
         const double lc = std::min(m.LConf, L / 2);
         s.Legature.push_back(Rettangolo(c, c, lc, t - c));
         s.Legature.push_back(Rettangolo(L - lc, c, L - c, t - c));
+    }
+    if (m.Bordi.Presente()) {
+        const double fe = m.Bordi.Diametro / 10.0;
+        const double gc = c + std::max(fe / 2, m.FiO / 10.0 - fe / 2);
+        if (m.BordoSx1 > m.BordoSx0)
+            s.Bordi.push_back(Rettangolo(m.BordoSx0 - m.Geo.Da, gc, m.BordoSx1 - m.Geo.Da, t - gc));
+        if (m.BordoDx1 > m.BordoDx0)
+            s.Bordi.push_back(Rettangolo(m.BordoDx0 - m.Geo.Da, gc, m.BordoDx1 - m.Geo.Da, t - gc));
     }
 }
 
@@ -286,6 +329,42 @@ void LaFerriAperture(TGraficizzAperture& g)
                 t.Numero = static_cast<int>(t.Barre.size());
                 t.Descrizione = "Staffe zone confinate " + nome;
                 aggiungi(std::move(t));
+            }
+            // The edge stirrups of each end within the critical height,
+            // from the heights of the design (the first at half a spacing
+            // from the panel's base, as the pier's other bars over the
+            // panel: the design's height is the storey's), each closed
+            // round the end rows.
+            if (m.Bordi.Presente()) {
+                const auto& b = m.Bordi;
+                const double fe = b.Diametro / 10.0;
+                const double gc = c + std::max(fe / 2, m.FiO / 10.0 - fe / 2);
+                const double hp = H;
+                TVettS quote;
+                QuoteStaffeBordi(static_cast<float>(b.Interasse),
+                                 static_cast<float>(std::min(b.SviluppoVerticale, hp)), quote);
+                const double altezza = std::max(P.Spessore - 2 * gc, 0.0);
+                const struct {
+                    bool c;
+                    double x0, x1;
+                    const char* lato;
+                } estremi[] = {{b.PresenzaSx, m.BordoSx0, m.BordoSx1, "sx"}, {b.PresenzaDx, m.BordoDx0, m.BordoDx1, "dx"}};
+                for (const auto& e : estremi) {
+                    if (!e.c || !(e.x1 > e.x0))
+                        continue;
+                    TGruppoFerriAperture o;
+                    o.Tipo = TTipoFerroAperture::Bordo;
+                    o.Fi = b.Diametro;
+                    for (const float q : quote)
+                        if (q < hp)
+                            o.Barre.push_back(Linea(e.x0, z0 + q, e.x1, z0 + q));
+                    o.Sagoma = SagomaStaffa(e.x1 - e.x0, altezza, 10 * fe);
+                    o.Lunghezza = Lunghezza(o.Sagoma);
+                    o.Numero = static_cast<int>(o.Barre.size());
+                    o.AltezzaBordo = std::min(b.SviluppoVerticale, hp);
+                    o.Descrizione = std::string("Oriz. Inf. ") + e.lato + " " + nome;
+                    aggiungi(std::move(o));
+                }
             }
         }
         for (const auto& t : g.Travi) {
@@ -463,6 +542,19 @@ TGraficizzAperture CalcolaGraficizzAperture(const checkdata::TInputPSCA& in, con
                 return rifiuta("Armature di progetto del maschio " + std::to_string(i + 1) + pannello +
                                " non registrate: prospetto non disegnabile");
             PosizioniMaschio(g, g.Blocchi ? &blocco : nullptr, m, s0);
+            // The edge stirrups the base section keeps (a block wall's
+            // piers get none).
+            if (!g.Blocchi) {
+                m.Bordi = checks::BordiMaschioDaRecord(s0, true);
+                if (!m.Bordi.Presente())
+                    m.Bordi = checks::BordiMaschioDaRecord(s1, true);
+                const auto& b = m.Bordi;
+                if (b.Presente() && (b.Diametro <= 0 || !(b.Interasse > 0) || !(b.SviluppoVerticale > 0) ||
+                                     (b.PresenzaSx && !(b.SviluppoSx > 0)) || (b.PresenzaDx && !(b.SviluppoDx > 0))))
+                    return rifiuta("Armature di infittimento dei bordi del maschio " + std::to_string(i + 1) +
+                                   pannello + " non registrate: prospetto non disegnabile");
+                EstremiBordiMaschio(g, m);
+            }
             // The block's cores give the rows: a record with another count
             // was designed on another block, whose bars cannot be laid here.
             if (g.Blocchi && m.Righe > 0 && static_cast<int>(m.PosizioniV.size()) != m.Righe) {
@@ -537,6 +629,7 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
     const auto lv = livello(checkdata::GDL_LIV_PAR_VERT_ESP);
     const auto lo = livello(checkdata::GDL_LIV_PAR_ORIZ_ESP);
     const auto ls = livello(checkdata::GDL_LIV_PAR_LEGATURE);
+    const auto li = livello(checkdata::GDL_LIV_PAR_ORIZINF_ESP);
     const auto lp = livello(checkdata::GDL_LIV_PAR_PosFerri);
     const auto lb = livello(checkdata::GDL_LIV_TABELLA);
     const float L = static_cast<float>(g.L), H = static_cast<float>(g.H);
@@ -588,10 +681,12 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
     // The bars, each group with its mark "(pos) n Ø fi" beside its first bar.
     for (const auto& gr : g.Gruppi) {
         const bool staffe = gr.Tipo == TTipoFerroAperture::Legatura || gr.Tipo == TTipoFerroAperture::Staffa;
-        const auto& l = staffe ? ls : gr.Tipo == TTipoFerroAperture::Orizzontale ||
-                                              gr.Tipo == TTipoFerroAperture::Longitudinale
-                                          ? lo
-                                          : lv;
+        const bool bordo = gr.Tipo == TTipoFerroAperture::Bordo;
+        const auto& l = staffe  ? ls
+                        : bordo ? li
+                        : gr.Tipo == TTipoFerroAperture::Orizzontale || gr.Tipo == TTipoFerroAperture::Longitudinale
+                            ? lo
+                            : lv;
         for (const auto& b : gr.Barre)
             d.Poly(b, false, l, kColore);
         // The mark beside a bar of the group chosen so that the marks of
@@ -631,10 +726,18 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
             x = (b0[1].X + b0[2].X) / 2;
             y = (b0[1].Y + b0[2].Y) / 2 - 10;
             break;
+        case TTipoFerroAperture::Bordo: {
+            // Above the ties' mark, clear of the horizontal bars' at
+            // mid-height.
+            const auto& b = gr.Barre[std::min(nb - 1, nb * 5 / 8)];
+            x = (b.front().X + b.back().X) / 2;
+            y = b.front().Y;
+            break;
+        }
         case TTipoFerroAperture::Longitudinale: break;
         }
         std::string testo = "(" + std::to_string(gr.Posizione) + ") " + Diametro(gr.Numero, gr.Fi);
-        if (gr.Tipo == TTipoFerroAperture::Orizzontale || staffe) {
+        if (gr.Tipo == TTipoFerroAperture::Orizzontale || staffe || bordo) {
             double passo = 0;
             if (gr.Barre.size() > 1)
                 passo = gr.Tipo == TTipoFerroAperture::Staffa ? gr.Barre[1].front().X - b0.front().X
@@ -643,6 +746,9 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
                 passo = gr.Barre[1].front().Y - b0.front().Y;
             testo = "(" + std::to_string(gr.Posizione) + ") Ø" + std::to_string(gr.Fi) + "/" +
                     std::to_string(std::lround(std::fabs(passo)));
+            // The edge stirrups stop within the critical height: how high.
+            if (bordo)
+                testo += " h=" + std::to_string(std::lround(gr.AltezzaBordo));
         }
         d.Testo(x, y + 2, testo, "CD", 7, gr.Tipo == TTipoFerroAperture::Verticale ? 90.0f : 0.0f, lp, kColore);
     }
@@ -711,6 +817,8 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
             d.Poly(Pol(o), false, lo, kColore);
         for (const auto& l : s.Legature)
             d.Poly(Pol(l), true, ls, kColore);
+        for (const auto& b : s.Bordi)
+            d.Poly(Pol(b), true, li, kColore);
         for (const auto& b : s.Barre)
             d.Cerchio(xSez + S * static_cast<float>(b.x), ySez + S * static_cast<float>(b.y), S * b.Fi / 20.0f, lv,
                       kColore);
@@ -755,7 +863,8 @@ checks::TGrafFerriParete GrafFerriDaAperture(const TGraficizzAperture& g)
         case TTipoFerroAperture::Orizzontale:
         case TTipoFerroAperture::Longitudinale: x = &d.Distinta_AOr; break;
         case TTipoFerroAperture::Legatura:
-        case TTipoFerroAperture::Staffa: x = &d.Distinta_InfBordi; break;
+        case TTipoFerroAperture::Staffa:
+        case TTipoFerroAperture::Bordo: x = &d.Distinta_InfBordi; break;
         }
         x->VetPol.push_back(gr.Sagoma);
         x->Vett_Fi.push_back(static_cast<uint8_t>(std::clamp(gr.Fi, 0, 255)));

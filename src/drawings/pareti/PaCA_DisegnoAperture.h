@@ -19,6 +19,7 @@
 #include "checkdata/UDatiPareteSismicaInput.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/sections/UFerriParete.h"
+#include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "drawings/fondazioni/Modexp_dxfreader.h"
 #include "platform/vantor/Strutture.h"
@@ -38,6 +39,7 @@ struct TSezioneMaschioAperture {
     std::vector<TBarraSezioneMaschio> Barre;     // the vertical bars end-on
     std::vector<vantor::TVetPointS> Orizzontali; // one course of horizontal bars, each face
     std::vector<vantor::TVetPointS> Legature;    // the confined ends' ties, closed
+    std::vector<vantor::TVetPointS> Bordi;       // the edge stirrups at its two ends, closed
 };
 // A pier as its two section records lay it: vertical bars in `Righe` rows
 // over its length (at the block's cores in a block-formwork wall), one at
@@ -59,6 +61,13 @@ struct TMaschioGrafAperture {
     std::vector<int> DiametriV;
     std::vector<bool> ConfinataV;
     int FiC = 0;
+    // The D.M. 2008 edge stirrups of its two ends within the critical
+    // height, as its base section's record keeps them (none: absent).
+    checks::TInfittimentoBordiPareteCA Bordi;
+    // Where each end's stirrups stand along the wall (axis to axis), from
+    // the pier's end to the first row at least the designed reach from its
+    // end row: a stirrup closes round a bar; 0, 0 for an end without.
+    double BordoSx0 = 0, BordoSx1 = 0, BordoDx0 = 0, BordoDx1 = 0;
     TSezioneMaschioAperture Sezione;
     int FiRiga(std::size_t i) const { return i < DiametriV.size() && DiametriV[i] > 0 ? DiametriV[i] : FiV; }
 };
@@ -75,7 +84,9 @@ struct TTraveGrafAperture {
 // One bar group of the elevation: the bars drawn (each a polyline), their
 // diameter, how many bars the group holds (the two faces, the layers of a
 // lintel), the length of one bar and its position number.
-enum class TTipoFerroAperture { Verticale, Orizzontale, Legatura, Longitudinale, Staffa, Diagonale };
+// `Bordo`: the edge stirrups of a pier's end (horizontal, closed round the
+// end rows).
+enum class TTipoFerroAperture { Verticale, Orizzontale, Legatura, Longitudinale, Staffa, Diagonale, Bordo };
 struct TGruppoFerriAperture {
     TTipoFerroAperture Tipo = TTipoFerroAperture::Verticale;
     std::vector<vantor::TVetPointS> Barre;
@@ -86,6 +97,7 @@ struct TGruppoFerriAperture {
     int Fi = 0, Numero = 0, Posizione = 0;
     int Pannello = 0; // of its pier or lintel
     double Lunghezza = 0;
+    double AltezzaBordo = 0; // edge stirrups: the height they are laid over, from the pier's base
     std::string Descrizione;
 };
 // One panel of the wall: its base over the wall's base, its height and

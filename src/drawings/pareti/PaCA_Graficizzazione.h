@@ -301,6 +301,9 @@ void RiordinaTrattiConForo(TVettS& tratti);
 void QuoteArmatureOrizzontaliPannelli(const std::vector<TDatiOutPannello>& dop, const TDProvv_GrafPSCA& P,
                                       std::vector<TVettS>& quote);
 void QuoteStaffeBordi(const std::vector<TDatiOutPannello>& dop, TVettS& quote);
+// The heights of edge stirrups `s` apart over `H` from the base: from s/2,
+// never fewer than ceil(H / s) + 1 (then evenly from s/2 to H - s/2).
+void QuoteStaffeBordi(float s, float H, TVettS& quote);
 bool QuotaInternaSezione(const TVettPol& sezioni, float h);
 void QuoteElementoSuVerticale(const TPolUnit& poligoni, float& basso, float& alto, float x);
 // The crossings of the vertical line at x with a polygon, repeats within

@@ -178,7 +178,12 @@ void QuoteStaffeBordi(const std::vector<TDatiOutPannello>& dop, TVettS& quote)
     const auto& b = vantor::At(dop, 0).ArmProg.DatiArmTrasvAggBordiParete;
     if (b.Byte_Presenza_SX == 0 && b.Byte_Presenza_DX == 0)
         return;
-    const float s = b.Interasse, H = b.SviluppoVerticale;
+    QuoteStaffeBordi(b.Interasse, b.SviluppoVerticale, quote);
+}
+
+void QuoteStaffeBordi(float s, float H, TVettS& quote)
+{
+    quote.clear();
     if (!(s > 0))
         return;
     quote.push_back(s / 2);
