@@ -494,6 +494,21 @@ TEST(PosizioniPSCA, TabelleEMateriali)
     EXPECT_FALSE(HaTesto(f, "Acciaio Oriz"));
     EXPECT_EQ(std::count(f.Testi.begin(), f.Testi.end(), "Non Conf"), 3);
     ControllaDxf(f, "tabelle_tre_piani.dxf");
+    {
+        // Ties kept without their vertical spacing: that cell "-", not 0.
+        auto z = Muro();
+        const float zero = 0;
+        std::memcpy(z->out.DOP[0].data() + O::Legature + 8, &zero, sizeof zero);
+        TGraficizzPSCA gz;
+        CalcolaGraficizzPSCA(z->in, {}, z->out, gz);
+        TTavolaPSCA tz;
+        tz.In = &z->in;
+        tz.Out = &z->out;
+        TFoglio fz;
+        Disegna(gz, tz, fz);
+        EXPECT_EQ(RigheTabella(fz, "LEGATURE", 1, 1, false),
+                  (std::vector<std::string>{"1", "Non Conf", "8", "40", "-"}));
+    }
 
     std::string msg;
     EXPECT_EQ(DescrizioneClsPerNorma(vantor::TNormativa::DM2018, &m->cls, msg), "C25/30");
@@ -569,5 +584,9 @@ TEST(PosizioniPSCA, Parete8DellEsempioPareti)
     EXPECT_EQ(f.Marche[2], 1);
     EXPECT_EQ(RigheTabella(f, "Armature", 1, 2, true),
               (std::vector<std::string>{"Oriz.", "8", "25", "1", "Vert.", "10", "20", "2"}));
+    // Its storey design keeps no ties in the panel's record: the "LEGATURE"
+    // table prints none, never a diameter 0, a horizontal spacing made of
+    // the vertical bars' alone (20) and a vertical spacing 0.
+    EXPECT_EQ(RigheTabella(f, "LEGATURE", 1, 1, false), (std::vector<std::string>{"Non Conf", "-", "-", "-"}));
     ControllaDxf(f, "parete_8.dxf");
 }

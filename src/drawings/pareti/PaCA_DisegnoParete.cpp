@@ -420,15 +420,20 @@ void DisegnaTabellaLegaturePSCA(TTabelle& T, const std::vector<TDatiOutPannello>
             T.Fine();
         }
         // The horizontal tie spacing: the untied bars between two tied ones
-        // plus one, times the vertical bars' spacing.
+        // plus one, times the vertical bars' spacing. A design that kept no
+        // ties (no diameter, no count a square metre) gives no figure to
+        // print, and a spacing of 0 is none: "-", never a 0 or a spacing
+        // made from nothing.
+        const bool registrate = L.Diametro > 0 || L.NumLegature_X_mq > 0;
+        auto cella = [&](float v) { return registrate && v > 0 ? Intero(v) : std::string("-"); };
         auto riga = [&](const char* et, float passoOr, float passoV, bool strato) {
             RigaTabellaLegaturePSCA(T, e);
             if (strato && e > 0)
                 T.Testo(T.X + 10, std::to_string(i + 1), "CD");
             T.Testo(T.X + e + 38, et, "RD");
-            T.Testo(T.X + e + 50, std::to_string(L.Diametro), "CD");
-            T.Testo(T.X + e + 80, Intero(passoOr), "CD");
-            T.Testo(T.X + e + 120, Intero(passoV), "CD");
+            T.Testo(T.X + e + 50, L.Diametro > 0 ? std::to_string(L.Diametro) : std::string("-"), "CD");
+            T.Testo(T.X + e + 80, cella(passoOr), "CD");
+            T.Testo(T.X + e + 120, cella(passoV), "CD");
             T.Fine();
         };
         riga("Non Conf", (L.NumBarreNonLegate_Z_NOTConf + 1) * a.ArmV.Interax, L.Interax_Vert_NOTNOTConf, true);
