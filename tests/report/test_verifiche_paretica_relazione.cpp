@@ -328,6 +328,13 @@ TEST(ParetiCARelazione, TabelleStampanoCoefficientiEdEsitiDeiRecord)
     // The example's critical-zone piers that can take them: confined ends.
     EXPECT_GT(maschiConBande, 0);
     EXPECT_GT(travi, 0);
+    // The bending table's legend tells the reader what the two figures of
+    // such a pier's bar cells are, before the table.
+    const auto legenda = t.find("a/b\t: nei maschi con zone confinate, valore delle zone confinate (a) e della zona "
+                                "non confinata (b);");
+    ASSERT_NE(legenda, std::string::npos);
+    EXPECT_LT(legenda, t.find("Tabella " + n0 + ".II\n"));
+    EXPECT_GT(legenda, t.find("Tabella " + n0 + ".I\n"));
 }
 
 // Wall records of another calculation: one line, no table, and the

@@ -490,6 +490,9 @@ struct TPassoParetica {
                                   "\t\t: diametro delle barre di armatura verticale (longitudinale nelle travi);");
             StampaRigaRtfTabulata("D" + Rtf_P1 + "barre" + Rtf_P0 +
                                   "\t: interasse tra le barre di armatura verticale (numero di barre nelle travi);");
+            // A banded pier prints two figures in each bar cell.
+            RigaParetica("a/b\t: nei maschi con zone confinate, valore delle zone confinate (a) e della zona non "
+                         "confinata (b);");
             RigaParetica("Nsd\t: sforzo normale sollecitante di calcolo relativo alla combinazione di carico più gravosa;");
             RigaParetica("Msd\t: momento sollecitante di calcolo relativo alla combinazione di carico più gravosa;");
             RigaParetica("NRd\t: Sforzo Normale resistente di calcolo;");
