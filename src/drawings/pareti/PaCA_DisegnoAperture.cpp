@@ -339,10 +339,9 @@ void LaFerriAperture(TGraficizzAperture& g)
                 const auto& b = m.Bordi;
                 const double fe = b.Diametro / 10.0;
                 const double gc = c + std::max(fe / 2, m.FiO / 10.0 - fe / 2);
-                const double hp = H;
+                const double hb = std::min(b.SviluppoVerticale, H);
                 TVettS quote;
-                QuoteStaffeBordi(static_cast<float>(b.Interasse),
-                                 static_cast<float>(std::min(b.SviluppoVerticale, hp)), quote);
+                QuoteStaffeBordi(static_cast<float>(b.Interasse), static_cast<float>(hb), quote);
                 const double altezza = std::max(P.Spessore - 2 * gc, 0.0);
                 const struct {
                     bool c;
@@ -356,12 +355,11 @@ void LaFerriAperture(TGraficizzAperture& g)
                     o.Tipo = TTipoFerroAperture::Bordo;
                     o.Fi = b.Diametro;
                     for (const float q : quote)
-                        if (q < hp)
-                            o.Barre.push_back(Linea(e.x0, z0 + q, e.x1, z0 + q));
+                        o.Barre.push_back(Linea(e.x0, z0 + q, e.x1, z0 + q));
                     o.Sagoma = SagomaStaffa(e.x1 - e.x0, altezza, 10 * fe);
                     o.Lunghezza = Lunghezza(o.Sagoma);
                     o.Numero = static_cast<int>(o.Barre.size());
-                    o.AltezzaBordo = std::min(b.SviluppoVerticale, hp);
+                    o.AltezzaBordo = hb;
                     o.Descrizione = std::string("Oriz. Inf. ") + e.lato + " " + nome;
                     aggiungi(std::move(o));
                 }
@@ -629,7 +627,10 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
     const auto lv = livello(checkdata::GDL_LIV_PAR_VERT_ESP);
     const auto lo = livello(checkdata::GDL_LIV_PAR_ORIZ_ESP);
     const auto ls = livello(checkdata::GDL_LIV_PAR_LEGATURE);
-    const auto li = livello(checkdata::GDL_LIV_PAR_ORIZINF_ESP);
+    // The edge stirrups' layer only on a sheet that has them.
+    const bool conBordi = std::any_of(g.Gruppi.begin(), g.Gruppi.end(),
+                                      [](const auto& gr) { return gr.Tipo == TTipoFerroAperture::Bordo; });
+    const auto li = conBordi ? livello(checkdata::GDL_LIV_PAR_ORIZINF_ESP) : std::string();
     const auto lp = livello(checkdata::GDL_LIV_PAR_PosFerri);
     const auto lb = livello(checkdata::GDL_LIV_TABELLA);
     const float L = static_cast<float>(g.L), H = static_cast<float>(g.H);
