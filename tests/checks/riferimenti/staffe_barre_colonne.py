@@ -50,6 +50,8 @@ def sigma_c(e):
     return np.where(e < ec2, fcd * (1 - (1 - e / ec2) ** 2), fcd)
 
 
+_buf = (np.empty(TRATTO_NUMPY), np.empty(TRATTO_NUMPY))
+
 # The sums of a run of fibres all at the plateau fcd (stress times area,
 # and its moments), as np.sum adds them.
 PLATEAU = []
@@ -114,7 +116,18 @@ def mrd(staffa, NEd, MxEd, MyEd):
                 return None
             if es + dmin * k >= ec2:
                 return PLATEAU[i // TRATTO_NUMPY]
-            sA = sigma_c(es + dt[i:j] * k) * dA
+            # sigma_c(es + dt * k) * dA in two buffers: the same operations
+            n = j - i
+            e = np.multiply(dt[i:j], k, out=_buf[0][:n])
+            np.add(es, e, out=e)
+            np.maximum(e, 0.0, out=e)
+            sA = np.divide(e, ec2, out=_buf[1][:n])
+            np.subtract(1, sA, out=sA)
+            np.square(sA, out=sA)
+            np.subtract(1, sA, out=sA)
+            np.multiply(fcd, sA, out=sA)
+            sA[e >= ec2] = fcd
+            np.multiply(sA, dA, out=sA)
             return (sA, sA * Y[i:j], sA * X[i:j]) if momenti else (sA,)
 
         sAs, sAY, sAX = somme_a_tratti(dt.size, tratto, 3 if momenti else 1) + [None] * (0 if momenti else 2)
