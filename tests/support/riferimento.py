@@ -114,3 +114,17 @@ def somme_a_tratti(n, calcola, quante, tratto=TRATTO_NUMPY):
         for q in range(quante):
             somme[q] += float(np.sum(parti[q]))
     return somme
+
+
+def parabola_rettangolo(e, fc, ec2):
+    """The parabola-rectangle stress of each strain of an array (compression
+    positive): 0 up to 0, fc from ec2 on, fc (1 - (1 - e/ec2)^2) between,
+    squared with pow() as a float's ** squares it (numpy's ** 2 multiplies
+    and can round otherwise), pow() taken only on the strains between (it
+    costs more than all the rest)."""
+    import numpy as np
+    e = np.asarray(e, dtype=float)
+    s = np.where(e <= 0, 0.0, np.where(e >= ec2, fc, np.nan))
+    p = np.isnan(s)
+    s[p] = fc * (1 - np.power(1 - e[p] / ec2, 2.0))
+    return s
