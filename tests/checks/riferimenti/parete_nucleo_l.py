@@ -105,6 +105,7 @@ def sig_s(e):
 _PLATEAU = [float((sig_c(np.full(min(X.size - i, TRATTO_NUMPY), 2 * ec2)) * A[i:i + TRATTO_NUMPY]).sum())
             for i in range(0, X.size, TRATTO_NUMPY)]
 _direzione = {}
+_buf = (np.empty(TRATTO_NUMPY), np.empty(TRATTO_NUMPY))
 
 
 def direzione(theta):
@@ -152,7 +153,18 @@ def state(theta, tpar, momenti=True):
                 return None
             if et - k * pmax >= ec2:
                 return (_PLATEAU[i // TRATTO_NUMPY],)
-            return (sig_c(et - k * prof_c[i:j]) * A[i:j],)
+            # sig_c(et - k * prof_c) * A in two buffers: the same operations
+            n = j - i
+            e = np.multiply(prof_c[i:j], k, out=_buf[0][:n])
+            np.subtract(et, e, out=e)
+            np.maximum(e, 0, out=e)
+            sA = np.divide(e, ec2, out=_buf[1][:n])
+            np.subtract(1, sA, out=sA)
+            np.square(sA, out=sA)
+            np.subtract(1, sA, out=sA)
+            np.multiply(fcd, sA, out=sA)
+            sA[e >= ec2] = fcd
+            return (np.multiply(sA, A[i:j], out=sA),)
 
         return somme_a_tratti(prof_c.size, tratto, 1)[0] + (ss * Ab).sum(), None, None
     ec = et - k * prof_c
