@@ -140,6 +140,7 @@ Zc = vmax - (X * ux + Y * uy)
 # The grid taken a run at a time (the runs np.sum adds), each run's least
 # depth kept to pass over the runs wholly out of compression.
 _TRATTO = TRATTO_NUMPY
+_buf = (np.empty(_TRATTO), np.empty(_TRATTO))
 _Zc, _X, _Y = Zc.ravel(), X.ravel(), Y.ravel()
 _Zc_min = [float(_Zc[i:i + _TRATTO].min()) for i in range(0, _Zc.size, _TRATTO)]
 
@@ -157,8 +158,18 @@ def piano(x, eps0, momenti=True):
     def tratto(i, j):
         if _Zc_min[i // _TRATTO] >= x:
             return None   # out of compression: no stress
-        e = k * (x - _Zc[i:j])
-        s = np.where(e <= 0, 0.0, np.where(e < ec2, fcd * (1 - (1 - e / ec2) ** 2), fcd))
+        # k (x - Zc) and the parabola-rectangle in two buffers: the same
+        # operations as the whole-array expression
+        n = j - i
+        e = np.subtract(x, _Zc[i:j], out=_buf[0][:n])
+        np.multiply(k, e, out=e)
+        s = np.divide(e, ec2, out=_buf[1][:n])
+        np.subtract(1, s, out=s)
+        np.square(s, out=s)
+        np.subtract(1, s, out=s)
+        np.multiply(fcd, s, out=s)
+        s[e >= ec2] = fcd
+        s[e <= 0] = 0.0
         return (s, s * _Y[i:j], s * _X[i:j]) if momenti else (s,)
 
     somme = somme_a_tratti(_Zc.size, tratto, 3 if momenti else 1)
