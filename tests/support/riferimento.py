@@ -89,3 +89,42 @@ def somma_in_ordine(valori):
     if a.size == 0:
         return 0.0
     return float(np.cumsum(np.concatenate(([0.0], a)))[-1])
+
+
+# np.sum of a contiguous float64 array adds its runs of this many elements
+# one after the other, each run summed pairwise: the size of numpy's
+# reduction buffer.
+TRATTO_NUMPY = 8192
+
+
+def somme_a_tratti(n, calcola, quante, tratto=TRATTO_NUMPY):
+    """The np.sum of each of `quante` arrays of n elements, computed a run at
+    a time: calcola(i, j) gives the arrays' elements i..j-1 (a tuple of
+    `quante` arrays), or None where they are all zeros. The runs' sums are
+    added one after the other from 0.0, as np.sum adds them, so the same
+    floats as np.sum of the whole arrays; a run small enough to stay in the
+    cache makes the element-wise work several times faster, and the runs of
+    zeros (a concrete part out of compression) cost nothing."""
+    import numpy as np
+    somme = [0.0] * quante
+    for i in range(0, n, tratto):
+        parti = calcola(i, min(n, i + tratto))
+        if parti is None:
+            continue
+        for q in range(quante):
+            somme[q] += float(np.sum(parti[q]))
+    return somme
+
+
+def parabola_rettangolo(e, fc, ec2):
+    """The parabola-rectangle stress of each strain of an array (compression
+    positive): 0 up to 0, fc from ec2 on, fc (1 - (1 - e/ec2)^2) between,
+    squared with pow() as a float's ** squares it (numpy's ** 2 multiplies
+    and can round otherwise), pow() taken only on the strains between (it
+    costs more than all the rest)."""
+    import numpy as np
+    e = np.asarray(e, dtype=float)
+    s = np.where(e <= 0, 0.0, np.where(e >= ec2, fc, np.nan))
+    p = np.isnan(s)
+    s[p] = fc * (1 - np.power(1 - e[p] / ec2, 2.0))
+    return s

@@ -20,12 +20,14 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/calcrun/test_pushover_sezioni_nl.cpp",)
 
 import math
+
+import numpy as np
 
 Fcd, Fyd, Es = 0.85 * 250 / 1.5, 4500 / 1.15, 2.0e6
 B = H = 50.0
@@ -34,28 +36,18 @@ barre = [(y, math.pi * 0.64) for y in (11.0, -11.0) for _ in (0, 1)]
 barre += [(y, math.pi) for y in (21.0, 0.0, -21.0) for x in (-21.0, 0.0, 21.0) if x != 0 or y != 0]
 
 
-def cls(eps, fc, e0):
-    """Compression positive strain and stress."""
-    if eps <= 0:
-        return 0.0
-    if eps < e0:
-        a = eps / e0
-        return fc * (2 * a - a * a)
-    return fc
-
-
 def stato(phi, eps_top, fc, e0, fy):
     """N (compression positive) and M about the centre for the top strain
     eps_top (compression positive) and the curvature phi."""
     n = 2000
-    N = M = 0.0
     dy = H / n
-    for i in range(n):
-        y = H / 2 - (i + 0.5) * dy
-        eps = eps_top - phi * (H / 2 - y)
-        s = cls(eps, fc, e0) * B * dy
-        N += s
-        M += s * y
+    # the strips as arrays, summed from the top as the strip loop adds them
+    y = H / 2 - (np.arange(n, dtype=float) + 0.5) * dy
+    eps = eps_top - phi * (H / 2 - y)
+    a = eps / e0
+    s = np.where(eps <= 0, 0.0, np.where(eps < e0, fc * (2 * a - a * a), fc)) * B * dy
+    N = somma_in_ordine(s)
+    M = somma_in_ordine(s * y)
     for y, A in barre:
         eps = eps_top - phi * (H / 2 - y)
         s = max(-fy, min(fy, Es * eps)) * A

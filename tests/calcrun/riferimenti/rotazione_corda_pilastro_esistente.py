@@ -93,12 +93,24 @@ def stato(phi, eps_top, b, h, N):
     return F - N, M
 
 
+# Each section's layer depths below the top, h - y, made once.
+_sotto_il_lembo = {}
+
+
 def forza(phi, eps_top, b, h, N):
-    """stato's force alone (the same operations)."""
-    F = np.sum(forza_calcestruzzo(phi, eps_top, b, h)[0])
+    """stato's force alone (the same operations, with less of numpy's
+    overhead per call: the plane searches make tens of thousands)."""
+    if h not in _sotto_il_lembo:
+        _sotto_il_lembo[h] = h - strati(h)[0]
+    dy = strati(h)[1]
+    ec = eps_top - phi * _sotto_il_lembo[h]
+    r = ec / 0.002
+    sc = np.where(ec <= 0, 0.0, np.where(ec < 0.002, fc * (2 * ec / 0.002 - r ** 2), fc))
+    F = np.sum(sc * b * dy)
     for ys in (c, h - c):
-        es = eps_top - phi * (h - ys)
-        F += sigma_s(es) * As1
+        es = Es * (eps_top - phi * (h - ys))
+        # np.clip of one number, as min and max
+        F += (fy if es > fy else -fy if es < -fy else es) * As1
     return F - N
 
 

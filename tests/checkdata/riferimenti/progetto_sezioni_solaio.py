@@ -20,7 +20,7 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso, somma_in_ordine  # noqa: E402
+from riferimento import atteso, somma_in_ordine, parabola_rettangolo  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checkdata/test_progetto_sezioni_solaio.cpp", "tests/checkdata/test_verifica_solaio_trave_cont.cpp")
@@ -77,7 +77,8 @@ def _resistenza(bf, bl, h, s, bars, N, sagging, strisce):
     T = (np.arange(strisce) + 0.5) * dt
     Y = H - T if sagging else T
     W = np.where(Y < h, 2 * bl, 2 * bf)
-    def forze(x):
+    def forze(x, momento=True):
+        # (M None when not asked for: the search of x needs N alone)
         # strain at depth t: e(t) = ec * (x - t) / x (compression positive)
         if x <= 0: return None
         xlim = ecu / (ecu + eud) * dmax
@@ -87,20 +88,20 @@ def _resistenza(bf, bl, h, s, bars, N, sagging, strisce):
         e = kappa * (x - T)
         dentro = e > 0
         ed = e[dentro]
-        sc = np.where(ed < ec2, fcd * (1 - np.power(1 - ed / ec2, 2.0)), fcd)
+        sc = parabola_rettangolo(ed, fcd, ec2)   # pow() only on the parabola's strips
         f = sc * W[dentro] * dt
         Nc = somma_in_ordine(f)
-        Mc = somma_in_ordine(f * (Y[dentro] - yg))
+        Mc = somma_in_ordine(f * (Y[dentro] - yg)) if momento else 0.0
         Ns = Ms = 0.0
         for (t, A), (y, d) in zip(tb, bars):
             f = sigma_s(kappa * (x - t)) * A
             Ns += f
             Ms += f * (y - yg)
-        return Nc + Ns, Mc + Ms
+        return Nc + Ns, (Mc + Ms if momento else None)
     lo, hi = 1e-6, 50 * H
     for _ in range(70):
         mid = 0.5 * (lo + hi)
-        if forze(mid)[0] > N: hi = mid
+        if forze(mid, False)[0] > N: hi = mid
         else: lo = mid
     n, m = forze(0.5 * (lo + hi))
     return abs(m)

@@ -19,12 +19,14 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, parabola_rettangolo, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_campata_ca.cpp",)
 
 import math
+
+import numpy as np
 
 fcd = 0.85 * 250 / 1.5
 fyd = 4500 / 1.15
@@ -36,42 +38,49 @@ def area(dmm):
     return math.pi * (dmm / 20.0) ** 2
 
 
-def sig_c(e):
-    if e <= 0:
-        return 0.0
-    return fcd if e >= eps_c2 else fcd * (1 - (1 - e / eps_c2) ** 2)
-
-
 def sig_s(e):
     return max(-fyd, min(fyd, Es * e))
 
 
-def forze(x, H, larghezza, barre):
+# Each section's strip depths, widths and arms, made once: the search of
+# the neutral axis asks for a hundred planes of one section.
+_strisce = {}
+
+
+def strisce(H, larghezza):
+    chiave = (H, id(larghezza))
+    if chiave not in _strisce:
+        dz = H / STRIPS
+        z = (np.arange(STRIPS, dtype=float) + 0.5) * dz
+        _strisce[chiave] = (larghezza, dz, z, np.array([larghezza(zi) for zi in z.tolist()]), H / 2 - z)
+    return _strisce[chiave][1:]
+
+
+def forze(x, H, larghezza, barre, momento=True):
     """Depth z from the compressed edge; compression positive. The strain
-    plane: eps_cu at the edge, or the deepest bar at -eps_ud."""
+    plane: eps_cu at the edge, or the deepest bar at -eps_ud (M None when not
+    asked for). The strips as arrays, summed top down as a strip loop adds
+    them."""
     d = max(z for (z, a) in barre)
     k = eps_cu / x
     if eps_cu * (d - x) / x > eps_ud:
         k = eps_ud / (d - x)
-    N = M = 0.0
-    dz = H / STRIPS
-    for i in range(STRIPS):
-        z = (i + 0.5) * dz
-        s = sig_c(k * (x - z)) * larghezza(z) * dz
-        N += s
-        M += s * (H / 2 - z)
+    dz, z, b, braccio = strisce(H, larghezza)
+    s = parabola_rettangolo(k * (x - z), fcd, eps_c2) * b * dz
+    N = somma_in_ordine(s)
+    M = somma_in_ordine(s * braccio) if momento else 0.0
     for (z, a) in barre:
         s = sig_s(k * (x - z)) * a
         N += s
         M += s * (H / 2 - z)
-    return N, M
+    return N, (M if momento else None)
 
 
 def mrd(H, larghezza, barre):
     lo, hi = 1e-6, H
     for _ in range(100):
         x = 0.5 * (lo + hi)
-        if forze(x, H, larghezza, barre)[0] > 0:
+        if forze(x, H, larghezza, barre, False)[0] > 0:
             hi = x
         else:
             lo = x

@@ -79,10 +79,16 @@ def sigs(e):
     return max(-fyd, min(fyd, Es * e))
 
 
-def resultants(t, As_t, As_c):
+# The ordinates' depths and arms about the centroid, made once.
+_Z = _I * (H / NS)
+_BRACCI = H / 2 - _Z
+
+
+def resultants(t, As_t, As_c, momento=True):
     """Strain plane t (pivots), tension bars As_t at depth d, compressed bars
     As_c at depth c from the compressed edge: N (compression +), M about the
-    centroid (compressed edge's side positive)."""
+    centroid (compressed edge's side positive; None when not asked for: the
+    plane search needs N alone)."""
     h = H
     x23 = d * ecu / (eud + ecu)
     xC = h * (ecu - ec2) / ecu
@@ -97,10 +103,14 @@ def resultants(t, As_t, As_c):
         k = (et - ec2) / xC
     eps = lambda z: et - k * z  # z depth from the compressed edge
     dz = h / NS
-    z = _I * dz
+    z = _Z
     f = _W * sigc(eps(z)) * B * dz / 3
     N = total(f)
-    M = total(f * (h / 2 - z))
+    if not momento:
+        for z, A in ((d, As_t), (c, As_c)):
+            N += sigs(eps(z)) * A
+        return N, None
+    M = total(f * _BRACCI)
     for z, A in ((d, As_t), (c, As_c)):
         f = sigs(eps(z)) * A
         N += f
@@ -114,7 +124,7 @@ def MRd(As_t, As_c, NEd=0.0):
     lo, hi = 0.0, 3.0
     for _ in range(60):
         t = 0.5 * (lo + hi)
-        if resultants(t, As_t, As_c)[0] < NEd:
+        if resultants(t, As_t, As_c, False)[0] < NEd:
             lo = t
         else:
             hi = t

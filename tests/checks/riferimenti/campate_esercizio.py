@@ -17,12 +17,14 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_campate_esercizio.cpp",)
 
 import math
+
+import numpy as np
 
 B, H, a = 30.0, 50.0, 4.0
 area16 = math.pi * 1.6 ** 2 / 4
@@ -186,13 +188,16 @@ def cracked_N(M, N, nn, fibres=4000):
     dy = H / fibres
     ys = [(i + 0.5) * dy for i in range(fibres)]
 
+    ya = np.array(ys)
+
     def res(x):
-        nx = mx = 0.0
-        for y in ys:
-            s = x - y
-            if s > 0:
-                nx += B * dy * s
-                mx += B * dy * s * (H / 2 - y)
+        # the compressed fibres (x - y > 0) as arrays, summed in the fibre
+        # loop's order
+        s = x - ya
+        k = s > 0
+        f = B * dy * s[k]
+        nx = somma_in_ordine(f)
+        mx = somma_in_ordine(f * (H / 2 - ya[k]))
         for A_, y in ((At, d), (Ac_, d2)):
             nx += nn * A_ * (x - y)
             mx += nn * A_ * (x - y) * (H / 2 - y)

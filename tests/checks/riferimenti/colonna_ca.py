@@ -60,8 +60,12 @@ bars = [(x, y, math.pi * (d / 20) ** 2) for x, y, d in bars]
 NS = 4000
 
 
+# np.clip calls this ufunc; called directly, without np.clip's checks
+_clip = np.core.umath.clip
+
+
 def sigc(e):
-    r = np.clip(e / ec2, 0.0, 1.0)
+    r = _clip(e / ec2, 0.0, 1.0)
     return np.where(e <= 0, 0.0, fcd * (2 * r - r * r))
 
 
@@ -104,7 +108,9 @@ def turned(a):
     return c, s, br, yt, h, d, yv, wts, w, yt - yv, x1 + 0.5 * w
 
 
-def resultants(a, t):
+def resultants(a, t, momenti=True):
+    """N, Mx, My of the plane t across a (the moments None when not asked
+    for: the plane search needs N alone)."""
     c, s, br, yt, h, d, yv, wts, w, depth, xmid = turned(a)
     x23 = d * ecu / (eud + ecu)
     xC = h * (ecu - ec2) / ecu
@@ -119,6 +125,10 @@ def resultants(a, t):
         k = (et - ec2) / xC
     f = wts * sigc(et - k * depth) * w
     N = f.sum()
+    if not momenti:
+        for x, y, A in br:
+            N += sigs(et - k * (yt - y)) * A
+        return N, None, None
     Mxp = (f * yv).sum()
     Myp = (f * xmid).sum()
     for x, y, A in br:
@@ -136,7 +146,7 @@ def plane(a, NEd):
     lo, hi = 0.0, 3.0
     for _ in range(55):
         t = 0.5 * (lo + hi)
-        if resultants(a, t)[0] < NEd:
+        if resultants(a, t, False)[0] < NEd:
             lo = t
         else:
             hi = t

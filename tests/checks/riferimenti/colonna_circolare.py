@@ -22,12 +22,14 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, parabola_rettangolo, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_colonna_circolare.cpp",)
 
 import math
+
+import numpy as np
 
 fck = 250.0
 fcd = 0.85 * fck / 1.5
@@ -57,20 +59,30 @@ def bars(turn):
              rs * math.sin(math.pi / 2 + 2 * math.pi * i / nb + turn)) for i in range(nb)]
 
 
+_strisce = {}
+
+
+def strisce(nstrip):
+    """The strips' depth, ordinates and chords, made once (max(v, 0.0)
+    written as where() to keep Python's choice between equals)."""
+    if nstrip not in _strisce:
+        h = D / nstrip
+        y = R - (np.arange(nstrip, dtype=float) + 0.5) * h
+        v = R * R - y * y
+        _strisce[nstrip] = (h, y, 2 * np.sqrt(np.where(0.0 > v, 0.0, v)))
+    return _strisce[nstrip]
+
+
 def forces(x, turn, nstrip=4000):
     """Neutral axis depth x from the top (y = R); compression positive."""
     # strain at ordinate y: ecu at the top if x <= ... ; pivot on ecu (field 2-4)
     eps_top = ecu
     k = eps_top / x
-    N = M = 0.0
-    h = D / nstrip
-    for i in range(nstrip):
-        y = R - (i + 0.5) * h
-        b = 2 * math.sqrt(max(R * R - y * y, 0.0))
-        e = k * (x - (R - y))
-        s = sigma_c(e)
-        N += s * b * h
-        M += s * b * h * y
+    h, y, b = strisce(nstrip)
+    # the strips as arrays, summed from the top as the strip loop adds them
+    F = parabola_rettangolo(k * (x - (R - y)), fcd, ec2) * b * h
+    N = somma_in_ordine(F)
+    M = somma_in_ordine(F * y)
     As = math.pi * fib ** 2 / 4
     for (bx, by) in bars(turn):
         e = k * (x - (R - by))

@@ -20,7 +20,7 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, TRATTO_NUMPY  # noqa: E402
 
 TEST_CPP = ("tests/checks/test_composte_micropali.cpp",)
 
@@ -63,12 +63,36 @@ def N_M(t, c):
     return N, M
 
 
+# Each wall's steel strips summed a run at a time (the runs np.sum adds),
+# made once: a run wholly above or below the axis adds its own sum or its
+# negative (-1.0 times each strip, exactly).
+_tratti = {}
+
+
+def tratti(t):
+    if t not in _tratti:
+        acc, _ = strisce(t)
+        _tratti[t] = [(float(y[i]), float(y[min(i + TRATTO_NUMPY, NS) - 1]),
+                       float(np.sum(acc[i:i + TRATTO_NUMPY]))) for i in range(0, NS, TRATTO_NUMPY)]
+    return _tratti[t]
+
+
 def N_solo(t, c):
-    """N_M's N alone (the same operations)."""
+    """N_M's N alone (the same figures): y rises along the strips, so the
+    compressed grout (y > c) is a tail of them, summed as the same slice."""
     acc, cls = strisce(t)
-    sa = np.where(y > c, 1.0, -1.0)
-    kc = y > c
-    return fyd * np.sum(sa * acc) + fcd * np.sum(cls[kc])
+    sa_acc = 0.0
+    for r, (ylo, yhi, somma) in enumerate(tratti(t)):
+        if ylo > c:
+            sa_acc += somma
+        elif yhi <= c:
+            sa_acc += -somma
+        else:
+            i = r * TRATTO_NUMPY
+            parte = acc[i:i + TRATTO_NUMPY]
+            sa_acc += float(np.sum(np.where(y[i:i + TRATTO_NUMPY] > c, 1.0, -1.0) * parte))
+    i0 = int(np.searchsorted(y, c, side="right"))
+    return fyd * sa_acc + fcd * np.sum(cls[i0:])
 
 
 _mrd = {}

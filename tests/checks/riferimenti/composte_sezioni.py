@@ -25,7 +25,7 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, TRATTO_NUMPY  # noqa: E402
 
 TEST_CPP = ("tests/checks/test_composte_sezioni.cpp",)
 
@@ -130,22 +130,81 @@ def facce(f):
     return _facce[k][1:]
 
 
-def frazione(f, c):
-    """Fraction of each cell beyond the line y = c."""
-    sopra, sotto, alto = facce(f)
-    # clip(x, 0, 1) as max then min, without np.clip's checks.
-    return np.minimum(np.maximum((sopra - c) / alto, 0.0), 1.0)
+# A set of fibres taken a run at a time (the runs np.sum adds): an axis
+# above every cell's top leaves a run wholly out of it (share 0), one below
+# every cell's bottom by more than a cell's depth wholly in (share 1); a
+# run wholly out or in sums to the same figures at any such axis, found once.
+_tratti = {}
+_costanti = {}
 
 
-def beyond(f, c, giu=True):
-    """Fraction of each cell beyond the line y = c and the depth of its two
-    parts' centres (the lower one only when giu)."""
+def tratti(f):
+    """Each run's bounds, its cells' highest top face and the axis below
+    which the run is wholly in."""
+    k = id(f)
+    if k not in _tratti:
+        if len(_tratti) >= 3:
+            del _tratti[next(iter(_tratti))]
+        sopra, sotto, alto = facce(f)
+        rr = []
+        for i in range(0, len(f[0]), TRATTO_NUMPY):
+            j = min(len(f[0]), i + TRATTO_NUMPY)
+            rr.append((i, j, float(sopra[i:j].max()), float(sotto[i:j].min() - alto[i:j].max())))
+        _tratti[k] = (f, rr)
+    return _tratti[k][1]
+
+
+def beyond_parte(f, i, j, c, giu=True, solo_w=False):
+    """Fraction of each of the cells i..j-1 beyond the line y = c and the
+    depth of its two parts' centres (the lower one only when giu; the
+    fractions alone when solo_w)."""
     y, A, hh = f
     sopra, sotto, alto = facce(f)
-    w = frazione(f, c)
+    y, hh, sopra, sotto, alto = y[i:j], hh[i:j], sopra[i:j], sotto[i:j], alto[i:j]
+    w = np.minimum(np.maximum((sopra - c) / alto, 0.0), 1.0)
+    if solo_w:
+        return w, None, None
     ysu = 0.5 * (np.maximum(c, sotto) + y + hh)
     ygiu = 0.5 * (sotto + np.minimum(c, sopra)) if giu else None
     return w, ysu, ygiu
+
+
+def somme(f, c, termini, quante, nome, fuori_nulli):
+    """np.sum of each of the arrays termini(f, i, j, c, quante) (the first
+    `quante` of its terms) over all the fibres
+    of f, as np.sum adds them: the runs one after the other, a run wholly out
+    or in taken from its sums at an axis of the same state (kept under
+    `nome`); wholly out skipped when fuori_nulli (its terms are zeros)."""
+    tot = [0.0] * quante
+    for r, (i, j, smax, soglia) in enumerate(tratti(f)):
+        if c >= smax:
+            if fuori_nulli:
+                continue
+            stato, cc = 0, smax
+        elif c <= soglia:
+            stato, cc = 1, soglia
+        else:
+            for q, t in enumerate(termini(f, i, j, c, quante)):
+                tot[q] += float(np.sum(t))
+            continue
+        chiave = (nome, id(f), r, stato, quante)
+        if chiave not in _costanti:
+            _costanti[chiave] = (f, [float(np.sum(t)) for t in termini(f, i, j, cc, quante)])
+        for q in range(quante):
+            tot[q] += _costanti[chiave][1][q]
+    return tot
+
+
+def termini_acciaio(f, i, j, c, quante):
+    A = f[1][i:j]
+    w, ysu, ygiu = beyond_parte(f, i, j, c, solo_w=quante < 2)
+    return (A * (2 * w - 1), A * (w * ysu - (1 - w) * ygiu)) if quante > 1 else (A * (2 * w - 1),)
+
+
+def termini_cls(f, i, j, c, quante):
+    A = f[1][i:j]
+    w, ysu, _ = beyond_parte(f, i, j, c, False, solo_w=quante < 2)
+    return (A * w, A * w * ysu) if quante > 1 else (A * w,)
 
 
 class Sezione:
@@ -159,19 +218,16 @@ class Sezione:
         """N and M at the axis c (M None when not asked for: the axis search
         needs N alone)."""
         N = M = 0.0
+        q = 2 if momento else 1
         for f, fd in ((self.acc, self.fyd), (self.barre, self.fsd)):
+            sN, sM = (somme(f, c, termini_acciaio, q, "acciaio", False) + [None])[:2]
             if momento:
-                w, ysu, ygiu = beyond(f, c)
-                M += fd * np.sum(f[1] * (w * ysu - (1 - w) * ygiu))
-            else:
-                w = frazione(f, c)
-            N += fd * np.sum(f[1] * (2 * w - 1))
+                M += fd * sM
+            N += fd * sN
+        sN, sM = (somme(self.cls, c, termini_cls, q, "cls", True) + [None])[:2]
         if momento:
-            w, ysu, _ = beyond(self.cls, c, False)
-            M += self.fcd * np.sum(self.cls[1] * w * ysu)
-        else:
-            w = frazione(self.cls, c)
-        N += self.fcd * np.sum(self.cls[1] * w)
+            M += self.fcd * sM
+        N += self.fcd * sN
         return N, (M if momento else None)
 
     def poligono(self):
@@ -215,9 +271,23 @@ def in_profilo(X, Y, h, b, tw, tf):
     return fl | we
 
 
+# Each geometry's cells and their shares of steel and concrete, sampled once:
+# a geometry is taken about both axes and for the service stresses too.
+_campioni = {}
+
+
 def sezione(kind, g, asse_x, fyd, fsd, fcd):
-    """Fibres of a kind; g the geometry. Bending about y: the depth is x.
-    Each cell's share of a material from 4 x 4 samples inside it."""
+    """Fibres of a kind; g the geometry. Bending about y: the depth is x."""
+    chiave = (kind, id(g))
+    if chiave not in _campioni:
+        _campioni[chiave] = (g, campiona(kind, g))
+    X, Y, fa, fc = _campioni[chiave][1]
+    return fibre(kind, g, asse_x, fyd, fsd, fcd, X, Y, fa, fc)
+
+
+def campiona(kind, g):
+    """The cells of a kind and each cell's share of a material from 4 x 4
+    samples inside it."""
     e = g["estensione"]
     X0, Y0 = griglia(-e, e, -e, e)
     fa = np.zeros(len(X0))
@@ -247,7 +317,10 @@ def sezione(kind, g, asse_x, fyd, fsd, fcd):
                 cls = gross & ~prof
             fa += acc / 16.0
             fc += cls / 16.0
-    X, Y = X0, Y0
+    return X0, Y0, fa, fc
+
+
+def fibre(kind, g, asse_x, fyd, fsd, fcd, X, Y, fa, fc):
     acc, cls = fa > 0, fc > 0
     dA = H * H
     yy = Y if asse_x else X
@@ -288,14 +361,20 @@ def tensioni(s, N, M, n, rs=1.0):
         S0 += r * np.sum(f[1] * f[0])
         I0 += r * np.sum(f[1] * f[0] ** 2)
 
+    def termini_eff(f, i, j, c, quante):
+        w, ysu, _ = beyond_parte(f, i, j, c, False)
+        a = f[1][i:j] * w / n
+        return a, a * ysu, a * ysu**2
+
     def sezione_eff(c, tutto=False):
         A, S, I = A0, S0, I0
         if tutto:
             w, ysu = np.ones_like(s.cls[0]), s.cls[0]
-        else:
-            w, ysu, _ = beyond(s.cls, c, False)
-        a = s.cls[1] * w / n
-        return A + np.sum(a), S + np.sum(a * ysu), I + np.sum(a * ysu**2)
+            a = s.cls[1] * w / n
+            return A + np.sum(a), S + np.sum(a * ysu), I + np.sum(a * ysu**2)
+        # each call's n its own: its runs' sums kept apart
+        sa, say, say2 = somme(s.cls, c, termini_eff, 3, ("eff", n), True)
+        return A + sa, S + say, I + say2
 
     A, S, I = sezione_eff(0, True)
     det = A * I - S * S

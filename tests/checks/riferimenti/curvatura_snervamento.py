@@ -63,19 +63,25 @@ class Sez:
     def flipped(self):
         """Compressed side at the bottom (positive moment): y -> -y."""
         s = Sez.__new__(Sez)
+        s._prof = None
         s.cx, s.cy, s.ca = self.cx, -self.cy, self.ca
         s.bx, s.by, s.ba = self.bx, -self.by, self.ba
         s.yg = -self.yg
         s.ytop, s.ybot = -self.ybot, -self.ytop
         return s
 
-    def forces(self, et, k, fc, fy):
-        """N and M (about the centroid, -int sigma (y - yg)) of eps = et - k (ytop - y)."""
-        ec = et - k * (self.ytop - self.cy)
+    def forces(self, et, k, fc, fy, momento=True):
+        """N and M (about the centroid, -int sigma (y - yg)) of eps = et - k (ytop - y)
+        (M None when not asked for: the plane searches need N alone)."""
+        if getattr(self, "_prof", None) is None:
+            self._prof = self.ytop - self.cy   # the cells' depths, made once
+        ec = et - k * self._prof
         es = et - k * (self.ytop - self.by)
         sc = sig_c(ec, fc) * self.ca
         ss = sig_s(es, fy) * self.ba
         N = sc.sum() + ss.sum()
+        if not momento:
+            return N, None
         M = -(sc * (self.cy - self.yg)).sum() - (ss * (self.by - self.yg)).sum()
         return N, M
 
@@ -103,7 +109,7 @@ def yield_plane(s, N, fc, fy):
             return et, (et + ey) / d
         eb = -ey + (t - 1) * (EC2 + ey)
         return EC2, (EC2 - eb) / d
-    t = bisect(lambda t: s.forces(*plane(t), fc, fy)[0] - N, 0.0, 2.0)
+    t = bisect(lambda t: s.forces(*plane(t), fc, fy, False)[0] - N, 0.0, 2.0)
     et, k = plane(t)
     return k, s.forces(et, k, fc, fy)[1], ('steel' if t < 1 else 'concrete')
 
@@ -122,7 +128,7 @@ def ultimate_plane(s, N, fc, fy, esu):
         x23 = d * ECU / (esu + ECU)
         x = x23 + (t - 1) * (h - x23)
         return ECU, ECU / x
-    t = bisect(lambda t: s.forces(*plane(t), fc, fy)[0] - N, 0.0, 2.0)
+    t = bisect(lambda t: s.forces(*plane(t), fc, fy, False)[0] - N, 0.0, 2.0)
     return plane(t)[1]
 
 

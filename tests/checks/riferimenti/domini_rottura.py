@@ -48,7 +48,7 @@ import sys as _sys
 import numpy as np
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, somme_a_tratti, TRATTO_NUMPY  # noqa: E402
 
 TEST_CPP = ("tests/checks/test_domini_rottura.cpp",)
 
@@ -117,12 +117,31 @@ def sigma_acc(e):
     return np.clip(Es * e, -fyd, fyd)
 
 
-def risultanti(S, legge, teta, t, snervamento=False):
+_direzione = {}
+
+
+def direzione(S, teta):
+    """The cells' depths vtop - v across teta, the bars' v, the outline's
+    extremes and each run's least cell depth (the runs np.sum adds): made
+    once for the plane search, which asks for 49 planes of one direction."""
+    chiave = (id(S), teta)
+    if chiave not in _direzione:
+        _direzione.clear()
+        v = -S.xc * math.sin(teta) + S.yc * math.cos(teta)
+        vb = -S.xb * math.sin(teta) + S.yb * math.cos(teta)
+        vv = -S.vert[:, 0] * math.sin(teta) + S.vert[:, 1] * math.cos(teta)
+        vtop, vbot = vv.max(), vv.min()
+        prof = vtop - v
+        minimi = [prof[i:i + TRATTO_NUMPY].min() for i in range(0, prof.size, TRATTO_NUMPY)]
+        _direzione[chiave] = (S, prof, vb, vtop, vbot, minimi)
+    return _direzione[chiave][1:]
+
+
+def risultanti(S, legge, teta, t, snervamento=False, momenti=True):
+    """N, Mx, My of the plane t across teta (the moments None when not asked
+    for: the plane search needs N alone)."""
     sigma, ecu_ = legge
-    v = -S.xc * math.sin(teta) + S.yc * math.cos(teta)
-    vb = -S.xb * math.sin(teta) + S.yb * math.cos(teta)
-    vv = -S.vert[:, 0] * math.sin(teta) + S.vert[:, 1] * math.cos(teta)
-    vtop, vbot = vv.max(), vv.min()
+    prof, vb, vtop, vbot, minimi = direzione(S, teta)
     h = vtop - vbot
     d = vtop - vb.min()
     if snervamento:
@@ -147,10 +166,19 @@ def risultanti(S, legge, teta, t, snervamento=False):
         else:
             eT = ecu_ - min(t - 2, 1) * (ecu_ - ec2)
             k = (eT - ec2) / xC
-    ec = eT - k * (vtop - v)
     es = eT - k * (vtop - vb)
-    sc = sigma(ec) * S.dA
     ss = sigma_acc(es) * S.Ab
+    if not momenti:
+        # The concrete a run at a time, as np.sum adds it: a run wholly
+        # stretched carries nothing (either law).
+        def tratto(i, j):
+            if eT - k * minimi[i // TRATTO_NUMPY] <= 0:
+                return None
+            return (sigma(eT - k * prof[i:j]) * S.dA,)
+
+        return somme_a_tratti(prof.size, tratto, 1)[0] + ss.sum(), None, None
+    ec = eT - k * prof
+    sc = sigma(ec) * S.dA
     N = sc.sum() + ss.sum()
     Mx = -(sc * S.yc).sum() - (ss * S.yb).sum()
     My = -(sc * S.xc).sum() - (ss * S.xb).sum()
@@ -161,7 +189,7 @@ def piano(S, legge, teta, NEd, snervamento=False):
     a, b = 0.0, (2.0 if snervamento else 3.0)
     for _ in range(48):
         m = 0.5 * (a + b)
-        if risultanti(S, legge, teta, m, snervamento)[0] < NEd:
+        if risultanti(S, legge, teta, m, snervamento, False)[0] < NEd:
             a = m
         else:
             b = m

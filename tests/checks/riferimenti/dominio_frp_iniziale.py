@@ -24,12 +24,14 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, somma_in_ordine, somme_a_tratti, TRATTO_NUMPY  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_dominio_frp_iniziale.cpp",)
 
 import math
+
+import numpy as np
 
 b, h, d = 30.0, 50.0, 46.0
 As = 3 * math.pi * 0.8 ** 2
@@ -58,18 +60,27 @@ def sigma_c(e):
     return fcd
 
 
+def sigma_c_v(e):
+    """sigma_c of each strain of an array (the parabola squared with pow(),
+    as Python's ** squares it)."""
+    return np.where(e <= 0, 0.0,
+                    np.where(e < ec2, fcd * (1 - np.power(1 - e / ec2, 2.0)), fcd))
+
+
+_STRISCE = np.arange(4000, dtype=float)
+
+
 def risultanti(x, eps0):
     # Curvature from the first limit reached: the strip or the concrete.
     k = min(ecu / x, (efd + eps0) / (h - x))
     campo = "FRP" if (efd + eps0) / (h - x) <= ecu / x else "calcestruzzo"
-    # Concrete: strips of 1/4000 of x.
+    # Concrete: strips of 1/4000 of x, summed top down.
     m = 4000
-    C = Mc = 0.0
-    for i in range(m):
-        y = (i + 0.5) * x / m  # depth from the top
-        s = sigma_c(k * (x - y))
-        C += s * b * x / m
-        Mc += s * b * x / m * (h / 2 - y)
+    y = (_STRISCE + 0.5) * x / m  # depth from the top
+    s = sigma_c_v(k * (x - y))
+    forza = s * b * x / m
+    C = somma_in_ordine(forza)
+    Mc = somma_in_ordine(forza * (h / 2 - y))
     es = k * (d - x)
     ss = max(-fyd, min(fyd, Es * es))
     ef = max(0.0, k * (h - x) - eps0)
@@ -106,7 +117,6 @@ for e0 in (eps0, 0.0):
 #    the strip eps_fd beyond eps0), the concrete integrated on a 1500 x 2500
 #    grid. Moments about the centroid with the section engine's signs:
 #    Mx = -sum(sigma A y), My = -sum(sigma A x), compression positive.
-import numpy as np
 
 eud = 0.0675
 a = math.radians(135.0)
@@ -127,9 +137,15 @@ def z(px, py):
 
 
 Zc = vmax - (X * ux + Y * uy)
+# The grid taken a run at a time (the runs np.sum adds), each run's least
+# depth kept to pass over the runs wholly out of compression.
+_TRATTO = TRATTO_NUMPY
+_buf = (np.empty(_TRATTO), np.empty(_TRATTO))
+_Zc, _X, _Y = Zc.ravel(), X.ravel(), Y.ravel()
+_Zc_min = [float(_Zc[i:i + _TRATTO].min()) for i in range(0, _Zc.size, _TRATTO)]
 
 
-def piano(x, eps0):
+def piano(x, eps0, momenti=True):
     k = ecu / x
     for bx, by in barre:
         zb = z(bx, by)
@@ -138,11 +154,28 @@ def piano(x, eps0):
     zf = z(*strip)
     if zf > x:
         k = min(k, (efd + eps0) / (zf - x))
-    e = k * (x - Zc)
-    s = np.where(e <= 0, 0.0, np.where(e < ec2, fcd * (1 - (1 - e / ec2) ** 2), fcd))
-    N = float(np.sum(s) * dA)
-    Sx = float(np.sum(s * Y) * dA)
-    Sy = float(np.sum(s * X) * dA)
+
+    def tratto(i, j):
+        if _Zc_min[i // _TRATTO] >= x:
+            return None   # out of compression: no stress
+        # k (x - Zc) and the parabola-rectangle in two buffers: the same
+        # operations as the whole-array expression
+        n = j - i
+        e = np.subtract(x, _Zc[i:j], out=_buf[0][:n])
+        np.multiply(k, e, out=e)
+        s = np.divide(e, ec2, out=_buf[1][:n])
+        np.subtract(1, s, out=s)
+        np.square(s, out=s)
+        np.subtract(1, s, out=s)
+        np.multiply(fcd, s, out=s)
+        s[e >= ec2] = fcd
+        s[e <= 0] = 0.0
+        return (s, s * _Y[i:j], s * _X[i:j]) if momenti else (s,)
+
+    somme = somme_a_tratti(_Zc.size, tratto, 3 if momenti else 1)
+    N = float(somme[0] * dA)
+    Sx = float(somme[1] * dA) if momenti else 0.0
+    Sy = float(somme[2] * dA) if momenti else 0.0
     for bx, by in barre:
         eb = k * (x - z(bx, by))
         sb = max(-fyd, min(fyd, Es * eb))
@@ -155,14 +188,14 @@ def piano(x, eps0):
         N += sf * Af
         Sx += sf * Af * strip[1]
         Sy += sf * Af * strip[0]
-    return N, -Sx, -Sy
+    return (N, -Sx, -Sy) if momenti else (N, None, None)
 
 
 for e0 in (eps0, 0.0):
     lo, hi = 0.5, 60.0
     for _ in range(60):
         mid = (lo + hi) / 2
-        if piano(mid, e0)[0] > 0:
+        if piano(mid, e0, False)[0] > 0:
             hi = mid
         else:
             lo = mid

@@ -27,8 +27,12 @@ def sigs(e):
     return max(-fyd, min(fyd, Es * e))
 
 
+# np.clip calls this ufunc; called directly, without np.clip's checks
+_clip = np.core.umath.clip
+
+
 def sigc_v(e):
-    r = np.clip(e / ec2, 0.0, 1.0)
+    r = _clip(e / ec2, 0.0, 1.0)
     return np.where(e <= 0, 0.0, fcd * (2 * r - r * r))
 
 
@@ -38,21 +42,35 @@ _I = np.arange(NSTRIPS + 1)
 _W = np.where((_I == 0) | (_I == NSTRIPS), 1.0, np.where(_I % 2 == 1, 4.0, 2.0))
 
 
-def resultants(width, h, bars, eps):
+# Each section's strip depths, widths, area and centroid, made once: the
+# plane searches ask for hundreds of planes of one section.
+_sezioni = {}
+
+
+def sezione(width, h):
+    chiave = (id(width), h)
+    if chiave not in _sezioni:
+        dz = h / NSTRIPS
+        z = _I * dz
+        b = np.broadcast_to(np.asarray(width(z), dtype=float), z.shape)
+        A = float((_W * b).sum()) * dz / 3
+        zg = float((_W * b * z).sum()) * dz / 3 / A
+        _sezioni[chiave] = (width, dz, z, b, zg)
+    return _sezioni[chiave][1:]
+
+
+def resultants(width, h, bars, eps, momento=True):
     """width(z): width at depth z from the top; eps(z): strain; bars: (z, A);
-    width and eps take arrays of depths."""
-    dz = h / NSTRIPS
-    z = _I * dz
-    b = np.broadcast_to(np.asarray(width(z), dtype=float), z.shape)
-    A = float((_W * b).sum()) * dz / 3
-    zg = float((_W * b * z).sum()) * dz / 3 / A
+    width and eps take arrays of depths (M None when not asked for)."""
+    dz, z, b, zg = sezione(width, h)
     f = _W * sigc_v(np.broadcast_to(np.asarray(eps(z), dtype=float), z.shape)) * b
     N = float(f.sum()) * dz / 3
-    M = float((f * (zg - z)).sum()) * dz / 3
+    M = float((f * (zg - z)).sum()) * dz / 3 if momento else None
     for zb, a in bars:
         F = sigs(eps(zb)) * a
         N += F
-        M += F * (zg - zb)
+        if momento:
+            M += F * (zg - zb)
     return N, M
 
 
@@ -62,13 +80,14 @@ def plane_top(et, x):
 
 def pure_bending(width, h, d, bars):
     lo, hi = 0.01, d
-    for _ in range(200):
+    for i in range(200):
         x = 0.5 * (lo + hi)
         if d - x > 0 and ecu * (d - x) / x > eud:  # bars pivot
             eps = lambda z, x=x: eud * (x - z) / (d - x)
         else:
             eps = plane_top(ecu, x)
-        N, M = resultants(width, h, bars, eps)
+        # the moment of the last plane alone is kept
+        N, M = resultants(width, h, bars, eps, i == 199)
         if N > 0:
             hi = x
         else:
@@ -106,10 +125,11 @@ for name, (width, h, d, bars) in cases.items():
 def first_yield(width, h, d, bars):
     """Lowest bar at eyd, N = 0: neutral axis and moment."""
     lo, hi = 0.01, d - 0.01
-    for _ in range(200):
+    for i in range(200):
         x = 0.5 * (lo + hi)
         eps = lambda z, x=x: eyd * (x - z) / (d - x)
-        N, M = resultants(width, h, bars, eps)
+        # the moment of the last plane alone is kept
+        N, M = resultants(width, h, bars, eps, i == 199)
         if N > 0:
             hi = x
         else:
@@ -140,14 +160,19 @@ def frp_bending():
             return lambda z: t * (x - z) / (h - x)
         return lambda z: ecu * (x - z) / x
 
+    def larghezza(z):
+        return b
+
     lo, hi = 0.01, 49.0
-    for _ in range(200):
+    for i in range(200):
         x = 0.5 * (lo + hi)
         eps = plane(x)
-        N, M = resultants(lambda z: b, h, bars, eps)
+        # the moment of the last plane alone is kept
+        N, M = resultants(larghezza, h, bars, eps, i == 199)
         ef = -eps(h)
         N -= ef * ffd / t * Af
-        M -= ef * ffd / t * Af * (25.0 - h)
+        if i == 199:
+            M -= ef * ffd / t * Af * (25.0 - h)
         if N > 0:
             hi = x
         else:

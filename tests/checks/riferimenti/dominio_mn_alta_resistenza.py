@@ -62,34 +62,49 @@ def plane(x):
     return lambda z: ec2 * (x - z) / (x - zc)
 
 
-def resultants(eps, n, strips=20000):
+_simpson = {}
+
+
+def simpson(strips):
+    """The Simpson points' depths, weights and arms, made once."""
+    if strips not in _simpson:
+        dz = h / strips
+        i = np.arange(strips + 1)
+        z = i * dz
+        w = np.where((i == 0) | (i == strips), 1.0, np.where(i % 2 == 1, 4.0, 2.0))
+        _simpson[strips] = (dz, z, w, h / 2 - z)
+    return _simpson[strips]
+
+
+def resultants(eps, n, strips=20000, momento=True):
     # The Simpson points as arrays, each the same operations as a loop over
     # them, added one after the other in that loop's order
-    # (somma_in_ordine), so N and M are the loop's to the last bit.
-    dz = h / strips
-    i = np.arange(strips + 1)
-    z = i * dz
-    w = np.where((i == 0) | (i == strips), 1.0, np.where(i % 2 == 1, 4.0, 2.0))
+    # (somma_in_ordine), so N and M are the loop's to the last bit (M None
+    # when not asked for).
+    dz, z, w, braccio = simpson(strips)
     e = eps(z)
-    # (the parabola's power of a negative base, past ec2, is not taken)
-    with np.errstate(invalid="ignore"):
-        f = np.where(e <= 0, 0.0, np.where(e < ec2, fcd * (1 - np.power(1 - e / ec2, n)), fcd)) * b
+    # the parabola's power taken only on the strains between 0 and ec2
+    f = np.where(e <= 0, 0.0, np.where(e < ec2, np.nan, fcd))
+    p = np.isnan(f)
+    f[p] = fcd * (1 - np.power(1 - e[p] / ec2, n))
+    f *= b
     N = somma_in_ordine(w * f)
-    M = somma_in_ordine(w * f * (h / 2 - z))
+    M = somma_in_ordine(w * f * braccio) if momento else 0.0
     N *= dz / 3
     M *= dz / 3
     for z, a in bars:
         F = sigs(eps(z)) * a
         N += F
         M += F * (h / 2 - z)
-    return N, M
+    return N, (M if momento else None)
 
 
 def moment_at(NEd, n):
     lo, hi = 0.01, 1e4
-    for _ in range(70):
+    for it in range(70):
         x = math.sqrt(lo * hi) if hi > 10 * lo else 0.5 * (lo + hi)
-        N, M = resultants(plane(x), n)
+        # the moment of the last plane alone is kept
+        N, M = resultants(plane(x), n, momento=it == 69)
         if N > NEd:
             hi = x
         else:

@@ -21,7 +21,7 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso, somma_in_ordine  # noqa: E402
+from riferimento import atteso, somma_in_ordine, parabola_rettangolo  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_risultati_elementi.cpp",)
@@ -52,27 +52,29 @@ def sigma_s(e):
 
 
 STRIPS = 5000
+_META = np.arange(STRIPS) + 0.5
 
 
-def resultants(width, depth, layers, eps_top, kappa):
+def resultants(width, depth, layers, eps_top, kappa, momento=True):
     """Strain eps(y) = eps_top - kappa (depth/2 - y), y up from the middle.
     N compression positive, M = -sum(sigma A y) (its magnitude is used).
     The strips as arrays, each the same operations as a loop over them,
     added one after the other in that loop's order (somma_in_ordine; M
     subtracts each strip, which is adding its negative), so N and M are the
-    loop's to the last bit."""
+    loop's to the last bit. M None when not asked for (the plane search
+    needs N alone); pow() taken only on the parabola's strips."""
     dy = depth / STRIPS
-    y = -depth / 2 + (np.arange(STRIPS) + 0.5) * dy
+    y = -depth / 2 + _META * dy
     e = eps_top - kappa * (depth / 2 - y)
-    s = np.where(e <= 0, 0.0, np.where(e >= eps_c2, fcd, fcd * (1 - np.power(1 - e / eps_c2, 2.0))))
+    s = parabola_rettangolo(e, fcd, eps_c2)
     f = s * width * dy
     N = somma_in_ordine(f)
-    M = somma_in_ordine(-(f * y))
+    M = somma_in_ordine(-(f * y)) if momento else 0.0
     for (y, a) in layers:
         s = sigma_s(eps_top - kappa * (depth / 2 - y))
         N += s * a
         M -= s * a * y
-    return N, M
+    return N, (M if momento else None)
 
 
 def plane(t, depth, layers):
@@ -107,7 +109,7 @@ def _mrd_risolto(N, width, depth, layers):
     lo, hi = 0.0, 3.0
     for _ in range(200):
         m = 0.5 * (lo + hi)
-        n, _ = resultants(width, depth, layers, *plane(m, depth, layers))
+        n, _ = resultants(width, depth, layers, *plane(m, depth, layers), False)
         if n < N:
             lo = m
         else:

@@ -25,12 +25,14 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, parabola_rettangolo, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_risultati_pareti.cpp",)
 
 import math
+
+import numpy as np
 
 T, L = 20.0, 100.0
 fcd = 0.85 * 250.0 / 1.5          # daN/cm2
@@ -39,14 +41,6 @@ Es, eps_ud, eps_c2, eps_cu = 2.0e6, 0.0675, 0.002, 0.0035
 A12 = math.pi * 0.6 ** 2
 rows = [4.0, 27.0, 50.0, 73.0, 96.0]   # from the compressed edge
 bars = [(y, 2 * A12) for y in rows]
-
-
-def sigma_c(e):
-    if e <= 0:
-        return 0.0
-    if e >= eps_c2:
-        return fcd
-    return fcd * (1 - (1 - e / eps_c2) ** 2)
 
 
 def sigma_s(e):
@@ -75,13 +69,13 @@ def plane(x):
 
 def forces(x, strips=20000):
     e0, k = plane(x)
-    N = M = 0.0
     dy = L / strips
-    for i in range(strips):
-        y = (i + 0.5) * dy
-        s = sigma_c(e0 + k * y)
-        N += s * T * dy
-        M += s * T * dy * (L / 2 - y)
+    # the strips as arrays, summed from the compressed edge as the strip
+    # loop adds them
+    y = (np.arange(strips, dtype=float) + 0.5) * dy
+    F = parabola_rettangolo(e0 + k * y, fcd, eps_c2) * T * dy
+    N = somma_in_ordine(F)
+    M = somma_in_ordine(F * (L / 2 - y))
     for y, a in bars:
         s = sigma_s(e0 + k * y)
         N += s * a

@@ -27,12 +27,14 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_duttilita_sezioni.cpp", "tests/checks/test_pilastri_esercizio.cpp", "tests/checks/test_sezioni_pressoflessione.cpp")
 
 import math
+
+import numpy as np
 
 B = H = 40.0
 fck = 250.0
@@ -60,13 +62,23 @@ def sig_s(e):
     return max(-fyd, min(fyd, Es * e))
 
 
+# The strips as arrays, summed bottom up as the strip list runs.
+_strip_y = np.array([y for y, A in strips])
+_strip_A = np.array([A for y, A in strips])
+_strip_braccio = H / 2 - _strip_y
+
+
+def sig_c_v(e, fc, e2, eu):
+    """sig_c of each strain of an array (the parabola squared with pow(),
+    as Python's ** squares it)."""
+    return np.where(e <= 0, 0.0, np.where(e < e2, fc * (1 - np.power(1 - e / e2, 2.0)), fc))
+
+
 def resultants(eps_top, k, fc, e2, eu):
     """Plane eps(y) = eps_top - k (H/2 - y), compression positive."""
-    N = M = 0.0
-    for y, A in strips:
-        s = sig_c(eps_top - k * (H / 2 - y), fc, e2, eu)
-        N += s * A
-        M += s * A * y
+    F = sig_c_v(eps_top - k * _strip_braccio, fc, e2, eu) * _strip_A
+    N = somma_in_ordine(F)
+    M = somma_in_ordine(F * _strip_y)
     for x, y, d in bars:
         F = sig_s(eps_top - k * (H / 2 - y)) * math.pi * d * d / 400
         N += F

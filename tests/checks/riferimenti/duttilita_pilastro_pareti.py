@@ -41,12 +41,14 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, parabola_rettangolo, somma_in_ordine  # noqa: E402
 
 # The C++ test that keeps the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_duttilita_sezioni.cpp",)
 
 import math
+
+import numpy as np
 
 fck, gc = 250.0, 1.5
 fcd = 0.85 * fck / gc
@@ -83,17 +85,14 @@ def capacity(B, H, bars, fcc, e2c, eu2c):
     strips = [(-H / 2 + (i + 0.5) * dy, B * dy) for i in range(NSTRIP)]
     d = H / 2 - min(y for _, y, _ in bars)
 
-    def sig_c(e, fc, e2):
-        if e <= 0:
-            return 0.0
-        return fc * (1 - (1 - e / e2) ** 2) if e < e2 else fc
+    # the strips as arrays, summed bottom up as the strip list runs
+    strip_y = np.array([y for y, a in strips])
+    strip_a = np.array([a for y, a in strips])
 
     def res(et, k, fc, e2):
-        n = m = 0.0
-        for y, a in strips:
-            sc = sig_c(et - k * (H / 2 - y), fc, e2)
-            n += sc * a
-            m += sc * a * y
+        F = parabola_rettangolo(et - k * (H / 2 - strip_y), fc, e2) * strip_a
+        n = somma_in_ordine(F)
+        m = somma_in_ordine(F * strip_y)
         for _, y, db in bars:
             f = max(-fyd, min(fyd, Es * (et - k * (H / 2 - y)))) * math.pi * db * db / 400
             n += f

@@ -18,12 +18,14 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_nodi_colonne_composte.cpp", "tests/checks/test_nodi_minimi_pilastri.cpp")
 
 import math
+
+import numpy as np
 
 b = h = 40.0
 fck = 250.0
@@ -36,17 +38,6 @@ A16 = math.pi * 1.6 ** 2 / 4
 file_ferri = [(4.0, 3), (20.0, 2), (36.0, 3)]
 
 
-def sigma_c(e, blocco):
-    if e <= 0:
-        return 0.0
-    if blocco:
-        return fcd
-    if e < ec2:
-        r = e / ec2
-        return fcd * (2 * r - r * r)
-    return fcd
-
-
 def sigma_s(e):
     return max(-fyd, min(fyd, Es * e))
 
@@ -55,16 +46,19 @@ def forze(curv, e_top, blocco=False, x=None):
     """N (compression +) and M about the centroid of a strain plane
     e(y) = e_top - curv * y, y from the compressed face."""
     n = 4000
-    N = M = 0.0
     dy = h / n
-    for i in range(n):
-        y = (i + 0.5) * dy
-        if blocco:
-            s = fcd if (x is not None and y <= 0.8 * x) else 0.0
-        else:
-            s = sigma_c(e_top - curv * y, False)
-        N += s * b * dy
-        M += s * b * dy * (h / 2 - y)
+    # the strips as arrays, summed from the compressed face as the strip
+    # loop adds them
+    y = (np.arange(n, dtype=float) + 0.5) * dy
+    if blocco:
+        s = np.where(y <= 0.8 * x, fcd, 0.0) if x is not None else np.zeros(n)
+    else:
+        e = e_top - curv * y
+        r = e / ec2
+        s = np.where(e <= 0, 0.0, np.where(e < ec2, fcd * (2 * r - r * r), fcd))
+    F = s * b * dy
+    N = somma_in_ordine(F)
+    M = somma_in_ordine(F * (h / 2 - y))
     for d, k in file_ferri:
         s = sigma_s(e_top - curv * d)
         N += s * k * A16

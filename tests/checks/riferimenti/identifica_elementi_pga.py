@@ -69,8 +69,9 @@ def area(dmm):
     return math.pi * (dmm / 20.0) ** 2
 
 
-def stato(barre, b, h, x, d, fy, fc):
-    """Compressed edge at +h/2, neutral axis depth x, bar at depth d at eps_y."""
+def stato(barre, b, h, x, d, fy, fc, momento=True):
+    """Compressed edge at +h/2, neutral axis depth x, bar at depth d at eps_y
+    (M None when not asked for: the search of x needs N alone)."""
     phi = (fy / ES) / (d - x)
     N = M = 0.0
     if x > 0:
@@ -78,7 +79,8 @@ def stato(barre, b, h, x, d, fy, fc):
         t = _META * dt
         F = sig_c(phi * (x - t), fc) * b * dt
         N = somma(F)
-        M = somma(F * (h / 2 - t))
+        if momento:
+            M = somma(F * (h / 2 - t))
     yna = h / 2 - x
     for y, dmm in barre:
         F = sig_s(phi * (y - yna), fy) * area(dmm)
@@ -86,7 +88,7 @@ def stato(barre, b, h, x, d, fy, fc):
             F = -F
         N += F
         M += F * y
-    return N, M, phi * x
+    return N, (M if momento else None), phi * x
 
 
 def momento_snervamento(barre, b, h, fy, fc, Nt):
@@ -94,7 +96,7 @@ def momento_snervamento(barre, b, h, fy, fc, Nt):
     lo, hi = -5 * h, d - 1e-9
     for _ in range(200):
         mid = 0.5 * (lo + hi)
-        N, _, _ = stato(barre, b, h, mid, d, fy, fc)
+        N, _, _ = stato(barre, b, h, mid, d, fy, fc, False)
         if N < Nt:
             lo = mid
         else:

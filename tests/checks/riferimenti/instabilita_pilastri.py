@@ -48,12 +48,14 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, parabola_rettangolo, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_instabilita_pilastri.cpp",)
 
 import math
+
+import numpy as np
 
 b = h = 30.0
 L = 600.0
@@ -88,15 +90,16 @@ As = 4 * As1
 NS = 3000
 
 
+# The strips' heights, bottom up as the strip loop takes them.
+_Y = -h / 2 + (np.arange(NS, dtype=float) + 0.5) * (h / NS)
+
+
 def resultants(et, k):
-    Nr = Mr = 0.0
+    # the strips as arrays, summed bottom up as the strip loop adds them
     dy = h / NS
-    for j in range(NS):
-        y = -h / 2 + (j + 0.5) * dy
-        e = et - k * (h / 2 - y)
-        s = 0.0 if e <= 0 else (fcd * (1 - (1 - e / 0.002) ** 2) if e < 0.002 else fcd)
-        Nr += s * b * dy
-        Mr += s * b * dy * y
+    F = parabola_rettangolo(et - k * (h / 2 - _Y), fcd, 0.002) * b * dy
+    Nr = somma_in_ordine(F)
+    Mr = somma_in_ordine(F * _Y)
     for x, y in bars:
         e = et - k * (h / 2 - y)
         F = max(-fyd, min(fyd, Es * e)) * As1

@@ -22,8 +22,10 @@ import math
 import os as _os
 import sys as _sys
 
+import numpy as np
+
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, somma_in_ordine  # noqa: E402
 
 TEST_CPP = ("tests/checks/test_micropali.cpp",)
 
@@ -38,17 +40,25 @@ ws = [(2 * math.sqrt(max(ro * ro - y * y, 0)) - 2 * math.sqrt(max(ri * ri - y * 
 wc = [2 * math.sqrt(max(ri * ri - y * y, 0)) * h for y in ys]
 
 
+# The strips as arrays, bottom up as the lists run.
+_y, _a, _c = np.array(ys), np.array(ws), np.array(wc)
+_top, _bot = _y + h / 2, _y - h / 2
+_pieno = _a * fyd + _c * fcd
+
+
 def blocchi(y0):
     """N and M with the strips above y0 pressed (steel +fyd, grout fcd), those
-    below pulled (steel -fyd); the strip across y0 split by its share."""
-    n = m = 0.0
-    for y, a, c in zip(ys, ws, wc):
-        top, bot = y + h / 2, y - h / 2
-        f = min(max((top - y0) / h, 0.0), 1.0)     # pressed share
-        yp = (top + max(bot, y0)) / 2 if f > 0 else y
-        yt = (min(top, y0) + bot) / 2 if f < 1 else y
-        n += f * (a * fyd + c * fcd) - (1 - f) * a * fyd
-        m += f * (a * fyd + c * fcd) * yp - (1 - f) * a * fyd * yt
+    below pulled (steel -fyd); the strip across y0 split by its share. The
+    strips taken as arrays and summed bottom up as a strip loop adds them;
+    min and max written as where() keep Python's choice between equals."""
+    r = (_top - y0) / h
+    f = np.where(0.0 > r, 0.0, r)
+    f = np.where(1.0 < f, 1.0, f)                   # pressed share
+    yp = np.where(f > 0, (_top + np.where(y0 > _bot, y0, _bot)) / 2, _y)
+    yt = np.where(f < 1, (np.where(y0 < _top, y0, _top) + _bot) / 2, _y)
+    tirato = (1 - f) * _a * fyd
+    n = somma_in_ordine(f * _pieno - tirato)
+    m = somma_in_ordine(f * _pieno * yp - tirato * yt)
     return n, m
 
 

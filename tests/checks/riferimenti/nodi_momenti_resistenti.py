@@ -13,8 +13,10 @@ concrete integrated over 20000 strips.
 import os as _os
 import sys as _sys
 
+import numpy as np
+
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, parabola_rettangolo, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_nodi_momenti_resistenti.cpp",)
@@ -22,14 +24,6 @@ TEST_CPP = ("tests/checks/test_nodi_momenti_resistenti.cpp",)
 b, h, c, As, fcd, fs, Es = 30.0, 50.0, 4.0, 6.03, 0.85 * 250, 3913.0, 2.1e6
 ec2, ecu, eud = 0.002, 0.0035, 0.01
 d = h - c
-
-
-def sig_c(e):
-    if e <= 0:
-        return 0.0
-    if e >= ec2:
-        return fcd
-    return fcd * (1 - (1 - e / ec2) ** 2)
 
 
 def piano(x):
@@ -46,14 +40,13 @@ def piano(x):
 def forze(x):
     ec, es = piano(x)
     k = ec / x  # curvature
-    n, m = 0.0, 0.0
     S = 20000
     dt = x / S
-    for i in range(S):
-        y = (i + 0.5) * dt
-        f = sig_c(ec - k * y) * b * dt
-        n += f
-        m += f * (h / 2 - y)
+    # the strips as arrays, summed from the top as the strip loop adds them
+    y = (np.arange(S, dtype=float) + 0.5) * dt
+    f = parabola_rettangolo(ec - k * y, fcd, ec2) * b * dt
+    n = somma_in_ordine(f)
+    m = somma_in_ordine(f * (h / 2 - y))
     for yb in (c, d):  # depth from the top
         e = ec - k * yb
         s = max(-fs, min(fs, Es * e))

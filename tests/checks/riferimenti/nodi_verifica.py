@@ -45,12 +45,14 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, parabola_rettangolo, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_nodi_verifica.cpp", "tests/checks/test_verifiche_famiglie.cpp", "tests/report/test_verifiche_nodi_relazione.cpp")
 
 import math
+
+import numpy as np
 
 PI = math.pi
 
@@ -363,17 +365,14 @@ if __name__ == '__main__':
     fcd_, fyd_, Es_, eud, ec2, ecu = 0.85 * 250 / 1.5, 4500 / 1.15, 2e6, 0.0675, 0.002, 0.0035
 
     def mr_strisce(bars, B=30.0, H=50.0, S=4000):
-        def sc(e):
-            return 0.0 if e <= 0 else fcd_ if e >= ec2 else fcd_ * (1 - (1 - e / ec2) ** 2)
+        # the strips as arrays, summed bottom up as the strip loop adds them
+        dy = H / S
+        y_strisce = -H / 2 + (np.arange(S, dtype=float) + .5) * dy
 
-        def ris(k, et):
-            N = M = 0.0
-            dy = H / S
-            for i in range(S):
-                y = -H / 2 + (i + .5) * dy
-                sg = sc(et - k * (H / 2 - y))
-                N += sg * B * dy
-                M -= sg * B * dy * y
+        def ris(k, et, momento=True):
+            F = parabola_rettangolo(et - k * (H / 2 - y_strisce), fcd_, ec2) * B * dy
+            N = somma_in_ordine(F)
+            M = somma_in_ordine(-(F * y_strisce)) if momento else 0.0   # M -= each strip's moment
             for y, ar in bars:
                 sg = max(-fyd_, min(fyd_, Es_ * (et - k * (H / 2 - y))))
                 N += sg * ar
@@ -391,7 +390,7 @@ if __name__ == '__main__':
         for _ in range(100):
             x = .5 * (lo + hi)
             e, k = piano(x)
-            if ris(k, e)[0] > 0:
+            if ris(k, e, False)[0] > 0:
                 hi = x
             else:
                 lo = x

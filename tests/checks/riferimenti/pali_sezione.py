@@ -33,7 +33,7 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso, somma_in_ordine  # noqa: E402
+from riferimento import atteso, parabola_rettangolo, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_pali_sezione.cpp", "tests/report/test_allegati_fondazioni_relazione.cpp")
@@ -107,16 +107,19 @@ def strisce():
         _strisce[chiave] = (np.array(ys), np.array(ws))
     return _strisce[chiave]
 
-def forze(piano):
+def forze(piano, momento=True):
+    """N and M of the plane (M None when not asked for: the plane search
+    needs N alone); pow() taken only on the parabola's strips."""
     Y, W = strisce()
     eps = piano(Y)
-    s = np.where(eps <= 0, 0.0, np.where(eps < ec2, fcd * (1 - np.power(1 - eps / ec2, 2.0)), fcd))
+    s = parabola_rettangolo(eps, fcd, ec2)
     f = s * W * h / STRISCE
-    N = somma_in_ordine(f); M = somma_in_ordine(f * Y)
+    N = somma_in_ordine(f)
+    M = somma_in_ordine(f * Y) if momento else 0.0
     for (x, y) in bars:
         f = ss(piano(y)) * Ab
         N += f; M += f * y
-    return N, M
+    return N, (M if momento else None)
 
 def piano_da_t(t):
     """t from 0 to 3: pivot A (bottom bar at -eud, top from -eud to eps_cu),
@@ -147,13 +150,13 @@ def mrd(N):
 
 def _mrd_risolto(N):
     lo, hi = 0.0, 3.0
-    flo = forze(piano_da_t(lo))[0] - N
-    fhi = forze(piano_da_t(hi))[0] - N
+    flo = forze(piano_da_t(lo), False)[0] - N
+    fhi = forze(piano_da_t(hi), False)[0] - N
     if flo * fhi > 0:
         return None
     for _ in range(80):
         mid = 0.5 * (lo + hi)
-        fm = forze(piano_da_t(mid))[0] - N
+        fm = forze(piano_da_t(mid), False)[0] - N
         if fm * flo <= 0:
             hi = mid
         else:

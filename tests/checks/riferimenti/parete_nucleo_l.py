@@ -27,7 +27,7 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, somme_a_tratti, TRATTO_NUMPY  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_pareti_generiche.cpp",)
@@ -90,7 +90,9 @@ BY = by - yG
 
 
 def sig_c(e):
-    e = np.clip(e, 0, None)
+    # np.clip(e, 0, None) is np.maximum(e, 0): called directly, without
+    # np.clip's checks
+    e = np.maximum(e, 0)
     return np.where(e < ec2, fcd * (1 - (1 - e / ec2) ** 2), fcd)
 
 
@@ -98,13 +100,37 @@ def sig_s(e):
     return np.clip(Es * e, -fyd, fyd)
 
 
-def state(theta, tpar):
-    w = np.array([math.cos(theta), math.sin(theta)])
-    xi_c = X * w[0] + Y * w[1]
-    xi_b = BX * w[0] + BY * w[1]
-    top = xi_c.max()
-    depth = top - xi_c.min()
-    d = top - xi_b.min()
+# The plateau's stress times area summed over each run of cells (the runs
+# np.sum adds), as np.sum adds it.
+_PLATEAU = [float((sig_c(np.full(min(X.size - i, TRATTO_NUMPY), 2 * ec2)) * A[i:i + TRATTO_NUMPY]).sum())
+            for i in range(0, X.size, TRATTO_NUMPY)]
+_direzione = {}
+_buf = (np.empty(TRATTO_NUMPY), np.empty(TRATTO_NUMPY))
+
+
+def direzione(theta):
+    """The cells' and bars' depths across theta and each run's least and
+    greatest cell depth: made once for the plane search, which asks for 61
+    planes of one direction."""
+    if theta not in _direzione:
+        _direzione.clear()
+        w = np.array([math.cos(theta), math.sin(theta)])
+        xi_c = X * w[0] + Y * w[1]
+        xi_b = BX * w[0] + BY * w[1]
+        top = xi_c.max()
+        depth = top - xi_c.min()
+        d = top - xi_b.min()
+        prof_c = top - xi_c
+        estremi = [(prof_c[i:i + TRATTO_NUMPY].min(), prof_c[i:i + TRATTO_NUMPY].max())
+                   for i in range(0, prof_c.size, TRATTO_NUMPY)]
+        _direzione[theta] = (prof_c, top - xi_b, depth, d, estremi)
+    return _direzione[theta]
+
+
+def state(theta, tpar, momenti=True):
+    """N, Mx, My of the plane tpar across theta (the moments None when not
+    asked for: the plane search needs N alone)."""
+    prof_c, prof_b, depth, d, estremi = direzione(theta)
     x23 = d * ecu / (eud + ecu)
     xC = depth * (ecu - ec2) / ecu
     if tpar <= 1:
@@ -116,10 +142,33 @@ def state(theta, tpar):
     else:
         et = ecu - min(tpar - 2, 1) * (ecu - ec2)
         k = (et - ec2) / xC
-    ec = et - k * (top - xi_c)
-    eb = et - k * (top - xi_b)
-    sc = sig_c(ec)
+    eb = et - k * prof_b
     ss = sig_s(eb)
+    if not momenti:
+        # The concrete a run at a time, as np.sum adds it: a run wholly
+        # stretched carries nothing, one wholly past eps_c2 the plateau.
+        def tratto(i, j):
+            pmin, pmax = estremi[i // TRATTO_NUMPY]
+            if et - k * pmin <= 0:
+                return None
+            if et - k * pmax >= ec2:
+                return (_PLATEAU[i // TRATTO_NUMPY],)
+            # sig_c(et - k * prof_c) * A in two buffers: the same operations
+            n = j - i
+            e = np.multiply(prof_c[i:j], k, out=_buf[0][:n])
+            np.subtract(et, e, out=e)
+            np.maximum(e, 0, out=e)
+            sA = np.divide(e, ec2, out=_buf[1][:n])
+            np.subtract(1, sA, out=sA)
+            np.square(sA, out=sA)
+            np.subtract(1, sA, out=sA)
+            np.multiply(fcd, sA, out=sA)
+            sA[e >= ec2] = fcd
+            return (np.multiply(sA, A[i:j], out=sA),)
+
+        return somme_a_tratti(prof_c.size, tratto, 1)[0] + (ss * Ab).sum(), None, None
+    ec = et - k * prof_c
+    sc = sig_c(ec)
     N = (sc * A).sum() + (ss * Ab).sum()
     Mx = -(sc * A * Y).sum() - (ss * Ab * BY).sum()
     My = -(sc * A * X).sum() - (ss * Ab * BX).sum()
@@ -130,7 +179,7 @@ def plane(theta, N):
     lo, hi = 0.0, 3.0
     for _ in range(60):
         m = 0.5 * (lo + hi)
-        if state(theta, m)[0] < N:
+        if state(theta, m, False)[0] < N:
             lo = m
         else:
             hi = m

@@ -27,11 +27,13 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, parabola_rettangolo, somma_in_ordine  # noqa: E402
 
 TEST_CPP = ("tests/checks/test_pareti_aperture_bande.cpp",)
 
 import math
+
+import numpy as np
 
 L, t, c = 250.0, 20.0, 3.0
 fcd = 0.85 * 250 / 1.5
@@ -65,14 +67,6 @@ def bande(fiB, nB, fiC, nC):
     return righe, pB, pC
 
 
-def cls(e):
-    if e <= 0:
-        return 0.0
-    if e < ec2:
-        return fcd * (1 - (1 - e / ec2) ** 2)
-    return fcd
-
-
 def acciaio(e):
     return max(-fyd, min(fyd, Es * e))
 
@@ -82,14 +76,13 @@ STRISCE = 2500
 
 def forze(righe, etop, ebot):
     """Strain etop at y = L (compressed end), ebot at y = 0."""
-    Nr = Mr = 0.0
     dy = L / STRISCE
-    for i in range(STRISCE):
-        y = (i + 0.5) * dy
-        e = ebot + (etop - ebot) * y / L
-        s = cls(e)
-        Nr += s * t * dy
-        Mr += s * t * dy * (y - L / 2)
+    # the strips as arrays, summed from y = 0 as the strip loop adds them
+    y = (np.arange(STRISCE, dtype=float) + 0.5) * dy
+    e = ebot + (etop - ebot) * y / L
+    F = parabola_rettangolo(e, fcd, ec2) * t * dy
+    Nr = somma_in_ordine(F)
+    Mr = somma_in_ordine(F * (y - L / 2))
     for (y, fi) in righe:
         e = ebot + (etop - ebot) * y / L
         Fs = 2 * area(fi) * acciaio(e)

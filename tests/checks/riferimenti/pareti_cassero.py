@@ -67,11 +67,30 @@ def sigma_s(eps):
     return np.clip(Es * eps, -fyd, fyd)
 
 
+def _piano(k, x, ytop):
+    """The strain k (x - (ytop - y)) at the levels y, keeping its k."""
+    def e(y):
+        return k * (x - (ytop - y))
+    e.k = k
+    return e
+
+
+_mrd = {}
+
+
 def mrd(strips_y, strips_w, bars_y, bars_a, N, yG):
     """Ultimate moment about yG with the compressed edge at the top.
 
     strips_y / strips_w: centre and width x thickness of each concrete strip;
-    bars: level and area. Compression positive."""
+    bars: level and area. Compression positive. Each section solved once
+    (its figure is printed and then checked)."""
+    chiave = (id(strips_y), id(strips_w), id(bars_y), id(bars_a), N, yG, dy)
+    if chiave not in _mrd:
+        _mrd[chiave] = ((strips_y, strips_w, bars_y, bars_a), _risolvi(strips_y, strips_w, bars_y, bars_a, N, yG))
+    return _mrd[chiave][1]
+
+
+def _risolvi(strips_y, strips_w, bars_y, bars_a, N, yG):
     ytop = strips_y.max() + 0.5 * dy
     ybot = strips_y.min() - 0.5 * dy
     h = ytop - ybot
@@ -82,24 +101,30 @@ def mrd(strips_y, strips_w, bars_y, bars_a, N, yG):
         if x >= h:  # whole section in compression: pivot C
             xc = h * (eps_cu - eps_c2) / eps_cu
             k = eps_c2 / (x - xc)
-            return lambda y: k * (x - (ytop - y))
+            return _piano(k, x, ytop)
         et = eps_cu
         es = eps_cu * (d - x) / x
         if es > eps_ud:
             et = eps_ud * x / (d - x)
         k = et / x
-        return lambda y: k * (x - (ytop - y))
+        return _piano(k, x, ytop)
 
-    def forze(x):
+    # the strips' depths below the top, made once (plane()'s ytop - y)
+    prof = ytop - strips_y
+
+    def forze(x, momento=True):
         e = plane(x)
-        sc = sigma_c(e(strips_y)) * strips_w
+        k = e.k
+        sc = sigma_c(k * (x - prof)) * strips_w
         ss = sigma_s(e(bars_y)) * bars_a
+        if not momento:
+            return sc.sum() + ss.sum(), None
         return sc.sum() + ss.sum(), (sc * (strips_y - yG)).sum() + (ss * (bars_y - yG)).sum()
 
     lo, hi = 1e-4, 20 * h
     for _ in range(200):
         mid = 0.5 * (lo + hi)
-        if forze(mid)[0] > N:
+        if forze(mid, False)[0] > N:
             hi = mid
         else:
             lo = mid

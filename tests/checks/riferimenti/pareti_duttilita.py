@@ -36,12 +36,14 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_pareti_duttilita.cpp",)
 
 import math
+
+import numpy as np
 
 L, t, c, fi = 200.0, 20.0, 3.0, 12
 a = c + fi / 20
@@ -72,13 +74,19 @@ def conc_force(eps_top, phi, law, layers=4000):
     x = eps_top / phi
     x = min(x, L) if x > 0 else 0
     dz = x / layers
-    for i in range(layers):
-        z = (i + 0.5) * dz           # depth from the top
-        e = eps_top - phi * z
-        s = law(e)
-        N += s * t * dz
-        M += s * t * dz * (L / 2 - z)
-    return N, M
+    legge_v = _LEGGI_V.get(law)
+    if legge_v is None:   # a law without its array form: layer by layer
+        for i in range(layers):
+            z = (i + 0.5) * dz           # depth from the top
+            e = eps_top - phi * z
+            s = law(e)
+            N += s * t * dz
+            M += s * t * dz * (L / 2 - z)
+        return N, M
+    # the layers as arrays, summed top down as the layer loop adds them
+    z = (np.arange(layers, dtype=float) + 0.5) * dz
+    F = legge_v(eps_top - phi * z) * t * dz
+    return somma_in_ordine(F), somma_in_ordine(F * (L / 2 - z))
 
 
 def steel_force(eps_top, phi, fy, Es):
@@ -105,6 +113,16 @@ def pr(e, ec2=0.002, ecu=1.0):
     if e < ec2:
         return fcd * (1 - (1 - e / ec2) ** 2)
     return fcd
+
+
+def pr_v(e, ec2=0.002, ecu=1.0):
+    """pr of each strain of an array (the parabola squared with pow(), as
+    Python's ** squares it)."""
+    return np.where(e <= 0, 0.0, np.where(e < ec2, fcd * (1 - np.power(1 - e / ec2, 2.0)), fcd))
+
+
+# The concrete laws' array forms, for the layer integration.
+_LEGGI_V = {pr: pr_v}
 
 
 def state(eps_top, phi):
@@ -186,6 +204,14 @@ def par(e):
     if e < 0.002:
         return fc * (1 - (1 - e / 0.002) ** 2)
     return fc
+
+
+def par_v(e):
+    """par of each strain of an array (squared with pow(), as above)."""
+    return np.where(e <= 0, 0.0, np.where(e < 0.002, fc * (1 - np.power(1 - e / 0.002, 2.0)), fc))
+
+
+_LEGGI_V[par] = par_v
 
 
 def state_c(eps_top, phi):

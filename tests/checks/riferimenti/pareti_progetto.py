@@ -41,7 +41,7 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_pareti_progetto.cpp",)
@@ -49,6 +49,8 @@ TEST_CPP = ("tests/checks/test_pareti_progetto.cpp",)
 import math
 import os
 import sys
+
+import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from sezione_parete_ca import mrd  # noqa: E402
@@ -171,12 +173,15 @@ def cracked(N, M):
     ys = [(j + 0.5) * dy for j in range(nf)]
     As = 2 * A1(fi)
 
+    # the strips as an array, the compressed ones (y < x) summed in the
+    # loop's order
+    ya = np.array(ys)
+
     def sums(x):
-        SN = SM = 0.0
-        for y in ys:
-            if y < x:
-                SN += t * dy * (x - y)
-                SM += t * dy * (x - y) * (L / 2 - y)
+        yc = ya[ya < x]
+        F = t * dy * (x - yc)
+        SN = somma_in_ordine(F)
+        SM = somma_in_ordine(F * (L / 2 - yc))
         for y in rows:
             SN += n_omog * As * (x - y)
             SM += n_omog * As * (x - y) * (L / 2 - y)

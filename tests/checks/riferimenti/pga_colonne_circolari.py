@@ -40,7 +40,7 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, somme_a_tratti, TRATTO_NUMPY  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_pga_colonne_circolari.cpp",)
@@ -89,17 +89,46 @@ def sig_s(e):
     return np.sign(e) * np.minimum(np.abs(e) * ES, FY)
 
 
-def stato(fy, dA, phi, x):
-    """Compressed edge at +R, neutral axis depth x, curvature phi."""
+# Each set of fibres taken a run at a time (the runs np.sum adds), with each
+# run's lowest and highest fibre and its sums wholly on the plateau.
+_tratti = {}
+
+
+def tratti(fy, dA):
+    if id(fy) not in _tratti:
+        rr = []
+        for i in range(0, fy.size, TRATTO_NUMPY):
+            parte = fy[i:i + TRATTO_NUMPY]
+            Fc = sig_c(np.full(parte.size, 1.0)) * dA
+            rr.append((float(parte.min()), float(parte.max()), (float(Fc.sum()), float((Fc * parte).sum()))))
+        _tratti[id(fy)] = (fy, rr)
+    return _tratti[id(fy)][1]
+
+
+def stato(fy, dA, phi, x, momento=True):
+    """Compressed edge at +R, neutral axis depth x, curvature phi (the
+    moment None when not asked for: the searches of x need N alone)."""
     yna = R - x
-    e = phi * (fy - yna)
-    Fc = sig_c(e) * dA
-    Nn, M = Fc.sum(), (Fc * fy).sum()
+    rr = tratti(fy, dA)
+
+    # The concrete a run at a time, as np.sum adds it: a run wholly
+    # stretched carries nothing, one wholly past 2 per mille the plateau.
+    def tratto(i, j):
+        fmin, fmax, pieno = rr[i // TRATTO_NUMPY]
+        if phi * (fmax - yna) <= 0:
+            return None
+        if phi * (fmin - yna) >= 0.002:
+            return pieno
+        Fc = sig_c(phi * (fy[i:j] - yna)) * dA
+        return (Fc, Fc * fy[i:j]) if momento else (Fc,)
+
+    somme = somme_a_tratti(fy.size, tratto, 2 if momento else 1)
+    Nn, M = somme[0], (somme[1] if momento else 0.0)
     for y, dmm in BARRE:
         F = sig_s(phi * (y - yna)) * area(dmm)
         Nn += F
         M += F * y
-    return Nn, M
+    return Nn, (M if momento else None)
 
 
 def snervamento(circolare):
@@ -109,7 +138,7 @@ def snervamento(circolare):
     for _ in range(80):
         x = 0.5 * (lo + hi)
         phi = (FY / ES) / (d - x)
-        Nn, _ = stato(fy_, dA, phi, x)
+        Nn, _ = stato(fy_, dA, phi, x, False)
         if Nn < N:
             lo = x
         else:
@@ -127,7 +156,7 @@ def ultima(circolare):
     lo, hi = 1e-3, D
     for _ in range(80):
         x = 0.5 * (lo + hi)
-        Nn, _ = stato(fy_, dA, 0.0035 / x, x)
+        Nn, _ = stato(fy_, dA, 0.0035 / x, x, False)
         if Nn < N:
             lo = x
         else:

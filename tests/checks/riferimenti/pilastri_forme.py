@@ -47,7 +47,7 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso, somma_in_ordine  # noqa: E402
+from riferimento import atteso, somma_in_ordine, parabola_rettangolo  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_pilastri_forme.cpp",)
@@ -134,8 +134,10 @@ def strisce(rects, strips):
     return _strisce[chiave]
 
 
-def forces(rects, bars, top_compressed, x, strips):
-    """Strain plane of neutral-axis depth x from the compressed edge."""
+def forces(rects, bars, top_compressed, x, strips, momento=True):
+    """Strain plane of neutral-axis depth x from the compressed edge (M None
+    when not asked for: the search of x needs N alone); pow() taken only on
+    the parabola's strips."""
     A, yg, top, bot = geometry(rects)
     h = top - bot
     depth = (lambda y: top - y) if top_compressed else (lambda y: y - bot)
@@ -155,23 +157,23 @@ def forces(rects, bars, top_compressed, x, strips):
     dy = h / strips
     y, w = strisce(rects, strips)
     e = e0 + k * depth(y)
-    s = np.where(e <= 0, 0.0, np.where(e >= eps_c2, fcd, fcd * (1 - np.power(1 - e / eps_c2, 2.0))))
+    s = parabola_rettangolo(e, fcd, eps_c2)
     f = s * w * dy
     N = somma_in_ordine(f)
-    M = somma_in_ordine(f * (y - yg))
+    M = somma_in_ordine(f * (y - yg)) if momento else 0.0
     for bx, by in bars:
         f = sigma_s(e0 + k * depth(by)) * A16
         N += f
         M += f * (by - yg)
     # The program's sign: a positive Mx compresses the fibres of negative y.
-    return N, -M
+    return N, (-M if momento else None)
 
 
 def mrd(rects, bars, top_compressed, NEd):
     lo, hi = 0.01, 1.0e5
     for _ in range(200):
         mid = 0.5 * (lo + hi)
-        N, _ = forces(rects, bars, top_compressed, mid, 3000)
+        N, _ = forces(rects, bars, top_compressed, mid, 3000, False)
         if N < NEd:
             lo = mid
         else:

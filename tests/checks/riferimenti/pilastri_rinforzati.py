@@ -41,12 +41,14 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, parabola_rettangolo, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_pilastri_rinforzati.cpp",)
 
 import math
+
+import numpy as np
 
 STRIPS = 4000
 fyd = 4500.0 / 1.15
@@ -57,28 +59,23 @@ def area(dmm):
     return math.pi * (dmm / 20.0) ** 2
 
 
-def sig_c(e, fcd, ec2=eps_c2):
-    if e <= 0:
-        return 0.0
-    if e >= ec2:
-        return fcd
-    return fcd * (1 - (1 - e / ec2) ** 2)
-
-
 def sig_s(e):
     return max(-fyd, min(fyd, Es * e))
+
+
+# (i + 0.5) of each strip, as the strip loop has it
+_META = np.arange(STRIPS, dtype=float) + 0.5
 
 
 def risultanti(b, h, barre, top, kappa, fcd, ecu):
     """Strain top - kappa (h/2 - y); N compression positive; M about the
     centre, positive when the top is compressed."""
-    N = M = 0.0
+    # the strips as arrays, summed bottom up as the strip loop adds them
     dy = h / STRIPS
-    for i in range(STRIPS):
-        y = -h / 2 + (i + 0.5) * dy
-        s = sig_c(top - kappa * (h / 2 - y), fcd)
-        N += s * b * dy
-        M += s * b * dy * y
+    y = -h / 2 + _META * dy
+    F = parabola_rettangolo(top - kappa * (h / 2 - y), fcd, eps_c2) * b * dy
+    N = somma_in_ordine(F)
+    M = somma_in_ordine(F * y)
     for (y, a) in barre:
         s = sig_s(top - kappa * (h / 2 - y))
         N += s * a

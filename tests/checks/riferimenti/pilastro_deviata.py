@@ -67,8 +67,12 @@ def chords(pr, yv):
     return np.where(ok, lo, 0.0), np.where(ok, hi, 0.0)
 
 
+# np.clip calls this ufunc; called directly, without np.clip's checks
+_clip = np.core.umath.clip
+
+
 def sigc_v(e):
-    r = np.clip(e / ec2, 0.0, 1.0)
+    r = _clip(e / ec2, 0.0, 1.0)
     return np.where(e <= 0, 0.0, fcd * (2 * r - r * r))
 
 
@@ -94,7 +98,9 @@ def turned(a):
     return c, s, br, yt, h, d, dz, yv, x2 - x1, x1 + x2, yt - yv
 
 
-def resultants(a, t):
+def resultants(a, t, momenti=True):
+    """N, Mx, My of the plane t across a (the moments None when not asked
+    for: the plane search needs N alone)."""
     c, s, br, yt, h, d, dz, yv, width, xsum, depth = turned(a)
     x23 = d * ecu / (eud + ecu)
     xC = h * (ecu - ec2) / ecu
@@ -111,6 +117,10 @@ def resultants(a, t):
     # Mxp = int(sigma y'), Myp = int(sigma x')
     f = W * sigc_v(et - k * depth) * width * dz / 3
     N = float(f.sum())
+    if not momenti:
+        for x, y, A in br:
+            N += sigs(eps(y)) * A
+        return N, None, None
     Mxp = float((f * yv).sum())
     Myp = float((f * 0.5 * xsum).sum())
     for x, y, A in br:
@@ -129,7 +139,7 @@ def plane(a, NEd):
     lo, hi = 0.0, 3.0
     for _ in range(55):
         t = 0.5 * (lo + hi)
-        N, Mx, My = resultants(a, t)
+        N = resultants(a, t, False)[0]
         if N < NEd:
             lo = t
         else:

@@ -33,7 +33,7 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso, somma_in_ordine  # noqa: E402
+from riferimento import atteso, somma_in_ordine, parabola_rettangolo  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_progetto_campate_ala.cpp",)
@@ -68,11 +68,14 @@ def sig_s(e):
 # over them, added one after the other in that loop's order
 # (somma_in_ordine), so every sum is the loop's to the last bit.
 _Z = (np.arange(STRIPS) + 0.5) * (H / STRIPS)
+_BRACCI = H / 2 - _Z
 _larghezze = {}
 
 
-def forze(x, larghezza, barre):
-    """Depth z from the compressed edge, compression positive."""
+def forze(x, larghezza, barre, momento=True):
+    """Depth z from the compressed edge, compression positive (M None when
+    not asked for: the search of the neutral axis needs N alone); pow()
+    taken only on the parabola's strips."""
     dmax = max(z for (z, a) in barre)
     k = eps_cu / x
     if eps_cu * (dmax - x) / x > eps_ud:
@@ -81,15 +84,15 @@ def forze(x, larghezza, barre):
     if larghezza not in _larghezze:
         _larghezze[larghezza] = np.array([larghezza(z) for z in _Z.tolist()])
     e = k * (x - _Z)
-    sc = np.where(e <= 0, 0.0, np.where(e >= eps_c2, fcd, fcd * (1 - np.power(1 - e / eps_c2, 2.0))))
+    sc = parabola_rettangolo(e, fcd, eps_c2)
     s = sc * _larghezze[larghezza] * dz
     N = somma_in_ordine(s)
-    M = somma_in_ordine(s * (H / 2 - _Z))
+    M = somma_in_ordine(s * _BRACCI) if momento else 0.0
     for (z, a) in barre:
         s = sig_s(k * (x - z)) * a
         N += s
         M += s * (H / 2 - z)
-    return N, M
+    return N, (M if momento else None)
 
 
 # Each section solved once (the prints and the checks ask for the same).
@@ -104,7 +107,7 @@ def mrd(larghezza, n_teso, n_compresso):
     lo, hi = 1e-6, H
     for _ in range(80):
         x = 0.5 * (lo + hi)
-        if forze(x, larghezza, barre)[0] > 0:
+        if forze(x, larghezza, barre, False)[0] > 0:
             hi = x
         else:
             lo = x

@@ -31,7 +31,7 @@ import sys as _sys
 import numpy as np
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, somme_a_tratti, TRATTO_NUMPY  # noqa: E402
 
 TEST_CPP = ("tests/checks/test_progetto_pilastri_forme.cpp", "tests/checks/test_domini_rottura.cpp")
 
@@ -79,15 +79,40 @@ def sigma_acc(e):
     return np.clip(Es * e, -fyd, fyd)
 
 
-def risultanti(teta, t):
-    # compressed side towards +v, v = -x sin + y cos
-    v = -xc * math.sin(teta) + yc * math.cos(teta)
-    vb = -xb * math.sin(teta) + yb * math.cos(teta)
-    # the extremes of the outline (vertices)
-    vert = np.array([(-15, -45), (15, -45), (15, 15), (30, 15), (30, 45), (-30, 45), (-30, 15), (-15, 15)],
-                    dtype=float)
-    vv = -(vert[:, 0] - xG) * math.sin(teta) + (vert[:, 1] - yG) * math.cos(teta)
-    vtop, vbot = vv.max(), vv.min()
+# The plateau's stress times area summed over each run of cells (the runs
+# np.sum adds), as np.sum adds it.
+_PLATEAU = [float(np.sum(sigma_cls(np.full(min(xc.size - i, TRATTO_NUMPY), 2 * ec2)) * dA))
+            for i in range(0, xc.size, TRATTO_NUMPY)]
+_buf = (np.empty(TRATTO_NUMPY), np.empty(TRATTO_NUMPY))
+
+_direzione = {}
+
+
+def direzione(teta):
+    """The cells' depths vtop - v across teta, the bars' v, the outline's
+    extremes and each run's least and greatest depth: made once for the
+    plane search, which asks for 46 planes of one direction."""
+    if teta not in _direzione:
+        _direzione.clear()
+        # compressed side towards +v, v = -x sin + y cos
+        v = -xc * math.sin(teta) + yc * math.cos(teta)
+        vb = -xb * math.sin(teta) + yb * math.cos(teta)
+        # the extremes of the outline (vertices)
+        vert = np.array([(-15, -45), (15, -45), (15, 15), (30, 15), (30, 45), (-30, 45), (-30, 15), (-15, 15)],
+                        dtype=float)
+        vv = -(vert[:, 0] - xG) * math.sin(teta) + (vert[:, 1] - yG) * math.cos(teta)
+        vtop, vbot = vv.max(), vv.min()
+        prof = vtop - v
+        estremi = [(prof[i:i + TRATTO_NUMPY].min(), prof[i:i + TRATTO_NUMPY].max())
+                   for i in range(0, prof.size, TRATTO_NUMPY)]
+        _direzione[teta] = (prof, vb, vtop, vbot, estremi)
+    return _direzione[teta]
+
+
+def risultanti(teta, t, momenti=True):
+    """N, Mx, My of the plane t across teta (the moments None when not asked
+    for: the plane search needs N alone)."""
+    prof, vb, vtop, vbot, estremi = direzione(teta)
     h = vtop - vbot
     d = vtop - vb.min()
     x23 = d * ecu / (eud + ecu)
@@ -102,10 +127,33 @@ def risultanti(teta, t):
     else:
         eT = ecu - min(t - 2, 1) * (ecu - ec2)
         k = (eT - ec2) / xC
-    ec = eT - k * (vtop - v)
     es = eT - k * (vtop - vb)
-    sc = sigma_cls(ec) * dA
     ss = sigma_acc(es) * Ab
+    if not momenti:
+        # The concrete a run at a time, as np.sum adds it: a run wholly
+        # stretched carries nothing, one wholly past eps_c2 the plateau.
+        def tratto(i, j):
+            pmin, pmax = estremi[i // TRATTO_NUMPY]
+            if eT - k * pmin <= 0:
+                return None
+            if eT - k * pmax >= ec2:
+                return (_PLATEAU[i // TRATTO_NUMPY],)
+            # sigma_cls(eT - k * prof) * dA in two buffers: the same operations
+            n = j - i
+            e = np.multiply(prof[i:j], k, out=_buf[0][:n])
+            np.subtract(eT, e, out=e)
+            s = np.divide(e, ec2, out=_buf[1][:n])
+            np.subtract(1, s, out=s)
+            np.square(s, out=s)
+            np.subtract(1, s, out=s)
+            np.multiply(fcd, s, out=s)
+            s[e >= ec2] = fcd
+            s[e <= 0] = 0.0
+            return (np.multiply(s, dA, out=s),)
+
+        return somme_a_tratti(prof.size, tratto, 1)[0] + ss.sum(), None, None
+    ec = eT - k * prof
+    sc = sigma_cls(ec) * dA
     N = sc.sum() + ss.sum()
     Mx = -(sc * yc).sum() - (ss * yb).sum()
     My = -(sc * xc).sum() - (ss * xb).sum()
@@ -116,7 +164,7 @@ def piano(teta, NEd):
     a, b = 0.0, 3.0
     for _ in range(45):
         m = 0.5 * (a + b)
-        if risultanti(teta, m)[0] < NEd:
+        if risultanti(teta, m, False)[0] < NEd:
             a = m
         else:
             b = m

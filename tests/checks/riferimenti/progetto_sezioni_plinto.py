@@ -16,22 +16,19 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, parabola_rettangolo, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_plinti_pali.cpp", "tests/checks/test_progetto_sezioni_plinto.cpp")
 
 import math
 
+import numpy as np
+
 fcd = 0.85 * 300 / 1.5        # daN/cm², C30/37 taken as 300 daN/cm²
 fyd = 4500 / 1.15
 Es = 2.0e6
 ec2, ecu, eud = 0.002, 0.0035, 0.0675
-
-def sigma_c(e):
-    if e <= 0: return 0.0
-    if e < ec2: return fcd * (1 - (1 - e / ec2) ** 2)
-    return fcd
 
 def sigma_s(e):
     return max(-fyd, min(fyd, Es * e))
@@ -44,15 +41,17 @@ def mrd(B, H, bars, N, strisce=20000):
         xlim = ecu / (ecu + eud) * dmax
         ec = eud * x / (dmax - x) if x < xlim else ecu
         k = ec / x
-        Nc = Mc = 0.0
         dt = H / strisce
-        for i in range(strisce):
-            t = (i + 0.5) * dt
-            e = k * (x - t)
-            if e <= 0: break
-            f = sigma_c(e) * B * dt
-            Nc += f
-            Mc += f * (H / 2 - t)
+        # the strips as arrays down to the first one out of compression,
+        # summed from the top as the strip loop adds them
+        t = (np.arange(strisce, dtype=float) + 0.5) * dt
+        e = k * (x - t)
+        fuori = e <= 0
+        m = int(np.argmax(fuori)) if fuori.any() else strisce
+        t, e = t[:m], e[:m]
+        f = parabola_rettangolo(e, fcd, ec2) * B * dt
+        Nc = somma_in_ordine(f)
+        Mc = somma_in_ordine(f * (H / 2 - t))
         Ns = Ms = 0.0
         for t, A, y in tb:
             f = sigma_s(k * (x - t)) * A

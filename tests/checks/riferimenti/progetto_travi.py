@@ -55,8 +55,11 @@ def sigma_c(eps):
     """Parabola-rectangle over an array of strains (compression positive).
     np.power with a scalar exponent calls pow() on every strip, as a float's
     ** does; the array's ** 2 would square instead and round otherwise."""
-    parabola = fcd * (1 - np.power(1 - eps / eps_c2, 2.0))
-    return np.where(eps <= 0, 0.0, np.where(eps >= eps_c2, fcd, parabola))
+    s = np.where(eps <= 0, 0.0, np.where(eps >= eps_c2, fcd, np.nan))
+    # pow() only where the parabola is taken (it costs more than the rest)
+    p = np.isnan(s)
+    s[p] = fcd * (1 - np.power(1 - eps[p] / eps_c2, 2.0))
+    return s
 
 
 def total(v):
@@ -73,14 +76,23 @@ STRIPS = 4000
 _MID = np.arange(STRIPS, dtype=float) + 0.5
 
 
-def resultants(bars, y_top, kappa, eps_top):
+# The strips' heights, made once.
+_Y = -H / 2 + _MID * (H / STRIPS)
+
+
+def resultants(bars, y_top, kappa, eps_top, momento=True):
     """N (compression +) and M about the middle of the section (positive when
     the top is in tension) of the plane eps(y) = eps_top - kappa (y_top - y),
-    y upwards from the middle; compression positive strain."""
+    y upwards from the middle; compression positive strain (M None when not
+    asked for: the search of the neutral axis needs N alone)."""
     dy = H / STRIPS
-    y = -H / 2 + _MID * dy
+    y = _Y
     s = sigma_c(eps_top - kappa * (y_top - y))
     N = total(s * B * dy)
+    if not momento:
+        for (y, a) in bars:
+            N += sigma_s(eps_top - kappa * (y_top - y)) * a
+        return N, None
     # 0.0 - a - b ... is 0.0 + (-a) + (-b) ... term by term
     M = total(-(s * B * dy * y))
     for (y, a) in bars:
@@ -109,7 +121,7 @@ def mrd(bars, top_compressed):
     for _ in range(200):
         x = 0.5 * (lo + hi)
         e, k = plane(x)
-        n, m = resultants(bars, y_top, k, e)
+        n, m = resultants(bars, y_top, k, e, False)
         if n > 0:
             hi = x
         else:

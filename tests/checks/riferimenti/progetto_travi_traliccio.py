@@ -59,8 +59,11 @@ def sigma_c(eps):
     """Parabola-rectangle over an array of strains (compression positive).
     np.power with a scalar exponent calls pow() on every strip, as a float's
     ** does; the array's ** 2 would square instead and round otherwise."""
-    parabola = fcd * (1 - np.power(1 - eps / eps_c2, 2.0))
-    return np.where(eps <= 0, 0.0, np.where(eps >= eps_c2, fcd, parabola))
+    s = np.where(eps <= 0, 0.0, np.where(eps >= eps_c2, fcd, np.nan))
+    # pow() only where the parabola is taken (it costs more than the rest)
+    p = np.isnan(s)
+    s[p] = fcd * (1 - np.power(1 - eps[p] / eps_c2, 2.0))
+    return s
 
 
 def total(v):
@@ -72,11 +75,21 @@ def sigma_s(eps):
     return max(-fyd, min(fyd, Es * eps))
 
 
-def resultants(bars, y_top, kappa, eps_top):
+# The strips' heights, made once.
+_Y = -H / 2 + _MID * (H / STRIPS)
+
+
+def resultants(bars, y_top, kappa, eps_top, momento=True):
+    """N and M of the plane (M None when not asked for: the search of the
+    neutral axis needs N alone)."""
     dy = H / STRIPS
-    y = -H / 2 + _MID * dy
+    y = _Y
     s = sigma_c(eps_top - kappa * (y_top - y))
     N = total(s * B * dy)
+    if not momento:
+        for (y, ar) in bars:
+            N += sigma_s(eps_top - kappa * (y_top - y)) * ar
+        return N, None
     M = total(-(s * B * dy * y))
     for (y, ar) in bars:
         s = sigma_s(eps_top - kappa * (y_top - y))
@@ -108,7 +121,7 @@ def _mrd(bars, top_compressed):
     for _ in range(100):
         x = 0.5 * (lo + hi)
         e, k = plane(x)
-        if resultants(bars, y_top, k, e)[0] > 0:
+        if resultants(bars, y_top, k, e, False)[0] > 0:
             hi = x
         else:
             lo = x

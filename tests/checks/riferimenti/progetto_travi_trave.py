@@ -43,12 +43,14 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_progetto_travi_trave.cpp",)
 
 import math
+
+import numpy as np
 
 B, H = 30.0, 50.0
 cover, phi_st = 3.0, 8
@@ -78,14 +80,22 @@ def sigma_s(eps):
     return max(-fyd, min(fyd, Es * eps))
 
 
+def sigma_c_v(eps):
+    """sigma_c of each strain of an array (the parabola squared with pow(),
+    as Python's ** squares it)."""
+    return np.where(eps <= 0, 0.0,
+                    np.where(eps >= eps_c2, fcd, fcd * (1 - np.power(1 - eps / eps_c2, 2.0))))
+
+
+# The strips' heights, bottom up as the strip loop takes them.
+_strip_y = -H / 2 + (np.arange(STRIPS, dtype=float) + 0.5) * (H / STRIPS)
+
+
 def resultants(bars, y_top, kappa, eps_top):
-    N = M = 0.0
     dy = H / STRIPS
-    for i in range(STRIPS):
-        y = -H / 2 + (i + 0.5) * dy
-        s = sigma_c(eps_top - kappa * (y_top - y))
-        N += s * B * dy
-        M -= s * B * dy * y
+    F = sigma_c_v(eps_top - kappa * (y_top - _strip_y)) * B * dy
+    N = somma_in_ordine(F)
+    M = somma_in_ordine(-(F * _strip_y))   # M -= each strip's moment
     for (y, a) in bars:
         s = sigma_s(eps_top - kappa * (y_top - y))
         N += s * a

@@ -32,12 +32,14 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, parabola_rettangolo, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_rinforzi_risultati.cpp",)
 
 import math
+
+import numpy as np
 
 
 def taglio_frp(schema, b, h, c, t1, strati, bf, pf, Ef, fck, fctm, fcd, N, ds, passo, bracci, fyw, VEd, rc=0.0,
@@ -73,17 +75,16 @@ def taglio_frp(schema, b, h, c, t1, strati, bf, pf, Ef, fck, fctm, fcd, N, ds, p
 def sezione_camicia(N, fc, fyd, barre, B=50.0, H=50.0, ecu=0.0035, ec2=0.002, Es=2.0e6, n=20000):
     dy = H / n
     ym = [-H / 2 + (i + 0.5) * dy for i in range(n)]
+    ya = np.array(ym)
 
     def forze(x):
-        # compression positive, top fibre at +H/2
-        Nc = Mc = 0.0
-        for y in ym:
-            eps = ecu * (y - (H / 2 - x)) / x
-            if eps <= 0:
-                continue
-            sig = fc * (1 - (1 - eps / ec2) ** 2) if eps < ec2 else fc
-            Nc += sig * B * dy
-            Mc += sig * y * B * dy
+        # compression positive, top fibre at +H/2; the compressed strips as
+        # arrays, summed bottom up as the strip loop adds them
+        eps = ecu * (ya - (H / 2 - x)) / x
+        k = eps > 0
+        sig = parabola_rettangolo(eps[k], fc, ec2)
+        Nc = somma_in_ordine(sig * B * dy)
+        Mc = somma_in_ordine(sig * ya[k] * B * dy)
         Ns = Ms = 0.0
         for (yb, A) in barre:
             e = ecu * (yb - (H / 2 - x)) / x

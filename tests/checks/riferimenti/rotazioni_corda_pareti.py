@@ -32,12 +32,14 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_rotazioni_corda.cpp", "tests/checks/test_rotazioni_corda_pareti.cpp")
 
 import math
+
+import numpy as np
 
 ES_BAR = 2.1e6
 STRISCE = 20000
@@ -63,11 +65,17 @@ def forza_barre(barre, yna, scala, fy):
     return n
 
 
+# (i + 0.5) of each strip, as the strip loop has it
+_META = np.arange(STRISCE, dtype=float) + 0.5
+
+
 def forza_cls(b, x, ec, fc):
     if x <= 0:
         return 0.0
     dt = x / STRISCE
-    return sum(dt * b * sig_c((x - (i + 0.5) * dt) * ec / x, fc) for i in range(STRISCE))
+    # the strips as arrays, summed from the top as the loop's sum() adds them
+    e = (x - _META * dt) * ec / x
+    return somma_in_ordine(dt * b * np.where(e >= 0.002, fc, 1000 * fc * e * (1 - 250 * e)))
 
 
 def N_snerv(sez, phi, eps_s, fy, fc):

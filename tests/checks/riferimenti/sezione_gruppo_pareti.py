@@ -23,7 +23,7 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, somme_a_tratti, TRATTO_NUMPY  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_pareti_generiche.cpp",)
@@ -121,12 +121,23 @@ def direzione(theta):
         top = xi_c.max()
         depth = top - xi_c.min()
         d = top - xi_b.min()
-        _direzione[theta] = (top - xi_c, top - xi_b, depth, d)
+        prof_c = top - xi_c
+        # each run's least and greatest depth (the runs np.sum adds)
+        estremi = [(prof_c[i:i + TRATTO_NUMPY].min(), prof_c[i:i + TRATTO_NUMPY].max())
+                   for i in range(0, prof_c.size, TRATTO_NUMPY)]
+        _direzione[theta] = (prof_c, top - xi_b, depth, d, estremi)
     return _direzione[theta]
 
 
+_buf = (np.empty(TRATTO_NUMPY), np.empty(TRATTO_NUMPY))
+
+# The stress sum of a run of cells all on the plateau, as np.sum adds it.
+_PLATEAU = [float(np.sum(sig_c(np.full(min(X.size - i, TRATTO_NUMPY), 2 * ec2))))
+            for i in range(0, X.size, TRATTO_NUMPY)]
+
+
 def state(theta, tpar, momenti=True):
-    prof_c, prof_b, depth, d = direzione(theta)
+    prof_c, prof_b, depth, d, estremi = direzione(theta)
     x23 = d * ecu / (eud + ecu)
     xC = depth * (ecu - ec2) / ecu
     if tpar <= 1:
@@ -138,13 +149,33 @@ def state(theta, tpar, momenti=True):
     else:
         et = ecu - min(tpar - 2, 1) * (ecu - ec2)
         k = (et - ec2) / xC
-    ec = et - k * prof_c
     eb = et - k * prof_b
-    sc = sig_c(ec)
     ss = sig_s(eb) * Ab
-    N = hA * sc.sum() + ss.sum()
     if not momenti:
-        return N
+        # The plane search needs N alone: the concrete a run at a time, as
+        # np.sum adds it; a run wholly stretched carries nothing, one wholly
+        # past eps_c2 the plateau (the strain tested at the run's extreme
+        # cells with sig_c's own operations).
+        def tratto(i, j):
+            pmin, pmax = estremi[i // TRATTO_NUMPY]
+            if (et - k * pmin) * (1.0 / ec2) <= 0.0:
+                return None
+            if (et - k * pmax) * (1.0 / ec2) >= 1.0:
+                return (_PLATEAU[i // TRATTO_NUMPY],)
+            # sig_c(et - k * prof_c) in two buffers: the same operations
+            e = np.multiply(prof_c[i:j], k, out=_buf[0][:j - i])
+            np.subtract(et, e, out=e)
+            np.multiply(e, 1.0 / ec2, out=e)
+            np.maximum(e, 0.0, out=e)
+            np.minimum(e, 1.0, out=e)
+            due = np.subtract(2.0, e, out=_buf[1][:j - i])
+            np.multiply(fcd, e, out=e)
+            return (np.multiply(e, due, out=e),)
+
+        return hA * somme_a_tratti(prof_c.size, tratto, 1)[0] + ss.sum()
+    ec = et - k * prof_c
+    sc = sig_c(ec)
+    N = hA * sc.sum() + ss.sum()
     Mx = -hA * (sc @ Y) - ss @ BY
     My = -hA * (sc @ X) - ss @ BX
     return N, Mx, My

@@ -14,12 +14,14 @@ import os as _os
 import sys as _sys
 
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, somma_in_ordine  # noqa: E402
 
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checkdata/test_solai_sezioni.cpp",)
 
 import math
+
+import numpy as np
 
 B, bo, s, H, c = 50.0, 10.0, 4.0, 24.0, 2.0
 fck = 250.0                    # daN/cm²
@@ -134,26 +136,25 @@ fcd_e = 0.85 * fck_e / 1.5
 only_bottom = [b for b in bars if b[0] > H / 2]
 
 
-def para(eps, fc=None):
+def para_v(eps, fc=None):
+    """The parabola-rectangle stress of each strain of an array."""
     fc = fcd_e if fc is None else fc
-    if eps <= 0:
-        return 0.0
-    if eps >= epsc2:
-        return fc
     r = 1 - eps / epsc2
-    return fc * (1 - r * r)
+    return np.where(eps <= 0, 0.0, np.where(eps >= epsc2, fc, fc * (1 - r * r)))
+
+
+_META_4000 = np.arange(4000, dtype=float)
 
 
 def frp_forces(x, fc=None):
     k = min(epscu / x, epsfdd / 1000 / (H - x))
-    N = M = 0.0
     m = 4000
-    for i in range(m):
-        z = (i + 0.5) * x / m
-        w = B if z < s else bo
-        f = w * para(k * (x - z), fc) * x / m
-        N += f
-        M += f * (H / 2 - z)
+    # the strips as arrays, summed from the top as the strip loop adds them
+    z = (_META_4000 + 0.5) * x / m
+    w = np.where(z < s, B, bo)
+    f = w * para_v(k * (x - z), fc) * x / m
+    N = somma_in_ordine(f)
+    M = somma_in_ordine(f * (H / 2 - z))
     for (z, A, _) in only_bottom:
         sig = steel(k * (x - z))
         N += A * sig

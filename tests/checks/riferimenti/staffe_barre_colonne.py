@@ -30,7 +30,7 @@ import sys
 import numpy as np
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, somme_a_tratti, TRATTO_NUMPY  # noqa: E402
 
 TEST_CPP = ("tests/checks/test_confinamento_colonne.cpp",)
 
@@ -48,6 +48,17 @@ def sigma_c(e):
     # clip(e, 0, None) without np.clip's checks: the same values.
     e = np.maximum(e, 0.0)
     return np.where(e < ec2, fcd * (1 - (1 - e / ec2) ** 2), fcd)
+
+
+_buf = (np.empty(TRATTO_NUMPY), np.empty(TRATTO_NUMPY))
+
+# The sums of a run of fibres all at the plateau fcd (stress times area,
+# and its moments), as np.sum adds them.
+PLATEAU = []
+for _i in range(0, X.size, TRATTO_NUMPY):
+    _sA = np.full(min(X.size - _i, TRATTO_NUMPY), fcd) * dA
+    PLATEAU.append((float(np.sum(_sA)), float(np.sum(_sA * Y[_i:_i + TRATTO_NUMPY])),
+                    float(np.sum(_sA * X[_i:_i + TRATTO_NUMPY]))))
 
 
 def barre(staffa):
@@ -68,27 +79,65 @@ def mrd(staffa, NEd, MxEd, MyEd):
     by = np.array([p[1] for p in bb])
     bA = np.array([math.pi * p[2] ** 2 / 4 for p in bb])
 
+    direzione = {}
+
+    def fibre(th):
+        """The fibres' distances t - tmin from the least stretched bar across
+        th, and each run's least and greatest: the same for every plane of
+        the direction (the search of p meets it 61 times)."""
+        if th not in direzione:
+            direzione.clear()
+            u = (math.cos(th), math.sin(th))    # towards the compressed side
+            t = X * u[0] + Y * u[1]
+            ts = bx * u[0] + by * u[1]
+            tmax = abs(b / 2 * u[0]) + abs(h / 2 * u[1])
+            tmin = ts.min()
+            dt = t - tmin
+            estremi = [(dt[i:i + TRATTO_NUMPY].min(), dt[i:i + TRATTO_NUMPY].max())
+                       for i in range(0, dt.size, TRATTO_NUMPY)]
+            direzione[th] = (dt, ts, tmax, tmin, estremi)
+        return direzione[th]
+
     def forze(th, p, momenti=True):
         """N, Mx, My of the strain plane p across the direction th (the
         moments None when not asked for: the search of p needs N alone)."""
-        u = (math.cos(th), math.sin(th))    # towards the compressed side
-        t = X * u[0] + Y * u[1]
-        ts = bx * u[0] + by * u[1]
-        tmax = abs(b / 2 * u[0]) + abs(h / 2 * u[1])
-        tmin = ts.min()
+        dt, ts, tmax, tmin, estremi = fibre(th)
         if p < 1:   # the bars at eps_ud
             es, et = -eud, -eud + p * (ecu + eud)
         else:       # the concrete at eps_cu
             es, et = -eud + (p - 1) * (eud + ecu * 0.999), ecu
         k = (et - es) / (tmax - tmin)
-        e, eb = es + (t - tmin) * k, es + (ts - tmin) * k
-        s = sigma_c(e)
+
+        # The concrete a run at a time, as np.sum adds it: a run wholly
+        # stretched carries nothing, one wholly past eps_c2 the plateau's sums.
+        def tratto(i, j):
+            dmin, dmax = estremi[i // TRATTO_NUMPY]
+            if es + dmax * k <= 0:
+                return None
+            if es + dmin * k >= ec2:
+                return PLATEAU[i // TRATTO_NUMPY]
+            # sigma_c(es + dt * k) * dA in two buffers: the same operations
+            n = j - i
+            e = np.multiply(dt[i:j], k, out=_buf[0][:n])
+            np.add(es, e, out=e)
+            np.maximum(e, 0.0, out=e)
+            sA = np.divide(e, ec2, out=_buf[1][:n])
+            np.subtract(1, sA, out=sA)
+            np.square(sA, out=sA)
+            np.subtract(1, sA, out=sA)
+            np.multiply(fcd, sA, out=sA)
+            sA[e >= ec2] = fcd
+            np.multiply(sA, dA, out=sA)
+            return (sA, sA * Y[i:j], sA * X[i:j]) if momenti else (sA,)
+
+        sAs, sAY, sAX = somme_a_tratti(dt.size, tratto, 3 if momenti else 1) + [None] * (0 if momenti else 2)
+        eb = es + (ts - tmin) * k
         sb = np.minimum(np.maximum(Es * eb, -fyd), fyd) - sigma_c(eb)   # the bars' own area out of the concrete
-        sA, sbA = s * dA, sb * bA
-        N = sA.sum() + sbA.sum()
+        sbA = sb * bA
+        N = sAs + sbA.sum()
         if not momenti:
             return N, None, None
-        return N, (sA * Y).sum() + (sbA * by).sum(), (sA * X).sum() + (sbA * bx).sum()
+        return N, sAY + (sbA * by).sum(), sAX + (sbA * bx).sum()
 
     def a_N(th):
         lo, hi = 0.0, 2.0

@@ -30,6 +30,8 @@ TEST_CPP = ("tests/checks/test_campata_taglio_torsione.cpp",)
 
 import math
 
+import numpy as np
+
 b, h, a = 300.0, 500.0, 40.0
 d = h - a
 fcd = 0.85 * 25 / 1.5
@@ -53,10 +55,12 @@ def zona(V_daN, T_daNcm, diam, passo):
     V, T = V_daN * 10.0, T_daNcm * 100.0  # N, N*mm
     best = None
     n = 200000
-    for i in range(n + 1):
-        c = 1.0 + 1.5 * i / n
-        s, bi, _, _ = usi(V, T, diam, passo, c)
-        u = max(s, bi)
+    # every cot's usages as arrays (usi's operations on each), then the
+    # least taken in the same scan
+    cs = 1.0 + 1.5 * np.arange(n + 1, dtype=float) / n
+    s, bi, _, _ = usi(V, T, diam, passo, cs)
+    us = np.where(bi > s, bi, s)   # max(s, bi), Python's choice between equals
+    for u, c in zip(us.tolist(), cs.tolist()):
         if best is None or u < best[0] - 1e-15:
             best = (u, c)
     c = best[1]

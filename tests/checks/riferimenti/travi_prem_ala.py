@@ -63,8 +63,11 @@ def sigma_c(eps):
     """Parabola-rectangle over an array of strains (compression positive).
     np.power with a scalar exponent calls pow() on every strip, as a float's
     ** does; the array's ** 2 would square instead and round otherwise."""
-    parabola = fcd * (1 - np.power(1 - eps / eps_c2, 2.0))
-    return np.where(eps <= 0, 0.0, np.where(eps >= eps_c2, fcd, parabola))
+    s = np.where(eps <= 0, 0.0, np.where(eps >= eps_c2, fcd, np.nan))
+    # pow() only where the parabola is taken (it costs more than the rest)
+    p = np.isnan(s)
+    s[p] = fcd * (1 - np.power(1 - eps[p] / eps_c2, 2.0))
+    return s
 
 
 def total(v):
@@ -90,27 +93,31 @@ def mrd_hogging(H, bw, bf, hf, top, bottom):
     As_b, a_b = bottom
     y_t = H - a_t  # tension bars, from the bottom face
 
-    def resultants(x):
+    dy = H / STRIPS
+    y_strisce = _MID * dy
+    larghezze = width_tee(y_strisce, H, bw, bf, hf)
+
+    def resultants(x, momento=True):
         # Compressed bottom fibre: eps_cu, unless the steel reaches eps_ud.
         kappa = eps_cu / x
         if kappa * (y_t - x) > eps_ud:
             kappa = eps_ud / (y_t - x)
         eps = lambda y: kappa * (x - y)  # compression positive
-        dy = H / STRIPS
-        y = _MID * dy
-        s = sigma_c(eps(y)) * width_tee(y, H, bw, bf, hf) * dy
+        y = y_strisce
+        s = sigma_c(eps(y)) * larghezze * dy
         N = total(s)
-        M = total(s * y)
+        M = total(s * y) if momento else None
         for (Asi, yi) in ((As_t, y_t), (As_b, a_b)):
             s = sigma_s(eps(yi)) * Asi
             N += s
-            M += s * yi
+            if momento:
+                M += s * yi
         return N, M
 
     lo, hi = 0.01, H
     for _ in range(80):
         x = 0.5 * (lo + hi)
-        if resultants(x)[0] > 0:
+        if resultants(x, False)[0] > 0:
             hi = x
         else:
             lo = x

@@ -28,8 +28,10 @@ import math
 import os
 import sys
 
+import numpy as np
+
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../support"))
-from riferimento import atteso  # noqa: E402
+from riferimento import atteso, parabola_rettangolo, somma_in_ordine  # noqa: E402
 
 TEST_CPP = ("tests/drawings/editor/test_editor_staffe.cpp",
             "tests/drawings/ui/test_finestra_manipolazione_staffe.cpp")
@@ -80,10 +82,7 @@ assert 110.0 <= s_max < 150.0
 A14 = math.pi * 14.0 ** 2 / 4  # mm²
 
 
-def sig_c(e):
-    if e <= 0:
-        return 0.0
-    return fcd * (1 - (1 - e / 0.002) ** 2) if e < 0.002 else fcd
+_META_2000 = np.arange(2000, dtype=float)
 
 
 def mrd(n_tesi, n_compressi):
@@ -91,12 +90,11 @@ def mrd(n_tesi, n_compressi):
 
     def sforzi(x):
         n = 2000
-        N = M = 0.0
-        for i in range(n):
-            y = (i + 0.5) * x / n
-            f = sig_c(0.0035 * (x - y) / x) * b * x / n
-            N += f
-            M += f * (h / 2 - y)
+        # the strips as arrays, summed from the top as the strip loop adds them
+        y = (_META_2000 + 0.5) * x / n
+        f = parabola_rettangolo(0.0035 * (x - y) / x, fcd, 0.002) * b * x / n
+        N = somma_in_ordine(f)
+        M = somma_in_ordine(f * (h / 2 - y))
         for A, y in ((n_compressi * A14, c), (n_tesi * A14, d_)):
             f = max(-fywd, min(fywd, 200000.0 * 0.0035 * (x - y) / x)) * A
             N += f

@@ -68,6 +68,13 @@ def lap(a):
 
 
 def integ(a):
+    """The integral over [-1, 1]^2, exact: the terms c 2/(i+1) 2/(j+1) of
+    whole coefficients added over one common denominator (the same Fraction
+    as adding them one by one, with far fewer reductions)."""
+    if all(isinstance(c, int) for c in a.values()):
+        termini = [(c, (i + 1) * (j + 1)) for (i, j), c in a.items() if i % 2 == 0 and j % 2 == 0]
+        den = math.lcm(*[d for _, d in termini]) if termini else 1
+        return F(sum(4 * c * (den // d) for c, d in termini), den)
     s = F(0)
     for (i, j), c in a.items():
         if i % 2 == 0 and j % 2 == 0:
@@ -96,8 +103,11 @@ def val(a, x, y):
 
 
 def incastrata(N, nu):
-    base = mul({(0, 0): F(1), (2, 0): F(-2), (4, 0): F(1)}, {(0, 0): F(1), (0, 2): F(-2), (0, 4): F(1)})
-    phi = [mul(base, {(2 * i, 2 * j): F(1)}) for i in range(N) for j in range(N)]
+    # The basis and its Laplacians have whole coefficients: kept as Python
+    # integers (exact, as Fractions would be, and many times faster to
+    # multiply); the integrals and the solution are Fractions.
+    base = mul({(0, 0): 1, (2, 0): -2, (4, 0): 1}, {(0, 0): 1, (0, 2): -2, (0, 4): 1})
+    phi = [mul(base, {(2 * i, 2 * j): 1}) for i in range(N) for j in range(N)]
     L = [lap(p) for p in phi]
     A = [[integ(mul(L[i], L[j])) for j in range(len(phi))] for i in range(len(phi))]
     b = [integ(p) for p in phi]
