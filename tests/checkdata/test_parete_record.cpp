@@ -100,12 +100,14 @@ TEST_F(RecordPareteNuova, BarreELunghezzeRilette)
     EXPECT_TRUE(li.EsitoOut);
     EXPECT_FALSE(l->New_Slc.Eseguita_Inst);
 
-    // A rewrite appends a new block; the record reads the latest.
+    // A rewrite of the same length takes the block's place; the record
+    // reads the latest.
     p->Arm_Orizz.DiametroProgetto = 12;
     p->FileWrite(0);
     l->FileRead(0);
     EXPECT_EQ(l->Arm_Orizz.DiametroProgetto, 12);
-    EXPECT_EQ(l->PosRisVer, BlocchiNuovi(*p) + 172);
+    EXPECT_EQ(l->PosRisVer, 0);
+    EXPECT_EQ(Dim(".Pareti_RisVer"), BlocchiNuovi(*p) + 8 + 164);
 }
 
 // Records written before the group was kept: one followed by another wall's
