@@ -1,6 +1,9 @@
 // Wall record, its two files (records and result blocks) and its outcomes.
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche_Punti.h"
@@ -522,13 +525,58 @@ void TParete::FileRead(int64_t numrec)
     *this = std::move(*tmp);
 }
 
+namespace {
+
+// The results block the stored version of wall `numrec` has in the
+// companion file: its offset and length. None when the record was never
+// written, has no outcome, or its block does not read whole (its place is
+// then not taken again).
+std::optional<std::pair<int64_t, int64_t>> BloccoRisultatiSalvato(TFileRisultati& f, int64_t numrec)
+{
+    try {
+        const int64_t p = f.PosizioneLettura(numrec);
+        if (p == 0)
+            return std::nullopt;
+        auto tmp = std::make_unique<TParete>();
+        f.Flusso().Posiziona(p);
+        tmp->LeggiTesta(f.Flusso());
+        auto& r = f.Compagno();
+        if (tmp->EsitoVerifica == EV_None || tmp->PosRisVer < 0 || tmp->PosRisVer >= r.Dimensione())
+            return std::nullopt;
+        r.Posiziona(tmp->PosRisVer);
+        tmp->LeggiRisultati(r);
+        return std::pair<int64_t, int64_t>{tmp->PosRisVer, r.Posizione() - tmp->PosRisVer};
+    } catch (const vantor::EFileDanneggiato&) {
+        return std::nullopt;
+    } catch (const vantor::ERangeError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 void TParete::FileWrite(int64_t numrec)
 {
     auto& f = FilePareti();
     TAperturaAutomatica a(f);
     TFileRisultati::ControllaIndice(numrec);
     auto& r = f.Compagno();
-    const int64_t pos = EsitoVerifica != EV_None ? r.Dimensione() : 0;
+    // A rewrite (the pile rounds' re-design, a re-check from the results
+    // window, a run over checked records) takes the place of the wall's
+    // own block when the new one fits in it or the old one ends the file;
+    // else it goes to the end and the old place is left unused. Readers
+    // find every block by the record's offset, so none reads a stale one,
+    // and the file does not grow with each rewrite.
+    vantor::TFlussoMemoria blocco;
+    int64_t pos = 0;
+    if (EsitoVerifica != EV_None) {
+        ScriviRisultati(blocco);
+        pos = r.Dimensione();
+        const auto vecchio = BloccoRisultatiSalvato(f, numrec);
+        if (vecchio && (static_cast<int64_t>(blocco.Dati().size()) <= vecchio->second ||
+                        vecchio->first + vecchio->second == r.Dimensione()))
+            pos = vecchio->first;
+    }
     TScrittoreRecord w;
     const int64_t vecchiaPos = PosRisVer;
     PosRisVer = pos;
@@ -546,7 +594,7 @@ void TParete::FileWrite(int64_t numrec)
     }
     if (EsitoVerifica != EV_None) {
         r.Posiziona(pos);
-        ScriviRisultati(r);
+        r.ScriviBytes(blocco.Dati().data(), blocco.Dati().size());
     }
 }
 

@@ -100,12 +100,14 @@ TEST_F(RecordPareteNuova, BarreELunghezzeRilette)
     EXPECT_TRUE(li.EsitoOut);
     EXPECT_FALSE(l->New_Slc.Eseguita_Inst);
 
-    // A rewrite appends a new block; the record reads the latest.
+    // A rewrite of the same length takes the block's place; the record
+    // reads the latest.
     p->Arm_Orizz.DiametroProgetto = 12;
     p->FileWrite(0);
     l->FileRead(0);
     EXPECT_EQ(l->Arm_Orizz.DiametroProgetto, 12);
-    EXPECT_EQ(l->PosRisVer, BlocchiNuovi(*p) + 172);
+    EXPECT_EQ(l->PosRisVer, 0);
+    EXPECT_EQ(Dim(".Pareti_RisVer"), BlocchiNuovi(*p) + 8 + 164);
 }
 
 // Records written before the group was kept: one followed by another wall's
@@ -159,6 +161,48 @@ TEST_F(RecordPareteNuova, RecordSenzaGruppoAncoraLeggibili)
     l2->FileRead(0);
     EXPECT_EQ(l2->Arm_Orizz.DiametroProgetto, 0);
     EXPECT_EQ(l2->New_Slu.DatiVer.DOP.size(), 4u);
+}
+
+// A record of the older layout rewritten: its block (no group) followed by
+// another wall's cannot take the longer one, which goes to the end; the
+// wall after it still reads whole, and a rewrite of that wall of the same
+// length stays in its place.
+TEST_F(RecordPareteNuova, RiscritturaDiUnRecordSenzaGruppo)
+{
+    auto a = PareteNuovaRecord();
+    a->FileWrite(0);
+    TParete::FileChiudi();
+    const int64_t fineA = BlocchiNuovi(*a);
+    std::filesystem::resize_file(File(".Pareti_RisVer"), static_cast<uintmax_t>(fineA));
+    auto b = std::make_unique<TParete>();
+    b->Piano = 1;
+    b->Mater = MatCA;
+    b->EsitoVerifica = EV_KO;
+    b->ColonnaRegolare = true;
+    b->Re_Slu.Set<uint8_t>(0, 1);
+    b->FileWrite(1);
+    ASSERT_EQ(b->PosRisVer, fineA);
+    const int64_t fineB = Dim(".Pareti_RisVer");
+
+    a->FileWrite(0);
+    EXPECT_EQ(a->PosRisVer, fineB);
+    EXPECT_EQ(Dim(".Pareti_RisVer"), fineB + fineA + 8 + 164);
+    auto l = std::make_unique<TParete>();
+    l->FileRead(0);
+    AttesiGruppo(*l, *a);
+    auto lb = std::make_unique<TParete>();
+    lb->FileRead(1);
+    EXPECT_TRUE(lb->ColonnaRegolare);
+    EXPECT_EQ(lb->Re_Slu, b->Re_Slu);
+
+    b->Re_Slu.Set<uint8_t>(0, 0);
+    b->FileWrite(1);
+    EXPECT_EQ(b->PosRisVer, fineA);
+    EXPECT_EQ(Dim(".Pareti_RisVer"), fineB + fineA + 8 + 164);
+    lb->FileRead(1);
+    EXPECT_EQ(lb->Re_Slu, b->Re_Slu);
+    l->FileRead(0);
+    AttesiGruppo(*l, *a);
 }
 
 // A group cut short by the end of the file is a damaged file, not an old one.

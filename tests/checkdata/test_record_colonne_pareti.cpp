@@ -185,7 +185,8 @@ TEST_F(RecordPareti, RisultatiNelFileCompagno)
     EXPECT_EQ(p->PosRisVer, 0);
     EXPECT_EQ(Dim(".Pareti_RisVer"), 0);
 
-    // A checked regular wall: 31,967 bytes of results, appended at every write.
+    // A checked regular wall: 31,967 bytes of results; a rewrite takes its
+    // own block's place, the file does not grow.
     p->EsitoVerifica = EV_OK;
     p->Re_Slu.Set<uint8_t>(1, 1);
     p->Arm_Legature.Diametro = 8;
@@ -193,11 +194,11 @@ TEST_F(RecordPareti, RisultatiNelFileCompagno)
     EXPECT_EQ(p->PosRisVer, 0);
     EXPECT_EQ(Dim(".Pareti_RisVer"), 31967);
     p->FileWrite(0);
-    EXPECT_EQ(p->PosRisVer, 31967);
-    EXPECT_EQ(Dim(".Pareti_RisVer"), 2 * 31967);
+    EXPECT_EQ(p->PosRisVer, 0);
+    EXPECT_EQ(Dim(".Pareti_RisVer"), 31967);
     auto l = std::make_unique<TParete>();
     l->FileRead(0);
-    EXPECT_EQ(l->PosRisVer, 31967);
+    EXPECT_EQ(l->PosRisVer, 0);
     EXPECT_EQ(l->Re_Slu, p->Re_Slu);
     EXPECT_EQ(l->Arm_Legature.Diametro, 8);
     EXPECT_EQ(l->VetHpia, p->VetHpia);

@@ -122,6 +122,45 @@ TEST(BandeAperture, BarrePosateEResistenza)
     EXPECT_DOUBLE_EQ(l.LunghezzaConfinata, 50.0);
 }
 
+// Under Eurocode 8 (DCM) the boundary elements are at least max(0.15 lw,
+// 1.5 bw) long (EN 1998-1 5.4.3.4.2(6)) with 0.5 % of t lc
+// (5.4.3.4.2(8)): the 250 × 20 pier's bands 37.5 cm, not the Italian
+// 50; the ties' confined length the same; where 1.5 bw governs (150 × 30)
+// both rules give 45 cm.
+TEST(BandeAperture, LunghezzaConfinataEurocodice8)
+{
+    TDatiPareteCA d = MaschioBandeT();
+    d.Normativa = vantor::TNormativa::Eurocodici;
+    d.Classe = 'M';
+    const TRapportiVerticaliAperture rho = RapportiVerticaliAperture(vantor::TNormativa::Eurocodici, 'M', true);
+    EXPECT_DOUBLE_EQ(rho.MinConfinato, 0.005);
+    const auto p = ProgettaBandeMaschioAperture(d, SollBandeT(2.0e6), rho.MinConfinato, rho.MaxConfinato,
+                                                rho.MinEsterno, true, 20);
+    ASSERT_TRUE(p.Trovata);
+    const auto& b = p.Bande;
+    EXPECT_DOUBLE_EQ(b.lc, 37.5);
+    EXPECT_EQ(b.FiBordo, 8);
+    EXPECT_EQ(b.RigheBordo, 4);
+    EXPECT_NEAR(b.PassoBordo, 10.966667, 1e-6);
+    EXPECT_EQ(b.FiCentro, 8);
+    EXPECT_EQ(b.RigheCentro, 7);
+    EXPECT_NEAR(b.PassoCentro, 21.975, 1e-9);
+    EXPECT_NEAR(p.Sezioni[0].CoeffFlessione, 5.955903, 0.005 * 5.955903);
+    const double fyd = 4500 / 1.15;
+    EXPECT_DOUBLE_EQ(LegatureMaschioAperture(vantor::TNormativa::Eurocodici, 'M', true, true, 250, 20, 3, 8,
+                                             b.PassoBordo, 8, 20, fyd, fyd)
+                         .LunghezzaConfinata,
+                     37.5);
+    EXPECT_DOUBLE_EQ(LegatureMaschioAperture(vantor::TNormativa::DM2018, 'B', true, true, 250, 20, 3, 8, b.PassoBordo,
+                                             8, 20, fyd, fyd)
+                         .LunghezzaConfinata,
+                     50.0);
+    for (auto norma : {vantor::TNormativa::Eurocodici, vantor::TNormativa::DM2018})
+        EXPECT_DOUBLE_EQ(LegatureMaschioAperture(norma, 'M', true, true, 150, 30, 3, 12, 10, 8, 20, fyd, fyd)
+                             .LunghezzaConfinata,
+                         45.0);
+}
+
 TEST(BandeAperture, IViciniFalliscono)
 {
     // Under M 2.0e7: 12 mm at its closest rows (5) and 14 mm one row fewer.

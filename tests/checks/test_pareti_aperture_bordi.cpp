@@ -92,6 +92,30 @@ TEST(InfittimentoBordiMaschi, ParetePiuMaschiAMano)
             EXPECT_DOUBLE_EQ(r[i].SviluppoVerticale, 300);
         }
     }
+    // A 110 cm pier at an end of the wall (600 cm) carries that end's zone
+    // alone, 62 cm; between two openings none.
+    {
+        auto d = PareteBordiApT(true);
+        d.L = 600;
+        auto sx = MaschioBordiApT(110, 14, 6, 20), mezzo = sx, dx = sx;
+        sx.EstremoSx = true;
+        dx.EstremoDx = true;
+        const auto r = ProgettaInfittimentoBordiMaschi(d, {sx, mezzo, dx});
+        ASSERT_EQ(r.size(), 3u);
+        EXPECT_TRUE(r[0].PresenzaSx);
+        EXPECT_FALSE(r[0].PresenzaDx);
+        EXPECT_NEAR(r[0].SviluppoSx, 62.0, 1e-9);
+        EXPECT_EQ(r[0].SviluppoDx, 0);
+        EXPECT_EQ(r[0].Diametro, 6);
+        EXPECT_NEAR(r[0].Interasse, 10, 1e-9);
+        EXPECT_FALSE(r[1].Presente());
+        EXPECT_FALSE(r[2].PresenzaSx);
+        EXPECT_TRUE(r[2].PresenzaDx);
+        EXPECT_NEAR(r[2].SviluppoDx, 62.0, 1e-9);
+        // A wall no longer than twice the least length: none.
+        d.L = 90;
+        EXPECT_FALSE(ProgettaInfittimentoBordiMaschi(d, {sx}).front().Presente());
+    }
     // The least lengths: 300 cm max(45, 60) = 60; 180 cm max(45, 36) = 45;
     // 110 cm max(45, 22) = 45, not past 110/2 - 10 = 45.
     EXPECT_DOUBLE_EQ(SviluppoMinInfittimento(vantor::TNormativa::DM2008, 30, 300), 60);

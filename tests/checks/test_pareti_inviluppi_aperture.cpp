@@ -1056,10 +1056,14 @@ TEST(PareteInviluppiAperture, InfittimentoBordiMaschi2008)
             d.Classe = 'B';
             d.t = 30;
             d.AltezzaBordi = 300;
+            // The first pier starts at the wall's left end, the second
+            // ends at its right end (400 cm).
+            d.L = 400;
             TMaschioInfittimentoBordi m{L[i], prog.Bande.Presenti() ? prog.Bande.FiBordo : rs.FiVerticali,
                                         prog.Bande.Presenti()
                                             ? prog.Bande.Posizioni
-                                            : PosizioniUniformiMaschio(L[i], rs.RigheVerticali, rs.PassoVerticali)};
+                                            : PosizioniUniformiMaschio(L[i], rs.RigheVerticali, rs.PassoVerticali),
+                                        i == 0, i == 1};
             const auto atteso = ProgettaInfittimentoBordiMaschi(d, {m}).front();
             EXPECT_EQ(prog.Bordi.Presente(), atteso.Presente());
             EXPECT_DOUBLE_EQ(prog.Bordi.SviluppoSx, atteso.SviluppoSx);

@@ -1110,6 +1110,8 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
         Vista.InizioFase(fase, n);
     if (fase == F::FaseVerCampateElev)
         esitiCampate_.clear();
+    if (fase == F::FaseVerPareti)
+        esitiPareti_.clear();
     TContatoriVerifiche cont;
     std::map<std::string, int> nonVerificati;   // reason -> count
     std::map<std::string, int> nonRichiesti;    // reason -> count
@@ -1261,6 +1263,8 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                                               e.Risultato.Esito == TEsitoElemento::NonRichiesto);
             if (fase == F::FaseVerCampateElev)
                 esitiCampate_[e.Indice] = e.Risultato.Esito;
+            if (fase == F::FaseVerPareti)
+                esitiPareti_[e.Indice] = e.Risultato.Esito;
             if (Vista.EsitoElemento)
                 Vista.EsitoElemento(fase, e.Indice, e.Risultato);
             if (DopoElemento)
@@ -1519,6 +1523,7 @@ void TMotoreVerifiche::VerificaElementiFase(uint8_t inviluppoBase, TTipoFaseVeri
     case TFamigliaVerifica::Pareti: {
         TApertoVer<checkdata::TParete> a;
         TAdattatorePareteVer ad;
+        esitoPrimaPareti_ = EsitoVerificheGlob;
         CicloFamiglia(ad, inviluppoBase, salta);
         if (!Interrompi)
             UniformaPileParetiCAVer(inviluppoBase);
@@ -1689,8 +1694,7 @@ void TMotoreVerifiche::UniformaPileParetiCAVer(uint8_t inviluppoBase)
         }
         ContaEsito(delta, esitoRecord(esitoPrima[k]), -1);
         ContaEsito(delta, r.Esito, +1);
-        if (r.Esito != TEsitoElemento::Superato)
-            EsitoVerificheGlob = EVG_Negativo;
+        esitiPareti_[static_cast<int64_t>(k)] = r.Esito;
         if (Giornale) {
             const std::string riga =
                 k < ElencoElementiDaVerificare.size() ? ElencoElementiDaVerificare[k] : std::to_string(k + 1);
@@ -1716,6 +1720,14 @@ void TMotoreVerifiche::UniformaPileParetiCAVer(uint8_t inviluppoBase)
                                TRecordElementoVer(static_cast<const checkdata::TParete*>(&p)));
     }
     checkdata::FilePareti().Svuota();
+    // The run's outcome as the walls' records end: a storey that failed
+    // and passes with the pile's bars no longer fails the run, one that
+    // the pile's bars make fail does. What the run held before the walls
+    // stands.
+    const bool tutteSuperate = std::all_of(esitiPareti_.begin(), esitiPareti_.end(), [](const auto& x) {
+        return x.second == TEsitoElemento::Superato || x.second == TEsitoElemento::NonRichiesto;
+    });
+    EsitoVerificheGlob = esitoPrimaPareti_ != EVG_Negativo && tutteSuperate ? EVG_Positivo : EVG_Negativo;
     PerFase[F::FaseVerPareti].Somma(delta);
     Totali.Somma(delta);
     if (Vista.FineFase)

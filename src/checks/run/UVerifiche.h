@@ -191,6 +191,11 @@ private:
     // to replace where it changed them.
     std::map<int64_t, TEsitoElemento> esitiCampate_;
     void VerificaGruppiPareteCAVer(uint8_t inviluppoBase);
+    // The walls' phase: the run's outcome before it and each wall's
+    // outcome by record, for the pile rounds to make the run's outcome
+    // follow the records as they end.
+    uint8_t esitoPrimaPareti_ = EVG_Nessuno;
+    std::map<int64_t, TEsitoElemento> esitiPareti_;
     // The preferences' uniform diameters and spacings over the piles of
     // storey walls kept as separate records, once every wall has its bars:
     // each storey outside its pile's bounds checked again within them, its

@@ -17,6 +17,16 @@ bool DissipativaProgAp(char classe) { return classe == 'A' || classe == 'B' || c
 
 int PariSuperioreProgAp(int v) { return v % 2 == 0 ? v : v + 1; }
 
+// Each confined end of a pier by the model's rules: max(0.20 lw, 1.5 bw)
+// under the Italian ones (NTC 2018 §7.4.6.2.4), at least max(0.15 lw,
+// 1.5 bw) under Eurocode 8 (EN 1998-1 5.4.3.4.2(6); its neutral-axis term
+// xu (1 - εcu2/εcu2,c) waits for the ties, which are laid after the bars).
+double LunghezzaConfinataProgAp(vantor::TNormativa norma, double lw, double bw)
+{
+    return norma == vantor::TNormativa::Eurocodici ? LunghezzaConfinataEc8(0, 0, 0, lw, bw)
+                                                   : LunghezzaConfinataNtc(lw, bw);
+}
+
 } // namespace
 
 bool PareteSnellaAperture(double H, double L) { return L > 0 && H / L > 2; }
@@ -607,7 +617,7 @@ TProgettoBandeAperture ProgettaBandeMaschioAperture(const TDatiPareteCA& d,
     TProgettoBandeAperture r;
     if (!(d.L > 0) || !(d.t > 0) || !std::isfinite(rhoBordo) || !std::isfinite(rhoCentro))
         return r;
-    const double lc = LunghezzaConfinataNtc(d.L, d.t);
+    const double lc = LunghezzaConfinataProgAp(d.Normativa, d.L, d.t);
     if (!(2 * lc < d.L))
         return r;
     constexpr uint8_t fiOrizz = 8; // provisional: the shear design lays them after
@@ -699,7 +709,7 @@ TLegatureAperture LegatureMaschioAperture(vantor::TNormativa normativa, char cla
         g.PassoZonaConfinata = s;
     }
     if (sismica && critica)
-        g.LunghezzaConfinata = std::min(LunghezzaConfinataNtc(L, t), 0.5 * L);
+        g.LunghezzaConfinata = std::min(LunghezzaConfinataProgAp(normativa, L, t), 0.5 * L);
     // Bars left between two tied ones: the crossings per m² over the ties.
     const int k = (passoH > 0 ? static_cast<int>(std::floor(100 / passoH)) : 0) *
                   (passoV > 0 ? static_cast<int>(std::floor(100 / passoV)) : 0);

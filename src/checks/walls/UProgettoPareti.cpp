@@ -128,7 +128,13 @@ TSviluppoBordiParete SviluppoEffettivoBordi(const std::vector<double>& posizioni
     return r;
 }
 
-TInfittimentoBordiPareteCA ProgettaInfittimentoBordi(const TDatiInfittimentoBordiParete& d)
+namespace {
+
+// The edge bars at the ends `sx` and `dx` of a wall or pier `d.L` long;
+// `lBase` the length whose half must pass the least length (the whole
+// wall's for a pier that carries one end of it).
+TInfittimentoBordiPareteCA InfittimentoBordiEstremi(const TDatiInfittimentoBordiParete& d, bool sx, bool dx,
+                                                    double lBase)
 {
     TInfittimentoBordiPareteCA r;
     if (!d.Richiesto || !(d.L > 0) || !(d.t > 0) || d.FiVerticali <= 0 || d.PosizioniVerticali.size() < 2 ||
@@ -151,22 +157,30 @@ TInfittimentoBordiPareteCA ProgettaInfittimentoBordi(const TDatiInfittimentoBord
     if (!(sp > 0))
         return r;
     const double g = SviluppoMinInfittimento(d.Normativa, d.t, d.L);
-    if (d.L / 2 <= g)
+    if (!(sx || dx) || !std::isfinite(lBase) || lBase / 2 <= g)
         return r;
     const TSviluppoBordiParete reach = SviluppoEffettivoBordi(d.PosizioniVerticali, g);
     const double agg = d.FiVerticali / 10.0 + fi / 10.0;
-    const double sx = agg + reach.Sx, dx = agg + reach.Dx;
+    const double lSx = sx ? agg + reach.Sx : 0, lDx = dx ? agg + reach.Dx : 0;
     // The two end zones would overlap.
-    if (d.L - 2 * agg - d.t < sx + dx)
+    if (sx && dx && d.L - 2 * agg - d.t < lSx + lDx)
         return r;
     r.QuotaIniziale = sp / 2;
     r.Interasse = sp;
     r.Diametro = fi;
     r.SviluppoVerticale = d.AltezzaBordi;
-    r.SviluppoSx = sx;
-    r.SviluppoDx = dx;
-    r.PresenzaSx = r.PresenzaDx = true;
+    r.SviluppoSx = lSx;
+    r.SviluppoDx = lDx;
+    r.PresenzaSx = sx;
+    r.PresenzaDx = dx;
     return r;
+}
+
+} // namespace
+
+TInfittimentoBordiPareteCA ProgettaInfittimentoBordi(const TDatiInfittimentoBordiParete& d)
+{
+    return InfittimentoBordiEstremi(d, true, true, d.L);
 }
 
 void ScriviInfittimentoBordiPareteCA(const TInfittimentoBordiPareteCA& b, uint8_t* e)
@@ -216,7 +230,13 @@ ProgettaInfittimentoBordiMaschi(const TDatiInfittimentoBordiParete& parete,
         d.L = m.L;
         d.FiVerticali = m.FiVerticali;
         d.PosizioniVerticali = m.Posizioni;
-        r.push_back(ProgettaInfittimentoBordi(d));
+        auto b = ProgettaInfittimentoBordi(d);
+        // A pier too short for two end zones that carries an end of the
+        // wall: the zone at that end (D.M. 2008 §7.4.6.2.4 asks them at
+        // the wall's ends), measured against the whole wall.
+        if (!b.Presente() && m.EstremoSx != m.EstremoDx)
+            b = InfittimentoBordiEstremi(d, m.EstremoSx, m.EstremoDx, parete.L);
+        r.push_back(b);
     }
     return r;
 }

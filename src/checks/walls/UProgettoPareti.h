@@ -134,14 +134,19 @@ TInfittimentoBordiPareteCA LeggiBloccoInfittimentoBordi(const uint8_t* x);
 // openings. Every pier, between the wall's ends and the openings' sides,
 // is a wall of its own length whose two ends get the bars by the rule of
 // ProgettaInfittimentoBordi with its own least length, rows and vertical
-// diameter; a pier too short for two end zones gets none. `parete` the
-// storey's data (norm, zone, class, thickness, height, the user's
-// limits; its L and rows unused), per pier its length, its vertical
-// diameter and the axes of its rows from its start.
+// diameter; a pier too short for two end zones gets none, unless it
+// stands at an end of the wall (`EstremoSx`, `EstremoDx`): the wall's end
+// is then the edge that needs them, and the pier carries the zone at that
+// end alone, as long as half the wall (`parete.L`, the whole wall's
+// length) is longer than the pier's least length. `parete` the storey's
+// data (norm, zone, class, thickness, height, the user's limits; its rows
+// unused), per pier its length, its vertical diameter and the axes of its
+// rows from its start.
 struct TMaschioInfittimentoBordi {
     double L = 0;
     int FiVerticali = 0;
     std::vector<double> Posizioni;
+    bool EstremoSx = false, EstremoDx = false; // the pier starts / ends at the wall's end
 };
 std::vector<TInfittimentoBordiPareteCA>
 ProgettaInfittimentoBordiMaschi(const TDatiInfittimentoBordiParete& parete,

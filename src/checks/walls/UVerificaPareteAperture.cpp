@@ -1917,8 +1917,13 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             b.PassoMinOrizzUtente = limitiUtente.PassoOrizzMin;
             if (limitiUtente.PassoOrizzMax > 0)
                 b.PassoMaxOrizzUtente = limitiUtente.PassoOrizzMax;
+            b.L = d.L;
             TMaschioInfittimentoBordi m;
             m.L = dp.L;
+            // The pier that starts or ends at the wall's end (not at an
+            // opening joined to it) carries that end's bars.
+            m.EstremoSx = mm.Da <= 1e-6;
+            m.EstremoDx = mm.A >= d.L - 1e-6;
             if (prog.Bande.Presenti()) {
                 m.FiVerticali = prog.Bande.FiBordo;
                 m.Posizioni = prog.Bande.Posizioni;

@@ -125,13 +125,13 @@ def righe_centro(luce, richiesta, fi, pmin, pmax):
     return n if luce / (n + 1) >= pmin - 1e-9 else -1
 
 
-def progetto(MEd, due_diametri, fiMin=8, fiMax=20, log=None):
+def progetto(MEd, due_diametri, fiMin=8, fiMax=20, log=None, rhoB=0.01):
     for fiB in range(fiMin, fiMax + 1, 2):
         primo = c + fiH / 10 + fiB / 20
         ultimo = lc - fiB / 20
         utile = ultimo - primo
         pmin = passo_minimo(fiB)
-        n0 = max(2, math.ceil(0.01 * t * lc / (2 * area(fiB)) - 1e-9), math.ceil(utile / 30 - 1e-9) + 1)
+        n0 = max(2, math.ceil(rhoB * t * lc / (2 * area(fiB)) - 1e-9), math.ceil(utile / 30 - 1e-9) + 1)
         n1 = math.floor(utile / pmin + 1e-9) + 1
         n1 = min(n1, math.floor(0.04 * t * lc / (2 * area(fiB)) + 1e-9))
         if n0 > n1:
@@ -237,3 +237,22 @@ atteso("wk", wk, 0.152192, 1e-6)
 # web's 8 mm, which would give 6.4 cm).
 passo_staffe = min(20 / 2, 17.5, 8 * 12 / 10)
 atteso("passo staffe zone confinate", passo_staffe, 9.6, 1e-12)
+
+# --- Eurocode 8, DCM: the boundary elements' length and ratio ------------
+# EN 1998-1 5.4.3.4.2(6): lc at least max(0.15 lw, 1.5 bw) = max(37.5, 30)
+# = 37.5 cm (not the Italian 0.2 lw = 50); 5.4.3.4.2(8): at least 0.5 % of
+# t lc; the web 0.2 % of t lm (EN 1992-1-1 9.6.2), lm = 250 - 75 = 175.
+lc = max(0.15 * L, 1.5 * t)
+lm = L - 2 * lc
+atteso("lc EC8", lc, 37.5)
+atteso("lc EC8, 1.5 bw governa", max(0.15 * 150, 1.5 * 30), 45.0)
+fiB, nB, pB, fiC, nC, pC, righe, M, x = progetto(2.0e6, True, rhoB=0.005)
+print(f"EC8 M 2e6: ends {nB} x Fi{fiB} at {pB:.6f}, web {nC} x Fi{fiC} at {pC:.6f}, "
+      f"MRd {M:.1f}, factor {M / 2e6:.6f}")
+atteso("EC8: Fi estremi", fiB, 8)
+atteso("EC8: righe estremi", nB, 4)
+atteso("EC8: passo estremi", pB, 10.966667, 1e-6)
+atteso("EC8: Fi anima", fiC, 8)
+atteso("EC8: righe anima", nC, 7)
+atteso("EC8: passo anima", pC, 21.975, 1e-9)
+atteso("EC8: fattore", M / 2e6, 5.955903, 1e-5)

@@ -13,7 +13,10 @@ diameter. Spacing: in a seismic zone's critical zone min(8 phi_v, 10 cm,
 30 cm, the user's largest), elsewhere the user's largest; the first bar at
 half a spacing; diameter the norm's least horizontal one (6 mm) or the
 user's least when larger. None when l/2 <= g, nor when the two ends would
-overlap: l - 2 (phi_v + phi_e) - s < reach left + reach right.
+overlap: l - 2 (phi_v + phi_e) - s < reach left + reach right. A pier too
+short for two end zones that stands at an end of the wall carries that
+end's zone alone (the wall's ends are the edges D.M. 2008 §7.4.6.2.4 asks
+them at), when half the whole wall is longer than g.
 
 The vertical rows of a pier: n uniform rows p apart centred on the pier.
 """
@@ -85,3 +88,23 @@ atteso("pier 2 spacing outside a seismic zone",
 # past 45), reach 60 + 2 = 62 each end, 110 - 4 - 30 = 76 < 124: none.
 atteso("110 cm pier g", g_min(S, 110), 45)
 atteso("110 cm pier none", 1 if edge(110, 14, rows(110, 6, 20)) is None else 0, 1)
+
+# The same 110 cm pier at an end of the 600 cm wall: 300 > 45, that end's
+# zone alone, 60 + 1.4 + 0.6 = 62.0; in a wall of 90 cm, 45 <= 45: none.
+
+
+def edge_end(l, fi_v, r, left, L_wall, fi_e=6):
+    g = g_min(S, l)
+    if L_wall / 2 <= g:
+        return None
+    if left:
+        reach = next(p - r[0] for p in r if p - r[0] >= g - 1e-6)
+    else:
+        reach = next(r[-1] - p for p in reversed(r) if r[-1] - p >= g - 1e-6)
+    return fi_v / 10 + fi_e / 10 + reach
+
+
+r110 = rows(110, 6, 20)
+atteso("110 cm pier at the left end", edge_end(110, 14, r110, True, 600), 62.0, 1e-9)
+atteso("110 cm pier at the right end", edge_end(110, 14, r110, False, 600), 62.0, 1e-9)
+assert edge_end(110, 14, r110, True, 90) is None
