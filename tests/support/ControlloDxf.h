@@ -12,6 +12,8 @@
 // MOVRA_TIENI_PROVE=1:
 //   /usr/bin/python3 tests/support/controllo_dxf.py --disegna build/test-tmp/test_drawings
 // draws FILE.dxf.png beside every DXF file under the folders named.
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -226,5 +228,45 @@ inline std::vector<TEsito> ControllaTutti(const std::vector<std::filesystem::pat
     }
     return esiti;
 }
+
+// The check of a sheet put off to the end of the program's run: the sheets
+// of every case, which used to start a Python each, audited, dumped,
+// compared and converted in one run once the tests are over (gtest tears
+// this environment down after the last test), each failure told with its
+// file and failing the program. For the helpers that only want a sheet to
+// pass; a test that reads the dump or the outcome checks at once with
+// `Controlla`. The file, and its reference values, must stay where they
+// are until then.
+class TControlliRinviati : public ::testing::Environment {
+public:
+    static void Aggiungi(const std::filesystem::path& dxf, const std::filesystem::path& atteso = {})
+    {
+        Istanza().dxf_.push_back(dxf);
+        Istanza().attesi_.push_back(atteso);
+    }
+    void TearDown() override
+    {
+        if (dxf_.empty()) return;
+        const auto esiti = ControllaTutti(dxf_, attesi_);
+        for (std::size_t k = 0; k < esiti.size(); ++k) {
+            if (!esiti[k].saltato) {
+                EXPECT_TRUE(esiti[k].ok) << dxf_[k].string() << "\n" << esiti[k].log;
+            }
+        }
+        dxf_.clear();
+        attesi_.clear();
+    }
+
+private:
+    static TControlliRinviati& Istanza()
+    {
+        // Registered at the first sheet, while the tests run: gtest reads
+        // its environments again when it tears them down.
+        static TControlliRinviati* const e =
+            static_cast<TControlliRinviati*>(::testing::AddGlobalTestEnvironment(new TControlliRinviati));
+        return *e;
+    }
+    std::vector<std::filesystem::path> dxf_, attesi_;
+};
 
 } // namespace controllo_dxf
