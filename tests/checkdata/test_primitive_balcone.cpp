@@ -215,11 +215,6 @@ TEST_F(PrimitiveBalcone, SezioneDellaSoletta)
     const auto atteso = dir_ / "soletta_atteso.json";
     std::string log;
     ASSERT_TRUE(controllo_dxf::EseguiRiferimento(script, "dxf", atteso, log)) << log;
-    const auto esito = controllo_dxf::Controlla(f, atteso);
-    if (esito.saltato) {
-        GTEST_SKIP() << esito.log;
-    }
-    EXPECT_TRUE(esito.ok) << esito.log;
 
     vantor::TDXFReaderD e;
     e.NewDrawing();
@@ -244,8 +239,13 @@ TEST_F(PrimitiveBalcone, SezioneDellaSoletta)
     e.AddBlocco("Soletta", 0, 0);
     const auto f2 = dir_ / "soletta_tralicci.dxf";
     ASSERT_TRUE(e.WriteDXF(f2.string(), false, 4, 2000)) << e.UltimoErrore();
-    const auto esito2 = controllo_dxf::Controlla(f2);
-    EXPECT_TRUE(esito2.ok) << esito2.log;
+    // Both sheets in one check, the first against the script's values.
+    const auto esiti = controllo_dxf::ControllaTutti({f, f2}, {atteso, {}});
+    if (esiti[0].saltato) {
+        GTEST_SKIP() << esiti[0].log;
+    }
+    EXPECT_TRUE(esiti[0].ok) << esiti[0].log;
+    EXPECT_TRUE(esiti[1].ok) << esiti[1].log;
     // A solid slab: its outline alone.
     vantor::TDXFReaderD p;
     p.NewDrawing();

@@ -372,9 +372,7 @@ TEST_P(FoglioDxf, ControlloDxf)
     const fs::path atteso = dir / "atteso.json";
     std::string log;
     ASSERT_TRUE(controllo_dxf::EseguiRiferimento(kScript, "dxf " + nome, atteso, log)) << log;
-    const auto esito = controllo_dxf::Controlla(dxf, atteso);
-    if (esito.saltato) { GTEST_SKIP() << esito.log; }
-    EXPECT_TRUE(esito.ok) << esito.log;
+    controllo_dxf::TControlliRinviati::Aggiungi(dxf, atteso);
 }
 
 INSTANTIATE_TEST_SUITE_P(TraveAccoppiamento, FoglioDxf,

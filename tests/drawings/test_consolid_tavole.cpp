@@ -364,7 +364,9 @@ TEST(TavoleConsolidamento, PiantaTraveFondazioneAllargata)
 
 void ScriviEControlla(const TDisegnoConsolidamento& dis, const std::string& nome, bool vd)
 {
-    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "drawings" / ("consolid_" + nome);
+    // Each back-end's sheet in a folder of its own: both are checked at the
+    // end of the run.
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "drawings" / ("consolid_" + nome + (vd ? "_vd" : ""));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path dxf = dir / (nome + ".dxf");
@@ -380,9 +382,7 @@ void ScriviEControlla(const TDisegnoConsolidamento& dis, const std::string& nome
         ScriviDisegnoConsolidamento(ctx, TControlloDxf(w), dis);
         ASSERT_TRUE(w.WriteDXF(dxf.string(), 2)) << w.UltimoErrore();
     }
-    const auto ok = controllo_dxf::Controlla(dxf);
-    if (ok.saltato) { GTEST_SKIP() << ok.log; }
-    EXPECT_TRUE(ok.ok) << ok.log;
+    controllo_dxf::TControlliRinviati::Aggiungi(dxf);
 }
 
 class TavolaConsolidamentoDxf : public ::testing::TestWithParam<std::pair<const char*, bool>> {};

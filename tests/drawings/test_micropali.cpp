@@ -99,9 +99,7 @@ void ControllaFoglio(const TFoglioM& f, const std::string& nome)
     const fs::path dxf = dir / (nome + ".dxf");
     auto copia = f.dxf;
     ASSERT_TRUE(copia.WriteDXF(dxf.string(), false, 4, 2000)) << copia.UltimoErrore();
-    const auto e = controllo_dxf::Controlla(dxf);
-    if (e.saltato) { GTEST_SKIP() << e.log; }
-    EXPECT_TRUE(e.ok) << e.log;
+    controllo_dxf::TControlliRinviati::Aggiungi(dxf);
 }
 
 TEST(FoglioMicropali, TuboConBarreSaldateLungoLaTesta)

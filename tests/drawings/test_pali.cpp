@@ -86,9 +86,7 @@ void ControllaDxf(const TFoglio& f, const std::string& nome)
     const fs::path dxf = dir / (nome + ".dxf");
     auto copia = f.dxf;
     ASSERT_TRUE(copia.WriteDXF(dxf.string(), false, 4, 2000)) << copia.UltimoErrore();
-    const auto e = controllo_dxf::Controlla(dxf);
-    if (e.saltato) { GTEST_SKIP() << e.log; }
-    EXPECT_TRUE(e.ok) << e.log;
+    controllo_dxf::TControlliRinviati::Aggiungi(dxf);
 }
 
 const std::set<std::string> kLivelli{"LivContorno", "LivArmatura", "LivArmaturaSt", "LivQuote", "LivScritte"};

@@ -15,15 +15,13 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "checkdata/UDatiPareteSismica.h"
 #include "checkdata/UDatiPareteSismicaInput.h"
 #include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
-#include "checks/esempio_calcolato.h"
-#include "checks/generation/UGeneraElementiVerifiche.h"
-#include "checks/run/UVerifiche.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "drawings/UFasePlinti.h"
@@ -32,10 +30,11 @@
 #include "drawings/pareti/PaCA_Graficizzazione.h"
 #include "drawings/pareti/UFontiFerriPareteTavole.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
-#include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dxfreaderd.h"
 #include "support/ControlloDxf.h"
+
+#include "EsempioDisegni.h"
 
 namespace pareti_aperture_disegno {
 
@@ -169,8 +168,10 @@ fs::path CartellaAD()
     return dir;
 }
 
-// The sheet into a DXF checked by ezdxf and LibreCAD (a PNG beside it).
-void ScriviEControlla(const std::function<void(fondazioni::TDestinazioneDxf&)>& disegna, const std::string& nome)
+// The sheet into a DXF checked by ezdxf and LibreCAD; with `rinviati` only
+// written and listed there, for one check of several sheets.
+void ScriviEControlla(const std::function<void(fondazioni::TDestinazioneDxf&)>& disegna, const std::string& nome,
+                      std::vector<fs::path>* rinviati = nullptr)
 {
     vantor::TDXFReaderD dxf;
     {
@@ -180,6 +181,10 @@ void ScriviEControlla(const std::function<void(fondazioni::TDestinazioneDxf&)>& 
     }
     const fs::path f = CartellaAD() / nome;
     ASSERT_TRUE(dxf.WriteDXF(f.string(), false, 4, 12));
+    if (rinviati) {
+        rinviati->push_back(f);
+        return;
+    }
     const auto esito = controllo_dxf::Controlla(f);
     if (!esito.saltato) {
         EXPECT_TRUE(esito.ok) << esito.log;
@@ -328,28 +333,19 @@ TEST(PareteApertureDisegno, RecordNonCoerentiNonDisegnabili)
     }
 }
 
-// The walls example, calculated and checked: every storey wall with
-// openings (designed by piers and lintels) gets its elevation on the
-// dissipative wall sheet, whose DXF passes the check.
+// The walls example, calculated and checked (the example shared by the
+// drawing tests): every storey wall with openings (designed by piers and
+// lintels) gets its elevation on the dissipative wall sheet, whose DXF
+// passes the check.
 TEST(PareteApertureDisegno, EsempioPareti)
 {
-    esempio_test::TEsempioCalcolato e;
-    esempio_test::CalcolaModello(e, "disegni_pareti_aperture",
-                                 [&](nubrel::TInputMovra& m) { nubrel::CreaEdificioPareti(m); });
-    ASSERT_TRUE(e.Riuscito);
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_pareti.mvq");
     const auto prima = checkdata::PreferenzeVerifiche();
-    checkdata::ImpostaPreferenzeVerificheDefault(e.Modello, false);
-    checkdata::ImpostaNomeFileTmp(e.Base);
-    checks::GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
-    {
-        checks::TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
-        mv.NumThread = 2;
-        mv.Esegui(false);
-    }
     checkdata::ImpostaNomeFileTmp(e.Base);
     checkdata::TParete::FileApri(false);
     const int64_t n = checkdata::TParete::FileSize();
     int disegnate = 0, bandati = 0;
+    std::vector<fs::path> fogli;
     for (int64_t k = 0; k < n; ++k) {
         SCOPED_TRACE("parete " + std::to_string(k));
         auto p = std::make_unique<checkdata::TParete>();
@@ -386,7 +382,7 @@ TEST(PareteApertureDisegno, EsempioPareti)
         t.Out = &p->New_Slu.DatiVer;
         t.Indice = static_cast<int>(k);
         ScriviEControlla([&](fondazioni::TDestinazioneDxf& d) { DisegnaParetePSCA(d, g, t); },
-                         "esempio_parete_" + std::to_string(k) + ".dxf");
+                         "esempio_parete_" + std::to_string(k) + ".dxf", &fogli);
         // The rebar schedule lists its bars, numbered as the sheet.
         checks::TGrafFerriParete f;
         TFontiFerriPareteTavole().GraficizzazioneParete(e.Modello, *p, false, f);
@@ -397,6 +393,10 @@ TEST(PareteApertureDisegno, EsempioPareti)
     }
     checkdata::TParete::FileChiudi();
     checkdata::PreferenzeVerifiche() = prima;
+    for (const auto& esito : controllo_dxf::ControllaTutti(fogli))
+        if (!esito.saltato) {
+            EXPECT_TRUE(esito.ok) << esito.log;
+        }
     // Two storeys, each with its door wall and two window walls.
     EXPECT_EQ(disegnate, 6);
     // Piers of the first storey's walls in the critical zone take confined

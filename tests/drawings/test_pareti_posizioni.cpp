@@ -168,10 +168,7 @@ void ControllaDxf(TFoglio& f, const std::string& nome)
     fs::create_directories(dir);
     const fs::path p = dir / nome;
     ASSERT_TRUE(f.dxf.WriteDXF(p.string(), false, 4, 12));
-    const auto esito = controllo_dxf::Controlla(p);
-    if (!esito.saltato) {
-        EXPECT_TRUE(esito.ok) << esito.log;
-    }
+    controllo_dxf::TControlliRinviati::Aggiungi(p);
 }
 
 } // namespace pareti_posizioni

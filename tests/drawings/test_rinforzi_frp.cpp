@@ -310,9 +310,7 @@ TEST_P(SezioneFrpDxf, ControlloDxf)
         EXPECT_EQ(n, liv == "RinfAccLong" ? 4 : 1) << liv;
     }
     ASSERT_TRUE(w.WriteDXF(dxf.string(), false, 4, 2000)) << w.UltimoErrore();
-    const auto ok = controllo_dxf::Controlla(dxf);
-    if (ok.saltato) { GTEST_SKIP() << ok.log; }
-    EXPECT_TRUE(ok.ok) << ok.log;
+    controllo_dxf::TControlliRinviati::Aggiungi(dxf);
 }
 INSTANTIATE_TEST_SUITE_P(RinforziSezioneFrp, SezioneFrpDxf, ::testing::Values("trave", "pilastro"));
 
@@ -426,9 +424,7 @@ TEST(FoglioFrpTrave, ControlloDxf)
     NuovoDisegnoDxf(ctx, TControlloDxf(w));
     ScriviDisegnoConsolidamento(ctx, TControlloDxf(w), g.Disegno);
     ASSERT_TRUE(w.WriteDXF(dxf.string(), false, 4, 2000)) << w.UltimoErrore();
-    const auto ok = controllo_dxf::Controlla(dxf);
-    if (ok.saltato) { GTEST_SKIP() << ok.log; }
-    EXPECT_TRUE(ok.ok) << ok.log;
+    controllo_dxf::TControlliRinviati::Aggiungi(dxf);
 }
 
 // The column's sheet: the beam on its right at the head stops the right
@@ -492,9 +488,7 @@ TEST(FoglioFrpPilastro, FasceDiTestaEPiedeSottoLaTrave)
     NuovoDisegnoDxf(ctx, TControlloDxf(w));
     ScriviDisegnoConsolidamento(ctx, TControlloDxf(w), g.Disegno);
     ASSERT_TRUE(w.WriteDXF(dxf.string(), false, 4, 2000)) << w.UltimoErrore();
-    const auto ok = controllo_dxf::Controlla(dxf);
-    if (ok.saltato) { GTEST_SKIP() << ok.log; }
-    EXPECT_TRUE(ok.ok) << ok.log;
+    controllo_dxf::TControlliRinviati::Aggiungi(dxf);
 }
 
 } // namespace rinforzi_frp_test

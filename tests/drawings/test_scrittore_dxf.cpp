@@ -313,8 +313,10 @@ INSTANTIATE_TEST_SUITE_P(Vocabolario, DueBackEnd, ::testing::Values("gr", "vd"))
 } // namespace scrittore_dxf
 
 // The check of several sheets in one run gives each file the outcome and
-// the dump the check of that file alone gives; a file that cannot be read
-// fails alone and the files after it are still checked.
+// the dump the check of that file alone gives, its own reference values
+// compared; a file that cannot be read, or that differs from its values,
+// fails alone and the files after it are still checked. The PNG is drawn
+// only on request.
 TEST(ControlloDxf, TuttiInUnaCorsaComeUnoAllaVolta)
 {
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "drawings" / "controllo_tutti";
@@ -323,13 +325,23 @@ TEST(ControlloDxf, TuttiInUnaCorsaComeUnoAllaVolta)
     TContestoDisegno ctx;
     vantor::TDXFReaderD d;
     scrittore_dxf::DisegnoCompleto(ctx, TControlloDxf(d));
-    const fs::path a = dir / "a.dxf", b = dir / "b.dxf", mancante = dir / "mancante.dxf", c = dir / "c.dxf";
+    const fs::path a = dir / "a.dxf", b = dir / "b.dxf", mancante = dir / "mancante.dxf", c = dir / "c.dxf",
+                   e = dir / "e.dxf";
     ASSERT_TRUE(d.WriteDXF(a.string(), false, 4, 2000)) << d.UltimoErrore();
     ASSERT_TRUE(d.WriteDXF(b.string(), false, 4, 12)) << d.UltimoErrore();
     ASSERT_TRUE(d.WriteDXF(c.string(), false, 4, 2000)) << d.UltimoErrore();
-    const auto uno = controllo_dxf::Controlla(a);
+    ASSERT_TRUE(d.WriteDXF(e.string(), false, 4, 2000)) << d.UltimoErrore();
+    const fs::path atteso = dir / "atteso.json", sbagliato = dir / "sbagliato.json";
+    std::string log;
+    ASSERT_TRUE(controllo_dxf::EseguiRiferimento(fs::path(MOVRA_SOURCE_DIR) / "tests/drawings/riferimenti/vocabolario.py",
+                                                 "gr", atteso, log))
+        << log;
+    std::ofstream(sbagliato) << R"({"layers": {"NESSUNO": {}}})";
+    unsetenv("MOVRA_IMMAGINI_DXF");
+    const auto uno = controllo_dxf::Controlla(a, atteso);
     if (uno.saltato) { GTEST_SKIP() << uno.log; }
     ASSERT_TRUE(uno.ok) << uno.log;
+    EXPECT_FALSE(fs::exists(uno.png)) << uno.png;
     const auto leggi = [](const fs::path& f) {
         std::ifstream in(f, std::ios::binary);
         std::stringstream ss;
@@ -338,16 +350,20 @@ TEST(ControlloDxf, TuttiInUnaCorsaComeUnoAllaVolta)
     };
     const std::string dumpUno = leggi(uno.json);
     fs::remove(uno.json);
-    const auto tutti = controllo_dxf::ControllaTutti({a, b, mancante, c});
-    ASSERT_EQ(tutti.size(), 4u);
+    setenv("MOVRA_IMMAGINI_DXF", "1", 1);
+    const auto tutti = controllo_dxf::ControllaTutti({a, b, mancante, c, e}, {atteso, {}, {}, {}, sbagliato});
+    unsetenv("MOVRA_IMMAGINI_DXF");
+    ASSERT_EQ(tutti.size(), 5u);
     EXPECT_TRUE(tutti[0].ok) << tutti[0].log;
     EXPECT_TRUE(tutti[1].ok) << tutti[1].log;
     EXPECT_FALSE(tutti[2].ok) << tutti[2].log;
     EXPECT_TRUE(tutti[3].ok) << tutti[3].log;
+    EXPECT_FALSE(tutti[4].ok) << tutti[4].log;
     EXPECT_EQ(leggi(tutti[0].json), dumpUno);
     for (const std::size_t k : {0u, 1u, 3u})
         EXPECT_TRUE(fs::exists(tutti[k].png)) << tutti[k].png;
     EXPECT_NE(tutti[2].log.find("errore"), std::string::npos) << tutti[2].log;
+    EXPECT_NE(tutti[4].log.find("differenza: /layers/NESSUNO: mancante"), std::string::npos) << tutti[4].log;
     EXPECT_GT(fs::file_size(tutti[3].pdf), 0u);
     EXPECT_TRUE(controllo_dxf::ControllaTutti({}).empty());
 }

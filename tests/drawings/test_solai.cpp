@@ -337,9 +337,7 @@ TEST_P(DettaglioDxf, ControlloDxf)
     } else {
         ASSERT_TRUE(vd.WriteDXF(dxf.string(), 2)) << vd.UltimoErrore();
     }
-    const auto c = controllo_dxf::Controlla(dxf);
-    if (c.saltato) { GTEST_SKIP() << c.log; }
-    EXPECT_TRUE(c.ok) << c.log;
+    controllo_dxf::TControlliRinviati::Aggiungi(dxf);
 }
 
 INSTANTIATE_TEST_SUITE_P(Solai, DettaglioDxf,
@@ -373,9 +371,7 @@ TEST(DettaglioSolaio, Traliccio)
     fs::create_directories(dir);
     const fs::path dxf = dir / "traliccio.dxf";
     ASSERT_TRUE(gr.WriteDXF(dxf.string(), false, 4, 2000)) << gr.UltimoErrore();
-    const auto c = controllo_dxf::Controlla(dxf);
-    if (c.saltato) { GTEST_SKIP() << c.log; }
-    EXPECT_TRUE(c.ok) << c.log;
+    controllo_dxf::TControlliRinviati::Aggiungi(dxf);
 }
 
 // Prestressed joists: their profile cut out of the concrete at every joist.
@@ -408,9 +404,7 @@ TEST(DettaglioSolaio, TravettiPrecompressi)
     fs::create_directories(dir);
     const fs::path dxf = dir / "precompressi.dxf";
     ASSERT_TRUE(gr.WriteDXF(dxf.string(), false, 4, 2000)) << gr.UltimoErrore();
-    const auto c = controllo_dxf::Controlla(dxf);
-    if (c.saltato) { GTEST_SKIP() << c.log; }
-    EXPECT_TRUE(c.ok) << c.log;
+    controllo_dxf::TControlliRinviati::Aggiungi(dxf);
 }
 
 // The floor phase draws the detail box of every floor type in use.
@@ -427,9 +421,7 @@ TEST(FaseSolai, Esempio)
     fs::create_directories(dir);
     const fs::path dxf = dir / "solai.dxf";
     ASSERT_TRUE(gr.WriteDXF(dxf.string(), false, 4, 2000)) << gr.UltimoErrore();
-    const auto c = controllo_dxf::Controlla(dxf);
-    if (c.saltato) { GTEST_SKIP() << c.log; }
-    EXPECT_TRUE(c.ok) << c.log;
+    controllo_dxf::TControlliRinviati::Aggiungi(dxf);
 }
 
 // The scheme of the example's first strip: the two sections, the spans and
@@ -724,9 +716,7 @@ TEST_P(SchemaDxf, BloccoEControllo)
     } else {
         ASSERT_TRUE(vd.WriteDXF(dxf.string(), 2)) << vd.UltimoErrore();
     }
-    const auto c = controllo_dxf::Controlla(dxf);
-    if (c.saltato) { GTEST_SKIP() << c.log; }
-    EXPECT_TRUE(c.ok) << c.log;
+    controllo_dxf::TControlliRinviati::Aggiungi(dxf);
 }
 
 // Transverse ribs: none at a clear span of 499, one at 500, two at 1000
@@ -856,9 +846,7 @@ TEST(FaseSolai, StrisciaDalDispatcher)
     EXPECT_NEAR(xTipo, 1073, 1e-3);
     const fs::path dxf = dir / "striscia.dxf";
     ASSERT_TRUE(p.dxf.WriteDXF(dxf.string(), false, 4, 2000)) << p.dxf.UltimoErrore();
-    const auto c = controllo_dxf::Controlla(dxf);
-    if (c.saltato) { GTEST_SKIP() << c.log; }
-    EXPECT_TRUE(c.ok) << c.log;
+    controllo_dxf::TControlliRinviati::Aggiungi(dxf);
 }
 
 TEST(FaseSolai, StrisciaNonVerificata)
@@ -894,9 +882,7 @@ TEST(FaseSolai, StrisciaNonVerificata)
     EXPECT_NEAR(xTipo, 1060, 1e-3);
     const fs::path dxf = dir / "striscia_ko.dxf";
     ASSERT_TRUE(p.dxf.WriteDXF(dxf.string(), false, 4, 2000)) << p.dxf.UltimoErrore();
-    const auto c = controllo_dxf::Controlla(dxf);
-    if (c.saltato) { GTEST_SKIP() << c.log; }
-    EXPECT_TRUE(c.ok) << c.log;
+    controllo_dxf::TControlliRinviati::Aggiungi(dxf);
 }
 
 } // namespace solai_test

@@ -2,9 +2,18 @@
 // The DXF check every drawing test uses: ezdxf audits the file and dumps
 // what a reader finds in it (tests/support/controllo_dxf.py, by Debian's
 // /usr/bin/python3 with python3-ezdxf and python3-matplotlib), compares it
-// with the values of the test's reference script, draws a PNG; LibreCAD
-// converts the file to PDF headless. A missing tool skips the check, except
-// with CI=true, where it fails it (scripts/setup installs them all).
+// with the values of the test's reference script; LibreCAD converts the
+// file to PDF headless. A missing tool skips the check, except with
+// CI=true, where it fails it (scripts/setup installs them all).
+//
+// The PNG of each sheet, for a person to look at, is drawn only with
+// MOVRA_IMMAGINI_DXF=1 in the environment (no test reads it, and drawing it
+// cost more than the check); or afterwards, of a run kept with
+// MOVRA_TIENI_PROVE=1:
+//   /usr/bin/python3 tests/support/controllo_dxf.py --disegna build/test-tmp/test_drawings
+// draws FILE.dxf.png beside every DXF file under the folders named.
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -48,13 +57,17 @@ inline bool InCI()
 inline constexpr const char* kPython = "/usr/bin/python3";
 
 // Which tool is missing (empty when all are there). Asked once per process:
-// the tools do not come and go while the tests run, and each asking started
-// a Python importing matplotlib.
+// the tools do not come and go while the tests run. The modules are looked
+// for, not imported: importing them was a second of CPU in every program
+// that checks a sheet.
 inline std::string StrumentoMancante()
 {
     static const std::string mancante = [] {
         int c = 0;
-        Esegui(std::string(kPython) + " -c 'import ezdxf, matplotlib'", c);
+        Esegui(std::string(kPython) +
+                   " -c 'import importlib.util as u, sys; "
+                   "sys.exit(0 if u.find_spec(\"ezdxf\") and u.find_spec(\"matplotlib\") else 1)'",
+               c);
         if (c != 0) return std::string("python3-ezdxf e python3-matplotlib per /usr/bin/python3");
         Esegui("command -v librecad", c);
         if (c != 0) return std::string("librecad");
@@ -154,11 +167,13 @@ inline TEsito Controlla(const std::filesystem::path& dxf, const std::filesystem:
     return e;
 }
 
-// The same check of every file of `dxf` (no reference values), one outcome
-// each in the same order: one Python run audits and draws them all, LibreCAD
-// converts them one after another meanwhile. For the tests that draw every
-// wall, plinth or column line of an example.
-inline std::vector<TEsito> ControllaTutti(const std::vector<std::filesystem::path>& dxf)
+// The same check of every file of `dxf`, one outcome each in the same
+// order: one Python run audits and dumps them all, LibreCAD converts them
+// one after another meanwhile. `attesi`, empty or one a file, the reference
+// values of each (an empty path: none). For the tests that draw every wall,
+// plinth or column line of an example, or several sheets of one case.
+inline std::vector<TEsito> ControllaTutti(const std::vector<std::filesystem::path>& dxf,
+                                          const std::vector<std::filesystem::path>& attesi = {})
 {
     std::vector<TEsito> esiti;
     if (const std::string m = StrumentoMancante(); !m.empty()) {
@@ -172,9 +187,11 @@ inline std::vector<TEsito> ControllaTutti(const std::vector<std::filesystem::pat
     }
     if (dxf.empty()) return esiti;
     std::string comando = std::string(kPython) + " " + Virgolette(ScriptControllo()) + " --molti";
-    for (const auto& f : dxf) {
-        esiti.push_back(EsitoDi(f));
-        comando += " " + Virgolette(f) + " " + Virgolette(esiti.back().json) + " " + Virgolette(esiti.back().png);
+    for (std::size_t k = 0; k < dxf.size(); ++k) {
+        esiti.push_back(EsitoDi(dxf[k]));
+        const bool atteso = k < attesi.size() && !attesi[k].empty();
+        comando += " " + Virgolette(dxf[k]) + " " + Virgolette(esiti.back().json) + " " +
+                   Virgolette(esiti.back().png) + " " + (atteso ? Virgolette(attesi[k]) : std::string("-"));
     }
     FILE* python = popen((comando + " 2>&1").c_str(), "r");
     std::vector<bool> pdf(dxf.size());
@@ -211,5 +228,45 @@ inline std::vector<TEsito> ControllaTutti(const std::vector<std::filesystem::pat
     }
     return esiti;
 }
+
+// The check of a sheet put off to the end of the program's run: the sheets
+// of every case, which used to start a Python each, audited, dumped,
+// compared and converted in one run once the tests are over (gtest tears
+// this environment down after the last test), each failure told with its
+// file and failing the program. For the helpers that only want a sheet to
+// pass; a test that reads the dump or the outcome checks at once with
+// `Controlla`. The file, and its reference values, must stay where they
+// are until then.
+class TControlliRinviati : public ::testing::Environment {
+public:
+    static void Aggiungi(const std::filesystem::path& dxf, const std::filesystem::path& atteso = {})
+    {
+        Istanza().dxf_.push_back(dxf);
+        Istanza().attesi_.push_back(atteso);
+    }
+    void TearDown() override
+    {
+        if (dxf_.empty()) return;
+        const auto esiti = ControllaTutti(dxf_, attesi_);
+        for (std::size_t k = 0; k < esiti.size(); ++k) {
+            if (!esiti[k].saltato) {
+                EXPECT_TRUE(esiti[k].ok) << dxf_[k].string() << "\n" << esiti[k].log;
+            }
+        }
+        dxf_.clear();
+        attesi_.clear();
+    }
+
+private:
+    static TControlliRinviati& Istanza()
+    {
+        // Registered at the first sheet, while the tests run: gtest reads
+        // its environments again when it tears them down.
+        static TControlliRinviati* const e =
+            static_cast<TControlliRinviati*>(::testing::AddGlobalTestEnvironment(new TControlliRinviati));
+        return *e;
+    }
+    std::vector<std::filesystem::path> dxf_, attesi_;
+};
 
 } // namespace controllo_dxf

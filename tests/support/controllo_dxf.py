@@ -7,21 +7,31 @@ Audits the file with ezdxf (an error fails the check), writes a JSON dump of
 what a reader finds in it (layers, entity counts per layer and type, texts,
 polyline lengths, dimensions with their style's text height, the header's
 $DIMSCALE, the extents; apart, under "da_blocchi", what each block
-insertion draws, placed as inserted), draws it into a PNG to look at, and, given the
-expected values (a JSON written by the test's reference script), compares
-every value it names with the dump. Exit 0 when the audit is clean and
-everything expected matches; the differences are printed one a line.
+insertion draws, placed as inserted), and, given the expected values (a JSON
+written by the test's reference script), compares every value it names with
+the dump. Exit 0 when the audit is clean and everything expected matches; the
+differences are printed one a line.
 
-    controllo_dxf.py --molti FILE1.dxf OUT1.json OUT1.png FILE2.dxf ...
+The PNG to look at is drawn only with MOVRA_IMMAGINI_DXF=1 in the
+environment: no test reads it, and drawing it was more than half of a
+sheet's check. To look at the sheets of a run afterwards (kept with
+MOVRA_TIENI_PROVE=1):
 
-checks several files in one run (no expected values), each as above; after
-each file's lines comes "@@esito N" (0 passed, 1 failed), and the run exits
-0 when every file passed. One run spares the tests a Python start and the
-imports for every sheet of an example.
+    controllo_dxf.py --disegna FOLDER_OR_FILE.dxf ...
+
+draws FILE.dxf.png beside every DXF file under each folder named.
+
+    controllo_dxf.py --molti FILE1.dxf OUT1.json OUT1.png EXPECTED1.json FILE2.dxf ...
+
+checks several files in one run, each as above, its expected values "-"
+when it has none; after each file's lines comes "@@esito N" (0 passed, 1
+failed), and the run exits 0 when every file passed. One run spares the
+tests a Python start and the imports for every sheet after the first.
 """
 import json
 import logging
 import math
+import os
 import sys
 
 # The fonts a CAD text style names ("txt") are not on this system: the
@@ -30,6 +40,35 @@ logging.disable(logging.WARNING)
 
 import ezdxf
 from ezdxf import bbox
+from ezdxf.tools import fonts
+
+
+def _larghezza_in_memoria():
+    """The extents measure every text with matplotlib's glyph outlines, and
+    every text style measures " X" and "X" again: most of the dump's time.
+    The same string in the same font has the same width, so each is
+    measured once a run; the figures are those of ezdxf's own measure."""
+    misurate = {}
+
+    def text_width(self, text):
+        if not text.strip():
+            return 0
+        chiave = (self._font_properties, text)
+        w = misurate.get(chiave)
+        if w is None:
+            try:
+                path = self._support_lib.get_text_path(text, self._font_properties)
+                w = max(path.vertices[:, 0].tolist())
+            except Exception as e:  # ezdxf's own answer: a width of nothing
+                fonts.logger.error(f"Matplotlib RuntimeError: {str(e)}")
+                return 0
+            misurate[chiave] = w
+        return w * self._width_factor
+
+    fonts.MatplotlibFont.text_width = text_width
+
+
+_larghezza_in_memoria()
 
 
 def r(v, n=6):
@@ -199,7 +238,8 @@ def controlla(dxf, uscita, png, file_atteso=None):
     d = dump(doc)
     with open(uscita, "w", encoding="utf-8") as f:
         json.dump(d, f, ensure_ascii=False, indent=1)
-    disegna(doc, png)
+    if os.environ.get("MOVRA_IMMAGINI_DXF") == "1":
+        disegna(doc, png)
     if file_atteso:
         with open(file_atteso, encoding="utf-8") as f:
             atteso = json.load(f)
@@ -212,13 +252,36 @@ def controlla(dxf, uscita, png, file_atteso=None):
     return not fallito
 
 
+def disegna_cartelle(nomi):
+    """The PNG of every DXF file under the folders (or of the files) named."""
+    tutti = []
+    for n in nomi:
+        if os.path.isdir(n):
+            for radice, _, file in os.walk(n):
+                tutti += [os.path.join(radice, f) for f in sorted(file) if f.lower().endswith(".dxf")]
+        else:
+            tutti.append(n)
+    falliti = 0
+    for f in sorted(tutti):
+        try:
+            disegna(ezdxf.readfile(f), f + ".png")
+            print(f + ".png")
+        except Exception as e:  # a file that cannot be read or drawn is told, the others drawn
+            print("errore:", f, repr(e))
+            falliti += 1
+    return falliti == 0
+
+
 def main():
+    if sys.argv[1] == "--disegna":
+        sys.exit(0 if disegna_cartelle(sys.argv[2:]) else 1)
     if sys.argv[1] == "--molti":
         args = sys.argv[2:]
         tutti = True
-        for k in range(0, len(args) - 2, 3):
+        for k in range(0, len(args) - 3, 4):
+            dxf, uscita, png, atteso = args[k:k + 4]
             try:
-                ok = controlla(*args[k:k + 3])
+                ok = controlla(dxf, uscita, png, None if atteso == "-" else atteso)
             except Exception as e:  # a file that cannot be read fails alone
                 print("errore:", repr(e))
                 ok = False

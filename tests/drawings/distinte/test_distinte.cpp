@@ -89,10 +89,7 @@ void ControllaDxf(TDisegno& t, const std::string& nome)
     fs::create_directories(dir);
     const fs::path dxf = dir / (nome + ".dxf");
     ASSERT_TRUE(t.dxf.WriteDXF(dxf.string(), false, 4, 12));
-    const auto esito = controllo_dxf::Controlla(dxf);
-    if (!esito.saltato) {
-        EXPECT_TRUE(esito.ok) << esito.log;
-    }
+    controllo_dxf::TControlliRinviati::Aggiungi(dxf);
 }
 
 } // namespace distinte_prova
@@ -682,9 +679,6 @@ TEST(TavoleDistinte, OgniVoceInTavola)
         const auto esito = g.GeneraTavole(CreaAlberoOutput({fase}, fonti), u);
         ASSERT_TRUE(esito.FasiFallite.empty()) << esito.Riepilogo();
         ASSERT_FALSE(esito.File.empty()) << fase;
-        const auto c = controllo_dxf::Controlla(esito.File.front());
-        if (!c.saltato) {
-            EXPECT_TRUE(c.ok) << c.log;
-        }
+        controllo_dxf::TControlliRinviati::Aggiungi(esito.File.front());
     }
 }

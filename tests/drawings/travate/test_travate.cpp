@@ -145,11 +145,7 @@ TEST(TravataProspetto, PrimaTravataDelPrimoPiano)
     std::string log;
     ASSERT_TRUE(controllo_dxf::EseguiRiferimento(kRiferimenti / "travate_prospetto.py", "", dir / "atteso.json", log))
         << log;
-    const auto esito = controllo_dxf::Controlla(file, dir / "atteso.json");
-    if (esito.saltato) {
-        GTEST_SKIP() << esito.log;
-    }
-    EXPECT_TRUE(esito.ok) << esito.log;
+    controllo_dxf::TControlliRinviati::Aggiungi(file, dir / "atteso.json");
 }
 
 // Two pieces laid out by hand: span 1 a support piece without a beam
@@ -265,11 +261,7 @@ TEST(TravataProspetto, TrattoInclinatoEPezzoSenzaSezione)
     fs::create_directories(dir);
     const fs::path file = dir / "inclinata.dxf";
     ASSERT_TRUE(dxf.WriteDXF(file.string(), false, 4, 2000)) << dxf.UltimoErrore();
-    const auto esito = controllo_dxf::Controlla(file);
-    if (esito.saltato) {
-        GTEST_SKIP() << esito.log;
-    }
-    EXPECT_TRUE(esito.ok) << esito.log;
+    controllo_dxf::TControlliRinviati::Aggiungi(file);
 }
 
 // A beam of storey 2 laid by hand over the perimeter wall 7-8 of storey 1
@@ -306,11 +298,7 @@ TEST(TravataProspetto, NomeDellaPareteSottoIlTratto)
     fs::create_directories(dir);
     const fs::path file = dir / "parete.dxf";
     ASSERT_TRUE(dxf.WriteDXF(file.string(), false, 4, 2000)) << dxf.UltimoErrore();
-    const auto esito = controllo_dxf::Controlla(file);
-    if (esito.saltato) {
-        GTEST_SKIP() << esito.log;
-    }
-    EXPECT_TRUE(esito.ok) << esito.log;
+    controllo_dxf::TControlliRinviati::Aggiungi(file);
 }
 
 // A column 30 wide above a column 50 wide, by alignment code: the faces

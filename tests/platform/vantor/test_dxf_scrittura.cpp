@@ -24,13 +24,19 @@ std::filesystem::path CartellaScrittura()
     return p;
 }
 
+// The Python that has ezdxf, looked for once a run and without importing
+// it (an import is half a second of CPU).
 std::string Python()
 {
-    for (const char* p : {"/usr/bin/python3", "python3"}) {
-        std::string c = std::string(p) + " -c 'import ezdxf' 2>/dev/null";
-        if (std::system(c.c_str()) == 0) return p;
-    }
-    return {};
+    static const std::string trovato = [] {
+        for (const char* p : {"/usr/bin/python3", "python3"}) {
+            std::string c = std::string(p) +
+                            " -c 'import importlib.util as u, sys; sys.exit(0 if u.find_spec(\"ezdxf\") else 1)' 2>/dev/null";
+            if (std::system(c.c_str()) == 0) return std::string(p);
+        }
+        return std::string();
+    }();
+    return trovato;
 }
 
 std::string Esegui(const std::string& comando)
@@ -524,13 +530,12 @@ TEST(DxfScrittura, TratteggiConIsoleEMotivi)
         EXPECT_EQ(e.isole[0], d.entita[i].isole[0]);
     }
 
-    const auto esito = controllo_dxf::Controlla(file);
-    if (esito.saltato) {
-        GTEST_SKIP() << esito.log;
+    const auto esiti = controllo_dxf::ControllaTutti({file, fileR12});
+    if (esiti[0].saltato) {
+        GTEST_SKIP() << esiti[0].log;
     }
-    EXPECT_TRUE(esito.ok) << esito.log;
-    const auto esitoR12 = controllo_dxf::Controlla(fileR12);
-    EXPECT_TRUE(esitoR12.ok) << esitoR12.log;
+    EXPECT_TRUE(esiti[0].ok) << esiti[0].log;
+    EXPECT_TRUE(esiti[1].ok) << esiti[1].log;
     int codice = 0;
     const std::string out = controllo_dxf::Esegui(
         std::string(controllo_dxf::kPython) + " " +
