@@ -826,6 +826,17 @@ std::size_t IndicePiastra(const TSefInput& in, int gruppo, int elemento)
     return k + static_cast<std::size_t>(elemento - 1);
 }
 
+// A mode shape scaled as the solution scales it, made in one pass (a copy
+// scaled after reads and writes every value twice).
+std::vector<double> ModoScalato(const std::vector<double>& forma, double c)
+{
+    std::vector<double> u;
+    u.reserve(forma.size());
+    for (double v : forma)
+        u.push_back(v * c);
+    return u;
+}
+
 // A scaled mode as a case read by the plates alone: the displacements of
 // the nodes, as Sistema::CasoDeformata gives them, with the members' values
 // left zero. That one builds the stiffness of every member of the model for
@@ -1209,9 +1220,7 @@ void TDatiCalcoloSEF::getSectCutForce(const TPoint3DS& p1, const TPoint3DS& p2, 
         std::vector<fem::RisultatiCaso> modi(nm);
         std::vector<const fem::RisultatiCaso*> casi(nm);
         for (std::size_t i = 0; i < nm; ++i) {
-            std::vector<double> u = modale.Forme[i];
-            for (double& v : u)
-                v *= coeff[i];
+            std::vector<double> u = ModoScalato(modale.Forme[i], coeff[i]);
             modi[i] = sel.aste ? sis.CasoDeformata(firma, u) : DeformataNodi(in, std::move(u));
             casi[i] = &modi[i];
         }
@@ -1479,9 +1488,7 @@ std::vector<TForzePezzoPiastra> TDatiCalcoloSEF::getForzePezziPiastra(int gruppo
         std::vector<std::vector<TForzePezzoPiastra>> rm(nm);
         const auto el = prepara(cm, 0);
         for (std::size_t i = 0; i < nm; ++i) {
-            std::vector<double> u = modale.Forme[i];
-            for (double& v : u)
-                v *= coeff[i];
+            std::vector<double> u = ModoScalato(modale.Forme[i], coeff[i]);
             rm[i] = forze(DeformataNodi(in, std::move(u)), el);
         }
         std::vector<double> rho(nm * nm);
