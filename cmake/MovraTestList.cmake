@@ -17,7 +17,8 @@
 #   LENTE          suites labelled "slow" (the others "quick")
 #   PER_CASE       suites split into one entry per case
 #   FIXTURE        "<suite>=<fixture>" pairs: the suite's entries need the
-#                  ctest fixture (FIXTURES_REQUIRED)
+#                  ctest fixture (FIXTURES_REQUIRED); a suite in several
+#                  pairs needs them all
 #   FIXTURE_SETUP  "<suite>=<fixture>" pairs: the suite's entries make it
 #                  (FIXTURES_SETUP)
 # A case of a PER_CASE suite with a parameter ("Case/param") needs or makes
@@ -56,20 +57,26 @@ function(_movra_entrata righe nome filtro suite)
   if(NOT nome STREQUAL suite AND nome MATCHES "/([^/.]+)$")
     set(_param "/${CMAKE_MATCH_1}")
   endif()
+  # A suite named in several pairs needs (or makes) all their fixtures: one
+  # value of the property, as a list.
   foreach(_tipo IN ITEMS FIXTURE FIXTURE_SETUP)
+    set(_fixture "")
     foreach(_p IN LISTS ${_tipo})
       string(FIND "${_p}" "=" _k)
       string(SUBSTRING "${_p}" 0 ${_k} _s)
       math(EXPR _k "${_k} + 1")
       string(SUBSTRING "${_p}" ${_k} -1 _fx)
       if(_s STREQUAL suite)
-        if(_tipo STREQUAL "FIXTURE")
-          string(APPEND _r " FIXTURES_REQUIRED [==[${_fx}${_param}]==]")
-        else()
-          string(APPEND _r " FIXTURES_SETUP [==[${_fx}${_param}]==]")
-        endif()
+        list(APPEND _fixture "${_fx}${_param}")
       endif()
     endforeach()
+    if(_fixture)
+      if(_tipo STREQUAL "FIXTURE")
+        string(APPEND _r " FIXTURES_REQUIRED [==[${_fixture}]==]")
+      else()
+        string(APPEND _r " FIXTURES_SETUP [==[${_fixture}]==]")
+      endif()
+    endif()
   endforeach()
   string(APPEND _r ")\n")
   set(${righe} "${${righe}}${_r}" PARENT_SCOPE)

@@ -826,6 +826,32 @@ std::size_t IndicePiastra(const TSefInput& in, int gruppo, int elemento)
     return k + static_cast<std::size_t>(elemento - 1);
 }
 
+// A mode shape scaled as the solution scales it, made in one pass (a copy
+// scaled after reads and writes every value twice).
+std::vector<double> ModoScalato(const std::vector<double>& forma, double c)
+{
+    std::vector<double> u;
+    u.reserve(forma.size());
+    for (double v : forma)
+        u.push_back(v * c);
+    return u;
+}
+
+// A scaled mode as a case read by the plates alone: the displacements of
+// the nodes, as Sistema::CasoDeformata gives them, with the members' values
+// left zero. That one builds the stiffness of every member of the model for
+// each mode, which a cut through walls or the pieces of a wall never read.
+fem::RisultatiCaso DeformataNodi(const TSefInput& in, std::vector<double> u)
+{
+    if (u.size() != 6 * static_cast<std::size_t>(in.NumNodi + in.NumMaster))
+        throw fem::ErroreSistema(fem::EsitoDatiNonValidi, 0, "deformata con un numero di valori non coerente con il modello");
+    fem::RisultatiCaso r;
+    r.Spost = std::move(u);
+    r.ForzeIni.assign(6 * static_cast<std::size_t>(in.NumAste), 0.0);
+    r.SpostLoc.assign(12 * static_cast<std::size_t>(in.NumAste), 0.0);
+    return r;
+}
+
 // Global displacements of a plate element's nodes (internal order).
 Eigen::VectorXd SpostamentiElemento(const fem::RisultatiCaso& caso, const fem::GeometriaPiastra& g)
 {
@@ -1183,16 +1209,19 @@ void TDatiCalcoloSEF::getSectCutForce(const TPoint3DS& p1, const TPoint3DS& p2, 
         const auto& modale = p_->verifiche[p_->IndiceVerifica(tipo)].Modale;
         const std::size_t nm = std::min(modale.Modi.size(), modale.Forme.size());
         const std::vector<double> coeff = fem::CoefficientiSpettrali(in, modale, tipo, condizione);
-        const fem::Sistema sis(in);
+        // The system of the model once per loaded file: a check cuts the
+        // same walls in many conditions, and each system builds the masses
+        // of every plate element.
+        if (!p_->sistema)
+            p_->sistema = std::make_unique<fem::Sistema>(in);
+        const fem::Sistema& sis = *p_->sistema;
         const int cm = fem::CondizioneModale(in);
         const std::vector<int32_t> firma = sis.Firma(cm, tipo);
         std::vector<fem::RisultatiCaso> modi(nm);
         std::vector<const fem::RisultatiCaso*> casi(nm);
         for (std::size_t i = 0; i < nm; ++i) {
-            std::vector<double> u = modale.Forme[i];
-            for (double& v : u)
-                v *= coeff[i];
-            modi[i] = sis.CasoDeformata(firma, u);
+            std::vector<double> u = ModoScalato(modale.Forme[i], coeff[i]);
+            modi[i] = sel.aste ? sis.CasoDeformata(firma, u) : DeformataNodi(in, std::move(u));
             casi[i] = &modi[i];
         }
         std::vector<SommaSC> sp(nm), sa(nm);
@@ -1387,18 +1416,40 @@ std::vector<TForzePezzoPiastra> TDatiCalcoloSEF::getForzePezziPiastra(int gruppo
     std::vector<PezzoSC> pz;
     for (const auto& p : pezzi)
         pz.push_back(PreparaPezzoSC(in, gruppo, p, bordo));
-    // Force and moment about each end's middle, per piece, in one case.
-    auto forze = [&](const fem::RisultatiCaso& c, int condSezione, int condCarichi) {
+    // The elements of the pieces, each with its stiffness and load once:
+    // a spectral condition reads them again in every mode.
+    struct TElementoPezzo {
+        fem::GeometriaPiastra g;
+        Eigen::MatrixXd K;
+        Eigen::VectorXd carico;
+    };
+    auto prepara = [&](int condSezione, int condCarichi) {
         const fem::SezionePiastra sez = fem::SezioneGruppoCaso(in, gruppo, condSezione, tipo);
+        std::map<int, TElementoPezzo> el;
+        for (const auto& p : pz)
+            for (int e : p.elementi) {
+                if (el.count(e))
+                    continue;
+                TElementoPezzo x;
+                x.g = fem::GeometriaElemento(in, gruppo, e);
+                x.carico = condCarichi > 0 ? fem::CaricoElemento(in, gruppo, e, x.g, condCarichi)
+                                           : Eigen::VectorXd::Zero(6 * x.g.n);
+                x.K = fem::RigidezzaElemento(in, gruppo, x.g, sez);
+                el.emplace(e, std::move(x));
+            }
+        return el;
+    };
+    // Force and moment about each end's middle, per piece, in one case.
+    auto forze = [&](const fem::RisultatiCaso& c, const std::map<int, TElementoPezzo>& el) {
         std::vector<TForzePezzoPiastra> r(pz.size());
         for (std::size_t q = 0; q < pz.size(); ++q) {
             Eigen::Vector3d F[2] = {Eigen::Vector3d::Zero(), Eigen::Vector3d::Zero()};
             Eigen::Vector3d M[2] = {Eigen::Vector3d::Zero(), Eigen::Vector3d::Zero()};
             for (int e : pz[q].elementi) {
-                const fem::GeometriaPiastra g = fem::GeometriaElemento(in, gruppo, e);
-                const Eigen::VectorXd carico = condCarichi > 0 ? fem::CaricoElemento(in, gruppo, e, g, condCarichi)
-                                                               : Eigen::VectorXd::Zero(6 * g.n);
-                const Eigen::VectorXd f = fem::RigidezzaElemento(in, gruppo, g, sez) * SpostamentiElemento(c, g) - carico;
+                const TElementoPezzo& x = el.at(e);
+                const fem::GeometriaPiastra& g = x.g;
+                const Eigen::VectorXd& carico = x.carico;
+                const Eigen::VectorXd f = x.K * SpostamentiElemento(c, g) - carico;
                 for (int i = 0; i < g.n; ++i) {
                     const int k = g.Nodi[static_cast<std::size_t>(i)];
                     for (int j = 0; j < 2; ++j)
@@ -1418,21 +1469,27 @@ std::vector<TForzePezzoPiastra> TDatiCalcoloSEF::getForzePezziPiastra(int gruppo
     };
     try {
         if (!caso.Spettrale)
-            return forze(caso, condizione, condizione);
+            return forze(caso, prepara(condizione, condizione));
         // A spectral condition: every mode, scaled as the solution scales
         // it, then each component combined over the modes (CQC).
         const auto& modale = p_->verifiche[p_->IndiceVerifica(tipo)].Modale;
         const std::size_t nm = std::min(modale.Modi.size(), modale.Forme.size());
         const std::vector<double> coeff = fem::CoefficientiSpettrali(in, modale, tipo, condizione);
-        const fem::Sistema sis(in);
+        // The system of the model once per loaded file: a check cuts the
+        // same walls in many conditions, and each system builds the masses
+        // of every plate element.
+        if (!p_->sistema)
+            p_->sistema = std::make_unique<fem::Sistema>(in);
+        const fem::Sistema& sis = *p_->sistema;
         const int cm = fem::CondizioneModale(in);
-        const std::vector<int32_t> firma = sis.Firma(cm, tipo);
+        // The cracked sets of the modal condition checked as the solution
+        // checks them, though the pieces read only the plates' own.
+        (void)sis.Firma(cm, tipo);
         std::vector<std::vector<TForzePezzoPiastra>> rm(nm);
+        const auto el = prepara(cm, 0);
         for (std::size_t i = 0; i < nm; ++i) {
-            std::vector<double> u = modale.Forme[i];
-            for (double& v : u)
-                v *= coeff[i];
-            rm[i] = forze(sis.CasoDeformata(firma, u), cm, 0);
+            std::vector<double> u = ModoScalato(modale.Forme[i], coeff[i]);
+            rm[i] = forze(DeformataNodi(in, std::move(u)), el);
         }
         std::vector<double> rho(nm * nm);
         for (std::size_t i = 0; i < nm; ++i)
