@@ -172,13 +172,12 @@ struct TDocumentoRis {
     std::vector<std::variant<vantor::RtfLettoParagrafo, vantor::RtfLettoTabella>> blocchi;
     std::string testo;
 
+    // Read once: the text is that of the same blocks.
     explicit TDocumentoRis(const fs::path& file)
     {
-        std::ifstream f(file, std::ios::binary);
-        std::ostringstream s;
-        s << f.rdbuf();
-        blocchi = vantor::LeggiRtf(s.str()).blocchi;
-        testo = TestoDocumentoRtf(file);
+        vantor::RtfLetto letto = LeggiFileRtf(file);
+        testo = TestoBlocchiRtf(letto);
+        blocchi = std::move(letto.blocchi);
     }
     // The first table after the paragraphs holding each text of `percorso`
     // in turn; nullptr when there is none.
