@@ -18,15 +18,12 @@
 #include "platform/vantor/RtfLettura.h"
 #include "platform/vantor/Rtfdoc.h"
 
-// The paragraphs and table cells of an RTF file read back by our reader, one
+// The paragraphs and table cells of a document read back by our reader, one
 // per line.
-inline std::string TestoDocumentoRtf(const std::filesystem::path& file)
+inline std::string TestoBlocchiRtf(const vantor::RtfLetto& letto)
 {
-    std::ifstream f(file, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
     std::string t;
-    for (const auto& b : vantor::LeggiRtf(s.str()).blocchi) {
+    for (const auto& b : letto.blocchi) {
         if (const auto* p = std::get_if<vantor::RtfLettoParagrafo>(&b))
             t += p->testo + "\n";
         else
@@ -38,6 +35,19 @@ inline std::string TestoDocumentoRtf(const std::filesystem::path& file)
     }
     return t;
 }
+
+// The file read back by our reader.
+inline vantor::RtfLetto LeggiFileRtf(const std::filesystem::path& file)
+{
+    std::ifstream f(file, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return vantor::LeggiRtf(s.str());
+}
+
+// The paragraphs and table cells of an RTF file read back by our reader, one
+// per line.
+inline std::string TestoDocumentoRtf(const std::filesystem::path& file) { return TestoBlocchiRtf(LeggiFileRtf(file)); }
 
 // The text of TestoDocumentoRtf up to the closing chapter that lists the
 // paragraphs left out (whose lines repeat each chapter's reason), and that

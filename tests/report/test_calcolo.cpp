@@ -33,18 +33,17 @@ using namespace report;
 namespace {
 
 // The rows of every table of a document, cell by cell.
-std::vector<std::vector<std::string>> RigheTabelle(const fs::path& file)
+std::vector<std::vector<std::string>> RigheTabelle(const vantor::RtfLetto& letto)
 {
-    std::ifstream f(file, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
     std::vector<std::vector<std::string>> out;
-    for (const auto& b : vantor::LeggiRtf(s.str()).blocchi)
+    for (const auto& b : letto.blocchi)
         if (const auto* t = std::get_if<vantor::RtfLettoTabella>(&b))
             for (const auto& r : t->righe)
                 out.push_back(r);
     return out;
 }
+
+std::vector<std::vector<std::string>> RigheTabelle(const fs::path& file) { return RigheTabelle(LeggiFileRtf(file)); }
 
 // The first row whose first cell is `testa` after a row holding `dopo`.
 const std::vector<std::string>* RigaDopo(const std::vector<std::vector<std::string>>& righe, const std::string& dopo,
@@ -364,7 +363,8 @@ TEST_F(Calcolo, TabellaModiVibrare)
     Contesto(e);
     const fs::path out = fs::path(e.Base).parent_path() / "modi.rtf";
     ASSERT_TRUE(CreaRelazioneSuFile(out).scritto);
-    const auto righe = RigheTabelle(out);
+    const vantor::RtfLetto letto = LeggiFileRtf(out);
+    const auto righe = RigheTabelle(letto);
     const auto modi = e.Calcolo.GetDatiModi(0);
     const int n = static_cast<int>(modi.Modi.size()) - 1;
     ASSERT_GT(n, 0);
@@ -387,7 +387,7 @@ TEST_F(Calcolo, TabellaModiVibrare)
     ASSERT_EQ(r->size(), 5u);
     EXPECT_NEAR(std::stod((*r)[2]), sx, 0.05);
     EXPECT_GE(sx, 85.0);
-    const std::string t = TestoDocumentoRtf(out);
+    const std::string t = TestoBlocchiRtf(letto);
     EXPECT_NE(t.find("SLV-SLC"), std::string::npos);
     EXPECT_NE(t.find("SLD-SLO"), std::string::npos);
     EXPECT_NE(t.find("Rig X [KN/cm]"), std::string::npos);
@@ -409,7 +409,8 @@ TEST_F(Calcolo, TensioniTerrenoPlateaControSolutore)
     const auto esito = CreaRelazioneSuFile(out);
     ASSERT_TRUE(esito.scritto) << DescriviParagrafiSaltati(esito.saltati);
     ASSERT_FALSE(TensTerPiastreA1.empty());
-    const auto righe = RigheTabelle(out);
+    const vantor::RtfLetto letto = LeggiFileRtf(out);
+    const auto righe = RigheTabelle(letto);
     const auto& sef = *e.Calcolo.GetPSefInput();
     const auto& d = e.Modello.DatiGenModello;
     const auto azioni = d.GetAzioniValide();
@@ -481,7 +482,7 @@ TEST_F(Calcolo, TensioniTerrenoPlateaControSolutore)
     // here integrates the pressures bilinearly over each element: the two
     // agree to the mesh's discretisation (0.01 % on this raft).
     EXPECT_NEAR(R, carico, 0.01 * carico);
-    const std::string testo = TestoDocumentoRtf(out);
+    const std::string testo = TestoBlocchiRtf(letto);
     EXPECT_NE(testo.find("Tensioni sul Terreno"), std::string::npos);
     EXPECT_NE(testo.find("* valore massimo."), std::string::npos);
 }

@@ -35,6 +35,7 @@
 #include "platform/corlin/Tsef_IeT.h"
 #include "platform/vantor/Errori.h"
 #include "report/results/URelazione_Risultati.h"
+#include "support/cartella_condivisa.h"
 
 namespace fs = std::filesystem;
 
@@ -171,13 +172,12 @@ struct TDocumentoRis {
     std::vector<std::variant<vantor::RtfLettoParagrafo, vantor::RtfLettoTabella>> blocchi;
     std::string testo;
 
+    // Read once: the text is that of the same blocks.
     explicit TDocumentoRis(const fs::path& file)
     {
-        std::ifstream f(file, std::ios::binary);
-        std::ostringstream s;
-        s << f.rdbuf();
-        blocchi = vantor::LeggiRtf(s.str()).blocchi;
-        testo = TestoDocumentoRtf(file);
+        vantor::RtfLetto letto = LeggiFileRtf(file);
+        testo = TestoBlocchiRtf(letto);
+        blocchi = std::move(letto.blocchi);
     }
     // The first table after the paragraphs holding each text of `percorso`
     // in turn; nullptr when there is none.
@@ -356,30 +356,81 @@ void LiberaContestoRis()
     report::SefInputRel.reset();
 }
 
-TRelazioneEsempioRis& EsempioRis(bool pareti)
+// The example calculated, with its result file read by this test, without
+// its report: for the tests that write reports of their own from it.
+TRelazioneEsempioRis& EsempioCalcolatoRis(bool pareti)
 {
     static std::map<bool, std::unique_ptr<TRelazioneEsempioRis>> cache;
     auto& r = cache[pareti];
-    if (r)
-        return *r;
-    r = std::make_unique<TRelazioneEsempioRis>();
-    r->e = esempio_test::EsempioCondiviso(pareti ? "report_risultati_pareti" : "report_risultati_telai", pareti);
-    if (!r->e->Riuscito)
-        return *r;
-    ContestoRis(*r->e);
-    // The combination tables too, for the SLV set: its first three
-    // combinations and the last one.
-    report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[850], true);
-    report::StatiLimiteStampati[0] = 1;
-    const auto voci = report::RiempiCombinazioniStatoLimite(r->e->Modello, 0, 0);
-    for (int i = 3; i + 1 < static_cast<int>(voci.size()); ++i)
-        report::ImpostaCombinazioneStampata(0, i, false);
-    r->rtf = fs::path(r->e->Base).parent_path() / "relazione.rtf";
-    r->esito = report::CreaRelazioneSuFile(r->rtf);
-    LiberaContestoRis();
-    r->doc = std::make_unique<TDocumentoRis>(r->rtf);
-    r->file = std::make_unique<TLettoreRisultatiRis>(r->e->Base + calcrun::SuffissoCalcolo);
+    if (!r) {
+        r = std::make_unique<TRelazioneEsempioRis>();
+        r->e = esempio_test::EsempioCondiviso(pareti ? "report_risultati_pareti" : "report_risultati_telai", pareti);
+        if (r->e->Riuscito)
+            r->file = std::make_unique<TLettoreRisultatiRis>(r->e->Base + calcrun::SuffissoCalcolo);
+    }
     return *r;
+}
+
+// The skipped paragraphs as the shared folder keeps them: id, title and
+// reason a line each, a paragraph after the other.
+void ScriviSaltatiRis(const fs::path& f, const std::vector<report::TParagrafoSaltato>& saltati)
+{
+    std::ofstream o(f, std::ios::binary);
+    const auto riga = [&](std::string t) {
+        std::replace(t.begin(), t.end(), '\n', ' ');
+        o << t << "\n";
+    };
+    for (const auto& x : saltati) {
+        riga(std::to_string(x.id));
+        riga(x.titolo);
+        riga(x.motivo);
+    }
+    if (!o.flush())
+        throw std::runtime_error("impossibile scrivere " + f.string());
+}
+
+std::vector<report::TParagrafoSaltato> LeggiSaltatiRis(const fs::path& f)
+{
+    std::vector<report::TParagrafoSaltato> r;
+    std::ifstream in(f, std::ios::binary);
+    for (std::string id, titolo, motivo; std::getline(in, id) && std::getline(in, titolo) && std::getline(in, motivo);)
+        r.push_back({std::stoi(id), titolo, motivo});
+    return r;
+}
+
+// The example's report, results included, written once per build of this
+// program in a folder shared by the entries that only read it (the whole
+// results part of the walls' example is the dearest step of these tests).
+TRelazioneEsempioRis& EsempioRis(bool pareti)
+{
+    auto& r = EsempioCalcolatoRis(pareti);
+    if (r.doc || !r.e->Riuscito)
+        return r;
+    const fs::path dir = prove::CartellaCondivisa(pareti ? "risultati-pareti" : "risultati-telai", [&](const fs::path& d) {
+        ContestoRis(*r.e);
+        // The combination tables too, for the SLV set: its first three
+        // combinations and the last one.
+        report::AlberoParagrafi.ImpostaSelezionato(report::NodiAlberoParagrafi[850], true);
+        report::StatiLimiteStampati[0] = 1;
+        const auto voci = report::RiempiCombinazioniStatoLimite(r.e->Modello, 0, 0);
+        for (int i = 3; i + 1 < static_cast<int>(voci.size()); ++i)
+            report::ImpostaCombinazioneStampata(0, i, false);
+        const auto esito = report::CreaRelazioneSuFile(d / "relazione.rtf");
+        LiberaContestoRis();
+        ScriviSaltatiRis(d / "saltati.txt", esito.saltati);
+        std::ofstream(d / "scritto.txt", std::ios::binary) << (esito.scritto ? "1" : "0");
+    });
+    r.rtf = dir / "relazione.rtf";
+    {
+        std::ifstream in(dir / "scritto.txt", std::ios::binary);
+        std::string scritto;
+        in >> scritto;
+        r.esito.scritto = scritto == "1";
+    }
+    r.esito.file = r.rtf;
+    r.esito.saltati = LeggiSaltatiRis(dir / "saltati.txt");
+    r.doc = std::make_unique<TDocumentoRis>(r.rtf);
+    return r;
 }
 
 class RisultatiRelazione : public ::testing::TestWithParam<bool> {
@@ -941,7 +992,7 @@ TEST(RisultatiPareti, InviluppoPareteSLU)
 // index error.
 TEST(RisultatiPareti, InviluppoIncompletoDettoInItaliano)
 {
-    auto& r = EsempioRis(true);
+    auto& r = EsempioCalcolatoRis(true);
     ASSERT_TRUE(r.e->Riuscito);
     auto prima = std::move(report::DatiCalcoloRel);
     report::DatiCalcoloRel = std::make_unique<corlin::Tsef_IeT>();
@@ -967,7 +1018,7 @@ TEST(RisultatiPareti, InviluppoIncompletoDettoInItaliano)
 // the result file holds them; the caption in the title rows.
 TEST(RisultatiAsteGeneriche, CondizionePermanenteG1)
 {
-    auto& r = EsempioRis(true);
+    auto& r = EsempioCalcolatoRis(true);
     ASSERT_TRUE(r.e->Riuscito);
     auto& m = r.e->Modello;
     const auto& s = *r.e->Calcolo.GetPSefInput();
@@ -1057,7 +1108,7 @@ TEST(RisultatiAsteGeneriche, CondizionePermanenteG1)
 // the combinations summed by hand from the conditions of the result file.
 TEST(RisultatiAsteGeneriche, InviluppiControCombinazioniAMano)
 {
-    auto& r = EsempioRis(true);
+    auto& r = EsempioCalcolatoRis(true);
     ASSERT_TRUE(r.e->Riuscito);
     auto& m = r.e->Modello;
     const auto& s = *r.e->Calcolo.GetPSefInput();
@@ -1161,7 +1212,7 @@ TEST(RisultatiFormati, EsponenzialeBreveESigla)
 // skipped ones with the reason, and the rest of the report is written.
 TEST(RisultatiSaltati, CondizioneAssenteEFileDanneggiato)
 {
-    auto& r = EsempioRis(false);
+    auto& r = EsempioCalcolatoRis(false);
     ASSERT_TRUE(r.e->Riuscito);
     auto& m = r.e->Modello;
     auto& az = m.DatiGenModello.StrutturaDatiGenerali.Azioni;

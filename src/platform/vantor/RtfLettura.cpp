@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <string_view>
 
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/RtfModello.h"
@@ -623,7 +624,9 @@ private:
         std::size_t k = i_;
         while (k < s_.size() && std::isalpha(static_cast<unsigned char>(s_[k])) && k - i_ <= 32) ++k;
         if (k - i_ > 32) Danneggiato("parola di controllo troppo lunga");
-        std::string parola(s_.substr(i_, k - i_));
+        // A view into the document: the words are compared with a long list
+        // of names, and a view tells a different length at once.
+        const std::string_view parola = s_.substr(i_, k - i_);
         bool haParam = false;
         long long param = 0;
         bool neg = false;
@@ -646,7 +649,7 @@ private:
     }
 
     // Character and paragraph formatting; true when the word was one of them.
-    bool Formato(Gruppo& g, const std::string& w, bool haParam, long long p)
+    bool Formato(Gruppo& g, std::string_view w, bool haParam, long long p)
     {
         auto& f = g.formato;
         auto& par = g.par;
@@ -708,7 +711,7 @@ private:
         return true;
     }
 
-    void Esegui(const std::string& w, bool haParam, long long p)
+    void Esegui(std::string_view w, bool haParam, long long p)
     {
         auto& g = G();
         if (w == "bin") {

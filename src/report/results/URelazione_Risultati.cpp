@@ -1430,7 +1430,16 @@ void StampaLegendaInviluppi2DRis(bool pareti, bool tabelle)
     RigaVuota(2);
 }
 
-void TabellaInviluppo2DRis(const TInputMovra& m, bool pareti, int tipo, bool massimi, const std::string& titolo)
+// The extremes of each group's components (minima, then maxima) over the
+// kind's combinations, one entry per group of the table in its order.
+using TEstremiGruppi2DRis = std::vector<std::array<std::array<double, 8>, 2>>;
+
+// The maxima and the minima tables print the same envelopes: `estremi`
+// holds them from the first of the two on, so that each group's
+// combinations are summed once (each condition's plate stresses are
+// recovered from its displacements, the dearest step of the results).
+void TabellaInviluppo2DRis(const TInputMovra& m, bool pareti, int tipo, bool massimi, const std::string& titolo,
+                           TEstremiGruppi2DRis& estremi)
 {
     TTabellaRigaRel tb(ColonneRel(std::vector<int>(11, 1000)), StileRis);
     tb.Apri();
@@ -1445,11 +1454,16 @@ void TabellaInviluppo2DRis(const TInputMovra& m, bool pareti, int tipo, bool mas
         const auto& gr = s.Piastre.at(static_cast<std::size_t>(g));
         if (gr.Tipo != (pareti ? 1 : 2))
             continue;
-        const auto inv = DatiInviluppoRel->GetDiagPiastre(g, static_cast<corlin::TTipoVerifica>(tipo),
-                                                          corlin::IE_FondazioneA1);
-        std::array<double, 8> mn{}, mx{};
-        for (int c = 0; c < 8; ++c)
-            EstremiComponentePiastra(g, inv, c, mn[static_cast<std::size_t>(c)], mx[static_cast<std::size_t>(c)]);
+        if (static_cast<std::size_t>(riga) == estremi.size()) {
+            const auto inv = DatiInviluppoRel->GetDiagPiastre(g, static_cast<corlin::TTipoVerifica>(tipo),
+                                                              corlin::IE_FondazioneA1);
+            std::array<std::array<double, 8>, 2> e{};
+            for (int c = 0; c < 8; ++c)
+                EstremiComponentePiastra(g, inv, c, e[0][static_cast<std::size_t>(c)], e[1][static_cast<std::size_t>(c)]);
+            estremi.push_back(e);
+        }
+        const auto& mn = estremi.at(static_cast<std::size_t>(riga))[0];
+        const auto& mx = estremi.at(static_cast<std::size_t>(riga))[1];
         std::string piano, fili;
         DescriviGruppo2DRis(m, gr, piano, fili);
         tb.Svuota();
@@ -1476,6 +1490,7 @@ void StampaInviluppi2DRis(const TInputMovra& m, bool pareti, int tipo, bool tabe
         static const char* nomi[3] = {"Combinazione Caratteristica", "Combinazione Frequente",
                                       "Combinazione Quasi Permanente"};
         int r = 0;
+        std::array<TEstremiGruppi2DRis, 3> estremi;
         for (int pass = 0; pass < 2; ++pass)
             for (int t = 2; t <= 4; ++t) {
                 ++r;
@@ -1483,7 +1498,8 @@ void StampaInviluppi2DRis(const TInputMovra& m, bool pareti, int tipo, bool tabe
                 if (tabelle) {
                     ImpostaCarattereTabelle();
                     TabellaInviluppo2DRis(m, pareti, t, pass == 0,
-                                          std::string(pass == 0 ? "MASSIMI - " : "MINIMI - ") + nomi[t - 2]);
+                                          std::string(pass == 0 ? "MASSIMI - " : "MINIMI - ") + nomi[t - 2],
+                                          estremi[static_cast<std::size_t>(t - 2)]);
                     ImpostaCarattereTesto();
                     RigaVuota();
                 } else if (pareti) {
@@ -1495,11 +1511,12 @@ void StampaInviluppi2DRis(const TInputMovra& m, bool pareti, int tipo, bool tabe
         RigaVuota();
         return;
     }
+    TEstremiGruppi2DRis estremi;
     for (int pass = 0; pass < 2; ++pass) {
         EtichettaTabellaRis(tabelle, n, pass == 0 ? ".I" : ".II");
         if (tabelle) {
             ImpostaCarattereTabelle();
-            TabellaInviluppo2DRis(m, pareti, tipo, pass == 0, pass == 0 ? "MASSIMI" : "MINIMI");
+            TabellaInviluppo2DRis(m, pareti, tipo, pass == 0, pass == 0 ? "MASSIMI" : "MINIMI", estremi);
             RigaVuota();
         }
     }
