@@ -547,9 +547,8 @@ TEST(PosizioniPSCA, TabelleEMateriali)
 }
 
 // Wall 8 of the walls example (one storey, no edge stirrups, no inclined
-// bars): horizontal phi 8 at 25 position 1, vertical phi 10 at 24 position
-// 2 (eleven rows 24.14 cm apart within the storey's 25 cm); its sheet
-// marks exactly these.
+// bars): horizontal phi 8 at 25 position 1, vertical phi 10 at 20 position
+// 2 (thirteen rows 20.12 cm apart); its sheet marks exactly these.
 TEST(PosizioniPSCA, Parete8DellEsempioPareti)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio_pareti.mvq");
