@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <vector>
 
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UProgettoParetiFori.h"
+#include "checks/walls/URegoleArmaturaParete.h"
 #include "checks/walls/UVerificaPareteCA.h"
 
 using namespace checks;
@@ -224,6 +226,86 @@ TEST(ProgettoPareti, PareteAMano)
     ASSERT_TRUE(r.Sle[2].Eseguita);
     EXPECT_NEAR(r.Sle[2].T.SigmaC, 18.1814, 18.1814 * 1e-3);
     EXPECT_NEAR(r.Sle[2].F.wk, 0.003002, 0.003002 * 5e-3);
+}
+
+// The ties the storey keeps in the element result of each section
+// (riferimenti/pareti_legature_elemento.py, NTC 2018 §7.4.6.2.4): the hand
+// wall 9 a m², Ø6, rows every 10 cm, 2 web bars and, in its confined ends
+// (rows 10.96 apart, at most 15), 1 bar left between two tied ones; out of
+// the critical zone no confined ends; under Eurocode 8 the 6 ties a m² over
+// the end rows' crossings, 7 left.
+TEST(ProgettoPareti, LegatureNelRisultatoElemento)
+{
+    auto legature = [](const TProgettoPianoPareteCA& r, std::size_t k, uint8_t& zona) {
+        checkdata::TDatiOut_Elem e{};
+        ScriviProgettoElementoPareteCA(r, k, e.data());
+        checkdata::TDatiArmLegature l{};
+        std::memcpy(&l, e.data() + ElemPareteCA::LegatureElem, sizeof l);
+        zona = e.data()[ElemPareteCA::ZonaConfElem];
+        return l;
+    };
+    const auto r = ProgettaVerificaPianoPareteCA(PareteProgettoAMano(), ProgettoAMano());
+    ASSERT_TRUE(r.ZonaCritica);
+    for (std::size_t k = 0; k < 2; ++k) {
+        uint8_t zona = 0;
+        const auto l = legature(r, k, zona);
+        EXPECT_EQ(l.NumLegature_X_mq, 9) << k;
+        EXPECT_EQ(l.Diametro, 6) << k;
+        EXPECT_FLOAT_EQ(l.Interax_Vert_NOTNOTConf, 10.0f) << k;
+        EXPECT_FLOAT_EQ(l.Interax_Vert_ZonaConf, 10.0f) << k;
+        EXPECT_EQ(l.NumBarreNonLegate_Z_NOTConf, 2) << k;
+        EXPECT_EQ(l.NumBarreNonLegate_ZonaConf, 1) << k;
+        EXPECT_EQ(l.NumLeg_X_mq_NotConf, 9) << k;
+        EXPECT_EQ(l.NumLeg_X_mq_Zona_Conf, 9) << k;
+        EXPECT_EQ(l.Libero[0] | l.Libero[1], 0) << k;
+        EXPECT_EQ(zona, 1) << k;
+    }
+    // The 15 cm rule at its edge.
+    EXPECT_EQ(BarreNonLegateParete(true, 15.0, 9, 15.0, 10.0), 1);
+    EXPECT_EQ(BarreNonLegateParete(true, 15.1, 9, 15.1, 10.0), 0);
+
+    // Out of the critical zone: the uniform layout's ties, no confined ends.
+    auto q = ProgettoAMano();
+    q.ZonaCritica = false;
+    const auto u = ProgettaVerificaPianoPareteCA(PareteProgettoAMano(), q);
+    ASSERT_FALSE(u.ZonaCritica);
+    uint8_t zona = 1;
+    const auto lu = legature(u, 0, zona);
+    EXPECT_EQ(lu.NumLegature_X_mq, u.LegatureMq);
+    EXPECT_EQ(lu.Diametro, 6);
+    EXPECT_FLOAT_EQ(lu.Interax_Vert_NOTNOTConf, static_cast<float>(u.PassoOrizz));
+    EXPECT_EQ(lu.NumBarreNonLegate_Z_NOTConf,
+              NumeroBarreNonLegate(u.LegatureMq, u.Vert.PassoEffBordo, u.PassoOrizz));
+    EXPECT_EQ(lu.Interax_Vert_ZonaConf, 0.0f);
+    EXPECT_EQ(lu.NumBarreNonLegate_ZonaConf, 0);
+    EXPECT_EQ(lu.NumLeg_X_mq_Zona_Conf, 0);
+    EXPECT_EQ(zona, 0);
+
+    // Eurocode 8, DCM: end rows 18.333 cm apart, horizontal bars 9.6.
+    TDatiPareteCA d = PareteProgettoAMano();
+    d.Normativa = vantor::TNormativa::Eurocodici;
+    d.Classe = 'M';
+    auto p = ProgettoAMano();
+    p.FiMinV = 12;
+    for (auto& s : p.Slu) {
+        s.M = 1.0e6;
+        s.V = 1000;
+    }
+    for (auto& s : p.Sld) {
+        s.M = 1.0e6;
+        s.V = 1000;
+    }
+    for (auto& l : p.Sle)
+        for (auto& s : l)
+            s.M = 1.0e6;
+    const auto ec = ProgettaVerificaPianoPareteCA(d, p);
+    ASSERT_TRUE(ec.ZonaCritica);
+    ASSERT_NEAR(ec.Vert.PassoEffBordo, 18.333333, 1e-5);
+    ASSERT_DOUBLE_EQ(ec.PassoOrizz, 9.6);
+    const auto le = legature(ec, 0, zona);
+    EXPECT_EQ(le.NumLegature_X_mq, 6);
+    EXPECT_EQ(le.NumBarreNonLegate_ZonaConf, 7);
+    EXPECT_FLOAT_EQ(le.Interax_Vert_ZonaConf, 9.6f);
 }
 
 // Each check failing alone gives its code and fails the storey; nothing is

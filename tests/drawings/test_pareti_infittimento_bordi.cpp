@@ -153,6 +153,13 @@ TEST(InfittimentoBordiParete, PareteBordiProgetto)
     EXPECT_FLOAT_EQ(t.SviluppoVerticale, 300.0f);
     for (std::size_t i = 0; i < ElemPareteBordi::Fine; ++i)
         EXPECT_EQ(out.DOP[1].data()[ElemPareteBordi::Blocco + i], 0) << i;
+    // The confined ends' ties follow the stirrups where the section keeps
+    // them (the base), the horizontal bars elsewhere.
+    EXPECT_FLOAT_EQ(dop[0].ArmProg.DatiArmLegature.Interax_Vert_ZonaConf, static_cast<float>(r.Bordi.Interasse));
+    EXPECT_FLOAT_EQ(dop[0].ArmProg.DatiArmLegature.Interax_Vert_NOTNOTConf, static_cast<float>(r.PassoOrizz));
+    EXPECT_TRUE(dop[0].Bool_Zona_Conf);
+    const auto top = drawings::pareti::LeggiDatiOutPannello(out.DOP[1]);
+    EXPECT_FLOAT_EQ(top.ArmProg.DatiArmLegature.Interax_Vert_ZonaConf, static_cast<float>(r.PassoOrizz));
 
     // Without them (D.M. 2018) the block stays zero.
     auto q = p;

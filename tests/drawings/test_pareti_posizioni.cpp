@@ -544,9 +544,8 @@ TEST(PosizioniPSCA, TabelleEMateriali)
 }
 
 // Wall 8 of the walls example (one storey, no edge stirrups, no inclined
-// bars): horizontal phi 8 at 25 position 1, vertical phi 10 at 24 position
-// 2 (eleven rows 24.14 cm apart within the storey's 25 cm); its sheet
-// marks exactly these.
+// bars): horizontal phi 8 at 25 position 1, vertical phi 10 at 20 position
+// 2 (thirteen rows 20.12 cm apart); its sheet marks exactly these.
 TEST(PosizioniPSCA, Parete8DellEsempioPareti)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio_pareti.mvq");
@@ -581,9 +580,18 @@ TEST(PosizioniPSCA, Parete8DellEsempioPareti)
     EXPECT_EQ(f.Marche[2], 1);
     EXPECT_EQ(RigheTabella(f, "Armature", 1, 2, true),
               (std::vector<std::string>{"Oriz.", "8", "25", "1", "Vert.", "10", "20", "2"}));
-    // Its storey design keeps no ties in the panel's record: the "LEGATURE"
-    // table prints none, never a diameter 0, a horizontal spacing made of
-    // the vertical bars' alone (20) and a vertical spacing 0.
-    EXPECT_EQ(RigheTabella(f, "LEGATURE", 1, 1, false), (std::vector<std::string>{"Non Conf", "-", "-", "-"}));
+    // Its storey's ties (riferimenti/pareti_legature_parete8.py): 9 a m²
+    // over rows 20.12 cm apart and horizontal bars every 25 leave no bar
+    // untied; no critical zone, no "Conf" row.
+    EXPECT_EQ(RigheTabella(f, "LEGATURE", 1, 2, false), (std::vector<std::string>{"Non Conf", "6", "20", "25"}));
+    // The plan section: a Ø6 tie on each row but the two end ones, hooks
+    // 5 Ø long, bent round the far face's bar at (φv + φl)/20.
+    const auto& sez = g.Sez_Tras_Or_PSCA;
+    ASSERT_EQ(sez.Legature_Sez.VPol.size(), 11u);
+    ASSERT_GE(sez.VettArm.size(), 4u);
+    const auto& t0 = sez.Legature_Sez.VPol[0];
+    ASSERT_GE(t0.size(), 2u);
+    EXPECT_NEAR(std::hypot(t0[0].X - t0[1].X, t0[0].Y - t0[1].Y), 3.0, 1e-3);
+    EXPECT_NEAR(std::hypot(t0[1].X - sez.VettArm[3].p.x, t0[1].Y - (-104.1)), 0.8, 1e-3);
     ControllaDxf(f, "parete_8.dxf");
 }

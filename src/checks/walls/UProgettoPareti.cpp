@@ -760,6 +760,13 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
     r.FiLegature = 6;
     r.BarreNonLegate =
         NumeroBarreNonLegate(r.LegatureMq, a.Uniforme ? a.PassoEffBordo : a.PassoEffCentro, r.PassoOrizz);
+    // The confined ends of a critical storey hold every other vertical bar,
+    // the free one within 15 cm of a held one (NTC 2018 §7.4.6.2.4): one
+    // bar left between two tied ones where the end rows stand at most 15 cm
+    // apart, none beyond. Eurocode: the ties per m² over the end rows.
+    if (r.ZonaCritica)
+        r.BarreNonLegateConf =
+            BarreNonLegateParete(nazionale, a.PassoEffBordo, r.LegatureMq, a.PassoEffBordo, r.PassoOrizz);
     if (r.LegatureMq < (nazionale && p.Sismica ? 9 : NumeroLegatureParete(norma)))
         c[ByteProgParete::NumLegature] = 80;
     if (r.FiLegature < 6)
@@ -881,7 +888,27 @@ void ScriviProgettoElementoPareteCA(const TProgettoPianoPareteCA& p, std::size_t
     std::memcpy(e + ArmOr, &ao, sizeof ao);
     std::memcpy(e + ArmV, &av, sizeof av);
     // The edge bars belong to the storey: kept with its base section.
-    ScriviInfittimentoBordiPareteCA(k == 0 ? p.Bordi : TInfittimentoBordiPareteCA{}, e);
+    const TInfittimentoBordiPareteCA bordi = k == 0 ? p.Bordi : TInfittimentoBordiPareteCA{};
+    ScriviInfittimentoBordiPareteCA(bordi, e);
+    // The ties, on every section of the storey: rows as far apart as the
+    // horizontal bars, the untied bars of the web (or of the uniform
+    // layout) and, in a critical storey, of the confined ends, whose ties
+    // follow the edge stirrups' spacing where both ends have them.
+    auto octet = [](int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); };
+    checkdata::TDatiArmLegature lg{};
+    lg.NumLegature_X_mq = octet(p.LegatureMq);
+    lg.Diametro = octet(p.FiLegature);
+    lg.Interax_Vert_NOTNOTConf = static_cast<float>(p.PassoOrizz);
+    lg.NumBarreNonLegate_Z_NOTConf = octet(p.BarreNonLegate);
+    lg.NumLeg_X_mq_NotConf = lg.NumLegature_X_mq;
+    if (p.ZonaCritica) {
+        const bool staffe = bordi.PresenzaSx && bordi.PresenzaDx && bordi.Interasse > 0;
+        lg.Interax_Vert_ZonaConf = static_cast<float>(staffe ? bordi.Interasse : p.PassoOrizz);
+        lg.NumBarreNonLegate_ZonaConf = octet(p.BarreNonLegateConf);
+        lg.NumLeg_X_mq_Zona_Conf = lg.NumLegature_X_mq;
+    }
+    std::memcpy(e + LegatureElem, &lg, sizeof lg);
+    e[ZonaConfElem] = p.ZonaCritica ? 1 : 0;
     const std::size_t te[3] = {TE_R, TE_F, TE_QP}, fe[3] = {Fess_R, Fess_F, Fess_QP};
     uint8_t* eff = e + Effettuate;
     eff[EffFlex] = k < p.Slu.size() ? 1 : 0;

@@ -324,7 +324,10 @@ struct TProgettoPianoPareteCA {
     bool MinimoRispettato = false;
     int FiOrizz = 0;
     double PassoOrizz = 0;
-    int LegatureMq = 0, FiLegature = 0, BarreNonLegate = 0;
+    // Ties: per m², diameter, vertical bars left untied between two tied
+    // ones out of the confined ends (the web's, or the uniform layout's)
+    // and, in a critical storey, in the confined ends.
+    int LegatureMq = 0, FiLegature = 0, BarreNonLegate = 0, BarreNonLegateConf = 0;
     std::array<uint8_t, 35> Codici{};
     std::vector<TRisultatoSezionePareteCA> Slu, Sld;
     std::array<TEsercizioPareteCA, 3> Sle;
@@ -368,11 +371,18 @@ inline constexpr std::size_t ArmOr = 80, ArmV = 92, TE_R = 372, TE_F = 412, TE_Q
                              Fess_F = 520, Fess_QP = 548, Effettuate = 1012;
 inline constexpr std::size_t EffFlex = 0, EffSld = 1, EffTaglio = 2, EffTaglioSld = 3, EffSforzo = 4,
                              EffSpessore = 5, EffTens = 6, EffFess = 9;
+inline constexpr std::size_t LegatureElem = 132, ZonaConfElem = 1028;
 } // namespace ElemPareteCA
+static_assert(ElemPareteCA::ArmV + sizeof(checkdata::TDatiArm) <= ElemPareteCA::LegatureElem &&
+              ElemPareteCA::LegatureElem + sizeof(checkdata::TDatiArmLegature) <= ElemPareteBordi::Blocco &&
+              ElemPareteCA::Effettuate + 16 <= ElemPareteCA::ZonaConfElem &&
+              ElemPareteCA::ZonaConfElem < checkdata::TDatiOut_Elem::EsitoV);
 
-// Writes the storey's bars, service results and flags into element result
-// `e` (1,056 bytes) of section `k` (0 base, 1 top); the service results,
-// the storey's governing ones, with section 0 only.
+// Writes the storey's bars, ties, service results and flags into element
+// result `e` (1,056 bytes) of section `k` (0 base, 1 top); the service
+// results, the storey's governing ones, with section 0 only. The ties go
+// to the 16-byte block at `LegatureElem` (TDatiArmLegature), the critical
+// storey's flag to `ZonaConfElem`.
 void ScriviProgettoElementoPareteCA(const TProgettoPianoPareteCA& p, std::size_t k, uint8_t* e);
 
 // --- Ductility and deformation capacity ----------------------------------
