@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -134,6 +135,45 @@ TEST(PareteApertureProgetto, FattoreAmplificazione)
 // at 72.66°), horizontal bars short (their spacing falls to 23 cm), the web
 // crushing (fails with its code; the horizontal bars grow to 12 mm at
 // 10 cm, where they stop falling short).
+// A pier takes its wall's ductility: a ductile wall's piers get ε = 1.5
+// under the 2008 rules in class B and Eurocode 8 class M, below q = 2 as
+// above it; (q + 1)/2 only for a wall not ductile; the current rules do not
+// look at it (maschi_aperture_duttili.py).
+TEST(PareteApertureProgetto, AmplificazioneMaschioDallaParete)
+{
+    struct Caso {
+        uint8_t norma;
+        char classe;
+        double q;
+        bool duttile;
+        double atteso;
+    };
+    const Caso casi[] = {
+        {5, 'B', 1.5, true, 1.5}, {5, 'B', 1.5, false, 1.25}, {5, 'B', 3.0, true, 1.5}, {5, 'B', 3.0, false, 2.0},
+        {3, 'M', 1.8, true, 1.5}, {3, 'M', 1.8, false, 1.4},  {3, 'M', 3.6, true, 1.5}, {3, 'M', 3.6, false, 2.3},
+        {6, 'B', 3.0, true, 1.8}, {6, 'B', 3.0, false, 1.8},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.norma) + c.classe + " q " + std::to_string(c.q) + (c.duttile ? " duttile" : ""));
+        TDatiPareteCA d;
+        ASSERT_TRUE(d.Duttile); // the model's walls are ductile walls
+        d.Normativa = static_cast<vantor::TNormativa>(c.norma);
+        d.Classe = c.classe;
+        d.q = c.q;
+        d.RapportoSe = 2;
+        d.Duttile = c.duttile;
+        const auto da = DatiAmplificazioneMaschioAperture(d, true, false, 1.5e6, 1.0e6);
+        EXPECT_EQ(da.Duttile, c.duttile);
+        EXPECT_NEAR(FattoreAmplificazioneTaglioAperture(da), c.atteso, 1e-9);
+    }
+    // Outside a seismic zone no amplification, ductile or not.
+    TDatiPareteCA d;
+    d.Normativa = vantor::TNormativa::DM2008;
+    d.q = 1.5;
+    EXPECT_DOUBLE_EQ(FattoreAmplificazioneTaglioAperture(DatiAmplificazioneMaschioAperture(d, false, false, 1.5e6, 1.0e6)),
+                     1.0);
+}
+
 TEST(PareteApertureProgetto, TaglioMaschio)
 {
     EXPECT_NEAR(PosizioneBarraInclinata(20 - 6 - 1.6 - 2.4 - 1.2, 210 - 6 - 1.6, 80 - 6 - 1.6), 9.2187884, 1e-6);

@@ -336,6 +336,7 @@ TEST(PareteInviluppiAperture, SistemaDualeTaglioAMano)
         SCOPED_TRACE(k.doppi);
         TParetiInvApT f(vantor::TNormativa::DM2008);
         f.d.Normativa = vantor::TNormativa::DM2008;
+        f.d.Duttile = false;
         f.c.DatiSismici.SistemiDoppi = k.doppi;
         auto p = f.Parete(3);
         TRisultatoPareteAperture ris;

@@ -758,6 +758,18 @@ void ContaEsito(TContatoriVerifiche& c, TEsitoElemento x, int segno)
     }
 }
 
+// The run's outcome as a family's records end, after a pass that checked
+// some of them again: an element that failed and passes now no longer
+// fails the run, one the pass made fail does. What the run held before the
+// family stands.
+uint8_t EsitoCorsaDaiRecord(uint8_t esitoPrima, const std::map<int64_t, TEsitoElemento>& esiti)
+{
+    const bool tuttiSuperati = std::all_of(esiti.begin(), esiti.end(), [](const auto& x) {
+        return x.second == TEsitoElemento::Superato || x.second == TEsitoElemento::NonRichiesto;
+    });
+    return esitoPrima != EVG_Negativo && tuttiSuperati ? EVG_Positivo : EVG_Negativo;
+}
+
 // The rows of the element lists of the indexed families: "n) ..." with n
 // the record number from 1 and the element's storey and ends or line.
 std::string RigaElencoVer(int64_t k, const checkdata::TCampata& c)
@@ -1511,6 +1523,8 @@ void TMotoreVerifiche::VerificaElementiFase(uint8_t inviluppoBase, TTipoFaseVeri
         TApertoVer<checkdata::TCampata> a;
         TAdattatoreCampateVer ad;
         ad.Fondazione = fase == F::FaseVerCampateFond;
+        if (fase == F::FaseVerCampateElev)
+            esitoPrimaCampate_ = EsitoVerificheGlob;
         CicloFamiglia(ad, inviluppoBase, salta);
         break;
     }
@@ -1720,14 +1734,9 @@ void TMotoreVerifiche::UniformaPileParetiCAVer(uint8_t inviluppoBase)
                                TRecordElementoVer(static_cast<const checkdata::TParete*>(&p)));
     }
     checkdata::FilePareti().Svuota();
-    // The run's outcome as the walls' records end: a storey that failed
-    // and passes with the pile's bars no longer fails the run, one that
-    // the pile's bars make fail does. What the run held before the walls
-    // stands.
-    const bool tutteSuperate = std::all_of(esitiPareti_.begin(), esitiPareti_.end(), [](const auto& x) {
-        return x.second == TEsitoElemento::Superato || x.second == TEsitoElemento::NonRichiesto;
-    });
-    EsitoVerificheGlob = esitoPrimaPareti_ != EVG_Negativo && tutteSuperate ? EVG_Positivo : EVG_Negativo;
+    // A storey that failed and passes with the pile's bars no longer fails
+    // the run, one that the pile's bars make fail does.
+    EsitoVerificheGlob = EsitoCorsaDaiRecord(esitoPrimaPareti_, esitiPareti_);
     PerFase[F::FaseVerPareti].Somma(delta);
     Totali.Somma(delta);
     if (Vista.FineFase)
@@ -1877,6 +1886,11 @@ void TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase)
         }
     }
     if (cambiati) {
+        // A span that failed and passes with the laid bars no longer fails
+        // the run; one that fails with them still does.
+        EsitoVerificheGlob = EsitoCorsaDaiRecord(esitoPrimaCampate_, esitiCampate_);
+        if (e.CampateNonVerificate > 0)
+            EsitoVerificheGlob = EVG_Negativo;
         PerFase[F::FaseVerCampateElev].Somma(delta);
         Totali.Somma(delta);
         if (Vista.FineFase)

@@ -188,8 +188,10 @@ private:
     int ThreadEffettivi() const;
     void RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase);
     // The outcomes the spans' phase gave, by record, for the second check
-    // to replace where it changed them.
+    // to replace where it changed them, and the run's outcome before the
+    // phase, for the run's outcome to follow the records as they end.
     std::map<int64_t, TEsitoElemento> esitiCampate_;
+    uint8_t esitoPrimaCampate_ = EVG_Nessuno;
     void VerificaGruppiPareteCAVer(uint8_t inviluppoBase);
     // The walls' phase: the run's outcome before it and each wall's
     // outcome by record, for the pile rounds to make the run's outcome

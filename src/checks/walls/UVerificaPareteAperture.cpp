@@ -1486,6 +1486,26 @@ bool VerificaPannelliApert(const TContestoPareti& c, checkdata::TParete& parete,
 
 } // namespace
 
+TDatiAmplificazioneAperture DatiAmplificazioneMaschioAperture(const TDatiPareteCA& d, bool sismica, bool snella,
+                                                              double MRd, double MEd)
+{
+    TDatiAmplificazioneAperture da;
+    da.Normativa = d.Normativa;
+    da.Classe = d.Classe;
+    da.ZonaSismica = da.PareteSismica = sismica;
+    da.Snella = snella;
+    // A ductile wall's piers take ε = 1.5 under the 2008 rules in class B
+    // and Eurocode 8 class M (D.M. 2008 §7.4.4.5.1, EN 1998-1 5.5.2.4.1(7)),
+    // not the (q + 1)/2 of large lightly reinforced walls, which falls
+    // below 1.5 for q < 2.
+    da.Duttile = d.Duttile;
+    da.q = d.q;
+    da.MRd = MRd;
+    da.MEd = MEd;
+    da.RapportoSe = d.RapportoSe;
+    return da;
+}
+
 bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& parete, const nubrel::TMur& muro,
                               const TDatiPareteCA& d, int gruppo, uint8_t InviluppoBase,
                               std::vector<std::string>* messaggi, TRisultatoPareteAperture* ris)
@@ -1788,16 +1808,8 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
 
             // Shear: ε by capacity design at the pier's base, horizontal
             // and inclined bars designed.
-            TDatiAmplificazioneAperture da;
-            da.Normativa = d.Normativa;
-            da.Classe = d.Classe;
-            da.ZonaSismica = da.PareteSismica = sismica;
-            da.Snella = snella;
-            da.q = d.q;
-            da.MRd = rs[0].MRd;
-            da.MEd = soll[0].M;
-            da.RapportoSe = d.RapportoSe;
-            prog.Eps = FattoreAmplificazioneTaglioAperture(da);
+            prog.Eps = FattoreAmplificazioneTaglioAperture(
+                DatiAmplificazioneMaschioAperture(d, sismica, snella, rs[0].MRd, soll[0].M));
             if (d.VerificaTaglio) {
                 TDatiTaglioMaschioAperture dt;
                 dt.Parete = dp;

@@ -181,6 +181,12 @@ TSezioneEsercizioMaschio SezioneEsercizioTraveAperture(double h, double b, const
 // (SezioneTraveBlocchiCassero) over the webs' equivalent thickness.
 TSezioneEsercizioMaschio SezioneEsercizioTraveCassero(const TGeometriaBloccoCassero& g, uint8_t fi, double H);
 
+// What the capacity-design factor of a pier's shear is taken from: the
+// wall's norm, class, behaviour factor, spectrum ratio and ductility, the
+// pier's seismic and slender flags and its base moments.
+TDatiAmplificazioneAperture DatiAmplificazioneMaschioAperture(const TDatiPareteCA& d, bool sismica, bool snella,
+                                                              double MRd, double MEd);
+
 // The design of one pier beside its two section results: the vertical
 // bars' ratio against the least, the capacity-design factor of its shear,
 // its horizontal and inclined shear bars, its ties and confined zones.

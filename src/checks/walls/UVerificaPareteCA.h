@@ -52,6 +52,9 @@ struct TDatiPareteCA {
     char Classe = 'B';            // 'A', 'B', 'N' (NTC); 'H', 'M', 'L' (Eurocode)
     double q = 1;                 // behaviour factor along the wall
     double RapportoSe = 1;        // Se(Tc) / Se(T1) of the elastic spectrum
+    // A ductile wall, not a large lightly reinforced one: the model keeps no
+    // such choice and its walls are designed as ductile walls.
+    bool Duttile = true;
     double hs = 300;              // height of the first storey (critical height)
     double AltezzaInterpiano = 0; // the wall's own storey (least thickness; 0: hs)
     double QuotaCritica = 0;      // the critical zone ends this high above the wall's base
