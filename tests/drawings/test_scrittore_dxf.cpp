@@ -367,3 +367,46 @@ TEST(ControlloDxf, TuttiInUnaCorsaComeUnoAllaVolta)
     EXPECT_GT(fs::file_size(tutti[3].pdf), 0u);
     EXPECT_TRUE(controllo_dxf::ControllaTutti({}).empty());
 }
+
+// The sheets a program queues are checked after its last test: a sheet that
+// fails there must fail the program (ctest reads only its exit code), and one
+// that passes must not. The queuing test runs in a second start of this same
+// program, disabled in the ordinary run.
+TEST(ControlloDxfRinviato, DISABLED_CodaDelFoglio)
+{
+    const char* foglio = std::getenv("MOVRA_FOGLIO_RINVIATO");
+    ASSERT_NE(foglio, nullptr);
+    controllo_dxf::TControlliRinviati::Aggiungi(foglio);
+}
+
+TEST(ControlloDxfRinviato, UnFoglioCheNonPassaFallisceIlProgramma)
+{
+    if (const std::string m = controllo_dxf::StrumentoMancante(); !m.empty()) {
+        if (controllo_dxf::InCI()) { FAIL() << "strumento mancante: " << m; }
+        GTEST_SKIP() << "strumento mancante: " << m;
+    }
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "drawings" / "controllo_rinviato";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    TContestoDisegno ctx;
+    vantor::TDXFReaderD d;
+    scrittore_dxf::DisegnoCompleto(ctx, TControlloDxf(d));
+    // A sheet the test queued and never wrote fails (a damaged one would too,
+    // but LibreCAD can wait on it until its time limit).
+    const fs::path buono = dir / "buono.dxf", rotto = dir / "mai_scritto.dxf";
+    ASSERT_TRUE(d.WriteDXF(buono.string(), false, 4, 2000)) << d.UltimoErrore();
+    const std::string programma = fs::read_symlink("/proc/self/exe").string();
+    const auto corsa = [&](const fs::path& foglio, int& codice) {
+        return controllo_dxf::Esegui("MOVRA_FOGLIO_RINVIATO=" + controllo_dxf::Virgolette(foglio) + " MOVRA_TEST_TMP=" +
+                                         controllo_dxf::Virgolette(dir) + " " + controllo_dxf::Virgolette(programma) +
+                                         " --gtest_filter=ControlloDxfRinviato.DISABLED_CodaDelFoglio"
+                                         " --gtest_also_run_disabled_tests",
+                                     codice);
+    };
+    int codice = -1;
+    std::string uscita = corsa(buono, codice);
+    EXPECT_EQ(codice, 0) << uscita;
+    uscita = corsa(rotto, codice);
+    EXPECT_NE(codice, 0) << uscita;
+    EXPECT_NE(uscita.find(rotto.string()), std::string::npos) << uscita;
+}
