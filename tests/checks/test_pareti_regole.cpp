@@ -12,6 +12,7 @@
 #include <numbers>
 #include <vector>
 
+#include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/URegoleArmaturaParete.h"
 #include "checks/walls/UTaglioPareteCA.h"
@@ -303,4 +304,90 @@ TEST(RegolePareti, AltezzaCritica)
 {
     EXPECT_DOUBLE_EQ(AltezzaCriticaParete(std::vector<double>(6, 300.0), 400), 300);
     EXPECT_DOUBLE_EQ(AltezzaCriticaParete(std::vector<double>(7, 300.0), 400), 400);
+}
+
+// The vertical steel of a zone against the norm's least and largest: the
+// confined end of a 300 x 30 cm wall (lc = max(0.2 L, 1.5 t) = 60 cm) from
+// 1 % (18 cm²) to 4 % (72 cm²), both limits passing; then the storey design
+// of that wall in its critical zone, NTC 2018 class B: with 12 mm bars at
+// most (the user's limit) its ends cannot reach 1 % and the piece fails
+// with code 119; with 26 mm it reaches it. A 300 x 20 cm Eurocode wall the
+// user's limits force to 26 mm bars at most 6 cm apart passes 4 % and fails
+// with code 72.
+TEST(RegolePareti, QuantitaVerticaleTraMinimoEMassimo)
+{
+    const double aMin = 18, aMax = 72;
+    EXPECT_EQ(ConfrontoQuantitaVerticaleParete(aMin, aMin, aMax), 0);
+    EXPECT_EQ(ConfrontoQuantitaVerticaleParete(aMax, aMin, aMax), 0);
+    EXPECT_EQ(ConfrontoQuantitaVerticaleParete(aMin * (1 - 1e-6), aMin, aMax), CodQuantitaVerticaleInferiore);
+    EXPECT_EQ(ConfrontoQuantitaVerticaleParete(aMax * (1 + 1e-6), aMin, aMax), CodQuantitaVerticaleSuperiore);
+    EXPECT_EQ(ConfrontoQuantitaVerticaleParete(std::nan(""), aMin, aMax), CodQuantitaVerticaleInferiore);
+
+    TDatiPareteCA d;
+    d.L = 300;
+    d.t = 30;
+    d.Copriferro = 3;
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.Normativa = TNormativa::DM2018;
+    d.Classe = 'B';
+    d.q = 3;
+    d.hs = 300;
+    TDatiProgettoPianoPareteCA p;
+    p.Sismica = true;
+    p.ZonaCritica = true;
+    p.FiMinV = 10;
+    p.FiMaxV = 12;
+    p.PassoMinV = 10;
+    p.PassoMaxV = 30;
+    p.AltezzaPiano = 300;
+    p.fck = 250;
+    p.fyk = 4500;
+    TSollSezionePareteCA base;
+    base.N1 = 60000;
+    base.N2 = 30000;
+    base.M = 2.0e6;
+    base.V = 5000;
+    TSollSezionePareteCA testa = base;
+    testa.z = 300;
+    p.Slu = {base, testa};
+    auto r = ProgettaVerificaPianoPareteCA(d, p);
+    ASSERT_FALSE(r.Vert.Uniforme);
+    EXPECT_DOUBLE_EQ(r.Vert.lc, 60);
+    EXPECT_DOUBLE_EQ(r.AreaMinBordo, aMin);
+    EXPECT_DOUBLE_EQ(r.AreaMaxBordo, aMax);
+    EXPECT_LT(r.Vert.AreaBordo(), aMin);
+    EXPECT_EQ(r.Codici[ByteProgParete::QuantitaVertNorma], 119);
+    EXPECT_FALSE(r.Verificata());
+    for (const auto& s : r.Slu)
+        EXPECT_TRUE(s.Verificata());
+    p.FiMaxV = 26;
+    r = ProgettaVerificaPianoPareteCA(d, p);
+    EXPECT_GE(r.Vert.AreaBordo(), aMin);
+    EXPECT_LE(r.Vert.AreaBordo(), aMax);
+    EXPECT_EQ(r.Codici[ByteProgParete::QuantitaVertNorma], 0);
+    EXPECT_EQ(r.Codici[ByteProgParete::QuantitaVertNecessNorma], 0);
+    EXPECT_TRUE(r.Verificata());
+    // The element result keeps the code among the detailing findings.
+    r.Codici[ByteProgParete::QuantitaVertNorma] = 119;
+    checkdata::TDatiOut_Elem el{};
+    ScriviProgettoElementoPareteCA(r, 0, el.data());
+    EXPECT_EQ(el.Get<uint8_t>(checkdata::TDatiOut_Elem::ByteRisProgEtVer + ByteProgParete::QuantitaVertNorma), 119);
+    EXPECT_TRUE(el.HaSegnalazioni());
+
+    d.t = 20;
+    d.Normativa = TNormativa::Eurocodici;
+    d.Classe = 'M';
+    p.ZonaCritica = false;
+    p.FiMinV = p.FiMaxV = 26;
+    p.PassoMinV = 5.2;
+    p.PassoMaxV = 6;
+    r = ProgettaVerificaPianoPareteCA(d, p);
+    ASSERT_TRUE(r.Vert.Uniforme);
+    EXPECT_DOUBLE_EQ(r.AreaMaxCentro, 240);
+    EXPECT_GT(r.Vert.AreaBordo(), 240);
+    EXPECT_EQ(r.Codici[ByteProgParete::QuantitaVertNecessNorma], 72);
+    EXPECT_EQ(r.Codici[ByteProgParete::QuantitaVertNorma], 0);
+    EXPECT_FALSE(r.Verificata());
 }

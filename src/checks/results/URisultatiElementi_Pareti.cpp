@@ -245,21 +245,27 @@ void RisParEsercizio(TRisultatiElemento& r, const uint8_t* e, vantor::TNormativa
 
 // The storey design's detailing findings (bars and ties against the
 // preferences' and the code's limits): told, not failed, as the design
-// keeps them.
+// keeps them; the steel against the norm's least and largest failed.
 void RisParPrescrizioni(TRisultatiElemento& r, const uint8_t* cod)
 {
     int g = -1;
     for (std::size_t b : {ByteProgParete::FiVertUtente, ByteProgParete::FiVertNorma, ByteProgParete::PassoVertUtente,
-                          ByteProgParete::PassoVertNorma, ByteProgParete::FiOrizUtente, ByteProgParete::FiOrizNorma,
-                          ByteProgParete::PassoOrizUtente, ByteProgParete::PassoOrizNorma, ByteProgParete::FiLegature,
-                          ByteProgParete::NumLegature}) {
+                          ByteProgParete::PassoVertNorma, ByteProgParete::QuantitaVertNorma,
+                          ByteProgParete::QuantitaVertNecessNorma, ByteProgParete::FiOrizUtente,
+                          ByteProgParete::FiOrizNorma, ByteProgParete::PassoOrizUtente, ByteProgParete::PassoOrizNorma,
+                          ByteProgParete::QuantitaOrizNorma, ByteProgParete::FiLegature, ByteProgParete::NumLegature}) {
         const uint8_t c = cod[b];
         if (c == 0)
             continue;
         if (g < 0)
             g = r.Aggiungi(-1, "Prescrizioni di normativa");
         const std::string t = TestoCodiceProgettoParete(c);
-        r.Aggiungi(g, t.empty() ? "Codice " + std::to_string(c) : t, "Segnalazione", -1, t);
+        // The steel below the norm's least or above its largest fails the
+        // piece (CodiciPezzoPareteSoddisfatti).
+        const bool fallisce = b == ByteProgParete::QuantitaVertNorma || b == ByteProgParete::QuantitaVertNecessNorma ||
+                              b == ByteProgParete::QuantitaOrizNorma;
+        r.Aggiungi(g, t.empty() ? "Codice " + std::to_string(c) : t, fallisce ? "Non verificata" : "Segnalazione",
+                   fallisce ? 1 : -1, t);
     }
 }
 

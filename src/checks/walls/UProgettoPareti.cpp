@@ -472,11 +472,19 @@ TFessurePareteCA AperturaFessureParete(double L, double t, const std::vector<dou
 
 // --- Storey design -----------------------------------------------------------
 
-bool TProgettoPianoPareteCA::Verificata() const
+bool CodiciPezzoPareteSoddisfatti(const std::array<uint8_t, 35>& c)
 {
     for (std::size_t k = 0; k <= ByteProgParete::Sld; ++k)
-        if (Codici[k] != 0)
+        if (c[k] != 0)
             return false;
+    return c[ByteProgParete::QuantitaVertNorma] == 0 && c[ByteProgParete::QuantitaVertNecessNorma] == 0 &&
+           c[ByteProgParete::QuantitaOrizNorma] == 0;
+}
+
+bool TProgettoPianoPareteCA::Verificata() const
+{
+    if (!CodiciPezzoPareteSoddisfatti(Codici))
+        return false;
     for (const auto& s : Slu)
         if (!s.Verificata())
             return false;
@@ -804,6 +812,21 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
             c[ByteProgParete::PassoOrizNorma] = 118;
         if (!quantita(r.FiOrizz, r.PassoOrizz))
             c[ByteProgParete::QuantitaOrizNorma] = 120;
+        // The vertical bars laid within the norm's ratios, zone by zone: a
+        // layout the user's limits keep below the least (the confined ends'
+        // 1 % out of reach of the largest diameter allowed), or one grown
+        // past the largest, is reported and fails the piece.
+        const uint8_t qBordo = a.Uniforme && !r.ZonaCritica
+                                   ? ConfrontoQuantitaVerticaleParete(a.AreaBordo(), r.AreaMinCentro, r.AreaMaxCentro)
+                                   : ConfrontoQuantitaVerticaleParete(a.AreaBordo(), r.AreaMinBordo, r.AreaMaxBordo);
+        const uint8_t qCentro =
+            a.Uniforme ? 0 : ConfrontoQuantitaVerticaleParete(a.AreaCentro(), r.AreaMinCentro, r.AreaMaxCentro);
+        for (uint8_t q : {qBordo, qCentro}) {
+            if (q == CodQuantitaVerticaleInferiore)
+                c[ByteProgParete::QuantitaVertNorma] = q;
+            else if (q == CodQuantitaVerticaleSuperiore)
+                c[ByteProgParete::QuantitaVertNecessNorma] = q;
+        }
     }
     // D.M. 2008 edge-thickening bars at the ends of the rows laid.
     if (p.InfittimentoBordi) {
@@ -951,8 +974,9 @@ void ScriviProgettoElementoPareteCA(const TProgettoPianoPareteCA& p, std::size_t
     uint8_t* cod = e + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
     for (std::size_t b : {ByteProgParete::Sld, ByteProgParete::TaglioSld, ByteProgParete::FiVertUtente,
                           ByteProgParete::FiVertNorma, ByteProgParete::PassoVertUtente, ByteProgParete::PassoVertNorma,
-                          ByteProgParete::FiOrizNorma, ByteProgParete::PassoOrizNorma, ByteProgParete::FiLegature,
-                          ByteProgParete::NumLegature})
+                          ByteProgParete::QuantitaVertNorma, ByteProgParete::QuantitaVertNecessNorma,
+                          ByteProgParete::FiOrizNorma, ByteProgParete::PassoOrizNorma,
+                          ByteProgParete::QuantitaOrizNorma, ByteProgParete::FiLegature, ByteProgParete::NumLegature})
         cod[b] = p.Codici[b];
 }
 

@@ -254,17 +254,24 @@ struct TEsercizioPareteCA {
 namespace ByteProgParete {
 inline constexpr std::size_t SforzoNormale = 0, Flessione = 1, Taglio = 2, Spessore = 3, Tens = 4, Fess = 7, Sld = 10,
                              TaglioSld = 11, FiVertUtente = 12, FiVertNorma = 13, PassoVertUtente = 14,
-                             PassoVertNorma = 15, FiOrizUtente = 18, FiOrizNorma = 19, PassoOrizUtente = 20,
-                             PassoOrizNorma = 21, QuantitaOrizNorma = 22,
-                             FiLegature = 25,
-                             NumLegature = 26;
+                             PassoVertNorma = 15, QuantitaVertNorma = 16, QuantitaVertNecessNorma = 17,
+                             FiOrizUtente = 18, FiOrizNorma = 19, PassoOrizUtente = 20, PassoOrizNorma = 21,
+                             QuantitaOrizNorma = 22, FiLegature = 25, NumLegature = 26;
 }
+
+// Whether a piece's outcome bytes let it pass: the checks (bytes 0 to 10)
+// and the steel against the norm's least and largest (the vertical bars
+// below the least or above the largest, bytes 16 and 17; the horizontal
+// bars below the least, byte 22) all 0. The other detailing comparisons
+// are reported without failing the piece.
+bool CodiciPezzoPareteSoddisfatti(const std::array<uint8_t, 35>& c);
 
 // The same 35 bytes by their names (0 satisfied or not made, else a code
 // of the concrete checks' message table): axial force, bending, shear,
 // thickness, the three stress and three crack checks, the damage state
-// (the eleven that fail a piece), the damage state's shear, then the
-// detailing comparisons, which are reported without failing it.
+// (the eleven checks that fail a piece), the damage state's shear, then
+// the detailing comparisons (CodiciPezzoPareteSoddisfatti: the steel
+// below the norm's least or above its largest fails the piece too).
 struct TByteRisProgEtVer_PSCA {
     uint8_t ByteVerSForzoAssialeNorm_R = 0, BRisProgPrexFlex_R = 0, BRisProgTAglio = 0, ByteContrSpessMin_R = 0;
     uint8_t ByteRisVerTensEserc_SLE_RR = 0, ByteRisVerTensEserc_SLE_FF = 0, ByteRisVerTensEserc_SLE_QP = 0;
@@ -294,15 +301,8 @@ struct TByteRisProgEtVer_PSCA {
         std::memcpy(b.data(), this, 35);
         return b;
     }
-    // The piece passes when bytes 0 to 10 are all 0.
-    bool Soddisfatto() const
-    {
-        const auto b = Byte();
-        for (std::size_t i = 0; i <= ByteProgParete::Sld; ++i)
-            if (b[i] != 0)
-                return false;
-        return true;
-    }
+    // The piece passes by CodiciPezzoPareteSoddisfatti.
+    bool Soddisfatto() const { return CodiciPezzoPareteSoddisfatti(Byte()); }
 };
 static_assert(sizeof(TByteRisProgEtVer_PSCA) == 35);
 static_assert(offsetof(TByteRisProgEtVer_PSCA, ByteRisVer_SLD) == ByteProgParete::Sld);

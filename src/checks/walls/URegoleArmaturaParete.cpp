@@ -84,6 +84,16 @@ TCampoInterassi InterassiArmaturaOrizzontaleParete(bool limita, vantor::TNormati
     return r;
 }
 
+uint8_t ConfrontoQuantitaVerticaleParete(double area, double areaMin, double areaMax)
+{
+    // The same allowance as the design's own test of the least area.
+    if (!(area >= areaMin - 1e-9))
+        return CodQuantitaVerticaleInferiore;
+    if (area > areaMax + 1e-9)
+        return CodQuantitaVerticaleSuperiore;
+    return 0;
+}
+
 int NumeroIntervalliPerPassoMassimo(int d, double s, double c1, double c2, double L)
 {
     const double a = L - (c1 + c2) + d / 10.0;

@@ -15,6 +15,8 @@
 //
 // Pure functions. Lengths and spacings in cm, diameters in mm, ratios as
 // pure numbers (0.002 = 0.2 %).
+#include <cstdint>
+
 #include "platform/vantor/Strutture.h"
 
 namespace checks {
@@ -63,6 +65,16 @@ TCampoInterassi InterassiArmaturaVerticaleParete(int d);
 TCampoInterassi InterassiArmaturaOrizzontaleParete(bool limita, vantor::TNormativa norma, bool ignora, char classe,
                                                    double b0, bool zonaConf1, bool zonaConf2, int d, double maxDato,
                                                    double minDato);
+
+// The vertical bars of one zone of a wall (a confined end, the web, or
+// the whole of a uniform layout) against the least and the largest area
+// the norm's ratios give it (PercentualiArmaturaVerticaleParete times the
+// zone's thickness and length; NTC 2018 §7.4.6.2.4: 1 % <= rho <= 4 % in
+// the confined ends; EN 1992-1-1 9.6.2(1): 0.002 Ac <= As,v <= 0.04 Ac):
+// CodQuantitaVerticaleInferiore below the least, CodQuantitaVerticaleSuperiore
+// above the largest, 0 from the least to the largest, both included.
+inline constexpr uint8_t CodQuantitaVerticaleInferiore = 119, CodQuantitaVerticaleSuperiore = 72;
+uint8_t ConfrontoQuantitaVerticaleParete(double area, double areaMin, double areaMax);
 
 // Intervals of at most s over a length: a = L - (c1 + c2) + d/10, n = 0 when
 // a <= s, else the least n >= 1 with a/(n + 1) <= s (at most 255).

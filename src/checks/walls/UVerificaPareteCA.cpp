@@ -290,6 +290,7 @@ std::string TestoCodicePareteCA(uint8_t codice)
     case 70:
         return "Il diametro dei tondini da utilizzare per le legature è inferiore ai minimi prescritti dalle Norme";
     case 80: return "Il numero di legature è inferiore ai minimi prescritti dalle Norme";
+    case 72: return "La quantità d'armatura verticale necessaria è superiore a quanto prescritto dalle norme";
     case 111: return "Il diametro dell'armatura verticale è inferiore a quanto prescritto dalle norme";
     case 112: return "Il diametro dell'armatura verticale è superiore a quanto prescritto dalle norme";
     case 113: return "Il diametro dell'armatura orizzontale è inferiore a quanto prescritto dalle norme";
@@ -298,6 +299,8 @@ std::string TestoCodicePareteCA(uint8_t codice)
     case 116: return "L'interasse dell'armatura verticale è superiore a quanto prescritto dalle norme";
     case 117: return "L'interasse dell'armatura orizzontale è inferiore a quanto prescritto dalle norme";
     case 118: return "L'interasse dell'armatura orizzontale è superiore a quanto prescritto dalle norme";
+    case 119: return "La quantità d'armatura verticale è inferiore a quanto prescritto dalle norme";
+    case 120: return "La quantità d'armatura orizzontale è inferiore a quanto prescritto dalle norme";
     case 123: return "Il diametro dell'armatura verticale è inferiore al diametro minimo definito dall'utente";
     case 124: return "Il diametro dell'armatura verticale è superiore al diametro massimo definito dall'utente";
     case 125: return "Il diametro dell'armatura orizzontale è inferiore al diametro minimo definito dall'utente";
@@ -1232,7 +1235,10 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
                 }
             }
             if (messaggi)
-                for (std::size_t b = 4; b <= ByteProgParete::TaglioSld; ++b)
+                for (std::size_t b : {std::size_t{4}, std::size_t{5}, std::size_t{6}, std::size_t{7}, std::size_t{8},
+                                      std::size_t{9}, ByteProgParete::Sld, ByteProgParete::TaglioSld,
+                                      ByteProgParete::QuantitaVertNorma, ByteProgParete::QuantitaVertNecessNorma,
+                                      ByteProgParete::QuantitaOrizNorma})
                     if (progetto->Codici[b] != 0)
                         messaggi->push_back(NomeParetePareteCA(parete) + ": " +
                                             TestoCodiceProgettoParete(progetto->Codici[b]));
@@ -1294,8 +1300,13 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
                 e[PezzoPareteCA::CodTensioniSle + k] = pr.Codici[ByteProgParete::Tens + k];
                 e[PezzoPareteCA::CodFessureSle + k] = pr.Codici[ByteProgParete::Fess + k];
             }
+            // The steel against the norm's least and largest fails the piece
+            // (CodiciPezzoPareteSoddisfatti); the piece entry has no byte of
+            // its own for it, the run's messages name it.
             if (messaggi)
-                for (std::size_t b = ByteProgParete::Tens; b < ByteProgParete::Sld; ++b)
+                for (std::size_t b : {std::size_t{4}, std::size_t{5}, std::size_t{6}, std::size_t{7}, std::size_t{8},
+                                      std::size_t{9}, ByteProgParete::QuantitaVertNorma,
+                                      ByteProgParete::QuantitaVertNecessNorma, ByteProgParete::QuantitaOrizNorma})
                     if (pr.Codici[b] != 0)
                         messaggi->push_back(NomeParetePareteCA(parete) + ": " + TestoCodicePareteCA(pr.Codici[b]));
         }

@@ -238,9 +238,8 @@ void RecordPezzoLastraRegolare(const TDatiImputLastra_M2& in, const TDatiPareteC
 bool TDatiOut_ProgettoEVerificaParete_M2_New::Verificata() const
 {
     for (const auto& c : ByteRisProgEtVer)
-        for (std::size_t b = 0; b <= ByteProgParete::Sld; ++b)
-            if (c[b] != 0)
-                return false;
+        if (!CodiciPezzoPareteSoddisfatti(c))
+            return false;
     for (const auto& v : {&Ver_FlexComp_Out, &Ver_FlexComp_Out_SLD})
         for (const auto& p : *v)
             for (const auto& r : p)

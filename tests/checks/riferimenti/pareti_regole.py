@@ -130,3 +130,29 @@ def hcr(n, hs, lw):
 
 atteso("hcr 6 piani", hcr(6, 300, 400), 300)
 atteso("hcr 7 piani", hcr(7, 300, 400), 400)
+
+# Vertical steel of a zone between the norm's least and largest
+# (NTC 2018 §7.4.6.2.4: 1 % <= rho <= 4 % in the confined ends;
+# EN 1992-1-1 9.6.2(1): 0.002 Ac <= As,v <= 0.04 Ac).
+# Wall 300 x 30: lc = max(0.2 L, 1.5 t) = 60 cm.
+L, tw = 300.0, 30.0
+lc = max(0.2 * L, 1.5 * tw)
+atteso("lc 300 x 30", lc, 60.0)
+atteso("As,min zona confinata 1 %", 0.01 * tw * lc, 18.0, 1e-12)
+atteso("As,max zona confinata 4 %", 0.04 * tw * lc, 72.0, 1e-12)
+# With 12 mm bars at most and rows at least 10 cm apart, a 60 cm end carries
+# at most 60/10 + 1 = 7 rows of two bars: short of 1 %.
+A12 = math.pi * (12 / 20) ** 2
+assert abs(2 * 7 * A12 - 15.833627) < 1e-6
+assert 2 * 7 * A12 < 0.01 * tw * lc
+# 26 mm bars every 10 cm on both faces of a 30 cm wall: 3.54 % (the
+# confined end can reach 1 % within 4 %).
+A26 = math.pi * (26 / 20) ** 2
+assert abs(2 * A26 / (tw * 10) - 0.035395) < 1e-6
+# Wall 300 x 20, 26 mm bars at most 6 cm apart: rows from the ends' bars
+# (cover 3, horizontal bars at most 12 mm, half a 26 mm bar: 5.5 cm from
+# each end) at least (300 - 2 x 5.5)/6 + 1 rows, over 4 % of 20 x 300.
+righe = math.ceil((300 - 2 * 5.5) / 6) + 1
+assert righe == 50
+atteso("As,max 4 % di 20 x 300", 0.04 * 20 * 300, 240.0, 1e-12)
+assert 2 * righe * A26 > 0.04 * 20 * 300
