@@ -391,3 +391,58 @@ TEST(RegolePareti, QuantitaVerticaleTraMinimoEMassimo)
     EXPECT_EQ(r.Codici[ByteProgParete::QuantitaVertNorma], 0);
     EXPECT_FALSE(r.Verificata());
 }
+
+// The horizontal bars of a critical storey hoop the confined ends: a
+// 300 x 25 cm NTC 2018 wall with 12 mm vertical bars gets them at most
+// min(8 x 1.2, 10) = 9.6 cm apart in class B and min(25/3, 12.5, 6 x 1.2) =
+// 7.2 cm in class A, also when the user asks for uniform vertical bars
+// (which, 12 mm every 10 cm at best, stay below the critical storey's 1 %:
+// 0.905 %, code 119).
+TEST(RegolePareti, OrizzontaliZonaConfinataPerClasse)
+{
+    TDatiPareteCA d;
+    d.L = 300;
+    d.t = 25;
+    d.Copriferro = 3;
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.Normativa = TNormativa::DM2018;
+    d.q = 3;
+    d.hs = 300;
+    TDatiProgettoPianoPareteCA p;
+    p.Sismica = true;
+    p.ZonaCritica = true;
+    p.FiMinV = p.FiMaxV = 12;
+    p.PassoMinV = 10;
+    p.PassoMaxV = 30;
+    p.AltezzaPiano = 300;
+    p.fck = 250;
+    p.fyk = 4500;
+    TSollSezionePareteCA base;
+    base.N1 = 60000;
+    base.N2 = 30000;
+    base.M = 1.0e6;
+    base.V = 3000;
+    TSollSezionePareteCA testa = base;
+    testa.z = 300;
+    p.Slu = {base, testa};
+    struct Caso {
+        char classe;
+        bool uniforme;
+        double passo;
+        uint8_t quantita;
+    };
+    for (const Caso& c : {Caso{'B', false, 9.6, 0}, Caso{'A', false, 7.2, 0}, Caso{'A', true, 7.2, 119}}) {
+        SCOPED_TRACE(std::string(1, c.classe) + (c.uniforme ? " uniforme" : ""));
+        d.Classe = c.classe;
+        p.Uniforme = c.uniforme;
+        const auto r = ProgettaVerificaPianoPareteCA(d, p);
+        EXPECT_EQ(r.Vert.Uniforme, c.uniforme);
+        EXPECT_EQ(r.Vert.Fi, 12);
+        EXPECT_NEAR(r.PassoOrizz, c.passo, 1e-9);
+        EXPECT_EQ(r.Codici[ByteProgParete::PassoOrizNorma], 0);
+        EXPECT_EQ(r.Codici[ByteProgParete::QuantitaVertNorma], c.quantita);
+        EXPECT_EQ(r.Verificata(), c.quantita == 0);
+    }
+}

@@ -690,8 +690,17 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
         r.FiOrizz = 8;
         r.PassoOrizz = 25;
     }
-    if (!a.Uniforme)
-        r.PassoOrizz = std::min({r.PassoOrizz, 8 * a.Fi / 10.0, 10.0});
+    // In a critical storey they hoop the confined ends, also where the user
+    // asked for uniform vertical bars (the ends are confined all the same):
+    // at most 8 vertical diameters and 10 cm, and closer where the class
+    // asks it (NTC 2018 §7.4.6.2.4 with §7.4.6.2.2, CD"A": b0/3, 12.5 cm and
+    // 6 vertical diameters).
+    if (!a.Uniforme || r.ZonaCritica) {
+        const double passoConf = InterassiArmaturaOrizzontaleParete(true, norma, p.IgnoraPrescrizioni, classe, d.t,
+                                                                    true, true, a.Fi, 30.0, 0.0)
+                                     .Max;
+        r.PassoOrizz = std::min({r.PassoOrizz, 8 * a.Fi / 10.0, 10.0, passoConf});
+    }
     // The horizontal bars over the storey reach their least ratio (NTC 2018
     // §7.4.6.2.4 and §4.1.6.1.4: 0.2 %; EN 1992-1-1 9.6.3(1): a quarter of
     // the vertical bars' and 0.1 %): closer bars at the diameter the shear

@@ -156,3 +156,14 @@ righe = math.ceil((300 - 2 * 5.5) / 6) + 1
 assert righe == 50
 atteso("As,max 4 % di 20 x 300", 0.04 * 20 * 300, 240.0, 1e-12)
 assert 2 * righe * A26 > 0.04 * 20 * 300
+
+# Horizontal bars of a critical storey (they hoop the confined ends, NTC
+# 2018 §7.4.6.2.4 with §7.4.6.2.2): the design's own cap min(8 d_bl, 10 cm)
+# and the class's rule; 25 cm wall, 12 mm vertical bars.
+b0, dbl = 25.0, 1.2
+atteso("s,h zona confinata CD B", min(8 * dbl, 10, b0 / 2, 17.5, 8 * dbl), 9.6, 1e-12)
+atteso("s,h zona confinata CD A", min(8 * dbl, 10, b0 / 3, 12.5, 6 * dbl), 7.2, 1e-12)
+# The same wall laid uniform with 12 mm bars every 10 cm at best: below the
+# critical storey's 1 %.
+rho_unif = 2 * A12 / (b0 * 10)
+assert abs(rho_unif - 0.009048) < 1e-6 and rho_unif < 0.01
