@@ -215,6 +215,32 @@ TEST(PareteRegolareProgetto, BordiEAnimaAMano)
     EXPECT_GE(2 * (perBanda - 1) * AreaBarraRegolare(14) / (30 * 80), 0.01);
 }
 
+// Script part 2b: the same wall under light forces with the user's largest
+// vertical diameter 12 mm: its 80 cm end bands need 24 cm² (1 %) and hold
+// at most 9 rows of two 12 mm bars (20.36 cm²): code 119, the piece fails
+// in a design; an assessment (bars standing for the existing ones) reports
+// it without failing the piece.
+TEST(PareteRegolareProgetto, AcciaioSottoIlMinimoNelProgetto)
+{
+    auto in = LastraRegolareAMano();
+    in.CarSoll.assign(1, TCarichiLastra{});
+    AggiungiSollecitazioneSezioneSLU(in.CarSoll[0], 300, -60000, 1e6, 0, 2000, -80000, -1e6, 0, -2000);
+    AggiungiSollecitazioneSezioneSLU(in.CarSoll[0], 0, -70000, 2e6, 0, 3000, -90000, -2e6, 0, -3000);
+    in.FiMaxV = 12;
+    TDatiOut_ProgettoEVerificaParete_M2_New out;
+    ProgettaVerificaSezioniPareteCA(in, out);
+    ASSERT_EQ(out.Progetti.size(), 1u);
+    EXPECT_DOUBLE_EQ(out.Progetti[0].AreaMinBordo, 24);
+    EXPECT_LT(out.Progetti[0].Vert.AreaBordo(), 24);
+    EXPECT_EQ(out.ByteRisProgEtVer[0][ByteProgParete::QuantitaVertNorma], 119);
+    EXPECT_FALSE(TByteRisProgEtVer_PSCA::Da(out.ByteRisProgEtVer[0]).Soddisfatto());
+    for (const auto& r : out.Ver_FlexComp_Out[0])
+        EXPECT_TRUE(r.Verificata());
+    EXPECT_FALSE(out.Verificata());
+    EXPECT_TRUE(out.Verificata(false));
+    EXPECT_EQ(TestoCodicePareteCA(119), "La quantità d'armatura verticale è inferiore a quanto prescritto dalle norme");
+}
+
 // A storey of two pieces side by side (piers between openings), both
 // inside the critical height: each keeps its confined end bands and their
 // 1 % (NTC 2018 §7.4.6.2.4, a pier of the critical zone is a wall's

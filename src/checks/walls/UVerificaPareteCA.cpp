@@ -1181,9 +1181,10 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
                                         TestoCodicePareteCA(cod));
     }
     // The storey's codes of the design (service, damage state) fail the
-    // piece as its sections do.
+    // piece as its sections do; the steel against the norm's least and
+    // largest only in a design.
     if (regolare)
-        esito = esito && regolare->Verificata();
+        esito = esito && regolare->Verificata(!valutazione);
     // The piece entry: the codes of the worse section, both sections'
     // values, the bars of the section with the larger demand. A wall of
     // the newer kind: one element result per section, its codes where the

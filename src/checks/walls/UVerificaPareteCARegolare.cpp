@@ -235,11 +235,16 @@ void RecordPezzoLastraRegolare(const TDatiImputLastra_M2& in, const TDatiPareteC
 
 } // namespace
 
-bool TDatiOut_ProgettoEVerificaParete_M2_New::Verificata() const
+bool TDatiOut_ProgettoEVerificaParete_M2_New::Verificata(bool prescrizioni) const
 {
-    for (const auto& c : ByteRisProgEtVer)
+    for (auto c : ByteRisProgEtVer) {
+        if (!prescrizioni)
+            for (std::size_t b : {ByteProgParete::QuantitaVertNorma, ByteProgParete::QuantitaVertNecessNorma,
+                                  ByteProgParete::QuantitaOrizNorma})
+                c[b] = 0;
         if (!CodiciPezzoPareteSoddisfatti(c))
             return false;
+    }
     for (const auto& v : {&Ver_FlexComp_Out, &Ver_FlexComp_Out_SLD})
         for (const auto& p : *v)
             for (const auto& r : p)

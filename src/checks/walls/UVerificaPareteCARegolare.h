@@ -194,8 +194,11 @@ struct TDatiOut_ProgettoEVerificaParete_M2_New {
     checkdata::TDatiArmLegature DatiArmLegature{};
     float Coprif_Prog = 0;
     bool BDispUnifArm = false, BoolZonaCritica = false;
-    // True when every piece passed.
-    bool Verificata() const;
+    // True when every piece passed (CodiciPezzoPareteSoddisfatti); with
+    // `prescrizioni` false the steel against the norm's least and largest
+    // is reported only (an assessment, whose bars stand for the existing
+    // ones and are judged by their capacity).
+    bool Verificata(bool prescrizioni = true) const;
 };
 
 // Designs the vertical, horizontal and tie bars of every piece and checks

@@ -166,6 +166,11 @@ for N1, N2, M in sezioni:
         print(f"  N {N:.0f}: MRd {MR:.1f} factor {MR / M:.5f}")
         atteso("MRd", MR, [None, 81281071.9, None, None], 81.3)
         atteso("factor", MR / M, [None, 1.01601, None, None], 5.05e-06)
+# 2b. The user's largest vertical diameter 12 mm: an 80 cm end band holds at
+# most 80/10 + 1 = 9 rows of two 12 mm bars, short of the 1 % it needs
+# (NTC 2018 §7.4.6.2.4): the design cannot reach the least steel.
+assert 2 * 9 * A1(12) < Amin_c
+assert abs(2 * 9 * A1(12) - 20.357520) < 1e-6
 # one row fewer in each end band
 red = rows_of(end[:-1], web)
 bars = [(y, 2 * A1(fi)) for y in red]
