@@ -615,6 +615,11 @@ TEST(PosizioniPSCA, LegatureZoneConfinateSenzaStaffe)
     t.NomePiano = "Piano terra";
     TFoglio f;
     Disegna(g, t, f);
+    // The sheet's tie table: horizontal spacing (untied + 1) x the rows'
+    // spacing, the web's out of the ends (3 x 25.914 = 77.7; before, the
+    // end rows' 3 x 10.96 = 33), 2 x 10.96 in the ends.
+    EXPECT_EQ(RigheTabella(f, "LEGATURE", 1, 2, false),
+              (std::vector<std::string>{"Non Conf", "6", "78", "10", "Conf", "6", "22", "10"}));
     ControllaDxf(f, "legature_zone_confinate.dxf");
 }
 

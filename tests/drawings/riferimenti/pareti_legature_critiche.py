@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Hand ties of the plan section of a critical storey without edge stirrups,
-test_pareti_posizioni.cpp (LegatureZoneConfinateSenzaStaffe).
+test_pareti_posizioni.cpp (LegatureZoneConfinateSenzaStaffe), and its sheet's tie table.
 
 300 x 300 x 30 wall, NTC 2018, cover 3: phi_V 14 banded as the storey design
 lays the hand wall of pareti_progetto.py: end bars' axis at 3 + 0.8 + 0.7 =
@@ -62,3 +62,9 @@ atteso("ties", len(t), 6)
 before = ties(0)
 print("before (web rule over the ends):", [round(x, 3) for x in before])
 atteso("ties before", len(before), 5)
+
+# The sheet's tie table: horizontal tie spacing (untied + 1) x the rows'
+# spacing: out of the ends the web's rows, in the ends the end rows'.
+sv_web, sv_end = 181.4 / 7, 54.8 / 5
+atteso("table, Non Conf", round(3 * sv_web), 78)
+atteso("table, Conf", round(2 * sv_end), 22)
