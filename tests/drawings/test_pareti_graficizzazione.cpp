@@ -821,6 +821,13 @@ TEST(GraficizzPSCA, OgniPareteDellEsempioPareti)
         for (int q : g.Distinta_AV.Vett_Num)
             inDistinta += q;
         EXPECT_EQ(inDistinta, 2 * static_cast<int>(g.ArmV_InProsp.VPol.size())) << k;
+        if (k >= 1 && k <= 3) {
+            // Walls 2 to 4, critical storeys banded under NTC 2018 without
+            // edge stirrups: their 50 cm ends hold every other bar (one
+            // untied), the web leaves three: 5 ties (before 3, one in each
+            // end; riferimenti/pareti_graficizzazione.py).
+            EXPECT_EQ(g.Sez_Tras_Or_PSCA.Legature_Sez.VPol.size(), 5u) << k;
+        }
         if (k == 7) {
             // Its rows within its pile's closest (wall 2's web, 21.6 cm).
             EXPECT_EQ(g.Sez_Tras_Or_PSCA.VettArm.size(), 2 * 13u);

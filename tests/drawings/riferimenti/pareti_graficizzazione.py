@@ -351,3 +351,38 @@ def legature_critiche(lc, confinata, L=300.0, fiV=14, fiL=8, fiO_=10, c=3.0, nn=
 atteso("legature, zone confinate dalla regola", legature_critiche(max(0.2 * 300, 1.5 * 30), True), 7, 0)
 atteso("legature, zone confinate registrate 30", legature_critiche(30, True), 6, 0)
 atteso("legature, fuori zona critica", legature_critiche(60, False), 4, 0)
+
+# Walls 2 to 4 of the walls example (OgniPareteDellEsempioPareti): L 250, s 20,
+# phi_V 12 banded as their records keep them: ends from 4.4 to 49.4, 11.25
+# apart, web 151.2/7 = 21.6 apart (16 rows), phi_O 8, ties phi 6, ends
+# lc = max(0.2 x 250, 1.5 x 20) = 50, Nc 1, Nn 3: 5 ties; with the web's
+# count over the ends (before) 3.
+rows_e = [4.4 + 11.25 * k for k in range(5)] + [49.4 + 21.6 * k for k in range(1, 7)]
+rows_e += [250 - x for x in reversed(rows_e[:5])]
+
+
+def ties_e(lc_z, nc=1, nn=3, L=250.0):
+    gl, r0 = max(0.6, 0.8) + 3 - 0.3, 0.3 + 0.6
+    ang = [gl + r0, L - gl - r0]
+    c = n = tot = 0
+    for x in rows_e:
+        if any(abs(x - q) <= 0.5 for q in ang):
+            continue
+        if not (max(gl, lc_z) < x < L - max(gl, lc_z)):
+            n = 0
+            if c < nc:
+                c += 1
+                continue
+        else:
+            c = 0
+            if n < nn:
+                n += 1
+                continue
+        tot += 1
+        c = n = 0
+    return tot
+
+
+assert len(rows_e) == 16
+atteso("legature, pareti 2-4 dell'esempio", ties_e(50), 5, 0)
+assert ties_e(0) == 3
