@@ -111,14 +111,27 @@ TEST(ProgettoPareti, RegoleDisposizione)
         EXPECT_DOUBLE_EQ(r.MinNonConf, c.atteso.MinNonConf) << int(c.norma) << c.classe;
         EXPECT_DOUBLE_EQ(r.MaxNonConf, c.atteso.MaxNonConf) << int(c.norma) << c.classe;
     }
+    // The confined ends by the norm (pareti_zone_confinate.py): NTC 2018
+    // and D.M. 2008 max(0.20 L, 1.5 s), Eurocode 8 max(0.15 L, 1.5 s).
+    struct CasoZone {
+        vantor::TNormativa norma;
+        double L, lc, lm;
+    };
+    const CasoZone zone[] = {
+        {vantor::TNormativa::DM2018, 300, 60, 180},     // 0.2 L = 60 > 1.5 s = 45
+        {vantor::TNormativa::DM2018, 150, 45, 60},      // 1.5 s governs
+        {vantor::TNormativa::DM2008, 600, 120, 360},
+        {vantor::TNormativa::Eurocodici, 300, 45, 210}, // 0.15 L = 1.5 s = 45
+        {vantor::TNormativa::Eurocodici, 600, 90, 420}, // 0.15 L governs
+        {vantor::TNormativa::Eurocodici, 200, 45, 110}, // 1.5 s governs
+    };
     double lc = 0, lm = 0;
-    LunghezzeZoneParete(false, 30, 300, lc, lm); // 0.2 L = 60 > 1.5 s = 45
-    EXPECT_DOUBLE_EQ(lc, 60);
-    EXPECT_DOUBLE_EQ(lm, 180);
-    LunghezzeZoneParete(false, 30, 150, lc, lm); // 1.5 s governs
-    EXPECT_DOUBLE_EQ(lc, 45);
-    EXPECT_DOUBLE_EQ(lm, 60);
-    LunghezzeZoneParete(true, 30, 300, lc, lm);
+    for (const auto& z : zone) {
+        LunghezzeZoneParete(z.norma, false, 30, z.L, lc, lm);
+        EXPECT_DOUBLE_EQ(lc, z.lc) << int(z.norma) << " " << z.L;
+        EXPECT_DOUBLE_EQ(lm, z.lm) << int(z.norma) << " " << z.L;
+    }
+    LunghezzeZoneParete(vantor::TNormativa::Eurocodici, true, 30, 300, lc, lm);
     EXPECT_DOUBLE_EQ(lc, 300);
     EXPECT_DOUBLE_EQ(lm, 0);
     EXPECT_EQ(NumeroFerriPerPassoMassimo(12, 0, 3, 3, 100), 0);
@@ -281,7 +294,8 @@ TEST(ProgettoPareti, LegatureNelRisultatoElemento)
     EXPECT_EQ(lu.NumLeg_X_mq_Zona_Conf, 0);
     EXPECT_EQ(zona, 0);
 
-    // Eurocode 8, DCM: end rows 18.333 cm apart, horizontal bars 9.6.
+    // Eurocode 8, DCM: end rows 20 cm apart in the 45 cm ends
+    // (pareti_zone_confinate.py), horizontal bars 9.6.
     TDatiPareteCA d = PareteProgettoAMano();
     d.Normativa = vantor::TNormativa::Eurocodici;
     d.Classe = 'M';
@@ -300,7 +314,7 @@ TEST(ProgettoPareti, LegatureNelRisultatoElemento)
             s.M = 1.0e6;
     const auto ec = ProgettaVerificaPianoPareteCA(d, p);
     ASSERT_TRUE(ec.ZonaCritica);
-    ASSERT_NEAR(ec.Vert.PassoEffBordo, 18.333333, 1e-5);
+    ASSERT_NEAR(ec.Vert.PassoEffBordo, 20.0, 1e-9);
     ASSERT_DOUBLE_EQ(ec.PassoOrizz, 9.6);
     const auto le = legature(ec, 0, zona);
     EXPECT_EQ(le.NumLegature_X_mq, 6);
@@ -310,10 +324,11 @@ TEST(ProgettoPareti, LegatureNelRisultatoElemento)
 
 // Each check failing alone gives its code and fails the storey; nothing is
 // NaN.
-// The hand wall under Eurocode 8 in DCM: its end bands lc = max(0.2 x 300,
-// 1.5 x 30) = 60 cm take at least 0.5 % of 30 x 60 (9 cm², before 3.6 cm²,
-// the web's 0.2 %): 4 φ12 a face at 18.33 cm (9.05 cm², before 3 at 27.5,
-// 6.79 cm², 0.38 %); in DCL 3.6 cm² and the 3 bars.
+// The hand wall under Eurocode 8 (pareti_zone_confinate.py): its end bands
+// lc = max(0.15 x 300, 1.5 x 30) = 45 cm (EN 1998-1 5.4.3.4.2(6); before,
+// the Italian 0.2 lw = 60 cm) take at least 0.5 % of 30 x 45 in DCM
+// (6.75 cm²): 3 φ12 a face at 20 cm (6.79 cm²); in DCL 2.7 cm² and the same
+// 3 bars.
 TEST(ProgettoPareti, ZoneConfinateEurocodice)
 {
     TDatiPareteCA d = PareteProgettoAMano();
@@ -324,7 +339,7 @@ TEST(ProgettoPareti, ZoneConfinateEurocodice)
         int barre;
         double passo;
     };
-    for (const Caso c : {Caso{'M', 9.0, 0.005, 4, 18.333333}, Caso{'L', 3.6, 0.002, 3, 27.5}}) {
+    for (const Caso c : {Caso{'M', 6.75, 0.005, 3, 20.0}, Caso{'L', 2.7, 0.002, 3, 20.0}}) {
         SCOPED_TRACE(std::string(1, c.classe));
         d.Classe = c.classe;
         // Small forces and 12 mm bars: the least steel governs the end bands.
@@ -343,16 +358,34 @@ TEST(ProgettoPareti, ZoneConfinateEurocodice)
                 s.M = 1.0e6;
         const auto r = ProgettaVerificaPianoPareteCA(d, p);
         ASSERT_FALSE(r.Vert.Uniforme);
-        EXPECT_DOUBLE_EQ(r.Vert.lc, 60);
+        EXPECT_DOUBLE_EQ(r.Vert.lc, 45);
+        EXPECT_DOUBLE_EQ(r.LunghezzaConfinata, 45);
         EXPECT_NEAR(r.AreaMinBordo, c.areaMin, 1e-9);
-        EXPECT_NEAR(r.AreaMinCentro, 0.002 * 30 * 180, 1e-9);
+        EXPECT_NEAR(r.AreaMinCentro, 12.6, 1e-9);
         EXPECT_TRUE(r.MinimoRispettato);
         EXPECT_GE(r.RhoBordo, c.rhoMin - 1e-12);
         EXPECT_GE(r.Vert.AreaBordo(), c.areaMin - 1e-9);
         EXPECT_EQ(r.Vert.Fi, 12);
         EXPECT_EQ(r.Vert.BarreBordo, c.barre);
         EXPECT_NEAR(r.Vert.PassoEffBordo, c.passo, 1e-5);
+        // The element result keeps the ends' length for its readers.
+        checkdata::TDatiOut_Elem e{};
+        ScriviProgettoElementoPareteCA(r, 0, e.data());
+        EXPECT_DOUBLE_EQ(e.Get<float>(ElemPareteCA::LungConfinataElem), 45.0f);
+        EXPECT_DOUBLE_EQ(LunghezzaConfinataElementoParete(e.data(), 30, 300), 45);
     }
+    // A record written before it was kept: the Italian rule the storeys
+    // were then designed with, two ends meeting at mid-length at most.
+    checkdata::TDatiOut_Elem vecchio{};
+    EXPECT_DOUBLE_EQ(LunghezzaConfinataElementoParete(vecchio.data(), 30, 300), 60);
+    EXPECT_DOUBLE_EQ(LunghezzaConfinataElementoParete(vecchio.data(), 30, 80), 40);
+    // Out of the critical zone: nothing kept.
+    auto q = ProgettoAMano();
+    q.ZonaCritica = false;
+    const auto u = ProgettaVerificaPianoPareteCA(d, q);
+    checkdata::TDatiOut_Elem eu{};
+    ScriviProgettoElementoPareteCA(u, 0, eu.data());
+    EXPECT_EQ(eu.Get<float>(ElemPareteCA::LungConfinataElem), 0.0f);
 }
 
 TEST(ProgettoPareti, CasiNonVerificati)
@@ -406,6 +439,103 @@ TEST(ProgettoPareti, FuoriZonaCriticaUniforme)
     const auto n = ProgettaVerificaPianoPareteCA(PareteProgettoAMano(), q);
     EXPECT_FALSE(n.ZonaCritica);
     EXPECT_TRUE(n.Vert.Uniforme);
+}
+
+// A critical storey whose user asks for uniform bars still has confined
+// ends: the horizontal bars that hoop them at most min(8 φv, 10 cm) apart
+// (NTC 2018 §7.4.6.2.4; pareti_zone_confinate.py), and its element result
+// keeps the ends' length, 60 cm.
+TEST(ProgettoPareti, OrizzontaliUniformiZonaCritica)
+{
+    auto p = ProgettoAMano();
+    p.Uniforme = true;
+    for (const int fi : {14, 12}) {
+        p.FiMinV = p.FiMaxV = fi;
+        const auto r = ProgettaVerificaPianoPareteCA(PareteProgettoAMano(), p);
+        ASSERT_TRUE(r.ZonaCritica) << fi;
+        ASSERT_TRUE(r.Vert.Uniforme) << fi;
+        ASSERT_EQ(r.Vert.Fi, fi);
+        EXPECT_LE(r.PassoOrizz, (fi == 14 ? 10.0 : 9.6) + 1e-12) << fi;
+        EXPECT_DOUBLE_EQ(r.LunghezzaConfinata, 60) << fi;
+    }
+}
+
+// The horizontal bars laid (8 mm every 10 cm) against the user's limits,
+// and given bars short of the least horizontal steel (pareti_codici_orizzontali.py):
+// warnings kept in the element result, the storey not failed by them.
+TEST(ProgettoPareti, CodiciArmaturaOrizzontale)
+{
+    struct Caso {
+        uint8_t fiMin, fiMax;
+        double passoMin, passoMax;
+        uint8_t codFi, codPasso;
+    };
+    const Caso casi[] = {{10, 0, 0, 0, 125, 0}, {0, 6, 0, 0, 126, 0}, {0, 0, 12, 0, 0, 129},
+                         {0, 0, 0, 8, 0, 130}, {8, 8, 10, 10, 0, 0}};
+    for (const auto& c : casi) {
+        auto p = ProgettoAMano();
+        p.LimitiUtente.Presenti = true;
+        p.LimitiUtente.FiOrizzMin = c.fiMin;
+        p.LimitiUtente.FiOrizzMax = c.fiMax;
+        p.LimitiUtente.PassoOrizzMin = c.passoMin;
+        p.LimitiUtente.PassoOrizzMax = c.passoMax;
+        const auto r = ProgettaVerificaPianoPareteCA(PareteProgettoAMano(), p);
+        ASSERT_EQ(r.FiOrizz, 8);
+        ASSERT_DOUBLE_EQ(r.PassoOrizz, 10);
+        EXPECT_EQ(r.Codici[ByteProgParete::FiOrizUtente], c.codFi) << int(c.fiMin) << int(c.fiMax);
+        EXPECT_EQ(r.Codici[ByteProgParete::PassoOrizUtente], c.codPasso) << c.passoMin << " " << c.passoMax;
+        EXPECT_EQ(r.Codici[ByteProgParete::QuantitaOrizNorma], 0);
+        EXPECT_TRUE(r.Verificata());
+        checkdata::TDatiOut_Elem e{};
+        ScriviProgettoElementoPareteCA(r, 0, e.data());
+        const uint8_t* cod = e.data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+        EXPECT_EQ(cod[ByteProgParete::FiOrizUtente], c.codFi);
+        EXPECT_EQ(cod[ByteProgParete::PassoOrizUtente], c.codPasso);
+    }
+    // Given bars, 6 mm every 30 cm: 6.10 cm² against 18: code 120, kept in
+    // the element result with its text.
+    TDatiPareteCA d = PareteProgettoAMano();
+    d.FiOrizzontali = 6;
+    d.PassoOrizzontali = 30;
+    auto p = ProgettoAMano();
+    p.LimitiUtente.Presenti = true;
+    p.LimitiUtente.FiOrizzMin = 8;
+    const auto r = ProgettaVerificaPianoPareteCA(d, p);
+    EXPECT_EQ(r.Codici[ByteProgParete::QuantitaOrizNorma], 120);
+    EXPECT_EQ(r.Codici[ByteProgParete::FiOrizUtente], 0); // given bars: not compared
+    checkdata::TDatiOut_Elem e{};
+    ScriviProgettoElementoPareteCA(r, 0, e.data());
+    EXPECT_EQ(e.data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + ByteProgParete::QuantitaOrizNorma], 120);
+    EXPECT_EQ(TestoCodiceProgettoParete(120),
+              "La quantità d'armatura orizzontale è inferiore a quanto prescritto dalle norme");
+}
+
+// No diameter the user allows reaches the confined ends' 1 %: 10 mm bars
+// no closer than 25 cm lay 4 a face in a 60 cm end, 6.28 cm² against 18
+// (pareti_codici_orizzontali.py). The storey fails with code 119 (before:
+// reported satisfied); a minimum met exactly passes.
+TEST(ProgettoPareti, MinimoVerticaleNonRaggiunto)
+{
+    auto p = ProgettoAMano();
+    p.FiMinV = p.FiMaxV = 10;
+    p.PassoMinV = 25;
+    const auto r = ProgettaVerificaPianoPareteCA(PareteProgettoAMano(), p);
+    ASSERT_FALSE(r.Vert.Uniforme);
+    EXPECT_EQ(r.Vert.BarreBordo, 4);
+    EXPECT_NEAR(r.Vert.AreaBordo(), 6.283185, 1e-6);
+    EXPECT_DOUBLE_EQ(r.AreaMinBordo, 18);
+    EXPECT_FALSE(r.MinimoRispettato);
+    EXPECT_EQ(r.Codici[ByteProgParete::QuantitaVertNorma], 119);
+    EXPECT_FALSE(r.Verificata());
+    checkdata::TDatiOut_Elem e{};
+    ScriviProgettoElementoPareteCA(r, 0, e.data());
+    EXPECT_EQ(e.data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + ByteProgParete::QuantitaVertNorma], 119);
+    EXPECT_EQ(TestoCodiceProgettoParete(119),
+              "La quantità d'armatura verticale è inferiore a quanto prescritto dalle norme");
+    // The hand design meets its minima: no code.
+    const auto h = ProgettaVerificaPianoPareteCA(PareteProgettoAMano(), ProgettoAMano());
+    EXPECT_TRUE(h.MinimoRispettato);
+    EXPECT_EQ(h.Codici[ByteProgParete::QuantitaVertNorma], 0);
 }
 
 // Bad data: a wall of zero length gives the data code, never NaN.

@@ -108,6 +108,30 @@ TEST(SezioneParetePianta, BandeDiEstremitaEAnima)
         }
 }
 
+// A storey designed under Eurocode 8 keeps its end bands' length, 45 cm
+// (max(0.15 L, 1.5 s)): the rows are laid in them, not in the 60 cm the
+// Italian rule would give (the record above keeps none: a file written
+// before, read by the rule it was designed with).
+TEST(SezioneParetePianta, BandeDellaLunghezzaRegistrata)
+{
+    TRecordSpn r;
+    r.Righe = 20;
+    r.PassoBordo = 9.85f;
+    r.PassoCentro = 211.6f / 11;
+    const auto p = PareteSpn(r);
+    for (auto& el : p->New_Slu.DatiVer.DOP)
+        SpnSingle(el.data(), checks::ElemPareteCA::LungConfinataElem, 45);
+    const auto f = checks::FerriSezionePareteNuova(*p, 0);
+    ASSERT_TRUE(f.Decodificata) << f.Avviso;
+    EXPECT_TRUE(f.Bande);
+    EXPECT_NEAR(f.lc, 45, 1e-9);
+    ASSERT_EQ(f.Posizioni.size(), 20u);
+    EXPECT_EQ(f.BarreBordo, 5);
+    const double attese[] = {4.8, 14.65, 24.5, 34.35, 44.2, 63.436364};
+    for (std::size_t i = 0; i < std::size(attese); ++i)
+        EXPECT_NEAR(f.Posizioni[i], attese[i], 1e-4) << i;
+}
+
 TEST(SezioneParetePianta, Uniforme)
 {
     TRecordSpn r;

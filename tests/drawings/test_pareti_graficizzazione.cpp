@@ -434,6 +434,35 @@ TEST(GraficizzPSCA, SezioneOrizzontaleAllaBase)
     EXPECT_TRUE(s.Vett_Pol_2_Arm.VPol.empty());
 }
 
+// A critical storey without edge stirrups (NTC 2018): its confined ends
+// hold every vertical bar (Nc 0), over the length the record keeps, else
+// the rule of the files written before (60 for 300 x 30); the web leaves
+// two bars untied (Nn 2). Out of the critical zone the web's rule alone.
+TEST(GraficizzPSCA, LegatureNelleZoneConfinate)
+{
+    struct Caso {
+        bool critico;
+        float lc;
+        std::size_t legature;
+    };
+    for (const Caso c : {Caso{true, 0, 7}, Caso{true, 30, 6}, Caso{false, 60, 4}}) {
+        SCOPED_TRACE(c.lc);
+        auto m = Muro({30}, 300, 300, 14, 20, 10, 20);
+        auto& d = m->out.DOP[0];
+        d.data()[O::Legature + 1] = 8;
+        d.data()[O::Legature + 12] = 0;
+        d.data()[O::Legature + 13] = 2;
+        d.data()[O::Bool_Zona_Conf] = c.critico ? 1 : 0;
+        Single(d, O::LungConfinata, c.lc);
+        Single(d, O::Coprif_Prog, 3);
+        TGraficizzPSCA g;
+        CalcolaGraficizzPSCA(m->in, {}, m->out, g);
+        ASSERT_TRUE(g.BDatiGraf_Ok);
+        ASSERT_EQ(g.Sez_Tras_Or_PSCA.VettArm.size(), 2 * 16u);
+        EXPECT_EQ(g.Sez_Tras_Or_PSCA.Legature_Sez.VPol.size(), c.legature);
+    }
+}
+
 // A left column band 40 wide: the bars run straight into it by La = 40 phi_O
 // when it is that wide (phi_O 10: La 40), else hooked at the band's end
 // (phi_O 12: La 48 > 40).
@@ -792,6 +821,13 @@ TEST(GraficizzPSCA, OgniPareteDellEsempioPareti)
         for (int q : g.Distinta_AV.Vett_Num)
             inDistinta += q;
         EXPECT_EQ(inDistinta, 2 * static_cast<int>(g.ArmV_InProsp.VPol.size())) << k;
+        if (k >= 1 && k <= 3) {
+            // Walls 2 to 4, critical storeys banded under NTC 2018 without
+            // edge stirrups: their 50 cm ends hold every other bar (one
+            // untied), the web leaves three: 5 ties (before 3, one in each
+            // end; riferimenti/pareti_graficizzazione.py).
+            EXPECT_EQ(g.Sez_Tras_Or_PSCA.Legature_Sez.VPol.size(), 5u) << k;
+        }
         if (k == 7) {
             // Its rows within its pile's closest (wall 2's web, 21.6 cm).
             EXPECT_EQ(g.Sez_Tras_Or_PSCA.VettArm.size(), 2 * 13u);

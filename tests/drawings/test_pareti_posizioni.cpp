@@ -543,6 +543,86 @@ TEST(PosizioniPSCA, TabelleEMateriali)
     EXPECT_TRUE(HaTesto(h, "Materiali: calcestruzzo senza classe di resistenza (fck o Rck non assegnati)"));
 }
 
+// A critical storey without edge stirrups (NTC 2018), 300 x 300 x 30, its
+// design's banded rows: φ14, 6 a face in each 60 cm end 10.96 apart, 6 in
+// the web 25.914 apart, φ8 every 10, ties φ6 (riferimenti/pareti_legature_critiche.py).
+// The ends hold every other bar (one untied, NTC 2018 §7.4.6.2.4), the web
+// two untied: 6 ties on the plan section (before: 5, the web's count over
+// the ends too, one tie in each end).
+TEST(PosizioniPSCA, LegatureZoneConfinateSenzaStaffe)
+{
+    auto m = std::make_unique<TMuro>();
+    m->cls.fck = 250;
+    m->cls.Rck = 300;
+    m->acc.Nome = "B450C";
+    m->acc.fyk = 4500;
+    m->acc.GammaS = 1.15f;
+    m->in.DGen.Normativa = vantor::TNormativa::DM2018;
+    m->in.DGen.B_PareteSismica = true;
+    auto& g0 = m->in.Geom;
+    g0.Coprif = 3;
+    g0.Base = 300;
+    g0.Factor_Fi_ProAncor = 40;
+    checkdata::TDatiInp_Elem e;
+    e.Geo.Spess = 30;
+    e.Geo.Profilo_Sup = {{300, 300}, {0, 300}, {0, 0}, {300, 0}};
+    e.Geo.BPolRettangolare = true;
+    e.Mat.M_Cls = &m->cls;
+    e.Mat.M_Arm_V = e.Mat.M_Arm_O = &m->acc;
+    m->in.DIP.push_back(e);
+    g0.VAltezze.push_back(300);
+    checkdata::TDatiOut_Elem d{};
+    checkdata::TDatiArm av{}, ao{};
+    av.DiametroProgetto = av.DiamProg_BlocInt = 14;
+    av.Interax = 54.8f / 5;
+    av.Interax_BlocInt = 181.4f / 7;
+    ao.DiametroProgetto = 8, ao.Interax = 10;
+    std::memcpy(d.data() + O::ArmV, &av, sizeof av);
+    std::memcpy(d.data() + O::ArmOr, &ao, sizeof ao);
+    d.data()[O::Legature] = 9;
+    d.data()[O::Legature + 1] = 6;
+    pareti_posizioni::Single(d, O::Legature + 4, 10);
+    pareti_posizioni::Single(d, O::Legature + 8, 10);
+    d.data()[O::Legature + 12] = 1;
+    d.data()[O::Legature + 13] = 2;
+    d.data()[O::Bool_Zona_Conf] = 1;
+    pareti_posizioni::Single(d, O::LungConfinata, 60);
+    pareti_posizioni::Single(d, O::Coprif_Prog, 3);
+    m->out.DOP.push_back(d);
+    m->in.N_FiloFisso_Sx = 12, m->in.N_FiloFisso_Dx = 13;
+    m->in.Vet_AscisseFF = {0, 300};
+    TGraficizzPSCA g;
+    CalcolaGraficizzPSCA(m->in, {}, m->out, g);
+    ASSERT_TRUE(g.BDatiGraf_Ok);
+    const auto& sez = g.Sez_Tras_Or_PSCA;
+    ASSERT_EQ(sez.VettArm.size(), 2 * 18u);
+    ASSERT_EQ(sez.Legature_Sez.VPol.size(), 6u);
+    // The ties of the left end stand on its 2nd and 4th inner rows.
+    std::vector<float> xs;
+    for (const auto& t : sez.Legature_Sez.VPol) {
+        float xm = 0;
+        for (const auto& q : t)
+            xm += q.X / static_cast<float>(t.size());
+        xs.push_back(xm - sez.VettArm[0].p.x + 4.5f);
+    }
+    std::sort(xs.begin(), xs.end());
+    const double attese[] = {26.42, 48.34, 137.043, 214.786, 251.66, 273.58};
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_NEAR(xs[i], attese[i], 1.0) << i;
+    TTavolaPSCA t;
+    t.In = &m->in;
+    t.Out = &m->out;
+    t.NomePiano = "Piano terra";
+    TFoglio f;
+    Disegna(g, t, f);
+    // The sheet's tie table: horizontal spacing (untied + 1) x the rows'
+    // spacing, the web's out of the ends (3 x 25.914 = 77.7; before, the
+    // end rows' 3 x 10.96 = 33), 2 x 10.96 in the ends.
+    EXPECT_EQ(RigheTabella(f, "LEGATURE", 1, 2, false),
+              (std::vector<std::string>{"Non Conf", "6", "78", "10", "Conf", "6", "22", "10"}));
+    ControllaDxf(f, "legature_zone_confinate.dxf");
+}
+
 // Wall 8 of the walls example (one storey, no edge stirrups, no inclined
 // bars): horizontal phi 8 at 25 position 1, vertical phi 10 at 20 position
 // 2 (thirteen rows 20.12 cm apart); its sheet marks exactly these.

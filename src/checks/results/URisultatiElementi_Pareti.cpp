@@ -882,31 +882,34 @@ void CentraSezioneRisPar(TSezioneVerificataCA& out, double t, double L)
 // a web. Only a layout whose laid spacings equal the record's is drawn: a
 // domain of other bars than those checked would mislead.
 TSezioneVerificataCA SezioneBandeRisPar(const nubrel::TInputMovra& m, const checkdata::TParete& p, double L, double t,
-                                        const checkdata::TDatiArm& av, const checkdata::TDatiArm& ao)
+                                        const checkdata::TDatiArm& av, const checkdata::TDatiArm& ao,
+                                        const std::vector<double>& lunghezzeConfinate)
 {
     TArmaturaVerticalePareteCA a;
     a.Uniforme = false;
     a.Fi = av.DiametroProgetto;
-    LunghezzeZoneParete(false, t, L, a.lc, a.lm);
-    if (a.lm < 0) {
-        a.lc = L / 2;
-        a.lm = 0;
-    }
     const double cop = p.Cop > 0 ? p.Cop : 3.0;
     const double sE = av.Interax, sC = av.Interax_BlocInt;
     bool trovata = false;
-    // The end bars stand inside the horizontal bars: those of the design,
-    // or the provisional ones it laid the vertical bars with.
-    for (int fiO : {static_cast<int>(ao.DiametroProgetto), 8}) {
-        a.PassoBordo = sE * (1 + 1e-6);
-        a.PassoCentro = sC * (1 + 1e-6);
-        a.Bordo = cop + fiO / 10.0 + a.Fi / 20.0;
-        PosizioniArmaturaVerticale(L, a);
-        if (a.Fi > 0 && std::fabs(a.PassoEffBordo - sE) <= 1e-3 * std::max(1.0, sE) &&
-            std::fabs(a.PassoEffCentro - sC) <= 1e-3 * std::max(1.0, sC)) {
-            trovata = true;
-            break;
+    // The end bands as long as the record or the norm has them; the end
+    // bars stand inside the horizontal bars: those of the design, or the
+    // provisional ones it laid the vertical bars with.
+    for (const double lc : lunghezzeConfinate) {
+        a.lc = std::min(lc, L / 2);
+        a.lm = L - 2 * a.lc;
+        for (int fiO : {static_cast<int>(ao.DiametroProgetto), 8}) {
+            a.PassoBordo = sE * (1 + 1e-6);
+            a.PassoCentro = sC * (1 + 1e-6);
+            a.Bordo = cop + fiO / 10.0 + a.Fi / 20.0;
+            PosizioniArmaturaVerticale(L, a);
+            if (a.Fi > 0 && std::fabs(a.PassoEffBordo - sE) <= 1e-3 * std::max(1.0, sE) &&
+                std::fabs(a.PassoEffCentro - sC) <= 1e-3 * std::max(1.0, sC)) {
+                trovata = true;
+                break;
+            }
         }
+        if (trovata)
+            break;
     }
     if (!trovata)
         throw vantor::EMovra("Disposizione delle armature verticali della sezione non ricostruibile dal record: "
@@ -994,8 +997,18 @@ TSezioneVerificataCA SezionePareteCAVerificata(const nubrel::TInputMovra& m, con
         av = p.Arm_Vert;
         ao = p.Arm_Orizz;
     }
-    if (av.DiamProg_BlocInt != 0)
-        return SezioneBandeRisPar(m, p, L, t, av, ao);
+    if (av.DiamProg_BlocInt != 0) {
+        // An element of the newer kind keeps its end bands' length; a
+        // regular wall's record does not: the norm's confined ends, else
+        // the rule of the files written before.
+        std::vector<double> lc;
+        if (p.NewVer)
+            lc.push_back(LunghezzaConfinataElementoParete(v, t, L));
+        else
+            lc = {LunghezzaConfinataProgAp(m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa, L, t),
+                  std::max(0.2 * L, 1.5 * t)};
+        return SezioneBandeRisPar(m, p, L, t, av, ao, lc);
+    }
     // The checker lays the rows from c to L - c, `passo` apart.
     const double c = (L - passo * (righe - 1)) / 2;
     if (!(c > 0) || c > L / 2)

@@ -17,6 +17,8 @@ bool DissipativaProgAp(char classe) { return classe == 'A' || classe == 'B' || c
 
 int PariSuperioreProgAp(int v) { return v % 2 == 0 ? v : v + 1; }
 
+} // namespace
+
 // Each confined end of a pier by the model's rules: max(0.20 lw, 1.5 bw)
 // under the Italian ones (NTC 2018 §7.4.6.2.4), at least max(0.15 lw,
 // 1.5 bw) under Eurocode 8 (EN 1998-1 5.4.3.4.2(6); its neutral-axis term
@@ -26,8 +28,6 @@ double LunghezzaConfinataProgAp(vantor::TNormativa norma, double lw, double bw)
     return norma == vantor::TNormativa::Eurocodici ? LunghezzaConfinataEc8(0, 0, 0, lw, bw)
                                                    : LunghezzaConfinataNtc(lw, bw);
 }
-
-} // namespace
 
 bool PareteSnellaAperture(double H, double L) { return L > 0 && H / L > 2; }
 

@@ -30,6 +30,11 @@ inline constexpr uint8_t CodMaschioApSollecitazioni = 47; // forces not finite (
 // A wall is slender when its height is more than twice its length.
 bool PareteSnellaAperture(double H, double L);
 
+// The length of each confined end of a wall or pier lw long and bw thick:
+// max(0.20 lw, 1.5 bw) under the Italian rules (NTC 2018 §7.4.6.2.4), at
+// least max(0.15 lw, 1.5 bw) under Eurocode 8 (EN 1998-1 5.4.3.4.2(6)).
+double LunghezzaConfinataProgAp(vantor::TNormativa norma, double lw, double bw);
+
 // What the capacity-design factor of the shear depends on.
 struct TDatiAmplificazioneAperture {
     vantor::TNormativa Normativa = vantor::TNormativa::DM2018;        // 3 Eurocodes, 5 D.M. 2008, 6 D.M. 2018

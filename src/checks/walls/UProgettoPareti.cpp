@@ -8,8 +8,12 @@
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/walls/URegoleArmaturaParete.h"
+#include "checks/walls/UVerificaPareteAperture.h"
 
 namespace checks {
+
+// A wall of one piece keeps its confined length where a pier keeps its own.
+static_assert(ElemPareteCA::LungConfinataElem == PezzoMaschioAperture::Base + PezzoMaschioAperture::LungConfinata);
 
 namespace {
 
@@ -48,15 +52,31 @@ TPercentualiVerticaliParete PercentualiArmaturaVerticaleParete(bool ignora, vant
     return {r.MinConfinato, r.MaxConfinato, r.MinEsterno, r.MaxEsterno};
 }
 
-void LunghezzeZoneParete(bool uniforme, double s, double L, double& lc, double& lm)
+void LunghezzeZoneParete(vantor::TNormativa norma, bool uniforme, double s, double L, double& lc, double& lm)
 {
     if (uniforme) {
         lc = L;
         lm = 0;
         return;
     }
-    lc = std::max(0.2 * L, 1.5 * s);
+    lc = LunghezzaConfinataProgAp(norma, L, s);
     lm = L - 2 * lc;
+}
+
+double LunghezzaConfinataRegistrataParete(double registrata, double s, double L)
+{
+    if (std::isfinite(registrata) && registrata > 0 && registrata <= L / 2 + 1e-3)
+        return std::min(registrata, L / 2);
+    // Written before the record kept it: the rule every storey was then
+    // designed with, whatever the norm.
+    return std::min(std::max(0.2 * L, 1.5 * s), L / 2);
+}
+
+double LunghezzaConfinataElementoParete(const uint8_t* e, double s, double L)
+{
+    float lc = 0;
+    std::memcpy(&lc, e + ElemPareteCA::LungConfinataElem, sizeof lc);
+    return LunghezzaConfinataRegistrataParete(lc, s, L);
 }
 
 double InterasseMaxArmVerticale(vantor::TNormativa norma, bool sismica, bool ignora, double maxUtente, double s)
@@ -609,13 +629,17 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
     r.ZonaCritica = p.ZonaCritica && p.Sismica && !p.GrandeDebolmenteArmata;
     auto& a = r.Vert;
     a.Uniforme = !r.ZonaCritica || p.Uniforme;
-    LunghezzeZoneParete(a.Uniforme, d.t, d.L, a.lc, a.lm);
+    LunghezzeZoneParete(norma, a.Uniforme, d.t, d.L, a.lc, a.lm);
     // A pier too short for two end zones and a web: two end zones meeting
     // at mid-length.
     if (!a.Uniforme && a.lm < 0) {
         a.lc = d.L / 2;
         a.lm = 0;
     }
+    // The confined ends of a critical storey by the norm, whatever the
+    // layout of its bars.
+    if (r.ZonaCritica)
+        r.LunghezzaConfinata = std::min(LunghezzaConfinataProgAp(norma, d.L, d.t), d.L / 2);
     const char classe = p.Sismica ? d.Classe : (NazionaleProgettoParete(norma) ? 'N' : 'L');
     r.Rho = PercentualiArmaturaVerticaleParete(p.IgnoraPrescrizioni, norma, p.Sismica, p.GrandeDebolmenteArmata,
                                                classe);
@@ -836,6 +860,19 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
             else if (q == CodQuantitaVerticaleSuperiore)
                 c[ByteProgParete::QuantitaVertNecessNorma] = q;
         }
+        // No diameter the user allows, at the least spacing, reaches the
+        // least ratio of the vertical bars (NTC 2018 §7.4.6.2.4: 1 % in the
+        // confined ends; §4.1.6.1.4, EN 1992-1-1 9.6.2(1): 0.2 %).
+        if (!r.MinimoRispettato)
+            c[ByteProgParete::QuantitaVertNorma] = 119;
+        // The horizontal bars the design laid against the user's limits
+        // (the vertical ones are compared above; given bars are not).
+        if (!orizzontaliDate) {
+            const auto u = ConfrontaLimitiArmatureElemento(
+                false, p.LimitiUtente, 0, 0, static_cast<uint8_t>(std::clamp(r.FiOrizz, 0, 255)), r.PassoOrizz);
+            c[ByteProgParete::FiOrizUtente] = u[2];
+            c[ByteProgParete::PassoOrizUtente] = u[3];
+        }
     }
     // D.M. 2008 edge-thickening bars at the ends of the rows laid.
     if (p.InfittimentoBordi) {
@@ -941,6 +978,7 @@ void ScriviProgettoElementoPareteCA(const TProgettoPianoPareteCA& p, std::size_t
     }
     std::memcpy(e + LegatureElem, &lg, sizeof lg);
     e[ZonaConfElem] = p.ZonaCritica ? 1 : 0;
+    SingleProgettoParete(e, LungConfinataElem, p.ZonaCritica ? p.LunghezzaConfinata : 0.0);
     const std::size_t te[3] = {TE_R, TE_F, TE_QP}, fe[3] = {Fess_R, Fess_F, Fess_QP};
     uint8_t* eff = e + Effettuate;
     eff[EffFlex] = k < p.Slu.size() ? 1 : 0;
@@ -984,8 +1022,9 @@ void ScriviProgettoElementoPareteCA(const TProgettoPianoPareteCA& p, std::size_t
     for (std::size_t b : {ByteProgParete::Sld, ByteProgParete::TaglioSld, ByteProgParete::FiVertUtente,
                           ByteProgParete::FiVertNorma, ByteProgParete::PassoVertUtente, ByteProgParete::PassoVertNorma,
                           ByteProgParete::QuantitaVertNorma, ByteProgParete::QuantitaVertNecessNorma,
-                          ByteProgParete::FiOrizNorma, ByteProgParete::PassoOrizNorma,
-                          ByteProgParete::QuantitaOrizNorma, ByteProgParete::FiLegature, ByteProgParete::NumLegature})
+                          ByteProgParete::FiOrizUtente, ByteProgParete::FiOrizNorma, ByteProgParete::PassoOrizUtente,
+                          ByteProgParete::PassoOrizNorma, ByteProgParete::QuantitaOrizNorma, ByteProgParete::FiLegature,
+                          ByteProgParete::NumLegature})
         cod[b] = p.Codici[b];
 }
 

@@ -40,9 +40,11 @@ struct TPercentualiVerticaliParete {
 TPercentualiVerticaliParete PercentualiArmaturaVerticaleParete(bool ignora, vantor::TNormativa norma, bool sismica,
                                                                bool esente, char classe);
 
-// End-band length lc = max(0.2 L, 1.5 s) and web length L - 2 lc; a
-// uniform pier is one band of length L.
-void LunghezzeZoneParete(bool uniforme, double s, double L, double& lc, double& lm);
+// End-band length lc, the norm's confined end (LunghezzaConfinataProgAp:
+// max(0.2 L, 1.5 s) under the Italian rules, max(0.15 L, 1.5 s) under
+// Eurocode 8), and web length L - 2 lc; a uniform pier is one band of
+// length L.
+void LunghezzeZoneParete(vantor::TNormativa norma, bool uniforme, double s, double L, double& lc, double& lm);
 
 // Largest spacing of the vertical bars: 30 cm in a seismic zone, 50 cm
 // elsewhere (Eurocode: min(3 s, 40)); the user's value when the
@@ -239,6 +241,10 @@ struct TDatiProgettoPianoPareteCA {
     double AltezzaBordi = 0;
     int FiMinOrizzUtente = 0;
     double PassoMinOrizzUtente = 0, PassoMaxOrizzUtente = 30;
+    // The user's bar limits of the storey, against which the horizontal
+    // bars laid are compared (codes 125, 126, 129, 130; none when not
+    // `Presenti`).
+    TLimitiUtenteAperture LimitiUtente;
 };
 
 // The governing service result of one combination kind.
@@ -328,6 +334,9 @@ struct TProgettoPianoPareteCA {
     // ones out of the confined ends (the web's, or the uniform layout's)
     // and, in a critical storey, in the confined ends.
     int LegatureMq = 0, FiLegature = 0, BarreNonLegate = 0, BarreNonLegateConf = 0;
+    // Each confined end of a critical storey by the norm (0 elsewhere); the
+    // end bands of a banded layout are this long.
+    double LunghezzaConfinata = 0;
     std::array<uint8_t, 35> Codici{};
     std::vector<TRisultatoSezionePareteCA> Slu, Sld;
     std::array<TEsercizioPareteCA, 3> Sle;
@@ -372,11 +381,24 @@ inline constexpr std::size_t ArmOr = 80, ArmV = 92, TE_R = 372, TE_F = 412, TE_Q
 inline constexpr std::size_t EffFlex = 0, EffSld = 1, EffTaglio = 2, EffTaglioSld = 3, EffSforzo = 4,
                              EffSpessore = 5, EffTens = 6, EffFess = 9;
 inline constexpr std::size_t LegatureElem = 132, ZonaConfElem = 1028;
+// The confined ends' length of a critical storey (single, cm), where a
+// pier of a wall with openings keeps its own; 0 elsewhere and in files
+// written before.
+inline constexpr std::size_t LungConfinataElem = 192;
 } // namespace ElemPareteCA
 static_assert(ElemPareteCA::ArmV + sizeof(checkdata::TDatiArm) <= ElemPareteCA::LegatureElem &&
               ElemPareteCA::LegatureElem + sizeof(checkdata::TDatiArmLegature) <= ElemPareteBordi::Blocco &&
+              ElemPareteBordi::Blocco + ElemPareteBordi::Fine <= ElemPareteCA::LungConfinataElem &&
+              ElemPareteCA::LungConfinataElem + 4 <= ElemPareteCA::TE_R &&
               ElemPareteCA::Effettuate + 16 <= ElemPareteCA::ZonaConfElem &&
               ElemPareteCA::ZonaConfElem < checkdata::TDatiOut_Elem::EsitoV);
+
+// The end bands' length of a banded storey as its element result `e`
+// keeps it, within (0, L/2]; a record written before it was kept: the rule
+// storeys were then designed with, max(0.2 L, 1.5 s), at most L/2.
+double LunghezzaConfinataElementoParete(const uint8_t* e, double s, double L);
+// The same from the value read (`registrata`, 0 when none).
+double LunghezzaConfinataRegistrataParete(double registrata, double s, double L);
 
 // Writes the storey's bars, ties, service results and flags into element
 // result `e` (1,056 bytes) of section `k` (0 base, 1 top); the service

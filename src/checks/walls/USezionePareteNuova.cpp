@@ -312,10 +312,9 @@ TFerriSezionePareteNuova FerriSezionePareteNuova(const checkdata::TParete& p, in
         f.PassoBordo = pb;
     } else {
         f.Bande = true;
-        double lc = 0, lm = 0;
-        LunghezzeZoneParete(false, s, L, lc, lm);
-        if (lm < 0)
-            lc = L / 2;
+        // The end bands as long as the design made them (the norm's
+        // confined ends).
+        const double lc = LunghezzaConfinataElementoParete(e, s, L);
         f.lc = lc;
         const double interno = std::max(lc - fi / 20.0, bordo);
         if (interno - bordo > 1e-9 && pb > 0) {

@@ -1038,6 +1038,7 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
                                                         std::clamp<int>(PianoBasePilaParete(parete), 0, 51));
             pp.FiMinOrizzUtente = lim.FiOrizzMin;
             pp.PassoMinOrizzUtente = lim.PassoOrizzMin;
+            pp.LimitiUtente = lim;
             if (lim.PassoOrizzMax > 0)
                 pp.PassoMaxOrizzUtente = lim.PassoOrizzMax;
         }
@@ -1378,9 +1379,11 @@ TDuttilitaBasePareteCA DuttilitaBasePareteCA(const TDatiPareteCA& d, const TProg
     dd.L = d.L;
     dd.t = d.t;
     dd.Copriferro = d.Copriferro;
-    // The confined zone: the end band of the design, else 0.2 L and at
-    // least 1.5 t (NTC 2018 §7.4.6.2.4).
-    dd.LunghezzaConfinata = !p.Vert.Uniforme && p.Vert.lc > 0 ? p.Vert.lc : std::max(0.2 * d.L, 1.5 * d.t);
+    // The confined zone: the end band of the design, else the norm's
+    // confined end (NTC 2018 §7.4.6.2.4, EN 1998-1 5.4.3.4.2(6)).
+    dd.LunghezzaConfinata = !p.Vert.Uniforme && p.Vert.lc > 0 ? p.Vert.lc
+                            : p.LunghezzaConfinata > 0      ? p.LunghezzaConfinata
+                                                            : std::min(LunghezzaConfinataProgAp(d.Normativa, d.L, d.t), d.L / 2);
     dd.FiVerticali = static_cast<uint8_t>(p.Vert.Fi);
     dd.PassoVerticali = p.Vert.PassoEffBordo > 0 ? p.Vert.PassoEffBordo : p.Vert.PassoBordo;
     dd.AreaVerticali = p.Vert.Area();

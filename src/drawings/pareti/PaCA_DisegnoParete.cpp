@@ -436,7 +436,10 @@ void DisegnaTabellaLegaturePSCA(TTabelle& T, const std::vector<TDatiOutPannello>
             T.Testo(T.X + e + 120, cella(passoV), "CD");
             T.Fine();
         };
-        riga("Non Conf", (L.NumBarreNonLegate_Z_NOTConf + 1) * a.ArmV.Interax, L.Interax_Vert_NOTNOTConf, true);
+        // Out of the confined ends the web's rows where the bars are banded.
+        const float passoWeb =
+            !a.BDispUnifArm && a.ArmV.Interax_BlocInt > 0 ? a.ArmV.Interax_BlocInt : a.ArmV.Interax;
+        riga("Non Conf", (L.NumBarreNonLegate_Z_NOTConf + 1) * passoWeb, L.Interax_Vert_NOTNOTConf, true);
         if (L.Interax_Vert_ZonaConf > 0)
             riga("Conf", (dop[0].ArmProg.DatiArmLegature.NumBarreNonLegate_ZonaConf + 1) * a.ArmV.Interax,
                  L.Interax_Vert_ZonaConf, false);

@@ -189,6 +189,7 @@ TDatiOutPannello LeggiDatiOutPannello(const checkdata::TDatiOut_Elem& e)
     t.Byte_Presenza_DX = b[O::Bordi + 25];
     a.Coprif_Prog = SingleA(b, O::Coprif_Prog);
     a.Arm_ContorFori.DiametroProgetto = b[O::ContorFori];
+    a.LunghezzaConfinata = SingleA(b, O::LungConfinata);
     r.Bool_Zona_Conf = b[O::Bool_Zona_Conf] != 0;
     return r;
 }

@@ -220,6 +220,7 @@ struct TArmProg {
     checkdata::TDatiArmLegature DatiArmLegature{};
     TDatiArmTrasvAggBordiParete DatiArmTrasvAggBordiParete;
     checkdata::TDatiArm Arm_ContorFori{}; // bars around the openings: their diameter, mm
+    float LunghezzaConfinata = 0;         // each confined end of a critical storey (0: not kept)
 };
 struct TDatiOutPannello {
     TArmProg ArmProg;
@@ -238,7 +239,7 @@ struct TDatiOutPannello {
 namespace ElemArmProg {
 inline constexpr std::size_t BDispUnifArm = 0, ArmOr = 80, ArmV = 92, ArmIncl = 104, Ang_Incl = 108, Bx = 112,
                              X_M_I = 116, Y_M_I = 120, X_M_F = 124, Y_M_F = 128, Legature = 132, Bordi = 148,
-                             Coprif_Prog = 176, ContorFori = 180, Bool_Zona_Conf = 1028;
+                             Coprif_Prog = 176, ContorFori = 180, LungConfinata = 192, Bool_Zona_Conf = 1028;
 }
 TDatiOutPannello LeggiDatiOutPannello(const checkdata::TDatiOut_Elem& e);
 

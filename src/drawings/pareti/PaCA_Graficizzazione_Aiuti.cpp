@@ -348,6 +348,8 @@ checks::TArmaturaVerticalePareteCA ArmLSez(const TArmProg& arm, float cop)
 
 } // namespace
 
+static_assert(ElemArmProg::LungConfinata == checks::ElemPareteCA::LungConfinataElem);
+
 void VerificaSezioneParetePezzi(const TArmProg& arm, const TGeomSez& g, bool monoStrato, float cop, float spess,
                                 std::vector<vantor::TVetPointS>& poligoni, std::vector<TBarraSezione>& barre)
 {
@@ -366,9 +368,8 @@ void VerificaSezioneParetePezzi(const TArmProg& arm, const TGeomSez& g, bool mon
     // The rows as the storey design lays them.
     checks::TArmaturaVerticalePareteCA a = ArmLSez(arm, cop);
     const double L = x1 - x0;
-    double lc = 0, lm = 0;
-    checks::LunghezzeZoneParete(a.Uniforme, spess, L, lc, lm);
-    a.lc = lm < 0 ? L / 2 : lc;
+    // Banded: the end bands as long as the design made them.
+    a.lc = a.Uniforme ? L : checks::LunghezzaConfinataRegistrataParete(arm.LunghezzaConfinata, spess, L);
     checks::PosizioniArmaturaVerticale(L, a);
     const float faccia = cop + fiO / 10.0f + fiV / 20.0f;
     for (const double r : a.Posizioni) {

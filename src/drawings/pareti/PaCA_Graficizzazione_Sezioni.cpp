@@ -6,6 +6,7 @@
 
 #include "checkdata/UDatiPareteSismica.h"
 #include "checks/sections/UArmatureComuni.h"
+#include "checks/walls/UProgettoPareti.h"
 #include "platform/vantor2/Materiali.h"
 #include "drawings/pareti/PaCA_Graficizzazione.h"
 #include "platform/vantor/Controlli.h"
@@ -330,11 +331,17 @@ void LegatureAQuota(int p, const checkdata::TInputPSCA& in, const std::vector<TD
         return;
     int c = 0, n = 0;
     const float L = P.Base_P;
+    // The confined ends of a critical storey hold every other vertical bar
+    // (NTC 2018 §7.4.6.2.4): over the edge stirrups' reach where the storey
+    // has them, and at least over the ends the design confined.
+    const float lc =
+        conf ? static_cast<float>(checks::LunghezzaConfinataRegistrataParete(a.LunghezzaConfinata, Sp, L)) : 0.0f;
+    const float zonaSx = std::max(SvS + gL, lc), zonaDx = std::max(SvD + gL, lc);
     for (std::size_t i = 1; i < barre.size(); i += 2) {
         if (barre[i].d == 0)
             continue;
         const float x = barre[i].x;
-        const bool zona = (SvS + gL < x && x < L - SvD - gL) ? false : conf;
+        const bool zona = (zonaSx < x && x < L - zonaDx) ? false : conf;
         bool angolo = false;
         for (const float q : {gL + r0, SvS + gL - r0, L - SvD - gL + r0, L - gL - r0})
             angolo = angolo || std::fabs(x - q) <= 0.5f;

@@ -19,7 +19,8 @@ Ties (NTC 2018 §7.4.6.2.4):
 The wall sheet's tie table would print horizontal tie spacings (untied + 1)
 x the end rows' spacing, rounded (printed, not kept by the test).
 
-The same wall under Eurocode 8 in DCM (12 mm bars, end rows 18.333 cm apart,
+The same wall under Eurocode 8 in DCM (12 mm bars, end rows 20 cm apart in its
+45 cm confined ends, pareti_zone_confinate.py,
 horizontal bars min(8 x 1.2, 10) = 9.6 cm): 6 ties per m2 over the end rows'
 crossings.
 """
@@ -62,7 +63,7 @@ atteso("untied, rows 15 apart", non_legate_confinate(15.0), 1)
 atteso("untied, rows 15.1 apart", non_legate_confinate(15.1), 0)
 
 # Eurocode 8 DCM
-sv_ec = 18.333333
+sv_ec = 20.0
 sh_ec = min(8 * 12 / 10, 10.0)
 nc_ec = non_legate(6, sv_ec, sh_ec)
 print(f"EC8: rows {sh_ec}, crossings {math.floor(100 / sh_ec) * math.floor(100 / sv_ec)}, untied {nc_ec}")

@@ -228,25 +228,9 @@ for name, N, M in (("rare", 100000.0, 1.5e7), ("freq", 90000.0, 1.0e7), ("qp", 8
 print(f"limits: sc rare {0.6 * fck} sc qp {0.45 * fck} ss rare {0.8 * fyk}")
 atteso("limits: sc rare", 0.6 * fck, 150, 0.00015)
 
-# The same wall under Eurocode 8 (ZoneConfinateEurocodice): the boundary
-# elements of a DCM or DCH wall take at least 0.5 % of their area (EN 1998-1
-# 5.4.3.4.2(8); DCH through 5.5.3.4.5), the web EN 1992-1-1 9.6.2(1)'s 0.2 %;
-# a DCL wall follows EN 1992-1-1 alone (0.2 % throughout). Band length as
-# above, max(0.20 lw, 1.5 bw) = 60 cm.
-# With small forces and 12 mm bars the least steel governs the band: its
-# bars from cover + 8 mm + half a bar (4.4 cm) to lc - half a bar (59.4 cm),
-# at most 30 cm apart, both faces, the fewest reaching the band's minimum.
-for cls, rho_be in (('M', 0.005), ('L', 0.002)):
-    a_be = rho_be * t * lc
-    span = (lc - 1.2 / 2) - (cover + 0.8 + 1.2 / 2)
-    n = math.ceil(span / 30 - 1e-9) + 1
-    while 2 * n * math.pi * 0.6 ** 2 < a_be - 1e-9:
-        n += 1
-    print(f"EC8 {cls}: rho_be {rho_be} As,min band {a_be:.4f} web {0.002 * t * lm:.4f} "
-          f"bars {n} phi12 at {span / (n - 1):.4f} As {2 * n * math.pi * 0.36:.4f}")
-    atteso("EC8 As,min band", a_be, [9.0, 3.6], 1e-9)
-    atteso("EC8 band bars", n, [4, 3])
-    atteso("EC8 band spacing", span / (n - 1), [18.333333, 27.5], 5e-6)
+# The same wall under Eurocode 8 (ZoneConfinateEurocodice): its confined
+# ends max(0.15 lw, 1.5 bw) = 45 cm (EN 1998-1 5.4.3.4.2(6)) and their bars
+# are in pareti_zone_confinate.py.
 
 # --- the bounds of a pile's uniform bars ------------------------------------
 # A least diameter from the storeys above and a largest spacing of the

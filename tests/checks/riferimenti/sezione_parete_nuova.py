@@ -21,12 +21,13 @@ TEST_CPP = ("tests/checks/test_sezione_parete_nuova.cpp",)
 import math
 
 
-def righe(L, s, cop, fio, fi, passo_bordo, passo_centro, bande):
+def righe(L, s, cop, fio, fi, passo_bordo, passo_centro, bande, lc=None):
     bordo = cop + fio / 10 + fi / 20
     if not bande:
         n = round((L - 2 * bordo) / passo_bordo)
         return [bordo + (L - 2 * bordo) * i / n for i in range(n + 1)], n + 1, 0
-    lc = max(0.2 * L, 1.5 * s)
+    if lc is None:
+        lc = max(0.2 * L, 1.5 * s)
     interno = max(lc - fi / 20, bordo)
     nb = round((interno - bordo) / passo_bordo)
     sx = [bordo + (interno - bordo) * i / nb for i in range(nb + 1)]
@@ -50,6 +51,17 @@ if __name__ == "__main__":
     [atteso("x", x, [4.8, 13.8667, 22.9333, 32, 41.0667, 50.1333, 59.2, 77.36], 7.74e-05) for x in pos[:8]]
     print("  faccia", 3 + 1 + 0.8, "lc", max(60, 45))
     atteso("faccia", 3 + 1 + 0.8, 4.8, 4.8e-06)
+    # The same wall designed under Eurocode 8, its record keeping the end
+    # bands' length lc = max(0.15 L, 1.5 s) = 45 (EN 1998-1 5.4.3.4.2(6)):
+    # band 4.8 to 45 - 0.8 = 44.2 in 4 intervals, web 44.2 to 255.8 in 11.
+    lc8 = max(0.15 * 300, 1.5 * 30)
+    pb8, pc8 = (lc8 - 0.8 - 4.8) / 4, (300 - 2 * (lc8 - 0.8)) / 11
+    pos, nb, nc = righe(300, 30, 3, 10, 16, pb8, pc8, True, lc8)
+    print("EC8 banded: lc", lc8, "passi", pb8, pc8, "righe", len(pos), "x", ["%.4f" % x for x in pos[:6]])
+    atteso("EC8 lc", lc8, 45, 1e-12)
+    atteso("EC8 righe", len(pos), 20)
+    atteso("EC8 passo bordo", pb8, 9.85, 1e-9)
+    [atteso("EC8 x", x, [4.8, 14.65, 24.5, 34.35, 44.2, 63.436364], 5e-7) for x in pos[:6]]
     # Uniform: L 250, s 20, cover 2.5, horizontal phi 8, vertical phi 12,
     # largest spacing 25: span 250 - 2 (2.5 + 0.8 + 0.6) = 242.2, ceil(9.688) = 10.
     pu = 242.2 / 10

@@ -309,3 +309,80 @@ n_staffe = 1 + braccio(B3, B2, B2[0], -1) + braccio(B4, B1, B1[1], +1) \
 atteso("staffe inclinate", n_staffe, 29, 0)
 lung = 20 * 291 / math.hypot(271, 291) + 2 * (16 / 20.0 + 0.8)
 atteso("staffa inclinata", lung, 17.836, 5e-3)
+
+# --- ties of a critical storey without edge stirrups (LegatureNelleZoneConfinate)
+# 300 x 300 wall, 30 thick, phi_V 14 uniform at 20 (rows from 4.7 to 295.3,
+# ceil(290.6/20) = 15 intervals), phi_O 10, ties phi 8: the web leaves Nn = 2
+# bars untied between two tied ones, the confined ends Nc = 0 (every bar
+# held, NTC 2018 §7.4.6.2.4) over lc from each end: the length the record
+# keeps, else max(0.2 L, 1.5 s) = 60 (a file written before). The end rows
+# are held by the horizontal bars' hooks (corners at gL + r0 = 4.7).
+
+
+def legature_critiche(lc, confinata, L=300.0, fiV=14, fiL=8, fiO_=10, c=3.0, nn=2, nc=0):
+    bordo_ = c + fiO_ / 10 + fiV / 20
+    n_ = math.ceil((L - 2 * bordo_) / 20 - 1e-9)
+    righe_ = [bordo_ + (L - 2 * bordo_) * k / n_ for k in range(n_ + 1)]
+    gl = max(fiL / 10, fiO_ / 10) + c - fiL / 20
+    r0 = fiL / 20 + fiV / 20
+    angoli_ = [gl + r0, gl - r0, L - gl + r0, L - gl - r0]
+    zs = max(gl, lc if confinata else 0)
+    cc = nn_ = 0
+    tot = 0
+    for x in righe_:
+        if any(abs(x - a) <= 0.5 for a in angoli_):
+            continue
+        zona = confinata and not (zs < x < L - zs)
+        if zona:
+            nn_ = 0
+            if cc < nc:
+                cc += 1
+                continue
+        else:
+            cc = 0
+            if nn_ < nn:
+                nn_ += 1
+                continue
+        tot += 1
+        cc = nn_ = 0
+    return tot
+
+
+atteso("legature, zone confinate dalla regola", legature_critiche(max(0.2 * 300, 1.5 * 30), True), 7, 0)
+atteso("legature, zone confinate registrate 30", legature_critiche(30, True), 6, 0)
+atteso("legature, fuori zona critica", legature_critiche(60, False), 4, 0)
+
+# Walls 2 to 4 of the walls example (OgniPareteDellEsempioPareti): L 250, s 20,
+# phi_V 12 banded as their records keep them: ends from 4.4 to 49.4, 11.25
+# apart, web 151.2/7 = 21.6 apart (16 rows), phi_O 8, ties phi 6, ends
+# lc = max(0.2 x 250, 1.5 x 20) = 50, Nc 1, Nn 3: 5 ties; with the web's
+# count over the ends (before) 3.
+rows_e = [4.4 + 11.25 * k for k in range(5)] + [49.4 + 21.6 * k for k in range(1, 7)]
+rows_e += [250 - x for x in reversed(rows_e[:5])]
+
+
+def ties_e(lc_z, nc=1, nn=3, L=250.0):
+    gl, r0 = max(0.6, 0.8) + 3 - 0.3, 0.3 + 0.6
+    ang = [gl + r0, L - gl - r0]
+    c = n = tot = 0
+    for x in rows_e:
+        if any(abs(x - q) <= 0.5 for q in ang):
+            continue
+        if not (max(gl, lc_z) < x < L - max(gl, lc_z)):
+            n = 0
+            if c < nc:
+                c += 1
+                continue
+        else:
+            c = 0
+            if n < nn:
+                n += 1
+                continue
+        tot += 1
+        c = n = 0
+    return tot
+
+
+assert len(rows_e) == 16
+atteso("legature, pareti 2-4 dell'esempio", ties_e(50), 5, 0)
+assert ties_e(0) == 3
