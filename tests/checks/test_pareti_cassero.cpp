@@ -589,6 +589,21 @@ TEST(PareteCassero, TraveStaffeNucleiEstremiEFattoreUno)
         EXPECT_EQ(ru.Codice, 0);
     }
 
+    // The strut of the wide lintel under axial compression: at 0.75 fcd
+    // αc = 2.5 (1 - 0.75) = 0.625; at fcd and beyond nothing is left.
+    {
+        double VRdMax = -1, cot = 0;
+        TaglioBielleCompressione('B', false, false, 2.5, 1.0, 1000, 0.75 * d.fcd * 60 * 32, d.fcd, 55, 60, 32, VRdMax,
+                                 cot);
+        EXPECT_DOUBLE_EQ(cot, 2.5);
+        EXPECT_NEAR(VRdMax, 24181.03, 0.01);
+        for (double k : {1.0, 1.5}) {
+            TaglioBielleCompressione('B', false, false, 2.5, 1.0, 1000, k * d.fcd * 60 * 32, d.fcd, 55, 60, 32, VRdMax,
+                                     cot);
+            EXPECT_EQ(VRdMax, 0.0) << k;
+        }
+    }
+
     // One bar a core: across the wall in the core's middle, c + I + r/2.
     auto b1 = BloccoCaT();
     b1.Barre = 1;

@@ -40,7 +40,10 @@ elastic-plastic steel with no hardening (NTC 2018 4.1.2.1.2.2).
    VRd,max at cot 2.5 = 38 689.66 > VEd, VRsd = 0.9 d Asw/s fyd 2.5 =
    24 340.51 governs: VEd 25 000 fails (0.973621), the right end alone at
    VEd 20 000 passes (1.217026). One bar a core lies across the wall at
-   c + I + r/2 = 5 + 5 + 15/2 = 17.5 cm.
+   c + I + r/2 = 5 + 5 + 15/2 = 17.5 cm. Its strut under axial compression
+   (NTC 2018 (4.1.22), EN 1992-1-1 6.2.3(3)): sigma_cp = 0.75 fcd gives
+   alpha_c = 2.5 (1 - 0.75) = 0.625 and VRd,max(2.5) = 24 181.03; at fcd
+   and beyond alpha_c = 0, nothing left.
 """
 import os as _os
 import sys as _sys
@@ -279,3 +282,6 @@ atteso("wide lintel FS 25000", VRd / 25000, 0.973621, 5e-7)
 atteso("wide lintel FS 20000", VRd / 20000, 1.217026, 5e-7)
 c_, I_, r_ = 5.0, 5.0, 30.0 - 2 * 5.0 - 5.0
 atteso("one bar a core across", c_ + I_ + r_ / 2, 17.5, 1e-12)
+alfa = 2.5 * (1 - 0.75)
+print("alpha_c at 0.75 fcd %.3f" % alfa)
+atteso("strut at 0.75 fcd", 0.5 * fcd * alfa * b * zz * cot / (1 + cot * cot), 24181.03, 0.00505)
