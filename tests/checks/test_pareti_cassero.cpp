@@ -208,6 +208,26 @@ TEST(PareteCassero, MaschioAMano)
     EXPECT_NEAR(ra.Sezioni[0].CoeffFuoriPiano, ra.Sezioni[0].MRdFuoriPiano / 5.0e5, 1e-6);
 }
 
+// A pier bent to its own resisting moment (N = 0, φ12): the pier's record
+// fails a factor of exactly 1, so its design does too, and raises the bars
+// to φ14 where the block allows it.
+TEST(PareteCassero, MaschioAlFattoreUnoCresce)
+{
+    auto d = MaschioCaT();
+    d.Blocco.FiVertMax = 12;
+    const double MRd = VerificaMaschioCassero(d, {SollCaT(0, 1.0e6, 1000), SollCaT(0, 1.0e6, 1000)}).Sezioni[0].MRd;
+    auto r = VerificaMaschioCassero(d, {SollCaT(0, MRd, 1000), SollCaT(0, MRd, 1000)});
+    ASSERT_EQ(r.CodDati, 0);
+    EXPECT_EQ(r.Sezioni[0].CoeffFlessione, 1.0);
+    EXPECT_EQ(r.Sezioni[0].CodFlessione, CodPareteCAFlessione);
+    EXPECT_EQ(r.FiVerticali, 12);
+    d.Blocco.FiVertMax = 16;
+    r = VerificaMaschioCassero(d, {SollCaT(0, MRd, 1000), SollCaT(0, MRd, 1000)});
+    EXPECT_EQ(r.FiVerticali, 14);
+    EXPECT_EQ(r.Sezioni[0].CodFlessione, 0);
+    EXPECT_GT(r.Sezioni[0].CoeffFlessione, 1.0);
+}
+
 // A pier of 40 cores, more than the section engine's polygons: the combs
 // of two cores give the fibre integration's MRd.
 TEST(PareteCassero, MaschioLungo)
@@ -490,6 +510,111 @@ TEST(PareteCassero, TraveAMano)
     const auto rb = VerificaTraveBlocchiCassero(d, {casi[0].e, casi[0].e});
     EXPECT_EQ(rb.Codice, CodCasseroBlocco);
     EXPECT_FALSE(std::isnan(rb.Estremi[0].FSFlex));
+}
+
+// A lintel whose links govern its shear (a wide web, one φ12 a core every
+// 22.5 cm): VRsd on z = 0.9 d, as the strut; a lintel with its right end
+// only; an end's outcome at a factor of exactly 1 (bending fails, shear
+// passes, as the other lintels of walls with openings) and the design
+// raising the bars there; one bar a core lies in the middle of the core; a
+// stretch of no length has no cores.
+TEST(PareteCassero, TraveStaffeNucleiEstremiEFattoreUno)
+{
+    TDatiTraveCassero d;
+    d.Blocco = GeoCaT();
+    d.Blocco.AperturaA = 20; // webs' openings 20 x 20 over a 25 cm course: b = 32 cm
+    d.Blocco.AperturaB = 20;
+    d.Blocco.Barre = 1;
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.FiOrizzontali = 8;
+    d.FiVerticali = 12;
+    d.PassoVerticali = 22.5;
+    const TEstremoTraveCassero forte{60, 0, 25000, 1e5}, debole{60, 0, 20000, 1e5};
+    auto r = VerificaTraveBlocchiCassero(d, {forte, TEstremoTraveCassero{}});
+    const auto& o = r.Estremi[0];
+    EXPECT_NEAR(o.b, 32.0, 1e-12);
+    EXPECT_DOUBLE_EQ(o.d, 55.0);
+    EXPECT_NEAR(o.VRdc, 4364.22, 0.01);
+    EXPECT_NEAR(o.VRdmax, 38689.66, 10.0); // the strut's inclination is searched to 10 daN
+    EXPECT_DOUBLE_EQ(o.CotTeta, 2.5);
+    EXPECT_NEAR(o.VRds, 24340.51, 0.01);
+    EXPECT_NEAR(o.VResd, 24340.51, 0.01);
+    EXPECT_NEAR(o.FSTg, 0.973621, 1e-6);
+    EXPECT_EQ(r.Codice, CodTraveTaglio);
+    EXPECT_EQ(CodiceEstremoTraveCassero(o), CodTraveTaglio);
+
+    // The right end only: the left keeps the largest factors and passes.
+    r = VerificaTraveBlocchiCassero(d, {TEstremoTraveCassero{}, debole});
+    EXPECT_FALSE(r.Estremi[0].Presente);
+    EXPECT_EQ(r.Estremi[0].FSFlex, std::numeric_limits<float>::max());
+    EXPECT_EQ(r.Estremi[0].FSTg, std::numeric_limits<float>::max());
+    EXPECT_EQ(CodiceEstremoTraveCassero(r.Estremi[0]), 0);
+    ASSERT_TRUE(r.Estremi[1].Presente);
+    EXPECT_NEAR(r.Estremi[1].FSTg, 1.217026, 1e-6);
+    EXPECT_EQ(r.Codice, 0);
+
+    // An end's outcome about a factor of 1.
+    const double sotto = std::nextafter(1.0, 0.0), soglia = SogliaEsercizioAperture;
+    struct TCaso {
+        double flex, taglio;
+        uint8_t codice;
+    };
+    for (const TCaso& k : {TCaso{soglia, 1.0, 0}, TCaso{1.0, 1.0, CodTraveFlessione}, TCaso{soglia, sotto, CodTraveTaglio},
+                           TCaso{1.0, sotto, CodTraveFlessioneTaglio},
+                           TCaso{std::numeric_limits<double>::quiet_NaN(), 1.0, CodTraveFlessione},
+                           TCaso{soglia, std::numeric_limits<double>::quiet_NaN(), CodTraveTaglio}}) {
+        TRisultatoEstremoTraveCassero e;
+        e.Presente = true;
+        e.FSFlex = k.flex;
+        e.FSTg = k.taglio;
+        EXPECT_EQ(CodiceEstremoTraveCassero(e), k.codice) << k.flex << " " << k.taglio;
+    }
+
+    // At the resisting moment itself a lintel end's bending fails, a hair
+    // below it passes (the factor is MRd / MEd, MRd independent of MEd);
+    // the design raises the courses' bars from φ8 to φ10 there.
+    {
+        auto dm = d;
+        dm.Blocco = GeoCaT();
+        const double MRd = VerificaTraveBlocchiCassero(dm, {TEstremoTraveCassero{60, 0, 4000, 2e5}, {}}).Estremi[0].MResd;
+        auto ru = VerificaTraveBlocchiCassero(dm, {TEstremoTraveCassero{60, 0, 4000, MRd}, {}});
+        EXPECT_EQ(ru.Estremi[0].FSFlex, 1.0);
+        EXPECT_EQ(ru.Codice, CodTraveFlessione);
+        ru = VerificaTraveBlocchiCassero(dm, {TEstremoTraveCassero{60, 0, 4000, MRd / (1 + 1e-9)}, {}});
+        EXPECT_EQ(ru.Codice, 0);
+        ru = ProgettaTraveBlocchiCassero(dm, {TEstremoTraveCassero{60, 0, 4000, MRd}, {}});
+        EXPECT_EQ(dm.FiOrizzontali, 10);
+        EXPECT_EQ(ru.Codice, 0);
+    }
+
+    // The strut of the wide lintel under axial compression: at 0.75 fcd
+    // αc = 2.5 (1 - 0.75) = 0.625; at fcd and beyond nothing is left.
+    {
+        double VRdMax = -1, cot = 0;
+        TaglioBielleCompressione('B', false, false, 2.5, 1.0, 1000, 0.75 * d.fcd * 60 * 32, d.fcd, 55, 60, 32, VRdMax,
+                                 cot);
+        EXPECT_DOUBLE_EQ(cot, 2.5);
+        EXPECT_NEAR(VRdMax, 24181.03, 0.01);
+        for (double k : {1.0, 1.5}) {
+            TaglioBielleCompressione('B', false, false, 2.5, 1.0, 1000, k * d.fcd * 60 * 32, d.fcd, 55, 60, 32, VRdMax,
+                                     cot);
+            EXPECT_EQ(VRdMax, 0.0) << k;
+        }
+    }
+
+    // One bar a core: across the wall in the core's middle, c + I + r/2.
+    auto b1 = BloccoCaT();
+    b1.Barre = 1;
+    const auto tr = PosizioniTrasversaliCassero(GeoCaT(b1), 12, 8);
+    ASSERT_EQ(tr.size(), 1u);
+    EXPECT_DOUBLE_EQ(tr[0], 17.5);
+    // A stretch whose end is not past its start: no cores, no thickness.
+    const auto g = GeoCaT();
+    EXPECT_TRUE(NucleiSezioneCassero(g, 270, 100, 100).empty());
+    EXPECT_TRUE(NucleiSezioneCassero(g, 270, 100, 90).empty());
+    EXPECT_EQ(SpessoreEquivalenteBlocchi(g, 270, 100, 90), 0.0);
 }
 
 namespace {

@@ -491,7 +491,10 @@ TRisultatoMaschioCassero VerificaMaschioCassero(const TDatiMaschioCassero& d,
                         s.MRdFuoriPiano = ff.MRd;
                     }
                 }
-                s.CodFlessione = std::min(s.CoeffFlessione, s.CoeffFuoriPiano) >= 1 ? 0 : CodPareteCAFlessione;
+                // The threshold of the pier's record (a factor of exactly 1
+                // fails there): the design goes on to the next diameter.
+                s.CodFlessione =
+                    std::min(s.CoeffFlessione, s.CoeffFuoriPiano) >= SogliaEsercizioAperture ? 0 : CodPareteCAFlessione;
                 ok = ok && s.CodFlessione == 0;
             }
             const bool areaOk = r.RapportoNucleo >= r.RapportoMinimo * (1 - TolCass);
@@ -575,6 +578,17 @@ TSezioneTraveCassero SezioneTraveBlocchiCassero(int modo, uint8_t fi, double s, 
     return t;
 }
 
+uint8_t CodiceEstremoTraveCassero(const TRisultatoEstremoTraveCassero& o)
+{
+    if (o.CodDati != 0)
+        return o.CodDati;
+    if (!o.Presente)
+        return 0;
+    // Written as not (>=): a factor that is not a number fails.
+    const bool f = !(o.FSFlex >= SogliaEsercizioAperture), v = !(o.FSTg >= 1);
+    return f && v ? CodTraveFlessioneTaglio : f ? CodTraveFlessione : v ? CodTraveTaglio : 0;
+}
+
 TRisultatoTraveCassero VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, const std::array<TEstremoTraveCassero, 2>& e)
 {
     TRisultatoTraveCassero r;
@@ -618,20 +632,23 @@ TRisultatoTraveCassero VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, c
         o.MResd = f.MRd;
         o.FSFlex = f.Coeff;
         // Shear: the concrete alone, NTC 2018 (4.1.23) with γc = 1.5; with
-        // the cores' vertical bars as links (z = 0.9 H, cot θ in [1, 2.5]
-        // where the strut still resists, NTC 2018 §4.1.2.3.5.2) when they
-        // give more, within the strut's crushing.
+        // the cores' vertical bars as links when they give more, within the
+        // strut's crushing: NTC 2018 §4.1.2.3.5.2, cot θ in [1, 2.5] where
+        // the strut still resists, the lever arm z = 0.9 d of both the links
+        // and the strut (0.9 H would credit the links with the concrete
+        // below the lowest row).
         const double N = std::max(0.0, e[k].N);
         o.VRdc = TaglioResistenteClsGammaC(N, o.As, 1.5, d.fcd, d.fck, H, b, o.d);
         if (d.FiVerticali > 0 && d.PassoVerticali > 0) {
             const double Asw = g.Barre * AreaBarraCass(d.FiVerticali);
             TaglioBielleCompressione('B', false, false, 2.5, 1.0, o.VSd, N, d.fcd, o.d, H, b, o.VRdmax, o.CotTeta);
-            o.VRds = TaglioResistenteArmatura(0.9 * H, d.fyd, o.CotTeta, d.PassoVerticali, Asw);
+            o.VRds = TaglioResistenteArmatura(0.9 * o.d, d.fyd, o.CotTeta, d.PassoVerticali, Asw);
         }
         o.VResd = std::max(o.VRdc, std::min(o.VRds, o.VRdmax)) + d.VRdArco;
         o.FSTg = o.VSd > 0 ? o.VResd / o.VSd : 1000.0;
-        flex = flex && o.FSFlex >= 1;
-        tg = tg && o.FSTg >= 1;
+        const uint8_t cod = CodiceEstremoTraveCassero(o);
+        flex = flex && cod != CodTraveFlessione && cod != CodTraveFlessioneTaglio;
+        tg = tg && cod != CodTraveTaglio && cod != CodTraveFlessioneTaglio;
     }
     if (r.Codice == 0) {
         if (!flex && !tg)

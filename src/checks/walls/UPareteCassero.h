@@ -23,8 +23,8 @@
 // - Lintels: at each end the section b x H of the webs' concrete (b = 2 a
 //   b / S) with the horizontal bars of the courses, bending with no axial
 //   force; shear: the concrete alone (NTC 2018 (4.1.23), γc = 1.5) or, when
-//   more, the vertical bars of the cores as links (z = 0.9 H, cot θ in
-//   [1, 2.5]) within the strut's crushing.
+//   more, the vertical bars of the cores as links (z = 0.9 d, cot θ in
+//   [1, 2.5], NTC 2018 §4.1.2.3.5.2) within the strut's crushing.
 //
 // Units: cm, cm², daN, daN·cm, daN/cm²; block dimensions in mm as the
 // block's sheet gives them; bar diameters in mm. Axial forces positive in
@@ -216,6 +216,12 @@ struct TRisultatoTraveCassero {
     std::array<TRisultatoEstremoTraveCassero, 2> Estremi{};
     uint8_t Codice = 0;          // 208, 209, 210 or a data code
 };
+// The outcome of one lintel end: its data code, else 208 (bending), 209
+// (shear), 210 (both) or 0; a missing end passes. As every lintel of a
+// wall with openings: its bending passes from 1.0000000001 up (a factor
+// of exactly 1 fails), its shear from 1. The lintel's design and its
+// record both take this rule.
+uint8_t CodiceEstremoTraveCassero(const TRisultatoEstremoTraveCassero& o);
 // Both ends; a missing end (H <= 0) keeps the largest factors.
 TRisultatoTraveCassero VerificaTraveBlocchiCassero(const TDatiTraveCassero& d, const std::array<TEstremoTraveCassero, 2>& e);
 

@@ -153,7 +153,7 @@ void TaglioBielleCompressione(char classe, bool zonaCritica, bool zonaSismica, d
         else if (scp < fcd)
             alfaC = 2.5 * (1.0 - scp / fcd);
         else
-            alfaC = 2.5;
+            alfaC = 0.0; // NTC 2018 (4.1.22), EN 1992-1-1 6.2.3(3): the strut has nothing left at fcd
     }
     const double f1cd = 0.5 * fcd;
     if (zonaSismica && classe != 'B') {

@@ -46,7 +46,8 @@ double TaglioResistenteClsGammaC(double NEd, double Asl, double gammaC, double f
 double TaglioResistenteArmatura(double a, double b, double c, double s, double Asw);
 double AreaArmaturaTaglio(double a, double b, double c, double s, double VEd);
 // Crushing of the web with axial compression (NTC 2018 4.1.2.3.5.2 and
-// 7.4.4.5.2.1): alpha_c from sigma_cp, f'cd = 0.5 fcd; in a seismic zone
+// 7.4.4.5.2.1): alpha_c from sigma_cp (0 from sigma_cp = fcd up: no
+// resistance), f'cd = 0.5 fcd; in a seismic zone
 // for classes other than 'B' at cot = 1 (0.4 of it in the critical zone),
 // otherwise the strut inclination by the rule of CotTetaBielleVariabili.
 void TaglioBielleCompressione(char classe, bool zonaCritica, bool zonaSismica, double cotMax, double cotMin,

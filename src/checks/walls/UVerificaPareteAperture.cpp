@@ -810,10 +810,9 @@ TRisultatoTraveAperture TraveDaCasseroApert(const TDatiTraveCassero& dc, const T
     r.VLimiteCls = o.VRdc;
     r.VRd = o.VResd;
     r.CoeffTaglio = o.FSTg;
-    if (o.CodDati == 0) {
-        const bool f = !FlessioneRettaOkApert(o.FSFlex), v = o.FSTg < 1;
-        r.Codice = f && v ? CodTraveFlessioneTaglio : f ? CodTraveFlessione : v ? CodTraveTaglio : 0;
-    }
+    // The rule the lintel's design raised its bars by.
+    if (o.CodDati == 0)
+        r.Codice = CodiceEstremoTraveCassero(o);
     return r;
 }
 
