@@ -89,6 +89,9 @@ std::string TestoCodicePareteAperture(uint8_t codice)
     case CodMaschioLarghezzaNulla:
         return "Maschio di larghezza nulla tra le aperture o tra un'apertura e l'estremità della parete: verifica "
                "non eseguibile.";
+    case CodMaschioStretto:
+        return "Maschio troppo stretto per due file di barre verticali alla distanza minima tra le barre: "
+               "verifica non soddisfatta.";
     case CodTraveFlessione: return "Esito negativo nella verifica a flessione";
     case CodTraveTaglio: return "Esito negativo nella verifica a taglio";
     case CodTraveFlessioneTaglio: return "Esito negativo nelle verifiche a flessione e a taglio";
@@ -115,6 +118,12 @@ std::string TestoCodicePareteAperture(uint8_t codice)
     if (std::string t = TestoCodicePareteCassero(codice); !t.empty())
         return t;
     return TestoCodicePareteCA(codice);
+}
+
+double LarghezzaMinimaMaschioAperture(double copriferro, uint8_t fi)
+{
+    const double phi = fi / 10.0;
+    return 2 * (copriferro + phi / 2) + phi + std::max(phi, 2.0);
 }
 
 TGeometriaAperture GeometriaPareteAperture(double L, double H, const std::vector<TForoParete>& fori)
@@ -1945,6 +1954,14 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             }
             prog.Bordi = ProgettaInfittimentoBordiMaschi(b, {m}).front();
         }
+        // A pier too narrow for the bars laid in it cannot be built: its
+        // sections fail with their code, whatever their factors (the
+        // section engine lays the two rows even where they overlap).
+        if (!cassero)
+            for (auto& r : rs)
+                if (r.CodDati == 0 && r.FiVerticali > 0 &&
+                    dp.L < LarghezzaMinimaMaschioAperture(dp.Copriferro, r.FiVerticali) - 1e-9)
+                    r.CodDati = CodMaschioStretto;
         R.Progetto.push_back(prog);
         for (std::size_t k = 0; k < 2; ++k) {
             const auto& r = rs[k];
