@@ -107,6 +107,16 @@ struct TGeometriaAperture {
 // less than 1 cm from an end of the wall, leave a pier of no width:
 // CodMaschioLarghezzaNulla. Either way no piece is returned.
 TGeometriaAperture GeometriaPareteAperture(double L, double H, const std::vector<TForoParete>& fori);
+// The same for a wall whose top runs straight from the height `Hini` at its
+// start to `Hfin` at its end (a sloping top): each opening must lie under
+// the top over its whole width, and a lintel over an opening reaches the
+// lower of the top's heights at the opening's two sides (its depth the
+// least along its span). `Hini` = `Hfin` = H is the call above.
+TGeometriaAperture GeometriaPareteAperture(double L, double Hini, double Hfin, const std::vector<TForoParete>& fori);
+// The height of the top of the model wall `muro` at the distance `u` from
+// its start fixed line (the model's DeltaZIni and DeltaZFin over its
+// length).
+double SommitaMuroAperture(const nubrel::TMur& muro, double u);
 // The least length of a pier that holds its two end rows of bars of
 // diameter `fi` (mm), each row's axis c + φ/2 from its end (c the cover,
 // cm), with the clear distance max(φ, 2 cm) between them (EN 1992-1-1
