@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "checks/walls/UVerificaPareteAperture.h"
+#include "checks/walls/UVerificaPareteCA.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "platform/corlin/Modelli.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -203,5 +204,59 @@ TEST(PareteApertureForze, MaschiEArchitraveDalCampoDiTensioni)
             // The spandrel's shear carries the piers' axial couple.
             EXPECT_NEAR(v[5][1], v[0][3], tol);
         }
+    }
+
+    // The design forces the pier and lintel check reads: the ultimate
+    // envelope of two combinations, 1.3 × (1) + 1.5 × (2) and 1.0 × (1),
+    // each end's rows read as the check reads them
+    // (SollecitazioniSezionePareteCA: N positive in compression, the
+    // largest and least, the largest |M| and |V|). Against the two
+    // conditions' forces combined by hand (exact), and the script's
+    // combination of CalculiX's figures (the tolerance above).
+    corlin::TVetDatiInviluppo def;
+    corlin::TDatiInviluppo& dc = def[0];
+    dc.PosAzioni = {-1, 1, 2};
+    dc.NumComb = 2;
+    dc.C(corlin::IE_StrutturaMuratura, 1, 0) = 1.3f;
+    dc.C(corlin::IE_StrutturaMuratura, 2, 0) = 1.5f;
+    dc.C(corlin::IE_StrutturaMuratura, 1, 1) = 1.0f;
+    corlin::TPreparaDatiInviluppo inv2;
+    inv2.inizializza(def, &calc);
+    TSollecitazioniMaschiSolver soll2(calc, inv2);
+    TMatriceSollMaschio ms;
+    soll2.SollecitazioniPezzi(1, pezzi, corlin::TV_SLV, false, ms);
+    ASSERT_EQ(ms.size(), 6u);
+    const auto v1 = soll.SollecitazioniPezziCondizione(1, pezzi, 1, corlin::TV_SLV);
+    const auto v2 = soll.SollecitazioniPezziCondizione(1, pezzi, 2, corlin::TV_SLV);
+    // The script's design values per end: N1, N2, M, V.
+    const std::array<std::array<double, 4>, 6> progetto = {{
+        {35370.78, 29998.80, 1479799.4, 6943.66},
+        {35370.78, 29998.80, 21630.5, 6943.66},
+        {42626.10, 29998.80, 1714065.1, 8055.74},
+        {42626.10, 29998.80, 22360.0, 8055.74},
+        {556.04, 427.72, 193002.3, 3627.66},
+        {556.04, 427.72, 242316.3, 3627.66},
+    }};
+    for (std::size_t k = 0; k < 6; ++k) {
+        SCOPED_TRACE(nomi[k]);
+        TSollSezionePareteCA sp;
+        ASSERT_TRUE(SollecitazioniSezionePareteCA(ms[k], 0.0, sp));
+        std::array<double, 7> c1{}, c2{};
+        for (std::size_t j = 1; j < 7; ++j) {
+            c1[j] = 1.3f * v1[k][j] + 1.5f * v2[k][j];
+            c2[j] = 1.0f * v1[k][j];
+        }
+        const double tolN = 1e-6 * W::V, tolM = 1e-6 * W::P * W::H;
+        EXPECT_NEAR(sp.N1, std::max(-c1[3], -c2[3]), tolN);
+        EXPECT_NEAR(sp.N2, std::min(-c1[3], -c2[3]), tolN);
+        EXPECT_NEAR(sp.M, std::max(std::fabs(c1[5]), std::fabs(c2[5])), tolM);
+        EXPECT_NEAR(sp.V, std::max(std::fabs(c1[1]), std::fabs(c2[1])), tolN);
+        const auto& r = progetto[k];
+        const double Fmax = 42626.10, Mmax = 1714065.1;
+        EXPECT_NEAR(sp.N1, r[0], 0.02 * std::fabs(r[0]) + 0.001 * Fmax);
+        EXPECT_NEAR(sp.N2, r[1], 0.02 * std::fabs(r[1]) + 0.001 * Fmax);
+        EXPECT_NEAR(sp.M, std::fabs(r[2]), 0.02 * std::fabs(r[2]) + 0.015 * Mmax);
+        EXPECT_NEAR(sp.V, r[3], 0.02 * std::fabs(r[3]) + 0.001 * Fmax);
+        std::printf("[ progetto ] %-16s: N %10.2f .. %10.2f  M %12.1f  V %9.2f\n", nomi[k], sp.N2, sp.N1, sp.M, sp.V);
     }
 }

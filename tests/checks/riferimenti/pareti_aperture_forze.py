@@ -26,7 +26,8 @@ values (at 2.5 x 2.5 cm they move by 0.2 % at most: the spandrel's shear
 2418.44 -> 2414.93, the pier's base moment 1064621 -> 1065252 daN cm); the
 C++ test's piers and spandrel (bilinear plates 10 x 10 cm, the forces from
 the nodal forces at the pieces' ends) keep them within 1 % of the load
-case's scale.
+case's scale. Then the design values the check reads from the ultimate
+envelope of two combinations, from the same figures.
 
 Components as the check reads them at each end (TForzePezzoPiastra): a
 pier's 1 along the wall, 3 the outward normal (negative: compression), 5
@@ -168,6 +169,7 @@ def main():
         ris = {c: modello(d, f"porta{c}", c) for c in (1, 2)}
     nomi = {"M1": ("maschio 1 piede", "maschio 1 testa"), "M2": ("maschio 2 piede", "maschio 2 testa"),
             "A": ("architrave sx", "architrave dx")}
+    valori = {}
     for c in (1, 2):
         for s in ("M1", "M2", "A"):
             F, G, M = ris[c][s]
@@ -179,6 +181,22 @@ def main():
                                  2418.44, 2418.44, -2418.44, -2418.44, 0, 0], 0.006)
                 atteso("5", v5, [-90102.2, -280.6, 90102.2, 280.6, -18966.9, -18966.9,
                                  1064621.5, 14663.5, 1064621.5, 14663.5, 145106.2, -145106.2], 0.06)
+                valori[(c, nome)] = (v1, v3, v5)
+    # The design values the check reads at each end: the ultimate envelope
+    # of 1.3 (1) + 1.5 (2) and 1.0 (1), component by component; N positive
+    # in compression (its largest and least), the largest |M| and |V|.
+    for s in ("M1", "M2", "A"):
+        for nome in nomi[s]:
+            a, b = valori[(1, nome)], valori[(2, nome)]
+            c1 = [1.3 * a[i] + 1.5 * b[i] for i in range(3)]
+            c2 = list(a)
+            N1, N2 = max(-c1[1], -c2[1]), min(-c1[1], -c2[1])
+            M, V = max(abs(c1[2]), abs(c2[2])), max(abs(c1[0]), abs(c2[0]))
+            print(f"progetto {nome:16s}: N {N2:10.2f} .. {N1:10.2f}  M {M:12.1f}  V {V:9.2f}")
+            atteso("N1", N1, [35370.78, 35370.78, 42626.10, 42626.10, 556.04, 556.04], 0.006)
+            atteso("N2", N2, [29998.80, 29998.80, 29998.80, 29998.80, 427.72, 427.72], 0.006)
+            atteso("M", M, [1479799.4, 21630.5, 1714065.1, 22360.0, 193002.3, 242316.3], 0.06)
+            atteso("V", V, [6943.66, 6943.66, 8055.74, 8055.74, 3627.66, 3627.66], 0.006)
 
 
 if __name__ == "__main__":
