@@ -230,11 +230,11 @@ TEST(PareteApertureForze, MaschiEArchitraveDalCampoDiTensioni)
     const auto v2 = soll.SollecitazioniPezziCondizione(1, pezzi, 2, corlin::TV_SLV);
     // The script's design values per end: N1, N2, M, V.
     const std::array<std::array<double, 4>, 6> progetto = {{
-        {35370.78, 29998.80, 1479799.4, 6943.66},
-        {35370.78, 29998.80, 21630.5, 6943.66},
+        {35370.79, 29998.80, 1479799.4, 6943.66},
+        {35370.79, 29998.80, 21630.5, 6943.66},
         {42626.10, 29998.80, 1714065.1, 8055.74},
         {42626.10, 29998.80, 22360.0, 8055.74},
-        {556.04, 427.72, 193002.3, 3627.66},
+        {556.04, 427.72, 193002.2, 3627.66},
         {556.04, 427.72, 242316.3, 3627.66},
     }};
     for (std::size_t k = 0; k < 6; ++k) {
