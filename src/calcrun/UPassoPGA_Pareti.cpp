@@ -594,7 +594,10 @@ TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkda
         // the wall's own check cuts them), asked of the mesh in its frame
         // (from the start fixed line), the end piers to the plate's ends.
         const std::vector<checks::TForoParete> fori = checks::ForiPareteAperture(p, muro);
-        const checks::TGeometriaAperture geo = checks::GeometriaPareteAperture(p.Luce, muro.Altezza, fori);
+        // Its top as the check takes it (a sloping top: the same pieces).
+        const double inizio = checks::InizioPareteDaFilo(p);
+        const checks::TGeometriaAperture geo = checks::GeometriaPareteAperture(
+            p.Luce, checks::SommitaMuroAperture(muro, inizio), checks::SommitaMuroAperture(muro, inizio + p.Luce), fori);
         if (geo.Codice != 0 || geo.Maschi.empty())
             return rifiuta("aperture della parete non compatibili con la sua geometria");
         // The block keeps ten pieces, piers first.
@@ -602,7 +605,7 @@ TRotazioneParetePGA RotazioneParetePGA(TContestoCordaParetiPGA& c, const checkda
             return rifiuta("parete con più di dieci maschi e travi di collegamento");
         const vantor::TPoint3DS p1{muro.X1, muro.Y1, muro.Z1}, p2{muro.X2, muro.Y2, muro.Z1};
         const checkdata::TPareteReg& bloccoRes = BloccoRegTipoParete(p, c.Tipo);
-        std::vector<checks::TPezzoMaschio> pezzi = checks::PezziPareteAperture(muro, geo, checks::InizioPareteDaFilo(p));
+        std::vector<checks::TPezzoMaschio> pezzi = checks::PezziPareteAperture(muro, geo, inizio);
         pezzi.resize(geo.Maschi.size());
         for (std::size_t i = 0; i < geo.Maschi.size(); ++i) {
             const auto& mm = geo.Maschi[i];

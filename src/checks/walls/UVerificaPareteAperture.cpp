@@ -89,6 +89,9 @@ std::string TestoCodicePareteAperture(uint8_t codice)
     case CodMaschioLarghezzaNulla:
         return "Maschio di larghezza nulla tra le aperture o tra un'apertura e l'estremità della parete: verifica "
                "non eseguibile.";
+    case CodMaschioStretto:
+        return "Maschio troppo stretto per due file di barre verticali alla distanza minima tra le barre: "
+               "verifica non soddisfatta.";
     case CodTraveFlessione: return "Esito negativo nella verifica a flessione";
     case CodTraveTaglio: return "Esito negativo nella verifica a taglio";
     case CodTraveFlessioneTaglio: return "Esito negativo nelle verifiche a flessione e a taglio";
@@ -117,9 +120,32 @@ std::string TestoCodicePareteAperture(uint8_t codice)
     return TestoCodicePareteCA(codice);
 }
 
+double LarghezzaMinimaMaschioAperture(double copriferro, uint8_t fi)
+{
+    const double phi = fi / 10.0;
+    return 2 * (copriferro + phi / 2) + phi + std::max(phi, 2.0);
+}
+
 TGeometriaAperture GeometriaPareteAperture(double L, double H, const std::vector<TForoParete>& fori)
 {
+    return GeometriaPareteAperture(L, H, H, fori);
+}
+
+double SommitaMuroAperture(const nubrel::TMur& muro, double u)
+{
+    const double lunghezza = std::hypot(double(muro.X2) - muro.X1, double(muro.Y2) - muro.Y1);
+    const double f = lunghezza > 0 ? std::clamp(u / lunghezza, 0.0, 1.0) : 0.0;
+    return double(muro.Altezza) + muro.DeltaZIni + (double(muro.DeltaZFin) - muro.DeltaZIni) * f;
+}
+
+TGeometriaAperture GeometriaPareteAperture(double L, double Hini, double Hfin, const std::vector<TForoParete>& fori)
+{
     TGeometriaAperture g;
+    // The top is straight: its least height over a span is at one of the
+    // span's ends.
+    auto sommita = [&](double x) { return Hini + (Hfin - Hini) * std::clamp(x / L, 0.0, 1.0); };
+    auto sommitaMin = [&](double a, double b) { return std::min(sommita(a), sommita(b)); };
+    const double H = std::max(Hini, Hfin);
     auto rifiuta = [&](uint8_t codice, int foro) {
         g.Maschi.clear();
         g.Travi.clear();
@@ -127,13 +153,13 @@ TGeometriaAperture GeometriaPareteAperture(double L, double H, const std::vector
         g.Foro = foro;
         return g;
     };
-    if (!FinitoPositivoApert(L) || !FinitoPositivoApert(H))
+    if (!FinitoPositivoApert(L) || !FinitoPositivoApert(Hini) || !FinitoPositivoApert(Hfin))
         return rifiuta(CodPareteCAGeometriaNulla, -1);
     for (std::size_t i = 0; i < fori.size(); ++i) {
         const auto& f = fori[i];
         const bool finiti = std::isfinite(f.X) && std::isfinite(f.Z) && std::isfinite(f.B) && std::isfinite(f.H);
         if (!finiti || !(f.B > 0) || !(f.H > 0) || f.X < -TolleranzaApert || f.X + f.B > L + TolleranzaApert ||
-            f.Z < -TolleranzaApert || f.Z + f.H > H + TolleranzaApert)
+            f.Z < -TolleranzaApert || f.Z + f.H > sommitaMin(f.X, f.X + f.B) + TolleranzaApert)
             return rifiuta(CodAperturaFuoriParete, static_cast<int>(i));
     }
     // Spans along the wall of the openings, those that overlap joined (one
@@ -179,7 +205,7 @@ TGeometriaAperture GeometriaPareteAperture(double L, double H, const std::vector
                 }
         if (campate.empty()) {
             m.ZBase = 0;
-            m.ZTesta = H;
+            m.ZTesta = sommitaMin(0, L);
         }
         g.Maschi.push_back(m);
         if (k < campate.size())
@@ -189,7 +215,7 @@ TGeometriaAperture GeometriaPareteAperture(double L, double H, const std::vector
     // top, under it down to the next below or the base.
     for (std::size_t i = 0; i < fori.size(); ++i) {
         const auto& f = fori[i];
-        double sopra = H, sotto = 0;
+        double sopra = sommitaMin(f.X, f.X + f.B), sotto = 0;
         for (std::size_t j = 0; j < fori.size(); ++j) {
             const auto& o = fori[j];
             if (j == i || o.X >= f.X + f.B - TolleranzaApert || o.X + o.B <= f.X + TolleranzaApert)
@@ -1522,7 +1548,11 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
     // The openings from the start column's face, where the check's length
     // starts (the model measures them from the fixed line).
     const std::vector<TForoParete> fori = ForiPareteAperture(parete, muro);
-    R.Geometria = GeometriaPareteAperture(d.L, muro.Altezza, fori);
+    // A sloping top (or one off the storey's height): the lintels' depths
+    // from the top over their spans, in the check's abscissae.
+    const double inizioFilo = InizioPareteDaFilo(parete);
+    R.Geometria = GeometriaPareteAperture(d.L, SommitaMuroAperture(muro, inizioFilo),
+                                          SommitaMuroAperture(muro, inizioFilo + d.L), fori);
     const auto& g = R.Geometria;
 
     checkdata::TPareteNew& nuovo = InviluppoBase == corlin::TV_SLC   ? parete.New_Slc
@@ -1578,7 +1608,19 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
 
     if (!c.Sollecitazioni)
         throw vantor::EMovra("Sollecitazioni delle pareti non disponibili: eseguire il calcolo della struttura");
-    const std::vector<TPezzoMaschio> pezzi = PezziPareteAperture(muro, g, InizioPareteDaFilo(parete));
+    std::vector<TPezzoMaschio> pezzi = PezziPareteAperture(muro, g, inizioFilo);
+    // Under a sloping top a lintel's strip reaches the top over all its
+    // span: its piece takes the plate up to the highest top, so that what
+    // rests on it stays a load on its span, not a force at its ends (its
+    // check keeps the least depth).
+    if (muro.DeltaZIni != muro.DeltaZFin)
+        for (std::size_t j = 0; j < g.Travi.size(); ++j) {
+            const auto& t = g.Travi[j];
+            if (t.Sopra && t.ZTesta >= std::min(SommitaMuroAperture(muro, t.Da + inizioFilo),
+                                                SommitaMuroAperture(muro, t.A + inizioFilo)) - TolleranzaApert)
+                pezzi[g.Maschi.size() + j].ZTesta = std::max(SommitaMuroAperture(muro, 0),
+                                                             SommitaMuroAperture(muro, 1e30));
+        }
     TMatriceSollMaschio ms;
     c.Sollecitazioni->SollecitazioniPezzi(gruppo, pezzi, InviluppoBase, valutazione, ms);
     if (ms.size() != 2 * pezzi.size())
@@ -1944,6 +1986,14 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             }
             prog.Bordi = ProgettaInfittimentoBordiMaschi(b, {m}).front();
         }
+        // A pier too narrow for the bars laid in it cannot be built: its
+        // sections fail with their code, whatever their factors (the
+        // section engine lays the two rows even where they overlap).
+        if (!cassero)
+            for (auto& r : rs)
+                if (r.CodDati == 0 && r.FiVerticali > 0 &&
+                    dp.L < LarghezzaMinimaMaschioAperture(dp.Copriferro, r.FiVerticali) - 1e-9)
+                    r.CodDati = CodMaschioStretto;
         R.Progetto.push_back(prog);
         for (std::size_t k = 0; k < 2; ++k) {
             const auto& r = rs[k];

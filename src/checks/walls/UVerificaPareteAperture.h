@@ -86,6 +86,9 @@ inline constexpr uint8_t CodTraveDiagonali = 192;
 // A dissipative wall whose coupling beams need diagonal bars, thinner than
 // 20 cm (NTC 2018 §7.4.6.1.4).
 inline constexpr uint8_t CodSpessoreTraviDiagonali = 58;
+// A pier too narrow for its two end rows of vertical bars (a row at each
+// end, inside the cover) at the clear distance bars need between them.
+inline constexpr uint8_t CodMaschioStretto = 52;
 // Italian text of a code of this check ("" for 0); other codes as the
 // regular wall's.
 std::string TestoCodicePareteAperture(uint8_t codice);
@@ -104,6 +107,23 @@ struct TGeometriaAperture {
 // less than 1 cm from an end of the wall, leave a pier of no width:
 // CodMaschioLarghezzaNulla. Either way no piece is returned.
 TGeometriaAperture GeometriaPareteAperture(double L, double H, const std::vector<TForoParete>& fori);
+// The same for a wall whose top runs straight from the height `Hini` at its
+// start to `Hfin` at its end (a sloping top): each opening must lie under
+// the top over its whole width, and a lintel over an opening reaches the
+// lower of the top's heights at the opening's two sides (its depth the
+// least along its span). `Hini` = `Hfin` = H is the call above.
+TGeometriaAperture GeometriaPareteAperture(double L, double Hini, double Hfin, const std::vector<TForoParete>& fori);
+// The height of the top of the model wall `muro` at the distance `u` from
+// its start fixed line (the model's DeltaZIni and DeltaZFin over its
+// length).
+double SommitaMuroAperture(const nubrel::TMur& muro, double u);
+// The least length of a pier that holds its two end rows of bars of
+// diameter `fi` (mm), each row's axis c + φ/2 from its end (c the cover,
+// cm), with the clear distance max(φ, 2 cm) between them (EN 1992-1-1
+// 8.2(2) with k1 = 1; the aggregate's term is not known to the check):
+// 2 (c + φ/2) + φ + max(φ, 2 cm). A narrower pier's sections fail with
+// CodMaschioStretto, its records kept.
+double LarghezzaMinimaMaschioAperture(double copriferro, uint8_t fi);
 
 // What a lintel check needs besides its forces: the wall's materials and
 // class of `TDatiPareteCA`, the lintel's span and depth.
