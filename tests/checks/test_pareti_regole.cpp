@@ -233,6 +233,22 @@ TEST(RegolePareti, SforzoNormaleESpessorePareteDissipativa)
         EXPECT_NEAR(r.Nu, c.frazione, 1e-12) << c.classe;
         EXPECT_EQ(r.CodSforzoNormale == 0, c.passa) << c.classe << " " << c.frazione;
     }
+    // On the limit itself it passes: fcd 100, Ac fcd 750000 daN, nu
+    // exactly 0.40 (CD"B") and 0.35 (CD"A"); a hair above fails.
+    {
+        TDatiPareteCA e = d;
+        e.Normativa = TNormativa::DM2018;
+        e.fcd = 100;
+        for (const auto& [classe, N] : {std::pair{'B', 300000.0}, std::pair{'A', 262500.0}}) {
+            e.Classe = classe;
+            s.N1 = s.N2 = N;
+            const auto r = VerificaSezionePezzoPareteCA(e, s);
+            EXPECT_EQ(r.Nu, classe == 'B' ? 0.40 : 0.35) << classe;
+            EXPECT_EQ(r.CodSforzoNormale, 0) << classe;
+            s.N1 = s.N2 = N * (1 + 1e-9);
+            EXPECT_EQ(VerificaSezionePezzoPareteCA(e, s).CodSforzoNormale, CodPareteCASforzoNormale) << classe;
+        }
+    }
     d.Classe = 'B';
     d.Normativa = TNormativa::DM2018;
     d.t = 20;

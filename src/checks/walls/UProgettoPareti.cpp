@@ -865,6 +865,11 @@ TDatiLivelloParete DatiLivelloPareteAllaQuota(const std::vector<double>& altezze
         r.FiBordo = a.Fi;
         r.AreaBordo = a.AreaBordo();
     }
+    if (p.Bordi.Presente()) {
+        r.FiInfittimento = p.Bordi.Diametro;
+        r.PassoInfittimento = p.Bordi.Interasse;
+        r.BracciInfittimento = r.BracciInfittimentoBis = 2;
+    }
     if (!p.Slu.empty()) {
         r.M = p.Slu[0].MEd / 10000.0;
         r.V = p.Slu[0].VEd / 100.0;

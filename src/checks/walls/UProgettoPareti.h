@@ -353,6 +353,12 @@ struct TDatiLivelloParete {
     int LegatureMq = 0;
     double AreaBordo = 0;         // the bars of one end band
     int FiBordo = 0, BarreBordo = 0;
+    // The D.M. 2008 edge-thickening bars at the wall's ends (0 without
+    // them): diameter, spacing, and the two legs a stirrup round each
+    // end holds (2 and 2).
+    int FiInfittimento = 0;
+    double PassoInfittimento = 0;
+    int BracciInfittimento = 0, BracciInfittimentoBis = 0;
     double M = 0, V = 0, N = 0;   // at the storey's base
 };
 TDatiLivelloParete DatiLivelloPareteAllaQuota(const std::vector<double>& altezze,
