@@ -434,9 +434,10 @@ TEST(PareteCAEsempio, PareteEQuattroThread)
             EXPECT_GT(r.AreaVerticali, 0.0);
         }
         EXPECT_EQ(ok, sez[0].Verificata() && sez[1].Verificata());
-        // Low ductility: the shear amplified by 1.5; the base of the ground
+        // Low ductility under NTC 2018, slender (hw 600 on lw 250): the
+        // shear amplified by the factor's cap q = 2; the base of the ground
         // storey in the critical zone (hcr = max(250, 600 / 6) = 250 cm).
-        EXPECT_DOUBLE_EQ(sez[0].Eps, 1.5);
+        EXPECT_DOUBLE_EQ(sez[0].Eps, 2.0);
         EXPECT_EQ(sez[0].ZonaCritica, p->Piano == 1);
         EXPECT_EQ(ok, msg.empty());
         ASSERT_EQ(p->New_Slu.DatiVer.DOP.size(), 2u);
