@@ -229,6 +229,30 @@ TEST(ProgettoPareti, PareteAMano)
     EXPECT_NEAR(r.Sle[2].F.wk, 0.003002, 0.003002 * 5e-3);
 }
 
+// A service stress exactly on its limit passes (ratio 1 >= 1): with the
+// concrete limit of the characteristic combination set to the hand wall's
+// governing stress the design keeps its layout and passes; a hair below,
+// that layout no longer passes and the design lays more steel or reports
+// the stress code.
+TEST(ProgettoPareti, TensioneAlLimitePassa)
+{
+    const auto d = PareteProgettoAMano();
+    auto p = ProgettoAMano();
+    const auto r = ProgettaVerificaPianoPareteCA(d, p);
+    ASSERT_TRUE(r.Sle[0].Eseguita);
+    ASSERT_GT(r.Sle[0].CoeffTensioni, 1.0);
+    p.SigmaCLim[0] = r.Sle[0].T.SigmaC;
+    const auto limite = ProgettaVerificaPianoPareteCA(d, p);
+    EXPECT_EQ(limite.Sle[0].CoeffTensioni, 1.0);
+    EXPECT_EQ(limite.Vert.Posizioni, r.Vert.Posizioni);
+    EXPECT_EQ(limite.Vert.Fi, r.Vert.Fi);
+    EXPECT_EQ(limite.Codici[ByteProgParete::Tens], 0);
+    EXPECT_TRUE(limite.Verificata());
+    p.SigmaCLim[0] = r.Sle[0].T.SigmaC * (1 - 1e-9);
+    const auto sotto = ProgettaVerificaPianoPareteCA(d, p);
+    EXPECT_TRUE(sotto.Vert.Area() > r.Vert.Area() || sotto.Codici[ByteProgParete::Tens] == CodPareteCATensioni);
+}
+
 // The ties the storey keeps in the element result of each section
 // (riferimenti/pareti_legature_elemento.py, NTC 2018 §7.4.6.2.4): the hand
 // wall 9 a m², Ø6, rows every 10 cm, 2 web bars and, in its confined ends
