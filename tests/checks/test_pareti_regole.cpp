@@ -264,6 +264,13 @@ TEST(RegolePareti, SforzoNormaleESpessorePareteDissipativa)
         EXPECT_EQ(d.t >= c.minimo, c.passa) << c.h;
         EXPECT_EQ(VerificaSezionePezzoPareteCA(d, s).CodSpessore == 0, c.passa) << c.h;
     }
+    // A 15 cm wall: the least 15 cm holds on a 300 cm storey; on a 320 cm
+    // one 1/20 of it, 16 cm, governs.
+    d.t = 15;
+    d.AltezzaInterpiano = 300;
+    EXPECT_EQ(VerificaSezionePezzoPareteCA(d, s).CodSpessore, 0);
+    d.AltezzaInterpiano = 320;
+    EXPECT_EQ(VerificaSezionePezzoPareteCA(d, s).CodSpessore, CodPareteCASpessore);
 }
 
 // A 300 x 25 cm section designed (riferimenti/parete_rettangolare_progetto.py):

@@ -124,6 +124,8 @@ atteso("spessore minimo, piano 300", max(15, 300 / 20), 15.0)
 atteso("spessore minimo, piano 400", max(15, 400 / 20), 20.0)
 atteso("spessore minimo, piano 420", max(15, 420 / 20), 21.0)
 atteso("spessore minimo, piano 450", max(15, 450 / 20), 22.5)
+# A 15 cm wall: 15 cm hold on a 300 cm storey, a 320 cm storey asks 16.
+atteso("spessore minimo, piano 320", max(15, 320 / 20), 16.0)
 
 # Critical height (NTC 2018 §7.4.6.1.4, EN 1998-1 5.4.3.4.2(1)): hcr =
 # max(lw, hw/6), at most 2 lw and hs (n <= 6 storeys) or 2 hs (n >= 7).
