@@ -253,6 +253,39 @@ TEST(ProgettoPareti, TensioneAlLimitePassa)
     EXPECT_TRUE(sotto.Vert.Area() > r.Vert.Area() || sotto.Codici[ByteProgParete::Tens] == CodPareteCATensioni);
 }
 
+// The service stresses of a section bent across the wall as well as in its
+// plane are those of the doubly bent cracked section
+// (riferimenti/pareti_esercizio_due_momenti.py, NTC 2018 §4.1.2.2.5): the
+// hand wall as designed, N 100 000, M 1.0e7 in the plane: σc 34.4031, σs
+// 314.375; with 3.0e5 across it σc 43.8201, σs 434.685, which the storey's
+// characteristic check keeps.
+TEST(ProgettoPareti, TensioniConMomentoFuoriPiano)
+{
+    const auto d = PareteProgettoAMano();
+    auto p = ProgettoAMano();
+    const auto r = ProgettaVerificaPianoPareteCA(d, p);
+    TDatiPareteCA x = d;
+    x.FiVerticali = static_cast<uint8_t>(r.Vert.Fi);
+    x.PosizioniVerticali = r.Vert.Posizioni;
+    x.FiOrizzontali = static_cast<uint8_t>(r.FiOrizz);
+    const auto piano = TensioniDueMomentiParete(x, 15, 100000, 1.0e7, 0);
+    ASSERT_TRUE(piano.Valida);
+    EXPECT_NEAR(piano.SigmaC, 34.4031, 34.4031 * 1e-3);
+    EXPECT_NEAR(piano.SigmaS, 314.375, 314.375 * 1e-3);
+    const auto due = TensioniDueMomentiParete(x, 15, 100000, 1.0e7, 3.0e5);
+    ASSERT_TRUE(due.Valida);
+    EXPECT_NEAR(due.SigmaC, 43.8201, 43.8201 * 1e-3);
+    EXPECT_NEAR(due.SigmaS, 434.685, 434.685 * 1e-3);
+    p.Sle[0] = {{0, 100000, 1.0e7, 3.0e5}};
+    const auto rf = ProgettaVerificaPianoPareteCA(d, p);
+    ASSERT_EQ(rf.Vert.Posizioni, r.Vert.Posizioni);
+    ASSERT_TRUE(rf.Sle[0].Eseguita);
+    EXPECT_NEAR(rf.Sle[0].T.SigmaC, 43.8201, 43.8201 * 1e-3);
+    EXPECT_NEAR(rf.Sle[0].T.SigmaS, 434.685, 434.685 * 1e-3);
+    EXPECT_NEAR(rf.Sle[0].CoeffTensioni, 150 / 43.8201, 150 / 43.8201 * 1e-3);
+    EXPECT_DOUBLE_EQ(rf.Sle[0].MFuoriPiano, 3.0e5);
+}
+
 // The ties the storey keeps in the element result of each section
 // (riferimenti/pareti_legature_elemento.py, NTC 2018 §7.4.6.2.4): the hand
 // wall 9 a m², Ø6, rows every 10 cm, 2 web bars and, in its confined ends
