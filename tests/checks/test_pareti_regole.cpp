@@ -276,7 +276,7 @@ TEST(RegolePareti, SforzoNormaleESpessorePareteDissipativa)
 // A 300 x 25 cm section designed (riferimenti/parete_rettangolare_progetto.py):
 // two rows 10 cm from the ends, two 22 mm bars a row is the least layout
 // that passes (factor 1.0296 on N 500 kN); one step fewer, two 20 mm bars,
-// fails (0.9334).
+// fails (0.9334); one bar fewer, one 22 mm bar a row, fails (0.7526).
 TEST(RegolePareti, SezioneRettangolareMinimaCheResiste)
 {
     TInputSezioneParete in;
@@ -318,6 +318,13 @@ TEST(RegolePareti, SezioneRettangolareMinimaCheResiste)
     EXPECT_EQ(d.Fi1, 20);
     EXPECT_NEAR(coeff(1), 0.9334, 0.005 * 0.9334);
     EXPECT_EQ(blocco[SezParete::Codice], 5);
+    // One bar fewer: the 22 mm bars one a row (7.602654 cm²) fail too.
+    in.FiMin1 = in.FiMax1 = 22;
+    in.KMax1 = 1;
+    EXPECT_EQ(VerificaSezionePareteCA(in, blocco.data(), &d), 5);
+    EXPECT_EQ(d.Barre1, 1);
+    EXPECT_NEAR(d.Area, 7.602654, 1e-5);
+    EXPECT_NEAR(coeff(1), 0.7526, 0.005 * 0.7526);
 }
 
 // The critical height of a 400 cm wall on storeys of 300 cm: six storeys
