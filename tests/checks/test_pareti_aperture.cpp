@@ -316,8 +316,10 @@ TEST(PareteAperture, MaschioAMano)
     EXPECT_NEAR(r.AreaVerticali, 11.3097, 1e-3);
     EXPECT_NEAR(r.MRd, 2082197.1, 0.005 * 2082197.1);
     EXPECT_NEAR(r.Nu, 0.088235, 1e-6);
-    EXPECT_DOUBLE_EQ(r.Eps, 1.5);
-    EXPECT_NEAR(r.VEd, 7500, 1e-6);
+    // Its own section check, no wall height given (slender), NTC 2018
+    // CD"B": eps from MRd/MEd.
+    EXPECT_NEAR(r.Eps, 1.916963, 0.005 * 1.916963);
+    EXPECT_NEAR(r.VEd, 9584.82, 0.005 * 9584.82);
     EXPECT_NEAR(r.VRdMax, 36553.4, 0.5);
     EXPECT_NEAR(r.VRds, 35404.4, 0.5);
     EXPECT_NEAR(r.VRd, 24700.3, 0.005 * 24700.3);

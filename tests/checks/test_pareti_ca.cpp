@@ -72,11 +72,13 @@ bool FinitoPCA(const TRisultatoSezionePareteCA& r)
 
 // The cantilever's base section: N = P, V = F, M = F h (F = 10000 daN at
 // 600 cm, P = 60000 daN). Script: MRd 25706053.8 daN·cm (x 51.909 cm),
-// VEd = 1.5 F, VRdmax 172090.9, VRds 207447.6, sliding 35029.7 + 36113.6,
-// VRd 71143.3 daN, nu 0.056471.
+// VEd = 3 F (a squat CD"B" wall under NTC 2018: min(q, 1.2 MRd/MEd)),
+// VRdmax 172090.9, VRds 207447.6, sliding 35029.7 + 36113.6, VRd 71143.3
+// daN, nu 0.056471.
 TEST(PareteCA, MensolaAMano)
 {
-    const TDatiPareteCA d = PareteAMano();
+    TDatiPareteCA d = PareteAMano();
+    d.AltezzaParete = 600;
     TSollSezionePareteCA s;
     s.N1 = s.N2 = 60000;
     s.V = 10000;
@@ -90,15 +92,15 @@ TEST(PareteCA, MensolaAMano)
     EXPECT_NEAR(r.MRd, 25706053.8, 0.005 * 25706053.8);
     EXPECT_NEAR(r.CoeffFlessione, 4.28434, 0.005 * 4.28434);
     EXPECT_NEAR(r.Nu, 0.056471, 1e-6);
-    EXPECT_DOUBLE_EQ(r.Eps, 1.5);
-    EXPECT_NEAR(r.VEd, 15000, 1e-6);
+    EXPECT_DOUBLE_EQ(r.Eps, 3.0);
+    EXPECT_NEAR(r.VEd, 30000, 1e-6);
     EXPECT_NEAR(r.CotTeta, 2.5, 1e-9);
     EXPECT_NEAR(r.VRdMax, 172090.9, 0.5);
     EXPECT_NEAR(r.VRds, 207447.6, 0.5);
     // Sliding governs; its friction term depends on the neutral axis of
     // the bending check (x 51.9 cm by the script).
     EXPECT_NEAR(r.VRd, 71143.3, 0.005 * 71143.3);
-    EXPECT_NEAR(r.CoeffTaglio, r.VRd / 15000, 1e-6 * r.CoeffTaglio);
+    EXPECT_NEAR(r.CoeffTaglio, r.VRd / 30000, 1e-6 * r.CoeffTaglio);
     EXPECT_DOUBLE_EQ(r.CoeffFuoriPiano, 10000.0);
 
     // Across the wall, 300000 daN·cm with the same N, the vertical bars
@@ -181,6 +183,46 @@ TEST(PareteCA, AmplificazioneTaglio)
     };
     for (const auto& c : casi)
         EXPECT_NEAR(AmplificazioneTaglioParete(c.classe, c.q, c.MRd, c.MEd, c.rse), c.eps, 1e-6) << c.classe;
+}
+
+// NTC 2018 §7.4.4.5.1 amplifies CD"B" walls as CD"A" ones, by their
+// slenderness hw/lw (script table): slender (7.4.13), squat 1.2 MRd/MEd
+// within [1, q], hw/lw = 2 squat, an unknown height slender; the 2008
+// rules' CD"B" and Eurocode 8 DCM keep 1.5.
+TEST(PareteCA, AmplificazioneTaglioNtc2018PerSnellezza)
+{
+    using vantor::TNormativa;
+    struct TCaso {
+        TNormativa norma;
+        char classe;
+        double q, MRd, hw, eps;
+    };
+    const double MEd = 4.0e6, lw = 400;
+    const TCaso casi[] = {
+        {TNormativa::DM2018, 'B', 3.0, 5.0e6, 1200, 1.774824}, {TNormativa::DM2018, 'B', 3.0, 5.0e6, 800, 1.5},
+        {TNormativa::DM2018, 'B', 3.0, 7.5e6, 600, 2.25},      {TNormativa::DM2018, 'A', 3.0, 7.5e6, 600, 2.25},
+        {TNormativa::DM2018, 'B', 3.0, 3.0e6, 600, 1.0},       {TNormativa::DM2018, 'B', 3.0, 1.0e7, 600, 3.0},
+        {TNormativa::DM2018, 'B', 1.2, 5.0e6, 0, 1.5},         {TNormativa::DM2008, 'B', 3.0, 1.0e7, 600, 1.5},
+        {TNormativa::Eurocodici, 'M', 3.0, 1.0e7, 600, 1.5},   {TNormativa::DM2018, 'N', 3.0, 1.0e7, 600, 1.0},
+    };
+    for (const auto& c : casi) {
+        const bool snella = !(c.hw > 0) || c.hw > 2 * lw;
+        EXPECT_NEAR(AmplificazioneTaglioParete(c.norma, c.classe, snella, c.q, c.MRd, MEd, 1.0), c.eps, 1e-6)
+            << c.classe << " " << c.hw;
+    }
+    // Through the section check: a 400 cm CD"B" wall 600 cm high is
+    // squat, its factor follows its resisting moment.
+    TDatiPareteCA d = PareteAMano();
+    d.L = 400;
+    d.AltezzaParete = 600;
+    TSollSezionePareteCA s;
+    s.N1 = s.N2 = 60000;
+    s.V = 10000;
+    s.M = 1.0e7;
+    const auto r = VerificaSezionePezzoPareteCA(d, s);
+    EXPECT_NEAR(r.Eps, std::min(3.0, 1.2 * r.MRd / s.M), 1e-9);
+    d.AltezzaParete = 1200;
+    EXPECT_GE(VerificaSezionePezzoPareteCA(d, s).Eps, 1.5);
 }
 
 // Designed bars: none given, the least layout that resists; a larger
@@ -392,9 +434,10 @@ TEST(PareteCAEsempio, PareteEQuattroThread)
             EXPECT_GT(r.AreaVerticali, 0.0);
         }
         EXPECT_EQ(ok, sez[0].Verificata() && sez[1].Verificata());
-        // Low ductility: the shear amplified by 1.5; the base of the ground
+        // Low ductility under NTC 2018, slender (hw 600 on lw 250): the
+        // shear amplified by the factor's cap q = 2; the base of the ground
         // storey in the critical zone (hcr = max(250, 600 / 6) = 250 cm).
-        EXPECT_DOUBLE_EQ(sez[0].Eps, 1.5);
+        EXPECT_DOUBLE_EQ(sez[0].Eps, 2.0);
         EXPECT_EQ(sez[0].ZonaCritica, p->Piano == 1);
         EXPECT_EQ(ok, msg.empty());
         ASSERT_EQ(p->New_Slu.DatiVer.DOP.size(), 2u);

@@ -200,8 +200,10 @@ TEST(PareteInviluppiPila, VerificaPianoPerPiano)
         for (std::size_t k = 0; k < 2; ++k) {
             const auto& s = sez[k];
             EXPECT_NEAR(s.MEd, M[piano - 1][k], 1) << piano << " " << k;
-            EXPECT_DOUBLE_EQ(s.Eps, 1.5);
-            EXPECT_NEAR(s.VEd, 1.5 * V[piano - 1][k], 1e-3) << piano << " " << k;
+            // A slender CD"B" wall (hw 900 on lw 200) under NTC 2018 without
+            // the building's period: its factor's cap q = 3.
+            EXPECT_DOUBLE_EQ(s.Eps, 3.0);
+            EXPECT_NEAR(s.VEd, 3.0 * V[piano - 1][k], 1e-3) << piano << " " << k;
             // The record keeps the enveloped moment.
             const uint8_t* el = p->New_Slu.DatiVer.DOP[k].data();
             EXPECT_NEAR(SingleInv(el, PezzoPareteCA::MEd), M[piano - 1][k], 8) << piano << " " << k;

@@ -166,7 +166,7 @@ TEST(ProgettoPareti, RegoleDisposizione)
 // per face in each end band 13 cm apart (ρ 1.0263 %), 6 in the web (30 cm);
 // horizontal 8 mm every 10 cm; 9 ties per m², 2 untied crossings.
 // MRd 35 300 223.4 (N 60 000) and 44 203 557.9 daN·cm (N 150 000); shear
-// VEd 30 000, VRdmax 204 600.3, VRds 265 532.9, sliding 53 639.3 + 56 478.5,
+// VEd 46 415.4 (ε 2.320772, NTC 2018 slender CD"B"), VRdmax 204 600.3, VRds 265 532.9, sliding 53 639.3 + 56 478.5,
 // VRd 110 117.8 daN; SLD MRd 41 387 256.9 (S 3.448938); service σc 54.9257,
 // σs 1 049.8182 (characteristic), σc 18.1814 (quasi-permanent); wk 0.047335
 // (frequent), 0.003002 mm (quasi-permanent).
@@ -203,11 +203,12 @@ TEST(ProgettoPareti, PareteAMano)
     const auto& b = r.Slu[0];
     EXPECT_NEAR(b.MRd, 35300223.4, 35300223.4 * 0.005);
     EXPECT_NEAR(b.CoeffFlessione, 1.765011, 1.765011 * 0.005);
-    EXPECT_NEAR(b.VEd, 30000.0, 1e-6);
+    EXPECT_NEAR(b.Eps, 2.320772, 2.320772 * 0.005);
+    EXPECT_NEAR(b.VEd, 46415.4, 46415.4 * 0.005);
     EXPECT_NEAR(b.VRdMax, 204600.3, 204600.3 * 0.005);
     EXPECT_NEAR(b.VRds, 265532.9, 265532.9 * 0.005);
     EXPECT_NEAR(b.VRd, 110117.8, 110117.8 * 0.005);
-    EXPECT_NEAR(b.CoeffTaglio, 3.670594, 3.670594 * 0.005);
+    EXPECT_NEAR(b.CoeffTaglio, 2.372440, 2.372440 * 0.005);
 
     // The two axial forces on the designed bars.
     TDatiPareteCA x = d;
@@ -239,6 +240,63 @@ TEST(ProgettoPareti, PareteAMano)
     ASSERT_TRUE(r.Sle[2].Eseguita);
     EXPECT_NEAR(r.Sle[2].T.SigmaC, 18.1814, 18.1814 * 1e-3);
     EXPECT_NEAR(r.Sle[2].F.wk, 0.003002, 0.003002 * 5e-3);
+}
+
+// A service stress exactly on its limit passes (ratio 1 >= 1): with the
+// concrete limit of the characteristic combination set to the hand wall's
+// governing stress the design keeps its layout and passes; a hair below,
+// that layout no longer passes and the design lays more steel or reports
+// the stress code.
+TEST(ProgettoPareti, TensioneAlLimitePassa)
+{
+    const auto d = PareteProgettoAMano();
+    auto p = ProgettoAMano();
+    const auto r = ProgettaVerificaPianoPareteCA(d, p);
+    ASSERT_TRUE(r.Sle[0].Eseguita);
+    ASSERT_GT(r.Sle[0].CoeffTensioni, 1.0);
+    p.SigmaCLim[0] = r.Sle[0].T.SigmaC;
+    const auto limite = ProgettaVerificaPianoPareteCA(d, p);
+    EXPECT_EQ(limite.Sle[0].CoeffTensioni, 1.0);
+    EXPECT_EQ(limite.Vert.Posizioni, r.Vert.Posizioni);
+    EXPECT_EQ(limite.Vert.Fi, r.Vert.Fi);
+    EXPECT_EQ(limite.Codici[ByteProgParete::Tens], 0);
+    EXPECT_TRUE(limite.Verificata());
+    p.SigmaCLim[0] = r.Sle[0].T.SigmaC * (1 - 1e-9);
+    const auto sotto = ProgettaVerificaPianoPareteCA(d, p);
+    EXPECT_TRUE(sotto.Vert.Area() > r.Vert.Area() || sotto.Codici[ByteProgParete::Tens] == CodPareteCATensioni);
+}
+
+// The service stresses of a section bent across the wall as well as in its
+// plane are those of the doubly bent cracked section
+// (riferimenti/pareti_esercizio_due_momenti.py, NTC 2018 §4.1.2.2.5): the
+// hand wall as designed, N 100 000, M 1.0e7 in the plane: σc 34.4031, σs
+// 314.375; with 3.0e5 across it σc 43.8201, σs 434.685, which the storey's
+// characteristic check keeps.
+TEST(ProgettoPareti, TensioniConMomentoFuoriPiano)
+{
+    const auto d = PareteProgettoAMano();
+    auto p = ProgettoAMano();
+    const auto r = ProgettaVerificaPianoPareteCA(d, p);
+    TDatiPareteCA x = d;
+    x.FiVerticali = static_cast<uint8_t>(r.Vert.Fi);
+    x.PosizioniVerticali = r.Vert.Posizioni;
+    x.FiOrizzontali = static_cast<uint8_t>(r.FiOrizz);
+    const auto piano = TensioniDueMomentiParete(x, 15, 100000, 1.0e7, 0);
+    ASSERT_TRUE(piano.Valida);
+    EXPECT_NEAR(piano.SigmaC, 34.4031, 34.4031 * 1e-3);
+    EXPECT_NEAR(piano.SigmaS, 314.375, 314.375 * 1e-3);
+    const auto due = TensioniDueMomentiParete(x, 15, 100000, 1.0e7, 3.0e5);
+    ASSERT_TRUE(due.Valida);
+    EXPECT_NEAR(due.SigmaC, 43.8201, 43.8201 * 1e-3);
+    EXPECT_NEAR(due.SigmaS, 434.685, 434.685 * 1e-3);
+    p.Sle[0] = {{0, 100000, 1.0e7, 3.0e5}};
+    const auto rf = ProgettaVerificaPianoPareteCA(d, p);
+    ASSERT_EQ(rf.Vert.Posizioni, r.Vert.Posizioni);
+    ASSERT_TRUE(rf.Sle[0].Eseguita);
+    EXPECT_NEAR(rf.Sle[0].T.SigmaC, 43.8201, 43.8201 * 1e-3);
+    EXPECT_NEAR(rf.Sle[0].T.SigmaS, 434.685, 434.685 * 1e-3);
+    EXPECT_NEAR(rf.Sle[0].CoeffTensioni, 150 / 43.8201, 150 / 43.8201 * 1e-3);
+    EXPECT_DOUBLE_EQ(rf.Sle[0].MFuoriPiano, 3.0e5);
 }
 
 // The ties the storey keeps in the element result of each section
@@ -623,6 +681,20 @@ TEST(ProgettoPareti, DatiAllaQuota)
     EXPECT_EQ(u.BarreBordo, 0);
     EXPECT_NEAR(u.BarreV, 200 / piani[1].Vert.PassoEffBordo, 1e-9);
     EXPECT_FALSE(DatiLivelloPareteAllaQuota({}, piani, 10).Trovato);
+    // Edge-thickening bars reported where the storey has them, at either
+    // end: their diameter, spacing and 2 + 2 legs; none: zeros.
+    EXPECT_EQ(r.FiInfittimento, 0);
+    EXPECT_EQ(r.BracciInfittimento, 0);
+    auto conBordi = piani;
+    conBordi[1].Bordi.Diametro = 6;
+    conBordi[1].Bordi.Interasse = 10;
+    conBordi[1].Bordi.PresenzaDx = true;
+    const auto b = DatiLivelloPareteAllaQuota(h, conBordi, 400);
+    EXPECT_EQ(b.FiInfittimento, 6);
+    EXPECT_DOUBLE_EQ(b.PassoInfittimento, 10.0);
+    EXPECT_EQ(b.BracciInfittimento, 2);
+    EXPECT_EQ(b.BracciInfittimentoBis, 2);
+    EXPECT_EQ(DatiLivelloPareteAllaQuota(h, conBordi, 10).FiInfittimento, 0);
 }
 
 // Openings merged: side by side within 10 cm (9.9 merges, 10 does not),
@@ -666,7 +738,8 @@ TEST(ProgettoPareti, ForiUniti)
 
 // The vertical bars are the dowels of the sliding check (NTC 2018
 // §7.4.4.5.2.2): a 250 x 20 wall at the roof of a stiff building, its top in
-// tension (N -1000 daN) under V 14 000 daN (VEd 21 000 with ε 1.5), like the
+// tension (N -1000 daN) under V 14 000 daN (VEd 21 000 with ε 1.5, the floor
+// of the slender-wall factor with q 1.5, NTC 2018 §7.4.4.5.1), like the
 // core of the walls example. The least steel of the storey would slide
 // (riferimenti/pareti_scorrimento_progetto.py): the design lays more
 // vertical bars, their dowels Vdd = min(1.3 As √(fcd fyd), 0.25 fyd As) and
@@ -676,7 +749,7 @@ TEST(ProgettoPareti, BarreVerticaliPerLoScorrimento)
     TDatiPareteCA d = PareteProgettoAMano();
     d.L = 250;
     d.t = 20;
-    d.q = 2;
+    d.q = 1.5;
     d.QuotaCritica = 0;
     TDatiProgettoPianoPareteCA p = ProgettoAMano();
     p.ZonaCritica = false;

@@ -283,8 +283,9 @@ TEST(PareteRegolareProgetto, DuePezziNellaZonaCriticaConBordiConfinati)
 // Script part 3: the piece's records of the same design. The axial-force
 // limit at the base, N 150 000 daN on Ac 12 000 cm²: nu_d 0.088235294
 // against 0.40 (factor 4.5333333); the shear at the governing base section,
-// 15 000 daN amplified by 1.5 (CD"B") to 22 500, with the resistances of
-// that section's own check; the flags of what was made. Without the shear
+// 15 000 daN amplified by 1.544826 (CD"B" under NTC 2018, slender: from
+// MRd/MEd 1.01601) to 23 172.39, with the resistances of that section's
+// own check; the flags of what was made. Without the shear
 // check its record stays empty (factor 1000); a wall that is not
 // dissipative takes no axial-force limit.
 TEST(PareteRegolareProgetto, RecordDelPezzo)
@@ -306,8 +307,9 @@ TEST(PareteRegolareProgetto, RecordDelPezzo)
     const auto& v = out.VerTaglio_Out[0];
     const auto& base = out.Ver_FlexComp_Out[0][0];
     ASSERT_LE(base.CoeffTaglio, out.Ver_FlexComp_Out[0][1].CoeffTaglio);
-    EXPECT_DOUBLE_EQ(v.coeffAmplTaglio, 1.5);
-    EXPECT_NEAR(v.VSd_Prog_Ampl, 22500, 1e-6);
+    EXPECT_DOUBLE_EQ(v.coeffAmplTaglio, base.Eps);
+    EXPECT_NEAR(v.coeffAmplTaglio, 1.544826, 0.005 * 1.544826);
+    EXPECT_NEAR(v.VSd_Prog_Ampl, 23172.39, 0.005 * 23172.39);
     EXPECT_NEAR(v.VSd_, 15000, 1e-6);
     EXPECT_DOUBLE_EQ(v.VRD_2, base.VRd);
     EXPECT_DOUBLE_EQ(v.VRD_3, base.VRdMax);

@@ -234,6 +234,22 @@ TEST(RegolePareti, SforzoNormaleESpessorePareteDissipativa)
         EXPECT_NEAR(r.Nu, c.frazione, 1e-12) << c.classe;
         EXPECT_EQ(r.CodSforzoNormale == 0, c.passa) << c.classe << " " << c.frazione;
     }
+    // On the limit itself it passes: fcd 100, Ac fcd 750000 daN, nu
+    // exactly 0.40 (CD"B") and 0.35 (CD"A"); a hair above fails.
+    {
+        TDatiPareteCA e = d;
+        e.Normativa = TNormativa::DM2018;
+        e.fcd = 100;
+        for (const auto& [classe, N] : {std::pair{'B', 300000.0}, std::pair{'A', 262500.0}}) {
+            e.Classe = classe;
+            s.N1 = s.N2 = N;
+            const auto r = VerificaSezionePezzoPareteCA(e, s);
+            EXPECT_EQ(r.Nu, classe == 'B' ? 0.40 : 0.35) << classe;
+            EXPECT_EQ(r.CodSforzoNormale, 0) << classe;
+            s.N1 = s.N2 = N * (1 + 1e-9);
+            EXPECT_EQ(VerificaSezionePezzoPareteCA(e, s).CodSforzoNormale, CodPareteCASforzoNormale) << classe;
+        }
+    }
     d.Classe = 'B';
     d.Normativa = TNormativa::DM2018;
     d.t = 20;
@@ -249,12 +265,19 @@ TEST(RegolePareti, SforzoNormaleESpessorePareteDissipativa)
         EXPECT_EQ(d.t >= c.minimo, c.passa) << c.h;
         EXPECT_EQ(VerificaSezionePezzoPareteCA(d, s).CodSpessore == 0, c.passa) << c.h;
     }
+    // A 15 cm wall: the least 15 cm holds on a 300 cm storey; on a 320 cm
+    // one 1/20 of it, 16 cm, governs.
+    d.t = 15;
+    d.AltezzaInterpiano = 300;
+    EXPECT_EQ(VerificaSezionePezzoPareteCA(d, s).CodSpessore, 0);
+    d.AltezzaInterpiano = 320;
+    EXPECT_EQ(VerificaSezionePezzoPareteCA(d, s).CodSpessore, CodPareteCASpessore);
 }
 
 // A 300 x 25 cm section designed (riferimenti/parete_rettangolare_progetto.py):
 // two rows 10 cm from the ends, two 22 mm bars a row is the least layout
 // that passes (factor 1.0296 on N 500 kN); one step fewer, two 20 mm bars,
-// fails (0.9334).
+// fails (0.9334); one bar fewer, one 22 mm bar a row, fails (0.7526).
 TEST(RegolePareti, SezioneRettangolareMinimaCheResiste)
 {
     TInputSezioneParete in;
@@ -296,6 +319,13 @@ TEST(RegolePareti, SezioneRettangolareMinimaCheResiste)
     EXPECT_EQ(d.Fi1, 20);
     EXPECT_NEAR(coeff(1), 0.9334, 0.005 * 0.9334);
     EXPECT_EQ(blocco[SezParete::Codice], 5);
+    // One bar fewer: the 22 mm bars one a row (7.602654 cm²) fail too.
+    in.FiMin1 = in.FiMax1 = 22;
+    in.KMax1 = 1;
+    EXPECT_EQ(VerificaSezionePareteCA(in, blocco.data(), &d), 5);
+    EXPECT_EQ(d.Barre1, 1);
+    EXPECT_NEAR(d.Area, 7.602654, 1e-5);
+    EXPECT_NEAR(coeff(1), 0.7526, 0.005 * 0.7526);
 }
 
 // The critical height of a 400 cm wall on storeys of 300 cm: six storeys

@@ -7,6 +7,8 @@
 #include <numbers>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/sections/UArmatureComuni.h"
+#include "checks/sections/USezioniPressoflessione.h"
 #include "checks/walls/URegoleArmaturaParete.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 
@@ -448,6 +450,31 @@ TTensioniPareteCA TensioniSezioneFessurataParete(double L, double t, const std::
     return r;
 }
 
+TTensioniPareteCA TensioniDueMomentiParete(const TDatiPareteCA& x, double n, double N, double M, double Mf)
+{
+    TTensioniPareteCA r;
+    r.N = N;
+    r.M = std::fabs(M);
+    if (!(x.L > 0) || !(x.t > 0) || x.PosizioniVerticali.empty() || x.FiVerticali == 0 || !std::isfinite(N) ||
+        !std::isfinite(M) || !std::isfinite(Mf))
+        return r;
+    const auto sez = SezioneBandePareteCA(x, false);
+    TVettSArm dim;
+    DimensioniSezionePerForma('R', dim, 0, static_cast<float>(x.t), static_cast<float>(x.L), 0, 0, 0, 0, 0, 0, 0,
+                              static_cast<float>(x.Copriferro));
+    TListeFerriServizio liste;
+    PreparaListeFerriServizio('R', dim, sez, liste);
+    // The limits only rate the stresses, which are what is wanted here.
+    TEsitoTensioni e;
+    VerificaTensioniEsercizioSezioneMm(liste, n, 1e9, 1e9, std::fabs(M), std::fabs(Mf), N, e);
+    if (e.Esito != quarnet::EsitoSezioneOk || !std::isfinite(e.SigmaC) || !std::isfinite(e.SigmaS))
+        return r;
+    r.SigmaC = e.SigmaC;
+    r.SigmaS = e.SigmaS;
+    r.Valida = true;
+    return r;
+}
+
 TFessurePareteCA AperturaFessureParete(double L, double t, const std::vector<double>& posizioni, int fi, double c,
                                        double Es, double Ecm, double fctm, const TTensioniPareteCA& s)
 {
@@ -574,10 +601,22 @@ struct TStatoProgettoParete {
             e.SigmaSLim = p.SigmaSLim[k];
             e.WkLim = p.WkLim[k];
             const double c = d.Copriferro + r.FiOrizz / 10.0;
+            TDatiPareteCA xb = Dati(a);
+            if (xb.FiOrizzontali == 0)
+                xb.FiOrizzontali = static_cast<uint8_t>(r.FiOrizz);
             bool primo = true;
             for (const auto& s : p.Sle[k]) {
-                const auto t = TensioniSezioneFessurataParete(d.L, d.t, a.Posizioni, a.Fi, p.n, s.N, s.M);
+                auto t = TensioniSezioneFessurataParete(d.L, d.t, a.Posizioni, a.Fi, p.n, s.N, s.M);
                 const auto f = AperturaFessureParete(d.L, d.t, a.Posizioni, a.Fi, c, d.Es, p.Ecm, p.fctm, t);
+                // A moment across the wall adds its stresses to the in-plane
+                // ones: the stresses are those of the section bent both
+                // ways (the crack width stays the in-plane one's).
+                if (t.Valida && std::fabs(s.MFuoriPiano) > 0) {
+                    const auto b = TensioniDueMomentiParete(xb, p.n, s.N, s.M, s.MFuoriPiano);
+                    t.Valida = b.Valida;
+                    t.SigmaC = std::max(t.SigmaC, b.SigmaC);
+                    t.SigmaS = std::max(t.SigmaS, b.SigmaS);
+                }
                 double ct = 100000;
                 if (!t.Valida)
                     ct = 0;
@@ -933,6 +972,11 @@ TDatiLivelloParete DatiLivelloPareteAllaQuota(const std::vector<double>& altezze
         r.BarreBordo = 2 * a.BarreBordo;
         r.FiBordo = a.Fi;
         r.AreaBordo = a.AreaBordo();
+    }
+    if (p.Bordi.Presente()) {
+        r.FiInfittimento = p.Bordi.Diametro;
+        r.PassoInfittimento = p.Bordi.Interasse;
+        r.BracciInfittimento = r.BracciInfittimentoBis = 2;
     }
     if (!p.Slu.empty()) {
         r.M = p.Slu[0].MEd / 10000.0;

@@ -196,6 +196,14 @@ TTensioniPareteCA TensioniSezioneFessurataParete(double L, double t, const std::
 // Crack width by EN 1992-1-1 7.3.4 (k1 0.8, k2 0.5, kt 0.4) at the wall's
 // tensioned end: effective area hc,eff t with hc,eff = min(2.5 (L - d),
 // (L - x)/3, L/2), the bars inside it; c the cover of the vertical bars.
+// The same section under its in-plane moment M and the moment across it
+// Mf at once (compression positive, magnitudes; daN, daN·cm): the bars of
+// the designed layout `x` (`PosizioniVerticali`, inside the horizontal
+// bars), the concrete without tension, the steel n times it: the largest
+// concrete compression and steel tension of the doubly bent cracked
+// section (NTC 2018 §4.1.2.2.5). Its neutral axis is not given (x 0).
+TTensioniPareteCA TensioniDueMomentiParete(const TDatiPareteCA& x, double n, double N, double M, double Mf);
+
 struct TFessurePareteCA {
     double sr = 0, Rho = 0, DeltaEps = 0, wk = 0; // sr cm, wk mm
 };
@@ -362,6 +370,12 @@ struct TDatiLivelloParete {
     int LegatureMq = 0;
     double AreaBordo = 0;         // the bars of one end band
     int FiBordo = 0, BarreBordo = 0;
+    // The D.M. 2008 edge-thickening bars at the wall's ends (0 without
+    // them): diameter, spacing, and the two legs a stirrup round each
+    // end holds (2 and 2).
+    int FiInfittimento = 0;
+    double PassoInfittimento = 0;
+    int BracciInfittimento = 0, BracciInfittimentoBis = 0;
     double M = 0, V = 0, N = 0;   // at the storey's base
 };
 TDatiLivelloParete DatiLivelloPareteAllaQuota(const std::vector<double>& altezze,

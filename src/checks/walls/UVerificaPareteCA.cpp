@@ -355,6 +355,22 @@ double AmplificazioneTaglioParete(char classe, double q, double MRd, double MEd,
     return std::max(1.5, std::min(eps, q));
 }
 
+double AmplificazioneTaglioParete(vantor::TNormativa normativa, char classe, bool snella, double q, double MRd,
+                                  double MEd, double rapportoSe)
+{
+    // The current rules amplify the shear of CD"B" walls as of CD"A" ones:
+    // a fixed 1.5 falls short of the overstrength of a wall whose bars
+    // resist well beyond its moment.
+    if (normativa != vantor::TNormativa::DM2018 || (classe != 'A' && classe != 'B'))
+        return AmplificazioneTaglioParete(classe, q, MRd, MEd, rapportoSe);
+    if (snella)
+        return AmplificazioneTaglioParete('A', q, MRd, MEd, rapportoSe);
+    double eps = q;
+    if (std::fabs(MEd) > 0 && std::isfinite(MRd))
+        eps = std::min(q, 1.2 * std::fabs(MRd) / std::fabs(MEd));
+    return std::isfinite(eps) ? std::max(1.0, eps) : 1.0;
+}
+
 TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, const TSollSezionePareteCA& s)
 {
     TRisultatoSezionePareteCA r;
@@ -462,7 +478,9 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
     }
 
     // Shear.
-    r.Eps = dissipativa ? AmplificazioneTaglioParete(d.Classe, d.q, r.MRd, s.M, d.RapportoSe) : 1.0;
+    const bool snella = !(d.AltezzaParete > 0) || d.AltezzaParete > 2 * d.L;
+    r.Eps = dissipativa ? AmplificazioneTaglioParete(d.Normativa, d.Classe, snella, d.q, r.MRd, s.M, d.RapportoSe)
+                        : 1.0;
     if (!d.VerificaTaglio) {
         fuoriPiano(d.FiOrizzontali > 0 ? d.FiOrizzontali : 8);
         return r;
@@ -930,6 +948,8 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
         altezze.push_back(dg.Piani[k].Altezza);
     d.hs = altezze.empty() ? parete.H : altezze.front();
     d.AltezzaInterpiano = parete.H;
+    for (double h : altezze)
+        d.AltezzaParete += h;
     const double zBase = std::min(parete.Pai.Z, parete.Paf.Z) - c.DatiSismici.QuotaBase;
     d.QuotaCritica = AltezzaCriticaParete(altezze, d.L) - zBase;
     if (c.Preferenze) {

@@ -56,6 +56,10 @@ struct TDatiPareteCA {
     // such choice and its walls are designed as ductile walls.
     bool Duttile = true;
     double hs = 300;              // height of the first storey (critical height)
+    // The whole wall's height hw (its storeys over the building's base), for
+    // its slenderness hw/lw > 2 in the shear amplification; 0: not known,
+    // the wall is taken slender (the larger factor).
+    double AltezzaParete = 0;
     double AltezzaInterpiano = 0; // the wall's own storey (least thickness; 0: hs)
     double QuotaCritica = 0;      // the critical zone ends this high above the wall's base
     // Given bars (0: the vertical bars are designed).
@@ -179,6 +183,13 @@ struct TRisultatoSezionePareteCA {
 // ('A', 'H') eps = q sqrt((1.2 MRd / (q MEd))² + 0.1 (Se(Tc)/Se(T1))²)
 // within [1.5, q]; low or medium class ('B', 'M') 1.5; otherwise 1.
 double AmplificazioneTaglioParete(char classe, double q, double MRd, double MEd, double rapportoSe);
+// The same by the rules in force: under NTC 2018 §7.4.4.5.1 classes
+// CD"A" and CD"B" alike, a slender wall (hw/lw > 2) eps = q sqrt((1.2 MRd
+// / (q MEd))² + 0.1 (Se(Tc)/Se(T1))²) within [1.5, q], a squat one eps =
+// 1.2 MRd/MEd <= q, never below 1 (no moment: q); under the 2008 rules and
+// Eurocode 8 as above.
+double AmplificazioneTaglioParete(vantor::TNormativa normativa, char classe, bool snella, double q, double MRd,
+                                  double MEd, double rapportoSe);
 
 // The section handed to the section engine for a designed layout
 // (`PosizioniVerticali`): in the wall's plane x across the thickness and y

@@ -53,3 +53,12 @@ print("one step fewer: code", code, lay['k1'], lay['fi1'], "factors", [r[0] for 
 atteso("codice un passo in meno", code, 5)
 atteso("diametro un passo in meno", lay['fi1'], 20)
 atteso("fattore N2 un passo in meno", res[1][0], 0.9334, 5e-4)
+# One bar fewer: the least layout's 22 mm bars, one a row (the design held
+# to one bar a row) fails on the smaller axial force.
+R1 = dict(R, fimin1=22, fimax1=22, kmax1=1)
+code, lay, res = design(R1)
+print("one bar fewer: code", code, lay['k1'], lay['fi1'], "area", area(lay, R1), "factors", [r[0] for r in res])
+atteso("codice una barra in meno", code, 5)
+atteso("barre per riga una barra in meno", lay['k1'], 1)
+atteso("area una barra in meno", area(lay, R1), 7.602654, 1e-6)
+atteso("fattore N2 una barra in meno", res[1][0], 0.7526, 5e-4)

@@ -203,12 +203,16 @@ atteso("AsV", AsV, 11.3097, 5.05e-05)
 atteso("MRd", MRd, 2082197.1, 0.0505)
 w = dict(lw=L, bw=t, d=L - c, fck=fck, fcd=fcd, fyd=fyd, Ash=2 * A(8), sh=20.0, AsV=AsV,
          AslTesa=AsV / 2, xi=x / L, cotmin=1.0, cotmax=2.5)
-r = ntc('B', V, 1.5, M, N, True, True, w)
+# Checked on its own (the section check, no wall height given: slender),
+# CD"B" under NTC 2018 §7.4.4.5.1 (7.4.13), q 3, Se ratio 1.
+eps_pier = max(1.5, min(3.0, 3.0 * math.sqrt((1.2 * MRd / (3.0 * M)) ** 2 + 0.1)))
+atteso("pier eps", eps_pier, 1.916963, 5.05e-07)
+r = ntc('B', V, eps_pier, M, N, True, True, w)
 r['Vdd'], r['Vfd'] = sliding(N, M, 0.6, 0.8 * w['d'], w)
 r['VRd'] = min(r['VRdmax'], r['VRds'], r['Vdd'] + r['Vfd'])
 print(f"pier VEd {r['VEd']:.1f} cot {r['cot']:.4f} VRdmax {r['VRdmax']:.1f} VRds {r['VRds']:.1f} "
       f"VRd {r['VRd']:.1f} coeff {r['VRd'] / r['VEd']:.5f}")
-atteso("pier VEd", r['VEd'], 7500, 0.0075)
+atteso("pier VEd", r['VEd'], 9584.82, 0.05)
 atteso("VRdmax", r['VRdmax'], 36553.4, 0.0505)
 atteso("VRds", r['VRds'], 35404.4, 0.0505)
 atteso("VRd", r['VRd'], 24700.3, 0.0505)

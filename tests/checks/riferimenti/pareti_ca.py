@@ -13,11 +13,14 @@ vertical load P = 60000 daN at its top: at the base N = P, V = F, M = F h.
 - VRd: NTC 2018 §7.4.4.5.2 for a low-ductility (CD"B") wall: web crushing
   (4.1.29) with the strut inclination in [1, 2.5], horizontal bars (4.1.28) on
   0.9 lw, sliding (7.4.20)-(7.4.23) (taglio_pareti_ca.ntc, with this wall's
-  sliding terms); the analysis
-  shear amplified by 1.5 (NTC 2018 §7.4.4.5.1, EN 1998-1 5.5.2.4.1(6)).
-- eps of high-ductility walls: NTC 2018 (7.4.13), EN 1998-1 (5.25):
-  eps = q sqrt((gamma_Rd MRd / (q MEd))^2 + 0.1 (Se(Tc)/Se(T1))^2),
-  1.5 <= eps <= q, gamma_Rd = 1.2.
+  sliding terms); the analysis shear amplified by eps (below).
+- eps of dissipative walls, NTC 2018 §7.4.4.5.1, classes CD"A" and CD"B"
+  alike: a slender wall (hw/lw > 2) (7.4.13) eps = q sqrt((gamma_Rd MRd /
+  (q MEd))^2 + 0.1 (Se(Tc)/Se(T1))^2), 1.5 <= eps <= q, gamma_Rd = 1.2; a
+  squat one (7.4.14) eps = gamma_Rd MRd/MEd <= q, the analysis shear never
+  lowered (eps >= 1). The cantilever (hw/lw = 600/300 = 2, squat): eps =
+  min(3, 1.2 x 4.28434) = 3. Under D.M. 2008 §7.4.4.5.1 (CD"B") and EN
+  1998-1 5.4.2.4(7) (DCM) eps = 1.5; EN 1998-1 (5.25) (DCH) as (7.4.13).
 - nu_d = NEd / (Ac fcd) <= 0.4 (NTC 2018 §7.4.4.5.2.1); bw >= max(15 cm,
   hs / 20) (NTC 2018 §7.4.6.1.4).
 """
@@ -63,14 +66,16 @@ atteso("factor", MRd / M, 4.28434, 5.05e-06)
 
 w = dict(lw=L, bw=t, d=L - c, fck=fck, fcd=fcd, fyd=fyd, Ash=2 * A10, sh=20.0, AsV=AsV,
          AslTesa=AsV / 2, xi=x / L, cotmin=1.0, cotmax=2.5)
-r = ntc('B', V, 1.5, M, N, True, True, w)
+eps_mensola = min(3.0, 1.2 * MRd / M)
+atteso("eps NTC 2018 tozza", eps_mensola, 3.0)
+r = ntc('B', V, eps_mensola, M, N, True, True, w)
 # ntc() takes the sliding terms of its own default wall: this wall's here.
 r['Vdd'], r['Vfd'] = sliding(N, M, 0.6, 0.8 * w['d'], w)
 r['VRd'] = min(r['VRdmax'], r['VRds'], r['Vdd'] + r['Vfd'])
 r['coeff'] = r['VRd'] / r['VEd']
 print(f"VEd {r['VEd']:.1f} cot {r['cot']:.4f} VRdmax {r['VRdmax']:.1f} VRds {r['VRds']:.1f} "
       f"Vdd {r['Vdd']:.1f} Vfd {r['Vfd']:.1f} VRd {r['VRd']:.1f} coeff {r['coeff']:.5f} codes {r['codes']}")
-atteso("VEd", r['VEd'], 15000, 0.015)
+atteso("VEd", r['VEd'], 30000, 0.015)
 atteso("VRdmax", r['VRdmax'], 172090.9, 0.0505)
 atteso("VRds", r['VRds'], 207447.6, 0.0505)
 atteso("VRd", r['VRd'], 71143.3, 0.0505)
@@ -89,3 +94,22 @@ for q, MRd_, MEd, rse in [(3.0, 5.0e6, 4.0e6, 1.0), (3.0, 1.0e6, 4.0e6, 1.0), (4
     e = q * math.sqrt((1.2 * MRd_ / (q * MEd)) ** 2 + 0.1 * rse ** 2)
     print(f"eps q={q} MRd={MRd_} MEd={MEd} Se={rse}: {max(1.5, min(e, q)):.6f}")
     atteso("max(1.5, min(e, q))", max(1.5, min(e, q)), [1.774824, 1.5, None, 1.989975], 1.5e-06)
+
+
+# NTC 2018 by slenderness, CD"B" as CD"A" (hw, lw in cm; no hw: slender).
+def eps18(q, MRd_, MEd, rse, hw, lw):
+    if hw <= 0 or hw > 2 * lw:
+        e = q * math.sqrt((1.2 * MRd_ / (q * MEd)) ** 2 + 0.1 * rse ** 2)
+        return max(1.5, min(e, q))
+    return max(1.0, min(q, 1.2 * MRd_ / MEd))
+
+
+casi18 = [(3.0, 5.0e6, 4.0e6, 1.0, 1200, 400),   # slender: 1.774824
+          (3.0, 5.0e6, 4.0e6, 1.0, 800, 400),    # hw/lw = 2, squat: 1.5
+          (3.0, 7.5e6, 4.0e6, 1.0, 600, 400),    # squat: 2.25
+          (3.0, 3.0e6, 4.0e6, 1.0, 600, 400),    # squat: 1.2 x 0.75 = 0.9, never below 1
+          (3.0, 1.0e7, 4.0e6, 1.0, 600, 400),    # squat: 3.0 capped at q
+          (1.2, 5.0e6, 4.0e6, 1.0, 0, 400)]      # height unknown: slender, 1.5 over q
+for c in casi18:
+    print(f"eps NTC 2018 {c}: {eps18(*c):.6f}")
+    atteso("eps NTC 2018", eps18(*c), [1.774824, 1.5, 2.25, 1.0, 3.0, 1.5], 1.5e-06)

@@ -25,8 +25,10 @@ every storey), Vb the base shear:
   zb the last section below H/3, za the first above;
   z > H/3: V = Vb/2 + (V(H/3) - Vb/2) (H - z) / (2H/3), never below the
   section's own.
-In low ductility class (CD "B") the design shear is 1.5 V (NTC 2018
-par. 7.4.4.5.1). Units: daN, cm.
+The design shear is eps V, NTC 2018 par. 7.4.4.5.1 (7.4.13) for a slender
+wall (H/lw = 900/200 > 2), CD "B" as CD "A": eps = q sqrt((1.2 MRd / (q
+MEd))^2 + 0.1 (Se(Tc)/Se(T1))^2) <= q; the check without the building's
+period takes Se(Tc)/Se(T1) as unbounded, so eps = q = 3. Units: daN, cm.
 """
 import os as _os
 import sys as _sys
@@ -93,7 +95,7 @@ if __name__ == "__main__":
     out, v3 = inviluppo()
     print("V(H/3)", v3)
     for (z, m, v), (_, me, ve) in zip(sezioni(), out):
-        print(f"z {z:5.0f}  M {m:12.1f} -> {me:12.1f}   V {v:8.1f} -> {ve:8.1f}  VEd(1.5) {1.5 * ve:8.1f}")
+        print(f"z {z:5.0f}  M {m:12.1f} -> {me:12.1f}   V {v:8.1f} -> {ve:8.1f}  VEd(3) {3 * ve:8.1f}")
         atteso("M", m, [42000000, 24000000, 24000000, 9000000, 9000000, None], 42)
         atteso("me", me, [42000000, 36000000, 36000000, 18000000, 18000000, None], 42)
         atteso("V", v, [60000, 60000, 50000, 50000, 30000, 30000], 0.06)

@@ -22,8 +22,10 @@ Bars (NTC 2018 §7.4.6.2.4, §4.1.6.1.4):
 Checks:
 - MRd at two axial forces: fine fibre integration of plane sections,
   parabola-rectangle concrete, elastic-plastic steel (sezione_parete_ca.mrd).
-- Shear NTC 2018 §7.4.4.5.2.2 for a CD"B" wall: analysis shear x 1.5,
-  web crushing and horizontal bars (4.1.28)-(4.1.29) on 0.9 lw, sliding
+- Shear NTC 2018 §7.4.4.5.2.2 for a CD"B" wall: the analysis shear times
+  eps of §7.4.4.5.1 (7.4.13), CD"B" as CD"A": the wall's height unknown to
+  the section check, it is taken slender, eps = q sqrt((1.2 MRd / (q MEd))^2
+  + 0.1 (Se(Tc)/Se(T1))^2) within [1.5, q], q 3, Se ratio 1; web crushing and horizontal bars (4.1.28)-(4.1.29) on 0.9 lw, sliding
   (7.4.20)-(7.4.23) on the section's bars (taglio_pareti_ca).
 - Damage state: the section's MRd at the SLD axial force over the SLD moment.
 - Service: cracked section, concrete without tension, steel n = 15 times the
@@ -146,16 +148,19 @@ atteso("MRd", MRd, 35300223.4, 35.3)
 d = L - (cover + fi / 20)
 w = dict(lw=L, bw=t, d=d, fck=fck, fcd=fcd, fyd=fyd, Ash=2 * A1(8), sh=sh, AsV=AsV,
          AslTesa=AsV / 2, xi=x / L, cotmin=1.0, cotmax=2.5)
-r = ntc('B', Vb, 1.5, Mb, Nb2, True, True, w)
+q = 3.0
+eps = max(1.5, min(q, q * math.sqrt((1.2 * MRd / (q * Mb)) ** 2 + 0.1)))
+atteso("eps", eps, 2.320772, 5.05e-07)
+r = ntc('B', Vb, eps, Mb, Nb2, True, True, w)
 r['Vdd'], r['Vfd'] = sliding(Nb2, Mb, 0.6, 0.8 * w['d'], w)
 r['VRd'] = min(r['VRdmax'], r['VRds'], r['Vdd'] + r['Vfd'])
 print(f"shear: VEd {r['VEd']:.1f} cot {r['cot']:.4f} VRdmax {r['VRdmax']:.1f} VRds {r['VRds']:.1f} "
       f"Vdd {r['Vdd']:.1f} Vfd {r['Vfd']:.1f} VRd {r['VRd']:.1f} factor {r['VRd'] / r['VEd']:.6f}")
-atteso("shear: VEd", r['VEd'], 30000, 0.03)
+atteso("shear: VEd", r['VEd'], 46415.4, 0.05)
 atteso("VRdmax", r['VRdmax'], 204600.3, 0.0505)
 atteso("VRds", r['VRds'], 265532.9, 0.0505)
 atteso("VRd", r['VRd'], 110117.8, 0.0505)
-atteso("factor", r['VRd'] / r['VEd'], 3.670594, 5.05e-07)
+atteso("factor", r['VRd'] / r['VEd'], 2.372440, 5.05e-07)
 
 # the damage state at the base: N 120000, M 1.2e7, V 8000 (no amplification)
 Nd, Md = 120000.0, 1.2e7

@@ -182,10 +182,16 @@ atteso("MR", MR, 78356273.3, 78.4)
 # --- 3. the piece's records of the design above ---------------------------------
 # NTC 2018 §7.4.4.5.2.1: nu_d = NEd / (Ac fcd) at the most compressed section
 # (base, N 150 000 daN) against 0.40 in CD"B"; §7.4.4.5.1: the analysis shear
-# of a CD"B" wall amplified by 1.5 (base 15 000 daN, the governing section).
+# (base 15 000 daN, the governing section) amplified by eps (7.4.13), CD"B" as
+# CD"A"; the section check does not know the wall's height and takes it
+# slender: eps = q sqrt((1.2 MRd / (q MEd))^2 + 0.1 (Se(Tc)/Se(T1))^2) within
+# [1.5, q], q 3, Se ratio 1, MRd/MEd the base's 1.01601 (above).
 nu = 150000.0 / (L * t * fcd)
 atteso("nu_d", nu, 0.088235294, 1e-9)
 atteso("limite / nu_d", 0.40 / nu, 4.5333333, 1e-7)
 atteso("NSd", nu * L * t * fcd, 150000, 1e-6)
 atteso("Ac", L * t, 12000, 0)
-atteso("eps V", 1.5 * 15000.0, 22500, 0)
+fb = mrd(120000.0, L, t, [(y, 2 * A1(fi)) for y in rows], fcd, fyd, Es, eud, 1.0)[0] / 8.0e7
+eps = max(1.5, min(3.0, 3.0 * math.sqrt((1.2 * fb / 3.0) ** 2 + 0.1)))
+atteso("eps", eps, 1.544826, 5.05e-06)
+atteso("eps V", eps * 15000.0, 23172.39, 0.05)

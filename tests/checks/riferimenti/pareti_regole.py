@@ -111,6 +111,12 @@ atteso("s limite 0.2 %, barre 8", s_lim, 21.062044, 1e-6)
 fcd = 0.85 * 250 / 1.5
 NRc = 300 * 25 * fcd
 atteso("Ac fcd (daN)", NRc, 1062500.0, 1e-6)
+# On the limit itself the wall passes ("non deve eccedere"): with fcd 100
+# daN/cm2, Ac fcd = 750 000 daN, N = 300 000 (CD"B") and 262 500 (CD"A")
+# give nu exactly 0.40 and 0.35 in floating point.
+atteso("nu al limite CD B", 300000 / (300 * 25 * 100.0), 0.40, 0.0)
+atteso("nu al limite CD A", 262500 / (300 * 25 * 100.0), 0.35, 0.0)
+assert 300000 / (300 * 25 * 100.0) == 0.40 and 262500 / (300 * 25 * 100.0) == 0.35
 
 # Least thickness (NTC 2018 §7.4.6.1.4, EN 1998-1 5.4.1.2.3(1)):
 # max(15 cm, hs/20) with hs the wall's own storey height.
@@ -118,6 +124,8 @@ atteso("spessore minimo, piano 300", max(15, 300 / 20), 15.0)
 atteso("spessore minimo, piano 400", max(15, 400 / 20), 20.0)
 atteso("spessore minimo, piano 420", max(15, 420 / 20), 21.0)
 atteso("spessore minimo, piano 450", max(15, 450 / 20), 22.5)
+# A 15 cm wall: 15 cm hold on a 300 cm storey, a 320 cm storey asks 16.
+atteso("spessore minimo, piano 320", max(15, 320 / 20), 16.0)
 
 # Critical height (NTC 2018 §7.4.6.1.4, EN 1998-1 5.4.3.4.2(1)): hcr =
 # max(lw, hw/6), at most 2 lw and hs (n <= 6 storeys) or 2 hs (n >= 7).

@@ -7,7 +7,8 @@ dissipative, CD "B", its top section in tension (N = -1000 daN) under the
 analysis shear V = 14000 daN.
 
 Clauses (NTC 2018):
-  §7.4.4.5.2.1: the design shear of a CD "B" wall, VEd = 1.5 V;
+  §7.4.4.5.1: the design shear VEd = eps V, eps of a slender wall (7.4.13)
+    within [1.5, q] (CD "B" as CD "A"); with q = 1.5 eps = 1.5;
   §7.4.4.5.2.2: the sliding resistance VRd,s = Vdd + Vid + Vfd, the dowels
     Vdd = min(1.3 sum(Asj) sqrt(fcd fyd), 0.25 fyd sum(Asj)) over the
     vertical bars crossing the section;
@@ -37,7 +38,9 @@ def spinotti(As):
     return min(1.3 * As * math.sqrt(fcd * fyd), 0.25 * fyd * As)
 
 
-VEd = 1.5 * V
+q = 1.5
+eps = max(1.5, min(q, 1e9))  # the cap q and the floor 1.5 meet: whatever MRd/MEd
+VEd = eps * V
 atteso("VEd", VEd, 21000, 1e-6)
 # The designed layout: 12 rows of two phi10.
 As = area(24, 10)
