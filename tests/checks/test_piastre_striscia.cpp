@@ -159,6 +159,38 @@ TEST(PiastreStriscia, SpessoreMinimoConStaffe)
     EXPECT_TRUE(e.CodiciSpessore.empty());
 }
 
+// The room for the bars: two covers, the outer rows at both faces, the
+// inner rows and a gap of max(2 cm, two inner bars) between the faces'
+// rows; 10 mm bars, cover 3: 11 cm. A plate of exactly that thickness
+// holds, a hair thinner gets code 160; when it also needs links under the
+// Eurocode rules its least thickness becomes 20 cm and the code stays 160.
+TEST(PiastreStriscia, SpessoreMinimoPerLeBarre)
+{
+    TDatiPiastra p;
+    p.h = 11;
+    p.Copriferro = 3;
+    p.Mat = StrisciaMateriali();
+    p.FiMin = p.FiMax = 10;
+    p.Slu = {{1e4, 1e4, 0, 0, 0}};
+    auto e = VerificaPiastra(p);
+    ASSERT_EQ(e.X.Barre.Fi, 10);
+    ASSERT_EQ(e.Y.Barre.Fi, 10);
+    EXPECT_DOUBLE_EQ(e.SpessoreMinimo, 11.0);
+    EXPECT_TRUE(e.CodiciSpessore.empty());
+    p.h = 10.99;
+    e = VerificaPiastra(p);
+    EXPECT_DOUBLE_EQ(e.SpessoreMinimo, 11.0);
+    EXPECT_EQ(e.CodiciSpessore, std::vector<uint8_t>{CodPiastra::Spessore});
+    EXPECT_FALSE(e.Verificata());
+    p.SpessoreMinimoStaffe = true;
+    p.Slu[0].vy = 15000;
+    e = VerificaPiastra(p);
+    ASSERT_TRUE(e.Staffe.Necessaria);
+    EXPECT_LE(e.Y.VRdc, 6622.5);
+    EXPECT_DOUBLE_EQ(e.SpessoreMinimo, 20.0);
+    EXPECT_EQ(e.CodiciSpessore, std::vector<uint8_t>{CodPiastra::Spessore});
+}
+
 // The older rules (D.M. 9/1/1996, the first Eurocode as it adopts it): a
 // 30 cm plate of 14 mm bars under 90 kN·m/m at the ultimate state and 80
 // kN·m/m quasi-permanent with a 0.3 mm limit gets the widest spacing whose

@@ -176,3 +176,22 @@ vmax7 = 0.18 / 1.5 * 2 * (100 * 0.02 * 25) ** (1 / 3) * 1000 * d7 * 10 / 10
 print("18 cm plate: VRd,c at most %.1f daN/m < 15000: links, so h >= 20 cm" % vmax7)
 atteso("vmax7", vmax7, 12820.4, 0.5)
 assert vmax7 < 15000
+
+
+# --- 5. The least thickness that holds the bar rows: two covers, the outer
+# rows at both faces, the inner rows and a gap of max(2 cm, two inner bar
+# diameters) between the top and bottom rows (EN 1992-1-1 8.2(2): a clear
+# gap of at least max(k1 phi, dg + k2, 20 mm)); 10 mm bars both ways, cover
+# 3 cm. A plate of 11 cm holds; 10.99 cm does not.
+c8, fe8, fi8 = 3.0, 1.0, 1.0
+hmin8 = 2 * (c8 + fe8) + fi8 + max(2.0, 2 * fi8)
+print("least thickness for the bar rows: %.2f cm" % hmin8)
+atteso("hmin8", hmin8, 11.0, 1e-12)
+assert 11.0 >= hmin8 and 10.99 < hmin8
+# The 10.99 cm plate under 150 kN/m needs links whatever its bars (VRd,c at
+# its caps as in case 4): under the Eurocode rule its least thickness is
+# 20 cm, the bars' code kept.
+d8 = 10.99 - 3 - 0.5
+vmax8 = 0.18 / 1.5 * 2 * (100 * 0.02 * 25) ** (1 / 3) * 1000 * d8 * 10 / 10
+atteso("vmax8", vmax8, 6622.4, 0.5)
+assert vmax8 < 15000
