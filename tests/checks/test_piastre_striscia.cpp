@@ -4,6 +4,7 @@
 // of riferimenti/piastre_striscia.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -189,6 +190,58 @@ TEST(PiastreStriscia, SpessoreMinimoPerLeBarre)
     EXPECT_LE(e.Y.VRdc, 6622.5);
     EXPECT_DOUBLE_EQ(e.SpessoreMinimo, 20.0);
     EXPECT_EQ(e.CodiciSpessore, std::vector<uint8_t>{CodPiastra::Spessore});
+}
+
+// A foundation raft kept elastic (NTC 2008 §7.2.5): the strip carries its
+// moment with the moment at which its bars first yield. 14 mm at 20 cm at
+// both faces of 30 cm: My 719 262.3 against the ultimate 760 095.9; 40 cm²
+// with no bars at the other face: the edge reaches εc2 first, My
+// 2 823 858.3. Under 84 kN·m/m the ultimate design keeps 12/13, the elastic
+// one needs 12/12 (My 877 558.5; 12/13 gives 812 676.8).
+TEST(PiastreStriscia, PlateaInCampoElastico)
+{
+    const auto mat = StrisciaMateriali();
+    const double A14 = 3.14159265358979 * 1.4 * 1.4 / 4 * 100 / 20;
+    EXPECT_NEAR(MomentoSnervamentoStriscia(A14, 26.3, A14, 3.7, mat), 719262.3, 1.0);
+    EXPECT_NEAR(MomentoResistenteStriscia(A14, 26.3, mat), 760095.9, 0.5);
+    EXPECT_NEAR(MomentoSnervamentoStriscia(40, 26.3, 0, 3.7, mat), 2823858.3, 1.0);
+    EXPECT_EQ(MomentoSnervamentoStriscia(0, 26.3, 0, 3.7, mat), 0);
+
+    TDatiPiastra p;
+    p.h = 30;
+    p.Copriferro = 3;
+    p.Mat = mat;
+    p.FiMin = 10;
+    p.FiMax = 20;
+    p.PassoMin = 10;
+    p.PassoMax = 30;
+    p.Slu = {{0, 8.4e5, 0, 0, 0}};
+    auto e = VerificaPiastra(p);
+    EXPECT_EQ(e.Y.Barre.Fi, 12);
+    EXPECT_EQ(e.Y.Barre.Passo, 13);
+    EXPECT_TRUE(e.Verificata());
+    p.FondazioneElastica = true;
+    e = VerificaPiastra(p);
+    EXPECT_TRUE(e.Verificata());
+    EXPECT_EQ(e.Y.Barre.Fi, 12);
+    EXPECT_EQ(e.Y.Barre.Passo, 12);
+    EXPECT_NEAR(e.Y.MRd, 877558.5, 1.0);
+    // One step less: 12/13 yields under the moment.
+    const double a13 = 3.14159265358979 * 1.2 * 1.2 / 4 * 100 / 13;
+    EXPECT_NEAR(MomentoSnervamentoStriscia(a13, e.Y.d, a13, 30 - e.Y.d, mat), 812676.8, 1.0);
+    // By blocks the least ratio of a zone is the one whose bars first
+    // yield at the moment, above the ultimate design's.
+    TSollVer sv;
+    sv.MomM_Eff_Base_Y = 8.4e5;
+    const double aY = 3 + 0.6, dY = 30 - aY;
+    const auto re = RapportiArmaturaBlocco(p, sv, 12, aY + 1.2, aY, false);
+    auto ultimo = p;
+    ultimo.FondazioneElastica = false;
+    const auto ru = RapportiArmaturaBlocco(ultimo, sv, 12, aY + 1.2, aY, false);
+    EXPECT_GT(re.Ro_Y_Nec_Flex, ru.Ro_Y_Nec_Flex);
+    const double ae = re.Ro_Y_Nec_Flex * 100 * 30, ae0 = (re.Ro_Y_Nec_Flex - 2e-6) * 100 * 30;
+    EXPECT_GE(MomentoSnervamentoStriscia(ae, dY, ae, aY, mat), 8.4e5 * (1 - 1e-9));
+    EXPECT_LT(MomentoSnervamentoStriscia(ae0, dY, ae0, aY, mat), 8.4e5);
 }
 
 // The older rules (D.M. 9/1/1996, the first Eurocode as it adopts it): a

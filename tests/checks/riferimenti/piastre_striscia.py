@@ -195,3 +195,86 @@ d8 = 10.99 - 3 - 0.5
 vmax8 = 0.18 / 1.5 * 2 * (100 * 0.02 * 25) ** (1 / 3) * 1000 * d8 * 10 / 10
 atteso("vmax8", vmax8, 6622.4, 0.5)
 assert vmax8 < 15000
+
+
+# --- 6. A foundation raft kept elastic (NTC 2008 §7.2.5: "le fondazioni
+# superficiali devono essere progettate per rimanere in campo elastico"):
+# its bars must not yield under the design moment. The resistance is the
+# moment of first yield: the stretched bars at eyd = fyd/Es, or the edge at
+# ec2 = 2 per mille first (EN 1992-1-1 3.1.7 parabola at fcd, no tension),
+# the bars of the other face elastic up to fyd; found here by integrating
+# the concrete over thin fibres and bisecting the neutral axis for N = 0.
+ec2 = 0.002
+eyd = fyd / Es
+
+
+def snervamento(A, dd, A2, dd2, fibre=4000):
+    def piano(xx):
+        phi = min(eyd / (dd - xx), ec2 / xx)
+        t = xx / fibre
+        C = Mc = 0.0
+        for i in range(fibre):
+            y = (i + 0.5) * t  # depth of the fibre from the compressed edge
+            e = phi * (xx - y)
+            s = fcd * (1 - (1 - e / ec2) ** 2)
+            C += s * B * t
+            Mc += s * B * t * (xx - y)
+        Ts = A * min(fyd, Es * phi * (dd - xx))
+        S2 = A2 * max(-fyd, min(fyd, Es * phi * (xx - dd2)))
+        return C + S2 - Ts, Mc + S2 * (xx - dd2) + Ts * (dd - xx), phi * xx
+    lo, hi = 1e-9, dd - 1e-9
+    for _ in range(80):
+        xx = (lo + hi) / 2
+        if piano(xx)[0] < 0:
+            lo = xx
+        else:
+            hi = xx
+    N, M, et = piano((lo + hi) / 2)
+    return (lo + hi) / 2, M, et
+
+
+xa, mya, eta = snervamento(A14, d, A14, d2)
+print("14/20 first yield: x %.4f, edge strain %.4f per mille, My %.1f (ultimate MRd %.1f)" % (xa, eta * 1000, mya,
+      mrd(A14, d)))
+atteso("My 14/20", mya, 719262.3, 1.0)
+atteso("MRd 14/20", mrd(A14, d), 760095.9, 0.5)
+assert eta < ec2 and mya < mrd(A14, d)
+# A heavily reinforced strip, 40 cm2 stretched and no bars at the other
+# face: the edge reaches ec2 before the bars yield.
+xb, myb, etb = snervamento(40.0, d, 0.0, d2)
+print("40 cm2: x %.4f, edge %.4f per mille, My %.1f" % (xb, etb * 1000, myb))
+atteso("My 40", myb, 2823858.3, 1.0)
+assert abs(etb - ec2) < 1e-12
+
+
+# The design of the raft's strip under MEd = 84 kN m/m (no service check),
+# as case 2 but against the moment of first yield: the least diameter and
+# at it the widest spacing; one step less fails. The ultimate design keeps
+# 12/13, the elastic one needs 12/12.
+Mel = 8.4e5
+def regge_el(fi, s):
+    dd = h - c - fi / 20
+    A = math.pi * (fi / 10) ** 2 / 4 * 100 / s
+    return A >= max(0.26 * fctm / fyk, 0.0013) * B * dd and snervamento(A, dd, A, h - dd, 1000)[1] >= Mel
+
+
+def regge_u(fi, s):
+    dd = h - c - fi / 20
+    A = math.pi * (fi / 10) ** 2 / 4 * 100 / s
+    return A >= max(0.26 * fctm / fyk, 0.0013) * B * dd and mrd(A, dd) >= Mel
+
+
+fu, su = next((fi, s) for fi in range(10, 21, 2) for s in range(30, 9, -1) if regge_u(fi, s))
+fe, se = next((fi, s) for fi in range(10, 21, 2) for s in range(30, 9, -1) if regge_el(fi, s))
+de = h - c - fe / 20
+Ae = math.pi * (fe / 10) ** 2 / 4 * 100 / se
+Ae1 = math.pi * (fe / 10) ** 2 / 4 * 100 / (se + 1)
+mye = snervamento(Ae, de, Ae, h - de)[1]
+mye1 = snervamento(Ae1, de, Ae1, h - de)[1]
+print("raft strip, 84 kN m/m: ultimate design %d/%d; kept elastic %d/%d, My %.1f (%d/%d: %.1f < 8.4e5)"
+      % (fu, su, fe, se, mye, fe, se + 1, mye1))
+atteso("fi el", fe, 12, 1e-12)
+atteso("s el", se, 12, 1e-12)
+atteso("My el", mye, 877558.5, 1.0)
+atteso("My el one step less", mye1, 812676.8, 1.0)
+assert (fu, su) == (12, 13) and mye1 < Mel <= mye
