@@ -244,6 +244,34 @@ TEST(PiastreStriscia, PlateaInCampoElastico)
     EXPECT_LT(MomentoSnervamentoStriscia(ae0, dY, ae0, aY, mat), 8.4e5);
 }
 
+// Under D.M. 14/01/2008 §7.2.5 a raft kept elastic has at least 0.2 % of
+// its gross section at each face: a 50 cm raft under a light moment gets
+// 12/11 (10.28 cm²/m) where the least steel of bending alone gives 10/11.
+TEST(PiastreStriscia, PlateaElasticaArmaturaMinimaDM2008)
+{
+    TDatiPiastra p;
+    p.h = 50;
+    p.Copriferro = 4;
+    p.Mat = StrisciaMateriali();
+    p.FiMin = 10;
+    p.FiMax = 20;
+    p.PassoMin = 10;
+    p.PassoMax = 30;
+    p.Slu = {{1e5, 1e5, 0, 0, 0}};
+    p.FondazioneElastica = true;
+    auto e = VerificaPiastra(p);
+    EXPECT_EQ(e.Y.Barre.Fi, 10);
+    EXPECT_EQ(e.Y.Barre.Passo, 11);
+    p.RapportoMinimoFaccia = 0.002;
+    e = VerificaPiastra(p);
+    EXPECT_TRUE(e.Verificata());
+    for (const auto* s : {&e.X, &e.Y}) {
+        EXPECT_EQ(s->Barre.Fi, 12);
+        EXPECT_EQ(s->Barre.Passo, 11);
+        EXPECT_GE(s->Barre.Area, 10.0);
+    }
+}
+
 // The older rules (D.M. 9/1/1996, the first Eurocode as it adopts it): a
 // 30 cm plate of 14 mm bars under 90 kN·m/m at the ultimate state and 80
 // kN·m/m quasi-permanent with a 0.3 mm limit gets the widest spacing whose

@@ -839,7 +839,8 @@ double AreaFlessionePiastra(const TDatiPiastra& p, double m, double d)
 // cracks checked, of the first crack.
 double AreaRichiestaStrato(const TDatiPiastra& p, const TStratoPiastra& s, double d)
 {
-    double As = std::max(AreaFlessionePiastra(p, std::max(s.MEd, s.MEdSld), d), AreaMinimaFlessionePiastra(d, p.Mat));
+    double As = std::max({AreaFlessionePiastra(p, std::max(s.MEd, s.MEdSld), d), AreaMinimaFlessionePiastra(d, p.Mat),
+                          p.RapportoMinimoFaccia * PiastreB * p.h});
     if (FessurePiastra(p))
         As = std::max(As, AreaMinimaFessurazionePiastra(p.h, p.Mat));
     return As;
@@ -1112,7 +1113,7 @@ T_ArmBL RapportiArmaturaBlocco(const TDatiPiastra& p, const TSollVer& s, int fi,
         return r;
     // The plate's least steel, at the deeper layer.
     const double d = h - std::min(aX, aY);
-    double amin = AreaMinimaFlessionePiastra(d, mat);
+    double amin = std::max(AreaMinimaFlessionePiastra(d, mat), p.RapportoMinimoFaccia * ag);
     if (FessurePiastra(p))
         amin = std::max(amin, AreaMinimaFessurazionePiastra(h, mat));
     r.Ro_Nec_MinArm = amin / ag;

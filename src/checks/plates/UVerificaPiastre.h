@@ -483,6 +483,10 @@ struct TDatiPiastra {
     // (MomentoSnervamentoStriscia, the same bars at the other face), not
     // with their ultimate resistance.
     bool FondazioneElastica = false;
+    // The least steel of each face over the gross section that the
+    // foundation rules ask besides the least steel of bending: 0.2 % for a
+    // raft kept elastic under D.M. 14/01/2008 §7.2.5 (0: none).
+    double RapportoMinimoFaccia = 0;
 };
 struct TStratoPiastra {
     double MEd = 0, MRd = 0; // ultimate design moment and resistance (daN·cm/m)

@@ -815,6 +815,8 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     // A foundation raft kept elastic when the preferences ask for it: its
     // bars must not yield under the design moments.
     d.FondazioneElastica = fondazione && pref.Slu.PlateaCA.ProgFondSupCampoElas;
+    if (d.FondazioneElastica && dg.Codici.Normativa == vantor::TNormativa::DM2008)
+        d.RapportoMinimoFaccia = 0.002;
     d.Copriferro = cop > 0 ? cop : 4.0;
     if (pp.b[prefs::piano::Pla_CA_Lon_Fi_Min] >= 6)
         d.FiMin = pp.b[prefs::piano::Pla_CA_Lon_Fi_Min];

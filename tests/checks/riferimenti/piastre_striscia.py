@@ -278,3 +278,23 @@ atteso("s el", se, 12, 1e-12)
 atteso("My el", mye, 877558.5, 1.0)
 atteso("My el one step less", mye1, 812676.8, 1.0)
 assert (fu, su) == (12, 13) and mye1 < Mel <= mye
+
+
+# --- 7. Under D.M. 14/01/2008 §7.2.5 a foundation kept elastic has at least
+# 0.2 % of its gross section at each face (the Part's rule for rafts). A
+# 50 cm raft, cover 4, a light moment: the least steel of bending,
+# max(0.26 fctm/fyk, 0.0013) b d at d = 45.5, asks 6.743 cm2/m: 10 mm at
+# 11 cm (whole cm; 10 to 30 cm allowed); 0.2 % asks 10 cm2/m, which 10 mm
+# bars give only below 10 cm: 12 mm at 11 cm (10.28 cm2/m).
+h9, c9 = 50.0, 4.0
+amin9 = max(0.26 * fctm / fyk, 0.0013) * B * (h9 - c9 - 0.5)
+s10 = math.floor(math.pi * 1.0 ** 2 / 4 * 100 / amin9)
+a02 = 0.002 * B * h9
+s10b = math.pi * 1.0 ** 2 / 4 * 100 / a02
+s12 = math.floor(math.pi * 1.2 ** 2 / 4 * 100 / a02)
+print("50 cm raft: least steel %.3f cm2/m -> 10/%d; 0.2 %% %.1f cm2/m -> 10 mm at %.2f cm (< 10), 12/%d"
+      % (amin9, s10, a02, s10b, s12))
+atteso("amin9", amin9, 6.743, 5e-4)
+atteso("s10", s10, 11, 1e-12)
+atteso("s12", s12, 11, 1e-12)
+assert s10b < 10
