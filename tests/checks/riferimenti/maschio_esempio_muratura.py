@@ -87,3 +87,33 @@ if __name__ == '__main__':
     atteso("daN  ratio", r, 1.11059547, 1.11e-06)
     b, Vd, r = diagonal(N_TS, V_TS)
     print("diagonal cracking (comparison): b %.9g  Vt %.9g daN  ratio %.9g" % (b, Vd, r))
+
+
+# Slenderness and vertical loads of the same pier (NTC 2018 §4.5.6.2): the
+# wall 300 cm high, rho = 1, lambda = rho h / t = 10 (at most 20); at each
+# end section the axial force and the out-of-plane moment of the first
+# fundamental combination (the analysis' values, inputs), the eccentricity
+# e1 = |M / N| + ea with ea = h/200 of the construction tolerances, the
+# reduction factor of Tab. 4.5.III for m = 6 e1 / t by linear interpolation
+# in m at lambda = 10 (0.86 at m 0, 0.61 at m 0.5), NRd = Phi l t fd.
+H_MURO = 300.0
+lam = 1.0 * H_MURO / t
+atteso("lambda", lam, 10.0, 1e-12)
+
+
+def carichi_verticali(N, Mo_daNm):
+    e1 = abs(Mo_daNm * 100 / N) + H_MURO / 200
+    m = 6 * e1 / t
+    assert m <= 0.5
+    phi = 0.86 + (0.61 - 0.86) * m / 0.5
+    M = math.copysign(abs(N) * e1, Mo_daNm) / 100
+    return M, phi, phi * l * t * fd / abs(N)
+
+
+if __name__ == '__main__':
+    for nome, N, Mo in (("head", -8880.0, -7.92867565), ("foot", -9466.40332, 10.4270906)):
+        M, phi, r = carichi_verticali(N, Mo)
+        print("vertical loads at the %s: N %.6f M %.6f daN m  Phi %.9f  ratio %.9f" % (nome, N, M, phi, r))
+        atteso("CV M", M, [-141.128676, 152.423140], 1e-4)
+        atteso("CV Phi", phi, [0.701071311, 0.698985161], 1e-6)
+        atteso("CV ratio", r, [17.0530859, 15.9491192], 2e-5)
