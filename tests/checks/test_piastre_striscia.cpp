@@ -259,6 +259,7 @@ TEST(PiastreStriscia, PlateaElasticaArmaturaMinimaDM2008)
     p.PassoMax = 30;
     p.Slu = {{1e5, 1e5, 0, 0, 0}};
     p.FondazioneElastica = true;
+    EXPECT_NEAR(AreaMinimaFlessionePiastra(45.5, p.Mat), 6.743, 5e-4);
     auto e = VerificaPiastra(p);
     EXPECT_EQ(e.Y.Barre.Fi, 10);
     EXPECT_EQ(e.Y.Barre.Passo, 11);
