@@ -294,6 +294,17 @@ TEST(PareteMuraturaEsempio, MaschioDiEstremitaAMano)
     vicino(MurNtc::CV0 + 24, 15.9491192, 1e-6, "NRd/N piede");
     EXPECT_EQ(b[MurNtc::CV1 + 28], 0);
     EXPECT_EQ(b[MurNtc::CV0 + 28], 0);
+    // Out of plane: the strip's period, its resisting moment under N and
+    // the design moment Fa h / 8 (Fa 1158.36157 daN the program's, from the
+    // site's spectrum).
+    EXPECT_EQ(b[MurNtc::FlagFP], 1);
+    EXPECT_EQ(b[MurNtc::FP], 0);
+    vicino(MurNtc::FP + 1, -9466.40332, 1e-6, "N fuori piano");
+    vicino(MurNtc::FP + 5, 0.0366425775, 1e-6, "Ta");
+    ASSERT_NEAR(SinglePME(b, MurNtc::FP + 9), 1158.36157, 1e-3);
+    vicino(MurNtc::FP + 13, 1346.74744, 1e-6, "Mu fuori piano daN m");
+    vicino(MurNtc::FP + 17, 434.385559, 1e-6, "M fuori piano daN m");
+    vicino(MurNtc::FP + 33, 3.10035014, 1e-6, "Mu/M fuori piano");
 }
 
 // The middle pier of the ground-storey wall 1-2, between its two windows,
