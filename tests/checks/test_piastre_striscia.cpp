@@ -242,6 +242,20 @@ TEST(PiastreStriscia, PlateaInCampoElastico)
     const double ae = re.Ro_Y_Nec_Flex * 100 * 30, ae0 = (re.Ro_Y_Nec_Flex - 2e-6) * 100 * 30;
     EXPECT_GE(MomentoSnervamentoStriscia(ae, dY, ae, aY, mat), 8.4e5 * (1 - 1e-9));
     EXPECT_LT(MomentoSnervamentoStriscia(ae0, dY, ae0, aY, mat), 8.4e5);
+    // A zone's 12/12 at exactly its moment of first yield holds; a hair
+    // more fails with code 51.
+    const double a12 = 3.14159265358979 * 1.2 * 1.2 / 4 * 100 / 12;
+    TSollVer esatto;
+    esatto.MomM_Eff_Base_Y = MomentoSnervamentoStriscia(a12, dY, a12, aY, mat);
+    EXPECT_NEAR(esatto.MomM_Eff_Base_Y, 877558.5, 1.0);
+    TStratoPiastra bx, by;
+    std::vector<uint8_t> cx, cy;
+    VerificaBloccoArmato(p, esatto, 12, 12, 12, bx, by, cx, cy);
+    EXPECT_TRUE(cy.empty());
+    EXPECT_NEAR(by.MRd, esatto.MomM_Eff_Base_Y, 1e-6);
+    esatto.MomM_Eff_Base_Y *= 1 + 1e-6;
+    VerificaBloccoArmato(p, esatto, 12, 12, 12, bx, by, cx, cy);
+    EXPECT_EQ(cy, std::vector<uint8_t>{CodPiastra::Flessione});
 }
 
 // Under D.M. 14/01/2008 §7.2.5 a raft kept elastic has at least 0.2 % of
