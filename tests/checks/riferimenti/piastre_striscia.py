@@ -281,7 +281,7 @@ assert (fu, su) == (12, 13) and mye1 < Mel <= mye
 
 
 # --- 7. Under D.M. 14/01/2008 §7.2.5 a foundation kept elastic has at least
-# 0.2 % of its gross section at each face (the Part's rule for rafts). A
+# 0.2 % of its gross section at each face (the rule taken for rafts). A
 # 50 cm raft, cover 4, a light moment: the least steel of bending,
 # max(0.26 fctm/fyk, 0.0013) b d at d = 45.5, asks 6.743 cm2/m: 10 mm at
 # 11 cm (whole cm; 10 to 30 cm allowed); 0.2 % asks 10 cm2/m, which 10 mm
