@@ -225,19 +225,19 @@ TEST(PareteMuratura, TreMaschiNtc)
         {1, 19, 1, 19, -4500, 2500.0, 2051.470588235294, 0.8205882352941177, -4500, 2500.0, 2800, 0, 0, 0,
          -5000, 4000.0, 2254.9019607843134, 0.5637254901960783, -8000, 4000.0, 3000, 0, 0, 0,
          -8000, 0.0450007357781041, 162.0, 1011.7647058823529, 60.75, 16.654563059791816,
-         -7000, -200.0, 0.5871428677013942, 5.032653151726236, -7500, 150.0, 0.6600000143051148, 5.280000114440919,
+         -7000, -305.0, 0.491142851965768, 4.209795873992297, -7500, 262.5, 0.5460000038146973, 4.368000030517578,
          false},
         {0, 0, 0, 0, -21000, 7000.0, 21926.470588235297, 3.132352941176471, -21000, 7000.0, 5800, 1.0, 11700.0,
          2.0172413793103448, -22000, 12000.0, 22754.901960784307, 1.896241830065359, -22000, 12000.0, 6000,
          0.8454545454545455, 10740.909090909092, 1.7901515151515153,
          -30000, 0.045092954235175474, 405.0, 3441.176470588235, 151.875, 22.657952069716774,
-         -25000, -600.0, 0.6200000143051148, 3.7200000858306885, -27000, 400.0, 0.7118518661569666, 3.954732589760926,
+         -25000, -975.0, 0.5203999996185302, 3.122399997711181, -27000, 805.0, 0.5791851944393582, 3.217695524663102,
          true},
         {0, 5, 0, 5, -11500, 15000.0, 21703.43137254902, 1.4468954248366015, -11500, 15000.0, 14500,
          0.5217391304347826, 8560.869565217392, 0.5904047976011995, -12000, 20000.0, 22588.235294117647,
          1.1294117647058823, -12000, 20000.0, 15000, 0.25000000000000006, 5400.0, 0.36,
          -20000, 0.0449319420307329, 648.0, 2705.8823529411765, 243.0, 11.135318324860808,
-         -17000, -400.0, 0.624705896658056, 8.81937736458432, -18000, 500.0, 0.5922222336133321, 7.896296448177761,
+         -17000, -655.0, 0.5234117648180793, 7.38934256213759, -18000, 770.0, 0.49622221787770593, 6.6162962383694115,
          false},
     };
     for (int k = 0; k < 3; ++k) {
@@ -318,7 +318,8 @@ TEST(PareteMuratura, SnellezzaEMomentiDiUnaSolaCorsa)
     VerificaMaschioMuraturaDM08(b.C, *b.Parete, b.W, corlin::TV_SLV, 1, pezzo.data(), 250);
     EXPECT_EQ(pezzo, prima);
     AttesoPM(pezzo.data(), MurNtc::PF0 + 9, 12000.0, "M daN m");
-    AttesoPM(pezzo.data(), MurNtc::CV0 + 8, 400.0, "M daN m");
+    // 400 daN m and N·h/200 (maschi_muratura.py, CV0 of the 250 cm pier).
+    AttesoPM(pezzo.data(), MurNtc::CV0 + 8, 805.0, "M daN m");
 }
 
 // Use class III repeats the in-plane checks with the damage-state forces at
@@ -662,13 +663,13 @@ TEST(PareteMuratura, ValutazioneDopoCorsaOrdinaria)
     ForzeMaschioPM(b, MaschiPM[1]);
     std::vector<uint8_t> pezzo(MurNtc::Pezzo, 0);
     VerificaMaschioMuraturaDM08(b.C, *b.Parete, b.W, corlin::TV_SLV, 1, pezzo.data(), 250);
-    AttesoPM(pezzo.data(), MurNtc::CV0 + 8, 400.0, "M daN m");
+    AttesoPM(pezzo.data(), MurNtc::CV0 + 8, 805.0, "M daN m");
     b.Modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
         d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
     });
     VerificaMaschioMuraturaDM08(b.C, *b.Parete, b.W, corlin::TV_SLV, 1, pezzo.data(), 250);
-    AttesoPM(pezzo.data(), MurNtc::CV0 + 8, 400.0, "M daN m");
-    AttesoPM(pezzo.data(), MurNtc::CV1 + 8, -600.0, "M daN m");
+    AttesoPM(pezzo.data(), MurNtc::CV0 + 8, 805.0, "M daN m");
+    AttesoPM(pezzo.data(), MurNtc::CV1 + 8, -975.0, "M daN m");
     // The older rules: the lateral results keep their values, codes zeroed.
     b.Modello.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
         d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Progetto;

@@ -275,6 +275,36 @@ TEST(PareteMuraturaEsempio, MaschioDiEstremitaAMano)
     vicino(MurNtc::TS1 + 13, 0.466841952, 1e-5, "l'/l");
     vicino(MurNtc::TS1 + 17, 5842.63453, 1e-5, "Vt");
     vicino(MurNtc::TS1 + 21, 1.11059547, 1e-5, "Vt/V");
+    // Slenderness and vertical loads (NTC 2018 §4.5.6.2): lambda = 300 / 30;
+    // at each end the first combination's N and out-of-plane moment, the
+    // eccentricity raised by h/200 (the script's inputs -8880 daN with
+    // -7.92867565 daN m at the head, -9466.40332 with 10.4270906 at the foot).
+    vicino(MurNtc::Rho, 1.0, 1e-7, "rho");
+    vicino(MurNtc::Lambda, 10.0, 1e-7, "lambda");
+    EXPECT_EQ(b[MurNtc::CodSnellezza], 0);
+    vicino(MurNtc::CV1, -8880.0, 1e-6, "N carichi verticali testa");
+    vicino(MurNtc::CV1 + 8, -141.128676, 1e-6, "M testa daN m");
+    vicino(MurNtc::CV1 + 12, 0.86, 1e-6, "Phi1 testa");
+    vicino(MurNtc::CV1 + 16, 0.701071311, 1e-6, "Phi testa");
+    vicino(MurNtc::CV1 + 20, 30.0, 1e-7, "fd");
+    vicino(MurNtc::CV1 + 24, 17.0530859, 1e-6, "NRd/N testa");
+    vicino(MurNtc::CV0, -9466.40332, 1e-6, "N carichi verticali piede");
+    vicino(MurNtc::CV0 + 8, 152.423140, 1e-6, "M piede daN m");
+    vicino(MurNtc::CV0 + 16, 0.698985161, 1e-6, "Phi piede");
+    vicino(MurNtc::CV0 + 24, 15.9491192, 1e-6, "NRd/N piede");
+    EXPECT_EQ(b[MurNtc::CV1 + 28], 0);
+    EXPECT_EQ(b[MurNtc::CV0 + 28], 0);
+    // Out of plane: the strip's period, its resisting moment under N and
+    // the design moment Fa h / 8 (Fa 1158.36157 daN the program's, from the
+    // site's spectrum).
+    EXPECT_EQ(b[MurNtc::FlagFP], 1);
+    EXPECT_EQ(b[MurNtc::FP], 0);
+    vicino(MurNtc::FP + 1, -9466.40332, 1e-6, "N fuori piano");
+    vicino(MurNtc::FP + 5, 0.0366425775, 1e-6, "Ta");
+    ASSERT_NEAR(SinglePME(b, MurNtc::FP + 9), 1158.36157, 1e-3);
+    vicino(MurNtc::FP + 13, 1346.74744, 1e-6, "Mu fuori piano daN m");
+    vicino(MurNtc::FP + 17, 434.385559, 1e-6, "M fuori piano daN m");
+    vicino(MurNtc::FP + 33, 3.10035014, 1e-6, "Mu/M fuori piano");
 }
 
 // The middle pier of the ground-storey wall 1-2, between its two windows,

@@ -4,6 +4,7 @@
 // of riferimenti/piastre_striscia.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -157,6 +158,133 @@ TEST(PiastreStriscia, SpessoreMinimoConStaffe)
     p.Slu[0].vy = 0;
     e = VerificaPiastra(p);
     EXPECT_TRUE(e.CodiciSpessore.empty());
+}
+
+// The room for the bars: two covers, the outer rows at both faces, the
+// inner rows and a gap of max(2 cm, two inner bars) between the faces'
+// rows; 10 mm bars, cover 3: 11 cm. A plate of exactly that thickness
+// holds, a hair thinner gets code 160; when it also needs links under the
+// Eurocode rules its least thickness becomes 20 cm and the code stays 160.
+TEST(PiastreStriscia, SpessoreMinimoPerLeBarre)
+{
+    TDatiPiastra p;
+    p.h = 11;
+    p.Copriferro = 3;
+    p.Mat = StrisciaMateriali();
+    p.FiMin = p.FiMax = 10;
+    p.Slu = {{1e4, 1e4, 0, 0, 0}};
+    auto e = VerificaPiastra(p);
+    ASSERT_EQ(e.X.Barre.Fi, 10);
+    ASSERT_EQ(e.Y.Barre.Fi, 10);
+    EXPECT_DOUBLE_EQ(e.SpessoreMinimo, 11.0);
+    EXPECT_TRUE(e.CodiciSpessore.empty());
+    p.h = 10.99;
+    e = VerificaPiastra(p);
+    EXPECT_DOUBLE_EQ(e.SpessoreMinimo, 11.0);
+    EXPECT_EQ(e.CodiciSpessore, std::vector<uint8_t>{CodPiastra::Spessore});
+    EXPECT_FALSE(e.Verificata());
+    p.SpessoreMinimoStaffe = true;
+    p.Slu[0].vy = 15000;
+    e = VerificaPiastra(p);
+    ASSERT_TRUE(e.Staffe.Necessaria);
+    EXPECT_LE(e.Y.VRdc, 6622.5);
+    EXPECT_DOUBLE_EQ(e.SpessoreMinimo, 20.0);
+    EXPECT_EQ(e.CodiciSpessore, std::vector<uint8_t>{CodPiastra::Spessore});
+}
+
+// A foundation raft kept elastic (NTC 2008 §7.2.5): the strip carries its
+// moment with the moment at which its bars first yield. 14 mm at 20 cm at
+// both faces of 30 cm: My 719 262.3 against the ultimate 760 095.9; 40 cm²
+// with no bars at the other face: the edge reaches εc2 first, My
+// 2 823 858.3. Under 84 kN·m/m the ultimate design keeps 12/13, the elastic
+// one needs 12/12 (My 877 558.5; 12/13 gives 812 676.8).
+TEST(PiastreStriscia, PlateaInCampoElastico)
+{
+    const auto mat = StrisciaMateriali();
+    const double A14 = 3.14159265358979 * 1.4 * 1.4 / 4 * 100 / 20;
+    EXPECT_NEAR(MomentoSnervamentoStriscia(A14, 26.3, A14, 3.7, mat), 719262.3, 1.0);
+    EXPECT_NEAR(MomentoResistenteStriscia(A14, 26.3, mat), 760095.9, 0.5);
+    EXPECT_NEAR(MomentoSnervamentoStriscia(40, 26.3, 0, 3.7, mat), 2823858.3, 1.0);
+    EXPECT_EQ(MomentoSnervamentoStriscia(0, 26.3, 0, 3.7, mat), 0);
+
+    TDatiPiastra p;
+    p.h = 30;
+    p.Copriferro = 3;
+    p.Mat = mat;
+    p.FiMin = 10;
+    p.FiMax = 20;
+    p.PassoMin = 10;
+    p.PassoMax = 30;
+    p.Slu = {{0, 8.4e5, 0, 0, 0}};
+    auto e = VerificaPiastra(p);
+    EXPECT_EQ(e.Y.Barre.Fi, 12);
+    EXPECT_EQ(e.Y.Barre.Passo, 13);
+    EXPECT_TRUE(e.Verificata());
+    p.FondazioneElastica = true;
+    e = VerificaPiastra(p);
+    EXPECT_TRUE(e.Verificata());
+    EXPECT_EQ(e.Y.Barre.Fi, 12);
+    EXPECT_EQ(e.Y.Barre.Passo, 12);
+    EXPECT_NEAR(e.Y.MRd, 877558.5, 1.0);
+    // One step less: 12/13 yields under the moment.
+    const double a13 = 3.14159265358979 * 1.2 * 1.2 / 4 * 100 / 13;
+    EXPECT_NEAR(MomentoSnervamentoStriscia(a13, e.Y.d, a13, 30 - e.Y.d, mat), 812676.8, 1.0);
+    // By blocks the least ratio of a zone is the one whose bars first
+    // yield at the moment, above the ultimate design's.
+    TSollVer sv;
+    sv.MomM_Eff_Base_Y = 8.4e5;
+    const double aY = 3 + 0.6, dY = 30 - aY;
+    const auto re = RapportiArmaturaBlocco(p, sv, 12, aY + 1.2, aY, false);
+    auto ultimo = p;
+    ultimo.FondazioneElastica = false;
+    const auto ru = RapportiArmaturaBlocco(ultimo, sv, 12, aY + 1.2, aY, false);
+    EXPECT_GT(re.Ro_Y_Nec_Flex, ru.Ro_Y_Nec_Flex);
+    const double ae = re.Ro_Y_Nec_Flex * 100 * 30, ae0 = (re.Ro_Y_Nec_Flex - 2e-6) * 100 * 30;
+    EXPECT_GE(MomentoSnervamentoStriscia(ae, dY, ae, aY, mat), 8.4e5 * (1 - 1e-9));
+    EXPECT_LT(MomentoSnervamentoStriscia(ae0, dY, ae0, aY, mat), 8.4e5);
+    // A zone's 12/12 at exactly its moment of first yield holds; a hair
+    // more fails with code 51.
+    const double a12 = 3.14159265358979 * 1.2 * 1.2 / 4 * 100 / 12;
+    TSollVer esatto;
+    esatto.MomM_Eff_Base_Y = MomentoSnervamentoStriscia(a12, dY, a12, aY, mat);
+    EXPECT_NEAR(esatto.MomM_Eff_Base_Y, 877558.5, 1.0);
+    TStratoPiastra bx, by;
+    std::vector<uint8_t> cx, cy;
+    VerificaBloccoArmato(p, esatto, 12, 12, 12, bx, by, cx, cy);
+    EXPECT_TRUE(cy.empty());
+    EXPECT_NEAR(by.MRd, esatto.MomM_Eff_Base_Y, 1e-6);
+    esatto.MomM_Eff_Base_Y *= 1 + 1e-6;
+    VerificaBloccoArmato(p, esatto, 12, 12, 12, bx, by, cx, cy);
+    EXPECT_EQ(cy, std::vector<uint8_t>{CodPiastra::Flessione});
+}
+
+// Under D.M. 14/01/2008 §7.2.5 a raft kept elastic has at least 0.2 % of
+// its gross section at each face: a 50 cm raft under a light moment gets
+// 12/11 (10.28 cm²/m) where the least steel of bending alone gives 10/11.
+TEST(PiastreStriscia, PlateaElasticaArmaturaMinimaDM2008)
+{
+    TDatiPiastra p;
+    p.h = 50;
+    p.Copriferro = 4;
+    p.Mat = StrisciaMateriali();
+    p.FiMin = 10;
+    p.FiMax = 20;
+    p.PassoMin = 10;
+    p.PassoMax = 30;
+    p.Slu = {{1e5, 1e5, 0, 0, 0}};
+    p.FondazioneElastica = true;
+    EXPECT_NEAR(AreaMinimaFlessionePiastra(45.5, p.Mat), 6.743, 5e-4);
+    auto e = VerificaPiastra(p);
+    EXPECT_EQ(e.Y.Barre.Fi, 10);
+    EXPECT_EQ(e.Y.Barre.Passo, 11);
+    p.RapportoMinimoFaccia = 0.002;
+    e = VerificaPiastra(p);
+    EXPECT_TRUE(e.Verificata());
+    for (const auto* s : {&e.X, &e.Y}) {
+        EXPECT_EQ(s->Barre.Fi, 12);
+        EXPECT_EQ(s->Barre.Passo, 11);
+        EXPECT_GE(s->Barre.Area, 10.0);
+    }
 }
 
 // The older rules (D.M. 9/1/1996, the first Eurocode as it adopts it): a

@@ -306,6 +306,39 @@ double MomentoResistenteStriscia(double As, double d, const TMaterialiPiastra& m
     return As * mat.fyd * (d - 0.4 * x);
 }
 
+double MomentoSnervamentoStriscia(double As, double d, double As2, double d2, const TMaterialiPiastra& mat)
+{
+    if (!(As > 0) || !(d > 0) || !(mat.fcd > 0) || !(mat.fyd > 0) || !(mat.Es > 0))
+        return 0;
+    const double fckMPa = mat.fck / 10;
+    // EN 1992-1-1 table 3.1: 2 per mille up to C50/60.
+    const double ec2 = fckMPa > 50 ? (2.0 + 0.085 * std::pow(fckMPa - 50, 0.53)) / 1000 : 0.002;
+    const double eyd = mat.fyd / mat.Es;
+    // For a neutral axis at x from the compressed face: the curvature at
+    // which the bars yield or the edge reaches εc2, whichever comes first;
+    // the concrete's force b·fcd·x·(u − u²/3) and its moment about the axis
+    // b·fcd·x²·(2u/3 − u²/4), u the edge strain over εc2.
+    struct TPiano {
+        double N = 0, M = 0;
+    };
+    auto piano = [&](double x) {
+        const double phi = std::min(eyd / (d - x), ec2 / x);
+        const double u = phi * x / ec2;
+        const double ts = As * std::min(mat.fyd, mat.Es * phi * (d - x));
+        const double s2 = As2 > 0 ? std::clamp(mat.Es * phi * (x - d2), -mat.fyd, mat.fyd) : 0.0;
+        TPiano r;
+        r.N = PiastreB * mat.fcd * x * (u - u * u / 3) + As2 * s2 - ts;
+        r.M = PiastreB * mat.fcd * x * x * (2 * u / 3 - u * u / 4) + As2 * s2 * (x - d2) + ts * (d - x);
+        return r;
+    };
+    double lo = 0, hi = d;
+    for (int i = 0; i < 200 && hi - lo > 1e-12 * d; ++i) {
+        const double x = (lo + hi) / 2;
+        (piano(x).N < 0 ? lo : hi) = x;
+    }
+    return piano((lo + hi) / 2).M;
+}
+
 double AreaMinimaFlessionePiastra(double d, const TMaterialiPiastra& mat)
 {
     if (!(mat.fyk > 0))
@@ -774,13 +807,40 @@ double ProfonditaStrato(const TDatiPiastra& p, bool esterno, int fiEsterno, int 
 
 bool FessurePiastra(const TDatiPiastra& p) { return p.WLim[0] > 0 || p.WLim[1] > 0 || p.WLim[2] > 0; }
 
+// The bending resistance of a layer of area As per face at depth d, the
+// same bars at the other face: the ultimate one, or the moment at first
+// yield of a raft kept elastic.
+double MomentoResistentePiastra(const TDatiPiastra& p, double As, double d)
+{
+    if (p.FondazioneElastica)
+        return MomentoSnervamentoStriscia(As, d, As, p.h - d, p.Mat);
+    return MomentoResistenteStriscia(As, d, p.Mat);
+}
+
+// The area per face that bending m asks at depth d (the same bars at the
+// other face of a raft kept elastic).
+double AreaFlessionePiastra(const TDatiPiastra& p, double m, double d)
+{
+    const auto f = AreaFlessioneStriscia(m, d, p.Mat);
+    if (!p.FondazioneElastica || !(m > 0) || !f.Possibile)
+        return f.As;
+    double lo = f.As, hi = std::max(2 * f.As, 1e-6);
+    for (int i = 0; i < 60 && MomentoResistentePiastra(p, hi, d) < m; ++i)
+        hi *= 2;
+    for (int i = 0; i < 100 && hi - lo > 1e-9 * hi; ++i) {
+        const double a = (lo + hi) / 2;
+        (MomentoResistentePiastra(p, a, d) < m ? lo : hi) = a;
+    }
+    return hi;
+}
+
 // The least area of one face: bending's demand at the larger of the
 // ultimate and damage-limit moments, the least steel of bending and, with
 // cracks checked, of the first crack.
 double AreaRichiestaStrato(const TDatiPiastra& p, const TStratoPiastra& s, double d)
 {
-    const auto f = AreaFlessioneStriscia(std::max(s.MEd, s.MEdSld), d, p.Mat);
-    double As = std::max(f.As, AreaMinimaFlessionePiastra(d, p.Mat));
+    double As = std::max({AreaFlessionePiastra(p, std::max(s.MEd, s.MEdSld), d), AreaMinimaFlessionePiastra(d, p.Mat),
+                          p.RapportoMinimoFaccia * PiastreB * p.h});
     if (FessurePiastra(p))
         As = std::max(As, AreaMinimaFessurazionePiastra(p.h, p.Mat));
     return As;
@@ -829,7 +889,7 @@ void VerificaStratoPiastra(const TDatiPiastra& p, bool esterno, int fiEsterno, c
     s.d = ProfonditaStrato(p, esterno, fiEsterno, s.Barre.Fi);
     s.AsRichiesta = AreaRichiestaStrato(p, s, s.d);
     s.Barre.Sufficienti = s.Barre.Area >= s.AsRichiesta * (1 - 1e-9);
-    s.MRd = MomentoResistenteStriscia(s.Barre.Area, s.d, mat);
+    s.MRd = MomentoResistentePiastra(p, s.Barre.Area, s.d);
     if (s.MEd > s.MRd * (1 + 1e-9) || !AreaFlessioneStriscia(s.MEd, s.d, mat).Possibile)
         AggiungiCodicePiastra(codici, CodPiastra::Flessione);
     if (s.MEdSld > s.MRd * (1 + 1e-9) || !AreaFlessioneStriscia(s.MEdSld, s.d, mat).Possibile)
@@ -877,7 +937,7 @@ bool ProgettaArmaturaDirezione(const TDatiPiastra& p, bool esterno, int fiEstern
         if (area < AreaRichiestaStrato(p, s, d) * (1 - 1e-9))
             return false;
         const double mEd = std::max(s.MEd, s.MEdSld);
-        if (!AreaFlessioneStriscia(mEd, d, mat).Possibile || mEd > MomentoResistenteStriscia(area, d, mat) * (1 + 1e-9))
+        if (!AreaFlessioneStriscia(mEd, d, mat).Possibile || mEd > MomentoResistentePiastra(p, area, d) * (1 + 1e-9))
             return false;
         if (std::max(s.VEd, s.VEdSld) > TaglioClsStrato(p, d, area))
             return false;
@@ -1018,7 +1078,7 @@ T_ArmBL RapportiArmaturaBlocco(const TDatiPiastra& p, const TSollVer& s, int fi,
             mEd > 0,
             [&](double rho) {
                 return AreaFlessioneStriscia(mEd, d, mat).Possibile &&
-                       mEd <= MomentoResistenteStriscia(rho * ag, d, mat) * (1 + 1e-9);
+                       mEd <= MomentoResistentePiastra(p, rho * ag, d) * (1 + 1e-9);
             },
             0.000001);
         for (std::size_t k = 0; k < 3; ++k) {
@@ -1053,7 +1113,7 @@ T_ArmBL RapportiArmaturaBlocco(const TDatiPiastra& p, const TSollVer& s, int fi,
         return r;
     // The plate's least steel, at the deeper layer.
     const double d = h - std::min(aX, aY);
-    double amin = AreaMinimaFlessionePiastra(d, mat);
+    double amin = std::max(AreaMinimaFlessionePiastra(d, mat), p.RapportoMinimoFaccia * ag);
     if (FessurePiastra(p))
         amin = std::max(amin, AreaMinimaFessurazionePiastra(h, mat));
     r.Ro_Nec_MinArm = amin / ag;

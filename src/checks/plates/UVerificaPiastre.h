@@ -91,6 +91,12 @@ struct TFlessioneStriscia {
 };
 TFlessioneStriscia AreaFlessioneStriscia(double m, double d, const TMaterialiPiastra& mat);
 double MomentoResistenteStriscia(double As, double d, const TMaterialiPiastra& mat);
+// The moment at which the same strip leaves the elastic range (no axial
+// force): its stretched bars `As` at depth d reach fyd, or its compressed
+// edge reaches εc2 first (EN 1992-1-1 3.1.7, the parabola to εc2 at fcd,
+// no tension); the bars `As2` at `d2` from the compressed face elastic up
+// to fyd either way (0: none).
+double MomentoSnervamentoStriscia(double As, double d, double As2, double d2, const TMaterialiPiastra& mat);
 
 // Least bars of a plate in bending (cm²/m): 0.26·fctm/fyk·b·d, not less
 // than 0.0013·b·d.
@@ -470,6 +476,17 @@ struct TDatiPiastra {
     // Under the Eurocode rules a plate with shear or punching links is at
     // least 20 cm thick (EN 1992-1-1 9.3.2(1)).
     bool SpessoreMinimoStaffe = false;
+    // A foundation raft designed to stay elastic (NTC 2008 §7.2.5, the
+    // preference "Progetto fondazione superficiale in campo elastico"): its
+    // bars and each column zone's carry the ultimate and damage-limit
+    // moments with the moment at which they first yield
+    // (MomentoSnervamentoStriscia, the same bars at the other face), not
+    // with their ultimate resistance.
+    bool FondazioneElastica = false;
+    // The least steel of each face over the gross section that the
+    // foundation rules ask besides the least steel of bending: 0.2 % for a
+    // raft kept elastic under D.M. 14/01/2008 §7.2.5 (0: none).
+    double RapportoMinimoFaccia = 0;
 };
 struct TStratoPiastra {
     double MEd = 0, MRd = 0; // ultimate design moment and resistance (daN·cm/m)

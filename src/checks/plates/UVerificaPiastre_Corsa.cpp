@@ -812,6 +812,11 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
     const bool fondazione = sol.PlateaFondazione != 0 || sol.SuTerreno != 0;
     const float cop = dg.Materiali.Copriferri[fondazione ? 6 : 7];
     d.Amplificazione = fondazione ? 1.0 : 1.3;
+    // A foundation raft kept elastic when the preferences ask for it: its
+    // bars must not yield under the design moments.
+    d.FondazioneElastica = fondazione && pref.Slu.PlateaCA.ProgFondSupCampoElas;
+    if (d.FondazioneElastica && dg.Codici.Normativa == vantor::TNormativa::DM2008)
+        d.RapportoMinimoFaccia = 0.002;
     d.Copriferro = cop > 0 ? cop : 4.0;
     if (pp.b[prefs::piano::Pla_CA_Lon_Fi_Min] >= 6)
         d.FiMin = pp.b[prefs::piano::Pla_CA_Lon_Fi_Min];

@@ -143,16 +143,19 @@ struct TVerificaNtc {
 
     // NTC 2018 §4.5.6.2 with the reduction factor Phi(lambda, m) of Tab.
     // 4.5.III: the axial force and the out-of-plane moment of the first
-    // fundamental combination.
+    // fundamental combination, its eccentricity at the end section raised
+    // by the accidental one of the construction tolerances, e1 = |es| +
+    // h/200 (the moment stored is N·e1, with the sign of the load's).
     void VerificaCarichiVerticaliMaschioDM08(std::size_t r, const std::vector<std::vector<double>>& s, double lambda)
     {
         const auto& r1 = s.at(1);
         const double N = r1.at(3), Mo = r1.at(4);
+        const double M = (Mo < 0 ? -1.0 : 1.0) * (std::fabs(Mo) + std::fabs(N) * d.h / 200);
         double phi1 = 0, phi2 = 0, valore = 0, amm = 0;
         uint8_t cod = 0;
-        VerificaPressoflessioneCarichiVerticaliMuratura(2, d.Mat.GammaTaglio, d.Mat.fk, d.Mat.GammaM, 0.0, Mo, N,
+        VerificaPressoflessioneCarichiVerticaliMuratura(2, d.Mat.GammaTaglio, d.Mat.fk, d.Mat.GammaM, 0.0, M, N,
                                                         lambda, d.t, d.L, phi1, phi2, valore, amm, cod);
-        AssegnaEsitoCarichiVerticali(r, N, Mo, phi1, phi2, amm, valore, cod);
+        AssegnaEsitoCarichiVerticali(r, N, M, phi1, phi2, amm, valore, cod);
     }
 
     // The vertical-load result at offset r of the block: N, the first

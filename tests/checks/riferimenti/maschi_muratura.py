@@ -150,7 +150,11 @@ def out_of_plane(N, L, ag=AGS, t=T, h=H):
     return dict(N=N, Ta=Ta, Fa=Fa, Mrd=Mu / 100, M=M / 100, ratio=abs(Mu / M), code=0 if Mu >= M else 7)
 
 
-def vertical(N, Mo, L, lam, t=T):
+def vertical(N, Mo, L, lam, t=T, h=H):
+    # NTC 2018 4.5.6.2: e1 = |es| + ea at the end sections, ea = h/200 of
+    # the construction tolerances; the moment kept is N e1 with the sign of
+    # the load's.
+    Mo = math.copysign(abs(Mo) + abs(N) * h / 200, Mo)
     e = abs(Mo / N)
     p2 = phi(lam, 6 * e / t)
     p1 = phi(lam, 0.0)
@@ -234,16 +238,16 @@ if __name__ == '__main__':
         atteso("FP ratio", (r['fp'])['ratio'], [16.654563059791816, 22.657952069716774, 11.135318324860808], 2.27e-05)
         print('  CV0', r['cv0'])
         atteso("CV0 N", (r['cv0'])['N'], [-7500, -27000, -18000], 0.027)
-        atteso("CV0 M", (r['cv0'])['M'], [150, 400, 500], 0.0005)
+        atteso("CV0 M", (r['cv0'])['M'], [262.5, 805.0, 770.0], 0.0008)
         atteso("CV0 phi1", (r['cv0'])['phi1'], [0.8600000143051147, 0.8600000143051147, 0.8600000143051147], 1e-06)
-        atteso("CV0 phi2", (r['cv0'])['phi2'], [0.6600000143051148, 0.7118518661569666, 0.5922222336133321], 1e-06)
-        atteso("CV0 ratio", (r['cv0'])['ratio'], [5.280000114440919, 3.954732589760926, 7.896296448177761], 7.9e-06)
+        atteso("CV0 phi2", (r['cv0'])['phi2'], [0.5460000038146973, 0.5791851944393582, 0.49622221787770593], 1e-06)
+        atteso("CV0 ratio", (r['cv0'])['ratio'], [4.368000030517578, 3.217695524663102, 6.6162962383694115], 6.7e-06)
         print('  CV1', r['cv1'])
         atteso("CV1 N", (r['cv1'])['N'], [-7000, -25000, -17000], 0.025)
-        atteso("CV1 M", (r['cv1'])['M'], [-200, -600, -400], 0.0006)
+        atteso("CV1 M", (r['cv1'])['M'], [-305.0, -975.0, -655.0], 0.001)
         atteso("CV1 phi1", (r['cv1'])['phi1'], [0.8600000143051147, 0.8600000143051147, 0.8600000143051147], 1e-06)
-        atteso("CV1 phi2", (r['cv1'])['phi2'], [0.5871428677013942, 0.6200000143051148, 0.624705896658056], 1e-06)
-        atteso("CV1 ratio", (r['cv1'])['ratio'], [5.032653151726236, 3.7200000858306885, 8.81937736458432], 8.82e-06)
+        atteso("CV1 phi2", (r['cv1'])['phi2'], [0.491142851965768, 0.5203999996185302, 0.5234117648180793], 1e-06)
+        atteso("CV1 ratio", (r['cv1'])['ratio'], [4.209795873992297, 3.122399997711181, 7.38934256213759], 7.4e-06)
     # Slenderness switch: t = 12, h = 300.
     print('Slender pier lambda', 300 / 12.0)
     atteso("Slender pier lambda", 300 / 12.0, 25, 2.5e-05)

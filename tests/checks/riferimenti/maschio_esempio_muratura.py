@@ -87,3 +87,63 @@ if __name__ == '__main__':
     atteso("daN  ratio", r, 1.11059547, 1.11e-06)
     b, Vd, r = diagonal(N_TS, V_TS)
     print("diagonal cracking (comparison): b %.9g  Vt %.9g daN  ratio %.9g" % (b, Vd, r))
+
+
+# Slenderness and vertical loads of the same pier (NTC 2018 §4.5.6.2): the
+# wall 300 cm high, rho = 1, lambda = rho h / t = 10 (at most 20); at each
+# end section the axial force and the out-of-plane moment of the first
+# fundamental combination (the analysis' values, inputs), the eccentricity
+# e1 = |M / N| + ea with ea = h/200 of the construction tolerances, the
+# reduction factor of Tab. 4.5.III for m = 6 e1 / t by linear interpolation
+# in m at lambda = 10 (0.86 at m 0, 0.61 at m 0.5), NRd = Phi l t fd.
+H_MURO = 300.0
+lam = 1.0 * H_MURO / t
+atteso("lambda", lam, 10.0, 1e-12)
+
+
+def carichi_verticali(N, Mo_daNm):
+    e1 = abs(Mo_daNm * 100 / N) + H_MURO / 200
+    m = 6 * e1 / t
+    assert m <= 0.5
+    phi = 0.86 + (0.61 - 0.86) * m / 0.5
+    M = math.copysign(abs(N) * e1, Mo_daNm) / 100
+    return M, phi, phi * l * t * fd / abs(N)
+
+
+if __name__ == '__main__':
+    for nome, N, Mo in (("head", -8880.0, -7.92867565), ("foot", -9466.40332, 10.4270906)):
+        M, phi, r = carichi_verticali(N, Mo)
+        print("vertical loads at the %s: N %.6f M %.6f daN m  Phi %.9f  ratio %.9f" % (nome, N, M, phi, r))
+        atteso("CV M", M, [-141.128676, 152.423140], 1e-4)
+        atteso("CV Phi", phi, [0.701071311, 0.698985161], 1e-6)
+        atteso("CV ratio", r, [17.0530859, 15.9491192], 2e-5)
+
+
+# The out-of-plane check of the same pier (NTC 2008 §7.2.3 as the program
+# makes it, see maschi_muratura.py): the period of the wall strip from its
+# bending frequency reduced by its axial force, Ta = 2 pi / sqrt(k),
+# k = pi^4 E I g (1 - N/Ncr) / (t l h^4 w), Ncr = pi^2 E I / h^2, with the
+# example's masonry E = 1000 fk = 60000 daN/cm2, w = 1800 daN/m3, g = 980.6
+# cm/s2; the resisting moment Mu = (l t^2 s0 / 2)(1 - s0 / (0.85 fd)),
+# s0 = N / (l t); the design moment Fa h / 8 of the strip simply supported
+# at the floors. The force Fa (1158.36157 daN) is the program's: its site
+# spectrum and first period are not reproduced here.
+def fuori_piano(N, Fa):
+    E, w, g = 1000 * fk, 1800 / 1e6, 980.6
+    I = t ** 3 * l / 12
+    Ncr = math.pi ** 2 * E * I / H_MURO ** 2
+    k = math.pi ** 4 * E * I * g * (1 - abs(N) / Ncr) / (t * l * H_MURO ** 4 * w)
+    Ta = 2 * math.pi / math.sqrt(k)
+    s0 = abs(N) / (l * t)
+    Mu = (l * t * t * s0 / 2) * (1 - s0 / (0.85 * fd)) / 100
+    M = Fa * H_MURO / 8 / 100
+    return Ta, Mu, M, Mu / M
+
+
+if __name__ == '__main__':
+    Ta, Mu, M, r = fuori_piano(-9466.40332, 1158.36157)
+    print("out of plane: Ta %.9g s  Mu %.9g daN m  M %.9g daN m  ratio %.9g" % (Ta, Mu, M, r))
+    atteso("Ta", Ta, 0.0366425775, 1e-8)
+    atteso("Mu fuori piano", Mu, 1346.74744, 1e-3)
+    atteso("M fuori piano", M, 434.385559, 1e-4)
+    atteso("rapporto fuori piano", r, 3.10035014, 1e-6)

@@ -176,3 +176,125 @@ vmax7 = 0.18 / 1.5 * 2 * (100 * 0.02 * 25) ** (1 / 3) * 1000 * d7 * 10 / 10
 print("18 cm plate: VRd,c at most %.1f daN/m < 15000: links, so h >= 20 cm" % vmax7)
 atteso("vmax7", vmax7, 12820.4, 0.5)
 assert vmax7 < 15000
+
+
+# --- 5. The least thickness that holds the bar rows: two covers, the outer
+# rows at both faces, the inner rows and a gap of max(2 cm, two inner bar
+# diameters) between the top and bottom rows (EN 1992-1-1 8.2(2): a clear
+# gap of at least max(k1 phi, dg + k2, 20 mm)); 10 mm bars both ways, cover
+# 3 cm. A plate of 11 cm holds; 10.99 cm does not.
+c8, fe8, fi8 = 3.0, 1.0, 1.0
+hmin8 = 2 * (c8 + fe8) + fi8 + max(2.0, 2 * fi8)
+print("least thickness for the bar rows: %.2f cm" % hmin8)
+atteso("hmin8", hmin8, 11.0, 1e-12)
+assert 11.0 >= hmin8 and 10.99 < hmin8
+# The 10.99 cm plate under 150 kN/m needs links whatever its bars (VRd,c at
+# its caps as in case 4): under the Eurocode rule its least thickness is
+# 20 cm, the bars' code kept.
+d8 = 10.99 - 3 - 0.5
+vmax8 = 0.18 / 1.5 * 2 * (100 * 0.02 * 25) ** (1 / 3) * 1000 * d8 * 10 / 10
+atteso("vmax8", vmax8, 6622.4, 0.5)
+assert vmax8 < 15000
+
+
+# --- 6. A foundation raft kept elastic (NTC 2008 §7.2.5: "le fondazioni
+# superficiali devono essere progettate per rimanere in campo elastico"):
+# its bars must not yield under the design moment. The resistance is the
+# moment of first yield: the stretched bars at eyd = fyd/Es, or the edge at
+# ec2 = 2 per mille first (EN 1992-1-1 3.1.7 parabola at fcd, no tension),
+# the bars of the other face elastic up to fyd; found here by integrating
+# the concrete over thin fibres and bisecting the neutral axis for N = 0.
+ec2 = 0.002
+eyd = fyd / Es
+
+
+def snervamento(A, dd, A2, dd2, fibre=4000):
+    def piano(xx):
+        phi = min(eyd / (dd - xx), ec2 / xx)
+        t = xx / fibre
+        C = Mc = 0.0
+        for i in range(fibre):
+            y = (i + 0.5) * t  # depth of the fibre from the compressed edge
+            e = phi * (xx - y)
+            s = fcd * (1 - (1 - e / ec2) ** 2)
+            C += s * B * t
+            Mc += s * B * t * (xx - y)
+        Ts = A * min(fyd, Es * phi * (dd - xx))
+        S2 = A2 * max(-fyd, min(fyd, Es * phi * (xx - dd2)))
+        return C + S2 - Ts, Mc + S2 * (xx - dd2) + Ts * (dd - xx), phi * xx
+    lo, hi = 1e-9, dd - 1e-9
+    for _ in range(80):
+        xx = (lo + hi) / 2
+        if piano(xx)[0] < 0:
+            lo = xx
+        else:
+            hi = xx
+    N, M, et = piano((lo + hi) / 2)
+    return (lo + hi) / 2, M, et
+
+
+xa, mya, eta = snervamento(A14, d, A14, d2)
+print("14/20 first yield: x %.4f, edge strain %.4f per mille, My %.1f (ultimate MRd %.1f)" % (xa, eta * 1000, mya,
+      mrd(A14, d)))
+atteso("My 14/20", mya, 719262.3, 1.0)
+atteso("MRd 14/20", mrd(A14, d), 760095.9, 0.5)
+assert eta < ec2 and mya < mrd(A14, d)
+# A heavily reinforced strip, 40 cm2 stretched and no bars at the other
+# face: the edge reaches ec2 before the bars yield.
+xb, myb, etb = snervamento(40.0, d, 0.0, d2)
+print("40 cm2: x %.4f, edge %.4f per mille, My %.1f" % (xb, etb * 1000, myb))
+atteso("My 40", myb, 2823858.3, 1.0)
+assert abs(etb - ec2) < 1e-12
+
+
+# The design of the raft's strip under MEd = 84 kN m/m (no service check),
+# as case 2 but against the moment of first yield: the least diameter and
+# at it the widest spacing; one step less fails. The ultimate design keeps
+# 12/13, the elastic one needs 12/12.
+Mel = 8.4e5
+def regge_el(fi, s):
+    dd = h - c - fi / 20
+    A = math.pi * (fi / 10) ** 2 / 4 * 100 / s
+    return A >= max(0.26 * fctm / fyk, 0.0013) * B * dd and snervamento(A, dd, A, h - dd, 1000)[1] >= Mel
+
+
+def regge_u(fi, s):
+    dd = h - c - fi / 20
+    A = math.pi * (fi / 10) ** 2 / 4 * 100 / s
+    return A >= max(0.26 * fctm / fyk, 0.0013) * B * dd and mrd(A, dd) >= Mel
+
+
+fu, su = next((fi, s) for fi in range(10, 21, 2) for s in range(30, 9, -1) if regge_u(fi, s))
+fe, se = next((fi, s) for fi in range(10, 21, 2) for s in range(30, 9, -1) if regge_el(fi, s))
+de = h - c - fe / 20
+Ae = math.pi * (fe / 10) ** 2 / 4 * 100 / se
+Ae1 = math.pi * (fe / 10) ** 2 / 4 * 100 / (se + 1)
+mye = snervamento(Ae, de, Ae, h - de)[1]
+mye1 = snervamento(Ae1, de, Ae1, h - de)[1]
+print("raft strip, 84 kN m/m: ultimate design %d/%d; kept elastic %d/%d, My %.1f (%d/%d: %.1f < 8.4e5)"
+      % (fu, su, fe, se, mye, fe, se + 1, mye1))
+atteso("fi el", fe, 12, 1e-12)
+atteso("s el", se, 12, 1e-12)
+atteso("My el", mye, 877558.5, 1.0)
+atteso("My el one step less", mye1, 812676.8, 1.0)
+assert (fu, su) == (12, 13) and mye1 < Mel <= mye
+
+
+# --- 7. Under D.M. 14/01/2008 §7.2.5 a foundation kept elastic has at least
+# 0.2 % of its gross section at each face (the rule taken for rafts). A
+# 50 cm raft, cover 4, a light moment: the least steel of bending,
+# max(0.26 fctm/fyk, 0.0013) b d at d = 45.5, asks 6.743 cm2/m: 10 mm at
+# 11 cm (whole cm; 10 to 30 cm allowed); 0.2 % asks 10 cm2/m, which 10 mm
+# bars give only below 10 cm: 12 mm at 11 cm (10.28 cm2/m).
+h9, c9 = 50.0, 4.0
+amin9 = max(0.26 * fctm / fyk, 0.0013) * B * (h9 - c9 - 0.5)
+s10 = math.floor(math.pi * 1.0 ** 2 / 4 * 100 / amin9)
+a02 = 0.002 * B * h9
+s10b = math.pi * 1.0 ** 2 / 4 * 100 / a02
+s12 = math.floor(math.pi * 1.2 ** 2 / 4 * 100 / a02)
+print("50 cm raft: least steel %.3f cm2/m -> 10/%d; 0.2 %% %.1f cm2/m -> 10 mm at %.2f cm (< 10), 12/%d"
+      % (amin9, s10, a02, s10b, s12))
+atteso("amin9", amin9, 6.743, 5e-4)
+atteso("s10", s10, 11, 1e-12)
+atteso("s12", s12, 11, 1e-12)
+assert s10b < 10
