@@ -743,6 +743,85 @@ TEST(PareteApertureProgetto, RegistroParete)
     }
 }
 
+// A pier 5 cm wide between two windows (wider than the 1 cm that refuses
+// the wall, too narrow for two rows of bars): never dropped nor passed.
+// Its section check laid two Ø10 rows crossed (spacing -2 cm) and passed
+// bending at 14.4; now both its sections carry the code of a pier too
+// narrow for its bars, with the message, the wall fails, and its record
+// holds every pier with numbers, no NaN.
+TEST(PareteApertureProgetto, MaschioStrettoVerificatoENonScartato)
+{
+    auto modello = std::make_unique<nubrel::TInputMovra>();
+    TSollFisseProgApT soll;
+    soll.Valore = 1000;
+    TContestoPareti c;
+    c.Modello = modello.get();
+    c.Sollecitazioni = &soll;
+    TDatiPareteCA d;
+    d.L = 250;
+    d.t = 20;
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.Es = 2.1e6;
+    d.Classe = 'B';
+    d.q = 3;
+    d.QuotaCritica = 300;
+    nubrel::TMur muro;
+    muro.X2 = 250;
+    muro.Altezza = 300;
+    muro.NumFori = 2;
+    muro.Fori[1] = {40, 90, 80, 120};
+    muro.Fori[2] = {125, 90, 80, 120};
+    const auto g = GeometriaPareteAperture(250, 300, {{40, 90, 80, 120}, {125, 90, 80, 120}});
+    ASSERT_EQ(g.Codice, 0);
+    ASSERT_EQ(g.Maschi.size(), 3u);
+    ASSERT_NEAR(g.Maschi[1].L(), 5.0, 1e-12);
+    auto p = std::make_unique<checkdata::TParete>();
+    p->NewVer = true;
+    p->Mater = checkdata::MatCA;
+    std::vector<std::string> msg;
+    TRisultatoPareteAperture ris;
+    EXPECT_FALSE(VerificaPareteCAAperture(c, *p, muro, d, 1, corlin::TV_SLV, &msg, &ris));
+    ASSERT_EQ(ris.Maschi.size(), 6u);
+    for (std::size_t k : {2u, 3u}) {
+        SCOPED_TRACE(k);
+        const auto& r = ris.Maschi[k];
+        EXPECT_FALSE(r.Verificata());
+        EXPECT_EQ(r.CodDati, CodMaschioTroppoStretto);
+        EXPECT_EQ(p->New_Slu.DatiVer.DOP[k].data()[checkdata::TDatiOut_Elem::EsitoV], 0);
+    }
+    EXPECT_TRUE(std::any_of(msg.begin(), msg.end(), [](const std::string& m) {
+        return m.find("maschio 2") != std::string::npos &&
+               m.find(TestoCodicePareteAperture(CodMaschioTroppoStretto)) != std::string::npos;
+    }));
+    // The wider piers keep their check.
+    for (std::size_t k : {0u, 1u, 4u, 5u})
+        EXPECT_EQ(ris.Maschi[k].CodDati, 0) << k;
+    // The rule: Ø10 rows 3 cm apart fit (1 + 2 cm), 2.9 do not; a section
+    // with no second row has no spacing to judge.
+    TRisultatoSezionePareteCA r;
+    r.FiVerticali = 10;
+    r.RigheVerticali = 2;
+    r.PassoVerticali = 3.0;
+    EXPECT_TRUE(VerticaliDispostePareteAperture(r));
+    r.PassoVerticali = 2.9;
+    EXPECT_FALSE(VerticaliDispostePareteAperture(r));
+    r.FiVerticali = 26;
+    r.PassoVerticali = 5.2;
+    EXPECT_TRUE(VerticaliDispostePareteAperture(r));
+    r.PassoVerticali = 5.1;
+    EXPECT_FALSE(VerticaliDispostePareteAperture(r));
+    r.RigheVerticali = 1;
+    EXPECT_TRUE(VerticaliDispostePareteAperture(r));
+    EXPECT_EQ(p->EsitoVerifica, checkdata::EV_KO);
+    ASSERT_EQ(p->New_Slu.DatiVer.DOP.size(), 6u + 2 * g.Travi.size());
+    for (std::size_t k = 0; k < 6; ++k)
+        for (std::size_t o : {PezzoPareteCA::NEd, PezzoPareteCA::MEd, PezzoPareteCA::MRd, PezzoPareteCA::CoeffFless,
+                              PezzoPareteCA::VEd, PezzoPareteCA::VRd, PezzoPareteCA::CoeffTaglio})
+            EXPECT_FALSE(std::isnan(SingleProgApT(p->New_Slu.DatiVer.DOP[k].data(), o))) << k << " " << o;
+}
+
 // The vertical bars of a pier grown within the storey's limits
 // (riferimenti/pareti_aperture.py): a pier 200 x 30 cm under forces its
 // first layout resists. Without limits Ø10 in 8 rows at 27.571429 cm; with

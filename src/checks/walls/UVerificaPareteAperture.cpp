@@ -96,6 +96,9 @@ std::string TestoCodicePareteAperture(uint8_t codice)
         return "Trave di accoppiamento: l'armatura diagonale non assorbe il taglio di progetto.";
     case CodSpessoreTraviDiagonali:
         return "Spessore della parete inferiore a 20 cm con travi di accoppiamento ad armatura diagonale.";
+    case CodMaschioTroppoStretto:
+        return "Maschio troppo stretto per disporre due file di armature verticali entro il copriferro: verifica "
+               "non eseguibile.";
     case CodLegatureDiametro:
         return "Il diametro dei tondini da utilizzare per le legature è inferiore ai minimi prescritti dalle Norme";
     case CodLegatureNumero: return "Il numero di legature è inferiore ai minimi prescritti dalle Norme";
@@ -115,6 +118,13 @@ std::string TestoCodicePareteAperture(uint8_t codice)
     if (std::string t = TestoCodicePareteCassero(codice); !t.empty())
         return t;
     return TestoCodicePareteCA(codice);
+}
+
+bool VerticaliDispostePareteAperture(const TRisultatoSezionePareteCA& r)
+{
+    const double fi = r.FiVerticali / 10.0;
+    return r.RigheVerticali < 2 ||
+           (std::isfinite(r.PassoVerticali) && r.PassoVerticali >= fi + std::max(fi, 2.0) - 1e-9);
 }
 
 TGeometriaAperture GeometriaPareteAperture(double L, double H, const std::vector<TForoParete>& fori)
@@ -1683,6 +1693,11 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             }
         }
         TRisultatoProgettoMaschioAperture prog;
+        // A pier too narrow for its two rows of bars is not checked (its
+        // bending would rest on rows laid crossed).
+        for (auto& r : rs)
+            if (!cassero && r.CodDati == 0 && !VerticaliDispostePareteAperture(r))
+                r.CodDati = CodMaschioTroppoStretto;
         const bool datiBuoni = rs[0].CodDati == 0 && rs[1].CodDati == 0;
         if (cassero) {
             TDatiMaschioCassero dm;

@@ -86,6 +86,15 @@ inline constexpr uint8_t CodTraveDiagonali = 192;
 // A dissipative wall whose coupling beams need diagonal bars, thinner than
 // 20 cm (NTC 2018 §7.4.6.1.4).
 inline constexpr uint8_t CodSpessoreTraviDiagonali = 58;
+// A pier too narrow for two rows of vertical bars inside its cover, at
+// least max(φ, 2 cm) clear of each other (EN 1992-1-1 8.2(2)): not
+// checkable, the wall fails (before, its section check laid the two rows
+// crossed, at a negative spacing, and could pass).
+inline constexpr uint8_t CodMaschioTroppoStretto = 53;
+// Whether a pier section's uniform vertical bars fit as its check laid
+// them: rows at least φ + max(φ, 2 cm) apart, axis to axis (a section with
+// fewer than two rows has no spacing to judge: its own codes tell).
+bool VerticaliDispostePareteAperture(const TRisultatoSezionePareteCA& r);
 // Italian text of a code of this check ("" for 0); other codes as the
 // regular wall's.
 std::string TestoCodicePareteAperture(uint8_t codice);
