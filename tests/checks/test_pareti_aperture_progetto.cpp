@@ -5,6 +5,8 @@
 // edge bars of the confined zones (NTC 2018 §7.4.6.2.4), bad input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -15,6 +17,8 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 
+#include "checks/results/URisultatiElementi.h"
+#include "checks/results/URisultatiElementi_Pareti.h"
 #include "checks/walls/UPareteApertureProgetto.h"
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UVerificaPareteAperture.h"
@@ -87,6 +91,33 @@ float SingleProgApT(const uint8_t* b, std::size_t off)
     float f;
     std::memcpy(&f, b + off, 4);
     return f;
+}
+
+// The confined end of an 80 × 20 pier for the detailing rule (script
+// values): lc 30, Ø12 rows every 10.4, N 20 000, MEd/MRd 0.6, q0 3, TC
+// 0.5, T1 0.4.
+TDatiDuttilitaAperture DuttilitaProgApT()
+{
+    TDatiDuttilitaAperture d;
+    d.L = 80;
+    d.t = 20;
+    d.Copriferro = 3;
+    d.LunghezzaConfinata = 30;
+    d.FiVerticali = 12;
+    d.PassoVerticali = 10.4;
+    d.AreaVerticali = 18.0955737;
+    d.NEd = 20000;
+    d.MRd = 2.5e6;
+    d.MEd = 1.5e6;
+    d.q0 = 3;
+    d.TC = 0.5;
+    d.T1 = 0.4;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fydV = d.fydW = 4500 / 1.15;
+    d.Es = 2e6;
+    d.FiStaffeIniziale = 6;
+    d.PassoIniziale = 9.6;
+    return d;
 }
 
 } // namespace
@@ -220,6 +251,30 @@ TEST(PareteApertureProgetto, TaglioMaschio)
         EXPECT_NEAR(r.Sezioni[0].VRd, 51753.75, 0.01);
         EXPECT_LT(r.Sezioni[0].CoeffSic, 1.0);
     }
+}
+
+// A pier's shear passes when its design shear equals its resistance (a
+// factor of exactly 1: VEd ≤ VRd) and asks for more bars just above it.
+// Class A: struts at 45°, no resistance term depends on VEd; V = 1 daN, so
+// that ε V is ε exactly.
+TEST(PareteApertureProgetto, TaglioAlFattoreUno)
+{
+    auto d = MaschioProgApT();
+    d.Parete.Classe = 'A';
+    d.Eps = 1;
+    const auto sez = SezioniProgApT(8.0, 20.0, 3000, 4e5, 1);
+    const auto r0 = ProgettaTaglioMaschioAperture(d, sez);
+    ASSERT_TRUE(r0.Verificata());
+    ASSERT_EQ(r0.Passi, 0);
+    const double VRd = std::min(r0.Sezioni[0].VRd, r0.Sezioni[1].VRd);
+    ASSERT_GT(VRd, 1.0);
+    d.Eps = VRd;
+    const auto r1 = ProgettaTaglioMaschioAperture(d, sez);
+    EXPECT_TRUE(r1.Verificata());
+    EXPECT_EQ(r1.Passi, 0);
+    EXPECT_DOUBLE_EQ(std::min(r1.Sezioni[0].CoeffSic, r1.Sezioni[1].CoeffSic), 1.0);
+    d.Eps = std::nextafter(VRd, 2 * VRd);
+    EXPECT_GT(ProgettaTaglioMaschioAperture(d, sez).Passi, 0);
 }
 
 // The storey's user limits set the horizontal bars' range of the shear
@@ -449,25 +504,7 @@ TEST(PareteApertureProgetto, ArchitraveGerarchia)
 // data (code 221, no NaN).
 TEST(PareteApertureProgetto, DuttilitaZonaConfinata)
 {
-    TDatiDuttilitaAperture d;
-    d.L = 80;
-    d.t = 20;
-    d.Copriferro = 3;
-    d.LunghezzaConfinata = 30;
-    d.FiVerticali = 12;
-    d.PassoVerticali = 10.4;
-    d.AreaVerticali = 18.0955737;
-    d.NEd = 20000;
-    d.MRd = 2.5e6;
-    d.MEd = 1.5e6;
-    d.q0 = 3;
-    d.TC = 0.5;
-    d.T1 = 0.4;
-    d.fcd = 0.85 * 250 / 1.5;
-    d.fydV = d.fydW = 4500 / 1.15;
-    d.Es = 2e6;
-    d.FiStaffeIniziale = 6;
-    d.PassoIniziale = 9.6;
+    const TDatiDuttilitaAperture d = DuttilitaProgApT();
     const auto uno = VerificaDettagliDuttilitaAperture(d, 6, 9.6);
     EXPECT_FALSE(uno.Verificata);
     EXPECT_EQ(uno.Codice, CodDuttilita);
@@ -510,6 +547,115 @@ TEST(PareteApertureProgetto, DuttilitaZonaConfinata)
     b = d;
     b.NEd = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(DettagliDuttilitaMaschioAperture(b).Codice, CodDuttilita);
+}
+
+// The ductility of two piers' confined ends and the detailing findings,
+// where a wall's element result keeps them and the results viewer reads
+// them: pier 1 the design above passed (Ø6 at 8.1 cm, α ωwd 0.0942 against
+// 0.0913), pier 2 too compressed for any tie (221 at Ø12 / 5.1 cm, 0.7475
+// against 1.1366) with the ties of a D.M. 2008 pier outside a seismic
+// zone, 6 a m² against the least 9 (80: told, not failed).
+TEST(PareteApertureProgetto, DuttilitaECodiciNelRisultatoElemento)
+{
+    namespace E = ElemPareteCA;
+    namespace B = BloccoDuttDettParete;
+    namespace M = PezzoMaschioAperture;
+    const TDatiDuttilitaAperture d = DuttilitaProgApT();
+    std::array<TRisultatoProgettoMaschioAperture, 2> pr;
+    pr[0].DuttilitaEseguita = pr[1].DuttilitaEseguita = true;
+    pr[0].Duttilita = DettagliDuttilitaMaschioAperture(d);
+    auto f = d;
+    f.NEd = 80000;
+    f.MEd = 2.5e6;
+    f.q0 = 4;
+    f.T1 = 0.2;
+    pr[1].Duttilita = DettagliDuttilitaMaschioAperture(f);
+    pr[1].Legature = LegatureMaschioAperture(vantor::TNormativa::DM2008, 'N', false, false, 80, 20, 3, 12, 10.4, 8,
+                                             20, d.fydV, d.fydW);
+    ASSERT_EQ(pr[1].Legature.CodNumero, CodLegatureNumero);
+    ASSERT_EQ(pr[1].Legature.CodDiametro, 0);
+
+    auto p = std::make_unique<checkdata::TParete>();
+    p->Mater = checkdata::MatCA;
+    p->NewVer = true;
+    p->NumPezzi = 2;
+    p->Luce = 250;
+    p->Spess = 20;
+    p->Luci_M2.Set<float>(0, 80.0f);
+    p->Luci_M2.Set<float>(4, 80.0f);
+    p->EsitoVerifica = checkdata::EV_KO;
+    p->New_Slu.Eseguita = true;
+    p->New_Slu.DatiVer.DOP.resize(4);
+    for (std::size_t k = 0; k < 4; ++k) {
+        uint8_t* el = p->New_Slu.DatiVer.DOP[k].data();
+        const auto& x = pr[k / 2];
+        el[M::Base + M::Marca] = M::MarcaMaschio;
+        el[checkdata::TDatiOut_Elem::EsitoV] = x.Duttilita.Verificata ? 1 : 0;
+        ScriviCodiciNormaMaschioAperture(el, x);
+        if (k % 2 == 0)
+            ScriviDuttilitaMaschioAperture(el, x, 20);
+    }
+    // The blocks: the run flag, the code, the values and the ties laid.
+    struct TAtteso {
+        uint8_t codice, fi;
+        double passo, b0, alfaOmega, richiesto;
+    };
+    const TAtteso attesi[2] = {{0, 6, 8.1, 13.4, 0.0942376074, 0.0913495646},
+                               {CodDuttilita, 12, 5.1, 12.8, 0.747460947, 1.13656427}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE("maschio " + std::to_string(i + 1));
+        const uint8_t* el = p->New_Slu.DatiVer.DOP[2 * i].data();
+        const uint8_t* cod = el + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+        const uint8_t* b = el + E::DuttDett;
+        auto single = [](const uint8_t* q, std::size_t o) {
+            float v;
+            std::memcpy(&v, q + o, 4);
+            return v;
+        };
+        EXPECT_EQ(el[E::Effettuate + E::EffDuttDett], 1);
+        EXPECT_EQ(el[E::Effettuate + E::EffDuttConf], 0);
+        EXPECT_EQ(cod[E::CodDuttDett], attesi[i].codice);
+        EXPECT_EQ(b[B::FiStaffe], attesi[i].fi);
+        EXPECT_EQ(b[B::Esito], attesi[i].codice == 0 ? 1 : 0);
+        EXPECT_NEAR(single(b, B::Passo), attesi[i].passo, 1e-6);
+        EXPECT_FLOAT_EQ(single(b, B::Bc), 20.0f);
+        EXPECT_NEAR(single(b, B::B0), attesi[i].b0, 1e-6);
+        EXPECT_NEAR(single(b, B::AlfaOmega), attesi[i].alfaOmega, 1e-7);
+        EXPECT_NEAR(single(b, B::Richiesto), attesi[i].richiesto, 1e-6);
+        EXPECT_EQ(cod[ByteProgParete::NumLegature], i == 0 ? 0 : CodLegatureNumero);
+        EXPECT_EQ(cod[ByteProgParete::FiLegature], 0);
+        EXPECT_EQ(cod[ByteProgParete::FiVertNorma], 0);
+        // The top section keeps no ductility of its own.
+        EXPECT_EQ(p->New_Slu.DatiVer.DOP[2 * i + 1].data()[E::Effettuate + E::EffDuttDett], 0);
+    }
+    // The viewer: each pier's "Duttilità (dettagli)" with its figures and
+    // verdict; the ties' finding of pier 2 told, not failed.
+    TNormaRisultati n;
+    n.Normativa = vantor::TNormativa::DM2018;
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE("maschio " + std::to_string(i + 1));
+        const auto r = RisultatiPareteRegolareCA(*p, n, i);
+        const int g = r.Percorso("Slv/Duttilità (dettagli)");
+        ASSERT_GE(g, 0);
+        auto valore = [&](const char* c) {
+            const int k = r.Cerca(g, c);
+            EXPECT_GE(k, 0) << c;
+            return k < 0 ? std::nan("") : std::stod(r.Righe[static_cast<std::size_t>(k)].Valore);
+        };
+        EXPECT_NEAR(valore("R1 (α·ω_wd)"), attesi[i].alfaOmega, 5e-5);
+        EXPECT_NEAR(valore("R2 (30·μ_ϕ·(υ_d+ω_v)·ε_sd·bc/b0-0.035)"), attesi[i].richiesto, 5e-5);
+        EXPECT_EQ(r.Righe[static_cast<std::size_t>(g)].Esito, i == 0 ? 0 : 1);
+        const int pn = r.Percorso("Prescrizioni di normativa");
+        if (i == 0) {
+            EXPECT_EQ(pn, -1);
+            continue;
+        }
+        ASSERT_GE(pn, 0);
+        const int riga = r.Cerca(pn, TestoCodiceProgettoParete(CodLegatureNumero));
+        ASSERT_GE(riga, 0);
+        EXPECT_EQ(r.Righe[static_cast<std::size_t>(riga)].Valore, "Segnalazione");
+        EXPECT_EQ(r.Righe[static_cast<std::size_t>(riga)].Esito, -1);
+    }
 }
 
 // A 250 × 300 wall of class B with a door 90 × 210 at 80 cm, every force
@@ -595,6 +741,85 @@ TEST(PareteApertureProgetto, RegistroParete)
         EXPECT_EQ(p->Arm_Legature.Diametro, 6);
         EXPECT_GT(p->Arm_Legature.Interax_Vert_ZonaConf, 0.0f);
     }
+}
+
+// A pier 5 cm wide between two windows (wider than the 1 cm that refuses
+// the wall, too narrow for two rows of bars): never dropped nor passed.
+// Its section check laid two Ø10 rows crossed (spacing -2 cm) and passed
+// bending at 14.4; now both its sections carry the code of a pier too
+// narrow for its bars, with the message, the wall fails, and its record
+// holds every pier with numbers, no NaN.
+TEST(PareteApertureProgetto, MaschioStrettoVerificatoENonScartato)
+{
+    auto modello = std::make_unique<nubrel::TInputMovra>();
+    TSollFisseProgApT soll;
+    soll.Valore = 1000;
+    TContestoPareti c;
+    c.Modello = modello.get();
+    c.Sollecitazioni = &soll;
+    TDatiPareteCA d;
+    d.L = 250;
+    d.t = 20;
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.Es = 2.1e6;
+    d.Classe = 'B';
+    d.q = 3;
+    d.QuotaCritica = 300;
+    nubrel::TMur muro;
+    muro.X2 = 250;
+    muro.Altezza = 300;
+    muro.NumFori = 2;
+    muro.Fori[1] = {40, 90, 80, 120};
+    muro.Fori[2] = {125, 90, 80, 120};
+    const auto g = GeometriaPareteAperture(250, 300, {{40, 90, 80, 120}, {125, 90, 80, 120}});
+    ASSERT_EQ(g.Codice, 0);
+    ASSERT_EQ(g.Maschi.size(), 3u);
+    ASSERT_NEAR(g.Maschi[1].L(), 5.0, 1e-12);
+    auto p = std::make_unique<checkdata::TParete>();
+    p->NewVer = true;
+    p->Mater = checkdata::MatCA;
+    std::vector<std::string> msg;
+    TRisultatoPareteAperture ris;
+    EXPECT_FALSE(VerificaPareteCAAperture(c, *p, muro, d, 1, corlin::TV_SLV, &msg, &ris));
+    ASSERT_EQ(ris.Maschi.size(), 6u);
+    for (std::size_t k : {2u, 3u}) {
+        SCOPED_TRACE(k);
+        const auto& r = ris.Maschi[k];
+        EXPECT_FALSE(r.Verificata());
+        EXPECT_EQ(r.CodDati, CodMaschioStretto);
+        EXPECT_EQ(p->New_Slu.DatiVer.DOP[k].data()[checkdata::TDatiOut_Elem::EsitoV], 0);
+    }
+    EXPECT_TRUE(std::any_of(msg.begin(), msg.end(), [](const std::string& m) {
+        return m.find("maschio 2") != std::string::npos &&
+               m.find(TestoCodicePareteAperture(CodMaschioStretto)) != std::string::npos;
+    }));
+    // The wider piers keep their check.
+    for (std::size_t k : {0u, 1u, 4u, 5u})
+        EXPECT_EQ(ris.Maschi[k].CodDati, 0) << k;
+    // The rule: Ø10 rows 3 cm apart fit (1 + 2 cm), 2.9 do not; a section
+    // with no second row has no spacing to judge.
+    TRisultatoSezionePareteCA r;
+    r.FiVerticali = 10;
+    r.RigheVerticali = 2;
+    r.PassoVerticali = 3.0;
+    EXPECT_TRUE(VerticaliDispostePareteAperture(r));
+    r.PassoVerticali = 2.9;
+    EXPECT_FALSE(VerticaliDispostePareteAperture(r));
+    r.FiVerticali = 26;
+    r.PassoVerticali = 5.2;
+    EXPECT_TRUE(VerticaliDispostePareteAperture(r));
+    r.PassoVerticali = 5.1;
+    EXPECT_FALSE(VerticaliDispostePareteAperture(r));
+    r.RigheVerticali = 1;
+    EXPECT_TRUE(VerticaliDispostePareteAperture(r));
+    EXPECT_EQ(p->EsitoVerifica, checkdata::EV_KO);
+    ASSERT_EQ(p->New_Slu.DatiVer.DOP.size(), 6u + 2 * g.Travi.size());
+    for (std::size_t k = 0; k < 6; ++k)
+        for (std::size_t o : {PezzoPareteCA::NEd, PezzoPareteCA::MEd, PezzoPareteCA::MRd, PezzoPareteCA::CoeffFless,
+                              PezzoPareteCA::VEd, PezzoPareteCA::VRd, PezzoPareteCA::CoeffTaglio})
+            EXPECT_FALSE(std::isnan(SingleProgApT(p->New_Slu.DatiVer.DOP[k].data(), o))) << k << " " << o;
 }
 
 // The vertical bars of a pier grown within the storey's limits

@@ -704,63 +704,106 @@ TEST(ParetiCARelazione, TabelleEsercizioDaiRecord)
 
 // Tables 6 and 7 (detailing for ductility, curvature ductility) print, for
 // every wall whose critical base section was checked for ductility, the
-// figures and the outcome its record holds; a failed check read back from
-// a record prints NV. Table 5 (deformation capacity) has no row where no
-// wall carries that check.
+// figures and the outcome its record holds, and for a wall with openings
+// one row per pier whose base section was ("3 M2"); a failed check read
+// back from a record prints NV. Table 5 (deformation capacity) has no row
+// where no wall carries that check.
 TEST(ParetiCARelazione, TabelleDuttilitaDaiRecord)
 {
     auto& e = ParetiCARel();
     ASSERT_TRUE(e && e->Riuscito);
     namespace E = checks::ElemPareteCA;
+    namespace M = checks::PezzoMaschioAperture;
     auto pareti = LeggiPareteCARel(e->Base);
-    std::vector<std::size_t> con;
-    for (std::size_t w = 0; w < pareti.size(); ++w) {
-        const auto& p = *pareti[w];
-        if (p.Mater == checkdata::MatCA && p.NewVer && p.Sismica && !p.New_Slu.DatiVer.DOP.empty() &&
-            p.New_Slu.DatiVer.DOP[0].data()[E::Effettuate + E::EffDuttConf] != 0)
-            con.push_back(w);
-    }
-    // The ground storey's plain walls: the base in the critical zone. The
-    // base piers of walls with openings carry the curvature check alone
-    // (their detailing is the piers' own): table 6 lists only the walls
-    // whose record holds the detailing check.
+    // The rows a table should print, in the walls' order: each pier's base
+    // section of a wall with openings, else the wall's first section, that
+    // carries the check.
+    struct TRigaAttesa {
+        std::size_t w, k;
+        std::string id;
+    };
+    auto attese = [&](std::size_t eff) {
+        std::vector<TRigaAttesa> v;
+        for (std::size_t w = 0; w < pareti.size(); ++w) {
+            const auto& p = *pareti[w];
+            if (p.Mater != checkdata::MatCA || !p.NewVer || !p.Sismica || p.New_Slu.DatiVer.DOP.empty())
+                continue;
+            const auto& dop = p.New_Slu.DatiVer.DOP;
+            const bool maschi =
+                dop.size() > 2 && dop[0].data()[M::Base + M::Marca] == M::MarcaMaschio;
+            if (!maschi) {
+                if (dop[0].data()[E::Effettuate + eff] != 0)
+                    v.push_back({w, 0, std::to_string(w + 1)});
+                continue;
+            }
+            // A wall of panels one above another counts its piers panel by
+            // panel, each led by its panel ("3 P2 M1").
+            namespace T = checks::PezzoTraveAperture;
+            auto pannello = [&](const uint8_t* x) {
+                return x[M::Base + M::Marca] == M::MarcaMaschio ? int(x[M::Base + M::Pannello])
+                       : x[T::Tipo] == T::MarcaTrave            ? int(x[T::Pannello])
+                                                                : 0;
+            };
+            bool pannelli = false;
+            for (const auto& el : dop)
+                pannelli = pannelli || pannello(el.data()) > 0;
+            int sezione = 0, corrente = 0;
+            for (std::size_t k = 0; k < dop.size(); ++k) {
+                const uint8_t* x = dop[k].data();
+                if (x[M::Base + M::Marca] != M::MarcaMaschio)
+                    continue;
+                if (pannello(x) != corrente) {
+                    corrente = pannello(x);
+                    sezione = 0;
+                }
+                const std::string testa = pannelli ? " P" + std::to_string(corrente + 1) : "";
+                if (sezione % 2 == 0 && x[E::Effettuate + eff] != 0)
+                    v.push_back({w, k, std::to_string(w + 1) + testa + " M" + std::to_string(sezione / 2 + 1)});
+                ++sezione;
+            }
+        }
+        return v;
+    };
+    const auto con = attese(E::EffDuttConf);
+    const auto conDett = attese(E::EffDuttDett);
+    // The ground storey's plain walls and the base piers of its walls with
+    // openings: the base in the critical zone, both checks.
     ASSERT_FALSE(con.empty());
-    std::vector<std::size_t> conDett;
-    for (std::size_t w : con)
-        if (pareti[w]->New_Slu.DatiVer.DOP[0].data()[E::Effettuate + E::EffDuttDett] != 0)
-            conDett.push_back(w);
     ASSERT_FALSE(conDett.empty());
-    // One wall's curvature check read back as failed.
-    const uint8_t codPrima =
-        pareti[con.front()]->New_Slu.DatiVer.DOP[0].data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + E::CodDuttConf];
-    {
-        auto& p = *pareti[con.front()];
-        p.New_Slu.DatiVer.DOP[0].data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + E::CodDuttConf] =
-            checks::CodPareteCADuttilitaCurvatura;
+    const bool piers = std::any_of(conDett.begin(), conDett.end(),
+                                   [](const TRigaAttesa& r) { return r.id.find(" M") != std::string::npos; });
+    EXPECT_TRUE(piers);
+    // One curvature check read back as failed.
+    uint8_t* codFallito =
+        pareti[con.front().w]->New_Slu.DatiVer.DOP[con.front().k].data() + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+    const uint8_t codPrima = codFallito[E::CodDuttConf];
+    auto riscrivi = [&](std::size_t w) {
         checkdata::ImpostaNomeFileTmp(e->Base);
         checkdata::TParete::FileApri(false);
-        p.FileWrite(static_cast<int64_t>(con.front()));
+        pareti[w]->FileWrite(static_cast<int64_t>(w));
         checkdata::TParete::FileChiudi();
-    }
+    };
+    codFallito[E::CodDuttConf] = checks::CodPareteCADuttilitaCurvatura;
+    riscrivi(con.front().w);
     const std::string t = TestoParetiCARel(*e, "pareti_ca_dutt.rtf", nullptr);
     EXPECT_EQ(t.find("Verifica Capacità Deformazione."), std::string::npos);
     const auto dett = RigheParetiCARel(t, "Dettagli costruttivi per la duttilità.");
     const auto curv = RigheParetiCARel(t, "\nDuttilità.");
     ASSERT_EQ(dett.size(), conDett.size());
     ASSERT_EQ(curv.size(), con.size());
+    namespace C = checks::BloccoDuttConfParete;
+    namespace D = checks::BloccoDuttDettParete;
     for (std::size_t k = 0; k < con.size(); ++k) {
-        const std::size_t w = con[k];
-        const auto& p = *pareti[w];
-        SCOPED_TRACE(testing::Message() << "parete " << w + 1);
-        const uint8_t* v = p.New_Slu.DatiVer.DOP[0].data();
+        const auto& p = *pareti[con[k].w];
+        SCOPED_TRACE(testing::Message() << "parete " << con[k].id);
+        const uint8_t* v = p.New_Slu.DatiVer.DOP[con[k].k].data();
         const uint8_t* cod = v + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
-        const std::string id = std::to_string(w + 1), fili = std::to_string(p.Ni) + ", " + std::to_string(p.Nf);
+        const std::string fili = std::to_string(p.Ni) + ", " + std::to_string(p.Nf);
         const auto& r = curv[k];
         ASSERT_EQ(r.size(), 10u);
-        EXPECT_EQ(r[0], id);
+        EXPECT_EQ(r[0], con[k].id);
         EXPECT_EQ(r[1], e->Modello.DatiGenModello.getNomePiano(p.Piano));
         EXPECT_EQ(r[2], fili);
-        namespace C = checks::BloccoDuttConfParete;
         const uint8_t* b = v + E::DuttConf;
         EXPECT_EQ(r[3], FmtParetiCA("%1.0f", SingleParetiCA(b, C::Nsd)));
         EXPECT_EQ(r[4], FmtParetiCA("%1.2e", SingleParetiCA(b, C::PhiY)));
@@ -768,17 +811,22 @@ TEST(ParetiCARelazione, TabelleDuttilitaDaiRecord)
         EXPECT_EQ(r[6], FmtParetiCA("%1.2f", SingleParetiCA(b, C::MuPhi)));
         EXPECT_EQ(r[7], FmtParetiCA("%1.2f", SingleParetiCA(b, C::MuEd)));
         EXPECT_EQ(r[8], FmtParetiCA("%1.2f", SingleParetiCA(b, C::Coeff)));
-        EXPECT_EQ(r[9], k == 0 ? "NV" : (cod[E::CodDuttConf] == 0 ? "V" : "NV"));
+        EXPECT_EQ(r[9], cod[E::CodDuttConf] == 0 ? "V" : "NV");
+        if (k == 0) {
+            EXPECT_EQ(r[9], "NV");
+        }
         // The capacity is the ratio of the printed curvatures' figures.
         EXPECT_GT(SingleParetiCA(b, C::MuPhi), 1.0f);
-        const auto posDett = std::find(conDett.begin(), conDett.end(), w);
-        if (posDett == conDett.end())
-            continue;
-        const auto& d = dett[static_cast<std::size_t>(posDett - conDett.begin())];
+    }
+    for (std::size_t k = 0; k < conDett.size(); ++k) {
+        const auto& p = *pareti[conDett[k].w];
+        SCOPED_TRACE(testing::Message() << "parete " << conDett[k].id);
+        const uint8_t* v = p.New_Slu.DatiVer.DOP[conDett[k].k].data();
+        const uint8_t* cod = v + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+        const auto& d = dett[k];
         ASSERT_EQ(d.size(), 12u);
-        EXPECT_EQ(d[0], id);
-        EXPECT_EQ(d[2], fili);
-        namespace D = checks::BloccoDuttDettParete;
+        EXPECT_EQ(d[0], conDett[k].id);
+        EXPECT_EQ(d[2], std::to_string(p.Ni) + ", " + std::to_string(p.Nf));
         const uint8_t* g = v + E::DuttDett;
         EXPECT_EQ(d[3], FmtParetiCA("%9.2f", SingleParetiCA(g, D::Alfa)));
         EXPECT_EQ(d[4], FmtParetiCA("%9.2f", SingleParetiCA(g, D::OmegaWd)));
@@ -789,18 +837,14 @@ TEST(ParetiCARelazione, TabelleDuttilitaDaiRecord)
         EXPECT_EQ(d[9], FmtParetiCA("%9.1f", p.Spess));
         EXPECT_EQ(d[10], FmtParetiCA("%9.1f", SingleParetiCA(g, D::B0)));
         EXPECT_EQ(d[11], cod[E::CodDuttDett] == 0 ? "V" : "NV");
-        // Both tables read the same demand.
-        EXPECT_FLOAT_EQ(SingleParetiCA(g, D::MuEd), SingleParetiCA(b, C::MuEd));
+        // Both tables read the same demand where both were made.
+        if (v[E::Effettuate + E::EffDuttConf] != 0) {
+            EXPECT_FLOAT_EQ(SingleParetiCA(g, D::MuEd), SingleParetiCA(v + E::DuttConf, C::MuEd));
+        }
     }
     // The record as the check run left it, for the other tests.
-    {
-        auto& p = *pareti[con.front()];
-        p.New_Slu.DatiVer.DOP[0].data()[checkdata::TDatiOut_Elem::ByteRisProgEtVer + E::CodDuttConf] = codPrima;
-        checkdata::ImpostaNomeFileTmp(e->Base);
-        checkdata::TParete::FileApri(false);
-        p.FileWrite(static_cast<int64_t>(con.front()));
-        checkdata::TParete::FileChiudi();
-    }
+    codFallito[E::CodDuttConf] = codPrima;
+    riscrivi(con.front().w);
 }
 
 namespace {

@@ -126,6 +126,13 @@ double LarghezzaMinimaMaschioAperture(double copriferro, uint8_t fi)
     return 2 * (copriferro + phi / 2) + phi + std::max(phi, 2.0);
 }
 
+bool VerticaliDispostePareteAperture(const TRisultatoSezionePareteCA& r)
+{
+    const double fi = r.FiVerticali / 10.0;
+    return r.RigheVerticali < 2 ||
+           (std::isfinite(r.PassoVerticali) && r.PassoVerticali >= fi + std::max(fi, 2.0) - 1e-9);
+}
+
 TGeometriaAperture GeometriaPareteAperture(double L, double H, const std::vector<TForoParete>& fori)
 {
     return GeometriaPareteAperture(L, H, H, fori);
@@ -875,23 +882,19 @@ void ScriviProgettoMaschioApert(uint8_t* e, std::size_t o, const TRisultatoProge
     ScriviSingleApert(e, o + MuPhi, p.Duttilita.MuPhi);
 }
 
-// The curvature-ductility block of a pier's base section, where a wall's
-// element result keeps it (ElemPareteCA): its flag, code and values.
-void ScriviCurvaturaMaschioApert(uint8_t* e, const TRisultatoProgettoMaschioAperture& p)
+} // namespace
+
+void ScriviDuttilitaMaschioAperture(uint8_t* e, const TRisultatoProgettoMaschioAperture& p, double t)
 {
-    if (!p.CurvaturaEseguita)
+    if (!p.CurvaturaEseguita && !p.DuttilitaEseguita)
         return;
-    namespace B = BloccoDuttConfParete;
-    uint8_t* b = e + ElemPareteCA::DuttConf;
-    ScriviSingleApert(b, B::Nsd, p.Curvatura.N);
-    ScriviSingleApert(b, B::PhiY, p.Curvatura.PhiYEquiv);
-    ScriviSingleApert(b, B::PhiU, p.Curvatura.PhiU);
-    ScriviSingleApert(b, B::MuPhi, p.Curvatura.MuPhi);
-    ScriviSingleApert(b, B::MuEd, p.Curvatura.MuEd);
-    ScriviSingleApert(b, B::Coeff, p.Curvatura.Coeff);
-    e[ElemPareteCA::Effettuate + ElemPareteCA::EffDuttConf] = 1;
-    e[checkdata::TDatiOut_Elem::ByteRisProgEtVer + ElemPareteCA::CodDuttConf] = p.CodCurvatura;
+    ScriviDuttilitaElementoPareteCA(p.CurvaturaEseguita ? &p.Curvatura : nullptr,
+                                    p.DuttilitaEseguita ? &p.Duttilita : nullptr, t, nullptr, nullptr, e);
+    if (p.CurvaturaEseguita)
+        e[checkdata::TDatiOut_Elem::ByteRisProgEtVer + ElemPareteCA::CodDuttConf] = p.CodCurvatura;
 }
+
+namespace {
 
 // A pier section's damage-state and service outcome: every check asked
 // was made and passed.
@@ -1728,6 +1731,11 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             }
         }
         TRisultatoProgettoMaschioAperture prog;
+        // A pier too narrow for its two rows of bars is not checked (its
+        // bending would rest on rows laid crossed).
+        for (auto& r : rs)
+            if (!cassero && r.CodDati == 0 && !VerticaliDispostePareteAperture(r))
+                r.CodDati = CodMaschioStretto;
         const bool datiBuoni = rs[0].CodDati == 0 && rs[1].CodDati == 0;
         if (cassero) {
             TDatiMaschioCassero dm;
@@ -2134,6 +2142,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             ScriviBordiMaschioAperture(el, true, k % 2 == 0 ? R.Progetto[k / 2].Bordi : TInfittimentoBordiPareteCA{});
             codiciSezione(el + checkdata::TDatiOut_Elem::ByteRisProgEtVer, R.Maschi[k]);
             ScriviCodiciLimitiUtenteMaschio(el, true, R.Progetto[k / 2].CodiciLimitiUtente);
+            ScriviCodiciNormaMaschioAperture(el, R.Progetto[k / 2]);
             el[checkdata::TDatiOut_Elem::EsitoV] = R.Maschi[k].Verificata() && R.Progetto[k / 2].Soddisfatto() ? 1 : 0;
             if (k < R.Esercizio.size()) {
                 const bool sld = k < R.SldFatta.size() && R.SldFatta[k];
@@ -2142,7 +2151,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                     el[checkdata::TDatiOut_Elem::EsitoV] = 0;
             }
             if (k % 2 == 0)
-                ScriviCurvaturaMaschioApert(el, R.Progetto[k / 2]);
+                ScriviDuttilitaMaschioAperture(el, R.Progetto[k / 2], d.t);
         }
         // The damage-state block: the pier sections and the lintel ends at
         // the damage-state forces, as many entries as the ultimate block
@@ -2351,6 +2360,14 @@ void ScriviCodiciLimitiUtenteMaschio(uint8_t* e, bool nuovo, const std::array<ui
         return;
     }
     std::memcpy(e + PezzoMaschioAperture::BaseSezione1 + PezzoMaschioAperture::CodiciUtente, codici.data(), 4);
+}
+
+void ScriviCodiciNormaMaschioAperture(uint8_t* e, const TRisultatoProgettoMaschioAperture& p)
+{
+    uint8_t* cod = e + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+    cod[ByteProgParete::FiVertNorma] = p.CodLimiti == CodVerticaliDiametro ? CodVerticaliDiametro : 0;
+    cod[ByteProgParete::FiLegature] = p.Legature.CodDiametro;
+    cod[ByteProgParete::NumLegature] = p.Legature.CodNumero;
 }
 
 void ScriviBordiMaschioAperture(uint8_t* e, bool nuovo, const TInfittimentoBordiPareteCA& b)

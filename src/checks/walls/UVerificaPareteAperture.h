@@ -87,8 +87,14 @@ inline constexpr uint8_t CodTraveDiagonali = 192;
 // 20 cm (NTC 2018 §7.4.6.1.4).
 inline constexpr uint8_t CodSpessoreTraviDiagonali = 58;
 // A pier too narrow for its two end rows of vertical bars (a row at each
-// end, inside the cover) at the clear distance bars need between them.
+// end, inside the cover) at the clear distance bars need between them,
+// max(φ, 2 cm) (EN 1992-1-1 8.2(2)): it fails, its records kept (the
+// section engine would lay the two rows crossed, at a negative spacing).
 inline constexpr uint8_t CodMaschioStretto = 52;
+// Whether a pier section's uniform vertical bars fit as its check laid
+// them: rows at least φ + max(φ, 2 cm) apart, axis to axis (a section with
+// fewer than two rows has no spacing to judge: its own codes tell).
+bool VerticaliDispostePareteAperture(const TRisultatoSezionePareteCA& r);
 // Italian text of a code of this check ("" for 0); other codes as the
 // regular wall's.
 std::string TestoCodicePareteAperture(uint8_t codice);
@@ -375,6 +381,15 @@ static_assert(PezzoMaschioAperture::BaseSezione1 + PezzoMaschioAperture::CodiciU
 // Writes the four codes into a pier section's element result (`nuovo`) or
 // its regular-block piece entry, and reads them back.
 void ScriviCodiciLimitiUtenteMaschio(uint8_t* e, bool nuovo, const std::array<uint8_t, 4>& codici);
+// The pier's findings against the norm's detailing rules among an element
+// result's outcome bytes (the newer kind), where a wall keeps its own and
+// the results viewer and the warnings read them (`ByteProgParete`): the
+// vertical diameter above the norm's largest (87, FiVertNorma; it also
+// fails the pier), the ties' diameter below 6 mm (70, FiLegature) and
+// fewer ties a m² than the norm's least (80, NumLegature; told, not
+// failed). Before, they stayed in the pier's own design alone
+// (`PezzoMaschioAperture` CodLimiti and CodLegature, which keep them).
+void ScriviCodiciNormaMaschioAperture(uint8_t* e, const TRisultatoProgettoMaschioAperture& p);
 std::array<uint8_t, 4> CodiciLimitiUtenteMaschio(const uint8_t* e, bool nuovo);
 
 // The confined end bands and web of a pier (TBandeVerticaliAperture)
@@ -418,6 +433,17 @@ static_assert(BandeMaschioAperture::BaseRegolare + BandeMaschioAperture::Fine <=
               BordiMaschioAperture::BaseRegolare + ElemPareteBordi::Fine <= PezzoPareteCA::Sezione0);
 void ScriviBordiMaschioAperture(uint8_t* e, bool nuovo, const TInfittimentoBordiPareteCA& b);
 TInfittimentoBordiPareteCA BordiMaschioDaRecord(const uint8_t* e, bool nuovo);
+
+// The ductility of a pier's confined edge zones in its base section's
+// element result (the newer kind), where a wall's element result keeps its
+// own (ElemPareteCA: the detailing block at `DuttDett`, the curvature block
+// at `DuttConf`, each with its run flag and its code, 221 and 219), so that
+// the results viewer and the report show them as a wall's: α, ωwd, μφ, νd,
+// ων, εsyd, bc = t, b0, α ωwd against its required value, the designed ties'
+// spacing and diameter. Nothing written when neither was checked. Before,
+// only the curvature block was written there; the detailing rule's outcome
+// stayed in the pier's own design (`PezzoMaschioAperture`), which keeps it.
+void ScriviDuttilitaMaschioAperture(uint8_t* e, const TRisultatoProgettoMaschioAperture& p, double t);
 
 // The user's bar limits of the piers of a storey wall: those of its storey
 // `piano`; with the preferences' "uniform diameters" the vertical bars'

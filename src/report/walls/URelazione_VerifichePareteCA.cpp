@@ -800,7 +800,9 @@ struct TPassoParetica {
 
     // Tables 5, 6 and 7: deformation capacity, detailing for ductility and
     // curvature ductility, one row per wall from its first section, the
-    // one the checks of the critical zone write; no outcome filter.
+    // one the checks of the critical zone write, and in tables 6 and 7 one
+    // per pier of a wall with openings from the pier's base section; no
+    // outcome filter.
     void CapacitaDuttilita(int tabella) const
     {
         const std::size_t eff = tabella == 5   ? Bool_Efc_Ver_CapDef
@@ -889,49 +891,64 @@ struct TPassoParetica {
         };
         auto righe = [&, this](const checkdata::TParete& p, int64_t i, TTabellaRel* tab) {
             const auto& dop = Blocco(p).DatiVer.DOP;
-            if (dop.empty() || dop[0].data()[eff] == 0)
+            if (dop.empty())
+                return false;
+            // A wall of piers keeps its ductility checks at each pier's
+            // base section: one row per pier, its number after the wall's
+            // ("3 M2"); any other wall, and the deformation capacity, its
+            // first section.
+            std::vector<std::pair<const uint8_t*, std::string>> sezioni;
+            for (const auto& v : VociParetica(Blocco(p)))
+                if (tabella != 5 && !v.Trave && v.Maschio >= 0 && v.Base && v.Val[eff] != 0) {
+                    const std::string nome = v.Sezione.substr(0, v.Sezione.rfind(' '));
+                    sezioni.emplace_back(v.Val, " " + nome);
+                }
+            if (sezioni.empty() && dop[0].data()[eff] != 0)
+                sezioni.emplace_back(dop[0].data(), std::string());
+            if (sezioni.empty())
                 return false;
             if (!tab)
                 return true;
-            const uint8_t* e = dop[0].data();
-            const bool ok = e[cod] == 0;
-            auto r = RigaParCA(*tab);
-            std::size_t c = 0;
-            r[c++] = FormatoRel("%d", static_cast<int>(i + 1));
-            r[c++] = M.DatiGenModello.getNomePiano(p.Piano);
-            r[c++] = FormatoRel("%d, %d", p.Ni, p.Nf);
-            if (tabella == 5) {
-                const TDatiOut_VerCap_Sez v = LeggiCapDefParetica(e);
-                // Forces, moments and the factor with two decimals (six
-                // showed the single's noise); rotations of a few thousandths
-                // of a radian with five, as the assessment's chord-rotation
-                // tables (two would print 0.00).
-                r[c++] = FormatoRel("%.2f", v.Nsd);
-                r[c++] = FormatoRel("%.2f", v.Msd / 100);
-                r[c++] = FormatoRel("%1.5f", v.Domanda);
-                r[c++] = FormatoRel("%1.5f", v.Theta_u);
-                r[c++] = std::fabs(v.CoeffSic - 100000.0f) <= 1.0f ? "-" : FormatoRel("%.2f", v.CoeffSic);
-            } else if (tabella == 6) {
-                const TVerificaDuttilita v = LeggiDuttDettParetica(e);
-                r[c++] = FormatoRel("%9.2f", v.Alfa);
-                r[c++] = FormatoRel("%9.2f", v.Omega_wd);
-                r[c++] = FormatoRel("%9.2f", v.Omega_v);
-                r[c++] = FormatoRel("%9.2f", v.Mu_Ed);
-                r[c++] = FormatoRel("%9.3f", v.Nu_d);
-                r[c++] = FormatoRel("%9.4f", v.Eps_syd);
-                r[c++] = FormatoRel("%9.1f", v.B_c);
-                r[c++] = FormatoRel("%9.1f", v.B_0);
-            } else {
-                const TDatiOut_VerDuct v = LeggiDuttConfParetica(e);
-                r[c++] = FormatoRel("%1.0f", v.Nsd);
-                r[c++] = FormatoRel("%1.2e", v.Phi_Y);
-                r[c++] = FormatoRel("%1.2e", v.Phi_U);
-                r[c++] = FormatoRel("%1.2f", v.Mu_Phi);
-                r[c++] = FormatoRel("%1.2f", v.Mu_Ed);
-                r[c++] = std::fabs(v.CoeffSic - 100000.0f) <= 1.0f ? "-" : FormatoRel("%1.2f", v.CoeffSic);
+            for (const auto& [e, nome] : sezioni) {
+                const bool ok = e[cod] == 0;
+                auto r = RigaParCA(*tab);
+                std::size_t c = 0;
+                r[c++] = FormatoRel("%d", static_cast<int>(i + 1)) + nome;
+                r[c++] = M.DatiGenModello.getNomePiano(p.Piano);
+                r[c++] = FormatoRel("%d, %d", p.Ni, p.Nf);
+                if (tabella == 5) {
+                    const TDatiOut_VerCap_Sez v = LeggiCapDefParetica(e);
+                    // Forces, moments and the factor with two decimals (six
+                    // showed the single's noise); rotations of a few thousandths
+                    // of a radian with five, as the assessment's chord-rotation
+                    // tables (two would print 0.00).
+                    r[c++] = FormatoRel("%.2f", v.Nsd);
+                    r[c++] = FormatoRel("%.2f", v.Msd / 100);
+                    r[c++] = FormatoRel("%1.5f", v.Domanda);
+                    r[c++] = FormatoRel("%1.5f", v.Theta_u);
+                    r[c++] = std::fabs(v.CoeffSic - 100000.0f) <= 1.0f ? "-" : FormatoRel("%.2f", v.CoeffSic);
+                } else if (tabella == 6) {
+                    const TVerificaDuttilita v = LeggiDuttDettParetica(e);
+                    r[c++] = FormatoRel("%9.2f", v.Alfa);
+                    r[c++] = FormatoRel("%9.2f", v.Omega_wd);
+                    r[c++] = FormatoRel("%9.2f", v.Omega_v);
+                    r[c++] = FormatoRel("%9.2f", v.Mu_Ed);
+                    r[c++] = FormatoRel("%9.3f", v.Nu_d);
+                    r[c++] = FormatoRel("%9.4f", v.Eps_syd);
+                    r[c++] = FormatoRel("%9.1f", v.B_c);
+                    r[c++] = FormatoRel("%9.1f", v.B_0);
+                } else {
+                    const TDatiOut_VerDuct v = LeggiDuttConfParetica(e);
+                    r[c++] = FormatoRel("%1.0f", v.Nsd);
+                    r[c++] = FormatoRel("%1.2e", v.Phi_Y);
+                    r[c++] = FormatoRel("%1.2e", v.Phi_U);
+                    r[c++] = FormatoRel("%1.2f", v.Mu_Phi);
+                    r[c++] = FormatoRel("%1.2f", v.Mu_Ed);
+                    r[c++] = std::fabs(v.CoeffSic - 100000.0f) <= 1.0f ? "-" : FormatoRel("%1.2f", v.CoeffSic);
+                }
+                r[c++] = EsitoParCA(ok);
+                tab->RigaRtf(r);
             }
-            r[c++] = EsitoParCA(ok);
-            tab->RigaRtf(r);
             return true;
         };
         Tabella(titolo, true, legenda, intestazione, 0, false, righe);

@@ -483,6 +483,11 @@ def ductility_design(*a, fiw=6, s0=9.6):
 show("ductility pier", ductility_design(80, 20, 3, 30, 12, 10.4, 18.0955737, 20000, 2.5e6, 1.5e6, 3, 0.5, 0.4, 2e6))
 show("ductility pier one", ductility(80, 20, 3, 30, 12, 10.4, 18.0955737, 20000, 2.5e6, 1.5e6, 3, 0.5, 0.4, 2e6, 6, 9.6))
 show("ductility failing", ductility_design(80, 20, 3, 30, 12, 10.4, 18.0955737, 80000, 2.5e6, 2.5e6, 4, 0.5, 0.2, 2e6))
+# The confined core's width the pier's element result keeps beside them
+# (DuttilitaECodiciNelRisultatoElemento; bc = t = 20): b0 = t - 2 c - fiw/10
+# for the passing design's 6 mm ties and the failing one's 12 mm.
+for fiw in (6, 12):
+    atteso("b0 of the ties", 20 - 2 * 3 - fiw / 10, [13.4, 12.8], 1e-12)
 
 
 # ---- Least thickness and the lintels' stirrups of a dissipative wall
