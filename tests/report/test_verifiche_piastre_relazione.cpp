@@ -158,6 +158,28 @@ TRecordPiaTest LeggiRaftTest(const std::string& base)
 
 } // namespace
 
+// The bending legend says which moment MRd is: with the raft kept elastic
+// (the preferences' default) the moment at first yield of its bars, else
+// only the resisting moment.
+TEST(VerifichePiastreRelazione, LegendaDelMomentoDellaPlateaElastica)
+{
+    auto& e = PlateaRel();
+    ASSERT_TRUE(e->Riuscito);
+    auto& pref = checkdata::PreferenzeVerifiche().Slu.PlateaCA.ProgFondSupCampoElas;
+    const bool prima = pref;
+    const std::string riga = "per le platee di fondazione progettate in campo elastico, momento al primo snervamento";
+    pref = true;
+    const std::string elastica = TestoPiastreRel(*e, e->Base, "piastre_elastica.rtf", nullptr);
+    pref = false;
+    const std::string ultima = TestoPiastreRel(*e, e->Base, "piastre_ultima.rtf", nullptr);
+    pref = prima;
+    const std::size_t mrd = elastica.find("MRd");
+    ASSERT_NE(mrd, std::string::npos);
+    EXPECT_NE(elastica.find(riga, mrd), std::string::npos);
+    EXPECT_NE(ultima.find("momento resistente;"), std::string::npos);
+    EXPECT_EQ(ultima.find(riga), std::string::npos);
+}
+
 // The raft's rows carry its record: general data, bars, the bending of
 // both directions, the shear and one punching row per column, each with
 // the safety factor and outcome of the stored output.

@@ -355,6 +355,11 @@ void LegendaFlessionePia()
     StampaRigaRtfTabulata(eps + "Cls\t\t: deformazione massima del calcestruzzo compresso");
     StampaRigaRtfTabulata(eps + "acc\t\t: deformazione massima dell’armatura tesa");
     RigaPia("MRd\t: momento resistente;");
+    // A raft kept elastic is checked against the moment at which its bars
+    // first yield, not the ultimate one: the reader must know which.
+    if (checkdata::PreferenzeVerifiche().Slu.PlateaCA.ProgFondSupCampoElas)
+        RigaPia("\t\t  per le platee di fondazione progettate in campo elastico, momento al primo snervamento "
+                "delle armature;");
     RigaPia("S\t\t: Coefficiente di sicurezza;");
     LegendaEsitoPia();
     RigaVuota();
