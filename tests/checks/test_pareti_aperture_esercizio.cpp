@@ -215,6 +215,78 @@ TEST(PareteApertureEsercizio, MaschioInteramenteCompresso)
     }
 }
 
+// A cast wall's pier bent across the wall as well as in its plane: the
+// stresses of the doubly bent cracked section
+// (riferimenti/pareti_aperture_esercizio_due_momenti.py, NTC 2018
+// §4.1.2.2.5), the bars inside 8 mm horizontal bars at cover 3; rows not
+// symmetric, a φ16 end row, in both senses; the crack width stays the
+// in-plane one's; a lintel or block pier's section leaves the moment across
+// out; the factor at its limit as the module's threshold has it (exactly 1
+// fails, just over passes).
+TEST(PareteApertureEsercizio, MaschioDueMomenti)
+{
+    struct TCaso {
+        const char* nome;
+        std::size_t k;
+        double N, M, Mf;
+        std::vector<double> pos; // empty: the hand pier's rows
+        std::vector<int> fi;
+        double sc, ss;
+    };
+    const std::vector<TCaso> casi = {
+        {"hand pier, rare", 0, 20000, 8.0e5, 1.0e5, {}, {}, 97.1542, 1512.872},
+        {"hand pier, frequent", 1, 20000, 8.0e5, 1.0e5, {}, {}, 97.1542, 1512.872},
+        {"rows not symmetric", 2, 10000, 6.0e5, 0.8e5, {4, 20, 40, 70}, {16, 12, 12, 12}, 92.0091, 2097.589},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto lim = LimitiEsT();
+        auto s = SezioneEsT();
+        s.MomentoFuoriPiano = true;
+        s.CopriferroFacce = 3;
+        s.FiOrizzontali = 8;
+        if (!c.pos.empty()) {
+            s.Posizioni = c.pos;
+            s.Diametri = c.fi;
+        }
+        const auto r = VerificaEsercizioMaschioAperture(s, lim, c.k, {{0, c.N, c.M, c.Mf}});
+        ASSERT_TRUE(r.R.T.Valida);
+        EXPECT_NEAR(r.R.T.SigmaC, c.sc, 1e-3 * c.sc);
+        EXPECT_NEAR(r.R.T.SigmaS, c.ss, 1e-3 * c.ss);
+        EXPECT_DOUBLE_EQ(r.R.MFuoriPiano, c.Mf);
+        if (c.k == 0) {
+            EXPECT_NEAR(r.R.CoeffTensioni, std::min(150 / c.sc, 3600 / c.ss), 1e-3 * 150 / c.sc);
+        }
+        // The crack width of the in-plane moment alone.
+        auto s0 = s;
+        s0.MomentoFuoriPiano = false;
+        const auto r0 = VerificaEsercizioMaschioAperture(s0, lim, c.k, {{0, c.N, c.M, c.Mf}});
+        EXPECT_LT(r0.R.T.SigmaC, c.sc * 0.9);
+        EXPECT_DOUBLE_EQ(r.R.F.wk, r0.R.F.wk);
+        EXPECT_DOUBLE_EQ(r.R.CoeffFessure, r0.R.CoeffFessure);
+    }
+    // On its limit: the concrete limit at the stress found fails (a factor
+    // of exactly 1), a hair over it passes, as without the moment across.
+    auto s = SezioneEsT();
+    s.MomentoFuoriPiano = true;
+    s.CopriferroFacce = 3;
+    s.FiOrizzontali = 8;
+    const std::vector<TSollEsercizioPareteCA> soll = {{0, 20000, 8.0e5, 1.0e5}};
+    const double sc = VerificaEsercizioMaschioAperture(s, LimitiEsT(), 0, soll).R.T.SigmaC;
+    struct Caso {
+        double limite;
+        bool passa;
+    };
+    for (const Caso& c : {Caso{sc, false}, Caso{sc * (1 + 1e-9), true}, Caso{sc * (1 - 1e-9), false}}) {
+        auto l = LimitiEsT();
+        l.SigmaCLim[0] = c.limite;
+        l.SigmaSLim[0] = 0;
+        const auto q = VerificaEsercizioMaschioAperture(s, l, 0, soll);
+        EXPECT_EQ(q.Verificata(), c.passa) << q.R.CoeffTensioni - 1;
+        EXPECT_EQ(q.CodTensioni, c.passa ? 0 : CodMaschioTensioniRare);
+    }
+}
+
 // Forces missing or not numbers, a section without bars: never passed.
 TEST(PareteApertureEsercizio, NonVerificato)
 {
