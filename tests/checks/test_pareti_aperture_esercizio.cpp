@@ -367,7 +367,7 @@ namespace {
 class TSollFamiglieEsT : public ISollecitazioniMaschi {
 public:
     struct TForze {
-        double N = 0, M = 0, V = 0;
+        double N = 0, M = 0, V = 0, Mf = 0;
     };
     std::map<corlin::TTipoVerifica, TForze> Forze;
     void Sollecitazioni(int, corlin::TTipoVerifica, bool, bool, TMatriceSollMaschio&) override {}
@@ -383,6 +383,7 @@ public:
         std::vector<double> riga(7, 0.0);
         riga[1] = it->second.V;
         riga[3] = -it->second.N;
+        riga[4] = it->second.Mf;
         riga[5] = it->second.M;
         m.assign(2 * pezzi.size(), std::vector<std::vector<double>>{std::vector<double>(7, 0.0), riga, riga});
     }
@@ -604,6 +605,45 @@ TEST(PareteApertureEsercizio, PareteConPorta)
     }
 }
 
+// The wall with a door and a moment across it in the rare combinations:
+// each pier section's stresses are those of its section bent both ways
+// (its bars inside the horizontal bars the ultimate check laid), above the
+// in-plane ones of the script's door pier (σc 69.6499); the frequent
+// combinations' crack widths, without a moment across, are unmoved.
+TEST(PareteApertureEsercizio, PareteConPortaMomentoFuoriPiano)
+{
+    TPareteEsT w;
+    w.soll.Forze[corlin::TV_SLE_Rara].Mf = 1.0e5;
+    auto p = std::make_unique<checkdata::TParete>();
+    p->NewVer = true;
+    p->Mater = checkdata::MatCA;
+    TRisultatoPareteAperture ris;
+    VerificaPareteCAAperture(w.c, *p, w.muro, w.d, 1, corlin::TV_SLV, nullptr, &ris);
+    ASSERT_EQ(ris.Esercizio.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const auto& ru = ris.Maschi[k];
+        ASSERT_GT(ru.FiOrizzontali, 0);
+        TSezioneEsercizioMaschio s;
+        s.L = 80;
+        s.t = 20;
+        s.c = 3;
+        s.Fi = ru.FiVerticali;
+        s.Posizioni = PosizioniUniformiMaschio(3, ru.FiVerticali, ru.PassoVerticali, ru.RigheVerticali);
+        s.MomentoFuoriPiano = true;
+        s.CopriferroFacce = 3;
+        s.FiOrizzontali = ru.FiOrizzontali;
+        const auto atteso = VerificaEsercizioMaschioAperture(s, ris.LimitiEsercizio, 0, {{0, 20000, 8.0e5, 1.0e5}});
+        const auto& r = ris.Esercizio[k][0];
+        ASSERT_TRUE(r.Eseguita);
+        EXPECT_NEAR(r.R.T.SigmaC, atteso.R.T.SigmaC, 1e-9);
+        EXPECT_NEAR(r.R.T.SigmaS, atteso.R.T.SigmaS, 1e-9);
+        EXPECT_GT(r.R.T.SigmaC, 69.6499 * 1.1);
+        EXPECT_DOUBLE_EQ(r.R.MFuoriPiano, 1.0e5);
+        EXPECT_NEAR(ris.Esercizio[k][1].R.F.wk, 0.13171, 2e-4 * 0.13171);
+    }
+}
+
 // A block-formwork wall with a door through its check: the piers' service
 // checks on the cores' bars (the section rebuilt from the block, the
 // pier's bars and the cores' equivalent thickness gives the same figures,
@@ -625,6 +665,9 @@ TEST(PareteApertureEsercizio, PareteCasseroConPorta)
     w.d.t = 30;
     w.muro.X2 = 270;
     w.muro.Fori[1] = {90, 0, 90, 210};
+    // A moment across the wall leaves the piers' in-plane stresses: the
+    // cores' voided section is not one the service routine takes.
+    w.soll.Forze[corlin::TV_SLE_Rara].Mf = 1.0e5;
     auto p = std::make_unique<checkdata::TParete>();
     p->NewVer = true;
     p->Mater = checkdata::MatCA;
