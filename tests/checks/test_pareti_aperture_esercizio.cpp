@@ -215,6 +215,78 @@ TEST(PareteApertureEsercizio, MaschioInteramenteCompresso)
     }
 }
 
+// A cast wall's pier bent across the wall as well as in its plane: the
+// stresses of the doubly bent cracked section
+// (riferimenti/pareti_aperture_esercizio_due_momenti.py, NTC 2018
+// §4.1.2.2.5), the bars inside 8 mm horizontal bars at cover 3; rows not
+// symmetric, a φ16 end row, in both senses; the crack width stays the
+// in-plane one's; a lintel or block pier's section leaves the moment across
+// out; the factor at its limit as the module's threshold has it (exactly 1
+// fails, just over passes).
+TEST(PareteApertureEsercizio, MaschioDueMomenti)
+{
+    struct TCaso {
+        const char* nome;
+        std::size_t k;
+        double N, M, Mf;
+        std::vector<double> pos; // empty: the hand pier's rows
+        std::vector<int> fi;
+        double sc, ss;
+    };
+    const std::vector<TCaso> casi = {
+        {"hand pier, rare", 0, 20000, 8.0e5, 1.0e5, {}, {}, 97.1542, 1512.872},
+        {"hand pier, frequent", 1, 20000, 8.0e5, 1.0e5, {}, {}, 97.1542, 1512.872},
+        {"rows not symmetric", 2, 10000, 6.0e5, 0.8e5, {4, 20, 40, 70}, {16, 12, 12, 12}, 92.0091, 2097.589},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto lim = LimitiEsT();
+        auto s = SezioneEsT();
+        s.MomentoFuoriPiano = true;
+        s.CopriferroFacce = 3;
+        s.FiOrizzontali = 8;
+        if (!c.pos.empty()) {
+            s.Posizioni = c.pos;
+            s.Diametri = c.fi;
+        }
+        const auto r = VerificaEsercizioMaschioAperture(s, lim, c.k, {{0, c.N, c.M, c.Mf}});
+        ASSERT_TRUE(r.R.T.Valida);
+        EXPECT_NEAR(r.R.T.SigmaC, c.sc, 1e-3 * c.sc);
+        EXPECT_NEAR(r.R.T.SigmaS, c.ss, 1e-3 * c.ss);
+        EXPECT_DOUBLE_EQ(r.R.MFuoriPiano, c.Mf);
+        if (c.k == 0) {
+            EXPECT_NEAR(r.R.CoeffTensioni, std::min(150 / c.sc, 3600 / c.ss), 1e-3 * 150 / c.sc);
+        }
+        // The crack width of the in-plane moment alone.
+        auto s0 = s;
+        s0.MomentoFuoriPiano = false;
+        const auto r0 = VerificaEsercizioMaschioAperture(s0, lim, c.k, {{0, c.N, c.M, c.Mf}});
+        EXPECT_LT(r0.R.T.SigmaC, c.sc * 0.9);
+        EXPECT_DOUBLE_EQ(r.R.F.wk, r0.R.F.wk);
+        EXPECT_DOUBLE_EQ(r.R.CoeffFessure, r0.R.CoeffFessure);
+    }
+    // On its limit: the concrete limit at the stress found fails (a factor
+    // of exactly 1), a hair over it passes, as without the moment across.
+    auto s = SezioneEsT();
+    s.MomentoFuoriPiano = true;
+    s.CopriferroFacce = 3;
+    s.FiOrizzontali = 8;
+    const std::vector<TSollEsercizioPareteCA> soll = {{0, 20000, 8.0e5, 1.0e5}};
+    const double sc = VerificaEsercizioMaschioAperture(s, LimitiEsT(), 0, soll).R.T.SigmaC;
+    struct Caso {
+        double limite;
+        bool passa;
+    };
+    for (const Caso& c : {Caso{sc, false}, Caso{sc * (1 + 1e-9), true}, Caso{sc * (1 - 1e-9), false}}) {
+        auto l = LimitiEsT();
+        l.SigmaCLim[0] = c.limite;
+        l.SigmaSLim[0] = 0;
+        const auto q = VerificaEsercizioMaschioAperture(s, l, 0, soll);
+        EXPECT_EQ(q.Verificata(), c.passa) << q.R.CoeffTensioni - 1;
+        EXPECT_EQ(q.CodTensioni, c.passa ? 0 : CodMaschioTensioniRare);
+    }
+}
+
 // Forces missing or not numbers, a section without bars: never passed.
 TEST(PareteApertureEsercizio, NonVerificato)
 {
@@ -295,7 +367,7 @@ namespace {
 class TSollFamiglieEsT : public ISollecitazioniMaschi {
 public:
     struct TForze {
-        double N = 0, M = 0, V = 0;
+        double N = 0, M = 0, V = 0, Mf = 0;
     };
     std::map<corlin::TTipoVerifica, TForze> Forze;
     void Sollecitazioni(int, corlin::TTipoVerifica, bool, bool, TMatriceSollMaschio&) override {}
@@ -311,6 +383,7 @@ public:
         std::vector<double> riga(7, 0.0);
         riga[1] = it->second.V;
         riga[3] = -it->second.N;
+        riga[4] = it->second.Mf;
         riga[5] = it->second.M;
         m.assign(2 * pezzi.size(), std::vector<std::vector<double>>{std::vector<double>(7, 0.0), riga, riga});
     }
@@ -532,6 +605,45 @@ TEST(PareteApertureEsercizio, PareteConPorta)
     }
 }
 
+// The wall with a door and a moment across it in the rare combinations:
+// each pier section's stresses are those of its section bent both ways
+// (its bars inside the horizontal bars the ultimate check laid), above the
+// in-plane ones of the script's door pier (σc 69.6499); the frequent
+// combinations' crack widths, without a moment across, are unmoved.
+TEST(PareteApertureEsercizio, PareteConPortaMomentoFuoriPiano)
+{
+    TPareteEsT w;
+    w.soll.Forze[corlin::TV_SLE_Rara].Mf = 1.0e5;
+    auto p = std::make_unique<checkdata::TParete>();
+    p->NewVer = true;
+    p->Mater = checkdata::MatCA;
+    TRisultatoPareteAperture ris;
+    VerificaPareteCAAperture(w.c, *p, w.muro, w.d, 1, corlin::TV_SLV, nullptr, &ris);
+    ASSERT_EQ(ris.Esercizio.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const auto& ru = ris.Maschi[k];
+        ASSERT_GT(ru.FiOrizzontali, 0);
+        TSezioneEsercizioMaschio s;
+        s.L = 80;
+        s.t = 20;
+        s.c = 3;
+        s.Fi = ru.FiVerticali;
+        s.Posizioni = PosizioniUniformiMaschio(3, ru.FiVerticali, ru.PassoVerticali, ru.RigheVerticali);
+        s.MomentoFuoriPiano = true;
+        s.CopriferroFacce = 3;
+        s.FiOrizzontali = ru.FiOrizzontali;
+        const auto atteso = VerificaEsercizioMaschioAperture(s, ris.LimitiEsercizio, 0, {{0, 20000, 8.0e5, 1.0e5}});
+        const auto& r = ris.Esercizio[k][0];
+        ASSERT_TRUE(r.Eseguita);
+        EXPECT_NEAR(r.R.T.SigmaC, atteso.R.T.SigmaC, 1e-9);
+        EXPECT_NEAR(r.R.T.SigmaS, atteso.R.T.SigmaS, 1e-9);
+        EXPECT_GT(r.R.T.SigmaC, 69.6499 * 1.1);
+        EXPECT_DOUBLE_EQ(r.R.MFuoriPiano, 1.0e5);
+        EXPECT_NEAR(ris.Esercizio[k][1].R.F.wk, 0.13171, 2e-4 * 0.13171);
+    }
+}
+
 // A block-formwork wall with a door through its check: the piers' service
 // checks on the cores' bars (the section rebuilt from the block, the
 // pier's bars and the cores' equivalent thickness gives the same figures,
@@ -553,6 +665,9 @@ TEST(PareteApertureEsercizio, PareteCasseroConPorta)
     w.d.t = 30;
     w.muro.X2 = 270;
     w.muro.Fori[1] = {90, 0, 90, 210};
+    // A moment across the wall leaves the piers' in-plane stresses: the
+    // cores' voided section is not one the service routine takes.
+    w.soll.Forze[corlin::TV_SLE_Rara].Mf = 1.0e5;
     auto p = std::make_unique<checkdata::TParete>();
     p->NewVer = true;
     p->Mater = checkdata::MatCA;

@@ -1182,6 +1182,9 @@ bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& pa
                 } else {
                     sez.t = d.t;
                     sez.c = d.Copriferro;
+                    sez.MomentoFuoriPiano = true;
+                    sez.CopriferroFacce = d.Copriferro;
+                    sez.FiOrizzontali = ru.FiOrizzontali;
                     if (i < R.Progetto.size() && R.Progetto[i].Bande.Presenti()) {
                         const auto& b = R.Progetto[i].Bande;
                         sez.Posizioni = b.Posizioni;

@@ -170,6 +170,23 @@ TEsitoEsercizioMaschio VerificaEsercizioMaschioAperture(const TSezioneEsercizioM
                     f.wk = f.sr * f.DeltaEps * 10.0;
                 }
             }
+            // The crack width's own test below stays on the in-plane stress.
+            const double sigmaSPiano = t.SigmaS;
+            if (t.Valida && s.MomentoFuoriPiano && s.BarreRiga == 2 && std::fabs(so.MFuoriPiano) > 0) {
+                TDatiPareteCA x;
+                x.L = s.L;
+                x.t = s.t;
+                x.Copriferro = s.CopriferroFacce;
+                x.FiOrizzontali = static_cast<uint8_t>(std::clamp(s.FiOrizzontali, 0, 255));
+                x.FiVerticali = static_cast<uint8_t>(std::clamp(s.Fi, 0, 255));
+                x.PosizioniVerticali = pos;
+                for (int fi : fis)
+                    x.DiametriVerticali.push_back(static_cast<uint8_t>(std::clamp(fi, 0, 255)));
+                const auto b = TensioniDueMomentiParete(x, lim.n, so.N, so.M, so.MFuoriPiano);
+                t.Valida = b.Valida;
+                t.SigmaC = std::max(t.SigmaC, b.SigmaC);
+                t.SigmaS = std::max(t.SigmaS, b.SigmaS);
+            }
             if (t.Valida) {
                 ct = 100000;
                 if (lim.SigmaCLim[k] > 0)
@@ -179,7 +196,7 @@ TEsitoEsercizioMaschio VerificaEsercizioMaschioAperture(const TSezioneEsercizioM
                 cf = FattoreEsApert(lim.WkLim[k], f.wk);
                 // A tensioned section whose crack width cannot be
                 // computed (no bars in the effective area) is not passed.
-                if (fess && t.SigmaS > 0 && !(f.wk > 0))
+                if (fess && sigmaSPiano > 0 && !(f.wk > 0))
                     cf = 0;
             } else {
                 t.N = so.N;

@@ -12,7 +12,8 @@
 //   frequent and quasi-permanent combinations, wk at most the user's limit
 //   (0.4 and 0.3 mm by default).
 // Stresses and crack widths are those of the wall's cracked-section and
-// crack-width routines (UProgettoPareti.h), in the pier's plane.
+// crack-width routines (UProgettoPareti.h), in the pier's plane; the
+// stresses of a cast wall's pier with the moment across the wall too.
 //
 // A pier whose forces of an asked combination kind are missing is not
 // checked: it gets the "not checked" code and is never counted as passed.
@@ -77,6 +78,18 @@ struct TSezioneEsercizioMaschio {
     // and web; the crack width then on their equivalent diameter Σφ²/Σφ,
     // EN 1992-1-1 (7.12)); empty: every row `Fi`.
     std::vector<int> Diametri;
+    // A pier of a cast wall, two bars a row at its faces: the moment across
+    // the wall adds its stresses, those of the section bent both ways
+    // (TensioniDueMomentiParete), the rows' axes at CopriferroFacce (to the
+    // horizontal bars' surface) + FiOrizzontali + half their own bar from
+    // the faces. The crack width stays the in-plane one's. Left out for a
+    // lintel (bent in the wall's plane) and a block-formwork pier, whose
+    // voided section the rectangular service routine cannot take (its
+    // equivalent thickness would put concrete across the wall where the
+    // blocks leave voids).
+    bool MomentoFuoriPiano = false;
+    double CopriferroFacce = 0;
+    int FiOrizzontali = 0;
 };
 
 // The rows of a pier's uniform layout as the section check lays them: the
