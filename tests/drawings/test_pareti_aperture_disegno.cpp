@@ -1112,3 +1112,76 @@ TEST(PareteApertureDisegno, PortaSottoSommitaInclinata)
     EXPECT_EQ(f.Gruppi[0].Numero, 8);
     EXPECT_EQ(std::lround(f.Gruppi[0].Lunghezza), 309);
 }
+
+// From the check to the sheet under a falling top: a storey wall 250 long
+// whose top falls from 300 to 260, a door 90 x 210 at 80, checked from the
+// model; the sheet's data from the wall's input as the model gives it (its
+// level's outline) and the check's records: the lintel as deep as the
+// check's, 62.8 (riferimenti/pareti_aperture_sommita_inclinata.py).
+TEST(PareteApertureDisegno, SommitaInclinataDallaVerifica)
+{
+    nubrel::TInputMovra m;
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(250, 0);
+    m.ImpostaPiano(1, "Piano 1", 300.0f);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+        e.Cls(1) = vantor2::MaterClsDaClasse(30, 37);
+    });
+    const int num = m.InserisciMuro(1, 2, 1, 20, 0, 1);
+    m.Muri.setIndiceSef(num, 1, 1);
+    {
+        auto& w = m.Muri.MutElem(1, num);
+        w.Altezza = 300;
+        w.DeltaZFin = -40;
+        w.NumFori = 1;
+        w.Fori[1] = {80, 0, 90, 210};
+    }
+    TSollDuePiani soll;
+    checks::TContestoPareti c;
+    c.Modello = &m;
+    c.Sollecitazioni = &soll;
+    checks::TDatiPareteCA d;
+    d.L = 250;
+    d.t = 20;
+    d.fck = 249;
+    d.fcd = 141.1;
+    d.fyd = 3913;
+    d.Normativa = vantor::TNormativa::DM2018;
+    d.Classe = 'N';
+    d.q = 1;
+    d.RapportoSe = 1;
+    checkdata::TParete p;
+    p.Mater = checkdata::MatCA;
+    p.Piano = 1;
+    p.PianoTerra = 1;
+    p.Luce = 250;
+    p.Spess = 20;
+    p.H = 300;
+    p.Cop = 3;
+    p.NewVer = true;
+    p.Pi = {0, 0};
+    p.Pf = {250, 0};
+    p.Ni = 1;
+    p.Nf = 2;
+    p.Elem.SettaLen(1);
+    p.Elem.Id[1] = {m.Muri.getIdGlobale(1, num), 1, num};
+    checks::TRisultatoPareteAperture ris;
+    checks::VerificaPareteCAAperture(c, p, m.Muri.getMuro(num, 1), d, 1, corlin::TV_SLV, nullptr, &ris);
+    ASSERT_EQ(ris.Geometria.Travi.size(), 1u);
+    // The storey's bar preferences: steel 1 both ways.
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>(checkdata::PreferenzeVerifiche());
+    const uint8_t blocco[10] = {8, 20, 10, 30, 1, 12, 26, 10, 35, 1};
+    std::copy(std::begin(blocco), std::end(blocco), pref->Piano[1].b + 831);
+    checkdata::TInputPSCA in;
+    checkdata::GeneraDatiPareteSismica(m, *pref, p, 0, nullptr, nullptr, in, false, 40);
+    ASSERT_EQ(in.DIP.size(), 1u);
+    const auto g = CalcolaGraficizzAperture(in, p.New_Slu.DatiVer);
+    ASSERT_TRUE(g.Ok) << g.Motivo;
+    ASSERT_EQ(g.Pannelli.size(), 1u);
+    EXPECT_NEAR(g.Pannelli[0].HIni, 300, 1e-4);
+    EXPECT_NEAR(g.Pannelli[0].HFin, 260, 1e-4);
+    ASSERT_EQ(g.Travi.size(), 1u);
+    EXPECT_NEAR(g.Travi[0].Geo.Altezza(), 62.8, 1e-4);
+    EXPECT_NEAR(ris.Geometria.Travi[0].Altezza(), 62.8, 1e-4);
+}
