@@ -969,3 +969,219 @@ TEST(PareteApertureDisegno, StaffeDiBordoDeiMaschi)
     EXPECT_FALSE(n.Ok);
     EXPECT_NE(n.Motivo.find("infittimento dei bordi del maschio 2"), std::string::npos) << n.Motivo;
 }
+
+namespace pareti_aperture_disegno {
+
+// 250 long, 20 thick, cover 3, no wall above; its top falls from 300 at its
+// start to 260 at its end (the level's outline); a door 90 x 210 at 80.
+// Piers [0, 80] and [170, 250]: phi 12 in 4 rows, phi 8 at 20, no confined
+// zone; the lintel over the door 62.8 deep as the check cut it: 2 phi 12,
+// stirrups phi 8 at 10.
+std::unique_ptr<TMuroAperture> MuroSommitaInclinata()
+{
+    auto m = std::make_unique<TMuroAperture>();
+    auto& g = m->in.Geom;
+    g.Coprif = 3;
+    g.Base = 250;
+    g.Factor_Fi_ProAncor = 40;
+    g.VAltezze = {300};
+    checkdata::TDatiInp_Elem e;
+    e.Geo.Spess = 20;
+    e.Geo.Profilo_Sup = {{250, 0}, {250, 260}, {0, 300}, {0, 0}};
+    checkdata::TGeomForo f;
+    f.P_S = {80, 0};
+    f.L_B = 90;
+    f.L_H = 210;
+    e.Geo.GeomForo.push_back(f);
+    m->in.DIP.push_back(e);
+    for (int k = 0; k < 4; ++k) {
+        checkdata::TDatiOut_Elem d{};
+        SingleAD(d, Z::Z, k % 2 == 0 ? 0.0f : 210.0f);
+        d.data()[Z::Fi] = 12;
+        d.data()[Z::Righe] = 4;
+        SingleAD(d, Z::Passo, 23.7);
+        d.data()[M::Base + M::Marca] = M::MarcaMaschio;
+        d.data()[M::Base + M::FiOrizz] = 8;
+        SingleAD(d, M::Base + M::PassoOrizz, 20);
+        m->out.DOP.push_back(d);
+    }
+    for (int k = 0; k < 2; ++k) {
+        checkdata::TDatiOut_Elem d{};
+        d.data()[T::Tipo] = T::MarcaTrave;
+        d.data()[T::FiLong] = 12;
+        d.data()[T::NumLong] = 2;
+        d.data()[T::FiStaffe] = 8;
+        SingleAD(d, T::PassoStaffe, 10);
+        SingleAD(d, T::Da, 80);
+        SingleAD(d, T::ZBase, 210);
+        SingleAD(d, T::Luce, 90);
+        SingleAD(d, T::Altezza, 62.8f);
+        m->out.DOP.push_back(d);
+    }
+    return m;
+}
+
+} // namespace pareti_aperture_disegno
+
+// Under the falling top the lintel over the door reaches 272.8, the lower
+// top at the door's sides (62.8 deep, not the 90 of a flat 300 top), each
+// vertical bar the top over it less the cover with its hook, one position
+// per length, the horizontal bars of each pier up to the lowest top over
+// it, the lintel's top bars bent down along the top into the lower pier
+// (their own position); every bar inside the sloping outline
+// (riferimenti/pareti_aperture_sommita_inclinata.py). The level's outline
+// a rectangle, the same wall draws as under a flat top.
+TEST(PareteApertureDisegno, PortaSottoSommitaInclinata)
+{
+    const auto m = MuroSommitaInclinata();
+    const auto g = CalcolaGraficizzAperture(m->in, m->out);
+    ASSERT_TRUE(g.Ok) << g.Motivo;
+    ASSERT_EQ(g.Pannelli.size(), 1u);
+    EXPECT_DOUBLE_EQ(g.Pannelli[0].HIni, 300);
+    EXPECT_DOUBLE_EQ(g.Pannelli[0].HFin, 260);
+    ASSERT_EQ(g.Travi.size(), 1u);
+    EXPECT_NEAR(g.Travi[0].Geo.ZTesta, 272.8, 1e-9);
+    EXPECT_NEAR(g.Travi[0].Geo.Altezza(), 62.8, 1e-9);
+    const struct {
+        int n, fi, L;
+    } attesi[] = {{2, 12, 308}, {2, 12, 304}, {2, 12, 301}, {2, 12, 297}, {32, 8, 90},
+                  {2, 12, 281}, {2, 12, 277}, {2, 12, 274}, {2, 12, 270}, {28, 8, 90},
+                  {2, 12, 186}, {2, 12, 187}, {9, 8, 158}};
+    ASSERT_EQ(static_cast<int>(g.Gruppi.size()), 13);
+    for (std::size_t k = 0; k < g.Gruppi.size(); ++k) {
+        SCOPED_TRACE("posizione " + std::to_string(k + 1));
+        const auto& gr = g.Gruppi[k];
+        EXPECT_EQ(gr.Posizione, static_cast<int>(k) + 1);
+        EXPECT_EQ(gr.Numero, attesi[k].n);
+        EXPECT_EQ(gr.Fi, attesi[k].fi);
+        EXPECT_EQ(std::lround(gr.Lunghezza), attesi[k].L);
+    }
+    EXPECT_NEAR(g.Gruppi[4].Barre.back().front().Y, 283.8, 1e-4);
+    EXPECT_NEAR(g.Gruppi[9].Barre.back().front().Y, 256.6, 1e-4);
+    // The top bars bent down along the top into the lower pier.
+    EXPECT_NEAR(g.Gruppi[11].Barre[0].front().Y, 268.4, 1e-4);
+    EXPECT_NEAR(g.Gruppi[11].Barre[0].back().Y, 260.72, 1e-4);
+    EXPECT_NEAR(g.Gruppi[12].Sagoma[1].Y - g.Gruppi[12].Sagoma[2].Y, 57, 1e-4);
+    auto sommita = [](double x) { return 300 - 40 * x / 250; };
+    for (const auto& gr : g.Gruppi)
+        for (const auto& b : gr.Barre)
+            for (const auto& p : b)
+                EXPECT_LE(p.Y, sommita(p.X) + 1e-3) << gr.Descrizione << " " << p.X;
+    const auto d = GrafFerriDaAperture(g);
+    ASSERT_EQ(d.ContornoProsp.size(), 1u);
+    ASSERT_EQ(d.ContornoProsp[0].size(), 4u);
+    EXPECT_FLOAT_EQ(d.ContornoProsp[0][2].Y, 260);
+    EXPECT_FLOAT_EQ(d.ContornoProsp[0][3].Y, 300);
+    ScriviEControlla([&](fondazioni::TDestinazioneDxf& x) { DisegnaPareteAperture(x, g, "Parete 1   Piano 1"); },
+                     "parete_aperture_sommita_inclinata.dxf");
+
+    // The lintel a coupling beam with diagonals: the one rising to the
+    // lower pier bends under the top too, each its own position.
+    auto diag = MuroSommitaInclinata();
+    for (std::size_t k = 4; k < 6; ++k) {
+        diag->out.DOP[k].data()[T::Accoppiamento] = 1;
+        diag->out.DOP[k].data()[T::FiDiag] = 14;
+        diag->out.DOP[k].data()[T::BarreDiag] = 2;
+    }
+    const auto gd = CalcolaGraficizzAperture(diag->in, diag->out);
+    ASSERT_TRUE(gd.Ok) << gd.Motivo;
+    int diagonali = 0;
+    for (const auto& gr : gd.Gruppi) {
+        if (gr.Tipo == TTipoFerroAperture::Diagonale) {
+            ++diagonali;
+            EXPECT_EQ(gr.Numero, 2);
+        }
+        for (const auto& b : gr.Barre)
+            for (const auto& p : b)
+                EXPECT_LE(p.Y, sommita(p.X) + 1e-3) << gr.Descrizione << " " << p.X;
+    }
+    EXPECT_EQ(diagonali, 2);
+    ScriviEControlla([&](fondazioni::TDestinazioneDxf& x) { DisegnaPareteAperture(x, gd, "Parete 1   Piano 1"); },
+                     "parete_aperture_sommita_inclinata_diagonali.dxf");
+
+    // A flat top: the lintel 90 deep, every vertical 309, one position.
+    auto piana = MuroSommitaInclinata();
+    piana->in.DIP[0].Geo.Profilo_Sup = {{250, 0}, {250, 300}, {0, 300}, {0, 0}};
+    piana->in.DIP[0].Geo.BPolRettangolare = true;
+    for (std::size_t k = 4; k < 6; ++k)
+        SingleAD(piana->out.DOP[k], T::Altezza, 90);
+    const auto f = CalcolaGraficizzAperture(piana->in, piana->out);
+    ASSERT_TRUE(f.Ok) << f.Motivo;
+    ASSERT_EQ(f.Travi.size(), 1u);
+    EXPECT_NEAR(f.Travi[0].Geo.Altezza(), 90, 1e-9);
+    EXPECT_EQ(f.Gruppi[0].Numero, 8);
+    EXPECT_EQ(std::lround(f.Gruppi[0].Lunghezza), 309);
+}
+
+// From the check to the sheet under a falling top: a storey wall 250 long
+// whose top falls from 300 to 260, a door 90 x 210 at 80, checked from the
+// model; the sheet's data from the wall's input as the model gives it (its
+// level's outline) and the check's records: the lintel as deep as the
+// check's, 62.8 (riferimenti/pareti_aperture_sommita_inclinata.py).
+TEST(PareteApertureDisegno, SommitaInclinataDallaVerifica)
+{
+    nubrel::TInputMovra m;
+    m.AggiungiFiloFisso(0, 0);
+    m.AggiungiFiloFisso(250, 0);
+    m.ImpostaPiano(1, "Piano 1", 300.0f);
+    m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        e.AcciaioArm(1) = vantor2::AcciaioB450C();
+        e.Cls(1) = vantor2::MaterClsDaClasse(30, 37);
+    });
+    const int num = m.InserisciMuro(1, 2, 1, 20, 0, 1);
+    m.Muri.setIndiceSef(num, 1, 1);
+    {
+        auto& w = m.Muri.MutElem(1, num);
+        w.Altezza = 300;
+        w.DeltaZFin = -40;
+        w.NumFori = 1;
+        w.Fori[1] = {80, 0, 90, 210};
+    }
+    TSollDuePiani soll;
+    checks::TContestoPareti c;
+    c.Modello = &m;
+    c.Sollecitazioni = &soll;
+    checks::TDatiPareteCA d;
+    d.L = 250;
+    d.t = 20;
+    d.fck = 249;
+    d.fcd = 141.1;
+    d.fyd = 3913;
+    d.Normativa = vantor::TNormativa::DM2018;
+    d.Classe = 'N';
+    d.q = 1;
+    d.RapportoSe = 1;
+    checkdata::TParete p;
+    p.Mater = checkdata::MatCA;
+    p.Piano = 1;
+    p.PianoTerra = 1;
+    p.Luce = 250;
+    p.Spess = 20;
+    p.H = 300;
+    p.Cop = 3;
+    p.NewVer = true;
+    p.Pi = {0, 0};
+    p.Pf = {250, 0};
+    p.Ni = 1;
+    p.Nf = 2;
+    p.Elem.SettaLen(1);
+    p.Elem.Id[1] = {m.Muri.getIdGlobale(1, num), 1, num};
+    checks::TRisultatoPareteAperture ris;
+    checks::VerificaPareteCAAperture(c, p, m.Muri.getMuro(num, 1), d, 1, corlin::TV_SLV, nullptr, &ris);
+    ASSERT_EQ(ris.Geometria.Travi.size(), 1u);
+    // The storey's bar preferences: steel 1 both ways.
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>(checkdata::PreferenzeVerifiche());
+    const uint8_t blocco[10] = {8, 20, 10, 30, 1, 12, 26, 10, 35, 1};
+    std::copy(std::begin(blocco), std::end(blocco), pref->Piano[1].b + 831);
+    checkdata::TInputPSCA in;
+    checkdata::GeneraDatiPareteSismica(m, *pref, p, 0, nullptr, nullptr, in, false, 40);
+    ASSERT_EQ(in.DIP.size(), 1u);
+    const auto g = CalcolaGraficizzAperture(in, p.New_Slu.DatiVer);
+    ASSERT_TRUE(g.Ok) << g.Motivo;
+    ASSERT_EQ(g.Pannelli.size(), 1u);
+    EXPECT_NEAR(g.Pannelli[0].HIni, 300, 1e-4);
+    EXPECT_NEAR(g.Pannelli[0].HFin, 260, 1e-4);
+    ASSERT_EQ(g.Travi.size(), 1u);
+    EXPECT_NEAR(g.Travi[0].Geo.Altezza(), 62.8, 1e-4);
+    EXPECT_NEAR(ris.Geometria.Travi[0].Altezza(), 62.8, 1e-4);
+}

@@ -86,6 +86,25 @@ vantor::TVetPointS Rettangolo(double x0, double y0, double x1, double y1)
             vantor::PointS(static_cast<float>(x0), static_cast<float>(y0))};
 }
 
+// The height of the top of the outline `p` at the abscissa x: the highest
+// point of the outline on the vertical through x (-inf where none).
+double SommitaProfilo(const vantor::TVetPointS& p, double x)
+{
+    double y = -HUGE_VAL;
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        const auto& a = p[k];
+        const auto& b = p[(k + 1) % p.size()];
+        const double x0 = std::min(a.X, b.X), x1 = std::max(a.X, b.X);
+        if (x < x0 - 0.01 || x > x1 + 0.01)
+            continue;
+        if (x1 - x0 < 0.01)
+            y = std::max({y, double(a.Y), double(b.Y)});
+        else
+            y = std::max(y, a.Y + (b.Y - a.Y) * std::clamp((x - a.X) / (double(b.X) - a.X), 0.0, 1.0));
+    }
+    return y;
+}
+
 // Where a pier's bars lie: the rows along the wall and the bars of a row
 // across it. A plain wall's rows are spread evenly inside the horizontal
 // bars, a bar at each face; a block wall's rows stand at its blocks'
@@ -242,7 +261,7 @@ void LaFerriAperture(TGraficizzAperture& g)
     for (std::size_t j = 0; j < g.Pannelli.size(); ++j) {
         pannello = static_cast<int>(j);
         const auto& P = g.Pannelli[j];
-        const double z0 = P.Z0, H = P.H;
+        const double z0 = P.Z0;
         const bool ultimo = j + 1 == g.Pannelli.size();
         int numero = 0;
         for (const auto& m : g.Maschi) {
@@ -257,41 +276,53 @@ void LaFerriAperture(TGraficizzAperture& g)
             // Bars of the two shapes are two groups of the schedule.
             // A pier with confined ends: the end bars (Z.C.) and the web's
             // (Z.N.C.) are groups of their own, each with its diameter.
+            // Under a sloping top each bar reaches the top over it: bars of
+            // another length are another group (the lengths to the whole
+            // centimetre, as the schedule lists them), in the bars' order.
             const bool bande = !m.ConfinataV.empty();
             for (int zona = 0; zona < (bande ? 2 : 1); ++zona) {
-                TGruppoFerriAperture v[2];
+                std::vector<TGruppoFerriAperture> v[2];
                 const int fiZona = bande && zona == 1 ? m.FiC : m.FiV;
                 const double lap = g.Ancoraggio * fiZona / 10.0;
                 for (std::size_t ir = 0; ir < m.PosizioniV.size(); ++ir) {
                     if (bande && m.ConfinataV[ir] != (zona == 0))
                         continue;
                     const double x = m.PosizioniV[ir];
+                    const double hx = P.Sommita(x, g.L);
                     const bool dritta = (!ultimo || g.PareteSopra) && !NelForoSopra(g, j, x, lap);
                     vantor::TVetPointS p;
                     if (dritta)
-                        p = Linea(x, z0, x, z0 + H + lap);
+                        p = Linea(x, z0, x, z0 + hx + lap);
                     else {
                         // The hook turns towards the pier's inside.
                         const double verso = x < (m.Geo.Da + m.Geo.A) / 2 ? 1 : -1;
-                        p = Linea(x, z0, x, z0 + H - c);
+                        p = Linea(x, z0, x, z0 + hx - c);
                         p.push_back(vantor::PointS(static_cast<float>(x + verso * 10 * fiZona / 10.0),
-                                                   static_cast<float>(z0 + H - c)));
+                                                   static_cast<float>(z0 + hx - c)));
                     }
-                    auto& gr = v[dritta ? 0 : 1];
-                    gr.Lunghezza = Lunghezza(p);
+                    auto& forma = v[dritta ? 0 : 1];
+                    const double l = Lunghezza(p);
+                    if (forma.empty() || (P.Inclinata() && std::lround(forma.back().Lunghezza) != std::lround(l)))
+                        forma.emplace_back();
+                    auto& gr = forma.back();
+                    gr.Lunghezza = l;
                     if (gr.Sagoma.empty())
                         gr.Sagoma = p;
                     gr.Barre.push_back(std::move(p));
                 }
-                for (auto& gr : v) {
-                    gr.Tipo = TTipoFerroAperture::Verticale;
-                    gr.Fi = fiZona;
-                    gr.Numero = static_cast<int>(gr.Barre.size() * m.PosizioniT.size());
-                    gr.Descrizione = !bande ? "Verticali " + nome
-                                            : (zona == 0 ? "Vert. Z.C. " : "Vert. Z.N.C. ") + nome;
-                    aggiungi(std::move(gr));
-                }
+                for (auto& forma : v)
+                    for (auto& gr : forma) {
+                        gr.Tipo = TTipoFerroAperture::Verticale;
+                        gr.Fi = fiZona;
+                        gr.Numero = static_cast<int>(gr.Barre.size() * m.PosizioniT.size());
+                        gr.Descrizione = !bande ? "Verticali " + nome
+                                                : (zona == 0 ? "Vert. Z.C. " : "Vert. Z.N.C. ") + nome;
+                        aggiungi(std::move(gr));
+                    }
             }
+            // The horizontal bars, ties and edge stirrups run straight
+            // across the pier: up to the lowest top over it.
+            const double Hm = P.SommitaMin(m.Geo.Da, m.Geo.A, g.L);
             // Horizontal bars at each face across the pier, hooked around
             // the end bars.
             {
@@ -300,7 +331,7 @@ void LaFerriAperture(TGraficizzAperture& g)
                 o.Fi = m.FiO;
                 const double x1 = m.Geo.Da + c, x2 = m.Geo.A - c;
                 const double r = c + m.FiO / 20.0;
-                for (const double y : Stazioni(z0 + r, z0 + H - r, m.PassoO))
+                for (const double y : Stazioni(z0 + r, z0 + Hm - r, m.PassoO))
                     o.Barre.push_back(Linea(x1, y, x2, y));
                 const double gancio = 10 * m.FiO / 10.0;
                 o.Lunghezza = (x2 - x1) + 2 * gancio;
@@ -319,7 +350,7 @@ void LaFerriAperture(TGraficizzAperture& g)
                 t.Fi = m.FiTie;
                 const double lc = std::min(m.LConf, m.Geo.L() / 2);
                 const double r = c + m.FiTie / 20.0;
-                const auto quote = Stazioni(z0 + r, z0 + H - r, m.PassoTie);
+                const auto quote = Stazioni(z0 + r, z0 + Hm - r, m.PassoTie);
                 for (const double xa : {m.Geo.Da + c, m.Geo.A - c - (lc - c)})
                     for (const double y : quote)
                         t.Barre.push_back(Linea(xa, y, xa + lc - c, y));
@@ -339,7 +370,7 @@ void LaFerriAperture(TGraficizzAperture& g)
                 const auto& b = m.Bordi;
                 const double fe = b.Diametro / 10.0;
                 const double gc = c + std::max(fe / 2, m.FiO / 10.0 - fe / 2);
-                const double hb = std::min(b.SviluppoVerticale, H);
+                const double hb = std::min(b.SviluppoVerticale, Hm);
                 TVettS quote;
                 QuoteStaffeBordi(static_cast<float>(b.Interasse), static_cast<float>(hb), quote);
                 const double altezza = std::max(P.Spessore - 2 * gc, 0.0);
@@ -373,6 +404,17 @@ void LaFerriAperture(TGraficizzAperture& g)
             // Longitudinal bars, top and bottom, inside the stirrups and
             // anchored into the piers beside the opening, never past the
             // wall's ends.
+            // Under a sloping top a bar anchored into the lower pier
+            // beside the lintel bends down along the top, inside its cover
+            // (the top over a pier falls away from the lintel's top).
+            auto sottoSommita = [&](const vantor::TVetPointS& b, double r) {
+                vantor::TVetPointS q;
+                for (const auto& p : b) {
+                    const double y = std::min(double(p.Y), z0 + P.Sommita(p.X, g.L) - r);
+                    q.push_back(vantor::PointS(p.X, static_cast<float>(y)));
+                }
+                return q;
+            };
             {
                 TGruppoFerriAperture l;
                 l.Tipo = TTipoFerroAperture::Longitudinale;
@@ -380,15 +422,44 @@ void LaFerriAperture(TGraficizzAperture& g)
                 const double anc = g.Ancoraggio * t.FiLong / 10.0;
                 const double x1 = std::max(t.Geo.Da - anc, c), x2 = std::min(t.Geo.A + anc, g.L - c);
                 const double r = c + t.FiStaffe / 10.0 + t.FiLong / 20.0;
-                if (t.Geo.Altezza() > 2 * r) {
-                    l.Barre.push_back(Linea(x1, t.Geo.ZBase + r, x2, t.Geo.ZBase + r));
-                    l.Barre.push_back(Linea(x1, t.Geo.ZTesta - r, x2, t.Geo.ZTesta - r));
-                }
                 l.Lunghezza = x2 - x1;
                 l.Sagoma = Linea(x1, 0, x2, 0);
                 l.Numero = 2 * t.NumLong;
                 l.Descrizione = "Longitudinali " + nome;
+                TGruppoFerriAperture sopra;
+                if (t.Geo.Altezza() > 2 * r) {
+                    l.Barre.push_back(Linea(x1, t.Geo.ZBase + r, x2, t.Geo.ZBase + r));
+                    const double y = t.Geo.ZTesta - r;
+                    vantor::TVetPointS alta = Linea(x1, y, x2, y);
+                    if (P.Inclinata()) {
+                        vantor::TVetPointS b{vantor::PointS(static_cast<float>(x1), static_cast<float>(y)),
+                                             vantor::PointS(static_cast<float>(t.Geo.Da), static_cast<float>(y)),
+                                             vantor::PointS(static_cast<float>(t.Geo.A), static_cast<float>(y)),
+                                             vantor::PointS(static_cast<float>(x2), static_cast<float>(y))};
+                        b.erase(std::unique(b.begin(), b.end(),
+                                            [](const auto& u, const auto& v) {
+                                                return std::fabs(u.X - v.X) < 1e-3 && std::fabs(u.Y - v.Y) < 1e-3;
+                                            }),
+                                b.end());
+                        alta = sottoSommita(b, r);
+                    }
+                    // A bent top bar is longer: its own position.
+                    if (std::lround(Lunghezza(alta)) != std::lround(l.Lunghezza)) {
+                        sopra = l;
+                        sopra.Lunghezza = Lunghezza(alta);
+                        sopra.Sagoma = alta;
+                        for (auto& p : sopra.Sagoma)
+                            p.Y -= static_cast<float>(y);
+                        sopra.Numero = t.NumLong;
+                        sopra.Descrizione = "Longitudinali sup. " + nome;
+                        sopra.Barre = {std::move(alta)};
+                        l.Numero = t.NumLong;
+                        l.Descrizione = "Longitudinali inf. " + nome;
+                    } else
+                        l.Barre.push_back(std::move(alta));
+                }
                 aggiungi(std::move(l));
+                aggiungi(std::move(sopra));
             }
             {
                 TGruppoFerriAperture s;
@@ -420,16 +491,43 @@ void LaFerriAperture(TGraficizzAperture& g)
                                          vantor::PointS(static_cast<float>(t.Geo.Da), static_cast<float>(ya)),
                                          vantor::PointS(static_cast<float>(t.Geo.A), static_cast<float>(yb)),
                                          vantor::PointS(static_cast<float>(xb), static_cast<float>(yb))};
+                    if (P.Inclinata())
+                        p = sottoSommita(p, r);
                     dg.Lunghezza = Lunghezza(p);
                     dg.Barre.push_back(std::move(p));
                 }
                 dg.Sagoma = dg.Barre.front();
                 dg.Numero = 2 * t.BarreDiag;
                 dg.Descrizione = "Diagonali " + nome;
-                aggiungi(std::move(dg));
+                // One of them bent under a sloping top is longer: each its
+                // own position.
+                if (std::lround(Lunghezza(dg.Barre[0])) != std::lround(Lunghezza(dg.Barre[1]))) {
+                    TGruppoFerriAperture scende = dg;
+                    scende.Barre.erase(scende.Barre.begin());
+                    scende.Sagoma = scende.Barre.front();
+                    scende.Numero = t.BarreDiag;
+                    dg.Barre.pop_back();
+                    dg.Lunghezza = Lunghezza(dg.Barre.front());
+                    dg.Numero = t.BarreDiag;
+                    aggiungi(std::move(dg));
+                    aggiungi(std::move(scende));
+                } else
+                    aggiungi(std::move(dg));
             }
         }
     }
+}
+
+// The wall's outline in elevation: its top the top panel's, sloping or
+// flat.
+vantor::TVetPointS ContornoAperture(const TGraficizzAperture& g)
+{
+    const float L = static_cast<float>(g.L), H = static_cast<float>(g.H);
+    if (g.Pannelli.empty() || !g.Pannelli.back().Inclinata())
+        return {vantor::PointS(0, 0), vantor::PointS(L, 0), vantor::PointS(L, H), vantor::PointS(0, H)};
+    const auto& p = g.Pannelli.back();
+    return {vantor::PointS(0, 0), vantor::PointS(L, 0), vantor::PointS(L, static_cast<float>(p.Z0 + p.HFin)),
+            vantor::PointS(0, static_cast<float>(p.Z0 + p.HIni))};
 }
 
 } // namespace
@@ -460,7 +558,21 @@ TGraficizzAperture CalcolaGraficizzAperture(const checkdata::TInputPSCA& in, con
         const double h = in.Geom.VAltezze[j], t = in.DIP[j].Geo.Spess;
         if (!(h > 0) || !(t > 0))
             break;
-        g.Pannelli.push_back({g.H, h, t});
+        TPannelloGrafAperture P{g.H, h, t, h, h};
+        // A sloping top, as the level's outline has it over the wall's
+        // ends: the check cut the lintels under it.
+        const auto& geo = in.DIP[j].Geo;
+        if (!geo.BPolRettangolare && geo.Profilo_Sup.size() >= 3) {
+            const double a = SommitaProfilo(geo.Profilo_Sup, 0) - g.H, b = SommitaProfilo(geo.Profilo_Sup, g.L) - g.H;
+            if (a > 0 && b > 0 && a <= h + 0.05 && b <= h + 0.05 && std::max(a, b) >= h - 0.5 &&
+                std::fabs(a - b) > 0.05) {
+                P.HIni = std::min(a, h);
+                P.HFin = std::min(b, h);
+                // The higher end is the panel's height.
+                (P.HIni > P.HFin ? P.HIni : P.HFin) = h;
+            }
+        }
+        g.Pannelli.push_back(P);
         g.H += h;
     }
     if (!(g.L > 0) || g.Pannelli.size() != in.DIP.size())
@@ -484,7 +596,7 @@ TGraficizzAperture CalcolaGraficizzAperture(const checkdata::TInputPSCA& in, con
         std::vector<checks::TForoParete> fori;
         for (const auto& f : in.DIP[j].Geo.GeomForo)
             fori.push_back({f.P_S.X, f.P_S.Y, f.L_B, f.L_H});
-        geo.push_back(checks::GeometriaPareteAperture(g.L, g.Pannelli[j].H, fori));
+        geo.push_back(checks::GeometriaPareteAperture(g.L, g.Pannelli[j].HIni, g.Pannelli[j].HFin, fori));
         if (geo.back().Codice != 0)
             return rifiuta((piu ? "Pannello " + std::to_string(j + 1) + ": " : std::string()) +
                            checks::TestoCodicePareteAperture(geo.back().Codice));
@@ -640,13 +752,18 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
                 (g.Blocchi ? " - blocchi cassero" : ""),
             "LD", kTesto, 0, lt, kColore);
     // Outline, floor marks and openings (crossed).
-    const vantor::TVetPointS contorno{vantor::PointS(0, 0), vantor::PointS(L, 0), vantor::PointS(L, H),
-                                      vantor::PointS(0, H)};
-    d.Poly(contorno, true, lc, kColore);
+    d.Poly(ContornoAperture(g), true, lc, kColore);
     d.Linea(-30, 0, L + 30, 0, lc, kColore);
     for (const auto& p : g.Pannelli) {
         const float z = static_cast<float>(p.Z0 + p.H);
-        d.Linea(-30, z, L + 30, z, lc, kColore);
+        if (!p.Inclinata()) {
+            d.Linea(-30, z, L + 30, z, lc, kColore);
+            continue;
+        }
+        // Along a sloping top.
+        const double k = (p.HFin - p.HIni) / g.L;
+        d.Linea(-30, static_cast<float>(p.Z0 + p.HIni - 30 * k), L + 30, static_cast<float>(p.Z0 + p.HFin + 30 * k),
+                lc, kColore);
     }
     for (const auto& f : g.Fori) {
         const float x = static_cast<float>(f.X), z = static_cast<float>(f.Z), b = static_cast<float>(f.B),
@@ -674,11 +791,22 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
         d.Quota(static_cast<float>(xs[k - 1]), 0, static_cast<float>(xs[k]), 0, 40,
                 std::to_string(std::lround(xs[k] - xs[k - 1])), 5, lq, kColore);
     d.Quota(0, 0, L, 0, 70, std::to_string(std::lround(g.L)), 5, lq, kColore);
-    for (const auto& p : g.Pannelli)
-        d.Quota(0, static_cast<float>(p.Z0 + p.H), 0, static_cast<float>(p.Z0), 40, std::to_string(std::lround(p.H)),
-                5, lq, kColore);
-    if (g.Pannelli.size() > 1)
-        d.Quota(0, H, 0, 0, 70, std::to_string(std::lround(g.H)), 5, lq, kColore);
+    // Under a sloping top the height at each end of the wall.
+    for (const auto& p : g.Pannelli) {
+        d.Quota(0, static_cast<float>(p.Z0 + p.HIni), 0, static_cast<float>(p.Z0), 40,
+                std::to_string(std::lround(p.HIni)), 5, lq, kColore);
+        if (p.Inclinata())
+            d.Quota(L, static_cast<float>(p.Z0), L, static_cast<float>(p.Z0 + p.HFin), 40,
+                    std::to_string(std::lround(p.HFin)), 5, lq, kColore);
+    }
+    if (g.Pannelli.size() > 1) {
+        const auto& p = g.Pannelli.back();
+        const double hIni = p.Z0 + p.HIni;
+        d.Quota(0, static_cast<float>(hIni), 0, 0, 70, std::to_string(std::lround(hIni)), 5, lq, kColore);
+        if (p.Inclinata())
+            d.Quota(L, 0, L, static_cast<float>(p.Z0 + p.HFin), 70, std::to_string(std::lround(p.Z0 + p.HFin)), 5,
+                    lq, kColore);
+    }
     // The bars, each group with its mark "(pos) n Ø fi" beside its first bar.
     for (const auto& gr : g.Gruppi) {
         const bool staffe = gr.Tipo == TTipoFerroAperture::Legatura || gr.Tipo == TTipoFerroAperture::Staffa;
@@ -726,6 +854,10 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
         case TTipoFerroAperture::Diagonale:
             x = (b0[1].X + b0[2].X) / 2;
             y = (b0[1].Y + b0[2].Y) / 2 - 10;
+            // The falling one of two diagonals listed apart (one bent
+            // under a sloping top): over the crossing.
+            if (nb == 1 && b0[1].Y > b0[2].Y)
+                y += 14;
             break;
         case TTipoFerroAperture::Bordo: {
             // Above the ties' mark, clear of the horizontal bars' at
@@ -735,7 +867,14 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
             y = b.front().Y;
             break;
         }
-        case TTipoFerroAperture::Longitudinale: break;
+        case TTipoFerroAperture::Longitudinale:
+            // A top bar bent under a sloping top: over its first straight
+            // piece, clear of the stirrups' mark over the span.
+            if (nb == 1 && b0.size() > 2) {
+                x = (b0[0].X + b0[1].X) / 2;
+                y = b0[0].Y;
+            }
+            break;
         }
         std::string testo = "(" + std::to_string(gr.Posizione) + ") " + Diametro(gr.Numero, gr.Fi);
         if (gr.Tipo == TTipoFerroAperture::Orizzontale || staffe || bordo) {
@@ -854,8 +993,7 @@ checks::TGrafFerriParete GrafFerriDaAperture(const TGraficizzAperture& g)
         d.MotivoNonDisegnabile = g.Motivo.empty() ? "non disegnabile" : g.Motivo;
         return d;
     }
-    const float L = static_cast<float>(g.L), H = static_cast<float>(g.H);
-    d.ContornoProsp.push_back({vantor::PointS(0, 0), vantor::PointS(L, 0), vantor::PointS(L, H), vantor::PointS(0, H)});
+    d.ContornoProsp.push_back(ContornoAperture(g));
     for (const auto& gr : g.Gruppi) {
         checks::TDistintaGrafParete* x = &d.Distinta_AV;
         switch (gr.Tipo) {

@@ -13,6 +13,7 @@
 //
 // Coordinates: cm, x along the wall from its start (as the check measures
 // it), y up from the wall's base (the lowest panel's); diameters whole mm.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -101,9 +102,22 @@ struct TGruppoFerriAperture {
     std::string Descrizione;
 };
 // One panel of the wall: its base over the wall's base, its height and
-// thickness.
+// thickness; its top's height over its base at the wall's start and end
+// (H both under a flat top; under a sloping top the higher is H), the top
+// straight between them.
 struct TPannelloGrafAperture {
     double Z0 = 0, H = 0, Spessore = 0;
+    double HIni = 0, HFin = 0;
+    // The top's height over the panel's base at the abscissa x of a wall L
+    // long, and the least over [a, b] (a straight top's is at an end).
+    double Sommita(double x, double L) const
+    {
+        if (HIni == HFin || !(L > 0))
+            return HIni;
+        return HIni + (HFin - HIni) * std::clamp(x / L, 0.0, 1.0);
+    }
+    double SommitaMin(double a, double b, double L) const { return std::min(Sommita(a, L), Sommita(b, L)); }
+    bool Inclinata() const { return HIni != HFin; }
 };
 struct TGraficizzAperture {
     bool Ok = false;
