@@ -41,10 +41,10 @@ def eps_tozza(r):
     return max(1.0, min(q, 1.2 * r))
 
 
-for r, tz, sn in [(1.0, 1.2, 1.529706), (2.0, 2.4, 2.580698), (3.0, 3.0, 3.0), (0.5, 1.0, 1.5)]:
+for r in (1.0, 2.0, 3.0, 0.5):
     print(f"r = {r}: squat {eps_tozza(r):.6f}, slender {eps_snella(r):.6f}")
-    atteso("eps squat", eps_tozza(r), tz, 1e-6)
-    atteso("eps slender", eps_snella(r), sn, 1e-6)
+    atteso("eps squat", eps_tozza(r), [1.2, 2.4, 3.0, 1.0], 1e-6)
+    atteso("eps slender", eps_snella(r), [1.529706, 2.580698, 3.0, 1.5], 1e-6)
 
 # Two base piers: MRd 3.0e7 and 1.2e7 daN cm, MEd 1.5e7 and 0.6e7 daN cm.
 r_maschi = (3.0e7 + 1.2e7) / (1.5e7 + 0.6e7)
