@@ -225,6 +225,42 @@ TEST(PareteCA, AmplificazioneTaglioNtc2018PerSnellezza)
     EXPECT_GE(VerificaSezionePezzoPareteCA(d, s).Eps, 1.5);
 }
 
+// A storey above the wall's base amplifies its shear by the base's MRd/MEd
+// (NTC 2018 §7.4.4.5.1), whatever its own section resists (script
+// pareti_taglio_base_pila.py): squat and slender, ratios 1, 2, 3 (the cap q)
+// and 0.5 (the floor); none given, the section's own.
+TEST(PareteCA, AmplificazioneTaglioDallaBase)
+{
+    TDatiPareteCA d = PareteAMano();
+    d.L = 400;
+    TSollSezionePareteCA s;
+    s.N1 = s.N2 = 60000;
+    s.V = 10000;
+    s.M = 1.0e7;
+    struct TCaso {
+        double r, tozza, snella;
+    };
+    const TCaso casi[] = {{1.0, 1.2, 1.529706}, {2.0, 2.4, 2.580698}, {3.0, 3.0, 3.0}, {0.5, 1.0, 1.5}};
+    for (const auto& c : casi) {
+        d.RapportoMomentiBase = c.r;
+        d.AltezzaParete = 600;
+        const auto rt = VerificaSezionePezzoPareteCA(d, s);
+        EXPECT_NEAR(rt.Eps, c.tozza, 1e-6) << c.r;
+        EXPECT_NEAR(rt.VEd, c.tozza * s.V, 1e-6 * s.V) << c.r;
+        d.AltezzaParete = 1200;
+        EXPECT_NEAR(VerificaSezionePezzoPareteCA(d, s).Eps, c.snella, 1e-6) << c.r;
+    }
+    // The base ratio moves the shear only: the bending is the section's.
+    d.AltezzaParete = 600;
+    d.RapportoMomentiBase = 0;
+    const auto propria = VerificaSezionePezzoPareteCA(d, s);
+    EXPECT_NEAR(propria.Eps, std::min(3.0, 1.2 * propria.MRd / s.M), 1e-9);
+    d.RapportoMomentiBase = 1.0;
+    const auto base = VerificaSezionePezzoPareteCA(d, s);
+    EXPECT_EQ(base.MRd, propria.MRd);
+    EXPECT_EQ(base.AreaVerticali, propria.AreaVerticali);
+}
+
 // Designed bars: none given, the least layout that resists; a larger
 // moment takes more bars and still passes; no moment the least area 0.2 %.
 TEST(PareteCA, ProgettoBarreVerticali)

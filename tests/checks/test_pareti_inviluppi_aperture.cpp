@@ -983,6 +983,42 @@ TEST(PareteInviluppiAperture, PianiSeparatiComeIPannelli)
         }
 }
 
+// The base's MRd/MEd the storeys above a pile's base take (script
+// pareti_taglio_base_pila.py): a base with openings the sum over its piers'
+// base sections (their top sections and the lintels left out), one without
+// its base section's; no design moment, or no result, none.
+TEST(PareteInviluppiAperture, RapportoMomentiBaseDelRecord)
+{
+    namespace M = PezzoMaschioAperture;
+    auto riga = [](checkdata::TParete& p, float MRd, float MEd, uint8_t marca) {
+        auto& dop = p.New_Slu.DatiVer.DOP;
+        dop.emplace_back();
+        std::memset(dop.back().data(), 0, sizeof dop.back());
+        std::memcpy(dop.back().data() + PezzoPareteCA::MRd, &MRd, sizeof MRd);
+        std::memcpy(dop.back().data() + PezzoPareteCA::MEd, &MEd, sizeof MEd);
+        dop.back().data()[M::Base + M::Marca] = marca;
+    };
+    checkdata::TParete fori;
+    fori.New_Slu.Eseguita = true;
+    riga(fori, 3.0e7f, 1.5e7f, M::MarcaMaschio); // first pier, base
+    riga(fori, 9.0e7f, 1.0e6f, M::MarcaMaschio); // its top
+    riga(fori, 1.2e7f, 0.6e7f, M::MarcaMaschio); // second pier, base
+    riga(fori, 9.0e7f, 1.0e6f, M::MarcaMaschio);
+    riga(fori, 5.0e7f, 1.0e5f, 0);               // a lintel
+    EXPECT_NEAR(RapportoMomentiBaseRecordParete(fori), 2.0, 1e-6);
+    checkdata::TParete piena;
+    piena.New_Slu.Eseguita = true;
+    riga(piena, 4.5e7f, 2.0e7f, 0);
+    riga(piena, 9.0e7f, 1.0e6f, 0);
+    EXPECT_NEAR(RapportoMomentiBaseRecordParete(piena), 2.25, 1e-6);
+    checkdata::TParete senzaMomento;
+    senzaMomento.New_Slu.Eseguita = true;
+    riga(senzaMomento, 0, 0, 0);
+    EXPECT_EQ(RapportoMomentiBaseRecordParete(senzaMomento), 0.0);
+    piena.New_Slu.Eseguita = false;
+    EXPECT_EQ(RapportoMomentiBaseRecordParete(piena), 0.0);
+}
+
 // The piles among records: the newer kind's concrete walls of one model
 // wall on the same grid lines and pile bounds, consecutive storeys, bottom
 // first; a gap ends a pile, a pile of one storey is none; the older kind, a

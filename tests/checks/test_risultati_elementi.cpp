@@ -539,6 +539,45 @@ TEST(RisultatiElementi, PareteMuraturaDellEsempioComeIRecord)
     EXPECT_EQ(RigaRis(ra, "Maschio 1").Esito, 1);
 }
 
+// The run amplifies the shear of every storey above a pile's base by the
+// base's MRd/MEd: the example's upper storeys hold, in every pier and every
+// section, the one factor of the base's ratio, on storeys whose own ratio
+// differs from the base's.
+TEST(RisultatiElementi, PianiSuperioriDellaPilaTaglioDallaBase)
+{
+    std::unique_ptr<esempio_test::TEsempioCalcolato> e;
+    const auto pareti = PareteDellEsempioRis("risultati_pile_taglio_base", false, e);
+    ASSERT_TRUE(e->Riuscito);
+    std::vector<const checkdata::TParete*> v;
+    for (const auto& p : pareti)
+        v.push_back(p.get());
+    namespace M = PezzoMaschioAperture;
+    int superiori = 0, mossi = 0;
+    for (const auto& pila : PileParetiApert(v)) {
+        const double r = RapportoMomentiBaseRecordParete(*pareti[pila[0]]);
+        for (std::size_t j = 1; j < pila.size() && r > 0; ++j) {
+            const auto& dop = pareti[pila[j]]->New_Slu.DatiVer.DOP;
+            // A storey with openings: each pier's two sections (not its
+            // lintels); one without: its sections.
+            bool conMaschi = false;
+            for (const auto& row : dop)
+                conMaschi = conMaschi || row.data()[M::Base + M::Marca] == M::MarcaMaschio;
+            std::vector<float> eps;
+            for (const auto& row : dop)
+                if (!conMaschi || row.data()[M::Base + M::Marca] == M::MarcaMaschio)
+                    eps.push_back(FloatRis(row.data(), PezzoPareteCA::Eps));
+            ASSERT_FALSE(eps.empty());
+            ++superiori;
+            for (float x : eps)
+                EXPECT_FLOAT_EQ(x, eps.front()) << pila[j];
+            const double propria = RapportoMomentiBaseRecordParete(*pareti[pila[j]]);
+            mossi += std::fabs(propria - r) > 1e-3 * r ? 1 : 0;
+        }
+    }
+    EXPECT_GT(superiori, 0);
+    EXPECT_GT(mossi, 0);
+}
+
 TEST(RisultatiElementi, PareteCADellEsempioComeIRecord)
 {
     std::unique_ptr<esempio_test::TEsempioCalcolato> e;

@@ -122,6 +122,9 @@ public:
     // diameter and the largest spacing of its rows.
     uint8_t FiVertMinUniformeParete = 0;
     double PassoVertMaxUniformeParete = 0;
+    // MRd/MEd at the base of that pile, for a storey above its base (0:
+    // none, each section its own).
+    double RapportoMomentiBaseParete = 0;
     std::function<void()> PrendiRinvio() { return std::exchange(rinvio_, {}); }
     // A re-check whose record is written only when the user confirms (a
     // result window, a rebar editor): what a checker writes beside the

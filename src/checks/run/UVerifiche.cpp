@@ -1640,8 +1640,6 @@ void TMotoreVerifiche::UniformaPileParetiCAVer(uint8_t inviluppoBase)
         return;
     const auto& pref = checkdata::PreferenzeVerifiche().Slu.PareteCA;
     const bool diametri = pref.UniformaDiametri, interassi = pref.UniformaInterassi;
-    if (!diametri && !interassi)
-        return;
     std::vector<std::unique_ptr<checkdata::TParete>> pareti;
     std::vector<const checkdata::TParete*> lette;
     const int64_t n = checkdata::TParete::FileSize();
@@ -1661,19 +1659,38 @@ void TMotoreVerifiche::UniformaPileParetiCAVer(uint8_t inviluppoBase)
         TRisorseVerifica ris(modello_, fileCalcolo_, inviluppoBase, F::FaseVerPareti);
         ris.MoltiplicatoreSismico = MoltiplicatoreSismico;
         for (const auto& pila : pile) {
+            // The shear of the storeys above the wall's base amplified by
+            // the base's MRd/MEd (NTC 2018 §7.4.4.5.1, EN 1998-1
+            // 5.5.2.4.1(7)): the first pass knew only each storey's own.
+            auto rapportoBase = [&](std::size_t j) {
+                return j == 0 ? 0.0 : RapportoMomentiBaseRecordParete(*pareti[pila[0]]);
+            };
+            if (rapportoBase(1) > 0)
+                for (std::size_t j = 1; j < pila.size(); ++j) {
+                    const std::size_t k = pila[j];
+                    esitoPrima.try_emplace(k, pareti[k]->EsitoVerifica);
+                    ris.FiVertMinUniformeParete = 0;
+                    ris.PassoVertMaxUniformeParete = 0;
+                    ris.RapportoMomentiBaseParete = rapportoBase(j);
+                    risultati[k] = VerificaParete(*pareti[k], ris, Verificatori);
+                }
             std::vector<checkdata::TParete*> piani;
             std::vector<bool> cassero;
             for (std::size_t k : pila) {
                 piani.push_back(pareti[k].get());
                 cassero.push_back(CasseroPianoPila(modello_, *pareti[k]));
             }
-            UniformaPileParetiApert(piani, cassero, diametri, interassi, [&](std::size_t j, uint8_t fi, double passo) {
-                const std::size_t k = pila[j];
-                esitoPrima.try_emplace(k, pareti[k]->EsitoVerifica);
-                ris.FiVertMinUniformeParete = fi;
-                ris.PassoVertMaxUniformeParete = passo;
-                risultati[k] = VerificaParete(*pareti[k], ris, Verificatori);
-            });
+            if (diametri || interassi)
+                UniformaPileParetiApert(piani, cassero, diametri, interassi,
+                                        [&](std::size_t j, uint8_t fi, double passo) {
+                                            const std::size_t k = pila[j];
+                                            esitoPrima.try_emplace(k, pareti[k]->EsitoVerifica);
+                                            ris.FiVertMinUniformeParete = fi;
+                                            ris.PassoVertMaxUniformeParete = passo;
+                                            ris.RapportoMomentiBaseParete = rapportoBase(j);
+                                            risultati[k] = VerificaParete(*pareti[k], ris, Verificatori);
+                                        });
+            ris.RapportoMomentiBaseParete = 0;
         }
     } catch (const vantor::EErroreSistema&) {
         throw;
@@ -1687,7 +1704,10 @@ void TMotoreVerifiche::UniformaPileParetiCAVer(uint8_t inviluppoBase)
     if (risultati.empty())
         return;
     if (Giornale)
-        Giornale->VisualizzaTitolo("Armature uniformi sulle pile di pareti: " + std::to_string(risultati.size()) +
+        Giornale->VisualizzaTitolo(std::string(diametri || interassi ? "Armature uniformi sulle pile di pareti: "
+                                                                     : "Taglio dei piani superiori delle pile di "
+                                                                       "pareti dalla base: ") +
+                                       std::to_string(risultati.size()) +
                                        (risultati.size() == 1 ? " piano riprogettato" : " piani riprogettati"),
                                    ColoreGiornaleTitolo);
     TContatoriVerifiche delta;

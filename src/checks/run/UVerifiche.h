@@ -201,7 +201,9 @@ private:
     // The preferences' uniform diameters and spacings over the piles of
     // storey walls kept as separate records, once every wall has its bars:
     // each storey outside its pile's bounds checked again within them, its
-    // record rewritten, counted and logged by its new outcome.
+    // record rewritten, counted and logged by its new outcome. Before the
+    // rounds, every storey above a pile's base is checked again with the
+    // base's MRd/MEd for its shear amplification (and so in the rounds).
     void UniformaPileParetiCAVer(uint8_t inviluppoBase);
     void AnalisiCedimentiPlintiVer(vantor::TFlussoFile& file);
     bool VerificaEquilibrioGlobaleVer();

@@ -1,10 +1,12 @@
 #include "checks/walls/UPileParetiCA.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/walls/UPareteCassero.h"
@@ -52,6 +54,38 @@ TStatoVerticaliElemento StatoVerticaliRecordParete(const checkdata::TParete& p, 
         cod = codDati(dop[1].data());
     AggiungiVerticaliElemento(st, cod, av.DiametroProgetto, passo);
     return st;
+}
+
+double RapportoMomentiBaseRecordParete(const checkdata::TParete& p)
+{
+    const auto& dop = p.New_Slu.DatiVer.DOP;
+    if (!p.New_Slu.Eseguita || dop.empty())
+        return 0;
+    namespace M = PezzoMaschioAperture;
+    auto single = [](const uint8_t* e, std::size_t o) {
+        float v = 0;
+        std::memcpy(&v, e + o, sizeof v);
+        return std::isfinite(v) ? std::fabs(static_cast<double>(v)) : 0.0;
+    };
+    double mrd = 0, med = 0;
+    bool maschi = false;
+    // A pier's rows come in pairs, its base section first.
+    std::size_t pezzo = 0;
+    for (const auto& row : dop) {
+        const uint8_t* e = row.data();
+        if (e[M::Base + M::Marca] != M::MarcaMaschio)
+            continue;
+        maschi = true;
+        if (pezzo++ % 2 != 0)
+            continue;
+        mrd += single(e, PezzoPareteCA::MRd);
+        med += single(e, PezzoPareteCA::MEd);
+    }
+    if (!maschi) {
+        mrd = single(dop.front().data(), PezzoPareteCA::MRd);
+        med = single(dop.front().data(), PezzoPareteCA::MEd);
+    }
+    return med > 0 && mrd > 0 ? mrd / med : 0.0;
 }
 
 bool PianoPilaParete(const checkdata::TParete& p)
@@ -138,13 +172,20 @@ void UniformaPianoPilaParete(const nubrel::TInputMovra& m, const std::vector<con
         std::vector<bool> cassero;
         const uint8_t fi0 = ris.FiVertMinUniformeParete;
         const double passo0 = ris.PassoVertMaxUniformeParete;
+        const double rapporto0 = ris.RapportoMomentiBaseParete;
         ris.FiVertMinUniformeParete = 0;
         ris.PassoVertMaxUniformeParete = 0;
+        // The storeys above the base take the base's MRd/MEd, as the run's
+        // pile pass gives them.
+        auto rapportoBase = [&](std::size_t k) {
+            return k == 0 || piani.empty() ? 0.0 : RapportoMomentiBaseRecordParete(*piani[0]);
+        };
         for (std::size_t k : pila) {
             if (k == indice)
                 piani.push_back(&p);
             else {
                 copie.push_back(std::make_unique<checkdata::TParete>(*pareti[k]));
+                ris.RapportoMomentiBaseParete = rapportoBase(piani.size());
                 VerificaParete(*copie.back(), ris, reg);
                 piani.push_back(copie.back().get());
             }
@@ -155,12 +196,14 @@ void UniformaPianoPilaParete(const nubrel::TInputMovra& m, const std::vector<con
                                 [&](std::size_t k, uint8_t fi, double passo) {
                                     ris.FiVertMinUniformeParete = fi;
                                     ris.PassoVertMaxUniformeParete = passo;
+                                    ris.RapportoMomentiBaseParete = rapportoBase(k);
                                     auto r = VerificaParete(*piani[k], ris, reg);
                                     if (k == j)
                                         e = std::move(r);
                                 });
         ris.FiVertMinUniformeParete = fi0;
         ris.PassoVertMaxUniformeParete = passo0;
+        ris.RapportoMomentiBaseParete = rapporto0;
         return;
     }
 }
@@ -170,9 +213,10 @@ void UniformaPianoPilaRiverifica(const nubrel::TInputMovra& m, checkdata::TParet
 {
     if (!PianoPilaParete(p))
         return;
-    const auto& pref = checkdata::PreferenzeVerifiche().Slu.PareteCA;
-    if (!pref.UniformaDiametri && !pref.UniformaInterassi)
+    if (ris.InviluppoBase != corlin::TV_SLV || ris.PassoPGA ||
+        m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto)
         return;
+    const auto& pref = checkdata::PreferenzeVerifiche().Slu.PareteCA;
     auto& f = checkdata::FilePareti();
     std::vector<std::unique_ptr<checkdata::TParete>> pareti;
     {
@@ -196,7 +240,22 @@ void UniformaPianoPilaRiverifica(const nubrel::TInputMovra& m, checkdata::TParet
     }
     if (indice == pareti.size())
         return;
-    UniformaPianoPilaParete(m, lette, indice, p, ris, reg, e);
+    // A storey above its pile's base: its shear from the base's MRd/MEd,
+    // the base as the file holds it.
+    for (const auto& pila : PileParetiApert(lette)) {
+        const auto qui = std::find(pila.begin(), pila.end(), indice);
+        if (qui == pila.end() || qui == pila.begin())
+            continue;
+        const double r = RapportoMomentiBaseRecordParete(*pareti[pila.front()]);
+        if (r > 0) {
+            const double r0 = std::exchange(ris.RapportoMomentiBaseParete, r);
+            e = VerificaParete(p, ris, reg);
+            ris.RapportoMomentiBaseParete = r0;
+        }
+        break;
+    }
+    if (pref.UniformaDiametri || pref.UniformaInterassi)
+        UniformaPianoPilaParete(m, lette, indice, p, ris, reg, e);
 }
 
 } // namespace checks

@@ -29,6 +29,14 @@ namespace checks {
 // bars: neither gives nor takes a bound).
 TStatoVerticaliElemento StatoVerticaliRecordParete(const checkdata::TParete& p, bool cassero);
 
+// MRd/MEd at a storey's base as its ultimate record holds them, for the
+// shear amplification of the storeys above it: a wall with openings the
+// sum of its piers' resisting moments at their bases over the sum of
+// their design moments there (the wall's base as a whole); a wall without
+// openings its base section's. 0 where the record has no design moment
+// (or no ultimate result).
+double RapportoMomentiBaseRecordParete(const checkdata::TParete& p);
+
 // Whether a record can stand in a pile: a concrete wall of the newer kind
 // of one model wall.
 bool PianoPilaParete(const checkdata::TParete& p);
@@ -57,7 +65,9 @@ std::vector<bool> UniformaPileParetiApert(const std::vector<checkdata::TParete*>
 // of a pile of the working folder's wall records and the preferences ask
 // uniform bars, the pile's other storeys are checked on copies, the same
 // rounds run over them and `p`, and `p` and `e` take its last check: the
-// run's record. Nothing else is written.
+// run's record. A storey above its pile's base is first checked again with
+// the base record's MRd/MEd for its shear amplification, as the run's pile
+// pass checks it (whatever the preferences). Nothing else is written.
 class TRisorseVerifica;
 class TRegistroVerificatori;
 struct TRisultatoElemento;

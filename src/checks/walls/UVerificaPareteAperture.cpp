@@ -1858,10 +1858,13 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
             if (prog.CodLimiti == 0 && rs[0].FiVerticali > fiMaxNorma)
                 prog.CodLimiti = CodVerticaliDiametro;
 
-            // Shear: ε by capacity design at the pier's base, horizontal
+            // Shear: ε by capacity design at the pier's base (a storey
+            // above the wall's base takes the base's MRd/MEd), horizontal
             // and inclined bars designed.
+            const bool base = d.RapportoMomentiBase > 0 && std::isfinite(d.RapportoMomentiBase);
             prog.Eps = FattoreAmplificazioneTaglioAperture(
-                DatiAmplificazioneMaschioAperture(d, sismica, snella, rs[0].MRd, soll[0].M));
+                DatiAmplificazioneMaschioAperture(d, sismica, snella, base ? d.RapportoMomentiBase : rs[0].MRd,
+                                                  base ? 1.0 : soll[0].M));
             if (d.VerificaTaglio) {
                 TDatiTaglioMaschioAperture dt;
                 dt.Parete = dp;

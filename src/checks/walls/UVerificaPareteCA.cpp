@@ -479,7 +479,11 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
 
     // Shear.
     const bool snella = !(d.AltezzaParete > 0) || d.AltezzaParete > 2 * d.L;
-    r.Eps = dissipativa ? AmplificazioneTaglioParete(d.Normativa, d.Classe, snella, d.q, r.MRd, s.M, d.RapportoSe)
+    // ε from the wall's base: a storey above it takes the base's MRd/MEd.
+    const bool base = d.RapportoMomentiBase > 0 && std::isfinite(d.RapportoMomentiBase);
+    r.Eps = dissipativa ? AmplificazioneTaglioParete(d.Normativa, d.Classe, snella, d.q,
+                                                     base ? d.RapportoMomentiBase : r.MRd, base ? 1.0 : s.M,
+                                                     d.RapportoSe)
                         : 1.0;
     if (!d.VerificaTaglio) {
         fuoriPiano(d.FiOrizzontali > 0 ? d.FiOrizzontali : 8);
@@ -903,6 +907,7 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
     // pile pass checks it again within them.
     d.FiVertMinUniforme = c.FiVertMinUniforme;
     d.PassoVertMaxUniforme = c.PassoVertMaxUniforme;
+    d.RapportoMomentiBase = c.RapportoMomentiBase;
     double EcCls = 0, fctmCls = 0;
     if (muro.NumMateriale >= 1 && muro.NumMateriale <= vantor2::NumMaterialiPerTipo) {
         const auto& cls = m.EditorMateriali.Cls(muro.NumMateriale);
@@ -1491,6 +1496,7 @@ bool VerificatoreParetiCA(checkdata::TParete& parete, TRisorseVerifica& r)
     c.DatiSismici.SistemiDoppi = SistemaDualeControlliStruttura(checkdata::NomeFileLavoro(SuffissoCtrlStru));
     c.FiVertMinUniforme = r.FiVertMinUniformeParete;
     c.PassoVertMaxUniforme = r.PassoVertMaxUniformeParete;
+    c.RapportoMomentiBase = r.RapportoMomentiBaseParete;
     return VerificaPareteCA(c, parete, r.InviluppoBase, &r.Messaggi);
 }
 

@@ -78,6 +78,10 @@ struct TDatiPareteCA {
     // of the rows (the wall's closest).
     uint8_t FiVertMinUniforme = 0;
     double PassoVertMaxUniforme = 0;
+    // MRd/MEd at the base of the wall the storey stands on, for the shear
+    // amplification of a storey above it (NTC 2018 §7.4.4.5.1, EN 1998-1
+    // 5.5.2.4.1(7) take them at the wall's base); 0: each section's own.
+    double RapportoMomentiBase = 0;
     uint8_t FiOrizzontali = 0;    // horizontal bars on both faces (0: designed)
     double PassoOrizzontali = 0;
     double CotMin = 1, CotMax = 2.5;

@@ -193,6 +193,9 @@ struct TContestoPareti {
     // rows (TDatiPareteCA::FiVertMinUniforme, PassoVertMaxUniforme).
     uint8_t FiVertMinUniforme = 0;
     double PassoVertMaxUniforme = 0;
+    // MRd/MEd at the base of the wall's pile for a storey above it
+    // (TDatiPareteCA::RapportoMomentiBase; 0: none).
+    double RapportoMomentiBase = 0;
 };
 
 // The model wall's data a pier check reads, and its messages.
