@@ -886,8 +886,10 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
             c[ByteProgParete::QuantitaOrizNorma] = 120;
         // The vertical bars laid within the norm's ratios, zone by zone: a
         // layout the user's limits keep below the least (the confined ends'
-        // 1 % out of reach of the largest diameter allowed), or one grown
-        // past the largest, is reported and fails the piece.
+        // 1 % out of reach of the largest diameter allowed, NTC 2018
+        // §7.4.6.2.4; 0.2 % elsewhere, EN 1992-1-1 9.6.2(1): the case
+        // `MinimoRispettato` records), or one grown past the largest, is
+        // reported and fails the piece.
         const uint8_t qBordo = a.Uniforme && !r.ZonaCritica
                                    ? ConfrontoQuantitaVerticaleParete(a.AreaBordo(), r.AreaMinCentro, r.AreaMaxCentro)
                                    : ConfrontoQuantitaVerticaleParete(a.AreaBordo(), r.AreaMinBordo, r.AreaMaxBordo);
@@ -899,11 +901,6 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
             else if (q == CodQuantitaVerticaleSuperiore)
                 c[ByteProgParete::QuantitaVertNecessNorma] = q;
         }
-        // No diameter the user allows, at the least spacing, reaches the
-        // least ratio of the vertical bars (NTC 2018 §7.4.6.2.4: 1 % in the
-        // confined ends; §4.1.6.1.4, EN 1992-1-1 9.6.2(1): 0.2 %).
-        if (!r.MinimoRispettato)
-            c[ByteProgParete::QuantitaVertNorma] = 119;
         // The horizontal bars the design laid against the user's limits
         // (the vertical ones are compared above; given bars are not).
         if (!orizzontaliDate) {
