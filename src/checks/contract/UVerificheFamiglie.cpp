@@ -86,7 +86,7 @@ void ScalaAzioniSismicheDefinizione(corlin::TDatiInviluppo& d, const corlin::TSe
         if (tipo < 4 || tipo > 8)
             continue;
         for (int g = 0; g < corlin::NumTipiElementoInviluppo; ++g)
-            for (int j = 0; j < corlin::MaxCombinazioni; ++j)
+            for (int j = 0; j < d.CombinazioniTenute(); ++j)
                 d.C(g, static_cast<int>(r), j) = static_cast<float>(d.C(g, static_cast<int>(r), j) * fattore);
     }
 }

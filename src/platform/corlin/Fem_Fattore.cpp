@@ -101,49 +101,18 @@ bool FiliCalcolo::BlasSerializzato()
 }
 
 namespace {
-
-// Threads running or ready to run on the machine now, the caller included
-// (the fourth field of /proc/loadavg); -1 where it cannot be read.
-int ProntiOra()
-{
-    std::FILE* f = std::fopen("/proc/loadavg", "r");
-    if (!f)
-        return -1;
-    double a = 0, b = 0, c = 0;
-    int pronti = -1, totali = 0;
-    const int letti = std::fscanf(f, "%lf %lf %lf %d/%d", &a, &b, &c, &pronti, &totali);
-    std::fclose(f);
-    return letti == 5 && pronti >= 1 ? pronti : -1;
-}
-
+std::atomic<int> richiesti{0};
 } // namespace
+
+void FiliCalcolo::Richiesti(int fili)
+{
+    richiesti.store(std::max(0, fili), std::memory_order_relaxed);
+}
 
 int FiliCalcolo::Liberi()
 {
-    const int n = Processori();
-    // What the machine runs now, not the one-minute load average: that also
-    // counts this program's own threads of the last minute, so after one
-    // parallel phase it would hold the next ones to fewer cores than are
-    // free. Read at most every 10 ms: the sections asking are many and short.
-    static std::atomic<long long> letto{-(1LL << 40)};
-    static std::atomic<int> altri{0};
-    const long long ora =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    if (ora - letto.load(std::memory_order_relaxed) >= 10) {
-        int occupati = -1;
-        const int pronti = ProntiOra();
-        if (pronti >= 1) {
-            occupati = pronti - 1; // the caller
-        } else {
-            double carico[1];
-            if (getloadavg(carico, 1) == 1 && std::isfinite(carico[0]))
-                occupati = static_cast<int>(std::lround(std::max(0.0, carico[0] - 1.0)));
-        }
-        altri.store(std::max(0, occupati), std::memory_order_relaxed);
-        letto.store(ora, std::memory_order_relaxed);
-    }
-    return std::clamp(n - altri.load(std::memory_order_relaxed), 1, n);
+    const int r = richiesti.load(std::memory_order_relaxed);
+    return r > 0 ? r : Processori();
 }
 
 FiliCalcolo::FiliCalcolo()

@@ -80,8 +80,13 @@ public:
     ~FiliCalcolo();
     FiliCalcolo(const FiliCalcolo&) = delete;
     FiliCalcolo& operator=(const FiliCalcolo&) = delete;
-    // Cores free now (at least 1).
+    // The threads a parallel section of the solver uses: the count the
+    // program asked for, else the machine's cores. Never fewer because other
+    // programs are running: the same run takes the same time and does the
+    // same work on a busy machine, the OS shares the cores.
     static int Liberi();
+    // The count asked for by the preferences (0 or less: the cores).
+    static void Richiesti(int fili);
     // Whether the loaded BLAS needs its calls serialised.
     static bool BlasSerializzato();
 

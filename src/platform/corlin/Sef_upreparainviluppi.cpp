@@ -1,5 +1,6 @@
 #include "platform/corlin/Sef_upreparainviluppi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -15,8 +16,8 @@ std::size_t Indice(int g, int r, int c)
 {
     if (g < 0 || g >= NumTipiElementoInviluppo || r < 0 || r >= MaxAzioniSef || c < 0 || c >= MaxCombinazioni)
         throw vantor::ERangeError("indice della definizione d'inviluppo");
-    return (static_cast<std::size_t>(g) * MaxAzioniSef + static_cast<std::size_t>(r)) * MaxCombinazioni +
-           static_cast<std::size_t>(c);
+    return (static_cast<std::size_t>(c) * NumTipiElementoInviluppo + static_cast<std::size_t>(g)) * MaxAzioniSef +
+           static_cast<std::size_t>(r);
 }
 
 bool Sismica(uint8_t tipo)
@@ -95,12 +96,21 @@ Estremi Combina(const TSefInput& in, const TDatiInviluppo& d, int gruppo, std::s
 
 float& TDatiInviluppo::C(int gruppo, int riga, int comb)
 {
-    return Coeff.at(Indice(gruppo, riga, comb));
+    const std::size_t i = Indice(gruppo, riga, comb);
+    if (i >= Coeff.size())
+        Coeff.resize((static_cast<std::size_t>(comb) + 1) * NumTipiElementoInviluppo * MaxAzioniSef, 0.0f);
+    return Coeff[i];
 }
 
 float TDatiInviluppo::C(int gruppo, int riga, int comb) const
 {
-    return Coeff.at(Indice(gruppo, riga, comb));
+    const std::size_t i = Indice(gruppo, riga, comb);
+    return i < Coeff.size() ? Coeff[i] : 0.0f;
+}
+
+int TDatiInviluppo::CombinazioniTenute() const
+{
+    return static_cast<int>(Coeff.size() / (static_cast<std::size_t>(NumTipiElementoInviluppo) * MaxAzioniSef));
 }
 
 struct TPreparaDatiInviluppo::Impl {
@@ -142,12 +152,16 @@ void TPreparaDatiInviluppo::getDatiInviluppoCombSingola(TTipoVerifica tipo, int 
     const auto& d = p_->Def(tipo);
     if (comb < 1 || comb > d.NumComb)
         throw vantor::ERangeError("combinazione " + std::to_string(comb));
-    out = TDatiInviluppo{};
+    // One combination's block is contiguous: copied whole into the caller's
+    // table, whose storage is kept from call to call.
+    constexpr std::size_t blocco = static_cast<std::size_t>(NumTipiElementoInviluppo) * MaxAzioniSef;
     out.PosAzioni = d.PosAzioni;
     out.NumComb = 1;
-    for (int g = 0; g < NumTipiElementoInviluppo; ++g)
-        for (int r = 0; r < MaxAzioniSef; ++r)
-            out.C(g, r, 0) = d.C(g, r, comb - 1);
+    out.Coeff.assign(blocco, 0.0f);
+    const std::size_t da = static_cast<std::size_t>(comb - 1) * blocco;
+    if (da < d.Coeff.size())
+        std::copy_n(d.Coeff.begin() + static_cast<std::ptrdiff_t>(da), std::min(blocco, d.Coeff.size() - da),
+                    out.Coeff.begin());
 }
 
 void TPreparaDatiInviluppo::InviluppoValori(TTipoVerifica tipo, int gruppo, std::size_t n,

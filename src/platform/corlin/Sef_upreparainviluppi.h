@@ -24,10 +24,18 @@ inline constexpr int NumTipiElementoInviluppo = 16;
 struct TDatiInviluppo {
     std::vector<int32_t> PosAzioni{-1}; // row -> load condition; row 0 holds -1
     int32_t NumComb = 0;
-    // [group][action row][combination], single precision as the tables hold them.
-    std::vector<float> Coeff = std::vector<float>(NumTipiElementoInviluppo * MaxAzioniSef * MaxCombinazioni, 0.0f);
+    // [combination][group][action row], single precision as the tables hold
+    // them. It holds only the combinations written so far: a definition of
+    // one combination, made per section and limit state during the checks,
+    // is one block, not the table of every combination the tables allow.
+    std::vector<float> Coeff;
+    // Writing grows the table to the combination written; reading a
+    // combination not written gives 0. Both refuse indices outside the
+    // tables' limits.
     float& C(int gruppo, int riga, int comb);
     float C(int gruppo, int riga, int comb) const;
+    // Combinations held by the table (written, or below one written).
+    int CombinazioniTenute() const;
 };
 // One definition per check kind.
 using TVetDatiInviluppo = std::array<TDatiInviluppo, NumTipiVerifica>;

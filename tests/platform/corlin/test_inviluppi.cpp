@@ -79,6 +79,46 @@ TEST(Inviluppi, CombinazioniConSismaDiDueSegni)
     EXPECT_THROW(inv.getDatiInviluppi(0), vantor::EMovra);
 }
 
+// A definition holds only the combinations written: a single-combination
+// copy is one block whatever the table's limit, an unwritten combination reads
+// as 0, and indices past the tables' limits are refused, not grown into.
+TEST(Inviluppi, DefinizioneTieneSoloLeCombinazioniScritte)
+{
+    TDatiInviluppo d;
+    EXPECT_EQ(d.CombinazioniTenute(), 0);
+    EXPECT_EQ(d.C(4, 1, 150), 0.0f);
+    d.C(4, 2, MaxCombinazioni - 1) = 1.5f;
+    EXPECT_EQ(d.CombinazioniTenute(), MaxCombinazioni);
+    EXPECT_EQ(d.C(4, 2, MaxCombinazioni - 1), 1.5f);
+    EXPECT_EQ(d.C(3, 2, MaxCombinazioni - 1), 0.0f);
+    EXPECT_THROW(d.C(4, 2, MaxCombinazioni), vantor::ERangeError);
+    EXPECT_THROW(d.C(NumTipiElementoInviluppo, 0, 0), vantor::ERangeError);
+    EXPECT_THROW(static_cast<const TDatiInviluppo&>(d).C(0, MaxAzioniSef, 0), vantor::ERangeError);
+
+    TSefInput s = Vuoto(1, false);
+    s.Azioni[1].Tipo = 1;
+    Nodo(s, 0, 0, 0, true);
+    Nodo(s, 100, 0, 0);
+    Asta(s, 1, 2);
+    TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo(FileProva("inviluppi_tenute.calc"));
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr));
+    auto def = std::make_unique<TVetDatiInviluppo>();
+    (*def)[0].PosAzioni = {-1, 1};
+    (*def)[0].NumComb = MaxCombinazioni;
+    (*def)[0].C(4, 1, MaxCombinazioni - 1) = 1.3f;
+    TPreparaDatiInviluppo inv;
+    inv.inizializza(*def, &calc);
+    auto una = std::make_unique<TDatiInviluppo>();
+    inv.getDatiInviluppoCombSingola(0, MaxCombinazioni, *una);
+    EXPECT_EQ(una->NumComb, 1);
+    EXPECT_EQ(una->CombinazioniTenute(), 1);
+    EXPECT_EQ(una->C(4, 1, 0), 1.3f);
+    inv.getDatiInviluppoCombSingola(0, 1, *una); // written in no group
+    EXPECT_EQ(una->CombinazioniTenute(), 1);
+    EXPECT_EQ(una->C(4, 1, 0), 0.0f);
+}
+
 // The seismic combinations of the NTC 2018 (§7.3.5): each direction leads in
 // turn, the other at 30 %, each with the torque of its accidental
 // eccentricity (§7.2.6); every component and every eccentricity enters with
