@@ -98,7 +98,7 @@ TEST(PaliVerticale, FormuleStaticheSuTreStrati)
     };
     const Caso casi[] = {{0, 351567.39, 82054.23, 423018.74, 3.525156},
                          {1, 178688.86, 212176.57, 380262.56, 3.168855},
-                         {2, 243833.97, 82054.23, 315285.32, 2.627378},
+                         {2, 188222.42, 82054.23, 259673.77, 2.163948},
                          {3, 236518.40, 82054.23, 307969.75, 2.566415}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.metodo);
@@ -113,6 +113,20 @@ TEST(PaliVerticale, FormuleStaticheSuTreStrati)
     const TRisPaloVerticale t = CaricoLimitePaloFormuleStatiche(1, Carichi({-30000}), d, false);
     Confronta(t, 0, 51694.16, 62297.04, 2.076568);
     EXPECT_EQ(t.N, -30000);
+}
+
+// Terzaghi's base (method 2) takes his own Nq, e^(2(3π/4 − φ/2) tan φ) /
+// (2 cos²(45° + φ/2)): 28.52 at 32° as his table, 36.504 at 34° (the tip
+// of the test pile). The curve 0.4219·e^(0.1388 φ) gave 35.8 and 47.3.
+TEST(PaliVerticale, PuntaTerzaghiFattoreInFormaChiusa)
+{
+    double Nc = 0, Nq = 0, Ng = 0;
+    FattoriPortanzaTerzaghiRoccia(32, Nc, Nq, Ng);
+    EXPECT_NEAR(Nq, 28.52, 0.005);
+    FattoriPortanzaTerzaghiRoccia(34, Nc, Nq, Ng);
+    EXPECT_NEAR(Nq, 36.504, 0.0005);
+    const TRisPaloVerticale r = CaricoLimitePaloFormuleStatiche(1, Carichi({120000}), PaloTreStrati(2), false);
+    EXPECT_NEAR(r.Qb, 188222.42, 1e-2);
 }
 
 // A clay shaft keeps α·cu, α of the AGI Recommendations (1984) by the pile's

@@ -234,7 +234,11 @@ TRisPaloVerticale CaricoLimitePaloFormuleStatiche(int n, const Tvett& carichi, c
         break;
     }
     case 2: {
-        const double Nq = totale ? 1.0 : 0.4219 * std::exp(0.1388 * fi);
+        // Terzaghi's Nq in his closed form, e^(2(3π/4 − φ/2) tan φ) / (2
+        // cos²(45° + φ/2)): 28.5 at 32°, as his table.
+        double NcT = 0, NqT = 0, NgT = 0;
+        FattoriPortanzaTerzaghiRoccia(fi, NcT, NqT, NgT);
+        const double Nq = totale ? 1.0 : NqT;
         const double Ng = 2 * (Nq - 1) * tanFi;
         const double cb = (punta < d.zw || cu == 0) ? cp : cu;
         c.qb = 0.3 * D * gamma * Ng + sNq * Nq + 1.2 * cb * 9;
