@@ -321,6 +321,23 @@ if __name__ == '__main__':
     r2 = statica(STRATI, 0, 0, True, ZW, 2, 0.9, V, D, L, [100000.0])
     stampa("ntc2008 A1 set1", per_parti(r1, 1.0, 1.0, 1.0, 2, 1.7))
     stampa("ntc2008 A1 set2", per_parti(r2, 1.7, 1.45, 1.6, 2, 1.7))
+    # 4b. A driven pile takes its own row of Tab. 6.4.II (D.M. 2008; NTC 2018
+    #     keeps R3): R3 base 1.15, shaft 1.15, tension 1.25; R2 base 1.45,
+    #     shaft 1.45, tension 1.6 (the bored row's 1.35 and 1.7 before, and
+    #     under approach 1 the total 1.45 on the pull as well).
+    dc = statica(STRATI, 0, 1, True, ZW, 1, 1.0, V, D, L, [120000.0])
+    dt = statica(STRATI, 0, 1, True, ZW, 1, 1.0, V, D, L, [-40000.0])
+    stampa_infisso = lambda nome, r: print(f"{nome}: Qb={r['Qb']:.2f} Qs={r['Qs']:.2f} Qlim={r['Qlim']:.2f} SF={r['SF']:.6f}")
+    r18 = per_parti(dc, 1.15, 1.15, 1.25, 1, 1.7)
+    stampa_infisso("infisso ntc2018 compressione", r18)
+    print(f"  with the bored factors (before): SF={per_parti(dc, 1.35, 1.15, 1.25, 1, 1.7)['SF']:.6f}")
+    atteso("infisso R3 Qb", r18["Qb"], 179829.87, 0.00505)
+    atteso("infisso R3 SF", r18["SF"], 1.812213, 5.05e-07)
+    r08 = per_parti(dt, 1.45, 1.45, 1.6, 1, 1.7)
+    stampa_infisso("infisso ntc2008 A1 set2 trazione", r08)
+    print(f"  before (the total 1.45 on the pull): SF={dt['Qlim'] / 1.7 / 1.45 / 40000:.6f}")
+    atteso("infisso R2 trazione SF", r08["SF"], 1.131859, 5.05e-07)
+
     # 5. Kerisel-Caquot, head 100 cm down: the tip stress at v + L.
     stampa("kerisel", statica(STRATI, 1, 0, True, ZW, 1, 1.0, V, D, L, [120000.0]))
 
