@@ -9,6 +9,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Libreriag.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"
 
 namespace checkdata {
@@ -149,7 +150,8 @@ float LarghezzaPilastroSuDirezione(const nubrel::TInputMovra& m, int numero, int
     m.EditorTipologie.getTipologia(t, sez);
     if (FormaIsolatore(sez.Forma))
         return 0;
-    natura = FormaTipologia(sez.Forma) == TFormaTipologia::Profilato ? 2 : 1;
+    // 2 a masonry column (by its material), 1 any other.
+    natura = sez.TipoMateriale == static_cast<uint8_t>(vantor2::TTipoMateriale::Muratura) ? 2 : 1;
     if (FormaTipologia(sez.Forma) == TFormaTipologia::Circolare)
         return sez.D[1]; // the diameter
     float larghezza = 0;

@@ -5,11 +5,13 @@
 
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 #include "checkdata/UGeometriaFili.h"
 #include "platform/nubrel/ConnettivitaNodi.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"
 
 using namespace checkdata;
@@ -116,6 +118,18 @@ TEST(GeometriaFili, PilastroETraviAlFilo)
                 s.D[1], 1e-3);
     EXPECT_EQ(LarghezzaPilastroSuDirezione(*m, 5, 9, 0, 0, 0, 1, 0, nat), 0.0f); // above the storeys
     EXPECT_EQ(nat, 0);
+    // Nature 2, a masonry column, by the section's material; a steel
+    // profile is a column like the concrete one (1).
+    for (const auto& [forma, materiale, attesa] :
+         {std::tuple{'R', vantor2::TTipoMateriale::Muratura, 2}, std::tuple{'M', vantor2::TTipoMateriale::AcciaioCarpenteria, 1}}) {
+        vantor2::TSezione x = s;
+        x.Forma = forma;
+        x.TipoMateriale = static_cast<uint8_t>(materiale);
+        m->ModificaTipologia(t, x);
+        LarghezzaPilastroSuDirezione(*m, 5, 1, 0, f5.X - 500, f5.Y, f5.X + 500, f5.Y, nat);
+        EXPECT_EQ(nat, attesa) << forma;
+    }
+    m->ModificaTipologia(t, s);
 
     // Beam faces along +x from the centre: the beams along y count, at half
     // their width; those along x run with the direction and do not.

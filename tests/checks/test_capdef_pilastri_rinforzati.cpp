@@ -344,7 +344,7 @@ TEST(CapDefPilastriRinforzati, PortanzaTraveWinklerPerStatoLimite)
     };
     TPressioniTerrenoStatoLimite slu{sezioni({2.333714, 2.269048, 2.110389, 1.674417}), {}};
     TPressioniTerrenoStatoLimite sld{sezioni({1.622476, 1.579366, 1.473593, 1.182945}), {}};
-    const double qd = 2.104965;
+    const double qd = 2.086683;
 
     auto c = std::make_unique<checkdata::TCampata>();
     c->Mater = checkdata::MatCA;

@@ -131,6 +131,26 @@ TEST(RegolaritaAltezza, StoreyWithoutDriftIsNamedNotCompared)
     EXPECT_EQ(c.Avvisi, senza.Avvisi + 1);
 }
 
+// The top storey has no storey above: its stiffness variation is its
+// change from the storey below, on the stiffness below (positive a fall),
+// where it stayed 0. X falls 90 -> 60 (33.33 %, beyond 30 %), Y rises
+// 100 -> 108 (8 %, within 10 %). Hand values: controlli_struttura.py.
+TEST(RegolaritaAltezza, UltimoPianoConfrontatoColPianoSotto)
+{
+    TdatiRegAltezza r;
+    EXPECT_FALSE(ControllaVariazioniMasseRigidezze({0, 100, 100, 100}, {0, 100, 90, 60}, {0, 100, 100, 108}, r));
+    ASSERT_EQ(r.VarRigX.size(), 4u);
+    EXPECT_NEAR(r.VarRigX[3], 33.3333f, 1e-3);
+    EXPECT_FALSE(r.EsitoRigX[3]);
+    EXPECT_NEAR(r.VarRigY[3], -8.0f, 1e-4);
+    EXPECT_TRUE(r.EsitoRigY[3]);
+    // A top storey without stiffness, or one above a storey without it, is
+    // not compared.
+    EXPECT_TRUE(ControllaVariazioniMasseRigidezze({0, 100, 100, 100}, {0, 100, 100, 0}, {0, 100, 0, 50}, r));
+    EXPECT_FLOAT_EQ(r.VarRigX[3], 0.0f);
+    EXPECT_FLOAT_EQ(r.VarRigY[3], 0.0f);
+}
+
 // Height criteria at their thresholds.
 TEST(RegolaritaAltezza, MassStiffnessResistanceSetbacks)
 {
@@ -150,7 +170,7 @@ TEST(RegolaritaAltezza, MassStiffnessResistanceSetbacks)
     EXPECT_FLOAT_EQ(r.VarMasse[2], 31.0f);
     EXPECT_NEAR(r.VarMasse[3], 44.9275, 1e-3);
     EXPECT_FALSE(r.EsitoMasse[2]);
-    EXPECT_FLOAT_EQ(r.VarRigX[3], 0.0f); // the top level is not compared above
+    EXPECT_FLOAT_EQ(r.VarRigX[3], 0.0f); // the top level as stiff as the one below
 
     // Resistance ratios 1.0, 1.3 and 2.0: a variation of exactly 30% fails
     // under 2018, the top storey of three is left out.

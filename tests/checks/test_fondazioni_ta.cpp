@@ -193,7 +193,7 @@ TEST(FondazioniTA, PlintoDirettoTensioniAmmissibili)
 }
 
 // The bearing capacity under allowable stresses: the limit load of the
-// effective footprint (Brinch Hansen, 334 380.04 daN for the 200 × 300
+// effective footprint (Brinch Hansen, 321 401.39 daN for the 200 × 300
 // footing on sand, plinti_diretti.py) over the global factor 3 of code 1
 // against N, judged against 1 (code 138); code 0 divides by 2 and asks 2
 // (code 134).
@@ -215,8 +215,8 @@ TEST(FondazioniTA, PortanzaFattoreGlobale)
         double N, gammaR, cs;
         uint8_t codice;
     };
-    const Caso casi[] = {{1, 100000, 3, 1.11, 0}, {1, 120000, 3, 0.93, 138}, {0, 100000, 2, 1.67, 134},
-                         {0, 80000, 2, 2.09, 0}};
+    const Caso casi[] = {{1, 100000, 3, 1.07, 0}, {1, 120000, 3, 0.89, 138}, {0, 100000, 2, 1.61, 134},
+                         {0, 80000, 2, 2.01, 0}};
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.normativa * 1e6 + k.N);
         TRisFamigliaPlinto fam;
@@ -228,8 +228,8 @@ TEST(FondazioniTA, PortanzaFattoreGlobale)
         const TPortanzaPlintoTA r = VerificaPortanzaPlintoTA(fl, col, base, fam, static_cast<vantor::TNormativa>(k.normativa));
         ASSERT_TRUE(r.eseguita);
         EXPECT_DOUBLE_EQ(r.gammaR, k.gammaR);
-        EXPECT_NEAR(r.caricoLimite, 334380.04, 334380.04 * 2e-5);
-        EXPECT_NEAR(r.caricoAmmissibile, 334380.04 / k.gammaR, 334380.04 * 2e-5);
+        EXPECT_NEAR(r.caricoLimite, 321401.39, 321401.39 * 2e-5);
+        EXPECT_NEAR(r.caricoAmmissibile, 321401.39 / k.gammaR, 321401.39 * 2e-5);
         EXPECT_NEAR(r.cs, k.cs, 0.0051);
         EXPECT_EQ(r.codice, k.codice);
     }

@@ -229,7 +229,7 @@ TEST(FondazioniVerifica, PortanzaDiProgettoComeAMano)
         int approccio;
         double qd;
     };
-    for (const Caso& k : {Caso{true, 4, 2.1050}, Caso{false, 5, 1.4276}}) {
+    for (const Caso& k : {Caso{true, 4, 2.0867}, Caso{false, 5, 1.4202}}) {
         SCOPED_TRACE(k.approccio);
         d.SoloApproccio2 = k.solo2;
         const auto r = PortanzaSezioneCampata(d, {k.approccio, true, 0}, 300, 1.0);
@@ -352,7 +352,7 @@ TEST(FondazioniVerifica, FamigliaNellaCorsa)
         EXPECT_FLOAT_EQ(CampoF(c, 0, 5), 100.0f);
         // One sand column under every node: each 50 cm span is a 50 × 100
         // footing with the same capacity.
-        EXPECT_NEAR(CampoF(c, 0, 21), 2.1543, 0.006);
+        EXPECT_NEAR(CampoF(c, 0, 21), 2.0968, 0.006);
         // The free beam loaded at its middle is symmetric.
         EXPECT_NEAR(CampoF(c, 0, 13), CampoF(uno.Record[n - 1 - k], 0, 13), 1e-5);
         if (CampoF(c, 0, 13) > sigmaMax)

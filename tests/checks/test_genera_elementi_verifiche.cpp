@@ -14,11 +14,14 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche_Interno.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
+#include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Invalidazione.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Consolidamento.h"
+#include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"
 
 using namespace checks;
@@ -688,5 +691,42 @@ TEST(GeneraCampate, RinforziDelleCampateNellaValutazione)
             EXPECT_EQ(r[0].VerSle, checkdata::TCampataColonnaVerSle{});
             EXPECT_EQ(r[2].VerSle, checkdata::TCampataColonnaVerSle{});
         }
+    }
+}
+
+// The nature of the column under a span: masonry (NP_PilM) by the
+// material of its section, not by its outline. A steel profile is no
+// masonry column; it was taken for one, and a masonry column for a
+// concrete one.
+TEST(GeneraElementiVerifiche, PilastroInMuraturaDalMateriale)
+{
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsempio(*m);
+    const int t = m->Pilastri.getPilastro(5, 1).Sezione;
+    vantor2::TSezione s;
+    m->EditorTipologie.getTipologia(t, s);
+    struct Caso {
+        char forma;
+        vantor2::TTipoMateriale materiale;
+        uint8_t sotto, sopra;
+    };
+    const Caso casi[] = {
+        {'R', vantor2::TTipoMateriale::Cls, checkdata::NP_PilCa, checkdata::NP_PilCaSu},
+        {'R', vantor2::TTipoMateriale::Muratura, checkdata::NP_PilM, checkdata::NP_PilMSu},
+        {'M', vantor2::TTipoMateriale::AcciaioCarpenteria, checkdata::NP_PilCa, checkdata::NP_PilCaSu},
+    };
+    const corlin::TSefInput sef{};
+    for (const auto& c : casi) {
+        vantor2::TSezione x = s;
+        x.Forma = c.forma;
+        x.TipoMateriale = static_cast<uint8_t>(c.materiale);
+        m->ModificaTipologia(t, x);
+        const genver::TContesto ctx(*m, sef);
+        uint8_t nat = 99;
+        EXPECT_GT(ctx.LarghezzaPilastroSuDirezione(1, 5, 0.0, nat), 0.0f) << c.forma;
+        EXPECT_EQ(nat, c.sotto) << c.forma;
+        // At the foot of the column (storey 0) only the column above.
+        ctx.LarghezzaPilastroSuDirezione(0, 5, 0.0, nat);
+        EXPECT_EQ(nat, c.sopra) << c.forma;
     }
 }

@@ -251,7 +251,7 @@ TEST(Geotecnica, FormuleDiPortanza)
     };
     // Case A: strip, drained, vertical.
     const Caso nastro[] = {{"Terzaghi", PortanzaTerzaghi, 759.2738}, {"Meyerhof", PortanzaMeyerhof, 686.3441},
-                           {"Vesic", PortanzaVesic, 788.0259},       {"Hansen", PortanzaBrinchHansen, 661.3173},
+                           {"Vesic", PortanzaVesic, 788.0259},       {"Hansen", PortanzaBrinchHansen, 658.3855},
                            {"EC7", PortanzaEurocodice7, 698.6065}};
     for (const auto& c : nastro)
         EXPECT_NEAR(c.f(a).qlim, c.atteso, 1e-3) << c.nome;
@@ -269,9 +269,9 @@ TEST(Geotecnica, FormuleDiPortanza)
     b.Rt = 1500;
     b.theta = 10;
     b.FS = 2;
-    const Caso inclinato[] = {{"Meyerhof", PortanzaMeyerhof, 731.9432},
-                              {"Vesic", PortanzaVesic, 962.6356},
-                              {"Hansen", PortanzaBrinchHansen, 814.4082},
+    const Caso inclinato[] = {{"Meyerhof", PortanzaMeyerhof, 706.6821},
+                              {"Vesic", PortanzaVesic, 924.9687},
+                              {"Hansen", PortanzaBrinchHansen, 766.7869},
                               {"EC7", PortanzaEurocodice7, 748.5329}};
     for (const auto& c : inclinato) {
         const auto r = c.f(b);
@@ -301,7 +301,7 @@ TEST(Geotecnica, FormuleDiPortanza)
     u.theta = 8;
     u.FS = 1;
     const Caso nonDrenato[] = {{"Vesic", PortanzaVesic, 382.9114},
-                               {"Hansen", PortanzaBrinchHansen, 406.4729},
+                               {"Hansen", PortanzaBrinchHansen, 383.3429},
                                {"EC7", PortanzaEurocodice7, 281.5288}};
     for (const auto& c : nonDrenato)
         EXPECT_NEAR(c.f(u).qlim, c.atteso, 1e-3) << c.nome;
@@ -330,7 +330,7 @@ TEST(Geotecnica, FormuleDiPortanza)
     w.forma = TFormaFondazione::Quadrata;
     w.falda = true;
     w.dw = 0.5;
-    EXPECT_NEAR(PortanzaBrinchHansen(w).qlim, 981.6433, 1e-3);
+    EXPECT_NEAR(PortanzaBrinchHansen(w).qlim, 935.2124, 1e-3);
 
     // Rock factors at φ = 0.
     double Nc, Nq, Ng;
@@ -338,6 +338,47 @@ TEST(Geotecnica, FormuleDiPortanza)
     EXPECT_NEAR(Nc, 5.712389, 1e-9);
     FattoriPortanzaStaggZienkiewicz(0, Nc, Nq, Ng);
     EXPECT_NEAR(Nc, 6.2831855, 1e-9);
+}
+
+// The depth factors take the footing's own width B (Hansen 1970, Vesic
+// 1975): the eccentricity narrows the loaded area (B', L' of the shape
+// factors and of A'), not the soil above the base. A 2 x 3 m footing at
+// D 1.5 m, 0.25 m off centre along B: k = D/B = 0.75, where D/B' = 1 gave
+// dq 1.2887 and an undrained d'c of 0.4. Hansen's sq takes sin φ' (1.25),
+// not Vesic's tan φ'. Reference: riferimenti/portanza_fondazioni.py, case E.
+TEST(Geotecnica, ProfonditaSullaLarghezzaDellaFondazione)
+{
+    TDatiFormulaPortanza e;
+    e.phi = 30;
+    e.gamma1 = e.gamma2 = e.gamma2F = 18;
+    e.D = 1.5;
+    e.B = 2;
+    e.L = 3;
+    e.eB = 0.25;
+    const auto bh = PortanzaBrinchHansen(e);
+    EXPECT_NEAR(bh.B, 1.5, 1e-12);
+    EXPECT_NEAR(bh.dq, 1.2165064, 1e-7);
+    EXPECT_NEAR(bh.dc, 1.3, 1e-12);  // 1 + 0.4 k
+    EXPECT_NEAR(bh.sq, 1.25, 1e-12);
+    EXPECT_NEAR(bh.qlim, 918.2505, 1e-3);
+    const auto ve = PortanzaVesic(e);
+    EXPECT_NEAR(ve.dq, 1.2165064, 1e-7);
+    EXPECT_NEAR(ve.sq, 1 + 0.5 * std::tan(30 * std::numbers::pi / 180), 1e-12);  // Vesic keeps tan φ'
+    EXPECT_NEAR(ve.qlim, 1020.8185, 1e-3);
+    EXPECT_NEAR(PortanzaMeyerhof(e).qlim, 920.4210, 1e-3);
+    // The same footing turned: L along x, the eccentricity along the long side.
+    TDatiFormulaPortanza g = e;
+    std::swap(g.B, g.L);
+    g.eB = 0;
+    g.eL = 0.25;
+    EXPECT_NEAR(PortanzaBrinchHansen(g).dq, 1.2165064, 1e-7);
+
+    TDatiFormulaPortanza u = e;
+    u.phi = 0;
+    u.c = 60;
+    const auto bu = PortanzaBrinchHansen(u);
+    EXPECT_NEAR(bu.dc1, 0.3, 1e-12);
+    EXPECT_NEAR(bu.qlim, 458.7600, 1e-3);
 }
 
 // EN 1997-1 D.4 inclination factors, iq = (1 − H/(V + A'c' cot φ'))^m and
@@ -400,21 +441,21 @@ TEST(Geotecnica, PortanzaPlintoSuDueStrati)
     TRisPortanzaPlinto r;
     CalcolaPortanzaPlinto({}, sis, &col, p, {}, 0, false, r);
     EXPECT_EQ(r.risultato, 0);
-    EXPECT_NEAR(r.dettaglio.qlim, 7.773891, 2e-5);
+    EXPECT_NEAR(r.dettaglio.qlim, 7.517827, 2e-5);
     EXPECT_NEAR(r.dettaglio.DatiOut_EffettiCin.SisPHIAngAttr, 29.871417, 1e-4);
-    EXPECT_NEAR(r.caricoLimite, 419790.10, 1.0);
+    EXPECT_NEAR(r.caricoLimite, 405962.66, 1.0);
 
     TTabellaFattoriR tab(81, 1.0f);
     tab[54] = 2.3f;
     CalcolaPortanzaPlinto({}, sis, &col, p, tab, 2, true, r);
-    EXPECT_NEAR(r.caricoProgetto, 182517.44, 0.5);
-    EXPECT_DOUBLE_EQ(r.cs, 3.04);
+    EXPECT_NEAR(r.caricoProgetto, 176505.50, 0.5);
+    EXPECT_DOUBLE_EQ(r.cs, 2.94);
     EXPECT_EQ(r.risultato, 0);
 
     p.N = 200000;
     CalcolaPortanzaPlinto({}, sis, &col, p, tab, 2, true, r);
     EXPECT_EQ(r.risultato, 2);
-    EXPECT_DOUBLE_EQ(r.cs, 0.91);
+    EXPECT_DOUBLE_EQ(r.cs, 0.88);
 
     // A base below the column: outcome 1.
     TarrayColStra corta = col;
@@ -452,7 +493,7 @@ TEST(Geotecnica, PortanzaDrenataConFaldaUsaCoesioneEfficace)
     TRisPortanzaPlinto r;
     CalcolaPortanzaPlinto({}, sis, &col, p, {}, 0, false, r);
     EXPECT_EQ(r.risultato, 0);
-    EXPECT_NEAR(r.dettaglio.qlim, 7.117548, 2e-5);
+    EXPECT_NEAR(r.dettaglio.qlim, 6.861485, 2e-5);
 }
 
 // ---------------------------------------------------------------- contact pressures

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "checks/foundations/Pali_ProcedureComuni.h"
@@ -98,7 +99,7 @@ TEST(PaliVerticale, FormuleStaticheSuTreStrati)
     };
     const Caso casi[] = {{0, 351567.39, 82054.23, 423018.74, 3.525156},
                          {1, 178688.86, 212176.57, 380262.56, 3.168855},
-                         {2, 243833.97, 82054.23, 315285.32, 2.627378},
+                         {2, 188222.42, 82054.23, 259673.77, 2.163948},
                          {3, 236518.40, 82054.23, 307969.75, 2.566415}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.metodo);
@@ -113,6 +114,68 @@ TEST(PaliVerticale, FormuleStaticheSuTreStrati)
     const TRisPaloVerticale t = CaricoLimitePaloFormuleStatiche(1, Carichi({-30000}), d, false);
     Confronta(t, 0, 51694.16, 62297.04, 2.076568);
     EXPECT_EQ(t.N, -30000);
+}
+
+// Terzaghi's base (method 2) takes his own Nq, e^(2(3π/4 − φ/2) tan φ) /
+// (2 cos²(45° + φ/2)): 28.52 at 32° as his table, 36.504 at 34° (the tip
+// of the test pile). The curve 0.4219·e^(0.1388 φ) gave 35.8 and 47.3.
+TEST(PaliVerticale, PuntaTerzaghiFattoreInFormaChiusa)
+{
+    double Nc = 0, Nq = 0, Ng = 0;
+    FattoriPortanzaTerzaghiRoccia(32, Nc, Nq, Ng);
+    EXPECT_NEAR(Nq, 28.52, 0.005);
+    FattoriPortanzaTerzaghiRoccia(34, Nc, Nq, Ng);
+    EXPECT_NEAR(Nq, 36.504, 0.0005);
+    const TRisPaloVerticale r = CaricoLimitePaloFormuleStatiche(1, Carichi({120000}), PaloTreStrati(2), false);
+    EXPECT_NEAR(r.Qb, 188222.42, 1e-2);
+}
+
+// γR of piles by kind, typed from D.M. 2008 Tab. 6.4.II (NTC 2018 Tab.
+// 6.4.II keeps R3): base, shaft in compression, total, shaft in tension.
+TEST(PaliVerticale, FattoriResistenzaPerTipoDiPalo)
+{
+    struct Caso {
+        TTipoPaloResistenza tipo;
+        int insieme;
+        float b, s, t, st;
+    };
+    using T = TTipoPaloResistenza;
+    const Caso casi[] = {
+        {T::Infisso, 1, 1.0f, 1.0f, 1.0f, 1.0f},        {T::Infisso, 2, 1.45f, 1.45f, 1.45f, 1.6f},
+        {T::Infisso, 3, 1.15f, 1.15f, 1.15f, 1.25f},    {T::Trivellato, 1, 1.0f, 1.0f, 1.0f, 1.0f},
+        {T::Trivellato, 2, 1.7f, 1.45f, 1.6f, 1.6f},    {T::Trivellato, 3, 1.35f, 1.15f, 1.3f, 1.25f},
+        {T::ElicaContinua, 2, 1.6f, 1.45f, 1.55f, 1.6f}, {T::ElicaContinua, 3, 1.3f, 1.15f, 1.25f, 1.25f},
+    };
+    for (const auto& c : casi) {
+        const auto f = FattoriResistenzaPaloNorma(c.tipo, c.insieme);
+        SCOPED_TRACE(static_cast<int>(c.tipo) * 10 + c.insieme);
+        EXPECT_EQ(f.Base, c.b);
+        EXPECT_EQ(f.Laterale, c.s);
+        EXPECT_EQ(f.Totale, c.t);
+        EXPECT_EQ(f.Trazione, c.st);
+    }
+    EXPECT_THROW(FattoriResistenzaPaloNorma(T::Infisso, 4), std::out_of_range);
+
+    // A driven pile with its own row: NTC 2018 approach 2, R3, ξ 1.70,
+    // base and shaft over 1.15 (1.590201 with the bored base factor 1.35);
+    // D.M. 2008 approach 1, set 2 (R2) in tension: the shaft over 1.6,
+    // where the total 1.45 was taken on the pull (0.777053).
+    TDatiPaloVerticale d = PaloTreStrati(0);
+    d.tipoPalo = 1;
+    TFattoriParzialiGeo f;
+    f.GammaR1 = FattoriResistenzaPaloNorma(T::Infisso, 1);
+    f.GammaR2 = FattoriResistenzaPaloNorma(T::Infisso, 2);
+    f.GammaR3 = FattoriResistenzaPaloNorma(T::Infisso, 3);
+    f.Approccio = 2;
+    TRisCaricoVerticale r;
+    CalcolaCaricoLimiteVerticalePalo(vantor::TNormativa::DM2018, 1, Carichi({120000}), 0, Carichi({}), d, false, 0,
+                                     nullptr, f, true, 1, r);
+    EXPECT_NEAR(r.lungo.CapacitaPortanteBase, 179829.87, 0.05);
+    EXPECT_NEAR(r.lungo.CoeffSicCaricoLimite, 1.812213, 1e-5);
+    f.Approccio = 1;
+    CalcolaCaricoLimiteVerticalePalo(vantor::TNormativa::DM2008, 0, Carichi({}), 1, Carichi({-40000}), d, false, 0,
+                                     nullptr, f, false, 1, r);
+    EXPECT_NEAR(r.lungo.CoeffSicCaricoLimite, 1.131859, 1e-5);
 }
 
 // A clay shaft keeps α·cu, α of the AGI Recommendations (1984) by the pile's

@@ -437,7 +437,7 @@ TEST(PiastrePunzonamento, TerrenoPlateaEsempioPareti)
     checkdata::TPLatea p;
     std::string gg;
     esegui(p, gg);
-    controlla(p, {4.5083, 0, 0, 0});
+    controlla(p, {4.4574, 0, 0, 0});
     EXPECT_EQ(p.Get<uint8_t>(checkdata::TPLatea::EsitoVerifica), checkdata::EV_OK);
     // The flat raft is checked by blocks: each column's zone has bars of its
     // own, never fewer than the raft's, and its bending record holds.
@@ -464,7 +464,7 @@ TEST(PiastrePunzonamento, TerrenoPlateaEsempioPareti)
     checkdata::PreferenzeVerifiche().Varie.Esegui_Verifica_Port_Bt = true;
     checkdata::TPLatea p2;
     esegui(p2, gg);
-    controlla(p2, {10.3692, 10.3692, 2.6329, 2.6329});
+    controlla(p2, {10.2520, 10.2520, 2.6125, 2.6125});
     const checkdata::TPLateaPortFondAx b2(p2.data() + checkdata::TPLatea::PortFondSlu);
     // Set A1's partial factors never press the soil less than set A2's;
     // here the seismic combination, whose factors are 1 in both sets,

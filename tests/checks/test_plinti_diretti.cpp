@@ -77,9 +77,9 @@ TEST(PlintiDiretti, PortanzaInclinataEdEccentricaComeAMano)
         double qlim, limite, cs;
     };
     const Caso casi[] = {
-        {"Brinch Hansen drenata inclinata", &sabbia, 4, true, true, 5.390713, 252285.37, 2.52},
-        {"Brinch Hansen drenata verticale", &sabbia, 4, true, false, 7.144873, 334380.04, 3.34},
-        {"Brinch Hansen non drenata inclinata", &argilla, 4, false, true, 3.374363, 157920.20, 1.58},
+        {"Brinch Hansen drenata inclinata", &sabbia, 4, true, true, 5.176127, 242242.73, 2.42},
+        {"Brinch Hansen drenata verticale", &sabbia, 4, true, false, 6.867551, 321401.39, 3.21},
+        {"Brinch Hansen non drenata inclinata", &argilla, 4, false, true, 3.317252, 155247.40, 1.55},
         {"EN 1997-1 D.3 non drenata inclinata", &argilla, 10, false, true, 2.759970, 129166.59, 1.29},
         {"EN 1997-1 D.4 drenata verticale", &sabbia, 10, true, false, 7.037758, 329367.08, 3.29},
     };
@@ -132,9 +132,9 @@ TEST(PlintiDiretti, PortanzaEsempioTelaioComeAMano)
     TRisPortanzaPlinto r;
     CalcolaPortanzaPlinto(fl, sismici, &ghiaia, d, r3, 0, true, r);
     EXPECT_EQ(r.risultato, 0);
-    EXPECT_NEAR(r.qlim, 5.86095208017855, 0.0051);
-    EXPECT_NEAR(r.caricoLimite, 439652.84218885575, 439652.84 * 1e-4);
-    EXPECT_NEAR(r.cs, 4.7538907496561595, 0.0051);
+    EXPECT_NEAR(r.qlim, 5.5528907475409905, 0.0051);
+    EXPECT_NEAR(r.caricoLimite, 416543.9618209986, 416543.96 * 1e-4);
+    EXPECT_NEAR(r.cs, 4.504018391118154, 0.0051);
 }
 
 // A layer without thickness and a footing smaller than its column: an

@@ -23,6 +23,7 @@
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Strati.h"
 #include "platform/vantor2/Tipologie.h"
+#include "prefs/UCampiPiano.h"
 
 using namespace checks;
 
@@ -390,6 +391,38 @@ TEST(PlintiPali, TestaDelPaloSottoIlPianoCampagna)
 // The cap on piles through the check run: the column's force off the centre,
 // the cap's weight at it; the piles' loads and capacity by hand, the record
 // written alike with one and four threads.
+// The same cap on bored and on driven piles through the run (NTC 2018,
+// approach 2, R3): in sand the two kinds have the same unfactored base and
+// shaft (Bowles), and Tab. 6.4.II divides the driven base by 1.15 where the
+// bored one takes 1.35; the shaft keeps 1.15 for both. Before, a driven
+// pile took the bored factors.
+TEST(PlintiPali, PaloInfissoConIFattoriDellaSuaRiga)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "plinto_pali_infissi", [](nubrel::TInputMovra& m) { CreaPlintoSuPaliProva(m); });
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2 = true;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    const auto rec = PrimoPlintoPali(e.Base);
+    ASSERT_EQ(rec.size(), checkdata::plinto::Dimensione);
+    const auto prima = checkdata::PreferenzeVerifiche();
+    TQlimVPalo q[2];
+    for (int tipo : {0, 1}) {
+        checkdata::PreferenzeVerifiche().Plinti.b[prefs::plinti::Slu_TipoPalo] = static_cast<uint8_t>(tipo);
+        TRisorseVerifica r(e.Modello, e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
+        const auto run = CalcolaPlintoModello(rec, r);
+        ASSERT_EQ(run.Ris.CodeErrorSlu, 0) << run.Ris.messaggio;
+        ASSERT_TRUE(run.Ris.pali.eseguita);
+        q[tipo] = run.Ris.pali.verticale.lungo;
+    }
+    ASSERT_GT(q[0].CapacitaPortanteBase, 0);
+    EXPECT_NEAR(q[1].CapacitaPortanteBase / q[0].CapacitaPortanteBase, 1.35 / 1.15, 1e-5);
+    EXPECT_NEAR(q[1].CapacitaPortanteLaterale / q[0].CapacitaPortanteLaterale, 1.0, 1e-6);
+    EXPECT_GT(q[1].CoeffSicCaricoLimite, q[0].CoeffSicCaricoLimite);
+    checkdata::PreferenzeVerifiche() = prima;
+}
+
 TEST(PlintiPali, PlintoSuPaliNellaCorsa)
 {
     esempio_test::TEsempioCalcolato e;

@@ -592,7 +592,7 @@ checks::TRisPortanzaCompatta FattoriEntryAF2(const checkdata::TCampata& c, int e
 // The foundation beam through the check run: every span's limit-load,
 // shape and depth factors of its drained A1 combination as the record
 // keeps them, those of Brinch Hansen at φ 30° for a 100 x 100 cm footing
-// 80 cm down (the hand reference: 30.14, 18.40, 15.07; 1.61, 1.58, 0.60;
+// 80 cm down (the hand reference: 30.14, 18.40, 15.07; 1.61, 1.50, 0.60;
 // 1.32, 1.23); the combinations that did not run "-".
 TEST(AllegatiFondazioniRun2, FattoriPortanzaTraveDiFondazione)
 {
@@ -653,7 +653,7 @@ TEST(AllegatiFondazioniRun2, FattoriPortanzaTraveDiFondazione)
         EXPECT_EQ(s[5], F2AF2(f.sg));
         // A 100 cm span on the 100 cm footing: B/L 1.
         EXPECT_EQ(std::vector<std::string>(s.begin() + 3, s.begin() + 6),
-                  (std::vector<std::string>{"1.61", "1.58", "0.60"}));
+                  (std::vector<std::string>{"1.61", "1.50", "0.60"}));
         const auto d = RigaAF2(prof, std::to_string(i + 1));
         ASSERT_EQ(d.size(), 15u);
         EXPECT_EQ(d[3], F2AF2(f.dc));
@@ -777,7 +777,7 @@ TEST(AllegatiFondazioniRun2, FattoriPortanzaPlintoDiretto)
     EXPECT_EQ(nc[2], (std::vector<std::string>{"1", "1", "42.16", "29.44", "28.77"}));
     const auto forma = TabellaDopoAF2(t, "Fattori di forma", cap2);
     ASSERT_EQ(forma.size(), 3u);
-    EXPECT_EQ(forma[2], (std::vector<std::string>{"1", "1", "1.63", "1.61", "0.64"}));
+    EXPECT_EQ(forma[2], (std::vector<std::string>{"1", "1", "1.63", "1.50", "0.64"}));
     const auto prof = TabellaDopoAF2(t, "Fattori di profondità", cap2);
     ASSERT_EQ(prof.size(), 3u);
     EXPECT_EQ(prof[2], (std::vector<std::string>{"1", "1", "1.13", "1.09", "1.00"}));

@@ -182,7 +182,7 @@ TEST(TeoriaPortanza, FattoriStampatiComeLeFormuleDelMetodo)
         {"Meyerhof", 2, checks::PortanzaMeyerhof, false, {30.14, 18.40, 15.67, 1.40, 1.20, 1.20, 1.17, 1.09, 1.09}},
         {"Vesic", 3, checks::PortanzaVesic, false, {30.14, 18.40, 22.40, 1.41, 1.38, 0.73, 1.15, 1.14, 1.00}},
         {"Brinch Hansen", 4, checks::PortanzaBrinchHansen, false,
-         {30.14, 18.40, 15.07, 1.41, 1.38, 0.73, 1.20, 1.14, 1.00}},
+         {30.14, 18.40, 15.07, 1.41, 1.33, 0.73, 1.20, 1.14, 1.00}},
         // EN 1997-1 Annex D has no text of its own: its factors go through
         // the general formula's values block.
         {"EN 1997-1 D.4", 4, checks::PortanzaEurocodice7, false,

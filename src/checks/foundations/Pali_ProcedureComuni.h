@@ -206,6 +206,14 @@ void CaricoLimitePaloResinaDueInsiemi(int n1, const Tvett& c1, int n2, const Tve
 // Correlation factors ξ3, ξ4 by the number of soil profiles.
 void FattoriCorrelazionePali(int profili, double& xi3, double& xi4);
 
+// Pile kinds of the resistance factors: the base of a driven pile mobilises
+// more of the soil than that of a bored one, and the codes factor it less.
+enum class TTipoPaloResistenza : uint8_t { Trivellato = 0, Infisso = 1, ElicaContinua = 2 };
+// γR of piles under axial load, D.M. 2008 Tab. 6.4.II (NTC 2018 Tab. 6.4.II
+// keeps set R3 with the same values): base, shaft in compression, total,
+// shaft in tension, of set `insieme` 1, 2 or 3 (R1, R2, R3).
+TFattoriResistenzaPalo FattoriResistenzaPaloNorma(TTipoPaloResistenza tipo, int insieme);
+
 struct TRisCaricoVerticale {
     TQlimVPalo lungo, breve;      // long term and short term
     TEsportazionePalo esp;

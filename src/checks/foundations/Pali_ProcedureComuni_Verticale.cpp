@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <stdexcept>
 
 #include "checks/foundations/Pali_ProcedureComuni.h"
 
@@ -234,7 +235,11 @@ TRisPaloVerticale CaricoLimitePaloFormuleStatiche(int n, const Tvett& carichi, c
         break;
     }
     case 2: {
-        const double Nq = totale ? 1.0 : 0.4219 * std::exp(0.1388 * fi);
+        // Terzaghi's Nq in his closed form, e^(2(3π/4 − φ/2) tan φ) / (2
+        // cos²(45° + φ/2)): 28.5 at 32°, as his table.
+        double NcT = 0, NqT = 0, NgT = 0;
+        FattoriPortanzaTerzaghiRoccia(fi, NcT, NqT, NgT);
+        const double Nq = totale ? 1.0 : NqT;
         const double Ng = 2 * (Nq - 1) * tanFi;
         const double cb = (punta < d.zw || cu == 0) ? cp : cu;
         c.qb = 0.3 * D * gamma * Ng + sNq * Nq + 1.2 * cb * 9;
@@ -445,6 +450,27 @@ void FattoriCorrelazionePali(int p, double& xi3, double& xi4)
     else { xi3 = 1.40; xi4 = 1.21; }
 }
 
+TFattoriResistenzaPalo FattoriResistenzaPaloNorma(TTipoPaloResistenza tipo, int insieme)
+{
+    //                      base   shaft  total  tension
+    static const TFattoriResistenzaPalo R2[3] = {{1.7f, 1.45f, 1.6f, 1.6f},     // bored
+                                                 {1.45f, 1.45f, 1.45f, 1.6f},   // driven
+                                                 {1.6f, 1.45f, 1.55f, 1.6f}};   // CFA
+    static const TFattoriResistenzaPalo R3[3] = {{1.35f, 1.15f, 1.3f, 1.25f},
+                                                 {1.15f, 1.15f, 1.15f, 1.25f},
+                                                 {1.3f, 1.15f, 1.25f, 1.25f}};
+    const auto i = static_cast<std::size_t>(tipo);
+    if (i > 2)
+        throw std::out_of_range("FattoriResistenzaPaloNorma: tipo di palo");
+    if (insieme == 1)
+        return {1, 1, 1, 1};
+    if (insieme == 2)
+        return R2[i];
+    if (insieme == 3)
+        return R3[i];
+    throw std::out_of_range("FattoriResistenzaPaloNorma: insieme");
+}
+
 namespace {
 
 void PaliVertDividi(TRisPaloVerticale& r, double f, bool anchePortanze)
@@ -510,13 +536,10 @@ void PaliVertFattoriResistenza(vantor::TNormativa normativa, const TFattoriParzi
         break;
     case vantor::TNormativa::DM2008:
     case vantor::TNormativa::DM2018:
+        // The factors of the pile's own kind (Tab. 6.4.II), base and shaft
+        // apart for every kind: the caller fills them by kind.
         if (f.Approccio == 1) {
-            if (battuto) {
-                if (insieme == 2)
-                    PaliVertDividi(r, 1.45, false);
-            } else {
-                perParti(insieme == 1 ? f.GammaR1 : f.GammaR2);
-            }
+            perParti(insieme == 1 ? f.GammaR1 : f.GammaR2);
         } else if (approccio2) {
             perParti(f.GammaR3);
         }

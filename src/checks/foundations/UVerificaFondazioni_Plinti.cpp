@@ -200,6 +200,16 @@ void DatiPaliPlintoModello(const nubrel::TInputMovra& m, const vantor2::TTipolog
     f.GammaR2 = R(6);
     f.GammaR3 = R(7);
     f.GammaR4 = R(8);
+    // Under the Italian codes the pile's own kind picks its row of Tab.
+    // 6.4.II: a driven pile's base takes 1.15 on R3, not the bored 1.35.
+    // Micropiles and resin piles are drilled: they keep the bored row.
+    if (d.normativa == vantor::TNormativa::DM2008 || d.normativa == vantor::TNormativa::DM2018) {
+        const bool infisso = t.CategoriaPalo == vantor2::TTipologiaPlinti::PaloTrivellato && p.tipoPalo == 1;
+        const auto tipo = infisso ? TTipoPaloResistenza::Infisso : TTipoPaloResistenza::Trivellato;
+        f.GammaR1 = FattoriResistenzaPaloNorma(tipo, 1);
+        f.GammaR2 = FattoriResistenzaPaloNorma(tipo, 2);
+        f.GammaR3 = f.GammaR4 = FattoriResistenzaPaloNorma(tipo, 3);
+    }
     f.M2 = TFattoriTerreno{dan.Gruppi[1][0], dan.Gruppi[1][1], dan.Gruppi[1][2], 1, dan.Gruppi[1][3]};
     const bool solo2 = static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2);
     f.Approccio = d.normativa == vantor::TNormativa::Eurocodici ? 1 : solo2 ? 2 : 1;

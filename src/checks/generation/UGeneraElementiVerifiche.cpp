@@ -10,6 +10,7 @@
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Progresso.h"
+#include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"
 
 namespace checks {
@@ -105,7 +106,9 @@ float TContesto::LarghezzaPilastroSuDirezione(int piano, int nodo, double phi, u
             if ((std::max<int>(a.Piano1, a.Piano2) == piano) != (sotto == 1))
                 continue;
             const auto& s = tip.Tipologia(a.Sezione);
-            const bool muratura = FormaTipologia(s.Forma) == TFormaTipologia::Profilato;
+            // A masonry column is one of masonry material, whatever its
+            // outline (a steel profile is a column like a concrete one here).
+            const bool muratura = s.TipoMateriale == static_cast<uint8_t>(vantor2::TTipoMateriale::Muratura);
             if (sotto == 1)
                 natura = muratura ? checkdata::NP_PilM : checkdata::NP_PilCa;
             else

@@ -14,6 +14,7 @@
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Progresso.h"
+#include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Tipologie.h"
 
 namespace checks {
@@ -212,8 +213,9 @@ struct TGeneraTravate {
         for (const auto& pn : c.AsteNodo(piano, nodo)) {
             const auto& a = c.Asta(pn.Piano, pn.Num);
             if (eColonna(a) && std::min<int>(a.Piano1, a.Piano2) == piano) {
-                natura = FormaTipologia(c.Forma(a)) == TFormaTipologia::Profilato ? checkdata::NP_PilMSu
-                                                                                  : checkdata::NP_PilCaSu;
+                natura = c.Materiale(a) == static_cast<uint8_t>(vantor2::TTipoMateriale::Muratura)
+                             ? checkdata::NP_PilMSu
+                             : checkdata::NP_PilCaSu;
                 const auto& s = m.EditorTipologie.Tipologia(a.Sezione);
                 if (FormaTipologia(s.Forma) == TFormaTipologia::Circolare)
                     return 2.0f * s.D[1];

@@ -30,8 +30,23 @@ double Kp(double phi) { return std::pow(std::tan((45.0 + phi / 2.0) * Rad), 2); 
 double NqStandard(double phi) { return std::exp(Pi * std::tan(phi * Rad)) * Kp(phi); }
 double NcStandard(double phi, double Nq) { return Nullo(phi) ? 5.14 : (Nq - 1.0) / std::tan(phi * Rad); }
 
-// D/B' while the base is not deeper than B', arctan(D/B') (radians) beyond.
-double FattoreProfondita(double D, double B1) { return D <= B1 ? D / B1 : std::atan(D / B1); }
+// k of the depth factors: D/B while the base is not deeper than B, arctan(D/B)
+// (radians) beyond (Brinch Hansen 1970, Vesic 1975). B is the footing's own
+// width: the eccentricity narrows the area that carries the load (B', L' of
+// the shape factors and of A'), not the soil above the base that the depth
+// factors credit.
+double FattoreProfondita(double D, double B) { return D <= B ? D / B : std::atan(D / B); }
+
+// The footing's width, before any eccentricity: the smaller side, the
+// diameter of a circle.
+double LarghezzaFondazione(const TDatiFormulaPortanza& d)
+{
+    if (d.forma == TFormaFondazione::Circolare)
+        return 2.0 * d.R;
+    if (d.forma == TFormaFondazione::Nastro || d.L <= 0)
+        return d.B;
+    return std::min(d.B, d.L);
+}
 
 // γ of the term below the base, reduced between the saturated and the
 // submerged weight as the water table rises from B* to the base.
@@ -133,7 +148,7 @@ TFattoriPortanza PortanzaMeyerhof(const TDatiFormulaPortanza& d)
     const bool phi0 = Nullo(d.phi);
     r.sc = 1 + 0.2 * kp * BL;
     r.sq = r.sg = phi0 ? 1.0 : 1 + 0.1 * kp * BL;
-    const double k = FattoreProfondita(d.D, r.B);
+    const double k = FattoreProfondita(d.D, LarghezzaFondazione(d));
     r.dc = 1 + 0.2 * std::sqrt(kp) * k;
     r.dq = r.dg = phi0 ? 1.0 : 1 + 0.1 * std::sqrt(kp) * k;
     const double g2 = Gamma2(d, r.B);
@@ -169,7 +184,7 @@ TFattoriPortanza PortanzaVesic(const TDatiFormulaPortanza& d)
     r.sc = 1 + (r.Nq / r.Nc) * BL;
     r.sq = 1 + BL * t;
     r.sg = 1 - 0.4 * BL;
-    const double k = FattoreProfondita(d.D, r.B);
+    const double k = FattoreProfondita(d.D, LarghezzaFondazione(d));
     r.dq = 1 + 2.0 * t * std::pow(1 - s, 2) * k;
     r.dc = phi0 ? 1.0 : r.dq - (1 - r.dq) / (r.Nc * t);
     r.dg = 1;
@@ -205,7 +220,7 @@ TFattoriPortanza PortanzaBrinchHansen(const TDatiFormulaPortanza& d)
     r.Ng = 1.5 * (r.Nq - 1.0) * t;
     const double th = d.theta * Rad;
     const double H = d.Rt * std::sin(th), V = d.Rt * std::cos(th);
-    const double k = FattoreProfondita(d.D, r.B);
+    const double k = FattoreProfondita(d.D, LarghezzaFondazione(d));
     if (Nullo(d.phi)) {
         if (d.c == 0) {
             r.Code = 1;
@@ -225,8 +240,10 @@ TFattoriPortanza PortanzaBrinchHansen(const TDatiFormulaPortanza& d)
         Qamm(d, r);
         return r;
     }
+    // Hansen's own shape factor of the overburden term takes sin φ' (as
+    // EN 1997-1 D.4 does); tan φ' is Vesic's.
     r.sc = 1 + (r.Nq / r.Nc) * BL;
-    r.sq = 1 + BL * t;
+    r.sq = 1 + BL * s;
     r.sg = 1 - 0.4 * BL;
     r.dc = 1 + 0.4 * k;
     r.dq = 1 + 2.0 * t * std::pow(1 - s, 2) * k;

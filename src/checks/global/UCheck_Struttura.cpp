@@ -300,6 +300,17 @@ bool ControllaVariazioniMasseRigidezze(const std::vector<double>& m, const std::
         if (!r.SenzaRigY[i] && !r.SenzaRigY[i + 1])
             r.VarRigY[i] = static_cast<float>(perc(ky[i], ky[i] - ky[i + 1]));
     }
+    // The top storey has none above: it shows its change from the storey
+    // below, measured as the rule measures it (on the stiffness below,
+    // positive for a fall), as the masses compare the top with the storey
+    // below.
+    if (N >= 3) {
+        const std::size_t t = N - 1;
+        if (t < kx.size() && !r.SenzaRigX[t] && !r.SenzaRigX[t - 1])
+            r.VarRigX[t] = static_cast<float>(perc(kx[t - 1], kx[t - 1] - kx[t]));
+        if (t < ky.size() && !r.SenzaRigY[t] && !r.SenzaRigY[t - 1])
+            r.VarRigY[t] = static_cast<float>(perc(ky[t - 1], ky[t - 1] - ky[t]));
+    }
     r.EsitoMasse.assign(N, true);
     r.EsitoRigX.assign(N, true);
     r.EsitoRigY.assign(N, true);

@@ -176,7 +176,7 @@ xs = [0.0, 75.0, 150.0, 300.0]
 pQ = [P * beta / (2 * B) * math.exp(-beta * x) * (math.cos(beta * x) + math.sin(beta * x)) for x in xs]
 qd = fv.qlim / 2.3
 print(f"beam: beta = {beta:.8e} 1/cm, qd = {qd:.6f} daN/cm2")
-atteso("qd", qd, 2.104965, 5.05e-07)
+atteso("qd", qd, 2.086683, 5.05e-07)
 for nome, gG, gQ in (("SLU", 1.3, 1.5), ("SLD", 1.0, 1.0)):
     ps = [gG * G + gQ * p for p in pQ]
     print(f"  {nome}: pressures " + ", ".join(f"{p:.6f}" for p in ps) +

@@ -167,3 +167,18 @@ Kx = [None, 100, 65, None, 60]                    # storey 3 without drift
 vx1 = 100 * (Kx[1] - Kx[2]) / Kx[1]
 print("stiffness variation X storey 1 %", vx1, "limit 30 -> fails", vx1 > 30)   # 35
 atteso("stiffness variation X storey 1 %", vx1, 35.0, 1e-5)
+
+# --- The top storey's stiffness variation: it has no storey above, so it
+# shows its change from the storey below, measured as the rule does (on the
+# stiffness below, positive for a fall; NTC 2018 §7.2.1: the stiffness does
+# not fall by more than 30 % nor rise by more than 10 % from a storey to the
+# one above). Kx 100, 90, 60: the top storey falls by 33.33 % (it failed
+# unseen, its entry left 0); Ky 100, 100, 108: it rises by 8 %.
+Kx = [None, 100.0, 90.0, 60.0]
+Ky = [None, 100.0, 100.0, 108.0]
+vx3 = 100 * (Kx[2] - Kx[3]) / Kx[2]
+vy3 = 100 * (Ky[2] - Ky[3]) / Ky[2]
+print("top storey stiffness variation X %.4f (fails: %s), Y %.4f (passes: %s)" % (
+    vx3, not rigidezza_regolare(vx3), vy3, rigidezza_regolare(vy3)))
+atteso("top storey X", vx3, 33.3333, 5e-4)
+atteso("top storey Y", vy3, -8.0, 1e-9)

@@ -18,7 +18,7 @@
        qlim = c Nc sc dc + q' Nq sq dq + 1/2 gamma B Ng sg
        Nq = e^(pi tan phi) tan^2(45 + phi/2), Nc = (Nq - 1) cot phi,
        Ng = 1.5 (Nq - 1) tan phi,
-       sq = 1 + (B/L) tan phi, sg = 1 - 0.4 B/L,
+       sq = 1 + (B/L) sin phi, sg = 1 - 0.4 B/L,
        dq = 1 + 2 tan phi (1 - sin phi)^2 D/B (D <= B), dg = 1,
      q' = gamma D, and qd = qlim / gamma_R.
 3. Plinth under an eccentric load N with e along one side (no tension):
@@ -84,7 +84,7 @@ def brinch_hansen(phi, c, gamma, B, L, D):
     Ng = 1.5 * (Nq - 1) * t
     BL = B / L
     sc = 1 + Nq / Nc * BL
-    sq = 1 + BL * t
+    sq = 1 + BL * s
     sg = 1 - 0.4 * BL
     kk = D / B if D <= B else math.atan(D / B)
     dc = 1 + 0.4 * kk
@@ -98,18 +98,18 @@ def brinch_hansen(phi, c, gamma, B, L, D):
 qlim, Nq, Nc, Ng = brinch_hansen(phi, 0.0, gamma_s, B, Lf, D)
 print(f"Nq = {Nq:.4f}, Nc = {Nc:.4f}, Ng = {Ng:.4f}")
 print(f"qlim = {qlim:.4f} daN/cm2, qd (R3, gamma_R 2.3) = {qlim / 2.3:.4f} daN/cm2")
-atteso("gamma_R 2.3)", qlim / 2.3, 2.105, 5.05e-05)
+atteso("gamma_R 2.3)", qlim / 2.3, 2.0867, 5.05e-05)
 # M2 (gamma_phi 1.25 on tan phi) with R2 (gamma_R 1.8)
 phi2 = math.degrees(math.atan(math.tan(math.radians(phi)) / 1.25))
 qlim2, *_ = brinch_hansen(phi2, 0.0, gamma_s, B, Lf, D)
 print(f"A2+M2: phi_d = {phi2:.4f}, qlim = {qlim2:.4f}, qd (R2, 1.8) = {qlim2 / 1.8:.4f} daN/cm2")
-atteso("1.8)", qlim2 / 1.8, 1.4276, 5.05e-05)
+atteso("1.8)", qlim2 / 1.8, 1.4202, 5.05e-05)
 
 # The spans of the run are 50 cm long: each is a 50 x 100 footing (the
 # shorter side is B in the formula).
 qlim50, *_ = brinch_hansen(phi, 0.0, gamma_s, 50.0, 100.0, D)
 print(f"span 50 cm: qlim = {qlim50:.4f}, qd (R3) = {qlim50 / 2.3:.4f} daN/cm2")
-atteso("qd (R3)", qlim50 / 2.3, 2.1543, 5.05e-05)
+atteso("qd (R3)", qlim50 / 2.3, 2.0968, 5.05e-05)
 # Soil pressure of the run at the load: the ultimate combination A1 of
 # NTC 2018 Tab. 2.6.I takes both permanent loads with gamma_G1 = 1.3.
 print(f"run, largest pressure 1.3 (q/B + p(0)) = {1.3 * (q_sw / B + k * w0):.6f} daN/cm2")

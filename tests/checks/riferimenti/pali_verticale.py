@@ -13,7 +13,10 @@ Static formulas of the pile capacity, each from its published source:
    1961): a deep-point Nq, read from their figures by the program's curves
    for bored and driven piles; the depth is inside that Nq, so no dq;
  - method 2, Terzaghi (Theoretical Soil Mechanics, 1943, circular point at
-   depth): qp = 0.3 D gamma' Ngamma + q' Nq + 1.2 c Nc;
+   depth): qp = 0.3 D gamma' Ngamma + q' Nq + 1.2 c Nc, with his closed-form
+   Nq = e^(2 (3 pi/4 - phi/2) tan phi) / (2 cos^2(45 + phi/2)) (28.52 at
+   32 deg, as his table); before the mend the program took the curve
+   0.4219 e^(0.1388 phi) (35.8 at 32 deg), kept by `prima=True`;
  - method 3, Lancellotta (Geotecnica; Lancellotta and Calavera, Fondazioni,
    1999): granular point qp = Nq q', cohesive point qp = sigma_v + 9 cu; shaft
    K0 tan delta sigma'v + alpha c;
@@ -79,6 +82,12 @@ def alfa_agi(cu, K):
     if cu_kpa >= 70:
         return lo
     return hi + (lo - hi) * (cu_kpa - 25) / 45
+
+
+def nq_terzaghi(fi):
+    """Terzaghi (1943), closed form of his Nq."""
+    r = fi * RAD
+    return math.exp(2 * (0.75 * PI - r / 2) * math.tan(r)) / (2 * math.cos((45 + fi / 2) * RAD) ** 2)
 
 
 def alfa_prima(s):
@@ -162,7 +171,7 @@ def statica(layers, metodo, K, falda, zw, m, eta, v, D, L, loads, undrained=Fals
         cb = cu if (zw <= tip and cu != 0) else cp
         qb = sNq * Nqs + cb * Nc
     elif metodo == 2:
-        Nq = 1.0 if totale else 0.4219 * math.exp(0.1388 * fi)
+        Nq = 1.0 if totale else (0.4219 * math.exp(0.1388 * fi) if prima else nq_terzaghi(fi))
         Ng = 2 * (Nq - 1) * tf
         cb = cp if (tip < zw or cu == 0) else cu
         g = t['g'] if (prima or not (falda and zw < tip)) else t['gs']
@@ -247,11 +256,23 @@ def fonti():
     atteso("Qs", Qs, 82054.23, 0.00505)
     print(f"  Bowles: Nq {Nq:.4f} sq {sq:.4f} dq {dq:.4f}: Qb = {A * svp * Nq * sq * dq:.2f} "
           f"(with sigma_v in place of sigma'v: {A * (svp + up) * Nq * sq * dq:.2f})")
-    # Terzaghi (1943) Nq in closed form, against the program's curve.
+    # Terzaghi (1943): Nq in closed form, written out here apart from
+    # nq_terzaghi, against his table (28.52 at 32 deg) and the curve the
+    # program took before (0.4219 e^(0.1388 phi)); the base of the test pile
+    # by method 2 from it: qp = 0.3 D gamma' Ng + sigma'v Nq (c = 0 at the
+    # sand of the tip), Ng = 2 (Nq - 1) tan phi as the program writes it.
     at = math.exp((0.75 * PI - 17 * RAD) * t34)
     NqT = at * at / (2 * math.cos((45 + 17) * RAD) ** 2)
-    print(f"  Terzaghi Nq(34) closed form {NqT:.3f}, the program's curve 0.4219 e^(0.1388 phi) "
-          f"{0.4219 * math.exp(0.1388 * 34):.3f}")
+    a32 = math.exp((0.75 * PI - 16 * RAD) * math.tan(32 * RAD))
+    NqT32 = a32 * a32 / (2 * math.cos((45 + 16) * RAD) ** 2)
+    print(f"  Terzaghi Nq closed form: 32 deg {NqT32:.3f} (the curve before "
+          f"{0.4219 * math.exp(0.1388 * 32):.3f}), 34 deg {NqT:.3f} (before {0.4219 * math.exp(0.1388 * 34):.3f})")
+    atteso("Terzaghi Nq(32)", NqT32, 28.52, 0.005)
+    atteso("Terzaghi Nq(34)", NqT, 36.504, 0.0005)
+    NgT = 2 * (NqT - 1) * t34
+    QbT = A * (0.3 * 60 * 0.0010 * NgT + svp * NqT)
+    print(f"  Terzaghi base: Ng {NgT:.4f} Qb = {QbT:.2f}")
+    atteso("Terzaghi Qb", QbT, 188222.42, 0.00505)
     NqK = 0.8717 * math.exp(0.1087 * 34)
     print(f"  Caquot-Kerisel bored Nq(34) {NqK:.3f}: Qb = {A * svp * NqK:.2f} "
           f"(with dq {dq:.4f} and sigma_v, before: {A * (svp + up) * NqK * dq:.2f})")
@@ -272,10 +293,10 @@ def alfa_argilla():
 
 def stampa(nome, r):
     print(f"{nome}: Qb={r['Qb']:.2f} Qs={r['Qs']:.2f} Qlim={r['Qlim']:.2f} SF={r['SF']:.6f}")
-    atteso("Qb", r['Qb'], [351567.39, None, 178688.86, None, 243833.97, None, 236518.4, None, None, 153188.4, None, None, 121649.62, 178688.86, None, 130210.14], 0.00505)
+    atteso("Qb", r['Qb'], [351567.39, None, 178688.86, None, 188222.42, None, 236518.4, None, None, 153188.4, None, None, 121649.62, 178688.86, None, 130210.14], 0.00505)
     atteso("Qs", r['Qs'], [82054.23, None, 212176.57, 212176.57, 82054.23, None, 82054.23, None, 51694.16, 41971.47, 38613.75, None, 29958.95, 212176.57, None, 28906.91], 0.00505)
-    atteso("Qlim", r['Qlim'], [423018.74, None, 380262.56, None, 315285.32, None, 307969.75, None, 62297.04, 184557, 49216.63, None, 282011.38, 380262.56, None, 148514.18], 0.315)
-    atteso("SF", r['SF'], [3.525156, None, 3.168855, None, 2.627378, None, 2.566415, None, 2.076568, 1.537975, 1.230416, None, 2.820114, 3.168855, None, 1.237618], 5.05e-07)
+    atteso("Qlim", r['Qlim'], [423018.74, None, 380262.56, None, 259673.77, None, 307969.75, None, 62297.04, 184557, 49216.63, None, 282011.38, 380262.56, None, 148514.18], 0.315)
+    atteso("SF", r['SF'], [3.525156, None, 3.168855, None, 2.163948, None, 2.566415, None, 2.076568, 1.537975, 1.230416, None, 2.820114, 3.168855, None, 1.237618], 5.05e-07)
 
 
 if __name__ == '__main__':
@@ -300,6 +321,23 @@ if __name__ == '__main__':
     r2 = statica(STRATI, 0, 0, True, ZW, 2, 0.9, V, D, L, [100000.0])
     stampa("ntc2008 A1 set1", per_parti(r1, 1.0, 1.0, 1.0, 2, 1.7))
     stampa("ntc2008 A1 set2", per_parti(r2, 1.7, 1.45, 1.6, 2, 1.7))
+    # 4b. A driven pile takes its own row of Tab. 6.4.II (D.M. 2008; NTC 2018
+    #     keeps R3): R3 base 1.15, shaft 1.15, tension 1.25; R2 base 1.45,
+    #     shaft 1.45, tension 1.6 (the bored row's 1.35 and 1.7 before, and
+    #     under approach 1 the total 1.45 on the pull as well).
+    dc = statica(STRATI, 0, 1, True, ZW, 1, 1.0, V, D, L, [120000.0])
+    dt = statica(STRATI, 0, 1, True, ZW, 1, 1.0, V, D, L, [-40000.0])
+    stampa_infisso = lambda nome, r: print(f"{nome}: Qb={r['Qb']:.2f} Qs={r['Qs']:.2f} Qlim={r['Qlim']:.2f} SF={r['SF']:.6f}")
+    r18 = per_parti(dc, 1.15, 1.15, 1.25, 1, 1.7)
+    stampa_infisso("infisso ntc2018 compressione", r18)
+    print(f"  with the bored factors (before): SF={per_parti(dc, 1.35, 1.15, 1.25, 1, 1.7)['SF']:.6f}")
+    atteso("infisso R3 Qb", r18["Qb"], 179829.87, 0.00505)
+    atteso("infisso R3 SF", r18["SF"], 1.812213, 5.05e-07)
+    r08 = per_parti(dt, 1.45, 1.45, 1.6, 1, 1.7)
+    stampa_infisso("infisso ntc2008 A1 set2 trazione", r08)
+    print(f"  before (the total 1.45 on the pull): SF={dt['Qlim'] / 1.7 / 1.45 / 40000:.6f}")
+    atteso("infisso R2 trazione SF", r08["SF"], 1.131859, 5.05e-07)
+
     # 5. Kerisel-Caquot, head 100 cm down: the tip stress at v + L.
     stampa("kerisel", statica(STRATI, 1, 0, True, ZW, 1, 1.0, V, D, L, [120000.0]))
 

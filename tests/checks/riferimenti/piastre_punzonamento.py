@@ -152,7 +152,8 @@ for VEd in (30000.0, 50000.0, 70000.0):
 # sand layer phi' = 30 deg, c' = 0, gamma = 18 kN/m3. Brinch Hansen (1970) with the
 # factors of Bowles, Foundation Analysis and Design, 5th ed., Tab. 4-1 and 4-5
 # (as riferimenti/portanza_fondazioni.py): Nq = e^(pi tan phi) Kp, Ng = 1.5 (Nq - 1) tan phi,
-# sq = 1 + B/L tan phi, sg = 1 - 0.4 B/L, dq = 1 + 2 tan phi (1 - sin phi)^2 D/B.
+# sq = 1 + B/L sin phi (Hansen's own, as EN 1997-1 D.4), sg = 1 - 0.4 B/L,
+# dq = 1 + 2 tan phi (1 - sin phi)^2 D/B.
 # NTC 2018 6.4.2.1 and Tab. 6.2.II, 6.4.I: A1+M1 with R1 = 1.0 (R3 = 2.3 when
 # only approach 2 runs), A2+M2 (tan phi / 1.25) with R2 = 1.8.
 def Nq(f):
@@ -163,7 +164,7 @@ def hansen(f, g, D, B, L):
     t = math.tan(math.radians(f))
     nq = Nq(f)
     ng = 1.5 * (nq - 1) * t
-    sq, sg = 1 + B / L * t, 1 - 0.4 * B / L
+    sq, sg = 1 + B / L * math.sin(math.radians(f)), 1 - 0.4 * B / L
     dq = 1 + 2 * t * (1 - math.sin(math.radians(f))) ** 2 * D / B
     return g * D * nq * sq * dq + 0.5 * g * B * ng * sg  # kPa
 
@@ -172,4 +173,4 @@ fiM2 = math.degrees(math.atan(math.tan(math.radians(30)) / 1.25))
 for nome, f, gr in (("A1+M1+R3", 30.0, 2.3), ("A1+M1+R1", 30.0, 1.0), ("A2+M2+R2", fiM2, 1.8)):
     ql = hansen(f, 18.0, 0.5, 9.0, 10.0)
     print("raft %s phi %.4f qlim %.3f kPa qd %.4f daN/cm2" % (nome, f, ql, ql / 100 / gr))
-    atteso("kPa qd", ql / 100 / gr, [4.5083, 10.3692, 2.6329], 5.05e-05)
+    atteso("kPa qd", ql / 100 / gr, [4.4574, 10.2520, 2.6125], 5.05e-05)

@@ -17,14 +17,15 @@ The load inclination: V = N, H = sqrt(Tx^2 + Ty^2).
    Design, Table 4-5):
      qlim = q' Nq sq dq iq + 1/2 gamma B' Ng sg dg ig
      Nq = e^(pi tan phi) tan^2(45 + phi/2), Ng = 1.5 (Nq - 1) tan phi
-     sq = 1 + (B'/L') tan phi, sg = 1 - 0.4 B'/L'
-     dq = 1 + 2 tan phi (1 - sin phi)^2 D/B' (D <= B'), dg = 1
+     sq = 1 + (B'/L') sin phi, sg = 1 - 0.4 B'/L'
+     dq = 1 + 2 tan phi (1 - sin phi)^2 D/B (D <= B), dg = 1, B = 200 cm
+     the footing's own width (Bowles Tab. 4-5: "use B, not B'")
      iq = (1 - 0.5 H / (V + A' c cot phi))^5
      ig = (1 - 0.7 H / (V + A' c cot phi))^5 (horizontal base)
 2. Undrained clay, cu = 0.5 daN/cm2 (50 kPa), phi = 0, gamma = 1900 daN/m3:
    a. Brinch Hansen, phi = 0 (Bowles Table 4-5):
         qlim = 5.14 cu (1 + s'c + d'c - i'c) + gamma D
-        s'c = 0.2 B'/L', d'c = 0.4 D/B', i'c = 0.5 - 0.5 sqrt(1 - H/(A' cu))
+        s'c = 0.2 B'/L', d'c = 0.4 D/B, i'c = 0.5 - 0.5 sqrt(1 - H/(A' cu))
    b. EN 1997-1 D.3 (method 10, computed under the Italian codes too):
         qlim = (pi + 2) cu sc ic + gamma D, with pi + 2 = 5.1416 taken as the
         tabulated 5.14 (0.03 % lower), as for Brinch Hansen
@@ -68,15 +69,15 @@ TEST_CPP = ("tests/checks/test_fondazioni_ta.cpp", "tests/checks/test_plinti_dir
 import math
 
 
-def bh_drained(phi, gamma, D, B, L, V, H, c=0.0):
+def bh_drained(phi, gamma, D, B, L, V, H, c=0.0, Bf=2.0):
     t = math.tan(math.radians(phi))
     s = math.sin(math.radians(phi))
     Nq = math.exp(math.pi * t) * math.tan(math.radians(45 + phi / 2)) ** 2
     Ng = 1.5 * (Nq - 1) * t
     BL = B / L
-    sq = 1 + BL * t
+    sq = 1 + BL * s
     sg = 1 - 0.4 * BL
-    k = D / B if D <= B else math.atan(D / B)
+    k = D / Bf if D <= Bf else math.atan(D / Bf)
     dq = 1 + 2 * t * (1 - s) ** 2 * k
     W = V + B * L * c / t
     iq = (1 - 0.5 * H / W) ** 5
@@ -85,10 +86,10 @@ def bh_drained(phi, gamma, D, B, L, V, H, c=0.0):
     return q * Nq * sq * dq * iq + 0.5 * gamma * B * Ng * sg * ig
 
 
-def bh_undrained(cu, gamma, D, B, L, H):
+def bh_undrained(cu, gamma, D, B, L, H, Bf=2.0):
     A = B * L
     sc = 0.2 * B / L
-    k = D / B if D <= B else math.atan(D / B)
+    k = D / Bf if D <= Bf else math.atan(D / Bf)
     dc = 0.4 * k
     ic = 0.5 - 0.5 * math.sqrt(1 - H / (A * cu))
     return 5.14 * cu * (1 + sc + dc - ic) + gamma * D
@@ -124,9 +125,9 @@ def report(name, q_kpa, Nact=N):
     q = q_kpa / 100  # daN/cm2
     Rlim = Bp * Lp * 1e4 * q
     print(f"{name}: qlim = {q:.6f} daN/cm2, limit load = {Rlim:.2f} daN, S = {Rlim / Nact:.4f}")
-    atteso("qlim", q, [5.390713, 7.144873, 3.374363, 2.75997, 7.037758], 5.05e-07)
-    atteso("limit load", Rlim, [252285.37, 334380.04, 157920.2, 129166.59, 329367.08], 0.00505)
-    atteso("S", Rlim / Nact, [2.52, 3.34, 1.58, 1.29, 3.29], 0.00505)
+    atteso("qlim", q, [5.176127, 6.867551, 3.317252, 2.75997, 7.037758], 5.05e-07)
+    atteso("limit load", Rlim, [242242.73, 321401.39, 155247.4, 129166.59, 329367.08], 0.00505)
+    atteso("S", Rlim / Nact, [2.42, 3.21, 1.55, 1.29, 3.29], 0.00505)
 
 
 report("1 BH drained inclined", bh_drained(30, 18.0, D, Bp, Lp, V_kN, H_kN))

@@ -30,25 +30,29 @@ def eff(B, L, eB, eL, strip):
     if b > l: b, l = l, b
     return b, l, b * l
 
+# Depth factors (Hansen 1970, Vesic 1975; Bowles Tab. 4-5, "use B, not B'"):
+# k = D/B for D <= B, arctan(D/B) beyond, B the footing's own width (the
+# smaller side, before the eccentricity narrows it to B').
 def kdepth(D, b): return D / b if D <= b else atan(D / b)
+def larghezza(B, L, strip): return B if strip or not L else min(B, L)
 
-def meyerhof(c, f, g1, g2, D, q, B, L, eB, eL, Rt, th, strip=False):
+def meyerhof(c, f, g1, g2, D, q, B, L, eB, eL, Rt, th, strip=False, prima=False):
     b, l, A = eff(B, L, eB, eL, strip)
     kp = Kp(f); nq = Nq(f); nc = Nc(f); ng = (nq - 1) * tan(radians(1.4 * f))
     sc = 1 + 0.2 * kp * b / l; sq = 1 + 0.1 * kp * b / l if f else 1
-    k = kdepth(D, b)
+    k = kdepth(D, b if prima else larghezza(B, L, strip))
     dc = 1 + 0.2 * sqrt(kp) * k; dq = 1 + 0.1 * sqrt(kp) * k if f else 1
     if th == 0:
         return c * nc * sc * dc + (g1 * D + q) * nq * sq * dq + 0.5 * g2 * b * ng * sq * dq
     ic = (1 - th / 90) ** 2; ig = (1 - th / f) ** 2 if f and th <= f else 0
     return c * nc * dc * ic + (g1 * D + q) * nq * dq * ic + 0.5 * g2 * b * ng * dq * ig
 
-def vesic(c, f, g1, g2, D, q, B, L, eB, eL, Rt, th, strip=False):
+def vesic(c, f, g1, g2, D, q, B, L, eB, eL, Rt, th, strip=False, prima=False):
     b, l, A = eff(B, L, eB, eL, strip)
     t = tan(radians(f)); nq = Nq(f); nc = Nc(f)
     ng = 1 if f == 0 else 2 * (nq + 1) * t
     sc = 1 + nq / nc * b / l; sq = 1 + b / l * t; sg = 1 - 0.4 * b / l
-    k = kdepth(D, b)
+    k = kdepth(D, b if prima else larghezza(B, L, strip))
     dq = 1 + 2 * t * (1 - sin(radians(f))) ** 2 * k
     dc = 1 if f == 0 else dq - (1 - dq) / (nc * t)
     ic = iq = ig = 1
@@ -60,16 +64,19 @@ def vesic(c, f, g1, g2, D, q, B, L, eB, eL, Rt, th, strip=False):
         iq, ig = base ** m, base ** (m + 1); ic = iq - (1 - iq) / (nc * t)
     return c * nc * sc * dc * ic + (g1 * D + q) * nq * sq * dq * iq + 0.5 * g2 * b * ng * sg * ig
 
-def hansen(c, f, g1, g2, D, q, B, L, eB, eL, Rt, th, strip=False, g2f=None, dw=None):
+def hansen(c, f, g1, g2, D, q, B, L, eB, eL, Rt, th, strip=False, g2f=None, dw=None, prima=False):
+    """prima=True: the program's reading before the mend, k = D/B' and
+    Vesic's sq = 1 + (B'/L') tan phi."""
     b, l, A = eff(B, L, eB, eL, strip)
     if g2f is not None: g2 = g2f + (g2 - g2f) * dw / b
     t = tan(radians(f)); nq = Nq(f); nc = Nc(f); ng = 1.5 * (nq - 1) * t
     H, V = Rt * sin(radians(th)), Rt * cos(radians(th))
-    k = kdepth(D, b)
+    k = kdepth(D, b if prima else larghezza(B, L, strip))
     if f == 0:
         s1 = 0.2 * b / l; d1 = 0.4 * k; i1 = 0.5 - 0.5 * sqrt(1 - H / (A * c))
         return (g1 * D + q) * nq + (1 + s1 + d1 - i1) * nc * c
-    sc = 1 + nq / nc * b / l; sq = 1 + b / l * t; sg = 1 - 0.4 * b / l
+    # Hansen (1970): sq = 1 + (B'/L') sin phi, as EN 1997-1 D.4
+    sc = 1 + nq / nc * b / l; sq = 1 + b / l * (t if prima else sin(radians(f))); sg = 1 - 0.4 * b / l
     dc = 1 + 0.4 * k; dq = 1 + 2 * t * (1 - sin(radians(f))) ** 2 * k
     ic = iq = ig = 1
     if Rt:
@@ -144,15 +151,15 @@ print("A strip drained: Terzaghi %.4f Meyerhof %.4f Vesic %.4f Hansen %.4f EC7 %
 atteso("A strip drained: Terzaghi", terzaghi(0, 30, 18, 18, 1.0, 0, 2.0), 759.2738, 5.05e-05)
 atteso("Meyerhof", meyerhof(*A, strip=True), 686.3441, 5.05e-05)
 atteso("Vesic", vesic(*A, strip=True), 788.0259, 5.05e-05)
-atteso("Hansen", hansen(*A, strip=True), 661.3173, 5.05e-05)
+atteso("Hansen", hansen(*A, strip=True), 658.3855, 5.05e-05)
 # Case B: rectangle 2 x 3 m, eB 0.2, eL 0.1, D 1.5, phi 28, c' 10 kPa, gamma 19,
 # Rt 1500 kN inclined 10 degrees.
 Bc = (10, 28, 19, 19, 1.5, 0, 2.0, 3.0, 0.2, 0.1, 1500, 10)
 print("B rect drained inclined eccentric: Meyerhof %.4f Vesic %.4f Hansen %.4f EC7 %.4f" % (
     meyerhof(*Bc), vesic(*Bc), hansen(*Bc), ec7(*Bc)))
-atteso("ect drained inclined eccentric: Meyerhof", meyerhof(*Bc), 731.9432, 5.05e-05)
-atteso("Vesic", vesic(*Bc), 962.6356, 5.05e-05)
-atteso("Hansen", hansen(*Bc), 814.4082, 5.05e-05)
+atteso("ect drained inclined eccentric: Meyerhof", meyerhof(*Bc), 706.6821, 5.05e-05)
+atteso("Vesic", vesic(*Bc), 924.9687, 5.05e-05)
+atteso("Hansen", hansen(*Bc), 766.7869, 5.05e-05)
 # Case C: the same footing undrained, cu 60 kPa, inclined 8 degrees.
 C = (60, 0, 19, 19, 1.5, 0, 2.0, 3.0, 0.2, 0.1, 1500, 8)
 print("   EC7 before the mend (exponents 3, 3 and 1): %.4f" % ec7_prima(*Bc))
@@ -174,11 +181,11 @@ for nome, args, kw in (("strip", (10, 30, 18, 18, 1.0, 0, 2.0, 0, 0, 0, 500, deg
     atteso("ig", base ** (mB + 1), [0.777485, 0.595486, 0.575326], 5.05e-07)
 print("C rect undrained inclined eccentric: Vesic %.4f Hansen %.4f EC7 %.4f" % (vesic(*C), hansen(*C), ec7(*C)))
 atteso("rect undrained inclined eccentric: Vesic", vesic(*C), 382.9114, 5.05e-05)
-atteso("Hansen", hansen(*C), 406.4729, 5.05e-05)
+atteso("Hansen", hansen(*C), 383.3429, 5.05e-05)
 # Case D: square 2.5 x 2.5, phi 32, c 0, D 1, gamma 19 above, 20 below with
 # submerged 10, water 0.5 m below the base, vertical.
 print("D square water Hansen %.4f" % hansen(0, 32, 19, 20, 1.0, 0, 2.5, 2.5, 0, 0, 0, 0, g2f=10, dw=0.5))
-atteso("D square water Hansen", hansen(0, 32, 19, 20, 1.0, 0, 2.5, 2.5, 0, 0, 0, 0, g2f=10, dw=0.5), 981.6433, 5.05e-05)
+atteso("D square water Hansen", hansen(0, 32, 19, 20, 1.0, 0, 2.5, 2.5, 0, 0, 0, 0, g2f=10, dw=0.5), 935.2124, 5.05e-05)
 
 # Layered column under a plinth 200 x 300 cm, ex = 10 cm, N = 60000 daN,
 # base 100 cm deep: layer 1 150 cm, 1800 daN/m3, phi 25, c' 0.05 daN/cm2;
@@ -191,13 +198,13 @@ gs = 1800.0; gi = (1800 * h1 + 1900 * h2) / K; c = 0.05 * h1 / K
 q = hansen(c * 100, phi, gs / 100, gi / 100, s / 100, 0, 2.0, 3.0, 0.1, 0, 0, 0)
 print("layered: z %.4f phi %.6f gSotto %.4f c %.6f -> Hansen qlim %.6f daN/cm2" % (z, phi, gi, c, q / 100))
 atteso("phi", phi, 29.871417, 5.05e-07)
-atteso("Hansen qlim", q / 100, 7.773891, 5.05e-07)
+atteso("Hansen qlim", q / 100, 7.517827, 5.05e-07)
 A1 = (200 - 20) * 300
 print("layered plinth: limit load %.2f daN, with gammaR 2.3 design %.2f, cs %.2f" % (
     A1 * q / 100, A1 * q / 100 / 2.3, A1 * q / 100 / 2.3 / 60000))
-atteso("layered plinth: limit load", A1 * q / 100, 419790.1, 0.00505)
-atteso("with gammaR 2.3 design", A1 * q / 100 / 2.3, 182517.44, 0.00505)
-atteso("cs", A1 * q / 100 / 2.3 / 60000, 3.04, 0.00505)
+atteso("layered plinth: limit load", A1 * q / 100, 405962.66, 0.00505)
+atteso("with gammaR 2.3 design", A1 * q / 100 / 2.3, 176505.5, 0.00505)
+atteso("cs", A1 * q / 100 / 2.3 / 60000, 2.94, 0.00505)
 
 # The same plinth, drained, with cu given as well (layer 1 cu 0.8, layer 2 cu
 # 0.6 daN/cm2; submerged weights 900 and 1000) and the water table at 150 cm,
@@ -209,4 +216,28 @@ cu = (0.8 * h1 + 0.6 * h2) / K
 qcu = hansen(cu * 100, phi, gs / 100, gi / 100, s / 100, 0, 2.0, 3.0, 0.1, 0, 0, 0, g2f=giF / 100, dw=0.5)
 print("layered drained, water in zone: gSottoF %.4f -> Hansen qlim %.6f daN/cm2 (with weighted cu %.6f: %.6f)" % (
     giF, qw / 100, cu, qcu / 100))
-atteso("Hansen qlim", qw / 100, 7.117548, 5.05e-07)
+atteso("Hansen qlim", qw / 100, 6.861485, 5.05e-07)
+
+# Case E: the depth factors on the footing's own width. Rectangle 2 x 3 m at
+# D = 1.5 m, the load 0.25 m off centre along B (B' = 1.5 m, L' = 3 m),
+# phi' 30, c' 0, gamma 18, vertical. k = D/B = 0.75 (D/B' = 1 before the
+# mend); Hansen's sq = 1 + (B'/L') sin phi' = 1.25 (1 + (B'/L') tan phi' =
+# 1.2887 before). Undrained with cu 60 kPa: Hansen's d'c = 0.4 k = 0.3 (0.4).
+E = (0, 30, 18, 18, 1.5, 0, 2.0, 3.0, 0.25, 0, 0, 0)
+tE, sE = tan(radians(30)), sin(radians(30))
+kE = kdepth(1.5, larghezza(2.0, 3.0, False))
+dqE = 1 + 2 * tE * (1 - sE) ** 2 * kE
+print("E k %.4f (before %.4f) dq %.4f (before %.4f) sq Hansen %.4f (before %.4f)" % (
+    kE, 1.5 / 1.5, dqE, 1 + 2 * tE * (1 - sE) ** 2, 1 + 0.5 * sE, 1 + 0.5 * tE))
+atteso("E dq", dqE, 1.2165064, 5.05e-08)
+atteso("sq Hansen", 1 + 0.5 * sE, 1.25, 1e-12)
+print("E drained: Meyerhof %.4f (before %.4f) Vesic %.4f (before %.4f) Hansen %.4f (before %.4f)" % (
+    meyerhof(*E), meyerhof(*E, prima=True), vesic(*E), vesic(*E, prima=True), hansen(*E), hansen(*E, prima=True)))
+atteso("E drained: Meyerhof", meyerhof(*E), 920.4210, 5.05e-05)
+atteso("Vesic", vesic(*E), 1020.8185, 5.05e-05)
+atteso("Hansen", hansen(*E), 918.2505, 5.05e-05)
+EU = (60, 0, 18, 18, 1.5, 0, 2.0, 3.0, 0.25, 0, 0, 0)
+print("E undrained cu 60: d'c %.4f (before %.4f) Hansen %.4f (before %.4f)" % (
+    0.4 * kE, 0.4, hansen(*EU), hansen(*EU, prima=True)))
+atteso("d'c", 0.4 * kE, 0.3, 1e-12)
+atteso("Hansen", hansen(*EU), 458.7600, 5.05e-05)

@@ -12,8 +12,10 @@ Brinch Hansen (DGI Bulletin 28, 1970; factors as in the program's other
 hand references, plinti_diretti.py):
   qlim = q' Nq sq dq iq + 1/2 gamma B' Ng sg dg ig,  q' = gamma D
   Nq = e^(pi tan phi) tan^2(45 + phi/2), Ng = 1.5 (Nq - 1) tan phi
-  sq = 1 + (B'/L') tan phi, sg = 1 - 0.4 B'/L'
-  dq = 1 + 2 tan phi (1 - sin phi)^2 D/B', dg = 1
+  sq = 1 + (B'/L') sin phi, sg = 1 - 0.4 B'/L'
+  dq = 1 + 2 tan phi (1 - sin phi)^2 D/B, dg = 1, B the footing's own width
+  (the depth factors credit the soil above the base, which the eccentricity
+  does not narrow; Bowles Tab. 4-5: "use B, not B'")
   iq = (1 - 0.5 H/V)^5, ig = (1 - 0.7 H/V)^5 (c' = 0)
 Effective sides B' = B - 2 ey, L' = B (NTC 2018 §6.4.2.1, EN 1997-1 D.1).
 Design value NTC 2018 §6.4.2.1 Tab. 6.4.I, approach 2 (A1+M1+R3): the
@@ -39,8 +41,8 @@ t, s = math.tan(r(phi)), math.sin(r(phi))
 Nq = math.exp(math.pi * t) * math.tan(r(45 + phi / 2)) ** 2
 Ng = 1.5 * (Nq - 1) * t
 BL = B / L
-sq, sg = 1 + BL * t, 1 - 0.4 * BL
-dq = 1 + 2 * t * (1 - s) ** 2 * (D / (B / 100))
+sq, sg = 1 + BL * s, 1 - 0.4 * BL
+dq = 1 + 2 * t * (1 - s) ** 2 * (D / 3.0)
 HV = Ty / N
 iq, ig = (1 - 0.5 * HV) ** 5, (1 - 0.7 * HV) ** 5
 qlim = gam * D * Nq * sq * dq * iq + 0.5 * gam * (B / 100) * Ng * sg * ig   # kPa
@@ -50,6 +52,6 @@ Rd = B * L * qd
 print("ey", ey, "B'", B)
 print("Nq", Nq, "Ng", Ng, "sq", sq, "sg", sg, "dq", dq, "iq", iq, "ig", ig)
 print("qlim kPa", qlim, "qd daN/cm2", qd, "Rd daN", Rd, "S", Rd / N)
-atteso("qd daN/cm2", qd, 5.86095208017855, 5.86e-06)
-atteso("Rd daN", Rd, 439652.84218885575, 0.44)
-atteso("S", Rd / N, 4.7538907496561595, 4.75e-06)
+atteso("qd daN/cm2", qd, 5.5528907475409905, 5.55e-06)
+atteso("Rd daN", Rd, 416543.9618209986, 0.42)
+atteso("S", Rd / N, 4.504018391118154, 4.5e-06)

@@ -4,11 +4,11 @@
 1. Brinch Hansen's bearing-capacity factors (J. Brinch Hansen, "A revised
    and extended formula for bearing capacity", Danish Geotechnical
    Institute Bulletin 28, 1970; the same expressions as EN 1997-1 Annex D.4
-   for Nq, Nc and the shape factors):
+   for Nq, Nc and sq):
      Nq = e^(pi tan phi) tan^2(45 + phi/2)
      Nc = (Nq - 1) cot phi
      Ng = 1.5 (Nq - 1) tan phi                 (Hansen)
-     sc = 1 + (Nq / Nc) B/L,  sq = 1 + (B/L) tan phi,  sg = 1 - 0.4 B/L
+     sc = 1 + (Nq / Nc) B/L,  sq = 1 + (B/L) sin phi,  sg = 1 - 0.4 B/L
      dc = 1 + 0.4 k,  dq = 1 + 2 tan phi (1 - sin phi)^2 k,  dg = 1,
      k = D/B for D <= B.
    The same phi 30 beam under the other methods that print their factors
@@ -39,7 +39,7 @@ def hansen(phi, B, L, D):
     Ng = 1.5 * (Nq - 1) * t
     BL = B / L
     k = D / B if D <= B else math.atan(D / B)
-    return dict(Nc=Nc, Nq=Nq, Ng=Ng, sc=1 + Nq / Nc * BL, sq=1 + BL * t, sg=1 - 0.4 * BL,
+    return dict(Nc=Nc, Nq=Nq, Ng=Ng, sc=1 + Nq / Nc * BL, sq=1 + BL * s, sg=1 - 0.4 * BL,
                 dc=1 + 0.4 * k, dq=1 + 2 * t * (1 - s) ** 2 * k, dg=1.0)
 
 
@@ -52,14 +52,14 @@ for n, v in hansen(34, 1.8, 2.0, 0.6).items():
     print("  %s = %s" % (n, f2(v)))
 # The factors the annex prints, to two decimals.
 for n in ("Nc", "Nq", "Ng", "sc", "sq", "sg"):
-    atteso("footing " + n, hansen(34, 1.8, 2.0, 0.6)[n], [42.16, 29.44, 28.77, 1.63, 1.61, 0.64], 0.005)
+    atteso("footing " + n, hansen(34, 1.8, 2.0, 0.6)[n], [42.16, 29.44, 28.77, 1.63, 1.50, 0.64], 0.005)
 print("Foundation beam, phi 30 (approach 2: M1, phi unchanged), a span 1 m long on a 1 m wide footing, "
       "base 0.8 m down:")
 h = hansen(30, 1, 1, 0.8)
 for n in ("Nc", "Nq", "Ng", "sc", "sq", "sg", "dc", "dq"):
     print("  %s = %s" % (n, f2(h[n])))
 for n in ("Nc", "Nq", "Ng", "sc", "sq", "sg"):
-    atteso("beam " + n, h[n], [30.14, 18.40, 15.07, 1.61, 1.58, 0.60], 0.005)
+    atteso("beam " + n, h[n], [30.14, 18.40, 15.07, 1.61, 1.50, 0.60], 0.005)
 t30 = math.tan(math.radians(30))
 print("The same beam by method: Ng Vesic %s, Brinch Hansen %s, EN 1997-1 Annex D %s"
       % (f2(2 * (h["Nq"] + 1) * t30), f2(h["Ng"]), f2(2 * (h["Nq"] - 1) * t30)))

@@ -28,7 +28,8 @@ Each method by its own formulas:
     dc = dq - (1 - dq)/(Nc tan phi), dg = 1
 - J. Brinch Hansen, "A revised and extended formula for bearing
   capacity", DGI Bulletin 28, 1970:
-    Ng = 1.5 (Nq - 1) tan phi; shape as Vesic; dc = 1 + 0.4 D/B,
+    Ng = 1.5 (Nq - 1) tan phi; sc, sg as Vesic, sq = 1 + (B/L) sin phi;
+    dc = 1 + 0.4 D/B,
     dq = 1 + 2 tan phi (1 - sin phi)^2 D/B, dg = 1
 - EN 1997-1:2004 Annex D.4 (drained):
     Ng = 2 (Nq - 1) tan phi; sq = 1 + (B'/L') sin phi, sg = 1 - 0.3 B'/L',
@@ -88,7 +89,7 @@ meyerhof = dict(Nc=Nc, Nq=Nq, Ng=(Nq - 1) * math.tan(math.radians(1.4 * phi)),
 dqV = 1 + 2 * t * (1 - s) ** 2 * D / B
 vesic = dict(Nc=Nc, Nq=Nq, Ng=2 * (Nq + 1) * t, sc=1 + Nq / Nc * BL, sq=1 + BL * t, sg=1 - 0.4 * BL,
              dc=dqV - (1 - dqV) / (Nc * t), dq=dqV, dg=1.0)
-hansen = dict(Nc=Nc, Nq=Nq, Ng=1.5 * (Nq - 1) * t, sc=1 + Nq / Nc * BL, sq=1 + BL * t, sg=1 - 0.4 * BL,
+hansen = dict(Nc=Nc, Nq=Nq, Ng=1.5 * (Nq - 1) * t, sc=1 + Nq / Nc * BL, sq=1 + BL * s, sg=1 - 0.4 * BL,
               dc=1 + 0.4 * D / B, dq=dqV, dg=1.0)
 sqE = 1 + BL * s
 ec7 = dict(Nc=Nc, Nq=Nq, Ng=2 * (Nq - 1) * t, sc=(sqE * Nq - 1) / (Nq - 1), sq=sqE, sg=1 - 0.3 * BL,
@@ -101,7 +102,7 @@ for nome, f in (("Meyerhof", meyerhof), ("Vesic", vesic), ("Brinch Hansen", hans
     for k in ordine:
         atteso("fattori", f2(f[k]), [30.14, 18.40, 15.67, 1.40, 1.20, 1.20, 1.17, 1.09, 1.09,
                                      30.14, 18.40, 22.40, 1.41, 1.38, 0.73, 1.15, 1.14, 1.00,
-                                     30.14, 18.40, 15.07, 1.41, 1.38, 0.73, 1.20, 1.14, 1.00,
+                                     30.14, 18.40, 15.07, 1.41, 1.33, 0.73, 1.20, 1.14, 1.00,
                                      30.14, 18.40, 20.09, 1.35, 1.33, 0.80, 1.00, 1.00, 1.00], 1e-9)
 
 # Vesic's limit load, daN/cm2.
