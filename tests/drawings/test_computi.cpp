@@ -999,6 +999,16 @@ TEST(Computi, ClsEsempio)
         ASSERT_GE(d.tabelle.size(), 2u) << archivio;
         Confronta(d.tabelle, Attese("cls '" + geo.string() + "'"));
         EXPECT_EQ(d.paragrafi.back(), drawings::quantities::NotaTotaliContabilita) << archivio;
+        // The frame example's formwork (computi.py): the beams' sides under
+        // the slabs lose the slab's thickness over their clear span, not over
+        // their axis length (439.08 m² before).
+        if (std::string(archivio) == "esempio.mvq") {
+            const auto& st = d.tabelle.back();
+            EXPECT_EQ(st.titolo, "Totale Struttura");
+            ASSERT_FALSE(st.righe.empty());
+            ASSERT_GT(st.righe.back().size(), 6u);
+            EXPECT_EQ(st.righe.back()[6], "444.840");
+        }
         // The walls building bills its walls.
         int pareti = 0;
         for (const auto& t : d.tabelle)

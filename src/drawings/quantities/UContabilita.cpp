@@ -432,7 +432,7 @@ void TContabilita::ContabilizzaFerriComune(const nubrel::TInputMovra& m, bool pe
     DatiT[1] = perTelaio ? "" : "Tipo Mat";
     DatiT[2] = "Diametro [mm]";
     DatiT[3] = "Sviluppo [ml]";
-    DatiT[4] = "Peso [daN]";
+    DatiT[4] = "Peso [kg]";
 
     const auto fileDistinta = checkdata::NomeFileLavoro(".DistintaFerri");
     const auto filePlinti = checkdata::NomeFileLavoro(".Plinti");
@@ -675,7 +675,7 @@ void TContabilita::ContabilizzaPaliCorpo(const nubrel::TInputMovra& m, bool Flag
         DatiT[1] = "Tipo Mat";
         DatiT[2] = "Diametro [mm]";
         DatiT[3] = "Sviluppo [ml]";
-        DatiT[4] = "Peso [daN]";
+        DatiT[4] = "Peso [kg]";
         std::vector<std::array<double, MaxFi + 1>> L(MaxMat + 1, std::array<double, MaxFi + 1>{});
         for (const auto& p : plinti) {
             const auto& t = tipoDi(p);
@@ -1404,8 +1404,9 @@ const char* const NotaContabilitaCls =
     "Pilastri: volume = area x altezza, casseri = perimetro x altezza; pilastri composti acciaio-calcestruzzo: "
     "volume = (D1 x D2 - area del profilo dal catalogo) x altezza, casseri = 2 (D1 + D2) x altezza, il profilo "
     "nel computo dell'acciaio. Plinti: volume = B x L x H, casseri = "
-    "2 (B + L) H; il tronco di piramide, il bicchiere (pareti, foro, faccia superiore della base) e il magrone "
-    "dei plinti diretti come li disegna la tavola del plinto. Non disponibile (dati che il modello non ha): il "
+    "2 (B + L) H; il tronco di piramide e il bicchiere (pareti, foro, faccia superiore della base) come li "
+    "disegna la tavola del plinto; il magrone di un plinto diretto solo dove il suo record ne ha le misure (le "
+    "tipologie di plinto del modello non ne hanno: magrone 0). Non disponibile (dati che il modello non ha): il "
     "magrone delle travi di fondazione, le riduzioni per i carichi di solaio con i loro arretramenti. Pareti: "
     "volume = area del prospetto x spessore, meno le aperture; casseri = le due facce, le testate libere "
     "(altezza della parete a quell'estremo) e le mazzette delle aperture, meno lo spessore dei solai che vi "
@@ -1583,7 +1584,13 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
                 vol = A * L / 1e6;
                 carp = P * L / 1e4;
                 // The sides under a slab are cast against the slab's own
-                // formwork: its thickness comes off each side it bears on.
+                // formwork: its thickness comes off each side it bears on,
+                // over the formed (clear) length: each member's share of the
+                // axis length scaled to it.
+                double asse = 0;
+                for (int k = 1; k <= c.Aste.Conta(); ++k)
+                    asse += c.Aste.Luci[k];
+                const double netta = asse > 0 ? L / asse : 0.0;
                 if (s <= maglie.numPiani())
                     for (int k = 1; k <= c.Aste.Conta(); ++k) {
                         const int glob = c.Aste.Id[k].Glob;
@@ -1591,7 +1598,7 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
                         const auto a = m.GestioneAste.getAstaGlob(glob);
                         for (const TLatoTravei lato : {LatoTraveSinistro, LatoTraveDestro}) {
                             const int n = maglie.getNumMagliaFF(a.Filo1, a.Filo2, s, lato);
-                            if (n > 0) carp -= maglie.getSpessore(n, s) * c.Aste.Luci[k] / 1e4;
+                            if (n > 0) carp -= maglie.getSpessore(n, s) * c.Aste.Luci[k] * netta / 1e4;
                         }
                     }
             },
@@ -1882,7 +1889,7 @@ const char* const NotaUnioniDiForzaAcciaio =
     "saldature delle unioni non sono compresi in questo computo e vanno computati a parte.";
 const char* const NotaContabilitaAcciaio =
     "Travi e pilastri in acciaio e pilastri composti acciaio-calcestruzzo: luce netta dell'asta verificata; peso "
-    "unitario dal catalogo dei profili (massa lineare G in kg/m, presa in daN/m; doppio per due profili "
+    "unitario dal catalogo dei profili (massa lineare G in kg/m; doppio per due profili "
     "accoppiati) per il profilo che la tipologia nomina. Una tipologia il cui profilo non è nel catalogo ha "
     "peso \"n.d.\": le sue aste sono elencate con la luce e il loro peso non entra nei totali.";
 
@@ -1904,12 +1911,12 @@ void TContabilita::ContabilizzaAcciaioCorpo(const nubrel::TInputMovra& m)
     FMTDati = {};
     FMTDati[4] = FMTDati[5] = FMTDati[6] = "%8.1f";
     const std::array<std::string, 7> intest = {"Elem", "TIPO", "Fili Fissi (A=Nodo aggiunto)", "Nodi",
-                                               "Peso Un.[daN/m]", "Luce Netta [cm]", "Peso [daN]"};
+                                               "Peso Un.[kg/m]", "Luce Netta [cm]", "Peso [kg]"};
     DatiT = {};
     for (int i = 0; i < 7; ++i) DatiT[i] = intest[static_cast<std::size_t>(i)];
     const auto& tip = m.EditorTipologie;
     const int nTip = tip.numTipologie();
-    // The unit weight of each section type (daN/m), none when its profile
+    // The unit weight of each section type (kg/m), none when its profile
     // is not in the catalogue.
     std::vector<std::optional<double>> peso(static_cast<std::size_t>(nTip) + 1);
     std::vector<bool> letto(static_cast<std::size_t>(nTip) + 1);
