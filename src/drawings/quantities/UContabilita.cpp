@@ -1658,6 +1658,22 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
                         Dati[2] += (k > 1 ? "-" : "") + std::to_string(p.Elem.Nodi[static_cast<std::size_t>(k)]);
                 Dati[3] = l2(p.Luce);
                 const int n = p.Elem.Conta();
+                // An end is free where neither a column nor another wall of
+                // the storey meets it (a closed core has none).
+                auto libera = [&](int filo) {
+                    if (filo < 1)
+                        return true;
+                    if (filo <= m.FiliFissi.numFili() && m.Pilastri.getPilastro(filo, s).Sezione > 0)
+                        return false;
+                    int muri = 0;
+                    for (int q = 1; q <= m.Muri.numElementi(s); ++q) {
+                        const auto w = m.Muri.getMuro(q, s);
+                        muri += w.Filo1 == filo || w.Filo2 == filo;
+                    }
+                    return muri <= 1;
+                };
+                const int fIni = p.NewVer ? p.Ni : p.Elem.Nodi[1];
+                const int fFin = p.NewVer ? p.Nf : p.Elem.Nodi[static_cast<std::size_t>(n) + 1];
                 for (int k = 1; k <= n; ++k) {
                     int pp = 0, nn = 0;
                     const auto w = m.Muri.getMuroGlob(std::abs(p.Elem.Id[static_cast<std::size_t>(k)].Glob), pp, nn);
@@ -1667,8 +1683,8 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
                     carp += 2 * E / 1e4;
                     // A free end is cast against a stop-end as high as the
                     // wall there (the first piece's start, the last one's end).
-                    if (k == 1 && p.ConIn == 0) carp += (w.Altezza + w.DeltaZIni) * p.Spess / 1e4;
-                    if (k == n && p.ConFi == 0) carp += (w.Altezza + w.DeltaZFin) * p.Spess / 1e4;
+                    if (k == 1 && p.ConIn == 0 && libera(fIni)) carp += (w.Altezza + w.DeltaZIni) * p.Spess / 1e4;
+                    if (k == n && p.ConFi == 0 && libera(fFin)) carp += (w.Altezza + w.DeltaZFin) * p.Spess / 1e4;
                     DeduciAperture(contorno, m.Muri.getForiIntContorno(nn, pp), 2, p.Spess, vol, carp);
                 }
                 // The slabs bearing on the wall are cast on their own formwork.

@@ -597,12 +597,19 @@ def cls(file):
         gruppi.append(("Pilastri", "Altezza [ml]", "TIPO", "", fam))
         # Walls: each piece's elevation (a trapezium l x (h + dz) at its two
         # ends) times the thickness, both faces formed; a free end (no
-        # connection) formed over the wall's height there; each opening cut
+        # connection, no column and no other wall of the storey at its fixed
+        # line) formed over the wall's height there; each opening cut
         # to the elevation takes its concrete and both faces' formwork and
         # adds its reveals (perimeter x thickness); the slabs bearing on a
         # wall with no beam on it take their thickness x length per side.
         fam = []
         travi = {(t[1], t[2]) for t in g["travi"] if t[0] == s} | {(t[2], t[1]) for t in g["travi"] if t[0] == s}
+        pilastri = {f for t, f in g.get("pilastri", []) if t == s}
+
+        def libera(f):
+            # no column, no other wall of the storey at the end
+            return f not in pilastri and sum(f in (t[1], t[2]) for t in g["muri"] if t[0] == s) <= 1
+
         for w in g["pareti"]:
             if w["piano"] != s or w["mater"] != 0 or w["esito"] != 1 or not w["pezzi"]:
                 continue
@@ -615,9 +622,10 @@ def cls(file):
                 E = area_poligono(cont)
                 vol += E * sp / 1e6
                 carp += 2 * E / 1e4
-                if k == 0 and w["ci"] == 0:
+                fi, ff = (w["ni"], w["nf"]) if w["nuova"] else (w["nodi"][0], w["nodi"][-1])
+                if k == 0 and w["ci"] == 0 and libera(fi):
                     carp += h0 * sp / 1e4
-                if k == n - 1 and w["cf"] == 0:
+                if k == n - 1 and w["cf"] == 0 and libera(ff):
                     carp += h1 * sp / 1e4
                 for x, z, b, h in q["fori"]:
                     o = ritaglia([(x, z), (x + b, z), (x + b, z + h), (x, z + h)], cont)
