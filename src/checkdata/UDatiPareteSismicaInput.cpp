@@ -286,14 +286,24 @@ void GeneraDatiPareteSismica(const nubrel::TInputMovra& m, const TPreferenzeVeri
         CercaFondazioneParete(m, p, true, campateAperto, ge);
     if (!ge.PresFond_Base && disegno.FerriDaElementoSotto)
         CercaFondazioneParete(m, p, false, campateAperto, ge);
-    if (!p.Sismica) {
-        // What stands on the top of each piece: a concrete beam, or else a
-        // wall of the storey above (as high as its columns, or the storey
-        // where it has none).
+    {
+        // What stands on the top of the record's highest pieces: a concrete
+        // beam, or else a wall of the storey above (as high as its columns,
+        // or the storey where it has none), into which the vertical bars
+        // are lapped. The pieces of lower storeys have the record's own
+        // panels above them. A seismic wall records no beam on its top.
+        int alto = 0;
+        for (int i = 1; i <= p.Elem.Conta(); ++i) {
+            int s = 0;
+            MuroPezzo(m, p, i, s);
+            alto = std::max(alto, s);
+        }
         for (int i = 1; i <= p.Elem.Conta(); ++i) {
             int s = 0;
             const nubrel::TMur w = MuroPezzo(m, p, i, s);
-            const int t = m.Travi.getNumTraveFF(w.Filo1, w.Filo2, s);
+            if (s != alto)
+                continue;
+            const int t = p.Sismica ? 0 : m.Travi.getNumTraveFF(w.Filo1, w.Filo2, s);
             if (t > 0) {
                 const int tipo = m.Travi.getTrave(t, s).Sezione;
                 if (tipo >= 1 && tipo <= m.EditorTipologie.numTipologie()) {

@@ -18,7 +18,7 @@ void DisegnaParetePSCARichiesta(TRichiestaDisegno& r)
     auto& dis = *r.Disegno;
     checkdata::TInputPSCA in;
     checkdata::GeneraDatiPareteSismica(*r.Modello, checkdata::PreferenzeVerifiche(), *r.Parete, 0, nullptr, nullptr,
-                                       in, false, 40);
+                                       in, false, 40, pareti::OpzioniDisegnoPareteTavole());
     pareti::TGraficizzPSCA g;
     pareti::TTavolaPSCA t;
     t.In = &in;

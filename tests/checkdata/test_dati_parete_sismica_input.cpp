@@ -93,7 +93,10 @@ TEST(PareteSismicaInput, DatiGeneraliMaterialiEPreferenzeDalModello)
     ASSERT_EQ(in.Geom.VAltezze.size(), 1u);
     EXPECT_EQ(in.Geom.VAltezze[0], 300.0f);
     EXPECT_EQ(in.Geom.H_Fond, FLT_MAX);
-    EXPECT_EQ(in.Geom.H_PareteTesta, FLT_MAX);
+    // The first storey's wall has the second storey's on it (its bars lap
+    // into it), as high as that storey.
+    EXPECT_TRUE(in.Geom.B_PresPareteTesta);
+    EXPECT_EQ(in.Geom.H_PareteTesta, 300.0f);
     EXPECT_EQ(in.DATIInVerDuttilita.NMin, FLT_MAX);
 
     ASSERT_EQ(in.DIP.size(), 1u);

@@ -912,6 +912,16 @@ void ScriviDatiCls(const nubrel::TInputMovra& m, const fs::path& base, const fs:
             o << (primo ? "" : ", ") << "[" << s << ", " << w.Filo1 << ", " << w.Filo2 << "]";
             primo = false;
         }
+    // The model's columns by storey and fixed line: a wall's end met by one
+    // is not free.
+    o << "], \"pilastri\": [";
+    primo = true;
+    for (int s = 0; s <= S; ++s)
+        for (int f = 1; f <= m.FiliFissi.numFili(); ++f)
+            if (m.Pilastri.getPilastro(f, s).Sezione > 0) {
+                o << (primo ? "" : ", ") << "[" << s << ", " << f << "]";
+                primo = false;
+            }
     o << "], \"fili\": {";
     for (int f = 1; f <= m.FiliFissi.numFili(); ++f) {
         const auto x = m.FiliFissi.getFilo(f);
@@ -999,6 +1009,26 @@ TEST(Computi, ClsEsempio)
         ASSERT_GE(d.tabelle.size(), 2u) << archivio;
         Confronta(d.tabelle, Attese("cls '" + geo.string() + "'"));
         EXPECT_EQ(d.paragrafi.back(), drawings::quantities::NotaTotaliContabilita) << archivio;
+        // The frame example's formwork (computi.py): the beams' sides under
+        // the slabs lose the slab's thickness over their clear span, not over
+        // their axis length (439.08 m² before).
+        if (std::string(archivio) == "esempio.mvq") {
+            const auto& st = d.tabelle.back();
+            EXPECT_EQ(st.titolo, "Totale Struttura");
+            ASSERT_FALSE(st.righe.empty());
+            ASSERT_GT(st.righe.back().size(), 6u);
+            EXPECT_EQ(st.righe.back()[6], "444.840");
+        }
+        // The walls example: the core's four walls meet at its corners and
+        // the two walls of line 7-9 at line 8, so only the ends at lines 7
+        // and 9 are formed: 4 x 2 x 3.00 x 0.20 + 2 x 3.00 x 0.25 = 6.30 m²
+        // less a storey than with every end free (384.332 before).
+        if (std::string(archivio) == "esempio_pareti.mvq") {
+            const auto& st = d.tabelle.back();
+            ASSERT_FALSE(st.righe.empty());
+            ASSERT_GT(st.righe.back().size(), 6u);
+            EXPECT_EQ(st.righe.back()[6], "371.732");
+        }
         // The walls building bills its walls.
         int pareti = 0;
         for (const auto& t : d.tabelle)

@@ -352,7 +352,7 @@ TEST(PareteApertureDisegno, EsempioPareti)
         p->FileRead(k);
         checkdata::TInputPSCA in;
         checkdata::GeneraDatiPareteSismica(e.Modello, checkdata::PreferenzeVerifiche(), *p, 0, nullptr, nullptr, in,
-                                           false, 40);
+                                           false, 40, OpzioniDisegnoPareteTavole());
         if (in.DIP.size() != 1 || in.DIP[0].Geo.GeomForo.empty())
             continue;
         const auto a = CalcolaGraficizzAperture(in, p->New_Slu.DatiVer);
@@ -1185,3 +1185,154 @@ TEST(PareteApertureDisegno, SommitaInclinataDallaVerifica)
     EXPECT_NEAR(g.Travi[0].Geo.Altezza(), 62.8, 1e-4);
     EXPECT_NEAR(ris.Geometria.Travi[0].Altezza(), 62.8, 1e-4);
 }
+
+namespace pareti_aperture_disegno {
+
+// The walls example's vertical bars from the raft to the roof
+// (riferimenti/pareti_riprese.py): the first storey's walls stand on the
+// 50 cm raft and get starter bars anchored in it and lapped into the wall
+// by l0 = 1.5 lb,rqd (C25/30, B450C, good bond); their bars lap by l0 into
+// the second storey's walls, whose bars end under the roof. Both kinds of
+// sheet: the piers of the walls with openings and the panels of the core
+// walls, on the sheet and in the schedule the bill reads.
+TEST(PareteApertureDisegno, EsempioRipreseESovrapposizioni)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_pareti.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TParete::FileApri(false);
+    auto leggi = [&](int64_t k) {
+        auto p = std::make_unique<checkdata::TParete>();
+        p->FileRead(k);
+        return p;
+    };
+    auto ingresso = [&](const checkdata::TParete& p) {
+        checkdata::TInputPSCA in;
+        checkdata::GeneraDatiPareteSismica(e.Modello, checkdata::PreferenzeVerifiche(), p, 0, nullptr, nullptr, in,
+                                           false, 40, OpzioniDisegnoPareteTavole());
+        return in;
+    };
+    // Laps and anchorages of the walls' materials.
+    {
+        const auto p = leggi(0);
+        const auto in = ingresso(*p);
+        EXPECT_NEAR(LunghezzaSovrapposizionePannello(in, 0, 10), 54.48, 5e-3);
+        EXPECT_NEAR(LunghezzaSovrapposizionePannello(in, 0, 12), 65.38, 5e-3);
+        EXPECT_NEAR(LunghezzaSovrapposizionePannello(in, 0, 14), 76.28, 5e-3);
+        EXPECT_NEAR(LunghezzaAncoraggioPannello(in, 0, 12), 48, 5e-3);
+        EXPECT_NEAR(LunghezzaAncoraggioPannello(in, 0, 14), 56, 5e-3);
+        EXPECT_TRUE(in.Geom.PresFond_Base);
+        EXPECT_NEAR(in.Geom.H_Fond, 50, 1e-4);
+        EXPECT_TRUE(in.Geom.B_PresPareteTesta);
+    }
+    // Walls with openings: a pier's first bar group and its starters.
+    struct Maschio {
+        int64_t record;
+        const char* verticali;
+        const char* riprese; // "": none
+        int fi;
+        double cima, gancio, L, Lr;
+    };
+    const Maschio maschi[] = {
+        {0, "Vert. Z.C. maschio 1", "Riprese Z.C. maschio 1", 12, 365.38, 0, 365, 124},
+        {0, "Vert. Z.N.C. maschio 1", "Riprese Z.N.C. maschio 1", 10, 354.48, 0, 354, 111},
+        {4, "Verticali maschio 1", "Riprese maschio 1", 14, 376.28, 0, 376, 137},
+        {6, "Verticali maschio 1", "", 10, 297, 10, 307, 0},
+    };
+    for (const auto& c : maschi) {
+        SCOPED_TRACE(std::to_string(c.record) + " " + c.verticali);
+        const auto p = leggi(c.record);
+        const auto in = ingresso(*p);
+        const auto a = CalcolaGraficizzAperture(in, p->New_Slu.DatiVer);
+        ASSERT_TRUE(a.Ok) << a.Motivo;
+        const TGruppoFerriAperture *v = nullptr, *r = nullptr;
+        int riprese = 0;
+        for (const auto& g : a.Gruppi) {
+            if (g.Descrizione == c.verticali)
+                v = &g;
+            if (*c.riprese && g.Descrizione == c.riprese)
+                r = &g;
+            riprese += g.Ripresa;
+        }
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->Fi, c.fi);
+        EXPECT_NEAR(v->Sagoma.front().Y, 0, 1e-4);
+        EXPECT_NEAR(v->Sagoma[1].Y, c.cima, 5e-3);
+        EXPECT_NEAR(v->Lunghezza, c.L, 1e-9);
+        if (c.gancio > 0) {
+            ASSERT_EQ(v->Sagoma.size(), 3u);
+            EXPECT_NEAR(std::fabs(v->Sagoma[2].X - v->Sagoma[1].X), c.gancio, 1e-4);
+        }
+        if (!*c.riprese) {
+            EXPECT_EQ(riprese, 0);
+            continue;
+        }
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->Fi, c.fi);
+        EXPECT_EQ(r->Numero, v->Numero);
+        EXPECT_EQ(r->Barre.size(), v->Barre.size());
+        ASSERT_EQ(r->Sagoma.size(), 3u);
+        // Foot on the raft's bottom cover, up past the wall's base by l0.
+        EXPECT_NEAR(r->Sagoma[0].Y, -47, 1e-4);
+        EXPECT_NEAR(r->Sagoma[1].Y, -47, 1e-4);
+        EXPECT_NEAR(std::fabs(r->Sagoma[0].X - r->Sagoma[1].X), c.fi, 1e-4);
+        EXPECT_NEAR(r->Sagoma[2].Y, c.cima - 300, 5e-3);
+        EXPECT_NEAR(r->Lunghezza, c.Lr, 1e-9);
+        // In the schedule the bill reads, as the sheet numbers it.
+        checks::TGrafFerriParete f;
+        TFontiFerriPareteTavole().GraficizzazioneParete(e.Modello, *p, false, f);
+        const auto& d = f.Distinta_AV;
+        const auto it = std::find(d.Vett_id.begin(), d.Vett_id.end(), r->Posizione);
+        ASSERT_NE(it, d.Vett_id.end());
+        const std::size_t k = static_cast<std::size_t>(it - d.Vett_id.begin());
+        EXPECT_EQ(d.Vett_Num[k], r->Numero);
+        EXPECT_EQ(d.VetPol[k].size(), 3u);
+    }
+    // Core walls, laid by panel: starters (level 0) and the storey's run.
+    struct Nucleo {
+        int64_t record;
+        double zi, zf, bend, L; // the first bar's run; its schedule length
+        double ziR, zfR, bendR, LR; // its starter (zfR 0: none)
+    };
+    const Nucleo nuclei[] = {
+        {1, 0, 365.38, 0, 365.38, -46.4, 65.38, 11.2, 122.98},
+        {7, 0, 296.5, 11.4, 307.9, 0, 0, 0, 0},
+    };
+    for (const auto& c : nuclei) {
+        SCOPED_TRACE(c.record);
+        const auto p = leggi(c.record);
+        const auto in = ingresso(*p);
+        TGraficizzPSCA g;
+        CalcolaGraficizzPSCA(in, PrefGraficizzazioneTavole(), p->New_Slu.DatiVer, g);
+        ASSERT_TRUE(g.BDatiGraf_Ok) << g.MotivoNonDisegnabile;
+        const auto& v = g.ArmV_InProsp;
+        int avvii = 0, tratti = 0;
+        for (std::size_t i = 0; i < v.VPol.size(); ++i) {
+            const bool avvio = v.VImp[i] == 0;
+            (avvio ? avvii : tratti) += 1;
+            EXPECT_NEAR(v.VPol[i].front().Y, avvio ? c.ziR : c.zi, 5e-3) << i;
+            EXPECT_NEAR(v.VPol[i].back().Y, avvio ? c.zfR : c.zf, 5e-3) << i;
+        }
+        EXPECT_GT(tratti, 0);
+        EXPECT_EQ(avvii, c.zfR > 0 ? tratti : 0);
+        const auto& d = g.Distinta_AV;
+        bool trovato = false, trovatoR = false;
+        for (std::size_t i = 0; i < d.VetPol.size(); ++i) {
+            const bool avvio = d.Vett_indImp[i] == 0;
+            EXPECT_NEAR(d.Vet_L_Max[i], avvio ? c.LR : c.L, 5e-3) << i;
+            // The bend lies in the foundation, or under the roof.
+            const auto& q = d.VetPol[i];
+            if (avvio || c.bend > 0) {
+                ASSERT_EQ(q.size(), 3u) << i;
+                const auto& a = avvio ? q[0] : q[2];
+                const auto& b = q[1];
+                EXPECT_NEAR(std::fabs(a.X - b.X), avvio ? c.bendR : c.bend, 5e-3) << i;
+            }
+            (avvio ? trovatoR : trovato) = true;
+        }
+        EXPECT_TRUE(trovato);
+        EXPECT_EQ(trovatoR, c.zfR > 0);
+    }
+    checkdata::TParete::FileChiudi();
+}
+
+} // namespace pareti_aperture_disegno

@@ -406,7 +406,7 @@ TEST(DistintaFerriPareti, OgniPareteDellEsempioComeLeTavole)
             continue;
         checkdata::TInputPSCA in;
         checkdata::GeneraDatiPareteSismica(e.Modello, checkdata::PreferenzeVerifiche(), p, 0, nullptr, nullptr, in,
-                                           false, 40);
+                                           false, 40, pareti::OpzioniDisegnoPareteTavole());
         pareti::TGraficizzPSCA g;
         pareti::CalcolaGraficizzPSCA(in, pareti::TTavolaPSCA{}.Pref, p.New_Slu.DatiVer, g);
         if (!g.BDatiGraf_Ok) {
@@ -482,7 +482,7 @@ void DisegnaFase(TFaseDisegno fase, const fs::path& base, const nubrel::TInputMo
         ASSERT_TRUE(r.Parete);
         checkdata::TInputPSCA in;
         checkdata::GeneraDatiPareteSismica(m, checkdata::PreferenzeVerifiche(), *r.Parete, 0, nullptr, nullptr, in,
-                                           false, 40);
+                                           false, 40, pareti::OpzioniDisegnoPareteTavole());
         pareti::TGraficizzPSCA g;
         pareti::CalcolaGraficizzPSCA(in, pareti::TTavolaPSCA{}.Pref, r.Parete->New_Slu.DatiVer, g);
         int marche = 0;

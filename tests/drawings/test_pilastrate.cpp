@@ -514,6 +514,60 @@ TEST(Pilastrate, OgniLineaDellEsempioEsistente)
     // (The rule itself on marked pieces: test_ferri_pilastrata.cpp.)
 }
 
+// The existing building's columns are drawn with the bars its assessment
+// checked, those put in for its members (EsempioEsistente: 4 phi 14 at the
+// corners, ties phi 6 at 20 cm), never a design run's (4 phi 20 + 8 phi 16,
+// phi 8 at 19-21 before): the column line and the schedule alike (the
+// column table: test_distinte.cpp).
+TEST(Pilastrate, EsistentiConLeArmatureRilevate)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_esistente.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    const auto n = static_cast<int>(fs::file_size(checkdata::NomeFileLavoro(".Pilastrate")) / 212);
+    ASSERT_GT(n, 0);
+    int pezzi = 0;
+    for (int r = 0; r < n; ++r) {
+        TDisegno t;
+        checks::TPilastrataDis dis;
+        TTabellaColonnePilastrata tab;
+        DisegnaPilastrate(t.dis, e.Modello, r, dis, tab);
+        for (const auto& p : dis.Pil) {
+            if (!p.Esistente)
+                continue;
+            ++pezzi;
+            for (const auto& s : p.Sezioni) {
+                EXPECT_EQ(s.NumFerriA1, 4);
+                EXPECT_EQ(s.DiamA1, 14);
+                EXPECT_EQ(s.NumFerriContInf + s.NumFerriContSup + s.NumFerriCD + s.NumFerriEF, 0);
+            }
+            EXPECT_EQ(p.Staffe.Dia, 6);
+            ASSERT_EQ(p.Staffe.NumBlocchi, 1);
+            EXPECT_NEAR(p.Staffe.Passo(1), 200, 1e-3);
+        }
+        for (std::size_t b = 0; b < dis.Ferri.size(); ++b)
+            for (const auto& p : dis.Pil)
+                if (p.Piano == dis.FerriPiano[b] && p.Esistente) {
+                    EXPECT_EQ(dis.Ferri[b].fi, 14);
+                }
+    }
+    EXPECT_GT(pezzi, 0);
+    // The schedule: the columns' bars and ties.
+    checks::CreaDistinteFerri(const_cast<nubrel::TInputMovra&>(e.Modello), nullptr);
+    int lon = 0, sta = 0;
+    for (const auto& d : checkdata::LeggiDistintaFerri()) {
+        if (d.TipoFerro == checkdata::TDF_LongColonna) {
+            ++lon;
+            EXPECT_EQ(d.Ferro.fi, 14);
+        }
+        if (d.TipoFerro == checkdata::TDF_StafColonna) {
+            ++sta;
+            EXPECT_EQ(d.Ferro.fi, 6);
+        }
+    }
+    EXPECT_GT(lon, 0);
+    EXPECT_GT(sta, 0);
+}
+
 // The storeys a record leaves out are taken from the model's columns on the
 // fixed line (a piece without check record and without bars); a storey with
 // no column at all breaks the line: two parts, the note between them, no

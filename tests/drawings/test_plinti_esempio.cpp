@@ -147,6 +147,9 @@ std::set<int> DisegnaOgniPlinto(const std::vector<std::vector<uint8_t>>& record,
         const auto m = drawings::fondazioni::MaterialiPlintoDaModello(
             modello, drawings::fondazioni::TipologiaRecordPlinto(r));
         EXPECT_EQ(m.ClasseCalcestruzzo, modello.EditorMateriali.Cls(1).Rck);
+        // The materials table names the class (Rck 300 daN/cm²), never the
+        // bare Rck.
+        EXPECT_EQ(m.Classe, "C25/30");
         drawings::TContestoDisegno ctx;
         vantor::TDXFReaderD dxf;
         drawings::TDestinazioneControlloDxf dest(ctx, drawings::TControlloDxf(dxf));
@@ -159,11 +162,13 @@ std::set<int> DisegnaOgniPlinto(const std::vector<std::vector<uint8_t>>& record,
             << "plinto " << k + 1;
         std::map<int, double> somma;
         std::vector<std::string> testi;
-        bool segnato = false;
+        bool segnato = false, classe = false;
         for (const auto& e : dxf.Disegno().entita) {
             EXPECT_TRUE(e.layer == "QUOTE" || e.layer.rfind("PLINTO_", 0) == 0) << e.layer;
             if (e.tipo != vantor::DxfTipo::Testo) continue;
             segnato = segnato || e.testo.find("VERIFICHE NON SUPERATE") != std::string::npos;
+            classe = classe || (e.layer == "PLINTO_LEGENDA" && e.testo == m.Classe);
+            EXPECT_NE(e.testo, std::to_string(m.ClasseCalcestruzzo));
             if (e.layer == "PLINTO_LEGENDA") testi.push_back(e.testo);
         }
         for (std::size_t i = 0; i + 5 < testi.size(); ++i)
@@ -172,6 +177,7 @@ std::set<int> DisegnaOgniPlinto(const std::vector<std::vector<uint8_t>>& record,
                 i += 5;
             }
         EXPECT_FALSE(somma.empty());
+        EXPECT_TRUE(classe) << "plinto " << k + 1;
         EXPECT_EQ(segnato, !d.EsitoVerifica);
         for (int dm = 1; dm <= 40; ++dm)
             EXPECT_DOUBLE_EQ(l[static_cast<std::size_t>(dm)],

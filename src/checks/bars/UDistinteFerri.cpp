@@ -434,11 +434,31 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
             if (c->Mater != checkdata::MatCA || c->EsitoVerifica != checkdata::EV_OK)
                 continue;
             const auto t = c->Mat_CA.Taglio(0);
-            if (t.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio) != 0 ||
-                t.B(checkdata::TColonnaTaglioSLU::WarnVerificaTaglio) != 0 ||
-                c->Mat_CA.Dati.Get<uint8_t>(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria) == 0)
+            auto s = checkdata::TStaffature::Leggi(t.data() + checkdata::TColonnaTaglioSLU::Staffe);
+            // An existing column: the ties its assessment checked, as its
+            // line draws them.
+            bool rilevate = false;
+            if (c->Aste.Conta() >= 1 &&
+                modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
+                    nubrel::TTipoCalcoloIndicatore::Progetto) {
+                std::array<TArmInSezTrasv, 3> sezioni{};
+                int32_t k = 0;
+                std::memcpy(&k, &rec[12 + 4 * static_cast<std::size_t>(i - 1)], 4);
+                float larg = 0, prof = 0;
+                for (const auto& p : dis.Pil)
+                    if (p.NumColonna == k)
+                        larg = p.Larg, prof = p.Prof;
+                checkdata::TStaffature r;
+                rilevate = ArmatureRilevateColonna(modello, c->Aste.Id[1].LocPia, c->Aste.Id[1].LocNum, larg, prof,
+                                                   c->Cop, c->Pt.Z - c->Pp.Z, sezioni, r) &&
+                           r.NumBlocchi > 0;
+                if (rilevate)
+                    s = r;
+            }
+            if (!rilevate && (t.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio) != 0 ||
+                              t.B(checkdata::TColonnaTaglioSLU::WarnVerificaTaglio) != 0 ||
+                              c->Mat_CA.Dati.Get<uint8_t>(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria) == 0))
                 continue;
-            const auto s = checkdata::TStaffature::Leggi(t.data() + checkdata::TColonnaTaglioSLU::Staffe);
             if (s.NumBlocchi < 1 || s.NumBlocchi > 3 || s.NumStafSez > checkdata::TStaffature::MaxStaffe)
                 continue;
             double lc = 0;

@@ -9,6 +9,7 @@
 
 #include "checkdata/UDatiTraveAccoppiamento.h"
 #include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
@@ -312,6 +313,63 @@ void CalcolaTraviNodoPilastrata(const nubrel::TInputMovra& modello, int piano, i
     nodo.Altezza = std::max({nodo.Altezza, nodo.HSinistra, nodo.HDestra});
 }
 
+bool ArmatureRilevateColonna(const nubrel::TInputMovra& m, int piano, int num, float larg, float prof, float cop,
+                             float altezza, std::array<TArmInSezTrasv, 3>& sezioni, checkdata::TStaffature& staffe)
+{
+    checkdata::TFerriAsta f;
+    if (!checkdata::LeggiArmatureAsta(m, piano, num, 0, f))
+        return false;
+    const int nb = std::min<int>(f.NumBarre(1), 100);
+    if (nb <= 0)
+        return false;
+    std::vector<checkdata::TFerriAsta::TBarra> b;
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+    for (int i = 1; i <= nb; ++i) {
+        const auto q = f.Barra(1, i);
+        if (q.diametro == 0)
+            continue;
+        b.push_back(q);
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    }
+    if (b.empty())
+        return false;
+    TArmInSezTrasv a;
+    int angoli = 0;
+    for (const auto& q : b) {
+        const float dx = std::min(q.x - x0, x1 - q.x), dy = std::min(q.y - y0, y1 - q.y);
+        const bool lx = dx < 0.5f, ly = dy < 0.5f;
+        if (lx && ly) {
+            ++angoli;
+            a.DiamA1 = std::max(a.DiamA1, q.diametro);
+        } else if (dy <= dx) {
+            // Nearer a face along the width: bottom or top.
+            (q.y - y0 < y1 - q.y ? a.NumFerriContInf : a.NumFerriContSup) += 1;
+            a.DiamCont = std::max(a.DiamCont, q.diametro);
+        } else {
+            (q.x - x0 < x1 - q.x ? a.NumFerriCD : a.NumFerriEF) += 1;
+            a.DiamLaterali = std::max(a.DiamLaterali, q.diametro);
+        }
+    }
+    a.NumFerriA1 = static_cast<uint8_t>(std::min(angoli, 255));
+    sezioni.fill(a);
+    checkdata::TStaffature s;
+    const uint8_t dia = f.Get<uint8_t>(9);
+    const float passo = f.Get<float>(10); // cm
+    if (dia > 0 && passo > 0 && larg > 0) {
+        s.Dia = dia;
+        s.NumBlocchi = 1;
+        s.SetZona(1, passo * 10, std::max(altezza, 0.0f) * 10);
+        const float h = prof > 0 ? prof : larg, r = (cop + dia / 20.0f) * 10;
+        s.NumStafSez = 1;
+        s.StaffeSez[1] = {vantor::TPointS{r, r}, vantor::TPointS{larg * 10 - r, r},
+                          vantor::TPointS{larg * 10 - r, h * 10 - r}, vantor::TPointS{r, h * 10 - r}};
+        s.NumBracci = std::max<uint8_t>(2, f.Get<uint8_t>(15));
+        s.NumBracciY = std::max<uint8_t>(2, f.Get<uint8_t>(14));
+    }
+    staffe = s;
+    return true;
+}
+
 void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<uint8_t, 212>& record,
                           TPilastrataDis& dis, const TOpzioniFerriPilastrata& o)
 {
@@ -357,7 +415,11 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
         p.HTraveTesta = c->HMaxTraCaTesta;
         p.Tipologia = c->Tipologia;
         p.Forma = c->Forma;
-        p.Esistente = valutazione && c->Esistente;
+        // Under assessment a column with bars put in for its member is an
+        // existing one (the record's own mark is never set by the checks).
+        p.Esistente = valutazione && (c->Esistente || (c->Aste.Conta() >= 1 &&
+                                                       checkdata::EsistonoArmatureAsta(modello, c->Aste.Id[1].LocPia,
+                                                                                       c->Aste.Id[1].LocNum)));
         fpEstensione(modello, c->Tipologia, p.Larg, p.Prof);
         p.Composta = c->Mater == checkdata::MatCA && c->Mat_CA.SezComp;
         if (c->Mater == checkdata::MatCA && !c->Mat_CA.SezComp) {
@@ -386,6 +448,10 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
                 if (s.NumBlocchi >= 1 && s.NumBlocchi <= 3)
                     p.Staffe = s;
             }
+            // An existing column: the bars and ties its assessment checked.
+            if (p.Esistente && c->Aste.Conta() >= 1)
+                ArmatureRilevateColonna(modello, c->Aste.Id[1].LocPia, c->Aste.Id[1].LocNum, p.Larg, p.Prof, p.Cop,
+                                        p.ZTesta - p.ZPiede, p.Sezioni, p.Staffe);
         }
         letti.push_back(l);
     }

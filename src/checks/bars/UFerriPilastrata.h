@@ -62,6 +62,18 @@ struct TPezzoPilastrata {
     std::string Cls, Acciaio, AcciaioStaffe; // material descriptions
 };
 
+// An existing column under assessment drawn with what its assessment
+// checked: the bars and the ties put in for its member (the model's
+// input), never the bars a design run laid in its record. The three
+// sections (head, mid-height, foot) take the input's bars: corners, the
+// faces along the section's width (bottom and top), the faces along its
+// depth; `staffe` one zone of the input's ties at their spacing over
+// `altezza` (cm), one hoop round the corners at the cover (`Larg` x
+// `Prof`, cm). False, with nothing changed, for a member without input
+// bars.
+bool ArmatureRilevateColonna(const nubrel::TInputMovra& m, int piano, int num, float larg, float prof, float cop,
+                             float altezza, std::array<TArmInSezTrasv, 3>& sezioni, checkdata::TStaffature& staffe);
+
 // A node of the line: at the top of a piece (node 0 the foot of the line).
 struct TNodoPilastrata {
     float Altezza = 0;      // depth of the node: the deepest beam or the foundation, cm

@@ -655,6 +655,13 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
     const auto pf = c->Mat_CA.PreFle(0);
     for (std::size_t k = 0; k < 3; ++k)
         p.Sezioni[k] = checks::TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96 * k);
+    // An existing column under assessment: the bars and ties it was checked
+    // with, as its line draws them.
+    if (c->Aste.Conta() >= 1 &&
+        modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto &&
+        checks::ArmatureRilevateColonna(modello, c->Aste.Id[1].LocPia, c->Aste.Id[1].LocNum, p.Larg, p.Prof, p.Cop,
+                                        c->Pt.Z - c->Pp.Z, p.Sezioni, p.Staffe))
+        s.Staffe = p.Staffe;
     dis.Pil.push_back(p);
     dis.Nodi.assign(2, {});
     for (int v = 0; v < 2; ++v) {

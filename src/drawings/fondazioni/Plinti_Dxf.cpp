@@ -240,7 +240,11 @@ void TFoglioPlinto::TabellaMateriali(TPointS& o, const DatiDisegnoPlinto& d, int
     const std::string acciaio =
         TipoAcciaio < 0 ? "Utente" : TipoAcciaio > 44 ? "B450C" : "FeB " + std::to_string(TipoAcciaio);
     const TMatString c = {{"CARATTERISTICHE DEI MATERIALI", ""},
-                          {"CLASSE CALCESTRUZZO", std::to_string(d.ClasseCalcestruzzo)},
+                          // The class by its name; a bare Rck read as a class
+                          // name would be wrong by its unit.
+                          {"CLASSE CALCESTRUZZO", !d.Classe.empty() ? d.Classe
+                                                                    : "Rck " + std::to_string(d.ClasseCalcestruzzo) +
+                                                                          " daN/cm²"},
                           {"TIPO ACCIAIO", acciaio},
                           {"COPRIFERRO", I(d.Cop)}};
     DisegnaTabellaPlinto(o, {150, 50}, c, 6);

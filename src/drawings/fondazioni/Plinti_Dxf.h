@@ -41,7 +41,8 @@ struct DatiDisegnoPlinto {
     // The cap on one pile.
     int NPlinto1 = 0, DiamPlinto1 = 0, StaffeOrizz1 = 0;
     int Tipo = 0;
-    int ClasseCalcestruzzo = 0;  // printed as is
+    int ClasseCalcestruzzo = 0;  // Rck, daN/cm²
+    std::string Classe;          // the class as the code names it ("C25/30"), printed
     int FykAcciaio = 0;          // daN/cm², rounded
     float EccentricitaPilastroX = 0, EccentricitaPilastroY = 0;
     // The check's outcome: a plinth that did not pass is drawn as designed

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "checkdata/UDatiTraveAccoppiamento.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/foundations/UCampiDisegnoPlinto.h"
@@ -39,6 +40,7 @@ TMaterialiPlinto MaterialiPlintoDaModello(const nubrel::TInputMovra& modello, in
     if (t.NumMatAcc < 1 || t.NumMatAcc > 10) vantor::LanciaRangeError(t.NumMatAcc, 1, 10);
     TMaterialiPlinto m;
     m.ClasseCalcestruzzo = modello.EditorMateriali.Cls(t.NumMatCls).Rck;
+    checkdata::DescrizioneClasseCalcestruzzo(modello, t.NumMatCls, m.Classe);
     m.FykAcciaio = static_cast<int>(std::llrint(modello.EditorMateriali.AcciaioArm(t.NumMatAcc).fyk));
     return m;
 }
@@ -119,6 +121,7 @@ DatiDisegnoPlinto LeggiDatiDisegnoPlinto(std::span<const uint8_t> record, int nu
     d.StaffeOrizz1 = I(StaffeOrizz1);
     d.Tipo = I(R::Tipo);
     d.ClasseCalcestruzzo = materiali.ClasseCalcestruzzo;
+    d.Classe = materiali.Classe;
     d.FykAcciaio = materiali.FykAcciaio;
     d.EccentricitaPilastroX = Leggi<float>(record, TestaEccX);
     d.EccentricitaPilastroY = Leggi<float>(record, TestaEccY);

@@ -4,6 +4,7 @@
 // lengths per diameter handed back for the bill of quantities.
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "drawings/fondazioni/Plinti_Dxf.h"
 
@@ -13,11 +14,13 @@ class TInputMovra;
 
 namespace drawings::fondazioni {
 
-// The materials table of a plinth: its type's concrete class (Rck, as is)
-// and steel fyk (daN/cm², rounded).
+// The materials table of a plinth: its type's concrete (Rck, daN/cm², and
+// its class as the project's code names it) and steel fyk (daN/cm²,
+// rounded).
 struct TMaterialiPlinto {
     int ClasseCalcestruzzo = 0;
     int FykAcciaio = 0;
+    std::string Classe;
 };
 // The materials of the plinth type `NumTipologia` of the model (a type or
 // material number out of range is a range error).

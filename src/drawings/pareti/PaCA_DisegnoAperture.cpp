@@ -243,7 +243,7 @@ bool NelForoSopra(const TGraficizzAperture& g, std::size_t j, double x, double s
 // panel from the lowest: per pier its vertical bars, horizontal bars and
 // edge ties; then per lintel its longitudinal bars, stirrups and diagonal
 // bars.
-void LaFerriAperture(TGraficizzAperture& g)
+void LaFerriAperture(TGraficizzAperture& g, const checkdata::TInputPSCA& in)
 {
     const double c = g.Copriferro;
     const bool piu = g.Pannelli.size() > 1;
@@ -283,7 +283,9 @@ void LaFerriAperture(TGraficizzAperture& g)
             for (int zona = 0; zona < (bande ? 2 : 1); ++zona) {
                 std::vector<TGruppoFerriAperture> v[2];
                 const int fiZona = bande && zona == 1 ? m.FiC : m.FiV;
-                const double lap = g.Ancoraggio * fiZona / 10.0;
+                // The lap of the panel's materials, as the bars of the
+                // panel below lap into this one.
+                const double lap = LunghezzaSovrapposizionePannello(in, j, fiZona);
                 for (std::size_t ir = 0; ir < m.PosizioniV.size(); ++ir) {
                     if (bande && m.ConfinataV[ir] != (zona == 0))
                         continue;
@@ -319,6 +321,37 @@ void LaFerriAperture(TGraficizzAperture& g)
                                                 : (zona == 0 ? "Vert. Z.C. " : "Vert. Z.N.C. ") + nome;
                         aggiungi(std::move(gr));
                     }
+                // On the foundation, cast first: starter bars at the same
+                // rows, down to its bottom cover with a foot turned towards
+                // the pier's inside, long enough below its top for the
+                // anchorage, and up into the pier by the lap.
+                if (j == 0 && g.HFondazione > c) {
+                    const double anc = LunghezzaAncoraggioPannello(in, j, fiZona);
+                    const double dentro = g.HFondazione - c;
+                    const double piede = std::max(10 * fiZona / 10.0, anc - dentro);
+                    TGruppoFerriAperture r;
+                    for (std::size_t ir = 0; ir < m.PosizioniV.size(); ++ir) {
+                        if (bande && m.ConfinataV[ir] != (zona == 0))
+                            continue;
+                        const double x = m.PosizioniV[ir];
+                        const double verso = x < (m.Geo.Da + m.Geo.A) / 2 ? 1 : -1;
+                        vantor::TVetPointS q{
+                            vantor::PointS(static_cast<float>(x + verso * piede), static_cast<float>(z0 - dentro)),
+                            vantor::PointS(static_cast<float>(x), static_cast<float>(z0 - dentro)),
+                            vantor::PointS(static_cast<float>(x), static_cast<float>(z0 + lap))};
+                        if (r.Sagoma.empty())
+                            r.Sagoma = q;
+                        r.Barre.push_back(std::move(q));
+                    }
+                    r.Tipo = TTipoFerroAperture::Verticale;
+                    r.Ripresa = true;
+                    r.Fi = fiZona;
+                    r.Lunghezza = Lunghezza(r.Sagoma);
+                    r.Numero = static_cast<int>(r.Barre.size() * m.PosizioniT.size());
+                    r.Descrizione = (!bande ? std::string("Riprese ") : zona == 0 ? "Riprese Z.C. " : "Riprese Z.N.C. ") +
+                                    nome;
+                    aggiungi(std::move(r));
+                }
             }
             // The horizontal bars, ties and edge stirrups run straight
             // across the pier: up to the lowest top over it.
@@ -553,6 +586,8 @@ TGraficizzAperture CalcolaGraficizzAperture(const checkdata::TInputPSCA& in, con
     g.Copriferro = in.Geom.Coprif > 0 ? in.Geom.Coprif : 3;
     g.Ancoraggio = in.Geom.Factor_Fi_ProAncor > 0 ? in.Geom.Factor_Fi_ProAncor : 40;
     g.PareteSopra = in.Geom.B_PresPareteTesta;
+    if (in.Geom.PresFond_Base && in.Geom.H_Fond > 0 && in.Geom.H_Fond < 1e6f)
+        g.HFondazione = in.Geom.H_Fond;
     g.Blocchi = in.DGen.B_DURISOL;
     for (std::size_t j = 0; j < in.DIP.size(); ++j) {
         const double h = in.Geom.VAltezze[j], t = in.DIP[j].Geo.Spess;
@@ -715,7 +750,7 @@ TGraficizzAperture CalcolaGraficizzAperture(const checkdata::TInputPSCA& in, con
             g.Travi.push_back(t);
         }
     }
-    LaFerriAperture(g);
+    LaFerriAperture(g, in);
     g.Ok = true;
     return g;
 }
@@ -753,6 +788,14 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
             "LD", kTesto, 0, lt, kColore);
     // Outline, floor marks and openings (crossed).
     d.Poly(ContornoAperture(g), true, lc, kColore);
+    // The foundation the starters are anchored in, cut under the wall.
+    if (g.HFondazione > 0) {
+        const float hf = static_cast<float>(g.HFondazione);
+        const vantor::TVetPointS f{vantor::PointS(-30, -hf), vantor::PointS(L + 30, -hf), vantor::PointS(L + 30, 0),
+                                   vantor::PointS(-30, 0)};
+        d.Poly(f, true, lc, kColore);
+        d.Quota(L + 30, -hf, L + 30, 0, 15, std::to_string(std::lround(g.HFondazione)), 5, lq, kColore);
+    }
     d.Linea(-30, 0, L + 30, 0, lc, kColore);
     for (const auto& p : g.Pannelli) {
         const float z = static_cast<float>(p.Z0 + p.H);
@@ -829,8 +872,10 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
         switch (gr.Tipo) {
         case TTipoFerroAperture::Verticale: {
             const auto& p = g.Pannelli[static_cast<std::size_t>(gr.Pannello)];
-            x = gr.Barre[nb / 2].front().X;
-            y = static_cast<float>(p.Z0 + p.H * 0.3);
+            // Starters: beside a quarter of their row, from low in the
+            // foundation.
+            x = gr.Ripresa ? gr.Barre[nb / 4].back().X : gr.Barre[nb / 2].front().X;
+            y = gr.Ripresa ? static_cast<float>(p.Z0 - g.HFondazione + 5) : static_cast<float>(p.Z0 + p.H * 0.3);
             break;
         }
         case TTipoFerroAperture::Orizzontale: {

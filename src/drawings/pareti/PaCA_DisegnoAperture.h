@@ -99,6 +99,7 @@ struct TGruppoFerriAperture {
     int Pannello = 0; // of its pier or lintel
     double Lunghezza = 0;
     double AltezzaBordo = 0; // edge stirrups: the height they are laid over, from the pier's base
+    bool Ripresa = false;    // starter bars in the foundation
     std::string Descrizione;
 };
 // One panel of the wall: its base over the wall's base, its height and
@@ -124,6 +125,10 @@ struct TGraficizzAperture {
     std::string Motivo;     // why not drawable
     // H the whole wall's height; Spessore the lowest panel's thickness.
     double L = 0, H = 0, Spessore = 0, Copriferro = 0, Ancoraggio = 40;
+    // The foundation (raft, beam or plate) under the lowest panel, its
+    // depth below the wall's base (0: none): the piers' bars start from
+    // starter bars anchored in it.
+    double HFondazione = 0;
     // A wall on the top panel.
     bool PareteSopra = false, Blocchi = false;
     std::vector<TPannelloGrafAperture> Pannelli;

@@ -19,7 +19,7 @@ namespace drawings::pareti {
 struct TTavolaPSCA {
     const checkdata::TInputPSCA* In = nullptr;
     const checkdata::TOutputPSCA* Out = nullptr;
-    TPrefGraficizzazione Pref;
+    TPrefGraficizzazione Pref = PrefGraficizzazioneTavole();
     int Indice = 0;
     std::string NomePiano;
 };

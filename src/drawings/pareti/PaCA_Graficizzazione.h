@@ -257,6 +257,15 @@ struct TPrefGraficizzazione {
     float Lung_MaxBarre = 1200; // cm
 };
 
+// What the wall sheets and their schedules draw: a wall on the foundation
+// (or on a beam or plate below) gets starter bars of its own anchored in
+// it, since it is cast first, and the bars of every panel lap into the
+// wall above.
+TPrefGraficizzazione PrefGraficizzazioneTavole();
+// The matching options of the wall-check input: look for the foundation,
+// else for the element, under the wall.
+checkdata::TOpzioniDisegnoParete OpzioniDisegnoPareteTavole();
+
 // --- Wall-check services -----------------------------------------------------
 
 // The openings of every panel merged, heights from the base of panel 0.
@@ -389,10 +398,15 @@ struct TDatiRunVert {
 // 8.4.3, 8.7.3 with all bars lapped at one section), and never less than
 // the wall's anchorage in diameters (`Factor_Fi_ProAncor` fi).
 float LunghezzaSovrapposizionePannello(const checkdata::TInputPSCA& in, std::size_t j, int fi);
+// Anchorage of the same bars (cm): lbd at fyd in the panel's concrete, good
+// bond (a vertical bar, EN 1992-1-1 8.4.2 Fig. 8.2 a; NTC 2018 4.1.6.1.4
+// by the same rule), never less than the wall's anchorage in diameters.
+float LunghezzaAncoraggioPannello(const checkdata::TInputPSCA& in, std::size_t j, int fi);
 void CalcolaTrattiVerticali(const TVettS& Lv, const TVettS& F, const TVettS& Sp, TVett_BVL& avvio, TVett_BVL& tratti,
                             float altoSup, float bassoSup, float Lmax, bool spezzaAvvio, bool daFond, float beta,
                             float E, float G, const std::vector<std::pair<float, float>>& O, int p, const TVettS& s2,
-                            const TVettS& s1, const TVettByte& d2, const TVettByte& d1, float zonaCritica = 0);
+                            const TVettS& s1, const TVettByte& d2, const TVettByte& d1, float zonaCritica = 0,
+                            float ancoraggio = 0);
 // Runs longer than Lmax become pieces lapped by 2E around each division.
 // With `zonaCritica` (the confined height above the wall's base) the first
 // lap of a run that starts below it is moved to begin at it, when the piece
@@ -403,7 +417,8 @@ void SpezzaBarreOrizzontali(TVett_BOL& tratti, float Lmax, float E);
 void UnisciTrattiVerticali(const TVett_BVL& a, const TVett_BVL& b, TVett_BVL& out);
 void TrattiBarreVerticaliPannello(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref, int p,
                                   TVett_BVL& avvio, TVett_BVL& tratti, bool daFond, const checks::TDatiForo& fori,
-                                  const TDProvv_GrafPSCA& P, float beta, float E, float G, float mx, float x);
+                                  const TDProvv_GrafPSCA& P, float beta, float E, float G, float mx, float x,
+                                  float ancoraggio = 0);
 
 void CalcolaSezioneOrizzontalePSCA(const checkdata::TInputPSCA& in, const std::vector<TDatiOutPannello>& dop,
                                    bool monoStrato, TDatiGraf_Sez& s, const TDProvv_GrafPSCA& P,

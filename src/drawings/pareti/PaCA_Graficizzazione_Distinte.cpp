@@ -274,7 +274,8 @@ void DistintaArmatureVerticaliPSCA(const checkdata::TInputPSCA& in, const TPrefG
                                      : Sp - 2 * cop - 2 * fiOr / 10 - 2 * fi / 20.0f;
             TVett_BVL avvio, tratti, R;
             TrattiBarreVerticaliPannello(in, pref, static_cast<int>(i), avvio, tratti, daFond, fori, P, s, lap,
-                                         cop + fiV / 20, fiOr / 10 + cop + fiV / 20, barre[k].x);
+                                         cop + fiV / 20, fiOr / 10 + cop + fiV / 20, barre[k].x,
+                                         LunghezzaAncoraggioPannello(in, i, fi));
             UnisciTrattiVerticali(tratti, avvio, R);
             for (const auto& r : R) {
                 int j = -1;

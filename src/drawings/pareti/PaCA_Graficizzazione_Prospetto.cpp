@@ -167,7 +167,8 @@ void ArmatureVerticaliElementoPSCA(int I, const checkdata::TInputPSCA& in, const
                                  : Sp - 2 * cop - 2 * fiOr / 10 - Fi / 10.0f;
         const float Gc = fiV / 20 + cop, Mx = fiOr / 10 + cop + fiV / 20;
         TVett_BVL A, B;
-        TrattiBarreVerticaliPannello(in, pref, I, A, B, daFond, fori, P, W, La, Gc, Mx, x);
+        TrattiBarreVerticaliPannello(in, pref, I, A, B, daFond, fori, P, W, La, Gc, Mx, x,
+                                     LunghezzaAncoraggioPannello(in, static_cast<std::size_t>(I), Fi));
         const int p = Fi == d0 ? K + 1 : K + 2;
         Pmax = std::max(Pmax, p);
         auto aggiungi = [&](const TVett_BVL& L, int imp) {

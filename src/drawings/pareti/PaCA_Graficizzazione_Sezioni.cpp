@@ -130,10 +130,52 @@ float LunghezzaSovrapposizionePannello(const checkdata::TInputPSCA& in, std::siz
     return std::max(diametri, checks::CalcolaLunghezzaSovrapposizione(static_cast<uint8_t>(fi), fyd, fck) / 10);
 }
 
+float LunghezzaAncoraggioPannello(const checkdata::TInputPSCA& in, std::size_t j, int fi)
+{
+    const float diametri = fi * static_cast<float>(in.Geom.Factor_Fi_ProAncor) / 10;
+    const auto& m = vantor::At(in.DIP, j).Mat;
+    if (!m.M_Cls || !m.M_Arm_V || fi <= 0 || fi > 255)
+        return diametri;
+    const float fck = m.M_Cls->fck / 10, fyd = m.M_Arm_V->fyd() / 10; // N/mm²
+    if (!(fck > 0) || !(fyd > 0))
+        return diametri;
+    return std::max(diametri, checks::CalcolaLunghezzaAncoraggio(static_cast<uint8_t>(fi), fyd, fck) / 10);
+}
+
+TPrefGraficizzazione PrefGraficizzazioneTavole()
+{
+    TPrefGraficizzazione p;
+    p.Arm_DaFondaz = p.Arm_DaElemInf = p.Arm_SpezzaRichiamoFond = true;
+    return p;
+}
+
+checkdata::TOpzioniDisegnoParete OpzioniDisegnoPareteTavole()
+{
+    checkdata::TOpzioniDisegnoParete o;
+    o.FerriDaFondazione = o.FerriDaElementoSotto = true;
+    return o;
+}
+
+namespace {
+
+// A bar end anchored in the foundation: its lower bend grows until its
+// length below the foundation's top `cima` reaches the anchorage.
+void AncoraNellaFondazione(TB_VertLong& t, float cima, float ancoraggio)
+{
+    const float dentro = cima - t.Z_In + (t.PiegInf ? t.L_PiegInf : 0.0f);
+    if (ancoraggio > dentro + 0.05f) {
+        t.L_PiegInf = (t.PiegInf ? t.L_PiegInf : 0.0f) + ancoraggio - dentro;
+        t.PiegInf = true;
+    }
+}
+
+} // namespace
+
 void CalcolaTrattiVerticali(const TVettS& Lv, const TVettS& F, const TVettS& Sp, TVett_BVL& avvio, TVett_BVL& tratti,
                             float altoSup, float bassoSup, float Lmax, bool spezzaAvvio, bool daFond, float beta,
                             float E, float G, const std::vector<std::pair<float, float>>& O, int p, const TVettS& s2,
-                            const TVettS& s1, const TVettByte& d2, const TVettByte& d1, float zonaCritica)
+                            const TVettS& s1, const TVettByte& d2, const TVettByte& d1, float zonaCritica,
+                            float ancoraggio)
 {
     avvio.clear();
     tratti.clear();
@@ -240,10 +282,12 @@ void CalcolaTrattiVerticali(const TVettS& Lv, const TVettS& F, const TVettS& Sp,
                 f.Z_F = f.Z_In;
             } else
                 S.Z_F = F[1] + E;
+            AncoraNellaFondazione(S, F[1], ancoraggio);
             avvio.push_back(S);
         } else {
             f.Z_In = F[0] + G;
             PiegaInf(f, true, beta);
+            AncoraNellaFondazione(f, F[1], ancoraggio);
         }
     }
     if (bassoSup < altoSup && !L.empty() && std::fabs(bassoSup - G - L.back().Z_F) < 1) {
@@ -263,7 +307,8 @@ void CalcolaTrattiVerticali(const TVettS& Lv, const TVettS& F, const TVettS& Sp,
 
 void TrattiBarreVerticaliPannello(const checkdata::TInputPSCA& in, const TPrefGraficizzazione& pref, int p,
                                   TVett_BVL& avvio, TVett_BVL& tratti, bool daFond, const checks::TDatiForo& fori,
-                                  const TDProvv_GrafPSCA& P, float beta, float E, float G, float mx, float x)
+                                  const TDProvv_GrafPSCA& P, float beta, float E, float G, float mx, float x,
+                                  float ancoraggio)
 {
     float hF = 0, bassoSup = 0, altoSup = 0;
     if (p == 0) {
@@ -273,6 +318,11 @@ void TrattiBarreVerticaliPannello(const checkdata::TInputPSCA& in, const TPrefGr
         QuoteElementoSuVerticale(P.PolParCA_Base, a, b, x);
         hF = std::max(hB, b - a);
         QuoteElementoSuVerticale(P.PolParCA_Testa, bassoSup, altoSup, x);
+        // A raft or a plate under the wall has no outline in the wall's
+        // plane: its thickness.
+        const float hFond = in.Geom.H_Fond;
+        if (!(hF > 0) && in.Geom.PresFond_Base && hFond > 0 && hFond < 1e6f)
+            hF = hFond;
     }
     TVettS Lv;
     for (std::size_t i = 0; i < P.Pol_PuntiLiv.size(); ++i) {
@@ -282,6 +332,14 @@ void TrattiBarreVerticaliPannello(const checkdata::TInputPSCA& in, const TPrefGr
         if (i == 0)
             Lv.push_back(y.front());
         Lv.push_back(y.back());
+    }
+    // The wall of the storey above, another record, standing on the top
+    // panel where no outline of it is at hand: the bars lap into it.
+    const float hSopra = in.Geom.H_PareteTesta;
+    if (!(altoSup > bassoSup) && in.Geom.B_PresPareteTesta && !Lv.empty() && hSopra > 0 && hSopra < 1e6f &&
+        static_cast<std::size_t>(p) + 1 == P.Pol_PuntiLiv.size()) {
+        bassoSup = Lv.back();
+        altoSup = Lv.back() + hSopra;
     }
     TVettS F;
     if (hF > 0 && !Lv.empty() &&
@@ -302,7 +360,7 @@ void TrattiBarreVerticaliPannello(const checkdata::TInputPSCA& in, const TPrefGr
     }
     CalcolaTrattiVerticali(Lv, F, P.VettSpessElem, avvio, tratti, altoSup, bassoSup, pref.Lung_MaxBarre,
                            pref.Arm_SpezzaRichiamoFond, daFond, beta, E, G, O, p, P.Vett_interax_2,
-                           P.Vett_interax_1, P.Vett_Fi_2, P.Vett_Fi_1, P.H_ZonaCritica);
+                           P.Vett_interax_1, P.Vett_Fi_2, P.Vett_Fi_1, P.H_ZonaCritica, ancoraggio);
 }
 
 // --- Horizontal section ------------------------------------------------------
@@ -699,7 +757,7 @@ void ArmatureVerticaliSezioneVerticale(TSezVe& c)
         const float beta = monoStrato ? 0.0f : blocco ? sc.DistanzaVert() : Si - 2 * cop - 2 * fiO / 10 - 2 * fiV / 20;
         TVett_BVL avvio, tratti, tutti;
         TrattiBarreVerticaliPannello(in, pref, static_cast<int>(i), avvio, tratti, daFond, g.DFori_Uniti, P, beta, E,
-                                     G, mx, xc);
+                                     G, mx, xc, LunghezzaAncoraggioPannello(in, i, static_cast<int>(fiV)));
         UnisciTrattiVerticali(tratti, avvio, tutti);
         for (const auto& t : tutti) {
             if (monoStrato) {

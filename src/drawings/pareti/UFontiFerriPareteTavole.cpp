@@ -91,7 +91,7 @@ void TFontiFerriPareteTavole::GraficizzazioneParete(const nubrel::TInputMovra& m
     const TTavolaPSCA opzioni;
     try {
         checkdata::GeneraDatiPareteSismica(modello, checkdata::PreferenzeVerifiche(), p, 0, nullptr, nullptr, in,
-                                           false, 40);
+                                           false, 40, OpzioniDisegnoPareteTavole());
         CalcolaGraficizzPSCA(in, opzioni.Pref, p.New_Slu.DatiVer, g);
     } catch (const vantor::EMovra& e) {
         d.MotivoNonDisegnabile = e.what();

@@ -432,7 +432,7 @@ void TContabilita::ContabilizzaFerriComune(const nubrel::TInputMovra& m, bool pe
     DatiT[1] = perTelaio ? "" : "Tipo Mat";
     DatiT[2] = "Diametro [mm]";
     DatiT[3] = "Sviluppo [ml]";
-    DatiT[4] = "Peso [daN]";
+    DatiT[4] = "Peso [kg]";
 
     const auto fileDistinta = checkdata::NomeFileLavoro(".DistintaFerri");
     const auto filePlinti = checkdata::NomeFileLavoro(".Plinti");
@@ -675,7 +675,7 @@ void TContabilita::ContabilizzaPaliCorpo(const nubrel::TInputMovra& m, bool Flag
         DatiT[1] = "Tipo Mat";
         DatiT[2] = "Diametro [mm]";
         DatiT[3] = "Sviluppo [ml]";
-        DatiT[4] = "Peso [daN]";
+        DatiT[4] = "Peso [kg]";
         std::vector<std::array<double, MaxFi + 1>> L(MaxMat + 1, std::array<double, MaxFi + 1>{});
         for (const auto& p : plinti) {
             const auto& t = tipoDi(p);
@@ -1404,8 +1404,9 @@ const char* const NotaContabilitaCls =
     "Pilastri: volume = area x altezza, casseri = perimetro x altezza; pilastri composti acciaio-calcestruzzo: "
     "volume = (D1 x D2 - area del profilo dal catalogo) x altezza, casseri = 2 (D1 + D2) x altezza, il profilo "
     "nel computo dell'acciaio. Plinti: volume = B x L x H, casseri = "
-    "2 (B + L) H; il tronco di piramide, il bicchiere (pareti, foro, faccia superiore della base) e il magrone "
-    "dei plinti diretti come li disegna la tavola del plinto. Non disponibile (dati che il modello non ha): il "
+    "2 (B + L) H; il tronco di piramide e il bicchiere (pareti, foro, faccia superiore della base) come li "
+    "disegna la tavola del plinto; il magrone di un plinto diretto solo dove il suo record ne ha le misure (le "
+    "tipologie di plinto del modello non ne hanno: magrone 0). Non disponibile (dati che il modello non ha): il "
     "magrone delle travi di fondazione, le riduzioni per i carichi di solaio con i loro arretramenti. Pareti: "
     "volume = area del prospetto x spessore, meno le aperture; casseri = le due facce, le testate libere "
     "(altezza della parete a quell'estremo) e le mazzette delle aperture, meno lo spessore dei solai che vi "
@@ -1583,7 +1584,13 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
                 vol = A * L / 1e6;
                 carp = P * L / 1e4;
                 // The sides under a slab are cast against the slab's own
-                // formwork: its thickness comes off each side it bears on.
+                // formwork: its thickness comes off each side it bears on,
+                // over the formed (clear) length: each member's share of the
+                // axis length scaled to it.
+                double asse = 0;
+                for (int k = 1; k <= c.Aste.Conta(); ++k)
+                    asse += c.Aste.Luci[k];
+                const double netta = asse > 0 ? L / asse : 0.0;
                 if (s <= maglie.numPiani())
                     for (int k = 1; k <= c.Aste.Conta(); ++k) {
                         const int glob = c.Aste.Id[k].Glob;
@@ -1591,7 +1598,7 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
                         const auto a = m.GestioneAste.getAstaGlob(glob);
                         for (const TLatoTravei lato : {LatoTraveSinistro, LatoTraveDestro}) {
                             const int n = maglie.getNumMagliaFF(a.Filo1, a.Filo2, s, lato);
-                            if (n > 0) carp -= maglie.getSpessore(n, s) * c.Aste.Luci[k] / 1e4;
+                            if (n > 0) carp -= maglie.getSpessore(n, s) * c.Aste.Luci[k] * netta / 1e4;
                         }
                     }
             },
@@ -1651,6 +1658,22 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
                         Dati[2] += (k > 1 ? "-" : "") + std::to_string(p.Elem.Nodi[static_cast<std::size_t>(k)]);
                 Dati[3] = l2(p.Luce);
                 const int n = p.Elem.Conta();
+                // An end is free where neither a column nor another wall of
+                // the storey meets it (a closed core has none).
+                auto libera = [&](int filo) {
+                    if (filo < 1)
+                        return true;
+                    if (filo <= m.FiliFissi.numFili() && m.Pilastri.getPilastro(filo, s).Sezione > 0)
+                        return false;
+                    int muri = 0;
+                    for (int q = 1; q <= m.Muri.numElementi(s); ++q) {
+                        const auto w = m.Muri.getMuro(q, s);
+                        muri += w.Filo1 == filo || w.Filo2 == filo;
+                    }
+                    return muri <= 1;
+                };
+                const int fIni = p.NewVer ? p.Ni : p.Elem.Nodi[1];
+                const int fFin = p.NewVer ? p.Nf : p.Elem.Nodi[static_cast<std::size_t>(n) + 1];
                 for (int k = 1; k <= n; ++k) {
                     int pp = 0, nn = 0;
                     const auto w = m.Muri.getMuroGlob(std::abs(p.Elem.Id[static_cast<std::size_t>(k)].Glob), pp, nn);
@@ -1660,8 +1683,8 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
                     carp += 2 * E / 1e4;
                     // A free end is cast against a stop-end as high as the
                     // wall there (the first piece's start, the last one's end).
-                    if (k == 1 && p.ConIn == 0) carp += (w.Altezza + w.DeltaZIni) * p.Spess / 1e4;
-                    if (k == n && p.ConFi == 0) carp += (w.Altezza + w.DeltaZFin) * p.Spess / 1e4;
+                    if (k == 1 && p.ConIn == 0 && libera(fIni)) carp += (w.Altezza + w.DeltaZIni) * p.Spess / 1e4;
+                    if (k == n && p.ConFi == 0 && libera(fFin)) carp += (w.Altezza + w.DeltaZFin) * p.Spess / 1e4;
                     DeduciAperture(contorno, m.Muri.getForiIntContorno(nn, pp), 2, p.Spess, vol, carp);
                 }
                 // The slabs bearing on the wall are cast on their own formwork.
@@ -1882,7 +1905,7 @@ const char* const NotaUnioniDiForzaAcciaio =
     "saldature delle unioni non sono compresi in questo computo e vanno computati a parte.";
 const char* const NotaContabilitaAcciaio =
     "Travi e pilastri in acciaio e pilastri composti acciaio-calcestruzzo: luce netta dell'asta verificata; peso "
-    "unitario dal catalogo dei profili (massa lineare G in kg/m, presa in daN/m; doppio per due profili "
+    "unitario dal catalogo dei profili (massa lineare G in kg/m; doppio per due profili "
     "accoppiati) per il profilo che la tipologia nomina. Una tipologia il cui profilo non è nel catalogo ha "
     "peso \"n.d.\": le sue aste sono elencate con la luce e il loro peso non entra nei totali.";
 
@@ -1904,12 +1927,12 @@ void TContabilita::ContabilizzaAcciaioCorpo(const nubrel::TInputMovra& m)
     FMTDati = {};
     FMTDati[4] = FMTDati[5] = FMTDati[6] = "%8.1f";
     const std::array<std::string, 7> intest = {"Elem", "TIPO", "Fili Fissi (A=Nodo aggiunto)", "Nodi",
-                                               "Peso Un.[daN/m]", "Luce Netta [cm]", "Peso [daN]"};
+                                               "Peso Un.[kg/m]", "Luce Netta [cm]", "Peso [kg]"};
     DatiT = {};
     for (int i = 0; i < 7; ++i) DatiT[i] = intest[static_cast<std::size_t>(i)];
     const auto& tip = m.EditorTipologie;
     const int nTip = tip.numTipologie();
-    // The unit weight of each section type (daN/m), none when its profile
+    // The unit weight of each section type (kg/m), none when its profile
     // is not in the catalogue.
     std::vector<std::optional<double>> peso(static_cast<std::size_t>(nTip) + 1);
     std::vector<bool> letto(static_cast<std::size_t>(nTip) + 1);

@@ -682,3 +682,31 @@ TEST(TavoleDistinte, OgniVoceInTavola)
         controllo_dxf::TControlliRinviati::Aggiungi(esito.File.front());
     }
 }
+
+// The column table of the existing building: the cards of its columns
+// with the bars and ties its assessment checked (4 phi 14, ties phi 6 at
+// 20 cm; "4ø20 + 8ø16", "14ø18", ø8/19-21 before), as the column lines.
+TEST(TabellaPilastri, EsistentiConLeArmatureRilevate)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_esistente.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    // The column table's cards.
+    int schede = 0;
+    for (int k = 0;; ++k) {
+        drawings::TSchedaTabPil s;
+        try {
+            s = drawings::CaricaSchedaTabPil(e.Modello, k);
+        } catch (const std::exception&) {
+            break;
+        }
+        ++schede;
+        EXPECT_EQ(s.Staffe.Dia, 6) << k;
+        for (const auto& v : s.Sezioni) {
+            EXPECT_EQ(v.Barre.size(), 4u) << k;
+            for (const auto& b : v.Barre)
+                EXPECT_EQ(b.Diametro, 14) << k;
+        }
+        ASSERT_LT(k, 500);
+    }
+    EXPECT_GT(schede, 0);
+}

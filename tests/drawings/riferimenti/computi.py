@@ -111,7 +111,7 @@ def ferri(per_telaio):
             if not gruppi:
                 continue
             righe.append(([fam, ("Telaio" if travi else "") if per_telaio else "Tipo Mat",
-                           "Diametro [mm]", "Sviluppo [ml]", "Peso [daN]"], True))
+                           "Diametro [mm]", "Sviluppo [ml]", "Peso [kg]"], True))
             valori = []
             for g in sorted(gruppi):
                 primo = True
@@ -129,7 +129,7 @@ def ferri(per_telaio):
         if not righe:
             continue
         righe.append((["Totali", "" if per_telaio else "Tipo Mat", "Diametro [mm]", "Sviluppo [ml]",
-                       "Peso [daN]"], True))
+                       "Peso [kg]"], True))
         valori = []
         ultimo = None
         for (g, d) in sorted(piano):
@@ -142,7 +142,7 @@ def ferri(per_telaio):
             strutt[(g, d)] = (a[0] + r1(l), a[1] + r1(w))
         righe.append((totale(valori), True))
         tabelle.append({"titolo": NOMI_PIANI[s], "righe": righe})
-    righe = [(["", "" if per_telaio else "Tipo Mat", "Diametro [mm]", "Sviluppo [ml]", "Peso [daN]"], True)]
+    righe = [(["", "" if per_telaio else "Tipo Mat", "Diametro [mm]", "Sviluppo [ml]", "Peso [kg]"], True)]
     valori = []
     ultimo = None
     for (g, d) in sorted(strutt):
@@ -256,9 +256,9 @@ def pali(per_materiale, camicia_tenuta=False):
         righe.append((["", "", "TOTALE", f3 % sum(a for a, _ in tutte), "%.1f" % sum(b for _, b in tutte)], True))
         return {"titolo": "Contabilità Pali", "righe": righe}
 
-    t1 = tabella(["Arm.", "Tipo Mat", "Diametro [mm]", "Sviluppo [ml]", "Peso [daN]"], barre, {1: "B450C"},
+    t1 = tabella(["Arm.", "Tipo Mat", "Diametro [mm]", "Sviluppo [ml]", "Peso [kg]"], barre, {1: "B450C"},
                  str, lambda d, l: peso(d, l), "%.1f")
-    t2 = tabella(["Camicia", "Tipo Mat", "Spessore [mm]", "Volume [m³]", "Peso [daN]"], camicie, CARP,
+    t2 = tabella(["Camicia", "Tipo Mat", "Spessore [mm]", "Volume [m³]", "Peso [kg]"], camicie, CARP,
                  lambda k: "%.1f" % (k / 10), lambda k, v: 7850 * v, "%.3f")
     righe = [(["CLS" if per_materiale else "Diametri", "Tipo Mat" if per_materiale else "Diametro [cm]", "Filo",
                "TIPO", "Num", "Profondità [ml]", "Lunghezza [ml]", "Volume [m³]"], True)]
@@ -514,9 +514,10 @@ def cls(file):
     taken off at a column or a crossing wall, none for a foundation beam),
     area x height (columns), B x L x H (plinths), cm3 / 1e6; formwork [m2] =
     formed outline x length (cm2 / 1e4), less, for every member of a beam,
-    the thickness x length of each floor panel that has the member's two
+    the thickness x its share of the clear length (its axis length x clear
+    / axis length of the beam) of each floor panel that has the member's two
     fixed lines as a side (the slab's own formwork covers that strip of the
-    beam's side); plinths 2 (B + L) H. Only checked (outcome 1) concrete
+    beam's side, where the beam is formed); plinths 2 (B + L) H. Only checked (outcome 1) concrete
     (material 0) members; plinths of outcome 1 but single piles (kind 13).
     Rows by concrete in record order, a family TOTALE of the printed values,
     the storey's materials with a positive total, the structure's every
@@ -576,7 +577,10 @@ def cls(file):
                     base = (mp, h * c["d"][1] * L / 1e6)
             vol = A * L / 1e6
             carp = P * L / 1e4
-            carp -= sum(detrazione(a, b, l) for a, b, l in c["aste"])
+            # the slab's strip over the formed (clear) length: each
+            # member's share of the axis length scaled to L
+            asse = sum(l for a, b, l in c["aste"])
+            carp -= sum(detrazione(a, b, l * L / asse) for a, b, l in c["aste"]) if asse > 0 else 0.0
             celle = [fili, "%.2f" % (L / 100), str(c["tipo"])]
             righe_el = [(c["mat"], celle, vol, carp, 0.0, False)]
             if base:
@@ -593,12 +597,19 @@ def cls(file):
         gruppi.append(("Pilastri", "Altezza [ml]", "TIPO", "", fam))
         # Walls: each piece's elevation (a trapezium l x (h + dz) at its two
         # ends) times the thickness, both faces formed; a free end (no
-        # connection) formed over the wall's height there; each opening cut
+        # connection, no column and no other wall of the storey at its fixed
+        # line) formed over the wall's height there; each opening cut
         # to the elevation takes its concrete and both faces' formwork and
         # adds its reveals (perimeter x thickness); the slabs bearing on a
         # wall with no beam on it take their thickness x length per side.
         fam = []
         travi = {(t[1], t[2]) for t in g["travi"] if t[0] == s} | {(t[2], t[1]) for t in g["travi"] if t[0] == s}
+        pilastri = {f for t, f in g.get("pilastri", []) if t == s}
+
+        def libera(f):
+            # no column, no other wall of the storey at the end
+            return f not in pilastri and sum(f in (t[1], t[2]) for t in g["muri"] if t[0] == s) <= 1
+
         for w in g["pareti"]:
             if w["piano"] != s or w["mater"] != 0 or w["esito"] != 1 or not w["pezzi"]:
                 continue
@@ -611,9 +622,10 @@ def cls(file):
                 E = area_poligono(cont)
                 vol += E * sp / 1e6
                 carp += 2 * E / 1e4
-                if k == 0 and w["ci"] == 0:
+                fi, ff = (w["ni"], w["nf"]) if w["nuova"] else (w["nodi"][0], w["nodi"][-1])
+                if k == 0 and w["ci"] == 0 and libera(fi):
                     carp += h0 * sp / 1e4
-                if k == n - 1 and w["cf"] == 0:
+                if k == n - 1 and w["cf"] == 0 and libera(ff):
                     carp += h1 * sp / 1e4
                 for x, z, b, h in q["fori"]:
                     o = ritaglia([(x, z), (x + b, z), (x + b, z + h), (x, z + h)], cont)
@@ -848,7 +860,7 @@ def acciaio():
     """Steel beams (material 2) and steel or composite columns, storey by
     storey from the top, by section type: a row per member with its fixed
     lines ("A" past the last fixed line), its end nodes, the unit weight u
-    (daN/m, the profile's mass per metre; twice for a pair), the clear span
+    (kg/m, the profile's mass per metre; twice for a pair), the clear span
     L (cm) and the weight L/100 x u; a type's TOTALE; the storey's types
     with their length and weight (the printed type totals added); the
     structure's. A profile the catalogue lacks has "n.d." for u and weight,
@@ -862,7 +874,7 @@ def acciaio():
     fl = lambda f: "A" if f > NFILI else str(f)
     nodo = lambda p, f: "" if f > NFILI else str(6 * p + f)
     cu = lambda q: "n.d." if peso[q] is None else f1(peso[q])
-    intest = ["TIPO", "Fili Fissi (A=Nodo aggiunto)", "Nodi", "Peso Un.[daN/m]", "Luce Netta [cm]", "Peso [daN]"]
+    intest = ["TIPO", "Fili Fissi (A=Nodo aggiunto)", "Nodi", "Peso Un.[kg/m]", "Luce Netta [cm]", "Peso [kg]"]
     tabelle = []
     strutt = {}
     for s in (2, 1, 0):
