@@ -18,6 +18,8 @@
 #include "checks/bars/UFerriPosatiTravate.h"
 #include "checks/bars/UFerriTravata.h"
 #include "drawings/EsempioDisegni.h"
+#include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/travate/UFerriTelaioModificati.h"
 #include "drawings/travate/UGraficizzazione_Travata.h"
 #include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor/Errori.h"
@@ -151,6 +153,50 @@ TEST(FerriPosati, ProspettoEDistintaLeggonoIlRecord)
     checks::AnnullaFerriPosatiTravate();
     EXPECT_EQ(Prospetto(e.Modello, 0, linee[0]), disegnoPrima);
     checks::CreaDistinteFerri(e.Modello, nullptr);
+    EXPECT_EQ(Distinta(), distintaPrima);
+}
+
+// Bars edited by hand in the rebar editor (kept in cm, as the editor draws
+// them) go into the schedule the drawings prepare, and so into the bills,
+// as into the elevation: three more bars of the first bar of the first
+// line in both; without the edit, the record's bars again.
+TEST(FerriPosati, FerriModificatiNellaDistinta)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    const auto linee = Linee();
+    const auto rec = checks::FerriPosatiTravata(e.Modello, 0);
+    drawings::PreparaDatiDisegni(e.Modello, nullptr, false);
+    const auto distintaPrima = Distinta();
+    TFerriTelaio voce{0, rec.Ferri};
+    std::size_t primo = voce.fe.size();
+    for (std::size_t b = 0; b < voce.fe.size(); ++b) {
+        auto& f = voce.fe[b];
+        for (int k = 1; k <= f.Nv; ++k) {
+            f.Vertici[static_cast<std::size_t>(k)].x /= 10;
+            f.Vertici[static_cast<std::size_t>(k)].y /= 10;
+        }
+        if (primo == voce.fe.size() && Longitudinale(f))
+            primo = b;
+    }
+    ASSERT_LT(primo, voce.fe.size());
+    voce.fe[primo].Num += 3;
+    const float L = checks::TListaDistinta::LunghezzaFerro(rec.Ferri[primo], false);
+    const std::pair<int, int> chiave{rec.Ferri[primo].fi, static_cast<int>(std::lround(L))};
+    const TArrayFerriTelai modificati{voce};
+    ASSERT_TRUE(SalvaFerriTelaioModificati(checkdata::NomeFileTmp(), modificati));
+    drawings::PreparaDatiDisegni(e.Modello, nullptr, false);
+    EXPECT_EQ(Distinta()[chiave], distintaPrima.at(chiave) + 3);
+    {
+        TDatiTravata t;
+        GeneraDisegnoTravata(t, e.Modello, 0, linee[0]);
+        vantor::TDXFReaderD dxf;
+        TContestoDisegno ctx;
+        TArrayFerroTravata ferri;
+        DisegnaProspettoTravata(t, ctx, TControlloDxf(dxf), e.Modello, 0, false, ferri, false, &modificati);
+        EXPECT_EQ(Etichette(dxf)[chiave], Prospetto(e.Modello, 0, linee[0]).at(chiave) + 3);
+    }
+    fs::remove(checkdata::NomeFileTmp().string() + kEstensioneFerriTelaio);
+    drawings::PreparaDatiDisegni(e.Modello, nullptr, false);
     EXPECT_EQ(Distinta(), distintaPrima);
 }
 
