@@ -1,6 +1,7 @@
 #include "checks/bars/UFerriPosatiTravate.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <filesystem>
@@ -17,6 +18,41 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int32_t VersioneFerriPosati = 1;
+
+// The files the record is laid from, as they were when it was written: their
+// size and last write (ns). A record of other files is not theirs.
+struct TImpronta {
+    std::array<int64_t, 4> v{};
+    bool operator==(const TImpronta&) const = default;
+};
+TImpronta ImprontaFileLinee()
+{
+    TImpronta r;
+    std::size_t k = 0;
+    for (const char* suffisso : {".Travate", ".Campate"}) {
+        std::error_code ec;
+        const fs::path p = checkdata::NomeFileLavoro(suffisso);
+        const auto dim = fs::file_size(p, ec);
+        r.v[k++] = ec ? -1 : static_cast<int64_t>(dim);
+        const auto t = fs::last_write_time(p, ec);
+        r.v[k++] = ec ? -1 : static_cast<int64_t>(t.time_since_epoch().count());
+    }
+    return r;
+}
+
+// The record last read or written, so that a sheet run reading its lines
+// one by one reads the file once.
+struct TCacheFerriPosati {
+    fs::path File;
+    TImpronta Impronta;
+    std::vector<TFerriPosatiTravata> Linee;
+    bool Valida = false;
+};
+TCacheFerriPosati& Cache()
+{
+    static TCacheFerriPosati c;
+    return c;
+}
 
 fs::path FileFerriPosati() { return checkdata::NomeFileLavoro(".FerriTravate"); }
 
@@ -51,6 +87,9 @@ void ScriviFerriPosatiTravate(const std::vector<TFerriPosatiTravata>& r)
     vantor::TFlussoMemoria s;
     s.ScriviInteger(VersioneFerriPosati);
     s.ScriviInteger(static_cast<int32_t>(r.size()));
+    const TImpronta impronta = ImprontaFileLinee();
+    for (int64_t x : impronta.v)
+        s.ScriviInt64(x);
     for (const auto& l : r) {
         s.ScriviBoolean(l.Posata);
         s.ScriviBoolean(l.BarreRichieste);
@@ -60,6 +99,7 @@ void ScriviFerriPosatiTravate(const std::vector<TFerriPosatiTravata>& r)
             checkdata::ScriviFerroTravata(s, f);
     }
     s.SalvaSuFile(FileFerriPosati());
+    Cache() = {FileFerriPosati(), impronta, r, true};
 }
 
 namespace {
@@ -72,13 +112,25 @@ bool Leggi(int64_t linee, std::vector<TFerriPosatiTravata>& r)
     std::error_code ec;
     if (!fs::exists(p, ec))
         return false;
+    const TImpronta impronta = ImprontaFileLinee();
+    auto& c = Cache();
+    if (c.Valida && c.File == p && c.Impronta == impronta && static_cast<int64_t>(c.Linee.size()) == linee) {
+        r = c.Linee;
+        return true;
+    }
     vantor::TFlussoMemoria s;
     s.CaricaDaFile(p);
     try {
         if (s.Rimanenti() < 8 || s.LeggiInteger() != VersioneFerriPosati)
             return false;
         const int32_t n = s.LeggiInteger();
-        if (n != linee)
+        if (n != linee || s.Rimanenti() < 32)
+            return false;
+        TImpronta scritta;
+        for (auto& x : scritta.v)
+            x = s.LeggiInt64();
+        // Laid from lines or spans that have changed since: laid again.
+        if (!(scritta == impronta))
             return false;
         r.resize(static_cast<std::size_t>(n));
         for (auto& l : r) {
@@ -97,6 +149,7 @@ bool Leggi(int64_t linee, std::vector<TFerriPosatiTravata>& r)
         r.clear();
         return false;
     }
+    c = {p, impronta, r, true};
     return true;
 }
 
@@ -188,6 +241,7 @@ TFerriPosatiTravata FerriPosatiTravata(const nubrel::TInputMovra& modello, int t
 
 void AnnullaFerriPosatiTravate()
 {
+    Cache().Valida = false;
     std::error_code ec;
     fs::remove(FileFerriPosati(), ec);
 }

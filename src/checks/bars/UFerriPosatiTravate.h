@@ -6,12 +6,14 @@
 // the line again each on its own. Bars the user edited in the rebar editor
 // stay in their own file and come first where they exist.
 //
-// The record is removed whenever the lines or their spans change (the
-// lines built again, their cover refreshed, an edit saved), and laid again
-// by the first reader that finds none.
+// The record is removed whenever the lines or their spans change (a check
+// run, the lines built again, an edit saved), and laid again by the first
+// reader that finds none; a record written for other line or span files
+// (their size and last write differ) is laid again too.
 //
 // File: version (int32, 1), line count N (int32, as many as ".Travate"
-// holds), then per line: laid flag byte, bars-asked flag byte, the reason it could not be laid
+// holds), the size and last write time (ns) of ".Travate" and ".Campate"
+// (four int64, -1 for a missing file), then per line: laid flag byte, bars-asked flag byte, the reason it could not be laid
 // (AnsiString, empty when laid), its bar count M (int32) and M bar records
 // (ScriviFerroTravata).
 #include <string>

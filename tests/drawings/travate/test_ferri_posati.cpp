@@ -6,6 +6,7 @@
 // of every elevation of the examples are the schedule's bars exactly.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -154,6 +155,24 @@ TEST(FerriPosati, ProspettoEDistintaLeggonoIlRecord)
     EXPECT_EQ(Prospetto(e.Modello, 0, linee[0]), disegnoPrima);
     checks::CreaDistinteFerri(e.Modello, nullptr);
     EXPECT_EQ(Distinta(), distintaPrima);
+}
+
+// A record laid from other spans than the span file now holds (written
+// since, by a check or an edit) is not read: the lines are laid again.
+TEST(FerriPosati, CampateCambiateRecordPosatoDiNuovo)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    const auto buono = checks::FerriPosatiTravate(e.Modello);
+    auto rec = buono;
+    auto it = std::find_if(rec[0].Ferri.begin(), rec[0].Ferri.end(), Longitudinale);
+    ASSERT_NE(it, rec[0].Ferri.end());
+    const auto k = static_cast<std::size_t>(it - rec[0].Ferri.begin());
+    it->Num += 2;
+    checks::ScriviFerriPosatiTravate(rec);
+    EXPECT_EQ(checks::FerriPosatiTravata(e.Modello, 0).Ferri[k].Num, buono[0].Ferri[k].Num + 2);
+    const fs::path campate = checkdata::NomeFileLavoro(".Campate");
+    fs::last_write_time(campate, fs::last_write_time(campate) + std::chrono::seconds(2));
+    EXPECT_EQ(checks::FerriPosatiTravata(e.Modello, 0).Ferri[k].Num, buono[0].Ferri[k].Num);
 }
 
 // Bars edited by hand in the rebar editor (kept in cm, as the editor draws
