@@ -35,7 +35,7 @@ const std::vector<std::string> kMaschereVerifiche = {
     "*.Campate",      "*.Campate2",      "*.PannIrrig",     "*.ArchiTravi",    "*.archivolte",   "*.volte",
     "*.archi",        "*.Colonne",       "*.NodiStru",      "*.NodiGerRes",    "*.ColonneMod",   "*.GerResRis",
     "*.Pilastrate",   "*.TabPil",        "*.Pareti",        "*.Pareti_RisVer", "*.Platee",       "*.PlateeRis",
-    "*.Travate",      "*.FerriTelaioMOD", "*.DistintaFerri", "*.DistintaFerriRec", "*.Plinti",    "*.Tamponamenti",
+    "*.Travate",      "*.FerriTelaioMOD", "*.FerriTravate", "*.DistintaFerri", "*.DistintaFerriRec", "*.Plinti", "*.Tamponamenti",
     "*.PlintiGlob",   "*.PlintiGlob2",   "*.SolaiTC",       "*.StcRis",        "*.Balconi",      "*.BalRis",
     "*.CtrlStru",     "*.Eq_Globale",    "*.VerificaSLD",   "*.VerificaSLD2",  "*.VerificaSLO2", "*.VerificaSLEr2",
     "*.VerificaSLEf2", "*.VerificaSLEq2", "*.VerificaSLD3", "*.VerificaSLO3",  "*.VerificaSLEr3", "*.VerificaSLEf3",
@@ -437,7 +437,7 @@ void TReazioniProgetto::EliminaFileVerifiche() const
 void TReazioniProgetto::EliminaFileGraficizzazione() const
 {
     const std::string& tmp = g_.NomeFileTmp();
-    for (const char* s : {".DistintaFerri", ".DistintaFerriRec", ".TabPil", ".FerriTelaioMOD", ".FacciateMur"})
+    for (const char* s : {".DistintaFerri", ".DistintaFerriRec", ".TabPil", ".FerriTelaioMOD", ".FacciateMur", ".FerriTravate"})
         Cancella(tmp + s);
 }
 

@@ -1,6 +1,7 @@
 #include "checkdata/UDistintaFerri.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/vantor/Controlli.h"
@@ -27,6 +28,54 @@ void CopiaFerroTravata(const TFerroTravata& da, TFerroTravata& a)
     a.AleFin = da.AleFin;
     a.AncAggIni = da.AncAggIni;
     a.AncAggFin = da.AncAggFin;
+}
+
+void ScriviFerroTravata(vantor::TFlusso& s, const TFerroTravata& f)
+{
+    s.ScriviInteger(f.Num);
+    s.ScriviByte(f.fi);
+    s.ScriviByte(f.Nv);
+    for (const auto& p : f.Vertici) {
+        s.ScriviSingle(p.x);
+        s.ScriviSingle(p.y);
+    }
+    s.ScriviByte(f.TipoFerro);
+    s.ScriviSingle(f.SfasaYcm);
+    s.ScriviInteger(f.IndiceSez);
+    s.ScriviBoolean(f.daMAnipolazione);
+    s.ScriviSingle(f.AncIni);
+    s.ScriviSingle(f.AncFin);
+    s.ScriviBoolean(f.AleIni);
+    s.ScriviBoolean(f.AleFin);
+    s.ScriviSingle(f.AncAggIni);
+    s.ScriviSingle(f.AncAggFin);
+}
+
+void LeggiFerroTravata(vantor::TFlusso& s, TFerroTravata& f)
+{
+    f.Num = s.LeggiInteger();
+    f.fi = s.LeggiByte();
+    f.Nv = s.LeggiByte();
+    for (auto& p : f.Vertici) {
+        p.x = s.LeggiSingle();
+        p.y = s.LeggiSingle();
+    }
+    f.TipoFerro = s.LeggiByte();
+    f.SfasaYcm = s.LeggiSingle();
+    f.IndiceSez = s.LeggiInteger();
+    f.daMAnipolazione = s.LeggiBoolean();
+    f.AncIni = s.LeggiSingle();
+    f.AncFin = s.LeggiSingle();
+    f.AleIni = s.LeggiBoolean();
+    f.AleFin = s.LeggiBoolean();
+    f.AncAggIni = s.LeggiSingle();
+    f.AncAggFin = s.LeggiSingle();
+}
+
+double PesoUnitarioFerro(double fi)
+{
+    // The nominal area in m2 times the density.
+    return std::numbers::pi * fi * fi / 4.0 * 1e-6 * DensitaAcciaioFerri;
 }
 
 int64_t DimensioneVoceDistinta(int32_t S, int32_t F, int Nv)

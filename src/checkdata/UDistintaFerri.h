@@ -49,6 +49,22 @@ struct TFerroTravata {
     float AncAggIni = 0, AncAggFin = 0;
 };
 void CopiaFerroTravata(const TFerroTravata& da, TFerroTravata& a);
+// A bar record on disk, 202 bytes little-endian and packed: count int32,
+// diameter byte, vertex count byte, 21 points of two singles, kind byte,
+// drawing offset single, section index int32, edited flag byte, start and
+// end anchorage singles, two end flags, start and end added anchorage
+// singles. Reading throws vantor::EFileDanneggiato on a short stream.
+inline constexpr std::size_t DimFerroTravataFile = 202;
+void ScriviFerroTravata(vantor::TFlusso& s, const TFerroTravata& f);
+void LeggiFerroTravata(vantor::TFlusso& s, TFerroTravata& f);
+
+// Steel weight of reinforcing bars, kg per metre of a bar of diameter `fi`
+// (mm): its nominal area pi fi^2/4 times 7850 kg/m3 (EN 10080 nominal
+// mass). Every weight of a schedule, a sheet or a bill is this one.
+inline constexpr double DensitaAcciaioFerri = 7850.0; // kg/m3
+double PesoUnitarioFerro(double fi);
+// `lunghezza` metres of bars of diameter `fi` mm, kg.
+inline double PesoFerri(double fi, double lunghezza) { return PesoUnitarioFerro(fi) * lunghezza; }
 
 struct TDistintaFerri {
     uint8_t TipoFerro = TDF_LongCampata;

@@ -539,12 +539,26 @@ void ApplicaOpzioniFerri(const TPreferenzeGraficizzazione& p)
     o.Tbs1FondiMonconiInferiori = p.Tbs1FondiMonconiInferiori;
 }
 
+TFerriModificatiDistinte& FerriModificatiPerDistinte()
+{
+    static TFerriModificatiDistinte f;
+    return f;
+}
+
 void PreparaDatiDisegni(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF* calcolo, bool ricostruisci)
 {
     ApplicaOpzioniFerri(PreferenzeGraficizzazione());
     if (ricostruisci)
         m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Stati.StatoGraficizzazione = 0; });
-    checks::PreparaDatiGraficizzazione(m, calcolo, ricostruisci ? 1 : 0);
+    checks::PreparaDatiGraficizzazione(m, calcolo, ricostruisci ? 1 : 0, FontiDistinteDisegni());
+}
+
+checks::TFontiDistinte FontiDistinteDisegni()
+{
+    checks::TFontiDistinte fonti;
+    if (FerriModificatiPerDistinte())
+        fonti.FerriTravata = [](int travata, void*) { return FerriModificatiPerDistinte()(travata); };
+    return fonti;
 }
 
 void MemorizzaLivelloInPreferenze(TPreferenzeGraficizzazione& p, const std::string& Nome, int colore, float spessore)

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/UDistintaFerri.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/bars/UDistinteFerri.h"
 #include "drawings/UGraficizzazioneEntita.h"
 
 namespace nubrel {
@@ -156,7 +158,18 @@ void ApplicaOpzioniFerri(const checkdata::TPreferenzeGraficizzazione& p);
 // The drawing data prepared for the window; with `ricostruisci` marked as
 // not built first, so that everything is built again. Throws what the
 // preparation throws.
+// The schedule takes the bars the user edited in the beam rebar editor
+// (FerriModificatiPerDistinte) in place of the line's bar record, as the
+// elevations draw them.
 void PreparaDatiDisegni(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo, bool ricostruisci);
+// The hand-edited bars of beam line `travata` (from 0) in mm, as the
+// schedule takes them; empty when it has none. Set by the beam-line
+// drawings, which own the edited-bars file; unset, no line has any.
+using TFerriModificatiDistinte = std::function<std::vector<checkdata::TFerroTravata>(int travata)>;
+TFerriModificatiDistinte& FerriModificatiPerDistinte();
+// The sources of the schedule as the drawings have them: the edited bars
+// first, the lines' bar record otherwise.
+checks::TFontiDistinte FontiDistinteDisegni();
 
 // The drawing's layers and the preferences' layer table: the colour and
 // line weight (hundredths of mm) of every layer whose trimmed name is in

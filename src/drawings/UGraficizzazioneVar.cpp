@@ -85,6 +85,20 @@ TFaseDisegno FaseDaNumero(int fase)
 
 long long ArrotondaPari(double v) { return std::llrint(v); }
 
+long long LunghezzaSegmentoEtichetta(double l) { return ArrotondaPari(l + 0.0049); }
+
+long long LunghezzaEtichettaFerro(const checkdata::TFerroTravata& f)
+{
+    const int nv = std::min<int>(f.Nv, checkdata::TFerroTravata::MaxVertici);
+    long long l = 0;
+    for (int j = 1; j < nv; ++j) {
+        const auto& a = f.Vertici[static_cast<std::size_t>(j)];
+        const auto& b = f.Vertici[static_cast<std::size_t>(j + 1)];
+        l += LunghezzaSegmentoEtichetta(std::hypot(double(b.x) - a.x, double(b.y) - a.y));
+    }
+    return l;
+}
+
 void AzzeraRigheDisposizioneFerri(TContestoDisegno& ctx)
 {
     auto& r = ctx.RigheDisposizioneFerri;
@@ -384,7 +398,7 @@ void QuotaSagomaFerroDxf(const TContestoDisegno& ctx, const TControlloDxf& c, st
             piuLunga = L;
             angoloEtichetta = a;
         }
-        const long long Lr = ArrotondaPari(L + 0.0049);
+        const long long Lr = LunghezzaSegmentoEtichetta(L);
         if (static_cast<double>(Lr) > LungMinCons) {
             const std::string testo = i == NumLatoTestoLung ? TestoLung : std::to_string(Lr);
             ScriviTestoDxf(ctx, c, T.X, T.Y, testo, "CC", hC, static_cast<float>(2 * kPi - a), liv, false);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/UDistintaFerri.h"
 #include "checkdata/UGestioneDatiLayer.h"
 #include "platform/vantor/Strutture.h"
 
@@ -131,6 +132,12 @@ private:
 int AngoloTestoDxf(float rot, bool FlagInvAng);
 // Round to a whole number, halves to the even neighbour.
 long long ArrotondaPari(double v);
+// A bar's lengths as its labels print them (drawing units, cm): each
+// segment rounded on its own (a length just short of a half goes up, as
+// the schedule rounds it), the bar's length the sum of its segments'. The
+// lane's label, the rebar editor's list and the schedule give one figure.
+long long LunghezzaSegmentoEtichetta(double l);
+long long LunghezzaEtichettaFerro(const checkdata::TFerroTravata& f);
 
 // Layers.
 void AggiungiLivelloDxf(const TControlloDxf& c, const std::string& Nome, int colore, float Spessore);

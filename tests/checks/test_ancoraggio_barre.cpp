@@ -198,9 +198,9 @@ float Sovrapposizione(const TArrayFerroTravata& ferri, bool sopra)
 TEST(AncoraggioBarre, NessunaBarraPosataPiuCortaDelCodice)
 {
     // Top bars: poor bond (30 mm below the top of a 500 mm beam), cd 22:
-    // lbd 785.940 straight, 832.784 bent at the end columns, lap 1178.910.
-    // Bottom bars: good bond, lbd 550.158 straight, 582.949 bent, lap
-    // 825.237. At an end column the straight run from the axis to the outer
+    // lbd 785.940 straight, 832.784 bent at the end columns; the lap of two
+    // pieces in contact (cd 0) 1249.176. Bottom bars: good bond, lbd
+    // 550.158 straight, 582.949 bent, lap 874.423. At an end column the straight run from the axis to the outer
     // face less the cover is 120 mm; a leg holds 500 - 60 - 16 = 424 mm.
     struct Caso {
         const char* nome;
@@ -250,8 +250,8 @@ TEST(AncoraggioBarre, NessunaBarraPosataPiuCortaDelCodice)
             EXPECT_NEAR(gi.y, -470 + c.gambaInf, 0.01f) << c.nome;
         }
         // Laps of the code's length, or 1.5 times the diameters asked.
-        const float lapSup = std::max(1178.910f, 1.5f * c.numDiametri * 16);
-        const float lapInf = std::max(825.237f, 1.5f * c.numDiametri * 16);
+        const float lapSup = std::max(1249.176f, 1.5f * c.numDiametri * 16);
+        const float lapInf = std::max(874.423f, 1.5f * c.numDiametri * 16);
         EXPECT_NEAR(Sovrapposizione(ferri, true), lapSup, 0.01f) << c.nome;
         EXPECT_NEAR(Sovrapposizione(ferri, false), lapInf, 0.01f) << c.nome;
     }

@@ -12,6 +12,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/bars/UDistinteFerri.h"
+#include "checks/bars/UFerriPosatiTravate.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/results/UPreparaDatiGraficizzazione.h"
@@ -313,6 +314,9 @@ TEST(CreaFerriTravata, FerriDaiRisultatiDelleCampateDiUnEdificioCalcolato)
         if (t.Campate[static_cast<std::size_t>(k)].Campata >= 1)
             ScriviArmatureCampata(t.Campate[static_cast<std::size_t>(k)].Campata - 1, a);
     checkdata::TCampata::FileChiudi();
+    // The spans changed under the lines' bar record (laid with the drawing
+    // data): it goes, as after a check run or an edit.
+    AnnullaFerriPosatiTravate();
 
     TArrayFerroTravata ferri;
     CreaFerriTravata(e->Modello, true, t, ferri, false);

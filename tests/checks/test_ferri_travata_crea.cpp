@@ -207,8 +207,8 @@ void ControllaLinea(const nubrel::TInputMovra& m, const checkdata::TTravata& t, 
             // Lap length l0 (EN 1992-1-1 8.7.3, alpha6 = 1.5 with every bar of
             // the run lapped at one place), in the bond of the bar's depth
             // (poor for the top bars of a beam deeper than 250 mm plus their
-            // cover) with alpha2 from the cd its face leaves: the code's
-            // rules, worked by hand in riferimenti/ancoraggi_barre.py.
+            // cover) with the two pieces in contact (cd 0, alpha2 = 1): the
+            // code's rules, worked by hand in riferimenti/ancoraggi_barre.py.
             const float xm = (tb.X0 + ta.X1) / 2;
             std::size_t vl = 0;
             while (vl + 1 < nc && xm > l.Campate[vl].Xf)
@@ -216,7 +216,7 @@ void ControllaLinea(const nubrel::TInputMovra& m, const checkdata::TTravata& t, 
             const auto& cl = l.Campate[vl];
             const auto barra =
                 AncoraggioBarraLinea(l, vl, a.fi, -ta.Y, FerroSuperiore(a.TipoFerro) ? 1 : 2, false);
-            const float l0 = LunghezzaSovrapposizione(a.fi, cl.Mat, barra);
+            const float l0 = LunghezzaSovrapposizione(a.fi, cl.Mat, BarraSovrapposta(barra));
             if (ta.X1 - tb.X0 > 2 * std::max(l0, 1.5f * l.NumDiametri * a.fi))
                 continue;
             ++sovrapposizioni;

@@ -333,6 +333,28 @@ TEST(SpostaFerriSovrappostiTravata, GruppoTroppoLargoDivisoESovrapposizioniInCon
         EXPECT_EQ(SpostaFerriSovrappostiTravata(l, f).nFerriSpost, 0);
     }
     {
+        // 8 bars of 20 in two pieces lapped by 1200 mm (l0 past 1.5 times
+        // their 600 mm anchorage, within 1.5/0.7 of it): each piece keeps 6
+        // in the outer layer and sends 2 inside, the two pieces still side
+        // by side; the lap is one set of bars, not 16 over three layers.
+        TLineaFerri l = LineaPiana(300);
+        TFerriOtt f;
+        f.Aggiungi(8, 20, {{-110, -40}, {6600, -40}}, TF_DirittoSup);
+        f.Aggiungi(8, 20, {{5400, -40}, {12110, -40}}, TF_DirittoSup);
+        for (std::size_t e = 0; e < 2; ++e)
+            f.AncoraggioIniziale[e] = f.AncoraggioFinale[e] = 600;
+        const TSpostaFerro s = SpostaFerriSovrappostiTravata(l, f);
+        ASSERT_EQ(f.Conta(), 4u);
+        EXPECT_EQ(s.nFerriSpost, 2);
+        for (std::size_t e = 0; e < 2; ++e) {
+            EXPECT_EQ(f.nFerriPos[e], 6) << e;
+            EXPECT_FLOAT_EQ(f.Coordinate[e][0].y, -40) << e;
+            EXPECT_EQ(f.nFerriPos[e + 2], 2) << e;
+            EXPECT_FLOAT_EQ(f.Coordinate[e + 2][0].y, -80) << e;
+            EXPECT_FLOAT_EQ(f.Coordinate[e + 2][0].x, f.Coordinate[e][0].x) << e;
+        }
+    }
+    {
         // Without a web width the bars are left as laid; more than three
         // layers are refused.
         TLineaFerri l = LineaPiana(0);

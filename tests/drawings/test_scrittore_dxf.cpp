@@ -10,6 +10,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "checks/bars/UDistinteFerri.h"
 #include "drawings/UGraficizzazioneEntita.h"
 #include "drawings/UGraficizzazioneVar.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
@@ -189,6 +190,35 @@ TEST(EtichettaFerro, SegmentiEdEtichetta)
     EXPECT_FLOAT_EQ(QuotaStaffaDxf(ctx, TControlloDxf(), 'C', u, 4, "F", 1, 0.8f), 2 * (100 + 100) + 1.6f);
     // A count beyond the points is a range error.
     EXPECT_THROW(QuotaSegmentiFerroDxf(ctx, TControlloDxf(d), bar, 5, "F", 1), vantor::ERangeError);
+}
+
+// One rounding: a bar of two segments of 110.6 prints L=222 on its lane
+// (each segment rounded, 111 + 111), and the rebar editor's list and the
+// schedule give 222 too, where the whole length rounded would give 221.
+TEST(EtichettaFerro, UnaSolaLunghezzaPerCorsiaEdElenco)
+{
+    const TPointS bar[3] = {{0, 0}, {110.6f, 0}, {221.2f, 0}};
+    TContestoDisegno ctx;
+    vantor::TDXFReaderD d;
+    QuotaSagomaFerroDxf(ctx, TControlloDxf(d), bar, 3, 2, 2, 14, 0, 0, "F", 10, true, 0, 0, 1, 0, "", 0);
+    ASSERT_EQ(d.Count(), 3);
+    EXPECT_EQ(d.Entity(3).testo, "2\xC3\xB8" "14 L=222");
+    checkdata::TFerroTravata f;
+    f.Num = 2;
+    f.fi = 14;
+    f.Nv = 3;
+    for (int k = 0; k < 3; ++k)
+        f.Vertici[static_cast<std::size_t>(k + 1)] = {bar[k].X, bar[k].Y};
+    EXPECT_EQ(LunghezzaEtichettaFerro(f), 222);
+    EXPECT_EQ(LunghezzaSegmentoEtichetta(110.6), 111);
+    EXPECT_EQ(LunghezzaSegmentoEtichetta(110.49), 110);
+    EXPECT_EQ(LunghezzaSegmentoEtichetta(110.4952), 111); // just short of a half goes up, as the schedule
+    // The schedule's length of the same bar in mm.
+    for (int k = 1; k <= 3; ++k) {
+        f.Vertici[static_cast<std::size_t>(k)].x *= 10;
+        f.Vertici[static_cast<std::size_t>(k)].y *= 10;
+    }
+    EXPECT_FLOAT_EQ(checks::TListaDistinta::LunghezzaFerro(f, false), 222);
 }
 
 TEST(Geometria, AiutiDellaFinestra)

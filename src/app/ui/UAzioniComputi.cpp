@@ -5,6 +5,7 @@
 #include "app/ui/UFormPrincipale.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/results/UPreparaDatiGraficizzazione.h"
+#include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/quantities/UContabilita.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
@@ -23,7 +24,8 @@ void EseguiComputo(const TContestoComputi& c, bool preparaDistinte,
             // The rebar schedule as the drawings have it now.
             corlin::TDatiCalcoloSEF* lin = c.Calcolo ? c.Calcolo() : nullptr;
             if (!lin) return; // the program has said why
-            checks::PreparaDatiGraficizzazione(*m, lin, 0);
+            // The bars edited by hand in the rebar editor as the sheets draw them.
+            checks::PreparaDatiGraficizzazione(*m, lin, 0, drawings::FontiDistinteDisegni());
         }
         drawings::quantities::TContabilita contabilita;
         computo(contabilita, *m);

@@ -2,6 +2,7 @@
 
 #include "checks/bars/UFerriPlatea.h"
 #include "checks/bars/UFerriPilastrata.h"
+#include "checks/bars/UFerriPosatiTravate.h"
 #include "checks/bars/UFerriTravata.h"
 
 #include <algorithm>
@@ -89,12 +90,6 @@ int TListaDistinta::CercaVoceDistinta(uint8_t tipo, int32_t acciaio)
         }
     }
     return ultima_;
-}
-
-double PesoUnitarioFerro(double fi)
-{
-    // Area in m² times 7850 kg/m³.
-    return dfPiGreco * fi * fi / 4.0 * 1e-6 * 7850.0;
 }
 
 double PesoDistintaFerri(const std::vector<checkdata::TDistintaFerri>& voci, uint8_t tipo)
@@ -284,6 +279,9 @@ void dfStaffeBeamLine(TListaDistinta& lista, const checkdata::TStaffature& s, in
 void dfTravate(nubrel::TInputMovra& modello, TListaDistinta& lista, const TFontiDistinte& fonti)
 {
     auto& prog = vantor::progresso();
+    // The lines' bar record, laid once after the checks: what the elevations
+    // draw is what is scheduled.
+    const auto posati = FerriPosatiTravate(modello);
     std::error_code ec;
     const bool conCampate = std::filesystem::exists(checkdata::NomeFileLavoro(".Campate"), ec);
     const bool conPareti = std::filesystem::exists(checkdata::NomeFileLavoro(".Pareti"), ec);
@@ -332,8 +330,8 @@ void dfTravate(nubrel::TInputMovra& modello, TListaDistinta& lista, const TFonti
         std::vector<checkdata::TFerroTravata> ferriLinea;
         if (fonti.FerriTravata)
             ferriLinea = fonti.FerriTravata(static_cast<int>(i), fonti.Ctx);
-        if (ferriLinea.empty() && conCampate)
-            CreaFerriTravata(modello, false, t, ferriLinea, false);
+        if (ferriLinea.empty() && static_cast<std::size_t>(i) < posati.size())
+            ferriLinea = posati[static_cast<std::size_t>(i)].Ferri;
         for (const auto& f : ferriLinea) {
             // A bar the working bar cannot hold is left out; the rest stays.
             if (f.Nv == 0 || f.Nv > checkdata::TFerroTravata::MaxVertici)

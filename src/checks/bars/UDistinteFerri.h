@@ -55,7 +55,7 @@ private:
 
 // Where the bars of the schedules come from. Beam lines (numbered from 0)
 // give their hand-edited bars in mm through `FerriTravata`; without it, or
-// when it gives none, the line's own bar list (CreaFerriTravata) is
+// when it gives none, the line's bar record (FerriPosatiTravate) is
 // scheduled. Walls come from `Pareti`, else from the registered source
 // (FontiFerriPareteDistinte); with neither they are not scheduled.
 using TFerriTravata = std::vector<checkdata::TFerroTravata> (*)(int travata, void* ctx);
@@ -71,8 +71,8 @@ struct TFontiDistinte {
 void CreaDistinteFerri(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
                        const TFontiDistinte& fonti = {});
 
-// Weight of a bar of diameter `fi` (mm) per metre, kg/m, steel at 7850 kg/m³.
-double PesoUnitarioFerro(double fi);
+// Weight of a bar of diameter `fi` (mm) per metre, kg/m: the one weight.
+using checkdata::PesoUnitarioFerro;
 // Steel weight (kg) of the schedule's entries of kind `tipo`: each entry's
 // bars (over every storey) times its developed length times the weight per
 // metre of its diameter.

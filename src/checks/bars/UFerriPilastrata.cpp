@@ -80,6 +80,17 @@ int32_t fpContinuano(const TGruppo& sotto, const TGruppo& sopra, const TOpzioniF
     return std::min(sotto.Num, sopra.Num);
 }
 
+// The leg a bar end needs to develop `resto` cm more than its straight
+// run: none when nothing is left, else a bend whose straight extension is
+// at least 5 diameters (EN 1992-1-1 8.4.1, Fig. 8.1 b): a shorter one does
+// not anchor as a bend.
+float fpGamba(float resto, uint8_t fi)
+{
+    if (!(resto > 0.05f))
+        return 0.0f;
+    return std::max(resto, 5.0f * fi / 10.0f);
+}
+
 } // namespace
 
 TPezzoPilastrata& TPilastrataDis::AggiungiPilastro(const TPezzoPilastrata& p, const TNodoPilastrata& testa)
@@ -142,7 +153,13 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
                 throw vantor::EMovra("Un pilastro del piano " + std::to_string(p.Piano) +
                                      " chiede ferri longitudinali senza diametro");
             const float anc = AncoraggioPilastrata(p, g.Diam);
-            const float lap = SovrapposizionePilastrata(p, g.Diam, o);
+            // A lap lies in two pieces: as long as the longer of the two
+            // asks (the concrete may change from one storey to the next).
+            float lapSopra = SovrapposizionePilastrata(p, g.Diam, o), lapSotto = lapSopra;
+            if (sopra)
+                lapSopra = std::max(lapSopra, SovrapposizionePilastrata(pezzi[i + 1], g.Diam, o));
+            if (sotto)
+                lapSotto = std::max(lapSotto, SovrapposizionePilastrata(pezzi[i - 1], g.Diam, o));
             const int32_t suSopra = sopra ? fpContinuano(g, fpGruppi(pezzi[i + 1])[k], o) : 0;
             const int32_t daSotto = sotto ? fpContinuano(fpGruppi(pezzi[i - 1])[k], g, o) : 0;
             // The foot: on the bars of the piece below (they lap up into this
@@ -151,17 +168,17 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
             if (!sotto) {
                 const float dentro = p.Esistente ? 0.0f : std::max(0.0f, p.HTravePiede - p.Cop);
                 z0 = p.ZPiede - dentro;
-                leg0 = p.Esistente ? 0.0f : std::max(0.0f, anc - dentro);
+                leg0 = p.Esistente ? 0.0f : fpGamba(anc - dentro, g.Diam);
             }
             auto barra = [&](int32_t num, float zIni, float gIni, bool lapSu) {
                 std::vector<checkdata::TPuntoFerro> v;
                 float z1 = p.ZTesta, leg1 = 0;
                 if (lapSu)
-                    z1 = p.ZTesta + lap;
+                    z1 = p.ZTesta + lapSopra;
                 else if (!p.Esistente) {
                     // Up through the head node to below its cover.
                     z1 = p.ZTesta - p.Cop;
-                    leg1 = std::max(0.0f, anc - std::max(0.0f, p.HTraveTesta - p.Cop));
+                    leg1 = fpGamba(anc - std::max(0.0f, p.HTraveTesta - p.Cop), g.Diam);
                 }
                 if (gIni > 0)
                     v.push_back({gIni, zIni});
@@ -192,9 +209,9 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
                         // starter bar laps them into the piece below.
                         parte(nuove, p.ZPiede, 0);
                         fpAggiungi(dis, p, nuove, g.Diam, anc,
-                                   {{0, p.ZPiede - lap}, {0, std::min(p.ZTesta, p.ZPiede + lap)}});
+                                   {{0, p.ZPiede - lapSotto}, {0, std::min(p.ZTesta, p.ZPiede + lapSotto)}});
                     } else
-                        parte(nuove, p.ZPiede - lap, 0);
+                        parte(nuove, p.ZPiede - lapSotto, 0);
                 }
             }
         }

@@ -205,10 +205,21 @@ TAncoraggioBarra AncoraggioBarraLinea(const TLineaFerri& linea, std::size_t camp
 // span without the material values and no number of diameters.
 float LunghezzaAncoraggioLinea(const TLineaFerri& linea, std::size_t campata, float fi, const TAncoraggioBarra& a);
 // Its lap length (mm) where the whole run is lapped at one place: the
-// code's l0 with alpha6 = 1.5 (LunghezzaSovrapposizione), never below 1.5
-// times the line's number of diameters.
+// code's l0 with alpha6 = 1.5 (LunghezzaSovrapposizione) for the bar as it
+// lies in a lap (BarraSovrapposta), never below 1.5 times the line's number
+// of diameters.
 float LunghezzaSovrapposizioneLinea(const TLineaFerri& linea, std::size_t campata, float fi,
                                     const TAncoraggioBarra& a);
+// A bar `a` as it lies in a contact lap: its bond, straight, and cd 0 (its
+// neighbour is the other piece, touching it: EN 1992-1-1 Fig. 8.3 with a =
+// 0, so that alpha1 = alpha2 = 1 in 8.7.3 (8.10)). The cover the bar keeps
+// along its span shortens its anchorage, never its lap.
+TAncoraggioBarra BarraSovrapposta(TAncoraggioBarra a);
+// The most a lap can run for a bar whose anchorage is 1: l0 = 1.5 lb,rqd
+// at most against lbd = alpha2 lb,rqd at least 0.7 lb,rqd (the floors
+// keep the same ratio or less). Two pieces overlapping by no more than that
+// are one lap.
+inline constexpr float SovrapposizioneMaxSuAncoraggio = 1.5f / 0.7f;
 
 // How a family of bars runs: through the supports (bars of one face cover
 // every run of sections that asks for them, anywhere along the line), or
@@ -278,10 +289,11 @@ TClassificaFerri ClassificaFerriSezione(const std::vector<checkdata::TPuntoFerro
 // runs on the line's bars; `Avvisi`, when given, receives a line for every
 // bar it leaves ending on a support axis.
 // `campate`, when given: the line's span records held in memory, laid in
-// place of the span file's (LeggiFamiglieTravata).
+// place of the span file's (LeggiFamiglieTravata). `Errore`, when given,
+// receives the reason of a failed layout (empty when it ran to its end).
 void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkdata::TTravata& travata,
                       TArrayFerroTravata& ferri, bool VarianteDisegno, std::vector<std::string>* Avvisi = nullptr,
-                      const std::vector<checkdata::TCampata>* campate = nullptr);
+                      const std::vector<checkdata::TCampata>* campate = nullptr, std::string* Errore = nullptr);
 // The line's geometry and the bars of its check sections (the families in
 // the order corner, straight, side, stopping, bent), as CreaFerriTravata reads
 // them from the span and wall files (held open by the caller). With
@@ -374,6 +386,8 @@ struct TSpostaFerro {
 // (max(fi, 20 mm, dg + 5 mm)) between the outer bars' axes at the cover
 // from the sides; the bars that do not fit (the shortest runs first) go to
 // a second layer, at that clear spacing inside the first, and so on; the
+// pieces of one bar lapped end to end (side by side in contact) move or
+// split together, so that a lap never counts as two sets of bars; the
 // elevation keeps one line per layer. Bars on the developed frame of
 // PosaFerriLinea; the moves are applied and returned. A face that needs
 // more than three layers is refused with an Italian message.

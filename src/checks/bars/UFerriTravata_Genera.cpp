@@ -397,7 +397,17 @@ float LunghezzaSovrapposizioneLinea(const TLineaFerri& linea, std::size_t campat
     if (linea.Campate.empty())
         return diametri;
     const auto& c = linea.Campate[std::min(campata, linea.Campate.size() - 1)];
-    return std::max(diametri, LunghezzaSovrapposizione(fi, c.Mat, a));
+    return std::max(diametri, LunghezzaSovrapposizione(fi, c.Mat, BarraSovrapposta(a)));
+}
+
+TAncoraggioBarra BarraSovrapposta(TAncoraggioBarra a)
+{
+    // The two pieces of a lap lie side by side in contact: the clear
+    // distance a of Fig. 8.3 between a piece and its neighbour is nil, so
+    // cd = 0 and alpha1 = alpha2 = 1; the bond stays the bar's own.
+    a.cd = 0;
+    a.Piegata = false;
+    return a;
 }
 
 TClassificaFerri ClassificaFerriSezione(const std::vector<checkdata::TPuntoFerro>& posizioni,
@@ -1442,8 +1452,10 @@ void PosaFerriLinea(const TFamiglieLinea& famiglie, TFerriOtt& lavoro)
 
 void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkdata::TTravata& travata,
                       TArrayFerroTravata& ferri, bool VarianteDisegno, std::vector<std::string>* Avvisi,
-                      const std::vector<checkdata::TCampata>* campate)
+                      const std::vector<checkdata::TCampata>* campate, std::string* Errore)
 {
+    if (Errore)
+        Errore->clear();
     // Every bar is laid the same way for the drawing and for the schedules.
     (void)VarianteDisegno;
     ferri.clear();
@@ -1483,9 +1495,11 @@ void CreaFerriTravata(const nubrel::TInputMovra& modello, bool apriFile, checkda
         ConvertiFerriTravata(lavoro, ferri, amm);
         OrdinaFerriTravata(ferri);
         travata.EsitoVerifica = checkdata::EV_OK;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The line is marked failed; the bars made so far stay for the drawing.
         travata.EsitoVerifica = checkdata::EV_KO;
+        if (Errore)
+            *Errore = e.what();
     }
 }
 
@@ -1548,7 +1562,8 @@ bool ftPezziSovrapposti(const checkdata::TFerroTravata& a, const checkdata::TFer
     if (!ca.Valida || !cb.Valida || std::fabs(ca.Y - cb.Y) > 0.5f)
         return false;
     const float l = std::min(ca.X1, cb.X1) - std::max(ca.X0, cb.X0);
-    const float lap = std::max({1.5f * std::max({a.AncIni, a.AncFin, b.AncIni, b.AncFin}), 200.0f});
+    const float lap =
+        std::max({SovrapposizioneMaxSuAncoraggio * std::max({a.AncIni, a.AncFin, b.AncIni, b.AncFin}), 200.0f});
     return l > 0 && l <= lap + 2.0f && (ca.X0 < cb.X0) != (ca.X1 > cb.X1);
 }
 

@@ -111,7 +111,7 @@ float fgAncoraggio(const TDatiFondiAppoggi& g, std::size_t campata, float fi, fl
     // That stress is not worked out at the joint: the lap is never shorter
     // than the code's l0 of bars at their design yield, all lapped there.
     const TMaterialiAncoraggio m{fyk, gs, fgAt(g.fctk, campata, 0.0f), fgAt(g.GammaC, campata, 1.5f)};
-    return std::max(l, 0.5f * LunghezzaSovrapposizione(fi, m, barra));
+    return std::max(l, 0.5f * LunghezzaSovrapposizione(fi, m, BarraSovrapposta(barra)));
 }
 
 // The lap of A and B at the middle of span i.

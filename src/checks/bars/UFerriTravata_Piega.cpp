@@ -413,7 +413,18 @@ TSpostaFerro SpostaFerriSovrappostiTravata(const TLineaFerri& linea, TFerriOtt& 
     auto sovrapposti = [](const TCorsa& a, const TCorsa& b) {
         const double l = std::min(a.X1, b.X1) - std::max(a.X0, b.X0);
         return a.Faccia == b.Faccia && a.Fi == b.Fi && a.N == b.N && std::fabs(a.Y - b.Y) < 0.5 && l > 0 &&
-               l <= std::max(1.5 * std::max(a.Anc, b.Anc), 200.0) + 2 && (a.X0 < b.X0) != (a.X1 > b.X1);
+               l <= std::max(double(SovrapposizioneMaxSuAncoraggio) * std::max(a.Anc, b.Anc), 200.0) + 2 &&
+               (a.X0 < b.X0) != (a.X1 > b.X1);
+    };
+    // Run k with the runs lapped to it, and to those, in its layer.
+    auto catena = [&](std::size_t k) {
+        std::vector<std::size_t> c{k};
+        for (std::size_t i = 0; i < c.size(); ++i)
+            for (std::size_t j = 0; j < corse.size(); ++j)
+                if (std::find(c.begin(), c.end(), j) == c.end() && corse[j].Strato == corse[c[i]].Strato &&
+                    sovrapposti(corse[c[i]], corse[j]))
+                    c.push_back(j);
+        return c;
     };
     constexpr int MaxStrati = 3;
     for (int giro = 0;; ++giro) {
@@ -462,20 +473,23 @@ TSpostaFerro SpostaFerriSovrappostiTravata(const TLineaFerri& linea, TFerriOtt& 
                                              " non stanno in " + std::to_string(MaxStrati) +
                                              " strati nella larghezza di " +
                                              std::to_string(static_cast<int>(cl.Larghezza)) + " mm");
+                    // The pieces of one bar lapped end to end go together:
+                    // a lap's two pieces lie side by side in one layer.
                     if (qui.size() == 1) {
                         // One group wider than the web: the bars that do not
-                        // fit become a group of the next layer.
-                        TCorsa& c = corse[qui[0]];
-                        const std::size_t e = c.E;
-                        const int32_t resto = c.N - posti;
-                        lavoro.nFerriPos[e] = posti;
-                        c.N = posti;
-                        const std::size_t nuovo = lavoro.Separa(e, resto);
-                        TCorsa d = c;
-                        d.E = nuovo;
-                        d.N = resto;
-                        d.Strato = strato + 1;
-                        corse.push_back(d);
+                        // fit become a group of the next layer, in every
+                        // piece of its run.
+                        const int32_t resto = corse[qui[0]].N - posti;
+                        for (std::size_t k : catena(qui[0])) {
+                            const std::size_t e = corse[k].E;
+                            lavoro.nFerriPos[e] = posti;
+                            corse[k].N = posti;
+                            TCorsa d = corse[k];
+                            d.E = lavoro.Separa(e, resto);
+                            d.N = resto;
+                            d.Strato = strato + 1;
+                            corse.push_back(d);
+                        }
                     } else {
                         // The shortest run goes to the next layer (the later
                         // bar on a tie): the long bars keep the outer layer.
@@ -485,7 +499,8 @@ TSpostaFerro SpostaFerriSovrappostiTravata(const TLineaFerri& linea, TFerriOtt& 
                             if (lk < ls - 0.5 || (std::fabs(lk - ls) <= 0.5 && corse[k].E > corse[scelto].E))
                                 scelto = k;
                         }
-                        ++corse[scelto].Strato;
+                        for (std::size_t k : catena(scelto))
+                            ++corse[k].Strato;
                     }
                     mosso = true;
                 }

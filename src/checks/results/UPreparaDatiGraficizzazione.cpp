@@ -6,6 +6,7 @@
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UTimbroVerifiche.h"
+#include "checks/bars/UFerriPosatiTravate.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -59,6 +60,8 @@ void GeneraDatiGraficizzazione(nubrel::TInputMovra& modello, uint8_t flag)
     else
         AggiornaCopriferroTravate(modello);
     CreaTabellePilastri(modello);
+    // The lines' bars laid once, for every drawing, schedule and bill.
+    PosaFerriTravate(modello);
     // The beam lines are rebuilt from spans found valid: their stamp follows.
     checkdata::RinnovaTimbroFamiglie(checkdata::NomeFileTmp(), {R::Travate});
     // Without the element files nothing was built: the next call must try

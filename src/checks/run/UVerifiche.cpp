@@ -6,6 +6,7 @@
 #include "checks/joints/UVerificaNodi.h"
 
 #include "checks/foundations/UVerificaFondazioni.h"
+#include "checks/bars/UFerriPosatiTravate.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/bars/UFerriTravata_Campata.h"
 #include "checks/global/UEquilibrioGlobaleModello.h"
@@ -2000,6 +2001,8 @@ bool TMotoreVerifiche::Esegui(bool salta)
     // From the first record written until the stamp at the end, the folder
     // holds no check set: a run killed on the way leaves none behind.
     checkdata::AvviaTimbroVerifiche(base_);
+    // The beam lines' bar record of the checks before goes with them.
+    AnnullaFerriPosatiTravate();
     interrotta_ = false;
     Interrompi = false;
     Totali = {};

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "checkdata/UDistintaFerri.h"
 #include "checkdata/UGestioneDatiLayer.h"
 #include "drawings/UElenchiGraficizzazione.h"
 
@@ -37,8 +38,7 @@ int ContaFerriDistinta(const checkdata::TDistintaFerri& d)
 
 double PesoVoceDistinta(const checkdata::TDistintaFerri& d)
 {
-    const double r = d.Ferro.fi / 2000.0; // m
-    return static_cast<double>(ArrotondaPari(d.Luce)) / 100.0 * d.Ferro.Num * std::numbers::pi * r * r * 7850.0;
+    return d.Ferro.Num * checkdata::PesoFerri(d.Ferro.fi, static_cast<double>(ArrotondaPari(d.Luce)) / 100.0);
 }
 
 std::string TestoQuantitaDistinta(const checkdata::TDistintaFerri& d)

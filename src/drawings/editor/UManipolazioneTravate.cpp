@@ -9,6 +9,7 @@
 #include "checkdata/UFunzioniVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
+#include "checks/bars/UFerriPosatiTravate.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/bars/UFerriTravata_Campata.h"
 #include "checks/sections/UFerriFacceCampata.h"
@@ -949,6 +950,8 @@ void SalvaFerriECampate(const TArrayFerriTelai& VFerriTelai, const checkdata::TT
         fs::rename(tCampate, campate);
         if (fs::exists(tCampate2))
             fs::rename(tCampate2, campate2);
+        // The line's spans changed: its bar record is laid again from them.
+        checks::AnnullaFerriPosatiTravate();
     } catch (const std::exception& e) {
         pulisci();
         throw vantor::EMovra(std::string("Salvataggio delle armature modificate non riuscito (") + e.what() +

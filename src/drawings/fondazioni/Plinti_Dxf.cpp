@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "checkdata/UDistintaFerri.h"
 #include "platform/vantor/Errori.h"
 
 namespace drawings::fondazioni {
@@ -200,7 +201,7 @@ void TFoglioPlinto::AggiungiRigaLegenda(TOArrayDatiLegenda& righe, const std::st
     // The length of one bar as the row prints it: the one billed too, so
     // that the sheet and the bill of steel agree.
     const long long L = Arr(lunghezza);
-    const double p = std::pow(double(d) / 1000.0, 2) * kPi / 4.0 * 7850.0;
+    const double p = checkdata::PesoUnitarioFerro(double(d));
     righe.push_back({pos, std::to_string(d), Formato2(p), std::to_string(numero), std::to_string(L),
                      Formato2(p * (double(L) / 100.0) * numero)});
     lunghezze_[static_cast<std::size_t>(d)] += static_cast<float>(double(L) * numero);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "checkdata/UDistintaFerri.h"
 #include "checkdata/UGestioneDatiLayer.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/walls/USezionePareteNuova.h"
@@ -317,7 +318,7 @@ void DisegnaTavolaParete(fondazioni::TDestinazioneDxf& d, const checks::TGeometr
     double totale = 0;
     for (const auto& p : t.Posizioni) {
         yt -= 1.5f * HTestoParete;
-        const double kg = p.Quantita * p.Lunghezza / 100.0 * 3.14159265358979 * p.Ferro.Dia * p.Ferro.Dia / 4e6 * 7850.0;
+        const double kg = p.Quantita * checkdata::PesoFerri(p.Ferro.Dia, p.Lunghezza / 100.0);
         totale += kg;
         char buf[96];
         std::snprintf(buf, sizeof buf, "Pos %d  %d  %s%d  %s  %.1f", p.Numero, p.Quantita, kFiParete, p.Ferro.Dia,

@@ -345,8 +345,8 @@ namespace {
 constexpr int MaxMat = 10, MaxFi = 40;
 using TMatrice = std::vector<std::array<double, MaxFi + 1>>;
 
-// Weight of l m of bars of d mm: cross-section [m²] × length × 7850 kg/m³.
-double PesoFerri(int d, double l) { return (d / 2000.0) * (d / 2000.0) * std::numbers::pi * l * 7850.0; }
+// Weight of l m of bars of d mm.
+double PesoFerri(int d, double l) { return checkdata::PesoFerri(d, l); }
 
 void ControllaMatFi(int mat, int fi)
 {
@@ -633,7 +633,7 @@ void TContabilita::ContabilizzaPaliCorpo(const nubrel::TInputMovra& m, bool Flag
     // The pile results of the first limit-state block.
     const std::size_t R0 = P::Blocchi[0] + checks::ris_plinto::Inizio;
     auto tipoDi = [&](const TPlintoPali& p) -> const TTipologiaPlinti& { return m.EditorTipologiePlinti.getTipo(p.Tipo); };
-    auto peso = [](int d, double l) { return (d / 2000.0) * (d / 2000.0) * std::numbers::pi * l * 7850.0; };
+    auto peso = [](int d, double l) { return checkdata::PesoFerri(d, l); };
     auto controllaMat = [](int ma) {
         if (ma < 1 || ma > MaxMat) v::LanciaRangeError(ma, 1, MaxMat);
     };

@@ -58,7 +58,25 @@ void RoutineTelaio(TRichiestaDisegno& r)
     DisegnaTelaio(r, m ? *m : ModelloDelLavoro(r.Base));
 }
 
-const bool registrata = (RegistraRoutineFase(Fase_Travata, RoutineTelaio), true);
+// The edited bars of a line for the schedule: the editor keeps them in the
+// drawing's units (cm, from the first support's level), the schedule takes
+// mm (its shapes are moved to 0 anyway).
+std::vector<checkdata::TFerroTravata> FerriModificatiTravata(int travata)
+{
+    TArrayFerriTelai modificati;
+    LeggiFerriTelaioModificati(checkdata::NomeFileTmp(), modificati);
+    std::vector<checkdata::TFerroTravata> ferri;
+    ConvertiFerriTelaioInFerriTravata(modificati, travata, false, ferri);
+    for (auto& f : ferri)
+        for (int k = 1; k <= f.Nv && k <= checkdata::TFerroTravata::MaxVertici; ++k) {
+            f.Vertici[static_cast<std::size_t>(k)].x *= 10;
+            f.Vertici[static_cast<std::size_t>(k)].y *= 10;
+        }
+    return ferri;
+}
+
+const bool registrata = (RegistraRoutineFase(Fase_Travata, RoutineTelaio),
+                         FerriModificatiPerDistinte() = FerriModificatiTravata, true);
 
 } // namespace
 

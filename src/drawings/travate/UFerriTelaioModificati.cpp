@@ -20,48 +20,6 @@ namespace {
 
 fs::path FileFerriTelaio(const fs::path& Base) { return fs::path(Base.string() + kEstensioneFerriTelaio); }
 
-void ScriviFerro(vantor::TFlusso& s, const TFerroTravata& f)
-{
-    s.ScriviInteger(f.Num);
-    s.ScriviByte(f.fi);
-    s.ScriviByte(f.Nv);
-    for (const auto& p : f.Vertici) {
-        s.ScriviSingle(p.x);
-        s.ScriviSingle(p.y);
-    }
-    s.ScriviByte(f.TipoFerro);
-    s.ScriviSingle(f.SfasaYcm);
-    s.ScriviInteger(f.IndiceSez);
-    s.ScriviBoolean(f.daMAnipolazione);
-    s.ScriviSingle(f.AncIni);
-    s.ScriviSingle(f.AncFin);
-    s.ScriviBoolean(f.AleIni);
-    s.ScriviBoolean(f.AleFin);
-    s.ScriviSingle(f.AncAggIni);
-    s.ScriviSingle(f.AncAggFin);
-}
-
-void LeggiFerro(vantor::TFlusso& s, TFerroTravata& f)
-{
-    f.Num = s.LeggiInteger();
-    f.fi = s.LeggiByte();
-    f.Nv = s.LeggiByte();
-    for (auto& p : f.Vertici) {
-        p.x = s.LeggiSingle();
-        p.y = s.LeggiSingle();
-    }
-    f.TipoFerro = s.LeggiByte();
-    f.SfasaYcm = s.LeggiSingle();
-    f.IndiceSez = s.LeggiInteger();
-    f.daMAnipolazione = s.LeggiBoolean();
-    f.AncIni = s.LeggiSingle();
-    f.AncFin = s.LeggiSingle();
-    f.AleIni = s.LeggiBoolean();
-    f.AleFin = s.LeggiBoolean();
-    f.AncAggIni = s.LeggiSingle();
-    f.AncAggFin = s.LeggiSingle();
-}
-
 } // namespace
 
 bool LeggiFerriTelaioModificati(const fs::path& Base, TArrayFerriTelai& Ferri)
@@ -98,7 +56,7 @@ bool LeggiFerriTelaioModificati(const fs::path& Base, TArrayFerriTelai& Ferri)
         resta(static_cast<int64_t>(M) * static_cast<int64_t>(kDimFerroTravataFile));
         e.fe.assign(static_cast<std::size_t>(M), {});
         for (auto& f : e.fe)
-            LeggiFerro(s, f);
+            checkdata::LeggiFerroTravata(s, f);
     }
     if (s.Posizione() != s.Dimensione())
         throw vantor::EFileDanneggiato(danneggiato);
@@ -115,7 +73,7 @@ bool SalvaFerriTelaioModificati(const fs::path& Base, const TArrayFerriTelai& Fe
         s.ScriviInteger(e.idT);
         s.ScriviInteger(static_cast<int32_t>(e.fe.size()));
         for (const auto& f : e.fe)
-            ScriviFerro(s, f);
+            checkdata::ScriviFerroTravata(s, f);
     }
     s.SalvaSuFile(FileFerriTelaio(Base));
     return true;

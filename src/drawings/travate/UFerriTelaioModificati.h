@@ -28,7 +28,7 @@ struct TFerriTelaio {
 using TArrayFerriTelai = std::vector<TFerriTelaio>;
 
 inline constexpr const char* kEstensioneFerriTelaio = ".FerriTelaioMOD";
-inline constexpr std::size_t kDimFerroTravataFile = 202;
+inline constexpr std::size_t kDimFerroTravataFile = checkdata::DimFerroTravataFile;
 
 // The project's edited bars while it is open.
 TArrayFerriTelai& FerriTelaiModificati();

@@ -9,12 +9,14 @@
 #include <cmath>
 
 #include "checkdata/UGestioneDatiLayer.h"
+#include "checks/bars/UFerriPosatiTravate.h"
 #include "checks/bars/UFerriTravata.h"
 #include "drawings/travate/UFerriTelaioModificati.h"
 #include "drawings/travate/UGraficizzazione_Travata.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dxfreaderd.h"
+#include "platform/vantor/Errori.h"
 
 namespace drawings {
 
@@ -197,8 +199,16 @@ void DisegnaProspettoTravata(TDatiTravata& t, TContestoDisegno& ctx, const TCont
                                           ModoEditor, Ferri);
     bool costruiti = false;
     if (Ferri.empty()) {
-        TTravata rec = t.TravataCorrente;
-        checks::CreaFerriTravata(Modello, true, rec, Ferri, ModoEditor);
+        // The line's bar record, the one the schedule and the bills read.
+        auto rec = checks::FerriPosatiTravata(Modello, IndiceTravata);
+        const std::string errore = checks::ErroreFerriPosatiTravata(rec, IndiceTravata, t.TravataCorrente.Piano,
+                                                                    t.TravataCorrente.NumTel);
+        // A checked line whose bars cannot be laid is no sheet to build from.
+        if (!errore.empty() && !ModoEditor)
+            throw vantor::EMovra(errore);
+        if (!errore.empty())
+            t.Note.push_back(errore);
+        Ferri = std::move(rec.Ferri);
         costruiti = true;
         if (ModoEditor)
             for (auto& f : Ferri)

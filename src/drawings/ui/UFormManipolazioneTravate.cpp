@@ -25,6 +25,7 @@
 #include "checkdata/UDistintaFerri.h"
 #include "checkdata/UModelloVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
+#include "drawings/UGraficizzazioneVar.h"
 #include "drawings/editor/UVerificheManipolazione.h"
 #include "drawings/ui/UCanvasArmature.h"
 #include "drawings/ui/UFormManipolaTravataCA.h"
@@ -694,16 +695,14 @@ void TFUManipolazioneTravateCA::Aggiorna()
     ListaFerri->clear();
     for (std::size_t i = 0; i < s.Ferri.size(); ++i) {
         const auto& f = s.Ferri[i];
-        double l = 0;
-        for (int j = 1; j < f.Nv; ++j)
-            l += std::hypot(f.Vertici[static_cast<std::size_t>(j + 1)].x - f.Vertici[static_cast<std::size_t>(j)].x,
-                            f.Vertici[static_cast<std::size_t>(j + 1)].y - f.Vertici[static_cast<std::size_t>(j)].y);
+        // The length the bar's lane label prints.
+        const long long l = LunghezzaEtichettaFerro(f);
         ListaFerri->addItem(QStringLiteral("%1. %2Ø%3 %4 L=%5%6")
                                 .arg(i + 1)
                                 .arg(f.Num)
                                 .arg(f.fi)
                                 .arg(QString::fromUtf8(NomeTipoFerroManip(f.TipoFerro)))
-                                .arg(QManip(vantor::FormatoDecimaliMax(l, 0)))
+                                .arg(static_cast<qlonglong>(l))
                                 .arg(f.daMAnipolazione ? QStringLiteral(" *") : QString()));
     }
     if (riga >= 0 && riga < ListaFerri->count())

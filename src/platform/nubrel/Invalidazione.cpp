@@ -58,7 +58,7 @@ TEsitoInvalidazione ApplicaModifica(TStrutturaDatiGenerali& d, int32_t info)
 
 std::vector<std::string> SuffissiFileGraficizzazione()
 {
-    return {".DistintaFerri", ".DistintaFerriRec", ".TabPil", ".FerriTelaioMOD", ".FacciateMur"};
+    return {".DistintaFerri", ".DistintaFerriRec", ".TabPil", ".FerriTelaioMOD", ".FacciateMur", ".FerriTravate"};
 }
 
 std::vector<std::string> SuffissiFileUDF()

@@ -24,7 +24,10 @@ Clauses (EN 1992-1-1:2004; NTC 2018 takes the same bond stress):
   8.7.3 (8.10), (8.11) l0 = a1 a2 a3 a5 a6 lb,rqd >= l0,min = max(0.3 a6
                        lb,rqd, 15 phi, 200 mm); a6 = (rho1/25)^0.5 within 1
                        and 1.5 (Table 8.3: 1.5 with every bar lapped at one
-                       place).
+                       place). The two pieces of a lap lie in contact: the
+                       clear distance a of Fig. 8.3 to the bar beside a
+                       piece (the other piece) is nil, cd = 0, a1 = a2 = 1:
+                       the lap laid is l0(cd = 0) whatever the cover.
   NTC 2018 7.4.6.2.1   the anchorage of beam bars in a node develops 1.25
                        fyk and is counted from 6 phi inside the column face.
 The program's own rules (not the code's) are the floors it keeps: a number
@@ -174,15 +177,15 @@ cdsb, cdib = cd_strato(phi, b, cop, 4, True), cd_strato(phi, b, cop, 3, True)
 Ls, Li = lbd(phi, F25, gs_, cds), lbd(phi, F25, gi, cdi)
 Lsb, Lib = max(Ls, lbd(phi, F25, gs_, cdsb, True)), max(Li, lbd(phi, F25, gi, cdib, True))
 print(f"top: {'good' if gs_ else 'poor'} bond, cd {cds:.3f}: lbd straight {Ls:.3f}, with a leg {Lsb:.3f}, "
-      f"lap {l0(phi, F25, gs_, cds):.3f}")
+      f"lap (contact, cd 0) {l0(phi, F25, gs_):.3f}, not {l0(phi, F25, gs_, cds):.3f} with the face's cd")
 atteso("lbd straight", Ls, 785.94, 0.000505)
 atteso("with a leg", Lsb, 832.784, 0.000505)
-atteso("lap", l0(phi, F25, gs_, cds), 1178.91, 0.000505)
+atteso("lap", l0(phi, F25, gs_), 1249.176, 0.000505)
 print(f"bottom: {'good' if gi else 'poor'} bond, cd {cdi:.3f}: lbd straight {Li:.3f}, with a leg {Lib:.3f}, "
-      f"lap {l0(phi, F25, gi, cdi):.3f}")
+      f"lap (contact, cd 0) {l0(phi, F25, gi):.3f}")
 atteso("lbd straight", Li, 550.158, 0.000505)
 atteso("with a leg", Lib, 582.949, 0.000505)
-atteso("lap", l0(phi, F25, gi, cdi), 825.237, 0.000505)
+atteso("lap", l0(phi, F25, gi), 874.423, 0.000505)
 legmax = h - 2 * cop - phi
 print(f"end support 300: straight from the axis {150 - cop}; top leg {Lsb - 120:.3f} (section holds {legmax}),"
       f" bottom leg {Lib - 120:.3f}")
@@ -207,13 +210,13 @@ print(f"  with 6 phi from the face: the anchorage starts {s6} mm on the span sid
       f"top leg {gamba(Lsb - 120 - s6, True)}, bottom {gamba(Lib - 120 - s6, False)}")
 atteso("mm on the span side of the axis: top leg[0]", (gamba(Lsb - 120 - s6, True))[0], 658.784, 0.000505)
 atteso("bottom[0]", (gamba(Lib - 120 - s6, False))[0], 408.949, 0.000505)
-print(f"  user 20 diameters = {20 * phi}: below lbd, the code's length holds; laps {l0(phi, F25, gs_, cds):.3f}, "
-      f"{l0(phi, F25, gi, cdi):.3f}")
-atteso("laps", l0(phi, F25, gs_, cds), 1178.91, 0.000505)
-atteso("l0(phi, F25, gi, cdi)", l0(phi, F25, gi, cdi), 825.237, 0.000505)
+print(f"  user 20 diameters = {20 * phi}: below lbd, the code's length holds; laps {l0(phi, F25, gs_):.3f}, "
+      f"{l0(phi, F25, gi):.3f}")
+atteso("laps", l0(phi, F25, gs_), 1249.176, 0.000505)
+atteso("l0(phi, F25, gi)", l0(phi, F25, gi), 874.423, 0.000505)
 L60 = max(60 * phi, Lsb)
 print(f"  user 60 diameters = {60 * phi}: top leg {gamba(L60 - 120, True)}, bottom {gamba(max(60 * phi, Lib) - 120, False)},"
-      f" laps {max(1.5 * 60 * phi, l0(phi, F25, gs_, cds)):.3f}")
+      f" laps {max(1.5 * 60 * phi, l0(phi, F25, gs_)):.3f}")
 atteso("top leg[0]", (gamba(L60 - 120, True))[0], 840, 0.00084)
 atteso("bottom[0]", (gamba(max(60 * phi, Lib) - 120, False))[0], 424, 0.000424)
 atteso("bottom[1]", (gamba(max(60 * phi, Lib) - 120, False))[1], 416, 0.000416)

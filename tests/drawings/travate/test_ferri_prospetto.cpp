@@ -17,6 +17,7 @@
 #include "checkdata/UDatiTraveAccoppiamento.h"
 #include "checkdata/UGestioneDatiLayer.h"
 #include "checks/bars/UDistinteFerri.h"
+#include "checks/bars/UFerriPosatiTravate.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checkdata/UStaffatureSezione.h"
@@ -298,8 +299,8 @@ TEST(TravataFerri, InPostoEsplosiEtichetteComeLaDistinta)
 
 // Every beam line of the example: the steel of the labels (n x L x the
 // weight per metre of d, 7850 kg/m3 x pi d^2 / 4) against the schedule's
-// weight of the same bars, within 0.5 %; every label's L the schedule's
-// length of its bar.
+// weight of the line's bar record, the one both read: equal; every label's
+// L the schedule's length of its bar.
 TEST(TravataFerri, AcciaioDelleEtichetteComeLaDistintaSuOgniTravata)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
@@ -314,11 +315,7 @@ TEST(TravataFerri, AcciaioDelleEtichetteComeLaDistintaSuOgniTravata)
     int disegnate = 0;
     for (int i = 0; i < n; ++i) {
         auto rec = linee[static_cast<std::size_t>(i)];
-        std::vector<checkdata::TFerroTravata> record;
-        {
-            checkdata::TTravata r = rec;
-            checks::CreaFerriTravata(e.Modello, true, r, record, false);
-        }
+        const std::vector<checkdata::TFerroTravata> record = checks::FerriPosatiTravata(e.Modello, i).Ferri;
         TDatiTravata t;
         GeneraDisegnoTravata(t, e.Modello, i, rec);
         vantor::TDXFReaderD dxf;
@@ -345,7 +342,7 @@ TEST(TravataFerri, AcciaioDelleEtichetteComeLaDistintaSuOgniTravata)
             peso += nb * (L / 100.0) * 7850.0 * M_PI * (d / 1000.0) * (d / 1000.0) / 4;
         }
         const double pesoDistinta = checks::PesoDistintaFerri(lista.Voci(), checkdata::TDF_LongCampata);
-        EXPECT_NEAR(peso, pesoDistinta, 5e-3 * pesoDistinta) << "travata " << i;
+        EXPECT_NEAR(peso, pesoDistinta, 1e-9 * pesoDistinta) << "travata " << i;
         EXPECT_GT(etichette, 0) << "travata " << i;
         disegnate += etichette > 0;
     }

@@ -1,0 +1,264 @@
+#include "checks/bars/UFerriPosatiTravate.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <filesystem>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/bars/UFerriTravata.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+
+namespace checks {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int32_t VersioneFerriPosati = 1;
+
+// The files the record is laid from, as they were when it was written: their
+// size and last write (ns). A record of other files is not theirs.
+struct TImpronta {
+    std::array<int64_t, 4> v{};
+    bool operator==(const TImpronta&) const = default;
+};
+TImpronta ImprontaFileLinee()
+{
+    TImpronta r;
+    std::size_t k = 0;
+    for (const char* suffisso : {".Travate", ".Campate"}) {
+        std::error_code ec;
+        const fs::path p = checkdata::NomeFileLavoro(suffisso);
+        const auto dim = fs::file_size(p, ec);
+        r.v[k++] = ec ? -1 : static_cast<int64_t>(dim);
+        const auto t = fs::last_write_time(p, ec);
+        r.v[k++] = ec ? -1 : static_cast<int64_t>(t.time_since_epoch().count());
+    }
+    return r;
+}
+
+// The record last read or written, so that a sheet run reading its lines
+// one by one reads the file once.
+struct TCacheFerriPosati {
+    fs::path File;
+    TImpronta Impronta;
+    std::vector<TFerriPosatiTravata> Linee;
+    bool Valida = false;
+};
+TCacheFerriPosati& Cache()
+{
+    static TCacheFerriPosati c;
+    return c;
+}
+
+fs::path FileFerriPosati() { return checkdata::NomeFileLavoro(".FerriTravate"); }
+
+// Opens a work file for the layout and closes it afterwards only when the
+// caller had not opened it.
+class TApertoPerPosa {
+public:
+    explicit TApertoPerPosa(checkdata::TFileRisultati& f) : f_(f), mio_(!f.Aperto())
+    {
+        if (mio_)
+            f_.Apri(false);
+    }
+    ~TApertoPerPosa()
+    {
+        if (mio_)
+            f_.Chiudi();
+    }
+    TApertoPerPosa(const TApertoPerPosa&) = delete;
+    TApertoPerPosa& operator=(const TApertoPerPosa&) = delete;
+
+private:
+    checkdata::TFileRisultati& f_;
+    bool mio_;
+};
+
+bool Longitudinale(const checkdata::TFerroTravata& f) { return f.Nv >= 2 && f.Num > 0 && f.fi > 0; }
+
+} // namespace
+
+void ScriviFerriPosatiTravate(const std::vector<TFerriPosatiTravata>& r)
+{
+    vantor::TFlussoMemoria s;
+    s.ScriviInteger(VersioneFerriPosati);
+    s.ScriviInteger(static_cast<int32_t>(r.size()));
+    const TImpronta impronta = ImprontaFileLinee();
+    for (int64_t x : impronta.v)
+        s.ScriviInt64(x);
+    for (const auto& l : r) {
+        s.ScriviBoolean(l.Posata);
+        s.ScriviBoolean(l.BarreRichieste);
+        s.ScriviAnsiString(l.Errore);
+        s.ScriviInteger(static_cast<int32_t>(l.Ferri.size()));
+        for (const auto& f : l.Ferri)
+            checkdata::ScriviFerroTravata(s, f);
+    }
+    s.SalvaSuFile(FileFerriPosati());
+    Cache() = {FileFerriPosati(), impronta, r, true};
+}
+
+namespace {
+
+// The record on disk when it holds `linee` lines, else nothing.
+bool Leggi(int64_t linee, std::vector<TFerriPosatiTravata>& r)
+{
+    r.clear();
+    const fs::path p = FileFerriPosati();
+    std::error_code ec;
+    if (!fs::exists(p, ec))
+        return false;
+    const TImpronta impronta = ImprontaFileLinee();
+    auto& c = Cache();
+    if (c.Valida && c.File == p && c.Impronta == impronta && static_cast<int64_t>(c.Linee.size()) == linee) {
+        r = c.Linee;
+        return true;
+    }
+    vantor::TFlussoMemoria s;
+    s.CaricaDaFile(p);
+    try {
+        if (s.Rimanenti() < 8 || s.LeggiInteger() != VersioneFerriPosati)
+            return false;
+        const int32_t n = s.LeggiInteger();
+        if (n != linee || s.Rimanenti() < 32)
+            return false;
+        TImpronta scritta;
+        for (auto& x : scritta.v)
+            x = s.LeggiInt64();
+        // Laid from lines or spans that have changed since: laid again.
+        if (!(scritta == impronta))
+            return false;
+        r.resize(static_cast<std::size_t>(n));
+        for (auto& l : r) {
+            l.Posata = s.LeggiBoolean();
+            l.BarreRichieste = s.LeggiBoolean();
+            l.Errore = s.LeggiAnsiString();
+            const int32_t m = s.LeggiConteggio(checkdata::DimFerroTravataFile);
+            l.Ferri.resize(static_cast<std::size_t>(m));
+            for (auto& f : l.Ferri)
+                checkdata::LeggiFerroTravata(s, f);
+        }
+        if (!s.Fine())
+            throw vantor::EFileDanneggiato("coda");
+    } catch (const vantor::EFileDanneggiato&) {
+        // A damaged record is laid again: it holds nothing the lines do not.
+        r.clear();
+        return false;
+    }
+    c = {p, impronta, r, true};
+    return true;
+}
+
+// Whether some check section of the line asks for top or bottom bars (any
+// family); a line whose families cannot be read asks them (its layout
+// failed on them).
+bool ChiedeBarre(const nubrel::TInputMovra& modello, const checkdata::TTravata& t)
+{
+    try {
+        const auto f = LeggiFamiglieTravata(modello, t, false);
+        for (const TLineaFerri* l : {&f.Angolo, &f.Continui, &f.Aggiunti, &f.Sagomati})
+            for (const auto& c : l->Campate)
+                for (const auto& z : c.Sezioni)
+                    if (z.Sup > 0 || z.Inf > 0)
+                        return true;
+        return false;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+int64_t LineeSuDisco()
+{
+    std::error_code ec;
+    if (!fs::exists(checkdata::NomeFileLavoro(".Travate"), ec))
+        return -1;
+    TApertoPerPosa t(checkdata::FileTravate());
+    return checkdata::TTravata::FileSize();
+}
+
+} // namespace
+
+std::vector<TFerriPosatiTravata> PosaFerriTravate(const nubrel::TInputMovra& modello)
+{
+    std::vector<TFerriPosatiTravata> out;
+    std::error_code ec;
+    if (!fs::exists(checkdata::NomeFileLavoro(".Travate"), ec))
+        return out;
+    std::vector<checkdata::TTravata> linee;
+    {
+        TApertoPerPosa t(checkdata::FileTravate());
+        const int64_t n = checkdata::TTravata::FileSize();
+        linee.resize(static_cast<std::size_t>(n));
+        for (int64_t i = 0; i < n; ++i)
+            linee[static_cast<std::size_t>(i)].FileRead(i);
+    }
+    out.resize(linee.size());
+    if (fs::exists(checkdata::NomeFileLavoro(".Campate"), ec)) {
+        TApertoPerPosa c(checkdata::FileCampate());
+        const bool conPareti = fs::exists(checkdata::NomeFileLavoro(".Pareti"), ec);
+        std::unique_ptr<TApertoPerPosa> p;
+        if (conPareti)
+            p = std::make_unique<TApertoPerPosa>(checkdata::FilePareti());
+        for (std::size_t i = 0; i < linee.size(); ++i) {
+            auto& r = out[i];
+            checkdata::TTravata t = linee[i];
+            CreaFerriTravata(modello, false, t, r.Ferri, false, nullptr, nullptr, &r.Errore);
+            r.Posata = t.EsitoVerifica == checkdata::EV_OK;
+            if (r.Posata)
+                r.Errore.clear();
+            else if (r.Errore.empty())
+                r.Errore = "disposizione delle barre non riuscita";
+            if (!std::any_of(r.Ferri.begin(), r.Ferri.end(), Longitudinale))
+                r.BarreRichieste = ChiedeBarre(modello, linee[i]);
+        }
+    }
+    ScriviFerriPosatiTravate(out);
+    return out;
+}
+
+std::vector<TFerriPosatiTravata> FerriPosatiTravate(const nubrel::TInputMovra& modello)
+{
+    const int64_t n = LineeSuDisco();
+    if (n < 0)
+        return {};
+    std::vector<TFerriPosatiTravata> r;
+    if (Leggi(n, r))
+        return r;
+    return PosaFerriTravate(modello);
+}
+
+TFerriPosatiTravata FerriPosatiTravata(const nubrel::TInputMovra& modello, int travata)
+{
+    auto r = FerriPosatiTravate(modello);
+    if (travata < 0 || static_cast<std::size_t>(travata) >= r.size())
+        vantor::LanciaRangeError(travata, 0, static_cast<int>(r.size()) - 1);
+    return std::move(r[static_cast<std::size_t>(travata)]);
+}
+
+void AnnullaFerriPosatiTravate()
+{
+    Cache().Valida = false;
+    std::error_code ec;
+    fs::remove(FileFerriPosati(), ec);
+}
+
+std::string ErroreFerriPosatiTravata(const TFerriPosatiTravata& r, int travata, int piano, int telaio)
+{
+    bool barre = false;
+    for (const auto& f : r.Ferri)
+        barre = barre || Longitudinale(f);
+    if (r.Posata && (barre || !r.BarreRichieste))
+        return {};
+    char testo[160];
+    std::snprintf(testo, sizeof testo, "Travata %d (piano %d, telaio %d): ", travata + 1, piano, telaio);
+    std::string s = testo;
+    if (!r.Posata)
+        return s + "barre longitudinali non posate (" + r.Errore + "), tavola non disegnata";
+    return s + "nessuna barra longitudinale posata per le campate verificate, tavola non disegnata";
+}
+
+} // namespace checks

@@ -1,0 +1,130 @@
+// The laps and feet of the column lines of the frame and the plinths
+// examples against the rule their sheets print, worked by hand: a lap runs
+// max(60 fi, l0) past the joint, a foot develops max(40 fi, lbd) below the
+// column's foot, and a leg is a bend only with 5 fi of straight past it
+// (EN 1992-1-1 8.4.1 Fig. 8.1, 8.4.4, 8.7.3; columns cast upright are in
+// good bond, Fig. 8.2 a). Figures: riferimenti/pilastrate_ancoraggi.py.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checks/bars/UFerriPilastrata.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "drawings/EsempioDisegni.h"
+
+namespace fs = std::filesystem;
+
+namespace pilastrate_ancoraggi {
+
+namespace {
+
+// lb,rqd of a bar in good bond (EN 1992-1-1 (8.3), eta1 = eta2 = 1), mm;
+// fyk and fctk in MPa.
+double LbRqd(double fi, double fyk, double fctk) { return fi / 4 * (fyk / 1.15) / (2.25 * fctk / 1.5); }
+// max(40 fi, lbd) and max(60 fi, l0) of a straight bar, alpha = 1, cm.
+double Ancoraggio(double fi, double fyk, double fctk)
+{
+    const double lb = LbRqd(fi, fyk, fctk);
+    return std::max({40 * fi, lb, 0.3 * lb, 10 * fi, 100.0}) / 10;
+}
+double Sovrapposizione(double fi, double fyk, double fctk)
+{
+    const double lb = LbRqd(fi, fyk, fctk);
+    return std::max({60 * fi, 1.5 * lb, 0.45 * lb, 15 * fi, 200.0}) / 10;
+}
+
+} // namespace
+
+class AncoraggiPilastrate : public ::testing::TestWithParam<const char*> {};
+TEST_P(AncoraggiPilastrate, SovrapposizioniPiediEGambe)
+{
+    // C25/30 (fctk,0.05 1.7955 MPa) and B450C, the examples' materials.
+    EXPECT_NEAR(Ancoraggio(14, 450, 1.795475), 56.0, 1e-9);
+    EXPECT_NEAR(Sovrapposizione(14, 450, 1.795475), 84.0, 1e-9);
+    EXPECT_NEAR(Ancoraggio(20, 450, 1.795475), 80.0, 1e-9);
+    EXPECT_NEAR(Sovrapposizione(20, 450, 1.795475), 120.0, 1e-9);
+    EXPECT_NEAR(LbRqd(20, 450, 1.795475), 726.5, 0.05);
+
+    auto& e = esempio_disegni::EsempioCalcolato(GetParam());
+    const auto nome = checkdata::NomeFileLavoro(".Pilastrate");
+    const int n = static_cast<int>(fs::file_size(nome) / checks::DimRecordPilastrata);
+    ASSERT_GT(n, 0);
+    std::ifstream in(nome, std::ios::binary);
+    checkdata::TColonna::FileApri(false);
+    int giunti = 0, piedi = 0, gambe = 0;
+    double lapMin = 1e9, piedeMin = 1e9, gambaMin = 1e9;
+    for (int r = 0; r < n; ++r) {
+        std::array<uint8_t, checks::DimRecordPilastrata> rec{};
+        in.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(rec.size()));
+        checks::TPilastrataDis dis;
+        checks::CostruisciPilastrata(e.Modello, rec, dis, checks::OpzioniFerriPilastrataPreferenze());
+        for (std::size_t b = 0; b < dis.Ferri.size(); ++b) {
+            const auto& f = dis.Ferri[b];
+            std::size_t i = 0;
+            while (i + 1 < dis.Pil.size() && dis.Pil[i].Piano != dis.FerriPiano[b])
+                ++i;
+            const auto& p = dis.Pil[i];
+            if (p.Esistente || !(p.Mat.fyk > 0))
+                continue;
+            const double fyk = p.Mat.fyk / 10, fctk = p.Mat.fctk / 10; // daN/cm2 to MPa
+            float zmin = 1e30f, zmax = -1e30f;
+            for (int k = 1; k <= f.Nv; ++k) {
+                const auto& v = f.Vertici[static_cast<std::size_t>(k)];
+                zmin = std::min(zmin, v.y);
+                zmax = std::max(zmax, v.y);
+            }
+            // The legs: horizontal segments.
+            double gambaPiede = 0;
+            for (int k = 1; k < f.Nv; ++k) {
+                const auto& a = f.Vertici[static_cast<std::size_t>(k)];
+                const auto& c = f.Vertici[static_cast<std::size_t>(k + 1)];
+                if (std::fabs(a.y - c.y) > 0.01f)
+                    continue;
+                const double g = std::fabs(c.x - a.x);
+                ++gambe;
+                gambaMin = std::min(gambaMin, g / (f.fi / 10.0));
+                EXPECT_GE(g, 5 * f.fi / 10.0 - 0.01) << "pilastrata " << r + 1 << " ferro " << b + 1;
+                if (std::fabs(a.y - zmin) < 0.01f)
+                    gambaPiede = g;
+            }
+            const bool sotto = i > 0 && dis.Pil[i - 1].Mat.fyk > 0 && !p.Interrotta && !dis.Pil[i - 1].Esistente;
+            const bool sopra = i + 1 < dis.Pil.size() && dis.Pil[i + 1].Mat.fyk > 0 && !dis.Pil[i + 1].Interrotta &&
+                               !dis.Pil[i + 1].Esistente;
+            // A lap up into the piece above, or down into the piece below.
+            auto lap = [&](double oltre, const checks::TPezzoPilastrata& altro) {
+                const double l = std::max(Sovrapposizione(f.fi, fyk, fctk),
+                                          Sovrapposizione(f.fi, altro.Mat.fyk / 10, altro.Mat.fctk / 10));
+                ++giunti;
+                lapMin = std::min(lapMin, oltre / l);
+                EXPECT_GE(oltre, l - 0.01) << "pilastrata " << r + 1 << " ferro " << b + 1 << ": " << f.Num
+                                           << "\xC3\xB8" << int(f.fi);
+            };
+            if (sopra && zmax > p.ZTesta + 0.01f)
+                lap(zmax - p.ZTesta, dis.Pil[i + 1]);
+            if (sotto && zmin < p.ZPiede - 0.01f)
+                lap(p.ZPiede - zmin, dis.Pil[i - 1]);
+            // The foot in the foundation: straight below the column's foot
+            // and its leg together.
+            if (!sotto && zmin < p.ZPiede - 0.01f) {
+                const double sviluppo = (p.ZPiede - zmin) + gambaPiede, a = Ancoraggio(f.fi, fyk, fctk);
+                ++piedi;
+                piedeMin = std::min(piedeMin, sviluppo / a);
+                EXPECT_GE(sviluppo, a - 0.01) << "pilastrata " << r + 1 << " ferro " << b + 1;
+            }
+        }
+    }
+    checkdata::TColonna::FileChiudi();
+    EXPECT_GT(giunti, 0);
+    EXPECT_GT(piedi, 0);
+    std::printf("%s: %d sovrapposizioni (min %.3f), %d piedi (min %.3f), %d gambe (min %.2f diametri)\n", GetParam(),
+                giunti, lapMin, piedi, piedeMin, gambe, gambaMin);
+}
+INSTANTIATE_TEST_SUITE_P(Esempi, AncoraggiPilastrate, ::testing::Values("esempio.mvq", "esempio_plinti.mvq"));
+
+} // namespace pilastrate_ancoraggi
