@@ -965,6 +965,52 @@ TEST(RisultatiElementi, FacciaVuotaDiUnaCampataVerificataVuota)
     }
 }
 
+// The shear factors of the stirrup blocks ("Sxy", "Sxz") are safety
+// factors like the checks' "S" rows: a span's or a column's least factor,
+// the one its closed group shows and the summaries print, is its shear
+// block's when that is the least. A block's factor planted at 0.5 (beam,
+// xy plane) and 0.4 (column, xz plane) becomes the element's least.
+TEST(RisultatiElementi, TaglioNelCoefficienteMinimoDiTraviEColonne)
+{
+    auto& t = EsempioRisultati();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto pianta = [](uint8_t* blocco, std::size_t off, float s) {
+        auto st = checkdata::TStaffature::Leggi(blocco);
+        ASSERT_GT(st.NumBlocchi, 0);
+        std::memcpy(st.Sect[0].data() + off, &s, sizeof s);
+        st.Scrivi(blocco);
+    };
+    const auto minimo = [](const TRisultatiElemento& r) {
+        const int k = CoeffMinimoFigli(r, -1);
+        return k < 0 ? std::string("-") : r.Righe[static_cast<std::size_t>(k)].Valore;
+    };
+    const auto valore = [](const std::string& v) { return std::strtod(v.c_str(), nullptr); };
+    {
+        auto c = *LeggiCampataRisultati(t.Base, 0);
+        ASSERT_EQ(c.Mater, checkdata::MatCA);
+        const auto prima = RisultatiCampataCA(c, true);
+        ASSERT_GT(valore(minimo(prima)), 1.0);
+        const int taglio = prima.Cerca(prima.Cerca(-1, "Slv"), "Taglio");
+        ASSERT_GE(taglio, 0);
+        EXPECT_EQ(minimo(prima), prima.Righe[static_cast<std::size_t>(CoeffMinimoFigli(prima, -1))].Valore);
+        pianta(c.Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::Staffe, 36, 0.5f);
+        const auto dopo = RisultatiCampataCA(c, true);
+        EXPECT_NEAR(valore(minimo(dopo)), 0.5, 1e-9);
+        const int k = CoeffMinimoFigli(dopo, -1);
+        EXPECT_EQ(dopo.Righe[static_cast<std::size_t>(k)].Didascalia, "Sxy");
+    }
+    {
+        auto c = *LeggiColonnaRisultati(t.Base, 0);
+        ASSERT_EQ(c.Mater, checkdata::MatCA);
+        const auto prima = RisultatiColonnaCA(c, true);
+        ASSERT_GT(valore(minimo(prima)), 1.0);
+        pianta(c.Mat_CA.Taglio(0).data() + checkdata::TColonnaTaglioSLU::Staffe, 40, 0.4f);
+        const auto dopo = RisultatiColonnaCA(c, true);
+        EXPECT_NEAR(valore(minimo(dopo)), 0.4, 1e-9);
+        EXPECT_EQ(dopo.Righe[static_cast<std::size_t>(CoeffMinimoFigli(dopo, -1))].Didascalia, "Sxz");
+    }
+}
+
 namespace {
 
 std::string ByteFileRisultati(const checkdata::TFileRisultati& f, const std::string& base)
