@@ -5,9 +5,13 @@
 #include <filesystem>
 #include <limits>
 
+#include "calcrun/UAnalisiCurveBilineariNL.h"
+#include "calcrun/UCalcoloLineare.h"
+#include "calcrun/URisultatiCalcolo.h"
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Pga_preferenze.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
@@ -77,6 +81,26 @@ void CapacitaDallaCorsaPGA(const std::string& base, TClasseSismaBonus& c)
     c.pgaSLD_C = std::min(lambda(1), lambda(4)) * c.pgaSLD_D;
     c.pgaSLC_C = c.SLC ? lambda(2) * c.pgaSLC_D : 0;
     c.pgaSLO_C = c.SLO ? lambda(3) * c.pgaSLO_D : 0;
+}
+
+// The capacities of a pushover assessment: per limit state the governing
+// analysis of the run (the least ζE = PGA,C / PGA,D over the analyses that
+// searched it, EsitiGovernantiNL), the capacity PGA being ζE times the
+// demand (here ag): the guidelines' IS-V is PGA,C / PGA,D at SLV and the
+// capacity return periods follow the same ratio. A state no analysis
+// searched, or not assessed, keeps 0; without results every capacity stays
+// 0 (the class is then not evaluable).
+void CapacitaDallaPushover(const std::string& base, TClasseSismaBonus& c)
+{
+    const auto e = calcrun::EsitiGovernantiNL(base + calcrun::SuffissoCalcolo); // SLC, SLV, SLD, SLO
+    const auto capacita = [](const calcrun::TEsitoGovernanteNL& g, double domanda) {
+        return g.Analisi > 0 && g.RapportoPGA > 0 ? static_cast<double>(g.RapportoPGA) * domanda : 0.0;
+    };
+    c.pgaSLV_C = capacita(e[1], c.pgaSLV_D);
+    c.pgaSLD_C = capacita(e[2], c.pgaSLD_D);
+    c.pgaSLC_C = c.SLC ? capacita(e[0], c.pgaSLC_D) : 0;
+    c.pgaSLO_C = c.SLO ? capacita(e[3], c.pgaSLO_D) : 0;
+    c.PGA_SLV_push = e[1].Analisi > 0 ? e[1].PGACapacita : 0;
 }
 
 } // namespace
@@ -296,6 +320,7 @@ bool AssegnaDatiClasseRischio(const nubrel::TInputMovra& modello, const corlin::
         if (d.Codici.TipoAnalisi == 2) {
             c.SLC = p.NL.VerificaStati[0] && p.NL.RicercaPGA[0];
             c.SLO = p.NL.VerificaStati[3] && p.NL.RicercaPGA[3];
+            CapacitaDallaPushover(base, c);
         } else {
             c.SLC = p.VerificaSLCPGA != 0;
             c.SLO = p.VerificaSLOPGA != 0;
@@ -342,6 +367,17 @@ bool AssegnaDatiClasseRischio(const nubrel::TInputMovra& modello, const corlin::
     c.SalvaFile(base);
     c.EsportaFile(base);
     return true;
+}
+
+bool AggiornaClasseRischioCalcolo(const nubrel::TInputMovra& modello, const std::string& nomeCalcolo,
+                                  const corlin::TSefInput* sef, const std::string& base)
+{
+    if (!corlin::FileCalcoloValido(nomeCalcolo))
+        return false;
+    femprep::TDatiPianiCalcolo piani;
+    if (sef)
+        calcrun::CentriRigidezzaMasse(*sef, piani);
+    return AssegnaDatiClasseRischio(modello, sef, sef ? &piani : nullptr, base);
 }
 
 } // namespace movra

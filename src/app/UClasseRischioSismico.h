@@ -119,11 +119,22 @@ public:
 
 // Fills the risk-class data of a model designed anew or assessed by its
 // PGA from its general data and the floor data of its last linear
-// calculation, and writes both files beside `base`. The PGA capacities of
-// an assessment come with the PGA run's own writer; here demand equals ag.
+// calculation, and writes both files beside `base`. Demand equals ag; the
+// PGA capacities of a linear assessment come from its PGA run (base +
+// ".calcolazionePGA"), those of a pushover assessment from the governing
+// analyses of the pushover results stored with the calculation (base +
+// ".calcolazione"): ζE = PGA,C / PGA,D of each limit state times ag.
 // Nothing is written, and false returned, when the model has no current
 // linear results.
 bool AssegnaDatiClasseRischio(const nubrel::TInputMovra& modello, const corlin::TSefInput* sef,
                               const femprep::TDatiPianiCalcolo* piani, const std::string& base);
+
+// After a calculation that succeeded (linear, or linear and pushover): the
+// risk-class data from the results in `nomeCalcolo` and the solver input
+// `sef` of the calculation (its floors' centres and stiffnesses; null:
+// none), as AssegnaDatiClasseRischio. False, nothing written, when the
+// result file is not a current calculation.
+bool AggiornaClasseRischioCalcolo(const nubrel::TInputMovra& modello, const std::string& nomeCalcolo,
+                                  const corlin::TSefInput* sef, const std::string& base);
 
 } // namespace movra

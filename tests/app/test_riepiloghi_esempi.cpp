@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/tools/URiepilogoEsempio.h"
+#include "checks/results/URisultatiElementi.h"
 
 namespace fs = std::filesystem;
 
@@ -118,6 +119,30 @@ TEST(RiepiloghiConfronto, NumeriEntroLaTolleranzaTestiEsatti)
     EXPECT_TRUE(RigheUguali("periodi SLV | T1 0.5 | T2 1e-05", "periodi SLV | T1 0.50001 | T2 1.00001e-05"));
     EXPECT_EQ(app::NumeroRiepilogo(-0.0), "0");
     EXPECT_EQ(app::NumeroRiepilogo(1.23456), "1.235");
+}
+
+// An element line prints the shear factors of the stirrup blocks beside the
+// checks' "S" rows, and takes them into the least factor: a shear block
+// below the bending factor decides the element's figure.
+TEST(RiepiloghiConfronto, TaglioDelleStaffeNeiCoefficienti)
+{
+    checks::TRisultatiElemento r;
+    const int slv = r.Aggiungi(-1, "Slv");
+    const int fl = r.Aggiungi(slv, "Flessione Composta");
+    r.Aggiungi(fl, "S", "   2.10");
+    const int tg = r.Aggiungi(slv, "Taglio");
+    const int b1 = r.Aggiungi(tg, "Blocco 1");
+    r.Aggiungi(b1, "Vsdxy [daN]", "  1234.00");
+    r.Aggiungi(b1, "Sxy", "   1.52");
+    r.Aggiungi(b1, "Sxz", "   3.05");
+    const int b2 = r.Aggiungi(tg, "Blocco 2");
+    r.Aggiungi(b2, "Sxy", "      -");
+    r.Aggiungi(tg, "Esito", "   1.52");
+    EXPECT_EQ(app::CoefficientiRisultati(r),
+              "1.52 | Slv/Flessione Composta 2.1 | Slv/Taglio/Blocco 1/Sxy 1.52 | Slv/Taglio/Blocco 1/Sxz 3.05");
+    checks::TRisultatiElemento vuoto;
+    vuoto.Aggiungi(-1, "Slv");
+    EXPECT_EQ(app::CoefficientiRisultati(vuoto), "-");
 }
 
 TEST_P(RiepiloghiEsempi, ComeIlRiepilogoSalvato)

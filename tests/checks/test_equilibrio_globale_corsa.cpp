@@ -244,9 +244,13 @@ TEST(EquilibrioGlobaleCorsa, PlateaSuTerreno)
         W += p.W;
     }
     EXPECT_NEAR(d.areaTot, 1000.0 * 900.0, 1e-6);
-    EXPECT_NEAR(G2, 40500.0, 0.5);
-    EXPECT_NEAR(Q, 45000.0, 0.5);
-    EXPECT_GT(G1, 153000.0);  // the raft's and the floors' own weight, walls and frames besides
+    // The raft's G2 150 and Q 200 daN/m² over its 90 m², and both floors'
+    // 200 and 200 daN/m² over the whole plan (the far bays rest on the wall
+    // of line 7-9 through its panels): G2 13,500 + 2 x 18,000, Q 18,000 +
+    // 2 x 18,000.
+    EXPECT_NEAR(G2, 49500.0, 0.5);
+    EXPECT_NEAR(Q, 54000.0, 0.5);
+    EXPECT_GT(G1, 166500.0);  // the raft's and the floors' own weight, walls and frames besides
     EXPECT_GT(W, 0.0);
 }
 

@@ -430,6 +430,39 @@ TEST(GeneraSolaiTraveContinua, StrisciaConDueSbalziEUnAppoggioSolo)
     EXPECT_EQ(s1[0].NAste, 0);
 }
 
+// A bay whose far support (here the beam 4-3) carries no floor panel is
+// crossed all the same: the strip rests there on a support of no panel,
+// 400 cm on along the panel's span, with the bay's floor loads, and the
+// bay has its strip. A bay with no panel on any side has none, and is
+// named as left without a check.
+TEST(GeneraSolaiTraveContinua, CampoSenzaPannelloAllAppoggioFinale)
+{
+    TSolaioPiccolo t("checks_stc_appoggio_senza_pannello");
+    const int c1 = t.Carico(1, 2, 400, 0);
+    CreaSolaiTraveContinua(t.m);
+    const auto s = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(t.base + ".SolaiTC");
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].numAppoggi, 2);
+    EXPECT_EQ(s[0].NAste, 1);
+    EXPECT_EQ(s[0].NumSol, 1);
+    EXPECT_EQ(s[0].appoggi[1].NumElemento, c1);
+    EXPECT_FLOAT_EQ(s[0].appoggi[1].Luce, 400.0f);
+    EXPECT_EQ(s[0].appoggi[2].NumElemento, 0);
+    EXPECT_FLOAT_EQ(s[0].appoggi[2].X, 250.0f);
+    EXPECT_FLOAT_EQ(s[0].appoggi[2].Y, 400.0f);
+    EXPECT_FLOAT_EQ(s[0].appoggi[2].Luce, 0.0f);
+    EXPECT_FLOAT_EQ(s[0].appoggi[2].Larghezza, s[0].appoggi[1].Larghezza);
+    EXPECT_FLOAT_EQ(s[0].appoggi[2].G2Sx, s[0].appoggi[1].G2Dx);
+    EXPECT_FLOAT_EQ(s[0].appoggi[2].QSx, s[0].appoggi[1].QDx);
+    EXPECT_EQ(t.m.SolaiMaglie.getMaglia(1, 1).NumStc, 1);
+    EXPECT_TRUE(CampiSolaioSenzaStriscia(t.m).empty());
+
+    TSolaioPiccolo u("checks_stc_campo_scoperto");
+    CreaSolaiTraveContinua(u.m);
+    EXPECT_EQ(fs::file_size(u.base + ".SolaiTC"), 0u);
+    EXPECT_EQ(CampiSolaioSenzaStriscia(u.m), (std::vector<std::pair<int, int>>{{1, 1}}));
+}
+
 TEST(GeneraBalconi, DueLatiDueRecordConsecutivi)
 {
     TSolaioPiccolo t("checks_balconi");

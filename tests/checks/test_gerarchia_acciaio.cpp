@@ -365,6 +365,14 @@ TEST(GerarchiaAcciaio, NodiDiAcciaioDelleVerifiche)
             const double limite = 2 * (k == 0 ? mplCz : mplCy) / (1.1 * travi * mplB);
             EXPECT_LE(d.Rapporto, limite * (1 + TolGerAcc));
         }
+        // The record's sums in daN·cm (1 kNm = 100 daN × 100 cm = 1e4
+        // daN·cm), as its report prints them: the beams' plastic moments
+        // of the hand figures, the columns' the block's own.
+        const int traviX = cerniera ? 1 : 2;
+        EXPECT_NEAR(+n.GerRes.SomMrtMinYloc, traviX * mplB * 1e4, TolGerAcc * traviX * mplB * 1e4);
+        EXPECT_NEAR(+n.GerRes.SomMrtMinZloc, 2 * mplB * 1e4, TolGerAcc * 2 * mplB * 1e4);
+        EXPECT_NEAR(+n.GerRes.SomSollPMinYloc, e.Risultati.Dir[0].SommaMc / 1e6 * 1e4, 1.0);
+        EXPECT_NEAR(+n.GerRes.SomSollPMinZloc, e.Risultati.Dir[1].SommaMc / 1e6 * 1e4, 1.0);
         EXPECT_FLOAT_EQ(n.GerRes.ResMiny, static_cast<float>(e.Risultati.Dir[0].Rapporto));
         EXPECT_FLOAT_EQ(n.GerRes.ResMinz, static_cast<float>(e.Risultati.Dir[1].Rapporto));
         EXPECT_TRUE(c.Fallita());

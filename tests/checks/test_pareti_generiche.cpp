@@ -835,12 +835,13 @@ TEST(PareteGenericaEsempio, NucleoSezioneUnica)
     for (const auto& a : r.Anime)
         EXPECT_TRUE(std::isfinite(a.Coeff) && a.Coeff > 0);
     // The core as one section carries its actions several times over
-    // (the webs' shears up to about 19 000 daN against some 108 000: the
-    // walls deform over their whole height under the rigid floors, so the
-    // building's period lies on the design curve's plateau).
+    // (the webs' shears up to about 23 300 daN against some 108 000, with
+    // the floors' far bays on the wall of line 7-9: the walls deform over
+    // their whole height under the rigid floors, so the building's period
+    // lies on the design curve's plateau).
     EXPECT_TRUE(r.Verificata());
     EXPECT_GT(r.CoeffFlessione, 10.0);
     for (const auto& a : r.Anime)
-        EXPECT_GT(a.VRd, 5 * a.VEd);
+        EXPECT_GT(a.VRd, 4 * a.VEd);
     EXPECT_TRUE(VerificaGruppoPareti(d, {}).CodDati == CodLastraSenzaRisultati);
 }

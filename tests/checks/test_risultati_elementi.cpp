@@ -886,6 +886,131 @@ TEST(RisultatiElementi, CampateDellEsempioOgniCasoSulSuoDominio)
     EXPECT_NE(f.NotaCasi.find("non contengono più"), std::string::npos) << f.NotaCasi;
 }
 
+// A span whose given bars leave one face empty at a section is checked with
+// that face empty, where it is: never with the first section's counts
+// along the whole span, nor designed again. With no steel on the face a
+// moment puts in tension, the section carries only what its axial force
+// gives (concrete's tension neglected, NTC 2018 §4.1.2.3.4.1): the span
+// fails, and the record keeps the section's empty face as checked.
+TEST(RisultatiElementi, FacciaVuotaDiUnaCampataVerificataVuota)
+{
+    auto& t = EsempioRisultati();
+    ASSERT_TRUE(t.E->Riuscito);
+    checkdata::ImpostaNomeFileTmp(t.Base);
+    checkdata::TCampata::FileApri(false);
+    const int64_t n = checkdata::TCampata::FileSize();
+    checkdata::TCampata::FileChiudi();
+    // The first concrete span whose record holds its bars section by
+    // section, as the user's.
+    int64_t k = 0;
+    std::vector<std::vector<TFerriFacceSezione>> tab;
+    for (; k < n; ++k) {
+        const auto c = LeggiCampataRisultati(t.Base, k);
+        tab = LeggiFerriFacceCampata(*c);
+        if (c->Mater == checkdata::MatCA && !tab.empty() && PosizioneEntrataCampata(*c, 0) &&
+            PosizioneEntrataCampata(*c, 1) && *PosizioneEntrataCampata(*c, 0) != *PosizioneEntrataCampata(*c, 1))
+            break;
+    }
+    ASSERT_LT(k, n);
+    const auto originale = *LeggiCampataRisultati(t.Base, k);
+    for (auto& el : tab)
+        for (auto& f : el)
+            f.Origine = TOrigineFerriFacce::Date;
+    auto date = originale;
+    AggiornaFerriFacceCampata(date, tab);
+    // The bars as given pass: the cases below fail only for the face.
+    {
+        const auto r = RiverificaCampata(t.E->Modello, date, t.Base);
+        ASSERT_NE(r.Record, nullptr);
+        EXPECT_EQ(r.Esito, TEsitoElemento::Superato) << r.Messaggio;
+    }
+    struct TCaso {
+        const char* nome;
+        int entrata;     // 0 start, 1 middle
+        bool inferiore;  // the face emptied
+    };
+    // Mid-span the gravity loads sag: its bottom face emptied. At the start
+    // the ends hog: its top face, which is also the record's first bars.
+    for (const TCaso c : {TCaso{"mezzeria senza barre inferiori", 1, true},
+                          TCaso{"inizio senza barre superiori", 0, false}}) {
+        SCOPED_TRACE(c.nome);
+        const auto pos = PosizioneEntrataCampata(originale, c.entrata);
+        ASSERT_TRUE(pos);
+        auto t2 = tab;
+        auto& f = t2[static_cast<std::size_t>(pos->first)][static_cast<std::size_t>(pos->second)];
+        (c.inferiore ? f.NumInf : f.NumSup) = 0;
+        (c.inferiore ? f.DiamInf : f.DiamSup) = 0;
+        (c.inferiore ? f.AreaInf : f.AreaSup) = 0;
+        auto prova = originale;
+        AggiornaFerriFacceCampata(prova, t2);
+        const auto r = RiverificaCampata(t.E->Modello, prova, t.Base);
+        ASSERT_NE(r.Record, nullptr);
+        EXPECT_EQ(r.Esito, TEsitoElemento::Fallito) << r.Messaggio;
+        // The entry of the emptied section fails its bending (the example's
+        // first span: 0.670 mid-span, 0.469 at the start, where the first
+        // section's bars along the span gave 10.50 and 7.35).
+        const auto pf = r.Record->Mat_CA.PreFle(0);
+        EXPECT_LT(pf.Get<float>(checkdata::TCampataPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(c.entrata) +
+                                MomRes::CoeffSic),
+                  1.0f);
+        // The bars checked, section by section: the emptied face is empty
+        // still, every other face as given.
+        const auto dopo = LeggiFerriFacceCampata(*r.Record);
+        ASSERT_EQ(dopo.size(), t2.size());
+        for (std::size_t e = 0; e < t2.size(); ++e)
+            for (std::size_t s = 0; s < t2[e].size() && s < dopo[e].size(); ++s) {
+                EXPECT_EQ(dopo[e][s].NumInf, t2[e][s].NumInf) << e << "/" << s;
+                EXPECT_EQ(dopo[e][s].NumSup, t2[e][s].NumSup) << e << "/" << s;
+            }
+    }
+}
+
+// The shear factors of the stirrup blocks ("Sxy", "Sxz") are safety
+// factors like the checks' "S" rows: a span's or a column's least factor,
+// the one its closed group shows and the summaries print, is its shear
+// block's when that is the least. A block's factor planted at 0.5 (beam,
+// xy plane) and 0.4 (column, xz plane) becomes the element's least.
+TEST(RisultatiElementi, TaglioNelCoefficienteMinimoDiTraviEColonne)
+{
+    auto& t = EsempioRisultati();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto pianta = [](uint8_t* blocco, std::size_t off, float s) {
+        auto st = checkdata::TStaffature::Leggi(blocco);
+        ASSERT_GT(st.NumBlocchi, 0);
+        std::memcpy(st.Sect[0].data() + off, &s, sizeof s);
+        st.Scrivi(blocco);
+    };
+    const auto minimo = [](const TRisultatiElemento& r) {
+        const int k = CoeffMinimoFigli(r, -1);
+        return k < 0 ? std::string("-") : r.Righe[static_cast<std::size_t>(k)].Valore;
+    };
+    const auto valore = [](const std::string& v) { return std::strtod(v.c_str(), nullptr); };
+    {
+        auto c = *LeggiCampataRisultati(t.Base, 0);
+        ASSERT_EQ(c.Mater, checkdata::MatCA);
+        const auto prima = RisultatiCampataCA(c, true);
+        ASSERT_GT(valore(minimo(prima)), 1.0);
+        const int taglio = prima.Cerca(prima.Cerca(-1, "Slv"), "Taglio");
+        ASSERT_GE(taglio, 0);
+        EXPECT_EQ(minimo(prima), prima.Righe[static_cast<std::size_t>(CoeffMinimoFigli(prima, -1))].Valore);
+        pianta(c.Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::Staffe, 36, 0.5f);
+        const auto dopo = RisultatiCampataCA(c, true);
+        EXPECT_NEAR(valore(minimo(dopo)), 0.5, 1e-9);
+        const int k = CoeffMinimoFigli(dopo, -1);
+        EXPECT_EQ(dopo.Righe[static_cast<std::size_t>(k)].Didascalia, "Sxy");
+    }
+    {
+        auto c = *LeggiColonnaRisultati(t.Base, 0);
+        ASSERT_EQ(c.Mater, checkdata::MatCA);
+        const auto prima = RisultatiColonnaCA(c, true);
+        ASSERT_GT(valore(minimo(prima)), 1.0);
+        pianta(c.Mat_CA.Taglio(0).data() + checkdata::TColonnaTaglioSLU::Staffe, 40, 0.4f);
+        const auto dopo = RisultatiColonnaCA(c, true);
+        EXPECT_NEAR(valore(minimo(dopo)), 0.4, 1e-9);
+        EXPECT_EQ(dopo.Righe[static_cast<std::size_t>(CoeffMinimoFigli(dopo, -1))].Didascalia, "Sxz");
+    }
+}
+
 namespace {
 
 std::string ByteFileRisultati(const checkdata::TFileRisultati& f, const std::string& base)

@@ -258,6 +258,40 @@ TEST(VerificaSolai, TipoNonCalcolabileNonVerificato)
     EXPECT_FALSE(fs::exists(base + ".StcRis"));
 }
 
+// A floor bay that no strip crosses is an element of the model left without
+// its check: the slab phase counts it as not checked, names it in the log,
+// and the run's outcome is not positive. Here the example's first bay of
+// the first storey, its strip number taken away.
+TEST(VerificaSolai, CampoSenzaStrisciaNonVerificato)
+{
+    auto& t = EsempioSol();
+    ASSERT_TRUE(t.E->Riuscito);
+    auto& modello = t.E->Modello;
+    ASSERT_TRUE(CampiSolaioSenzaStriscia(modello).empty());
+    const std::string base = CopiaCartellaSol(t.Cartella, "sol_campo_scoperto");
+    const int numero = modello.SolaiMaglie.getMaglia(1, 1).NumStc;
+    ASSERT_GT(numero, 0);
+    struct TRipristina {
+        nubrel::TInputMovra& m;
+        int n;
+        ~TRipristina() { m.SolaiMaglie.setNumStc(1, 1, n); }
+    } ripristina{modello, numero};
+    modello.SolaiMaglie.setNumStc(1, 1, 0);
+    TMotoreVerifiche mv(modello, base, base + ".calcolazione");
+    mv.NumThread = 1;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerSolai, false);
+    const auto& c = mv.PerFase[TTipoFaseVerifica::FaseVerSolai];
+    EXPECT_EQ(c.NonVerificati, 1);
+    EXPECT_EQ(c.Superati + c.Falliti + c.NonVerificati + c.NonRichiesti, c.Elementi);
+    EXPECT_EQ(mv.EsitoVerificheGlob, EVG_Negativo);
+    EXPECT_NE(g.Testo().find("1 elemento non verificato (campi di solaio senza striscia di verifica: " +
+                             modello.DatiGenModello.getNomePiano(1) + " n. 1)"),
+              std::string::npos)
+        << g.Testo();
+}
+
 // A 150 cm balcony on a beam of the example's first storey, checked by its
 // record checker: outcome and entry as the slab calculator gives them, and
 // the block appended (offset written into the record) only when the run

@@ -462,10 +462,34 @@ TEST(CarpenterieSolai, SenzaVerificheDeiSolaiIContorni)
 // Every storey of the examples after their checks: a slab that no strip of
 // the floor checks spans (the model's slab keeps no strip number) is
 // outlined with the reason and counted in the warning; the others are not.
-// The walls example's slabs 3 and 4 of storeys 1 and 2, closed by walls,
-// have no strip.
+// Every slab of the examples has its strip (the walls example's slabs 3 and
+// 4, closed by the wall of line 7-9, rest on it through its panels); the
+// walls example's slab 3 of storey 1 is then drawn once more with the strip
+// that spans it taken off that span.
 TEST(CarpenterieSolai, EsempiSolaiSenzaStrisciaSegnalati)
 {
+    {
+        auto& e = esempio_disegni::EsempioCalcolato("esempio_pareti.mvq");
+        TCarpenteria c(e.Modello);
+        c.NomeFileTmp = e.Base;
+        c.PianoCorrente = 1;
+        c.CaricaStrisceSolai();
+        int tolti = 0;
+        for (auto& st : c.TrCont)
+            for (int i = 1; i <= st.numAppoggi && i <= checkdata::TSolaiTraveContinua::MaxAste; ++i)
+                if (st.appoggi[i].Filo == 3)
+                    st.appoggi[i].Filo = 0, ++tolti;
+        ASSERT_EQ(tolti, 1);
+        c.DisegnaSolaiSolette();
+        std::set<int> segnati;
+        const auto& ent = c.DXFReader1.Disegno().entita;
+        for (std::size_t i = 0; i + 1 < ent.size(); ++i)
+            if (ent[i + 1].testo == drawings::carpenterie::TestoSolaioSenzaStriscia)
+                segnati.insert(std::stoi(ent[i].testo.substr(7)));
+        EXPECT_EQ(segnati, std::set<int>{3});
+        ASSERT_EQ(c.Avvisi.size(), 1u);
+        EXPECT_EQ(c.Avvisi[0].rfind("1 solai", 0), 0u) << c.Avvisi[0];
+    }
     int segnalati = 0;
     for (const char* nome : {"esempio.mvq", "esempio_pareti.mvq", "esempio_plinti.mvq", "esempio_esistente.mvq",
                              "esempio_muratura.mvq"}) {
@@ -497,7 +521,7 @@ TEST(CarpenterieSolai, EsempiSolaiSenzaStrisciaSegnalati)
             }
         }
     }
-    EXPECT_EQ(segnalati, 4);
+    EXPECT_EQ(segnalati, 0);
 }
 
 // One panel L x 400 of floor type `ts` on storey 1, spanned along x by one

@@ -608,11 +608,14 @@ TEST(DistintaFerriPlatee, PlateaDellEsempioComeIlGeneratore)
     for (const auto& [fi, l] : generati)
         EXPECT_NEAR(distinta[fi], l, 0.005 * l) << "diametro " << fi;
     // By hand: the raft 1000 x 900 x 50, one diameter over the whole raft,
-    // 18/21 along x and 18/11 along y, bent down at every edge: 43 x bars
-    // and 91 y bars per layer.
+    // 20/20 along x and 20/10 along y (with the floors' far bays on the
+    // wall of line 7-9; 18/21 and 18/11 before), bent down at every edge:
+    // 45 x bars of 1076 cm and 100 y bars of 968 cm per layer, 2 x (45 x
+    // 1076 + 100 x 968) = 290 440 cm; at π 2.0²/4 cm² x 7.85e-3 kg/cm³
+    // 7162.6867 kg.
     EXPECT_EQ(distinta.size(), 1u);
-    EXPECT_NEAR(distinta[18], 268712.0, 1e-3);
+    EXPECT_NEAR(distinta[20], 290440.0, 1e-3);
     EXPECT_NEAR(checks::PesoDistintaFerri(checkdata::LeggiDistintaFerri(), checkdata::TDF_OrizPlatea) +
                     checks::PesoDistintaFerri(checkdata::LeggiDistintaFerri(), checkdata::TDF_VertPlatea),
-                5367.7417, 1e-3);
+                7162.6867, 1e-3);
 }

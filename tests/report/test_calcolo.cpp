@@ -106,6 +106,17 @@ double CaricoVerticale(const corlin::TSefInput& s, int c)
             const double cx = x[1] * y[2] - x[2] * y[1], cy = x[2] * y[0] - x[0] * y[2], cz = x[0] * y[1] - x[1] * y[0];
             F += q * 0.5 * std::sqrt(cx * cx + cy * cy + cz * cz);
         }
+        // Line loads along the plate's sides (daN/cm, linear from A to B):
+        // the floors that rest on a wall's top edge.
+        for (std::size_t l = 1; l < g.CarLati.size(); ++l) {
+            const auto& e = g.CarLati[l];
+            if (uc >= e.CarichiGlobali.size() || e.NodoA <= 0 || e.NodoB <= 0)
+                continue;
+            const auto& a = s.Nodi[static_cast<std::size_t>(e.NodoA)];
+            const auto& b = s.Nodi[static_cast<std::size_t>(e.NodoB)];
+            const double L = std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z));
+            F += 0.5 * (e.CarichiGlobali[uc].Zi + e.CarichiGlobali[uc].Zf) * L;
+        }
     }
     return F;
 }

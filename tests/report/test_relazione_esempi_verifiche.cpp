@@ -234,6 +234,21 @@ TEST_P(RelazioneEsempiVerifiche, RelazioneCompletaDopoLeVerifiche)
         }
         EXPECT_GT(righe, 0) << nome;
     }
+    // One sign of the axial force in the member tables of a new building,
+    // said in each legend that names it: tension positive, compression
+    // negative, as the columns carrying the floors print it.
+    if (nome == "esempio.mvq" || nome == "esempio_pareti.mvq") {
+        std::istringstream righe(testo);
+        int legende = 0;
+        for (std::string riga; std::getline(righe, riga);)
+            if (riga.find(": Sforzo Normale Sollecitante") != std::string::npos ||
+                riga.find(": Sforzo Normale Resistente") != std::string::npos) {
+                ++legende;
+                EXPECT_NE(riga.find("(positivo di trazione, negativo di compressione)"), std::string::npos)
+                    << riga << " in " << nome;
+            }
+        EXPECT_GT(legende, 0) << nome;
+    }
     // The existing building checked by its linear assessment has no PGA
     // run: its assessment headings give no capacity rather than 0 g.
     if (nome == "esempio_esistente.mvq") {

@@ -663,13 +663,13 @@ TEST(VerifichePiastreRelazione, PunzonamentoResistenzaAMano)
         const double vrdc = 10 * std::max(0.18 / 1.5 * k * std::cbrt(100 * rho * fck), 0.035 * std::pow(k, 1.5) * std::sqrt(fck));
         EXPECT_NEAR(std::stod(pz[j + 1][8]), vrdc, 0.006) << bx.FiTond << "/" << bx.Interax_AP << " " << by.FiTond << "/"
                                                           << by.Interax_AP << " d " << dx << " " << dy;
-        // The first zone keeps the raft's bars: 3.98 daN/cm² by the script.
+        // The first zone keeps the raft's bars: 4.24 daN/cm² by the script.
         if (j == 0) {
-            EXPECT_EQ(bx.FiTond, 14);
-            EXPECT_EQ(by.FiTond, 14);
-            EXPECT_FLOAT_EQ(bx.Interax_AP, 11);
-            EXPECT_FLOAT_EQ(by.Interax_AP, 11);
-            EXPECT_EQ(pz[1][8], "3.98") << int(bx.FiTond) << "/" << bx.Interax_AP << " cop " << bx.Copr_Inf << ", "
+            EXPECT_EQ(bx.FiTond, 16);
+            EXPECT_EQ(by.FiTond, 16);
+            EXPECT_FLOAT_EQ(bx.Interax_AP, 12);
+            EXPECT_FLOAT_EQ(by.Interax_AP, 12);
+            EXPECT_EQ(pz[1][8], "4.24") << int(bx.FiTond) << "/" << bx.Interax_AP << " cop " << bx.Copr_Inf << ", "
                                         << int(by.FiTond) << "/" << by.Interax_AP << " cop " << by.Copr_Inf;
         }
     }

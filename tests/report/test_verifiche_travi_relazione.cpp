@@ -309,7 +309,9 @@ TEST(VerificheTraviRelazione, EsercizioSldEAccoppiamentoStampanoIRecord)
         EXPECT_EQ(a[0], camp);
         EXPECT_EQ(a[6], "Caratt.");
         EXPECT_EQ(a[7], "0");
-        EXPECT_EQ(a[8], "-1500");
+        // The span record keeps the checker's sign (compression positive):
+        // its -1500 (tension) prints with the report's, tension positive.
+        EXPECT_EQ(a[8], "1500");
         EXPECT_EQ(a[9], "2500");
         EXPECT_EQ(a[10], "-");
         EXPECT_EQ(a[11], "75.00");
@@ -532,7 +534,8 @@ TEST(VerificheTraviRelazione, TraviPremFlessione)
         EXPECT_EQ(a[9], "2.01");
         EXPECT_EQ(a[10], "6.03");
         EXPECT_EQ(a[11], "8.04");
-        EXPECT_EQ(a[12], "1300 (1000)*");
+        // 1300 daN of compression in the record, printed negative.
+        EXPECT_EQ(a[12], "-1300 (-1000)*");
         EXPECT_EQ(a[13], "19500 (15000)*");
         EXPECT_EQ(a[14], "-");
         EXPECT_EQ(a[18], "26000");
@@ -542,7 +545,7 @@ TEST(VerificheTraviRelazione, TraviPremFlessione)
         const auto& b = righe[3];
         EXPECT_EQ(b[0], "");
         EXPECT_EQ(b[7], "600");
-        EXPECT_EQ(b[12], "1300");
+        EXPECT_EQ(b[12], "-1300");
         EXPECT_EQ(b[13], "19500");
         EXPECT_EQ(b[21], "0.90");
         EXPECT_EQ(b[22], "NV");

@@ -164,32 +164,41 @@ std::string CoefficientiElemento(const nubrel::TInputMovra& m, const std::string
         const auto r = RigheElemento(m, base, fam, indice);
         if (!r)
             return "-";
-        const auto numero = [&](int k, double& x) {
-            const std::string& v = r->Righe[static_cast<std::size_t>(k)].Valore;
-            char* fine = nullptr;
-            x = std::strtod(v.c_str(), &fine);
-            return fine != v.c_str() && std::isfinite(x);
-        };
-        const int k = checks::CoeffMinimoFigli(*r, -1);
-        if (k < 0)
-            return "-";
-        double x = 0;
-        numero(k, x);
-        std::string s = NumeroRiepilogo(x);
-        for (std::size_t i = 0; i < r->Righe.size(); ++i) {
-            const auto& riga = r->Righe[i];
-            if (!(riga.Didascalia == "S" || riga.Didascalia.rfind("S ", 0) == 0) || !numero(static_cast<int>(i), x))
-                continue;
-            std::string percorso = riga.Didascalia == "S" ? std::string() : riga.Didascalia;
-            for (int p = riga.Padre; p >= 0; p = r->Righe[static_cast<std::size_t>(p)].Padre)
-                percorso = r->Righe[static_cast<std::size_t>(p)].Didascalia + (percorso.empty() ? "" : "/") + percorso;
-            s += " | " + SuUnaRiga(percorso) + " " + NumeroRiepilogo(x);
-        }
-        return s;
+        return CoefficientiRisultati(*r);
     } catch (const std::exception& e) {
         return SuUnaRiga(std::string("errore: ") + e.what());
     }
 }
+
+} // namespace
+
+std::string CoefficientiRisultati(const checks::TRisultatiElemento& r)
+{
+    const auto numero = [&](int k, double& x) {
+        const std::string& v = r.Righe[static_cast<std::size_t>(k)].Valore;
+        char* fine = nullptr;
+        x = std::strtod(v.c_str(), &fine);
+        return fine != v.c_str() && std::isfinite(x);
+    };
+    const int k = checks::CoeffMinimoFigli(r, -1);
+    if (k < 0)
+        return "-";
+    double x = 0;
+    numero(k, x);
+    std::string s = NumeroRiepilogo(x);
+    for (std::size_t i = 0; i < r.Righe.size(); ++i) {
+        const auto& riga = r.Righe[i];
+        if (!checks::RigaCoeffSicurezza(riga) || !numero(static_cast<int>(i), x))
+            continue;
+        std::string percorso = riga.Didascalia == "S" ? std::string() : riga.Didascalia;
+        for (int p = riga.Padre; p >= 0; p = r.Righe[static_cast<std::size_t>(p)].Padre)
+            percorso = r.Righe[static_cast<std::size_t>(p)].Didascalia + (percorso.empty() ? "" : "/") + percorso;
+        s += " | " + SuUnaRiga(percorso) + " " + NumeroRiepilogo(x);
+    }
+    return s;
+}
+
+namespace {
 
 std::string Contatori(const checks::TContatoriVerifiche& c)
 {

@@ -27,6 +27,9 @@
 
 #include "report/UScriviRelazione.h"
 
+namespace checks {
+struct TRisultatiElemento;
+}
 namespace corlin {
 class TDatiCalcoloSEF;
 }
@@ -68,6 +71,13 @@ std::string RiepilogoEsempio(const std::filesystem::path& archivio, const std::f
 
 // The number as the summary prints it (%.4g, never "-0").
 std::string NumeroRiepilogo(double v);
+
+// What an element line of the summary prints of the element's result rows:
+// the least safety factor, then every factor row (the checks' "S" rows and
+// the stirrup blocks' shear "Sxy", "Sxz") with the path of its group, e.g.
+// "1.52 | Slv/Flessione Composta/Mezzeria 2.1 | Slv/Taglio/Blocco 1/Sxy
+// 1.52"; "-" when no row holds a factor.
+std::string CoefficientiRisultati(const checks::TRisultatiElemento& r);
 
 // The whole report of a checked project into `rtf`: the check action's
 // summary file and the model's check state as after a completed run (the

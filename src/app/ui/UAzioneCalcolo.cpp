@@ -220,14 +220,11 @@ void actCalcoloExecute(TProgrammaMovra& p, QAction* sender)
         }
         if (riuscito) {
             // The risk-class data of the new results (the check-file
-            // clean-up above removed the old ones).
+            // clean-up above removed the old ones); a pushover's capacities
+            // come from its governing analyses.
             try {
-                if (!valutazionePGA && !pushover && corlin::FileCalcoloValido(lin->getNomeFileCalcolo())) {
-                    const corlin::TSefInput* sef = lin->GetPSefInput();
-                    femprep::TDatiPianiCalcolo piani;
-                    calcrun::CentriRigidezzaMasse(*sef, piani);
-                    movra::AssegnaDatiClasseRischio(modello, sef, &piani, base);
-                }
+                if (!valutazionePGA)
+                    movra::AggiornaClasseRischioCalcolo(modello, lin->getNomeFileCalcolo(), lin->GetPSefInput(), base);
             } catch (const std::exception& e) {
                 vantor::dialoghi().Messaggio(std::string("Dati della classe di rischio sismico non aggiornati: ") +
                                                  e.what(),

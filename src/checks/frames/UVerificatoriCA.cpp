@@ -1646,7 +1646,10 @@ TCasiUltimiColonnaCA CasiUltimiCampataCA(checkdata::TCampata& c, TRisorseVerific
 namespace {
 
 // Given bars of every check section, when the record holds them for every
-// section the check has (elements of up to nine sections, both faces).
+// section the check has (elements of up to nine sections, both faces). A
+// face with no bars is an empty face, checked as such: its count is 0 and
+// it gives no diameter; the least counts and the thinnest diameters are
+// those of the faces that hold bars (0 when a face is empty everywhere).
 struct TFerriDatiSezioniCA {
     std::vector<std::array<int, 2>> Sezioni; // {bottom, top}
     int MinInf = 0, MinSup = 0;
@@ -1659,23 +1662,39 @@ std::optional<TFerriDatiSezioniCA> FerriDatiSezioniCampataCA(const std::vector<s
     if (tab.size() != perElemento.size())
         return std::nullopt;
     TFerriDatiSezioniCA r;
-    r.MinInf = r.MinSup = 1 << 20;
+    constexpr int nessuno = 1 << 20;
+    r.MinInf = r.MinSup = nessuno;
     r.DiamInf = r.DiamSup = 1e9f;
+    bool barre = false;
     for (std::size_t e = 0; e < tab.size(); ++e) {
         if (perElemento[e] > 9 || tab[e].size() != static_cast<std::size_t>(perElemento[e]))
             return std::nullopt;
         for (int s = 0; s < perElemento[e]; ++s) {
             const auto& f = tab[e][static_cast<std::size_t>(s)];
-            if ((soloDate && f.Origine != TOrigineFerriFacce::Date) || f.NumInf <= 0 || f.NumSup <= 0 || f.DiamInf == 0 ||
-                f.DiamSup == 0)
+            // A face that counts bars names their diameter; one that does
+            // not is a record the check cannot read.
+            if ((soloDate && f.Origine != TOrigineFerriFacce::Date) || f.NumInf < 0 || f.NumSup < 0 ||
+                (f.NumInf > 0 && f.DiamInf == 0) || (f.NumSup > 0 && f.DiamSup == 0))
                 return std::nullopt;
             r.Sezioni.push_back({f.NumInf, f.NumSup});
-            r.MinInf = std::min(r.MinInf, f.NumInf), r.MinSup = std::min(r.MinSup, f.NumSup);
-            r.DiamInf = std::min<float>(r.DiamInf, f.DiamInf), r.DiamSup = std::min<float>(r.DiamSup, f.DiamSup);
+            if (f.NumInf > 0)
+                r.MinInf = std::min(r.MinInf, f.NumInf), r.DiamInf = std::min<float>(r.DiamInf, f.DiamInf);
+            else
+                r.MinInf = 0;
+            if (f.NumSup > 0)
+                r.MinSup = std::min(r.MinSup, f.NumSup), r.DiamSup = std::min<float>(r.DiamSup, f.DiamSup);
+            else
+                r.MinSup = 0;
+            barre = barre || f.NumInf > 0 || f.NumSup > 0;
         }
     }
-    if (r.Sezioni.empty())
+    // No bar anywhere: nothing was given, the span is designed.
+    if (r.Sezioni.empty() || !barre)
         return std::nullopt;
+    if (r.DiamInf > 1e8f)
+        r.DiamInf = 0, r.MinInf = 0;
+    if (r.DiamSup > 1e8f)
+        r.DiamSup = 0, r.MinSup = 0;
     return r;
 }
 
@@ -2046,13 +2065,17 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     // The diameters of each section's faces where the given bars differ
     // section by section (the check takes each face's thinnest).
     std::vector<std::array<float, 2>> diamSezioni;
-    if ((!progettatePrima || !slv) && a.NumFerriA1 > 0 && a.DiamA1 > 0 && a.NumFerriA2 > 0 && a.DiamA2 > 0) {
+    // Bars given section by section (those a beam line laid, or a face the
+    // user emptied) are checked where they lie, each face with its
+    // thinnest bar and an empty face as empty: never with the first
+    // section's counts along the whole span.
+    const bool dateUsabili = !progettatePrima || !slv;
+    const auto propri = dateUsabili ? FerriDatiSezioniCampataCA(prima, car.SezioniPerElemento, slv) : std::nullopt;
+    if (propri || (dateUsabili && a.NumFerriA1 > 0 && a.DiamA1 > 0 && a.NumFerriA2 > 0 && a.DiamA2 > 0)) {
         in.Inferiori = {a.NumFerriA1, static_cast<float>(a.DiamA1)};
         in.Superiori = {a.NumFerriA2, static_cast<float>(a.DiamA2)};
         diamBarre = std::max<float>(a.DiamA1, a.DiamA2);
-        // Bars given section by section (those a beam line laid) are
-        // checked where they lie, each face with its thinnest bar.
-        if (const auto propri = FerriDatiSezioniCampataCA(prima, car.SezioniPerElemento, slv)) {
+        if (propri) {
             diamSezioni.clear();
             for (const auto& el : prima)
                 for (const auto& f : el)
@@ -2095,7 +2118,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     // takes them as given, section by section. A span the design cannot
     // take (fewer than two sections, no length) keeps the check's own
     // section-by-section design.
-    if (!(in.Inferiori.Numero > 0 && in.Superiori.Numero > 0)) {
+    if (!(in.Inferiori.Numero > 0 && in.Superiori.Numero > 0) && in.FerriSezioni.empty()) {
         TProgettoCampataCA p;
         p.SezioniPerElemento = car.SezioniPerElemento;
         p.CarichiSld = car.Sld;

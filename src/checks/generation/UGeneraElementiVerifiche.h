@@ -5,6 +5,8 @@
 // missing or empty, numbers its elements 1, 2, ... in generation order
 // (record number + 1) and writes each number back into the model, where the
 // checks, drawings and reports find it.
+#include <utility>
+#include <vector>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -54,6 +56,11 @@ void CreaPlatee(nubrel::TInputMovra& modello);
 // panel's mesh numbered back and each cantilever load marked with minus its
 // strip number.
 void CreaSolaiTraveContinua(nubrel::TInputMovra& modello);
+// The floor bays (storey, mesh number) that no strip crosses after
+// CreaSolaiTraveContinua: bays of a floor type, not excluded from the
+// checks, left without a strip number. Each is an element the run could
+// not check.
+std::vector<std::pair<int, int>> CampiSolaioSenzaStriscia(const nubrel::TInputMovra& modello);
 // ".Balconi": one record per cantilever side of the loads on beams and walls,
 // storey by storey, beams before walls; the load keeps its first balcony.
 void CreaBalconi(nubrel::TInputMovra& modello);

@@ -113,6 +113,10 @@ struct TStriscia {
     std::vector<TCampoSolaio> Appoggi;
     int CaricoSbalzo[2] = {0, 0}; // loads carrying the start and end cantilevers
     int TipoSolaio = 0;
+    // The last panel's span ahead when no panel stands at its far end (a
+    // beam or wall carrying no floor panel): the strip still crosses that
+    // bay and rests at its far side, so that no floor bay is left out.
+    float LuceFinale = 0;
 };
 
 struct TGeomCarico {
@@ -212,6 +216,8 @@ std::vector<TStriscia> DefinisciTraveContinua(const nubrel::TInputMovra& m, int 
                 if (!nx) {
                     if (gsSbalzo(gsLato(ck, true, inv)))
                         st.CaricoSbalzo[1] = pannelli[k];
+                    else if (luce > 0 && guardia + 1 < nubrel::TSolaiATrCont::MaxAppoggi)
+                        st.LuceFinale = luce;
                     break;
                 }
                 k = *nx;
@@ -336,7 +342,7 @@ void CreaSolaiTraveContinua(nubrel::TInputMovra& modello)
                 a.X = static_cast<float>((g.ax + g.bx) / 2);
                 a.Y = static_cast<float>((g.ay + g.by) / 2);
                 a.Z = static_cast<float>(modello.DatiGenModello.getQuotaPiano(s));
-                a.Luce = i + 1 < st.Appoggi.size() ? gsLuce(c, inv) : 0.0f;
+                a.Luce = i + 1 < st.Appoggi.size() ? gsLuce(c, inv) : st.LuceFinale;
                 a.Larghezza = static_cast<float>(g.len);
                 // The slab over the span that starts here.
                 if (a.Luce > 0) {
@@ -375,6 +381,27 @@ void CreaSolaiTraveContinua(nubrel::TInputMovra& modello)
                         a.CarUtenteDx[k] = v;
                 }
             }
+            // The far side of a last bay no panel closes: a support of no
+            // panel at the span's end, across the same width, taking the
+            // bay's floor loads and the last panel's user loads.
+            if (st.LuceFinale > 0) {
+                const auto& p = (*def).Appoggi[def->NumAppoggi];
+                const auto c = modello.Carichi.getCarico(st.Appoggi.back().Carico, s);
+                const auto g = gsGeometria(modello, c);
+                const double sg = st.Appoggi.back().Inverso ? -1.0 : 1.0;
+                auto& a = (*def).Appoggi[++def->NumAppoggi];
+                a.NumElemento = 0;
+                a.X = static_cast<float>(p.X + sg * g.nx * st.LuceFinale);
+                a.Y = static_cast<float>(p.Y + sg * g.ny * st.LuceFinale);
+                a.Z = p.Z;
+                a.Luce = 0;
+                a.Larghezza = p.Larghezza;
+                a.G1Sx = p.G1Dx;
+                a.G2Sx = p.G2Dx;
+                a.QSx = p.QDx;
+                for (int k = 1; k <= nubrel::MaxAzioniUtente; ++k)
+                    a.CarUtenteSx[k] = p.CarUtenteDx[k];
+            }
             for (int k = 0; k < 2; ++k) {
                 if (st.CaricoSbalzo[k] <= 0)
                     continue;
@@ -401,6 +428,22 @@ void CreaSolaiTraveContinua(nubrel::TInputMovra& modello)
     }
     f.Concludi();
     annulla.fatto = true;
+}
+
+std::vector<std::pair<int, int>> CampiSolaioSenzaStriscia(const nubrel::TInputMovra& modello)
+{
+    std::vector<std::pair<int, int>> r;
+    const int nPiani = gsNumPiani(modello);
+    const auto& sm = modello.SolaiMaglie;
+    for (int s = 0; s <= nPiani; ++s)
+        for (int j = 1; j <= sm.numElementi(s); ++j) {
+            const auto mg = sm.getMaglia(j, s);
+            if (sm.escludiVerifiche(j, s) || !gsTipoSolaio(modello, mg.TipoSolaio))
+                continue;
+            if (mg.NumStc <= 0)
+                r.push_back({s, j});
+        }
+    return r;
 }
 
 // ---------------------------------------------------------------------------

@@ -362,7 +362,7 @@ TMomentiCompostaNodo MomentiResistentiCompostaNodo(const TSezioneComposta& s, co
         mx = std::min(mx, mu(r.PolX, N) * r.PolX.Mpl);
         my = std::min(my, mu(r.PolY, N) * r.PolY.Mpl);
     }
-    return {mx / 100.0, my / 100.0}; // N·mm -> daN·cm
+    return {DaNcmDaNmm(mx), DaNcmDaNmm(my)};
 }
 
 } // namespace checks

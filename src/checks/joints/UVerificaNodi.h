@@ -201,6 +201,10 @@ TGerarchiaNodoOut VerificaGerarchiaNodo(double gammaRd, const TGerarchiaNodoDirI
 // axial forces `nCompr` (daN, compression positive), as EN 1998-1
 // 4.4.2.3 (4) asks of the columns' moments over the seismic range. No
 // axial force, or bad section data, raise an Italian error.
+// A moment of the section engines (N·mm) in the unit of the node records
+// and of the report (daN·cm): 1 N·mm = 0.1 daN × 0.1 cm = 0.01 daN·cm.
+constexpr double DaNcmDaNmm(double nmm) { return nmm / 100.0; }
+
 struct TMomentiCompostaNodo {
     double Mx = 0, My = 0;
 };

@@ -1168,10 +1168,11 @@ bool VerificaGerarchiaAcciaioModello(checkdata::TNodoStru& n, TRisorseVerifica& 
     const auto& ris = t.Risultati();
     g.ResMiny = g.ResMaxy = static_cast<float>(ris.Dir[0].Rapporto);
     g.ResMinz = g.ResMaxz = static_cast<float>(ris.Dir[1].Rapporto);
-    g.SomMrtMinYloc = g.SomMrtMaxYloc = static_cast<float>(ris.Dir[0].SommaMb / 1e3); // N·mm -> daN·cm
-    g.SomSollPMinYloc = g.SomSollPMaxYloc = static_cast<float>(ris.Dir[0].SommaMc / 1e3);
-    g.SomMrtMinZloc = g.SomMrtMaxZloc = static_cast<float>(ris.Dir[1].SommaMb / 1e3);
-    g.SomSollPMinZloc = g.SomSollPMaxZloc = static_cast<float>(ris.Dir[1].SommaMc / 1e3);
+    // The steel engine sums in N·mm, the record and its report hold daN·cm.
+    g.SomMrtMinYloc = g.SomMrtMaxYloc = static_cast<float>(DaNcmDaNmm(ris.Dir[0].SommaMb));
+    g.SomSollPMinYloc = g.SomSollPMaxYloc = static_cast<float>(DaNcmDaNmm(ris.Dir[0].SommaMc));
+    g.SomMrtMinZloc = g.SomMrtMaxZloc = static_cast<float>(DaNcmDaNmm(ris.Dir[1].SommaMb));
+    g.SomSollPMinZloc = g.SomSollPMaxZloc = static_cast<float>(DaNcmDaNmm(ris.Dir[1].SommaMc));
     g.esito = !t.Fallita();
     g.VerEseguita = true;
     g.PosRis = pos;

@@ -841,7 +841,10 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
     out.AsMinSup = ArmaturaMinimaTraveCA(LarghezzaZonaTesaCampataCA(in, true), d, in.fck, in.fyk);
     out.AsMin = std::max(out.AsMinInf, out.AsMinSup);
     out.Sezioni.assign(nSez, {});
-    const bool ferriDati = in.Inferiori.Numero > 0 && in.Superiori.Numero > 0;
+    // Bars given section by section may leave a face empty (count 0) at
+    // some or all sections: they are given all the same, checked as they are.
+    const bool ferriDati =
+        (in.Inferiori.Numero > 0 && in.Superiori.Numero > 0) || (nSez > 0 && in.FerriSezioni.size() == nSez);
     out.Progetto = !ferriDati || in.FerriProgettati;
 
     // The input the engine cannot work on: no section, bars outside it.
@@ -854,7 +857,8 @@ void VerificaFlessioneCampataCA_Interna(const TDatiCampataCA& in, checkdata::TCa
     if (esitoDati == quarnet::EsitoSezioneOk && !(in.Copriferro > 0 && in.Copriferro < in.H / 2 && in.Copriferro < in.B / 2))
         esitoDati = quarnet::EsitoSezioneFerroEsterno;
     if (esitoDati == quarnet::EsitoSezioneOk && ferriDati &&
-        (in.Inferiori.Diametro <= 0 || in.Superiori.Diametro <= 0 ||
+        ((in.Inferiori.Numero > 0 && in.Inferiori.Diametro <= 0) ||
+         (in.Superiori.Numero > 0 && in.Superiori.Diametro <= 0) ||
          quarnet::ControllaSezione(SezioneTraveCA(in, in.Inferiori.Numero, in.Inferiori.Diametro, in.Superiori.Numero,
                                                   in.Superiori.Diametro)) != quarnet::EsitoSezioneOk))
         esitoDati = quarnet::EsitoSezioneFerroEsterno;

@@ -779,6 +779,12 @@ std::unique_ptr<checkdata::TNodoStru> LeggiNodoStruRisultati(const std::filesyst
 
 // ---------------------------------------------------------------------------
 
+bool RigaCoeffSicurezza(const TRigaRisultato& riga)
+{
+    const std::string& d = riga.Didascalia;
+    return d == "S" || d.rfind("S ", 0) == 0 || d == "Sxy" || d == "Sxz";
+}
+
 int CoeffMinimoFigli(const TRisultatiElemento& r, int riga)
 {
     int migliore = -1;
@@ -786,7 +792,7 @@ int CoeffMinimoFigli(const TRisultatiElemento& r, int riga)
     for (int f : r.Figli(riga)) {
         const auto& c = r.Righe[static_cast<std::size_t>(f)];
         int candidato = -1;
-        if (c.Didascalia == "S" || c.Didascalia.rfind("S ", 0) == 0)
+        if (RigaCoeffSicurezza(c))
             candidato = f;
         else if (!r.Figli(f).empty())
             candidato = CoeffMinimoFigli(r, f);

@@ -70,11 +70,16 @@ struct TRisultatiElemento {
     int SezioneRiga(int riga) const;
 };
 
-// The smallest safety factor under group row `riga`: of the rows below it
-// captioned "S" or "S ..." whose value is a number (the "no demand" "-"
-// left out), with the text it is printed with; -1 when there is none. A
-// group shows it beside its caption, so that a closed group tells how far
-// it is from failing.
+// Whether a row is a safety-factor row: captioned "S" or "S ..." (the
+// checks' factors), or "Sxy" / "Sxz" (the shear factors of a stirrup block
+// in its two planes, of beams and columns alike).
+bool RigaCoeffSicurezza(const TRigaRisultato& riga);
+
+// The smallest safety factor under group row `riga`: of the factor rows
+// below it (RigaCoeffSicurezza) whose value is a number (the "no demand"
+// "-" left out), with the text it is printed with; -1 when there is none.
+// A group shows it beside its caption, so that a closed group tells how
+// far it is from failing.
 int CoeffMinimoFigli(const TRisultatiElemento& r, int riga);
 
 // True when `coef` stands to `limite` as `op` (">=", ">", "<", "<=") says,

@@ -28,6 +28,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/floors/UCalcSolaioTraveCont.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UTimbroVerifiche.h"
@@ -771,6 +772,18 @@ uint8_t EsitoCorsaDaiRecord(uint8_t esitoPrima, const std::map<int64_t, TEsitoEl
     return esitoPrima != EVG_Negativo && tuttiSuperati ? EVG_Positivo : EVG_Negativo;
 }
 
+// The floor bays no strip crosses, as not-checked elements of the slab
+// phase: how many, and the reason the log gives with their storeys and
+// mesh numbers.
+std::pair<int, std::string> CampiSolaioScopertiVer(const nubrel::TInputMovra& m)
+{
+    const auto scoperti = CampiSolaioSenzaStriscia(m);
+    std::string elenco;
+    for (const auto& [piano, num] : scoperti)
+        elenco += (elenco.empty() ? "" : ", ") + m.DatiGenModello.getNomePiano(piano) + " n. " + std::to_string(num);
+    return {static_cast<int>(scoperti.size()), "campi di solaio senza striscia di verifica: " + elenco};
+}
+
 // The rows of the element lists of the indexed families: "n) ..." with n
 // the record number from 1 and the element's storey and ends or line.
 std::string RigaElencoVer(int64_t k, const checkdata::TCampata& c)
@@ -1459,6 +1472,16 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
         scriviInOrdine(lotto);
         Tempi.Scrittura += secondi(t0);
     }
+    // A floor bay no strip crosses has no record of its own, yet it is an
+    // element of the model with a check: counted as not checked, named in
+    // the log, and the run's outcome is not positive.
+    if (fase == F::FaseVerSolai)
+        if (const auto [quanti, motivo] = CampiSolaioScopertiVer(modello_); quanti > 0) {
+            cont.Elementi += quanti;
+            cont.NonVerificati += quanti;
+            nonVerificati[motivo] += quanti;
+            tuttiSuperati = false;
+        }
     // A family that could not be checked says so once, never as passed.
     if (Giornale) {
         // Which elements kept the outcome of an earlier run, so that the
@@ -1514,8 +1537,23 @@ void TMotoreVerifiche::VerificaElementiFase(uint8_t inviluppoBase, TTipoFaseVeri
 {
     GeneraElencoElementiDaVerificare(fase);
     if (NumElementiDaVerificare <= 0) {
+        TContatoriVerifiche cont;
+        // Floor bays with no strip at all: not checked, said so.
+        if (fase == F::FaseVerSolai)
+            if (const auto [quanti, motivo] = CampiSolaioScopertiVer(modello_); quanti > 0) {
+                cont.Elementi = cont.NonVerificati = quanti;
+                if (Giornale)
+                    Giornale->VisualizzaTitolo(DidascaliaFaseVer(fase) + ": " + std::to_string(quanti) +
+                                                   (quanti == 1 ? " elemento non verificato ("
+                                                                : " elementi non verificati (") +
+                                                   motivo + ")",
+                                               ColoreGiornaleErrore);
+                EsitoVerificheGlob = EVG_Negativo;
+                PerFase[fase].Somma(cont);
+                Totali.Somma(cont);
+            }
         if (Vista.FineFase)
-            Vista.FineFase(fase, {});
+            Vista.FineFase(fase, cont);
         return;
     }
     const TFamigliaVerifica fam = FamigliaDellaFase(fase);

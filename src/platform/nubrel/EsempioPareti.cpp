@@ -151,14 +151,16 @@ void CreaEdificioPareti(TInputMovra& m, const TGrigliaPericolosita& griglia)
             m.InserisciSolaio(m.SolaiMaglie, {c[0], c[1], c[2], c[3]}, s, 1);
     for (int s = 1; s <= nPiani; ++s) {
         for (const auto& t : travi) {
-            if (t[0] + 1 != t[1] || t[0] >= 7)
+            if (t[0] + 1 != t[1])
                 continue; // floor panels span along Y onto the beams along X
+            // The far bays rest on the wall of line 7-9: its panels carry
+            // their half of those bays, as the beams carry theirs.
             TCarico c;
             c.Filo1 = t[0];
             c.Filo2 = t[1];
             c.Tipo = 5;
             c.TipoSolaio1 = c.TipoSolaio2 = 1;
-            c.LuceDx = by;
+            c.LuceDx = t[0] <= 6 ? by : 0;
             c.LuceSx = t[0] >= 4 ? by : 0;
             m.InserisciCarico(c, s, false);
         }

@@ -343,39 +343,34 @@ void StampaRiferimentiLegislativi(const TInputMovra& m)
         if (vuota)
             RigaVuota();
     };
+    // The Eurocodes in their European norms as Italy adopted them (UNI EN);
+    // the prestandards (ENV) and the 2003 and 2005 ordinances are no code a
+    // design under them follows.
     if (codice != vantor::TNormativa::DM2008 && codice != vantor::TNormativa::DM2018) {
-        voce("UNI ENV 1990: 2006 - Eurocodice:", "\"Criteri generali di progettazione strutturale.\"");
-        voce("UNI ENV 1992-1: 2005 - Eurocodice 2:",
-             "\"Progettazione delle strutture in calcestruzzo - Parte 1: Regole generali e regole per gli edifici\"");
-        voce("UNI ENV 1993-1: Eurocodice 3:",
-             "\"Progettazione delle strutture in acciaio - Parte 1: Regole generali e regole per gli edifici\"");
-        voce("UNI ENV 1995-1: 2006 - Eurocodice 5:",
-             "\"Progettazione delle strutture in legno - Parte 1: Regole generali e regole per gli edifici\"");
-        voce("UNI ENV 1998-1: 2005 - Eurocodice 8:",
-             "\"Progettazione della struttura per la resistenza sismica - Parte 1: Regole generali, azioni sismiche e "
+        voce("UNI EN 1990: 2006 - Eurocodice:", "\"Criteri generali di progettazione strutturale.\"");
+        voce("UNI EN 1992-1-1: 2005 - Eurocodice 2:",
+             "\"Progettazione delle strutture di calcestruzzo - Parte 1-1: Regole generali e regole per gli edifici\"");
+        voce("UNI EN 1993-1-1: 2005 - Eurocodice 3:",
+             "\"Progettazione delle strutture di acciaio - Parte 1-1: Regole generali e regole per gli edifici\"");
+        voce("UNI EN 1995-1-1: 2005 - Eurocodice 5:",
+             "\"Progettazione delle strutture di legno - Parte 1-1: Regole generali - Regole comuni e regole per gli "
+             "edifici\"");
+        voce("UNI EN 1998-1: 2005 - Eurocodice 8:",
+             "\"Progettazione delle strutture per la resistenza sismica - Parte 1: Regole generali, azioni sismiche e "
              "regole per gli edifici\"");
-        voce("UNI ENV 1998-5: 2005 - Eurocodice 8:",
-             "\"Progettazione della struttura per la resistenza sismica - Parte 5: Fondazioni, strutture di "
+        voce("UNI EN 1998-5: 2005 - Eurocodice 8:",
+             "\"Progettazione delle strutture per la resistenza sismica - Parte 5: Fondazioni, strutture di "
              "contenimento ed aspetti geotecnici\"");
-        voce("UNI ENV 1997-1: 2005 - Eurocodice 7:", "\"Progettazione geotecnica - Parte 1: Regole generali\"", false);
+        voce("UNI EN 1997-1: 2005 - Eurocodice 7:", "\"Progettazione geotecnica - Parte 1: Regole generali\"", false);
     } else {
-        voce("Norme Tecniche C.N.R. 10011:",
-             "\"Costruzioni di acciaio - Istruzione per il calcolo, l’esecuzione, il collaudo e la manutenzione.\"");
-        voce("Norme C.N.R. 10024:", "\" Analisi delle strutture mediante calcolatore elettronico: impostazione e "
-                                    "redazione delle relazioni di calcolo.\"");
-        voce("Ordinanza del Presidente del Consiglio 3274 - 08/05/2003:",
-             "\"Primi elementi in materia di criteri generali per la classificazione sismica del territorio nazionale e "
-             "di normative tecniche per le costruzioni in zona sismica.\"");
-        voce("Ordinanza del Presidente del Consiglio 3431 - 03/05/2005:",
-             "\"Ulteriori modifiche ed integrazioni all’Ordinanza del Presidente del Consiglio 3274 - 08/05/2003.\"");
-        if (d.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Progetto) {
-            voce("UNI ENV 1992-1-1: Eurocodice 2:", "\"Progettazione delle strutture in calcestruzzo - Parte 1-1: Regole "
-                                                    "generali e regole per gli edifici\"");
-            voce("UNI ENV 1993-1-1: Eurocodice 3:", "\"Progettazione delle strutture di acciaio - Parte 1-1: Regole "
-                                                    "generali e regole per gli edifici.\"");
-            voce("UNI ENV 1998-1-1: Eurocodice 8:", "\"Indicazioni progettuali per la resistenza sismica delle strutture  "
-                                                    "- Parte 1-1: Regole generali.\"");
-        }
+        // The Technical Standards and their instructions, under the laws
+        // they are issued by; the Eurocodes as the documents the Standards
+        // admit for what they do not say (§12 of D.M. 2008 and D.M. 2018).
+        voce("Legge 5 novembre 1971, n. 1086:",
+             "\"Norme per la disciplina delle opere di conglomerato cementizio armato, normale e precompresso ed a "
+             "struttura metallica.\"");
+        voce("Legge 2 febbraio 1974, n. 64:",
+             "\"Provvedimenti per le costruzioni con particolari prescrizioni per le zone sismiche.\"");
         voce(codice == vantor::TNormativa::DM2008 ? "D.M. 14/01/2008:" : "D.M. 17/01/2018:", "\"Norme tecniche per le costruzioni.\"");
         if (codice == vantor::TNormativa::DM2008)
             voce("Circolare 617 del 02/02/2009:",
@@ -388,11 +383,22 @@ void StampaRiferimentiLegislativi(const TInputMovra& m)
             voce("Circolare CSLLPP n. 7 del 21/01/2019:",
                  "\"Istruzioni per l’applicazione dell’aggiornamento delle «Norme tecniche per le costruzioni» di cui al "
                  "decreto ministeriale 17 gennaio 2018.\"");
+        voce("Norme C.N.R. 10024:", "\" Analisi delle strutture mediante calcolatore elettronico: impostazione e "
+                                    "redazione delle relazioni di calcolo.\"");
+        if (d.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Progetto) {
+            voce("UNI EN 1992-1-1: 2005 - Eurocodice 2:", "\"Progettazione delle strutture di calcestruzzo - Parte 1-1: "
+                                                         "Regole generali e regole per gli edifici\"");
+            voce("UNI EN 1993-1-1: 2005 - Eurocodice 3:", "\"Progettazione delle strutture di acciaio - Parte 1-1: "
+                                                         "Regole generali e regole per gli edifici\"");
+            voce("UNI EN 1998-1: 2005 - Eurocodice 8:", "\"Progettazione delle strutture per la resistenza sismica - "
+                                                       "Parte 1: Regole generali, azioni sismiche e regole per gli "
+                                                       "edifici\"");
+        }
     }
     if (d.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto && codice == vantor::TNormativa::Eurocodici) {
         RigaVuota();
-        voce("UNI ENV 1998-3: 2005 - Eurocodice 8:", "\"Progettazione della struttura per la resistenza sismica - Parte 3: "
-                                                     "Valutazione e adeguamento degli edifici\"",
+        voce("UNI EN 1998-3: 2005 - Eurocodice 8:", "\"Progettazione delle strutture per la resistenza sismica - Parte 3: "
+                                                    "Valutazione e adeguamento degli edifici\"",
              false);
     }
     RigaVuota(2);
@@ -407,7 +413,7 @@ void StampaConvenzioniUnitaMisura(const TInputMovra& m)
     RigaVuota();
     for (const char* r : {"- distanze\t\t\t: cm", "- forze, tagli, e sforzi normali\t: daN", "- coppie e momenti flettenti\t: daNm",
                           "- carichi sulle aste\t\t: daN/m", "- carichi su superfici\t\t: daN/m²",
-                          "- peso specifico\t\t\t: daN/m³", "- tensioni e resistenze\t\t: daN/m²", "- temperatura\t\t\t: °C"})
+                          "- peso specifico\t\t\t: daN/m³", "- tensioni e resistenze\t\t: daN/cm²", "- temperatura\t\t\t: °C"})
         v::StampaCr3(r);
     RigaVuota();
     v::StampaCr3("I simboli adottati hanno il seguente significato:");

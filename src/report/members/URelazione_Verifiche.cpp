@@ -268,7 +268,7 @@ void LegendaFlessionePilastriVer(const nubrel::TInputMovra& m)
     RigaPVer("\t\t  gerarchia di resistenza)");
     const std::string fine = nuovo ? "" : ";";
     RigaRVer("Azioni Sollecitanti:");
-    RigaRVer("\tN" + Rtf_P1 + "Sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRVer("\tN" + Rtf_P1 + "Sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante" + std::string(SegnoSforzoNormaleVer) + ";");
     RigaRVer("\tM" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo" + fine);
     RigaRVer("\tM" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y sollecitante di calcolo" + fine);
     RigaVuota();
@@ -276,7 +276,7 @@ void LegendaFlessionePilastriVer(const nubrel::TInputMovra& m)
     RigaRVer(Rtf_Fs + "e" + Rtf_Ft + "acc\t\t: deformazione massima dell’armatura tesa");
     RigaVuota();
     RigaRVer("Azioni Resistenti:");
-    RigaRVer("\tN" + Rtf_P1 + "Rd" + Rtf_P0 + "\t\t: Sforzo Normale Resistente;");
+    RigaRVer("\tN" + Rtf_P1 + "Rd" + Rtf_P0 + "\t\t: Sforzo Normale Resistente" + std::string(SegnoSforzoNormaleVer) + ";");
     RigaRVer("\tM" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t: valore del Momento Flettente X-Z resistente di calcolo;");
     RigaRVer("\tM" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
     RigaVuota();
@@ -655,7 +655,7 @@ void LegendaFlessioneTraviVer(int n)
     RigaRVer("A" + Rtf_P1 + "fl" + Rtf_P0 + "\t\t\t: valore dell’area di armatura presente nella sezione;");
     RigaVuota();
     RigaRVer("Azioni Sollecitanti:");
-    RigaRVer("\tN" + Rtf_P1 + "Sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRVer("\tN" + Rtf_P1 + "Sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante" + std::string(SegnoSforzoNormaleVer) + ";");
     RigaRVer("\tM" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
     RigaRVer("\tM" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
     RigaVuota();
@@ -663,7 +663,7 @@ void LegendaFlessioneTraviVer(int n)
     RigaRVer(Rtf_Fs + "e" + Rtf_Ft + "acc\t\t: deformazione massima dell’armatura tesa");
     RigaVuota();
     RigaRVer("Azioni Resistenti:");
-    RigaRVer("\tN" + Rtf_P1 + "Rd" + Rtf_P0 + "\t\t: Sforzo Normale Resistente;");
+    RigaRVer("\tN" + Rtf_P1 + "Rd" + Rtf_P0 + "\t\t: Sforzo Normale Resistente" + std::string(SegnoSforzoNormaleVer) + ";");
     RigaRVer("\tM" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t: valore del Momento Flettente X-Z resistente di calcolo;");
     RigaRVer("\tM" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
     RigaVuota();
@@ -804,7 +804,7 @@ void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m
                 riga.push_back(facce ? TCellaRel::Numero(pf.Get<float>(o + 44), "%1.2f") : TCellaRel::NonApplicabile());
                 riga.push_back(facce ? TCellaRel::Numero(pf.Get<float>(o + 40), "%1.2f") : TCellaRel::NonApplicabile());
                 riga.push_back(TCellaRel::Numero(pf.Get<float>(o + 36), "%1.2f"));
-                const float nsd = pf.Get<float>(o), msd = pf.Get<float>(o + 4) / 100.0f;
+                const float nsd = SforzoNormaleTraveVer(pf.Get<float>(o)), msd = pf.Get<float>(o + 4) / 100.0f;
                 riga.push_back(ValoreAgenteVer(nsd, segn, "%1.0f (%1.0f)*", incrementati));
                 riga.push_back(ValoreAgenteVer(msd, segn, "%1.0f (%1.0f)*", incrementati));
                 const std::string m12Sd =
@@ -825,7 +825,7 @@ void StampaTabellaFlessioneTraviCA(bool fondazione, const nubrel::TInputMovra& m
                     riga.push_back(m12Sd);
                     riga.push_back(deformazioni ? TCellaRel::Numero(epsC, "%1.2f") : TCellaRel::NonApplicabile());
                     riga.push_back(deformazioni ? TCellaRel::Numero(epsS, "%1.2f") : TCellaRel::NonApplicabile());
-                    riga.push_back(InteroVer(pf.Get<float>(o + 12)));
+                    riga.push_back(InteroVer(SforzoNormaleTraveVer(pf.Get<float>(o + 12))));
                     riga.push_back(InteroVer(pf.Get<float>(o + 16) / 100.0f));
                     riga.push_back(m12 ? InteroVer(pf.Get<float>(o + 20) / 100.0f) : "-");
                     riga.push_back(campo != 0 ? TCellaRel::Intero(campo) : TCellaRel::NonApplicabile());

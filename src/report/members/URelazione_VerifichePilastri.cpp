@@ -244,12 +244,12 @@ bool SldEseguitaPil(const checkdata::TColonna& c) { return FlagSluPil(c, 65); }
 void LegendaAzioniPil()
 {
     RigaRPil("Azioni Sollecitanti:");
-    RigaRPil("\tN" + Rtf_P1 + "Sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRPil("\tN" + Rtf_P1 + "Sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante" + std::string(SegnoSforzoNormaleVer) + ";");
     RigaRPil("\tM" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
     RigaRPil("\tM" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
     RigaVuota();
     RigaRPil("Azioni Resistenti:");
-    RigaRPil("\tN" + Rtf_P1 + "Rd" + Rtf_P0 + "\t\t: Sforzo Normale Resistente;");
+    RigaRPil("\tN" + Rtf_P1 + "Rd" + Rtf_P0 + "\t\t: Sforzo Normale Resistente" + std::string(SegnoSforzoNormaleVer) + ";");
     RigaRPil("\tM" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t: valore del Momento Flettente X-Z resistente di calcolo;");
     RigaRPil("\tM" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
     RigaVuota();
@@ -613,11 +613,11 @@ void StampaVerificheStabilitaPilastri(const nubrel::TInputMovra& m, bool StampaT
     RigaRPil("A" + Rtf_P1 + "fl" + Rtf_P0 + "\t\t\t: valore dell’area dell’acciaio presente nella sezione;");
     RigaVuota();
     RigaRPil("Azioni Sollecitanti:");
-    RigaRPil("\tN" + Rtf_P1 + "Sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRPil("\tN" + Rtf_P1 + "Sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante" + std::string(SegnoSforzoNormaleVer) + ";");
     RigaRPil("\tM" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
     RigaRPil("\tM" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
     RigaRPil("Azioni Resistenti:");
-    RigaRPil("\tN" + Rtf_P1 + "Rd" + Rtf_P0 + "\t\t: Sforzo Normale Resistente;");
+    RigaRPil("\tN" + Rtf_P1 + "Rd" + Rtf_P0 + "\t\t: Sforzo Normale Resistente" + std::string(SegnoSforzoNormaleVer) + ";");
     RigaRPil("\tM" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t: valore del Momento Flettente X-Z resistente di calcolo;");
     RigaRPil("\tM" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
     RigaVuota();
@@ -808,7 +808,7 @@ void StampaTensioniEsercizioPilastri(const nubrel::TInputMovra& m, bool StampaTa
     RigaPPil("Pos.\t\t: Posizione misurata lungo l’asse dell’asta");
     LegendaCopPil();
     RigaRPil("Azioni Sollecitanti:");
-    RigaRPil("\tN" + Rtf_P1 + "sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRPil("\tN" + Rtf_P1 + "sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante" + std::string(SegnoSforzoNormaleVer) + ";");
     RigaRPil("\tM" + Rtf_P1 + "sdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
     RigaRPil("\tM" + Rtf_P1 + "sdXY" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
     RigaRPil("Tensioni:");
@@ -874,7 +874,7 @@ void StampaFessurazionePilastri(const nubrel::TInputMovra& m, bool StampaTabulat
     if (!ColonneUtilizzabiliPil(m, 1701, "Verifica a fessurazione", FessureEseguitePil))
         return;
     LegendaIdentSlePil();
-    RigaRPil("N" + Rtf_P1 + "sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRPil("N" + Rtf_P1 + "sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante" + std::string(SegnoSforzoNormaleVer) + ";");
     RigaRPil("M" + Rtf_P1 + "sdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
     RigaRPil("M" + Rtf_P1 + "sdXY" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
     RigaRPil("W" + Rtf_P1 + "k,max" + Rtf_P0 + "\t\t: valore della massima apertura ammissibile delle fessure;");
@@ -924,7 +924,7 @@ void StampaVerificheSLUCapacitaDeformazionePilastri(const nubrel::TInputMovra& m
     if (!ColonneUtilizzabiliPil(m, 266, "Verifica della capacità di deformazione", eseguita))
         return;
     LegendaIdentPil();
-    RigaPPil("Nsd\t\t: Sforzo Normale Sollecitante;");
+    RigaPPil("Nsd\t\t: Sforzo Normale Sollecitante" + std::string(SegnoSforzoNormaleVer) + ";");
     RigaPPil("Msd\t\t: Momento Flettente;");
     RigaPPil("Domanda\t: domanda di rotazione;");
     RigaRPil(Rtf_Fs + "q" + Rtf_Ft + "u\t\t\t: capacità di rotazione rispetto alla corda in condizioni di collasso;");
@@ -1039,7 +1039,7 @@ void StampaVerificheDuttilitaPilastri(const nubrel::TInputMovra& m, bool StampaT
     if (!ColonneUtilizzabiliPil(m, 2069, "Verifica di duttilità", eseguita))
         return;
     LegendaIdentPil();
-    RigaRPil("Nsd\t\t: Valore di progetto dello sforzo normale sollecitante");
+    RigaRPil("Nsd\t\t: Valore di progetto dello sforzo normale sollecitante" + std::string(SegnoSforzoNormaleVer));
     RigaRPil(Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "Y" + Rtf_P0 + "\t\t\t: Curvatura convenzionale di prima plasticizzazione");
     RigaRPil(Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "U" + Rtf_P0 + "\t\t\t: Curvatura ultima");
     RigaRPil(Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "f" + Rtf_P0 + "\t\t: Valore di progetto della duttilità di curvatura");

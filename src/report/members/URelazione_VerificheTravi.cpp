@@ -404,7 +404,7 @@ void StampaTabellaTensioniEsercizioTraviCA(bool fondazione, const nubrel::TInput
     RigaPTR("X\t\t: distanza dal nodo iniziale misurata lungo l’asse dell’asta;");
     RigaVuota();
     RigaRTR("Azioni Sollecitanti:");
-    RigaRTR("\tN" + Rtf_P1 + "sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRTR("\tN" + Rtf_P1 + "sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante" + std::string(SegnoSforzoNormaleVer) + ";");
     RigaRTR("\tM" + Rtf_P1 + "sdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
     RigaRTR("\tM" + Rtf_P1 + "sdXY" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
     RigaVuota();
@@ -464,7 +464,8 @@ void StampaTabellaTensioniEsercizioTraviCA(bool fondazione, const nubrel::TInput
                 std::vector<TCellaRel> r = testa;
                 r.insert(r.end(),
                          {TCellaRel::Numero(pf.Get<float>(checkdata::TCampataPreFleSLU::Xpos + 4 * j), "%1.0f"),
-                          TCellaRel::Numero(FloatTR(t, 0), "%1.0f"), TCellaRel::Numero(FloatTR(t, 4) / 100.0, "%1.0f"),
+                          TCellaRel::Numero(SforzoNormaleTraveVer(FloatTR(t, 0)), "%1.0f"),
+                          TCellaRel::Numero(FloatTR(t, 4) / 100.0, "%1.0f"),
                           m12 ? TCellaRel::Numero(FloatTR(t, 8) / 100.0, "%1.0f") : TCellaRel::NonApplicabile(),
                           TCellaRel::Numero(FloatTR(t, 24), "%.2f"), TCellaRel::Numero(FloatTR(t, 20), "%.2f"),
                           TCellaRel::Numero(FloatTR(t, 16), "%.2f"), TCellaRel::Numero(FloatTR(t, 12), "%.2f"),
@@ -617,11 +618,11 @@ void StampaVerificheSLDFlessioneTravi(int famiglia, const nubrel::TInputMovra& m
     RigaPTR("X\t\t: distanza dal nodo iniziale misurata lungo l’asse dell’asta");
     RigaVuota();
     RigaRTR("Azioni Sollecitanti:");
-    RigaRTR("\tN" + Rtf_P1 + "Sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRTR("\tN" + Rtf_P1 + "Sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante" + std::string(SegnoSforzoNormaleVer) + ";");
     RigaRTR("\tM" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
     RigaRTR("\tM" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
     RigaRTR("Azioni Resistenti:");
-    RigaRTR("\tN" + Rtf_P1 + "Rd" + Rtf_P0 + "\t\t: Sforzo Normale Resistente;");
+    RigaRTR("\tN" + Rtf_P1 + "Rd" + Rtf_P0 + "\t\t: Sforzo Normale Resistente" + std::string(SegnoSforzoNormaleVer) + ";");
     RigaRTR("\tM" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t: valore del Momento Flettente X-Z resistente di calcolo;");
     RigaRTR("\tM" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
     RigaVuota();
@@ -689,9 +690,10 @@ void StampaVerificheSLDFlessioneTravi(int famiglia, const nubrel::TInputMovra& m
             std::vector<TCellaRel> riga = testa;
             riga.insert(riga.end(),
                         {TCellaRel::Numero(pf.Get<float>(P::Xpos + 4 * r), "%1.0f"),
-                         TCellaRel::Numero(pf.Get<float>(o), "%1.0f"), TCellaRel::Numero(pf.Get<float>(o + 4) / 100.0, "%1.0f"),
+                         TCellaRel::Numero(SforzoNormaleTraveVer(pf.Get<float>(o)), "%1.0f"),
+                         TCellaRel::Numero(pf.Get<float>(o + 4) / 100.0, "%1.0f"),
                          m12 ? TCellaRel::Numero(pf.Get<float>(o + 8) / 100.0, "%1.0f") : TCellaRel::NonApplicabile(),
-                         TCellaRel::Numero(pf.Get<float>(o + 12), "%1.0f"),
+                         TCellaRel::Numero(SforzoNormaleTraveVer(pf.Get<float>(o + 12)), "%1.0f"),
                          TCellaRel::Numero(pf.Get<float>(o + 16) / 100.0, "%1.0f"),
                          m12 ? TCellaRel::Numero(pf.Get<float>(o + 20) / 100.0, "%1.0f") : TCellaRel::NonApplicabile(),
                          TCellaRel::Numero(s, "%1.2f"), TCellaRel::Esito(esito)});

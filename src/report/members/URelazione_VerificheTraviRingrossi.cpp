@@ -233,11 +233,11 @@ void StampaFlessioneTraviRingrossiCA(int s, int fondazione, const nubrel::TInput
     RigaRVer(SubRg("A", "fl") + "\t\t\t: valore dell’area di armatura totale presente nella sezione consolidata;");
     RigaPVer("CC\t\t: numero della combinazione di carico;");
     RigaRVer("Azioni Sollecitanti:");
-    RigaRVer("\t" + SubRg("N", "Sd") + "\t\t: Sforzo Normale Sollecitante;");
+    RigaRVer("\t" + SubRg("N", "Sd") + "\t\t: Sforzo Normale Sollecitante" + std::string(SegnoSforzoNormaleVer) + ";");
     RigaRVer("\t" + SubRg("M", "SdXZ") + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
     RigaRVer("\t" + SubRg("M", "SdXY") + "\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
     RigaRVer("Azioni Resistenti:");
-    RigaRVer("\t" + SubRg("N", "Rd") + "\t\t: Sforzo Normale Resistente;");
+    RigaRVer("\t" + SubRg("N", "Rd") + "\t\t: Sforzo Normale Resistente" + std::string(SegnoSforzoNormaleVer) + ";");
     RigaRVer("\t" + SubRg("M", "RdXZ") + "\t: valore del Momento Flettente X-Z resistente di calcolo;");
     RigaRVer("\t" + SubRg("M", "RdXY") + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
     RigaPVer("");
@@ -301,14 +301,15 @@ void StampaFlessioneTraviRingrossiCA(int s, int fondazione, const nubrel::TInput
         for (std::size_t r = 0; r < 3; ++r) {
             const std::size_t o = PFRg::ValResSezTrave + 140 * r;
             auto f = [&](std::size_t k) { return pf.Get<float>(o + k); };
-            const float nsd = f(0), msd = f(4) / 100.0f;
+            const float nsd = SforzoNormaleTraveVer(f(0)), msd = f(4) / 100.0f;
             std::vector<TCellaRel> riga = testa;
             riga.insert(riga.end(), {cons, TCellaRel::Numero(pf.Get<float>(PFRg::Xpos + 4 * r)), TCellaRel::Numero(f(44)),
                                      TCellaRel::Numero(f(40)), TCellaRel::Numero(f(36)),
                                      TCellaRel::Intero(pf.Get<int32_t>(o + 56)), InteroVer(nsd), InteroVer(msd)});
             if (nsd != 0.0f || msd != 0.0f || std::isnan(nsd) || std::isnan(msd)) {
                 const float so = f(24);
-                riga.insert(riga.end(), {m12 ? InteroVer(f(8) / 100.0) : "-", InteroVer(f(12)), InteroVer(f(16) / 100.0),
+                riga.insert(riga.end(), {m12 ? InteroVer(f(8) / 100.0) : "-", InteroVer(SforzoNormaleTraveVer(f(12))),
+                                         InteroVer(f(16) / 100.0),
                                          m12 ? InteroVer(f(20) / 100.0) : "-", TCellaRel::Coefficiente(so),
                                          TCellaRel::Esito(EsitoCoefficienteRel(so))});
             } else {

@@ -31,6 +31,15 @@ void RimandoTabellaVer(int n, const std::vector<std::pair<std::string, float>>& 
 float MinimoRiepilogoVer(TFamigliaRiepilogo f, TStatoLimiteRiepilogo s, TVerificaRiepilogo v);
 // A whole number as printed: a value that rounds to zero prints "0".
 std::string InteroVer(double v);
+
+// The report's one sign of the axial force, said in every legend that
+// shows it: tension positive, compression negative, as the solver gives it
+// and the column records keep it.
+inline constexpr const char* SegnoSforzoNormaleVer = " (positivo di trazione, negativo di compressione)";
+// An axial force of a span record (acting or resisting) in the report's
+// sign: the span check keeps compression positive, the tables print it
+// negative like the columns'.
+inline float SforzoNormaleTraveVer(float registrato) { return registrato == 0.0f ? 0.0f : -registrato; }
 bool ProgettoNuovoVer(const nubrel::TInputMovra& m);
 vantor::TNormativa CodiceNormaVer(const nubrel::TInputMovra& m);
 // A single and an integer of a check record's bytes at `off` (copied out:

@@ -987,7 +987,8 @@ struct TPassoParetica {
                          "calcestruzzo e la superficie");
             RigaParetica("\t\t  stessa del calcestruzzo;");
             StampaRigaRtfTabulata("Comb\t\t: tipo di combinazione a cui la verifica è riferita;");
-            StampaRigaRtfTabulata("N" + Rtf_P1 + "sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante;");
+            StampaRigaRtfTabulata("N" + Rtf_P1 + "sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante" +
+                                  std::string(SegnoSforzoNormaleVer) + ";");
             StampaRigaRtfTabulata("M" + Rtf_P1 + "sdXZ" + Rtf_P0 +
                                   "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
             StampaRigaRtfTabulata("M" + Rtf_P1 + "sdXY" + Rtf_P0 +

@@ -77,14 +77,14 @@ print("overturning X+", "verified" if round(Sr, 2) > 1.0 else "NOT verified")
 # The example of walls on a raft: the raft 1000 x 900 cm (50 cm, G2 150 and
 # Q 200 daN/m2 on it) on Winkler soil, two floors (G1 300, G2 200,
 # Q 200 daN/m2) whose panels span along Y onto the beams along X of the
-# lines y = 0 and y = 450 only: 2 x 500 x 225 + 2 x 500 x 450 = 67.5 m2 per
-# floor carried.
+# lines y = 0 and y = 450 and onto the wall of line y = 900: 2 x 500 x 225
+# + 2 x 500 x 450 + 2 x 500 x 225 = 90 m2 per floor carried, the whole plan.
 A_raft = 1000.0 * 900.0
-raft_m2, floor_m2 = 90.0, 67.5
+raft_m2, floor_m2 = 90.0, 90.0
 G2_raft = 150 * raft_m2 + 2 * 200 * floor_m2
 Q_raft = 200 * raft_m2 + 2 * 200 * floor_m2
 G1_min = 0.5 * raft_m2 * 2500 + 2 * 300 * floor_m2   # raft and floors only
 print(f"raft: A = {A_raft:.1f} G2 = {G2_raft:.1f} Q = {Q_raft:.1f} G1 > {G1_min:.1f}")
-atteso("G2", G2_raft, 40500, 0.0405)
-atteso("Q", Q_raft, 45000, 0.045)
-atteso("G1 >", G1_min, 153000, 0.153)
+atteso("G2", G2_raft, 49500, 0.0495)
+atteso("Q", Q_raft, 54000, 0.054)
+atteso("G1 >", G1_min, 166500, 0.1665)

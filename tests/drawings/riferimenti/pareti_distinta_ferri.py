@@ -82,27 +82,28 @@ atteso("computo fi 12 metri", round(n_v * l_v_dist / 100, 1), 124.0, 1e-9)
 atteso("computo fi 12 peso", round(peso(FIV, n_v * l_v_dist / 100), 1), 110.1, 1e-9)
 
 # The raft of examples/esempio_pareti.mvq: a panel 1000 x 900 cm, 50 cm
-# thick, designed by blocks with one diameter over the whole raft: 18/21
-# along x and 18/11 along y (the y bars the shear without links asks; the
-# x bars take their diameter), in two layers, the x layer's axes 4 cm from
-# the faces (the foundation cover), the y layer's 5.8 cm (one x bar further
-# in). The sweep's rows start half a bar inside the outline less the cover
+# thick, designed by blocks with one diameter over the whole raft: 20/20
+# along x and 20/10 along y (the y bars the shear without links asks; the
+# x bars take their diameter; 18/21 and 18/11 before the floors' far bays
+# rested on the wall of line 7-9), in two layers, the x layer's axes 4 cm
+# from the faces (the foundation cover), the y layer's 6 cm (one x bar
+# further in). The sweep's rows start half a bar inside the outline less the cover
 # (c = 4): floor((B - 2c - phi)/s) + 1 per layer. A bar's anchorage beyond
 # its end (the anchorage of EN 1992-1-1 8.4, at least 40 phi) would leave
 # the raft at every edge, so each end is bent down to the other layer: legs
-# 50 - 4 - 4 = 42 (x) and 50 - 5.8 - 5.8 = 38.4 (y), the schedule rounding
+# 50 - 4 - 4 = 42 (x) and 50 - 6 - 6 = 38 (y), the schedule rounding
 # each straight segment to the centimetre (38). Two layers per row.
 B, A, HR, CR = 1000.0, 900.0, 50.0, 4.0
-FIRX, SRX = 18, 21.0
-FIRY, SRY = 18, 11.0
+FIRX, SRX = 20, 20.0
+FIRY, SRY = 20, 10.0
 nx = math.floor((A - 2 * CR - FIRX / 10.0) / SRX) + 1
 ny = math.floor((B - 2 * CR - FIRY / 10.0) / SRY) + 1
-assert nx == 43  # ferri x per strato
-assert ny == 91  # ferri y per strato
+assert nx == 45  # ferri x per strato
+assert ny == 100  # ferri y per strato
 cy = CR + FIRX / 10.0
 lx = round(B - 2 * CR) + 2 * round(HR - 4 - 4)
 ly = round(A - 2 * CR) + 2 * round(HR - 2 * cy)
 assert lx == 1076.0  # ferro x in distinta
 assert ly == 968.0  # ferro y in distinta
-atteso("somma n L fi 18", 2 * nx * lx + 2 * ny * ly, 268712.0, 1e-6)
-atteso("peso della platea", peso(FIRX, (2 * nx * lx + 2 * ny * ly) / 100), 5367.7417, 1e-4)
+atteso("somma n L fi 20", 2 * nx * lx + 2 * ny * ly, 290440.0, 1e-6)
+atteso("peso della platea", peso(FIRX, (2 * nx * lx + 2 * ny * ly) / 100), 7162.6867, 1e-4)

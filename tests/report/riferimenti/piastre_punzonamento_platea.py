@@ -8,9 +8,10 @@
 #   k   = 1 + √(200/d[mm]) ≤ 2
 #   vRd,c = max(0.18/γc·k·(100·ρl·fck)^(1/3), 0.035·k^1.5·fck^0.5)
 # Raft 50 cm, C25/30 (fck 25 MPa, γc 1.5); the first column's zone keeps
-# the raft's bars: x φ14/11 cm at the 4 cm cover, y φ14/11 cm one x bar
-# further in (5.4 cm); the strip design takes the widest spacing that
-# passes (y φ14/10 before the walls example's middle column was made
+# the raft's bars: x φ16/12 cm at the 4 cm cover, y φ16/12 cm one x bar
+# further in (5.6 cm); the strip design takes the widest spacing that
+# passes (φ14/11 both ways, 3.98 daN/cm², before the floors' far bays
+# rested on the wall of line 7-9 and loaded the raft; y φ14/10 before the walls example's middle column was made
 # 40 x 40, 4.04 daN/cm²; x φ14/10 before that, 4.11 daN/cm²). (The raft's mesh gives every column footprint three
 # elements across at least: with the former coarser mesh round the columns
 # the raft's outer layer was φ14/10, 4.34 daN/cm² here; with the mesh that
@@ -29,7 +30,7 @@ TEST_CPP = ("tests/report/test_verifiche_piastre_relazione.cpp",)
 import math
 
 h, fck, gc = 50.0, 25.0, 1.5
-strati = {"x": (14, 11.0, 4.0), "y": (14, 11.0, 5.4)}
+strati = {"x": (16, 12.0, 4.0), "y": (16, 12.0, 5.6)}
 d, rho = {}, {}
 for k_, (phi, passo, cop) in strati.items():
     As = math.pi * (phi / 20) ** 2 * 100 / passo
@@ -44,5 +45,5 @@ vmin = 0.035 * k ** 1.5 * fck ** 0.5
 v = max(vc, vmin) * 10
 print(f"d={dm:.2f} cm rho_l={rl:.5f} k={k:.4f} vRd,c={vc:.4f} MPa vmin={vmin:.4f} MPa")
 print(f"vRd,c = {v:.2f} daN/cm2")
-atteso("vRd,c", v, 3.98, 0.00505)
-# Printed by the report for the first zone: 3.98 daN/cm2.
+atteso("vRd,c", v, 4.24, 0.00505)
+# Printed by the report for the first zone: 4.24 daN/cm2.
