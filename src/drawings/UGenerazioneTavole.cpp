@@ -253,9 +253,19 @@ void TGeneratoreTavole::RegolaTestataElemento(const TRichiestaDisegno& r)
     if (!PassoTestata(r.Fase)) return;
     const int F = r.PianoMarcatore ? 1 : r.Piano;
     if (F == OldImp && !P().IntestazioneInTuttiIFogli) return;
+    // One title block heads a phase's set, with the materials of every
+    // storey it draws: one at each storey left a sheet of the title block
+    // alone in the middle of the set (the beam lines go on filling the
+    // sheets; each names its storey). Asked on every sheet, every storey
+    // keeps its own.
+    if (testataFase_ && !P().IntestazioneInTuttiIFogli) {
+        OldImp = F;
+        return;
+    }
     int scala = 50, righe = 1;
     ScalaERigheFase(P(), r.Fase, scala, righe);
-    DisegnaTestata(r.Fase, r.Piano, 0, righe, false);
+    DisegnaTestata(r.Fase, P().IntestazioneInTuttiIFogli ? r.Piano : -1, 0, righe, false);
+    testataFase_ = true;
     ImpostaScalaTavola(scala);
     OldImp = F;
 }
@@ -276,6 +286,7 @@ void TGeneratoreTavole::GeneraOutPutFase(const TNodoFaseOutput& nodo, int piano,
     const auto& p = P();
     d_.Contesto().FaseDisegnoCorrente = fase;
     OldImp = 0;
+    testataFase_ = false;
     if (p.ImpaginaPerPiano) {
         const auto k = static_cast<std::size_t>(std::max(0, piano));
         if (k >= testataPiano_.size()) testataPiano_.resize(k + 1, false);
