@@ -211,8 +211,6 @@ CONSENTITI = [
      "nel prospetto della travata la quota della larghezza del pilastro cade sulla quota della trave"),
     ("*_03_PilSt_*.dxf", "testi",
      "la routine della pilastrata scrive materiali, ancoraggi e sovrapposizioni a 1,4 mm alla scala della fase"),
-    ("*_03_PilSt_*.dxf", "sovrapposti",
-     "la quota di livello del piano (\"320\") è scritta due volte, dal tronco sotto e da quello sopra"),
     ("*_06_Stc_*.dxf", "quote",
      "i dettagli della sezione del solaio sono disegnati al doppio della scala della pianta e quotano i cm reali"),
     ("*_07_Pli_*.dxf", "sovrapposti",
