@@ -211,6 +211,8 @@ CONSENTITI = [
      "nel prospetto della travata la quota della larghezza del pilastro cade sulla quota della trave"),
     ("*_03_PilSt_*.dxf", "testi",
      "la routine della pilastrata scrive materiali, ancoraggi e sovrapposizioni a 1,4 mm alla scala della fase"),
+    ("*_02_Pil_*.dxf", "quote",
+     "la tabella pilastri è uno schema in cm di foglio, non in scala: le sue quote scrivono i cm reali"),
     ("*_06_Stc_*.dxf", "quote",
      "i dettagli della sezione del solaio sono disegnati al doppio della scala della pianta e quotano i cm reali"),
     ("*_07_Pli_*.dxf", "sovrapposti",
