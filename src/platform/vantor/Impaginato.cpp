@@ -12,6 +12,11 @@ namespace vantor {
 
 namespace {
 constexpr const char* kLayerFoglio = "FOGLIO";
+// The smallest text a print can be read by (ISO 3098-1's smallest height,
+// paper millimetres): a drawing's text smaller than this at its scale is
+// written this high.
+constexpr double kTestoMinimo = 1.8;
+double Leggibile(double h) { return h > 0 ? std::max(h, kTestoMinimo) : h; }
 
 } // namespace
 
@@ -317,7 +322,7 @@ void TImpaginato::Testo2S(const std::string& testo, const std::string& allineame
                           float rot, const std::string& layer, float l, float p, int c)
 {
     auto m = Mappa(x, y);
-    const float hh = static_cast<float>(h * FattoreUscita());
+    const float hh = static_cast<float>(Leggibile(h * FattoreUscita()));
     Foglio().AddTesto(static_cast<float>(m.X), static_cast<float>(m.Y), testo, allineamento, hh, hh, 360.0f - rot,
                       layer, l, p, c);
 }
@@ -330,6 +335,7 @@ void TImpaginato::Entity(const DxfEntita& e, double xmin, double ymin, double un
     const double g = unita * f;
     k.raggio *= g;
     k.altezza *= g;
+    if (k.tipo == DxfTipo::Testo || k.tipo == DxfTipo::Quota) k.altezza = Leggibile(k.altezza);
     k.freccia *= g;
     k.distanza *= g;
     k.larghezzaIniziale *= g;
@@ -368,7 +374,20 @@ void TImpaginato::Entity(const DxfEntita& e, double xmin, double ymin, double un
 bool TImpaginato::CopiaDisegno(const DxfDisegno& s, double unita)
 {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (!s.Estensione(x1, y1, x2, y2, true)) return false;
+    // Its size with its texts as high as the sheet writes them (never below
+    // the legible height at the drawing's scale).
+    const double minimo = unita > 0 ? kTestoMinimo * scala_ / unita : 0.0;
+    const auto basso = [minimo](const DxfEntita& e) {
+        return (e.tipo == DxfTipo::Testo || e.tipo == DxfTipo::Quota) && e.altezza > 0 && e.altezza < minimo;
+    };
+    if (std::any_of(s.entita.begin(), s.entita.end(), basso)) {
+        DxfDisegno alzato = s;
+        for (auto& e : alzato.entita)
+            if (basso(e)) e.altezza = minimo;
+        if (!alzato.Estensione(x1, y1, x2, y2, true)) return false;
+    } else if (!s.Estensione(x1, y1, x2, y2, true)) {
+        return false;
+    }
     for (const auto& l : s.layer)
         AddLayer(l.nome, l.colore, l.tipoLinea, l.spessore > 0 ? static_cast<float>(l.spessore) / 100.0f : 0.0f);
     IngombroDisegno((x2 - x1) * unita, (y2 - y1) * unita);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 
 #include "platform/vantor/DxfLettura.h"
 #include "platform/vantor/Impaginato.h"
@@ -161,4 +162,38 @@ TEST(DxfImpaginato, RigheDallAltoEFoglioGirato)
     EXPECT_EQ(d.unita, 4);
     EXPECT_DOUBLE_EQ(d.limiteMax.X, 297);
     EXPECT_DOUBLE_EQ(d.limiteMax.Y, 210);
+}
+
+// No text on a sheet below 1.8 mm of paper (ISO 3098-1's smallest height):
+// at 1:50 a text 50 mm high is 1 mm of paper, written 1.8; one 200 mm high
+// is 4 mm and stays; a dimension's text of 2 cm in a drawing in cm
+// (0.4 mm) is written 1.8 mm too.
+TEST(DxfImpaginato, TestiMaiSottoIlMinimoLeggibile)
+{
+    auto dir = CartellaImpaginato();
+    TImpaginato imp;
+    imp.Apri((dir / "Testi").string(), 1, 50, 0, 2000, false);
+    imp.DefinisciFoglio(420, 297, 10, 10, 10, 10);
+    imp.IngombroDisegno(5000, 2000);
+    imp.Testo2S("piccolo", "LD", 0, 0, 50, 0, "T");
+    imp.Testo2S("grande", "LD", 0, 1000, 200, 0, "T");
+    DxfDisegno d;
+    DxfEntita q;
+    q.tipo = DxfTipo::Quota;
+    q.layer = "Q";
+    q.punti = {{0, 10}, {50, 12}, {0, 0}, {100, 0}};
+    q.testo = "100";
+    q.altezza = 2;
+    q.misura = 100;
+    d.entita.push_back(q);
+    ASSERT_TRUE(imp.CopiaDisegno(d, 10.0));
+    imp.Chiudi();
+    ASSERT_EQ(imp.FileScritti().size(), 1u);
+    const auto f = CaricaDxf(imp.FileScritti()[0]);
+    std::map<std::string, double> h;
+    for (const auto& e : f.entita)
+        if (e.tipo == DxfTipo::Testo || e.tipo == DxfTipo::Quota) h[e.testo] = e.altezza;
+    EXPECT_NEAR(h["piccolo"], 1.8, 1e-4);
+    EXPECT_NEAR(h["grande"], 4.0, 1e-4);
+    EXPECT_NEAR(h["100"], 1.8, 1e-4);
 }
