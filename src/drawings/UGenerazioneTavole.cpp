@@ -285,6 +285,19 @@ void TGeneratoreTavole::GeneraOutPutFase(const TNodoFaseOutput& nodo, int piano,
     if (chiavi.empty()) return;
     const auto& p = P();
     d_.Contesto().FaseDisegnoCorrente = fase;
+    if (FormCreaDxfImpaginato) {
+        // Every sheet's title box: the project, this phase (and storey), the date.
+        vantor::TCartiglio c;
+        if (Modello) {
+            const TDatiTestata dati = DatiTestata(*Modello);
+            for (const auto& riga : dati.Oggetto)
+                if (c.Progetto.empty() && riga.find_first_not_of(' ') != std::string::npos) c.Progetto = riga;
+            if (c.Progetto.empty()) c.Progetto = dati.Comune;
+            c.Data = dati.Data;
+        }
+        c.Elemento = DidascaliaFase(fase) + (p.ImpaginaPerPiano && piano >= 0 ? " - " + NomePiano(piano) : std::string());
+        FormCreaDxfImpaginato->ImpostaCartiglio(c);
+    }
     OldImp = 0;
     testataFase_ = false;
     if (p.ImpaginaPerPiano) {

@@ -7,6 +7,7 @@
 // scale by hand); counts per storey: tests/drawings/riferimenti/elenchi_fasi.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -730,6 +731,29 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
     RegistraRoutineFase(Fase_Travata, {});
     EXPECT_TRUE(esito.FasiFallite.empty()) << esito.Riepilogo();
     ASSERT_FALSE(esito.File.empty());
+    // Every sheet's title box: "Foglio n di N" of its set (the files of one
+    // name, numbered _01.._N), the scale, the revision, inside the sheet.
+    std::map<std::string, int> perSerie;
+    for (const auto& f : esito.File) {
+        const std::string n = f.filename().string();
+        ++perSerie[n.substr(0, n.size() - 7)]; // less "_NN.dxf"
+    }
+    for (const auto& f : esito.File) {
+        const std::string n = f.filename().string();
+        const int numero = std::stoi(n.substr(n.size() - 6, 2));
+        const DxfDisegno d = vantor::CaricaDxf(f);
+        std::set<std::string> testi;
+        for (const auto* t : DelLivello(d, "CARTIGLIO", DxfTipo::Testo)) {
+            testi.insert(t->testo);
+            EXPECT_GE(t->altezza, 2.5 - 1e-6) << n;
+        }
+        const std::string atteso =
+            "Foglio " + std::to_string(numero) + " di " + std::to_string(perSerie[n.substr(0, n.size() - 7)]);
+        EXPECT_EQ(testi.count(atteso), 1u) << n << " " << atteso;
+        EXPECT_EQ(testi.count("Rev. 0"), 1u) << n;
+        EXPECT_TRUE(std::any_of(testi.begin(), testi.end(), [](const std::string& t) { return t.rfind("Scala 1:", 0) == 0; }))
+            << n;
+    }
     const auto controlli = controllo_dxf::ControllaTutti(esito.File);
     for (std::size_t i = 0; i < esito.File.size(); ++i) {
         if (controlli[i].saltato) {

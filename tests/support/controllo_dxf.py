@@ -194,6 +194,7 @@ def dump(doc):
 
 LAYER_FOGLIO = "FOGLIO"
 LAYER_TESTATA = "TESTATA"
+LAYER_CARTIGLIO = "CARTIGLIO"  # the title box every sheet of a run carries
 TESTO_MINIMO_MM = 1.8
 TOLLERANZA_MM = 1.0           # a text's box is measured in a fall-back font
 # ISO 216 sizes A4-A0 (mm), to tell the paper of a sheet in other units (the
@@ -368,7 +369,7 @@ def misure_foglio(doc):
                 ignoti[n] = ignoti.get(n, 0) + 1
     m["layer_non_definiti"] = ignoti
     # A sheet of its title block alone.
-    m["solo_testata"] = not any(e.dxf.layer not in (LAYER_FOGLIO, LAYER_TESTATA) for e in msp)
+    m["solo_testata"] = not any(e.dxf.layer not in (LAYER_FOGLIO, LAYER_TESTATA, LAYER_CARTIGLIO) for e in msp)
     # Dimensions whose figure is not the length they measure (lengths in cm).
     diverse = []
     for e in msp.query("DIMENSION"):

@@ -55,10 +55,17 @@ void TImpaginato::DefinisciFoglio(double larghezza, double altezza, double ms, d
     mb_ = mb;
 }
 
+void TImpaginato::ImpostaCartiglio(const TCartiglio& c)
+{
+    cartiglio_ = true;
+    datiCartiglio_ = c;
+}
+
 void TImpaginato::CambioNome(const std::string& nome)
 {
     if (nome == nome_) return;
     if (foglioCorrente_ && !foglioVuoto_) ScriviFoglio();
+    ScriviSospesi();
     foglioCorrente_.reset();
     foglioVuoto_ = true;
     nome_ = nome;
@@ -123,6 +130,9 @@ void TImpaginato::ApriFoglio(double w, double h)
     foglioVuoto_ = true;
     foglioW_ = w;
     foglioH_ = h;
+    cartiglioFoglio_ = cartiglio_;
+    datiFoglio_ = datiCartiglio_;
+    scaleFoglio_.clear();
     colonna_ = xUsato_ = cursoreX_ = 0;
     yRiga_ = hRiga_ = yBanda_ = yBasso_ = 0;
     auto& d = *foglioCorrente_;
@@ -149,6 +159,7 @@ bool TImpaginato::CartaPer(double w, double h, double& fw, double& fh) const
     // The defined paper, then turned, then the ISO sizes above it (ISO 216
     // A3 to A0) each as the defined one stands and turned.
     const bool orizzontale = larghezza_ >= altezza_;
+    const double banda = cartiglio_ ? kAltezzaCartiglio + 2 : 0.0;
     std::vector<std::pair<double, double>> carte{{larghezza_, altezza_}, {altezza_, larghezza_}};
     for (auto [a, b] : {std::pair{420.0, 297.0}, {594.0, 420.0}, {841.0, 594.0}, {1189.0, 841.0}}) {
         if (a * b <= larghezza_ * altezza_ + 1e-6) continue;
@@ -156,7 +167,7 @@ bool TImpaginato::CartaPer(double w, double h, double& fw, double& fh) const
         carte.push_back(orizzontale ? std::pair{b, a} : std::pair{a, b});
     }
     for (auto [a, b] : carte)
-        if (w <= a - ms_ - md_ + 1e-9 && h <= b - mt_ - mb_ + 1e-9) {
+        if (w <= a - ms_ - md_ + 1e-9 && h <= b - mt_ - mb_ - banda + 1e-9) {
             fw = a;
             fh = b;
             return true;
@@ -164,7 +175,7 @@ bool TImpaginato::CartaPer(double w, double h, double& fw, double& fh) const
     // None: the paper that reduces it least.
     double migliore = -1;
     for (auto [a, b] : carte) {
-        const double f = std::min((a - ms_ - md_) / std::max(w, 1e-9), (b - mt_ - mb_) / std::max(h, 1e-9));
+        const double f = std::min((a - ms_ - md_) / std::max(w, 1e-9), (b - mt_ - mb_ - banda) / std::max(h, 1e-9));
         if (f > migliore + 1e-12) {
             migliore = f;
             fw = a;
@@ -176,11 +187,66 @@ bool TImpaginato::CartaPer(double w, double h, double& fw, double& fh) const
 
 void TImpaginato::ScriviFoglio()
 {
-    char suffisso[16];
-    std::snprintf(suffisso, sizeof suffisso, "_%02d", foglio_);
-    std::filesystem::path p(nome_ + suffisso + ".dxf");
-    if (!foglioCorrente_->WriteDXF(p.string(), false, 4, versioneCad_)) throw EErroreIO(foglioCorrente_->UltimoErrore());
-    scritti_.push_back(p);
+    TSospeso s;
+    s.numero = foglio_;
+    s.w = foglioW_;
+    s.h = foglioH_;
+    s.cartiglio = cartiglioFoglio_;
+    s.dati = datiFoglio_;
+    s.scale = scaleFoglio_;
+    s.foglio = std::move(foglioCorrente_);
+    sospesi_.push_back(std::move(s));
+}
+
+void TImpaginato::ScriviSospesi()
+{
+    const int totale = static_cast<int>(sospesi_.size());
+    for (auto& s : sospesi_) {
+        if (s.cartiglio) DisegnaCartiglio(s, totale);
+        char suffisso[16];
+        std::snprintf(suffisso, sizeof suffisso, "_%02d", s.numero);
+        std::filesystem::path p(nome_ + suffisso + ".dxf");
+        if (!s.foglio->WriteDXF(p.string(), false, 4, versioneCad_)) throw EErroreIO(s.foglio->UltimoErrore());
+        scritti_.push_back(p);
+    }
+    sospesi_.clear();
+}
+
+void TImpaginato::DisegnaCartiglio(TSospeso& s, int totale) const
+{
+    auto& d = *s.foglio;
+    const auto f = [](double v) { return static_cast<float>(v); };
+    const double W = std::min(kLarghezzaCartiglio, s.w - ms_ - md_), H = kAltezzaCartiglio;
+    const double x1 = s.w - md_, x0 = x1 - W, y0 = mb_, ym = y0 + H / 2, y1 = y0 + H;
+    d.AddLayer(kLayerCartiglio, 7, "", 0.35f);
+    d.AddBox(f(x0), f(y0), f(x1), f(y1), kLayerCartiglio);
+    d.AddLinea(f(x0), f(ym), f(x1), f(ym), kLayerCartiglio);
+    // Scales of the sheet's drawings (a title block's 1:1 only when alone).
+    std::vector<int> scale = s.scale;
+    std::sort(scale.begin(), scale.end());
+    scale.erase(std::unique(scale.begin(), scale.end()), scale.end());
+    if (scale.size() > 1 && scale.front() == 1) scale.erase(scale.begin());
+    std::string testoScala = "Scala ";
+    for (std::size_t i = 0; i < scale.size(); ++i) testoScala += (i ? ", 1:" : "1:") + std::to_string(scale[i]);
+    if (scale.empty()) testoScala += "-";
+    const double h = 2.5, passo = h * 0.9; // text height; a letter's width at most
+    // A cell's text cut to the cell, never over the next one.
+    const auto cella = [&](double xa, double xb, double y, const std::string& t) {
+        const std::size_t n = static_cast<std::size_t>(std::max(1.0, std::floor((xb - xa - 2) / passo)));
+        std::string v = t.empty() ? "-" : t;
+        if (v.size() > n) v = v.substr(0, n > 3 ? n - 3 : n) + (n > 3 ? "..." : "");
+        d.AddTesto(f(xa + 1), f(y + (H / 2 - h) / 2), v, "LD", f(h), f(h), 0, kLayerCartiglio);
+    };
+    const double xm = x0 + W * 0.55;
+    d.AddLinea(f(xm), f(ym), f(xm), f(y1), kLayerCartiglio);
+    cella(x0, xm, ym, s.dati.Progetto);
+    cella(xm, x1, ym, s.dati.Elemento);
+    const double c1 = x0 + W * 0.3, c2 = x0 + W * 0.55, c3 = x0 + W * 0.8;
+    for (double x : {c1, c2, c3}) d.AddLinea(f(x), f(y0), f(x), f(ym), kLayerCartiglio);
+    cella(x0, c1, y0, testoScala);
+    cella(c1, c2, y0, "Foglio " + std::to_string(s.numero) + " di " + std::to_string(totale));
+    cella(c2, c3, y0, s.dati.Data.empty() ? std::string() : "Data " + s.dati.Data);
+    cella(c3, x1, y0, "Rev. " + s.dati.Revisione);
 }
 
 void TImpaginato::IngombroDisegno(double w, double h)
@@ -196,7 +262,8 @@ void TImpaginato::IngombroDisegno(double w, double h)
     double wc = w / scala_, hc = h / scala_;
     double cw = larghezza_, ch = altezza_;
     if (!CartaPer(wc, hc, cw, ch) && scalaSeNonEntra_) {
-        fattore = std::min((cw - ms_ - md_) / std::max(wc, 1e-9), (ch - mt_ - mb_) / std::max(hc, 1e-9));
+        const double banda = cartiglio_ ? kAltezzaCartiglio + 2 : 0.0;
+        fattore = std::min((cw - ms_ - md_) / std::max(wc, 1e-9), (ch - mt_ - mb_ - banda) / std::max(hc, 1e-9));
         wc *= fattore;
         hc *= fattore;
     }
@@ -249,9 +316,10 @@ void TImpaginato::IngombroDisegno(double w, double h)
         }
     }
     const double x = ms_ + colonna_ + cursoreX_;
-    const double y = posizione_ == 0 ? foglioH_ - mt_ - yRiga_ - hc : mb_ + yRiga_;
+    const double y = posizione_ == 0 ? foglioH_ - mt_ - yRiga_ - hc : mb_ + BandaCartiglio() + yRiga_;
     origine_ = {x, y};
     fattore_ = fattore;
+    scaleFoglio_.push_back(static_cast<int>(std::lround(scala_ / fattore)));
     cursoreX_ += wc;
     hRiga_ = std::max(hRiga_, hr);
     xUsato_ = std::max(xUsato_, colonna_ + cursoreX_);
@@ -409,6 +477,7 @@ bool TImpaginato::CopiaDisegno(const DxfDisegno& s, double unita)
 void TImpaginato::Chiudi()
 {
     if (foglioCorrente_ && !foglioVuoto_) ScriviFoglio();
+    ScriviSospesi();
     foglioCorrente_.reset();
     aperto_ = false;
 }

@@ -21,9 +21,18 @@
 
 namespace vantor {
 
+// The title box at the bottom right of every sheet's printable area: the
+// project, the element (the set's phase), the scales of the drawings on the
+// sheet, "Foglio n di N" of its set, the date and the revision.
+struct TCartiglio {
+    std::string Progetto, Elemento, Data, Revisione = "0";
+};
+
 class TImpaginato {
 public:
     TImpaginato();
+    static constexpr double kAltezzaCartiglio = 12, kLarghezzaCartiglio = 180; // paper mm
+    static constexpr const char* kLayerCartiglio = "CARTIGLIO";
 
     void Crea(int n = 1);
     // posizioneTestata: 0 strips are filled from the top, 1 from the bottom.
@@ -32,6 +41,10 @@ public:
     void DefinisciFoglio(double larghezza, double altezza, double margineSx, double margineDx, double margineSup,
                          double margineInf);
     void CambioNome(const std::string& nome);
+    // The title box of the sheets opened from now on (none before it is
+    // set); their drawings keep clear of it. A set's sheets are written when
+    // the set ends (another name, Chiudi), each then knowing their number.
+    void ImpostaCartiglio(const TCartiglio& c);
     void CambiaFoglio();
     void CambiaColonna();
     void CambiaNumeroStriscie(int n);
@@ -103,6 +116,23 @@ private:
     bool aperto_ = false;
 
     std::unique_ptr<TDXFReaderD> foglioCorrente_;
+    bool cartiglio_ = false;
+    TCartiglio datiCartiglio_;
+    struct TSospeso {
+        std::unique_ptr<TDXFReaderD> foglio;
+        int numero = 0;
+        double w = 0, h = 0;
+        bool cartiglio = false;
+        TCartiglio dati;
+        std::vector<int> scale;
+    };
+    std::vector<TSospeso> sospesi_; // the sheets of the set not yet written
+    bool cartiglioFoglio_ = false;  // the current sheet has a title box
+    TCartiglio datiFoglio_;         // its data, as its first drawing had them
+    std::vector<int> scaleFoglio_;  // the scales of its drawings
+    void ScriviSospesi();
+    void DisegnaCartiglio(TSospeso& s, int totale) const;
+    double BandaCartiglio() const { return cartiglioFoglio_ ? kAltezzaCartiglio + 2 : 0.0; }
     std::vector<DxfLayer> layer_;
     int foglio_ = 0;          // sheet number of the current name
     bool foglioVuoto_ = true;
@@ -122,7 +152,7 @@ private:
     std::vector<std::filesystem::path> scritti_;
 
     double LarghezzaUtile() const { return foglioW_ - ms_ - md_; }
-    double AltezzaUtile() const { return foglioH_ - mt_ - mb_; }
+    double AltezzaUtile() const { return foglioH_ - mt_ - mb_ - BandaCartiglio(); }
     // The smallest paper holding a drawing of w x h mm (false: none does).
     bool CartaPer(double w, double h, double& fw, double& fh) const;
     void ApriFoglio() { ApriFoglio(larghezza_, altezza_); }
