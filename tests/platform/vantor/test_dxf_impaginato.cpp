@@ -1,6 +1,7 @@
 // Paged sheet output: placement in strips, columns and sheets, file names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <map>
@@ -196,4 +197,38 @@ TEST(DxfImpaginato, TestiMaiSottoIlMinimoLeggibile)
     EXPECT_NEAR(h["piccolo"], 1.8, 1e-4);
     EXPECT_NEAR(h["grande"], 4.0, 1e-4);
     EXPECT_NEAR(h["100"], 1.8, 1e-4);
+}
+
+// The title box of a set: on each of its two sheets "Foglio n di 2", the
+// scale of its drawing, the revision; the drawings filled from the bottom
+// start above it (10 mm margin + 12 mm box + 2 mm = 24 mm).
+TEST(DxfImpaginato, CartiglioSuOgniFoglio)
+{
+    auto dir = CartellaImpaginato();
+    TImpaginato imp;
+    imp.Apri((dir / "Serie").string(), 1, 50, 1, 2000, false);
+    imp.DefinisciFoglio(420, 297, 10, 10, 10, 10);
+    imp.ImpostaCartiglio({"Edificio di prova", "Telai", "31/12/2026", "0"});
+    Disegno(imp, 5000, 2000);
+    EXPECT_DOUBLE_EQ(imp.UltimaPosizione().Y, 24);
+    imp.CambiaFoglio();
+    imp.CambiaScala(25);
+    Disegno(imp, 2500, 1000);
+    imp.Chiudi();
+    ASSERT_EQ(imp.FileScritti().size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+        const auto d = CaricaDxf(imp.FileScritti()[static_cast<std::size_t>(k)]);
+        std::vector<std::string> testi;
+        for (const auto& e : d.entita)
+            if (e.tipo == DxfTipo::Testo && e.layer == TImpaginato::kLayerCartiglio) {
+                testi.push_back(e.testo);
+                EXPECT_GE(e.punti[0].X, 10);
+                EXPECT_LE(e.punti[0].Y, 10 + TImpaginato::kAltezzaCartiglio);
+            }
+        std::sort(testi.begin(), testi.end());
+        const std::vector<std::string> attesi{"Data 31/12/2026", "Edificio di prova",
+                                              "Foglio " + std::to_string(k + 1) + " di 2", "Rev. 0",
+                                              k == 0 ? "Scala 1:50" : "Scala 1:25", "Telai"};
+        EXPECT_EQ(testi, attesi) << k;
+    }
 }
