@@ -196,6 +196,8 @@ LAYER_FOGLIO = "FOGLIO"
 LAYER_TESTATA = "TESTATA"
 LAYER_CARTIGLIO = "CARTIGLIO"  # the title box every sheet of a run carries
 TESTO_MINIMO_MM = 1.8
+# Titles and bar marks (the walls' positions) at least 2.5 mm (ISO 3098).
+LAYER_TITOLI = {"TITOLI": 2.5, "PAR_POSFERRI": 2.5, "CARTIGLIO": 2.5}
 TOLLERANZA_MM = 1.0           # a text's box is measured in a fall-back font
 # ISO 216 sizes A4-A0 (mm), to tell the paper of a sheet in other units (the
 # smallest first: an A4 at 1:50 has the units of an A2 at 1:25).
@@ -203,7 +205,8 @@ CARTE_ISO = [(297, 210), (420, 297), (594, 420), (841, 594), (1189, 841)]
 
 # Sheets the tests write that do not keep a rule yet: (file name pattern,
 # rule, why). Each is told in the check's output; none is silent. The
-# rules: unita, testi, cornice, estensione, sovrapposti, layer, vuoto, quote.
+# rules: unita, testi, titoli, cornice, estensione, sovrapposti, layer, vuoto,
+# quote.
 CONSENTITI = [
     ("*_01_Tel_*.dxf", "sovrapposti",
      "nel prospetto della travata la quota della larghezza del pilastro cade sulla quota della trave"),
@@ -336,6 +339,8 @@ def misure_foglio(doc):
     m["testi"] = len(testi)
     m["testi_piccoli"] = [[t["testo"], r(t["altezza"] / s, 3), t["layer"]] for t in testi
                           if t["altezza"] / s < TESTO_MINIMO_MM - 1e-6]
+    m["titoli_piccoli"] = [[t["testo"], r(t["altezza"] / s, 3), t["layer"]] for t in testi
+                           if t["altezza"] / s < LAYER_TITOLI.get(t["layer"], 0) - 1e-6]
     m["altezze_mm"] = sorted(r(t["altezza"] / s, 3) for t in testi)
     m["sovrapposti"] = [list(c) for c in _sovrapposti(testi, 0.0)]
     # Entities beyond the printable box (a block insertion as a whole).
@@ -403,6 +408,9 @@ def regole_foglio(m, file=""):
     if m["testi_piccoli"]:
         es = ", ".join(f"{t!r} {h} mm" for t, h, _ in m["testi_piccoli"][:5])
         difetti.append(("testi", f"{len(m['testi_piccoli'])} testi sotto {TESTO_MINIMO_MM} mm sulla carta: {es}"))
+    if m["titoli_piccoli"]:
+        es = ", ".join(f"{t!r} {h} mm" for t, h, _ in m["titoli_piccoli"][:5])
+        difetti.append(("titoli", f"{len(m['titoli_piccoli'])} titoli o marche dei ferri sotto 2.5 mm: {es}"))
     if m["fuori_cornice"]:
         difetti.append(("cornice", f"{len(m['fuori_cornice'])} entità fuori dalla cornice: {m['fuori_cornice'][:3]}"))
     if m["estensione_fuori"]:

@@ -16,7 +16,6 @@ constexpr const char* kLayerFoglio = "FOGLIO";
 // paper millimetres): a drawing's text smaller than this at its scale is
 // written this high.
 constexpr double kTestoMinimo = 1.8;
-double Leggibile(double h) { return h > 0 ? std::max(h, kTestoMinimo) : h; }
 
 } // namespace
 
@@ -53,6 +52,25 @@ void TImpaginato::DefinisciFoglio(double larghezza, double altezza, double ms, d
     md_ = md;
     mt_ = mt;
     mb_ = mb;
+}
+
+void TImpaginato::ImpostaTestoMinimo(const std::string& layer, double altezza)
+{
+    for (auto& [l, h] : minimiLayer_)
+        if (l == layer) {
+            h = altezza;
+            return;
+        }
+    minimiLayer_.emplace_back(layer, altezza);
+}
+
+double TImpaginato::Leggibile(double h, const std::string& layer) const
+{
+    if (!(h > 0)) return h;
+    double m = kTestoMinimo;
+    for (const auto& [l, a] : minimiLayer_)
+        if (l == layer) m = std::max(m, a);
+    return std::max(h, m);
 }
 
 void TImpaginato::ImpostaCartiglio(const TCartiglio& c)
@@ -390,7 +408,7 @@ void TImpaginato::Testo2S(const std::string& testo, const std::string& allineame
                           float rot, const std::string& layer, float l, float p, int c)
 {
     auto m = Mappa(x, y);
-    const float hh = static_cast<float>(Leggibile(h * FattoreUscita()));
+    const float hh = static_cast<float>(Leggibile(h * FattoreUscita(), layer));
     Foglio().AddTesto(static_cast<float>(m.X), static_cast<float>(m.Y), testo, allineamento, hh, hh, 360.0f - rot,
                       layer, l, p, c);
 }
@@ -403,7 +421,7 @@ void TImpaginato::Entity(const DxfEntita& e, double xmin, double ymin, double un
     const double g = unita * f;
     k.raggio *= g;
     k.altezza *= g;
-    if (k.tipo == DxfTipo::Testo || k.tipo == DxfTipo::Quota) k.altezza = Leggibile(k.altezza);
+    if (k.tipo == DxfTipo::Testo || k.tipo == DxfTipo::Quota) k.altezza = Leggibile(k.altezza, k.layer);
     k.freccia *= g;
     k.distanza *= g;
     k.larghezzaIniziale *= g;
@@ -444,14 +462,15 @@ bool TImpaginato::CopiaDisegno(const DxfDisegno& s, double unita)
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     // Its size with its texts as high as the sheet writes them (never below
     // the legible height at the drawing's scale).
-    const double minimo = unita > 0 ? kTestoMinimo * scala_ / unita : 0.0;
-    const auto basso = [minimo](const DxfEntita& e) {
-        return (e.tipo == DxfTipo::Testo || e.tipo == DxfTipo::Quota) && e.altezza > 0 && e.altezza < minimo;
+    const double perUnita = unita > 0 ? scala_ / unita : 0.0; // drawing units per paper mm
+    const auto minimo = [&](const DxfEntita& e) { return Leggibile(1e-9, e.layer) * perUnita; };
+    const auto basso = [&](const DxfEntita& e) {
+        return (e.tipo == DxfTipo::Testo || e.tipo == DxfTipo::Quota) && e.altezza > 0 && e.altezza < minimo(e);
     };
     if (std::any_of(s.entita.begin(), s.entita.end(), basso)) {
         DxfDisegno alzato = s;
         for (auto& e : alzato.entita)
-            if (basso(e)) e.altezza = minimo;
+            if (basso(e)) e.altezza = minimo(e);
         if (!alzato.Estensione(x1, y1, x2, y2, true)) return false;
     } else if (!s.Estensione(x1, y1, x2, y2, true)) {
         return false;

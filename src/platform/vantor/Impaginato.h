@@ -45,6 +45,9 @@ public:
     // set); their drawings keep clear of it. A set's sheets are written when
     // the set ends (another name, Chiudi), each then knowing their number.
     void ImpostaCartiglio(const TCartiglio& c);
+    // The least height (paper mm) of the texts of a layer, above the
+    // legible 1.8 mm of every text: titles and bar marks 2.5 mm (ISO 3098).
+    void ImpostaTestoMinimo(const std::string& layer, double altezza);
     void CambiaFoglio();
     void CambiaColonna();
     void CambiaNumeroStriscie(int n);
@@ -116,6 +119,8 @@ private:
     bool aperto_ = false;
 
     std::unique_ptr<TDXFReaderD> foglioCorrente_;
+    std::vector<std::pair<std::string, double>> minimiLayer_;
+    double Leggibile(double h, const std::string& layer) const;
     bool cartiglio_ = false;
     TCartiglio datiCartiglio_;
     struct TSospeso {

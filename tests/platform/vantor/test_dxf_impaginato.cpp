@@ -167,16 +167,19 @@ TEST(DxfImpaginato, RigheDallAltoEFoglioGirato)
 
 // No text on a sheet below 1.8 mm of paper (ISO 3098-1's smallest height):
 // at 1:50 a text 50 mm high is 1 mm of paper, written 1.8; one 200 mm high
-// is 4 mm and stays; a dimension's text of 2 cm in a drawing in cm
-// (0.4 mm) is written 1.8 mm too.
+// is 4 mm and stays; a title of 100 mm (2 mm) on a layer asked 2.5 mm is
+// written 2.5; a dimension's text of 2 cm in a drawing in cm (0.4 mm) is
+// written 1.8 mm too.
 TEST(DxfImpaginato, TestiMaiSottoIlMinimoLeggibile)
 {
     auto dir = CartellaImpaginato();
     TImpaginato imp;
     imp.Apri((dir / "Testi").string(), 1, 50, 0, 2000, false);
     imp.DefinisciFoglio(420, 297, 10, 10, 10, 10);
+    imp.ImpostaTestoMinimo("TITOLI", 2.5);
     imp.IngombroDisegno(5000, 2000);
     imp.Testo2S("piccolo", "LD", 0, 0, 50, 0, "T");
+    imp.Testo2S("titolo", "LD", 0, 500, 100, 0, "TITOLI"); // 2 mm, a title: 2.5
     imp.Testo2S("grande", "LD", 0, 1000, 200, 0, "T");
     DxfDisegno d;
     DxfEntita q;
@@ -196,6 +199,7 @@ TEST(DxfImpaginato, TestiMaiSottoIlMinimoLeggibile)
         if (e.tipo == DxfTipo::Testo || e.tipo == DxfTipo::Quota) h[e.testo] = e.altezza;
     EXPECT_NEAR(h["piccolo"], 1.8, 1e-4);
     EXPECT_NEAR(h["grande"], 4.0, 1e-4);
+    EXPECT_NEAR(h["titolo"], 2.5, 1e-4);
     EXPECT_NEAR(h["100"], 1.8, 1e-4);
 }
 
