@@ -33,6 +33,7 @@ struct TMur;
 } // namespace nubrel
 namespace vantor2 {
 struct TMaterGenerico;
+struct TTaglioMuratura;
 }
 namespace checkdata {
 struct TParete;
@@ -284,9 +285,13 @@ bool VerificaMaschioMuraturaArmata(const TContestoPareti& c, const checkdata::TP
 bool VerificatoreParetiMuratura(checkdata::TParete& parete, TRisorseVerifica& r);
 
 // The limit-state block of the current rules on forces already taken.
+// The masonry's strengths as the pier checks read them: fvk0 (fv0 of an
+// existing masonry) for sliding, tau0 for diagonal cracking, each its own
+// value of the material.
 struct TMaterialeMaschio {
-    double fk = 0, GammaM = 0, GammaTaglio = 0, fvk0 = 0, E = 0, Nu = 0, PesoSpecifico = 0;
+    double fk = 0, GammaM = 0, GammaTaglio = 0, fvk0 = 0, tau0 = 0, E = 0, Nu = 0, PesoSpecifico = 0;
+    bool Tau0DaRapporto = false; // tau0 worked out from fv0 (an archive that gave one value)
 };
-TMaterialeMaschio MaterialeMaschio(const vantor2::TMaterGenerico& g);
+TMaterialeMaschio MaterialeMaschio(const vantor2::TMaterGenerico& g, const vantor2::TTaglioMuratura& taglio);
 
 } // namespace checks
