@@ -188,7 +188,10 @@ struct TContestoPareti {
     // The plates' stress states (walls of generic shape).
     IStatiPiastreParete* Piastre = nullptr;
     TDatiSismiciPareti DatiSismici;
-    double LamdaSLU_SLC = 1.0; // ultimate-state multiplier of an assessment step
+    // The step's multiplier of the seismic action of an assessment at the
+    // limit state checked (SLV, SLC or SLD), as the run gives it; 1 outside
+    // the steps. The out-of-plane action takes ag S times it.
+    double LamdaSLU_SLC = 1.0;
     // Bounds of the uniform bars of the pile of storey walls the wall is in
     // (0: none): its least vertical diameter and the largest spacing of its
     // rows (TDatiPareteCA::FiVertMinUniforme, PassoVertMaxUniforme).

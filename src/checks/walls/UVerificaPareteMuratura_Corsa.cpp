@@ -21,6 +21,10 @@ bool VerificatoreParetiMuratura(checkdata::TParete& parete, TRisorseVerifica& r)
         c.PreferenzePGA = corlin::LeggiPreferenzeCalcoloPGA(checkdata::NomeFileLavoro(".prefCalPGA"));
     c.Sollecitazioni = &soll;
     c.DatiSismici = PreparaDatiSismiciPareti(m, r.Calcolo());
+    // A step of the assessment raises the seismic action of its limit state
+    // by the step's multiplier: the in-plane forces come so from the
+    // envelopes, the out-of-plane action from the spectrum times the same.
+    c.LamdaSLU_SLC = r.MoltiplicatoreSismico;
     const bool esito = VerificaPareteMuratura(c, parete, r.InviluppoBase, &r.Messaggi);
     // The diagonal cracking of an assessment on a tau0 the program worked
     // out (an archive that gave one shear strength): said with the wall.
