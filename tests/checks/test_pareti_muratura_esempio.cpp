@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -675,6 +676,7 @@ TEST(PareteMuraturaEsempio, FuoriPianoColMoltiplicatoreDelPasso)
     }
     m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoIntervento = intervento; });
     ASSERT_GT(Fa[0], 0.0);
+    std::cout << "[ fuori piano ] Fa " << Fa[0] << " daN al moltiplicatore 1, " << Fa[1] << " daN a 2\n";
     // Sa = a S [3 (1 + Z/H) / (1 + (1 - Ta/T1)^2) - 0.5] is a S times a
     // factor of the period alone; the periods of the two steps differ only
     // by their axial forces.
