@@ -100,7 +100,9 @@ struct TPreferenzeVerifiche_Slu_IsolatoreSismico {
     uint8_t Persi[388] = {};
 };
 struct TPreferenzeVerifiche_Slu_PareteCA {
-    TBool EseguiVerTag, ConsideraSNtraz;
+    // The walls' shear check is on unless the user switches it off: also
+    // in preferences that no file or default has filled yet.
+    TBool EseguiVerTag = true, ConsideraSNtraz;
     uint8_t MaxRappMaxMin = 0;
     TBool ConsStressTermVerCompr;
     float CotTetaMin = 0, CotTetaMax = 0;

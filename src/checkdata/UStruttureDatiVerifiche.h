@@ -1195,7 +1195,10 @@ struct TParete {
     bool EsistonoSegnalazioniParete() const;
 };
 
-// Masonry piece rules.
+// Masonry piece rules. A limit-state block of the current rules passes
+// when it was not run or none of its codes is set: slenderness, bending,
+// sliding, vertical loads, out of plane, the damage-state pair when run and
+// the diagonal cracking of an assessment.
 bool EsitoVerificaMuraturaNtc(const uint8_t* parte325);
 bool EsitoVerificaMuraturaArmataPezzo(const uint8_t* pezzo156);
 bool EsitoVerificaMuraturaCodici(const uint8_t* pezzo151);

@@ -141,6 +141,12 @@ bool EsitoVerificaMuraturaNtc(const uint8_t* p)
     if (p[102] != 0)
         for (int b : {103, 124, 145, 170})
             n += p[b];
+    // Diagonal cracking of an assessment (its codes stay 0 where it is not
+    // checked): a pier it fails has failed, as by sliding; code 6 (no
+    // shear) passes.
+    for (int b : {290, 307})
+        if (p[b] != 6)
+            n += p[b];
     return n == 0;
 }
 

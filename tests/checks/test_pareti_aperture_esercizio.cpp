@@ -187,7 +187,9 @@ TEST(PareteApertureEsercizio, MaschioAMano)
 
 // A pier compressed over its length is checked on its uncracked stresses,
 // σc = N/Ai + M/Wi (riferimenti/parete_sezione_compressa.py), never refused;
-// a factor of exactly 1 fails, one just over it passes.
+// a stress at its limit (a factor of exactly 1) passes, as in the walls
+// without openings (NTC 2018 §4.1.2.2.5: σ ≤ the limit), a hair over it
+// fails (exactly 1 failed here while the walls passed it).
 TEST(PareteApertureEsercizio, MaschioInteramenteCompresso)
 {
     auto lim = LimitiEsT();
@@ -206,7 +208,7 @@ TEST(PareteApertureEsercizio, MaschioInteramenteCompresso)
         bool passa;
     };
     const double sc = r.R.T.SigmaC;
-    for (const Caso& c : {Caso{sc, false}, Caso{sc * (1 + 1e-9), true}, Caso{sc * (1 - 1e-9), false}}) {
+    for (const Caso& c : {Caso{sc, true}, Caso{sc * (1 + 1e-9), true}, Caso{sc * (1 - 1e-9), false}}) {
         auto l = lim;
         l.SigmaCLim[0] = c.limite;
         const auto q = VerificaEsercizioMaschioAperture(s, l, 0, soll);
@@ -221,8 +223,7 @@ TEST(PareteApertureEsercizio, MaschioInteramenteCompresso)
 // §4.1.2.2.5), the bars inside 8 mm horizontal bars at cover 3; rows not
 // symmetric, a φ16 end row, in both senses; the crack width stays the
 // in-plane one's; a lintel or block pier's section leaves the moment across
-// out; the factor at its limit as the module's threshold has it (exactly 1
-// fails, just over passes).
+// out; the factor at its limit passes (exactly 1), just under fails.
 TEST(PareteApertureEsercizio, MaschioDueMomenti)
 {
     struct TCaso {
@@ -265,8 +266,8 @@ TEST(PareteApertureEsercizio, MaschioDueMomenti)
         EXPECT_DOUBLE_EQ(r.R.F.wk, r0.R.F.wk);
         EXPECT_DOUBLE_EQ(r.R.CoeffFessure, r0.R.CoeffFessure);
     }
-    // On its limit: the concrete limit at the stress found fails (a factor
-    // of exactly 1), a hair over it passes, as without the moment across.
+    // On its limit: the concrete limit at the stress found passes (a factor
+    // of exactly 1), a hair under it fails, as without the moment across.
     auto s = SezioneEsT();
     s.MomentoFuoriPiano = true;
     s.CopriferroFacce = 3;
@@ -277,7 +278,7 @@ TEST(PareteApertureEsercizio, MaschioDueMomenti)
         double limite;
         bool passa;
     };
-    for (const Caso& c : {Caso{sc, false}, Caso{sc * (1 + 1e-9), true}, Caso{sc * (1 - 1e-9), false}}) {
+    for (const Caso& c : {Caso{sc, true}, Caso{sc * (1 + 1e-9), true}, Caso{sc * (1 - 1e-9), false}}) {
         auto l = LimitiEsT();
         l.SigmaCLim[0] = c.limite;
         l.SigmaSLim[0] = 0;
@@ -505,9 +506,11 @@ TEST(PareteApertureEsercizio, PareteConPorta)
         EXPECT_GT(ris.Sld[k].CoeffFlessione, 1);
     }
     // The piers' bars of the ultimate check (four rows of two φ10 24.3333 cm
-    // apart, the script's door pier) and the script's figures: rare
-    // σc 69.6499, σs 1506.6664, S 2.15363; frequent wk 0.13171 mm, S 3.03697;
-    // quasi-permanent σc 47.8603, S 2.35059, wk 0.05305 mm.
+    // apart inside φ8 horizontal bars, the script's door pier) and the
+    // script's figures: rare σc 69.6499, σs 1506.6664, S 2.15363; frequent
+    // wk 0.144005 mm, S 2.777688; quasi-permanent σc 47.8603, S 2.35059, wk
+    // 0.058 mm, on the cover of the vertical bars the crack crosses, 3 + 0.8
+    // cm (on the horizontal bars' 3 cm: 0.13171 and 0.05305 mm).
     ASSERT_EQ(ris.Maschi[0].FiVerticali, 10);
     ASSERT_EQ(ris.Maschi[0].RigheVerticali, 4);
     ASSERT_NEAR(ris.Maschi[0].PassoVerticali, 24.3333, 1e-3);
@@ -517,11 +520,11 @@ TEST(PareteApertureEsercizio, PareteConPorta)
         EXPECT_NEAR(e[0].R.T.SigmaC, 69.6499, 2e-4 * 69.6499);
         EXPECT_NEAR(e[0].R.T.SigmaS, 1506.6664, 2e-4 * 1506.6664);
         EXPECT_NEAR(e[0].R.CoeffTensioni, 2.15363, 2e-4 * 2.15363);
-        EXPECT_NEAR(e[1].R.F.wk, 0.13171, 2e-4 * 0.13171);
-        EXPECT_NEAR(e[1].R.CoeffFessure, 3.03697, 2e-4 * 3.03697);
+        EXPECT_NEAR(e[1].R.F.wk, 0.144005, 2e-4 * 0.144005);
+        EXPECT_NEAR(e[1].R.CoeffFessure, 2.777688, 2e-4 * 2.777688);
         EXPECT_NEAR(e[2].R.T.SigmaC, 47.8603, 2e-4 * 47.8603);
         EXPECT_NEAR(e[2].R.CoeffTensioni, 2.35059, 2e-4 * 2.35059);
-        EXPECT_NEAR(e[2].R.F.wk, 0.05305, 2e-4 * 0.05305);
+        EXPECT_NEAR(e[2].R.F.wk, 0.058, 2e-4 * 0.058);
     }
     ASSERT_TRUE(p->New_Sld.Eseguita);
     ASSERT_EQ(p->New_Sld.DatiVer.DOP.size(), 6u);
@@ -548,8 +551,8 @@ TEST(PareteApertureEsercizio, PareteConPorta)
         const uint8_t* el = p2->New_Slu.DatiVer.DOP[0].data();
         EXPECT_EQ(el[X::Base + X::CodFess + 1], CodMaschioFessureFrequenti);
         EXPECT_EQ(el[X::Base + X::CodTens + 0], 0);
-        // The script: wk 0.13171 mm against 0.01 mm, S 0.07592.
-        EXPECT_NEAR(SingleEsT(el + E::Fess_F, 20), 0.07592, 2e-4 * 0.07592);
+        // The script: wk 0.144005 mm against 0.01 mm, S 0.069442.
+        EXPECT_NEAR(SingleEsT(el + E::Fess_F, 20), 0.069442, 2e-4 * 0.069442);
         EXPECT_FALSE(p2->New_Slu.DatiVer.DOP[0].Verificato());
         // The lintel has its own crack check (wk 0.05407 mm by
         // riferimenti/pareti_aperture_travi.py): over 0.01 mm it fails too.
@@ -640,7 +643,7 @@ TEST(PareteApertureEsercizio, PareteConPortaMomentoFuoriPiano)
         EXPECT_NEAR(r.R.T.SigmaS, atteso.R.T.SigmaS, 1e-9);
         EXPECT_GT(r.R.T.SigmaC, 69.6499 * 1.1);
         EXPECT_DOUBLE_EQ(r.R.MFuoriPiano, 1.0e5);
-        EXPECT_NEAR(ris.Esercizio[k][1].R.F.wk, 0.13171, 2e-4 * 0.13171);
+        EXPECT_NEAR(ris.Esercizio[k][1].R.F.wk, 0.144005, 2e-4 * 0.144005);
     }
 }
 

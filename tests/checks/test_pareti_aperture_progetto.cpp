@@ -442,11 +442,19 @@ TEST(PareteApertureProgetto, VerticaliELegature)
     EXPECT_NEAR(LegatureMaschioAperture(vantor::TNormativa::Eurocodici, 'L', false, true, 80, 20, 3, 12, 10.4, 8, 25, fyd, fyd)
                     .PassoZonaConfinata,
                 25.0, 1e-12);
-    // Outside a seismic zone: 6 ties, enough under the current rules, short
-    // of the 2008 rules' 9 (code 80, a warning).
-    EXPECT_EQ(LegatureMaschioAperture(vantor::TNormativa::DM2018, 'N', false, false, 80, 20, 3, 12, 20, 8, 25, fyd, fyd).CodNumero, 0);
+    // Outside a seismic zone: 6 ties, enough under the current rules; the
+    // 2008 rules ask 9 in every wall (NTC 2008 §7.4.6.2.4) and the design
+    // lays them (it laid 6 and told of code 80). Bars 12 every 20, the
+    // horizontal 25 apart: 5 x 4 = 20 crossings a m², one in two tied at 9.
+    const auto n = LegatureMaschioAperture(vantor::TNormativa::DM2018, 'N', false, false, 80, 20, 3, 12, 20, 8, 25, fyd, fyd);
+    EXPECT_EQ(n.NumeroAlMq, 6);
+    EXPECT_EQ(n.CodNumero, 0);
+    EXPECT_EQ(n.BarreNonLegate, 2);
     const auto v = LegatureMaschioAperture(vantor::TNormativa::DM2008, 'N', false, false, 80, 20, 3, 12, 20, 8, 25, fyd, fyd);
-    EXPECT_EQ(v.CodNumero, CodLegatureNumero);
+    EXPECT_EQ(v.NumeroAlMq, 9);
+    EXPECT_EQ(v.NumeroMinimoAlMq, 9);
+    EXPECT_EQ(v.CodNumero, 0);
+    EXPECT_EQ(v.BarreNonLegate, 1);
     EXPECT_DOUBLE_EQ(v.LunghezzaConfinata, 0);
     EXPECT_EQ(TestoCodicePareteAperture(CodLegatureNumero),
               "Il numero di legature è inferiore ai minimi prescritti dalle Norme");
@@ -553,8 +561,8 @@ TEST(PareteApertureProgetto, DuttilitaZonaConfinata)
 // where a wall's element result keeps them and the results viewer reads
 // them: pier 1 the design above passed (Ø6 at 8.1 cm, α ωwd 0.0942 against
 // 0.0913), pier 2 too compressed for any tie (221 at Ø12 / 5.1 cm, 0.7475
-// against 1.1366) with the ties of a D.M. 2008 pier outside a seismic
-// zone, 6 a m² against the least 9 (80: told, not failed).
+// against 1.1366) with ties short of the least number, 6 a m² against the
+// 9 of D.M. 2008 (80: told, not failed).
 TEST(PareteApertureProgetto, DuttilitaECodiciNelRisultatoElemento)
 {
     namespace E = ElemPareteCA;
@@ -572,7 +580,11 @@ TEST(PareteApertureProgetto, DuttilitaECodiciNelRisultatoElemento)
     pr[1].Duttilita = DettagliDuttilitaMaschioAperture(f);
     pr[1].Legature = LegatureMaschioAperture(vantor::TNormativa::DM2008, 'N', false, false, 80, 20, 3, 12, 10.4, 8,
                                              20, d.fydV, d.fydW);
-    ASSERT_EQ(pr[1].Legature.CodNumero, CodLegatureNumero);
+    // The record of a pier whose ties fall short (the design itself now
+    // lays the 9 of D.M. 2008): the finding set by hand.
+    ASSERT_EQ(pr[1].Legature.CodNumero, 0);
+    pr[1].Legature.NumeroAlMq = 6;
+    pr[1].Legature.CodNumero = CodLegatureNumero;
     ASSERT_EQ(pr[1].Legature.CodDiametro, 0);
 
     auto p = std::make_unique<checkdata::TParete>();

@@ -18,6 +18,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UTaglioPareteCA.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
@@ -504,6 +505,43 @@ TEST(PareteCAEsempio, PareteEQuattroThread)
         for (std::size_t j = 0; j < uno[k]->New_Slu.DatiVer.DOP.size(); ++j)
             EXPECT_EQ(uno[k]->New_Slu.DatiVer.DOP[j], quattro[k]->New_Slu.DatiVer.DOP[j]) << k;
         EXPECT_EQ(uno[k]->EsitoVerifica, quattro[k]->EsitoVerifica) << k;
+    }
+}
+
+// The user's switch of the walls' shear check: off, no wall of the example
+// is checked in shear (the plain walls' sections keep no VEd and their
+// element results' shear flag clear); on, they are. The switch was read by
+// no check: shear was always checked.
+TEST(PareteCAEsempio, TaglioSpentoDallePreferenze)
+{
+    auto& e = EsempioPareteCA();
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    TSollecitazioniMaschiSolver soll(e.Calcolo, e.Inviluppi);
+    for (bool taglio : {true, false}) {
+        SCOPED_TRACE(taglio);
+        auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+        EXPECT_TRUE(pref->Slu.PareteCA.EseguiVerTag);
+        pref->Slu.PareteCA.EseguiVerTag = taglio;
+        TContestoPareti c;
+        c.Modello = &m;
+        c.Preferenze = pref.get();
+        c.Sollecitazioni = &soll;
+        c.DatiSismici = PreparaDatiSismiciPareti(m, e.Calcolo);
+        int conTaglio = 0, elementi = 0;
+        for (auto& p : LeggiPareteCA(e)) {
+            std::vector<TRisultatoSezionePareteCA> sez;
+            VerificaPareteCA(c, *p, corlin::TV_SLV, nullptr, &sez);
+            for (const auto& r : sez)
+                EXPECT_EQ(r.VEd > 0, taglio);
+            for (const auto& el : p->New_Slu.DatiVer.DOP) {
+                ++elementi;
+                conTaglio += el.data()[ElemPareteCA::Effettuate + ElemPareteCA::EffTaglio] != 0 ? 1 : 0;
+            }
+        }
+        ASSERT_GT(elementi, 12);
+        // The plain walls' sections (two a wall) flag their shear check.
+        EXPECT_EQ(conTaglio, taglio ? 12 : 0);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <iostream>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -85,7 +86,7 @@ void AttesoPM(const uint8_t* b, std::size_t off, double atteso, const char* cosa
 }
 
 // A storey with a wall 30 cm thick and 300 cm high of masonry fk 4 MPa,
-// fvk0 0.2 MPa, gammaM 2, E 4000 MPa, G 1600 MPa, 1800 daN/m3.
+// fvk0 0.2 MPa, tau0 0.2 MPa, gammaM 2, E 4000 MPa, G 1600 MPa, 1800 daN/m3.
 struct TBancoPM {
     nubrel::TInputMovra Modello;
     std::unique_ptr<checkdata::TPreferenzeVerifiche> Pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
@@ -107,6 +108,9 @@ struct TBancoPM {
             g.G = 16000;
             g.Gamma = 2;
             g.PesoSpecifico = 1800;
+            // The strength of diagonal cracking given equal to fv0 here, so
+            // that the figures of maschi_muratura.py hold for both checks.
+            e.TaglioMuratura(1).Tau0 = 2;
         });
         Modello.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) {
             d.Sito.ClasseUso = static_cast<uint8_t>(classeUso);
@@ -361,7 +365,7 @@ TEST(PareteMuratura, ValutazioneConFessurazioneDiagonale)
     EXPECT_EQ(p[MurNtc::CodSnellezza], 0);
     EXPECT_EQ(p[MurNtc::FlagSLD], 0);
     // maschi_muratura.py, diagonal(): the governing row of each section, with
-    // ftd = 1.5 fvk0 / gammaM and b = 300 / 250 = 1.2 (fvk0 itself as ftd and
+    // ftd = 1.5 tau0 / gammaM and b = 300 / 250 = 1.2 (tau0 itself as ftd and
     // no 1/b gave 25981 daN and 25397 daN).
     EXPECT_EQ(p[MurNtc::TD0], 0);
     AttesoPM(p, MurNtc::TD0 + 1, -30000, "N");
@@ -381,7 +385,7 @@ TEST(PareteMuratura, ValutazioneConFessurazioneDiagonale)
     EXPECT_EQ(SinglePM(p, MurNtc::TD0 + 13), FLT_MAX);
 }
 
-// Diagonal cracking of the assessment at the design strength ftd = 1.5 fvk0 /
+// Diagonal cracking of the assessment at the design strength ftd = 1.5 tau0 /
 // gammaM, with b = h / l of the pier (h = 300: b = 1.5 for 100 cm, 1.2 for
 // 250 cm, 1 for 400 cm); one combination V = 6000, N = -30000
 // (maschi_muratura.py).
@@ -415,6 +419,80 @@ TEST(PareteMuratura, FessurazioneDiagonaleResistenzaDiProgetto)
             AttesoPM(pezzo.data(), r + 13, c.rapporto, "Vt/V");
         }
     }
+}
+
+// Each shear check reads its own strength of the material: diagonal
+// cracking tau0, sliding fv0 (solid bricks and lime mortar at the means of
+// the Circolare 2019 Tab. C8.5.I: tau0 0.09 MPa, fv0 0.20 MPa). A pier
+// 100 x 40 cm with h = 120 cm (b = 1.2) under N = 160 kN (s0 0.4 MPa),
+// gammaM 1 (maschi_muratura.py, worked case): Vt 89.58 kN, where fv0 read
+// as tau0 gave 152.75 kN; under V = 100 kN it fails, and the block with it
+// (the diagonal-cracking codes did not count in the outcome).
+TEST(PareteMuratura, FessurazioneDiagonaleSuTau0ScorrimentoSuFv0)
+{
+    TBancoPM b(2, nubrel::TTipoCalcoloIndicatore::Vulnerabilita);
+    b.Modello.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+        auto& g = e.Generico(vantor2::TTipoMateriale::Muratura, 1);
+        g.fk2 = 2.0f;
+        g.Gamma = 1;
+        e.TaglioMuratura(1).Tau0 = 0.9f;
+        e.TaglioMuratura(1).TipoEsistente = 7;
+    });
+    b.Parete->H = 120;
+    b.Parete->Spess = 40;
+    b.C.PreferenzePGA.PareteMur_VerTaglDiag = 1;
+    struct TCaso {
+        double V, Vt, rapporto;
+        uint8_t codice;
+    };
+    for (const TCaso& k : {TCaso{6000, 8958.236284987084, 1.4930393808311806, 0},
+                           TCaso{10000, 8958.236284987084, 0.8958236284987084, 9}}) {
+        SCOPED_TRACE(k.V);
+        const auto sez = SezionePM({{k.V, -16000, 0, 100000}});
+        b.Soll.Inviluppo = {sez, sez};
+        b.Messaggi.clear();
+        std::vector<uint8_t> pezzo(MurNtc::Pezzo, 0);
+        const bool ok = VerificaMaschioMuraturaDM08(b.C, *b.Parete, b.W, corlin::TV_SLV, 1, pezzo.data(), 100);
+        const uint8_t* p = pezzo.data();
+        for (std::size_t r : {MurNtc::TD0, MurNtc::TD1}) {
+            EXPECT_EQ(p[r], k.codice);
+            AttesoPM(p, r + 9, k.Vt, "Vt");
+            AttesoPM(p, r + 13, k.rapporto, "Vt/V");
+        }
+        // Sliding on fv0: l t (fv0 + 0.4 s0) / gammaM = 4000 (2 + 1.6), the
+        // eccentricity 6.25 cm inside the kern.
+        AttesoPM(p, MurNtc::TS0 + 17, 14400, "Vrd scorrimento");
+        EXPECT_EQ(p[MurNtc::TS0], 0);
+        EXPECT_EQ(ok, k.codice == 0);
+        EXPECT_EQ(checkdata::EsitoVerificaMuraturaNtc(p), k.codice == 0);
+        for (const auto& m : b.Messaggi)
+            std::cout << "[ maschio ] " << m << "\n";
+        if (k.codice != 0) {
+            ASSERT_FALSE(b.Messaggi.empty());
+            EXPECT_NE(b.Messaggi.back().find("fessurazione diagonale (Circolare 2019 C8.7.1.3.1.1) in sommità non "
+                                             "soddisfatta: rapporto resistenza/sollecitazione 0.90"),
+                      std::string::npos)
+                << b.Messaggi.back();
+        }
+    }
+    // fv0 taken as tau0, as the check read the one value before: 152.75 kN.
+    {
+        b.Modello.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) { e.TaglioMuratura(1).Tau0 = 2.0f; });
+        const auto sez = SezionePM({{6000, -16000, 0, 100000}});
+        b.Soll.Inviluppo = {sez, sez};
+        std::vector<uint8_t> pezzo(MurNtc::Pezzo, 0);
+        VerificaMaschioMuraturaDM08(b.C, *b.Parete, b.W, corlin::TV_SLV, 1, pezzo.data(), 100);
+        AttesoPM(pezzo.data(), MurNtc::TD0 + 9, 15275.252316519465, "Vt su fv0");
+    }
+    // Without the switch the diagonal cracking is not checked and does not
+    // count.
+    b.C.PreferenzePGA.PareteMur_VerTaglDiag = 0;
+    std::vector<uint8_t> pezzo(MurNtc::Pezzo, 0);
+    pezzo[MurNtc::TD0] = 9;
+    const auto sez = SezionePM({{10000, -16000, 0, 100000}});
+    b.Soll.Inviluppo = {sez, sez};
+    EXPECT_TRUE(VerificaMaschioMuraturaDM08(b.C, *b.Parete, b.W, corlin::TV_SLV, 1, pezzo.data(), 100));
+    EXPECT_EQ(pezzo[MurNtc::TD0], 0);
 }
 
 // The older rules: in-plane checks and, with the preference, the lateral

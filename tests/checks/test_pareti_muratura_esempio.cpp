@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -21,6 +22,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/run/UVerifiche.h"
+#include "checks/contract/UVerificheFamiglie.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "checks/walls/UVerificheMuratura.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -638,4 +640,46 @@ TEST(PareteMuraturaEsempio, GiornaleDelleParetiFalliteConRapportoEForze)
     }
     checkdata::TParete::FileChiudi();
     EXPECT_TRUE(trovata) << giornale;
+}
+
+// Under a step of the assessment the out-of-plane action of a pier grows with
+// the step's multiplier of the limit state (NTC 2018 §7.2.3 on ag S times it),
+// as the in-plane forces do through the envelopes: the force Fa of the
+// governing combination of the example's first wall doubles at multiplier 2
+// (the multiplier stayed 1 whatever the step: the same Fa at every step).
+TEST(PareteMuraturaEsempio, FuoriPianoColMoltiplicatoreDelPasso)
+{
+    auto& e = EsempioMuratura();
+    ASSERT_TRUE(e.Riuscito);
+    auto& m = e.Modello;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    CreaPareti(m, *e.Calcolo.GetPSefInput());
+    checkdata::TParete::FileApri(false);
+    auto p = std::make_unique<checkdata::TParete>();
+    p->FileRead(0);
+    checkdata::TParete::FileChiudi();
+    const auto intervento = m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento;
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& d) {
+        d.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Vulnerabilita;
+    });
+    double Fa[2] = {0, 0}, Ta[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        auto q = std::make_unique<checkdata::TParete>(*p);
+        TRisorseVerifica r(m, e.Base + calcrun::SuffissoCalcolo, corlin::TV_SLV, TTipoFaseVerifica::FaseVerPareti);
+        r.MoltiplicatoreSismico = i == 0 ? 1.0 : 2.0;
+        VerificatoreParetiMuratura(*q, r);
+        const uint8_t* b = q->VerMurDM08.data();
+        ASSERT_EQ(b[MurNtc::FlagFP], 1);
+        Ta[i] = SinglePME(b, MurNtc::FP + 5);
+        Fa[i] = SinglePME(b, MurNtc::FP + 9);
+    }
+    m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) { d.Codici.TipoIntervento = intervento; });
+    ASSERT_GT(Fa[0], 0.0);
+    std::cout << "[ fuori piano ] Fa " << Fa[0] << " daN al moltiplicatore 1, " << Fa[1] << " daN a 2\n";
+    // Sa = a S [3 (1 + Z/H) / (1 + (1 - Ta/T1)^2) - 0.5] is a S times a
+    // factor of the period alone; the periods of the two steps differ only
+    // by their axial forces.
+    EXPECT_NEAR(Ta[1], Ta[0], 0.01 * Ta[0]);
+    EXPECT_NEAR(Fa[1] / Fa[0], 2.0, 0.02);
 }

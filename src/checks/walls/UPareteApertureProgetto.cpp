@@ -682,8 +682,11 @@ TLegatureAperture LegatureMaschioAperture(vantor::TNormativa normativa, char cla
                                           double passoH, double fydV, double fydH)
 {
     TLegatureAperture g;
-    g.NumeroAlMq = sismica ? 9 : 6;
+    // Nine ties per m² in a seismic wall and, under D.M. 2008, in every
+    // wall (NTC 2008 §7.4.6.2.4, as the walls without openings take it);
+    // six elsewhere. The design lays at least the code's number.
     g.NumeroMinimoAlMq = normativa == vantor::TNormativa::DM2008 ? 9 : 6;
+    g.NumeroAlMq = static_cast<uint8_t>(std::max<int>(sismica ? 9 : 6, g.NumeroMinimoAlMq));
     int fi = 6;
     if ((classe == 'A' || (classe == 'H' && normativa == vantor::TNormativa::Eurocodici)) && sismica && fydH > 0 &&
         fydV > 0)

@@ -1181,7 +1181,11 @@ bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& pa
                         sez.Posizioni.push_back(y - mm.Da);
                 } else {
                     sez.t = d.t;
-                    sez.c = d.Copriferro;
+                    // The crack crosses the vertical bars, inside the
+                    // horizontal ones: their cover is the crack width's c
+                    // (EN 1992-1-1 7.3.4 (7.11)), as in the walls without
+                    // openings.
+                    sez.c = d.Copriferro + ru.FiOrizzontali / 10.0;
                     sez.MomentoFuoriPiano = true;
                     sez.CopriferroFacce = d.Copriferro;
                     sez.FiOrizzontali = ru.FiOrizzontali;

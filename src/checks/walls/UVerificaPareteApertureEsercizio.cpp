@@ -217,9 +217,9 @@ TEsitoEsercizioMaschio VerificaEsercizioMaschioAperture(const TSezioneEsercizioM
             primo = false;
         }
     }
-    if (tens && !(e.CoeffTensioni >= SogliaEsercizioAperture))
+    if (tens && !(e.CoeffTensioni >= SogliaTensioniFessureAperture))
         r.CodTensioni = codT;
-    if (fess && !(e.CoeffFessure >= SogliaEsercizioAperture))
+    if (fess && !(e.CoeffFessure >= SogliaTensioniFessureAperture))
         r.CodFessure = codF;
     return r;
 }

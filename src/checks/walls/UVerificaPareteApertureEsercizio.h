@@ -69,7 +69,8 @@ TLimitiEsercizioAperture LimitiEsercizioAperture(const checkdata::TPreferenzeVer
 // The section the service checks work on: a rectangle L x t (a voided
 // block-formwork section by its equivalent thickness, the cores spread
 // along the pier) with rows of `BarreRiga` vertical bars of diameter Fi at
-// `Posizioni` from the pier's start; c the bars' clear cover.
+// `Posizioni` from the pier's start; c the clear cover of those bars, the
+// ones the crack crosses (inside the horizontal bars of a cast pier).
 struct TSezioneEsercizioMaschio {
     double L = 0, t = 0, c = 0, Es = 2.0e6;
     int Fi = 0, BarreRiga = 2;
@@ -105,9 +106,12 @@ struct TEsitoEsercizioMaschio {
     bool Verificata() const { return CodTensioni == 0 && CodFessure == 0; }
 };
 
-// The service checks of a wall with openings pass at this factor or more:
-// a factor of exactly 1 fails.
+// The bending of a wall with openings passes at this factor or more: a
+// factor of exactly 1 fails there. Its service checks (stresses, crack
+// widths) pass at a factor of 1 or more, as those of the walls without
+// openings: a stress at its limit holds (NTC 2018 §4.1.2.2.5: σ ≤ the limit).
 inline constexpr double SogliaEsercizioAperture = 1.0000000001;
+inline constexpr double SogliaTensioniFessureAperture = 1.0;
 
 // The governing combination of kind k (0..2) among `soll` of one section:
 // the least factor of the stresses (of the crack width when only that is

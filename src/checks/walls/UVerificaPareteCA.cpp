@@ -963,6 +963,10 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
             d.CotMin = pr.CotTetaMin;
             d.CotMax = pr.CotTetaMax;
         }
+        // The user's switch of the walls' shear check: off, no section,
+        // pier or lintel is checked in shear (nor its horizontal bars
+        // designed for it).
+        d.VerificaTaglio = static_cast<bool>(pr.EseguiVerTag);
     }
 
     // A wall with openings, or cast in formwork blocks (in any of its

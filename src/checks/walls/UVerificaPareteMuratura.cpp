@@ -391,11 +391,13 @@ TDatiSismiciPareti PreparaDatiSismiciPareti(const nubrel::TInputMovra& m, corlin
     return d;
 }
 
-TMaterialeMaschio MaterialeMaschio(const vantor2::TMaterGenerico& g)
+TMaterialeMaschio MaterialeMaschio(const vantor2::TMaterGenerico& g, const vantor2::TTaglioMuratura& taglio)
 {
     TMaterialeMaschio m;
     m.fk = g.fk;
     m.fvk0 = g.fk2;
+    m.tau0 = taglio.Tau0;
+    m.Tau0DaRapporto = taglio.Tau0DaRapporto;
     m.GammaM = g.Gamma;
     m.GammaTaglio = g.Gamma;
     m.E = g.E;
@@ -452,7 +454,8 @@ TDatiMaschio DatiMaschio(const TContestoPareti& c, const checkdata::TParete& par
     const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
     if (w.NumMateriale < 1 || w.NumMateriale > 10)
         vantor::LanciaRangeError(w.NumMateriale, 1, 10);
-    d.Mat = MaterialeMaschio(m.EditorMateriali.Generico(vantor2::TTipoMateriale::Muratura, w.NumMateriale));
+    d.Mat = MaterialeMaschio(m.EditorMateriali.Generico(vantor2::TTipoMateriale::Muratura, w.NumMateriale),
+                             m.EditorMateriali.TaglioMuratura(w.NumMateriale));
     d.t = parete.Spess;
     d.h = parete.H;
     d.L = L;

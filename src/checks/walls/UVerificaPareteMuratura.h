@@ -33,6 +33,7 @@ struct TMur;
 } // namespace nubrel
 namespace vantor2 {
 struct TMaterGenerico;
+struct TTaglioMuratura;
 }
 namespace checkdata {
 struct TParete;
@@ -187,7 +188,10 @@ struct TContestoPareti {
     // The plates' stress states (walls of generic shape).
     IStatiPiastreParete* Piastre = nullptr;
     TDatiSismiciPareti DatiSismici;
-    double LamdaSLU_SLC = 1.0; // ultimate-state multiplier of an assessment step
+    // The step's multiplier of the seismic action of an assessment at the
+    // limit state checked (SLV, SLC or SLD), as the run gives it; 1 outside
+    // the steps. The out-of-plane action takes ag S times it.
+    double LamdaSLU_SLC = 1.0;
     // Bounds of the uniform bars of the pile of storey walls the wall is in
     // (0: none): its least vertical diameter and the largest spacing of its
     // rows (TDatiPareteCA::FiVertMinUniforme, PassoVertMaxUniforme).
@@ -284,9 +288,13 @@ bool VerificaMaschioMuraturaArmata(const TContestoPareti& c, const checkdata::TP
 bool VerificatoreParetiMuratura(checkdata::TParete& parete, TRisorseVerifica& r);
 
 // The limit-state block of the current rules on forces already taken.
+// The masonry's strengths as the pier checks read them: fvk0 (fv0 of an
+// existing masonry) for sliding, tau0 for diagonal cracking, each its own
+// value of the material.
 struct TMaterialeMaschio {
-    double fk = 0, GammaM = 0, GammaTaglio = 0, fvk0 = 0, E = 0, Nu = 0, PesoSpecifico = 0;
+    double fk = 0, GammaM = 0, GammaTaglio = 0, fvk0 = 0, tau0 = 0, E = 0, Nu = 0, PesoSpecifico = 0;
+    bool Tau0DaRapporto = false; // tau0 worked out from fv0 (an archive that gave one value)
 };
-TMaterialeMaschio MaterialeMaschio(const vantor2::TMaterGenerico& g);
+TMaterialeMaschio MaterialeMaschio(const vantor2::TMaterGenerico& g, const vantor2::TTaglioMuratura& taglio);
 
 } // namespace checks

@@ -21,7 +21,23 @@ bool VerificatoreParetiMuratura(checkdata::TParete& parete, TRisorseVerifica& r)
         c.PreferenzePGA = corlin::LeggiPreferenzeCalcoloPGA(checkdata::NomeFileLavoro(".prefCalPGA"));
     c.Sollecitazioni = &soll;
     c.DatiSismici = PreparaDatiSismiciPareti(m, r.Calcolo());
-    return VerificaPareteMuratura(c, parete, r.InviluppoBase, &r.Messaggi);
+    // A step of the assessment raises the seismic action of its limit state
+    // by the step's multiplier: the in-plane forces come so from the
+    // envelopes, the out-of-plane action from the spectrum times the same.
+    c.LamdaSLU_SLC = r.MoltiplicatoreSismico;
+    const bool esito = VerificaPareteMuratura(c, parete, r.InviluppoBase, &r.Messaggi);
+    // The diagonal cracking of an assessment on a tau0 the program worked
+    // out (an archive that gave one shear strength): said with the wall.
+    if (c.PreferenzePGA.PareteMur_VerTaglDiag != 0 && parete.Elem.Conta() >= 1 &&
+        m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento != nubrel::TTipoCalcoloIndicatore::Progetto) {
+        const auto& id = parete.Elem.Id[1];
+        const int n = m.Muri.getMuro(id.LocNum, id.LocPia).NumMateriale;
+        if (n >= 1 && n <= vantor2::NumMaterialiPerTipo && m.EditorMateriali.TaglioMuratura(n).Tau0DaRapporto)
+            r.Avvisi.push_back("Parete " + std::to_string(parete.Ni) + "-" + std::to_string(parete.Nf) + " p." +
+                               std::to_string(parete.Piano) + ": fessurazione diagonale con τ0 della muratura " +
+                               std::to_string(n) + " ricavato da fv0 (Tab. C8.5.I): controllare il materiale");
+    }
+    return esito;
 }
 
 } // namespace checks

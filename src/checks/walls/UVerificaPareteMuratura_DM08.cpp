@@ -74,13 +74,14 @@ struct TVerificaNtc {
         double Vt = 0, coeff = 0;
         uint8_t cod = 0;
         // Design tensile strength of diagonal cracking ftd = 1.5 tau0d with
-        // tau0d = tau0 / gammaM, the material's shear strength without
-        // compression taken as tau0 (Circolare 2019 C8.7.1.3.1.1); the model
-        // keeps an existing masonry's strengths already divided by the
-        // confidence factor, as the bending and sliding checks beside it
-        // read them, so FC is not applied a second time. The pier's free
-        // height (between the openings beside it) gives b = h / l.
-        const double tau0d = d.Mat.GammaTaglio > 0 ? d.Mat.fvk0 / d.Mat.GammaTaglio : 0.0;
+        // tau0d = tau0 / gammaM, tau0 the material's own strength of
+        // diagonal cracking (Circolare 2019 C8.7.1.3.1.1, Tab. C8.5.I),
+        // never the sliding strength fv0 beside it, about twice as large;
+        // the model keeps an existing masonry's strengths already divided
+        // by the confidence factor, as the bending and sliding checks
+        // beside it read them, so FC is not applied a second time. The
+        // pier's free height (between the openings beside it) gives b = h / l.
+        const double tau0d = d.Mat.GammaTaglio > 0 ? d.Mat.tau0 / d.Mat.GammaTaglio : 0.0;
         VerificaTaglioFessurazioneDiagonaleMuratura(1.5 * tau0d, V, N, d.t, d.L, d.hMaschio, Vt, coeff, cod);
         if (!RapportoDaSostituireMur(LeggiSingleMur(b, r + TdRapp), coeff))
             return;
@@ -230,6 +231,13 @@ void MotiviMaschioNtc(const TVerificaNtc& v, const checkdata::TParete& parete, c
         motivi.push_back(chi + x.cosa + " " + x.dove + " non soddisfatta: rapporto resistenza/sollecitazione " +
                          CifreMur(LeggiSingleMur(b, x.r + x.rapporto)) + origine(x.r, x.sld ? "SLD" : stato));
     }
+    for (const std::size_t r : {MurNtc::TD0, MurNtc::TD1})
+        if (b[r] != 0 && b[r] != 6)
+            motivi.push_back(chi + "verifica a taglio per fessurazione diagonale (Circolare 2019 C8.7.1.3.1.1) " +
+                             (r == MurNtc::TD0 ? "alla base" : "in sommità") +
+                             " non soddisfatta: rapporto resistenza/sollecitazione " +
+                             CifreMur(LeggiSingleMur(b, r + TdRapp)) + origine(r, stato) +
+                             (v.d.Mat.tau0 > 0 ? "" : " (τ0 della muratura nullo)"));
     for (const std::size_t r : {MurNtc::CV0, MurNtc::CV1})
         if (b[r + 28] != 0)
             motivi.push_back(chi + "verifica ai carichi verticali (NTC 2018 §4.5.6.2) " +
@@ -315,6 +323,9 @@ bool VerificaStatoLimiteMaschioDM08(TVerificaNtc& v, int maschio, uint8_t Invilu
             b[MurNtc::FlagSLD] = 0;
             std::memset(b + MurNtc::PF1Sld, 0, MurNtc::CV1 - MurNtc::PF1Sld);
         }
+        // The design checks no diagonal cracking: its codes, which count in
+        // the block's outcome, stay clear.
+        b[MurNtc::TD1] = b[MurNtc::TD0] = 0;
         b[MurNtc::FlagFP] = 1;
         // The axial force of the forces last taken (those of the damage
         // state when they were), the spectrum of the block's own kind.
@@ -329,8 +340,10 @@ bool VerificaStatoLimiteMaschioDM08(TVerificaNtc& v, int maschio, uint8_t Invilu
             ScriviSingleMur(b, r + PfRapp, MassimoSingleMur);
         for (std::size_t r : {MurNtc::TS1, MurNtc::TS0})
             ScriviSingleMur(b, r + TsRapp, MassimoSingleMur);
-        for (std::size_t r : {MurNtc::TD1, MurNtc::TD0})
+        for (std::size_t r : {MurNtc::TD1, MurNtc::TD0}) {
             ScriviSingleMur(b, r + TdRapp, MassimoSingleMur);
+            b[r] = 0;
+        }
         bool fuoriPianoFatto = false;
         const std::size_t n = m.at(0).size();
         for (std::size_t i = 1; i < n; ++i) {

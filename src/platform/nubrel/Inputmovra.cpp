@@ -162,6 +162,10 @@ bool TInputMovra::ApriFile(const std::filesystem::path& nomeFileTmp, bool, bool&
         messaggio_ = "Il modello è stato salvato da una versione precedente del programma ed è stato aggiornato: "
                      "verificare i dati generali prima di salvare";
     }
+    for (const auto& a : letto.Avvisi) {
+        esito = 1;
+        messaggio_ += (messaggio_.empty() ? "" : "\n") + a;
+    }
     OnAfterApriFile.Emetti(nomeFileTmp.string());
     return true;
 }

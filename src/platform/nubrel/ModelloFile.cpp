@@ -232,6 +232,7 @@ void ScriviModello(const TInputMovra& m, vantor::TFlusso& f, int32_t versioneMod
     Sezione(f, TagModello::MaterialiFrp, [&](A& a) { m.EditorMateriali.salvaStreamFrp(a.Flusso()); });
     Sezione(f, TagModello::BlocchiCassero, [&](A& a) { ScriviBlocchiCassero(a.Flusso(), m.TipiMuraturaArmata); });
     Sezione(f, TagModello::FerriPiastre, [&](A& a) { ScriviFerriPiastre(a.Flusso(), m.SolaiPlatee); });
+    Sezione(f, TagModello::TaglioMurature, [&](A& a) { m.EditorMateriali.salvaStreamTaglioMuratura(a.Flusso()); });
     f.ScriviInteger(TagModello::Fine);
     f.ScriviInt64(0);
 }
@@ -258,6 +259,7 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
     std::vector<vantor2::TBloccoCassero> blocchi;
     bool conFerriPiastre = false;
     std::vector<std::vector<TFerriPiastra>> ferriPiastre;
+    bool conTaglioMurature = false;
     try {
         while (!fine) {
             const int32_t tag = f.LeggiInteger();
@@ -308,6 +310,10 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
                 ferriPiastre = LeggiFerriPiastre(s);
                 conFerriPiastre = true;
                 break;
+            case TagModello::TaglioMurature:
+                m.EditorMateriali.leggeStreamTaglioMuratura(s);
+                conTaglioMurature = true;
+                break;
             case TagModello::Componente: a(m.TipoInput); a(m.ModoModello); a(m.StratiValidi); break;
             default: s.Posiziona(s.Dimensione()); break; // a section of a later format
             }
@@ -349,6 +355,9 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
                 dati[k][j].Ferri = ferriPiastre[k][j];
         }
     }
+    // An archive of one shear strength per masonry: τ0 from it, said.
+    if (!conTaglioMurature)
+        r.Avvisi = m.EditorMateriali.Tau0DaFv0ArchivioPrecedente();
     ValidaModello(m);
     return r;
 }

@@ -5,6 +5,8 @@
 // refuses a newer, truncated or damaged file.
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/vantor/Flussi.h"
 
@@ -26,6 +28,9 @@ constexpr int32_t VersioneModelloCorrente = 42;
 void ScriviModello(const TInputMovra& m, vantor::TFlusso& f, int32_t versioneModello);
 struct TLetturaModello {
     int32_t Formato = 0, VersioneModello = 0;
+    // What the reader had to supply for data an older archive lacks, one
+    // Italian line each, for the user to check.
+    std::vector<std::string> Avvisi;
 };
 // Reads into `m`, which should be a fresh model; throws EFileDanneggiato or
 // EVersioneFile with the message for the user.
@@ -43,7 +48,8 @@ constexpr int32_t DatiGenerali = 1, FiliFissi = 2, Nodi = 3, Aste = 4, Muri = 5,
                   TipologieDAN = 48, // national-annex factor types of the geotechnical checks
                   MaterialiFrp = 49, // FRP materials (a model without it keeps the default ones)
                   BlocchiCassero = 50, // blocks of the block-formwork plate types (none: no block data)
-                  FerriPiastre = 51; // the bars of raft and plate panels (none: no panel has bars given)
+                  FerriPiastre = 51, // the bars of raft and plate panels (none: no panel has bars given)
+                  TaglioMurature = 52; // τ0 and type of the masonries (none: one shear strength, read as fv0)
 } // namespace TagModello
 
 } // namespace nubrel

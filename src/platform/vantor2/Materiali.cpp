@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/vantor2/ArchivioBinario.h"
 
@@ -197,6 +198,45 @@ std::array<std::string, 2> DescrTipoAcciaioCarpenterieEC(int grado)
     }
 }
 
+// Circolare 2019 (n. 7/2019) Tab. C8.5.I, the ranges of τ0 and fv0.
+const std::array<TTipoMuraturaEsistente, 9> DescrTipoMuraturaEsistente = {{
+    {"Non indicata", 0, 0, 0, 0},
+    {"Muratura in pietrame disordinata", 0.018f, 0.032f, 0, 0},
+    {"Muratura a conci sbozzati", 0.035f, 0.051f, 0, 0},
+    {"Muratura in pietre a spacco con buona tessitura", 0.056f, 0.074f, 0, 0},
+    {"Muratura irregolare di pietra tenera", 0.028f, 0.042f, 0, 0},
+    {"Muratura a conci regolari di pietra tenera", 0.04f, 0.08f, 0.10f, 0.19f},
+    {"Muratura a blocchi lapidei squadrati", 0.09f, 0.12f, 0.18f, 0.28f},
+    {"Muratura in mattoni pieni e malta di calce", 0.05f, 0.13f, 0.13f, 0.27f},
+    {"Muratura in mattoni semipieni con malta cementizia", 0.08f, 0.17f, 0.20f, 0.36f},
+}};
+
+namespace {
+
+double RapportoMedioTau0Fv0(const TTipoMuraturaEsistente& t)
+{
+    const double fv0 = 0.5 * (static_cast<double>(t.Fv0Min) + t.Fv0Max);
+    return fv0 > 0 ? 0.5 * (static_cast<double>(t.Tau0Min) + t.Tau0Max) / fv0 : 0.0;
+}
+
+} // namespace
+
+double RapportoTau0Fv0Muratura(uint8_t tipo)
+{
+    if (tipo > 0 && tipo < DescrTipoMuraturaEsistente.size()) {
+        const double r = RapportoMedioTau0Fv0(DescrTipoMuraturaEsistente[tipo]);
+        if (r > 0)
+            return r;
+    }
+    double minimo = 0;
+    for (const auto& t : DescrTipoMuraturaEsistente) {
+        const double r = RapportoMedioTau0Fv0(t);
+        if (r > 0 && (minimo == 0 || r < minimo))
+            minimo = r;
+    }
+    return minimo;
+}
+
 TEditorMaterialiDialog::TEditorMaterialiDialog() { Clear(); }
 
 void TEditorMaterialiDialog::Clear()
@@ -207,6 +247,7 @@ void TEditorMaterialiDialog::Clear()
     legno_.fill({});
     muratura_.fill({});
     classiLegno_.fill({});
+    taglioMur_.fill({});
     for (int i = 1; i <= NumMaterialiPerTipo; ++i)
         frp_[i] = MaterFrpDefault(i);
 }
@@ -263,13 +304,63 @@ void TEditorMaterialiDialog::leggeStream(vantor::TFlusso& f)
     TEditorMaterialiDialog nuovo;
     TArchivioLeggi a(f, 1);
     a(nuovo.cls_); a(nuovo.arm_); a(nuovo.carp_); a(nuovo.legno_); a(nuovo.muratura_);
-    // The FRP table has a section of its own and is not in this stream.
+    // The FRP table and the masonries' shear strengths have sections of
+    // their own and are not in this stream.
     nuovo.frp_ = frp_;
+    nuovo.taglioMur_ = taglioMur_;
     *this = std::move(nuovo);
 }
 
 namespace {
 constexpr int32_t VersioneFrp = 1;
+constexpr int32_t VersioneTaglioMuratura = 1;
+} // namespace
+
+void TEditorMaterialiDialog::salvaStreamTaglioMuratura(vantor::TFlusso& f) const
+{
+    TArchivioScrivi a(f, VersioneTaglioMuratura);
+    a(VersioneTaglioMuratura);
+    a(taglioMur_);
+}
+
+void TEditorMaterialiDialog::leggeStreamTaglioMuratura(vantor::TFlusso& f)
+{
+    TArchivioLeggi a(f, VersioneTaglioMuratura);
+    int32_t versione = 0;
+    a(versione);
+    if (versione < 1 || versione > VersioneTaglioMuratura)
+        throw vantor::EVersioneFile("Le resistenze a taglio delle murature del modello sono state salvate da una "
+                                    "versione più recente del programma: aggiornare il programma per aprirlo");
+    auto letti = taglioMur_;
+    a(letti);
+    for (const auto& t : letti)
+        if (t.TipoEsistente >= DescrTipoMuraturaEsistente.size() || !(t.Tau0 >= 0) || !std::isfinite(t.Tau0))
+            throw vantor::EFileDanneggiato("Resistenze a taglio delle murature danneggiate nel modello");
+    taglioMur_ = std::move(letti);
+}
+
+std::vector<std::string> TEditorMaterialiDialog::Tau0DaFv0ArchivioPrecedente()
+{
+    std::vector<std::string> r;
+    for (int n = 1; n <= NumMaterialiPerTipo; ++n) {
+        const auto& g = muratura_[n];
+        auto& t = taglioMur_[n];
+        t = {};
+        if (!(g.fk2 > 0))
+            continue;
+        const double k = RapportoTau0Fv0Muratura(t.TipoEsistente);
+        t.Tau0 = static_cast<float>(k * g.fk2);
+        t.Tau0DaRapporto = true;
+        char riga[400];
+        std::snprintf(riga, sizeof riga,
+                      "Muratura %d \"%s\": il file riporta una sola resistenza a taglio, letta come fv0 = %.3f "
+                      "daN/cm² (taglio per scorrimento); τ0 = %.3f daN/cm² (fessurazione diagonale) ricavato col "
+                      "rapporto τ0/fv0 = %.3f della Tab. C8.5.I della Circolare 2019 (il minore della tabella, "
+                      "tipologia non indicata): controllare i due valori",
+                      n, g.Nome.c_str(), static_cast<double>(g.fk2), static_cast<double>(t.Tau0), k);
+        r.emplace_back(riga);
+    }
+    return r;
 }
 
 void TEditorMaterialiDialog::salvaStreamFrp(vantor::TFlusso& f) const

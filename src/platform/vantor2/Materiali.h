@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Flussi.h"
@@ -75,6 +76,34 @@ struct TMaterGenerico {
     template <class A>
     void Visita(A& a) { a(Nome); a(fk); a(fk2); a(E); a(G); a(Gamma); a(PesoSpecifico); a(Usato); }
     bool operator==(const TMaterGenerico&) const = default;
+};
+
+// The existing-masonry types of the Circolare 2019 Tab. C8.5.I with the
+// ranges of their shear strengths (MPa): τ0, the strength of diagonal
+// cracking (C8.7.1.3.1.1), and fv0, the sliding strength without
+// compression; the irregular masonries give no fv0 (0). Entry 0: no type.
+struct TTipoMuraturaEsistente {
+    const char* Nome;
+    float Tau0Min, Tau0Max, Fv0Min, Fv0Max;
+};
+extern const std::array<TTipoMuraturaEsistente, 9> DescrTipoMuraturaEsistente;
+// τ0 / fv0 of the table's mean values for a type; for no type, or a type
+// without fv0, the least ratio of the table (the most cautious τ0 for a
+// given fv0).
+double RapportoTau0Fv0Muratura(uint8_t tipo);
+
+// What a masonry material holds beside its generic record, whose fk2 is
+// fv0 (fvk0 of new masonry), the strength the sliding check reads: τ0, the
+// strength the diagonal-cracking check reads (daN/cm²), and its type of
+// Tab. C8.5.I (0 none). `Tau0DaRapporto`: the archive gave one shear
+// strength only, τ0 was worked out from fv0 by the table's ratio.
+struct TTaglioMuratura {
+    uint8_t TipoEsistente = 0;
+    float Tau0 = 0;
+    bool Tau0DaRapporto = false;
+    template <class A>
+    void Visita(A& a) { a(TipoEsistente); a(Tau0); a(Tau0DaRapporto); }
+    bool operator==(const TTaglioMuratura&) const = default;
 };
 
 // Fibre-reinforced polymer of bonded sheets and strips (CNR-DT 200
@@ -151,6 +180,18 @@ public:
     void salvaStreamFrp(vantor::TFlusso& f) const;
     void leggeStreamFrp(vantor::TFlusso& f);
 
+    // Masonry material n (1..10): its two shear strengths apart; saved by
+    // the model in a section of its own.
+    TTaglioMuratura& TaglioMuratura(int n) { return taglioMur_[n]; }
+    const TTaglioMuratura& TaglioMuratura(int n) const { return taglioMur_[n]; }
+    void salvaStreamTaglioMuratura(vantor::TFlusso& f) const;
+    void leggeStreamTaglioMuratura(vantor::TFlusso& f);
+    // An archive without that section held one shear strength per masonry,
+    // the one its table names fvk0: it stays fv0, and τ0 of every masonry
+    // with a shear strength is worked out from it by the ratio of its type
+    // (RapportoTau0Fv0Muratura). One Italian line per masonry so changed.
+    std::vector<std::string> Tau0DaFv0ArchivioPrecedente();
+
     std::string getNomeMateriale(TTipoMateriale t, int n) const;
     // Number (1..10) of the material with that name, 0 when none.
     int getIndiceMateriale(TTipoMateriale t, const std::string& nome) const;
@@ -166,6 +207,7 @@ private:
     vantor::TArrayChk<TMaterGenerico, 1, NumMaterialiPerTipo> carp_, legno_, muratura_;
     vantor::TArrayChk<TClassificazioneLegno, 1, NumMaterialiPerTipo> classiLegno_{};
     vantor::TArrayChk<TMaterFrp, 1, NumMaterialiPerTipo> frp_;
+    vantor::TArrayChk<TTaglioMuratura, 1, NumMaterialiPerTipo> taglioMur_{};
 };
 
 // Characteristic values of the usual grades, from the codes' tables.

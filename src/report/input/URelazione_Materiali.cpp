@@ -521,7 +521,7 @@ void StampaTabellaMuratura(const TInputMovra& m, const vantor2::TEditorMateriali
         const auto& w = ed.Generico(TTipoMateriale::Muratura, n);
         const std::string nu = w.G > 0 ? Format("%f", {w.E / (2.0 * w.G) - 1.0}) : std::string("-");
         // The masonry record holds no thermal coefficient, masonry type,
-        // mortar or block strengths: those cells say so with "-".
+        // mortar, block strengths or fvk,lim: those cells say so with "-".
         if (!scritta) {
             scritta = true;
             ApriSottoparagrafo(" - Muratura");
@@ -542,10 +542,13 @@ void StampaTabellaMuratura(const TInputMovra& m, const vantor2::TEditorMateriali
             }
             RigaTabellaBuffer(true, false, true);
         }
+        // τ0, the strength of diagonal cracking, is the material's own value
+        // beside fvk0 (fv0) of sliding; "-" when not given.
+        const float tau0 = ed.TaglioMuratura(n).Tau0;
         if (dm2008)
             Celle({w.Nome, "-", "-", nu, "-", kNuovo, Format("%f", {w.Gamma}), "-", Format("%f", {w.E}),
-                   Format("%f", {w.G}), "-", "-", Format("%f", {w.fk}), Format("%f", {w.fk2}), "-", "-",
-                   Format("%f", {w.PesoSpecifico})});
+                   Format("%f", {w.G}), "-", "-", Format("%f", {w.fk}), Format("%f", {w.fk2}), "-",
+                   tau0 > 0 ? Format("%f", {tau0}) : std::string("-"), Format("%f", {w.PesoSpecifico})});
         else
             Celle({w.Nome, nu, "-", Format("%f", {w.E}), Format("%f", {w.G}), Format("%f", {w.PesoSpecifico})});
         RigaTabellaBuffer(false);

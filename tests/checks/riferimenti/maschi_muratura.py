@@ -23,7 +23,9 @@ clauses, units daN, cm, daN/cm2 (moments daN*cm unless said).
   Resistance Mu = (l t^2 s0 / 2)(1 - s0 / (0.85 fk / gammaM)).
 - Diagonal cracking, Circolare 2019 C8.7.1.3.1.1 eq. (C8.7.1.16) (Turnsek-Cacovic):
   Vt = l t (ftd / b) sqrt(1 + s0 / ftd), ftd = 1.5 tau0d, tau0d = tau0 / gammaM
-  the design value of the material's shear strength without compression
+  the design value of the material's strength of diagonal cracking tau0,
+  the material's own value beside the sliding strength fv0 (Circolare 2019
+  Tab. C8.5.I gives the two apart; sliding, NTC 2018 §7.8.2.2.2, reads fv0)
   (the model keeps an existing masonry's strengths already divided by the
   confidence factor FC, so no FC is applied here), b = h / l with 1 <= b <= 1.5,
   s0 = N / (l t) on the whole section.
@@ -77,7 +79,7 @@ def phi(lam, m):
     return v
 
 
-MAT = dict(fk=40.0, fvk0=2.0, E=40000.0, G=16000.0, gM=2.0, ps=1800.0)
+MAT = dict(fk=40.0, fvk0=2.0, tau0=2.0, E=40000.0, G=16000.0, gM=2.0, ps=1800.0)
 T, H = 30.0, 300.0
 Z, HED, T1, AGS, GAMMAI = 150.0, 600.0, 0.25, 0.25 * 980.6 * 1.2, 1.0
 G = 980.6
@@ -196,7 +198,7 @@ def pier(L):
     return dict(lam=lam, s0=r0, s1=r1, fp=fp, cv0=cv0, cv1=cv1, passed=total == 0)
 
 
-def diagonal(V, N, L, t=T, h=H, gM=MAT['gM'], tau0=MAT['fvk0']):
+def diagonal(V, N, L, t=T, h=H, gM=MAT['gM'], tau0=MAT['tau0']):
     s0 = abs(N) / (L * t) if N <= 0 else 0
     ftd = 1.5 * tau0 / gM
     b = min(max(h / L, 1.0), 1.5)
@@ -306,3 +308,25 @@ if __name__ == '__main__':
         atteso("Assessment bending M", M, [1200000, -1000000], 1.2)
         atteso("N", N, [-30000, -22000], 0.03)
         atteso("ratio", r, [None, 2.275490196078431], 2.28e-06)
+
+
+# Worked case of the two shear strengths: solid bricks and lime mortar at the
+# means of the Circolare 2019 Tab. C8.5.I (tau0 0.05-0.13, fv0 0.13-0.27 MPa:
+# tau0 0.09, fv0 0.20 MPa = 0.9 and 2.0 daN/cm2), gammaM 1, a pier 100 x 40 cm
+# with h = 120 cm (b = 1.2) under N = -16000 daN (s0 = 0.4 MPa).
+if __name__ == '__main__':
+    TAU0, FV0 = f32(0.9), 2.0
+    for V in (6000, 10000):
+        Vt, r, c = diagonal(V, -16000, 100, t=40, h=120, gM=1.0, tau0=TAU0)
+        print('Diagonal cracking on tau0, V', V, ': Vt', Vt, 'ratio', r, 'code', c)
+        atteso("Vt tau0", Vt, [8958.236284987084, 8958.236284987084], 0.009)
+        atteso("Vt/V tau0", r, [1.4930393808311806, 0.8958236284987084], 1.5e-06)
+        atteso("code", c, [0, 9], 0)
+    # fv0 read as tau0, as the check did: 152.75 kN for 89.58 kN.
+    Vt_prima = diagonal(6000, -16000, 100, t=40, h=120, gM=1.0, tau0=FV0)[0]
+    print('Diagonal cracking on fv0 (before):', Vt_prima)
+    atteso("Vt fv0 (before)", Vt_prima, 15275.252316519465, 0.016)
+    # Sliding on fv0 (NTC 2018 7.8.2.2.2), M = 0: l t (fv0 + 0.4 s0) / gammaM.
+    Vr = 100 * 40 * (FV0 + 0.4 * 4.0) / 1.0
+    print('Sliding on fv0:', Vr)
+    atteso("Vr fv0", Vr, 14400, 0.0144)

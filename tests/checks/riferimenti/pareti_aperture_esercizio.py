@@ -117,8 +117,8 @@ def caso(nome, L, t, rows, fi, barre, c, N, M, wlim=None, scl=None, ssl=None):
     if wlim:
         sr, rho, wk = fessura(L, t, rows, fi, barre, c, x, ss)
         out += f"  sr {sr:.4f} cm rho {rho:.6f} wk {wk:.5f} mm S_w {wlim / wk:.5f}"
-        atteso("wk", wk, [0.08486, 0.59715, 0.03812, 0.1486, 0.13171, 0.05305, 0.13171, 0.10231], 5.05e-06)
-        atteso("mm S_w", wlim / wk, [4.71379, 0.33493, None, None, 3.03697, None, 0.07592, None], 5.05e-06)
+        atteso("wk", wk, [0.08486, 0.59715, 0.03812, 0.1486, 0.144005, 0.058, 0.144005, 0.10231], 5.05e-06)
+        atteso("mm S_w", wlim / wk, [4.71379, 0.33493, None, None, 2.777688, None, 0.069442, None], 5.05e-06)
     print(out)
 
 
@@ -143,9 +143,13 @@ if __name__ == "__main__":
     # four rows of two phi 10, (80 - 2 (3 + 0.5)) / 3 = 24.3333 cm apart.
     rp = righe(3, 10, 73 / 3, 4)
     caso("door pier, rare", 80, 20, rp, 10, 2, 3, 20000, 8.0e5, scl=0.60 * FCK, ssl=0.80 * FYK)
-    caso("door pier, frequent", 80, 20, rp, 10, 2, 3, 20000, 8.0e5, wlim=0.4)
-    caso("door pier, quasi-permanent", 80, 20, rp, 10, 2, 3, 20000, 6.0e5, wlim=0.3, scl=0.45 * FCK)
-    caso("door pier, frequent 0.01 mm", 80, 20, rp, 10, 2, 3, 20000, 8.0e5, wlim=0.01)
+    # Its crack width on the cover of the vertical bars the crack crosses,
+    # inside the phi 8 horizontal bars: c = 3 + 0.8 = 3.8 cm (EN 1992-1-1
+    # 7.3.4 (7.11)); on the horizontal bars' cover of 3 cm it was 0.13171,
+    # 0.05305 and S 3.03697 / 0.07592.
+    caso("door pier, frequent", 80, 20, rp, 10, 2, 3.8, 20000, 8.0e5, wlim=0.4)
+    caso("door pier, quasi-permanent", 80, 20, rp, 10, 2, 3.8, 20000, 6.0e5, wlim=0.3, scl=0.45 * FCK)
+    caso("door pier, frequent 0.01 mm", 80, 20, rp, 10, 2, 3.8, 20000, 8.0e5, wlim=0.01)
     # Block-formwork pier 90 x 10 (cores spread), bars at the cores'
     # centres: under the quasi-permanent forces no bar lies in hc,ef.
     rc = [12.5, 32.5, 57.5, 77.5]
