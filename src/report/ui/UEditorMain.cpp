@@ -1418,7 +1418,10 @@ void TFEditorBrivonMain::aggiornaStato()
     if (!PaginePronte())
         stato_->setText(QStringLiteral("Preparazione pagine in corso..."));
     else if (pila_->currentWidget() == pagine_)
-        stato_->setText(QStringLiteral("Pagina %1 di %2").arg(pagine_->currentPage()).arg(pagine_->pageCount()));
+        stato_->setText(QStringLiteral("Pagina %1 di %2%3")
+                            .arg(pagine_->currentPage())
+                            .arg(pagine_->pageCount())
+                            .arg(soloInizio_ ? QStringLiteral(" (solo le prime pagine della relazione)") : QString()));
     else
         stato_->setText((InVistaWeb() ? QStringLiteral("Layout web - %1 pagine") : QStringLiteral("Bozza - %1 pagine"))
                             .arg(NumeroPagine()));
@@ -1471,7 +1474,8 @@ std::uintmax_t TFEditorBrivonMain::DimensioneCaricabile()
     const long pagine = ::sysconf(_SC_PHYS_PAGES), pagina = ::sysconf(_SC_PAGE_SIZE);
     if (pagine <= 0 || pagina <= 0)
         return std::uintmax_t{48} << 20;
-    return static_cast<std::uintmax_t>(pagine) * static_cast<std::uintmax_t>(pagina) / MemoriaPerByteRelazione;
+    const std::uintmax_t memoria = static_cast<std::uintmax_t>(pagine) * static_cast<std::uintmax_t>(pagina);
+    return std::min(memoria, MemoriaMassimaEditor) / MemoriaPerByteRelazione;
 }
 
 QString TFEditorBrivonMain::ProgrammaVideoscrittura()
@@ -1494,8 +1498,7 @@ void TFEditorBrivonMain::mostraAvvisoInizio(const std::filesystem::path& file, s
     std::string testo = "La relazione " + nome + " è di " + InMB(dimensione) +
                         ": troppo grande per aprirla intera nell'editor del programma, che userebbe circa " +
                         InMB(dimensione * MemoriaPerByteRelazione) +
-                        " di memoria (con la memoria di questo computer apre relazioni fino a " +
-                        InMB(DimensioneMassima) +
+                        " di memoria (apre intere le relazioni fino a " + InMB(DimensioneMassima) +
                         "). Sono mostrate in sola lettura solo le prime pagine; il file resta sul disco com'è.\n";
     if (programma.isEmpty())
         testo += "Per la relazione intera usare un programma di videoscrittura (LibreOffice non è installato)" +

@@ -208,8 +208,9 @@ public:
     // the file's own name. A document saved elsewhere shows its new name.
     std::string NomeDocumento;
     // The largest report the editor loads whole: the one whose loading would
-    // fit in the computer's memory (MemoriaPerByteRelazione bytes of memory
-    // per byte of the file, as measured on the examples' reports). Of a
+    // take at most MemoriaMassimaEditor, and fit in the computer's memory
+    // (MemoriaPerByteRelazione bytes of memory per byte of the file, as
+    // measured on the examples' reports). Of a
     // larger one the first DimensioneInizio bytes are read and shown, read
     // only, with a notice above the text that names the size and offers the
     // word processor for the whole report; the file on disk is not touched.
@@ -223,8 +224,11 @@ public:
     // default); false when it could not start.
     std::function<bool(const QString&, const QStringList&)> AvviaProgramma;
     static constexpr std::uintmax_t MemoriaPerByteRelazione = 16;
-    // The physical memory over MemoriaPerByteRelazione (48 MB when the
-    // memory cannot be read).
+    // The editor keeps within a gigabyte on any computer: the program and
+    // the other windows stay usable beside it.
+    static constexpr std::uintmax_t MemoriaMassimaEditor = std::uintmax_t{1} << 30;
+    // The lesser of the physical memory and MemoriaMassimaEditor over
+    // MemoriaPerByteRelazione (48 MB when the memory cannot be read).
     static std::uintmax_t DimensioneCaricabile();
     int VToolButtonIndex = -1;
     bool UpdatingCombos = false;

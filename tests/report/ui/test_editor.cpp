@@ -950,9 +950,16 @@ TEST_F(Editor, RelazioneTroppoGrandeApertaSulleSuePrimePagine)
     const std::string mb = std::to_string((rtf.size() + (1u << 19)) >> 20) + " MB";
     EXPECT_TRUE(avviso->text().contains(QString::fromStdString("\"" + f.string() + "\" è di " + mb + ": troppo grande")))
         << avviso->text().toStdString();
-    EXPECT_TRUE(avviso->text().contains(QStringLiteral("fino a 1 MB")));
+    EXPECT_TRUE(avviso->text().contains(QStringLiteral("apre intere le relazioni fino a 1 MB")));
     EXPECT_TRUE(avviso->text().contains(QStringLiteral("Sono mostrate in sola lettura solo le prime pagine")));
     EXPECT_TRUE(e.windowTitle().contains(QStringLiteral("prime pagine, sola lettura")));
+    e.VistaPagine(true);
+    for (int k = 0; k < 100000 && !e.PaginePronte(); ++k)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(e.PaginePronte());
+    EXPECT_TRUE(e.findChild<QLabel*>(QStringLiteral("stat1"))
+                    ->text()
+                    .endsWith(QStringLiteral(" (solo le prime pagine della relazione)")));
     // Nothing edits or saves the part.
     EXPECT_TRUE(e.Editor()->isReadOnly());
     for (QAction* a : e.findChildren<QAction*>())
@@ -1015,8 +1022,8 @@ TEST_F(Editor, RelazioneDiProgettoTroppoGrandeCopiataPerLaVideoscrittura)
         const QString avviso = e.findChild<QLabel*>(QStringLiteral("lblRelazioneParziale"))->text();
         EXPECT_TRUE(avviso.contains(QStringLiteral("La relazione del progetto \"Scuola.mvq\" è di 3 MB: troppo "
                                                    "grande per aprirla intera nell'editor del programma, che "
-                                                   "userebbe circa 48 MB di memoria (con la memoria di questo "
-                                                   "computer apre relazioni fino a 2 MB).")))
+                                                   "userebbe circa 48 MB di memoria (apre intere le relazioni "
+                                                   "fino a 2 MB).")))
             << avviso.toStdString();
         // The working file's path means nothing to the user.
         EXPECT_FALSE(avviso.contains(QString::fromStdString(f.string())));
@@ -1041,17 +1048,19 @@ TEST_F(Editor, RelazioneDiProgettoTroppoGrandeCopiataPerLaVideoscrittura)
     }
 }
 
-// The editor's limit follows the computer's memory: the walls example's
-// report (about 50 MB, 16 bytes of memory per byte when loaded) opens whole
-// on any computer with 1 GB.
+// The editor's limit follows the computer's memory up to a gigabyte: the
+// walls example's report (about 50 MB, 16 bytes of memory per byte when
+// loaded) opens whole on any computer with 1 GB, and no report takes more
+// than a gigabyte in the editor on a larger one.
 TEST_F(Editor, LimiteDallaMemoriaDelComputer)
 {
     const std::uintmax_t memoria = static_cast<std::uintmax_t>(::sysconf(_SC_PHYS_PAGES)) *
                                    static_cast<std::uintmax_t>(::sysconf(_SC_PAGE_SIZE));
     TFEditorBrivonMain e;
-    EXPECT_EQ(e.DimensioneMassima, memoria / 16);
+    EXPECT_EQ(e.DimensioneMassima, std::min(memoria, std::uintmax_t{1} << 30) / 16);
+    EXPECT_LE(e.DimensioneMassima * TFEditorBrivonMain::MemoriaPerByteRelazione, std::uintmax_t{1} << 30);
     if (memoria >= (std::uintmax_t{1} << 30)) {
-        EXPECT_GT(e.DimensioneMassima, std::uintmax_t{50} << 20);
+        EXPECT_EQ(e.DimensioneMassima, std::uintmax_t{64} << 20);
     }
 }
 

@@ -76,7 +76,8 @@ int main(int argc, char** argv)
             QApplication::processEvents();
             QThread::msleep(1);
         }
-        std::printf("pagine %d dopo %.1f s, picco %.0f MB\n", e.PaginePronte() ? 1 : 0,
+        std::printf("pagine %d (%d%s) dopo %.1f s, picco %.0f MB\n", e.PaginePronte() ? 1 : 0,
+                    e.PaginePronte() ? e.NumeroPagine() : 0, e.SoloInizio() ? ", solo le prime" : "",
                     static_cast<double>(t.elapsed()) / 1000.0, picco());
         return ok ? 0 : 1;
     }
