@@ -123,10 +123,12 @@ public:
                 Carattere(static_cast<uint8_t>(c));
             }
         }
-        if (!chiuso) Danneggiato("gruppi non chiusi (file troncato)");
+        // The first part of a document ends where it was cut: what is open
+        // there is not complete and stays out.
+        if (!chiuso && !controllo_.soloInizio) Danneggiato("gruppi non chiusi (file troncato)");
         // A page break after the last text gives an empty last page; a
         // section ending with the document does not.
-        if (saltoPagina_) ApriBlocco();
+        if (saltoPagina_ && chiuso) ApriBlocco();
         Concludi();
     }
 
@@ -600,11 +602,20 @@ private:
     void ControlWord()
     {
         ++i_; // backslash
+        // The first part of a document may be cut inside a control word:
+        // what was cut is not read.
+        auto taglio = [this] {
+            if (!controllo_.soloInizio) return false;
+            i_ = s_.size();
+            return true;
+        };
+        if (i_ >= s_.size() && taglio()) return;
         if (i_ >= s_.size()) Danneggiato("sequenza di controllo troncata");
         char c = s_[i_];
         if (!std::isalpha(static_cast<unsigned char>(c))) {
             ++i_;
             if (c == '\'') {
+                if (i_ + 2 > s_.size() && taglio()) return;
                 if (i_ + 2 > s_.size() || !std::isxdigit(static_cast<unsigned char>(s_[i_])) ||
                     !std::isxdigit(static_cast<unsigned char>(s_[i_ + 1])))
                     Danneggiato("carattere esadecimale non valido");
@@ -642,6 +653,8 @@ private:
             haParam = true;
         }
         if (neg) param = -param;
+        // A word or its number running to the end may go on past the cut.
+        if (k >= s_.size() && taglio()) return;
         if (k < s_.size() && s_[k] == ' ') ++k;
         i_ = k;
         if (pila_.empty()) Danneggiato("parola di controllo fuori dal documento");
@@ -715,6 +728,8 @@ private:
     {
         auto& g = G();
         if (w == "bin") {
+            if (haParam && p >= 0 && static_cast<unsigned long long>(p) > s_.size() - i_ && controllo_.soloInizio)
+                return void(i_ = s_.size());
             if (!haParam || p < 0 || static_cast<unsigned long long>(p) > s_.size() - i_)
                 Danneggiato("blocco binario oltre la fine del file");
             if (g.dest == Dest::Immagine)

@@ -49,10 +49,15 @@ RtfDocumento LeggiDocumentoRtf(std::string_view rtf);
 
 // The same, for a reader beside a window: `avanzamento` (when given) follows
 // the share of the text read, 0 to 1; `interrompi` set stops the reading
-// with EInterrotto.
+// with EInterrotto. `soloInizio`: the text is the first part of a longer
+// document (read that far from its file), cut anywhere: a control word cut
+// is left out, and so are the paragraph, the table row, the picture and the
+// drawing object still open at the cut; the blocks before them are read as
+// in the whole document.
 struct TControlloLetturaRtf {
     const std::atomic<bool>* interrompi = nullptr;
     std::atomic<double>* avanzamento = nullptr;
+    bool soloInizio = false;
 };
 RtfDocumento LeggiDocumentoRtf(std::string_view rtf, const TControlloLetturaRtf& controllo);
 

@@ -33,6 +33,10 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -142,6 +146,9 @@ TFEditorBrivonMain::TFEditorBrivonMain(QWidget* parent) : QMainWindow(parent)
     editor_->viewport()->installEventFilter(this);
     editor_->installEventFilter(this);
     ApriIndirizzo = [](const QUrl& u) { return QDesktopServices::openUrl(u); };
+    AvviaProgramma = [](const QString& programma, const QStringList& argomenti) {
+        return QProcess::startDetached(programma, argomenti);
+    };
     stampante_ = new QPrinter(QPrinter::HighResolution);
     stampante_->setPageSize(QPageSize(QPageSize::A4));
     pila_ = new QStackedWidget(this);
@@ -200,7 +207,13 @@ TFEditorBrivonMain::TFEditorBrivonMain(QWidget* parent) : QMainWindow(parent)
     griglia->addWidget(righello1_, 0, 1);
     griglia->addWidget(righello2_, 1, 0);
     griglia->addWidget(pila_, 1, 1);
-    setCentralWidget(centro);
+    // Above the rulers and the text, room for a notice about the document.
+    auto* esterno = new QWidget(this);
+    auto* colonna = new QVBoxLayout(esterno);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    colonna->setSpacing(0);
+    colonna->addWidget(centro, 1);
+    setCentralWidget(esterno);
     connect(righello1_, &editorrel::TRighello::ParagrafoCambiato, this,
             [this](const editorrel::TParagrafoRighello& p) { ApplicaParagrafoRighello(p); });
     for (auto* r : {righello1_, righello2_}) {
@@ -1057,6 +1070,8 @@ void TFEditorBrivonMain::AggiornaTitolo()
                                                                       : q(file_.filename().string());
     if (editor_->document()->isModified() || nuovo_)
         nome += QStringLiteral(" (*)");
+    if (soloInizio_)
+        nome += QStringLiteral(" (prime pagine, sola lettura)");
     setWindowTitle(QStringLiteral("Editor relazione - ") + nome);
 }
 
@@ -1403,7 +1418,10 @@ void TFEditorBrivonMain::aggiornaStato()
     if (!PaginePronte())
         stato_->setText(QStringLiteral("Preparazione pagine in corso..."));
     else if (pila_->currentWidget() == pagine_)
-        stato_->setText(QStringLiteral("Pagina %1 di %2").arg(pagine_->currentPage()).arg(pagine_->pageCount()));
+        stato_->setText(QStringLiteral("Pagina %1 di %2%3")
+                            .arg(pagine_->currentPage())
+                            .arg(pagine_->pageCount())
+                            .arg(soloInizio_ ? QStringLiteral(" (solo le prime pagine della relazione)") : QString()));
     else
         stato_->setText((InVistaWeb() ? QStringLiteral("Layout web - %1 pagine") : QStringLiteral("Bozza - %1 pagine"))
                             .arg(NumeroPagine()));
@@ -1456,60 +1474,117 @@ std::uintmax_t TFEditorBrivonMain::DimensioneCaricabile()
     const long pagine = ::sysconf(_SC_PHYS_PAGES), pagina = ::sysconf(_SC_PAGE_SIZE);
     if (pagine <= 0 || pagina <= 0)
         return std::uintmax_t{48} << 20;
-    return static_cast<std::uintmax_t>(pagine) * static_cast<std::uintmax_t>(pagina) / MemoriaPerByteRelazione;
+    const std::uintmax_t memoria = static_cast<std::uintmax_t>(pagine) * static_cast<std::uintmax_t>(pagina);
+    return std::min(memoria, MemoriaMassimaEditor) / MemoriaPerByteRelazione;
 }
 
-bool TFEditorBrivonMain::RelazioneTroppoGrande(const std::filesystem::path& file)
+QString TFEditorBrivonMain::ProgrammaVideoscrittura()
 {
-    std::error_code ec;
-    const std::uintmax_t dimensione = std::filesystem::file_size(file, ec);
-    if (ec || dimensione <= DimensioneMassima)
-        return false;
-    auto mb = [](std::uintmax_t b) { return std::to_string((b + (1u << 19)) >> 20) + " MB"; };
-    // The archive's report lives in the project's working folder, which the
-    // user does not know and which goes when the program closes: a copy is
-    // offered where he chooses.
-    const bool diProgetto = !NomeDocumento.empty();
-    const std::string nome = diProgetto ? "del progetto \"" + NomeDocumento + "\"" : "\"" + file.string() + "\"";
-    const std::string testo = "La relazione " + nome + " è di " + mb(dimensione) +
-                              ": troppo grande per l'editor del programma, che per aprirla userebbe circa " +
-                              mb(dimensione * MemoriaPerByteRelazione) +
-                              " di memoria; con la memoria di questo computer apre relazioni fino a " +
-                              mb(DimensioneMassima) + ".\n"
-                              "Il file non è stato caricato e resta sul disco" +
-                              (diProgetto ? std::string() : ": aprirlo con un programma di videoscrittura") +
-                              ".\nPer una relazione più breve usare \"Crea Elaborato Minimo\" o togliere paragrafi "
-                              "dall'elenco.";
-    if (!diProgetto) {
-        vantor::dialoghi().Messaggio(testo, vantor::TTipoMessaggio::Avviso);
-        return true;
+    for (const char* nome : {"libreoffice", "soffice"}) {
+        const QString p = QStandardPaths::findExecutable(QString::fromLatin1(nome));
+        if (!p.isEmpty())
+            return p;
     }
-    const vantor::TRisposta r =
-        vantor::dialoghi().Domanda(testo + "\n\nSalvarne una copia, da aprire con un programma di videoscrittura?");
-    if (r != vantor::TRisposta::Si && r != vantor::TRisposta::Ok)
-        return true;
-    const auto scelto = vantor::dialoghi().ScegliFileDaSalvare(
-        "Salva relazione", {{"File rtf", {"*.rtf"}}},
-        std::filesystem::path(std::filesystem::path(NomeDocumento).stem().string() + " Relazione.rtf"));
-    if (!scelto)
-        return true;
-    std::filesystem::path copia = *scelto;
-    if (copia.extension().empty())
-        copia += ".rtf";
-    std::filesystem::copy_file(file, copia, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec)
-        vantor::dialoghi().Messaggio("Impossibile salvare la relazione in \"" + copia.string() +
-                                         "\": " + vantor::DescrizioneErroreApi(ec.value()) + ".",
+    return {};
+}
+
+static std::string InMB(std::uintmax_t b) { return std::to_string((b + (1u << 19)) >> 20) + " MB"; }
+
+void TFEditorBrivonMain::mostraAvvisoInizio(const std::filesystem::path& file, std::uintmax_t dimensione)
+{
+    const bool diProgetto = !NomeDocumento.empty();
+    const QString programma = ProgrammaVideoscrittura();
+    const std::string nome = diProgetto ? "del progetto \"" + NomeDocumento + "\"" : "\"" + file.string() + "\"";
+    std::string testo = "La relazione " + nome + " è di " + InMB(dimensione) +
+                        ": troppo grande per aprirla intera nell'editor del programma, che userebbe circa " +
+                        InMB(dimensione * MemoriaPerByteRelazione) +
+                        " di memoria (apre intere le relazioni fino a " + InMB(DimensioneMassima) +
+                        "). Sono mostrate in sola lettura solo le prime pagine; il file resta sul disco com'è.\n";
+    if (programma.isEmpty())
+        testo += "Per la relazione intera usare un programma di videoscrittura (LibreOffice non è installato)" +
+                 std::string(diProgetto ? ", dopo averne salvato una copia." : ".");
+    else if (diProgetto)
+        testo += "Per la relazione intera salvarne una copia e aprirla con LibreOffice.";
+    else
+        testo += "Per la relazione intera aprirla con LibreOffice.";
+    testo += " Per una relazione più breve usare \"Crea Elaborato Minimo\" o togliere paragrafi dall'elenco.";
+    if (!avvisoInizio_) {
+        avvisoInizio_ = new QFrame(centralWidget());
+        avvisoInizio_->setObjectName(QStringLiteral("avvisoRelazioneParziale"));
+        avvisoInizio_->setStyleSheet(
+            QStringLiteral("#avvisoRelazioneParziale { background: #fff4c2; border-bottom: 1px solid #c9a400; }"));
+        auto* riga = new QHBoxLayout(avvisoInizio_);
+        auto* l = new QLabel(avvisoInizio_);
+        l->setObjectName(QStringLiteral("lblRelazioneParziale"));
+        l->setWordWrap(true);
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        riga->addWidget(l, 1);
+        auto* bt = new QPushButton(avvisoInizio_);
+        bt->setObjectName(QStringLiteral("btVideoscrittura"));
+        riga->addWidget(bt);
+        static_cast<QVBoxLayout*>(centralWidget()->layout())->insertWidget(0, avvisoInizio_);
+    }
+    avvisoInizio_->findChild<QLabel*>(QStringLiteral("lblRelazioneParziale"))->setText(q(testo));
+    auto* bt = avvisoInizio_->findChild<QPushButton*>(QStringLiteral("btVideoscrittura"));
+    bt->setText(diProgetto ? (programma.isEmpty() ? QStringLiteral("Salva una copia...")
+                                                  : QStringLiteral("Salva una copia e apri con LibreOffice"))
+                           : QStringLiteral("Apri con LibreOffice"));
+    bt->setVisible(diProgetto || !programma.isEmpty());
+    bt->disconnect();
+    connect(bt, &QPushButton::clicked, this, [this, file] { apriInVideoscrittura(file); });
+    avvisoInizio_->show();
+}
+
+void TFEditorBrivonMain::apriInVideoscrittura(const std::filesystem::path& file)
+{
+    std::filesystem::path daAprire = file;
+    // The project's report lives in the project's working folder, which the
+    // user does not know and which goes when the program closes: a copy is
+    // made where he chooses.
+    if (!NomeDocumento.empty()) {
+        const auto scelto = vantor::dialoghi().ScegliFileDaSalvare(
+            "Salva relazione", {{"File rtf", {"*.rtf"}}},
+            std::filesystem::path(std::filesystem::path(NomeDocumento).stem().string() + " Relazione.rtf"));
+        if (!scelto)
+            return;
+        std::filesystem::path copia = *scelto;
+        if (copia.extension().empty())
+            copia += ".rtf";
+        std::error_code ec;
+        std::filesystem::copy_file(file, copia, std::filesystem::copy_options::overwrite_existing, ec);
+        if (ec) {
+            vantor::dialoghi().Messaggio("Impossibile salvare la relazione in \"" + copia.string() +
+                                             "\": " + vantor::DescrizioneErroreApi(ec.value()) + ".",
+                                         vantor::TTipoMessaggio::Errore);
+            return;
+        }
+        daAprire = copia;
+    }
+    const QString programma = ProgrammaVideoscrittura();
+    if (programma.isEmpty()) {
+        vantor::dialoghi().Messaggio("Relazione salvata in \"" + daAprire.string() +
+                                     "\": aprirla con un programma di videoscrittura.");
+        return;
+    }
+    // The file is an argument of the program, never a command line: a name
+    // with spaces, quotes or signs reaches it as it is.
+    const QStringList argomenti{QString::fromStdString(daAprire.string())};
+    if (!AvviaProgramma || !AvviaProgramma(programma, argomenti))
+        vantor::dialoghi().Messaggio("Impossibile avviare LibreOffice (\"" + programma.toStdString() +
+                                         "\"): aprire la relazione \"" + daAprire.string() +
+                                         "\" con un programma di videoscrittura.",
                                      vantor::TTipoMessaggio::Errore);
     else
-        vantor::dialoghi().Messaggio("Relazione salvata in \"" + copia.string() + "\".");
-    return true;
+        stato_->setText(q("Relazione aperta con LibreOffice: \"" + daAprire.string() + "\""));
 }
 
 bool TFEditorBrivonMain::LoadRTF(const std::filesystem::path& file)
 {
-    if (RelazioneTroppoGrande(file))
-        return false;
+    // A report whose loading would not fit in memory is read only as far as
+    // its first pages: it opens in a moment and the rest stays on disk.
+    std::error_code ec;
+    const std::uintmax_t dimensione = std::filesystem::file_size(file, ec);
+    const bool soloInizio = !ec && dimensione > DimensioneMassima;
     std::string rtf;
     {
         std::ifstream f(file, std::ios::binary);
@@ -1518,9 +1593,20 @@ bool TFEditorBrivonMain::LoadRTF(const std::filesystem::path& file)
                                          vantor::TTipoMessaggio::Errore);
             return false;
         }
-        std::ostringstream s;
-        s << f.rdbuf();
-        rtf = s.str();
+        if (soloInizio) {
+            rtf.resize(static_cast<std::size_t>(std::min({DimensioneInizio, DimensioneMassima, dimensione})));
+            f.read(rtf.data(), static_cast<std::streamsize>(rtf.size()));
+            rtf.resize(static_cast<std::size_t>(f.gcount()));
+        } else {
+            std::ostringstream s;
+            s << f.rdbuf();
+            rtf = s.str();
+        }
+        if (f.bad()) {
+            vantor::dialoghi().Messaggio("Impossibile leggere la relazione \"" + file.string() + "\"",
+                                         vantor::TTipoMessaggio::Errore);
+            return false;
+        }
     }
     // The gauge is modal with its "Annulla": the user, or a close of the
     // program (a signal closes the modal window on top), stops the loading.
@@ -1543,7 +1629,7 @@ bool TFEditorBrivonMain::LoadRTF(const std::filesystem::path& file)
         std::atomic<double> letto{0.0};
         std::thread lettore([&] {
             try {
-                *d = vantor::LeggiDocumentoRtf(rtf, {&interrompi, &letto});
+                *d = vantor::LeggiDocumentoRtf(rtf, {&interrompi, &letto, soloInizio});
             } catch (...) {
                 errore = std::current_exception();
             }
@@ -1574,10 +1660,21 @@ bool TFEditorBrivonMain::LoadRTF(const std::filesystem::path& file)
             throw vantor::EInterrotto();
     };
     try {
-        return CaricaDocumento(file, std::move(d), passo);
+        if (!CaricaDocumento(file, std::move(d), passo))
+            return false;
     } catch (const vantor::EInterrotto&) {
         return false;
     }
+    if (soloInizio) {
+        // Nothing of a part may be saved: it would stand for the whole
+        // report. The window stays a viewer of it.
+        soloInizio_ = true;
+        anteprima = true;
+        applicaAnteprima();
+        mostraAvvisoInizio(file, dimensione);
+        AggiornaTitolo();
+    }
+    return true;
 }
 
 bool TFEditorBrivonMain::CaricaDocumento(const std::filesystem::path& file, std::unique_ptr<vantor::RtfDocumento> d,

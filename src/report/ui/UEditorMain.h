@@ -5,6 +5,7 @@
 // document engine (RTF <-> rich text, pages) is UEditorDocumento.
 #include <QDialog>
 #include <QMainWindow>
+#include <QStringList>
 #include <QUrl>
 #include <filesystem>
 #include <memory>
@@ -206,14 +207,28 @@ public:
     // belongs to), shown in the title in place of the working file's; empty:
     // the file's own name. A document saved elsewhere shows its new name.
     std::string NomeDocumento;
-    // The largest report the editor loads: the one whose loading would not
-    // fit in the computer's memory (MemoriaPerByteRelazione bytes of memory
-    // per byte of the file, as measured on the examples' reports). Past it
-    // the user is told so and the file stays on disk for a word processor.
+    // The largest report the editor loads whole: the one whose loading would
+    // take at most MemoriaMassimaEditor, and fit in the computer's memory
+    // (MemoriaPerByteRelazione bytes of memory per byte of the file, as
+    // measured on the examples' reports). Of a
+    // larger one the first DimensioneInizio bytes are read and shown, read
+    // only, with a notice above the text that names the size and offers the
+    // word processor for the whole report; the file on disk is not touched.
     std::uintmax_t DimensioneMassima = DimensioneCaricabile();
+    std::uintmax_t DimensioneInizio = std::uintmax_t{4} << 20;
+    // True while the document shown is only the first part of its file.
+    bool SoloInizio() const { return soloInizio_; }
+    // The word processor found on PATH (LibreOffice), empty when none is.
+    static QString ProgrammaVideoscrittura();
+    // Starts a program with its arguments, no shell between (QProcess by
+    // default); false when it could not start.
+    std::function<bool(const QString&, const QStringList&)> AvviaProgramma;
     static constexpr std::uintmax_t MemoriaPerByteRelazione = 16;
-    // The physical memory over MemoriaPerByteRelazione (48 MB when the
-    // memory cannot be read).
+    // The editor keeps within a gigabyte on any computer: the program and
+    // the other windows stay usable beside it.
+    static constexpr std::uintmax_t MemoriaMassimaEditor = std::uintmax_t{1} << 30;
+    // The lesser of the physical memory and MemoriaMassimaEditor over
+    // MemoriaPerByteRelazione (48 MB when the memory cannot be read).
     static std::uintmax_t DimensioneCaricabile();
     int VToolButtonIndex = -1;
     bool UpdatingCombos = false;
@@ -331,9 +346,12 @@ private:
     void apriTrova(bool sostituisci);
     bool salvaConNome();
     bool salva();
-    // True (after saying so, and offering a copy of a project's report)
-    // when the file is above DimensioneMassima.
-    bool RelazioneTroppoGrande(const std::filesystem::path& file);
+    // The notice above the first part of a report too large to load whole.
+    void mostraAvvisoInizio(const std::filesystem::path& file, std::uintmax_t dimensione);
+    // "Apri con LibreOffice": the whole report in the word processor; a
+    // project's report (a working file, gone when the program closes) is
+    // first copied where the user chooses, and the copy is opened.
+    void apriInVideoscrittura(const std::filesystem::path& file);
     // The read report into the editor and its pages; `passo` moves the gauge
     // and throws EInterrotto when the loading is stopped, before the editor
     // changes.
@@ -392,6 +410,8 @@ private:
     QTimer* ritardoPagine_ = nullptr;  // after an edit, the layout starts again once typing pauses
     QProgressBar* barraPagine_ = nullptr;
     QLabel* attesaPagine_ = nullptr; // "Preparazione pagine in corso..." in place of the pages
+    QWidget* avvisoInizio_ = nullptr; // the notice over the first part of a large report
+    bool soloInizio_ = false;
     // The draft's own layout of a freshly opened document, a stretch at a
     // time (Qt would take steps of seconds on long tables): Qt's layout
     // timer is held back until it is complete.

@@ -295,6 +295,65 @@ TEST(RtfLettura, DocumentoRilettoUgualeAlloScritto)
     EXPECT_EQ(letto.sommario[0].segnalibro, 1);
 }
 
+// The first part of a report cut anywhere reads as the blocks complete in
+// it, each as in the whole report (a long table with the rows it holds);
+// what was open at the cut stays out, and nothing is refused as damaged.
+TEST(RtfLettura, InizioDiUnDocumentoLettoFinoAlTaglio)
+{
+    RtfDocumento d = DocumentoCompleto();
+    RtfTabella lunga;
+    for (int r = 0; r < 30; ++r) {
+        RtfRiga riga;
+        for (int k = 0; k < 2; ++k) {
+            RtfCella c;
+            c.larghezza = 1500;
+            c.runs.push_back(::Run(k == 0 ? "riga" : "12,5"));
+            riga.celle.push_back(c);
+        }
+        lunga.righe.push_back(riga);
+    }
+    d.blocchi.emplace_back(lunga);
+    d.blocchi.emplace_back(RtfSaltoPagina{});
+    for (const char* t : {"2 Materiali", "Calcestruzzo C25/30", "Acciaio B450C"}) {
+        RtfParagrafo p;
+        p.elementi.emplace_back(::Run(t));
+        d.blocchi.emplace_back(p);
+    }
+    const std::string rtf = ScriviRtf(d);
+    const RtfDocumento intero = LeggiDocumentoRtf(rtf);
+    TControlloLetturaRtf soloInizio;
+    soloInizio.soloInizio = true;
+    std::size_t blocchiPrima = 0;
+    bool tabellaInParte = false;
+    for (std::size_t n = 5; n <= rtf.size(); ++n) {
+        SCOPED_TRACE(n);
+        RtfDocumento parte;
+        ASSERT_NO_THROW(parte = LeggiDocumentoRtf(std::string_view(rtf).substr(0, n), soloInizio));
+        ASSERT_LE(parte.blocchi.size(), intero.blocchi.size());
+        ASSERT_GE(parte.blocchi.size(), blocchiPrima);
+        blocchiPrima = parte.blocchi.size();
+        // The page settings come before the first block: a cut before it
+        // reads only some of them.
+        if (parte.blocchi.empty())
+            continue;
+        RtfDocumento atteso = intero;
+        atteso.blocchi.resize(parte.blocchi.size());
+        atteso.sommario = parte.sommario;
+        if (!parte.blocchi.empty() && std::holds_alternative<RtfTabella>(parte.blocchi.back())) {
+            const std::size_t righe = std::get<RtfTabella>(parte.blocchi.back()).righe.size();
+            auto& t = std::get<RtfTabella>(atteso.blocchi.back());
+            ASSERT_LE(righe, t.righe.size());
+            tabellaInParte = tabellaInParte || (righe > 0 && righe < t.righe.size() && t.righe.size() >= 30);
+            t.righe.resize(righe);
+        }
+        ASSERT_EQ(ScriviRtf(parte), ScriviRtf(atteso));
+    }
+    EXPECT_TRUE(tabellaInParte);
+    EXPECT_EQ(blocchiPrima, intero.blocchi.size());
+    // Without the flag a cut file is refused as before.
+    EXPECT_THROW(LeggiDocumentoRtf(std::string_view(rtf).substr(0, rtf.size() / 2)), EFileDanneggiato);
+}
+
 // The boxes, lines and text boxes of a title page come back with the
 // paragraph they are anchored to: a report read and saved again keeps them.
 TEST(RtfLettura, FormeRiletteConIlParagrafo)

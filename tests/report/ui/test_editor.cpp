@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTest>
@@ -860,64 +861,207 @@ TEST_F(Editor, TabellaLungaApertaInteraESalvataUguale)
     EXPECT_FALSE(e.Editor()->toPlainText().contains(QStringLiteral("R1C1")));
 }
 
-// A report past the editor's size is not loaded: the user is told why and
-// where it is, and a project's report (a working file) is copied where he
-// chooses, byte for byte.
-TEST_F(Editor, RelazioneTroppoGrandeNonCaricataMaCopiata)
+// A long report of numbered paragraphs and tables, a chapter to a page:
+// a few MB of RTF.
+RtfDocumento RelazioneLunga()
 {
-    const fs::path f = cartella / "Archivio.mvq.Relazione.rtf";
-    const std::string rtf = ScriviRtf(RelazioneProva());
-    ScriviTutto(f, rtf);
-    {
-        TFEditorBrivonMain e;
-        e.Editor()->setPlainText(QStringLiteral("resta"));
-        e.DimensioneMassima = rtf.size() - 1;
-        EXPECT_FALSE(e.LoadRTF(f));
-        EXPECT_EQ(e.Editor()->toPlainText(), QStringLiteral("resta"));
-        EXPECT_TRUE(dialoghi->HaMostrato("troppo grande per l'editor del programma"));
-        EXPECT_TRUE(dialoghi->HaMostrato("\"" + f.string() + "\""));
-        EXPECT_TRUE(dialoghi->HaMostrato("Crea Elaborato Minimo"));
+    RtfDocumento d = RelazioneProva();
+    for (int k = 1; k <= 12000; ++k) {
+        if (k % 100 == 0)
+            d.blocchi.emplace_back(RtfSaltoPagina{});
+        d.blocchi.emplace_back(ParagrafoDi("Paragrafo " + std::to_string(k) +
+                                           ": verifica a flessione della trave, momento resistente maggiore del "
+                                           "momento di calcolo in ogni sezione."));
+        if (k % 40 == 0) {
+            RtfTabella t;
+            for (int r = 0; r < 8; ++r) {
+                RtfRiga riga;
+                for (int c = 0; c < 4; ++c) {
+                    RtfCella cella;
+                    cella.larghezza = 2000;
+                    cella.runs.push_back(RtfRun{std::to_string(k) + "." + std::to_string(r * 4 + c), {}});
+                    riga.celle.push_back(cella);
+                }
+                t.righe.push_back(riga);
+            }
+            d.blocchi.emplace_back(t);
+        }
     }
-    dialoghi->mostrati.clear();
-    TFEditorBrivonMain e;
-    e.NomeDocumento = "Scuola.mvq";
-    e.DimensioneMassima = rtf.size() - 1;
-    const fs::path copia = cartella / "copia" / "Scuola Relazione.rtf";
-    fs::create_directories(copia.parent_path());
-    dialoghi->risposte.push_back(TRisposta::Si);
-    dialoghi->file.push_back(copia.parent_path() / "Scuola Relazione");
-    EXPECT_FALSE(e.LoadRTF(f));
-    EXPECT_TRUE(dialoghi->HaMostrato("La relazione del progetto \"Scuola.mvq\""));
-    // The working file's path means nothing to the user.
-    EXPECT_FALSE(dialoghi->HaMostrato(f.string() + "\""));
-    EXPECT_TRUE(dialoghi->HaMostrato("Relazione salvata in \"" + copia.string() + "\""));
-    EXPECT_EQ(LeggiTutto(copia), rtf);
-    // At the limit it loads.
-    e.DimensioneMassima = rtf.size();
-    EXPECT_TRUE(e.LoadRTF(f));
+    d.blocchi.emplace_back(ParagrafoDi("Ultimo paragrafo della relazione."));
+    return d;
 }
 
-// The editor's limit follows the computer's memory: the walls example's
-// report (about 50 MB, 16 bytes of memory per byte when loaded) opens on
-// any computer with 1 GB; a refused one names the memory it would take.
+// A program put on PATH for the test in place of the word processor.
+class PathDiProva {
+public:
+    explicit PathDiProva(const fs::path& cartella) : vecchio_(qgetenv("PATH"))
+    {
+        qputenv("PATH", QByteArray::fromStdString(cartella.string()));
+    }
+    ~PathDiProva() { qputenv("PATH", vecchio_); }
+
+private:
+    QByteArray vecchio_;
+};
+
+// A report past the editor's size opens at once on its first pages, read
+// only, with a notice that names its size and offers LibreOffice for the
+// whole; nothing of it can be saved and the file stays as it was.
+TEST_F(Editor, RelazioneTroppoGrandeApertaSulleSuePrimePagine)
+{
+    const fs::path f = cartella / "grande relazione.rtf";
+    const RtfDocumento intera = RelazioneLunga();
+    const std::string rtf = ScriviRtf(intera);
+    ASSERT_GT(rtf.size(), std::size_t{2} << 20);
+    ScriviTutto(f, rtf);
+    const fs::path bin = cartella / "bin";
+    fs::create_directories(bin);
+    ScriviTutto(bin / "libreoffice", "#!/bin/sh\nexit 0\n");
+    fs::permissions(bin / "libreoffice", fs::perms::owner_all);
+    PathDiProva path(bin);
+
+    TFEditorBrivonMain e;
+    e.DimensioneMassima = std::uintmax_t{1} << 20;
+    e.DimensioneInizio = std::uintmax_t{256} << 10;
+    std::vector<std::pair<QString, QStringList>> avviati;
+    e.AvviaProgramma = [&avviati](const QString& p, const QStringList& a) {
+        avviati.emplace_back(p, a);
+        return true;
+    };
+    ASSERT_TRUE(e.LoadRTF(f));
+    EXPECT_TRUE(e.SoloInizio());
+    EXPECT_TRUE(dialoghi->mostrati.empty());
+    // The first pages as in the whole report, the end left out.
+    const RtfDocumento parte = e.Documento();
+    ASSERT_GT(parte.blocchi.size(), 100u);
+    ASSERT_LT(parte.blocchi.size(), intera.blocchi.size() / 4);
+    for (std::size_t i = 0; i + 1 < parte.blocchi.size(); ++i) {
+        RtfDocumento a, b;
+        a.blocchi = {parte.blocchi[i]};
+        b.blocchi = {intera.blocchi[i]};
+        ASSERT_EQ(ScriviRtf(a), ScriviRtf(b)) << "blocco " << i;
+    }
+    EXPECT_TRUE(e.Editor()->toPlainText().contains(QStringLiteral("Relazione di calcolo strutturale")));
+    EXPECT_TRUE(e.Editor()->toPlainText().contains(QStringLiteral("Paragrafo 100:")));
+    EXPECT_FALSE(e.Editor()->toPlainText().contains(QStringLiteral("Ultimo paragrafo")));
+    // The notice names the size, the limit and the way to the whole.
+    auto* avviso = e.findChild<QLabel*>(QStringLiteral("lblRelazioneParziale"));
+    ASSERT_NE(avviso, nullptr);
+    const std::string mb = std::to_string((rtf.size() + (1u << 19)) >> 20) + " MB";
+    EXPECT_TRUE(avviso->text().contains(QString::fromStdString("\"" + f.string() + "\" è di " + mb + ": troppo grande")))
+        << avviso->text().toStdString();
+    EXPECT_TRUE(avviso->text().contains(QStringLiteral("apre intere le relazioni fino a 1 MB")));
+    EXPECT_TRUE(avviso->text().contains(QStringLiteral("Sono mostrate in sola lettura solo le prime pagine")));
+    EXPECT_TRUE(e.windowTitle().contains(QStringLiteral("prime pagine, sola lettura")));
+    e.VistaPagine(true);
+    for (int k = 0; k < 100000 && !e.PaginePronte(); ++k)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(e.PaginePronte());
+    EXPECT_TRUE(e.findChild<QLabel*>(QStringLiteral("stat1"))
+                    ->text()
+                    .endsWith(QStringLiteral(" (solo le prime pagine della relazione)")));
+    // Nothing edits or saves the part.
+    EXPECT_TRUE(e.Editor()->isReadOnly());
+    for (QAction* a : e.findChildren<QAction*>())
+        if (a->text().startsWith(QStringLiteral("Salva")) && !a->text().contains(QStringLiteral("PDF")))
+            EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_TRUE(e.FormCloseQuery());
+    EXPECT_TRUE(dialoghi->mostrati.empty());
+    // "Apri con LibreOffice": the program from PATH, the file as its one
+    // argument.
+    auto* bt = e.findChild<QPushButton*>(QStringLiteral("btVideoscrittura"));
+    ASSERT_NE(bt, nullptr);
+    EXPECT_EQ(bt->text(), QStringLiteral("Apri con LibreOffice"));
+    bt->click();
+    ASSERT_EQ(avviati.size(), 1u);
+    EXPECT_EQ(avviati[0].first.toStdString(), (bin / "libreoffice").string());
+    EXPECT_EQ(avviati[0].second, QStringList{QString::fromStdString(f.string())});
+    EXPECT_EQ(LeggiTutto(f), rtf);
+    // At the limit the report loads whole, and may be saved again.
+    TFEditorBrivonMain tutta;
+    tutta.DimensioneMassima = rtf.size();
+    ASSERT_TRUE(tutta.LoadRTF(f));
+    EXPECT_FALSE(tutta.SoloInizio());
+    EXPECT_FALSE(tutta.Editor()->isReadOnly());
+    EXPECT_TRUE(tutta.Editor()->toPlainText().contains(QStringLiteral("Ultimo paragrafo")));
+    EXPECT_EQ(tutta.findChild<QLabel*>(QStringLiteral("lblRelazioneParziale")), nullptr);
+}
+
+// A project's report past the limit (a working file the user does not know,
+// gone when the program closes) is copied where he chooses, byte for byte,
+// and the copy goes to LibreOffice; with no LibreOffice the notice says so
+// and the copy is still offered.
+TEST_F(Editor, RelazioneDiProgettoTroppoGrandeCopiataPerLaVideoscrittura)
+{
+    const fs::path f = cartella / "Archivio.mvq.Relazione.rtf";
+    std::string rtf = ScriviRtf(RelazioneProva());
+    rtf.insert(rtf.size() - 1, std::string(3u << 20, ' '));
+    ScriviTutto(f, rtf);
+    const fs::path bin = cartella / "bin";
+    fs::create_directories(bin);
+    for (const bool installato : {true, false}) {
+        SCOPED_TRACE(installato);
+        dialoghi->mostrati.clear();
+        fs::remove(bin / "soffice");
+        if (installato) {
+            ScriviTutto(bin / "soffice", "#!/bin/sh\nexit 0\n");
+            fs::permissions(bin / "soffice", fs::perms::owner_all);
+        }
+        PathDiProva path(bin);
+        TFEditorBrivonMain e;
+        e.NomeDocumento = "Scuola.mvq";
+        e.DimensioneMassima = std::uintmax_t{2} << 20;
+        std::vector<QStringList> avviati;
+        e.AvviaProgramma = [&avviati](const QString&, const QStringList& a) {
+            avviati.push_back(a);
+            return true;
+        };
+        ASSERT_TRUE(e.LoadRTF(f));
+        EXPECT_TRUE(e.SoloInizio());
+        EXPECT_TRUE(e.Editor()->toPlainText().contains(QStringLiteral("Fine del capitolo.")));
+        const QString avviso = e.findChild<QLabel*>(QStringLiteral("lblRelazioneParziale"))->text();
+        EXPECT_TRUE(avviso.contains(QStringLiteral("La relazione del progetto \"Scuola.mvq\" è di 3 MB: troppo "
+                                                   "grande per aprirla intera nell'editor del programma, che "
+                                                   "userebbe circa 48 MB di memoria (apre intere le relazioni "
+                                                   "fino a 2 MB).")))
+            << avviso.toStdString();
+        // The working file's path means nothing to the user.
+        EXPECT_FALSE(avviso.contains(QString::fromStdString(f.string())));
+        EXPECT_EQ(avviso.contains(QStringLiteral("LibreOffice non è installato")), !installato);
+        auto* bt = e.findChild<QPushButton*>(QStringLiteral("btVideoscrittura"));
+        EXPECT_EQ(bt->text(), installato ? QStringLiteral("Salva una copia e apri con LibreOffice")
+                                         : QStringLiteral("Salva una copia..."));
+        const fs::path copia = cartella / "copia" / "Scuola Relazione.rtf";
+        fs::create_directories(copia.parent_path());
+        fs::remove(copia);
+        dialoghi->file.push_back(copia.parent_path() / "Scuola Relazione");
+        bt->click();
+        EXPECT_EQ(LeggiTutto(copia), rtf);
+        EXPECT_EQ(LeggiTutto(f), rtf);
+        if (installato) {
+            ASSERT_EQ(avviati.size(), 1u);
+            EXPECT_EQ(avviati[0], QStringList{QString::fromStdString(copia.string())});
+        } else {
+            EXPECT_TRUE(avviati.empty());
+            EXPECT_TRUE(dialoghi->HaMostrato("Relazione salvata in \"" + copia.string() + "\""));
+        }
+    }
+}
+
+// The editor's limit follows the computer's memory up to a gigabyte: the
+// walls example's report (about 50 MB, 16 bytes of memory per byte when
+// loaded) opens whole on any computer with 1 GB, and no report takes more
+// than a gigabyte in the editor on a larger one.
 TEST_F(Editor, LimiteDallaMemoriaDelComputer)
 {
     const std::uintmax_t memoria = static_cast<std::uintmax_t>(::sysconf(_SC_PHYS_PAGES)) *
                                    static_cast<std::uintmax_t>(::sysconf(_SC_PAGE_SIZE));
     TFEditorBrivonMain e;
-    EXPECT_EQ(e.DimensioneMassima, memoria / 16);
+    EXPECT_EQ(e.DimensioneMassima, std::min(memoria, std::uintmax_t{1} << 30) / 16);
+    EXPECT_LE(e.DimensioneMassima * TFEditorBrivonMain::MemoriaPerByteRelazione, std::uintmax_t{1} << 30);
     if (memoria >= (std::uintmax_t{1} << 30)) {
-        EXPECT_GT(e.DimensioneMassima, std::uintmax_t{50} << 20);
+        EXPECT_EQ(e.DimensioneMassima, std::uintmax_t{64} << 20);
     }
-    const fs::path f = cartella / "grande.rtf";
-    std::string rtf = ScriviRtf(RelazioneProva());
-    rtf.insert(rtf.size() - 1, std::string(3u << 20, ' '));
-    ScriviTutto(f, rtf);
-    e.DimensioneMassima = std::uintmax_t{2} << 20;
-    EXPECT_FALSE(e.LoadRTF(f));
-    EXPECT_TRUE(dialoghi->HaMostrato("è di 3 MB: troppo grande per l'editor del programma, che per aprirla "
-                                     "userebbe circa 48 MB di memoria; con la memoria di questo computer apre "
-                                     "relazioni fino a 2 MB."));
 }
 
 // The loading stops when its gauge is closed (its "Annulla", or the close of

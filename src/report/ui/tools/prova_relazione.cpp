@@ -4,7 +4,9 @@
 // shows it in the page view; "combinazioni", "geotecnica" and "immagini"
 // open the settings window on those pages; "carica FILE" loads a report in
 // the editor and prints the time of the reading, of the page layout and the
-// peak memory (for the editor's size limit).
+// peak memory (for the editor's size limit; a fourth word is the limit in
+// MB, past which only the first pages are read); "limite FILE MB" opens the
+// file in the editor with that limit, as the user sees it.
 #include <QApplication>
 #include <QAction>
 #include <QComboBox>
@@ -61,7 +63,7 @@ int main(int argc, char** argv)
             return static_cast<double>(u.ru_maxrss) / 1024.0;
         };
         TFEditorBrivonMain e;
-        e.DimensioneMassima = ~std::uintmax_t{0};
+        e.DimensioneMassima = argc > 3 ? std::strtoull(argv[3], nullptr, 10) << 20 : ~std::uintmax_t{0};
         QElapsedTimer t;
         t.start();
         const bool ok = e.LoadRTF(argv[2]);
@@ -74,9 +76,18 @@ int main(int argc, char** argv)
             QApplication::processEvents();
             QThread::msleep(1);
         }
-        std::printf("pagine %d dopo %.1f s, picco %.0f MB\n", e.PaginePronte() ? 1 : 0,
+        std::printf("pagine %d (%d%s) dopo %.1f s, picco %.0f MB\n", e.PaginePronte() ? 1 : 0,
+                    e.PaginePronte() ? e.NumeroPagine() : 0, e.SoloInizio() ? ", solo le prime" : "",
                     static_cast<double>(t.elapsed()) / 1000.0, picco());
         return ok ? 0 : 1;
+    }
+    if (modo == "limite" && argc > 3) {
+        TFEditorBrivonMain e;
+        e.DimensioneMassima = std::strtoull(argv[3], nullptr, 10) << 20;
+        if (!e.LoadRTF(argv[2]))
+            return 1;
+        e.ShowModal();
+        return 0;
     }
     // A report in the editor's web layout (lines as wide as the window).
     // A report in the editor with its rulers, the caret in its first
