@@ -86,6 +86,7 @@ void TSessioneManipolazioneTravata::Apri(int NumTelaio)
     LeggiCampateTravataDaArchivio(NumTelaio, rec, campate_);
     RigeneraTravata();
     annulla_.clear();
+    salvatoA_ = 0;
     corrente_ = {Ferri, campate_};
 }
 
@@ -666,7 +667,12 @@ bool TSessioneManipolazioneTravata::Annulla()
     campate_ = s.Campate;
     SalvaFerriInArrayTelai(TelaioCorr);
     RigeneraTravata();
-    FlagModifiche = true;
+    const auto profondita = static_cast<long>(annulla_.size());
+    // Undone past the stored state: that state is gone (an edit from here
+    // makes another one), so the bars differ from the stored ones.
+    if (profondita < salvatoA_)
+        salvatoA_ = -1;
+    FlagModifiche = profondita != salvatoA_;
     corrente_ = std::move(s);
     return true;
 }
@@ -786,6 +792,7 @@ void TSessioneManipolazioneTravata::Salva()
     Dati.Campate = campate_;
     corrente_.Campate = campate_;
     FlagModifiche = false;
+    salvatoA_ = static_cast<long>(annulla_.size());
 }
 
 void TSessioneManipolazioneTravata::RimettiCampateGenerate()
@@ -797,6 +804,7 @@ void TSessioneManipolazioneTravata::RimettiCampateGenerate()
     Ferri.clear();
     RigeneraTravata();
     annulla_.clear();
+    salvatoA_ = 0;
     corrente_ = {Ferri, campate_};
     FlagModifiche = false;
 }

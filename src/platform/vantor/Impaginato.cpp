@@ -145,7 +145,10 @@ void TImpaginato::ScriviFoglio()
     char suffisso[16];
     std::snprintf(suffisso, sizeof suffisso, "_%02d", foglio_);
     std::filesystem::path p(nome_ + suffisso + ".dxf");
-    if (!foglioCorrente_->WriteDXF(p.string(), false, 4, versioneCad_)) throw EErroreIO(foglioCorrente_->UltimoErrore());
+    if (!foglioCorrente_->WriteDXF(p.string(), false, 4, versioneCad_)) {
+        erroreScrittura_ = foglioCorrente_->UltimoErrore();
+        throw EErroreIO(erroreScrittura_);
+    }
     scritti_.push_back(p);
 }
 

@@ -71,6 +71,8 @@ public:
     void Interrompi() { interrotto_ = true; }
     bool Interrotto() const { return interrotto_; }
     const std::vector<std::filesystem::path>& FileScritti() const { return scritti_; }
+    // Why the last sheet could not be written (empty while every sheet was).
+    const std::string& ErroreScrittura() const { return erroreScrittura_; }
     int NumeroFoglio() const { return foglio_; }
     // Where the last drawing went: lower-left corner in output units and its
     // reduction when it did not fit (1 when it did).
@@ -116,6 +118,7 @@ private:
     TPointD origine_{0, 0};
     double fattore_ = 1.0;
     std::vector<std::filesystem::path> scritti_;
+    std::string erroreScrittura_;
 
     double LarghezzaUtile() const { return larghezza_ - ms_ - md_; }
     double AltezzaUtile() const { return altezza_ - mt_ - mb_; }

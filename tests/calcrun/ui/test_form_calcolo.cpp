@@ -4,6 +4,8 @@
 // curves until Chiudi, and its stored analyses open again without a run.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
@@ -90,7 +92,18 @@ TEST(FormCalcolo, EsempioCalcolato)
             f.BtnUscita->click();
     });
     t.start();
+    // The run starts on the window's first passes of its event loop, with
+    // no wait of its own (it waited a second before).
+    bool visto = false, avviato = false;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            visto = true;
+            avviato = f.Motore() && f.Motore()->tempoIniziale != std::chrono::steady_clock::time_point{};
+        });
+    });
     EXPECT_TRUE(f.showModal(m, false, lin));
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(avviato);
     EXPECT_TRUE(corlin::FileCalcoloValido(lin.getNomeFileCalcolo()));
     EXPECT_EQ(m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo, 2);
     EXPECT_EQ(m.GestioneAste.getAsta1(1, 2).IndiceVerifica, 17);

@@ -191,6 +191,45 @@ TEST(FinestraManipolazione, InserimentoConDueClicEChiusura)
     }
 }
 
+// Edits undone back to the bars stored leave nothing to save: the window
+// closes without asking and writes nothing; one edit left (or undone past
+// and made again) still asks.
+TEST(FinestraManipolazione, AnnullateTutteLeModificheNonChiedeDiSalvare)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservati conservati(e.Base);
+    const std::string campatePrima = Byte(e.Base.string() + ".Campate");
+    TDialoghiProva dialoghi;
+    struct TCaso {
+        int modifiche, annullate;
+        bool chiede;
+    };
+    for (const TCaso c : {TCaso{1, 1, false}, TCaso{2, 2, false}, TCaso{2, 1, true}}) {
+        SCOPED_TRACE(std::to_string(c.modifiche) + " " + std::to_string(c.annullate));
+        TArrayFerriTelai ferri;
+        TFUManipolazioneTravateCA f;
+        f.Prepara(e.Modello, ferri, 0);
+        f.show();
+        const std::size_t n0 = f.Sessione()->Ferri.size();
+        for (int k = 0; k < c.modifiche; ++k) {
+            float x0 = 0;
+            InserisciDueClic(f, x0);
+        }
+        ASSERT_EQ(f.Sessione()->Ferri.size(), n0 + static_cast<std::size_t>(c.modifiche));
+        for (int k = 0; k < c.annullate; ++k)
+            f.TB_Annulla->trigger();
+        EXPECT_EQ(f.Sessione()->Ferri.size(), n0 + static_cast<std::size_t>(c.modifiche - c.annullate));
+        dialoghi.d->mostrati.clear();
+        dialoghi.d->risposte = {vantor::TRisposta::No};
+        f.close();
+        EXPECT_EQ(dialoghi.d->HaMostrato("Vuoi salvare le modifiche effettuate?"), c.chiede);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_FALSE(fs::exists(e.Base.string() + ".FerriTelaioMOD"));
+        EXPECT_EQ(Byte(e.Base.string() + ".Campate"), campatePrima);
+    }
+}
+
 TEST(FinestraManipolazione, ModificaERipristinoDallaFinestraDeiDisegni)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
