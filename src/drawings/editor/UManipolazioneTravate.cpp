@@ -9,6 +9,7 @@
 #include "checkdata/UFunzioniVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
+#include "checkdata/UTimbroVerifiche.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/bars/UFerriTravata_Campata.h"
 #include "checks/sections/UFerriFacceCampata.h"
@@ -924,6 +925,10 @@ void SalvaFerriECampate(const TArrayFerriTelai& VFerriTelai, const checkdata::TT
             fs::remove(p, ec);
     };
     TCampata::FileChiudi();
+    // The spans' records are the check set's: found valid before, they are
+    // stamped again with what the save leaves, so that every reader of the
+    // check records (the viewer, the drawings, the bills) still takes them.
+    checkdata::TRiscritturaRecord riscrittura(base, {checkdata::TFamigliaRecord::Travi}, nullptr);
     try {
         if (!fs::exists(campate))
             throw vantor::EMovra("file \"" + campate.filename().string() + "\" non trovato");
@@ -957,6 +962,7 @@ void SalvaFerriECampate(const TArrayFerriTelai& VFerriTelai, const checkdata::TT
         fs::rename(tCampate, campate);
         if (fs::exists(tCampate2))
             fs::rename(tCampate2, campate2);
+        riscrittura.Conferma();
     } catch (const std::exception& e) {
         pulisci();
         throw vantor::EMovra(std::string("Salvataggio delle armature modificate non riuscito (") + e.what() +

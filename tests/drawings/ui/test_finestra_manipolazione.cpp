@@ -23,6 +23,7 @@
 #include <iterator>
 #include <algorithm>
 
+#include "checkdata/UTimbroVerifiche.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/ui/UCanvasArmature.h"
@@ -64,7 +65,8 @@ struct TFileConservati {
     std::vector<std::pair<fs::path, std::optional<std::string>>> file;
     explicit TFileConservati(const fs::path& b)
     {
-        for (const char* s : {".Campate", ".Campate2", ".FerriTelaioMOD"}) {
+        // The stamp too: a save stamps the span records again.
+        for (const char* s : {".Campate", ".Campate2", ".FerriTelaioMOD", ".TimbroVerifiche"}) {
             const fs::path p = b.string() + s;
             file.emplace_back(p, fs::exists(p) ? std::optional<std::string>(Byte(p)) : std::nullopt);
         }
@@ -186,6 +188,9 @@ TEST(FinestraManipolazione, InserimentoConDueClicEChiusura)
             ASSERT_EQ(letti.size(), 1u);
             EXPECT_EQ(letti[0].fe.size(), n0 + 1);
             EXPECT_NE(Byte(e.Base.string() + ".Campate"), campatePrima);
+            // Stamped again: the spans saved are still this project's check
+            // records for the viewer, the drawings and the bills.
+            EXPECT_TRUE(checkdata::ControllaFamigliaRecord(e.Base, checkdata::TFamigliaRecord::Travi, &e.Modello).Valida());
         }
         dialoghi.d->mostrati.clear();
     }
@@ -369,7 +374,7 @@ TEST(FinestraManipolazione, DiscoPienoRipristinoPilastrata)
         std::vector<std::pair<fs::path, std::optional<std::string>>> file;
         explicit TConservati(const fs::path& b)
         {
-            for (const char* s : {".Colonne", ".ColonneMod"}) {
+            for (const char* s : {".Colonne", ".ColonneMod", ".TimbroVerifiche"}) {
                 const fs::path p = b.string() + s;
                 file.emplace_back(p, fs::exists(p) ? std::optional<std::string>(Byte(p)) : std::nullopt);
             }
