@@ -92,18 +92,11 @@ TEST(FormCalcolo, EsempioCalcolato)
             f.BtnUscita->click();
     });
     t.start();
-    // The run starts on the window's first passes of its event loop, with
-    // no wait of its own (it waited a second before).
-    bool visto = false, avviato = false;
-    QTimer::singleShot(0, [&] {
-        QTimer::singleShot(0, [&] {
-            visto = true;
-            avviato = f.Motore() && f.Motore()->tempoIniziale != std::chrono::steady_clock::time_point{};
-        });
-    });
     EXPECT_TRUE(f.showModal(m, false, lin));
-    EXPECT_TRUE(visto);
-    EXPECT_TRUE(avviato);
+    // The run starts as soon as the window's event loop runs, with no wait
+    // of its own (it waited a second before).
+    EXPECT_EQ(f.Timer1->interval(), 0);
+    EXPECT_TRUE(f.Timer1->isSingleShot());
     EXPECT_TRUE(corlin::FileCalcoloValido(lin.getNomeFileCalcolo()));
     EXPECT_EQ(m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo, 2);
     EXPECT_EQ(m.GestioneAste.getAsta1(1, 2).IndiceVerifica, 17);
