@@ -579,8 +579,17 @@ void TFormMod3D::aggiorna(nubrel::TEventoModifica_Info info)
     // The panels follow the selection as the change left it (an undo may
     // have taken the selected member away, or changed its values).
     try {
-        if (Stato.inpF && Stato.FrameMostrato == "FrameAste" && Stato.NumSel() >= 1)
+        if (Stato.inpF && Stato.FrameMostrato == "FrameAste" && Stato.FrameAste.Tipo == TTipoInputFrameAste::TIFA_Aste) {
+            // The member's caption and type as the model now holds them; with
+            // nothing selected the type chosen for new members stays.
+            const int sezione = Stato.FrameAste.Sezione;
+            Stato.FrameAste = ValoriFrameAste(*Stato.inpF, TTipoInputFrameAste::TIFA_Aste, Stato.selElem);
+            if (Stato.NumSel() == 0)
+                Stato.FrameAste.Sezione = sezione;
             FrameAste->Visualizza(Stato);
+        } else if (Stato.inpF && Stato.FrameMostrato == "FrameAste" && Stato.NumSel() >= 1) {
+            FrameAste->Visualizza(Stato);
+        }
         if (Stato.inpF && Stato.FrameMostrato == "FrameNodo" && Stato.NumSel() >= 1)
             FrameNodo->Visualizza(*Stato.inpF, Stato.selElem[1].piano, Stato.selElem[1].num);
     } catch (const std::exception&) {

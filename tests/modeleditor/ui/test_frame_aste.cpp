@@ -104,11 +104,13 @@ TEST(FrameAste, AsteTraNodiCliccatiETipologiaApplicata)
     const auto scelta = e.f.Stato.selElem[1];
     EXPECT_EQ(scelta.piano, 2);
     EXPECT_EQ(scelta.num, 22);
-    // The type's change undone: the member stays selected.
+    // The type's change undone: the member stays selected, the frame shows
+    // its type as it is again.
     m.Annulla();
     EXPECT_EQ(m.GestioneAste.getAsta1(2, 22).Sezione, prima);
     ASSERT_EQ(e.f.Stato.NumSel(), 1);
     EXPECT_EQ(e.f.Stato.selElem[1], scelta);
+    EXPECT_EQ(e.f.FrameAste->CBTipologia->currentIndex(), prima - 1);
     m.Annulla();
     EXPECT_EQ(m.GestioneAste.getNumElemsGlob(), 75);
     // The insertion undone: the member is out of the selection the frame
@@ -116,6 +118,7 @@ TEST(FrameAste, AsteTraNodiCliccatiETipologiaApplicata)
     // changes nothing, where before it changed the member that took that
     // number or stopped on "Indice fuori dai limiti".
     EXPECT_EQ(e.f.Stato.NumSel(), 0);
+    EXPECT_EQ(e.f.FrameAste->PageControl1->tabText(0).toStdString(), "Asta 0(Ni 0-Nf 0)");
     const auto sezioni = [&m] {
         std::vector<int> v;
         for (int s = 0; s <= m.GestioneAste.numPiani(); ++s)
