@@ -1,6 +1,8 @@
 #include "app/UBloccoArchivio.h"
 
 #include <atomic>
+#include <cstdint>
+#include <cstdio>
 #include <cerrno>
 #include <csignal>
 #include <ctime>
@@ -13,6 +15,8 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/vantor/Sistemaoperativo.h"
 
 namespace app {
 
@@ -111,8 +115,31 @@ bool Scaduto(const std::optional<TTitolareBlocco>& t)
 std::string TBloccoArchivio::NomeFileBlocco(const std::string& archivio)
 {
     const fs::path p(archivio);
-    return (p.parent_path() / (".~lock." + p.filename().string() + "#")).string();
+    std::string nome = p.filename().string();
+    // A name too long for ".~lock." and "#" around it (a name holds 255
+    // bytes): its start and a hash of the whole, the same for every session.
+    if (nome.size() > 255 - 8) {
+        uint64_t h = 1469598103934665603ull;
+        for (unsigned char c : nome)
+            h = (h ^ c) * 1099511628211ull;
+        char esa[17];
+        std::snprintf(esa, sizeof esa, "%016llx", static_cast<unsigned long long>(h));
+        nome = nome.substr(0, 200) + "~" + esa;
+    }
+    return (p.parent_path() / (".~lock." + nome + "#")).string();
 }
+
+namespace {
+
+// A folder that cannot be written at all (read-only media, no permission):
+// the one case in which an archive opens without its lock.
+bool CartellaSolaLettura(int e) { return e == EROFS || e == EACCES || e == EPERM; }
+
+// File systems without hard links (some removable media): the lock is
+// created there by an exclusive open, then written.
+bool SenzaLinkFisici(int e) { return e == EPERM || e == ENOTSUP || e == EOPNOTSUPP || e == ENOSYS || e == EMLINK; }
+
+} // namespace
 
 std::optional<TTitolareBlocco> TBloccoArchivio::Titolare(const std::string& archivio)
 {
@@ -175,17 +202,28 @@ TBloccoArchivio::TEsito TBloccoArchivio::Prendi(const std::string& archivio, TTi
     const std::string testo = std::to_string(::getpid()) + "\n" + NomeComputer() + "\n" + NomeUtente() + "\n" +
                               data + "\n" + sessione + "\n";
 
+    causa_.clear();
     const std::string blocco = NomeFileBlocco(nome);
-    const std::string temporaneo = blocco + "." + sessione + ".tmp";
+    // The temporary's name is short whatever the archive's: only the
+    // session, which makes it private.
+    const std::string temporaneo = (fs::path(blocco).parent_path() / (".~lock~" + sessione + ".tmp")).string();
+    auto fallito = [this](int e) {
+        causa_ = vantor::DescrizioneErroreApi(e == 0 ? EIO : e);
+        return CartellaSolaLettura(e) ? TEsito::NonScrivibile : TEsito::Errore;
+    };
+    auto scrivi = [&testo](int fd) {
+        bool ok = ::write(fd, testo.data(), testo.size()) == static_cast<ssize_t>(testo.size());
+        const int e = ok ? 0 : (errno == 0 ? EIO : errno);
+        ok = ::close(fd) == 0 && ok;
+        return ok ? 0 : (e != 0 ? e : (errno == 0 ? EIO : errno));
+    };
     const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
-        return TEsito::NonScrivibile;
-    bool scritto = ::write(fd, testo.data(), testo.size()) == static_cast<ssize_t>(testo.size());
-    scritto = ::close(fd) == 0 && scritto;
+        return fallito(errno);
     std::error_code ec;
-    if (!scritto) {
+    if (const int e = scrivi(fd); e != 0) {
         fs::remove(temporaneo, ec);
-        return TEsito::NonScrivibile;
+        return fallito(e);
     }
 
     // The link is the test and the creation in one step: of two sessions
@@ -196,8 +234,23 @@ TBloccoArchivio::TEsito TBloccoArchivio::Prendi(const std::string& archivio, TTi
             esito = TEsito::Preso;
             break;
         }
-        if (errno != EEXIST) {
-            esito = TEsito::NonScrivibile;
+        int e = errno;
+        if (SenzaLinkFisici(e)) {
+            // The exclusive open is the test there, and the lock is written after.
+            const int fb = ::open(blocco.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (fb >= 0) {
+                if (const int w = scrivi(fb); w != 0) {
+                    fs::remove(blocco, ec);
+                    esito = fallito(w);
+                } else {
+                    esito = TEsito::Preso;
+                }
+                break;
+            }
+            e = errno;
+        }
+        if (e != EEXIST) {
+            esito = fallito(e);
             break;
         }
         const auto t = LeggiFile(blocco);

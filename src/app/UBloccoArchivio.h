@@ -28,7 +28,8 @@ public:
     enum class TEsito {
         Preso,        // the lock is this session's
         Occupato,     // another live session holds it
-        NonScrivibile // the archive's folder cannot hold the lock (read-only media)
+        NonScrivibile, // the archive's folder is read-only (read-only media, no permission)
+        Errore         // the lock could not be made in a folder that can be written (Causa says why)
     };
 
     TBloccoArchivio() = default;
@@ -55,10 +56,13 @@ public:
     // True when this lock is the one of `archivio` (any spelling of its path).
     bool Tiene(const std::string& archivio) const;
     const std::string& Archivio() const { return archivio_; }
+    // Why the last Prendi did not take the lock (NonScrivibile, Errore).
+    const std::string& Causa() const { return causa_; }
 
 private:
     std::string archivio_;
     std::string sessione_;
+    std::string causa_;
 };
 
 // The user's message for an archive another session holds.

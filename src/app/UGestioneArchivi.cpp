@@ -836,12 +836,24 @@ bool TGestioneArchivi::ApriFile(bool flagGestioneUltimoFile)
     // or lose its own: the user chooses a read-only open or a copy.
     TBloccoArchivio bloccoNuovo;
     bool solaLettura = false, comeCopia = false;
+    std::string avvisoBlocco;
     if (!blocco_.Tiene(nomeFile_)) {
         TTitolareBlocco chi;
-        if (bloccoNuovo.Prendi(nomeFile_, &chi) == TBloccoArchivio::TEsito::Occupato) {
+        const auto esito = bloccoNuovo.Prendi(nomeFile_, &chi);
+        if (esito == TBloccoArchivio::TEsito::NonScrivibile)
+            avvisoBlocco = "Archivio in una cartella di sola lettura (" + bloccoNuovo.Causa() +
+                           "): aperto senza blocco, altre sessioni possono aprirlo";
+        // A lock that cannot be made where it could be: another session
+        // would not see this one; the same choice as for a held archive.
+        if (esito == TBloccoArchivio::TEsito::Occupato || esito == TBloccoArchivio::TEsito::Errore) {
             cursore.Rilascia();
+            const std::string motivo =
+                esito == TBloccoArchivio::TEsito::Occupato
+                    ? MessaggioArchivioOccupato(nomeFile_, chi)
+                    : "Impossibile creare il blocco dell'archivio \"" + nomeFile_ + "\": " + bloccoNuovo.Causa() +
+                          ".\nUn'altra sessione del programma potrebbe aprirlo e salvarlo insieme a questa.";
             const TRisposta r = dialoghi().Domanda(
-                MessaggioArchivioOccupato(nomeFile_, chi) +
+                motivo +
                     "\n\nSì: aprirlo in sola lettura (le modifiche si salvano solo con un altro nome).\n"
                     "No: aprirne una copia.\nAnnulla: non aprirlo.",
                 true);
@@ -912,6 +924,7 @@ bool TGestioneArchivi::ApriFile(bool flagGestioneUltimoFile)
     else if (!blocco_.Tiene(nomeFile_))
         blocco_.Rilascia();
     solaLettura_ = solaLettura;
+    avvisoBlocco_ = avvisoBlocco;
     const std::string originale = nomeFile_;
     if (comeCopia) {
         // A copy has no archive yet: its first save asks where, proposing a

@@ -190,6 +190,9 @@ public:
     // The archive was opened while another session of the program holds it:
     // its changes are saved under another name only.
     bool SolaLettura() const { return solaLettura_; }
+    // Said in the status bar after an open: the archive was opened without
+    // its lock, in a read-only folder ("" when it holds its lock).
+    const std::string& AvvisoBlocco() const { return avvisoBlocco_; }
     // The lock this session keeps on its archive while it is open.
     const TBloccoArchivio& Blocco() const { return blocco_; }
     bool FlagModifiche() const { return flagModifiche_; }
@@ -252,6 +255,7 @@ private:
     TAmbienteArchivi ambiente_;
     TBloccoArchivio blocco_;
     bool solaLettura_ = false;
+    std::string avvisoBlocco_;
 };
 
 // Letter case folded as the archive manager compares names.

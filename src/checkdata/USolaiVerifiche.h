@@ -10,6 +10,7 @@
 // keeps exactly its earlier entries and the element its earlier offset.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/UTimbroVerifiche.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/quarnet/Pdl_tipi.h"
 #include "platform/vantor/Flussi.h"
@@ -206,6 +208,23 @@ std::vector<R> LeggiFileRecord(const std::filesystem::path& p)
     for (std::size_t o = 0; o < b.size(); o += R::Dimensione) {
         vantor::TImmagineByte<R::Dimensione> img;
         std::memcpy(img.data(), b.data() + o, R::Dimensione);
+        out.push_back(vantor2::DaImmagine<R>(img));
+    }
+    return out;
+}
+// The records of a check family (strips, balconies) through the readers'
+// gate (RecordVerificheDaLeggere): none when the family has none, an
+// invalid family throws with the viewer's message.
+template <class R>
+std::vector<R> LeggiRecordVerifiche(const std::filesystem::path& base, TFamigliaRecord f,
+                                    const nubrel::TInputMovra* modello)
+{
+    std::vector<R> out;
+    for (const auto& b : LeggiRecordVerifiche(base, f, modello)) {
+        if (b.size() != R::Dimensione)
+            throw vantor::EFileDanneggiato(MessaggioRecordNonValidi(f) + ".");
+        vantor::TImmagineByte<R::Dimensione> img;
+        std::memcpy(img.data(), b.data(), R::Dimensione);
         out.push_back(vantor2::DaImmagine<R>(img));
     }
     return out;

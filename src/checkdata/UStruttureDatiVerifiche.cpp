@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <map>
 
 #include "checkdata/UGuardiaFileDellaFase.h"
 #include "checkdata/UTimbroVerifiche.h"
@@ -309,11 +310,57 @@ void TFileRisultati::DimenticaSlot()
     slot_.clear();
 }
 
+namespace {
+std::mutex mutexErroriChiusura;
+std::map<std::string, std::string>& ErroriChiusura()
+{
+    static std::map<std::string, std::string> m;
+    return m;
+}
+} // namespace
+
+std::optional<std::string> ErroreChiusuraRecord(const fs::path& file)
+{
+    std::lock_guard<std::mutex> l(mutexErroriChiusura);
+    auto& m = ErroriChiusura();
+    const auto it = m.find(file.string());
+    if (it == m.end())
+        return std::nullopt;
+    std::string e = std::move(it->second);
+    m.erase(it);
+    return e;
+}
+
 void TFileRisultati::Chiudi()
 {
     DimenticaSlot();
-    flusso_.reset();
-    compagno_.reset();
+    // The streams' own destructors would drop a failed last write unseen.
+    std::string errore;
+    std::vector<fs::path> file;
+    for (auto* f : {&flusso_, &compagno_}) {
+        if (!*f)
+            continue;
+        file.push_back((*f)->Percorso());
+        try {
+            (*f)->Svuota();
+        } catch (const std::exception& e) {
+            if (errore.empty())
+                errore = e.what();
+        }
+        f->reset();
+    }
+    if (errore.empty())
+        return;
+    // Half written: emptied, so that no reader takes it for whole (an empty
+    // family file is built again by the next run).
+    std::error_code ec;
+    for (const auto& p : file)
+        fs::resize_file(p, 0, ec);
+    try {
+        std::lock_guard<std::mutex> l(mutexErroriChiusura);
+        ErroriChiusura()[NomeFileLavoro(suffisso_).string()] = errore;
+    } catch (...) {
+    }
 }
 
 void TFileRisultati::Svuota()

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -505,6 +506,10 @@ public:
     bool PuoCrescere = false;
 };
 
+// Why the last close of a record file could not write it (taken once):
+// none when it closed whole.
+std::optional<std::string> ErroreChiusuraRecord(const std::filesystem::path& file);
+
 // One family's file with its stream, companion and open flag.
 class TFileRisultati {
 public:
@@ -522,6 +527,10 @@ public:
     // slot table of `origine` (which must be open); otherwise it opens the
     // existing file, or creates an empty one.
     void ApriCopiandoSlot(bool azzera, TFileRisultati* origine);
+    // Hands what is still buffered to the disk and closes. It never throws
+    // (destructors close): a write that fails here leaves the file and its
+    // companion empty, missing to every reader, and its reason for
+    // ErroreChiusuraRecord.
     void Chiudi();
     // Hands every write of the file and of its companion to the operating
     // system; a write that fails (a full disk) throws here, not unseen at

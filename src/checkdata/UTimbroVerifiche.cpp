@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
@@ -649,6 +650,73 @@ TControlloFamigliaRecord ControllaFamigliaRecord(const fs::path& base, TFamiglia
     } catch (const std::exception& e) {
         return nonValidi(e.what());
     }
+}
+
+namespace {
+
+// What tells a file apart from the one read before: device, inode, size and
+// time of the last change (a rename puts a new inode in place).
+std::string IdentitaFile(const fs::path& p)
+{
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0)
+        return "-";
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" +
+           std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+}
+
+} // namespace
+
+bool RecordVerificheDaLeggere(const fs::path& base, TFamigliaRecord f, const nubrel::TInputMovra* modello)
+{
+    const auto& d = DescrFamigliaRecord(f);
+    std::string chiave = (modello ? Esadecimale(TimbroModelloVerifiche(*modello)) : std::string("-")) + "|" +
+                         std::to_string(ScrittureRecordVerifiche());
+    for (const auto& s : d.Suffissi)
+        chiave += "|" + IdentitaFile(FileDi(base, s));
+    for (const char* s : {SuffissoTimbroVerifiche, SuffissoVerificheInCorso, SuffissoTimbroCalcolo, ".calcolazione"})
+        chiave += "|" + IdentitaFile(FileDi(base, s));
+    static std::mutex m;
+    static std::map<std::pair<std::string, int>, std::pair<std::string, TControlloFamigliaRecord>> visti;
+    TControlloFamigliaRecord k;
+    const std::pair<std::string, int> chi{base.string(), static_cast<int>(f)};
+    bool trovato = false;
+    {
+        std::lock_guard<std::mutex> l(m);
+        if (const auto it = visti.find(chi); it != visti.end() && it->second.first == chiave) {
+            k = it->second.second;
+            trovato = true;
+        }
+    }
+    if (!trovato) {
+        k = ControllaFamigliaRecord(base, f, modello);
+        std::lock_guard<std::mutex> l(m);
+        visti[chi] = {chiave, k};
+    }
+    if (k.Stato == TStatoFamigliaRecord::Mancanti)
+        return false;
+    if (!k.Valida())
+        throw vantor::EFileDanneggiato(MessaggioControlloRecord(f, k) + ".");
+    return true;
+}
+
+std::vector<std::vector<uint8_t>> LeggiRecordVerifiche(const fs::path& base, TFamigliaRecord f,
+                                                       const nubrel::TInputMovra* modello)
+{
+    const auto& d = DescrFamigliaRecord(f);
+    if (d.Tipo != TTipoFileRecord::Tipizzato || d.DimRecord == 0)
+        throw vantor::ESituazioneNonPrevista("famiglia di record non tipizzata");
+    std::vector<std::vector<uint8_t>> r;
+    if (!RecordVerificheDaLeggere(base, f, modello))
+        return r;
+    const fs::path file = FileDi(base, d.Suffissi.front());
+    const std::vector<uint8_t> b = vantor::CaricaFile(file);
+    // Changed between the check and the read: never half a record.
+    if (b.size() % d.DimRecord != 0)
+        throw vantor::EFileDanneggiato(MessaggioRecordNonValidi(f) + ".");
+    for (std::size_t o = 0; o < b.size(); o += d.DimRecord)
+        r.emplace_back(b.begin() + static_cast<std::ptrdiff_t>(o), b.begin() + static_cast<std::ptrdiff_t>(o + d.DimRecord));
+    return r;
 }
 
 // ---------------------------------------------------------------------------

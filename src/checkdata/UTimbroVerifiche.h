@@ -109,6 +109,20 @@ std::string MessaggioControlloRecord(TFamigliaRecord f, const TControlloFamiglia
 TControlloFamigliaRecord ControllaFamigliaRecord(const std::filesystem::path& base, TFamigliaRecord f,
                                                   const nubrel::TInputMovra* modello);
 
+// The one gate of every reader that makes something of a family's records
+// (the drawings, the schedules, the bills): true when there are records to
+// read, false when the family has none. A family that is not valid (of
+// another model, damaged, cut short, of a run that did not end, or made on
+// another calculation) throws vantor::EFileDanneggiato with the message the
+// results viewer shows for it. The answer is kept while none of the
+// family's files, the stamps and the model's check numbering change, so
+// that a reader may ask before every element it reads.
+bool RecordVerificheDaLeggere(const std::filesystem::path& base, TFamigliaRecord f, const nubrel::TInputMovra* modello);
+// The records of a typed family through that gate, each as its bytes; none
+// when the family has no records.
+std::vector<std::vector<uint8_t>> LeggiRecordVerifiche(const std::filesystem::path& base, TFamigliaRecord f,
+                                                       const nubrel::TInputMovra* modello);
+
 // ---------------------------------------------------------------------------
 // The writers.
 

@@ -11,6 +11,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "drawings/UElenchiGraficizzazione.h"
@@ -628,12 +629,11 @@ void TCarpenteria::CaricaStrisceSolai()
     TrCont_Ind.assign(1, 0);
     NumTraCon = -1;
     StrisceSolaiLette = false;
-    std::error_code ec;
-    const std::filesystem::path file = NomeFileTmp.string() + ".SolaiTC";
-    if (NomeFileTmp.empty() || !std::filesystem::exists(file, ec))
+    if (NomeFileTmp.empty() || !checkdata::RecordVerificheDaLeggere(NomeFileTmp, checkdata::TFamigliaRecord::Solai, &InputMovra))
         return;
     StrisceSolaiLette = true;
-    const auto rec = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(file);
+    const auto rec =
+        checkdata::LeggiRecordVerifiche<checkdata::TSolaiTraveContinua>(NomeFileTmp, checkdata::TFamigliaRecord::Solai, &InputMovra);
     TrCont_Ind.assign(rec.size() + 1, 0);
     for (std::size_t r = 0; r < rec.size(); ++r) {
         TrCont_Ind[r + 1] = -1;
@@ -1092,9 +1092,8 @@ void TCarpenteria::DisegnaTraviPareti()
         // numbers (record r is span r + 1, holding its members) and clear
         // lengths; only those of this plan's project (the span file is the
         // open project's).
-        std::error_code ec;
-        const auto f = checkdata::NomeFileTmp().string() + ".Campate";
-        if (!NomeFileTmp.empty() && NomeFileTmp == checkdata::NomeFileTmp() && std::filesystem::exists(f, ec)) {
+        if (!NomeFileTmp.empty() && NomeFileTmp == checkdata::NomeFileTmp() &&
+            checkdata::RecordVerificheDaLeggere(NomeFileTmp, checkdata::TFamigliaRecord::Travi, &InputMovra)) {
             try {
                 checkdata::TCampata::FileApri(false);
                 const int64_t n = checkdata::TCampata::FileSize();

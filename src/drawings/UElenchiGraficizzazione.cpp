@@ -168,11 +168,40 @@ void ControllaChiave(const fs::path& base, const char* suffisso, TFileRisultati&
         NonPresente(cosa, chiave);
 }
 
+// The check families a phase's list and elements are read from.
+std::vector<TFamigliaRecord> FamiglieFase(TFaseDisegno fase)
+{
+    using R = TFamigliaRecord;
+    switch (fase) {
+    case Fase_Travata: return {R::Travate, R::Travi};
+    case Fase_Pareti:
+    case Fase_ParetiSismiche: return {R::Pareti};
+    case Fase_Plinti:
+    case Fase_Pali: return {R::Plinti};
+    case Fase_TraviAccoppiamento:
+    case Fase_Consolidamenti_Travi: return {R::Travi};
+    case Fase_Consolidamenti_Pilastri: return {R::Pilastri};
+    case Fase_Solai: return {R::Solai};
+    default: return {};
+    }
+}
+
+// Only records valid for this model and calculation are drawn: a family
+// found damaged, foreign or stale is refused with the viewer's message.
+void ControllaFamiglieFase(TFaseDisegno fase, const fs::path& base, const nubrel::TInputMovra* modello)
+{
+    if (base.empty())
+        return;
+    for (TFamigliaRecord f : FamiglieFase(fase))
+        RecordVerificheDaLeggere(base, f, modello);
+}
+
 // Reads the record of the element and its floor.
 void CaricaElemento(TRichiestaDisegno& r)
 {
     const fs::path& b = r.Base;
     const int K = r.Chiave;
+    ControllaFamiglieFase(r.Fase, b, r.Modello);
     switch (r.Fase) {
     case Fase_Travata: {
         ControllaChiave(b, ".Travate", FileTravate(), "La travata", K);
@@ -291,6 +320,7 @@ TElencoElementi CreaElencoElementi(TFaseDisegno fase, const TFontiElenchi& fonti
 {
     TElencoElementi e;
     const fs::path& b = fonti.Base;
+    ControllaFamiglieFase(fase, b, fonti.Modello);
     switch (fase) {
     case Fase_Travata:
         if (Esiste(b, ".Travate")) {

@@ -63,7 +63,8 @@ struct TElencoElementi {
 // The phases a display mode asks for, in the window's order.
 const std::vector<TFaseDisegno>& SequenzaFasi(int tipoVisualizzazione);
 // The element list of a phase; a missing file gives an empty list, a
-// damaged one throws (vantor::EMovra, Italian text).
+// damaged one, or check records not valid for this model and calculation
+// (checkdata::RecordVerificheDaLeggere), throw (vantor::EMovra, Italian text).
 TElencoElementi CreaElencoElementi(TFaseDisegno fase, const TFontiElenchi& fonti, int piano);
 // The phases of the display mode with a registered routine and at least
 // one element under the floor filter.

@@ -121,7 +121,7 @@ TEsitoStrisciaSolai DisegnaStrisciaSolai(const TControlloDxf& c, const nubrel::T
                                          const std::filesystem::path& base, int chiave)
 {
     const auto file = std::filesystem::path(base.string() + ".SolaiTC");
-    const auto rec = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(file);
+    const auto rec = checkdata::LeggiRecordVerifiche<checkdata::TSolaiTraveContinua>(base, checkdata::TFamigliaRecord::Solai, &m);
     if (chiave < 1 || chiave > static_cast<int>(rec.size()))
         throw vantor::EMovra("La striscia di solaio " + std::to_string(chiave) + " non è nel file \"" +
                              file.filename().string() + "\".");

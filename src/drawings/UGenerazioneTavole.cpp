@@ -11,6 +11,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
 #include "platform/vantor/Impaginato.h"
 
 namespace drawings {
@@ -113,15 +114,88 @@ void EliminaTavolePrecedenti(const TUscitaTavole& u)
     fs::remove(u.Elenco(), ec);
 }
 
+fs::path CartellaTavoleNuove(const TUscitaTavole& u) { return u.PathDxf / ("." + u.CodDxf + ".nuove"); }
+
+fs::path CartellaTavoleInterrotte(const TUscitaTavole& u) { return u.PathDxf / (u.CodDxf + "_interrotte"); }
+
+namespace {
+
+// The bare names of a list file (one a line), in their order.
+std::vector<std::string> NomiElenco(const fs::path& elenco)
+{
+    std::vector<std::string> r;
+    std::ifstream in(elenco);
+    std::string riga;
+    while (std::getline(in, riga)) {
+        const fs::path n(riga);
+        if (!riga.empty() && !n.has_parent_path() && n.filename() == n) r.push_back(riga);
+    }
+    return r;
+}
+
+// The new set, whole in its folder with its list, takes the place of the
+// last one: the old sheets it does not replace deleted, its sheets moved in,
+// its list last. Every step can be done again: a run killed halfway through
+// is finished by the next one from the same new folder.
+void CompletaSostituzione(const TUscitaTavole& u)
+{
+    const fs::path nuove = CartellaTavoleNuove(u);
+    const TUscitaTavole n{nuove, u.CodDxf, u.ExtDxf};
+    const std::vector<std::string> nomi = NomiElenco(n.Elenco());
+    const std::set<std::string> nuovi(nomi.begin(), nomi.end());
+    std::error_code ec;
+    for (const auto& f : TavolePrecedenti(u))
+        if (!nuovi.count(f.filename().string())) fs::remove(f, ec);
+    for (const auto& f : nomi) {
+        if (!fs::is_regular_file(nuove / f, ec)) continue;
+        fs::rename(nuove / f, u.PathDxf / f, ec);
+        if (ec)
+            throw vantor::EErroreIO("Impossibile spostare la tavola \"" + f + "\" nella cartella \"" +
+                                    u.PathDxf.string() + "\": " + ec.message());
+    }
+    vantor::ForzaCartellaSuDisco(u.PathDxf);
+    fs::rename(n.Elenco(), u.Elenco(), ec);
+    if (ec)
+        throw vantor::EErroreIO("Impossibile scrivere l'elenco delle tavole \"" + u.Elenco().string() + "\": " +
+                                ec.message());
+    vantor::ForzaCartellaSuDisco(u.PathDxf);
+    fs::remove_all(nuove, ec);
+    // An interrupted set kept apart is older than this one: gone with it.
+    fs::remove_all(CartellaTavoleInterrotte(u), ec);
+}
+
+} // namespace
+
+std::string RiprendiGenerazioneInterrotta(const TUscitaTavole& u)
+{
+    const fs::path nuove = CartellaTavoleNuove(u);
+    std::error_code ec;
+    if (!fs::exists(nuove, ec)) return {};
+    if (fs::is_regular_file(TUscitaTavole{nuove, u.CodDxf, u.ExtDxf}.Elenco(), ec)) {
+        CompletaSostituzione(u);
+        return "Completata la sostituzione delle tavole di una generazione precedente, interrotta mentre le "
+               "sostituiva.";
+    }
+    fs::remove_all(nuove, ec);
+    return "Rimosse le tavole incomplete di una generazione precedente interrotta: le tavole complete erano "
+           "rimaste al loro posto.";
+}
+
 std::string TEsitoGenerazione::Riepilogo() const
 {
     std::string s;
+    for (const auto& a : Avvisi) s += a + "\n";
     if (File.empty())
-        s = "Nessuna tavola generata.";
+        s += "Nessuna tavola generata.";
     else
-        s = "Tavole generate: " + std::to_string(File.size()) + " file in \"" + File.front().parent_path().string() +
-            "\".";
-    if (Interrotto) s += "\nGenerazione interrotta.";
+        s += "Tavole generate: " + std::to_string(File.size()) + " file in \"" + File.front().parent_path().string() +
+             "\".";
+    if (Interrotto) {
+        s += "\nGenerazione interrotta.";
+        if (!CartellaTavole.empty())
+            s += " Le tavole della generazione completa precedente restano in \"" + CartellaTavole.string() +
+                 "\"" + (File.empty() ? std::string(".") : "; quelle scritte finora sono a parte.");
+    }
     if (!FasiFallite.empty()) {
         s += "\nFasi non completate (" + std::to_string(FasiFallite.size()) + "):";
         for (const auto& f : FasiFallite) s += "\n- " + f;
@@ -418,7 +492,17 @@ TEsitoGenerazione TGeneratoreTavole::GeneraTavole(const TAlberoOutput& albero, c
     fs::create_directories(uscita.PathDxf, ec);
     if (!fs::is_directory(uscita.PathDxf, ec))
         throw vantor::EErroreIO("Impossibile creare la cartella delle tavole \"" + uscita.PathDxf.string() + "\"");
-    EliminaTavolePrecedenti(uscita);
+    esito.CartellaTavole = uscita.PathDxf;
+    if (const std::string a = RiprendiGenerazioneInterrotta(uscita); !a.empty()) esito.Avvisi.push_back(a);
+    // The new set is written beside the last good one, which it replaces
+    // only once whole: a failure or a kill midway leaves that set and its
+    // list as they were.
+    const fs::path nuove = CartellaTavoleNuove(uscita);
+    fs::create_directories(nuove, ec);
+    if (!fs::is_directory(nuove, ec))
+        throw vantor::EErroreIO("Impossibile creare la cartella \"" + nuove.string() + "\"" +
+                                (ec ? ": " + ec.message() : std::string()));
+    uscita_.PathDxf = nuove;
 
     auto& ctx = d_.Contesto();
     TInCorso inCorso(ctx.GenerazioneTavoleInCorso);
@@ -457,9 +541,11 @@ TEsitoGenerazione TGeneratoreTavole::GeneraTavole(const TAlberoOutput& albero, c
         piani.push_back(-1);
     if (!p.CambioFoglioPerPiano) ImpaginatoCambioNome(Nome("_Tutti i piani"));
 
-    auto scriviElenco = [&] {
-        std::ofstream out(uscita.Elenco(), std::ios::trunc);
-        for (const auto& f : FormCreaDxfImpaginato->FileScritti()) out << f.filename().string() << "\n";
+    bool intero = false;
+    // A sheet that cannot be written ends the run: the set would lack it.
+    auto controllaScrittura = [this] {
+        if (!FormCreaDxfImpaginato->ErroreScrittura().empty())
+            throw vantor::EErroreIO(FormCreaDxfImpaginato->ErroreScrittura());
     };
     try {
         for (int piano : piani) {
@@ -467,8 +553,10 @@ TEsitoGenerazione TGeneratoreTavole::GeneraTavole(const TAlberoOutput& albero, c
                 try {
                     GeneraOutPutFase(nodo, piano, esito);
                 } catch (const std::exception& e) {
+                    controllaScrittura();
                     esito.FasiFallite.push_back("Errore durante GeneraOutPutFase(" + nodo.Didascalia + "): " + e.what());
                 }
+                controllaScrittura();
                 if (ImpaginatoInterrotto()) {
                     esito.Interrotto = true;
                     break;
@@ -477,12 +565,42 @@ TEsitoGenerazione TGeneratoreTavole::GeneraTavole(const TAlberoOutput& albero, c
         }
         ImpaginatoChiudi();
         ImpaginatoNascondi();
-    } catch (...) {
-        scriviElenco();
-        throw;
+        std::string elenco;
+        for (const auto& f : FormCreaDxfImpaginato->FileScritti()) elenco += f.filename().string() + "\n";
+        if (esito.Interrotto) {
+            // Stopped by the engineer: the last whole set stays; what this
+            // run wrote is kept apart, in place of an earlier stopped run's.
+            const fs::path aParte = CartellaTavoleInterrotte(uscita);
+            fs::remove_all(aParte, ec);
+            if (FormCreaDxfImpaginato->FileScritti().empty()) {
+                fs::remove_all(nuove, ec);
+                return esito;
+            }
+            vantor::SalvaFileSicuro(TUscitaTavole{nuove, uscita.CodDxf, uscita.ExtDxf}.Elenco(), elenco.data(),
+                                    elenco.size());
+            fs::rename(nuove, aParte, ec);
+            if (ec)
+                throw vantor::EErroreIO("Impossibile spostare le tavole della generazione interrotta in \"" +
+                                        aParte.string() + "\": " + ec.message());
+            for (const auto& f : FormCreaDxfImpaginato->FileScritti()) esito.File.push_back(aParte / f.filename());
+            return esito;
+        }
+        // The list last: with it the new folder holds a whole set.
+        vantor::SalvaFileSicuro(TUscitaTavole{nuove, uscita.CodDxf, uscita.ExtDxf}.Elenco(), elenco.data(),
+                                elenco.size());
+        intero = true;
+        CompletaSostituzione(uscita);
+    } catch (const std::exception& e) {
+        if (intero)
+            throw vantor::EErroreIO(e.what() + std::string("\nLe nuove tavole sono intere in \"") + nuove.string() +
+                                    "\": la prossima generazione completerà la sostituzione.");
+        // The partial set goes; the last whole one was never touched.
+        fs::remove_all(nuove, ec);
+        const std::string resta = "\nLe tavole precedenti restano in \"" + uscita.PathDxf.string() + "\".";
+        if (dynamic_cast<const vantor::EErroreIO*>(&e)) throw vantor::EErroreIO(e.what() + resta);
+        throw vantor::EMovra(e.what() + resta);
     }
-    scriviElenco();
-    esito.File = FormCreaDxfImpaginato->FileScritti();
+    for (const auto& f : FormCreaDxfImpaginato->FileScritti()) esito.File.push_back(uscita.PathDxf / f.filename());
     return esito;
 }
 

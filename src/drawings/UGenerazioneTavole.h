@@ -7,9 +7,13 @@
 // Output files: folder F (the project's, beside the archive unless the
 // engineer chose another), file code C (the archive's name), extension E.
 // Names: F/C + phase suffix + "_NN.E"; paged by storey F/C + "_" + storey
-// name (or + "_Tutti i piani" in one set) + "_NN.E". Before a run the files
-// of the earlier run of the same project in F are deleted, and only those:
-// the run keeps their list in F/C + ".tavole" (one name a line).
+// name (or + "_Tutti i piani" in one set) + "_NN.E". A run keeps the list
+// of its files in F/C + ".tavole" (one name a line). It writes them into
+// the folder F/.C.nuove and, once the set is whole, replaces the earlier
+// run's files in F (only those, by the list) with them; a run that fails
+// or is killed leaves the earlier set and its list as they were, and the
+// next run clears (or, killed while replacing, finishes) what it left. A
+// run stopped by the engineer keeps its sheets apart in F/C_interrotte.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -59,12 +63,23 @@ std::filesystem::path CartellaTavolePredefinita(const std::filesystem::path& arc
 // still there); and their deletion, with the list.
 std::vector<std::filesystem::path> TavolePrecedenti(const TUscitaTavole& u);
 void EliminaTavolePrecedenti(const TUscitaTavole& u);
+// Where a run writes its new set, and where a stopped run's sheets stay.
+std::filesystem::path CartellaTavoleNuove(const TUscitaTavole& u);
+std::filesystem::path CartellaTavoleInterrotte(const TUscitaTavole& u);
+// What an earlier run of this project left in its new folder: a whole set
+// takes the place of the old one, a partial one is removed. Returns what
+// was done, for the engineer (empty when nothing was left).
+std::string RiprendiGenerazioneInterrotta(const TUscitaTavole& u);
 
 struct TEsitoGenerazione {
     std::vector<std::filesystem::path> File;
     // One entry per phase that failed: caption and what went wrong.
     std::vector<std::string> FasiFallite;
     bool Interrotto = false;
+    // The folder of the project's sheets, and what was found there from an
+    // earlier run that did not end.
+    std::filesystem::path CartellaTavole;
+    std::vector<std::string> Avvisi;
     // The closing message: the files written and the failed phases.
     std::string Riepilogo() const;
 };
@@ -85,8 +100,9 @@ public:
     std::function<void(const std::string&)> Avanzamento;
 
     // One whole run over the ticked tree (the options dialog has been
-    // confirmed): the earlier run's files deleted, every phase output, the
-    // files listed. A phase that fails is listed and the run goes on.
+    // confirmed): every phase output, the files listed, and the earlier
+    // run's files replaced by them. A phase that fails is listed and the
+    // run goes on; a sheet that cannot be written ends it (EErroreIO).
     TEsitoGenerazione GeneraTavole(const TAlberoOutput& albero, const TUscitaTavole& uscita);
 
     // The drawing now in the control copied into the paged output as one

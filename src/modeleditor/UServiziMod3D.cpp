@@ -507,6 +507,29 @@ bool nodoInizialePiuVicino(const TInputMovra& m, const TPianoNum& asta, const va
     return d2 > d1;
 }
 
+bool ElementoPresente(const TInputMovra& m, TTipoElemMod3d tipo, int idGlob)
+{
+    const int n = NumeroElementi(m, tipo);
+    return n < 0 || (idGlob >= 1 && idGlob <= n);
+}
+
+int NumeroElementi(const TInputMovra& m, TTipoElemMod3d tipo)
+{
+    const TGestioneElementi* g = nullptr;
+    switch (tipo) {
+    case EM_Nodo: g = &m.GestioneNodi; break;
+    case EM_Asta: g = &m.GestioneAste; break;
+    case EM_Muro: g = &m.Muri; break;
+    case EM_Platea: g = &m.SolaiPlatee; break;
+    case EM_SolaioMaglia: g = &m.SolaiMaglie; break;
+    case EM_SolaioPannelloDx: case EM_SolaioPannelloSx: case EM_BalconeDx: case EM_BalconeSx: case EM_Tamponamento:
+        g = &m.Carichi;
+        break;
+    default: return -1;
+    }
+    return g->getNumElemsGlob();
+}
+
 TInfoElemMod3d infoElemDaIdGlob(const TInputMovra& m, TTipoElemMod3d tipo, int idGlob)
 {
     TInfoElemMod3d r;

@@ -119,6 +119,11 @@ bool nodoInizialePiuVicino(const nubrel::TInputMovra& m, const nubrel::TPianoNum
 // The element record of a global id of a kind: floor and number (zeros for
 // kinds without a manager).
 TInfoElemMod3d infoElemDaIdGlob(const nubrel::TInputMovra& m, TTipoElemMod3d tipo, int idGlob);
+// False when the model no longer holds an element of a kind with a manager
+// at that global id (an undo took it away); true for the other kinds.
+bool ElementoPresente(const nubrel::TInputMovra& m, TTipoElemMod3d tipo, int idGlob);
+// The elements of a kind with a manager (-1 for the other kinds).
+int NumeroElementi(const nubrel::TInputMovra& m, TTipoElemMod3d tipo);
 
 // ---- member display parameters
 struct TParametriAsta {

@@ -1,4 +1,8 @@
 #include "modeleditor/UStatoMod3D.h"
+
+#include <map>
+#include <utility>
+
 #include "modeleditor/UInputMod3D.h"
 
 #include "platform/nubrel/Inputmovra.h"
@@ -63,6 +67,8 @@ void TStatoMod3D::Apri(nubrel::TInputMovra& m)
     inpF = &m;
     ParametriAste = caricaParametriAste(m);
     configuraComandi();
+    conteggi_.clear();
+    AggiornaSelezione();
 }
 
 void TStatoMod3D::configuraComandi()
@@ -355,10 +361,48 @@ bool TStatoMod3D::TerminaFunzioneOperativa()
     return termina;
 }
 
+bool TStatoMod3D::AggiornaSelezione()
+{
+    if (!inpF)
+        return false;
+    std::map<int, int> ora;
+    for (const auto t : {TTipoElemMod3d::EM_Nodo, TTipoElemMod3d::EM_Asta, TTipoElemMod3d::EM_Muro,
+                         TTipoElemMod3d::EM_Platea, TTipoElemMod3d::EM_SolaioMaglia, TTipoElemMod3d::EM_Tamponamento})
+        ora[static_cast<int>(t)] = NumeroElementi(*inpF, t);
+    const auto prima = std::exchange(conteggi_, ora);
+    if (selElem.empty())
+        return false;
+    bool uscito = false;
+    if (inpF->NotificaDallaStoria() && !prima.empty())
+        for (std::size_t i = 1; i < selElem.size(); ++i) {
+            auto k = static_cast<int>(selElem[i].tipo);
+            if (selElem[i].tipo == TTipoElemMod3d::EM_SolaioPannelloDx || selElem[i].tipo == TTipoElemMod3d::EM_SolaioPannelloSx ||
+                selElem[i].tipo == TTipoElemMod3d::EM_BalconeDx || selElem[i].tipo == TTipoElemMod3d::EM_BalconeSx)
+                k = static_cast<int>(TTipoElemMod3d::EM_Tamponamento);
+            if (prima.count(k) && ora.count(k) && prima.at(k) != ora.at(k)) {
+                azzeraSelezione();
+                return true;
+            }
+        }
+    for (std::size_t i = selElem.size() - 1; i >= 1; --i) {
+        auto& e = selElem[i];
+        if (!ElementoPresente(*inpF, e.tipo, e.idGlob)) {
+            selElem.erase(selElem.begin() + static_cast<std::ptrdiff_t>(i));
+            uscito = true;
+        } else if (e.tipo != TTipoElemMod3d::EM_None) {
+            const auto n = infoElemDaIdGlob(*inpF, e.tipo, e.idGlob);
+            if (n.num != 0 || n.piano != 0)
+                e.piano = n.piano, e.num = n.num;
+        }
+    }
+    return uscito;
+}
+
 void TStatoMod3D::aggiorna(nubrel::TEventoModifica_Info info)
 {
     if (!inpF)
         return;
+    AggiornaSelezione();
     const int E = Elemento(info), O = Operazione(info);
     bool ridisegna = false;
     if (In(E, {10, 11, 12, 33})) {

@@ -5,6 +5,7 @@
 // the temporary node operation and the derived data the drawing reads
 // (masters, real floors, the member display cache). The window mirrors it
 // in its tool bars and forwards every click here.
+#include <map>
 #include <functional>
 #include <optional>
 #include <string>
@@ -107,6 +108,12 @@ public:
     void aggiornaElementiRicercaDaInterfaccia(const TSetTipoElemMod3d& daFrame);
 
     void azzeraSelezione() { selElem.assign(1, TInfoElemMod3d{}); }
+    // The selection after the model changed under it: the elements it no
+    // longer holds leave it, the others take the storey and number their
+    // global id has now; after an undo or a redo that added or removed
+    // elements of a selected kind (the global ids then name others) the
+    // selection is emptied. True when an element left.
+    bool AggiornaSelezione();
     void aggiungiSelezione(TTipoElemMod3d tipo, int idGlob);
     int NumSel() const { return static_cast<int>(selElem.size()) - 1; }
     void scriviMessaggio(const std::string& s) { Messaggio = s; }
@@ -127,6 +134,10 @@ private:
     void RilasciaTipi(std::initializer_list<TBottoneMod3D> b);
     void RilasciaTuttiITipi();
     void Redraw() const { if (Ridisegna) Ridisegna(); }
+
+private:
+    // Elements of each kind at the last change the editor heard of.
+    std::map<int, int> conteggi_;
 };
 
 } // namespace modeleditor

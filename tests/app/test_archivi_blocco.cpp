@@ -3,6 +3,7 @@
 #include <csignal>
 #include <sys/wait.h>
 
+#include "support/disco_pieno.h"
 #include "test_archivi_supporto.h"
 
 using namespace test_archivi;
@@ -196,6 +197,69 @@ TEST_F(FixtureArchivi, TheLockOfAnotherProcessHoldsUntilItDiesAndThenIsTakenOver
     EXPECT_TRUE(g->Blocco().Tiene(casa.string()));
 }
 
+// An archive named as long as a name can be: its lock is beside it, short
+// enough for the folder, and a second session is asked as for any other.
+TEST_F(FixtureArchivi, ALongArchiveNameIsLockedToo)
+{
+    Crea();
+    const std::string nome = std::string(226, 'C') + ".mvq";
+    const fs::path lungo = NuovoSalvato(nome);
+    ASSERT_TRUE(fs::exists(lungo));
+    const std::string blocco = app::TBloccoArchivio::NomeFileBlocco(lungo.string());
+    EXPECT_EQ(blocco, (radice / "prog" / (".~lock." + nome + "#")).string());
+    EXPECT_TRUE(fs::exists(blocco));
+    EXPECT_TRUE(g->Blocco().Tiene(lungo.string()));
+    auto primo = std::move(g);
+    Crea();
+    dlg->risposte.push_back(vantor::TRisposta::Annulla);
+    g->SetNomeFile(lungo.string());
+    EXPECT_FALSE(g->ApriFile(false));
+    EXPECT_TRUE(dlg->HaMostrato("Archivio già aperto da un'altra sessione del programma"));
+    // Nothing of the lock's temporaries is left in the folder.
+    for (const auto& f : fs::directory_iterator(radice / "prog"))
+        EXPECT_EQ(f.path().string().find(".tmp"), std::string::npos) << f.path();
+
+    // Past what ".~lock." and "#" leave of a name: the start and a hash.
+    const std::string n1 = std::string(250, 'D') + ".mvq", n2 = std::string(249, 'D') + "E.mvq";
+    const fs::path b1 = app::TBloccoArchivio::NomeFileBlocco((radice / "prog" / n1).string());
+    const fs::path b2 = app::TBloccoArchivio::NomeFileBlocco((radice / "prog" / n2).string());
+    EXPECT_LE(b1.filename().string().size(), 255u);
+    EXPECT_EQ(b1.filename().string().rfind(".~lock." + std::string(200, 'D') + "~", 0), 0u) << b1;
+    EXPECT_NE(b1, b2);
+    EXPECT_EQ(b1.parent_path(), radice / "prog");
+    app::TBloccoArchivio a, b;
+    EXPECT_EQ(a.Prendi((radice / "prog" / n1).string()), app::TBloccoArchivio::TEsito::Preso);
+    EXPECT_TRUE(fs::exists(b1));
+    EXPECT_EQ(b.Prendi((radice / "prog" / n1).string()), app::TBloccoArchivio::TEsito::Occupato);
+    a.Rilascia();
+    EXPECT_FALSE(fs::exists(b1));
+}
+
+// A folder that can be written but refuses the lock (the disk full): not
+// taken for a read-only folder; the engineer is asked as for a held
+// archive, with the reason.
+TEST_F(FixtureArchivi, ALockThatCannotBeMadeIsSaid)
+{
+    Crea();
+    const fs::path casa = NuovoSalvato("Casa.mvq");
+    g.reset();
+    Crea();
+    dlg->mostrati.clear();
+    dlg->risposte.push_back(vantor::TRisposta::Si);
+    {
+        disco_pieno::TDiscoPieno pieno((radice / "prog").string());
+        g->SetNomeFile(casa.string());
+        EXPECT_TRUE(g->ApriFile(false));
+        EXPECT_GT(disco_pieno::Rifiutate.load(), 0);
+    }
+    EXPECT_TRUE(dlg->HaMostrato("Impossibile creare il blocco dell'archivio \"" + casa.string() + "\": disco pieno."));
+    EXPECT_TRUE(dlg->HaMostrato("Un'altra sessione del programma potrebbe aprirlo e salvarlo insieme a questa."));
+    EXPECT_TRUE(g->SolaLettura());
+    EXPECT_FALSE(g->Blocco().Preso());
+    EXPECT_TRUE(g->AvvisoBlocco().empty());
+    EXPECT_FALSE(fs::exists(app::TBloccoArchivio::NomeFileBlocco(casa.string())));
+}
+
 TEST_F(FixtureArchivi, AnArchiveOnAReadOnlyFolderStillOpens)
 {
     if (::geteuid() == 0) {
@@ -209,6 +273,7 @@ TEST_F(FixtureArchivi, AnArchiveOnAReadOnlyFolderStillOpens)
     g->SetNomeFile(casa.string());
     EXPECT_TRUE(g->ApriFile(false));
     EXPECT_FALSE(g->Blocco().Preso());
+    EXPECT_EQ(g->AvvisoBlocco().rfind("Archivio in una cartella di sola lettura", 0), 0u) << g->AvvisoBlocco();
     g.reset();
     fs::permissions(radice / "prog", fs::perms::owner_write, fs::perm_options::add);
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "MensolaPushover.h"
+#include "support/cartella_prova.h"
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UPushover.h"
 #include "calcrun/UPushoverModello.h"
@@ -203,7 +204,8 @@ TEST(Pushover, TelaioTrePianiMeccanismoDiPiano)
     std::vector<std::string> stati;
     TVistaPushover vista;
     vista.Stato = [&](const std::string& s) { stati.push_back(s); };
-    const auto nome = std::filesystem::path(::testing::TempDir()) / "pushover_telaio.calcolazione";
+    const cartella_prova::TCartellaProva cartella;
+    const auto nome = cartella / "pushover_telaio.calcolazione";
     corlin::TFeCalcolo_Nl_Dati::AzzeraFile(nome);
     TPushover drv(t.m, pref, msg, terminato, nome, vista);
     drv.EseguiAnalisiPushover(DirezioneX(), "Fase 1/1 : ");
@@ -383,7 +385,8 @@ TEST(Pushover, TabellaDeiFallimenti)
         Telaio t = TelaioTrePiani();
         TPassiPushover passi;
         c.prepara(t.m, passi);
-        const auto nome = std::filesystem::path(::testing::TempDir()) / "pushover_fallimenti.calcolazione";
+        const cartella_prova::TCartellaProva cartella;
+        const auto nome = cartella / "pushover_fallimenti.calcolazione";
         corlin::TFeCalcolo_Nl_Dati::AzzeraFile(nome);
         TPreferenzePushover pref;
         TListaMsgErr msg;
@@ -434,7 +437,8 @@ TEST(Pushover, FileRisultatiDanneggiatoDettoNonSalvato)
     Telaio t = TelaioTrePiani();
     for (auto& n : t.m.Nodi)
         n.Vincoli = {0, 0, 0, 0, 0, 0}; // stops at the gravity pre-run: quick
-    const auto nome = std::filesystem::path(::testing::TempDir()) / "pushover_danneggiato.calcolazione";
+    const cartella_prova::TCartellaProva cartella;
+    const auto nome = cartella / "pushover_danneggiato.calcolazione";
     corlin::TFeCalcolo_Nl_Dati::AzzeraFile(nome);
     const std::string spazzatura(100, 'x');
     {
@@ -636,7 +640,8 @@ TEST(Pushover, InterruzioneDurantePush)
             stati.back().compare(stati.back().size() - fase.size(), fase.size(), fase) == 0 && ++pompe == 5)
             terminato = true;
     };
-    const auto nome = std::filesystem::path(::testing::TempDir()) / "pushover_interrotto.calcolazione";
+    const cartella_prova::TCartellaProva cartella;
+    const auto nome = cartella / "pushover_interrotto.calcolazione";
     corlin::TFeCalcolo_Nl_Dati::AzzeraFile(nome);
     TPushover drv(t.m, pref, msg, terminato, nome, vista);
     drv.EseguiAnalisiPushover(DirezioneX(), "");
@@ -915,7 +920,8 @@ TEST(Pushover, PassoNonConvergenteUnSoloNumeroENessunaCapacita)
     pref.PassoSpostamento = 0.05f;
     TListaMsgErr msg;
     bool terminato = false;
-    const auto nome = std::filesystem::path(::testing::TempDir()) / "pushover_non_convergente.calcolazione";
+    const cartella_prova::TCartellaProva cartella;
+    const auto nome = cartella / "pushover_non_convergente.calcolazione";
     corlin::TFeCalcolo_Nl_Dati::AzzeraFile(nome);
     TPushover drv(t.m, pref, msg, terminato, nome);
     drv.EseguiAnalisiPushover(DirezioneX(), "");

@@ -11,6 +11,7 @@
 
 #include "../platform/corlin/Modelli.h"
 #include "calcrun/UPushover.h"
+#include "support/cartella_prova.h"
 #include "calcrun/UPushoverInput.h"
 #include "calcrun/UPushoverModello.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -28,7 +29,8 @@ TDatiModaliPushover Modi(const corlin::TSefInput& s, const char* nome)
 {
     TDatiModaliPushover d;
     std::string errore;
-    const auto file = std::filesystem::temp_directory_path() / nome;
+    const cartella_prova::TCartellaProva cartella;
+    const auto file = cartella / nome;
     EXPECT_TRUE(PreparazioneDatiModaliPushover(s, file.string(), d, errore)) << errore;
     return d;
 }
@@ -123,7 +125,8 @@ TEST(PushoverModale, ImpalcatoEccentricoCoppiaTorcente)
     c.TipoAnalisiH = 2;
     c.MassaModaleMinima = 100.0;
     corlin::TDatiCalcoloSEF calc;
-    const auto file = std::filesystem::temp_directory_path() / "movra_test_modi_eccentrico_2";
+    const cartella_prova::TCartellaProva cartella;
+    const auto file = cartella / "modi_eccentrico";
     calc.setNomeFileCalcolo(file.string());
     corlin::TPlot3DDatiGr plot;
     ASSERT_TRUE(calc.AvviaSalvaCalcolo(c, nullptr, plot, nullptr, false, nullptr, nullptr));

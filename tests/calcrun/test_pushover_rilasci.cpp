@@ -15,6 +15,7 @@
 #include "../platform/corlin/Modelli.h"
 #include "MensolaPushover.h"
 #include "calcrun/UPushover.h"
+#include "support/cartella_prova.h"
 #include "calcrun/UPushoverInput.h"
 #include "calcrun/UPushoverModello.h"
 #include "calcrun/UPushoverNodi.h"
@@ -369,7 +370,8 @@ TEST(PushoverRilasci, ProfiloModaleTelaioShearType)
     TSefInput s = prova::TelaioShearType(2, 2.0, 300);
     TDatiModaliPushover d;
     std::string errore;
-    const auto file = std::filesystem::temp_directory_path() / "movra_test_modi_pushover";
+    const cartella_prova::TCartellaProva cartella;
+    const auto file = cartella / "modi_pushover";
     ASSERT_TRUE(PreparazioneDatiModaliPushover(s, file.string(), d, errore)) << errore;
     EXPECT_FALSE(std::filesystem::exists(file));
     auto m = ModelloPushoverDaSefInput(s, TFontePushover{});

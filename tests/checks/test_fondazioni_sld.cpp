@@ -7,6 +7,7 @@
 
 #include "checks/geotech/ModComuni_GEO_02.h"
 #include "platform/vantor/Flussi.h"
+#include "support/cartella_prova.h"
 
 using namespace checks;
 
@@ -94,7 +95,8 @@ TEST(FondazioniSld, FileCedimentiPlinti)
     d.CedTot_i[2].Cedtot = {1.5f, 1.25f, 1.0f};
     d.CedTot_i[2].CedPaloAccorc[1] = 0.125f;
     d.Posizione[2] = {300, -40};
-    const auto p = std::filesystem::temp_directory_path() / "movra_test_cedimenti.PlintiGlob2";
+    const cartella_prova::TCartellaProva cartella;
+    const auto p = cartella / "cedimenti.PlintiGlob2";
     SalvaCedimentiPlinti(d, p);
     EXPECT_EQ(std::filesystem::file_size(p), 8u + 3 * 56);
     TDaticed_In l;

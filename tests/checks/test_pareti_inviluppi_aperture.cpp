@@ -32,6 +32,7 @@
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Flussi.h"
+#include "support/cartella_prova.h"
 
 using namespace checks;
 
@@ -355,8 +356,8 @@ TEST(PareteInviluppiAperture, SistemaDualeTaglioAMano)
 // record, or a type not estimated, is not.
 TEST(PareteInviluppiAperture, SistemaDualeDaiControlli)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "movra_test_duale_pareti";
-    std::filesystem::create_directories(dir);
+    const cartella_prova::TCartellaProva cartella;
+    const auto dir = cartella.Percorso();
     struct TCaso {
         const char* nome;
         int32_t versione;

@@ -8,6 +8,7 @@
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "checks/foundations/UVerificaScorrimentoFond.h"
 #include "platform/vantor/Flussi.h"
+#include "support/cartella_prova.h"
 
 using namespace checks;
 
@@ -145,7 +146,8 @@ TEST(SlittamentoPlinto, EdificioConSpinteDellePareti)
 
     // The file: 1,108 bytes, read back as written; a missing file reads as
     // zero results.
-    const auto p = std::filesystem::temp_directory_path() / "movra_test_eq_globale.Eq_Globale";
+    const cartella_prova::TCartellaProva cartella;
+    const auto p = cartella / "eq_globale.Eq_Globale";
     ScriviFileEquilibrioGlobale(e, p);
     EXPECT_EQ(std::filesystem::file_size(p), TDatiEquilibrioGlobale::Dimensione);
     TDatiEquilibrioGlobale l;

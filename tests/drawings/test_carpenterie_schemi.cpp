@@ -6,6 +6,8 @@
 // reinforced one. Expected values: riferimenti/carpenterie_schemi.py.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -21,6 +23,7 @@
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
+#include "checkdata/UTimbroVerifiche.h"
 #include "drawings/UCarpenteria.h"
 #include "drawings/carpenterie/UFerriSolaioPersonalizzati.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -193,14 +196,22 @@ TEST(CarpenterieSchemi, SchemiDelleStrisceDellEsempio)
 
     // The second strip's check failed: its panels outlined with the
     // outcome, its scheme with the note and no bar.
+    // Written as a re-check writes it: stamped again, so that the plan
+    // still takes the strips for this project's check records.
+    auto riscrivi = [&e](const fs::path& f, const std::vector<checkdata::TSolaiTraveContinua>& r) {
+        checkdata::TRiscritturaRecord ri(e.Base, {checkdata::TFamigliaRecord::Solai}, &e.Modello);
+        checkdata::ScriviFileRecord(f, r);
+        ri.Conferma();
+    };
     auto ko = strisce;
     ko[1].EsitoVerifica = checkdata::EV_KO;
-    checkdata::ScriviFileRecord(fileStrisce, ko);
+    riscrivi(fileStrisce, ko);
     struct TRipristina {
         fs::path f;
         std::vector<checkdata::TSolaiTraveContinua> r;
-        ~TRipristina() { checkdata::ScriviFileRecord(f, r); }
-    } ripristina{fileStrisce, strisce};
+        std::function<void(const fs::path&, const std::vector<checkdata::TSolaiTraveContinua>&)> scrivi;
+        ~TRipristina() { scrivi(f, r); }
+    } ripristina{fileStrisce, strisce, riscrivi};
     TCarpenteria k(e.Modello);
     k.NomeFileTmp = e.Base;
     k.PianoCorrente = 1;

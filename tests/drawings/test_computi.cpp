@@ -9,6 +9,8 @@
 #include <cstring>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <numbers>
@@ -659,6 +661,97 @@ TEST(Computi, SolaiEsempio)
     const auto d = LeggiContabilita(fs::path(e.Base.string() + ".Contabilita Solai e Balconi.rtf"));
     ASSERT_FALSE(d.tabelle.empty());
     Confronta(d.tabelle, Attese("solai '" + geo.string() + "'"));
+}
+
+// The plinths' records one record short, cut inside a record, changed by a
+// bit or of another project, and a check set older than the calculation:
+// the concrete, steel and pile bills are refused with the results viewer's
+// message for the family instead of billing what could be read (one
+// record short billed 28.8 m³ of plinths for 36.0 without a word; a
+// foreign file stopped on "Indice fuori dai limiti"); no bill is left.
+TEST(Computi, RecordPlintiNonValidiRifiutati)
+{
+    namespace P = checkdata::plinto;
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    auto byte = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string plinti = byte(e.Base.string() + ".Plinti");
+    ASSERT_GE(plinti.size(), 2 * P::Dimensione);
+    ASSERT_EQ(plinti.size() % P::Dimensione, 0u);
+    std::string bit = plinti;
+    bit[P::Dimensione + 40] = static_cast<char>(bit[P::Dimensione + 40] ^ 0x10);
+    // A record more, and another project's plinths: of its plinth type 2
+    // where this model has one type (the bill stopped on "Indice fuori dai
+    // limiti (indice 2, limiti 1..1)").
+    const std::string inPiu = plinti + plinti.substr(0, P::Dimensione);
+    ASSERT_EQ(e.Modello.EditorTipologiePlinti.numTipi(), 1);
+    std::string altro = plinti;
+    for (std::size_t o = 0; o < altro.size(); o += P::Dimensione) {
+        const int32_t tipo = 2;
+        std::memcpy(altro.data() + o + 11, &tipo, 4);
+    }
+    const std::string nonValidi = "Risultati delle verifiche dei plinti e dei pali non validi per questo modello: "
+                                  "eseguire di nuovo le verifiche.";
+    const std::string vecchi = " precedenti all'ultimo calcolo: eseguire di nuovo le verifiche.";
+    struct TCaso {
+        const char* nome;
+        std::string dati;     // the plinths' file ("" keeps it)
+        bool altroCalcolo;    // the calculation's stamp changed
+        std::string cls, pali; // the messages
+    };
+    const TCaso casi[] = {
+        {"un record in meno", plinti.substr(0, plinti.size() - P::Dimensione), false, nonValidi, nonValidi},
+        {"tagliato", plinti.substr(0, plinti.size() - 100), false, nonValidi, nonValidi},
+        {"un bit", bit, false, nonValidi, nonValidi},
+        {"un record in più", inPiu, false, nonValidi, nonValidi},
+        {"di un altro progetto", altro, false, nonValidi, nonValidi},
+        {"altro calcolo", "", true, "Risultati delle verifiche delle travi" + vecchi,
+         "Risultati delle verifiche dei plinti e dei pali" + vecchi},
+    };
+    auto vecchio = vantor::InstallaApriConProgramma([](const fs::path&, bool) { return true; });
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const fs::path dir = fs::path(MOVRA_TEST_TMP) / "computi_plinti_non_validi";
+        fs::remove_all(dir);
+        fs::copy(e.Base.parent_path(), dir, fs::copy_options::recursive);
+        const fs::path base = dir / e.Base.filename();
+        if (!c.dati.empty())
+            std::ofstream(base.string() + ".Plinti", std::ios::binary | std::ios::trunc) << c.dati;
+        if (c.altroCalcolo)
+            std::ofstream(base.string() + ".calcolazione.Timbro", std::ios::trunc)
+                << "MOVRA TIMBRO CALCOLO 1\n0123456789abcdef\n";
+        checkdata::ImpostaNomeFileTmp(base);
+        TContabilita w;
+        for (const auto& [titolo, attesa, conta] :
+             {std::tuple<std::string, std::string, std::function<void()>>{
+                  "Contabilita Cls", c.cls, [&] { w.ContabilizzaCls(e.Modello); }},
+              {"Contabilita Ferri", c.altroCalcolo ? c.pali : nonValidi, [&] { w.ContabilizzaFerri(e.Modello); }},
+              {"Contabilita Pali", c.pali, [&] { w.ContabilizzaPali(e.Modello, false); }}}) {
+            SCOPED_TRACE(titolo);
+            std::string messaggio;
+            try {
+                conta();
+            } catch (const vantor::EMovra& x) {
+                messaggio = x.Messaggio();
+            }
+            EXPECT_EQ(messaggio, attesa);
+            EXPECT_FALSE(fs::exists(base.string() + "." + titolo + ".rtf"));
+        }
+    }
+    // The same folder whole bills its plinths.
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "computi_plinti_non_validi";
+    fs::remove_all(dir);
+    fs::copy(e.Base.parent_path(), dir, fs::copy_options::recursive);
+    const fs::path base = dir / e.Base.filename();
+    checkdata::ImpostaNomeFileTmp(base);
+    TContabilita w;
+    EXPECT_NO_THROW(w.ContabilizzaCls(e.Modello));
+    EXPECT_TRUE(fs::exists(base.string() + ".Contabilita Cls.rtf"));
+    vantor::InstallaApriConProgramma(vecchio);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    fs::remove_all(dir);
 }
 
 // The checked example: the structure's length and weight per diameter are

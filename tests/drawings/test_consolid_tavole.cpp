@@ -20,6 +20,7 @@
 #include "app/UConsolidamentiInput.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/strengthening/USezioneConsolidataCA.h"
+#include "checkdata/UTimbroVerifiche.h"
 #include "drawings/UDxfConsolidamenti.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UFaseConsolidamenti.h"
@@ -445,6 +446,9 @@ TEST(TavoleConsolidamento, EsempioEsistenteNelleDueFasi)
     const int idT = movra::AggiungiTipoConsolidamento(m, allarg);
     movra::ImpostaConsolidamentiSezione(m, sTra, {idT});
     int colonne = 0, campate = 0;
+    // The records rewritten as a re-check rewrites them: stamped again.
+    checkdata::TRiscritturaRecord riscrittura(base, {checkdata::TFamigliaRecord::Pilastri, checkdata::TFamigliaRecord::Travi},
+                                              &m);
     {
         checkdata::TAperturaAutomatica a(checkdata::FileColonne());
         auto c = std::make_unique<checkdata::TColonna>();
@@ -467,6 +471,7 @@ TEST(TavoleConsolidamento, EsempioEsistenteNelleDueFasi)
             ++campate;
         }
     }
+    riscrittura.Conferma();
     ASSERT_GT(colonne, 0);
     ASSERT_GT(campate, 0);
     RegistraFaseConsolidamentiTravi();

@@ -10,10 +10,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "checkdata/UDistintaFerri.h"
+#include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/bars/UFerriTravata.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/UElenchiGraficizzazione.h"
@@ -291,6 +293,70 @@ TEST(Dispatcher, FileCambiatiDopoLElenco)
     EXPECT_EQ(CreaElencoElementi(Fase_Travata, fonti, TuttiIPiani).NumTotElem(), 0);
     EXPECT_FALSE(disp.GenerazioneDisegnoInEsecuzione());
     checkdata::ImpostaNomeFileTmp(e.Base);
+}
+
+// Check records not valid for the project (the plinths one record short,
+// the floor strips cut inside a record, a span file changed by a bit): the
+// phase's list and its elements are refused with the results viewer's
+// message, never drawn from what could be read; the sound families still
+// draw.
+TEST(Dispatcher, RecordNonValidiRifiutatiConIlMessaggioDelVisualizzatore)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "disegni_record_non_validi";
+    struct TCaso {
+        TFaseDisegno fase;
+        const char* suffisso;
+        int taglio;      // bytes off the end (0: one bit changed)
+        const char* famiglia;
+    };
+    const TCaso casi[] = {
+        {Fase_Plinti, ".Plinti", static_cast<int>(checkdata::plinto::Dimensione), "dei plinti e dei pali"},
+        {Fase_Solai, ".SolaiTC", 100, "dei solai"},
+        {Fase_TraviAccoppiamento, ".Campate", 0, "delle travi"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.suffisso);
+        fs::remove_all(dir);
+        fs::copy(e.Base.parent_path(), dir, fs::copy_options::recursive);
+        const fs::path base = dir / e.Base.filename();
+        TFontiElenchi fonti{base, false, e.Modello.DatiGenModello.StrutturaDatiGenerali.NumPiani};
+        fonti.Modello = &e.Modello;
+        const fs::path file = base.string() + c.suffisso;
+        const auto dim = fs::file_size(file);
+        ASSERT_GT(dim, 1000u);
+        if (c.taglio > 0) {
+            fs::resize_file(file, dim - static_cast<std::uintmax_t>(c.taglio));
+        } else {
+            std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+            f.seekg(static_cast<std::streamoff>(dim - 10));
+            char b = 0;
+            f.read(&b, 1);
+            b = static_cast<char>(b ^ 0x04);
+            f.seekp(static_cast<std::streamoff>(dim - 10));
+            f.write(&b, 1);
+        }
+        const std::string atteso = std::string("Risultati delle verifiche ") + c.famiglia +
+                                   " non validi per questo modello: eseguire di nuovo le verifiche.";
+        try {
+            CreaElencoElementi(c.fase, fonti, TuttiIPiani);
+            ADD_FAILURE() << "elenco non rifiutato";
+        } catch (const vantor::EFileDanneggiato& x) {
+            EXPECT_EQ(std::string(x.what()), atteso);
+        }
+        TRoutineProva r;
+        TDisegnoProva d;
+        TDispatcherDisegno disp;
+        disp.Modello = &e.Modello;
+        EXPECT_EQ(disp.DisegnaElemento(c.fase, 1, false, VisDisegni, base, d.dis), TEsitoDisegno::Errore);
+        EXPECT_EQ(disp.Messaggio(), "Disegno non eseguito: " + atteso);
+        EXPECT_TRUE(r.ricevute.empty());
+        // Another family of the same folder is drawn.
+        const TFaseDisegno altra = c.fase == Fase_Plinti ? Fase_Solai : Fase_Plinti;
+        EXPECT_GT(CreaElencoElementi(altra, fonti, TuttiIPiani).NumTotElem(), 0);
+    }
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    fs::remove_all(dir);
 }
 
 TEST(Dispatcher, RoutineCheFallisceERichiestaDoppia)

@@ -28,6 +28,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/bars/UDistinteFerri.h"
 #include "checks/bars/UFerriPlatea.h"
+#include "checkdata/UTimbroVerifiche.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UFaseParetiDissipative.h"
 #include "drawings/UFaseParetiNonDissipative.h"
@@ -561,6 +562,8 @@ TEST(DistintaFerriPareti, FasiDelleParetiNonDissipative)
     fs::copy(e.Base.parent_path(), copia, fs::copy_options::recursive);
     const fs::path base = copia / e.Base.filename();
     checkdata::ImpostaNomeFileTmp(base);
+    // Rewritten as a re-check rewrites them: stamped again.
+    checkdata::TRiscritturaRecord riscrittura(base, {checkdata::TFamigliaRecord::Pareti}, &e.Modello);
     checkdata::TParete::FileApri(false);
     for (int64_t k = 0; k < n; ++k) {
         auto p = std::make_unique<checkdata::TParete>();
@@ -569,6 +572,7 @@ TEST(DistintaFerriPareti, FasiDelleParetiNonDissipative)
         p->FileWrite(k);
     }
     checkdata::TParete::FileChiudi();
+    riscrittura.Conferma();
     DisegnaFase(Fase_Pareti, base, e.Modello, static_cast<int>(n), "pareti_fase_non_dissipative");
     checkdata::ImpostaNomeFileTmp(e.Base);
     fs::remove_all(copia);

@@ -32,6 +32,12 @@
 #include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor/Errori.h"
 #include "support/ControlloDxf.h"
+#include "support/disco_pieno.h"
+
+#include <csignal>
+#include <iterator>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace drawings;
 namespace fs = std::filesystem;
@@ -660,12 +666,42 @@ TEST(TavoleEsempio, OgniFaseDellEsempio)
 
 namespace tavole_prova {
 
+std::string Byte(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Every file of a folder (not its subfolders) with its bytes.
+std::map<std::string, std::string> Contenuto(const fs::path& dir)
+{
+    std::map<std::string, std::string> m;
+    for (const auto& f : fs::directory_iterator(dir))
+        if (f.is_regular_file())
+            m[f.path().filename().string()] = Byte(f.path());
+    return m;
+}
+
+// A whole earlier run of the project: four plans of 400 x 150 mm on layer
+// "0", one a sheet; the storey's plan of the runs after it is smaller.
+std::map<std::string, std::string> SerieCompleta(const fs::path& dir, const TFontiElenchi& fonti)
+{
+    TRoutine r(Fase_Carpenterie, [](TRichiestaDisegno& q) { q.Disegno->AddBox(0, 0, 4000, 1500, "0"); });
+    TBanco b;
+    const auto e = b.Genera(fonti, CreaAlberoOutput({Fase_Carpenterie}, fonti), dir / "prova_tavole", "prova");
+    EXPECT_EQ(e.File.size(), 4u);
+    return Contenuto(dir / "prova_tavole");
+}
+
 // Stop asked while the second storey's plan is drawn: that element still
-// goes on its sheet, the run ends there, the sheets written so far stay.
+// goes on its sheet, the run ends there; the sheets written so far are kept
+// apart and the earlier whole set stays in its place, with its list.
 TEST(Tavole, InterruzioneDopoLElementoInCorso)
 {
     const fs::path dir = Cartella("interruzione");
     const auto fonti = FontiCarpenterie(dir, 3);
+    const auto prima = SerieCompleta(dir, fonti);
+    const TUscitaTavole u{dir / "prova_tavole", "prova", "dxf"};
     TBanco b;
     TGeneratoreTavole* g = nullptr;
     TRoutine r(Fase_Carpenterie, [&](TRichiestaDisegno& q) {
@@ -676,12 +712,140 @@ TEST(Tavole, InterruzioneDopoLElementoInCorso)
     TGeneratoreTavole gen(b.dis, b.disp);
     g = &gen;
     gen.Fonti = fonti;
-    const auto esito = gen.GeneraTavole(CreaAlberoOutput({Fase_Carpenterie}, fonti), {dir, "prova", "dxf"});
+    const auto esito = gen.GeneraTavole(CreaAlberoOutput({Fase_Carpenterie}, fonti), u);
     EXPECT_TRUE(esito.Interrotto);
-    EXPECT_NE(esito.Riepilogo().find("Generazione interrotta."), std::string::npos);
+    EXPECT_NE(esito.Riepilogo().find("Generazione interrotta. Le tavole della generazione completa precedente restano "
+                                     "in \"" + u.PathDxf.string() + "\"; quelle scritte finora sono a parte."),
+              std::string::npos)
+        << esito.Riepilogo();
     ASSERT_EQ(esito.File.size(), 1u);
+    EXPECT_EQ(esito.File[0].parent_path(), CartellaTavoleInterrotte(u));
     const DxfDisegno d = vantor::CaricaDxf(esito.File[0]);
     EXPECT_EQ(DelLivello(d, "0", DxfTipo::Polilinea).size(), 2u); // storeys 0 and 1 of 0..3
+    EXPECT_EQ(Contenuto(u.PathDxf), prima);
+    EXPECT_FALSE(fs::exists(CartellaTavoleNuove(u)));
+}
+
+// The run killed after its first new sheet: the last whole set and its list
+// are there byte for byte; the next run says it removed the partial set
+// and replaces the old one whole, the stopped run's sheets kept apart with it.
+TEST(Tavole, GenerazioneUccisaConservaLeTavolePrecedenti)
+{
+    const fs::path dir = Cartella("uccisa");
+    const auto fonti = FontiCarpenterie(dir, 3);
+    const auto prima = SerieCompleta(dir, fonti);
+    ASSERT_EQ(prima.size(), 5u);
+    ASSERT_EQ(prima.count("prova.tavole"), 1u);
+    const TUscitaTavole u{dir / "prova_tavole", "prova", "dxf"};
+    const pid_t figlio = ::fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        // Killed as storey 2 is drawn: its plan would close the second sheet,
+        // so only the first is written.
+        TRoutine r(Fase_Carpenterie, [](TRichiestaDisegno& q) {
+            if (q.Chiave == 2)
+                ::kill(::getpid(), SIGKILL);
+            q.Disegno->AddBox(0, 0, 4000, 1000, "0");
+        });
+        TBanco b;
+        b.Genera(fonti, CreaAlberoOutput({Fase_Carpenterie}, fonti), u.PathDxf, u.CodDxf);
+        ::_exit(0);
+    }
+    int stato = 0;
+    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+    ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL) << stato;
+    EXPECT_EQ(Contenuto(u.PathDxf), prima);
+    EXPECT_EQ(TavolePrecedenti(u).size(), 4u);
+    ASSERT_TRUE(fs::is_directory(CartellaTavoleNuove(u)));
+    EXPECT_EQ(Contenuto(CartellaTavoleNuove(u)).size(), 1u); // prova_12_Crp_01.dxf, no list
+
+    // An earlier stopped run's sheets, older than the set the next run makes.
+    fs::create_directories(CartellaTavoleInterrotte(u));
+    std::ofstream(CartellaTavoleInterrotte(u) / "prova_12_Crp_01.dxf") << "interrotta";
+    TRoutine r(Fase_Carpenterie, [](TRichiestaDisegno& q) { q.Disegno->AddBox(0, 0, 4000, 1000, "0"); });
+    TBanco b;
+    auto albero = CreaAlberoOutput({Fase_Carpenterie}, fonti);
+    albero[0].ElementiSpuntati[3] = false;
+    const auto esito = b.Genera(fonti, albero, u.PathDxf, u.CodDxf);
+    ASSERT_EQ(esito.Avvisi.size(), 1u);
+    EXPECT_EQ(esito.Avvisi[0], "Rimosse le tavole incomplete di una generazione precedente interrotta: le tavole "
+                               "complete erano rimaste al loro posto.");
+    EXPECT_EQ(esito.Riepilogo().rfind(esito.Avvisi[0], 0), 0u);
+    ASSERT_EQ(esito.File.size(), 3u);
+    const auto dopo = Contenuto(u.PathDxf);
+    EXPECT_EQ(dopo.size(), 4u);
+    EXPECT_EQ(dopo.count("prova_12_Crp_04.dxf"), 0u);
+    EXPECT_EQ(Byte(u.Elenco()), "prova_12_Crp_01.dxf\nprova_12_Crp_02.dxf\nprova_12_Crp_03.dxf\n");
+    for (const auto& f : esito.File) {
+        EXPECT_EQ(f.parent_path(), u.PathDxf);
+        EXPECT_NE(dopo.at(f.filename().string()), prima.at(f.filename().string()));
+    }
+    EXPECT_FALSE(fs::exists(CartellaTavoleNuove(u)));
+    EXPECT_FALSE(fs::exists(CartellaTavoleInterrotte(u)));
+    const auto controlli = controllo_dxf::ControllaTutti(esito.File);
+    for (std::size_t i = 0; i < controlli.size(); ++i) {
+        if (controlli[i].saltato)
+            GTEST_SKIP() << controlli[i].log;
+        EXPECT_TRUE(controlli[i].ok) << esito.File[i] << "\n" << controlli[i].log;
+    }
+}
+
+// Killed while the whole new set replaced the old one (its list written,
+// one sheet moved in): the next look finishes the replacement from the
+// list, an old sheet the new set lacks deleted, the engineer's file kept.
+TEST(Tavole, SostituzioneUccisaCompletataDopo)
+{
+    const fs::path dir = Cartella("sostituzione_uccisa");
+    const TUscitaTavole u{dir, "prova", "dxf"};
+    const fs::path nuove = CartellaTavoleNuove(u);
+    fs::create_directories(nuove);
+    for (const char* f : {"prova_12_Crp_01.dxf", "prova_12_Crp_02.dxf", "prova_12_Crp_03.dxf"})
+        std::ofstream(dir / f) << "vecchia";
+    std::ofstream(u.Elenco()) << "prova_12_Crp_01.dxf\nprova_12_Crp_02.dxf\nprova_12_Crp_03.dxf\n";
+    std::ofstream(dir / "mio.dxf") << "mio";
+    std::ofstream(dir / "prova_12_Crp_01.dxf") << "nuova 1"; // moved in before the kill
+    std::ofstream(nuove / "prova_12_Crp_02.dxf") << "nuova 2";
+    std::ofstream(nuove / "prova.tavole") << "prova_12_Crp_01.dxf\nprova_12_Crp_02.dxf\n";
+    EXPECT_EQ(RiprendiGenerazioneInterrotta(u),
+              "Completata la sostituzione delle tavole di una generazione precedente, interrotta mentre le "
+              "sostituiva.");
+    EXPECT_EQ(Contenuto(dir), (std::map<std::string, std::string>{{"mio.dxf", "mio"},
+                                                                   {"prova.tavole", "prova_12_Crp_01.dxf\nprova_12_Crp_02.dxf\n"},
+                                                                   {"prova_12_Crp_01.dxf", "nuova 1"},
+                                                                   {"prova_12_Crp_02.dxf", "nuova 2"}}));
+    EXPECT_FALSE(fs::exists(nuove));
+    EXPECT_EQ(RiprendiGenerazioneInterrotta(u), "");
+}
+
+// The disk full while the third new sheet is written: the run ends with
+// the reason and where the last set is, that set and its list untouched,
+// nothing of the new one left.
+TEST(Tavole, DiscoPienoConservaLeTavolePrecedenti)
+{
+    const fs::path dir = Cartella("disco_pieno");
+    const auto fonti = FontiCarpenterie(dir, 3);
+    const auto prima = SerieCompleta(dir, fonti);
+    const TUscitaTavole u{dir / "prova_tavole", "prova", "dxf"};
+    std::unique_ptr<disco_pieno::TDiscoPieno> pieno;
+    TRoutine r(Fase_Carpenterie, [&](TRichiestaDisegno& q) {
+        if (q.Chiave == 3)
+            pieno = std::make_unique<disco_pieno::TDiscoPieno>(u.PathDxf.string());
+        q.Disegno->AddBox(0, 0, 4000, 1000, "0");
+    });
+    TBanco b;
+    try {
+        b.Genera(fonti, CreaAlberoOutput({Fase_Carpenterie}, fonti), u.PathDxf, u.CodDxf);
+        ADD_FAILURE() << "la generazione doveva fermarsi";
+    } catch (const vantor::EErroreIO& e) {
+        const std::string m = e.what();
+        EXPECT_NE(m.find("prova_12_Crp_03.dxf"), std::string::npos) << m;
+        EXPECT_NE(m.find("disco pieno"), std::string::npos) << m;
+        EXPECT_NE(m.find("Le tavole precedenti restano in \"" + u.PathDxf.string() + "\"."), std::string::npos) << m;
+    }
+    EXPECT_GT(disco_pieno::Rifiutate.load(), 0);
+    pieno.reset();
+    EXPECT_EQ(Contenuto(u.PathDxf), prima);
+    EXPECT_FALSE(fs::exists(CartellaTavoleNuove(u)));
 }
 
 } // namespace tavole_prova

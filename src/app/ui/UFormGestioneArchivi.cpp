@@ -162,6 +162,8 @@ void TFormGestioneArchivi::visualizzaNomeFileControlli()
             l->setText(nome);
         else
             StatusBar->showMessage(nome);
+        if (!gestione_->AvvisoBlocco().empty())
+            StatusBar->showMessage(QString::fromStdString(gestione_->AvvisoBlocco()));
     }
     if (CaptionForm)
         CaptionForm->setWindowTitle(nome);

@@ -14,7 +14,6 @@
 #include <QSplitter>
 #include <QPushButton>
 #include <QStyle>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -183,9 +182,11 @@ TFormCalcolo::TFormCalcolo(QWidget* parent) : QDialog(parent)
     v->addWidget(PanelBottoni);
     v->addStretch(0);
 
+    // The run starts as soon as the window is on screen (the first pass of
+    // its event loop), never after a wait of its own.
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
-    Timer1->setInterval(1000);
+    Timer1->setInterval(0);
     TimerContinua = new QTimer(this);
     TimerContinua->setInterval(1000);
 
@@ -567,10 +568,6 @@ void TFormCalcolo::FormClose()
     }
     if (!motore_ || !motore_->FormCloseQuery())
         return;
-    // A run that ends within two seconds keeps the window one more second.
-    const auto trascorso = std::chrono::steady_clock::now() - motore_->tempoIniziale;
-    if (trascorso < std::chrono::milliseconds(2000))
-        QThread::msleep(1000);
     Timer1->stop();
     TimerContinua->stop();
     done(QDialog::Accepted);

@@ -214,6 +214,18 @@ TGuardiaFile::TGuardiaFile(std::function<void()> chiudi, std::vector<std::filesy
                            std::function<void()> annulla)
     : chiudi_(std::move(chiudi)), file_(std::move(file)), annulla_(std::move(annulla))
 {
+    for (const auto& f : file_)
+        checkdata::ErroreChiusuraRecord(f);
+}
+
+void TGuardiaFile::Conferma()
+{
+    if (chiudi_)
+        chiudi_();
+    for (const auto& f : file_)
+        if (const auto e = checkdata::ErroreChiusuraRecord(f))
+            throw vantor::EErroreIO(*e);
+    confermato_ = true;
 }
 
 TGuardiaFile::~TGuardiaFile()

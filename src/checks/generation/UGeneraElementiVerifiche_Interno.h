@@ -80,7 +80,9 @@ public:
     ~TGuardiaFile();
     TGuardiaFile(const TGuardiaFile&) = delete;
     TGuardiaFile& operator=(const TGuardiaFile&) = delete;
-    void Conferma() { confermato_ = true; }
+    // Closes the files (the close writes what is still buffered) and keeps
+    // them; a file the close could not write throws and is not kept.
+    void Conferma();
 
 private:
     std::function<void()> chiudi_;

@@ -36,11 +36,8 @@ namespace {
 void ControllaRecordGraficizzazione(const nubrel::TInputMovra& modello,
                                     std::initializer_list<checkdata::TFamigliaRecord> famiglie)
 {
-    for (const auto f : famiglie) {
-        const auto k = checkdata::ControllaFamigliaRecord(checkdata::NomeFileTmp(), f, &modello);
-        if (const std::string m = checkdata::MessaggioControlloRecord(f, k); !m.empty())
-            throw vantor::EMovra(m + ".");
-    }
+    for (const auto f : famiglie)
+        checkdata::RecordVerificheDaLeggere(checkdata::NomeFileTmp(), f, &modello);
 }
 
 } // namespace

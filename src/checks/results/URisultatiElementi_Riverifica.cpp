@@ -349,6 +349,8 @@ void SalvaPlintoRisultati(const std::filesystem::path& base, int64_t indice, con
         vantor::TFlussoFile f(file, vantor::TFlussoFile::Modo::LeggiScrivi);
         f.Posiziona(indice * dim);
         f.ScriviBytes(p.Record.data(), p.Record.size());
+        // Written now: the stream's destructor could not say it failed.
+        f.Svuota();
     });
 }
 
@@ -456,6 +458,7 @@ void ScriviRecordFissoRiverifica(const fs::path& file, std::size_t dim, int64_t 
     vantor::TFlussoFile f(file, vantor::TFlussoFile::Modo::LeggiScrivi);
     f.Posiziona(indice * static_cast<int64_t>(dim));
     f.ScriviBytes(dati, dim);
+    f.Svuota();
 }
 
 // A re-checked record whose check ended in an error has no figures to keep.

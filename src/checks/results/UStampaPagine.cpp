@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
 
 namespace checks {
 
@@ -255,10 +256,8 @@ void ScriviImpostazioniStampa(const std::filesystem::path& nome, const TImpostaz
         ScriviTestoStampa(b, n, utf16);
         ScriviTestoStampa(b, v, utf16);
     }
-    std::ofstream f(nome, std::ios::binary | std::ios::trunc);
-    f.write(b.data(), static_cast<std::streamsize>(b.size()));
-    if (!f)
-        throw vantor::EMovra("Impossibile scrivere il file \"" + nome.string() + "\".");
+    // Whole or not at all: the settings read back are never half a file.
+    vantor::SalvaFileSicuro(nome, b.data(), b.size());
 }
 
 bool LeggiImpostazioniStampa(const std::filesystem::path& nome, TImpostazioniStampa& s, bool utf16)

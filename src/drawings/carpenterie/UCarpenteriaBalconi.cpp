@@ -160,13 +160,11 @@ void TCarpenteria::DisegnaBordiBalconi()
 
 namespace {
 
-std::vector<checkdata::TBalcone> LeggiBalconi(const std::filesystem::path& base)
+std::vector<checkdata::TBalcone> LeggiBalconi(const std::filesystem::path& base, const nubrel::TInputMovra& m)
 {
-    std::error_code ec;
-    const std::filesystem::path f = base.string() + ".Balconi";
-    if (base.empty() || !std::filesystem::exists(f, ec))
+    if (base.empty())
         return {};
-    return checkdata::LeggiFileRecord<checkdata::TBalcone>(f);
+    return checkdata::LeggiRecordVerifiche<checkdata::TBalcone>(base, checkdata::TFamigliaRecord::Balconi, &m);
 }
 
 const char* TestoEsitoBalcone(uint8_t esito)
@@ -188,7 +186,7 @@ int TCarpenteria::RecordBalcone(int carico, int lato) const
     // The balcony generator numbers the sides of a load 1 for its "Dx"
     // side (2 here) and 2 for its "Sx" side (3).
     const auto l = static_cast<nubrel::TLatoSbalzo>(lato == 2 ? 1 : 2);
-    const auto b = LeggiBalconi(NomeFileTmp);
+    const auto b = LeggiBalconi(NomeFileTmp, InputMovra);
     for (std::size_t r = 0; r < b.size(); ++r)
         if (b[r].Piano == PianoCorrente && b[r].NumCar == carico && b[r].lato == l)
             return static_cast<int>(r) + 1;
@@ -215,7 +213,7 @@ void TCarpenteria::DisegnaSoletteBalconi()
     if (!VerificheDisponibili())
         return;
     const auto& m = InputMovra;
-    const auto balconi = LeggiBalconi(NomeFileTmp);
+    const auto balconi = LeggiBalconi(NomeFileTmp, InputMovra);
     if (!NomeFileTmp.empty() && checkdata::NomeFileTmp() != NomeFileTmp)
         checkdata::ImpostaNomeFileTmp(NomeFileTmp);
     const auto& tipi = m.DatiGenModello.StrutturaDatiGenerali.TipiSolaio;

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/UTimbroVerifiche.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "drawings/UCarpenteria.h"
 #include "drawings/fondazioni/UDisegnoPlinti.h"
@@ -48,17 +49,15 @@ std::vector<TCarpenteria::TPaloPianta> TCarpenteria::PaliPiano() const
 {
     const auto& m = InputMovra;
     std::vector<TPaloPianta> r;
-    std::error_code ec;
-    const std::string file = checkdata::NomeFileTmp().string() + ".Plinti";
-    if (NomeFileTmp.empty() || NomeFileTmp != checkdata::NomeFileTmp() || !std::filesystem::exists(file, ec))
+    if (NomeFileTmp.empty() || NomeFileTmp != checkdata::NomeFileTmp())
         return r;
-    const std::vector<uint8_t> b = vantor::CaricaFile(file);
+    const auto plinti = checkdata::LeggiRecordVerifiche(NomeFileTmp, checkdata::TFamigliaRecord::Plinti, &m);
     namespace P = checkdata::plinto;
     namespace R = fondazioni::record;
     int k = 0;
-    for (std::size_t o = 0; o + P::Dimensione <= b.size(); o += P::Dimensione) {
+    for (const auto& b : plinti) {
         ++k;
-        const std::span<const uint8_t> rec(b.data() + o, P::Dimensione);
+        const std::span<const uint8_t> rec(b.data(), P::Dimensione);
         const int filo = R::Leggi<int32_t>(rec, 2), tipo = R::Leggi<int32_t>(rec, 11),
                   disposizione = R::Leggi<int32_t>(rec, P::TipoPlinto);
         if (rec[1] != PianoCorrente || filo < 1 || filo > m.FiliFissi.numFili() || tipo < 1 ||

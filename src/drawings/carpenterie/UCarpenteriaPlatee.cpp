@@ -16,6 +16,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/USolaiVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/UTimbroVerifiche.h"
 #include "checks/bars/UFerriPlatea.h"
 #include "drawings/UCarpenteria.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -93,7 +94,8 @@ std::vector<TPlateaPianta> PlateePiano(const nubrel::TInputMovra& m, const std::
     std::error_code ec;
     // The results are read from the project's working files: records of
     // another base name would pair this raft with another's design.
-    const int64_t nRec = !base.empty() && base == checkdata::NomeFileTmp() && std::filesystem::exists(file, ec)
+    const int64_t nRec = !base.empty() && base == checkdata::NomeFileTmp() &&
+                                 checkdata::RecordVerificheDaLeggere(base, checkdata::TFamigliaRecord::Platee, &m)
                              ? static_cast<int64_t>(std::filesystem::file_size(file, ec) / checkdata::TPLatea::Dimensione)
                              : 0;
     for (int i = 1; i <= m.SolaiPlatee.numElementi(piano); ++i) {

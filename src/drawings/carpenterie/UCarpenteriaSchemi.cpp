@@ -205,10 +205,9 @@ TCarpenteria::TIngombroSchema TCarpenteria::DisegnaSchemaBalcone(int numero, flo
     if (BalconeTralicciato) {
         // The floor behind, from the balcony's record (a missing record is
         // the drawing's own error below).
-        std::error_code ec;
-        const auto file = checkdata::NomeFileLavoro(".Balconi");
-        if (std::filesystem::exists(file, ec)) {
-            const auto b = checkdata::LeggiFileRecord<checkdata::TBalcone>(file);
+        {
+            const auto b = checkdata::LeggiRecordVerifiche<checkdata::TBalcone>(
+                checkdata::NomeFileTmp(), checkdata::TFamigliaRecord::Balconi, &InputMovra);
             if (numero >= 1 && numero <= static_cast<int>(b.size()))
                 BalconeTralicciato(b[static_cast<std::size_t>(numero - 1)].TipoSolaio == 4);
         }

@@ -71,11 +71,10 @@ struct TPiantaMisurata {
 
 std::vector<checkdata::TBalcone> Balconi(const TCarpenteria& c)
 {
-    std::error_code ec;
-    const std::filesystem::path f = c.NomeFileTmp.string() + ".Balconi";
-    if (c.NomeFileTmp.empty() || !std::filesystem::exists(f, ec))
+    if (c.NomeFileTmp.empty())
         return {};
-    return checkdata::LeggiFileRecord<checkdata::TBalcone>(f);
+    return checkdata::LeggiRecordVerifiche<checkdata::TBalcone>(c.NomeFileTmp, checkdata::TFamigliaRecord::Balconi,
+                                                                &c.InputMovra);
 }
 
 std::string Esito(uint8_t esito)

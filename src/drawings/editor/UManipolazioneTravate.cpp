@@ -9,6 +9,7 @@
 #include "checkdata/UFunzioniVerifiche.h"
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStaffatureSezione.h"
+#include "checkdata/UTimbroVerifiche.h"
 #include "checks/bars/UFerriPosatiTravate.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/bars/UFerriTravata_Campata.h"
@@ -87,6 +88,7 @@ void TSessioneManipolazioneTravata::Apri(int NumTelaio)
     LeggiCampateTravataDaArchivio(NumTelaio, rec, campate_);
     RigeneraTravata();
     annulla_.clear();
+    salvatoA_ = 0;
     corrente_ = {Ferri, campate_};
 }
 
@@ -667,7 +669,12 @@ bool TSessioneManipolazioneTravata::Annulla()
     campate_ = s.Campate;
     SalvaFerriInArrayTelai(TelaioCorr);
     RigeneraTravata();
-    FlagModifiche = true;
+    const auto profondita = static_cast<long>(annulla_.size());
+    // Undone past the stored state: that state is gone (an edit from here
+    // makes another one), so the bars differ from the stored ones.
+    if (profondita < salvatoA_)
+        salvatoA_ = -1;
+    FlagModifiche = profondita != salvatoA_;
     corrente_ = std::move(s);
     return true;
 }
@@ -787,6 +794,7 @@ void TSessioneManipolazioneTravata::Salva()
     Dati.Campate = campate_;
     corrente_.Campate = campate_;
     FlagModifiche = false;
+    salvatoA_ = static_cast<long>(annulla_.size());
 }
 
 void TSessioneManipolazioneTravata::RimettiCampateGenerate()
@@ -798,6 +806,7 @@ void TSessioneManipolazioneTravata::RimettiCampateGenerate()
     Ferri.clear();
     RigeneraTravata();
     annulla_.clear();
+    salvatoA_ = 0;
     corrente_ = {Ferri, campate_};
     FlagModifiche = false;
 }
@@ -917,6 +926,10 @@ void SalvaFerriECampate(const TArrayFerriTelai& VFerriTelai, const checkdata::TT
             fs::remove(p, ec);
     };
     TCampata::FileChiudi();
+    // The spans' records are the check set's: found valid before, they are
+    // stamped again with what the save leaves, so that every reader of the
+    // check records (the viewer, the drawings, the bills) still takes them.
+    checkdata::TRiscritturaRecord riscrittura(base, {checkdata::TFamigliaRecord::Travi}, nullptr);
     try {
         if (!fs::exists(campate))
             throw vantor::EMovra("file \"" + campate.filename().string() + "\" non trovato");
@@ -950,6 +963,7 @@ void SalvaFerriECampate(const TArrayFerriTelai& VFerriTelai, const checkdata::TT
         fs::rename(tCampate, campate);
         if (fs::exists(tCampate2))
             fs::rename(tCampate2, campate2);
+        riscrittura.Conferma();
         // The line's spans changed: its bar record is laid again from them.
         checks::AnnullaFerriPosatiTravate();
     } catch (const std::exception& e) {

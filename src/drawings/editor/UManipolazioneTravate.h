@@ -123,7 +123,7 @@ public:
 
     // Each completed edit is one step back: the bars and span records as
     // they were before it, checked again. False when there is nothing to
-    // undo.
+    // undo. Undone back to the bars stored, FlagModifiche is false again.
     bool Annulla();
     bool PuoAnnullare() const { return !annulla_.empty(); }
 
@@ -257,6 +257,10 @@ private:
     };
     TStato corrente_;
     std::vector<TStato> annulla_;
+    // The depth of the undo list at which the bars are those stored (at the
+    // opening or the last save); -1 when that state was undone past and is
+    // gone. Back at that depth the line is as stored: nothing to save.
+    long salvatoA_ = 0;
 };
 
 // The inspector's blocks against the span's length between the stirrups

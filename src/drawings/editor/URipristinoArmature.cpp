@@ -4,6 +4,7 @@
 #include <memory>
 #include <system_error>
 
+#include "checkdata/UTimbroVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "platform/vantor/Errori.h"
 
@@ -93,6 +94,9 @@ void ScriviCopiaGenerati(const std::vector<TColonnaModificata>& pezzi)
 
 void SalvaColonneModificate(const std::vector<TColonnaModificata>& pezzi)
 {
+    // The columns' records are the check set's: valid before, stamped again
+    // with what is written, so that their readers still take them.
+    checkdata::TRiscritturaRecord riscrittura(checkdata::NomeFileTmp(), {checkdata::TFamigliaRecord::Pilastri}, nullptr);
     TFileColonneAperto aperto;
     ScriviCopiaGenerati(pezzi);
     auto& colonne = checkdata::FileColonne();
@@ -103,12 +107,14 @@ void SalvaColonneModificate(const std::vector<TColonnaModificata>& pezzi)
         c.FileWrite(p.NumColonna - 1, colonne);
     }
     colonne.Svuota();
+    riscrittura.Conferma();
 }
 
 int RipristinaPilastrata(const checks::TPilastrataDis& dis)
 {
     if (!fs::exists(checkdata::NomeFileLavoro(".ColonneMod")))
         return 0;
+    checkdata::TRiscritturaRecord riscrittura(checkdata::NomeFileTmp(), {checkdata::TFamigliaRecord::Pilastri}, nullptr);
     TFileColonneAperto aperto;
     struct TChiudiMod {
         ~TChiudiMod() { checkdata::FileColonneMod().Chiudi(); }
@@ -133,6 +139,7 @@ int RipristinaPilastrata(const checks::TPilastrataDis& dis)
     }
     colonne.Svuota();
     mod.Svuota();
+    riscrittura.Conferma();
     return n;
 }
 

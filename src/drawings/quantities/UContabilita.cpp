@@ -10,6 +10,7 @@
 
 #include "checkdata/UDistintaFerri.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/UTimbroVerifiche.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "drawings/fondazioni/UDisegnoPlinti.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -373,14 +374,14 @@ const std::vector<TFamiglia>& FamiglieDistinta()
 // The plinths of storey `s` whose checks were satisfied, in file order:
 // their bar lengths (cm) by diameter and their type's steel.
 template <class F>
-void PerOgniPlintoVerificato(const nubrel::TInputMovra& m, const std::filesystem::path& file, int s, F&& f)
+void PerOgniPlintoVerificato(const nubrel::TInputMovra& m, const std::vector<std::vector<uint8_t>>& plinti, int s,
+                             F&& f)
 {
     namespace P = checkdata::plinto;
-    std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> r(P::Dimensione);
     // No drawing file: the sheets are drawn only for their lengths.
     drawings::fondazioni::TModExpDxfReader w;
-    for (int n = 1; in.read(reinterpret_cast<char*>(r.data()), static_cast<std::streamsize>(r.size())); ++n) {
+    for (int n = 1; n <= static_cast<int>(plinti.size()); ++n) {
+        const auto& r = plinti[static_cast<std::size_t>(n - 1)];
         if (r[1] != s || r[P::Esito] != checkdata::EV_OK) continue;
         const int tipo = drawings::fondazioni::TipologiaRecordPlinto(r);
         const auto& t = m.EditorTipologiePlinti.getTipo(tipo);
@@ -435,10 +436,11 @@ void TContabilita::ContabilizzaFerriComune(const nubrel::TInputMovra& m, bool pe
     DatiT[4] = "Peso [kg]";
 
     const auto fileDistinta = checkdata::NomeFileLavoro(".DistintaFerri");
-    const auto filePlinti = checkdata::NomeFileLavoro(".Plinti");
+    // The plinths' records only when valid for this model and calculation.
+    const auto plintiRec = checkdata::LeggiRecordVerifiche(checkdata::NomeFileTmp(), checkdata::TFamigliaRecord::Plinti, &m);
     std::error_code ec;
     const bool conDistinta = std::filesystem::is_regular_file(fileDistinta, ec);
-    const bool conPlinti = std::filesystem::is_regular_file(filePlinti, ec);
+    const bool conPlinti = !plintiRec.empty();
     const std::vector<checkdata::TDistintaFerri> voci = conDistinta ? checkdata::LeggiDistintaFerri()
                                                                     : std::vector<checkdata::TDistintaFerri>{};
     // Families without their records are said to be missing, never billed
@@ -535,7 +537,7 @@ void TContabilita::ContabilizzaFerriComune(const nubrel::TInputMovra& m, bool pe
         if (conPlinti) {
             DatiT[0] = "Plinti";
             DatiT[1] = perTelaio ? "" : "Tipo Mat";
-            PerOgniPlintoVerificato(m, filePlinti, s, [&](int ma, const drawings::fondazioni::TLunghezzeFerriPlinto& l) {
+            PerOgniPlintoVerificato(m, plintiRec, s, [&](int ma, const drawings::fondazioni::TLunghezzeFerriPlinto& l) {
                 for (int d = 1; d <= MaxFi; ++d) {
                     if (l[d] <= 0) continue;
                     ControllaMatFi(ma, d);
@@ -583,13 +585,12 @@ struct TPlintoPali {
 
 // The plinths of ".Plinti" whose checks were satisfied and that stand on
 // piles (every layout but the trapezoidal and the block footings).
-std::vector<TPlintoPali> PlintiSuPali(const std::filesystem::path& file)
+std::vector<TPlintoPali> PlintiSuPali(const std::vector<std::vector<uint8_t>>& plinti)
 {
     namespace P = checkdata::plinto;
     std::vector<TPlintoPali> r;
-    std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> b(P::Dimensione);
-    for (int n = 1; in.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size())); ++n) {
+    for (int n = 1; n <= static_cast<int>(plinti.size()); ++n) {
+        const auto& b = plinti[static_cast<std::size_t>(n - 1)];
         if (b[P::Esito] != checkdata::EV_OK) continue;
         const int schema = CampoRecord<int32_t>(b, P::TipoPlinto);
         if (schema == 11 || schema == 12) continue;
@@ -621,14 +622,13 @@ void TContabilita::ContabilizzaPaliCorpo(const nubrel::TInputMovra& m, bool Flag
     using vantor2::TTipologiaPlinti;
     const int S = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
     if (!ApriDoc(m, "Contabilità Pali", S, "", false, false, 24)) return;
-    const auto filePlinti = checkdata::NomeFileLavoro(".Plinti");
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(filePlinti, ec)) {
+    const auto plintiRec = checkdata::LeggiRecordVerifiche(checkdata::NomeFileTmp(), checkdata::TFamigliaRecord::Plinti, &m);
+    if (plintiRec.empty()) {
         StampaNota("Pali: non disponibile (verifiche dei plinti assenti).");
         ChiudiDoc(true, true);
         return;
     }
-    const auto plinti = PlintiSuPali(filePlinti);
+    const auto plinti = PlintiSuPali(plintiRec);
     const auto& mat = m.EditorMateriali;
     // The pile results of the first limit-state block.
     const std::size_t R0 = P::Blocchi[0] + checks::ris_plinto::Inizio;
@@ -1039,8 +1039,10 @@ void TContabilita::ContabilizzaLegnoCorpo(const nubrel::TInputMovra& m)
     auto nomeLegno = [&](int k) { return mat.getNomeMateriale(vantor2::TTipoMateriale::Legno, k); };
     auto l2 = [](double cm) { return v::Format("%8.2f", {cm / 100.0}); };
     std::error_code ec;
-    const bool conCampate = std::filesystem::is_regular_file(checkdata::NomeFileLavoro(".Campate"), ec);
-    const bool conColonne = std::filesystem::is_regular_file(checkdata::NomeFileLavoro(".Colonne"), ec);
+    using R = checkdata::TFamigliaRecord;
+    const auto base = checkdata::NomeFileTmp();
+    const bool conCampate = checkdata::RecordVerificheDaLeggere(base, R::Travi, &m);
+    const bool conColonne = checkdata::RecordVerificheDaLeggere(base, R::Pilastri, &m);
     std::vector<TCampata> campate;
     std::vector<TColonna> colonne;
     if (conCampate) {
@@ -1066,7 +1068,7 @@ void TContabilita::ContabilizzaLegnoCorpo(const nubrel::TInputMovra& m)
     // Timber walls and slabs (cross-laminated panels), read only when their
     // file exists, grouped by panel type.
     std::vector<checkdata::TParete> pareti;
-    if (std::filesystem::is_regular_file(checkdata::NomeFileLavoro(".Pareti"), ec)) {
+    if (checkdata::RecordVerificheDaLeggere(base, R::Pareti, &m)) {
         checkdata::TParete::FileApri(false);
         const auto n = checkdata::TParete::FileSize();
         for (int64_t i = 0; i < n; ++i) {
@@ -1081,11 +1083,9 @@ void TContabilita::ContabilizzaLegnoCorpo(const nubrel::TInputMovra& m)
         float spess;
     };
     std::vector<TLastra> lastre;
-    if (std::filesystem::is_regular_file(checkdata::NomeFileLavoro(".Platee"), ec)) {
+    {
         using checkdata::TPLatea;
-        std::ifstream in(checkdata::NomeFileLavoro(".Platee"), std::ios::binary);
-        std::vector<uint8_t> r(TPLatea::Dimensione);
-        while (in.read(reinterpret_cast<char*>(r.data()), static_cast<std::streamsize>(r.size()))) {
+        for (const auto& r : checkdata::LeggiRecordVerifiche(base, R::Platee, &m)) {
             if (r[TPLatea::Mater] != checkdata::MatLegno) continue;
             int32_t num = 0;
             float sp = 0;
@@ -1442,10 +1442,11 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
     const auto& mat = m.EditorMateriali;
     auto nomeCls = [&](int k) { return mat.getNomeMateriale(vantor2::TTipoMateriale::Cls, k); };
     auto l2 = [](double cm) { return v::Format("%8.2f", {cm / 100.0}); };
-    auto esiste = [](const char* est) {
-        std::error_code ec;
-        return std::filesystem::is_regular_file(checkdata::NomeFileLavoro(est), ec);
-    };
+    // Only records valid for this model and calculation are billed: a
+    // family found damaged, foreign or stale stops the bill with its reason.
+    using R = checkdata::TFamigliaRecord;
+    const auto base = checkdata::NomeFileTmp();
+    auto esiste = [&](R f) { return checkdata::RecordVerificheDaLeggere(base, f, &m); };
     auto materialeSezione = [&](int tipo) {
         const int k = tip.getNumMateriale(tipo);
         if (k < 1 || k > MaxMat) v::LanciaRangeError(k, 1, MaxMat);
@@ -1454,7 +1455,7 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
     std::set<int> compostiSenzaProfilo;
     std::vector<TCampata> campate;
     std::vector<TColonna> colonne;
-    if (esiste(".Campate")) {
+    if (esiste(R::Travi)) {
         TCampata::FileApri(false);
         const auto n = TCampata::FileSize();
         for (int64_t i = 0; i < n; ++i) {
@@ -1464,7 +1465,7 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
         }
         TCampata::FileChiudi();
     }
-    if (esiste(".Colonne")) {
+    if (esiste(R::Pilastri)) {
         TColonna::FileApri(false);
         const auto n = TColonna::FileSize();
         for (int64_t i = 0; i < n; ++i) {
@@ -1475,7 +1476,7 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
         TColonna::FileChiudi();
     }
     std::vector<checkdata::TParete> pareti;
-    if (esiste(".Pareti")) {
+    if (esiste(R::Pareti)) {
         checkdata::TParete::FileApri(false);
         const auto n = checkdata::TParete::FileSize();
         for (int64_t i = 0; i < n; ++i) {
@@ -1491,11 +1492,9 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
         float spess;
     };
     std::vector<TPlateaCls> platee;
-    if (esiste(".Platee")) {
+    {
         using checkdata::TPLatea;
-        std::ifstream in(checkdata::NomeFileLavoro(".Platee"), std::ios::binary);
-        std::vector<uint8_t> r(TPLatea::Dimensione);
-        while (in.read(reinterpret_cast<char*>(r.data()), static_cast<std::streamsize>(r.size()))) {
+        for (const auto& r : checkdata::LeggiRecordVerifiche(base, R::Platee, &m)) {
             if (r[TPLatea::EsitoVerifica] != checkdata::EV_OK || r[TPLatea::Mater] != checkdata::MatCA) continue;
             int32_t num = 0;
             float sp = 0;
@@ -1509,15 +1508,16 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
         drawings::fondazioni::DatiDisegnoPlinto disegno;
     };
     std::vector<TPlintoCls> plinti;
-    if (esiste(".Plinti")) {
-        std::ifstream in(checkdata::NomeFileLavoro(".Plinti"), std::ios::binary);
-        std::vector<uint8_t> r(P::Dimensione);
+    {
+        const auto rec = checkdata::LeggiRecordVerifiche(base, R::Plinti, &m);
+        std::vector<uint8_t> r;
         auto i32 = [&](std::size_t o) {
             int32_t x;
             std::memcpy(&x, r.data() + o, 4);
             return x;
         };
-        for (int n = 1; in.read(reinterpret_cast<char*>(r.data()), static_cast<std::streamsize>(r.size())); ++n) {
+        for (int n = 1; n <= static_cast<int>(rec.size()); ++n) {
+            r = rec[static_cast<std::size_t>(n - 1)];
             // A single pile is billed with the piles.
             if (r[P::Esito] != checkdata::EV_OK || i32(15) == 13) continue;
             plinti.push_back({r[1], i32(2), drawings::fondazioni::TipologiaRecordPlinto(r), i32(15),
@@ -1963,7 +1963,7 @@ void TContabilita::ContabilizzaAcciaioCorpo(const nubrel::TInputMovra& m)
     std::vector<TAsta> travi, pilastri;
     {
         std::error_code ec;
-        if (std::filesystem::is_regular_file(checkdata::NomeFileLavoro(".Campate"), ec)) {
+        if (checkdata::RecordVerificheDaLeggere(checkdata::NomeFileTmp(), checkdata::TFamigliaRecord::Travi, &m)) {
             TCampata::FileApri(false);
             const auto n = TCampata::FileSize();
             for (int64_t i = 0; i < n; ++i) {
@@ -1976,7 +1976,7 @@ void TContabilita::ContabilizzaAcciaioCorpo(const nubrel::TInputMovra& m)
             }
             TCampata::FileChiudi();
         }
-        if (std::filesystem::is_regular_file(checkdata::NomeFileLavoro(".Colonne"), ec)) {
+        if (checkdata::RecordVerificheDaLeggere(checkdata::NomeFileTmp(), checkdata::TFamigliaRecord::Pilastri, &m)) {
             TColonna::FileApri(false);
             const auto n = TColonna::FileSize();
             for (int64_t i = 0; i < n; ++i) {

@@ -13,8 +13,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QKeySequence>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
+#include <QPolygonF>
 #include <QScreen>
 #include <QSpinBox>
 #include <QToolBar>
@@ -40,8 +43,32 @@ using enum TTipoElemMod3d;
 namespace {
 
 // A small picture for a button: the initials of its hint.
+// Undo and redo: the usual bent arrow, to the left or to the right.
+QIcon IconaAnnullaRipeti(bool ripeti)
+{
+    QPixmap p(28, 28);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    if (ripeti)
+        g.setTransform(QTransform(-1, 0, 0, 1, 28, 0));
+    QPen penna(QColor(40, 70, 140), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    g.setPen(penna);
+    QPainterPath arco;
+    arco.moveTo(8, 12);
+    arco.cubicTo(14, 6, 24, 8, 23, 17);
+    arco.cubicTo(22, 22, 17, 23, 14, 23);
+    g.drawPath(arco);
+    g.setBrush(QColor(40, 70, 140));
+    g.setPen(Qt::NoPen);
+    g.drawPolygon(QPolygonF({QPointF(3, 12), QPointF(11, 6), QPointF(11, 17)}));
+    return QIcon(p);
+}
+
 QIcon IconaBottone(TBottoneMod3D b)
 {
+    if (b == TBottoneMod3D::TB_Undo || b == TBottoneMod3D::TB_Redo)
+        return IconaAnnullaRipeti(b == TBottoneMod3D::TB_Redo);
     const QString h = QString::fromStdString(HintBottone(b));
     QString sigla;
     for (const auto& w : h.split(QLatin1Char(' '), Qt::SkipEmptyParts))
@@ -371,6 +398,13 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
         QAction* a = ToolBar2->addAction(IconaBottone(b), QString());
         a->setObjectName(QString::fromStdString(NomeBottone(b)));
         a->setCheckable(b != TB_Undo && b != TB_Redo && b != TB_CancellaCerniereArc && b != TB_InserisciCerniereArc);
+        // The usual keys, inside the editor's window.
+        if (b == TB_Undo)
+            a->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+        if (b == TB_Redo)
+            a->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+        if (b == TB_Undo || b == TB_Redo)
+            a->setShortcutContext(Qt::WindowShortcut);
         bottoni_[b] = a;
         connect(a, &QAction::triggered, this, [this, b] { ClickBottone(b); });
     }
@@ -452,8 +486,11 @@ void TFormMod3D::impostaTesti()
     setWindowTitle(QStringLiteral("MovraWin - Input3D"));
     CBNodoSuAsse->setText(QStringLiteral("Spezza asta solo su asse"));
     for (const auto& [b, a] : bottoni_) {
-        a->setToolTip(QString::fromStdString(HintBottone(b)));
-        a->setText(QString::fromStdString(HintBottone(b)));
+        const QString h = QString::fromStdString(HintBottone(b));
+        a->setText(h);
+        a->setToolTip(b == TB_Undo   ? h + QStringLiteral(" l'ultima modifica (Ctrl+Z)")
+                      : b == TB_Redo ? h + QStringLiteral(" la modifica annullata (Ctrl+Y)")
+                                     : h);
     }
 }
 
@@ -539,6 +576,25 @@ void TFormMod3D::keyPressEvent(QKeyEvent* e)
 void TFormMod3D::aggiorna(nubrel::TEventoModifica_Info info)
 {
     Stato.aggiorna(info);
+    // The panels follow the selection as the change left it (an undo may
+    // have taken the selected member away, or changed its values).
+    try {
+        if (Stato.inpF && Stato.FrameMostrato == "FrameAste" && Stato.FrameAste.Tipo == TTipoInputFrameAste::TIFA_Aste) {
+            // The member's caption and type as the model now holds them; with
+            // nothing selected the type chosen for new members stays.
+            const int sezione = Stato.FrameAste.Sezione;
+            Stato.FrameAste = ValoriFrameAste(*Stato.inpF, TTipoInputFrameAste::TIFA_Aste, Stato.selElem);
+            if (Stato.NumSel() == 0)
+                Stato.FrameAste.Sezione = sezione;
+            FrameAste->Visualizza(Stato);
+        } else if (Stato.inpF && Stato.FrameMostrato == "FrameAste" && Stato.NumSel() >= 1) {
+            FrameAste->Visualizza(Stato);
+        }
+        if (Stato.inpF && Stato.FrameMostrato == "FrameNodo" && Stato.NumSel() >= 1)
+            FrameNodo->Visualizza(*Stato.inpF, Stato.selElem[1].piano, Stato.selElem[1].num);
+    } catch (const std::exception&) {
+        Stato.azzeraSelezione();
+    }
     // The height alignment shows what the model holds now (after an undo too).
     if (Stato.FrameMostrato == "FrameAllineaQuote" && Stato.inpF && !Stato.AllineaQuote.numeriFili.empty()) {
         try {

@@ -129,8 +129,12 @@ void ScriviFileIeT(const std::filesystem::path& file, const TTabelleMFRC& t)
     for (const TTipoVerifica k : t.arTTV)
         f.put(static_cast<char>(k));
     f.close();
-    if (!f)
+    if (!f) {
+        // Half a table is no table: gone, not left for the next reader.
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
         throw vantor::EMovra("Errore di scrittura del file \"" + file.string() + "\"");
+    }
 }
 
 bool LeggiFileIeT(const std::filesystem::path& file, const std::filesystem::path& cartella, TTabelleMFRC& t)

@@ -88,6 +88,10 @@ void TInputMovra::Annulla()
         it->annulla();
     const int32_t info = g.info;
     ripeti_.push_back(std::move(g));
+    struct TDallaStoria {
+        bool& b;
+        ~TDallaStoria() { b = false; }
+    } storia{dallaStoria_ = true};
     OnModifica.Emetti(info, true);
 }
 
@@ -101,6 +105,10 @@ void TInputMovra::Ripeti()
         op.ripeti();
     const int32_t info = g.info;
     annulla_.push_back(std::move(g));
+    struct TDallaStoria {
+        bool& b;
+        ~TDallaStoria() { b = false; }
+    } storia{dallaStoria_ = true};
     OnModifica.Emetti(info, true);
 }
 

@@ -154,6 +154,9 @@ public:
     bool PuoRipetere() const { return !ripeti_.empty(); }
     void Annulla();
     void Ripeti();
+    // True while OnModifica tells of an undo or a redo (the elements may
+    // have been added, removed and renumbered under a view's selection).
+    bool NotificaDallaStoria() const { return dallaStoria_; }
     void SvuotaStoria();
     // True while a group holds changes not yet closed by terminaGruppoOpInput.
     bool GruppoAperto() const { return !aperto_.op.empty(); }
@@ -273,6 +276,7 @@ private:
     float QuotaPiano(int piano) const { return static_cast<float>(DatiGenModello.getQuotaPiano(piano)); }
 
     TGruppo aperto_;
+    bool dallaStoria_ = false;
     std::vector<TGruppo> annulla_, ripeti_;
     // The redo list set aside when the open group began: a group taken
     // back gives it back, a group closed drops it.

@@ -402,15 +402,26 @@ void TFlussoFile::Svuota()
 
 // ---------------------------------------------------------------------------
 
+namespace {
+// Of the file's name, what its temporary keeps: with "~", the process, the
+// counter and ".tmp" it stays well under the 255 bytes of a name.
+constexpr std::size_t kNomeInTemporaneo = 200;
+} // namespace
+
 void SalvaFileSicuro(const fs::path& p, const void* dati, std::size_t n)
 {
     // The "~" prefix keeps a leftover temporary out of the project archive.
     // The process and a counter make the name private: two copies of the
     // program writing the same settings file at once each rename a whole
     // file of their own, and the last one wins.
+    // A long name is cut in the temporary's (the process and the counter
+    // keep it private): a file whose own name fits is always written.
     static std::atomic<unsigned> contatore{0};
-    const fs::path tmp = p.parent_path() / ("~" + p.filename().string() + "." + std::to_string(::getpid()) + "." +
-                                            std::to_string(contatore++) + ".tmp");
+    std::string nome = p.filename().string();
+    if (nome.size() > kNomeInTemporaneo)
+        nome.resize(kNomeInTemporaneo);
+    const fs::path tmp =
+        p.parent_path() / ("~" + nome + "." + std::to_string(::getpid()) + "." + std::to_string(contatore++) + ".tmp");
     std::FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) {
         const std::string causa = DescrizioneErroreApi(errno == 0 ? EIO : errno);

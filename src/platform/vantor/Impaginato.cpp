@@ -224,7 +224,10 @@ void TImpaginato::ScriviSospesi()
         char suffisso[16];
         std::snprintf(suffisso, sizeof suffisso, "_%02d", s.numero);
         std::filesystem::path p(nome_ + suffisso + ".dxf");
-        if (!s.foglio->WriteDXF(p.string(), false, 4, versioneCad_)) throw EErroreIO(s.foglio->UltimoErrore());
+        if (!s.foglio->WriteDXF(p.string(), false, 4, versioneCad_)) {
+            erroreScrittura_ = s.foglio->UltimoErrore();
+            throw EErroreIO(erroreScrittura_);
+        }
         scritti_.push_back(p);
     }
     sospesi_.clear();

@@ -90,6 +90,8 @@ public:
     void Interrompi() { interrotto_ = true; }
     bool Interrotto() const { return interrotto_; }
     const std::vector<std::filesystem::path>& FileScritti() const { return scritti_; }
+    // Why the last sheet could not be written (empty while every sheet was).
+    const std::string& ErroreScrittura() const { return erroreScrittura_; }
     int NumeroFoglio() const { return foglio_; }
     // Where the last drawing went: lower-left corner in paper millimetres and
     // its reduction when it did not fit (1 when it did).
@@ -155,6 +157,7 @@ private:
     TPointD origine_{0, 0};
     double fattore_ = 1.0;
     std::vector<std::filesystem::path> scritti_;
+    std::string erroreScrittura_;
 
     double LarghezzaUtile() const { return foglioW_ - ms_ - md_; }
     double AltezzaUtile() const { return foglioH_ - mt_ - mb_ - BandaCartiglio(); }

@@ -4,6 +4,8 @@
 // curves until Chiudi, and its stored analyses open again without a run.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
@@ -91,6 +93,10 @@ TEST(FormCalcolo, EsempioCalcolato)
     });
     t.start();
     EXPECT_TRUE(f.showModal(m, false, lin));
+    // The run starts as soon as the window's event loop runs, with no wait
+    // of its own (it waited a second before).
+    EXPECT_EQ(f.Timer1->interval(), 0);
+    EXPECT_TRUE(f.Timer1->isSingleShot());
     EXPECT_TRUE(corlin::FileCalcoloValido(lin.getNomeFileCalcolo()));
     EXPECT_EQ(m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo, 2);
     EXPECT_EQ(m.GestioneAste.getAsta1(1, 2).IndiceVerifica, 17);

@@ -51,7 +51,7 @@ struct TFileConservatiPil {
     std::vector<std::pair<fs::path, std::optional<std::string>>> file;
     explicit TFileConservatiPil(const fs::path& b)
     {
-        for (const char* s : {".Colonne", ".ColonneMod", ".Campate", ".Campate2", ".FerriTelaioMOD", ".ColonneMomMin"}) {
+        for (const char* s : {".Colonne", ".ColonneMod", ".Campate", ".Campate2", ".FerriTelaioMOD", ".ColonneMomMin", ".TimbroVerifiche"}) {
             const fs::path p = b.string() + s;
             file.emplace_back(p, fs::exists(p) ? std::optional<std::string>(BytePil(p)) : std::nullopt);
         }

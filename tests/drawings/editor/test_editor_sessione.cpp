@@ -41,7 +41,7 @@ struct TFileConservati {
     std::vector<std::pair<fs::path, std::optional<std::string>>> file;
     explicit TFileConservati(const fs::path& b) : base(b)
     {
-        for (const char* s : {".Campate", ".Campate2", ".FerriTelaioMOD"}) {
+        for (const char* s : {".Campate", ".Campate2", ".FerriTelaioMOD", ".TimbroVerifiche"}) {
             const fs::path p = b.string() + s;
             file.emplace_back(p, fs::exists(p) ? std::optional<std::string>(Byte(p)) : std::nullopt);
         }

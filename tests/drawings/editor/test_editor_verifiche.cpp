@@ -38,7 +38,7 @@ struct TFileConservatiVer {
     std::vector<std::pair<fs::path, std::optional<std::string>>> file;
     explicit TFileConservatiVer(const fs::path& b)
     {
-        for (const char* s : {".Campate", ".Campate2", ".FerriTelaioMOD"}) {
+        for (const char* s : {".Campate", ".Campate2", ".FerriTelaioMOD", ".TimbroVerifiche"}) {
             const fs::path p = b.string() + s;
             file.emplace_back(p, fs::exists(p) ? std::optional<std::string>(ByteVer(p)) : std::nullopt);
         }

@@ -23,6 +23,7 @@
 #include <iterator>
 #include <algorithm>
 
+#include "checkdata/UTimbroVerifiche.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/ui/UCanvasArmature.h"
@@ -64,7 +65,8 @@ struct TFileConservati {
     std::vector<std::pair<fs::path, std::optional<std::string>>> file;
     explicit TFileConservati(const fs::path& b)
     {
-        for (const char* s : {".Campate", ".Campate2", ".FerriTelaioMOD"}) {
+        // The stamp too: a save stamps the span records again.
+        for (const char* s : {".Campate", ".Campate2", ".FerriTelaioMOD", ".TimbroVerifiche"}) {
             const fs::path p = b.string() + s;
             file.emplace_back(p, fs::exists(p) ? std::optional<std::string>(Byte(p)) : std::nullopt);
         }
@@ -186,8 +188,50 @@ TEST(FinestraManipolazione, InserimentoConDueClicEChiusura)
             ASSERT_EQ(letti.size(), 1u);
             EXPECT_EQ(letti[0].fe.size(), n0 + 1);
             EXPECT_NE(Byte(e.Base.string() + ".Campate"), campatePrima);
+            // Stamped again: the spans saved are still this project's check
+            // records for the viewer, the drawings and the bills.
+            EXPECT_TRUE(checkdata::ControllaFamigliaRecord(e.Base, checkdata::TFamigliaRecord::Travi, &e.Modello).Valida());
         }
         dialoghi.d->mostrati.clear();
+    }
+}
+
+// Edits undone back to the bars stored leave nothing to save: the window
+// closes without asking and writes nothing; one edit left (or undone past
+// and made again) still asks.
+TEST(FinestraManipolazione, AnnullateTutteLeModificheNonChiedeDiSalvare)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservati conservati(e.Base);
+    const std::string campatePrima = Byte(e.Base.string() + ".Campate");
+    TDialoghiProva dialoghi;
+    struct TCaso {
+        int modifiche, annullate;
+        bool chiede;
+    };
+    for (const TCaso c : {TCaso{1, 1, false}, TCaso{2, 2, false}, TCaso{2, 1, true}}) {
+        SCOPED_TRACE(std::to_string(c.modifiche) + " " + std::to_string(c.annullate));
+        TArrayFerriTelai ferri;
+        TFUManipolazioneTravateCA f;
+        f.Prepara(e.Modello, ferri, 0);
+        f.show();
+        const std::size_t n0 = f.Sessione()->Ferri.size();
+        for (int k = 0; k < c.modifiche; ++k) {
+            float x0 = 0;
+            InserisciDueClic(f, x0);
+        }
+        ASSERT_EQ(f.Sessione()->Ferri.size(), n0 + static_cast<std::size_t>(c.modifiche));
+        for (int k = 0; k < c.annullate; ++k)
+            f.TB_Annulla->trigger();
+        EXPECT_EQ(f.Sessione()->Ferri.size(), n0 + static_cast<std::size_t>(c.modifiche - c.annullate));
+        dialoghi.d->mostrati.clear();
+        dialoghi.d->risposte = {vantor::TRisposta::No};
+        f.close();
+        EXPECT_EQ(dialoghi.d->HaMostrato("Vuoi salvare le modifiche effettuate?"), c.chiede);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_FALSE(fs::exists(e.Base.string() + ".FerriTelaioMOD"));
+        EXPECT_EQ(Byte(e.Base.string() + ".Campate"), campatePrima);
     }
 }
 
@@ -330,7 +374,7 @@ TEST(FinestraManipolazione, DiscoPienoRipristinoPilastrata)
         std::vector<std::pair<fs::path, std::optional<std::string>>> file;
         explicit TConservati(const fs::path& b)
         {
-            for (const char* s : {".Colonne", ".ColonneMod"}) {
+            for (const char* s : {".Colonne", ".ColonneMod", ".TimbroVerifiche"}) {
                 const fs::path p = b.string() + s;
                 file.emplace_back(p, fs::exists(p) ? std::optional<std::string>(Byte(p)) : std::nullopt);
             }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "modeleditor/UInputMod3D.h"
 #include "modeleditor/UServiziMod3D.h"
@@ -98,10 +100,48 @@ TEST(FrameAste, AsteTraNodiCliccatiETipologiaApplicata)
     e.f.FrameAste->CBTipologia->setCurrentIndex(altro - 1);
     EXPECT_TRUE(e.f.FrameAste->Button1Click());
     EXPECT_EQ(m.GestioneAste.getAsta1(2, 22).Sezione, altro);
+    ASSERT_EQ(e.f.Stato.NumSel(), 1);
+    const auto scelta = e.f.Stato.selElem[1];
+    EXPECT_EQ(scelta.piano, 2);
+    EXPECT_EQ(scelta.num, 22);
+    // The type's change undone: the member stays selected, the frame shows
+    // its type as it is again.
     m.Annulla();
     EXPECT_EQ(m.GestioneAste.getAsta1(2, 22).Sezione, prima);
+    ASSERT_EQ(e.f.Stato.NumSel(), 1);
+    EXPECT_EQ(e.f.Stato.selElem[1], scelta);
+    EXPECT_EQ(e.f.FrameAste->CBTipologia->currentIndex(), prima - 1);
     m.Annulla();
     EXPECT_EQ(m.GestioneAste.getNumElemsGlob(), 75);
+    // The insertion undone: the member is out of the selection the frame
+    // works on (its global number names another member now), "Applica"
+    // changes nothing, where before it changed the member that took that
+    // number or stopped on "Indice fuori dai limiti".
+    EXPECT_EQ(e.f.Stato.NumSel(), 0);
+    EXPECT_EQ(e.f.FrameAste->PageControl1->tabText(0).toStdString(), "Asta 0(Ni 0-Nf 0)");
+    const auto sezioni = [&m] {
+        std::vector<int> v;
+        for (int s = 0; s <= m.GestioneAste.numPiani(); ++s)
+            for (int n = 1; n <= m.GestioneAste.numElementi(s); ++n)
+                v.push_back(m.GestioneAste.getAsta1(s, n).Sezione);
+        return v;
+    };
+    const auto sezioniPrima = sezioni();
+    {
+        auto d = std::make_unique<vantor::TDialoghiScriptati>();
+        auto* visti = d.get();
+        auto precedenti = vantor::InstallaDialoghi(std::move(d));
+        e.f.FrameAste->Button1Click();
+        EXPECT_FALSE(visti->HaMostrato("Indice fuori dai limiti"));
+        vantor::InstallaDialoghi(std::move(precedenti));
+    }
+    EXPECT_EQ(m.GestioneAste.getNumElemsGlob(), 75);
+    EXPECT_EQ(sezioni(), sezioniPrima);
+    // Undo and redo: the usual keys, and a tooltip that says them.
+    EXPECT_EQ(e.f.Bottone(TB_Undo)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_TRUE(e.f.Bottone(TB_Redo)->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    EXPECT_TRUE(e.f.Bottone(TB_Undo)->toolTip().contains(QStringLiteral("Ctrl+Z")));
+    EXPECT_TRUE(e.f.Bottone(TB_Redo)->toolTip().contains(QStringLiteral("Ctrl+Y")));
     const auto dir = std::filesystem::path(MOVRA_TEST_TMP);
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(e.f.grab().save(QString::fromStdString((dir / "editor_aste.png").string())));

@@ -14,6 +14,7 @@
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/Vista3DModello.h"
+#include "support/cartella_prova.h"
 
 using namespace nubrel;
 
@@ -198,7 +199,8 @@ TEST(Vista3D, SavesTheBitmapFileOfTheAskedSize)
 {
     TInputMovra m;
     CreaEdificioPareti(m);
-    const auto file = std::filesystem::temp_directory_path() / "movra_vista3d_prova.bmp";
+    const cartella_prova::TCartellaProva cartella;
+    const auto file = cartella / "vista3d_prova.bmp";
     TRegistratore r;
     m.salvaBMP3D(file, true, true, true, 487, 420, 2, false, false, false, false, false, false, false, true, false, r);
     std::ifstream f(file, std::ios::binary);

@@ -317,6 +317,24 @@ TEST(Flussi, SalvaFileSicuroNonLasciaFileTroncati)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
+// Names up to the 255 bytes a name holds (a sheet of an archive with a
+// long name): each written whole through its temporary, none left behind.
+TEST(Flussi, SalvaFileSicuroConNomiLunghi)
+{
+    const fs::path dir = CartellaTemp("sicuro_nomi_lunghi");
+    for (std::size_t n : {200u, 231u, 244u, 255u}) {
+        SCOPED_TRACE(n);
+        const std::string nome = std::string(n - 4, 'a') + ".dxf";
+        const fs::path p = dir / nome;
+        const std::string testo = "foglio di " + std::to_string(n);
+        SalvaFileSicuro(p, testo.data(), testo.size());
+        const auto letto = CaricaFile(p);
+        EXPECT_EQ(std::string(letto.begin(), letto.end()), testo);
+        fs::remove(p);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 0);
+    }
+}
+
 // Two programs writing the same settings file at once: each rename puts a
 // whole file in place, so the file is always one of the two contents.
 TEST(Flussi, SalvaFileSicuroDaDueProcessiNonMescolaIContenuti)
