@@ -13,6 +13,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/foundations/UCampiDisegnoPlinto.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/foundations/UVerificaFondazioni.h"
 #include "checks/frames/UVerificatoriCA.h"
@@ -532,6 +533,71 @@ TEST(FondazioniVerifica, PlintoEccentricoComeAMano)
     EXPECT_EQ(PrimoPlinto(e.Base)[checkdata::plinto::Esito], checkdata::EV_KO);
     EXPECT_NE(g2.Testo().find("Verifica a capacità portante del terreno non superata"), std::string::npos)
         << g2.Testo();
+}
+
+// The body's cover is the model's "Copriferro Corpo Plinti" (4 cm by
+// default, 6 as an engineer may set it), no longer a fixed 5: the effective
+// depth d = H - c of the 60 cm footing moves the least bending steel along
+// B = 200 cm (NTC 2018 4.1.6.1.1) and the shear's vmin (NTC 2018
+// 4.1.2.3.5.1), and the record the sheet reads keeps the same cover
+// (riferimenti/plinto_copriferro.py). A cover not below half the height
+// is an Italian error, no check.
+TEST(FondazioniVerifica, CopriferroDelCorpoDalModello)
+{
+    esempio_test::TEsempioCalcolato e;
+    esempio_test::CalcolaModello(e, "fond_plinto_cop", [](nubrel::TInputMovra& m) { CreaPlintoProva(m, true); });
+    ASSERT_TRUE(e.Riuscito);
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    v.Calc_Port_Da_Strat = true;
+    v.Metodo_verifica_capacita_portante = 3;
+    v.Esegui_Verifica_capacita_portante = true;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    GeneraElementiVerifiche(e.Modello, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
+    const auto rec = PrimoPlinto(e.Base);
+    ASSERT_EQ(rec.size(), checkdata::plinto::Dimensione);
+    auto copriferro = [&](float c) {
+        e.Modello.ModificaDatiGenerali([c](nubrel::TStrutturaDatiGenerali& d) { d.Materiali.Copriferri[9] = c; });
+    };
+    EXPECT_FLOAT_EQ(e.Modello.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[9], 4.0f);
+    struct TCaso {
+        float cop;
+        double vmin, AsMin;
+    };
+    // With the fixed 5 cm: vmin 0.351729 N/mm², As,min 16.30175 cm².
+    for (const TCaso c : {TCaso{4, 0.349950241, 16.59814}, TCaso{6, 0.3535596, 16.00535}}) {
+        SCOPED_TRACE(c.cop);
+        copriferro(c.cop);
+        TRisorseVerifica r(e.Modello, e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
+        const auto run = CalcolaPlintoModello(rec, r);
+        EXPECT_DOUBLE_EQ(run.Dati.cop, c.cop);
+        EXPECT_NEAR(run.Dati.taglio.P2, c.vmin, 1e-6);
+        ASSERT_TRUE(run.Ris.armaturaX.eseguita);
+        EXPECT_NEAR(run.Ris.armaturaX.AsMin, c.AsMin, 1e-4);
+    }
+    for (const float c : {0.0f, 30.0f}) {
+        SCOPED_TRACE(c);
+        copriferro(c);
+        TRisorseVerifica r(e.Modello, e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);
+        try {
+            (void)CalcolaPlintoModello(rec, r);
+            ADD_FAILURE() << "verifica eseguita con copriferro " << c;
+        } catch (const vantor::EMovra& err) {
+            EXPECT_NE(std::string(err.what()).find("copriferro del corpo dei plinti"), std::string::npos)
+                << err.what();
+        }
+    }
+    // The record the plinth sheet reads ("COPRIFERRO" of its note) keeps the model's cover.
+    copriferro(6);
+    TMotoreVerifiche mv(e.Modello, e.Base, e.Base + calcrun::SuffissoCalcolo);
+    mv.NumThread = 1;
+    mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerPlinti, false);
+    const auto dopo = PrimoPlinto(e.Base);
+    float copRecord = 0;
+    std::memcpy(&copRecord,
+                dopo.data() + checkdata::plinto::Blocchi[0] + checks::ris_plinto::Inizio + checks::ris_plinto::disegno::Cop,
+                sizeof copRecord);
+    EXPECT_FLOAT_EQ(copRecord, 6.0f);
+    copriferro(4);
 }
 
 // A horizontal force along x at the column head (300 cm, fixed on the

@@ -20,6 +20,7 @@
 #include "../checks/esempio_calcolato.h"
 #include "EsempioDisegni.h"
 #include "checkdata/UDistintaFerri.h"
+#include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checks/foundations/UCampiDisegnoPlinto.h"
 #include "checks/foundations/Micropali.h"
@@ -31,6 +32,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/RtfLettura.h"
 #include "platform/vantor/Sistemaoperativo.h"
+#include "prefs/UCampiPiano.h"
 #include "support/ControlloDxf.h"
 
 namespace fs = std::filesystem;
@@ -243,6 +245,9 @@ void ScriviDistintaAMano()
 // check writes it now (0: written before, none kept).
 void ScriviPlintiAMano(nubrel::TInputMovra& m, float camiciaTenuta = 0)
 {
+    // The piles' bars are billed as their sheets cut them: the preferences'
+    // default commercial length (computi.py LUNG_COMMERCIALE).
+    checkdata::PreferenzeVerifiche().LungCommFer = 1140;
     vantor2::TTipologiaPlinti t1;
     t1.NumMatCls = 1;
     t1.NumMatAcc = 1;
@@ -277,7 +282,7 @@ void ScriviPlintiAMano(nubrel::TInputMovra& m, float camiciaTenuta = 0)
     const R righe[] = {
         {5, 1, 4, 1, 10, 16, 8, 310, 10, 20, 0, 0}, {7, 2, 13, 1, 0, 0, 0, 0, 0, 0, 8.8f, 25.2f},
         {8, 1, 4, 3, 10, 16, 8, 310, 10, 20, 0, 0}, {6, 1, 11, 1, 0, 0, 0, 0, 0, 0, 0, 0},
-        {9, 1, 1, 1, 6, 20, 0, 0, 0, 0, 0, 0},      {10, 2, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+        {9, 1, 1, 1, 6, 20, 0, 300, 10, 20, 0, 0},  {10, 2, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0},
     };
     std::ofstream out(checkdata::NomeFileLavoro(".Plinti"), std::ios::binary);
     const std::size_t R0 = P::Blocchi[0] + checks::ris_plinto::Inizio;
@@ -322,6 +327,78 @@ TEST(Computi, Pali)
         EXPECT_EQ(c.aperti, std::vector<fs::path>{f});
         Confronta(LeggiContabilita(f).tabelle, Attese(perMateriale ? "pali_materiale" : "pali_diametro"));
     }
+}
+
+// The bars of the concrete piles are billed as their sheets lay them
+// (riferimenti/pali.py, case 5): commercial length 600, laps 2 x 64 of the
+// Ø16. A 20 m pile with 8Ø16 uniform: the bar of 2064 cut into 600, 600,
+// 600, 600, 176 (four laps), 8 x 2576 = 20608 cm; a 24 m pile with 8Ø16 above
+// and 6Ø16 of its own over the lower 10 m: 8 x 1720 + 6 x 1384 = 22064 cm.
+// Ø16: 426.72 m where the bill took the piles' length and 40 Ø alone
+// (8 x 2064 + 8 x 2464 = 362.24 m, no lap, no lower stretch). The hoops
+// keep their count: (115 + 135) x (60 π + 10) = 496.24 m of Ø8.
+TEST(Computi, PaliBarreComeIlFoglio)
+{
+    TCartellaComputi c("pali_sovrapposizioni");
+    auto& pv = checkdata::PreferenzeVerifiche();
+    const int lungPrima = pv.LungCommFer;
+    const uint8_t uniformePrima = pv.Plinti.b[prefs::plinti::Palo_ArmUniforme];
+    pv.LungCommFer = 600;
+    pv.Plinti.b[prefs::plinti::Palo_ArmUniforme] = 0;
+    vantor2::TTipologiaPlinti t;
+    t.NumMatCls = 1;
+    t.NumMatAcc = 1;
+    t.Tipo = 1;
+    t.DiametroPalo = 60;
+    t.H = 80;
+    t.CategoriaPalo = vantor2::TTipologiaPlinti::PaloTrivellato;
+    c.modello.EditorTipologiePlinti.Clear();
+    t.LunghezzaPalo = 2000;
+    c.modello.EditorTipologiePlinti.Aggiungi(t);
+    t.LunghezzaPalo = 2400;
+    c.modello.EditorTipologiePlinti.Aggiungi(t);
+    c.modello.EditorMateriali.Cls(1).Nome = "C25/30";
+    {
+        namespace P = checkdata::plinto;
+        namespace Pa = checks::ris_plinto::palo;
+        std::ofstream out(checkdata::NomeFileLavoro(".Plinti"), std::ios::binary);
+        const std::size_t R0 = P::Blocchi[0] + checks::ris_plinto::Inizio;
+        for (const int32_t tipo : {1, 2}) {
+            std::vector<uint8_t> b(P::Dimensione, 0);
+            auto metti = [&](std::size_t off, auto v) { std::memcpy(b.data() + off, &v, sizeof v); };
+            metti(2, int32_t{10 + tipo});
+            metti(11, tipo);
+            metti(P::TipoPlinto, int32_t{1});
+            b[P::Esito] = 1;
+            metti(R0 + Pa::cop, 5.0f);
+            metti(R0 + Pa::NumeroFerriLong, int32_t{8});
+            b[R0 + Pa::FiArmLong] = 16;
+            b[R0 + Pa::FiStaffe] = 8;
+            metti(R0 + Pa::LunghZonaCritica, 300.0f);
+            metti(R0 + Pa::PassoAsCerchZonaCritica, 10.0f);
+            metti(R0 + Pa::PassoAsCerch, 20.0f);
+            b[R0 + Pa::Arm_Long_Pali_Unif] = tipo == 1 ? 1 : 0;
+            if (tipo == 2) {
+                metti(R0 + Pa::NumeroFerriLongINF, int32_t{6});
+                metti(R0 + Pa::LunghPaloINF, int32_t{1000});
+                metti(R0 + Pa::PassoArmCerchINF, 20.0f);
+            }
+            out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+        }
+    }
+    TContabilita w;
+    w.ContabilizzaPali(c.modello, true);
+    pv.LungCommFer = lungPrima;
+    pv.Plinti.b[prefs::plinti::Palo_ArmUniforme] = uniformePrima;
+    const auto d = LeggiContabilita(c.dir / "Archivio.mvq.Contabilita Pali.rtf");
+    ASSERT_FALSE(d.tabelle.empty());
+    std::map<std::string, std::pair<std::string, std::string>> righe;
+    for (const auto& r : d.tabelle[0].righe)
+        if (r.size() >= 5 && (r[2] == "16" || r[2] == "8")) righe[r[2]] = {r[3], r[4]};
+    ASSERT_EQ(righe.size(), 2u);
+    EXPECT_EQ(righe["16"].first, "426.7");
+    EXPECT_EQ(righe["16"].second, "673.5");
+    EXPECT_EQ(righe["8"].first, "496.2");
 }
 
 // The casing of a single micropile is billed with its anchorage into the

@@ -184,6 +184,47 @@ TEST(FoglioPali, PaloNudoZonaCriticaIntera)
     ControllaDxf(f, "palo_nudo");
 }
 
+// The bar against the commercial length 1140 (riferimenti/pali.py, case 4):
+// 8Ø16 straight 64 into a plinth 80 high, lap 2 x 64 = 128 >= lbd = 58.1.
+// A bar no longer than the commercial length is one piece (the 10 m pile's
+// 1064 was cut into 1064 and a stub of 128, the 20 m pile's into three);
+// a longer one is cut with laps of 128, the pieces summing to the bar and
+// its laps, the bill n x that sum.
+TEST(FoglioPali, BarraNonPiuLungaDellaCommercialeInUnPezzo)
+{
+    struct TCaso {
+        int L;
+        std::vector<float> pezzi;
+        float somma, distinta;
+    };
+    const TCaso casi[] = {{1000, {1064}, 1064, 8512}, {1076, {1140}, 1140, 9120}, {2000, {1140, 1052}, 2192, 17536}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.L);
+        DatiPaloCA d = Palo15m();
+        d.L = c.L;
+        d.fi = 1.6f;
+        d.Lb = 1140;
+        const TFoglio f(d);
+        EXPECT_FLOAT_EQ(f.p.E, 64);
+        EXPECT_FLOAT_EQ(f.p.K, 0);
+        EXPECT_FLOAT_EQ(f.p.Lo, 64);
+        EXPECT_NEAR(LunghezzaAncoraggioPalo(1.6f, 25, 450), 58.1, 0.05);
+        EXPECT_GE(2 * f.p.Lo, LunghezzaAncoraggioPalo(1.6f, 25, 450));
+        ASSERT_EQ(f.p.Pezzi.size(), c.pezzi.size());
+        float somma = 0;
+        for (std::size_t k = 0; k < c.pezzi.size(); ++k) {
+            EXPECT_NEAR(f.p.Pezzi[k], c.pezzi[k], 1e-3) << k;
+            EXPECT_LE(f.p.Pezzi[k], 1140.0f) << k;
+            somma += f.p.Pezzi[k];
+        }
+        EXPECT_NEAR(somma, c.somma, 1e-3);
+        EXPECT_NEAR(somma, c.L + 64 + 128.0f * static_cast<float>(c.pezzi.size() - 1), 1e-3);
+        EXPECT_NEAR(f.lunghezze[16], c.distinta, 1e-2);
+        EXPECT_TRUE(f.Testo("8 ø 16 L= " + std::to_string(static_cast<int>(c.pezzi[0]))));
+        ControllaDxf(f, "palo_commerciale_" + std::to_string(c.L));
+    }
+}
+
 // A ".Plinti" record holding the 15 m pile in its base-envelope results.
 std::vector<uint8_t> RecordPalo(float passoCritico)
 {

@@ -5,6 +5,8 @@
 // only, and bills the sum of its schedule rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -161,11 +163,12 @@ std::set<int> DisegnaOgniPlinto(const std::vector<std::vector<uint8_t>>& record,
         EXPECT_NO_THROW(drawings::fondazioni::DisegnaPlintoCaricato(w, r, static_cast<int>(k + 1), m, l))
             << "plinto " << k + 1;
         std::map<int, double> somma;
-        std::vector<std::string> testi;
+        std::vector<std::string> testi, tutti;
         bool segnato = false, classe = false;
         for (const auto& e : dxf.Disegno().entita) {
             EXPECT_TRUE(e.layer == "QUOTE" || e.layer.rfind("PLINTO_", 0) == 0) << e.layer;
             if (e.tipo != vantor::DxfTipo::Testo) continue;
+            tutti.push_back(e.testo);
             segnato = segnato || e.testo.find("VERIFICHE NON SUPERATE") != std::string::npos;
             classe = classe || (e.layer == "PLINTO_LEGENDA" && e.testo == m.Classe);
             EXPECT_NE(e.testo, std::to_string(m.ClasseCalcestruzzo));
@@ -178,6 +181,15 @@ std::set<int> DisegnaOgniPlinto(const std::vector<std::vector<uint8_t>>& record,
             }
         EXPECT_FALSE(somma.empty());
         EXPECT_TRUE(classe) << "plinto " << k + 1;
+        // The materials note gives the body's cover of the model ("Copriferro
+        // Corpo Plinti", 4 cm in the examples), the one the check measured d from.
+        EXPECT_FLOAT_EQ(modello.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[9], 4.0f);
+        EXPECT_FLOAT_EQ(d.Cop, 4.0f) << "plinto " << k + 1;
+        const auto cop = std::find(tutti.begin(), tutti.end(), "COPRIFERRO");
+        EXPECT_TRUE(cop != tutti.end() && cop + 1 != tutti.end()) << "plinto " << k + 1;
+        if (cop != tutti.end() && cop + 1 != tutti.end()) {
+            EXPECT_EQ(*(cop + 1), "4 cm") << "plinto " << k + 1;
+        }
         EXPECT_EQ(segnato, !d.EsitoVerifica);
         for (int dm = 1; dm <= 40; ++dm)
             EXPECT_DOUBLE_EQ(l[static_cast<std::size_t>(dm)],

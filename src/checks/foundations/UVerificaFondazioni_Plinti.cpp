@@ -24,6 +24,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Formato.h"
 #include "platform/vantor2/MappaImmagine.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Strati.h"
@@ -550,7 +551,14 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     const double ac = cls.AlfaCC > 0 ? cls.AlfaCC : 0.85;
     d.fcd = ac * cls.fck / gc;
     d.fyd = acc.fyk / (acc.GammaS > 0 ? acc.GammaS : 1.15);
-    d.cop = 5;
+    // The cover of the body is the model's ("Copriferro Corpo Plinti"): the
+    // report prints it, the sheet notes it and the effective depth of the
+    // bending, shear and punching checks is measured from it.
+    d.cop = dg.Materiali.Copriferri[9];
+    if (!(d.cop > 0) || !(d.cop < tipo.H / 2))
+        throw vantor::EMovra("Plinto \"" + tipo.Nome + "\": copriferro del corpo dei plinti (" +
+                             vantor::Format("%f", {d.cop}) + " cm) non valido per l'altezza di " +
+                             vantor::Format("%f", {tipo.H}) + " cm, verifica non eseguita");
     d.fyk = acc.fyk;
     d.fctm = cls.fctm;
     d.Rck = cls.Rck;

@@ -40,4 +40,27 @@ inline void DichiaraLivelliPalo(TModExpDxfReader& w)
     w.AggiungiLayer(LivScritte, 7, "", -3);
 }
 
+// One bar split into commercial lengths `Lb`, from `alto` down to `basso`
+// (cm, y upwards): a bar no longer than `Lb` with its hook `K` is one piece;
+// a longer one is cut, each next piece starting 2 Lo above the previous
+// one's foot (the lap), the last one reaching `basso`. The pieces from the
+// top; the first carries the hook. More than 255 pieces is an error naming `chi`.
+struct TPezzoBarra {
+    float alto = 0, basso = 0, gancio = 0;
+    float Lunghezza() const { return alto - basso + gancio; }
+};
+std::vector<TPezzoBarra> PezziBarra(float alto, float basso, float K, float Lo, float Lb, const std::string& chi);
+
+// The pieces of PezziBarra drawn side by side: the first at `x0`, the next
+// ones 120 to the right, each with its label, its laps written and the
+// lap's hatch (`r` the pile's radius). `lapSopra`: the first piece laps at
+// its top into the stretch above (its top overlap written). Returns the
+// pieces' lengths (hook included) and the x of the last one.
+struct TPezzi {
+    std::vector<float> lunghezze;
+    float xUltimo = 0;
+};
+TPezzi Pezzi(TModExpDxfReader& w, const std::string& etBarra, float x0, float alto, float basso, float K, float Lo,
+             float Lb, float r, float h2, bool lapSopra, const std::string& chi);
+
 } // namespace drawings::fondazioni::pali_comune

@@ -16,6 +16,59 @@
 
 namespace drawings::fondazioni {
 
+namespace pali_comune {
+
+std::vector<TPezzoBarra> PezziBarra(float alto, float basso, float K, float Lo, float Lb, const std::string& chi)
+{
+    std::vector<TPezzoBarra> p;
+    float t = alto, b = std::max(basso, alto - Lb + K);
+    for (;;) {
+        if (p.size() >= 255)
+            throw vantor::EMovra(chi + ": barra del palo divisa in piu' di 255 pezzi, foglio non disegnato.");
+        p.push_back({t, b, p.empty() ? K : 0.0f});
+        if (b <= basso) break;
+        t = b + 2 * Lo;
+        b = std::max(basso, t - Lb);
+    }
+    return p;
+}
+
+TPezzi Pezzi(TModExpDxfReader& w, const std::string& etBarra, float x0, float alto, float basso, float K, float Lo,
+             float Lb, float r, float h2, bool lapSopra, const std::string& chi)
+{
+    TPezzi p;
+    auto testoV = [&](float x, float y, const std::string& s) {
+        w.EspTesto(x, y, s, "CC", h2, h2, 90, LivScritte, -1);
+    };
+    auto tratteggio = [&](float x, float y) { w.EspLineaT(x - 45, y, x + 245, y, 2 * r, LivContorno, 2, 2, -1); };
+    const auto pezzi = PezziBarra(alto, basso, K, Lo, Lb, chi);
+    for (std::size_t j = 0; j < pezzi.size(); ++j) {
+        const float x = x0 + 120.0f * static_cast<float>(j);
+        const float t = pezzi[j].alto, b = pezzi[j].basso, gancio = pezzi[j].gancio;
+        const bool primo = j == 0, ultimo = j + 1 == pezzi.size();
+        const float lung = t - b;
+        Poly2(w, {{x, t}, {x, b}}, LivArmatura, 6.0f);
+        const float ym = std::trunc((t + b) / 2);
+        testoV(x + 12, ym, etBarra + " L= " + vantor::FloatToStr(std::trunc(lung + gancio)));
+        const bool sopra = !primo || lapSopra, sotto = !ultimo;
+        if (sopra) testoV(x - 6, std::trunc(t - Lo / 2), Tronca(Lo));
+        testoV(x - 6, ym, Tronca(lung - (sopra ? Lo : 0) - (sotto ? Lo : 0)));
+        if (sotto) {
+            testoV(x - 6, std::trunc(std::trunc(Lo / 2) + b), Tronca(Lo));
+            tratteggio(x, b + Lo);
+        }
+        if (gancio > 0) {
+            Poly2(w, {{x, t}, {x - gancio, t}}, LivArmatura, 6.0f);
+            w.EspTesto(std::trunc(x - gancio / 2), t - 1.5f * h2, Tronca(gancio), "CC", h2, h2, 0, LivScritte, -1);
+        }
+        p.lunghezze.push_back(lung + gancio);
+        p.xUltimo = x;
+    }
+    return p;
+}
+
+} // namespace pali_comune
+
 namespace dettaglio_palo {
 
 using namespace pali_comune;
@@ -89,51 +142,6 @@ void Richiamo(TModExpDxfReader& w, const TTelaio& t, float y, float h2, float pa
 {
     w.EspLinea(t.xl + t.c, y, t.xl + t.c - 12 * h2, y, 2, 2, LivScritte, -1);
     w.EspTesto(t.xl + t.c - 5, y + h2, t.Staffe(passo), "RC", h2, h2, 0, LivScritte, -1);
-}
-
-// One bar split into commercial lengths `Lb`, from `alto` down to `basso`,
-// consecutive pieces overlapping 2 Lo; the first piece at `x0`, the next
-// ones 120 to the right. `lapSopra`: the first piece laps at its top into
-// the stretch above (its top overlap written), `K` its hook. Returns the
-// pieces (hook included) and the x of the last one.
-struct TPezzi {
-    std::vector<float> lunghezze;
-    float xUltimo = 0;
-};
-TPezzi Pezzi(TModExpDxfReader& w, const std::string& etBarra, float x0, float alto, float basso, float K, float Lo,
-             float Lb, float r, float h2, bool lapSopra, const std::string& chi)
-{
-    TPezzi p;
-    auto testoV = [&](float x, float y, const std::string& s) { w.EspTesto(x, y, s, "CC", h2, h2, 90, LivScritte, -1); };
-    auto tratteggio = [&](float x, float y) { w.EspLineaT(x - 45, y, x + 245, y, 2 * r, LivContorno, 2, 2, -1); };
-    float t = alto, b = std::max(basso, alto - Lb + K);
-    for (int j = 0;; ++j) {
-        if (j >= 255) throw vantor::EMovra(chi + ": barra del palo divisa in piu' di 255 pezzi, foglio non disegnato.");
-        const float x = x0 + 120.0f * static_cast<float>(j);
-        const bool primo = j == 0, ultimo = b <= basso;
-        const float gancio = primo ? K : 0;
-        const float lung = t - b;
-        Poly2(w, {{x, t}, {x, b}}, LivArmatura, 6.0f);
-        const float ym = std::trunc((t + b) / 2);
-        testoV(x + 12, ym, etBarra + " L= " + FloatToStr(std::trunc(lung + gancio)));
-        const bool sopra = !primo || lapSopra, sotto = !ultimo;
-        if (sopra) testoV(x - 6, std::trunc(t - Lo / 2), Tronca(Lo));
-        testoV(x - 6, ym, Tronca(lung - (sopra ? Lo : 0) - (sotto ? Lo : 0)));
-        if (sotto) {
-            testoV(x - 6, std::trunc(std::trunc(Lo / 2) + b), Tronca(Lo));
-            tratteggio(x, b + Lo);
-        }
-        if (gancio > 0) {
-            Poly2(w, {{x, t}, {x - gancio, t}}, LivArmatura, 6.0f);
-            w.EspTesto(std::trunc(x - gancio / 2), t - 1.5f * h2, Tronca(gancio), "CC", h2, h2, 0, LivScritte, -1);
-        }
-        p.lunghezze.push_back(lung + gancio);
-        p.xUltimo = x;
-        if (ultimo) break;
-        t = b + 2 * Lo;
-        b = std::max(basso, t - Lb);
-    }
-    return p;
 }
 
 // What the two stretches share: the data, the elevation frame, the levels

@@ -171,50 +171,7 @@ TPaloDisegnato DisegnaPaloCA(TModExpDxfReader& w, const DatiPaloCA& d, TLunghezz
     w.EspQuotaStr(xq + 60, yT, xq + 60, Y0, Tronca(Hv), p.h1, LivQuote, 0, -1);
 
     // One bar split into commercial lengths; two pieces overlap by 2 Lo.
-    const double mr = std::trunc((Hv + Lo - K) / (Lb - 2 * Lo)) + 1;
-    const int m = static_cast<int>(std::max(1.0, mr));
-    if (m > 255) throw vantor::EMovra(chi + ": barra del palo divisa in piu' di 255 pezzi, foglio non disegnato.");
-    const float x0 = xV + p2 + 240;
-    auto etichetta = [&](float v) { return etBarra + " L= " + FloatToStr(std::trunc(v)); };
-    auto testoV = [&](float x, float y, const std::string& t) { w.EspTesto(x, y, t, "CC", h2, h2, 90, LivScritte, -1); };
-    auto tratteggio = [&](float x, float y) { w.EspLineaT(x - 45, y, x + 245, y, 2 * R, LivContorno, 2, 2, -1); };
-    float t = yT + E, b = std::max(Y0, t - Lb + K);
-    {
-        const float lung = t - b;
-        Poly2(w, {{x0, t}, {x0, b}}, LivArmatura, 6.0f);
-        testoV(x0 + 12, std::trunc((t + b) / 2), etichetta(lung + K));
-        if (m > 1) {
-            testoV(x0 - 6, std::trunc((t + b) / 2), Tronca(lung - Lo));
-            testoV(x0 - 6, std::trunc(std::trunc(Lo / 2) + b), Tronca(Lo));
-            tratteggio(x0, b + Lo);
-        } else {
-            testoV(x0 - 6, std::trunc((t + b) / 2), Tronca(lung));
-        }
-        if (K > 0) {
-            Poly2(w, {{x0, t}, {x0 - K, t}}, LivArmatura, 6.0f);
-            w.EspTesto(std::trunc(x0 - K / 2), t - 1.5f * h2, Tronca(K), "CC", h2, h2, 0, LivScritte, -1);
-        }
-        p.Pezzi.push_back(lung + K);
-    }
-    for (int j = 1; j <= m - 1; ++j) {
-        const float xj = x0 + 120.0f * static_cast<float>(j);
-        t = std::max(b, Y0) + 2 * Lo;
-        const bool ultimo = j == m - 1;
-        b = ultimo ? Y0 : t - Lb;
-        const float lung = t - b;
-        Poly2(w, {{xj, t}, {xj, b}}, LivArmatura, 6.0f);
-        testoV(xj + 12, std::trunc((t + b) / 2), etichetta(lung));
-        if (!ultimo) {
-            testoV(xj - 6, std::trunc(t - Lo / 2), Tronca(Lo));
-            testoV(xj - 6, std::trunc((t + b) / 2), Tronca(lung - 2 * Lo));
-            tratteggio(xj, b + Lo);
-            testoV(xj - 6, std::trunc(std::trunc(Lo / 2) + b), Tronca(Lo));
-        } else {
-            testoV(xj - 6, std::trunc(t - Lo / 2), FloatToStr(Lo));
-            testoV(xj - 6, std::trunc((t + b) / 2), Tronca(lung - Lo));
-        }
-        p.Pezzi.push_back(lung);
-    }
+    p.Pezzi = Pezzi(w, etBarra, xV + p2 + 240, yT + E, Y0, K, Lo, Lb, R, h2, false, chi).lunghezze;
 
     w.EspTesto(X0 - 10, Y0 + Hv / 2 + 24, "PARTICOLARE  PALO", "LC", h3, h3, 0, LivScritte, -1);
     if (d.Numero > 0)

@@ -8,6 +8,7 @@
 
 #include "checkdata/UDistintaFerri.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Formato.h"
 
 namespace drawings::fondazioni {
 
@@ -247,7 +248,7 @@ void TFoglioPlinto::TabellaMateriali(TPointS& o, const DatiDisegnoPlinto& d, int
                                                                     : "Rck " + std::to_string(d.ClasseCalcestruzzo) +
                                                                           " daN/cm²"},
                           {"TIPO ACCIAIO", acciaio},
-                          {"COPRIFERRO", I(d.Cop)}};
+                          {"COPRIFERRO", vantor::FormatoDecimaliMax(d.Cop, 1) + " cm"}};
     DisegnaTabellaPlinto(o, {150, 50}, c, 6);
 }
 

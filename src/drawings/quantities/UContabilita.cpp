@@ -12,6 +12,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/UTimbroVerifiche.h"
 #include "checks/foundations/URecordPlinto.h"
+#include "drawings/fondazioni/UDisegnoPali.h"
 #include "drawings/fondazioni/UDisegnoPlinti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Codifica.h"
@@ -677,19 +678,26 @@ void TContabilita::ContabilizzaPaliCorpo(const nubrel::TInputMovra& m, bool Flag
         DatiT[3] = "Sviluppo [ml]";
         DatiT[4] = "Peso [kg]";
         std::vector<std::array<double, MaxFi + 1>> L(MaxMat + 1, std::array<double, MaxFi + 1>{});
+        // No drawing file: each pile's sheet is drawn for its bars' lengths
+        // only, so the bill counts the bars the site is given: the head
+        // anchorage, the commercial pieces with their laps and the lower
+        // stretch's own bars.
+        drawings::fondazioni::TModExpDxfReader w;
         for (const auto& p : plinti) {
             const auto& t = tipoDi(p);
             if (t.CategoriaPalo != TTipologiaPlinti::PaloTrivellato) continue; // micropiles: no bars here
             const int ma = t.NumMatAcc;
             controllaMat(ma);
             const int n = p.NumPali;
-            const double Lp = t.LunghezzaPalo, D = t.DiametroPalo, Hb = t.H;
-            const int nb = CampoRecord<int32_t>(p.Record, R0 + Pa::NumeroFerriLong);
-            const int fi = p.Record[R0 + Pa::FiArmLong];
-            ControllaMatFi(ma, fi);
-            // The bars go into the cap by 40 diameters, at most its height plus 10 cm.
-            const double Lb = Lp + std::min(4.0 * fi, Hb + 10.0);
-            L[ma][fi] += nb * Lb * n / 100.0;
+            const double Lp = t.LunghezzaPalo, D = t.DiametroPalo;
+            drawings::fondazioni::TLunghezzeFerriPlinto barre{};
+            drawings::fondazioni::DisegnaPaloPlintoCaricato(w, p.Record, p.Numero,
+                                                            drawings::fondazioni::TipoPaloDaModello(m, p.Tipo), barre);
+            for (int fi = 1; fi < static_cast<int>(barre.size()); ++fi)
+                if (barre[static_cast<std::size_t>(fi)] > 0) {
+                    ControllaMatFi(ma, fi);
+                    L[ma][fi] += barre[static_cast<std::size_t>(fi)] * n / 100.0;
+                }
             const int fs = p.Record[R0 + Pa::FiStaffe];
             if (fs != 0) {
                 ControllaMatFi(ma, fs);

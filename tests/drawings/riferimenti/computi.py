@@ -189,7 +189,7 @@ PLINTI = [
     dict(filo=7, tipo=2, schema=13, esito=1, spes=8.8, area=25.2),
     dict(filo=8, tipo=1, schema=4, esito=3, nb=10, fi=16, fs=8, lzc=310.0, pzc=10.0, pn=20.0),
     dict(filo=6, tipo=1, schema=11, esito=1),
-    dict(filo=9, tipo=1, schema=1, esito=1, nb=6, fi=20, fs=0),
+    dict(filo=9, tipo=1, schema=1, esito=1, nb=6, fi=20, fs=0, lzc=300.0, pzc=10.0, pn=20.0),
     dict(filo=10, tipo=2, schema=2, esito=1),
 ]
 
@@ -210,8 +210,31 @@ def lunghezza_camicia(L, Hfond, fi_anc):
 FI_ANCORAGGIO = 12
 
 
+# The commercial bar length of the preferences (cm).
+LUNG_COMMERCIALE = 1140
+
+
+def barra_palo(L, Hb, fi_mm, Lb=LUNG_COMMERCIALE):
+    """One longitudinal bar of a pile as its sheet lays it (cm, pieces summed):
+    40 diameters into the cap when they fit in Hb - 10, else Hb - 10 and a hook
+    max(60 fi - 2 Hb, 15); a bar no longer than the commercial length is one
+    piece, a longer one is cut, each next piece starting 2 Lo = 80 fi above the
+    previous one's foot (the hand plinths' materials have no strength, so the
+    lap is 2 x 40 fi)."""
+    fi = fi_mm / 10
+    E, K = (40 * fi, 0.0) if 40 * fi <= Hb - 10 else (Hb - 10, max(60 * fi - 2 * Hb, 15))
+    Lo, Lb = 40 * fi, max(Lb, 400)
+    t, b = L + E, max(0, L + E - Lb + K)
+    somma = t - b + K
+    while b > 0:
+        t = b + 2 * Lo
+        b = max(0, t - Lb)
+        somma += t - b
+    return somma
+
+
 def pali(per_materiale, camicia_tenuta=False):
-    """Bars of a concrete pile: n x count x (L + min(40 diameters, Hb + 10));
+    """Bars of a concrete pile: n x count x the bar its sheet lays (barra_palo);
     hoops pi D + 10 long, their count round(Lzc / s_zc) + round((L - Lzc) / s);
     the casing of a single micropile L x its steel area, 7850 kg/m3; a pile's
     concrete n x pi D^2 / 4 x L. Only satisfied plinths on piles (layouts
@@ -223,7 +246,7 @@ def pali(per_materiale, camicia_tenuta=False):
         t = TIPI_PLINTO[p["tipo"]]
         n = PALI_SCHEMA[p["schema"]]
         if t["kind"] == 0:
-            lb = t["L"] + min(4 * p["fi"], t["Hb"] + 10)
+            lb = barra_palo(t["L"], t["Hb"], p["fi"])
             k = (t["acc"], p["fi"])
             barre[k] = barre.get(k, 0.0) + p["nb"] * lb * n / 100
             if p["fs"]:

@@ -29,7 +29,7 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = "tests/drawings/test_pali.cpp"
+TEST_CPP = ["tests/drawings/test_pali.cpp", "tests/drawings/test_computi.cpp"]
 
 
 def anc(fi, fck, fyk):
@@ -51,16 +51,20 @@ def palo(L, R, c, n, fi, fis, H, sc, Lc, s, Lb, fck, fyk):
     Lb = max(Lb, 400)
     Hv = L
     nc = math.trunc(min(Lc, L) / sc) + 1
-    m = max(1, math.trunc((Hv + Lo - K) / (Lb - 2 * Lo)) + 1)
+    # A bar no longer than Lb (hook included) is one piece; a longer one
+    # needs m pieces, the first Lb long, each further one adding Lb - 2 Lo:
+    # m = ceil((bar - Lb) / (Lb - 2 Lo)) + 1, the last reaching the foot.
+    barra = Hv + E + K
+    m = 1 if barra <= Lb else math.ceil((barra - Lb) / (Lb - 2 * Lo)) + 1
     pezzi = []
     t = Hv + E
     b = max(0, t - Lb + K)
     pezzi.append(t - b + K)
     for j in range(1, m):
-        t = max(b, 0) + 2 * Lo
-        b = 0 if j == m - 1 else t - Lb
+        t = b + 2 * Lo
+        b = max(0, t - Lb)
         pezzi.append(t - b)
-    barra = Hv + E + K
+    assert b == 0
     return dict(h=(h1, h2, h3), E=E, K=K, Lo=Lo, nc=nc, pezzi=pezzi, barra=barra, lap=(m - 1) * 2 * Lo,
                 rho=R - c - fis - fi / 2, zone=(min(Lc, L), L - min(Lc, L)), bill=n * sum(pezzi))
 
@@ -100,6 +104,25 @@ atteso("pezzi nudo", len(q["pezzi"]), 1)
 atteso("pezzo unico", q["pezzi"][0], 664, 1e-4)
 atteso("rho nudo", q["rho"], 19.4, 1e-5)
 atteso("distinta 16", q["bill"], 3984, 1e-3)
+
+# Case 4: the commercial length against the bar. Pile 60, cover 5, 8 bars
+# of 16 under a plinth 80 high (40 x 1.6 = 64 <= 70: straight, no hook),
+# commercial 1140, C25/30, B450C: lbd = 58.1, Lo = 64, the lap 128 >= lbd.
+#  - 10 m: the bar 1000 + 64 = 1064 <= 1140 is one piece (it was cut into
+#    1064 and a stub of 128);
+#  - 10.76 m: the bar is 1140, exactly the commercial length: one piece;
+#  - 20 m: 2064 = 1140 + 1052 - one lap of 128: two pieces (there were three).
+atteso("lbd 16", anc(1.6, 25.0, 450.0), 58.1, 0.05)
+for L in (1000, 1076, 2000):
+    c = palo(L, 30, 5, 8, 1.6, 0.8, 80, 10, 300, 20, 1140, 25.0, 450.0)
+    atteso("Lo", c["Lo"], [64, 64, 64])
+    atteso("pezzi", len(c["pezzi"]), [1, 1, 2])
+    atteso("primo pezzo", c["pezzi"][0], [1064, 1140, 1140], 1e-4)
+    atteso("somma pezzi", sum(c["pezzi"]), [1064, 1140, 2192], 1e-4)
+    atteso("barra + sovrapposizioni", c["barra"] + c["lap"], [1064, 1140, 2192], 1e-4)
+    atteso("distinta", c["bill"], [8512, 9120, 17536], 1e-3)
+c = palo(2000, 30, 5, 8, 1.6, 0.8, 80, 10, 300, 20, 1140, 25.0, 450.0)
+atteso("secondo pezzo 20 m", c["pezzi"][1], 1052, 1e-4)
 
 
 # Case 3: a pile whose lower stretch has bars of its own (the sheet split at
@@ -166,3 +189,23 @@ atteso("dettaglio pezzi inferiori", len(d["inf"]), 3)
 atteso("dettaglio pezzo inferiore 3", d["inf"][2], 184)
 atteso("dettaglio somma inferiore", sum(d["inf"]), 1384)
 atteso("dettaglio distinta 16", d["bill"], 22064)
+
+
+# Case 5: the pile bill (test_computi.cpp) bills the bars as the sheets lay
+# them. Commercial length 600, Ø16 (laps 2 x 64), plinth 80, one pile each.
+# A 20 m pile with 8 bars: 2064 cut into four pieces of 600 and one of 176,
+# 8 x 2576 = 20608; a 24 m pile with 8 bars above and 6 of its own over the
+# lower 10 m: case 3, 22064.
+u = palo(2000, 30, 5, 8, 1.6, 0.8, 80, 10, 300, 20, 600, 25.0, 450.0)
+assert u["pezzi"] == [600, 600, 600, 600, 176] and u["bill"] == 20608
+ml16 = (u["bill"] + d["bill"]) / 100
+atteso("bolla Ø16 [m]", ml16, 426.7, 0.05)
+# A bar of d mm and l m weighs (d/2000)^2 pi l 7850 kg.
+atteso("bolla Ø16 [kg]", (16 / 2000) ** 2 * math.pi * ml16 * 7850, 673.5, 0.05)
+# The bill before: the piles' length and 40 diameters, no lap, no lower
+# stretch: 8 x 2064 + 8 x 2464 = 36224 cm.
+assert 8 * (2000 + 64) + 8 * (2400 + 64) == 36224
+# Hoops pi D + 10 long, round(Lzc / sc) + round((L - Lzc) / s) of them: 115 + 135.
+staffe = (round(300 / 10) + round(1700 / 20)) + (round(300 / 10) + round(2100 / 20))
+assert staffe == 250
+atteso("bolla Ø8 [m]", staffe * (math.pi * 60 + 10) / 100, 496.2, 0.05)
