@@ -253,9 +253,19 @@ void TGeneratoreTavole::RegolaTestataElemento(const TRichiestaDisegno& r)
     if (!PassoTestata(r.Fase)) return;
     const int F = r.PianoMarcatore ? 1 : r.Piano;
     if (F == OldImp && !P().IntestazioneInTuttiIFogli) return;
+    // One title block heads a phase's set, with the materials of every
+    // storey it draws: one at each storey left a sheet of the title block
+    // alone in the middle of the set (the beam lines go on filling the
+    // sheets; each names its storey). Asked on every sheet, every storey
+    // keeps its own.
+    if (testataFase_ && !P().IntestazioneInTuttiIFogli) {
+        OldImp = F;
+        return;
+    }
     int scala = 50, righe = 1;
     ScalaERigheFase(P(), r.Fase, scala, righe);
-    DisegnaTestata(r.Fase, r.Piano, 0, righe, false);
+    DisegnaTestata(r.Fase, P().IntestazioneInTuttiIFogli ? r.Piano : -1, 0, righe, false);
+    testataFase_ = true;
     ImpostaScalaTavola(scala);
     OldImp = F;
 }
@@ -275,7 +285,21 @@ void TGeneratoreTavole::GeneraOutPutFase(const TNodoFaseOutput& nodo, int piano,
     if (chiavi.empty()) return;
     const auto& p = P();
     d_.Contesto().FaseDisegnoCorrente = fase;
+    if (FormCreaDxfImpaginato) {
+        // Every sheet's title box: the project, this phase (and storey), the date.
+        vantor::TCartiglio c;
+        if (Modello) {
+            const TDatiTestata dati = DatiTestata(*Modello);
+            for (const auto& riga : dati.Oggetto)
+                if (c.Progetto.empty() && riga.find_first_not_of(' ') != std::string::npos) c.Progetto = riga;
+            if (c.Progetto.empty()) c.Progetto = dati.Comune;
+            c.Data = dati.Data;
+        }
+        c.Elemento = DidascaliaFase(fase) + (p.ImpaginaPerPiano && piano >= 0 ? " - " + NomePiano(piano) : std::string());
+        FormCreaDxfImpaginato->ImpostaCartiglio(c);
+    }
     OldImp = 0;
+    testataFase_ = false;
     if (p.ImpaginaPerPiano) {
         const auto k = static_cast<std::size_t>(std::max(0, piano));
         if (k >= testataPiano_.size()) testataPiano_.resize(k + 1, false);
@@ -418,6 +442,11 @@ TEsitoGenerazione TGeneratoreTavole::GeneraTavole(const TAlberoOutput& albero, c
     ImpaginatoApri(Nome(SuffissoFase(Fase_Travata)), p.Telai_NumRighe, p.Telai_Scala, p.PosizioneIntestazione,
                p.VersioneCad, p.ScalaSeNonEntra, p.AnteprimaFoglio, p.MarcatoriPiegatura);
     ImpaginatoDefinisciFoglio(p.LarghezzaFoglio, p.AltezzaFoglio, p.MargineSx, p.MargineDx, p.MargineSup, p.MargineInf);
+    // Titles and the walls' bar marks at least 2.5 mm on paper (ISO 3098).
+    // The bar labels of the beam lines and slab schemes stay at their 2 mm:
+    // at 2.5 the slab schemes' labels fall on their lengths.
+    for (auto l : {checkdata::GDL_LIV_TITOLI, checkdata::GDL_LIV_PAR_PosFerri})
+        FormCreaDxfImpaginato->ImpostaTestoMinimo(checkdata::NomeLivelloDisegno(l), 2.5);
     ImpaginatoMostra();
     testataPiano_.clear();
 

@@ -143,6 +143,7 @@ private:
     // The storey of the last title block (1 for the phases whose title block
     // does not follow the storey, -1 before the first).
     int OldImp = 0;
+    bool testataFase_ = false; // the phase's set has its title block
     int esportazioni_ = 0;
     std::vector<bool> testataPiano_;
 };

@@ -52,7 +52,20 @@ TDatiTestata DatiTestata(const nubrel::TInputMovra& m)
 
 double AltezzaTestata(double altezzaFoglio) { return std::min(altezzaFoglio - 15.0, 260.0); }
 
+namespace {
+std::string TestoTestata(TFaseDisegno fase, const std::string& piano, bool impaginaPerPiano);
+}
+
+// Every storey (no storey's name): the phase's name alone.
 std::string GetTestoTestataCorrente(TFaseDisegno fase, const std::string& piano, bool impaginaPerPiano)
+{
+    std::string t = TestoTestata(fase, piano, impaginaPerPiano);
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t;
+}
+
+namespace {
+std::string TestoTestata(TFaseDisegno fase, const std::string& piano, bool impaginaPerPiano)
 {
     if (impaginaPerPiano) return piano;
     switch (fase) {
@@ -77,6 +90,7 @@ std::string GetTestoTestataCorrente(TFaseDisegno fase, const std::string& piano,
     default: return "-";
     }
 }
+} // namespace
 
 void DisegnaTestata_DxfReader(TGraficizzazioneEntita& d, const TDatiTestata& g,
                               const std::vector<TRigaMateriali>& materiali, const std::string& titolo,

@@ -202,6 +202,23 @@ TEST(Pilastrate, SezioniEStaffaSviluppata)
         LegatureSezionePilastro(angoli, 0, LeggiArmaturaSezionePilastro(angoli, 0, 0), nubrel::TInputMovra{}).empty());
 }
 
+// The storey levels on the dimension column: 0, 300, 600 and 900 each
+// written once (a piece's foot is the head of the one below: the level
+// "300" was written twice, one text over the other).
+TEST(Pilastrate, LivelliScrittiUnaVolta)
+{
+    const auto d = Linea();
+    TDisegno t;
+    TTabellaColonnePilastrata tab;
+    DisegnaPilastrata(t.dis, nubrel::TInputMovra{}, d, tab);
+    for (const char* z : {"0", "300", "600", "900"}) {
+        int n = 0;
+        for (const auto& e : t.dxf.Disegno().entita)
+            n += e.tipo == vantor::DxfTipo::Testo && e.layer == L(checkdata::GDL_LIV_QUOTE) && e.testo == z;
+        EXPECT_EQ(n, 1) << z;
+    }
+}
+
 // The top storey composite (an HEB 200 in the 40 x 30 concrete, 4Ø16 at
 // 4 cm from the faces): one section at mid-height with the profile about
 // the centre and the check's bars; no plain bars of its own.

@@ -7,6 +7,7 @@
 // scale by hand); counts per storey: tests/drawings/riferimenti/elenchi_fasi.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -15,9 +16,16 @@
 #include <vector>
 
 #include "drawings/EsempioDisegni.h"
+#include "drawings/UFaseParetiDissipative.h"
+#include "drawings/UFaseParetiNonDissipative.h"
+#include "drawings/UFaseSolai.h"
+#include "drawings/pilastrate/UGraficizzazione_Pilastrata.h"
+#include "drawings/UFasePlinti.h"
+#include "drawings/UFaseTraviAccoppiamento.h"
 #include "drawings/UGenerazioneTavole.h"
 #include "drawings/UMaterialiUsati.h"
 #include "drawings/UTestataTavole.h"
+#include "drawings/travate/UFaseTravata.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/DxfLettura.h"
@@ -182,14 +190,18 @@ TEST(Tavole, OgniTipoDiEntitaConUnaSolaMappatura)
     EXPECT_LT(Dist(quote[0]->punti[2], a), 0.01);
     EXPECT_LT(Dist(quote[0]->punti[3], z), 0.01);
     EXPECT_NEAR(quote[0]->misura, Rif("linea_unita"), 0.01);
+    // Paper millimetres, read as the real centimetres.
+    EXPECT_EQ(d.unita, 4);
+    EXPECT_NEAR(quote[0]->fattoreLunghezza, Rif("quota_fattore"), 1e-9);
+    EXPECT_NEAR(quote[0]->misura * quote[0]->fattoreLunghezza, Rif("quota_lettura"), 0.01);
     const auto archi = DelLivello(d, "ARCHI", DxfTipo::Arco);
     ASSERT_EQ(archi.size(), 1u);
     EXPECT_LT(Dist(archi[0]->punti[0], z), 0.01);
-    EXPECT_NEAR(archi[0]->raggio, 600, 0.01); // 60 cm at the line's own mapping
+    EXPECT_NEAR(archi[0]->raggio, Rif("arco_raggio"), 0.01); // 60 cm at the line's own mapping
     const auto inserti = DelLivello(d, "SIMBOLI", DxfTipo::Inserto);
     ASSERT_EQ(inserti.size(), 1u);
     EXPECT_LT(Dist(inserti[0]->punti[0], a), 0.01);
-    EXPECT_NEAR(inserti[0]->scalaX, 10, 1e-9);
+    EXPECT_NEAR(inserti[0]->scalaX, Rif("unita_per_cm"), 1e-9);
     const auto retini = DelLivello(d, "RETINI", DxfTipo::Tratteggio);
     ASSERT_EQ(retini.size(), 1u);
     ASSERT_GE(retini[0]->punti.size(), 3u);
@@ -198,7 +210,7 @@ TEST(Tavole, OgniTipoDiEntitaConUnaSolaMappatura)
     const auto testi = DelLivello(d, "TESTI", DxfTipo::Testo);
     ASSERT_EQ(testi.size(), 1u);
     EXPECT_EQ(testi[0]->allineaV, 0); // baseline
-    EXPECT_NEAR(testi[0]->punti[0].Y - a.Y, 1200, 0.01);
+    EXPECT_NEAR(testi[0]->punti[0].Y - a.Y, Rif("testo_sopra"), 0.01);
     const auto c = controllo_dxf::Controlla(esito.File[0]);
     if (c.saltato) {
         GTEST_SKIP() << c.log;
@@ -237,10 +249,12 @@ TEST(Tavole, PolilineaLungaInPezziUniti)
     }
     EXPECT_EQ(static_cast<double>(totale), Rif("polilinea_vertici_totali"));
     ASSERT_EQ(tutti.size(), static_cast<std::size_t>(n));
-    // The same vertices, one mapping: the offsets between them times 10.
+    // The same vertices, one mapping: the offsets between them at 1:50 in
+    // paper millimetres.
+    const double u = Rif("unita_per_cm");
     for (int i = 1; i < n; ++i) {
-        EXPECT_NEAR(tutti[static_cast<std::size_t>(i)].X - tutti[0].X, 10.0 * (contorno[static_cast<std::size_t>(i)].X - contorno[0].X), 0.05);
-        EXPECT_NEAR(tutti[static_cast<std::size_t>(i)].Y - tutti[0].Y, 10.0 * (contorno[static_cast<std::size_t>(i)].Y - contorno[0].Y), 0.05);
+        EXPECT_NEAR(tutti[static_cast<std::size_t>(i)].X - tutti[0].X, u * (contorno[static_cast<std::size_t>(i)].X - contorno[0].X), 0.01);
+        EXPECT_NEAR(tutti[static_cast<std::size_t>(i)].Y - tutti[0].Y, u * (contorno[static_cast<std::size_t>(i)].Y - contorno[0].Y), 0.01);
     }
 }
 
@@ -392,7 +406,7 @@ TEST(TavoleEsempio, StriscieEPercentualeDelTesto)
         for (const auto* t : testi)
             EXPECT_NEAR(t->altezza, Rif("testo_tavola_unita"), 1e-3);
     }
-    EXPECT_EQ(nomi, (std::vector<std::string>{"esempio_01_Tel_01.dxf", "esempio_01_Tel_02.dxf"}));
+    EXPECT_EQ(nomi, (std::vector<std::string>{"esempio_01_Tel_01.dxf"})); // all five fill one sheet
     EXPECT_EQ(conteggi, Riferimento().at("striscie_per_foglio"));
     // The preview of the same element keeps the routine's height.
     b.disp.DisegnaElemento(Fase_Travata, albero[0].Elementi.ListaIndici[0], false, VisDisegni, ex.e.Base, b.dis);
@@ -501,7 +515,7 @@ TEST_P(TestataDueBackEnd, TestiLarghezzaEMateriali)
         for (const auto& e : foglio.entita)
             if (e.layer == "0" && e.tipo == DxfTipo::Polilinea && e.punti.size() >= 4) {
                 ++elementi;
-                EXPECT_NEAR(std::abs(e.punti[2].X - e.punti[0].X), 6000, 0.01);
+                EXPECT_NEAR(std::abs(e.punti[2].X - e.punti[0].X), Rif("elemento_600_cm"), 0.01);
             }
     }
     EXPECT_EQ(elementi, 1u);
@@ -669,5 +683,89 @@ TEST(Tavole, InterruzioneDopoLElementoInCorso)
     const DxfDisegno d = vantor::CaricaDxf(esito.File[0]);
     EXPECT_EQ(DelLivello(d, "0", DxfTipo::Polilinea).size(), 2u); // storeys 0 and 1 of 0..3
 }
+
+} // namespace tavole_prova
+
+namespace tavole_prova {
+
+// The sheet run of each example as the drawing window makes it at its
+// defaults (the second back-end, every phase with something to draw, every
+// element ticked, the default preferences): every sheet it writes is one a
+// site can print and read, held by the DXF check's rules of a printed
+// sheet (tests/support/controllo_dxf.py: paper millimetres, texts of at
+// least 1.8 mm, nothing outside the frame, no text over another, layers
+// declared, no sheet of its title block alone).
+class TavoleEsempi : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TavoleEsempi, OgniFoglioStampabile)
+{
+    auto& e = esempio_disegni::EsempioCalcolato(GetParam());
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TPreferenzeGraficizzazione pref;
+    kestra::TDXFReaderD_vd vd;
+    TContestoDisegno ctx;
+    ctx.Pref = &pref;
+    TGraficizzazioneEntita dis(ctx, TControlloDxf(vd));
+    TDispatcherDisegno disp;
+    disp.Modello = &e.Modello;
+    // The phases the window's program links in, as it registers them.
+    ImpostaModelloDisegnoPlinti(&e.Modello);
+    accoppiamento::RegistraFaseTraviAccoppiamento();
+    RegistraFaseParetiNonDissipative();
+    RegistraFaseParetiDissipative();
+    RegistraFaseSolai();
+    RegistraFasePlinti();
+    RegistraDisegnoPilastrate();
+    RegistraRoutineFase(Fase_Travata, [](TRichiestaDisegno& r) { DisegnaTelaio(r, *r.Modello); });
+    TFontiElenchi fonti{e.Base, true, e.Modello.DatiGenModello.StrutturaDatiGenerali.NumPiani, &e.Modello};
+    TGeneratoreTavole g(dis, disp);
+    g.Fonti = fonti;
+    g.Modello = &e.Modello;
+    for (int j = 0; j <= e.Modello.DatiGenModello.StrutturaDatiGenerali.NumPiani; ++j)
+        g.NomiPiani.push_back(e.Modello.DatiGenModello.getNomePiano(j));
+    const fs::path dir = Cartella(fs::path(GetParam()).stem().string());
+    const auto albero = CreaAlberoOutput(ElencoFasi(VisDisegni, fonti, TuttiIPiani), fonti);
+    ASSERT_FALSE(albero.empty());
+    const auto esito = g.GeneraTavole(albero, {dir, fs::path(GetParam()).stem().string(), "dxf"});
+    ImpostaModelloDisegnoPlinti(nullptr);
+    RegistraRoutineFase(Fase_Travata, {});
+    EXPECT_TRUE(esito.FasiFallite.empty()) << esito.Riepilogo();
+    ASSERT_FALSE(esito.File.empty());
+    // Every sheet's title box: "Foglio n di N" of its set (the files of one
+    // name, numbered _01.._N), the scale, the revision, inside the sheet.
+    std::map<std::string, int> perSerie;
+    for (const auto& f : esito.File) {
+        const std::string n = f.filename().string();
+        ++perSerie[n.substr(0, n.size() - 7)]; // less "_NN.dxf"
+    }
+    for (const auto& f : esito.File) {
+        const std::string n = f.filename().string();
+        const int numero = std::stoi(n.substr(n.size() - 6, 2));
+        const DxfDisegno d = vantor::CaricaDxf(f);
+        std::set<std::string> testi;
+        for (const auto* t : DelLivello(d, "CARTIGLIO", DxfTipo::Testo)) {
+            testi.insert(t->testo);
+            EXPECT_GE(t->altezza, 2.5 - 1e-6) << n;
+        }
+        const std::string atteso =
+            "Foglio " + std::to_string(numero) + " di " + std::to_string(perSerie[n.substr(0, n.size() - 7)]);
+        EXPECT_EQ(testi.count(atteso), 1u) << n << " " << atteso;
+        EXPECT_EQ(testi.count("Rev. 0"), 1u) << n;
+        EXPECT_TRUE(std::any_of(testi.begin(), testi.end(), [](const std::string& t) { return t.rfind("Scala 1:", 0) == 0; }))
+            << n;
+    }
+    const auto controlli = controllo_dxf::ControllaTutti(esito.File);
+    for (std::size_t i = 0; i < esito.File.size(); ++i) {
+        if (controlli[i].saltato) {
+            GTEST_SKIP() << controlli[i].log;
+        }
+        EXPECT_TRUE(controlli[i].ok) << esito.File[i] << "\n" << controlli[i].log;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Esempi, TavoleEsempi,
+                         ::testing::Values("esempio.mvq", "esempio_pareti.mvq", "esempio_esistente.mvq",
+                                           "esempio_muratura.mvq", "esempio_plinti.mvq"),
+                         [](const auto& i) { return fs::path(i.param).stem().string(); });
 
 } // namespace tavole_prova

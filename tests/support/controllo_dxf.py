@@ -32,6 +32,7 @@ import json
 import logging
 import math
 import os
+import re
 import sys
 
 # The fonts a CAD text style names ("txt") are not on this system: the
@@ -182,6 +183,259 @@ def dump(doc):
     return out
 
 
+# ---- The rules of a printed sheet: a file holding the paged output's frame
+# (the sheet's edge and its printable box, closed polylines on "FOGLIO").
+# A CAD program prints it on its paper at 1:1 (millimetres of paper,
+# $INSUNITS = 4) with its dimensions reading the real lengths; every text is
+# legible (ISO 3098: never below 1.8 mm on paper); everything lies inside
+# the printable box and the header's extents inside the sheet; no text lies
+# over another; every entity is on a layer the table declares; a sheet holds
+# more than its title block (unless it is the set's cover, its first sheet).
+
+LAYER_FOGLIO = "FOGLIO"
+LAYER_TESTATA = "TESTATA"
+LAYER_CARTIGLIO = "CARTIGLIO"  # the title box every sheet of a run carries
+TESTO_MINIMO_MM = 1.8
+# Titles and bar marks (the walls' positions) at least 2.5 mm (ISO 3098).
+LAYER_TITOLI = {"TITOLI": 2.5, "PAR_POSFERRI": 2.5, "CARTIGLIO": 2.5}
+TOLLERANZA_MM = 1.0           # a text's box is measured in a fall-back font
+# ISO 216 sizes A4-A0 (mm), to tell the paper of a sheet in other units (the
+# smallest first: an A4 at 1:50 has the units of an A2 at 1:25).
+CARTE_ISO = [(297, 210), (420, 297), (594, 420), (841, 594), (1189, 841)]
+
+# Sheets the tests write that do not keep a rule yet: (file name pattern,
+# rule, why). Each is told in the check's output; none is silent. The
+# rules: unita, testi, titoli, cornice, estensione, sovrapposti, layer, vuoto,
+# quote.
+CONSENTITI = [
+    ("*_01_Tel_*.dxf", "sovrapposti",
+     "nel prospetto della travata la quota della larghezza del pilastro cade sulla quota della trave"),
+    ("*_03_PilSt_*.dxf", "sovrapposti",
+     "le righe di ancoraggi e sovrapposizioni della pilastrata, scritte dalla routine a 1,4 mm e portate a "
+     "1,8 mm sul foglio, cadono sulla quota della sezione"),
+    ("*_02_Pil_*.dxf", "quote",
+     "la tabella pilastri è uno schema in cm di foglio, non in scala: le sue quote scrivono i cm reali"),
+    ("*_06_Stc_*.dxf", "quote",
+     "i dettagli della sezione del solaio sono disegnati al doppio della scala della pianta e quotano i cm reali"),
+    ("*_07_Pli_*.dxf", "sovrapposti",
+     "nel foglio del plinto le scritte delle armature cadono sulle quote delle sezioni"),
+    ("*_18_ParSis_*.dxf", "sovrapposti",
+     "le quote e le posizioni dei ferri della parete, scritte dalla routine a 1,0 mm e portate a 1,8 mm sul "
+     "foglio, cadono l'una sull'altra"),
+    ("*_18_ParSis_*.dxf", "quote",
+     "le sezioni della parete sono disegnate al doppio della scala del prospetto e quotano i cm reali"),
+]
+
+
+def _cornici(doc):
+    box = []
+    for e in doc.modelspace().query("LWPOLYLINE POLYLINE"):
+        if e.dxf.layer != LAYER_FOGLIO:
+            continue
+        _, pts = sviluppo(e)
+        if len(pts) < 4:
+            continue
+        xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+        box.append((min(xs), min(ys), max(xs), max(ys)))
+    box.sort(key=lambda b: -(b[2] - b[0]) * (b[3] - b[1]))
+    return box
+
+
+def _unita_per_mm(w, h, insunits):
+    """Drawing units per millimetre of paper: 1 in a sheet in millimetres;
+    else the whole multiple that makes the sheet an ISO paper."""
+    if insunits == 4:
+        return 1.0
+    for a, b in CARTE_ISO:
+        for cw, ch in ((a, b), (b, a)):
+            s = round(w / cw)
+            if s >= 1 and abs(w / s - cw) < 0.5 and abs(h / s - ch) < 0.5:
+                return float(s)
+    return None
+
+
+def _testi(doc, entita, out, quota=False, profondita=0):
+    """Every text of `entita` with its height and box (its corners'
+    rectangle), exploding block insertions and dimensions."""
+    from ezdxf import disassemble
+    for e in entita:
+        t = e.dxftype()
+        if t in ("TEXT", "MTEXT", "ATTRIB"):
+            testo = e.dxf.text if t != "MTEXT" else e.plain_text()
+            if not testo.strip():
+                continue
+            h = e.dxf.char_height if t == "MTEXT" else e.dxf.height
+            try:
+                v = list(disassemble.make_primitive(e).vertices())
+            except Exception:  # a text ezdxf cannot measure keeps no box
+                v = []
+            if not v:
+                continue
+            xs, ys = [p.x for p in v], [p.y for p in v]
+            out.append({"testo": testo, "altezza": h, "layer": e.dxf.layer, "quota": quota,
+                        "box": (min(xs), min(ys), max(xs), max(ys))})
+        elif t in ("INSERT", "DIMENSION") and profondita < 8:
+            try:
+                figli = list(e.virtual_entities())
+            except Exception:  # an insertion ezdxf cannot place is left out
+                continue
+            _testi(doc, figli, out, quota or t == "DIMENSION", profondita + 1)
+
+
+def _sovrapposti(testi, h_min):
+    """Pairs of texts whose boxes, each drawn in by a quarter of its height
+    (the descender and the letters' side bearings), still meet."""
+    b = []
+    for k, t in enumerate(testi):
+        x0, y0, x1, y1 = t["box"]
+        m = 0.25 * max(t["altezza"], h_min)
+        if x1 - x0 > 2 * m and y1 - y0 > 2 * m:
+            b.append((x0 + m, y0 + m, x1 - m, y1 - m, k))
+    b.sort()
+    coppie = []
+    attivi = []
+    for box in b:
+        attivi = [a for a in attivi if a[2] > box[0]]
+        for a in attivi:
+            if a[1] < box[3] and box[1] < a[3]:
+                coppie.append((testi[a[4]]["testo"], testi[box[4]]["testo"]))
+        attivi.append(box)
+    return coppie
+
+
+def _lfac(doc, e):
+    v = None
+    try:
+        v = e.override().get("dimlfac")
+    except Exception:  # no override readable
+        v = None
+    if v is None:
+        s = doc.dimstyles.get(e.dxf.get("dimstyle", "Standard"))
+        v = s.dxf.get("dimlfac") if s is not None else None
+    if v is None:
+        v = doc.header.get("$DIMLFAC", 1.0)
+    return float(v)
+
+
+def misure_foglio(doc):
+    """What the rules of a printed sheet look at, or None when the file is
+    not a sheet (no frame on FOGLIO)."""
+    cornici = _cornici(doc)
+    if not cornici:
+        return None
+    msp = doc.modelspace()
+    esterna = cornici[0]
+    interna = cornici[1] if len(cornici) > 1 else esterna
+    insunits = doc.header.get("$INSUNITS", 0)
+    s = _unita_per_mm(esterna[2] - esterna[0], esterna[3] - esterna[1], insunits)
+    m = {"insunits": insunits, "unita_per_mm": s,
+         "carta_mm": None if s is None else [r((esterna[2] - esterna[0]) / s, 1), r((esterna[3] - esterna[1]) / s, 1)]}
+    if s is None:
+        s = 1.0
+    toll = TOLLERANZA_MM * s
+    # Texts: heights in paper millimetres.
+    testi = []
+    _testi(doc, msp, testi)
+    m["testi"] = len(testi)
+    m["testi_piccoli"] = [[t["testo"], r(t["altezza"] / s, 3), t["layer"]] for t in testi
+                          if t["altezza"] / s < TESTO_MINIMO_MM - 1e-6]
+    m["titoli_piccoli"] = [[t["testo"], r(t["altezza"] / s, 3), t["layer"]] for t in testi
+                           if t["altezza"] / s < LAYER_TITOLI.get(t["layer"], 0) - 1e-6]
+    m["altezze_mm"] = sorted(r(t["altezza"] / s, 3) for t in testi)
+    m["sovrapposti"] = [list(c) for c in _sovrapposti(testi, 0.0)]
+    # Entities beyond the printable box (a block insertion as a whole).
+    fuori = []
+    for e in msp:
+        if e.dxf.layer == LAYER_FOGLIO:
+            continue
+        try:
+            box = bbox.extents([e])
+        except Exception:  # an entity without extents is nowhere
+            continue
+        if not box.has_data:
+            continue
+        if (box.extmin.x < interna[0] - toll or box.extmin.y < interna[1] - toll or
+                box.extmax.x > interna[2] + toll or box.extmax.y > interna[3] + toll):
+            fuori.append([e.dxftype(), e.dxf.layer, r(box.extmin.x / s, 1), r(box.extmin.y / s, 1),
+                          r(box.extmax.x / s, 1), r(box.extmax.y / s, 1)])
+    m["fuori_cornice"] = fuori
+    e0, e1 = doc.header.get("$EXTMIN", (0, 0, 0)), doc.header.get("$EXTMAX", (0, 0, 0))
+    m["estensione_fuori"] = bool(e0[0] < esterna[0] - toll or e0[1] < esterna[1] - toll or
+                                 e1[0] > esterna[2] + toll or e1[1] > esterna[3] + toll)
+    # Layers the table does not declare, in the model space and the blocks.
+    dichiarati = {l.dxf.name.upper() for l in doc.layers}
+    ignoti = {}
+    for blocco in doc.blocks:
+        for e in blocco:
+            if e.dxftype() in ("BLOCK", "ENDBLK"):
+                continue
+            n = e.dxf.get("layer", "0")
+            if n.upper() not in dichiarati:
+                ignoti[n] = ignoti.get(n, 0) + 1
+    m["layer_non_definiti"] = ignoti
+    # A sheet of its title block alone.
+    m["solo_testata"] = not any(e.dxf.layer not in (LAYER_FOGLIO, LAYER_TESTATA, LAYER_CARTIGLIO) for e in msp)
+    # Dimensions whose figure is not the length they measure (lengths in cm).
+    diverse = []
+    for e in msp.query("DIMENSION"):
+        testo = e.dxf.get("text", "")
+        try:
+            valore = float(testo.replace(",", "."))
+        except ValueError:
+            continue
+        letta = misura(e) * _lfac(doc, e)
+        if abs(letta - valore) > max(0.6, 0.01 * abs(valore)):
+            diverse.append([testo, r(letta, 2)])
+    m["quote_diverse"] = diverse
+    return m
+
+
+def consentito(file, regola):
+    import fnmatch
+    for modello, rr, motivo in CONSENTITI:
+        if rr == regola and fnmatch.fnmatch(os.path.basename(file), modello):
+            return motivo
+    return None
+
+
+def regole_foglio(m, file=""):
+    """The faults of a sheet, one line each; a rule the allowance lists for
+    this file is told, not failed: (faults, allowed)."""
+    difetti = []
+    if m["unita_per_mm"] != 1.0 or m["insunits"] != 4:
+        difetti.append(("unita", f"il foglio non è in millimetri di carta ($INSUNITS {m['insunits']}, "
+                                 f"{m['unita_per_mm']} unità per mm)"))
+    if m["testi_piccoli"]:
+        es = ", ".join(f"{t!r} {h} mm" for t, h, _ in m["testi_piccoli"][:5])
+        difetti.append(("testi", f"{len(m['testi_piccoli'])} testi sotto {TESTO_MINIMO_MM} mm sulla carta: {es}"))
+    if m["titoli_piccoli"]:
+        es = ", ".join(f"{t!r} {h} mm" for t, h, _ in m["titoli_piccoli"][:5])
+        difetti.append(("titoli", f"{len(m['titoli_piccoli'])} titoli o marche dei ferri sotto 2.5 mm: {es}"))
+    if m["fuori_cornice"]:
+        difetti.append(("cornice", f"{len(m['fuori_cornice'])} entità fuori dalla cornice: {m['fuori_cornice'][:3]}"))
+    if m["estensione_fuori"]:
+        difetti.append(("estensione", "$EXTMIN/$EXTMAX oltre il foglio"))
+    if m["sovrapposti"]:
+        difetti.append(("sovrapposti", f"{len(m['sovrapposti'])} coppie di testi sovrapposti: {m['sovrapposti'][:5]}"))
+    if m["layer_non_definiti"]:
+        difetti.append(("layer", f"entità su layer non definiti: {m['layer_non_definiti']}"))
+    # The title block alone is the set's cover on its first sheet (an A4
+    # holds nothing beside it); on any other sheet it is a sheet wasted.
+    if m["solo_testata"] and not re.search(r"_0*1\.dxf$", os.path.basename(file), re.IGNORECASE):
+        difetti.append(("vuoto", "il foglio porta solo la testata"))
+    if m["quote_diverse"]:
+        difetti.append(("quote", f"{len(m['quote_diverse'])} quote che non leggono la lunghezza misurata: "
+                                 f"{m['quote_diverse'][:5]}"))
+    falliti, ammessi = [], []
+    for regola, testo in difetti:
+        motivo = consentito(file, regola)
+        if motivo:
+            ammessi.append(f"{testo} (consentito: {motivo})")
+        else:
+            falliti.append(testo)
+    return falliti, ammessi
+
+
 def confronta(atteso, reale, dove, diff):
     if isinstance(atteso, dict):
         if not isinstance(reale, dict):
@@ -236,6 +490,15 @@ def controlla(dxf, uscita, png, file_atteso=None):
         print("audit:", e.message)
         fallito = True
     d = dump(doc)
+    foglio = misure_foglio(doc)
+    if foglio is not None:
+        d["foglio"] = foglio
+        falliti, ammessi = regole_foglio(foglio, dxf)
+        for x in falliti:
+            print("regola del foglio:", x)
+        for x in ammessi:
+            print("regola del foglio:", x)
+        fallito = fallito or bool(falliti)
     with open(uscita, "w", encoding="utf-8") as f:
         json.dump(d, f, ensure_ascii=False, indent=1)
     if os.environ.get("MOVRA_IMMAGINI_DXF") == "1":

@@ -284,7 +284,11 @@ void TDisegnatore::DisegnaColonnaQuote()
         const float y = dis.Base(i), alte = p.ZTesta - p.ZPiede;
         QuotaPilastrataDxf(c(), lq, xl, y, xl, y + alte, -10, alte);
         Testo(xl - 20, y + alte, InteroPil(p.ZTesta), "RC", 10, 0, checkdata::GDL_LIV_QUOTE);
-        Testo(xl - 20, y, InteroPil(p.ZPiede), "RC", 10, 0, checkdata::GDL_LIV_QUOTE);
+        // A piece's foot is the head of the one below, its level written
+        // there already: once, not twice over itself.
+        const bool piedeScritto = i > 0 && std::abs(dis.Base(i - 1) + (Pezzo(dis, i - 1).ZTesta - Pezzo(dis, i - 1).ZPiede) - y) < 0.5f &&
+                                  InteroPil(Pezzo(dis, i - 1).ZTesta) == InteroPil(p.ZPiede);
+        if (!piedeScritto) Testo(xl - 20, y, InteroPil(p.ZPiede), "RC", 10, 0, checkdata::GDL_LIV_QUOTE);
     }
     Avanza(100);
 }

@@ -441,6 +441,7 @@ private:
             case 1040:
                 if (e.tipo == DxfTipo::Quota && sovrascrittura == 140) e.altezza = Reale(g);
                 if (e.tipo == DxfTipo::Quota && sovrascrittura == 41) e.freccia = Reale(g);
+                if (e.tipo == DxfTipo::Quota && sovrascrittura == 144) e.fattoreLunghezza = Reale(g);
                 sovrascrittura = 0;
                 break;
             default: break;
@@ -493,6 +494,7 @@ public:
         else if (v == "$DIMTXT") d_.dimTxt = x;
         else if (v == "$DIMSE1") d_.dimSe1 = x != 0;
         else if (v == "$DIMSE2") d_.dimSe2 = x != 0;
+        else if (v == "$INSUNITS") d_.unita = static_cast<int>(x);
     }
     void Layer(const DxfLayer& l) override
     {

@@ -133,10 +133,31 @@ void PuntiIngombro(const DxfEntita& e, std::vector<TPointD>& p)
 bool DxfDisegno::Estensione(double& xmin, double& ymin, double& xmax, double& ymax, bool testiGiustificati) const
 {
     const auto punti = [testiGiustificati](const DxfEntita& e, std::vector<TPointD>& p) {
-        if (testiGiustificati && e.tipo == DxfTipo::Testo)
+        if (testiGiustificati && e.tipo == DxfTipo::Testo) {
+            // With the letters' descenders (a third of the height), below a
+            // baseline or above a text set on its bottom line.
             PuntiTestoGiustificato(e, p);
-        else
+            for (double d : {-e.altezza / 3, e.altezza / 3}) {
+                if (e.punti.empty()) break;
+                DxfEntita t = e;
+                const double a = e.rotazione * std::numbers::pi / 180.0;
+                t.punti[0] = {e.punti[0].X - d * std::sin(a), e.punti[0].Y + d * std::cos(a)};
+                PuntiTestoGiustificato(t, p);
+            }
+        } else if (testiGiustificati && e.tipo == DxfTipo::Quota && e.punti.size() > 1) {
+            // The figure too, centred on its point, as tall as its text.
             PuntiIngombro(e, p);
+            DxfEntita t;
+            t.tipo = DxfTipo::Testo;
+            t.punti = {e.punti[1]};
+            t.testo = e.testo.empty() ? std::string("000") : e.testo;
+            t.altezza = e.altezza;
+            t.rotazione = e.rotazione;
+            t.allineaH = 4;
+            PuntiTestoGiustificato(t, p);
+        } else {
+            PuntiIngombro(e, p);
+        }
     };
     std::vector<TPointD> p;
     for (const auto& e : entita) {

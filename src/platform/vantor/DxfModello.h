@@ -53,6 +53,9 @@ struct DxfEntita {
     double misura = 0.0;
     double freccia = 0.0;
     double distanza = 0.0;           // signed offset of the dimension line
+    // DIMLFAC: the figure a dimension reads is its measured length times
+    // this (a sheet in paper millimetres reads the real centimetres).
+    double fattoreLunghezza = 1.0;
     std::string bloccoQuota;         // "*Dn" as read
     // Inserts and hatches.
     std::string blocco;              // block inserted
@@ -77,6 +80,7 @@ struct DxfStileQuota {
     double altezzaTesto = 2.5;
     double freccia = 2.5;
     std::string stileTesto = "STANDARD";
+    double fattoreLunghezza = 1.0; // DIMLFAC
 };
 
 struct DxfBlocco {
@@ -96,6 +100,12 @@ struct DxfDisegno {
     TPointD limiteMin{0, 0}, limiteMax{420, 297};
     double dimAsz = 2.5, dimTxt = 2.5;
     bool dimSe1 = false, dimSe2 = false;
+    // $INSUNITS: what one drawing unit is (5 centimetres, the drawings' own
+    // unit; 4 millimetres, a sheet's paper).
+    int unita = 5;
+    // A sheet's extents are its paper (the frame holds everything on it): a
+    // text's width is only estimated and must not carry them past it.
+    bool estensioneDaLimiti = false;
 
     DxfDisegno();
     void Svuota();

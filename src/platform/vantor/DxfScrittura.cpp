@@ -56,6 +56,7 @@ struct StiliQuotaFile {
     // Readers that size every dimension from the header (LibreCAD) draw the
     // drawing's dimensions at their size.
     double altezzaTesto = 2.5, freccia = 2.5;
+    double fattoreLunghezza = 1.0;
 };
 
 std::string NomeDimensione(double v)
@@ -84,13 +85,18 @@ StiliQuotaFile PreparaStiliQuota(const DxfDisegno& d)
         if (e.tipo != DxfTipo::Quota) continue;
         const double h = e.altezza > 0 ? e.altezza : d.dimTxt;
         const double a = e.freccia > 0 ? e.freccia : d.dimAsz;
+        const double f = e.fattoreLunghezza > 0 ? e.fattoreLunghezza : 1.0;
         std::size_t k = nominati;
         for (; k < r.stili.size(); ++k)
             if (std::abs(r.stili[k].altezzaTesto - h) <= 1e-9 * std::max(1.0, h) &&
-                std::abs(r.stili[k].freccia - a) <= 1e-9 * std::max(1.0, a))
+                std::abs(r.stili[k].freccia - a) <= 1e-9 * std::max(1.0, a) &&
+                std::abs(r.stili[k].fattoreLunghezza - f) <= 1e-9 * std::max(1.0, f))
                 break;
+        // A style reading other lengths than the drawing's units says so in its name.
         if (k == r.stili.size())
-            r.stili.push_back({"QUOTA_H" + NomeDimensione(h) + "_F" + NomeDimensione(a), h, a, "STANDARD"});
+            r.stili.push_back({"QUOTA_H" + NomeDimensione(h) + "_F" + NomeDimensione(a) +
+                                   (f != 1.0 ? "_L" + NomeDimensione(f) : std::string()),
+                               h, a, "STANDARD", f});
         r.perQuota.push_back(k);
     }
     r.altezzaTesto = d.dimTxt;
@@ -106,6 +112,7 @@ StiliQuotaFile PreparaStiliQuota(const DxfDisegno& d)
     if (piu > 0) {
         r.altezzaTesto = r.stili[migliore].altezzaTesto;
         r.freccia = r.stili[migliore].freccia;
+        r.fattoreLunghezza = r.stili[migliore].fattoreLunghezza;
     }
     return r;
 }
@@ -210,10 +217,14 @@ private:
         var("$ACADVER"); G(r, 1, "AC1015");
         var("$DWGCODEPAGE"); G(r, 3, "ANSI_1252");
         var("$HANDSEED"); G(r, 5, H(prossimo_ + 1));
-        var("$INSUNITS"); I(r, 70, 5);
+        var("$INSUNITS"); I(r, 70, d_.unita);
         var("$MEASUREMENT"); I(r, 70, 1);
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        if (!d_.Estensione(x0, y0, x1, y1)) x0 = y0 = x1 = y1 = 0;
+        if (d_.estensioneDaLimiti) {
+            x0 = d_.limiteMin.X, y0 = d_.limiteMin.Y, x1 = d_.limiteMax.X, y1 = d_.limiteMax.Y;
+        } else if (!d_.Estensione(x0, y0, x1, y1)) {
+            x0 = y0 = x1 = y1 = 0;
+        }
         var("$EXTMIN"); G(r, 10, x0); G(r, 20, y0); G(r, 30, 0.0);
         var("$EXTMAX"); G(r, 10, x1); G(r, 20, y1); G(r, 30, 0.0);
         var("$LIMMIN"); G(r, 10, d_.limiteMin.X); G(r, 20, d_.limiteMin.Y);
@@ -222,6 +233,9 @@ private:
         var("$DIMASZ"); G(r, 40, stiliQuota_.freccia);
         var("$DIMTXT"); G(r, 40, stiliQuota_.altezzaTesto);
         var("$DIMSCALE"); G(r, 40, 1.0);
+        if (stiliQuota_.fattoreLunghezza != 1.0) {
+            var("$DIMLFAC"); G(r, 40, stiliQuota_.fattoreLunghezza);
+        }
         var("$DIMTAD"); I(r, 70, 1);
         var("$DIMSE1"); I(r, 70, d_.dimSe1 ? 1 : 0);
         var("$DIMSE2"); I(r, 70, d_.dimSe2 ? 1 : 0);
@@ -333,7 +347,7 @@ private:
 
         ApriTabella(r, "DIMSTYLE", hDimstyle, 1 + stiliQuota_.stili.size());
         G(r, 100, "AcDbDimStyleTable");
-        auto stile = [&](unsigned h, const std::string& nome, double asz, double txt) {
+        auto stile = [&](unsigned h, const std::string& nome, double asz, double txt, double lfac) {
             G(r, 0, "DIMSTYLE");
             G(r, 105, H(h));
             G(r, 330, H(hDimstyle));
@@ -341,12 +355,13 @@ private:
             G(r, 100, "AcDbDimStyleTableRecord");
             G(r, 2, TestoDxf(nome)); I(r, 70, 0);
             G(r, 40, 1.0); G(r, 41, asz); G(r, 140, txt);
+            if (lfac != 1.0) G(r, 144, lfac);
             I(r, 75, d_.dimSe1 ? 1 : 0); I(r, 76, d_.dimSe2 ? 1 : 0); I(r, 77, 1);
         };
         // The standard style carries the header's size, so that a file read
         // back and written again is the same file.
-        stile(hDimstyleRec, "Standard", stiliQuota_.freccia, stiliQuota_.altezzaTesto);
-        for (const auto& s : stiliQuota_.stili) stile(Nuovo(), s.nome, s.freccia, s.altezzaTesto);
+        stile(hDimstyleRec, "Standard", stiliQuota_.freccia, stiliQuota_.altezzaTesto, stiliQuota_.fattoreLunghezza);
+        for (const auto& s : stiliQuota_.stili) stile(Nuovo(), s.nome, s.freccia, s.altezzaTesto, s.fattoreLunghezza);
         G(r, 0, "ENDTAB");
 
         auto utente = blocchiUtente();
@@ -542,6 +557,10 @@ private:
             G(r, 1040, e.altezza > 0 ? e.altezza : d_.dimTxt);
             I(r, 1070, 41);
             G(r, 1040, e.freccia > 0 ? e.freccia : d_.dimAsz);
+            if (e.fattoreLunghezza != 1.0) {
+                I(r, 1070, 144);
+                G(r, 1040, e.fattoreLunghezza);
+            }
             G(r, 1002, "}");
             break;
         }
@@ -687,7 +706,11 @@ public:
         G(r, 2, "HEADER");
         G(r, 9, "$ACADVER"); G(r, 1, "AC1009");
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        if (!d_.Estensione(x0, y0, x1, y1)) x0 = y0 = x1 = y1 = 0;
+        if (d_.estensioneDaLimiti) {
+            x0 = d_.limiteMin.X, y0 = d_.limiteMin.Y, x1 = d_.limiteMax.X, y1 = d_.limiteMax.Y;
+        } else if (!d_.Estensione(x0, y0, x1, y1)) {
+            x0 = y0 = x1 = y1 = 0;
+        }
         G(r, 9, "$EXTMIN"); G(r, 10, x0); G(r, 20, y0); G(r, 30, 0.0);
         G(r, 9, "$EXTMAX"); G(r, 10, x1); G(r, 20, y1); G(r, 30, 0.0);
         G(r, 9, "$LIMMIN"); G(r, 10, d_.limiteMin.X); G(r, 20, d_.limiteMin.Y);
@@ -695,6 +718,9 @@ public:
         G(r, 9, "$DIMASZ"); G(r, 40, stiliQuota_.freccia);
         G(r, 9, "$DIMTXT"); G(r, 40, stiliQuota_.altezzaTesto);
         G(r, 9, "$DIMSCALE"); G(r, 40, 1.0);
+        if (stiliQuota_.fattoreLunghezza != 1.0) {
+            G(r, 9, "$DIMLFAC"); G(r, 40, stiliQuota_.fattoreLunghezza);
+        }
         G(r, 9, "$DIMTAD"); I(r, 70, 1);
         G(r, 9, "$DIMSE1"); I(r, 70, d_.dimSe1 ? 1 : 0);
         G(r, 9, "$DIMSE2"); I(r, 70, d_.dimSe2 ? 1 : 0);
@@ -726,13 +752,14 @@ public:
         }
         G(r, 0, "ENDTAB");
         G(r, 0, "TABLE"); G(r, 2, "DIMSTYLE"); I(r, 70, static_cast<long long>(1 + stiliQuota_.stili.size()));
-        auto stile = [&](const std::string& nome, double asz, double txt) {
+        auto stile = [&](const std::string& nome, double asz, double txt, double lfac) {
             G(r, 0, "DIMSTYLE"); G(r, 2, TestoDxf(nome)); I(r, 70, 0);
             G(r, 40, 1.0); G(r, 41, asz); G(r, 140, txt);
+            if (lfac != 1.0) G(r, 144, lfac);
             I(r, 75, d_.dimSe1 ? 1 : 0); I(r, 76, d_.dimSe2 ? 1 : 0); I(r, 77, 1);
         };
-        stile("STANDARD", stiliQuota_.freccia, stiliQuota_.altezzaTesto);
-        for (const auto& s : stiliQuota_.stili) stile(s.nome, s.freccia, s.altezzaTesto);
+        stile("STANDARD", stiliQuota_.freccia, stiliQuota_.altezzaTesto, stiliQuota_.fattoreLunghezza);
+        for (const auto& s : stiliQuota_.stili) stile(s.nome, s.freccia, s.altezzaTesto, s.fattoreLunghezza);
         G(r, 0, "ENDTAB");
         const auto app = d_.AppDatiEstesi();
         G(r, 0, "TABLE"); G(r, 2, "APPID"); I(r, 70, static_cast<long long>(1 + app.size()));
@@ -909,6 +936,10 @@ private:
             G(r, 1040, e.altezza > 0 ? e.altezza : d_.dimTxt);
             I(r, 1070, 41);
             G(r, 1040, e.freccia > 0 ? e.freccia : d_.dimAsz);
+            if (e.fattoreLunghezza != 1.0) {
+                I(r, 1070, 144);
+                G(r, 1040, e.fattoreLunghezza);
+            }
             G(r, 1002, "}");
             break;
         case DxfTipo::Inserto:

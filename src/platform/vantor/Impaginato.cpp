@@ -12,6 +12,10 @@ namespace vantor {
 
 namespace {
 constexpr const char* kLayerFoglio = "FOGLIO";
+// The smallest text a print can be read by (ISO 3098-1's smallest height,
+// paper millimetres): a drawing's text smaller than this at its scale is
+// written this high.
+constexpr double kTestoMinimo = 1.8;
 
 } // namespace
 
@@ -26,7 +30,6 @@ void TImpaginato::Apri(const std::string& nome, int righe, int scala, int posizi
     nome_ = nome;
     righe_ = std::max(1, righe);
     scala_ = std::max(1, scala);
-    scalaRif_ = scalaFoglio_ = scala_;
     posizione_ = posizioneTestata == 1 ? 1 : 0;
     versioneCad_ = versioneCad;
     scalaSeNonEntra_ = scalaSeNonEntra;
@@ -51,10 +54,36 @@ void TImpaginato::DefinisciFoglio(double larghezza, double altezza, double ms, d
     mb_ = mb;
 }
 
+void TImpaginato::ImpostaTestoMinimo(const std::string& layer, double altezza)
+{
+    for (auto& [l, h] : minimiLayer_)
+        if (l == layer) {
+            h = altezza;
+            return;
+        }
+    minimiLayer_.emplace_back(layer, altezza);
+}
+
+double TImpaginato::Leggibile(double h, const std::string& layer) const
+{
+    if (!(h > 0)) return h;
+    double m = kTestoMinimo;
+    for (const auto& [l, a] : minimiLayer_)
+        if (l == layer) m = std::max(m, a);
+    return std::max(h, m);
+}
+
+void TImpaginato::ImpostaCartiglio(const TCartiglio& c)
+{
+    cartiglio_ = true;
+    datiCartiglio_ = c;
+}
+
 void TImpaginato::CambioNome(const std::string& nome)
 {
     if (nome == nome_) return;
     if (foglioCorrente_ && !foglioVuoto_) ScriviFoglio();
+    ScriviSospesi();
     foglioCorrente_.reset();
     foglioVuoto_ = true;
     nome_ = nome;
@@ -90,7 +119,6 @@ void TImpaginato::CambiaScala(int n)
 {
     if (n <= 0) return;
     scala_ = n;
-    if (n > 1) scalaRif_ = n;
 }
 
 void TImpaginato::AddLayer(const std::string& nome, int colore, const std::string& tipoLinea, float spessoreMm)
@@ -113,40 +141,130 @@ TDXFReaderD& TImpaginato::Foglio()
     return *foglioCorrente_;
 }
 
-void TImpaginato::ApriFoglio()
+void TImpaginato::ApriFoglio(double w, double h)
 {
     foglioCorrente_ = std::make_unique<TDXFReaderD>();
     ++foglio_;
     foglioVuoto_ = true;
+    foglioW_ = w;
+    foglioH_ = h;
+    cartiglioFoglio_ = cartiglio_;
+    datiFoglio_ = datiCartiglio_;
+    scaleFoglio_.clear();
     colonna_ = xUsato_ = cursoreX_ = 0;
-    striscia_ = striscieRiga_ = 0;
-    scalaFoglio_ = scalaRif_;
+    yRiga_ = hRiga_ = yBanda_ = yBasso_ = 0;
     auto& d = *foglioCorrente_;
+    d.Disegno().unita = 4; // millimetres of paper
+    d.Disegno().estensioneDaLimiti = true;
     for (const auto& l : layer_) d.Disegno().AggiungiLayer(l.nome, l.colore, l.tipoLinea, l.spessore);
     d.AddLayer(kLayerFoglio, 7, "", 0.5f);
-    // Frame of the sheet and of its printable area, in output units.
-    const double s = scalaFoglio_;
-    d.AddBox(0, 0, static_cast<float>(larghezza_ * s), static_cast<float>(altezza_ * s), kLayerFoglio);
-    d.AddBox(static_cast<float>(ms_ * s), static_cast<float>(mb_ * s), static_cast<float>((larghezza_ - md_) * s),
-             static_cast<float>((altezza_ - mt_) * s), kLayerFoglio);
+    // Frame of the sheet and of its printable area.
+    const auto f = [](double v) { return static_cast<float>(v); };
+    d.AddBox(0, 0, f(w), f(h), kLayerFoglio);
+    d.AddBox(f(ms_), f(mb_), f(w - md_), f(h - mt_), kLayerFoglio);
     if (marcatori_) {
         // Folding marks every 210 mm from the right edge, on both long edges.
-        for (double x = larghezza_ - 210; x > 0; x -= 210) {
-            d.AddLinea(static_cast<float>(x * s), 0, static_cast<float>(x * s), static_cast<float>(5 * s), kLayerFoglio);
-            d.AddLinea(static_cast<float>(x * s), static_cast<float>(altezza_ * s), static_cast<float>(x * s),
-                       static_cast<float>((altezza_ - 5) * s), kLayerFoglio);
+        for (double x = w - 210; x > 0; x -= 210) {
+            d.AddLinea(f(x), 0, f(x), 5, kLayerFoglio);
+            d.AddLinea(f(x), f(h), f(x), f(h - 5), kLayerFoglio);
         }
     }
-    d.SetLimits(0, 0, larghezza_ * s, altezza_ * s);
+    d.SetLimits(0, 0, w, h);
+}
+
+bool TImpaginato::CartaPer(double w, double h, double& fw, double& fh) const
+{
+    // The defined paper, then turned, then the ISO sizes above it (ISO 216
+    // A3 to A0) each as the defined one stands and turned.
+    const bool orizzontale = larghezza_ >= altezza_;
+    const double banda = cartiglio_ ? kAltezzaCartiglio + 2 : 0.0;
+    std::vector<std::pair<double, double>> carte{{larghezza_, altezza_}, {altezza_, larghezza_}};
+    for (auto [a, b] : {std::pair{420.0, 297.0}, {594.0, 420.0}, {841.0, 594.0}, {1189.0, 841.0}}) {
+        if (a * b <= larghezza_ * altezza_ + 1e-6) continue;
+        carte.push_back(orizzontale ? std::pair{a, b} : std::pair{b, a});
+        carte.push_back(orizzontale ? std::pair{b, a} : std::pair{a, b});
+    }
+    for (auto [a, b] : carte)
+        if (w <= a - ms_ - md_ + 1e-9 && h <= b - mt_ - mb_ - banda + 1e-9) {
+            fw = a;
+            fh = b;
+            return true;
+        }
+    // None: the paper that reduces it least.
+    double migliore = -1;
+    for (auto [a, b] : carte) {
+        const double f = std::min((a - ms_ - md_) / std::max(w, 1e-9), (b - mt_ - mb_ - banda) / std::max(h, 1e-9));
+        if (f > migliore + 1e-12) {
+            migliore = f;
+            fw = a;
+            fh = b;
+        }
+    }
+    return false;
 }
 
 void TImpaginato::ScriviFoglio()
 {
-    char suffisso[16];
-    std::snprintf(suffisso, sizeof suffisso, "_%02d", foglio_);
-    std::filesystem::path p(nome_ + suffisso + ".dxf");
-    if (!foglioCorrente_->WriteDXF(p.string(), false, 4, versioneCad_)) throw EErroreIO(foglioCorrente_->UltimoErrore());
-    scritti_.push_back(p);
+    TSospeso s;
+    s.numero = foglio_;
+    s.w = foglioW_;
+    s.h = foglioH_;
+    s.cartiglio = cartiglioFoglio_;
+    s.dati = datiFoglio_;
+    s.scale = scaleFoglio_;
+    s.foglio = std::move(foglioCorrente_);
+    sospesi_.push_back(std::move(s));
+}
+
+void TImpaginato::ScriviSospesi()
+{
+    const int totale = static_cast<int>(sospesi_.size());
+    for (auto& s : sospesi_) {
+        if (s.cartiglio) DisegnaCartiglio(s, totale);
+        char suffisso[16];
+        std::snprintf(suffisso, sizeof suffisso, "_%02d", s.numero);
+        std::filesystem::path p(nome_ + suffisso + ".dxf");
+        if (!s.foglio->WriteDXF(p.string(), false, 4, versioneCad_)) throw EErroreIO(s.foglio->UltimoErrore());
+        scritti_.push_back(p);
+    }
+    sospesi_.clear();
+}
+
+void TImpaginato::DisegnaCartiglio(TSospeso& s, int totale) const
+{
+    auto& d = *s.foglio;
+    const auto f = [](double v) { return static_cast<float>(v); };
+    const double W = std::min(kLarghezzaCartiglio, s.w - ms_ - md_), H = kAltezzaCartiglio;
+    const double x1 = s.w - md_, x0 = x1 - W, y0 = mb_, ym = y0 + H / 2, y1 = y0 + H;
+    d.AddLayer(kLayerCartiglio, 7, "", 0.35f);
+    d.AddBox(f(x0), f(y0), f(x1), f(y1), kLayerCartiglio);
+    d.AddLinea(f(x0), f(ym), f(x1), f(ym), kLayerCartiglio);
+    // Scales of the sheet's drawings (a title block's 1:1 only when alone).
+    std::vector<int> scale = s.scale;
+    std::sort(scale.begin(), scale.end());
+    scale.erase(std::unique(scale.begin(), scale.end()), scale.end());
+    if (scale.size() > 1 && scale.front() == 1) scale.erase(scale.begin());
+    std::string testoScala = "Scala ";
+    for (std::size_t i = 0; i < scale.size(); ++i) testoScala += (i ? ", 1:" : "1:") + std::to_string(scale[i]);
+    if (scale.empty()) testoScala += "-";
+    const double h = 2.5, passo = h * 0.9; // text height; a letter's width at most
+    // A cell's text cut to the cell, never over the next one.
+    const auto cella = [&](double xa, double xb, double y, const std::string& t) {
+        const std::size_t n = static_cast<std::size_t>(std::max(1.0, std::floor((xb - xa - 2) / passo)));
+        std::string v = t.empty() ? "-" : t;
+        if (v.size() > n) v = v.substr(0, n > 3 ? n - 3 : n) + (n > 3 ? "..." : "");
+        d.AddTesto(f(xa + 1), f(y + (H / 2 - h) / 2), v, "LD", f(h), f(h), 0, kLayerCartiglio);
+    };
+    const double xm = x0 + W * 0.55;
+    d.AddLinea(f(xm), f(ym), f(xm), f(y1), kLayerCartiglio);
+    cella(x0, xm, ym, s.dati.Progetto);
+    cella(xm, x1, ym, s.dati.Elemento);
+    const double c1 = x0 + W * 0.3, c2 = x0 + W * 0.55, c3 = x0 + W * 0.8;
+    for (double x : {c1, c2, c3}) d.AddLinea(f(x), f(y0), f(x), f(ym), kLayerCartiglio);
+    cella(x0, c1, y0, testoScala);
+    cella(c1, c2, y0, "Foglio " + std::to_string(s.numero) + " di " + std::to_string(totale));
+    cella(c2, c3, y0, s.dati.Data.empty() ? std::string() : "Data " + s.dati.Data);
+    cella(c3, x1, y0, "Rev. " + s.dati.Revisione);
 }
 
 void TImpaginato::IngombroDisegno(double w, double h)
@@ -155,55 +273,75 @@ void TImpaginato::IngombroDisegno(double w, double h)
     if (!std::isfinite(w) || !std::isfinite(h)) throw EMovra("Ingombro del disegno non valido");
     w = std::max(0.0, w);
     h = std::max(0.0, h);
-    const double hs = GetAltStriscia();
-    const int righeFoglio = std::max(1, static_cast<int>(std::floor(AltezzaUtile() / hs + 1e-9)));
-    // Paper size of the drawing, reduced when it is larger than a sheet and asked to.
+    // Paper size of the drawing at its scale: never reduced while a sheet
+    // holds it (a larger sheet takes it instead, its texts stay legible);
+    // only past the largest sheet, and when asked, it is reduced to fit.
     double fattore = 1.0;
     double wc = w / scala_, hc = h / scala_;
-    if (scalaSeNonEntra_ && (wc > LarghezzaUtile() || hc > AltezzaUtile())) {
-        fattore = std::min(LarghezzaUtile() / std::max(wc, 1e-9), AltezzaUtile() / std::max(hc, 1e-9));
+    double cw = larghezza_, ch = altezza_;
+    if (!CartaPer(wc, hc, cw, ch) && scalaSeNonEntra_) {
+        const double banda = cartiglio_ ? kAltezzaCartiglio + 2 : 0.0;
+        fattore = std::min((cw - ms_ - md_) / std::max(wc, 1e-9), (ch - mt_ - mb_ - banda) / std::max(hc, 1e-9));
         wc *= fattore;
         hc *= fattore;
     }
-    const int servono = std::clamp(static_cast<int>(std::ceil(hc / hs - 1e-9)), 1, righeFoglio);
+    // A row as high as its tallest drawing, in whole strips when strips are set.
+    const double hs = altStriscia_ > 0 || righe_ > 1 ? GetAltStriscia() : 0.0;
+    const auto altezzaRiga = [&](double x) { return hs > 0 ? std::ceil(x / hs - 1e-9) * hs : x; };
+    const double hr = std::min(altezzaRiga(hc), std::max(hc, AltezzaUtile()));
 
-    if (!foglioCorrente_ || nuovoFoglio_) {
+    const auto nuovo = [&] {
         if (foglioCorrente_ && !foglioVuoto_) ScriviFoglio();
-        if (!foglioCorrente_ || !foglioVuoto_) ApriFoglio();
+        ApriFoglio(cw, ch);
+    };
+    if (!foglioCorrente_ || nuovoFoglio_) {
+        if (!foglioCorrente_ || !foglioVuoto_ || foglioW_ != cw || foglioH_ != ch) nuovo();
         nuovoFoglio_ = nuovaColonna_ = false;
     }
     if (nuovaColonna_) {
         colonna_ = xUsato_;
         cursoreX_ = 0;
-        striscia_ = striscieRiga_ = 0;
+        yRiga_ = yBanda_;
+        hRiga_ = 0;
         nuovaColonna_ = false;
     }
-    // Next row when the strip row is full, next sheet when the sheet is.
-    if (!foglioVuoto_ && colonna_ + cursoreX_ + wc > LarghezzaUtile() + 1e-9) {
-        striscia_ += std::max(1, striscieRiga_);
-        cursoreX_ = 0;
-        striscieRiga_ = 0;
-    }
-    if (!foglioVuoto_ && striscia_ + servono > righeFoglio) {
-        if (colonna_ > 0 || xUsato_ + wc <= LarghezzaUtile() + 1e-9) {
-            // Room to the right of everything on this sheet: a new column.
-            colonna_ = xUsato_;
-            striscia_ = striscieRiga_ = 0;
+    const double W = LarghezzaUtile() + 1e-9, H = AltezzaUtile() + 1e-9;
+    if (foglioVuoto_ && (wc > W || hc > H) && (foglioW_ != cw || foglioH_ != ch)) {
+        // An empty sheet too small for it: the paper that holds it.
+        foglioCorrente_.reset();
+        --foglio_;
+        ApriFoglio(cw, ch);
+    } else if (!foglioVuoto_ && (colonna_ + cursoreX_ + wc > W || yRiga_ + std::max(hRiga_, hr) > H)) {
+        // Beside the last drawing there is no room: the next row of this
+        // column, else a column right of everything, else the rows below
+        // everything across the sheet, else a new sheet.
+        if (colonna_ + wc <= W && yRiga_ + hRiga_ + hr <= H) {
+            yRiga_ += hRiga_;
             cursoreX_ = 0;
-        }
-        if (striscia_ + servono > righeFoglio || colonna_ + wc > LarghezzaUtile() + 1e-9) {
-            ScriviFoglio();
-            ApriFoglio();
+            hRiga_ = 0;
+        } else if (xUsato_ + wc <= W && yBanda_ + hr <= H) {
+            colonna_ = xUsato_;
+            cursoreX_ = 0;
+            yRiga_ = yBanda_;
+            hRiga_ = 0;
+        } else if (wc <= W && yBasso_ + hr <= H) {
+            // A band of its own under the columns above.
+            colonna_ = xUsato_ = cursoreX_ = 0;
+            yRiga_ = yBanda_ = yBasso_;
+            hRiga_ = 0;
+        } else {
+            nuovo();
         }
     }
     const double x = ms_ + colonna_ + cursoreX_;
-    const double y = posizione_ == 0 ? altezza_ - mt_ - (striscia_ + servono) * hs : mb_ + striscia_ * hs;
-    origine_ = {x * scalaFoglio_, y * scalaFoglio_};
+    const double y = posizione_ == 0 ? foglioH_ - mt_ - yRiga_ - hc : mb_ + BandaCartiglio() + yRiga_;
+    origine_ = {x, y};
     fattore_ = fattore;
-    conversione_ = static_cast<double>(scalaFoglio_) / scala_;
+    scaleFoglio_.push_back(static_cast<int>(std::lround(scala_ / fattore)));
     cursoreX_ += wc;
-    striscieRiga_ = std::max(striscieRiga_, servono);
+    hRiga_ = std::max(hRiga_, hr);
     xUsato_ = std::max(xUsato_, colonna_ + cursoreX_);
+    yBasso_ = std::max(yBasso_, yRiga_ + hRiga_);
     foglioVuoto_ = false;
 }
 
@@ -270,7 +408,7 @@ void TImpaginato::Testo2S(const std::string& testo, const std::string& allineame
                           float rot, const std::string& layer, float l, float p, int c)
 {
     auto m = Mappa(x, y);
-    const float hh = static_cast<float>(h * FattoreUscita());
+    const float hh = static_cast<float>(Leggibile(h * FattoreUscita(), layer));
     Foglio().AddTesto(static_cast<float>(m.X), static_cast<float>(m.Y), testo, allineamento, hh, hh, 360.0f - rot,
                       layer, l, p, c);
 }
@@ -283,11 +421,16 @@ void TImpaginato::Entity(const DxfEntita& e, double xmin, double ymin, double un
     const double g = unita * f;
     k.raggio *= g;
     k.altezza *= g;
+    if (k.tipo == DxfTipo::Testo || k.tipo == DxfTipo::Quota) k.altezza = Leggibile(k.altezza, k.layer);
     k.freccia *= g;
     k.distanza *= g;
     k.larghezzaIniziale *= g;
     k.larghezzaFinale *= g;
-    if (k.tipo == DxfTipo::Quota) k.misura *= g;
+    if (k.tipo == DxfTipo::Quota) {
+        k.misura *= g;
+        // The figure it reads stays the length in the drawing's units.
+        if (g > 0) k.fattoreLunghezza /= g;
+    }
     // A block keeps its own units: the insert carries the whole factor.
     if (k.tipo == DxfTipo::Inserto) {
         k.scalaX *= g;
@@ -317,7 +460,21 @@ void TImpaginato::Entity(const DxfEntita& e, double xmin, double ymin, double un
 bool TImpaginato::CopiaDisegno(const DxfDisegno& s, double unita)
 {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (!s.Estensione(x1, y1, x2, y2, true)) return false;
+    // Its size with its texts as high as the sheet writes them (never below
+    // the legible height at the drawing's scale).
+    const double perUnita = unita > 0 ? scala_ / unita : 0.0; // drawing units per paper mm
+    const auto minimo = [&](const DxfEntita& e) { return Leggibile(1e-9, e.layer) * perUnita; };
+    const auto basso = [&](const DxfEntita& e) {
+        return (e.tipo == DxfTipo::Testo || e.tipo == DxfTipo::Quota) && e.altezza > 0 && e.altezza < minimo(e);
+    };
+    if (std::any_of(s.entita.begin(), s.entita.end(), basso)) {
+        DxfDisegno alzato = s;
+        for (auto& e : alzato.entita)
+            if (basso(e)) e.altezza = minimo(e);
+        if (!alzato.Estensione(x1, y1, x2, y2, true)) return false;
+    } else if (!s.Estensione(x1, y1, x2, y2, true)) {
+        return false;
+    }
     for (const auto& l : s.layer)
         AddLayer(l.nome, l.colore, l.tipoLinea, l.spessore > 0 ? static_cast<float>(l.spessore) / 100.0f : 0.0f);
     IngombroDisegno((x2 - x1) * unita, (y2 - y1) * unita);
@@ -339,6 +496,7 @@ bool TImpaginato::CopiaDisegno(const DxfDisegno& s, double unita)
 void TImpaginato::Chiudi()
 {
     if (foglioCorrente_ && !foglioVuoto_) ScriviFoglio();
+    ScriviSospesi();
     foglioCorrente_.reset();
     aperto_ = false;
 }

@@ -4,11 +4,11 @@
 // current output name plus "_" and the sheet number ("_01", "_02", ...).
 //
 // Units: the drawings handed in are in millimetres of the real object; a
-// sheet opened while the scale is 1:n covers W*n x H*n units for W x H paper
-// millimetres, and keeps those units whatever scale later drawings on it
-// have (a drawing at 1:m lands on it enlarged n/m times, a title block at
-// 1:1 n times). A scale of 1 set for a title block does not change the units
-// of the sheets opened after it. Each drawing is given with its size first
+// sheet is in millimetres of its paper ($INSUNITS = 4), so that a CAD
+// program prints it on its paper size at 1:1: a drawing at 1:n lands on it
+// reduced n times (a title block at 1:1 at its size), and each dimension
+// carries the factor that makes it read the real length in the drawing's
+// own units (DIMLFAC). Each drawing is given with its size first
 // (IngombroDisegno) and then its entities relative to its lower-left corner;
 // CopiaDisegno does both for a whole drawing.
 #include <filesystem>
@@ -21,9 +21,18 @@
 
 namespace vantor {
 
+// The title box at the bottom right of every sheet's printable area: the
+// project, the element (the set's phase), the scales of the drawings on the
+// sheet, "Foglio n di N" of its set, the date and the revision.
+struct TCartiglio {
+    std::string Progetto, Elemento, Data, Revisione = "0";
+};
+
 class TImpaginato {
 public:
     TImpaginato();
+    static constexpr double kAltezzaCartiglio = 12, kLarghezzaCartiglio = 180; // paper mm
+    static constexpr const char* kLayerCartiglio = "CARTIGLIO";
 
     void Crea(int n = 1);
     // posizioneTestata: 0 strips are filled from the top, 1 from the bottom.
@@ -32,9 +41,19 @@ public:
     void DefinisciFoglio(double larghezza, double altezza, double margineSx, double margineDx, double margineSup,
                          double margineInf);
     void CambioNome(const std::string& nome);
+    // The title box of the sheets opened from now on (none before it is
+    // set); their drawings keep clear of it. A set's sheets are written when
+    // the set ends (another name, Chiudi), each then knowing their number.
+    void ImpostaCartiglio(const TCartiglio& c);
+    // The least height (paper mm) of the texts of a layer, above the
+    // legible 1.8 mm of every text: titles and bar marks 2.5 mm (ISO 3098).
+    void ImpostaTestoMinimo(const std::string& layer, double altezza);
     void CambiaFoglio();
     void CambiaColonna();
     void CambiaNumeroStriscie(int n);
+    // Drawings fill a sheet from the top in rows, each as high as its
+    // tallest drawing; with more than one strip (or a strip height) set, a
+    // row's height is rounded up to whole strips.
     void CambiaAltStriscia(double altezza); // paper mm; 0 = sheet height / strips
     double GetAltStriscia() const;
     // The strip height set (0: the sheet height divided by the rows).
@@ -72,16 +91,15 @@ public:
     bool Interrotto() const { return interrotto_; }
     const std::vector<std::filesystem::path>& FileScritti() const { return scritti_; }
     int NumeroFoglio() const { return foglio_; }
-    // Where the last drawing went: lower-left corner in output units and its
-    // reduction when it did not fit (1 when it did).
+    // Where the last drawing went: lower-left corner in paper millimetres and
+    // its reduction when it did not fit (1 when it did).
     TPointD UltimaPosizione() const { return origine_; }
     double UltimoFattore() const { return fattore_; }
-    // Output units per millimetre of the real object of the last drawing.
-    double FattoreUscita() const { return fattore_ * conversione_; }
-    int ScalaFoglio() const { return scalaFoglio_; }
-    // The sheets in output units: the whole sheet and its printable box.
-    double LarghezzaFoglio() const { return larghezza_; }
-    double AltezzaFoglio() const { return altezza_; }
+    // Paper millimetres per millimetre of the real object of the last drawing.
+    double FattoreUscita() const { return fattore_ / scala_; }
+    // The sheets in paper millimetres: the current sheet and its printable box.
+    double LarghezzaFoglio() const { return foglioW_; }
+    double AltezzaFoglio() const { return foglioH_; }
     double MargineSx() const { return ms_; }
     double MargineInf() const { return mb_; }
     double LarghezzaStampabile() const { return LarghezzaUtile(); }
@@ -91,9 +109,6 @@ private:
     std::string nome_;
     int righe_ = 1;
     int scala_ = 50;
-    int scalaRif_ = 50;    // units of the next sheet (the last scale other than 1)
-    int scalaFoglio_ = 50; // units of the current sheet
-    double conversione_ = 1.0; // scalaFoglio_ / scala_ for the last drawing
     int posizione_ = 0;
     int versioneCad_ = 2000;
     bool scalaSeNonEntra_ = false;
@@ -104,22 +119,49 @@ private:
     bool aperto_ = false;
 
     std::unique_ptr<TDXFReaderD> foglioCorrente_;
+    std::vector<std::pair<std::string, double>> minimiLayer_;
+    double Leggibile(double h, const std::string& layer) const;
+    bool cartiglio_ = false;
+    TCartiglio datiCartiglio_;
+    struct TSospeso {
+        std::unique_ptr<TDXFReaderD> foglio;
+        int numero = 0;
+        double w = 0, h = 0;
+        bool cartiglio = false;
+        TCartiglio dati;
+        std::vector<int> scale;
+    };
+    std::vector<TSospeso> sospesi_; // the sheets of the set not yet written
+    bool cartiglioFoglio_ = false;  // the current sheet has a title box
+    TCartiglio datiFoglio_;         // its data, as its first drawing had them
+    std::vector<int> scaleFoglio_;  // the scales of its drawings
+    void ScriviSospesi();
+    void DisegnaCartiglio(TSospeso& s, int totale) const;
+    double BandaCartiglio() const { return cartiglioFoglio_ ? kAltezzaCartiglio + 2 : 0.0; }
     std::vector<DxfLayer> layer_;
     int foglio_ = 0;          // sheet number of the current name
     bool foglioVuoto_ = true;
     bool nuovoFoglio_ = false, nuovaColonna_ = false;
+    // The paper of the current sheet: the one defined, turned, or a larger
+    // ISO size for a drawing the defined one cannot hold.
+    double foglioW_ = 420, foglioH_ = 297;
     double colonna_ = 0;      // paper mm from the printable left edge
     double xUsato_ = 0;       // right end of what this sheet holds
     double cursoreX_ = 0;
-    int striscia_ = 0;        // first strip of the current row
-    int striscieRiga_ = 0;    // strips the current row takes
+    double yRiga_ = 0;        // paper mm from the printable top (bottom) edge to the current row
+    double hRiga_ = 0;        // height of the current row
+    double yBanda_ = 0;       // top of the band of columns the rows are in
+    double yBasso_ = 0;       // below everything on the sheet
     TPointD origine_{0, 0};
     double fattore_ = 1.0;
     std::vector<std::filesystem::path> scritti_;
 
-    double LarghezzaUtile() const { return larghezza_ - ms_ - md_; }
-    double AltezzaUtile() const { return altezza_ - mt_ - mb_; }
-    void ApriFoglio();
+    double LarghezzaUtile() const { return foglioW_ - ms_ - md_; }
+    double AltezzaUtile() const { return foglioH_ - mt_ - mb_ - BandaCartiglio(); }
+    // The smallest paper holding a drawing of w x h mm (false: none does).
+    bool CartaPer(double w, double h, double& fw, double& fh) const;
+    void ApriFoglio() { ApriFoglio(larghezza_, altezza_); }
+    void ApriFoglio(double w, double h);
     void ScriviFoglio();
     TPointD Mappa(double x, double y) const;
     TDXFReaderD& Foglio();

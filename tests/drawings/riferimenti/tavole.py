@@ -2,9 +2,10 @@
 """Expected figures of the drawing sheets, worked by hand from the paper
 sizes, the scale and the drawings the tests hand in.
 
-Units. A drawing is in cm of the real object; a sheet opened at 1:n holds
-n units per millimetre of paper, i.e. one unit is one millimetre of the real
-object at that scale. Printable area = sheet less its margins.
+Units. A drawing is in cm of the real object; a sheet is in millimetres of
+its paper, so that it prints at 1:1 on its paper size: a drawing at 1:n is
+on it 10 / n units per cm, and a dimension reads the real centimetres with
+DIMLFAC = n / 10. Printable area = sheet less its margins.
 """
 import math
 
@@ -13,27 +14,35 @@ W, H = 420.0, 297.0
 MARGINE = 10.0
 SCALA = 50
 
+UNITA_PER_CM = 10.0 / SCALA                                  # 0.2 mm of paper per cm
 stamp_w, stamp_h = W - 2 * MARGINE, H - 2 * MARGINE          # 400 x 277 mm
-print("area_stampabile_x", stamp_w * SCALA)                   # 20000 units
-print("area_stampabile_y", stamp_h * SCALA)                   # 13850 units
-print("origine_area_x", MARGINE * SCALA)
-print("origine_area_y", MARGINE * SCALA)
+print("area_stampabile_x", stamp_w)
+print("area_stampabile_y", stamp_h)
+print("origine_area_x", MARGINE)
+print("origine_area_y", MARGINE)
+print("unita_per_cm", UNITA_PER_CM)
 
 # A beam line 1,250 cm long: 12,500 mm of the real object, 250 mm of paper.
 L_travata_cm = 1250.0
-print("travata_unita", L_travata_cm * 10.0)                    # 12500
+print("travata_unita", L_travata_cm * UNITA_PER_CM)            # 250
 print("travata_carta_mm", L_travata_cm * 10.0 / SCALA)         # 250
 
-# The line of the mapping case: 500 cm -> 5,000 units.
-print("linea_unita", 500.0 * 10.0)
+# The line of the mapping case: 500 cm -> 100 mm of paper; its dimension
+# reads 100 x 5 = 500 cm again; the arc of 60 cm is 12 mm, the symbol block
+# inserted 0.2 times, the text 120 cm above the line 24 mm above it.
+print("linea_unita", 500.0 * UNITA_PER_CM)
+print("quota_fattore", SCALA / 10.0)
+print("quota_lettura", 500.0)
+print("arco_raggio", 60.0 * UNITA_PER_CM)
+print("testo_sopra", 120.0 * UNITA_PER_CM)
 
-# Strips: drawings 600 x 300 cm at 1:50 are 120 x 60 mm of paper. One row
-# per sheet: the strip is the whole printable height (277 mm >= 60 mm), and
-# a row holds floor(400 / 120) = 3 drawings side by side.
+# Rows: drawings 600 x 300 cm at 1:50 are 120 x 60 mm of paper. One strip
+# (the default): rows as high as the drawings, filled from the top; a row
+# holds floor(400 / 120) = 3 side by side and the sheet floor(277 / 60) = 4
+# rows: the five drawings on one sheet, three and two.
 dw, dh = 600.0 * 10.0 / SCALA, 300.0 * 10.0 / SCALA
 per_riga = math.floor(stamp_w / dw)
-righe = 1
-assert dh <= stamp_h / righe
+righe = math.floor(stamp_h / dh)
 per_foglio = per_riga * righe
 n = 5
 fogli = []
@@ -41,17 +50,19 @@ resto = n
 while resto > 0:
     fogli.append(min(per_foglio, resto))
     resto -= per_foglio
-print("striscie_per_foglio", " ".join(str(f) for f in fogli))  # 3 2
+print("striscie_per_foglio", " ".join(str(f) for f in fogli))  # 5
 
 # Title block: 190 mm wide, min(297 - 15, 260) = 260 mm high, on the sheet at
-# 1:1 against the sheet's 1:50 units.
-print("testata_larghezza", 190.0 * SCALA)                      # 9500
-print("testata_altezza", min(H - 15.0, 260.0) * SCALA)         # 13000
+# 1:1: as many millimetres of paper. An element of 600 cm beside it at 1:50:
+# 120 mm.
+print("testata_larghezza", 190.0)
+print("testata_altezza", min(H - 15.0, 260.0))
+print("elemento_600_cm", 600.0 * UNITA_PER_CM)
 
 # Text size 150 %: a text 10 cm high in the preview is 15 cm high in the
-# sheet drawing, 150 mm of the real object, 150 units.
+# sheet drawing, 150 mm of the real object, 3 mm of paper at 1:50.
 print("testo_anteprima_cm", 10.0)
-print("testo_tavola_unita", 10.0 * 1.5 * 10.0)
+print("testo_tavola_unita", 10.0 * 1.5 * UNITA_PER_CM)
 
 # A polyline of 400 vertices in pieces of at most 251 joined end to start:
 # each piece after the first adds 250 new vertices.

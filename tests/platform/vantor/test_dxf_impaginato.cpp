@@ -1,8 +1,10 @@
 // Paged sheet output: placement in strips, columns and sheets, file names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <map>
 
 #include "platform/vantor/DxfLettura.h"
 #include "platform/vantor/Impaginato.h"
@@ -36,11 +38,13 @@ TEST(DxfImpaginato, StriscieColonneEFogli)
     imp.DefinisciFoglio(420, 297, 10, 10, 10, 10);
     imp.AddLayer("TRAVI", 1, "", 0.35f);
     EXPECT_DOUBLE_EQ(imp.GetAltStriscia(), 138.5);
+    // Each drawing at the top of its strip: 297 - 10 - 50 = 237 in the
+    // first, 237 - 138.5 = 98.5 in the second.
     struct Atteso {
         double x, y;
         int foglio;
-    } attesi[] = {{10, 148.5, 1}, {110, 148.5, 1}, {210, 148.5, 1}, {310, 148.5, 1},
-                  {10, 10, 1},    {110, 10, 1},    {210, 10, 1},    {310, 10, 1},    {10, 148.5, 2}};
+    } attesi[] = {{10, 237, 1},  {110, 237, 1},  {210, 237, 1},  {310, 237, 1},
+                  {10, 98.5, 1}, {110, 98.5, 1}, {210, 98.5, 1}, {310, 98.5, 1}, {10, 237, 2}};
     for (auto a : attesi) {
         Disegno(imp, 100, 50);
         EXPECT_DOUBLE_EQ(imp.UltimaPosizione().X, a.x);
@@ -51,16 +55,17 @@ TEST(DxfImpaginato, StriscieColonneEFogli)
     imp.CambiaFoglio();
     Disegno(imp, 50, 200);
     EXPECT_EQ(imp.NumeroFoglio(), 3);
-    EXPECT_DOUBLE_EQ(imp.UltimaPosizione().Y, 10);
+    EXPECT_DOUBLE_EQ(imp.UltimaPosizione().Y, 87); // 287 - 200
     imp.CambiaColonna();
     Disegno(imp, 50, 50);
     EXPECT_DOUBLE_EQ(imp.UltimaPosizione().X, 60);
-    EXPECT_DOUBLE_EQ(imp.UltimaPosizione().Y, 148.5);
+    EXPECT_DOUBLE_EQ(imp.UltimaPosizione().Y, 237);
     // Another name: the sheet in progress is written, numbering restarts.
     imp.CambioNome((dir / "Prova_02_Pil").string());
     imp.CambiaScala(50);
-    Disegno(imp, 5000, 2500); // 100 x 50 mm of paper at 1:50
-    EXPECT_DOUBLE_EQ(imp.UltimaPosizione().X, 500);
+    Disegno(imp, 5000, 2500); // 100 x 50 mm of paper at 1:50, the sheet in paper mm
+    EXPECT_DOUBLE_EQ(imp.UltimaPosizione().X, 10);
+    EXPECT_DOUBLE_EQ(imp.FattoreUscita(), 1.0 / 50);
     imp.Chiudi();
     std::vector<std::string> nomi;
     for (const auto& f : imp.FileScritti()) nomi.push_back(f.filename().string());
@@ -81,8 +86,13 @@ TEST(DxfImpaginato, RiduzioneSeNonEntraEPolilineeLunghe)
     TImpaginato imp;
     imp.Apri((dir / "Grande").string(), 1, 1, 1, 2000, true, false, true);
     imp.DefinisciFoglio(420, 297, 10, 10, 10, 10);
+    // 1000 x 600 mm at 1:1 is held by no sheet up to A1 (821 x 574 mm
+    // printable): it goes on an A0 (1169 x 821 mm printable) at its scale,
+    // not reduced onto the A3.
     imp.IngombroDisegno(1000, 600);
-    EXPECT_DOUBLE_EQ(imp.UltimoFattore(), 0.4);
+    EXPECT_DOUBLE_EQ(imp.UltimoFattore(), 1.0);
+    EXPECT_DOUBLE_EQ(imp.LarghezzaFoglio(), 1189);
+    EXPECT_DOUBLE_EQ(imp.AltezzaFoglio(), 841);
     imp.CerchioS(500, 300, 100, "X");
     // Beyond 251 points the polyline goes on in joined pieces (pieces of at
     // most 251 points, each from the last point of the one before: 252
@@ -92,10 +102,19 @@ TEST(DxfImpaginato, RiduzioneSeNonEntraEPolilineeLunghe)
     EXPECT_NO_THROW(imp.PolyS(p, 252, 0, "Y", 0));
     EXPECT_THROW(imp.PolyS(p, 253, 0, "Y", 0), ERangeError); // more points than given
     EXPECT_NO_THROW(imp.PolyS(p, 251, 0, "X", 0));
+    // Past the largest sheet it is reduced to fit an A0, when asked:
+    // min(1169 / 2400, 821 / 1600) = 0.487083.
+    imp.IngombroDisegno(2400, 1600);
+    EXPECT_NEAR(imp.UltimoFattore(), 1169.0 / 2400.0, 1e-9);
+    EXPECT_EQ(imp.NumeroFoglio(), 2);
+    // The next drawing the A3 holds opens an A3 again.
+    imp.IngombroDisegno(300, 200);
+    EXPECT_DOUBLE_EQ(imp.LarghezzaFoglio(), 420);
+    EXPECT_EQ(imp.NumeroFoglio(), 3);
     imp.Interrompi();
     EXPECT_TRUE(imp.Interrotto());
     imp.Chiudi();
-    ASSERT_EQ(imp.FileScritti().size(), 1u);
+    ASSERT_EQ(imp.FileScritti().size(), 3u);
     auto d = CaricaDxf(imp.FileScritti()[0]);
     std::vector<std::size_t> pezzi;
     for (const auto& e : d.entita)
@@ -105,9 +124,115 @@ TEST(DxfImpaginato, RiduzioneSeNonEntraEPolilineeLunghe)
     for (const auto& e : d.entita)
         if (e.tipo == DxfTipo::Cerchio) {
             trovato = true;
-            EXPECT_NEAR(e.raggio, 40, 1e-4);
-            EXPECT_NEAR(e.punti[0].X, 10 + 200, 1e-3);
+            EXPECT_NEAR(e.raggio, 100, 1e-4);
+            EXPECT_NEAR(e.punti[0].X, 10 + 500, 1e-3);
         }
     EXPECT_TRUE(trovato);
     EXPECT_THROW(imp.DefinisciFoglio(10, 10, 10, 10, 10, 10), EMovra);
+}
+
+// One strip (the default): the drawings fill the sheet from the top in rows
+// as high as they are, a new sheet only when the last is full; a drawing
+// longer than the sheet is wide opens the same paper turned. A4 portrait,
+// 10 mm margins (190 x 277 mm printable), 1:50: 9 x 2 m is 180 x 40 mm, six
+// rows a sheet (6 x 40 = 240 <= 277 < 280), each 40 mm under the one above
+// from 297 - 10 - 40 = 247; 12 x 2 m is 240 x 40 mm, held by the A4 turned
+// (277 x 190 mm printable), at 210 - 10 - 40 = 160.
+TEST(DxfImpaginato, RigheDallAltoEFoglioGirato)
+{
+    auto dir = CartellaImpaginato();
+    TImpaginato imp;
+    imp.Apri((dir / "Travi_01_Tel").string(), 1, 50, 0, 2000, true);
+    imp.DefinisciFoglio(210, 297, 10, 10, 10, 10);
+    for (int k = 0; k < 7; ++k) {
+        Disegno(imp, 9000, 2000);
+        EXPECT_EQ(imp.NumeroFoglio(), k < 6 ? 1 : 2) << k;
+        EXPECT_DOUBLE_EQ(imp.UltimaPosizione().X, 10) << k;
+        EXPECT_DOUBLE_EQ(imp.UltimaPosizione().Y, 247 - 40 * (k % 6)) << k;
+        EXPECT_DOUBLE_EQ(imp.UltimoFattore(), 1.0);
+    }
+    Disegno(imp, 12000, 2000);
+    EXPECT_EQ(imp.NumeroFoglio(), 3);
+    EXPECT_DOUBLE_EQ(imp.LarghezzaFoglio(), 297);
+    EXPECT_DOUBLE_EQ(imp.AltezzaFoglio(), 210);
+    EXPECT_DOUBLE_EQ(imp.UltimaPosizione().Y, 160);
+    EXPECT_DOUBLE_EQ(imp.UltimoFattore(), 1.0);
+    imp.Chiudi();
+    ASSERT_EQ(imp.FileScritti().size(), 3u);
+    const auto d = CaricaDxf(imp.FileScritti()[2]);
+    EXPECT_EQ(d.unita, 4);
+    EXPECT_DOUBLE_EQ(d.limiteMax.X, 297);
+    EXPECT_DOUBLE_EQ(d.limiteMax.Y, 210);
+}
+
+// No text on a sheet below 1.8 mm of paper (ISO 3098-1's smallest height):
+// at 1:50 a text 50 mm high is 1 mm of paper, written 1.8; one 200 mm high
+// is 4 mm and stays; a title of 100 mm (2 mm) on a layer asked 2.5 mm is
+// written 2.5; a dimension's text of 2 cm in a drawing in cm (0.4 mm) is
+// written 1.8 mm too.
+TEST(DxfImpaginato, TestiMaiSottoIlMinimoLeggibile)
+{
+    auto dir = CartellaImpaginato();
+    TImpaginato imp;
+    imp.Apri((dir / "Testi").string(), 1, 50, 0, 2000, false);
+    imp.DefinisciFoglio(420, 297, 10, 10, 10, 10);
+    imp.ImpostaTestoMinimo("TITOLI", 2.5);
+    imp.IngombroDisegno(5000, 2000);
+    imp.Testo2S("piccolo", "LD", 0, 0, 50, 0, "T");
+    imp.Testo2S("titolo", "LD", 0, 500, 100, 0, "TITOLI"); // 2 mm, a title: 2.5
+    imp.Testo2S("grande", "LD", 0, 1000, 200, 0, "T");
+    DxfDisegno d;
+    DxfEntita q;
+    q.tipo = DxfTipo::Quota;
+    q.layer = "Q";
+    q.punti = {{0, 10}, {50, 12}, {0, 0}, {100, 0}};
+    q.testo = "100";
+    q.altezza = 2;
+    q.misura = 100;
+    d.entita.push_back(q);
+    ASSERT_TRUE(imp.CopiaDisegno(d, 10.0));
+    imp.Chiudi();
+    ASSERT_EQ(imp.FileScritti().size(), 1u);
+    const auto f = CaricaDxf(imp.FileScritti()[0]);
+    std::map<std::string, double> h;
+    for (const auto& e : f.entita)
+        if (e.tipo == DxfTipo::Testo || e.tipo == DxfTipo::Quota) h[e.testo] = e.altezza;
+    EXPECT_NEAR(h["piccolo"], 1.8, 1e-4);
+    EXPECT_NEAR(h["grande"], 4.0, 1e-4);
+    EXPECT_NEAR(h["titolo"], 2.5, 1e-4);
+    EXPECT_NEAR(h["100"], 1.8, 1e-4);
+}
+
+// The title box of a set: on each of its two sheets "Foglio n di 2", the
+// scale of its drawing, the revision; the drawings filled from the bottom
+// start above it (10 mm margin + 12 mm box + 2 mm = 24 mm).
+TEST(DxfImpaginato, CartiglioSuOgniFoglio)
+{
+    auto dir = CartellaImpaginato();
+    TImpaginato imp;
+    imp.Apri((dir / "Serie").string(), 1, 50, 1, 2000, false);
+    imp.DefinisciFoglio(420, 297, 10, 10, 10, 10);
+    imp.ImpostaCartiglio({"Edificio di prova", "Telai", "31/12/2026", "0"});
+    Disegno(imp, 5000, 2000);
+    EXPECT_DOUBLE_EQ(imp.UltimaPosizione().Y, 24);
+    imp.CambiaFoglio();
+    imp.CambiaScala(25);
+    Disegno(imp, 2500, 1000);
+    imp.Chiudi();
+    ASSERT_EQ(imp.FileScritti().size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+        const auto d = CaricaDxf(imp.FileScritti()[static_cast<std::size_t>(k)]);
+        std::vector<std::string> testi;
+        for (const auto& e : d.entita)
+            if (e.tipo == DxfTipo::Testo && e.layer == TImpaginato::kLayerCartiglio) {
+                testi.push_back(e.testo);
+                EXPECT_GE(e.punti[0].X, 10);
+                EXPECT_LE(e.punti[0].Y, 10 + TImpaginato::kAltezzaCartiglio);
+            }
+        std::sort(testi.begin(), testi.end());
+        const std::vector<std::string> attesi{"Data 31/12/2026", "Edificio di prova",
+                                              "Foglio " + std::to_string(k + 1) + " di 2", "Rev. 0",
+                                              k == 0 ? "Scala 1:50" : "Scala 1:25", "Telai"};
+        EXPECT_EQ(testi, attesi) << k;
+    }
 }
