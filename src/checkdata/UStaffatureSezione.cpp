@@ -192,6 +192,12 @@ void TStaffature::Scrivi(uint8_t* p) const
     p[OffVerificaNecessaria] = VerificaNecessaria ? 1 : 0;
 }
 
+bool StaffaLegatura(const std::array<vantor::TPointS, 4>& c)
+{
+    return c[0].X == c[3].X && c[0].Y == c[3].Y && c[1].X == c[2].X && c[1].Y == c[2].Y &&
+           !(c[0].X == c[1].X && c[0].Y == c[1].Y);
+}
+
 void GeneraPoligoniStaffe(char forma, bool lineaSingola, const TStaffature& staffe, double xOrigine, double yOrigine,
                           double raggio, double copriferro, double offsetX, double offsetY, double scala,
                           double rientroRadiale, double diamFerroLong, vantor::TMatPointS& out, bool uncini)
@@ -230,6 +236,20 @@ void GeneraPoligoniStaffe(char forma, bool lineaSingola, const TStaffature& staf
     const double r = uncini ? staffe.Dia / 2.0 : 0.0;
     const double rs = r / scala, qs = q / scala, hs = H / scala;
     for (int i = 1; i <= staffe.NumStafSez; ++i) {
+        if (StaffaLegatura(staffe.StaffeSez[i])) {
+            // The cross-tie round its two end bars, in cm then to the drawing.
+            const auto& v1 = staffe.StaffeSez[i][0];
+            const auto& v2 = staffe.StaffeSez[i][1];
+            vantor::TVetPointS t;
+            PoligonoTerminaleSegmento(t, v1.X / 10.0 + offsetX + copriferro + q / 2,
+                                      v1.Y / 10.0 + offsetY + copriferro + q / 2,
+                                      v2.X / 10.0 + offsetX + copriferro + q / 2,
+                                      v2.Y / 10.0 + offsetY + copriferro + q / 2, diamFerroLong / 20.0, staffe.Dia);
+            for (auto& p : t)
+                p = Punto(xOrigine + p.X / scala, yOrigine + p.Y / scala);
+            out.push_back(std::move(t));
+            continue;
+        }
         std::array<vantor::TPointS, 4> c{};
         for (std::size_t j = 0; j < 4; ++j) {
             const auto& v = staffe.StaffeSez[i][j];

@@ -40,7 +40,8 @@ struct TStaffature {
     uint8_t Dia = 0;                                      // mm
     int32_t NumStafSez = 0;
     // Corners 1..4 of stirrups 1..50: bottom-left, bottom-right, top-right,
-    // top-left in the stirrup frame (mm, y up).
+    // top-left in the stirrup frame (mm, y up). A single-leg cross-tie holds
+    // its two ends twice: corner 4 on corner 1, corner 3 on corner 2.
     vantor::TArrayChk<std::array<vantor::TPointS, 4>, 1, MaxStaffe> StaffeSez{};
     float AreaStaffa = 0;           // one stirrup with all its legs, mm2
     bool CalcoloX = false, CalcoloZ = false;
@@ -91,12 +92,18 @@ TRisultatoTorsione CalcolaTorsioneSezione(const TDatiTorsione& d);
 void RiempiTorsioneStaffe(TStaffature& st, const TDatiTorsione& d, uint8_t bracci, uint8_t bracciY, bool calcoloX,
                           bool calcoloZ);
 
+// Whether stirrup corners `c` are a single-leg cross-tie (corner 4 on
+// corner 1, corner 3 on corner 2) rather than a closed hoop.
+bool StaffaLegatura(const std::array<vantor::TPointS, 4>& c);
+
 // Stirrup outlines in drawing units (centimetres divided by `scala`).
 // Circular shape 'C': one ring (24 points on the centre line in single-line
 // mode, otherwise 48 points: outer edge, then inner edge backwards). Other
 // shapes: nothing in single-line mode, otherwise one 38-point outline per
 // stirrup, its two 135° hooks at the first corner (`uncini`: draw the hook
-// ends). More than 50 stirrups is a range error.
+// ends), and the 20-point outline of PoligonoTerminaleSegmento for a
+// single-leg cross-tie round its two end bars. More than 50 stirrups is a
+// range error.
 void GeneraPoligoniStaffe(char forma, bool lineaSingola, const TStaffature& staffe, double xOrigine, double yOrigine,
                           double raggio, double copriferro, double offsetX, double offsetY, double scala,
                           double rientroRadiale, double diamFerroLong, vantor::TMatPointS& out, bool uncini);

@@ -607,6 +607,10 @@ bool TColonna::EsitoVerifiche(bool flagManipolazione, bool escludiNodi, int solo
         if (flagManipolazione && soloBlocco <= 0 && p.Bool(TColonnaPreFleSLU::Eseguita))
             for (int b : {11, 12, 62, 63})
                 n += p.CodiceSlu(b);
+        // A section below the code's least side (code 41) fails; a ratio
+        // of its sides outside the code's (42) is a warning.
+        if (flagManipolazione && soloBlocco <= 0 && p.Bool(TColonnaPreFleSLU::Eseguita) && p.CodiceSlu(13) == 41)
+            ++n;
         return n == 0;
     }
     case MatAcciaio:

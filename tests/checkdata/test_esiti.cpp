@@ -155,6 +155,14 @@ TEST(EsitiColonne, RegoleDeiBlocchi)
     EXPECT_TRUE(c->EsitoVerifiche(false, false));
     EXPECT_FALSE(c->EsitoVerifiche(true, false));
     p.SetB(TColonnaPreFleSLU::EsitoVerificaSlu + 62, 0);
+    // A side below the code's least (41) fails the checked column; a ratio
+    // of its sides (42) warns only.
+    p.SetB(TColonnaPreFleSLU::EsitoVerificaSlu + 13, 41);
+    EXPECT_TRUE(c->EsitoVerifiche(false, false));
+    EXPECT_FALSE(c->EsitoVerifiche(true, false));
+    p.SetB(TColonnaPreFleSLU::EsitoVerificaSlu + 13, 42);
+    EXPECT_TRUE(c->EsitoVerifiche(true, false));
+    p.SetB(TColonnaPreFleSLU::EsitoVerificaSlu + 13, 0);
     // Warnings: every run shear block must carry them.
     p.SetB(TColonnaPreFleSLU::EsitoVerificaSlu + 11, 0);
     const auto t0 = c->Mat_CA.Taglio(0), t1 = c->Mat_CA.Taglio(1);

@@ -304,3 +304,26 @@ TEST(StaffatureSezione, RiepilogoTorsioneNelRecord)
     RiempiTorsioneStaffe(st, d, 2, 2, true, true);
     EXPECT_FALSE(st.VerificaNecessaria);
 }
+
+// A single-leg cross-tie of the record (corner 4 on corner 1, corner 3 on
+// corner 2) is drawn as a tie round its two end bars: the 20 points of
+// PoligonoTerminaleSegmento at the same place as the hoop's corners go
+// (cover + half a stirrup from the frame), scaled.
+TEST(StaffatureSezione, LegaturaDelRecordDisegnataComeLegatura)
+{
+    TStaffature s = StaffaRettangolare();
+    s.NumStafSez = 2;
+    s.StaffeSez[2] = {vantor::TPointS{100, 0}, vantor::TPointS{100, 400}, vantor::TPointS{100, 400},
+                      vantor::TPointS{100, 0}};
+    EXPECT_FALSE(StaffaLegatura(s.StaffeSez[1]));
+    EXPECT_TRUE(StaffaLegatura(s.StaffeSez[2]));
+    vantor::TMatPointS out;
+    GeneraPoligoniStaffe('R', false, s, 5, 7, 0, 3, 0, 0, 2, 0, 16, out, false);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].size(), 38u);
+    vantor::TVetPointS atteso;
+    PoligonoTerminaleSegmento(atteso, 10 + 3.4, 0 + 3.4, 10 + 3.4, 40 + 3.4, 0.8, s.Dia);
+    ASSERT_EQ(out[1].size(), atteso.size());
+    for (std::size_t i = 0; i < atteso.size(); ++i)
+        Vicino(out[1][i], 5 + atteso[i].X / 2, 7 + atteso[i].Y / 2);
+}

@@ -1,7 +1,7 @@
 // The plinths' differential settlements after the plinth phase: four
 // plinths by hand (riferimenti/cedimenti_differenziali_plinti.py), the
 // message of each code, the 111-byte global record, and the framed example
-// on its five plinths: the run writes both files, from the plinths'
+// on its nine plinths: the run writes both files, from the plinths'
 // records, and a failed distortion turns the run negative and is logged.
 #include <gtest/gtest.h>
 
@@ -133,7 +133,7 @@ TEST(CedimentiPlinti, CodiciDellaPrimaCombinazione)
         EXPECT_TRUE(std::isfinite(c.cs));
 }
 
-// The framed example on its five plinths: the plinth phase writes the two
+// The framed example on its nine plinths: the plinth phase writes the two
 // files from the plinths' own records; with a distortion limit no
 // foundation meets, the run turns negative and says why.
 TEST(CedimentiPlinti, CorsaDellEsempio)
@@ -178,7 +178,7 @@ TEST(CedimentiPlinti, CorsaDellEsempio)
         // The pairs of the records, on their own.
         const auto rec = vantor::CaricaFile(e.Base + ".Plinti");
         const std::size_t n = rec.size() / checkdata::plinto::Dimensione;
-        ASSERT_EQ(n, 5u);
+        ASSERT_EQ(n, 9u);
         std::vector<std::array<float, 5>> p; // x, y, rare, frequent, quasi-permanent
         for (std::size_t i = 0; i < n; ++i) {
             const uint8_t* r = rec.data() + i * checkdata::plinto::Dimensione;

@@ -280,3 +280,68 @@ TEST(ColonnaCA, ColonneDiverseSuThreadDiversi)
     EXPECT_EQ(qb->EsitoVerifica, checkdata::EV_KO);
     EXPECT_EQ(std::memcmp(qa->Mat_CA.Dati.data(), ca->Mat_CA.Dati.data(), checkdata::TColonna_Mat_CA::DimNorm), 0);
 }
+
+// The ties of the legs checked go into the record as they are laid: a
+// 50 x 50 column (bar axes at ±21 cm) checked with 4 legs each way over 4
+// bars a face holds the perimeter hoop and, each way, an inner hoop over
+// the two middle bars (at ±7 cm); with 5 bars a face and 3 legs, the
+// perimeter hoop and, each way, a cross-tie on the middle bar; with 2 legs
+// the perimeter hoop alone (corners in mm on the bars' axes).
+TEST(ColonnaCA, StaffeDeiBracciVerificatiNelRecord)
+{
+    struct TCaso {
+        int Barre, Bracci;
+        int Staffe;
+        float Interno; // the inner legs' position (mm), 0 for a cross-tie on the middle bar
+        bool Legatura;
+    };
+    for (const TCaso k : {TCaso{4, 4, 3, 70, false}, TCaso{5, 3, 3, 0, true}, TCaso{4, 2, 1, 0, false}}) {
+        SCOPED_TRACE(k.Bracci);
+        auto in = ColonnaDiProva();
+        in.Sezione = {};
+        quarnet::TPoligonoSezione p;
+        p.Vertici = {{-25, -25}, {25, -25}, {25, 25}, {-25, 25}};
+        in.Sezione.Poligoni.push_back(p);
+        for (int i = 0; i < k.Barre; ++i) {
+            const float t = -21 + 42.0f * i / (k.Barre - 1);
+            const bool spigolo = i == 0 || i == k.Barre - 1;
+            in.Sezione.Ferri.push_back({t, -21, uint8_t(spigolo ? 20 : 16), spigolo ? 20.f : 16.f});
+            in.Sezione.Ferri.push_back({t, 21, uint8_t(spigolo ? 20 : 16), spigolo ? 20.f : 16.f});
+            if (!spigolo) {
+                in.Sezione.Ferri.push_back({-21, t, 16, 16.f});
+                in.Sezione.Ferri.push_back({21, t, 16, 16.f});
+            }
+        }
+        in.ClasseDuttilita = 0;
+        in.Gerarchia = false;
+        in.BracciV1 = in.BracciV2 = k.Bracci;
+        auto col = std::make_unique<TColonna>();
+        TEsitoColonnaCA out;
+        VerificaColonnaCA(in, *col, out);
+        EXPECT_EQ(out.BracciV1, k.Bracci);
+        EXPECT_EQ(out.BracciV2, k.Bracci);
+        const auto st = checkdata::TStaffature::Leggi(col->Mat_CA.Taglio(0).data() + TColonnaTaglioSLU::Staffe);
+        EXPECT_EQ(st.NumBracci, k.Bracci);
+        EXPECT_EQ(st.NumBracciY, k.Bracci);
+        ASSERT_EQ(st.NumStafSez, k.Staffe);
+        auto vertice = [&](int s, int j, float x, float y) {
+            EXPECT_NEAR(st.StaffeSez[s][std::size_t(j)].X, x, 1e-2) << s << " " << j;
+            EXPECT_NEAR(st.StaffeSez[s][std::size_t(j)].Y, y, 1e-2) << s << " " << j;
+        };
+        vertice(1, 0, -210, -210), vertice(1, 1, 210, -210), vertice(1, 2, 210, 210), vertice(1, 3, -210, 210);
+        EXPECT_FALSE(checkdata::StaffaLegatura(st.StaffeSez[1]));
+        if (k.Staffe == 1)
+            continue;
+        // Legs parallel to y over the faces across y, then parallel to x.
+        EXPECT_EQ(checkdata::StaffaLegatura(st.StaffeSez[2]), k.Legatura);
+        EXPECT_EQ(checkdata::StaffaLegatura(st.StaffeSez[3]), k.Legatura);
+        if (k.Legatura) {
+            vertice(2, 0, 0, -210), vertice(2, 1, 0, 210), vertice(2, 2, 0, 210), vertice(2, 3, 0, -210);
+            vertice(3, 0, -210, 0), vertice(3, 1, 210, 0), vertice(3, 2, 210, 0), vertice(3, 3, -210, 0);
+        } else {
+            const float a = k.Interno;
+            vertice(2, 0, -a, -210), vertice(2, 1, a, -210), vertice(2, 2, a, 210), vertice(2, 3, -a, 210);
+            vertice(3, 0, -210, -a), vertice(3, 1, 210, -a), vertice(3, 2, 210, a), vertice(3, 3, -210, a);
+        }
+    }
+}

@@ -426,18 +426,19 @@ TEST(ConfinamentoEsempio, PilastriTerraConfinatiDalleStaffeProgettate)
     EXPECT_EQ(c.Giornale.find("Colonna "), std::string::npos) << c.Giornale;
 }
 
-// The ground storey's ties narrowed to 6 mm at 90 mm at least: no layout
-// confines the middle column's foot; it fails, with the strongest ties
-// allowed (6/90, every bar held), and its log line says so with the ratio
-// and the case of its foot's largest compression (riferimenti/
-// confinamento_esempio.py: 0.1023 against 0.1701, 0.60; the bars lie
-// 4.2 cm inside the faces with 6 mm ties).
+// The ground storey's ties narrowed to 6 mm at 90 mm at least and its bars
+// to 20 mm (4 a face): no layout confines the middle column's foot; it
+// fails, with the strongest ties allowed (6/90, every bar held), and its
+// log line says so with the ratio and the case of its foot's largest
+// compression (riferimenti/confinamento_esempio.py: 0.1033 against 0.1701,
+// 0.61; the bars lie 4.6 cm inside the faces with 6 mm ties).
 TEST(ConfinamentoEsempio, StaffeAmmesseInsufficientiIlGiornaleDiceIlPerche)
 {
     auto c = CorriArchivio("confinamento_limiti", [](checkdata::TPreferenzeVerifiche& p) {
         auto& b = p.Piano[1].b;
         b[prefs::piano::Pil_CA_Sta_Fi_Min] = b[prefs::piano::Pil_CA_Sta_Fi_Max] = 6;
         b[prefs::piano::Pil_CA_Sta_Dist_Min] = 9;
+        b[prefs::piano::Pil_CA_Lon_Fi_Min] = b[prefs::piano::Pil_CA_Lon_Fi_Max] = 20;
     });
     ASSERT_TRUE(c.E && c.E->Riuscito);
     const auto& col = *c.Terra[5];
@@ -449,7 +450,7 @@ TEST(ConfinamentoEsempio, StaffeAmmesseInsufficientiIlGiornaleDiceIlPerche)
     const auto st = StaffeColonnaConf(col);
     EXPECT_EQ(+st.NumBracci, 4);
     EXPECT_FLOAT_EQ(st.Passo(3), 90);
-    EXPECT_NEAR(t.Get<float>(o + 36), 0.1022672, 5e-6);
+    EXPECT_NEAR(t.Get<float>(o + 36), 0.1032666, 5e-6);
     EXPECT_NEAR(t.Get<float>(o + 40), 0.1700723, 5e-6);
     // The case of the foot section's largest compression, from its loads.
     TRisorseVerifica r(c.E->Modello, c.E->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerColonne);
@@ -464,8 +465,8 @@ TEST(ConfinamentoEsempio, StaffeAmmesseInsufficientiIlGiornaleDiceIlPerche)
     ASSERT_GT(caso, 0);
     const std::string riga =
         "Confinamento della zona critica al piede non soddisfatto con nessuna staffatura ammessa (Ø6-Ø6, passo da "
-        "90 mm, fino a 4+4 bracci, passo massimo della zona critica): αωwd 0.1023 < 0.1701 richiesto (rapporto "
-        "0.60), staffe Ø6/90 mm con 4+4 bracci, caso di carico SLV " +
+        "90 mm, fino a 4+4 bracci, passo massimo della zona critica): αωwd 0.1033 < 0.1701 richiesto (rapporto "
+        "0.61), staffe Ø6/90 mm con 4+4 bracci, caso di carico SLV " +
         std::to_string(caso) + " della sezione al piede";
     const auto titolo = c.Giornale.find(") Imp.1 Pil. 5\n");
     ASSERT_NE(titolo, std::string::npos) << c.Giornale;

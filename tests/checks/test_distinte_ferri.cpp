@@ -2,7 +2,9 @@
 // file.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -628,4 +630,60 @@ TEST(CreaDistinteFerri, StaffeDellePilastrateRettangolariECircolari)
     // Radius (20 - 3 - 0.4) cm: a ring of 2 x 166 mm across.
     EXPECT_NEAR(anello.Ferro.Vertici[1].x, 332, 0.01);
     EXPECT_NEAR(anello.Luce, 3.14159265 * 33.2, 0.01);
+}
+
+// The ties the column check laid for its legs, from its record, each in
+// the schedule: the perimeter hoop and an inner hoop (closed, five
+// vertices) and a single-leg cross-tie (its one leg between its two bars).
+TEST(CreaDistinteFerri, StaffeInterneELegatureDellePilastrate)
+{
+    auto e = EsempioConTravate("checks_distinte_legature");
+    ASSERT_TRUE(e->Riuscito);
+    auto& m = e->Modello;
+    std::array<int32_t, 1> colonna{};
+    {
+        std::ifstream in(e->Base + ".Pilastrate", std::ios::binary);
+        in.seekg(12);
+        ASSERT_TRUE(in.read(reinterpret_cast<char*>(colonna.data()), 4));
+    }
+    checkdata::TColonna::FileApri(false);
+    {
+        auto c = std::make_unique<checkdata::TColonna>();
+        c->FileRead(colonna[0] - 1);
+        c->Mater = checkdata::MatCA;
+        c->EsitoVerifica = checkdata::EV_OK;
+        c->Aste.SettaLen(1);
+        c->Aste.Luci[1] = 300;
+        auto* d = c->Mat_CA.Dati.data();
+        d[checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria] = 1;
+        auto* t = d + checkdata::TColonna_Mat_CA::TaglioSLU;
+        t[checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio] = 0;
+        t[checkdata::TColonnaTaglioSLU::WarnVerificaTaglio] = 0;
+        auto s = Staffe(100, 420, 420);
+        s.NumStafSez = 3;
+        s.StaffeSez[2] = {vantor::TPointS{140, 0}, vantor::TPointS{280, 0}, vantor::TPointS{280, 420},
+                          vantor::TPointS{140, 420}};
+        s.StaffeSez[3] = {vantor::TPointS{0, 210}, vantor::TPointS{420, 210}, vantor::TPointS{420, 210},
+                          vantor::TPointS{0, 210}};
+        s.Scrivi(t + checkdata::TColonnaTaglioSLU::Staffe);
+        c->FileWrite(colonna[0] - 1);
+    }
+    checkdata::TColonna::FileChiudi();
+    CreaDistinteFerri(m, &e->Calcolo);
+    const auto v = checkdata::LeggiDistintaFerri();
+    ASSERT_EQ(v.size(), 3u);
+    int chiuse = 0, legature = 0;
+    for (const auto& x : v) {
+        EXPECT_EQ(x.TipoFerro, checkdata::TDF_StafColonna);
+        EXPECT_EQ(x.Ferro.Num, 32);
+        chiuse += x.Ferro.Nv == 5;
+        if (x.Ferro.Nv == 2) {
+            ++legature;
+            EXPECT_NEAR(std::hypot(x.Ferro.Vertici[2].x - x.Ferro.Vertici[1].x,
+                                   x.Ferro.Vertici[2].y - x.Ferro.Vertici[1].y),
+                        420, 0.01);
+        }
+    }
+    EXPECT_EQ(chiuse, 2);
+    EXPECT_EQ(legature, 1);
 }

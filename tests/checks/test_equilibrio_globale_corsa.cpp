@@ -1,4 +1,4 @@
-// The framed example on its five plinths: the check run checks the whole
+// The framed example on its nine plinths: the check run checks the whole
 // building against sliding on its foundation plane and overturning under
 // the seismic base shear before the member checks, writes ".Eq_Globale"
 // and puts a failed direction in its log and in its outcome. Figures from
@@ -43,7 +43,7 @@ esempio_test::TEsempioCalcolato& EsempioEquilibrio()
 }
 
 // The settings of the example: drained δ 24°, adhesion 0.05 daN/cm²
-// drained and 0.2 undrained, favourable factors 1.0 / 0.8 / 0, passive
+// drained and 0.1 undrained, favourable factors 1.0 / 0.8 / 0, passive
 // thrust halved; pivots on the edges of the plan at the foundation level.
 void PreferenzeEquilibrio(checkdata::TPreferenzeVerifiche_Varie& v, bool esegui)
 {
@@ -52,7 +52,7 @@ void PreferenzeEquilibrio(checkdata::TPreferenzeVerifiche_Varie& v, bool esegui)
     v.Scorrimento_Bt = esegui;
     v.Scorrimento_Delta = 24;
     v.Scorrimento_AderDren = 0.05f;
-    v.Scorrimento_AderNoDren = 0.2f;
+    v.Scorrimento_AderNoDren = 0.1f;
     v.Scorrimento_GammaG1 = 1.0f;
     v.Scorrimento_GammaG2 = 0.8f;
     v.Scorrimento_GammaQ = 0;
@@ -75,9 +75,9 @@ struct TRipristinaPreferenze {
 } // namespace
 
 // Figures of riferimenti/equilibrio_globale.py.
-constexpr double RifArea = 450000.0, RifSa = 268.005374, RifV = 120616.077932, RifN = 393902.5,
-                 RifRd = 197876.692215, RifS = 1.640550, RifRdBt = 90000.0, RifSBt = 0.746169, RifNr = 363696.25,
-                 RifMstab = 181848125.0, RifMrib = 72458661.42452, RifSRib = 2.509681;
+constexpr double RifArea = 810000.0, RifSa = 268.005374, RifV = 140286.197096, RifN = 465902.5,
+                 RifRd = 247933.157557, RifS = 1.767338, RifRdBt = 81000.0, RifSBt = 0.577391, RifNr = 428496.25,
+                 RifMstab = 214248125.0, RifMrib = 84275249.471101, RifSRib = 2.542243;
 
 // The record gathered from the model and the analysis: the example's data
 // as the hand calculation takes them.
@@ -95,11 +95,11 @@ TEST(EquilibrioGlobaleCorsa, DatiDelModello)
         Q += p.Q;
         W += p.W + p.psi2 * p.Qs;
     }
-    EXPECT_NEAR(d.areaTot, RifArea, 1e-6);  // five plinths 300 x 300
-    EXPECT_NEAR(G1, 302062.5, 0.5);         // the plinths' 5 x 18,000 daN among them
+    EXPECT_NEAR(d.areaTot, RifArea, 1e-6);  // nine plinths 300 x 300
+    EXPECT_NEAR(G1, 374062.5, 0.5);         // the plinths' 9 x 18,000 daN among them
     EXPECT_NEAR(G2, 114800.0, 0.5);
     EXPECT_NEAR(Q, 54000.0, 0.5);
-    EXPECT_NEAR(W, 425300.0 + 0.3 * 54000.0, 1.0);
+    EXPECT_NEAR(W, 497300.0 + 0.3 * 54000.0, 1.0);
     EXPECT_NEAR(d.SaX, RifSa, 1e-5 * RifSa);
     EXPECT_DOUBLE_EQ(d.g, 981.0);
     EXPECT_NEAR(d.xG, 500.0, 0.01);
@@ -111,7 +111,7 @@ TEST(EquilibrioGlobaleCorsa, DatiDelModello)
     // overturning.
     const auto b = AssemblaEquilibrioStruttura(e.Modello, e.Calcolo, v, true);
     EXPECT_DOUBLE_EQ(b.attrito, 0.0);
-    EXPECT_NEAR(b.aderenza, 0.2, 1e-7);
+    EXPECT_NEAR(b.aderenza, 0.1, 1e-7);
     EXPECT_FALSE(b.ribaltamento);
 }
 
@@ -216,7 +216,7 @@ TEST(EquilibrioGlobaleCorsa, SoloScorrimentoFallito)
     EXPECT_NE(r.falliti[0].find("Scorrimento globale a lungo termine (drenato) in direzione X+ non verificato"),
               std::string::npos)
         << r.falliti[0];
-    // tan 5° N + A c = 0.0874887 x 393,902.5 + 22,500 over V.
+    // tan 5° N + A c = 0.0874887 x 465,902.5 + 40,500 over V.
     const double Rd = std::tan(5 * std::numbers::pi / 180) * RifN + RifArea * 0.05;
     EXPECT_NEAR(r.dati.scorrimentoLungo[YNeg].Rd, Rd, 1e-5 * Rd);
     EXPECT_EQ(r.dati.scorrimentoLungo[YNeg].cod, 1);

@@ -703,7 +703,7 @@ TEST(GeneraPlinti, PlintoSottoNodoConPilastroECordoli)
     EXPECT_EQ(m.GestioneNodi.getNodo(0, 3).IndiceVerPlinto, 0);
 }
 
-// The frame example stands five plinths on lines 2, 4, 5, 6 and 8, each
+// The frame example stands on a plinth under each of its nine lines, each
 // joined by the ordinary beams of the foundation level in X and in Y: each
 // plinth is tied both ways (its check leaves the column's shear to those
 // beams), and every span of that level carries the tie force in its check.
@@ -727,7 +727,7 @@ TEST(GeneraPlinti, EsempioTelaioTraviDiFondazioneCollegano)
     checkdata::ImpostaNomeFileTmp(e.Base);
     GeneraElementiVerifiche(m, *e.Calcolo.GetPSefInput(), e.Calcolo, nullptr, 0);
     const auto b = LeggiTutto(e.Base + ".Plinti");
-    ASSERT_EQ(b.size(), 5 * checkdata::plinto::Dimensione);
+    ASSERT_EQ(b.size(), 9 * checkdata::plinto::Dimensione);
     std::set<int> fili;
     for (std::size_t o = 0; o < b.size(); o += checkdata::plinto::Dimensione) {
         const int filo = I32(b, o + 2);
@@ -735,7 +735,7 @@ TEST(GeneraPlinti, EsempioTelaioTraviDiFondazioneCollegano)
         EXPECT_EQ(b[o + 75], 1) << filo;
         EXPECT_EQ(b[o + 76], 1) << filo;
     }
-    EXPECT_EQ(fili, (std::set<int>{2, 4, 5, 6, 8}));
+    EXPECT_EQ(fili, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     checkdata::TCampata::FileApri(false);
     const auto n = checkdata::TCampata::FileSize();
     auto c = std::make_unique<checkdata::TCampata>();

@@ -1,4 +1,4 @@
-// The framed example on its five plinths over the site's soil column, as
+// The framed example on its nine plinths over the site's soil column, as
 // the example archive holds it: the whole check run (every phase, in its
 // order) leaves each direct footing the bearing capacity that the plinth
 // phase run alone gives it, and a capacity that is not nothing.
@@ -118,13 +118,13 @@ TEST_P(GeoCorsaCompleta, PortanzaPlintiComeNellaSolaFaseDeiPlinti)
         ASSERT_TRUE(mv.Esegui(false));
         giornale = g.Testo();
         // Every phase of the road ran, the plinths among them.
-        EXPECT_EQ(mv.PerFase[TTipoFaseVerifica::FaseVerPlinti].Elementi, 5);
+        EXPECT_EQ(mv.PerFase[TTipoFaseVerifica::FaseVerPlinti].Elementi, 9);
         EXPECT_GT(mv.PerFase[TTipoFaseVerifica::FaseVerColonne].Elementi, 0);
         EXPECT_GT(mv.PerFase[TTipoFaseVerifica::FaseVerCampateElev].Elementi, 0);
     }
     const auto tutta = TerminiPortanzaPlinti(baseTutta);
     pref = salva;
-    ASSERT_EQ(sola.size(), 5u);
+    ASSERT_EQ(sola.size(), 9u);
     ASSERT_EQ(tutta.size(), sola.size());
     for (std::size_t i = 0; i < sola.size(); ++i) {
         SCOPED_TRACE(i);

@@ -232,9 +232,9 @@ TEST(NodiColonneComposte, NodoConColonnaCompostaSotto)
     // hand calculation takes. Its record keeps the largest for its shear.
     const double supY = std::min(std::fabs(supMin[2]), std::fabs(supMin[3]));
     const double supX = std::min(std::fabs(supMin[0]), std::fabs(supMin[1]));
-    EXPECT_NEAR(supY, 2627722.4, 1.0);
-    EXPECT_NEAR(supX, 2627722.4, 1.0);
-    EXPECT_NEAR(std::min(std::fabs(sup[2]), std::fabs(sup[3])), 2967934.0, 1.0);
+    EXPECT_NEAR(supY, 3050547.5, 1.0);
+    EXPECT_NEAR(supX, 3050547.5, 1.0);
+    EXPECT_NEAR(std::min(std::fabs(sup[2]), std::fabs(sup[3])), 3353034.0, 1.0);
 
     auto& p = checkdata::PreferenzeVerifiche();
     const auto prima = p;
@@ -256,10 +256,10 @@ TEST(NodiColonneComposte, NodoConColonnaCompostaSotto)
     EXPECT_NEAR(+g.SomMrtMinZloc, 1.7692600e6 + 1.5235801e6, 5.0);
     // γRd 1.3 in class B (NTC 2018 §7.4.4.2.1; 1.38 and 1.56 with the 1.1
     // taken before).
-    EXPECT_FLOAT_EQ(+g.ResMiny, 1.16f);
-    EXPECT_FLOAT_EQ(+g.ResMaxy, 1.16f);
-    EXPECT_FLOAT_EQ(+g.ResMinz, 1.32f);
-    EXPECT_FLOAT_EQ(+g.ResMaxz, 1.32f);
+    EXPECT_FLOAT_EQ(+g.ResMiny, 1.26f);
+    EXPECT_FLOAT_EQ(+g.ResMaxy, 1.26f);
+    EXPECT_FLOAT_EQ(+g.ResMinz, 1.42f);
+    EXPECT_FLOAT_EQ(+g.ResMaxz, 1.42f);
     EXPECT_TRUE(g.esito);
 
     // The column above composite too: it meets the node with its foot, at

@@ -643,12 +643,12 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
     // Column bars 14 mm, stirrups 8 mm, cover 3: hjc = 50 - 2 (3 + 0.8 + 0.7).
     EXPECT_EQ(barre.first, 14);
     EXPECT_EQ(barre.second, 8);
-    // The column below holds each of the five bars of its faces with a leg
+    // The column below holds each of the six bars of its faces with a leg
     // (the confinement of its foot asks for them), 8/110 at its head: the
     // joint's stirrups start from them.
     const auto st = StaffeColonnaV(t.Uno.Base, n.NumPilInf);
-    EXPECT_EQ(+st.NumBracci, 5);
-    EXPECT_EQ(+st.NumBracciY, 5);
+    EXPECT_EQ(+st.NumBracci, 6);
+    EXPECT_EQ(+st.NumBracciY, 6);
     EXPECT_FLOAT_EQ(st.Passo(1), 110);
     const auto& b = n.Confinamento_Slu;
     EXPECT_NEAR(+b.N_X, 35740.27, 0.5);
@@ -666,9 +666,9 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
     // joint both ways: η = 0.6 (1 - 25/250) = 0.54 (0.432 before, from the
     // confinement flag), νd = 0.1009, hjc = 41: VRd = 141414 daN, ratios
     // 1.64 and 1.64 (1.23 before); the stirrups, from the bars' force
-    // whole, need 21.01 and 21.01 cm². The column's faces hold 5 bars: the
-    // joint's ties may have 5 legs each way, and 10/60 with 5 legs give
-    // 23.56 cm² (ratio 1.12). With the column's 2 legs the design stopped
+    // whole, need 21.01 and 21.01 cm². The column's faces hold 6 bars: the
+    // joint's ties may have 6 legs each way, and 8/50 with 6 legs give
+    // 24.13 cm² (ratio 1.15). With the column's 2 legs the design stopped
     // at 12/50, 18.10 cm² (ratio 0.86, code 100).
     EXPECT_NEAR(+b.Cls.Rx, 86126.619, 1.0);
     EXPECT_NEAR(+b.Cls.Ry, 86107.326, 1.0);
@@ -678,28 +678,28 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
     EXPECT_FLOAT_EQ(+b.Cls.scy, 1.64f);
     EXPECT_FLOAT_EQ(+b.Cls.SigNc_X, 1.64f);
     EXPECT_EQ(+b.Cls.CodeSnc_X, 0);
-    EXPECT_EQ(barre.third, 5);
-    EXPECT_EQ(+b.Arm.fi, 10);
-    EXPECT_FLOAT_EQ(+b.Arm.Inter, 60);
-    EXPECT_FLOAT_EQ(+b.Arm.SigNt_X, 1.12f);
+    EXPECT_EQ(barre.third, 6);
+    EXPECT_EQ(+b.Arm.fi, 8);
+    EXPECT_FLOAT_EQ(+b.Arm.Inter, 50);
+    EXPECT_FLOAT_EQ(+b.Arm.SigNt_X, 1.15f);
     EXPECT_EQ(+b.Arm.CodeSnt_X, 0);
     EXPECT_FALSE(b.Arm.UsaStaffePil);
     const auto sp = checkdata::StaffeNodoProgettate(n);
     ASSERT_TRUE(sp.has_value());
-    EXPECT_EQ(sp->BracciX, 5);
-    EXPECT_EQ(sp->BracciY, 5);
-    EXPECT_EQ(sp->BracciLimiteX, 5);
-    EXPECT_EQ(sp->BracciLimiteY, 5);
+    EXPECT_EQ(sp->BracciX, 6);
+    EXPECT_EQ(sp->BracciY, 6);
+    EXPECT_EQ(sp->BracciLimiteX, 6);
+    EXPECT_EQ(sp->BracciLimiteY, 6);
     EXPECT_NEAR(sp->AshRichiestaX, 21.01057, 1e-3);
     EXPECT_NEAR(sp->AshRichiestaY, 21.01049, 1e-3);
-    EXPECT_NEAR(sp->AshFornitaX, 23.56194, 1e-4);
-    EXPECT_NEAR(sp->AshFornitaY, 23.56194, 1e-4);
+    EXPECT_NEAR(sp->AshFornitaX, 24.12743, 1e-4);
+    EXPECT_NEAR(sp->AshFornitaY, 24.12743, 1e-4);
     EXPECT_EQ(+n.EsitoVerifica, checkdata::EV_OK);
     // Hierarchy: the columns' least moments over the axial force of their
-    // ends, 5474662/(1.3 (1.965129e6 + 1.327723e6)) = 1.28 along X,
-    // /(1.3 (1.769260e6 + 1.523580e6)) = 1.28 along Y (γRd 1.3 in class B,
+    // ends, 6301617/(1.3 (1.965129e6 + 1.327723e6)) = 1.47 along X,
+    // /(1.3 (1.769260e6 + 1.523580e6)) = 1.47 along Y (γRd 1.3 in class B,
     // NTC 2018 §7.4.4.2.1; 1.51 with the 1.1 taken before); the largest,
-    // which their records keep for the shear, sum to 6194768 (1.45).
+    // which their records keep for the shear, sum to 6967311.75 (1.63).
     const auto& g = n.GerRes;
     EXPECT_TRUE(g.VerEseguita);
     const auto sotto = MinimiColonnaV(t.Uno.Base, n.NumPilInf, false);
@@ -709,16 +709,16 @@ TEST(NodiVerifica, EsempioNodoInternoAMano)
     auto minimo = [](float a, float b) { return std::min(std::fabs(double(a)), std::fabs(double(b))); };
     // The column below meets the node with its head, the one above with its
     // foot; beams along X bend them about y.
-    EXPECT_NEAR(minimo(sotto.TestaMaxY, sotto.TestaMinY) + minimo(sopra.PiedeMaxY, sopra.PiedeMinY), 5474662.0, 1.0);
+    EXPECT_NEAR(minimo(sotto.TestaMaxY, sotto.TestaMinY) + minimo(sopra.PiedeMaxY, sopra.PiedeMinY), 6301617.0, 1.0);
     EXPECT_NEAR(minimo(massimiSotto.TestaMaxY, massimiSotto.TestaMinY) +
                     minimo(massimiSopra.PiedeMaxY, massimiSopra.PiedeMinY),
-                6194768.0, 1.0);
-    EXPECT_NEAR(+g.SomSollPMinYloc, 5474662.0, 1.0);
-    EXPECT_NEAR(+g.SomSollPMinZloc, 5474662.0, 1.0);
-    EXPECT_FLOAT_EQ(+g.ResMiny, 1.28f);
-    EXPECT_FLOAT_EQ(+g.ResMaxy, 1.28f);
-    EXPECT_FLOAT_EQ(+g.ResMinz, 1.28f);
-    EXPECT_FLOAT_EQ(+g.ResMaxz, 1.28f);
+                6967311.75, 1.0);
+    EXPECT_NEAR(+g.SomSollPMinYloc, 6301617.0, 1.0);
+    EXPECT_NEAR(+g.SomSollPMinZloc, 6301617.0, 1.0);
+    EXPECT_FLOAT_EQ(+g.ResMiny, 1.47f);
+    EXPECT_FLOAT_EQ(+g.ResMaxy, 1.47f);
+    EXPECT_FLOAT_EQ(+g.ResMinz, 1.47f);
+    EXPECT_FLOAT_EQ(+g.ResMaxz, 1.47f);
     EXPECT_TRUE(g.esito);
     // The capacity design the columns took at this node: each end half of
     // γRd ΣMb,Rd, 1.3 (1.965129e6 + 1.327723e6)/2 = 2140354.1 along X and
@@ -815,9 +815,9 @@ TEST(NodiVerifica, EsempioNodiNellaCorsa)
     EXPECT_EQ(progettate, 18);
 }
 
-// The interior joint of storey 1, fixed line 5 with ties of 8 mm at most
-// (the storey's preferences): 5 legs each way of 8/50 give 20.11 cm² of the
-// 21.01 asked (riferimenti/nodi_verifica.py): code 100, with the largest
+// The interior joint of storey 1, fixed line 5 with ties of 8 mm at most at
+// 60 mm at least (the storey's preferences): 6 legs each way of 8/60 give
+// 18.10 cm² of the 21.01 asked (riferimenti/nodi_verifica.py): code 100, with the largest
 // ties within the limits, and the log says why.
 TEST(NodiVerifica, StaffeNonProgettabiliConIlMotivo)
 {
@@ -829,6 +829,7 @@ TEST(NodiVerifica, StaffeNonProgettabiliConIlMotivo)
     const auto prima = p;
     p.Piano[1].b[prefs::piano::Pil_CA_Sta_Fi_Min] = 8;
     p.Piano[1].b[prefs::piano::Pil_CA_Sta_Fi_Max] = 8;
+    p.Piano[1].b[prefs::piano::Pil_CA_Sta_Dist_Min] = 6;
     const std::string base = CopiaCartellaNodiV(fs::path(t.Uno.Base).parent_path(), "nodi_staffe_max");
     checkdata::ImpostaNomeFileTmp(base);
     TRisorseVerifica r(t.E->Modello, base + ".calcolazione", 0, TTipoFaseVerifica::FaseVerNodiStru);
@@ -837,8 +838,8 @@ TEST(NodiVerifica, StaffeNonProgettabiliConIlMotivo)
     p = prima;
     const auto& b = n->Confinamento_Slu;
     EXPECT_EQ(+b.Arm.fi, 8);
-    EXPECT_FLOAT_EQ(+b.Arm.Inter, 50);
-    EXPECT_FLOAT_EQ(+b.Arm.SigNt_X, 0.96f);
+    EXPECT_FLOAT_EQ(+b.Arm.Inter, 60);
+    EXPECT_FLOAT_EQ(+b.Arm.SigNt_X, 0.86f);
     EXPECT_EQ(+b.Arm.CodeSnt_X, ErroreNodoStaffe);
     TGiornaleVerifiche g;
     VisualizzaErroriNodoStru(*n, g);
@@ -846,13 +847,13 @@ TEST(NodiVerifica, StaffeNonProgettabiliConIlMotivo)
     // above, which governs the ties, then why the design stopped.
     const int comb = CombinazioneNMinSopraV(*t.E, *n);
     ASSERT_GT(comb, 0);
-    EXPECT_NE(g.Testo().find("Passo minimo o diametro massimo delle staffe insufficiente. Staffe nel nodo Ø8/50 mm "
-                             "con 5 bracci in X e 5 in Y: fornite/richieste = 0.96, sforzo normale minimo del "
+    EXPECT_NE(g.Testo().find("Passo minimo o diametro massimo delle staffe insufficiente. Staffe nel nodo Ø8/60 mm "
+                             "con 6 bracci in X e 6 in Y: fornite/richieste = 0.86, sforzo normale minimo del "
                              "pilastro superiore nella combinazione SLV " +
                              std::to_string(comb) + ". Staffe del nodo non progettabili "
-                             "entro i limiti: Ø8 (diametro massimo delle preferenze) al passo di 50 mm (il minimo), "
-                             "con 5 bracci in X e 5 in Y (quanti le barre del pilastro ne trattengono su ogni "
-                             "faccia), danno Ash = 20.11 cm² contro 21.01 cm² richiesti in direzione X; 20.11 cm² "
+                             "entro i limiti: Ø8 (diametro massimo delle preferenze) al passo di 60 mm (il minimo), "
+                             "con 6 bracci in X e 6 in Y (quanti le barre del pilastro ne trattengono su ogni "
+                             "faccia), danno Ash = 18.10 cm² contro 21.01 cm² richiesti in direzione X; 18.10 cm² "
                              "contro 21.01 cm² richiesti in direzione Y."),
               std::string::npos)
         << g.Testo();

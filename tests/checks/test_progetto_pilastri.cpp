@@ -198,6 +198,18 @@ TEST(ProgettoPilastri, MinimiDiNormaEResaConCodici)
     EXPECT_EQ(r.Armature[1].NumLato2, 2);
     EXPECT_NEAR(r.AreaLongitudinale, 12 * std::numbers::pi * 0.7 * 0.7, 1e-3); // 12 bars of 14 mm
 
+    // A dissipative column's side at least 25 cm (NTC 2018 §7.4.6.1.2): a
+    // 24 cm side is marked, outside dissipative design it is not.
+    auto stretto = Pilastro40x40();
+    stretto.Forma.B = 24;
+    stretto.Slu = CarichiProgetto(6, 1.0e5f, 0.5e5f);
+    for (const bool dettagli : {true, false}) {
+        stretto.DettagliSismici = dettagli;
+        TRisultatoProgettoPilastro rs;
+        ProgettaArmaturaPilastroCA(stretto, rs);
+        EXPECT_EQ(rs.Codici[SlotPilastro::Dimensioni], dettagli ? CodiceVerifica::DimensioniMinime : 0) << dettagli;
+    }
+
     auto pesante = Pilastro40x40();
     pesante.Slu = CarichiProgetto(4, 9.0e6f, 9.0e6f);
     pesante.DiamMax = 16;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <sstream>
 #include <map>
+#include <numbers>
 
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "prefs/UCampiPiano.h"
@@ -24,6 +25,8 @@
 #include "checks/run/UVerifiche.h"
 #include "checks/frames/UVerificatoriCA.h"
 #include "checks/sections/UVerificheSlu.h"
+#include "checks/results/URisultatiElementi.h"
+#include "checks/contract/UMessaggiVerifica.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
 #include "platform/vantor/Flussi.h"
@@ -531,4 +534,110 @@ TEST(VerificheFamiglieCA, TraveEColonnaAgliAltriStatiLimiteNeiLoroBlocchi)
         auto rq = risorse(kind, TTipoFaseVerifica::FaseVerColonne);
         EXPECT_THROW(VerificaColonnaCAModello(*q, *rq), vantor::EMovra) << int(kind);
     }
+}
+
+// The detailing of dissipative columns (NTC 2018 §7.4.6.2.2, EN 1998-1
+// 5.4.3.2.2) binds a new column of a dissipative structure in a seismic
+// zone in class A or B (DCM or DCH); every other column keeps the least
+// steel of §4.1.6.1.2, and under the Eurocodes is designed as DCL.
+TEST(VerificheFamiglieCA, DettagliSismiciDelleColonneDalModello)
+{
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    m->nuovoFile(false);
+    checkdata::TColonna c;
+    c.Piano = 1;
+    struct TCaso {
+        vantor::TNormativa Norma;
+        uint8_t Zona, Classe, Dissipativo, Intervento;
+        bool Esistente;
+        char Lettera;
+        bool Dettagli;
+    };
+    using N = vantor::TNormativa;
+    const TCaso casi[] = {
+        {N::DM2018, 1, 2, 1, 0, false, 'B', true},  {N::DM2018, 1, 1, 1, 0, false, 'A', true},
+        {N::DM2008, 1, 2, 1, 0, false, 'B', true},  {N::DM2018, 1, 4, 1, 0, false, 'N', false},
+        {N::DM2018, 1, 2, 0, 0, false, 'B', false}, {N::DM2018, 0, 2, 1, 0, false, 'B', false},
+        {N::DM2018, 1, 2, 1, 1, false, 'B', false}, {N::DM2018, 1, 2, 1, 0, true, 'B', false},
+        {N::Eurocodici, 1, 2, 1, 0, false, 'M', true}, {N::Eurocodici, 1, 1, 1, 0, false, 'H', true},
+        {N::Eurocodici, 1, 4, 1, 0, false, 'L', false}, {N::Eurocodici, 0, 2, 1, 0, false, 'L', false},
+    };
+    for (const auto& k : casi) {
+        m->ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& d) {
+            d.Codici.Normativa = k.Norma;
+            d.Sito.ZonaSismica = k.Zona;
+            d.Codici.ClasseDuttilita = k.Classe;
+            d.Codici.ComportamentoDissipativo = k.Dissipativo;
+            d.Codici.TipoIntervento = static_cast<nubrel::TTipoCalcoloIndicatore>(k.Intervento);
+        });
+        c.Esistente = k.Esistente;
+        const auto d = DettagliSismiciColonnaCA(*m, c);
+        const std::string caso = std::to_string(static_cast<int>(k.Norma)) + " zona " + std::to_string(k.Zona) +
+                                 " classe " + std::to_string(k.Classe) + " dissipativo " +
+                                 std::to_string(k.Dissipativo) + " intervento " + std::to_string(k.Intervento) +
+                                 (k.Esistente ? " esistente" : "");
+        EXPECT_EQ(d.Classe, k.Lettera) << caso;
+        EXPECT_EQ(d.Dettagli, k.Dettagli) << caso;
+    }
+}
+
+// riferimenti/dettagli_sismici_pilastri.py: the example's 50 x 50 columns
+// (CD"B", dissipative, seismic zone) designed with at least 1 % of steel,
+// 25 cm²; the column of line 5, storey 1, given 8 Ø16 (16.085 cm², 0.64 %)
+// fails with code 170 and its message; the same bars in the same building
+// made non-dissipative meet the 0.3 % of §4.1.6.1.2 (7.5 cm²).
+TEST(VerificheFamiglieCA, MinimoSismicoDelleColonneProgettateEDate)
+{
+    auto& t = EsempioFam();
+    ASSERT_TRUE(t.E->Riuscito);
+    const auto colonne = LeggiRecordFam<checkdata::TColonna>(t.Base1);
+    auto area = [](const TArmaturaPilastro& a) {
+        auto barra = [](int d) { return std::numbers::pi * d * d / 400.0; };
+        return 4 * barra(a.DiamSpigoli) + 2 * a.NumLato1 * barra(a.DiamLato1) + 2 * a.NumLato2 * barra(a.DiamLato2);
+    };
+    int progettate = 0;
+    const checkdata::TColonna* c5 = nullptr;
+    for (const auto& c : colonne) {
+        if (c.Mater != checkdata::MatCA || c.Mat_CA.SezComp)
+            continue;
+        const auto a = ArmaturaColonnaCA(c);
+        EXPECT_GE(area(a), 25.0 - 1e-6) << "filo " << c.Filo << " piano " << c.Piano;
+        EXPECT_EQ(c.Mat_CA.PreFle(0).CodiceSlu(SlotPilastro::AreaMinima), 0);
+        ++progettate;
+        if (c.Filo == 5 && c.Piano == 1)
+            c5 = &c;
+    }
+    EXPECT_EQ(progettate, 27);
+    ASSERT_NE(c5, nullptr);
+
+    TArmaturaPilastro date;
+    date.DiamSpigoli = date.DiamLato1 = date.DiamLato2 = 16;
+    date.NumLato1 = date.NumLato2 = 1;
+    EXPECT_NEAR(area(date), 16.085, 1e-3);
+    auto data = std::make_unique<checkdata::TColonna>(*c5);
+    ImpostaArmaturaColonnaCA(t.E->Modello, *data, date);
+    {
+        TRisorseVerifica r(t.E->Modello, t.Base1 + ".calcolazione", 0, TTipoFaseVerifica::FaseVerColonne);
+        EXPECT_FALSE(VerificaColonnaCAModello(*data, r));
+    }
+    EXPECT_EQ(data->EsitoVerifica, checkdata::EV_KO);
+    EXPECT_EQ(data->Mat_CA.PreFle(0).CodiceSlu(SlotPilastro::AreaMinima), CodiceVerifica::AreaInferioreMinimi);
+    TGiornaleVerifiche g;
+    VisualizzaErroriColonna(*data, g);
+    EXPECT_NE(g.Testo().find(MessaggioVerificaCA(CodiceVerifica::AreaInferioreMinimi)), std::string::npos)
+        << g.Testo();
+
+    // Non-dissipative: the same bars meet the least steel.
+    const uint8_t dissipativo = t.E->Modello.DatiGenModello.StrutturaDatiGenerali.Codici.ComportamentoDissipativo;
+    t.E->Modello.ModificaDatiGenerali(
+        [](nubrel::TStrutturaDatiGenerali& d) { d.Codici.ComportamentoDissipativo = 0; });
+    auto nonDiss = std::make_unique<checkdata::TColonna>(*c5);
+    ImpostaArmaturaColonnaCA(t.E->Modello, *nonDiss, date);
+    {
+        TRisorseVerifica r(t.E->Modello, t.Base1 + ".calcolazione", 0, TTipoFaseVerifica::FaseVerColonne);
+        VerificaColonnaCAModello(*nonDiss, r);
+    }
+    t.E->Modello.ModificaDatiGenerali(
+        [dissipativo](nubrel::TStrutturaDatiGenerali& d) { d.Codici.ComportamentoDissipativo = dissipativo; });
+    EXPECT_EQ(nonDiss->Mat_CA.PreFle(0).CodiceSlu(SlotPilastro::AreaMinima), 0);
 }

@@ -5,6 +5,7 @@
 // the DXF check). Expected values: riferimenti/pilastrate.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -647,4 +648,65 @@ TEST(Pilastrate, PianiDalModelloEInterruzione)
     TTabellaColonnePilastrata tab;
     DisegnaPilastrata(t.dis, e.Modello, dis, tab);
     EXPECT_EQ(t.Testi("Pilastrata interrotta: piano senza pilastro"), 1);
+}
+
+// The ties of the legs the shear check laid, from the column's record: an
+// inner hoop over the two middle bars of the faces across X of the first
+// storey is drawn round them in each of its two sections, and the bars it
+// holds need no cross-tie of their own; a cross-tie of the record on the
+// second storey's middle bars is drawn as a tie.
+TEST(Pilastrate, StaffeInterneDelRecord)
+{
+    auto d = Linea();
+    TDisegno prima;
+    {
+        TTabellaColonnePilastrata tab;
+        DisegnaPilastrata(prima.dis, nubrel::TInputMovra{}, d, tab);
+    }
+    const auto barre = LeggiArmaturaSezionePilastro(d, 0, 0);
+    const auto legaturePrima = LegatureSezionePilastro(d, 0, barre, nubrel::TInputMovra{}).size();
+    // The two middle bars of the lower face, in mm about the middle.
+    float yMin = 1e30f;
+    for (const auto& b : barre)
+        yMin = std::min(yMin, b.y);
+    std::vector<float> xs;
+    for (const auto& b : barre)
+        if (b.y < yMin + 0.5f) // the face's bars (a smaller diameter sits nearer the face)
+            xs.push_back(b.x);
+    std::sort(xs.begin(), xs.end());
+    ASSERT_EQ(xs.size(), 4u);
+    const float x0 = (xs[0] - 20) * 10, x3 = (xs[3] - 20) * 10;
+    const float xa = (xs[1] - 20) * 10, xb = (xs[2] - 20) * 10, y0 = (yMin - 15) * 10;
+    auto& st = d.Pil[0].Staffe;
+    st.NumStafSez = 2;
+    st.StaffeSez[1] = {vantor::TPointS{x0, y0}, vantor::TPointS{x3, y0}, vantor::TPointS{x3, -y0},
+                       vantor::TPointS{x0, -y0}};
+    st.StaffeSez[2] = {vantor::TPointS{xa, y0}, vantor::TPointS{xb, y0}, vantor::TPointS{xb, -y0},
+                       vantor::TPointS{xa, -y0}};
+    auto& st2 = d.Pil[1].Staffe;
+    st2.NumStafSez = 2;
+    st2.StaffeSez[1] = st.StaffeSez[1];
+    st2.StaffeSez[2] = {vantor::TPointS{0, y0}, vantor::TPointS{0, -y0}, vantor::TPointS{0, -y0},
+                        vantor::TPointS{0, y0}};
+    const auto interne = StaffeInternePilastro(d, 0);
+    ASSERT_EQ(interne.size(), 1u);
+    EXPECT_FALSE(interne[0].Legatura);
+    EXPECT_NEAR(interne[0].Vertici[0].X, xs[1], 1e-3);
+    EXPECT_NEAR(interne[0].Vertici[2].Y, 30 - yMin, 1e-3);
+    const auto legatura = StaffeInternePilastro(d, 1);
+    ASSERT_EQ(legatura.size(), 1u);
+    EXPECT_TRUE(legatura[0].Legatura);
+    ASSERT_EQ(legatura[0].Vertici.size(), 2u);
+    EXPECT_NEAR(legatura[0].Vertici[0].X, 20, 1e-3);
+    EXPECT_TRUE(StaffeInternePilastro(d, 2).empty());
+    // The four bars the inner hoop holds are held: fewer ties of the code.
+    EXPECT_LT(LegatureSezionePilastro(d, 0, barre, nubrel::TInputMovra{}).size(), legaturePrima);
+
+    TDisegno dopo;
+    {
+        TTabellaColonnePilastrata tab;
+        DisegnaPilastrata(dopo.dis, nubrel::TInputMovra{}, d, tab);
+    }
+    const std::string ls = L(checkdata::GDL_LIV_STAFFE);
+    EXPECT_EQ(dopo.Conta(vantor::DxfTipo::Polilinea, ls), prima.Conta(vantor::DxfTipo::Polilinea, ls) + 2);
 }

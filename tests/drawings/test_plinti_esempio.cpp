@@ -220,12 +220,12 @@ TEST(EsempioPlinti, OgniCapoSuPaliDisegnato)
 }
 
 // The direct footings of examples/esempio.mvq (a block 300 x 300 x 80 under
-// five columns), as the checks of the archive wrote them.
+// each of its nine columns), as the checks of the archive wrote them.
 TEST(EsempioPlinti, OgniPlintoDirettoDellEsempioDisegnato)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
     const auto record = RecordPlinti(e.Base.string());
-    ASSERT_EQ(record.size(), 5u);
+    ASSERT_EQ(record.size(), 9u);
     EXPECT_EQ(DisegnaOgniPlinto(record, e.Modello, "plinti_esempio_diretti"), (std::set<int>{11}));
 }
 

@@ -209,10 +209,10 @@ TEST(VerificheNodiRelazione, VerificaNodoStampaRapportiEdEsitiDeiRecord)
     const auto& c = *riga;
     EXPECT_EQ(c[1], r.e->Modello.DatiGenModello.getNomePiano(1));
     EXPECT_EQ(c[2], "5");
-    // riferimenti/nodi_verifica.py (tests/checks): 10/60 with 5 legs each
+    // riferimenti/nodi_verifica.py (tests/checks): 8/50 with 6 legs each
     // way (the design stopped at 12/50 with the column's 2 before).
-    EXPECT_EQ(c[3], "6");  // 60 mm
-    EXPECT_EQ(c[4], "10 (5/5)");
+    EXPECT_EQ(c[3], "5");  // 50 mm
+    EXPECT_EQ(c[4], "8 (6/6)");
     EXPECT_EQ(c[5], FmtRel("%1.2f", b.Cls.eta));
     EXPECT_EQ(c[5], "0.54");
     EXPECT_EQ(c[6], "0.10");
@@ -227,7 +227,7 @@ TEST(VerificheNodiRelazione, VerificaNodoStampaRapportiEdEsitiDeiRecord)
     EXPECT_EQ(c[10], "1.64");
     EXPECT_EQ(c[11], "V");
     EXPECT_EQ(c[12], FmtRel("%.2f", b.Arm.SigNt_X));
-    EXPECT_EQ(c[12], "1.12");
+    EXPECT_EQ(c[12], "1.15");
     EXPECT_EQ(c[13], "V");
 
     // A roof joint that passes prints V twice with its record's ratios.
@@ -284,17 +284,17 @@ TEST(VerificheNodiRelazione, GerarchiaStampaSommeRapportiEdEsitiDeiRecord)
     EXPECT_EQ(v2[0], "");
     EXPECT_EQ(v1[4], FmtRel("%1.0f", g.SomSollPMinYloc));
     // The columns' least moments over their ends' axial force (the
-    // largest, 6194768, gave 1.45); γRd 1.3 in class B (NTC 2018
+    // largest, 6967311.75, gave 1.63); γRd 1.3 in class B (NTC 2018
     // §7.4.4.2.1, tests/checks/riferimenti/nodi_verifica.py:
-    // 5474662/(1.3 · 3292852) = 1.28, 1.51 with the 1.1 taken before).
-    EXPECT_EQ(v1[4], "5474662");
+    // 6301617/(1.3 · 3292852) = 1.47).
+    EXPECT_EQ(v1[4], "6301617");
     EXPECT_EQ(v1[5], FmtRel("%1.0f", g.SomMrtMinYloc));
     EXPECT_NEAR(std::stod(v1[5]), 1.9651291e6 + 1.3277234e6, 10.0);
     // The coefficient is the record's, and the printed sums give it back.
     EXPECT_EQ(v1[6], FmtRel("%.2f", g.ResMiny));
-    EXPECT_EQ(v1[6], "1.28");
+    EXPECT_EQ(v1[6], "1.47");
     EXPECT_NEAR(std::stod(v1[4]) / (1.3 * std::stod(v1[5])), std::stod(v1[6]), 0.005);
-    EXPECT_EQ(v1[9], "1.28");
+    EXPECT_EQ(v1[9], "1.47");
     EXPECT_EQ(v2[6], FmtRel("%.2f", g.ResMaxy));
     EXPECT_EQ(v1[10], g.esito ? "V" : "NV");
     EXPECT_EQ(v1[10], "V");
@@ -468,7 +468,7 @@ TEST(VerificheNodiRelazione, ControlloArmaturaEConfinamentoConIlCodiceDelRecord)
     ASSERT_EQ(a[0], "14");
     EXPECT_EQ(a[2], "5");
     EXPECT_EQ(a[3], FmtRel("%1.1f", b.Arm.Inter / 10.0));
-    EXPECT_EQ(a[4], "10");
+    EXPECT_EQ(a[4], "8");
     EXPECT_EQ(a[6], FmtRel("%1.6f", b.Arm.Rap1));
     EXPECT_EQ(a[7], FmtRel("%1.6f", b.Arm.Rap2));
     EXPECT_EQ(a[8], "NV");
@@ -568,7 +568,7 @@ TEST(VerificheNodiRelazione, NodoFuoriDaiFiliEConfinatoConLaCircolare)
             EXPECT_EQ(x[2], "5");
             // The record rewritten as confined no longer matches the legs
             // kept beside it: the diameter alone.
-            EXPECT_EQ(x[4], "10");
+            EXPECT_EQ(x[4], "8");
             // The joined cell reads back once, after the stirrup columns.
             ASSERT_GE(x.size(), 6u);
             EXPECT_EQ(x[5], "Confinato con applicazione della Circolare 7/2019");

@@ -268,6 +268,18 @@ void dfStaffeBeamLine(TListaDistinta& lista, const checkdata::TStaffature& s, in
         lista.Ferro.TipoFerro = checkdata::TF_Sagomato;
         lista.Ferro.Num = num;
         lista.Ferro.fi = s.Dia;
+        if (checkdata::StaffaLegatura(s.StaffeSez[f])) {
+            // A single-leg cross-tie: its one leg between the bars it holds.
+            lista.Ferro.Nv = 2;
+            for (int k = 1; k <= 2; ++k) {
+                const auto& q = s.StaffeSez[f][static_cast<std::size_t>(k - 1)];
+                lista.Ferro.Vertici[static_cast<std::size_t>(k)] = {q.X, q.Y};
+            }
+            lista.NormalizzaFerroDistinta();
+            lista.CercaVoceDistinta(tipo, acciaio);
+            lista.AggiungiFerroDistinta(tipo, acciaio, false);
+            continue;
+        }
         for (int k = 1; k <= 4; ++k) {
             const auto& q = s.StaffeSez[f][static_cast<std::size_t>(k - 1)];
             lista.Ferro.Vertici[static_cast<std::size_t>(k)] = {q.X, q.Y};

@@ -21,6 +21,7 @@
 #include "checkdata/UPreferenzeVerifiche.h"
 #include "checkdata/UPreparaSezioniCampata.h"
 #include "checkdata/UPreparaSezioniColonna.h"
+#include "checkdata/UPreparaVerificheAste.h"
 #include "checkdata/URisultatiSezioni.h"
 #include "checkdata/UStaffatureSezione.h"
 #include "checkdata/USollecitazioniColonna.h"
@@ -1294,6 +1295,29 @@ void AnimeTaglioColonnaCA(const TFormaCLS& f, TDatiColonnaCA& in)
 
 } // namespace
 
+TDettagliSismiciColonnaCA DettagliSismiciColonnaCA(const nubrel::TInputMovra& m, const checkdata::TColonna& c)
+{
+    const auto& dg = m.DatiGenModello;
+    const auto& gen = dg.StrutturaDatiGenerali;
+    const bool eurocodici = gen.Codici.Normativa == vantor::TNormativa::Eurocodici;
+    checkdata::TDatiRegime reg;
+    reg.ComportamentoDissipativo = gen.Codici.ComportamentoDissipativo;
+    reg.ClasseDuttilita = gen.Codici.ClasseDuttilita;
+    reg.CodiceNorma = gen.Codici.Normativa;
+    reg.Valutazione = checkdata::DatiModelloVerifiche(m).ValutazionePGA;
+    TDettagliSismiciColonnaCA d;
+    d.Classe = dg.getCodiceDuttilita();
+    // An assessed or existing column is checked as it stands: the detailing
+    // binds the columns being designed.
+    const bool nuova = !reg.Valutazione && !c.Esistente;
+    const bool dissipativa = gen.Sito.ZonaSismica > 0 && checkdata::RegimeDissipativoPiano(reg, c.Piano, true) > 0;
+    const bool classe = eurocodici ? d.Classe == 'M' || d.Classe == 'H' : d.Classe == 'A' || d.Classe == 'B';
+    d.Dettagli = nuova && dissipativa && classe;
+    if (eurocodici && !d.Dettagli)
+        d.Classe = 'L';
+    return d;
+}
+
 bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
 {
     RichiediStatiLimiteCA(r);
@@ -1328,6 +1352,11 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     const vantor::TNormativa norma = gen.Codici.Normativa;
     if (norma <= vantor::TNormativa::Eurocodici || norma == vantor::TNormativa::DM2008 || norma == vantor::TNormativa::DM2018)
         ip.Norma = norma;
+    {
+        const auto ds = DettagliSismiciColonnaCA(r.Modello, c);
+        ip.Classe = ds.Classe;
+        ip.DettagliSismici = ds.Dettagli;
+    }
     // Damage limitation and service, each as asked (see CarichiColonnaCA).
     ip.VerSld = !car.Sld.empty();
     ip.Sld = car.Sld;

@@ -36,6 +36,18 @@ TFormaCLS FormaColonnaDaTipologia(const vantor2::TSezione& s);
 // the worker's envelopes, bars from the record when given (otherwise designed;
 // a column's designed bars are stored in its record).
 bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r);
+// The ductility letter a concrete column is designed and checked in, and
+// whether the detailing of dissipative columns binds it (NTC 2018
+// §7.4.6.1.2, §7.4.6.2.2: side at least 25 cm, ρ from 1 % to 4 %; EN 1998-1
+// 5.4.1.2.2, 5.4.3.2.2): a new column on a dissipative storey of a
+// structure in a seismic zone, in class A or B (DCM or DCH under the
+// Eurocodes). Any other column keeps the least steel of NTC 2018 §4.1.6.1.2
+// (EN 1992-1-1 9.5.2); under the Eurocodes it is designed as DCL.
+struct TDettagliSismiciColonnaCA {
+    char Classe = 'B';
+    bool Dettagli = false;
+};
+TDettagliSismiciColonnaCA DettagliSismiciColonnaCA(const nubrel::TInputMovra& m, const checkdata::TColonna& c);
 bool VerificaCampataCAModello(checkdata::TCampata& c, TRisorseVerifica& r);
 // The same on a B x H rectangle (cm) given by the caller: a foundation beam
 // is checked on the rectangle of its web over the whole height.

@@ -917,10 +917,16 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
     st.SigmaSTor = st.SigmaLTor = 0;
     st.TaglioTorsione = interazioneMax;
     st.VerificaNecessaria = true;
-    // The perimeter hoop through the corner bars (mm, about the centroid).
-    st.NumStafSez = 1;
-    st.StaffeSez[1] = {vantor::TPointS{float(xfMin * 10), float(yfMin * 10)}, vantor::TPointS{float(xfMax * 10), float(yfMin * 10)},
-                       vantor::TPointS{float(xfMax * 10), float(yfMax * 10)}, vantor::TPointS{float(xfMin * 10), float(yfMax * 10)}};
+    // The ties that lay the legs checked: on a rectangle the perimeter hoop
+    // through the corner bars with the inner hoops and cross-ties of the
+    // further legs; other shapes the perimeter hoop (mm, about the centroid).
+    if (!circolare && !bracci) {
+        StaffeSezioneRettangolareCA(in.Sezione, bracciV1, bracciV2, st);
+    } else {
+        st.NumStafSez = 1;
+        st.StaffeSez[1] = {vantor::TPointS{float(xfMin * 10), float(yfMin * 10)}, vantor::TPointS{float(xfMax * 10), float(yfMin * 10)},
+                           vantor::TPointS{float(xfMax * 10), float(yfMax * 10)}, vantor::TPointS{float(xfMin * 10), float(yfMax * 10)}};
+    }
     st.Scrivi(taglio.data() + T::Staffe);
     taglio.SetBool(T::Eseguita, true);
     // CoefSicTaglio: the least ratio of the blocks, their damage-limit
@@ -1065,6 +1071,72 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
 }
 
 } // namespace
+
+void StaffeSezioneRettangolareCA(const quarnet::TSezioneNew& s, int bracciV1, int bracciV2,
+                                 checkdata::TStaffature& st)
+{
+    double x0 = 1e30, x1 = -1e30, y0 = 1e30, y1 = -1e30;
+    for (const auto& f : s.Ferri)
+        x0 = std::min<double>(x0, f.X), x1 = std::max<double>(x1, f.X), y0 = std::min<double>(y0, f.Y),
+        y1 = std::max<double>(y1, f.Y);
+    st.NumStafSez = 0;
+    if (s.Ferri.empty())
+        return;
+    const double tol = 1e-2;
+    // The positions of the bars of one face (x of the face at y0 when
+    // `lungoX`, else y of the face at x0), sorted, each once.
+    auto faccia = [&](bool lungoX) {
+        std::vector<double> v;
+        for (const auto& f : s.Ferri) {
+            const double su = lungoX ? f.Y : f.X, lungo = lungoX ? f.X : f.Y;
+            if (std::fabs(su - (lungoX ? y0 : x0)) < tol &&
+                std::none_of(v.begin(), v.end(), [&](double a) { return std::fabs(a - lungo) < tol; }))
+                v.push_back(lungo);
+        }
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    // The k legs' positions: on the face's bars when it has enough.
+    auto gambe = [](const std::vector<double>& barre, int k, double a, double b) {
+        std::vector<double> g;
+        const int n = static_cast<int>(barre.size());
+        for (int j = 0; j < k; ++j)
+            g.push_back(n >= k ? barre[static_cast<std::size_t>(std::lround(double(j) * (n - 1) / (k - 1)))]
+                               : a + (b - a) * j / (k - 1));
+        return g;
+    };
+    auto mm = [](double v) { return static_cast<float>(v * 10); };
+    auto aggiungi = [&](double xa, double ya, double xb, double yb, double xc, double yc, double xd, double yd) {
+        if (st.NumStafSez >= checkdata::TStaffature::MaxStaffe)
+            throw vantor::ERangeError("staffe della sezione del pilastro oltre 50");
+        ++st.NumStafSez;
+        st.StaffeSez[st.NumStafSez] = {vantor::TPointS{mm(xa), mm(ya)}, vantor::TPointS{mm(xb), mm(yb)},
+                                       vantor::TPointS{mm(xc), mm(yc)}, vantor::TPointS{mm(xd), mm(yd)}};
+    };
+    aggiungi(x0, y0, x1, y0, x1, y1, x0, y1);
+    for (const bool lungoX : {true, false}) {
+        const int k = lungoX ? bracciV1 : bracciV2;
+        if (k < 3)
+            continue;
+        const auto g = gambe(faccia(lungoX), k, lungoX ? x0 : y0, lungoX ? x1 : y1);
+        // Inner legs 1 .. k-2: by pairs in hoops, the last alone a cross-tie.
+        for (int j = 1; j <= k - 2; j += 2) {
+            const double a = g[static_cast<std::size_t>(j)];
+            const double b = j + 1 <= k - 2 ? g[static_cast<std::size_t>(j + 1)] : a;
+            if (lungoX)
+                aggiungi(a, y0, b, y0, b, y1, a, y1);
+            else
+                aggiungi(x0, a, x1, a, x1, b, x0, b);
+        }
+    }
+    // A cross-tie parallel to y: its far end as corners 2 and 3, its near
+    // end 1 and 4 (one parallel to x has them so already).
+    for (int i = 1; i <= st.NumStafSez; ++i) {
+        auto& c = st.StaffeSez[i];
+        if (c[0].X == c[1].X && c[0].Y == c[1].Y)
+            c = {c[0], c[3], c[3], c[0]};
+    }
+}
 
 bool VerificaColonnaCA(const TDatiColonnaCA& in, checkdata::TColonna& col, TEsitoColonnaCA& out)
 {

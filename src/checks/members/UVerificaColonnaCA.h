@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "checks/contract/UMessaggiVerifica.h"
+#include "checkdata/UStaffatureSezione.h"
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "checkdata/USollecitazioniSezioni.h"
 #include "checks/members/UConfinamentoColonnaCA.h"
@@ -220,6 +221,16 @@ struct TEsitoColonnaCA {
     // result window numbers the cases).
     std::vector<std::string> Motivi;
 };
+
+// The ties of a rectangular column's section (bars in cm about its
+// centroid) that lay `bracciV1` legs parallel to y (along each face across
+// y, holding its bars) and `bracciV2` legs parallel to x: the perimeter
+// hoop through the corner bars, an inner hoop over each pair of inner legs
+// and a single-leg cross-tie for an odd one, the legs on the face's bars at
+// gaps as equal as the bars allow (evenly between the corners where the
+// face has fewer bars than legs). Corners in mm on the bars' axes.
+void StaffeSezioneRettangolareCA(const quarnet::TSezioneNew& s, int bracciV1, int bracciV2,
+                                 checkdata::TStaffature& st);
 
 // Checks the column for one limit state and fills the record's bending and
 // shear blocks of that state and its outcome byte. Any error inside leaves

@@ -29,9 +29,9 @@ namespace {
 // their order, and of its warnings.
 constexpr int CodiciFlessioneCampata[] = {3, 1, 8, 9, 10, 5, 6, 7, 44, 63, 64};
 constexpr int AvvisiFlessioneCampata[] = {16, 0, 14, 18, 17};
-// The least and greatest steel of a designed column (11, 12) last: a column
-// failed by them alone must still say why.
-constexpr int CodiciFlessioneColonna[] = {3, 1, 5, 6, 7, 8, 9, 10, 44, 64, 2, 4, 67, 11, 12};
+// The least and greatest steel of a designed column (11, 12) and its
+// least side (13) last: a column failed by them alone must still say why.
+constexpr int CodiciFlessioneColonna[] = {3, 1, 5, 6, 7, 8, 9, 10, 44, 64, 2, 4, 67, 11, 12, 13};
 
 template <class TT>
 void CodiciTaglio(const TT& t, TGiornaleVerifiche& g)

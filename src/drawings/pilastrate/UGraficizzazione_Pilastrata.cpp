@@ -201,6 +201,26 @@ void TDisegnatore::DisegnaSezioniPilastrata()
                 const TPointS st[4] = {{ox + a, oy + a}, {ox + b - a, oy + a}, {ox + b - a, oy + h - a},
                                        {ox + a, oy + h - a}};
                 ScriviPoliDxf(c(), st, 4, 1, 0, Liv(checkdata::GDL_LIV_STAFFE), 0, 100);
+                // The inner hoops and cross-ties of the further legs, round
+                // the bars they hold (the hoop's axis half a bar and half a
+                // stirrup outside the bars' axes, as the perimeter's).
+                uint8_t dBarra = 0;
+                for (const auto& s : barre)
+                    dBarra = std::max(dBarra, s.Diametro);
+                const float e = (dBarra + dst) / 20.0f;
+                for (const auto& t : StaffeInternePilastro(dis, i)) {
+                    if (t.Legatura) {
+                        DisegnaLegaturaSezione(ox + t.Vertici[0].X * F, oy + t.Vertici[0].Y * F,
+                                               ox + t.Vertici[1].X * F, oy + t.Vertici[1].Y * F,
+                                               dBarra / 20.0f * F, dst);
+                        continue;
+                    }
+                    const TPointS q[4] = {{ox + (t.Vertici[0].X - e) * F, oy + (t.Vertici[0].Y - e) * F},
+                                          {ox + (t.Vertici[1].X + e) * F, oy + (t.Vertici[1].Y - e) * F},
+                                          {ox + (t.Vertici[2].X + e) * F, oy + (t.Vertici[2].Y + e) * F},
+                                          {ox + (t.Vertici[3].X - e) * F, oy + (t.Vertici[3].Y + e) * F}};
+                    ScriviPoliDxf(c(), q, 4, 1, 0, Liv(checkdata::GDL_LIV_STAFFE), 0, 100);
+                }
                 // The stirrup's shape again to the right, with its length.
                 const float q = b + 30;
                 TPointS fs[4];
@@ -630,9 +650,35 @@ checkdata::TVetLegature LegatureSezionePilastro(const checks::TPilastrataDis& di
     }
     const float L = p.Larg, H = p.Prof > 0 ? p.Prof : p.Larg, a = p.Cop + p.Staffe.Dia / 20.0f;
     const vantor::TMatPointS contorno = {{{0, 0}, {L, 0}, {L, H}, {0, H}}};
-    const vantor::TMatPointS staffa = {{{a, a}, {L - a, a}, {L - a, H - a}, {a, H - a}}};
+    vantor::TMatPointS staffa = {{{a, a}, {L - a, a}, {L - a, H - a}, {a, H - a}}};
+    // The bars the inner hoops and cross-ties of the shear check hold need
+    // no tie of their own.
+    for (const auto& t : StaffeInternePilastro(dis, i))
+        staffa.push_back(vantor::TVetPointS(t.Vertici.begin(), t.Vertici.end()));
     checkdata::CalcolaLegatureColonna(d, b, contorno, staffa, out);
     return out;
+}
+
+std::vector<TStaffaInternaPilastro> StaffeInternePilastro(const checks::TPilastrataDis& dis, int i)
+{
+    std::vector<TStaffaInternaPilastro> v;
+    const auto& p = Pezzo(dis, i);
+    const auto& s = p.Staffe;
+    if (FormaTipologia(p.Forma) == TFormaTipologia::Circolare || s.NumBlocchi < 1 || s.NumStafSez < 2 ||
+        s.NumStafSez > checkdata::TStaffature::MaxStaffe)
+        return v;
+    // The record's corners: mm about the middle of the section.
+    const float L = p.Larg, H = p.Prof > 0 ? p.Prof : p.Larg;
+    for (int k = 2; k <= s.NumStafSez; ++k) {
+        TStaffaInternaPilastro t;
+        t.Legatura = checkdata::StaffaLegatura(s.StaffeSez[k]);
+        for (int j = 0; j < (t.Legatura ? 2 : 4); ++j) {
+            const auto& q = s.StaffeSez[k][static_cast<std::size_t>(j)];
+            t.Vertici.push_back({q.X / 10.0f + L / 2, q.Y / 10.0f + H / 2});
+        }
+        v.push_back(std::move(t));
+    }
+    return v;
 }
 
 float LunghezzaStaffaPilastro(const checks::TPilastrataDis& dis, int i)

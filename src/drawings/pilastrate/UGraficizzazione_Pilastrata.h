@@ -75,6 +75,15 @@ std::vector<TBarraSezionePilastro> LeggiArmaturaSezionePilastro(const checks::TP
 checkdata::TVetLegature LegatureSezionePilastro(const checks::TPilastrataDis& dis, int i,
                                                 const std::vector<TBarraSezionePilastro>& barre,
                                                 const nubrel::TInputMovra& modello);
+// The ties of piece i inside its perimeter stirrup, as its shear check
+// laid them for the legs it checked: inner hoops (four corners) and
+// single-leg cross-ties (two ends), in section cm from its lower-left
+// corner on the axes of the bars they hold. None for a circle.
+struct TStaffaInternaPilastro {
+    std::vector<TPointS> Vertici;
+    bool Legatura = false;
+};
+std::vector<TStaffaInternaPilastro> StaffeInternePilastro(const checks::TPilastrataDis& dis, int i);
 // Developed length (cm) of the closed stirrup of piece i: the perimeter on
 // its axis plus two 135° hooks of 10 diameters.
 float LunghezzaStaffaPilastro(const checks::TPilastrataDis& dis, int i);

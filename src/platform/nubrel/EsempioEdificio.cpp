@@ -389,13 +389,10 @@ void PlintiSuStratiEsempio(TInputMovra& m)
     TPlinto pl;
     pl.Tipo = m.EditorTipologiePlinti.Aggiungi(t);
     pl.ColonnaStrati = colonna;
-    // The middle line of each side and the inner one; the corner columns,
-    // whose least axial force meets the largest seismic moment, stay on
-    // the fixed base.
-    const int fili[] = {2, 4, 5, 6, 8};
-    for (const int f : fili)
-        if (f <= m.FiliFissi.numFili())
-            m.ImpostaPlinto(f, 0, pl, f == 8);
+    // A footing under every column.
+    const int n = m.FiliFissi.numFili();
+    for (int f = 1; f <= n; ++f)
+        m.ImpostaPlinto(f, 0, pl, f == n);
     m.SvuotaStoria();
 }
 

@@ -67,8 +67,7 @@ TTipiAcciaioLegnoEsempio AcciaioLegnoUltimoPianoEsempio(TInputMovra& m);
 void CreaPlintoIsolatoEsempio(TInputMovra& m);
 
 // On the example building (after CreaEdificioEsempio): a direct plinth
-// 300 x 300 x 80 cm under the columns of lines 2, 4, 5, 6 and 8 (the
-// corners keep their fixed base), its top at the ground,
+// 300 x 300 x 80 cm under the column of every line, its top at the ground,
 // on the site's soil column (50 cm of sandy silt over gravelly sand, the
 // water table 800 cm down), so that the check run takes the plinths'
 // bearing capacity, sliding and settlements on real strata.

@@ -244,10 +244,11 @@ TEST_P(VerificheEsempi, OttoThreadComeUnoEInterrottaRipresaComeIntera)
     EXPECT_EQ(fase(TTipoFaseVerifica::FaseVerNodiStru), ContaRecord(base1, ".NodiStru", 0));
     EXPECT_EQ(fase(TTipoFaseVerifica::FaseVerPlatee), ContaRecord(base1, ".Platee", 4671));
     EXPECT_EQ(fase(TTipoFaseVerifica::FaseVerPlinti), ContaRecord(base1, ".Plinti", 934362));
-    // The framed example stands on five plinths on the site's strata: each
-    // is checked, its bearing capacity taken from the soil column.
+    // The framed example stands on a plinth under each of its nine columns,
+    // on the site's strata: each is checked, its bearing capacity taken
+    // from the soil column.
     if (std::string(GetParam()) == "esempio.mvq") {
-        EXPECT_EQ(ContaRecord(base1, ".Plinti", 934362), 5);
+        EXPECT_EQ(ContaRecord(base1, ".Plinti", 934362), 9);
         const auto p = vantor::CaricaFile(base1 + ".Plinti");
         for (std::size_t o = 0; o + checkdata::plinto::Dimensione <= p.size(); o += checkdata::plinto::Dimensione) {
             const uint8_t* b = p.data() + o + checkdata::plinto::Blocchi[0];

@@ -31,7 +31,8 @@ length, phi^2 (k1 h0 + k2 b0) / s (a tie goes to the fewer legs).
 Data of the example: 50 x 50 columns, C25/30 (fcd = 0.85 * 250 / 1.5),
 B450C (fyd = 4500 / 1.15, Es = 2 100 000 daN/cm2 as the model's material);
 bars 12 mm with their axes 4.4 cm from the faces (cover 3 cm to the ties,
-8 mm ties: 3 + 0.8 + 0.6), corner column 6 bars a face, middle column 4;
+8 mm ties: 3 + 0.8 + 0.6), 7 bars a face (24 D12, the 1 % of NTC 2018
+§7.4.6.2.2);
 q0 = 3.9 (NTC 2018 Tab. 7.3.II, frame CD"B", 3 alpha_u/alpha_1 = 3 * 1.3).
 From the calculation: first period T1 = 0.321149 s (the lesser of the two
 directions' first periods), Tc = 0.516164 s of the SLV spectrum; compression
@@ -63,8 +64,8 @@ PESO = 2500e-6               # daN/cm3
 OMEGA_MIN = 0.08
 
 
-def verifica(n_ed, k1, k2, fi, s, span=SPAN):
-    b0 = h0 = span + (FI_L + fi) / 10
+def verifica(n_ed, k1, k2, fi, s, span=SPAN, fi_l=FI_L):
+    b0 = h0 = span + (fi_l + fi) / 10
     somma = 2 * span ** 2 / (k1 - 1) + 2 * span ** 2 / (k2 - 1)
     alfa_n = max(0.0, 1 - somma / (6 * b0 * h0))
     b0m, h0m, sm = 10 * b0, 10 * h0, s
@@ -81,17 +82,17 @@ def verifica(n_ed, k1, k2, fi, s, span=SPAN):
                 ok=r1 >= r2 and omega >= OMEGA_MIN)
 
 
-def progetto(n_ed, barre_faccia, diametri=(8, 10), s_min=50, span=SPAN):
+def progetto(n_ed, barre_faccia, diametri=(8, 10), s_min=50, span=SPAN, fi_l=FI_L):
     gambe = [2] + [k for k in range(3, barre_faccia + 1) if (barre_faccia - 1) % (k - 1) == 0]
-    s_max_norma = min(12 * FI_L, 250)
+    s_max_norma = min(12 * fi_l, 250)
     migliore = None
     for k in gambe:
         for fi in diametri:
-            b0 = 10 * (span + (FI_L + fi) / 10)
-            s_max = min(s_max_norma, b0 / 2, 175, 8 * FI_L)
+            b0 = 10 * (span + (fi_l + fi) / 10)
+            s_max = min(s_max_norma, b0 / 2, 175, 8 * fi_l)
             s = math.floor(s_max / 10) * 10
             while s >= s_min:
-                if verifica(n_ed, k, k, fi, s, span)['ok']:
+                if verifica(n_ed, k, k, fi, s, span, fi_l)['ok']:
                     vol = fi * fi * (k * b0 + k * b0) / s
                     if migliore is None or vol < migliore[0] * (1 - 1e-9):
                         migliore = (vol, k, fi, s)
@@ -116,19 +117,19 @@ def stampa(nome, n_nodo, gamma_g, barre_faccia):
 
 
 if __name__ == '__main__':
-    stampa('pilastro d\'angolo (filo 1)', 44920.2, 1.0, 6)
-    stampa('pilastro centrale (filo 5)', 91251.6, 1.3, 4)
+    stampa('pilastro d\'angolo (filo 1)', 44920.2, 1.0, 7)
+    stampa('pilastro centrale (filo 5)', 91251.6, 1.3, 7)
     # The ground storey's preferences narrowed to 6 mm ties at 90 mm at
-    # least (the bars then lie 3 + 0.6 + 0.6 = 4.2 cm inside the faces): no
-    # layout confines the middle column (the design keeps the strongest,
-    # every bar held, and fails it); the corner one still is.
-    span6 = B - 2 * 4.2
+    # least and to 20 mm bars (the design lays 4 a face, their axes
+    # 3 + 0.6 + 1.0 = 4.6 cm inside the faces): no layout confines the
+    # middle column (the design keeps the strongest, every bar held, and
+    # fails it).
+    span6 = B - 2 * 4.6
     n5 = 91251.6 - 1.3 * PESO * B * H * 25
-    print('limiti 6 mm, passo >= 90: centrale', progetto(n5, 4, (6,), 90, span6))
-    r = verifica(n5, 4, 4, 6, 90, span6)
+    print('limiti 6 mm, passo >= 90, barre 20 mm: centrale', progetto(n5, 4, (6,), 90, span6, 20))
+    r = verifica(n5, 4, 4, 6, 90, span6, 20)
     print('  4+4 bracci 6/90: ' + ' '.join(f'{k} {v:.7f}' if isinstance(v, float) else f'{k} {v}'
                                           for k, v in r.items()))
-    [(atteso("v", v, [None, None, 12.3864008, 0.257078, None, None, 0.1022672, 0.1700723, None], 5.05e-08) if isinstance(v, float) else None) for (k, v) in r.items()]
+    [(atteso("v", v, [None, None, 12.3864008, 0.257078, None, None, 0.1032666, 0.1700723, None], 5.05e-08) if isinstance(v, float) else None) for (k, v) in r.items()]
     n1 = 44920.2 - PESO * B * H * 25
-    vol, k, fi, s = progetto(n1, 6, (6,), 90, span6)
-    print(f'limiti 6 mm, passo >= 90: angolo {k}+{k} bracci {fi}/{s} S {verifica(n1, k, k, fi, s, span6)["S"]:.6f}')
+    print('limiti 6 mm, passo >= 90, barre 20 mm: angolo', progetto(n1, 4, (6,), 90, span6, 20))

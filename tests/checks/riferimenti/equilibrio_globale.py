@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
-"""Global sliding and overturning of the framed example on its five plinths
+"""Global sliding and overturning of the framed example on its nine plinths
 (test_equilibrio_globale_corsa.cpp), by hand.
 
 Units: daN, cm, s. Only the example's data enter here:
-- footings: five plinths 300 x 300 cm on soil;
+- footings: nine plinths 300 x 300 x 80 cm on soil, one under each column;
 - vertical loads, the totals the building carries to its supports
   (the loads of its members and slabs and the plinths' own weight):
-  G1 = 302,062.5 daN, G2 = 114,800 daN, Q = 3 floors x 90 m2 x 200 daN/m2
+  G1 = 374,062.5 daN (the plinths 9 x 18,000 daN among them), G2 = 114,800 daN, Q = 3 floors x 90 m2 x 200 daN/m2
   = 54,000 daN (category A, psi2 = 0.3, NTC 2018 Tab. 2.5.I);
 - seismic weights of the floors (NTC 2018 §3.2.4: W = G1 + G2 + psi2 Qk):
-  G part 425,300 daN, psi2 Q = 0.3 x 54,000;
+  G part 497,300 daN (the plinths' weight among it), psi2 Q = 0.3 x 54,000;
 - the site's design curve (SLV, q = 3): ag, F0, TB, TC, TD, S as below and
   the first period T1x of the modal analysis;
 - centre of mass at x = 500 cm, height 600.738 cm; the X+ pivot at
@@ -44,15 +44,15 @@ def Sd(T):
     return max(v, 0.2 * ag)
 
 
-A = 5 * 300.0 * 300.0
-G1, G2, Q = 302062.5, 114800.0, 3 * 90 * 200.0
-W = 425300.0 + 0.3 * Q
+A = 9 * 300.0 * 300.0
+G1, G2, Q = 374062.5, 114800.0, 3 * 90 * 200.0
+W = 497300.0 + 0.3 * Q
 Sa = Sd(T1x) * g                    # cm/s2
 V = W * Sa / g                      # base shear (NTC 2018 §7.3.3.2)
 
 # Sliding on the foundation plane (NTC 2018 §6.4.2.1, EQU/GEO with the
 # favourable factors of the settings): Rd = N tan(delta) + A c + Sp.
-gG1, gG2, gQ, delta, c_dren, c_undr, CS = 1.0, 0.8, 0.0, 24.0, 0.05, 0.2, 1.1
+gG1, gG2, gQ, delta, c_dren, c_undr, CS = 1.0, 0.8, 0.0, 24.0, 0.05, 0.1, 1.1
 N = gG1 * G1 + gG2 * G2 + gQ * Q
 Rd = N * math.tan(math.radians(delta)) + A * c_dren
 Sl = Rd / V
@@ -69,7 +69,7 @@ Sr = Mstab / Mrib
 for k, v in [("A", A), ("Sa", Sa), ("V", V), ("N", N), ("Rd", Rd), ("S", Sl), ("Rd_bt", Rd_bt),
              ("S_bt", Sl_bt), ("Nr", Nr), ("Mstab", Mstab), ("Mrib", Mrib), ("S_rib", Sr)]:
     print(f"{k} = {v:.6f}")
-    atteso("v", v, [450000, 268.005374, 120616.077932, 393902.5, 197876.692215, 1.64055, 90000, 0.746169, 363696.25, 181848125, 72458661.42452, 2.509681], 182)
+    atteso("v", v, [810000, 268.005374, 140286.197096, 465902.5, 247933.157557, 1.767338, 81000, 0.577391, 428496.25, 214248125, 84275249.471101, 2.542243], 182)
 print("sliding X+", "verified" if round(Sl, 2) > CS else "NOT verified")
 print("short-term sliding X+", "verified" if round(Sl_bt, 2) > CS else "NOT verified")
 print("overturning X+", "verified" if round(Sr, 2) > 1.0 else "NOT verified")

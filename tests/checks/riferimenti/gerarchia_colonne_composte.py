@@ -100,10 +100,10 @@ mx, my = m_rd([600e3, 1500e3])
 # beams' end resisting moments, top bars of one side with the bottom bars
 # of the other, and the concrete column above, least of its two senses and
 # least over the axial force of its foot (its record keeps the largest,
-# 2967934.0, for its shear).
+# 3353034.0, for its shear).
 sum_mb_x = 1.9651291e6 + 1.3277234e6
 sum_mb_y = 1.7692600e6 + 1.5235801e6
-sup_y = sup_x = 2627722.4
+sup_y = sup_x = 3050547.5
 g = 1.3
 # beams along X bend the columns about their y axis
 smc_x = my + sup_y
@@ -113,9 +113,9 @@ atteso("node: column below MRd x", mx, 3025822.6, 0.0505)
 atteso("MRd y", my, 2354180.6, 0.0505)
 print(f"node: sum Mc X = {smc_x:.1f}, ratio X = {smc_x / (g * sum_mb_x):.4f}; "
       f"sum Mc Y = {smc_y:.1f}, ratio Y = {smc_y / (g * sum_mb_y):.4f}")
-atteso("node: sum Mc X", smc_x, 4981903, 0.0505)
-atteso("ratio X", smc_x / (g * sum_mb_x), 1.16, 0.00505)
-atteso("ratio Y", smc_y / (g * sum_mb_y), 1.32, 0.00505)
+atteso("node: sum Mc X", smc_x, 5404728.1, 0.0505)
+atteso("ratio X", smc_x / (g * sum_mb_x), 1.26, 0.00505)
+atteso("ratio Y", smc_y / (g * sum_mb_y), 1.42, 0.00505)
 print(f"before (composite counted 0): ratio X = {sup_y / (g * sum_mb_x):.4f}, Y = {sup_x / (g * sum_mb_y):.4f}")
 
 # Both columns composite: the one above meets the node with its foot, at

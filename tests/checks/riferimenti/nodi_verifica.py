@@ -226,14 +226,14 @@ def stampa(nome, c):
         atteso("Vjbd", d['V'], [42512.077, 42512.077, 26570.048, 42512.077, 42512.077, 26570.048, 42512.077, None, 46376.812, 46376.812, 26570.048, 42512.077, 106280.193, 106280.193, 60092.593, 60092.593, None, None, 34512.077, 37512.077, 26570.048, 26570.048, 26570.048, 42512.077, None, None, 60092.593, 60092.593, 60092.593, 60092.593, 60092.593, 60092.593, 106280.193, 42512.077, 86126.619, 86107.326, 86126.619, 86107.326], 0.0861)
         atteso("rC", d['rc'], [1.64, 1.64, 1.83, 1.64, 2.3, 2.95, 1.64, 10000, 1.51, 1.51, None, 0.63, 0.66, 0.66, 1.16, 1.16, 10000, 10000, 2.03, 1.86, 1.83, 1.83, 1.83, 1.64, 10000, 10000, 1.16, 1.16, 1.16, 1.16, 1.16, 1.16, 0.66, 1.64, 1.64, 1.64, 1.64, 1.64], 0.01)
         atteso("Ash req", d['ash'], [9.33043, 9.33043, 3.49891, 9.33043, 10.8642, 4.07407, 9.33043, None, 10.17865, 10.17865, 3.49891, 9.33043, 23.32607, 23.32607, 15.357, 15.357, None, None, 9.33043, 9.33043, 3.49891, 3.49891, 3.49891, 9.33043, None, None, 15.357, 15.357, 15.357, 15.357, 15.357, 15.357, 23.32607, 9.33043, 21.01057, 21.01049, 21.01057, 21.01049], 5.05e-06)
-        atteso("rT", d['rt'], [1.01, 1.01, None, 1.01, 1.01, None, 1.01, 10000, 1.08, 1.08, None, 1.01, 0.78, 0.78, 0.88, 0.88, 10000, 10000, 1.01, 1.01, 1.15, 1.15, None, 1.01, 10000, 10000, 1.02, 1.02, 0.92, 0.92, 1.02, 1.02, 1.01, 1.01, 1.12, 1.12, 0.96, 0.96], 0.01)
+        atteso("rT", d['rt'], [1.01, 1.01, None, 1.01, 1.01, None, 1.01, 10000, 1.08, 1.08, None, 1.01, 0.78, 0.78, 0.88, 0.88, 10000, 10000, 1.01, 1.01, 1.15, 1.15, None, 1.01, 10000, 10000, 1.02, 1.02, 0.92, 0.92, 1.02, 1.02, 1.01, 1.01, 1.15, 1.15, 0.86, 0.86], 0.01)
     extra = f" R1 {o['r1']:.6f} R2 {o['r2']:.6f}" if 'r1' in o else ''
     (atteso("R1", o['r1'], 0.002793, 5.05e-07) if 'r1' in o else None)
     (atteso("R2", o['r2'], 0.002778, 5.05e-07) if 'r1' in o else None)
     print(f"   staffe fi {o['fi']} s {o['s']} bracci {o.get('bracci')} strati {o.get('strati')} SigNt {o.get('sigt')} "
           f"SigNc {o.get('sigc')} codes {o['cT']} {o['cC']}{extra}")
-    atteso("s", o['s'], [70, 70, 60, 70, 60, 70, 50, 50, 90, 70, 100, 70, 100, 60, 50, 30, 70, 60, 50], 0.0001)
-    atteso("SigNt", o.get('sigt'), [1.01, 1.01, 1.01, 1.01, 1.08, 1.01, 0.78, 0.88, None, 1.01, 1.15, 1.01, None, 1.02, 0.92, 1.02, 1.01, 1.12, 0.96], 1.15e-06)
+    atteso("s", o['s'], [70, 70, 60, 70, 60, 70, 50, 50, 90, 70, 100, 70, 100, 60, 50, 30, 70, 50, 60], 0.0001)
+    atteso("SigNt", o.get('sigt'), [1.01, 1.01, 1.01, 1.01, 1.08, 1.01, 0.78, 0.88, None, 1.01, 1.15, 1.01, None, 1.02, 0.92, 1.02, 1.01, 1.15, 0.86], 1.15e-06)
     atteso("SigNc", o.get('sigc'), [1.64, 1.64, 2.3, 1.64, 1.51, None, 0.66, 1.16, None, 1.86, 1.83, 1.64, None, 1.16, 1.16, 1.16, 0.66, 1.64, 1.64], 2.3e-06)
 
 
@@ -303,7 +303,7 @@ if __name__ == '__main__':
     # End resisting moments as the span records hold them after the run's
     # second check with the bars the beam lines lay (checked below by a
     # strip integration of those bars); column stirrups
-    # 8/110 with a leg on each of the five bars of a face (the cross-ties the
+    # 8/110 with a leg on each of the six bars of a face (the cross-ties the
     # confinement of the column's foot asks for, EN 1998-1 5.4.3.2.2(8)),
     # column bars 14 mm with cover 3: the outermost bars lie
     # 3 + 0.8 + 0.7 = 4.5 cm inside the faces (hjc = 50 - 9); axial force of
@@ -319,27 +319,28 @@ if __name__ == '__main__':
     a = (30, 50, 5, mr_x[0], mr_x[1])
     b = (30, 50, 5, mr_y[0], mr_y[1])
     es = dict(BASE)
-    # The column's faces hold 5 bars each (its record): a joint tie may have
-    # up to 5 legs each way. Stirrups of the storey: 8 mm at least, 12 at
+    # The column's faces hold 6 bars each (its record): a joint tie may have
+    # up to 6 legs each way. Stirrups of the storey: 8 mm at least, 12 at
     # most, 50 mm the least spacing, steps of 10 mm.
     es.update(Lx=50, Ly=50, copPil=4.5, conf=False, Nmax=35740.27, Nmin=35740.27, fi0=8, s0=110, X=[a, a], Y=[b, b],
-              VcX=3308.881, VcY=3327.837, brXmax=5, brYmax=5)
+              VcX=3308.881, VcY=3327.837, brXmax=6, brYmax=6)
     stampa('esempio piano 1 filo 5', es)
-    # The same joint with ties of 8 mm at most: nothing fits.
+    # The same joint with ties of 8 mm at most at 60 mm at least: nothing
+    # fits.
     es8 = dict(es)
-    es8.update(fimax=8)
-    stampa('esempio piano 1 filo 5, Ø8 al più', es8)
+    es8.update(fimax=8, smin=60)
+    stampa('esempio piano 1 filo 5, Ø8 al più, passo da 60', es8)
     # Its hierarchy: the resisting moments of the column below (head) and
     # above (foot), each the least over the axial force of its end (EN
-    # 1998-1 4.4.2.3(4)), 5474662 in both planes as the column check leaves
-    # them; the largest, 6194768. NTC 2018, class B: gRd = 1.3.
+    # 1998-1 4.4.2.3(4)), 6301617 in both planes as the column check leaves
+    # them; the largest, 6967311.75. NTC 2018, class B: gRd = 1.3.
     g = 1.3
-    mc = 5474662.0
+    mc = 6301617.0
     print('esempio gerarchia X', mc, arrotonda(mc / (g * (mr_x[1] + mr_x[0]))),
           'Y', arrotonda(mc / (g * (mr_y[0] + mr_y[1]))),
-          'massimi', arrotonda(6194768.0 / (g * (mr_x[1] + mr_x[0]))))
-    atteso("arrotonda(mc / (g * (mr_x[1] + mr_x[0]))", arrotonda(mc / (g * (mr_x[1] + mr_x[0]))), 1.28, 1.28e-06)
-    atteso("Y", arrotonda(mc / (g * (mr_y[0] + mr_y[1]))), 1.28, 1.28e-06)
+          'massimi', arrotonda(6967311.75 / (g * (mr_x[1] + mr_x[0]))))
+    atteso("arrotonda(mc / (g * (mr_x[1] + mr_x[0]))", arrotonda(mc / (g * (mr_x[1] + mr_x[0]))), 1.47, 1.47e-06)
+    atteso("Y", arrotonda(mc / (g * (mr_y[0] + mr_y[1]))), 1.47, 1.47e-06)
     print('esempio progetto di ciascun estremo X', g * (mr_x[1] + mr_x[0]) / 2,
           'Y', g * (mr_y[0] + mr_y[1]) / 2)
     atteso("esempio progetto di ciascun estremo X", g * (mr_x[1] + mr_x[0]) / 2, 2140354.1, 0.0505)

@@ -32,14 +32,14 @@ print('Vjbd X [daN]', f'{vjbd_x:.2f}', '(record 103263.654, printed from the rec
 # takes them: the columns' least moments at the node (below, head, and
 # above, foot) and the beams' end resisting moments along X and Y.
 g_ger = 1.3
-mc = 5474662.0
+mc = 6301617.0
 mb_x = 1.965129e6 + 1.327723e6
 mb_y = 1.769260e6 + 1.523580e6
 print('sum Mc,Rd', f'{mc:.0f}')
 print('sum Mb,Rd X', f'{mb_x:.0f}', 'ratio X', f'{mc / (g_ger * mb_x):.2f}')
-atteso("mc / (g_ger * mb_x)", mc / (g_ger * mb_x), 1.28, 0.00505)
+atteso("mc / (g_ger * mb_x)", mc / (g_ger * mb_x), 1.47, 0.00505)
 print('sum Mb,Rd Y', f'{mb_y:.0f}', 'ratio Y', f'{mc / (g_ger * mb_y):.2f}')
-atteso("mc / (g_ger * mb_y)", mc / (g_ger * mb_y), 1.28, 0.00505)
+atteso("mc / (g_ger * mb_y)", mc / (g_ger * mb_y), 1.47, 0.00505)
 
 fcd = 0.85 * 250 / 1.5
 print('NRd 30x30 C25/30 [daN]', f'{30 * 30 * fcd:.0f}')
