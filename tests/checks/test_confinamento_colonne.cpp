@@ -26,6 +26,7 @@
 #include "checks/members/UConfinamentoColonnaCA.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/members/UVerificaColonnaCA.h"
+#include "checks/members/URisultatiElementi_Staffe.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "checks/results/URisultatiElementi.h"
@@ -536,6 +537,89 @@ TEST(ColonneStaffeProgettate, SezioneDelDominioDentroLeStaffe)
     }
     EXPECT_NEAR(xMax, 20.4, 1e-4);
     EXPECT_NEAR(yMax, 20.4, 1e-4);
+}
+
+// A storey's least tie spacing above the code's limit of a block: the limit
+// governs, the least only where it lies below it
+// (riferimenti/passo_zona_critica_colonne.py). 40 x 40, 8Ø16, Ø8 ties: the
+// critical zones within 8 φL = 128 mm (CD"B") or 6 φL = 96 mm (CD"A") on the
+// 10 mm step, 120 or 90; the middle block within 12 φL = 192 mm, 190. A
+// least of 130 or 200 mm left the ties at it, above the limits.
+TEST(ColonneStaffeProgettate, PassoMinimoOltreIlLimiteDellaZonaCritica)
+{
+    struct TCaso {
+        int classe;
+        float passoMin, limite, critico, intermedio;
+    };
+    const TCaso casi[] = {
+        {2, 50, 128, 120, 190}, {2, 130, 128, 120, 190}, {1, 130, 96, 90, 190}, {2, 200, 128, 120, 190}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(std::to_string(k.classe) + " " + std::to_string(k.passoMin));
+        auto in = Colonna40(30000);
+        in.ClasseDuttilita = k.classe;
+        in.DiamStaffe = 0;
+        in.PassiStaffe = {0, 0, 0};
+        in.Staffe.DiamMin = 8, in.Staffe.DiamMax = 10;
+        in.Staffe.PassoMin = k.passoMin, in.Staffe.PassoMax = 250, in.Staffe.PassoStep = 10;
+        auto col = std::make_unique<checkdata::TColonna>();
+        TEsitoColonnaCA out;
+        EXPECT_TRUE(VerificaColonnaCA(in, *col, out));
+        ASSERT_EQ(out.EsitoSezione, 0) << out.Messaggio;
+        ASSERT_EQ(out.NumBlocchi, 3);
+        EXPECT_FLOAT_EQ(out.Blocchi[0].Passo, k.critico);
+        EXPECT_FLOAT_EQ(out.Blocchi[1].Passo, k.intermedio);
+        EXPECT_FLOAT_EQ(out.Blocchi[2].Passo, k.critico);
+        for (const auto& b : out.Blocchi)
+            EXPECT_FLOAT_EQ(b.Diam, 8);
+        EXPECT_LE(out.Blocchi[0].Passo, k.limite);
+        EXPECT_LE(out.Blocchi[2].Passo, k.limite);
+        EXPECT_LE(out.Blocchi[1].Passo, 192.0f);
+        EXPECT_TRUE(out.Confinamento.Esito);
+    }
+    // Given ties above the limit fail with the detailing's code: the
+    // example's columns (core 432 mm, Ø12 bars) allow 96 mm at the ends and
+    // 144 mm in the middle.
+    TDettagliStaffeCA d;
+    d.ClasseDuttilita = 2, d.DiamLongMin = 12, d.NucleoMin = 432;
+    TStaffeElementoCA s;
+    s.Diametro = 10, s.NumZone = 3, s.Date = true;
+    EXPECT_NEAR(PassoMassimoStaffeColonnaCA(d, s, true), 96.0, 1e-9);
+    EXPECT_NEAR(PassoMassimoStaffeColonnaCA(d, s, false), 144.0, 1e-9);
+    s.Passi = {100, 140, 100};
+    EXPECT_EQ(CodiceDettagliStaffeColonnaCA(d, s), 152);
+    s.Passi = {90, 150, 90};
+    EXPECT_EQ(CodiceDettagliStaffeColonnaCA(d, s), 153);
+    s.Passi = {96, 144, 96};
+    EXPECT_EQ(CodiceDettagliStaffeColonnaCA(d, s), 0);
+}
+
+// The example's ground storey with a least tie spacing of 10 or 13 cm: its
+// columns' critical zones within 8 φL = 96 mm, Ø8 at 90 mm; the middle
+// block's 140 mm keeps above the least (riferimenti/passo_zona_critica_colonne.py).
+// They were laid at Ø10 with 7 + 7 legs at the least, 100 and 130 mm.
+TEST(ColonneStaffeProgettate, EsempioConPassoMinimoSopraOttoDiametri)
+{
+    for (const int minimo : {10, 13}) {
+        SCOPED_TRACE(minimo);
+        auto c = CorriArchivio("passo_minimo_" + std::to_string(minimo), [&](checkdata::TPreferenzeVerifiche& p) {
+            p.Piano[1].b[prefs::piano::Pil_CA_Sta_Dist_Min] = static_cast<uint8_t>(minimo);
+        });
+        ASSERT_TRUE(c.E && c.E->Riuscito);
+        for (int f = 1; f <= 9; ++f) {
+            SCOPED_TRACE(f);
+            ASSERT_TRUE(c.Terra[static_cast<std::size_t>(f)]);
+            const auto& col = *c.Terra[static_cast<std::size_t>(f)];
+            const auto st = StaffeColonnaConf(col);
+            ASSERT_EQ(st.NumBlocchi, 3);
+            EXPECT_EQ(+st.Dia, 8);
+            EXPECT_FLOAT_EQ(st.Passo(1), 90);
+            EXPECT_FLOAT_EQ(st.Passo(2), 140);
+            EXPECT_FLOAT_EQ(st.Passo(3), 90);
+            EXPECT_LE(st.Passo(1), 96.0f);
+            EXPECT_TRUE(col.Mat_CA.Taglio(0).Bool(checkdata::TColonnaTaglioSLU::VerDuttilita + 48));
+            EXPECT_EQ(+col.EsitoVerifica, checkdata::EV_OK);
+        }
+    }
 }
 
 // Ties designed for the explicit check of the foot's curvature ductility too
