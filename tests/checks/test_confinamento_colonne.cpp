@@ -478,24 +478,38 @@ TEST(ConfinamentoEsempio, StaffeAmmesseInsufficientiIlGiornaleDiceIlPerche)
     EXPECT_NE(voce.find("Progettazione dei dettagli costruttivi per la duttilità fallita"), std::string::npos) << voce;
 }
 
-// The storey-1 columns whose shear design needs Ø10 ties (the storey's
-// least is Ø8): their bending is checked with the bars inside those ties.
-// riferimenti/staffe_barre_colonne.py: the foot's ratio on the ray of the
-// governing combination by the parabola-rectangle domain; the check lies
-// 0.4-0.5 % above it (as in the corner column), inside Ø8 ties it lay
-// 0.9-1.0 % above (the lever arm of the thinner tie).
+// The storey-1 columns whose ties' design lays Ø10 (the storey's least is
+// Ø8): their bending is checked with the bars inside those ties. The
+// ground storey's bars set to Ø14: 20Ø14, six a face, two legs or six; lines
+// 2, 4, 6 and 8 take Ø10 with two. riferimenti/staffe_barre_colonne.py: the
+// foot's ratio on the ray of the governing combination by the
+// parabola-rectangle domain; the check lies 0.6-0.8 % above it (the corner
+// column with its Ø8 ties 0.5 %), inside Ø8 ties it lay 1.2-1.4 % above (the
+// lever arm of the thinner tie, 0.57 % by the script and by the check).
+namespace {
+
+TCorsaConfinamento CorriBarre14(const std::string& nome)
+{
+    return CorriArchivio(nome, [](checkdata::TPreferenzeVerifiche& p) {
+        auto& b = p.Piano[1].b;
+        b[prefs::piano::Pil_CA_Lon_Fi_Min] = b[prefs::piano::Pil_CA_Lon_Fi_Max] = 14;
+    });
+}
+
+} // namespace
+
 TEST(ColonneStaffeProgettate, BarreDentroLeStaffeDelTaglio)
 {
-    auto c = CorriArchivio("staffe_barre_esempio");
+    auto c = CorriBarre14("staffe_barre_esempio");
     ASSERT_TRUE(c.E && c.E->Riuscito);
     struct TCaso {
         int filo;
         double N, Mx, My, S;
     };
-    const TCaso casi[] = {{2, 36459, 510833, 2120657, 1.10982},
-                          {4, 34792, 2111963, 410015, 1.11786},
-                          {6, 34792, 2111963, 611940, 1.08632},
-                          {8, 36459, 485826, 2120657, 1.11353}};
+    const TCaso casi[] = {{2, 36459, 510833, 2120657, 1.34879},
+                          {4, 42080, 2111963, 611940, 1.35763},
+                          {6, 34792, 2111963, 611940, 1.32062},
+                          {8, 36459, 485826, 2120657, 1.35467}};
     for (const auto& k : casi) {
         SCOPED_TRACE(k.filo);
         ASSERT_TRUE(c.Terra[static_cast<std::size_t>(k.filo)]);
@@ -504,26 +518,26 @@ TEST(ColonneStaffeProgettate, BarreDentroLeStaffeDelTaglio)
         const auto pf = col.Mat_CA.PreFle(0);
         const auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx);
         EXPECT_EQ(a.NumFerriA1, 4);
-        EXPECT_EQ(a.DiamA1, 12);
+        EXPECT_EQ(a.DiamA1, 14);
         EXPECT_EQ(a.NumFerriCD, 8);
-        EXPECT_EQ(a.DiamLaterali, 12);
+        EXPECT_EQ(a.DiamLaterali, 14);
         auto R = [&](std::size_t campo) { return pf.Get<float>(checkdata::TColonnaPreFleSLU::ValResSezTrave + campo); };
         EXPECT_NEAR(R(MomRes::N), -k.N, 1.0);
         EXPECT_NEAR(std::fabs(R(MomRes::Mx)), k.Mx, 1.0);
         EXPECT_NEAR(std::fabs(R(MomRes::My)), k.My, 1.0);
-        EXPECT_NEAR(R(MomRes::CoeffSic), k.S, 0.006 * k.S);
+        EXPECT_NEAR(R(MomRes::CoeffSic), k.S, 0.009 * k.S);
         EXPECT_GT(R(MomRes::CoeffSic), k.S);
     }
 }
 
 // The section the result window's domain is drawn from lies as the check
-// laid it: the storey-1 column on line 4 (50 x 50, cover 3, 4Ø12 corners,
-// Ø10 ties from its shear design) has its corner bars at 25 - 3 - 1.0 - 0.6
-// = 20.4 cm from the centre; inside the storey's least tie (Ø8) they lay at
-// 20.6.
+// laid it: the storey-1 column on line 4 with the storey's bars at Ø14
+// (50 x 50, cover 3, 4Ø14 corners, Ø10 ties from its ties' design) has its
+// corner bars at 25 - 3 - 1.0 - 0.7 = 20.3 cm from the centre; inside the
+// storey's least tie (Ø8) they lay at 20.5.
 TEST(ColonneStaffeProgettate, SezioneDelDominioDentroLeStaffe)
 {
-    auto c = CorriArchivio("staffe_dominio_esempio");
+    auto c = CorriBarre14("staffe_dominio_esempio");
     ASSERT_TRUE(c.E && c.E->Riuscito);
     ASSERT_TRUE(c.Terra[4]);
     const auto& col = *c.Terra[4];
@@ -535,8 +549,8 @@ TEST(ColonneStaffeProgettate, SezioneDelDominioDentroLeStaffe)
         xMax = std::max(xMax, std::fabs(static_cast<double>(f.X)));
         yMax = std::max(yMax, std::fabs(static_cast<double>(f.Y)));
     }
-    EXPECT_NEAR(xMax, 20.4, 1e-4);
-    EXPECT_NEAR(yMax, 20.4, 1e-4);
+    EXPECT_NEAR(xMax, 20.3, 1e-4);
+    EXPECT_NEAR(yMax, 20.3, 1e-4);
 }
 
 // A storey's least tie spacing above the code's limit of a block: the limit
