@@ -26,6 +26,7 @@
 #include "checks/members/UConfinamentoColonnaCA.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/members/UVerificaColonnaCA.h"
+#include "checks/members/URisultatiElementi_Staffe.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "checks/results/URisultatiElementi.h"
@@ -477,24 +478,38 @@ TEST(ConfinamentoEsempio, StaffeAmmesseInsufficientiIlGiornaleDiceIlPerche)
     EXPECT_NE(voce.find("Progettazione dei dettagli costruttivi per la duttilità fallita"), std::string::npos) << voce;
 }
 
-// The storey-1 columns whose shear design needs Ø10 ties (the storey's
-// least is Ø8): their bending is checked with the bars inside those ties.
-// riferimenti/staffe_barre_colonne.py: the foot's ratio on the ray of the
-// governing combination by the parabola-rectangle domain; the check lies
-// 0.4-0.5 % above it (as in the corner column), inside Ø8 ties it lay
-// 0.9-1.0 % above (the lever arm of the thinner tie).
+// The storey-1 columns whose ties' design lays Ø10 (the storey's least is
+// Ø8): their bending is checked with the bars inside those ties. The
+// ground storey's bars set to Ø14: 20Ø14, six a face, two legs or six; lines
+// 2, 4, 6 and 8 take Ø10 with two. riferimenti/staffe_barre_colonne.py: the
+// foot's ratio on the ray of the governing combination by the
+// parabola-rectangle domain; the check lies 0.6-0.8 % above it (the corner
+// column with its Ø8 ties 0.5 %), inside Ø8 ties it lay 1.2-1.4 % above (the
+// lever arm of the thinner tie, 0.57 % by the script and by the check).
+namespace {
+
+TCorsaConfinamento CorriBarre14(const std::string& nome)
+{
+    return CorriArchivio(nome, [](checkdata::TPreferenzeVerifiche& p) {
+        auto& b = p.Piano[1].b;
+        b[prefs::piano::Pil_CA_Lon_Fi_Min] = b[prefs::piano::Pil_CA_Lon_Fi_Max] = 14;
+    });
+}
+
+} // namespace
+
 TEST(ColonneStaffeProgettate, BarreDentroLeStaffeDelTaglio)
 {
-    auto c = CorriArchivio("staffe_barre_esempio");
+    auto c = CorriBarre14("staffe_barre_esempio");
     ASSERT_TRUE(c.E && c.E->Riuscito);
     struct TCaso {
         int filo;
         double N, Mx, My, S;
     };
-    const TCaso casi[] = {{2, 36459, 510833, 2120657, 1.10982},
-                          {4, 34792, 2111963, 410015, 1.11786},
-                          {6, 34792, 2111963, 611940, 1.08632},
-                          {8, 36459, 485826, 2120657, 1.11353}};
+    const TCaso casi[] = {{2, 36459, 510833, 2120657, 1.34879},
+                          {4, 42080, 2111963, 611940, 1.35763},
+                          {6, 34792, 2111963, 611940, 1.32062},
+                          {8, 36459, 485826, 2120657, 1.35467}};
     for (const auto& k : casi) {
         SCOPED_TRACE(k.filo);
         ASSERT_TRUE(c.Terra[static_cast<std::size_t>(k.filo)]);
@@ -503,26 +518,26 @@ TEST(ColonneStaffeProgettate, BarreDentroLeStaffeDelTaglio)
         const auto pf = col.Mat_CA.PreFle(0);
         const auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TColonnaPreFleSLU::SezioniEx);
         EXPECT_EQ(a.NumFerriA1, 4);
-        EXPECT_EQ(a.DiamA1, 12);
+        EXPECT_EQ(a.DiamA1, 14);
         EXPECT_EQ(a.NumFerriCD, 8);
-        EXPECT_EQ(a.DiamLaterali, 12);
+        EXPECT_EQ(a.DiamLaterali, 14);
         auto R = [&](std::size_t campo) { return pf.Get<float>(checkdata::TColonnaPreFleSLU::ValResSezTrave + campo); };
         EXPECT_NEAR(R(MomRes::N), -k.N, 1.0);
         EXPECT_NEAR(std::fabs(R(MomRes::Mx)), k.Mx, 1.0);
         EXPECT_NEAR(std::fabs(R(MomRes::My)), k.My, 1.0);
-        EXPECT_NEAR(R(MomRes::CoeffSic), k.S, 0.006 * k.S);
+        EXPECT_NEAR(R(MomRes::CoeffSic), k.S, 0.009 * k.S);
         EXPECT_GT(R(MomRes::CoeffSic), k.S);
     }
 }
 
 // The section the result window's domain is drawn from lies as the check
-// laid it: the storey-1 column on line 4 (50 x 50, cover 3, 4Ø12 corners,
-// Ø10 ties from its shear design) has its corner bars at 25 - 3 - 1.0 - 0.6
-// = 20.4 cm from the centre; inside the storey's least tie (Ø8) they lay at
-// 20.6.
+// laid it: the storey-1 column on line 4 with the storey's bars at Ø14
+// (50 x 50, cover 3, 4Ø14 corners, Ø10 ties from its ties' design) has its
+// corner bars at 25 - 3 - 1.0 - 0.7 = 20.3 cm from the centre; inside the
+// storey's least tie (Ø8) they lay at 20.5.
 TEST(ColonneStaffeProgettate, SezioneDelDominioDentroLeStaffe)
 {
-    auto c = CorriArchivio("staffe_dominio_esempio");
+    auto c = CorriBarre14("staffe_dominio_esempio");
     ASSERT_TRUE(c.E && c.E->Riuscito);
     ASSERT_TRUE(c.Terra[4]);
     const auto& col = *c.Terra[4];
@@ -534,8 +549,91 @@ TEST(ColonneStaffeProgettate, SezioneDelDominioDentroLeStaffe)
         xMax = std::max(xMax, std::fabs(static_cast<double>(f.X)));
         yMax = std::max(yMax, std::fabs(static_cast<double>(f.Y)));
     }
-    EXPECT_NEAR(xMax, 20.4, 1e-4);
-    EXPECT_NEAR(yMax, 20.4, 1e-4);
+    EXPECT_NEAR(xMax, 20.3, 1e-4);
+    EXPECT_NEAR(yMax, 20.3, 1e-4);
+}
+
+// A storey's least tie spacing above the code's limit of a block: the limit
+// governs, the least only where it lies below it
+// (riferimenti/passo_zona_critica_colonne.py). 40 x 40, 8Ø16, Ø8 ties: the
+// critical zones within 8 φL = 128 mm (CD"B") or 6 φL = 96 mm (CD"A") on the
+// 10 mm step, 120 or 90; the middle block within 12 φL = 192 mm, 190. A
+// least of 130 or 200 mm left the ties at it, above the limits.
+TEST(ColonneStaffeProgettate, PassoMinimoOltreIlLimiteDellaZonaCritica)
+{
+    struct TCaso {
+        int classe;
+        float passoMin, limite, critico, intermedio;
+    };
+    const TCaso casi[] = {
+        {2, 50, 128, 120, 190}, {2, 130, 128, 120, 190}, {1, 130, 96, 90, 190}, {2, 200, 128, 120, 190}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(std::to_string(k.classe) + " " + std::to_string(k.passoMin));
+        auto in = Colonna40(30000);
+        in.ClasseDuttilita = k.classe;
+        in.DiamStaffe = 0;
+        in.PassiStaffe = {0, 0, 0};
+        in.Staffe.DiamMin = 8, in.Staffe.DiamMax = 10;
+        in.Staffe.PassoMin = k.passoMin, in.Staffe.PassoMax = 250, in.Staffe.PassoStep = 10;
+        auto col = std::make_unique<checkdata::TColonna>();
+        TEsitoColonnaCA out;
+        EXPECT_TRUE(VerificaColonnaCA(in, *col, out));
+        ASSERT_EQ(out.EsitoSezione, 0) << out.Messaggio;
+        ASSERT_EQ(out.NumBlocchi, 3);
+        EXPECT_FLOAT_EQ(out.Blocchi[0].Passo, k.critico);
+        EXPECT_FLOAT_EQ(out.Blocchi[1].Passo, k.intermedio);
+        EXPECT_FLOAT_EQ(out.Blocchi[2].Passo, k.critico);
+        for (const auto& b : out.Blocchi)
+            EXPECT_FLOAT_EQ(b.Diam, 8);
+        EXPECT_LE(out.Blocchi[0].Passo, k.limite);
+        EXPECT_LE(out.Blocchi[2].Passo, k.limite);
+        EXPECT_LE(out.Blocchi[1].Passo, 192.0f);
+        EXPECT_TRUE(out.Confinamento.Esito);
+    }
+    // Given ties above the limit fail with the detailing's code: the
+    // example's columns (core 432 mm, Ø12 bars) allow 96 mm at the ends and
+    // 144 mm in the middle.
+    TDettagliStaffeCA d;
+    d.ClasseDuttilita = 2, d.DiamLongMin = 12, d.NucleoMin = 432;
+    TStaffeElementoCA s;
+    s.Diametro = 10, s.NumZone = 3, s.Date = true;
+    EXPECT_NEAR(PassoMassimoStaffeColonnaCA(d, s, true), 96.0, 1e-9);
+    EXPECT_NEAR(PassoMassimoStaffeColonnaCA(d, s, false), 144.0, 1e-9);
+    s.Passi = {100, 140, 100};
+    EXPECT_EQ(CodiceDettagliStaffeColonnaCA(d, s), 152);
+    s.Passi = {90, 150, 90};
+    EXPECT_EQ(CodiceDettagliStaffeColonnaCA(d, s), 153);
+    s.Passi = {96, 144, 96};
+    EXPECT_EQ(CodiceDettagliStaffeColonnaCA(d, s), 0);
+}
+
+// The example's ground storey with a least tie spacing of 10 or 13 cm: its
+// columns' critical zones within 8 φL = 96 mm, Ø8 at 90 mm; the middle
+// block's 140 mm keeps above the least (riferimenti/passo_zona_critica_colonne.py).
+// They were laid at Ø10 with 7 + 7 legs at the least, 100 and 130 mm.
+TEST(ColonneStaffeProgettate, EsempioConPassoMinimoSopraOttoDiametri)
+{
+    for (const int minimo : {10, 13}) {
+        SCOPED_TRACE(minimo);
+        auto c = CorriArchivio("passo_minimo_" + std::to_string(minimo), [&](checkdata::TPreferenzeVerifiche& p) {
+            p.Piano[1].b[prefs::piano::Pil_CA_Sta_Dist_Min] = static_cast<uint8_t>(minimo);
+        });
+        ASSERT_TRUE(c.E && c.E->Riuscito);
+        for (int f = 1; f <= 9; ++f) {
+            SCOPED_TRACE(f);
+            ASSERT_TRUE(c.Terra[static_cast<std::size_t>(f)]);
+            const auto& col = *c.Terra[static_cast<std::size_t>(f)];
+            const auto st = StaffeColonnaConf(col);
+            ASSERT_EQ(st.NumBlocchi, 3);
+            EXPECT_EQ(+st.Dia, 8);
+            EXPECT_FLOAT_EQ(st.Passo(1), 90);
+            EXPECT_FLOAT_EQ(st.Passo(2), 140);
+            EXPECT_FLOAT_EQ(st.Passo(3), 90);
+            EXPECT_LE(st.Passo(1), 96.0f);
+            EXPECT_TRUE(col.Mat_CA.Taglio(0).Bool(checkdata::TColonnaTaglioSLU::VerDuttilita + 48));
+            EXPECT_EQ(+col.EsitoVerifica, checkdata::EV_OK);
+        }
+    }
 }
 
 // Ties designed for the explicit check of the foot's curvature ductility too

@@ -101,6 +101,23 @@ float PassoMassimoColonnaCA(const TDatiColonnaCA& in, bool critico, double diamM
     return static_cast<float>(s);
 }
 
+// The spacings a block's design tries (mm), widest first: the multiples of
+// the step from the widest the code allows down to the preferences' least.
+// Where the code's widest lies below that least (the critical zone of a
+// dissipative column with 12 mm bars: 8 φL = 96 mm against a least of
+// 100 mm) the code governs and its widest on the step is the only one.
+struct TPassiBloccoCA {
+    float Primo = 0, Ultimo = 0;
+};
+
+TPassiBloccoCA PassiBloccoCA(float sMax, float step, float passoMin)
+{
+    float primo = std::floor(sMax / step) * step;
+    if (!(primo > 0))
+        primo = sMax;
+    return {primo, std::min(passoMin, primo)};
+}
+
 // The tube of the column's torsion (cm): the circle, the stiffest arm of a
 // tee, double tee or cross taking the whole torque (on the safe side: the
 // other arms are not counted on), else the outline's rectangle.
@@ -556,9 +573,9 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
             // Both directions hold the same share of their bars.
             const int b1 = o1[std::min(j, o1.size() - 1)], b2 = o2[std::min(j, o2.size() - 1)];
             for (float diam = in.Staffe.DiamMin; diam <= in.Staffe.DiamMax + 1e-3f; diam += 2.0f) {
-                const float sMax = PassoMassimoColonnaCA(in, true, diamMin, nucleoMin(diam));
-                for (float s = std::floor(sMax / stepPasso) * stepPasso; s >= in.Staffe.PassoMin - 1e-3f;
-                     s -= stepPasso) {
+                const auto passi =
+                    PassiBloccoCA(PassoMassimoColonnaCA(in, true, diamMin, nucleoMin(diam)), stepPasso, in.Staffe.PassoMin);
+                for (float s = passi.Primo; s >= passi.Ultimo - 1e-3f; s -= stepPasso) {
                     const auto dc = datiConfinamento(diam, s, b1, b2);
                     if ((confina && !VerificaConfinamentoColonnaCA(dc).Esito) ||
                         (duttilitaPiede && !in.DuttilitaPiede(diam, s, b1, b2)))
@@ -735,9 +752,9 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
             bool trovato = false, bielle = true;
             for (float diam = in.Staffe.DiamMin;
                  diam <= in.Staffe.DiamMax + 1e-3f && !trovato && !piedeNonConfinabile; diam += 2.0f) {
-                const float sMax = PassoMassimoColonnaCA(in, critico, diamMin, nucleoMin(diam));
-                for (float s = std::floor(sMax / stepPasso) * stepPasso; s >= in.Staffe.PassoMin - 1e-3f;
-                     s -= stepPasso) {
+                const auto passi =
+                    PassiBloccoCA(PassoMassimoColonnaCA(in, critico, diamMin, nucleoMin(diam)), stepPasso, in.Staffe.PassoMin);
+                for (float s = passi.Primo; s >= passi.Ultimo - 1e-3f; s -= stepPasso) {
                     bielle = valuta(diam, s);
                     if (!bielle)
                         break;
@@ -753,8 +770,12 @@ void VerificaColonnaCA_Interna(const TDatiColonnaCA& in, checkdata::TColonna& co
             }
             if (!trovato) {
                 // The strongest ties allowed, checked and reported as failed:
-                // the shear only when it is what they do not carry.
-                bielle = valuta(in.Staffe.DiamMax, in.Staffe.PassoMin);
+                // the shear only when it is what they do not carry. Their
+                // spacing within the block's code limit too.
+                bielle = valuta(in.Staffe.DiamMax,
+                                PassiBloccoCA(PassoMassimoColonnaCA(in, critico, diamMin, nucleoMin(in.Staffe.DiamMax)),
+                                              stepPasso, in.Staffe.PassoMin)
+                                    .Ultimo);
                 if (!bielle || bl.Coeff1 < 1 || bl.Coeff2 < 1 || !ciclicoOk())
                     bl.Codice = bielle ? CodicePassoSottoMinimo : CodiceBielleSchiacciate;
             }

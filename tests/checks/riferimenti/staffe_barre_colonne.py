@@ -1,14 +1,16 @@
-"""Resisting moments of the example's storey-1 columns whose shear design
-needs Ø10 ties (tests/checks/test_confinamento_colonne.cpp,
+"""Resisting moments of the example's storey-1 columns whose ties' design
+lays Ø10 ties (tests/checks/test_confinamento_colonne.cpp,
 ColonneStaffeProgettate).
 
-Foot section of fixed lines 2, 4, 6 and 8 of examples/esempio.mvq:
-50 x 50 cm, clear cover 3 cm to the ties, corners 4Ø12, on each face four
-Ø12 evenly between the corner bars (the check's layout). The shear design
-of these columns lays Ø10 ties (the storey's least is Ø8): the bars lie
-inside them, their axes at 3 + 1.0 + 0.6 = 4.6 cm from the faces, 40.8 cm
-apart; inside Ø8 ties they would lie at 4.4 cm, 41.2 cm apart. Concrete
-C25/30, steel B450C.
+Foot section of fixed lines 2, 4, 6 and 8 of examples/esempio.mvq with the
+ground storey's bars set to Ø14 (its preferences' least and largest bar):
+50 x 50 cm, clear cover 3 cm to the ties, corners 4Ø14, on each face four
+Ø14 evenly between the corner bars (the check's layout; 20Ø14, 1.23 %).
+Six bars a face take two legs or six: the design of these columns' ties
+(shear and the foot's confinement) lays Ø10 ties with two legs a face (the
+storey's least is Ø8): the bars lie inside them, their axes at
+3 + 1.0 + 0.7 = 4.7 cm from the faces, 40.6 cm apart; inside Ø8 ties they
+would lie at 4.5 cm, 41.0 cm apart. Concrete C25/30, steel B450C.
 
 The governing combination of each foot (the check run's envelope, kept in
 the record; compression positive, daN and daN·cm) and the resisting moment
@@ -61,13 +63,16 @@ for _i in range(0, X.size, TRATTO_NUMPY):
                     float(np.sum(_sA * X[_i:_i + TRATTO_NUMPY]))))
 
 
+PHI = 14.0  # mm, the storey's bars
+
+
 def barre(staffa):
-    """Bar axes (mm) inside ties of diameter `staffa` (mm): 4Ø12 corners, 4Ø12 per face."""
-    c = b / 2 - 30.0 - staffa - 12.0 / 2
-    out = [(sx * c, sy * c, 12.0) for sx in (-1, 1) for sy in (-1, 1)]
+    """Bar axes (mm) inside ties of diameter `staffa` (mm): 4Ø14 corners, 4Ø14 per face."""
+    c = b / 2 - 30.0 - staffa - PHI / 2
+    out = [(sx * c, sy * c, PHI) for sx in (-1, 1) for sy in (-1, 1)]
     for v in (-0.6 * c, -0.2 * c, 0.2 * c, 0.6 * c):
         for s in (-1, 1):
-            out += [(v, s * c, 12.0), (s * c, v, 12.0)]
+            out += [(v, s * c, PHI), (s * c, v, PHI)]
     return out
 
 
@@ -163,18 +168,22 @@ def mrd(staffa, NEd, MxEd, MyEd):
 
 
 # Fixed line, N, Mx, My of the foot's governing combination.
-casi = {2: (36459.0, 510833.0, 2120657.0), 4: (34792.0, 2111963.0, 410015.0),
+casi = {2: (36459.0, 510833.0, 2120657.0), 4: (42080.0, 2111963.0, 611940.0),
         6: (34792.0, 2111963.0, 611940.0), 8: (36459.0, 485826.0, 2120657.0)}
 S10, S8 = {}, {}
 for filo, (N, Mx, My) in casi.items():
     med = math.hypot(Mx, My)
     S10[filo] = math.hypot(*mrd(10.0, N, Mx, My)) / med
     S8[filo] = math.hypot(*mrd(8.0, N, Mx, My)) / med
-    # What moved: inside Ø8 ties the lever arm gave 0.5 % more resistance.
+    # What moved: inside Ø8 ties the lever arm gave more resistance.
     print(f"filo {filo}: MRd / MEd Ø10 {S10[filo]:.5f}, Ø8 {S8[filo]:.5f}, Ø10 / Ø8 {S10[filo] / S8[filo]:.5f}")
 
+# The corner bars' axes from the centre (cm), inside Ø10 and Ø8 ties.
+atteso("asse delle barre d'angolo, staffe Ø10", barre(10.0)[0][0] / -10.0, 20.3, 1e-9)
+print(f"inside Ø8 ties: {barre(8.0)[0][0] / -10.0:.1f} cm")
+
 # MRd / MEd inside the Ø10 ties, the figures of the C++ test.
-atteso("MRd / MEd al piede del filo 2, staffe Ø10", S10[2], 1.10982, 5e-5)
-atteso("MRd / MEd al piede del filo 4, staffe Ø10", S10[4], 1.11786, 5e-5)
-atteso("MRd / MEd al piede del filo 6, staffe Ø10", S10[6], 1.08632, 5e-5)
-atteso("MRd / MEd al piede del filo 8, staffe Ø10", S10[8], 1.11353, 5e-5)
+atteso("MRd / MEd al piede del filo 2, staffe Ø10", S10[2], 1.34879, 5e-5)
+atteso("MRd / MEd al piede del filo 4, staffe Ø10", S10[4], 1.35763, 5e-5)
+atteso("MRd / MEd al piede del filo 6, staffe Ø10", S10[6], 1.32062, 5e-5)
+atteso("MRd / MEd al piede del filo 8, staffe Ø10", S10[8], 1.35467, 5e-5)
