@@ -513,21 +513,28 @@ bool ElementoPresente(const TInputMovra& m, TTipoElemMod3d tipo, int idGlob)
     return n < 0 || (idGlob >= 1 && idGlob <= n);
 }
 
+namespace {
+// The model's list that holds the elements of a kind (none for kinds the
+// editor does not number).
+const TGestioneElementi* GestioneDelTipo(const TInputMovra& m, TTipoElemMod3d tipo)
+{
+    switch (tipo) {
+    case EM_Nodo: return &m.GestioneNodi;
+    case EM_Asta: return &m.GestioneAste;
+    case EM_Muro: return &m.Muri;
+    case EM_Platea: return &m.SolaiPlatee;
+    case EM_SolaioMaglia: return &m.SolaiMaglie;
+    case EM_SolaioPannelloDx: case EM_SolaioPannelloSx: case EM_BalconeDx: case EM_BalconeSx: case EM_Tamponamento:
+        return &m.Carichi;
+    default: return nullptr;
+    }
+}
+} // namespace
+
 int NumeroElementi(const TInputMovra& m, TTipoElemMod3d tipo)
 {
-    const TGestioneElementi* g = nullptr;
-    switch (tipo) {
-    case EM_Nodo: g = &m.GestioneNodi; break;
-    case EM_Asta: g = &m.GestioneAste; break;
-    case EM_Muro: g = &m.Muri; break;
-    case EM_Platea: g = &m.SolaiPlatee; break;
-    case EM_SolaioMaglia: g = &m.SolaiMaglie; break;
-    case EM_SolaioPannelloDx: case EM_SolaioPannelloSx: case EM_BalconeDx: case EM_BalconeSx: case EM_Tamponamento:
-        g = &m.Carichi;
-        break;
-    default: return -1;
-    }
-    return g->getNumElemsGlob();
+    const TGestioneElementi* g = GestioneDelTipo(m, tipo);
+    return g ? g->getNumElemsGlob() : -1;
 }
 
 TInfoElemMod3d infoElemDaIdGlob(const TInputMovra& m, TTipoElemMod3d tipo, int idGlob)
@@ -535,18 +542,7 @@ TInfoElemMod3d infoElemDaIdGlob(const TInputMovra& m, TTipoElemMod3d tipo, int i
     TInfoElemMod3d r;
     r.idGlob = idGlob;
     r.tipo = tipo;
-    const TGestioneElementi* g = nullptr;
-    switch (tipo) {
-    case EM_Nodo: g = &m.GestioneNodi; break;
-    case EM_Asta: g = &m.GestioneAste; break;
-    case EM_Muro: g = &m.Muri; break;
-    case EM_Platea: g = &m.SolaiPlatee; break;
-    case EM_SolaioMaglia: g = &m.SolaiMaglie; break;
-    case EM_SolaioPannelloDx: case EM_SolaioPannelloSx: case EM_BalconeDx: case EM_BalconeSx: case EM_Tamponamento:
-        g = &m.Carichi;
-        break;
-    default: break;
-    }
+    const TGestioneElementi* g = GestioneDelTipo(m, tipo);
     if (g) {
         const auto pn = g->getPianoNum(idGlob);
         r.piano = pn.Piano;

@@ -118,7 +118,12 @@ void UnisciTrattiVerticali(const TVett_BVL& a, const TVett_BVL& b, TVett_BVL& ou
     out = r;
 }
 
-float LunghezzaSovrapposizionePannello(const checkdata::TInputPSCA& in, std::size_t j, int fi)
+namespace {
+// A length of the panel's bars by the materials' rule, never below the
+// preferences' count of diameters; the count alone where the materials
+// cannot give one.
+template <class Regola>
+float LunghezzaDaiMaterialiPannello(const checkdata::TInputPSCA& in, std::size_t j, int fi, Regola regola)
 {
     const float diametri = fi * static_cast<float>(in.Geom.Factor_Fi_ProAncor) / 10;
     const auto& m = vantor::At(in.DIP, j).Mat;
@@ -127,19 +132,22 @@ float LunghezzaSovrapposizionePannello(const checkdata::TInputPSCA& in, std::siz
     const float fck = m.M_Cls->fck / 10, fyd = m.M_Arm_V->fyd() / 10; // N/mm²
     if (!(fck > 0) || !(fyd > 0))
         return diametri;
-    return std::max(diametri, checks::CalcolaLunghezzaSovrapposizione(static_cast<uint8_t>(fi), fyd, fck) / 10);
+    return std::max(diametri, regola(static_cast<uint8_t>(fi), fyd, fck) / 10);
+}
+} // namespace
+
+float LunghezzaSovrapposizionePannello(const checkdata::TInputPSCA& in, std::size_t j, int fi)
+{
+    return LunghezzaDaiMaterialiPannello(in, j, fi, [](uint8_t d, float fyd, float fck) {
+        return static_cast<float>(checks::CalcolaLunghezzaSovrapposizione(d, fyd, fck));
+    });
 }
 
 float LunghezzaAncoraggioPannello(const checkdata::TInputPSCA& in, std::size_t j, int fi)
 {
-    const float diametri = fi * static_cast<float>(in.Geom.Factor_Fi_ProAncor) / 10;
-    const auto& m = vantor::At(in.DIP, j).Mat;
-    if (!m.M_Cls || !m.M_Arm_V || fi <= 0 || fi > 255)
-        return diametri;
-    const float fck = m.M_Cls->fck / 10, fyd = m.M_Arm_V->fyd() / 10; // N/mm²
-    if (!(fck > 0) || !(fyd > 0))
-        return diametri;
-    return std::max(diametri, checks::CalcolaLunghezzaAncoraggio(static_cast<uint8_t>(fi), fyd, fck) / 10);
+    return LunghezzaDaiMaterialiPannello(in, j, fi, [](uint8_t d, float fyd, float fck) {
+        return static_cast<float>(checks::CalcolaLunghezzaAncoraggio(d, fyd, fck));
+    });
 }
 
 TPrefGraficizzazione PrefGraficizzazioneTavole()
