@@ -1181,13 +1181,15 @@ TEST(Computi, ClsEsempio)
         EXPECT_EQ(d.paragrafi.back(), drawings::quantities::NotaTotaliContabilita) << archivio;
         // The frame example's formwork (computi.py): the beams' sides under
         // the slabs lose the slab's thickness over their clear span, not over
-        // their axis length (439.08 m² before).
+        // their axis length (439.08 m² before); with its nine footings, the
+        // four corner ones' sides add 4 x 4 x 3.00 x 0.80 = 38.40 m² to the
+        // 444.84 of five.
         if (std::string(archivio) == "esempio.mvq") {
             const auto& st = d.tabelle.back();
             EXPECT_EQ(st.titolo, "Totale Struttura");
             ASSERT_FALSE(st.righe.empty());
             ASSERT_GT(st.righe.back().size(), 6u);
-            EXPECT_EQ(st.righe.back()[6], "444.840");
+            EXPECT_EQ(st.righe.back()[6], "483.240");
         }
         // The walls example: the core's four walls meet at its corners and
         // the two walls of line 7-9 at line 8, so only the ends at lines 7

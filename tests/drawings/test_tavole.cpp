@@ -757,12 +757,15 @@ TEST(Tavole, GenerazioneUccisaConservaLeTavolePrecedenti)
     EXPECT_EQ(Contenuto(u.PathDxf), prima);
     EXPECT_EQ(TavolePrecedenti(u).size(), 4u);
     ASSERT_TRUE(fs::is_directory(CartellaTavoleNuove(u)));
-    EXPECT_EQ(Contenuto(CartellaTavoleNuove(u)).size(), 1u); // prova_12_Crp_01.dxf, no list
+    // A set's sheets are written once the set is whole (each says "Foglio n
+    // di N"): the killed run left its folder with nothing in it, and no list.
+    EXPECT_TRUE(Contenuto(CartellaTavoleNuove(u)).empty());
 
     // An earlier stopped run's sheets, older than the set the next run makes.
     fs::create_directories(CartellaTavoleInterrotte(u));
     std::ofstream(CartellaTavoleInterrotte(u) / "prova_12_Crp_01.dxf") << "interrotta";
-    TRoutine r(Fase_Carpenterie, [](TRichiestaDisegno& q) { q.Disegno->AddBox(0, 0, 4000, 1000, "0"); });
+    // A plan a sheet, as in the whole set: three storeys, three sheets.
+    TRoutine r(Fase_Carpenterie, [](TRichiestaDisegno& q) { q.Disegno->AddBox(0, 0, 4000, 1500, "0"); });
     TBanco b;
     auto albero = CreaAlberoOutput({Fase_Carpenterie}, fonti);
     albero[0].ElementiSpuntati[3] = false;
@@ -817,8 +820,9 @@ TEST(Tavole, SostituzioneUccisaCompletataDopo)
     EXPECT_EQ(RiprendiGenerazioneInterrotta(u), "");
 }
 
-// The disk full while the third new sheet is written: the run ends with
-// the reason and where the last set is, that set and its list untouched,
+// The disk full from the third storey's plan on: the set's sheets, written
+// when it is whole, cannot be written from the first; the run ends with the
+// reason and where the last set is, that set and its list untouched,
 // nothing of the new one left.
 TEST(Tavole, DiscoPienoConservaLeTavolePrecedenti)
 {
@@ -838,7 +842,7 @@ TEST(Tavole, DiscoPienoConservaLeTavolePrecedenti)
         ADD_FAILURE() << "la generazione doveva fermarsi";
     } catch (const vantor::EErroreIO& e) {
         const std::string m = e.what();
-        EXPECT_NE(m.find("prova_12_Crp_03.dxf"), std::string::npos) << m;
+        EXPECT_NE(m.find("prova_12_Crp_01.dxf"), std::string::npos) << m;
         EXPECT_NE(m.find("disco pieno"), std::string::npos) << m;
         EXPECT_NE(m.find("Le tavole precedenti restano in \"" + u.PathDxf.string() + "\"."), std::string::npos) << m;
     }

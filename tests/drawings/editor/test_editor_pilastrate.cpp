@@ -128,13 +128,13 @@ TEST(EditorPilastrate, FerriDelPrimoPianoRiverificatiComeUnaVerificaNuova)
     TSessioneManipolazionePilastrata s(e.Modello, r, e.Base.string());
     ASSERT_EQ(s.NumPil(), 3);
     ASSERT_EQ(s.NumModificabili(), 3);
-    // Storey 1 as designed (50 x 50): 4Ø12 at the corners, 4Ø12 more on
-    // each face.
+    // Storey 1 as designed (50 x 50, the seismic least steel of 1 %):
+    // 4Ø12 at the corners, 5Ø12 more on each face.
     const auto f0 = s.CaricaFerriSezione(0, 0);
     EXPECT_EQ(f0.DiamReggistaffe, 12);
-    EXPECT_EQ(f0.DirittiX, 4);
+    EXPECT_EQ(f0.DirittiX, 5);
     EXPECT_EQ(f0.DiamX, 12);
-    EXPECT_EQ(f0.DirittiY, 8);
+    EXPECT_EQ(f0.DirittiY, 10);
     EXPECT_EQ(f0.DiamY, 12);
     EXPECT_EQ(Sezione(s.Colonna(0), 0).NumFerriA1, 4);
     // The unedited line checks as the check run left it.
@@ -174,8 +174,8 @@ TEST(EditorPilastrate, FerriDelPrimoPianoRiverificatiComeUnaVerificaNuova)
     EXPECT_NEAR(Risultato(dopo, 0, checks::MomRes::N), -9556.0, 1.0);
     EXPECT_NEAR(Risultato(dopo, 0, checks::MomRes::Mx), 1840198.0, 1.0);
     EXPECT_NEAR(std::fabs(Risultato(dopo, 0, checks::MomRes::My)), 560113.0, 1.0);
-    EXPECT_NEAR(Risultato(dopo, 0, checks::MomRes::MRx), 2511715.4, 0.01 * 2511715.4);
-    EXPECT_NEAR(s.Esiti()[0].S[2], 1.3649, 0.01 * 1.3649);
+    EXPECT_NEAR(Risultato(dopo, 0, checks::MomRes::MRx), 2799438.2, 0.01 * 2799438.2);
+    EXPECT_NEAR(s.Esiti()[0].S[2], 1.5213, 0.01 * 1.5213);
     EXPECT_TRUE(s.Esiti()[0].Ok);
 }
 

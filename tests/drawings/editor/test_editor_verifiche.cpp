@@ -124,9 +124,9 @@ TEST(EditorVerificheLive, FlessioneSegueLaCancellazioneEIlRipristino)
             EXPECT_TRUE(z.Esito) << k;
     }
     // Mid-span of span 1, 30 x 50 with 4Ø14 on each face at 4.5 from the
-    // faces, N = -11335 daN: MRd by the stress block.
+    // faces, N = -13077 daN: MRd by the stress block.
     const TSezVer mezzo = SezRec(s.CampateVerifica[1], 1);
-    EXPECT_NEAR(mezzo.MomResInf, 7961.94, 0.01 * 7961.94);
+    EXPECT_NEAR(mezzo.MomResInf, 7600.22, 0.01 * 7600.22);
     const float xm = mezzo.Pt.X;
     // The bottom bar through the middle down to 2Ø14: MRd falls as by hand,
     // the section still passes.
@@ -138,7 +138,7 @@ TEST(EditorVerificheLive, FlessioneSegueLaCancellazioneEIlRipristino)
     ASSERT_GE(inf, 0);
     ASSERT_EQ(s.Ferri[static_cast<std::size_t>(inf)].Num, 4);
     ASSERT_TRUE(s.AggiornaNumeroDiametro(inf, 2, 14).Eseguita);
-    EXPECT_NEAR(SezRec(s.CampateVerifica[1], 1).MomResInf, 2988.02, 0.01 * 2988.02);
+    EXPECT_NEAR(SezRec(s.CampateVerifica[1], 1).MomResInf, 2625.67, 0.01 * 2625.67);
     EXPECT_TRUE(SezRec(s.CampateVerifica[1], 1).Esito);
 
     // Every bottom bar through the middle deleted: the section fails, red
@@ -226,9 +226,9 @@ TEST(EditorVerificheLive, ReggistaffeDellaCampata)
 // three its record keeps: for an unedited straight span the nine evenly
 // spaced from face to face, each with the checker's bending ratio, its
 // governing axial force and its bars. Span 1 of line 1 (faces at 25 and
-// 475, 4Ø14 on each face throughout, N = -11335 daN): the resisting moment
+// 475, 4Ø14 on each face throughout, N = -13077 daN): the resisting moment
 // of section 2 (81.25, hogging, not one of the record's) by hand with the
-// stress block, 7961.94 daN·m (riferimenti/editor_verifiche.py).
+// stress block, 7600.22 daN·m (riferimenti/editor_verifiche.py).
 TEST(EditorVerificheLive, NoveSezioniDiVerificaDellaCampata)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
@@ -247,7 +247,7 @@ TEST(EditorVerificheLive, NoveSezioniDiVerificaDellaCampata)
         EXPECT_EQ(z.NInf, 4) << j;
         EXPECT_EQ(z.NSup, 4) << j;
         EXPECT_FLOAT_EQ(z.DiamInf, 14) << j;
-        EXPECT_NEAR(z.NEd, -11335, 1) << j;
+        EXPECT_NEAR(z.NEd, -13077, 1) << j;
         // The ratio is the resisting over the acting moment (daN·m and
         // daN·cm): MRd / |MEd|.
         const float med = std::fabs(z.MEd) / 100;
@@ -258,7 +258,7 @@ TEST(EditorVerificheLive, NoveSezioniDiVerificaDellaCampata)
         EXPECT_NEAR(z.Slu_Fl_s, mrd / med, 1e-3 * z.Slu_Fl_s) << j;
         EXPECT_TRUE(z.Esito) << j;
     }
-    EXPECT_NEAR(cv.Sez[1].MomResSup, 7961.94, 0.01 * 7961.94);
+    EXPECT_NEAR(cv.Sez[1].MomResSup, 7600.22, 0.01 * 7600.22);
     EXPECT_LT(cv.Sez[1].InvSlu[0][5], 0);
     // Symmetric about mid-span.
     EXPECT_NEAR(cv.Sez[1].Slu_Fl_s, cv.Sez[7].Slu_Fl_s, 1e-4 * cv.Sez[1].Slu_Fl_s);
@@ -432,13 +432,13 @@ TEST(EditorVerificheLive, SezioniAiCapiDeiFerriEAiCambiDiBlocco)
         EXPECT_EQ(z.NSup, 4) << z.Pt.X;
         EXPECT_GT(z.MEd, 0) << z.Pt.X;
         EXPECT_GE(z.InvSlu[1][5], z.MEd) << z.Pt.X;
-        EXPECT_NEAR(z.MomResInf, 12923.64, 0.01 * 12923.64) << z.Pt.X;
+        EXPECT_NEAR(z.MomResInf, 12564.81, 0.01 * 12564.81) << z.Pt.X;
         EXPECT_NEAR(z.Slu_Fl_s, z.MomResInf / (z.MEd / 100), 1e-3 * z.Slu_Fl_s) << z.Pt.X;
         EXPECT_EQ(z.SezRecord, -1);
     }
     EXPECT_EQ(aggiunte, 2);
     // Outside the added bar the sagging base sections keep 4Ø14.
-    EXPECT_NEAR(cv.Sez[2].MomResInf, 7961.94, 0.01 * 7961.94);
+    EXPECT_NEAR(cv.Sez[2].MomResInf, 7600.22, 0.01 * 7600.22);
     // In ascending abscissa.
     for (std::size_t j = 1; j < cv.Sez.size(); ++j)
         EXPECT_LT(cv.Sez[j - 1].Pt.X, cv.Sez[j].Pt.X);

@@ -179,12 +179,12 @@ TEST(ImportaFerriColonne, BarreDelRecordEVerificaNuova)
     }
     EXPECT_EQ(perPiano[1], 9);
     EXPECT_EQ(perPiano[2], 9);
-    // Storey 1 (50 x 50, cover 3): eight columns 4Ø12 at the corners and
-    // 4Ø12 more on each face (20 bars; the beams' layout gave 28), the middle
-    // one 2Ø12 on each face (12; it gave 16); the axes 41.2 cm apart inside
-    // Ø8 ties, 40.8 cm inside the Ø10 ties of four columns.
-    EXPECT_EQ(barrePiano1, (std::map<int, int>{{12, 1}, {20, 8}}));
-    EXPECT_EQ(assiPiano1, (std::map<int, int>{{408, 4}, {412, 5}}));
+    // Storey 1 (50 x 50, cover 3), the seismic least steel of 1 % (25 cm²)
+    // in every column: 4Ø12 at the corners and 5Ø12 more on each face, 24
+    // bars (27.14 cm²); the axes 50 - 2 (3 + 0.8 + 0.6) = 41.2 cm apart
+    // inside the Ø8 ties of all nine.
+    EXPECT_EQ(barrePiano1, (std::map<int, int>{{24, 9}}));
+    EXPECT_EQ(assiPiano1, (std::map<int, int>{{412, 9}}));
 }
 
 } // namespace importa_ferri_colonne_prova

@@ -2,8 +2,9 @@
 
 Foot section of the storey-1 piece of the example's corner column line
 (fixed line 1): 50 x 50 cm, clear cover 3 cm, stirrups Ø8, on each face
-four Ø12 evenly between the corner bars; the corners Ø12 as designed, then
-Ø20 as edited. Bar axes at 3 + 0.8 + Ø/2 from the faces, the face bars on
+five Ø12 evenly between the corner bars (24Ø12, the seismic least steel of
+1 % of a dissipative column, NTC 2018 §7.4.6.2.2); the corners Ø12 as
+designed, then Ø20 as edited. Bar axes at 3 + 0.8 + Ø/2 from the faces, the face bars on
 the corners' line (the check's layout). Concrete C25/30, steel B450C.
 
 The governing combination of the check there (the check run's envelope,
@@ -65,7 +66,7 @@ for _i in range(0, X.size, TRATTO_NUMPY):
 def barre(d_angolo):
     c = b / 2 - 30.0 - 8.0 - d_angolo / 2
     out = [(sx * c, sy * c, d_angolo) for sx in (-1, 1) for sy in (-1, 1)]
-    for v in (-0.6 * c, -0.2 * c, 0.2 * c, 0.6 * c):
+    for v in (-2 * c / 3, -c / 3, 0.0, c / 3, 2 * c / 3):
         for s in (-1, 1):
             out += [(v, s * c, 12.0), (s * c, v, 12.0)]
     return out
@@ -162,5 +163,5 @@ def mrd(d_angolo):
 
 
 mx20, my20 = mrd(20.0)
-atteso("MRx 4Ø20 agli spigoli (daN·cm)", mx20, 2511715.4, 1.0)
-atteso("rapporto MRd / MEd 4Ø20", mx20 / MxEd, 1.3649, 5e-4)
+atteso("MRx 4Ø20 agli spigoli (daN·cm)", mx20, 2799438.2, 1.0)
+atteso("rapporto MRd / MEd 4Ø20", mx20 / MxEd, 1.5213, 5e-4)

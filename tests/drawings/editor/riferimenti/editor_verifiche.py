@@ -3,7 +3,7 @@
 Mid-span section of span 1 of beam line 1 of the example building: 30 x 50
 cm, clear cover 3 cm, stirrups Ø8, bars Ø14 (axes at 3 + 0.8 + 0.7 = 4.5 cm
 from the faces), concrete C25/30, steel B450C; the governing combination of
-the check run's envelope there carries N = -11335 daN (tension). Resisting
+the check run's envelope there carries N = -13077 daN (tension). Resisting
 moment with the rectangular stress block (EN 1992-1-1 3.1.7(3), NTC 2018
 §4.1.2.3.4.2: 0.8 x deep at fcd = 0.85 fck / 1.5, eps_cu = 0.0035), steel
 elastic-perfectly plastic at fyd = fyk / 1.15 with Es = 200 GPa (EN 1992-1-1
@@ -27,7 +27,7 @@ fck, fyk, Es, ecu = 25.0, 450.0, 200000.0, 0.0035  # MPa
 fcd, fyd = 0.85 * fck / 1.5, fyk / 1.15
 b, h, c = 300.0, 500.0, 30.0 + 8.0 + 14.0 / 2  # mm
 d = h - c
-N = -11335.0 * 10.0  # daN -> N, compression positive
+N = -13077.0 * 10.0  # daN -> N, compression positive
 A14 = math.pi * 14.0 ** 2 / 4
 
 
@@ -50,13 +50,13 @@ def mrd(as_tesa, as_compressa):
     return m / 1e4  # daN·m
 
 
-atteso("MRd 4Ø14 + 4Ø14 (daN·m)", mrd(4 * A14, 4 * A14), 7961.94, 0.01)
-atteso("MRd 2Ø14 tesi, 4Ø14 compressi (daN·m)", mrd(2 * A14, 4 * A14), 2988.02, 0.01)
+atteso("MRd 4Ø14 + 4Ø14 (daN·m)", mrd(4 * A14, 4 * A14), 7600.22, 0.01)
+atteso("MRd 2Ø14 tesi, 4Ø14 compressi (daN·m)", mrd(2 * A14, 4 * A14), 2625.67, 0.01)
 atteso("daN·cm -> daN·m", 795640.0 / 100.0, 7956.4, 1e-9)
 # A bottom bar 2Ø14 added from 150 to 300 in span 1: the sections at its
 # ends (and the evenly spaced ones between) hold 6Ø14 at the bottom, the
 # governing moment sagging there, the 4Ø14 on top compressed.
-atteso("MRd 6Ø14 tesi, 4Ø14 compressi (daN·m)", mrd(6 * A14, 4 * A14), 12923.64, 0.01)
+atteso("MRd 6Ø14 tesi, 4Ø14 compressi (daN·m)", mrd(6 * A14, 4 * A14), 12564.81, 0.01)
 
 # Service stresses at every check section of that span, quasi-permanent
 # combination (the example's loads are permanent: the rare one alike), from
