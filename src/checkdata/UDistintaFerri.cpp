@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <numbers>
+#include <string>
 
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/vantor/Controlli.h"
+#include "platform/vantor/Errori.h"
 
 namespace checkdata {
 
@@ -56,6 +58,10 @@ void LeggiFerroTravata(vantor::TFlusso& s, TFerroTravata& f)
     f.Num = s.LeggiInteger();
     f.fi = s.LeggiByte();
     f.Nv = s.LeggiByte();
+    // Every reader walks the vertices up to Nv: a count past the fixed
+    // array is a damaged record, not a bar.
+    if (f.Nv > TFerroTravata::MaxVertici)
+        throw vantor::EFileDanneggiato("barra con " + std::to_string(f.Nv) + " vertici");
     for (auto& p : f.Vertici) {
         p.x = s.LeggiSingle();
         p.y = s.LeggiSingle();

@@ -5,6 +5,8 @@
 
 #include "CartellaLavoro.h"
 #include "checkdata/UDistintaFerri.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
 
 using namespace checkdata;
 
@@ -129,3 +131,28 @@ TEST_F(DistintaFerri, OrdineDellePassateEFileDanneggiati)
 }
 
 } // namespace distinta_prova
+
+// A bar record whose vertex count passes the fixed array is damaged: its
+// readers walk the vertices up to Nv, so it is refused, not read as a bar.
+TEST(FerroTravataFile, BarraConTroppiVerticiDanneggiata)
+{
+    checkdata::TFerroTravata f{};
+    f.Num = 4;
+    f.fi = 14;
+    f.Nv = 3;
+    vantor::TFlussoMemoria s;
+    checkdata::ScriviFerroTravata(s, f);
+    {
+        vantor::TFlussoMemoria r(s.Dati());
+        checkdata::TFerroTravata letto{};
+        checkdata::LeggiFerroTravata(r, letto);
+        EXPECT_EQ(letto.Nv, 3);
+    }
+    for (uint8_t nv : {static_cast<uint8_t>(checkdata::TFerroTravata::MaxVertici + 1), uint8_t{255}}) {
+        auto dati = s.Dati();
+        dati[5] = nv; // Num (4 bytes), fi (1), then Nv
+        vantor::TFlussoMemoria r(dati);
+        checkdata::TFerroTravata letto{};
+        EXPECT_THROW(checkdata::LeggiFerroTravata(r, letto), vantor::EFileDanneggiato) << int(nv);
+    }
+}

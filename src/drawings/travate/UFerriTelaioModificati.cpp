@@ -55,8 +55,12 @@ bool LeggiFerriTelaioModificati(const fs::path& Base, TArrayFerriTelai& Ferri)
             throw vantor::EFileDanneggiato(danneggiato);
         resta(static_cast<int64_t>(M) * static_cast<int64_t>(kDimFerroTravataFile));
         e.fe.assign(static_cast<std::size_t>(M), {});
-        for (auto& f : e.fe)
-            checkdata::LeggiFerroTravata(s, f);
+        try {
+            for (auto& f : e.fe)
+                checkdata::LeggiFerroTravata(s, f);
+        } catch (const vantor::EFileDanneggiato&) {
+            throw vantor::EFileDanneggiato(danneggiato);
+        }
     }
     if (s.Posizione() != s.Dimensione())
         throw vantor::EFileDanneggiato(danneggiato);
