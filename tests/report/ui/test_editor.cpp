@@ -957,9 +957,13 @@ TEST_F(Editor, RelazioneTroppoGrandeApertaSulleSuePrimePagine)
     for (int k = 0; k < 100000 && !e.PaginePronte(); ++k)
         QCoreApplication::processEvents();
     ASSERT_TRUE(e.PaginePronte());
-    EXPECT_TRUE(e.findChild<QLabel*>(QStringLiteral("stat1"))
-                    ->text()
-                    .endsWith(QStringLiteral(" (solo le prime pagine della relazione)")));
+    // The status follows the pages' layout by an event of its own: let it
+    // arrive (a slow machine takes longer).
+    auto* stato = e.findChild<QLabel*>(QStringLiteral("stat1"));
+    for (int k = 0; k < 100000 && stato->text().startsWith(QStringLiteral("Preparazione")); ++k)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(stato->text().endsWith(QStringLiteral(" (solo le prime pagine della relazione)")))
+        << stato->text().toStdString();
     // Nothing edits or saves the part.
     EXPECT_TRUE(e.Editor()->isReadOnly());
     for (QAction* a : e.findChildren<QAction*>())
