@@ -73,7 +73,7 @@ bool RecordIncUtilizzabili(const nubrel::TInputMovra& m, int id, int ls, bool ta
     return RecordCapitoloUtilizzabili(
         m, id, ".Colonne", "dei pilastri",
         "Nessun pilastro con ringrosso in c.a. verificato per questo stato limite: verifica non eseguita.", [&] {
-            return QualcheRecordVer<checkdata::TColonna>(checkdata::FileColonne(), [&](const auto& c) {
+            return QualcheRecordVer<checkdata::TColonna>([&](const auto& c) {
                 return taglio ? ColonnaTaglioInc(c, ls) : ColonnaFlessioneInc(c, ls);
             });
         });

@@ -18,6 +18,7 @@
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor2/Tipologie.h"
+#include "report/engine/UCapitoloRecord.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/engine/UTabellaRelazione.h"
@@ -136,12 +137,12 @@ bool RecordPGAUtilizzabili(const nubrel::TInputMovra& m, int id, const std::stri
             " verificato per questo stato limite: verifica non eseguita.",
         [&] {
             if (colonne)
-                return QualcheRecordVer<checkdata::TColonna>(checkdata::FileColonne(), [&](const auto& c) {
+                return QualcheRecordVer<checkdata::TColonna>([&](const auto& c) {
                     return c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp &&
                            (taglio ? c.Mat_CA.Taglio(ls).Bool(checkdata::TColonnaTaglioSLU::Eseguita)
                                    : c.Mat_CA.PreFle(ls).Bool(checkdata::TColonnaPreFleSLU::Eseguita));
                 });
-            return QualcheRecordVer<checkdata::TCampata>(checkdata::FileCampate(), [&](const auto& c) {
+            return QualcheRecordVer<checkdata::TCampata>([&](const auto& c) {
                 return c.Mater == checkdata::MatCA && !c.ePremoTbs() &&
                        (taglio ? c.Mat_CA.Taglio(ls).Bool(checkdata::TCampataTaglioSLU::Eseguita)
                                : c.Mat_CA.PreFle(ls).Bool(checkdata::TCampataPreFleSLU::Eseguita));
@@ -164,11 +165,11 @@ bool RecordTaglioCiclicoPGAUtilizzabili(const nubrel::TInputMovra& m, int id, bo
                   "non eseguita.",
         [&] {
             if (colonne)
-                return QualcheRecordVer<checkdata::TColonna>(checkdata::FileColonne(), [](const auto& c) {
+                return QualcheRecordVer<checkdata::TColonna>([](const auto& c) {
                     return c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp &&
                            TaglioCiclicoEseguitoPGA(c.Mat_CA.Taglio(0));
                 });
-            return QualcheRecordVer<checkdata::TCampata>(checkdata::FileCampate(), [](const auto& c) {
+            return QualcheRecordVer<checkdata::TCampata>([](const auto& c) {
                 return c.Mater == checkdata::MatCA && FormaTipologia(c.Forma) != TFormaTipologia::Fondazione &&
                        !c.ePremoTbs() && TaglioCiclicoEseguitoPGA(c.Mat_CA.Taglio(0));
             });
@@ -211,32 +212,20 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
 {
     using P = checkdata::TColonnaPreFleSLU;
     const int ls = BloccoVerifichePGA(s);
-    CartellaRecordRelazione();
-    checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
-    const int64_t n = checkdata::TColonna::FileSize();
-    auto c = std::make_unique<checkdata::TColonna>();
-    // The table's own row of cells, emptied as the record's rows are written.
-    std::vector<std::string> celle(MaxColonneTabella);
-    auto SvuotaCelle = [&](int primo, int ultimo) {
-        for (int k = primo; k <= ultimo; ++k)
-            celle[static_cast<std::size_t>(k)].clear();
-    };
-    std::optional<TTabellaRel> tabella;
-    for (int64_t i = 0; i < n; ++i) {
-        c->FileRead(i);
-        if (!PianoStampato(c->Piano) || !ColonnaSenzaRinforzo(*c))
-            continue;
-        const auto pf = c->Mat_CA.PreFle(ls);
+    CapitoloRecordRel<checkdata::TColonna>([&](checkdata::TColonna& c, int64_t i, TTabellaCapitoloRel& tc) {
+        if (!PianoStampato(c.Piano) || !ColonnaSenzaRinforzo(c))
+            return;
+        const auto pf = c.Mat_CA.PreFle(ls);
         if (!pf.Bool(P::Eseguita))
-            continue;
+            return;
         // A section with longitudinal strengthening and confinement
         // belongs to the chapter of the strengthened columns.
-        const auto testa = c->Mat_CA.PreFle(0);
+        const auto testa = c.Mat_CA.PreFle(0);
         const float rinf = testa.Get<float>(P::ValResSezTrave + 140 * 2 + 64);
         const long conf = std::lround(testa.Get<float>(P::ValResSezTrave + 140 * 2 + 72));
         if ((rinf > 0.0f || std::isnan(rinf)) && (conf & 0xFF) != 0)
-            continue;
-        if (!tabella) {
+            return;
+        if (!tc.tabella) {
             ImpostaCarattereTabelle();
             const int w[15] = {700, 500, 500, 500, 500, 800, 550, 800, 800, 800, 800, 800, 800, 650, 500};
             const int u[15] = {1, 1, 1, 1, 1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 0};
@@ -246,9 +235,9 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
             const std::string t[15] = {"Pilastro",     "Filo",         "Asta",      "Imp.",         "Tipo Sez.",
                                        "Posizione",    "Asn [cm²]",    "Nsd [daN]", "Msdxz [daNm]", "Msdxy [daNm]",
                                        "Nrd [daN]",    "Mrdxz [daNm]", "Mrdxy [daNm]", "S",         "Esito"};
-            tabella.emplace(ColonneGruppiVer(15, w, t), StileGruppiVer);
-            ImpostaTabellaGruppiVer(*tabella, 15, u, g);
-            tabella->Apri();
+            tc.tabella.emplace(ColonneGruppiVer(15, w, t), StileGruppiVer);
+            ImpostaTabellaGruppiVer(*tc.tabella, 15, u, g);
+            tc.tabella->Apri();
         }
         // Record entries: 0 the foot, 1 the governing intermediate
         // section, 2 the head; printed from the head down. The sections
@@ -258,7 +247,7 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
         const char* posizioni[3] = {"Testa", "Mezzeria", "Piede"};
         const bool mezzeria = pf.SezioneScritta(P::ValResSezTrave, 1);
         auto retta = [&](int e) {
-            return FormaTipologia(c->Forma) == TFormaTipologia::Rettangolare && c->Mat_CA.FlessioneRetta() &&
+            return FormaTipologia(c.Forma) == TFormaTipologia::Rettangolare && c.Mat_CA.FlessioneRetta() &&
                    pf.SezioneScritta(P::ValResSezTraveY, e);
         };
         bool passato = true;
@@ -272,42 +261,38 @@ void StampaTabellaFlessionePilastriPGA(int s, const nubrel::TInputMovra& m)
         }
         if (FiltroEsitoElemento(passato)) {
             std::string aste;
-            ElencoNumeriAste(c->Aste, m, aste);
-            celle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-            celle[1] = FormatoRel("%d", c->Filo);
-            celle[2] = aste;
-            celle[3] = NomePianoVer(m, c->Piano);
-            celle[4] = FormatoRel("%d", c->Tipologia);
+            ElencoNumeriAste(c.Aste, m, aste);
+            tc.celle[0] = FormatoRel("%d", static_cast<int>(i + 1));
+            tc.celle[1] = FormatoRel("%d", c.Filo);
+            tc.celle[2] = aste;
+            tc.celle[3] = NomePianoVer(m, c.Piano);
+            tc.celle[4] = FormatoRel("%d", c.Tipologia);
             auto riga = [&](std::size_t o) {
-                celle[6] = FormatoRel("%1.1f", pf.Get<float>(o + 36) + 0.0);
-                celle[7] = InteroVer(pf.Get<float>(o + 0));
-                celle[8] = InteroVer(pf.Get<float>(o + 4) / 100.0);
-                celle[9] = InteroVer(pf.Get<float>(o + 8) / 100.0);
-                celle[10] = InteroVer(pf.Get<float>(o + 12));
-                celle[11] = InteroVer(pf.Get<float>(o + 16) / 100.0);
-                celle[12] = InteroVer(pf.Get<float>(o + 20) / 100.0);
+                tc.celle[6] = FormatoRel("%1.1f", pf.Get<float>(o + 36) + 0.0);
+                tc.celle[7] = InteroVer(pf.Get<float>(o + 0));
+                tc.celle[8] = InteroVer(pf.Get<float>(o + 4) / 100.0);
+                tc.celle[9] = InteroVer(pf.Get<float>(o + 8) / 100.0);
+                tc.celle[10] = InteroVer(pf.Get<float>(o + 12));
+                tc.celle[11] = InteroVer(pf.Get<float>(o + 16) / 100.0);
+                tc.celle[12] = InteroVer(pf.Get<float>(o + 20) / 100.0);
                 const float so = pf.Get<float>(o + 24);
-                celle[13] = CoeffPGA(so);
-                celle[14] = TestoEsitoRel(EsitoCoefficienteRel(so));
-                tabella->RigaTesti({celle.begin(), celle.begin() + tabella->Colonne()});
-                SvuotaCelle(0, 5);
+                tc.celle[13] = CoeffPGA(so);
+                tc.celle[14] = TestoEsitoRel(EsitoCoefficienteRel(so));
+                tc.Riga();
+                tc.SvuotaCelle(0, 5);
             };
             for (int k = 0; k < 3; ++k) {
                 if (k == 1 && !mezzeria)
                     continue;
                 const std::size_t e = static_cast<std::size_t>(ordine[k]);
-                celle[5] = posizioni[k];
+                tc.celle[5] = posizioni[k];
                 riga(P::ValResSezTrave + 140 * e);
                 if (retta(ordine[k]))
                     riga(P::ValResSezTraveY + 140 * e);
             }
         }
-        SvuotaCelle(0, 14);
-    }
-    if (tabella)
-        tabella->Chiudi();
-    else
-        ImpostaCarattereTesto();
+        tc.SvuotaCelle(0, 14);
+    });
 }
 
 // The main report of a document list: the chapter refers to the listing's
@@ -355,35 +340,23 @@ void TabellaTaglioPilastriPGA(int s, const nubrel::TInputMovra& m, bool ciclico)
     using T = checkdata::TColonnaTaglioSLU;
     const auto& o = ciclico ? blocco::CampiCiclici : blocco::CampiUltimi;
     const int ls = BloccoVerifichePGA(s);
-    CartellaRecordRelazione();
-    checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
-    const int64_t n = checkdata::TColonna::FileSize();
-    auto c = std::make_unique<checkdata::TColonna>();
-    // The table's own row of cells, emptied as the record's rows are written.
-    std::vector<std::string> celle(MaxColonneTabella);
-    auto SvuotaCelle = [&](int primo, int ultimo) {
-        for (int k = primo; k <= ultimo; ++k)
-            celle[static_cast<std::size_t>(k)].clear();
-    };
-    std::optional<TTabellaRel> tabella;
-    for (int64_t i = 0; i < n; ++i) {
-        c->FileRead(i);
-        if (!PianoStampato(c->Piano) || !ColonnaSenzaRinforzo(*c))
-            continue;
-        if (!c->Mat_CA.V().Bool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria))
-            continue;
-        const auto t = c->Mat_CA.Taglio(ls);
+    CapitoloRecordRel<checkdata::TColonna>([&](checkdata::TColonna& c, int64_t i, TTabellaCapitoloRel& tc) {
+        if (!PianoStampato(c.Piano) || !ColonnaSenzaRinforzo(c))
+            return;
+        if (!c.Mat_CA.V().Bool(checkdata::TColonna_Mat_CA::Verifica_Taglio_Necessaria))
+            return;
+        const auto t = c.Mat_CA.Taglio(ls);
         if (!t.Bool(T::Eseguita) || (ciclico && !TaglioCiclicoEseguitoPGA(t)))
-            continue;
+            return;
         // FRP, jackets and straps have chapters of their own.
         if (t.Bool(T::Cam_Testa) || t.Bool(T::Cam_Piede) || t.Bool(T::Frp_Testa) || t.Bool(T::Frp_Piede))
-            continue;
+            return;
         // A cyclic ratio that is not a number never reads as satisfied.
         const bool passato = t.B(ciclico ? T::EsitoVerificaTaglio_Sis : T::EsitoVerificaTaglio) == 0 &&
                              !(ciclico && std::isnan(t.Get<float>(T::CoefSicTaglio_Sis)));
         if (!FiltroEsitoElemento(passato))
-            continue;
-        if (!tabella) {
+            return;
+        if (!tc.tabella) {
             vantor::StampaCharSize = 6;
             const int w[19] = {700, 500, 700, 500, 500, 600, 800, 1000, 1000, 750,
                                750, 850, 850, 500, 500, 500, 500, 500, 500};
@@ -397,40 +370,36 @@ void TabellaTaglioPilastriPGA(int s, const nubrel::TInputMovra& m, bool ciclico)
                                         "cot " + q + "XZ [°]", "Vsdxy [daN]", "Vsdxz [daN]", "Vrdxy [daN]",
                                         "Vrdxz [daN]", "Nbr",         "DStaffe [cm]", "Ltr [cm]",
                                         "Sxy",         "Sxz",         "Esito"};
-            tabella.emplace(ColonneGruppiVer(19, w, tt), StileGruppiVer);
-            ImpostaTabellaGruppiVer(*tabella, 19, u, g);
-            tabella->Apri();
+            tc.tabella.emplace(ColonneGruppiVer(19, w, tt), StileGruppiVer);
+            ImpostaTabellaGruppiVer(*tc.tabella, 19, u, g);
+            tc.tabella->Apri();
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
-        CelleIdentitaPilastroPGA(celle, *c, i, m);
+        CelleIdentitaPilastroPGA(tc.celle, c, i, m);
         if (st.NumBlocchi > 3)
             vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
         for (int k = 1; k <= st.NumBlocchi; ++k) {
             const uint8_t* b = st.Sect[static_cast<std::size_t>(k - 1)].data();
             namespace B = blocco;
-            celle[5] = FormatoRel("%d", k);
-            celle[6] = FormatoRel("%1.2f", st.AreaStaffa / 100.0);
-            celle[7] = FormatoRel("%1.2f", FloatRecordVer(b, B::CotTeta) + 0.0);
-            celle[8] = celle[7];
-            celle[9] = InteroVer(FloatRecordVer(b, o.VsdX) / 10.0);
-            celle[10] = InteroVer(FloatRecordVer(b, o.VsdZ) / 10.0);
-            celle[11] = st.CalcoloX ? InteroVer(FloatRecordVer(b, o.VrdX) / 10.0) : "-";
-            celle[12] = st.CalcoloZ ? InteroVer(FloatRecordVer(b, o.VrdZ) / 10.0) : "-";
-            celle[13] = "2";
-            celle[14] = FormatoRel("%1.2f", FloatRecordVer(b, B::DStaffe) / 10.0);
-            celle[15] = FormatoRel("%1.2f", FloatRecordVer(b, B::LTratto) / 10.0);
-            celle[16] = CoeffPGA(FloatRecordVer(b, o.CoefSicX));
-            celle[17] = CoeffPGA(FloatRecordVer(b, o.CoefSicZ));
-            celle[18] = TestoEsitoRel(EsitoFlagRel(passato));
-            tabella->RigaTesti({celle.begin(), celle.begin() + tabella->Colonne()});
-            SvuotaCelle(0, 4);
+            tc.celle[5] = FormatoRel("%d", k);
+            tc.celle[6] = FormatoRel("%1.2f", st.AreaStaffa / 100.0);
+            tc.celle[7] = FormatoRel("%1.2f", FloatRecordVer(b, B::CotTeta) + 0.0);
+            tc.celle[8] = tc.celle[7];
+            tc.celle[9] = InteroVer(FloatRecordVer(b, o.VsdX) / 10.0);
+            tc.celle[10] = InteroVer(FloatRecordVer(b, o.VsdZ) / 10.0);
+            tc.celle[11] = st.CalcoloX ? InteroVer(FloatRecordVer(b, o.VrdX) / 10.0) : "-";
+            tc.celle[12] = st.CalcoloZ ? InteroVer(FloatRecordVer(b, o.VrdZ) / 10.0) : "-";
+            tc.celle[13] = "2";
+            tc.celle[14] = FormatoRel("%1.2f", FloatRecordVer(b, B::DStaffe) / 10.0);
+            tc.celle[15] = FormatoRel("%1.2f", FloatRecordVer(b, B::LTratto) / 10.0);
+            tc.celle[16] = CoeffPGA(FloatRecordVer(b, o.CoefSicX));
+            tc.celle[17] = CoeffPGA(FloatRecordVer(b, o.CoefSicZ));
+            tc.celle[18] = TestoEsitoRel(EsitoFlagRel(passato));
+            tc.Riga();
+            tc.SvuotaCelle(0, 4);
         }
-        SvuotaCelle(0, 18);
-    }
-    if (tabella)
-        tabella->Chiudi();
-    else
-        ImpostaCarattereTesto();
+        tc.SvuotaCelle(0, 18);
+    });
     RigaVuota(2);
 }
 
@@ -518,26 +487,14 @@ void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovr
     RigaPVer("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
     LegendaEsitoRel();
     RigaVuota();
-    CartellaRecordRelazione();
-    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
-    const int64_t n = checkdata::TCampata::FileSize();
-    auto c = std::make_unique<checkdata::TCampata>();
-    // The table's own row of cells, emptied as the record's rows are written.
-    std::vector<std::string> celle(MaxColonneTabella);
-    auto SvuotaCelle = [&](int primo, int ultimo) {
-        for (int k = primo; k <= ultimo; ++k)
-            celle[static_cast<std::size_t>(k)].clear();
-    };
-    std::optional<TTabellaRel> tabella;
-    for (int64_t i = 0; i < n; ++i) {
-        c->FileRead(i);
-        if (!PianoStampato(c->Piano) || !CampataDellaFamigliaPGA(*c, fondazione))
-            continue;
-        if (c->Mat_CA.Taglio(0).Get<int32_t>(T::Cam_Id) >= 1)
-            continue;
-        const auto pf = c->Mat_CA.PreFle(ls);
+    CapitoloRecordRel<checkdata::TCampata>([&](checkdata::TCampata& c, int64_t i, TTabellaCapitoloRel& tc) {
+        if (!PianoStampato(c.Piano) || !CampataDellaFamigliaPGA(c, fondazione))
+            return;
+        if (c.Mat_CA.Taglio(0).Get<int32_t>(T::Cam_Id) >= 1)
+            return;
+        const auto pf = c.Mat_CA.PreFle(ls);
         if (!pf.Bool(P::Eseguita))
-            continue;
+            return;
         bool rinforzata = false, passato = true;
         for (std::size_t r = 0; r < 3; ++r) {
             const float rl = pf.Get<float>(P::ValResSezTrave + 140 * r + 64);
@@ -545,8 +502,8 @@ void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovr
             passato = passato && CoeffSoddisfatto(pf.Get<float>(P::ValResSezTrave + 140 * r + 24));
         }
         if (rinforzata || !FiltroEsitoElemento(passato))
-            continue;
-        if (!tabella) {
+            return;
+        if (!tc.tabella) {
             vantor::StampaCr3("Tabella " + std::to_string(NumeroTabella) + ".I");
             vantor::StampaCharSize = 6;
             const int w[18] = {650, 500, 700, 600, 500, 700, 500, 500, 600, 500, 750, 790, 790, 800, 800, 800, 600, 500};
@@ -564,44 +521,40 @@ void StampaTabellaFlessioneTravi(int s, int fondazione, const nubrel::TInputMovr
                                        "N" + Rtf_P1 + "rd" + Rtf_P0 + " [daN]",
                                        "M" + Rtf_P1 + "rdxz" + Rtf_P0 + " [daNm]",
                                        "M" + Rtf_P1 + "rdxy" + Rtf_P0 + " [daNm]", "S", "Esito"};
-            tabella.emplace(ColonneGruppiVer(18, w, t), StileGruppiVer);
-            ImpostaTabellaGruppiVer(*tabella, 18, u, g);
-            tabella->Apri();
+            tc.tabella.emplace(ColonneGruppiVer(18, w, t), StileGruppiVer);
+            ImpostaTabellaGruppiVer(*tc.tabella, 18, u, g);
+            tc.tabella->Apri();
         }
-        CelleIdentitaCampataPGA(celle, *c, i, m);
+        CelleIdentitaCampataPGA(tc.celle, c, i, m);
         for (std::size_t r = 0; r < 3; ++r) {
             const std::size_t o = P::ValResSezTrave + 140 * r;
-            celle[5] = FormatoRel("%1.2f", pf.Get<float>(P::Xpos + 4 * r) + 0.0);
-            celle[6] = FormatoRel("%1.2f", pf.Get<float>(o + 44) + 0.0);
-            celle[7] = FormatoRel("%1.2f", pf.Get<float>(o + 40) + 0.0);
-            celle[8] = FormatoRel("%1.2f", pf.Get<float>(o + 36) + 0.0);
-            celle[9] = FormatoRel("%d", pf.Get<int32_t>(o + 56));
+            tc.celle[5] = FormatoRel("%1.2f", pf.Get<float>(P::Xpos + 4 * r) + 0.0);
+            tc.celle[6] = FormatoRel("%1.2f", pf.Get<float>(o + 44) + 0.0);
+            tc.celle[7] = FormatoRel("%1.2f", pf.Get<float>(o + 40) + 0.0);
+            tc.celle[8] = FormatoRel("%1.2f", pf.Get<float>(o + 36) + 0.0);
+            tc.celle[9] = FormatoRel("%d", pf.Get<int32_t>(o + 56));
             const float nsd = pf.Get<float>(o), msd = pf.Get<float>(o + 4) / 100.0f;
-            celle[10] = InteroVer(nsd);
-            celle[11] = InteroVer(msd);
+            tc.celle[10] = InteroVer(nsd);
+            tc.celle[11] = InteroVer(msd);
             if (nsd != 0.0f || msd != 0.0f || std::isnan(nsd) || std::isnan(msd)) {
                 const float so = pf.Get<float>(o + 24);
-                celle[12] = m12 ? InteroVer(pf.Get<float>(o + 8) / 100.0) : "-";
-                celle[13] = InteroVer(pf.Get<float>(o + 12));
-                celle[14] = InteroVer(pf.Get<float>(o + 16) / 100.0);
-                celle[15] = m12 ? InteroVer(pf.Get<float>(o + 20) / 100.0) : "-";
-                celle[16] = CoeffPGA(so);
-                celle[17] = TestoEsitoRel(EsitoCoefficienteRel(so));
+                tc.celle[12] = m12 ? InteroVer(pf.Get<float>(o + 8) / 100.0) : "-";
+                tc.celle[13] = InteroVer(pf.Get<float>(o + 12));
+                tc.celle[14] = InteroVer(pf.Get<float>(o + 16) / 100.0);
+                tc.celle[15] = m12 ? InteroVer(pf.Get<float>(o + 20) / 100.0) : "-";
+                tc.celle[16] = CoeffPGA(so);
+                tc.celle[17] = TestoEsitoRel(EsitoCoefficienteRel(so));
             } else {
                 // No action on the section: nothing to check.
                 for (int k = 12; k <= 16; ++k)
-                    celle[static_cast<std::size_t>(k)] = "-";
-                celle[17] = "V";
+                    tc.celle[static_cast<std::size_t>(k)] = "-";
+                tc.celle[17] = "V";
             }
-            tabella->RigaTesti({celle.begin(), celle.begin() + tabella->Colonne()});
-            SvuotaCelle(0, 4);
+            tc.Riga();
+            tc.SvuotaCelle(0, 4);
         }
-        SvuotaCelle(0, 17);
-    }
-    if (tabella)
-        tabella->Chiudi();
-    else
-        ImpostaCarattereTesto();
+        tc.SvuotaCelle(0, 17);
+    });
     RigaVuota(2);
 }
 
@@ -644,32 +597,20 @@ void TabellaTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, 
     RigaRVer("S" + Rtf_P1 + "XZ" + Rtf_P0 + "\t\t: coefficiente di sicurezza relativo a V" + Rtf_P1 + "SdXZ" + Rtf_P0);
     LegendaEsitoRel();
     RigaVuota();
-    CartellaRecordRelazione();
-    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
-    const int64_t n = checkdata::TCampata::FileSize();
-    auto c = std::make_unique<checkdata::TCampata>();
-    // The table's own row of cells, emptied as the record's rows are written.
-    std::vector<std::string> celle(MaxColonneTabella);
-    auto SvuotaCelle = [&](int primo, int ultimo) {
-        for (int k = primo; k <= ultimo; ++k)
-            celle[static_cast<std::size_t>(k)].clear();
-    };
-    std::optional<TTabellaRel> tabella;
-    for (int64_t i = 0; i < n; ++i) {
-        c->FileRead(i);
-        if (!PianoStampato(c->Piano) || !CampataDellaFamigliaPGA(*c, fondazione))
-            continue;
-        const auto t = c->Mat_CA.Taglio(ls);
+    CapitoloRecordRel<checkdata::TCampata>([&](checkdata::TCampata& c, int64_t i, TTabellaCapitoloRel& tc) {
+        if (!PianoStampato(c.Piano) || !CampataDellaFamigliaPGA(c, fondazione))
+            return;
+        const auto t = c.Mat_CA.Taglio(ls);
         if (!t.Bool(T::Eseguita) || (ciclico && !TaglioCiclicoEseguitoPGA(t)))
-            continue;
+            return;
         if (t.Get<int32_t>(T::Cam_Id) >= 1 || t.Bool(T::Frp_Ei) || t.Bool(T::Frp_Ef))
-            continue;
+            return;
         // A cyclic ratio that is not a number never reads as satisfied.
         const bool passato = t.B(ciclico ? T::EsitoVerificaTaglio_Sis : T::EsitoVerificaTaglio) == 0 &&
                              !(ciclico && std::isnan(t.Get<float>(T::CoefSicTaglio_Sis)));
         if (!FiltroEsitoElemento(passato))
-            continue;
-        if (!tabella) {
+            return;
+        if (!tc.tabella) {
             vantor::StampaCr3("Tabella " + std::to_string(NumeroTabella) + ".I");
             vantor::StampaCharSize = 6;
             const int w[20] = {700, 500, 700, 500, 450, 700, 500, 500, 700, 700,
@@ -690,42 +631,38 @@ void TabellaTaglioTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, 
                                         "D" + Rtf_P1 + "Staffe" + Rtf_P0 + " [cm]",
                                         "L" + Rtf_P1 + "Tr" + Rtf_P0 + " [cm]", "S" + Rtf_P1 + "XY" + Rtf_P0,
                                         "S" + Rtf_P1 + "XZ" + Rtf_P0, "Esito"};
-            tabella.emplace(ColonneGruppiVer(20, w, tt), StileGruppiVer);
-            ImpostaTabellaGruppiVer(*tabella, 20, u, g);
-            tabella->Apri();
+            tc.tabella.emplace(ColonneGruppiVer(20, w, tt), StileGruppiVer);
+            ImpostaTabellaGruppiVer(*tc.tabella, 20, u, g);
+            tc.tabella->Apri();
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
-        CelleIdentitaCampataPGA(celle, *c, i, m);
+        CelleIdentitaCampataPGA(tc.celle, c, i, m);
         if (st.NumBlocchi > 3)
             vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
         const char* nomi[3] = {"Ini", "Med", "fin"};
         for (int k = 1; k <= st.NumBlocchi; ++k) {
             const uint8_t* b = st.Sect[static_cast<std::size_t>(k - 1)].data();
             namespace B = blocco;
-            celle[5] = nomi[k - 1];
-            celle[6] = FormatoRel("%1.2f", st.AreaStaffa / 100.0);
-            celle[7] = FormatoRel("%1.2f", FloatRecordVer(b, B::ASag) / 100.0);
-            celle[8] = FormatoRel("%1.2f", FloatRecordVer(b, B::CotTeta) + 0.0);
-            celle[9] = celle[8];
-            celle[10] = InteroVer(FloatRecordVer(b, o.VsdX) / 10.0);
-            celle[11] = InteroVer(FloatRecordVer(b, o.VsdZ) / 10.0);
-            celle[12] = st.CalcoloX ? InteroVer(FloatRecordVer(b, o.VrdX) / 10.0) : "-";
-            celle[13] = st.CalcoloZ ? InteroVer(FloatRecordVer(b, o.VrdZ) / 10.0) : "-";
-            celle[14] = FormatoRel("%d", static_cast<int>(st.NumBracci));
-            celle[15] = FormatoRel("%1.1f", FloatRecordVer(b, B::DStaffe) / 10.0);
-            celle[16] = InteroVer(FloatRecordVer(b, B::LTratto) / 10.0);
-            celle[17] = CoeffPGA(FloatRecordVer(b, o.CoefSicX));
-            celle[18] = CoeffPGA(FloatRecordVer(b, o.CoefSicZ));
-            celle[19] = TestoEsitoRel(EsitoFlagRel(passato));
-            tabella->RigaTesti({celle.begin(), celle.begin() + tabella->Colonne()});
-            SvuotaCelle(0, 4);
+            tc.celle[5] = nomi[k - 1];
+            tc.celle[6] = FormatoRel("%1.2f", st.AreaStaffa / 100.0);
+            tc.celle[7] = FormatoRel("%1.2f", FloatRecordVer(b, B::ASag) / 100.0);
+            tc.celle[8] = FormatoRel("%1.2f", FloatRecordVer(b, B::CotTeta) + 0.0);
+            tc.celle[9] = tc.celle[8];
+            tc.celle[10] = InteroVer(FloatRecordVer(b, o.VsdX) / 10.0);
+            tc.celle[11] = InteroVer(FloatRecordVer(b, o.VsdZ) / 10.0);
+            tc.celle[12] = st.CalcoloX ? InteroVer(FloatRecordVer(b, o.VrdX) / 10.0) : "-";
+            tc.celle[13] = st.CalcoloZ ? InteroVer(FloatRecordVer(b, o.VrdZ) / 10.0) : "-";
+            tc.celle[14] = FormatoRel("%d", static_cast<int>(st.NumBracci));
+            tc.celle[15] = FormatoRel("%1.1f", FloatRecordVer(b, B::DStaffe) / 10.0);
+            tc.celle[16] = InteroVer(FloatRecordVer(b, B::LTratto) / 10.0);
+            tc.celle[17] = CoeffPGA(FloatRecordVer(b, o.CoefSicX));
+            tc.celle[18] = CoeffPGA(FloatRecordVer(b, o.CoefSicZ));
+            tc.celle[19] = TestoEsitoRel(EsitoFlagRel(passato));
+            tc.Riga();
+            tc.SvuotaCelle(0, 4);
         }
-        SvuotaCelle(0, 19);
-    }
-    if (tabella)
-        tabella->Chiudi();
-    else
-        ImpostaCarattereTesto();
+        tc.SvuotaCelle(0, 19);
+    });
     RigaVuota(2);
 }
 
@@ -858,13 +795,13 @@ bool RecordCordaUtilizzabili(const nubrel::TInputMovra& m, int id, int s, bool c
             " verificato in capacità di deformazione per questo stato limite.",
         [&] {
             if (colonne)
-                return QualcheRecordVer<checkdata::TColonna>(checkdata::FileColonne(), [&](const auto& c) {
+                return QualcheRecordVer<checkdata::TColonna>([&](const auto& c) {
                     return c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp &&
                            c.TipoElementoPGA == checkdata::TEPGA_Duttile &&
                            c.Mat_CA.PreFle(ls).Bool(checkdata::TColonnaPreFleSLU::VerCapDefDs) &&
                            (rinforzo < 0 || RinforzoColonnaPGARel(m, c).empty() == (rinforzo == 0));
                 });
-            return QualcheRecordVer<checkdata::TCampata>(checkdata::FileCampate(), [&](const auto& c) {
+            return QualcheRecordVer<checkdata::TCampata>([&](const auto& c) {
                 return c.Mater == checkdata::MatCA && c.TipoElementoPGA == checkdata::TEPGA_Duttile &&
                        c.Mat_CA.PreFle(ls).Bool(checkdata::TCampataPreFleSLU::VerCapDefDs) &&
                        (fondazione < 0 ||
@@ -949,30 +886,25 @@ void StampaCordaPilastriPGA(int s, const nubrel::TInputMovra& m, bool rinforzati
     const auto tab = TabellaPGA(t, w, false);
     tab->Apri();
     const int ls = BloccoVerifichePGA(s);
-    CartellaRecordRelazione();
-    auto c = std::make_unique<checkdata::TColonna>();
-    checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
-    const int64_t nr = checkdata::TColonna::FileSize();
-    for (int64_t i = 0; i < nr; ++i) {
-        c->FileRead(i);
-        if (!PianoStampato(c->Piano) || c->Mater != checkdata::MatCA || c->Mat_CA.SezComp ||
-            c->TipoElementoPGA != checkdata::TEPGA_Duttile)
-            continue;
-        const auto pf = c->Mat_CA.PreFle(ls);
+    ScorriRecordCapitolo<checkdata::TColonna>([&](checkdata::TColonna& c, int64_t i) {
+        if (!PianoStampato(c.Piano) || c.Mater != checkdata::MatCA || c.Mat_CA.SezComp ||
+            c.TipoElementoPGA != checkdata::TEPGA_Duttile)
+            return;
+        const auto pf = c.Mat_CA.PreFle(ls);
         if (!pf.Bool(P::VerCapDefDs))
-            continue;
-        const std::string rinforzo = RinforzoColonnaPGARel(m, *c);
+            return;
+        const std::string rinforzo = RinforzoColonnaPGARel(m, c);
         if (rinforzo.empty() == rinforzati)
-            continue;
+            return;
         // Head first: the entries 2 and 3 hold the head's planes.
         const int ordine[4] = {2, 3, 0, 1};
         bool passato = true;
         for (int k : ordine)
             passato = passato && CoeffSoddisfatto(VoceCordaRel(pf, P::VerCapDefDs, k).coef);
         if (!FiltroEsitoElemento(passato))
-            continue;
+            return;
         std::vector<std::string> riga(static_cast<std::size_t>(nc));
-        CelleIdentitaPilastroPGA(riga, *c, i, m);
+        CelleIdentitaPilastroPGA(riga, c, i, m);
         if (rinforzati)
             riga[5] = rinforzo;
         const auto cella = [&](int k) -> std::string& { return riga[static_cast<std::size_t>(k + o)]; };
@@ -1001,7 +933,7 @@ void StampaCordaPilastriPGA(int s, const nubrel::TInputMovra& m, bool rinforzati
             for (int k = 0; k <= 4 + o; ++k)
                 riga[static_cast<std::size_t>(k)].clear();
         }
-    }
+    });
     tab->Chiudi();
     RigaVuota(2);
 }
@@ -1045,7 +977,7 @@ void StampaCapacitaDeformazionePilastriDL(int s, const nubrel::TInputMovra& m)
     const bool utilizzabili = RecordCapitoloUtilizzabili(
         m, id, ".Colonne", "dei pilastri",
         "Nessun pilastro verificato in capacità di deformazione per questo stato limite.", [&] {
-            return QualcheRecordVer<checkdata::TColonna>(checkdata::FileColonne(), [&](const auto& c) {
+            return QualcheRecordVer<checkdata::TColonna>([&](const auto& c) {
                 return c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp && c.Mat_CA.PreFle(ls).Bool(P::VerCapDefDl);
             });
         });
@@ -1066,21 +998,16 @@ void StampaCapacitaDeformazionePilastriDL(int s, const nubrel::TInputMovra& m)
                                "Msd [daNm]", "Domanda [rad]", q + "y [rad]", "S",        "Esito"},
                                 {700, 500, 500, 500, 500, 500, 500, 500, 500, 1000, 1000, 1000, 1000, 500, 500}, true);
     tab->Apri();
-    CartellaRecordRelazione();
-    auto c = std::make_unique<checkdata::TColonna>();
-    checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
-    const int64_t nr = checkdata::TColonna::FileSize();
-    for (int64_t i = 0; i < nr; ++i) {
-        c->FileRead(i);
-        if (c->Mater != checkdata::MatCA || c->Mat_CA.SezComp || !PianoStampato(c->Piano))
-            continue;
-        const auto pf = c->Mat_CA.PreFle(ls);
+    ScorriRecordCapitolo<checkdata::TColonna>([&](checkdata::TColonna& c, int64_t i) {
+        if (c.Mater != checkdata::MatCA || c.Mat_CA.SezComp || !PianoStampato(c.Piano))
+            return;
+        const auto pf = c.Mat_CA.PreFle(ls);
         // A column the run did not check has no rotations to show: zeros
         // would read as a failed check.
         if (!pf.Bool(P::VerCapDefDl))
-            continue;
+            return;
         std::vector<std::string> riga(15);
-        CelleIdentitaPilastroPGA(riga, *c, i, m);
+        CelleIdentitaPilastroPGA(riga, c, i, m);
         // Head first: the entries 2 and 3 hold the head's planes.
         const int ordine[4] = {2, 3, 0, 1};
         for (int r = 0; r < 4; ++r) {
@@ -1099,7 +1026,7 @@ void StampaCapacitaDeformazionePilastriDL(int s, const nubrel::TInputMovra& m)
             for (std::size_t k = 0; k <= 4; ++k)
                 riga[k].clear();
         }
-    }
+    });
     tab->Chiudi();
     RigaVuota(2);
 }
@@ -1152,22 +1079,17 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
         LegendaCordaTraviPGA(rinforzate);
     const int ls = BloccoVerifichePGA(s);
     std::unique_ptr<TTabellaRel> tab;
-    CartellaRecordRelazione();
-    auto c = std::make_unique<checkdata::TCampata>();
-    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
-    const int64_t nr = checkdata::TCampata::FileSize();
-    for (int64_t i = 0; i < nr; ++i) {
-        c->FileRead(i);
-        if (!PianoStampato(c->Piano) || c->Mater != checkdata::MatCA || c->ePremoTbs() ||
-            c->TipoElementoPGA != checkdata::TEPGA_Duttile ||
-            (fondazione == 1) != (FormaTipologia(c->Forma) == TFormaTipologia::Fondazione))
-            continue;
-        const auto pf = c->Mat_CA.PreFle(ls);
+    ScorriRecordCapitolo<checkdata::TCampata>([&](checkdata::TCampata& c, int64_t i) {
+        if (!PianoStampato(c.Piano) || c.Mater != checkdata::MatCA || c.ePremoTbs() ||
+            c.TipoElementoPGA != checkdata::TEPGA_Duttile ||
+            (fondazione == 1) != (FormaTipologia(c.Forma) == TFormaTipologia::Fondazione))
+            return false;
+        const auto pf = c.Mat_CA.PreFle(ls);
         if (!pf.Bool(P::VerCapDefDs))
-            continue;
-        const std::string rinforzo = RinforzoTravePGARel(m, *c);
+            return false;
+        const std::string rinforzo = RinforzoTravePGARel(m, c);
         if (rinforzo.empty() == rinforzate)
-            continue;
+            return false;
         // Entries 0 and 2: the span's start and end in its bending plane.
         // An end the run never reached (no section, no combination, no
         // demand, no capacity) is not listed; a span with neither is not.
@@ -1176,15 +1098,15 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
             return !(v.sezione == 0 && v.combinazione == 0 && v.domanda == 0.0f && v.capacita == 0.0f);
         };
         if (!compilata(e[0]) && !compilata(e[1]))
-            continue;
+            return false;
         bool passato = true;
         for (const auto& v : e)
             passato = passato && (!compilata(v) || CoeffSoddisfatto(v.coef));
         if (!FiltroEsitoElemento(passato))
-            continue;
+            return false;
         if (rimando) {
             vantor::StampaCr3("Vedi tabella " + std::to_string(n) + ".I");
-            break;
+            return true;
         }
         // The strengthened spans' table has the kind after the section type.
         const int o = rinforzate ? 1 : 0, nc = 13 + o;
@@ -1203,7 +1125,7 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
             tab->Apri();
         }
         std::vector<std::string> riga(static_cast<std::size_t>(nc));
-        CelleIdentitaCampataPGA(riga, *c, i, m);
+        CelleIdentitaCampataPGA(riga, c, i, m);
         if (rinforzate)
             riga[5] = rinforzo;
         const auto cella = [&](int k) -> std::string& { return riga[static_cast<std::size_t>(k + o)]; };
@@ -1223,7 +1145,8 @@ void StampaCordaTraviPGA(int s, int fondazione, const nubrel::TInputMovra& m, bo
             for (int k = 0; k <= 4 + o; ++k)
                 riga[static_cast<std::size_t>(k)].clear();
         }
-    }
+        return false;
+    });
     if (tab)
         tab->Chiudi();
     else
@@ -1281,7 +1204,7 @@ void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInp
     const bool utilizzabili = RecordCapitoloUtilizzabili(
         m, id, ".Campate", "delle travi",
         "Nessuna trave verificata in capacità di deformazione per questo stato limite.", [&] {
-            return QualcheRecordVer<checkdata::TCampata>(checkdata::FileCampate(), [&](const auto& c) {
+            return QualcheRecordVer<checkdata::TCampata>([&](const auto& c) {
                 return famiglia(c) && c.Mat_CA.PreFle(ls).Bool(P::VerCapDefDl);
             });
         });
@@ -1306,15 +1229,10 @@ void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInp
     LegendaEsitoRel();
     RigaVuota();
     std::unique_ptr<TTabellaRel> tab;
-    CartellaRecordRelazione();
-    auto c = std::make_unique<checkdata::TCampata>();
-    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
-    const int64_t nr = checkdata::TCampata::FileSize();
     constexpr int nc = 13;
-    for (int64_t i = 0; i < nr; ++i) {
-        c->FileRead(i);
-        if (!famiglia(*c))
-            continue;
+    ScorriRecordCapitolo<checkdata::TCampata>([&](checkdata::TCampata& c, int64_t i) {
+        if (!famiglia(c))
+            return;
         if (!tab) {
             vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
             tab = TabellaPGA({"Camp",       "Asta",          "Imp.",
@@ -1325,15 +1243,15 @@ void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInp
                              {700, 500, 500, 600, 500, 500, 500, 1000, 1000, 1000, 1000, 1000, 500}, true);
             tab->Apri();
         }
-        if (!PianoStampato(c->Piano))
-            continue;
-        const auto pf = c->Mat_CA.PreFle(ls);
+        if (!PianoStampato(c.Piano))
+            return;
+        const auto pf = c.Mat_CA.PreFle(ls);
         // A span the drift step did not reach has no rotations: zeros would
         // read as a failed check.
         if (!pf.Bool(P::VerCapDefDl))
-            continue;
+            return;
         std::vector<std::string> riga(nc);
-        CelleIdentitaCampataPGA(riga, *c, i, m);
+        CelleIdentitaCampataPGA(riga, c, i, m);
         // Entries 0 and 2: the span's start and end in its bending plane.
         for (int e : {0, 2}) {
             const TVoceCordaRel v = VoceCordaRel(pf, P::VerCapDefDl, e);
@@ -1349,7 +1267,7 @@ void StampaCapacitaDeformazioneTraviDL(int s, int fondazione, const nubrel::TInp
             for (std::size_t k = 0; k <= 4; ++k)
                 riga[k].clear();
         }
-    }
+    });
     if (tab)
         tab->Chiudi();
     else
@@ -1394,22 +1312,17 @@ void StampaTabellaVerificaNodi(int s, const nubrel::TInputMovra& m)
     tab->Gruppi(std::move(gruppi), {true, true, true, false, true, true, true, false, true, true, true, false, false});
     tab->Apri();
     bool nota = false;
-    CartellaRecordRelazione();
-    auto n = std::make_unique<checkdata::TNodoStru>();
-    checkdata::TAperturaAutomatica apertura(checkdata::FileNodiStru());
-    const int64_t nr = checkdata::TNodoStru::FileSize();
-    for (int64_t i = 0; i < nr; ++i) {
-        n->FileRead(i);
-        if (!PianoStampato(n->Piano))
-            continue;
-        const checkdata::TNodoConfinato b = ConfinamentoPGA(*n, s);
+    ScorriRecordCapitolo<checkdata::TNodoStru>([&](checkdata::TNodoStru& n, int64_t i) {
+        if (!PianoStampato(n.Piano))
+            return;
+        const checkdata::TNodoConfinato b = ConfinamentoPGA(n, s);
         // Strengthened joints have chapters of their own.
         if (b.Cam.Presente || b.Frp.Presente)
-            continue;
+            return;
         std::vector<std::string> riga(13);
         riga[0] = FormatoRel("%d", static_cast<int>(i + 1));
-        riga[1] = NomePianoVer(m, n->Piano);
-        riga[2] = FiloNodoPGA(m, *n, nota);
+        riga[1] = NomePianoVer(m, n.Piano);
+        riga[2] = FiloNodoPGA(m, n, nota);
         if (b.Eseguita) {
             const bool staffe = b.Arm.Considerata;
             riga[3] = staffe ? "Staffe" : "Tens.Cls";
@@ -1432,7 +1345,7 @@ void StampaTabellaVerificaNodi(int s, const nubrel::TInputMovra& m)
             riga[3] = "CONFINATO";
             tab->Riga(std::vector<TCellaRel>(riga.begin(), riga.end()), unione);
         }
-    }
+    });
     tab->Chiudi();
     if (nota)
         vantor::StampaCr3("* numero nodo relativo alla numerazione del modello di calcolo.");
@@ -1453,7 +1366,6 @@ void StampaVerificheNodiPGA(int s, const nubrel::TInputMovra& m)
     if (!RecordCapitoloUtilizzabili(m, id, ".NodiStru", "dei nodi",
                                     "Nessun nodo verificato per questo stato limite: verifica non eseguita.", [&] {
                                         return QualcheRecordVer<checkdata::TNodoStru>(
-                                            checkdata::FileNodiStru(),
                                             [&](const auto& r) { return ConfinamentoPGA(r, s).Eseguita; });
                                     }))
         return;
@@ -1489,7 +1401,7 @@ bool NodoCamPGA(const checkdata::TNodoConfinato& b) { return static_cast<bool>(b
 
 bool NodiRinforzatiPresentiPGA(int s, bool (*tipo)(const checkdata::TNodoConfinato&))
 {
-    return QualcheRecordVer<checkdata::TNodoStru>(checkdata::FileNodiStru(), [&](const auto& r) {
+    return QualcheRecordVer<checkdata::TNodoStru>([&](const auto& r) {
         const checkdata::TNodoConfinato b = ConfinamentoPGA(r, s);
         return tipo(b) && (b.Eseguita || b.Confinato);
     });
@@ -1588,24 +1500,19 @@ void StampaVerificaNodiFRP(int s, const nubrel::TInputMovra& m)
                          "FfY [daN]",     "RDiag [daN]",   "RDiagX [daN]", "RDiagY [daN]", "RNodo x [daN]",
                          "RNodo y [daN]", "Sx",            "Sy",          "Esito"};
     bool nota = false;
-    CartellaRecordRelazione();
-    checkdata::TAperturaAutomatica apertura(checkdata::FileNodiStru());
-    const int64_t nr = checkdata::TNodoStru::FileSize();
-    auto n = std::make_unique<checkdata::TNodoStru>();
     std::unique_ptr<TTabellaRel> tab;
-    for (int64_t i = 0; i < nr; ++i) {
-        n->FileRead(i);
-        if (!PianoStampato(n->Piano))
-            continue;
-        const checkdata::TNodoConfinato b = ConfinamentoPGA(*n, s);
+    ScorriRecordCapitolo<checkdata::TNodoStru>([&](checkdata::TNodoStru& n, int64_t i) {
+        if (!PianoStampato(n.Piano))
+            return;
+        const checkdata::TNodoConfinato b = ConfinamentoPGA(n, s);
         if (!NodoFrpPGA(b))
-            continue;
+            return;
         if (!tab) {
             tab = TabellaPGA(t, w, false);
             tab->Apri();
         }
         std::vector<std::string> riga(nc);
-        IdentitaNodoPGA(riga, m, *n, i, nota);
+        IdentitaNodoPGA(riga, m, n, i, nota);
         if (b.Eseguita) {
             const auto& f = b.Frp;
             const bool diag = f.PresenteDiag;
@@ -1632,7 +1539,7 @@ void StampaVerificaNodiFRP(int s, const nubrel::TInputMovra& m)
         } else if (b.Confinato) {
             RigaConfinatoPGA(*tab, riga);
         }
-    }
+    });
     if (tab)
         tab->Chiudi();
     else
@@ -1659,20 +1566,15 @@ void StampaVerificaNodiCAM(int s, const nubrel::TInputMovra& m)
     // First pass: which ranges the chapter has.
     bool elastico = false, plastico = false;
     {
-        CartellaRecordRelazione();
-        checkdata::TAperturaAutomatica a(checkdata::FileNodiStru());
-        const int64_t nr = checkdata::TNodoStru::FileSize();
-        auto n = std::make_unique<checkdata::TNodoStru>();
-        for (int64_t i = 0; i < nr; ++i) {
-            n->FileRead(i);
-            if (!PianoStampato(n->Piano))
-                continue;
-            const checkdata::TNodoConfinato b = ConfinamentoPGA(*n, s);
+        ScorriRecordCapitolo<checkdata::TNodoStru>([&](checkdata::TNodoStru& n, int64_t i) {
+            if (!PianoStampato(n.Piano))
+                return;
+            const checkdata::TNodoConfinato b = ConfinamentoPGA(n, s);
             if (b.Eseguita && b.Cam.Presente) {
                 elastico = elastico || b.Cam.tipover == 1;
                 plastico = plastico || b.Cam.tipover == 2;
             }
-        }
+        });
     }
     // The main report of a document list refers to the listing's tables,
     // one per range, numbered as the listing numbers them.

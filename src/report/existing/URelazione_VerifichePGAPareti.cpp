@@ -239,7 +239,7 @@ void TabellaCapacitaDeformazioneParetiPGA(int s, const nubrel::TInputMovra& m, c
     const bool utilizzabili = RecordCapitoloUtilizzabili(
         m, id, ".Pareti", "delle pareti",
         "Nessuna parete in C.A. verificata in capacità di deformazione per questo stato limite.", [&] {
-            return QualcheRecordVer<checkdata::TParete>(checkdata::FilePareti(), [&](const auto& p) {
+            return QualcheRecordVer<checkdata::TParete>([&](const auto& p) {
                 return RotazioneParetePGA(p, s);
             });
         });

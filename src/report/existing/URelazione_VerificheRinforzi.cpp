@@ -20,6 +20,7 @@
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor2/Tipologie.h"
+#include "report/engine/UCapitoloRecord.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/engine/UTabellaRelazione.h"
 #include "report/members/URelazione_Verifiche.h"
@@ -196,28 +197,23 @@ void TabellaFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, int numero, const
 {
     const int ls = BloccoVerifichePGA(s);
     const std::string eps = Rtf_Fs + "e" + Rtf_Ft;
-    CartellaRecordRelazione();
-    checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
-    const int64_t n = checkdata::TColonna::FileSize();
-    auto c = std::make_unique<checkdata::TColonna>();
     TTabellaRinfRel tabella;
     const int nc = tipo == TTipoRinforzoRel::Frp ? 20 : tipo == TTipoRinforzoRel::Incamiciatura ? 17 : 19;
-    for (int64_t i = 0; i < n; ++i) {
-        c->FileRead(i);
-        if (!PianoStampato(c->Piano) || !ColonnaDelRinforzoRel(*c, tipo, ls))
-            continue;
-        const auto pf = c->Mat_CA.PreFle(ls);
+    ScorriRecordCapitolo<checkdata::TColonna>([&](checkdata::TColonna& c, int64_t i) {
+        if (!PianoStampato(c.Piano) || !ColonnaDelRinforzoRel(c, tipo, ls))
+            return;
+        const auto pf = c.Mat_CA.PreFle(ls);
         const uint8_t* d = pf.data();
         // The sections and directions the check wrote, as the record says,
         // whatever the preferences say now: the middle section where it
         // computed one, the second direction where it checked each axis
         // apart. An entry it left out holds no result, not a failed one.
-        const bool rett = FormaTipologia(c->Forma) == TFormaTipologia::Rettangolare;
-        const bool retta = rett && c->Mat_CA.FlessioneRetta();
+        const bool rett = FormaTipologia(c.Forma) == TFormaTipologia::Rettangolare;
+        const bool retta = rett && c.Mat_CA.FlessioneRetta();
         const bool mezzeria = pf.SezioneScritta(PFR::ValResSezTrave, 1);
         auto righeY = [&](int e) {
             const bool forma = tipo == TTipoRinforzoRel::Incamiciatura || rett;
-            return forma && c->Mat_CA.FlessioneRetta() && pf.SezioneScritta(PFR::ValResSezTraveY, e);
+            return forma && c.Mat_CA.FlessioneRetta() && pf.SezioneScritta(PFR::ValResSezTraveY, e);
         };
         // The outcome filter of the straps' table, as the plain columns'.
         bool passato = true;
@@ -230,7 +226,7 @@ void TabellaFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, int numero, const
                 passato = passato && CoeffSoddisfatto(FloatRecordVer(d, PFR::ValResSezTraveY + o + 24));
         }
         if (tipo == TTipoRinforzoRel::Cam && !FiltroEsitoElemento(passato))
-            continue;
+            return;
         if (!tabella.aperta) {
             vantor::StampaCr3("Tabella " + std::to_string(numero) + ".I");
             if (tipo == TTipoRinforzoRel::Frp) {
@@ -264,12 +260,12 @@ void TabellaFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, int numero, const
             }
         }
         std::string aste;
-        ElencoNumeriAste(c->Aste, m, aste);
+        ElencoNumeriAste(c.Aste, m, aste);
         tabella.celle[0] = FormatoRel("%d", static_cast<int>(i + 1));
-        tabella.celle[1] = FormatoRel("%d", c->Filo);
+        tabella.celle[1] = FormatoRel("%d", c.Filo);
         tabella.celle[2] = aste;
-        tabella.celle[3] = NomePianoVer(m, c->Piano);
-        tabella.celle[4] = FormatoRel("%d", c->Tipologia);
+        tabella.celle[3] = NomePianoVer(m, c.Piano);
+        tabella.celle[4] = FormatoRel("%d", c.Tipologia);
         // The straps' values exist for the SLV and SLC sets only.
         const bool valori = tipo != TTipoRinforzoRel::Cam || s == 0 || s == 8;
         auto riga = [&](std::size_t o, bool y) {
@@ -344,7 +340,7 @@ void TabellaFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, int numero, const
             }
         }
         tabella.Svuota(0, nc - 1);
-    }
+    });
     tabella.Chiudi();
 }
 
@@ -382,7 +378,7 @@ void CapitoloFlessioneRinforzoRel(int s, TTipoRinforzoRel tipo, const nubrel::TI
     const bool ok = RecordCapitoloUtilizzabili(
         m, id, ".Colonne", "dei pilastri",
         std::string("Nessun pilastro ") + nome + " verificato per questo stato limite: verifica non eseguita.", [&] {
-            return QualcheRecordVer<checkdata::TColonna>(checkdata::FileColonne(), [&](const auto& c) {
+            return QualcheRecordVer<checkdata::TColonna>([&](const auto& c) {
                 return ColonnaDelRinforzoRel(c, tipo, ls);
             });
         });
@@ -425,17 +421,12 @@ bool ColonnaTaglioFrpRel(const checkdata::TColonna& c, int ls, uint8_t mater = 0
 // debonding strength; the battens' area and count).
 void TabellaTaglioFrpRel(int ls, int numero, const nubrel::TInputMovra& m, bool camicia = false)
 {
-    CartellaRecordRelazione();
-    checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
-    const int64_t n = checkdata::TColonna::FileSize();
-    auto c = std::make_unique<checkdata::TColonna>();
     TTabellaRinfRel tabella;
     const std::string P1 = Rtf_P1, P0 = Rtf_P0;
-    for (int64_t i = 0; i < n; ++i) {
-        c->FileRead(i);
-        if (!PianoStampato(c->Piano) || !ColonnaTaglioFrpRel(*c, ls, camicia ? 1 : 0))
-            continue;
-        const auto t = c->Mat_CA.Taglio(ls);
+    ScorriRecordCapitolo<checkdata::TColonna>([&](checkdata::TColonna& c, int64_t i) {
+        if (!PianoStampato(c.Piano) || !ColonnaTaglioFrpRel(c, ls, camicia ? 1 : 0))
+            return;
+        const auto t = c.Mat_CA.Taglio(ls);
         const int32_t id = t.Get<int32_t>(TGR::Frp_Id);
         if (id < 1 || id > m.GestioneFrp.Conta())
             throw vantor::EMovra(std::string(camicia ? "Incamiciatura " : "Rinforzo FRP ") + std::to_string(id) +
@@ -489,12 +480,12 @@ void TabellaTaglioFrpRel(int ls, int numero, const nubrel::TInputMovra& m, bool 
         if (st.NumBlocchi < 1 || st.NumBlocchi > 3)
             vantor::LanciaRangeError(st.NumBlocchi, 1, 3);
         std::string aste;
-        ElencoNumeriAste(c->Aste, m, aste);
+        ElencoNumeriAste(c.Aste, m, aste);
         tabella.celle[0] = FormatoRel("%d", static_cast<int>(i + 1));
         tabella.celle[1] = aste;
-        tabella.celle[2] = NomePianoVer(m, c->Piano);
-        tabella.celle[3] = FormatoRel("%d", c->Filo);
-        tabella.celle[4] = FormatoRel("%d", c->Tipologia);
+        tabella.celle[2] = NomePianoVer(m, c.Piano);
+        tabella.celle[3] = FormatoRel("%d", c.Filo);
+        tabella.celle[4] = FormatoRel("%d", c.Tipologia);
         for (int estremo = 0; estremo < 2; ++estremo) {
             const uint8_t* f = t.data() + (estremo == 0 ? TGR::Frp_Testa : TGR::Frp_Piede);
             const uint8_t* b = st.Sect[static_cast<std::size_t>(estremo == 0 ? 0 : st.NumBlocchi - 1)].data();
@@ -536,7 +527,7 @@ void TabellaTaglioFrpRel(int ls, int numero, const nubrel::TInputMovra& m, bool 
             tabella.Svuota(0, 4);
         }
         tabella.Svuota(0, 22);
-    }
+    });
     tabella.Chiudi();
 }
 
@@ -661,16 +652,11 @@ void RigaTaglioCamRel(TTabellaRinfRel& tabella, int blocco, const std::string& p
 
 void TabellaTaglioCamRel(int ls, bool ciclico, int numero, const nubrel::TInputMovra& m)
 {
-    CartellaRecordRelazione();
-    checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
-    const int64_t n = checkdata::TColonna::FileSize();
-    auto c = std::make_unique<checkdata::TColonna>();
     TTabellaRinfRel tabella;
-    for (int64_t i = 0; i < n; ++i) {
-        c->FileRead(i);
-        if (!PianoStampato(c->Piano) || !ColonnaTaglioCamRel(*c, ls, ciclico))
-            continue;
-        const auto t = c->Mat_CA.Taglio(ls);
+    ScorriRecordCapitolo<checkdata::TColonna>([&](checkdata::TColonna& c, int64_t i) {
+        if (!PianoStampato(c.Piano) || !ColonnaTaglioCamRel(c, ls, ciclico))
+            return;
+        const auto t = c.Mat_CA.Taglio(ls);
         if (!tabella.aperta) {
             vantor::StampaCr3("Tabella " + std::to_string(numero) + ".I");
             const std::string q = Rtf_Fs + "q" + Rtf_Ft;
@@ -686,12 +672,12 @@ void TabellaTaglioCamRel(int ls, bool ciclico, int numero, const nubrel::TInputM
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + TGR::Staffe);
         std::string aste;
-        ElencoNumeriAste(c->Aste, m, aste);
+        ElencoNumeriAste(c.Aste, m, aste);
         tabella.celle[0] = FormatoRel("%d", static_cast<int>(i + 1));
         tabella.celle[1] = aste;
-        tabella.celle[2] = NomePianoVer(m, c->Piano);
-        tabella.celle[3] = FormatoRel("%d", c->Filo);
-        tabella.celle[4] = FormatoRel("%d", c->Tipologia);
+        tabella.celle[2] = NomePianoVer(m, c.Piano);
+        tabella.celle[3] = FormatoRel("%d", c.Filo);
+        tabella.celle[4] = FormatoRel("%d", c.Tipologia);
         const uint8_t* testa = t.data() + (ciclico ? TGR::Cam_Testa_Ciclico : TGR::Cam_Testa);
         const uint8_t* piede = t.data() + (ciclico ? TGR::Cam_Piede_Ciclico : TGR::Cam_Piede);
         if (testa[0] != 0) {
@@ -701,7 +687,7 @@ void TabellaTaglioCamRel(int ls, bool ciclico, int numero, const nubrel::TInputM
         if (piede[0] != 0)
             RigaTaglioCamRel(tabella, st.NumBlocchi, "Piede", st, piede);
         tabella.Svuota(0, 20);
-    }
+    });
     tabella.Chiudi();
 }
 
@@ -755,19 +741,14 @@ void LegendaTaglioTraviFrpRel(bool fasce)
 
 void TabellaTaglioTraviFrpRel(int ls, int fondazione, bool fasceTitolo, const nubrel::TInputMovra& m)
 {
-    CartellaRecordRelazione();
-    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
-    const int64_t n = checkdata::TCampata::FileSize();
-    auto c = std::make_unique<checkdata::TCampata>();
     TTabellaRinfRel tabella;
     const std::string P1 = Rtf_P1, P0 = Rtf_P0;
     using T = checkdata::TCampataTaglioSLU;
     using F = checkdata::TAstaTaglio_Frp;
-    for (int64_t i = 0; i < n; ++i) {
-        c->FileRead(i);
-        if (!PianoStampato(c->Piano) || !CampataTaglioFrpRel(*c, fondazione, ls))
-            continue;
-        const auto t = c->Mat_CA.Taglio(ls);
+    ScorriRecordCapitolo<checkdata::TCampata>([&](checkdata::TCampata& c, int64_t i) {
+        if (!PianoStampato(c.Piano) || !CampataTaglioFrpRel(c, fondazione, ls))
+            return;
+        const auto t = c.Mat_CA.Taglio(ls);
         const int32_t id = t.Get<int32_t>(T::Frp_Id);
         if (id < 1 || id > m.GestioneFrp.Conta())
             throw vantor::EMovra("Rinforzo FRP " + std::to_string(id) + " della campata " + std::to_string(i + 1) +
@@ -816,13 +797,13 @@ void TabellaTaglioTraviFrpRel(int ls, int fondazione, bool fasceTitolo, const nu
         if (st.NumBlocchi < 1 || st.NumBlocchi > 3)
             vantor::LanciaRangeError(st.NumBlocchi, 1, 3);
         std::string aste;
-        ElencoNumeriAste(c->Aste, m, aste);
+        ElencoNumeriAste(c.Aste, m, aste);
         for (int estremo = 0; estremo < 2; ++estremo) {
             tabella.celle[0] = estremo == 0 ? FormatoRel("%d", static_cast<int>(i + 1)) : "";
             tabella.celle[1] = estremo == 0 ? aste : "";
-            tabella.celle[2] = estremo == 0 ? NomePianoVer(m, c->Piano) : "";
-            tabella.celle[3] = estremo == 0 ? FormatoRel("%d-%d", c->Ni, c->Nf) : "";
-            tabella.celle[4] = estremo == 0 ? FormatoRel("%d", c->Tipologia) : "";
+            tabella.celle[2] = estremo == 0 ? NomePianoVer(m, c.Piano) : "";
+            tabella.celle[3] = estremo == 0 ? FormatoRel("%d-%d", c.Ni, c.Nf) : "";
+            tabella.celle[4] = estremo == 0 ? FormatoRel("%d", c.Tipologia) : "";
             const uint8_t* f = t.data() + (estremo == 0 ? T::Frp_Ei : T::Frp_Ef);
             const uint8_t* b = st.Sect[static_cast<std::size_t>(estremo == 0 ? 0 : st.NumBlocchi - 1)].data();
             const TZonaFrpRel z = ZonaFrpRel(rec, estremo == 0 ? 8 : 130);
@@ -855,7 +836,7 @@ void TabellaTaglioTraviFrpRel(int ls, int fondazione, bool fasceTitolo, const nu
             tabella.Riga();
         }
         tabella.Svuota(0, 22);
-    }
+    });
     tabella.Chiudi();
 }
 
@@ -880,114 +861,83 @@ namespace report {
 
 void StampaTaglioPilastriFRP(int s, const nubrel::TInputMovra& m)
 {
-    StampaTitoloParagrafoNumerato(6, " Verifica Taglio FRP" + SuffissoVerifichePGA(m, s, false));
-    const int n = ++NumeroTabella;
     const int ls = BloccoVerifichePGA(s);
     const int id = s == 0 ? 1112 : s == 8 ? 1084 : 2030;
     bool fasce = false;
-    const bool ok = RecordCapitoloUtilizzabili(
-        m, id, ".Colonne", "dei pilastri",
-        "Nessun pilastro rinforzato a taglio con FRP verificato per questo stato limite: verifica non eseguita.", [&] {
-            CartellaRecordRelazione();
-            checkdata::TAperturaAutomatica a(checkdata::FileColonne());
-            const int64_t nr = checkdata::TColonna::FileSize();
-            auto c = std::make_unique<checkdata::TColonna>();
-            for (int64_t i = 0; i < nr; ++i) {
-                c->FileRead(i);
-                if (!PianoStampato(c->Piano) || !ColonnaTaglioFrpRel(*c, ls))
-                    continue;
-                // The legend names the strengthening of the table's first
-                // column: bands or a continuous wrap.
-                const int32_t f = c->Mat_CA.Taglio(ls).Get<int32_t>(TGR::Frp_Id);
-                fasce = f >= 1 && f <= m.GestioneFrp.Conta() && m.GestioneFrp.GetFrp(f).Byte.Get<uint8_t>(4) != 0;
-                return true;
-            }
-            return false;
+    CapitoloVerificheRel<checkdata::TColonna>(
+        m, 6, " Verifica Taglio FRP" + SuffissoVerifichePGA(m, s, false), id, "dei pilastri",
+        "Nessun pilastro rinforzato a taglio con FRP verificato per questo stato limite: verifica non eseguita.",
+        [&](const checkdata::TColonna& c) {
+            if (!PianoStampato(c.Piano) || !ColonnaTaglioFrpRel(c, ls))
+                return false;
+            // The legend names the strengthening of the table's first
+            // column: bands or a continuous wrap.
+            const int32_t f = c.Mat_CA.Taglio(ls).Get<int32_t>(TGR::Frp_Id);
+            fasce = f >= 1 && f <= m.GestioneFrp.Conta() && m.GestioneFrp.GetFrp(f).Byte.Get<uint8_t>(4) != 0;
+            return true;
+        },
+        [&](int n) {
+            LegendaTaglioFrpRel(fasce);
+            TabellaTaglioFrpRel(ls, n, m);
         });
-    if (ok) {
-        LegendaTaglioFrpRel(fasce);
-        TabellaTaglioFrpRel(ls, n, m);
-    }
-    RigaVuota(2);
 }
 
 void StampaTaglioPilastriIncamiciatura(int s, const nubrel::TInputMovra& m)
 {
-    StampaTitoloParagrafoNumerato(6, " Verifica Taglio Incamiciature in acciaio" + SuffissoVerifichePGA(m, s, false));
-    const int n = ++NumeroTabella;
     const int ls = BloccoVerifichePGA(s);
     const int id = s == 0 ? 1094 : s == 8 ? 1098 : 2031;
-    const bool ok = RecordCapitoloUtilizzabili(
-        m, id, ".Colonne", "dei pilastri",
+    CapitoloVerificheRel<checkdata::TColonna>(
+        m, 6, " Verifica Taglio Incamiciature in acciaio" + SuffissoVerifichePGA(m, s, false), id, "dei pilastri",
         "Nessun pilastro incamiciato in acciaio verificato a taglio per questo stato limite: verifica non eseguita.",
-        [&] {
-            return QualcheRecordVer<checkdata::TColonna>(checkdata::FileColonne(), [&](const auto& c) {
-                return PianoStampato(c.Piano) && ColonnaTaglioFrpRel(c, ls, 1);
-            });
+        [&](const checkdata::TColonna& c) { return PianoStampato(c.Piano) && ColonnaTaglioFrpRel(c, ls, 1); },
+        [&](int n) {
+            LegendaTaglioFrpRel(true, true);
+            TabellaTaglioFrpRel(ls, n, m, true);
         });
-    if (ok) {
-        LegendaTaglioFrpRel(true, true);
-        TabellaTaglioFrpRel(ls, n, m, true);
-    }
-    RigaVuota(2);
 }
 
 void StampaTaglioPilastriCAM(int ciclico, int s, const nubrel::TInputMovra& m)
 {
-    StampaTitoloParagrafoNumerato(6, std::string(ciclico != 0 ? " Verifica Taglio CAM (condizion cicliche)"
-                                                              : " Verifica Taglio CAM") +
-                                         SuffissoVerifichePGA(m, s, false));
-    const int n = ++NumeroTabella;
     const int ls = BloccoVerifichePGA(s);
     const int id = ciclico != 0 ? (s == 0 ? 2076 : s == 8 ? 2077 : 2078) : (s == 0 ? 1298 : s == 8 ? 1299 : 2032);
-    const bool ok = RecordCapitoloUtilizzabili(
-        m, id, ".Colonne", "dei pilastri",
+    CapitoloVerificheRel<checkdata::TColonna>(
+        m, 6,
+        std::string(ciclico != 0 ? " Verifica Taglio CAM (condizion cicliche)" : " Verifica Taglio CAM") +
+            SuffissoVerifichePGA(m, s, false),
+        id, "dei pilastri",
         ciclico != 0 ? "Nessun pilastro rinforzato con nastri CAM verificato a taglio in condizioni cicliche per "
                        "questo stato limite: verifica non eseguita."
                      : "Nessun pilastro rinforzato con nastri CAM verificato a taglio per questo stato limite: "
                        "verifica non eseguita.",
-        [&] {
-            return QualcheRecordVer<checkdata::TColonna>(checkdata::FileColonne(), [&](const auto& c) {
-                return PianoStampato(c.Piano) && ColonnaTaglioCamRel(c, ls, ciclico != 0);
-            });
+        [&](const checkdata::TColonna& c) {
+            return PianoStampato(c.Piano) && ColonnaTaglioCamRel(c, ls, ciclico != 0);
+        },
+        [&](int n) {
+            LegendaCamRel();
+            TabellaTaglioCamRel(ls, ciclico != 0, n, m);
         });
-    if (ok) {
-        LegendaCamRel();
-        TabellaTaglioCamRel(ls, ciclico != 0, n, m);
-    }
-    RigaVuota(2);
 }
 
 void StampaTaglioTraviFRP(int s, int fondazione, const nubrel::TInputMovra& m)
 {
-    StampaTitoloParagrafoNumerato(6, " Verifica a Taglio FRP" + SuffissoVerifichePGA(m, s, false));
-    const int n = ++NumeroTabella;
     const int ls = BloccoVerifichePGA(s);
     const int id = fondazione == 1 ? (s == 0 ? 1119 : s == 8 ? 1091 : 2059) : (s == 0 ? 1116 : s == 8 ? 1088 : 2046);
     bool fasce = false;
-    const bool ok = RecordCapitoloUtilizzabili(
-        m, id, ".Campate", "delle travi",
-        "Nessuna trave rinforzata a taglio con FRP verificata per questo stato limite: verifica non eseguita.", [&] {
-            CartellaRecordRelazione();
-            checkdata::TAperturaAutomatica a(checkdata::FileCampate());
-            const int64_t nr = checkdata::TCampata::FileSize();
-            auto c = std::make_unique<checkdata::TCampata>();
-            for (int64_t i = 0; i < nr; ++i) {
-                c->FileRead(i);
-                if (!PianoStampato(c->Piano) || !CampataTaglioFrpRel(*c, fondazione, ls))
-                    continue;
-                const int32_t f = c->Mat_CA.Taglio(ls).Get<int32_t>(checkdata::TCampataTaglioSLU::Frp_Id);
-                fasce = f >= 1 && f <= m.GestioneFrp.Conta() && m.GestioneFrp.GetFrp(f).Byte.Get<uint8_t>(4) != 0;
-                return true;
-            }
-            return false;
+    CapitoloVerificheRel<checkdata::TCampata>(
+        m, 6, " Verifica a Taglio FRP" + SuffissoVerifichePGA(m, s, false), id, "delle travi",
+        "Nessuna trave rinforzata a taglio con FRP verificata per questo stato limite: verifica non eseguita.",
+        [&](const checkdata::TCampata& c) {
+            if (!PianoStampato(c.Piano) || !CampataTaglioFrpRel(c, fondazione, ls))
+                return false;
+            const int32_t f = c.Mat_CA.Taglio(ls).Get<int32_t>(checkdata::TCampataTaglioSLU::Frp_Id);
+            fasce = f >= 1 && f <= m.GestioneFrp.Conta() && m.GestioneFrp.GetFrp(f).Byte.Get<uint8_t>(4) != 0;
+            return true;
+        },
+        [&](int n) {
+            LegendaTaglioTraviFrpRel(fasce);
+            RigaPVer("Tabella " + std::to_string(n) + ".I");
+            TabellaTaglioTraviFrpRel(ls, fondazione, fasce, m);
         });
-    if (ok) {
-        LegendaTaglioTraviFrpRel(fasce);
-        RigaPVer("Tabella " + std::to_string(n) + ".I");
-        TabellaTaglioTraviFrpRel(ls, fondazione, fasce, m);
-    }
-    RigaVuota(2);
 }
 
 // --- shear of the strapped spans (CAM) ---------------------------------------
@@ -1105,18 +1055,13 @@ void RigaTaglioTraviCamRel(TTabellaRinfRel& tabella, const std::string& blocco, 
 
 void TabellaTaglioTraviCamRel(int ls, bool ciclico, int numero, const nubrel::TInputMovra& m, bool fondazione = false)
 {
-    CartellaRecordRelazione();
-    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
-    const int64_t n = checkdata::TCampata::FileSize();
-    auto c = std::make_unique<checkdata::TCampata>();
     TTabellaRinfRel tabella;
     const std::string P1 = Rtf_P1, P0 = Rtf_P0;
     using T = checkdata::TCampataTaglioSLU;
-    for (int64_t i = 0; i < n; ++i) {
-        c->FileRead(i);
-        if (!PianoStampato(c->Piano) || !CampataTaglioCamRel(*c, ls, ciclico, fondazione))
-            continue;
-        const auto t = c->Mat_CA.Taglio(ls);
+    ScorriRecordCapitolo<checkdata::TCampata>([&](checkdata::TCampata& c, int64_t i) {
+        if (!PianoStampato(c.Piano) || !CampataTaglioCamRel(c, ls, ciclico, fondazione))
+            return;
+        const auto t = c.Mat_CA.Taglio(ls);
         const int32_t id = t.Get<int32_t>(T::Cam_Id);
         if (id < 1 || id > m.GestioneFrp.Conta())
             throw vantor::EMovra("Rinforzo CAM " + std::to_string(id) + " della campata " + std::to_string(i + 1) +
@@ -1165,7 +1110,7 @@ void TabellaTaglioTraviCamRel(int ls, bool ciclico, int numero, const nubrel::TI
         }
         const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
         std::string aste;
-        ElencoNumeriAste(c->Aste, m, aste);
+        ElencoNumeriAste(c.Aste, m, aste);
         bool identita = false;
         auto riga = [&](const std::string& nome, int k, std::size_t rec0, std::size_t zona) {
             const uint8_t* cam = t.data() + rec0;
@@ -1175,9 +1120,9 @@ void TabellaTaglioTraviCamRel(int ls, bool ciclico, int numero, const nubrel::TI
             if (!identita || fondazione) {
                 tabella.celle[0] = FormatoRel("%d", static_cast<int>(i + 1));
                 tabella.celle[1] = aste;
-                tabella.celle[2] = NomePianoVer(m, c->Piano);
-                tabella.celle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
-                tabella.celle[4] = FormatoRel("%d", c->Tipologia);
+                tabella.celle[2] = NomePianoVer(m, c.Piano);
+                tabella.celle[3] = FormatoRel("%d-%d", c.Ni, c.Nf);
+                tabella.celle[4] = FormatoRel("%d", c.Tipologia);
                 identita = true;
             } else {
                 tabella.Svuota(0, 4);
@@ -1190,7 +1135,7 @@ void TabellaTaglioTraviCamRel(int ls, bool ciclico, int numero, const nubrel::TI
         riga("Med", 2, mezzo, rif == 0 ? 17 : rif == 1 ? 365 : 713);
         riga("fin", st.NumBlocchi, ciclico ? T::Cam_Ef_Ciclico : T::Cam_Ef, intera ? 713 : 365);
         tabella.Svuota(0, 23);
-    }
+    });
     tabella.Chiudi();
 }
 
@@ -1198,28 +1143,24 @@ void TabellaTaglioTraviCamRel(int ls, bool ciclico, int numero, const nubrel::TI
 
 void StampaTaglioTraviCAM(int ciclico, int s, const nubrel::TInputMovra& m)
 {
-    StampaTitoloParagrafoNumerato(6, std::string(ciclico != 0 ? " Verifica a Taglio CAM (condizioni cicliche)"
-                                                              : " Verifica a Taglio CAM") +
-                                         SuffissoVerifichePGA(m, s, false));
-    const int n = ++NumeroTabella;
     const int ls = BloccoVerifichePGA(s);
     const int id = ciclico != 0 ? (s == 0 ? 2079 : s == 8 ? 2080 : 2081) : (s == 0 ? 1351 : s == 8 ? 1353 : 2047);
-    const bool ok = RecordCapitoloUtilizzabili(
-        m, id, ".Campate", "delle travi",
+    CapitoloVerificheRel<checkdata::TCampata>(
+        m, 6,
+        std::string(ciclico != 0 ? " Verifica a Taglio CAM (condizioni cicliche)" : " Verifica a Taglio CAM") +
+            SuffissoVerifichePGA(m, s, false),
+        id, "delle travi",
         ciclico != 0 ? "Nessuna trave rinforzata con nastri CAM verificata a taglio in condizioni cicliche per "
                        "questo stato limite: verifica non eseguita."
                      : "Nessuna trave rinforzata con nastri CAM verificata a taglio per questo stato limite: "
                        "verifica non eseguita.",
-        [&] {
-            return QualcheRecordVer<checkdata::TCampata>(checkdata::FileCampate(), [&](const auto& c) {
-                return PianoStampato(c.Piano) && CampataTaglioCamRel(c, ls, ciclico != 0);
-            });
+        [&](const checkdata::TCampata& c) {
+            return PianoStampato(c.Piano) && CampataTaglioCamRel(c, ls, ciclico != 0);
+        },
+        [&](int n) {
+            LegendaTaglioTraviCamRel();
+            TabellaTaglioTraviCamRel(ls, ciclico != 0, n, m);
         });
-    if (ok) {
-        LegendaTaglioTraviCamRel();
-        TabellaTaglioTraviCamRel(ls, ciclico != 0, n, m);
-    }
-    RigaVuota(2);
 }
 
 void StampaTaglioTraviFondazioneCAM(int ciclico, int s, const nubrel::TInputMovra& m)
@@ -1234,26 +1175,22 @@ void StampaTaglioTraviFondazioneCAM(int ciclico, int s, const nubrel::TInputMovr
         RigaVuota(2);
         return;
     }
-    StampaTitoloParagrafoNumerato(5, std::string(ciclico != 0 ? " Verifica a Taglio CAM (condizioni cicliche)"
-                                                              : " Verifica a Taglio CAM") +
-                                         SuffissoVerifichePGA(m, s, false));
-    const int n = ++NumeroTabella;
     const int blocco = BloccoVerifichePGA(s);
     const int id = ciclico != 0 ? 2082 : 1356;
-    const bool ok = RecordCapitoloUtilizzabili(
-        m, id, ".Campate", "delle travi di fondazione",
+    CapitoloVerificheRel<checkdata::TCampata>(
+        m, 5,
+        std::string(ciclico != 0 ? " Verifica a Taglio CAM (condizioni cicliche)" : " Verifica a Taglio CAM") +
+            SuffissoVerifichePGA(m, s, false),
+        id, "delle travi di fondazione",
         "Nessuna trave di fondazione rinforzata con nastri CAM verificata a taglio per questo stato limite: "
         "verifica non eseguita.",
-        [&] {
-            return QualcheRecordVer<checkdata::TCampata>(checkdata::FileCampate(), [&](const auto& c) {
-                return PianoStampato(c.Piano) && CampataTaglioCamRel(c, blocco, ciclico != 0, true);
-            });
+        [&](const checkdata::TCampata& c) {
+            return PianoStampato(c.Piano) && CampataTaglioCamRel(c, blocco, ciclico != 0, true);
+        },
+        [&](int n) {
+            LegendaTaglioTraviCamRel(true);
+            TabellaTaglioTraviCamRel(blocco, ciclico != 0, n, m, true);
         });
-    if (ok) {
-        LegendaTaglioTraviCamRel(true);
-        TabellaTaglioTraviCamRel(blocco, ciclico != 0, n, m, true);
-    }
-    RigaVuota(2);
 }
 
 // --- bending of the strengthened spans (FRP strips, steel straps) ------------
@@ -1347,24 +1284,19 @@ void TabellaFlessioneTraviRinforzoRel(int ls, bool cam, int fondazione, int nume
     const bool m12 = checkdata::PreferenzeVerifiche().Slu.TraveCA.ConsideraM12;
     const std::string P1 = Rtf_P1, P0 = Rtf_P0, eps = Rtf_Fs + "e" + Rtf_Ft;
     auto sub = [&](const char* a, const char* b, const char* c) { return std::string(a) + P1 + b + P0 + c; };
-    CartellaRecordRelazione();
-    checkdata::TAperturaAutomatica apertura(checkdata::FileCampate());
-    const int64_t n = checkdata::TCampata::FileSize();
-    auto c = std::make_unique<checkdata::TCampata>();
     TTabellaRinfRel tabella;
     const int nc = cam ? 19 : 22;
-    for (int64_t i = 0; i < n; ++i) {
-        c->FileRead(i);
-        if (!PianoStampato(c->Piano) || !CampataFlessioneRinforzoRel(*c, cam, fondazione, ls, m))
-            continue;
-        const auto pf = c->Mat_CA.PreFle(ls);
+    ScorriRecordCapitolo<checkdata::TCampata>([&](checkdata::TCampata& c, int64_t i) {
+        if (!PianoStampato(c.Piano) || !CampataFlessioneRinforzoRel(c, cam, fondazione, ls, m))
+            return;
+        const auto pf = c.Mat_CA.PreFle(ls);
         if (cam) {
             // The straps' table keeps the satisfied spans only when asked.
             bool passato = true;
             for (std::size_t r = 0; r < 3; ++r)
                 passato = passato && CoeffSoddisfatto(pf.Get<float>(PFC::ValResSezTrave + 140 * r + 24));
             if (!FiltroEsitoElemento(passato))
-                continue;
+                return;
         }
         if (!tabella.aperta) {
             RigaPVer("Tabella " + std::to_string(numero) + ".I");
@@ -1406,12 +1338,12 @@ void TabellaFlessioneTraviRinforzoRel(int ls, bool cam, int fondazione, int nume
                          std::move(gruppi), std::move(unione));
         }
         std::string aste;
-        ElencoNumeriAste(c->Aste, m, aste);
+        ElencoNumeriAste(c.Aste, m, aste);
         tabella.celle[0] = FormatoRel("%d", static_cast<int>(i + 1));
         tabella.celle[1] = aste;
-        tabella.celle[2] = NomePianoVer(m, c->Piano);
-        tabella.celle[3] = FormatoRel("%d-%d", c->Ni, c->Nf);
-        tabella.celle[4] = FormatoRel("%d", c->Tipologia);
+        tabella.celle[2] = NomePianoVer(m, c.Piano);
+        tabella.celle[3] = FormatoRel("%d-%d", c.Ni, c.Nf);
+        tabella.celle[4] = FormatoRel("%d", c.Tipologia);
         for (std::size_t r = 0; r < 3; ++r) {
             const std::size_t o = PFC::ValResSezTrave + 140 * r;
             auto f = [&](std::size_t k) { return pf.Get<float>(o + k); };
@@ -1457,7 +1389,7 @@ void TabellaFlessioneTraviRinforzoRel(int ls, bool cam, int fondazione, int nume
             tabella.Svuota(0, 4);
         }
         tabella.Svuota(0, nc - 1);
-    }
+    });
     tabella.Chiudi();
 }
 
@@ -1489,7 +1421,7 @@ void CapitoloFlessioneTraviRinforzoRel(int s, bool cam, int fondazione, const nu
         cam ? "Nessuna trave rinforzata con nastri CAM verificata a flessione per questo stato limite: verifica non eseguita."
             : "Nessuna trave rinforzata a flessione con FRP verificata per questo stato limite: verifica non eseguita.",
         [&] {
-            return QualcheRecordVer<checkdata::TCampata>(checkdata::FileCampate(), [&](const auto& c) {
+            return QualcheRecordVer<checkdata::TCampata>([&](const auto& c) {
                 return CampataFlessioneRinforzoRel(c, cam, fondazione, ls, m);
             });
         });

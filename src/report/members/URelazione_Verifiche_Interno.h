@@ -13,6 +13,7 @@
 #include "checkdata/UStruttureDatiVerifiche.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor2/Tipologie.h"
+#include "report/engine/UCapitoloRecord.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/engine/UTabellaRelazione.h"
 #include "report/results/URelazione_Calcolo.h"
@@ -108,23 +109,6 @@ struct TTabellaVer {
     TTabellaVer& operator=(const TTabellaVer&) = delete;
 };
 
-// Whether some record of a check file meets `cond`, read in file order from
-// the report's record folder; the file is closed on every way out.
-template <class TRec, class F>
-bool QualcheRecordVer(checkdata::TFileRisultati& file, F cond)
-{
-    CartellaRecordRelazione();
-    checkdata::TAperturaAutomatica a(file);
-    const int64_t nr = TRec::FileSize();
-    auto r = std::make_unique<TRec>();
-    for (int64_t i = 0; i < nr; ++i) {
-        r->FileRead(i);
-        if (cond(static_cast<const TRec&>(*r)))
-            return true;
-    }
-    return false;
-}
-
 // Whether the columns' bending `prendi` takes was checked uniaxially about
 // each axis, as their records say (the block's straight-bending flag): at
 // least one such record and no rectangular one checked biaxially (a
@@ -137,7 +121,7 @@ bool FlessioneRettaPilastriVer(F prendi)
     if (!std::filesystem::exists(checkdata::NomeFileLavoro(".Colonne")))
         return false;
     int rette = 0, deviate = 0;
-    QualcheRecordVer<checkdata::TColonna>(checkdata::FileColonne(), [&](const checkdata::TColonna& c) {
+    QualcheRecordVer<checkdata::TColonna>([&](const checkdata::TColonna& c) {
         if (prendi(c)) {
             if (c.Mat_CA.FlessioneRetta())
                 ++rette;

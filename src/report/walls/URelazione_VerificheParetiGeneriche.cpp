@@ -365,7 +365,7 @@ void StampaVerificaParetiGeneriche(const nubrel::TInputMovra& m, bool conTabelle
     const bool ok = RecordCapitoloUtilizzabili(
         m, 170, ".Pareti", "delle pareti",
         "Nessuna parete di forma generica verificata: verifica non eseguita.", [] {
-            return QualcheRecordVer<checkdata::TParete>(checkdata::FilePareti(), [&](const auto& p) {
+            return QualcheRecordVer<checkdata::TParete>([&](const auto& p) {
                 return PareteGenericaVerificataRelGen(p);
             });
         });
