@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/UMaterialiVerifica.h"
 #include "checkdata/UTimbroVerifiche.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/quarnet/Pdl_tipi.h"

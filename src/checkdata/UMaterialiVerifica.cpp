@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/UMaterialiVerifica.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Formato.h"
 #include "platform/vantor2/MappaImmagine.h"
