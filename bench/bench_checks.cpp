@@ -21,7 +21,7 @@
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UCalcoloLineare.h"
 #include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UAncoraggiTravata.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/members/UVerificaCampataCA.h"

@@ -1,7 +1,7 @@
 #include "app/UCollegamentiModello.h"
 
-#include "checkdata/UGestioneDatiLayer.h"
-#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"

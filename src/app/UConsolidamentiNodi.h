@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UConsolidamentiCAM.h"
+#include "checkdata/strengthening/UConsolidamentiCAM.h"
 
 namespace nubrel {
 class TInputMovra;

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"

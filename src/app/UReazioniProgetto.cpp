@@ -2,7 +2,7 @@
 
 #include "app/UGestioneArchivi.h"
 #include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"

@@ -13,12 +13,12 @@
 #include <tuple>
 #include <utility>
 
-#include "checkdata/UFunzioniVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStaffatureSezione.h"
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/members/UVerificaColonnaComposta.h"

@@ -6,7 +6,7 @@
 
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "femprep/UPreparaDatiCalcolo_CarichiModello.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "report/results/URelazione_Calcolo.h"

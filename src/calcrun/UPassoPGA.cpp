@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <utility>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UVerificheEsistenti.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/strengthening/UVerificheEsistenti.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/contract/UPreparaDatiVerifiche.h"
 #include "checks/global/UVerificaSLD.h"

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "calcrun/UCalcoloPGA.h"
-#include "checkdata/UVerificheEsistenti.h"
+#include "checkdata/strengthening/UVerificheEsistenti.h"
 #include "checks/run/UVerifiche.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Pga_preferenze.h"

@@ -15,9 +15,9 @@
 
 #include "calcrun/UPassoPGA.h"
 #include "calcrun/UPushoverConsolidamenti.h"
-#include "checkdata/UElemsAsteVerif.h"
-#include "checkdata/USezioniRinforzate.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UElemsAsteVerif.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/existing/UArmatureSezioniPGA.h"
 #include "checks/strengthening/UCapacitaDeformativaPilastro.h"
 #include "checks/global/UIdentificaElementiPGA.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <memory>
 
-#include "checkdata/USollecitazioniSezioni.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/UPareteCassero.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/existing/URotazioniCorda.h"

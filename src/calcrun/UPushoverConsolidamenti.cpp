@@ -5,7 +5,7 @@
 #include <numbers>
 #include <tuple>
 
-#include "checkdata/USezioniRinforzate.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
 #include "checks/strengthening/UPilastriRinforzati.h"
 #include "checks/existing/URotazioniCorda.h"
 #include "checks/existing/UTaglioEsistenti.h"

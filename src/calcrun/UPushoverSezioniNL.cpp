@@ -6,7 +6,7 @@
 
 #include "calcrun/UPushover.h"
 #include "calcrun/UPushoverFormule.h"
-#include "checkdata/USezioniRinforzate.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
 #include "checks/strengthening/UPilastriRinforzati.h"
 #include "platform/corlin/TFeCalcolo_Nl.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "app/UReazioniProgetto.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 
 using namespace test_archivi;

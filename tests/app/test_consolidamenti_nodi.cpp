@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/UConsolidamentiNodi.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/joints/UVerificaNodi.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"

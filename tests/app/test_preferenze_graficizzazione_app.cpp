@@ -8,7 +8,7 @@
 
 #include "app/UCollegamentiModello.h"
 #include "app/UReazioniProgetto.h"
-#include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
 
 namespace fs = std::filesystem;
 

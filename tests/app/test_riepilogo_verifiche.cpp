@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "app/URiepilogoVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "report/results/URelazione_Calcolo.h"
 

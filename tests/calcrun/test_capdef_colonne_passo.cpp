@@ -17,7 +17,7 @@
 #include "calcrun/UCalcoloLineare.h"
 #include "calcrun/UPassoPGA.h"
 #include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"

@@ -16,8 +16,8 @@
 
 #include "app/URiepilogoVerifiche.h"
 #include "calcrun/UPassoPGA.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/global/UStatistichePGA.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"

@@ -24,7 +24,7 @@
 #include "calcrun/UPassoPGA_Pareti.h"
 #include "calcrun/UPassoPGA_SLD.h"
 #include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/UPareteCassero.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"

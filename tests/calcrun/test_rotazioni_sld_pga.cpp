@@ -21,7 +21,7 @@
 #include "calcrun/UPassoPGA_Pareti.h"
 #include "calcrun/UPassoPGA_SLD.h"
 #include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/contract/UVerificheFamiglie.h"

@@ -13,7 +13,7 @@
 #include "calcrun/UCalcolo.h"
 #include "calcrun/UCalcoloLineare.h"
 #include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/EsempioPareti.h"

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "calcrun/UPassoPGA.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/members/UDuttilitaCampataCA.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/results/URisultatiElementi_Pareti.h"

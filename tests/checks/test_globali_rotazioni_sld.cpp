@@ -16,7 +16,7 @@
 #include "calcrun/UPassoPGA.h"
 #include "calcrun/UPassoPGA_SLD.h"
 #include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEsistente.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/steel/UVerificaIsolatore.h"
 #include "checks/contract/UVerificheFamiglie.h"

@@ -17,7 +17,7 @@
 #include "calcrun/UPassoPGA.h"
 #include "calcrun/UPassoPGA_Pareti.h"
 #include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/view/UVisualizzatoreVerifiche.h"

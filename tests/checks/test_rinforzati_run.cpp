@@ -9,7 +9,7 @@
 #include <string>
 
 #include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/frames/UVerificatoriCA.h"
 #include "checks/sections/UVerificheSLU2.h"

@@ -15,7 +15,7 @@
 
 #include "calcrun/UPushoverConsolidamenti.h"
 #include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/frames/UVerificatoriCA.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"

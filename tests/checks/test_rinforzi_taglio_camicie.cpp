@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "calcrun/UPushoverConsolidamenti.h"
-#include "checkdata/USezioniRinforzate.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/strengthening/UPilastriRinforzati.h"
 #include "checks/existing/UTaglioEsistenti.h"
 #include "checks/existing/UTraviRinforzateFRP.h"

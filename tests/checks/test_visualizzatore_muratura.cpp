@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/run/UVerifiche.h"

@@ -18,9 +18,9 @@
 
 #include "EsempioDisegni.h"
 #include "app/UConsolidamentiInput.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/strengthening/USezioneConsolidataCA.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "drawings/UDxfConsolidamenti.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UFaseConsolidamenti.h"

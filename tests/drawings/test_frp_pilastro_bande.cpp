@@ -14,7 +14,7 @@
 
 #include "EsempioDisegni.h"
 #include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 

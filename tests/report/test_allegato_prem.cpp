@@ -16,7 +16,7 @@
 
 #include "EsempioRelazione.h"
 #include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/corlin/Sef_udaticalcolo.h"

@@ -14,8 +14,8 @@
 
 #include "EsempioRelazione.h"
 #include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/foundations/URecordPlinto.h"

@@ -20,7 +20,7 @@
 #include "calcrun/UPreferenzeCalcoloNL.h"
 #include "calcrun/UPushoverCalcolo.h"
 #include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/vantor/RtfLettura.h"

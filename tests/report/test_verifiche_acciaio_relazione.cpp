@@ -22,8 +22,8 @@
 
 #include "EsempioRelazione.h"
 #include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/contract/UVerificheGiornale.h"

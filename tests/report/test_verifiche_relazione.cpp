@@ -25,8 +25,8 @@
 
 #include "EsempioRelazione.h"
 #include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/members/UVerificaColonnaCA.h"

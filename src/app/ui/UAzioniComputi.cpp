@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "app/ui/UFormPrincipale.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/results/UPreparaDatiGraficizzazione.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/quantities/UContabilita.h"

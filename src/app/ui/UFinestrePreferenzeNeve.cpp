@@ -2,7 +2,7 @@
 
 #include "app/UValidazioneCalcolo.h"
 #include "app/ui/UFormGestioneArchivi.h"
-#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
 #include "modules/neve/ui/CarNeve_Main.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "prefs/UContestoModello.h"

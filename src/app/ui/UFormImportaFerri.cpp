@@ -12,7 +12,7 @@
 
 #include "app/UAzioni.h"
 #include "app/ui/UFormPrincipale.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 

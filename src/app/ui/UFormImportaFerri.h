@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "checkdata/UImportaFerri_Scelta.h"
+#include "checkdata/import/UImportaFerri_Scelta.h"
 
 class QTableWidget;
 class QPushButton;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"

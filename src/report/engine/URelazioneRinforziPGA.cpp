@@ -9,7 +9,7 @@
 #include <exception>
 
 #include "calcrun/UPushoverConsolidamenti.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/existing/UContributoConsolidamento.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Tipologie.h"

@@ -6,9 +6,9 @@
 #include <system_error>
 
 #include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/USchemaParagrafi.h"

@@ -1,6 +1,6 @@
 #include "report/results/URelazione_Calcolo.h"
 
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "report/results/URelazione_RisultatiTensioniPlinti.h"
 
 #include <algorithm>

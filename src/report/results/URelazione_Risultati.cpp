@@ -17,7 +17,7 @@
 #include <set>
 #include <utility>
 
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/corlin/Tsef_IeT.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UFunzioniVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Tsef_IeT.h"
 #include "platform/nubrel/Inputmovra.h"

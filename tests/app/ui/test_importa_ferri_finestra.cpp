@@ -14,7 +14,7 @@
 
 #include "app/UAzioni.h"
 #include "app/ui/UFormImportaFerri.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"

@@ -11,8 +11,8 @@
 
 #include "app/UValidazioneCalcolo.h"
 #include "app/ui/UFinestrePreferenzeNeve.h"
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"

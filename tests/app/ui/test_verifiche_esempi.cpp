@@ -33,7 +33,7 @@
 #include "calcrun/UCalcoloLineare.h"
 #include "calcrun/URisultatiCalcolo.h"
 #include "calcrun/ui/UFormCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/run/UVerifiche.h"

@@ -24,7 +24,7 @@
 #include "calcrun/ui/UFormCalcolo.h"
 #include "calcrun/ui/UFormPushoverPassi.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
-#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/EsempioEsistente.h"
 #include "platform/nubrel/Inputmovra.h"
