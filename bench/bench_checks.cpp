@@ -18,9 +18,9 @@
 
 #include "EdificioBench.h"
 #include "TelaioRegolare.h"
-#include "calcrun/UCalcolo.h"
-#include "calcrun/UCalcoloLineare.h"
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/UCalcolo.h"
+#include "calcrun/linear/UCalcoloLineare.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UAncoraggiTravata.h"
 #include "checks/bars/UFerriTravata.h"

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <limits>
 
-#include "calcrun/UAnalisiCurveBilineariNL.h"
-#include "calcrun/UCalcoloLineare.h"
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/pushover/UAnalisiCurveBilineariNL.h"
+#include "calcrun/linear/UCalcoloLineare.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Pga_preferenze.h"

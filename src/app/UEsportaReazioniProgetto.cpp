@@ -3,7 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "calcrun/UEsportaRisultati.h"
+#include "calcrun/linear/UEsportaRisultati.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"

@@ -1,7 +1,7 @@
 #include "app/UReazioniProgetto.h"
 
 #include "app/UGestioneArchivi.h"
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "checkdata/records/UTimbroVerifiche.h"
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/Dialoghi.h"

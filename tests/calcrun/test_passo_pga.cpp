@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/URiepilogoVerifiche.h"
-#include "calcrun/UPassoPGA.h"
+#include "calcrun/pga/UPassoPGA.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/global/UStatistichePGA.h"

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "calcrun/UPassoPGA.h"
+#include "calcrun/pga/UPassoPGA.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/members/UDuttilitaCampataCA.h"
 #include "checks/sections/UFerriFacceCampata.h"

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <vector>
 
-#include "calcrun/UPushoverConsolidamenti.h"
+#include "calcrun/pushover/UPushoverConsolidamenti.h"
 #include "checkdata/strengthening/USezioniRinforzate.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/strengthening/UPilastriRinforzati.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "EsempioDisegni.h"
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/strengthening/USezioniRinforzate.h"
 #include "checks/run/UVerifiche.h"

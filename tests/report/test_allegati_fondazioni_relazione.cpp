@@ -30,7 +30,7 @@
 
 #include "EsempioRelazione.h"
 #include "RelazioneParagrafi.h"
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/foundations/Pali_ProcedureComuni.h"

@@ -19,7 +19,7 @@
 #include "EsempioParetiPGA.h"
 #include "EsempioRelazione.h"
 #include "RelazioneParagrafi.h"
-#include "calcrun/UPassoPGA.h"
+#include "calcrun/pga/UPassoPGA.h"
 #include "checkdata/records/UPareteGenericaBlocco.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"

@@ -27,8 +27,8 @@
 
 #include "EsempioParetiPGA.h"
 #include "EsempioRelazione.h"
-#include "calcrun/UPassoPGA.h"
-#include "calcrun/UPassoPGA_Pareti.h"
+#include "calcrun/pga/UPassoPGA.h"
+#include "calcrun/pga/UPassoPGA_Pareti.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/UVerificaPareteCA.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "EsempioRelazione.h"
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"

@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "EsempioRelazione.h"
-#include "calcrun/UPassoPGA.h"
+#include "calcrun/pga/UPassoPGA.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"

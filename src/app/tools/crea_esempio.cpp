@@ -27,7 +27,7 @@
 #include "app/UCollegamentiModello.h"
 #include "app/UGestioneArchivi.h"
 #include "app/UReazioniProgetto.h"
-#include "calcrun/UPreferenzeCalcoloNL.h"
+#include "calcrun/pushover/UPreferenzeCalcoloNL.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"

@@ -6,7 +6,7 @@
 #include "app/ui/UCollegamentiProgramma.h"
 #include "app/ui/UFormGestioneArchivi.h"
 #include "app/ui/UFormPrincipale.h"
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "platform/corlin/ui/Plot3d.h"
 #include "platform/corlin/Plot3d_scena.h"
 #include "platform/corlin/Sef_udaticalcolo.h"

@@ -8,7 +8,7 @@
 #include "app/ui/UCollegamentiProgramma.h"
 #include "app/ui/UFinestrePreferenzeNeve.h"
 #include "app/ui/UFormGestioneArchivi.h"
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/UTimbroVerifiche.h"

@@ -41,7 +41,7 @@
 #include "app/UControlloGerarchia.h"
 #include "app/ui/UFormInputGrafico.h"
 #include "app/ui/UVistaPianta.h"
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "checks/ui/UFormBaricentri.h"
 #include "checks/ui/UFormStampa.h"
 #include "checks/ui/UFormStatistichePGA.h"

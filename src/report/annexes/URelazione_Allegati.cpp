@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/preparation/UFunzioniVerifiche.h"
 #include "checkdata/import/UImportaFerri.h"

@@ -12,7 +12,7 @@
 #include <system_error>
 #include <utility>
 
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "checks/floors/UCalcSolaioTraveCont.h"
 #include "checkdata/preparation/UFunzioniVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"

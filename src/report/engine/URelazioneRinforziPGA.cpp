@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "calcrun/UPushoverConsolidamenti.h"
+#include "calcrun/pushover/UPushoverConsolidamenti.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/existing/UContributoConsolidamento.h"
 #include "platform/nubrel/Inputmovra.h"

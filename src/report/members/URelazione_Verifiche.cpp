@@ -12,7 +12,7 @@
 #include <optional>
 #include <system_error>
 
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "checkdata/records/UBloccoStaffe.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/sections/UStaffatureSezione.h"

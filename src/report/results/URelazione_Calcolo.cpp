@@ -11,7 +11,7 @@
 #include <limits>
 #include <system_error>
 
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_buckling.h"
 #include "platform/corlin/Sef_calcolotensioniterreno.h"

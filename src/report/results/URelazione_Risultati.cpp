@@ -5,7 +5,7 @@
 // result file, its per-condition results and the envelope object.
 #include "report/results/URelazione_Risultati.h"
 #include "report/results/URelazione_RisultatiNL.h"
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "report/results/URelazione_VerificaSpostamenti.h"
 
 #include <algorithm>

@@ -18,9 +18,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "calcrun/UPreferenzeCalcoloNL.h"
-#include "calcrun/UAnalisiCurveBilineariNL.h"
-#include "calcrun/UPushoverCalcolo.h"
+#include "calcrun/pushover/UPreferenzeCalcoloNL.h"
+#include "calcrun/pushover/UAnalisiCurveBilineariNL.h"
+#include "calcrun/pushover/UPushoverCalcolo.h"
 #include "calcrun/ui/UFormCalcolo.h"
 #include "calcrun/ui/UFormPushoverPassi.h"
 #include "platform/corlin/Sef_udaticalcolo.h"

@@ -28,12 +28,12 @@
 #include <string>
 #include <unistd.h>
 
-#include "calcrun/UCalcolo.h"
-#include "calcrun/UAnalisiCurveBilineariNL.h"
-#include "calcrun/UCalcoloLineare.h"
-#include "calcrun/UPreferenzeCalcoloNL.h"
-#include "calcrun/UPushoverCalcolo.h"
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/UCalcolo.h"
+#include "calcrun/pushover/UAnalisiCurveBilineariNL.h"
+#include "calcrun/linear/UCalcoloLineare.h"
+#include "calcrun/pushover/UPreferenzeCalcoloNL.h"
+#include "calcrun/pushover/UPushoverCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
