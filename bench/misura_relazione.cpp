@@ -29,8 +29,8 @@
 #include <vector>
 
 #include "EdificioBench.h"
-#include "app/URiepilogoVerifiche.h"
-#include "app/UValidazioneCalcolo.h"
+#include "app/results/URiepilogoVerifiche.h"
+#include "app/results/UValidazioneCalcolo.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "app/UReazioniProgetto.h"
+#include "app/results/UReazioniProgetto.h"
 #include "checkdata/records/UTimbroVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 

@@ -12,9 +12,9 @@
 #include <memory>
 #include <unistd.h>
 
-#include "app/UClasseRischioCalcolo.h"
-#include "app/UClasseRischioSismico.h"
-#include "app/UGestioneArchivi.h"
+#include "app/risk/UClasseRischioCalcolo.h"
+#include "app/risk/UClasseRischioSismico.h"
+#include "app/archive/UGestioneArchivi.h"
 #include "calcrun/pushover/UAnalisiCurveBilineariNL.h"
 #include "calcrun/linear/UCalcoloLineare.h"
 #include "calcrun/pushover/UPushoverCalcolo.h"

@@ -11,7 +11,7 @@
 #include <numbers>
 #include <string>
 
-#include "app/UConsolidamentiInput.h"
+#include "app/model/UConsolidamentiInput.h"
 #include "calcrun/pushover/UPushoverConsolidamenti.h"
 #include "calcrun/pushover/UPushoverSezioniNL.h"
 #include "checks/strengthening/UPilastriRinforzati.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/UConsolidamentiNodi.h"
+#include "app/model/UConsolidamentiNodi.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/joints/UVerificaNodi.h"
 #include "platform/nubrel/EsempioEdificio.h"

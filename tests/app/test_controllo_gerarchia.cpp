@@ -16,7 +16,7 @@
 
 #include "../checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
-#include "app/UControlloGerarchia.h"
+#include "app/results/UControlloGerarchia.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/UEsportaReazioniProgetto.h"
+#include "app/results/UEsportaReazioniProgetto.h"
 #include "calcrun/linear/UCalcolo.h"
 #include "calcrun/linear/UCalcoloLineare.h"
 #include "calcrun/linear/URisultatiCalcolo.h"

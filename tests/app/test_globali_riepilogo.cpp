@@ -16,7 +16,7 @@
 
 #include "../checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
-#include "app/URiepilogoVerifiche.h"
+#include "app/results/URiepilogoVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "app/UCollegamentiModello.h"
-#include "app/UReazioniProgetto.h"
+#include "app/model/UCollegamentiModello.h"
+#include "app/results/UReazioniProgetto.h"
 #include "checkdata/drawing/UGestioneDatiLayer.h"
 
 namespace fs = std::filesystem;

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "../checks/esempio_calcolato.h"
-#include "app/URiepilogoVerifiche.h"
+#include "app/results/URiepilogoVerifiche.h"
 #include "calcrun/linear/URisultatiCalcolo.h"
 #include "checkdata/preparation/UFunzioniVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <memory>
 
-#include "app/URiepilogoVerifiche.h"
+#include "app/results/URiepilogoVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"

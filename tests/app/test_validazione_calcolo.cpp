@@ -15,7 +15,7 @@
 
 #include "../checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
-#include "app/UValidazioneCalcolo.h"
+#include "app/results/UValidazioneCalcolo.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "report/results/URelazione_Calcolo.h"
 

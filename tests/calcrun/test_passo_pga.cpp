@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/URiepilogoVerifiche.h"
+#include "app/results/URiepilogoVerifiche.h"
 #include "calcrun/pga/UPassoPGA.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"

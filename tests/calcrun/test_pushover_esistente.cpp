@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "app/UGestioneArchivi.h"
+#include "app/archive/UGestioneArchivi.h"
 #include "calcrun/pushover/UPreferenzeCalcoloNL.h"
 #include "calcrun/pushover/UAnalisiCurveBilineariNL.h"
 #include "calcrun/pushover/UPushoverCalcolo.h"

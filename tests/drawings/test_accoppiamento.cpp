@@ -15,7 +15,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/UGestioneArchivi.h"
+#include "app/archive/UGestioneArchivi.h"
 #include "app/tools/URiepilogoEsempio.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "EsempioDisegni.h"
-#include "app/UConsolidamentiInput.h"
+#include "app/model/UConsolidamentiInput.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/strengthening/USezioneConsolidataCA.h"
 #include "checkdata/records/UTimbroVerifiche.h"

@@ -12,11 +12,11 @@
 #include <string>
 
 #include "EsempioRelazione.h"
-#include "app/UCollegamentiModello.h"
-#include "app/UGestioneArchivi.h"
-#include "app/UReazioniProgetto.h"
-#include "app/URiepilogoVerifiche.h"
-#include "app/UValidazioneCalcolo.h"
+#include "app/model/UCollegamentiModello.h"
+#include "app/archive/UGestioneArchivi.h"
+#include "app/results/UReazioniProgetto.h"
+#include "app/results/URiepilogoVerifiche.h"
+#include "app/results/UValidazioneCalcolo.h"
 #include "calcrun/linear/UCalcolo.h"
 #include "calcrun/linear/UCalcoloLineare.h"
 #include "calcrun/linear/URisultatiCalcolo.h"

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <vector>
 
-#include "app/UGestioneArchivi.h"
-#include "app/URiepilogoVerifiche.h"
-#include "app/UValidazioneCalcolo.h"
+#include "app/archive/UGestioneArchivi.h"
+#include "app/results/URiepilogoVerifiche.h"
+#include "app/results/UValidazioneCalcolo.h"
 #include "calcrun/linear/UCalcolo.h"
 #include "calcrun/linear/UCalcoloLineare.h"
 #include "calcrun/linear/URisultatiCalcolo.h"

@@ -24,9 +24,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/UCollegamentiModello.h"
-#include "app/UGestioneArchivi.h"
-#include "app/UReazioniProgetto.h"
+#include "app/model/UCollegamentiModello.h"
+#include "app/archive/UGestioneArchivi.h"
+#include "app/results/UReazioniProgetto.h"
 #include "calcrun/pushover/UPreferenzeCalcoloNL.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"

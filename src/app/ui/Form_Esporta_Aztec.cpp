@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/UEsportaReazioniProgetto.h"
+#include "app/results/UEsportaReazioniProgetto.h"
 #include "platform/vantor/Dialoghi.h"
 
 namespace {

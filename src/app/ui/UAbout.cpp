@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "app/UAzioni.h"
+#include "app/program/UAzioni.h"
 
 int TFormSplash::IntervalloSplash = 3000;
 

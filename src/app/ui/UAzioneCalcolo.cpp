@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "app/ui/UCollegamentiProgramma.h"
-#include "app/UClasseRischioSismico.h"
-#include "app/URiepilogoVerifiche.h"
+#include "app/risk/UClasseRischioSismico.h"
+#include "app/results/URiepilogoVerifiche.h"
 #include "app/ui/UFormGestioneArchivi.h"
 #include "calcrun/linear/UCalcoloLineare.h"
 #include "calcrun/pga/UPassoPGA.h"

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <filesystem>
 
-#include "app/URiepilogoVerifiche.h"
-#include "app/UValidazioneCalcolo.h"
+#include "app/results/URiepilogoVerifiche.h"
+#include "app/results/UValidazioneCalcolo.h"
 #include "app/ui/UCollegamentiProgramma.h"
 #include "app/ui/UFinestrePreferenzeNeve.h"
 #include "app/ui/UFormGestioneArchivi.h"

@@ -16,9 +16,9 @@
 #include <QPointer>
 #include <memory>
 
-#include "app/UAbilitazioni.h"
-#include "app/UGestioneArchivi.h"
-#include "app/UInfoIeT.h"
+#include "app/program/UAbilitazioni.h"
+#include "app/archive/UGestioneArchivi.h"
+#include "app/risk/UInfoIeT.h"
 #include "app/ui/UFormPrincipale.h"
 
 class QAction;

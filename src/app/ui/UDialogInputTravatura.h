@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/UInputModello.h"
+#include "app/model/UInputModello.h"
 
 class QLabel;
 class QTableWidget;

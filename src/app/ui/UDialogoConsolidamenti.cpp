@@ -18,7 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/UConsolidamentiInput.h"
+#include "app/model/UConsolidamentiInput.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/UConsolidamentiNodi.h"
+#include "app/model/UConsolidamentiNodi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"

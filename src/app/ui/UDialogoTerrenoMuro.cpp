@@ -10,8 +10,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/UFormeDatiStruttura.h"
-#include "app/UInputModello.h"
+#include "app/model/UFormeDatiStruttura.h"
+#include "app/model/UInputModello.h"
 
 namespace {
 

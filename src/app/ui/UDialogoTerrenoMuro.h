@@ -8,7 +8,7 @@
 
 #include <QDialog>
 
-#include "app/UInputModello.h"
+#include "app/model/UInputModello.h"
 
 class QCheckBox;
 class QComboBox;

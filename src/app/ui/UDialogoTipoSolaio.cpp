@@ -14,7 +14,7 @@
 #include <cmath>
 #include <type_traits>
 
-#include "app/UInputModello.h"
+#include "app/model/UInputModello.h"
 #include "platform/vantor/Errori.h"
 
 namespace {

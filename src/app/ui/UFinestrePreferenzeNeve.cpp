@@ -1,6 +1,6 @@
 #include "app/ui/UFinestrePreferenzeNeve.h"
 
-#include "app/UValidazioneCalcolo.h"
+#include "app/results/UValidazioneCalcolo.h"
 #include "app/ui/UFormGestioneArchivi.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "modules/neve/ui/CarNeve_Main.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/UGestioneArchivi.h"
+#include "app/archive/UGestioneArchivi.h"
 
 class QCheckBox;
 class QFileDialog;

@@ -7,7 +7,7 @@
 // typed, the model unchanged.
 #include <QDialog>
 
-#include "app/UFormeDatiStruttura.h"
+#include "app/model/UFormeDatiStruttura.h"
 
 class QComboBox;
 class QLabel;

@@ -1,6 +1,6 @@
 #include "app/ui/UFormGestioneArchivi.h"
 
-#include "app/UAzioni.h"
+#include "app/program/UAzioni.h"
 
 #include "app/ui/UFormAnteprima.h"
 

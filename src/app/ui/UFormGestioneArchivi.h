@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/UGestioneArchivi.h"
-#include "app/UReazioniProgetto.h"
+#include "app/archive/UGestioneArchivi.h"
+#include "app/results/UReazioniProgetto.h"
 
 class QAction;
 class QFrame;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "app/UConvertiArchiviOld.h"
+#include "app/archive/UConvertiArchiviOld.h"
 
 class QCheckBox;
 class QFileSystemModel;

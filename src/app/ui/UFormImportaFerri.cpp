@@ -10,7 +10,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/UAzioni.h"
+#include "app/program/UAzioni.h"
 #include "app/ui/UFormPrincipale.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/UInputModello.h"
-#include "app/UMollePlintiFEM.h"
+#include "app/model/UInputModello.h"
+#include "app/model/UMollePlintiFEM.h"
 
 class QAction;
 class QCheckBox;

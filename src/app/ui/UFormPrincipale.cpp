@@ -22,8 +22,8 @@
 #include <algorithm>
 #include <system_error>
 
-#include "app/UAzioni.h"
-#include "app/UOpzioniProgramma.h"
+#include "app/program/UAzioni.h"
+#include "app/program/UOpzioniProgramma.h"
 #include "app/ui/UAbout.h"
 #include "app/ui/UDataModule.h"
 #include "platform/ui/DialoghiQt.h"

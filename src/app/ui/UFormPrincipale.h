@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/UAbilitazioni.h"
+#include "app/program/UAbilitazioni.h"
 
 class QAction;
 class QFrame;

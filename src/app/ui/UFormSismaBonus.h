@@ -11,8 +11,8 @@
 #include <array>
 #include <string>
 
-#include "app/UClasseRischioCalcolo.h"
-#include "app/UClasseRischioSismico.h"
+#include "app/risk/UClasseRischioCalcolo.h"
+#include "app/risk/UClasseRischioSismico.h"
 
 class QCheckBox;
 class QChartView;

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "app/UTabellaIsolatori.h"
+#include "app/model/UTabellaIsolatori.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Sistemaoperativo.h"

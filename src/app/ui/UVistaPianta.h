@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/UInputModello.h"
+#include "app/model/UInputModello.h"
 
 namespace nubrel {
 class TInputMovra;

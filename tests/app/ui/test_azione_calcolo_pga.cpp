@@ -23,7 +23,7 @@
 #include "app/ui/UCollegamentiProgramma.h"
 #include "app/ui/UFormGestioneArchivi.h"
 #include "app/ui/UFormPrincipale.h"
-#include "app/UGestioneArchivi.h"
+#include "app/archive/UGestioneArchivi.h"
 #include "calcrun/ui/PGA_UFormCalcolo.h"
 #include "checks/ui/UFormStatistichePGA.h"
 #include "platform/corlin/Pga_calcolo.h"

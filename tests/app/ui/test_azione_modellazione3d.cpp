@@ -14,7 +14,7 @@
 #include <iterator>
 #include <unistd.h>
 
-#include "app/UGestioneArchivi.h"
+#include "app/archive/UGestioneArchivi.h"
 #include "app/ui/UAbout.h"
 #include "app/ui/UCollegamentiProgramma.h"
 #include "app/ui/UFormGestioneArchivi.h"

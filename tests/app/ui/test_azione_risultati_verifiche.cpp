@@ -20,7 +20,7 @@
 #include "app/ui/UCollegamentiProgramma.h"
 #include "app/ui/UFormGestioneArchivi.h"
 #include "app/ui/UFormPrincipale.h"
-#include "app/UGestioneArchivi.h"
+#include "app/archive/UGestioneArchivi.h"
 #include "calcrun/linear/UCalcolo.h"
 #include "calcrun/linear/UCalcoloLineare.h"
 #include "calcrun/linear/URisultatiCalcolo.h"

@@ -22,7 +22,7 @@
 #include "app/ui/UCollegamentiProgramma.h"
 #include "app/ui/UFormGestioneArchivi.h"
 #include "app/ui/UFormPrincipale.h"
-#include "app/UGestioneArchivi.h"
+#include "app/archive/UGestioneArchivi.h"
 #include "calcrun/ui/UFormCalcolo.h"
 #include "checks/ui/UFormVerifiche.h"
 #include "GuardiaAttesaFinestre.h"

@@ -17,7 +17,7 @@
 #include "app/ui/UCollegamentiProgramma.h"
 #include "app/ui/UFormGestioneArchivi.h"
 #include "app/ui/UFormPrincipale.h"
-#include "app/UGestioneArchivi.h"
+#include "app/archive/UGestioneArchivi.h"
 #include "checks/ui/UFormStampa.h"
 #include "platform/vantor/Dialoghi.h"
 

@@ -29,8 +29,8 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "app/UAzioni.h"
-#include "app/UCollegamentiModello.h"
+#include "app/program/UAzioni.h"
+#include "app/model/UCollegamentiModello.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "app/ui/UAbout.h"

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <QPushButton>
 
-#include "app/UAzioni.h"
+#include "app/program/UAzioni.h"
 #include "app/ui/UFormImportaFerri.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"

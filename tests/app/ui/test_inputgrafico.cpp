@@ -20,7 +20,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/UInputModello.h"
+#include "app/model/UInputModello.h"
 #include "app/ui/UDialogInputTravatura.h"
 #include "app/ui/UDialogoTerrenoMuro.h"
 #include "app/ui/UDialogoTipoSolaio.h"

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/UMollePlintiFEM.h"
+#include "app/model/UMollePlintiFEM.h"
 #include "app/ui/UFormInputGrafico.h"
 #include "femprep/ui/UFormStratiPerPlinti.h"
 #include "platform/nubrel/Inputmovra.h"

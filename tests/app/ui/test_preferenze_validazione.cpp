@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <memory>
 
-#include "app/UValidazioneCalcolo.h"
+#include "app/results/UValidazioneCalcolo.h"
 #include "app/ui/UFinestrePreferenzeNeve.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"

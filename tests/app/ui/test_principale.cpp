@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/UAzioni.h"
-#include "app/UAbilitazioni.h"
-#include "app/UOpzioniProgramma.h"
+#include "app/program/UAzioni.h"
+#include "app/program/UAbilitazioni.h"
+#include "app/program/UOpzioniProgramma.h"
 #include "app/ui/UAbout.h"
 #include "app/ui/UDataModule.h"
 #include "app/ui/UFormPrincipale.h"

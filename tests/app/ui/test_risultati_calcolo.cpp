@@ -23,7 +23,7 @@
 #include "app/ui/UCollegamentiProgramma.h"
 #include "app/ui/UFormGestioneArchivi.h"
 #include "app/ui/UFormPrincipale.h"
-#include "app/UGestioneArchivi.h"
+#include "app/archive/UGestioneArchivi.h"
 #include "app/ui/UAbout.h"
 #include "app/ui/UAzioneCalcolo.h"
 #include "calcrun/ui/UFormCalcolo.h"
