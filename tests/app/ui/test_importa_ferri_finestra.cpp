@@ -13,7 +13,7 @@
 #include <QPushButton>
 
 #include "app/program/UAzioni.h"
-#include "app/ui/UFormImportaFerri.h"
+#include "app/ui/archives/UFormImportaFerri.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "app/model/UMollePlintiFEM.h"
-#include "app/ui/UFormInputGrafico.h"
+#include "app/ui/input/UFormInputGrafico.h"
 #include "femprep/ui/UFormStratiPerPlinti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Materiali.h"

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "app/results/UValidazioneCalcolo.h"
-#include "app/ui/UFinestrePreferenzeNeve.h"
+#include "app/ui/input/UFinestrePreferenzeNeve.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"

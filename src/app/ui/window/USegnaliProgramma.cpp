@@ -1,4 +1,4 @@
-#include "app/ui/USegnaliProgramma.h"
+#include "app/ui/window/USegnaliProgramma.h"
 
 #include <QApplication>
 #include <QSocketNotifier>

@@ -1,8 +1,8 @@
-#include "app/ui/UAzioniComputi.h"
+#include "app/ui/actions/UAzioniComputi.h"
 
 #include <exception>
 
-#include "app/ui/UFormPrincipale.h"
+#include "app/ui/window/UFormPrincipale.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/results/UPreparaDatiGraficizzazione.h"
 #include "drawings/UElenchiGraficizzazione.h"

@@ -1,4 +1,4 @@
-#include "app/ui/UDialogoConsolidamenti.h"
+#include "app/ui/input/UDialogoConsolidamenti.h"
 
 #include <algorithm>
 #include <cmath>

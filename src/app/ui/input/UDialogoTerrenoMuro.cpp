@@ -1,4 +1,4 @@
-#include "app/ui/UDialogoTerrenoMuro.h"
+#include "app/ui/input/UDialogoTerrenoMuro.h"
 
 #include <QCheckBox>
 #include <QComboBox>

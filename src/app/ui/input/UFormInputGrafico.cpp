@@ -1,4 +1,4 @@
-#include "app/ui/UFormInputGrafico.h"
+#include "app/ui/input/UFormInputGrafico.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,12 +27,12 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/ui/UDialogInputTravatura.h"
-#include "app/ui/UDialogoConsolidamenti.h"
-#include "app/ui/UDialogoRinforziNodi.h"
-#include "app/ui/UDialogoTerrenoMuro.h"
-#include "app/ui/UDialogoTipoSolaio.h"
-#include "app/ui/UVistaPianta.h"
+#include "app/ui/input/UDialogInputTravatura.h"
+#include "app/ui/input/UDialogoConsolidamenti.h"
+#include "app/ui/input/UDialogoRinforziNodi.h"
+#include "app/ui/input/UDialogoTerrenoMuro.h"
+#include "app/ui/input/UDialogoTipoSolaio.h"
+#include "app/ui/input/UVistaPianta.h"
 #include "femprep/ui/UFormStratiPerPlinti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"

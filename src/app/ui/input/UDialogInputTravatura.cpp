@@ -1,4 +1,4 @@
-#include "app/ui/UDialogInputTravatura.h"
+#include "app/ui/input/UDialogInputTravatura.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

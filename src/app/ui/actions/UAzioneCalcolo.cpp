@@ -1,14 +1,14 @@
-#include "app/ui/UAzioneCalcolo.h"
+#include "app/ui/actions/UAzioneCalcolo.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <filesystem>
 
-#include "app/ui/UCollegamentiProgramma.h"
+#include "app/ui/actions/UCollegamentiProgramma.h"
 #include "app/risk/UClasseRischioSismico.h"
 #include "app/results/URiepilogoVerifiche.h"
-#include "app/ui/UFormGestioneArchivi.h"
+#include "app/ui/archives/UFormGestioneArchivi.h"
 #include "calcrun/linear/UCalcoloLineare.h"
 #include "calcrun/pga/UPassoPGA.h"
 #include "checkdata/preparation/UModelloVerifiche.h"

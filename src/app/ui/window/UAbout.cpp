@@ -1,4 +1,4 @@
-#include "app/ui/UAbout.h"
+#include "app/ui/window/UAbout.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -19,7 +19,7 @@
 #include "app/program/UAbilitazioni.h"
 #include "app/archive/UGestioneArchivi.h"
 #include "app/risk/UInfoIeT.h"
-#include "app/ui/UFormPrincipale.h"
+#include "app/ui/window/UFormPrincipale.h"
 
 class QAction;
 class QLabel;

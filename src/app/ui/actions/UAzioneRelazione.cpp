@@ -1,11 +1,11 @@
-#include "app/ui/UAzioneRelazione.h"
+#include "app/ui/actions/UAzioneRelazione.h"
 
 #include <QAction>
 
-#include "app/ui/UAzioneCalcolo.h"
-#include "app/ui/UCollegamentiProgramma.h"
-#include "app/ui/UFormGestioneArchivi.h"
-#include "app/ui/UFormPrincipale.h"
+#include "app/ui/actions/UAzioneCalcolo.h"
+#include "app/ui/actions/UCollegamentiProgramma.h"
+#include "app/ui/archives/UFormGestioneArchivi.h"
+#include "app/ui/window/UFormPrincipale.h"
 #include "calcrun/linear/URisultatiCalcolo.h"
 #include "platform/corlin/ui/Plot3d.h"
 #include "platform/corlin/Plot3d_scena.h"

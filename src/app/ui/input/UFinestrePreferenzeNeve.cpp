@@ -1,7 +1,7 @@
-#include "app/ui/UFinestrePreferenzeNeve.h"
+#include "app/ui/input/UFinestrePreferenzeNeve.h"
 
 #include "app/results/UValidazioneCalcolo.h"
-#include "app/ui/UFormGestioneArchivi.h"
+#include "app/ui/archives/UFormGestioneArchivi.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "modules/neve/ui/CarNeve_Main.h"
 #include "platform/nubrel/Inputmovra.h"

@@ -1,4 +1,4 @@
-#include "app/ui/UFormPrincipale.h"
+#include "app/ui/window/UFormPrincipale.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,8 +24,8 @@
 
 #include "app/program/UAzioni.h"
 #include "app/program/UOpzioniProgramma.h"
-#include "app/ui/UAbout.h"
-#include "app/ui/UDataModule.h"
+#include "app/ui/window/UAbout.h"
+#include "app/ui/window/UDataModule.h"
 #include "platform/ui/DialoghiQt.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Sistemaoperativo.h"

@@ -1,4 +1,4 @@
-#include "app/ui/UFormDatiStruttura.h"
+#include "app/ui/input/UFormDatiStruttura.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "app/ui/UFormAnteprima.h"
+#include "app/ui/archives/UFormAnteprima.h"
 
 #include "platform/ui/DialoghiQt.h"
 

@@ -1,4 +1,4 @@
-#include "app/ui/UVistaPianta.h"
+#include "app/ui/input/UVistaPianta.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "app/ui/UFinestraTipologieDAN.h"
+#include "app/ui/input/UFinestraTipologieDAN.h"
 
 #include "checkdata/ui/UEditorTipologieDANDialog.h"
 #include "platform/nubrel/Inputmovra.h"

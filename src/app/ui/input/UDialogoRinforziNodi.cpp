@@ -1,4 +1,4 @@
-#include "app/ui/UDialogoRinforziNodi.h"
+#include "app/ui/input/UDialogoRinforziNodi.h"
 
 #include <cmath>
 

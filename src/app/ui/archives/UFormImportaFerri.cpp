@@ -1,4 +1,4 @@
-#include "app/ui/UFormImportaFerri.h"
+#include "app/ui/archives/UFormImportaFerri.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/program/UAzioni.h"
-#include "app/ui/UFormPrincipale.h"
+#include "app/ui/window/UFormPrincipale.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"

@@ -1,4 +1,4 @@
-#include "app/ui/UDialogoTipoSolaio.h"
+#include "app/ui/input/UDialogoTipoSolaio.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,13 +1,13 @@
-#include "app/ui/UAzioneVerifiche.h"
+#include "app/ui/actions/UAzioneVerifiche.h"
 
 #include <QAction>
 #include <filesystem>
 
 #include "app/results/URiepilogoVerifiche.h"
 #include "app/results/UValidazioneCalcolo.h"
-#include "app/ui/UCollegamentiProgramma.h"
-#include "app/ui/UFinestrePreferenzeNeve.h"
-#include "app/ui/UFormGestioneArchivi.h"
+#include "app/ui/actions/UCollegamentiProgramma.h"
+#include "app/ui/input/UFinestrePreferenzeNeve.h"
+#include "app/ui/archives/UFormGestioneArchivi.h"
 #include "calcrun/linear/URisultatiCalcolo.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"

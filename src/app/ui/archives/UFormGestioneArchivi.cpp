@@ -1,8 +1,8 @@
-#include "app/ui/UFormGestioneArchivi.h"
+#include "app/ui/archives/UFormGestioneArchivi.h"
 
 #include "app/program/UAzioni.h"
 
-#include "app/ui/UFormAnteprima.h"
+#include "app/ui/archives/UFormAnteprima.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/ui/Form_Esporta_Aztec.h"
+#include "app/ui/export/Form_Esporta_Aztec.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>

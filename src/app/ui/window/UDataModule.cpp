@@ -1,4 +1,4 @@
-#include "app/ui/UDataModule.h"
+#include "app/ui/window/UDataModule.h"
 
 #include "platform/ui/ProgressoQt.h"
 

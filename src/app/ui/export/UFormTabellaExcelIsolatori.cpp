@@ -1,4 +1,4 @@
-#include "app/ui/UFormTabellaExcelIsolatori.h"
+#include "app/ui/export/UFormTabellaExcelIsolatori.h"
 
 #include <QPushButton>
 

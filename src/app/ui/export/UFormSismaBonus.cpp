@@ -1,4 +1,4 @@
-#include "app/ui/UFormSismaBonus.h"
+#include "app/ui/export/UFormSismaBonus.h"
 
 #include <QAreaSeries>
 #include <QChart>

@@ -1,7 +1,7 @@
 #include "platform/vantor/Sistemaoperativo.h"
-#include "app/ui/UFormImporta.h"
+#include "app/ui/archives/UFormImporta.h"
 
-#include "app/ui/UFormGestioneArchivi.h"
+#include "app/ui/archives/UFormGestioneArchivi.h"
 
 #include <QApplication>
 #include <QCheckBox>
