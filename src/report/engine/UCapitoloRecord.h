@@ -14,7 +14,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/engine/UStatoRecordVerifiche.h"
 #include "report/engine/UTabellaRelazione.h"
