@@ -71,6 +71,21 @@ void PerOgniColonnaPil(F riga)
     }
 }
 
+// The rows of a column table: every column that holds the check opens the
+// table (its titles stand even when no printed storey has such a column),
+// then those of the printed storeys give their rows through `riga`.
+template <class FEseguita, class FRiga>
+void RigheColonnePil(TTabellaRel& tab, FEseguita eseguita, FRiga riga)
+{
+    PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
+        if (!eseguita(c))
+            return;
+        tab.Apri();
+        if (PianoStampato(c.Piano))
+            riga(i, c);
+    });
+}
+
 // Whether the column records can be printed for the check `eseguita` finds
 // in a column: missing, stale or damaged records, or records where no
 // column holds that check, give one line instead of the table.
@@ -86,6 +101,33 @@ bool ColonneUtilizzabiliPil(const nubrel::TInputMovra& m, int id, const std::str
                                           });
                                           return trovato;
                                       });
+}
+
+// The frame of a column chapter whose listing the main report of a document
+// list leaves out: its numbered title (in plain type after it when
+// `tondo`), the number of its table; without the listing, the reference to
+// the listing's table with the summary's least factors `minimi`; on
+// records where no column holds the check (`eseguita`), one line; else
+// `corpo(n)` writes the legend and the table, `n` its number. Two empty
+// lines close the chapter but after the line of unusable records.
+template <class FEseguita, class FCorpo>
+void CapitoloColonnePil(const nubrel::TInputMovra& m, const std::string& titolo, bool tondo, bool tabulati,
+                        const std::vector<std::pair<std::string, float>>& minimi, int id, const std::string& verifica,
+                        FEseguita eseguita, FCorpo corpo)
+{
+    StampaTitoloParagrafoNumerato(5, titolo);
+    if (tondo)
+        vantor::StampaBold = false;
+    const int n = ++NumeroTabella;
+    if (!tabulati) {
+        RimandoTabellaVer(n, minimi);
+        RigaVuota(2);
+        return;
+    }
+    if (!ColonneUtilizzabiliPil(m, id, verifica, eseguita))
+        return;
+    corpo(n);
+    RigaVuota(2);
 }
 
 // The five cells that name a column: its number, members, storey, fixed
@@ -176,8 +218,8 @@ void StampaSforzoAssialeNormalizzatoPilastri(const nubrel::TInputMovra& m)
                              : " Verifiche SLV - Resistenza massima a compressione sezione cls.");
     vantor::StampaBold = false;
     const int n = ++NumeroTabella;
-    if (!ColonneUtilizzabiliPil(m, 300, "Verifica dello sforzo assiale",
-                                [](const checkdata::TColonna& c) { return FlagSluPil(c, 61); }))
+    auto eseguita = [](const checkdata::TColonna& c) { return FlagSluPil(c, 61); };
+    if (!ColonneUtilizzabiliPil(m, 300, "Verifica dello sforzo assiale", eseguita))
         return;
     // The main report of a document list: the table is the listing's.
     if (!StampaTabulati) {
@@ -210,13 +252,9 @@ void StampaSforzoAssialeNormalizzatoPilastri(const nubrel::TInputMovra& m)
             col.insert(col.end(), {{"NSd", "daN", 1000}, {Rtf_Fs + "n" + Rtf_Ft + "d ", "", 1000},
                                    {Rtf_Fs + "n" + Rtf_Ft, "", 1000}, {"Esito", "", 1000}});
         TTabellaRel tab(std::move(col), {true});
-        PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
-            const auto pf = c.Mat_CA.PreFle(0);
-            if (!pf.Bool(PFPil::EsitoVerificaSlu + 61))
-                return;
-            tab.Apri();
-            const uint8_t codice = pf.B(PFPil::EsitoVerificaSlu + 4);
-            if (!PianoStampato(c.Piano) || !FiltroEsitoElemento(codice == 0))
+        RigheColonnePil(tab, eseguita, [&](int64_t i, const checkdata::TColonna& c) {
+            const uint8_t codice = c.Mat_CA.PreFle(0).B(PFPil::EsitoVerificaSlu + 4);
+            if (!FiltroEsitoElemento(codice == 0))
                 return;
             const auto v = c.Mat_CA.V();
             auto valore = [&](int k) {
@@ -286,12 +324,8 @@ void StampaVerificheSLDFlessionePilastri(const nubrel::TInputMovra& m)
                                     {"Nrd [daN]", 700}, {"Mrdxz [daNm]", 700}, {"Mrdxy [daNm]", 700}, {"S", 550},
                                     {"Esito", 500}}));
         tab.Gruppi({{"", 6}, {"Azioni Sollecitanti", 3}, {"Azioni Resistenti", 3}, {"", 2}});
-        PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
-            if (c.Esistente || !SldEseguitaPil(c))
-                return;
-            tab.Apri();
-            if (!PianoStampato(c.Piano))
-                return;
+        RigheColonnePil(tab, [](const checkdata::TColonna& c) { return !c.Esistente && SldEseguitaPil(c); },
+                        [&](int64_t i, const checkdata::TColonna& c) {
             const auto pf = c.Mat_CA.PreFle(0);
             // The sections as the bending check stores them: 0 the foot, 1
             // the governing intermediate one, 2 the head; printed from the
@@ -451,143 +485,121 @@ void StampaVerificheTorsionePilastri(const nubrel::TInputMovra& m) { StampaVerif
 
 void StampaVerificheTorsionePilastri(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
-    StampaTitoloParagrafoNumerato(5, " Verifiche " + SiglaPil(m) + " - Torsione.");
-    const int n = ++NumeroTabella;
-    if (!StampaTabulati) {
-        RimandoTabellaVer(n, {{"", MinimoRiepilogoVer(FR_PilastroCA, SR_SLV, VR_Torsione)}});
-        RigaVuota(2);
-        return;
-    }
-    if (!ColonneUtilizzabiliPil(m, 111, "Verifica a torsione", TorsioneEseguitaPil))
-        return;
-    LegendaIdentPil();
-    LegendaBlocchiPil();
-    RigaPPil("Cop\t\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del calcestruzzo "
-             "e la superficie stessa del calcestruzzo;");
-    LegendaCotPil();
-    RigaRPil("Aree ferro:");
-    RigaRPil("\tA" + Rtf_P1 + "Staffe" + Rtf_P0 + "\t\t: valore dell’area delle staffe della sezione;");
-    RigaRPil("\tA" + Rtf_P1 + "Long" + Rtf_P0 + "\t\t: valore dell’area dell’armatura longitudinale della sezione;");
-    RigaVuota();
-    RigaRPil("Momenti Torcenti:");
-    RigaRPil("\tMt" + Rtf_P1 + "S" + Rtf_P0 + "\t\t: valore del Momento Torcente sollecitante di calcolo;");
-    RigaRPil("\tMt" + Rtf_P1 + "R" + Rtf_P0 + "\t\t: valore del Momento Torcente resistente di calcolo;");
-    RigaVuota();
-    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
-    {
-        TTabellaRel tab({{"Pilastro", "", 700},
-                         {"Asta", "", 500},
-                         {"Imp.", "", 700},
-                         {"Filo", "", 600},
-                         {"Tipo Sez.", "", 500},
-                         {"Blocco", "", 500},
-                         {"Cop", "cm", 500},
-                         {"cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", "", 550},
-                         {"A" + Rtf_P1 + "Staffe" + Rtf_P0, "cm²", 500},
-                         {"A" + Rtf_P1 + "Long" + Rtf_P0, "cm²", 500},
-                         {"Mt" + Rtf_P1 + "S" + Rtf_P0, "daNm", 850},
-                         {"Mt" + Rtf_P1 + "R" + Rtf_P0, "daNm", 850},
-                         {"S", "", 850},
-                         {"Esito", "", 850}});
-        tab.Gruppi({{"", 8}, {"Aree ferro", 2}, {"Momenti Torcenti", 2}, {"", 2}});
-        PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
-            if (!TorsioneEseguitaPil(c))
-                return;
-            tab.Apri();
-            if (!PianoStampato(c.Piano))
-                return;
-            const auto t = c.Mat_CA.Taglio(0);
-            const auto st = checkdata::TStaffature::Leggi(t.data() + TGPil::Staffe);
-            if (!FiltroEsitoElemento(t.B(TGPil::EsitoVerificaTorsione) == 0))
-                return;
-            std::vector<TCellaRel> testa = CelleComuniPil(m, i, c);
-            const float aLong = c.Mat_CA.PreFle(0).Get<float>(PFPil::EsitoVerificaSlu + 52);
-            // A damaged count never reads past the three stored blocks.
-            for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
-                auto f = [&](std::size_t off) { return CampoBloccoPil(st, k, off); };
-                const float sT = f(BloccoTorsPil::CoefSicTors);
-                // No resisting torque computed (no torque acts): nothing to show.
-                tab.Riga(ConComuniPil(
-                    testa, {TCellaRel::Intero(k), TCellaRel::Numero(c.Cop, "%1.1f"),
-                            TCellaRel::Numero(f(BloccoTorsPil::CotTeta), "%1.1f"),
-                            TCellaRel::Numero(f(BloccoTorsPil::AreaStaffeTors) / 100.0), TCellaRel::Numero(aLong),
-                            TCellaRel::Numero(f(BloccoTorsPil::MtSd) / 10000.0),
-                            f(BloccoTorsPil::MtRd) != 0.0f ? TCellaRel::Numero(f(BloccoTorsPil::MtRd) / 10000.0)
-                                                           : TCellaRel::NonApplicabile(),
-                            sT < 100000.0f ? TCellaRel::Numero(sT) : TCellaRel::NonApplicabile(),
-                            TCellaRel::Esito(EsitoCoefficienteRel(sT))}));
-                testa = std::vector<TCellaRel>(5);
-            }
-        });
-    }
-    RigaVuota(2);
+    CapitoloColonnePil(m, " Verifiche " + SiglaPil(m) + " - Torsione.", false, StampaTabulati,
+                       {{"", MinimoRiepilogoVer(FR_PilastroCA, SR_SLV, VR_Torsione)}},
+                       111, "Verifica a torsione", TorsioneEseguitaPil, [&](int n) {
+        LegendaIdentPil();
+        LegendaBlocchiPil();
+        RigaPPil("Cop\t\t: distanza tra la superficie esterna dell’armatura più prossima alla superficie del calcestruzzo "
+                 "e la superficie stessa del calcestruzzo;");
+        LegendaCotPil();
+        RigaRPil("Aree ferro:");
+        RigaRPil("\tA" + Rtf_P1 + "Staffe" + Rtf_P0 + "\t\t: valore dell’area delle staffe della sezione;");
+        RigaRPil("\tA" + Rtf_P1 + "Long" + Rtf_P0 + "\t\t: valore dell’area dell’armatura longitudinale della sezione;");
+        RigaVuota();
+        RigaRPil("Momenti Torcenti:");
+        RigaRPil("\tMt" + Rtf_P1 + "S" + Rtf_P0 + "\t\t: valore del Momento Torcente sollecitante di calcolo;");
+        RigaRPil("\tMt" + Rtf_P1 + "R" + Rtf_P0 + "\t\t: valore del Momento Torcente resistente di calcolo;");
+        RigaVuota();
+        vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+        {
+            TTabellaRel tab({{"Pilastro", "", 700},
+                             {"Asta", "", 500},
+                             {"Imp.", "", 700},
+                             {"Filo", "", 600},
+                             {"Tipo Sez.", "", 500},
+                             {"Blocco", "", 500},
+                             {"Cop", "cm", 500},
+                             {"cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", "", 550},
+                             {"A" + Rtf_P1 + "Staffe" + Rtf_P0, "cm²", 500},
+                             {"A" + Rtf_P1 + "Long" + Rtf_P0, "cm²", 500},
+                             {"Mt" + Rtf_P1 + "S" + Rtf_P0, "daNm", 850},
+                             {"Mt" + Rtf_P1 + "R" + Rtf_P0, "daNm", 850},
+                             {"S", "", 850},
+                             {"Esito", "", 850}});
+            tab.Gruppi({{"", 8}, {"Aree ferro", 2}, {"Momenti Torcenti", 2}, {"", 2}});
+            RigheColonnePil(tab, TorsioneEseguitaPil, [&](int64_t i, const checkdata::TColonna& c) {
+                const auto t = c.Mat_CA.Taglio(0);
+                const auto st = checkdata::TStaffature::Leggi(t.data() + TGPil::Staffe);
+                if (!FiltroEsitoElemento(t.B(TGPil::EsitoVerificaTorsione) == 0))
+                    return;
+                std::vector<TCellaRel> testa = CelleComuniPil(m, i, c);
+                const float aLong = c.Mat_CA.PreFle(0).Get<float>(PFPil::EsitoVerificaSlu + 52);
+                // A damaged count never reads past the three stored blocks.
+                for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
+                    auto f = [&](std::size_t off) { return CampoBloccoPil(st, k, off); };
+                    const float sT = f(BloccoTorsPil::CoefSicTors);
+                    // No resisting torque computed (no torque acts): nothing to show.
+                    tab.Riga(ConComuniPil(
+                        testa, {TCellaRel::Intero(k), TCellaRel::Numero(c.Cop, "%1.1f"),
+                                TCellaRel::Numero(f(BloccoTorsPil::CotTeta), "%1.1f"),
+                                TCellaRel::Numero(f(BloccoTorsPil::AreaStaffeTors) / 100.0), TCellaRel::Numero(aLong),
+                                TCellaRel::Numero(f(BloccoTorsPil::MtSd) / 10000.0),
+                                f(BloccoTorsPil::MtRd) != 0.0f ? TCellaRel::Numero(f(BloccoTorsPil::MtRd) / 10000.0)
+                                                               : TCellaRel::NonApplicabile(),
+                                sT < 100000.0f ? TCellaRel::Numero(sT) : TCellaRel::NonApplicabile(),
+                                TCellaRel::Esito(EsitoCoefficienteRel(sT))}));
+                    testa = std::vector<TCellaRel>(5);
+                }
+            });
+        }
+    });
 }
 
 void StampaVerificheTaglioTorsioneNodiPilastri(const nubrel::TInputMovra& m) { StampaVerificheTaglioTorsioneNodiPilastri(m, StampaTabulati); }
 
 void StampaVerificheTaglioTorsioneNodiPilastri(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
-    StampaTitoloParagrafoNumerato(5, " Verifiche SLV - Taglio-Torsione.");
-    const int n = ++NumeroTabella;
-    if (!StampaTabulati) {
-        RimandoTabellaVer(n, {{"", MinimoRiepilogoVer(FR_PilastroCA, SR_SLV, VR_TaglioTorsione)}});
-        RigaVuota(2);
-        return;
-    }
-    if (!ColonneUtilizzabiliPil(m, 257, "Verifica a taglio-torsione", TorsioneEseguitaPil))
-        return;
-    LegendaIdentPil();
-    LegendaCopPil();
-    LegendaCotPil();
-    RigaVuota();
-    LegendaBlocchiPil();
-    RigaVuota();
-    RigaRPil("Tag_Tor\t\t: T" + Rtf_P1 + "Ed" + Rtf_P0 + " / T" + Rtf_P1 + "Rcd" + Rtf_P0 + " + V" + Rtf_P1 + "Ed" +
-             Rtf_P0 + " / V" + Rtf_P1 + "Rcd" + Rtf_P0);
-    RigaRPil("T" + Rtf_P1 + "Ed" + Rtf_P0 + "\t\t: Momento torcente sollecitante");
-    RigaRPil("T" + Rtf_P1 + "Rcd" + Rtf_P0 + "\t\t: Momento torcente resistente del calcestruzzo");
-    RigaRPil("V" + Rtf_P1 + "Ed" + Rtf_P0 + "\t\t: taglio sollecitante");
-    RigaRPil("V" + Rtf_P1 + "Rcd" + Rtf_P0 + "\t\t: Taglio resistente del calcestruzzo");
-    RigaVuota();
-    LegendaEsitoPil();
-    RigaVuota();
-    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
-    {
-        TTabellaRel tab({{"Pilastro", "", 700},
-                         {"Asta", "", 700},
-                         {"Imp.", "", 700},
-                         {"Filo", "", 500},
-                         {"Tipo Sez.", "", 500},
-                         {"Cop", "cm", 500},
-                         {"cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", "", 500},
-                         {"Blocco", "", 500},
-                         {"Tag_Tor", "", 800},
-                         {"S", "", 700},
-                         {"Esito", "", 500}});
-        PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
-            if (!TorsioneEseguitaPil(c))
-                return;
-            tab.Apri();
-            if (!PianoStampato(c.Piano))
-                return;
-            const auto st = checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + TGPil::Staffe);
-            std::vector<TCellaRel> testa = ConComuniPil(CelleComuniPil(m, i, c), {TCellaRel::Numero(c.Cop, "%1.1f")});
-            for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
-                auto f = [&](std::size_t off) { return CampoBloccoPil(st, k, off); };
-                // The reciprocal of the strut's TEd/TRcd + VEd/VRcd, as the
-                // check stored it.
-                const float s = f(BloccoTorsPil::CoefSicTagTors);
-                // No torque in the block: no interaction to show.
-                const bool domanda = s < 100000.0f;
-                tab.Riga(ConComuniPil(testa, {TCellaRel::Numero(f(BloccoTorsPil::CotTeta), "%1.1f"), TCellaRel::Intero(k),
-                                              domanda && s > 0 ? TCellaRel::Numero(1.0 / s) : TCellaRel::NonApplicabile(),
-                                              domanda ? TCellaRel::Numero(s) : TCellaRel::NonApplicabile(),
-                                              TCellaRel::Esito(EsitoCoefficienteRel(s))}));
-                testa = std::vector<TCellaRel>(6);
-            }
-        });
-    }
-    RigaVuota(2);
+    CapitoloColonnePil(m, " Verifiche SLV - Taglio-Torsione.", false, StampaTabulati,
+                       {{"", MinimoRiepilogoVer(FR_PilastroCA, SR_SLV, VR_TaglioTorsione)}},
+                       257, "Verifica a taglio-torsione", TorsioneEseguitaPil, [&](int n) {
+        LegendaIdentPil();
+        LegendaCopPil();
+        LegendaCotPil();
+        RigaVuota();
+        LegendaBlocchiPil();
+        RigaVuota();
+        RigaRPil("Tag_Tor\t\t: T" + Rtf_P1 + "Ed" + Rtf_P0 + " / T" + Rtf_P1 + "Rcd" + Rtf_P0 + " + V" + Rtf_P1 + "Ed" +
+                 Rtf_P0 + " / V" + Rtf_P1 + "Rcd" + Rtf_P0);
+        RigaRPil("T" + Rtf_P1 + "Ed" + Rtf_P0 + "\t\t: Momento torcente sollecitante");
+        RigaRPil("T" + Rtf_P1 + "Rcd" + Rtf_P0 + "\t\t: Momento torcente resistente del calcestruzzo");
+        RigaRPil("V" + Rtf_P1 + "Ed" + Rtf_P0 + "\t\t: taglio sollecitante");
+        RigaRPil("V" + Rtf_P1 + "Rcd" + Rtf_P0 + "\t\t: Taglio resistente del calcestruzzo");
+        RigaVuota();
+        LegendaEsitoPil();
+        RigaVuota();
+        vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+        {
+            TTabellaRel tab({{"Pilastro", "", 700},
+                             {"Asta", "", 700},
+                             {"Imp.", "", 700},
+                             {"Filo", "", 500},
+                             {"Tipo Sez.", "", 500},
+                             {"Cop", "cm", 500},
+                             {"cot(" + Rtf_Fs + "q" + Rtf_Ft + ")", "", 500},
+                             {"Blocco", "", 500},
+                             {"Tag_Tor", "", 800},
+                             {"S", "", 700},
+                             {"Esito", "", 500}});
+            RigheColonnePil(tab, TorsioneEseguitaPil, [&](int64_t i, const checkdata::TColonna& c) {
+                const auto st = checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + TGPil::Staffe);
+                std::vector<TCellaRel> testa = ConComuniPil(CelleComuniPil(m, i, c), {TCellaRel::Numero(c.Cop, "%1.1f")});
+                for (int k = 1; k <= std::min(st.NumBlocchi, 3); ++k) {
+                    auto f = [&](std::size_t off) { return CampoBloccoPil(st, k, off); };
+                    // The reciprocal of the strut's TEd/TRcd + VEd/VRcd, as the
+                    // check stored it.
+                    const float s = f(BloccoTorsPil::CoefSicTagTors);
+                    // No torque in the block: no interaction to show.
+                    const bool domanda = s < 100000.0f;
+                    tab.Riga(ConComuniPil(testa, {TCellaRel::Numero(f(BloccoTorsPil::CotTeta), "%1.1f"), TCellaRel::Intero(k),
+                                                  domanda && s > 0 ? TCellaRel::Numero(1.0 / s) : TCellaRel::NonApplicabile(),
+                                                  domanda ? TCellaRel::Numero(s) : TCellaRel::NonApplicabile(),
+                                                  TCellaRel::Esito(EsitoCoefficienteRel(s))}));
+                    testa = std::vector<TCellaRel>(6);
+                }
+            });
+        }
+    });
 }
 
 // --- stability, serviceability, deformation capacity, ductility ---------------
@@ -596,106 +608,97 @@ void StampaVerificheStabilitaPilastri(const nubrel::TInputMovra& m) { StampaVeri
 
 void StampaVerificheStabilitaPilastri(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
-    StampaTitoloParagrafoNumerato(5, " Verifiche " + SiglaPil(m) + " - Stabilità Elastica.");
-    const int n = ++NumeroTabella;
-    if (!StampaTabulati) {
-        RimandoTabellaVer(n, {{"", MinimoRiepilogoVer(FR_PilastroCA, SR_SLV, VR_StabEl)}});
-        RigaVuota(2);
-        return;
-    }
     auto eseguita = [](const checkdata::TColonna& c) { return FlagSluPil(c, VerInstabEseguita); };
-    if (!ColonneUtilizzabiliPil(m, 112, "Verifica di stabilità elastica", eseguita))
-        return;
-    LegendaIdentPil();
-    LegendaCopPil();
-    RigaRPil(Rtf_Fs + "l" + Rtf_Ft + "\t\t\t: rapporto di snellezza;");
-    RigaRPil(Rtf_Fs + "l" + Rtf_Ft + "*\t\t\t: rapporto di snellezza critico;");
-    RigaRPil("A" + Rtf_P1 + "fl" + Rtf_P0 + "\t\t\t: valore dell’area dell’acciaio presente nella sezione;");
-    RigaVuota();
-    RigaRPil("Azioni Sollecitanti:");
-    RigaRPil("\tN" + Rtf_P1 + "Sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante" + std::string(SegnoSforzoNormaleVer) + ";");
-    RigaRPil("\tM" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
-    RigaRPil("\tM" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
-    RigaRPil("Azioni Resistenti:");
-    RigaRPil("\tN" + Rtf_P1 + "Rd" + Rtf_P0 + "\t\t: Sforzo Normale Resistente" + std::string(SegnoSforzoNormaleVer) + ";");
-    RigaRPil("\tM" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t: valore del Momento Flettente X-Z resistente di calcolo;");
-    RigaRPil("\tM" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
-    RigaVuota();
-    RigaPPil("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
-    LegendaEsitoPil();
-    const vantor::TNormativa codice = CodiceNormaPil(m);
-    if (codice == vantor::TNormativa::DM2008 || codice == vantor::TNormativa::DM2018) {
+    CapitoloColonnePil(m, " Verifiche " + SiglaPil(m) + " - Stabilità Elastica.", false, StampaTabulati,
+                       {{"", MinimoRiepilogoVer(FR_PilastroCA, SR_SLV, VR_StabEl)}},
+                       112, "Verifica di stabilità elastica", eseguita, [&](int n) {
+        LegendaIdentPil();
+        LegendaCopPil();
+        RigaRPil(Rtf_Fs + "l" + Rtf_Ft + "\t\t\t: rapporto di snellezza;");
+        RigaRPil(Rtf_Fs + "l" + Rtf_Ft + "*\t\t\t: rapporto di snellezza critico;");
+        RigaRPil("A" + Rtf_P1 + "fl" + Rtf_P0 + "\t\t\t: valore dell’area dell’acciaio presente nella sezione;");
         RigaVuota();
-        RigaRPil(codice == vantor::TNormativa::DM2008 ? "Con riferimento al punto 4.1.2.1.7.3 del D.M. 14/01/2008 in aggiunta al momento "
-                               "sollecitante esterno viene sommata un’aliquota dovuta ad un’eccentricità dello sforzo "
-                               "normale pari a  1/300 dell’altezza della colonna (difetto di rettilineità)."
-                             : "Con riferimento al punto 4.1.2.3.9.3 del D.M. 17/01/2018 in aggiunta al momento "
-                               "sollecitante esterno viene sommata un’aliquota dovuta ad un’eccentricità dello sforzo "
-                               "normale pari a  1/300 dell’altezza della colonna (difetto di rettilineità).");
-        RigaRPil("In aggiunta viene considerata un'aliquota aggiuntiva che tenga conto dell'inflessione della colonna "
-                 "pari a e2 := 0.222 e" + Rtf_P1 + "fy" + Rtf_P0 + " l" + Rtf_P1 + "0" + Rtf_P0 + "²/h.");
-    }
-    RigaVuota();
-    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
-    {
-        const std::string l = Rtf_Fs + "l" + Rtf_Ft;
-        TTabellaRel tab(ColonnePil({{"Pilastro", 700}, {"Asta", 500}, {"Imp.", 700}, {"Filo", 500}, {"Tipo Sez.", 500},
-                                    {"Dir.", 700}, {"Cop [cm]", 500}, {l, 500}, {l + "*", 550}, {"Nsd [daN]", 700},
-                                    {"Msdxz [daNm]", 700}, {"Msdxy [daNm]", 700}, {"Nrd [daN]", 700},
-                                    {"Mrdxz [daNm]", 700}, {"Mrdxy [daNm]", 700}, {"S", 500}, {"Esito", 500}}));
-        tab.Gruppi({{"", 9}, {"Azioni Sollecitanti", 3}, {"Azioni Resistenti", 3}, {"", 2}});
-        PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
-            if (!eseguita(c))
-                return;
-            tab.Apri();
-            const auto pf = c.Mat_CA.PreFle(0);
-            const uint8_t codiceInst = pf.CodiceSlu(CodErrInstab);
-            if (!PianoStampato(c.Piano) || !FiltroEsitoElemento(codiceInst == 0 || codiceInst == 40))
-                return;
-            std::vector<TCellaRel> testa = CelleComuniPil(m, i, c);
-            for (std::size_t dir = 0; dir < 2; ++dir) {
-                const std::size_t o = PFPil::VerInstabl + 40 * dir;
-                auto v = [&](std::size_t k) { return pf.Get<float>(o + k) + 0.0; };
-                std::vector<TCellaRel> r = ConComuniPil(testa, {dir == 0 ? "Dir X" : "Dir Y", TCellaRel::Numero(c.Cop, "%1.1f")});
-                r.resize(17);
-                const double lambda = v(24), limite = v(28), N = v(0);
-                auto trattini = [&] {
-                    for (std::size_t k = 10; k <= 15; ++k)
-                        r[k] = TCellaRel::NonApplicabile();
-                };
-                if (limite > lambda) {
-                    // Not slender: no second-order check in this direction.
-                    r[7] = TCellaRel::Numero(lambda, "%1.1f");
-                    r[8] = TCellaRel::Numero(limite, "%1.1f");
-                    r[9] = InteroVer(N);
-                    trattini();
-                    r[16] = TCellaRel::Esito(TEsitoRel::Superata);
-                } else if (codiceInst == 40) {
-                    r[16] = "NE";
-                } else {
-                    r[7] = TCellaRel::Numero(lambda, "%1.1f");
-                    r[8] = TCellaRel::Numero(limite, "%1.1f");
-                    r[9] = InteroVer(N);
-                    // A column in tension (N stored as minus the compression)
-                    // has no second-order moments.
-                    if (!(N < 0)) {
+        RigaRPil("Azioni Sollecitanti:");
+        RigaRPil("\tN" + Rtf_P1 + "Sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante" + std::string(SegnoSforzoNormaleVer) + ";");
+        RigaRPil("\tM" + Rtf_P1 + "SdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
+        RigaRPil("\tM" + Rtf_P1 + "SdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
+        RigaRPil("Azioni Resistenti:");
+        RigaRPil("\tN" + Rtf_P1 + "Rd" + Rtf_P0 + "\t\t: Sforzo Normale Resistente" + std::string(SegnoSforzoNormaleVer) + ";");
+        RigaRPil("\tM" + Rtf_P1 + "RdXZ" + Rtf_P0 + "\t: valore del Momento Flettente X-Z resistente di calcolo;");
+        RigaRPil("\tM" + Rtf_P1 + "RdXY" + Rtf_P0 + "\t: valore del Momento Flettente X-Y resistente di calcolo;");
+        RigaVuota();
+        RigaPPil("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
+        LegendaEsitoPil();
+        const vantor::TNormativa codice = CodiceNormaPil(m);
+        if (codice == vantor::TNormativa::DM2008 || codice == vantor::TNormativa::DM2018) {
+            RigaVuota();
+            RigaRPil(codice == vantor::TNormativa::DM2008 ? "Con riferimento al punto 4.1.2.1.7.3 del D.M. 14/01/2008 in aggiunta al momento "
+                                   "sollecitante esterno viene sommata un’aliquota dovuta ad un’eccentricità dello sforzo "
+                                   "normale pari a  1/300 dell’altezza della colonna (difetto di rettilineità)."
+                                 : "Con riferimento al punto 4.1.2.3.9.3 del D.M. 17/01/2018 in aggiunta al momento "
+                                   "sollecitante esterno viene sommata un’aliquota dovuta ad un’eccentricità dello sforzo "
+                                   "normale pari a  1/300 dell’altezza della colonna (difetto di rettilineità).");
+            RigaRPil("In aggiunta viene considerata un'aliquota aggiuntiva che tenga conto dell'inflessione della colonna "
+                     "pari a e2 := 0.222 e" + Rtf_P1 + "fy" + Rtf_P0 + " l" + Rtf_P1 + "0" + Rtf_P0 + "²/h.");
+        }
+        RigaVuota();
+        vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+        {
+            const std::string l = Rtf_Fs + "l" + Rtf_Ft;
+            TTabellaRel tab(ColonnePil({{"Pilastro", 700}, {"Asta", 500}, {"Imp.", 700}, {"Filo", 500}, {"Tipo Sez.", 500},
+                                        {"Dir.", 700}, {"Cop [cm]", 500}, {l, 500}, {l + "*", 550}, {"Nsd [daN]", 700},
+                                        {"Msdxz [daNm]", 700}, {"Msdxy [daNm]", 700}, {"Nrd [daN]", 700},
+                                        {"Mrdxz [daNm]", 700}, {"Mrdxy [daNm]", 700}, {"S", 500}, {"Esito", 500}}));
+            tab.Gruppi({{"", 9}, {"Azioni Sollecitanti", 3}, {"Azioni Resistenti", 3}, {"", 2}});
+            RigheColonnePil(tab, eseguita, [&](int64_t i, const checkdata::TColonna& c) {
+                const auto pf = c.Mat_CA.PreFle(0);
+                const uint8_t codiceInst = pf.CodiceSlu(CodErrInstab);
+                if (!FiltroEsitoElemento(codiceInst == 0 || codiceInst == 40))
+                    return;
+                std::vector<TCellaRel> testa = CelleComuniPil(m, i, c);
+                for (std::size_t dir = 0; dir < 2; ++dir) {
+                    const std::size_t o = PFPil::VerInstabl + 40 * dir;
+                    auto v = [&](std::size_t k) { return pf.Get<float>(o + k) + 0.0; };
+                    std::vector<TCellaRel> r = ConComuniPil(testa, {dir == 0 ? "Dir X" : "Dir Y", TCellaRel::Numero(c.Cop, "%1.1f")});
+                    r.resize(17);
+                    const double lambda = v(24), limite = v(28), N = v(0);
+                    auto trattini = [&] {
+                        for (std::size_t k = 10; k <= 15; ++k)
+                            r[k] = TCellaRel::NonApplicabile();
+                    };
+                    if (limite > lambda) {
+                        // Not slender: no second-order check in this direction.
+                        r[7] = TCellaRel::Numero(lambda, "%1.1f");
+                        r[8] = TCellaRel::Numero(limite, "%1.1f");
+                        r[9] = InteroVer(N);
                         trattini();
+                        r[16] = TCellaRel::Esito(TEsitoRel::Superata);
+                    } else if (codiceInst == 40) {
+                        r[16] = "NE";
                     } else {
-                        r[10] = InteroVer(v(4) / 100.0);
-                        r[11] = InteroVer(v(8) / 100.0);
-                        r[12] = InteroVer(v(12));
-                        r[13] = InteroVer(v(16) / 100.0);
-                        r[14] = InteroVer(v(20) / 100.0);
-                        r[15] = TCellaRel::Numero(v(36), "%.2f");
+                        r[7] = TCellaRel::Numero(lambda, "%1.1f");
+                        r[8] = TCellaRel::Numero(limite, "%1.1f");
+                        r[9] = InteroVer(N);
+                        // A column in tension (N stored as minus the compression)
+                        // has no second-order moments.
+                        if (!(N < 0)) {
+                            trattini();
+                        } else {
+                            r[10] = InteroVer(v(4) / 100.0);
+                            r[11] = InteroVer(v(8) / 100.0);
+                            r[12] = InteroVer(v(12));
+                            r[13] = InteroVer(v(16) / 100.0);
+                            r[14] = InteroVer(v(20) / 100.0);
+                            r[15] = TCellaRel::Numero(v(36), "%.2f");
+                        }
+                        r[16] = TCellaRel::Esito(EsitoCodiceRel(codiceInst));
                     }
-                    r[16] = TCellaRel::Esito(EsitoCodiceRel(codiceInst));
+                    tab.Riga(r);
+                    testa = std::vector<TCellaRel>(5);
                 }
-                tab.Riga(r);
-                testa = std::vector<TCellaRel>(5);
-            }
-        });
-    }
-    RigaVuota(2);
+            });
+        }
+    });
 }
 
 namespace {
@@ -792,309 +795,258 @@ void StampaTensioniEsercizioPilastri(const nubrel::TInputMovra& m) { StampaTensi
 
 void StampaTensioniEsercizioPilastri(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
-    StampaTitoloParagrafoNumerato(5, " Verifiche SLE - Stato Tensionale.");
-    vantor::StampaBold = false;
-    const int n = ++NumeroTabella;
-    if (!StampaTabulati) {
-        RimandoTabellaVer(n, RiepilogoSlePil(false));
-        RigaVuota(2);
-        return;
-    }
-    if (!ColonneUtilizzabiliPil(m, 113, "Verifica delle tensioni di esercizio",
-                                [](const checkdata::TColonna& c) { return FlagSluPil(c, TensEseEseguite); }))
-        return;
-    LegendaIdentSlePil();
-    RigaRPil("Comb\t\t: tipo di combinazione a cui la verifica è riferita;");
-    RigaPPil("Pos.\t\t: Posizione misurata lungo l’asse dell’asta");
-    LegendaCopPil();
-    RigaRPil("Azioni Sollecitanti:");
-    RigaRPil("\tN" + Rtf_P1 + "sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante" + std::string(SegnoSforzoNormaleVer) + ";");
-    RigaRPil("\tM" + Rtf_P1 + "sdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
-    RigaRPil("\tM" + Rtf_P1 + "sdXY" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
-    RigaRPil("Tensioni:");
-    RigaRPil("\t" + Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "c" + Rtf_P0 + "\t\t: tensioni d’esercizio del calcestruzzo;");
-    RigaRPil("\t" + Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "s" + Rtf_P0 + "\t\t: tensioni d’esercizio dell’acciaio;");
-    RigaRPil("Tensioni Limite:");
-    RigaRPil("\t" + Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "c,lim" + Rtf_P0 + "\t\t: Tensioni limite del calcestruzzo;");
-    RigaRPil("\t" + Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "s,lim" + Rtf_P0 + "\t\t: Tensioni limite dell’acciaio;");
-    LegendaEsitoSlePil();
-    RigaVuota();
-    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
-    const auto comb = CombinazioniSlePil(false);
-    {
-        const std::string sig = Rtf_Fs + "s" + Rtf_Ft;
-        TTabellaRel tab(ColonnePil({{"Pil", 500}, {"Asta", 500}, {"Imp.", 700}, {"Filo", 500}, {"Tipo Sez.", 500},
-                                    {"Comb", 700}, {"Pos.", 500}, {"Cop [cm]", 500}, {"Nsd [daN]", 600},
-                                    {"Msdxz [daNm]", 700}, {"Msdxy [daNm]", 700}, {sig + "c [daN/cm²]", 830},
-                                    {sig + "s [daN/cm²]", 830}, {sig + "c,lim [daN/cm²]", 830},
-                                    {sig + "s,lim [daN/cm²]", 830}, {"S", 600}, {"Esito", 500}}));
-        tab.Gruppi({{"", 8}, {"Azioni Sollecitanti", 3}, {"Tensioni", 2}, {"Tensioni Limite", 2}, {"", 2}});
-        PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
-            if (!FlagSluPil(c, TensEseEseguite))
-                return;
-            tab.Apri();
-            if (!PianoStampato(c.Piano))
-                return;
-            const auto pf = c.Mat_CA.PreFle(0);
-            bool accettata = false;
-            for (std::size_t k = 0; k < 3; ++k)
-                accettata = accettata ||
-                            (comb[k].attiva && FiltroEsitoElemento(pf.B(PFPil::EsitoVerificaSlu + CodErrTensRara + k) == 0));
-            if (!accettata)
-                return;
-            RigheSlePil(tab, m, i, c, false, [&](const checkdata::TColonnaSLE& sle, std::size_t o) {
-                return std::vector<TCellaRel>{
-                    TCellaRel::Numero(c.Cop, "%1.1f"),
-                    InteroVer(sle.Get<float>(o)),
-                    InteroVer(sle.Get<float>(o + 4) / 100.0),
-                    InteroVer(sle.Get<float>(o + 8) / 100.0),
-                    TCellaRel::Numero(sle.Get<float>(o + 24), "%1.1f"),
-                    TCellaRel::Numero(sle.Get<float>(o + 20), "%1.1f"),
-                    TCellaRel::Numero(sle.Get<float>(o + 16), "%1.1f"),
-                    TCellaRel::Numero(sle.Get<float>(o + 12), "%1.1f"),
-                    CoeffSlePil(sle.Get<float>(o + 28))};
+    auto eseguita = [](const checkdata::TColonna& c) { return FlagSluPil(c, TensEseEseguite); };
+    CapitoloColonnePil(m, " Verifiche SLE - Stato Tensionale.", true, StampaTabulati, RiepilogoSlePil(false), 113,
+                       "Verifica delle tensioni di esercizio", eseguita, [&](int n) {
+        LegendaIdentSlePil();
+        RigaRPil("Comb\t\t: tipo di combinazione a cui la verifica è riferita;");
+        RigaPPil("Pos.\t\t: Posizione misurata lungo l’asse dell’asta");
+        LegendaCopPil();
+        RigaRPil("Azioni Sollecitanti:");
+        RigaRPil("\tN" + Rtf_P1 + "sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante" + std::string(SegnoSforzoNormaleVer) + ";");
+        RigaRPil("\tM" + Rtf_P1 + "sdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
+        RigaRPil("\tM" + Rtf_P1 + "sdXY" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
+        RigaRPil("Tensioni:");
+        RigaRPil("\t" + Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "c" + Rtf_P0 + "\t\t: tensioni d’esercizio del calcestruzzo;");
+        RigaRPil("\t" + Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "s" + Rtf_P0 + "\t\t: tensioni d’esercizio dell’acciaio;");
+        RigaRPil("Tensioni Limite:");
+        RigaRPil("\t" + Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "c,lim" + Rtf_P0 + "\t\t: Tensioni limite del calcestruzzo;");
+        RigaRPil("\t" + Rtf_Fs + "s" + Rtf_Ft + Rtf_P1 + "s,lim" + Rtf_P0 + "\t\t: Tensioni limite dell’acciaio;");
+        LegendaEsitoSlePil();
+        RigaVuota();
+        vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+        const auto comb = CombinazioniSlePil(false);
+        {
+            const std::string sig = Rtf_Fs + "s" + Rtf_Ft;
+            TTabellaRel tab(ColonnePil({{"Pil", 500}, {"Asta", 500}, {"Imp.", 700}, {"Filo", 500}, {"Tipo Sez.", 500},
+                                        {"Comb", 700}, {"Pos.", 500}, {"Cop [cm]", 500}, {"Nsd [daN]", 600},
+                                        {"Msdxz [daNm]", 700}, {"Msdxy [daNm]", 700}, {sig + "c [daN/cm²]", 830},
+                                        {sig + "s [daN/cm²]", 830}, {sig + "c,lim [daN/cm²]", 830},
+                                        {sig + "s,lim [daN/cm²]", 830}, {"S", 600}, {"Esito", 500}}));
+            tab.Gruppi({{"", 8}, {"Azioni Sollecitanti", 3}, {"Tensioni", 2}, {"Tensioni Limite", 2}, {"", 2}});
+            RigheColonnePil(tab, eseguita, [&](int64_t i, const checkdata::TColonna& c) {
+                const auto pf = c.Mat_CA.PreFle(0);
+                bool accettata = false;
+                for (std::size_t k = 0; k < 3; ++k)
+                    accettata = accettata ||
+                                (comb[k].attiva && FiltroEsitoElemento(pf.B(PFPil::EsitoVerificaSlu + CodErrTensRara + k) == 0));
+                if (!accettata)
+                    return;
+                RigheSlePil(tab, m, i, c, false, [&](const checkdata::TColonnaSLE& sle, std::size_t o) {
+                    return std::vector<TCellaRel>{
+                        TCellaRel::Numero(c.Cop, "%1.1f"),
+                        InteroVer(sle.Get<float>(o)),
+                        InteroVer(sle.Get<float>(o + 4) / 100.0),
+                        InteroVer(sle.Get<float>(o + 8) / 100.0),
+                        TCellaRel::Numero(sle.Get<float>(o + 24), "%1.1f"),
+                        TCellaRel::Numero(sle.Get<float>(o + 20), "%1.1f"),
+                        TCellaRel::Numero(sle.Get<float>(o + 16), "%1.1f"),
+                        TCellaRel::Numero(sle.Get<float>(o + 12), "%1.1f"),
+                        CoeffSlePil(sle.Get<float>(o + 28))};
+                });
             });
-        });
-    }
-    RigaVuota(2);
+        }
+    });
 }
 
 void StampaFessurazionePilastri(const nubrel::TInputMovra& m) { StampaFessurazionePilastri(m, StampaTabulati); }
 
 void StampaFessurazionePilastri(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
-    StampaTitoloParagrafoNumerato(5, " Verifiche SLE - Fessurazione.");
-    vantor::StampaBold = false;
-    const int n = ++NumeroTabella;
-    if (!StampaTabulati) {
-        RimandoTabellaVer(n, RiepilogoSlePil(true));
-        RigaVuota(2);
-        return;
-    }
-    if (!ColonneUtilizzabiliPil(m, 1701, "Verifica a fessurazione", FessureEseguitePil))
-        return;
-    LegendaIdentSlePil();
-    RigaRPil("N" + Rtf_P1 + "sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante" + std::string(SegnoSforzoNormaleVer) + ";");
-    RigaRPil("M" + Rtf_P1 + "sdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
-    RigaRPil("M" + Rtf_P1 + "sdXY" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
-    RigaRPil("W" + Rtf_P1 + "k,max" + Rtf_P0 + "\t\t: valore della massima apertura ammissibile delle fessure;");
-    RigaRPil("W" + Rtf_P1 + "k" + Rtf_P0 + "\t\t: valore dell’apertura della fessura calcolata;");
-    LegendaEsitoSlePil();
-    RigaVuota();
-    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
-    {
-        TTabellaRel tab(ColonnePil({{"Pil", 500}, {"Asta", 500}, {"Imp.", 700}, {"Filo", 500}, {"Tipo Sez.", 500},
-                                    {"Comb", 700}, {"Pos.", 500}, {"Cop [cm]", 500}, {"Nsd [daN]", 800},
-                                    {"Msdxz [daNm]", 800}, {"Msdxy [daNm]", 800},
-                                    {"W" + Rtf_P1 + "k,max" + Rtf_P0 + "\t [mm]", 800},
-                                    {"W" + Rtf_P1 + "k" + Rtf_P0 + "\t [mm]", 800}, {"S", 600}, {"Esito", 500}}));
-        PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
-            if (!FessureEseguitePil(c))
-                return;
-            tab.Apri();
-            if (!PianoStampato(c.Piano))
-                return;
-            RigheSlePil(tab, m, i, c, true, [&](const checkdata::TColonnaSLE& sle, std::size_t o) {
-                return std::vector<TCellaRel>{TCellaRel::Numero(c.Cop, "%1.1f"),
-                                              InteroVer(-sle.Get<float>(o)),
-                                              InteroVer(sle.Get<float>(o + 4) / 100.0),
-                                              InteroVer(sle.Get<float>(o + 8) / 100.0),
-                                              TCellaRel::Numero(sle.Get<float>(o + 12), "%.2f"),
-                                              TCellaRel::Numero(sle.Get<float>(o + 16), "%.2f"),
-                                              CoeffSlePil(sle.Get<float>(o + 20))};
+    CapitoloColonnePil(m, " Verifiche SLE - Fessurazione.", true, StampaTabulati,
+                       RiepilogoSlePil(true), 1701, "Verifica a fessurazione", FessureEseguitePil, [&](int n) {
+        LegendaIdentSlePil();
+        RigaRPil("N" + Rtf_P1 + "sd" + Rtf_P0 + "\t\t: Sforzo Normale Sollecitante" + std::string(SegnoSforzoNormaleVer) + ";");
+        RigaRPil("M" + Rtf_P1 + "sdXZ" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Z sollecitante di calcolo;");
+        RigaRPil("M" + Rtf_P1 + "sdXY" + Rtf_P0 + "\t\t: valore del Momento Flettente X-Y sollecitante di calcolo;");
+        RigaRPil("W" + Rtf_P1 + "k,max" + Rtf_P0 + "\t\t: valore della massima apertura ammissibile delle fessure;");
+        RigaRPil("W" + Rtf_P1 + "k" + Rtf_P0 + "\t\t: valore dell’apertura della fessura calcolata;");
+        LegendaEsitoSlePil();
+        RigaVuota();
+        vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+        {
+            TTabellaRel tab(ColonnePil({{"Pil", 500}, {"Asta", 500}, {"Imp.", 700}, {"Filo", 500}, {"Tipo Sez.", 500},
+                                        {"Comb", 700}, {"Pos.", 500}, {"Cop [cm]", 500}, {"Nsd [daN]", 800},
+                                        {"Msdxz [daNm]", 800}, {"Msdxy [daNm]", 800},
+                                        {"W" + Rtf_P1 + "k,max" + Rtf_P0 + "\t [mm]", 800},
+                                        {"W" + Rtf_P1 + "k" + Rtf_P0 + "\t [mm]", 800}, {"S", 600}, {"Esito", 500}}));
+            RigheColonnePil(tab, FessureEseguitePil, [&](int64_t i, const checkdata::TColonna& c) {
+                RigheSlePil(tab, m, i, c, true, [&](const checkdata::TColonnaSLE& sle, std::size_t o) {
+                    return std::vector<TCellaRel>{TCellaRel::Numero(c.Cop, "%1.1f"),
+                                                  InteroVer(-sle.Get<float>(o)),
+                                                  InteroVer(sle.Get<float>(o + 4) / 100.0),
+                                                  InteroVer(sle.Get<float>(o + 8) / 100.0),
+                                                  TCellaRel::Numero(sle.Get<float>(o + 12), "%.2f"),
+                                                  TCellaRel::Numero(sle.Get<float>(o + 16), "%.2f"),
+                                                  CoeffSlePil(sle.Get<float>(o + 20))};
+                });
             });
-        });
-    }
-    RigaVuota(2);
+        }
+    });
 }
 
 void StampaVerificheSLUCapacitaDeformazionePilastri(const nubrel::TInputMovra& m) { StampaVerificheSLUCapacitaDeformazionePilastri(m, StampaTabulati); }
 
 void StampaVerificheSLUCapacitaDeformazionePilastri(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
-    StampaTitoloParagrafoNumerato(5, " Verifiche SLU - Capacità Deformazione.");
-    vantor::StampaBold = false;
-    const int n = ++NumeroTabella;
-    if (!StampaTabulati) {
-        RimandoTabellaVer(n, {});
-        RigaVuota(2);
-        return;
-    }
     auto eseguita = [](const checkdata::TColonna& c) { return FlagSluPil(c, VerCapDefEseguita); };
-    if (!ColonneUtilizzabiliPil(m, 266, "Verifica della capacità di deformazione", eseguita))
-        return;
-    LegendaIdentPil();
-    RigaPPil("Nsd\t\t: Sforzo Normale Sollecitante" + std::string(SegnoSforzoNormaleVer) + ";");
-    RigaPPil("Msd\t\t: Momento Flettente;");
-    RigaPPil("Domanda\t: domanda di rotazione;");
-    RigaRPil(Rtf_Fs + "q" + Rtf_Ft + "u\t\t\t: capacità di rotazione rispetto alla corda in condizioni di collasso;");
-    RigaPPil("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
-    LegendaEsitoPil();
-    RigaPPil("");
-    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
-    {
-        TTabellaRel tab({{"Pilastro", "", 700},
-                         {"Asta", "", 500},
-                         {"Imp.", "", 1000},
-                         {"Filo", "", 500},
-                         {"Tipo Sez.", "", 500},
-                         {"Dir.", "", 500},
-                         {"Nsd", "daN", 750},
-                         {"Msd", "daNm", 750},
-                         {"Domanda", "rad", 1000},
-                         {Rtf_Fs + "q" + Rtf_Ft + "u", "rad", 1000},
-                         {"S", "", 700},
-                         {"Esito", "", 550}},
-                        {true});
-        PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
-            if (!PianoStampato(c.Piano))
-                return;
-            tab.Apri();
-            if (!eseguita(c))
-                return;
-            std::vector<TCellaRel> testa = CelleComuniPil(m, i, c);
-            // This table names the storey of the column's head node.
-            testa[2] = m.DatiGenModello.getNomePiano(c.PNt);
-            // The foot's entries: direction X, then Y (52 bytes each).
-            const auto piede = c.Mat_CA.CapDefPiede(0);
-            for (std::size_t dir = 0; dir < 2; ++dir) {
-                auto v = [&](std::size_t k) { return piede.Get<float>(52 * dir + k) + 0.0; };
-                const float s = piede.Get<float>(52 * dir + 24);
-                // A ratio without demand is stored as a very large value.
-                tab.Riga(ConComuniPil(testa, {dir == 0 ? "X" : "Y", InteroVer(-v(8)), InteroVer(v(12) / 100.0),
-                                              TCellaRel::Numero(v(16), "%1.5f"), TCellaRel::Numero(v(20), "%1.5f"),
-                                              TCellaRel::Coefficiente(s), TCellaRel::Esito(EsitoCoefficienteRel(s))}));
-                testa = std::vector<TCellaRel>(5);
-            }
-        });
-    }
-    RigaVuota(2);
+    CapitoloColonnePil(m, " Verifiche SLU - Capacità Deformazione.", true, StampaTabulati,
+                       {}, 266, "Verifica della capacità di deformazione", eseguita, [&](int n) {
+        LegendaIdentPil();
+        RigaPPil("Nsd\t\t: Sforzo Normale Sollecitante" + std::string(SegnoSforzoNormaleVer) + ";");
+        RigaPPil("Msd\t\t: Momento Flettente;");
+        RigaPPil("Domanda\t: domanda di rotazione;");
+        RigaRPil(Rtf_Fs + "q" + Rtf_Ft + "u\t\t\t: capacità di rotazione rispetto alla corda in condizioni di collasso;");
+        RigaPPil("S\t\t: valore del coefficiente di sicurezza minimo della sezione;");
+        LegendaEsitoPil();
+        RigaPPil("");
+        vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+        {
+            TTabellaRel tab({{"Pilastro", "", 700},
+                             {"Asta", "", 500},
+                             {"Imp.", "", 1000},
+                             {"Filo", "", 500},
+                             {"Tipo Sez.", "", 500},
+                             {"Dir.", "", 500},
+                             {"Nsd", "daN", 750},
+                             {"Msd", "daNm", 750},
+                             {"Domanda", "rad", 1000},
+                             {Rtf_Fs + "q" + Rtf_Ft + "u", "rad", 1000},
+                             {"S", "", 700},
+                             {"Esito", "", 550}},
+                            {true});
+            PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
+                if (!PianoStampato(c.Piano))
+                    return;
+                tab.Apri();
+                if (!eseguita(c))
+                    return;
+                std::vector<TCellaRel> testa = CelleComuniPil(m, i, c);
+                // This table names the storey of the column's head node.
+                testa[2] = m.DatiGenModello.getNomePiano(c.PNt);
+                // The foot's entries: direction X, then Y (52 bytes each).
+                const auto piede = c.Mat_CA.CapDefPiede(0);
+                for (std::size_t dir = 0; dir < 2; ++dir) {
+                    auto v = [&](std::size_t k) { return piede.Get<float>(52 * dir + k) + 0.0; };
+                    const float s = piede.Get<float>(52 * dir + 24);
+                    // A ratio without demand is stored as a very large value.
+                    tab.Riga(ConComuniPil(testa, {dir == 0 ? "X" : "Y", InteroVer(-v(8)), InteroVer(v(12) / 100.0),
+                                                  TCellaRel::Numero(v(16), "%1.5f"), TCellaRel::Numero(v(20), "%1.5f"),
+                                                  TCellaRel::Coefficiente(s), TCellaRel::Esito(EsitoCoefficienteRel(s))}));
+                    testa = std::vector<TCellaRel>(5);
+                }
+            });
+        }
+    });
 }
 
 void StampaDettagliDuttilitaPilastri(const nubrel::TInputMovra& m) { StampaDettagliDuttilitaPilastri(m, StampaTabulati); }
 
 void StampaDettagliDuttilitaPilastri(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
-    StampaTitoloParagrafoNumerato(5, " Verifiche " + SiglaPil(m) + " - Dettagli costruttivi per la duttilità.");
-    const int n = ++NumeroTabella;
-    if (!StampaTabulati) {
-        RimandoTabellaVer(n, {{"", MinimoRiepilogoVer(FR_PilastroCA, SR_SLV, VR_Duttilita)}});
-        RigaVuota(2);
-        return;
-    }
     auto eseguita = [](const checkdata::TColonna& c) { return c.Mat_CA.Taglio(0).Bool(TGPil::VerDuttilita); };
-    if (!ColonneUtilizzabiliPil(m, 2004, "Verifica dei dettagli costruttivi per la duttilità", eseguita))
-        return;
-    LegendaIdentPil();
-    RigaRPil(Rtf_Fs + "a" + Rtf_Ft + "\t\t\t: coefficiente di efficacia del confinamento");
-    RigaRPil(Rtf_Fs + "w" + Rtf_Ft + Rtf_P1 + "wd" + Rtf_P0 +
-             "\t\t: rapporto meccanico dell’armatura trasversale di confinamento all’interno della zona dissipativa");
-    RigaRPil(Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0 + "\t\t: domanda in duttilità di curvatura");
-    RigaRPil(Rtf_Fs + "n" + Rtf_Ft + Rtf_P1 + "d" + Rtf_P0 +
-             "\t\t\t: forza assiale adimensionalizzata di progetto relativa alla combinazione sismica SLV");
-    RigaRPil(Rtf_Fs + "e" + Rtf_Ft + Rtf_P1 + "sy,d" + Rtf_P0 + "\t\t: deformazione di snervamento dell’acciaio");
-    RigaRPil("b" + Rtf_P1 + "c" + Rtf_P0 + "\t\t\t: larghezza minima della sezione trasversale lorda");
-    RigaRPil("b" + Rtf_P1 + "0" + Rtf_P0 + "\t\t\t: larghezza del nucleo confinato corrispondente a bc");
-    LegendaEsitoPil();
-    RigaVuota();
-    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
-    {
-        TTabellaRel tab(ColonnePil({{"Pilastro", 700}, {"Asta", 700}, {"Imp.", 700}, {"Filo", 500}, {"Tipo Sez.", 700},
-                                    {Rtf_Fs + "a" + Rtf_Ft, 800}, {Rtf_Fs + "w" + Rtf_Ft + Rtf_P1 + "wd" + Rtf_P0, 800},
-                                    {Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0, 800},
-                                    {Rtf_Fs + "n" + Rtf_Ft + Rtf_P1 + "d" + Rtf_P0, 800},
-                                    {Rtf_Fs + "e" + Rtf_Ft + Rtf_P1 + "sy,d" + Rtf_P0, 800},
-                                    {"b" + Rtf_P1 + "c" + Rtf_P0, 800}, {"b" + Rtf_P1 + "0" + Rtf_P0, 800},
-                                    {"Esito", 500}}));
-        PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
-            if (!eseguita(c))
-                return;
-            tab.Apri();
-            if (!PianoStampato(c.Piano))
-                return;
-            const auto t = c.Mat_CA.Taglio(0);
-            auto v = [&](std::size_t o) { return t.Get<float>(TGPil::VerDuttilita + o) + 0.0; };
-            tab.RigaRtf(ConComuniPil(
-                CelleComuniPil(m, i, c),
-                {TCellaRel::Numero(v(4), "%1.2f"), TCellaRel::Numero(v(8), "%1.2f"), TCellaRel::Numero(v(12), "%1.2f"),
-                 TCellaRel::Numero(v(16), "%1.3f"), TCellaRel::Numero(v(24), "%1.4f"), TCellaRel::Numero(v(28), "%1.1f"),
-                 TCellaRel::Numero(v(32), "%1.1f"), TCellaRel::Esito(EsitoFlagRel(t.Bool(TGPil::VerDuttilita + 48)))}));
-        });
-    }
-    RigaVuota(2);
+    CapitoloColonnePil(m, " Verifiche " + SiglaPil(m) + " - Dettagli costruttivi per la duttilità.", false, StampaTabulati,
+                       {{"", MinimoRiepilogoVer(FR_PilastroCA, SR_SLV, VR_Duttilita)}},
+                       2004, "Verifica dei dettagli costruttivi per la duttilità", eseguita, [&](int n) {
+        LegendaIdentPil();
+        RigaRPil(Rtf_Fs + "a" + Rtf_Ft + "\t\t\t: coefficiente di efficacia del confinamento");
+        RigaRPil(Rtf_Fs + "w" + Rtf_Ft + Rtf_P1 + "wd" + Rtf_P0 +
+                 "\t\t: rapporto meccanico dell’armatura trasversale di confinamento all’interno della zona dissipativa");
+        RigaRPil(Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0 + "\t\t: domanda in duttilità di curvatura");
+        RigaRPil(Rtf_Fs + "n" + Rtf_Ft + Rtf_P1 + "d" + Rtf_P0 +
+                 "\t\t\t: forza assiale adimensionalizzata di progetto relativa alla combinazione sismica SLV");
+        RigaRPil(Rtf_Fs + "e" + Rtf_Ft + Rtf_P1 + "sy,d" + Rtf_P0 + "\t\t: deformazione di snervamento dell’acciaio");
+        RigaRPil("b" + Rtf_P1 + "c" + Rtf_P0 + "\t\t\t: larghezza minima della sezione trasversale lorda");
+        RigaRPil("b" + Rtf_P1 + "0" + Rtf_P0 + "\t\t\t: larghezza del nucleo confinato corrispondente a bc");
+        LegendaEsitoPil();
+        RigaVuota();
+        vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+        {
+            TTabellaRel tab(ColonnePil({{"Pilastro", 700}, {"Asta", 700}, {"Imp.", 700}, {"Filo", 500}, {"Tipo Sez.", 700},
+                                        {Rtf_Fs + "a" + Rtf_Ft, 800}, {Rtf_Fs + "w" + Rtf_Ft + Rtf_P1 + "wd" + Rtf_P0, 800},
+                                        {Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0, 800},
+                                        {Rtf_Fs + "n" + Rtf_Ft + Rtf_P1 + "d" + Rtf_P0, 800},
+                                        {Rtf_Fs + "e" + Rtf_Ft + Rtf_P1 + "sy,d" + Rtf_P0, 800},
+                                        {"b" + Rtf_P1 + "c" + Rtf_P0, 800}, {"b" + Rtf_P1 + "0" + Rtf_P0, 800},
+                                        {"Esito", 500}}));
+            RigheColonnePil(tab, eseguita, [&](int64_t i, const checkdata::TColonna& c) {
+                const auto t = c.Mat_CA.Taglio(0);
+                auto v = [&](std::size_t o) { return t.Get<float>(TGPil::VerDuttilita + o) + 0.0; };
+                tab.RigaRtf(ConComuniPil(
+                    CelleComuniPil(m, i, c),
+                    {TCellaRel::Numero(v(4), "%1.2f"), TCellaRel::Numero(v(8), "%1.2f"), TCellaRel::Numero(v(12), "%1.2f"),
+                     TCellaRel::Numero(v(16), "%1.3f"), TCellaRel::Numero(v(24), "%1.4f"), TCellaRel::Numero(v(28), "%1.1f"),
+                     TCellaRel::Numero(v(32), "%1.1f"), TCellaRel::Esito(EsitoFlagRel(t.Bool(TGPil::VerDuttilita + 48)))}));
+            });
+        }
+    });
 }
 
 void StampaVerificheDuttilitaPilastri(const nubrel::TInputMovra& m) { StampaVerificheDuttilitaPilastri(m, StampaTabulati); }
 
 void StampaVerificheDuttilitaPilastri(const nubrel::TInputMovra& m, bool StampaTabulati)
 {
-    StampaTitoloParagrafoNumerato(5, " Verifiche " + SiglaPil(m) + " - Duttilità.");
-    const int n = ++NumeroTabella;
-    if (!StampaTabulati) {
-        RimandoTabellaVer(n, {{"", MinimoRiepilogoVer(FR_PilastroCA, SR_SLV, VR_Duttilita)}});
-        RigaVuota(2);
-        return;
-    }
     auto eseguita = [](const checkdata::TColonna& c) { return c.Mat_CA.PreFle(0).Bool(PFPil::VerDuttilita + 48); };
-    if (!ColonneUtilizzabiliPil(m, 2069, "Verifica di duttilità", eseguita))
-        return;
-    LegendaIdentPil();
-    RigaRPil("Nsd\t\t: Valore di progetto dello sforzo normale sollecitante" + std::string(SegnoSforzoNormaleVer));
-    RigaRPil(Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "Y" + Rtf_P0 + "\t\t\t: Curvatura convenzionale di prima plasticizzazione");
-    RigaRPil(Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "U" + Rtf_P0 + "\t\t\t: Curvatura ultima");
-    RigaRPil(Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "f" + Rtf_P0 + "\t\t: Valore di progetto della duttilità di curvatura");
-    RigaRPil(Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0 + "\t\t: Domanda in termini di duttilità di curvatura");
-    LegendaEsitoPil();
-    RigaVuota();
-    vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
-    {
-        const std::string d[6] = {"Nsd [daN]", Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "Y" + Rtf_P0,
-                                  Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "U" + Rtf_P0, Rtf_Fs + "m" + Rtf_P1 + "f" + Rtf_P0 + Rtf_Ft,
-                                  Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0, "S"};
-        std::vector<TColonnaRel> col = ColonnePil({{"Pilastro", 700}, {"Asta", 700}, {"Imp.", 700}, {"Filo", 500},
-                                                   {"Tipo Sez.", 700}});
-        for (int dir = 0; dir < 2; ++dir)
-            for (int k = 0; k < 6; ++k)
-                col.push_back({d[k], "", 800, 2});
-        col.push_back({"Esito", "", 500});
-        col[16].Larghezza = 500;
-        TTabellaRel tab(std::move(col));
-        tab.SenzaTitoli();
-        PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
-            if (!eseguita(c))
-                return;
-            if (!tab.Aperta()) {
-                std::vector<TCellaRel> gruppi(18), titoli(18);
-                gruppi[5] = "Direzione X";
-                gruppi[11] = "Direzione Y";
-                std::vector<bool> unione(18, false);
-                for (int k : {0, 1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15})
-                    unione[static_cast<std::size_t>(k)] = true;
-                tab.RigaRtf(gruppi, unione, true);
-                const char* t[5] = {"Pilastro", "Asta", "Imp.", "Filo", "Tipo Sez."};
-                for (int k = 0; k < 5; ++k)
-                    titoli[static_cast<std::size_t>(k)] = t[k];
+    CapitoloColonnePil(m, " Verifiche " + SiglaPil(m) + " - Duttilità.", false, StampaTabulati,
+                       {{"", MinimoRiepilogoVer(FR_PilastroCA, SR_SLV, VR_Duttilita)}},
+                       2069, "Verifica di duttilità", eseguita, [&](int n) {
+        LegendaIdentPil();
+        RigaRPil("Nsd\t\t: Valore di progetto dello sforzo normale sollecitante" + std::string(SegnoSforzoNormaleVer));
+        RigaRPil(Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "Y" + Rtf_P0 + "\t\t\t: Curvatura convenzionale di prima plasticizzazione");
+        RigaRPil(Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "U" + Rtf_P0 + "\t\t\t: Curvatura ultima");
+        RigaRPil(Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "f" + Rtf_P0 + "\t\t: Valore di progetto della duttilità di curvatura");
+        RigaRPil(Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0 + "\t\t: Domanda in termini di duttilità di curvatura");
+        LegendaEsitoPil();
+        RigaVuota();
+        vantor::StampaCr3("Tabella " + std::to_string(n) + ".I");
+        {
+            const std::string d[6] = {"Nsd [daN]", Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "Y" + Rtf_P0,
+                                      Rtf_Fs + "f" + Rtf_Ft + Rtf_P1 + "U" + Rtf_P0, Rtf_Fs + "m" + Rtf_P1 + "f" + Rtf_P0 + Rtf_Ft,
+                                      Rtf_Fs + "m" + Rtf_Ft + Rtf_P1 + "Ed" + Rtf_P0, "S"};
+            std::vector<TColonnaRel> col = ColonnePil({{"Pilastro", 700}, {"Asta", 700}, {"Imp.", 700}, {"Filo", 500},
+                                                       {"Tipo Sez.", 700}});
+            for (int dir = 0; dir < 2; ++dir)
                 for (int k = 0; k < 6; ++k)
-                    titoli[static_cast<std::size_t>(5 + k)] = titoli[static_cast<std::size_t>(11 + k)] = d[k];
-                titoli[17] = "Esito";
-                tab.RigaRtf(titoli, {}, true);
-            }
-            if (!PianoStampato(c.Piano))
-                return;
-            const auto pf = c.Mat_CA.PreFle(0);
-            auto v = [&](std::size_t o) { return pf.Get<float>(PFPil::VerDuttilita + o) + 0.0; };
-            std::vector<TCellaRel> r = CelleComuniPil(m, i, c);
-            for (std::size_t dir = 0; dir < 2; ++dir) {
-                const std::size_t b = 24 * dir;
-                r.insert(r.end(), {InteroVer(-v(b)), TCellaRel::Numero(v(b + 4), "%1.2e"),
-                                   TCellaRel::Numero(v(b + 8), "%1.2e"), TCellaRel::Numero(v(b + 12), "%1.2f"),
-                                   TCellaRel::Numero(v(b + 16), "%1.2f"), TCellaRel::Numero(v(b + 20), "%1.2f")});
-            }
-            r.push_back(TCellaRel::Esito(EsitoFlagRel(pf.Bool(PFPil::VerDuttilita + 56))));
-            tab.RigaRtf(r);
-        });
-    }
-    RigaVuota(2);
+                    col.push_back({d[k], "", 800, 2});
+            col.push_back({"Esito", "", 500});
+            col[16].Larghezza = 500;
+            TTabellaRel tab(std::move(col));
+            tab.SenzaTitoli();
+            PerOgniColonnaPil([&](int64_t i, const checkdata::TColonna& c) {
+                if (!eseguita(c))
+                    return;
+                if (!tab.Aperta()) {
+                    std::vector<TCellaRel> gruppi(18), titoli(18);
+                    gruppi[5] = "Direzione X";
+                    gruppi[11] = "Direzione Y";
+                    std::vector<bool> unione(18, false);
+                    for (int k : {0, 1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15})
+                        unione[static_cast<std::size_t>(k)] = true;
+                    tab.RigaRtf(gruppi, unione, true);
+                    const char* t[5] = {"Pilastro", "Asta", "Imp.", "Filo", "Tipo Sez."};
+                    for (int k = 0; k < 5; ++k)
+                        titoli[static_cast<std::size_t>(k)] = t[k];
+                    for (int k = 0; k < 6; ++k)
+                        titoli[static_cast<std::size_t>(5 + k)] = titoli[static_cast<std::size_t>(11 + k)] = d[k];
+                    titoli[17] = "Esito";
+                    tab.RigaRtf(titoli, {}, true);
+                }
+                if (!PianoStampato(c.Piano))
+                    return;
+                const auto pf = c.Mat_CA.PreFle(0);
+                auto v = [&](std::size_t o) { return pf.Get<float>(PFPil::VerDuttilita + o) + 0.0; };
+                std::vector<TCellaRel> r = CelleComuniPil(m, i, c);
+                for (std::size_t dir = 0; dir < 2; ++dir) {
+                    const std::size_t b = 24 * dir;
+                    r.insert(r.end(), {InteroVer(-v(b)), TCellaRel::Numero(v(b + 4), "%1.2e"),
+                                       TCellaRel::Numero(v(b + 8), "%1.2e"), TCellaRel::Numero(v(b + 12), "%1.2f"),
+                                       TCellaRel::Numero(v(b + 16), "%1.2f"), TCellaRel::Numero(v(b + 20), "%1.2f")});
+                }
+                r.push_back(TCellaRel::Esito(EsitoFlagRel(pf.Bool(PFPil::VerDuttilita + 56))));
+                tab.RigaRtf(r);
+            });
+        }
+    });
 }
 
 } // namespace report

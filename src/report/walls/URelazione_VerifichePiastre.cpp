@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -297,6 +298,64 @@ void MinimoPia(TStatoLimiteRiepilogo sl)
     }
 }
 
+// A check that a plate's output says ran (`flag` of the main block's code
+// record), named in the line that stands for the table when no plate ran it.
+struct TVerificaPia {
+    std::size_t flag;
+    const char* verifica;
+};
+
+// The frame of a plate check chapter: its numbered title at `livello`, the
+// number of its table, the concrete plates with their output of result
+// block `blocco`; when the records cannot be used, or no plate ran the
+// check `verifica` names, one line in place of the table. Without the
+// listings, the summary's least factor of `minimo` and the reference to the
+// table; else `corpo(n, piastre)` writes the legend and the table.
+template <class FCorpo>
+void CapitoloPiastreRel(const nubrel::TInputMovra& m, int livello, const std::string& titolo, int id,
+                        std::size_t blocco, const std::optional<TVerificaPia>& verifica, bool conTabelle,
+                        std::optional<TStatoLimiteRiepilogo> minimo, FCorpo corpo)
+{
+    StampaTitoloParagrafoNumerato(livello, titolo);
+    const int n = ++NumeroTabella;
+    std::vector<TPiastraRel> piastre;
+    if (!RecordPiastreUtilizzabili(m, id, blocco, piastre, true))
+        return;
+    if (verifica && !PiastreConVerifica(id, verifica->flag, piastre, verifica->verifica))
+        return;
+    if (!conTabelle) {
+        if (minimo)
+            MinimoPia(*minimo);
+        RigaPia("Vedi tabella " + std::to_string(n) + ".I");
+        RigaVuota(2);
+        return;
+    }
+    corpo(n, piastre);
+}
+
+// The rows of a plate table: every plate of a printed storey with an
+// output goes to `riga`, which opens `tab` at its first row; the table
+// closed, the printed plates without an output are named after it.
+template <class FRiga>
+void RighePiastreRel(const std::vector<TPiastraRel>& piastre, std::unique_ptr<TTabellaRel>& tab, FRiga riga)
+{
+    std::vector<int> nonVerificate;
+    for (const auto& p : piastre) {
+        if (!PianoStampato(p.Piano))
+            continue;
+        if (!p.Letta) {
+            nonVerificate.push_back(p.Numero);
+            continue;
+        }
+        riga(p);
+    }
+    if (tab)
+        tab->Chiudi();
+    ImpostaCarattereTesto();
+    RigaVuota(2);
+    StampaPiastreNonVerificate(nonVerificate);
+}
+
 void LegendaIdentificazionePia(bool regione)
 {
     RigaPia("Piastra\t\t: numero della Piastra;");
@@ -491,119 +550,92 @@ void StampaDatiGeneraliPiastre(int livello, const nubrel::TInputMovra& m, bool c
 void StampaVerificheFlessionePiastre(int livello, uint8_t statoLimite, const nubrel::TInputMovra& m, bool conTabelle)
 {
     const std::string sl = !NormaNtcPia(m) ? "SLU" : statoLimite == 8 ? "SLC" : statoLimite == 1 ? "SLD Res" : "SLV";
-    StampaTitoloParagrafoNumerato(livello, " Verifiche " + sl + " - Flessione.");
-    const int n = ++NumeroTabella;
-    std::vector<TPiastraRel> piastre;
-    if (!RecordPiastreUtilizzabili(m, ParagrafoPia(165, statoLimite), BloccoPia(statoLimite), piastre, true))
-        return;
-    if (!conTabelle) {
-        if (statoLimite == 0)
-            MinimoPia(SR_SLV);
-        RigaPia("Vedi tabella " + std::to_string(n) + ".I");
-        RigaVuota(2);
-        return;
-    }
-    const std::string eps = Rtf_Fs + "e" + Rtf_Ft;
-    LegendaFlessionePia();
-    RigaPia("Tabella " + std::to_string(n) + ".I");
-    std::unique_ptr<TTabellaRel> tab;
-    std::vector<int> nonVerificate;
-    for (const auto& p : piastre) {
-        if (!PianoStampato(p.Piano))
-            continue;
-        if (!p.Letta) {
-            nonVerificate.push_back(p.Numero);
-            continue;
-        }
-        if (!tab) {
-            tab = TabellaPia({{"Piastra", 700},
-                            {"Imp.", 700},
-                            {"Fili", 700},
-                            {"RCrit", 400},
-                            {"Dir.", 450},
-                            {eps + "c2 [‰]", 600},
-                            {eps + "cu2 [‰]", 600},
-                            {"Cop. sup. [cm]", 500},
-                            {"Arm. sup.", 1000},
-                            {"Cop. inf. [cm]", 500},
-                            {"Arm. inf.", 1000},
-                            {"Msd [daNm]", 600},
-                            {eps + "cls [‰]", 600},
-                            {eps + "acc [‰]", 600},
-                            {"Mrd [daNm]", 600},
-                            {"S", 500},
-                            {"Esito", 500}});
-        }
-        // Rows X and Y of one block: its bars and its bending record.
-        bool primaRiga = true;
-        auto blocco = [&](const uint8_t* arm, const uint8_t* flex, int regione) {
-            for (bool x : {true, false}) {
-                const auto a = checkdata::T_Arm_Prog::Leggi(
-                    arm + (x ? checkdata::T_Arm_Prog::OffArmBl_X : checkdata::T_Arm_Prog::OffArmBl_YY));
-                const TDatiVerFlex f = FlexPia(flex, x);
-                const float s = f.CoeffSic;
-                auto r = RigaPiaRel(*tab);
-                r[0] = primaRiga ? FormatoRel("%d", p.Numero) : "";
-                r[1] = primaRiga ? p.NomePiano : "";
-                r[2] = primaRiga ? p.Fili : "";
-                r[3] = x && regione > 0 ? FormatoRel("%d", regione) : "";
-                r[4] = x ? "X" : "Y";
-                r[5] = FormatoRel("%.2f", p.EpsC2);
-                r[6] = FormatoRel("%.2f", p.EpsCu2);
-                r[7] = FormatoRel("%1.1f", a.Copr_Sup);
-                r[8] = BarrePia(a);
-                r[9] = FormatoRel("%1.1f", a.Copr_Inf);
-                r[10] = BarrePia(a);
-                r[11] = FormatoRel("%1.0f", f.MomFlex / 100.0f);
-                r[12] = DeformazionePia(f.Epson_Cls);
-                r[13] = DeformazionePia(f.Epson_Acciaio);
-                r[14] = FormatoRel("%1.0f", f.MomRes / 100.0f);
-                r[15] = FormatoRel("%.2f", s);
-                r[16] = EsitoPia(s);
-                tab->Riga(r);
-                primaRiga = false;
+    // Only the ultimate set's least factor stands for its listing.
+    std::optional<TStatoLimiteRiepilogo> minimo;
+    if (statoLimite == 0)
+        minimo = SR_SLV;
+    CapitoloPiastreRel(m, livello, " Verifiche " + sl + " - Flessione.", ParagrafoPia(165, statoLimite),
+                       BloccoPia(statoLimite), {}, conTabelle, minimo,
+                       [&](int n, const std::vector<TPiastraRel>& piastre) {
+        const std::string eps = Rtf_Fs + "e" + Rtf_Ft;
+        LegendaFlessionePia();
+        RigaPia("Tabella " + std::to_string(n) + ".I");
+        std::unique_ptr<TTabellaRel> tab;
+        RighePiastreRel(piastre, tab, [&](const TPiastraRel& p) {
+            if (!tab) {
+                tab = TabellaPia({{"Piastra", 700},
+                                {"Imp.", 700},
+                                {"Fili", 700},
+                                {"RCrit", 400},
+                                {"Dir.", 450},
+                                {eps + "c2 [‰]", 600},
+                                {eps + "cu2 [‰]", 600},
+                                {"Cop. sup. [cm]", 500},
+                                {"Arm. sup.", 1000},
+                                {"Cop. inf. [cm]", 500},
+                                {"Arm. inf.", 1000},
+                                {"Msd [daNm]", 600},
+                                {eps + "cls [‰]", 600},
+                                {eps + "acc [‰]", 600},
+                                {"Mrd [daNm]", 600},
+                                {"S", 500},
+                                {"Esito", 500}});
             }
-        };
-        const auto& o = p.Out;
-        blocco(o.DatiArmPia.Arm_Prog_BloccoP.data(), o.DatiVerifiche.FlexSlu.data(), 0);
-        if (o.RecordCodiciError_BlSec.Get<uint8_t>(CodiciPia::Bool_Eff_VerFlex) != 0) {
-            const std::size_t nb =
-                std::min(o.DatiArmPia.Arm_Prog_BlocchiSec.size(), o.DatiVerifiche.Vett_Ver_BlokSec.size());
-            for (std::size_t j = 0; j < nb; ++j)
-                blocco(o.DatiArmPia.Arm_Prog_BlocchiSec[j].data(),
-                       o.DatiVerifiche.Vett_Ver_BlokSec[j].data() + PiaSecFlex, static_cast<int>(j + 1));
-        }
-    }
-    if (tab)
-        tab->Chiudi();
-    ImpostaCarattereTesto();
-    RigaVuota(2);
-    StampaPiastreNonVerificate(nonVerificate);
+            // Rows X and Y of one block: its bars and its bending record.
+            bool primaRiga = true;
+            auto blocco = [&](const uint8_t* arm, const uint8_t* flex, int regione) {
+                for (bool x : {true, false}) {
+                    const auto a = checkdata::T_Arm_Prog::Leggi(
+                        arm + (x ? checkdata::T_Arm_Prog::OffArmBl_X : checkdata::T_Arm_Prog::OffArmBl_YY));
+                    const TDatiVerFlex f = FlexPia(flex, x);
+                    const float s = f.CoeffSic;
+                    auto r = RigaPiaRel(*tab);
+                    r[0] = primaRiga ? FormatoRel("%d", p.Numero) : "";
+                    r[1] = primaRiga ? p.NomePiano : "";
+                    r[2] = primaRiga ? p.Fili : "";
+                    r[3] = x && regione > 0 ? FormatoRel("%d", regione) : "";
+                    r[4] = x ? "X" : "Y";
+                    r[5] = FormatoRel("%.2f", p.EpsC2);
+                    r[6] = FormatoRel("%.2f", p.EpsCu2);
+                    r[7] = FormatoRel("%1.1f", a.Copr_Sup);
+                    r[8] = BarrePia(a);
+                    r[9] = FormatoRel("%1.1f", a.Copr_Inf);
+                    r[10] = BarrePia(a);
+                    r[11] = FormatoRel("%1.0f", f.MomFlex / 100.0f);
+                    r[12] = DeformazionePia(f.Epson_Cls);
+                    r[13] = DeformazionePia(f.Epson_Acciaio);
+                    r[14] = FormatoRel("%1.0f", f.MomRes / 100.0f);
+                    r[15] = FormatoRel("%.2f", s);
+                    r[16] = EsitoPia(s);
+                    tab->Riga(r);
+                    primaRiga = false;
+                }
+            };
+            const auto& o = p.Out;
+            blocco(o.DatiArmPia.Arm_Prog_BloccoP.data(), o.DatiVerifiche.FlexSlu.data(), 0);
+            if (o.RecordCodiciError_BlSec.Get<uint8_t>(CodiciPia::Bool_Eff_VerFlex) != 0) {
+                const std::size_t nb =
+                    std::min(o.DatiArmPia.Arm_Prog_BlocchiSec.size(), o.DatiVerifiche.Vett_Ver_BlokSec.size());
+                for (std::size_t j = 0; j < nb; ++j)
+                    blocco(o.DatiArmPia.Arm_Prog_BlocchiSec[j].data(),
+                           o.DatiVerifiche.Vett_Ver_BlokSec[j].data() + PiaSecFlex, static_cast<int>(j + 1));
+            }
+        });
+    });
 }
 
 void StampaVerificheSLDFlessionePiastre(const nubrel::TInputMovra& m, bool conTabelle)
 {
-    StampaTitoloParagrafoNumerato(5, " Verifiche SLD - Resistenza a Flessione.");
-    const int n = ++NumeroTabella;
-    std::vector<TPiastraRel> piastre;
     // The damage-limit resistance is part of the ultimate run's output.
-    if (!RecordPiastreUtilizzabili(m, 453, checkdata::TPLatea::Slu, piastre, true))
-        return;
-    if (!PiastreConVerifica(453, CodiciPia::Bool_Eff_Ver_SLD, piastre, "di resistenza SLD delle piastre"))
-        return;
-    if (!conTabelle) {
-        MinimoPia(SR_SLD);
-        RigaPia("Vedi tabella " + std::to_string(n) + ".I");
-        RigaVuota(2);
-        return;
-    }
-    const std::string eps = Rtf_Fs + "e" + Rtf_Ft;
-    LegendaFlessionePia();
-    RigaPia("Tabella " + std::to_string(n) + ".I");
-    std::unique_ptr<TTabellaRel> tab;
-    std::vector<int> nonVerificate;
-    for (const auto& p : piastre) {
-        if (!tab) {
+    CapitoloPiastreRel(m, 5, " Verifiche SLD - Resistenza a Flessione.", 453, checkdata::TPLatea::Slu,
+                       TVerificaPia{CodiciPia::Bool_Eff_Ver_SLD, "di resistenza SLD delle piastre"}, conTabelle, SR_SLD,
+                       [&](int n, const std::vector<TPiastraRel>& piastre) {
+        const std::string eps = Rtf_Fs + "e" + Rtf_Ft;
+        LegendaFlessionePia();
+        RigaPia("Tabella " + std::to_string(n) + ".I");
+        // This table stands as soon as there is a plate, printed storey or not.
+        std::unique_ptr<TTabellaRel> tab;
+        if (!piastre.empty()) {
             tab = TabellaPia({{"Piastra", 700},
                             {"Imp.", 700},
                             {"Fili", 700},
@@ -618,47 +650,38 @@ void StampaVerificheSLDFlessionePiastre(const nubrel::TInputMovra& m, bool conTa
                             {"S", 800},
                             {"Esito", 500}});
         }
-        if (!PianoStampato(p.Piano))
-            continue;
-        if (!p.Letta) {
-            nonVerificate.push_back(p.Numero);
-            continue;
-        }
-        bool primaRiga = true;
-        auto blocco = [&](const uint8_t* flex, int regione) {
-            for (bool x : {true, false}) {
-                const TDatiVerFlex f = FlexPia(flex, x);
-                const float s = f.CoeffSic;
-                auto r = RigaPiaRel(*tab);
-                r[0] = primaRiga ? FormatoRel("%d", p.Numero) : "";
-                r[1] = primaRiga ? p.NomePiano : "";
-                r[2] = primaRiga ? p.Fili : "";
-                r[3] = x && regione > 0 ? FormatoRel("%d", regione) : "";
-                r[4] = x ? "X" : "Y";
-                r[5] = FormatoRel("%.2f", p.EpsC2);
-                r[6] = FormatoRel("%.2f", p.EpsCu2);
-                // Whole daN·m in both directions, as the ultimate table.
-                r[7] = FormatoRel("%1.0f", f.MomFlex / 100.0f);
-                r[8] = DeformazionePia(f.Epson_Cls);
-                r[9] = DeformazionePia(f.Epson_Acciaio);
-                r[10] = FormatoRel("%1.0f", f.MomRes / 100.0f);
-                r[11] = FormatoRel("%.2f", s);
-                r[12] = EsitoPia(s);
-                tab->Riga(r);
-                primaRiga = false;
-            }
-        };
-        const auto& o = p.Out;
-        blocco(o.DatiVerifiche.RisVer_SLD.data(), 0);
-        if (o.RecordCodiciError_BlSec.Get<uint8_t>(CodiciPia::Bool_Eff_Ver_SLD) != 0)
-            for (std::size_t j = 0; j < o.DatiVerifiche.Vett_Ver_BlokSec.size(); ++j)
-                blocco(o.DatiVerifiche.Vett_Ver_BlokSec[j].data() + PiaSecFlexSld, static_cast<int>(j + 1));
-    }
-    if (tab)
-        tab->Chiudi();
-    ImpostaCarattereTesto();
-    RigaVuota(2);
-    StampaPiastreNonVerificate(nonVerificate);
+        RighePiastreRel(piastre, tab, [&](const TPiastraRel& p) {
+            bool primaRiga = true;
+            auto blocco = [&](const uint8_t* flex, int regione) {
+                for (bool x : {true, false}) {
+                    const TDatiVerFlex f = FlexPia(flex, x);
+                    const float s = f.CoeffSic;
+                    auto r = RigaPiaRel(*tab);
+                    r[0] = primaRiga ? FormatoRel("%d", p.Numero) : "";
+                    r[1] = primaRiga ? p.NomePiano : "";
+                    r[2] = primaRiga ? p.Fili : "";
+                    r[3] = x && regione > 0 ? FormatoRel("%d", regione) : "";
+                    r[4] = x ? "X" : "Y";
+                    r[5] = FormatoRel("%.2f", p.EpsC2);
+                    r[6] = FormatoRel("%.2f", p.EpsCu2);
+                    // Whole daN·m in both directions, as the ultimate table.
+                    r[7] = FormatoRel("%1.0f", f.MomFlex / 100.0f);
+                    r[8] = DeformazionePia(f.Epson_Cls);
+                    r[9] = DeformazionePia(f.Epson_Acciaio);
+                    r[10] = FormatoRel("%1.0f", f.MomRes / 100.0f);
+                    r[11] = FormatoRel("%.2f", s);
+                    r[12] = EsitoPia(s);
+                    tab->Riga(r);
+                    primaRiga = false;
+                }
+            };
+            const auto& o = p.Out;
+            blocco(o.DatiVerifiche.RisVer_SLD.data(), 0);
+            if (o.RecordCodiciError_BlSec.Get<uint8_t>(CodiciPia::Bool_Eff_Ver_SLD) != 0)
+                for (std::size_t j = 0; j < o.DatiVerifiche.Vett_Ver_BlokSec.size(); ++j)
+                    blocco(o.DatiVerifiche.Vett_Ver_BlokSec[j].data() + PiaSecFlexSld, static_cast<int>(j + 1));
+        });
+    });
 }
 
 void StampaVerificheTaglioPiastre(int livello, uint8_t statoLimite, const nubrel::TInputMovra& m, bool conTabelle)
@@ -679,189 +702,152 @@ namespace {
 void TaglioPiastreRel(int livello, const std::string& titolo, int id, std::size_t bloccoRis, bool resistenzaSld,
                       TStatoLimiteRiepilogo riepilogo, const nubrel::TInputMovra& m, bool conTabelle)
 {
-    StampaTitoloParagrafoNumerato(livello, titolo);
-    const int n = ++NumeroTabella;
-    std::vector<TPiastraRel> piastre;
-    if (!RecordPiastreUtilizzabili(m, id, bloccoRis, piastre, true))
-        return;
-    if (resistenzaSld && !PiastreConVerifica(id, CodiciPia::Bool_Eff_Ver_TAGLIO_SLD, piastre, "di resistenza SLD delle piastre"))
-        return;
-    if (!conTabelle) {
-        MinimoPia(riepilogo);
-        RigaPia("Vedi tabella " + std::to_string(n) + ".I");
-        RigaVuota(2);
-        return;
-    }
-    const std::string teta = Rtf_Fs + "q" + Rtf_Ft;
-    LegendaIdentificazionePia(true);
-    StampaRigaRtfTabulata("cot(" + teta + ")\t\t: cotangente dell’angolo " + teta + ";");
-    RigaPia("Diam.\t\t: diametro del braccio della staffa;");
-    RigaPia("AStaffe\t\t: area di armatura a taglio da disporre nell’unità di superficie;");
-    RigaPia("DLong\t\t: distanza longitudinale fra i bracci delle staffe;");
-    RigaPia("DTrasv\t\t: distanza trasversale fra i bracci delle staffe;");
-    RigaPia("VSd\t\t: Taglio sollecitante di calcolo;");
-    RigaPia("VRd\t\t: Taglio resistente di calcolo;");
-    LegendaEsitoPia();
-    RigaVuota();
-    RigaPia("Tabella " + std::to_string(n) + ".I");
-    std::unique_ptr<TTabellaRel> tab;
-    std::vector<int> nonVerificate;
-    for (const auto& p : piastre) {
-        if (!PianoStampato(p.Piano))
-            continue;
-        if (!p.Letta) {
-            nonVerificate.push_back(p.Numero);
-            continue;
-        }
-        if (!tab) {
-            const std::vector<std::pair<std::string, int>> col = {
-                {"Piastra", 700},     {"Imp.", 500},       {"Fili", 900},         {"RCrit", 900},
-                {"cot(" + teta + ")", 500}, {"Diam. [mm]", 700}, {"Dlong [cm]", 600},   {"Dtrasv [cm]", 650},
-                {"Area [cm²/m²]", 750}, {"Vsd [daN]", 850}, {"VRd [daN]", 750},     {"Esito", 500}};
-            // The group row over the bars and the shears, then the titles.
-            tab = TabellaPia(col, false);
-            std::vector<TCellaRel> gruppi(col.size());
-            gruppi[5] = "Armature";
-            gruppi[9] = "Tagli";
-            tab->RigaRtf(gruppi, {true, true, true, true, false, true, true, true, false, true, false, false}, true);
-            std::vector<TCellaRel> titoli;
-            for (const auto& c : col)
-                titoli.emplace_back(c.first);
-            tab->RigaRtf(titoli, {}, true);
-        }
-        const auto& o = p.Out;
-        const bool sld = resistenzaSld;
-        // The block's shear record, its links and outcome code: the stored
-        // outcome decides, not the printed values.
-        auto riga = [&](TRigaPia& r, const uint8_t* taglio, const TStaffePia& staffe, bool esito) {
-            const int fi = staffe.FiTon;
-            const float area = staffe.AStaffDisp;
-            const TDatiVerTaglio t = TDatiVerTaglio::Leggi(taglio);
-            r[4] = fi == 0 ? "-" : FormatoRel("%1.1f", t.Ctg_Teta);
-            r[5] = fi == 0 ? "-" : FormatoRel("%d", fi);
-            r[6] = area == 0 ? "-" : FormatoRel("%1.1f", staffe.DistBracciStaffeLong_Prog);
-            r[7] = area == 0 ? "-" : FormatoRel("%1.1f", staffe.DistBracciStaffeTrasv_Prog);
-            r[8] = area == 0 ? "-" : FormatoRel("%.2f", area);
-            r[9] = FormatoRel("%1.0f", t.VSd);
-            r[10] = FormatoRel("%1.0f", t.VRd);
-            r[11] = TCellaRel::Esito(EsitoFlagRel(esito));
-            tab->Riga(r);
-        };
-        const std::size_t codice = sld ? CodiciPia::ByteVerTAGLIO_SLD : CodiciPia::ByteVerTaglio;
-        auto r = RigaPiaRel(*tab);
-        r[0] = FormatoRel("%d", p.Numero);
-        r[1] = p.NomePiano;
-        r[2] = p.Fili;
-        const TStaffePia staffe = TStaffePia::Leggi(o.DatiArmPia.DatiArmTaglio.data());
-        riga(r, (sld ? o.DatiVerifiche.Taglio_SLD : o.DatiVerifiche.Taglio).data(), staffe,
-             o.RecordCodiciErrorPia.Get<uint8_t>(codice) == 0);
-        const std::size_t effSec = sld ? CodiciPia::Bool_Eff_Ver_TAGLIO_SLD : CodiciPia::Bool_Eff_VerTaglio;
-        if (o.RecordCodiciError_BlSec.Get<uint8_t>(effSec) != 0) {
-            r = RigaPiaRel(*tab);
-            r[3] = "B";
-            // The governing zone's own links (its shear grid, joined with
-            // its column's punching legs).
-            const std::size_t k = o.DatiVerifiche.Ver_BlokSec.data()[0];
-            const TStaffePia zona = k < o.DatiArmPia.Arm_T_Punz_BlocciSec.size()
-                                        ? TStaffePia::Leggi(o.DatiArmPia.Arm_T_Punz_BlocciSec[k].data())
-                                        : staffe;
-            riga(r, o.DatiVerifiche.Ver_BlokSec.data() + (sld ? PiaSecTaglioSld : PiaSecTaglio), zona,
-                 o.RecordCodiciError_BlSec.Get<uint8_t>(codice) == 0);
-        }
-    }
-    if (tab)
-        tab->Chiudi();
-    ImpostaCarattereTesto();
-    RigaVuota(2);
-    StampaPiastreNonVerificate(nonVerificate);
+    std::optional<TVerificaPia> verifica;
+    if (resistenzaSld)
+        verifica = TVerificaPia{CodiciPia::Bool_Eff_Ver_TAGLIO_SLD, "di resistenza SLD delle piastre"};
+    CapitoloPiastreRel(m, livello, titolo, id, bloccoRis, verifica, conTabelle, riepilogo,
+                       [&](int n, const std::vector<TPiastraRel>& piastre) {
+        const std::string teta = Rtf_Fs + "q" + Rtf_Ft;
+        LegendaIdentificazionePia(true);
+        StampaRigaRtfTabulata("cot(" + teta + ")\t\t: cotangente dell’angolo " + teta + ";");
+        RigaPia("Diam.\t\t: diametro del braccio della staffa;");
+        RigaPia("AStaffe\t\t: area di armatura a taglio da disporre nell’unità di superficie;");
+        RigaPia("DLong\t\t: distanza longitudinale fra i bracci delle staffe;");
+        RigaPia("DTrasv\t\t: distanza trasversale fra i bracci delle staffe;");
+        RigaPia("VSd\t\t: Taglio sollecitante di calcolo;");
+        RigaPia("VRd\t\t: Taglio resistente di calcolo;");
+        LegendaEsitoPia();
+        RigaVuota();
+        RigaPia("Tabella " + std::to_string(n) + ".I");
+        std::unique_ptr<TTabellaRel> tab;
+        RighePiastreRel(piastre, tab, [&](const TPiastraRel& p) {
+            if (!tab) {
+                const std::vector<std::pair<std::string, int>> col = {
+                    {"Piastra", 700},     {"Imp.", 500},       {"Fili", 900},         {"RCrit", 900},
+                    {"cot(" + teta + ")", 500}, {"Diam. [mm]", 700}, {"Dlong [cm]", 600},   {"Dtrasv [cm]", 650},
+                    {"Area [cm²/m²]", 750}, {"Vsd [daN]", 850}, {"VRd [daN]", 750},     {"Esito", 500}};
+                // The group row over the bars and the shears, then the titles.
+                tab = TabellaPia(col, false);
+                std::vector<TCellaRel> gruppi(col.size());
+                gruppi[5] = "Armature";
+                gruppi[9] = "Tagli";
+                tab->RigaRtf(gruppi, {true, true, true, true, false, true, true, true, false, true, false, false}, true);
+                std::vector<TCellaRel> titoli;
+                for (const auto& c : col)
+                    titoli.emplace_back(c.first);
+                tab->RigaRtf(titoli, {}, true);
+            }
+            const auto& o = p.Out;
+            const bool sld = resistenzaSld;
+            // The block's shear record, its links and outcome code: the stored
+            // outcome decides, not the printed values.
+            auto riga = [&](TRigaPia& r, const uint8_t* taglio, const TStaffePia& staffe, bool esito) {
+                const int fi = staffe.FiTon;
+                const float area = staffe.AStaffDisp;
+                const TDatiVerTaglio t = TDatiVerTaglio::Leggi(taglio);
+                r[4] = fi == 0 ? "-" : FormatoRel("%1.1f", t.Ctg_Teta);
+                r[5] = fi == 0 ? "-" : FormatoRel("%d", fi);
+                r[6] = area == 0 ? "-" : FormatoRel("%1.1f", staffe.DistBracciStaffeLong_Prog);
+                r[7] = area == 0 ? "-" : FormatoRel("%1.1f", staffe.DistBracciStaffeTrasv_Prog);
+                r[8] = area == 0 ? "-" : FormatoRel("%.2f", area);
+                r[9] = FormatoRel("%1.0f", t.VSd);
+                r[10] = FormatoRel("%1.0f", t.VRd);
+                r[11] = TCellaRel::Esito(EsitoFlagRel(esito));
+                tab->Riga(r);
+            };
+            const std::size_t codice = sld ? CodiciPia::ByteVerTAGLIO_SLD : CodiciPia::ByteVerTaglio;
+            auto r = RigaPiaRel(*tab);
+            r[0] = FormatoRel("%d", p.Numero);
+            r[1] = p.NomePiano;
+            r[2] = p.Fili;
+            const TStaffePia staffe = TStaffePia::Leggi(o.DatiArmPia.DatiArmTaglio.data());
+            riga(r, (sld ? o.DatiVerifiche.Taglio_SLD : o.DatiVerifiche.Taglio).data(), staffe,
+                 o.RecordCodiciErrorPia.Get<uint8_t>(codice) == 0);
+            const std::size_t effSec = sld ? CodiciPia::Bool_Eff_Ver_TAGLIO_SLD : CodiciPia::Bool_Eff_VerTaglio;
+            if (o.RecordCodiciError_BlSec.Get<uint8_t>(effSec) != 0) {
+                r = RigaPiaRel(*tab);
+                r[3] = "B";
+                // The governing zone's own links (its shear grid, joined with
+                // its column's punching legs).
+                const std::size_t k = o.DatiVerifiche.Ver_BlokSec.data()[0];
+                const TStaffePia zona = k < o.DatiArmPia.Arm_T_Punz_BlocciSec.size()
+                                            ? TStaffePia::Leggi(o.DatiArmPia.Arm_T_Punz_BlocciSec[k].data())
+                                            : staffe;
+                riga(r, o.DatiVerifiche.Ver_BlokSec.data() + (sld ? PiaSecTaglioSld : PiaSecTaglio), zona,
+                     o.RecordCodiciError_BlSec.Get<uint8_t>(codice) == 0);
+            }
+        });
+    });
 }
 
 } // namespace
 
 void StampaVerifichePunzonamentoPiastre(const nubrel::TInputMovra& m, bool conTabelle)
 {
-    StampaTitoloParagrafoNumerato(5, NormaNtcPia(m) ? " Verifiche SLV - Taglio-Punzonamento" : " Verifiche SLU - Taglio-Punzonamento");
-    const int n = ++NumeroTabella;
-    std::vector<TPiastraRel> piastre;
-    if (!RecordPiastreUtilizzabili(m, 337, checkdata::TPLatea::Slu, piastre, true))
-        return;
-    if (!conTabelle) {
-        RigaPia("Vedi tabella " + std::to_string(n) + ".I");
-        RigaVuota(2);
-        return;
-    }
-    // Under the D.M. 1996 rules (§4.2.2.3.2) the check compares the
-    // column's force with the plate's resistance without links, 0.5·fctd·
-    // u·h: the record then holds forces in daN, not stresses.
-    const bool forze = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa == vantor::TNormativa::Norm2;
-    LegendaIdentificazionePia(true);
-    RigaPia("Diam\t\t: diametro del braccio della staffa;");
-    RigaPia("DLong\t\t: distanza longitudinale fra i bracci delle staffe per taglio-punzonamento;");
-    RigaPia("DTrasv\t\t: distanza trasversale fra i bracci delle staffe per taglio-punzonamento;");
-    if (forze) {
-        RigaPia("Vsd\t\t: forza di punzonamento sollecitante di calcolo;");
-        RigaPia("VRd\t\t: forza resistente a punzonamento della piastra senza armatura (0,5·fctd·u·h);");
-    } else {
-        RigaPia("vsd\t\t: tensione sollecitante di calcolo;");
-        RigaPia("vrd\t\t: tensione resistente di calcolo;");
-    }
-    RigaPia("S\t\t: Coefficiente di sicurezza;");
-    LegendaEsitoPia();
-    RigaVuota();
-    RigaPia("Tabella " + std::to_string(n) + ".I");
-    std::unique_ptr<TTabellaRel> tab;
-    std::vector<int> nonVerificate;
-    for (const auto& p : piastre) {
-        if (!PianoStampato(p.Piano))
-            continue;
-        if (!p.Letta) {
-            nonVerificate.push_back(p.Numero);
-            continue;
+    CapitoloPiastreRel(m, 5, NormaNtcPia(m) ? " Verifiche SLV - Taglio-Punzonamento" : " Verifiche SLU - Taglio-Punzonamento",
+                       337, checkdata::TPLatea::Slu, {}, conTabelle, std::nullopt,
+                       [&](int n, const std::vector<TPiastraRel>& piastre) {
+        // Under the D.M. 1996 rules (§4.2.2.3.2) the check compares the
+        // column's force with the plate's resistance without links, 0.5·fctd·
+        // u·h: the record then holds forces in daN, not stresses.
+        const bool forze = m.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa == vantor::TNormativa::Norm2;
+        LegendaIdentificazionePia(true);
+        RigaPia("Diam\t\t: diametro del braccio della staffa;");
+        RigaPia("DLong\t\t: distanza longitudinale fra i bracci delle staffe per taglio-punzonamento;");
+        RigaPia("DTrasv\t\t: distanza trasversale fra i bracci delle staffe per taglio-punzonamento;");
+        if (forze) {
+            RigaPia("Vsd\t\t: forza di punzonamento sollecitante di calcolo;");
+            RigaPia("VRd\t\t: forza resistente a punzonamento della piastra senza armatura (0,5·fctd·u·h);");
+        } else {
+            RigaPia("vsd\t\t: tensione sollecitante di calcolo;");
+            RigaPia("vrd\t\t: tensione resistente di calcolo;");
         }
-        const auto& o = p.Out;
-        if (o.RecordCodiciError_BlSec.Get<uint8_t>(CodiciPia::Bool_Eff_Ver_Punz) == 0)
-            continue;
-        if (!tab) {
-            tab = TabellaPia({{"Piastra", 700},
-                            {"Imp.", 500},
-                            {"Fili", 900},
-                            {"RCrit", 900},
-                            {"Diam [mm]", 850},
-                            {"Dlong [cm]", 850},
-                            {"Dtrasv [cm]", 850},
-                            {forze ? "Vsd [daN]" : "vsd [daN/cm²]", 850},
-                            {forze ? "VRd [daN]" : "vrd [daN/cm²]", 750},
-                            {"S", 500},
-                            {"Esito", 500}});
-        }
-        const std::size_t nb = std::min(o.DatiArmPia.Arm_T_Punz_BlocciSec.size(), o.DatiVerifiche.Vett_Ver_BlokSec.size());
-        for (std::size_t j = 0; j < nb; ++j) {
-            const TStaffePia a = TStaffePia::Leggi(o.DatiArmPia.Arm_T_Punz_BlocciSec[j].data());
-            const TDatiVerPunz v = V_Punz(o.DatiVerifiche.Vett_Ver_BlokSec[j]);
-            const int fi = a.FiTon;
-            const float s = v.Coef_sic;
-            auto r = RigaPiaRel(*tab);
-            r[0] = j == 0 ? FormatoRel("%d", p.Numero) : "";
-            r[1] = j == 0 ? p.NomePiano : "";
-            r[2] = j == 0 ? p.Fili : "";
-            r[3] = FormatoRel("%d", static_cast<int>(j + 1));
-            r[4] = fi == 0 ? "-" : FormatoRel("%d", fi);
-            r[5] = fi == 0 ? "-" : FormatoRel("%1.0f", a.DistBracciStaffeLong_Prog);
-            r[6] = fi == 0 ? "-" : FormatoRel("%1.0f", a.DistBracciStaffeTrasv_Prog);
-            r[7] = FormatoRel(forze ? "%1.0f" : "%.2f", v.v_sd);
-            r[8] = FormatoRel(forze ? "%1.0f" : "%.2f", v.v_Rd);
-            r[9] = FormatoRel("%.2f", s);
-            // The check holds when the resistance reaches the stress: a
-            // factor of exactly 1 passes.
-            r[10] = EsitoPia(s);
-            tab->Riga(r);
-        }
-    }
-    if (tab)
-        tab->Chiudi();
-    ImpostaCarattereTesto();
-    RigaVuota(2);
-    StampaPiastreNonVerificate(nonVerificate);
+        RigaPia("S\t\t: Coefficiente di sicurezza;");
+        LegendaEsitoPia();
+        RigaVuota();
+        RigaPia("Tabella " + std::to_string(n) + ".I");
+        std::unique_ptr<TTabellaRel> tab;
+        RighePiastreRel(piastre, tab, [&](const TPiastraRel& p) {
+            const auto& o = p.Out;
+            if (o.RecordCodiciError_BlSec.Get<uint8_t>(CodiciPia::Bool_Eff_Ver_Punz) == 0)
+                return;
+            if (!tab) {
+                tab = TabellaPia({{"Piastra", 700},
+                                {"Imp.", 500},
+                                {"Fili", 900},
+                                {"RCrit", 900},
+                                {"Diam [mm]", 850},
+                                {"Dlong [cm]", 850},
+                                {"Dtrasv [cm]", 850},
+                                {forze ? "Vsd [daN]" : "vsd [daN/cm²]", 850},
+                                {forze ? "VRd [daN]" : "vrd [daN/cm²]", 750},
+                                {"S", 500},
+                                {"Esito", 500}});
+            }
+            const std::size_t nb = std::min(o.DatiArmPia.Arm_T_Punz_BlocciSec.size(), o.DatiVerifiche.Vett_Ver_BlokSec.size());
+            for (std::size_t j = 0; j < nb; ++j) {
+                const TStaffePia a = TStaffePia::Leggi(o.DatiArmPia.Arm_T_Punz_BlocciSec[j].data());
+                const TDatiVerPunz v = V_Punz(o.DatiVerifiche.Vett_Ver_BlokSec[j]);
+                const int fi = a.FiTon;
+                const float s = v.Coef_sic;
+                auto r = RigaPiaRel(*tab);
+                r[0] = j == 0 ? FormatoRel("%d", p.Numero) : "";
+                r[1] = j == 0 ? p.NomePiano : "";
+                r[2] = j == 0 ? p.Fili : "";
+                r[3] = FormatoRel("%d", static_cast<int>(j + 1));
+                r[4] = fi == 0 ? "-" : FormatoRel("%d", fi);
+                r[5] = fi == 0 ? "-" : FormatoRel("%1.0f", a.DistBracciStaffeLong_Prog);
+                r[6] = fi == 0 ? "-" : FormatoRel("%1.0f", a.DistBracciStaffeTrasv_Prog);
+                r[7] = FormatoRel(forze ? "%1.0f" : "%.2f", v.v_sd);
+                r[8] = FormatoRel(forze ? "%1.0f" : "%.2f", v.v_Rd);
+                r[9] = FormatoRel("%.2f", s);
+                // The check holds when the resistance reaches the stress: a
+                // factor of exactly 1 passes.
+                r[10] = EsitoPia(s);
+                tab->Riga(r);
+            }
+        });
+    });
 }
 
 namespace {
@@ -934,83 +920,65 @@ void StampaVerificheCapacitaSezionePiastre(const nubrel::TInputMovra& m, bool co
         RigaVuota(2);
         return;
     }
-    StampaTitoloParagrafoNumerato(5, NormaNtcPia(m) ? " Verifiche SLV - Capacità della sezione a sopportare le combinazioni dei Momenti."
-                                : " Verifiche SLU - Capacità della sezione a sopportare le combinazioni dei Momenti.");
-    const int n = ++NumeroTabella;
-    std::vector<TPiastraRel> piastre;
-    if (!RecordPiastreUtilizzabili(m, 169, checkdata::TPLatea::Slu, piastre, true))
-        return;
     // The run stores the conditions always, but they enter the plate's
     // outcome only when the check was asked: a plate whose output does not
     // say so was not checked for them.
-    if (!PiastreConVerifica(169, CodiciPia::Bool_Eff_VerCapSez, piastre, "della capacità della sezione delle piastre"))
-        return;
-    if (!conTabelle) {
-        RigaPia("Vedi tabella " + std::to_string(n) + ".I");
-        RigaVuota(2);
-        return;
-    }
-    RigaPia("Piastra\t: numero della Piastra;");
-    RigaPia("Imp.\t: impalcato al quale appartiene la piastra;");
-    RigaPia("Fili\t: fili fissi ai quali appartiene la piastra;");
-    RigaVuota();
-    RigaPia("Devono essere verificate le seguenti condizioni:");
-    RigaVuota();
-    auto m_ = [](const std::string& indice, bool primo = false) { return (primo ? "m´" : "m") + PedicePia(indice); };
-    const std::string leq = SimboloPia(" £ "), geq = SimboloPia(" ³ ");
-    auto condizione = [](int k, const std::string& testo) {
-        StampaRigaRtfTabulata(vantor::Rtf_B1 + "- Condizione A" + std::to_string(k) + " :  " + vantor::Rtf_B0 + testo);
-    };
-    condizione(1, "- (" + m_("udx") + " - " + m_("x") + ")(" + m_("udy") + " - " + m_("y") + ") + " + m_("xy") + "²" +
-                      leq + "0");
-    condizione(2, "- (" + m_("udx", true) + " - " + m_("x") + ")(" + m_("udy", true) + " - " + m_("y") + ") + " +
-                      m_("xy") + "²" + leq + "0");
-    condizione(3, m_("x") + leq + m_("udx"));
-    condizione(4, m_("y") + leq + m_("udy"));
-    condizione(5, m_("x") + geq + m_("udx", true));
-    condizione(6, m_("y") + geq + m_("udy", true));
-    RigaVuota();
-    RigaPia("Tutte le unità di misura dei Momenti Flettenti sono espresse in daNcm/m.");
-    RigaVuota();
-    RigaPia("Tabella " + std::to_string(n) + ".I");
-    std::unique_ptr<TTabellaRel> tab;
-    std::vector<int> nonVerificate;
-    for (const auto& p : piastre) {
-        if (!PianoStampato(p.Piano))
-            continue;
-        if (!p.Letta) {
-            nonVerificate.push_back(p.Numero);
-            continue;
-        }
-        if (!tab) {
-            const std::vector<std::pair<int, std::string>> col = {
-                {700, "Piastra"},     {500, "Imp."},        {950, "Fili"},        {1300, "A1 (esito)"}, {1300, "A2 (esito)"},
-                {1500, "A3 (esito)"}, {1500, "A4 (esito)"}, {1300, "A5 (esito)"}, {1300, "A6 (esito)"}};
-            std::vector<std::pair<std::string, int>> colonne;
-            for (const auto& [w, t] : col)
-                colonne.push_back({t, w});
-            tab = TabellaPia(colonne, false);
-            std::vector<TCellaRel> gruppi(col.size());
-            gruppi[3] = "Condizioni";
-            tab->RigaRtf(gruppi, {true, true, false, true, true, true, true, true, false}, true);
-            std::vector<TCellaRel> titoli;
-            for (const auto& c : col)
-                titoli.emplace_back(c.second);
-            tab->RigaRtf(titoli, {}, true);
-        }
-        auto r = RigaPiaRel(*tab);
-        r[0] = FormatoRel("%d", p.Numero);
-        r[1] = p.NomePiano;
-        r[2] = p.Fili;
-        for (int k = 1; k <= 6; ++k)
-            r[static_cast<std::size_t>(2 + k)] = TestoCondizioneCapacitaPiastra(p.Out, k);
-        tab->RigaRtf(r);
-    }
-    if (tab)
-        tab->Chiudi();
-    ImpostaCarattereTesto();
-    RigaVuota(2);
-    StampaPiastreNonVerificate(nonVerificate);
+    CapitoloPiastreRel(m, 5,
+                       NormaNtcPia(m) ? " Verifiche SLV - Capacità della sezione a sopportare le combinazioni dei Momenti."
+                                      : " Verifiche SLU - Capacità della sezione a sopportare le combinazioni dei Momenti.",
+                       169, checkdata::TPLatea::Slu,
+                       TVerificaPia{CodiciPia::Bool_Eff_VerCapSez, "della capacità della sezione delle piastre"},
+                       conTabelle, std::nullopt, [&](int n, const std::vector<TPiastraRel>& piastre) {
+        RigaPia("Piastra\t: numero della Piastra;");
+        RigaPia("Imp.\t: impalcato al quale appartiene la piastra;");
+        RigaPia("Fili\t: fili fissi ai quali appartiene la piastra;");
+        RigaVuota();
+        RigaPia("Devono essere verificate le seguenti condizioni:");
+        RigaVuota();
+        auto m_ = [](const std::string& indice, bool primo = false) { return (primo ? "m´" : "m") + PedicePia(indice); };
+        const std::string leq = SimboloPia(" £ "), geq = SimboloPia(" ³ ");
+        auto condizione = [](int k, const std::string& testo) {
+            StampaRigaRtfTabulata(vantor::Rtf_B1 + "- Condizione A" + std::to_string(k) + " :  " + vantor::Rtf_B0 + testo);
+        };
+        condizione(1, "- (" + m_("udx") + " - " + m_("x") + ")(" + m_("udy") + " - " + m_("y") + ") + " + m_("xy") + "²" +
+                          leq + "0");
+        condizione(2, "- (" + m_("udx", true) + " - " + m_("x") + ")(" + m_("udy", true) + " - " + m_("y") + ") + " +
+                          m_("xy") + "²" + leq + "0");
+        condizione(3, m_("x") + leq + m_("udx"));
+        condizione(4, m_("y") + leq + m_("udy"));
+        condizione(5, m_("x") + geq + m_("udx", true));
+        condizione(6, m_("y") + geq + m_("udy", true));
+        RigaVuota();
+        RigaPia("Tutte le unità di misura dei Momenti Flettenti sono espresse in daNcm/m.");
+        RigaVuota();
+        RigaPia("Tabella " + std::to_string(n) + ".I");
+        std::unique_ptr<TTabellaRel> tab;
+        RighePiastreRel(piastre, tab, [&](const TPiastraRel& p) {
+            if (!tab) {
+                const std::vector<std::pair<int, std::string>> col = {
+                    {700, "Piastra"},     {500, "Imp."},        {950, "Fili"},        {1300, "A1 (esito)"}, {1300, "A2 (esito)"},
+                    {1500, "A3 (esito)"}, {1500, "A4 (esito)"}, {1300, "A5 (esito)"}, {1300, "A6 (esito)"}};
+                std::vector<std::pair<std::string, int>> colonne;
+                for (const auto& [w, t] : col)
+                    colonne.push_back({t, w});
+                tab = TabellaPia(colonne, false);
+                std::vector<TCellaRel> gruppi(col.size());
+                gruppi[3] = "Condizioni";
+                tab->RigaRtf(gruppi, {true, true, false, true, true, true, true, true, false}, true);
+                std::vector<TCellaRel> titoli;
+                for (const auto& c : col)
+                    titoli.emplace_back(c.second);
+                tab->RigaRtf(titoli, {}, true);
+            }
+            auto r = RigaPiaRel(*tab);
+            r[0] = FormatoRel("%d", p.Numero);
+            r[1] = p.NomePiano;
+            r[2] = p.Fili;
+            for (int k = 1; k <= 6; ++k)
+                r[static_cast<std::size_t>(2 + k)] = TestoCondizioneCapacitaPiastra(p.Out, k);
+            tab->RigaRtf(r);
+        });
+    });
 }
 
 namespace {
