@@ -45,17 +45,24 @@ struct TFamigliaRecordRel<checkdata::TParete> {
     static checkdata::TFileRisultati& File() { return checkdata::FilePareti(); }
 };
 
+// How the loop reads each record into its one buffer: over the one before
+// (a slot the run never wrote leaves the buffer as it was), or into a
+// buffer emptied first (such a slot reads as a blank record).
+enum class TLetturaRecordRel { SulPrecedente, Svuotato };
+
 // Reads the family's records one by one into the same buffer and calls
 // `record(r, i)` on each with its 0-based number. A `record` that answers
 // true stops the loop there: the answer is whether one did.
 template <class TRecord, class FRecord>
-bool ScorriRecordCapitolo(FRecord&& record)
+bool ScorriRecordCapitolo(FRecord&& record, TLetturaRecordRel lettura = TLetturaRecordRel::SulPrecedente)
 {
     CartellaRecordRelazione();
     checkdata::TAperturaAutomatica apertura(TFamigliaRecordRel<TRecord>::File());
     const int64_t n = TRecord::FileSize();
     auto r = std::make_unique<TRecord>();
     for (int64_t i = 0; i < n; ++i) {
+        if (lettura == TLetturaRecordRel::Svuotato)
+            r->Clear();
         r->FileRead(i);
         if constexpr (std::is_void_v<decltype(record(*r, i))>)
             record(*r, i);

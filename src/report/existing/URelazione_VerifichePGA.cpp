@@ -1644,22 +1644,17 @@ void StampaVerificaNodiCAM(int s, const nubrel::TInputMovra& m)
                                    "S",
                                    "Esito"};
         bool nota = false;
-        CartellaRecordRelazione();
-        checkdata::TAperturaAutomatica a(checkdata::FileNodiStru());
-        const int64_t nr = checkdata::TNodoStru::FileSize();
-        auto n = std::make_unique<checkdata::TNodoStru>();
         const auto tb = TabellaPGA(t, std::vector<int>(nc, 700), false);
         tb->Apri();
-        for (int64_t i = 0; i < nr; ++i) {
-            n->FileRead(i);
-            if (!PianoStampato(n->Piano))
-                continue;
-            const checkdata::TNodoConfinato b = ConfinamentoPGA(*n, s);
+        ScorriRecordCapitolo<checkdata::TNodoStru>([&](checkdata::TNodoStru& n, int64_t i) {
+            if (!PianoStampato(n.Piano))
+                return;
+            const checkdata::TNodoConfinato b = ConfinamentoPGA(n, s);
             if (!b.Cam.Presente)
-                continue;
+                return;
             std::vector<std::string> riga(nc);
             if (b.Eseguita && b.Cam.tipover == tipo) {
-                IdentitaNodoPGA(riga, m, *n, i, nota);
+                IdentitaNodoPGA(riga, m, n, i, nota);
                 for (int dir = 0; dir < 2; ++dir) {
                     const bool x = dir == 0;
                     if (!x)
@@ -1682,10 +1677,10 @@ void StampaVerificaNodiCAM(int s, const nubrel::TInputMovra& m)
                     tb->RigaTesti(riga);
                 }
             } else if (!b.Eseguita && b.Confinato) {
-                IdentitaNodoPGA(riga, m, *n, i, nota);
+                IdentitaNodoPGA(riga, m, n, i, nota);
                 RigaConfinatoPGA(*tb, riga);
             }
-        }
+        });
         tb->Chiudi();
         if (nota)
             vantor::StampaCr3("* numero nodo relativo alla numerazione del modello di calcolo.");

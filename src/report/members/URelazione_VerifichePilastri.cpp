@@ -17,6 +17,7 @@
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor2/Tipologie.h"
+#include "report/engine/UCapitoloRecord.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/engine/UTabellaRelazione.h"
@@ -55,20 +56,17 @@ void RigaRPil(const std::string& t) { StampaRigaRtfTabulata(t); }
 // their own.
 bool ColonnaCAPil(const checkdata::TColonna& c) { return c.Mater == checkdata::MatCA && !c.Mat_CA.SezComp; }
 
-// Every reinforced-concrete column record in file order.
+// Every reinforced-concrete column record in file order, each read into
+// an emptied buffer.
 template <class F>
 void PerOgniColonnaPil(F riga)
 {
-    CartellaRecordRelazione();
-    checkdata::TAperturaAutomatica apertura(checkdata::FileColonne());
-    const int64_t n = checkdata::TColonna::FileSize();
-    auto c = std::make_unique<checkdata::TColonna>();
-    for (int64_t i = 0; i < n; ++i) {
-        c->Clear();
-        c->FileRead(i);
-        if (ColonnaCAPil(*c))
-            riga(i, *c);
-    }
+    ScorriRecordCapitolo<checkdata::TColonna>(
+        [&](const checkdata::TColonna& c, int64_t i) {
+            if (ColonnaCAPil(c))
+                riga(i, c);
+        },
+        TLetturaRecordRel::Svuotato);
 }
 
 // The rows of a column table: every column that holds the check opens the
