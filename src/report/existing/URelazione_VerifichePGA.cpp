@@ -1452,21 +1452,32 @@ std::string EsitoNodoCamPGA(uint8_t t, uint8_t c)
     return "V";
 }
 
-} // namespace
-
-void StampaVerificaNodiFRP(int s, const nubrel::TInputMovra& m)
+// The head of a strengthened-joint chapter of the system `sistema` ("FRP",
+// "CAM"): its numbered title (a set without a name of its own moves the
+// index but prints none), the number of its table in `nt`, then whether
+// the joints' records can be used with some joint of the system (`tipo`)
+// checked; otherwise the chapter's one line `mancante` stands for it.
+bool TestaNodiRinforzatiPGA(int s, const nubrel::TInputMovra& m, const char* sistema, int id,
+                            const std::string& mancante, bool (*tipo)(const checkdata::TNodoConfinato&), int& nt)
 {
     const char* ls = s == 0 ? " - SLV" : s == 8 ? " - SLC" : s == 1 ? " - SLD Res" : nullptr;
     vantor::IncrementaParagrafo(4);
     const std::string num = vantor::GeneraIndiceParagrafo();
     if (ls)
-        StampaTitoloParagrafo(num + " Verifica Nodo FRP" +
+        StampaTitoloParagrafo(num + " Verifica Nodo " + sistema +
                               (TipoInterventoPGA(m) == 1 ? SuffissoVerifichePGA(m, s, false) : std::string(ls)));
-    const int nt = ++NumeroTabella;
-    const int id = s == 0 ? 1113 : s == 8 ? 1085 : 2017;
-    if (!RecordCapitoloUtilizzabili(m, id, ".NodiStru", "dei nodi",
-                                    "Nessun nodo rinforzato con FRP verificato per questo stato limite.",
-                                    [&] { return NodiRinforzatiPresentiPGA(s, NodoFrpPGA); }))
+    nt = ++NumeroTabella;
+    return RecordCapitoloUtilizzabili(m, id, ".NodiStru", "dei nodi", mancante,
+                                      [&] { return NodiRinforzatiPresentiPGA(s, tipo); });
+}
+
+} // namespace
+
+void StampaVerificaNodiFRP(int s, const nubrel::TInputMovra& m)
+{
+    int nt = 0;
+    if (!TestaNodiRinforzatiPGA(s, m, "FRP", s == 0 ? 1113 : s == 8 ? 1085 : 2017,
+                                "Nessun nodo rinforzato con FRP verificato per questo stato limite.", NodoFrpPGA, nt))
         return;
     // The main report of a document list refers to the listing's table,
     // which carries the number the reference names.
@@ -1551,17 +1562,10 @@ void StampaVerificaNodiFRP(int s, const nubrel::TInputMovra& m)
 
 void StampaVerificaNodiCAM(int s, const nubrel::TInputMovra& m)
 {
-    const char* ls = s == 0 ? " - SLV" : s == 8 ? " - SLC" : s == 1 ? " - SLD Res" : nullptr;
-    vantor::IncrementaParagrafo(4);
-    const std::string num = vantor::GeneraIndiceParagrafo();
-    if (ls)
-        StampaTitoloParagrafo(num + " Verifica Nodo CAM" +
-                              (TipoInterventoPGA(m) == 1 ? SuffissoVerifichePGA(m, s, false) : std::string(ls)));
-    const int nt = ++NumeroTabella;
-    const int id = s == 0 ? 1405 : s == 8 ? 1406 : 2018;
-    if (!RecordCapitoloUtilizzabili(m, id, ".NodiStru", "dei nodi",
-                                    "Nessun nodo rinforzato con il sistema CAM verificato per questo stato limite.",
-                                    [&] { return NodiRinforzatiPresentiPGA(s, NodoCamPGA); }))
+    int nt = 0;
+    if (!TestaNodiRinforzatiPGA(s, m, "CAM", s == 0 ? 1405 : s == 8 ? 1406 : 2018,
+                                "Nessun nodo rinforzato con il sistema CAM verificato per questo stato limite.",
+                                NodoCamPGA, nt))
         return;
     // First pass: which ranges the chapter has.
     bool elastico = false, plastico = false;
