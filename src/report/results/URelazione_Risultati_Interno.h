@@ -1,6 +1,8 @@
 #pragma once
 // Table and naming helpers of the results part, shared by its units (the
 // linear design's chapters and the assessment's per-combination chapters).
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -60,5 +62,43 @@ bool AstaModelloRis(const nubrel::TInputMovra& m, const corlin::TSefAsta& e, int
                     nubrel::TAstaMovra& a, const char* separatore = ", ");
 // "C.C. k" for a fixed combination, "C.C. U" + the count of user ones.
 std::string EtichettaCombRis(int k, int fisse, int& utenti);
+
+// What the results part (URelazione_Risultati.cpp) and its envelopes
+// (URelazione_Risultati_Inviluppi.cpp) share.
+// The check kind holds results in the calculation.
+bool TipoCalcolatoRis(int tipo);
+const char* NomeStatoLimiteRis(int tipo);
+// The settings ask the combination after each envelope value.
+bool CombinazioneNumeriRis();
+// A value with its combination ("-" alone for a value that is not a number).
+std::string ValoreCombRis(const char* formato, double valore, int comb);
+std::string RotazioneCombRis(double valore, int comb);
+// Which element families meet at each node and master node: bit 1 the
+// structure above the foundation, bit 2 the foundation (members on soil or
+// flagged as foundation, plates on soil, foundation nodes).
+struct TFamiglieNodiRis {
+    std::vector<uint8_t> nodi, master;
+};
+TFamiglieNodiRis FamiglieNodiRis(const corlin::TSefInput& s);
+// The storey and the fixed-line text of a wall (kind 1) or plate (kind 2) group.
+void DescriviGruppo2DRis(const nubrel::TInputMovra& m, const corlin::TSefPiastra& g, std::string& piano,
+                         std::string& fili);
+const std::array<const char*, 11>& IntestazioniPiastreRis(bool pareti);
+std::string PediceRis(const std::string& simbolo, const std::string& pedice, const std::string& resto);
+// The envelopes' chapters and legends.
+void StampaIntroduzioneInviluppi();
+void StampaLegendaInviluppiCinematismi(bool tabelle);
+void StampaLegendaReazioniVincolari(bool tabelle);
+void TabellaInviluppoCinematismiRis(const std::string& titolo, int tipo, int primaColonna, int larghezza);
+void StampaInviluppiCinematismiSLUSLV(const nubrel::TInputMovra& m, bool tabelle);
+void StampaInviluppiCinematismiSLCSLDSLO(int tipo, const nubrel::TInputMovra& m, bool tabelle);
+void StampaInviluppiCinematismiSLE(const nubrel::TInputMovra& m, bool tabelle);
+void StampaInviluppoReazioniRis(const nubrel::TInputMovra& m, int tipo, bool tabelle);
+void StampaInviluppoReazioniSLERis(const nubrel::TInputMovra& m, bool tabelle);
+void StampaInviluppoSollecitazioneRis(const nubrel::TInputMovra& m, int k, bool tabelle);
+void StampaLegendaInviluppi2DRis(bool pareti, bool tabelle);
+void StampaInviluppi2DRis(const nubrel::TInputMovra& m, bool pareti, int tipo, bool tabelle);
+// Forgets the member envelopes read for a run (a new run reads them again).
+void AzzeraInviluppiAsteRis();
 
 } // namespace report
