@@ -1,5 +1,6 @@
 #include "app/archive/UGestioneArchivi.h"
 
+#include "app/archive/UBloccoArchivio.h"
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
@@ -113,14 +114,6 @@ std::atomic<unsigned> contatoreTemporanei{0};
 // The working folder "X" names the process that owns it in "X.pid", beside it.
 std::string FileProprietario(const std::string& cartella) { return cartella + ".pid"; }
 
-bool ProcessoVivo(long pid)
-{
-    if (pid <= 0)
-        return false;
-    std::error_code ec;
-    return fs::exists("/proc/" + std::to_string(pid), ec);
-}
-
 long LeggiPid(const fs::path& f)
 {
     std::ifstream in(f);
@@ -138,19 +131,6 @@ std::string LeggiArchivioRegistrato(const fs::path& f)
     std::getline(in, nuovo);
     std::getline(in, archivio);
     return nuovo == "0" ? archivio : std::string();
-}
-
-// Absolute, without "." and "..", links resolved where they exist, without
-// a trailing separator.
-fs::path Normalizzato(const std::string& p)
-{
-    std::error_code ec;
-    fs::path r = fs::weakly_canonical(fs::absolute(p, ec), ec);
-    if (ec)
-        r = fs::absolute(p, ec).lexically_normal();
-    if (!r.has_filename() && r.has_relative_path())
-        r = r.parent_path();
-    return r;
 }
 
 bool Dentro(const fs::path& p, const fs::path& cartella)
@@ -596,10 +576,10 @@ bool TGestioneArchivi::PercorsoTemporaneoValido(const std::string& path) const
     // called "Archivi".
     bool valido = !Vuoto(path);
     if (valido) {
-        const fs::path p = Normalizzato(path);
+        const fs::path p = PercorsoNormalizzato(path);
         valido = p.has_relative_path();
         for (const std::string& c : {pathExe_, cartellaImpostazioni_, cartellaArchivi_})
-            valido = valido && (Vuoto(c) || !Dentro(p, Normalizzato(c)));
+            valido = valido && (Vuoto(c) || !Dentro(p, PercorsoNormalizzato(c)));
     }
     if (!valido)
         dialoghi().Messaggio("Attenzione: Percorso temporaneo corrotto", TTipoMessaggio::Avviso);
