@@ -53,7 +53,7 @@ std::string NomeUtente()
     return "?";
 }
 
-bool ProcessoVivo(long pid)
+bool ProcessoTitolareVivo(long pid)
 {
     if (pid <= 0)
         return false;
@@ -63,7 +63,7 @@ bool ProcessoVivo(long pid)
     return errno == EPERM;
 }
 
-std::string Normalizzato(const std::string& p)
+std::string NomeBloccoNormalizzato(const std::string& p)
 {
     std::error_code ec;
     fs::path r = fs::weakly_canonical(fs::absolute(p, ec), ec);
@@ -107,7 +107,7 @@ bool Scaduto(const std::optional<TTitolareBlocco>& t)
         std::lock_guard<std::mutex> l(mutexSessioni);
         return SessioniVive().count(t->sessione) == 0;
     }
-    return !ProcessoVivo(t->pid);
+    return !ProcessoTitolareVivo(t->pid);
 }
 
 } // namespace
@@ -164,7 +164,7 @@ TBloccoArchivio::~TBloccoArchivio() { Rilascia(); }
 
 bool TBloccoArchivio::Tiene(const std::string& archivio) const
 {
-    return Preso() && archivio_ == Normalizzato(archivio);
+    return Preso() && archivio_ == NomeBloccoNormalizzato(archivio);
 }
 
 TBloccoArchivio::TBloccoArchivio(TBloccoArchivio&& o) noexcept
@@ -188,7 +188,7 @@ TBloccoArchivio& TBloccoArchivio::operator=(TBloccoArchivio&& o) noexcept
 
 TBloccoArchivio::TEsito TBloccoArchivio::Prendi(const std::string& archivio, TTitolareBlocco* chi)
 {
-    const std::string nome = Normalizzato(archivio);
+    const std::string nome = NomeBloccoNormalizzato(archivio);
     if (Preso() && archivio_ == nome)
         return TEsito::Preso;
 
