@@ -6,7 +6,7 @@
 #include <cstring>
 #include <cmath>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Formato.h"

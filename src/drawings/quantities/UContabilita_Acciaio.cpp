@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/DatiRiferimento.h"

@@ -8,8 +8,8 @@
 #include <numbers>
 #include <set>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "drawings/fondazioni/UDisegnoPlinti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "checkdata/UDistintaFerri.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/records/UDistintaFerri.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "drawings/fondazioni/UDisegnoPlinti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
