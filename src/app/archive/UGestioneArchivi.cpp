@@ -113,7 +113,8 @@ std::atomic<unsigned> contatoreTemporanei{0};
 // The working folder "X" names the process that owns it in "X.pid", beside it.
 std::string FileProprietario(const std::string& cartella) { return cartella + ".pid"; }
 
-bool ProcessoVivo(long pid)
+// Whether the process still runs: its /proc entry exists.
+bool ProcessoEsiste(long pid)
 {
     if (pid <= 0)
         return false;
@@ -405,7 +406,7 @@ int TGestioneArchivi::GestioneCartelleResidue()
         if (!it->is_directory(e2) || it->is_symlink(e2) || n == fDirTmpNome_ || n.rfind(prefisso, 0) != 0)
             continue;
         const fs::path pid = FileProprietario(it->path().string());
-        if (fs::exists(pid, e2) && !ProcessoVivo(LeggiPid(pid)))
+        if (fs::exists(pid, e2) && !ProcessoEsiste(LeggiPid(pid)))
             cartelle.push_back({it->path(), LeggiArchivioRegistrato(pid), true});
     }
     // Interrupted saves leave their temporary archive beside the archive:
@@ -428,7 +429,7 @@ int TGestioneArchivi::GestioneCartelleResidue()
             std::error_code e2;
             std::string archivio;
             const long pid = PidTemporaneoSalvataggio(it->path().filename().string(), estensioneFile_, archivio);
-            if (pid > 0 && !ProcessoVivo(pid) && it->is_regular_file(e2) && !it->is_symlink(e2))
+            if (pid > 0 && !ProcessoEsiste(pid) && it->is_regular_file(e2) && !it->is_symlink(e2))
                 temporanei.push_back({it->path(), d + archivio, false});
         }
     }
@@ -539,7 +540,7 @@ void TGestioneArchivi::RimuoviTemporaneiOrfani() const
         if (archivio != NomeDi(nomeFile_))
             continue;
         std::error_code e2;
-        if (pid > 0 && !ProcessoVivo(pid) && it->is_regular_file(e2) && !it->is_symlink(e2))
+        if (pid > 0 && !ProcessoEsiste(pid) && it->is_regular_file(e2) && !it->is_symlink(e2))
             orfani.push_back(it->path());
     }
     for (const auto& f : orfani)
