@@ -143,7 +143,7 @@ std::string LeggiArchivioRegistrato(const fs::path& f)
 
 // Absolute, without "." and "..", links resolved where they exist, without
 // a trailing separator.
-fs::path Normalizzato(const std::string& p)
+fs::path PercorsoNormalizzato(const std::string& p)
 {
     std::error_code ec;
     fs::path r = fs::weakly_canonical(fs::absolute(p, ec), ec);
@@ -597,10 +597,10 @@ bool TGestioneArchivi::PercorsoTemporaneoValido(const std::string& path) const
     // called "Archivi".
     bool valido = !Vuoto(path);
     if (valido) {
-        const fs::path p = Normalizzato(path);
+        const fs::path p = PercorsoNormalizzato(path);
         valido = p.has_relative_path();
         for (const std::string& c : {pathExe_, cartellaImpostazioni_, cartellaArchivi_})
-            valido = valido && (Vuoto(c) || !Dentro(p, Normalizzato(c)));
+            valido = valido && (Vuoto(c) || !Dentro(p, PercorsoNormalizzato(c)));
     }
     if (!valido)
         dialoghi().Messaggio("Attenzione: Percorso temporaneo corrotto", TTipoMessaggio::Avviso);
