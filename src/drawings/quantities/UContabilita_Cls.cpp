@@ -76,6 +76,22 @@ enum TLatoTravei : int { LatoTraveSinistro = 0, LatoTraveDestro = 1 };
 
 } // namespace
 
+std::vector<TPlateaVerificata> PlateeVerificate(const std::filesystem::path& base, const nubrel::TInputMovra& m,
+                                                uint8_t mater, bool soloVerificate)
+{
+    using checkdata::TPLatea;
+    std::vector<TPlateaVerificata> platee;
+    for (const auto& r : checkdata::LeggiRecordVerifiche(base, checkdata::TFamigliaRecord::Platee, &m)) {
+        if ((soloVerificate && r[TPLatea::EsitoVerifica] != checkdata::EV_OK) || r[TPLatea::Mater] != mater) continue;
+        int32_t num = 0;
+        float sp = 0;
+        std::memcpy(&num, r.data() + TPLatea::NumPla, 4);
+        std::memcpy(&sp, r.data() + TPLatea::Spess, 4);
+        platee.push_back({r[TPLatea::Piano], num, sp});
+    }
+    return platee;
+}
+
 double AreaPoligono(const vantor::TVetPointS& p)
 {
     double a = 0;
@@ -210,6 +226,28 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
     const auto& tip = m.EditorTipologie;
     const auto& mat = m.EditorMateriali;
     auto nomeCls = [&](int k) { return mat.getNomeMateriale(vantor2::TTipoMateriale::Cls, k); };
+    // The totals' tables by concrete: their heading row, and a concrete's row
+    // (volume, formwork and, where there is some, lean concrete) whose
+    // printed values add to `tot`.
+    auto intestazioneTotali = [&](const char* etichetta) {
+        std::array<std::string, MaxColonne> c{};
+        c[0] = etichetta;
+        c[1] = "Tipo Mat";
+        c[5] = "Volume [m³]";
+        c[6] = "Sup.Carp. [m²]";
+        c[7] = "Magro [m³]";
+        v::Rtf_RigaTabella(c, false, v::clNone);
+        return c;
+    };
+    auto rigaTotali = [&](int k, const auto& x, std::array<double, 3>& tot) {
+        std::array<std::string, MaxColonne> c{};
+        c[1] = nomeCls(k);
+        for (int i = 0; i < 3; ++i) {
+            if (i < 2 || x[7] != 0) c[5 + i] = Formatta(5 + i, x[5 + i]);
+            tot[i] += ValoreStampato(5 + i, x[5 + i]);
+        }
+        v::Rtf_RigaTabella(c, false, v::clNone);
+    };
     auto l2 = [](double cm) { return v::Format("%8.2f", {cm / 100.0}); };
     // Only records valid for this model and calculation are billed: a
     // family found damaged, foreign or stale stops the bill with its reason.
@@ -224,54 +262,14 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
     std::set<int> compostiSenzaProfilo;
     std::vector<TCampata> campate;
     std::vector<TColonna> colonne;
-    if (esiste(R::Travi)) {
-        TCampata::FileApri(false);
-        const auto n = TCampata::FileSize();
-        for (int64_t i = 0; i < n; ++i) {
-            TCampata c;
-            c.FileRead(i, true);
-            if (c.Mater == checkdata::MatCA && c.EsitoVerifica == checkdata::EV_OK) campate.push_back(c);
-        }
-        TCampata::FileChiudi();
-    }
-    if (esiste(R::Pilastri)) {
-        TColonna::FileApri(false);
-        const auto n = TColonna::FileSize();
-        for (int64_t i = 0; i < n; ++i) {
-            TColonna c;
-            c.FileRead(i);
-            if (c.Mater == checkdata::MatCA && c.EsitoVerifica == checkdata::EV_OK) colonne.push_back(c);
-        }
-        TColonna::FileChiudi();
-    }
+    auto verificato = [](const auto& x) { return x.Mater == checkdata::MatCA && x.EsitoVerifica == checkdata::EV_OK; };
+    if (esiste(R::Travi)) campate = RecordFileVerifiche<TCampata>(verificato);
+    if (esiste(R::Pilastri)) colonne = RecordFileVerifiche<TColonna>(verificato);
     std::vector<checkdata::TParete> pareti;
-    if (esiste(R::Pareti)) {
-        checkdata::TParete::FileApri(false);
-        const auto n = checkdata::TParete::FileSize();
-        for (int64_t i = 0; i < n; ++i) {
-            checkdata::TParete p;
-            p.FileRead(i);
-            if (p.Mater == checkdata::MatCA && p.EsitoVerifica == checkdata::EV_OK && p.Elem.Conta() >= 1)
-                pareti.push_back(std::move(p));
-        }
-        checkdata::TParete::FileChiudi();
-    }
-    struct TPlateaCls {
-        int piano, maglia;
-        float spess;
-    };
-    std::vector<TPlateaCls> platee;
-    {
-        using checkdata::TPLatea;
-        for (const auto& r : checkdata::LeggiRecordVerifiche(base, R::Platee, &m)) {
-            if (r[TPLatea::EsitoVerifica] != checkdata::EV_OK || r[TPLatea::Mater] != checkdata::MatCA) continue;
-            int32_t num = 0;
-            float sp = 0;
-            std::memcpy(&num, r.data() + TPLatea::NumPla, 4);
-            std::memcpy(&sp, r.data() + TPLatea::Spess, 4);
-            platee.push_back({r[TPLatea::Piano], num, sp});
-        }
-    }
+    if (esiste(R::Pareti))
+        pareti = RecordFileVerifiche<checkdata::TParete>(
+            [&](const checkdata::TParete& p) { return verificato(p) && p.Elem.Conta() >= 1; });
+    const std::vector<TPlateaVerificata> platee = PlateeVerificate(base, m, checkdata::MatCA, true);
     struct TPlintoCls {
         int piano, filo, tipo, genere;
         drawings::fondazioni::DatiDisegnoPlinto disegno;
@@ -465,13 +463,13 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
             },
             nessuna);
         famiglia(
-            "Platee", "Spessore [ml]", "", "", platee, [](const TPlateaCls& p) { return p.piano; },
-            [&](const TPlateaCls& p) {
+            "Platee", "Spessore [ml]", "", "", platee, [](const TPlateaVerificata& p) { return p.piano; },
+            [&](const TPlateaVerificata& p) {
                 const int k = m.SolaiPlatee.getMaglia(p.maglia, p.piano).NumMateriale;
                 if (k < 1 || k > MaxMat) v::LanciaRangeError(k, 1, MaxMat);
                 return k;
             },
-            [&](const TPlateaCls& p, double& vol, double& carp, double&) {
+            [&](const TPlateaVerificata& p, double& vol, double& carp, double&) {
                 const auto& lastre = m.SolaiPlatee;
                 const auto sol = lastre.getMaglia(p.maglia, p.piano);
                 for (int i = 1; i <= sol.NumVertici; ++i)
@@ -537,24 +535,12 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
             },
             nessuna);
         if (TabellaAperta) {
-            std::array<std::string, MaxColonne> c{};
-            c[0] = "Totali";
-            c[1] = "Tipo Mat";
-            c[5] = "Volume [m³]";
-            c[6] = "Sup.Carp. [m²]";
-            c[7] = "Magro [m³]";
-            v::Rtf_RigaTabella(c, false, v::clNone);
+            std::array<std::string, MaxColonne> c = intestazioneTotali("Totali");
             std::array<double, 3> tot{};
             for (int k = 1; k <= MaxMat; ++k) {
                 const auto& x = (*TotaliTot2)[k];
                 if (!(x[5] > 0 || x[6] > 0 || x[7] > 0)) continue;
-                c = {};
-                c[1] = nomeCls(k);
-                for (int i = 0; i < 3; ++i) {
-                    if (i < 2 || x[7] != 0) c[5 + i] = Formatta(5 + i, x[5 + i]);
-                    tot[i] += ValoreStampato(5 + i, x[5 + i]);
-                }
-                v::Rtf_RigaTabella(c, false, v::clNone);
+                rigaTotali(k, x, tot);
             }
             c = {};
             c[4] = "TOTALE";
@@ -565,24 +551,12 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
         ChiudiTabella();
     }
     RigaTitolo(-1, m);
-    std::array<std::string, MaxColonne> c{};
-    c[1] = "Tipo Mat";
-    c[5] = "Volume [m³]";
-    c[6] = "Sup.Carp. [m²]";
-    c[7] = "Magro [m³]";
-    v::Rtf_RigaTabella(c, false, v::clNone);
+    std::array<std::string, MaxColonne> c = intestazioneTotali("");
     std::array<double, 3> tot{};
     // Every concrete of the model, also those with nothing billed.
     for (int k = 1; k <= MaxMat; ++k) {
         if (nomeCls(k).empty()) continue;
-        const auto& x = (*TotaliTot3)[k];
-        c = {};
-        c[1] = nomeCls(k);
-        for (int i = 0; i < 3; ++i) {
-            if (i < 2 || x[7] != 0) c[5 + i] = Formatta(5 + i, x[5 + i]);
-            tot[i] += ValoreStampato(5 + i, x[5 + i]);
-        }
-        v::Rtf_RigaTabella(c, false, v::clNone);
+        rigaTotali(k, (*TotaliTot3)[k], tot);
     }
     c = {};
     c[4] = "TOTALE";

@@ -1,11 +1,20 @@
 #pragma once
 // What the bills of the several materials share: the bounds of the steel
-// tables, the weight of bars, the clear length of a span and the areas of
-// outlines with their openings.
+// tables, the weight of bars, the clear length of a span, the areas of
+// outlines with their openings and the check records they read.
+#include <cstdint>
+#include <filesystem>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
 #include "platform/vantor/Strutture.h"
 
 namespace checkdata {
 struct TCampata;
+}
+namespace nubrel {
+class TInputMovra;
 }
 
 namespace drawings::quantities {
@@ -29,5 +38,36 @@ double AreaPoligono(const vantor::TVetPointS& p);
 // cast, their reveals.
 void DeduciAperture(const vantor::TVetPointS& contorno, const vantor::TMatPointS& aperture, double fattore,
                     double spessore, double& vol, double& carp);
+
+// The records of a check file (spans, columns, walls) that `tiene` keeps,
+// in file order; spans are read without their output, which no bill reads.
+template <class T, class Tiene>
+std::vector<T> RecordFileVerifiche(Tiene tiene)
+{
+    std::vector<T> r;
+    T::FileApri(false);
+    const auto n = T::FileSize();
+    for (int64_t i = 0; i < n; ++i) {
+        T x;
+        if constexpr (std::is_same_v<T, checkdata::TCampata>)
+            x.FileRead(i, true);
+        else
+            x.FileRead(i);
+        if (tiene(x)) r.push_back(std::move(x));
+    }
+    T::FileChiudi();
+    return r;
+}
+
+// A raft or plate panel of the checks' records: its storey, its mesh number
+// and its thickness (cm).
+struct TPlateaVerificata {
+    int piano, maglia;
+    float spess;
+};
+// The rafts and plate panels of material `mater`, only the satisfied ones
+// with `soloVerificate`.
+std::vector<TPlateaVerificata> PlateeVerificate(const std::filesystem::path& base, const nubrel::TInputMovra& m,
+                                                uint8_t mater, bool soloVerificate);
 
 } // namespace drawings::quantities

@@ -4,7 +4,6 @@
 #include "drawings/quantities/UContabilita_Interno.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
@@ -68,55 +67,16 @@ void TContabilita::ContabilizzaLegnoCorpo(const nubrel::TInputMovra& m)
     const bool conColonne = checkdata::RecordVerificheDaLeggere(base, R::Pilastri, &m);
     std::vector<TCampata> campate;
     std::vector<TColonna> colonne;
-    if (conCampate) {
-        TCampata::FileApri(false);
-        const auto n = TCampata::FileSize();
-        for (int64_t i = 0; i < n; ++i) {
-            TCampata c;
-            c.FileRead(i, true);
-            if (c.Mater == checkdata::MatLegno) campate.push_back(c);
-        }
-        TCampata::FileChiudi();
-    }
-    if (conColonne) {
-        TColonna::FileApri(false);
-        const auto n = TColonna::FileSize();
-        for (int64_t i = 0; i < n; ++i) {
-            TColonna c;
-            c.FileRead(i);
-            if (c.Mater == checkdata::MatLegno) colonne.push_back(c);
-        }
-        TColonna::FileChiudi();
-    }
+    auto diLegno = [](const auto& x) { return x.Mater == checkdata::MatLegno; };
+    if (conCampate) campate = RecordFileVerifiche<TCampata>(diLegno);
+    if (conColonne) colonne = RecordFileVerifiche<TColonna>(diLegno);
     // Timber walls and slabs (cross-laminated panels), read only when their
     // file exists, grouped by panel type.
     std::vector<checkdata::TParete> pareti;
-    if (checkdata::RecordVerificheDaLeggere(base, R::Pareti, &m)) {
-        checkdata::TParete::FileApri(false);
-        const auto n = checkdata::TParete::FileSize();
-        for (int64_t i = 0; i < n; ++i) {
-            checkdata::TParete p;
-            p.FileRead(i);
-            if (p.Mater == checkdata::MatLegno && p.Elem.Conta() >= 1) pareti.push_back(std::move(p));
-        }
-        checkdata::TParete::FileChiudi();
-    }
-    struct TLastra {
-        int piano, maglia;
-        float spess;
-    };
-    std::vector<TLastra> lastre;
-    {
-        using checkdata::TPLatea;
-        for (const auto& r : checkdata::LeggiRecordVerifiche(base, R::Platee, &m)) {
-            if (r[TPLatea::Mater] != checkdata::MatLegno) continue;
-            int32_t num = 0;
-            float sp = 0;
-            std::memcpy(&num, r.data() + TPLatea::NumPla, 4);
-            std::memcpy(&sp, r.data() + TPLatea::Spess, 4);
-            lastre.push_back({r[TPLatea::Piano], num, sp});
-        }
-    }
+    if (checkdata::RecordVerificheDaLeggere(base, R::Pareti, &m))
+        pareti = RecordFileVerifiche<checkdata::TParete>(
+            [&](const checkdata::TParete& p) { return diLegno(p) && p.Elem.Conta() >= 1; });
+    const std::vector<TPlateaVerificata> lastre = PlateeVerificate(base, m, checkdata::MatLegno, false);
     const auto& tipiPannello = m.TipiMuraturaArmata;
     // Panel types total under t + 50, apart from the timber materials.
     constexpr int BasePannelli = 50;
@@ -130,7 +90,7 @@ void TContabilita::ContabilizzaLegnoCorpo(const nubrel::TInputMovra& m)
         int pp = 0, nn = 0;
         return tipoPannello(m.Muri.getMuroGlob(std::abs(p.Elem.Id[1].Glob), pp, nn).TipoMuraturaArmata);
     };
-    auto tipoLastra = [&](const TLastra& l) {
+    auto tipoLastra = [&](const TPlateaVerificata& l) {
         return tipoPannello(m.SolaiPlatee.getMaglia(l.maglia, l.piano).TipoMuraturaArmata);
     };
     auto materialeSezione = [&](int tipo) {
@@ -143,6 +103,29 @@ void TContabilita::ContabilizzaLegnoCorpo(const nubrel::TInputMovra& m)
     for (int k = 1; k <= MaxMat; ++k) gruppi.emplace_back(k, nomeLegno(k));
     for (int t = 1; t <= std::min(tipiPannello.numTipi(), MaxTotali - 1 - BasePannelli); ++t)
         gruppi.emplace_back(t + BasePannelli, nomePannello(t));
+    // The volumes by timber material and panel type of the totals, those
+    // with a volume, and their sum.
+    auto totaliPerGruppo = [&](const TTotali& totali, const char* etichetta) {
+        std::array<std::string, MaxColonne> c{};
+        c[0] = etichetta;
+        c[1] = "Tipo Mat";
+        c[5] = "Volume [m³]";
+        v::Rtf_RigaTabella(c, false, v::clNone);
+        double tot = 0;
+        for (const auto& [k, nome] : gruppi) {
+            const float x = totali[k][5];
+            if (!(x > 0)) continue;
+            c = {};
+            c[1] = nome;
+            c[5] = Formatta(5, x);
+            v::Rtf_RigaTabella(c, false, v::clNone);
+            tot += ValoreStampato(5, x);
+        }
+        c = {};
+        c[4] = "TOTALE";
+        c[5] = Formatta(5, static_cast<float>(tot));
+        ScriviRigaGrassetto(c, false);
+    };
     for (int s = S; s >= 0; --s) {
         v::progresso().SetValue(S - s);
         v::ElaboraMessaggi();
@@ -223,8 +206,8 @@ void TContabilita::ContabilizzaLegnoCorpo(const nubrel::TInputMovra& m)
                 return vol;
             });
         pannelli(
-            "Platee", "Spessore [ml]", lastre, [](const TLastra& l) { return l.piano; }, tipoLastra,
-            [&](const TLastra& l) {
+            "Platee", "Spessore [ml]", lastre, [](const TPlateaVerificata& l) { return l.piano; }, tipoLastra,
+            [&](const TPlateaVerificata& l) {
                 const auto sol = m.SolaiPlatee.getMaglia(l.maglia, l.piano);
                 for (int i = 1; i <= sol.NumVertici; ++i)
                     Dati[2] += (i > 1 ? "-" : "") + std::to_string(sol.Vertici[i]);
@@ -233,48 +216,11 @@ void TContabilita::ContabilizzaLegnoCorpo(const nubrel::TInputMovra& m)
                 for (const auto& q : m.SolaiPlatee.getPoligono3D(l.maglia, l.piano)) pianta.push_back({q.X, q.Y});
                 return AreaPoligono(pianta) * l.spess / 1e6;
             });
-        if (TabellaAperta) {
-            std::array<std::string, MaxColonne> c{};
-            c[0] = "Totali";
-            c[1] = "Tipo Mat";
-            c[5] = "Volume [m³]";
-            v::Rtf_RigaTabella(c, false, v::clNone);
-            double tot = 0;
-            for (const auto& [k, nome] : gruppi) {
-                const float x = (*TotaliTot2)[k][5];
-                if (!(x > 0)) continue;
-                c = {};
-                c[1] = nome;
-                c[5] = Formatta(5, x);
-                v::Rtf_RigaTabella(c, false, v::clNone);
-                tot += ValoreStampato(5, x);
-            }
-            c = {};
-            c[4] = "TOTALE";
-            c[5] = Formatta(5, static_cast<float>(tot));
-            ScriviRigaGrassetto(c, false);
-        }
+        if (TabellaAperta) totaliPerGruppo(*TotaliTot2, "Totali");
         ChiudiTabella();
     }
     RigaTitolo(-1, m);
-    std::array<std::string, MaxColonne> c{};
-    c[1] = "Tipo Mat";
-    c[5] = "Volume [m³]";
-    v::Rtf_RigaTabella(c, false, v::clNone);
-    double tot = 0;
-    for (const auto& [k, nome] : gruppi) {
-        const float x = (*TotaliTot3)[k][5];
-        if (!(x > 0)) continue;
-        c = {};
-        c[1] = nome;
-        c[5] = Formatta(5, x);
-        v::Rtf_RigaTabella(c, false, v::clNone);
-        tot += ValoreStampato(5, x);
-    }
-    c = {};
-    c[4] = "TOTALE";
-    c[5] = Formatta(5, static_cast<float>(tot));
-    ScriviRigaGrassetto(c, false);
+    totaliPerGruppo(*TotaliTot3, "");
     ChiudiTabella();
     ChiudiDoc(true, true);
 }
