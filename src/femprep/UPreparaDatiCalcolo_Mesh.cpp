@@ -47,19 +47,6 @@ long Divisioni(const vantor::TVetPointS& p, double d)
     return n;
 }
 
-} // namespace
-
-vantor::TpoligonoS Poligono(const vantor::TVetPointS& p)
-{
-    vantor::TpoligonoS r;
-    r.N = static_cast<int32_t>(p.size());
-    for (std::size_t i = 0; i < p.size(); ++i)
-        r.P[static_cast<int>(i)] = p[i];
-    return r;
-}
-
-namespace {
-
 // Whether a mesh divides every side of the outline and every segment of
 // the inner lines as a neighbour mesh of the same step does: each stretch
 // between the points where other lines meet it (vertices on it, crossings)

@@ -59,8 +59,6 @@ struct Contesto {
 // running sums.
 void AccumulaMassaPiastra(double& massa, double& inerzia, double carico, double spessore);
 
-vantor::TpoligonoS Poligono(const vantor::TVetPointS& p);
-
 // Quadrilaterals alone where the parity allows them without a division the
 // neighbour meshes would not share; else quadrilaterals with the few
 // triangles the outline needs, the triangle being far stiffer than the
