@@ -157,6 +157,18 @@ constexpr int NessunaPosizione = std::numeric_limits<int>::min();
 // elements that make their own: 24 x 24 each, about 38 MB).
 constexpr int BloccoAssemblaggio = 8192;
 
+// The masses of the held freedoms go with them: a held freedom keeps no
+// mass in the modal problem.
+void TogliMasseBloccate(Assemblato& as, int nF)
+{
+    if (as.Bloccati.empty() || as.Mff.nonZeros() == 0)
+        return;
+    std::vector<bool> b(static_cast<std::size_t>(nF), false);
+    for (int j : as.Bloccati)
+        b[static_cast<std::size_t>(j)] = true;
+    as.Mff.prune([&](int r, int c, double) { return !b[static_cast<std::size_t>(r)] && !b[static_cast<std::size_t>(c)]; });
+}
+
 } // namespace
 
 const Sistema::Schema& Sistema::SchemaRigidezza() const
@@ -1046,12 +1058,7 @@ Assemblato Sistema::AssemblaSchema(const std::vector<int32_t>& firma, int filiRi
             as.Bloccati.push_back(j);
             *diag[static_cast<std::size_t>(j)] = dmax > 0 ? dmax : 1.0;
         }
-    if (!as.Bloccati.empty() && as.Mff.nonZeros() > 0) {
-        std::vector<bool> b(static_cast<std::size_t>(nF_), false);
-        for (int j : as.Bloccati)
-            b[static_cast<std::size_t>(j)] = true;
-        as.Mff.prune([&](int r, int c, double) { return !b[static_cast<std::size_t>(r)] && !b[static_cast<std::size_t>(c)]; });
-    }
+    TogliMasseBloccate(as, nF_);
     as.Aste = conservate;
     return as;
 }
@@ -1153,12 +1160,7 @@ Assemblato Sistema::Assembla(const std::vector<int32_t>& firma) const
             as.Bloccati.push_back(j);
             as.Kff.coeffRef(j, j) = dmax > 0 ? dmax : 1.0;
         }
-    if (!as.Bloccati.empty() && as.Mff.nonZeros() > 0) {
-        std::vector<bool> b(static_cast<std::size_t>(nF_), false);
-        for (int j : as.Bloccati)
-            b[static_cast<std::size_t>(j)] = true;
-        as.Mff.prune([&](int r, int c, double) { return !b[static_cast<std::size_t>(r)] && !b[static_cast<std::size_t>(c)]; });
-    }
+    TogliMasseBloccate(as, nF_);
     as.Aste = conservate;
     return as;
 }
