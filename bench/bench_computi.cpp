@@ -8,8 +8,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "checkdata/UDistintaFerri.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UDistintaFerri.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "drawings/quantities/UContabilita.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Sistemaoperativo.h"

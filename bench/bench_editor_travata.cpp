@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/tools/URiepilogoEsempio.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/results/UPreparaDatiGraficizzazione.h"
 #include "drawings/editor/UManipolazioneTravate.h"
 #include "drawings/editor/UVerificheManipolazione.h"

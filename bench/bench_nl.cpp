@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "TelaioNl.h"
-#include "calcrun/UPushover.h"
+#include "calcrun/pushover/UPushover.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/corlin/Nl_analisi.h"
 #include "platform/corlin/Nl_parallelo.h"

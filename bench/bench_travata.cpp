@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "EdificioBench.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/results/UPreparaDatiGraficizzazione.h"
 #include "checks/run/UVerifiche.h"

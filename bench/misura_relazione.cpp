@@ -29,10 +29,10 @@
 #include <vector>
 
 #include "EdificioBench.h"
-#include "app/URiepilogoVerifiche.h"
-#include "app/UValidazioneCalcolo.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "app/results/URiepilogoVerifiche.h"
+#include "app/results/UValidazioneCalcolo.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "platform/vantor/RtfModello.h"

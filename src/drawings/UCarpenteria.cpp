@@ -11,8 +11,8 @@
 #include <numbers>
 #include <sstream>
 
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/fondazioni/UDisegnoPlinti.h"

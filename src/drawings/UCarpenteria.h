@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UGestioneDatiLayer.h"
-#include "checkdata/UImportaFerri.h"
-#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
+#include "checkdata/import/UImportaFerri.h"
+#include "checkdata/records/USolaiVerifiche.h"
 #include "drawings/carpenterie/UCarpentOpz.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/vantor/Strutture.h"

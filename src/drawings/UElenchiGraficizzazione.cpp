@@ -5,8 +5,8 @@
 #include <fstream>
 #include <map>
 
-#include "checkdata/UDistintaFerri.h"
-#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/records/UDistintaFerri.h"
+#include "checkdata/records/USolaiVerifiche.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/results/UPreparaDatiGraficizzazione.h"
 #include "drawings/UFaseSolai.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UDistintaFerri.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UDistintaFerri.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UDistinteFerri.h"
 #include "drawings/UGraficizzazioneEntita.h"
 

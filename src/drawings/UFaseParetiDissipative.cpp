@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "checkdata/UDatiPareteSismicaInput.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/walls/UDatiPareteSismicaInput.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UFasePlinti.h"
 #include "drawings/pareti/PaCA_DisegnoParete.h"

@@ -1,6 +1,6 @@
 #include "drawings/UFaseParetiNonDissipative.h"
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UFaseParetiDissipative.h"
 #include "drawings/UFasePlinti.h"

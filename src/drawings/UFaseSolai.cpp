@@ -1,8 +1,8 @@
 #include "drawings/UFaseSolai.h"
 
-#include "checkdata/UGestioneDatiLayer.h"
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVerificaSolai.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/solai/UDettaglioSolaio.h"

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "checkdata/UDatiTraveAccoppiamento.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UDatiTraveAccoppiamento.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/members/UTraveAccoppiamento.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UDxfTraveAccoppiamento.h"

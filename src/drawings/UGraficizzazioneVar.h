@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UDistintaFerri.h"
-#include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/records/UDistintaFerri.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "platform/vantor/Strutture.h"
 
 namespace vantor {

@@ -1,7 +1,7 @@
 #include "drawings/UMaterialiUsati.h"
 
-#include "checkdata/UDatiTraveAccoppiamento.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/preparation/UDatiTraveAccoppiamento.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Materiali.h"

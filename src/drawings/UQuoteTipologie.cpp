@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "checkdata/UDiametriSezione.h"
+#include "checkdata/sections/UDiametriSezione.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Tipologie.h"
 

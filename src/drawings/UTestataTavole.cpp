@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
-#include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Codifica.h"

@@ -21,7 +21,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "checkdata/UTipologiaComposta.h"
+#include "checkdata/sections/UTipologiaComposta.h"
 #include "platform/corlin/Sef_calcolo_00.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_utils.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "checkdata/UMuraturaTamponamento.h"
+#include "checkdata/preparation/UMuraturaTamponamento.h"
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"

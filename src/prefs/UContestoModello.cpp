@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Tipologie.h"
 

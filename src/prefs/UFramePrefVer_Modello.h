@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/vantor/Strutture.h"
 
 namespace prefs {

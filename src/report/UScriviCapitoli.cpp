@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor/Formato.h"

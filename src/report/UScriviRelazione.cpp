@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "platform/corlin/Sef_variabili.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Rtfdoc.h"

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "app/UAbilitazioni.h"
-#include "app/UAzioni.h"
+#include "app/program/UAbilitazioni.h"
+#include "app/program/UAzioni.h"
 
 using namespace movra;
 

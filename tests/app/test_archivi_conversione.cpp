@@ -9,7 +9,7 @@
 #include <map>
 #include <unistd.h>
 
-#include "app/UConvertiArchiviOld.h"
+#include "app/archive/UConvertiArchiviOld.h"
 #include "platform/vantor/Errori.h"
 
 namespace fs = std::filesystem;

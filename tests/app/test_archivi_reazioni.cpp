@@ -6,9 +6,9 @@
 #include <chrono>
 #include <map>
 
-#include "app/UCollegamentiModello.h"
-#include "app/UInfoIeT.h"
-#include "app/UReazioniProgetto.h"
+#include "app/model/UCollegamentiModello.h"
+#include "app/risk/UInfoIeT.h"
+#include "app/results/UReazioniProgetto.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Codifica.h"

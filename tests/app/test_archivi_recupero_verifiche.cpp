@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "app/UReazioniProgetto.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "app/results/UReazioniProgetto.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 
 using namespace test_archivi;

@@ -14,7 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/UGestioneArchivi.h"
+#include "app/archive/UGestioneArchivi.h"
 #include "platform/vantor/Dialoghi.h"
 
 namespace test_archivi {

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "app/UAzioni.h"
+#include "app/program/UAzioni.h"
 
 using namespace movra;
 

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/UClasseRischioCalcolo.h"
-#include "app/UClasseRischioSismico.h"
+#include "app/risk/UClasseRischioCalcolo.h"
+#include "app/risk/UClasseRischioSismico.h"
 #include "platform/corlin/Pga_preferenze.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"

@@ -2,8 +2,8 @@
 // against riferimenti/classe_rischio.py (the guidelines' formulas by hand).
 #include <gtest/gtest.h>
 
-#include "app/UClasseRischioCalcolo.h"
-#include "app/UClasseRischioSismico.h"
+#include "app/risk/UClasseRischioCalcolo.h"
+#include "app/risk/UClasseRischioSismico.h"
 
 using namespace movra;
 

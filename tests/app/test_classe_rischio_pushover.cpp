@@ -12,13 +12,13 @@
 #include <memory>
 #include <unistd.h>
 
-#include "app/UClasseRischioCalcolo.h"
-#include "app/UClasseRischioSismico.h"
-#include "app/UGestioneArchivi.h"
-#include "calcrun/UAnalisiCurveBilineariNL.h"
-#include "calcrun/UCalcoloLineare.h"
-#include "calcrun/UPushoverCalcolo.h"
-#include "calcrun/URisultatiCalcolo.h"
+#include "app/risk/UClasseRischioCalcolo.h"
+#include "app/risk/UClasseRischioSismico.h"
+#include "app/archive/UGestioneArchivi.h"
+#include "calcrun/pushover/UAnalisiCurveBilineariNL.h"
+#include "calcrun/linear/UCalcoloLineare.h"
+#include "calcrun/pushover/UPushoverCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"

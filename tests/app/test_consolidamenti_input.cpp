@@ -11,9 +11,9 @@
 #include <numbers>
 #include <string>
 
-#include "app/UConsolidamentiInput.h"
-#include "calcrun/UPushoverConsolidamenti.h"
-#include "calcrun/UPushoverSezioniNL.h"
+#include "app/model/UConsolidamentiInput.h"
+#include "calcrun/pushover/UPushoverConsolidamenti.h"
+#include "calcrun/pushover/UPushoverSezioniNL.h"
 #include "checks/strengthening/UPilastriRinforzati.h"
 #include "checks/floors/UVerificaSolai.h"
 #include "platform/nubrel/EsempioEdificio.h"

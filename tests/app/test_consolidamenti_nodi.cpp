@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "app/UConsolidamentiNodi.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "app/model/UConsolidamentiNodi.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/joints/UVerificaNodi.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"

@@ -16,10 +16,10 @@
 
 #include "../checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
-#include "app/UControlloGerarchia.h"
+#include "app/results/UControlloGerarchia.h"
 #include "platform/nubrel/Inputmovra.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/run/UVerifiche.h"

@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
-#include "app/UAzioni.h"
-#include "app/UFormeDatiStruttura.h"
+#include "app/program/UAzioni.h"
+#include "app/model/UFormeDatiStruttura.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/Invalidazione.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/UFormeDatiStruttura.h"
+#include "app/model/UFormeDatiStruttura.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/Invalidazione.h"

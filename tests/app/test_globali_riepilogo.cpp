@@ -16,9 +16,9 @@
 
 #include "../checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
-#include "app/URiepilogoVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "app/results/URiepilogoVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"

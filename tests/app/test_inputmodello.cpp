@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/UInputModello.h"
+#include "app/model/UInputModello.h"
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "femprep/UPreparaDatiCalcolo_Mesh.h"
 #include "platform/corlin/Sef_variabili.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/UInputModello.h"
+#include "app/model/UInputModello.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "app/UMollePlintiFEM.h"
+#include "app/model/UMollePlintiFEM.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Materiali.h"

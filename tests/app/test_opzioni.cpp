@@ -5,7 +5,7 @@
 #include <sys/resource.h>
 #include <fstream>
 
-#include "app/UOpzioniProgramma.h"
+#include "app/program/UOpzioniProgramma.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"

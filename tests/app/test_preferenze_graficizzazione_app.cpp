@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "app/UCollegamentiModello.h"
-#include "app/UReazioniProgetto.h"
-#include "checkdata/UGestioneDatiLayer.h"
+#include "app/model/UCollegamentiModello.h"
+#include "app/results/UReazioniProgetto.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
 
 namespace fs = std::filesystem;
 

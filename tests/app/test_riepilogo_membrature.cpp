@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "../checks/esempio_calcolato.h"
-#include "app/URiepilogoVerifiche.h"
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UFunzioniVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "app/results/URiepilogoVerifiche.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/UMollePlintiFEM.h"
+#include "app/model/UMollePlintiFEM.h"
 #include "platform/vantor/Errori.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/UInputModello.h"
+#include "app/model/UInputModello.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"

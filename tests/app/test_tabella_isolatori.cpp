@@ -21,8 +21,8 @@
 
 #include "../checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
-#include "app/UFoglioXlsx.h"
-#include "app/UTabellaIsolatori.h"
+#include "app/results/UFoglioXlsx.h"
+#include "app/model/UTabellaIsolatori.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"

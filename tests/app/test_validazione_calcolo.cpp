@@ -15,8 +15,8 @@
 
 #include "../checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
-#include "app/UValidazioneCalcolo.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "app/results/UValidazioneCalcolo.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;

@@ -3,8 +3,8 @@
 // the archive manager with a real model and a real small calculation.
 #include "test_archivi_supporto.h"
 
-#include "app/UCollegamentiModello.h"
-#include "app/UReazioniProgetto.h"
+#include "app/model/UCollegamentiModello.h"
+#include "app/results/UReazioniProgetto.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 

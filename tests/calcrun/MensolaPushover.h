@@ -9,7 +9,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "calcrun/UPushover.h"
+#include "calcrun/pushover/UPushover.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 
 namespace calcrun::mensola {

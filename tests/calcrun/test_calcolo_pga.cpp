@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "calcrun/UCalcoloPGA.h"
+#include "calcrun/pga/UCalcoloPGA.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"

@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "calcrun/UCalcolo.h"
-#include "calcrun/UCalcoloLineare.h"
-#include "calcrun/UControlloIeT.h"
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/UCalcolo.h"
+#include "calcrun/linear/UCalcoloLineare.h"
+#include "calcrun/linear/UControlloIeT.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Tsef_IeT.h"
 #include "platform/nubrel/EsempioEdificio.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "calcrun/UPassoPGA_Duttili.h"
+#include "calcrun/pga/UPassoPGA_Duttili.h"
 #include "checks/global/UIdentificaElementiPGA.h"
 #include "platform/vantor2/Tipologie.h"
 

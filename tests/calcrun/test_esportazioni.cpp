@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "../platform/corlin/Modelli.h"
-#include "calcrun/UEsportaRisultati.h"
+#include "calcrun/linear/UEsportaRisultati.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 

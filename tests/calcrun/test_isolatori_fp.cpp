@@ -7,7 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "calcrun/UIsolatoriFP.h"
+#include "calcrun/linear/UIsolatoriFP.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 
 using namespace calcrun;

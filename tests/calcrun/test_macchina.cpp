@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "calcrun/UCalcolo.h"
-#include "calcrun/UMessaggiCalcolo.h"
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/UCalcolo.h"
+#include "calcrun/linear/UMessaggiCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "platform/corlin/Sef_variabili.h"
 
 using namespace calcrun;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "../femprep/ModelloProva.h"
-#include "calcrun/UCalcolo.h"
-#include "calcrun/UCalcoloLineare.h"
+#include "calcrun/linear/UCalcolo.h"
+#include "calcrun/linear/UCalcoloLineare.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 
 using namespace calcrun;

@@ -10,12 +10,12 @@
 #include <memory>
 #include <string>
 
-#include "calcrun/UCalcolo.h"
-#include "calcrun/UCalcoloLineare.h"
-#include "calcrun/UPassoPGA.h"
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UConsolidamentiCAM.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "calcrun/linear/UCalcolo.h"
+#include "calcrun/linear/UCalcoloLineare.h"
+#include "calcrun/pga/UPassoPGA.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/strengthening/UConsolidamentiCAM.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEsistente.h"

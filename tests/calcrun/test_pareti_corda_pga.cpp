@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "calcrun/UCalcolo.h"
-#include "calcrun/UCalcoloLineare.h"
-#include "calcrun/UPassoPGA.h"
-#include "calcrun/UPassoPGA_Pareti.h"
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "calcrun/linear/UCalcolo.h"
+#include "calcrun/linear/UCalcoloLineare.h"
+#include "calcrun/pga/UPassoPGA.h"
+#include "calcrun/pga/UPassoPGA_Pareti.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "platform/corlin/Pga_calcolo.h"

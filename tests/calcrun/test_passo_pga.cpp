@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "app/URiepilogoVerifiche.h"
-#include "calcrun/UPassoPGA.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "app/results/URiepilogoVerifiche.h"
+#include "calcrun/pga/UPassoPGA.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/global/UStatistichePGA.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"

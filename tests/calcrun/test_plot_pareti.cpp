@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "CalcoloPareti.h"
-#include "calcrun/UCalcolo.h"
-#include "calcrun/UCalcoloLineare.h"
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/UCalcolo.h"
+#include "calcrun/linear/UCalcoloLineare.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "platform/corlin/Plot3d_scena.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioPareti.h"

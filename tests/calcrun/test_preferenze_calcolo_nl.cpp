@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "calcrun/UPreferenzeCalcoloNL.h"
+#include "calcrun/pushover/UPreferenzeCalcoloNL.h"
 
 using namespace calcrun;
 namespace fs = std::filesystem;

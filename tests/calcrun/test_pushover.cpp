@@ -10,9 +10,9 @@
 
 #include "MensolaPushover.h"
 #include "support/cartella_prova.h"
-#include "calcrun/UCalcolo.h"
-#include "calcrun/UPushover.h"
-#include "calcrun/UPushoverModello.h"
+#include "calcrun/linear/UCalcolo.h"
+#include "calcrun/pushover/UPushover.h"
+#include "calcrun/pushover/UPushoverModello.h"
 #include "platform/corlin/Sef_variabili.h"
 
 using namespace calcrun;

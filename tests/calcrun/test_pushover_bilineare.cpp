@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "calcrun/UAnalisiCurveBilineariNL.h"
+#include "calcrun/pushover/UAnalisiCurveBilineariNL.h"
 #include "platform/vantor/Errori.h"
 
 using namespace calcrun;

@@ -8,8 +8,8 @@
 
 #include <cmath>
 
-#include "calcrun/UPushoverConsolidamenti.h"
-#include "calcrun/UPushoverSezioniNL.h"
+#include "calcrun/pushover/UPushoverConsolidamenti.h"
+#include "calcrun/pushover/UPushoverSezioniNL.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "MensolaPushover.h"
-#include "calcrun/UPushover.h"
+#include "calcrun/pushover/UPushover.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 
 using namespace calcrun;

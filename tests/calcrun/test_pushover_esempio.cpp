@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "calcrun/UPreferenzeCalcoloNL.h"
-#include "calcrun/UPushover.h"
-#include "calcrun/UPushoverCalcolo.h"
-#include "calcrun/UPushoverModello.h"
+#include "calcrun/pushover/UPreferenzeCalcoloNL.h"
+#include "calcrun/pushover/UPushover.h"
+#include "calcrun/pushover/UPushoverCalcolo.h"
+#include "calcrun/pushover/UPushoverModello.h"
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "femprep/UPreparaDatiCalcolo_MuriNL.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"

@@ -14,11 +14,11 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "app/UGestioneArchivi.h"
-#include "calcrun/UPreferenzeCalcoloNL.h"
-#include "calcrun/UAnalisiCurveBilineariNL.h"
-#include "calcrun/UPushoverCalcolo.h"
-#include "calcrun/URisultatiCalcolo.h"
+#include "app/archive/UGestioneArchivi.h"
+#include "calcrun/pushover/UPreferenzeCalcoloNL.h"
+#include "calcrun/pushover/UAnalisiCurveBilineariNL.h"
+#include "calcrun/pushover/UPushoverCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/nubrel/EsempioEsistente.h"

@@ -10,10 +10,10 @@
 #include <numbers>
 
 #include "MensolaPushover.h"
-#include "calcrun/UPushover.h"
-#include "calcrun/UPushoverConsolidamenti.h"
-#include "calcrun/UPushoverFormule.h"
-#include "calcrun/UPushoverSezioni.h"
+#include "calcrun/pushover/UPushover.h"
+#include "calcrun/pushover/UPushoverConsolidamenti.h"
+#include "calcrun/pushover/UPushoverFormule.h"
+#include "calcrun/pushover/UPushoverSezioni.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
 

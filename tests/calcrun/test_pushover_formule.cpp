@@ -5,7 +5,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "calcrun/UPushoverFormule.h"
+#include "calcrun/pushover/UPushoverFormule.h"
 
 using namespace calcrun;
 

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "calcrun/UPushoverFormule.h"
+#include "calcrun/pushover/UPushoverFormule.h"
 
 using namespace calcrun;
 

@@ -3,7 +3,7 @@
 // and rigid floors that are not plane are refused.
 #include <gtest/gtest.h>
 
-#include "calcrun/UPushoverInput.h"
+#include "calcrun/pushover/UPushoverInput.h"
 
 using namespace calcrun;
 

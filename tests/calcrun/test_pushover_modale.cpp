@@ -10,10 +10,10 @@
 #include <filesystem>
 
 #include "../platform/corlin/Modelli.h"
-#include "calcrun/UPushover.h"
+#include "calcrun/pushover/UPushover.h"
 #include "support/cartella_prova.h"
-#include "calcrun/UPushoverInput.h"
-#include "calcrun/UPushoverModello.h"
+#include "calcrun/pushover/UPushoverInput.h"
+#include "calcrun/pushover/UPushoverModello.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_utils.h"
 

@@ -13,12 +13,12 @@
 #include <numbers>
 
 #include "../femprep/ModelloProva.h"
-#include "calcrun/UCalcolo.h"
-#include "calcrun/UCalcoloLineare.h"
-#include "calcrun/UPushover.h"
-#include "calcrun/UPushoverModello.h"
-#include "calcrun/UPushoverNodi.h"
-#include "calcrun/UPushoverPareti.h"
+#include "calcrun/linear/UCalcolo.h"
+#include "calcrun/linear/UCalcoloLineare.h"
+#include "calcrun/pushover/UPushover.h"
+#include "calcrun/pushover/UPushoverModello.h"
+#include "calcrun/pushover/UPushoverNodi.h"
+#include "calcrun/pushover/UPushoverPareti.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/vantor/Errori.h"
 

@@ -2,7 +2,7 @@
 // code's least bars when the set gives none.
 #include <gtest/gtest.h>
 
-#include "calcrun/UPushoverPareti.h"
+#include "calcrun/pushover/UPushoverPareti.h"
 #include "platform/pelsor/Ife_gestione.h"
 
 using namespace calcrun;

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "calcrun/UPushover.h"
-#include "calcrun/UPushoverSezioni.h"
+#include "calcrun/pushover/UPushover.h"
+#include "calcrun/pushover/UPushoverSezioni.h"
 #include "platform/vantor/DatiRiferimento.h"
 
 using namespace calcrun;

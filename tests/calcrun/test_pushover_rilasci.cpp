@@ -14,12 +14,12 @@
 
 #include "../platform/corlin/Modelli.h"
 #include "MensolaPushover.h"
-#include "calcrun/UPushover.h"
+#include "calcrun/pushover/UPushover.h"
 #include "support/cartella_prova.h"
-#include "calcrun/UPushoverInput.h"
-#include "calcrun/UPushoverModello.h"
-#include "calcrun/UPushoverNodi.h"
-#include "calcrun/UPushoverRilasci.h"
+#include "calcrun/pushover/UPushoverInput.h"
+#include "calcrun/pushover/UPushoverModello.h"
+#include "calcrun/pushover/UPushoverNodi.h"
+#include "calcrun/pushover/UPushoverRilasci.h"
 #include "platform/corlin/Sef_calcolo_00.h"
 
 using namespace calcrun;

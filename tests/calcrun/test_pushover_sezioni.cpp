@@ -12,8 +12,8 @@
 #include <numbers>
 
 #include "MensolaPushover.h"
-#include "calcrun/UPushover.h"
-#include "calcrun/UPushoverSezioni.h"
+#include "calcrun/pushover/UPushover.h"
+#include "calcrun/pushover/UPushoverSezioni.h"
 #include "platform/corlin/Nl_sezioni.h"
 #include "platform/vantor2/Tipologie.h"
 

@@ -13,10 +13,10 @@
 #include <numbers>
 
 #include "MensolaPushover.h"
-#include "calcrun/UPushover.h"
-#include "calcrun/UPushoverFormule.h"
-#include "calcrun/UPushoverModello.h"
-#include "calcrun/UPushoverSezioniNL.h"
+#include "calcrun/pushover/UPushover.h"
+#include "calcrun/pushover/UPushoverFormule.h"
+#include "calcrun/pushover/UPushoverModello.h"
+#include "calcrun/pushover/UPushoverSezioniNL.h"
 #include "platform/corlin/Nl_materiali.h"
 #include "platform/corlin/Nl_sezioni.h"
 #include "platform/nubrel/EsempioEdificio.h"

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "calcrun/UPushoverVista3D.h"
+#include "calcrun/pushover/UPushoverVista3D.h"
 
 using namespace calcrun;
 

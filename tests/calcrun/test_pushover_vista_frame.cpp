@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "../../src/calcrun/ui/tools/PortalePushover.h"
-#include "calcrun/UPushoverVistaFrame.h"
+#include "calcrun/pushover/UPushoverVistaFrame.h"
 #include "checks/view/UFrameVis3D.h"
 #include "checks/view/UVisualizzatoreVerifiche.h"
 #include "platform/corlin/Nl_tabelle.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "calcrun/UPushoverConsolidamenti.h"
+#include "calcrun/pushover/UPushoverConsolidamenti.h"
 #include "checks/strengthening/UPilastriRinforzati.h"
 
 using namespace calcrun;

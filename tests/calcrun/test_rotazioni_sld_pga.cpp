@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "calcrun/UCalcolo.h"
-#include "calcrun/UCalcoloLineare.h"
-#include "calcrun/UPassoPGA.h"
-#include "calcrun/UPassoPGA_Pareti.h"
-#include "calcrun/UPassoPGA_SLD.h"
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "calcrun/linear/UCalcolo.h"
+#include "calcrun/linear/UCalcoloLineare.h"
+#include "calcrun/pga/UPassoPGA.h"
+#include "calcrun/pga/UPassoPGA_Pareti.h"
+#include "calcrun/pga/UPassoPGA_SLD.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/contract/UVerificheFamiglie.h"

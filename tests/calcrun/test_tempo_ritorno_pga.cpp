@@ -7,7 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "calcrun/UAnalisiCurveBilineariNL.h"
+#include "calcrun/pushover/UAnalisiCurveBilineariNL.h"
 #include "platform/nubrel/SpettriSito.h"
 
 using namespace calcrun;

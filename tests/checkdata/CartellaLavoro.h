@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 
 class CartellaLavoro : public ::testing::Test {
 protected:

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "CartellaLavoro.h"
-#include "checkdata/UAmplificaPiedePilastro.h"
+#include "checkdata/preparation/UAmplificaPiedePilastro.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Tipologie.h"
 

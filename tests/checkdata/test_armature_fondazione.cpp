@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "Valore.h"
 
 using namespace checkdata;

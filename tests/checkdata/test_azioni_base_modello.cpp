@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "CartellaLavoro.h"
-#include "checkdata/UPreparaVerificheAste.h"
-#include "checkdata/USollecitazioniSezioni.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Materiali.h"
 

@@ -8,9 +8,9 @@
 
 #include <cmath>
 
-#include "checkdata/UConnettivitaStrutturale.h"
-#include "checkdata/UDatiNodoPilastri.h"
-#include "checkdata/UVincoliColonna.h"
+#include "checkdata/preparation/UConnettivitaStrutturale.h"
+#include "checkdata/preparation/UDatiNodoPilastri.h"
+#include "checkdata/preparation/UVincoliColonna.h"
 #include "platform/corlin/Modelli.h"
 #include "platform/nubrel/ConnettivitaNodi.h"
 #include "platform/nubrel/EsempioEdificio.h"

@@ -5,7 +5,7 @@
 
 #include "CartellaLavoro.h"
 #include "EsecuzioneEsterna.h"
-#include "checkdata/UConsolidamentiCAM.h"
+#include "checkdata/strengthening/UConsolidamentiCAM.h"
 
 using namespace checkdata;
 
@@ -135,7 +135,7 @@ TEST_F(TabellaCAM, SoloTraviEFallimentoSenzaDanni)
 
 } // namespace cam_prova
 
-#include "checkdata/UConsolidamentiCAM_XLS.h"
+#include "checkdata/strengthening/UConsolidamentiCAM_XLS.h"
 
 namespace cam_prova {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "CartellaLavoro.h"
-#include "checkdata/UConsolidamentiCAM.h"
+#include "checkdata/strengthening/UConsolidamentiCAM.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 

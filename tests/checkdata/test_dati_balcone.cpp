@@ -1,7 +1,7 @@
 // The balcony's check entry and the scheme's data built from it.
 #include <gtest/gtest.h>
 
-#include "checkdata/UDatiBalcone.h"
+#include "checkdata/drawing/UDatiBalcone.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/vantor/Errori.h"
 

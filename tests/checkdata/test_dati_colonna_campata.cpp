@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "CartellaLavoro.h"
-#include "checkdata/UDatiInputPilastri.h"
-#include "checkdata/UElemsAsteVerif.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UPreparaSezioniCampata.h"
-#include "checkdata/URisultatiSezioni.h"
+#include "checkdata/preparation/UDatiInputPilastri.h"
+#include "checkdata/preparation/UElemsAsteVerif.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/preparation/UPreparaSezioniCampata.h"
+#include "checkdata/sections/URisultatiSezioni.h"
 #include "platform/corlin/Modelli.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"

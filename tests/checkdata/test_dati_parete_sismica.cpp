@@ -6,8 +6,8 @@
 #include <cmath>
 #include <memory>
 
-#include "checkdata/UDatiPareteSismica.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/walls/UDatiPareteSismica.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Libreriag.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <numbers>
 
-#include "checkdata/UDatiSezioniAsta.h"
+#include "checkdata/preparation/UDatiSezioniAsta.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Tipologie.h"
 

@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "checkdata/UDatiTraveAccoppiamento.h"
+#include "checkdata/preparation/UDatiTraveAccoppiamento.h"
 
 #include "../femprep/ModelloProva.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 

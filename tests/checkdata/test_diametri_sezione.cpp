@@ -1,7 +1,7 @@
 // Diameter lists of sections and the input rebar of members.
 #include <gtest/gtest.h>
 
-#include "checkdata/UDiametriSezione.h"
+#include "checkdata/sections/UDiametriSezione.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Tipologie.h"
 

@@ -6,7 +6,7 @@
 
 #include "CartellaLavoro.h"
 #include "EsecuzioneEsterna.h"
-#include "checkdata/UDisegnoBalconi.h"
+#include "checkdata/drawing/UDisegnoBalconi.h"
 #include "platform/vantor/Dxfreaderd.h"
 #include "support/ControlloDxf.h"
 

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "CartellaLavoro.h"
-#include "checkdata/UDistintaFerri.h"
+#include "checkdata/records/UDistintaFerri.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 

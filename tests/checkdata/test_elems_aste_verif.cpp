@@ -1,7 +1,7 @@
 // Member lists of spans and columns from the solver input.
 #include <gtest/gtest.h>
 
-#include "checkdata/UElemsAsteVerif.h"
+#include "checkdata/preparation/UElemsAsteVerif.h"
 #include "platform/corlin/Modelli.h"
 
 using namespace checkdata;

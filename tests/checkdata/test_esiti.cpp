@@ -3,9 +3,9 @@
 #include <array>
 #include <filesystem>
 
-#include "checkdata/URisultatiSezioni.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/URisultatiSezioni.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "Valore.h"
 
 using namespace checkdata;

@@ -11,9 +11,9 @@
 
 #include "CartellaLavoro.h"
 #include "EsecuzioneEsterna.h"
-#include "checkdata/UDatiBalcone.h"
-#include "checkdata/UDisegnoBalconi.h"
-#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/drawing/UDatiBalcone.h"
+#include "checkdata/drawing/UDisegnoBalconi.h"
+#include "checkdata/records/USolaiVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dxfreaderd.h"

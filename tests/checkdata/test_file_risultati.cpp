@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "CartellaLavoro.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 
 using namespace checkdata;
 

@@ -9,10 +9,10 @@
 #include <cstring>
 #include <memory>
 
-#include "checkdata/URisultatiSezioni.h"
-#include "checkdata/USollecitazioniColonna.h"
-#include "checkdata/USollecitazioniSezioni.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/URisultatiSezioni.h"
+#include "checkdata/preparation/USollecitazioniColonna.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/corlin/Modelli.h"
 #include "platform/nubrel/Inputmovra.h"
 

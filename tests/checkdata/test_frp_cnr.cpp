@@ -6,7 +6,7 @@
 #include <cstring>
 #include <numbers>
 
-#include "checkdata/USezioniRinforzate.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checkdata;

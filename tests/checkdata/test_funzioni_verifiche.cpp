@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "checkdata/UFunzioniVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 
 using namespace checkdata;
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <tuple>
 
-#include "checkdata/UGeometriaFili.h"
+#include "checkdata/preparation/UGeometriaFili.h"
 #include "platform/nubrel/ConnettivitaNodi.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"

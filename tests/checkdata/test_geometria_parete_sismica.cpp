@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "checkdata/UGeometriaPareteSismica.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/walls/UGeometriaPareteSismica.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"

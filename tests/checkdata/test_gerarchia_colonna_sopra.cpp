@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "checkdata/USollecitazioniSezioni.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 
 using namespace checkdata;
 

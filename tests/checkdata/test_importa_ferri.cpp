@@ -1,7 +1,7 @@
 // Hand-over of designed bars to the rebar-input manager.
 #include <gtest/gtest.h>
 
-#include "checkdata/UImportaFerri.h"
+#include "checkdata/import/UImportaFerri.h"
 
 using namespace checkdata;
 
@@ -102,8 +102,8 @@ TEST(ImportaFerri, PosizioniColonna)
 
 #include "CartellaLavoro.h"
 #include "platform/vantor/Progresso.h"
-#include "checkdata/UStaffatureSezione.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 
 namespace {
 
@@ -389,7 +389,7 @@ TEST(ImportaFerri, ModelloDelProgramma)
     EXPECT_THROW(mi.setIdFerri(piano, 100000, 1), vantor::EMovra);
 }
 
-#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
 #include "platform/nubrel/EsempioPareti.h"
 
 // A raft's designed bars become the panel's own, kept with the model: the

@@ -7,7 +7,7 @@
 #include <limits>
 #include <tuple>
 
-#include "checkdata/ULegatureColonna.h"
+#include "checkdata/sections/ULegatureColonna.h"
 
 using namespace checkdata;
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <memory>
 
-#include "checkdata/UDatiNodoPilastri.h"
+#include "checkdata/preparation/UDatiNodoPilastri.h"
 #include "platform/corlin/Modelli.h"
 #include "platform/nubrel/ConnettivitaNodi.h"
 #include "platform/nubrel/EsempioEdificio.h"

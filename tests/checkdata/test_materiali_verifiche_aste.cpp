@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Materiali.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "CartellaLavoro.h"
-#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/Invalidazione.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "checkdata/USezioniRinforzate.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Materiali.h"
 

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "checkdata/UOpzioniCalcoloPGA.h"
-#include "checkdata/UPreparaSezioniCampata.h"
-#include "checkdata/UPreparaSezioniColonna.h"
-#include "checkdata/UVerificheEsistenti.h"
+#include "checkdata/records/UOpzioniCalcoloPGA.h"
+#include "checkdata/preparation/UPreparaSezioniCampata.h"
+#include "checkdata/preparation/UPreparaSezioniColonna.h"
+#include "checkdata/strengthening/UVerificheEsistenti.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Pga_preferenze.h"
 #include "platform/vantor/Errori.h"

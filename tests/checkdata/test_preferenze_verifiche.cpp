@@ -6,7 +6,7 @@
 #include <random>
 
 #include "CartellaLavoro.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/vantor/Dialoghi.h"
 #include "Valore.h"
 

@@ -2,10 +2,10 @@
 // a chain, member rules, storey regime and geotechnical defaults.
 #include <gtest/gtest.h>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UPreparaVerificheAste.h"
-#include "checkdata/USollecitazioniSezioni.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/corlin/Modelli.h"
 #include "platform/vantor/Errori.h"
 

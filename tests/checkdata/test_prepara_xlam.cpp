@@ -1,7 +1,7 @@
 // Cross-laminated panel input from shell results made in the test.
 #include <gtest/gtest.h>
 
-#include "checkdata/UPreparaXlam.h"
+#include "checkdata/walls/UPreparaXlam.h"
 
 using namespace checkdata;
 

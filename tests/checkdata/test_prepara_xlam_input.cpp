@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UPreparaXlamInput.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/walls/UPreparaXlamInput.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "CartellaLavoro.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UPreparaXlamInput.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/walls/UPreparaXlamInput.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/EsempioPareti.h"

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "CartellaLavoro.h"
-#include "checkdata/UPrimitiveBalcone.h"
+#include "checkdata/drawing/UPrimitiveBalcone.h"
 #include "platform/vantor/Dxfreaderd.h"
 #include "support/ControlloDxf.h"
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "checkdata/URisultatiSezioni.h"
+#include "checkdata/sections/URisultatiSezioni.h"
 
 using namespace checkdata;
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "checkdata/USezioniRinforzate.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checkdata;

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "CartellaLavoro.h"
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 
 using namespace checkdata;
 

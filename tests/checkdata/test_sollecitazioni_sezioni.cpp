@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "checkdata/USollecitazioniColonna.h"
-#include "checkdata/USollecitazioniSezioni.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/USollecitazioniColonna.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/corlin/Modelli.h"
 
 using namespace checkdata;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/sections/UStaffatureSezione.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
 #include "platform/vantor/Errori.h"

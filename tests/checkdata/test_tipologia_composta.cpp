@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "checkdata/UTipologiaComposta.h"
-#include "checkdata/UTuboRiempito.h"
+#include "checkdata/sections/UTipologiaComposta.h"
+#include "checkdata/sections/UTuboRiempito.h"
 #include "platform/vantor/Errori.h"
 
 using namespace checkdata;

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "checkdata/UPreparaVerificheAste.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/corlin/Modelli.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"

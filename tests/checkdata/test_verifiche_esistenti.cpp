@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "checkdata/URisultatiSezioni.h"
-#include "checkdata/UVerificheEsistenti.h"
+#include "checkdata/sections/URisultatiSezioni.h"
+#include "checkdata/strengthening/UVerificheEsistenti.h"
 
 using namespace checkdata;
 

@@ -7,14 +7,14 @@
 #include <cmath>
 #include <memory>
 
-#include "checkdata/ULunghezzeLibereInflessione.h"
-#include "checkdata/UConnettivitaStrutturale.h"
-#include "checkdata/UDatiNodoPilastri.h"
-#include "checkdata/UFunzioniVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UPreparaSezioniColonna.h"
-#include "checkdata/UProfiloComposito.h"
-#include "checkdata/UVincoliColonna.h"
+#include "checkdata/preparation/ULunghezzeLibereInflessione.h"
+#include "checkdata/preparation/UConnettivitaStrutturale.h"
+#include "checkdata/preparation/UDatiNodoPilastri.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/preparation/UPreparaSezioniColonna.h"
+#include "checkdata/preparation/UProfiloComposito.h"
+#include "checkdata/preparation/UVincoliColonna.h"
 #include "platform/corlin/Modelli.h"
 #include "platform/corlin/Pga_duttili.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 
 namespace test_sezioni {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/floors/UVerificaSolai.h"
 #include "checks/infills/UVerificaTamponamenti.h"
 #include "checks/contract/UVerificheFamiglie.h"

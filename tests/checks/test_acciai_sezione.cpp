@@ -3,7 +3,7 @@
 // without a steel of their own take the bars' one.
 #include <gtest/gtest.h>
 
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/sections/UMaterialiSezioneCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Materiali.h"

@@ -11,8 +11,8 @@
 #include <functional>
 #include <map>
 
-#include "checkdata/UPreparaVerificheAste.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/steel/UVerificaAcciaioLegno.h"
 #include "checks/run/UVerifiche.h"

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UAncoraggiTravata.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/esempio_calcolato.h"

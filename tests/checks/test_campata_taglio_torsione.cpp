@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/sections/UTorsioneColonnaCA.h"
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/results/URisultatiElementi.h"

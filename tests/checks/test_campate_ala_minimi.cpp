@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/members/UVerificaCampataCA.h"
 
 using namespace checks;

@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "calcrun/UPassoPGA.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "calcrun/pga/UPassoPGA.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/members/UDuttilitaCampataCA.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/results/URisultatiElementi_Pareti.h"

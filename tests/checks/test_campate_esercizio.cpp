@@ -9,7 +9,7 @@
 #include <memory>
 #include <numbers>
 
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/members/UTraveAccoppiamento.h"
 #include "checks/members/UVerificaCampataCA.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/strengthening/UCapacitaDeformativaPilastro.h"
 #include "checks/contract/UMessaggiVerifica.h"
 #include "checks/results/URisultatiElementi.h"

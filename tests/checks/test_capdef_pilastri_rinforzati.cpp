@@ -9,7 +9,7 @@
 #include <limits>
 #include <numbers>
 
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/strengthening/UCapacitaDeformativaPilastro.h"
 #include "checks/foundations/UVerificaFondazioni.h"
 #include "checks/sections/UVerificheSLU2.h"

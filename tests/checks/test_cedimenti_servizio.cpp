@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/geotech/ModComuni_GEO_01.h"
 #include "checks/foundations/UVerificaFondazioni.h"
 #include "checks/plates/UVerificaPiastre.h"

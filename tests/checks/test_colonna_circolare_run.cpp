@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/members/UProgettoPilastri.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"

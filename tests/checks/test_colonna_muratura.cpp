@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/steel/UVerificaAcciaioLegno.h"
 #include "checks/run/UVerifiche.h"

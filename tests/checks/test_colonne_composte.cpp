@@ -8,9 +8,9 @@
 #include <limits>
 #include <memory>
 
-#include "checkdata/UPreparaVerificheAste.h"
-#include "checkdata/USollecitazioniSezioni.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "platform/nubrel/Inputmovra.h"

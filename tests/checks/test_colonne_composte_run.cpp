@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "checkdata/UElemsAsteVerif.h"
-#include "checkdata/UPreparaSezioniColonna.h"
-#include "checkdata/UPreparaVerificheAste.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UElemsAsteVerif.h"
+#include "checkdata/preparation/UPreparaSezioniColonna.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "checks/run/UVerifiche.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "checkdata/UPreparaVerificheAste.h"
-#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "platform/vantor/Errori.h"
 

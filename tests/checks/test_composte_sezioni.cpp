@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "checks/composite/USezioneComposta.h"
-#include "checkdata/UTuboRiempito.h"
+#include "checkdata/sections/UTuboRiempito.h"
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "platform/vantor/Errori.h"
 

@@ -18,10 +18,10 @@
 #include <memory>
 #include <string>
 
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStaffatureSezione.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/frames/UVerificatoriCA.h"
 #include "checks/members/UConfinamentoColonnaCA.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/bars/UDistinteFerri.h"
 #include "checks/bars/UFerriPosatiTravate.h"

@@ -11,8 +11,8 @@
 #include <cmath>
 #include <memory>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/global/UMoltiplicatoriPGA.h"
 #include "checks/results/UStampaDiagrammiCasi.h"
 #include "checks/esempio_calcolato.h"

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UDistinteFerri.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/results/UPreparaDatiGraficizzazione.h"

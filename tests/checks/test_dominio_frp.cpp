@@ -10,8 +10,8 @@
 #include <memory>
 #include <numbers>
 
-#include "checkdata/USezioniRinforzate.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UCampiDeformazione.h"
 #include "checks/results/UDominioRinforzoFRP.h"
 #include "checks/sections/UFerriFacceCampata.h"

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "checkdata/ULegatureColonna.h"
+#include "checkdata/sections/ULegatureColonna.h"
 #include "checks/sections/UDuttilitaSezioni.h"
 #include "checks/contract/UMessaggiVerifica.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/URecordTamponamento.h"
 #include "checks/run/UEvidenziaElementiVer.h"
 #include "checks/view/UFrameVis3D.h"

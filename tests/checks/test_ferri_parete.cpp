@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UFerriParete.h"
 
 using namespace checks;

@@ -15,9 +15,9 @@
 #include <memory>
 #include <thread>
 
-#include "checkdata/UDistintaFerri.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UDistintaFerri.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UDistinteFerri.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/bars/UFerriTravata.h"

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UFerriTravata_Campata.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/results/UPreparaDatiGraficizzazione.h"

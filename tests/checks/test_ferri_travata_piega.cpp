@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "checkdata/UDistintaFerri.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UDistintaFerri.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/bars/UFerriTravata_Campata.h"

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/foundations/UCampiDisegnoPlinto.h"
 #include "checks/foundations/URecordPlinto.h"

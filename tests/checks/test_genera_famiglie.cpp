@@ -9,9 +9,9 @@
 #include <map>
 #include <set>
 
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/Plinti_StruttureDati.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/esempio_calcolato.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <memory>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/geotech/ModComuni_GEO_02.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/foundations/UVerificaFondazioni.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/foundations/UVerificaFondazioni.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/foundations/UVerificaFondazioni.h"
 
 using namespace checks;

@@ -11,7 +11,7 @@
 
 #include "checks/contract/UMessaggiVerifica.h"
 #include "checks/contract/UVerificheGiornale.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/run/UMessaggiCodiciVerifica.h"
 #include "checks/walls/UVerificaPareteMuratura.h"

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/members/UMomentiMinimiPilastri.h"
 #include "checks/sections/UVerificheSLU2.h"
 

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "checkdata/UConsolidamentiCAM.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/strengthening/UConsolidamentiCAM.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/existing/UNodiEsistenti.h"
 #include "checks/joints/UVerificaNodi.h"
 #include "platform/nubrel/EsempioEsistente.h"

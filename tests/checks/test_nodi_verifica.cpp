@@ -16,9 +16,9 @@
 #include <map>
 #include <utility>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStaffatureSezione.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"

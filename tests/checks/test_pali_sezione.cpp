@@ -13,7 +13,7 @@
 #include "checks/foundations/Pali_ProgettoSezione.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "checks/foundations/URecordPlinto.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/foundations/UVerificaFondazioni.h"
 
 using namespace checks;

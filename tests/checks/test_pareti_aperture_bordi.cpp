@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "femprep/UPreparaDatiCalcolo.h"

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/UPareteCassero.h"
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/results/URisultatiElementi.h"

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "checks/walls/UPareteApertureProgetto.h"
 #include "checks/walls/UProgettoPareti.h"

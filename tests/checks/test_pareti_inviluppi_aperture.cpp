@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/global/UCheck_Struttura.h"
 #include "checks/walls/UPareteApertureProgetto.h"
 #include "checks/walls/UPareteCassero.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <tuple>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/walls/UVerificaPareteCA.h"

@@ -12,7 +12,7 @@
 #include <numbers>
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/URegoleArmaturaParete.h"
 #include "checks/walls/UTaglioPareteCA.h"

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UPreparaXlam.h"
-#include "checkdata/UPreparaXlamInput.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/walls/UPreparaXlam.h"
+#include "checkdata/walls/UPreparaXlamInput.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/results/URisultatiElementi_Xlam.h"
 #include "checks/walls/UVerificaPareteXlam.h"

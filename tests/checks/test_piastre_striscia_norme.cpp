@@ -10,7 +10,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/plates/UCodiciPiastra.h"
 #include "checks/plates/UStrisciaPiastra.h"
 #include "checks/plates/UVerificaPiastre.h"

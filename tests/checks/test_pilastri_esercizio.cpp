@@ -9,9 +9,9 @@
 #include <cstring>
 #include <numbers>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStaffatureSezione.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UArmatureComuni.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/contract/UMessaggiVerifica.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <numbers>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/members/UProgettoPilastri.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"

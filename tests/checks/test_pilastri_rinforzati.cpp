@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "checkdata/USezioniRinforzate.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
 #include "checks/strengthening/UPilastriRinforzati.h"
 #include "checks/existing/URotazioniCorda.h"
 #include "checks/sections/UVerificheSLU2.h"

@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/frames/UVerificatoriCA.h"

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/geotech/ModComuni_GEO_02.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/foundations/UVerificaFondazioni.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/geotech/ModComuni_GEO_01.h"
 #include "checks/generation/Plinti_StruttureDati.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <vector>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "checks/foundations/Plinti_StatiDanno.h"
 #include "checks/foundations/URecordPlinto.h"

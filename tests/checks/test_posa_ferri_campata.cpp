@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UFerriTravata_Campata.h"
 #include "checks/frames/UVerificatoriCA.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"

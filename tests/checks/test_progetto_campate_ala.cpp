@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/members/UProgettoTravi.h"
 #include "checks/members/UVerificaCampataCA.h"
 

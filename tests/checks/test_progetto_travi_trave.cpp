@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/contract/UMessaggiVerifica.h"
 #include "checks/members/UProgettoTravi.h"
 #include "checks/members/UVerificaCampataCA.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "checkdata/USezioniRinforzate.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
 #include "checks/strengthening/UPilastriRinforzati.h"
 #include "checks/sections/UVerificheSLU2.h"
 

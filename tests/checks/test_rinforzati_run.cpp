@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/frames/UVerificatoriCA.h"
 #include "checks/sections/UVerificheSLU2.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "checkdata/USezioniRinforzate.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
 #include "checks/existing/URotazioniCorda.h"
 #include "checks/existing/URotazioniCordaRinforzate.h"
 

@@ -12,8 +12,8 @@
 #include <cstring>
 #include <numbers>
 
-#include "checkdata/URisultatiSezioni.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/URisultatiSezioni.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/strengthening/UPilastriRinforzati.h"
 #include "checks/existing/UTaglioEsistenti.h"
 #include "checks/members/UVerificaColonnaCA.h"

@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "calcrun/UPushoverConsolidamenti.h"
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "calcrun/pushover/UPushoverConsolidamenti.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/frames/UVerificatoriCA.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "esempio_calcolato.h"
-#include "calcrun/UPushoverSezioniNL.h"
+#include "calcrun/pushover/UPushoverSezioniNL.h"
 #include "checks/strengthening/UPilastriRinforzati.h"
 #include "checks/strengthening/USezioneConsolidataCA.h"
 #include "platform/vantor/Errori.h"

@@ -13,9 +13,9 @@
 #include <cstring>
 #include <vector>
 
-#include "calcrun/UPushoverConsolidamenti.h"
-#include "checkdata/USezioniRinforzate.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "calcrun/pushover/UPushoverConsolidamenti.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/strengthening/UPilastriRinforzati.h"
 #include "checks/existing/UTaglioEsistenti.h"
 #include "checks/existing/UTraviRinforzateFRP.h"

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "checkdata/UImportaFerri.h"
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/import/UImportaFerri.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/existing/UNodiEsistenti.h"

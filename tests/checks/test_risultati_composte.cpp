@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "checkdata/UPreparaVerificheAste.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "platform/nubrel/Inputmovra.h"

@@ -17,9 +17,9 @@
 #include <fstream>
 #include <numbers>
 
-#include "checkdata/URisultatiSezioni.h"
-#include "checkdata/UStaffatureSezione.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/URisultatiSezioni.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/results/URisultatiElementi_Pareti.h"
@@ -30,7 +30,7 @@
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/walls/UVerificaSezioneParete.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/existing/UTaglioCiclicoCA.h"
 #include "checks/frames/UVerificatoriCA.h"

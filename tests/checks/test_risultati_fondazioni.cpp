@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/Plinti_StruttureDati.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/foundations/URecordPlinto.h"

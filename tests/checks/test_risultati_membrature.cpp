@@ -14,9 +14,9 @@
 #include <map>
 #include <numbers>
 
-#include "checkdata/UDatiBalcone.h"
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/drawing/UDatiBalcone.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"

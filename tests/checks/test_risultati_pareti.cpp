@@ -16,7 +16,7 @@
 #include <numbers>
 #include <string>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/results/URisultatiElementi_Pareti.h"

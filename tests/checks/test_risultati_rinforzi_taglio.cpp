@@ -9,9 +9,9 @@
 
 #include <cstring>
 
-#include "checkdata/USezioniRinforzate.h"
-#include "checkdata/UStaffatureSezione.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
 #include "platform/nubrel/Inputmovra.h"
 

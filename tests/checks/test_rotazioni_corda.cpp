@@ -8,8 +8,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "calcrun/UPushoverConsolidamenti.h"
-#include "calcrun/UPushoverFormule.h"
+#include "calcrun/pushover/UPushoverConsolidamenti.h"
+#include "calcrun/pushover/UPushoverFormule.h"
 #include "checks/existing/URotazioniCorda.h"
 #include "checks/existing/URotazioniCordaRinforzate.h"
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/USezionePareteNuova.h"
 #include "checks/walls/UVerificaPareteAperture.h"

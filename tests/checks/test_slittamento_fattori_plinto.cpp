@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "checks/foundations/UVerificaFondazioni.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"

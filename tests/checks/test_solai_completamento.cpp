@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/floors/UVerificaSolaioTraveCont.h"
 #include "checks/floors/UVerificaSolai.h"
 #include "platform/nubrel/EsempioEdificio.h"

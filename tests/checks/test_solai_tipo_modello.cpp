@@ -10,8 +10,8 @@
 #include <cstring>
 #include <memory>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checks/floors/UVerificaSolai.h"
 #include "checks/contract/UVerificheFamiglie.h"

@@ -15,14 +15,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "calcrun/UCalcolo.h"
-#include "calcrun/UCalcoloLineare.h"
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "calcrun/linear/UCalcolo.h"
+#include "calcrun/linear/UCalcoloLineare.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
-#include "checkdata/UElemsAsteVerif.h"
-#include "checkdata/UPreparaSezioniColonna.h"
-#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/preparation/UElemsAsteVerif.h"
+#include "checkdata/preparation/UPreparaSezioniColonna.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
 #include "checks/existing/USollecitazioniPGA_CA.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/frames/UVerificatoriCA.h"

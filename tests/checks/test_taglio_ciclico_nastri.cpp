@@ -9,8 +9,8 @@
 #include <numbers>
 #include <vector>
 
-#include "checkdata/USezioniRinforzate.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/strengthening/UPilastriRinforzati.h"
 #include "checks/members/UVerificaColonnaCA.h"
 

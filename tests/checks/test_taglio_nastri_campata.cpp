@@ -8,9 +8,9 @@
 #include <cstring>
 #include <vector>
 
-#include "checkdata/USezioniRinforzate.h"
-#include "checkdata/UStaffatureSezione.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/strengthening/UTraviRinforzateCAM.h"
 #include "checks/members/UVerificaCampataCA.h"
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/infills/UVerificaTamponamenti.h"
 #include "checks/run/UVerifiche.h"

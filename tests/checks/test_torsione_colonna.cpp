@@ -10,7 +10,7 @@
 #include "checks/results/URisultatiElementi.h"
 #include "checks/sections/UTorsioneColonnaCA.h"
 #include "checks/members/UVerificaColonnaCA.h"
-#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/sections/UStaffatureSezione.h"
 #include "platform/quarnet/Uverificheslu2_disparm.h"
 
 using namespace checks;

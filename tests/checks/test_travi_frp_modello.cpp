@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/strengthening/UTraviRinforzateFRP_Modello.h"
 #include "checks/members/UVerificaCampataCA.h"
 #include "platform/nubrel/EsempioEdificio.h"

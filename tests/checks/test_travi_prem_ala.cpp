@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/foundations/Pali_ProgettoSezione.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"

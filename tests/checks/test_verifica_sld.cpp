@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/global/UVerificaSLD.h"
 #include "checks/global/UVerificaSLD_Listati.h"
 #include "checks/esempio_calcolato.h"

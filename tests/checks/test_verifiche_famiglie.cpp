@@ -13,10 +13,10 @@
 #include <map>
 #include <numbers>
 
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "prefs/UCampiPiano.h"
-#include "checkdata/UStaffatureSezione.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"

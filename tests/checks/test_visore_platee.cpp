@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "checkdata/UFunzioniVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/view/UVisualizzatoreVerifiche.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <set>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/view/UVisualizzatoreVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/EsempioPareti.h"

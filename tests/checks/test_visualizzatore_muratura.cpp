@@ -10,8 +10,8 @@
 #include <limits>
 #include <memory>
 
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/run/UVerifiche.h"

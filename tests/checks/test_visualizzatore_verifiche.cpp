@@ -16,13 +16,13 @@
 #include <memory>
 #include <set>
 
-#include "checkdata/UImportaFerri.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/URisultatiSezioni.h"
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStaffatureSezione.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/import/UImportaFerri.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/sections/URisultatiSezioni.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UVerificaPareteAperture.h"

@@ -15,11 +15,11 @@
 #include <sstream>
 #include <vector>
 
-#include "app/UGestioneArchivi.h"
+#include "app/archive/UGestioneArchivi.h"
 #include "app/tools/URiepilogoEsempio.h"
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/members/UTraveAccoppiamento.h"
 #include "drawings/UDxfTraveAccoppiamento.h"
 #include "drawings/UElenchiGraficizzazione.h"

@@ -12,8 +12,8 @@
 #include <map>
 #include <set>
 
-#include "checkdata/UGestioneDatiLayer.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UGraficizzazioneEntita.h"
 #include "drawings/carpenterie/UCarpentOpz.h"

@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UDatiBalcone.h"
-#include "checkdata/UDisegnoBalconi.h"
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/drawing/UDatiBalcone.h"
+#include "checkdata/drawing/UDisegnoBalconi.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "drawings/UCarpenteria.h"
 #include "drawings/carpenterie/UFerriSolaioPersonalizzati.h"
 #include "platform/nubrel/Inputmovra.h"

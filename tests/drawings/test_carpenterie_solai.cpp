@@ -14,8 +14,8 @@
 #include <cstring>
 #include "platform/vantor2/MappaImmagine.h"
 
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
 #include "drawings/UCarpenteria.h"
 #include "platform/nubrel/Inputmovra.h"

@@ -19,9 +19,9 @@
 
 #include "../checks/esempio_calcolato.h"
 #include "EsempioDisegni.h"
-#include "checkdata/UDistintaFerri.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UDistintaFerri.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/foundations/UCampiDisegnoPlinto.h"
 #include "checks/foundations/Micropali.h"
 #include "checks/foundations/URecordPlinto.h"

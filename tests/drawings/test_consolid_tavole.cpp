@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "EsempioDisegni.h"
-#include "app/UConsolidamentiInput.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "app/model/UConsolidamentiInput.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/strengthening/USezioneConsolidataCA.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "drawings/UDxfConsolidamenti.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UFaseConsolidamenti.h"

@@ -13,10 +13,10 @@
 #include <iterator>
 #include <string>
 
-#include "checkdata/UDatiBalcone.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/drawing/UDatiBalcone.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "drawings/UCarpenteria.h"
 #include "drawings/carpenterie/UEditorCarpenteria.h"
 #include "platform/nubrel/Inputmovra.h"

@@ -14,8 +14,8 @@
 #include <map>
 #include <sstream>
 
-#include "checkdata/UDistintaFerri.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UDistintaFerri.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UFerriTravata.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/UElenchiGraficizzazione.h"

@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <string>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"

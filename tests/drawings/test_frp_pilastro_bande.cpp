@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "EsempioDisegni.h"
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 

@@ -12,7 +12,7 @@
 #include <set>
 #include <sstream>
 
-#include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "support/ControlloDxf.h"

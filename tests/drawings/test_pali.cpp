@@ -11,7 +11,7 @@
 #include <set>
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UFasePlinti.h"

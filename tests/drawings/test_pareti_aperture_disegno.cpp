@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UDatiPareteSismica.h"
-#include "checkdata/UDatiPareteSismicaInput.h"
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/walls/UDatiPareteSismica.h"
+#include "checkdata/walls/UDatiPareteSismicaInput.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "drawings/UFasePlinti.h"

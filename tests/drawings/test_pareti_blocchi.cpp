@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UDatiPareteSismica.h"
-#include "checkdata/UDatiPareteSismicaInput.h"
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/walls/UDatiPareteSismica.h"
+#include "checkdata/walls/UDatiPareteSismicaInput.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
@@ -27,7 +27,7 @@
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/EsempioPareti.h"
 #include "platform/nubrel/Inputmovra.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "drawings/UFasePlinti.h"
 #include "drawings/pareti/PaCA_DisegnoAperture.h"
 #include "drawings/pareti/PaCA_DisegnoParete.h"

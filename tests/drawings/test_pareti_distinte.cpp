@@ -15,9 +15,9 @@
 #include <vector>
 #include <memory>
 
-#include "checkdata/UDatiPareteSismicaInput.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/walls/UDatiPareteSismicaInput.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UFaseParetiDissipative.h"
 #include "drawings/UFasePlinti.h"

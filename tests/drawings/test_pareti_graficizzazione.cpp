@@ -11,9 +11,9 @@
 #include <cstring>
 #include <memory>
 
-#include "checkdata/UDatiPareteSismicaInput.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/walls/UDatiPareteSismicaInput.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/USezionePareteNuova.h"
 #include "drawings/pareti/PaCA_Graficizzazione.h"
 #include "platform/vantor2/Materiali.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/UProgettoPareti.h"
 #include "drawings/pareti/PaCA_Graficizzazione.h"
 

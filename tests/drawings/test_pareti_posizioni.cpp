@@ -16,9 +16,9 @@
 #include <tuple>
 #include <vector>
 
-#include "checkdata/UDatiPareteSismicaInput.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/walls/UDatiPareteSismicaInput.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "drawings/UFasePlinti.h"
 #include "drawings/pareti/PaCA_DisegnoParete.h"
 #include "drawings/pareti/PaCA_Graficizzazione.h"

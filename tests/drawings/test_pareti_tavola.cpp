@@ -21,14 +21,14 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UDatiPareteSismicaInput.h"
-#include "checkdata/UDistintaFerri.h"
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/walls/UDatiPareteSismicaInput.h"
+#include "checkdata/records/UDistintaFerri.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UDistinteFerri.h"
 #include "checks/bars/UFerriPlatea.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UFaseParetiDissipative.h"
 #include "drawings/UFaseParetiNonDissipative.h"

@@ -12,9 +12,9 @@
 #include <fstream>
 #include <vector>
 
-#include "checkdata/UDatiTraveAccoppiamento.h"
-#include "checkdata/UDistintaFerri.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UDatiTraveAccoppiamento.h"
+#include "checkdata/records/UDistintaFerri.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UDistinteFerri.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/UElenchiGraficizzazione.h"

@@ -16,8 +16,8 @@
 #include <set>
 #include <sstream>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/foundations/UCampiDisegnoPlinto.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/foundations/UVerificaFondazioni.h"

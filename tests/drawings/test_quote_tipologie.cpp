@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "checkdata/UDiametriSezione.h"
+#include "checkdata/sections/UDiametriSezione.h"
 #include "drawings/UQuoteTipologie.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Tipologie.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "EsempioDisegni.h"
-#include "app/UConsolidamentiInput.h"
+#include "app/model/UConsolidamentiInput.h"
 #include "checks/strengthening/USezioneConsolidataCA.h"
 #include "drawings/UDxfConsolidamenti.h"
 #include "drawings/rinforzi/UGraficizz_Consolid_Elem_CA_01.h"

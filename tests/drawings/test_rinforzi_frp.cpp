@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/USezioniRinforzate.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
 #include "drawings/UDxfConsolidamenti.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UFaseRinforziFRP.h"

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "EsempioDisegni.h"
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/USezioniRinforzate.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/strengthening/UTraviRinforzateFRP_Modello.h"
 #include "drawings/UDxfConsolidamenti.h"

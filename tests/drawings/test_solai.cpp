@@ -14,7 +14,7 @@
 #include <set>
 
 #include "EsempioDisegni.h"
-#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UFaseSolai.h"
 #include "drawings/solai/UDettaglioSolaio.h"

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "../femprep/ModelloProva.h"
-#include "calcrun/UPushoverModello.h"
+#include "calcrun/pushover/UPushoverModello.h"
 #include "femprep/UPreparaDatiCalcolo.h"
 #include "modeleditor/UInputMod3D.h"
 #include "modeleditor/UPuntiMod3D.h"

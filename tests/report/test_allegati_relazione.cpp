@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "EsempioRelazione.h"
-#include "checkdata/UFunzioniVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/global/UCheck_Struttura.h"
 #include "checks/global/UVerificaSLD.h"
 #include "checks/esempio_calcolato.h"

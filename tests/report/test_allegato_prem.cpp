@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "EsempioRelazione.h"
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/corlin/Sef_udaticalcolo.h"

@@ -25,9 +25,9 @@
 #include <vector>
 
 #include "EsempioRelazione.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/floors/UVerificaSolai.h"
 #include "checks/run/UVerifiche.h"

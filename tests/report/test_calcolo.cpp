@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "EsempioRelazione.h"
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
 #include "platform/corlin/Sef_calcolotensioniterreno.h"

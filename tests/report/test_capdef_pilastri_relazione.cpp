@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "EsempioRelazione.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/strengthening/UCapacitaDeformativaPilastro.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"

@@ -18,8 +18,8 @@
 #include <unistd.h>
 
 #include "EsempioRelazione.h"
-#include "checkdata/UPreparaVerificheAste.h"
-#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/URelazioneProcedureComuni.h"

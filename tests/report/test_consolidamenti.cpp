@@ -434,8 +434,8 @@ TEST_F(Consolidamenti, LettiDaUnrtfEConvertitiDaLibreOffice)
 
 } // namespace cons_prova
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 
 namespace cons_prova {
 

@@ -9,8 +9,8 @@
 #include <map>
 #include <set>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
 #include "platform/vantor/Errori.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "EsempioRelazione.h"
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/RtfLettura.h"
 #include "platform/vantor2/Materiali.h"

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/walls/URelazione_VerifichePiastre.h"
 

@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "EsempioRelazione.h"
-#include "app/UGestioneArchivi.h"
+#include "app/archive/UGestioneArchivi.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "EsempioRelazione.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/geotech/ModComuni_GEO_01.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/annexes/URelazione_Geotecnica_Teoria.h"

@@ -20,8 +20,8 @@
 
 #include "EsempioRelazione.h"
 #include "RelazioneParagrafi.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/walls/UVerificaPareteGenerica.h"

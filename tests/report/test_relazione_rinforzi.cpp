@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "EsempioRelazione.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/URisultatiSezioni.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/sections/URisultatiSezioni.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/esempio_calcolato.h"

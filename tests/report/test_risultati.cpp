@@ -21,8 +21,8 @@
 
 #include "EsempioRelazione.h"
 #include "RelazioneParagrafi.h"
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"

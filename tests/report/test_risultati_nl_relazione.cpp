@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "EsempioRelazione.h"
-#include "calcrun/UPreferenzeCalcoloNL.h"
-#include "calcrun/UPushoverCalcolo.h"
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "calcrun/pushover/UPreferenzeCalcoloNL.h"
+#include "calcrun/pushover/UPushoverCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/vantor/RtfLettura.h"

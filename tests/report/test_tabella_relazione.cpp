@@ -10,7 +10,7 @@
 #include <string>
 #include <variant>
 
-#include "checkdata/UEsitoFlag.h"
+#include "checkdata/records/UEsitoFlag.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/engine/UTabellaRelazione.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "EsempioRelazione.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/infills/UVerificaTamponamenti.h"
 #include "checks/run/UVerifiche.h"

@@ -9,7 +9,7 @@
 #include <iterator>
 
 #include "EsempioRelazione.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/vantor/Formato.h"
 #include "report/engine/URelazione_Disegno.h"
 #include "report/input/URelazione_Teoria.h"

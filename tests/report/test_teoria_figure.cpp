@@ -11,7 +11,7 @@
 #include <regex>
 
 #include "EsempioRelazione.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "report/input/URelazione_Teoria.h"
 #include "report/results/URelazione_Calcolo.h"
 

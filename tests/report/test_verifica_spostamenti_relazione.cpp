@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "EsempioRelazione.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/global/UVerificaSLD.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"

@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "EsempioRelazione.h"
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/esempio_calcolato.h"

@@ -5,7 +5,7 @@
 // cannot move the figures of the tests run after it in the same process.
 #include <gtest/gtest.h>
 
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 
 namespace {
 

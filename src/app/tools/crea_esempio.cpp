@@ -24,12 +24,12 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/UCollegamentiModello.h"
-#include "app/UGestioneArchivi.h"
-#include "app/UReazioniProgetto.h"
-#include "calcrun/UPreferenzeCalcoloNL.h"
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "app/model/UCollegamentiModello.h"
+#include "app/archive/UGestioneArchivi.h"
+#include "app/results/UReazioniProgetto.h"
+#include "calcrun/pushover/UPreferenzeCalcoloNL.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/EsempioEsistente.h"
 #include "platform/nubrel/EsempioMuratura.h"

@@ -3,10 +3,10 @@
 #include <QStringList>
 #include <QTimer>
 
-#include "app/ui/UAzioneVerifiche.h"
-#include "app/ui/UCollegamentiProgramma.h"
-#include "app/ui/UFormPrincipale.h"
-#include "app/ui/USegnaliProgramma.h"
+#include "app/ui/actions/UAzioneVerifiche.h"
+#include "app/ui/actions/UCollegamentiProgramma.h"
+#include "app/ui/window/UFormPrincipale.h"
+#include "app/ui/window/USegnaliProgramma.h"
 #include "checks/ui/UControlliGlobali.h"
 #include "platform/corlin/ui/Pga_FormPreferenze.h"
 #include "platform/ui/DialoghiQt.h"

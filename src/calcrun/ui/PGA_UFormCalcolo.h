@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "calcrun/UCalcoloPGA.h"
+#include "calcrun/pga/UCalcoloPGA.h"
 
 class QProgressBar;
 class QPushButton;

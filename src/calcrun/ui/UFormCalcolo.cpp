@@ -17,10 +17,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "calcrun/UMessaggiCalcolo.h"
-#include "calcrun/UPushover.h"
-#include "calcrun/UPushoverVista3D.h"
-#include "calcrun/UPushoverVistaFrame.h"
+#include "calcrun/linear/UMessaggiCalcolo.h"
+#include "calcrun/pushover/UPushover.h"
+#include "calcrun/pushover/UPushoverVista3D.h"
+#include "calcrun/pushover/UPushoverVistaFrame.h"
 #include "calcrun/ui/UFormPushoverPassi.h"
 #include "checks/ui/UFormVisualizzatoreVerifiche.h"
 #include "checks/ui/UFrameVis3D.h"

@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "calcrun/UCalcolo.h"
-#include "calcrun/UCalcoloLineare.h"
-#include "calcrun/UPushoverVistaFrame.h"
+#include "calcrun/linear/UCalcolo.h"
+#include "calcrun/linear/UCalcoloLineare.h"
+#include "calcrun/pushover/UPushoverVistaFrame.h"
 #include "platform/corlin/Plot3d_scena.h"
 
 class QLabel;

@@ -1,6 +1,6 @@
 #include "calcrun/ui/UFormPushoverPassi.h"
 
-#include "calcrun/UAnalisiCurveBilineariNL.h"
+#include "calcrun/pushover/UAnalisiCurveBilineariNL.h"
 
 #include <QActionGroup>
 #include <QApplication>

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-#include "checkdata/UDatiPareteSismicaInput.h"
+#include "checkdata/walls/UDatiPareteSismicaInput.h"
 #include "platform/vantor/Editortipologiedandialog.h"
 
 namespace checkdata {

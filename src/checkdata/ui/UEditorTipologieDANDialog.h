@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
 
 class QCheckBox;
 class QDoubleSpinBox;

@@ -5,8 +5,8 @@
 // themselves are built by the engine (TInputFerriBalconi).
 #include <QDialog>
 
-#include "checkdata/UDatiBalcone.h"
-#include "checkdata/UDisegnoBalconi.h"
+#include "checkdata/drawing/UDatiBalcone.h"
+#include "checkdata/drawing/UDisegnoBalconi.h"
 
 class QCheckBox;
 class QFormLayout;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "checkdata/UDistintaFerri.h"
+#include "checkdata/records/UDistintaFerri.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "platform/vantor/Strutture.h"
 

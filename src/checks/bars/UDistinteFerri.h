@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "checkdata/UDistintaFerri.h"
-#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/records/UDistintaFerri.h"
+#include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/sections/UFerriParete.h"
 
 namespace nubrel {

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "checkdata/UDatiTraveAccoppiamento.h"
-#include "checkdata/UGestioneDatiLayer.h"
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UDatiTraveAccoppiamento.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
 #include "checks/sections/UMaterialiSezioneCA.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UDistintaFerri.h"
-#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/records/UDistintaFerri.h"
+#include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/bars/UFerriTravata.h"
 

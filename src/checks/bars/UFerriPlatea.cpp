@@ -7,13 +7,13 @@
 #include <memory>
 #include <limits>
 
-#include "checkdata/UImportaFerri.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/import/UImportaFerri.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UDistinteFerri.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "prefs/UCampiPiano.h"
-#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
 #include "checks/bars/UFerriTravata_Campata.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Libreriag.h"

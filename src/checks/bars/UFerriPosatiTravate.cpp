@@ -6,7 +6,7 @@
 #include <memory>
 #include <filesystem>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UFerriTravata.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UDistintaFerri.h"
+#include "checkdata/records/UDistintaFerri.h"
 
 namespace nubrel {
 class TInputMovra;

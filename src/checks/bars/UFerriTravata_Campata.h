@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UDistintaFerri.h"
+#include "checkdata/records/UDistintaFerri.h"
 #include "checks/contract/UPosaFerriCampata.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/sections/UVettoriAsta.h"

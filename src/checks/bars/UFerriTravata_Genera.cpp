@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "checkdata/UDatiSezioniAsta.h"
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UDatiSezioniAsta.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UAllineaFerriAppoggio.h"
 #include "checks/bars/UAncoraggiTravata.h"
 #include "checks/sections/UArmInSezTrasv.h"

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"

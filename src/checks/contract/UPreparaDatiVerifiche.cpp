@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 

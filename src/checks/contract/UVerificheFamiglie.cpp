@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "checkdata/UGuardiaFileDellaFase.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UGuardiaFileDellaFase.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"

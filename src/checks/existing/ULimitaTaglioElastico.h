@@ -7,7 +7,7 @@
 // (corlin::TPreparaDatiInviluppo::GetDiagAstaElastica).
 #include <array>
 
-#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
 #include "platform/corlin/Sef_variabili.h"
 
 namespace nubrel {

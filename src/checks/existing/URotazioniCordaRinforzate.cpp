@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "checkdata/USezioniRinforzate.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
 #include "checks/sections/UCampiDeformazione.h"
 #include "checks/existing/UContributoConsolidamento.h"
 

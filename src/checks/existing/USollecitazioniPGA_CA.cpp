@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "checkdata/UElemsAsteVerif.h"
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UVerificheEsistenti.h"
+#include "checkdata/preparation/UElemsAsteVerif.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/strengthening/UVerificheEsistenti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Errori.h"

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <limits>
 
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UVerificheEsistenti.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/strengthening/UVerificheEsistenti.h"
 #include "checks/sections/UTaglioResistentePGA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"

@@ -10,7 +10,7 @@
 // spacings in mm. Plain functions: no state, safe from any thread.
 #include <cstdint>
 
-#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
 
 namespace nubrel {
 class TInputMovra;

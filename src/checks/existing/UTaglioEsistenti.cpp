@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "checkdata/USezioniRinforzate.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
 #include "checks/sections/UTaglioResistentePGA.h"
 #include "platform/vantor/Matematica.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
 
 namespace checkdata {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "checks/floors/UCalcSolaioTraveCont.h"
-#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
 #include "checks/floors/UVerificaSolaioTraveCont.h"
 
 #include "platform/nubrel/Inputmovra_deftipi.h"

@@ -1,6 +1,6 @@
 #include "checks/floors/UVerificaSolaioTraveCont.h"
 
-#include "checkdata/UFunzioniVerifiche.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
 #include "checks/floors/UProgettoSezioniSolaio.h"
 #include "checks/floors/UTralicciPrimaFase.h"
 

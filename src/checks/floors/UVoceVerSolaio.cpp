@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "checkdata/UDatiBalcone.h"
+#include "checkdata/drawing/UDatiBalcone.h"
 
 namespace checkdata {
 

@@ -48,7 +48,7 @@
 // report's summary tables take them from there.
 #include <cstddef>
 
-#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
 #include "checks/floors/UVerificaSolaioTraveCont.h"
 
 namespace checkdata {

@@ -10,11 +10,11 @@
 #include <map>
 #include <memory>
 
-#include "checkdata/UElemsAsteVerif.h"
-#include "checkdata/UFunzioniVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UPreparaVerificheAste.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UElemsAsteVerif.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/frames/UVerificatoriCA.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "platform/corlin/Sef_calcolotensioniterreno.h"

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UFunzioniVerifiche.h"
-#include "checkdata/USollecitazioniSezioni.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/geotech/ModComuni_GEO_01.h"
 #include "checks/geotech/ModComuni_GEO_02.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"

@@ -8,11 +8,11 @@
 #include <cstring>
 #include <numbers>
 
-#include "checkdata/UFunzioniVerifiche.h"
-#include "checkdata/UEsitoFlag.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UPreparaVerificheAste.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
+#include "checkdata/records/UEsitoFlag.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "checks/foundations/Plinti_TensioniAmmissibili.h"
 #include "checks/contract/UPreparaDatiVerifiche.h"

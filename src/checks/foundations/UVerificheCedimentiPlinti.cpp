@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/Plinti_StruttureDati.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "platform/vantor/Errori.h"

@@ -2,7 +2,7 @@
 // The tie beams between footings in seismic design: the axial force they
 // carry and its cases in a section's list, which the concrete span checker
 // adds to a tie beam's own loads.
-#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
 #include "checks/contract/UVerificheFamiglie.h"
 
 namespace checks {

@@ -4,9 +4,9 @@
 // rectangular beam spans above the foundations), as the registry calls
 // them: they gather the member checks, the strengthening and the joints'
 // capacity design of a concrete frame's element.
-#include "checkdata/URisultatiSezioni.h"
-#include "checkdata/USollecitazioniSezioni.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/URisultatiSezioni.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/members/UVerificaCampataEsercizio.h"
 #include "checks/sections/UArmatureComuni.h"

@@ -1,6 +1,6 @@
 #include "checks/generation/UFileMomentiMinimiPilastri.h"
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 
 namespace checks {
 

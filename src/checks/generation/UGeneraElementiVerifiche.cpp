@@ -6,7 +6,7 @@
 #include <limits>
 #include <system_error>
 
-#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Progresso.h"

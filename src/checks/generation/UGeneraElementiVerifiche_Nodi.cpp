@@ -5,11 +5,11 @@
 #include <memory>
 #include <set>
 
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UPreparaVerificheAste.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UStaffeNodiStru.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/UStaffeNodiStru.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
 #include "platform/vantor/Errori.h"

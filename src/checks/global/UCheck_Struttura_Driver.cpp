@@ -15,7 +15,7 @@
 #include <limits>
 #include <map>
 
-#include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
 #include "checks/existing/UTaglioEsistenti.h"
 #include "checks/global/UCheck_Struttura.h"
 #include "platform/corlin/Pga_duttili.h"

@@ -1,8 +1,8 @@
 #include "checks/global/UControlliGlobaliCalcolo.h"
 
-#include "checkdata/UFunzioniVerifiche.h"
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/global/UCheck_Struttura.h"
 #include "checks/global/UVerificaSLD.h"
 #include "platform/corlin/Sef_udaticalcolo.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/geotech/ModComuni_GEO_02.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"

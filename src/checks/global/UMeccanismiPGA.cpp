@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/vantor/Formato.h"
 
 namespace checks {

@@ -7,7 +7,7 @@
 #include <limits>
 #include <memory>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/infills/UVerificaTamponamenti.h"
 
 namespace checks {

@@ -8,9 +8,9 @@
 #include <limits>
 #include <map>
 
-#include "checkdata/UEsitoFlag.h"
-#include "checkdata/UFunzioniVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UEsitoFlag.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/global/UCheck_Struttura.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "checkdata/UEsitoFlag.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UEsitoFlag.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Matematica.h"
 

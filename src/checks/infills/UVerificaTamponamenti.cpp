@@ -5,8 +5,8 @@
 #include <cstring>
 #include <type_traits>
 
-#include "checkdata/UMuraturaTamponamento.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UMuraturaTamponamento.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "platform/corlin/Sef_udaticalcolo.h"

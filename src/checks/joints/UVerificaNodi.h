@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UStaffeNodiStru.h"
-#include "checkdata/USollecitazioniColonna.h"
+#include "checkdata/sections/UStaffeNodiStru.h"
+#include "checkdata/preparation/USollecitazioniColonna.h"
 #include "checks/existing/UNodiEsistenti.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "platform/vantor/Strutture.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "checkdata/UEsitoFlag.h"
+#include "checkdata/records/UEsitoFlag.h"
 #include "platform/quarnet/Uverificheslu2_disparm.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Libreriag.h"

@@ -1,6 +1,6 @@
 #include "checks/members/UMomentiMinimiPilastri.h"
-#include "checkdata/USlotSigillati.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/records/USlotSigillati.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 
 #include <array>
 #include <cstring>

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UFileMomentiMinimiPilastri.h"
 #include "checks/sections/UVerificheSLU2.h"
 

@@ -21,8 +21,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "checkdata/URisultatiSezioni.h"
-#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/sections/URisultatiSezioni.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
 #include "checks/sections/UArmatureComuni.h"
 #include "checks/sections/UDuttilitaSezioni.h"
 #include "checks/members/UInstabilitaPilastri.h"

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
 #include "checks/contract/UPosaFerriCampata.h"
 #include "checks/sections/UArmatureComuni.h"
 #include "platform/quarnet/Ucalcoloslu2.h"

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "checkdata/ULegatureColonna.h"
-#include "checkdata/UStaffatureSezione.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/ULegatureColonna.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/vantor/Errori.h"
 
 namespace checks {

@@ -8,8 +8,8 @@
 #include <numbers>
 
 #include "checks/contract/UMessaggiVerifica.h"
-#include "checkdata/USollecitazioniSezioni.h"
-#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
+#include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/existing/ULimitaTaglioElastico.h"
 #include "checks/members/URisultatiElementi_Staffe.h"
 #include "checks/existing/UTaglioCiclicoCA.h"

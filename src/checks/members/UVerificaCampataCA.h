@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/URisultatiSezioni.h"
-#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/URisultatiSezioni.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
 #include "checks/members/UProgettoTravi.h"
 #include "checks/members/UVerificaColonnaCA.h"
 #include "platform/quarnet/Ucalcoloslu2.h"

@@ -15,8 +15,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
 
 namespace checks {
 

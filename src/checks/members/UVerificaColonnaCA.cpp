@@ -9,8 +9,8 @@
 #include <limits>
 #include <numbers>
 
-#include "checkdata/ULegatureColonna.h"
-#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/sections/ULegatureColonna.h"
+#include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/existing/ULimitaTaglioElastico.h"
 #include "checks/members/URisultatiElementi_Staffe.h"
 #include "checks/sections/UTaglioResistentePGA.h"

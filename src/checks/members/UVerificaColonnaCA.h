@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "checks/contract/UMessaggiVerifica.h"
-#include "checkdata/UStaffatureSezione.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
 #include "checks/members/UConfinamentoColonnaCA.h"
 #include "checks/existing/UTaglioCiclicoCA.h"
 #include "checks/sections/UVerificheSLU2.h"

@@ -7,8 +7,8 @@
 #include <numbers>
 #include <cstring>
 
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/quarnet/Grufo_tipi.h"
 #include "platform/vantor/Errori.h"

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/USollecitazioniColonna.h"
-#include "checkdata/UPreparaVerificheAste.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/USollecitazioniColonna.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/composite/USezioneComposta.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "platform/quarnet/Grufo_tipi.h"

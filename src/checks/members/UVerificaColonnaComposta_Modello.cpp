@@ -10,12 +10,12 @@
 #include <optional>
 #include <sstream>
 
-#include "checkdata/UElemsAsteVerif.h"
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UPreparaSezioniColonna.h"
-#include "checkdata/UPreparaVerificheAste.h"
-#include "checkdata/UTipologiaComposta.h"
+#include "checkdata/preparation/UElemsAsteVerif.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/preparation/UPreparaSezioniColonna.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
+#include "checkdata/sections/UTipologiaComposta.h"
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"

@@ -1,6 +1,6 @@
 #include "checks/plates/UCodiciPiastra.h"
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 
 namespace checks {
 

@@ -9,10 +9,10 @@
 #include <limits>
 #include <map>
 
-#include "checkdata/UImportaFerri.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/import/UImportaFerri.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/plates/UVerificaPiastre.h"
 #include "checks/walls/UVerificaPareteXlam.h"
 #include "checks/contract/UVerificheFamiglie.h"

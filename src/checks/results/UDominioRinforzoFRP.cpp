@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "checkdata/USezioniRinforzate.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UCampiDeformazione.h"
 #include "checks/strengthening/UPilastriRinforzati.h"
 #include "checks/existing/URotazioniCordaRinforzate.h"

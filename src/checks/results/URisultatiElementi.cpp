@@ -14,10 +14,10 @@
 #include <numbers>
 #include <utility>
 
-#include "checkdata/UFunzioniVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStaffatureSezione.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/existing/UElementiDuttiliFragili.h"
 #include "checks/geotech/ModComuni_GEO_01.h"
 #include "checks/sections/UArmInSezTrasv.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/USezioniRinforzate.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/members/UProgettoPilastri.h"
 #include "checks/contract/UVerificheFamiglie.h"

@@ -8,9 +8,9 @@
 #include <filesystem>
 
 #include "checks/floors/UCalcSolaioTraveCont.h"
-#include "checkdata/UImportaFerri.h"
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/import/UImportaFerri.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checks/geotech/ModComuni_GEO_01.h"
 #include "checks/contract/UMessaggiVerifica.h"

@@ -6,9 +6,9 @@
 #include <numbers>
 
 #include "checks/floors/UCalcSolaioTraveCont.h"
-#include "checkdata/UDatiBalcone.h"
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/drawing/UDatiBalcone.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checks/contract/UMessaggiVerifica.h"
 #include "checks/results/URisultatiElementi.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/results/URisultatiElementi_Comune.h"
 #include "checks/members/UVerificaColonnaComposta.h"

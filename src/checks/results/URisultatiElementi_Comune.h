@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 
 namespace nubrel {
 class TInputMovra;

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <exception>
 
-#include "checkdata/USollecitazioniSezioni.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/results/URisultatiElementi_Pareti.h"
 #include "checks/global/UCheck_Struttura.h"
 #include "checks/sections/UFerriFacceCampata.h"

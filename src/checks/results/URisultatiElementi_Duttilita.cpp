@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/members/UDuttilitaCampataCA.h"
 #include "checks/contract/UMessaggiVerifica.h"
 

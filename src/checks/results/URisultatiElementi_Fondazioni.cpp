@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/Plinti_StruttureDati.h"
 #include "checks/foundations/UCampiDisegnoPlinto.h"
 #include "checks/foundations/Plinti_StatiDanno.h"

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "checks/floors/UCalcSolaioTraveCont.h"
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checks/steel/UVerificaIsolatore.h"
 #include "checks/contract/UMessaggiVerifica.h"

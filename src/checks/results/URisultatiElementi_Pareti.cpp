@@ -6,8 +6,8 @@
 #include <limits>
 #include <numbers>
 
-#include "checkdata/UGeometriaPareteSismica.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/walls/UGeometriaPareteSismica.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/existing/UContributoConsolidamento.h"
 #include "checks/existing/UIncrementiRinforzoTrave.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
 #include "platform/nubrel/Inputmovra.h"
 

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "checkdata/UPreparaXlamInput.h"
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/walls/UPreparaXlamInput.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/bars/UFerriTravata_Campata.h"
 #include "checks/members/UMomentiMinimiPilastri.h"
 #include "checks/sections/UArmInSezTrasv.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/results/URisultatiElementi_Comune.h"
 #include "platform/vantor/Errori.h"
 

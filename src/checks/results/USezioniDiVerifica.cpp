@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/walls/USezionePareteNuova.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/URecordTamponamento.h"
 #include "checks/run/UEvidenziaElementiVer.h"
 #include "checks/view/UFrameVis3D.h"

@@ -1,6 +1,6 @@
 #include "checks/run/UMessaggiCodiciVerifica.h"
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "checks/existing/UNodiEsistenti.h"
 #include "checks/floors/UCalcSolaioTraveCont.h"

@@ -3,7 +3,7 @@
 // receives; this unit, above every family, plugs in the checkers of today.
 #include "checks/contract/UVerificheFamiglie.h"
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVerificaSolai.h"
 #include "checks/foundations/UVerificaFondazioni.h"
 #include "checks/frames/UVerificatoriCA.h"

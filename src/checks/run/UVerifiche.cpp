@@ -24,14 +24,14 @@
 #include <set>
 #include <thread>
 
-#include "checkdata/UGuardiaFileDellaFase.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/records/UGuardiaFileDellaFase.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/floors/UCalcSolaioTraveCont.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/walls/UVerificaPareteXlam.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/foundations/UVerificheCedimentiPlinti.h"

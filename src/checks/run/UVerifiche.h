@@ -15,7 +15,7 @@
 // written; no record is ever left half written. From its first record
 // written until its end the folder holds no check set: a run that ends
 // (interrupted by the user or not) writes last the stamp of the records
-// (checkdata/UTimbroVerifiche.h) that every reader checks.
+// (checkdata/records/UTimbroVerifiche.h) that every reader checks.
 #include <atomic>
 #include <cstdint>
 #include <functional>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "checks/foundations/UVerificaFondazioni.h"
 #include "checks/run/UMessaggiCodiciVerifica.h"

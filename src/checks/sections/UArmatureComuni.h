@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
 #include "platform/vantor/Strutture.h"

@@ -25,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 
 namespace nubrel {
 class TInputMovra;

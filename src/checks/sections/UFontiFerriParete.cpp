@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/vantor/Errori.h"
 
 namespace checks {

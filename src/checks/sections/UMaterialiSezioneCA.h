@@ -2,7 +2,7 @@
 // The materials of a concrete section on a storey, as every concrete
 // checker reads them: the section type's concrete, the storey's bar and
 // stirrup steels.
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/vantor2/Materiali.h"
 

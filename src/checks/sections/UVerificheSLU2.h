@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/URisultatiSezioni.h"
-#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/sections/URisultatiSezioni.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
 #include "platform/vantor/Strutture.h"
 

@@ -24,7 +24,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/existing/UIncrementiRinforzoTrave.h"
 #include "checks/strengthening/UPilastriRinforzati.h"
 #include "checks/existing/URotazioniCorda.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "checkdata/USezioniRinforzate.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
 #include "checks/strengthening/USezioneConsolidataCA.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor2/Consolidamento.h"

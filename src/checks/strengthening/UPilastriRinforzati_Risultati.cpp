@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/USezioniRinforzate.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
 #include "checks/existing/UTaglioEsistenti.h"
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/members/UVerificaColonnaCA.h"

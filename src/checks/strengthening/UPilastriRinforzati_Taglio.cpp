@@ -8,10 +8,10 @@
 #include <cstring>
 #include <numbers>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/USezioniRinforzate.h"
-#include "checkdata/UVerificheEsistenti.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
+#include "checkdata/strengthening/UVerificheEsistenti.h"
 #include "checks/existing/UTaglioEsistenti.h"
 #include "checks/members/UVerificaColonnaCA.h"
 #include "platform/nubrel/Inputmovra.h"

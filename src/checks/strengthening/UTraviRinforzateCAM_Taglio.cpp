@@ -6,11 +6,11 @@
 #include <numbers>
 #include <vector>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/USezioniRinforzate.h"
-#include "checkdata/UStaffatureSezione.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UVerificheEsistenti.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/strengthening/UVerificheEsistenti.h"
 #include "checks/strengthening/UPilastriRinforzati.h"
 #include "checks/existing/UTaglioEsistenti.h"
 #include "checks/strengthening/UTraviRinforzateCAM.h"

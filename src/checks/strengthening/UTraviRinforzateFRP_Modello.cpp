@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "checkdata/USezioniRinforzate.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/members/UVerificaCampataCA.h"
 #include "checks/members/UVerificaColonnaCA.h"
 #include "platform/nubrel/Inputmovra.h"

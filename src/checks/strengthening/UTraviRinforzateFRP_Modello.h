@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "checkdata/USezioniRinforzate.h"
+#include "checkdata/strengthening/USezioniRinforzate.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/vantor2/Materiali.h"
 

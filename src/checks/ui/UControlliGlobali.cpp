@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "checkdata/UFunzioniVerifiche.h"
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/global/UCheck_Struttura.h"
 #include "checks/global/UControlliGlobaliCalcolo.h"
 #include "checks/ui/UForm_Controllo_Regolarita.h"

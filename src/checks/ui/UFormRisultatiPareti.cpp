@@ -5,7 +5,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UFontiFerriParete.h"
 #include "checks/results/USezioniDiVerifica.h"
 #include "checks/ui/UFormVisualizzaSezioniDiVerifica.h"

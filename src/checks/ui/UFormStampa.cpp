@@ -28,8 +28,8 @@
 #include <cmath>
 #include <limits>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/results/UStampaDiagrammiCasi.h"
 #include "checks/results/UStampaDiagrammiElementi.h"
 #include "platform/corlin/Sef_udaticalcolo.h"

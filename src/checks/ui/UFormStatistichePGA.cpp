@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Formato.h"

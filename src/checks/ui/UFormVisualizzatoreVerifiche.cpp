@@ -30,8 +30,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "checks/ui/UFormSchemaPiantaVisVer.h"

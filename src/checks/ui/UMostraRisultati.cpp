@@ -5,9 +5,9 @@
 #include <memory>
 #include <optional>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/results/URisultatiElementi_Pareti.h"
 #include "checks/results/URisultatiElementi_Xlam.h"

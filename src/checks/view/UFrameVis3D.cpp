@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
 #include "platform/corlin/Nl_tabelle.h"
 #include "platform/vantor/Controlli.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/view/UVisualizzatoreVerifiche.h"
 #include "platform/corlin/Sef_variabili.h"

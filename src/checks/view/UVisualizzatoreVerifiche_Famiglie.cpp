@@ -16,14 +16,14 @@
 #include <memory>
 #include <numbers>
 
-#include "checkdata/UImportaFerri.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UFunzioniVerifiche.h"
+#include "checkdata/import/UImportaFerri.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
-#include "checkdata/UStaffatureSezione.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UProgettoPareti.h"

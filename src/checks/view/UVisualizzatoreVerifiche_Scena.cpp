@@ -14,8 +14,8 @@
 #include <set>
 #include <utility>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/view/UVisualizzatoreVerifiche.h"
 #include "platform/nubrel/Carichi.h"
 #include "platform/nubrel/Inputmovra.h"

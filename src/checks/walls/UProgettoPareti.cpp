@@ -6,7 +6,7 @@
 #include <limits>
 #include <numbers>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UArmatureComuni.h"
 #include "checks/sections/USezioniPressoflessione.h"
 #include "checks/walls/URegoleArmaturaParete.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <numbers>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UDuttilitaSezioni.h"
 #include "checks/walls/UPareteApertureProgetto.h"
 #include "checks/walls/UProgettoPareti.h"

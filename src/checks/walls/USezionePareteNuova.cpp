@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "checkdata/UGeometriaFili.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UGeometriaFili.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"

@@ -8,10 +8,10 @@
 #include <mutex>
 #include <numbers>
 
-#include "checkdata/UDatiPareteSismica.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/USollecitazioniSezioni.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/walls/UDatiPareteSismica.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/UPareteApertureProgetto.h"
 #include "checks/walls/UPareteCassero.h"
 #include "checks/walls/UTaglioPareteCA.h"

@@ -9,10 +9,10 @@
 #include <numbers>
 #include <optional>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/USollecitazioniSezioni.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UVerificheEsistenti.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/strengthening/UVerificheEsistenti.h"
 #include "checks/contract/URecordControlliStruttura.h"
 #include "checks/existing/UElementiDuttiliFragili.h"
 #include "checks/walls/UPareteApertureProgetto.h"

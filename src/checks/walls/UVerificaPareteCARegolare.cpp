@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-#include "checkdata/USollecitazioniSezioni.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
 

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UPareteGenericaBlocco.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPareteGenericaBlocco.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <map>
 
-#include "checkdata/UDatiPareteSismica.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/walls/UDatiPareteSismica.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/walls/UVerificaPareteGenerica.h"
 #include "checks/walls/UVerificaPareteMuratura.h"

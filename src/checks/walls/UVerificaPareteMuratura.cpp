@@ -5,9 +5,9 @@
 #include <cstring>
 #include <functional>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/USollecitazioniSezioni.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteMuratura_Interno.h"
 #include "checks/walls/UVerificheMuratura.h"

@@ -1,7 +1,7 @@
 // The masonry wall check as the check run calls it, once per wall record on
 // one of its workers.
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "platform/corlin/Pga_preferenze.h"

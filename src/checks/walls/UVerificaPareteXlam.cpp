@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UPreparaXlam.h"
-#include "checkdata/UPreparaXlamInput.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/walls/UPreparaXlam.h"
+#include "checkdata/walls/UPreparaXlamInput.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "checks/contract/UVerificheGiornale.h"
 #include "modules/xelpa/Xelpa_Verifiche.h"

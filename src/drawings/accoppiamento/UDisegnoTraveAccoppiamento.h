@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "platform/vantor/Strutture.h"
 #include "platform/vantor2/Materiali.h"
 

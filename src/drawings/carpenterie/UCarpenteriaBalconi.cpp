@@ -10,9 +10,9 @@
 #include <cstring>
 #include <limits>
 
-#include "checkdata/UDatiBalcone.h"
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/drawing/UDatiBalcone.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "drawings/UCarpenteria.h"
 #include "platform/vantor/Matematica.h"
 #include "platform/nubrel/Inputmovra.h"

@@ -9,8 +9,8 @@
 #include <limits>
 #include <span>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "drawings/UCarpenteria.h"
 #include "drawings/fondazioni/UDisegnoPlinti.h"

@@ -12,11 +12,11 @@
 #include <memory>
 #include <tuple>
 
-#include "checkdata/UImportaFerri.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/import/UImportaFerri.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/bars/UFerriPlatea.h"
 #include "drawings/UCarpenteria.h"
 #include "platform/nubrel/Inputmovra.h"

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "checkdata/UDisegnoBalconi.h"
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/drawing/UDisegnoBalconi.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVerificaSolai.h"
 #include "drawings/UCarpenteria.h"
 #include "drawings/carpenterie/UFerriSolaioPersonalizzati.h"

@@ -13,7 +13,7 @@
 #include <memory>
 #include <utility>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
 #include "drawings/UCarpenteria.h"
 #include "platform/nubrel/Inputmovra.h"

@@ -8,7 +8,7 @@
 #include <limits>
 #include <numbers>
 
-#include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/DxfScrittura.h"
 #include "platform/vantor/Dxfreaderd.h"

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "checkdata/UGestioneDatiLayer.h"
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "drawings/UCarpenteria.h"
 #include "drawings/carpenterie/UEditorCarpenteria.h"
 #include "platform/nubrel/Inputmovra.h"

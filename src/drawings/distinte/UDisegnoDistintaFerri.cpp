@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <numbers>
 
-#include "checkdata/UDistintaFerri.h"
-#include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/records/UDistintaFerri.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "drawings/UElenchiGraficizzazione.h"
 
 namespace drawings {

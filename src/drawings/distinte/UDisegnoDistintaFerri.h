@@ -7,7 +7,7 @@
 // quantities agree.
 #include <string>
 
-#include "checkdata/UDistintaFerri.h"
+#include "checkdata/records/UDistintaFerri.h"
 #include "drawings/UGraficizzazioneEntita.h"
 
 namespace drawings {

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <numbers>
 
-#include "checkdata/UDatiTraveAccoppiamento.h"
-#include "checkdata/UGestioneDatiLayer.h"
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UDatiTraveAccoppiamento.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UFerriPilastrata.h"
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "checks/sections/UMaterialiSezioneCA.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/sections/UStaffatureSezione.h"
 #include "drawings/UGraficizzazioneEntita.h"
 
 namespace nubrel {

@@ -1,6 +1,6 @@
 // The phases of this library register themselves at start-up: the schedule
 // cards and the column table.
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/distinte/UDisegnoDistintaFerri.h"
 #include "drawings/distinte/UGraficizzazione_Tab_Pil.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UDistintaFerri.h"
+#include "checkdata/records/UDistintaFerri.h"
 #include "drawings/editor/UBinariTravata.h"
 #include "platform/vantor/Strutture.h"
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <limits>
 
-#include "checkdata/UDatiSezioniAsta.h"
+#include "checkdata/preparation/UDatiSezioniAsta.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/members/UMomentiMinimiPilastri.h"
 #include "checks/members/URisultatiElementi_Staffe.h"

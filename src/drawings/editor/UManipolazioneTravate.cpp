@@ -5,11 +5,11 @@
 #include <cmath>
 #include <memory>
 
-#include "checkdata/UDatiSezioniAsta.h"
-#include "checkdata/UFunzioniVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStaffatureSezione.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/preparation/UDatiSezioniAsta.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/bars/UFerriPosatiTravate.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/bars/UFerriTravata_Campata.h"

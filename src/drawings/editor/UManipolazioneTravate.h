@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/members/URisultatiElementi_Staffe.h"
 #include "drawings/UGraficizzazioneVar.h"
 #include "drawings/editor/UBinariTravata.h"

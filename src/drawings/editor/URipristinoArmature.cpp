@@ -4,7 +4,7 @@
 #include <memory>
 #include <system_error>
 
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "platform/vantor/Errori.h"
 

@@ -15,7 +15,7 @@
 // The working files are those of checkdata::NomeFileTmp().
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UFerriPilastrata.h"
 #include "drawings/editor/UManipolazioneTravate.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "drawings/travate/UGraficizzazione_Travata.h"
 #include "platform/vantor/Strutture.h"
 

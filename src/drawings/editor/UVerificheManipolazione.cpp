@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/frames/UVerificatoriCA.h"
 #include "checks/sections/UTorsioneColonnaCA.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <numbers>
 
-#include "checkdata/UDistintaFerri.h"
+#include "checkdata/records/UDistintaFerri.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Formato.h"
 

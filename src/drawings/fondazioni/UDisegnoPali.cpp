@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "checkdata/UDatiTraveAccoppiamento.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UDatiTraveAccoppiamento.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"

@@ -6,9 +6,9 @@
 #include <numbers>
 #include <string>
 
-#include "checkdata/UDatiTraveAccoppiamento.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UDatiTraveAccoppiamento.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/foundations/UCampiDisegnoPlinto.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "platform/nubrel/Inputmovra.h"

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UDatiPareteSismicaInput.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/walls/UDatiPareteSismicaInput.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UFerriParete.h"
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UVerificaPareteAperture.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include "checkdata/UDatiPareteSismica.h"
+#include "checkdata/walls/UDatiPareteSismica.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "platform/vantor2/Tipologie.h"

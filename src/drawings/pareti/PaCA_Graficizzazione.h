@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UDatiPareteSismicaInput.h"
-#include "checkdata/UGestioneDatiLayer.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/walls/UDatiPareteSismicaInput.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/UProgettoParetiFori.h"
 #include "platform/vantor/Strutture.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <numbers>
 
-#include "checkdata/UDatiPareteSismica.h"
+#include "checkdata/walls/UDatiPareteSismica.h"
 #include "checks/walls/UProgettoPareti.h"
 #include "drawings/pareti/PaCA_Graficizzazione.h"
 #include "platform/vantor/Controlli.h"

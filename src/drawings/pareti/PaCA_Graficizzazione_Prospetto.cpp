@@ -8,7 +8,7 @@
 #include <numeric>
 
 #include "drawings/pareti/PaCA_Graficizzazione.h"
-#include "checkdata/UDatiPareteSismica.h"
+#include "checkdata/walls/UDatiPareteSismica.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Libreriag.h"
 #include "platform/vantor/Matematica.h"

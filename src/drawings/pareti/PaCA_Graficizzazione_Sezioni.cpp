@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "checkdata/UDatiPareteSismica.h"
+#include "checkdata/walls/UDatiPareteSismica.h"
 #include "checks/sections/UArmatureComuni.h"
 #include "checks/walls/UProgettoPareti.h"
 #include "platform/vantor2/Materiali.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "checkdata/UDistintaFerri.h"
-#include "checkdata/UGestioneDatiLayer.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UDistintaFerri.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/USezionePareteNuova.h"
 #include "platform/vantor/Errori.h"
 

@@ -8,14 +8,14 @@
 #include <fstream>
 #include <numbers>
 
-#include "checkdata/UGestioneDatiLayer.h"
-#include "checkdata/ULegatureColonna.h"
-#include "checkdata/UStaffatureSezione.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
+#include "checkdata/sections/ULegatureColonna.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "checks/sections/UMaterialiSezioneCA.h"
-#include "checkdata/UDatiTraveAccoppiamento.h"
+#include "checkdata/preparation/UDatiTraveAccoppiamento.h"
 #include "platform/quarnet/Grufo_tipi.h"
 #include <memory>
 #include "drawings/UElenchiGraficizzazione.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/ULegatureColonna.h"
+#include "checkdata/sections/ULegatureColonna.h"
 #include "checks/bars/UFerriPilastrata.h"
 #include "drawings/UGraficizzazioneEntita.h"
 

@@ -8,9 +8,9 @@
 #include <set>
 #include <sstream>
 
-#include "checkdata/UDistintaFerri.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/records/UDistintaFerri.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "drawings/fondazioni/UDisegnoPali.h"
 #include "drawings/fondazioni/UDisegnoPlinti.h"

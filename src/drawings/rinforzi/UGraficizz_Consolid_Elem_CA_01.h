@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "checks/strengthening/USezioneConsolidataCA.h"
 
 namespace nubrel {

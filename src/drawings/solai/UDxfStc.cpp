@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 
 namespace drawings::solai {
 

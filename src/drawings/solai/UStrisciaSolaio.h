@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/USolaiVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
 #include "checks/floors/UVerificaSolaioTraveCont.h"
 #include "platform/vantor/Strutture.h"
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "drawings/travate/UFerriTelaioModificati.h"
 #include "drawings/travate/UGraficizzazione_Travata.h"
 #include "platform/nubrel/Inputmovra.h"

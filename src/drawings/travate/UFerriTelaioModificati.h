@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UDistintaFerri.h"
+#include "checkdata/records/UDistintaFerri.h"
 
 namespace drawings {
 

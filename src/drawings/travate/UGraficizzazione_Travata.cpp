@@ -4,8 +4,8 @@
 #include <cfloat>
 #include <cmath>
 
-#include "checkdata/UFunzioniVerifiche.h"
-#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
+#include "checkdata/sections/UStaffatureSezione.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Matematica.h"
 #include "platform/vantor2/Tipologie.h"

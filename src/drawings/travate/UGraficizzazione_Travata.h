@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UDistintaFerri.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UDistintaFerri.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "drawings/UGraficizzazioneVar.h"
 #include "drawings/travate/UFerriTelaioModificati.h"
 #include "platform/vantor/Errori.h"

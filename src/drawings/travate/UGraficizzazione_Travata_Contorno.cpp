@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "drawings/travate/UGraficizzazione_Travata.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Matematica.h"

@@ -5,7 +5,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "drawings/travate/UGraficizzazione_Travata.h"
 #include "platform/vantor/Matematica.h"
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <cmath>
 
-#include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "checks/bars/UFerriPosatiTravate.h"
 #include "checks/bars/UFerriTravata.h"
 #include "drawings/travate/UFerriTelaioModificati.h"

@@ -9,12 +9,12 @@
 #include <cfloat>
 #include <cmath>
 
-#include "checkdata/UDatiTraveAccoppiamento.h"
-#include "checkdata/UDiametriSezione.h"
-#include "checkdata/UGestioneDatiLayer.h"
-#include "checkdata/UImportaFerri.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/preparation/UDatiTraveAccoppiamento.h"
+#include "checkdata/sections/UDiametriSezione.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
+#include "checkdata/import/UImportaFerri.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/sections/UMaterialiSezioneCA.h"
 #include "drawings/UQuoteTipologie.h"

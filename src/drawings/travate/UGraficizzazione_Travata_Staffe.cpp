@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "checkdata/UGestioneDatiLayer.h"
-#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
+#include "checkdata/sections/UStaffatureSezione.h"
 #include "drawings/travate/UGraficizzazione_Travata.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Matematica.h"

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "drawings/ui/UCanvasArmature.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Formato.h"

@@ -23,7 +23,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/sections/UStaffatureSezione.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Dxfreaderd.h"

@@ -22,9 +22,9 @@
 #include <cmath>
 #include <functional>
 
-#include "checkdata/UDistintaFerri.h"
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UDistintaFerri.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "drawings/UGraficizzazioneVar.h"
 #include "drawings/editor/UVerificheManipolazione.h"
 #include "drawings/ui/UCanvasArmature.h"

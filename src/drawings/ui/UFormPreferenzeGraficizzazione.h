@@ -6,7 +6,7 @@
 // cancelled dialog changes nothing.
 #include <QDialog>
 
-#include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
 
 class QCheckBox;
 class QSpinBox;

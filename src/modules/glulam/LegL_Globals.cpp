@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 

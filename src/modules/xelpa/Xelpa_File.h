@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "checkdata/UPreparaXlamInput.h"
+#include "checkdata/walls/UPreparaXlamInput.h"
 
 namespace xelpa {
 

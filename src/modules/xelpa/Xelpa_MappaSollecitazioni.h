@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UPreparaXlamInput.h"
+#include "checkdata/walls/UPreparaXlamInput.h"
 #include "modules/xelpa/Xelpa_Tipi.h"
 #include "platform/vantor/Strutture.h"
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <numbers>
 
-#include "checkdata/UPreparaXlamInput.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/walls/UPreparaXlamInput.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "modules/xelpa/Xelpa_utils.h"
 
 namespace xelpa {

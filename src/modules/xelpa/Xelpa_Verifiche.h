@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
 #include "modules/xelpa/Xelpa_Calcolo.h"
 #include "modules/xelpa/Xelpa_Tipi.h"
 #include "platform/vantor/Errori.h"

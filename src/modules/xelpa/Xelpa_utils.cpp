@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 
 namespace xelpa {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UPreparaXlam.h"
+#include "checkdata/walls/UPreparaXlam.h"
 #include "modules/xelpa/Xelpa_Tipi.h"
 
 namespace xelpa {

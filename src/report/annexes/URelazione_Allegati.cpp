@@ -9,13 +9,13 @@
 #include <system_error>
 #include <vector>
 
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UFunzioniVerifiche.h"
-#include "checkdata/UImportaFerri.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UPreparaVerificheAste.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
+#include "checkdata/import/UImportaFerri.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/global/UCheck_Struttura.h"
 #include "checks/global/UVerificaSLD.h"
 #include "platform/corlin/Pga_calcolo.h"

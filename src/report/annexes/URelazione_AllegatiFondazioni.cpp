@@ -11,10 +11,10 @@
 #include <system_error>
 #include <vector>
 
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UEsitoFlag.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/records/UEsitoFlag.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "checks/generation/Plinti_StruttureDati.h"
 #include "checks/foundations/URecordPlinto.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/geotech/ModComuni_GEO_01.h"
 
 namespace nubrel {

@@ -15,8 +15,8 @@
 #include <memory>
 #include <system_error>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/foundations/UVerificaScorrimentoFond.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"

@@ -12,12 +12,12 @@
 #include <system_error>
 #include <utility>
 
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "checks/floors/UCalcSolaioTraveCont.h"
-#include "checkdata/UFunzioniVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVerificaSolaioTraveCont.h"
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checks/floors/UVerificaSolai.h"

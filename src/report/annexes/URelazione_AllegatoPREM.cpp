@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"

@@ -1,6 +1,6 @@
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/engine/URelazioneDatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/VisSpettri.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "report/engine/UStatoRelazione.h"
@@ -13,7 +13,7 @@
 #include <cstring>
 #include <limits>
 
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Codifica.h"

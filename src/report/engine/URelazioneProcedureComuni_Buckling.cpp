@@ -2,7 +2,7 @@
 // calculation has one, and its critical multipliers.
 #include <system_error>
 
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "platform/corlin/Sef_buckling.h"
 #include "platform/vantor/Errori.h"
 #include "report/engine/URelazioneProcedureComuni.h"

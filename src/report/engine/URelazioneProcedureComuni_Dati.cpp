@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
 #include "report/engine/URelazioneProcedureComuni.h"

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "calcrun/UPushoverConsolidamenti.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "calcrun/pushover/UPushoverConsolidamenti.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/existing/UContributoConsolidamento.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Tipologie.h"

@@ -5,10 +5,10 @@
 #include <set>
 #include <system_error>
 
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/USchemaParagrafi.h"

@@ -5,9 +5,9 @@
 #include <optional>
 #include <system_error>
 
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/engine/USchemaParagrafi.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "checkdata/UConsolidamentiCAM.h"
+#include "checkdata/strengthening/UConsolidamentiCAM.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Formato.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "modules/neve/Calcolocarneve.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"

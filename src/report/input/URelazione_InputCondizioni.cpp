@@ -6,7 +6,7 @@
 #include <array>
 #include <set>
 
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi_tipi.h"
 #include "platform/corlin/Sef_variabili.h"

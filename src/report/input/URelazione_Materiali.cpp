@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Rtfdoc.h"

@@ -8,7 +8,7 @@
 #include <vector>
 #include <string>
 
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Formato.h"
 #include "platform/vantor/Rtfdoc.h"

@@ -12,12 +12,12 @@
 #include <optional>
 #include <system_error>
 
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UBloccoStaffe.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStaffatureSezione.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/records/UBloccoStaffe.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/contract/UMessaggiVerifica.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"

@@ -9,11 +9,11 @@
 #include <system_error>
 #include <vector>
 
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UEsitoFlag.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/records/UEsitoFlag.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/quarnet/Delmor_bclass.h"
 #include "platform/quarnet/Qorva_class.h"

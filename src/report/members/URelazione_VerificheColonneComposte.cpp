@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UPreparaVerificheAste.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/quarnet/Grufo_tipi.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStaffeNodiStru.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/sections/UStaffeNodiStru.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/quarnet/Tervo_class.h"
 #include "platform/quarnet/Tervo_relazione.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UBloccoStaffe.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStaffatureSezione.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UBloccoStaffe.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UTorsioneColonnaCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Rtfdoc.h"

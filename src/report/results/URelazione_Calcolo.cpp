@@ -1,6 +1,6 @@
 #include "report/results/URelazione_Calcolo.h"
 
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "report/results/URelazione_RisultatiTensioniPlinti.h"
 
 #include <algorithm>
@@ -11,7 +11,7 @@
 #include <limits>
 #include <system_error>
 
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_buckling.h"
 #include "platform/corlin/Sef_calcolotensioniterreno.h"

@@ -5,7 +5,7 @@
 // result file, its per-condition results and the envelope object.
 #include "report/results/URelazione_Risultati.h"
 #include "report/results/URelazione_RisultatiNL.h"
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "report/results/URelazione_VerificaSpostamenti.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@
 #include <set>
 #include <utility>
 
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/corlin/Tsef_IeT.h"

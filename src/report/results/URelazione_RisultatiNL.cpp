@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/corlin/Nl_tabelle.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Formato.h"

@@ -16,7 +16,7 @@
 #include <memory>
 #include <optional>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/corlin/Tsef_IeT.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "report/engine/URelazioneProcedureComuni.h"

@@ -8,10 +8,10 @@
 #include <system_error>
 #include <vector>
 
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UFunzioniVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/preparation/UFunzioniVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Tsef_IeT.h"
 #include "platform/nubrel/Inputmovra.h"

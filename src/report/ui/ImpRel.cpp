@@ -34,7 +34,7 @@
 #include <algorithm>
 #include <map>
 
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/corlin/Tsef_IeT.h"
 #include "platform/corlin/ui/Plot3d.h"

@@ -1,6 +1,6 @@
 #include "report/walls/URelazione_VerificheMuratura.h"
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/walls/UVerificaSezioneParete.h"
 

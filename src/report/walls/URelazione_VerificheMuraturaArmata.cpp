@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/walls/UVerificaSezioneParete.h"
 #include "platform/nubrel/Inputmovra.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UEsitoFlag.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UEsitoFlag.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/UPareteCassero.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/global/UVerificaSLD.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UPareteGenericaBlocco.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UPareteGenericaBlocco.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "report/engine/UStatoRelazione.h"

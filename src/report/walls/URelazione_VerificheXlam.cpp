@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UPreparaVerificheAste.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "modules/xelpa/Xelpa_Verifiche.h"
 #include "modules/xelpa/Xelpa_utils.h"
 #include "platform/nubrel/Inputmovra.h"

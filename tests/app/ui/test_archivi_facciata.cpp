@@ -19,8 +19,8 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "app/ui/UFormAnteprima.h"
-#include "app/ui/UFormGestioneArchivi.h"
+#include "app/ui/archives/UFormAnteprima.h"
+#include "app/ui/archives/UFormGestioneArchivi.h"
 #include "platform/vantor/Dialoghi.h"
 
 namespace fs = std::filesystem;

@@ -13,8 +13,8 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "app/ui/UFormGestioneArchivi.h"
-#include "app/ui/UFormImporta.h"
+#include "app/ui/archives/UFormGestioneArchivi.h"
+#include "app/ui/archives/UFormImporta.h"
 #include "platform/vantor/Dialoghi.h"
 
 namespace fs = std::filesystem;

@@ -18,12 +18,12 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "app/ui/UAbout.h"
-#include "app/ui/UAzioneCalcolo.h"
-#include "app/ui/UCollegamentiProgramma.h"
-#include "app/ui/UFormGestioneArchivi.h"
-#include "app/ui/UFormPrincipale.h"
-#include "app/UGestioneArchivi.h"
+#include "app/ui/window/UAbout.h"
+#include "app/ui/actions/UAzioneCalcolo.h"
+#include "app/ui/actions/UCollegamentiProgramma.h"
+#include "app/ui/archives/UFormGestioneArchivi.h"
+#include "app/ui/window/UFormPrincipale.h"
+#include "app/archive/UGestioneArchivi.h"
 #include "calcrun/ui/PGA_UFormCalcolo.h"
 #include "checks/ui/UFormStatistichePGA.h"
 #include "platform/corlin/Pga_calcolo.h"

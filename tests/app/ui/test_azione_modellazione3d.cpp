@@ -14,11 +14,11 @@
 #include <iterator>
 #include <unistd.h>
 
-#include "app/UGestioneArchivi.h"
-#include "app/ui/UAbout.h"
-#include "app/ui/UCollegamentiProgramma.h"
-#include "app/ui/UFormGestioneArchivi.h"
-#include "app/ui/UFormPrincipale.h"
+#include "app/archive/UGestioneArchivi.h"
+#include "app/ui/window/UAbout.h"
+#include "app/ui/actions/UCollegamentiProgramma.h"
+#include "app/ui/archives/UFormGestioneArchivi.h"
+#include "app/ui/window/UFormPrincipale.h"
 #include "modeleditor/ui/Mod3DTelai.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"

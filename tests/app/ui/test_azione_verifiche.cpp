@@ -16,13 +16,13 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "app/ui/UAbout.h"
-#include "app/ui/UAzioneCalcolo.h"
-#include "app/ui/UAzioneVerifiche.h"
-#include "app/ui/UCollegamentiProgramma.h"
-#include "app/ui/UFormGestioneArchivi.h"
-#include "app/ui/UFormPrincipale.h"
-#include "app/UGestioneArchivi.h"
+#include "app/ui/window/UAbout.h"
+#include "app/ui/actions/UAzioneCalcolo.h"
+#include "app/ui/actions/UAzioneVerifiche.h"
+#include "app/ui/actions/UCollegamentiProgramma.h"
+#include "app/ui/archives/UFormGestioneArchivi.h"
+#include "app/ui/window/UFormPrincipale.h"
+#include "app/archive/UGestioneArchivi.h"
 #include "calcrun/ui/UFormCalcolo.h"
 #include "checks/ui/UFormVerifiche.h"
 #include "GuardiaAttesaFinestre.h"

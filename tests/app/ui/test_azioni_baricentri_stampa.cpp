@@ -13,11 +13,11 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "app/ui/UAbout.h"
-#include "app/ui/UCollegamentiProgramma.h"
-#include "app/ui/UFormGestioneArchivi.h"
-#include "app/ui/UFormPrincipale.h"
-#include "app/UGestioneArchivi.h"
+#include "app/ui/window/UAbout.h"
+#include "app/ui/actions/UCollegamentiProgramma.h"
+#include "app/ui/archives/UFormGestioneArchivi.h"
+#include "app/ui/window/UFormPrincipale.h"
+#include "app/archive/UGestioneArchivi.h"
 #include "checks/ui/UFormStampa.h"
 #include "platform/vantor/Dialoghi.h"
 

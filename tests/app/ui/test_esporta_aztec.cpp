@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "app/ui/Form_Esporta_Aztec.h"
+#include "app/ui/export/Form_Esporta_Aztec.h"
 #include "platform/vantor/Dialoghi.h"
 
 TEST(FormEsportaAztec, QuoteAccettateORifiutate)

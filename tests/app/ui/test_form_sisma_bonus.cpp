@@ -14,7 +14,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "app/ui/UFormSismaBonus.h"
+#include "app/ui/export/UFormSismaBonus.h"
 #include "platform/vantor/Dialoghi.h"
 
 namespace fs = std::filesystem;

@@ -19,13 +19,13 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "app/ui/UAbout.h"
-#include "app/ui/UCollegamentiProgramma.h"
-#include "app/ui/UDialogoConsolidamenti.h"
-#include "app/ui/UFormDatiStruttura.h"
-#include "app/ui/UFormGestioneArchivi.h"
-#include "app/ui/UFormInputGrafico.h"
-#include "app/ui/UFormPrincipale.h"
+#include "app/ui/window/UAbout.h"
+#include "app/ui/actions/UCollegamentiProgramma.h"
+#include "app/ui/input/UDialogoConsolidamenti.h"
+#include "app/ui/input/UFormDatiStruttura.h"
+#include "app/ui/archives/UFormGestioneArchivi.h"
+#include "app/ui/input/UFormInputGrafico.h"
+#include "app/ui/window/UFormPrincipale.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
 

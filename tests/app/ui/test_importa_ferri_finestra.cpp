@@ -12,9 +12,9 @@
 #include <fstream>
 #include <QPushButton>
 
-#include "app/UAzioni.h"
-#include "app/ui/UFormImportaFerri.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "app/program/UAzioni.h"
+#include "app/ui/archives/UFormImportaFerri.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"

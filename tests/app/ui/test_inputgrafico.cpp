@@ -20,13 +20,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/UInputModello.h"
-#include "app/ui/UDialogInputTravatura.h"
-#include "app/ui/UDialogoTerrenoMuro.h"
-#include "app/ui/UDialogoTipoSolaio.h"
-#include "app/ui/UDialogoRinforziNodi.h"
-#include "app/ui/UFormInputGrafico.h"
-#include "app/ui/UVistaPianta.h"
+#include "app/model/UInputModello.h"
+#include "app/ui/input/UDialogInputTravatura.h"
+#include "app/ui/input/UDialogoTerrenoMuro.h"
+#include "app/ui/input/UDialogoTipoSolaio.h"
+#include "app/ui/input/UDialogoRinforziNodi.h"
+#include "app/ui/input/UFormInputGrafico.h"
+#include "app/ui/input/UVistaPianta.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"

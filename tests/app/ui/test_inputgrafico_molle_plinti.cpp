@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/UMollePlintiFEM.h"
-#include "app/ui/UFormInputGrafico.h"
+#include "app/model/UMollePlintiFEM.h"
+#include "app/ui/input/UFormInputGrafico.h"
 #include "femprep/ui/UFormStratiPerPlinti.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Materiali.h"

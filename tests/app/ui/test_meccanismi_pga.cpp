@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/global/UMeccanismiPGA.h"
 #include "checks/ui/UFormStatistichePGA.h"
 #include "platform/nubrel/Inputmovra.h"

@@ -9,10 +9,10 @@
 #include <QTabWidget>
 #include <memory>
 
-#include "app/UValidazioneCalcolo.h"
-#include "app/ui/UFinestrePreferenzeNeve.h"
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "app/results/UValidazioneCalcolo.h"
+#include "app/ui/input/UFinestrePreferenzeNeve.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"

@@ -12,12 +12,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/UAzioni.h"
-#include "app/UAbilitazioni.h"
-#include "app/UOpzioniProgramma.h"
-#include "app/ui/UAbout.h"
-#include "app/ui/UDataModule.h"
-#include "app/ui/UFormPrincipale.h"
+#include "app/program/UAzioni.h"
+#include "app/program/UAbilitazioni.h"
+#include "app/program/UOpzioniProgramma.h"
+#include "app/ui/window/UAbout.h"
+#include "app/ui/window/UDataModule.h"
+#include "app/ui/window/UFormPrincipale.h"
 #include "platform/ui/ProgressoQt.h"
 #include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Flussi.h"

@@ -19,7 +19,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "app/ui/USegnaliProgramma.h"
+#include "app/ui/window/USegnaliProgramma.h"
 #include "platform/vantor/Dialoghi.h"
 
 extern char** environ;

@@ -21,7 +21,7 @@
 #include <memory>
 #include <set>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/results/UStampaDiagrammiElementi.h"
 #include "checks/results/UStampaPagine.h"
 #include "checks/esempio_calcolato.h"

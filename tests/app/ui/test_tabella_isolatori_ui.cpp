@@ -13,7 +13,7 @@
 
 #include "../../checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
-#include "app/ui/UFormTabellaExcelIsolatori.h"
+#include "app/ui/export/UFormTabellaExcelIsolatori.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"

@@ -14,10 +14,10 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "app/ui/UAbout.h"
-#include "app/ui/UCollegamentiProgramma.h"
-#include "app/ui/UFormGestioneArchivi.h"
-#include "app/ui/UFormPrincipale.h"
+#include "app/ui/window/UAbout.h"
+#include "app/ui/actions/UCollegamentiProgramma.h"
+#include "app/ui/archives/UFormGestioneArchivi.h"
+#include "app/ui/window/UFormPrincipale.h"
 #include "checkdata/ui/UEditorTipologieDANDialog.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"

@@ -15,10 +15,10 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "calcrun/UPreferenzeCalcoloNL.h"
-#include "calcrun/UAnalisiCurveBilineariNL.h"
-#include "calcrun/UPushoverCalcolo.h"
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/pushover/UPreferenzeCalcoloNL.h"
+#include "calcrun/pushover/UAnalisiCurveBilineariNL.h"
+#include "calcrun/pushover/UPushoverCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "calcrun/ui/UFormPushoverPassi.h"
 #include "calcrun/ui/UFormCalcolo.h"
 #include "platform/corlin/ui/Plot3d.h"

@@ -15,7 +15,7 @@
 #include <filesystem>
 
 #include "../../../src/calcrun/ui/tools/PortalePushover.h"
-#include "calcrun/UPushoverVista3D.h"
+#include "calcrun/pushover/UPushoverVista3D.h"
 #include "calcrun/ui/UFormCalcolo.h"
 #include "calcrun/ui/UFormPushoverPassi.h"
 #include "checks/ui/UFormVisualizzatoreVerifiche.h"

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "calcrun/ui/UFormCalcolo.h"
 #include "checks/ui/UFormVisualizzatoreVerifiche.h"
 #include "checks/ui/UFrameVis3D.h"

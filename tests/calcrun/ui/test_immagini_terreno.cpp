@@ -13,9 +13,9 @@
 #include <iterator>
 
 #include "../CalcoloPareti.h"
-#include "calcrun/UCalcolo.h"
-#include "calcrun/UCalcoloLineare.h"
-#include "calcrun/URisultatiCalcolo.h"
+#include "calcrun/linear/UCalcolo.h"
+#include "calcrun/linear/UCalcoloLineare.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/corlin/ui/Plot3d.h"

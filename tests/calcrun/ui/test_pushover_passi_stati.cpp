@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "calcrun/MensolaPushover.h"
-#include "calcrun/UPushover.h"
+#include "calcrun/pushover/UPushover.h"
 #include "calcrun/ui/UFormPushoverPassi.h"
 
 using namespace calcrun;

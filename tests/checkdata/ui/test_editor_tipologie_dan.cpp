@@ -7,7 +7,7 @@
 #include <QDoubleSpinBox>
 #include <QPushButton>
 
-#include "checkdata/UDatiPareteSismicaInput.h"
+#include "checkdata/walls/UDatiPareteSismicaInput.h"
 #include "checkdata/ui/UEditorTipologieDANDialog.h"
 
 using namespace checkdata;

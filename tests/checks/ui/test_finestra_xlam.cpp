@@ -14,7 +14,7 @@
 #include <fstream>
 #include <memory>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/ui/UFormRisultati.h"
 #include "checks/ui/UMostraRisultati.h"
 #include "modules/xelpa/ui/Xelpa_Main.h"

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "../esempio_calcolato.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/ui/UFormRisultati.h"

@@ -19,8 +19,8 @@
 #include <utility>
 #include <vector>
 
-#include "checkdata/UStaffatureSezione.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/members/UTraveAccoppiamento.h"
 #include "checks/members/UVerificaColonnaCA.h"

@@ -30,11 +30,11 @@
 #include <map>
 #include <set>
 
-#include "checkdata/UPreparaVerificheAste.h"
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/USollecitazioniSezioni.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/preparation/USollecitazioniSezioni.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"

@@ -18,7 +18,7 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/results/URisultatiElementi_Pareti.h"

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/results/URisultatiElementi_Pareti.h"

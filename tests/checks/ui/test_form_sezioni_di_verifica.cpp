@@ -13,7 +13,7 @@
 #include <QTabBar>
 #include <memory>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/results/USezioniDiVerifica.h"

@@ -15,7 +15,7 @@
 #include <cstring>
 #include <memory>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UFontiFerriParete.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"

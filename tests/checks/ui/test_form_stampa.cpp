@@ -21,7 +21,7 @@
 #include <memory>
 #include <sstream>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
 #include "checks/ui/UFormStampa.h"

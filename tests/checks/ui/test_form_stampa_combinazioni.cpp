@@ -17,7 +17,7 @@
 #include <memory>
 #include <sstream>
 
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
 #include "checks/ui/UFormStampa.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/results/UStampaDiagrammiElementi.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"

@@ -15,7 +15,7 @@
 #include <fstream>
 #include <memory>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/global/UStatistichePGA.h"
 #include "checks/infills/UVerificaTamponamenti.h"
 #include "checks/ui/UFormStatistichePGA.h"

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/ui/UFormVerificaSLD.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"

@@ -21,7 +21,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"

@@ -20,7 +20,7 @@
 #include <memory>
 #include <set>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"

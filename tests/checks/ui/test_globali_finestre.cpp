@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/results/UStampaSchemiTelai.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"

@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "checkdata/UDatiTraveAccoppiamento.h"
-#include "checkdata/UDistintaFerri.h"
-#include "checkdata/UGestioneDatiLayer.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UDatiTraveAccoppiamento.h"
+#include "checkdata/records/UDistintaFerri.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UDistinteFerri.h"
-#include "checkdata/UPreparaVerificheAste.h"
+#include "checkdata/preparation/UPreparaVerificheAste.h"
 #include "platform/quarnet/Grufo_tipi.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Consolidamento.h"

@@ -19,7 +19,7 @@
 #include <iterator>
 #include <optional>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/members/UMomentiMinimiPilastri.h"
 #include "checks/members/URisultatiElementi_Staffe.h"
 #include "checks/results/URisultatiElementi.h"

@@ -16,7 +16,7 @@
 #include "drawings/EsempioDisegni.h"
 #include "drawings/editor/UManipolazioneTravate.h"
 #include "platform/vantor/DxfModello.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/vantor/Errori.h"
 
 using namespace drawings;

@@ -15,8 +15,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "checkdata/UStaffatureSezione.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/members/URisultatiElementi_Staffe.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/sections/UFerriFacceCampata.h"

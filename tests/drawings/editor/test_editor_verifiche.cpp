@@ -14,7 +14,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/editor/UManipolazioneTravate.h"
 #include "drawings/editor/UVerificheManipolazione.h"

@@ -11,10 +11,10 @@
 #include <cmath>
 #include <map>
 
-#include "checkdata/UDiametriSezione.h"
-#include "checkdata/UImportaFerri_Scelta.h"
-#include "checkdata/UStaffatureSezione.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/UDiametriSezione.h"
+#include "checkdata/import/UImportaFerri_Scelta.h"
+#include "checkdata/sections/UStaffatureSezione.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/sections/UVerificheSLU2.h"

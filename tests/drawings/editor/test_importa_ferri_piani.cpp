@@ -8,7 +8,7 @@
 
 #include <set>
 
-#include "checkdata/UImportaFerri_Scelta.h"
+#include "checkdata/import/UImportaFerri_Scelta.h"
 #include "drawings/EsempioDisegni.h"
 #include "platform/nubrel/Inputmovra.h"
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "checks/bars/UAncoraggiTravata.h"
 #include "drawings/travate/UGraficizzazione_Travata.h"
 #include "platform/vantor/DxfModello.h"

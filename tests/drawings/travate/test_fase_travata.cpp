@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "checkdata/UGestioneDatiLayer.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/travate/UFaseTravata.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "drawings/EsempioDisegni.h"

@@ -13,8 +13,8 @@
 #include <map>
 #include <tuple>
 
-#include "checkdata/UDistintaFerri.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UDistintaFerri.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UDistinteFerri.h"
 #include "checks/bars/UFerriPosatiTravate.h"
 #include "checks/bars/UFerriTravata.h"

@@ -14,13 +14,13 @@
 #include <map>
 #include <sstream>
 
-#include "checkdata/UDatiTraveAccoppiamento.h"
-#include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/preparation/UDatiTraveAccoppiamento.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "checks/bars/UDistinteFerri.h"
 #include "checks/bars/UFerriPosatiTravate.h"
 #include "checks/bars/UFerriTravata.h"
 #include "checks/sections/UFerriFacceCampata.h"
-#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/sections/UStaffatureSezione.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/travate/UGraficizzazione_Travata.h"
 #include "platform/vantor/DxfModello.h"

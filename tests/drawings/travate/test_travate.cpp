@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <map>
 
-#include "checkdata/UGestioneDatiLayer.h"
-#include "checkdata/UStaffatureSezione.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
+#include "checkdata/sections/UStaffatureSezione.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/travate/UFaseTravata.h"
 #include "drawings/travate/UGraficizzazione_Travata.h"

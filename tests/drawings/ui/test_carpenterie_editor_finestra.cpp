@@ -26,7 +26,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/UCarpenteria.h"
 #include "drawings/ui/UAnteprimaDisegno.h"

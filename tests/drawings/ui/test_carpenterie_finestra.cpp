@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "checkdata/UGestioneDatiLayer.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "checkdata/ui/UFormInputFerriBalconi.h"
 #include "drawings/UCarpenteria.h"
 #include "drawings/ui/UAnteprimaDisegno.h"

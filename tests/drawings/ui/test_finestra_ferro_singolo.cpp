@@ -17,8 +17,8 @@
 #include <QSpinBox>
 #include <cmath>
 
-#include "checkdata/UGestioneDatiLayer.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/drawing/UGestioneDatiLayer.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/editor/UVerificheManipolazione.h"
 #include "drawings/ui/UCanvasArmature.h"

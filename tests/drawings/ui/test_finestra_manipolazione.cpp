@@ -23,7 +23,7 @@
 #include <iterator>
 #include <algorithm>
 
-#include "checkdata/UTimbroVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/ui/UCanvasArmature.h"

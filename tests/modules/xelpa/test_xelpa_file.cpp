@@ -10,7 +10,7 @@
 #include <iterator>
 #include <limits>
 
-#include "checkdata/UPreparaXlamInput.h"
+#include "checkdata/walls/UPreparaXlamInput.h"
 #include "modules/xelpa/Xelpa_File.h"
 #include "modules/xelpa/Xelpa_Verifiche.h"
 #include "platform/vantor/Errori.h"

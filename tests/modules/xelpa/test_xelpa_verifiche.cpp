@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "checkdata/UPreparaXlamInput.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/walls/UPreparaXlamInput.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "modules/xelpa/Xelpa_Calcolo.h"
 #include "modules/xelpa/Xelpa_Relazione.h"
 #include "modules/xelpa/Xelpa_Verifiche.h"

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "app/ui/UFormInputGrafico.h"
+#include "app/ui/input/UFormInputGrafico.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "app/ui/UFormTabellaExcelIsolatori.h"
+#include "app/ui/export/UFormTabellaExcelIsolatori.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra.h"

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "app/ui/UDialogoTipoSolaio.h"
+#include "app/ui/input/UDialogoTipoSolaio.h"
 #include "platform/nubrel/EsempioEdificio.h"
 
 int main(int argc, char** argv)

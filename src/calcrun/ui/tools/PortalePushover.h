@@ -3,7 +3,7 @@
 // sees it at a late step: the floors swayed along X (a soft ground storey),
 // the ground-storey column ends yielded or failed. Shared by the window
 // test and the look at the view.
-#include "calcrun/UPushover.h"
+#include "calcrun/pushover/UPushover.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 
 namespace portale_pushover {

@@ -18,13 +18,13 @@
 #include <string>
 #include <unistd.h>
 
-#include "calcrun/UPreferenzeCalcoloNL.h"
-#include "calcrun/UAnalisiCurveBilineariNL.h"
-#include "calcrun/UPushoverCalcolo.h"
+#include "calcrun/pushover/UPreferenzeCalcoloNL.h"
+#include "calcrun/pushover/UAnalisiCurveBilineariNL.h"
+#include "calcrun/pushover/UPushoverCalcolo.h"
 #include "calcrun/ui/UFormCalcolo.h"
 #include "calcrun/ui/UFormPushoverPassi.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
-#include "checkdata/UModelloVerifiche.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/EsempioEsistente.h"
 #include "platform/nubrel/Inputmovra.h"

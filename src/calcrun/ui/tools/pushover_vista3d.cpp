@@ -12,7 +12,7 @@
 #include <string>
 
 #include "PortalePushover.h"
-#include "calcrun/UPushoverVista3D.h"
+#include "calcrun/pushover/UPushoverVista3D.h"
 #include "calcrun/ui/UFormCalcolo.h"
 #include "checks/ui/UFormVisualizzatoreVerifiche.h"
 #include "checks/ui/UFrameVis3D.h"

@@ -14,11 +14,11 @@
 #include <string>
 #include <unistd.h>
 
-#include "calcrun/UCalcolo.h"
-#include "calcrun/UCalcoloLineare.h"
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "calcrun/linear/UCalcolo.h"
+#include "calcrun/linear/UCalcoloLineare.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/ui/UControlliGlobali.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/nubrel/EsempioEdificio.h"

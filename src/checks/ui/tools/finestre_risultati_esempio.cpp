@@ -84,13 +84,13 @@
 #include <string>
 #include <unistd.h>
 
-#include "calcrun/UCalcolo.h"
-#include "calcrun/UCalcoloLineare.h"
-#include "calcrun/UPassoPGA.h"
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/USolaiVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "calcrun/linear/UCalcolo.h"
+#include "calcrun/linear/UCalcoloLineare.h"
+#include "calcrun/pga/UPassoPGA.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/strengthening/UCapacitaDeformativaPilastro.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"

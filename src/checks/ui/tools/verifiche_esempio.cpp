@@ -15,10 +15,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "calcrun/UCalcolo.h"
-#include "calcrun/UCalcoloLineare.h"
-#include "calcrun/URisultatiCalcolo.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "calcrun/linear/UCalcolo.h"
+#include "calcrun/linear/UCalcoloLineare.h"
+#include "calcrun/linear/URisultatiCalcolo.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/ui/UFormVerifiche.h"
 #include "platform/corlin/Sef_udaticalcolo.h"

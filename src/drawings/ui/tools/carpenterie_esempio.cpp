@@ -20,7 +20,7 @@
 #include <string>
 
 #include "app/tools/URiepilogoEsempio.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "drawings/ui/UAnteprimaDisegno.h"
 #include "drawings/ui/UFormCarpenterie.h"
 #include "platform/nubrel/Inputmovra.h"

@@ -20,9 +20,9 @@
 #include <string>
 
 #include "app/tools/URiepilogoEsempio.h"
-#include "checkdata/UModelloVerifiche.h"
-#include "checkdata/UPreferenzeVerifiche.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/results/UPreparaDatiGraficizzazione.h"
 #include "drawings/ui/UFormManipolazioneTravate.h"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/tools/URiepilogoEsempio.h"
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "drawings/ui/UGraficizzazione.h"
 
 int main(int argc, char** argv)

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "checkdata/UPreparaXlamInput.h"
+#include "checkdata/walls/UPreparaXlamInput.h"
 #include "modules/xelpa/Xelpa_Verifiche.h"
 
 class QAction;

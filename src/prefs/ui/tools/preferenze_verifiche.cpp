@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "checkdata/UPreferenzeVerifiche.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "platform/ui/DialoghiQt.h"
 #include "prefs/UFramePrefVer_Modello.h"
 #include "prefs/ui/UFormPreferenzeVerifiche.h"

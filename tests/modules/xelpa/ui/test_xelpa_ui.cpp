@@ -25,7 +25,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "checkdata/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "modules/xelpa/Xelpa_File.h"
 #include "modules/xelpa/Xelpa_utils.h"
 #include "modules/xelpa/ui/Xelpa_Main.h"

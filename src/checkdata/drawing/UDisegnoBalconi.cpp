@@ -1,0 +1,463 @@
+#include "checkdata/drawing/UDisegnoBalconi.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "checkdata/drawing/UDatiBalcone.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dxfreaderd.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
+
+namespace checkdata {
+
+// The names of the balcony drawing's layers, from the drawing-layer table.
+namespace L {
+const std::string Trv = NomeLivelloDisegno(livelli_balconi::Trv);
+const std::string Tabella = NomeLivelloDisegno(livelli_balconi::Tabella);
+const std::string Titoli = NomeLivelloDisegno(livelli_balconi::Titoli);
+const std::string Testi = NomeLivelloDisegno(livelli_balconi::Testi);
+const std::string BalF = NomeLivelloDisegno(livelli_balconi::BalF);
+const std::string Quote = NomeLivelloDisegno(livelli_balconi::Quote);
+const std::string Assi = NomeLivelloDisegno(livelli_balconi::Assi);
+const std::string FerriQ = NomeLivelloDisegno(livelli_balconi::FerriQ);
+} // namespace L
+
+// A layer declared with the table's colour and weight.
+static void DichiaraLivello(vantor::TDXFReaderD& d, TGestDatLayer livello)
+{
+    const auto& l = DatiLivelloDisegno(livello);
+    d.AddLayer(NomeLivelloDisegno(livello), l.Colore, "", l.Spessore);
+}
+
+std::string NomeBloccoUnico(vantor::TDXFReaderD& d, const std::string& base)
+{
+    std::string nome = base;
+    for (int i = 1; d.GetItemS(nome) != nullptr; ++i) {
+        if (i > 100000)
+            throw vantor::ERangeError("troppi blocchi di nome " + base);
+        nome = base + "_" + std::to_string(i);
+    }
+    return nome;
+}
+
+void DatiEstesiBalcone(vantor::TDXFReaderD& d, int indice, double angolo, int numeroBalcone)
+{
+    auto& e = d.Entity(indice);
+    char a[40];
+    std::snprintf(a, sizeof a, "%.6f", angolo);
+    e.appDatiEstesi = "MOVRA";
+    const bool corto = numeroBalcone >= -32768 && numeroBalcone <= 32767;
+    e.datiEstesi = {{1000, "AngoloSolaio"}, {1040, a}, {1000, "NumeroBalcone"},
+                    {corto ? 1070 : 1071, std::to_string(numeroBalcone)}};
+}
+
+namespace {
+std::string Num(double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.0f", v);
+    return b;
+}
+float F(double v) { return static_cast<float>(v); }
+std::string Fi(int n, int d) { return std::to_string(n) + "\xC3\x98" + std::to_string(d); }
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Drawing pieces.
+
+void FerriBalcone(vantor::TDXFReaderD& d, const std::vector<vantor::TPointD>& ferro, int numero, int diametro,
+                  const std::string& layerFerri, const std::string& layerTesti, double k)
+{
+    if (numero <= 0 || ferro.size() < 2)
+        return;
+    std::vector<vantor::TPointS> p;
+    for (const auto& q : ferro)
+        p.push_back({F(q.X), F(q.Y)});
+    d.AddPoly(static_cast<int>(p.size()), p, 0, layerFerri);
+    // The label over the longest segment, along it.
+    std::size_t m = 1;
+    double lmax = -1;
+    for (std::size_t i = 1; i < ferro.size(); ++i) {
+        const double l = std::hypot(ferro[i].X - ferro[i - 1].X, ferro[i].Y - ferro[i - 1].Y);
+        if (l > lmax)
+            lmax = l, m = i;
+    }
+    const auto& a = ferro[m - 1];
+    const auto& b = ferro[m];
+    double ang = std::atan2(b.Y - a.Y, b.X - a.X);
+    if (ang > M_PI / 2 || ang <= -M_PI / 2)
+        ang += M_PI; // readable from below or from the right
+    const double off = 12 * k;
+    const double xm = (a.X + b.X) / 2 - off * std::sin(ang), ym = (a.Y + b.Y) / 2 + off * std::cos(ang);
+    d.AddTesto(F(xm), F(ym), Fi(numero, diametro) + " L=" + Num(LunghezzaFerro(ferro)), "CC", F(10 * k), 0,
+               F(-ang * 180 / M_PI), layerTesti, 0, -3, -1, "STANDARD2");
+}
+
+void Arm_QuotaFerri(vantor::TDXFReaderD& d, const std::vector<vantor::TPointD>& ferro, double passo, double k,
+                    double distanza, const std::string& layer)
+{
+    for (std::size_t i = 1; i < ferro.size(); ++i) {
+        const auto& a = ferro[i - 1];
+        const auto& b = ferro[i];
+        const double l = std::hypot(b.X - a.X, b.Y - a.Y);
+        if (l < 1e-6)
+            continue;
+        double ang = std::atan2(b.Y - a.Y, b.X - a.X);
+        const double nx = -(b.Y - a.Y) / l, ny = (b.X - a.X) / l; // left of a -> b
+        if (ang > M_PI / 2 || ang <= -M_PI / 2)
+            ang += M_PI;
+        std::string t = Num(l);
+        if (passo > 0 && i == 1)
+            t += " (legature passo " + Num(passo) + ")";
+        d.AddTesto(F((a.X + b.X) / 2 + nx * distanza * k), F((a.Y + b.Y) / 2 + ny * distanza * k), t, "CC", F(6 * k),
+                   0, F(-ang * 180 / M_PI), layer);
+    }
+}
+
+void SezioneSolaioBalcone(vantor::TDXFReaderD& d, uint8_t tipoSolaio, double dfsp_Sx, double dfsp_Dx, double dfp_Sx,
+                          double dfp_Dx, double xr, double yr, double xp, double yp, double tt, double ts, double bs)
+{
+    const double xb = xr - bs / 2; // the support's back face
+    const std::array<vantor::TPointS, 5> p{{{F(xb), F(yr)}, {F(xr), F(yr)}, {F(xp), F(yp)}, {F(xp), F(yp - tt)},
+                                            {F(xb), F(yr - ts)}}};
+    d.AddPoly(5, p, 1, L::Trv);
+    // Joist and lattice slabs: the solid band over the support ends at dfp
+    // from it, its temporary prop at dfsp; a mark for each.
+    if (tipoSolaio != 0 && tipoSolaio != 1 && tipoSolaio != 4 && tipoSolaio != 12)
+        return;
+    const double lung = std::hypot(xp - xr, yp - yr);
+    const auto segna = [&](double dist, const std::string& layer, bool tratteggio) {
+        if (dist <= 0 || dist >= lung)
+            return;
+        const double t = dist / lung, x = xr + (xp - xr) * t, y = yr + (yp - yr) * t;
+        const double sp = ts + (tt - ts) * t;
+        if (tratteggio)
+            d.AddLineaT(F(x), F(y), F(x), F(y - sp), layer);
+        else
+            d.AddLinea(F(x), F(y), F(x), F(y - sp), layer);
+    };
+    segna(std::max(dfp_Sx, dfp_Dx), L::Trv, false);
+    segna(std::max(dfsp_Sx, dfsp_Dx), L::Assi, true);
+}
+
+void SezioneAppoggioBalcone(vantor::TDXFReaderD& d, int numApp, double xr, double yr, double bs, double ts, double hs)
+{
+    const double fondo = yr - std::max(hs, ts);
+    if (fondo < yr - ts)
+        d.AddBox(F(xr - bs / 2), F(yr - ts), F(xr + bs / 2), F(fondo), L::Trv);
+    (void)numApp;
+}
+
+// ---------------------------------------------------------------------------
+// The scheme.
+
+TInputFerriBalconi FerriDaSchema(const TSchemaBalcone& s)
+{
+    TInputFerriBalconi f;
+    f.Lc = s.Lc;
+    f.Angolo = s.Lc > 0 ? std::atan2(s.LivelloP - s.LivelloT, s.Lc) * 180 / M_PI : 0.0;
+    f.Cop = s.Cop;
+    f.HSolRad = std::max(0.0, s.ts - 2 * s.Cop);
+    f.HSolPunta = std::max(0.0, s.tt - 2 * s.Cop);
+    f.bs = s.bs;
+    f.hs = s.hs;
+    f.Superiori = {s.Superiori.Numero, s.Superiori.Diametro, s.Superiori.Numero2, s.Superiori.Diametro2};
+    f.Inferiori = {s.Inferiori.Numero, s.Inferiori.Diametro, s.Inferiori.Numero2, s.Inferiori.Diametro2};
+    f.Luce = s.Inferiori.Lunghezza;
+    f.Luce2 = s.Inferiori.Lunghezza2;
+    f.TipoAggancio = s.TipoAggancio;
+    f.LungSolaio = s.LungSolaio;
+    f.AlzoSolaio = s.AlzoSolaio;
+    return f;
+}
+
+void DisegnaSchemaBalcone(vantor::TDXFReaderD& d, const TSchemaBalcone& s, const TOpzioniSchemaBalcone& o, double x0,
+                          double y0, double& larghezza, double& altezza, const TInputFerriBalconi* ferriDati)
+{
+    larghezza = 0;
+    altezza = 0;
+    for (TGestDatLayer l : livelli_balconi::Tutti)
+        DichiaraLivello(d, l);
+    TInputFerriBalconi ferri = ferriDati ? *ferriDati : FerriDaSchema(s);
+    const double k = o.k;
+    const bool sf = o.SoloFerri;
+    const double m1 = sf ? 0 : 20 * k, m2 = sf ? 0 : 60 * k, m3 = sf ? 0 : 30 * k;
+    const int primaEntita = d.Count();
+    double x = o.Blocco ? 0 : x0, y = o.Blocco ? 0 : y0;
+    const double yIngresso = y;
+    // Bars only: levels flat, the bars at (x, y) in plan.
+    const double livP = sf ? 0 : s.LivelloP, livT = sf ? 0 : s.LivelloT;
+    const double ts = ferri.HSolRad + 2 * ferri.Cop, tt = ferri.HSolPunta + 2 * ferri.Cop;
+    const double lungSol = ferri.LungSolaio;
+    const double e1 = sf ? 0 : std::max(0.0, livT - livP - 50 * k);
+    const double e2 = sf ? 0 : std::max({0.0, livP - livT - ts, e1});
+    const double e3 = sf || lungSol <= 0 ? 0 : std::abs(s.DislivelloSolaio) / 2;
+    const double Wf = s.bs + s.Lc + lungSol + 2 * m1;
+    const double yb = y - (3 * std::max(s.hs, 30.0) + m3 + m2 + 60) - e2 - e3;
+    const double pend = s.Lc > 0 ? std::atan2(livP - livT, s.Lc) : 0.0; // downward slope
+    ferri.Angolo = pend * 180 / M_PI;
+    const double cs = std::cos(pend), sn = std::sin(pend);
+    if (!sf) {
+        d.AddBox(F(x), F(y), F(x + Wf), F(yb), L::Tabella);
+        d.AddTesto(F(x + 10), F(y - m3 / 2), "Schema Bal" + std::to_string(s.NumSchema), "LC", 15, 0, 0, L::Titoli);
+        d.AddLinea(F(x), F(y - m3), F(x + Wf), F(y - m3), L::Tabella);
+    }
+    x += lungSol + m1;
+    y -= m3 + e1;
+    const double xs = x + s.bs / 2;
+    const double xp = xs + s.Lc * cs; // tip abscissa
+    if (sf) {
+        const double a = (s.AngoloBarre + 90) * M_PI / 180;
+        d.AddLineaT(F(x + s.hs * std::cos(a)), F(y + s.hs * std::sin(a)), F(x - 2 * s.hs * std::cos(a)),
+                    F(y - 2 * s.hs * std::sin(a)), L::Assi);
+    } else {
+        d.AddTesto(F(xs), F(y - 15 * k), "T" + std::to_string(s.NumAppIndVer), "CC", 10, 0, 0, L::Testi);
+        d.AddTesto(F(xs), F(y - 30 * k), "Q=" + Num(s.LivelloStampato), "CC", 10, 0, 0, L::Testi);
+        const double ang = pend * 180 / M_PI; // clockwise degrees along the slope
+        if (!o.FerriManuali) {
+            const std::string testo = (s.TipoSolaio == 9 ? std::string("Arm.Trasv.Sup+Inf") : std::string("Arm.Trasv.")) +
+                                      Fi(s.NumArmTras, s.FiArmTras) + "/ml";
+            d.AddTesto(F(xs + s.Lc / 2 * cs), F(y - 15 * k - s.Lc / 2 * sn + 8), testo, "CC", 8, 0, F(ang), L::BalF);
+        }
+        const double yq = y - 50 * k;
+        d.AddEntQuota(0, F(xs), F(yq), F(xp), F(yq - s.Lc * sn), F(xs + s.Lc / 2 * cs), F(yq - s.Lc / 2 * sn + 5), 5,
+                      F(8 * k), F(3 * k), F(2 * k), 0, 0, 0, L::Quote, "");
+        d.AddLineaT(F(xs), F(yb), F(xs), F(yq), L::Assi);
+        d.AddLineaT(F(xp), F(yb), F(xp), F(yq - s.Lc * sn), L::Assi);
+    }
+    y -= m2;
+    const double yTip = y - s.Lc * sn;
+    if (!sf) {
+        SezioneSolaioBalcone(d, s.TipoSolaio, s.dfsp_Sx, s.dfsp_Dx, s.dfp_Sx, s.dfp_Dx, xs, y, xp, yTip, tt, ts, s.bs);
+        SezioneAppoggioBalcone(d, s.NumApp, xs, y, s.bs, ts, s.hs);
+        if (s.TipoSolaio == 9) {
+            // Thickness at the tip, and at the support when it differs.
+            d.AddEntQuota(0, F(xp), F(yTip), F(xp), F(yTip - tt), F(xp + 12 * k), F(yTip - tt / 2), -8, F(8 * k),
+                          F(3 * k), F(2 * k), 0, 0, 0, L::Quote, "");
+            if (std::abs(ts - tt) > 1e-6)
+                d.AddEntQuota(0, F(x), F(y), F(x), F(y - ts), F(x - 12 * k), F(y - ts / 2), 8, F(8 * k), F(3 * k),
+                              F(2 * k), 0, 0, 0, L::Quote, "");
+        }
+        if (s.TipoSolaio == 0 && s.PassoPuntelli > 0) {
+            // Temporary props under the slab, evenly spaced past the solid band.
+            const double tratto = s.Lc - s.bs / 2 - s.dfsp_Dx;
+            const int n = static_cast<int>(std::nearbyint(tratto / s.PassoPuntelli)) + 2;
+            const double yPunt = y - ts - 18;
+            for (int i = 0; i < std::min(n, 1000); ++i) {
+                const double xi = xs + s.bs / 2 + s.dfsp_Dx + (n > 1 ? tratto * i / (n - 1) : 0.0);
+                d.AddLinea(F(xi - 5), F(yPunt), F(xi + 5), F(yPunt), L::Tabella);
+                d.AddLinea(F(xi), F(yPunt), F(xi), F(yPunt + 10), L::Tabella);
+            }
+            d.AddTesto(F(xs + s.bs / 2 + s.dfsp_Dx), F(yPunt - 20), "App. 1/" + Num(s.PassoPuntelli) + " cm", "LC", 10,
+                       0, 0, L::BalF);
+        }
+    }
+    // Bars: in elevation from the support's back face at its bottom; alone in plan at (x, y).
+    if (sf)
+        ferri.GenerazioneFerri(s.TipoSolaio == 4, true, s.Specchia, s.AngoloBarre, y, x);
+    else
+        ferri.GenerazioneFerri(s.TipoSolaio == 4, false, false, 0, y - std::max(s.hs, ts), x);
+    ferri.GenerazioneFerriSecondoDiametro();
+    const double distanza = lungSol > 0 ? -1 : 6;
+    const auto insieme = [&](const TFerroBalcone& f, int n, int fi, double passo) {
+        if (n <= 0 || f.size() < 2)
+            return;
+        Arm_QuotaFerri(d, f, s.TipoSolaio == 9 ? passo : 0.0, k, distanza, L::FerriQ);
+        FerriBalcone(d, f, n, fi, L::FerriQ, L::BalF, k);
+    };
+    insieme(ferri.FerroSup, ferri.Superiori.Numero, ferri.Superiori.Diametro, s.PassoSup);
+    insieme(ferri.FerroSup2, ferri.Superiori.Numero2, ferri.Superiori.Diametro2, s.PassoSup);
+    insieme(ferri.FerroInf, ferri.Inferiori.Numero, ferri.Inferiori.Diametro, s.PassoInf);
+    insieme(ferri.FerroInf2, ferri.Inferiori.Numero2, ferri.Inferiori.Diametro2, s.PassoInf);
+    if (o.Blocco) {
+        const std::string nome = NomeBloccoUnico(d, "BalT" + std::to_string(s.NumApp) + "P" + std::to_string(s.Piano));
+        d.CreaBlocco(nome, 0, 0, L::Trv);
+        const int nuove = d.Count() - primaEntita;
+        for (int i = 0; i < nuove; ++i)
+            d.AddEntBlocco(nome, primaEntita + 1);
+        DatiEstesiBalcone(d, d.AddBlocco(nome, F(x0), F(y0)), s.AngoloSolaio, s.NumSchema);
+    }
+    larghezza = Wf;
+    altezza = sf ? std::abs(yIngresso - yTip) + tt : yIngresso - yb;
+}
+
+// ---------------------------------------------------------------------------
+// One balcony of the working file.
+
+bool TFEditSolai_Dati::ModuloSolai(uint8_t tipoSolaio)
+{
+    int codice = 0, numero = 0;
+    return CodiceSolaioModulo(tipoSolaio, codice, numero);
+}
+
+namespace {
+
+// Width and depth of the support: a beam's section, or a wall's thickness
+// and a depth that holds the bars' bend.
+void DimensioniAppoggio(const nubrel::TInputMovra& m, const TBalcone& b, int f1, double cop, double& bs, double& hs,
+                        int& filo1, int& filo2)
+{
+    bs = 30;
+    hs = 50;
+    filo1 = filo2 = 0;
+    if (b.AppTrave) {
+        const auto a = m.GestioneAste.getAsta1(b.Piano, b.NumApp);
+        filo1 = a.Filo1, filo2 = a.Filo2;
+        if (a.Sezione > 0) {
+            vantor2::TSezione s;
+            m.EditorTipologie.getTipologia(a.Sezione, s);
+            if (s.D[1] > 0)
+                bs = s.D[1];
+            if (s.D[2] > 0)
+                hs = s.D[2];
+        }
+        return;
+    }
+    const auto w = m.Muri.getMuro(b.NumApp, b.Piano);
+    filo1 = w.Filo1, filo2 = w.Filo2;
+    if (w.Spessore > 0)
+        bs = w.Spessore;
+    // Deep enough to anchor the top bars, 40 diameters: 4·f1 cm with f1 in mm.
+    hs = TipoSolaioConFerriBalcone(b.TipoSolaio) && b.TipoSolaio != 9 ? 4.0 * f1 + 2 * cop : 50.0;
+    // Not deeper than what the columns at the wall's ends allow: the first
+    // real value of their column records.
+    for (int f : {filo1, filo2}) {
+        if (f <= 0)
+            continue;
+        const auto c = m.Pilastri.getPilastro(f, b.Piano);
+        if (c.Sezione > 0 && c.Altezza > 0)
+            hs = std::min<double>(hs, c.Altezza);
+    }
+}
+
+} // namespace
+
+bool DisegnaBalconi(vantor::TDXFReaderD& d, const nubrel::TInputMovra& m, const TOpzioniDisegnaBalconi& o, int numero,
+                    double& x, double& y, double& larghezza, double& altezza, IFinestraFerriBalconi* finestra,
+                    IDisegnoSolaioBalcone* moduloSolai)
+{
+    larghezza = 0;
+    altezza = 0;
+    const auto file = NomeFileLavoro(".Balconi");
+    const auto balconi = LeggiFileRecord<TBalcone>(file);
+    if (numero < 1 || numero > static_cast<int>(balconi.size()))
+        throw vantor::EFileDanneggiato("Balcone " + std::to_string(numero) + " non presente nel file \"" +
+                                       file.filename().string() + "\" (" + std::to_string(balconi.size()) +
+                                       " balconi)");
+    const TBalcone b = balconi[static_cast<std::size_t>(numero - 1)];
+    if (o.SoloVerificati && b.EsitoVerifica != EV_OK)
+        return false;
+    const vantor::TPointD pI = PuntoBaseI(b), pF = PuntoBaseF(b);
+    const vantor::TPointD mezzo{(pI.X + pF.X) / 2, (pI.Y + pF.Y) / 2};
+    const double bx = pF.X - pI.X, by = pF.Y - pI.Y;
+    // Angle of the balcony: 360 less the base line's direction.
+    double alfa = 360 - std::fmod(std::atan2(by, bx) * 180 / M_PI + 360, 360);
+    const double beta = std::fmod(360 - std::fmod(std::atan2(by, bx) * 180 / M_PI + 360, 360) + 90, 180);
+
+    if (TFEditSolai_Dati::ModuloSolai(b.TipoSolaio)) {
+        if (moduloSolai == nullptr)
+            return false;
+        const std::string nome = NomeBloccoUnico(d, "Bal_Pdl_T" + std::to_string(b.NumApp) + "P" + std::to_string(b.Piano));
+        DichiaraLivello(d, GDL_liv_Trv);
+        d.CreaBlocco(nome, 0, 0, L::Trv);
+        const int prima = d.Count();
+        double W = 0, H = 0;
+        if (!moduloSolai->DisegnaSolaio(b, d, nome, 200, -400, W, H))
+            return false;
+        W += 400;
+        H = std::abs(H) + 600;
+        d.AddBox(0, 0, F(W), F(-H), L::Trv);
+        d.AddTesto(2, -100, "Schema Bal" + std::to_string(b.NumSchema), "LC", F(150 * o.k), 0, 0, L::Trv);
+        d.AddLinea(0, -200, F(W), -200, L::Trv);
+        const int nuove = d.Count() - prima;
+        for (int i = 0; i < nuove; ++i)
+            d.AddEntBlocco(nome, prima + 1);
+        DatiEstesiBalcone(d, d.AddBlocco(nome, F(x), F(y), 0.1f, 0.1f), alfa, b.NumSchema);
+        larghezza = W / 10;
+        altezza = H / 10;
+        return true;
+    }
+
+    const TDatiVerBalcone v = [&] {
+        TDatiVerSolaio e;
+        b.get_Risultati_Stc(e);
+        return TDatiVerBalcone::Leggi(e);
+    }();
+    const nubrel::TSolaio tipo = m.DatiGenModello.getTipoSolaio(b.NumMaterSolaio).Solaio;
+    double bs = 30, hs = 50;
+    int f1 = 0, f2 = 0;
+    DimensioniAppoggio(m, b, v.f1, v.Cop_Da_Dan, bs, hs, f1, f2);
+    TSchemaBalcone s = SchemaBalconeDaVerifica(b, v, tipo, bs, hs);
+    s.TipoAggancio = o.TipoAggancio;
+    s.dfp_Sx = v.dfp_Sx, s.dfp_Dx = v.dfp_Dx, s.dfsp_Sx = v.dfsp_Sx, s.dfsp_Dx = v.dfsp_Dx;
+    s.PassoSup = v.PassoMolloniBal_CA, s.PassoInf = v.PassoMoncBal_CA;
+    // The temporary props of a cast slab at the spacing its floor type
+    // gives (none when it gives none).
+    s.PassoPuntelli = m.DatiGenModello.getTipoSolaio(b.NumMaterSolaio).Disegno.PassoPuntelli;
+    s.AngoloSolaio = alfa;
+    // Bars only: in plan at the middle of the support's line, mirrored when
+    // the balcony faces the other way.
+    if (o.Bal_Soloferri) {
+        if (alfa > 90 && alfa <= 270) {
+            s.Specchia = true;
+            alfa -= 180;
+        }
+        s.AngoloBarre = alfa;
+    }
+
+    TInputFerriBalconi ferri = FerriDaSchema(s);
+    if (o.FerriManuali || b.TipoSolaio == 3) {
+        const TInputFerriBalconi g = ferri;
+        ferri.AssegnaValoriDefault();
+        ferri.Lc = g.Lc, ferri.Angolo = g.Angolo, ferri.bs = g.bs, ferri.hs = g.hs;
+        if (finestra == nullptr || !finestra->Mostra(ferri))
+            return false;
+    } else if (o.MostraFinestra && finestra != nullptr) {
+        finestra->Mostra(ferri);
+    }
+    s.ts = ferri.HSolRad + 2 * ferri.Cop;
+    s.Cop = ferri.Cop;
+    // The top bars run into the floor panel behind the support.
+    if ((ferri.Superiori.Numero > 0 || ferri.Inferiori.Numero > 0) && f1 > 0 && f2 > 0) {
+        // The floor lies on the side away from the cantilever.
+        const int lato = b.lato == nubrel::TLatoSbalzo::Destro ? 0 : 1;
+        const int pann = m.SolaiMaglie.getNumMagliaFF(f1, f2, b.Piano, lato);
+        if (pann > 0) {
+            std::vector<std::array<double, 3>> poli;
+            for (const auto& q : m.SolaiMaglie.getPoligono3D(pann, b.Piano))
+                poli.push_back({q.X, q.Y, q.Z});
+            double ls = 0, alzo = 0;
+            if (AgganciaSolaioBalcone(poli, mezzo, beta, s.Lc, ferri.Cop,
+                                      {ferri.Superiori.Diametro, ferri.Inferiori.Diametro}, ls, alzo)) {
+                ferri.LungSolaio = ls;
+                ferri.AlzoSolaio = alzo;
+                s.DislivelloSolaio = ls * std::sin(alzo * M_PI / 180);
+            }
+        }
+    }
+    s.LungSolaio = ferri.LungSolaio;
+    s.AlzoSolaio = ferri.AlzoSolaio;
+
+    TOpzioniSchemaBalcone os;
+    os.k = o.k;
+    os.Blocco = o.Genera_Balconi_Blocco;
+    os.SoloFerri = o.Bal_Soloferri;
+    os.FerriManuali = o.FerriManuali;
+    double xd = x, yd = y;
+    if (o.Bal_Soloferri)
+        xd = mezzo.X, yd = mezzo.Y;
+    if (o.LineaBase) {
+        DichiaraLivello(d, GDL_liv_Trv);
+        d.AddLinea(F(pI.X), F(pI.Y), F(pF.X), F(pF.Y), L::Trv);
+        d.AddTesto(F(mezzo.X), F(mezzo.Y), "Bal" + std::to_string(b.NumSchema), "CD", 15, 0, F(-beta), L::Trv);
+    }
+    DisegnaSchemaBalcone(d, s, os, xd, yd, larghezza, altezza, &ferri);
+    return true;
+}
+
+} // namespace checkdata

@@ -1,0 +1,76 @@
+#pragma once
+// The check sections of a beam span: the solver result file that applies to
+// the span, the sections laid out along it (a straight concrete span as one
+// continuous element over its clear length) and the envelopes each section
+// must resist.
+#include <string>
+#include <vector>
+
+#include "checkdata/preparation/USollecitazioniSezioni.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+
+namespace corlin {
+class TDatiCalcoloSEF;
+class TPreparaDatiInviluppo;
+struct TPGA_PreferenzeCalcolo;
+} // namespace corlin
+
+namespace checkdata {
+
+// Result file of the span in memory: the linear solution, or, for the
+// lattice-beam module (`premFase2`) on a self-supporting lattice-beam span,
+// the second construction phase. Given to the calculation data, and to the
+// envelope object's calculation data (`calcInv`, may be absent) outside a
+// seismic assessment, only when it differs from the one in use.
+std::string NomeFileCalcoloCampata(bool premFase2, const TCampata& c, bool premAutoportante);
+void ImpostaFileCalcoloCampata(bool premFase2, const TCampata& c, bool premAutoportante, bool valutazione,
+                               corlin::TDatiCalcoloSEF& calc, corlin::TDatiCalcoloSEF* calcInv);
+
+struct TOpzioniSezioniCampata {
+    corlin::TTipoVerifica TipoBase = 0;
+    bool LuciIntere = false;         // general data: support half widths kept
+    bool Valutazione = false;        // seismic assessment
+    bool PremAutoportante = false;   // lattice-beam type of the span self-supporting
+    // The elastic envelope (DiagSluEla) wanted, with the elastic response
+    // curve it is computed with (none given: not computed); under an
+    // assessment the same curve gives the elastic forces (DiagSluPgaElas).
+    bool LimitaTaglioSpEl = false;
+    const corlin::TSpettro* CurvaElastica = nullptr;
+    bool VerTaglioC8 = false;        // seismic-combination envelopes
+    bool EseguiResistenzaSld = false;
+    bool TipoValido0 = true;         // check kind 0 among the model's valid kinds
+    // Action positions of the permanent (1), variable (2) and non-structural
+    // permanent (14) action kinds, 0 when the model has none.
+    int PosAzione1 = 0, PosAzione2 = 0, PosAzione14 = 0;
+    // Seismic assessment (PGA preferences): the elastic forces wanted too,
+    // and the permanent loads kept apart (0 no, 1 structural, 2 structural
+    // and non-structural).
+    bool PgaElastico = false;
+    uint8_t PgaPermanenti = 0;
+    // An RC span checked at abscissae of the caller's choosing (cm from the
+    // span's start face, ascending, the first 0 and the last the clear
+    // span; the rebar editor's sections at bar and block ends) instead of
+    // the evenly spaced ones; on a broken span each goes to the row of the
+    // member holding it. Empty: the evenly spaced ones.
+    std::vector<float> AscisseDate;
+};
+// The assessment options from the assessment preferences, as for columns.
+void ImpostaOpzioniPGA(TOpzioniSezioniCampata& o, const corlin::TPGA_PreferenzeCalcolo& p);
+
+// Lays out the sections of span `c` and fills their envelopes; `el` is
+// collapsed to one entry for a straight concrete span (copy it first when the
+// full list is needed). `c.SpostaSollI`/`SpostaSollF` are cleared. Under a
+// seismic assessment the sections are laid out and the ordinary envelopes
+// left as they were: each section gets instead the forces of every
+// combination, which of them are seismic, their elastic counterpart (x 1.5)
+// and the permanent loads, as the options ask. The section forces are read from the lattice-beam
+// module's file choice (second phase for a self-supporting lattice beam).
+// The joint sections of TBS spans make no difference: no span is one.
+void PreparaSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m,
+                              TElemsAsteVerif& el, TCampata& c, corlin::TPreparaDatiInviluppo& inv,
+                              corlin::TDatiCalcoloSEF& calc, corlin::TDatiCalcoloSEF* calcInv);
+void RiempiSezVerAsteCampata(const TOpzioniSezioniCampata& o, TVetSezVerAste& m, const TElemsAsteVerif& el,
+                             const TCampata& c, corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCalcoloSEF& calc,
+                             corlin::TDatiCalcoloSEF* calcInv);
+
+} // namespace checkdata

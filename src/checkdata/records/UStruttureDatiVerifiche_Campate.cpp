@@ -1,0 +1,466 @@
+// Beam-span record, its file and its outcome rules; the result blocks of the
+// concrete blocks shared with columns.
+#include <limits>
+
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche_Punti.h"
+
+namespace checkdata {
+
+using vantor::TFlusso;
+
+
+// ---------------------------------------------------------------------------
+// Block outcomes.
+
+bool TAstaTaglio_Frp::EsitoVerifiche() const
+{
+    return !Bool(Eseguita) || B(codeY) + B(codeZ) == 0;
+}
+
+bool TAstaTaglio_Cam::EsitoVerifiche() const
+{
+    return !Bool(Eseguita) || B(codeY) + B(codeZ) == 0;
+}
+
+bool TCampataRisSchiaccAx::EsitoVerifiche() const
+{
+    for (std::size_t e : {std::size_t{0}, DimEntry})
+        if (Bool(e + OffEseguita) && !Bool(e + OffEsito))
+            return false;
+    return true;
+}
+
+bool TCampata_Mat_CA_Nor_TraAcc::EsitoVerifiche() const
+{
+    if (!(Bool(Valida) && Bool(VerEseguita)))
+        return true;
+    // The result record's outcome and its geometry and shear codes; the
+    // advice code after them (a beam that need not be a coupling beam) does
+    // not fail the check, and the words before them are VEd, VRd and their
+    // ratio, not codes.
+    for (std::size_t o : {12, 16, 20})
+        if (Get<int32_t>(VerDatiOut + o) != 0)
+            return false;
+    return true;
+}
+
+bool TCampataPreFleSLU::EsitoVerifiche() const
+{
+    if (!Bool(Eseguita))
+        return true;
+    int n = 0;
+    for (int b : {1, 3, 5, 6, 7, 8, 9, 10, 44, 63, 64})
+        n += CodiceSlu(b);
+    if (Bool(VerCapDefDs) && !Bool(VerCapDefDs + 1))
+        ++n;
+    return n == 0;
+}
+
+bool TCampataTaglioSLU::EsitoVerifiche() const
+{
+    int n = 0;
+    auto tutti = [&](std::initializer_list<std::size_t> l) {
+        for (std::size_t o : l)
+            if (!Bool(o))
+                return false;
+        return true;
+    };
+    const bool tuttiFrp = tutti({Frp_Ei, Frp_Ef, Frp_EMez});
+    const bool tuttiCam = tutti({Cam_Ei, Cam_Ef, Cam_EMez});
+    if (Bool(Eseguita) && !tuttiFrp && !tuttiCam)
+        for (std::size_t o : {EsitoVerificaTaglio, EsitoVerificaTorsione, EsitoVerificaTagTors, EsitoVerificaTaglio_Sis,
+                              EsitoVerificaTaglio_sld, EsitoVerificaTorsione_sld, EsitoVerificaTagTors_sld,
+                              EsitoVerificaTaglio_sld_Sis})
+            n += B(o);
+    if (Bool(VerDuttilita) && !Bool(VerDuttilita + 48))
+        ++n;
+    for (std::size_t o : {Frp_Ei, Frp_EMez, Frp_Ef})
+        if (!Frp(o).EsitoVerifiche())
+            ++n;
+    for (std::size_t o : {Cam_Ei, Cam_EMez, Cam_Ef, Cam_Ei_Ciclico, Cam_EMez_Ciclico, Cam_Ef_Ciclico})
+        if (!Cam(o).EsitoVerifiche())
+            ++n;
+    return n == 0;
+}
+
+bool TCampataSLErfq::Tens_EsitoVerifica(int ind) const
+{
+    if (ind < 0 || ind > 2)
+        vantor::LanciaRangeError(ind, 0, 2);
+    return RapportoSleSuperato(Get<float>(Tensioni + 40 * static_cast<std::size_t>(ind) + 28));
+}
+
+bool TCampataSLErfq::Fess_EsitoVerifica(int ind) const
+{
+    if (ind < 0 || ind > 2)
+        vantor::LanciaRangeError(ind, 0, 2);
+    return RapportoSleSuperato(Get<float>(Fessurazione + 28 * static_cast<std::size_t>(ind) + 20));
+}
+
+TCampataSLErfq TCampataSLE::Comb(int i) const
+{
+    if (i < 0 || i > 2)
+        vantor::LanciaRangeError(i, 0, 2);
+    return TCampataSLErfq(data() + 286 * static_cast<std::size_t>(i));
+}
+
+bool TCampataSLE::EsitoVerifiche() const
+{
+    int n = 0;
+    for (int ind = 0; ind < 3; ++ind) {
+        for (int c = 0; c < 3; ++c)
+            if (Comb(c).Bool(TCampataSLErfq::Tens_Eseguita) && !Comb(c).Tens_EsitoVerifica(ind))
+                ++n;
+        for (int c = 0; c < 3; ++c)
+            if (Comb(c).Bool(TCampataSLErfq::Fess_Eseguita) && !Comb(c).Fess_EsitoVerifica(ind))
+                ++n;
+    }
+    for (int c = 0; c < 3; ++c) {
+        const auto k = Comb(c);
+        if (k.Bool(TCampataSLErfq::Defo_Eseguita))
+            n += k.B(TCampataSLErfq::Defo);
+        if (k.Bool(TCampataSLErfq::CedEseguito))
+            n += k.B(TCampataSLErfq::CedCode);
+    }
+    return n == 0;
+}
+
+// ---------------------------------------------------------------------------
+// Concrete block of a span.
+
+TCampataPreFleSLU TCampata_Mat_CA::PreFle(int ls) const
+{
+    static constexpr std::size_t off[3] = {PreFleSLU, PreFleSLC, PreFleSLD};
+    if (ls < 0 || ls > 2)
+        vantor::LanciaRangeError(ls, 0, 2);
+    return TCampataPreFleSLU(Norm.data() + off[ls]);
+}
+
+TCampataTaglioSLU TCampata_Mat_CA::Taglio(int ls) const
+{
+    static constexpr std::size_t off[3] = {TaglioSLU, TaglioSLC, TaglioSLD};
+    if (ls < 0 || ls > 2)
+        vantor::LanciaRangeError(ls, 0, 2);
+    return TCampataTaglioSLU(Norm.data() + off[ls]);
+}
+
+TCampataPortFondAx TCampata_Mat_CA::PortFond(int ls) const
+{
+    static constexpr std::size_t off[3] = {PortFondSlu, PortFondSlc, PortFondSld};
+    if (ls < 0 || ls > 2)
+        vantor::LanciaRangeError(ls, 0, 2);
+    return TCampataPortFondAx(Norm.data() + off[ls]);
+}
+
+bool TCampata_Mat_CA::EsitoVerifiche(bool valutazionePGA, bool consideraAncheIlTaglio, int soloBlocco) const
+{
+    const auto delBlocco = [&](int ls) { return soloBlocco < 0 || ls == soloBlocco; };
+    int n = 0;
+    for (int ls = 0; ls < 3; ++ls)
+        if (delBlocco(ls) && !PreFle(ls).EsitoVerifiche())
+            ++n;
+    if (consideraAncheIlTaglio) {
+        for (int ls = 0; ls < 3; ++ls)
+            if (delBlocco(ls) && !Taglio(ls).EsitoVerifiche())
+                ++n;
+        // The coupling diagonals' record is the SLV design's.
+        if (delBlocco(0) && !TraAccB().EsitoVerifiche())
+            ++n;
+    }
+    if (!SleB().EsitoVerifiche())
+        ++n;
+    for (int ls = 0; ls < 3; ++ls)
+        if (delBlocco(ls) && !PortFond(ls).EsitoVerifiche())
+            ++n;
+    if (!RisSchiaccB().EsitoVerifiche())
+        ++n;
+    if (valutazionePGA) {
+        for (int ls = 0; ls < 2; ++ls) {
+            if (!delBlocco(ls))
+                continue;
+            const auto p = PreFle(ls);
+            if (p.Bool(TCampataPreFleSLU::VerCapDefDs) && !p.Bool(TCampataPreFleSLU::VerCapDefDs + 1))
+                ++n;
+        }
+    }
+    const auto ced = CedSLD();
+    if (ced.Bool(TCedimentoSLD::eseguita))
+        n += ced.B(TCedimentoSLD::Cod_sld);
+    return n == 0;
+}
+
+void TCampata_Mat_CA::AzzeraRisultatiVerifiche()
+{
+    if (eSer() || eTbs())
+        return;
+    for (int ls = 0; ls < 3; ++ls) {
+        PreFle(ls).Azzera();
+        Taglio(ls).Azzera();
+    }
+    SleB().Azzera();
+    TraAccB().Azzera();
+    for (int c = 0; c < 3; ++c) {
+        const auto k = SleB().Comb(c);
+        k.Set<float>(TCampataSLErfq::CedMinTot, std::numeric_limits<float>::lowest());
+        k.Set<float>(TCampataSLErfq::CedMaxTot, 0.0f);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Span record.
+
+void TCampata::ScriviCorpo(TScrittoreRecord& w, bool flagIgnoraOutput)
+{
+    TFlusso& s = w.Corpo;
+    s.ScriviByte(TipoCampata);
+    s.ScriviByte(Piano);
+    s.ScriviSmallInt(Telaio);
+    s.ScriviSmallInt(Travata);
+    s.ScriviByte(Tipologia);
+    s.ScriviWord(static_cast<uint16_t>(Forma));
+    s.ScriviSingle(Cop);
+    s.ScriviSingle(Luce);
+    s.ScriviInteger(Ni);
+    s.ScriviInteger(Nf);
+    s.ScriviInteger(PNi);
+    s.ScriviInteger(PNf);
+    for (const auto* p : {&Pi, &Pf, &Pai, &Paf})
+        ScriviPunto(s, *p);
+    for (float v : {ConIn, ConFi, ConIn3D, ConFi3D})
+        s.ScriviSingle(v);
+    s.ScriviByte(NatPilIn);
+    s.ScriviByte(NatPilFi);
+    s.ScriviInteger(NumElemIn);
+    s.ScriviInteger(NumElemFi);
+    s.ScriviBoolean(CalcoloConcioSerIn);
+    s.ScriviBoolean(CalcoloConcioSerFi);
+    s.ScriviSingle(DeltaZi);
+    s.ScriviSingle(DeltaZf);
+    s.ScriviBoolean(UsaDistanzeStaffa);
+    s.ScriviSingle(Dist3DPrimaStaffa);
+    s.ScriviSingle(Dist3DUltimStaffa);
+    s.ScriviBoolean(SpostaSollI);
+    s.ScriviBoolean(SpostaSollF);
+    Aste.FileWrite(s);
+    s.ScriviByte(AndaturaO);
+    s.ScriviByte(AndaturaV);
+    s.ScriviByte(TipoElementoPGA);
+    s.ScriviSingle(VerCapDefQ);
+    for (const auto* l : {&PGALamda_Slv, &PGALamda_Slc, &PGALamda_SldRig, &PGALamda_Slo, &PGALamda_SldRes})
+        l->Scrivi(s);
+    s.ScriviByte(TipoElementoPGAInfo);
+    for (bool b : {Esistente, SopraElevazione, AmplSollSovrElevEi, AmplSollSovrElevEf, PresPali, NervPlatea,
+                   CollPlinti, Mensola})
+        s.ScriviBoolean(b);
+    // The outcome precedes the serviceability flags on disk.
+    s.ScriviByte(EsitoVerifica);
+    VerSle.Scrivi(s);
+    s.ScriviByte(Mater);
+    if (flagIgnoraOutput)
+        return;
+    switch (Mater) {
+    case MatCA:
+        Mat_CA.ScriveDati(s);
+        break;
+    case MatAcciaio:
+        Mat_ME.ScriveDati(w);
+        break;
+    case MatLegno:
+        Mat_LE.ScriveDati(w);
+        break;
+    default:
+        break;
+    }
+}
+
+void TCampata::LeggiCorpo(TFlusso& s, bool flagIgnoraOutput, bool conPayload)
+{
+    TipoCampata = s.LeggiByte();
+    Piano = s.LeggiByte();
+    Telaio = s.LeggiSmallInt();
+    Travata = s.LeggiSmallInt();
+    Tipologia = s.LeggiByte();
+    Forma = static_cast<char16_t>(s.LeggiWord());
+    Cop = s.LeggiSingle();
+    Luce = s.LeggiSingle();
+    Ni = s.LeggiInteger();
+    Nf = s.LeggiInteger();
+    PNi = s.LeggiInteger();
+    PNf = s.LeggiInteger();
+    for (auto* p : {&Pi, &Pf, &Pai, &Paf})
+        *p = LeggiPunto(s);
+    for (float* v : {&ConIn, &ConFi, &ConIn3D, &ConFi3D})
+        *v = s.LeggiSingle();
+    NatPilIn = s.LeggiByte();
+    NatPilFi = s.LeggiByte();
+    NumElemIn = s.LeggiInteger();
+    NumElemFi = s.LeggiInteger();
+    CalcoloConcioSerIn = s.LeggiBoolean();
+    CalcoloConcioSerFi = s.LeggiBoolean();
+    DeltaZi = s.LeggiSingle();
+    DeltaZf = s.LeggiSingle();
+    UsaDistanzeStaffa = s.LeggiBoolean();
+    Dist3DPrimaStaffa = s.LeggiSingle();
+    Dist3DUltimStaffa = s.LeggiSingle();
+    SpostaSollI = s.LeggiBoolean();
+    SpostaSollF = s.LeggiBoolean();
+    Aste.FileRead(s);
+    AndaturaO = s.LeggiByte();
+    AndaturaV = s.LeggiByte();
+    TipoElementoPGA = s.LeggiByte();
+    VerCapDefQ = s.LeggiSingle();
+    for (auto* l : {&PGALamda_Slv, &PGALamda_Slc, &PGALamda_SldRig, &PGALamda_Slo, &PGALamda_SldRes})
+        l->Leggi(s);
+    TipoElementoPGAInfo = s.LeggiByte();
+    for (bool* b : {&Esistente, &SopraElevazione, &AmplSollSovrElevEi, &AmplSollSovrElevEf, &PresPali, &NervPlatea,
+                    &CollPlinti, &Mensola})
+        *b = s.LeggiBoolean();
+    EsitoVerifica = s.LeggiByte();
+    VerSle.Leggi(s);
+    Mater = s.LeggiByte();
+    if (flagIgnoraOutput)
+        return;
+    switch (Mater) {
+    case MatCA:
+        Mat_CA.LeggeDati(s);
+        break;
+    case MatAcciaio:
+        Mat_ME.LeggeDati(s, conPayload);
+        break;
+    case MatLegno:
+        Mat_LE.LeggeDati(s, conPayload);
+        break;
+    default:
+        break;
+    }
+}
+
+int64_t TCampata::FileSize()
+{
+    TAperturaAutomatica a(File());
+    return File().Conteggio();
+}
+
+void TCampata::FileRead(int64_t numrec, bool flagIgnoraOutput)
+{
+    TAperturaAutomatica a(File());
+    const int64_t p = File().PosizioneLettura(numrec);
+    if (p == 0)
+        return;
+    LeggiRecordIntegro(*this, File().Flusso(), p,
+                       [flagIgnoraOutput](TCampata& c, TFlusso& s) { c.LeggiCorpo(s, flagIgnoraOutput); });
+}
+
+void TCampata::FileWrite(int64_t numrec, bool flagIgnoraOutput)
+{
+    TAperturaAutomatica a(File());
+    TFileRisultati::ControllaIndice(numrec);
+    TScrittoreRecord w;
+    ScriviCorpo(w, flagIgnoraOutput);
+    ScriviRecordSerializzato(File(), numrec, w, [flagIgnoraOutput](TFlusso& s, int64_t p) {
+        // The old version is read only to be measured: into a scratch record
+        // of the thread's own, not a new one built and cleared at each write.
+        static thread_local std::unique_ptr<TCampata> tmp;
+        if (!tmp)
+            tmp = std::make_unique<TCampata>();
+        s.Posiziona(p);
+        tmp->LeggiCorpo(s, flagIgnoraOutput, false);
+        return s.Posizione() - p;
+    });
+}
+
+void TCampata::Clear()
+{
+    RicostruisciRecord(*this);
+    Mater = 0;
+}
+
+void TCampata::AzzeraRisultatiVerifiche()
+{
+    EsitoVerifica = EV_None;
+    TipoElementoPGA = TEPGA_Non_Elaborato;
+    for (auto* l : {&PGALamda_Slv, &PGALamda_Slc, &PGALamda_SldRig, &PGALamda_Slo, &PGALamda_SldRes})
+        l->Azzera();
+    switch (Mater) {
+    case MatCA:
+    case MatMuratura:
+        Mat_CA.AzzeraRisultatiVerifiche();
+        break;
+    case MatAcciaio:
+        Mat_ME.AzzeraRisultatiVerifiche();
+        break;
+    case MatLegno:
+        Mat_LE.AzzeraRisultatiVerifiche();
+        break;
+    default:
+        break;
+    }
+}
+
+bool TCampata::EseguiVerificaTorsione() const
+{
+    if (Mater != MatCA)
+        return false;
+    return PrefEseguiVerificaTorsioneTraveCA() || Mat_CA.V().Bool(TCampata_Mat_CA::EseguiVerificaTorsione);
+}
+
+void TCampata::LeggeMomentiResistenti(bool nodoIniziale, double& momX, double& momY, double& rplX, double& rplY,
+                                      TMomentiAcciaio momentiAcciaio, void* ctx) const
+{
+    switch (Mater) {
+    case MatCA:
+    case MatMuratura: {
+        const std::size_t o = TCampata_Mat_CA::MomResEstrmiTrave + (nodoIniziale ? 0 : 8);
+        momX = Mat_CA.V().Get<float>(o);
+        momY = Mat_CA.V().Get<float>(o + 4);
+        break;
+    }
+    case MatAcciaio:
+        if (!momentiAcciaio)
+            throw vantor::ESituazioneNonPrevista("momenti resistenti di una campata in acciaio senza il modello");
+        momentiAcciaio(Tipologia, momX, momY, rplX, rplY, ctx);
+        break;
+    case MatLegno:
+        momX = 0;
+        momY = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+bool TCampata::EsitoVerifiche(const TDatiModelloVerifiche& modello, bool consideraAncheIlTaglio) const
+{
+    switch (Mater) {
+    case MatCA:
+    case MatMuratura:
+        if (eSer())
+            return true;
+        return Mat_CA.EsitoVerifiche(modello.ValutazionePGA, consideraAncheIlTaglio);
+    case MatAcciaio:
+        return EsitoVerificheAcciaio(Mat_ME);
+    case MatLegno:
+        return EsitoVerificheLegno(Mat_LE);
+    default:
+        return false;
+    }
+}
+
+bool TCampata::EsistonoSegnalazioniCampata() const
+{
+    if ((Mater != MatCA && Mater != MatMuratura) || eSer())
+        return false;
+    const auto p = Mat_CA.PreFle(0);
+    const auto t = Mat_CA.Taglio(0);
+    int s = 0;
+    for (int b : {0, 14, 16, 17, 18})
+        s += p.CodiceSlu(b);
+    s += t.B(TCampataTaglioSLU::WarnVerificaTaglio) + t.B(TCampataTaglioSLU::WarnVerificaTaglio_sld);
+    const auto ta = Mat_CA.TraAccB();
+    if (ta.Bool(TCampata_Mat_CA_Nor_TraAcc::Valida) && ta.Bool(TCampata_Mat_CA_Nor_TraAcc::VerEseguita))
+        return s > 0 || ta.Avvisi() > 0;
+    return s > 0;
+}
+
+} // namespace checkdata
