@@ -119,6 +119,22 @@ struct TBarraAppoggio {
         else
             registraInizio();
     }
+    // Recorded at its end; a bar leaving the support has its far end drawn
+    // back by the anchorage in span `s` (towards the left).
+    void registraTirando(bool fine, std::size_t s, float larghezza)
+    {
+        registra(fine);
+        if (!fine)
+            ultimo().x -= La(s, false, false, larghezza);
+    }
+    // Recorded at its start; a stub has its far end carried on by the
+    // anchorage in span `s` (towards the right).
+    void registraMoncone(bool moncone, std::size_t s, float larghezza)
+    {
+        registraInizio();
+        if (moncone)
+            ultimo().x += La(s, false, false, larghezza);
+    }
     // Anchored as at an end support: as the start of span j, then as the end
     // of span j - 1.
     void estremo()
@@ -129,6 +145,37 @@ struct TBarraAppoggio {
     void tagliaInizioPrecedente() { TagliaFerroFiliPilastriAdiacenti(i, j, true, 1, 'L', c, d.Larghezze, d.Dati.CoordAssePil, F); }
     void tagliaInizioSeguente() { TagliaFerroFiliPilastriAdiacenti(i, j, true, 0, 'D', c, d.Larghezze, d.Dati.CoordAssePil, F); }
     void tagliaFine() { TagliaFerroFiliPilastriAdiacenti(i, j, false, 1, 'L', c, d.Larghezze, d.Dati.CoordAssePil, F); }
+    // Trimmed at the neighbouring column on the side the rule works on.
+    void taglia(bool fine)
+    {
+        if (fine)
+            tagliaFine();
+        else
+            tagliaInizioSeguente();
+    }
+    // With `gomito` the bar turns at P1 towards P2, else it goes straight
+    // to Q (points added at the end the rule works on, in that order).
+    void gomitoODiritto(bool fine, bool gomito, const TPuntoFerro& P1, const TPuntoFerro& P2, const TPuntoFerro& Q)
+    {
+        if (gomito) {
+            aggiungi(fine, P1);
+            aggiungi(fine, P2);
+        } else
+            aggiungi(fine, Q);
+    }
+    // With `gomito` the end point moves to P1 and the bar turns there
+    // towards P2, else it goes on straight to Q.
+    void gomitoDalCapo(bool fine, bool gomito, const TPuntoFerro& P1, const TPuntoFerro& P2, const TPuntoFerro& Q)
+    {
+        if (gomito) {
+            capo(fine) = P1;
+            aggiungi(fine, P2);
+        } else
+            aggiungi(fine, Q);
+    }
+    // To the nearer of two crossings: to Q1 and then level to Q2's
+    // vertical where Q1 comes first, else straight to Q2.
+    void aLivello(bool fine, const TPuntoFerro& Q1, const TPuntoFerro& Q2) { gomitoODiritto(fine, Q1.x < Q2.x, Q1, {Q2.x, Q1.y}, Q2); }
     // The last point slid along the last segment onto the vertical at x; the
     // end anchorage recorded as the lengthening where none was.
     void estremoLiberoA(float x)
@@ -159,6 +206,21 @@ struct TBarraAppoggio {
         }
     }
 };
+
+// A phase between a level span and an inclined one (the right one with
+// `destra`): whether it applies to the bar (the other span level, the bar
+// drawn, the inclined span rising or falling), and which way it goes.
+bool apTraLivelloEInclinata(TBarraAppoggio& b, bool destra, bool& sale, bool& scende)
+{
+    const auto& D = b.d.Dati;
+    const double aL = apGradi(Valore(D.InclFinCamp, b.sj - 1)), aR = apGradi(Valore(D.InclInizCamp, b.sj));
+    if (!apLivello(destra ? aL : aR) || b.p().size() < 2)
+        return false;
+    const double a = destra ? aR : aL;
+    sale = apSale(a);
+    scende = apScende(a);
+    return sale || scende;
+}
 
 } // namespace
 
@@ -241,11 +303,8 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
     using namespace checkdata;
     TBarraAppoggio b(i, j, d, Riduzione, Ferri);
     const auto& D = d.Dati;
-    const double aL = apGradi(Valore(D.InclFinCamp, b.sj - 1)), aR = apGradi(Valore(D.InclInizCamp, b.sj));
-    if (!apLivello(aL) || b.p().size() < 2)
-        return;
-    const bool sale = apSale(aR), scende = apScende(aR);
-    if (!sale && !scende)
+    bool sale = false, scende = false;
+    if (!apTraLivelloEInclinata(b, true, sale, scende))
         return;
     const std::size_t jl = b.sj - 1, jr = b.sj;
     const float Bp = b.B;
@@ -303,11 +362,7 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
                 const auto S1 = IncrocioOPrimo(BL, FR), S2 = IncrocioOPrimo(FR, BR);
                 if (S1.y < S2.y + 30) {
                     const auto Q1 = IncrocioOPrimo(BR, BL), Q2 = IncrocioOPrimo(AL, BR);
-                    if (Q1.x > Q2.x) {
-                        b.primo() = Q1;
-                        b.anteponi(IncrocioOPrimo(BL, AL));
-                    } else
-                        b.anteponi(Q2);
+                    b.gomitoDalCapo(false, Q1.x > Q2.x, Q1, IncrocioOPrimo(BL, AL), Q2);
                     b.tagliaInizioPrecedente();
                 } else if (!(b.d0 < b.La(jl, true, true, Bp))) {
                     const auto T = IncrocioOPrimo(BL, BR);
@@ -335,9 +390,7 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
                 const auto u = b.capo(fine);
                 b.aggiungi(fine, {u.x + b.La(jr, true, false, Bp), u.y});
             }
-            b.registra(fine);
-            if (!fine)
-                b.ultimo().x -= b.La(jl, false, false, Bp);
+            b.registraTirando(fine, jl, Bp);
         };
         aiDueCapi(P3, superioreSinistra);
         // 5 and 6: bottom bar arriving from the left (`fine`), or drawn from
@@ -346,11 +399,7 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
             const auto Q1 = IncrocioOPrimo(BR, FR), Q2 = IncrocioOPrimo(BR, BL);
             if (Q1.x <= Q2.x) {
                 const auto Q3 = IncrocioOPrimo(BR, BL), Q4 = IncrocioOPrimo(AR, BL);
-                if (Q3.x < Q4.x) {
-                    b.aggiungi(fine, Q3);
-                    b.aggiungi(fine, IncrocioOPrimo(BR, AR));
-                } else
-                    b.aggiungi(fine, Q4);
+                b.gomitoODiritto(fine, Q3.x < Q4.x, Q3, IncrocioOPrimo(BR, AR), Q4);
             } else {
                 const auto U = IncrocioOPrimo(FR, BL);
                 if (!(U.x - b.A < b.La(jr, true, true, Bp))) {
@@ -374,9 +423,7 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
                     }
                 }
             }
-            b.registra(fine);
-            if (!fine)
-                b.ultimo().x -= b.La(jl, false, false, Bp);
+            b.registraTirando(fine, jl, Bp);
         };
         aiDueCapi(P5, inferioreSinistra);
         return;
@@ -402,11 +449,7 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
             const auto S1 = IncrocioOPrimo(BR, FL), S2 = IncrocioOPrimo(BL, FL);
             if (S2.y <= S1.y) {
                 const auto Q1 = IncrocioOPrimo(TL, BR), Q2 = IncrocioOPrimo(AL, BR);
-                if (Q2.x < Q1.x) {
-                    b.anteponi(Q1);
-                    b.anteponi({Q2.x, Q1.y});
-                } else
-                    b.anteponi(Q2);
+                b.gomitoODiritto(false, Q2.x < Q1.x, Q1, {Q2.x, Q1.y}, Q2);
                 b.tagliaInizioPrecedente();
             } else {
                 const float Lc = static_cast<float>(std::fabs(std::cos(Valore(D.InclInizCamp, jr)))) *
@@ -433,9 +476,7 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
     auto superioreScende = [&](bool fine) {
         b.capo(fine) = IncrocioOPrimo(TR, TL);
         b.aggiungi(fine, IncrocioOPrimo(TR, AR));
-        b.registra(fine);
-        if (!fine)
-            b.ultimo().x -= b.La(jl, false, false, Bp);
+        b.registraTirando(fine, jl, Bp);
     };
     aiDueCapi(P3, superioreScende);
     // A bottom bar arriving from the left (`fine`), or drawn from the support
@@ -444,11 +485,7 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
         const auto S1 = IncrocioOPrimo(BR, FR), S2 = IncrocioOPrimo(BL, FR);
         if (S1.y <= S2.y) {
             const auto Q1 = IncrocioOPrimo(BL, TR), Q2 = IncrocioOPrimo(BL, AR);
-            if (Q1.x < Q2.x) {
-                b.aggiungi(fine, Q1);
-                b.aggiungi(fine, IncrocioOPrimo(AR, TR));
-            } else
-                b.aggiungi(fine, Q2);
+            b.gomitoODiritto(fine, Q1.x < Q2.x, Q1, IncrocioOPrimo(AR, TR), Q2);
         } else if (!(b.d0 < b.La(jr, true, true, Bp))) {
             const auto u = b.capo(fine);
             b.aggiungi(fine, {u.x + b.La(jr, true, true, Bp), u.y});
@@ -474,9 +511,7 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
                 b.anteponi(ritorno);
             }
         }
-        b.registra(fine);
-        if (!fine)
-            b.ultimo().x -= b.La(jl, false, false, Bp);
+        b.registraTirando(fine, jl, Bp);
     };
     aiDueCapi(P5, inferioreScende);
 }
@@ -490,11 +525,8 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
     using namespace checkdata;
     TBarraAppoggio b(i, j, d, Riduzione, Ferri);
     const auto& D = d.Dati;
-    const double aL = apGradi(Valore(D.InclFinCamp, b.sj - 1)), aR = apGradi(Valore(D.InclInizCamp, b.sj));
-    if (!apLivello(aR) || b.p().size() < 2)
-        return;
-    const bool scende = apScende(aL), sale = apSale(aL);
-    if (!scende && !sale)
+    bool sale = false, scende = false;
+    if (!apTraLivelloEInclinata(b, false, sale, scende))
         return;
     const std::size_t jl = b.sj - 1, jr = b.sj;
     const float Bp = b.B;
@@ -548,15 +580,8 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
         auto superiore = [&](bool fine) {
             b.capo(fine) = PT;
             const auto Q1 = IncrocioOPrimo(BR, TL), Q2 = IncrocioOPrimo(AR, TL);
-            if (Q1.x < Q2.x) {
-                b.aggiungi(fine, Q1);
-                b.aggiungi(fine, {Q2.x, Q1.y});
-            } else
-                b.aggiungi(fine, Q2);
-            if (fine)
-                b.tagliaFine();
-            else
-                b.tagliaInizioSeguente();
+            b.aLivello(fine, Q1, Q2);
+            b.taglia(fine);
             b.registra(fine);
             if (!fine)
                 AllungaMonconiCampataInclinata(i, j, d, TL, Ferri);
@@ -571,15 +596,8 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
             // it lies more than 30 above it.
             if (fine ? R1.y < R2.y + 30 : R2.y > R1.y + 30) {
                 const auto Q1 = IncrocioOPrimo(BR, BL), Q2 = IncrocioOPrimo(AR, BL);
-                if (Q1.x < Q2.x) {
-                    b.capo(fine) = Q1;
-                    b.aggiungi(fine, {Q2.x, Q1.y});
-                } else
-                    b.aggiungi(fine, Q2);
-                if (fine)
-                    b.tagliaFine();
-                else
-                    b.tagliaInizioSeguente();
+                b.gomitoDalCapo(fine, Q1.x < Q2.x, Q1, {Q2.x, Q1.y}, Q2);
+                b.taglia(fine);
             } else if (!(b.d0 < b.La(jr, true, false, Bp))) {
                 const auto T = IncrocioOPrimo(BR, BL);
                 b.capo(fine) = T;
@@ -600,14 +618,8 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
     auto superioreDestra = [&](bool moncone) {
         b.primo() = PTR;
         const auto Q1 = IncrocioOPrimo(AL, TR), Q2 = IncrocioOPrimo(BL, TR);
-        if (Q1.x < Q2.x) {
-            b.anteponi(Q2);
-            b.anteponi(IncrocioOPrimo(AL, BL));
-        } else
-            b.anteponi(Q1);
-        b.registraInizio();
-        if (moncone)
-            b.ultimo().x += b.La(jr, false, false, Bp);
+        b.gomitoODiritto(false, Q1.x < Q2.x, Q2, IncrocioOPrimo(AL, BL), Q1);
+        b.registraMoncone(moncone, jr, Bp);
     };
     // F7 and F8: bottom bars of the right span; `sl` the span of the
     // comparison and the leg.
@@ -615,11 +627,7 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
         const auto R1 = IncrocioOPrimo(FL, BR), R2 = IncrocioOPrimo(FL, BL);
         if (!(R2.y > R1.y)) {
             const auto Q1 = IncrocioOPrimo(BL, BR), Q2 = IncrocioOPrimo(AL, BR);
-            if (Q2.x < Q1.x) {
-                b.anteponi(Q1);
-                b.anteponi(IncrocioOPrimo(AL, BL));
-            } else
-                b.anteponi(Q2);
+            b.gomitoODiritto(false, Q2.x < Q1.x, Q1, IncrocioOPrimo(AL, BL), Q2);
         } else if (!(b.d0 < b.La(sl, true, true, Bp))) {
             const auto f = b.primo();
             b.anteponi({f.x - b.La(jl, true, true, Bp), f.y});
@@ -628,9 +636,7 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
             const auto f = b.primo();
             b.anteponi({f.x, f.y + std::min(std::fabs(yTR - yBR), b.La(sl, true, true, Bp) - b.d0)});
         }
-        b.registraInizio();
-        if (moncone)
-            b.ultimo().x += b.La(jr, false, false, Bp);
+        b.registraMoncone(moncone, jr, Bp);
     };
     if (scende) {
         if (ok() && apInP(b.primo(), PTR) && b.ultimo().x > b.A && tipoIn({TF_DirittoSup, TF_DirittoAlaInf})) {
@@ -673,10 +679,7 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
             b.ultimo() = IncrocioOPrimo(TL, Verticale(b.ultimo().x - L));
         }
         b.registraFine();
-        if (fine)
-            b.tagliaFine();
-        else
-            b.tagliaInizioSeguente();
+        b.taglia(fine);
     };
     aiDueCapi(PT, {}, {}, superioreSinistra);
     // R3 and R4: a bottom bar arriving from the left (`fine`), or drawn from
@@ -685,15 +688,8 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
         const auto R1 = IncrocioOPrimo(BL, FR), R2 = IncrocioOPrimo(BR, FR);
         if (!(R2.y > R1.y)) {
             const auto Q1 = IncrocioOPrimo(BL, TR), Q2 = IncrocioOPrimo(BL, AR);
-            if (Q1.x < Q2.x) {
-                b.aggiungi(fine, Q1);
-                b.aggiungi(fine, {Q2.x, Q1.y});
-            } else
-                b.aggiungi(fine, Q2);
-            if (fine)
-                b.tagliaFine();
-            else
-                b.tagliaInizioSeguente();
+            b.aLivello(fine, Q1, Q2);
+            b.taglia(fine);
         } else {
             const float s = Distanza(IncrocioOPrimo(BL, AX), R1);
             const std::size_t js = fine ? jr : jl;
@@ -746,11 +742,7 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
         const auto R1 = IncrocioOPrimo(BL, FL), R2 = IncrocioOPrimo(BR, FL);
         if (!(R1.y > R2.y)) {
             const auto Q1 = IncrocioOPrimo(BR, TL), Q2 = IncrocioOPrimo(BR, AL);
-            if (Q1.x > Q2.x) {
-                b.anteponi(Q1);
-                b.anteponi(IncrocioOPrimo(AL, TL));
-            } else
-                b.anteponi(Q2);
+            b.gomitoODiritto(false, Q1.x > Q2.x, Q1, IncrocioOPrimo(AL, TL), Q2);
         } else if (!(b.d0 < b.La(jl, true, true, Bp))) {
             const auto f = b.primo();
             b.anteponi({f.x - b.La(jl, true, !moncone ? false : true, Bp), f.y});
@@ -841,11 +833,7 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
     // the anchorage line, else run straight to it.
     auto piegaSu = [&](bool fine, const TPunti& linea) {
         const auto K = IncrocioOPrimo(BL, linea), M = IncrocioOPrimo(BL, AR);
-        if (K.x < M.x) {
-            b.aggiungi(fine, K);
-            b.aggiungi(fine, IncrocioOPrimo(linea, AR));
-        } else
-            b.aggiungi(fine, M);
+        b.gomitoODiritto(fine, K.x < M.x, K, IncrocioOPrimo(linea, AR), M);
     };
 
     // 1 and 5: top bar of the left span ending at the support (`fine`), or
@@ -854,10 +842,7 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
         if (gateA) {
             if (bR >= bL) {
                 b.aggiungi(fine, IncrocioOPrimo(TL, AR));
-                if (fine)
-                    b.tagliaFine();
-                else
-                    b.tagliaInizioSeguente();
+                b.taglia(fine);
                 b.registra(fine);
                 if (!fine)
                     estremoLiberoSinistra();
@@ -907,11 +892,7 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
                         b.anteponi(IncrocioOPrimo(TL, AL));
                     } else {
                         const auto K = IncrocioOPrimo(BL, TR), M = IncrocioOPrimo(AL, TR);
-                        if (K.x > M.x) {
-                            b.anteponi(K);
-                            b.anteponi(IncrocioOPrimo(BL, AL));
-                        } else
-                            b.anteponi(M);
+                        b.gomitoODiritto(false, K.x > M.x, K, IncrocioOPrimo(BL, AL), M);
                     }
                     b.registraInizio();
                 }
@@ -1051,21 +1032,13 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
                             }
                         } else {
                             const auto K = IncrocioOPrimo(BR, TL), M = IncrocioOPrimo(BR, AL);
-                            if (K.x > M.x) {
-                                b.anteponi(K);
-                                b.anteponi(IncrocioOPrimo(TL, AL));
-                            } else
-                                b.anteponi(M);
+                            b.gomitoODiritto(false, K.x > M.x, K, IncrocioOPrimo(TL, AL), M);
                         }
                     } else {
                         const auto Q1 = IncrocioOPrimo(BL, FR), Q2 = IncrocioOPrimo(BR, FR);
                         if (Q1.y <= Q2.y) {
                             const auto K = IncrocioOPrimo(BL, BR), M = IncrocioOPrimo(AL, BR);
-                            if (K.x > M.x) {
-                                b.primo() = K;
-                                b.anteponi(IncrocioOPrimo(BL, AL));
-                            } else
-                                b.anteponi(M);
+                            b.gomitoDalCapo(false, K.x > M.x, K, IncrocioOPrimo(BL, AL), M);
                         } else if (angBR > 0) {
                             b.primo() = Q2;
                             b.anteponi({b.A, Q2.y});
@@ -1082,11 +1055,7 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
                                 } else {
                                     const TPunti G = Segmento(Q2.x, Q2.y, Q3.x, Q2.y);
                                     const auto M = IncrocioOPrimo(TL, AL), N = IncrocioOPrimo(G, TL);
-                                    if (M.x < N.x) {
-                                        b.anteponi(N);
-                                        b.anteponi(M);
-                                    } else
-                                        b.anteponi(IncrocioOPrimo(G, AL));
+                                    b.gomitoODiritto(false, M.x < N.x, N, M, IncrocioOPrimo(G, AL));
                                 }
                             }
                         } else {
@@ -1177,11 +1146,7 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
                             b.anteponi(IncrocioOPrimo(BL, AR));
                         else {
                             const auto K = IncrocioOPrimo(BL, BR), M = IncrocioOPrimo(BL, AR);
-                            if (K.x < M.x) {
-                                b.anteponi(K);
-                                b.anteponi(IncrocioOPrimo(AR, BR));
-                            } else
-                                b.anteponi(M);
+                            b.gomitoODiritto(false, K.x < M.x, K, IncrocioOPrimo(AR, BR), M);
                         }
                     }
                     b.registraInizio();
