@@ -17,7 +17,7 @@
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UGraficizzazioneEntita.h"
 #include "drawings/carpenterie/UCarpentOpz.h"
-#include "drawings/UCarpenteria.h"
+#include "drawings/carpenterie/UCarpenteria.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/DxfLettura.h"
 #include "platform/vantor/Dxfreaderd.h"

@@ -12,6 +12,7 @@
 #include "platform/vantor/Poligoni.h"
 #include "platform/vantor/Libreriag.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checkdata {
 

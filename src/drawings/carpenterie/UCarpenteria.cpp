@@ -1,4 +1,4 @@
-#include "drawings/UCarpenteria.h"
+#include "drawings/carpenterie/UCarpenteria.h"
 
 #include <algorithm>
 #include <cctype>
