@@ -1,3 +1,8 @@
+// The element result pages of concrete beams and columns (their limit-state
+// groups, bending sections, shear and torsion blocks, service checks), the
+// row tree every page is built on and the records the pages read. The
+// walls' pages, the sections' domains and the other families are parts of
+// their own (URisultatiElementi_*).
 #include "checks/results/URisultatiElementi.h"
 #include "checks/results/URisultatiElementi_Comune.h"
 #include "checks/results/URisultatiElementi_Duttilita.h"
@@ -700,10 +705,14 @@ void RisElemTorsioneColonna(TRisultatiElemento& r, int padre, const checkdata::T
     AggiungiTaglioTorsione(r, padre, st, n, checks::TBloccoStaffe::CoefSicTagTors, tg.B(T::EsitoVerificaTagTors));
 }
 
+// Record `indice` of the family `f`, its records checked first (of another
+// model or calculation, or not whole, they raise the family's message).
 template <class R>
 std::unique_ptr<R> RisElemLeggiRecord(checkdata::TFileRisultati& file, const std::filesystem::path& base,
-                                      int64_t indice, const char* famiglia)
+                                      int64_t indice, checkdata::TFamigliaRecord f, const nubrel::TInputMovra* modello,
+                                      const char* famiglia)
 {
+    ControllaFamigliaRisultati(base, f, modello);
     namespace fs = std::filesystem;
     if (file.Aperto())
         throw vantor::EMovra(std::string("Archivio delle ") + famiglia +
@@ -800,29 +809,29 @@ TRisultatiElemento RisElemNuovo(const char* titolo, std::vector<std::string> sez
 std::unique_ptr<checkdata::TCampata> LeggiCampataRisultati(const std::filesystem::path& base, int64_t indice,
     const nubrel::TInputMovra* modello)
 {
-    ControllaFamigliaRisultati(base, checkdata::TFamigliaRecord::Travi, modello);
-    return RisElemLeggiRecord<checkdata::TCampata>(checkdata::FileCampate(), base, indice, "travi");
+    return RisElemLeggiRecord<checkdata::TCampata>(checkdata::FileCampate(), base, indice,
+                                                   checkdata::TFamigliaRecord::Travi, modello, "travi");
 }
 
 std::unique_ptr<checkdata::TColonna> LeggiColonnaRisultati(const std::filesystem::path& base, int64_t indice,
     const nubrel::TInputMovra* modello)
 {
-    ControllaFamigliaRisultati(base, checkdata::TFamigliaRecord::Pilastri, modello);
-    return RisElemLeggiRecord<checkdata::TColonna>(checkdata::FileColonne(), base, indice, "colonne");
+    return RisElemLeggiRecord<checkdata::TColonna>(checkdata::FileColonne(), base, indice,
+                                                   checkdata::TFamigliaRecord::Pilastri, modello, "colonne");
 }
 
 std::unique_ptr<checkdata::TParete> LeggiPareteRisultati(const std::filesystem::path& base, int64_t indice,
     const nubrel::TInputMovra* modello)
 {
-    ControllaFamigliaRisultati(base, checkdata::TFamigliaRecord::Pareti, modello);
-    return RisElemLeggiRecord<checkdata::TParete>(checkdata::FilePareti(), base, indice, "pareti");
+    return RisElemLeggiRecord<checkdata::TParete>(checkdata::FilePareti(), base, indice,
+                                                  checkdata::TFamigliaRecord::Pareti, modello, "pareti");
 }
 
 std::unique_ptr<checkdata::TNodoStru> LeggiNodoStruRisultati(const std::filesystem::path& base, int64_t indice,
     const nubrel::TInputMovra* modello)
 {
-    ControllaFamigliaRisultati(base, checkdata::TFamigliaRecord::NodiStru, modello);
-    auto n = RisElemLeggiRecord<checkdata::TNodoStru>(checkdata::FileNodiStru(), base, indice, "nodi strutturali");
+    auto n = RisElemLeggiRecord<checkdata::TNodoStru>(checkdata::FileNodiStru(), base, indice,
+                                                      checkdata::TFamigliaRecord::NodiStru, modello, "nodi strutturali");
     if (n->EsitoVerifica > checkdata::EV_KO)
         throw vantor::EMovra("Risultato dell'elemento " + std::to_string(indice + 1) +
                              " dei nodi strutturali danneggiato o scritto da una versione precedente: eseguire di nuovo le verifiche.");

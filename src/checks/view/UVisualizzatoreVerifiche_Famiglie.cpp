@@ -4,6 +4,9 @@
 // no value; the overall outcome is the one the check run stored in the
 // record (1 or 2 satisfied, 3 failed), so that an element whose check threw
 // shows failed, as the run counted it.
+// Plinths and piles are loaded in a part of their own
+// (UVisualizzatoreVerifiche_Plinti), with the record files shared through
+// UVisualizzatoreVerifiche_Record.h.
 #include <algorithm>
 #include <array>
 #include <cmath>
