@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "TelaioRegolare.h"
-#include "drawings/UCarpenteria.h"
+#include "drawings/carpenterie/UCarpenteria.h"
 #include "platform/nubrel/Inputmovra.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "TelaioNl.h"
+#include "platform/corlin/TelaioNl.h"
 #include "calcrun/pushover/UPushover.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/corlin/Nl_analisi.h"

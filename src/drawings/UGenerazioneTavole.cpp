@@ -164,7 +164,39 @@ void CompletaSostituzione(const TUscitaTavole& u)
     fs::remove_all(CartellaTavoleInterrotte(u), ec);
 }
 
+// The same archive however it is reached (a link, "..").
+fs::path ArchivioNormale(const fs::path& a)
+{
+    std::error_code ec;
+    const fs::path c = fs::weakly_canonical(fs::absolute(a, ec), ec);
+    return ec ? a.lexically_normal() : c;
+}
+
 } // namespace
+
+void ControllaProprietarioTavole(const TUscitaTavole& u)
+{
+    if (u.Archivio.empty()) return;
+    const fs::path questo = ArchivioNormale(u.Archivio);
+    std::string riga;
+    {
+        std::ifstream in(u.Proprietario());
+        std::getline(in, riga);
+    }
+    std::error_code ec;
+    if (!riga.empty()) {
+        const fs::path altro = ArchivioNormale(riga);
+        // An archive moved or renamed leaves its sheets to whoever comes.
+        if (altro != questo && fs::is_regular_file(altro, ec))
+            throw vantor::EMovra("La cartella delle tavole \"" + u.PathDxf.string() + "\" contiene le tavole \"" +
+                                 u.CodDxf + "\" dell'archivio \"" + altro.string() +
+                                 "\", che hanno gli stessi nomi: scegliere un'altra cartella delle tavole per "
+                                 "questo archivio. Le tavole dell'altro archivio non sono state toccate.");
+        if (altro == questo) return;
+    }
+    const std::string testo = questo.string() + "\n";
+    vantor::SalvaFileSicuro(u.Proprietario(), testo.data(), testo.size());
+}
 
 std::string RiprendiGenerazioneInterrotta(const TUscitaTavole& u)
 {
@@ -493,6 +525,7 @@ TEsitoGenerazione TGeneratoreTavole::GeneraTavole(const TAlberoOutput& albero, c
     if (!fs::is_directory(uscita.PathDxf, ec))
         throw vantor::EErroreIO("Impossibile creare la cartella delle tavole \"" + uscita.PathDxf.string() + "\"");
     esito.CartellaTavole = uscita.PathDxf;
+    ControllaProprietarioTavole(uscita);
     if (const std::string a = RiprendiGenerazioneInterrotta(uscita); !a.empty()) esito.Avvisi.push_back(a);
     // The new set is written beside the last good one, which it replaces
     // only once whole: a failure or a kill midway leaves that set and its

@@ -55,7 +55,14 @@ struct TUscitaTavole {
     std::filesystem::path PathDxf; // F
     std::string CodDxf;            // C
     std::string ExtDxf = "dxf";    // E
+    // The archive whose sheets these are. Two archives of one name given
+    // one folder would write the same sheet names, and the second would
+    // replace the first's whole set: the folder keeps, beside the list, the
+    // archive it belongs to, and a run for another archive that still
+    // exists is refused before anything is touched. Empty: not kept.
+    std::filesystem::path Archivio;
     std::filesystem::path Elenco() const { return PathDxf / (CodDxf + ".tavole"); }
+    std::filesystem::path Proprietario() const { return PathDxf / (CodDxf + ".archivio"); }
 };
 // The project's default output folder: beside the archive, named after it.
 std::filesystem::path CartellaTavolePredefinita(const std::filesystem::path& archivio);
@@ -70,6 +77,9 @@ std::filesystem::path CartellaTavoleInterrotte(const TUscitaTavole& u);
 // takes the place of the old one, a partial one is removed. Returns what
 // was done, for the engineer (empty when nothing was left).
 std::string RiprendiGenerazioneInterrotta(const TUscitaTavole& u);
+// Refuses (EMovra, nothing touched) a folder whose sheets of this name
+// belong to another archive that still exists; else records this archive.
+void ControllaProprietarioTavole(const TUscitaTavole& u);
 
 struct TEsitoGenerazione {
     std::vector<std::filesystem::path> File;

@@ -164,6 +164,26 @@ void AccorpaNodo(corlin::TSefInput& sef, int32_t in, int32_t da)
         s = {};
 }
 
+// The entries 1..n to remove: those not in use, but for those `tenere`
+// keeps that are restrained or on springs (`vincolato`), which stay and set
+// `tenuto`.
+template <class Vincolato>
+std::vector<bool> NonUsatiDaEliminare(int32_t n, const std::vector<bool>& usati, const std::function<bool(int32_t)>& tenere,
+                                      Vincolato vincolato, bool& tenuto)
+{
+    std::vector<bool> via(usati.size(), false);
+    for (int32_t i = 1; i <= n; ++i) {
+        if (usati[static_cast<std::size_t>(i)])
+            continue;
+        if (tenere && tenere(i) && vincolato(i)) {
+            tenuto = true;
+            continue;
+        }
+        via[static_cast<std::size_t>(i)] = true;
+    }
+    return via;
+}
+
 } // namespace
 
 void FondiNodiCoincidenti(corlin::TSefInput& sef, const TVetInfoSostNodi& sostituzioni,
@@ -502,16 +522,9 @@ bool EliminaMasterNonUsati(corlin::TSefInput& sef, const std::function<bool(int3
             }
         }
     }
-    std::vector<bool> mVia(mUsati.size(), false);
-    for (int32_t m = 1; m <= sef.NumMaster; ++m) {
-        if (mUsati[static_cast<std::size_t>(m)])
-            continue;
-        if (tenereMaster && tenereMaster(m) && NodoMasterConVincoliOMolle(At(sef.Master, m))) {
-            tenutoVincolato = true;
-            continue;
-        }
-        mVia[static_cast<std::size_t>(m)] = true;
-    }
+    const std::vector<bool> mVia = NonUsatiDaEliminare(
+        sef.NumMaster, mUsati, tenereMaster, [&](int32_t m) { return NodoMasterConVincoliOMolle(At(sef.Master, m)); },
+        tenutoVincolato);
     if (sef.Master.size() < mVia.size())
         sef.Master.resize(mVia.size());
     nuovoMaster = Compatta(sef.Master, sef.NumMaster, mVia);
@@ -530,16 +543,8 @@ bool EliminaNodiNonUsati(corlin::TSefInput& sef, const std::function<bool(int32_
     bool isolatiVincolati = false;
     std::vector<bool> usati;
     MarcaNodiUsati(sef, usati);
-    std::vector<bool> via(usati.size(), false);
-    for (int32_t i = 1; i <= sef.NumNodi; ++i) {
-        if (usati[static_cast<std::size_t>(i)])
-            continue;
-        if (tenere && tenere(i) && NodoConVincoliOMolle(At(sef.Nodi, i))) {
-            isolatiVincolati = true;
-            continue;
-        }
-        via[static_cast<std::size_t>(i)] = true;
-    }
+    const std::vector<bool> via = NonUsatiDaEliminare(
+        sef.NumNodi, usati, tenere, [&](int32_t i) { return NodoConVincoliOMolle(At(sef.Nodi, i)); }, isolatiVincolati);
     nuovoNodo = Compatta(sef.Nodi, sef.NumNodi, via);
     for (int32_t i = 1; i <= sef.NumAste; ++i) {
         corlin::TSefAsta& a = At(sef.Aste, i);

@@ -97,6 +97,15 @@ bool getInfoTrave(const nubrel::TInputMovra& m, int piano, int num, double& b, d
     return true;
 }
 
+vantor::TpoligonoS Poligono(const vantor::TVetPointS& p)
+{
+    vantor::TpoligonoS r;
+    r.N = static_cast<int32_t>(p.size());
+    for (std::size_t i = 0; i < p.size(); ++i)
+        r.P[static_cast<int>(i)] = p[i];
+    return r;
+}
+
 double DimensioneMassimaSezione(const vantor2::TSezione& s)
 {
     const TIngombro r = IngombroContorno(vantor2::VerticiSezione(s));

@@ -26,6 +26,9 @@ bool getInfoTrave(const nubrel::TInputMovra& m, int piano, int num, double& b, d
 // gives its diameter.
 double DimensioneMassimaSezione(const vantor2::TSezione& s);
 
+// A polygon's vertices as the geometry library's fixed-size polygon.
+vantor::TpoligonoS Poligono(const vantor::TVetPointS& p);
+
 // The outline of the column standing on fixed line `filo` at storey
 // `piano` (from the level below up to it), in plan coordinates (cm): the
 // section's outline with its centroid on the fixed line, turned by the

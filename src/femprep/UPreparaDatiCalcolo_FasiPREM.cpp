@@ -182,6 +182,25 @@ void SvincoliFase1(const nubrel::TInputMovra& m, corlin::TSefAsta& a, const TPos
     }
 }
 
+// Runs f(member, storey, number, model member) over the solver members of
+// the lattice beams whose first phase is followed; false when there is none.
+template <class F>
+bool PerAstePREMFase1(const nubrel::TInputMovra& m, corlin::TSefInput& sef, F f)
+{
+    bool trovata = false;
+    for (int32_t k = 1; k <= sef.NumAste; ++k) {
+        auto& a = sef.Aste[static_cast<std::size_t>(k)];
+        if (a.AstaModello <= 0 || !SezionePREMFase1(m, sef, a.Sezione))
+            continue;
+        int piano, num;
+        nubrel::TAstaMovra am;
+        m.GestioneAste.getAstaGlob(a.AstaModello, piano, num, am);
+        f(a, piano, num, am);
+        trovata = true;
+    }
+    return trovata;
+}
+
 bool Fase2(const corlin::TSefInput& base, corlin::TPlot3DDatiGr& plot, corlin::TSefInput& sef,
            const nubrel::TInputMovra& m)
 {
@@ -193,22 +212,13 @@ bool Fase2(const corlin::TSefInput& base, corlin::TPlot3DDatiGr& plot, corlin::T
     const int nuova = sef.NumAzioni();
     corlin::copiaSefInput_ridimensionaVettoriCarichi(sef, sef, nuova);
     const int posPP = PosizioneCodice(base, CodicePP);
-    bool applica = false;
-    for (int32_t k = 1; k <= sef.NumAste; ++k) {
-        auto& a = sef.Aste[static_cast<std::size_t>(k)];
-        if (a.AstaModello <= 0 || !SezionePREMFase1(m, sef, a.Sezione))
-            continue;
-        int piano, num;
-        nubrel::TAstaMovra am;
-        m.GestioneAste.getAstaGlob(a.AstaModello, piano, num, am);
+    return PerAstePREMFase1(m, sef, [&](corlin::TSefAsta& a, int piano, int num, const nubrel::TAstaMovra& am) {
         float q1i, q1f, q2i, q2f;
         m.GestioneAste.getCaricoDaPianta_PREM(piano, num, q1i, q1f, q2i, q2f);
         const TPosizioneTratto p = PosizioneTratto(m, sef, a, am);
         CaricoVerticale(a, posPP, p, q2i / 100.0, q2f / 100.0);
         CaricoVerticale(a, nuova, p, q1i / 100.0, q1f / 100.0);
-        applica = true;
-    }
-    return applica;
+    });
 }
 
 bool Fase1(corlin::TPlot3DDatiGr& plot, corlin::TSefInput& sef, const nubrel::TInputMovra& m)
@@ -236,14 +246,7 @@ bool Fase1(corlin::TPlot3DDatiGr& plot, corlin::TSefInput& sef, const nubrel::TI
 
     RimuoviImpalcatiRigidi(sef);
 
-    bool applica = false;
-    for (int32_t k = 1; k <= sef.NumAste; ++k) {
-        auto& a = sef.Aste[static_cast<std::size_t>(k)];
-        if (a.AstaModello <= 0 || !SezionePREMFase1(m, sef, a.Sezione))
-            continue;
-        int piano, num;
-        nubrel::TAstaMovra am;
-        m.GestioneAste.getAstaGlob(a.AstaModello, piano, num, am);
+    const bool applica = PerAstePREMFase1(m, sef, [&](corlin::TSefAsta& a, int piano, int num, const nubrel::TAstaMovra& am) {
         const TPosizioneTratto p = PosizioneTratto(m, sef, a, am);
         SvincoliFase1(m, a, p, piano, num, am);
         // A cantilever is propped while the slab is cast: its ends that no
@@ -257,8 +260,7 @@ bool Fase1(corlin::TPlot3DDatiGr& plot, corlin::TSefInput& sef, const nubrel::TI
         m.GestioneAste.getCaricoDaPianta_PREM(piano, num, q1i, q1f, q2i, q2f);
         CaricoVerticale(a, 1, p, -w, -w);
         CaricoVerticale(a, 2, p, q1i / 100.0, q1f / 100.0);
-        applica = true;
-    }
+    });
     if (!applica)
         return false;
 

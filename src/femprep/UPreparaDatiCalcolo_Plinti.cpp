@@ -31,15 +31,6 @@ double AreaAssoluta(const vantor::TVetPointS& p)
     return p.size() < 3 ? 0.0 : std::abs(vantor::Libreriag::GeomAree(p).Area);
 }
 
-vantor::TpoligonoS Poligono(const vantor::TVetPointS& p)
-{
-    vantor::TpoligonoS r;
-    r.N = static_cast<int32_t>(p.size());
-    for (std::size_t i = 0; i < p.size(); ++i)
-        r.P[static_cast<int>(i)] = p[i];
-    return r;
-}
-
 // The 24-sided polygon (a vertex every 15 degrees) of a circle.
 vantor::TVetPointS Cerchio24(double xc, double yc, double diametro)
 {

@@ -235,6 +235,32 @@ TEST_F(FixtureArchivi, ALongArchiveNameIsLockedToo)
     EXPECT_FALSE(fs::exists(b1));
 }
 
+// An archive named as long as a name can be (a name holds 255 bytes) is
+// saved, saved again and reopened: its save temporary, and the ZIP
+// library's around it, passed that limit and every save failed. A
+// recovered copy of it keeps within the limit too.
+TEST_F(FixtureArchivi, AnArchiveNamedAtTheLimitIsSavedAndRecovered)
+{
+    Crea(/*bak=*/true);
+    const std::string nome = std::string(200, 'L') + std::string(33, 'M') + "\xc3\xa0" + std::string(15, 'N') + ".mvq";
+    ASSERT_EQ(nome.size(), 254u);
+    const fs::path lungo = NuovoSalvato(nome, "vecchio");
+    ASSERT_TRUE(fs::exists(lungo));
+    Scrivi(Tmp(".Modello"), "nuovo");
+    ASSERT_TRUE(SalvaSemplice());
+    EXPECT_EQ(VociUnzip(lungo), std::vector<std::string>{"Archivio.mvq.Modello"});
+    for (const auto& f : fs::directory_iterator(radice / "prog"))
+        EXPECT_EQ(f.path().string().find(".tmp"), std::string::npos) << f.path();
+    const std::string recuperato = g->NomeCopiaRecuperata(lungo.string() + ".bak", 1000);
+    // Cut before the accented letter, not inside it.
+    EXPECT_EQ(fs::path(recuperato).filename().string(), std::string(200, 'L') + std::string(33, 'M') + " Recuperato 1000.mvq");
+    g.reset();
+    Crea();
+    g->SetNomeFile(lungo.string());
+    ASSERT_TRUE(g->ApriFile(false));
+    EXPECT_EQ(Leggi(Tmp(".Modello")), "nuovo");
+}
+
 // A folder that can be written but refuses the lock (the disk full): not
 // taken for a read-only folder; the engineer is asked as for a held
 // archive, with the reason.

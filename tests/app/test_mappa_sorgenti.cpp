@@ -1,9 +1,8 @@
-// The map of the source tree for newcomers names every library folder of
-// src/, so that a folder added or renamed without a word there is noticed.
-// A folder inside another library folder (the stages and families of the
-// check engine and of the report, the modules) is named by its path from
-// that folder, so that two folders of one name ("results", "walls") are
-// each described.
+// The map of the source tree for newcomers names every folder of src/ that
+// has a CMakeLists.txt, by its path from src/ ("checks/walls",
+// "app/ui/input"), so that a folder added or renamed without a word there is
+// noticed and two folders of one name ("results", "walls") are each
+// described.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,16 +24,9 @@ TEST(MappaSorgenti, OgniCartellaHaIlSuoParagrafo)
     for (const auto& e : fs::recursive_directory_iterator(src)) {
         if (!e.is_directory() || !fs::exists(e.path() / "CMakeLists.txt"))
             continue;
-        // A window folder is described with the folder it belongs to.
-        const std::string nome = e.path().filename().string();
-        if (nome == "ui" && e.path().parent_path() != src / "platform")
-            continue;
         ++cartelle;
-        const fs::path padre = e.path().parent_path();
-        const bool annidata = padre != src && padre != src / "platform";
-        const std::string voce =
-            "**" + (annidata ? padre.filename().string() + "/" + nome : nome) + "**";
+        const std::string voce = "**" + fs::relative(e.path(), src).generic_string() + "**";
         EXPECT_NE(mappa.find(voce), std::string::npos) << "cartella senza paragrafo: " << e.path();
     }
-    EXPECT_GT(cartelle, 15);
+    EXPECT_GT(cartelle, 80);
 }

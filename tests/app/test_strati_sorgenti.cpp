@@ -82,6 +82,7 @@ struct TCartella {
 struct TStrati {
     std::map<std::string, TCartella> cartelle; // by folder, relative to src/
     std::vector<std::string> violazioni;
+    std::set<std::string> senzaPosto; // folders of sources that declare nothing
 };
 
 std::string RelativoStrati(const fs::path& p, const fs::path& src) { return p.lexically_relative(src).generic_string(); }
@@ -137,6 +138,12 @@ TStrati AnalizzaStrati(const fs::path& src, const TArchiAmmessi& ammessi = {})
             s.cartelle[cartella].libreria = cartella;
             continue;
         }
+        // A library made with CMake's own call (the precompiled Qt header)
+        // declares no library of ours: it may include none.
+        if (testo.find("movra_folder(") == std::string::npos && testo.find("add_library(") != std::string::npos) {
+            s.cartelle[cartella].libreria = cartella;
+            continue;
+        }
         if (testo.find("movra_folder(") != std::string::npos) {
             auto& c = s.cartelle[cartella];
             c.libreria = RelativoStrati(e.path().parent_path().parent_path(), src);
@@ -170,25 +177,35 @@ TStrati AnalizzaStrati(const fs::path& src, const TArchiAmmessi& ammessi = {})
         const auto est = e.path().extension();
         if (est != ".h" && est != ".cpp")
             continue;
-        // A folder's tools are programs: the libraries they link bound them.
-        std::string da = RelativoStrati(e.path().parent_path(), src);
-        if (da.find("/tools") != std::string::npos)
-            continue;
+        const std::string file = RelativoStrati(e.path(), src);
+        // A folder's tools are programs of that folder: they keep to its
+        // place, as its own units do.
+        fs::path cartellaDa = e.path().parent_path();
+        if (cartellaDa.filename() == "tools")
+            cartellaDa = cartellaDa.parent_path();
+        const std::string da = RelativoStrati(cartellaDa, src);
         const auto itDa = s.cartelle.find(da);
-        if (itDa == s.cartelle.end())
+        if (itDa == s.cartelle.end()) {
+            s.senzaPosto.insert(da);
             continue;
+        }
         std::istringstream in(LeggiStrati(e.path()));
         for (std::string riga; std::getline(in, riga);) {
             std::smatch m;
             if (!std::regex_search(riga, m, inclusione))
                 continue;
+            // Our headers are named from src/: a path that climbs out of
+            // its folder reaches what no declaration covers.
+            if (m[1].str().find("..") != std::string::npos) {
+                s.violazioni.push_back(file + " include " + m[1].str() + ": percorso relativo fuori da src/");
+                continue;
+            }
             const fs::path incluso = src / m[1].str();
             if (!fs::exists(incluso))
                 continue; // a header of a library outside src/
             const auto itA = s.cartelle.find(RelativoStrati(incluso.parent_path(), src));
             if (itA == s.cartelle.end() || itA->first == da)
                 continue;
-            const std::string file = RelativoStrati(e.path(), src);
             const TCartella& cDa = itDa->second;
             const TCartella& cA = itA->second;
             if (cDa.libreria != cA.libreria) {
@@ -205,6 +222,8 @@ TStrati AnalizzaStrati(const fs::path& src, const TArchiAmmessi& ammessi = {})
             }
         }
     }
+    for (const auto& c : s.senzaPosto)
+        s.violazioni.push_back("la cartella " + c + " non dichiara il suo posto (movra_library o movra_folder)");
     CicliStrati(grafoLib, "librerie", s.violazioni);
     CicliStrati(grafoCartelle, "cartelle", s.violazioni);
     return s;
@@ -287,6 +306,24 @@ TEST(StratiSorgenti, TrovaInclusioniPiantateECicli)
         const TStrati s = AnalizzaStrati(src, {{"alto/giu", "alto/su"}, {"alto/su", "altro"}});
         ASSERT_EQ(s.violazioni.size(), 1u) << ElencoStrati(s.violazioni);
         EXPECT_EQ(s.violazioni[0], "eccezione non più necessaria: alto/su -> altro");
+    }
+    // Tools keep to their folder's place; a folder of sources that declares
+    // none, and a header reached by climbing out of src/, are found too.
+    ScriviStrati(src / "alto/giu/CMakeLists.txt", "movra_folder()\n");
+    ScriviStrati(src / "alto/giu/G.cpp", "#include \"alto/giu/G.h\"\n");
+    ScriviStrati(src / "alto/tools/T.cpp", "#include \"alto/su/S.h\"\n#include \"base/B.h\"\n");
+    EXPECT_TRUE(AnalizzaStrati(src).violazioni.empty()) << ElencoStrati(AnalizzaStrati(src).violazioni);
+    ScriviStrati(src / "altro/tools/T.cpp", "#include \"alto/su/S.h\"\n");
+    ScriviStrati(src / "alto/vaga/CMakeLists.txt", "# compiled by its library\n");
+    ScriviStrati(src / "alto/vaga/V.cpp", "#include \"base/B.h\"\n");
+    ScriviStrati(src / "alto/giu/G.cpp", "#include \"../../../bench/X.h\"\n");
+    {
+        const TStrati s = AnalizzaStrati(src);
+        const std::string v = ElencoStrati(s.violazioni);
+        ASSERT_EQ(s.violazioni.size(), 3u) << v;
+        EXPECT_NE(v.find("altro/tools/T.cpp include alto/su/S.h: la libreria altro non dichiara alto"), std::string::npos) << v;
+        EXPECT_NE(v.find("la cartella alto/vaga non dichiara il suo posto"), std::string::npos) << v;
+        EXPECT_NE(v.find("alto/giu/G.cpp include ../../../bench/X.h: percorso relativo fuori da src/"), std::string::npos) << v;
     }
     fs::remove_all(radice);
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,19 +39,29 @@ std::string VoceXlsxTi(const fs::path& file, const std::string& voce)
     return b ? std::string(b->begin(), b->end()) : std::string();
 }
 
-// The number a sheet's XML holds in cell `ref`; NaN when it holds none.
+// The number a sheet's XML holds in cell `ref`; NaN when it holds none (a
+// text cell holds none either).
 double NumeroCellaTi(const std::string& xml, const std::string& ref)
 {
-    const std::regex re("<c r=\"" + ref + "\"[^>]*><v>([^<]*)</v>");
+    const std::regex re("<c r=\"" + ref + "\"(?: s=\"[0-9]+\")?><v>([^<]*)</v>");
     std::smatch m;
     return std::regex_search(xml, m, re) ? std::stod(m[1].str()) : std::nan("");
 }
 
-std::string TestoCellaTi(const std::string& xml, const std::string& ref)
+// The text of cell `ref`: held in the cell itself or, by its index, among
+// the workbook's shared strings (`condivisi`, the part xl/sharedStrings.xml).
+std::string TestoCellaTi(const std::string& xml, const std::string& condivisi, const std::string& ref)
 {
-    const std::regex re("<c r=\"" + ref + "\"[^>]*t=\"inlineStr\"><is><t[^>]*>([^<]*)</t>");
     std::smatch m;
-    return std::regex_search(xml, m, re) ? m[1].str() : std::string();
+    if (std::regex_search(xml, m, std::regex("<c r=\"" + ref + "\"[^>]*t=\"inlineStr\"><is><t[^>]*>([^<]*)</t>")))
+        return m[1].str();
+    if (!std::regex_search(xml, m, std::regex("<c r=\"" + ref + "\"[^>]*t=\"s\"><v>([0-9]+)</v>")))
+        return {};
+    const std::regex voce("<si><t[^>]*>([^<]*)</t></si>");
+    auto it = std::sregex_iterator(condivisi.begin(), condivisi.end(), voce);
+    for (long i = std::stol(m[1].str()); i > 0 && it != std::sregex_iterator(); --i)
+        ++it;
+    return it == std::sregex_iterator() ? std::string() : (*it)[1].str();
 }
 
 } // namespace
@@ -112,15 +123,16 @@ TEST(TabellaIsolatori, QuattroIsolatoriUnFoglioCiascuno)
 
     // The first sheet: headings, labels, the four segments' abscissae.
     const std::string x = VoceXlsxTi(file, "xl/worksheets/sheet1.xml");
-    EXPECT_EQ(TestoCellaTi(x, "A1"), "Sollecitazioni");
-    EXPECT_EQ(TestoCellaTi(x, "B1"), "ASCISSA [cm]");
-    EXPECT_EQ(TestoCellaTi(x, "C1"), "Combinazioni");
+    const std::string ss = VoceXlsxTi(file, "xl/sharedStrings.xml");
+    EXPECT_EQ(TestoCellaTi(x, ss, "A1"), "Sollecitazioni");
+    EXPECT_EQ(TestoCellaTi(x, ss, "B1"), "ASCISSA [cm]");
+    EXPECT_EQ(TestoCellaTi(x, ss, "C1"), "Combinazioni");
     EXPECT_NE(x.find("<mergeCell ref=\"C1:" + app::RiferimentoXlsx(1, k + 2) + "\"/>"), std::string::npos);
     EXPECT_EQ(NumeroCellaTi(x, "C2"), 1);
     const char* blocchi[6] = {"A3", "A8", "A13", "A18", "A23", "A28"};
     const char* nomi[6] = {"N [daN]", "Mt [daNm]", "M 1-3 [daNm]", "T 1-3 [daN]", "M 1-2 [daNm]", "T 1-2 [daN]"};
     for (int q = 0; q < 6; ++q)
-        EXPECT_EQ(TestoCellaTi(x, blocchi[q]), nomi[q]);
+        EXPECT_EQ(TestoCellaTi(x, ss, blocchi[q]), nomi[q]);
     const auto& a0 = sef.Aste[static_cast<std::size_t>(isolatori[0])];
     const auto& ni = sef.Nodi[static_cast<std::size_t>(a0.NodoI)];
     const auto& nj = sef.Nodi[static_cast<std::size_t>(a0.NodoJ)];
@@ -153,7 +165,7 @@ TEST(TabellaIsolatori, QuattroIsolatoriUnFoglioCiascuno)
     EXPECT_GT(std::fabs(n0), 100.0); // a column of the example carries its floors
     // The user's combinations after the code's, labelled "U n".
     if (k > fisse) {
-        EXPECT_EQ(TestoCellaTi(x, app::RiferimentoXlsx(2, fisse + 3)), "U 1");
+        EXPECT_EQ(TestoCellaTi(x, ss, app::RiferimentoXlsx(2, fisse + 3)), "U 1");
     }
 
     // LibreOffice reads it: its first sheet as text as the cells show it,
@@ -210,6 +222,133 @@ TEST(TabellaIsolatori, QuattroIsolatoriUnFoglioCiascuno)
     const fs::path fv = e->Base + ".IsolatoriVuoto.xlsx";
     vuota.Salva(fv);
     EXPECT_NE(VoceXlsxTi(fv, "xl/workbook.xml").find("<sheet name=\"Foglio 1\""), std::string::npos);
+}
+
+// Every look the writer offers, read back by openpyxl: numbers and texts
+// (XML's own characters and an accented letter among them), a solid fill
+// of a colour and of black, number format, centring, the four thin border
+// sides (a second look on a cell adds its borders and replaces its format),
+// merged ranges given either corner first, column widths, sheets in the
+// order they were added; a number that is not finite is written as 0.
+TEST(FoglioXlsx, OgniAspettoRilettoDaOpenpyxl)
+{
+    if (std::system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0) {
+        GTEST_SKIP() << "python3-openpyxl non installato";
+    }
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "app_foglio_xlsx";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    app::TCartellaXlsx c;
+    auto& a = c.Aggiungi("Forze & <N>");
+    a.Testo(1, 1, "Sollecitazioni");
+    a.Testo(1, 2, " a & b < c > d \"q\" è");
+    a.Numero(2, 1, 1234.5);
+    a.Numero(2, 2, -0.125);
+    a.Numero(2, 3, std::nan(""));
+    a.Numero(2, 4, HUGE_VAL);
+    a.Numero(3, 28, 7);
+    app::TStileXlsx celeste;
+    celeste.Sfondato = true;
+    celeste.Sfondo = 0x87CEEB;
+    a.Stile(1, 1, celeste);
+    app::TStileXlsx nero;
+    nero.Sfondato = true;
+    a.Stile(1, 2, nero);
+    app::TStileXlsx formato;
+    formato.Formato = "###0.00";
+    formato.BordoSx = true;
+    a.Stile(2, 1, formato);
+    app::TStileXlsx altro;
+    altro.Formato = "0.000";
+    altro.BordoGiu = altro.BordoSu = altro.BordoDx = true;
+    a.Stile(2, 1, altro);
+    app::TStileXlsx centro;
+    centro.Centrato = true;
+    a.Stile(1, 3, centro);
+    a.Stile(4, 4, celeste); // a cell of a look only
+    a.Unisci(1, 3, 1, 5);
+    a.Unisci(6, 3, 5, 2);
+    a.Larghezza(1, 4500 / 256.0);
+    a.Larghezza(28, 3000 / 256.0);
+    c.Aggiungi("Secondo").Testo(1, 1, "x");
+    const fs::path file = dir / "prova.xlsx";
+    c.Salva(file);
+
+    const std::string py =
+        "import sys,openpyxl\n"
+        "wb=openpyxl.load_workbook(sys.argv[1])\n"
+        "print(wb.sheetnames)\n"
+        "ws=wb.worksheets[0]\n"
+        "print(repr(ws['A1'].value), repr(ws['B1'].value), ws['A2'].value, ws['B2'].value, ws['C2'].value,"
+        " ws['D2'].value, ws['AB3'].value, ws['D4'].value)\n"
+        "def f(c): x=ws[c].fill; return '%s:%s' % (x.fill_type, x.fgColor.rgb if x.fill_type else '')\n"
+        "print(f('A1'), f('B1'), f('D4'), f('A2'))\n"
+        "def b(c): x=ws[c].border; return ','.join(str(s.style) for s in (x.left, x.right, x.top, x.bottom))\n"
+        "print(b('A2'), b('B2'), ws['A2'].number_format, ws['B2'].number_format)\n"
+        "print(ws['C1'].alignment.horizontal, ws['A1'].alignment.horizontal)\n"
+        "print(sorted(str(r) for r in ws.merged_cells.ranges))\n"
+        "print(round(ws.column_dimensions['A'].width*7), round(ws.column_dimensions['AB'].width*7))\n"
+        "print(wb.worksheets[1]['A1'].value)\n";
+    std::ofstream(dir / "leggi.py") << py;
+    const std::string cmd = "/usr/bin/python3 '" + (dir / "leggi.py").string() + "' '" + file.string() + "'";
+    std::string out;
+    if (FILE* p = ::popen(cmd.c_str(), "r")) {
+        char b[512];
+        while (std::fgets(b, sizeof b, p))
+            out += b;
+        ::pclose(p);
+    }
+    // Widths are compared in the pixels a sheet shows them at (seven a
+    // character of the default font).
+    EXPECT_EQ(out, "['Forze & <N>', 'Secondo']\n"
+                   "'Sollecitazioni' ' a & b < c > d \"q\" è' 1234.5 -0.125 0 0 7 None\n"
+                   "solid:FF87CEEB solid:FF000000 solid:FF87CEEB None:\n"
+                   "thin,thin,thin,thin None,None,None,None 0.000 General\n"
+                   "center None\n"
+                   "['B5:C6', 'C1:E1']\n"
+                   "123 82\n"
+                   "x\n");
+}
+
+// The program runs in the user's locale (Qt sets it), where the C library
+// prints numbers with the user's decimal comma; the workbook's numbers and
+// widths keep their point all the same. An Italian locale is compiled into
+// the test's folder when the system has none.
+TEST(FoglioXlsx, NumeriColPuntoInLocaleItaliano)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "app_foglio_xlsx_locale";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string prima = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "it_IT.UTF-8")) {
+        if (std::system("command -v localedef >/dev/null 2>&1") != 0 ||
+            !fs::exists("/usr/share/i18n/locales/it_IT")) {
+            GTEST_SKIP() << "nessuna locale italiana disponibile";
+        }
+        const std::string cmd = "localedef -i it_IT -f UTF-8 '" + (dir / "it_IT.UTF-8").string() + "' >/dev/null 2>&1";
+        std::system(cmd.c_str());
+        ::setenv("LOCPATH", dir.c_str(), 1);
+        if (!std::setlocale(LC_NUMERIC, "it_IT.UTF-8")) {
+            ::unsetenv("LOCPATH");
+            GTEST_SKIP() << "locale italiana non compilata";
+        }
+    }
+    char virgola[16];
+    std::snprintf(virgola, sizeof virgola, "%.1f", 1.5);
+    app::TCartellaXlsx c;
+    auto& f = c.Aggiungi("Foglio");
+    f.Numero(1, 1, 1234.5);
+    f.Larghezza(1, 4500 / 256.0);
+    const fs::path file = dir / "locale.xlsx";
+    c.Salva(file);
+    std::setlocale(LC_NUMERIC, prima.c_str());
+    ::unsetenv("LOCPATH");
+    EXPECT_STREQ(virgola, "1,5"); // the locale does bite the C library
+    const std::string x = VoceXlsxTi(file, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(x.find("<v>1234.5</v>"), std::string::npos) << x;
+    // 4500/256 characters are 123 pixels, stored as 123/7 characters in
+    // 1/256 steps.
+    EXPECT_NE(x.find("width=\"17.5703125\""), std::string::npos) << x;
 }
 
 // The window's buttons by design code: D.M. 2018 names the ultimate state

@@ -17,7 +17,7 @@
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/UGraficizzazioneEntita.h"
 #include "drawings/carpenterie/UCarpentOpz.h"
-#include "drawings/UCarpenteria.h"
+#include "drawings/carpenterie/UCarpenteria.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/DxfLettura.h"
 #include "platform/vantor/Dxfreaderd.h"
@@ -40,6 +40,12 @@ fs::path Area(const std::string& nome)
     fs::remove_all(d);
     fs::create_directories(d);
     return d;
+}
+
+std::string Byte(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 fs::path Riferimento(const std::string& nome) { return fs::path(MOVRA_SOURCE_DIR) / "tests/drawings/riferimenti" / nome; }
@@ -451,6 +457,36 @@ TEST(CarpenterieTelaio, FondazioneTraviChiuseEPianoSalvato)
         for (const auto& e : dxf.Disegno().entita)
             ++fase[{e.layer, int(e.tipo)}];
         EXPECT_EQ(fase, prima);
+    }
+
+    // A stored plan cut short or overwritten: drawn again from the model,
+    // said above it, the damaged file kept apart.
+    for (const bool tagliata : {true, false}) {
+        const std::string salvata = Byte(c.NomeFile());
+        if (tagliata)
+            std::ofstream(c.NomeFile(), std::ios::binary) << salvata.substr(0, salvata.size() / 2);
+        else
+            std::ofstream(c.NomeFile(), std::ios::binary) << "non è una carpenteria";
+        const std::string danneggiata = Byte(c.NomeFile());
+        TCarpenteria d2(m);
+        d2.NomeFileTmp = c.NomeFileTmp;
+        d2.PianoCorrente = 1;
+        ASSERT_EQ(d2.GeneraCarpenteria(false), TCarpenteria::TEsito::Generata) << tagliata;
+        ASSERT_EQ(d2.Avvisi.size(), 1u) << tagliata;
+        EXPECT_EQ(d2.Avvisi[0].rfind("La carpenteria salvata \"" + c.NomeFile().string() + "\" non si legge (", 0), 0u)
+            << d2.Avvisi[0];
+        EXPECT_NE(d2.Avvisi[0].find("è ridisegnata dal modello; il file danneggiato è conservato in \"" +
+                                    c.NomeFile().string() + ".danneggiata\"."),
+                  std::string::npos)
+            << d2.Avvisi[0];
+        EXPECT_EQ(Byte(c.NomeFile().string() + ".danneggiata"), danneggiata);
+        std::map<std::pair<std::string, int>, int> ridisegnata;
+        for (const auto& e : d2.DXFReader1.Disegno().entita)
+            ++ridisegnata[{e.layer, int(e.tipo)}];
+        EXPECT_EQ(ridisegnata, prima) << tagliata;
+        d2.SalvaDisegnoPiano();
+        ASSERT_EQ(r.GeneraCarpenteria(false), TCarpenteria::TEsito::Letta);
+        EXPECT_FALSE(r.DisegnoSuperato);
     }
 
     // The model changes: the stored plan reads as older than the model.

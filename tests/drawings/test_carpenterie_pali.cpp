@@ -16,7 +16,7 @@
 #include "checks/esempio_calcolato.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
-#include "drawings/UCarpenteria.h"
+#include "drawings/carpenterie/UCarpenteria.h"
 #include "platform/vantor2/Materiali.h"
 #include "platform/vantor2/Strati.h"
 

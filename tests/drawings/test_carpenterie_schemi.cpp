@@ -24,7 +24,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checkdata/records/UTimbroVerifiche.h"
-#include "drawings/UCarpenteria.h"
+#include "drawings/carpenterie/UCarpenteria.h"
 #include "drawings/carpenterie/UFerriSolaioPersonalizzati.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dxfreaderd.h"

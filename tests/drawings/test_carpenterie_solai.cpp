@@ -17,7 +17,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
-#include "drawings/UCarpenteria.h"
+#include "drawings/carpenterie/UCarpenteria.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dxfreaderd.h"
 #include "platform/vantor2/Materiali.h"

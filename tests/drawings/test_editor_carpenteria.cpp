@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "drawings/UCarpenteria.h"
+#include "drawings/carpenterie/UCarpenteria.h"
 #include "drawings/carpenterie/UEditorCarpenteria.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/DxfLettura.h"

@@ -17,7 +17,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
-#include "drawings/UCarpenteria.h"
+#include "drawings/carpenterie/UCarpenteria.h"
 #include "drawings/carpenterie/UEditorCarpenteria.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"

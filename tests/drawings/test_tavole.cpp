@@ -793,6 +793,59 @@ TEST(Tavole, GenerazioneUccisaConservaLeTavolePrecedenti)
     }
 }
 
+// Two archives of one name (with quotes, accents and spaces in it) given one
+// sheet folder: the second run is refused before anything is touched, the
+// first archive's sheets whole; once that archive is gone (moved, renamed)
+// its folder is the next one's. The sheets' names carry the archive's
+// name as it is, and read back.
+TEST(Tavole, DueArchiviDelloStessoNomeNonSiSostituisconoLeTavole)
+{
+    const fs::path dir = Cartella("stesso_nome");
+    const auto fonti = FontiCarpenterie(dir, 3);
+    const std::string nome = "Casa \"Rossi\" à l'Aquila";
+    fs::create_directories(dir / "primo");
+    fs::create_directories(dir / "secondo");
+    const fs::path primo = dir / "primo" / (nome + ".mvq"), secondo = dir / "secondo" / (nome + ".mvq");
+    std::ofstream(primo) << "archivio";
+    std::ofstream(secondo) << "archivio";
+    const fs::path tavole = dir / "tavole comuni";
+    TRoutine r(Fase_Carpenterie, [](TRichiestaDisegno& q) { q.Disegno->AddBox(0, 0, 4000, 1500, "0"); });
+    auto genera = [&](const fs::path& archivio) {
+        TBanco b;
+        TGeneratoreTavole g(b.dis, b.disp);
+        g.Fonti = fonti;
+        TUscitaTavole u{tavole, nome, "dxf"};
+        u.Archivio = archivio;
+        return g.GeneraTavole(CreaAlberoOutput({Fase_Carpenterie}, fonti), u);
+    };
+    // Four plans of 400 x 150 mm, one a sheet.
+    const auto e1 = genera(primo);
+    ASSERT_EQ(e1.File.size(), 4u);
+    for (const auto& f : e1.File) {
+        EXPECT_EQ(f.filename().string().rfind(nome, 0), 0u) << f;
+        EXPECT_EQ(DelLivello(vantor::CaricaDxf(f), "0", DxfTipo::Polilinea).size(), 1u) << f;
+    }
+    const auto prima = Contenuto(tavole);
+    try {
+        genera(secondo);
+        ADD_FAILURE() << "the second archive's run replaced the first's sheets";
+    } catch (const vantor::EMovra& e) {
+        EXPECT_EQ(e.Messaggio(), "La cartella delle tavole \"" + tavole.string() + "\" contiene le tavole \"" + nome +
+                                     "\" dell'archivio \"" + primo.string() +
+                                     "\", che hanno gli stessi nomi: scegliere un'altra cartella delle tavole per "
+                                     "questo archivio. Le tavole dell'altro archivio non sono state toccate.");
+    }
+    EXPECT_EQ(Contenuto(tavole), prima);
+    // The same archive reached by another path is the same archive.
+    EXPECT_EQ(genera(dir / "secondo" / ".." / "primo" / (nome + ".mvq")).File.size(), 4u);
+    fs::remove(primo);
+    EXPECT_EQ(genera(secondo).File.size(), 4u);
+    std::ifstream in(TUscitaTavole{tavole, nome, "dxf"}.Proprietario());
+    std::string riga;
+    std::getline(in, riga);
+    EXPECT_EQ(riga, secondo.string());
+}
+
 // Killed while the whole new set replaced the old one (its list written,
 // one sheet moved in): the next look finishes the replacement from the
 // list, an old sheet the new set lacks deleted, the engineer's file kept.

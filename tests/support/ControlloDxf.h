@@ -46,7 +46,15 @@ inline std::string Esegui(const std::string& comando, int& codice)
     return out;
 }
 
-inline std::string Virgolette(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+// A path as one shell word: a quote in it (a sheet of "l'Aquila") closes
+// and reopens the quoting instead of ending it.
+inline std::string Virgolette(const std::filesystem::path& p)
+{
+    std::string r = "'";
+    for (char c : p.string())
+        r += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return r + "'";
+}
 
 inline bool InCI()
 {

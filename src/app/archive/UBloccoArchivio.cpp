@@ -53,25 +53,6 @@ std::string NomeUtente()
     return "?";
 }
 
-bool ProcessoTitolareVivo(long pid)
-{
-    if (pid <= 0)
-        return false;
-    if (::kill(static_cast<pid_t>(pid), 0) == 0)
-        return true;
-    // EPERM: it runs, under another user.
-    return errno == EPERM;
-}
-
-std::string ArchivioNormalizzato(const std::string& p)
-{
-    std::error_code ec;
-    fs::path r = fs::weakly_canonical(fs::absolute(p, ec), ec);
-    if (ec)
-        r = fs::absolute(p, ec).lexically_normal();
-    return r.string();
-}
-
 std::optional<TTitolareBlocco> LeggiFile(const std::string& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -107,7 +88,7 @@ bool Scaduto(const std::optional<TTitolareBlocco>& t)
         std::lock_guard<std::mutex> l(mutexSessioni);
         return SessioniVive().count(t->sessione) == 0;
     }
-    return !ProcessoTitolareVivo(t->pid);
+    return !ProcessoVivo(t->pid);
 }
 
 } // namespace
@@ -164,7 +145,7 @@ TBloccoArchivio::~TBloccoArchivio() { Rilascia(); }
 
 bool TBloccoArchivio::Tiene(const std::string& archivio) const
 {
-    return Preso() && archivio_ == ArchivioNormalizzato(archivio);
+    return Preso() && archivio_ == PercorsoNormalizzato(archivio).string();
 }
 
 TBloccoArchivio::TBloccoArchivio(TBloccoArchivio&& o) noexcept
@@ -188,7 +169,7 @@ TBloccoArchivio& TBloccoArchivio::operator=(TBloccoArchivio&& o) noexcept
 
 TBloccoArchivio::TEsito TBloccoArchivio::Prendi(const std::string& archivio, TTitolareBlocco* chi)
 {
-    const std::string nome = ArchivioNormalizzato(archivio);
+    const std::string nome = PercorsoNormalizzato(archivio).string();
     if (Preso() && archivio_ == nome)
         return TEsito::Preso;
 
@@ -301,6 +282,27 @@ std::string MessaggioArchivioOccupato(const std::string& archivio, const TTitola
     m << "Archivio già aperto da un'altra sessione del programma:\n" << archivio << "\n(utente " << chi.utente
       << " sul computer " << chi.computer << ", dal " << chi.dal << ").";
     return m.str();
+}
+
+bool ProcessoVivo(long pid)
+{
+    if (pid <= 0)
+        return false;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0)
+        return true;
+    // EPERM: it runs, under another user.
+    return errno == EPERM;
+}
+
+fs::path PercorsoNormalizzato(const std::string& p)
+{
+    std::error_code ec;
+    fs::path r = fs::weakly_canonical(fs::absolute(p, ec), ec);
+    if (ec)
+        r = fs::absolute(p, ec).lexically_normal();
+    if (!r.has_filename() && r.has_relative_path())
+        r = r.parent_path();
+    return r;
 }
 
 } // namespace app

@@ -9,6 +9,7 @@
 // file is created whole by a hard link (never half written), removed on
 // close, and a lock whose process no longer runs on this computer (a crash,
 // a kill) is recognised as stale and taken over.
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -67,5 +68,11 @@ private:
 
 // The user's message for an archive another session holds.
 std::string MessaggioArchivioOccupato(const std::string& archivio, const TTitolareBlocco& chi);
+
+// Whether the process `pid` runs, under any user.
+bool ProcessoVivo(long pid);
+// Absolute, without "." and "..", links resolved where they exist, without
+// a trailing separator.
+std::filesystem::path PercorsoNormalizzato(const std::string& p);
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "app/archive/UGestioneArchivi.h"
 
+#include "app/archive/UBloccoArchivio.h"
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
@@ -8,6 +9,8 @@
 #include "platform/vantor/Zip.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <atomic>
 #include <cctype>
 #include <cmath>
@@ -51,6 +54,37 @@ std::string EstensioneDi(const std::string& p)
     const std::string n = NomeDi(p);
     const auto i = n.find_last_of('.');
     return i == std::string::npos ? std::string() : n.substr(i);
+}
+
+// The first bytes of s, at most n, not cutting a UTF-8 character.
+std::string InizioUtf8(const std::string& s, std::size_t n)
+{
+    if (s.size() <= n)
+        return s;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80)
+        --n;
+    return s.substr(0, n);
+}
+
+// The archive's name as its save temporary carries it. Around it go ".~",
+// the process, the counter, ".tmp" and the ZIP library's own ".XXXXXX": a
+// name past 200 bytes keeps its start, a hash of the whole and its
+// extension, so that the temporary stays within the 255 bytes of a name
+// (the save of an archive named near that limit failed) and a killed save's
+// leftover is still told apart and recognised as this archive's.
+std::string NomeInTemporaneo(const std::string& nome)
+{
+    if (nome.size() <= 200)
+        return nome;
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : nome)
+        h = (h ^ c) * 1099511628211ull;
+    char esa[17];
+    std::snprintf(esa, sizeof esa, "%016llx", static_cast<unsigned long long>(h));
+    std::string est = EstensioneDi(nome);
+    if (est.size() > 16)
+        est.clear();
+    return InizioUtf8(nome, 170) + "~" + esa + est;
 }
 
 bool Vuoto(const std::string& s)
@@ -113,14 +147,6 @@ std::atomic<unsigned> contatoreTemporanei{0};
 // The working folder "X" names the process that owns it in "X.pid", beside it.
 std::string FileProprietario(const std::string& cartella) { return cartella + ".pid"; }
 
-bool ProcessoVivo(long pid)
-{
-    if (pid <= 0)
-        return false;
-    std::error_code ec;
-    return fs::exists("/proc/" + std::to_string(pid), ec);
-}
-
 long LeggiPid(const fs::path& f)
 {
     std::ifstream in(f);
@@ -138,19 +164,6 @@ std::string LeggiArchivioRegistrato(const fs::path& f)
     std::getline(in, nuovo);
     std::getline(in, archivio);
     return nuovo == "0" ? archivio : std::string();
-}
-
-// Absolute, without "." and "..", links resolved where they exist, without
-// a trailing separator.
-fs::path Normalizzato(const std::string& p)
-{
-    std::error_code ec;
-    fs::path r = fs::weakly_canonical(fs::absolute(p, ec), ec);
-    if (ec)
-        r = fs::absolute(p, ec).lexically_normal();
-    if (!r.has_filename() && r.has_relative_path())
-        r = r.parent_path();
-    return r;
 }
 
 bool Dentro(const fs::path& p, const fs::path& cartella)
@@ -332,6 +345,8 @@ std::string TGestioneArchivi::SalvaRecuperato(const fs::path& sorgente, const st
     else
         base = sorgente.filename().string();
     cartelle.push_back(cartellaArchivi_);
+    // " Recuperato 1000." and the extension must still fit in a name.
+    base = InizioUtf8(base, 255 - 18 - estensioneFile_.size());
     std::string ultimoErrore;
     // Packing a large project takes a while: the shared progress dialog says
     // what is being written, as for the other archive operations.
@@ -344,7 +359,7 @@ std::string TGestioneArchivi::SalvaRecuperato(const fs::path& sorgente, const st
         fs::create_directories(dove, ec);
         // Named as a save's temporary, so that a kill now leaves a file the
         // next start recognises.
-        const std::string temporaneo = dove + ".~" + base + " Recuperato." + estensioneFile_ + "." +
+        const std::string temporaneo = dove + ".~" + NomeInTemporaneo(base + " Recuperato." + estensioneFile_) + "." +
                                        std::to_string(::getpid()) + "." + std::to_string(contatoreTemporanei++) +
                                        ".tmp";
         try {
@@ -536,7 +551,7 @@ void TGestioneArchivi::RimuoviTemporaneiOrfani() const
          !ec && it != fs::directory_iterator(); it.increment(ec)) {
         std::string archivio;
         const long pid = PidTemporaneoSalvataggio(it->path().filename().string(), estensioneFile_, archivio);
-        if (archivio != NomeDi(nomeFile_))
+        if (archivio != NomeInTemporaneo(NomeDi(nomeFile_)))
             continue;
         std::error_code e2;
         if (pid > 0 && !ProcessoVivo(pid) && it->is_regular_file(e2) && !it->is_symlink(e2))
@@ -596,10 +611,10 @@ bool TGestioneArchivi::PercorsoTemporaneoValido(const std::string& path) const
     // called "Archivi".
     bool valido = !Vuoto(path);
     if (valido) {
-        const fs::path p = Normalizzato(path);
+        const fs::path p = PercorsoNormalizzato(path);
         valido = p.has_relative_path();
         for (const std::string& c : {pathExe_, cartellaImpostazioni_, cartellaArchivi_})
-            valido = valido && (Vuoto(c) || !Dentro(p, Normalizzato(c)));
+            valido = valido && (Vuoto(c) || !Dentro(p, PercorsoNormalizzato(c)));
     }
     if (!valido)
         dialoghi().Messaggio("Attenzione: Percorso temporaneo corrotto", TTipoMessaggio::Avviso);
@@ -624,7 +639,8 @@ std::string TGestioneArchivi::NomeCopiaRecuperata(const std::string& nomeBak, in
 {
     const std::size_t togli = ("." + estensioneFile_ + ".BAK").size();
     const std::string nome = NomeDi(nomeBak);
-    const std::string base = nome.size() > togli ? nome.substr(0, nome.size() - togli) : std::string();
+    const std::string base = InizioUtf8(nome.size() > togli ? nome.substr(0, nome.size() - togli) : std::string(),
+                                        255 - 18 - estensioneFile_.size());
     const std::string n = numero > 1 ? " " + std::to_string(numero) : std::string();
     return CartellaDi(nomeBak) + base + " Recuperato" + n + "." + estensioneFile_;
 }
@@ -981,7 +997,7 @@ bool TGestioneArchivi::ScriviArchivio(int livello, const std::vector<std::string
     // put in its place by a rename: a failure or a power cut at any point
     // leaves the previous archive or the new one whole.
     const std::string cartella = CartellaDi(nomeFile_);
-    const std::string temporaneo = cartella + ".~" + NomeDi(nomeFile_) + "." + std::to_string(::getpid()) + "." +
+    const std::string temporaneo = cartella + ".~" + NomeInTemporaneo(NomeDi(nomeFile_)) + "." + std::to_string(::getpid()) + "." +
                                    std::to_string(contatoreTemporanei++) + ".tmp";
     RimuoviTemporaneiOrfani();
     std::error_code ec;

@@ -1,15 +1,14 @@
 #include "app/results/UFoglioXlsx.h"
 
-#include <zip.h>
+#include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <memory>
-#include <sstream>
+#include <new>
 #include <system_error>
 
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Sistemaoperativo.h"
 
 namespace app {
 
@@ -67,243 +66,109 @@ TFoglioXlsx& TCartellaXlsx::Aggiungi(const std::string& nome)
 
 namespace {
 
-std::string XmlXlsx(const std::string& t)
-{
-    std::string r;
-    r.reserve(t.size());
-    for (const char ch : t) {
-        switch (ch) {
-        case '&': r += "&amp;"; break;
-        case '<': r += "&lt;"; break;
-        case '>': r += "&gt;"; break;
-        case '"': r += "&quot;"; break;
-        default: r += ch;
-        }
-    }
-    return r;
-}
-
-std::string NumeroXlsx(double v)
-{
-    if (!std::isfinite(v))
-        v = 0;
-    char b[32];
-    std::snprintf(b, sizeof b, "%.17g", v);
-    return b;
-}
-
-std::string ColoreXlsx(uint32_t rgb)
-{
-    char b[16];
-    std::snprintf(b, sizeof b, "FF%06X", static_cast<unsigned>(rgb & 0xFFFFFFu));
-    return b;
-}
-
-// The styles the cells use, numbered as the style sheet lists them (0 the
-// plain cell).
-class TStiliXlsx {
-public:
-    TStiliXlsx() { Indice(TStileXlsx{}); }
-    int Indice(const TStileXlsx& s)
-    {
-        const auto k = s.Chiave();
-        for (std::size_t i = 0; i < stili_.size(); ++i)
-            if (stili_[i].Chiave() == k)
-                return static_cast<int>(i);
-        stili_.push_back(s);
-        return static_cast<int>(stili_.size() - 1);
-    }
-    std::string Xml() const
-    {
-        std::vector<std::string> formati;
-        std::vector<uint32_t> sfondi;
-        std::vector<int> bordi{0};
-        auto posto = [](auto& v, const auto& x) {
-            const auto it = std::find(v.begin(), v.end(), x);
-            if (it != v.end())
-                return static_cast<int>(it - v.begin());
-            v.push_back(x);
-            return static_cast<int>(v.size() - 1);
-        };
-        struct TXf {
-            int formato, sfondo, bordo;
-            bool centrato;
-        };
-        std::vector<TXf> xf;
-        for (const auto& s : stili_) {
-            TXf x{0, 0, 0, s.Centrato};
-            if (!s.Formato.empty())
-                x.formato = 164 + posto(formati, s.Formato);
-            if (s.Sfondato)
-                x.sfondo = 2 + posto(sfondi, s.Sfondo);
-            const int b = (s.BordoSx ? 1 : 0) | (s.BordoDx ? 2 : 0) | (s.BordoSu ? 4 : 0) | (s.BordoGiu ? 8 : 0);
-            x.bordo = posto(bordi, b);
-            xf.push_back(x);
-        }
-        std::ostringstream o;
-        o << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-          << "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
-        if (!formati.empty()) {
-            o << "<numFmts count=\"" << formati.size() << "\">";
-            for (std::size_t i = 0; i < formati.size(); ++i)
-                o << "<numFmt numFmtId=\"" << 164 + i << "\" formatCode=\"" << XmlXlsx(formati[i]) << "\"/>";
-            o << "</numFmts>";
-        }
-        o << "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/></font></fonts>";
-        o << "<fills count=\"" << 2 + sfondi.size()
-          << "\"><fill><patternFill patternType=\"none\"/></fill><fill><patternFill patternType=\"gray125\"/></fill>";
-        for (const uint32_t c : sfondi)
-            o << "<fill><patternFill patternType=\"solid\"><fgColor rgb=\"" << ColoreXlsx(c)
-              << "\"/><bgColor indexed=\"64\"/></patternFill></fill>";
-        o << "</fills><borders count=\"" << bordi.size() << "\">";
-        for (const int b : bordi) {
-            auto lato = [&](const char* nome, int bit) {
-                if (b & bit)
-                    o << "<" << nome << " style=\"thin\"><color auto=\"1\"/></" << nome << ">";
-                else
-                    o << "<" << nome << "/>";
-            };
-            o << "<border>";
-            lato("left", 1);
-            lato("right", 2);
-            lato("top", 4);
-            lato("bottom", 8);
-            o << "<diagonal/></border>";
-        }
-        o << "</borders><cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/>"
-          << "</cellStyleXfs><cellXfs count=\"" << xf.size() << "\">";
-        for (const auto& x : xf) {
-            o << "<xf numFmtId=\"" << x.formato << "\" fontId=\"0\" fillId=\"" << x.sfondo << "\" borderId=\""
-              << x.bordo << "\" xfId=\"0\"";
-            if (x.formato)
-                o << " applyNumberFormat=\"1\"";
-            if (x.sfondo)
-                o << " applyFill=\"1\"";
-            if (x.bordo)
-                o << " applyBorder=\"1\"";
-            if (x.centrato)
-                o << " applyAlignment=\"1\"><alignment horizontal=\"center\"/></xf>";
-            else
-                o << "/>";
-        }
-        o << "</cellXfs><cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
-          << "</styleSheet>";
-        return o.str();
-    }
-
-private:
-    std::vector<TStileXlsx> stili_;
-};
-
-std::string XmlFoglio(const TFoglioXlsx& f, TStiliXlsx& stili)
-{
-    std::ostringstream o;
-    o << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-      << "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
-    if (!f.Larghezze().empty()) {
-        o << "<cols>";
-        for (const auto& [c, w] : f.Larghezze())
-            o << "<col min=\"" << c << "\" max=\"" << c << "\" width=\"" << NumeroXlsx(w) << "\" customWidth=\"1\"/>";
-        o << "</cols>";
-    }
-    o << "<sheetData>";
-    int rigaAperta = 0;
-    for (const auto& [rc, cella] : f.Celle()) {
-        const auto [r, c] = rc;
-        if (r != rigaAperta) {
-            if (rigaAperta)
-                o << "</row>";
-            o << "<row r=\"" << r << "\">";
-            rigaAperta = r;
-        }
-        o << "<c r=\"" << RiferimentoXlsx(r, c) << "\"";
-        if (cella.ConStile)
-            if (const int s = stili.Indice(cella.Stile); s)
-                o << " s=\"" << s << "\"";
-        if (const auto* v = std::get_if<double>(&cella.Valore))
-            o << "><v>" << NumeroXlsx(*v) << "</v></c>";
-        else if (const auto* t = std::get_if<std::string>(&cella.Valore))
-            o << " t=\"inlineStr\"><is><t xml:space=\"preserve\">" << XmlXlsx(*t) << "</t></is></c>";
-        else
-            o << "/>";
-    }
-    if (rigaAperta)
-        o << "</row>";
-    o << "</sheetData>";
-    if (!f.Unioni().empty()) {
-        o << "<mergeCells count=\"" << f.Unioni().size() << "\">";
-        for (const auto& u : f.Unioni())
-            o << "<mergeCell ref=\"" << RiferimentoXlsx(u[0], u[1]) << ":" << RiferimentoXlsx(u[2], u[3]) << "\"/>";
-        o << "</mergeCells>";
-    }
-    o << "</worksheet>";
-    return o.str();
-}
-
-// The parts of the package in the order they are stored.
-std::vector<std::pair<std::string, std::string>> PartiXlsx(const std::vector<TFoglioXlsx>& fogli)
-{
-    TStiliXlsx stili;
-    std::vector<std::pair<std::string, std::string>> fogliXml;
-    for (std::size_t i = 0; i < fogli.size(); ++i)
-        fogliXml.emplace_back("xl/worksheets/sheet" + std::to_string(i + 1) + ".xml", XmlFoglio(fogli[i], stili));
-    const std::string intestazione = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
-    std::ostringstream tipi, wb, rel;
-    tipi << intestazione << "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-         << "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-         << "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-         << "<Override PartName=\"/xl/workbook.xml\" "
-            "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
-         << "<Override PartName=\"/xl/styles.xml\" "
-            "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>";
-    wb << intestazione
-       << "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>";
-    rel << intestazione << "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
-    for (std::size_t i = 0; i < fogli.size(); ++i) {
-        const std::string n = std::to_string(i + 1);
-        tipi << "<Override PartName=\"/xl/worksheets/sheet" << n
-             << ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
-        wb << "<sheet name=\"" << XmlXlsx(fogli[i].Nome) << "\" sheetId=\"" << n << "\" r:id=\"rId" << n << "\"/>";
-        rel << "<Relationship Id=\"rId" << n
-            << "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
-               "Target=\"worksheets/sheet"
-            << n << ".xml\"/>";
-    }
-    tipi << "</Types>";
-    wb << "</sheets></workbook>";
-    rel << "<Relationship Id=\"rId" << fogli.size() + 1
-        << "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
-           "Target=\"styles.xml\"/></Relationships>";
-    std::vector<std::pair<std::string, std::string>> parti;
-    parti.emplace_back("[Content_Types].xml", tipi.str());
-    parti.emplace_back("_rels/.rels",
-                       intestazione +
-                           "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                           "<Relationship Id=\"rId1\" "
-                           "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-                           "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>");
-    parti.emplace_back("xl/workbook.xml", wb.str());
-    parti.emplace_back("xl/_rels/workbook.xml.rels", rel.str());
-    parti.emplace_back("xl/styles.xml", stili.Xml());
-    for (auto& p : fogliXml)
-        parti.push_back(std::move(p));
-    return parti;
-}
-
 [[noreturn]] void ErroreXlsx(const fs::path& file, const std::string& motivo)
 {
     throw vantor::EErroreIO("Impossibile scrivere il foglio di calcolo \"" + file.string() + "\": " + motivo + ".");
+}
+
+void VerificaXlsx(const fs::path& file, lxw_error e)
+{
+    if (e != LXW_NO_ERROR)
+        ErroreXlsx(file, lxw_strerror(e));
+}
+
+// One libxlsxwriter format per distinct look; the plain look is none.
+class TFormatiXlsx {
+public:
+    explicit TFormatiXlsx(lxw_workbook* wb) : wb_(wb) {}
+    lxw_format* Di(const TFoglioXlsx::TCella& c)
+    {
+        if (!c.ConStile)
+            return nullptr;
+        const auto k = c.Stile.Chiave();
+        if (k == TStileXlsx{}.Chiave())
+            return nullptr;
+        if (const auto it = formati_.find(k); it != formati_.end())
+            return it->second;
+        lxw_format* f = workbook_add_format(wb_);
+        if (!f)
+            throw std::bad_alloc();
+        const TStileXlsx& s = c.Stile;
+        if (s.Sfondato) {
+            format_set_pattern(f, LXW_PATTERN_SOLID);
+            // 0 is libxlsxwriter's "no colour": black has a code of its own.
+            const uint32_t rgb = s.Sfondo & 0xFFFFFFu;
+            format_set_bg_color(f, rgb ? static_cast<lxw_color_t>(rgb) : LXW_COLOR_BLACK);
+        }
+        if (s.BordoSx)
+            format_set_left(f, LXW_BORDER_THIN);
+        if (s.BordoDx)
+            format_set_right(f, LXW_BORDER_THIN);
+        if (s.BordoSu)
+            format_set_top(f, LXW_BORDER_THIN);
+        if (s.BordoGiu)
+            format_set_bottom(f, LXW_BORDER_THIN);
+        if (!s.Formato.empty())
+            format_set_num_format(f, s.Formato.c_str());
+        if (s.Centrato)
+            format_set_align(f, LXW_ALIGN_CENTER);
+        formati_.emplace(k, f);
+        return f;
+    }
+
+private:
+    lxw_workbook* wb_;
+    std::map<decltype(TStileXlsx{}.Chiave()), lxw_format*> formati_;
+};
+
+// libxlsxwriter takes a column's width as the characters it shows and adds
+// the cell's padding (5 pixels of the default font's 7 a character) to what
+// it stores; our widths are what the file stores, as the program's tables
+// give them, so the padding is taken off first and the column comes out
+// the same to the pixel.
+double LarghezzaLxw(double caratteri)
+{
+    constexpr double PixelCarattere = 7, PixelMargine = 5;
+    const double mostrati = caratteri - PixelMargine / PixelCarattere;
+    return mostrati >= 1 ? mostrati : std::max(0.0, caratteri * PixelCarattere / (PixelCarattere + PixelMargine));
+}
+
+void ScriviFoglioXlsx(lxw_workbook* wb, TFormatiXlsx& formati, const TFoglioXlsx& f, const fs::path& file)
+{
+    lxw_worksheet* ws = workbook_add_worksheet(wb, f.Nome.c_str());
+    if (!ws)
+        ErroreXlsx(file, "nome del foglio \"" + f.Nome + "\" non accettato");
+    for (const auto& [c, w] : f.Larghezze())
+        VerificaXlsx(file, worksheet_set_column(ws, static_cast<lxw_col_t>(c - 1), static_cast<lxw_col_t>(c - 1),
+                                                LarghezzaLxw(w), nullptr));
+    // The merged ranges first, empty and without a look: the cells written
+    // after them keep their own values and looks, as in any other place.
+    for (const auto& u : f.Unioni())
+        VerificaXlsx(file, worksheet_merge_range(ws, static_cast<lxw_row_t>(std::min(u[0], u[2]) - 1),
+                                                 static_cast<lxw_col_t>(std::min(u[1], u[3]) - 1),
+                                                 static_cast<lxw_row_t>(std::max(u[0], u[2]) - 1),
+                                                 static_cast<lxw_col_t>(std::max(u[1], u[3]) - 1), "", nullptr));
+    for (const auto& [rc, cella] : f.Celle()) {
+        const auto r = static_cast<lxw_row_t>(rc.first - 1);
+        const auto c = static_cast<lxw_col_t>(rc.second - 1);
+        lxw_format* stile = formati.Di(cella);
+        if (const auto* v = std::get_if<double>(&cella.Valore))
+            VerificaXlsx(file, worksheet_write_number(ws, r, c, std::isfinite(*v) ? *v : 0.0, stile));
+        else if (const auto* t = std::get_if<std::string>(&cella.Valore))
+            VerificaXlsx(file, worksheet_write_string(ws, r, c, t->c_str(), stile));
+        else
+            VerificaXlsx(file, worksheet_write_blank(ws, r, c, stile));
+    }
 }
 
 } // namespace
 
 void TCartellaXlsx::Salva(const fs::path& file) const
 {
-    std::vector<TFoglioXlsx> fogli = fogli_;
-    if (fogli.empty())
-        fogli.emplace_back("Foglio 1");
-    const auto parti = PartiXlsx(fogli);
+    std::vector<TFoglioXlsx> vuota;
+    if (fogli_.empty())
+        vuota.emplace_back("Foglio 1");
+    const auto& fogli = fogli_.empty() ? vuota : fogli_;
     const fs::path parziale = file.string() + ".parziale";
     std::error_code ec;
     fs::remove(parziale, ec);
@@ -317,30 +182,20 @@ void TCartellaXlsx::Salva(const fs::path& file) const
                 fs::remove(p, e);
         }
     } pulisci{parziale};
-    int err = 0;
-    zip_t* z = zip_open(parziale.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    if (!z) {
-        zip_error_t e;
-        zip_error_init_with_code(&e, err);
-        const std::string d = zip_error_strerror(&e);
-        zip_error_fini(&e);
-        ErroreXlsx(file, d);
+    // Its numbers and widths with a decimal point in any locale.
+    const vantor::TNumeriC numeri;
+    lxw_workbook* wb = workbook_new(parziale.c_str());
+    if (!wb)
+        ErroreXlsx(file, "cartella di lavoro non creata");
+    try {
+        TFormatiXlsx formati(wb);
+        for (const auto& f : fogli)
+            ScriviFoglioXlsx(wb, formati, f, file);
+    } catch (...) {
+        workbook_close(wb);
+        throw;
     }
-    for (const auto& [nome, testo] : parti) {
-        zip_source_t* src = zip_source_buffer(z, testo.data(), testo.size(), 0);
-        if (!src || zip_file_add(z, nome.c_str(), src, ZIP_FL_ENC_UTF_8) < 0) {
-            const std::string d = zip_strerror(z);
-            if (src)
-                zip_source_free(src);
-            zip_discard(z);
-            ErroreXlsx(file, d);
-        }
-    }
-    if (zip_close(z) != 0) {
-        const std::string d = zip_strerror(z);
-        zip_discard(z);
-        ErroreXlsx(file, d);
-    }
+    VerificaXlsx(file, workbook_close(wb));
     fs::rename(parziale, file, ec);
     if (ec)
         ErroreXlsx(file, ec.message());

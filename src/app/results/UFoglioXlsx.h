@@ -1,9 +1,8 @@
 #pragma once
-// A small writer of ".xlsx" workbooks (Office Open XML spreadsheets) of
-// our own: sheets of numbers and texts with column widths, merged ranges,
-// number formats, thin borders, solid fills and centred cells - what the
-// force tables of the program need, nothing more. The workbook is built in
-// memory and written in one go.
+// ".xlsx" workbooks of the program's force tables: sheets of numbers and
+// texts with column widths, merged ranges, number formats, thin borders,
+// solid fills and centred cells, built in memory and written in one go
+// through libxlsxwriter. Reading workbooks is libzip and pugixml's job.
 #include <cstdint>
 #include <filesystem>
 #include <array>

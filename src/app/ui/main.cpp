@@ -5,6 +5,7 @@
 
 #include "app/ui/actions/UAzioneVerifiche.h"
 #include "app/ui/actions/UCollegamentiProgramma.h"
+#include "app/ui/window/UDocumentiProgramma.h"
 #include "app/ui/window/UFormPrincipale.h"
 #include "app/ui/window/USegnaliProgramma.h"
 #include "checks/ui/UControlliGlobali.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
     // translations are installed.
     vantor::InstallaTraduzioniQt();
     vantor::InstallaInterfacceQt();
+    InstallaEditorDocumenti();
     corlin::InstallaFormPreferenzePGA();
     // "Verifiche" shows the global checks of the structure before the member
     // checks (tests that script the action install their own).

@@ -12,6 +12,7 @@
 #include "platform/corlin/Sef_upreparainviluppi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor/Sistemaoperativo.h"
 
 namespace calcrun {
 
@@ -53,6 +54,8 @@ int CreaFileExcelIsolatori(const std::string& file, const corlin::TSefInput& sef
     // Written beside and renamed at the end: a failure leaves the previous
     // workbook as it was.
     const std::string tmp = file + ".tmp";
+    // Numbers and widths with a decimal point in any locale.
+    const vantor::TNumeriC numeri;
     Workbook w;
     w.wb = workbook_new(tmp.c_str());
     if (!w.wb)

@@ -8,6 +8,7 @@
 
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Sistemaoperativo.h"
 
 namespace checkdata {
 
@@ -255,6 +256,8 @@ void TXLSReadWriteII5::Write()
     const std::filesystem::path tmp = file_.string() + ".tmp";
     std::error_code ec;
     std::filesystem::remove(tmp, ec);
+    // Its widths with a decimal point in any locale.
+    const vantor::TNumeriC numeri;
     lxw_workbook* wb = workbook_new(tmp.string().c_str());
     if (!wb)
         throw vantor::EErroreIO("Impossibile creare il file \"" + file_.string() + "\"");

@@ -101,6 +101,40 @@ struct TBarraAppoggio {
         F.AncoraggioAggiuntoFinale.resize(F.Conta(), 0.0f);
         F.AncoraggioAggiuntoFinale[si] = cella;
     }
+    // The end a rule anchors: the last point where the bar arrives at the
+    // support (`fine`, points appended), else the first where it leaves it
+    // (points put before); the anchorage recorded at that end.
+    TPuntoFerro& capo(bool fine) { return fine ? ultimo() : primo(); }
+    void aggiungi(bool fine, const TPuntoFerro& q)
+    {
+        if (fine)
+            accoda(q);
+        else
+            anteponi(q);
+    }
+    void registra(bool fine)
+    {
+        if (fine)
+            registraFine();
+        else
+            registraInizio();
+    }
+    // Recorded at its end; a bar leaving the support has its far end drawn
+    // back by the anchorage in span `s` (towards the left).
+    void registraTirando(bool fine, std::size_t s, float larghezza)
+    {
+        registra(fine);
+        if (!fine)
+            ultimo().x -= La(s, false, false, larghezza);
+    }
+    // Recorded at its start; a stub has its far end carried on by the
+    // anchorage in span `s` (towards the right).
+    void registraMoncone(bool moncone, std::size_t s, float larghezza)
+    {
+        registraInizio();
+        if (moncone)
+            ultimo().x += La(s, false, false, larghezza);
+    }
     // Anchored as at an end support: as the start of span j, then as the end
     // of span j - 1.
     void estremo()
@@ -111,6 +145,37 @@ struct TBarraAppoggio {
     void tagliaInizioPrecedente() { TagliaFerroFiliPilastriAdiacenti(i, j, true, 1, 'L', c, d.Larghezze, d.Dati.CoordAssePil, F); }
     void tagliaInizioSeguente() { TagliaFerroFiliPilastriAdiacenti(i, j, true, 0, 'D', c, d.Larghezze, d.Dati.CoordAssePil, F); }
     void tagliaFine() { TagliaFerroFiliPilastriAdiacenti(i, j, false, 1, 'L', c, d.Larghezze, d.Dati.CoordAssePil, F); }
+    // Trimmed at the neighbouring column on the side the rule works on.
+    void taglia(bool fine)
+    {
+        if (fine)
+            tagliaFine();
+        else
+            tagliaInizioSeguente();
+    }
+    // With `gomito` the bar turns at P1 towards P2, else it goes straight
+    // to Q (points added at the end the rule works on, in that order).
+    void gomitoODiritto(bool fine, bool gomito, const TPuntoFerro& P1, const TPuntoFerro& P2, const TPuntoFerro& Q)
+    {
+        if (gomito) {
+            aggiungi(fine, P1);
+            aggiungi(fine, P2);
+        } else
+            aggiungi(fine, Q);
+    }
+    // With `gomito` the end point moves to P1 and the bar turns there
+    // towards P2, else it goes on straight to Q.
+    void gomitoDalCapo(bool fine, bool gomito, const TPuntoFerro& P1, const TPuntoFerro& P2, const TPuntoFerro& Q)
+    {
+        if (gomito) {
+            capo(fine) = P1;
+            aggiungi(fine, P2);
+        } else
+            aggiungi(fine, Q);
+    }
+    // To the nearer of two crossings: to Q1 and then level to Q2's
+    // vertical where Q1 comes first, else straight to Q2.
+    void aLivello(bool fine, const TPuntoFerro& Q1, const TPuntoFerro& Q2) { gomitoODiritto(fine, Q1.x < Q2.x, Q1, {Q2.x, Q1.y}, Q2); }
     // The last point slid along the last segment onto the vertical at x; the
     // end anchorage recorded as the lengthening where none was.
     void estremoLiberoA(float x)
@@ -141,6 +206,21 @@ struct TBarraAppoggio {
         }
     }
 };
+
+// A phase between a level span and an inclined one (the right one with
+// `destra`): whether it applies to the bar (the other span level, the bar
+// drawn, the inclined span rising or falling), and which way it goes.
+bool apTraLivelloEInclinata(TBarraAppoggio& b, bool destra, bool& sale, bool& scende)
+{
+    const auto& D = b.d.Dati;
+    const double aL = apGradi(Valore(D.InclFinCamp, b.sj - 1)), aR = apGradi(Valore(D.InclInizCamp, b.sj));
+    if (!apLivello(destra ? aL : aR) || b.p().size() < 2)
+        return false;
+    const double a = destra ? aR : aL;
+    sale = apSale(a);
+    scende = apScende(a);
+    return sale || scende;
+}
 
 } // namespace
 
@@ -223,11 +303,8 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
     using namespace checkdata;
     TBarraAppoggio b(i, j, d, Riduzione, Ferri);
     const auto& D = d.Dati;
-    const double aL = apGradi(Valore(D.InclFinCamp, b.sj - 1)), aR = apGradi(Valore(D.InclInizCamp, b.sj));
-    if (!apLivello(aL) || b.p().size() < 2)
-        return;
-    const bool sale = apSale(aR), scende = apScende(aR);
-    if (!sale && !scende)
+    bool sale = false, scende = false;
+    if (!apTraLivelloEInclinata(b, true, sale, scende))
         return;
     const std::size_t jl = b.sj - 1, jr = b.sj;
     const float Bp = b.B;
@@ -241,9 +318,21 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
         return f.x < b.Ap() || s.x < b.Ap() || std::fabs(f.x - b.Ap()) <= 1.0f || (f.x < b.A && apInclinata(d, jl));
     };
     auto versoSinistra = [&]() { return b.ultimo().x > b.Ap() || (b.ultimo().x < b.A && apInclinata(d, jl)); };
+    const bool larghiR = b.bR() > b.bL(), stretteR = b.bR() < b.bL();
+    // A rule of a bar of the left span on P at the support: arriving from the
+    // left (`fine`, its last point on P), then drawn from the support to the
+    // left (its first); into a narrower right span anchored as at an end.
+    auto aiDueCapi = [&](const TPuntoFerro& P, auto&& regola) {
+        for (const bool fine : {true, false})
+            if (b.p().size() >= 2 && apInP(b.capo(fine), P) && (fine ? daSinistra() : versoSinistra())) {
+                if (stretteR)
+                    b.estremo();
+                else
+                    regola(fine);
+            }
+    };
     const TPuntoFerro P1 = IncrocioOPrimo(AX, TR), P2 = IncrocioOPrimo(AX, BR), P3 = IncrocioOPrimo(AX, TL), P5 = IncrocioOPrimo(AX, BL);
     const bool sel1 = apInP(b.primo(), P1) && b.ultimo().x > b.A;
-    const bool larghiR = b.bR() > b.bL(), stretteR = b.bR() < b.bL();
     if (sale) {
         // 1: top bar of the right span leaving to the right.
         if (sel1) {
@@ -273,11 +362,7 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
                 const auto S1 = IncrocioOPrimo(BL, FR), S2 = IncrocioOPrimo(FR, BR);
                 if (S1.y < S2.y + 30) {
                     const auto Q1 = IncrocioOPrimo(BR, BL), Q2 = IncrocioOPrimo(AL, BR);
-                    if (Q1.x > Q2.x) {
-                        b.primo() = Q1;
-                        b.anteponi(IncrocioOPrimo(BL, AL));
-                    } else
-                        b.anteponi(Q2);
+                    b.gomitoDalCapo(false, Q1.x > Q2.x, Q1, IncrocioOPrimo(BL, AL), Q2);
                     b.tagliaInizioPrecedente();
                 } else if (!(b.d0 < b.La(jl, true, true, Bp))) {
                     const auto T = IncrocioOPrimo(BL, BR);
@@ -294,99 +379,53 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
                 AllungaMonconiCampataInclinata(i, j, d, BR, Ferri);
             }
         }
-        // 3: top bar arriving from the left.
-        if (b.p().size() >= 2 && apInP(b.ultimo(), P3) && daSinistra()) {
-            if (stretteR)
-                b.estremo();
-            else {
-                const auto Q1 = IncrocioOPrimo(TL, BR), Q2 = IncrocioOPrimo(TL, AR);
-                if (Q2.x > Q1.x) {
-                    b.accoda(Q1);
-                    b.accoda(IncrocioOPrimo(BR, AR));
-                } else {
-                    const auto u = b.ultimo();
-                    b.accoda({u.x + b.La(jr, true, false, Bp), u.y});
-                }
-                b.registraFine();
+        // 3 and 4: top bar arriving from the left (`fine`), or drawn from
+        // the support to the left.
+        auto superioreSinistra = [&](bool fine) {
+            const auto Q1 = IncrocioOPrimo(TL, BR), Q2 = IncrocioOPrimo(TL, AR);
+            if (Q2.x > Q1.x) {
+                b.aggiungi(fine, Q1);
+                b.aggiungi(fine, IncrocioOPrimo(BR, AR));
+            } else {
+                const auto u = b.capo(fine);
+                b.aggiungi(fine, {u.x + b.La(jr, true, false, Bp), u.y});
             }
-        }
-        // 4: top bar drawn from the support to the left.
-        if (b.p().size() >= 2 && apInP(b.primo(), P3) && versoSinistra()) {
-            if (stretteR)
-                b.estremo();
-            else {
-                const auto Q1 = IncrocioOPrimo(TL, BR), Q2 = IncrocioOPrimo(TL, AR);
-                if (Q2.x > Q1.x) {
-                    b.anteponi(Q1);
-                    b.anteponi(IncrocioOPrimo(BR, AR));
+            b.registraTirando(fine, jl, Bp);
+        };
+        aiDueCapi(P3, superioreSinistra);
+        // 5 and 6: bottom bar arriving from the left (`fine`), or drawn from
+        // the support to the left.
+        auto inferioreSinistra = [&](bool fine) {
+            const auto Q1 = IncrocioOPrimo(BR, FR), Q2 = IncrocioOPrimo(BR, BL);
+            if (Q1.x <= Q2.x) {
+                const auto Q3 = IncrocioOPrimo(BR, BL), Q4 = IncrocioOPrimo(AR, BL);
+                b.gomitoODiritto(fine, Q3.x < Q4.x, Q3, IncrocioOPrimo(BR, AR), Q4);
+            } else {
+                const auto U = IncrocioOPrimo(FR, BL);
+                if (!(U.x - b.A < b.La(jr, true, true, Bp))) {
+                    const auto u = b.capo(fine);
+                    b.aggiungi(fine, {u.x + b.La(jr, fine, false, Bp), u.y});
+                } else if (fine) {
+                    const float y = b.ultimo().y;
+                    b.ultimo() = {U.x, y};
+                    b.accoda({U.x, y + std::min(b.La(jr, true, true, Bp) - b.d0, hTB)});
                 } else {
-                    const auto f = b.primo();
-                    b.anteponi({f.x + b.La(jr, true, false, Bp), f.y});
-                }
-                b.registraInizio();
-                b.ultimo().x -= b.La(jl, false, false, Bp);
-            }
-        }
-        // 5: bottom bar arriving from the left.
-        if (b.p().size() >= 2 && apInP(b.ultimo(), P5) && daSinistra()) {
-            if (stretteR)
-                b.estremo();
-            else {
-                const auto Q1 = IncrocioOPrimo(BR, FR), Q2 = IncrocioOPrimo(BR, BL);
-                if (Q1.x <= Q2.x) {
-                    const auto Q3 = IncrocioOPrimo(BR, BL), Q4 = IncrocioOPrimo(AR, BL);
-                    if (Q3.x < Q4.x) {
-                        b.accoda(Q3);
-                        b.accoda(IncrocioOPrimo(BR, AR));
-                    } else
-                        b.accoda(Q4);
-                } else {
-                    const auto U = IncrocioOPrimo(FR, BL);
-                    if (!(U.x - b.A < b.La(jr, true, true, Bp))) {
-                        const auto u = b.ultimo();
-                        b.accoda({u.x + b.La(jr, true, false, Bp), u.y});
+                    // Leaving, the bar keeps its own point: a leg up by the
+                    // rest, or up to the left top-bar line where the rest
+                    // passes the depth between the bar levels.
+                    const float r = b.La(jr, true, true, Bp) - b.d0, y = b.primo().y;
+                    if (r <= hTB) {
+                        b.anteponi({U.x, y});
+                        b.anteponi({U.x, y + r});
                     } else {
-                        const float y = b.ultimo().y;
-                        b.ultimo() = {U.x, y};
-                        b.accoda({U.x, y + std::min(b.La(jr, true, true, Bp) - b.d0, hTB)});
+                        b.primo() = {U.x, y};
+                        b.anteponi({U.x, IncrocioOPrimo(FR, TL).y});
                     }
                 }
-                b.registraFine();
             }
-        }
-        // 6: bottom bar drawn from the support to the left.
-        if (b.p().size() >= 2 && apInP(b.primo(), P5) && versoSinistra()) {
-            if (stretteR)
-                b.estremo();
-            else {
-                const auto Q1 = IncrocioOPrimo(BR, FR), Q2 = IncrocioOPrimo(BR, BL);
-                if (Q1.x <= Q2.x) {
-                    const auto Q3 = IncrocioOPrimo(BR, BL), Q4 = IncrocioOPrimo(AR, BL);
-                    if (Q3.x < Q4.x) {
-                        b.anteponi(Q3);
-                        b.anteponi(IncrocioOPrimo(BR, AR));
-                    } else
-                        b.anteponi(Q4);
-                } else {
-                    const auto U = IncrocioOPrimo(FR, BL);
-                    if (!(U.x - b.A < b.La(jr, true, true, Bp))) {
-                        const auto f = b.primo();
-                        b.anteponi({f.x + b.La(jr, false, false, Bp), f.y});
-                    } else {
-                        const float r = b.La(jr, true, true, Bp) - b.d0, y = b.primo().y;
-                        if (r <= hTB) {
-                            b.anteponi({U.x, y});
-                            b.anteponi({U.x, y + r});
-                        } else {
-                            b.primo() = {U.x, y};
-                            b.anteponi({U.x, IncrocioOPrimo(FR, TL).y});
-                        }
-                    }
-                }
-                b.registraInizio();
-                b.ultimo().x -= b.La(jl, false, false, Bp);
-            }
-        }
+            b.registraTirando(fine, jl, Bp);
+        };
+        aiDueCapi(P5, inferioreSinistra);
         return;
     }
     // The right span falls from the support.
@@ -410,11 +449,7 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
             const auto S1 = IncrocioOPrimo(BR, FL), S2 = IncrocioOPrimo(BL, FL);
             if (S2.y <= S1.y) {
                 const auto Q1 = IncrocioOPrimo(TL, BR), Q2 = IncrocioOPrimo(AL, BR);
-                if (Q2.x < Q1.x) {
-                    b.anteponi(Q1);
-                    b.anteponi({Q2.x, Q1.y});
-                } else
-                    b.anteponi(Q2);
+                b.gomitoODiritto(false, Q2.x < Q1.x, Q1, {Q2.x, Q1.y}, Q2);
                 b.tagliaInizioPrecedente();
             } else {
                 const float Lc = static_cast<float>(std::fabs(std::cos(Valore(D.InclInizCamp, jr)))) *
@@ -436,83 +471,49 @@ void AncoraFerriIntermedioDxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
                 b.estremoLiberoA(b.ultimo().x + b.La(jr, false, false, 0.0f));
         }
     }
-    if (b.p().size() >= 2 && apInP(b.ultimo(), P3) && daSinistra()) {
-        if (stretteR)
-            b.estremo();
-        else {
-            b.ultimo() = IncrocioOPrimo(TR, TL);
-            b.accoda(IncrocioOPrimo(TR, AR));
-            b.registraFine();
-        }
-    }
-    if (b.p().size() >= 2 && apInP(b.primo(), P3) && versoSinistra()) {
-        if (stretteR)
-            b.estremo();
-        else {
-            b.primo() = IncrocioOPrimo(TR, TL);
-            b.anteponi(IncrocioOPrimo(TR, AR));
-            b.registraInizio();
-            b.ultimo().x -= b.La(jl, false, false, Bp);
-        }
-    }
-    if (b.p().size() >= 2 && apInP(b.ultimo(), P5) && daSinistra()) {
-        if (stretteR)
-            b.estremo();
-        else {
-            const auto S1 = IncrocioOPrimo(BR, FR), S2 = IncrocioOPrimo(BL, FR);
-            if (S1.y <= S2.y) {
-                const auto Q1 = IncrocioOPrimo(BL, TR), Q2 = IncrocioOPrimo(BL, AR);
-                if (Q1.x < Q2.x) {
-                    b.accoda(Q1);
-                    b.accoda(IncrocioOPrimo(AR, TR));
-                } else
-                    b.accoda(Q2);
-            } else if (!(b.d0 < b.La(jr, true, true, Bp))) {
-                const auto u = b.ultimo();
-                b.accoda({u.x + b.La(jr, true, true, Bp), u.y});
-            } else {
-                const auto U = IncrocioOPrimo(BL, FR);
-                b.ultimo() = U;
-                const float r = b.La(jr, true, true, Bp) - b.d0, h = std::fabs(IncrocioOPrimo(TR, FR).y - U.y);
-                b.accoda({U.x, U.y + std::min(r, h)});
+    // A top bar arriving from the left (`fine`), or drawn from the support to
+    // the left.
+    auto superioreScende = [&](bool fine) {
+        b.capo(fine) = IncrocioOPrimo(TR, TL);
+        b.aggiungi(fine, IncrocioOPrimo(TR, AR));
+        b.registraTirando(fine, jl, Bp);
+    };
+    aiDueCapi(P3, superioreScende);
+    // A bottom bar arriving from the left (`fine`), or drawn from the support
+    // to the left.
+    auto inferioreScende = [&](bool fine) {
+        const auto S1 = IncrocioOPrimo(BR, FR), S2 = IncrocioOPrimo(BL, FR);
+        if (S1.y <= S2.y) {
+            const auto Q1 = IncrocioOPrimo(BL, TR), Q2 = IncrocioOPrimo(BL, AR);
+            b.gomitoODiritto(fine, Q1.x < Q2.x, Q1, IncrocioOPrimo(AR, TR), Q2);
+        } else if (!(b.d0 < b.La(jr, true, true, Bp))) {
+            const auto u = b.capo(fine);
+            b.aggiungi(fine, {u.x + b.La(jr, true, true, Bp), u.y});
+        } else if (fine) {
+            const auto U = IncrocioOPrimo(BL, FR);
+            b.ultimo() = U;
+            const float r = b.La(jr, true, true, Bp) - b.d0, h = std::fabs(IncrocioOPrimo(TR, FR).y - U.y);
+            b.accoda({U.x, U.y + std::min(r, h)});
+        } else {
+            // Leaving, the leg up the face turns back along the top-bar
+            // level for what the depth leaves of the anchorage.
+            const auto U = IncrocioOPrimo(BL, FR);
+            b.anteponi(U);
+            const float La = b.La(jr, true, true, Bp);
+            const float r = La - b.d0, h = std::fabs(IncrocioOPrimo(TR, FR).y - U.y), q = La - h - b.d0;
+            if (r < h)
+                b.anteponi({U.x, U.y + r});
+            else {
+                b.anteponi({U.x, U.y + h});
+                TPuntoFerro ritorno{U.x - q, U.y + h};
+                if (ritorno.x < FL[0].x)
+                    ritorno.x = FL[0].x - 10;
+                b.anteponi(ritorno);
             }
-            b.registraFine();
         }
-    }
-    if (b.p().size() >= 2 && apInP(b.primo(), P5) && versoSinistra()) {
-        if (stretteR)
-            b.estremo();
-        else {
-            const auto S1 = IncrocioOPrimo(BR, FR), S2 = IncrocioOPrimo(BL, FR);
-            if (S1.y <= S2.y) {
-                const auto Q1 = IncrocioOPrimo(BL, TR), Q2 = IncrocioOPrimo(BL, AR);
-                if (Q1.x < Q2.x) {
-                    b.anteponi(Q1);
-                    b.anteponi(IncrocioOPrimo(AR, TR));
-                } else
-                    b.anteponi(Q2);
-            } else if (!(b.d0 < b.La(jr, true, true, Bp))) {
-                const auto f = b.primo();
-                b.anteponi({f.x + b.La(jr, true, true, Bp), f.y});
-            } else {
-                const auto U = IncrocioOPrimo(BL, FR);
-                b.anteponi(U);
-                const float La = b.La(jr, true, true, Bp);
-                const float r = La - b.d0, h = std::fabs(IncrocioOPrimo(TR, FR).y - U.y), q = La - h - b.d0;
-                if (r < h)
-                    b.anteponi({U.x, U.y + r});
-                else {
-                    b.anteponi({U.x, U.y + h});
-                    TPuntoFerro ritorno{U.x - q, U.y + h};
-                    if (ritorno.x < FL[0].x)
-                        ritorno.x = FL[0].x - 10;
-                    b.anteponi(ritorno);
-                }
-            }
-            b.registraInizio();
-            b.ultimo().x -= b.La(jl, false, false, Bp);
-        }
-    }
+        b.registraTirando(fine, jl, Bp);
+    };
+    aiDueCapi(P5, inferioreScende);
 }
 
 // ---------------------------------------------------------------------------
@@ -524,11 +525,8 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
     using namespace checkdata;
     TBarraAppoggio b(i, j, d, Riduzione, Ferri);
     const auto& D = d.Dati;
-    const double aL = apGradi(Valore(D.InclFinCamp, b.sj - 1)), aR = apGradi(Valore(D.InclInizCamp, b.sj));
-    if (!apLivello(aR) || b.p().size() < 2)
-        return;
-    const bool scende = apScende(aL), sale = apSale(aL);
-    if (!scende && !sale)
+    bool sale = false, scende = false;
+    if (!apTraLivelloEInclinata(b, false, sale, scende))
         return;
     const std::size_t jl = b.sj - 1, jr = b.sj;
     const float Bp = b.B;
@@ -554,6 +552,20 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
     };
     const TPuntoFerro PT = IncrocioOPrimo(AX, TL), PB = IncrocioOPrimo(AX, BL), PTR = IncrocioOPrimo(AX, TR), PBR = IncrocioOPrimo(AX, BR);
     auto ok = [&]() { return b.p().size() >= 2; };
+    // A rule of a bar of the left span on P at the support: arriving from the
+    // left (`fine`, its last point on P, of the types `arrivo`), then drawn
+    // from the support to the left (its first, of the types `moncone`); into
+    // a narrower right span anchored as at an end.
+    auto aiDueCapi = [&](const TPuntoFerro& P, std::initializer_list<int> arrivo, std::initializer_list<int> moncone,
+                         auto&& regola) {
+        for (const bool fine : {true, false})
+            if (ok() && apInP(b.capo(fine), P) && b.capo(!fine).x < b.A && tipoIn(fine ? arrivo : moncone)) {
+                if (stretteR)
+                    b.estremo();
+                else
+                    regola(fine);
+            }
+    };
     auto corto = [&](float yLinea) {
         const auto u = b.ultimo();
         return (u.x < b.As() && std::fabs(u.y - yLinea) <= 1.0f) || (u.x > b.A && apInclinata(d, jr));
@@ -563,107 +575,51 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
         return u.x > b.As() || v.x > b.As() || std::fabs(u.x - b.As()) <= 1.0f || (u.x > b.A && apInclinata(d, jr));
     };
     if (scende) {
-        // F1: top bar arriving from the left.
-        if (ok() && apInP(b.ultimo(), PT) && b.primo().x < b.A && tipoIn({TF_DirittoSup, TF_DirittoAlaInf})) {
-            if (stretteR)
-                b.estremo();
-            else {
-                b.ultimo() = PT;
-                const auto Q1 = IncrocioOPrimo(BR, TL), Q2 = IncrocioOPrimo(AR, TL);
-                if (Q1.x < Q2.x) {
-                    b.accoda(Q1);
-                    b.accoda({Q2.x, Q1.y});
-                } else
-                    b.accoda(Q2);
-                b.tagliaFine();
-                b.registraFine();
-            }
-        }
-        // F2: top stub drawn from the support to the left.
-        if (ok() && apInP(b.primo(), PT) && b.ultimo().x < b.A && tipoIn({TF_MonconeSupDx})) {
-            if (stretteR)
-                b.estremo();
-            else {
-                b.primo() = PT;
-                const auto Q1 = IncrocioOPrimo(BR, TL), Q2 = IncrocioOPrimo(AR, TL);
-                if (Q1.x < Q2.x) {
-                    b.anteponi(Q1);
-                    b.anteponi({Q2.x, Q1.y});
-                } else
-                    b.anteponi(Q2);
-                b.tagliaInizioSeguente();
-                b.registraInizio();
+        // F1 and F2: a top bar arriving from the left (`fine`), or the top
+        // stub drawn from the support to the left.
+        auto superiore = [&](bool fine) {
+            b.capo(fine) = PT;
+            const auto Q1 = IncrocioOPrimo(BR, TL), Q2 = IncrocioOPrimo(AR, TL);
+            b.aLivello(fine, Q1, Q2);
+            b.taglia(fine);
+            b.registra(fine);
+            if (!fine)
                 AllungaMonconiCampataInclinata(i, j, d, TL, Ferri);
+        };
+        aiDueCapi(PT, {TF_DirittoSup, TF_DirittoAlaInf}, {TF_MonconeSupDx}, superiore);
+        // F3 and F4: a bottom bar arriving from the left (`fine`), or the
+        // bottom stub drawn from the support to the left.
+        auto inferiore = [&](bool fine) {
+            const auto R1 = IncrocioOPrimo(BR, FL), R2 = IncrocioOPrimo(FL, BL);
+            // At the left face: the bar arriving unless the left bottom-bar
+            // line lies 30 or more below the right one, the stub only where
+            // it lies more than 30 above it.
+            if (fine ? R1.y < R2.y + 30 : R2.y > R1.y + 30) {
+                const auto Q1 = IncrocioOPrimo(BR, BL), Q2 = IncrocioOPrimo(AR, BL);
+                b.gomitoDalCapo(fine, Q1.x < Q2.x, Q1, {Q2.x, Q1.y}, Q2);
+                b.taglia(fine);
+            } else if (!(b.d0 < b.La(jr, true, false, Bp))) {
+                const auto T = IncrocioOPrimo(BR, BL);
+                b.capo(fine) = T;
+                b.aggiungi(fine, {T.x + b.d0 + b.La(jr, true, false, Bp), T.y});
+            } else {
+                b.capo(fine) = R2;
+                const TPuntoFerro G{R2.x + 2 * b.d0, R2.y};
+                b.aggiungi(fine, G);
+                b.aggiungi(fine, {G.x, R2.y + std::min(std::fabs(R2.y - yTR), b.La(jr, true, fine, Bp) - b.d0)});
             }
-        }
-        // F3: bottom bar arriving from the left.
-        if (ok() && apInP(b.ultimo(), PB) && b.primo().x < b.A && tipoIn({TF_DirittoInf, TF_DirittoAlaSup})) {
-            if (stretteR)
-                b.estremo();
-            else {
-                const auto R1 = IncrocioOPrimo(BR, FL), R2 = IncrocioOPrimo(FL, BL);
-                if (R1.y < R2.y + 30) {
-                    const auto Q1 = IncrocioOPrimo(BR, BL), Q2 = IncrocioOPrimo(AR, BL);
-                    if (Q1.x < Q2.x) {
-                        b.ultimo() = Q1;
-                        b.accoda({Q2.x, Q1.y});
-                    } else
-                        b.accoda(Q2);
-                    b.tagliaFine();
-                } else if (!(b.d0 < b.La(jr, true, false, Bp))) {
-                    const auto T = IncrocioOPrimo(BR, BL);
-                    b.ultimo() = T;
-                    b.accoda({T.x + b.d0 + b.La(jr, true, false, Bp), T.y});
-                } else {
-                    b.ultimo() = R2;
-                    const TPuntoFerro G{R2.x + 2 * b.d0, R2.y};
-                    b.accoda(G);
-                    b.accoda({G.x, R2.y + std::min(std::fabs(R2.y - yTR), b.La(jr, true, true, Bp) - b.d0)});
-                }
-                b.registraFine();
-            }
-        }
-        // F4: bottom stub drawn from the support to the left.
-        if (ok() && apInP(b.primo(), PB) && b.ultimo().x < b.A && tipoIn({TF_MonconeInfDx})) {
-            if (stretteR)
-                b.estremo();
-            else {
-                const auto R1 = IncrocioOPrimo(BR, FL), R2 = IncrocioOPrimo(FL, BL);
-                if (R2.y > R1.y + 30) {
-                    const auto Q1 = IncrocioOPrimo(BR, BL), Q2 = IncrocioOPrimo(AR, BL);
-                    if (Q1.x < Q2.x) {
-                        b.primo() = Q1;
-                        b.anteponi({Q2.x, Q1.y});
-                    } else
-                        b.anteponi(Q2);
-                    b.tagliaInizioSeguente();
-                } else if (!(b.d0 < b.La(jr, true, false, Bp))) {
-                    const auto T = IncrocioOPrimo(BR, BL);
-                    b.primo() = T;
-                    b.anteponi({T.x + b.d0 + b.La(jr, true, false, Bp), T.y});
-                } else {
-                    b.primo() = R2;
-                    const TPuntoFerro G{R2.x + 2 * b.d0, R2.y};
-                    b.anteponi(G);
-                    b.anteponi({G.x, R2.y + std::min(std::fabs(R2.y - yTR), b.La(jr, true, false, Bp) - b.d0)});
-                }
-                b.registraInizio();
+            b.registra(fine);
+            if (!fine)
                 AllungaMonconiCampataInclinata(i, j, d, BL, Ferri);
-            }
-        }
+        };
+        aiDueCapi(PB, {TF_DirittoInf, TF_DirittoAlaSup}, {TF_MonconeInfDx}, inferiore);
     }
     // F5 and F6 (R5 and R6): top bars of the right span.
     auto superioreDestra = [&](bool moncone) {
         b.primo() = PTR;
         const auto Q1 = IncrocioOPrimo(AL, TR), Q2 = IncrocioOPrimo(BL, TR);
-        if (Q1.x < Q2.x) {
-            b.anteponi(Q2);
-            b.anteponi(IncrocioOPrimo(AL, BL));
-        } else
-            b.anteponi(Q1);
-        b.registraInizio();
-        if (moncone)
-            b.ultimo().x += b.La(jr, false, false, Bp);
+        b.gomitoODiritto(false, Q1.x < Q2.x, Q2, IncrocioOPrimo(AL, BL), Q1);
+        b.registraMoncone(moncone, jr, Bp);
     };
     // F7 and F8: bottom bars of the right span; `sl` the span of the
     // comparison and the leg.
@@ -671,11 +627,7 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
         const auto R1 = IncrocioOPrimo(FL, BR), R2 = IncrocioOPrimo(FL, BL);
         if (!(R2.y > R1.y)) {
             const auto Q1 = IncrocioOPrimo(BL, BR), Q2 = IncrocioOPrimo(AL, BR);
-            if (Q2.x < Q1.x) {
-                b.anteponi(Q1);
-                b.anteponi(IncrocioOPrimo(AL, BL));
-            } else
-                b.anteponi(Q2);
+            b.gomitoODiritto(false, Q2.x < Q1.x, Q1, IncrocioOPrimo(AL, BL), Q2);
         } else if (!(b.d0 < b.La(sl, true, true, Bp))) {
             const auto f = b.primo();
             b.anteponi({f.x - b.La(jl, true, true, Bp), f.y});
@@ -684,9 +636,7 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
             const auto f = b.primo();
             b.anteponi({f.x, f.y + std::min(std::fabs(yTR - yBR), b.La(sl, true, true, Bp) - b.d0)});
         }
-        b.registraInizio();
-        if (moncone)
-            b.ultimo().x += b.La(jr, false, false, Bp);
+        b.registraMoncone(moncone, jr, Bp);
     };
     if (scende) {
         if (ok() && apInP(b.primo(), PTR) && b.ultimo().x > b.A && tipoIn({TF_DirittoSup, TF_DirittoAlaInf})) {
@@ -716,125 +666,83 @@ void AncoraFerriIntermedioSxInclinata(int32_t i, int32_t j, const TDatiAncoraggi
         return;
     }
     // The left span rises to the support: its bar lines, beyond the axis,
-    // rise through the right span.
-    // R1: top bar arriving from the left.
-    if (ok() && apInP(b.ultimo(), PT) && b.primo().x < b.A) {
-        if (stretteR)
-            b.estremo();
-        else {
-            b.accoda(IncrocioOPrimo(TR, TL));
-            b.accoda(IncrocioOPrimo(TR, AR));
-            b.registraFine();
-            b.tagliaFine();
-        }
-    }
-    // R2: top bar drawn from the support to the left; its free end carried
-    // one anchorage further along the left top-bar line.
-    if (ok() && apInP(b.primo(), PT) && b.ultimo().x < b.A) {
-        if (stretteR)
-            b.estremo();
-        else {
-            b.anteponi(IncrocioOPrimo(TR, TL));
-            b.anteponi(IncrocioOPrimo(TR, AR));
+    // rise through the right span; every type of bar looks at the position
+    // alone.
+    // R1 and R2: a top bar arriving from the left (`fine`), or drawn from the
+    // support to the left with its free end carried one anchorage further
+    // along the left top-bar line.
+    auto superioreSinistra = [&](bool fine) {
+        b.aggiungi(fine, IncrocioOPrimo(TR, TL));
+        b.aggiungi(fine, IncrocioOPrimo(TR, AR));
+        if (!fine) {
             const float L = b.La(jl, false, false, Bp);
             b.ultimo() = IncrocioOPrimo(TL, Verticale(b.ultimo().x - L));
-            b.registraFine();
-            b.tagliaInizioSeguente();
         }
-    }
-    // R3: bottom bar arriving from the left.
-    if (ok() && apInP(b.ultimo(), PB) && b.primo().x < b.A) {
-        if (stretteR)
-            b.estremo();
-        else {
-            const auto R1 = IncrocioOPrimo(BL, FR), R2 = IncrocioOPrimo(BR, FR);
-            if (!(R2.y > R1.y)) {
-                const auto Q1 = IncrocioOPrimo(BL, TR), Q2 = IncrocioOPrimo(BL, AR);
-                if (Q1.x < Q2.x) {
-                    b.accoda(Q1);
-                    b.accoda({Q2.x, Q1.y});
-                } else
-                    b.accoda(Q2);
-                b.tagliaFine();
+        b.registraFine();
+        b.taglia(fine);
+    };
+    aiDueCapi(PT, {}, {}, superioreSinistra);
+    // R3 and R4: a bottom bar arriving from the left (`fine`), or drawn from
+    // the support to the left.
+    auto inferioreSinistra = [&](bool fine) {
+        const auto R1 = IncrocioOPrimo(BL, FR), R2 = IncrocioOPrimo(BR, FR);
+        if (!(R2.y > R1.y)) {
+            const auto Q1 = IncrocioOPrimo(BL, TR), Q2 = IncrocioOPrimo(BL, AR);
+            b.aLivello(fine, Q1, Q2);
+            b.taglia(fine);
+        } else {
+            const float s = Distanza(IncrocioOPrimo(BL, AX), R1);
+            const std::size_t js = fine ? jr : jl;
+            if (!(s < b.La(js, true, true, Bp)))
+                b.aggiungi(fine, IncrocioOPrimo(BL, AR));
+            else if (fine) {
+                b.ultimo() = R1;
+                b.accoda({R1.x, R1.y + std::min(std::fabs(R1.y - yTR), b.La(jr, true, true, Bp) - s)});
             } else {
-                const float s = Distanza(IncrocioOPrimo(BL, AX), R1);
-                if (!(s < b.La(jr, true, true, Bp)))
-                    b.accoda(IncrocioOPrimo(BL, AR));
-                else {
-                    b.ultimo() = R1;
-                    b.accoda({R1.x, R1.y + std::min(std::fabs(R1.y - yTR), b.La(jr, true, true, Bp) - s)});
-                }
+                // Leaving, the leg up the face turns back along the top-bar
+                // level for what it leaves of the anchorage.
+                b.anteponi(R1);
+                const float Dv = std::fabs(R1.y - yTR), L = b.La(jl, true, true, Bp) - s;
+                if (Dv < L) {
+                    b.anteponi({R1.x, R1.y + Dv});
+                    TPuntoFerro ritorno{R1.x - (b.La(jl, true, true, Bp) - Dv - s), R1.y + Dv};
+                    if (ritorno.x < b.A - b.d0)
+                        ritorno.x = b.A - b.d0 - 10;
+                    b.anteponi(ritorno);
+                } else
+                    b.anteponi({R1.x, R1.y + L});
             }
-            b.registraFine();
         }
-    }
-    // R4: bottom bar drawn from the support to the left.
-    if (ok() && apInP(b.primo(), PB) && b.ultimo().x < b.A) {
-        if (stretteR)
-            b.estremo();
-        else {
-            const auto R1 = IncrocioOPrimo(BL, FR), R2 = IncrocioOPrimo(BR, FR);
-            if (!(R2.y > R1.y)) {
-                const auto Q1 = IncrocioOPrimo(BL, TR), Q2 = IncrocioOPrimo(BL, AR);
-                if (Q1.x < Q2.x) {
-                    b.anteponi(Q1);
-                    b.anteponi({Q2.x, Q1.y});
-                } else
-                    b.anteponi(Q2);
-                b.tagliaInizioSeguente();
-            } else {
-                const float s = Distanza(IncrocioOPrimo(BL, AX), R1);
-                if (!(s < b.La(jl, true, true, Bp)))
-                    b.anteponi(IncrocioOPrimo(BL, AR));
-                else {
-                    b.anteponi(R1);
-                    const float Dv = std::fabs(R1.y - yTR), L = b.La(jl, true, true, Bp) - s;
-                    if (Dv < L) {
-                        b.anteponi({R1.x, R1.y + Dv});
-                        TPuntoFerro ritorno{R1.x - (b.La(jl, true, true, Bp) - Dv - s), R1.y + Dv};
-                        if (ritorno.x < b.A - b.d0)
-                            ritorno.x = b.A - b.d0 - 10;
-                        b.anteponi(ritorno);
-                    } else
-                        b.anteponi({R1.x, R1.y + L});
-                }
-            }
-            b.registraInizio();
+        b.registra(fine);
+        if (!fine) {
             const float L = b.La(jl, false, false, Bp);
             b.ultimo() = IncrocioOPrimo(BL, Verticale(b.ultimo().x - L));
         }
-    }
-    // R5 and R6: top bars of the right span bent down along the left top-bar line.
-    const bool r5 = ok() && apInP(b.primo(), PTR) && finoAlSeguente();
-    if (r5) {
-        if (larghiR)
+    };
+    aiDueCapi(PB, {}, {}, inferioreSinistra);
+    // R5 and R6: top bars of the right span bent down along the left top-bar
+    // line, the stub (`moncone`) with its free end one anchorage further.
+    auto superioreSale = [&](bool moncone) {
+        if (larghiR) {
             b.estremo();
-        else {
-            b.primo() = IncrocioOPrimo(TR, TL);
-            b.anteponi(IncrocioOPrimo(AL, TL));
-            b.registraInizio();
+            return;
         }
-    }
-    if (ok() && apInP(b.primo(), PTR) && corto(yTR)) {
-        if (larghiR)
-            b.estremo();
-        else {
-            b.primo() = IncrocioOPrimo(TR, TL);
-            b.anteponi(IncrocioOPrimo(AL, TL));
+        b.primo() = IncrocioOPrimo(TR, TL);
+        b.anteponi(IncrocioOPrimo(AL, TL));
+        if (moncone)
             b.ultimo().x += b.La(jr, false, false, Bp);
-            b.registraInizio();
-        }
-    }
+        b.registraInizio();
+    };
+    if (ok() && apInP(b.primo(), PTR) && finoAlSeguente())
+        superioreSale(false);
+    if (ok() && apInP(b.primo(), PTR) && corto(yTR))
+        superioreSale(true);
     // R7 and R8: bottom bars of the right span.
     auto inferioreSale = [&](bool moncone) {
         const auto R1 = IncrocioOPrimo(BL, FL), R2 = IncrocioOPrimo(BR, FL);
         if (!(R1.y > R2.y)) {
             const auto Q1 = IncrocioOPrimo(BR, TL), Q2 = IncrocioOPrimo(BR, AL);
-            if (Q1.x > Q2.x) {
-                b.anteponi(Q1);
-                b.anteponi(IncrocioOPrimo(AL, TL));
-            } else
-                b.anteponi(Q2);
+            b.gomitoODiritto(false, Q1.x > Q2.x, Q1, IncrocioOPrimo(AL, TL), Q2);
         } else if (!(b.d0 < b.La(jl, true, true, Bp))) {
             const auto f = b.primo();
             b.anteponi({f.x - b.La(jl, true, !moncone ? false : true, Bp), f.y});
@@ -906,39 +814,64 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
     auto estremoLiberoSinistra = [&]() {
         b.estremoLiberoA(b.ultimo().x - b.La(jl, false, false, 0.0f));
     };
+    // A bottom bar of the left span at the support carried into the right
+    // span: up the right face from Q1 for what its distance from P leaves of
+    // L, at most to the right top-bar line; straight on to the anchorage line
+    // where that distance covers L.
+    auto gambaFacciaDestra = [&](bool fine, const TPuntoFerro& P, const TPuntoFerro& Q1, float L) {
+        const float dd = Distanza(P, Q1);
+        if (dd >= L)
+            b.aggiungi(fine, IncrocioOPrimo(BL, AR));
+        else {
+            b.aggiungi(fine, Q1);
+            const auto T = IncrocioOPrimo(TR, FR);
+            const float r = L - dd, h = std::fabs(T.y - Q1.y);
+            b.aggiungi(fine, r > h ? T : TPuntoFerro{Q1.x, Q1.y + r});
+        }
+    };
+    // The left bottom-bar line bent onto `linea` where they cross short of
+    // the anchorage line, else run straight to it.
+    auto piegaSu = [&](bool fine, const TPunti& linea) {
+        const auto K = IncrocioOPrimo(BL, linea), M = IncrocioOPrimo(BL, AR);
+        b.gomitoODiritto(fine, K.x < M.x, K, IncrocioOPrimo(linea, AR), M);
+    };
 
-    // 1: top bar of the left span ending at the support.
-    {
-        const auto P = IncrocioOPrimo(TL, AX);
-        if (ok() && apInP(b.ultimo(), P) && b.primo().x < b.A) {
-            if (gateA) {
-                if (bR >= bL) {
-                    b.accoda(IncrocioOPrimo(TL, AR));
-                    b.tagliaFine();
-                    b.registraFine();
-                } else
-                    b.estremo();
-            } else if (gateB) {
-                if (bR < bL)
-                    b.estremo();
-                else {
-                    if (angTL > angBR) {
-                        b.ultimo() = IncrocioOPrimo(TL, TR);
-                        b.accoda(IncrocioOPrimo(TR, AR));
-                    } else {
-                        const auto K = IncrocioOPrimo(TL, BR), M = IncrocioOPrimo(TL, AR);
-                        if (K.x >= M.x)
-                            b.accoda(M);
-                        else {
-                            b.accoda(K);
-                            b.accoda(IncrocioOPrimo(BR, AR));
-                        }
+    // 1 and 5: top bar of the left span ending at the support (`fine`), or
+    // drawn from the support towards the left, its free end then lengthened.
+    auto superioreSinistra = [&](bool fine) {
+        if (gateA) {
+            if (bR >= bL) {
+                b.aggiungi(fine, IncrocioOPrimo(TL, AR));
+                b.taglia(fine);
+                b.registra(fine);
+                if (!fine)
+                    estremoLiberoSinistra();
+            } else
+                b.estremo();
+        } else if (gateB) {
+            if (bR < bL)
+                b.estremo();
+            else {
+                if (angTL > angBR) {
+                    b.capo(fine) = IncrocioOPrimo(TL, TR);
+                    b.aggiungi(fine, fine ? IncrocioOPrimo(TR, AR) : IncrocioOPrimo(AR, TR));
+                } else {
+                    const auto K = IncrocioOPrimo(TL, BR), M = fine ? IncrocioOPrimo(TL, AR) : IncrocioOPrimo(AR, TL);
+                    if (K.x >= M.x)
+                        b.aggiungi(fine, M);
+                    else {
+                        b.aggiungi(fine, K);
+                        b.aggiungi(fine, IncrocioOPrimo(BR, AR));
                     }
-                    b.registraFine();
                 }
+                b.registra(fine);
+                if (!fine)
+                    estremoLiberoSinistra();
             }
         }
-    }
+    };
+    if (ok() && apInP(b.ultimo(), IncrocioOPrimo(TL, AX)) && b.primo().x < b.A)
+        superioreSinistra(true);
     // 2: top bar of the right span starting at the support.
     {
         const auto P = IncrocioOPrimo(TR, AX);
@@ -959,11 +892,7 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
                         b.anteponi(IncrocioOPrimo(TL, AL));
                     } else {
                         const auto K = IncrocioOPrimo(BL, TR), M = IncrocioOPrimo(AL, TR);
-                        if (K.x > M.x) {
-                            b.anteponi(K);
-                            b.anteponi(IncrocioOPrimo(BL, AL));
-                        } else
-                            b.anteponi(M);
+                        b.gomitoODiritto(false, K.x > M.x, K, IncrocioOPrimo(BL, AL), M);
                     }
                     b.registraInizio();
                 }
@@ -1008,34 +937,15 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
                 else {
                     if (angTL >= angBR) {
                         const auto Q1 = IncrocioOPrimo(BL, FR), Q2 = IncrocioOPrimo(BR, FR);
-                        if (Q2.y > Q1.y) {
-                            const float dd = Distanza(P, Q1), L = b.La(jr, true, true, Bp);
-                            if (dd >= L)
-                                b.accoda(IncrocioOPrimo(BL, AR));
-                            else {
-                                b.accoda(Q1);
-                                const auto T = IncrocioOPrimo(TR, FR);
-                                const float r = L - dd, h = std::fabs(T.y - Q1.y);
-                                b.accoda(r > h ? T : TPuntoFerro{Q1.x, Q1.y + r});
-                            }
-                        } else {
-                            const auto K = IncrocioOPrimo(BL, TR), M = IncrocioOPrimo(BL, AR);
-                            if (K.x < M.x) {
-                                b.accoda(K);
-                                b.accoda(IncrocioOPrimo(TR, AR));
-                            } else
-                                b.accoda(M);
-                        }
+                        if (Q2.y > Q1.y)
+                            gambaFacciaDestra(true, P, Q1, b.La(jr, true, true, Bp));
+                        else
+                            piegaSu(true, TR);
                     } else {
                         const auto Q1 = IncrocioOPrimo(BL, FL), Q2 = IncrocioOPrimo(BR, FL);
-                        if (Q2.y <= Q1.y) {
-                            const auto K = IncrocioOPrimo(BL, BR), M = IncrocioOPrimo(BL, AR);
-                            if (K.x < M.x) {
-                                b.accoda(K);
-                                b.accoda(IncrocioOPrimo(BR, AR));
-                            } else
-                                b.accoda(M);
-                        } else {
+                        if (Q2.y <= Q1.y)
+                            piegaSu(true, BR);
+                        else {
                             const auto Q3 = IncrocioOPrimo(BR, FR);
                             const TPunti G = Segmento(Q1.x, Q1.y, Q3.x, Q1.y);
                             if (Q3.y <= Q1.y) {
@@ -1122,21 +1032,13 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
                             }
                         } else {
                             const auto K = IncrocioOPrimo(BR, TL), M = IncrocioOPrimo(BR, AL);
-                            if (K.x > M.x) {
-                                b.anteponi(K);
-                                b.anteponi(IncrocioOPrimo(TL, AL));
-                            } else
-                                b.anteponi(M);
+                            b.gomitoODiritto(false, K.x > M.x, K, IncrocioOPrimo(TL, AL), M);
                         }
                     } else {
                         const auto Q1 = IncrocioOPrimo(BL, FR), Q2 = IncrocioOPrimo(BR, FR);
                         if (Q1.y <= Q2.y) {
                             const auto K = IncrocioOPrimo(BL, BR), M = IncrocioOPrimo(AL, BR);
-                            if (K.x > M.x) {
-                                b.primo() = K;
-                                b.anteponi(IncrocioOPrimo(BL, AL));
-                            } else
-                                b.anteponi(M);
+                            b.gomitoDalCapo(false, K.x > M.x, K, IncrocioOPrimo(BL, AL), M);
                         } else if (angBR > 0) {
                             b.primo() = Q2;
                             b.anteponi({b.A, Q2.y});
@@ -1153,11 +1055,7 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
                                 } else {
                                     const TPunti G = Segmento(Q2.x, Q2.y, Q3.x, Q2.y);
                                     const auto M = IncrocioOPrimo(TL, AL), N = IncrocioOPrimo(G, TL);
-                                    if (M.x < N.x) {
-                                        b.anteponi(N);
-                                        b.anteponi(M);
-                                    } else
-                                        b.anteponi(IncrocioOPrimo(G, AL));
+                                    b.gomitoODiritto(false, M.x < N.x, N, M, IncrocioOPrimo(G, AL));
                                 }
                             }
                         } else {
@@ -1176,40 +1074,9 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
                 b.ultimo() = IncrocioOPrimo(BR, Verticale(b.ultimo().x + b.La(jr, false, false, Bp)));
         }
     }
-    // 5: top bar of the left span drawn from the support towards the left.
-    {
-        const auto P = IncrocioOPrimo(TL, AX);
-        if (ok() && apInP(b.primo(), P) && b.ultimo().x < b.A) {
-            if (gateA) {
-                if (bR >= bL) {
-                    b.anteponi(IncrocioOPrimo(TL, AR));
-                    b.tagliaInizioSeguente();
-                    b.registraInizio();
-                    estremoLiberoSinistra();
-                } else
-                    b.estremo();
-            } else if (gateB) {
-                if (bR < bL)
-                    b.estremo();
-                else {
-                    if (angTL > angBR) {
-                        b.primo() = IncrocioOPrimo(TL, TR);
-                        b.anteponi(IncrocioOPrimo(AR, TR));
-                    } else {
-                        const auto K = IncrocioOPrimo(TL, BR), M = IncrocioOPrimo(AR, TL);
-                        if (K.x >= M.x)
-                            b.anteponi(M);
-                        else {
-                            b.anteponi(K);
-                            b.anteponi(IncrocioOPrimo(BR, AR));
-                        }
-                    }
-                    b.registraInizio();
-                    estremoLiberoSinistra();
-                }
-            }
-        }
-    }
+    // 5: the top bar of the left span drawn from the support.
+    if (ok() && apInP(b.primo(), IncrocioOPrimo(TL, AX)) && b.ultimo().x < b.A)
+        superioreSinistra(false);
     // 6: bottom bar of the left span drawn from the support towards the left.
     {
         const auto P = IncrocioOPrimo(BL, AX);
@@ -1269,35 +1136,17 @@ void AncoraFerriIntermedioInclinate(int32_t i, int32_t j, const TDatiAncoraggiTr
                                     b.anteponi(ritorno);
                                 }
                             }
-                        } else {
-                            const auto K = IncrocioOPrimo(BL, TR), M = IncrocioOPrimo(BL, AR);
-                            if (K.x < M.x) {
-                                b.anteponi(K);
-                                b.anteponi(IncrocioOPrimo(TR, AR));
-                            } else
-                                b.anteponi(M);
-                        }
+                        } else
+                            piegaSu(false, TR);
                     } else {
                         const float dd = Distanza(P, Q1);
-                        if (Q1.y < Q2.y) {
-                            const float L = b.La(jr, true, true, Bp);
-                            if (dd >= L)
-                                b.anteponi(IncrocioOPrimo(BL, AR));
-                            else {
-                                b.anteponi(Q1);
-                                const auto T = IncrocioOPrimo(TR, FR);
-                                const float r = L - dd, h = std::fabs(T.y - Q1.y);
-                                b.anteponi(r > h ? T : TPuntoFerro{Q1.x, Q1.y + r});
-                            }
-                        } else if (dd >= b.La(jr, true, false, Bp))
+                        if (Q1.y < Q2.y)
+                            gambaFacciaDestra(false, P, Q1, b.La(jr, true, true, Bp));
+                        else if (dd >= b.La(jr, true, false, Bp))
                             b.anteponi(IncrocioOPrimo(BL, AR));
                         else {
                             const auto K = IncrocioOPrimo(BL, BR), M = IncrocioOPrimo(BL, AR);
-                            if (K.x < M.x) {
-                                b.anteponi(K);
-                                b.anteponi(IncrocioOPrimo(AR, BR));
-                            } else
-                                b.anteponi(M);
+                            b.gomitoODiritto(false, K.x < M.x, K, IncrocioOPrimo(AR, BR), M);
                         }
                     }
                     b.registraInizio();
@@ -1422,14 +1271,8 @@ void AncoraFerriCambioPendenza(int32_t i, int32_t j, const TDatiAncoraggiTravata
     // 2 and 3: a bar of span j - 1 ending at the support, or drawn from it
     // towards the left; `fine`: its last point is the end at the support.
     auto versoDestra = [&](bool fine) {
-        auto& estremo = fine ? b.ultimo() : b.primo();
-        auto aggiungi = [&](const TPuntoFerro& q) {
-            if (fine)
-                b.accoda(q);
-            else
-                b.anteponi(q);
-        };
-        estremo = K;
+        auto aggiungi = [&](const TPuntoFerro& q) { b.aggiungi(fine, q); };
+        b.capo(fine) = K;
         const float L = La(jr);
         if (!colmo) {
             const auto P = IncrocioOPrimo(TL, Verticale(b.A + L));
@@ -1463,10 +1306,7 @@ void AncoraFerriCambioPendenza(int32_t i, int32_t j, const TDatiAncoraggiTravata
                 }
             }
         }
-        if (fine)
-            b.registraFine();
-        else
-            b.registraInizio();
+        b.registra(fine);
     };
     if (b.p().size() >= 2 && apInP(b.ultimo(), Q2) && b.primo().x < b.A)
         versoDestra(true);

@@ -1,3 +1,8 @@
+// The element result pages of concrete beams and columns (their limit-state
+// groups, bending sections, shear and torsion blocks, service checks), the
+// row tree every page is built on and the records the pages read. The
+// walls' pages, the sections' domains and the other families are parts of
+// their own (URisultatiElementi_*).
 #include "checks/results/URisultatiElementi.h"
 #include "checks/results/URisultatiElementi_Comune.h"
 #include "checks/results/URisultatiElementi_Duttilita.h"
@@ -11,7 +16,6 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
-#include <numbers>
 #include <utility>
 
 #include "checkdata/preparation/UFunzioniVerifiche.h"
@@ -21,22 +25,14 @@
 #include "checks/existing/UElementiDuttiliFragili.h"
 #include "checks/geotech/ModComuni_GEO_01.h"
 #include "checks/sections/UArmInSezTrasv.h"
-#include "checks/sections/UDominiRottura.h"
 #include "checks/sections/UTorsioneColonnaCA.h"
 #include "checks/contract/UMessaggiVerifica.h"
-#include "checks/members/UProgettoPilastri.h"
 #include "checks/members/UTraveAccoppiamento.h"
 #include "checks/members/UVerificaColonnaCA.h"
-#include "checks/walls/UVerificaPareteAperture.h"
-#include "checks/walls/UVerificaPareteCA.h"
-#include "checks/walls/UVerificaPareteMuratura.h"
-#include "checks/walls/UVerificaSezioneParete.h"
-#include "checks/walls/UVerificheMuratura.h"
 #include "checks/frames/UVerificatoriCA.h"
 #include "checks/sections/UVerificheSLU2.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
-#include "prefs/UCampiPiano.h"
 #include "platform/vantor2/Tipologie.h"
 
 namespace checks {
@@ -63,13 +59,7 @@ std::string RisElemFmt(const char* formato, double v)
 
 std::string RisElemIntero(long long v) { return std::to_string(v); }
 
-std::string RisElemMessaggio(int codice)
-{
-    if (codice <= 0)
-        return {};
-    std::string t = TestoMessaggioVerifica(codice);
-    return t.empty() ? "Codice di verifica " + std::to_string(codice) : t;
-}
+std::string RisElemMessaggio(int codice) { return MessaggioCodiceRisultati(codice); }
 
 // The 140-byte section entries of a bending block.
 struct TRisElemVoceSez {
@@ -109,26 +99,94 @@ int RisElemRigaS(TRisultatiElemento& r, int padre, const char* didascalia, doubl
     return r.Aggiungi(padre, didascalia, FormatoValore(formato, s), ok ? 0 : 1, ok ? std::string() : msg);
 }
 
-// The group's outcome from its children: failed when one of them is.
-void RisElemEsitoDaiFigli(TRisultatiElemento& r, int gruppo)
+// The bending group `nome` of a block, section by section: `sezioni` in
+// the order shown (each entry 140 bytes on from `off`, the middle one left
+// out with `senzaMezzeria`), named by `nomi`. `deviata`: a column's
+// entries, kept with the opposite sign (tension positive) and shown as the
+// checker sees them, in both planes, the resisting moments without sign.
+// `proprie(rs, s, e)` adds section s's own rows before its actions;
+// `dominio`: the rows open the section's domain; the factors' message is
+// `msg`.
+template <class PF, class Proprie>
+void RisElemGruppoFlessione(TRisultatiElemento& r, int padre, const char* nome, uint8_t codice, const PF& pf,
+                            std::size_t off, std::initializer_list<int> sezioni, const char* const (&nomi)[3],
+                            bool senzaMezzeria, bool deviata, bool dominio, const std::string& msg, Proprie proprie)
 {
-    bool ko = false, marcato = false;
-    for (int f : r.Figli(gruppo)) {
-        RisElemEsitoDaiFigli(r, f);
-        if (r.Righe[static_cast<std::size_t>(f)].Esito != EsitoRigaSemplice)
-            marcato = true;
-        ko = ko || r.Righe[static_cast<std::size_t>(f)].Esito == EsitoRigaFallita;
+    const int g = r.Aggiungi(padre, nome, {}, codice ? 1 : 0, RisElemMessaggio(codice));
+    for (int s : sezioni) {
+        if (s == 1 && senzaMezzeria)
+            continue;
+        const auto e = RisElemLeggiVoce(pf, off + 140 * static_cast<std::size_t>(s), deviata);
+        const int rs = r.Aggiungi(g, nomi[s], {}, EsitoCoefSic("%7.2f", e.S, ">=", 1.0) ? 0 : 1);
+        r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
+        proprie(rs, static_cast<std::size_t>(s), e);
+        r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", e.N));
+        r.Aggiungi(rs, "MsdXZ [daNm]", RisElemFmt("%11.2f", e.Mx / 100.0));
+        if (deviata) {
+            r.Aggiungi(rs, "MsdXY [daNm]", RisElemFmt("%11.2f", e.My / 100.0));
+            r.Aggiungi(rs, "MRdXZ [daNm]", RisElemFmt("%11.2f", std::fabs(e.MRx) / 100.0));
+            r.Aggiungi(rs, "MRdXY [daNm]", RisElemFmt("%11.2f", std::fabs(e.MRy) / 100.0));
+        } else {
+            r.Aggiungi(rs, "MRdXZ [daNm]", RisElemFmt("%11.2f", e.MRx / 100.0));
+        }
+        if (dominio) {
+            const int d = r.Aggiungi(rs, "Dominio", "Visualizza");
+            r.Righe[static_cast<std::size_t>(d)].Dominio = s;
+        }
+        RisElemRigaS(r, rs, "S", e.S, msg);
     }
-    auto& g = r.Righe[static_cast<std::size_t>(gruppo)];
-    if (ko)
-        g.Esito = 1;
-    else if (marcato && g.Esito == EsitoRigaSemplice)
-        g.Esito = 0;
+}
+
+// The group `nome` of an assessment's limit state, found or opened (the
+// member's deformation capacity shares it), when its bending (`flessione`)
+// or its shear (`taglio`) ran: the bending group `aggiungiFlessione(g)`
+// adds, then the shear `aggiungiTaglio(g)` adds where it ran.
+template <class Flessione, class Taglio>
+void RisElemStatoAssessment(TRisultatiElemento& r, const char* nome, bool flessione, bool taglio,
+                            Flessione aggiungiFlessione, Taglio aggiungiTaglio)
+{
+    if (!flessione && !taglio)
+        return;
+    int g = r.Cerca(-1, nome);
+    if (g < 0)
+        g = r.Aggiungi(-1, nome);
+    aggiungiFlessione(g);
+    if (taglio)
+        aggiungiTaglio(g);
+    EsitoGruppoDaiFigli(r, g);
+}
+
+// The rows a span's bending section shows before its actions.
+void RisElemRigheSezioneCampata(TRisultatiElemento& r, int rs, const TRisElemVoceSez& e)
+{
+    r.Aggiungi(rs, "X [cm]", RisElemFmt("%7.1f", e.Ascissa));
+    r.Aggiungi(rs, "Aftot [cm²]", RisElemFmt("%7.2f", e.Af));
+}
+
+constexpr const char* NomiSezioniCampataRisElem[3] = {"Estremo iniziale", "Mezzeria", "Estremo finale"};
+constexpr const char* NomiSezioniColonnaRisElem[3] = {"Piede", "Mezzeria", "Testa"};
+
+// A group shown open.
+int RisElemGruppoEspanso(TRisultatiElemento& r, int padre, const std::string& nome)
+{
+    const int g = r.Aggiungi(padre, nome);
+    r.Righe[static_cast<std::size_t>(g)].Espansa = true;
+    return g;
+}
+
+// A row that stands for section `sezione` (from 1) of the element.
+int RisElemRigaDiSezione(TRisultatiElemento& r, int padre, const std::string& nome, const std::string& valore,
+                         int sezione)
+{
+    const int k = r.Aggiungi(padre, nome, valore);
+    r.Righe[static_cast<std::size_t>(k)].Sezione = sezione;
+    return k;
 }
 
 // The legs of a block's ties (a column's across each direction of its
-// shear) and their diameter.
-void RigheBracciStaffe(TRisultatiElemento& r, int padre, const checkdata::TStaffature& st, bool colonna)
+// shear) and, with `diametro`, their diameter.
+void RigheBracciStaffe(TRisultatiElemento& r, int padre, const checkdata::TStaffature& st, bool colonna,
+                       bool diametro = true)
 {
     if (colonna) {
         r.Aggiungi(padre, "Nbr X", RisElemIntero(st.NumBracci));
@@ -136,7 +194,8 @@ void RigheBracciStaffe(TRisultatiElemento& r, int padre, const checkdata::TStaff
     } else {
         r.Aggiungi(padre, "Nbr", RisElemIntero(st.NumBracci));
     }
-    r.Aggiungi(padre, "Ø Staffe [mm]", RisElemIntero(st.Dia));
+    if (diametro)
+        r.Aggiungi(padre, "Ø Staffe [mm]", RisElemIntero(st.Dia));
 }
 
 // Shear blocks (N and N·mm in the record; shown in daN and daN·m).
@@ -150,6 +209,60 @@ bool TuttiCopertiRisElem(const TBlocchiRinforzati& coperti, int n)
         if (!coperti[static_cast<std::size_t>(b)])
             return false;
     return n > 0;
+}
+
+// Where a shear block keeps the values of one limit state: the factors,
+// the acting and resisting shears in each plane, cot θ; whether its rows
+// show the ties' diameter.
+struct TPostiTaglioRisElem {
+    std::size_t Sxy, Sxz, Vsdxy, Vrdxy, Vsdxz, Vrdxz, Cot;
+    bool Diametro;
+};
+constexpr TPostiTaglioRisElem TaglioSluRisElem{36, 40, 12, 28, 8, 24, 178, true};
+constexpr TPostiTaglioRisElem TaglioSldRisElem{126, 130, 106, 122, 102, 118, 182, false};
+
+// The group `nome` of a limit state's shear, block by block (the first
+// `n`, those in `coperti` left out); a column's in both planes.
+void RisElemBlocchiTaglio(TRisultatiElemento& r, int padre, const char* nome, const checkdata::TStaffature& st, int n,
+                          uint8_t esito, bool colonna, const std::vector<int>& sezioneBlocco,
+                          const TBlocchiRinforzati& coperti, const TPostiTaglioRisElem& o)
+{
+    const int g = r.Aggiungi(padre, nome, {}, esito ? 1 : 0, RisElemMessaggio(esito));
+    double sMin = RapportoDomandaNulla;
+    for (int b = 0; b < n; ++b) {
+        if (coperti[static_cast<std::size_t>(b)])
+            continue;
+        const auto& z = st.Sect[static_cast<std::size_t>(b)];
+        const float sxy = RisElemFloat(z, o.Sxy), sxz = RisElemFloat(z, o.Sxz);
+        double sb = sxy;
+        if (colonna)
+            sb = std::min<double>(sb, sxz);
+        sMin = std::min(sMin, sb);
+        const bool ok = EsitoCoefSic("%7.2f", sb, ">=", 1.0);
+        const int rb = r.Aggiungi(g, "Blocco " + std::to_string(b + 1), {}, ok ? 0 : 1);
+        if (b < static_cast<int>(sezioneBlocco.size()))
+            r.Righe[static_cast<std::size_t>(rb)].Sezione = sezioneBlocco[static_cast<std::size_t>(b)];
+        // The stirrups are those laid for the ultimate state.
+        r.Aggiungi(rb, "AStaffe [cm²]", RisElemFmt("%5.2f", RisElemFloat(z, 53) / 100.0));
+        r.Aggiungi(rb, "Vsdxy [daN]", RisElemFmt("%9.2f", RisElemFloat(z, o.Vsdxy) / 10.0));
+        r.Aggiungi(rb, "Vrdxy [daN]", RisElemFmt("%9.2f", RisElemFloat(z, o.Vrdxy) / 10.0));
+        if (colonna) {
+            r.Aggiungi(rb, "Vsdxz [daN]", RisElemFmt("%9.2f", RisElemFloat(z, o.Vsdxz) / 10.0));
+            r.Aggiungi(rb, "Vrdxz [daN]", RisElemFmt("%9.2f", RisElemFloat(z, o.Vrdxz) / 10.0));
+        }
+        RigheBracciStaffe(r, rb, st, colonna, o.Diametro);
+        r.Aggiungi(rb, "DStaffe [cm]", RisElemIntero(std::lround(st.Passo(b + 1) / 10.0)));
+        r.Aggiungi(rb, "Ltr [cm]", RisElemIntero(std::lround(st.LunghezzaTratto(b + 1) / 10.0)));
+        const float cot = RisElemFloat(z, o.Cot);
+        if (cot > 0)
+            r.Aggiungi(rb, "cot θ", RisElemFmt("%5.2f", cot));
+        RisElemRigaS(r, rb, "Sxy", sxy, RisElemMessaggio(esito));
+        if (colonna)
+            RisElemRigaS(r, rb, "Sxz", sxz, RisElemMessaggio(esito));
+    }
+    RisElemRigaS(r, g, "Esito", sMin, RisElemMessaggio(esito));
+    if (esito)
+        r.Righe[static_cast<std::size_t>(g)].Esito = 1;
 }
 
 // `coperti`: the blocks a strengthening covers, left out; with
@@ -166,42 +279,8 @@ void RisElemTaglio(TRisultatiElemento& r, int padre, const uint8_t* taglio, uint
     const int n = std::min(st.NumBlocchi, 3);
     if (TuttiCopertiRisElem(coperti, n))
         return;
-    const int g = r.Aggiungi(padre, nonCons ? "Taglio non cons." : "Taglio", {}, esito ? 1 : 0, RisElemMessaggio(esito));
-    double sMin = RapportoDomandaNulla;
-    for (int b = 0; b < n; ++b) {
-        if (coperti[static_cast<std::size_t>(b)])
-            continue;
-        const auto& z = st.Sect[static_cast<std::size_t>(b)];
-        const float sxy = RisElemFloat(z, 36), sxz = RisElemFloat(z, 40);
-        const bool vxz = colonna;
-        double sb = sxy;
-        if (vxz)
-            sb = std::min<double>(sb, sxz);
-        sMin = std::min(sMin, sb);
-        const bool ok = EsitoCoefSic("%7.2f", sb, ">=", 1.0);
-        const int rb = r.Aggiungi(g, "Blocco " + std::to_string(b + 1), {}, ok ? 0 : 1);
-        if (b < static_cast<int>(sezioneBlocco.size()))
-            r.Righe[static_cast<std::size_t>(rb)].Sezione = sezioneBlocco[static_cast<std::size_t>(b)];
-        r.Aggiungi(rb, "AStaffe [cm²]", RisElemFmt("%5.2f", RisElemFloat(z, 53) / 100.0));
-        r.Aggiungi(rb, "Vsdxy [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 12) / 10.0));
-        r.Aggiungi(rb, "Vrdxy [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 28) / 10.0));
-        if (vxz) {
-            r.Aggiungi(rb, "Vsdxz [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 8) / 10.0));
-            r.Aggiungi(rb, "Vrdxz [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 24) / 10.0));
-        }
-        RigheBracciStaffe(r, rb, st, colonna);
-        r.Aggiungi(rb, "DStaffe [cm]", RisElemIntero(std::lround(st.Passo(b + 1) / 10.0)));
-        r.Aggiungi(rb, "Ltr [cm]", RisElemIntero(std::lround(st.LunghezzaTratto(b + 1) / 10.0)));
-        const float cot = RisElemFloat(z, 178);
-        if (cot > 0)
-            r.Aggiungi(rb, "cot θ", RisElemFmt("%5.2f", cot));
-        RisElemRigaS(r, rb, "Sxy", sxy, RisElemMessaggio(esito));
-        if (vxz)
-            RisElemRigaS(r, rb, "Sxz", sxz, RisElemMessaggio(esito));
-    }
-    RisElemRigaS(r, g, "Esito", sMin, RisElemMessaggio(esito));
-    if (esito)
-        r.Righe[static_cast<std::size_t>(g)].Esito = 1;
+    RisElemBlocchiTaglio(r, padre, nonCons ? "Taglio non cons." : "Taglio", st, n, esito, colonna, sezioneBlocco,
+                         coperti, TaglioSluRisElem);
 }
 
 // The cyclic shear of the seismic combinations alone (Circolare 2019
@@ -405,7 +484,7 @@ void RisElemTaglioRinforzato(TRisultatiElemento& r, int padre, const uint8_t* bl
         r.Righe[static_cast<std::size_t>(e)].Sezione = colonna ? (k == 0 ? 3 : 1) : b + 1;
     }
     RisElemRigaS(r, g, "Esito", sMin, MessaggioTaglioRinforzato(cam, 0, camicia));
-    RisElemEsitoDaiFigli(r, g);
+    EsitoGruppoDaiFigli(r, g);
 }
 
 // A span's shear in a limit state's group: the strengthened ends first,
@@ -494,44 +573,31 @@ void AggiungiTaglioSld(TRisultatiElemento& r, int padre, const uint8_t* taglio, 
     const auto st = checkdata::TStaffature::Leggi(taglio);
     if (st.NumBlocchi <= 0 || !TaglioSldNelBloccoRisElem(taglio))
         return;
-    const int g = r.Aggiungi(padre, "Taglio", {}, esito ? 1 : 0, RisElemMessaggio(esito));
+    RisElemBlocchiTaglio(r, padre, "Taglio", st, std::min(st.NumBlocchi, 3), esito, colonna, sezioneBlocco, {},
+                         TaglioSldRisElem);
+}
+
+// The group "Torsione" of a limit state, block by block: the block's
+// factor at `offS`, its acting and resisting torque after it (N·mm kept,
+// daN·m shown; "-" where none), the rows `prima` gives a block put before
+// them.
+template <class Prima>
+void RisElemBlocchiTorsione(TRisultatiElemento& r, int padre, const checkdata::TStaffature& st, int n, uint8_t esito,
+                            std::size_t offS, std::size_t offMts, std::size_t offMtr, Prima prima)
+{
+    const int g = r.Aggiungi(padre, "Torsione", {}, esito ? 1 : 0, RisElemMessaggio(esito));
     double sMin = RapportoDomandaNulla;
-    const int n = std::min(st.NumBlocchi, 3);
     for (int b = 0; b < n; ++b) {
         const auto& z = st.Sect[static_cast<std::size_t>(b)];
-        const float sxy = RisElemFloat(z, 126), sxz = RisElemFloat(z, 130);
-        double sb = sxy;
-        if (colonna)
-            sb = std::min<double>(sb, sxz);
-        sMin = std::min(sMin, sb);
-        const bool ok = EsitoCoefSic("%7.2f", sb, ">=", 1.0);
-        const int rb = r.Aggiungi(g, "Blocco " + std::to_string(b + 1), {}, ok ? 0 : 1);
-        if (b < static_cast<int>(sezioneBlocco.size()))
-            r.Righe[static_cast<std::size_t>(rb)].Sezione = sezioneBlocco[static_cast<std::size_t>(b)];
-        // The stirrups are those laid for the ultimate state.
-        r.Aggiungi(rb, "AStaffe [cm²]", RisElemFmt("%5.2f", RisElemFloat(z, 53) / 100.0));
-        r.Aggiungi(rb, "Vsdxy [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 106) / 10.0));
-        r.Aggiungi(rb, "Vrdxy [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 122) / 10.0));
-        if (colonna) {
-            r.Aggiungi(rb, "Vsdxz [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 102) / 10.0));
-            r.Aggiungi(rb, "Vrdxz [daN]", RisElemFmt("%9.2f", RisElemFloat(z, 118) / 10.0));
-            r.Aggiungi(rb, "Nbr X", RisElemIntero(st.NumBracci));
-            r.Aggiungi(rb, "Nbr Y", RisElemIntero(st.NumBracciY));
-        } else {
-            r.Aggiungi(rb, "Nbr", RisElemIntero(st.NumBracci));
-        }
-        r.Aggiungi(rb, "DStaffe [cm]", RisElemIntero(std::lround(st.Passo(b + 1) / 10.0)));
-        r.Aggiungi(rb, "Ltr [cm]", RisElemIntero(std::lround(st.LunghezzaTratto(b + 1) / 10.0)));
-        const float cot = RisElemFloat(z, 182);
-        if (cot > 0)
-            r.Aggiungi(rb, "cot θ", RisElemFmt("%5.2f", cot));
-        RisElemRigaS(r, rb, "Sxy", sxy, RisElemMessaggio(esito));
-        if (colonna)
-            RisElemRigaS(r, rb, "Sxz", sxz, RisElemMessaggio(esito));
+        const float s = RisElemFloat(z, offS), mts = RisElemFloat(z, offMts), mtr = RisElemFloat(z, offMtr);
+        sMin = std::min<double>(sMin, s);
+        const int rb = r.Aggiungi(g, "Blocco " + std::to_string(b + 1), {}, EsitoCoefSic("%5.2f", s, ">=", 1) ? 0 : 1);
+        prima(rb, z);
+        r.Aggiungi(rb, "Mts [daNm]", mts > 0 ? RisElemFmt("%9.2f", mts / 1.0e4) : "-");
+        r.Aggiungi(rb, "Mtr [daNm]", mtr > 0 ? RisElemFmt("%9.2f", mtr / 1.0e4) : "-");
+        RisElemRigaS(r, rb, "S", s, RisElemMessaggio(esito), "%5.2f");
     }
-    RisElemRigaS(r, g, "Esito", sMin, RisElemMessaggio(esito));
-    if (esito)
-        r.Righe[static_cast<std::size_t>(g)].Esito = 1;
+    RisElemRigaS(r, g, "S", sMin, RisElemMessaggio(esito), "%5.2f");
 }
 
 // Torsion at the damage limit state, block by block, when a block keeps an
@@ -547,19 +613,9 @@ void AggiungiTorsioneSld(TRisultatiElemento& r, int padre, const uint8_t* taglio
         torsione = torsione || RisElemFloat(st.Sect[static_cast<std::size_t>(b)], 110) > 0;
     if (!torsione)
         return;
-    const int g = r.Aggiungi(padre, "Torsione", {}, esito ? 1 : 0, RisElemMessaggio(esito));
-    double sMin = RapportoDomandaNulla;
-    for (int b = 0; b < n; ++b) {
-        const auto& z = st.Sect[static_cast<std::size_t>(b)];
-        const float s = RisElemFloat(z, 134), mts = RisElemFloat(z, 110), mtr = RisElemFloat(z, 114);
-        sMin = std::min<double>(sMin, s);
-        const int rb = r.Aggiungi(g, "Blocco " + std::to_string(b + 1), {}, EsitoCoefSic("%5.2f", s, ">=", 1) ? 0 : 1);
+    RisElemBlocchiTorsione(r, padre, st, n, esito, 134, 110, 114, [&](int rb, const auto& z) {
         r.Aggiungi(rb, "AStaffe [cm²]", RisElemFmt("%5.2f", RisElemFloat(z, 142) / 100.0));
-        r.Aggiungi(rb, "Mts [daNm]", mts > 0 ? RisElemFmt("%9.2f", mts / 1.0e4) : "-");
-        r.Aggiungi(rb, "Mtr [daNm]", mtr > 0 ? RisElemFmt("%9.2f", mtr / 1.0e4) : "-");
-        RisElemRigaS(r, rb, "S", s, RisElemMessaggio(esito), "%5.2f");
-    }
-    RisElemRigaS(r, g, "S", sMin, RisElemMessaggio(esito), "%5.2f");
+    });
     // The strut's shear-torsion interaction (NTC 2018 (4.1.40)), as the
     // Italian codes ask it.
     if (!interazione)
@@ -579,7 +635,7 @@ void RisElemTaglioSldNelGruppo(TRisultatiElemento& r, const uint8_t* taglio, uin
         g = r.Aggiungi(-1, "Sld");
     AggiungiTaglioSld(r, g, taglio, esito, colonna, sezioneBlocco);
     AggiungiTorsioneSld(r, g, taglio, esitoTorsione, esitoTT, interazione);
-    RisElemEsitoDaiFigli(r, g);
+    EsitoGruppoDaiFigli(r, g);
 }
 
 // The damage-limit cyclic shear under the element's "Sld" group (made when
@@ -595,7 +651,7 @@ void RisElemTaglioC87235SldNelGruppo(TRisultatiElemento& r, const uint8_t* tagli
     if (g < 0)
         g = r.Aggiungi(-1, "Sld");
     AggiungiTaglioC87235(r, g, taglio, esito, true, sezioneBlocco);
-    RisElemEsitoDaiFigli(r, g);
+    EsitoGruppoDaiFigli(r, g);
 }
 
 // The shear-torsion interaction of the strut is shown where the Italian
@@ -620,18 +676,7 @@ void RisElemTorsione(TRisultatiElemento& r, int padre, const uint8_t* taglio, ui
     const int n = std::min(st.NumBlocchi, 3);
     if (!BlocchiConTorsioneRisElem(st, n))
         return;
-    const int g = r.Aggiungi(padre, "Torsione", {}, esito ? 1 : 0, RisElemMessaggio(esito));
-    double sMin = RapportoDomandaNulla;
-    for (int b = 0; b < n; ++b) {
-        const auto& z = st.Sect[static_cast<std::size_t>(b)];
-        const float s = RisElemFloat(z, 61), mts = RisElemFloat(z, 65), mtr = RisElemFloat(z, 69);
-        sMin = std::min<double>(sMin, s);
-        const int rb = r.Aggiungi(g, "Blocco " + std::to_string(b + 1), {}, EsitoCoefSic("%5.2f", s, ">=", 1) ? 0 : 1);
-        r.Aggiungi(rb, "Mts [daNm]", mts > 0 ? RisElemFmt("%9.2f", mts / 1.0e4) : "-");
-        r.Aggiungi(rb, "Mtr [daNm]", mtr > 0 ? RisElemFmt("%9.2f", mtr / 1.0e4) : "-");
-        RisElemRigaS(r, rb, "S", s, RisElemMessaggio(esito), "%5.2f");
-    }
-    RisElemRigaS(r, g, "S", sMin, RisElemMessaggio(esito), "%5.2f");
+    RisElemBlocchiTorsione(r, padre, st, n, esito, 61, 65, 69, [](int, const auto&) {});
 }
 
 // A column's torsion and shear-torsion, block by block (N·mm and mm² in the
@@ -647,22 +692,12 @@ void RisElemTorsioneColonna(TRisultatiElemento& r, int padre, const checkdata::T
     if (!BlocchiConTorsioneRisElem(st, n))
         return;
     const uint8_t esito = tg.B(T::EsitoVerificaTorsione);
-    const int g = r.Aggiungi(padre, "Torsione", {}, esito ? 1 : 0, RisElemMessaggio(esito));
     const float necessaria = pf.Get<float>(P::EsitoVerificaSlu + 48), disposta = pf.Get<float>(P::EsitoVerificaSlu + 52);
-    double sMin = RapportoDomandaNulla;
-    for (int b = 0; b < n; ++b) {
-        const auto& z = st.Sect[static_cast<std::size_t>(b)];
-        const float s = RisElemFloat(z, 61), mts = RisElemFloat(z, 65), mtr = RisElemFloat(z, 69);
-        sMin = std::min<double>(sMin, s);
-        const int rb = r.Aggiungi(g, "Blocco " + std::to_string(b + 1), {}, EsitoCoefSic("%5.2f", s, ">=", 1) ? 0 : 1);
+    RisElemBlocchiTorsione(r, padre, st, n, esito, 61, 65, 69, [&](int rb, const auto& z) {
         r.Aggiungi(rb, "AStaffe [cm²]", RisElemFmt("%5.2f", RisElemFloat(z, 57) / 100.0));
         r.Aggiungi(rb, "ALong Necessaria [cm²]", RisElemFmt("%5.2f", necessaria));
         r.Aggiungi(rb, "ALong Disposta [cm²]", RisElemFmt("%5.2f", disposta));
-        r.Aggiungi(rb, "Mts [daNm]", mts > 0 ? RisElemFmt("%9.2f", mts / 1.0e4) : "-");
-        r.Aggiungi(rb, "Mtr [daNm]", mtr > 0 ? RisElemFmt("%9.2f", mtr / 1.0e4) : "-");
-        RisElemRigaS(r, rb, "S", s, RisElemMessaggio(esito), "%5.2f");
-    }
-    RisElemRigaS(r, g, "S", sMin, RisElemMessaggio(esito), "%5.2f");
+    });
     // The strut's shear-torsion interaction (NTC 2018 (4.1.40)), as the
     // Italian codes ask it.
     if (normativa != vantor::TNormativa::DM2008 && normativa != vantor::TNormativa::DM2018)
@@ -670,10 +705,14 @@ void RisElemTorsioneColonna(TRisultatiElemento& r, int padre, const checkdata::T
     AggiungiTaglioTorsione(r, padre, st, n, checks::TBloccoStaffe::CoefSicTagTors, tg.B(T::EsitoVerificaTagTors));
 }
 
+// Record `indice` of the family `f`, its records checked first (of another
+// model or calculation, or not whole, they raise the family's message).
 template <class R>
 std::unique_ptr<R> RisElemLeggiRecord(checkdata::TFileRisultati& file, const std::filesystem::path& base,
-                                      int64_t indice, const char* famiglia)
+                                      int64_t indice, checkdata::TFamigliaRecord f, const nubrel::TInputMovra* modello,
+                                      const char* famiglia)
 {
+    ControllaFamigliaRisultati(base, f, modello);
     namespace fs = std::filesystem;
     if (file.Aperto())
         throw vantor::EMovra(std::string("Archivio delle ") + famiglia +
@@ -743,34 +782,56 @@ bool RisElemGruppoFallito(const TRisultatiElemento& r)
     return false;
 }
 
+// The element's outcome as the run recorded it holds over the rows: a
+// member failed for a reason no row shows must not look passed (its
+// ultimate group `slu` says so, `testo` its value).
+void RisElemEsitoRegistrato(TRisultatiElemento& r, int slu, uint8_t esito, const char* testo)
+{
+    if (esito == checkdata::EV_KO && !RisElemGruppoFallito(r)) {
+        r.Righe[static_cast<std::size_t>(slu)].Esito = 1;
+        r.Aggiungi(slu, "Esito", testo, 1, "L'elemento non ha superato la verifica.");
+    }
+}
+
+// An element's results titled `titolo`, its check sections named `sezioni`
+// (entry order), and their open "Dati" group, whose number `dati` takes.
+TRisultatiElemento RisElemNuovo(const char* titolo, std::vector<std::string> sezioni, int& dati)
+{
+    TRisultatiElemento r;
+    r.Titolo = titolo;
+    r.Sezioni = std::move(sezioni);
+    dati = RisElemGruppoEspanso(r, -1, "Dati");
+    return r;
+}
+
 } // namespace
 
 std::unique_ptr<checkdata::TCampata> LeggiCampataRisultati(const std::filesystem::path& base, int64_t indice,
     const nubrel::TInputMovra* modello)
 {
-    ControllaFamigliaRisultati(base, checkdata::TFamigliaRecord::Travi, modello);
-    return RisElemLeggiRecord<checkdata::TCampata>(checkdata::FileCampate(), base, indice, "travi");
+    return RisElemLeggiRecord<checkdata::TCampata>(checkdata::FileCampate(), base, indice,
+                                                   checkdata::TFamigliaRecord::Travi, modello, "travi");
 }
 
 std::unique_ptr<checkdata::TColonna> LeggiColonnaRisultati(const std::filesystem::path& base, int64_t indice,
     const nubrel::TInputMovra* modello)
 {
-    ControllaFamigliaRisultati(base, checkdata::TFamigliaRecord::Pilastri, modello);
-    return RisElemLeggiRecord<checkdata::TColonna>(checkdata::FileColonne(), base, indice, "colonne");
+    return RisElemLeggiRecord<checkdata::TColonna>(checkdata::FileColonne(), base, indice,
+                                                   checkdata::TFamigliaRecord::Pilastri, modello, "colonne");
 }
 
 std::unique_ptr<checkdata::TParete> LeggiPareteRisultati(const std::filesystem::path& base, int64_t indice,
     const nubrel::TInputMovra* modello)
 {
-    ControllaFamigliaRisultati(base, checkdata::TFamigliaRecord::Pareti, modello);
-    return RisElemLeggiRecord<checkdata::TParete>(checkdata::FilePareti(), base, indice, "pareti");
+    return RisElemLeggiRecord<checkdata::TParete>(checkdata::FilePareti(), base, indice,
+                                                  checkdata::TFamigliaRecord::Pareti, modello, "pareti");
 }
 
 std::unique_ptr<checkdata::TNodoStru> LeggiNodoStruRisultati(const std::filesystem::path& base, int64_t indice,
     const nubrel::TInputMovra* modello)
 {
-    ControllaFamigliaRisultati(base, checkdata::TFamigliaRecord::NodiStru, modello);
-    auto n = RisElemLeggiRecord<checkdata::TNodoStru>(checkdata::FileNodiStru(), base, indice, "nodi strutturali");
+    auto n = RisElemLeggiRecord<checkdata::TNodoStru>(checkdata::FileNodiStru(), base, indice,
+                                                      checkdata::TFamigliaRecord::NodiStru, modello, "nodi strutturali");
     if (n->EsitoVerifica > checkdata::EV_KO)
         throw vantor::EMovra("Risultato dell'elemento " + std::to_string(indice + 1) +
                              " dei nodi strutturali danneggiato o scritto da una versione precedente: eseguire di nuovo le verifiche.");
@@ -1037,7 +1098,7 @@ void AggiungiCedimentiFondazione(TRisultatiElemento& r, int padre, const checkda
         // sets then means "no demand".
         r.Aggiungi(rc, "S", FormatoValore("%6.2f", ced.CoeffSic), ced.Code ? 1 : 0, testo);
     }
-    RisElemEsitoDaiFigli(r, g);
+    EsitoGruppoDaiFigli(r, g);
 }
 
 // The span's group "Sle" when some service check ran; -1 otherwise.
@@ -1068,7 +1129,7 @@ int RisElemSleCampata(TRisultatiElemento& r, const checkdata::TCampata& c, vanto
         AggiungiFessurazioneSle(r, g, c, comb);
     if (ced)
         AggiungiCedimentiFondazione(r, g, c, normativa);
-    RisElemEsitoDaiFigli(r, g);
+    EsitoGruppoDaiFigli(r, g);
     return g;
 }
 
@@ -1085,20 +1146,10 @@ void AggiungiFlessioneCompostaSld(TRisultatiElemento& r, const PF& pf)
     if (pf.Bool(P::Eseguita) && pf.CodiceSlu(65) != 0) {
         const uint8_t codice = pf.CodiceSlu(64);
         const int sld = r.Aggiungi(-1, "Sld");
-        const int g = r.Aggiungi(sld, "Flessione Composta", {}, codice ? 1 : 0, RisElemMessaggio(codice));
-        static const char* const nomi[3] = {"Estremo iniziale", "Mezzeria", "Estremo finale"};
-        for (int s = 0; s < 3; ++s) {
-            const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave_SLD + 140 * static_cast<std::size_t>(s), false);
-            const int rs = r.Aggiungi(g, nomi[s], {}, EsitoCoefSic("%7.2f", e.S, ">=", 1.0) ? 0 : 1);
-            r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
-            r.Aggiungi(rs, "X [cm]", RisElemFmt("%7.1f", e.Ascissa));
-            r.Aggiungi(rs, "Aftot [cm²]", RisElemFmt("%7.2f", e.Af));
-            r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", e.N));
-            r.Aggiungi(rs, "MsdXZ [daNm]", RisElemFmt("%11.2f", e.Mx / 100.0));
-            r.Aggiungi(rs, "MRdXZ [daNm]", RisElemFmt("%11.2f", e.MRx / 100.0));
-            RisElemRigaS(r, rs, "S", e.S, RisElemMessaggio(codice ? codice : 51));
-        }
-        RisElemEsitoDaiFigli(r, sld);
+        RisElemGruppoFlessione(r, sld, "Flessione Composta", codice, pf, P::ValResSezTrave_SLD, {0, 1, 2},
+                               NomiSezioniCampataRisElem, false, false, false, RisElemMessaggio(codice ? codice : 51),
+                               [&](int rs, std::size_t, const TRisElemVoceSez& e) { RisElemRigheSezioneCampata(r, rs, e); });
+        EsitoGruppoDaiFigli(r, sld);
     }
 }
 
@@ -1133,7 +1184,7 @@ void RisElemSchiacciamentoCampata(TRisultatiElemento& r, int padre, const checkd
         const bool ok = esito && EsitoCoefSic("%6.2f", cs, ">=", 1.0);
         r.Aggiungi(rk, "S", FormatoValore("%6.2f", cs), ok ? 0 : 1, ok ? std::string() : msg);
     }
-    RisElemEsitoDaiFigli(r, g);
+    EsitoGruppoDaiFigli(r, g);
 }
 
 // The bearing capacity of a foundation beam's soil at limit state `ls`
@@ -1141,41 +1192,16 @@ void RisElemSchiacciamentoCampata(TRisultatiElemento& r, int padre, const checkd
 void RisElemPortanzaCampata(TRisultatiElemento& r, int padre, const checkdata::TCampata& c, int ls, vantor::TNormativa normativa)
 {
     using A = checkdata::TCampataPortFondAx;
-    const auto b = c.Mat_CA.PortFond(ls);
-    bool una = false;
-    for (int i = 0; i < 4; ++i)
-        una = una || b.EseguitoEntry(i);
-    if (!una)
-        return;
-    const int g = r.Aggiungi(padre, "Portanza fondazione");
     // Entries A1 long term, A2 long term, A1 short term, A2 short term.
-    for (int approccio : {1, 2}) {
-        const int lt = approccio - 1, bt = lt + 2;
-        if (!b.EseguitoEntry(lt) && !b.EseguitoEntry(bt))
-            continue;
-        const int ga = r.Aggiungi(g, approccio == 1 ? "A1" : "A2");
-        for (const auto& [entry, nome] : {std::pair<int, const char*>{lt, "Lungo termine"}, {bt, "Breve termine"}}) {
-            if (!b.EseguitoEntry(entry))
-                continue;
-            const std::size_t o = A::Off(entry);
-            const uint8_t code = b.B(o + A::OffCode), warn = b.B(o + A::OffCodeWarn);
-            std::string testo;
-            IdentificaErroreGeotecnico(warn != 0 ? warn : code, static_cast<uint8_t>(normativa == vantor::TNormativa::Norm2 ? approccio : 0),
-                                       testo);
-            const int rc = r.Aggiungi(ga, nome, {}, code ? 1 : 0, code ? testo : std::string());
-            r.Aggiungi(rc, "Lp [cm]", RisElemFmt("%9.2f", b.Get<float>(o + 5)));
-            r.Aggiungi(rc, "Prof. [cm]", RisElemFmt("%9.2f", b.Get<float>(o + 9)));
-            r.Aggiungi(rc, "Xv [cm]", RisElemFmt("%9.2f", b.Get<float>(o + 1)));
-            r.Aggiungi(rc, "qlim [daN/cm²]", RisElemFmt("%9.2f", b.Get<float>(o + 17)));
-            r.Aggiungi(rc, "qlimd [daN/cm²]", RisElemFmt("%9.2f", b.Get<float>(o + 21)));
-            r.Aggiungi(rc, "σt [daN/cm²]", RisElemFmt("%9.2f", b.Get<float>(o + 13)));
-            const float cs = b.Get<float>(o + A::OffCoeffSic);
-            const bool ok = code == 0 && EsitoCoefSic("%6.2f", cs, ">=", 1.0);
-            r.Aggiungi(rc, "S", FormatoValore("%6.2f", cs), ok ? 0 : 1, ok && warn == 0 ? std::string() : testo);
-        }
-        RisElemEsitoDaiFigli(r, ga);
-    }
-    RisElemEsitoDaiFigli(r, g);
+    static constexpr int voci[2][2] = {{0, 2}, {1, 3}};
+    RighePortanzaRisultati(r, padre, c.Mat_CA.PortFond(ls).data(), A::DimEntry, voci,
+                           normativa == vantor::TNormativa::Norm2,
+                           {{"Lp [cm]", 5},
+                            {"Prof. [cm]", 9},
+                            {"Xv [cm]", 1},
+                            {"qlim [daN/cm²]", 17},
+                            {"qlimd [daN/cm²]", 21},
+                            {"σt [daN/cm²]", 13}});
 }
 
 // The damage-limitation settlement of a foundation beam: pressure, the
@@ -1271,6 +1297,26 @@ void RisElemDatiPga(TRisultatiElemento& r, int dati, const E& e, bool slc, bool 
     }
 }
 
+// A concrete member's header ended (stirrups the user gave are checked,
+// not designed: said where the header is read; an assessment's PGA data)
+// and its ultimate group opened ("Slv" under the newer codes); -1, with the
+// row that says so, when the run did not check it.
+template <class E>
+int RisElemApriSluMembratura(TRisultatiElemento& r, int dati, const E& e, bool staffeDate, bool esistente,
+                             bool nuovaNorma, vantor::TNormativa normativa)
+{
+    using P = std::decay_t<decltype(e.Mat_CA.PreFle(0))>;
+    if (staffeDate)
+        r.Aggiungi(dati, "Staffe", "assegnate");
+    if (esistente)
+        RisElemDatiPga(r, dati, e, e.Mat_CA.PreFle(1).Bool(P::Eseguita), e.Mat_CA.PreFle(2).Bool(P::Eseguita), normativa);
+    if (e.EsitoVerifica == checkdata::EV_None) {
+        r.Aggiungi(-1, "Veriche non effettuate");
+        return -1;
+    }
+    return RisElemGruppoEspanso(r, -1, nuovaNorma ? "Slv" : "Slu");
+}
+
 } // namespace
 
 namespace {
@@ -1285,26 +1331,9 @@ void AggiungiFlessioneComposta(TRisultatiElemento& r, int padre, const checkdata
     if (!c.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione) || !pf.Bool(P::Eseguita))
         return;
     const uint8_t codice = pf.CodiceSlu(1) ? pf.CodiceSlu(1) : pf.CodiceSlu(0);
-    const int g = r.Aggiungi(padre, "Flessione Composta", {}, codice ? 1 : 0, RisElemMessaggio(codice));
-    static const char* const nomi[3] = {"Estremo iniziale", "Mezzeria", "Estremo finale"};
-    for (int s = 0; s < 3; ++s) {
-        if (s == 1 && c.ePremoTbs())
-            continue;
-        const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave + 140 * static_cast<std::size_t>(s), false);
-        const bool ok = EsitoCoefSic("%7.2f", e.S, ">=", 1.0);
-        const int rs = r.Aggiungi(g, nomi[s], {}, ok ? 0 : 1);
-        r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
-        r.Aggiungi(rs, "X [cm]", RisElemFmt("%7.1f", e.Ascissa));
-        r.Aggiungi(rs, "Aftot [cm²]", RisElemFmt("%7.2f", e.Af));
-        r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", e.N));
-        r.Aggiungi(rs, "MsdXZ [daNm]", RisElemFmt("%11.2f", e.Mx / 100.0));
-        r.Aggiungi(rs, "MRdXZ [daNm]", RisElemFmt("%11.2f", e.MRx / 100.0));
-        if (dominio) {
-            const int d = r.Aggiungi(rs, "Dominio", "Visualizza");
-            r.Righe[static_cast<std::size_t>(d)].Dominio = s;
-        }
-        RisElemRigaS(r, rs, "S", e.S, RisElemMessaggio(codice));
-    }
+    RisElemGruppoFlessione(r, padre, "Flessione Composta", codice, pf, P::ValResSezTrave, {0, 1, 2},
+                           NomiSezioniCampataRisElem, c.ePremoTbs(), false, dominio, RisElemMessaggio(codice),
+                           [&](int rs, std::size_t, const TRisElemVoceSez& e) { RisElemRigheSezioneCampata(r, rs, e); });
 }
 
 // The bending and shear an assessment checked at the collapse state (block
@@ -1317,16 +1346,10 @@ void RisElemStatoAssessmentCampata(TRisultatiElemento& r, const checkdata::TCamp
     using T = checkdata::TCampataTaglioSLU;
     const auto pf = c.Mat_CA.PreFle(ls);
     const auto tg = c.Mat_CA.Taglio(ls);
-    const bool fl = c.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione) && pf.Bool(P::Eseguita);
-    if (!fl && !tg.Bool(T::Eseguita))
-        return;
-    int g = r.Cerca(-1, nome);
-    if (g < 0)
-        g = r.Aggiungi(-1, nome);
-    AggiungiFlessioneComposta(r, g, c, pf, false);
-    if (tg.Bool(T::Eseguita))
-        RisElemTaglioCampataCA(r, g, tg.data(), rinforzi, false);
-    RisElemEsitoDaiFigli(r, g);
+    RisElemStatoAssessment(
+        r, nome, c.Mat_CA.V().Bool(checkdata::TCampata_Mat_CA::EseguireVerFlessione) && pf.Bool(P::Eseguita),
+        tg.Bool(T::Eseguita), [&](int g) { AggiungiFlessioneComposta(r, g, c, pf, false); },
+        [&](int g) { RisElemTaglioCampataCA(r, g, tg.data(), rinforzi, false); });
 }
 
 } // namespace
@@ -1335,21 +1358,15 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
                                       bool esistente, const TRinforziRisultati& rinforzi)
 {
     using P = checkdata::TCampataPreFleSLU;
-    TRisultatiElemento r;
-    r.Titolo = "Trave CA";
-    r.Sezioni = {"Inizio", "Mezzeria", "Fine"};
+    int dati = 0;
+    TRisultatiElemento r = RisElemNuovo("Trave CA", {"Inizio", "Mezzeria", "Fine"}, dati);
     const auto pf = c.Mat_CA.PreFle(0);
-    const int dati = r.Aggiungi(-1, "Dati");
-    r.Righe[static_cast<std::size_t>(dati)].Espansa = true;
-    int k = r.Aggiungi(dati, "Estremo iniziale", "P=" + std::to_string(c.PNi) + " F=" + std::to_string(c.Ni));
-    r.Righe[static_cast<std::size_t>(k)].Sezione = 1;
+    RisElemRigaDiSezione(r, dati, "Estremo iniziale", "P=" + std::to_string(c.PNi) + " F=" + std::to_string(c.Ni), 1);
     float xm = pf.Get<float>(P::ValResSezTrave + 140 + MomRes::Ascissa);
     if (xm == 0)
         xm = pf.Get<float>(P::Xpos + 4);
-    k = r.Aggiungi(dati, "Mezzeria [cm]", RisElemIntero(std::lround(xm)));
-    r.Righe[static_cast<std::size_t>(k)].Sezione = 2;
-    k = r.Aggiungi(dati, "Estremo finale", "P=" + std::to_string(c.PNf) + " F=" + std::to_string(c.Nf));
-    r.Righe[static_cast<std::size_t>(k)].Sezione = 3;
+    RisElemRigaDiSezione(r, dati, "Mezzeria [cm]", RisElemIntero(std::lround(xm)), 2);
+    RisElemRigaDiSezione(r, dati, "Estremo finale", "P=" + std::to_string(c.PNf) + " F=" + std::to_string(c.Nf), 3);
     r.Aggiungi(dati, "Tipo sezione", RisElemIntero(c.Tipologia));
     r.Aggiungi(dati, "Luce [cm]", RisElemFmt("%7.0f", c.Luce));
     r.Aggiungi(dati, "Cop [cm]", RisElemFmt("%5.1f", c.Cop));
@@ -1358,18 +1375,10 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
                    c.AmplSollSovrElevEi && c.AmplSollSovrElevEf ? "Entr. Estr."
                    : c.AmplSollSovrElevEi                       ? "Estr. Ini."
                                                                 : "Estr. Fin.");
-    // Stirrups the user gave are checked, not designed: said where the
-    // header is read.
-    if (const auto st = StaffeCampataCA(c); st && st->Date)
-        r.Aggiungi(dati, "Staffe", "assegnate");
-    if (esistente)
-        RisElemDatiPga(r, dati, c, c.Mat_CA.PreFle(1).Bool(P::Eseguita), c.Mat_CA.PreFle(2).Bool(P::Eseguita), normativa);
-    if (c.EsitoVerifica == checkdata::EV_None) {
-        r.Aggiungi(-1, "Veriche non effettuate");
+    const auto staffe = StaffeCampataCA(c);
+    const int slu = RisElemApriSluMembratura(r, dati, c, staffe && staffe->Date, esistente, nuovaNorma, normativa);
+    if (slu < 0)
         return r;
-    }
-    const int slu = r.Aggiungi(-1, nuovaNorma ? "Slv" : "Slu");
-    r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
     AggiungiFlessioneComposta(r, slu, c, pf, true);
     // The code slots the span's outcome counts, bending (slot 1) aside.
     if (pf.Bool(P::Eseguita))
@@ -1393,7 +1402,7 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
     // A foundation beam: the crushing of its concrete and its soil.
     RisElemSchiacciamentoCampata(r, slu, c);
     RisElemPortanzaCampata(r, slu, c, 0, normativa);
-    RisElemEsitoDaiFigli(r, slu);
+    EsitoGruppoDaiFigli(r, slu);
     RisElemStatoAssessmentCampata(r, c, 1, "Slc", rinforzi);
     AggiungiFlessioneCompostaSld(r, pf);
     if (tg.Bool(checkdata::TCampataTaglioSLU::Eseguita))
@@ -1421,18 +1430,13 @@ TRisultatiElemento RisultatiCampataCA(const checkdata::TCampata& c, bool nuovaNo
                 riga.Padre = riga.Padre == gs ? g : riga.Padre + base;
                 r.Righe.push_back(riga);
             }
-            RisElemEsitoDaiFigli(r, g);
+            EsitoGruppoDaiFigli(r, g);
         }
     }
     RisElemStatoAssessmentCampata(r, c, 2, "Sld res", rinforzi);
     AggiungiCapacitaDeformazioneCampataStati(r, c, normativa);
     RisElemSleCampata(r, c, normativa);
-    // The element's outcome as the run recorded it holds over the rows: a
-    // span failed for a reason no row shows must not look passed.
-    if (c.EsitoVerifica == checkdata::EV_KO && !RisElemGruppoFallito(r)) {
-        r.Righe[static_cast<std::size_t>(slu)].Esito = 1;
-        r.Aggiungi(slu, "Esito", "Non verificata", 1, "L'elemento non ha superato la verifica.");
-    }
+    RisElemEsitoRegistrato(r, slu, c.EsitoVerifica, "Non verificata");
     return r;
 }
 
@@ -1526,7 +1530,7 @@ void RisElemSleColonna(TRisultatiElemento& r, const checkdata::TColonna& c, vant
         AggiungiTensioniSle(r, g, c, normativa, comb);
     if (fess)
         AggiungiFessurazioneSle(r, g, c, comb);
-    RisElemEsitoDaiFigli(r, g);
+    EsitoGruppoDaiFigli(r, g);
 }
 
 } // namespace
@@ -1662,31 +1666,13 @@ void AggiungiFlessioneDeviata(TRisultatiElemento& r, int padre, const TPreFleCol
     if (!pf.Bool(P::Eseguita))
         return;
     const uint8_t codice = pf.CodiceSlu(1) ? pf.CodiceSlu(1) : pf.CodiceSlu(0);
-    const int g = r.Aggiungi(padre, "Flessione Composta Deviata", {}, codice ? 1 : 0, RisElemMessaggio(codice));
-    static const char* const nomi[3] = {"Piede", "Mezzeria", "Testa"};
-    for (int s : {2, 1, 0}) {
-        // The record keeps N and the moments with the opposite sign
-        // (tension positive); shown as the checker sees them.
-        if (s == 1 && !pf.SezioneScritta(P::ValResSezTrave, 1))
-            continue; // middle section not checked
-        const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave + 140 * static_cast<std::size_t>(s), true);
-        const bool ok = EsitoCoefSic("%7.2f", e.S, ">=", 1.0);
-        const int rs = r.Aggiungi(g, nomi[s], {}, ok ? 0 : 1);
-        r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
-        r.Aggiungi(rs, "As [cm²]", RisElemFmt("%7.2f", e.Af));
-        RisElemRinforzoSezioneColonna(r, rs, pf, P::ValResSezTrave + 140 * static_cast<std::size_t>(s));
-        r.Aggiungi(rs, "Cdc", RisElemIntero(e.Comb + 1));
-        r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", e.N));
-        r.Aggiungi(rs, "MsdXZ [daNm]", RisElemFmt("%11.2f", e.Mx / 100.0));
-        r.Aggiungi(rs, "MsdXY [daNm]", RisElemFmt("%11.2f", e.My / 100.0));
-        r.Aggiungi(rs, "MRdXZ [daNm]", RisElemFmt("%11.2f", std::fabs(e.MRx) / 100.0));
-        r.Aggiungi(rs, "MRdXY [daNm]", RisElemFmt("%11.2f", std::fabs(e.MRy) / 100.0));
-        if (dominio) {
-            const int d = r.Aggiungi(rs, "Dominio", "Visualizza");
-            r.Righe[static_cast<std::size_t>(d)].Dominio = s;
-        }
-        RisElemRigaS(r, rs, "S", e.S, RisElemMessaggio(codice));
-    }
+    RisElemGruppoFlessione(r, padre, "Flessione Composta Deviata", codice, pf, P::ValResSezTrave, {2, 1, 0},
+                           NomiSezioniColonnaRisElem, !pf.SezioneScritta(P::ValResSezTrave, 1), true, dominio,
+                           RisElemMessaggio(codice), [&](int rs, std::size_t s, const TRisElemVoceSez& e) {
+                               r.Aggiungi(rs, "As [cm²]", RisElemFmt("%7.2f", e.Af));
+                               RisElemRinforzoSezioneColonna(r, rs, pf, P::ValResSezTrave + 140 * s);
+                               r.Aggiungi(rs, "Cdc", RisElemIntero(e.Comb + 1));
+                           });
 }
 
 // The bending and shear an assessment checked at the collapse state (block
@@ -1698,15 +1684,9 @@ void RisElemStatoAssessmentColonna(TRisultatiElemento& r, const checkdata::TColo
     using T = checkdata::TColonnaTaglioSLU;
     const auto pf = c.Mat_CA.PreFle(ls);
     const auto tg = c.Mat_CA.Taglio(ls);
-    if (!pf.Bool(P::Eseguita) && !tg.Bool(T::Eseguita))
-        return;
-    int g = r.Cerca(-1, nome);
-    if (g < 0)
-        g = r.Aggiungi(-1, nome);
-    AggiungiFlessioneDeviata(r, g, pf, false);
-    if (tg.Bool(T::Eseguita))
-        RisElemTaglioColonnaCA(r, g, tg.data(), rinforzi, false);
-    RisElemEsitoDaiFigli(r, g);
+    RisElemStatoAssessment(
+        r, nome, pf.Bool(P::Eseguita), tg.Bool(T::Eseguita), [&](int g) { AggiungiFlessioneDeviata(r, g, pf, false); },
+        [&](int g) { RisElemTaglioColonnaCA(r, g, tg.data(), rinforzi, false); });
 }
 
 // Bending at the damage limit state, when the run checked it (the record's
@@ -1717,22 +1697,10 @@ void AggiungiFlessioneDeviataSld(TRisultatiElemento& r, const TPreFleColonnaRis&
     if (pf.Bool(P::Eseguita) && pf.CodiceSlu(SlotPilastro::RichiestaSld) != 0) {
         const uint8_t codice = pf.CodiceSlu(SlotPilastro::Sld);
         const int sld = r.Aggiungi(-1, "Sld");
-        const int g = r.Aggiungi(sld, "Flessione Composta Deviata", {}, codice ? 1 : 0, RisElemMessaggio(codice));
-        static const char* const nomi[3] = {"Piede", "Mezzeria", "Testa"};
-        for (int s : {2, 1, 0}) {
-            if (s == 1 && !pf.SezioneScritta(P::ValResSezTrave_SLD, 1))
-                continue; // middle section not checked
-            const auto e = RisElemLeggiVoce(pf, P::ValResSezTrave_SLD + 140 * static_cast<std::size_t>(s), true);
-            const int rs = r.Aggiungi(g, nomi[s], {}, EsitoCoefSic("%7.2f", e.S, ">=", 1.0) ? 0 : 1);
-            r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
-            r.Aggiungi(rs, "Nsd [daN]", RisElemFmt("%11.0f", e.N));
-            r.Aggiungi(rs, "MsdXZ [daNm]", RisElemFmt("%11.2f", e.Mx / 100.0));
-            r.Aggiungi(rs, "MsdXY [daNm]", RisElemFmt("%11.2f", e.My / 100.0));
-            r.Aggiungi(rs, "MRdXZ [daNm]", RisElemFmt("%11.2f", std::fabs(e.MRx) / 100.0));
-            r.Aggiungi(rs, "MRdXY [daNm]", RisElemFmt("%11.2f", std::fabs(e.MRy) / 100.0));
-            RisElemRigaS(r, rs, "S", e.S, RisElemMessaggio(codice ? codice : 180));
-        }
-        RisElemEsitoDaiFigli(r, sld);
+        RisElemGruppoFlessione(r, sld, "Flessione Composta Deviata", codice, pf, P::ValResSezTrave_SLD, {2, 1, 0},
+                               NomiSezioniColonnaRisElem, !pf.SezioneScritta(P::ValResSezTrave_SLD, 1), true, false,
+                               RisElemMessaggio(codice ? codice : 180), [](int, std::size_t, const TRisElemVoceSez&) {});
+        EsitoGruppoDaiFigli(r, sld);
     }
 }
 
@@ -1742,29 +1710,18 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
                                       bool esistente, const TRinforziRisultati& rinforzi)
 {
     using P = checkdata::TColonnaPreFleSLU;
-    TRisultatiElemento r;
-    r.Titolo = "Pilastro CA";
     // The column's check entries run from the foot up.
-    r.Sezioni = {"Piede", "Mezzeria", "Testa"};
-    const int dati = r.Aggiungi(-1, "Dati");
-    r.Righe[static_cast<std::size_t>(dati)].Espansa = true;
-    int k = r.Aggiungi(dati, "Testa", "P=" + std::to_string(c.PNt) + " F=" + std::to_string(c.Nt));
-    r.Righe[static_cast<std::size_t>(k)].Sezione = 3;
-    k = r.Aggiungi(dati, "Piede", "P=" + std::to_string(c.PNp) + " F=" + std::to_string(c.Np));
-    r.Righe[static_cast<std::size_t>(k)].Sezione = 1;
+    int dati = 0;
+    TRisultatiElemento r = RisElemNuovo("Pilastro CA", {"Piede", "Mezzeria", "Testa"}, dati);
+    RisElemRigaDiSezione(r, dati, "Testa", "P=" + std::to_string(c.PNt) + " F=" + std::to_string(c.Nt), 3);
+    RisElemRigaDiSezione(r, dati, "Piede", "P=" + std::to_string(c.PNp) + " F=" + std::to_string(c.Np), 1);
     r.Aggiungi(dati, "Altezza [cm]", RisElemIntero(std::lround(c.Luce)));
     r.Aggiungi(dati, "Tipo sezione", RisElemIntero(c.Tipologia));
     r.Aggiungi(dati, "Cop [cm]", RisElemFmt("%5.1f", c.Cop));
-    if (const auto st = StaffeColonnaCA(c); st && st->Date)
-        r.Aggiungi(dati, "Staffe", "assegnate");
-    if (esistente)
-        RisElemDatiPga(r, dati, c, c.Mat_CA.PreFle(1).Bool(P::Eseguita), c.Mat_CA.PreFle(2).Bool(P::Eseguita), normativa);
-    if (c.EsitoVerifica == checkdata::EV_None) {
-        r.Aggiungi(-1, "Veriche non effettuate");
+    const auto staffe = StaffeColonnaCA(c);
+    const int slu = RisElemApriSluMembratura(r, dati, c, staffe && staffe->Date, esistente, nuovaNorma, normativa);
+    if (slu < 0)
         return r;
-    }
-    const int slu = r.Aggiungi(-1, nuovaNorma ? "Slv" : "Slu");
-    r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
     const auto pf = c.Mat_CA.PreFle(0);
     AggiungiFlessioneDeviata(r, slu, pf, true);
     // The code slots the column's outcome counts, bending (slot 1) aside.
@@ -1790,7 +1747,7 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
                    "Verifica non necessaria in quanto l'elemento è più corto delle travi che vi convergono");
     }
     AggiungiDuttilitaDettagliColonna(r, slu, c);
-    RisElemEsitoDaiFigli(r, slu);
+    EsitoGruppoDaiFigli(r, slu);
     RisElemStatoAssessmentColonna(r, c, 1, "Slc", rinforzi);
     AggiungiFlessioneDeviataSld(r, pf);
     if (tg.Bool(checkdata::TColonnaTaglioSLU::Eseguita))
@@ -1806,700 +1763,8 @@ TRisultatiElemento RisultatiColonnaCA(const checkdata::TColonna& c, bool nuovaNo
     RisElemStatoAssessmentColonna(r, c, 2, "Sld res", rinforzi);
     AggiungiCapacitaDeformazioneColonnaStati(r, c, normativa);
     RisElemSleColonna(r, c, normativa);
-    if (c.EsitoVerifica == checkdata::EV_KO && !RisElemGruppoFallito(r)) {
-        r.Righe[static_cast<std::size_t>(slu)].Esito = 1;
-        r.Aggiungi(slu, "Esito", "Non verificato", 1, "L'elemento non ha superato la verifica.");
-    }
+    RisElemEsitoRegistrato(r, slu, c.EsitoVerifica, "Non verificato");
     return r;
-}
-
-// ---------------------------------------------------------------------------
-
-namespace {
-
-float RisElemF(const uint8_t* p, std::size_t off)
-{
-    float v;
-    std::memcpy(&v, p + off, sizeof v);
-    return v;
-}
-
-std::string RisElemTestoMuratura(uint8_t codice)
-{
-    if (codice == 0)
-        return {};
-    std::string t;
-    TestoEsitoMuratura3274(codice, t);
-    if (t.empty())
-        t = TestoCodiceMaschioMuratura(codice);
-    return t.empty() ? "Codice di verifica " + std::to_string(codice) : t;
-}
-
-std::string RisElemTestoMuratura87(uint8_t codice)
-{
-    if (codice == 0)
-        return {};
-    std::string t;
-    TestoEsitoMuratura87(codice, t);
-    return t.empty() ? RisElemTestoMuratura(codice) : t;
-}
-
-// One group with its bottom ("Inferiore") and top ("Superiore") sections;
-// `righe` adds a section's rows and returns its code.
-int RisElemGruppoSezioni(TRisultatiElemento& r, int padre, const char* nome, std::size_t offInf,
-                         std::size_t offSup,
-                         const std::function<uint8_t(int riga, std::size_t off)>& righe)
-{
-    const int g = r.Aggiungi(padre, nome);
-    bool ko = false;
-    for (const auto& [caption, off] : {std::pair<const char*, std::size_t>{"Inferiore", offInf}, {"Superiore", offSup}}) {
-        const int s = r.Aggiungi(g, caption);
-        const uint8_t codice = righe(s, off);
-        r.Righe[static_cast<std::size_t>(s)].Esito = codice ? 1 : 0;
-        ko = ko || codice != 0;
-    }
-    r.Righe[static_cast<std::size_t>(g)].Esito = ko ? 1 : 0;
-    return g;
-}
-
-void RisElemBloccoMuratura(TRisultatiElemento& r, int ls, const checkdata::TParete& p, const uint8_t* b,
-                           bool esistente, bool sld)
-{
-    using namespace MurNtc;
-    const char* f = "%11.2f";
-    if (!sld) {
-        const uint8_t cs = b[CodSnellezza];
-        const int g = r.Aggiungi(ls, "Snellezza", {}, cs ? 1 : 0);
-        r.Aggiungi(g, "H [cm]", RisElemFmt(f, p.H));
-        r.Aggiungi(g, "rho", RisElemFmt(f, RisElemF(b, Rho)));
-        r.Aggiungi(g, "Ho/t", RisElemFmt(f, RisElemF(b, Lambda)), cs ? 1 : 0, RisElemTestoMuratura87(cs));
-        if (!esistente)
-            RisElemGruppoSezioni(r, ls, "Compressione laterale", CV0, CV1, [&](int s, std::size_t o) {
-                const uint8_t c = b[o + 28];
-                r.Aggiungi(s, "Ho/t", RisElemFmt(f, RisElemF(b, Lambda)));
-                r.Aggiungi(s, "Nd [daN]", RisElemFmt(f, RisElemF(b, o)));
-                r.Aggiungi(s, "Mfp [daNm]", RisElemFmt(f, RisElemF(b, o + 8)));
-                r.Aggiungi(s, "Øt", RisElemFmt(f, RisElemF(b, o + 16)));
-                r.Aggiungi(s, "fd [daN/cm²]", RisElemFmt(f, RisElemF(b, o + 20)));
-                r.Aggiungi(s, "S", RisElemFmt(f, RisElemF(b, o + 24)), c ? 1 : 0, RisElemTestoMuratura87(c));
-                return c;
-            });
-    }
-    const std::size_t pf0 = sld ? PF0Sld : PF0, pf1 = sld ? PF1Sld : PF1;
-    const std::size_t ts0 = sld ? TS0Sld : TS0, ts1 = sld ? TS1Sld : TS1;
-    RisElemGruppoSezioni(r, ls, "Presso-Flessione", pf0, pf1, [&](int s, std::size_t o) {
-        const uint8_t c = b[o];
-        r.Aggiungi(s, "Nsd [daN]", RisElemFmt(f, RisElemF(b, o + 1)));
-        r.Aggiungi(s, "Msd [daNm]", RisElemFmt(f, RisElemF(b, o + 9)));
-        r.Aggiungi(s, "Mu [daNm]", RisElemFmt(f, RisElemF(b, o + 13)));
-        r.Aggiungi(s, "S", FormatoValore(f, RisElemF(b, o + 17)), c ? 1 : 0, RisElemTestoMuratura(c));
-        return c;
-    });
-    RisElemGruppoSezioni(r, ls, "Taglio scorrimento", ts0, ts1, [&](int s, std::size_t o) {
-        const uint8_t c = b[o];
-        r.Aggiungi(s, "Nsd [daN]", RisElemFmt(f, RisElemF(b, o + 1)));
-        r.Aggiungi(s, "Msd [daNm]", RisElemFmt(f, RisElemF(b, o + 5)));
-        r.Aggiungi(s, "Tsd [daN]", RisElemFmt(f, RisElemF(b, o + 9)));
-        r.Aggiungi(s, "β", RisElemFmt("%5.2f", RisElemF(b, o + 13)));
-        r.Aggiungi(s, "Trd [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 17)));
-        r.Aggiungi(s, "S", FormatoValore("%9.2f", RisElemF(b, o + 21)), c ? 1 : 0, RisElemTestoMuratura(c));
-        return c;
-    });
-    if (sld)
-        return;
-    if (esistente)
-        RisElemGruppoSezioni(r, ls, "Taglio Diagonale", TD0, TD1, [&](int s, std::size_t o) {
-            const uint8_t c = b[o];
-            r.Aggiungi(s, "Nsd [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 1)));
-            r.Aggiungi(s, "Tsd [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 5)));
-            r.Aggiungi(s, "Trd [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 9)));
-            r.Aggiungi(s, "S", FormatoValore("%9.2f", RisElemF(b, o + 13)), c ? 1 : 0, RisElemTestoMuratura(c));
-            return c;
-        });
-    if (b[FlagFP]) {
-        const uint8_t c = b[FP];
-        const int g = r.Aggiungi(ls, "Fuori Piano", {}, c ? 1 : 0);
-        r.Aggiungi(g, "Nsd [daN]", RisElemFmt("%5.2f", RisElemF(b, FP + 1)));
-        r.Aggiungi(g, "Tp [sec]", RisElemFmt("%5.4f", RisElemF(b, FP + 5)));
-        r.Aggiungi(g, "Fs [daN]", RisElemFmt("%5.2f", RisElemF(b, FP + 9)));
-        r.Aggiungi(g, "Mu [daNm]", RisElemFmt("%5.2f", RisElemF(b, FP + 13)));
-        r.Aggiungi(g, "Msd [daNm]", RisElemFmt("%9.2f", RisElemF(b, FP + 17)));
-        r.Aggiungi(g, "S", FormatoValore("%5.2f", RisElemF(b, FP + 33)), c ? 1 : 0, RisElemTestoMuratura(c));
-    }
-}
-
-void RisElemDatiParete(TRisultatiElemento& r, const checkdata::TParete& p)
-{
-    const int dati = r.Aggiungi(-1, "Dati");
-    r.Righe[static_cast<std::size_t>(dati)].Espansa = true;
-    r.Aggiungi(dati, "Estremo iniziale", "P=" + std::to_string(p.PNi) + " F=" + std::to_string(p.Ni));
-    r.Aggiungi(dati, "Estremo finale", "P=" + std::to_string(p.PNf) + " F=" + std::to_string(p.Nf));
-    r.Aggiungi(dati, "Lunghezza [cm]", RisElemFmt("%7.1f", p.Luce));
-    r.Aggiungi(dati, "Spessore [cm]", RisElemFmt("%7.1f", p.Spess));
-    r.Aggiungi(dati, "Altezza [cm]", RisElemFmt("%7.1f", p.H));
-}
-
-} // namespace
-
-TRisultatiElemento RisultatiPareteCA(const checkdata::TParete& p)
-{
-    namespace Z = PezzoPareteCA;
-    TRisultatiElemento r;
-    r.Titolo = "Parete CA";
-    r.Sezioni = {"Base", "Sommità"};
-    RisElemDatiParete(r, p);
-    if (p.EsitoVerifica == checkdata::EV_None) {
-        r.Aggiungi(-1, "Veriche non effettuate");
-        return r;
-    }
-    const int slu = r.Aggiungi(-1, "Slv");
-    r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
-    static const char* const nomi[2] = {"Base", "Sommità"};
-    // The two sections of a pier (or of a designed layer) under `padre`.
-    const auto sezioni = [&](int padre, const uint8_t* const* val, const uint8_t* const* cod) {
-        for (int s = 0; s < 2; ++s) {
-            if (!val[s])
-                continue;
-            const uint8_t* v = val[s];
-            const uint8_t* c = cod[s];
-            const int rs = r.Aggiungi(padre, nomi[s]);
-            r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
-            r.Aggiungi(rs, "z [cm]", RisElemFmt("%7.1f", RisElemF(v, Z::Z)));
-            if (c[Z::CodDati]) {
-                r.Aggiungi(rs, "Dati", "Non verificabile", 1, TestoCodicePareteCA(c[Z::CodDati]));
-                r.Righe[static_cast<std::size_t>(rs)].Esito = 1;
-                continue;
-            }
-            const int gf = r.Aggiungi(rs, "Flessione Composta", {}, c[Z::CodFlessione] ? 1 : 0);
-            r.Aggiungi(gf, "NEd [daN]", RisElemFmt("%11.0f", RisElemF(v, Z::NEd)));
-            r.Aggiungi(gf, "MEd [daNm]", RisElemFmt("%11.2f", RisElemF(v, Z::MEd) / 100.0));
-            r.Aggiungi(gf, "MRd [daNm]", RisElemFmt("%11.2f", RisElemF(v, Z::MRd) / 100.0));
-            r.Aggiungi(gf, "Verticali",
-                       "Ø" + std::to_string(v[Z::Fi]) + "/" + RisElemFmt("%5.1f", RisElemF(v, Z::Passo)) + " cm");
-            r.Aggiungi(gf, "As vert. [cm²]", RisElemFmt("%7.2f", RisElemF(v, Z::Area)));
-            r.Aggiungi(gf, "S", FormatoValore("%7.2f", RisElemF(v, Z::CoeffFless)), c[Z::CodFlessione] ? 1 : 0,
-                       TestoCodicePareteCA(c[Z::CodFlessione]));
-            const int gt = r.Aggiungi(rs, "Taglio", {}, c[Z::CodTaglio] ? 1 : 0);
-            r.Aggiungi(gt, "VEd [daN]", RisElemFmt("%11.0f", RisElemF(v, Z::VEd)));
-            r.Aggiungi(gt, "ε (amplificazione)", RisElemFmt("%5.2f", RisElemF(v, Z::Eps)));
-            r.Aggiungi(gt, "VRd [daN]", RisElemFmt("%11.0f", RisElemF(v, Z::VRd)));
-            r.Aggiungi(gt, "VRd,max [daN]", RisElemFmt("%11.0f", RisElemF(v, Z::VRdMax)));
-            r.Aggiungi(gt, "cot θ", RisElemFmt("%5.2f", RisElemF(v, Z::Cot)));
-            r.Aggiungi(gt, "S", FormatoValore("%7.2f", RisElemF(v, Z::CoeffTaglio)), c[Z::CodTaglio] ? 1 : 0,
-                       TestoCodicePareteCA(c[Z::CodTaglio]));
-            const int gn = r.Aggiungi(rs, "Sforzo Assiale Normalizzato", {}, c[Z::CodSforzoNormale] ? 1 : 0);
-            r.Aggiungi(gn, "νd", RisElemFmt("%7.3f", RisElemF(v, Z::Nu)), c[Z::CodSforzoNormale] ? 1 : 0,
-                       TestoCodicePareteCA(c[Z::CodSforzoNormale]));
-            if (c[Z::CodSpessore])
-                r.Aggiungi(rs, "Spessore minimo", "Non verificato", 1, TestoCodicePareteCA(c[Z::CodSpessore]));
-        }
-    };
-    // A lintel over or under an opening: each end's bending and shear
-    // factors, and its outcome.
-    const auto gruppoTrave = [&](int padre, const std::string& nome, const uint8_t* const* val, const uint8_t* const* cod,
-                           bool ok) {
-        namespace T = PezzoTraveAperture;
-        const int gt = r.Aggiungi(padre, nome, {}, ok ? 0 : 1);
-        static const char* const estremi[2] = {"Estremo sinistro", "Estremo destro"};
-        for (int s = 0; s < 2; ++s) {
-            const uint8_t* v = val[s];
-            const uint8_t* c = cod[s];
-            if (!v || c[Z::CodDati])
-                continue;
-            // An end the lintel's check left without figures keeps its
-            // outcome only: no factor is made up for it.
-            const float med = RisElemF(v, T::MEd), mrd = RisElemF(v, T::MRd);
-            const float ved = RisElemF(v, T::VEd), vrd = RisElemF(v, T::VRd);
-            if (med == 0 && mrd == 0 && ved == 0 && vrd == 0)
-                continue;
-            const int rs = r.Aggiungi(gt, estremi[s]);
-            const int gf = r.Aggiungi(rs, "Flessione", {}, c[Z::CodFlessione] ? 1 : 0);
-            r.Aggiungi(gf, "MEd [daNm]", RisElemFmt("%11.2f", med / 100.0));
-            r.Aggiungi(gf, "MRd [daNm]", RisElemFmt("%11.2f", mrd / 100.0));
-            r.Aggiungi(gf, "S", med != 0 || mrd != 0 ? FormatoValore("%7.2f", RisElemF(v, T::CoeffFless)) : "-",
-                       c[Z::CodFlessione] ? 1 : 0, TestoCodicePareteCA(c[Z::CodFlessione]));
-            const int gv = r.Aggiungi(rs, "Taglio", {}, c[Z::CodTaglio] ? 1 : 0);
-            r.Aggiungi(gv, "VEd [daN]", RisElemFmt("%11.0f", ved));
-            r.Aggiungi(gv, "VRd [daN]", RisElemFmt("%11.0f", vrd));
-            r.Aggiungi(gv, "S", ved != 0 || vrd != 0 ? FormatoValore("%7.2f", RisElemF(v, T::CoeffTaglio)) : "-",
-                       c[Z::CodTaglio] ? 1 : 0, TestoCodicePareteCA(c[Z::CodTaglio]));
-        }
-        r.Aggiungi(gt, "Esito", ok ? "Verificata" : "Non verificata", ok ? 0 : 1);
-        if (!ok)
-            r.Righe[static_cast<std::size_t>(gt)].Esito = 1;
-    };
-    if (p.NewVer && p.New_Slu.DatiVer.DOP.size() > 2) {
-        // A designed wall with openings keeps two element results per
-        // piece, its piers first, then its lintels: every piece in its group.
-        for (const TPezzoPareteCA& pz : PezziPareteCA(p)) {
-            if (!pz.Val[0][0])
-                continue;
-            if (pz.Trave) {
-                gruppoTrave(slu, pz.Nome, pz.Val[0], pz.Cod[0], pz.Esito == EsitoPezzoSuperato);
-                continue;
-            }
-            const int gm = r.Aggiungi(slu, pz.Nome);
-            sezioni(gm, pz.Val[0], pz.Cod[0]);
-            RisElemEsitoDaiFigli(r, gm);
-            if (pz.Esito == EsitoPezzoFallito)
-                r.Righe[static_cast<std::size_t>(gm)].Esito = EsitoRigaFallita;
-        }
-    } else if (p.NewVer) {
-        const uint8_t* val[2] = {};
-        const uint8_t* cod[2] = {};
-        // One element result only when the wall was refused before its sections.
-        for (int s = 0; s < std::min<int>(2, static_cast<int>(p.New_Slu.DatiVer.DOP.size())); ++s) {
-            val[s] = p.New_Slu.DatiVer.DOP[static_cast<std::size_t>(s)].data();
-            cod[s] = val[s] + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
-        }
-        sezioni(slu, val, cod);
-    } else if (p.Re_Slu.Get<uint8_t>(0) != 0) {
-        // The block keeps up to ten pieces, the piers first, then the
-        // lintels of a wall with openings: every pier with its sections,
-        // each lintel with its outcome. A wall of one piece keeps its
-        // sections straight under the limit state; a record counting none
-        // still has its first piece read.
-        const int n = std::clamp<int>(p.NumPezzi, 1, 10);
-        int maschi = 0, travi = 0;
-        for (int k = 1; k <= n; ++k) {
-            const uint8_t* e = p.Re_Slu.data() + checkdata::TPareteReg::OffSez(k);
-            // A piece the block never received (an older file counting more).
-            if (k > 1 && std::all_of(e, e + checkdata::TPareteReg::DimSez, [](uint8_t b) { return b == 0; }))
-                break;
-            const uint8_t* val[2] = {e + Z::Sezione0, e + Z::Sezione1};
-            const uint8_t* cod[2] = {e, e};
-            // A lintel end carries its marker where a pier section keeps
-            // the single of its height.
-            const bool trave = val[0][PezzoTraveAperture::Tipo] == PezzoTraveAperture::MarcaTrave &&
-                               std::fabs(RisElemF(val[0], Z::Z)) < 1e-20f;
-            if (n == 1) {
-                sezioni(slu, val, cod);
-                continue;
-            }
-            if (trave) {
-                gruppoTrave(slu, "Trave " + std::to_string(++travi), val, cod, e[Z::Esito] != 0);
-                continue;
-            }
-            const int gm = r.Aggiungi(slu, "Maschio " + std::to_string(++maschi));
-            sezioni(gm, val, cod);
-            RisElemEsitoDaiFigli(r, gm);
-            if (e[Z::Esito] == 0)
-                r.Righe[static_cast<std::size_t>(gm)].Esito = 1;
-        }
-    }
-    RisElemEsitoDaiFigli(r, slu);
-    if (p.EsitoVerifica == checkdata::EV_KO && r.Righe[static_cast<std::size_t>(slu)].Esito != EsitoRigaFallita) {
-        r.Righe[static_cast<std::size_t>(slu)].Esito = 1;
-        r.Aggiungi(slu, "Esito", "Non verificata", 1, "La parete non ha superato la verifica.");
-    }
-    return r;
-}
-
-namespace {
-
-// A pier record the checker left empty, but for a code: refused before any
-// figure (data missing, or a method it cannot check).
-bool RisElemMaschioRifiutato(const uint8_t* b, std::size_t da, std::size_t a)
-{
-    return std::all_of(b + da, b + a, [](uint8_t x) { return x == 0; });
-}
-
-// A reinforced-masonry pier: its bars, and the bending in and across its
-// plane (per direction the case of the lower factor; equal factors take the
-// second) and the shear with the bed-joint bars.
-void RisElemMaschioArmato(TRisultatiElemento& r, int gm, const uint8_t* b, const TOpzioniMuraturaRisultati& o)
-{
-    namespace A = MurArm;
-    namespace S = SezParete;
-    const char* f = "%11.2f";
-    if (RisElemMaschioRifiutato(b, 0, S::Codice) && b[S::Codice] != 0) {
-        const uint8_t c = b[A::CodArmatura];
-        r.Aggiungi(gm, "Esito", "Non verificato", 1,
-                   c ? (TestoCodiceMaschioMuratura(c).empty() ? RisElemTestoMuratura(c) : TestoCodiceMaschioMuratura(c))
-                     : std::string("Verifica della muratura armata non eseguita (metodo di verifica non disponibile)."));
-        return;
-    }
-    const int ga = r.Aggiungi(gm, "Armature");
-    r.Righe[static_cast<std::size_t>(ga)].Espansa = true;
-    auto lround = [](double v) { return std::to_string(static_cast<long>(std::nearbyint(v))); };
-    // Bars the design did not reach are not shown as "0Ø0".
-    r.Aggiungi(ga, "Orizzontali", b[A::Diametro] == 0 ? std::string("-")
-                                                       : std::to_string(b[A::BarreStrato]) + "Ø" +
-                                                             std::to_string(b[A::Diametro]) + "/" +
-                                                             lround(RisElemF(b, A::Passo)) + " cm");
-    r.Aggiungi(ga, "Verticali Bordi",
-               std::to_string(b[S::Barre1] * std::max<int>(1, b[S::Righe1])) + "Ø" + std::to_string(b[S::Fi1]) + "/" +
-                   lround(RisElemF(b, S::Passo1)) + " da inizio " + lround(o.BloccoLung / 2.0) + " cm");
-    if (o.TipoDispArm != 1)
-        r.Aggiungi(ga, "Verticali Distribuiti",
-                   b[S::Barre2] == 0 || b[S::Fi2] == 0
-                       ? std::string("-")
-                       : std::to_string(b[S::Barre2] * std::max<int>(1, b[S::Righe2])) + "Ø" +
-                             std::to_string(b[S::Fi2]) + "/" + lround(RisElemF(b, S::Passo2)) + " cm");
-    r.Aggiungi(ga, "As vert. [cm²]", RisElemFmt("%7.2f", RisElemF(b, S::AreaTot)));
-
-    const int slu = r.Aggiungi(gm, "Slu");
-    r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
-    const uint8_t cf = b[S::Codice];
-    const int gf = r.Aggiungi(slu, "Presso-Flessione", {}, cf ? 1 : 0);
-    static const char* const direzioni[2] = {"Direzione X", "Direzione Y"};
-    for (std::size_t d = 0; d < 2; ++d) {
-        const std::size_t c1 = S::Verifica * (2 * d), c2 = S::Verifica * (2 * d + 1);
-        const float s1 = RisElemF(b, c1 + S::Coeff), s2 = RisElemF(b, c2 + S::Coeff);
-        const std::size_t c = s2 <= s1 ? c2 : c1;
-        const float sc = RisElemF(b, c + S::Coeff);
-        const bool ok = EsitoCoefSic(f, sc, ">=", 1.0);
-        const int gd = r.Aggiungi(gf, direzioni[d], {}, ok ? 0 : 1);
-        // Axial forces compression positive, as the check took them.
-        r.Aggiungi(gd, "Nsd [daN]", RisElemFmt(f, RisElemF(b, c + S::N)));
-        r.Aggiungi(gd, "Msd [daNm]", RisElemFmt(f, RisElemF(b, c + S::M)));
-        r.Aggiungi(gd, "Mrd [daNm]", RisElemFmt(f, RisElemF(b, c + S::MRd)));
-        r.Aggiungi(gd, "S", FormatoValore(f, sc), ok ? 0 : 1,
-                   ok ? std::string() : RisElemTestoMuratura(cf ? cf : uint8_t{5}));
-    }
-    if (cf && r.Righe[static_cast<std::size_t>(gf)].Esito != EsitoRigaFallita)
-        r.Aggiungi(gf, "Esito", "Non verificato", 1, RisElemTestoMuratura(cf));
-    if (b[S::AreaMassima])
-        r.Aggiungi(gf, "Avviso", "Armatura massima", -1, "L'armatura verticale ha raggiunto il massimo consentito.");
-    const uint8_t ct = b[A::CodArmatura];
-    const int gt = r.Aggiungi(slu, "Taglio", {}, ct ? 1 : 0);
-    if (ct && RisElemMaschioRifiutato(b, A::N, A::Pezzo)) {
-        // Refused at the least bed-joint bars: no shear figure was computed.
-        r.Aggiungi(gt, "Esito", "Non verificato", 1, RisElemTestoMuratura(ct));
-        RisElemEsitoDaiFigli(r, slu);
-        return;
-    }
-    r.Aggiungi(gt, "Nsd [daN]", RisElemFmt("%5.2f", -RisElemF(b, A::N)));
-    r.Aggiungi(gt, "Tsd [daN]", RisElemFmt("%5.2f", RisElemF(b, A::V)));
-    r.Aggiungi(gt, "fvd [daN/cm²]", RisElemFmt("%5.2f", RisElemF(b, A::fvd)));
-    r.Aggiungi(gt, "Trd [daN]", RisElemFmt("%5.2f", RisElemF(b, A::Vres)));
-    r.Aggiungi(gt, "S", FormatoValore("%9.2f", RisElemF(b, A::Coeff)), ct ? 1 : 0, RisElemTestoMuratura(ct));
-    RisElemEsitoDaiFigli(r, slu);
-}
-
-// A pier of plain masonry checked to the older rules or the Eurocode.
-void RisElemMaschioDM05(TRisultatiElemento& r, int gm, const checkdata::TParete& p, const uint8_t* b)
-{
-    namespace D = MurDM05;
-    const char* f = "%11.2f";
-    const int slu = r.Aggiungi(gm, "Slu");
-    r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
-    const uint8_t cs = b[D::CodSnellezza];
-    if (cs || RisElemF(b, D::Lambda) > 0) {
-        const int g = r.Aggiungi(slu, "Snellezza", {}, cs ? 1 : 0);
-        r.Aggiungi(g, "H [cm]", RisElemFmt(f, p.H));
-        r.Aggiungi(g, "rho", RisElemFmt(f, RisElemF(b, D::Rho)));
-        r.Aggiungi(g, "Ho/t", RisElemFmt(f, RisElemF(b, D::Lambda)), cs ? 1 : 0, RisElemTestoMuratura87(cs));
-    }
-    RisElemGruppoSezioni(r, slu, "Presso-Flessione", D::PF0, D::PF1, [&](int s, std::size_t o) {
-        const uint8_t c = b[o];
-        r.Aggiungi(s, "Nsd [daN]", RisElemFmt(f, RisElemF(b, o + 1)));
-        r.Aggiungi(s, "Msd [daNm]", RisElemFmt(f, RisElemF(b, o + 9)));
-        r.Aggiungi(s, "Mu [daNm]", RisElemFmt(f, RisElemF(b, o + 13)));
-        r.Aggiungi(s, "S", FormatoValore(f, RisElemF(b, o + 17)), c ? 1 : 0, RisElemTestoMuratura(c));
-        return c;
-    });
-    RisElemGruppoSezioni(r, slu, "Taglio scorrimento", D::TS0, D::TS1, [&](int s, std::size_t o) {
-        const uint8_t c = b[o];
-        r.Aggiungi(s, "Nsd [daN]", RisElemFmt(f, RisElemF(b, o + 1)));
-        r.Aggiungi(s, "Msd [daNm]", RisElemFmt(f, RisElemF(b, o + 5)));
-        r.Aggiungi(s, "Tsd [daN]", RisElemFmt(f, RisElemF(b, o + 9)));
-        r.Aggiungi(s, "β", RisElemFmt("%5.2f", RisElemF(b, o + 13)));
-        r.Aggiungi(s, "Trd [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 17)));
-        r.Aggiungi(s, "S", FormatoValore("%9.2f", RisElemF(b, o + 21)), c ? 1 : 0, RisElemTestoMuratura(c));
-        return c;
-    });
-    // The lateral compression, where the run checked it.
-    if (!RisElemMaschioRifiutato(b, D::CL1, D::CL0 + 25))
-        RisElemGruppoSezioni(r, slu, "Compressione laterale", D::CL0, D::CL1, [&](int s, std::size_t o) {
-            const uint8_t c = b[o];
-            r.Aggiungi(s, "Nv [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 1)));
-            r.Aggiungi(s, "Mfp [daNm]", RisElemFmt("%5.2f", RisElemF(b, o + 9)));
-            r.Aggiungi(s, "CPhi", RisElemFmt("%5.2f", RisElemF(b, o + 13)));
-            r.Aggiungi(s, "Nr [daN]", RisElemFmt("%5.2f", RisElemF(b, o + 17)));
-            r.Aggiungi(s, "S", FormatoValore("%9.2f", RisElemF(b, o + 21)), c ? 1 : 0, RisElemTestoMuratura(c));
-            return c;
-        });
-    RisElemEsitoDaiFigli(r, slu);
-}
-
-} // namespace
-
-TOpzioniMuraturaRisultati OpzioniMuraturaPreferenze(bool esistente)
-{
-    TOpzioniMuraturaRisultati o;
-    o.Esistente = esistente;
-    const auto& pa = checkdata::PreferenzeVerifiche().Slu.PareteMurArm;
-    o.BloccoLung = static_cast<double>(pa.BloccoLung);
-    o.TipoDispArm = pa.TipoDispArm;
-    return o;
-}
-
-TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, bool esistente)
-{
-    TOpzioniMuraturaRisultati o;
-    o.Esistente = esistente;
-    return RisultatiPareteMuratura(p, o);
-}
-
-TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, const TOpzioniMuraturaRisultati& o)
-{
-    using namespace MurNtc;
-    const bool esistente = o.Esistente;
-    TRisultatiElemento r;
-    r.Titolo = "Parete in muratura";
-    RisElemDatiParete(r, p);
-    if (p.EsitoVerifica == checkdata::EV_None) {
-        r.Aggiungi(-1, "Veriche non effettuate");
-        return r;
-    }
-    const bool armata = p.TipoMuratura == checkdata::TMuratura_Arm;
-    const bool dm05 = !armata && (p.Normativa == vantor::TNormativa::Norm2 || p.Normativa == vantor::TNormativa::Eurocodici);
-    const bool ntc = !armata && (p.Normativa == vantor::TNormativa::DM2008 || p.Normativa == vantor::TNormativa::DM2018);
-    if ((p.TipoMuratura != checkdata::TMuratura_Norm && p.TipoMuratura != checkdata::TMuratura_Tel && !armata) ||
-        (!armata && !dm05 && !ntc)) {
-        r.Aggiungi(-1, "Esito", p.EsitoVerifica == checkdata::EV_OK ? "Verificata" : "Non verificata",
-                   p.EsitoVerifica == checkdata::EV_OK ? 0 : 1,
-                   "Il dettaglio di questo tipo di muratura non è ancora disponibile in questa finestra.");
-        return r;
-    }
-    if (armata || dm05) {
-        r.Titolo = armata ? "Parete in muratura armata" : "Parete in muratura";
-        const int n = std::clamp<int>(p.NumPezzi, 0, 20);
-        for (int j = 1; j <= n; ++j) {
-            r.Sezioni.push_back("Maschio " + std::to_string(j));
-            const int gm = r.Aggiungi(-1, "Maschio " + std::to_string(j));
-            r.Righe[static_cast<std::size_t>(gm)].Sezione = j;
-            r.Righe[static_cast<std::size_t>(gm)].Espansa = j == 1;
-            if (armata)
-                RisElemMaschioArmato(r, gm, p.VerMurArm.data() + MurArm::Pezzo * static_cast<std::size_t>(j - 1), o);
-            else
-                RisElemMaschioDM05(r, gm, p, p.VerMurDM05.data() + MurDM05::Pezzo * static_cast<std::size_t>(j - 1));
-            RisElemEsitoDaiFigli(r, gm);
-        }
-        return r;
-    }
-    const int n = std::clamp<int>(p.NumPezzi, 0, 20);
-    for (int j = 1; j <= n; ++j) {
-        r.Sezioni.push_back("Maschio " + std::to_string(j));
-        const uint8_t* pezzo = p.VerMurDM08.data() + Pezzo * static_cast<std::size_t>(j - 1);
-        const int gm = r.Aggiungi(-1, "Maschio " + std::to_string(j));
-        r.Righe[static_cast<std::size_t>(gm)].Sezione = j;
-        r.Righe[static_cast<std::size_t>(gm)].Espansa = j == 1;
-        const uint8_t* slv = pezzo;
-        const uint8_t* slc = pezzo + Blocco;
-        const uint8_t* sldRes = pezzo + 2 * Blocco;
-        int g = r.Aggiungi(gm, "Slv");
-        RisElemBloccoMuratura(r, g, p, slv, esistente, false);
-        if (slc[Eseguito])
-            RisElemBloccoMuratura(r, r.Aggiungi(gm, "Slc"), p, slc, esistente, false);
-        if (slv[FlagSLD])
-            RisElemBloccoMuratura(r, r.Aggiungi(gm, "Sld"), p, slv, esistente, true);
-        if (sldRes[Eseguito])
-            RisElemBloccoMuratura(r, r.Aggiungi(gm, "Sld res"), p, sldRes, esistente, false);
-        RisElemEsitoDaiFigli(r, gm);
-    }
-    return r;
-}
-
-bool TDominioCA::Contiene(double x, double y) const
-{
-    // Even-odd rule, with points on an edge taken as inside.
-    const std::size_t n = Punti.size();
-    if (n < 3)
-        return false;
-    bool dentro = false;
-    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-        const double xi = Punti[i].X, yi = Punti[i].Y, xj = Punti[j].X, yj = Punti[j].Y;
-        const double cross = (xj - xi) * (y - yi) - (yj - yi) * (x - xi);
-        const double scala = std::hypot(xj - xi, yj - yi) * std::max(std::hypot(x - xi, y - yi), 1.0);
-        if (std::fabs(cross) <= 1e-9 * scala && x >= std::min(xi, xj) - 1e-9 && x <= std::max(xi, xj) + 1e-9 &&
-            y >= std::min(yi, yj) - 1e-9 && y <= std::max(yi, yj) + 1e-9)
-            return true;
-        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
-            dentro = !dentro;
-    }
-    return dentro;
-}
-
-TDominioCA DominioNMSezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, int nPunti)
-{
-    TDominioCA d;
-    d.NM = true;
-    d.AsseX = "N", d.UnitaX = "daN", d.AsseY = "M", d.UnitaY = "daNm";
-    d.Titolo = "Dominio";
-    // The shared domain routine of the sections: the ultimate planes from
-    // the axial limit in tension along one moment sign to the limit in
-    // compression and back along the other; the uniform planes at the ends
-    // act at the bars' centroid or at that of concrete and bars, off the
-    // concrete centroid the moments are taken about.
-    TVetPointD_L v;
-    const int n = std::max(nPunti, 4);
-    const auto e = CostruisciDomRott(vantor::TNormativa::DM2018, false, 1.0, m, 0.0, 0.0, sez, v, n);
-    if (e.Esito != quarnet::EsitoSezioneOk || !(e.NMax > 0) || !(e.NMin < 0) ||
-        v.size() != static_cast<std::size_t>(2 * n))
-        throw vantor::EMovra("Sezione senza resistenza assiale: dominio non disponibile");
-    // The routine runs the sagging branch back from compression; the window
-    // goes round the other way, the sagging moments first. Both planes of a
-    // sampled axial force stand at that force.
-    const std::size_t nn = static_cast<std::size_t>(n);
-    auto punto = [&](std::size_t k, std::size_t i) {
-        const double N = i == 0 ? e.NMin
-                         : i == nn ? e.NMax
-                                   : e.NMin + (e.NMax - e.NMin) * (0.5 - 0.5 * std::cos(std::numbers::pi * double(i) / n));
-        d.Punti.push_back({N, v[k].Y / 100.0, v[k].Campo});
-    };
-    punto(0, 0);
-    for (std::size_t i = 1; i < nn; ++i)
-        punto(2 * nn - i, i);
-    punto(nn, nn);
-    for (std::size_t i = nn - 1; i >= 1; --i)
-        punto(i, i);
-    return d;
-}
-
-namespace {
-
-// A slice at N exists only between the axial resistances in tension and in
-// compression.
-void ControllaNFettaDominioCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, double N)
-{
-    bool ok = false;
-    double nc = 0, nt = 0, mr = 0, cs = 0;
-    quarnet::VER_Sez_CA_TrazCompr(1.0, m.fcd, m.fyd, sez, ok, nc, mr, cs);
-    quarnet::VER_Sez_CA_TrazCompr(-1.0, m.fcd, m.fyd, sez, ok, nt, mr, cs);
-    if (!(N > nt && N < nc))
-        throw vantor::EMovra("Sforzo normale fuori dalla resistenza assiale della sezione: dominio Mx-My non disponibile");
-}
-
-// The ultimate plane of a circle at N under a moment along x, as its
-// checker reads the resultant.
-quarnet::TRisultatoDeviata PianoUltimoCircolareCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m,
-                                                  double N)
-{
-    quarnet::TRisultatoDeviata r;
-    quarnet::Calcolo_Sez_FlexCompDev_2Mom_B(N, 1.0e5, 0.0, m, sez, r);
-    if (r.Esito != quarnet::EsitoSezioneOk)
-        throw vantor::EMovra(std::string("Dominio della sezione circolare non disponibile: ") +
-                             quarnet::TestoEsitoSezione(r.Esito));
-    return r;
-}
-
-} // namespace
-
-TDominioCA DominioMxMySezioneCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, double N,
-                                int nPunti)
-{
-    TDominioCA d;
-    d.NM = false;
-    d.AsseX = "Mx", d.UnitaX = "daNm", d.AsseY = "My", d.UnitaY = "daNm";
-    d.Titolo = "Dominio";
-    d.N = N;
-    ControllaNFettaDominioCA(sez, m, N);
-    // The shared domain routine of the sections, the plain concrete of the
-    // check and no added parts.
-    TCalcestruzzoDominio cls;
-    cls.fcd = m.fcd, cls.eps_c2 = m.eps_c2, cls.eps_cu = m.eps_cu;
-    TVetPointD_L v;
-    const auto esito = CAM_DominioRott_FC_Deviata(1.0, m, cls, N, 1.0e5, 0.0, sez, {}, std::max(nPunti, 8), v, false);
-    if (esito.Esito != quarnet::EsitoSezioneOk || v.empty())
-        throw vantor::EMovra("Sforzo normale fuori dalla resistenza della sezione: dominio non disponibile");
-    for (const auto& p : v)
-        d.Punti.push_back({p.X / 100.0, p.Y / 100.0, p.Campo});
-    // In order of the moment's direction, so that the curve closes without crossing.
-    std::sort(d.Punti.begin(), d.Punti.end(), [](const TPuntoDominioCA& a, const TPuntoDominioCA& b) {
-        return std::atan2(a.Y, a.X) < std::atan2(b.Y, b.X);
-    });
-    return d;
-}
-
-TDominioCA DominioMxMyCircolareCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, double N,
-                                  int nPunti)
-{
-    TDominioCA d;
-    d.NM = false;
-    d.AsseX = "Mx", d.UnitaX = "daNm", d.AsseY = "My", d.UnitaY = "daNm";
-    d.Titolo = "Dominio";
-    d.N = N;
-    ControllaNFettaDominioCA(sez, m, N);
-    // One strain plane, turned round: its field colours the whole circle.
-    const auto r = PianoUltimoCircolareCA(sez, m, N);
-    const double MR = std::hypot(r.MRx, r.MRy) / 100.0;
-    nPunti = std::max(nPunti, 8);
-    for (int i = 0; i < nPunti; ++i) {
-        const double t = 2.0 * std::numbers::pi * i / nPunti;
-        d.Punti.push_back({MR * std::cos(t), MR * std::sin(t), r.Campo});
-    }
-    d.Nota = "Sezione circolare: lo stesso momento resistente MRd = " + FormatoNumeroRisultato("%.2f", MR) +
-             " daNm in ogni direzione, confrontato con il momento risultante.";
-    return d;
-}
-
-double MomentoResistenteCircolareCA(const quarnet::TSezioneNew& sez, const quarnet::TMaterialiSLU& m, double N)
-{
-    const auto r = PianoUltimoCircolareCA(sez, m, N);
-    return std::hypot(r.MRx, r.MRy);
-}
-
-TSezioneVerificataCA SezioneColonnaCAVerificata(const nubrel::TInputMovra& m, const checkdata::TColonna& c, int k)
-{
-    if (k < 0 || k > 2)
-        vantor::LanciaRangeError(k, 0, 2);
-    const auto& tipo = m.EditorTipologie.Tipologia(c.Tipologia);
-    TInputProgettoPilastro ip;
-    ip.Forma = FormaColonnaDaTipologia(tipo);
-    // The checker checks every section with the bars of the middle one;
-    // the domain takes its longitudinal bars, not its ties. A circle keeps
-    // its count and diameter in the corner fields.
-    TArmaturaPilastro arm;
-    if (vantor2::FormaTipologia(ip.Forma.Forma) == vantor2::TFormaTipologia::Circolare) {
-        const auto s = TArmInSezTrasv::Leggi(c.Mat_CA.PreFle(0).data() + checkdata::TColonnaPreFleSLU::SezioniEx + 96);
-        if (!(s.NumFerriA1 > 0 && s.DiamA1 > 0))
-            throw vantor::EMovra("Armature della colonna non registrate: eseguire le verifiche");
-        arm.NumCirc = s.NumFerriA1;
-        arm.DiamCirc = s.DiamA1;
-    } else {
-        arm = ArmaturaColonnaCA(c);
-    }
-    arm.BracciIntermedi1 = arm.BracciIntermedi2 = 0;
-    auto& pref = checkdata::PreferenzeVerifiche();
-    if (c.Piano < 0 || c.Piano >= static_cast<int>(std::size(pref.Piano)))
-        vantor::LanciaRangeError(c.Piano, 0, static_cast<long long>(std::size(pref.Piano)) - 1);
-    const uint8_t dSt = pref.Piano[c.Piano].b[prefs::piano::Pil_CA_Sta_Fi_Min];
-    ip.Copriferro = c.Cop > 0 ? c.Cop : 3;
-    ip.DiamStaffe = static_cast<uint8_t>(dSt >= 6 && dSt <= 40 ? dSt : 8);
-    // The bars lie inside the ties the check laid them in: those of its
-    // record (given or designed), the storey's least only without them.
-    if (const auto st = StaffeColonnaCA(c); st && st->Diametro >= 6 && st->Diametro <= 40)
-        ip.DiamStaffe = static_cast<uint8_t>(std::lround(st->Diametro));
-    TSezioneVerificataCA out;
-    out.Sezione = SezionePilastroDaArmatura(ip, arm, ip.Copriferro);
-    CentraSezionePilastro(out.Sezione);
-    out.Materiali = MaterialiSezioneCA(m, c.Tipologia, c.Piano, true).Slu;
-    out.Circolare = vantor2::FormaTipologia(ip.Forma.Forma) == vantor2::TFormaTipologia::Circolare;
-    return out;
-}
-
-TDominioCA DominioColonnaCA(const nubrel::TInputMovra& m, const checkdata::TColonna& c, int k)
-{
-    const auto s = SezioneColonnaCAVerificata(m, c, k);
-    const auto e = RisElemLeggiVoce(c.Mat_CA.PreFle(0),
-                                    checkdata::TColonnaPreFleSLU::ValResSezTrave + 140 * static_cast<std::size_t>(k), true);
-    TDominioCA d;
-    try {
-        d = s.Circolare ? DominioMxMyCircolareCA(s.Sezione, s.Materiali, e.N)
-                        : DominioMxMySezioneCA(s.Sezione, s.Materiali, e.N);
-        d.Domanda = {e.Mx / 100.0, e.My / 100.0, 0};
-    } catch (const vantor::EMovra&) {
-        // An axial force beyond the section's: the N-M domain about x shows
-        // how far outside the demand lies.
-        d = DominioNMSezioneCA(s.Sezione, s.Materiali);
-        d.Domanda = {e.N, e.Mx / 100.0, 0};
-    }
-    d.CoeffSic = e.S;
-    static const char* const nomi[3] = {"piede", "mezzeria", "testa"};
-    d.Titolo = std::string("Dominio Mx-My, sezione di ") + nomi[k];
-    return d;
 }
 
 } // namespace checks

@@ -279,34 +279,10 @@ namespace {
 void CompilaPortanzaPlatea(TRisultatiElemento& r, int padre, const checkdata::TPLatea& p, const TNormaRisultati& n)
 {
     using A = checkdata::TPLateaPortFondAx;
-    const A b(const_cast<uint8_t*>(p.data()) + checkdata::TPLatea::PortFondSlu);
-    if (!b.Eseguita())
-        return;
-    const int g = r.Aggiungi(padre, "Portanza fondazione");
-    for (int approccio : {1, 2}) {
-        const int lt = approccio == 1 ? 0 : 2, bt = lt + 1;
-        if (!b.EseguitoEntry(lt) && !b.EseguitoEntry(bt))
-            continue;
-        const int ga = r.Aggiungi(g, approccio == 1 ? "A1" : "A2");
-        for (const auto& [entry, nome] : {std::pair<int, const char*>{lt, "Lungo termine"}, {bt, "Breve termine"}}) {
-            if (!b.EseguitoEntry(entry))
-                continue;
-            const std::size_t o = A::Off(entry);
-            const uint8_t code = b.B(o + A::OffCode), warn = b.B(o + A::OffCodeWarn);
-            std::string testo;
-            IdentificaErroreGeotecnico(warn != 0 ? warn : code, static_cast<uint8_t>(n.Normativa == vantor::TNormativa::Norm2 ? approccio : 0),
-                                       testo);
-            const int rc = r.Aggiungi(ga, nome, {}, code ? 1 : 0, code ? testo : std::string());
-            r.Aggiungi(rc, "Prof. [cm]", FormatoNumeroRisultato("%9.2f", b.Get<float>(o + 1)));
-            r.Aggiungi(rc, "qlim [daN/cm²]", FormatoNumeroRisultato("%9.2f", b.Get<float>(o + 9)));
-            r.Aggiungi(rc, "qlimd [daN/cm²]", FormatoNumeroRisultato("%9.2f", b.Get<float>(o + 13)));
-            r.Aggiungi(rc, "σt [daN/cm²]", FormatoNumeroRisultato("%9.2f", b.Get<float>(o + 5)));
-            const float cs = b.Get<float>(o + A::OffCoeffSic);
-            const bool ok = code == 0 && EsitoCoefSic("%6.2f", cs, ">=", 1.0);
-            r.Aggiungi(rc, "S", FormatoValore("%6.2f", cs), ok ? 0 : 1, ok && warn == 0 ? std::string() : testo);
-        }
-    }
-    EsitoGruppoDaiFigli(r, g);
+    static constexpr int voci[2][2] = {{0, 1}, {2, 3}};
+    RighePortanzaRisultati(
+        r, padre, p.data() + checkdata::TPLatea::PortFondSlu, A::DimEntry, voci, n.Normativa == vantor::TNormativa::Norm2,
+        {{"Prof. [cm]", 1}, {"qlim [daN/cm²]", 9}, {"qlimd [daN/cm²]", 13}, {"σt [daN/cm²]", 5}});
 }
 
 } // namespace
@@ -867,6 +843,50 @@ std::string MessaggioRisultatoDanneggiato(int64_t indice, const std::string& fam
     if (!dettaglio.empty())
         m += " (" + dettaglio + ")";
     return m;
+}
+
+std::string MessaggioCodiceRisultati(int codice)
+{
+    if (codice <= 0)
+        return {};
+    std::string t = TestoMessaggioVerifica(codice);
+    return t.empty() ? "Codice di verifica " + std::to_string(codice) : t;
+}
+
+void RighePortanzaRisultati(TRisultatiElemento& r, int padre, const uint8_t* blocco, std::size_t dimEntry,
+                            const int (&voci)[2][2], bool eurocodice,
+                            std::initializer_list<TValorePortanzaRisultati> righe)
+{
+    auto eseguito = [&](int k) { return blocco[static_cast<std::size_t>(k) * dimEntry] != 0; };
+    if (!eseguito(0) && !eseguito(1) && !eseguito(2) && !eseguito(3))
+        return;
+    const int g = r.Aggiungi(padre, "Portanza fondazione");
+    for (int a = 0; a < 2; ++a) {
+        if (!eseguito(voci[a][0]) && !eseguito(voci[a][1]))
+            continue;
+        const int ga = r.Aggiungi(g, a == 0 ? "A1" : "A2");
+        for (int t = 0; t < 2; ++t) {
+            if (!eseguito(voci[a][t]))
+                continue;
+            const uint8_t* voce = blocco + static_cast<std::size_t>(voci[a][t]) * dimEntry;
+            auto f = [&](std::size_t off) {
+                float v;
+                std::memcpy(&v, voce + off, sizeof v);
+                return v;
+            };
+            const uint8_t code = voce[dimEntry - 2], warn = voce[dimEntry - 1];
+            std::string testo;
+            IdentificaErroreGeotecnico(warn != 0 ? warn : code, static_cast<uint8_t>(eurocodice ? a + 1 : 0), testo);
+            const int rc = r.Aggiungi(ga, t == 0 ? "Lungo termine" : "Breve termine", {}, code ? 1 : 0,
+                                      code ? testo : std::string());
+            for (const auto& x : righe)
+                r.Aggiungi(rc, x.Nome, FormatoNumeroRisultato("%9.2f", f(x.Off)));
+            const float cs = f(dimEntry - 6);
+            const bool ok = code == 0 && EsitoCoefSic("%6.2f", cs, ">=", 1.0);
+            r.Aggiungi(rc, "S", FormatoValore("%6.2f", cs), ok ? 0 : 1, ok && warn == 0 ? std::string() : testo);
+        }
+    }
+    EsitoGruppoDaiFigli(r, g);
 }
 
 void EsitoGruppoDaiFigli(TRisultatiElemento& r, int gruppo)

@@ -4,7 +4,9 @@
 // older file, the working base name switched for the time of a read, and a
 // group's outcome taken from its rows.
 #include <cstdint>
+#include <cstddef>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -52,5 +54,25 @@ std::string MessaggioRisultatoDanneggiato(int64_t indice, const std::string& fam
 // A group fails when one of its rows (at any depth) fails, and passes when
 // any of them carries an outcome and none fails; the rows' groups first.
 void EsitoGruppoDaiFigli(TRisultatiElemento& r, int gruppo);
+
+// The text of a check code (none for 0 or below; "Codice di verifica n"
+// for a code without one).
+std::string MessaggioCodiceRisultati(int codice);
+
+// A foundation soil's bearing capacity, the group "Portanza fondazione"
+// under `padre` with the cases that ran, by design approach (A1, A2): the
+// long- and short-term entries of approach a are `voci[a]` of the block at
+// `blocco`, `dimEntry` bytes each (the run flag first; the factor, the code
+// and the warning at the end). A case's row carries the geotechnical code's
+// message (the warning's when there is one; naming the approach under the
+// Eurocodes, `eurocodice`), its values `righe` (caption and offset of each
+// float, in daN and cm) and the factor S. Nothing when no case ran.
+struct TValorePortanzaRisultati {
+    const char* Nome;
+    std::size_t Off;
+};
+void RighePortanzaRisultati(TRisultatiElemento& r, int padre, const uint8_t* blocco, std::size_t dimEntry,
+                            const int (&voci)[2][2], bool eurocodice,
+                            std::initializer_list<TValorePortanzaRisultati> righe);
 
 } // namespace checks

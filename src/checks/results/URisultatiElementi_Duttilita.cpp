@@ -1,5 +1,6 @@
 // Deformation-capacity and confinement rows of the span and column windows.
 #include "checks/results/URisultatiElementi_Duttilita.h"
+#include "checks/results/URisultatiElementi_Comune.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,13 +18,7 @@ namespace {
 // A value with its printf format, no leading blanks, never "-0".
 std::string DuttFmt(const char* formato, double v) { return FormatoNumeroRisultato(formato, v); }
 
-std::string DuttMessaggio(int codice)
-{
-    if (codice <= 0)
-        return {};
-    std::string t = TestoMessaggioVerifica(codice);
-    return t.empty() ? "Codice di verifica " + std::to_string(codice) : t;
-}
+std::string DuttMessaggio(int codice) { return MessaggioCodiceRisultati(codice); }
 
 // One entry of a chord-rotation block, as the assessment writes it: a run
 // flag, the outcome, then four 52-byte entries (end e, plane p at 2e + p):

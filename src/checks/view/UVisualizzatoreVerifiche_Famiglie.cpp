@@ -4,6 +4,9 @@
 // no value; the overall outcome is the one the check run stored in the
 // record (1 or 2 satisfied, 3 failed), so that an element whose check threw
 // shows failed, as the run counted it.
+// Plinths and piles are loaded in a part of their own
+// (UVisualizzatoreVerifiche_Plinti), with the record files shared through
+// UVisualizzatoreVerifiche_Record.h.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -24,13 +27,13 @@
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/UTimbroVerifiche.h"
-#include "checks/foundations/URecordPlinto.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UProgettoPareti.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "checks/walls/UVerificaPareteMuratura.h"
 #include "checks/global/UVerificaSLD.h"
 #include "checks/view/UVisualizzatoreVerifiche.h"
+#include "checks/view/UVisualizzatoreVerifiche_Record.h"
 #include "checks/contract/UVerificheFamiglie.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
 #include "platform/corlin/Sef_upreparainviluppi.h"
@@ -79,6 +82,8 @@ bool SpostamentiValidiVisVer(const std::string& base, const TSceltaVisVer& c)
     return MostrabiliVisVer(base, checkdata::TFamigliaRecord::Spostamenti, c);
 }
 
+} // namespace
+
 // The family's records are checked before a byte of them is read: records
 // of another model or calculation, or not whole, leave the family with its
 // elements and no value (drawn as not checked) and true. The elements are
@@ -105,6 +110,61 @@ void EsitoDaByteVisVer(uint8_t esito, TDatiElem_VisRisVer& e)
         e = {0.0f, true};
 }
 
+// A PGA multiplier that the assessment found.
+void LambdaVisVer(const checkdata::TPGALamda& l, TDatiElem_VisRisVer& e)
+{
+    if (l.Trovata())
+        e = {static_cast<float>(l.Pga()), true};
+}
+
+void TFileRecordVisVer::Leggi(std::size_t i, std::size_t off, void* dove, std::size_t n)
+{
+    F.seekg(static_cast<std::streamoff>((i - 1) * Dimensione + off));
+    if (!F.read(static_cast<char*>(dove), static_cast<std::streamsize>(n)))
+        throw vantor::EMovra("Risultati delle verifiche " + FamigliaFileVisVer(Nome) + " danneggiati o incompleti");
+}
+
+// `out` sized to the family's records, one element for each whole record;
+// without the file, no elements and no file.
+std::unique_ptr<TFileRecordVisVer> ApriRecordVisVer(const std::string& base, const char* suffisso,
+                                                    std::size_t dimensione, TDatiVerFamiglia& out)
+{
+    out.clear();
+    if (!EsisteFileVisVer(base, suffisso))
+        return nullptr;
+    auto r = std::make_unique<TFileRecordVisVer>();
+    r->Nome = base + suffisso;
+    r->Dimensione = dimensione;
+    r->F.open(r->Nome, std::ios::binary);
+    if (!r->F)
+        throw vantor::EMovra("Impossibile aprire i risultati delle verifiche " + FamigliaFileVisVer(r->Nome));
+    std::error_code ec;
+    out.assign(static_cast<std::size_t>(fs::file_size(r->Nome, ec) / dimensione) + 1, {});
+    return r;
+}
+
+// The overall outcome from the record's outcome byte; the file stays open
+// for the family's other results.
+std::unique_ptr<TFileRecordVisVer> CaricaRecordVisVer(const std::string& base, const char* suffisso,
+                                                      std::size_t dimensione, std::size_t offEsito,
+                                                      const TSceltaVisVer& c, bool soloConteggio,
+                                                      TDatiVerFamiglia& out)
+{
+    auto file = ApriRecordVisVer(base, suffisso, dimensione, out);
+    if (!file || soloConteggio || c.Verifica != Vis_Esito_Verifiche)
+        return file;
+    file->PerOgni(out, [&](std::size_t i, TDatiElem_VisRisVer& e) {
+        uint8_t b = 0;
+        file->Leggi(i, offEsito, &b, 1);
+        EsitoDaByteVisVer(b, e);
+    });
+    return file;
+}
+
+namespace {
+
+
+
 float F32VisVer(const uint8_t* p, std::size_t off)
 {
     float v;
@@ -125,21 +185,29 @@ int BloccoDiVisVer(TVisVerifiche v)
     }
 }
 
+// Each block of a stirrup layout (at most three) handed to `blocco` with
+// the layout and the fold the blocks share.
+template <class Taglio, class Blocco>
+void PerBloccoTaglioVisVer(const Taglio& t, Blocco blocco)
+{
+    const auto st = checkdata::TStaffature::Leggi(t.data() + Taglio::Staffe);
+    if (st.NumBlocchi < 0 || st.NumBlocchi > 3)
+        vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
+    TPiegaVisVer p;
+    for (int b = 0; b < st.NumBlocchi; ++b)
+        blocco(st, st.Sect[static_cast<std::size_t>(b)].data(), p);
+}
+
 // The shear ratio of the blocks of a stirrup layout, folded by the smallest
 // absolute value: in each block the x ratio when x was computed, else 10 (a
 // direction not computed passes), then z likewise.
 template <class Taglio>
 void RapportiTaglioVisVer(const Taglio& t, std::size_t offX, std::size_t offZ, TDatiElem_VisRisVer& e)
 {
-    const auto st = checkdata::TStaffature::Leggi(t.data() + Taglio::Staffe);
-    if (st.NumBlocchi < 0 || st.NumBlocchi > 3)
-        vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
-    TPiegaVisVer p;
-    for (int b = 0; b < st.NumBlocchi; ++b) {
-        const uint8_t* s = st.Sect[static_cast<std::size_t>(b)].data();
+    PerBloccoTaglioVisVer(t, [&](const checkdata::TStaffature& st, const uint8_t* s, TPiegaVisVer& p) {
         e.Val = st.CalcoloX ? p.AssegnaMinAbs(e.Val, F32VisVer(s, offX)) : (p.PrimoAssegnato = true, 10.0f);
         e.Val = st.CalcoloZ ? p.AssegnaMinAbs(e.Val, F32VisVer(s, offZ)) : e.Val;
-    }
+    });
 }
 
 // The shear demands (N, shown in daN) of the computed directions, folded by
@@ -147,17 +215,12 @@ void RapportiTaglioVisVer(const Taglio& t, std::size_t offX, std::size_t offZ, T
 template <class Taglio>
 void DomandeTaglioVisVer(const Taglio& t, std::size_t offX, std::size_t offZ, TDatiElem_VisRisVer& e)
 {
-    const auto st = checkdata::TStaffature::Leggi(t.data() + Taglio::Staffe);
-    if (st.NumBlocchi < 0 || st.NumBlocchi > 3)
-        vantor::LanciaRangeError(st.NumBlocchi, 0, 3);
-    TPiegaVisVer p;
-    for (int b = 0; b < st.NumBlocchi; ++b) {
-        const uint8_t* s = st.Sect[static_cast<std::size_t>(b)].data();
+    PerBloccoTaglioVisVer(t, [&](const checkdata::TStaffature& st, const uint8_t* s, TPiegaVisVer& p) {
         if (st.CalcoloX)
             e.Val = p.AssegnaMaxAbs(e.Val, F32VisVer(s, offX) / 10.0f);
         if (st.CalcoloZ)
             e.Val = p.AssegnaMaxAbs(e.Val, F32VisVer(s, offZ) / 10.0f);
-    }
+    });
 }
 
 // Stirrup spacings (mm, shown in cm), smallest or largest.
@@ -248,6 +311,24 @@ bool OffsetLegnoVisVer(TVisVerifiche v, bool colonna, std::size_t& flag, std::si
 // shows it.
 float CoefDaRapportoVisVer(float sdSuRd) { return sdSuRd > 0 ? 1.0f / sdSuRd : 10000.0f; }
 
+// A steel or timber member's ratio by group: a block counts where it ran
+// and its outcome byte at `fl` (in the output `uscita` gives of it) is set,
+// its ratio at `ra`.
+template <class Blocco, class Uscita>
+void RapportoBlocchiVisVer(const std::array<const Blocco*, 3>& b, uint8_t gruppo, std::size_t fl, std::size_t ra,
+                           Uscita uscita, TDatiElem_VisRisVer& e)
+{
+    RapportoPerGruppoVisVer<Blocco>(
+        b, gruppo,
+        [&](const Blocco& x, bool& r, float& v) {
+            const auto& o = uscita(x);
+            r = x.Eseguita && o.template Get<uint8_t>(fl) != 0;
+            v = CoefDaRapportoVisVer(o.template Get<float>(ra));
+            return r;
+        },
+        e);
+}
+
 // Steel and timber results shared by spans and columns.
 template <class Me, class Le>
 bool AcciaioLegnoVisVer(uint8_t mater, const Me& me, const Le& le, const TSceltaVisVer& c, TDatiElem_VisRisVer& e,
@@ -256,25 +337,13 @@ bool AcciaioLegnoVisVer(uint8_t mater, const Me& me, const Le& le, const TScelta
     const TVisVerifiche v = c.Verifica;
     std::size_t fl = 0, ra = 0;
     if (mater == checkdata::MatAcciaio && OffsetAcciaioVisVer(v, fl, ra)) {
-        RapportoPerGruppoVisVer<checkdata::TCampataColonnaMeSlu>(
-            {&me.Slu, &me.Slc, &me.Sld}, c.Gruppo,
-            [&](const checkdata::TCampataColonnaMeSlu& b, bool& r, float& x) {
-                r = b.Eseguita && b.Output.template Get<uint8_t>(fl) != 0;
-                x = CoefDaRapportoVisVer(b.Output.template Get<float>(ra));
-                return r;
-            },
-            e);
+        RapportoBlocchiVisVer<checkdata::TCampataColonnaMeSlu>(
+            {&me.Slu, &me.Slc, &me.Sld}, c.Gruppo, fl, ra, [](const auto& b) -> const auto& { return b.Output; }, e);
         return true;
     }
     if (mater == checkdata::MatLegno && OffsetLegnoVisVer(v, colonna, fl, ra)) {
-        RapportoPerGruppoVisVer<checkdata::TCampataColonnaLeSlu>(
-            {&le.Slu, &le.Slc, &le.Sld}, c.Gruppo,
-            [&](const checkdata::TCampataColonnaLeSlu& b, bool& r, float& x) {
-                r = b.Eseguita && b.Risultati.template Get<uint8_t>(fl) != 0;
-                x = CoefDaRapportoVisVer(b.Risultati.template Get<float>(ra));
-                return r;
-            },
-            e);
+        RapportoBlocchiVisVer<checkdata::TCampataColonnaLeSlu>(
+            {&le.Slu, &le.Slc, &le.Sld}, c.Gruppo, fl, ra, [](const auto& b) -> const auto& { return b.Risultati; }, e);
         return true;
     }
     if (mater == checkdata::MatLegno && (v == Vis_Leg_Instabilita_Coef_Sic || v == Vis_Leg_Svergolamento_Coef_Sic))
@@ -306,12 +375,6 @@ bool AcciaioLegnoVisVer(uint8_t mater, const Me& me, const Le& le, const TScelta
     return mater == checkdata::MatAcciaio || mater == checkdata::MatLegno;
 }
 
-// A PGA multiplier that the assessment found.
-void LambdaVisVer(const checkdata::TPGALamda& l, TDatiElem_VisRisVer& e)
-{
-    if (l.Trovata())
-        e = {static_cast<float>(l.Pga()), true};
-}
 
 // Serviceability loops of a span or column: three check sections, rare,
 // frequent and quasi-permanent combinations in turn.
@@ -360,6 +423,71 @@ bool SleVisVer(TVisVerifiche v, const TCombSleVisVer& s, TDatiElem_VisRisVer& e)
 }
 
 // ---------------------------------------------------------------------------
+// What concrete beams and columns show alike: the bars' area and density,
+// the tie spacings, torsion, the PGA multipliers and the PGA kind. `ferri`:
+// the record holds the member's bars (and the torsion it ran); `staffe`: its
+// ties. False for another result.
+
+template <class Elem>
+bool ValoreMembraturaVisVer(const Elem& el, bool ferri, bool staffe, const TSceltaVisVer& c, TDatiElem_VisRisVer& e)
+{
+    const TVisVerifiche v = c.Verifica;
+    const auto& ca = el.Mat_CA;
+    using P = std::decay_t<decltype(ca.PreFle(0))>;
+    using T = std::decay_t<decltype(ca.Taglio(0))>;
+    switch (v) {
+    case Vis_Area_Ferri: case Vis_Densita_Ferri: {
+        if (!ferri)
+            return true;
+        if (v == Vis_Densita_Ferri && !c.AreaSezione)
+            return true;
+        const auto pf = ca.PreFle(0);
+        e.Pre = true;
+        TPiegaVisVer pg;
+        for (std::size_t k = 0; k < 3; ++k)
+            e.Val = pg.AssegnaMaxAbs(e.Val, pf.template Get<float>(P::ValResSezTrave + 140 * k + 36));
+        if (v == Vis_Densita_Ferri) {
+            const double a = c.AreaSezione(el.Tipologia);
+            e.Val = a > 0 ? static_cast<float>(e.Val / (a / 100.0)) : 0.0f;
+        }
+        return true;
+    }
+    case Vis_Passo_Staffe_Min: case Vis_Passo_Staffe_Max:
+        if (staffe)
+            PassiStaffeVisVer(ca.Taglio(0), v == Vis_Passo_Staffe_Max, e);
+        return true;
+    case Vis_SLDpgaLamda: LambdaVisVer(el.PGALamda_SldRig, e); return true;
+    case Vis_SLOpgaLamda: LambdaVisVer(el.PGALamda_Slo, e); return true;
+    case Vis_SLV_pgaLamda: LambdaVisVer(el.PGALamda_Slv, e); return true;
+    case Vis_SLC_pgaLamda: LambdaVisVer(el.PGALamda_Slc, e); return true;
+    case Vis_SLDres_pgaLamda: LambdaVisVer(el.PGALamda_SldRes, e); return true;
+    case Vis_SLU_Torsione_Coef_Sic: {
+        if (!ferri)
+            return true;
+        const auto st = checkdata::TStaffature::Leggi(ca.Taglio(0).data() + T::Staffe);
+        e = {10.0f, true};
+        for (int b = 0; b < std::min(st.NumBlocchi, 3); ++b)
+            e.Val = std::min(e.Val, F32VisVer(st.Sect[static_cast<std::size_t>(b)].data(), 61));
+        return true;
+    }
+    case Vis_SLU_Torsione_Val:
+        // Torsion demand in N·mm, shown in daN·m.
+        if (ferri)
+            e = {ca.Taglio(0).template Get<float>(5) / 10000.0f, true};
+        return true;
+    case Vis_Pga_Fragili_Duttili:
+        if (el.TipoElementoPGA != checkdata::TEPGA_Non_Elaborato)
+            e = {el.TipoElementoPGA == checkdata::TEPGA_Fragile ? 1.0f : 0.0f, true};
+        return true;
+    case Vis_Pga_Q:
+        if (el.TipoElementoPGA != checkdata::TEPGA_Non_Elaborato)
+            e = {el.VerCapDefQ, true};
+        return true;
+    default: return false;
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Beam spans.
 
 void ValoreCampataVisVer(const checkdata::TCampata& cam, const TSceltaVisVer& c, TDatiElem_VisRisVer& e)
@@ -389,32 +517,9 @@ void ValoreCampataVisVer(const checkdata::TCampata& cam, const TSceltaVisVer& c,
         for (std::size_t k = 0; k < 3; ++k)
             e.Val = pg.AssegnaMinAbs(e.Val, pf.Get<float>(off + 140 * k + 24));
     };
+    if (ValoreMembraturaVisVer(cam, flessione, flessione, c, e))
+        return;
     switch (v) {
-    case Vis_Area_Ferri: case Vis_Densita_Ferri: {
-        if (!flessione)
-            return;
-        if (v == Vis_Densita_Ferri && !c.AreaSezione)
-            return;
-        const auto pf = ca.PreFle(0);
-        e.Pre = true;
-        TPiegaVisVer pg;
-        for (std::size_t k = 0; k < 3; ++k)
-            e.Val = pg.AssegnaMaxAbs(e.Val, pf.Get<float>(P::ValResSezTrave + 140 * k + 36));
-        if (v == Vis_Densita_Ferri) {
-            const double a = c.AreaSezione(cam.Tipologia);
-            e.Val = a > 0 ? static_cast<float>(e.Val / (a / 100.0)) : 0.0f;
-        }
-        return;
-    }
-    case Vis_Passo_Staffe_Min: case Vis_Passo_Staffe_Max:
-        if (flessione)
-            PassiStaffeVisVer(ca.Taglio(0), v == Vis_Passo_Staffe_Max, e);
-        return;
-    case Vis_SLDpgaLamda: LambdaVisVer(cam.PGALamda_SldRig, e); return;
-    case Vis_SLOpgaLamda: LambdaVisVer(cam.PGALamda_Slo, e); return;
-    case Vis_SLV_pgaLamda: LambdaVisVer(cam.PGALamda_Slv, e); return;
-    case Vis_SLC_pgaLamda: LambdaVisVer(cam.PGALamda_Slc, e); return;
-    case Vis_SLDres_pgaLamda: LambdaVisVer(cam.PGALamda_SldRes, e); return;
     case Vis_SLD_Pre_Fle_Coef_Sic: rapportiSezioni(ca.PreFle(0), P::ValResSezTrave_SLD, P::EsitoVerificaSlu + 65); return;
     case Vis_SLU_Pre_Fle_Coef_Sic: case Vis_SLC_Pre_Fle_Coef_Sic: case Vis_SLDres_Pre_Fle_Coef_Sic:
         rapportiSezioni(ca.PreFle(BloccoDiVisVer(v)), P::ValResSezTrave, P::EsitoVerificaSlu + 56);
@@ -448,21 +553,6 @@ void ValoreCampataVisVer(const checkdata::TCampata& cam, const TSceltaVisVer& c,
             DomandeTaglioVisVer(t, sld ? 106 : 12, sld ? 102 : 8, e);
         return;
     }
-    case Vis_SLU_Torsione_Coef_Sic: {
-        if (!flessione)
-            return;
-        const auto t = ca.Taglio(0);
-        const auto st = checkdata::TStaffature::Leggi(t.data() + T::Staffe);
-        e = {10.0f, true};
-        for (int b = 0; b < std::min(st.NumBlocchi, 3); ++b)
-            e.Val = std::min(e.Val, F32VisVer(st.Sect[static_cast<std::size_t>(b)].data(), 61));
-        return;
-    }
-    case Vis_SLU_Torsione_Val:
-        // Torsion demand in N·mm, shown in daN·m.
-        if (flessione)
-            e = {ca.Taglio(0).Get<float>(5) / 10000.0f, true};
-        return;
     case Vis_SLU_Tensioni_sul_terreno_Coef_Sic: case Vis_SLU_Tensioni_sul_terreno_Coef_Sic_A2:
     case Vis_SLC_Tensioni_sul_terreno_Coef_Sic: case Vis_SLC_Tensioni_sul_terreno_Coef_Sic_A2: {
         if (!fondazione)
@@ -522,14 +612,6 @@ void ValoreCampataVisVer(const checkdata::TCampata& cam, const TSceltaVisVer& c,
         }
         return;
     }
-    case Vis_Pga_Fragili_Duttili:
-        if (cam.TipoElementoPGA != checkdata::TEPGA_Non_Elaborato)
-            e = {cam.TipoElementoPGA == checkdata::TEPGA_Fragile ? 1.0f : 0.0f, true};
-        return;
-    case Vis_Pga_Q:
-        if (cam.TipoElementoPGA != checkdata::TEPGA_Non_Elaborato)
-            e = {cam.VerCapDefQ, true};
-        return;
     default: break;
     }
     if (!flessione)
@@ -585,30 +667,9 @@ void ValoreColonnaVisVer(const checkdata::TColonna& col, const TSceltaVisVer& c,
                 e.Val = pg.AssegnaMinAbs(e.Val, pf.Get<float>(offB + o + 24));
         }
     };
+    if (ValoreMembraturaVisVer(col, true, taglioNecessario, c, e))
+        return;
     switch (v) {
-    case Vis_Area_Ferri: case Vis_Densita_Ferri: {
-        if (v == Vis_Densita_Ferri && !c.AreaSezione)
-            return;
-        const auto pf = ca.PreFle(0);
-        e.Pre = true;
-        TPiegaVisVer pg;
-        for (std::size_t k = 0; k < 3; ++k)
-            e.Val = pg.AssegnaMaxAbs(e.Val, pf.Get<float>(P::ValResSezTrave + 140 * k + 36));
-        if (v == Vis_Densita_Ferri) {
-            const double a = c.AreaSezione(col.Tipologia);
-            e.Val = a > 0 ? static_cast<float>(e.Val / (a / 100.0)) : 0.0f;
-        }
-        return;
-    }
-    case Vis_Passo_Staffe_Min: case Vis_Passo_Staffe_Max:
-        if (taglioNecessario)
-            PassiStaffeVisVer(ca.Taglio(0), v == Vis_Passo_Staffe_Max, e);
-        return;
-    case Vis_SLDpgaLamda: LambdaVisVer(col.PGALamda_SldRig, e); return;
-    case Vis_SLOpgaLamda: LambdaVisVer(col.PGALamda_Slo, e); return;
-    case Vis_SLV_pgaLamda: LambdaVisVer(col.PGALamda_Slv, e); return;
-    case Vis_SLC_pgaLamda: LambdaVisVer(col.PGALamda_Slc, e); return;
-    case Vis_SLDres_pgaLamda: LambdaVisVer(col.PGALamda_SldRes, e); return;
     case Vis_SLD_Pre_Fle_Coef_Sic:
         rapportiSezioni(ca.PreFle(0), P::ValResSezTrave_SLD, P::ValResSezTraveY_SLD, P::EsitoVerificaSlu + 65);
         return;
@@ -639,14 +700,6 @@ void ValoreColonnaVisVer(const checkdata::TColonna& col, const TSceltaVisVer& c,
             DomandeTaglioVisVer(t, sld ? 106 : 12, sld ? 102 : 8, e);
         return;
     }
-    case Vis_SLU_Torsione_Coef_Sic: {
-        const auto st = checkdata::TStaffature::Leggi(ca.Taglio(0).data() + T::Staffe);
-        e = {10.0f, true};
-        for (int b = 0; b < std::min(st.NumBlocchi, 3); ++b)
-            e.Val = std::min(e.Val, F32VisVer(st.Sect[static_cast<std::size_t>(b)].data(), 61));
-        return;
-    }
-    case Vis_SLU_Torsione_Val: e = {ca.Taglio(0).Get<float>(5) / 10000.0f, true}; return;
     case Vis_SLU_Stabilita_Coef_Sic: case Vis_SLU_Stabilita_Val: {
         const auto pf = ca.PreFle(0);
         const std::size_t o = P::VerInstabl;
@@ -659,14 +712,6 @@ void ValoreColonnaVisVer(const checkdata::TColonna& col, const TSceltaVisVer& c,
         return;
     }
     case Vis_SLE_Esito_Verifiche: e = {ca.SleB().EsitoVerifiche() ? 1.0f : 0.0f, true}; return;
-    case Vis_Pga_Fragili_Duttili:
-        if (col.TipoElementoPGA != checkdata::TEPGA_Non_Elaborato)
-            e = {col.TipoElementoPGA == checkdata::TEPGA_Fragile ? 1.0f : 0.0f, true};
-        return;
-    case Vis_Pga_Q:
-        if (col.TipoElementoPGA != checkdata::TEPGA_Non_Elaborato)
-            e = {col.VerCapDefQ, true};
-        return;
     default: break;
     }
     TCombSleVisVer s;
@@ -1060,32 +1105,9 @@ void ValoreParetiVisVer(const checkdata::TParete& p, const TSceltaVisVer& c, TDa
 }
 
 // ---------------------------------------------------------------------------
-// Families kept as typed files of fixed-size records: the overall outcome
-// from the record's outcome byte; the count from the file's size.
+// Families kept as typed files of fixed-size records: the count from the
+// file's size; each family reads of a record what its result needs.
 
-void CaricaRecordVisVer(const std::string& base, const char* suffisso, std::size_t dimensione, std::size_t offEsito,
-                        const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
-{
-    out.clear();
-    if (!EsisteFileVisVer(base, suffisso))
-        return;
-    const std::string nome = base + suffisso;
-    std::ifstream f(nome, std::ios::binary);
-    if (!f)
-        throw vantor::EMovra("Impossibile aprire i risultati delle verifiche " + FamigliaFileVisVer(nome));
-    std::error_code ec;
-    const auto n = static_cast<std::size_t>(fs::file_size(nome, ec) / dimensione);
-    out.assign(n + 1, {});
-    if (soloConteggio || c.Verifica != Vis_Esito_Verifiche)
-        return;
-    for (std::size_t i = 1; i <= n; ++i) {
-        char b = 0;
-        f.seekg(static_cast<std::streamoff>((i - 1) * dimensione + offEsito));
-        if (!f.read(&b, 1))
-            throw vantor::EMovra("Risultati delle verifiche " + FamigliaFileVisVer(nome) + " danneggiati o incompleti");
-        EsitoDaByteVisVer(static_cast<uint8_t>(b), out[i]);
-    }
-}
 
 // Families of the indexed record files, one record at a time.
 template <class R, class Valore>
@@ -1142,107 +1164,88 @@ const char* FileSpostamentiVisVer(TVisVerifiche v, int& direzione)
     }
 }
 
+// A family whose elements show the element drifts of a drift result: the
+// largest relative displacement (cm, without sign) of the element's parts
+// in the element drift file (its entries of kind `tipo`, each named by
+// `chiaveSLD`), 0 for an element none of whose parts is there; the
+// element's parts named by `chiavi(record, trova)`, which hands each name to
+// `trova`. The damage and operational drifts only when the drift check is
+// made element by element. Other results go to `valore`.
+template <class R, class Valore, class ChiaveSLD, class Chiavi>
+void CaricaConSpostamentiVisVer(const std::string& base, const char* suffisso, const TSceltaVisVer& c,
+                                bool soloConteggio, TDatiVerFamiglia& out, Valore valore, int tipo,
+                                ChiaveSLD chiaveSLD, Chiavi chiavi)
+{
+    int dir = 0;
+    const std::string lato = FileSpostamentiVisVer(c.Verifica, dir);
+    if (lato.empty() || soloConteggio) {
+        CaricaIndicizzatiVisVer<R>(base, suffisso, c, soloConteggio, out, valore);
+        return;
+    }
+    const bool perElemento = c.Verifica == Vis_SLErx || c.Verifica == Vis_SLEry || c.Verifica == Vis_SLEfx ||
+                             c.Verifica == Vis_SLEfy || c.Verifica == Vis_SLEqx || c.Verifica == Vis_SLEqy ||
+                             c.Stato.SldTipoVerifica != 0;
+    std::map<std::decay_t<decltype(chiaveSLD(std::declval<const TVerificaSLD_Elemento&>()))>, float> spost;
+    // Drifts of another model or calculation, or not whole, leave the
+    // elements without a value.
+    if (perElemento && !SpostamentiValidiVisVer(base, c)) {
+        CaricaIndicizzatiVisVer<R>(base, suffisso, c, true, out, [](const auto&, const auto&, auto&) {});
+        return;
+    }
+    std::error_code ec;
+    if (perElemento && fs::is_regular_file(base + lato, ec))
+        for (const auto& el : TVerificaSLD::LeggiElementi(base + lato))
+            if (el.Tipo == tipo) {
+                const float d = std::fabs(dir == 0 ? el.VxRel : el.VyRel);
+                auto& x = spost[chiaveSLD(el)];
+                x = std::max(x, d);
+            }
+    CaricaIndicizzatiVisVer<R>(base, suffisso, c, false, out, [&](const R& r, const TSceltaVisVer&, TDatiElem_VisRisVer& e) {
+        if (!perElemento)
+            return;
+        e = {0.0f, true};
+        chiavi(r, [&](const auto& k) {
+            if (const auto it = spost.find(k); it != spost.end())
+                e.Val = std::max(e.Val, it->second);
+        });
+    });
+}
+
 } // namespace
 
+// A column's parts are its members, named by their global number.
 void CaricaRisultatiPilastri(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
 {
     if (RecordNonValidiVisVer(base, checkdata::TFamigliaRecord::Pilastri, c, out))
         return;
-    int dir = 0;
-    const std::string lato = FileSpostamentiVisVer(c.Verifica, dir);
-    if (lato.empty() || soloConteggio) {
-        CaricaIndicizzatiVisVer<checkdata::TColonna>(base, ".Colonne", c, soloConteggio, out, ValoreColonnaVisVer);
-        return;
-    }
-    // Drifts: the largest relative displacement (cm, without sign) of the
-    // column's members in the element drift file, which names each column
-    // member by its global number; 0 for a column none of whose members is
-    // there. The damage and operational drifts only when the drift check is
-    // made element by element.
-    const bool perElemento = c.Verifica == Vis_SLErx || c.Verifica == Vis_SLEry || c.Verifica == Vis_SLEfx ||
-                             c.Verifica == Vis_SLEfy || c.Verifica == Vis_SLEqx || c.Verifica == Vis_SLEqy ||
-                             c.Stato.SldTipoVerifica != 0;
-    std::map<int32_t, float> spost;
-    // Drifts of another model or calculation, or not whole, leave the
-    // elements without a value.
-    if (perElemento && !SpostamentiValidiVisVer(base, c)) {
-        CaricaIndicizzatiVisVer<checkdata::TColonna>(base, ".Colonne", c, true, out, [](const auto&, const auto&, auto&) {});
-        return;
-    }
-    std::error_code ec;
-    if (perElemento && fs::is_regular_file(base + lato, ec))
-        for (const auto& el : TVerificaSLD::LeggiElementi(base + lato))
-            if (el.Tipo == 0) {
-                const float d = std::fabs(dir == 0 ? el.VxRel : el.VyRel);
-                // The record is packed: its number is copied before the map
-                // binds a reference to it.
-                auto& x = spost[static_cast<int32_t>(el.Num1)];
-                x = std::max(x, d);
-            }
-    CaricaIndicizzatiVisVer<checkdata::TColonna>(
-        base, ".Colonne", c, false, out,
-        [&](const checkdata::TColonna& col, const TSceltaVisVer&, TDatiElem_VisRisVer& e) {
-            if (!perElemento)
-                return;
-            e = {0.0f, true};
+    CaricaConSpostamentiVisVer<checkdata::TColonna>(
+        base, ".Colonne", c, soloConteggio, out, ValoreColonnaVisVer, 0,
+        // The record is packed: its number is copied before the map binds a
+        // reference to it.
+        [](const auto& el) { return static_cast<int32_t>(el.Num1); },
+        [](const checkdata::TColonna& col, const auto& trova) {
             for (int32_t m = 1; m <= col.Aste.Conta(); ++m)
-                if (const auto it = spost.find(col.Aste.Id[static_cast<std::size_t>(m)].Glob); it != spost.end())
-                    e.Val = std::max(e.Val, it->second);
+                trova(col.Aste.Id[static_cast<std::size_t>(m)].Glob);
         });
 }
 
-
+// A wall's parts are its model walls, named by their storey and their two
+// fixed lines.
 void CaricaRisultatiPareti(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
 {
     if (RecordNonValidiVisVer(base, checkdata::TFamigliaRecord::Pareti, c, out))
         return;
-    int dir = 0;
-    const std::string lato = FileSpostamentiVisVer(c.Verifica, dir);
-    if (lato.empty() || soloConteggio) {
-        CaricaIndicizzatiVisVer<checkdata::TParete>(base, ".Pareti", c, soloConteggio, out, ValoreParetiVisVer);
-        return;
-    }
-    // Drifts: the largest relative displacement (cm, without sign) of the
-    // wall's model walls in the element drift file, which names a model wall
-    // by its storey and its two fixed lines; 0 for a wall none of whose
-    // model walls is there. The damage and operational drifts only when the
-    // drift check is made element by element.
-    const bool perElemento = c.Verifica == Vis_SLErx || c.Verifica == Vis_SLEry || c.Verifica == Vis_SLEfx ||
-                             c.Verifica == Vis_SLEfy || c.Verifica == Vis_SLEqx || c.Verifica == Vis_SLEqy ||
-                             c.Stato.SldTipoVerifica != 0;
-    using TChiaveMuroVisVer = std::array<int32_t, 3>;
-    auto chiave = [](int32_t piano, int32_t a, int32_t b) {
-        return TChiaveMuroVisVer{piano, std::min(a, b), std::max(a, b)};
-    };
-    std::map<TChiaveMuroVisVer, float> spost;
-    // Drifts of another model or calculation, or not whole, leave the
-    // elements without a value.
-    if (perElemento && !SpostamentiValidiVisVer(base, c)) {
-        CaricaIndicizzatiVisVer<checkdata::TParete>(base, ".Pareti", c, true, out, [](const auto&, const auto&, auto&) {});
-        return;
-    }
-    std::error_code ec;
-    if (perElemento && fs::is_regular_file(base + lato, ec))
-        for (const auto& el : TVerificaSLD::LeggiElementi(base + lato))
-            if (el.Tipo == 1) {
-                const float d = std::fabs(dir == 0 ? el.VxRel : el.VyRel);
-                auto& x = spost[chiave(el.Piano, el.Num1, el.Num2)];
-                x = std::max(x, d);
-            }
-    CaricaIndicizzatiVisVer<checkdata::TParete>(
-        base, ".Pareti", c, false, out,
-        [&](const checkdata::TParete& par, const TSceltaVisVer&, TDatiElem_VisRisVer& e) {
-            if (!perElemento)
-                return;
-            e = {0.0f, true};
+    auto chiave = [](int32_t piano, int32_t a, int32_t b) { return std::array<int32_t, 3>{piano, std::min(a, b), std::max(a, b)}; };
+    CaricaConSpostamentiVisVer<checkdata::TParete>(
+        base, ".Pareti", c, soloConteggio, out, ValoreParetiVisVer, 1,
+        [&](const auto& el) { return chiave(el.Piano, el.Num1, el.Num2); },
+        [&](const checkdata::TParete& par, const auto& trova) {
             const auto& l = par.Elem;
             for (int32_t m = 1; m <= l.Conta(); ++m) {
                 const auto i = static_cast<std::size_t>(m);
                 if (i + 1 >= l.Nodi.size())
                     break;
-                const auto it = spost.find(chiave(l.Id[i].LocPia, l.Nodi[i], l.Nodi[i + 1]));
-                if (it != spost.end())
-                    e.Val = std::max(e.Val, it->second);
+                trova(chiave(l.Id[i].LocPia, l.Nodi[i], l.Nodi[i + 1]));
             }
         });
 }
@@ -1290,12 +1293,12 @@ namespace {
 // results, the collapse state's for the collapse outcome. A plate whose
 // output is not whole in the file is left without a value (zeros would show
 // it failing, or passing with no demand).
-void CaricaUscitePlateeVisVer(const std::string& base, const TSceltaVisVer& c, TDatiVerFamiglia& out)
+void CaricaUscitePlateeVisVer(TFileRecordVisVer& file, const std::string& base, const TSceltaVisVer& c,
+                              TDatiVerFamiglia& out)
 {
     using P = checkdata::TPLatea;
     using C = checkdata::TRecordCodiciErrorPia;
     const TVisVerifiche v = c.Verifica;
-    std::ifstream f(base + ".Platee", std::ios::binary);
     BaseVisVer(base);
     const fs::path ris = checkdata::NomeFileLavoro(".PlateeRis");
     std::error_code ec;
@@ -1308,24 +1311,21 @@ void CaricaUscitePlateeVisVer(const std::string& base, const TSceltaVisVer& c, T
     }
     auto r = std::make_unique<P>();
     auto o = std::make_unique<checkdata::TDatiOutput_Pia>();
-    for (std::size_t i = 1; i < out.size(); ++i) {
-        if (!f.read(reinterpret_cast<char*>(r->data()), 4671))
-            throw vantor::EMovra("Risultati delle verifiche " + FamigliaFileVisVer(base + ".Platee") + " danneggiati o incompleti");
-        auto& e = out[i];
-        e = {};
+    file.PerOgni(out, [&](std::size_t i, TDatiElem_VisRisVer& e) {
+        file.Leggi(i, 0, r->data(), 4671);
         if (r->Get<uint8_t>(P::EsitoVerifica) == checkdata::EV_None || r->Get<uint8_t>(P::Mater) != checkdata::MatCA)
-            continue;
+            return;
         if (v == Vis_Pga_Fragili_Duttili) {
             // A concrete plate fails by bending: ductile.
             e = {1.0f, true};
-            continue;
+            return;
         }
         const std::size_t blocco = v == Vis_SLC_Esito_Verifiche ? P::Slc : P::Slu;
         if (!r->Eseguita(blocco))
-            continue;
+            return;
         const int64_t pos = r->NumPosRisultati(blocco);
         if (pos < 0 || static_cast<uint64_t>(pos) >= dimRis)
-            continue;
+            return;
         *o = {};
         checkdata::LeggiRisultatiPlatea(checkdata::MatCA, *o, pos);
         const uint8_t* flex = o->DatiVerifiche.FlexSlu.data();
@@ -1429,7 +1429,7 @@ void CaricaUscitePlateeVisVer(const std::string& base, const TSceltaVisVer& c, T
             break;
         default: break;
         }
-    }
+    });
 }
 
 } // namespace
@@ -1444,7 +1444,7 @@ namespace {
 // frequent and quasi-permanent ones in A1; and the settlements its record
 // keeps for the three service combinations, the value of largest size
 // with its sign. A plate not on the soil holds none of these.
-void CaricaTerrenoPlateeVisVer(const std::string& base, const TSceltaVisVer& c, TDatiVerFamiglia& out)
+void CaricaTerrenoPlateeVisVer(TFileRecordVisVer& file, const TSceltaVisVer& c, TDatiVerFamiglia& out)
 {
     const TVisVerifiche v = c.Verifica;
     const bool pressioni = v == Vis_SLU_Tensioni_sul_terreno_Val || v == Vis_SLU_Tensioni_sul_terreno_Val_A2 ||
@@ -1456,16 +1456,12 @@ void CaricaTerrenoPlateeVisVer(const std::string& base, const TSceltaVisVer& c, 
             return;   // no solver results: every raft stays without a value
         r = std::make_unique<TRisorseVerifica>(*c.Modello, c.FileCalcolo, 0, TTipoFaseVerifica::FaseVerPlatee);
     }
-    std::ifstream f(base + ".Platee", std::ios::binary);
     auto rec = std::make_unique<checkdata::TPLatea>();
     using P = checkdata::TPLatea;
-    for (std::size_t i = 1; i < out.size(); ++i) {
-        if (!f.read(reinterpret_cast<char*>(rec->data()), 4671))
-            throw vantor::EMovra("Risultati delle verifiche " + FamigliaFileVisVer(base + ".Platee") + " danneggiati o incompleti");
-        auto& e = out[i];
-        e = {};
+    file.PerOgni(out, [&](std::size_t i, TDatiElem_VisRisVer& e) {
+        file.Leggi(i, 0, rec->data(), 4671);
         if (rec->Get<uint8_t>(P::EsitoVerifica) == checkdata::EV_None)
-            continue;
+            return;
         const int piano = rec->Get<uint8_t>(P::Piano), num = rec->Get<int32_t>(P::NumPla);
         const nubrel::TSol* sol = nullptr;
         if (c.Modello && piano <= c.Modello->SolaiPlatee.numPiani() && num >= 1 &&
@@ -1474,7 +1470,7 @@ void CaricaTerrenoPlateeVisVer(const std::string& base, const TSceltaVisVer& c, 
         // Without the model a raft is on the soil when its record kept
         // settlements (only a raft on the soil has them).
         if (sol && !(sol->SuTerreno != 0 || sol->PlateaFondazione != 0))
-            continue;
+            return;
         if (!pressioni) {
             // Settlements: rare, frequent, quasi-permanent, in that order.
             const bool massimi = v == Vis_SLU_Cedimenti_Massimi || v == Vis_SLE_Cedimenti_Massimi;
@@ -1503,14 +1499,14 @@ void CaricaTerrenoPlateeVisVer(const std::string& base, const TSceltaVisVer& c, 
             }
             if (presente)
                 e = {val, true};
-            continue;
+            return;
         }
         if (!sol)
-            continue;
+            return;
         const int gruppo = sol->IndiceSef[0];
         const auto* in = r->Calcolo().GetPSefInput();
         if (!in || gruppo <= 0 || gruppo >= static_cast<int>(in->Piastre.size()))
-            continue;
+            return;
         std::vector<std::pair<corlin::TTipoVerifica, int>> casi;
         if (v == Vis_SLE_Tensioni_sul_terreno)
             casi = {{corlin::TV_SLE_Rara, corlin::IE_FondazioneA1},
@@ -1531,7 +1527,7 @@ void CaricaTerrenoPlateeVisVer(const std::string& base, const TSceltaVisVer& c, 
             }
         if (letto)
             e = {static_cast<float>(sigma), true};
-    }
+    });
 }
 
 } // namespace
@@ -1540,7 +1536,7 @@ void CaricaRisultatiPlatee(const std::string& base, const TSceltaVisVer& c, bool
 {
     if (RecordNonValidiVisVer(base, checkdata::TFamigliaRecord::Platee, c, out))
         return;
-    CaricaRecordVisVer(base, ".Platee", 4671, checkdata::TPLatea::EsitoVerifica, c, soloConteggio, out);
+    const auto file = CaricaRecordVisVer(base, ".Platee", 4671, checkdata::TPLatea::EsitoVerifica, c, soloConteggio, out);
     const TVisVerifiche v = c.Verifica;
     const bool portanza = v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic || v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic_A2 ||
                           v == Vis_SLC_Tensioni_sul_terreno_Coef_Sic || v == Vis_SLC_Tensioni_sul_terreno_Coef_Sic_A2;
@@ -1553,36 +1549,32 @@ void CaricaRisultatiPlatee(const std::string& base, const TSceltaVisVer& c, bool
                            v == Vis_SLE_Tensioni_sul_terreno;
     const bool cedimenti = (v >= Vis_SLU_Cedimenti_Massimi && v <= Vis_SLU_Cedimenti_Differenza) ||
                            (v >= Vis_SLE_Cedimenti_Massimi && v <= Vis_SLE_Cedimenti_Differenza);
-    if (soloConteggio || out.empty())
+    if (soloConteggio || !file)
         return;
     if (uscita) {
-        CaricaUscitePlateeVisVer(base, c, out);
+        CaricaUscitePlateeVisVer(*file, base, c, out);
         return;
     }
     if (pressioni || cedimenti) {
-        CaricaTerrenoPlateeVisVer(base, c, out);
+        CaricaTerrenoPlateeVisVer(*file, c, out);
         return;
     }
     if (!(portanza || lambda))
         return;
     // The raft records read whole, for the bearing ratios and the PGA
     // multipliers they keep.
-    std::ifstream f(base + ".Platee", std::ios::binary);
     auto r = std::make_unique<checkdata::TPLatea>();
     using P = checkdata::TPLatea;
     using PF = checkdata::TPLateaPortFondAx;
-    for (std::size_t i = 1; i < out.size(); ++i) {
-        if (!f.read(reinterpret_cast<char*>(r->data()), 4671))
-            throw vantor::EMovra("Risultati delle verifiche " + FamigliaFileVisVer(base + ".Platee") + " danneggiati o incompleti");
-        auto& e = out[i];
-        e = {};
+    file->PerOgni(out, [&](std::size_t i, TDatiElem_VisRisVer& e) {
+        file->Leggi(i, 0, r->data(), 4671);
         if (r->Get<uint8_t>(P::EsitoVerifica) == checkdata::EV_None || r->Get<uint8_t>(P::Mater) != checkdata::MatCA)
-            continue;
+            return;
         if (lambda) {
             checkdata::TPGALamda l;
             std::memcpy(&l, r->data() + (v == Vis_SLV_pgaLamda ? P::PGALamda_slv : P::PGALamda_slc), sizeof l);
             LambdaVisVer(l, e);
-            continue;
+            return;
         }
         const bool slu = v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic || v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic_A2;
         const bool a2 = v == Vis_SLU_Tensioni_sul_terreno_Coef_Sic_A2 || v == Vis_SLC_Tensioni_sul_terreno_Coef_Sic_A2;
@@ -1590,11 +1582,11 @@ void CaricaRisultatiPlatee(const std::string& base, const TSceltaVisVer& c, bool
         // Entries of a raft: A1_lt, A1_bt, A2_lt, A2_bt.
         const int lt = a2 ? 2 : 0, bt = a2 ? 3 : 1;
         if (!pf.EseguitoEntry(lt) && !pf.EseguitoEntry(bt))
-            continue;
+            return;
         e = {pf.Get<float>(PF::Off(lt) + PF::OffCoeffSic), true};
         if (pf.EseguitoEntry(bt))
             e.Val = std::min(e.Val, pf.Get<float>(PF::Off(bt) + PF::OffCoeffSic));
-    }
+    });
 }
 
 namespace {
@@ -1665,6 +1657,23 @@ void ValoreStrisciaVisVer(uint8_t esito, int nAste, float areaSezione, bool senz
             }
         }
     };
+    // Over the members and their three ultimate sections.
+    auto perSlu = [&](const auto& f) {
+        for (int j = 1; j <= nAste; ++j) {
+            const auto d = voce(j);
+            for (int s = 0; s < 3; ++s)
+                f(d, s);
+        }
+    };
+    // Over the members and the enabled deflection combinations.
+    auto perDefo = [&](const auto& f) {
+        for (int j = 1; j <= nAste; ++j) {
+            const auto d = voce(j);
+            for (int k = 0; k < 3; ++k)
+                if (defo[static_cast<std::size_t>(k)])
+                    f(d, k);
+        }
+    };
     auto qualcuna = [](const std::array<bool, 3>& a) { return a[0] || a[1] || a[2]; };
     switch (v) {
     case Vis_Area_Ferri:
@@ -1686,47 +1695,31 @@ void ValoreStrisciaVisVer(uint8_t esito, int nAste, float areaSezione, bool senz
         }
         return;
     case Vis_SLU_Pre_Fle_Coef_Sic:
-        for (int j = 1; j <= nAste; ++j) {
-            const auto d = voce(j);
-            for (int s = 0; s < 3; ++s)
-                minf(slu(d, s, O::SluCs));
-        }
+        perSlu([&](const checkdata::TDatiVerSolaio& d, int s) { minf(slu(d, s, O::SluCs)); });
         limita();
         return;
     case Vis_SLU_Taglio_Coef_Sic: {
         bool preso = false;
-        for (int j = 1; j <= nAste; ++j) {
-            const auto d = voce(j);
-            for (int s = 0; s < 3; ++s) {
-                const float vsd = slu(d, s, O::SluVsd);
-                if (vsd != 0) {
-                    minf(slu(d, s, O::SluV1) / vsd);
-                    preso = true;
-                } else if (!preso) {
-                    // No shear demand at all so far: no shear ratio to show.
-                    e = {10000.0f, true};
-                }
+        perSlu([&](const checkdata::TDatiVerSolaio& d, int s) {
+            const float vsd = slu(d, s, O::SluVsd);
+            if (vsd != 0) {
+                minf(slu(d, s, O::SluV1) / vsd);
+                preso = true;
+            } else if (!preso) {
+                // No shear demand at all so far: no shear ratio to show.
+                e = {10000.0f, true};
             }
-        }
+        });
         limita();
         return;
     }
     case Vis_SLU_Taglio_Val:
-        for (int j = 1; j <= nAste; ++j) {
-            const auto d = voce(j);
-            for (int s = 0; s < 3; ++s)
-                maxf(slu(d, s, O::SluVsd));
-        }
+        perSlu([&](const checkdata::TDatiVerSolaio& d, int s) { maxf(slu(d, s, O::SluVsd)); });
         return;
     case Vis_SLE_Esito_Verifiche: {
         perSle(tens, [&](const checkdata::TDatiVerSolaio& d, int k, int s) { minf(sle(d, k, s, O::SleCsTens)); });
         perSle(fess, [&](const checkdata::TDatiVerSolaio& d, int k, int s) { minf(sle(d, k, s, O::SleCsFess)); });
-        for (int j = 1; j <= nAste; ++j) {
-            const auto d = voce(j);
-            for (int k = 0; k < 3; ++k)
-                if (defo[static_cast<std::size_t>(k)])
-                    minf(defoVal(d, k, 16));
-        }
+        perDefo([&](const checkdata::TDatiVerSolaio& d, int k) { minf(defoVal(d, k, 16)); });
         if (e.Pre)
             e.Val = e.Val < 1 ? 0.0f : 1.0f;
         return;
@@ -1762,19 +1755,14 @@ void ValoreStrisciaVisVer(uint8_t esito, int nAste, float areaSezione, bool senz
     case Vis_SLE_Deformabilita_Val:
         if (!qualcuna(defo))
             return;
-        for (int j = 1; j <= nAste; ++j) {
-            const auto d = voce(j);
-            for (int k = 0; k < 3; ++k) {
-                if (!defo[static_cast<std::size_t>(k)])
-                    continue;
-                if (v == Vis_SLE_Deformabilita_Coef_Sic)
-                    minf(defoVal(d, k, 16));
-                else {
-                    maxf(defoVal(d, k, 8));
-                    maxf(defoVal(d, k, 0));
-                }
+        perDefo([&](const checkdata::TDatiVerSolaio& d, int k) {
+            if (v == Vis_SLE_Deformabilita_Coef_Sic)
+                minf(defoVal(d, k, 16));
+            else {
+                maxf(defoVal(d, k, 8));
+                maxf(defoVal(d, k, 0));
             }
-        }
+        });
         if (v == Vis_SLE_Deformabilita_Coef_Sic)
             limita();
         return;
@@ -1782,638 +1770,69 @@ void ValoreStrisciaVisVer(uint8_t esito, int nAste, float areaSezione, bool senz
     }
 }
 
+// The floor module's families (strips, balconies), record by record: each
+// record of kind R read whole and handed, unless it is a kind-3 floor or
+// unchecked, to `valore(record, conBlocco, e)`; `conBlocco` where its
+// results block is whole in the blob `nomeBlob` beside the working files.
+// An element without it shows its outcome only: zeros read as ratios would
+// show it failing, or passing with no demand.
+template <class R, class Valore>
+void CaricaFamigliaSolaioVisVer(const std::string& base, checkdata::TFamigliaRecord famiglia, const char* suffisso,
+                                const char* nomeBlob, const TSceltaVisVer& c, bool soloConteggio,
+                                TDatiVerFamiglia& out, Valore valore)
+{
+    if (RecordNonValidiVisVer(base, famiglia, c, out))
+        return;
+    const auto file = ApriRecordVisVer(base, suffisso, R::Dimensione, out);
+    if (!file || soloConteggio)
+        return;
+    BaseVisVer(base);
+    std::error_code ec;
+    const fs::path blob = checkdata::PercorsoBlobSolai(nomeBlob);
+    const auto dimBlob = fs::is_regular_file(blob, ec) ? fs::file_size(blob, ec) : 0;
+    vantor::TImmagineByte<R::Dimensione> img;
+    file->PerOgni(out, [&](std::size_t i, TDatiElem_VisRisVer& e) {
+        file->Leggi(i, 0, img.data(), R::Dimensione);
+        const auto r = std::make_unique<R>(vantor2::DaImmagine<R>(img));
+        if (r->TipoSolaio == 3 || r->EsitoVerifica == checkdata::EV_None)
+            return;
+        const int64_t ind = r->IndStream;
+        const bool conBlocco = !r->SolaioASecco() && ind >= 0 &&
+                               static_cast<uint64_t>(ind) + checkdata::DimBloccoRisultatiSolaio <= dimBlob;
+        valore(*r, conBlocco, e);
+    });
+}
+
 } // namespace
 
 void CaricaRisultatiSolai(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
 {
-    if (RecordNonValidiVisVer(base, checkdata::TFamigliaRecord::Solai, c, out))
-        return;
     using S = checkdata::TSolaiTraveContinua;
-    out.clear();
-    if (!EsisteFileVisVer(base, ".SolaiTC"))
-        return;
-    const std::string nome = base + ".SolaiTC";
-    std::ifstream f(nome, std::ios::binary);
-    if (!f)
-        throw vantor::EMovra("Impossibile aprire i risultati delle verifiche " + FamigliaFileVisVer(nome));
-    std::error_code ec;
-    const auto n = static_cast<std::size_t>(fs::file_size(nome, ec) / S::Dimensione);
-    out.assign(n + 1, {});
-    if (soloConteggio)
-        return;
-    BaseVisVer(base);   // the results blob beside the working files
-    const fs::path blob = checkdata::PercorsoBlobSolai("StcRis");
-    const auto dimBlob = fs::is_regular_file(blob, ec) ? fs::file_size(blob, ec) : 0;
-    vantor::TImmagineByte<S::Dimensione> img;
     auto blocco = std::make_unique<checkdata::TBloccoRisultatiSolaio>();
-    for (std::size_t i = 1; i <= n; ++i) {
-        if (!f.read(reinterpret_cast<char*>(img.data()), static_cast<std::streamsize>(S::Dimensione)))
-            throw vantor::EMovra("Risultati delle verifiche " + FamigliaFileVisVer(nome) + " danneggiati o incompleti");
-        const auto st = std::make_unique<S>(vantor2::DaImmagine<S>(img));
-        auto& e = out[i];
-        e = {};
-        if (st->TipoSolaio == 3 || st->EsitoVerifica == checkdata::EV_None || st->EsitoVerifica == checkdata::EV_OKNOGRAF)
-            continue;
-        // A strip whose results block is not whole in the blob shows its
-        // outcome only: zeros read as ratios would show it failing, or
-        // passing with no demand.
-        const int64_t ind = st->IndStream;
-        const bool conBlocco = !st->SolaioASecco() && ind >= 0 &&
-                               static_cast<uint64_t>(ind) + checkdata::DimBloccoRisultatiSolaio <= dimBlob;
-        if (conBlocco && c.Verifica != Vis_Esito_Verifiche)
-            st->get_Risultati_Stc(*blocco);
-        // Floor kind 12 leaves its middle section out of the service checks.
-        ValoreStrisciaVisVer(st->EsitoVerifica, st->NAste, st->AreaSezione, st->TipoSolaio == 12,
-                             conBlocco ? blocco->data() : nullptr, c, e);
-    }
+    CaricaFamigliaSolaioVisVer<S>(
+        base, checkdata::TFamigliaRecord::Solai, ".SolaiTC", "StcRis", c, soloConteggio, out,
+        [&](S& st, bool conBlocco, TDatiElem_VisRisVer& e) {
+            if (st.EsitoVerifica == checkdata::EV_OKNOGRAF)
+                return;
+            if (conBlocco && c.Verifica != Vis_Esito_Verifiche)
+                st.get_Risultati_Stc(*blocco);
+            // Floor kind 12 leaves its middle section out of the service checks.
+            ValoreStrisciaVisVer(st.EsitoVerifica, st.NAste, st.AreaSezione, st.TipoSolaio == 12,
+                                 conBlocco ? blocco->data() : nullptr, c, e);
+        });
 }
 
 void CaricaRisultatiBalconi(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
 {
-    if (RecordNonValidiVisVer(base, checkdata::TFamigliaRecord::Balconi, c, out))
-        return;
     using B = checkdata::TBalcone;
-    out.clear();
-    if (!EsisteFileVisVer(base, ".Balconi"))
-        return;
-    const std::string nome = base + ".Balconi";
-    std::ifstream f(nome, std::ios::binary);
-    if (!f)
-        throw vantor::EMovra("Impossibile aprire i risultati delle verifiche " + FamigliaFileVisVer(nome));
-    std::error_code ec;
-    const auto n = static_cast<std::size_t>(fs::file_size(nome, ec) / B::Dimensione);
-    out.assign(n + 1, {});
-    if (soloConteggio)
-        return;
-    BaseVisVer(base);
-    const fs::path blob = checkdata::PercorsoBlobSolai("BalRis");
-    const auto dimBlob = fs::is_regular_file(blob, ec) ? fs::file_size(blob, ec) : 0;
-    vantor::TImmagineByte<B::Dimensione> img;
     checkdata::TDatiVerSolaio voce;
-    for (std::size_t i = 1; i <= n; ++i) {
-        if (!f.read(reinterpret_cast<char*>(img.data()), static_cast<std::streamsize>(B::Dimensione)))
-            throw vantor::EMovra("Risultati delle verifiche " + FamigliaFileVisVer(nome) + " danneggiati o incompleti");
-        const B b = vantor2::DaImmagine<B>(img);
-        auto& e = out[i];
-        e = {};
-        if (b.EsitoVerifica == checkdata::EV_None || b.TipoSolaio == 3)
-            continue;
-        // As for the strips: a balcony whose results block is not whole in
-        // the blob shows its outcome only.
-        const int64_t ind = b.IndStream;
-        const bool conBlocco = !b.SolaioASecco() && ind >= 0 &&
-                               static_cast<uint64_t>(ind) + checkdata::DimBloccoRisultatiSolaio <= dimBlob;
-        if (conBlocco && c.Verifica != Vis_Esito_Verifiche)
-            b.get_Risultati_Stc(voce);
-        ValoreStrisciaVisVer(b.EsitoVerifica, 1, b.AreaSezione, false, conBlocco ? voce.data() : nullptr, c, e);
-    }
-}
-
-namespace {
-
-// What the viewer reads of one plinth record: the head, block 1 (the
-// ultimate and service results) whole, the run flag and codes of block 2.
-struct TRecordPlintoVisVer {
-    std::vector<uint8_t> Testa;                 // head and block 1
-    std::array<uint8_t, 40> Blocco2{};          // run flag and codes of block 2
-    const uint8_t* B1() const { return Testa.data() + checkdata::plinto::Blocchi[0]; }
-    // Block 1's result record (after its run flag).
-    const uint8_t* R() const { return B1() + ris_plinto::Inizio; }
-    template <class T>
-    T Campo(std::size_t off) const
-    {
-        T v;
-        std::memcpy(&v, R() + off, sizeof v);
-        return v;
-    }
-    float F(std::size_t off) const { return Campo<float>(off); }
-    int32_t I(std::size_t off) const { return Campo<int32_t>(off); }
-};
-
-// The calculator's type of the footing, as the check run stored it in the
-// results (1 to 10 pile caps by their pile layout, 11 a footing on the
-// ground). A record whose results hold no type (its check stopped before
-// them) falls back on the head's pile layout code, 0 there meaning a
-// footing on the ground. The head's code is the layout only, never the
-// ground-or-piles flag of the model's type.
-int TipoPlintoVisVer(const TRecordPlintoVisVer& r)
-{
-    const int t = r.I(ris_plinto::Tipo);
-    if (t >= 1 && t <= 13)
-        return t;
-    int32_t testa = 0;
-    std::memcpy(&testa, r.Testa.data() + checkdata::plinto::TipoPlinto, 4);
-    return testa >= 1 && testa <= 10 ? testa : 11;
-}
-
-bool CapoSuPaliVisVer(int t) { return t >= 1 && t <= 10; }
-bool FondazioneDirettaVisVer(int t) { return t == 11 || t == 12; }
-
-// The sum of some outcome codes of a block: 0 when every check passed.
-template <std::size_t N>
-bool CodiciNulliVisVer(const uint8_t* blocco, const std::size_t (&codici)[N])
-{
-    for (const std::size_t c : codici)
-        if (blocco[c] != 0)
-            return false;
-    return true;
-}
-// The piles' ultimate and service checks of a block (a block not run passes).
-bool EsitoSluPaliVisVer(const uint8_t* blocco)
-{
-    return blocco[0] == 0 || CodiciNulliVisVer(blocco, checkdata::plinto::CodiciSluPali);
-}
-bool EsitoSlePaliVisVer(const uint8_t* blocco)
-{
-    return blocco[0] == 0 || CodiciNulliVisVer(blocco, checkdata::plinto::CodiciSlePali);
-}
-
-// The service checks of one kind (the switch at `campo` of each service
-// block of the plinth preferences) under the rare, frequent and
-// quasi-permanent combinations, none for an assessed building.
-std::array<bool, 3> SleChiestePlintiVisVer(bool valutazione, int campo)
-{
-    std::array<bool, 3> r{};
-    if (valutazione)
-        return r;
-    const auto& b = checkdata::PreferenzeVerifiche().Plinti.b;
-    const int blocchi[3] = {prefs::plinti::Sle_Rara, prefs::plinti::Sle_Freq, prefs::plinti::Sle_Perm};
-    for (std::size_t k = 0; k < 3; ++k)
-        r[k] = b[static_cast<std::size_t>(blocchi[k] + campo)] != 0;
-    return r;
-}
-
-// The service sets the plinth check ran: the stress checks as the plinth
-// preferences ask.
-std::array<bool, 3> TensioniSlePlintiVisVer(bool valutazione)
-{
-    return SleChiestePlintiVisVer(valutazione, prefs::plinti::TensioniEse);
-}
-
-// The cracking checks the plinth preferences ask for.
-std::array<bool, 3> FessurazioneSlePlintiVisVer(bool valutazione)
-{
-    return SleChiestePlintiVisVer(valutazione, prefs::plinti::Fessurazione);
-}
-
-// The settlement checks asked for the rare, frequent and quasi-permanent
-// combinations.
-std::array<bool, 3> CedimentiPlintiVisVer()
-{
-    const auto& v = checkdata::PreferenzeVerifiche().Varie;
-    return {static_cast<bool>(v.Cedimenti_Rara), static_cast<bool>(v.Cedimenti_Freq),
-            static_cast<bool>(v.Cedimenti_Perm)};
-}
-
-// Bars of a footing (mm2): the pile cap on one pile by its column section
-// bars (counted twice, as both faces carry them), the other caps by their
-// tie, a footing on the ground by the larger of its two directions. A
-// footing whose bars are not laid out in the record (the ground footings
-// keep their designed areas only) shows those areas.
-float AreaFerriPlintoVisVer(const TRecordPlintoVisVer& r, int t, bool& direzioneY)
-{
-    namespace P = ris_plinto;
-    direzioneY = false;
-    const float sag = AreaBarre(r.I(P::SagNum), r.I(P::SagDia));
-    if (t == 1 || t == 13)
-        return 2 * AreaBarre(r.I(P::NPlinto1), r.I(P::DiamPlinto1)) + sag;
-    if (t >= 2 && t <= 10)
-        return AreaBarre(r.I(P::NStafX), r.I(P::FiDirX)) + sag + AreaBarre(r.I(P::NStafX) + r.I(P::NDirX), r.I(P::FiDirX));
-    if (!FondazioneDirettaVisVer(t))
-        return 0;
-    float ax = AreaBarre(r.I(P::NStafX), r.I(P::FiDirX)) + AreaBarre(r.I(P::NFtagX), r.I(P::FiTagX)) +
-               AreaBarre(r.I(P::NStafX) + r.I(P::NDirX), r.I(P::FiDirX));
-    float ay = AreaBarre(r.I(P::NStafY), r.I(P::FiDirY)) + AreaBarre(r.I(P::NFtagY), r.I(P::FiTagY)) +
-               AreaBarre(r.I(P::NStafY) + r.I(P::NDirY), r.I(P::FiDirY));
-    if (ax == 0 && ay == 0) {
-        // cm2 of the designed tension and compression faces, in mm2.
-        ax = 100 * (r.F(P::Aftx) + r.F(P::Afcx));
-        ay = 100 * (r.F(P::Afty) + r.F(P::Afcy));
-    }
-    direzioneY = ay > ax;
-    return direzioneY ? ay : ax;
-}
-
-// Section (cm2) over which the footing's bars are spread: the cap's height
-// by the pile diameter (and its edge distance, one diameter in the layouts
-// of the check, for one and two piles), a footing's height by its width
-// across the direction of its bars. 1 for what has no section.
-double SezionePlintoVisVer(const TRecordPlintoVisVer& r, int t, bool direzioneY)
-{
-    namespace P = ris_plinto;
-    const long h = r.I(P::Hc);
-    const long d = std::lround(2.0 * r.F(P::Ay_Rp));
-    long s = 1;
-    if (t == 1 || t == 2)
-        s = (d + d) * h;
-    else if (t >= 3 && t <= 10)
-        s = h * d;
-    else if (FondazioneDirettaVisVer(t))
-        s = h * (direzioneY ? r.I(P::By) : r.I(P::Bx_Ra));
-    return s > 0 ? static_cast<double>(s) : 0.0;
-}
-
-// Sections written along the most stressed pile: from the head (depth 0)
-// down while the depths grow; none when the shaft was not checked. A
-// micropile keeps its sections for the actions along it only: its bars and
-// shaft factors are its tube's.
-int SezioniPaloVisVer(const TRecordPlintoVisVer& r)
-{
-    namespace P = ris_plinto::palo;
-    if (r.F(P::SezioniZ) != 0 || r.R()[P::TipologiaPali] != 1)
-        return 0;
-    int n = 1;
-    for (float prima = 0; n < 200; ++n) {
-        const float z = r.F(P::SezioniZ + 4 * static_cast<std::size_t>(n));
-        if (!(z > prima))
-            break;
-        prima = z;
-    }
-    return n == 1 ? 0 : n;
-}
-
-// A micropile: its tube's results stand for the shaft's sections and bars.
-bool MicropaloVisVer(const TRecordPlintoVisVer& r)
-{
-    return r.R()[ris_plinto::palo::TipologiaPali] == 2 && r.R()[ris_plinto::palo::microp::Eseguita] != 0;
-}
-// One of the micropile's summaries (ultimate, damage limit, service R, F,
-// Qp), when its check ran.
-const uint8_t* RiassuntoMicropaloVisVer(const TRecordPlintoVisVer& r, std::size_t off)
-{
-    const uint8_t* q = r.R() + off;
-    return q[0] != 0 ? q : nullptr;
-}
-float F32RiassuntoVisVer(const uint8_t* q, std::size_t off)
-{
-    float v;
-    std::memcpy(&v, q + off, 4);
-    return v;
-}
-
-// Reads the plinth records one at a time and hands each checked one to
-// `valore` with its type.
-template <class Valore>
-void CaricaPlintiVisVer(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out,
-                        Valore valore)
-{
-    out.clear();
-    if (!EsisteFileVisVer(base, ".Plinti"))
-        return;
-    const std::string nome = base + ".Plinti";
-    std::ifstream f(nome, std::ios::binary);
-    if (!f)
-        throw vantor::EMovra("Impossibile aprire i risultati delle verifiche " + FamigliaFileVisVer(nome));
-    std::error_code ec;
-    const auto n = static_cast<std::size_t>(fs::file_size(nome, ec) / checkdata::plinto::Dimensione);
-    out.assign(n + 1, {});
-    if (soloConteggio)
-        return;
-    const auto errore = [&nome] {
-        return vantor::EMovra("Risultati delle verifiche " + FamigliaFileVisVer(nome) + " danneggiati o incompleti");
-    };
-    TRecordPlintoVisVer r;
-    r.Testa.resize(checkdata::plinto::Blocchi[1]);
-    for (std::size_t i = 1; i <= n; ++i) {
-        const auto inizio = static_cast<std::streamoff>((i - 1) * checkdata::plinto::Dimensione);
-        f.seekg(inizio);
-        if (!f.read(reinterpret_cast<char*>(r.Testa.data()), static_cast<std::streamsize>(r.Testa.size())))
-            throw errore();
-        if (r.Testa[checkdata::plinto::Esito] == checkdata::EV_None)
-            continue;
-        f.seekg(inizio + static_cast<std::streamoff>(checkdata::plinto::Blocchi[1]));
-        if (!f.read(reinterpret_cast<char*>(r.Blocco2.data()), static_cast<std::streamsize>(r.Blocco2.size())))
-            throw errore();
-        valore(r, TipoPlintoVisVer(r), c, out[i]);
-    }
-}
-
-void LambdaPlintoVisVer(const TRecordPlintoVisVer& r, bool collasso, TDatiElem_VisRisVer& e)
-{
-    checkdata::TPGALamda l;
-    std::memcpy(&l, r.Testa.data() + checkdata::plinto::PGALamda[collasso ? 1 : 0], sizeof l);
-    LambdaVisVer(l, e);
-}
-
-} // namespace
-
-void CaricaRisultatiPlinti(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
-{
-    if (RecordNonValidiVisVer(base, checkdata::TFamigliaRecord::Plinti, c, out))
-        return;
-    const auto tens = TensioniSlePlintiVisVer(c.Stato.Valutazione());
-    const auto fess = FessurazioneSlePlintiVisVer(c.Stato.Valutazione());
-    const auto ced = CedimentiPlintiVisVer();
-    CaricaPlintiVisVer(base, c, soloConteggio, out,
-                       [&tens, &fess, &ced](const TRecordPlintoVisVer& r, int t, const TSceltaVisVer& s, TDatiElem_VisRisVer& e) {
-        namespace P = ris_plinto;
-        const bool nuovo = !s.Stato.Valutazione();
-        const bool tensioni = tens[0] || tens[1] || tens[2];
-        switch (s.Verifica) {
-        case Vis_Esito_Verifiche: EsitoDaByteVisVer(r.Testa[checkdata::plinto::Esito], e); return;
-        case Vis_Area_Ferri: case Vis_Densita_Ferri: {
-            bool y = false;
-            const float a = AreaFerriPlintoVisVer(r, t, y);
-            if (s.Verifica == Vis_Area_Ferri) {
-                e = {a / 100.0f, true};
-                return;
-            }
-            const double sez = SezionePlintoVisVer(r, t, y);
-            // A footing without a section shows no ratio rather than a
-            // division by zero.
-            if (sez > 0)
-                e = {static_cast<float>(a / sez), true};
-            return;
-        }
-        case Vis_SLU_Esito_Verifiche:
-            e = {checkdata::EsitoVerificaBloccoPlinto(r.B1()) ? 1.0f : 0.0f, true};
-            return;
-        case Vis_SLC_Esito_Verifiche:
-            e = {checkdata::EsitoVerificaBloccoPlinto(r.Blocco2.data()) ? 1.0f : 0.0f, true};
-            return;
-        case Vis_SLU_Pre_Fle_Coef_Sic:
-            if (!nuovo || t < 1 || t > 12)
-                return;
-            e = {FondazioneDirettaVisVer(t) ? std::min(r.F(P::Coeff_sicSezX), r.F(P::Coeff_sicSezY))
-                                            : r.F(P::Coeff_sicSez),
-                 true};
-            return;
-        case Vis_SLU_Taglio_Coef_Sic:
-            if (!nuovo || t < 2 || t > 12)
-                return;
-            e = {FondazioneDirettaVisVer(t) ? std::min(r.F(P::CoeffSic_TaglioX), r.F(P::CoeffSic_TaglioY))
-                                            : r.F(P::CoeffSic_TaglioX),
-                 true};
-            return;
-        case Vis_SLU_Taglio_Val:
-            // The larger demand of the two directions: each section carries
-            // its own, and the lesser would understate what the footing
-            // carries (as the damage-limit demand below).
-            if (!nuovo || t < 2 || t > 12)
-                return;
-            e = {FondazioneDirettaVisVer(t) ? std::max(r.F(P::Vdx), r.F(P::Vdy)) : r.F(P::Vd), true};
-            return;
-        case Vis_SLU_Tensioni_sul_terreno_Val:
-            if (FondazioneDirettaVisVer(t))
-                e = {std::max(r.F(P::KtMax), r.F(P::Ktmax_A2)), true};
-            return;
-        case Vis_SLV_pgaLamda: LambdaPlintoVisVer(r, false, e); return;
-        case Vis_SLC_pgaLamda: LambdaPlintoVisVer(r, true, e); return;
-        case Vis_SLE_Esito_Verifiche:
-            if (tensioni)
-                e = {checkdata::EsitoVerificaSlePlinto(r.Testa.data()) ? 1.0f : 0.0f, true};
-            return;
-        case Vis_SLE_Tensioni_Coef_Sic: case Vis_SLE_Tensioni_CLS: case Vis_SLE_Tensioni_Acciaio: {
-            // Each service set the check ran: a cap's tie (its moment
-            // written), a footing on the ground in x and then in y (each
-            // direction whose factor is written).
-            TPiegaVisVer p;
-            auto piega = [&](std::size_t cs, std::size_t cls, std::size_t acc) {
-                e.Pre = true;
-                if (s.Verifica == Vis_SLE_Tensioni_Coef_Sic)
-                    e.Val = p.AssegnaMinAbs(e.Val, r.F(cs));
-                else if (s.Verifica == Vis_SLE_Tensioni_CLS)
-                    e.Val = p.AssegnaMaxAbs(e.Val, r.F(cls));
-                else
-                    e.Val = p.AssegnaMaxAbs(e.Val, r.F(acc));
-            };
-            for (std::size_t k = 0; k < 3; ++k) {
-                if (!tens[k])
-                    continue;
-                if (CapoSuPaliVisVer(t)) {
-                    if (r.F(P::MomMax_sleR + 4 * k) > 0)
-                        piega(P::CoeffSicStatoTens_sleRX + 4 * k, P::SigmaMaxCls_sleR + 4 * k,
-                              P::SigmaMaxAcciaio_sleR + 4 * k);
-                } else if (FondazioneDirettaVisVer(t)) {
-                    if (r.F(P::CoeffSicStatoTens_sleRX + 4 * k) != 0)
-                        piega(P::CoeffSicStatoTens_sleRX + 4 * k, P::SigmaMaxCls_sleRX + 4 * k,
-                              P::SigmaMaxAcciaio_sleRX + 4 * k);
-                    if (r.F(P::CoeffSicStatoTens_sleRY + 4 * k) != 0)
-                        piega(P::CoeffSicStatoTens_sleRY + 4 * k, P::SigmaMaxCls_sleRY + 4 * k,
-                              P::SigmaMaxAcciaio_sleRY + 4 * k);
-                }
-            }
-            return;
-        }
-        case Vis_SLE_Fessurazione_Coef_Sic: case Vis_SLE_Fessurazione_Wk: {
-            // The crack widths of a footing on the ground under each set
-            // whose cracking check ran, x and then y (a cap's tie keeps no
-            // crack width).
-            if (!FondazioneDirettaVisVer(t))
-                return;
-            TPiegaVisVer p;
-            for (std::size_t k = 0; k < 3; ++k) {
-                if (!fess[k])
-                    continue;
-                for (const bool x : {true, false}) {
-                    const float cs = r.F((x ? P::CoeffSicFess_sleRX : P::CoeffSicFess_sleRY) + 4 * k);
-                    if (cs == 0)
-                        continue;
-                    e.Pre = true;
-                    if (s.Verifica == Vis_SLE_Fessurazione_Coef_Sic)
-                        e.Val = p.AssegnaMinAbs(e.Val, cs);
-                    else
-                        e.Val = p.AssegnaMaxAbs(
-                            e.Val, static_cast<float>(r.Campo<double>((x ? P::wk_sleRX : P::wk_sleRY) + 8 * k)));
-                }
-            }
-            return;
-        }
-        case Vis_SLD_Pre_Fle_Coef_Sic: case Vis_SLD_Taglio_Coef_Sic: case Vis_SLD_Taglio_Val:
-            // The body under the damage-limit combinations, when that check
-            // ran (its strength written): a cap's tie in bending, a footing
-            // on the ground by its weaker direction and its larger shear.
-            if (!(r.F(P::Fcd_Sld) > 0))
-                return;
-            if (FondazioneDirettaVisVer(t)) {
-                if (s.Verifica == Vis_SLD_Pre_Fle_Coef_Sic)
-                    e = {std::min(r.F(P::Coeff_sicSezX_SLD), r.F(P::Coeff_sicSezY_SLD)), true};
-                else if (s.Verifica == Vis_SLD_Taglio_Coef_Sic)
-                    e = {std::min(r.F(P::CoeffSic_TaglioX_Sld), r.F(P::CoeffSic_TaglioY_SLD)), true};
-                else
-                    e = {std::max(r.F(P::Vdx_SLD), r.F(P::Vdy_SLD)), true};
-            } else if (CapoSuPaliVisVer(t) && s.Verifica == Vis_SLD_Pre_Fle_Coef_Sic) {
-                e = {r.F(P::Coeff_sicSez_Sld), true};
-            }
-            return;
-        case Vis_SLE_Cedimenti_Massimi: case Vis_SLE_Cedimenti_Minimi: {
-            // The total settlement of each combination asked for, as the
-            // check computed it (none written: not computed).
-            float tot[3];
-            for (std::size_t k = 0; k < 3; ++k)
-                tot[k] = r.F(P::CedPli + 24 + 4 * k);
-            if (tot[0] == 0 && tot[1] == 0 && tot[2] == 0)
-                return;
-            TPiegaVisVer p;
-            for (std::size_t k = 0; k < 3; ++k) {
-                if (!ced[k])
-                    continue;
-                e.Pre = true;
-                e.Val = s.Verifica == Vis_SLE_Cedimenti_Massimi ? p.AssegnaMaxAbs(e.Val, tot[k])
-                                                                : p.AssegnaMinAbs(e.Val, tot[k]);
-            }
-            return;
-        }
-        case Vis_Pga_Fragili_Duttili: e = {1.0f, true}; return;
-        default: return;
-        }
-    });
-}
-
-void CaricaRisultatiPali(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)
-{
-    if (RecordNonValidiVisVer(base, checkdata::TFamigliaRecord::Plinti, c, out))
-        return;
-    // The piles of a cap are checked with it: one value per plinth record,
-    // the most stressed pile's; footings on the ground have none. A
-    // micropile shows its tube's summaries (ultimate, damage limit and the
-    // three service sets), a bored pile its shaft's sections.
-    const auto tens = TensioniSlePlintiVisVer(c.Stato.Valutazione());
-    CaricaPlintiVisVer(base, c, soloConteggio, out,
-                       [&tens](const TRecordPlintoVisVer& r, int t, const TSceltaVisVer& s, TDatiElem_VisRisVer& e) {
-        namespace P = ris_plinto::palo;
-        namespace M = ris_plinto::palo::microp;
-        if (!CapoSuPaliVisVer(t))
-            return;
-        const bool nuovo = !s.Stato.Valutazione();
-        const bool tensioni = tens[0] || tens[1] || tens[2];
-        const bool micro = MicropaloVisVer(r);
-        const int sezioni = SezioniPaloVisVer(r);
-        const bool uniforme = r.R()[P::Arm_Long_Pali_Unif] != 0;
-        // The shaft's bending factor of a family (ultimate or damage
-        // limit): the upper stretch and, with two reinforcement stretches,
-        // the lower one.
-        auto preFle = [&](std::size_t sup, std::size_t inf) {
-            e = {r.F(sup), true};
-            if (!uniforme)
-                e.Val = std::min(e.Val, r.F(inf));
-        };
-        // The shaft's shear along its stretches: the least factor, the
-        // largest demand of the two directions.
-        auto taglio = [&](bool coef, std::size_t cs, std::size_t vx, std::size_t vy) {
-            e.Pre = true;
-            if (coef) {
-                e.Val = std::numeric_limits<float>::max();
-                for (int k = 0; k < sezioni; ++k)
-                    e.Val = std::min(e.Val, r.F(cs + 4 * static_cast<std::size_t>(k)));
-            } else {
-                e.Val = 0;
-                for (int k = 0; k < sezioni; ++k) {
-                    e.Val = std::max(e.Val, r.F(vx + 4 * static_cast<std::size_t>(k)));
-                    e.Val = std::max(e.Val, r.F(vy + 4 * static_cast<std::size_t>(k)));
-                }
-            }
-        };
-        switch (s.Verifica) {
-        case Vis_Esito_Verifiche:
-            e = {EsitoSluPaliVisVer(r.B1()) && EsitoSluPaliVisVer(r.Blocco2.data()) && EsitoSlePaliVisVer(r.B1())
-                     ? 1.0f
-                     : 0.0f,
-                 true};
-            return;
-        case Vis_Area_Ferri: case Vis_Densita_Ferri: {
-            if (sezioni == 0)
-                return;
-            const double fi = r.R()[P::FiArmLong];
-            const double a = r.I(P::NumeroFerriLong) * std::numbers::pi * fi * fi / 400.0;   // cm2
-            if (s.Verifica == Vis_Area_Ferri) {
-                e = {static_cast<float>(a), true};
-                return;
-            }
-            const double d = 2.0 * r.F(ris_plinto::Ay_Rp);   // cm
-            if (d > 0)
-                e = {static_cast<float>(a / (std::numbers::pi * d * d / 400.0)), true};
-            return;
-        }
-        case Vis_SLU_Esito_Verifiche: e = {EsitoSluPaliVisVer(r.B1()) ? 1.0f : 0.0f, true}; return;
-        case Vis_SLC_Esito_Verifiche: e = {EsitoSluPaliVisVer(r.Blocco2.data()) ? 1.0f : 0.0f, true}; return;
-        case Vis_SLU_Pre_Fle_Coef_Sic: case Vis_SLD_Pre_Fle_Coef_Sic: {
-            const bool sld = s.Verifica == Vis_SLD_Pre_Fle_Coef_Sic;
-            if (!nuovo)
-                return;
-            if (micro) {
-                if (const uint8_t* q = RiassuntoMicropaloVisVer(r, sld ? M::RisultSLD : M::RisultSLU))
-                    e = {F32RiassuntoVisVer(q, M::R_CoeffSicPreFle), true};
-                return;
-            }
-            if (sezioni == 0)
-                return;
-            if (!sld)
-                preFle(P::CoeffSic_Slu, P::CoeffSic_SluINF);
-            else if (r.F(P::CoeffSic_Sld) != 0)   // written when the damage-limit rows ran
-                preFle(P::CoeffSic_Sld, P::CoeffSic_SldINF);
-            return;
-        }
-        case Vis_SLU_Taglio_Coef_Sic: case Vis_SLU_Taglio_Val: case Vis_SLD_Taglio_Coef_Sic:
-        case Vis_SLD_Taglio_Val: {
-            // A shaft not checked has no stretch: nothing to show (rather
-            // than a ratio of no demand).
-            const bool sld = s.Verifica == Vis_SLD_Taglio_Coef_Sic || s.Verifica == Vis_SLD_Taglio_Val;
-            const bool coef = s.Verifica == Vis_SLU_Taglio_Coef_Sic || s.Verifica == Vis_SLD_Taglio_Coef_Sic;
-            if (!nuovo)
-                return;
-            if (micro) {
-                if (const uint8_t* q = RiassuntoMicropaloVisVer(r, sld ? M::RisultSLD : M::RisultSLU))
-                    e = {F32RiassuntoVisVer(q, coef ? M::R_CoeffSicTaglio : M::R_Vsd), true};
-                return;
-            }
-            if (sezioni == 0)
-                return;
-            if (!sld)
-                taglio(coef, P::CsTaglio, P::VsdX, P::VsdY);
-            else if (r.F(P::CsTaglio_Sld) != 0)   // the damage-limit shear ran
-                taglio(coef, P::CsTaglio_Sld, P::VsdX_Sld, P::VsdY_Sld);
-            return;
-        }
-        case Vis_SLV_pgaLamda: LambdaPlintoVisVer(r, false, e); return;
-        case Vis_SLC_pgaLamda: LambdaPlintoVisVer(r, true, e); return;
-        case Vis_SLE_Esito_Verifiche:
-            if (tensioni)
-                e = {EsitoSlePaliVisVer(r.B1()) ? 1.0f : 0.0f, true};
-            return;
-        case Vis_SLE_Tensioni_Coef_Sic: case Vis_SLE_Tensioni_CLS: case Vis_SLE_Tensioni_Acciaio: {
-            TPiegaVisVer p;
-            if (micro) {
-                // The tube's rows of the sets that ran: its factor, the
-                // grout's stress, the tube's stresses at both fibres.
-                for (std::size_t k = 0; k < 3; ++k) {
-                    const uint8_t* q = tens[k] ? RiassuntoMicropaloVisVer(r, M::RisultSLE[k]) : nullptr;
-                    if (!q)
-                        continue;
-                    e.Pre = true;
-                    if (s.Verifica == Vis_SLE_Tensioni_Coef_Sic)
-                        e.Val = p.AssegnaMinAbs(e.Val, F32RiassuntoVisVer(q, M::E_CoeffSic));
-                    else if (s.Verifica == Vis_SLE_Tensioni_CLS)
-                        e.Val = p.AssegnaMaxAbs(e.Val, F32RiassuntoVisVer(q, M::E_SigmaCls));
-                    else {
-                        e.Val = p.AssegnaMaxAbs(e.Val, F32RiassuntoVisVer(q, M::E_SigmaAccMin));
-                        e.Val = p.AssegnaMaxAbs(e.Val, F32RiassuntoVisVer(q, M::E_SigmaAccMax));
-                    }
-                }
-                return;
-            }
-            // Each set the check ran (its ratio written), the upper stretch
-            // and, with two reinforcement stretches, the lower one.
-            for (std::size_t k = 0; k < 3; ++k) {
-                if (!tens[k] || r.F(P::CoeffSicTens_SleR + 4 * k) == 0)
-                    continue;
-                e.Pre = true;
-                for (int inf = 0; inf < (uniforme ? 1 : 2); ++inf) {
-                    if (s.Verifica == Vis_SLE_Tensioni_Coef_Sic)
-                        e.Val = p.AssegnaMinAbs(
-                            e.Val, r.F((inf ? P::CoeffSicTens_SleRINF : P::CoeffSicTens_SleR) + 4 * k));
-                    else if (s.Verifica == Vis_SLE_Tensioni_CLS)
-                        e.Val = p.AssegnaMaxAbs(e.Val, r.F((inf ? P::SigmaCls_SleRINF : P::SigmaCls_SleR) + 12 * k));
-                    else
-                        e.Val = p.AssegnaMaxAbs(e.Val, r.F((inf ? P::SigmaFe_SleRINF : P::SigmaFe_SleR) + 12 * k));
-                }
-            }
-            return;
-        }
-        case Vis_Pga_Fragili_Duttili: e = {1.0f, true}; return;
-        default: return;
-        }
-    });
+    CaricaFamigliaSolaioVisVer<B>(base, checkdata::TFamigliaRecord::Balconi, ".Balconi", "BalRis", c, soloConteggio,
+                                  out, [&](B& b, bool conBlocco, TDatiElem_VisRisVer& e) {
+                                      if (conBlocco && c.Verifica != Vis_Esito_Verifiche)
+                                          b.get_Risultati_Stc(voce);
+                                      ValoreStrisciaVisVer(b.EsitoVerifica, 1, b.AreaSezione, false,
+                                                           conBlocco ? voce.data() : nullptr, c, e);
+                                  });
 }
 
 void CaricaRisultatiTamponamenti(const std::string& base, const TSceltaVisVer& c, bool soloConteggio,
@@ -2425,35 +1844,25 @@ void CaricaRisultatiTamponamenti(const std::string& base, const TSceltaVisVer& c
     // outcome last.
     constexpr std::size_t Dim = 1687, OffLambda = 1638, OffEsito = 1686;
     static_assert(OffLambda + sizeof(checkdata::TPGALamda) == OffEsito);
-    out.clear();
-    if (!EsisteFileVisVer(base, ".Tamponamenti"))
-        return;
-    const std::string nome = base + ".Tamponamenti";
-    std::ifstream f(nome, std::ios::binary);
-    if (!f)
-        throw vantor::EMovra("Impossibile aprire i risultati delle verifiche " + FamigliaFileVisVer(nome));
-    std::error_code ec;
-    const auto n = static_cast<std::size_t>(fs::file_size(nome, ec) / Dim);
-    out.assign(n + 1, {});
-    if (soloConteggio || (c.Verifica != Vis_Esito_Verifiche && c.Verifica != Vis_SLV_pgaLamda))
+    const auto file = ApriRecordVisVer(base, ".Tamponamenti", Dim, out);
+    if (!file || soloConteggio || (c.Verifica != Vis_Esito_Verifiche && c.Verifica != Vis_SLV_pgaLamda))
         return;
     std::vector<uint8_t> r(Dim);
-    for (std::size_t i = 1; i <= n; ++i) {
-        if (!f.read(reinterpret_cast<char*>(r.data()), static_cast<std::streamsize>(Dim)))
-            throw vantor::EMovra("Risultati delle verifiche " + FamigliaFileVisVer(nome) + " danneggiati o incompleti");
+    file->PerOgni(out, [&](std::size_t i, TDatiElem_VisRisVer& e) {
+        file->Leggi(i, 0, r.data(), Dim);
         const uint8_t esito = r[OffEsito];
         if (esito == checkdata::EV_None)
-            continue;
+            return;
         if (c.Verifica == Vis_Esito_Verifiche) {
             // A panel whose check ended without its full results counts as
             // failed: only a complete pass is shown passed.
-            out[i] = {esito == checkdata::EV_OK ? 1.0f : 0.0f, true};
-            continue;
+            e = {esito == checkdata::EV_OK ? 1.0f : 0.0f, true};
+            return;
         }
         checkdata::TPGALamda l;
         std::memcpy(&l, r.data() + OffLambda, sizeof l);
-        LambdaVisVer(l, out[i]);
-    }
+        LambdaVisVer(l, e);
+    });
 }
 
 void CaricaRisultatiVolte(const std::string& base, const TSceltaVisVer& c, bool soloConteggio, TDatiVerFamiglia& out)

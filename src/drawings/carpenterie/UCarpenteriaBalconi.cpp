@@ -13,7 +13,7 @@
 #include "checkdata/drawing/UDatiBalcone.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
-#include "drawings/UCarpenteria.h"
+#include "drawings/carpenterie/UCarpenteria.h"
 #include "platform/vantor/Matematica.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"

@@ -4,7 +4,7 @@
 // the widening, the bottom or top strengthening or the added rib.
 #include <cmath>
 
-#include "drawings/UCarpenteria.h"
+#include "drawings/carpenterie/UCarpenteria.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor2/Consolidamento.h"
 #include "platform/vantor2/Tipologie.h"

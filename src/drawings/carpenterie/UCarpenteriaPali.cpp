@@ -12,7 +12,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
-#include "drawings/UCarpenteria.h"
+#include "drawings/carpenterie/UCarpenteria.h"
 #include "drawings/fondazioni/UDisegnoPlinti.h"
 #include "drawings/fondazioni/ULetturaRecord.h"
 #include "platform/nubrel/Inputmovra.h"

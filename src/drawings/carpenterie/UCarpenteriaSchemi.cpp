@@ -13,7 +13,7 @@
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVerificaSolai.h"
-#include "drawings/UCarpenteria.h"
+#include "drawings/carpenterie/UCarpenteria.h"
 #include "drawings/carpenterie/UFerriSolaioPersonalizzati.h"
 #include "drawings/solai/UDxfStc.h"
 #include "drawings/solai/UPrimitiveSolai.h"

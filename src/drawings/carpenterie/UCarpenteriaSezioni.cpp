@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "checks/floors/UVerificaSolai.h"
-#include "drawings/UCarpenteria.h"
+#include "drawings/carpenterie/UCarpenteria.h"
 #include "drawings/solai/UDettaglioSolaio.h"
 #include "platform/vantor/Errori.h"
 #include "platform/nubrel/Inputmovra.h"

@@ -15,7 +15,7 @@
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
-#include "drawings/UCarpenteria.h"
+#include "drawings/carpenterie/UCarpenteria.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Libreriag.h"
 #include "platform/vantor/Matematica.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "drawings/UCarpenteria.h"
+#include "drawings/carpenterie/UCarpenteria.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 

@@ -513,6 +513,21 @@ void DisegnaPiantaBicchiere(TFoglioPlinto& f, const DatiDisegnoPlinto& d, const 
     f.QuotaAllineataPlinto(0, 1, QUOTE, db[2].X, db[2].Y, db[1].X, db[1].Y, -10, -5, 10, 0.625f, I(S - 2 * c), -1);
 }
 
+// The plan of the socket's outer and inner sides, or without a socket the
+// column's outline, centred on (xc, yc).
+void BicchiereOPilastroInPianta(TModExpDxfReader& w, const DatiDisegnoPlinto& d, bool bicchiere, double xc, double yc)
+{
+    auto F = [](double v) { return static_cast<float>(v); };
+    if (bicchiere) {
+        const double X = d.Ax_R_Aus, Y = d.Ay_Rp_Aus, S = d.S;
+        w.EspBox(F(xc - X / 2), F(yc - Y / 2), F(xc + X / 2), F(yc + Y / 2), 0, 0, BICCHIERE, -1);
+        w.EspBox(F(xc - X / 2 + S), F(yc - Y / 2 + S), F(xc + X / 2 - S), F(yc + Y / 2 - S), 0, 0, BICCHIERE, -1);
+    } else {
+        w.EspBox(F(xc - d.DimPilX / 2), F(yc - d.DimPilY / 2), F(xc + d.DimPilX / 2), F(yc + d.DimPilY / 2), 0, 0,
+                 PILASTRO, -1);
+    }
+}
+
 } // namespace
 
 TBloccoBicchiere DisegnaBloccoBicchiere(TFoglioPlinto& f, const DatiDisegnoPlinto& d, TPointS o,
@@ -637,14 +652,7 @@ void DisegnaPlintoUnPalo(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoA
     f.DisegnaRichiamoPosizione("Pos A", QUOTE, F(s - c), F(c), F(s - c + 10), F(c - 5));
     w.EspCerchio(F(s / 2), F(s / 2), F(Rp), PALO, -1);
     const double xc = s / 2 + ex, yc = s / 2 + ey;
-    if (bic) {
-        const double X = d.Ax_R_Aus, Y = d.Ay_Rp_Aus, S = d.S;
-        w.EspBox(F(xc - X / 2), F(yc - Y / 2), F(xc + X / 2), F(yc + Y / 2), 0, 0, BICCHIERE, -1);
-        w.EspBox(F(xc - X / 2 + S), F(yc - Y / 2 + S), F(xc + X / 2 - S), F(yc + Y / 2 - S), 0, 0, BICCHIERE, -1);
-    } else {
-        w.EspBox(F(xc - d.DimPilX / 2), F(yc - d.DimPilY / 2), F(xc + d.DimPilX / 2), F(yc + d.DimPilY / 2), 0, 0,
-                 PILASTRO, -1);
-    }
+    BicchiereOPilastroInPianta(w, d, bic, xc, yc);
     const double yC = ey + sb / 2, xC = ex + sb / 2;
     w.EspLinea(-20, F(yC), F(sb + 20), F(yC), 0, 0, QUOTE, 30);
     for (double x : {-20.0, sb + 20}) {
@@ -838,14 +846,7 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
         for (double x = R; x < L - R; x += pF)
             w.EspLinea(F(x), F(B / 2 + Rp + fiD), F(x), F(B / 2 - Rp - fiD), 0, 0, TAGLIO, -1);
     const double xc = L / 2 + ex, yc = B / 2 + ey;
-    if (d.Bicchiere != 0) {
-        const double X = d.Ax_R_Aus, Y = d.Ay_Rp_Aus, S = d.S;
-        w.EspBox(F(xc - X / 2), F(yc - Y / 2), F(xc + X / 2), F(yc + Y / 2), 0, 0, BICCHIERE, -1);
-        w.EspBox(F(xc - X / 2 + S), F(yc - Y / 2 + S), F(xc + X / 2 - S), F(yc + Y / 2 - S), 0, 0, BICCHIERE, -1);
-    } else {
-        w.EspBox(F(xc - d.DimPilX / 2), F(yc - d.DimPilY / 2), F(xc + d.DimPilX / 2), F(yc + d.DimPilY / 2), 0, 0,
-                 PILASTRO, -1);
-    }
+    BicchiereOPilastroInPianta(w, d, d.Bicchiere != 0, xc, yc);
     // 3. The stirrup shapes right of the plan.
     w.EspTesto(F(L + 100), F(B + 10), "STAFFA", "LD", 10, 10, 0, QUOTE, 6);
     const double Wp = B - 2 * c;

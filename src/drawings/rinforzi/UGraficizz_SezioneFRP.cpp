@@ -546,6 +546,15 @@ void LegendaAstaFrp(TSezioneFrpAsta& out, const nubrel::TInputMovra& m, const nu
     }
 }
 
+// The length of model member `asta` between its two nodes (cm).
+float LunghezzaAstaFrp(const nubrel::TInputMovra& m, int asta)
+{
+    const auto& am = m.GestioneAste.getAstaGlob(asta);
+    const auto ni = m.GestioneNodi.getNodo(am.Piano1, am.Filo1), nj = m.GestioneNodi.getNodo(am.Piano2, am.Filo2);
+    return static_cast<float>(std::sqrt(double(nj.X - ni.X) * (nj.X - ni.X) + double(nj.Y - ni.Y) * (nj.Y - ni.Y) +
+                                        double(nj.Z - ni.Z) * (nj.Z - ni.Z)));
+}
+
 } // namespace
 
 TSezioneFrpAsta SezioneFrpTraveModello(const nubrel::TInputMovra& m, int asta)
@@ -557,10 +566,7 @@ TSezioneFrpAsta SezioneFrpTraveModello(const nubrel::TInputMovra& m, int asta)
         return out;
     }
     const auto& r = a.R;
-    const auto& am = m.GestioneAste.getAstaGlob(asta);
-    const auto ni = m.GestioneNodi.getNodo(am.Piano1, am.Filo1), nj = m.GestioneNodi.getNodo(am.Piano2, am.Filo2);
-    const float L = static_cast<float>(std::sqrt(double(nj.X - ni.X) * (nj.X - ni.X) + double(nj.Y - ni.Y) * (nj.Y - ni.Y) +
-                                                 double(nj.Z - ni.Z) * (nj.Z - ni.Z)));
+    const float L = LunghezzaAstaFrp(m, asta);
     const TZonaTrasvFRP fti = ZonaTrasvRecordFRP(r, 8), ftf = ZonaTrasvRecordFRP(r, 130);
     auto presente = [&](std::size_t o) {
         for (int k = 0; k < 3; ++k)
@@ -601,10 +607,7 @@ TSezioneFrpAsta SezioneFrpPilastroModello(const nubrel::TInputMovra& m, int asta
         return out;
     }
     const auto& r = a.R;
-    const auto& am = m.GestioneAste.getAstaGlob(asta);
-    const auto ni = m.GestioneNodi.getNodo(am.Piano1, am.Filo1), nj = m.GestioneNodi.getNodo(am.Piano2, am.Filo2);
-    const float L = static_cast<float>(std::sqrt(double(nj.X - ni.X) * (nj.X - ni.X) + double(nj.Y - ni.Y) * (nj.Y - ni.Y) +
-                                                 double(nj.Z - ni.Z) * (nj.Z - ni.Z)));
+    const float L = LunghezzaAstaFrp(m, asta);
     const bool intera = r.Disposizione() != 0;
     const TZonaTrasvFRP testa = ZonaTrasvRecordFRP(r, 8), piede = ZonaTrasvRecordFRP(r, 130),
                         tutta = ZonaTrasvRecordFRP(r, 252);

@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "drawings/UCarpenteria.h"
+#include "drawings/carpenterie/UCarpenteria.h"
 #include "drawings/carpenterie/UEditorCarpenteria.h"
 
 class QComboBox;

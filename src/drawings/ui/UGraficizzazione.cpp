@@ -220,6 +220,7 @@ bool TFormGraficizzazione::GeneraTavoleDxf()
     TUscitaTavole u;
     u.PathDxf = cartella;
     u.CodDxf = archivio.stem().string();
+    u.Archivio = archivio;
     UltimoEsito = std::make_shared<TEsitoGenerazione>(g.GeneraTavole(albero, u));
     avanzamento.reset();
     StatusBar1->showMessage(Q(UltimoEsito->FasiFallite.empty()

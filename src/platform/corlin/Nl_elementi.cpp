@@ -13,6 +13,17 @@ Eigen::Matrix3d Emisimmetrica(const V3& d)
     return S;
 }
 
+// The elastic properties checked and the member's frame set at its ends:
+// the set-up that the elastic member and the member with hinges share.
+bool InizializzaElastico(const ProprietaElastiche& p, Trasformazione& t, const V3& xi, const V3& xj, std::string& errore)
+{
+    if (!p.Valide()) {
+        errore = "proprieta' elastiche non valide";
+        return false;
+    }
+    return t.Inizializza(xi, xj, errore);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- transformation
@@ -157,11 +168,7 @@ ElementoElastico::ElementoElastico(int tag, int i, int j, const ProprietaElastic
 
 bool ElementoElastico::Inizializza(const V3& xi, const V3& xj, std::string& errore)
 {
-    if (!p_.Valide()) {
-        errore = "proprieta' elastiche non valide";
-        return false;
-    }
-    if (!t_.Inizializza(xi, xj, errore))
+    if (!InizializzaElastico(p_, t_, xi, xj, errore))
         return false;
     const double L = t_.Lunghezza();
     kb_.setZero();
@@ -378,11 +385,7 @@ void ElementoCerniere::Flessibilita(const Sezione& s, M6& f) const
 
 bool ElementoCerniere::Inizializza(const V3& xi, const V3& xj, std::string& errore)
 {
-    if (!p_.Valide()) {
-        errore = "proprieta' elastiche non valide";
-        return false;
-    }
-    if (!t_.Inizializza(xi, xj, errore))
+    if (!InizializzaElastico(p_, t_, xi, xj, errore))
         return false;
     const double L = t_.Lunghezza();
     if (Lp_[0] + Lp_[1] > L) {

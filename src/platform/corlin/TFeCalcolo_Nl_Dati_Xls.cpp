@@ -7,6 +7,7 @@
 
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Sistemaoperativo.h"
 
 namespace corlin {
 
@@ -130,6 +131,8 @@ void TFeCalcolo_Nl_Dati::GeneraXls(const std::filesystem::path& nomeCalcolo, con
     std::filesystem::path tmp = fileXls;
     tmp += ".tmp";
     {
+        // Numbers and widths with a decimal point in any locale.
+        const vantor::TNumeriC numeri;
         Cartella c;
         c.wb = workbook_new(tmp.c_str());
         if (!c.wb)

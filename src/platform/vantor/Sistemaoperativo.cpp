@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <locale.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -260,6 +261,22 @@ TApriConProgramma InstallaApriConProgramma(TApriConProgramma f)
     TApriConProgramma vecchio = std::move(ApriCorrente());
     ApriCorrente() = f ? std::move(f) : TApriConProgramma(ApriConXdg);
     return vecchio;
+}
+
+TNumeriC::TNumeriC()
+{
+    if (const locale_t c = ::newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0))) {
+        c_ = c;
+        prima_ = ::uselocale(c);
+    }
+}
+
+TNumeriC::~TNumeriC()
+{
+    if (c_) {
+        ::uselocale(static_cast<locale_t>(prima_));
+        ::freelocale(static_cast<locale_t>(c_));
+    }
 }
 
 } // namespace vantor

@@ -63,6 +63,22 @@ std::filesystem::path CartellaConfigurazioneUtente();
 std::filesystem::path FileImpostazioniUtente(const std::filesystem::path& cartellaUtente,
                                              const std::filesystem::path& cartellaVecchia, const std::string& nome);
 
+// Holds the "C" numeric locale on the calling thread while it lives. The
+// program runs in the user's locale (Qt sets it at start), where the C
+// library's number printing follows the user's decimal comma; a library
+// that prints a file's numbers that way (libxlsxwriter) is called inside one.
+class TNumeriC {
+public:
+    TNumeriC();
+    ~TNumeriC();
+    TNumeriC(const TNumeriC&) = delete;
+    TNumeriC& operator=(const TNumeriC&) = delete;
+
+private:
+    void* c_ = nullptr;     // locale_t, kept out of this header
+    void* prima_ = nullptr; // the thread's locale before
+};
+
 // Opens a file in the program associated with its type. The default uses
 // xdg-open without waiting; tests replace it.
 using TApriConProgramma = std::function<bool(const std::filesystem::path& file, bool attendi)>;

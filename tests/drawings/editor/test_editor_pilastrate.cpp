@@ -16,8 +16,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/members/UMomentiMinimiPilastri.h"
@@ -656,6 +658,61 @@ TEST(EditorPilastrate, RipristinoDellaTravata)
     TArrayFerriTelai letti;
     ASSERT_TRUE(LeggiFerriTelaioModificati(e.Base, letti));
     EXPECT_TRUE(letti.empty());
+}
+
+// Impossible values in the column editor's inspectors (a diameter of 0 or
+// below, one not in the list, a count in the millions or below zero, a
+// spacing of 0): each refused with its Italian reason, the piece's record as it was
+// and nothing to save.
+TEST(EditorPilastrate, ValoriImpossibiliRifiutati)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiPil conservati(e.Base);
+    TSessioneManipolazionePilastrata s(e.Modello, RecordDelFilo(e.Modello, 1), e.Base.string());
+    const auto prima = s.Colonna(0).Mat_CA.Dati;
+    const TFerriSezionePilastro f = s.CaricaFerriSezione(0, 0);
+    const TStaffePilastro st = s.CaricaStaffePilastro(0);
+    struct TCaso {
+        const char* nome;
+        std::function<void()> applica;
+        const char* messaggio;
+    };
+    auto ferri = [&](auto cambia) {
+        return [&, cambia] {
+            auto g = f;
+            cambia(g);
+            s.AggiornaFerriSezione(0, 0, g);
+        };
+    };
+    auto staffe = [&](auto cambia) {
+        return [&, cambia] {
+            auto g = st;
+            cambia(g);
+            s.AggiornaStaffePilastro(0, g);
+        };
+    };
+    const std::vector<TCaso> casi = {
+        {"spigoli Ø0", ferri([](auto& g) { g.DiamReggistaffe = 0; }), "Diametro dei reggistaffe non valido: 0 mm"},
+        {"spigoli Ø-12", ferri([](auto& g) { g.DiamReggistaffe = -12; }), "Diametro dei reggistaffe non valido: -12 mm"},
+        {"ferri X Ø13", ferri([](auto& g) { g.DirittiX = 2; g.DiamX = 13; }), "Diametro dei ferri in direzione X non valido: 13 mm"},
+        {"un milione di ferri", ferri([](auto& g) { g.DirittiX = 1000000; }), "di ferri diritti in direzione X"},
+        {"ferri negativi", ferri([](auto& g) { g.MonconiY = -3; }), "di monconi in direzione Y"},
+        {"staffe Ø0", staffe([](auto& g) { g.Diametro = 0; }), "Diametro delle staffe non valido: 0 mm"},
+        {"staffe Ø-8", staffe([](auto& g) { g.Diametro = -8; }), "Diametro delle staffe non valido: -8 mm"},
+        {"passo nullo", staffe([](auto& g) { g.NumBlocchi = 1; g.Passo = {0, 0, 0}; }),
+         "Inserire un valore positivo per il passo di ogni tratto"},
+    };
+    for (const auto& c : casi) {
+        try {
+            c.applica();
+            ADD_FAILURE() << c.nome << ": accepted";
+        } catch (const vantor::EMovra& ex) {
+            EXPECT_NE(std::string(ex.what()).find(c.messaggio), std::string::npos) << c.nome << ": " << ex.what();
+        }
+        EXPECT_TRUE(s.Colonna(0).Mat_CA.Dati == prima) << c.nome;
+        EXPECT_FALSE(s.FlagModifiche) << c.nome;
+    }
 }
 
 } // namespace editor_pilastrate_prova

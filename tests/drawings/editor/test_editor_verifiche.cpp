@@ -743,4 +743,41 @@ TEST(EditorVerificheLive, InterasseVerticaleBarreDiParete)
     EXPECT_FALSE(InterasseVerticaleBarreInsufficiente(Q{}));
 }
 
+// Impossible values in the beam-line editor's bar panel (a diameter of 0 or
+// below or past the list, a count in the millions): refused with the
+// Italian reason, the bars and the span records as they were, nothing to
+// save.
+TEST(EditorVerificheLive, ValoriImpossibiliRifiutati)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiVer conservati(e.Base);
+    TArrayFerriTelai ferri;
+    TSessioneManipolazioneTravata s(e.Modello, ferri);
+    s.Apri(0);
+    ASSERT_FALSE(s.Ferri.empty());
+    const auto prima = s.Ferri;
+    const struct {
+        int num, fi;
+    } casi[] = {{2, 0}, {2, -14}, {2, 1000}, {1000000, 14}, {256, 14}};
+    for (const auto& c : casi) {
+        const auto esito = s.AggiornaNumeroDiametro(0, c.num, c.fi);
+        EXPECT_FALSE(esito.Eseguita) << c.num << " Ø" << c.fi;
+        EXPECT_EQ(esito.Messaggio, "Numero di armature o diametro non ammesso") << c.num << " Ø" << c.fi;
+        EXPECT_EQ(s.Ferri.size(), prima.size());
+        EXPECT_EQ(s.Ferri[0].Num, prima[0].Num);
+        EXPECT_EQ(s.Ferri[0].fi, prima[0].fi);
+        EXPECT_FALSE(s.FlagModifiche);
+        EXPECT_FALSE(s.PuoAnnullare());
+    }
+    auto f = s.Ferri[0];
+    f.fi = 0;
+    EXPECT_FALSE(s.ApplicaFerroSingolo(0, f).Eseguita);
+    f = s.Ferri[0];
+    f.Num = 0;
+    EXPECT_FALSE(s.ApplicaFerroSingolo(0, f).Eseguita);
+    EXPECT_EQ(s.Ferri[0].fi, prima[0].fi);
+    EXPECT_FALSE(s.FlagModifiche);
+}
+
 } // namespace editor_verifiche_prova

@@ -28,7 +28,7 @@
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "drawings/EsempioDisegni.h"
-#include "drawings/UCarpenteria.h"
+#include "drawings/carpenterie/UCarpenteria.h"
 #include "drawings/ui/UAnteprimaDisegno.h"
 #include "drawings/ui/UFormCarpenterie.h"
 #include "platform/nubrel/Inputmovra.h"

@@ -14,7 +14,7 @@
 
 #include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "checkdata/ui/UFormInputFerriBalconi.h"
-#include "drawings/UCarpenteria.h"
+#include "drawings/carpenterie/UCarpenteria.h"
 #include "drawings/ui/UAnteprimaDisegno.h"
 #include "drawings/ui/UFormCarpenterie.h"
 #include "drawings/ui/UFormCarpenteriePreferenze.h"

@@ -9,7 +9,7 @@
 #include <Eigen/Dense>
 #include <Eigen/SparseCholesky>
 
-#include "../bench/TelaioNl.h"
+#include "platform/corlin/TelaioNl.h"
 #include "platform/corlin/Nl_analisi.h"
 #include "platform/corlin/Nl_fattore.h"
 #include "platform/corlin/TFeCalcolo_Nl.h"

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "../bench/TelaioNl.h"
+#include "platform/corlin/TelaioNl.h"
 #include "platform/corlin/Nl_parallelo.h"
 
 namespace corlin::test_nl_parallelo {

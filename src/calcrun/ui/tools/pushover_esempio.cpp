@@ -19,7 +19,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "../../../../bench/TelaioNl.h"
+#include "platform/corlin/TelaioNl.h"
 #include "calcrun/ui/UFormPushoverPassi.h"
 #include "calcrun/ui/UformVisualizzaGraficiNonRegPushover.h"
 #include "platform/corlin/TFeCalcolo_Nl_Dati.h"

@@ -5,7 +5,7 @@
 // per storey, gravity loads on the beams applied by load control and kept
 // constant, then a lateral pattern growing linearly with the height, pushed
 // by displacement control of the roof master along X.
-// Shared by the fibre-engine benchmarks and tests.
+// Shared by the fibre-engine benchmarks, its tests and the pushover look tool.
 #include <algorithm>
 #include <string>
 #include <vector>

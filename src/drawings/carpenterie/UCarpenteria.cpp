@@ -1,4 +1,4 @@
-#include "drawings/UCarpenteria.h"
+#include "drawings/carpenterie/UCarpenteria.h"
 
 #include <algorithm>
 #include <cctype>
@@ -577,10 +577,23 @@ TCarpenteria::TEsito TCarpenteria::GeneraCarpenteria(bool Forza, const std::func
     Avvisi.clear();
     const std::filesystem::path nome = NomeFile();
     std::error_code ec;
+    if (!Forza && std::filesystem::exists(nome, ec) && !DXFReader1.ReadDXF(nome.string(), false, 0, 0)) {
+        // A stored plan that cannot be read (cut short, overwritten) is
+        // drawn again from the model; the damaged file is kept apart, since
+        // it may hold the engineer's edits.
+        const std::string motivo = DXFReader1.UltimoErrore();
+        const std::filesystem::path aParte = nome.string() + ".danneggiata";
+        std::filesystem::remove(aParte, ec);
+        std::error_code spostato;
+        std::filesystem::rename(nome, aParte, spostato);
+        std::filesystem::remove(FileImpronta(nome), ec);
+        DXFReader1.Clear(2);
+        Avvisi.push_back("La carpenteria salvata \"" + nome.string() + "\" non si legge (" + motivo +
+                         "): è ridisegnata dal modello" +
+                         (spostato ? std::string(".") : "; il file danneggiato è conservato in \"" + aParte.string() + "\"."));
+        Forza = true;
+    }
     if (!Forza && std::filesystem::exists(nome, ec)) {
-        if (!DXFReader1.ReadDXF(nome.string(), false, 0, 0))
-            throw vantor::EMovra("Impossibile leggere la carpenteria salvata \"" + nome.string() + "\": " +
-                                 DXFReader1.UltimoErrore());
         std::ifstream in(FileImpronta(nome));
         std::string impronta;
         std::getline(in, impronta);

@@ -1,0 +1,527 @@
+// The result pages of walls: a concrete wall's pieces (the whole storey
+// wall, or its piers and lintels) with their limit-state groups, and the
+// piers of a masonry wall, plain or reinforced, as each code's checker
+// wrote them. A part of the element result pages (URisultatiElementi).
+#include "checks/results/URisultatiElementi.h"
+#include "checks/results/URisultatiElementi_Comune.h"
+#include "checks/results/URisultatiElementi_Pareti.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/walls/UVerificaPareteAperture.h"
+#include "checks/walls/UVerificaPareteCA.h"
+#include "checks/walls/UVerificaPareteMuratura.h"
+#include "checks/walls/UVerificaSezioneParete.h"
+#include "checks/walls/UVerificheMuratura.h"
+#include "platform/vantor/Errori.h"
+
+namespace checks {
+
+namespace {
+
+float RisMurF(const uint8_t* p, std::size_t off)
+{
+    float v;
+    std::memcpy(&v, p + off, sizeof v);
+    return v;
+}
+
+std::string RisElemTestoMuratura(uint8_t codice)
+{
+    if (codice == 0)
+        return {};
+    std::string t;
+    TestoEsitoMuratura3274(codice, t);
+    if (t.empty())
+        t = TestoCodiceMaschioMuratura(codice);
+    return t.empty() ? "Codice di verifica " + std::to_string(codice) : t;
+}
+
+std::string RisElemTestoMuratura87(uint8_t codice)
+{
+    if (codice == 0)
+        return {};
+    std::string t;
+    TestoEsitoMuratura87(codice, t);
+    return t.empty() ? RisElemTestoMuratura(codice) : t;
+}
+
+// One group with its bottom ("Inferiore") and top ("Superiore") sections;
+// `righe` adds a section's rows and returns its code.
+int RisElemGruppoSezioni(TRisultatiElemento& r, int padre, const char* nome, std::size_t offInf,
+                         std::size_t offSup,
+                         const std::function<uint8_t(int riga, std::size_t off)>& righe)
+{
+    const int g = r.Aggiungi(padre, nome);
+    bool ko = false;
+    for (const auto& [caption, off] : {std::pair<const char*, std::size_t>{"Inferiore", offInf}, {"Superiore", offSup}}) {
+        const int s = r.Aggiungi(g, caption);
+        const uint8_t codice = righe(s, off);
+        r.Righe[static_cast<std::size_t>(s)].Esito = codice ? 1 : 0;
+        ko = ko || codice != 0;
+    }
+    r.Righe[static_cast<std::size_t>(g)].Esito = ko ? 1 : 0;
+    return g;
+}
+
+// One row of a masonry pier's section entry: its caption, where its value
+// lies after the entry's code byte, its format.
+struct TRigaMuraturaRisElem {
+    const char* Nome;
+    std::size_t Off;
+    const char* Formato;
+};
+
+// A masonry pier's group `nome`, lower and upper section: each entry its
+// code, then the rows `righe`, then the factor at `offS`.
+void RisElemSezioniMuratura(TRisultatiElemento& r, int padre, const char* nome, const uint8_t* b, std::size_t offInf,
+                            std::size_t offSup, std::initializer_list<TRigaMuraturaRisElem> righe, std::size_t offS,
+                            const char* formatoS)
+{
+    RisElemGruppoSezioni(r, padre, nome, offInf, offSup, [&](int s, std::size_t o) {
+        const uint8_t c = b[o];
+        for (const auto& x : righe)
+            r.Aggiungi(s, x.Nome, FormatoNumeroRisultato(x.Formato, RisMurF(b, o + x.Off)));
+        r.Aggiungi(s, "S", FormatoValore(formatoS, RisMurF(b, o + offS)), c ? 1 : 0, RisElemTestoMuratura(c));
+        return c;
+    });
+}
+
+// Combined bending: N, M and the resisting moment.
+void RisElemPressoFlessioneMuratura(TRisultatiElemento& r, int padre, const uint8_t* b, std::size_t offInf,
+                                    std::size_t offSup)
+{
+    RisElemSezioniMuratura(r, padre, "Presso-Flessione", b, offInf, offSup,
+                           {{"Nsd [daN]", 1, "%11.2f"}, {"Msd [daNm]", 9, "%11.2f"}, {"Mu [daNm]", 13, "%11.2f"}}, 17,
+                           "%11.2f");
+}
+
+// Sliding shear: N, M, the acting shear, β and the resisting shear.
+void RisElemScorrimentoMuratura(TRisultatiElemento& r, int padre, const uint8_t* b, std::size_t offInf,
+                                std::size_t offSup)
+{
+    RisElemSezioniMuratura(r, padre, "Taglio scorrimento", b, offInf, offSup,
+                           {{"Nsd [daN]", 1, "%11.2f"},
+                            {"Msd [daNm]", 5, "%11.2f"},
+                            {"Tsd [daN]", 9, "%11.2f"},
+                            {"β", 13, "%5.2f"},
+                            {"Trd [daN]", 17, "%5.2f"}},
+                           21, "%9.2f");
+}
+
+void RisElemBloccoMuratura(TRisultatiElemento& r, int ls, const checkdata::TParete& p, const uint8_t* b,
+                           bool esistente, bool sld)
+{
+    using namespace MurNtc;
+    const char* f = "%11.2f";
+    if (!sld) {
+        const uint8_t cs = b[CodSnellezza];
+        const int g = r.Aggiungi(ls, "Snellezza", {}, cs ? 1 : 0);
+        r.Aggiungi(g, "H [cm]", FormatoNumeroRisultato(f, p.H));
+        r.Aggiungi(g, "rho", FormatoNumeroRisultato(f, RisMurF(b, Rho)));
+        r.Aggiungi(g, "Ho/t", FormatoNumeroRisultato(f, RisMurF(b, Lambda)), cs ? 1 : 0, RisElemTestoMuratura87(cs));
+        if (!esistente)
+            RisElemGruppoSezioni(r, ls, "Compressione laterale", CV0, CV1, [&](int s, std::size_t o) {
+                const uint8_t c = b[o + 28];
+                r.Aggiungi(s, "Ho/t", FormatoNumeroRisultato(f, RisMurF(b, Lambda)));
+                r.Aggiungi(s, "Nd [daN]", FormatoNumeroRisultato(f, RisMurF(b, o)));
+                r.Aggiungi(s, "Mfp [daNm]", FormatoNumeroRisultato(f, RisMurF(b, o + 8)));
+                r.Aggiungi(s, "Øt", FormatoNumeroRisultato(f, RisMurF(b, o + 16)));
+                r.Aggiungi(s, "fd [daN/cm²]", FormatoNumeroRisultato(f, RisMurF(b, o + 20)));
+                r.Aggiungi(s, "S", FormatoNumeroRisultato(f, RisMurF(b, o + 24)), c ? 1 : 0, RisElemTestoMuratura87(c));
+                return c;
+            });
+    }
+    const std::size_t pf0 = sld ? PF0Sld : PF0, pf1 = sld ? PF1Sld : PF1;
+    const std::size_t ts0 = sld ? TS0Sld : TS0, ts1 = sld ? TS1Sld : TS1;
+    RisElemPressoFlessioneMuratura(r, ls, b, pf0, pf1);
+    RisElemScorrimentoMuratura(r, ls, b, ts0, ts1);
+    if (sld)
+        return;
+    if (esistente)
+        RisElemGruppoSezioni(r, ls, "Taglio Diagonale", TD0, TD1, [&](int s, std::size_t o) {
+            const uint8_t c = b[o];
+            r.Aggiungi(s, "Nsd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 1)));
+            r.Aggiungi(s, "Tsd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 5)));
+            r.Aggiungi(s, "Trd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 9)));
+            r.Aggiungi(s, "S", FormatoValore("%9.2f", RisMurF(b, o + 13)), c ? 1 : 0, RisElemTestoMuratura(c));
+            return c;
+        });
+    if (b[FlagFP]) {
+        const uint8_t c = b[FP];
+        const int g = r.Aggiungi(ls, "Fuori Piano", {}, c ? 1 : 0);
+        r.Aggiungi(g, "Nsd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, FP + 1)));
+        r.Aggiungi(g, "Tp [sec]", FormatoNumeroRisultato("%5.4f", RisMurF(b, FP + 5)));
+        r.Aggiungi(g, "Fs [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, FP + 9)));
+        r.Aggiungi(g, "Mu [daNm]", FormatoNumeroRisultato("%5.2f", RisMurF(b, FP + 13)));
+        r.Aggiungi(g, "Msd [daNm]", FormatoNumeroRisultato("%9.2f", RisMurF(b, FP + 17)));
+        r.Aggiungi(g, "S", FormatoValore("%5.2f", RisMurF(b, FP + 33)), c ? 1 : 0, RisElemTestoMuratura(c));
+    }
+}
+
+void RisElemDatiParete(TRisultatiElemento& r, const checkdata::TParete& p)
+{
+    const int dati = r.Aggiungi(-1, "Dati");
+    r.Righe[static_cast<std::size_t>(dati)].Espansa = true;
+    r.Aggiungi(dati, "Estremo iniziale", "P=" + std::to_string(p.PNi) + " F=" + std::to_string(p.Ni));
+    r.Aggiungi(dati, "Estremo finale", "P=" + std::to_string(p.PNf) + " F=" + std::to_string(p.Nf));
+    r.Aggiungi(dati, "Lunghezza [cm]", FormatoNumeroRisultato("%7.1f", p.Luce));
+    r.Aggiungi(dati, "Spessore [cm]", FormatoNumeroRisultato("%7.1f", p.Spess));
+    r.Aggiungi(dati, "Altezza [cm]", FormatoNumeroRisultato("%7.1f", p.H));
+}
+
+} // namespace
+
+TRisultatiElemento RisultatiPareteCA(const checkdata::TParete& p)
+{
+    namespace Z = PezzoPareteCA;
+    TRisultatiElemento r;
+    r.Titolo = "Parete CA";
+    r.Sezioni = {"Base", "Sommità"};
+    RisElemDatiParete(r, p);
+    if (p.EsitoVerifica == checkdata::EV_None) {
+        r.Aggiungi(-1, "Veriche non effettuate");
+        return r;
+    }
+    const int slu = r.Aggiungi(-1, "Slv");
+    r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
+    static const char* const nomi[2] = {"Base", "Sommità"};
+    // The two sections of a pier (or of a designed layer) under `padre`.
+    const auto sezioni = [&](int padre, const uint8_t* const* val, const uint8_t* const* cod) {
+        for (int s = 0; s < 2; ++s) {
+            if (!val[s])
+                continue;
+            const uint8_t* v = val[s];
+            const uint8_t* c = cod[s];
+            const int rs = r.Aggiungi(padre, nomi[s]);
+            r.Righe[static_cast<std::size_t>(rs)].Sezione = s + 1;
+            r.Aggiungi(rs, "z [cm]", FormatoNumeroRisultato("%7.1f", RisMurF(v, Z::Z)));
+            if (c[Z::CodDati]) {
+                r.Aggiungi(rs, "Dati", "Non verificabile", 1, TestoCodicePareteCA(c[Z::CodDati]));
+                r.Righe[static_cast<std::size_t>(rs)].Esito = 1;
+                continue;
+            }
+            const int gf = r.Aggiungi(rs, "Flessione Composta", {}, c[Z::CodFlessione] ? 1 : 0);
+            r.Aggiungi(gf, "NEd [daN]", FormatoNumeroRisultato("%11.0f", RisMurF(v, Z::NEd)));
+            r.Aggiungi(gf, "MEd [daNm]", FormatoNumeroRisultato("%11.2f", RisMurF(v, Z::MEd) / 100.0));
+            r.Aggiungi(gf, "MRd [daNm]", FormatoNumeroRisultato("%11.2f", RisMurF(v, Z::MRd) / 100.0));
+            r.Aggiungi(gf, "Verticali",
+                       "Ø" + std::to_string(v[Z::Fi]) + "/" + FormatoNumeroRisultato("%5.1f", RisMurF(v, Z::Passo)) + " cm");
+            r.Aggiungi(gf, "As vert. [cm²]", FormatoNumeroRisultato("%7.2f", RisMurF(v, Z::Area)));
+            r.Aggiungi(gf, "S", FormatoValore("%7.2f", RisMurF(v, Z::CoeffFless)), c[Z::CodFlessione] ? 1 : 0,
+                       TestoCodicePareteCA(c[Z::CodFlessione]));
+            const int gt = r.Aggiungi(rs, "Taglio", {}, c[Z::CodTaglio] ? 1 : 0);
+            r.Aggiungi(gt, "VEd [daN]", FormatoNumeroRisultato("%11.0f", RisMurF(v, Z::VEd)));
+            r.Aggiungi(gt, "ε (amplificazione)", FormatoNumeroRisultato("%5.2f", RisMurF(v, Z::Eps)));
+            r.Aggiungi(gt, "VRd [daN]", FormatoNumeroRisultato("%11.0f", RisMurF(v, Z::VRd)));
+            r.Aggiungi(gt, "VRd,max [daN]", FormatoNumeroRisultato("%11.0f", RisMurF(v, Z::VRdMax)));
+            r.Aggiungi(gt, "cot θ", FormatoNumeroRisultato("%5.2f", RisMurF(v, Z::Cot)));
+            r.Aggiungi(gt, "S", FormatoValore("%7.2f", RisMurF(v, Z::CoeffTaglio)), c[Z::CodTaglio] ? 1 : 0,
+                       TestoCodicePareteCA(c[Z::CodTaglio]));
+            const int gn = r.Aggiungi(rs, "Sforzo Assiale Normalizzato", {}, c[Z::CodSforzoNormale] ? 1 : 0);
+            r.Aggiungi(gn, "νd", FormatoNumeroRisultato("%7.3f", RisMurF(v, Z::Nu)), c[Z::CodSforzoNormale] ? 1 : 0,
+                       TestoCodicePareteCA(c[Z::CodSforzoNormale]));
+            if (c[Z::CodSpessore])
+                r.Aggiungi(rs, "Spessore minimo", "Non verificato", 1, TestoCodicePareteCA(c[Z::CodSpessore]));
+        }
+    };
+    // A lintel over or under an opening: each end's bending and shear
+    // factors, and its outcome.
+    const auto gruppoTrave = [&](int padre, const std::string& nome, const uint8_t* const* val, const uint8_t* const* cod,
+                           bool ok) {
+        namespace T = PezzoTraveAperture;
+        const int gt = r.Aggiungi(padre, nome, {}, ok ? 0 : 1);
+        static const char* const estremi[2] = {"Estremo sinistro", "Estremo destro"};
+        for (int s = 0; s < 2; ++s) {
+            const uint8_t* v = val[s];
+            const uint8_t* c = cod[s];
+            if (!v || c[Z::CodDati])
+                continue;
+            // An end the lintel's check left without figures keeps its
+            // outcome only: no factor is made up for it.
+            const float med = RisMurF(v, T::MEd), mrd = RisMurF(v, T::MRd);
+            const float ved = RisMurF(v, T::VEd), vrd = RisMurF(v, T::VRd);
+            if (med == 0 && mrd == 0 && ved == 0 && vrd == 0)
+                continue;
+            const int rs = r.Aggiungi(gt, estremi[s]);
+            const int gf = r.Aggiungi(rs, "Flessione", {}, c[Z::CodFlessione] ? 1 : 0);
+            r.Aggiungi(gf, "MEd [daNm]", FormatoNumeroRisultato("%11.2f", med / 100.0));
+            r.Aggiungi(gf, "MRd [daNm]", FormatoNumeroRisultato("%11.2f", mrd / 100.0));
+            r.Aggiungi(gf, "S", med != 0 || mrd != 0 ? FormatoValore("%7.2f", RisMurF(v, T::CoeffFless)) : "-",
+                       c[Z::CodFlessione] ? 1 : 0, TestoCodicePareteCA(c[Z::CodFlessione]));
+            const int gv = r.Aggiungi(rs, "Taglio", {}, c[Z::CodTaglio] ? 1 : 0);
+            r.Aggiungi(gv, "VEd [daN]", FormatoNumeroRisultato("%11.0f", ved));
+            r.Aggiungi(gv, "VRd [daN]", FormatoNumeroRisultato("%11.0f", vrd));
+            r.Aggiungi(gv, "S", ved != 0 || vrd != 0 ? FormatoValore("%7.2f", RisMurF(v, T::CoeffTaglio)) : "-",
+                       c[Z::CodTaglio] ? 1 : 0, TestoCodicePareteCA(c[Z::CodTaglio]));
+        }
+        r.Aggiungi(gt, "Esito", ok ? "Verificata" : "Non verificata", ok ? 0 : 1);
+        if (!ok)
+            r.Righe[static_cast<std::size_t>(gt)].Esito = 1;
+    };
+    if (p.NewVer && p.New_Slu.DatiVer.DOP.size() > 2) {
+        // A designed wall with openings keeps two element results per
+        // piece, its piers first, then its lintels: every piece in its group.
+        for (const TPezzoPareteCA& pz : PezziPareteCA(p)) {
+            if (!pz.Val[0][0])
+                continue;
+            if (pz.Trave) {
+                gruppoTrave(slu, pz.Nome, pz.Val[0], pz.Cod[0], pz.Esito == EsitoPezzoSuperato);
+                continue;
+            }
+            const int gm = r.Aggiungi(slu, pz.Nome);
+            sezioni(gm, pz.Val[0], pz.Cod[0]);
+            EsitoGruppoDaiFigli(r, gm);
+            if (pz.Esito == EsitoPezzoFallito)
+                r.Righe[static_cast<std::size_t>(gm)].Esito = EsitoRigaFallita;
+        }
+    } else if (p.NewVer) {
+        const uint8_t* val[2] = {};
+        const uint8_t* cod[2] = {};
+        // One element result only when the wall was refused before its sections.
+        for (int s = 0; s < std::min<int>(2, static_cast<int>(p.New_Slu.DatiVer.DOP.size())); ++s) {
+            val[s] = p.New_Slu.DatiVer.DOP[static_cast<std::size_t>(s)].data();
+            cod[s] = val[s] + checkdata::TDatiOut_Elem::ByteRisProgEtVer;
+        }
+        sezioni(slu, val, cod);
+    } else if (p.Re_Slu.Get<uint8_t>(0) != 0) {
+        // The block keeps up to ten pieces, the piers first, then the
+        // lintels of a wall with openings: every pier with its sections,
+        // each lintel with its outcome. A wall of one piece keeps its
+        // sections straight under the limit state; a record counting none
+        // still has its first piece read.
+        const int n = std::clamp<int>(p.NumPezzi, 1, 10);
+        int maschi = 0, travi = 0;
+        for (int k = 1; k <= n; ++k) {
+            const uint8_t* e = p.Re_Slu.data() + checkdata::TPareteReg::OffSez(k);
+            // A piece the block never received (an older file counting more).
+            if (k > 1 && std::all_of(e, e + checkdata::TPareteReg::DimSez, [](uint8_t b) { return b == 0; }))
+                break;
+            const uint8_t* val[2] = {e + Z::Sezione0, e + Z::Sezione1};
+            const uint8_t* cod[2] = {e, e};
+            // A lintel end carries its marker where a pier section keeps
+            // the single of its height.
+            const bool trave = val[0][PezzoTraveAperture::Tipo] == PezzoTraveAperture::MarcaTrave &&
+                               std::fabs(RisMurF(val[0], Z::Z)) < 1e-20f;
+            if (n == 1) {
+                sezioni(slu, val, cod);
+                continue;
+            }
+            if (trave) {
+                gruppoTrave(slu, "Trave " + std::to_string(++travi), val, cod, e[Z::Esito] != 0);
+                continue;
+            }
+            const int gm = r.Aggiungi(slu, "Maschio " + std::to_string(++maschi));
+            sezioni(gm, val, cod);
+            EsitoGruppoDaiFigli(r, gm);
+            if (e[Z::Esito] == 0)
+                r.Righe[static_cast<std::size_t>(gm)].Esito = 1;
+        }
+    }
+    EsitoGruppoDaiFigli(r, slu);
+    if (p.EsitoVerifica == checkdata::EV_KO && r.Righe[static_cast<std::size_t>(slu)].Esito != EsitoRigaFallita) {
+        r.Righe[static_cast<std::size_t>(slu)].Esito = 1;
+        r.Aggiungi(slu, "Esito", "Non verificata", 1, "La parete non ha superato la verifica.");
+    }
+    return r;
+}
+
+namespace {
+
+// A pier record the checker left empty, but for a code: refused before any
+// figure (data missing, or a method it cannot check).
+bool RisElemMaschioRifiutato(const uint8_t* b, std::size_t da, std::size_t a)
+{
+    return std::all_of(b + da, b + a, [](uint8_t x) { return x == 0; });
+}
+
+// A reinforced-masonry pier: its bars, and the bending in and across its
+// plane (per direction the case of the lower factor; equal factors take the
+// second) and the shear with the bed-joint bars.
+void RisElemMaschioArmato(TRisultatiElemento& r, int gm, const uint8_t* b, const TOpzioniMuraturaRisultati& o)
+{
+    namespace A = MurArm;
+    namespace S = SezParete;
+    const char* f = "%11.2f";
+    if (RisElemMaschioRifiutato(b, 0, S::Codice) && b[S::Codice] != 0) {
+        const uint8_t c = b[A::CodArmatura];
+        r.Aggiungi(gm, "Esito", "Non verificato", 1,
+                   c ? (TestoCodiceMaschioMuratura(c).empty() ? RisElemTestoMuratura(c) : TestoCodiceMaschioMuratura(c))
+                     : std::string("Verifica della muratura armata non eseguita (metodo di verifica non disponibile)."));
+        return;
+    }
+    const int ga = r.Aggiungi(gm, "Armature");
+    r.Righe[static_cast<std::size_t>(ga)].Espansa = true;
+    auto lround = [](double v) { return std::to_string(static_cast<long>(std::nearbyint(v))); };
+    // Bars the design did not reach are not shown as "0Ø0".
+    r.Aggiungi(ga, "Orizzontali", b[A::Diametro] == 0 ? std::string("-")
+                                                       : std::to_string(b[A::BarreStrato]) + "Ø" +
+                                                             std::to_string(b[A::Diametro]) + "/" +
+                                                             lround(RisMurF(b, A::Passo)) + " cm");
+    r.Aggiungi(ga, "Verticali Bordi",
+               std::to_string(b[S::Barre1] * std::max<int>(1, b[S::Righe1])) + "Ø" + std::to_string(b[S::Fi1]) + "/" +
+                   lround(RisMurF(b, S::Passo1)) + " da inizio " + lround(o.BloccoLung / 2.0) + " cm");
+    if (o.TipoDispArm != 1)
+        r.Aggiungi(ga, "Verticali Distribuiti",
+                   b[S::Barre2] == 0 || b[S::Fi2] == 0
+                       ? std::string("-")
+                       : std::to_string(b[S::Barre2] * std::max<int>(1, b[S::Righe2])) + "Ø" +
+                             std::to_string(b[S::Fi2]) + "/" + lround(RisMurF(b, S::Passo2)) + " cm");
+    r.Aggiungi(ga, "As vert. [cm²]", FormatoNumeroRisultato("%7.2f", RisMurF(b, S::AreaTot)));
+
+    const int slu = r.Aggiungi(gm, "Slu");
+    r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
+    const uint8_t cf = b[S::Codice];
+    const int gf = r.Aggiungi(slu, "Presso-Flessione", {}, cf ? 1 : 0);
+    static const char* const direzioni[2] = {"Direzione X", "Direzione Y"};
+    for (std::size_t d = 0; d < 2; ++d) {
+        const std::size_t c1 = S::Verifica * (2 * d), c2 = S::Verifica * (2 * d + 1);
+        const float s1 = RisMurF(b, c1 + S::Coeff), s2 = RisMurF(b, c2 + S::Coeff);
+        const std::size_t c = s2 <= s1 ? c2 : c1;
+        const float sc = RisMurF(b, c + S::Coeff);
+        const bool ok = EsitoCoefSic(f, sc, ">=", 1.0);
+        const int gd = r.Aggiungi(gf, direzioni[d], {}, ok ? 0 : 1);
+        // Axial forces compression positive, as the check took them.
+        r.Aggiungi(gd, "Nsd [daN]", FormatoNumeroRisultato(f, RisMurF(b, c + S::N)));
+        r.Aggiungi(gd, "Msd [daNm]", FormatoNumeroRisultato(f, RisMurF(b, c + S::M)));
+        r.Aggiungi(gd, "Mrd [daNm]", FormatoNumeroRisultato(f, RisMurF(b, c + S::MRd)));
+        r.Aggiungi(gd, "S", FormatoValore(f, sc), ok ? 0 : 1,
+                   ok ? std::string() : RisElemTestoMuratura(cf ? cf : uint8_t{5}));
+    }
+    if (cf && r.Righe[static_cast<std::size_t>(gf)].Esito != EsitoRigaFallita)
+        r.Aggiungi(gf, "Esito", "Non verificato", 1, RisElemTestoMuratura(cf));
+    if (b[S::AreaMassima])
+        r.Aggiungi(gf, "Avviso", "Armatura massima", -1, "L'armatura verticale ha raggiunto il massimo consentito.");
+    const uint8_t ct = b[A::CodArmatura];
+    const int gt = r.Aggiungi(slu, "Taglio", {}, ct ? 1 : 0);
+    if (ct && RisElemMaschioRifiutato(b, A::N, A::Pezzo)) {
+        // Refused at the least bed-joint bars: no shear figure was computed.
+        r.Aggiungi(gt, "Esito", "Non verificato", 1, RisElemTestoMuratura(ct));
+        EsitoGruppoDaiFigli(r, slu);
+        return;
+    }
+    r.Aggiungi(gt, "Nsd [daN]", FormatoNumeroRisultato("%5.2f", -RisMurF(b, A::N)));
+    r.Aggiungi(gt, "Tsd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, A::V)));
+    r.Aggiungi(gt, "fvd [daN/cm²]", FormatoNumeroRisultato("%5.2f", RisMurF(b, A::fvd)));
+    r.Aggiungi(gt, "Trd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, A::Vres)));
+    r.Aggiungi(gt, "S", FormatoValore("%9.2f", RisMurF(b, A::Coeff)), ct ? 1 : 0, RisElemTestoMuratura(ct));
+    EsitoGruppoDaiFigli(r, slu);
+}
+
+// A pier of plain masonry checked to the older rules or the Eurocode.
+void RisElemMaschioDM05(TRisultatiElemento& r, int gm, const checkdata::TParete& p, const uint8_t* b)
+{
+    namespace D = MurDM05;
+    const char* f = "%11.2f";
+    const int slu = r.Aggiungi(gm, "Slu");
+    r.Righe[static_cast<std::size_t>(slu)].Espansa = true;
+    const uint8_t cs = b[D::CodSnellezza];
+    if (cs || RisMurF(b, D::Lambda) > 0) {
+        const int g = r.Aggiungi(slu, "Snellezza", {}, cs ? 1 : 0);
+        r.Aggiungi(g, "H [cm]", FormatoNumeroRisultato(f, p.H));
+        r.Aggiungi(g, "rho", FormatoNumeroRisultato(f, RisMurF(b, D::Rho)));
+        r.Aggiungi(g, "Ho/t", FormatoNumeroRisultato(f, RisMurF(b, D::Lambda)), cs ? 1 : 0, RisElemTestoMuratura87(cs));
+    }
+    RisElemPressoFlessioneMuratura(r, slu, b, D::PF0, D::PF1);
+    RisElemScorrimentoMuratura(r, slu, b, D::TS0, D::TS1);
+    // The lateral compression, where the run checked it.
+    if (!RisElemMaschioRifiutato(b, D::CL1, D::CL0 + 25))
+        RisElemGruppoSezioni(r, slu, "Compressione laterale", D::CL0, D::CL1, [&](int s, std::size_t o) {
+            const uint8_t c = b[o];
+            r.Aggiungi(s, "Nv [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 1)));
+            r.Aggiungi(s, "Mfp [daNm]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 9)));
+            r.Aggiungi(s, "CPhi", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 13)));
+            r.Aggiungi(s, "Nr [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 17)));
+            r.Aggiungi(s, "S", FormatoValore("%9.2f", RisMurF(b, o + 21)), c ? 1 : 0, RisElemTestoMuratura(c));
+            return c;
+        });
+    EsitoGruppoDaiFigli(r, slu);
+}
+
+} // namespace
+
+TOpzioniMuraturaRisultati OpzioniMuraturaPreferenze(bool esistente)
+{
+    TOpzioniMuraturaRisultati o;
+    o.Esistente = esistente;
+    const auto& pa = checkdata::PreferenzeVerifiche().Slu.PareteMurArm;
+    o.BloccoLung = static_cast<double>(pa.BloccoLung);
+    o.TipoDispArm = pa.TipoDispArm;
+    return o;
+}
+
+TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, bool esistente)
+{
+    TOpzioniMuraturaRisultati o;
+    o.Esistente = esistente;
+    return RisultatiPareteMuratura(p, o);
+}
+
+TRisultatiElemento RisultatiPareteMuratura(const checkdata::TParete& p, const TOpzioniMuraturaRisultati& o)
+{
+    using namespace MurNtc;
+    const bool esistente = o.Esistente;
+    TRisultatiElemento r;
+    r.Titolo = "Parete in muratura";
+    RisElemDatiParete(r, p);
+    if (p.EsitoVerifica == checkdata::EV_None) {
+        r.Aggiungi(-1, "Veriche non effettuate");
+        return r;
+    }
+    const bool armata = p.TipoMuratura == checkdata::TMuratura_Arm;
+    const bool dm05 = !armata && (p.Normativa == vantor::TNormativa::Norm2 || p.Normativa == vantor::TNormativa::Eurocodici);
+    const bool ntc = !armata && (p.Normativa == vantor::TNormativa::DM2008 || p.Normativa == vantor::TNormativa::DM2018);
+    if ((p.TipoMuratura != checkdata::TMuratura_Norm && p.TipoMuratura != checkdata::TMuratura_Tel && !armata) ||
+        (!armata && !dm05 && !ntc)) {
+        r.Aggiungi(-1, "Esito", p.EsitoVerifica == checkdata::EV_OK ? "Verificata" : "Non verificata",
+                   p.EsitoVerifica == checkdata::EV_OK ? 0 : 1,
+                   "Il dettaglio di questo tipo di muratura non è ancora disponibile in questa finestra.");
+        return r;
+    }
+    if (armata || dm05) {
+        r.Titolo = armata ? "Parete in muratura armata" : "Parete in muratura";
+        const int n = std::clamp<int>(p.NumPezzi, 0, 20);
+        for (int j = 1; j <= n; ++j) {
+            r.Sezioni.push_back("Maschio " + std::to_string(j));
+            const int gm = r.Aggiungi(-1, "Maschio " + std::to_string(j));
+            r.Righe[static_cast<std::size_t>(gm)].Sezione = j;
+            r.Righe[static_cast<std::size_t>(gm)].Espansa = j == 1;
+            if (armata)
+                RisElemMaschioArmato(r, gm, p.VerMurArm.data() + MurArm::Pezzo * static_cast<std::size_t>(j - 1), o);
+            else
+                RisElemMaschioDM05(r, gm, p, p.VerMurDM05.data() + MurDM05::Pezzo * static_cast<std::size_t>(j - 1));
+            EsitoGruppoDaiFigli(r, gm);
+        }
+        return r;
+    }
+    const int n = std::clamp<int>(p.NumPezzi, 0, 20);
+    for (int j = 1; j <= n; ++j) {
+        r.Sezioni.push_back("Maschio " + std::to_string(j));
+        const uint8_t* pezzo = p.VerMurDM08.data() + Pezzo * static_cast<std::size_t>(j - 1);
+        const int gm = r.Aggiungi(-1, "Maschio " + std::to_string(j));
+        r.Righe[static_cast<std::size_t>(gm)].Sezione = j;
+        r.Righe[static_cast<std::size_t>(gm)].Espansa = j == 1;
+        const uint8_t* slv = pezzo;
+        const uint8_t* slc = pezzo + Blocco;
+        const uint8_t* sldRes = pezzo + 2 * Blocco;
+        int g = r.Aggiungi(gm, "Slv");
+        RisElemBloccoMuratura(r, g, p, slv, esistente, false);
+        if (slc[Eseguito])
+            RisElemBloccoMuratura(r, r.Aggiungi(gm, "Slc"), p, slc, esistente, false);
+        if (slv[FlagSLD])
+            RisElemBloccoMuratura(r, r.Aggiungi(gm, "Sld"), p, slv, esistente, true);
+        if (sldRes[Eseguito])
+            RisElemBloccoMuratura(r, r.Aggiungi(gm, "Sld res"), p, sldRes, esistente, false);
+        EsitoGruppoDaiFigli(r, gm);
+    }
+    return r;
+}
+
+} // namespace checks

@@ -1,0 +1,289 @@
+// The lintels of a concrete wall with openings: the least wall thickness
+// and the largest tie spacing of the dissipative classes, a lintel's check
+// (bending, shear, the diagonal bars of a short one) with the bars it
+// designs or is given, and its section for the service checks, as the
+// wall's own or from its formwork block. A part of the wall-with-openings
+// check (UVerificaPareteAperture).
+#include "checks/walls/UVerificaPareteAperture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <mutex>
+#include <numbers>
+
+#include "checks/members/UTraveAccoppiamento.h"
+#include "checks/walls/UVerificaPareteAperture_Comune.h"
+
+namespace checks {
+
+double SpessoreMinimoPareteAperture(vantor::TNormativa normativa, char classe, double hs, bool diagonali)
+{
+    if (!DissipativaApert(classe))
+        return 0.0;
+    double t = std::max(15.0, std::isfinite(hs) && hs > 0 ? hs / 20.0 : 0.0);
+    if (diagonali && normativa != vantor::TNormativa::Eurocodici)
+        t = std::max(t, 20.0);
+    return t;
+}
+
+double PassoMassimoStaffeTraveAperture(vantor::TNormativa normativa, char classe, double d, double h,
+                                       uint8_t fiLongitudinali, uint8_t fiStaffe)
+{
+    if (!DissipativaApert(classe))
+        return std::numeric_limits<double>::max();
+    const bool alta = classe == 'A' || classe == 'H';
+    const double altezza = normativa == vantor::TNormativa::Eurocodici ? h : d;
+    return std::min({altezza / 4, alta ? 17.5 : 22.5, (alta ? 6 : 8) * fiLongitudinali / 10.0, 24 * fiStaffe / 10.0});
+}
+
+TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const TSollTraveAperture& s)
+{
+    TRisultatoTraveAperture r;
+    if (!FinitoPositivoApert(d.b) || !FinitoPositivoApert(d.h) || !FinitoPositivoApert(d.Luce)) {
+        r.CodDati = CodPareteCAGeometriaNulla;
+        return r;
+    }
+    if (!FinitoPositivoApert(d.fck) || !FinitoPositivoApert(d.fcd) || !FinitoPositivoApert(d.fyd)) {
+        r.CodDati = CodPareteCAMaterialeNullo;
+        return r;
+    }
+    if (!SollTraveFinitaApert(s)) {
+        r.CodDati = CodSollecitazioniApert;
+        return r;
+    }
+    r.MEd = std::fabs(s.M);
+    r.VEd = r.VEdAnalisi = std::fabs(s.V);
+    if (!std::isfinite(d.MProgetto) || !std::isfinite(d.GammaRd)) {
+        r.CodDati = CodSollecitazioniApert;
+        return r;
+    }
+    // The bars are one set along the lintel: designed for the larger of
+    // the two ends' moments when the caller gives it.
+    const double mBarre = std::max(r.MEd, std::fabs(d.MProgetto));
+    // fctd = 0.7 fctm / 1.5, fctm = 0.30 fck^(2/3) (NTC 2018 §11.2.10.2,
+    // §4.1.2.1.1.2), in daN/cm².
+    const double fctd = d.fctd > 0 ? d.fctd : 0.7 * 0.30 * std::pow(d.fck / 10.0, 2.0 / 3.0) * 10.0 / 1.5;
+
+    // Longitudinal bars, equal at the top and at the bottom (the moment
+    // changes sign along a lintel, so each face is the tension side of one
+    // end): As = MEd / (0.9 d fyd), at least a beam's least steel on
+    // either face (the beams' own rule, CalcolaArmaturaMinimaTrave): 2 φ12
+    // and max(0.26 fctm / fyk, 0.0013) b d (NTC 2018 §4.1.6.1.1); a lintel
+    // of a dissipative wall checked as a beam, under the Italian rules, the
+    // beams' of a dissipative structure (NTC 2018 §7.4.6.2.1): at least
+    // 2 φ14 along the whole length and ρ >= 1.4 / fyk over b h; under
+    // Eurocode 8 ρ >= 0.5 fctm / fyk in DCM and DCH (EN 1998-1
+    // 5.4.3.1.2(5)), 14 mm in DCH (5.5.3.1.3(5)). Equal faces keep the
+    // compression steel at the tension steel (ρ' >= 0.25 ρ, 0.5 ρ in the
+    // critical zones, §7.4.6.2.1). From 12 mm up (14 mm where the rule asks
+    // it), as many as fit in one row with a clear gap of one bar and 2 cm.
+    const double fctm = 0.30 * std::pow(d.fck / 10.0, 2.0 / 3.0) * 10.0;
+    const bool nazionale = d.Normativa == vantor::TNormativa::DM2008 || d.Normativa == vantor::TNormativa::DM2018;
+    const bool minimoSismico = nazionale && DissipativaApert(d.Classe);
+    const bool regoleTrave = minimoSismico || (d.Normativa == vantor::TNormativa::Eurocodici &&
+                                               (d.Classe == 'H' || d.Classe == 'M'));
+    bool flessioneOk = false;
+    auto posaLongitudinali = [&](bool trave) {
+        bool messe = false;
+        const int fiMin = trave && (minimoSismico || d.Classe == 'H') ? 14 : 12;
+        for (int fi = fiMin; fi <= 20 && !messe; fi += 2) {
+            const double dd = d.h - d.Copriferro - d.FiStaffe / 10.0 - fi / 20.0;
+            TMinimiTrave mt;
+            const char classe = trave ? d.Classe : (d.Normativa == vantor::TNormativa::Eurocodici ? 'L' : 'N');
+            CalcolaArmaturaMinimaTrave(d.Normativa, classe, false, false, false, trave && minimoSismico,
+                                       static_cast<char>(vantor2::TFormaTipologia::Rettangolare),
+                                       static_cast<float>(d.b),
+                                       static_cast<float>(d.h), static_cast<float>(dd), static_cast<float>(d.b),
+                                       static_cast<float>(d.b), static_cast<float>(fctm), static_cast<float>(d.fyk),
+                                       static_cast<float>(d.b * d.h), mt);
+            const double asMin = std::max({mt.A1, mt.A2, mt.A3, mt.A4});
+            const double asRich = std::max(dd > 0 ? mBarre / (0.9 * dd * d.fyd) : 1e30, asMin);
+            const double netta = d.b - 2 * (d.Copriferro + d.FiStaffe / 10.0);
+            const double passo = fi / 10.0 + std::max(fi / 10.0, 2.0);
+            const int nMax =
+                netta >= fi / 10.0 ? 1 + static_cast<int>(std::floor((netta - fi / 10.0) / passo + 1e-9)) : 0;
+            const int n = std::max(2, static_cast<int>(std::ceil(asRich / AreaBarraApert(fi) - 1e-9)));
+            r.d = dd;
+            r.AreaRichiesta = asRich;
+            r.FiLongitudinali = static_cast<uint8_t>(fi);
+            r.NumLongitudinali = std::min(n, std::max(nMax, 2));
+            messe = n <= nMax;
+        }
+        r.AreaLongitudinali = r.NumLongitudinali * AreaBarraApert(r.FiLongitudinali);
+        r.MRd = r.d > 0 ? r.AreaLongitudinali * d.fyd * 0.9 * r.d : 0;
+        r.CoeffFlessione = CoeffApert(r.MRd, r.MEd);
+        flessioneOk = FlessioneRettaOkApert(r.CoeffFlessione) && r.d > 0;
+        // Capacity design of a dissipative wall's lintel: its shear at least
+        // the one that brings both ends to their resisting moments, γRd
+        // (MRd⁺ + MRd⁻) / l with equal bars at top and bottom (NTC 2018
+        // §7.4.4.1.1 applied to the coupling beams of §7.4.4.6). The gravity
+        // share is in the analysis shear, which stays when larger.
+        r.VEd = r.VEdAnalisi;
+        r.VEdGerarchia = 0;
+        if (d.GerarchiaResistenze && r.MRd > 0) {
+            r.VEdGerarchia = d.GammaRd * 2 * r.MRd / d.Luce;
+            r.VEd = std::max(r.VEd, r.VEdGerarchia);
+        }
+        r.VLimiteCls = fctd * d.b * std::max(r.d, 0.0);
+    };
+    posaLongitudinali(regoleTrave);
+
+    // A short lintel of a dissipative wall whose shear, with the bars of a
+    // beam, exceeds fctd b d is a coupling beam: the shear goes to diagonal
+    // bars (NTC 2018 §7.4.4.6, EN 1998-1 5.5.3.5) and its longitudinal bars
+    // are no longer a dissipative beam's, only the least of §4.1.6.1.1 (it
+    // stays a coupling beam when their smaller capacity shear falls under
+    // fctd b d: the diagonals then take the whole shear).
+    const bool accoppiamento = DissipativaApert(d.Classe) && d.Luce < 3 * d.h && r.VEd > r.VLimiteCls;
+    if (accoppiamento && regoleTrave)
+        posaLongitudinali(false);
+    bool taglioOk = false;
+    if (accoppiamento) {
+        r.Accoppiamento = true;
+        TInpTaglioTraveAcc in;
+        in.UltimoPiano = d.UltimoPiano ? 1 : 0;
+        in.B = static_cast<float>(d.b);
+        in.H = static_cast<float>(d.h);
+        in.L = static_cast<float>(d.Luce);
+        in.Copriferro = static_cast<float>(d.Copriferro);
+        in.DiamLong1 = in.DiamLong2 = r.FiLongitudinali;
+        in.fykDiag = static_cast<float>(d.fyk);
+        in.fydDiag = in.fydStaffe = static_cast<float>(d.fyd);
+        in.fck = static_cast<float>(d.fck);
+        in.fctd = static_cast<float>(fctd);
+        in.VEd = static_cast<float>(r.VEd);
+        in.Norma = d.Normativa;
+        in.DiamMinDiag = 12;
+        in.DiamMaxDiag = 26;
+        TDatiOutTraveAcc out;
+        ProgettaArmaturaDiagonaleTraveAccoppiamento(in, out);
+        r.FiDiagonali = out.DiamDiag;
+        r.BarreDiagonale = out.BarreGabbia;
+        r.SenoDiagonali = out.SenoInclinazione;
+        r.VRd = out.VRd;
+        r.FiStaffe = out.DiamStaffe1;
+        r.PassoStaffe = out.PassoStaffe1;
+        r.CoeffTaglio = CoeffApert(r.VRd, r.VEd);
+        taglioOk = out.CodiceGeometria == 0 && out.CodiceVerifica == 0 && r.CoeffTaglio >= 1;
+        if (!taglioOk) {
+            r.Codice = flessioneOk ? CodTraveDiagonali : CodTraveFlessioneTaglio;
+            return r;
+        }
+    } else {
+        // Stirrups of two legs, NTC 2018 §4.1.2.3.5.2: VRsd = 0.9 d Asw/s
+        // fyd cot θ, VRcd = 0.9 d b ν fcd cot θ / (1 + cot² θ), ν = 0.5
+        // (the axial force of a lintel left out); cot θ where the two meet,
+        // within [1, 2.5], 1 in high-ductility walls. Spacing at most
+        // 0.8 d and 33 cm, Asw/s at least 1.5 b mm²/m (§4.1.6.1.1); in a
+        // dissipative wall the lintel's ends are a beam's critical zones
+        // (§7.4.6.2.1).
+        const double z = 0.9 * std::max(r.d, 0.0);
+        const double nu = 0.5;
+        const bool alta = d.Classe == 'A' || d.Classe == 'H';
+        for (int fi = std::max<int>(d.FiStaffe, 6); fi <= 12 && !taglioOk; fi += 2) {
+            const double asw = 2 * AreaBarraApert(fi);
+            const double critico = PassoMassimoStaffeTraveAperture(d.Normativa, d.Classe, r.d, d.h,
+                                                                   r.FiLongitudinali, static_cast<uint8_t>(fi));
+            const double sMax = std::floor(std::min({0.8 * r.d, 33.0, asw / (0.0015 * d.b), critico}) + 1e-9);
+            // A shallow lintel whose critical-zone limit lies under 5 cm
+            // is tried at that limit (whole centimetres, at least 1).
+            const double sMin = std::min(5.0, std::max(sMax, 1.0));
+            for (double passo = std::max(sMax, 1.0); passo >= sMin - 1e-9 && !taglioOk; passo -= 1) {
+                double cot = 1;
+                if (!alta) {
+                    const double c2 = nu * d.fcd * d.b * passo / (asw * d.fyd) - 1;
+                    cot = std::clamp(c2 > 0 ? std::sqrt(c2) : 0.0, 1.0, 2.5);
+                }
+                r.FiStaffe = static_cast<uint8_t>(fi);
+                r.PassoStaffe = passo;
+                r.CotTeta = cot;
+                r.VRds = z * asw / passo * d.fyd * cot;
+                r.VRcd = z * d.b * nu * d.fcd * cot / (1 + cot * cot);
+                r.VRd = std::min(r.VRds, r.VRcd);
+                taglioOk = r.VRd >= r.VEd && z > 0;
+            }
+        }
+        r.CoeffTaglio = CoeffApert(r.VRd, r.VEd);
+    }
+    if (!flessioneOk)
+        r.Codice = taglioOk ? CodTraveFlessione : CodTraveFlessioneTaglio;
+    else if (!taglioOk)
+        r.Codice = CodTraveTaglio;
+    return r;
+}
+
+TRisultatoTraveAperture VerificaTraveApertureArmata(const TRisultatoTraveAperture& posati, const TSollTraveAperture& s)
+{
+    TRisultatoTraveAperture r = posati;
+    r.Codice = 0;
+    r.MEd = r.VEd = r.VEdAnalisi = r.VEdGerarchia = 0;
+    r.CoeffFlessione = r.CoeffTaglio = 0;
+    if (posati.CodDati != 0)
+        return r;
+    if (!SollTraveFinitaApert(s)) {
+        r.CodDati = CodSollecitazioniApert;
+        return r;
+    }
+    r.MEd = std::fabs(s.M);
+    r.VEd = r.VEdAnalisi = std::fabs(s.V);
+    r.CoeffFlessione = CoeffApert(r.MRd, r.MEd);
+    r.CoeffTaglio = CoeffApert(r.VRd, r.VEd);
+    const bool flessioneOk = FlessioneRettaOkApert(r.CoeffFlessione) && r.d > 0 && r.MRd > 0;
+    const bool taglioOk = r.CoeffTaglio >= 1 && r.VRd > 0;
+    if (!flessioneOk)
+        r.Codice = taglioOk ? CodTraveFlessione : CodTraveFlessioneTaglio;
+    else if (!taglioOk)
+        r.Codice = r.Accoppiamento ? CodTraveDiagonali : CodTraveTaglio;
+    return r;
+}
+
+TSezioneEsercizioMaschio SezioneEsercizioTraveAperture(double h, double b, const TRisultatoTraveAperture& posati)
+{
+    TSezioneEsercizioMaschio s;
+    s.L = h;
+    s.t = b;
+    s.Fi = posati.FiLongitudinali;
+    s.BarreRiga = std::max(1, posati.NumLongitudinali);
+    const double dd = posati.d;
+    if (!(FinitoPositivoApert(h) && FinitoPositivoApert(dd) && dd < h) || posati.FiLongitudinali == 0)
+        return s;
+    s.Posizioni = {h - dd, dd};
+    s.c = std::max(0.0, h - dd - posati.FiLongitudinali / 20.0);
+    return s;
+}
+
+TSezioneEsercizioMaschio SezioneEsercizioTraveCassero(const TGeometriaBloccoCassero& g, uint8_t fi, double H)
+{
+    TSezioneEsercizioMaschio s;
+    s.L = H;
+    s.t = g.SpessoreTravi();
+    s.BarreRiga = g.Barre;
+    if (!FinitoPositivoApert(H) || !FinitoPositivoApert(s.t) || fi == 0 || !(g.Corso > 0))
+        return s;
+    const TSezioneTraveCassero sez = SezioneTraveBlocchiCassero(g.Barre, fi, g.Corso, H, s.t);
+    // The rows: the bars' heights, each row with its count.
+    std::vector<std::pair<double, int>> righe;
+    for (const auto& f : sez.Sezione.Ferri) {
+        auto it = std::find_if(righe.begin(), righe.end(), [&](const auto& r) { return std::fabs(r.first - f.Y) < 1e-4; });
+        if (it == righe.end())
+            righe.push_back({f.Y, 1});
+        else
+            ++it->second;
+        s.Fi = f.DiamNom;
+    }
+    if (righe.empty())
+        return s;
+    s.BarreRiga = righe.front().second;
+    double basso = H;
+    for (const auto& r : righe) {
+        s.Posizioni.push_back(r.first);
+        basso = std::min({basso, r.first, H - r.first});
+    }
+    s.c = std::max(0.0, basso - s.Fi / 20.0);
+    return s;
+}
+
+} // namespace checks
