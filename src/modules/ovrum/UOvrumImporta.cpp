@@ -508,7 +508,8 @@ TEsitoImportazione ImportaDatiModello(const nubrel::TInputMovra& m, const TCarte
         oggettoPresente = oggettoPresente || !sd.Intestazione.Oggetto[i].empty();
     }
     r.Oggetto = ListaRighe({oggetto}, cap::Oggetto);
-    ApplicaValoriDefaultNormativa(r);
+    ValoriDefaultNormativa(r);
+    InitCompNormativa(r);
     log.Aggiungi("Normativa");
     log.Aggiungi(oggettoPresente ? "Oggetto" : "Oggetto non importato perchè mancante o errato",
                  oggettoPresente ? TS::TSeg_None : TS::TSeg_Warn);
@@ -557,7 +558,7 @@ TEsitoImportazione ImportaDatiModello(const nubrel::TInputMovra& m, const TCarte
     tc.EdificioIsolato = sito.PeriodoIsolato > 0;
     tc.indTipoStrutt = muratura ? 3 : 0;
     tc.indTipoEdificio = sito.DatiQX.Tipologia;
-    const auto tipi = TipologieStrutturali(tc.indTipoStrutt, sd.Codici.ClasseDuttilita);
+    const auto tipi = CaricaTipologieStrutturali(tc.indTipoStrutt, sd.Codici.ClasseDuttilita);
     auto voce = [](const std::vector<std::string>& l, int i) {
         return i >= 0 && i < static_cast<int>(l.size()) ? l[static_cast<std::size_t>(i)] : std::string("---");
     };
@@ -799,7 +800,32 @@ TEsitoImportazione ImportaDatiModello(const nubrel::TInputMovra& m, const TCarte
                 }
         }
     }
+    // The infill types met by the infill checks: the first checked panel
+    // of each type of the model's table (1,687-byte records, the type at
+    // byte 20, the outcome at the last byte).
     r.SLD.NumTamp = 0;
+    {
+        const fs::path f = FileSenzaMaiuscole(ConSuffisso(c.NomeFileTempArchivio, ".Tamponamenti"));
+        const auto& tipiTamp = sd.TipiTamponamento;
+        if (fs::is_regular_file(f)) {
+            constexpr std::size_t Dim = 1687;
+            const auto dati = vantor::CaricaFile(f);
+            std::vector<bool> visto(tipiTamp.size() + 1, false);
+            for (std::size_t off = 0; off + Dim <= dati.size(); off += Dim) {
+                int32_t tipo;
+                std::memcpy(&tipo, dati.data() + off + 20, 4);
+                if (dati[off + Dim - 1] == 0 || tipo < 1 || tipo > static_cast<int32_t>(tipiTamp.size()) ||
+                    visto[static_cast<std::size_t>(tipo)])
+                    continue;
+                if (r.SLD.NumTamp >= TSLD::MaxTamp)
+                    break;
+                visto[static_cast<std::size_t>(tipo)] = true;
+                r.SLD.NomeTamp[static_cast<std::size_t>(r.SLD.NumTamp)] =
+                    Corta(tipiTamp[static_cast<std::size_t>(tipo - 1)].Nome, 36);
+                ++r.SLD.NumTamp;
+            }
+        }
+    }
 
     // 19. Element families present, for the print settings.
     auto& ep = esito.ElementiPresenti;

@@ -235,7 +235,7 @@ const std::vector<TVoceSolaio>& VociTipiSolaio()
     return v;
 }
 
-TTipologieStrutturali TipologieStrutturali(int tipo, int classeDutt)
+TTipologieStrutturali CaricaTipologieStrutturali(int tipo, int classeDutt)
 {
     switch (tipo) {
     case 0:
@@ -280,12 +280,17 @@ TTipologieStrutturali TipologieStrutturali(int tipo, int classeDutt)
     }
 }
 
-void ApplicaValoriDefaultNormativa(TOvrum& r)
+void ValoriDefaultNormativa(TOvrum& r)
 {
     r.SolaiRara_fck = 0.60f; r.SolaiRara_fyk = 0.80f; r.SolaiRara_frecciamax = 0.01f;
     r.SolaiFreq_frecciamax = 0.01f; r.SolaiFreq_fessmax = 0.40f;
     r.SolaiQPerm_fck = 0.45f; r.SolaiQPerm_fyk = 0.80f; r.SolaiQPerm_frecciamax = 0.01f; r.SolaiQPerm_fessmax = 0.30f;
-    // The spectrum a report starts from before the site's own.
+}
+
+void InitCompNormativa(TOvrum& r, bool cambiaSpettro)
+{
+    if (cambiaSpettro)
+        return;
     ScriviPericolosita(r, SS_SLV, {0, 0.188, 2.401, 0.370});
     ScriviPericolosita(r, SS_SLC, {0, 0.252, 2.419, 0.389});
     ScriviPericolosita(r, SS_SLD, {0, 0.065, 2.359, 0.305});

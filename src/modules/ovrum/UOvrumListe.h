@@ -52,11 +52,15 @@ const std::vector<TVoceSolaio>& VociTipiSolaio();
 struct TTipologieStrutturali {
     std::vector<std::string> edificio, strutturale, collasso;
 };
-TTipologieStrutturali TipologieStrutturali(int tipoStruttura, int classeDutt);
+TTipologieStrutturali CaricaTipologieStrutturali(int tipoStruttura, int classeDutt);
 
-// The defaults of a new report: the serviceability limits of the slabs and
-// the site spectrum of each limit state.
-void ApplicaValoriDefaultNormativa(TOvrum& r);
+// The defaults of a new report, the same under both codes: the
+// serviceability limits of the slabs (the other families' limits live in
+// the summary's cells the report window fills).
+void ValoriDefaultNormativa(TOvrum& r);
+// The site spectrum a report starts from (ag, F0, Tc* of SLV, SLC, SLD,
+// SLO), unless the user has already taken it from the hazard map.
+void InitCompNormativa(TOvrum& r, bool cambiaSpettro = false);
 // The check preferences as the report shows them, with their log entries.
 void ApplicaPreferenzeVerifiche(TOvrum& r, const checkdata::TPreferenzeVerifiche& p, TRegistroImportazione& log);
 

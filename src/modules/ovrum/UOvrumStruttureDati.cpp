@@ -1,6 +1,8 @@
 #include "modules/ovrum/UOvrumStruttureDati.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <memory>
 
@@ -369,6 +371,26 @@ TDimensioniImmagine AdattaDimensioni(int larghezza, int altezza, int boxLarghezz
                                    static_cast<long double>(boxLarghezza) / larghezza);
     // std::nearbyint rounds half to even in the default rounding mode.
     return {static_cast<int>(std::nearbyintl(larghezza * f)), static_cast<int>(std::nearbyintl(altezza * f))};
+}
+
+vantor::TBitmap AdattaBitmap(const vantor::TBitmap& sorgente, int boxLarghezza, int boxAltezza,
+                             const std::filesystem::path& cartellaLavoro)
+{
+    const auto d = AdattaDimensioni(sorgente.Width(), sorgente.Height(), boxLarghezza, boxAltezza);
+    vantor::TBitmap b(d.larghezza, d.altezza);
+    for (int y = 0; y < d.altezza; ++y)
+        for (int x = 0; x < d.larghezza; ++x) {
+            // The copy's corners on the source's corners.
+            auto da = [](int i, int n, int N) {
+                return n <= 1 ? 0 : static_cast<int>(std::lround(static_cast<double>(i) * (N - 1) / (n - 1)));
+            };
+            const int sx = da(x, d.larghezza, sorgente.Width());
+            const int sy = da(y, d.altezza, sorgente.Height());
+            b.SetPixel(x, y, sorgente.Pixel(sx, sy));
+        }
+    if (!cartellaLavoro.empty())
+        b.SalvaBmp(cartellaLavoro / "temp.bmp");
+    return b;
 }
 
 void LeggiTipologiaSezioneGenerale(TOvrum& r, const nubrel::TInputMovra* modello, int indice, vantor2::TSezione& out)

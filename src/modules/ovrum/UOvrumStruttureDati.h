@@ -19,7 +19,9 @@
 #include "platform/nubrel/Azvento_struttdati.h"
 #include "platform/nubrel/Carneve_struttdati.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
+#include "platform/corlin/Sef_variabili.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor/Grafica.h"
 #include "platform/vantor/Strutture.h"
 #include "platform/vantor2/Strati.h"
 #include "platform/vantor2/Tipologie.h"
@@ -373,6 +375,10 @@ struct TOvrum {
     int32_t NumNodi = 0, NumNodiMaster = 0, NumAste = 0, NumPiastre = 0;
     float T1 = 0;
     vantor2::TSezione Tipo;              // the last section type read; not stored
+    // Internal restraints of the last solver member; not stored.
+    struct TGradoVinc : corlin::TGradoVincIntSef {
+        bool operator==(const TGradoVinc& o) const { return V == o.V; }
+    } GradoIntVinc;
     TBlocco<144> VerAcciaio;             // steel checks to report
     TBlocco<240> VerLegno;               // timber checks to report
     std::array<bool, 7> TipiVerValidi{};
@@ -401,12 +407,14 @@ struct TRespComp {
 
 // Kind of an entry of the import log.
 enum class TSegnalazione : uint8_t { TSeg_None = 0, TSeg_Warn = 1, TSeg_Err = 2 };
+using TVetSegnalazione = std::vector<TSegnalazione>;
+using VetDouble = std::vector<double>;
 
 // The import log: entries numbered from 1 (index 0 is never used).
 struct TRegistroImportazione {
     int32_t Conteggio = 0;
     std::vector<std::string> Testi{std::string()};
-    std::vector<TSegnalazione> Tipi{TSegnalazione::TSeg_None};
+    TVetSegnalazione Tipi{TSegnalazione::TSeg_None};
     void Azzera() { *this = TRegistroImportazione{}; }
     void Aggiungi(const std::string& testo, TSegnalazione tipo = TSegnalazione::TSeg_None);
 };
@@ -475,6 +483,18 @@ struct TDimensioniImmagine {
 TDimensioniImmagine AdattaDimensioni(int larghezza, int altezza, int boxLarghezza, int boxAltezza);
 inline TDimensioniImmagine AdattaDimensioniIntestazione(int l, int h) { return AdattaDimensioni(l, h, 688, 396); }
 inline TDimensioniImmagine AdattaDimensioni600(int l, int h) { return AdattaDimensioni(l, h, 600, 600); }
+// The picture fitted into its box by a stretching copy (nearest pixel),
+// also saved as "temp.bmp" in the work folder when one is given.
+vantor::TBitmap AdattaBitmap(const vantor::TBitmap& sorgente, int boxLarghezza, int boxAltezza,
+                             const std::filesystem::path& cartellaLavoro = {});
+inline vantor::TBitmap AdattaBitmapIntestazione(const vantor::TBitmap& s, const std::filesystem::path& cartella = {})
+{
+    return AdattaBitmap(s, 688, 396, cartella);
+}
+inline vantor::TBitmap AdattaImmagine600(const vantor::TBitmap& s, const std::filesystem::path& cartella = {})
+{
+    return AdattaBitmap(s, 600, 600, cartella);
+}
 
 // The section type `indice` through the model's section-type editor into
 // `out` and the record's cache; without a model the cached type.

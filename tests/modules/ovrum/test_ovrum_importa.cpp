@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -285,12 +286,12 @@ TEST(ImportaListe, VociDelleListe)
             for (bool d : {false, true})
                 EXPECT_EQ(RiempiListaVerifiche(f, t, d).size(), SpuntaListaVerifiche(sl, f, t, d).size())
                     << f << " " << t << " " << d;
-    const auto legnoB = TipologieStrutturali(2, 2);
+    const auto legnoB = CaricaTipologieStrutturali(2, 2);
     EXPECT_EQ(legnoB.strutturale.size(), 6u);
     EXPECT_EQ(legnoB.strutturale.front(), "Pannelli di parete incollati con diaframmi incollati");
-    EXPECT_EQ(TipologieStrutturali(2, 1).strutturale.front(), "Pannelli di parete chiodati con diaframmi incollati");
-    EXPECT_EQ(TipologieStrutturali(3, 1).edificio.size(), 3u);
-    EXPECT_TRUE(TipologieStrutturali(4, 1).edificio.empty());
+    EXPECT_EQ(CaricaTipologieStrutturali(2, 1).strutturale.front(), "Pannelli di parete chiodati con diaframmi incollati");
+    EXPECT_EQ(CaricaTipologieStrutturali(3, 1).edificio.size(), 3u);
+    EXPECT_TRUE(CaricaTipologieStrutturali(4, 1).edificio.empty());
     ASSERT_EQ(VociTipiSolaio().size(), 11u);
     EXPECT_EQ(VociTipiSolaio()[5].testo, "PLASTBAU METAL");
     EXPECT_EQ(VociTipiSolaio()[5].codice, 0);
@@ -314,4 +315,68 @@ TEST(ImportaListe, ImpastiDiDefault)
         EXPECT_EQ(r->CarMat.TipoCemento[0], "42.5");
         EXPECT_EQ(r->CarMat.Cemento[1], "");
     }
+}
+
+// Without a model the stored flags; with one, a flag that arrives true
+// stays true and the plinths' flags follow the plinth type.
+TEST(ImportaListe, ElementiDiFondazioneAlFilo)
+{
+    auto r = std::make_unique<TOvrum>();
+    r->FlagTraveFond = true;
+    r->FlagPlintoPali = true;
+    bool t = false, p = true, d = true, pa = false;
+    CercaElemento(nullptr, *r, 0, 1, t, p, d, pa);
+    EXPECT_TRUE(t);
+    EXPECT_FALSE(p);
+    EXPECT_FALSE(d);
+    EXPECT_TRUE(pa);
+
+    TProgetto pr("esempio_plinti");
+    const auto& m = *pr.modello;
+    int filo = 0;
+    for (int f = 1; f <= m.FiliFissi.numFili() && filo == 0; ++f)
+        if (m.Plinti.getPlinto(f, 0).Tipo > 0)
+            filo = f;
+    ASSERT_GT(filo, 0);
+    const bool suPali = m.EditorTipologiePlinti.getTipo(m.Plinti.getPlinto(filo, 0).Tipo).Tipo == 1;
+    bool t1 = false, p1 = false, d1 = false, pa1 = false;
+    CercaElemento(&m, *r, 0, filo, t1, p1, d1, pa1);
+    EXPECT_EQ(d1, !suPali);
+    EXPECT_EQ(pa1, suPali);
+    EXPECT_EQ(r->FlagPlintoDir, d1) << "the record keeps the last result";
+    bool t2 = true, p2 = true, d2 = true, pa2 = true;
+    CercaElemento(&m, *r, 0, filo, t2, p2, d2, pa2);
+    EXPECT_TRUE(t2 && p2 && d2 && pa2);
+}
+
+// Two checked panels of one infill type give one entry; a panel whose
+// outcome byte is 0 and a type outside the model's table are left out.
+TEST(ImportaRegistro, TipiDiTamponamentoVerificati)
+{
+    TProgetto p("esempio");
+    auto& tipi = p.modello->DatiGenModello.StrutturaDatiGenerali.TipiTamponamento;
+    tipi.resize(2);
+    tipi[0].Nome = "Laterizio forato";
+    tipi[1].Nome = "Blocchi di cls";
+    std::vector<uint8_t> dati;
+    auto record = [&](int32_t tipo, uint8_t esito) {
+        std::vector<uint8_t> r(1687, 0);
+        std::memcpy(r.data() + 20, &tipo, 4);
+        r.back() = esito;
+        dati.insert(dati.end(), r.begin(), r.end());
+    };
+    record(2, 1);
+    record(2, 1);
+    record(1, 0);
+    record(7, 1);
+    {
+        std::ofstream f(p.cartella / "Archivio.mvq.Tamponamenti", std::ios::binary);
+        f.write(reinterpret_cast<const char*>(dati.data()), static_cast<std::streamsize>(dati.size()));
+    }
+    auto r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    TRegistroImportazione g;
+    ImportaDatiModello(*p.modello, p.cartelle, *r, ed, g);
+    EXPECT_EQ(r->SLD.NumTamp, 1);
+    EXPECT_EQ(r->SLD.NomeTamp[0], "Blocchi di cls");
 }
