@@ -267,7 +267,10 @@ void MaterialiUsati(const nubrel::TInputMovra& m, TOvrum& r)
         default:
             if (so.NumMatCls >= 1) Materiale(r.UsatoCls, so.NumMatCls);
             if (so.Tipo == 2 && so.NumMatAcc >= 1) Materiale(r.UsatoAccCarp, so.NumMatAcc);
-            if (so.Tipo != 11 && so.Tipo != 13 && so.Tipo != 2 && so.NumMatAcc >= 1) Materiale(r.UsatoAccArm, so.NumMatAcc);
+            // A floor type keeps one steel number: the deck's for kind 2,
+            // else its bars' (none for kinds 11 and 13).
+            if (so.Tipo != 11 && so.Tipo != 13 && so.Tipo != 2 && so.NumMatAcc >= 1)
+                Materiale(r.UsatoAccArm, so.NumMatAcc);
             break;
         }
     }

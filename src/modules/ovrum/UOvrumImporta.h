@@ -4,7 +4,7 @@
 // solver results that the main program left in its working folder. The
 // values go straight into the record (the report window shows them from
 // there); every item imported, missing or faulty is written to the import
-// log in the order of the steps.
+// log in the order the import fills the report.
 #include <array>
 #include <filesystem>
 #include <string>
@@ -23,8 +23,10 @@ namespace ovrum {
 // The source texts of the log entries.
 inline constexpr const char* SorgenteMaiuscola = "DA \"Movra\"";
 inline constexpr const char* SorgenteMinuscola = "da Movra";
-extern const char* const TestoRiepilogoNonImportato;  // step 16, followed by the small-form source
-extern const char* const TestoCalcoloNonEffettuato;   // step 23, followed by the capital-form source and "!"
+// The errors of a missing check summary (followed by the small-form source)
+// and of missing solver results (followed by the capital-form source and "!").
+extern const char* const TestoRiepilogoNonImportato;
+extern const char* const TestoCalcoloNonEffettuato;
 
 // Site hazard of one limit state as the report keeps it in `DatiSpettro`
 // (return period in years, ag in g, F0, Tc* in s).
@@ -66,7 +68,7 @@ TEsitoImportazione ImportaDatiModello(const nubrel::TInputMovra& modello, const 
 // The solver results: with `copia` the main program's file is copied into
 // the work folder and the model's elements reach the record; without, the
 // copy in the work folder is read again. A missing or unreadable file in
-// the first way logs the step-23 error.
+// the first way logs the missing calculation's error.
 void ImportaRisultatiCalcolo(bool copia, const nubrel::TInputMovra* modello, const TCartelleRelazione& cartelle,
                              TOvrum& r, TRegistroImportazione& registro);
 

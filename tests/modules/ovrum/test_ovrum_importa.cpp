@@ -137,7 +137,8 @@ int Posizione(const TRegistroImportazione& g, const std::string& testo)
 } // namespace
 
 // A project without a calculation imports everything else and logs the
-// two errors of the missing summary and results, in the order of the steps.
+// two errors of the missing summary and results, in the order the import
+// fills the report.
 TEST(ImportaRegistro, ProgettoSenzaCalcolo)
 {
     TProgetto p("esempio");
@@ -225,7 +226,7 @@ TEST(ImportaRegistro, RiepilogoDelleVerifiche)
     ASSERT_TRUE(riletto.LeggiFile(FileRiepilogoRelazione(p.cartelle.NomeFileDati)));
     EXPECT_EQ(riletto, sl);
 
-    // A damaged summary: the step's error, then the reason the reader gives.
+    // A damaged summary: the summary's error, then the reason the reader gives.
     {
         std::ofstream f(p.cartella / "Archivio.mvq.Ovrum", std::ios::binary | std::ios::trunc);
         f << "xx";
