@@ -51,14 +51,17 @@ static_assert(sizeof(TDatiComb) == 3840000);
 // Blocks kept opaque by the general-report data file.
 struct TCoeffVer {
     std::array<uint8_t, 44160> B{};
+    bool operator==(const TCoeffVer&) const = default;
 };
 static_assert(sizeof(TCoeffVer) == 44160);
 struct TNomeUtente {
     std::array<uint8_t, 260> B{};
+    bool operator==(const TNomeUtente&) const = default;
 };
 static_assert(sizeof(TNomeUtente) == 260);
 struct TVetDatiDestUso {
     std::array<uint8_t, 2080> B{};
+    bool operator==(const TVetDatiDestUso&) const = default;
 };
 static_assert(sizeof(TVetDatiDestUso) == 2080);
 

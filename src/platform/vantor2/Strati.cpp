@@ -24,6 +24,22 @@ void TStrato::ImpostaDescrizione(const std::string& testo)
     }
 }
 
+void TEditorStrati::salvaStream(vantor::TFlusso& f) const
+{
+    ImmagineDi(dati_).Scrivi(f);
+}
+
+void TEditorStrati::leggeStream(vantor::TFlusso& f)
+{
+    vantor::TImmagineByte<TDatiStrati::Dimensione> img;
+    img.Leggi(f);
+    TDatiStrati d = DaImmagine<TDatiStrati>(img);
+    if (d.NumColonne < 0 || d.NumColonne > TDatiStrati::MaxColonne)
+        throw vantor::EFileDanneggiato("Dati della stratigrafia danneggiati: " + std::to_string(d.NumColonne) +
+                                       " colonne stratigrafiche");
+    dati_ = std::move(d);
+}
+
 const TColStrato& TEditorStrati::getColonna(int i) const
 {
     if (i < 1 || i > dati_.NumColonne)

@@ -109,6 +109,11 @@ public:
     std::vector<std::string> caricaListaNomiColonne() const;
     const TDatiStrati& Dati() const { return dati_; }
     TDatiStrati& Dati() { return dati_; }
+    // The columns as one stream: the image of TDatiStrati (315,396 bytes).
+    // Reading refuses a column count outside 0..10 (EFileDanneggiato) and
+    // leaves the editor as it was.
+    void salvaStream(vantor::TFlusso& f) const;
+    void leggeStream(vantor::TFlusso& f);
     bool operator==(const TEditorStrati&) const = default;
 
 private:

@@ -1,0 +1,86 @@
+#pragma once
+// The import of the general report's data from the open project: the model
+// and its general data, the check preferences, the check summary and the
+// solver results that the main program left in its working folder. The
+// values go straight into the record (the report window shows them from
+// there); every item imported, missing or faulty is written to the import
+// log in the order the import fills the report.
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "modules/ovrum/UOvrumFile.h"
+#include "modules/ovrum/UOvrumStruttureDati.h"
+
+namespace nubrel {
+class TInputMovra;
+class TGrigliaPericolosita;
+}
+
+namespace ovrum {
+
+// The source texts of the log entries.
+inline constexpr const char* SorgenteMaiuscola = "DA \"Movra\"";
+inline constexpr const char* SorgenteMinuscola = "da Movra";
+// The errors of a missing check summary (followed by the small-form source)
+// and of missing solver results (followed by the capital-form source and "!").
+extern const char* const TestoRiepilogoNonImportato;
+extern const char* const TestoCalcoloNonEffettuato;
+
+// Site hazard of one limit state as the report keeps it in `DatiSpettro`
+// (return period in years, ag in g, F0, Tc* in s).
+struct TPericolositaRelazione {
+    double TR = 0, ag = 0, F0 = 0, TcStar = 0;
+    bool operator==(const TPericolositaRelazione&) const = default;
+};
+// Limit states of `DatiSpettro`, in the order of the site's hazard.
+enum TStatoSpettro : int { SS_SLO, SS_SLD, SS_SLV, SS_SLC, NumStatiSpettro };
+TPericolositaRelazione LeggiPericolosita(const TOvrum& r, TStatoSpettro s);
+void ScriviPericolosita(TOvrum& r, TStatoSpettro s, const TPericolositaRelazione& p);
+
+// What the import takes beside the model.
+struct TOpzioniImportazione {
+    std::string extArch = "mvq";
+    // The hazard grid (nullptr: the program's reference data); the site's
+    // hazard is taken from it when the site has coordinates inside it.
+    const nubrel::TGrigliaPericolosita* griglia = nullptr;
+    // The municipality and province lists of the site panel (empty: the
+    // program's reference data).
+    std::vector<std::string> comuni, province;
+};
+
+// What the import found that the print settings and the geotechnical
+// check list read.
+struct TEsitoImportazione {
+    std::array<bool, NumElementiRelazione> ElementiPresenti{};
+    std::array<bool, 4> FondazioniTrovate{};  // foundation beams, rafts, direct plinths, plinths on piles
+    int ColonneStratigrafiche = 0;            // strata columns found under the foundations
+};
+
+// Fills the record (reset for the model's design code) and the editors;
+// the log is emptied first. Missing data are log entries, never errors; an
+// error of the model or of a file write ends the import with its message.
+TEsitoImportazione ImportaDatiModello(const nubrel::TInputMovra& modello, const TCartelleRelazione& cartelle,
+                                      TOvrum& r, TEditoriRelazione& editori, TRegistroImportazione& registro,
+                                      const TOpzioniImportazione& opzioni = {});
+
+// The solver results: with `copia` the main program's file is copied into
+// the work folder and the model's elements reach the record; without, the
+// copy in the work folder is read again. A missing or unreadable file in
+// the first way logs the missing calculation's error.
+void ImportaRisultatiCalcolo(bool copia, const nubrel::TInputMovra* modello, const TCartelleRelazione& cartelle,
+                             TOvrum& r, TRegistroImportazione& registro);
+
+// The foundation elements at a fixed line of a storey: the flags that
+// arrive true stay true (a foundation beam and a raft only ever set their
+// flag, the plinth flags are set from the plinth when they arrive false).
+// Without a model the record's stored flags.
+void CercaElemento(const nubrel::TInputMovra* modello, TOvrum& r, int piano, int filo, bool& traveFond, bool& platea,
+                   bool& plintoDir, bool& plintoPali);
+
+// The slab-type codes the model uses (panels and balcony loads), as the
+// slab check list holds them: byte i the code of item i when used, else 3.
+std::array<uint8_t, 11> CercaTipoSolaio(const nubrel::TInputMovra& modello);
+
+} // namespace ovrum

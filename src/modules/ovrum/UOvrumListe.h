@@ -1,0 +1,74 @@
+#pragma once
+// What the general report's limit-state panels list, by design code and
+// element family: the check lists with their items and, from the check
+// summary, which items the report covers; the drift limits of the damage
+// limit state; the structure-type lists; the slab types; the defaults the
+// import starts from (serviceability limits, site spectrum, concrete mixes)
+// and the check preferences as the report keeps them.
+#include <string>
+#include <vector>
+
+#include "modules/ovrum/UOvrumStruttureDati.h"
+
+namespace checkdata {
+struct TPreferenzeVerifiche;
+}
+namespace vantor2 {
+class TEditorMaterialiDialog;
+}
+
+namespace ovrum {
+
+// Element families and kinds of the check lists.
+enum TFamigliaListe : int { FL_CA = 1, FL_Acciaio = 2, FL_Legno = 3, FL_Muratura = 4, FL_MuraturaArmata = 5,
+                            FL_PlintiDiretti = 7, FL_PlintiPali = 8, FL_Pali = 9 };
+enum TTipoListe : int { TL_Travi = 1, TL_Pilastri = 2, TL_Pareti = 3, TL_Platee = 4 };
+
+// The items of a family's check list on its ultimate (`danno` false) or
+// damage-limit page; empty for a family or kind without a list.
+std::vector<std::string> RiempiListaVerifiche(int famiglia, int tipo, bool danno);
+// Which of those items the summary ticks: the cells of the family's checks
+// that ran at their limit state.
+std::vector<bool> SpuntaListaVerifiche(const report::TStatiLimite& sl, int famiglia, int tipo, bool danno);
+
+// The drift limits of the damage-limit panel: the text and its code.
+struct TVoceLimiteSLD {
+    std::string testo, codice;
+};
+std::vector<TVoceLimiteSLD> VociValoreLimiteSLD(vantor::TNormativa normativa);
+// The item whose code is `codice`, -1 when none.
+int IndiceValoreLimiteSLD(vantor::TNormativa normativa, const std::string& codice);
+
+// The slab types of the slab check list with the model's code of each.
+struct TVoceSolaio {
+    std::string testo;
+    int codice;
+};
+const std::vector<TVoceSolaio>& VociTipiSolaio();
+
+// The building, structural-type and collapse lists of a kind of structure
+// (0 concrete, 1 steel, 2 timber, 3 masonry, 4 mixed, 5 other); timber
+// lists depend on the ductility class (`classeDutt` 2 = B).
+struct TTipologieStrutturali {
+    std::vector<std::string> edificio, strutturale, collasso;
+};
+TTipologieStrutturali CaricaTipologieStrutturali(int tipoStruttura, int classeDutt);
+
+// The defaults of a new report, the same under both codes: the
+// serviceability limits of the slabs (the other families' limits live in
+// the summary's cells the report window fills).
+void ValoriDefaultNormativa(TOvrum& r);
+// The site spectrum a report starts from (ag, F0, Tc* of SLV, SLC, SLD,
+// SLO), unless the user has already taken it from the hazard map.
+void InitCompNormativa(TOvrum& r, bool cambiaSpettro = false);
+// The check preferences as the report shows them, with their log entries.
+void ApplicaPreferenzeVerifiche(TOvrum& r, const checkdata::TPreferenzeVerifiche& p, TRegistroImportazione& log);
+
+// The mix of each concrete in use (in the order of the concrete list):
+// cement 42.5, consistency S4, cement content by strength, gravel, sand,
+// exposure, aggregate size, water = cement × 100 / 2.
+void ValoriDefaultImpasti(TOvrum& r, const vantor2::TEditorMaterialiDialog& materiali);
+// The cement content (quintals per m³) of a concrete strength (Rck, daN/cm²).
+std::string CementoDaResistenza(int resistenza);
+
+} // namespace ovrum

@@ -1,0 +1,726 @@
+// The general report's record, data file and archive: the load-case symbols
+// of the combination tables against the table of cases they are laid by,
+// the picture fits by hand, a record with a value in every field written
+// and read back equal, the file's fixed offsets against the layout's
+// widths added by hand, an older layout read with its defaults, newer and
+// damaged files refused without touching the record, and the archive read
+// back by the system's unzip.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "modules/ovrum/UOvrumArchivio.h"
+#include "modules/ovrum/UOvrumFile.h"
+#include "modules/ovrum/UOvrumStruttureDati.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+#include "support/cartella_prova.h"
+
+using namespace ovrum;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A text of exactly n characters, different for each seed; accented
+// letters included, which take one byte each in the file.
+std::string Pieno(int n, int seme)
+{
+    std::string s;
+    for (int i = 0; i < n; ++i) {
+        if (i % 17 == 3)
+            s += "è";
+        else
+            s += static_cast<char>('A' + (i + seme) % 26);
+    }
+    return s;
+}
+
+std::vector<std::string> Righe(int n, int cap, int seme)
+{
+    std::vector<std::string> l;
+    for (int i = 0; i < n; ++i)
+        l.push_back(Pieno(cap, seme + i));
+    l.emplace_back();
+    return l;
+}
+
+// Every field of the record that the file holds, with a value.
+std::unique_ptr<TOvrum> RecordPieno()
+{
+    auto p = std::make_unique<TOvrum>();
+    TOvrum& r = *p;
+    InizializzaRelazione(r, vantor::TNormativa::DM2018, nullptr);
+    int k = 1;
+    auto S = [&](std::string& s, int n) { s = Pieno(n, k++); };
+    auto L = [&](std::vector<std::string>& l, int n) { l = Righe(2, n, k++); };
+    auto& im = r.Imp;
+    im.Header = im.Footer = im.InsSomm = true;
+    im.MargSup = 1.5f; im.MargInf = 2.5f; im.MargSx = 3.5f; im.MargDx = 4.5f;
+    S(im.IntSup, 50); S(im.IntInf, 50);
+    im.CarCap = 14; im.CarPar = 12; im.CarText = 10; im.CarTab = 8;
+    im.HeadFoot1pag = true; im.indiceCar = 3; S(im.Carattere, 50); im.ColoreTesto = 2; im.ColoreRiemp = 0xC0FFEE;
+    im.PresTB = true; im.PresIntest = true; im.Data = 46000.25; S(im.Immagine, 250);
+    L(r.Oggetto, 73);
+    S(r.Loc.Comune, 200); r.Loc.Long = 13.4f; r.Loc.Lat = 42.35f; S(r.Loc.Provincia, 50); S(r.Loc.Indirizzo, 200);
+    S(r.Loc.Foglio, 20); S(r.Loc.Particella, 20); S(r.Loc.Sub, 20);
+    auto& so = r.Sogg;
+    for (auto* s : {&so.Committente, &so.Ind_Comm, &so.Progettista, &so.Ind_Prog, &so.Calcolatore, &so.Ind_Calc,
+                    &so.Direttore, &so.Ind_Dir})
+        S(*s, 200);
+    for (auto* s : {&so.Citta_Comm, &so.Citta_Prog, &so.Citta_Calc, &so.Citta_Dir}) S(*s, 100);
+    for (auto* s : {&so.Prov_Comm, &so.Qual_Prog, &so.Prov_Prog, &so.Qual_Calc, &so.Prov_Calc, &so.Qual_Dir,
+                    &so.Prov_Dir})
+        S(*s, 50);
+    for (auto* s : {&so.Tel_Comm, &so.Tel_Prog, &so.Tel_Calc, &so.Tel_Dir}) S(*s, 20);
+    auto& tc = r.TipoCostr;
+    tc.EdificioIsolato = tc.EdificioEsistente = true;
+    tc.indTipoStrutt = 1; tc.indTipoEdificio = 2; tc.indTipoStrutturale = 3; tc.indModCollasso = 4;
+    S(tc.TipoStrutt, 200); S(tc.TipoEdificio, 200); S(tc.TipoStrutturale, 200); S(tc.ModCollasso, 200);
+    auto& g = r.DescrGeom;
+    g.NumeroLiv = 3; g.NumeroSez = 2; g.NumeroAss = 1; g.NumeroAltro = 30;
+    g.NumLineeLiv = {0, 3, 3, 3}; g.NumLineeSez = {0, 3, 3}; g.NumLineeAss = {0, 3}; g.NumLineeAltro = {7};
+    S(g.Larg, 10); S(g.Lung, 10); S(g.Alt, 10); S(g.NomeAltro, 50);
+    auto vista = [&](TVistaDescr& v, int cap) { L(v.Descr, cap); S(v.Nome, 255); S(v.Immagine, 250); };
+    for (int i = 0; i < g.NumeroLiv; ++i) vista(g.Liv[static_cast<std::size_t>(i)], 45);
+    for (auto& v : g.Prosp) vista(v, 45);
+    for (int i = 0; i < g.NumeroSez; ++i) vista(g.Sez[static_cast<std::size_t>(i)], 43);
+    for (int i = 0; i < g.NumeroAss; ++i) vista(g.Ass[static_cast<std::size_t>(i)], 43);
+    for (auto& v : g.Altro) vista(v, 43);
+    L(r.Conf.DescrNord, 65); L(r.Conf.DescrSud, 65); L(r.Conf.DescrEst, 65);
+    // An empty line list is written as a count of 0 alone.
+    r.Conf.DescrOvest.clear();
+    auto& in = r.Inter;
+    L(in.DescrGas, 70); L(in.DescrAcqua, 70); L(in.DescrElettr, 70); L(in.DescrTel, 70); L(in.DescrFogne, 70);
+    in.NumInterf = 2; in.NumLineeInterf = {0, 3, 3};
+    for (int i = 0; i < 2; ++i) { L(in.Interf[static_cast<std::size_t>(i)].Descr, 68); S(in.Interf[static_cast<std::size_t>(i)].NomeInterf, 50); }
+    L(r.DescrCarGeo, 73);
+    auto& m = r.CarMat;
+    m.UsatoCls = m.UsatoAccCls = m.UsatoAccCarp = m.UsatoLegno = m.UsatoMur = true;
+    m.Materiali_PERSO = 77; m.ClasseServizioLegno = 2; m.PresMaltaForte = m.PresMaltaAllet = true;
+    for (auto& s : m.KMod) S(s, 10);
+    for (auto* s : {&m.CemIdrNormMin, &m.CemIdrNormMax, &m.SabbiaMalta, &m.ResCompr, &m.MaltaPremis, &m.AcquaMaltaMin,
+                    &m.AcquaMaltaMax})
+        S(*s, 50);
+    for (auto& s : m.TipoCemento) S(s, 100);
+    for (auto& s : m.Cemento) S(s, 100);
+    for (auto* a : {&m.SabbiaCongl, &m.Ghiaia, &m.AcquaCongl, &m.classeEspo, &m.dimMaxAgg})
+        for (auto& s : *a) S(s, 50);
+    r.Vita.indice = 2; S(r.Vita.Vita, 255); S(r.Vita.Descr, 255); r.Vita.Valore = 50;
+    r.indiceClasse = 3; S(r.ClasseCostr, 255); r.ClasseDutt = 2;
+    auto& az = r.Azioni;
+    az.CarNeve.Neve = true; S(az.CarNeve.FileNeve, 255); az.CarNeve.RNeve.Zona = 3; az.CarNeve.RNeve.Quota = 850;
+    L(az.CarNeve.DescrNeve, 43); S(az.CarNeve.Immagine_1, 250); S(az.CarNeve.Immagine_2, 250);
+    az.AzVento.Vento = true; S(az.AzVento.FileVento, 255); L(az.AzVento.DescrVento, 43);
+    S(az.AzVento.Immagine_1, 250); S(az.AzVento.Immagine_2, 250);
+    az.AzTerm.AzTerm = true; S(az.AzTerm.FileAzTerm, 255); L(az.AzTerm.DescrAzTerm, 43);
+    S(az.AzTerm.Immagine_1, 250); S(az.AzTerm.Immagine_2, 250);
+    az.AzTerm.RAzTerm = {true, 15, 2, 35, -10, 20, 5, true, 25, 3, 1, true, 2};
+    az.AzSism = {3.9, 3, 5, 1.2, 0.3, 1.1f, 1.2f, 0.4, 3.0, 1.5, 2};
+    az.StampaCarNeve = az.StampaAzVento = az.StampaAzTerm = az.StampaAzSism = true;
+    L(az.DescrAzAltro, 44); S(az.ImmAltro, 250); S(az.NomeAltro, 50);
+    for (std::size_t i = 0; i < r.DatiSpettro.B.size(); ++i) r.DatiSpettro.B[i] = static_cast<uint8_t>(i * 7);
+    r.SLD.NumTamp = 5; S(r.SLD.ValLim, 10); S(r.SLD.IndiceTamp, 10);
+    for (auto& s : r.SLD.NomeTamp) S(s, 36);
+    for (auto& s : r.SLD.SLDDescr) S(s, 200);
+    auto& ic = r.InfoCodCalc;
+    S(ic.NomeSoftware, 100); S(ic.Vers, 20); S(ic.Prod, 255); S(ic.Indirizzo, 255); L(ic.Descr, 38);
+    L(r.TipoAnalisi, 73);
+    auto& al = r.Allegati;
+    al.NumListaForn = 7; al.TipoListaForn = {true, false, true, false, true, false, true};
+    for (auto& s : al.NomeTipoListaForn) S(s, 200);
+    al.NumListaUtente = 2; L(al.NomeTipoListaUtente, 200);
+    r.Elementi = {true, true, false, true, false, true, true};
+    r.MetVer = 2;
+    r.NumFili = 3; r.NumeroPiani = 2;
+    r.NumCol.assign(4, {}); r.BoolFondPres.assign(4, {});
+    for (int l = 1; l <= 3; ++l)
+        for (int s = 0; s <= 2; ++s) {
+            r.NumCol[static_cast<std::size_t>(l)].push_back(10 * l + s);
+            r.BoolFondPres[static_cast<std::size_t>(l)].push_back((l + s) % 2 == 0);
+        }
+    r.Strati.NumColonne = 2;
+    r.Strati.Colonne[1].Nome = "Colonna A";
+    r.Strati.Colonne[1].NumStrati = 1;
+    r.Strati.Colonne[1].Strati[1].Nome = "Limo";
+    r.Strati.Colonne[2].Nome = "Colonna B";
+    r.Stratig.NColonne = 2; r.Stratig.IndiceCol = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    for (auto& s : r.Stratig.Immagine) S(s, 255);
+    S(r.Stratig.DottGeo, 100);
+    for (auto& s : r.Consistenza) S(s, 100);
+    r.UsatoCls[0] = r.UsatoAccArm[1] = r.UsatoAccCarp[2] = r.UsatoLegno[3] = r.UsatoMuratura[9] = true;
+    r.Importato = true; r.tipoStrutt = 2; r.tipoAnOrizz = 3; r.tipoAnVert = 1; r.tipoDiscr = 2;
+    L(r.TeoriaVerif, 73); L(r.ConCarVal, 73); L(r.Normative, 73);
+    auto& sr = r.SommRisult;
+    sr.NumeroViste = 3; sr.NumLineeVis = {0, 3, 3, 3};
+    for (int i = 0; i < 3; ++i) {
+        S(sr.ImmViste[static_cast<std::size_t>(i)], 20);
+        sr.selezionata[static_cast<std::size_t>(i)] = i != 1;
+        L(sr.DescrVis[static_cast<std::size_t>(i)], 45);
+    }
+    r.Solaio = {1, 2, 3, 3, 1, 2, 3, 3, 1, 2, 3};
+    r.extArch = "mvq";
+    r.numFiliFissi = 12; r.NumPiani = 4; r.ZonaSismica = 2;
+    r.NumCombFisse_SLV_SLC = 13; r.NumCombFisse_SLD_SLO = 13; r.NumCombFisse_SLE_Car = 4; r.NumCombFisse_SLE_Freq = 4;
+    r.NumCombFisse_SLE_QPerm = 2;
+    r.NumAzFisse_SLV_SLC = 8; r.NumAzFisse_SLD_SLO = 8; r.NumAzFisse_SLE_Car = 4; r.NumAzFisse_SLE_Freq = 4;
+    r.NumAzFisse_SLE_QPerm = 4;
+    r.numCombUt_SLV_SLC = 1; r.numCombUt_SLD_SLO = 2; r.numCombUt_SLE_Car = 3; r.numCombUt_SLE_Freq = 4;
+    r.numCombUt_SLE_Qperm = 5; r.numAzUt = 6;
+    r.T1Calcolo = 0.45f; r.C1Calcolo = 0.075f; r.psi2 = 0.3f; r.eccAccidentale = 5; r.percSismaSec = 30;
+    r.CoeffGammaI = 1.2f;
+    r.duttilita = 1;
+    r.DorarSimultanei = r.eccentricitaSismaSec = r.DatiNormativa = true;
+    r.Gerarchia_Resistenze_Progetta = r.Gerarchia_Resistenze_Verifica = true;
+    r.FlagTraveFond = r.FlagPlatea = r.FlagPlintoDir = r.FlagPlintoPali = true;
+    r.PGA = true; r.SismaZ_presente = true;
+    S(r.ValTravePiano, 30); S(r.ValPilPiano, 30);
+    for (auto* l : {&r.nomePianoGen, &r.nomePianoNodo, &r.nomePianoNodoMaster, &r.nomePianoAsta, &r.nomePianoMuro,
+                    &r.nomePianoPla})
+        L(*l, 20);
+    L(r.FiliFissiPla, 100); L(r.NomePianoTraviConv, 30);
+    r.DestinazioneUso = {1, 2, 3};
+    r.NodoInTraviConv = {{}, {1, 2}, {3}}; r.NodoFinTraviConv = {{4}, {}, {5, 6, 7}};
+    r.TipoAnalisiOriz = nubrel::TTipoAnalisi::Dinamica; r.TipoAnalisiVert = nubrel::TTipoAnalisi::Dinamica;
+    r.nomeUtente.B.fill(0x41);
+    r.EsitoCalcolo = nubrel::TEsitoCalcolo::Completato;
+    for (std::size_t i = 0; i < r.Coeff.B.size(); ++i) r.Coeff.B[i] = static_cast<uint8_t>(i % 251);
+    r.SetCoeffComb(0, 0, 1, 0, 1.3f);
+    r.SetCoeffComb(9, 7, 59, 199, -1.5f);
+    r.datiDestUsoPiani.B.fill(0x22);
+    r.datiCalcoloQX.q0 = 3.0f; r.datiCalcoloQY.q = 2.5f;
+    r.AstaF.resize(2); r.AstaF[0].Filo1 = 1; r.AstaF[1].Filo2 = 7;
+    r.Muro.resize(1); r.Muro[0].Tipo = 3;
+    r.Pla.resize(1); r.Pla[0].NumVertici = 4;
+    r.VerAcciaio.B.assign(144, 1); r.VerLegno.B.assign(240, 2);
+    r.TipiVerValidi = {true, false, true, false, true, false, true};
+    r.VerGeo = {true, 2, {true, false, true, true}};
+    r.Calc_Port_Da_Strat = true; r.metodo = 3;
+    r.SL.AssegnaVerifica(report::FR_TraveCA, report::SR_SLV, report::VR_FlessRett, 1.7f);
+    r.SL.AssegnaVerifica(report::FR_PlintiD, report::SR_SLD, report::VR_CarLim, 2.4f);
+    r.SL.NumPiani = 4; r.SL.T1x = 0.5f;
+    return p;
+}
+
+TEditoriRelazione EditoriPieni()
+{
+    TEditoriRelazione e;
+    vantor2::TColStrato c;
+    c.Nome = "Argille";
+    c.NumStrati = 1;
+    c.Strati[1].Nome = "Argilla";
+    c.Strati[1].Val[vantor2::TStrato::Spessore] = 350;
+    e.Strati.aggiungiColonna(c);
+    e.Materiali.Cls(1).Nome = "C25/30";
+    return e;
+}
+
+// The fields the file does not keep, as a record read back has them.
+void SenzaCampiNonSalvati(TOvrum& r)
+{
+    r.ModStrutt.clear();
+    r.NumNodi = r.NumNodiMaster = r.NumAste = r.NumPiastre = 0;
+    r.T1 = 0;
+    r.Tipo = {};
+    r.Approccio = false;
+}
+
+std::vector<uint8_t> Bytes(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+void Scrivi(const fs::path& p, const std::vector<uint8_t>& b)
+{
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+std::string Esegui(const std::string& cmd)
+{
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return out;
+    char buf[512];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    pclose(p);
+    return out;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Load-case symbols of the combination tables
+
+struct TCasoSimbolo {
+    int famiglia, colonna, comb;
+    bool pga;
+    int zona;
+    const char* ext;
+    bool dorar, sismaZ, ecc;
+    const char* atteso; // codes joined by ","
+};
+
+class SimboliInviluppo : public ::testing::TestWithParam<TCasoSimbolo> {};
+
+TEST_P(SimboliInviluppo, CodiciDellaCella)
+{
+    const auto& c = GetParam();
+    auto r = std::make_unique<TOvrum>();
+    r->NumCombFisse_SLV_SLC = r->NumCombFisse_SLD_SLO = 80;
+    r->NumCombFisse_SLE_Car = r->NumCombFisse_SLE_Freq = r->NumCombFisse_SLE_QPerm = 6;
+    r->NumAzFisse_SLV_SLC = r->NumAzFisse_SLD_SLO = 9;
+    r->NumAzFisse_SLE_Car = r->NumAzFisse_SLE_Freq = r->NumAzFisse_SLE_QPerm = 4;
+    r->PGA = c.pga;
+    r->ZonaSismica = c.zona;
+    r->extArch = c.ext;
+    TVetInviluppiTipoSimbolo v;
+    CostruisciSimboliInviluppo(*r, c.famiglia, c.colonna, c.comb, c.dorar, c.sismaZ, c.ecc, v);
+    std::string s;
+    for (auto x : v) s += (s.empty() ? "" : ",") + std::to_string(static_cast<int>(x));
+    EXPECT_EQ(s, c.atteso) << "famiglia " << c.famiglia << " colonna " << c.colonna << " comb " << c.comb;
+}
+
+// Codes: 1 "0", 2 "1", 3 γG1ns, 4 γQns, 5 γG1s, 6 γQs, 11 ψ0, 12 ψ1, 13 ψ2,
+// 14 share of the secondary direction, 15 "-", 16 γG2ns, 17 γG2s.
+INSTANTIATE_TEST_SUITE_P(
+    Tabella, SimboliInviluppo,
+    ::testing::Values(
+        // columns 1..4, SLV on a site that is not seismic and on a seismic one
+        TCasoSimbolo{0, 1, 5, false, 0, "mvq", false, false, false, "3"},
+        TCasoSimbolo{0, 1, 6, false, 0, "mvq", false, false, false, ""},
+        TCasoSimbolo{0, 1, 6, false, 2, "mvq", false, false, false, "5"},
+        TCasoSimbolo{0, 2, 7, false, 2, "mvq", false, false, false, "17"},
+        TCasoSimbolo{0, 3, 4, false, 2, "mvq", false, false, false, "11,4"},
+        TCasoSimbolo{0, 3, 9, false, 2, "mvq", false, false, false, "13,6"},
+        TCasoSimbolo{0, 4, 1, false, 2, "mvq", false, false, false, "1"},
+        TCasoSimbolo{0, 4, 3, false, 2, "mvq", false, false, false, "15,11,4"},
+        TCasoSimbolo{0, 4, 5, false, 0, "mvq", false, false, false, "15,4"},
+        TCasoSimbolo{0, 4, 6, false, 2, "mvq", false, false, false, "1"},
+        // SLD: ψ0 alone, nothing on a site that is not seismic; SLO as SLD, SLC as SLV
+        TCasoSimbolo{1, 3, 4, false, 2, "mvq", false, false, false, "11"},
+        TCasoSimbolo{1, 4, 3, false, 2, "mvq", false, false, false, "15,11"},
+        TCasoSimbolo{1, 1, 1, false, 0, "mvq", false, false, false, ""},
+        TCasoSimbolo{9, 4, 3, false, 2, "mvq", false, false, false, "15,11"},
+        TCasoSimbolo{8, 3, 9, false, 2, "mvq", false, false, false, "13,6"},
+        // serviceability families
+        TCasoSimbolo{2, 3, 3, false, 2, "mvq", false, false, false, "11"},
+        TCasoSimbolo{2, 4, 4, false, 2, "mvq", false, false, false, "15,4"},
+        TCasoSimbolo{3, 3, 1, false, 2, "mvq", false, false, false, "12,4"},
+        TCasoSimbolo{3, 4, 2, false, 2, "mvq", false, false, false, "15,13,4"},
+        TCasoSimbolo{4, 3, 6, false, 2, "mvq", false, false, false, "13,4"},
+        TCasoSimbolo{4, 4, 3, false, 2, "mvq", false, false, false, ""},
+        // families 5, 6, 7 print nothing
+        TCasoSimbolo{5, 1, 1, false, 2, "mvq", false, false, false, ""},
+        TCasoSimbolo{7, 3, 1, false, 2, "mvq", false, false, false, ""},
+        // the capacity assessment looks row n up as n + 5
+        TCasoSimbolo{0, 1, 1, true, 2, "mvq", false, false, false, "5"},
+        TCasoSimbolo{0, 1, 1, true, 0, "mvq", false, false, false, ""},
+        // an archive of "zvt" origin is a site that is not seismic
+        TCasoSimbolo{0, 1, 6, false, 2, "zvt", false, false, false, ""},
+        // out of the table: row above the fixed combinations, column above the actions
+        TCasoSimbolo{0, 1, 81, false, 2, "mvq", false, false, false, ""},
+        TCasoSimbolo{2, 5, 1, false, 2, "mvq", false, false, false, ""},
+        // seismic columns, setting A (directions apart)
+        TCasoSimbolo{0, 5, 6, false, 2, "mvq", false, false, false, "2"},
+        TCasoSimbolo{0, 5, 7, false, 2, "mvq", false, false, false, "15,2"},
+        TCasoSimbolo{0, 7, 8, false, 2, "mvq", false, false, false, "15,2"},
+        TCasoSimbolo{0, 8, 12, false, 2, "mvq", false, false, false, "15,2"},
+        TCasoSimbolo{0, 9, 15, false, 2, "mvq", false, false, false, "15,2"},
+        TCasoSimbolo{0, 9, 16, false, 2, "mvq", false, false, false, "1"},
+        TCasoSimbolo{0, 7, 3, false, 2, "mvq", false, false, false, "1"},
+        // B: simultaneous, no vertical, no secondary eccentricity
+        TCasoSimbolo{0, 7, 10, false, 2, "mvq", true, false, false, "15,2"},
+        TCasoSimbolo{0, 7, 14, false, 2, "mvq", true, false, false, "14"},
+        TCasoSimbolo{0, 8, 8, false, 2, "mvq", true, false, false, "15,14"},
+        TCasoSimbolo{0, 9, 8, false, 2, "mvq", true, false, false, "1"},
+        // C: with the secondary eccentricity
+        TCasoSimbolo{0, 5, 22, false, 2, "mvq", true, false, true, "14"},
+        TCasoSimbolo{0, 6, 8, false, 2, "mvq", true, false, true, "15,14"},
+        TCasoSimbolo{0, 7, 30, false, 2, "mvq", true, false, true, "15,14"},
+        // D: with the vertical component
+        TCasoSimbolo{0, 5, 8, false, 2, "mvq", true, true, false, "15,2"},
+        TCasoSimbolo{0, 8, 39, false, 2, "mvq", true, true, false, "15,14"},
+        TCasoSimbolo{0, 9, 42, false, 2, "mvq", true, true, false, "15,2"},
+        // E: vertical and secondary eccentricity
+        TCasoSimbolo{0, 7, 22, false, 2, "mvq", true, true, true, "15,2"},
+        TCasoSimbolo{0, 7, 74, false, 2, "mvq", true, true, true, "15,14"},
+        TCasoSimbolo{0, 9, 77, false, 2, "mvq", true, true, true, "15,2"},
+        TCasoSimbolo{1, 9, 70, false, 2, "mvq", true, true, true, "2"}));
+
+TEST(SimboliInviluppo, TestiStampati)
+{
+    EXPECT_EQ(TestoSimboloInviluppo(SI_PercSec, 30), "0.30");
+    EXPECT_EQ(TestoSimboloInviluppo(SI_G2s, 30), "γG2s");
+    EXPECT_EQ(TestoSimboloInviluppo(SI_Psi0, 30), "ψ0");
+    EXPECT_EQ(TestoSimboloInviluppo(SI_Meno, 30), "-");
+}
+
+// ---------------------------------------------------------------------------
+// Picture fits: factor = min(box height / h, box width / w), half to even.
+
+TEST(AdattaImmagini, DimensioniNelRiquadro)
+{
+    struct { int l, h, bl, bh, al, ah; } casi[] = {
+        {1376, 396, 688, 396, 688, 198}, {100, 100, 688, 396, 396, 396},
+        {1200, 300, 600, 600, 600, 150}, {300, 300, 600, 600, 600, 600},
+        // 6 × 0.75 = 4.5 goes to 4, 2 × 0.75 = 1.5 to 2
+        {800, 6, 600, 600, 600, 4}, {800, 2, 600, 600, 600, 2},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(AdattaDimensioni(c.l, c.h, c.bl, c.bh), (TDimensioniImmagine{c.al, c.ah})) << c.l << "x" << c.h;
+    EXPECT_EQ(AdattaDimensioni(0, 10, 600, 600), TDimensioniImmagine{});
+}
+
+TEST(TestiCorti, TagliatiAlLimite)
+{
+    EXPECT_EQ(Corta(std::string(300, 'x'), 200), std::string(200, 'x'));
+    // Accented letters are one character of the stored code page.
+    EXPECT_EQ(Corta("Città di Forlì", 5), "Città");
+    EXPECT_EQ(Corta("breve", 200), "breve");
+    const auto l = ListaRighe({"uno", std::string(80, 'y')}, 73);
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[1], std::string(73, 'y'));
+    EXPECT_EQ(l[2], "");
+}
+
+TEST(RegistroImportazione, VociNumerateDaUno)
+{
+    TRegistroImportazione g;
+    g.Aggiungi("Normativa");
+    g.Aggiungi("Comune non importato perchè mancante o errato", TSegnalazione::TSeg_Warn);
+    EXPECT_EQ(g.Conteggio, 2);
+    ASSERT_EQ(g.Testi.size(), 3u);
+    EXPECT_EQ(g.Testi[1], "Normativa");
+    EXPECT_EQ(g.Tipi[1], TSegnalazione::TSeg_None);
+    EXPECT_EQ(g.Tipi[2], TSegnalazione::TSeg_Warn);
+}
+
+TEST(CartelleRelazione, NomiDallArchivioDiLavoro)
+{
+    const auto c = TCartelleRelazione::DaArchivio(fs::path("/tmp/lavoro") / "Archivio.mvq");
+    EXPECT_EQ(c.CartellaTempArchivio, fs::path("/tmp/lavoro"));
+    EXPECT_EQ(c.CartellaLavoro, fs::path("/tmp/lavoro/Ovrum"));
+    EXPECT_EQ(c.NomeFileDati, fs::path("/tmp/lavoro/Ovrum/Archivio.rgc"));
+}
+
+// ---------------------------------------------------------------------------
+// Data file
+
+TEST(FileRelazione, OgniCampoRiletto)
+{
+    cartella_prova::TCartellaProva d;
+    auto r = RecordPieno();
+    const auto ed = EditoriPieni();
+    const fs::path f = d / "Archivio.rgc";
+    SalvaFileRelazione(f, *r, ed);
+    auto letto = std::make_unique<TOvrum>();
+    TEditoriRelazione edLetti;
+    const auto esito = LeggiFileRelazione(f, *letto, edLetti);
+    EXPECT_EQ(esito.versione, 2);
+    EXPECT_TRUE(esito.riepilogoLetto) << esito.motivoRiepilogo;
+    SenzaCampiNonSalvati(*r);
+    // Field by field, so that a failure names the sub-record.
+    EXPECT_EQ(letto->GUID, r->GUID);
+    EXPECT_EQ(letto->Imp, r->Imp);
+    EXPECT_EQ(letto->Oggetto, r->Oggetto);
+    EXPECT_EQ(letto->Loc, r->Loc);
+    EXPECT_EQ(letto->Sogg, r->Sogg);
+    EXPECT_EQ(letto->TipoCostr, r->TipoCostr);
+    EXPECT_EQ(letto->DescrGeom, r->DescrGeom) << "viste oltre i conteggi non sono nel file";
+    EXPECT_EQ(letto->Conf, r->Conf);
+    EXPECT_EQ(letto->Inter, r->Inter);
+    EXPECT_EQ(letto->CarMat, r->CarMat);
+    EXPECT_EQ(letto->Vita, r->Vita);
+    EXPECT_EQ(letto->Azioni, r->Azioni);
+    EXPECT_EQ(letto->SL, r->SL);
+    EXPECT_EQ(letto->InfoCodCalc, r->InfoCodCalc);
+    EXPECT_EQ(letto->Allegati, r->Allegati);
+    EXPECT_EQ(letto->Strati, r->Strati);
+    EXPECT_EQ(letto->NumCol, r->NumCol);
+    EXPECT_EQ(letto->BoolFondPres, r->BoolFondPres);
+    EXPECT_EQ(letto->SommRisult, r->SommRisult);
+    EXPECT_EQ(letto->SLD, r->SLD);
+    EXPECT_EQ(letto->AstaF, r->AstaF);
+    EXPECT_EQ(letto->Muro, r->Muro);
+    EXPECT_EQ(letto->Pla, r->Pla);
+    EXPECT_EQ(letto->CoeffComb(9, 7, 59, 199), -1.5f);
+    EXPECT_EQ(edLetti, ed);
+    EXPECT_TRUE(*letto == *r);
+}
+
+// A text longer than its field is cut at the limit, never written past it.
+TEST(FileRelazione, TestiLunghiTagliatiNelFile)
+{
+    cartella_prova::TCartellaProva d;
+    auto r = std::make_unique<TOvrum>();
+    InizializzaRelazione(*r, vantor::TNormativa::DM2008, nullptr);
+    r->Loc.Comune = std::string(300, 'c');
+    r->Oggetto = {std::string(90, 'o'), ""};
+    r->extArch = "mvqx";
+    SalvaFileRelazione(d / "Archivio.rgc", *r, {});
+    auto letto = std::make_unique<TOvrum>();
+    TEditoriRelazione e;
+    LeggiFileRelazione(d / "Archivio.rgc", *letto, e);
+    EXPECT_EQ(letto->Loc.Comune, std::string(200, 'c'));
+    EXPECT_EQ(letto->Oggetto[0], std::string(73, 'o'));
+    EXPECT_EQ(letto->extArch, "mvq");
+    EXPECT_EQ(letto->normativa, vantor::TNormativa::DM2008);
+}
+
+// The fixed start of the file, by the layout's widths: GUID 16, version 4,
+// norm 1, print settings 444, then the object's line list (count, lines
+// of 74), the site (municipality 201 first).
+TEST(FileRelazione, PosizioniFisse)
+{
+    cartella_prova::TCartellaProva d;
+    auto r = std::make_unique<TOvrum>();
+    InizializzaRelazione(*r, vantor::TNormativa::DM2018, nullptr);
+    r->Imp.IntSup = "Intestazione";
+    r->Oggetto = {"Riga uno", ""};
+    r->Loc.Comune = "L'Aquila";
+    SalvaFileRelazione(d / "Archivio.rgc", *r, {});
+    const auto b = Bytes(d / "Archivio.rgc");
+    ASSERT_GT(b.size(), 800u);
+    const std::vector<uint8_t> guid = {0xBB, 0xA7, 0xF6, 0xC1, 0xF1, 0x1A, 0x24, 0x44,
+                                       0x9F, 0xE2, 0x10, 0xB8, 0x7B, 0x79, 0x28, 0x28};
+    EXPECT_EQ(std::vector<uint8_t>(b.begin(), b.begin() + 16), guid);
+    EXPECT_EQ(b[16], 2); // version
+    EXPECT_EQ(b[20], 6); // D.M. 2018
+    // IntSup after 3 Booleans and 4 Singles of the print settings.
+    EXPECT_EQ(b[21 + 19], 12);
+    EXPECT_EQ(std::string(b.begin() + 41, b.begin() + 53), "Intestazione");
+    const std::size_t oggetto = 21 + 444;
+    EXPECT_EQ(b[oggetto], 2);
+    EXPECT_EQ(b[oggetto + 4], 8);
+    const std::size_t loc = oggetto + 4 + 2 * 74;
+    EXPECT_EQ(b[loc], 8);
+    EXPECT_EQ(std::string(b.begin() + static_cast<long>(loc) + 1, b.begin() + static_cast<long>(loc) + 9), "L'Aquila");
+}
+
+TEST(FileRelazione, VersioniPiuRecentiEDanneggiateRifiutate)
+{
+    cartella_prova::TCartellaProva d;
+    auto r = RecordPieno();
+    const fs::path f = d / "Archivio.rgc";
+    SalvaFileRelazione(f, *r, EditoriPieni());
+    const auto buono = Bytes(f);
+    auto prima = std::make_unique<TOvrum>();
+    prima->Loc.Comune = "Invariato";
+    struct { const char* cosa; std::function<void(std::vector<uint8_t>&)> guasta; bool versione; } casi[] = {
+        {"versione 3", [](auto& b) { b[16] = 3; }, true},
+        {"versione 0", [](auto& b) { b[16] = 0; }, false},
+        {"GUID", [](auto& b) { b[0] ^= 0xFF; }, false},
+        {"troncato", [](auto& b) { b.resize(b.size() / 2); }, false},
+        {"ultimo byte mancante", [](auto& b) { b.pop_back(); }, false},
+        {"byte in più", [](auto& b) { b.push_back(0); }, false},
+        // the object's first line claims 200 characters in a field of 73
+        {"testo oltre il campo", [](auto& b) { b[21 + 444 + 4] = 200; }, false},
+        // the number of levels is above the 30 views of the record
+        {"conteggio", [](auto& b) {
+             const std::size_t geom = 21 + 444 + 4 + 3 * 74 + 524 + 2453 + 810;
+             b[geom] = 31;
+         }, false},
+    };
+    for (const auto& c : casi) {
+        auto b = buono;
+        c.guasta(b);
+        Scrivi(f, b);
+        auto dopo = std::make_unique<TOvrum>(*prima);
+        TEditoriRelazione e;
+        try {
+            LeggiFileRelazione(f, *dopo, e);
+            ADD_FAILURE() << c.cosa << ": letto";
+        } catch (const vantor::EVersioneFile& ex) {
+            EXPECT_TRUE(c.versione) << c.cosa;
+            EXPECT_NE(std::string(ex.what()).find("versione più recente"), std::string::npos) << ex.what();
+        } catch (const vantor::EFileDanneggiato& ex) {
+            EXPECT_FALSE(c.versione) << c.cosa;
+            EXPECT_NE(std::string(ex.what()).find("Il file"), std::string::npos) << ex.what();
+        }
+        EXPECT_TRUE(*dopo == *prima) << c.cosa << ": il record è cambiato";
+        EXPECT_EQ(e, TEditoriRelazione{}) << c.cosa;
+    }
+}
+
+// Version 1 held the strata columns in one table of 1,001 × 51 Integers and
+// the foundations in four tables of 1,001 × 51 Booleans; the file is made
+// from a version 2 file by putting those tables in place of the model's
+// lines and storeys.
+TEST(FileRelazione, Versione1ConLeTabelleFisse)
+{
+    cartella_prova::TCartellaProva d;
+    auto r = RecordPieno();
+    const fs::path f = d / "Archivio.rgc";
+    SalvaFileRelazione(f, *r, EditoriPieni());
+    const auto b = Bytes(f);
+    // Item 52 then 53: NumFili 3, NumeroPiani 2, then 10, 11, 12, 20, ...
+    std::vector<uint8_t> marca;
+    auto i32 = [&](std::vector<uint8_t>& v, int32_t x) {
+        for (int k = 0; k < 4; ++k) v.push_back(static_cast<uint8_t>((static_cast<uint32_t>(x) >> (8 * k)) & 0xFF));
+    };
+    i32(marca, 3); i32(marca, 2);
+    for (int l = 1; l <= 3; ++l)
+        for (int s = 0; s <= 2; ++s) i32(marca, 10 * l + s);
+    auto it = std::search(b.begin(), b.end(), marca.begin(), marca.end());
+    ASSERT_NE(it, b.end());
+    const std::size_t p52 = static_cast<std::size_t>(it - b.begin());
+    const std::size_t p53 = p52 + 8, p54 = p53 + 9 * 4, p55 = p54 + 315396, p56 = p55 + 9;
+    std::vector<uint8_t> v1(b.begin(), b.begin() + static_cast<long>(p53));
+    v1[16] = 1;
+    for (int l = 0; l < 1001; ++l)
+        for (int s = 0; s < 51; ++s) i32(v1, l >= 1 && l <= 3 && s <= 2 ? 10 * l + s : 99);
+    v1.insert(v1.end(), b.begin() + static_cast<long>(p54), b.begin() + static_cast<long>(p55));
+    // Foundation beams at line 1 storey 0, plinths on piles at line 3 storey 2,
+    // a raft at line 2 storey 1; line 500 lies beyond the model.
+    for (int k = 0; k < 4; ++k)
+        for (int l = 0; l < 1001; ++l)
+            for (int s = 0; s < 51; ++s)
+                v1.push_back((k == 0 && l == 1 && s == 0) || (k == 3 && l == 3 && s == 2) ||
+                                     (k == 1 && l == 2 && s == 1) || l == 500
+                                 ? 1 : 0);
+    v1.insert(v1.end(), b.begin() + static_cast<long>(p56), b.end());
+    Scrivi(f, v1);
+    auto letto = std::make_unique<TOvrum>();
+    TEditoriRelazione e;
+    const auto esito = LeggiFileRelazione(f, *letto, e);
+    EXPECT_EQ(esito.versione, 1);
+    EXPECT_EQ(letto->versione, 2) << "riscritto nella disposizione attuale";
+    EXPECT_EQ(letto->NumCol, r->NumCol);
+    const std::vector<std::vector<bool>> fond = {{}, {true, false, false}, {false, true, false}, {false, false, true}};
+    EXPECT_EQ(letto->BoolFondPres, fond);
+    EXPECT_EQ(letto->Strati, r->Strati);
+    EXPECT_EQ(letto->VerGeo, r->VerGeo);
+    EXPECT_EQ(letto->metodo, r->metodo);
+}
+
+TEST(FileRelazione, RiepilogoAccantoRifiutatoDetto)
+{
+    cartella_prova::TCartellaProva d;
+    auto r = RecordPieno();
+    const fs::path f = d / "Archivio.rgc";
+    SalvaFileRelazione(f, *r, {});
+    report::TStatiLimite sl;
+    ASSERT_TRUE(sl.LeggiFile(FileRiepilogoRelazione(f)));
+    EXPECT_EQ(sl, r->SL);
+    fs::remove(FileRiepilogoRelazione(f));
+    auto letto = std::make_unique<TOvrum>();
+    TEditoriRelazione e;
+    const auto esito = LeggiFileRelazione(f, *letto, e);
+    EXPECT_FALSE(esito.riepilogoLetto);
+    EXPECT_FALSE(esito.motivoRiepilogo.empty());
+    EXPECT_EQ(letto->SL, report::TStatiLimite{});
+    EXPECT_EQ(letto->Loc, r->Loc);
+}
+
+// ---------------------------------------------------------------------------
+// Work folder and archive
+
+TEST(ArchivioRelazione, NomiDeiFileDiLavoro)
+{
+    struct { const char* f; const char* n; } casi[] = {
+        {"Archivio.rgc", "Archivio.rgc"},
+        {"Archivio.rgc.ovrum", "Archivio.rgc.ovrum"},
+        {"Archivio.rgc.Relazione.rtf", "Archivio.rgc.Relazione.rtf"},
+        {"Ovrum.calcolazione", "Ovrum.calcolazione"},
+        {"Stratigrafia 1.bmp", "Stratigrafia 1.bmp"},
+        {"casa.bmp", "casa.bmp"},
+        {"foto.casa.bmp", "Archivio.rgc.casa.bmp"},
+        {"Vecchio.rgc", "Archivio.rgc"},
+        {"Vecchio.rgc.rtf", "Archivio.rgc.Relazione.rtf"},
+        {"Vecchio.RelMater.rtf", "Archivio.rgc.RelMater.rtf"},
+        {"Casa.Preview.bmp", "Casa.Preview.bmp"},
+        {"Tetto.neve.nev", "Archivio.rgc.neve.nev"},
+        {"Dati.KALDER", "Dati.KALDER"},
+        {"senzapunto", "senzapunto"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(NomeFileLavoroInArchivio(c.f), c.n) << c.f;
+    EXPECT_EQ(NomeArchivioProposto(true, "Casa", ""), "Casa.rgc");
+    EXPECT_EQ(NomeArchivioProposto(false, "Casa", "/a/Altro.rgc"), "/a/Altro.rgc");
+}
+
+TEST(ArchivioRelazione, SalvaConNomeIlFileZipDellaCartella)
+{
+    cartella_prova::TCartellaProva d;
+    const auto c = TCartelleRelazione::DaArchivio(d / "Archivio.mvq");
+    CreaCartellaLavoro(c);
+    Scrivi(c.CartellaLavoro / "Strutt3D.bmp", {1, 2, 3});
+    Scrivi(c.CartellaLavoro / "foto.casa.bmp", {4, 5});
+    Scrivi(c.CartellaLavoro / "Ovrum.calcolazione", {6});
+    auto r = RecordPieno();
+    const auto ed = EditoriPieni();
+    const fs::path arch = d / "Casa.rgc";
+    ASSERT_TRUE(SalvaConNome(arch, true, c, *r, ed));
+    const std::set<std::string> attesi = {"Archivio.rgc", "Archivio.rgc.ovrum", "Strutt3D.bmp",
+                                          "Archivio.rgc.casa.bmp", "Ovrum.calcolazione"};
+    std::set<std::string> cartella;
+    for (const auto& e : fs::directory_iterator(c.CartellaLavoro)) cartella.insert(e.path().filename().string());
+    EXPECT_EQ(cartella, attesi);
+    // Read by the system's unzip, not by our reader.
+    std::set<std::string> voci;
+    std::istringstream ss(Esegui("unzip -Z1 '" + arch.string() + "'"));
+    for (std::string l; std::getline(ss, l);) voci.insert(l);
+    EXPECT_EQ(voci, attesi);
+    const fs::path estratti = d / "estratti";
+    fs::create_directories(estratti);
+    ASSERT_EQ(std::system(("unzip -qq '" + arch.string() + "' -d '" + estratti.string() + "'").c_str()), 0);
+    auto letto = std::make_unique<TOvrum>();
+    TEditoriRelazione edLetti;
+    const auto esito = LeggiFileRelazione(estratti / "Archivio.rgc", *letto, edLetti);
+    EXPECT_TRUE(esito.riepilogoLetto);
+    SenzaCampiNonSalvati(*r);
+    EXPECT_TRUE(*letto == *r);
+    EXPECT_EQ(edLetti, ed);
+    report::TStatiLimite sl;
+    ASSERT_TRUE(sl.LeggiFile(estratti / "Archivio.rgc.ovrum"));
+    EXPECT_EQ(sl, r->SL);
+
+    // A second save replaces the archive: a file gone from the folder is gone from it.
+    fs::remove(c.CartellaLavoro / "Strutt3D.bmp");
+    ASSERT_TRUE(SalvaConNome(arch, false, c, *r, ed));
+    EXPECT_EQ(Esegui("unzip -Z1 '" + arch.string() + "'").find("Strutt3D.bmp"), std::string::npos);
+    // Another extension writes the data file and no archive; a cancelled dialog too.
+    fs::remove(c.NomeFileDati);
+    EXPECT_FALSE(SalvaConNome(d / "Casa.zip", true, c, *r, ed));
+    EXPECT_TRUE(fs::exists(c.NomeFileDati));
+    EXPECT_FALSE(fs::exists(d / "Casa.zip"));
+    EXPECT_FALSE(SalvaConNome({}, true, c, *r, ed));
+    EliminaCartellaLavoro(c);
+    EXPECT_FALSE(fs::exists(c.CartellaLavoro));
+}
+
+// The stretched copy: its size by the fit, the source's corners at the
+// target's corners, written as "temp.bmp" (width and height in the BMP
+// header at bytes 18 and 22).
+TEST(AdattaImmagini, CopiaStirataInTemp)
+{
+    cartella_prova::TCartellaProva d;
+    vantor::TBitmap s(1376, 396, vantor::clWhite);
+    s.SetPixel(0, 0, 0x0000FF);
+    s.SetPixel(1375, 395, 0xFF0000);
+    const auto b = AdattaBitmapIntestazione(s, d.Percorso());
+    EXPECT_EQ(b.Width(), 688);
+    EXPECT_EQ(b.Height(), 198);
+    EXPECT_EQ(b.Pixel(0, 0), 0x0000FFu);
+    EXPECT_EQ(b.Pixel(687, 197), 0xFF0000u);
+    const auto bmp = Bytes(d / "temp.bmp");
+    ASSERT_GT(bmp.size(), 26u);
+    int32_t w, h;
+    std::memcpy(&w, bmp.data() + 18, 4);
+    std::memcpy(&h, bmp.data() + 22, 4);
+    EXPECT_EQ(w, 688);
+    EXPECT_EQ(std::abs(h), 198);
+    const auto p = AdattaImmagine600(vantor::TBitmap(300, 300));
+    EXPECT_EQ(p.Width(), 600);
+    EXPECT_EQ(p.Height(), 600);
+}

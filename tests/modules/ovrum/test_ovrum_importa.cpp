@@ -1,0 +1,383 @@
+// The import of the general report from the five example projects: storeys,
+// site, nominal life, use class and the site's hazard at SLV (ag, F0, Tc*
+// interpolated by riferimenti/pericolosita_esempi.py from the data folder's
+// grid itself), the element families and foundations, the drift limits by
+// design code, the import log of a project without a calculation, and each
+// example's record saved and read back without loss.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "modules/ovrum/UOvrumArchivio.h"
+#include "modules/ovrum/UOvrumFile.h"
+#include "modules/ovrum/UOvrumImporta.h"
+#include "modules/ovrum/UOvrumListe.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Zip.h"
+#include "support/cartella_prova.h"
+
+using namespace ovrum;
+namespace fs = std::filesystem;
+
+namespace {
+
+// An example project unpacked as the main program keeps it: its working
+// files in a folder, the model read from them.
+struct TProgetto {
+    cartella_prova::TCartellaProva cartella;
+    std::unique_ptr<nubrel::TInputMovra> modello = std::make_unique<nubrel::TInputMovra>();
+    TCartelleRelazione cartelle;
+    explicit TProgetto(const std::string& esempio)
+        : cartella(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + esempio)
+    {
+        const fs::path mvq = fs::path(MOVRA_SOURCE_DIR) / "examples" / (esempio + ".mvq");
+        vantor::ZipEstrai(mvq, cartella.Percorso(), {});
+        cartelle = TCartelleRelazione::DaArchivio(cartella / "Archivio.mvq");
+        bool conv = false;
+        int esito = 0;
+        if (!modello->ApriFile(cartelle.NomeFileTempArchivio, false, conv, esito))
+            ADD_FAILURE() << esempio << ": " << modello->MessaggioApertura();
+        CreaCartellaLavoro(cartelle);
+    }
+};
+
+
+} // namespace
+
+struct TCasoEsempio {
+    const char* nome;
+    int piani;                  // highest storey index
+    const char* comune;
+    double lat, lon;
+    int vita, classeUso;
+    double ag, F0, Tc;          // SLV, from the grid by the reference script
+    bool pareti, platee, plinti;
+};
+
+class ImportaEsempio : public ::testing::TestWithParam<TCasoEsempio> {};
+
+TEST_P(ImportaEsempio, DatiDelProgetto)
+{
+    const auto& c = GetParam();
+    TProgetto p(c.nome);
+    auto r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    TRegistroImportazione log;
+    const auto esito = ImportaDatiModello(*p.modello, p.cartelle, *r, ed, log);
+    EXPECT_EQ(r->NumPiani, c.piani);
+    EXPECT_EQ(r->DescrGeom.NumeroLiv, c.piani + 1);
+    EXPECT_EQ(r->Loc.Comune, c.comune);
+    EXPECT_NEAR(r->Loc.Lat, c.lat, 1e-4);
+    EXPECT_NEAR(r->Loc.Long, c.lon, 1e-4);
+    EXPECT_EQ(r->Vita.Valore, c.vita);
+    EXPECT_EQ(r->indiceClasse, c.classeUso);
+    const auto slv = LeggiPericolosita(*r, SS_SLV);
+    EXPECT_NEAR(slv.ag, c.ag, 5e-5);
+    EXPECT_NEAR(slv.F0, c.F0, 5e-4);
+    EXPECT_NEAR(slv.TcStar, c.Tc, 5e-5);
+    EXPECT_EQ(esito.ElementiPresenti[ER_Pareti], c.pareti);
+    EXPECT_EQ(esito.ElementiPresenti[ER_Platee], c.platee);
+    EXPECT_EQ(esito.ElementiPresenti[ER_Plinti], c.plinti);
+    EXPECT_EQ(r->Elementi, esito.ElementiPresenti);
+    EXPECT_EQ(r->GUID, GuidOvrum);
+    EXPECT_EQ(r->extArch, "mvq");
+
+    // Saved in the work folder and read back: the same record.
+    SalvaFileRelazione(p.cartelle.NomeFileDati, *r, ed);
+    auto letto = std::make_unique<TOvrum>();
+    TEditoriRelazione edLetti;
+    LeggiFileRelazione(p.cartelle.NomeFileDati, *letto, edLetti);
+    r->ModStrutt.clear();
+    r->NumNodi = r->NumNodiMaster = r->NumAste = r->NumPiastre = 0;
+    r->T1 = 0;
+    r->Tipo = {};
+    r->Approccio = false;
+    r->SLD.EseguiVerifica = r->SLD.EseguiVerResistenza = false;
+    r->SLD.DescrValLim.clear();
+    r->SolaiRara_fck = r->SolaiFreq_fck = r->SolaiQPerm_fck = 0;
+    r->SolaiRara_fyk = r->SolaiFreq_fyk = r->SolaiQPerm_fyk = 0;
+    r->SolaiRara_frecciamax = r->SolaiFreq_frecciamax = r->SolaiQPerm_frecciamax = 0;
+    r->SolaiRara_fessmax = r->SolaiFreq_fessmax = r->SolaiQPerm_fessmax = 0;
+    letto->SolaiRara_fck = letto->SolaiFreq_fck = letto->SolaiQPerm_fck = 0;
+#define OVRUM_CAMPO(x) EXPECT_TRUE(letto->x == r->x) << c.nome << ": " #x
+    OVRUM_CAMPO(Imp); OVRUM_CAMPO(Oggetto); OVRUM_CAMPO(Loc); OVRUM_CAMPO(Sogg); OVRUM_CAMPO(TipoCostr);
+    OVRUM_CAMPO(DescrGeom); OVRUM_CAMPO(DescrCarGeo); OVRUM_CAMPO(CarMat); OVRUM_CAMPO(Vita); OVRUM_CAMPO(Azioni);
+    OVRUM_CAMPO(SL); OVRUM_CAMPO(InfoCodCalc); OVRUM_CAMPO(Strati); OVRUM_CAMPO(NumCol); OVRUM_CAMPO(BoolFondPres);
+    OVRUM_CAMPO(DatiSpettro); OVRUM_CAMPO(Stratig); OVRUM_CAMPO(SLD); OVRUM_CAMPO(AstaF); OVRUM_CAMPO(Muro);
+    OVRUM_CAMPO(Pla); OVRUM_CAMPO(DatiComb); OVRUM_CAMPO(nomePianoAsta); OVRUM_CAMPO(datiCalcoloQX);
+#undef OVRUM_CAMPO
+    EXPECT_TRUE(*letto == *r) << c.nome;
+    EXPECT_EQ(edLetti, ed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Esempi, ImportaEsempio,
+    ::testing::Values(
+        TCasoEsempio{"esempio", 3, "L'Aquila", 42.35, 13.4, 50, 2, 0.26066, 2.3635, 0.34650, false, false, true},
+        TCasoEsempio{"esempio_pareti", 2, "Perugia", 43.112, 12.389, 50, 2, 0.18816, 2.4222, 0.30696, true, true, false},
+        TCasoEsempio{"esempio_esistente", 2, "L'Aquila", 42.35, 13.4, 50, 2, 0.26066, 2.3635, 0.34650, false, false, false},
+        TCasoEsempio{"esempio_muratura", 2, "Foligno", 42.956, 12.703, 50, 2, 0.23081, 2.4063, 0.31286, true, false, false},
+        TCasoEsempio{"esempio_plinti", 3, "L'Aquila", 42.35, 13.4, 50, 2, 0.26066, 2.3635, 0.34650, false, false, true}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+namespace {
+
+int Posizione(const TRegistroImportazione& g, const std::string& testo)
+{
+    for (int i = 1; i <= g.Conteggio; ++i)
+        if (g.Testi[static_cast<std::size_t>(i)] == testo)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+// A project without a calculation imports everything else and logs the
+// two errors of the missing summary and results, in the order the import
+// fills the report.
+TEST(ImportaRegistro, ProgettoSenzaCalcolo)
+{
+    TProgetto p("esempio");
+    // No municipality: a warning, the rest goes on.
+    p.modello->DatiGenModello.StrutturaDatiGenerali.Sito.Comune.clear();
+    auto r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    TRegistroImportazione g;
+    ImportaDatiModello(*p.modello, p.cartelle, *r, ed, g);
+    ASSERT_GT(g.Conteggio, 60);
+    ASSERT_EQ(g.Testi.size(), static_cast<std::size_t>(g.Conteggio) + 1);
+    ASSERT_EQ(g.Tipi.size(), g.Testi.size());
+    EXPECT_EQ(g.Testi[1], "Normativa");
+    EXPECT_EQ(g.Testi[3], "Comune non importato perchè mancante o errato");
+    EXPECT_EQ(g.Tipi[3], TSegnalazione::TSeg_Warn);
+    const std::string riepilogo =
+        "Dati per il \"Riassunto dei Risultati\" non importati! Rifare calcolo e verifiche da Movra";
+    const std::string calcolo = "IL CALCOLO NON E' STATO EFFETTUATO! RIFARE IL CALCOLO DA \"Movra\"!";
+    const int i16 = Posizione(g, riepilogo), i23 = Posizione(g, calcolo);
+    ASSERT_GT(i16, 0);
+    EXPECT_EQ(g.Tipi[static_cast<std::size_t>(i16)], TSegnalazione::TSeg_Err);
+    EXPECT_EQ(i23, g.Conteggio) << "l'ultima voce";
+    EXPECT_EQ(g.Tipi[static_cast<std::size_t>(i23)], TSegnalazione::TSeg_Err);
+    // The parties' 23 entries between the province and the construction type.
+    EXPECT_EQ(Posizione(g, "Tipologia costruzione") - 4 - 1, 23);
+    const char* ordine[] = {"Normativa", "Tipologia costruzione", "Larghezza costruzione", "Lunghezza costruzione",
+                            "Altezza costruzione", "Numero piani", "Dati della stratigrafia", "Vita Nominale",
+                            "Classe d'uso", "Dati Azione sismica", riepilogo.c_str(),
+                            "Preferenze Verifiche Travi in CA SLV-SLD", "Preferenze Verifiche SLD",
+                            "Nome Software e Versione", "Descrizione Software", "Tipo analisi sismica",
+                            "Teoria delle verifiche degli elementi", "Combinazioni di carico adottate",
+                            calcolo.c_str()};
+    int prima = 0;
+    for (const char* t : ordine) {
+        const int i = Posizione(g, t);
+        EXPECT_GT(i, prima) << t;
+        prima = i;
+    }
+    int preferenze = 0, errori = 0;
+    for (int i = 1; i <= g.Conteggio; ++i) {
+        preferenze += g.Testi[static_cast<std::size_t>(i)].rfind("Preferenze Verifiche ", 0) == 0;
+        errori += g.Tipi[static_cast<std::size_t>(i)] == TSegnalazione::TSeg_Err;
+    }
+    EXPECT_EQ(preferenze, 26);
+    EXPECT_EQ(errori, 2);
+    EXPECT_FALSE(fs::exists(p.cartelle.CartellaLavoro / "Ovrum.calcolazione"));
+    EXPECT_EQ(r->SL, report::TStatiLimite{});
+    EXPECT_TRUE(r->Loc.Comune.empty());
+    EXPECT_EQ(r->Loc.Lat, 0.0f);
+}
+
+// The summary the check run left (its working name + ".Ovrum") reaches the
+// record and, saved with the report, the file beside "Archivio.rgc"; one it
+// refuses is logged with its reason; a results file that cannot be read is
+// the missing calculation's error.
+TEST(ImportaRegistro, RiepilogoDelleVerifiche)
+{
+    TProgetto p("esempio_plinti");
+    report::TStatiLimite sl;
+    sl.AssegnaVerifica(report::FR_PlintiD, report::SR_SLV, report::VR_CarLim, 1.8f);
+    sl.AssegnaVerifica(report::FR_PilastroCA, report::SR_SLV, report::VR_Taglio, 1.2f);
+    sl.NumPiani = 3;
+    sl.ScriviFile(p.cartella / "Archivio.mvq.Ovrum");
+    {
+        std::ofstream f(p.cartella / "Archivio.mvq.calcolazione", std::ios::binary);
+        f << "non sono risultati";
+    }
+    auto r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    TRegistroImportazione g;
+    ImportaDatiModello(*p.modello, p.cartelle, *r, ed, g);
+    const int i = Posizione(g, "Riassunto dei risultati");
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(g.Tipi[static_cast<std::size_t>(i)], TSegnalazione::TSeg_None);
+    EXPECT_EQ(r->SL, sl);
+    EXPECT_EQ(Posizione(g, "IL CALCOLO NON E' STATO EFFETTUATO! RIFARE IL CALCOLO DA \"Movra\"!"), g.Conteggio);
+    // The summary's check lists: direct plinths' bearing capacity, the
+    // columns' shear at SLV.
+    EXPECT_EQ(SpuntaListaVerifiche(r->SL, FL_PlintiDiretti, 0, false), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(SpuntaListaVerifiche(r->SL, FL_CA, TL_Pilastri, false),
+              (std::vector<bool>{false, false, true, false, false, false, false}));
+    EXPECT_EQ(SpuntaListaVerifiche(r->SL, FL_CA, TL_Pilastri, true), std::vector<bool>(5, false));
+    SalvaFileRelazione(p.cartelle.NomeFileDati, *r, ed);
+    report::TStatiLimite riletto;
+    ASSERT_TRUE(riletto.LeggiFile(FileRiepilogoRelazione(p.cartelle.NomeFileDati)));
+    EXPECT_EQ(riletto, sl);
+
+    // A damaged summary: the summary's error, then the reason the reader gives.
+    {
+        std::ofstream f(p.cartella / "Archivio.mvq.Ovrum", std::ios::binary | std::ios::trunc);
+        f << "xx";
+    }
+    std::string motivo;
+    ASSERT_FALSE(report::TStatiLimite{}.LeggiFile(p.cartella / "Archivio.mvq.Ovrum", &motivo));
+    ImportaDatiModello(*p.modello, p.cartelle, *r, ed, g);
+    const int e = Posizione(g, std::string(TestoRiepilogoNonImportato) + SorgenteMinuscola);
+    ASSERT_GT(e, 0);
+    EXPECT_EQ(g.Tipi[static_cast<std::size_t>(e)], TSegnalazione::TSeg_Err);
+    EXPECT_EQ(g.Testi[static_cast<std::size_t>(e) + 1], motivo);
+    EXPECT_EQ(g.Tipi[static_cast<std::size_t>(e) + 1], TSegnalazione::TSeg_Err);
+    EXPECT_EQ(r->SL, report::TStatiLimite{});
+}
+
+// The drift limits of the damage-limit panel by design code, and the
+// masonry example's limit under both.
+TEST(ImportaListe, LimitiDiSpostamentoSLD)
+{
+    struct { vantor::TNormativa n; std::vector<std::string> codici; } casi[] = {
+        {vantor::TNormativa::DM2018, {"5", "7.5", "10", "2", "3"}},
+        {vantor::TNormativa::DM2008, {"5", "10", "3", "4"}},
+    };
+    for (const auto& c : casi) {
+        const auto v = VociValoreLimiteSLD(c.n);
+        std::vector<std::string> codici;
+        for (const auto& x : v) codici.push_back(x.codice);
+        EXPECT_EQ(codici, c.codici);
+        TProgetto p("esempio_muratura");
+        p.modello->DatiGenModello.StrutturaDatiGenerali.Codici.Normativa = c.n;
+        auto r = std::make_unique<TOvrum>();
+        TEditoriRelazione ed;
+        TRegistroImportazione g;
+        ImportaDatiModello(*p.modello, p.cartelle, *r, ed, g);
+        EXPECT_EQ(r->normativa, c.n);
+        const int i = IndiceValoreLimiteSLD(c.n, r->SLD.IndiceTamp);
+        ASSERT_GE(i, 0) << r->SLD.IndiceTamp;
+        EXPECT_EQ(v[static_cast<std::size_t>(i)].testo, "Struttura portante in muratura ordinaria");
+        EXPECT_EQ(r->tipoStrutt, 2);
+    }
+    EXPECT_EQ(IndiceValoreLimiteSLD(vantor::TNormativa::DM2008, "7.5"), -1);
+}
+
+TEST(ImportaListe, VociDelleListe)
+{
+    EXPECT_EQ(RiempiListaVerifiche(FL_CA, TL_Travi, false).size(), 6u);
+    EXPECT_EQ(RiempiListaVerifiche(FL_CA, TL_Pilastri, true).front(), "Flessione Composta Deviata");
+    EXPECT_EQ(RiempiListaVerifiche(FL_Legno, TL_Travi, false).size(), 20u);
+    EXPECT_EQ(RiempiListaVerifiche(FL_Legno, TL_Travi, false)[5], "Resistenza normale - Caratteristica");
+    EXPECT_EQ(RiempiListaVerifiche(FL_Pali, 0, false),
+              (std::vector<std::string>{"Carico", "Instabilità", "PressoFlessione", "Taglio"}));
+    EXPECT_TRUE(RiempiListaVerifiche(FL_Acciaio, TL_Travi, true).empty());
+    EXPECT_TRUE(RiempiListaVerifiche(6, 1, false).empty());
+    // Every list and its ticks have one entry per item.
+    report::TStatiLimite sl;
+    for (int f : {1, 2, 3, 4, 5, 7, 8, 9})
+        for (int t : {1, 2, 3, 4})
+            for (bool d : {false, true})
+                EXPECT_EQ(RiempiListaVerifiche(f, t, d).size(), SpuntaListaVerifiche(sl, f, t, d).size())
+                    << f << " " << t << " " << d;
+    const auto legnoB = CaricaTipologieStrutturali(2, 2);
+    EXPECT_EQ(legnoB.strutturale.size(), 6u);
+    EXPECT_EQ(legnoB.strutturale.front(), "Pannelli di parete incollati con diaframmi incollati");
+    EXPECT_EQ(CaricaTipologieStrutturali(2, 1).strutturale.front(), "Pannelli di parete chiodati con diaframmi incollati");
+    EXPECT_EQ(CaricaTipologieStrutturali(3, 1).edificio.size(), 3u);
+    EXPECT_TRUE(CaricaTipologieStrutturali(4, 1).edificio.empty());
+    ASSERT_EQ(VociTipiSolaio().size(), 11u);
+    EXPECT_EQ(VociTipiSolaio()[5].testo, "PLASTBAU METAL");
+    EXPECT_EQ(VociTipiSolaio()[5].codice, 0);
+}
+
+// Cement content by strength (Rck, daN/cm²) and the water at half of it
+// in litres: 250 gives 3 q and 150 l, 450 gives 5 q and 250 l, 260 keeps 3.
+TEST(ImportaListe, ImpastiDiDefault)
+{
+    struct { int rck; const char* cem; const char* acqua; } casi[] = {
+        {250, "3", "150"}, {450, "5", "250"}, {260, "3", "150"}, {100, "1.5", "75"}, {650, "6.5", "325"}};
+    for (const auto& c : casi) {
+        auto r = std::make_unique<TOvrum>();
+        vantor2::TEditorMaterialiDialog m;
+        m.Cls(2).Rck = c.rck;
+        r->UsatoCls[1] = true;
+        ValoriDefaultImpasti(*r, m);
+        EXPECT_EQ(r->CarMat.Cemento[0], c.cem) << c.rck;
+        EXPECT_EQ(r->CarMat.AcquaCongl[0], c.acqua) << c.rck;
+        EXPECT_EQ(r->Consistenza[0], "S4");
+        EXPECT_EQ(r->CarMat.TipoCemento[0], "42.5");
+        EXPECT_EQ(r->CarMat.Cemento[1], "");
+    }
+}
+
+// Without a model the stored flags; with one, a flag that arrives true
+// stays true and the plinths' flags follow the plinth type.
+TEST(ImportaListe, ElementiDiFondazioneAlFilo)
+{
+    auto r = std::make_unique<TOvrum>();
+    r->FlagTraveFond = true;
+    r->FlagPlintoPali = true;
+    bool t = false, p = true, d = true, pa = false;
+    CercaElemento(nullptr, *r, 0, 1, t, p, d, pa);
+    EXPECT_TRUE(t);
+    EXPECT_FALSE(p);
+    EXPECT_FALSE(d);
+    EXPECT_TRUE(pa);
+
+    TProgetto pr("esempio_plinti");
+    const auto& m = *pr.modello;
+    int filo = 0;
+    for (int f = 1; f <= m.FiliFissi.numFili() && filo == 0; ++f)
+        if (m.Plinti.getPlinto(f, 0).Tipo > 0)
+            filo = f;
+    ASSERT_GT(filo, 0);
+    const bool suPali = m.EditorTipologiePlinti.getTipo(m.Plinti.getPlinto(filo, 0).Tipo).Tipo == 1;
+    bool t1 = false, p1 = false, d1 = false, pa1 = false;
+    CercaElemento(&m, *r, 0, filo, t1, p1, d1, pa1);
+    EXPECT_EQ(d1, !suPali);
+    EXPECT_EQ(pa1, suPali);
+    EXPECT_EQ(r->FlagPlintoDir, d1) << "the record keeps the last result";
+    bool t2 = true, p2 = true, d2 = true, pa2 = true;
+    CercaElemento(&m, *r, 0, filo, t2, p2, d2, pa2);
+    EXPECT_TRUE(t2 && p2 && d2 && pa2);
+}
+
+// Two checked panels of one infill type give one entry; a panel whose
+// outcome byte is 0 and a type outside the model's table are left out.
+TEST(ImportaRegistro, TipiDiTamponamentoVerificati)
+{
+    TProgetto p("esempio");
+    auto& tipi = p.modello->DatiGenModello.StrutturaDatiGenerali.TipiTamponamento;
+    tipi.resize(2);
+    tipi[0].Nome = "Laterizio forato";
+    tipi[1].Nome = "Blocchi di cls";
+    std::vector<uint8_t> dati;
+    auto record = [&](int32_t tipo, uint8_t esito) {
+        std::vector<uint8_t> r(1687, 0);
+        std::memcpy(r.data() + 20, &tipo, 4);
+        r.back() = esito;
+        dati.insert(dati.end(), r.begin(), r.end());
+    };
+    record(2, 1);
+    record(2, 1);
+    record(1, 0);
+    record(7, 1);
+    {
+        std::ofstream f(p.cartella / "Archivio.mvq.Tamponamenti", std::ios::binary);
+        f.write(reinterpret_cast<const char*>(dati.data()), static_cast<std::streamsize>(dati.size()));
+    }
+    auto r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    TRegistroImportazione g;
+    ImportaDatiModello(*p.modello, p.cartelle, *r, ed, g);
+    EXPECT_EQ(r->SLD.NumTamp, 1);
+    EXPECT_EQ(r->SLD.NomeTamp[0], "Blocchi di cls");
+}
