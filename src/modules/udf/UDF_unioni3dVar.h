@@ -450,6 +450,24 @@ public:
     int32_t CercaAstaOriginale(int32_t NumAsta) const;
     void AllineaPilastri();
     std::string CreaElencoNodiDaGruppo(int32_t NumGruppo) const;
+    // The tools on the geometry: a node added on a member at a distance the
+    // user types ("Distanza errata" for one outside the member), the beams'
+    // vertical shifts and the bracing ends that follow them, and whether a
+    // beam may be lowered without disturbing an executed joint.
+    void Aggiungi_Nodo(int32_t NumAsta);
+    void AllineaTravi();
+    void AllineaControventiNodo(int32_t NumNodo);
+    void SpostaNodoControventi(int32_t NumNodo);
+    void Sposta_Nodo_con_solo_controventi();
+    bool PossibileAbbassareAsta(int32_t NumAsta);
+
+    // Gusset thickness (mm) of a steel joint at a node holding a bracing
+    // member, and the largest along the line of bracing members leaving a
+    // node (UDF_unioni3dVar_Fazzoletti.cpp).
+    float CercaSpessoreFazzolettoAsta(int32_t NumAsta, int32_t NumNodo, int32_t Direzione) const;
+    float CercaSpessoreFazzolettoNodiCollegati(int32_t NumAsta, int32_t NumNodo, int32_t Direzione,
+                                               std::vector<bool>& VettNodiValutati, int32_t& Contatore) const;
+
     // Whether a column has zero height: the building model says so when
     // the joint model has one, else its two nodes are at one height.
     bool PilastroAltezzaZero(int32_t NumAsta) const;

@@ -227,8 +227,9 @@ TEST(UdfRegistro, TabellaDeiTipiDiUnione)
         definiti += r.Numero > 0;
         suColonna += r.SuColonna;
         ceLe += r.FlagCeLe;
-        if (r.Famiglia == 1 && r.Numero > 0)
+        if (r.Famiglia == 1 && r.Numero > 0) {
             EXPECT_EQ(r.CasoProgettista, r.Numero) << k;
+        }
     }
     // 37 TM, 8 CE, 26 LE and 3 TU kinds are defined; the column-face kinds
     // and the CE and LE kinds counted from the rows.
