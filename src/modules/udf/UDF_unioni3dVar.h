@@ -411,6 +411,18 @@ public:
                               float& ConcioTrave) const;
     float SfasamentoEstremoAsta(int32_t NumAsta, int32_t NumNodo) const;
 
+    // The rebuild from the building model (UDF_unioni3dVar_Importa.cpp):
+    // section and plinth types, nodes, members with their end pieces,
+    // angles and force envelopes, then the clean-up and alignment.
+    void LeggeArchivio(bool FlagLeggeArchivio);
+    void ImportaSezioni();
+    void ImportaNodi();
+    void ImportaAste();
+    // The member's envelope at a node: its own NiSoll and NfSoll with
+    // FlagForzaSollecitazioni, else Asta.Soll at `Nodo`.
+    void CaricaSollecitazioniAsta(int32_t Nodo, TUdf_Dati_SelezElemento_Asta& Asta, bool FlagForzaSollecitazioni,
+                                  bool FlagCompletoRipristino);
+
     // Node selection and member roles (UDF_unioni3dVar_Selezione.cpp).
     bool SeTravePrincipale(int32_t NumAsta) const;
     bool SeTraveControvento(int32_t NumAsta) const;
