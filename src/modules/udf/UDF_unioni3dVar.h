@@ -423,6 +423,19 @@ public:
     void CaricaSollecitazioniAsta(int32_t Nodo, TUdf_Dati_SelezElemento_Asta& Asta, bool FlagForzaSollecitazioni,
                                   bool FlagCompletoRipristino);
 
+    // The admission test of a joint kind for the members the roles name in
+    // the node selection (UDF_unioni3dVar_Ammissione.cpp): the kind when
+    // admitted, else UNI_none; the list form appends the admitted kind.
+    TEnumUnioni AssegnaCasoSeAmmissibile(TEnumUnioni Caso, int32_t NumElemCorr, uint8_t AstaPri1, uint8_t AstaPri2,
+                                         uint8_t AstaSec1, uint8_t AstaSec2, uint8_t AstaSec1Ctv1,
+                                         uint8_t AstaSec1Ctv2, uint8_t AstaSec2Ctv1, uint8_t AstaSec2Ctv2) const;
+    void AggiungiCasoSeAmmissibile(std::vector<TEnumUnioni>& VetUni, TEnumUnioni Caso, int32_t NumElemCorr,
+                                   uint8_t AstaPri1, uint8_t AstaPri2, uint8_t AstaSec1, uint8_t AstaSec2,
+                                   uint8_t AstaSec1Ctv1, uint8_t AstaSec1Ctv2, uint8_t AstaSec2Ctv1,
+                                   uint8_t AstaSec2Ctv2) const;
+    static std::string DescrizioneUnione(TEnumUnioni Caso);
+    std::string DescrizioneUnione(int32_t IndUnione) const;
+
     // Node selection and member roles (UDF_unioni3dVar_Selezione.cpp).
     bool SeTravePrincipale(int32_t NumAsta) const;
     bool SeTraveControvento(int32_t NumAsta) const;
