@@ -49,6 +49,15 @@ bool Rettangolo(const ClipperLib::Path& p)
 
 } // namespace
 
+int TSpazioUtile::NumeroRettangoliRegione(const std::vector<std::vector<ClipperLib::IntPoint>>& regione)
+{
+    // One rectangle when the region is one polygon with sides along the
+    // axes; a region of any other shape takes more bands of rectangles.
+    if (regione.empty())
+        return 0;
+    return regione.size() == 1 && Rettangolo(regione[0]) ? 1 : 2;
+}
+
 void TSpazioUtile::InizializzaCentro(float X, float Y, float Ang)
 {
     Cx = 10 * X;
@@ -171,7 +180,7 @@ int TSpazioUtile::VerificaPiastra(bool ControllaVertici, float Dx, float Dy)
     std::erase_if(in, [](const ClipperLib::Path& p) { return std::abs(ClipperLib::Area(p)) == 0; });
     if (in.empty())
         return 0;
-    int r = in.size() == 1 && Rettangolo(in[0]) ? 1 : 2;
+    int r = NumeroRettangoliRegione(in);
     if (r == 1 && ControllaVertici) {
         for (const auto& v : Piastra)
             if (!NelContorno(Contorno, v))

@@ -13,6 +13,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace ClipperLib {
+struct IntPoint;
+}
+
 namespace udf {
 
 struct TPuntoMM {
@@ -42,6 +46,9 @@ public:
     // 0 no overlap, 1 one rectangle (and, with the corner test, the whole
     // plate in the outline), 2 otherwise.
     int VerificaPiastra(bool ControllaVertici, float Dx, float Dy);
+    // Rectangles of a region given as polygons: 0 empty, 1 one rectangle
+    // along the axes, 2 for any other shape.
+    static int NumeroRettangoliRegione(const std::vector<std::vector<ClipperLib::IntPoint>>& regione);
 
     float Cx = 0, Cy = 0; // mm
     float Angolo = 0;     // radians

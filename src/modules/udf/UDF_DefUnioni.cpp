@@ -141,12 +141,17 @@ std::array<TUdf_Dati_DefUnione, NumTipiUnione> Costruisci()
 
 } // namespace
 
-const TUdf_Dati_DefUnione& DefUnione(TEnumUnioni k)
+const std::array<TUdf_Dati_DefUnione, NumTipiUnione>& DefUnioni()
 {
     static const auto tabella = Costruisci();
+    return tabella;
+}
+
+const TUdf_Dati_DefUnione& DefUnione(TEnumUnioni k)
+{
     if (k >= NumTipiUnione)
         vantor::LanciaRangeError(k, 0, NumTipiUnione - 1);
-    return tabella[k];
+    return DefUnioni()[k];
 }
 
 const std::string& SiglaFamiglia(uint8_t famiglia)

@@ -24,7 +24,8 @@ struct TUdf_Dati_DefUnione {
     std::string Descrizione;
 };
 
-// The row of a kind.
+// The table, indexed by the kind, and the row of one kind.
+const std::array<TUdf_Dati_DefUnione, NumTipiUnione>& DefUnioni();
 const TUdf_Dati_DefUnione& DefUnione(TEnumUnioni k);
 // The family codes, indexed by `Famiglia`: "--", "TM", "CE", "LE", "TU".
 const std::string& SiglaFamiglia(uint8_t famiglia);

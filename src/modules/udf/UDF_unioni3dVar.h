@@ -71,6 +71,12 @@ constexpr TEnumUnioni UnioneCE(int n) { return static_cast<TEnumUnioni>(UNI_UdfC
 constexpr TEnumUnioni UnioneLE(int n) { return static_cast<TEnumUnioni>(UNI_UdfLE_01 + n - 1); }
 constexpr TEnumUnioni UnioneTU(int n) { return static_cast<TEnumUnioni>(UNI_UdfTU_01 + n - 1); }
 
+// The admissible kinds that the recognition and the choosers list.
+using TUdf_Dati_ElencoUnioniAmmissibili = std::vector<TEnumUnioni>;
+
+// The four sides of a column at a node, numbered 1 to 4 in the slots.
+enum TLatiUnione : uint8_t { LU_Avanti = 1, LU_Dietro = 2, LU_Destra = 3, LU_Sinistra = 4 };
+
 // Slots of a node: 0 to 12; a free slot has index -1 and kind UNI_none.
 constexpr int NumSlotNodo = 13;
 // A selection list holds at most 20 members (positions 1 to 20).
@@ -429,7 +435,7 @@ public:
     TEnumUnioni AssegnaCasoSeAmmissibile(TEnumUnioni Caso, int32_t NumElemCorr, uint8_t AstaPri1, uint8_t AstaPri2,
                                          uint8_t AstaSec1, uint8_t AstaSec2, uint8_t AstaSec1Ctv1,
                                          uint8_t AstaSec1Ctv2, uint8_t AstaSec2Ctv1, uint8_t AstaSec2Ctv2) const;
-    void AggiungiCasoSeAmmissibile(std::vector<TEnumUnioni>& VetUni, TEnumUnioni Caso, int32_t NumElemCorr,
+    void AggiungiCasoSeAmmissibile(TUdf_Dati_ElencoUnioniAmmissibili& VetUni, TEnumUnioni Caso, int32_t NumElemCorr,
                                    uint8_t AstaPri1, uint8_t AstaPri2, uint8_t AstaSec1, uint8_t AstaSec2,
                                    uint8_t AstaSec1Ctv1, uint8_t AstaSec1Ctv2, uint8_t AstaSec2Ctv1,
                                    uint8_t AstaSec2Ctv2) const;
@@ -441,6 +447,8 @@ public:
     bool SeTraveControvento(int32_t NumAsta) const;
     bool SeTraveTR(int32_t NumAsta) const;
     void CercAsteNodo(int32_t Nodo, TUdf_Dati_SelezElementi& Sel) const;
+    // The node's members into `Selez` with their envelopes at the node.
+    void CercAsteNodo_ElaboraSollecitazioni(int32_t Nodo, bool FlagCompletoRipristino);
     TUdf_Dati_SelezElemento_Asta CopiaDatiAsta(int32_t NumNodo, int32_t NumAsta, bool ElemTrave) const;
     void CalcolaAngoliAsta(bool FlagElemParete, int32_t NodoI, const vantor::TPoint3DS& NodoIn,
                            TUdf_Dati_SelezElemento_Asta& Asta) const;
@@ -465,6 +473,8 @@ public:
                                       const TUdf_Dati_SelezElemento& Ctv, std::array<uint8_t, 5>& TraContIdPri);
 
     // Clean-up, splits and node editing (UDF_unioni3dVar_Pulizia.cpp).
+    static bool StessoNodo(int32_t Nodoi_Num_NodoSef, uint8_t Nodoi_TipoIndiceSef, uint8_t Nodoi_TipoIndiceSef2,
+                           int32_t Nodoj_Num_NodoSef, uint8_t Nodoj_TipoIndiceSef, uint8_t Nodoj_TipoIndiceSef2);
     static bool StessoNodo(const TUdf_Dati_Nodo& Nodoi, const TUdf_Dati_Nodo& Nodoj);
     void EliminaPilastriAltezzaZero();
     void EliminaNodiCoincidenti();

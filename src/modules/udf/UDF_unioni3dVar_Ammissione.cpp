@@ -24,21 +24,21 @@ bool In(int v, std::initializer_list<int> l)
     return false;
 }
 
-bool AcciaioSemplice(const TUdf_Dati_DimenTipo& t) { return t.Mater == 2 && t.NumSezComp == 0; }
-bool GruppoA(const TUdf_Dati_DimenTipo& t) { return AcciaioSemplice(t) && In(t.Prof.Forma, {2, 3, 4, 5, 23, 24, 25}); }
-bool GruppoB(const TUdf_Dati_DimenTipo& t)
+bool SeAcciaioSemplice(const TUdf_Dati_DimenTipo& t) { return t.Mater == 2 && t.NumSezComp == 0; }
+bool SeProfiloGruppoA(const TUdf_Dati_DimenTipo& t) { return SeAcciaioSemplice(t) && In(t.Prof.Forma, {2, 3, 4, 5, 23, 24, 25}); }
+bool SeProfiloGruppoB(const TUdf_Dati_DimenTipo& t)
 {
-    return AcciaioSemplice(t) && In(t.Prof.Forma, {2, 3, 4, 5, 14, 15, 23, 24, 25});
+    return SeAcciaioSemplice(t) && In(t.Prof.Forma, {2, 3, 4, 5, 14, 15, 23, 24, 25});
 }
-bool GruppoC(const TUdf_Dati_DimenTipo& t) { return AcciaioSemplice(t) && In(t.Prof.Forma, {7, 8, 9, 10, 12, 13}); }
-bool ControventoAmmesso(const TUdf_Dati_DimenTipo& t)
+bool SeProfiloGruppoC(const TUdf_Dati_DimenTipo& t) { return SeAcciaioSemplice(t) && In(t.Prof.Forma, {7, 8, 9, 10, 12, 13}); }
+bool SeControventoAmmesso(const TUdf_Dati_DimenTipo& t)
 {
     const long a = std::lround(t.Ang);
     return t.Mater == 2 && In(t.NumSezComp, {0, 1, 5, 7, 9}) && In(t.Prof.Forma, {1, 6, 10, 11, 14, 15, 20}) &&
            (a == 0 || a == 180 || a == -180);
 }
-bool LegnoRett(const TUdf_Dati_DimenTipo& t) { return t.Mater == 3 && t.Forma == 'R'; }
-bool ClsRett(const TUdf_Dati_DimenTipo& t) { return t.Mater == 0 && t.Forma == 'R'; }
+bool SeLegnoRettangolare(const TUdf_Dati_DimenTipo& t) { return t.Mater == 3 && t.Forma == 'R'; }
+bool SeCalcestruzzoRettangolare(const TUdf_Dati_DimenTipo& t) { return t.Mater == 0 && t.Forma == 'R'; }
 bool Acciaio(const TUdf_Dati_DimenTipo& t) { return t.Mater == 2; }
 // The shapes a bolted overlap joint takes.
 bool Sovrapposizione(int f) { return In(f, {1, 2, 3, 4, 5, 6, 8, 10, 11, 14, 15, 16, 17, 19, 20, 23, 24, 25}); }
@@ -98,7 +98,7 @@ TEnumUnioni TUdf_Dati::AssegnaCasoSeAmmissibile(TEnumUnioni Caso, int32_t NumEle
             if (k == 0)
                 continue;
             uno = true;
-            if (!ControventoAmmesso(tipo(sel.Ctv.Elem[k])))
+            if (!SeControventoAmmesso(tipo(sel.Ctv.Elem[k])))
                 return false;
         }
         return uno;
@@ -112,22 +112,22 @@ TEnumUnioni TUdf_Dati::AssegnaCasoSeAmmissibile(TEnumUnioni Caso, int32_t NumEle
     const TVoce& T2o = sel.Trv.Elem[pri2];
 
     const auto faccia = [&] {
-        return s1 && nPil > 0 && GruppoA(tipo(C1)) && GruppoA(tipo(CN)) && GruppoA(tipo(S1)) && NonRuotata(S1);
+        return s1 && nPil > 0 && SeProfiloGruppoA(tipo(C1)) && SeProfiloGruppoA(tipo(CN)) && SeProfiloGruppoA(tipo(S1)) && NonRuotata(S1);
     };
     const float rc = C.RotAsse;
     const auto tm10 = [&](bool ctv) { return faccia() && Allineata(S1, rc) && (!ctv || nessunCtvS1); };
     const auto tm11 = [&](bool ctv) { return faccia() && !s2 && Trasversale(S1, rc) && (!ctv || nessunCtvS1); };
     const auto tm12 = [&](bool ctv) {
         return faccia() && s2 && Allineata(S1, rc) && Allineata(S2, rc) && S1.Tip == S2.Tip &&
-               livello(S1) == livello(S2) && GruppoA(tipo(S2)) && NonRuotata(S2) && (!ctv || nessunCtv);
+               livello(S1) == livello(S2) && SeProfiloGruppoA(tipo(S2)) && NonRuotata(S2) && (!ctv || nessunCtv);
     };
     const auto tm13 = [&](bool ctv) {
         return faccia() && s2 && Trasversale(S1, rc) && Trasversale(S2, rc) &&
                (SeStessaRetta(S1, S2) || SeRettaOpposta(S1, S2)) && S1.Tip == S2.Tip && livello(S1) == livello(S2) &&
-               GruppoA(tipo(S2)) && NonRuotata(S2) && (!ctv || nessunCtv);
+               SeProfiloGruppoA(tipo(S2)) && NonRuotata(S2) && (!ctv || nessunCtv);
     };
     const auto tm14 = [&] {
-        return s1 && nPil == 1 && Allineata(S1, rc) && GruppoA(tipo(C1)) && GruppoA(tipo(S1)) && NonRuotata(S1) &&
+        return s1 && nPil == 1 && Allineata(S1, rc) && SeProfiloGruppoA(tipo(C1)) && SeProfiloGruppoA(tipo(S1)) && NonRuotata(S1) &&
                s2NonSale && s2InLinea;
     };
     const auto tm03 = [&](bool limite) {
@@ -135,17 +135,17 @@ TEnumUnioni TUdf_Dati::AssegnaCasoSeAmmissibile(TEnumUnioni Caso, int32_t NumEle
             return false;
         const TVoce& P1 = sel.Pil.Elem[pri1];
         const TVoce& P2 = sel.Pil.Elem[pri2];
-        return GruppoA(tipo(P1)) && GruppoA(tipo(P2)) && P1.RotAsse == P2.RotAsse &&
+        return SeProfiloGruppoA(tipo(P1)) && SeProfiloGruppoA(tipo(P2)) && P1.RotAsse == P2.RotAsse &&
                (!limite || std::abs(tipo(C1).Prof.H - tipo(C2).Prof.H) <= 40);
     };
     const auto tm06 = [&](bool legno) {
-        const bool tipi = legno ? LegnoRett(tipo(T1)) && LegnoRett(tipo(T2o)) : GruppoB(tipo(T1)) && GruppoB(tipo(T2o));
+        const bool tipi = legno ? SeLegnoRettangolare(tipo(T1)) && SeLegnoRettangolare(tipo(T2o)) : SeProfiloGruppoB(tipo(T1)) && SeProfiloGruppoB(tipo(T2o));
         const bool retta = legno ? SeStessaRettaRoll(T2o.Roll, T1.Roll, 1) : SeStessaRetta(T1, T2o);
         const bool quota = T1.Tip == T2o.Tip ? livello(T1) == livello(T2o) : cima(T1) == cima(T2o);
         return tipi && genere(T1) == genere(T2o) && retta && quota && !s1 && !s2;
     };
     // The steel beam of the concrete-support kinds.
-    const auto traveAcciaio = [&](const TVoce& v, bool soloA) { return GruppoA(tipo(v)) || (!soloA && GruppoC(tipo(v))); };
+    const auto traveAcciaio = [&](const TVoce& v, bool soloA) { return SeProfiloGruppoA(tipo(v)) || (!soloA && SeProfiloGruppoC(tipo(v))); };
     const auto supportoCA = [&](bool tm33, bool soloA) {
         if (nPil > 0)
             return s1 && traveAcciaio(S1, soloA) && Dritta(S1) && tipo(C1).Mater == 0 && Qualsiasi(S1, C1.RotAsse) &&
@@ -153,7 +153,7 @@ TEnumUnioni TUdf_Dati::AssegnaCasoSeAmmissibile(TEnumUnioni Caso, int32_t NumEle
         if (nPar > 0) {
             if (tm33)
                 return s1 && traveAcciaio(S1, false) && Dritta(S1) && Qualsiasi(S1, WP.Roll) && nessunCtvS1;
-            return s1 && Qualsiasi(S1, WP.Roll) && GruppoA(tipo(S1)) && Dritta(S1) && Piana(S1) && nessunCtvS1;
+            return s1 && Qualsiasi(S1, WP.Roll) && SeProfiloGruppoA(tipo(S1)) && Dritta(S1) && Piana(S1) && nessunCtvS1;
         }
         if (s1) {
             const bool orto = tm33 ? SeRollOrtho(S1.Roll, T1.Roll, 5) : SeRettaOrtho(T1, S1);
@@ -165,14 +165,14 @@ TEnumUnioni TUdf_Dati::AssegnaCasoSeAmmissibile(TEnumUnioni Caso, int32_t NumEle
     };
     // The timber beam-to-beam kinds on P1, P2 (P2 taking P1) and S1.
     const auto le03 = [&](bool retta, bool cls) {
-        const auto materia = [&](const TVoce& v) { return cls ? ClsRett(tipo(v)) : LegnoRett(tipo(v)); };
-        return s1 && materia(T1) && materia(T2) && LegnoRett(tipo(S1)) && genere(S1) == genere(T1) &&
+        const auto materia = [&](const TVoce& v) { return cls ? SeCalcestruzzoRettangolare(tipo(v)) : SeLegnoRettangolare(tipo(v)); };
+        return s1 && materia(T1) && materia(T2) && SeLegnoRettangolare(tipo(S1)) && genere(S1) == genere(T1) &&
                livello(T2) == livello(T1) && livello(S1) == livello(T1) &&
                (retta ? SeRettaOrtho(T1, S1) : SeRollOrtho(S1.Roll, T1.Roll, 5));
     };
     const auto le01 = [&] {
-        return s1 && nPil > 0 && Qualsiasi(S1, rc) && LegnoRett(tipo(C1)) && LegnoRett(tipo(CN)) &&
-               LegnoRett(tipo(S1)) && NonRuotata(S1);
+        return s1 && nPil > 0 && Qualsiasi(S1, rc) && SeLegnoRettangolare(tipo(C1)) && SeLegnoRettangolare(tipo(CN)) &&
+               SeLegnoRettangolare(tipo(S1)) && NonRuotata(S1);
     };
     const auto ceProfilo = [&](const TUdf_Dati_DimenTipo& t) { return Acciaio(t) && t.Prof.Forma != 12; };
     const auto ceArcareccio = [&](const TVoce& P, bool bullonato) {
@@ -211,28 +211,28 @@ TEnumUnioni TUdf_Dati::AssegnaCasoSeAmmissibile(TEnumUnioni Caso, int32_t NumEle
         ok = faccia() && Trasversale(S1, rc) && Piana(S1) && (!s2 || (S2.Tip == S1.Tip && Piana(S2))) && nessunCtv;
         break;
     case UNI_UdfTM_32:
-        ok = s1 && nPil > 0 && Qualsiasi(S1, C1.RotAsse) && (GruppoA(tipo(C1)) || GruppoC(tipo(C1))) &&
-             (GruppoA(tipo(CN)) || GruppoC(tipo(CN))) && GruppoA(tipo(S1)) && NonRuotata(S1) && Piana(S1) && nessunCtv;
+        ok = s1 && nPil > 0 && Qualsiasi(S1, C1.RotAsse) && (SeProfiloGruppoA(tipo(C1)) || SeProfiloGruppoC(tipo(C1))) &&
+             (SeProfiloGruppoA(tipo(CN)) || SeProfiloGruppoC(tipo(CN))) && SeProfiloGruppoA(tipo(S1)) && NonRuotata(S1) && Piana(S1) && nessunCtv;
         break;
     case UNI_UdfTM_14: case UNI_UdfTM_27: ok = tm14() && nessunCtv; break;
     case UNI_UdfTM_15:
-        ok = tm14() && k11 != 0 && k12 == 0 && k21 == 0 && k22 == 0 && ControventoAmmesso(tipo(sel.Ctv.Elem[k11]));
+        ok = tm14() && k11 != 0 && k12 == 0 && k21 == 0 && k22 == 0 && SeControventoAmmesso(tipo(sel.Ctv.Elem[k11]));
         break;
     case UNI_UdfTM_21:
         ok = s1 && (nPil == 1 || nPar > 0) && (nPil == 0 || (Qualsiasi(S1, C1.RotAsse) && tipo(C1).Mater == 0)) &&
-             (nPar == 0 || Qualsiasi(S1, WP.Roll)) && GruppoA(tipo(S1)) && NonRuotata(S1) && s2NonSale && s2InLinea &&
+             (nPar == 0 || Qualsiasi(S1, WP.Roll)) && SeProfiloGruppoA(tipo(S1)) && NonRuotata(S1) && s2NonSale && s2InLinea &&
              nessunCtv;
         break;
     case UNI_UdfLE_06:
-        ok = s1 && nPil == 1 && Qualsiasi(S1, rc) && LegnoRett(tipo(C1)) && LegnoRett(tipo(S1)) && NonRuotata(S1) &&
+        ok = s1 && nPil == 1 && Qualsiasi(S1, rc) && SeLegnoRettangolare(tipo(C1)) && SeLegnoRettangolare(tipo(S1)) && NonRuotata(S1) &&
              s2NonSale && s2InLinea && nessunCtv;
         break;
     case UNI_UdfLE_11:
         if (nPil > 0)
-            ok = s1 && nPil == 1 && Qualsiasi(S1, rc) && ClsRett(tipo(C1)) && LegnoRett(tipo(S1)) && NonRuotata(S1) &&
+            ok = s1 && nPil == 1 && Qualsiasi(S1, rc) && SeCalcestruzzoRettangolare(tipo(C1)) && SeLegnoRettangolare(tipo(S1)) && NonRuotata(S1) &&
                  s2NonSale && s2InLinea && nessunCtv;
         else
-            ok = nPar > 0 && s1 && LegnoRett(tipo(S1)) && NonRuotata(S1) && s2NonSale && s2InLinea &&
+            ok = nPar > 0 && s1 && SeLegnoRettangolare(tipo(S1)) && NonRuotata(S1) && s2NonSale && s2InLinea &&
                  Qualsiasi(S1, W1.Roll) && nessunCtv;
         break;
     case UNI_UdfTM_03: ok = tm03(true); break;
@@ -242,35 +242,35 @@ TEnumUnioni TUdf_Dati::AssegnaCasoSeAmmissibile(TEnumUnioni Caso, int32_t NumEle
         for (uint8_t k : {k11, k12, k21, k22})
             if (ok && k != 0) {
                 const TVoce& v = sel.Ctv.Elem[k];
-                ok = ControventoAmmesso(tipo(v)) && SenzaMomento(v) && v.Tip == sel.Ctv.Elem[1].Tip;
+                ok = SeControventoAmmesso(tipo(v)) && SenzaMomento(v) && v.Tip == sel.Ctv.Elem[1].Tip;
             }
         break;
     }
     case UNI_UdfTM_06: ok = tm06(false); break;
     case UNI_UdfTM_07:
         ok = !s1 && !s2 && T1.Tip == T2o.Tip && genere(T1) == genere(T2o) && livello(T1) == livello(T2o) &&
-             GruppoB(tipo(T1)) && GruppoB(tipo(T2o));
+             SeProfiloGruppoB(tipo(T1)) && SeProfiloGruppoB(tipo(T2o));
         break;
     case UNI_UdfTM_08: {
         if (!s1)
             break;
         const TVoce& A = s2 ? S2 : S1;
         const TVoce& B = S1;
-        ok = GruppoB(tipo(T1)) && (pri2Assente || GruppoB(tipo(T2o))) && genere(A) == genere(T1) &&
-             GruppoA(tipo(A)) && GruppoA(tipo(B)) && livello(A) == livello(B) && (!s2 || SeStessaRetta(A, B)) &&
+        ok = SeProfiloGruppoB(tipo(T1)) && (pri2Assente || SeProfiloGruppoB(tipo(T2o))) && genere(A) == genere(T1) &&
+             SeProfiloGruppoA(tipo(A)) && SeProfiloGruppoA(tipo(B)) && livello(A) == livello(B) && (!s2 || SeStessaRetta(A, B)) &&
              A.RotAsse == B.RotAsse && A.Tip == B.Tip && SenzaMomento(A) && SenzaMomento(B) && SeRettaOrtho(T1, A);
         break;
     }
     case UNI_UdfTM_09:
-        ok = GruppoB(tipo(T1)) && GruppoB(tipo(T2)) && GruppoA(tipo(S1)) && GruppoA(tipo(S2)) &&
+        ok = SeProfiloGruppoB(tipo(T1)) && SeProfiloGruppoB(tipo(T2)) && SeProfiloGruppoA(tipo(S1)) && SeProfiloGruppoA(tipo(S2)) &&
              genere(S1) == genere(T1) && livello(T2) == livello(T1) && livello(S2) == livello(S1) &&
              livello(S1) == livello(T1) && SeRettaOrtho(T1, S1);
         break;
     case UNI_UdfTM_22: case UNI_UdfTM_35: {
-        ok = (s1 || s2) && GruppoA(tipo(T1)) && GruppoA(tipo(T2));
+        ok = (s1 || s2) && SeProfiloGruppoA(tipo(T1)) && SeProfiloGruppoA(tipo(T2));
         for (const TVoce* s : {s1 ? &S1 : nullptr, s2 ? &S2 : nullptr})
             if (ok && s != nullptr)
-                ok = genere(*s) == genere(T1) && GruppoB(tipo(*s)) && livello(*s) == livello(T1) && SeRettaOrtho(T1, *s);
+                ok = genere(*s) == genere(T1) && SeProfiloGruppoB(tipo(*s)) && livello(*s) == livello(T1) && SeRettaOrtho(T1, *s);
         break;
     }
     case UNI_UdfTM_33: ok = supportoCA(true, false); break;
@@ -313,37 +313,37 @@ TEnumUnioni TUdf_Dati::AssegnaCasoSeAmmissibile(TEnumUnioni Caso, int32_t NumEle
     case UNI_UdfLE_07: case UNI_UdfLE_12: {
         // The secondary beam same, opposite or across the axis of the
         // column listed at the principal member's position.
-        const auto materia = [&](const TVoce& v) { return Caso == UNI_UdfLE_12 ? ClsRett(tipo(v)) : LegnoRett(tipo(v)); };
-        ok = s1 && Qualsiasi(S1, sel.Pil.Elem[pri1].RotAsse) && materia(T1) && materia(T2) && LegnoRett(tipo(S1));
+        const auto materia = [&](const TVoce& v) { return Caso == UNI_UdfLE_12 ? SeCalcestruzzoRettangolare(tipo(v)) : SeLegnoRettangolare(tipo(v)); };
+        ok = s1 && Qualsiasi(S1, sel.Pil.Elem[pri1].RotAsse) && materia(T1) && materia(T2) && SeLegnoRettangolare(tipo(S1));
         break;
     }
     case UNI_UdfLE_08: case UNI_UdfLE_15:
-        ok = nPil > 0 && (nPil == 1 || ClsRett(tipo(C1))) && LegnoRett(tipo(CN));
+        ok = nPil > 0 && (nPil == 1 || SeCalcestruzzoRettangolare(tipo(C1))) && SeLegnoRettangolare(tipo(CN));
         break;
     case UNI_UdfLE_21:
-        ok = nTrv == 0 ? nPil > 0 && (nPil == 1 || LegnoRett(tipo(C1))) && LegnoRett(tipo(CN))
+        ok = nTrv == 0 ? nPil > 0 && (nPil == 1 || SeLegnoRettangolare(tipo(C1))) && SeLegnoRettangolare(tipo(CN))
                        : Piana(T1) && (pri2Assente || Piana(T2o));
         break;
     case UNI_UdfLE_09:
         if (nPil == 0)
-            ok = nPar > 0 && s1 && LegnoRett(tipo(S1)) && NonRuotata(S1) && Piana(S1) && Qualsiasi(S1, W1.Roll) &&
+            ok = nPar > 0 && s1 && SeLegnoRettangolare(tipo(S1)) && NonRuotata(S1) && Piana(S1) && Qualsiasi(S1, W1.Roll) &&
                  nessunCtvS1;
         else
-            ok = s1 && Qualsiasi(S1, rc) && ClsRett(tipo(C1)) && ClsRett(tipo(CN)) && LegnoRett(tipo(S1)) &&
+            ok = s1 && Qualsiasi(S1, rc) && SeCalcestruzzoRettangolare(tipo(C1)) && SeCalcestruzzoRettangolare(tipo(CN)) && SeLegnoRettangolare(tipo(S1)) &&
                  NonRuotata(S1) && Piana(S1) && nessunCtvS1;
         break;
     case UNI_UdfLE_16: case UNI_UdfLE_19:
         if (nPil == 0)
-            ok = s1 && nessunCtvS1 && LegnoRett(tipo(S1)) && NonRuotata(S1) && Qualsiasi(S1, W1.Roll);
+            ok = s1 && nessunCtvS1 && SeLegnoRettangolare(tipo(S1)) && NonRuotata(S1) && Qualsiasi(S1, W1.Roll);
         else
-            ok = s1 && nessunCtvS1 && Qualsiasi(S1, rc) && ClsRett(tipo(C1)) && ClsRett(tipo(CN)) &&
-                 LegnoRett(tipo(S1)) && NonRuotata(S1);
+            ok = s1 && nessunCtvS1 && Qualsiasi(S1, rc) && SeCalcestruzzoRettangolare(tipo(C1)) && SeCalcestruzzoRettangolare(tipo(CN)) &&
+                 SeLegnoRettangolare(tipo(S1)) && NonRuotata(S1);
         break;
     case UNI_UdfLE_13: ok = tm06(true); break;
     case UNI_UdfLE_14:
         ok = s1 && s2 && nPil > 0 && nessunCtv && SeStessaRettaRoll(S2.Roll, S1.Roll, 1) &&
-             (Allineata(S1, rc) || Trasversale(S2, rc)) && S1.Tip == S2.Tip && LegnoRett(tipo(C1)) &&
-             LegnoRett(tipo(CN)) && livello(S1) == livello(S2) && LegnoRett(tipo(S1)) && LegnoRett(tipo(S2)) &&
+             (Allineata(S1, rc) || Trasversale(S2, rc)) && S1.Tip == S2.Tip && SeLegnoRettangolare(tipo(C1)) &&
+             SeLegnoRettangolare(tipo(CN)) && livello(S1) == livello(S2) && SeLegnoRettangolare(tipo(S1)) && SeLegnoRettangolare(tipo(S2)) &&
              NonRuotata(S1) && NonRuotata(S2);
         break;
     case UNI_UdfLE_25: case UNI_UdfLE_26: {
@@ -352,7 +352,7 @@ TEnumUnioni TUdf_Dati::AssegnaCasoSeAmmissibile(TEnumUnioni Caso, int32_t NumEle
         const bool forma = Caso == UNI_UdfLE_25 ? In(c1.Prof.Forma, {2, 3, 4, 5, 23, 24, 25})
                                                  : In(c1.Prof.Forma, {7, 8, 9, 10, 13});
         ok = s1 && nPil > 0 && Qualsiasi(S1, rc) && Acciaio(c1) && forma && cn.Mater == c1.Mater &&
-             cn.Prof.Forma == c1.Prof.Forma && LegnoRett(tipo(S1)) && NonRuotata(S1);
+             cn.Prof.Forma == c1.Prof.Forma && SeLegnoRettangolare(tipo(S1)) && NonRuotata(S1);
         break;
     }
     case UNI_UdfLE_17: case UNI_UdfLE_18: ok = true; break;
@@ -361,7 +361,7 @@ TEnumUnioni TUdf_Dati::AssegnaCasoSeAmmissibile(TEnumUnioni Caso, int32_t NumEle
     return ok ? Caso : UNI_none;
 }
 
-void TUdf_Dati::AggiungiCasoSeAmmissibile(std::vector<TEnumUnioni>& VetUni, TEnumUnioni Caso, int32_t NumElemCorr,
+void TUdf_Dati::AggiungiCasoSeAmmissibile(TUdf_Dati_ElencoUnioniAmmissibili& VetUni, TEnumUnioni Caso, int32_t NumElemCorr,
                                           uint8_t AstaPri1, uint8_t AstaPri2, uint8_t AstaSec1, uint8_t AstaSec2,
                                           uint8_t AstaSec1Ctv1, uint8_t AstaSec1Ctv2, uint8_t AstaSec2Ctv1,
                                           uint8_t AstaSec2Ctv2) const

@@ -34,9 +34,16 @@ void Rinomina(int32_t& v, int32_t da, int32_t a)
 
 } // namespace
 
+bool TUdf_Dati::StessoNodo(int32_t Nodoi_Num_NodoSef, uint8_t Nodoi_TipoIndiceSef, uint8_t Nodoi_TipoIndiceSef2,
+                           int32_t Nodoj_Num_NodoSef, uint8_t Nodoj_TipoIndiceSef, uint8_t Nodoj_TipoIndiceSef2)
+{
+    return Nodoi_Num_NodoSef == Nodoj_Num_NodoSef && Nodoi_TipoIndiceSef == Nodoj_TipoIndiceSef &&
+           Nodoi_TipoIndiceSef2 == Nodoj_TipoIndiceSef2;
+}
+
 bool TUdf_Dati::StessoNodo(const TUdf_Dati_Nodo& i, const TUdf_Dati_Nodo& j)
 {
-    return i.Num_NodoSef == j.Num_NodoSef && i.TipoIndiceSef == j.TipoIndiceSef && i.TipoIndiceSef2 == j.TipoIndiceSef2;
+    return StessoNodo(i.Num_NodoSef, i.TipoIndiceSef, i.TipoIndiceSef2, j.Num_NodoSef, j.TipoIndiceSef, j.TipoIndiceSef2);
 }
 
 bool TUdf_Dati::PilastroAltezzaZero(int32_t NumAsta) const

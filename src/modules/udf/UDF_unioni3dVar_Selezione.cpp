@@ -125,6 +125,17 @@ void TUdf_Dati::CercAsteNodo(int32_t Nodo, TUdf_Dati_SelezElementi& Sel) const
     }
 }
 
+void TUdf_Dati::CercAsteNodo_ElaboraSollecitazioni(int32_t Nodo, bool FlagCompletoRipristino)
+{
+    Selez.Trv.Num = 0;
+    if (Nodo <= 0)
+        return;
+    CercAsteNodo(Nodo, Selez);
+    for (auto* l : {&Selez.Pil, &Selez.Trv, &Selez.Ctv, &Selez.Ttr})
+        for (int i = 1; i <= l->Num; ++i)
+            CaricaSollecitazioniAsta(Nodo, l->Elem[i], false, FlagCompletoRipristino);
+}
+
 float TUdf_Dati::CalcolaAngoloPilastro(int32_t NumPil) const
 {
     if (NumPil < 1 || NumPil > Selez.Pil.Num)

@@ -252,6 +252,15 @@ TEST(UdfSelezione, ColonnaConTraviSulleAliESullAnima)
     EXPECT_FLOAT_EQ(d.Selez.Ctv.Elem[1].Alzo, -37);
     EXPECT_FLOAT_EQ(d.Selez.Ctv.Elem[1].Roll, 0);
 
+    // The envelopes at the node: the start's for a member leaving it, the
+    // end's for one arriving.
+    d.Asta(3).NiSoll.p.N = 500;
+    d.Asta(4).NfSoll.n.M13 = -7000;
+    d.Asta(4).NiSoll.n.M13 = -1;
+    d.CercAsteNodo_ElaboraSollecitazioni(n, false);
+    EXPECT_FLOAT_EQ(d.Selez.Trv.Elem[1].Soll.p.N, 500);
+    EXPECT_FLOAT_EQ(d.Selez.Trv.Elem[2].Soll.n.M13, -7000);
+
     uint8_t ala1 = 0, ala2 = 0, ani1 = 0, ani2 = 0;
     EXPECT_TRUE(d.Identifica_Travi_Su_Pilastro(d.CalcolaAngoloPilastro(1), ala1, ala2, ani1, ani2, 1));
     EXPECT_EQ(ala1, 1);
