@@ -17,6 +17,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "checkdata/import/UImportaFerri.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
@@ -26,6 +27,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "drawings/carpenterie/UCarpenteria.h"
+#include "modules/udf/UDF_FileUnioni.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
@@ -820,6 +822,65 @@ TEST(CarpenterieUnioni, PiastreDiBaseBulloniEDadi)
     vecchio.PianoCorrente = 1;
     vecchio.DisegnaUnioniDiForza();
     EXPECT_TRUE(vecchio.DXFReader1.Disegno().entita.empty());
+}
+
+// The same joints registered in the force-connection module's joint model
+// and written by it: the plan draws what the hand-made file gives
+// (riferimenti/carpenterie_unioni.py, unchanged).
+TEST(CarpenterieUnioni, FileScrittoDalModulo)
+{
+    udf::TUdf_Dati j;
+    for (const auto& [piano, x, y] : {std::tuple{1, 200.0f, 300.0f}, {2, 0.0f, 0.0f}}) {
+        udf::TUdf_Dati_Nodo n;
+        n.Piano = static_cast<uint8_t>(piano), n.x = x, n.Y = y;
+        j.AggiungiNodo(n);
+    }
+    const struct {
+        uint8_t caso;
+        udf::TDatiUdfTM::TPiastra piastra;
+    } dati[3] = {{5, {300, 400, 0, 20, 1, 100, {{50, 50}, {250, 50}, {50, 350}, {250, 350}}}},
+                 {3, {300, 400, 0, 20, 0, 0, {{50, 50}}}},
+                 {2, {200, 300, 100, 24, 1, 0, {{100, 50}, {100, 350}}}}};
+    for (const auto& d : dati) {
+        auto& r = j.UnioniUdf[static_cast<std::size_t>(j.AggiungiUnioneUDF())];
+        r.Pres = true;
+        r.Dati.SetCaso(d.caso);
+        r.Dati.SetPiastra(d.piastra);
+    }
+    const struct {
+        int32_t nodo;
+        float roll;
+        udf::TEnumUnioni tipo;
+        int32_t ind;
+    } unioni[5] = {{1, 120, udf::UNI_UdfTM_01, 0}, {2, 120, udf::UNI_UdfTM_01, 0}, {1, 120, udf::UNI_UdfTM_01, 1},
+                   {1, 120, udf::UNI_UdfCE_11, 0}, {1, 90, udf::UNI_UdfTM_07, 2}};
+    for (const auto& u : unioni) {
+        const int32_t i = j.AggiungiUnione();
+        auto& r = j.Unione(i);
+        r.Pres = true, r.NumNodo = u.nodo, r.EnumUnione = u.tipo, r.IndUnione = u.ind;
+        r.NumGruppo = static_cast<int16_t>(++j.NumGruppoUnione);
+        r.Pilastri[1].Roll = u.roll;
+        auto& nodo = j.Nodo(u.nodo);
+        for (int s = 0; s < udf::NumSlotNodo; ++s)
+            if (nodo.VetUnioni[s].Ind < 0) {
+                nodo.VetUnioni[s] = {static_cast<int16_t>(i), u.tipo};
+                break;
+            }
+    }
+    const fs::path d = Area("carpenterie_unioni_modulo");
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    TCarpenteria c(m);
+    c.NomeFileTmp = d / "unioni";
+    c.PianoCorrente = 1;
+    udf::ScriviFileUnioni(j, udf::PercorsoFileUnioni(c.NomeFileTmp));
+    c.DichiaraLivelli();
+    c.DisegnaUnioniDiForza();
+    const fs::path dump = ControllaPianta(c, "_unioni");
+    if (dump.empty()) {
+        GTEST_SKIP() << "strumenti del controllo DXF mancanti";
+    }
+    Riscontro("carpenterie_unioni.py", {dump}, d);
 }
 
 } // namespace carpenterie_fondazioni

@@ -1,0 +1,94 @@
+#include "modules/udf/UDF_FileUnioni.h"
+
+#include <fstream>
+
+#include "platform/vantor/Errori.h"
+
+namespace udf {
+
+std::filesystem::path PercorsoFileUnioni(const std::filesystem::path& nomeFileTmp)
+{
+    return nomeFileTmp.string() + ".UnioniDiForza";
+}
+
+int32_t VersioneFileUnioniSu(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw vantor::EErroreIO("Impossibile leggere il file \"" + file.string() + "\"");
+    int32_t v = 0;
+    if (!in.read(reinterpret_cast<char*>(&v), sizeof v))
+        throw vantor::EFileDanneggiato("File delle unioni di forza \"" + file.string() + "\" incompleto");
+    return v;
+}
+
+void ScriviFileUnioni(const TUdf_Dati& d, const std::filesystem::path& file)
+{
+    vantor::TFlussoMemoria s;
+    s.ScriviInteger(VersioneFileUnioni);
+    s.ScriviInteger(d.NumGruppoUnione);
+    s.ScriviZeri(IntestazioneFileUnioni - 4);
+    s.ScriviInteger(d.NumNodi);
+    for (int32_t i = 1; i <= d.NumNodi; ++i)
+        d.Nodo(i).Scrivi(s);
+    s.ScriviInteger(d.NumAste);
+    for (int32_t i = 1; i <= d.NumAste; ++i)
+        d.Asta(i).Scrivi(s);
+    s.ScriviInteger(static_cast<int32_t>(d.Unioni.size()));
+    for (const auto& u : d.Unioni)
+        u.Scrivi(s);
+    s.ScriviInteger(0);
+    s.ScriviInteger(static_cast<int32_t>(d.UnioniUdf.size()));
+    for (const auto& u : d.UnioniUdf)
+        u.Scrivi(s);
+    s.SalvaSuFile(file);
+}
+
+TFileUnioni LeggiFileUnioni(const std::filesystem::path& file)
+{
+    vantor::TFlussoMemoria s;
+    s.CaricaDaFile(file);
+    const std::string nome = "\"" + file.string() + "\"";
+    TFileUnioni f;
+    try {
+        const int32_t v = s.LeggiInteger();
+        if (v != VersioneFileUnioni)
+            throw vantor::EVersioneFile("Il file delle unioni di forza " + nome + " è di un'altra versione (" +
+                                        std::to_string(v) + ", attesa " + std::to_string(VersioneFileUnioni) +
+                                        "): non viene letto");
+        f.NumGruppoUnione = s.LeggiInteger();
+        s.Salta(IntestazioneFileUnioni - 4);
+        const auto leggi = [&](auto& v, std::size_t dim, std::size_t primo) {
+            const int32_t n = s.LeggiConteggio(dim);
+            v.resize(primo + static_cast<std::size_t>(n));
+            for (std::size_t i = primo; i < v.size(); ++i)
+                v[i].Leggi(s);
+        };
+        leggi(f.Nodi, TUdf_Dati_Nodo::Dimensione, 1);
+        leggi(f.Aste, TUdf_Dati_Asta::Dimensione, 1);
+        leggi(f.Unioni, TUdf_Dati_DatiUnioni::Dimensione, 0);
+        s.LeggiInteger();
+        leggi(f.UnioniUdf, TUdf_Dati_DatiUnioniUdf::Dimensione, 0);
+    } catch (const vantor::EVersioneFile&) {
+        throw;
+    } catch (const vantor::EFileDanneggiato& e) {
+        throw vantor::EFileDanneggiato("File delle unioni di forza " + nome + " incompleto o danneggiato: " +
+                                       e.Messaggio());
+    }
+    return f;
+}
+
+void CaricaFileUnioni(TUdf_Dati& d, const std::filesystem::path& file)
+{
+    TFileUnioni f = LeggiFileUnioni(file);
+    d.NumGruppoUnione = f.NumGruppoUnione;
+    d.NumNodi = static_cast<int32_t>(f.Nodi.size()) - 1;
+    d.Nodi = std::move(f.Nodi);
+    d.NumAste = static_cast<int32_t>(f.Aste.size()) - 1;
+    d.Aste = std::move(f.Aste);
+    d.EstremiModello.assign(d.Aste.size(), {});
+    d.Unioni = std::move(f.Unioni);
+    d.UnioniUdf = std::move(f.UnioniUdf);
+}
+
+} // namespace udf

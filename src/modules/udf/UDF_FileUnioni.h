@@ -1,0 +1,52 @@
+#pragma once
+// The module's working file ".UnioniDiForza" (format version 10): the one
+// definition of its layout, its writer and its reader. The formwork plans
+// draw the base plates from it; the archive manager treats it as present
+// only when its first integer is 10.
+//
+// Layout (little-endian): version (int32), 40 bytes of header (the highest
+// joint group issued, int32, then zeros), node count and the nodes 1..N,
+// member count and the members 1..M, joint count and the joints 0..C-1, one
+// int32 (0), design-data count and the steel-member designer records 0..U-1.
+// The CE and timber designer records are not part of the file.
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "modules/udf/UDF_unioni3dVar.h"
+
+namespace udf {
+
+constexpr int32_t VersioneFileUnioni = 10;
+constexpr std::size_t IntestazioneFileUnioni = 40;
+
+// The file's content, arrays numbered as in the joint model.
+struct TFileUnioni {
+    int32_t NumGruppoUnione = -1;
+    std::vector<TUdf_Dati_Nodo> Nodi{1};       // 1..N, element 0 empty
+    std::vector<TUdf_Dati_Asta> Aste{1};       // 1..M, element 0 empty
+    std::vector<TUdf_Dati_DatiUnioni> Unioni;  // 0..C-1
+    std::vector<TUdf_Dati_DatiUnioniUdf> UnioniUdf; // 0..U-1
+};
+
+// The working file of a project.
+std::filesystem::path PercorsoFileUnioni(const std::filesystem::path& nomeFileTmp);
+
+// The file's version: its first int32; throws EFileDanneggiato for a file
+// shorter than four bytes, EErroreIO when it cannot be read.
+int32_t VersioneFileUnioniSu(const std::filesystem::path& file);
+
+// Writes the joint model's nodes, members and joints with their steel
+// designer records, beside the target and renamed over it.
+void ScriviFileUnioni(const TUdf_Dati& d, const std::filesystem::path& file);
+
+// Reads the file. Another version is refused (EVersioneFile), a file shorter
+// than its counts announce or with a kind out of range is damaged
+// (EFileDanneggiato); both name the file.
+TFileUnioni LeggiFileUnioni(const std::filesystem::path& file);
+
+// Puts what the file holds into the joint model in place of its nodes,
+// members and joints (the types stay).
+void CaricaFileUnioni(TUdf_Dati& d, const std::filesystem::path& file);
+
+} // namespace udf

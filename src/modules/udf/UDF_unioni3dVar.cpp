@@ -1,0 +1,608 @@
+#include "modules/udf/UDF_unioni3dVar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "modules/udf/UDF_DefUnioni.h"
+
+namespace udf {
+
+namespace {
+
+// The reserved tail of the node, member, joint and joint-member records.
+constexpr std::size_t PersiNodo = 298, PersiAsta = 298, PersiUnione = 300, PersiDatiAste = 300;
+
+void Scrivi(vantor::TFlusso& s, const TUdf_Dati_SollUdf& v)
+{
+    for (float f : {v.N, v.Mt, v.M12, v.M13, v.T12, v.T13})
+        s.ScriviSingle(f);
+}
+
+void Leggi(vantor::TFlusso& s, TUdf_Dati_SollUdf& v)
+{
+    for (float* f : {&v.N, &v.Mt, &v.M12, &v.M13, &v.T12, &v.T13})
+        *f = s.LeggiSingle();
+}
+
+// The larger of two values in absolute value, with its sign.
+float MaxAbsSgn(float a, float b) { return std::abs(a) >= std::abs(b) ? a : b; }
+
+} // namespace
+
+void TUdf_Dati_Nodo::Scrivi(vantor::TFlusso& s) const
+{
+    s.ScriviBoolean(NodoScar);
+    s.ScriviBoolean(NodoPoss);
+    s.ScriviByte(Piano);
+    for (int16_t v : {Num_Filo, Num_Telaio, Num_NodoGlo, Num_NodoSef, posTravRet})
+        s.ScriviSmallInt(v);
+    for (float v : {x, Y, z})
+        s.ScriviSingle(v);
+    s.ScriviInteger(AstaAppartenenza);
+    s.ScriviSingle(Ang);
+    s.ScriviByte(TipoF);
+    s.ScriviByte(TipoElem);
+    s.ScriviSingle(SpoZ);
+    for (const auto& u : VetUnioni) {
+        s.ScriviSmallInt(u.Ind);
+        s.ScriviByte(u.Tipo);
+    }
+    s.ScriviInteger(FondiAstaPri1);
+    s.ScriviInteger(FondiAstaPri2);
+    s.ScriviByte(TipoIndiceSef);
+    s.ScriviByte(TipoIndiceSef2);
+    s.ScriviZeri(PersiNodo);
+}
+
+void TUdf_Dati_Nodo::Leggi(vantor::TFlusso& s)
+{
+    NodoScar = s.LeggiBoolean();
+    NodoPoss = s.LeggiBoolean();
+    Piano = s.LeggiByte();
+    for (int16_t* v : {&Num_Filo, &Num_Telaio, &Num_NodoGlo, &Num_NodoSef, &posTravRet})
+        *v = s.LeggiSmallInt();
+    for (float* v : {&x, &Y, &z})
+        *v = s.LeggiSingle();
+    AstaAppartenenza = s.LeggiInteger();
+    Ang = s.LeggiSingle();
+    TipoF = s.LeggiByte();
+    TipoElem = s.LeggiByte();
+    SpoZ = s.LeggiSingle();
+    for (auto& u : VetUnioni) {
+        u.Ind = s.LeggiSmallInt();
+        const uint8_t t = s.LeggiByte();
+        if (t >= NumTipiUnione)
+            throw vantor::EFileDanneggiato("Tipo di unione " + std::to_string(t) + " sconosciuto");
+        u.Tipo = static_cast<TEnumUnioni>(t);
+    }
+    FondiAstaPri1 = s.LeggiInteger();
+    FondiAstaPri2 = s.LeggiInteger();
+    TipoIndiceSef = s.LeggiByte();
+    TipoIndiceSef2 = s.LeggiByte();
+    s.Salta(PersiNodo);
+}
+
+void TUdf_Dati_Asta::Scrivi(vantor::TFlusso& s) const
+{
+    s.ScriviBoolean(ElemTrave);
+    s.ScriviByte(TipoElemMetallico);
+    s.ScriviByte(TipoElem3D);
+    for (int16_t v : {IndInp, IndSef, posTravRet})
+        s.ScriviSmallInt(v);
+    s.ScriviByte(Piano);
+    s.ScriviSmallInt(NumAst);
+    for (int32_t v : {Telaio, Noi, Nof, Tip})
+        s.ScriviInteger(v);
+    for (float v : {RotAsse, RotAsseV, ConIn, ConFi, SpoZ})
+        s.ScriviSingle(v);
+    s.ScriviInteger(Gruppo);
+    s.ScriviBoolean(AstaSost);
+    s.ScriviSmallInt(AstaOrig);
+    s.ScriviSmallInt(AstaOrigIF);
+    for (float v : {TagliaInV, TagliaFiV, TagliaInO, TagliaFiO, NiSagSb, NiSagSh, NiSagIb, NiSagIh, NfSagSb, NfSagSh,
+                    NfSagIb, NfSagIh, NdI_BRastre, LRastrem_Sup_I, LRastrem_Inf_I, NdF_BRastre, LRastrem_Sup_F,
+                    LRastrem_Inf_F, NiPosX, NiPosY, NiPosZ, NfPosX, NfPosY, NfPosZ})
+        s.ScriviSingle(v);
+    for (const auto* e : {&NiSoll, &NfSoll}) {
+        udf::Scrivi(s, e->p);
+        udf::Scrivi(s, e->n);
+    }
+    s.ScriviBoolean(AmpSollEi);
+    s.ScriviBoolean(AmpSollEf);
+    s.ScriviZeri(PersiAsta);
+}
+
+void TUdf_Dati_Asta::Leggi(vantor::TFlusso& s)
+{
+    ElemTrave = s.LeggiBoolean();
+    TipoElemMetallico = s.LeggiByte();
+    TipoElem3D = s.LeggiByte();
+    for (int16_t* v : {&IndInp, &IndSef, &posTravRet})
+        *v = s.LeggiSmallInt();
+    Piano = s.LeggiByte();
+    NumAst = s.LeggiSmallInt();
+    for (int32_t* v : {&Telaio, &Noi, &Nof, &Tip})
+        *v = s.LeggiInteger();
+    for (float* v : {&RotAsse, &RotAsseV, &ConIn, &ConFi, &SpoZ})
+        *v = s.LeggiSingle();
+    Gruppo = s.LeggiInteger();
+    AstaSost = s.LeggiBoolean();
+    AstaOrig = s.LeggiSmallInt();
+    AstaOrigIF = s.LeggiSmallInt();
+    for (float* v : {&TagliaInV, &TagliaFiV, &TagliaInO, &TagliaFiO, &NiSagSb, &NiSagSh, &NiSagIb, &NiSagIh,
+                     &NfSagSb, &NfSagSh, &NfSagIb, &NfSagIh, &NdI_BRastre, &LRastrem_Sup_I, &LRastrem_Inf_I,
+                     &NdF_BRastre, &LRastrem_Sup_F, &LRastrem_Inf_F, &NiPosX, &NiPosY, &NiPosZ, &NfPosX, &NfPosY,
+                     &NfPosZ})
+        *v = s.LeggiSingle();
+    for (auto* e : {&NiSoll, &NfSoll}) {
+        udf::Leggi(s, e->p);
+        udf::Leggi(s, e->n);
+    }
+    AmpSollEi = s.LeggiBoolean();
+    AmpSollEf = s.LeggiBoolean();
+    s.Salta(PersiAsta);
+}
+
+void TUdf_Dati_SelezElemento::Aggiungi(const TUdf_Dati_SelezElemento_Asta& a)
+{
+    if (Num >= MaxSelez)
+        vantor::LanciaRangeError(Num + 1, 1, MaxSelez);
+    Elem[++Num] = a;
+}
+
+void TUdf_Dati_DatiAste::Scrivi(vantor::TFlusso& s) const
+{
+    s.ScriviInteger(Num);
+    s.ScriviByte(Tip);
+    s.ScriviSingle(Alzo);
+    s.ScriviSingle(Roll);
+    s.ScriviSingle(RotAsse);
+    s.ScriviZeri(PersiDatiAste);
+}
+
+void TUdf_Dati_DatiAste::Leggi(vantor::TFlusso& s)
+{
+    Num = s.LeggiInteger();
+    Tip = s.LeggiByte();
+    Alzo = s.LeggiSingle();
+    Roll = s.LeggiSingle();
+    RotAsse = s.LeggiSingle();
+    s.Salta(PersiDatiAste);
+}
+
+void TUdf_Dati_DatiUnioni::Scrivi(vantor::TFlusso& s) const
+{
+    s.ScriviBoolean(Pres);
+    s.ScriviSmallInt(NumGruppo);
+    s.ScriviInteger(NumNodo);
+    for (const auto& a : Pilastri)
+        a.Scrivi(s);
+    for (const auto& a : Travi)
+        a.Scrivi(s);
+    for (const auto& a : Ctv)
+        a.Scrivi(s);
+    s.ScriviSingle(FlaHsupD);
+    s.ScriviByte(NumAstePri);
+    s.ScriviByte(EnumUnione);
+    s.ScriviInteger(IndUnione);
+    s.ScriviZeri(PersiUnione);
+}
+
+void TUdf_Dati_DatiUnioni::Leggi(vantor::TFlusso& s)
+{
+    Pres = s.LeggiBoolean();
+    NumGruppo = s.LeggiSmallInt();
+    NumNodo = s.LeggiInteger();
+    for (auto& a : Pilastri)
+        a.Leggi(s);
+    for (auto& a : Travi)
+        a.Leggi(s);
+    for (auto& a : Ctv)
+        a.Leggi(s);
+    FlaHsupD = s.LeggiSingle();
+    NumAstePri = s.LeggiByte();
+    const uint8_t t = s.LeggiByte();
+    if (t >= NumTipiUnione)
+        throw vantor::EFileDanneggiato("Tipo di unione " + std::to_string(t) + " sconosciuto");
+    EnumUnione = static_cast<TEnumUnioni>(t);
+    IndUnione = s.LeggiInteger();
+    s.Salta(PersiUnione);
+}
+
+bool TDatiUdfTM::ControventoPresente(int k) const
+{
+    if (k < 1 || k > 4)
+        vantor::LanciaRangeError(k, 1, 4);
+    return Byte.GetBoolean(PresenzaControvento + static_cast<std::size_t>(k - 1));
+}
+
+void TDatiUdfTM::SetControventoPresente(int k, bool v)
+{
+    if (k < 1 || k > 4)
+        vantor::LanciaRangeError(k, 1, 4);
+    Byte.SetBoolean(PresenzaControvento + static_cast<std::size_t>(k - 1), v);
+}
+
+TDatiUdfTM::TPiastra TDatiUdfTM::Piastra() const
+{
+    TPiastra p;
+    p.Larghezza = Byte.Get<int32_t>(Larghezza);
+    p.Lunghezza = Byte.Get<int32_t>(Lunghezza);
+    p.Prolungamento = Byte.Get<int32_t>(Prolungamento);
+    p.Diametro = Byte.Get<int32_t>(DiametroBullone);
+    p.Esterno = Byte.Get<int32_t>(ContornoEsterno);
+    p.Allargamento = Byte.Get<int32_t>(Allargamento);
+    const int n = Byte.Get<uint8_t>(NumBulloni);
+    for (int i = 1; i <= n; ++i) {
+        const std::size_t o = Bulloni + 8 * static_cast<std::size_t>(i);
+        p.Bulloni.push_back({Byte.Get<float>(o), Byte.Get<float>(o + 4)});
+    }
+    return p;
+}
+
+void TDatiUdfTM::SetPiastra(const TPiastra& p)
+{
+    const auto n = static_cast<long long>(p.Bulloni.size());
+    if (n > std::min(MaxBulloni, 255))
+        vantor::LanciaRangeError(n, 0, std::min(MaxBulloni, 255));
+    Byte.Set<int32_t>(Larghezza, p.Larghezza);
+    Byte.Set<int32_t>(Lunghezza, p.Lunghezza);
+    Byte.Set<int32_t>(Prolungamento, p.Prolungamento);
+    Byte.Set<int32_t>(DiametroBullone, p.Diametro);
+    Byte.Set<int32_t>(ContornoEsterno, p.Esterno);
+    Byte.Set<int32_t>(Allargamento, p.Allargamento);
+    Byte.Set<uint8_t>(NumBulloni, static_cast<uint8_t>(n));
+    for (std::size_t i = 1; i <= p.Bulloni.size(); ++i) {
+        Byte.Set<float>(Bulloni + 8 * i, p.Bulloni[i - 1][0]);
+        Byte.Set<float>(Bulloni + 8 * i + 4, p.Bulloni[i - 1][1]);
+    }
+}
+
+void TUdf_Dati_DatiUnioniUdf::Scrivi(vantor::TFlusso& s) const
+{
+    s.ScriviBoolean(Pres);
+    Dati.Byte.Scrivi(s);
+}
+
+void TUdf_Dati_DatiUnioniUdf::Leggi(vantor::TFlusso& s)
+{
+    Pres = s.LeggiBoolean();
+    Dati.Byte.Leggi(s);
+}
+
+TUdf_Dati::TUdf_Dati(std::filesystem::path pathExe, std::filesystem::path nomeFileTmp,
+                     nubrel::TInputMovra* inputMovra, corlin::TDatiCalcoloSEF* datiCalcolo,
+                     corlin::TPreparaDatiInviluppo* datiInviluppo)
+    : PathExe(std::move(pathExe)), NomeFileTmp(std::move(nomeFileTmp)), InputMovra(inputMovra),
+      DatiCalcolo(datiCalcolo), DatiInviluppo(datiInviluppo)
+{
+}
+
+TUdf_Dati::~TUdf_Dati() { AzzeraVettori(); }
+
+TUdf_Dati_Nodo& TUdf_Dati::Nodo(long long i)
+{
+    if (i < 1 || i > NumNodi)
+        vantor::LanciaRangeError(i, 1, NumNodi);
+    return Nodi[static_cast<std::size_t>(i)];
+}
+
+const TUdf_Dati_Nodo& TUdf_Dati::Nodo(long long i) const { return const_cast<TUdf_Dati*>(this)->Nodo(i); }
+
+TUdf_Dati_Asta& TUdf_Dati::Asta(long long i)
+{
+    if (i < 1 || i > NumAste)
+        vantor::LanciaRangeError(i, 1, NumAste);
+    return Aste[static_cast<std::size_t>(i)];
+}
+
+const TUdf_Dati_Asta& TUdf_Dati::Asta(long long i) const { return const_cast<TUdf_Dati*>(this)->Asta(i); }
+
+const TUdf_Dati_DimenTipo& TUdf_Dati::Tipo(long long i) const
+{
+    if (i < 1 || i >= static_cast<long long>(Tipi.size()))
+        vantor::LanciaRangeError(i, 1, static_cast<long long>(Tipi.size()) - 1);
+    return Tipi[static_cast<std::size_t>(i)];
+}
+
+TUdf_Dati_DatiUnioni& TUdf_Dati::Unione(long long i) { return vantor::At(Unioni, i); }
+
+const TUdf_Dati_DatiUnioni& TUdf_Dati::Unione(long long i) const { return vantor::At(Unioni, i); }
+
+int32_t TUdf_Dati::AggiungiNodo(const TUdf_Dati_Nodo& n)
+{
+    Nodi.resize(static_cast<std::size_t>(NumNodi) + 1);
+    Nodi.push_back(n);
+    return ++NumNodi;
+}
+
+int32_t TUdf_Dati::AggiungiAsta(const TUdf_Dati_Asta& a)
+{
+    Aste.resize(static_cast<std::size_t>(NumAste) + 1);
+    Aste.push_back(a);
+    EstremiModello.resize(static_cast<std::size_t>(NumAste) + 1);
+    EstremiModello.push_back({a.ConIn, a.ConFi, 0, 0, 0});
+    return ++NumAste;
+}
+
+namespace {
+
+// The first free entry of a registry array, else a new one at its end.
+template <class V>
+int32_t PrimoLibero(V& v)
+{
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (!v[i].Pres)
+            return static_cast<int32_t>(i);
+    v.emplace_back();
+    return static_cast<int32_t>(v.size() - 1);
+}
+
+} // namespace
+
+int32_t TUdf_Dati::AggiungiUnione() { return PrimoLibero(Unioni); }
+int32_t TUdf_Dati::AggiungiUnioneUDF() { return PrimoLibero(UnioniUdf); }
+int32_t TUdf_Dati::AggiungiUnioneUce() { return PrimoLibero(UnioniUce); }
+int32_t TUdf_Dati::AggiungiUnioneUfl() { return PrimoLibero(UnioniUfl); }
+
+void TUdf_Dati::CancellaUnione(int32_t Nodo, int16_t& IndUnione)
+{
+    if (IndUnione < 0)
+        return;
+    auto& u = Unione(IndUnione);
+    u.Pres = false;
+    const auto membri = [&](auto& lista) {
+        for (const auto& a : lista)
+            CancellaDeformazioneAste(a.Num, Nodo);
+    };
+    membri(u.Pilastri);
+    membri(u.Travi);
+    membri(u.Ctv);
+    CalcolaConcioPilastro(Nodo);
+    u.EnumUnione = UNI_none;
+    u.NumGruppo = -1;
+    IndUnione = -1;
+}
+
+void TUdf_Dati::CancellaUnioneNodo(int32_t NumNodo, bool CancellaAncheUnione0)
+{
+    auto& n = this->Nodo(NumNodo);
+    for (int i = CancellaAncheUnione0 ? 0 : 1; i < NumSlotNodo; ++i) {
+        CancellaUnione(NumNodo, n.VetUnioni[i].Ind);
+        n.VetUnioni[i].Tipo = UNI_none;
+    }
+    n.FondiAstaPri1 = n.FondiAstaPri2 = 0;
+    CalcolaConcioPilastro(NumNodo);
+}
+
+void TUdf_Dati::AzzeraUnioneNodo(int32_t NumNodo)
+{
+    auto& n = this->Nodo(NumNodo);
+    n.VetUnioni.fill({});
+    n.FondiAstaPri1 = n.FondiAstaPri2 = 0;
+}
+
+void TUdf_Dati::AzzeraUnioneAsta(int32_t Numasta)
+{
+    auto& a = Asta(Numasta);
+    ImportaConcioEstremiAsta(Numasta, a.Noi);
+    ImportaConcioEstremiAsta(Numasta, a.Nof);
+    for (float* v : {&a.TagliaInV, &a.TagliaFiV, &a.TagliaInO, &a.TagliaFiO, &a.NiSagSb, &a.NiSagSh, &a.NiSagIb,
+                     &a.NiSagIh, &a.NfSagSb, &a.NfSagSh, &a.NfSagIb, &a.NfSagIh, &a.NdI_BRastre, &a.LRastrem_Sup_I,
+                     &a.LRastrem_Inf_I, &a.NdF_BRastre, &a.LRastrem_Sup_F, &a.LRastrem_Inf_F})
+        *v = 0;
+}
+
+void TUdf_Dati::AzzeraVettoriUnioni()
+{
+    Unioni.clear();
+    UnioniUdf.clear();
+    UnioniUce.clear();
+    UnioniUfl.clear();
+    VetIndNo.clear();
+    VetIndTr.clear();
+    VetIndUdf.clear();
+}
+
+void TUdf_Dati::AzzeraVettori()
+{
+    NumNodi = 0;
+    Nodi.assign(1, {});
+    NumAste = 0;
+    Aste.assign(1, {});
+    EstremiModello.assign(1, {});
+    Tipi.assign(1, {});
+    TipiPlinti.assign(1, {});
+    AzzeraVettoriUnioni();
+}
+
+int32_t TUdf_Dati::PrimaUnione(int32_t Nodo) const
+{
+    const auto& n = this->Nodo(Nodo);
+    for (int i = 0; i < NumSlotNodo; ++i)
+        if (n.VetUnioni[i].Ind >= 0)
+            return i;
+    return -1;
+}
+
+bool TUdf_Dati::SeNodoConUnione(int32_t Nodo) const { return PrimaUnione(Nodo) >= 0; }
+
+bool TUdf_Dati::ConfrontaUnione(TEnumUnioni UnioneCaso, const std::vector<TEnumUnioni>& Caso)
+{
+    return std::find(Caso.begin(), Caso.end(), UnioneCaso) != Caso.end();
+}
+
+std::string TUdf_Dati::TrasformaNumeroInStringPerSort(int32_t Numero, char Carattere, uint8_t NumCaratteri)
+{
+    std::string s = std::to_string(Numero);
+    if (s.size() < NumCaratteri)
+        s.insert(0, NumCaratteri - s.size(), Carattere);
+    return s;
+}
+
+void TUdf_Dati::ImportaConcioEstremiAsta(int32_t NumAsta, int32_t NodoEstr)
+{
+    auto& a = Asta(NumAsta);
+    const auto& m = vantor::At(EstremiModello, NumAsta);
+    const auto& t = Tipo(a.Tip);
+    if (!a.ElemTrave) {
+        // A column keeps no end piece, unless it is an isolator: its start
+        // takes the height between its nodes less the isolator's.
+        if (t.Nome != "Isolatore") {
+            a.ConIn = a.ConFi = 0;
+        } else {
+            a.ConIn = std::abs(Nodo(a.Noi).z - Nodo(a.Nof).z) - m.AltezzaIsolatore;
+            a.ConFi = 0;
+        }
+        return;
+    }
+    if (t.Mater == 2) {
+        // A steel beam keeps the model's rigid end only at an imported node
+        // and only where the model's end code asks for it; a purlin none.
+        const auto concio = [&](float l, uint8_t codice, int32_t nodo) {
+            return (codice == 2 || codice == 5) && Nodo(nodo).AstaAppartenenza == 0 ? l : 0.0f;
+        };
+        if (NodoEstr == 0 || NodoEstr == a.Noi)
+            a.ConIn = concio(m.Ls, m.CodiceIn, a.Noi);
+        if (NodoEstr == 0 || NodoEstr == a.Nof)
+            a.ConFi = concio(m.Le, m.CodiceFi, a.Nof);
+        if (a.TipoElemMetallico == 1)
+            a.ConIn = a.ConFi = 0;
+        return;
+    }
+    const float segno = t.Forma == 'F' ? -1.0f : 1.0f;
+    if (m.CodiceIn != 4)
+        a.ConIn = segno * m.Ls;
+    if (m.CodiceFi != 4)
+        a.ConFi = segno * m.Le;
+}
+
+template <class F>
+void TUdf_Dati::PerEstremo(int32_t NumAsta, int32_t NumNodo, F f)
+{
+    if (NumAsta <= 0 || NumAsta > NumAste)
+        return;
+    auto& a = Aste[static_cast<std::size_t>(NumAsta)];
+    if (a.Noi == NumNodo)
+        f(a, true);
+    if (a.Nof == NumNodo)
+        f(a, false);
+}
+
+void TUdf_Dati::AssegnaConcio(int32_t NumAsta, int32_t NumNodo, float Concio)
+{
+    PerEstremo(NumAsta, NumNodo, [&](TUdf_Dati_Asta& a, bool inizio) { (inizio ? a.ConIn : a.ConFi) = Concio; });
+}
+
+void TUdf_Dati::ModificaConcio(int32_t NumAsta, int32_t NumNodo, float Concio)
+{
+    PerEstremo(NumAsta, NumNodo, [&](TUdf_Dati_Asta& a, bool inizio) {
+        float& c = inizio ? a.ConIn : a.ConFi;
+        c = MaxAbsSgn(Concio, c);
+    });
+}
+
+void TUdf_Dati::CancellaConcio(int32_t NumAsta, int32_t NumNodo, bool ForzaIlConcioAZero)
+{
+    if (ForzaIlConcioAZero) {
+        AssegnaConcio(NumAsta, NumNodo, 0);
+        return;
+    }
+    PerEstremo(NumAsta, NumNodo, [&](TUdf_Dati_Asta&, bool) { ImportaConcioEstremiAsta(NumAsta, NumNodo); });
+}
+
+void TUdf_Dati::AssegnaTaglioV(int32_t NumAsta, int32_t NumNodo, float Taglio, bool FlagCambiaSegno)
+{
+    PerEstremo(NumAsta, NumNodo, [&](TUdf_Dati_Asta& a, bool inizio) {
+        const float v = FlagCambiaSegno && a.Nof == NumNodo ? -Taglio : Taglio;
+        (inizio ? a.TagliaInV : a.TagliaFiV) = v;
+    });
+}
+
+void TUdf_Dati::AssegnaTaglioO(int32_t NumAsta, int32_t NumNodo, float Taglio, bool FlagCambiaSegno)
+{
+    PerEstremo(NumAsta, NumNodo, [&](TUdf_Dati_Asta& a, bool inizio) {
+        const float v = FlagCambiaSegno && a.Nof == NumNodo ? -Taglio : Taglio;
+        (inizio ? a.TagliaInO : a.TagliaFiO) = v;
+    });
+}
+
+void TUdf_Dati::AssegnaSagomazione(int32_t NumAsta, int32_t NumNodo, float SagSb, float SagSh, float SagIb,
+                                   float SagIh)
+{
+    PerEstremo(NumAsta, NumNodo, [&](TUdf_Dati_Asta& a, bool inizio) {
+        if (inizio) {
+            a.NiSagSb = SagSb / 10, a.NiSagSh = SagSh / 10, a.NiSagIb = SagIb / 10, a.NiSagIh = SagIh / 10;
+        } else {
+            a.NfSagSb = SagSb / 10, a.NfSagSh = SagSh / 10, a.NfSagIb = SagIb / 10, a.NfSagIh = SagIh / 10;
+        }
+    });
+}
+
+void TUdf_Dati::AssegnaRastremazione(int32_t NumAsta, int32_t NumNodo, float BRastre, float LRastrem_Sup,
+                                     float LRastrem_Inf)
+{
+    PerEstremo(NumAsta, NumNodo, [&](TUdf_Dati_Asta& a, bool inizio) {
+        if (inizio) {
+            a.NdI_BRastre = BRastre / 10, a.LRastrem_Sup_I = LRastrem_Sup / 10, a.LRastrem_Inf_I = LRastrem_Inf / 10;
+        } else {
+            a.NdF_BRastre = BRastre / 10, a.LRastrem_Sup_F = LRastrem_Sup / 10, a.LRastrem_Inf_F = LRastrem_Inf / 10;
+        }
+    });
+}
+
+void TUdf_Dati::CancellaDeformazioneAste(int32_t NumAsta, int32_t NumNodo)
+{
+    if (NumAsta <= 0)
+        return;
+    CancellaConcio(NumAsta, NumNodo, false);
+    AssegnaSagomazione(NumAsta, NumNodo, 0, 0, 0, 0);
+    AssegnaRastremazione(NumAsta, NumNodo, 0, 0, 0);
+    AssegnaTaglioV(NumAsta, NumNodo, 0, true);
+    AssegnaTaglioO(NumAsta, NumNodo, 0, true);
+}
+
+void TUdf_Dati::CalcolaConcioPilastro(int32_t Nodo)
+{
+    const auto& n = this->Nodo(Nodo);
+    bool suColonna = false;
+    for (const auto& s : n.VetUnioni)
+        suColonna = suColonna || DefUnione(s.Tipo).SuColonna;
+    if (!suColonna)
+        return;
+    int32_t colonna = 0, quante = 0;
+    for (int32_t i = 1; i <= NumAste; ++i) {
+        const auto& a = Aste[static_cast<std::size_t>(i)];
+        if (!a.AstaSost && !a.ElemTrave && (a.Noi == Nodo || a.Nof == Nodo)) {
+            colonna = i;
+            ++quante;
+        }
+    }
+    if (quante != 1)
+        return;
+    CancellaConcio(colonna, Nodo, false);
+    float d = 0;
+    for (const auto& s : n.VetUnioni)
+        if (DefUnione(s.Tipo).SuColonna && s.Ind >= 0 && Unione(s.Ind).Pres)
+            d = std::max(d, Unione(s.Ind).FlaHsupD);
+    ModificaConcio(colonna, Nodo, -d);
+}
+
+void TUdf_Dati::CalcolaConciAsteNodo(int32_t NumTrave, float DistNodo, float Hs, float Angolo, float& ConcioPilastro,
+                                     float& ConcioTrave) const
+{
+    const auto& t = Asta(NumTrave);
+    const double a = Angolo * 3.14159265358979323846 / 180.0;
+    ConcioPilastro = static_cast<float>(std::tan(a) * DistNodo * 10 - (t.SpoZ + t.NiPosZ) / std::cos(a) * 10 + Hs);
+    ConcioTrave = static_cast<float>(DistNodo / std::cos(a) * 10);
+}
+
+float TUdf_Dati::SfasamentoEstremoAsta(int32_t NumAsta, int32_t NumNodo) const
+{
+    if (NumAsta > NumAste)
+        return 0;
+    const auto& a = Asta(NumAsta);
+    return a.Noi == NumNodo ? a.NiPosZ : a.NfPosZ;
+}
+
+} // namespace udf

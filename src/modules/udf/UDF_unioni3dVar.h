@@ -1,0 +1,542 @@
+#pragma once
+// The force-connection module's own picture of the building frame: nodes
+// and members taken from the building model, the section and plinth types,
+// the members gathered around the node under work, and the registry of the
+// executed joints with the stored records of their designers. Everything in
+// the module reads and writes this one object; it is rebuilt from the
+// building model every time the module opens.
+//
+// Arrays are numbered from 1 as the building model numbers its nodes and
+// members: element 0 of `Nodi`, `Aste`, `Tipi` and `TipiPlinti` holds
+// nothing. Lengths in cm, angles in degrees, forces in the envelopes' units
+// (daN, daN*cm).
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "modules/udf/UDF_CalcSpazUtileTravi.h"
+#include "platform/vantor/Controlli.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor/Strutture.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+namespace corlin {
+class TDatiCalcoloSEF;
+class TPreparaDatiInviluppo;
+} // namespace corlin
+
+namespace udf {
+
+// The joint kinds: the name gives the family (TM steel members, CE welded
+// and bolted steel connections, LE timber, TU three further kinds). Stored
+// as one byte in the node slots and in the joint records.
+enum TEnumUnioni : uint8_t {
+    UNI_none, UNI_UdfTM_01, UNI_UdfTM_02, UNI_UdfTM_03, UNI_UdfTM_04, UNI_UdfTM_05,
+    UNI_UdfTM_06, UNI_UdfTM_07, UNI_UdfTM_08, UNI_UdfTM_09, UNI_UdfTM_10, UNI_UdfTM_11,
+    UNI_UdfTM_12, UNI_UdfTM_13, UNI_UdfTM_14, UNI_UdfTM_15, UNI_UdfTM_16, UNI_UdfTM_17,
+    UNI_UdfTM_18, UNI_UdfTM_19, UNI_UdfTM_20, UNI_UdfTM_21, UNI_UdfTM_22, UNI_UdfTM_23,
+    UNI_UdfTM_24, UNI_UdfTM_25, UNI_UdfTM_26, UNI_UdfTM_27, UNI_UdfTM_28, UNI_UdfTM_29,
+    UNI_UdfTM_30, UNI_UdfTM_31, UNI_UdfTM_32, UNI_UdfTM_33, UNI_UdfTM_34, UNI_UdfTM_35,
+    UNI_UdfTM_36, UNI_UdfTM_37, UNI_UdfTM_38, UNI_UdfTM_39, UNI_UdfTM_40, UNI_UdfTM_41,
+    UNI_UdfTM_42, UNI_UdfTM_43, UNI_UdfTM_44, UNI_UdfTM_45, UNI_UdfTM_46, UNI_UdfTM_47,
+    UNI_UdfTM_48, UNI_UdfTM_49, UNI_UdfCE_01, UNI_UdfCE_02, UNI_UdfCE_03, UNI_UdfCE_04,
+    UNI_UdfCE_05, UNI_UdfCE_06, UNI_UdfCE_07, UNI_UdfCE_08, UNI_UdfCE_09, UNI_UdfCE_10,
+    UNI_UdfCE_11, UNI_UdfCE_12, UNI_UdfCE_13, UNI_UdfCE_14, UNI_UdfCE_15, UNI_UdfCE_16,
+    UNI_UdfCE_17, UNI_UdfCE_18, UNI_UdfCE_19, UNI_UdfCE_20, UNI_UdfCE_21, UNI_UdfCE_22,
+    UNI_UdfCE_23, UNI_UdfCE_24, UNI_UdfCE_25, UNI_UdfCE_26, UNI_UdfCE_27, UNI_UdfCE_28,
+    UNI_UdfCE_29, UNI_UdfLE_01, UNI_UdfLE_02, UNI_UdfLE_03, UNI_UdfLE_04, UNI_UdfLE_05,
+    UNI_UdfLE_06, UNI_UdfLE_07, UNI_UdfLE_08, UNI_UdfLE_09, UNI_UdfLE_10, UNI_UdfLE_11,
+    UNI_UdfLE_12, UNI_UdfLE_13, UNI_UdfLE_14, UNI_UdfLE_15, UNI_UdfLE_16, UNI_UdfLE_17,
+    UNI_UdfLE_18, UNI_UdfLE_19, UNI_UdfLE_20, UNI_UdfLE_21, UNI_UdfLE_22, UNI_UdfLE_23,
+    UNI_UdfLE_24, UNI_UdfLE_25, UNI_UdfLE_26, UNI_UdfLE_27, UNI_UdfLE_28, UNI_UdfLE_29,
+    UNI_UdfLE_30, UNI_UdfLE_31, UNI_UdfLE_32, UNI_UdfLE_33, UNI_UdfLE_34, UNI_UdfLE_35,
+    UNI_UdfLE_36, UNI_UdfLE_37, UNI_UdfLE_38, UNI_UdfLE_39, UNI_UdfTU_01, UNI_UdfTU_02,
+    UNI_UdfTU_03, UNI_UdfTU_04, UNI_UdfTU_05, UNI_UdfTU_06, UNI_UdfTU_07, UNI_UdfTU_08,
+    UNI_UdfTU_09, UNI_UdfTU_10, UNI_UdfTU_11, UNI_UdfTU_12, UNI_UdfTU_13, UNI_UdfTU_14,
+    UNI_UdfTU_15, UNI_UdfTU_16, UNI_UdfTU_17, UNI_UdfTU_18, UNI_UdfTU_19, UNI_UdfTU_20,
+    UNI_UdfTU_21, UNI_UdfTU_22, UNI_UdfTU_23, UNI_UdfTU_24, UNI_UdfTU_25, UNI_UdfTU_26,
+    UNI_UdfTU_27, UNI_UdfTU_28, UNI_UdfTU_29, UNI_UdfTU_30, UNI_UdfTU_31, UNI_UdfTU_32,
+    UNI_UdfTU_33, UNI_UdfTU_34, UNI_UdfTU_35, UNI_UdfTU_36, UNI_UdfTU_37, UNI_UdfTU_38,
+    UNI_UdfTU_39,
+};
+constexpr int NumTipiUnione = 157;
+
+// Numbered kinds of each family: UnioneTM(7) is UNI_UdfTM_07.
+constexpr TEnumUnioni UnioneTM(int n) { return static_cast<TEnumUnioni>(UNI_UdfTM_01 + n - 1); }
+constexpr TEnumUnioni UnioneCE(int n) { return static_cast<TEnumUnioni>(UNI_UdfCE_01 + n - 1); }
+constexpr TEnumUnioni UnioneLE(int n) { return static_cast<TEnumUnioni>(UNI_UdfLE_01 + n - 1); }
+constexpr TEnumUnioni UnioneTU(int n) { return static_cast<TEnumUnioni>(UNI_UdfTU_01 + n - 1); }
+
+// The admissible kinds that the recognition and the choosers list.
+using TUdf_Dati_ElencoUnioniAmmissibili = std::vector<TEnumUnioni>;
+
+// The four sides of a column at a node, numbered 1 to 4 in the slots.
+enum TLatiUnione : uint8_t { LU_Avanti = 1, LU_Dietro = 2, LU_Destra = 3, LU_Sinistra = 4 };
+
+// Slots of a node: 0 to 12; a free slot has index -1 and kind UNI_none.
+constexpr int NumSlotNodo = 13;
+// A selection list holds at most 20 members (positions 1 to 20).
+constexpr int MaxSelez = 20;
+
+// One joint position of a node.
+struct TUdf_Dati_SlotUnione {
+    int16_t Ind = -1;
+    TEnumUnioni Tipo = UNI_none;
+    bool operator==(const TUdf_Dati_SlotUnione&) const = default;
+};
+
+// One set of member forces at a section.
+struct TUdf_Dati_SollUdf {
+    float N = 0, Mt = 0, M12 = 0, M13 = 0, T12 = 0, T13 = 0;
+    bool operator==(const TUdf_Dati_SollUdf&) const = default;
+};
+
+// An envelope at a section: maxima ("Slu-Inv-Max") and minima ("Slu-Inv-Min").
+struct TUdf_Dati_InvUdf {
+    TUdf_Dati_SollUdf p, n;
+    bool operator==(const TUdf_Dati_InvUdf&) const = default;
+};
+
+// Forces as the designers take them.
+struct TUdf_Dati_SollGen {
+    float SN = 0, Mt = 0, M1 = 0, M2 = 0, T1 = 0, T2 = 0;
+};
+
+// One node.
+struct TUdf_Dati_Nodo {
+    bool NodoScar = false;
+    bool NodoPoss = false;
+    uint8_t Piano = 0;
+    int16_t Num_Filo = 0;
+    int16_t Num_Telaio = 0;
+    int16_t Num_NodoGlo = 0;
+    int16_t Num_NodoSef = 0;
+    int16_t posTravRet = 0;
+    float x = 0, Y = 0, z = 0;
+    int32_t AstaAppartenenza = 0;
+    float Ang = 0;
+    uint8_t TipoF = 0;
+    uint8_t TipoElem = 0;
+    float SpoZ = 0;
+    vantor::TArrayChk<TUdf_Dati_SlotUnione, 0, NumSlotNodo - 1> VetUnioni{};
+    int32_t FondiAstaPri1 = 0, FondiAstaPri2 = 0;
+    uint8_t TipoIndiceSef = 0, TipoIndiceSef2 = 0;
+
+    static constexpr std::size_t Dimensione = 386;
+    void Scrivi(vantor::TFlusso& s) const;
+    void Leggi(vantor::TFlusso& s);
+    bool operator==(const TUdf_Dati_Nodo&) const = default;
+};
+
+// One member; "start" is the end at node `Noi`, "end" the end at `Nof`.
+struct TUdf_Dati_Asta {
+    bool ElemTrave = false;
+    uint8_t TipoElemMetallico = 0; // 0 and 1 beams (1 a purlin), 2 bracing, 3 lattice member
+    uint8_t TipoElem3D = 0;
+    int16_t IndInp = 0;
+    int16_t IndSef = 0;
+    int16_t posTravRet = 0;
+    uint8_t Piano = 0;
+    int16_t NumAst = 0;
+    int32_t Telaio = 0;
+    int32_t Noi = 0, Nof = 0;
+    int32_t Tip = 0;
+    float RotAsse = 0, RotAsseV = 0;
+    float ConIn = 0, ConFi = 0;
+    float SpoZ = 0;
+    int32_t Gruppo = 0;
+    bool AstaSost = false;
+    int16_t AstaOrig = 0;
+    int16_t AstaOrigIF = 0;
+    float TagliaInV = 0, TagliaFiV = 0, TagliaInO = 0, TagliaFiO = 0;
+    float NiSagSb = 0, NiSagSh = 0, NiSagIb = 0, NiSagIh = 0, NfSagSb = 0, NfSagSh = 0, NfSagIb = 0, NfSagIh = 0;
+    float NdI_BRastre = 0, LRastrem_Sup_I = 0, LRastrem_Inf_I = 0, NdF_BRastre = 0, LRastrem_Sup_F = 0,
+          LRastrem_Inf_F = 0;
+    float NiPosX = 0, NiPosY = 0, NiPosZ = 0;
+    float NfPosX = 0, NfPosY = 0, NfPosZ = 0;
+    TUdf_Dati_InvUdf NiSoll, NfSoll;
+    bool AmpSollEi = false, AmpSollEf = false;
+
+    static constexpr std::size_t Dimensione = 549;
+    void Scrivi(vantor::TFlusso& s) const;
+    void Leggi(vantor::TFlusso& s);
+    bool operator==(const TUdf_Dati_Asta&) const = default;
+};
+
+// A steel profile as the module reads it: shape code, name and the
+// catalogue's dimensions in mm (height, widths, web and flange thickness,
+// root radius and three further dimensions of the catalogue).
+struct TProfilato {
+    uint8_t Forma = 0;
+    std::string Nome;
+    float H = 0, b = 0, b2 = 0, tw = 0, tf = 0, r = 0, d80 = 0, d84 = 0, d88 = 0;
+};
+
+// A four-point outline of the CE designer's record (mm).
+struct TContornoCE {
+    uint8_t N = 0;
+    std::array<std::array<float, 2>, 4> P{};
+};
+
+// The part of the CE designer's working record the module fills itself:
+// the joint's plan angle (degrees), the length L (mm) the caller sets, and
+// the outlines of the overlap plate and of the non-drillable zone.
+struct TUdFCE {
+    float Alfa = 0;
+    float L = 0;
+    TContornoCE Fazzoletto, ZonaNonForabile;
+};
+
+// One section type.
+struct TUdf_Dati_DimenTipo {
+    char Forma = 0;
+    std::string Nome;
+    float B = 0, H = 0;
+    float Ang = 0;
+    uint8_t NumSezComp = 0;
+    float Dist = 0;
+    float DistBarX = 0, DistBarZ = 0;
+    float DistCenBarX = 0, DistCenBarZ = 0;
+    uint8_t Mater = 0; // 0 concrete, 2 steel, 3 timber
+    int32_t NumMat = 0;
+    TProfilato Prof, Prof1;
+};
+
+// One plinth type.
+struct TUdf_Dati_DimenTipoPlinto {
+    uint8_t Tipo = 0;
+    int32_t Bx = 0, By = 0, H = 0, R = 0, Ang = 0, NumMatCls = 0, NumMatAcc = 0;
+};
+
+// One member or wall at the node under work.
+struct TUdf_Dati_SelezElemento_Asta {
+    int32_t Num = 0;
+    int32_t Nfi = 0;
+    int16_t Tip = 0;
+    TUdf_Dati_InvUdf Soll;
+    bool AmpSoll = false;
+    float Alzo = 0;
+    float Roll = 0;
+    float RotAsse = 0;
+    bool Usata = false;
+};
+
+// One list of the node selection: entries 1 to `Num`, at most 20. Adding a
+// 21st aborts the operation with the range error, never truncates.
+struct TUdf_Dati_SelezElemento {
+    int32_t Num = 0;
+    vantor::TArrayChk<TUdf_Dati_SelezElemento_Asta, 0, MaxSelez> Elem{};
+    void Aggiungi(const TUdf_Dati_SelezElemento_Asta& a);
+    void Svuota() { *this = {}; }
+};
+
+// The node selection: principal beams, bracing, columns, walls, lattice members.
+struct TUdf_Dati_SelezElementi {
+    TUdf_Dati_SelezElemento Trv, Ctv, Pil, Par, Ttr;
+};
+
+// One member of an executed joint.
+struct TUdf_Dati_DatiAste {
+    int32_t Num = 0;
+    uint8_t Tip = 0;
+    float Alzo = 0;
+    float Roll = 0;
+    float RotAsse = 0;
+
+    static constexpr std::size_t Dimensione = 317;
+    void Scrivi(vantor::TFlusso& s) const;
+    void Leggi(vantor::TFlusso& s);
+    bool operator==(const TUdf_Dati_DatiAste&) const = default;
+};
+
+// One executed joint.
+struct TUdf_Dati_DatiUnioni {
+    bool Pres = false;
+    int16_t NumGruppo = 0;
+    int32_t NumNodo = 0;
+    vantor::TArrayChk<TUdf_Dati_DatiAste, 1, 2> Pilastri{};
+    vantor::TArrayChk<TUdf_Dati_DatiAste, 1, 4> Travi{};
+    vantor::TArrayChk<TUdf_Dati_DatiAste, 1, 4> Ctv{};
+    float FlaHsupD = 0;
+    uint8_t NumAstePri = 0;
+    TEnumUnioni EnumUnione = UNI_none;
+    int32_t IndUnione = 0;
+
+    static constexpr std::size_t Dimensione = 3487;
+    void Scrivi(vantor::TFlusso& s) const;
+    void Leggi(vantor::TFlusso& s);
+    bool operator==(const TUdf_Dati_DatiUnioni&) const = default;
+};
+
+// The steel-member designer's record of one joint, held as its exact bytes;
+// its fields are named at their offsets (lengths in mm).
+struct TDatiUdfTM {
+    static constexpr std::size_t Dimensione = 55692;
+    static constexpr std::size_t SottoTipo = 21, PresenzaControvento = 24, SpessoreFazzoletto = 28,
+                                 DistanzaNodo = 32, DiametroBullone = 108, ContornoEsterno = 220,
+                                 Allargamento = 224, NumBulloni = 24740, Larghezza = 24748, Lunghezza = 24752,
+                                 Prolungamento = 24796, Bulloni = 24804;
+    // Bolts 1 to MaxBulloni, each x and y from the plate's corner.
+    static constexpr int MaxBulloni = (Dimensione - Bulloni - 8) / 8;
+    vantor::TImmagineByte<Dimensione> Byte;
+
+    // The designer's case: its sub-kind (2 and 5 are the base plates).
+    uint8_t Caso() const { return Byte.Get<uint8_t>(SottoTipo); }
+    void SetCaso(uint8_t c) { Byte.Set<uint8_t>(SottoTipo, c); }
+    // Bracing member k (1 to 4) present.
+    bool ControventoPresente(int k) const;
+    void SetControventoPresente(int k, bool v);
+    int32_t Fazzoletto() const { return Byte.Get<int32_t>(SpessoreFazzoletto); }
+    void SetFazzoletto(int32_t mm) { Byte.Set<int32_t>(SpessoreFazzoletto, mm); }
+    int32_t DistNodo() const { return Byte.Get<int32_t>(DistanzaNodo); }
+    void SetDistNodo(int32_t mm) { Byte.Set<int32_t>(DistanzaNodo, mm); }
+
+    // A base plate: width and length of the plate, its extension behind
+    // the node, bolt diameter, outer outline and its enlargement (mm).
+    struct TPiastra {
+        int32_t Larghezza = 0, Lunghezza = 0, Prolungamento = 0, Diametro = 0, Esterno = 0, Allargamento = 0;
+        std::vector<std::array<float, 2>> Bulloni; // from the corner (-width/2, -length/2)
+    };
+    TPiastra Piastra() const;
+    // Throws the range error for more bolts than the record holds.
+    void SetPiastra(const TPiastra& p);
+    bool operator==(const TDatiUdfTM&) const = default;
+};
+
+// The stored record of a steel-member joint.
+struct TUdf_Dati_DatiUnioniUdf {
+    bool Pres = false;
+    TDatiUdfTM Dati;
+    static constexpr std::size_t Dimensione = 1 + TDatiUdfTM::Dimensione;
+    void Scrivi(vantor::TFlusso& s) const;
+    void Leggi(vantor::TFlusso& s);
+    bool operator==(const TUdf_Dati_DatiUnioniUdf&) const = default;
+};
+
+// The CE designer's bolts of one joint.
+struct TUdf_Dati_UdFCEout {
+    uint8_t NumBull = 0;
+    std::array<std::array<int32_t, 2>, 60> Bull{};
+};
+
+// The stored record of a CE joint: the designer's working record is held
+// whole, as bytes of its own layout.
+struct TUdf_Dati_DatiUnioniUce {
+    bool Pres = false;
+    std::vector<uint8_t> Dati;
+    TUdf_Dati_UdFCEout DatiOut;
+};
+
+// The stored record of a timber joint: the designer's working records whole.
+struct TUdf_Dati_DatiUnioniUfl {
+    bool Pres = false;
+    std::vector<uint8_t> Dati;
+};
+
+class TUdf_Dati {
+public:
+    TUdf_Dati() = default;
+    TUdf_Dati(std::filesystem::path pathExe, std::filesystem::path nomeFileTmp, nubrel::TInputMovra* inputMovra,
+              corlin::TDatiCalcoloSEF* datiCalcolo, corlin::TPreparaDatiInviluppo* datiInviluppo);
+    ~TUdf_Dati();
+    TUdf_Dati(const TUdf_Dati&) = delete;
+    TUdf_Dati& operator=(const TUdf_Dati&) = delete;
+
+    std::filesystem::path PathExe;
+    std::filesystem::path NomeFileTmp;
+    nubrel::TInputMovra* InputMovra = nullptr;
+    corlin::TDatiCalcoloSEF* DatiCalcolo = nullptr;
+    corlin::TPreparaDatiInviluppo* DatiInviluppo = nullptr;
+    int32_t NumElemCorr = 0;
+    int32_t NumElemSorg = 0;
+    int32_t NumGruppoUnione = -1;
+    int32_t NumPiani = 0;
+    int32_t NumNodi = 0;
+    std::vector<TUdf_Dati_Nodo> Nodi{1};
+    int32_t NumAste = 0;
+    std::vector<TUdf_Dati_Asta> Aste{1};
+    std::vector<TUdf_Dati_DimenTipo> Tipi{1};
+    std::vector<TUdf_Dati_DimenTipoPlinto> TipiPlinti{1};
+    TUdf_Dati_SelezElementi Selez;
+    std::vector<TUdf_Dati_DatiUnioni> Unioni;
+    std::vector<TUdf_Dati_DatiUnioniUdf> UnioniUdf;
+    std::vector<TUdf_Dati_DatiUnioniUce> UnioniUce;
+    std::vector<TUdf_Dati_DatiUnioniUfl> UnioniUfl;
+    std::vector<int32_t> VetIndNo, VetIndTr, VetIndUdf;
+    bool FlagModifiche = false;
+
+    // Checked access: an index outside the array aborts the operation.
+    TUdf_Dati_Nodo& Nodo(long long i);
+    const TUdf_Dati_Nodo& Nodo(long long i) const;
+    TUdf_Dati_Asta& Asta(long long i);
+    const TUdf_Dati_Asta& Asta(long long i) const;
+    const TUdf_Dati_DimenTipo& Tipo(long long i) const;
+    TUdf_Dati_DatiUnioni& Unione(long long i);
+    const TUdf_Dati_DatiUnioni& Unione(long long i) const;
+
+    // Nothing of the joint model is kept between openings.
+    void SalvaArchivio() {}
+
+    // Appends a node or a member and returns its number; the counts follow.
+    int32_t AggiungiNodo(const TUdf_Dati_Nodo& n);
+    int32_t AggiungiAsta(const TUdf_Dati_Asta& a);
+
+    // The registry.
+    int32_t AggiungiUnione();
+    int32_t AggiungiUnioneUDF();
+    int32_t AggiungiUnioneUce();
+    int32_t AggiungiUnioneUfl();
+    void CancellaUnione(int32_t Nodo, int16_t& IndUnione);
+    void CancellaUnioneNodo(int32_t NumNodo, bool CancellaAncheUnione0);
+    void AzzeraUnioneNodo(int32_t NumNodo);
+    void AzzeraUnioneAsta(int32_t Numasta);
+    void AzzeraVettoriUnioni();
+    void AzzeraVettori();
+    int32_t PrimaUnione(int32_t Nodo) const;
+    bool SeNodoConUnione(int32_t Nodo) const;
+    static bool ConfrontaUnione(TEnumUnioni UnioneCaso, const std::vector<TEnumUnioni>& Caso);
+    static std::string TrasformaNumeroInStringPerSort(int32_t Numero, char Carattere, uint8_t NumCaratteri);
+
+    // Member end pieces, cuts, notches and tapers at one node.
+    void ImportaConcioEstremiAsta(int32_t NumAsta, int32_t NodoEstr);
+    void AssegnaConcio(int32_t NumAsta, int32_t NumNodo, float Concio);
+    void ModificaConcio(int32_t NumAsta, int32_t NumNodo, float Concio);
+    void CancellaConcio(int32_t NumAsta, int32_t NumNodo, bool ForzaIlConcioAZero);
+    void AssegnaTaglioV(int32_t NumAsta, int32_t NumNodo, float Taglio, bool FlagCambiaSegno);
+    void AssegnaTaglioO(int32_t NumAsta, int32_t NumNodo, float Taglio, bool FlagCambiaSegno);
+    void AssegnaSagomazione(int32_t NumAsta, int32_t NumNodo, float SagSb, float SagSh, float SagIb, float SagIh);
+    void AssegnaRastremazione(int32_t NumAsta, int32_t NumNodo, float BRastre, float LRastrem_Sup,
+                              float LRastrem_Inf);
+    void CancellaDeformazioneAste(int32_t NumAsta, int32_t NumNodo);
+    void CalcolaConcioPilastro(int32_t Nodo);
+    void CalcolaConciAsteNodo(int32_t NumTrave, float DistNodo, float Hs, float Angolo, float& ConcioPilastro,
+                              float& ConcioTrave) const;
+    float SfasamentoEstremoAsta(int32_t NumAsta, int32_t NumNodo) const;
+
+    // The rebuild from the building model (UDF_unioni3dVar_Importa.cpp):
+    // section and plinth types, nodes, members with their end pieces,
+    // angles and force envelopes, then the clean-up and alignment.
+    void LeggeArchivio(bool FlagLeggeArchivio);
+    void ImportaSezioni();
+    void ImportaNodi();
+    void ImportaAste();
+    // The member's envelope at a node: its own NiSoll and NfSoll with
+    // FlagForzaSollecitazioni, else Asta.Soll at `Nodo`.
+    void CaricaSollecitazioniAsta(int32_t Nodo, TUdf_Dati_SelezElemento_Asta& Asta, bool FlagForzaSollecitazioni,
+                                  bool FlagCompletoRipristino);
+
+    // The admission test of a joint kind for the members the roles name in
+    // the node selection (UDF_unioni3dVar_Ammissione.cpp): the kind when
+    // admitted, else UNI_none; the list form appends the admitted kind.
+    TEnumUnioni AssegnaCasoSeAmmissibile(TEnumUnioni Caso, int32_t NumElemCorr, uint8_t AstaPri1, uint8_t AstaPri2,
+                                         uint8_t AstaSec1, uint8_t AstaSec2, uint8_t AstaSec1Ctv1,
+                                         uint8_t AstaSec1Ctv2, uint8_t AstaSec2Ctv1, uint8_t AstaSec2Ctv2) const;
+    void AggiungiCasoSeAmmissibile(TUdf_Dati_ElencoUnioniAmmissibili& VetUni, TEnumUnioni Caso, int32_t NumElemCorr,
+                                   uint8_t AstaPri1, uint8_t AstaPri2, uint8_t AstaSec1, uint8_t AstaSec2,
+                                   uint8_t AstaSec1Ctv1, uint8_t AstaSec1Ctv2, uint8_t AstaSec2Ctv1,
+                                   uint8_t AstaSec2Ctv2) const;
+    static std::string DescrizioneUnione(TEnumUnioni Caso);
+    std::string DescrizioneUnione(int32_t IndUnione) const;
+
+    // Node selection and member roles (UDF_unioni3dVar_Selezione.cpp).
+    bool SeTravePrincipale(int32_t NumAsta) const;
+    bool SeTraveControvento(int32_t NumAsta) const;
+    bool SeTraveTR(int32_t NumAsta) const;
+    void CercAsteNodo(int32_t Nodo, TUdf_Dati_SelezElementi& Sel) const;
+    // The node's members into `Selez` with their envelopes at the node.
+    void CercAsteNodo_ElaboraSollecitazioni(int32_t Nodo, bool FlagCompletoRipristino);
+    TUdf_Dati_SelezElemento_Asta CopiaDatiAsta(int32_t NumNodo, int32_t NumAsta, bool ElemTrave) const;
+    void CalcolaAngoliAsta(bool FlagElemParete, int32_t NodoI, const vantor::TPoint3DS& NodoIn,
+                           TUdf_Dati_SelezElemento_Asta& Asta) const;
+    float CalcolaAngoloPilastro(int32_t NumPil) const;
+    static float DiffAngoli(float roll1, float roll2);
+    static bool SeRollUguale(float roll1, float roll2, float Toll);
+    static bool SeRollOpposto(float roll1, float roll2, float Toll);
+    static bool SeRollOrtho(float roll1, float roll2, float Toll);
+    static bool SeStessaRettaRoll(float roll1, float roll2, float Toll);
+    static bool SeStessaRetta(float roll1, float Alzo1, float roll2, float Alzo2);
+    static bool SeStessaRetta(const TUdf_Dati_SelezElemento_Asta& a1, const TUdf_Dati_SelezElemento_Asta& a2);
+    static bool SeRettaOpposta(float roll1, float Alzo1, float roll2, float Alzo2);
+    static bool SeRettaOpposta(const TUdf_Dati_SelezElemento_Asta& a1, const TUdf_Dati_SelezElemento_Asta& a2);
+    static bool SeRettaOrtho(float roll1, float Alzo1, float RotAsse1, float roll2, float Alzo2, float RotAsse2);
+    static bool SeRettaOrtho(const TUdf_Dati_SelezElemento_Asta& pri, const TUdf_Dati_SelezElemento_Asta& sec);
+    bool SeRettaOrtho(int NumAstaPri, int NumAstaSec) const;
+    uint8_t CercaAstaAllineata(float Ang, float Toll) const;
+    uint8_t CercaAstaPiuAllineata(float Ang, float Toll);
+    bool Identifica_Travi_Su_Pilastro(float RollP, uint8_t& AstaAla1, uint8_t& AstaAla2, uint8_t& AstaAni1,
+                                      uint8_t& AstaAni2, float Toll);
+    static void IdentificaControventi(uint8_t TravPri1, const TUdf_Dati_SelezElemento& Trv,
+                                      const TUdf_Dati_SelezElemento& Ctv, std::array<uint8_t, 5>& TraContIdPri);
+
+    // Clean-up, splits and node editing (UDF_unioni3dVar_Pulizia.cpp).
+    static bool StessoNodo(int32_t Nodoi_Num_NodoSef, uint8_t Nodoi_TipoIndiceSef, uint8_t Nodoi_TipoIndiceSef2,
+                           int32_t Nodoj_Num_NodoSef, uint8_t Nodoj_TipoIndiceSef, uint8_t Nodoj_TipoIndiceSef2);
+    static bool StessoNodo(const TUdf_Dati_Nodo& Nodoi, const TUdf_Dati_Nodo& Nodoj);
+    void EliminaPilastriAltezzaZero();
+    void EliminaNodiCoincidenti();
+    void CreaNuoviNodiSeNecessario();
+    void SpezzaAsta(int32_t Asta, float Dist);
+    void CancellaAstaAggiunta(int32_t NumAsta, int32_t NumAstaOrig);
+    void CancellaNodoAggiunto(int32_t NumNodo);
+    int32_t CercaAstaOriginale(int32_t NumAsta) const;
+    void AllineaPilastri();
+    std::string CreaElencoNodiDaGruppo(int32_t NumGruppo) const;
+    // The tools on the geometry: a node added on a member at a distance the
+    // user types ("Distanza errata" for one outside the member), the beams'
+    // vertical shifts and the bracing ends that follow them, and whether a
+    // beam may be lowered without disturbing an executed joint.
+    void Aggiungi_Nodo(int32_t NumAsta);
+    void AllineaTravi();
+    void AllineaControventiNodo(int32_t NumNodo);
+    void SpostaNodoControventi(int32_t NumNodo);
+    void Sposta_Nodo_con_solo_controventi();
+    bool PossibileAbbassareAsta(int32_t NumAsta);
+
+    // Gusset thickness (mm) of a steel joint at a node holding a bracing
+    // member, and the largest along the line of bracing members leaving a
+    // node (UDF_unioni3dVar_Fazzoletti.cpp).
+    float CercaSpessoreFazzolettoAsta(int32_t NumAsta, int32_t NumNodo, int32_t Direzione) const;
+    float CercaSpessoreFazzolettoNodiCollegati(int32_t NumAsta, int32_t NumNodo, int32_t Direzione,
+                                               std::vector<bool>& VettNodiValutati, int32_t& Contatore) const;
+
+    // Whether a column has zero height: the building model says so when
+    // the joint model has one, else its two nodes are at one height.
+    bool PilastroAltezzaZero(int32_t NumAsta) const;
+
+    // The usable base plate on a concrete support (UDF_unioni3dVar_Piastra.cpp):
+    // half sizes Dx, Dy (mm) of the largest plate centred on the node in the
+    // supported member's frame, the support's depth H and its materials.
+    bool CalcolaAreaUtileBaseCA(bool FlagIncastraPilastro, int32_t NumAstaTrov, int32_t NumNodo, int32_t TipPli,
+                                float& Dx, float& Dy, float& H, int32_t& NumMatCls, int32_t& NumMatAcc);
+    // The plan geometry of the last search.
+    TSpazioUtile Spazio;
+
+    // The overlap plate of a purlin on its supporting member and the strip
+    // of the support's flange where no bolt may be drilled.
+    void Calcola_Fazzoletto_e_ZonaNonForabile(int32_t NumNodo, const TUdf_Dati_SelezElemento_Asta& AstaCor,
+                                              const TUdf_Dati_SelezElemento_Asta& AstaApp, TUdFCE& Uce) const;
+    TUdFCE Uce;
+
+    // What the building model gives each member's ends, kept at import so
+    // that an end is restored by the model's rule without asking the model
+    // again: the signed rigid lengths at the start and end (cm), the end
+    // codes and, for an isolator column, the isolator's height (cm).
+    struct TEstremiModello {
+        float Ls = 0, Le = 0;
+        uint8_t CodiceIn = 0, CodiceFi = 0;
+        float AltezzaIsolatore = 0;
+    };
+    std::vector<TEstremiModello> EstremiModello{1};
+
+private:
+    void EliminaAsta(int32_t NumAsta);
+    void EliminaNodo(int32_t NumNodo);
+    template <class F>
+    void PerEstremo(int32_t NumAsta, int32_t NumNodo, F f);
+};
+
+} // namespace udf

@@ -1,0 +1,206 @@
+// The joint model's records on disk and the ".UnioniDiForza" file: every
+// record at the size and field offsets the formwork plans read (node 386
+// bytes with its storey at byte 2 and its plan position at 13 and 17; joint
+// 3,487 with its node at 3, its first column's roll at 16, its kind at 3182
+// and its design data index at 3183; design data 55,693 with the plate's
+// fields at their offsets after the presence byte), a whole model written
+// and read back unchanged, and a file of another version, short or with a
+// kind out of range refused with its name.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "modules/udf/UDF_FileUnioni.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
+#include "support/cartella_prova.h"
+
+using namespace udf;
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class R>
+std::vector<uint8_t> Byte(const R& r)
+{
+    vantor::TFlussoMemoria s;
+    r.Scrivi(s);
+    return s.Dati();
+}
+
+template <class T>
+T A(const std::vector<uint8_t>& b, std::size_t off)
+{
+    T v;
+    std::memcpy(&v, b.data() + off, sizeof v);
+    return v;
+}
+
+// A model of two nodes, one member and two joints, one with its steel
+// designer record.
+void Riempi(TUdf_Dati& d)
+{
+    TUdf_Dati_Nodo n;
+    n.Piano = 3;
+    n.x = 120.5f, n.Y = -40, n.z = 310;
+    n.Num_NodoGlo = 7;
+    n.VetUnioni[4] = {1, UNI_UdfTM_10};
+    n.FondiAstaPri1 = 1;
+    d.AggiungiNodo(n);
+    n = {};
+    n.Piano = 2;
+    n.z = 0;
+    d.AggiungiNodo(n);
+    TUdf_Dati_Asta a;
+    a.Noi = 2, a.Nof = 1, a.Tip = 1, a.RotAsse = -90, a.ConFi = 12.5f, a.NfSagSb = 3;
+    a.NiSoll.p.N = 1500, a.NiSoll.n.M13 = -2.5e5f;
+    a.AmpSollEf = true;
+    d.AggiungiAsta(a);
+    d.NumGruppoUnione = 4;
+    d.Unioni.resize(2);
+    auto& u = d.Unioni[1];
+    u.Pres = true, u.NumNodo = 1, u.NumGruppo = 4, u.EnumUnione = UNI_UdfTM_10, u.IndUnione = 0;
+    u.Pilastri[1] = {1, 1, 90, 135, 0};
+    u.Travi[4].Num = 1;
+    u.FlaHsupD = 8;
+    d.UnioniUdf.resize(1);
+    d.UnioniUdf[0].Pres = true;
+    d.UnioniUdf[0].Dati.SetCaso(5);
+    d.UnioniUdf[0].Dati.SetPiastra({300, 400, 0, 20, 1, 100, {{50, 50}, {250, 350}}});
+}
+
+} // namespace
+
+TEST(UdfFile, RecordAlleMisureEAiCampiDellaPianta)
+{
+    TUdf_Dati_Nodo n;
+    n.Piano = 4, n.x = 1.5f, n.Y = -2.25f;
+    const auto bn = Byte(n);
+    ASSERT_EQ(bn.size(), 386u);
+    EXPECT_EQ(bn[2], 4);
+    EXPECT_EQ(A<float>(bn, 13), 1.5f);
+    EXPECT_EQ(A<float>(bn, 17), -2.25f);
+    // A free slot is index -1, kind 0: 13 slots of 3 bytes from byte 39.
+    EXPECT_EQ(A<int16_t>(bn, 39 + 3 * 12), -1);
+    EXPECT_EQ(Byte(TUdf_Dati_Asta{}).size(), 549u);
+    EXPECT_EQ(Byte(TUdf_Dati_DatiAste{}).size(), 317u);
+
+    TUdf_Dati_DatiUnioni u;
+    u.Pres = true, u.NumNodo = 9, u.EnumUnione = UNI_UdfTM_07, u.IndUnione = 3;
+    u.Pilastri[1].Roll = 120;
+    const auto bu = Byte(u);
+    ASSERT_EQ(bu.size(), 3487u);
+    EXPECT_EQ(bu[0], 1);
+    EXPECT_EQ(A<int32_t>(bu, 3), 9);
+    EXPECT_EQ(A<float>(bu, 16), 120.0f);
+    EXPECT_EQ(bu[3182], 7);
+    EXPECT_EQ(A<int32_t>(bu, 3183), 3);
+
+    TUdf_Dati_DatiUnioniUdf r;
+    r.Pres = true;
+    r.Dati.SetCaso(2);
+    r.Dati.SetPiastra({300, 400, 100, 24, 1, 50, {{10, 20}, {30, 40}}});
+    const auto br = Byte(r);
+    ASSERT_EQ(br.size(), 55693u);
+    const std::size_t t = 1;
+    EXPECT_EQ(br[t + 21], 2);
+    EXPECT_EQ(A<int32_t>(br, t + 108), 24);
+    EXPECT_EQ(A<int32_t>(br, t + 220), 1);
+    EXPECT_EQ(A<int32_t>(br, t + 224), 50);
+    EXPECT_EQ(br[t + 24740], 2);
+    EXPECT_EQ(A<int32_t>(br, t + 24748), 300);
+    EXPECT_EQ(A<int32_t>(br, t + 24752), 400);
+    EXPECT_EQ(A<int32_t>(br, t + 24796), 100);
+    EXPECT_EQ(A<float>(br, t + 24804 + 8 * 2), 30.0f);
+    EXPECT_EQ(A<float>(br, t + 24808 + 8 * 2), 40.0f);
+    // More bolts than the record holds are refused, not cut.
+    TDatiUdfTM::TPiastra troppi;
+    troppi.Bulloni.resize(256);
+    EXPECT_THROW(r.Dati.SetPiastra(troppi), vantor::ERangeError);
+}
+
+TEST(UdfFile, ScrittoERilettoUguale)
+{
+    cartella_prova::TCartellaProva c;
+    const fs::path f = PercorsoFileUnioni(c.Percorso() / "Archivio");
+    TUdf_Dati d;
+    Riempi(d);
+    ScriviFileUnioni(d, f);
+    EXPECT_EQ(VersioneFileUnioniSu(f), 10);
+    // Version, header, three counts and their records, the spare int32 and
+    // the design data.
+    EXPECT_EQ(fs::file_size(f), 4u + 40 + 4 + 2 * 386 + 4 + 549 + 4 + 2 * 3487 + 4 + 4 + 55693);
+    const TFileUnioni l = LeggiFileUnioni(f);
+    EXPECT_EQ(l.NumGruppoUnione, 4);
+    ASSERT_EQ(l.Nodi.size(), 3u);
+    EXPECT_EQ(l.Nodi[1], d.Nodi[1]);
+    EXPECT_EQ(l.Nodi[2], d.Nodi[2]);
+    ASSERT_EQ(l.Aste.size(), 2u);
+    EXPECT_EQ(l.Aste[1], d.Aste[1]);
+    ASSERT_EQ(l.Unioni.size(), 2u);
+    EXPECT_EQ(l.Unioni[0], d.Unioni[0]);
+    EXPECT_EQ(l.Unioni[1], d.Unioni[1]);
+    ASSERT_EQ(l.UnioniUdf.size(), 1u);
+    EXPECT_EQ(l.UnioniUdf[0], d.UnioniUdf[0]);
+    EXPECT_EQ(l.UnioniUdf[0].Dati.Piastra().Bulloni.size(), 2u);
+
+    TUdf_Dati e;
+    CaricaFileUnioni(e, f);
+    EXPECT_EQ(e.NumNodi, 2);
+    EXPECT_EQ(e.NumAste, 1);
+    EXPECT_EQ(e.NumGruppoUnione, 4);
+    EXPECT_EQ(e.PrimaUnione(1), 4);
+}
+
+TEST(UdfFile, AltraVersioneCortoODanneggiatoRifiutati)
+{
+    cartella_prova::TCartellaProva c;
+    const fs::path f = PercorsoFileUnioni(c.Percorso() / "Archivio");
+    TUdf_Dati d;
+    Riempi(d);
+    ScriviFileUnioni(d, f);
+    std::vector<uint8_t> buono = vantor::CaricaFile(f);
+    const auto scrivi = [&](const std::vector<uint8_t>& b) {
+        std::ofstream o(f, std::ios::binary | std::ios::trunc);
+        o.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    };
+    const auto messaggio = [&]() -> std::string {
+        try {
+            LeggiFileUnioni(f);
+        } catch (const vantor::EMovra& e) {
+            return e.Messaggio();
+        }
+        return {};
+    };
+    struct {
+        const char* caso;
+        std::function<void(std::vector<uint8_t>&)> guasto;
+        bool versione;
+    } casi[] = {
+        {"versione 9", [](auto& b) { b[0] = 9; }, true},
+        {"versione 11", [](auto& b) { b[0] = 11; }, true},
+        {"troncato", [](auto& b) { b.resize(b.size() - 100); }, false},
+        {"nodi oltre il file", [](auto& b) { b[44] = 200; }, false},
+        {"tipo di unione fuori dall'elenco", [](auto& b) { b[4 + 40 + 4 + 2 * 386 + 4 + 549 + 4 + 3487 + 3182] = 200; },
+         false},
+    };
+    for (const auto& k : casi) {
+        std::vector<uint8_t> b = buono;
+        k.guasto(b);
+        scrivi(b);
+        if (k.versione) {
+            EXPECT_THROW(LeggiFileUnioni(f), vantor::EVersioneFile) << k.caso;
+        } else {
+            EXPECT_THROW(LeggiFileUnioni(f), vantor::EFileDanneggiato) << k.caso;
+        }
+        const std::string m = messaggio();
+        EXPECT_NE(m.find(f.filename().string()), std::string::npos) << k.caso << ": " << m;
+        // Reading never changes the file.
+        EXPECT_EQ(vantor::CaricaFile(f), b) << k.caso;
+    }
+    std::ofstream(f, std::ios::binary | std::ios::trunc).write("\x0a\0", 2);
+    EXPECT_THROW(VersioneFileUnioniSu(f), vantor::EFileDanneggiato);
+}
