@@ -1,0 +1,256 @@
+#pragma once
+// The records of prefabricated lattice beams exchanged with the outside
+// lattice-beam tool: a beam line of lattice spans with geometry, materials,
+// first-phase loads, resisting moments, check sections and force tables
+// (`TTPREM_Travata`, `TTPREM_Campata`), the general data of one export
+// (`TTPREM_DatiGen`), their versioned binary forms, their text exchange
+// files (".prm" for a beam line, "generale.prem" for the export) and the
+// geometry helpers of a beam line (section abscissas, clear spans, lattice
+// nodes, support outlines). Units as the span records give them: cm, daN,
+// daN*cm; the geometry helpers answer in mm.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor/Strutture.h"
+
+namespace prem {
+
+// The kinds of force tables of a span, stored as one byte. Within each group
+// of twelve: N, V2, V3, MT, M2, M3, each maximum then minimum.
+enum TPREM_TipoSoll : uint8_t {
+    TS_Nessuno = 0,
+    TS_SLU_ini,
+    TS_SLU_nosism_N_max, TS_SLU_nosism_N_min, TS_SLU_nosism_V2_max, TS_SLU_nosism_V2_min,
+    TS_SLU_nosism_V3_max, TS_SLU_nosism_V3_min, TS_SLU_nosism_MT_max, TS_SLU_nosism_MT_min,
+    TS_SLU_nosism_M2_max, TS_SLU_nosism_M2_min, TS_SLU_nosism_M3_max, TS_SLU_nosism_M3_min,
+    TS_SLU_sism_N_max, TS_SLU_sism_N_min, TS_SLU_sism_V2_max, TS_SLU_sism_V2_min,
+    TS_SLU_sism_V3_max, TS_SLU_sism_V3_min, TS_SLU_sism_MT_max, TS_SLU_sism_MT_min,
+    TS_SLU_sism_M2_max, TS_SLU_sism_M2_min, TS_SLU_sism_M3_max, TS_SLU_sism_M3_min,
+    TS_SLU_fuoco_N_Max, TS_SLU_fuoco_N_Min, TS_SLU_fuoco_V2_Max, TS_SLU_fuoco_V2_Min,
+    TS_SLU_fuoco_V3_Max, TS_SLU_fuoco_V3_Min, TS_SLU_fuoco_MT_Max, TS_SLU_fuoco_MT_Min,
+    TS_SLU_fuoco_M2_Max, TS_SLU_fuoco_M2_Min, TS_SLU_fuoco_M3_Max, TS_SLU_fuoco_M3_Min,
+    TS_SLU_eccez_N_Max, TS_SLU_eccez_N_Min, TS_SLU_eccez_V2_Max, TS_SLU_eccez_V2_Min,
+    TS_SLU_eccez_V3_Max, TS_SLU_eccez_V3_Min, TS_SLU_eccez_MT_Max, TS_SLU_eccez_MT_Min,
+    TS_SLU_eccez_M2_Max, TS_SLU_eccez_M2_Min, TS_SLU_eccez_M3_Max, TS_SLU_eccez_M3_Min,
+    TS_SLD_N_max, TS_SLD_N_min, TS_SLD_V2_max, TS_SLD_V2_min,
+    TS_SLD_V3_max, TS_SLD_V3_min, TS_SLD_MT_max, TS_SLD_MT_min,
+    TS_SLD_M2_max, TS_SLD_M2_min, TS_SLD_M3_max, TS_SLD_M3_min,
+    TS_SLE_quasiperm, TS_SLE_frequenti, TS_SLE_rare,
+};
+inline constexpr int NumTipiSoll = 65;
+
+// "Nessuno", "SLU ini", "SLU nosism N Max", ... "SLE Rare".
+std::string NomeTipoSoll(TPREM_TipoSoll t);
+// The tag of the kind in a ".prm" file ("/SLUini", "/SLUnosismNmax", ...).
+std::string TagTipoSoll(TPREM_TipoSoll t);
+
+enum class TTPREM_Campata_ZonaDati { ZD_Appoggi, ZD_Mezzeria, ZD_Campata, ZD_EstAncor };
+
+// Texts of the records are UTF-8 here and fixed short strings on disk; a
+// setter cuts them to the record's capacity in characters.
+std::string TagliaTesto(const std::string& s, std::size_t n);
+
+// One check section: "S" at the start support, "D" at the end one,
+// otherwise its number as text.
+struct TTPREM_Ax {
+    std::string Cod; // at most 2
+    float x = 0;
+    bool operator==(const TTPREM_Ax&) const = default;
+    void StreamLegge(vantor::TFlusso& s);
+    void StreamScrive(vantor::TFlusso& s) const;
+};
+
+// One row of forces at a section.
+struct TTPREM_Soll {
+    std::string NS; // at most 2
+    float N = 0, V2 = 0, V3 = 0, M1 = 0, M2 = 0, M3 = 0;
+    uint8_t CMB = 0;
+    float GAM = 0;
+    float QP_COMB = 0;
+    float FRE = 0;
+    bool operator==(const TTPREM_Soll&) const = default;
+    void StreamLeggeSlu(vantor::TFlusso& s);
+    void StreamScriveSlu(vantor::TFlusso& s) const;
+    void StreamLeggeSle(vantor::TFlusso& s);
+    void StreamScriveSle(vantor::TFlusso& s) const;
+};
+
+// One first-phase concentrated load.
+struct TTPREM_CarCon {
+    float x = 0;
+    float F = 0;
+    bool PilInFalso = false; // from a column standing on the beam with none below
+    bool operator==(const TTPREM_CarCon&) const = default;
+    void Clear() { *this = {}; }
+    void StreamLegge(vantor::TFlusso& s);
+    void StreamScrive(vantor::TFlusso& s) const;
+};
+
+using TTPREM_TabellaSoll = std::vector<TTPREM_Soll>;
+// Per kind: a list of sub-tables, each one row per check section.
+using TTPREM_VetSoll = std::array<std::vector<TTPREM_TabellaSoll>, NumTipiSoll>;
+
+struct TTPREM_Campata {
+    std::string NomeCampata; // at most 20
+    uint8_t Categoria = 0;   // 1 composite, 2 reinforced concrete, 3 hybrid
+    uint8_t Fondello = 0;
+    std::string Esposizione; // at most 20
+    int16_t Rck_Fondello = 0;
+    int16_t Rck_Opera = 0;
+    uint8_t Acciaiobarre = 0; // 1 B450C, 2 B450A, 3 B500C, 4 B500B, 5 B500A, 6 other
+    float LuTeo = 0, LuAppSx = 0, LuAppDx = 0;
+    float RidAppSx = 0, RidAppDx = 0;
+    float Geo_B = 0, Geo_H = 0;
+    float Geo_BsupSx = 0, Geo_HsupSx = 0, Geo_BsupDx = 0, Geo_HsupDx = 0;
+    float Geo_BinfSx = 0, Geo_HinfSx = 0, Geo_BinfDx = 0, Geo_HinfDx = 0;
+    float J2 = 0, Jtors = 0;
+    std::vector<TTPREM_CarCon> CarCon;
+    float x_Q1_a = 0, Q1_a = 0, x_Q1_b = 0, Q1_b = 0;
+    float x_Q2_a = 0, Q2_a = 0, x_Q2_b = 0, Q2_b = 0;
+    float MRdTr_Sx_Pos = 0, MRdTr_Sx_Neg = 0, MRdTr_Dx_Pos = 0, MRdTr_Dx_Neg = 0;
+    float MRdCol_Sx_Ora = 0, MRdCol_Sx_AntOr = 0, MRdCol_Dx_Ora = 0, MRdCol_Dx_AntOr = 0;
+    float VSdgrav_max_Sx = 0, VSdgrav_min_Sx = 0, VSdgrav_max_Dx = 0, VSdgrav_min_Dx = 0;
+    std::vector<TTPREM_Ax> Ax;
+    TTPREM_VetSoll Soll;
+
+    bool operator==(const TTPREM_Campata&) const = default;
+    void Clear() { *this = {}; }
+    int NumSez() const { return static_cast<int>(Ax.size()); }
+    bool Soll_OK(TPREM_TipoSoll t) const { return !Soll[t].empty(); }
+    // The M3 of every row of sub-table 0 of the kind (empty without one).
+    void Carica_Soll(TPREM_TipoSoll t, std::vector<float>& valori) const;
+    int NumCC_SLE_QP() const { return static_cast<int>(Soll[TS_SLE_quasiperm].size()); }
+    int NumCC_SLE_FRE() const { return static_cast<int>(Soll[TS_SLE_frequenti].size()); }
+    int NumCC_SLE_RARE() const { return static_cast<int>(Soll[TS_SLE_rare].size()); }
+    int Id_Sez_S(TTPREM_Campata_ZonaDati zona, bool predefinito, float dist) const;
+    int Id_Sez_D(TTPREM_Campata_ZonaDati zona, bool predefinito, float dist) const;
+    void StreamLegge(vantor::TFlusso& s);
+    void StreamScrive(vantor::TFlusso& s) const;
+
+    // The 17 singles LuTeo .. Jtors and the 20 singles x_Q1_a .. VSdgrav_min_Dx,
+    // in field order: the binary form and the text file walk them as one list.
+    std::array<float*, 17> RealiGeometria();
+    std::array<float*, 20> RealiCarichi();
+};
+
+struct TTPREM_Travata {
+    std::string NameTrav; // at most 20; also the name of its ".prm" file
+    std::vector<int32_t> Nodi;
+    int32_t gerarchia = 0;
+    std::vector<TTPREM_Campata> Camp;
+
+    bool operator==(const TTPREM_Travata&) const = default;
+    void Clear() { *this = {}; }
+    int NumCampate() const { return static_cast<int>(Camp.size()); }
+    // "a" + (Index + 1) for a node not recorded, else its number.
+    std::string NomeNodo(int indice) const;
+    void StreamLegge(vantor::TFlusso& s);
+    void StreamScrive(vantor::TFlusso& s) const;
+    // A missing file clears the record.
+    void FileLegge(const std::filesystem::path& nome);
+    void FileSalva(const std::filesystem::path& nome) const;
+    // The ".prm" text exchange file: lines in UTF-8 here, ANSI with CR LF on disk.
+    void PremEsporta(std::vector<std::string>& righe) const;
+    void PremEsporta(const std::filesystem::path& nome) const;
+    void PremImporta(const std::vector<std::string>& righe);
+    void PremImporta(const std::filesystem::path& nome);
+    // "Nessuno", then the name of every kind some span holds a sub-table of.
+    void CaricaListaInviluppi(std::vector<std::string>& lista) const;
+};
+
+struct TTPREM_DatiGen {
+    std::string Revisione = "201806"; // at most 20
+    std::string Modello;              // at most 250
+    std::string Data;                 // "yyyymmdd hhnn", at most 20
+    uint8_t Normativa = 1;
+    uint8_t Um = 1;
+    uint8_t Metodo = 1;
+    uint8_t Approccio = 1;
+    int32_t Vita = 0;
+    int32_t Uso = 0;
+    int32_t Sezioni = 9;
+    uint8_t Duttilita = 2;
+    std::vector<std::string> Nomifilestravate; // each at most 20
+
+    bool operator==(const TTPREM_DatiGen&) const = default;
+    // The cleared values, with Data the moment of clearing.
+    void Clear();
+    void StreamLegge(vantor::TFlusso& s);
+    void StreamScrive(vantor::TFlusso& s) const;
+    void FileLegge(const std::filesystem::path& nome);
+    void FileSalva(const std::filesystem::path& nome) const;
+    // "generale.prem".
+    void PremEsporta(std::vector<std::string>& righe) const;
+    void PremEsporta(const std::filesystem::path& nome) const;
+    void PremImporta(const std::vector<std::string>& righe);
+    void PremImporta(const std::filesystem::path& nome);
+};
+
+// The text lines of one check of a lattice beam: a heading with the check's
+// name, its factor ("S= ...") and its outcome image, one line per quantity,
+// a closing outcome line; printed to the open report or shown in an
+// inspector.
+struct TPREM_DatoVer {
+    std::string Descr, Um, Valore;
+    int ImgId = -1;  // image of the line: 0 satisfied, 1 failed, -1 none
+    int CodErr = -1; // error code of the line, -1 none
+    bool operator==(const TPREM_DatoVer&) const = default;
+};
+using TPREM_DatiVer = std::vector<TPREM_DatoVer>;
+
+// What the lines are shown in: the result window's inspector answers it.
+class IInspectorPrem {
+public:
+    struct Voce;
+    virtual ~IInspectorPrem() = default;
+    // A row under `padre` (null: a root row); the answer is the new row.
+    virtual Voce* AggiungiVoce(Voce* padre, const std::string& caption, const std::string& valore, int imgId,
+                               int codErr) = 0;
+    virtual void Collassa(Voce* voce) = 0;
+};
+
+struct TPREM_ClassDatiVer {
+    TPREM_DatiVer Dati;
+    void Add(const std::string& descr, const std::string& um, const std::string& valore, int imgId, int codErr)
+    {
+        Dati.push_back({descr, um, valore, imgId, codErr});
+    }
+    void Clear() { Dati.clear(); }
+    // To the report the driver holds open: the bold heading, then one tabbed
+    // line per quantity ("\t" Descr "\t: " Valore "\t" Um).
+    void StampaRtf() const;
+    // The heading as a group, every line below it.
+    void VisVer(IInspectorPrem& ni, IInspectorPrem::Voce* padre, bool collassa) const;
+};
+
+// "yyyymmdd hhnn" of the local time now.
+std::string DataOraPrem();
+
+// ANSI text files with CR LF, written beside the target and renamed over it;
+// on reading a byte-order mark of UTF-8 or UTF-16 is honoured.
+void SalvaRigheAnsi(const std::filesystem::path& nome, const std::vector<std::string>& righe);
+std::vector<std::string> CaricaRighe(const std::filesystem::path& nome);
+
+// Geometry of a beam line, every length in mm (the records' cm x 10).
+// Spans and sections are counted from 1.
+float AscissaSezione(const TTPREM_Travata& t, int a, int b);
+float Luce_SD(const TTPREM_Campata& c);
+float AscissaSezioneS(const TTPREM_Travata& t, int a);
+float AscissaSezioneD(const TTPREM_Travata& t, int a);
+// The nodes of a lattice in elevation from P0.x to P0.x + L, bottom and top
+// in turn, the pitch halved over n modules at each end and the remainder of
+// L over the pitch shared by the n transition modules beside them.
+void NodiReticolare(vantor::TPointS p0, int n, vantor::TVetPointS& nodi, float L, float H, float P);
+float AltezzaMassimaTravata(const TTPREM_Travata& t);
+float QuotaAsseTravata(vantor::TPointS p, const TTPREM_Travata& t);
+// The outline of support b (1 .. span count + 1) in the line's elevation;
+// empty when the support has no width.
+void SagomaAppoggio(uint8_t modo, vantor::TPointS o, const TTPREM_Travata& t, float gl, float gr, int b,
+                    vantor::TVetPointS& sagoma);
+void TestoEsitoConnettori(int codice, std::string& testo);
+
+} // namespace prem
