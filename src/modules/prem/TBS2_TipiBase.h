@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/quarnet/Variabili_steel.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Strutture.h"
 
@@ -226,6 +227,141 @@ struct TPREM_ClassDatiVer {
     // The heading as a group, every line below it.
     void VisVer(IInspectorPrem& ni, IInspectorPrem::Voce* padre, bool collassa) const;
 };
+
+// ---- TBS lattice beams ----
+
+enum class TTBS2_DatiGen_TipoRel : uint8_t { Ridotta = 0, Estesa = 1, Tabellare = 2 };
+
+// The general design data of a TBS beam line; lengths in mm.
+struct TTBS2_DatiGen {
+    uint8_t UmiditaRel = 0; // relative humidity, %
+    uint8_t COMOG = 0;      // steel to concrete modular ratio
+    std::string Data;       // at most 10
+    std::string Commessa;   // 20
+    std::string Cantiere, Ditta, Citta; // 30 each
+    std::string Controlli;  // 50
+    bool PassOtt = false, EffRitiro = false, EffViscosita = false, VeConnessioni = false, CrossQuimbra = false;
+    int32_t dPrimaStaffa = 0;
+    float Gm0_Steel = 0, Gm1_Steel = 0, Gm2_Steel = 0, BetaCorrenti = 0, BetaPuntone = 0;
+    bool SpettroElastico = false;
+    TTBS2_DatiGen_TipoRel TipoRelazione = TTBS2_DatiGen_TipoRel::Ridotta;
+    bool ContPerDiametri = false;
+    std::string NomePiano, NomeScheda; // 10 each
+    int32_t NumeroPezzi = 0, SpondeSpess = 0, HSolSx = 0, HSolDx = 0, Prof_b = 0, Prof_t = 0;
+    bool BarreAggPres = false;
+    int32_t BarreAggFi = 0, BarreAggPasso = 0;
+    bool ConsArmAncor = false;
+    float Rollio = 0;
+    bool VerTagAnimEquiv = false, UsaRiempimenti = false;
+    float CtgTetaMin = 0, FsDefFase1 = 0;
+    bool ModGrecaDefo = false, EseVerTagApp = false, Tbs1_ProgVerDefFase1 = false;
+
+    bool operator==(const TTBS2_DatiGen&) const = default;
+    void Clear();
+    // In the layout of file release `release`; a field the release lacks is
+    // not read and takes its older default (or stays as it is).
+    void StreamLegge(vantor::TFlusso& s, int32_t release);
+    void StreamScrive(vantor::TFlusso& s, int32_t release) const;
+};
+
+// The bars of one span; diameters and lengths in mm.
+struct TTBS2_Geometria {
+    uint8_t Sup_Fi = 0;
+    int32_t Sup_Num = 0;
+    bool Sup_Spezzato = false;
+    uint8_t Inf_Fi = 0;
+    int32_t Inf_Num = 0;
+    uint8_t Staf_Fi = 0;
+    int32_t Staf_Step = 0, Staf_Num = 0;
+    uint8_t Ret_Num = 0;
+    int32_t Ret_NumVDim = 2; // halved-pitch points at each end of a lattice
+    uint8_t Ret_Fi = 0;
+    float Ret_H = 0, Ret_B = 0;
+    int32_t Ret_Step = 0;
+    bool Ret_Raddoppio = false;
+    int32_t App_Num = 0, Pio_Step = 0, Pio_NumPerSez = 0;
+    uint8_t Fond_FiStaffe = 0;
+    int32_t Fond_StepStaffe = 0;
+    uint8_t Fond_FiCorr = 0;
+    uint8_t Staf_c_Fi = 0;
+    int32_t Staf_c_Step = 0, Staf_c_Num = 0;
+
+    bool operator==(const TTBS2_Geometria&) const = default;
+    void Clear() { *this = {}; }
+    void StreamLegge(vantor::TFlusso& s, int32_t versione);
+    void StreamScrive(vantor::TFlusso& s, int32_t versione) const;
+};
+
+// One typology: bar limits, plates, studs and materials of the spans that
+// take it; lengths in mm.
+struct TTBS2_Parametri {
+    std::string Nome; // at most 20
+    int32_t CopriSup = 0, CopriLat = 0, SpessPiastra = 0, Ret_StepMin = 0, Ret_StepDef = 0;
+    uint8_t Sup_FiMin = 0, Inf_FiMin = 0, Ret_FiMin = 0, Sup_FiMax = 0, Inf_FiMax = 0, Ret_FiMax = 0;
+    int32_t Sup_NumDef = 0, Inf_NumDef = 0, Sup_NumMax = 0, Inf_NumMax = 0;
+    uint8_t Ret_NumDef = 0, Ret_NumMax = 0;
+    uint8_t Staf_FiDef = 0, Staf_FiMax = 0;
+    int32_t Staf_StepMin = 0, Staf_c_StepDef = 0, Staf_NumMin = 0;
+    uint8_t CTV_FiLong = 0, CTV_NumDiv = 0, CTV_FiTrasv = 0;
+    int32_t LungAppoggio = 0, LungPiastra = 0;
+    int32_t NonUsato = 0; // kept in the file, read by no routine
+    int32_t SpessFondo = 0;
+    quarnet::TPiolo Pioli;
+    quarnet::TMat_Steel MatAccPioli, MatAccPiatto;
+    int16_t LungAncoraggio = 500;
+    uint8_t TipoTBS = 1; // 0 TBS1, 1 TBS2, 2 TBS3
+    bool DueFasi = true;
+    quarnet::TMat_Concrete MatClsFondo;
+    bool Fond_Armato = false;
+    uint8_t Fond_FiStaffeDef = 0;
+    int32_t Fond_StepStaffeDef = 0;
+    uint8_t Fond_FiCorrDef = 0;
+    quarnet::TMat_BarraM MatBarre;
+    bool ContrFrecciaAtt = false;
+    float ContrFrecciaRag = 500; // camber radius, m
+
+    TTBS2_Parametri() { Clear(); }
+    bool operator==(const TTBS2_Parametri&) const = default;
+    void Clear();
+    void DefaultTbs2();
+    void DefaultTbs1();
+    void DefaultTbs3();
+    // Camber rise (mm) of a chord of L mm on the camber circle.
+    int16_t Premonta(float L) const;
+    void StreamLegge(vantor::TFlusso& s, int32_t versione);
+    void StreamScrive(vantor::TFlusso& s, int32_t versione) const;
+};
+
+struct TTBS2_VetParametri {
+    std::array<TTBS2_Parametri, 10> Params;
+    bool operator==(const TTBS2_VetParametri&) const = default;
+    void Clear();
+    void StreamLegge(vantor::TFlusso& s, int32_t versione);
+    void StreamScrive(vantor::TFlusso& s, int32_t versione) const;
+};
+
+// The element kinds of a TBS beam.
+enum TT_ElemTipo_TBS2 : uint8_t {
+    ET_Piatto_Acc = 0, ET_Piatto_Cls, ET_CorrSup, ET_CorrInf, ET_Sponde, ET_SpondeBarre, ET_StAdd, ET_Appoggi,
+    ET_CTVLong, ET_CTVTrasv, ET_Ret, ET_Piolo, ET_Angolari, ET_StFond, ET_CorrFond,
+};
+inline constexpr int NumElemTipoTBS2 = 15;
+
+// One straight bar (diameter Fi) or rectangular profile (B x H) in 3D, mm.
+struct TBS2_Tondino {
+    vantor::TPoint3DS Pi, Pf;
+    float Fi = 0;
+    bool Prof = false;
+    float B = 0, H = 0;
+    bool operator==(const TBS2_Tondino&) const = default;
+    float AreaSez() const;
+    float Luce() const;
+    float Volume() const { return AreaSez() * Luce(); }
+};
+using TBS2_VetTondini = std::vector<TBS2_Tondino>;
+using TBS2_MatTondini = std::vector<TBS2_VetTondini>;
+using TBS2_Trave_MatTondini = std::array<TBS2_MatTondini, NumElemTipoTBS2>;
+using TT_VetS_ElemTipo_TBS2 = std::array<float, NumElemTipoTBS2>;
 
 // "yyyymmdd hhnn" of the local time now.
 std::string DataOraPrem();
