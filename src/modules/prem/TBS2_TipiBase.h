@@ -363,6 +363,118 @@ using TBS2_MatTondini = std::vector<TBS2_VetTondini>;
 using TBS2_Trave_MatTondini = std::array<TBS2_MatTondini, NumElemTipoTBS2>;
 using TT_VetS_ElemTipo_TBS2 = std::array<float, NumElemTipoTBS2>;
 
+// ---- phase-1 check results of a TBS span ----
+
+// The position of a phase-1 check: the span, check 1 at the two supports,
+// checks 2, 3, check 4 at the two ends, 5, 6, check 7 at the two ends.
+enum TVerF1Pos : uint8_t {
+    Vf1P_VerNone = 0, Vf1P_Ver1AppSx, Vf1P_Ver1AppDx, Vf1P_Ver2MezInf, Vf1P_Ver3MezSup, Vf1P_Ver4SezS,
+    Vf1P_Ver4SezD, Vf1P_Ver5Def, Vf1P_Ver6FondCLS, Vf1P_Ver7SezS, Vf1P_Ver7SezD,
+};
+extern const char* const NomiVerificheF1[11];
+extern const char* const NomiVerificheF1Brevi[11];
+
+// The outcome of a factor against its limit and its text, the number format
+// of the check texts ("." and the given decimals).
+bool VerOK(double fs, double limite);
+std::string VerOKtesto(bool ok);
+std::string floatS(double v, int decimali);
+
+struct TTBS2_Result_F1_CarCon {
+    float x = 0;     // from the beam's first section, mm
+    float F = 0;     // kN
+    float delta = 0; // deflection of this load alone, mm
+    bool operator==(const TTBS2_Result_F1_CarCon&) const = default;
+    void Clear() {}
+};
+
+// The phase-1 checks of one span: steel lattice alone under the casting
+// loads. kN, kNm, mm, MPa unless a field says otherwise; every _fs is
+// resistance over demand, 1000 when not computed.
+struct TTBS2_Result_F1 {
+    int32_t V00_CdE = 0;
+    bool V01_Fatta = false;
+    float V01_AreaT = 0, V01_fy = 0, V01_GammaM0 = 0, V01_VcRd = 0, V01_VEd_In = 0, V01_VEd_Fi = 0,
+          V01_fs_In = 1000, V01_fs_Fi = 1000;
+    bool V01_OK = false;
+    bool V02_Fatta = false, V02_Tbs1 = false;
+    float V02_M3max = 0, V02_Braccio = 0, V02_Ned = 0, V02_AreaCorr = 0, V02_NcRd = 0, V02_fs = 1000;
+    bool V02_OK = false;
+    bool V03_Fatta = false;
+    float V03_Ned = 0, V03_Lasta = 0, V03_AreaCorr = 0, V03_JCorr = 0, V03_Beta = 0, V03_Snell = 0, V03_Ncr = 0,
+          V03_SnellAdim = 0, V03_alfa = 0, V03_Teta = 0, V03_Chi = 0, V03_NbRd = 0, V03_fs = 1000;
+    bool V03_OK = false;
+    // Checks 4 and 7: the diagonals at the supports and at the end of the
+    // halved pitch.
+    struct TDiagonali {
+        bool Fatta = false;
+        float RetAngLong = 0, RetAngTrasv = 0, Ved_Max = 0, Ned = 0, Lasta = 0, AreaDiag = 0, JDiag = 0, Beta = 0,
+              Snell = 0, Ncr = 0, SnellAdim = 0, alfa = 0, Teta = 0, Chi = 0, NbRd = 0, fs = 1000;
+        bool OK = false;
+        bool operator==(const TDiagonali&) const = default;
+    };
+    TDiagonali V04, V07;
+    bool V05_Fatta = false;
+    float V05_L = 0, V05_q = 0;
+    std::vector<TTBS2_Result_F1_CarCon> V05_CarCon;
+    float V05_Ld = 0, V05_Ad = 0, V05_Aci = 0, V05_Acs = 0, V05_Aw = 0, V05_yg = 0, V05_J = 0, V05_delta_q = 0,
+          V05_delta_Tag = 0;
+    bool V05_ContrFrecciaAtt = false;
+    float V05_ContrFrecciaRag = 0, V05_ContrFrecciaVal = 0;
+    float V05_delta_TOT = 0, V05_delta_MaxNTC = 0, V05_MontaD = 0, V05_MontaRaggio = 0, V05_delta_FIN = 0,
+          V05_fs = 1000;
+    bool V05_OK = false;
+    bool V06_fatta = false;
+    float V06_G_LuceSbalzo = 0, V06_G_H_Sbalzo = 0, V06_G_Coprf = 0; // cm
+    uint8_t V06_B_Fi = 0, V06_B_NumBarre = 0;
+    float V06_F_Carico = 0, V06_fyd_barrefond = 0, V06_fcd_clsfond = 0, V06_V_sd = 0, V06_V_Rd = 0,
+          V06_fsVerTaglio = 1000;
+    bool V06_EsitoVerTaglio = false;
+    float V06_M_Sd = 0, V06_M_RD_x = 0, V06_fsVerFlex = 1000;
+    bool V06_EsitoVerFlex = false;
+    float V06_fs = 1000;
+    bool V06_OK = false;
+
+    bool operator==(const TTBS2_Result_F1&) const = default;
+    void Clear() { *this = {}; }
+    void CopiaDa(const TTBS2_Result_F1& sorg) { *this = sorg; }
+    // Version 18 written; older data leave their later blocks as the Part's
+    // release rules say.
+    void StreamLegge(vantor::TFlusso& s);
+    void StreamScrive(vantor::TFlusso& s) const;
+
+    bool V00_Fatta() const;
+    float V00_fs_Campata() const;
+    TVerF1Pos V00_NomeVerifica() const;
+    bool V00_OK() const;
+    bool get_Fatta(TVerF1Pos ver) const;
+    float get_Fs(TVerF1Pos ver) const;
+    std::string get_NomeVerifica(TVerF1Pos ver) const;
+    bool get_Ok(TVerF1Pos ver) const;
+
+    void GenTxtVer00(TPREM_ClassDatiVer& d) const;
+    void GenTxtVer01(TTBS2_DatiGen_TipoRel t, TPREM_ClassDatiVer& d) const;
+    void GenTxtVer02(TTBS2_DatiGen_TipoRel t, TPREM_ClassDatiVer& d) const;
+    void GenTxtVer03(TTBS2_DatiGen_TipoRel t, TPREM_ClassDatiVer& d) const;
+    void GenTxtVer04(TTBS2_DatiGen_TipoRel t, TPREM_ClassDatiVer& d) const;
+    void GenTxtVer05(TTBS2_DatiGen_TipoRel t, TPREM_ClassDatiVer& d) const;
+    void GenTxtVer06(TTBS2_DatiGen_TipoRel t, TPREM_ClassDatiVer& d) const;
+    void GenTxtVer07(TTBS2_DatiGen_TipoRel t, TPREM_ClassDatiVer& d) const;
+    // To the open report: every check (position none) or the one of `ver`.
+    void StampaVer(TTBS2_DatiGen_TipoRel t, TVerF1Pos ver) const;
+    // To an inspector: the span's group with every check (position none),
+    // or the one check of `ver` under `padre`.
+    void VisVer(IInspectorPrem& ni, IInspectorPrem::Voce* padre, TVerF1Pos ver, bool collassa) const;
+};
+
+struct Ver_Fase1 {
+    std::vector<TTBS2_Result_F1> Camp; // one per span
+    void Clear() { Camp.clear(); }
+    bool V_Fatta() const;
+    float V_fs() const;
+    bool V_OK() const;
+};
+
 // "yyyymmdd hhnn" of the local time now.
 std::string DataOraPrem();
 

@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/modules/prem/test_prem_tbs.cpp",)
+TEST_CPP = ("tests/modules/prem/test_prem_tbs.cpp", "tests/modules/prem/test_prem_risultati_f1.cpp")
 
 # General data: 2 bytes, strings 10/20/30/30/30/50, 5 booleans, an integer,
 # 5 singles, 3 one-byte fields, strings 10/10, 6 integers.
@@ -58,3 +58,17 @@ Lb = math.sqrt(300**2 + 400**2 + 1200**2)
 atteso("lunghezza", Lb, 1300.0)
 atteso("volume d16", A * Lb, 261380.51, 0.01)
 atteso("volume piatto", 40 * 10 * Lb, 520000.0)
+
+# Phase-1 results of release 18: the version, check 1 (code, flag, 8
+# singles, outcome), 2 (two flags, 6 singles, outcome), 3 (flag, 13
+# singles, outcome), 4 and 7 (flag, 16 singles, outcome), 5 (flag, 2
+# singles, load count, 9 singles, camber flag and 2 singles, 4 singles,
+# final deflection, factor, outcome), 6 (flag, 3 singles, 2 bytes, 6
+# singles, flag, 3 singles, flag, factor, outcome).
+c1 = 4 + 1 + 8 * 4 + 1
+c2 = 2 + 6 * 4 + 1
+c3 = 1 + 13 * 4 + 1
+c4 = 1 + 16 * 4 + 1
+c5 = 1 + 8 + 4 + 36 + 9 + 16 + 4 + 4 + 1
+c6 = 1 + 12 + 2 + 24 + 1 + 12 + 1 + 4 + 1
+atteso("risultati fase 1", 4 + c1 + c2 + c3 + c4 + c5 + c6 + c4, 396)
