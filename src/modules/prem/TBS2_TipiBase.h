@@ -475,6 +475,112 @@ struct Ver_Fase1 {
     bool V_OK() const;
 };
 
+// ---- phase-2 check results of a TBS span ----
+
+enum TVerF2Pos : uint8_t { Vf2P_VerNone = 0, Vf2P_Ver1, Vf2P_Ver2, Vf2P_Ver3, Vf2P_Ver4, Vf2P_Ver5, Vf2P_Ver6 };
+extern const char* const NomiVerificheF2[7];
+
+// The phase-2 checks of one span: the hardened composite section. kN, kNm,
+// mm, mm4, MPa; SezIn/SezFi the first and last check section of a check.
+struct TTBS2_Result_F2 {
+    bool V01_Fatta = false;
+    float V01_Ns = 0, V01_Ni = 0, V01_Np_PERSO = 0, V01_NcMpos = 0, V01_NcMneg = 0, V01_xcMpos = 0, V01_xcMneg = 0,
+          V01_MEdPos_F1_PERSO = 0, V01_MEdPos = 0, V01_MEdPos_Tot_PERSO = 0, V01_MEdNeg = 0, V01_MResPos = 0,
+          V01_MResNeg = 0;
+    int32_t V01_SezIn = 0, V01_SezFi = 0;
+    float V01_fsMrPOS = 1000, V01_fsMrNEG = 1000;
+    bool V01_OK = false;
+    bool V02_Fatta = false;
+    float V02_VEdIN_F1 = 0, V02_VEdFi_F1 = 0, V02_VEdIN_F2 = 0, V02_VEdFi_F2 = 0, V02_VEdIN_Tot = 0, V02_VEdFi_Tot = 0,
+          V02_NEdIn = 0, V02_NEdFi = 0, V02_NRd = 0;
+    int32_t V02_SezIn = 0, V02_SezFi = 0;
+    float V02_fsIn = 1000, V02_fsFi = 1000;
+    bool V02_Tbs3 = false;
+    float V02_VRsd_tra = 0, V02_VRsd_st = 0, V02_VRcd_tra = 0, V02_VRcd_st = 0, V02_VRd = 0, V02_VEd_cam = 0,
+          V02_VRsd_st_cam = 0, V02_VRd_cam = 0, V02_fs_cam = 1000;
+    bool V02_OK = false;
+    bool V03_Fatta = false;
+    float V03_Rc = 0, V03_Rs = 0, V03_Vld = 0, V03_alfa = 0;
+    int32_t V03_NumConn = 0;
+    float V03_PRda_Ret = 0, V03_PRdc_Ret = 0, V03_PRda_Pio = 0, V03_PRdc_Pio = 0;
+    int32_t V03_NumNelson = 0;
+    float V03_RdSCORR_Ret = 0, V03_RdSCORR_Pio = 0, V03_RdSCORR_Tot = 0;
+    int32_t V03_SezIn = 0, V03_SezFi = 0;
+    float V03_fs = 1000;
+    bool V03_OK = false;
+    bool V04_Fatta = false;
+    float V04_Yan_POS = 0, V04_Jxom_POS = 0, V04_Yan_NEG = 0, V04_Jxom_NEG = 0, V04_MEd_car_POS = 0, V04_MEd_qp_POS = 0,
+          V04_MEd_car_NEG = 0, V04_MEd_qp_NEG = 0, V04_SIGcls_car = 0, V04_SIGsup_car = 0, V04_SIGinf_car = 0,
+          V04_SIGpia_car = 0, V04_SIGcls_qp = 0, V04_SIG_LIM_cls_car = 0, V04_SIG_LIM_Bar_car = 0,
+          V04_SIG_LIM_cls_qp = 0;
+    int32_t V04_SezIn = 0, V04_SezFi = 0;
+    float V04_fs_cls_car = 1000, V04_fs_sup_car = 1000, V04_fs_inf_car = 1000, V04_fs_pia_car = 1000,
+          V04_fs_cls_qp = 1000, V04_fs = 1000;
+    bool V04_OK = false;
+    bool V05_Fatta = false;
+    float V05_Mcr = 0, V05_M_SLEQP = 0, V05_EpsCd = 0, V05_EpsCa = 0, V05_EpsCs = 0, V05_EpsC0 = 0, V05_ho = 0,
+          V05_Kh = 0, V05_Fi = 0, V05_neff = 0, V05_Eceff = 0, V05_J1 = 0, V05_J2 = 0, V05_Beta = 0, V05_fctmfl = 0,
+          V05_f1_LT = 0, V05_f2_LT = 0, V05_f1_BT = 0, V05_f2_BT = 0, V05_fsh = 0, V05_fLT = 0, V05_fLT_TOT = 0,
+          V05_fBT = 0, V05_flim = 0;
+    int32_t V05_SezIn = 0, V05_SezFi = 0;
+    float V05_fs = 1000;
+    bool V05_OK = false;
+    bool V06_Fatta = false;
+    float V06_VEdIN_F1 = 0, V06_VEdFi_F1 = 0, V06_VEdIN_F2 = 0, V06_VEdFi_F2 = 0, V06_VEdIN_Tot = 0, V06_VEdFi_Tot = 0,
+          V06_NEdIn = 0, V06_NEdFi = 0, V06_NRd = 0, V06_fsIn = 1000, V06_fsFi = 1000;
+    bool V06_OK = false;
+
+    bool operator==(const TTBS2_Result_F2&) const = default;
+    void Clear() { *this = {}; }
+    void CopiaDa(const TTBS2_Result_F2& sorg) { *this = sorg; }
+    void StreamLegge(vantor::TFlusso& s);
+    void StreamScrive(vantor::TFlusso& s) const;
+
+    // The factor of check k (1..6).
+    float FattoreVerifica(int k) const;
+    bool V00_Fatta() const;
+    float V00_fs_Campata() const;
+    TVerF2Pos V00_NomeVerifica() const;
+    bool V00_OK() const;
+    bool get_Fatta(TVerF2Pos ver) const;
+    float get_Fs(TVerF2Pos ver) const;
+    std::string get_NomeVerifica(TVerF2Pos ver) const;
+    bool get_Ok(TVerF2Pos ver) const;
+    // Per check section: -1 the whole span, 1000..2000 the sections at the
+    // end of the halved pitch.
+    bool V00_Sez_Fatta(int numSez) const;
+    float V00_Sez_fs_Campata(int numSez) const;
+    std::string V00_Sez_NomeVerifica(int numSez) const;
+    bool V00_Sez_OK(int numSez) const;
+
+    void GenTxtVer01(TTBS2_DatiGen_TipoRel t, TPREM_ClassDatiVer& d) const;
+    void GenTxtVer02(TTBS2_DatiGen_TipoRel t, TPREM_ClassDatiVer& d) const;
+    // The alpha line in the report's symbol font when `usaCmdRft`.
+    void GenTxtVer03(vantor::TNormativa n, TTBS2_DatiGen_TipoRel t, TPREM_ClassDatiVer& d, bool usaCmdRft) const;
+    void GenTxtVer04(TTBS2_DatiGen_TipoRel t, TPREM_ClassDatiVer& d) const;
+    void GenTxtVer05(TTBS2_DatiGen_TipoRel t, TPREM_ClassDatiVer& d) const;
+    void GenTxtVer06(TTBS2_DatiGen_TipoRel t, TPREM_ClassDatiVer& d) const;
+    void StampaVer(vantor::TNormativa n, TTBS2_DatiGen_TipoRel t, TVerF2Pos ver) const;
+    void VisVer(vantor::TNormativa n, IInspectorPrem& ni, IInspectorPrem::Voce* padre, TVerF2Pos ver,
+                bool collassa) const;
+    void V00_VisVer(vantor::TNormativa n, IInspectorPrem& ni, IInspectorPrem::Voce* padre, int numSez,
+                    const std::string& codSez, bool collassa) const;
+
+private:
+    bool Applica(int k, int numSez) const;
+    bool Fatta(int k) const;
+    bool Ok(int k) const;
+    void Testo(int k, vantor::TNormativa n, TTBS2_DatiGen_TipoRel t, TPREM_ClassDatiVer& d, bool usaCmdRft) const;
+};
+
+struct Ver_Fase2 {
+    std::vector<TTBS2_Result_F2> Camp;
+    void Clear() { Camp.clear(); }
+    bool V_Fatta() const;
+    float V_fs() const;
+    bool V_OK() const;
+};
+
 // "yyyymmdd hhnn" of the local time now.
 std::string DataOraPrem();
 
