@@ -4,6 +4,8 @@
 
 namespace quarnet {
 
+std::string SteelPackNomeFile;
+
 namespace {
 
 // Pads the record written since `inizio` to `dimensione` bytes; on reading

@@ -10,6 +10,10 @@
 
 namespace quarnet {
 
+// The file the package's steel data belong to: the lattice-beam class sets
+// it to its own file's name.
+extern std::string SteelPackNomeFile;
+
 // Structural steel: fy, fu in MPa, density kg/m3, E in MPa.
 struct TMat_Steel {
     static constexpr std::size_t Dimensione = 149;
