@@ -404,16 +404,10 @@ struct TTBS2_Result_F1 {
     float V03_Ned = 0, V03_Lasta = 0, V03_AreaCorr = 0, V03_JCorr = 0, V03_Beta = 0, V03_Snell = 0, V03_Ncr = 0,
           V03_SnellAdim = 0, V03_alfa = 0, V03_Teta = 0, V03_Chi = 0, V03_NbRd = 0, V03_fs = 1000;
     bool V03_OK = false;
-    // Checks 4 and 7: the diagonals at the supports and at the end of the
-    // halved pitch.
-    struct TDiagonali {
-        bool Fatta = false;
-        float RetAngLong = 0, RetAngTrasv = 0, Ved_Max = 0, Ned = 0, Lasta = 0, AreaDiag = 0, JDiag = 0, Beta = 0,
-              Snell = 0, Ncr = 0, SnellAdim = 0, alfa = 0, Teta = 0, Chi = 0, NbRd = 0, fs = 1000;
-        bool OK = false;
-        bool operator==(const TDiagonali&) const = default;
-    };
-    TDiagonali V04, V07;
+    // check 4: the diagonals at the supports
+    bool V04_Fatta = false;
+    float V04_RetAngLong = 0, V04_RetAngTrasv = 0, V04_Ved_Max = 0, V04_Ned = 0, V04_Lasta = 0, V04_AreaDiag = 0, V04_JDiag = 0, V04_Beta = 0, V04_Snell = 0, V04_Ncr = 0, V04_SnellAdim = 0, V04_alfa = 0, V04_Teta = 0, V04_Chi = 0, V04_NbRd = 0, V04_fs = 1000;
+    bool V04_OK = false;
     bool V05_Fatta = false;
     float V05_L = 0, V05_q = 0;
     std::vector<TTBS2_Result_F1_CarCon> V05_CarCon;
@@ -434,6 +428,10 @@ struct TTBS2_Result_F1 {
     bool V06_EsitoVerFlex = false;
     float V06_fs = 1000;
     bool V06_OK = false;
+    // check 7: the diagonals at the end of the halved pitch
+    bool V07_Fatta = false;
+    float V07_RetAngLong = 0, V07_RetAngTrasv = 0, V07_Ved_Max = 0, V07_Ned = 0, V07_Lasta = 0, V07_AreaDiag = 0, V07_JDiag = 0, V07_Beta = 0, V07_Snell = 0, V07_Ncr = 0, V07_SnellAdim = 0, V07_alfa = 0, V07_Teta = 0, V07_Chi = 0, V07_NbRd = 0, V07_fs = 1000;
+    bool V07_OK = false;
 
     bool operator==(const TTBS2_Result_F1&) const = default;
     void Clear() { *this = {}; }
@@ -460,11 +458,38 @@ struct TTBS2_Result_F1 {
     void GenTxtVer05(TTBS2_DatiGen_TipoRel t, TPREM_ClassDatiVer& d) const;
     void GenTxtVer06(TTBS2_DatiGen_TipoRel t, TPREM_ClassDatiVer& d) const;
     void GenTxtVer07(TTBS2_DatiGen_TipoRel t, TPREM_ClassDatiVer& d) const;
-    // To the open report: every check (position none) or the one of `ver`.
+    // To the open report: every check (position none) or the one of `ver`;
+    // each check prints nothing unless it was done.
     void StampaVer(TTBS2_DatiGen_TipoRel t, TVerF1Pos ver) const;
+    void StampaVer01(TTBS2_DatiGen_TipoRel t) const;
+    void StampaVer02(TTBS2_DatiGen_TipoRel t) const;
+    void StampaVer03(TTBS2_DatiGen_TipoRel t) const;
+    void StampaVer04(TTBS2_DatiGen_TipoRel t) const;
+    void StampaVer05(TTBS2_DatiGen_TipoRel t) const;
+    void StampaVer06(TTBS2_DatiGen_TipoRel t) const;
+    void StampaVer07(TTBS2_DatiGen_TipoRel t) const;
     // To an inspector: the span's group with every check (position none),
     // or the one check of `ver` under `padre`.
     void VisVer(IInspectorPrem& ni, IInspectorPrem::Voce* padre, TVerF1Pos ver, bool collassa) const;
+    // One check's rows of the extended report (the geometric control's
+    // when check 1 was done); nothing for a check not done.
+    void VisVer00(IInspectorPrem& ni, IInspectorPrem::Voce* padre, bool collassa) const;
+    void VisVer01(IInspectorPrem& ni, IInspectorPrem::Voce* padre, bool collassa) const;
+    void VisVer02(IInspectorPrem& ni, IInspectorPrem::Voce* padre, bool collassa) const;
+    void VisVer03(IInspectorPrem& ni, IInspectorPrem::Voce* padre, bool collassa) const;
+    void VisVer04(IInspectorPrem& ni, IInspectorPrem::Voce* padre, bool collassa) const;
+    void VisVer05(IInspectorPrem& ni, IInspectorPrem::Voce* padre, bool collassa) const;
+    void VisVer06(IInspectorPrem& ni, IInspectorPrem::Voce* padre, bool collassa) const;
+    void VisVer07(IInspectorPrem& ni, IInspectorPrem::Voce* padre, bool collassa) const;
+
+    // Checks 4 and 7 share their fields' layout: the fields of one of them
+    // by address, in record order (flag, 16 reals, outcome).
+    struct TCampiDiagonali {
+        bool* Fatta;
+        std::array<float*, 16> Reali; // RetAngLong .. NbRd, fs
+        bool* OK;
+    };
+    TCampiDiagonali CampiDiagonali(int verifica);
 };
 
 struct Ver_Fase1 {
@@ -561,8 +586,20 @@ struct TTBS2_Result_F2 {
     void GenTxtVer05(TTBS2_DatiGen_TipoRel t, TPREM_ClassDatiVer& d) const;
     void GenTxtVer06(TTBS2_DatiGen_TipoRel t, TPREM_ClassDatiVer& d) const;
     void StampaVer(vantor::TNormativa n, TTBS2_DatiGen_TipoRel t, TVerF2Pos ver) const;
+    void StampaVer01(TTBS2_DatiGen_TipoRel t) const;
+    void StampaVer02(TTBS2_DatiGen_TipoRel t) const;
+    void StampaVer03(vantor::TNormativa n, TTBS2_DatiGen_TipoRel t) const;
+    void StampaVer04(TTBS2_DatiGen_TipoRel t) const;
+    void StampaVer05(TTBS2_DatiGen_TipoRel t) const;
+    void StampaVer06(TTBS2_DatiGen_TipoRel t) const;
     void VisVer(vantor::TNormativa n, IInspectorPrem& ni, IInspectorPrem::Voce* padre, TVerF2Pos ver,
                 bool collassa) const;
+    void VisVer01(IInspectorPrem& ni, IInspectorPrem::Voce* padre, bool collassa) const;
+    void VisVer02(IInspectorPrem& ni, IInspectorPrem::Voce* padre, bool collassa) const;
+    void VisVer03(vantor::TNormativa n, IInspectorPrem& ni, IInspectorPrem::Voce* padre, bool collassa) const;
+    void VisVer04(IInspectorPrem& ni, IInspectorPrem::Voce* padre, bool collassa) const;
+    void VisVer05(IInspectorPrem& ni, IInspectorPrem::Voce* padre, bool collassa) const;
+    void VisVer06(IInspectorPrem& ni, IInspectorPrem::Voce* padre, bool collassa) const;
     void V00_VisVer(vantor::TNormativa n, IInspectorPrem& ni, IInspectorPrem::Voce* padre, int numSez,
                     const std::string& codSez, bool collassa) const;
 
@@ -571,6 +608,8 @@ private:
     bool Fatta(int k) const;
     bool Ok(int k) const;
     void Testo(int k, vantor::TNormativa n, TTBS2_DatiGen_TipoRel t, TPREM_ClassDatiVer& d, bool usaCmdRft) const;
+    void Stampa(int k, vantor::TNormativa n, TTBS2_DatiGen_TipoRel t) const;
+    void Vis(int k, vantor::TNormativa n, IInspectorPrem& ni, IInspectorPrem::Voce* padre, bool collassa) const;
 };
 
 struct Ver_Fase2 {

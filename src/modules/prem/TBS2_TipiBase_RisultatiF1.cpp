@@ -77,7 +77,22 @@ private:
     bool estesa_;
 };
 
-void TestoDiagonali(const TTBS2_Result_F1::TDiagonali& v, TVerF1Pos pos, TR t, TPREM_ClassDatiVer& d)
+// The fields of check 4 or 7 read by name.
+struct Diagonali {
+    float RetAngLong, RetAngTrasv, Ved_Max, Ned, Lasta, AreaDiag, JDiag, Beta, Snell, Ncr, SnellAdim, alfa, Teta, Chi,
+        NbRd, fs;
+    bool OK;
+};
+
+Diagonali LeggiDiagonali(const TTBS2_Result_F1& r, int verifica)
+{
+    auto c = const_cast<TTBS2_Result_F1&>(r).CampiDiagonali(verifica);
+    const auto& x = c.Reali;
+    return {*x[0], *x[1], *x[2], *x[3], *x[4], *x[5], *x[6], *x[7], *x[8], *x[9], *x[10], *x[11], *x[12], *x[13],
+            *x[14], *x[15], *c.OK};
+}
+
+void TestoDiagonali(const Diagonali& v, TVerF1Pos pos, TR t, TPREM_ClassDatiVer& d)
 {
     Righe r(d, t);
     r.Titolo(pos, v.fs, v.OK);
@@ -123,13 +138,13 @@ const int32_t AllineamentiCarichi[4] = {1, 1, 1, 1};
 const bool GrassettoCarichi[4] = {true, false, false, false};
 
 template <class F>
-void CampiDiagonali(F&& f, TTBS2_Result_F1::TDiagonali& v)
+void IoDiagonali(F&& f, TTBS2_Result_F1& r, int verifica)
 {
-    f(v.Fatta);
-    for (float* p : {&v.RetAngLong, &v.RetAngTrasv, &v.Ved_Max, &v.Ned, &v.Lasta, &v.AreaDiag, &v.JDiag, &v.Beta,
-                     &v.Snell, &v.Ncr, &v.SnellAdim, &v.alfa, &v.Teta, &v.Chi, &v.NbRd, &v.fs})
+    auto c = r.CampiDiagonali(verifica);
+    f(*c.Fatta);
+    for (float* p : c.Reali)
         f(*p);
-    f(v.OK);
+    f(*c.OK);
 }
 
 // One walk of the fields for both directions.
@@ -158,7 +173,7 @@ void Campi(TTBS2_Result_F1& r, Io& f, int32_t v)
                      &r.V03_SnellAdim, &r.V03_alfa, &r.V03_Teta, &r.V03_Chi, &r.V03_NbRd, &r.V03_fs})
         f(*p);
     f(r.V03_OK);
-    CampiDiagonali(f, r.V04);
+    IoDiagonali(f, r, 4);
     f(r.V05_Fatta), f(r.V05_L), f(r.V05_q);
     int32_t n = static_cast<int32_t>(r.V05_CarCon.size());
     if (f.leggi) {
@@ -190,7 +205,7 @@ void Campi(TTBS2_Result_F1& r, Io& f, int32_t v)
             f(r.V06_fsVerFlex), f(r.V06_EsitoVerFlex), f(r.V06_fs), f(r.V06_OK);
     }
     if (v >= 11)
-        CampiDiagonali(f, r.V07);
+        IoDiagonali(f, r, 7);
 }
 
 constexpr int32_t VersioneF1 = 18;
@@ -214,9 +229,24 @@ void TTBS2_Result_F1::StreamScrive(TFlusso& s) const
     Campi(const_cast<TTBS2_Result_F1&>(*this), f, VersioneF1);
 }
 
+TTBS2_Result_F1::TCampiDiagonali TTBS2_Result_F1::CampiDiagonali(int verifica)
+{
+    if (verifica == 4)
+        return {&V04_Fatta,
+                {&V04_RetAngLong, &V04_RetAngTrasv, &V04_Ved_Max, &V04_Ned, &V04_Lasta, &V04_AreaDiag, &V04_JDiag,
+                 &V04_Beta, &V04_Snell, &V04_Ncr, &V04_SnellAdim, &V04_alfa, &V04_Teta, &V04_Chi, &V04_NbRd, &V04_fs},
+                &V04_OK};
+    if (verifica == 7)
+        return {&V07_Fatta,
+                {&V07_RetAngLong, &V07_RetAngTrasv, &V07_Ved_Max, &V07_Ned, &V07_Lasta, &V07_AreaDiag, &V07_JDiag,
+                 &V07_Beta, &V07_Snell, &V07_Ncr, &V07_SnellAdim, &V07_alfa, &V07_Teta, &V07_Chi, &V07_NbRd, &V07_fs},
+                &V07_OK};
+    throw vantor::ERangeError("verifica dei diagonali " + std::to_string(verifica));
+}
+
 bool TTBS2_Result_F1::V00_Fatta() const
 {
-    return V01_Fatta || V02_Fatta || V03_Fatta || V04.Fatta || V05_Fatta || V06_fatta || V07.Fatta;
+    return V01_Fatta || V02_Fatta || V03_Fatta || V04_Fatta || V05_Fatta || V06_fatta || V07_Fatta;
 }
 
 namespace {
@@ -231,14 +261,14 @@ void Fattori(const TTBS2_Result_F1& r, F&& f)
         f(r.V02_fs, Vf1P_Ver2MezInf);
     if (r.V03_Fatta)
         f(r.V03_fs, Vf1P_Ver3MezSup);
-    if (r.V04.Fatta)
-        f(r.V04.fs, Vf1P_Ver4SezS);
+    if (r.V04_Fatta)
+        f(r.V04_fs, Vf1P_Ver4SezS);
     if (r.V05_Fatta)
         f(r.V05_fs, Vf1P_Ver5Def);
     if (r.V06_fatta)
         f(r.V06_fs, Vf1P_Ver6FondCLS);
-    if (r.V07.Fatta)
-        f(r.V07.fs, Vf1P_Ver7SezS);
+    if (r.V07_Fatta)
+        f(r.V07_fs, Vf1P_Ver7SezS);
 }
 
 } // namespace
@@ -264,7 +294,7 @@ TVerF1Pos TTBS2_Result_F1::V00_NomeVerifica() const
 bool TTBS2_Result_F1::V00_OK() const
 {
     return V00_CdE == 0 && (!V01_Fatta || V01_OK) && (!V02_Fatta || V02_OK) && (!V03_Fatta || V03_OK) &&
-           (!V04.Fatta || V04.OK) && (!V05_Fatta || V05_OK) && (!V06_fatta || V06_OK) && (!V07.Fatta || V07.OK);
+           (!V04_Fatta || V04_OK) && (!V05_Fatta || V05_OK) && (!V06_fatta || V06_OK) && (!V07_Fatta || V07_OK);
 }
 
 namespace {
@@ -287,11 +317,11 @@ Risposta RispostaPosizione(const TTBS2_Result_F1& r, TVerF1Pos ver)
     case Vf1P_Ver2MezInf: return r.V02_Fatta ? Risposta{true, r.V02_fs, r.V02_OK} : nulla;
     case Vf1P_Ver3MezSup: return r.V03_Fatta ? Risposta{true, r.V03_fs, r.V03_OK} : nulla;
     case Vf1P_Ver4SezS:
-    case Vf1P_Ver4SezD: return r.V04.Fatta ? Risposta{true, r.V04.fs, r.V04.OK} : nulla;
+    case Vf1P_Ver4SezD: return r.V04_Fatta ? Risposta{true, r.V04_fs, r.V04_OK} : nulla;
     case Vf1P_Ver5Def: return r.V05_Fatta ? Risposta{true, r.V05_fs, r.V05_OK} : nulla;
     case Vf1P_Ver6FondCLS: return r.V06_fatta ? Risposta{true, r.V06_fs, r.V06_OK} : nulla;
     case Vf1P_Ver7SezS:
-    case Vf1P_Ver7SezD: return r.V07.Fatta ? Risposta{true, r.V07.fs, r.V07.OK} : nulla;
+    case Vf1P_Ver7SezD: return r.V07_Fatta ? Risposta{true, r.V07_fs, r.V07_OK} : nulla;
     }
     throw vantor::ERangeError("posizione di verifica " + std::to_string(int(ver)));
 }
@@ -371,8 +401,8 @@ void TTBS2_Result_F1::GenTxtVer03(TR t, TPREM_ClassDatiVer& d) const
     r.Esito(V03_OK);
 }
 
-void TTBS2_Result_F1::GenTxtVer04(TR t, TPREM_ClassDatiVer& d) const { TestoDiagonali(V04, Vf1P_Ver4SezS, t, d); }
-void TTBS2_Result_F1::GenTxtVer07(TR t, TPREM_ClassDatiVer& d) const { TestoDiagonali(V07, Vf1P_Ver7SezS, t, d); }
+void TTBS2_Result_F1::GenTxtVer04(TR t, TPREM_ClassDatiVer& d) const { TestoDiagonali(LeggiDiagonali(*this, 4), Vf1P_Ver4SezS, t, d); }
+void TTBS2_Result_F1::GenTxtVer07(TR t, TPREM_ClassDatiVer& d) const { TestoDiagonali(LeggiDiagonali(*this, 7), Vf1P_Ver7SezS, t, d); }
 
 void TTBS2_Result_F1::GenTxtVer05(TR t, TPREM_ClassDatiVer& d) const
 {
@@ -424,136 +454,185 @@ void TTBS2_Result_F1::GenTxtVer06(TR t, TPREM_ClassDatiVer& d) const
 
 // ---- report ----
 
+namespace {
+
+void StampaRighe(bool fatta, const TTBS2_Result_F1& r, TR t,
+                 void (TTBS2_Result_F1::*testo)(TR, TPREM_ClassDatiVer&) const)
+{
+    if (!fatta)
+        return;
+    TPREM_ClassDatiVer d;
+    (r.*testo)(t, d);
+    d.StampaRtf();
+}
+
+} // namespace
+
+void TTBS2_Result_F1::StampaVer01(TR t) const { StampaRighe(V01_Fatta, *this, t, &TTBS2_Result_F1::GenTxtVer01); }
+void TTBS2_Result_F1::StampaVer02(TR t) const { StampaRighe(V02_Fatta, *this, t, &TTBS2_Result_F1::GenTxtVer02); }
+void TTBS2_Result_F1::StampaVer03(TR t) const { StampaRighe(V03_Fatta, *this, t, &TTBS2_Result_F1::GenTxtVer03); }
+void TTBS2_Result_F1::StampaVer04(TR t) const { StampaRighe(V04_Fatta, *this, t, &TTBS2_Result_F1::GenTxtVer04); }
+void TTBS2_Result_F1::StampaVer07(TR t) const { StampaRighe(V07_Fatta, *this, t, &TTBS2_Result_F1::GenTxtVer07); }
+
+void TTBS2_Result_F1::StampaVer05(TR t) const
+{
+    if (!V05_Fatta)
+        return;
+    TPREM_ClassDatiVer d;
+    GenTxtVer05(t, d);
+    ApriModulo(d);
+    if (d.Dati.size() > 1)
+        RigaModulo(d.Dati[1]);
+    const std::size_t n = V05_CarCon.size();
+    if (n > 0) {
+        vantor::Rtf_CancellaTab();
+        vantor::StampaCr3("");
+        vantor::StampaCr3("\tSulla trave risultano applicati " + std::to_string(n) +
+                          " carichi concentrati la cui entità e disposizione viene sintetizzata dal seguente "
+                          "prospetto");
+        vantor::StampaCr3("");
+        vantor::Rtf_ApriTabella(true, 1, 4, LarghezzeCarichi, AllineamentiCarichi, GrassettoCarichi,
+                                "Times New Roman", vantor::clNone, false, false);
+        const std::string testa[4] = {"Azione", "Dist. [mm]", "F [KN]", "Delta [mm]"};
+        vantor::Rtf_RigaTabella(testa, true);
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto& c = V05_CarCon[i];
+            const std::string riga[4] = {"F" + std::to_string(i + 1), floatS(c.x, 0), floatS(c.F, 2),
+                                         floatS(c.delta, 3)};
+            vantor::Rtf_RigaTabella(riga, false);
+        }
+        vantor::Rtf_ChiudiTabella();
+        vantor::StampaCr3("");
+        vantor::StampaCr3("\tLegenda :  ");
+        vantor::StampaItalic = true;
+        vantor::StampaCr3("\t\tDist\t: Distanza del punto di applicazione del carico concentrato dalla prima "
+                          "sezione della trave;");
+        vantor::StampaCr3("\t\tF\t: Entità del carico concentrato;");
+        vantor::StampaCr3("\t\tDelta\t: Deformazione dovuta al solo carico concentrato;");
+        vantor::StampaItalic = false;
+        vantor::StampaCr3("");
+        vantor::Rtf_AggiungiTab(1, 0);
+        vantor::Rtf_AggiungiTab(12, 0);
+    }
+    for (std::size_t i = 2; i < d.Dati.size(); ++i)
+        RigaModulo(d.Dati[i]);
+    vantor::Rtf_CancellaTab();
+}
+
+void TTBS2_Result_F1::StampaVer06(TR t) const
+{
+    if (!V06_fatta)
+        return;
+    TPREM_ClassDatiVer d;
+    GenTxtVer06(t, d);
+    ApriModulo(d);
+    for (std::size_t i = 1; i < d.Dati.size(); ++i)
+        RigaModulo(d.Dati[i]);
+    vantor::Rtf_CancellaTab();
+}
+
 void TTBS2_Result_F1::StampaVer(TR t, TVerF1Pos ver) const
 {
-    TPREM_ClassDatiVer d;
-    auto stampa = [&](bool fatta, void (TTBS2_Result_F1::*testo)(TR, TPREM_ClassDatiVer&) const) {
-        if (!fatta)
-            return;
-        (this->*testo)(t, d);
-        d.StampaRtf();
-    };
-    auto cinque = [&] {
-        if (!V05_Fatta)
-            return;
-        GenTxtVer05(t, d);
-        ApriModulo(d);
-        if (d.Dati.size() > 1)
-            RigaModulo(d.Dati[1]);
-        const std::size_t n = V05_CarCon.size();
-        if (n > 0) {
-            vantor::Rtf_CancellaTab();
-            vantor::StampaCr3("");
-            vantor::StampaCr3("\tSulla trave risultano applicati " + std::to_string(n) +
-                              " carichi concentrati la cui entità e disposizione viene sintetizzata dal seguente "
-                              "prospetto");
-            vantor::StampaCr3("");
-            vantor::Rtf_ApriTabella(true, 1, 4, LarghezzeCarichi, AllineamentiCarichi, GrassettoCarichi,
-                                    "Times New Roman", vantor::clNone, false, false);
-            const std::string testa[4] = {"Azione", "Dist. [mm]", "F [KN]", "Delta [mm]"};
-            vantor::Rtf_RigaTabella(testa, true);
-            for (std::size_t i = 0; i < n; ++i) {
-                const auto& c = V05_CarCon[i];
-                const std::string riga[4] = {"F" + std::to_string(i + 1), floatS(c.x, 0), floatS(c.F, 2),
-                                             floatS(c.delta, 3)};
-                vantor::Rtf_RigaTabella(riga, false);
-            }
-            vantor::Rtf_ChiudiTabella();
-            vantor::StampaCr3("");
-            vantor::StampaCr3("\tLegenda :  ");
-            vantor::StampaItalic = true;
-            vantor::StampaCr3("\t\tDist\t: Distanza del punto di applicazione del carico concentrato dalla prima "
-                              "sezione della trave;");
-            vantor::StampaCr3("\t\tF\t: Entità del carico concentrato;");
-            vantor::StampaCr3("\t\tDelta\t: Deformazione dovuta al solo carico concentrato;");
-            vantor::StampaItalic = false;
-            vantor::StampaCr3("");
-            vantor::Rtf_AggiungiTab(1, 0);
-            vantor::Rtf_AggiungiTab(12, 0);
-        }
-        for (std::size_t i = 2; i < d.Dati.size(); ++i)
-            RigaModulo(d.Dati[i]);
-        vantor::Rtf_CancellaTab();
-    };
-    auto sei = [&] {
-        if (!V06_fatta)
-            return;
-        GenTxtVer06(t, d);
-        ApriModulo(d);
-        for (std::size_t i = 1; i < d.Dati.size(); ++i)
-            RigaModulo(d.Dati[i]);
-        vantor::Rtf_CancellaTab();
-    };
     const bool tutte = ver == Vf1P_VerNone;
     if (tutte || ver == Vf1P_Ver1AppSx || ver == Vf1P_Ver1AppDx)
-        stampa(V01_Fatta, &TTBS2_Result_F1::GenTxtVer01);
+        StampaVer01(t);
     if (tutte || ver == Vf1P_Ver2MezInf)
-        stampa(V02_Fatta, &TTBS2_Result_F1::GenTxtVer02);
+        StampaVer02(t);
     if (tutte || ver == Vf1P_Ver3MezSup)
-        stampa(V03_Fatta, &TTBS2_Result_F1::GenTxtVer03);
+        StampaVer03(t);
     if (tutte || ver == Vf1P_Ver4SezS || ver == Vf1P_Ver4SezD)
-        stampa(V04.Fatta, &TTBS2_Result_F1::GenTxtVer04);
+        StampaVer04(t);
     if (tutte || ver == Vf1P_Ver5Def)
-        cinque();
+        StampaVer05(t);
     if (tutte || ver == Vf1P_Ver6FondCLS)
-        sei();
+        StampaVer06(t);
     if (tutte || ver == Vf1P_Ver7SezS || ver == Vf1P_Ver7SezD)
-        stampa(V07.Fatta, &TTBS2_Result_F1::GenTxtVer07);
+        StampaVer07(t);
 }
 
 // ---- inspector ----
+
+namespace {
+
+void VisRighe(bool fatta, const TTBS2_Result_F1& r, void (TTBS2_Result_F1::*testo)(TR, TPREM_ClassDatiVer&) const,
+              IInspectorPrem& ni, IInspectorPrem::Voce* padre, bool collassa)
+{
+    if (!fatta)
+        return;
+    TPREM_ClassDatiVer d;
+    (r.*testo)(TR::Estesa, d);
+    d.VisVer(ni, padre, collassa);
+}
+
+} // namespace
+
+void TTBS2_Result_F1::VisVer00(IInspectorPrem& ni, IInspectorPrem::Voce* padre, bool collassa) const
+{
+    if (!V01_Fatta)
+        return;
+    TPREM_ClassDatiVer d;
+    GenTxtVer00(d);
+    d.VisVer(ni, padre, collassa);
+}
+
+void TTBS2_Result_F1::VisVer01(IInspectorPrem& ni, IInspectorPrem::Voce* p, bool c) const
+{
+    VisRighe(V01_Fatta, *this, &TTBS2_Result_F1::GenTxtVer01, ni, p, c);
+}
+void TTBS2_Result_F1::VisVer02(IInspectorPrem& ni, IInspectorPrem::Voce* p, bool c) const
+{
+    VisRighe(V02_Fatta, *this, &TTBS2_Result_F1::GenTxtVer02, ni, p, c);
+}
+void TTBS2_Result_F1::VisVer03(IInspectorPrem& ni, IInspectorPrem::Voce* p, bool c) const
+{
+    VisRighe(V03_Fatta, *this, &TTBS2_Result_F1::GenTxtVer03, ni, p, c);
+}
+void TTBS2_Result_F1::VisVer04(IInspectorPrem& ni, IInspectorPrem::Voce* p, bool c) const
+{
+    VisRighe(V04_Fatta, *this, &TTBS2_Result_F1::GenTxtVer04, ni, p, c);
+}
+void TTBS2_Result_F1::VisVer05(IInspectorPrem& ni, IInspectorPrem::Voce* p, bool c) const
+{
+    VisRighe(V05_Fatta, *this, &TTBS2_Result_F1::GenTxtVer05, ni, p, c);
+}
+void TTBS2_Result_F1::VisVer06(IInspectorPrem& ni, IInspectorPrem::Voce* p, bool c) const
+{
+    VisRighe(V06_fatta, *this, &TTBS2_Result_F1::GenTxtVer06, ni, p, c);
+}
+void TTBS2_Result_F1::VisVer07(IInspectorPrem& ni, IInspectorPrem::Voce* p, bool c) const
+{
+    VisRighe(V07_Fatta, *this, &TTBS2_Result_F1::GenTxtVer07, ni, p, c);
+}
 
 void TTBS2_Result_F1::VisVer(IInspectorPrem& ni, IInspectorPrem::Voce* padre, TVerF1Pos ver, bool collassa) const
 {
     if (!V00_Fatta())
         return;
-    TPREM_ClassDatiVer d;
-    auto una = [&](IInspectorPrem::Voce* sotto, bool fatta, void (TTBS2_Result_F1::*testo)(TR, TPREM_ClassDatiVer&) const,
-                   bool chiudi) {
-        if (!fatta)
-            return;
-        (this->*testo)(TR::Estesa, d);
-        d.VisVer(ni, sotto, chiudi);
-    };
-    using G = void (TTBS2_Result_F1::*)(TR, TPREM_ClassDatiVer&) const;
-    struct Voce {
-        bool fatta;
-        G testo;
-    };
-    const Voce voci[8] = {{V01_Fatta, nullptr},
-                          {V01_Fatta, &TTBS2_Result_F1::GenTxtVer01},
-                          {V02_Fatta, &TTBS2_Result_F1::GenTxtVer02},
-                          {V03_Fatta, &TTBS2_Result_F1::GenTxtVer03},
-                          {V04.Fatta, &TTBS2_Result_F1::GenTxtVer04},
-                          {V05_Fatta, &TTBS2_Result_F1::GenTxtVer05},
-                          {V06_fatta, &TTBS2_Result_F1::GenTxtVer06},
-                          {V07.Fatta, &TTBS2_Result_F1::GenTxtVer07}};
-    auto geometrico = [&](IInspectorPrem::Voce* sotto, bool chiudi) {
-        if (!V01_Fatta)
-            return;
-        GenTxtVer00(d);
-        d.VisVer(ni, sotto, chiudi);
-    };
-    if (ver == Vf1P_VerNone) {
-        auto* gruppo = ni.AggiungiVoce(padre, "Fase 1", "S= " + floatS(V00_fs_Campata(), 3), V00_OK() ? 0 : 1, -1);
-        geometrico(gruppo, true);
-        for (int k = 1; k < 8; ++k)
-            una(gruppo, voci[k].fatta, voci[k].testo, true);
-        if (collassa)
-            ni.Collassa(gruppo);
-        return;
-    }
     switch (ver) {
+    case Vf1P_VerNone: {
+        auto* g = ni.AggiungiVoce(padre, "Fase 1", "S= " + floatS(V00_fs_Campata(), 3), V00_OK() ? 0 : 1, -1);
+        VisVer00(ni, g, true);
+        VisVer01(ni, g, true);
+        VisVer02(ni, g, true);
+        VisVer03(ni, g, true);
+        VisVer04(ni, g, true);
+        VisVer05(ni, g, true);
+        VisVer06(ni, g, true);
+        VisVer07(ni, g, true);
+        if (collassa)
+            ni.Collassa(g);
+        break;
+    }
     case Vf1P_Ver1AppSx:
-    case Vf1P_Ver1AppDx: una(padre, voci[1].fatta, voci[1].testo, false); break;
-    case Vf1P_Ver2MezInf: una(padre, voci[2].fatta, voci[2].testo, false); break;
-    case Vf1P_Ver3MezSup: una(padre, voci[3].fatta, voci[3].testo, false); break;
+    case Vf1P_Ver1AppDx: VisVer01(ni, padre, false); break;
+    case Vf1P_Ver2MezInf: VisVer02(ni, padre, false); break;
+    case Vf1P_Ver3MezSup: VisVer03(ni, padre, false); break;
     case Vf1P_Ver4SezS:
-    case Vf1P_Ver4SezD: una(padre, voci[4].fatta, voci[4].testo, false); break;
-    case Vf1P_Ver5Def: una(padre, voci[5].fatta, voci[5].testo, false); break;
-    case Vf1P_Ver6FondCLS: una(padre, voci[6].fatta, voci[6].testo, false); break;
+    case Vf1P_Ver4SezD: VisVer04(ni, padre, false); break;
+    case Vf1P_Ver5Def: VisVer05(ni, padre, false); break;
+    case Vf1P_Ver6FondCLS: VisVer06(ni, padre, false); break;
     case Vf1P_Ver7SezS:
-    case Vf1P_Ver7SezD: una(padre, voci[7].fatta, voci[7].testo, false); break;
+    case Vf1P_Ver7SezD: VisVer07(ni, padre, false); break;
     default: throw vantor::ERangeError("posizione di verifica " + std::to_string(int(ver)));
     }
 }

@@ -464,16 +464,49 @@ void TTBS2_Result_F2::Testo(int k, vantor::TNormativa n, TR t, TPREM_ClassDatiVe
     }
 }
 
+void TTBS2_Result_F2::Stampa(int k, vantor::TNormativa n, TR t) const
+{
+    if (!Fatta(k))
+        return;
+    TPREM_ClassDatiVer d;
+    Testo(k, n, t, d, true);
+    d.StampaRtf();
+}
+
+void TTBS2_Result_F2::Vis(int k, vantor::TNormativa n, IInspectorPrem& ni, IInspectorPrem::Voce* padre,
+                          bool collassa) const
+{
+    if (!Fatta(k))
+        return;
+    TPREM_ClassDatiVer d;
+    Testo(k, n, TR::Estesa, d, false);
+    d.VisVer(ni, padre, collassa);
+}
+
+// The design code reaches only the connectors' alpha line.
+void TTBS2_Result_F2::StampaVer01(TR t) const { Stampa(1, vantor::TNormativa::DM2018, t); }
+void TTBS2_Result_F2::StampaVer02(TR t) const { Stampa(2, vantor::TNormativa::DM2018, t); }
+void TTBS2_Result_F2::StampaVer03(vantor::TNormativa n, TR t) const { Stampa(3, n, t); }
+void TTBS2_Result_F2::StampaVer04(TR t) const { Stampa(4, vantor::TNormativa::DM2018, t); }
+void TTBS2_Result_F2::StampaVer05(TR t) const { Stampa(5, vantor::TNormativa::DM2018, t); }
+void TTBS2_Result_F2::StampaVer06(TR t) const { Stampa(6, vantor::TNormativa::DM2018, t); }
+void TTBS2_Result_F2::VisVer01(IInspectorPrem& ni, IInspectorPrem::Voce* p, bool c) const { Vis(1, {}, ni, p, c); }
+void TTBS2_Result_F2::VisVer02(IInspectorPrem& ni, IInspectorPrem::Voce* p, bool c) const { Vis(2, {}, ni, p, c); }
+void TTBS2_Result_F2::VisVer03(vantor::TNormativa n, IInspectorPrem& ni, IInspectorPrem::Voce* p, bool c) const
+{
+    Vis(3, n, ni, p, c);
+}
+void TTBS2_Result_F2::VisVer04(IInspectorPrem& ni, IInspectorPrem::Voce* p, bool c) const { Vis(4, {}, ni, p, c); }
+void TTBS2_Result_F2::VisVer05(IInspectorPrem& ni, IInspectorPrem::Voce* p, bool c) const { Vis(5, {}, ni, p, c); }
+void TTBS2_Result_F2::VisVer06(IInspectorPrem& ni, IInspectorPrem::Voce* p, bool c) const { Vis(6, {}, ni, p, c); }
+
 void TTBS2_Result_F2::StampaVer(vantor::TNormativa n, TR t, TVerF2Pos ver) const
 {
     if (ver > Vf2P_Ver6)
         throw vantor::ERangeError("posizione di verifica " + std::to_string(int(ver)));
-    TPREM_ClassDatiVer d;
     for (int k = 1; k <= 6; ++k)
-        if ((ver == Vf2P_VerNone || ver == k) && Fatta(k)) {
-            Testo(k, n, t, d, true);
-            d.StampaRtf();
-        }
+        if (ver == Vf2P_VerNone || ver == k)
+            Stampa(k, n, t);
 }
 
 void TTBS2_Result_F2::VisVer(vantor::TNormativa n, IInspectorPrem& ni, IInspectorPrem::Voce* padre, TVerF2Pos ver,
@@ -483,20 +516,13 @@ void TTBS2_Result_F2::VisVer(vantor::TNormativa n, IInspectorPrem& ni, IInspecto
         throw vantor::ERangeError("posizione di verifica " + std::to_string(int(ver)));
     if (!V00_Fatta())
         return;
-    TPREM_ClassDatiVer d;
     if (ver != Vf2P_VerNone) {
-        if (Fatta(ver)) {
-            Testo(ver, n, TR::Estesa, d, false);
-            d.VisVer(ni, padre, false);
-        }
+        Vis(ver, n, ni, padre, false);
         return;
     }
     auto* gruppo = ni.AggiungiVoce(padre, "Fase 2", "S= " + floatS(V00_fs_Campata(), 3), V00_OK() ? 0 : 1, -1);
     for (int k = 1; k <= 6; ++k)
-        if (Fatta(k)) {
-            Testo(k, n, TR::Estesa, d, false);
-            d.VisVer(ni, gruppo, true);
-        }
+        Vis(k, n, ni, gruppo, true);
     if (collassa)
         ni.Collassa(gruppo);
 }
@@ -509,12 +535,9 @@ void TTBS2_Result_F2::V00_VisVer(vantor::TNormativa n, IInspectorPrem& ni, IInsp
     // The mark is the span's outcome, the factor the section's.
     auto* gruppo = ni.AggiungiVoce(padre, "Fase 2" + codSez, "S= " + floatS(V00_Sez_fs_Campata(numSez), 3),
                                    V00_OK() ? 0 : 1, -1);
-    TPREM_ClassDatiVer d;
     for (int k = 1; k <= 6; ++k)
-        if (Applica(k, numSez) && Fatta(k)) {
-            Testo(k, n, TR::Estesa, d, false);
-            d.VisVer(ni, gruppo, true);
-        }
+        if (Applica(k, numSez))
+            Vis(k, n, ni, gruppo, true);
     if (collassa)
         ni.Collassa(gruppo);
 }

@@ -14,6 +14,9 @@
 namespace prem {
 
 using ArrTTBS2_Geometria = std::vector<TTBS2_Geometria>;
+// Rows of points of a cross-section: one bar, a pair (a lattice's bottom
+// and top, a transverse bar's ends) or a polyline (a stirrup).
+using TMatPoint3DS = std::vector<vantor::TVetPoint3DS>;
 
 inline constexpr const char* NomeFileTbs2Predefinito = "Nuovo.sb2";
 
@@ -55,6 +58,12 @@ public:
     bool AumentaArmaturaInferiore(int numCamp);
     bool AumentaArmaturaSuperiore(int numCamp);
     bool AumentaReticolare(int numCamp, bool soloPasso);
+
+    // The positions of the bars of one element kind in the cross-section of
+    // span `camp` (from 0): x = 0, y across (0 on the axis, negative on the
+    // right), z up from the plate's top (TBS2) or the beam's underside.
+    void PuntiSezione(int camp, TT_ElemTipo_TBS2 tipo, TMatPoint3DS& punti) const;
+    void PuntiSezioneTBS3(int camp, TT_ElemTipo_TBS2 tipo, TMatPoint3DS& punti) const;
 
     // The typology and bars of span `numCamp`, checked.
     const TTBS2_Parametri& Tipologia(int numCamp) const;

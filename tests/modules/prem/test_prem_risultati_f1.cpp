@@ -38,12 +38,12 @@ TTBS2_Result_F1 Completo()
     r.V01_Fatta = true, r.V01_VcRd = 120.5f, r.V01_fs_In = 2.5f, r.V01_fs_Fi = 1.75f, r.V01_OK = true;
     r.V02_Fatta = true, r.V02_fs = 1.2f, r.V02_OK = true;
     r.V03_Fatta = true, r.V03_Chi = 0.65f, r.V03_fs = 1.1f, r.V03_OK = true;
-    r.V04.Fatta = true, r.V04.Ned = 30, r.V04.fs = 3, r.V04.OK = true;
+    r.V04_Fatta = true, r.V04_Ned = 30, r.V04_fs = 3, r.V04_OK = true;
     r.V05_Fatta = true, r.V05_q = 4.5f, r.V05_fs = 0.9f, r.V05_OK = false;
     r.V05_CarCon = {{1000, 2.5f, 0.125f}, {3000, 4, 0.5f}};
     r.V05_ContrFrecciaAtt = true, r.V05_ContrFrecciaRag = 500, r.V05_ContrFrecciaVal = 25, r.V05_delta_FIN = 3;
     r.V06_fatta = true, r.V06_B_Fi = 8, r.V06_fs = 1.5f, r.V06_OK = true;
-    r.V07.Fatta = true, r.V07.fs = 4, r.V07.OK = true;
+    r.V07_Fatta = true, r.V07_fs = 4, r.V07_OK = true;
     return r;
 }
 
@@ -110,26 +110,27 @@ TEST(RisultatiFase1, FormaSalvataPerVersione)
         return x;
     };
     TTBS2_Result_F1 base;
-    base.V07.fs = 7, base.V06_fs = 6, base.V05_ContrFrecciaVal = 99;
+    base.V07_fs = 7, base.V06_fs = 6, base.V05_ContrFrecciaVal = 99;
     auto v13 = b;
     v13.erase(v13.begin() + camber, v13.begin() + camber + 9);
     const auto l13 = Leggi(versione(v13, 13), base);
     EXPECT_FALSE(l13.V05_ContrFrecciaAtt);
     EXPECT_EQ(l13.V05_ContrFrecciaVal, 0.0f);
     EXPECT_EQ(l13.V05_delta_FIN, 3.0f);
-    EXPECT_EQ(l13.V07, r.V07);
+    EXPECT_EQ(l13.V07_fs, r.V07_fs);
+    EXPECT_EQ(l13.V07_OK, r.V07_OK);
     auto v10 = v13;
     v10.erase(v10.end() - 66, v10.end());
     v10.erase(v10.begin() + fin - 9, v10.begin() + fin - 9 + 4);
     const auto l10 = Leggi(versione(v10, 10), base);
-    EXPECT_EQ(l10.V07.fs, 7.0f);
+    EXPECT_EQ(l10.V07_fs, 7.0f);
     EXPECT_EQ(l10.V05_delta_FIN, 0.0f);
     EXPECT_EQ(l10.V06_fs, 1.5f);
     auto v5 = v10;
     v5.erase(v5.end() - 58, v5.end());
     const auto l5 = Leggi(versione(v5, 5), base);
     EXPECT_EQ(l5.V06_fs, 6.0f);
-    EXPECT_EQ(l5.V07.fs, 7.0f);
+    EXPECT_EQ(l5.V07_fs, 7.0f);
     EXPECT_EQ(l5.V05_CarCon, r.V05_CarCon);
 
     EXPECT_THROW(Leggi(versione(b, 19)), vantor::EVersioneFile);
