@@ -23,7 +23,14 @@
 #include <QStatusBar>
 
 #include "app/model/UCollegamentiModello.h"
+#include "app/results/UEsportaArchivio.h"
 #include "app/results/UEsportaReazioniProgetto.h"
+#include "app/results/UReazioniProgetto.h"
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include "app/ui/export/Form_Esporta_Aztec.h"
 #include "app/ui/export/UFormTabellaExcelIsolatori.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
@@ -364,6 +371,75 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
         try {
             checks::TFormVisualizzaBaricentri f(principale_);
             f.ShowModal(Modello(), *lin);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+    });
+    // "Esporta per versioni precedenti...": a copy of the archive in the form
+    // of an older release, refused where that release cannot hold the
+    // project; the open project stays as it was.
+    w.ImpostaGestore(QStringLiteral("ActEsportaExecute"), [this](QAction*) {
+        if (!principale_ || !archivi_)
+            return;
+        auto& g = archivi_->GestioneArchivi();
+        const std::string programma = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
+        const auto voci = app::VociVersioniPrecedenti(programma, g.EstensioneFile());
+        QStringList filtri;
+        for (const auto& v : voci)
+            filtri << QString::fromStdString(v);
+        QString scelto = filtri.back();
+        QString nome = QFileDialog::getSaveFileName(principale_, QStringLiteral("Esporta per versioni precedenti"),
+                                                    QString::fromStdString(app::NomeEsportazioneProposto(g.NomeFile())),
+                                                    filtri.join(QStringLiteral(";;")), &scelto);
+        if (nome.isEmpty())
+            return;
+        const std::string est = "." + g.EstensioneFile();
+        if (!nome.endsWith(QString::fromStdString(est), Qt::CaseInsensitive))
+            nome += QString::fromStdString(est);
+        const int indice = static_cast<int>(filtri.indexOf(scelto)) + 1;
+        const auto& dg = Modello().DatiGenModello.StrutturaDatiGenerali.Codici;
+        app::TDatiEsportazione d;
+        d.normativa = dg.Normativa;
+        d.tipoValutazionePGA = static_cast<int>(dg.TipoIntervento);
+        d.tipoAnalisi = dg.TipoAnalisi;
+        try {
+            const auto m = app::EsportaVersionePrecedente(g, indice < 1 ? app::NumVersioniPrecedenti - 1 : indice, d,
+                                                          nome.toStdString());
+            if (m && !m->empty())
+                vantor::dialoghi().Messaggio(*m, vantor::TTipoMessaggio::Avviso);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+    });
+    // "Invia archivio via e-mail...": the reduced copy handed to the desktop's
+    // mail program as an attachment, or, without one, saved where the user says.
+    w.ImpostaGestore(QStringLiteral("actInviaMailExecute"), [this](QAction*) {
+        if (!principale_ || !archivi_)
+            return;
+        namespace fs = std::filesystem;
+        auto& g = archivi_->GestioneArchivi();
+        try {
+            const fs::path cartella = fs::temp_directory_path() / ("movra-allegato-" + std::to_string(QCoreApplication::applicationPid()));
+            fs::create_directories(cartella);
+            const std::string copia = app::NomeCopiaTemporanea(g, cartella.string());
+            if (!app::CopiaPerEmail(g, copia))
+                return;
+            const QString xdg = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+            // The mail program reads the attachment after xdg-email returns:
+            // the copy stays in its temporary folder.
+            if (!xdg.isEmpty() && QProcess::execute(xdg, {QStringLiteral("--attach"), QString::fromStdString(copia)}) == 0)
+                return;
+            vantor::dialoghi().Messaggio(app::MsgMailNonConfigurata, vantor::TTipoMessaggio::Informazione);
+            const auto dest = vantor::dialoghi().ScegliFileDaSalvare(
+                "Salva la copia da allegare",
+                {{"Archivio (*." + g.EstensioneFile() + ")", {"*." + g.EstensioneFile()}}},
+                fs::path(g.NomeArch() + "." + g.EstensioneFile()));
+            if (dest) {
+                const auto byte = vantor::CaricaFile(copia);
+                vantor::SalvaFileSicuro(*dest, byte.data(), byte.size());
+            }
+            std::error_code ec;
+            fs::remove_all(cartella, ec);
         } catch (const std::exception& e) {
             vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
         }
