@@ -96,7 +96,7 @@ QIcon IconaBottone(TBottoneMod3D b)
 
 // ------------------------------------------------------------------ 3D panel
 
-TPanel3DMod3D::TPanel3DMod3D(TFormMod3D& owner, QWidget* parent) : TPannelloPlot3D(parent), owner_(owner)
+TPanel3DMod3D::TPanel3DMod3D(TFormMod3D& owner, QWidget* parent) : TPanel3D(parent), owner_(owner)
 {
     setObjectName(QStringLiteral("Panel3D1"));
     setMouseTracking(true);
@@ -123,7 +123,7 @@ int32_t TPanel3DMod3D::CodiceAlPunto(int x, int y)
 
 void TPanel3DMod3D::paintEvent(QPaintEvent* e)
 {
-    TPannelloPlot3D::paintEvent(e);
+    TPanel3D::paintEvent(e);
     if (finestra_) {
         QPainter p(this);
         p.setPen(QPen(Qt::black, 1, Qt::DashLine));
@@ -159,7 +159,7 @@ void TPanel3DMod3D::mouseMoveEvent(QMouseEvent* e)
         owner_.Stato.FlagDisInMovimento = true;
         owner_.Ridisegna();
     }
-    TPannelloPlot3D::mouseMoveEvent(e);
+    TPanel3D::mouseMoveEvent(e);
     PosizioneMouse = e->position().toPoint();
     if (e->buttons() == Qt::NoButton) {
         const int c = CodiceAlPunto(PosizioneMouse.x(), PosizioneMouse.y());
@@ -178,7 +178,7 @@ void TPanel3DMod3D::mousePressEvent(QMouseEvent* e)
         rettangolo_ = QRect(e->position().toPoint(), e->position().toPoint());
         return;
     }
-    TPannelloPlot3D::mousePressEvent(e);
+    TPanel3D::mousePressEvent(e);
     premuto_ = e->position().toPoint();
     if (e->button() == Qt::RightButton)
         premutoDestro_ = e->position().toPoint();
@@ -192,7 +192,7 @@ void TPanel3DMod3D::mouseReleaseEvent(QMouseEvent* e)
         owner_.FinestraPannello(rettangolo_.normalized());
         return;
     }
-    TPannelloPlot3D::mouseReleaseEvent(e);
+    TPanel3D::mouseReleaseEvent(e);
     if (owner_.Stato.FlagDisInMovimento) {
         owner_.Stato.FlagDisInMovimento = false;
         owner_.Ridisegna();
@@ -458,7 +458,7 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
         Panel3D1->PosizioneIniziale();
         Panel3D1->VisualizzaTutto();
     });
-    connect(Panel3D1, &TPannelloPlot3D::Cliccato, this, &TFormMod3D::CliccatoPannello);
+    connect(Panel3D1, &TPanel3D::Cliccato, this, &TFormMod3D::CliccatoPannello);
     connect(CBNodoSuAsse, &QCheckBox::toggled, this, [this](bool v) { Stato.SpezzaSoloSuAsse = v; });
     // The frame and storey list: all, one frame, or one storey.
     connect(FPanel3D_Frame_Telai_Piani, &QListWidget::currentRowChanged, this, [this](int r) {

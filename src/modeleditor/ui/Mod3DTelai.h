@@ -36,7 +36,7 @@ class TFormMod3D;
 
 // The editor's 3D panel: the result plot's surface, plus the pick buffer
 // under the cursor, the load HUD and the right click that ends a command.
-class TPanel3DMod3D : public TPannelloPlot3D {
+class TPanel3DMod3D : public TPanel3D {
     Q_OBJECT
 public:
     explicit TPanel3DMod3D(TFormMod3D& owner, QWidget* parent);

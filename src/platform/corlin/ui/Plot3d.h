@@ -35,10 +35,10 @@ class TPreparaDatiInviluppo;
 std::vector<QRectF> PosizionaEtichettePlot(const std::vector<QRectF>& caselle);
 
 // The drawing surface.
-class TPannelloPlot3D : public QWidget {
+class TPanel3D : public QWidget {
     Q_OBJECT
 public:
-    explicit TPannelloPlot3D(QWidget* parent = nullptr);
+    explicit TPanel3D(QWidget* parent = nullptr);
     void ImpostaScena(corlin::TScenaPlot s);
     const corlin::TScenaPlot& Scena() const { return scena_; }
     corlin::TCameraPlot Camera;
@@ -104,7 +104,7 @@ public:
     // Names of the views the user defined.
     std::vector<std::string> NomiViste() const;
 
-    TPannelloPlot3D* Pannello = nullptr;
+    TPanel3D* Pannello = nullptr;
     QComboBox* CbInsieme = nullptr;
     QComboBox* CbRisultato = nullptr;
     QComboBox* CbSorgente = nullptr;
