@@ -426,7 +426,7 @@ int CancellaAste(TInputMovra& m, const std::vector<TInfoElemMod3d>& elementi)
 }
 
 // ---------------------------------------------------------- window selection
-std::vector<int32_t> CodiciInFinestra(const TScenaMod3D& s, const corlin::TCameraPlot& c, int w, int h, double x0,
+std::vector<int32_t> CodiciInFinestra(const corlin::TScenaPanel3D& s, const corlin::TCameraPlot& c, int w, int h, double x0,
                                       double y0, double x1, double y1)
 {
     if (x0 > x1) std::swap(x0, x1);

@@ -21,10 +21,12 @@
 namespace nubrel {
 class TInputMovra;
 }
+namespace corlin {
+struct TScenaPanel3D;
+}
 
 namespace modeleditor {
 
-struct TScenaMod3D;
 class TStatoMod3D;
 
 // ---- the frame contract
@@ -119,7 +121,7 @@ int CancellaAste(nubrel::TInputMovra& m, const std::vector<TInfoElemMod3d>& elem
 // The pick codes of the objects of the pick scene whose every point falls
 // inside the window (x0, y0)-(x1, y1) of a w x h picture drawn with `c`,
 // each once, in scene order.
-std::vector<int32_t> CodiciInFinestra(const TScenaMod3D& s, const corlin::TCameraPlot& c, int w, int h, double x0,
+std::vector<int32_t> CodiciInFinestra(const corlin::TScenaPanel3D& s, const corlin::TCameraPlot& c, int w, int h, double x0,
                                       double y0, double x1, double y1);
 // The elements (storey and number from the model) of those codes.
 std::vector<TInfoElemMod3d> ElementiDaCodici(const nubrel::TInputMovra& m, const std::vector<int32_t>& codici);

@@ -230,7 +230,7 @@ TEST(InputMod3D, FinestraSuUnaCampataCancellaLeSueAste)
     TStatoMod3D s;
     s.Apri(*m);
     s.Cerca = {EM_Asta};
-    const TScenaMod3D scena = Panel3D1Paint(*m, s, true);
+    const corlin::TScenaPanel3D scena = Panel3D1Paint(*m, s, true);
     corlin::TCameraPlot c;
     c.ImpostaVista("Pianta XY");
     const int w = 800, h = 800;
@@ -450,7 +450,7 @@ TEST(InputMod3D, PuntoDellAstaSottoIlCursore)
     auto m = EsempioTelai();
     TStatoMod3D s;
     s.Apri(*m);
-    const TScenaMod3D scena = Panel3D1Paint(*m, s, true);
+    const corlin::TScenaPanel3D scena = Panel3D1Paint(*m, s, true);
     corlin::TCameraPlot c;
     c.ImpostaVista("Pianta XY");
     const auto q = c.Proietta({150, 0, 320}, scena.Minimo, scena.Massimo, 800, 800);
@@ -503,7 +503,7 @@ TEST(DisegnoMod3D, VisioneSolidaLaScatolaDellaSezione)
         const int32_t codice = codificaIdRef(m->GestioneAste.getIdGlobale(piano, num), EM_Asta);
         Ingombro r;
         for (const auto& o : sc.Oggetti)
-            if (o.Codice == codice && o.Forma == TFormaOggettoMod3D::Faccia) {
+            if (o.Codice == codice && o.Forma == corlin::TFormaOggettoPanel3D::Faccia) {
                 ++r.facce;
                 for (const auto& p : o.P)
                     for (int k = 0; k < 3; ++k) {

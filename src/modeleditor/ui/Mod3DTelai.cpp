@@ -691,14 +691,14 @@ void TFormMod3D::Sincronizza()
     sincronizzando_ = false;
 }
 
-void TFormMod3D::FiltraTelaio(TScenaMod3D& s) const
+void TFormMod3D::FiltraTelaio(corlin::TScenaPanel3D& s) const
 {
     if (PianoSolo >= 0)
-        std::erase_if(s.Oggetti, [&](const TOggettoMod3D& o) { return o.Piano != PianoSolo; });
+        std::erase_if(s.Oggetti, [&](const corlin::TOggettoPanel3D& o) { return o.Piano != PianoSolo; });
     if (TelaioSolo <= 0 || !Stato.inpF)
         return;
     const auto fili = Stato.inpF->Telai.getFili(TelaioSolo);
-    auto nelTelaio = [&](const TOggettoMod3D& o) {
+    auto nelTelaio = [&](const corlin::TOggettoPanel3D& o) {
         if (o.Codice == 0)
             return true;
         int32_t n = 0;
@@ -710,10 +710,10 @@ void TFormMod3D::FiltraTelaio(TScenaMod3D& s) const
             return std::find(fili.begin(), fili.end(), o.Telaio) != fili.end();
         return false;
     };
-    std::erase_if(s.Oggetti, [&](const TOggettoMod3D& o) { return !nelTelaio(o); });
+    std::erase_if(s.Oggetti, [&](const corlin::TOggettoPanel3D& o) { return !nelTelaio(o); });
 }
 
-TScenaMod3D TFormMod3D::ScenaSelezione()
+corlin::TScenaPanel3D TFormMod3D::ScenaSelezione()
 {
     if (!Stato.inpF)
         return {};

@@ -137,9 +137,9 @@ public:
     // Saves the panel's picture (PNG by extension).
     bool SalvaImmagine(const QString& file, int w, int h);
     // The visible scene drawn last (tests).
-    const TScenaMod3D& UltimaScena() const { return scena_; }
+    const corlin::TScenaPanel3D& UltimaScena() const { return scena_; }
     // The pick-pass scene (built on demand).
-    TScenaMod3D ScenaSelezione();
+    corlin::TScenaPanel3D ScenaSelezione();
     // The frame shown alone in 3D (0 all).
     int TelaioSolo = 0;
     // The storey shown alone (-1 all).
@@ -162,13 +162,13 @@ private:
     void impostaTesti();
     void Sincronizza();
     void ClickBottone(TBottoneMod3D b);
-    void FiltraTelaio(TScenaMod3D& s) const;
+    void FiltraTelaio(corlin::TScenaPanel3D& s) const;
     // Runs the point handler on the points entered.
     void EseguiInput();
     std::vector<int32_t> puntiInput_;
     std::string nomeFrameCarichi_;
     std::map<TBottoneMod3D, QAction*> bottoni_;
-    TScenaMod3D scena_;
+    corlin::TScenaPanel3D scena_;
     int chiaveModifica_ = 0;
     // The notices of the open group, shown when it closes.
     std::vector<int32_t> notificheInSospeso_;
