@@ -67,9 +67,32 @@ std::pair<double, double> IngombroSezione(const vantor2::TSezione& z)
     }
 }
 
-// "Visione solida": the member as the box of its section around its axis
-// from A to B (its end offsets added), turned by the section's rotation
-// about the axis; a column-like member stands vertical over its lower end.
+// The outline of a tee, an angle or an I shape in its local y, z, centred
+// on the box it fits in (the box the other shapes are drawn as); empty for
+// the other shapes.
+std::vector<std::array<double, 2>> ContornoSezione(const vantor2::TSezione& z)
+{
+    const auto f = FormaTipologia(z.Forma);
+    if (f != TFormaTipologia::aT && f != TFormaTipologia::aL && f != TFormaTipologia::DoppioT)
+        return {};
+    const auto anelli = vantor2::VerticiSezione(z);
+    if (anelli.empty() || anelli.front().size() < 3)
+        return {};
+    double y0 = 1e300, y1 = -1e300, z0 = 1e300, z1 = -1e300;
+    for (const auto& p : anelli.front()) {
+        y0 = std::min(y0, static_cast<double>(p.X)), y1 = std::max(y1, static_cast<double>(p.X));
+        z0 = std::min(z0, static_cast<double>(p.Y)), z1 = std::max(z1, static_cast<double>(p.Y));
+    }
+    std::vector<std::array<double, 2>> r;
+    for (const auto& p : anelli.front())
+        r.push_back({p.X - (y0 + y1) / 2, p.Y - (z0 + z1) / 2});
+    return r;
+}
+
+// "Visione solida": the member as its section swept along its axis from A
+// to B (its end offsets added), turned by the section's rotation about the
+// axis: tees, angles and I shapes by their outline, the other shapes as the
+// box they fit in; a column-like member stands vertical over its lower end.
 // Local axes as the editor shows them: x along the member, z in the
 // vertical plane through it (global y for a vertical member).
 void SolidoAsta(corlin::TScenaPanel3D& sc, const TInputMovra& m, const TAstaMovra& a, int32_t codice, TPunto3 A, TPunto3 B,
@@ -77,7 +100,8 @@ void SolidoAsta(corlin::TScenaPanel3D& sc, const TInputMovra& m, const TAstaMovr
 {
     if (a.Sezione < 1 || a.Sezione > m.EditorTipologie.numTipologie())
         return;
-    const auto [b, h] = IngombroSezione(m.EditorTipologie.Tipologia(a.Sezione));
+    const auto& sez = m.EditorTipologie.Tipologia(a.Sezione);
+    const auto [b, h] = IngombroSezione(sez);
     if (!(b > 0 && h > 0))
         return;
     A[2] += a.DeltaZIni;
@@ -88,7 +112,10 @@ void SolidoAsta(corlin::TScenaPanel3D& sc, const TInputMovra& m, const TAstaMovr
         B[0] = A[0];
         B[1] = A[1];
     }
-    corlin::DisegnaAsta(sc, codice, A, B, b, h, a.Rotazione, colore, ev, piano, telaio);
+    if (const auto contorno = ContornoSezione(sez); !contorno.empty())
+        corlin::DisegnaAstaEx(sc, codice, A, B, contorno, a.Rotazione, colore, ev, piano, telaio);
+    else
+        corlin::DisegnaAsta(sc, codice, A, B, b, h, a.Rotazione, colore, ev, piano, telaio);
 }
 
 void Testo(corlin::TScenaPanel3D& sc, TPunto3 p, std::string t)

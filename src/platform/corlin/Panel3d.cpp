@@ -28,8 +28,18 @@ void DisegnaFacciaDoppia(TScenaPanel3D& sc, int32_t codice, std::vector<TPunto3>
 void DisegnaAsta(TScenaPanel3D& sc, int32_t codice, const TPunto3& A, const TPunto3& B, double b, double h,
                  double rotazione, uint32_t colore, bool ev, int piano, int telaio)
 {
+    if (!(b > 0 && h > 0))
+        return;
+    DisegnaAstaEx(sc, codice, A, B, {{-b / 2, -h / 2}, {b / 2, -h / 2}, {b / 2, h / 2}, {-b / 2, h / 2}}, rotazione,
+                  colore, ev, piano, telaio);
+}
+
+void DisegnaAstaEx(TScenaPanel3D& sc, int32_t codice, const TPunto3& A, const TPunto3& B,
+                   const std::vector<std::array<double, 2>>& anello, double rotazione, uint32_t colore, bool ev,
+                   int piano, int telaio)
+{
     const double l = std::hypot(B[0] - A[0], B[1] - A[1], B[2] - A[2]);
-    if (!(l > 0) || !(b > 0 && h > 0))
+    if (!(l > 0) || anello.size() < 3)
         return;
     const TPunto3 x{(B[0] - A[0]) / l, (B[1] - A[1]) / l, (B[2] - A[2]) / l};
     const TPunto3 r = std::abs(x[2]) > 0.999 ? TPunto3{0, 1, 0} : TPunto3{0, 0, 1};
@@ -41,22 +51,22 @@ void DisegnaAsta(TScenaPanel3D& sc, int32_t codice, const TPunto3& A, const TPun
     const double t = rotazione * std::numbers::pi / 180.0, c = std::cos(t), sn = std::sin(t);
     const TPunto3 yr{c * y[0] + sn * z[0], c * y[1] + sn * z[1], c * y[2] + sn * z[2]};
     const TPunto3 zr{-sn * y[0] + c * z[0], -sn * y[1] + c * z[1], -sn * y[2] + c * z[2]};
-    auto vertice = [&](const TPunto3& p, int sy, int sz) {
-        return TPunto3{p[0] + sy * b / 2 * yr[0] + sz * h / 2 * zr[0], p[1] + sy * b / 2 * yr[1] + sz * h / 2 * zr[1],
-                       p[2] + sy * b / 2 * yr[2] + sz * h / 2 * zr[2]};
+    auto vertice = [&](const TPunto3& p, const std::array<double, 2>& q) {
+        return TPunto3{p[0] + q[0] * yr[0] + q[1] * zr[0], p[1] + q[0] * yr[1] + q[1] * zr[1],
+                       p[2] + q[0] * yr[2] + q[1] * zr[2]};
     };
-    const int giro[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-    for (int k = 0; k < 4; ++k) {
-        const int* u = giro[k];
-        const int* v = giro[(k + 1) % 4];
-        DisegnaFacciaDoppia(sc, codice,
-                            {vertice(A, u[0], u[1]), vertice(A, v[0], v[1]), vertice(B, v[0], v[1]), vertice(B, u[0], u[1])},
-                            colore, ev, piano, telaio);
+    const std::size_t n = anello.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto& u = anello[k];
+        const auto& v = anello[(k + 1) % n];
+        DisegnaFacciaDoppia(sc, codice, {vertice(A, u), vertice(A, v), vertice(B, v), vertice(B, u)}, colore, ev, piano,
+                            telaio);
     }
     for (const TPunto3* p : {&A, &B}) {
         std::vector<TPunto3> q;
-        for (const auto& g : giro)
-            q.push_back(vertice(*p, g[0], g[1]));
+        q.reserve(n);
+        for (const auto& g : anello)
+            q.push_back(vertice(*p, g));
         DisegnaFacciaDoppia(sc, codice, std::move(q), colore, ev, piano, telaio);
     }
 }

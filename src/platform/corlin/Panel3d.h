@@ -5,6 +5,7 @@
 // storey and a frame tag for the panel's storey and frame filters, a colour
 // and a highlight flag. From them the panel makes the picture (the result
 // plot's segments and faces) and the pick buffer. Units: cm.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +47,13 @@ void DisegnaFacciaDoppia(TScenaPanel3D& sc, int32_t codice, std::vector<TPunto3>
 // of no length or a section of no size.
 void DisegnaAsta(TScenaPanel3D& sc, int32_t codice, const TPunto3& A, const TPunto3& B, double b, double h,
                  double rotazione, uint32_t colore, bool ev, int piano, int telaio);
+// A solid member of any section: the outline `anello` (corners in the
+// section's local y, z about the axis, cm, in order round it) swept from A
+// to B, on the same local axes: one side face per edge and the two end
+// faces; nothing for fewer than three corners or a member of no length.
+void DisegnaAstaEx(TScenaPanel3D& sc, int32_t codice, const TPunto3& A, const TPunto3& B,
+                   const std::vector<std::array<double, 2>>& anello, double rotazione, uint32_t colore, bool ev,
+                   int piano, int telaio);
 
 // The picture of the items in the shape the result plot draws: faces
 // filled, a little transparent, with their outline; spheres as dots.

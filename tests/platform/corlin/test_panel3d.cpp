@@ -99,3 +99,28 @@ TEST(Panel3D, BufferSelezioneSulleFacceDellAsta)
     EXPECT_EQ(std::count_if(p.Poligoni.begin(), p.Poligoni.end(), [](const auto& q) { return q.Riempito; }), 6);
     EXPECT_EQ(std::count_if(p.Poligoni.begin(), p.Poligoni.end(), [](const auto& q) { return !q.Riempito; }), 6);
 }
+
+// Any outline: the side faces follow its edges in order, the two ends close
+// it; the rectangle of DisegnaAsta is the same as its four corners given.
+TEST(Panel3D, AstaSolidaDiUnContorno)
+{
+    TScenaPanel3D a, b;
+    DisegnaAsta(a, 3, {0, 0, 0}, {0, 300, 100}, 20, 40, 30, 0xFF101010, true, 2, 4);
+    DisegnaAstaEx(b, 3, {0, 0, 0}, {0, 300, 100}, {{-10, -20}, {10, -20}, {10, 20}, {-10, 20}}, 30, 0xFF101010, true, 2, 4);
+    ASSERT_EQ(a.Oggetti.size(), b.Oggetti.size());
+    for (std::size_t i = 0; i < a.Oggetti.size(); ++i)
+        for (std::size_t k = 0; k < a.Oggetti[i].P.size(); ++k)
+            for (std::size_t j = 0; j < 3; ++j)
+                EXPECT_DOUBLE_EQ(a.Oggetti[i].P[k][j], b.Oggetti[i].P[k][j]);
+    // A triangle along x: three sides and two ends, the corners on the
+    // plane x = 0 and x = 100 at their local y (= global y), z (= global Z).
+    TScenaPanel3D t;
+    DisegnaAstaEx(t, 5, {0, 0, 0}, {100, 0, 0}, {{0, 0}, {30, 0}, {0, 40}}, 0, 0xFF000000, false, 0, 0);
+    ASSERT_EQ(t.Oggetti.size(), 5u);
+    EXPECT_EQ(t.Oggetti[3].P.size(), 3u);
+    EXPECT_EQ(Vertici(t), (std::set<std::array<long, 3>>{{0, 0, 0}, {0, 30000, 0}, {0, 0, 40000},
+                                                          {100000, 0, 0}, {100000, 30000, 0}, {100000, 0, 40000}}));
+    TScenaPanel3D vuota;
+    DisegnaAstaEx(vuota, 5, {0, 0, 0}, {100, 0, 0}, {{0, 0}, {30, 0}}, 0, 0, false, 0, 0);
+    EXPECT_TRUE(vuota.Oggetti.empty());
+}
