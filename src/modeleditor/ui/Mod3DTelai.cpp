@@ -123,27 +123,24 @@ int32_t TPanel3DMod3D::CodiceAlPunto(int x, int y)
 
 void TPanel3DMod3D::paintEvent(QPaintEvent* e)
 {
-    TPanel3D::paintEvent(e);
+    CancellaHud();
     if (finestra_) {
-        QPainter p(this);
-        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
-        p.drawRect(rettangolo_.normalized());
+        const QRectF r = QRectF(rettangolo_.normalized());
+        DisegnaHudPoligono(QPolygonF(r), QColor(), QPen(Qt::black, 1, Qt::DashLine));
     }
     const auto hud = owner_.Stato.inpF ? Panel3D1PaintHUD(*owner_.Stato.inpF, owner_.Stato) : THudMod3D{};
-    if (!hud.Visibile)
-        return;
-    QPainter p(this);
-    const int x0 = PosizioneMouse.x() + 15, y0 = PosizioneMouse.y() + 15;
-    p.fillRect(QRect(x0, y0, hud.Larghezza, hud.Altezza), QColor(128, 128, 128, 200));
-    p.setPen(Qt::white);
-    QFont f(QStringLiteral("Courier New"));
-    f.setPixelSize(11);
-    p.setFont(f);
-    int y = y0 + 10 + 10;
-    for (const auto& r : hud.Righe) {
-        p.drawText(QPoint(x0 + 6, y), QString::fromStdString(r));
-        y += 15;
+    if (hud.Visibile) {
+        const int x0 = PosizioneMouse.x() + 15, y0 = PosizioneMouse.y() + 15;
+        DisegnaHudPoligono(QPolygonF(QRectF(x0, y0, hud.Larghezza, hud.Altezza)), QColor(128, 128, 128, 200));
+        QFont f(QStringLiteral("Courier New"));
+        f.setPixelSize(11);
+        int y = y0 + 10 + 10;
+        for (const auto& r : hud.Righe) {
+            DisegnaHudTesto2D(QPointF(x0 + 6, y), QString::fromStdString(r), Qt::white, f);
+            y += 15;
+        }
     }
+    TPanel3D::paintEvent(e);
 }
 
 void TPanel3DMod3D::mouseMoveEvent(QMouseEvent* e)
@@ -237,19 +234,6 @@ void TPanel3DMod3D::VisualizzaTutto()
     owner_.TelaioSolo = 0;
     owner_.PianoSolo = -1;
     owner_.Ridisegna();
-}
-
-void TPanel3DMod3D::PosizioneIniziale()
-{
-    const bool o = Camera.Ortografica;
-    Camera = corlin::TCameraPlot{};
-    Camera.Ortografica = o;
-    update();
-}
-
-double TPanel3DMod3D::Distanza3D(const corlin::TPunto3& a, const corlin::TPunto3& b)
-{
-    return std::hypot(b[0] - a[0], b[1] - a[1], b[2] - a[2]);
 }
 
 // ---------------------------------------------------------------- status bar

@@ -34,8 +34,9 @@ class TFrameCarichi;
 class TFrameAllineaQuote;
 class TFormMod3D;
 
-// The editor's 3D panel: the result plot's surface, plus the pick buffer
-// under the cursor, the load HUD and the right click that ends a command.
+// The editor's 3D panel: the shared panel, plus the pick buffer under the
+// cursor, the load HUD and the selection window as the panel's heads-up
+// items, and the right click that ends a command.
 class TPanel3DMod3D : public TPanel3D {
     Q_OBJECT
 public:
@@ -58,9 +59,6 @@ public:
     void VisualizzaSoloIlTelaio(int telaio);
     void VisualizzaSoloIlPiano(int piano);
     void VisualizzaTutto();
-    // The view that frames the whole model from the south-west, above.
-    void PosizioneIniziale();
-    static double Distanza3D(const corlin::TPunto3& a, const corlin::TPunto3& b);
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -210,6 +210,47 @@ void TPanel3D::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     Disegna(p, width(), height());
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const auto& h : hudPoligoni_) {
+        p.setPen(h.Bordo);
+        p.setBrush(h.Riempimento.isValid() ? QBrush(h.Riempimento) : QBrush(Qt::NoBrush));
+        p.drawPolygon(h.Punti);
+    }
+    p.setBrush(Qt::NoBrush);
+    for (const auto& t : hudTesti_) {
+        p.setPen(t.Colore);
+        p.setFont(t.Font);
+        p.drawText(t.Punto, t.Testo);
+    }
+}
+
+void TPanel3D::PosizioneIniziale()
+{
+    const bool o = Camera.Ortografica;
+    Camera = TCameraPlot{};
+    Camera.Ortografica = o;
+    update();
+}
+
+double TPanel3D::Distanza3D(const TPunto3& a, const TPunto3& b)
+{
+    return std::hypot(b[0] - a[0], b[1] - a[1], b[2] - a[2]);
+}
+
+void TPanel3D::CancellaHud()
+{
+    hudPoligoni_.clear();
+    hudTesti_.clear();
+}
+
+void TPanel3D::DisegnaHudPoligono(QPolygonF punti, QColor riempimento, QPen bordo)
+{
+    hudPoligoni_.push_back({std::move(punti), riempimento, std::move(bordo)});
+}
+
+void TPanel3D::DisegnaHudTesto2D(QPointF punto, QString testo, QColor colore, QFont font)
+{
+    hudTesti_.push_back({punto, std::move(testo), colore, std::move(font)});
 }
 
 void TPanel3D::mousePressEvent(QMouseEvent* e)
