@@ -92,9 +92,13 @@ TEST(ArcarecciMod3D, PostiCarichiESvincoliPerSchema)
         EXPECT_EQ(m->GestioneNodi.numElementi(1), nodi + 2 * 3);
         // 5 purlins and the 3 pieces each beam was split into.
         EXPECT_EQ(m->GestioneAste.getNumElemsGlob(), aste + 5 + 2 * 3);
+        // 4 intervals of 500 / 4 = 125 cm; the tributary widths add up to
+        // the 500 cm the two beams share.
+        const int intervalli = 4;
+        ASSERT_EQ(fatti.size(), static_cast<std::size_t>(intervalli + 1));
         for (std::size_t k = 0; k < fatti.size(); ++k) {
             const auto r = LeggiArcareccio(*m, fatti[k]);
-            const double x = 125.0 * static_cast<double>(k);
+            const double x = 500.0 / intervalli * static_cast<double>(k);
             EXPECT_NEAR(r.a.X, x, 0.01);
             EXPECT_NEAR(r.b.X, x, 0.01);
             EXPECT_NEAR(std::min(r.a.Y, r.b.Y), 0, 0.01);

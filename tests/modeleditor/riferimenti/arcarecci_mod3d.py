@@ -36,4 +36,4 @@ atteso("variabile interno", qa * passo / 100, 187.5)
 atteso("permanente estremo", qp * passo / 2 / 100, 125)
 atteso("variabile estremo", qa * passo / 2 / 100, 93.75)
 # The tributary widths together cover the common length once.
-atteso("somma larghezze", 2 * passo / 2 + (n - 1) * passo, L)
+atteso("somma larghezze", 2 * passo / 2 + (n - 1) * passo, 500)
