@@ -1,7 +1,7 @@
 #pragma once
 // TFormMod3D: the 3D frame-model editor window. The element-kind bar on the
-// left, the command bar on top, the 3D panel (the result plot's drawing
-// surface, with a pick pass of our own) in the middle, the side panel with
+// left, the command bar on top, the 3D panel (the shared TPanel3D, with the
+// pick buffer of its items) in the middle, the side panel with
 // the input frame of the command on the right, and the two-panel status
 // bar (the prompt, the element under the cursor). The editing state and
 // every decision live in TStatoMod3D; the window mirrors it.
