@@ -289,7 +289,7 @@ void BM_FrameVis3DNL(benchmark::State& st)
         sfere = nl.Cerniere.size();
         f.Panel3D1->ImpostaScena(std::move(nl.Scena));
         QPainter p(&img);
-        f.Panel3D1->TPannelloPlot3D::Disegna(p, img.width(), img.height());
+        f.Panel3D1->TPanel3D::Disegna(p, img.width(), img.height());
     }
     st.counters["sfere"] = static_cast<double>(sfere);
     st.counters["poligoni"] = static_cast<double>(f.Panel3D1->Scena().Poligoni.size());

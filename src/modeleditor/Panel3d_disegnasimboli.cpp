@@ -9,14 +9,14 @@ using corlin::TPunto3;
 
 namespace {
 
-void Tratto(TScenaMod3D& sc, const TPunto3& a, const TPunto3& b, uint32_t c)
+void Tratto(corlin::TScenaPanel3D& sc, const TPunto3& a, const TPunto3& b, uint32_t c)
 {
-    sc.Oggetti.push_back({TFormaOggettoMod3D::Linea, 0, {a, b}, c, 1.5f, false, 0, 0});
+    sc.Oggetti.push_back({corlin::TFormaOggettoPanel3D::Linea, 0, {a, b}, c, 1.5f, false, 0, 0});
 }
 
 } // namespace
 
-void DisegnaFreccia(TScenaMod3D& sc, const TPunto3& punta, const TPunto3& d, double lunghezza, uint32_t colore)
+void DisegnaFreccia(corlin::TScenaPanel3D& sc, const TPunto3& punta, const TPunto3& d, double lunghezza, uint32_t colore)
 {
     const TPunto3 coda{punta[0] - d[0] * lunghezza, punta[1] - d[1] * lunghezza, punta[2] - d[2] * lunghezza};
     Tratto(sc, coda, punta, colore);
@@ -30,7 +30,7 @@ void DisegnaFreccia(TScenaMod3D& sc, const TPunto3& punta, const TPunto3& d, dou
                punta, colore);
 }
 
-void DisegnaVincoloEsternoNodo(TScenaMod3D& sc, const TPunto3& p, uint16_t vincoli, double scala)
+void DisegnaVincoloEsternoNodo(corlin::TScenaPanel3D& sc, const TPunto3& p, uint16_t vincoli, double scala)
 {
     if (vincoli == 0)
         return;
@@ -51,7 +51,7 @@ void DisegnaVincoloEsternoNodo(TScenaMod3D& sc, const TPunto3& p, uint16_t vinco
         }
 }
 
-void DisegnaMolle(TScenaMod3D& sc, const TPunto3& p, int k, double scala)
+void DisegnaMolle(corlin::TScenaPanel3D& sc, const TPunto3& p, int k, double scala)
 {
     const auto asse = static_cast<std::size_t>(std::clamp(k, 0, 2));
     const double l = 40 * scala, a = 6 * scala;
@@ -68,13 +68,13 @@ void DisegnaMolle(TScenaMod3D& sc, const TPunto3& p, int k, double scala)
     }
 }
 
-void DisegnaMasseNodali(TScenaMod3D& sc, const TPunto3& p, double scala, int piano, int telaio)
+void DisegnaMasseNodali(corlin::TScenaPanel3D& sc, const TPunto3& p, double scala, int piano, int telaio)
 {
-    sc.Oggetti.push_back({TFormaOggettoMod3D::Sfera, 0, {{p[0] + 15 * scala, p[1], p[2] + 15 * scala}}, 0xFF8B4513,
+    sc.Oggetti.push_back({corlin::TFormaOggettoPanel3D::Sfera, 0, {{p[0] + 15 * scala, p[1], p[2] + 15 * scala}}, 0xFF8B4513,
                           static_cast<float>(12 * scala), false, piano, telaio});
 }
 
-void DisegnaCaricoConcentrato(TScenaMod3D& sc, const TPunto3& p, const std::array<float, 3>& f, double scala)
+void DisegnaCaricoConcentrato(corlin::TScenaPanel3D& sc, const TPunto3& p, const std::array<float, 3>& f, double scala)
 {
     for (std::size_t k = 0; k < 3; ++k)
         if (f[k] != 0) {
@@ -84,7 +84,7 @@ void DisegnaCaricoConcentrato(TScenaMod3D& sc, const TPunto3& p, const std::arra
         }
 }
 
-void DisegnaCoppiaConcentrata(TScenaMod3D& sc, const TPunto3& p, const std::array<float, 3>& m, double scala)
+void DisegnaCoppiaConcentrata(corlin::TScenaPanel3D& sc, const TPunto3& p, const std::array<float, 3>& m, double scala)
 {
     for (std::size_t k = 0; k < 3; ++k)
         if (m[k] != 0) {
@@ -97,16 +97,16 @@ void DisegnaCoppiaConcentrata(TScenaMod3D& sc, const TPunto3& p, const std::arra
         }
 }
 
-void DisegnaVincoliInterni(TScenaMod3D& sc, const TPunto3& a, const TPunto3& b, bool inizio, double scala, int piano,
+void DisegnaVincoliInterni(corlin::TScenaPanel3D& sc, const TPunto3& a, const TPunto3& b, bool inizio, double scala, int piano,
                            int telaio)
 {
     const double t = inizio ? 0.1 : 0.9;
-    sc.Oggetti.push_back({TFormaOggettoMod3D::Sfera, 0,
+    sc.Oggetti.push_back({corlin::TFormaOggettoPanel3D::Sfera, 0,
                           {{a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t}}, 0xFFFFFFFF,
                           static_cast<float>(10 * scala), true, piano, telaio});
 }
 
-void DisegnaCaricoRipartitoAsta(TScenaMod3D& sc, const TPunto3& a, const TPunto3& b, double q1, double q2, double scala)
+void DisegnaCaricoRipartitoAsta(corlin::TScenaPanel3D& sc, const TPunto3& a, const TPunto3& b, double q1, double q2, double scala)
 {
     if (q1 == 0 && q2 == 0)
         return;
@@ -119,7 +119,7 @@ void DisegnaCaricoRipartitoAsta(TScenaMod3D& sc, const TPunto3& a, const TPunto3
     }
 }
 
-void DisegnaAssiRifLoc(TScenaMod3D& sc, const TPunto3& o, const std::array<TPunto3, 3>& assi, double dimensione)
+void DisegnaAssiRifLoc(corlin::TScenaPanel3D& sc, const TPunto3& o, const std::array<TPunto3, 3>& assi, double dimensione)
 {
     const uint32_t colori[3] = {0xFFFF0000, 0xFF00A000, 0xFF0000FF};
     for (std::size_t k = 0; k < 3; ++k)

@@ -20,6 +20,9 @@ using vantor2::TFormaTipologia;
 
 using namespace nubrel;
 using corlin::TPunto3;
+using corlin::DisegnaFacciaDoppia;
+using corlin::DisegnaLinea;
+using corlin::DisegnaSfera;
 using enum TTipoElemMod3d;
 using enum TBottoneMod3D;
 
@@ -49,23 +52,6 @@ uint32_t ColoreMateriale(int mater, bool evidenziato)
     }
 }
 
-void Linea(TScenaMod3D& sc, int32_t codice, TPunto3 a, TPunto3 b, uint32_t colore, float spessore, bool ev, int piano,
-           int telaio)
-{
-    sc.Oggetti.push_back({TFormaOggettoMod3D::Linea, codice, {a, b}, colore, spessore, ev, piano, telaio});
-}
-
-void Sfera(TScenaMod3D& sc, int32_t codice, TPunto3 c, uint32_t colore, float raggio, bool ev, int piano, int telaio)
-{
-    sc.Oggetti.push_back({TFormaOggettoMod3D::Sfera, codice, {c}, colore, raggio, ev, piano, telaio});
-}
-
-void Faccia(TScenaMod3D& sc, int32_t codice, std::vector<TPunto3> p, uint32_t colore, bool ev, int piano, int telaio)
-{
-    if (p.size() >= 3)
-        sc.Oggetti.push_back({TFormaOggettoMod3D::Faccia, codice, std::move(p), colore, 1, ev, piano, telaio});
-}
-
 // The width (local y) and depth (local z) of the box a section fits in, cm:
 // rectangles, angles and I shapes by their width and height, tees by the
 // wider of web and flange, circles by their diameter; 0 for other shapes.
@@ -81,17 +67,41 @@ std::pair<double, double> IngombroSezione(const vantor2::TSezione& z)
     }
 }
 
-// "Visione solida": the member as the box of its section around its axis
-// from A to B (its end offsets added), turned by the section's rotation
-// about the axis; a column-like member stands vertical over its lower end.
+// The outline of a tee, an angle or an I shape in its local y, z, centred
+// on the box it fits in (the box the other shapes are drawn as); empty for
+// the other shapes.
+std::vector<std::array<double, 2>> ContornoSezione(const vantor2::TSezione& z)
+{
+    const auto f = FormaTipologia(z.Forma);
+    if (f != TFormaTipologia::aT && f != TFormaTipologia::aL && f != TFormaTipologia::DoppioT)
+        return {};
+    const auto anelli = vantor2::VerticiSezione(z);
+    if (anelli.empty() || anelli.front().size() < 3)
+        return {};
+    double y0 = 1e300, y1 = -1e300, z0 = 1e300, z1 = -1e300;
+    for (const auto& p : anelli.front()) {
+        y0 = std::min(y0, static_cast<double>(p.X)), y1 = std::max(y1, static_cast<double>(p.X));
+        z0 = std::min(z0, static_cast<double>(p.Y)), z1 = std::max(z1, static_cast<double>(p.Y));
+    }
+    std::vector<std::array<double, 2>> r;
+    for (const auto& p : anelli.front())
+        r.push_back({p.X - (y0 + y1) / 2, p.Y - (z0 + z1) / 2});
+    return r;
+}
+
+// "Visione solida": the member as its section swept along its axis from A
+// to B (its end offsets added), turned by the section's rotation about the
+// axis: tees, angles and I shapes by their outline, the other shapes as the
+// box they fit in; a column-like member stands vertical over its lower end.
 // Local axes as the editor shows them: x along the member, z in the
 // vertical plane through it (global y for a vertical member).
-void SolidoAsta(TScenaMod3D& sc, const TInputMovra& m, const TAstaMovra& a, int32_t codice, TPunto3 A, TPunto3 B,
+void SolidoAsta(corlin::TScenaPanel3D& sc, const TInputMovra& m, const TAstaMovra& a, int32_t codice, TPunto3 A, TPunto3 B,
                 uint32_t colore, bool ev, int piano, int telaio)
 {
     if (a.Sezione < 1 || a.Sezione > m.EditorTipologie.numTipologie())
         return;
-    const auto [b, h] = IngombroSezione(m.EditorTipologie.Tipologia(a.Sezione));
+    const auto& sez = m.EditorTipologie.Tipologia(a.Sezione);
+    const auto [b, h] = IngombroSezione(sez);
     if (!(b > 0 && h > 0))
         return;
     A[2] += a.DeltaZIni;
@@ -102,39 +112,13 @@ void SolidoAsta(TScenaMod3D& sc, const TInputMovra& m, const TAstaMovra& a, int3
         B[0] = A[0];
         B[1] = A[1];
     }
-    const double l = std::hypot(B[0] - A[0], B[1] - A[1], B[2] - A[2]);
-    if (!(l > 0))
-        return;
-    const TPunto3 x{(B[0] - A[0]) / l, (B[1] - A[1]) / l, (B[2] - A[2]) / l};
-    const TPunto3 r = std::abs(x[2]) > 0.999 ? TPunto3{0, 1, 0} : TPunto3{0, 0, 1};
-    const double d = r[0] * x[0] + r[1] * x[1] + r[2] * x[2];
-    TPunto3 z{r[0] - d * x[0], r[1] - d * x[1], r[2] - d * x[2]};
-    const double lz = std::hypot(z[0], z[1], z[2]);
-    z = {z[0] / lz, z[1] / lz, z[2] / lz};
-    TPunto3 y{z[1] * x[2] - z[2] * x[1], z[2] * x[0] - z[0] * x[2], z[0] * x[1] - z[1] * x[0]};
-    const double t = a.Rotazione * std::numbers::pi / 180.0, c = std::cos(t), sn = std::sin(t);
-    const TPunto3 yr{c * y[0] + sn * z[0], c * y[1] + sn * z[1], c * y[2] + sn * z[2]};
-    const TPunto3 zr{-sn * y[0] + c * z[0], -sn * y[1] + c * z[1], -sn * y[2] + c * z[2]};
-    auto vertice = [&](const TPunto3& p, int sy, int sz) {
-        return TPunto3{p[0] + sy * b / 2 * yr[0] + sz * h / 2 * zr[0], p[1] + sy * b / 2 * yr[1] + sz * h / 2 * zr[1],
-                       p[2] + sy * b / 2 * yr[2] + sz * h / 2 * zr[2]};
-    };
-    const int giro[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-    for (int k = 0; k < 4; ++k) {
-        const int* u = giro[k];
-        const int* v = giro[(k + 1) % 4];
-        Faccia(sc, codice, {vertice(A, u[0], u[1]), vertice(A, v[0], v[1]), vertice(B, v[0], v[1]), vertice(B, u[0], u[1])},
-               colore, ev, piano, telaio);
-    }
-    for (const TPunto3* p : {&A, &B}) {
-        std::vector<TPunto3> q;
-        for (const auto& g : giro)
-            q.push_back(vertice(*p, g[0], g[1]));
-        Faccia(sc, codice, std::move(q), colore, ev, piano, telaio);
-    }
+    if (const auto contorno = ContornoSezione(sez); !contorno.empty())
+        corlin::DisegnaAstaEx(sc, codice, A, B, contorno, a.Rotazione, colore, ev, piano, telaio);
+    else
+        corlin::DisegnaAsta(sc, codice, A, B, b, h, a.Rotazione, colore, ev, piano, telaio);
 }
 
-void Testo(TScenaMod3D& sc, TPunto3 p, std::string t)
+void Testo(corlin::TScenaPanel3D& sc, TPunto3 p, std::string t)
 {
     sc.Testi.push_back({{p[0] + 10, p[1] + 10, p[2] + 10}, std::move(t)});
 }
@@ -222,9 +206,9 @@ bool elementoSottoCursore(const TInputMovra& m, TStatoMod3D& s, TTipoElemMod3d t
     return r;
 }
 
-TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
+corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
 {
-    TScenaMod3D sc;
+    corlin::TScenaPanel3D sc;
     Panel3D1Ingombro(m, s, sc.Minimo, sc.Massimo);
     // Labels and symbols only in a still visible pass.
     const bool etichette = !passo && !s.FlagDisInMovimento;
@@ -251,14 +235,14 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
                 vantor::TPoint3DS pa, pb;
                 EstremiAsta(m, pn.Piano, pn.Num, pa, pb);
                 const auto par = getParametriAsta(m, s.ParametriAste, pn.Piano, pn.Num);
-                Linea(sc, Codice(m.GestioneAste.getIdGlobale(pn.Piano, pn.Num), EM_Asta), P3(pa), P3(pb),
+                DisegnaLinea(sc, Codice(m.GestioneAste.getIdGlobale(pn.Piano, pn.Num), EM_Asta), P3(pa), P3(pb),
                       ColoreMateriale(par.mater, false), 2.0f, false, pn.Piano, par.telaio);
             }
         } else if (n.Tipo == 1 && (va.X != vb.X || va.Y != vb.Y)) {
             const double dx = vb.X - va.X, dy = vb.Y - va.Y, l = std::hypot(dx, dy);
             const double ux = dx / l * 32000, uy = dy / l * 32000;
             const TPunto3 a{va.X - ux, va.Y - uy, 0}, b{vb.X + ux, vb.Y + uy, 0};
-            Faccia(sc, Codice(1, EM_PianoNodoAsta),
+            DisegnaFacciaDoppia(sc, Codice(1, EM_PianoNodoAsta),
                    {{a[0], a[1], -32000}, {b[0], b[1], -32000}, {b[0], b[1], 32000}, {a[0], a[1], 32000}}, 0xFFFFFFFF,
                    false, sel.piano, 0);
         }
@@ -273,7 +257,7 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
             const bool ev = elementoSottoCursore(m, s, EM_NodoMaster, static_cast<int>(i));
             if (ev)
                 masterSotto = static_cast<int>(i);
-            Sfera(sc, Codice(static_cast<int>(i), EM_NodoMaster), P3(x.x, x.y, x.z), ColoreMaster,
+            DisegnaSfera(sc, Codice(static_cast<int>(i), EM_NodoMaster), P3(x.x, x.y, x.z), ColoreMaster,
                   static_cast<float>((ev ? 16 : 8) * scala), ev, x.piano, 0);
             if (etichette)
                 Testo(sc, P3(x.x, x.y, x.z), "M" + std::to_string(i));
@@ -296,7 +280,7 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
                 c = ColorePuntoControllo;
                 r = static_cast<float>(16 * scala);
             }
-            Sfera(sc, Codice(static_cast<int>(i), EM_NodoPianoReale), P3(x.x, x.y, x.z), c, r, ev, x.piano, 0);
+            DisegnaSfera(sc, Codice(static_cast<int>(i), EM_NodoPianoReale), P3(x.x, x.y, x.z), c, r, ev, x.piano, 0);
             if (etichette)
                 Testo(sc, P3(x.x, x.y, x.z), (pianiReali || telai ? "PR" : "P") + std::to_string(i));
         }
@@ -336,7 +320,7 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
                     r = static_cast<float>(16 * scala);
                     c = ColorePuntoControllo;
                 }
-                Sfera(sc, Codice(a, EM_Nodo), p, c, r, ev, livello, telaio);
+                DisegnaSfera(sc, Codice(a, EM_Nodo), p, c, r, ev, livello, telaio);
                 if (etichette && !s.Giu(TB_Visualizza_NoNum)) {
                     std::string t;
                     if (s.Giu(TB_Visualizza_NumLocale))
@@ -410,7 +394,7 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
                 A = {A[0] + d[0], A[1] + d[1], A[2] + d[2]};
                 B = {B[0] - d[0], B[1] - d[1], B[2] - d[2]};
             }
-            Linea(sc, Codice(id, EM_Asta), A, B, ColoreMateriale(par.mater, ev), ev ? 4.0f : 2.0f, ev, piano, par.telaio);
+            DisegnaLinea(sc, Codice(id, EM_Asta), A, B, ColoreMateriale(par.mater, ev), ev ? 4.0f : 2.0f, ev, piano, par.telaio);
             if (s.Giu(TB_Visione_Solida))
                 SolidoAsta(sc, m, a, Codice(id, EM_Asta), A, B, ColoreMateriale(par.mater, ev), ev, piano, par.telaio);
             // Local axes of the highlighted member: x along it from its first
@@ -468,7 +452,7 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
                         DisegnaCaricoRipartitoAsta(sc, p[3], p[2], c.QzGlob, c.QzGlob, scala);
                     }
                 }
-                Faccia(sc, Codice(id, EM_Muro), std::move(p), ev ? 0xFFFF80FF : 0xFFD2B48C, ev, piano, 0);
+                DisegnaFacciaDoppia(sc, Codice(id, EM_Muro), std::move(p), ev ? 0xFFFF80FF : 0xFFD2B48C, ev, piano, 0);
             }
     }
     // Rafts and slab meshes.
@@ -493,7 +477,7 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
                         DisegnaFreccia(sc, c, {0, 0, q > 0 ? 1.0 : -1.0}, std::min(std::abs(q) * 0.2, 200.0) * scala,
                                        0xFF0000C0);
                 }
-                Faccia(sc, Codice(id, tipo), std::move(p), ev ? 0xFFFF80FF : colore, ev, piano, 0);
+                DisegnaFacciaDoppia(sc, Codice(id, tipo), std::move(p), ev ? 0xFFFF80FF : colore, ev, piano, 0);
             }
     };
     piastre(m.SolaiPlatee, EM_Platea, 0xFFA0A0A0);
@@ -516,7 +500,7 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
                     return;
                 const double ox = nd.nx * larghezza * verso, oy = nd.ny * larghezza * verso;
                 const bool ev = evidenziato(tipo, id);
-                Faccia(sc, Codice(id, tipo),
+                DisegnaFacciaDoppia(sc, Codice(id, tipo),
                        {P3(f1.X, f1.Y, z), P3(f2.X, f2.Y, z), P3(static_cast<float>(f2.X + ox), static_cast<float>(f2.Y + oy), z),
                         P3(static_cast<float>(f1.X + ox), static_cast<float>(f1.Y + oy), z)},
                        ev ? 0xFFFF80FF : colore, ev, piano, 0);
@@ -532,7 +516,7 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
             if (c.TipoTamponamento > 0 && piano >= 1 && tipoDisegnabile(s, EM_Tamponamento, passo)) {
                 const float z0 = static_cast<float>(m.DatiGenModello.getQuotaPiano(piano - 1));
                 const bool ev = evidenziato(EM_Tamponamento, id);
-                Faccia(sc, Codice(id, EM_Tamponamento),
+                DisegnaFacciaDoppia(sc, Codice(id, EM_Tamponamento),
                        {P3(f1.X, f1.Y, z0), P3(f2.X, f2.Y, z0), P3(f2.X, f2.Y, z), P3(f1.X, f1.Y, z)},
                        ev ? 0xFFFF80FF : 0xFFE8C8B0, ev, piano, 0);
             }
@@ -547,11 +531,11 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
             TDisegnoFrp3D d;
             m.GestioneFrp_Disegna3D(t, s.Giu(TB_Visione_Solida), d);
             for (const auto& q : d.Quadrilateri)
-                Faccia(sc, 0, {{q.P[0].X, q.P[0].Y, q.P[0].Z}, {q.P[1].X, q.P[1].Y, q.P[1].Z},
+                DisegnaFacciaDoppia(sc, 0, {{q.P[0].X, q.P[0].Y, q.P[0].Z}, {q.P[1].X, q.P[1].Y, q.P[1].Z},
                                {q.P[2].X, q.P[2].Y, q.P[2].Z}, {q.P[3].X, q.P[3].Y, q.P[3].Z}},
                        0xFF202020, false, 0, 0);
             for (const auto& g : d.Segmenti)
-                Linea(sc, 0, {g.A.X, g.A.Y, g.A.Z}, {g.B.X, g.B.Y, g.B.Z}, 0xFF202020, 1.5f, false, 0, 0);
+                DisegnaLinea(sc, 0, {g.A.X, g.A.Y, g.A.Z}, {g.B.X, g.B.Y, g.B.Z}, 0xFF202020, 1.5f, false, 0, 0);
         }
     }
     // Load from the area between two members: each member clicked joined to
@@ -568,103 +552,9 @@ TScenaMod3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool passo)
             vantor::TPoint3DS a1, a2, b1, b2;
             EstremiAsta(m, a.Piano, a.Num, a1, a2);
             EstremiAsta(m, b.Piano, b.Num, b1, b2);
-            Faccia(sc, 0, {P3(a1), P3(a2), P3(b2), P3(b1)}, 0xFFFFD700, false, a.Piano, 0);
+            DisegnaFacciaDoppia(sc, 0, {P3(a1), P3(a2), P3(b2), P3(b1)}, 0xFFFFD700, false, a.Piano, 0);
         }
     return sc;
-}
-
-corlin::TScenaPlot ScenaPlot(const TScenaMod3D& s)
-{
-    corlin::TScenaPlot r;
-    r.Minimo = s.Minimo;
-    r.Massimo = s.Massimo;
-    r.Testi = s.Testi;
-    for (const auto& o : s.Oggetti) {
-        switch (o.Forma) {
-        case TFormaOggettoMod3D::Linea: r.Segmenti.push_back({o.P[0], o.P[1], o.Colore, o.Spessore}); break;
-        case TFormaOggettoMod3D::Sfera:
-            // A node: a dot, larger when highlighted or scaled up.
-            r.Segmenti.push_back({o.P[0], o.P[0], o.Colore, std::min(o.Spessore / 2 + 2, 40.0f) + (o.Evidenziato ? 3.0f : 0.0f)});
-            break;
-        case TFormaOggettoMod3D::Faccia: {
-            TPunto3 centro{0, 0, 0};
-            for (const auto& q : o.P)
-                for (std::size_t k = 0; k < 3; ++k)
-                    centro[k] += q[k] / static_cast<double>(o.P.size());
-            r.Poligoni.push_back({o.P, (o.Colore & 0x00FFFFFF) | 0xC0000000u, true, centro});
-            r.Poligoni.push_back({o.P, 0xFF606060, false, centro});
-            break;
-        }
-        }
-    }
-    return r;
-}
-
-std::vector<int32_t> BufferSelezione(const TScenaMod3D& s, const corlin::TCameraPlot& c, int w, int h)
-{
-    std::vector<int32_t> buf(static_cast<std::size_t>(std::max(w, 0)) * static_cast<std::size_t>(std::max(h, 0)), 0);
-    auto proietta = [&](const TPunto3& p) { return c.Proietta(p, s.Minimo, s.Massimo, w, h); };
-    auto metti = [&](int x, int y, int32_t codice) {
-        if (x >= 0 && y >= 0 && x < w && y < h)
-            buf[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] = codice;
-    };
-    auto disco = [&](double cx, double cy, double r, int32_t codice) {
-        for (int y = static_cast<int>(std::floor(cy - r)); y <= static_cast<int>(std::ceil(cy + r)); ++y)
-            for (int x = static_cast<int>(std::floor(cx - r)); x <= static_cast<int>(std::ceil(cx + r)); ++x)
-                if ((x + 0.5 - cx) * (x + 0.5 - cx) + (y + 0.5 - cy) * (y + 0.5 - cy) <= r * r)
-                    metti(x, y, codice);
-    };
-    // Faces from the farthest.
-    std::vector<std::pair<double, const TOggettoMod3D*>> facce;
-    for (const auto& o : s.Oggetti)
-        if (o.Forma == TFormaOggettoMod3D::Faccia && o.Codice > 0) {
-            TPunto3 centro{0, 0, 0};
-            for (const auto& q : o.P)
-                for (std::size_t k = 0; k < 3; ++k)
-                    centro[k] += q[k] / static_cast<double>(o.P.size());
-            facce.emplace_back(c.Profondita(centro), &o);
-        }
-    std::stable_sort(facce.begin(), facce.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [d, o] : facce) {
-        std::vector<std::array<double, 2>> q;
-        double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
-        for (const auto& p : o->P) {
-            q.push_back(proietta(p));
-            x0 = std::min(x0, q.back()[0]); x1 = std::max(x1, q.back()[0]);
-            y0 = std::min(y0, q.back()[1]); y1 = std::max(y1, q.back()[1]);
-        }
-        for (int y = std::max(0, static_cast<int>(std::floor(y0))); y <= std::min(h - 1, static_cast<int>(std::ceil(y1))); ++y)
-            for (int x = std::max(0, static_cast<int>(std::floor(x0))); x <= std::min(w - 1, static_cast<int>(std::ceil(x1))); ++x) {
-                const double px = x + 0.5, py = y + 0.5;
-                bool dentro = false;
-                for (std::size_t i = 0, j = q.size() - 1; i < q.size(); j = i++)
-                    if ((q[i][1] > py) != (q[j][1] > py) &&
-                        px < (q[j][0] - q[i][0]) * (py - q[i][1]) / (q[j][1] - q[i][1]) + q[i][0])
-                        dentro = !dentro;
-                if (dentro)
-                    metti(x, y, o->Codice);
-            }
-    }
-    // Lines 5 pixels wide, then the nodes on top.
-    for (const auto& o : s.Oggetti)
-        if (o.Forma == TFormaOggettoMod3D::Linea && o.Codice > 0) {
-            const auto a = proietta(o.P[0]), b = proietta(o.P[1]);
-            const double l = std::hypot(b[0] - a[0], b[1] - a[1]);
-            const int passi = std::max(1, static_cast<int>(std::ceil(l * 2)));
-            for (int i = 0; i <= passi; ++i) {
-                const double t = static_cast<double>(i) / passi;
-                disco(a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, 2.5, o.Codice);
-            }
-        }
-    for (const auto& o : s.Oggetti)
-        if (o.Forma == TFormaOggettoMod3D::Sfera && o.Codice > 0) {
-            const auto p = proietta(o.P[0]);
-            TPunto3 q = o.P[0];
-            q[0] += o.Spessore;
-            const auto p2 = proietta(q);
-            disco(p[0], p[1], std::max(5.0, std::hypot(p2[0] - p[0], p2[1] - p[1])), o.Codice);
-        }
-    return buf;
 }
 
 void aggiornaIngombro(const TPunto3& p, TPunto3& mn, TPunto3& mx)

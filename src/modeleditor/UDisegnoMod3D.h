@@ -13,31 +13,13 @@
 #include <vector>
 
 #include "modeleditor/UStatoMod3D.h"
-#include "platform/corlin/Plot3d_scena.h"
+#include "platform/corlin/Panel3d.h"
 
 namespace nubrel {
 class TInputMovra;
 }
 
 namespace modeleditor {
-
-enum class TFormaOggettoMod3D : uint8_t { Linea, Sfera, Faccia };
-
-struct TOggettoMod3D {
-    TFormaOggettoMod3D Forma = TFormaOggettoMod3D::Linea;
-    int32_t Codice = 0;              // pick code, 0 for symbols that cannot be picked
-    std::vector<corlin::TPunto3> P;  // 2 for a line, 1 for a sphere, 3+ for a face
-    uint32_t Colore = 0xFF000000;    // ARGB
-    float Spessore = 1;              // line width (pixels) or sphere radius (cm)
-    bool Evidenziato = false;
-    int32_t Piano = 0, Telaio = 0;
-};
-
-struct TScenaMod3D {
-    std::vector<TOggettoMod3D> Oggetti;
-    std::vector<corlin::TTestoPlot> Testi;
-    corlin::TPunto3 Minimo{}, Massimo{};
-};
 
 // Colours of the drawing (ARGB).
 inline constexpr uint32_t ColoreEtichetteNodi = 0xFF808080, ColoreMaster = 0xFFFF0000, ColorePianiReali = 0xFF008000,
@@ -48,14 +30,7 @@ bool tipoDisegnabile(const TStatoMod3D& s, TTipoElemMod3d tipo, bool passoSelezi
 
 // `Panel3D1Paint`: the scene of the model for the visible pass or the pick
 // pass. It writes `filoTrovatoVis3D` and the hovered master.
-TScenaMod3D Panel3D1Paint(const nubrel::TInputMovra& m, TStatoMod3D& s, bool passoSelezione);
-
-// The visible scene in the shape the result plot draws (segments and faces).
-corlin::TScenaPlot ScenaPlot(const TScenaMod3D& s);
-
-// The pick buffer: one code per pixel (row-major, w × h), 0 for nothing.
-// Faces from the farthest, then lines 5 pixels wide, then nodes as discs.
-std::vector<int32_t> BufferSelezione(const TScenaMod3D& s, const corlin::TCameraPlot& c, int w, int h);
+corlin::TScenaPanel3D Panel3D1Paint(const nubrel::TInputMovra& m, TStatoMod3D& s, bool passoSelezione);
 
 // The box of the model the panel frames (`Panel3D1Ingombro`): nodes,
 // member ends with their beams' section depth, wall ends on their floor and

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -426,7 +428,7 @@ int CancellaAste(TInputMovra& m, const std::vector<TInfoElemMod3d>& elementi)
 }
 
 // ---------------------------------------------------------- window selection
-std::vector<int32_t> CodiciInFinestra(const TScenaMod3D& s, const corlin::TCameraPlot& c, int w, int h, double x0,
+std::vector<int32_t> CodiciInFinestra(const corlin::TScenaPanel3D& s, const corlin::TCameraPlot& c, int w, int h, double x0,
                                       double y0, double x1, double y1)
 {
     if (x0 > x1) std::swap(x0, x1);
@@ -899,6 +901,149 @@ int Panel3D1SelezioneFinestra(TStatoMod3D& s, const std::vector<int32_t>& codici
     if (fatti > 0)
         s.ParametriAste = caricaParametriAste(m);
     return fatti;
+}
+
+
+const std::string& DescrTTipoSchemaInputAutoArcarecci(TTipoSchemaInputAutoArcarecci s)
+{
+    static const std::string d[] = {"Incastro-Incastro", "Cerniera-Cerniera", "Cerniera-Carrello"};
+    return d[std::min<std::size_t>(static_cast<std::size_t>(s), 2)];
+}
+
+namespace {
+
+// The node of the chain of pieces `pezzi` (one member split so far) at p:
+// an end node within the tolerance, or a node inserted on the piece p lies
+// on (the new piece joins the chain).
+TPianoNum NodoSuPezzi(TInputMovra& m, TVetPiano_Num& pezzi, const TPoint3DS& p)
+{
+    for (const auto& q : pezzi) {
+        const auto& a = m.GestioneAste.getAsta1(q.Piano, q.Num);
+        if (Dist(Coord(m, a.Piano1, a.Filo1), p) < 0.5)
+            return {a.Piano1, a.Filo1};
+        if (Dist(Coord(m, a.Piano2, a.Filo2), p) < 0.5)
+            return {a.Piano2, a.Filo2};
+    }
+    for (const auto& q : pezzi) {
+        TPoint3DS a, b;
+        EstremiAsta(m, q.Piano, q.Num, a, b);
+        const double l = Dist(a, b);
+        const double u = ((p.X - a.X) * (b.X - a.X) + (p.Y - a.Y) * (b.Y - a.Y) + (p.Z - a.Z) * (b.Z - a.Z)) / (l * l);
+        const TPoint3DS f{static_cast<float>(a.X + u * (b.X - a.X)), static_cast<float>(a.Y + u * (b.Y - a.Y)),
+                          static_cast<float>(a.Z + u * (b.Z - a.Z))};
+        if (u > 0 && u < 1 && Dist(f, p) < 0.5) {
+            const auto e = SpezzaAsta(m, q.Piano, q.Num, p, false);
+            pezzi.push_back({q.Piano, e.NumAsta});
+            return {e.PianoNodo, e.NumNodo};
+        }
+    }
+    throw EMovra("Il punto dell'arcareccio non cade sull'asta");
+}
+
+// The end node of the chain at p, or none.
+std::optional<TPianoNum> NodoEsistente(const TInputMovra& m, const TVetPiano_Num& pezzi, const TPoint3DS& p)
+{
+    for (const auto& q : pezzi) {
+        const auto& a = m.GestioneAste.getAsta1(q.Piano, q.Num);
+        if (Dist(Coord(m, a.Piano1, a.Filo1), p) < 0.5)
+            return TPianoNum{a.Piano1, a.Filo1};
+        if (Dist(Coord(m, a.Piano2, a.Filo2), p) < 0.5)
+            return TPianoNum{a.Piano2, a.Filo2};
+    }
+    return std::nullopt;
+}
+
+bool NodiCollegati(const TInputMovra& m, const TPianoNum& a, const TPianoNum& b)
+{
+    for (const auto& q : m.getAsteNodo(a.Piano, a.Num)) {
+        const auto& x = m.GestioneAste.getAsta1(q.Piano, q.Num);
+        if ((x.Piano1 == b.Piano && x.Filo1 == b.Num) || (x.Piano2 == b.Piano && x.Filo2 == b.Num))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<TPianoNum> IntroduciArcarecci(TInputMovra& m, int piano1, int num1, int piano2, int num2,
+                                          const TDatiArcarecci& d)
+{
+    TPoint3DS a1, b1, a2, b2;
+    EstremiAsta(m, piano1, num1, a1, b1);
+    EstremiAsta(m, piano2, num2, a2, b2);
+    using V = std::array<double, 3>;
+    auto vet = [](const TPoint3DS& p, const TPoint3DS& q) { return V{double(q.X) - p.X, double(q.Y) - p.Y, double(q.Z) - p.Z}; };
+    auto dot = [](const V& x, const V& y) { return x[0] * y[0] + x[1] * y[1] + x[2] * y[2]; };
+    const V e1 = vet(a1, b1), e2 = vet(a2, b2);
+    const double l1 = std::sqrt(dot(e1, e1)), l2 = std::sqrt(dot(e2, e2));
+    if (!(l1 > TolleranzaNodi && l2 > TolleranzaNodi))
+        throw EMovra("Asta di lunghezza nulla");
+    const V u{e1[0] / l1, e1[1] / l1, e1[2] / l1}, u2{e2[0] / l2, e2[1] / l2, e2[2] / l2};
+    if (std::abs(std::abs(dot(u, u2)) - 1) > 1e-6)
+        throw EMovra("Le aste tra cui inserire gli arcarecci devono essere parallele");
+    const double ta = dot(vet(a1, a2), u), tb = dot(vet(a1, b2), u);
+    const double t0 = std::max(0.0, std::min(ta, tb)), t1 = std::min(l1, std::max(ta, tb));
+    const V w = vet(a1, a2);
+    const V off{w[0] - ta * u[0], w[1] - ta * u[1], w[2] - ta * u[2]};
+    if (std::sqrt(dot(off, off)) < 0.5)
+        throw EMovra("Le aste tra cui inserire gli arcarecci coincidono");
+    const double l = t1 - t0;
+    if (l < 0.5)
+        throw EMovra("Le aste non si fronteggiano: non hanno un tratto in comune su cui inserire gli arcarecci");
+    if (!(d.InterasseMax > 0))
+        throw EMovra("L'interasse massimo degli arcarecci deve essere maggiore di zero");
+    if (d.InterasseMax > l + 0.05)
+        throw EMovra("L'interasse massimo degli arcarecci (" + Cm(d.InterasseMax) +
+                     " cm) supera la lunghezza del tratto comune delle aste (" + Cm(l) + " cm)");
+    if (d.Sezione < 1 || d.Sezione > m.EditorTipologie.numTipologie())
+        throw EMovra("Sezione degli arcarecci inesistente");
+    const int n = std::max(1, static_cast<int>(std::ceil(l / d.InterasseMax - 1e-9)));
+    const double passo = l / n;
+    auto punto = [&](double t) {
+        return TPoint3DS{static_cast<float>(a1.X + t * u[0]), static_cast<float>(a1.Y + t * u[1]),
+                         static_cast<float>(a1.Z + t * u[2])};
+    };
+    // The foot on the second member's line of a point of the first: the
+    // purlins run square to the members.
+    auto piede = [&](const TPoint3DS& p) {
+        const double t = dot(vet(a2, p), u2);
+        return TPoint3DS{static_cast<float>(a2.X + t * u2[0]), static_cast<float>(a2.Y + t * u2[1]),
+                         static_cast<float>(a2.Z + t * u2[2])};
+    };
+    uint8_t ini = 0, fin = 0;
+    switch (d.Schema) {
+    case TTipoSchemaInputAutoArcarecci::IncastroIncastro: break;
+    case TTipoSchemaInputAutoArcarecci::CernieraCerniera: ini = fin = 16 | 32; break;
+    case TTipoSchemaInputAutoArcarecci::CernieraCarrello: ini = 16 | 32, fin = 16 | 32 | 1; break;
+    }
+    return Atomico(m, [&] {
+        std::vector<TPianoNum> fatti;
+        TVetPiano_Num pezzi1{{piano1, num1}}, pezzi2{{piano2, num2}};
+        for (int k = 0; k <= n; ++k) {
+            const TPoint3DS p = punto(t0 + k * passo), q = piede(p);
+            const auto e1 = NodoEsistente(m, pezzi1, p), e2 = NodoEsistente(m, pezzi2, q);
+            if (e1 && e2 && NodiCollegati(m, *e1, *e2))
+                continue; // a member already joins the two here
+            const TPianoNum na = NodoSuPezzi(m, pezzi1, p), nb = NodoSuPezzi(m, pezzi2, q);
+            int sA = na.Piano, sB = nb.Piano;
+            intervalloPianiComune(m, na.Piano, na.Num, nb.Piano, nb.Num, sA, sB);
+            const TPianoNum a = IntroduciAsta(m, sA, na.Num, sB, nb.Num, d.Sezione, false);
+            m.GestioneAste.setSottoTipo(a.Piano, a.Num, TTipoElementoAsta::Arcareccio, false);
+            if (ini != 0 || fin != 0)
+                AssegnaSvincoliAsta(m, a.Piano, a.Num, ini, fin, false);
+            const double larghezza = (k == 0 || k == n ? passo / 2 : passo) / 100; // m
+            TCarDist perm, acc;
+            perm.QzGlob = static_cast<float>(-d.CarPerm * larghezza);
+            acc.QzGlob = static_cast<float>(-d.CarAcc * larghezza);
+            AssegnaCaricoRipAsta(m, a.Piano, a.Num, 1, 0, perm, perm, false);
+            AssegnaCaricoRipAsta(m, a.Piano, a.Num, 2, 0, acc, acc, false);
+            fatti.push_back(a);
+        }
+        if (fatti.empty())
+            throw EMovra("Nessun arcareccio da inserire: le aste sono già collegate dove cadrebbero");
+        m.terminaGruppoOpInput(InfoAste(CodiceOperazione::CreatiPiu));
+        return fatti;
+    });
 }
 
 } // namespace modeleditor

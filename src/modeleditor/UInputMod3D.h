@@ -21,10 +21,12 @@
 namespace nubrel {
 class TInputMovra;
 }
+namespace corlin {
+struct TScenaPanel3D;
+}
 
 namespace modeleditor {
 
-struct TScenaMod3D;
 class TStatoMod3D;
 
 // ---- the frame contract
@@ -115,11 +117,37 @@ TEsitoMensola IntroduciMensola(nubrel::TInputMovra& m, int piano, int num, const
 // none when nothing was deleted. Returns the members deleted.
 int CancellaAste(nubrel::TInputMovra& m, const std::vector<TInfoElemMod3d>& elementi);
 
+// ---- purlins
+// The static scheme of the purlins: the releases of their two ends.
+enum class TTipoSchemaInputAutoArcarecci : uint8_t { IncastroIncastro, CernieraCerniera, CernieraCarrello };
+const std::string& DescrTTipoSchemaInputAutoArcarecci(TTipoSchemaInputAutoArcarecci s);
+struct TDatiArcarecci {
+    int Sezione = 0; // section type of the purlins
+    TTipoSchemaInputAutoArcarecci Schema = TTipoSchemaInputAutoArcarecci::CernieraCerniera;
+    float InterasseMax = 150;      // cm
+    float CarPerm = 0, CarAcc = 0; // daN/m²: permanent (the floor's own weight included) and variable
+};
+// Purlins between two parallel members: one at each end of their common
+// length and at equal intervals between (n = ceil(L / InterasseMax)
+// intervals), square to the first member, each end on a node of its member
+// (a node inserted on the member, or the member's end node there); none
+// where a member already joins the two at that place. End releases by the
+// scheme (both end rotations for "Cerniera-Cerniera", also the axial force
+// at the second end for "Cerniera-Carrello"). Each purlin carries, in
+// global Z, the area loads times its tributary width (the interval, half of
+// it at the two ends): the permanent in action 1, the variable in action 2,
+// in place of any load it had. Refused with its reason, the model
+// unchanged, for members not parallel or not facing each other, a spacing
+// not positive or larger than the common length. One undo step. Returns
+// the purlins made.
+std::vector<nubrel::TPianoNum> IntroduciArcarecci(nubrel::TInputMovra& m, int piano1, int num1, int piano2, int num2,
+                                                  const TDatiArcarecci& d);
+
 // ---- window selection
 // The pick codes of the objects of the pick scene whose every point falls
 // inside the window (x0, y0)-(x1, y1) of a w x h picture drawn with `c`,
 // each once, in scene order.
-std::vector<int32_t> CodiciInFinestra(const TScenaMod3D& s, const corlin::TCameraPlot& c, int w, int h, double x0,
+std::vector<int32_t> CodiciInFinestra(const corlin::TScenaPanel3D& s, const corlin::TCameraPlot& c, int w, int h, double x0,
                                       double y0, double x1, double y1);
 // The elements (storey and number from the model) of those codes.
 std::vector<TInfoElemMod3d> ElementiDaCodici(const nubrel::TInputMovra& m, const std::vector<int32_t>& codici);

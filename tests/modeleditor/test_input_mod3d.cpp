@@ -11,6 +11,7 @@
 #include <iterator>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "modeleditor/UDisegnoMod3D.h"
 #include "modeleditor/UInputMod3D.h"
@@ -230,7 +231,7 @@ TEST(InputMod3D, FinestraSuUnaCampataCancellaLeSueAste)
     TStatoMod3D s;
     s.Apri(*m);
     s.Cerca = {EM_Asta};
-    const TScenaMod3D scena = Panel3D1Paint(*m, s, true);
+    const corlin::TScenaPanel3D scena = Panel3D1Paint(*m, s, true);
     corlin::TCameraPlot c;
     c.ImpostaVista("Pianta XY");
     const int w = 800, h = 800;
@@ -450,7 +451,7 @@ TEST(InputMod3D, PuntoDellAstaSottoIlCursore)
     auto m = EsempioTelai();
     TStatoMod3D s;
     s.Apri(*m);
-    const TScenaMod3D scena = Panel3D1Paint(*m, s, true);
+    const corlin::TScenaPanel3D scena = Panel3D1Paint(*m, s, true);
     corlin::TCameraPlot c;
     c.ImpostaVista("Pianta XY");
     const auto q = c.Proietta({150, 0, 320}, scena.Minimo, scena.Massimo, 800, 800);
@@ -503,7 +504,7 @@ TEST(DisegnoMod3D, VisioneSolidaLaScatolaDellaSezione)
         const int32_t codice = codificaIdRef(m->GestioneAste.getIdGlobale(piano, num), EM_Asta);
         Ingombro r;
         for (const auto& o : sc.Oggetti)
-            if (o.Codice == codice && o.Forma == TFormaOggettoMod3D::Faccia) {
+            if (o.Codice == codice && o.Forma == corlin::TFormaOggettoPanel3D::Faccia) {
                 ++r.facce;
                 for (const auto& p : o.P)
                     for (int k = 0; k < 3; ++k) {
@@ -526,5 +527,54 @@ TEST(DisegnoMod3D, VisioneSolidaLaScatolaDellaSezione)
             EXPECT_NEAR(r.min[k], c.min[k], 1e-3) << c.num << " " << k;
             EXPECT_NEAR(r.max[k], c.max[k], 1e-3) << c.num << " " << k;
         }
+    }
+}
+
+// "Visione solida" of tees and angles: the member is its section's outline
+// swept along its axis, centred on the box the section fits in. By hand,
+// beam 1-2 of storey 1 (along +X at Z 320, local y = +Y, z = +Z) given a
+// tee of web 30, height 60, flange 100 x 12: the outline spans Y -50..50,
+// Z 290..350, the web Y -15..15 up to Z 338 under the flange; an angle of
+// 40 x 60, legs 10 (vertical) and 8 (horizontal): Y -20..20, the
+// horizontal leg up to Z 298, the vertical leg Y -20..-10 up to 350. One
+// side face per edge of the outline and the two ends.
+TEST(DisegnoMod3D, VisioneSolidaIlContornoDiTeEAngolari)
+{
+    struct Caso {
+        char forma;
+        float d[4];
+        std::set<std::pair<long, long>> yz; // outline corners, Y and Z
+    };
+    const Caso casi[] = {
+        {'T', {30, 60, 100, 12}, {{-15, 290}, {15, 290}, {15, 338}, {50, 338}, {50, 350}, {-50, 350}, {-50, 338}, {-15, 338}}},
+        {'L', {40, 60, 10, 8}, {{-20, 290}, {20, 290}, {20, 298}, {-10, 298}, {-10, 350}, {-20, 350}}},
+    };
+    for (const auto& c : casi) {
+        auto m = EsempioTelai();
+        TStatoMod3D s;
+        s.Apri(*m);
+        s.ImpostaGiu(TBottoneMod3D::TB_Visione_Solida, true);
+        const int tipo = m->GestioneAste.getAsta1(1, 10).Sezione;
+        auto sez = m->EditorTipologie.Tipologia(tipo);
+        sez.Forma = static_cast<uint8_t>(c.forma);
+        for (int k = 0; k < 4; ++k)
+            sez.D[k + 1] = c.d[k];
+        m->EditorTipologie.Modifica(tipo, sez);
+        const auto sc = Panel3D1Paint(*m, s, false);
+        const int32_t codice = codificaIdRef(m->GestioneAste.getIdGlobale(1, 10), EM_Asta);
+        std::size_t facce = 0;
+        std::set<std::pair<long, long>> yz;
+        std::set<long> x;
+        for (const auto& o : sc.Oggetti)
+            if (o.Codice == codice && o.Forma == corlin::TFormaOggettoPanel3D::Faccia) {
+                ++facce;
+                for (const auto& p : o.P) {
+                    yz.insert({std::lround(p[1]), std::lround(p[2])});
+                    x.insert(std::lround(p[0]));
+                }
+            }
+        EXPECT_EQ(facce, c.yz.size() + 2) << c.forma;
+        EXPECT_EQ(yz, c.yz) << c.forma;
+        EXPECT_EQ(x, (std::set<long>{0, 500})) << c.forma;
     }
 }

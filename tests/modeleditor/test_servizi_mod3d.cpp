@@ -500,7 +500,7 @@ TEST(DisegnoMod3D, CaricoDaAreaTraAsteConsecutive)
     auto facce = [&] {
         int n = 0;
         for (const auto& o : Panel3D1Paint(*m, s, false).Oggetti)
-            n += o.Codice == 0 && o.Forma == TFormaOggettoMod3D::Faccia;
+            n += o.Codice == 0 && o.Forma == corlin::TFormaOggettoPanel3D::Faccia;
         return n;
     };
     // Three beams clicked: first with second, second with third.

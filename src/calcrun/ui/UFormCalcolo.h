@@ -22,7 +22,7 @@ class QPushButton;
 class QTimer;
 class QFrame;
 
-class TPannelloPlot3D;
+class TPanel3D;
 class TFramePushoverPassi;
 class TFrameVis3D;
 class QSplitter;
@@ -86,7 +86,7 @@ public:
     void SettaIngombro(const calcrun::TInquadraturaPushover& inquadratura);
     void SettaCentroIngombro(const std::array<double, 3>& centro);
     void UpdateShape();
-    TPannelloPlot3D* FrameVis3D1 = nullptr;   // the panel of FrameNonLineare
+    TPanel3D* FrameVis3D1 = nullptr;   // the panel of FrameNonLineare
     // The view frame in its non-linear mode, around FrameVis3D1.
     TFrameVis3D* FrameNonLineare = nullptr;
     // The model while a calculation runs: the members and walls that the

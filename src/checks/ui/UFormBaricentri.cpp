@@ -246,7 +246,7 @@ TFormVisualizzaBaricentri::TFormVisualizzaBaricentri(QWidget* parent) : QDialog(
     destra->addWidget(barra);
     PG_Viste = new QTabWidget(this);
     Pianta = new TPiantaBaricentri(PG_Viste);
-    Panel3D1 = new TPannelloPlot3D(PG_Viste);
+    Panel3D1 = new TPanel3D(PG_Viste);
     Panel3D1->setToolTip(QStringLiteral("Trascinare per ruotare, rotella per lo zoom"));
     PG_Viste->addTab(Pianta, QStringLiteral("Pianta"));
     PG_Viste->addTab(Panel3D1, QStringLiteral("Vista 3D"));

@@ -18,7 +18,7 @@ class QLineEdit;
 class QTableWidget;
 class QTabWidget;
 class QGroupBox;
-class TPannelloPlot3D;
+class TPanel3D;
 
 namespace nubrel {
 class TInputMovra;
@@ -78,7 +78,7 @@ public:
     TPiantaBaricentri* Pianta = nullptr;
     // The structure in 3D with the centres and ellipses above its top.
     QTabWidget* PG_Viste = nullptr;
-    TPannelloPlot3D* Panel3D1 = nullptr;
+    TPanel3D* Panel3D1 = nullptr;
 
 public slots:
     void CBPianiChange();

@@ -55,7 +55,7 @@ QColor QColoreVisVer(vantor::TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF
 // ---------------------------------------------------------------------------
 // The panel.
 
-TPannelloVisVer::TPannelloVisVer(QWidget* parent) : TPannelloPlot3D(parent)
+TPannelloVisVer::TPannelloVisVer(QWidget* parent) : TPanel3D(parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -192,7 +192,7 @@ void TPannelloVisVer::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (DisegnoPlot)
-        TPannelloPlot3D::Disegna(p, width(), height());
+        TPanel3D::Disegna(p, width(), height());
     else
         Disegna(p, width(), height());
     if (Sovrapposizione)
@@ -203,7 +203,7 @@ void TPannelloVisVer::mousePressEvent(QMouseEvent* e)
 {
     premuto_ = e->position().toPoint();
     trascina_ = false;
-    TPannelloPlot3D::mousePressEvent(e);
+    TPanel3D::mousePressEvent(e);
 }
 
 void TPannelloVisVer::mouseMoveEvent(QMouseEvent* e)
@@ -213,7 +213,7 @@ void TPannelloVisVer::mouseMoveEvent(QMouseEvent* e)
             trascina_ = true;
         InMovimento = trascina_;
         IdSottoMouse = 0;   // nothing is named while the view moves
-        TPannelloPlot3D::mouseMoveEvent(e);
+        TPanel3D::mouseMoveEvent(e);
         return;
     }
     PosMouse = e->position().toPoint();
@@ -262,16 +262,16 @@ void TPannelloVisVer::keyPressEvent(QKeyEvent* e)
             TerminaFunzioneOperativa(termina);
             return;
         }
-        TPannelloPlot3D::keyPressEvent(e);
+        TPanel3D::keyPressEvent(e);
         return;
-    default: TPannelloPlot3D::keyPressEvent(e); return;
+    default: TPanel3D::keyPressEvent(e); return;
     }
     update();
 }
 
 void TPannelloVisVer::enterEvent(QEnterEvent* e)
 {
-    TPannelloPlot3D::enterEvent(e);
+    TPanel3D::enterEvent(e);
     if (MouseEntrato)
         MouseEntrato();
 }

@@ -47,7 +47,7 @@ extern std::function<void(TVisVerSelElem famiglia, int32_t numero, const std::st
 // label of the element under the mouse drawn over it; a click (press and
 // release without dragging) picks an element; the arrow keys turn the view,
 // + and - zoom, Home fits the model in the picture.
-class TPannelloVisVer : public TPannelloPlot3D {
+class TPannelloVisVer : public TPanel3D {
     Q_OBJECT
 public:
     explicit TPannelloVisVer(QWidget* parent = nullptr);

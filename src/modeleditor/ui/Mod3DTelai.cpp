@@ -96,7 +96,7 @@ QIcon IconaBottone(TBottoneMod3D b)
 
 // ------------------------------------------------------------------ 3D panel
 
-TPanel3DMod3D::TPanel3DMod3D(TFormMod3D& owner, QWidget* parent) : TPannelloPlot3D(parent), owner_(owner)
+TPanel3DMod3D::TPanel3DMod3D(TFormMod3D& owner, QWidget* parent) : TPanel3D(parent), owner_(owner)
 {
     setObjectName(QStringLiteral("Panel3D1"));
     setMouseTracking(true);
@@ -123,27 +123,24 @@ int32_t TPanel3DMod3D::CodiceAlPunto(int x, int y)
 
 void TPanel3DMod3D::paintEvent(QPaintEvent* e)
 {
-    TPannelloPlot3D::paintEvent(e);
+    CancellaHud();
     if (finestra_) {
-        QPainter p(this);
-        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
-        p.drawRect(rettangolo_.normalized());
+        const QRectF r = QRectF(rettangolo_.normalized());
+        DisegnaHudPoligono(QPolygonF(r), QColor(), QPen(Qt::black, 1, Qt::DashLine));
     }
     const auto hud = owner_.Stato.inpF ? Panel3D1PaintHUD(*owner_.Stato.inpF, owner_.Stato) : THudMod3D{};
-    if (!hud.Visibile)
-        return;
-    QPainter p(this);
-    const int x0 = PosizioneMouse.x() + 15, y0 = PosizioneMouse.y() + 15;
-    p.fillRect(QRect(x0, y0, hud.Larghezza, hud.Altezza), QColor(128, 128, 128, 200));
-    p.setPen(Qt::white);
-    QFont f(QStringLiteral("Courier New"));
-    f.setPixelSize(11);
-    p.setFont(f);
-    int y = y0 + 10 + 10;
-    for (const auto& r : hud.Righe) {
-        p.drawText(QPoint(x0 + 6, y), QString::fromStdString(r));
-        y += 15;
+    if (hud.Visibile) {
+        const int x0 = PosizioneMouse.x() + 15, y0 = PosizioneMouse.y() + 15;
+        DisegnaHudPoligono(QPolygonF(QRectF(x0, y0, hud.Larghezza, hud.Altezza)), QColor(128, 128, 128, 200));
+        QFont f(QStringLiteral("Courier New"));
+        f.setPixelSize(11);
+        int y = y0 + 10 + 10;
+        for (const auto& r : hud.Righe) {
+            DisegnaHudTesto2D(QPointF(x0 + 6, y), QString::fromStdString(r), Qt::white, f);
+            y += 15;
+        }
     }
+    TPanel3D::paintEvent(e);
 }
 
 void TPanel3DMod3D::mouseMoveEvent(QMouseEvent* e)
@@ -159,7 +156,7 @@ void TPanel3DMod3D::mouseMoveEvent(QMouseEvent* e)
         owner_.Stato.FlagDisInMovimento = true;
         owner_.Ridisegna();
     }
-    TPannelloPlot3D::mouseMoveEvent(e);
+    TPanel3D::mouseMoveEvent(e);
     PosizioneMouse = e->position().toPoint();
     if (e->buttons() == Qt::NoButton) {
         const int c = CodiceAlPunto(PosizioneMouse.x(), PosizioneMouse.y());
@@ -178,7 +175,7 @@ void TPanel3DMod3D::mousePressEvent(QMouseEvent* e)
         rettangolo_ = QRect(e->position().toPoint(), e->position().toPoint());
         return;
     }
-    TPannelloPlot3D::mousePressEvent(e);
+    TPanel3D::mousePressEvent(e);
     premuto_ = e->position().toPoint();
     if (e->button() == Qt::RightButton)
         premutoDestro_ = e->position().toPoint();
@@ -192,7 +189,7 @@ void TPanel3DMod3D::mouseReleaseEvent(QMouseEvent* e)
         owner_.FinestraPannello(rettangolo_.normalized());
         return;
     }
-    TPannelloPlot3D::mouseReleaseEvent(e);
+    TPanel3D::mouseReleaseEvent(e);
     if (owner_.Stato.FlagDisInMovimento) {
         owner_.Stato.FlagDisInMovimento = false;
         owner_.Ridisegna();
@@ -237,19 +234,6 @@ void TPanel3DMod3D::VisualizzaTutto()
     owner_.TelaioSolo = 0;
     owner_.PianoSolo = -1;
     owner_.Ridisegna();
-}
-
-void TPanel3DMod3D::PosizioneIniziale()
-{
-    const bool o = Camera.Ortografica;
-    Camera = corlin::TCameraPlot{};
-    Camera.Ortografica = o;
-    update();
-}
-
-double TPanel3DMod3D::Distanza3D(const corlin::TPunto3& a, const corlin::TPunto3& b)
-{
-    return std::hypot(b[0] - a[0], b[1] - a[1], b[2] - a[2]);
 }
 
 // ---------------------------------------------------------------- status bar
@@ -458,7 +442,7 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
         Panel3D1->PosizioneIniziale();
         Panel3D1->VisualizzaTutto();
     });
-    connect(Panel3D1, &TPannelloPlot3D::Cliccato, this, &TFormMod3D::CliccatoPannello);
+    connect(Panel3D1, &TPanel3D::Cliccato, this, &TFormMod3D::CliccatoPannello);
     connect(CBNodoSuAsse, &QCheckBox::toggled, this, [this](bool v) { Stato.SpezzaSoloSuAsse = v; });
     // The frame and storey list: all, one frame, or one storey.
     connect(FPanel3D_Frame_Telai_Piani, &QListWidget::currentRowChanged, this, [this](int r) {
@@ -691,14 +675,14 @@ void TFormMod3D::Sincronizza()
     sincronizzando_ = false;
 }
 
-void TFormMod3D::FiltraTelaio(TScenaMod3D& s) const
+void TFormMod3D::FiltraTelaio(corlin::TScenaPanel3D& s) const
 {
     if (PianoSolo >= 0)
-        std::erase_if(s.Oggetti, [&](const TOggettoMod3D& o) { return o.Piano != PianoSolo; });
+        std::erase_if(s.Oggetti, [&](const corlin::TOggettoPanel3D& o) { return o.Piano != PianoSolo; });
     if (TelaioSolo <= 0 || !Stato.inpF)
         return;
     const auto fili = Stato.inpF->Telai.getFili(TelaioSolo);
-    auto nelTelaio = [&](const TOggettoMod3D& o) {
+    auto nelTelaio = [&](const corlin::TOggettoPanel3D& o) {
         if (o.Codice == 0)
             return true;
         int32_t n = 0;
@@ -710,10 +694,10 @@ void TFormMod3D::FiltraTelaio(TScenaMod3D& s) const
             return std::find(fili.begin(), fili.end(), o.Telaio) != fili.end();
         return false;
     };
-    std::erase_if(s.Oggetti, [&](const TOggettoMod3D& o) { return !nelTelaio(o); });
+    std::erase_if(s.Oggetti, [&](const corlin::TOggettoPanel3D& o) { return !nelTelaio(o); });
 }
 
-TScenaMod3D TFormMod3D::ScenaSelezione()
+corlin::TScenaPanel3D TFormMod3D::ScenaSelezione()
 {
     if (!Stato.inpF)
         return {};

@@ -1,7 +1,7 @@
 #pragma once
 // TFormMod3D: the 3D frame-model editor window. The element-kind bar on the
-// left, the command bar on top, the 3D panel (the result plot's drawing
-// surface, with a pick pass of our own) in the middle, the side panel with
+// left, the command bar on top, the 3D panel (the shared TPanel3D, with the
+// pick buffer of its items) in the middle, the side panel with
 // the input frame of the command on the right, and the two-panel status
 // bar (the prompt, the element under the cursor). The editing state and
 // every decision live in TStatoMod3D; the window mirrors it.
@@ -34,9 +34,10 @@ class TFrameCarichi;
 class TFrameAllineaQuote;
 class TFormMod3D;
 
-// The editor's 3D panel: the result plot's surface, plus the pick buffer
-// under the cursor, the load HUD and the right click that ends a command.
-class TPanel3DMod3D : public TPannelloPlot3D {
+// The editor's 3D panel: the shared panel, plus the pick buffer under the
+// cursor, the load HUD and the selection window as the panel's heads-up
+// items, and the right click that ends a command.
+class TPanel3DMod3D : public TPanel3D {
     Q_OBJECT
 public:
     explicit TPanel3DMod3D(TFormMod3D& owner, QWidget* parent);
@@ -58,9 +59,6 @@ public:
     void VisualizzaSoloIlTelaio(int telaio);
     void VisualizzaSoloIlPiano(int piano);
     void VisualizzaTutto();
-    // The view that frames the whole model from the south-west, above.
-    void PosizioneIniziale();
-    static double Distanza3D(const corlin::TPunto3& a, const corlin::TPunto3& b);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -137,9 +135,9 @@ public:
     // Saves the panel's picture (PNG by extension).
     bool SalvaImmagine(const QString& file, int w, int h);
     // The visible scene drawn last (tests).
-    const TScenaMod3D& UltimaScena() const { return scena_; }
+    const corlin::TScenaPanel3D& UltimaScena() const { return scena_; }
     // The pick-pass scene (built on demand).
-    TScenaMod3D ScenaSelezione();
+    corlin::TScenaPanel3D ScenaSelezione();
     // The frame shown alone in 3D (0 all).
     int TelaioSolo = 0;
     // The storey shown alone (-1 all).
@@ -162,13 +160,13 @@ private:
     void impostaTesti();
     void Sincronizza();
     void ClickBottone(TBottoneMod3D b);
-    void FiltraTelaio(TScenaMod3D& s) const;
+    void FiltraTelaio(corlin::TScenaPanel3D& s) const;
     // Runs the point handler on the points entered.
     void EseguiInput();
     std::vector<int32_t> puntiInput_;
     std::string nomeFrameCarichi_;
     std::map<TBottoneMod3D, QAction*> bottoni_;
-    TScenaMod3D scena_;
+    corlin::TScenaPanel3D scena_;
     int chiaveModifica_ = 0;
     // The notices of the open group, shown when it closes.
     std::vector<int32_t> notificheInSospeso_;

@@ -105,7 +105,7 @@ TEST(ImmaginiTerreno, PareteDelNucleoColorataSottoLeLineeDellaMesh)
     const auto& in = *lin.GetPSefInput();
     corlin::TOpzioniPlot o;
     o.Risultato = corlin::TRisultatoPlot::PiastraMx;
-    TPannelloPlot3D p;
+    TPanel3D p;
     p.Camera.ImpostaVista("3D");
     p.ImpostaScena(corlin::CreaScenaPlot(in, lin, nullptr, o));
     const int w = 520, h = 400;

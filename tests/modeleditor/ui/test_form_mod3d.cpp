@@ -97,6 +97,26 @@ TEST(FormMod3D, BarreStatoEPassaggioDelMouse)
     QTest::mouseMove(p, pt);
     QTest::qWait(10);
     EXPECT_EQ(f.StatusBar1->Testo(1), QStringLiteral("Asta 5-14"));
+    // Without a load kind active the panel shows no heads-up box; with the
+    // member loads it shows the loads of the member under the cursor, in a
+    // box beside the mouse, one text line per row.
+    p->repaint();
+    EXPECT_TRUE(p->HudPoligoni().empty());
+    f.Bottone(TB_CarichiRipAste)->trigger();
+    QTest::mouseMove(p, QPoint(1, 1));
+    QTest::qWait(10);
+    QTest::mouseMove(p, pt);
+    QTest::qWait(10);
+    p->repaint();
+    const auto hud = Panel3D1PaintHUD(*m, f.Stato);
+    ASSERT_TRUE(hud.Visibile);
+    ASSERT_EQ(p->HudPoligoni().size(), 1u);
+    EXPECT_EQ(p->HudPoligoni()[0].Punti.boundingRect(),
+              QRectF(pt.x() + 15, pt.y() + 15, hud.Larghezza, hud.Altezza));
+    ASSERT_EQ(p->HudTesti().size(), hud.Righe.size());
+    for (std::size_t i = 0; i < hud.Righe.size(); ++i)
+        EXPECT_EQ(p->HudTesti()[i].Testo.toStdString(), hud.Righe[i]);
+    f.Bottone(TB_Aste)->trigger();
     // A change of the model reaches the editor at once: undoing the last
     // group redraws from the model, not from a cache.
     const std::size_t prima = f.UltimaScena().Oggetti.size();

@@ -82,20 +82,20 @@ std::vector<QRectF> PosizionaEtichettePlot(const std::vector<QRectF>& caselle)
     return fuori;
 }
 
-TPannelloPlot3D::TPannelloPlot3D(QWidget* parent) : QWidget(parent)
+TPanel3D::TPanel3D(QWidget* parent) : QWidget(parent)
 {
     setMinimumSize(400, 300);
     setMouseTracking(false);
     setFocusPolicy(Qt::WheelFocus);
 }
 
-void TPannelloPlot3D::ImpostaScena(TScenaPlot s)
+void TPanel3D::ImpostaScena(TScenaPlot s)
 {
     scena_ = std::move(s);
     update();
 }
 
-void TPannelloPlot3D::Disegna(QPainter& p, int w, int h) const
+void TPanel3D::Disegna(QPainter& p, int w, int h) const
 {
     const auto t0 = std::chrono::steady_clock::now();
     p.fillRect(0, 0, w, h, Qt::white);
@@ -195,36 +195,77 @@ void TPannelloPlot3D::Disegna(QPainter& p, int w, int h) const
             testi.push_back(QString::fromStdString(t.testo));
             caselle.emplace_back(a[0] + 3, a[1] - 3 - fm.ascent(), fm.horizontalAdvance(testi.back()), fm.height());
         }
-        auto& fatte = const_cast<TPannelloPlot3D*>(this)->etichette_;
+        auto& fatte = const_cast<TPanel3D*>(this)->etichette_;
         fatte = PosizionaEtichettePlot(caselle);
         fatte.erase(fatte.begin(), fatte.begin() + static_cast<std::ptrdiff_t>(occupate.size()));
         for (std::size_t i = 0; i < fatte.size(); ++i)
             if (!fatte[i].isEmpty())
                 p.drawText(QPointF(fatte[i].left(), fatte[i].top() + fm.ascent()), testi[i]);
     }
-    const_cast<TPannelloPlot3D*>(this)->ultimoMs_ =
+    const_cast<TPanel3D*>(this)->ultimoMs_ =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void TPannelloPlot3D::paintEvent(QPaintEvent*)
+void TPanel3D::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     Disegna(p, width(), height());
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const auto& h : hudPoligoni_) {
+        p.setPen(h.Bordo);
+        p.setBrush(h.Riempimento.isValid() ? QBrush(h.Riempimento) : QBrush(Qt::NoBrush));
+        p.drawPolygon(h.Punti);
+    }
+    p.setBrush(Qt::NoBrush);
+    for (const auto& t : hudTesti_) {
+        p.setPen(t.Colore);
+        p.setFont(t.Font);
+        p.drawText(t.Punto, t.Testo);
+    }
 }
 
-void TPannelloPlot3D::mousePressEvent(QMouseEvent* e)
+void TPanel3D::PosizioneIniziale()
+{
+    const bool o = Camera.Ortografica;
+    Camera = TCameraPlot{};
+    Camera.Ortografica = o;
+    update();
+}
+
+double TPanel3D::Distanza3D(const TPunto3& a, const TPunto3& b)
+{
+    return std::hypot(b[0] - a[0], b[1] - a[1], b[2] - a[2]);
+}
+
+void TPanel3D::CancellaHud()
+{
+    hudPoligoni_.clear();
+    hudTesti_.clear();
+}
+
+void TPanel3D::DisegnaHudPoligono(QPolygonF punti, QColor riempimento, QPen bordo)
+{
+    hudPoligoni_.push_back({std::move(punti), riempimento, std::move(bordo)});
+}
+
+void TPanel3D::DisegnaHudTesto2D(QPointF punto, QString testo, QColor colore, QFont font)
+{
+    hudTesti_.push_back({punto, std::move(testo), colore, std::move(font)});
+}
+
+void TPanel3D::mousePressEvent(QMouseEvent* e)
 {
     ultimo_ = premuto_ = e->position().toPoint();
     trascinato_ = false;
 }
 
-void TPannelloPlot3D::mouseReleaseEvent(QMouseEvent* e)
+void TPanel3D::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton && !trascinato_)
         emit Cliccato(e->position().x(), e->position().y());
 }
 
-void TPannelloPlot3D::mouseMoveEvent(QMouseEvent* e)
+void TPanel3D::mouseMoveEvent(QMouseEvent* e)
 {
     if ((e->position().toPoint() - premuto_).manhattanLength() > 3)
         trascinato_ = true;
@@ -240,7 +281,7 @@ void TPannelloPlot3D::mouseMoveEvent(QMouseEvent* e)
     update();
 }
 
-void TPannelloPlot3D::wheelEvent(QWheelEvent* e)
+void TPanel3D::wheelEvent(QWheelEvent* e)
 {
     const double passi = e->angleDelta().y() / 120.0;
     Camera.Zoom = std::clamp(Camera.Zoom * std::pow(1.15, passi), 0.05, 200.0);
@@ -296,7 +337,7 @@ TFormPlot3Dsw::TFormPlot3Dsw(TDatiCalcoloSEF& calc, TPreparaDatiInviluppo* invil
     auto* destra = new QVBoxLayout;
     LbTitolo = new QLabel(this);
     LbTitolo->setWordWrap(true);
-    Pannello = new TPannelloPlot3D(this);
+    Pannello = new TPanel3D(this);
     Pannello->Camera.Ortografica = ortografica;
     destra->addWidget(LbTitolo);
     destra->addWidget(Pannello, 1);
@@ -351,7 +392,7 @@ TFormPlot3Dsw::TFormPlot3Dsw(TDatiCalcoloSEF& calc, TPreparaDatiInviluppo* invil
             vantor::dialoghi().Messaggio("Impossibile salvare l'immagine \"" + file->string() + "\"",
                                          vantor::TTipoMessaggio::Errore);
     });
-    connect(Pannello, &TPannelloPlot3D::Cliccato, this, [this](double x, double y) {
+    connect(Pannello, &TPanel3D::Cliccato, this, [this](double x, double y) {
         try {
             const TSefInput* in = calc_.GetPSefInput();
             if (!in)

@@ -5,7 +5,11 @@
 // sets (buckling, lattice-beam phases); rotate with the left button, pan
 // with the right or middle one, zoom with the wheel; named views; pictures
 // saved for the reports.
+#include <QColor>
 #include <QDialog>
+#include <QFont>
+#include <QPen>
+#include <QPolygonF>
 #include <QRectF>
 #include <QWidget>
 #include <chrono>
@@ -35,10 +39,10 @@ class TPreparaDatiInviluppo;
 std::vector<QRectF> PosizionaEtichettePlot(const std::vector<QRectF>& caselle);
 
 // The drawing surface.
-class TPannelloPlot3D : public QWidget {
+class TPanel3D : public QWidget {
     Q_OBJECT
 public:
-    explicit TPannelloPlot3D(QWidget* parent = nullptr);
+    explicit TPanel3D(QWidget* parent = nullptr);
     void ImpostaScena(corlin::TScenaPlot s);
     const corlin::TScenaPlot& Scena() const { return scena_; }
     corlin::TCameraPlot Camera;
@@ -48,6 +52,30 @@ public:
     // The boxes of the labels drawn last (pixels), in the scene's order;
     // an empty box for a label left out.
     const std::vector<QRectF>& UltimeEtichette() const { return etichette_; }
+    // The view that frames the whole scene from the south-west, above,
+    // keeping the projection.
+    void PosizioneIniziale();
+    static double Distanza3D(const corlin::TPunto3& a, const corlin::TPunto3& b);
+
+    // Heads-up items in the panel's pixels, drawn over the scene on the
+    // screen only (a saved picture holds the model alone); the owner adds
+    // them anew before each repaint, after CancellaHud.
+    struct THudPoligono {
+        QPolygonF Punti;
+        QColor Riempimento;
+        QPen Bordo;
+    };
+    struct THudTesto {
+        QPointF Punto; // the text's baseline start
+        QString Testo;
+        QColor Colore;
+        QFont Font;
+    };
+    void CancellaHud();
+    void DisegnaHudPoligono(QPolygonF punti, QColor riempimento, QPen bordo = QPen(Qt::NoPen));
+    void DisegnaHudTesto2D(QPointF punto, QString testo, QColor colore, QFont font);
+    const std::vector<THudPoligono>& HudPoligoni() const { return hudPoligoni_; }
+    const std::vector<THudTesto>& HudTesti() const { return hudTesti_; }
 
 signals:
     // A click without dragging, at a point of the widget (pixels).
@@ -66,6 +94,8 @@ private:
     bool trascinato_ = false;
     double ultimoMs_ = 0;
     std::vector<QRectF> etichette_;
+    std::vector<THudPoligono> hudPoligoni_;
+    std::vector<THudTesto> hudTesti_;
 };
 
 // One result set offered in the window.
@@ -104,7 +134,7 @@ public:
     // Names of the views the user defined.
     std::vector<std::string> NomiViste() const;
 
-    TPannelloPlot3D* Pannello = nullptr;
+    TPanel3D* Pannello = nullptr;
     QComboBox* CbInsieme = nullptr;
     QComboBox* CbRisultato = nullptr;
     QComboBox* CbSorgente = nullptr;

@@ -264,3 +264,43 @@ TEST(FormPlot3D, DiagrammaEtichetteNonSovrapposte)
     EXPECT_EQ(sovrapposte, 0);
     EXPECT_EQ(disegnate, 5);
 }
+
+// The 3D panel's heads-up items lie over the scene on the screen, in the
+// panel's pixels, and not in a picture drawn of the scene; cleared, they
+// are gone. The starting view keeps the projection.
+TEST(Panel3D, OggettiHudSoloSulloSchermo)
+{
+    TPanel3D p;
+    p.resize(200, 150);
+    TScenaPlot s;
+    s.Minimo = {0, 0, 0};
+    s.Massimo = {100, 100, 100};
+    p.ImpostaScena(s);
+    p.DisegnaHudPoligono(QPolygonF(QRectF(10, 10, 50, 30)), QColor(255, 0, 0));
+    QFont f;
+    f.setPixelSize(11);
+    p.DisegnaHudTesto2D(QPointF(100, 100), QStringLiteral("Qz"), Qt::blue, f);
+    ASSERT_EQ(p.HudPoligoni().size(), 1u);
+    ASSERT_EQ(p.HudTesti().size(), 1u);
+    const QImage schermo = p.grab().toImage();
+    EXPECT_EQ(schermo.pixelColor(30, 25), QColor(255, 0, 0));
+    EXPECT_EQ(schermo.pixelColor(5, 5), QColor(Qt::white));
+    QImage foto(200, 150, QImage::Format_ARGB32);
+    {
+        QPainter g(&foto);
+        p.Disegna(g, 200, 150);
+    }
+    EXPECT_EQ(foto.pixelColor(30, 25), QColor(Qt::white));
+    p.CancellaHud();
+    EXPECT_TRUE(p.HudPoligoni().empty() && p.HudTesti().empty());
+    EXPECT_EQ(p.grab().toImage().pixelColor(30, 25), QColor(Qt::white));
+
+    EXPECT_DOUBLE_EQ(TPanel3D::Distanza3D({1, 2, 3}, {4, 6, 15}), 13.0);
+    p.Camera.Ortografica = false;
+    p.Camera.Azimut = 10;
+    p.Camera.Zoom = 3;
+    p.PosizioneIniziale();
+    EXPECT_EQ(p.Camera.Azimut, TCameraPlot{}.Azimut);
+    EXPECT_EQ(p.Camera.Zoom, 1.0);
+    EXPECT_FALSE(p.Camera.Ortografica);
+}

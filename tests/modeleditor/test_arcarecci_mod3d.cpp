@@ -1,0 +1,198 @@
+// Purlins between two beams of the framed example (figures in
+// riferimenti/arcarecci_mod3d.py): their count and places, the nodes on the
+// beams, the releases of each scheme, the area loads by tributary width,
+// none over an edge beam, one undo step that gives the file back byte for
+// byte, the purlins kept by the archive, and the refusals that change
+// nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "modeleditor/UInputMod3D.h"
+#include "modeleditor/UServiziMod3D.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+
+using namespace modeleditor;
+using namespace nubrel;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Storey 1: beam 1-2 along y = 0, beam 4-5 along y = 450, edge beams 1-4
+// and 2-5 (members 16 and 18) joining them.
+constexpr int TraveArc12 = 10, TraveArc45 = 12, BordoArc14 = 16, BordoArc25 = 18;
+
+std::string ByteArc(const fs::path& f)
+{
+    std::ifstream in(f, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct ArcareccioLetto {
+    vantor::TPoint3DS a, b;
+    uint8_t ini, fin;
+    float perm, acc;
+};
+
+ArcareccioLetto LeggiArcareccio(const TInputMovra& m, const TPianoNum& p)
+{
+    ArcareccioLetto r{};
+    EstremiAsta(m, p.Piano, p.Num, r.a, r.b);
+    const auto& x = m.GestioneAste.getAsta1(p.Piano, p.Num);
+    r.ini = x.SvincoliIni;
+    r.fin = x.SvincoliFin;
+    TCarDist i, f;
+    float pp = 0;
+    const int id = m.GestioneAste.getIdGlobale(p.Piano, p.Num);
+    getCaricoRipartitoAstaAzCor(m, id, 1, 0, i, f, pp);
+    EXPECT_EQ(i.QzGlob, f.QzGlob);
+    r.perm = i.QzGlob;
+    getCaricoRipartitoAstaAzCor(m, id, 2, 0, i, f, pp);
+    r.acc = i.QzGlob;
+    return r;
+}
+
+TDatiArcarecci DatiArcarecciProva(const TInputMovra& m, TTipoSchemaInputAutoArcarecci schema)
+{
+    TDatiArcarecci d;
+    d.Sezione = m.GestioneAste.getAsta1(1, TraveArc12).Sezione;
+    d.Schema = schema;
+    d.InterasseMax = 140;
+    d.CarPerm = 200;
+    d.CarAcc = 150;
+    return d;
+}
+
+} // namespace
+
+TEST(ArcarecciMod3D, PostiCarichiESvincoliPerSchema)
+{
+    using enum TTipoSchemaInputAutoArcarecci;
+    struct Caso {
+        TTipoSchemaInputAutoArcarecci schema;
+        uint8_t ini, fin;
+    };
+    for (const Caso& c : {Caso{IncastroIncastro, 0, 0}, Caso{CernieraCerniera, 48, 48}, Caso{CernieraCarrello, 48, 49}}) {
+        SCOPED_TRACE(DescrTTipoSchemaInputAutoArcarecci(c.schema));
+        auto m = std::make_unique<TInputMovra>();
+        CreaEdificioEsempio(*m);
+        // Without the edge beams: purlins at both ends too.
+        m->CancellaAsta(1, BordoArc25);
+        m->CancellaAsta(1, BordoArc14);
+        m->SvuotaStoria();
+        const int nodi = m->GestioneNodi.numElementi(1), aste = m->GestioneAste.getNumElemsGlob();
+        const auto fatti = IntroduciArcarecci(*m, 1, TraveArc12, 1, TraveArc45, DatiArcarecciProva(*m, c.schema));
+        EXPECT_FALSE(m->GruppoAperto());
+        ASSERT_EQ(fatti.size(), 5u);
+        EXPECT_EQ(m->GestioneNodi.numElementi(1), nodi + 2 * 3);
+        // 5 purlins and the 3 pieces each beam was split into.
+        EXPECT_EQ(m->GestioneAste.getNumElemsGlob(), aste + 5 + 2 * 3);
+        // 4 intervals of 500 / 4 = 125 cm; the tributary widths add up to
+        // the 500 cm the two beams share.
+        const int intervalli = 4;
+        ASSERT_EQ(fatti.size(), static_cast<std::size_t>(intervalli + 1));
+        for (std::size_t k = 0; k < fatti.size(); ++k) {
+            const auto r = LeggiArcareccio(*m, fatti[k]);
+            const double x = 500.0 / intervalli * static_cast<double>(k);
+            EXPECT_NEAR(r.a.X, x, 0.01);
+            EXPECT_NEAR(r.b.X, x, 0.01);
+            EXPECT_NEAR(std::min(r.a.Y, r.b.Y), 0, 0.01);
+            EXPECT_NEAR(std::max(r.a.Y, r.b.Y), 450, 0.01);
+            EXPECT_NEAR(r.a.Z, 320, 0.01);
+            EXPECT_EQ(r.ini, c.ini);
+            EXPECT_EQ(r.fin, c.fin);
+            const bool estremo = k == 0 || k + 1 == fatti.size();
+            EXPECT_NEAR(r.perm, estremo ? -125 : -250, 1e-3);
+            EXPECT_NEAR(r.acc, estremo ? -93.75 : -187.5, 1e-3);
+            EXPECT_EQ(m->GestioneAste.getAsta1(fatti[k].Piano, fatti[k].Num).SottoTipo, TTipoElementoAsta::Arcareccio);
+        }
+    }
+}
+
+TEST(ArcarecciMod3D, NessunoSullaTraveDiBordoUnAnnullaERiapertura)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "arcarecci_mod3d";
+    fs::create_directories(dir);
+    auto m = std::make_unique<TInputMovra>();
+    CreaEdificioEsempio(*m);
+    // A timber 12 x 20 section for the purlins.
+    vantor2::TSezione legno;
+    legno.Forma = 'R';
+    legno.Nome = "Arcareccio 12x20";
+    legno.TipoMateriale = 3;
+    legno.NumMateriale = 1;
+    legno.D[1] = 12;
+    legno.D[2] = 20;
+    const int tipo = m->AggiungiTipologia(legno);
+    m->SvuotaStoria();
+    m->SalvaFile(dir / "prima");
+    auto d = DatiArcarecciProva(*m, TTipoSchemaInputAutoArcarecci::CernieraCerniera);
+    d.Sezione = tipo;
+    const auto fatti = IntroduciArcarecci(*m, 1, TraveArc12, 1, TraveArc45, d);
+    // The edge beams at x = 0 and 500 already join the two: only the inner three.
+    ASSERT_EQ(fatti.size(), 3u);
+    for (std::size_t k = 0; k < fatti.size(); ++k) {
+        EXPECT_NEAR(LeggiArcareccio(*m, fatti[k]).a.X, 125.0 * static_cast<double>(k + 1), 0.01);
+        EXPECT_EQ(m->GestioneAste.getAsta1(fatti[k].Piano, fatti[k].Num).Sezione, tipo);
+    }
+    const int aste = m->GestioneAste.getNumElemsGlob();
+    // Saved and reopened, the purlins are there.
+    m->SalvaFile(dir / "dopo");
+    auto r = std::make_unique<TInputMovra>();
+    bool conv = false;
+    int esito = -1;
+    r->ApriFile(dir / "dopo", false, conv, esito);
+    ASSERT_EQ(esito, 0) << r->MessaggioApertura();
+    EXPECT_EQ(r->GestioneAste.getNumElemsGlob(), aste);
+    for (const auto& f : fatti)
+        EXPECT_EQ(r->GestioneAste.getAsta1(f.Piano, f.Num).SottoTipo, TTipoElementoAsta::Arcareccio);
+    // One undo step takes all back: the file as it was, byte for byte.
+    m->Annulla();
+    EXPECT_FALSE(m->PuoAnnullare());
+    m->SalvaFile(dir / "annullato");
+    EXPECT_EQ(ByteArc(dir / "prima.Modello"), ByteArc(dir / "annullato.Modello"));
+    fs::remove_all(dir);
+}
+
+TEST(ArcarecciMod3D, RifiutiSenzaModifiche)
+{
+    auto m = std::make_unique<TInputMovra>();
+    CreaEdificioEsempio(*m);
+    m->SvuotaStoria();
+    const int aste = m->GestioneAste.getNumElemsGlob(), nodi = m->GestioneNodi.numElementi(1);
+    const auto base = DatiArcarecciProva(*m, TTipoSchemaInputAutoArcarecci::CernieraCerniera);
+    struct Caso {
+        const char* cosa;
+        int a, b;
+        float interasse;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {"non parallele", TraveArc12, BordoArc14, 140, "Le aste tra cui inserire gli arcarecci devono essere parallele"},
+        // Beam 5-6 (x 500..1000, y 450) shares only the point x = 500 with beam 1-2.
+        {"non affacciate", TraveArc12, 13, 140, "Le aste non si fronteggiano"},
+        {"interasse oltre la luce", TraveArc12, TraveArc45, 600, "supera la lunghezza del tratto comune"},
+        {"interasse nullo", TraveArc12, TraveArc45, 0, "deve essere maggiore di zero"},
+        {"stessa asta", TraveArc12, TraveArc12, 140, "coincidono"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        auto d = base;
+        d.InterasseMax = c.interasse;
+        try {
+            IntroduciArcarecci(*m, 1, c.a, 1, c.b, d);
+            ADD_FAILURE() << "accettato";
+        } catch (const vantor::EMovra& e) {
+            EXPECT_NE(std::string(e.what()).find(c.messaggio), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(m->GestioneAste.getNumElemsGlob(), aste);
+        EXPECT_EQ(m->GestioneNodi.numElementi(1), nodi);
+        EXPECT_FALSE(m->PuoAnnullare());
+        EXPECT_FALSE(m->GruppoAperto());
+    }
+}

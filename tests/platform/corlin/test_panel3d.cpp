@@ -1,0 +1,126 @@
+// The 3D panel's solid member: the corners of its box worked out by hand
+// from the member's local axes (x along it, z in the vertical plane through
+// it, y = z × x; a vertical member takes global y for z), turned by the
+// section's rotation; and the pick buffer finds a member's code over its
+// faces and nothing beside them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "platform/corlin/Panel3d.h"
+
+using namespace corlin;
+
+namespace {
+
+std::set<std::array<long, 3>> Vertici(const TScenaPanel3D& s)
+{
+    std::set<std::array<long, 3>> r;
+    for (const auto& o : s.Oggetti)
+        for (const auto& p : o.P)
+            r.insert({std::lround(p[0] * 1000), std::lround(p[1] * 1000), std::lround(p[2] * 1000)});
+    return r;
+}
+
+std::set<std::array<long, 3>> Scatola(std::array<double, 2> x, std::array<double, 2> y, std::array<double, 2> z)
+{
+    std::set<std::array<long, 3>> r;
+    for (double a : x)
+        for (double b : y)
+            for (double c : z)
+                r.insert({std::lround(a * 1000), std::lround(b * 1000), std::lround(c * 1000)});
+    return r;
+}
+
+} // namespace
+
+TEST(Panel3D, AstaSolidaSecondoGliAssiLocali)
+{
+    struct Caso {
+        TPunto3 A, B;
+        double b, h, rot;
+        std::set<std::array<long, 3>> attesi;
+    };
+    const Caso casi[] = {
+        // Beam along x, 30 × 50: local y = global y, local z = global Z.
+        {{0, 0, 0}, {100, 0, 0}, 30, 50, 0, Scatola({0, 100}, {-15, 15}, {-25, 25})},
+        // The same turned by 90°: the depth lies along global y.
+        {{0, 0, 0}, {100, 0, 0}, 30, 50, 90, Scatola({0, 100}, {-25, 25}, {-15, 15})},
+        // Column: local z = global y, local y = global x.
+        {{10, 20, 0}, {10, 20, 300}, 40, 60, 0, Scatola({-10, 30}, {-10, 50}, {0, 300})},
+        // Beam along y: local y = z × x = -global x.
+        {{0, 0, 0}, {0, 200, 0}, 20, 40, 0, Scatola({-10, 10}, {0, 200}, {-20, 20})},
+    };
+    for (const auto& c : casi) {
+        TScenaPanel3D s;
+        DisegnaAsta(s, 7, c.A, c.B, c.b, c.h, c.rot, 0xFF404040, false, 1, 2);
+        ASSERT_EQ(s.Oggetti.size(), 6u);
+        for (const auto& o : s.Oggetti) {
+            EXPECT_EQ(o.Forma, TFormaOggettoPanel3D::Faccia);
+            EXPECT_EQ(o.P.size(), 4u);
+            EXPECT_EQ(o.Codice, 7);
+            EXPECT_EQ(o.Piano, 1);
+            EXPECT_EQ(o.Telaio, 2);
+        }
+        EXPECT_EQ(Vertici(s), c.attesi);
+    }
+    // No length or no section: nothing drawn.
+    TScenaPanel3D s;
+    DisegnaAsta(s, 7, {0, 0, 0}, {0, 0, 0}, 30, 50, 0, 0, false, 0, 0);
+    DisegnaAsta(s, 7, {0, 0, 0}, {100, 0, 0}, 0, 50, 0, 0, false, 0, 0);
+    DisegnaFacciaDoppia(s, 7, {{0, 0, 0}, {1, 0, 0}}, 0, false, 0, 0);
+    EXPECT_TRUE(s.Oggetti.empty());
+}
+
+TEST(Panel3D, BufferSelezioneSulleFacceDellAsta)
+{
+    TScenaPanel3D s;
+    DisegnaAsta(s, 12, {0, 0, 0}, {400, 0, 0}, 40, 40, 0, 0xFF404040, false, 0, 0);
+    s.Minimo = {0, -20, -100};
+    s.Massimo = {400, 20, 100};
+    TCameraPlot cam;
+    cam.ImpostaVista("Prospetto XZ");
+    const int w = 200, h = 100;
+    const auto buf = BufferSelezione(s, cam, w, h);
+    ASSERT_EQ(buf.size(), static_cast<std::size_t>(w * h));
+    const auto mezzo = cam.Proietta({200, 0, 0}, s.Minimo, s.Massimo, w, h);
+    const auto sopra = cam.Proietta({200, 0, 60}, s.Minimo, s.Massimo, w, h);
+    auto codice = [&](const std::array<double, 2>& p) {
+        EXPECT_TRUE(p[0] >= 0 && p[1] >= 0 && p[0] < w && p[1] < h);
+        if (!(p[0] >= 0 && p[1] >= 0 && p[0] < w && p[1] < h))
+            return -1;
+        return buf[static_cast<std::size_t>(p[1]) * w + static_cast<std::size_t>(p[0])];
+    };
+    EXPECT_EQ(codice(mezzo), 12);
+    EXPECT_EQ(codice(sopra), 0);
+    // The picture holds every face filled and outlined.
+    const TScenaPlot p = ScenaPlot(s);
+    EXPECT_EQ(std::count_if(p.Poligoni.begin(), p.Poligoni.end(), [](const auto& q) { return q.Riempito; }), 6);
+    EXPECT_EQ(std::count_if(p.Poligoni.begin(), p.Poligoni.end(), [](const auto& q) { return !q.Riempito; }), 6);
+}
+
+// Any outline: the side faces follow its edges in order, the two ends close
+// it; the rectangle of DisegnaAsta is the same as its four corners given.
+TEST(Panel3D, AstaSolidaDiUnContorno)
+{
+    TScenaPanel3D a, b;
+    DisegnaAsta(a, 3, {0, 0, 0}, {0, 300, 100}, 20, 40, 30, 0xFF101010, true, 2, 4);
+    DisegnaAstaEx(b, 3, {0, 0, 0}, {0, 300, 100}, {{-10, -20}, {10, -20}, {10, 20}, {-10, 20}}, 30, 0xFF101010, true, 2, 4);
+    ASSERT_EQ(a.Oggetti.size(), b.Oggetti.size());
+    for (std::size_t i = 0; i < a.Oggetti.size(); ++i)
+        for (std::size_t k = 0; k < a.Oggetti[i].P.size(); ++k)
+            for (std::size_t j = 0; j < 3; ++j)
+                EXPECT_DOUBLE_EQ(a.Oggetti[i].P[k][j], b.Oggetti[i].P[k][j]);
+    // A triangle along x: three sides and two ends, the corners on the
+    // plane x = 0 and x = 100 at their local y (= global y), z (= global Z).
+    TScenaPanel3D t;
+    DisegnaAstaEx(t, 5, {0, 0, 0}, {100, 0, 0}, {{0, 0}, {30, 0}, {0, 40}}, 0, 0xFF000000, false, 0, 0);
+    ASSERT_EQ(t.Oggetti.size(), 5u);
+    EXPECT_EQ(t.Oggetti[3].P.size(), 3u);
+    EXPECT_EQ(Vertici(t), (std::set<std::array<long, 3>>{{0, 0, 0}, {0, 30000, 0}, {0, 0, 40000},
+                                                          {100000, 0, 0}, {100000, 30000, 0}, {100000, 0, 40000}}));
+    TScenaPanel3D vuota;
+    DisegnaAstaEx(vuota, 5, {0, 0, 0}, {100, 0, 0}, {{0, 0}, {30, 0}}, 0, 0, false, 0, 0);
+    EXPECT_TRUE(vuota.Oggetti.empty());
+}
