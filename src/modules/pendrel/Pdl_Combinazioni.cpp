@@ -97,7 +97,9 @@ void Conta(TContoCombinazioni& c, int quante)
     }
 }
 
-TContoCombinazioni ContaSluRare(bool sisma, bool conSisma, const TCarichiAgg& agg)
+} // namespace
+
+TContoCombinazioni ContaCombinazioniSluRare(bool sisma, bool conSisma, const TCarichiAgg& agg)
 {
     TContoCombinazioni c{1, 0};
     if (sisma && conSisma)
@@ -117,10 +119,8 @@ TContoCombinazioni ContaSluRare(bool sisma, bool conSisma, const TCarichiAgg& ag
     return c;
 }
 
-} // namespace
-
-TContoCombinazioni ContaCombinazioniSLU(bool sisma, const TCarichiAgg& agg) { return ContaSluRare(sisma, true, agg); }
-TContoCombinazioni ContaCombinazioniRare(const TCarichiAgg& agg) { return ContaSluRare(false, false, agg); }
+TContoCombinazioni ContaCombinazioniSLU(bool sisma, const TCarichiAgg& agg) { return ContaCombinazioniSluRare(sisma, true, agg); }
+TContoCombinazioni ContaCombinazioniRare(const TCarichiAgg& agg) { return ContaCombinazioniSluRare(false, false, agg); }
 
 TContoCombinazioni ContaCombinazioniFrequenti(const TCarichiAgg& agg)
 {
@@ -359,6 +359,15 @@ bool AsteValide(const Tpdl_class& m)
 
 } // namespace
 
+bool HaAppoggioTipo2(const Tpdl_class& m)
+{
+    const int nc = m.NumAste();
+    for (int k = 1; k < nc; ++k)
+        if (VincoloFinale(m, k) == Tpdl_VincE::VE_Incastro)
+            return true;
+    return false;
+}
+
 int ContaEstremiAppoggiati(const Tpdl_class& m)
 {
     int n = 0;
@@ -448,11 +457,8 @@ TPdl_array_Carichi_TraveCont CostruisciCarichiAlternati(const Tpdl_class& m)
             wS = 0;
         }
     }
-    // An inner fixed support: no patterns.
-    if (nc >= 2)
-        for (int k = 1; k < nc; ++k)
-            if (VincoloFinale(m, k) == Tpdl_VincE::VE_Incastro)
-                return out;
+    if (HaAppoggioTipo2(m))
+        return out;
     const int nA = ContaEstremiAppoggiati(m);
     const bool secco = (tipo >= 5 && tipo <= 9) || tipo == 11;
     const double W = s.LarghezzaStriscia() / 1000.0;

@@ -32,6 +32,9 @@ struct TContoCombinazioni {
 };
 using TCarichiAgg = std::vector<checkdata::TPdl_Carichi_Agg>;
 
+// The ultimate (`conSisma`) or characteristic count; the pattern
+// combinations are the caller's to add.
+TContoCombinazioni ContaCombinazioniSluRare(bool sisma, bool conSisma, const TCarichiAgg& agg);
 TContoCombinazioni ContaCombinazioniSLU(bool sisma, const TCarichiAgg& agg);
 TContoCombinazioni ContaCombinazioniRare(const TCarichiAgg& agg);
 TContoCombinazioni ContaCombinazioniFrequenti(const TCarichiAgg& agg);
@@ -44,6 +47,17 @@ TContoCombinazioni ContaCombinazioniQuasiPerm(const TCarichiAgg& agg);
 // fixed ones in the ultimate list; the caller writes their vectors.
 int GeneraCombinazioniSluRare(bool sisma, int nPattern, const TCarichiAgg& agg, TSupp_11_faseDatiCC& tab, int& M,
                               int& F, float psi0, float fattQ, float fattG2, float fattG1, bool ultimo);
+inline int GeneraCombinazioniSlu(bool sisma, int nPattern, const TCarichiAgg& agg, TSupp_11_faseDatiCC& tab, int& M,
+                                 int& F, float psi0, float fattQ, float fattG2, float fattG1)
+{
+    return GeneraCombinazioniSluRare(sisma, nPattern, agg, tab, M, F, psi0, fattQ, fattG2, fattG1, true);
+}
+inline int GeneraCombinazioniRare(bool sisma, int nPattern, const TCarichiAgg& agg, TSupp_11_faseDatiCC& tab,
+                                  float psi0)
+{
+    int M = 0, F = 0;
+    return GeneraCombinazioniSluRare(sisma, nPattern, agg, tab, M, F, psi0, 1, 1, 1, false);
+}
 int GeneraCombinazioniFrequenti(bool sisma, int nPattern, const TCarichiAgg& agg, TSupp_11_faseDatiCC& tab,
                                 float psi2, float psi1);
 int GeneraCombinazioniQuasiPermanenti(bool sisma, int nPattern, const TCarichiAgg& agg, TSupp_11_faseDatiCC& tab,
@@ -53,6 +67,9 @@ int GeneraCombinazioniQuasiPermanenti(bool sisma, int nPattern, const TCarichiAg
 // model: none for a strip with an inner fixed support or more than 35
 // supported span ends; one with every span loaded for a single one.
 TPdl_array_Carichi_TraveCont CostruisciCarichiAlternati(const Tpdl_class& m);
+// Whether a span other than the last ends on a fixed support (then the
+// strip gets no patterns).
+bool HaAppoggioTipo2(const Tpdl_class& m);
 // Supported span ends of the strip (each member a span).
 int ContaEstremiAppoggiati(const Tpdl_class& m);
 // Whether span `n` (from 1) lies in an end overhang.

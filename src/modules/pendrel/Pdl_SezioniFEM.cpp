@@ -1,8 +1,10 @@
 #include "modules/pendrel/Pdl_SezioniFEM.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "checkdata/sections/USezioneLegnoCls.h"
 #include "modules/pendrel/pdl_class.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
@@ -197,6 +199,29 @@ void SezioneFase1TraviLegno(const TGRUFO_Solaio& s, const WdT_MatWood& legno, TS
     r.Peso_Getto = 0;
 }
 
+// Timber joists with the planking as their flange and a concrete topping on
+// connectors: the effective section by the γ method, in timber units.
+void SezioneFase1LegnoCls(const TGRUFO_Solaio& s, const TMat_Concrete& cls, const WdT_MatWood& legno,
+                          TSezioneFEM_Solaio& r, double luce)
+{
+    const int n = ContaElementi(s.LarghezzaStriscia(), s.Interasse());
+    r.E_Mod = 10.0 * legno.E0mean();
+    r.G_Mod = 10.0 * legno.Gmean();
+    r.Peso_Spec = legno.PesoSpecifico() / 1e6;
+    const double h = s.MisuraProfilo() / 10.0, b = s.LarghezzaTravetto() / 10.0, passo = s.Interasse() / 10.0;
+    const double tav = s.SpessoreLamiera() / 10.0, sol = s.SpessoreSoletta() / 10.0;
+    // The slip modulus in N/mm is the same number in daN/cm.
+    const auto c = checkdata::CalcolaSezioneEfficaceLegnoCls(luce / 10.0, h, tav, std::max(0.0, passo - b), b, passo,
+                                                             sol, r.E_Mod, 10.0 * cls.Ecm(), s.PassoConnettori(),
+                                                             s.KConnettori());
+    const double Jz = b * b * b * h / 12;
+    r.Area = n * c.Aeff;
+    r.Inerzia = n * c.Ieff;
+    r.Inerzia_Lat = InerziaLateraleElementi(n, Jz, c.Aeff, s.Interasse());
+    r.Peso_Sez = s.LarghezzaStriscia() / 1000.0 * s.PesoProprio() / 100;
+    r.Peso_Getto = 0;
+}
+
 void SezioneFase1TraviLamellari(const TGRUFO_Solaio& s, const WdT_MatWood& legno, TSezioneFEM_Solaio& r)
 {
     const int N = s.NumModuli();
@@ -308,6 +333,23 @@ std::vector<vantor::TPointD> PoligonoStrisciaLamiera(const TGeometriaNervatura& 
     return p;
 }
 
+TProprietaLamiera ProprietaLamiera(const TGeometriaNervatura& g, double t)
+{
+    TProprietaLamiera r;
+    if (!(g.Passo > 0) || !(t > 0))
+        return r;
+    const double h = g.AltezzaLamiera, anima = std::hypot((g.LargSup - g.LargInf) / 2.0, h);
+    // Per module (mm): bottom flange at 0, two webs about h/2, top flanges at h.
+    const double aInf = t * g.LargInf, aAn = 2 * t * anima, aSup = t * g.LargTraNervature;
+    const double A = aInf + aAn + aSup;
+    const double yg = (aAn * h / 2 + aSup * h) / A;
+    const double I = aInf * yg * yg + aAn * (h * h / 12 + std::pow(h / 2 - yg, 2)) + aSup * std::pow(h - yg, 2);
+    const double moduli = 1000.0 / g.Passo;
+    r.Area = A * moduli / 100.0;
+    r.Inerzia = I * moduli / 1e4;
+    return r;
+}
+
 double InerziaLateraleElementi(int n, double j, double area, double passo)
 {
     if (n <= 1)
@@ -324,7 +366,7 @@ double InerziaLateraleElementi(int n, double j, double area, double passo)
 }
 
 bool CalcolaSezioneSolaioFase1(const TGRUFO_Solaio& s, const TMat_Concrete& cls, const WdT_MatWood& legno,
-                               TSezioneFEM_Solaio& sez, double)
+                               TSezioneFEM_Solaio& sez, double luce)
 {
     switch (s.TipoSolaioGrufo()) {
     case 1: case 2: case 5: case 6: SezioneFase1Lamiera(s, cls, sez); return true;
@@ -332,6 +374,7 @@ bool CalcolaSezioneSolaioFase1(const TGRUFO_Solaio& s, const TMat_Concrete& cls,
     case 7: SezioneFase1Profili(s, sez); return true;
     case 8: SezioneFase1TraviLegno(s, legno, sez); return true;
     case 9: SezioneFase1ProfiliTavelloni(s, sez); return true;
+    case 11: SezioneFase1LegnoCls(s, cls, legno, sez, luce); return true;
     case 12: SezioneFase1TraviLamellari(s, legno, sez); return true;
     default: return false;
     }

@@ -28,6 +28,13 @@ void GeometriaNervaturaLamiera(const TGRUFO_Solaio& s, TGeometriaNervatura& g);
 // Outlines (cm): one sheet module's concrete, and a strip of n modules.
 std::vector<vantor::TPointD> PoligonoModuloLamiera(const TGeometriaNervatura& g);
 std::vector<vantor::TPointD> PoligonoStrisciaLamiera(const TGeometriaNervatura& g, int n);
+// Gross properties per metre of width of the sheet of thickness `t` (mm)
+// that lines the underside of the ribs: its bottom flanges, webs and top
+// flanges as thin strips. Area cm²/m, second moment about its centroid cm⁴/m.
+struct TProprietaLamiera {
+    double Area = 0, Inerzia = 0;
+};
+TProprietaLamiera ProprietaLamiera(const TGeometriaNervatura& g, double t);
 // Lateral second moment of n equal members at spacing s (mm) about the
 // strip's middle (cm⁴).
 double InerziaLateraleElementi(int n, double j, double area, double passo);

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "modules/pendrel/Pdl_Combinazioni.h"
+#include "modules/pendrel/Pdl_SezioniFEM.h"
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Dialoghi.h"
@@ -576,6 +577,65 @@ int Tpdl_class::RicercaNodo(float x, float y) const
     return -1;
 }
 
+int Tpdl_class::RicercaAsta(float x, float y) const
+{
+    for (int m = 0; m < NumAste(); ++m) {
+        const auto& a = FAsta[static_cast<std::size_t>(m)];
+        if (a.NodoI < 0 || a.NodoJ < 0 || a.NodoI >= NumNodi() || a.NodoJ >= NumNodi())
+            continue;
+        const auto& p = FNodo[static_cast<std::size_t>(a.NodoI)];
+        const auto& q = FNodo[static_cast<std::size_t>(a.NodoJ)];
+        const double dx = static_cast<double>(q.x) - p.x, dy = static_cast<double>(q.y) - p.y, l2 = dx * dx + dy * dy;
+        const double t = l2 > 0 ? std::clamp(((x - p.x) * dx + (y - p.y) * dy) / l2, 0.0, 1.0) : 0.0;
+        if (std::hypot(p.x + t * dx - x, p.y + t * dy - y) <= 200)
+            return m;
+    }
+    return -1;
+}
+
+void Tpdl_class::RicercaTratto(float x, float y, int& nasta, int& ntratto) const
+{
+    nasta = ntratto = -1;
+    for (int m = 0; m < NumAste(); ++m) {
+        const auto& a = FAsta[static_cast<std::size_t>(m)];
+        if (a.NodoI < 0 || a.NodoJ < 0 || a.NodoI >= NumNodi() || a.NodoJ >= NumNodi())
+            continue;
+        const auto& p = FNodo[static_cast<std::size_t>(a.NodoI)];
+        const auto& q = FNodo[static_cast<std::size_t>(a.NodoJ)];
+        const double L = std::hypot(static_cast<double>(q.x) - p.x, static_cast<double>(q.y) - p.y);
+        if (!(L > 0))
+            continue;
+        const double c = (q.x - p.x) / L, s = (q.y - p.y) / L;
+        double inizio = 0;
+        for (int k = 1; k <= 9; ++k) {
+            const double l = (k == 1 || k == 9) ? L / 16 : L / 8;
+            // Within 200 mm of the stretch.
+            const double ax = p.x + inizio * c, ay = p.y + inizio * s;
+            const double t = std::clamp((x - ax) * c + (y - ay) * s, 0.0, l);
+            if (std::hypot(ax + t * c - x, ay + t * s - y) <= 200) {
+                nasta = m;
+                ntratto = k;
+                return;
+            }
+            inizio += l;
+        }
+    }
+}
+
+void Tpdl_class::SetCurrentOp(uint8_t op)
+{
+    if (op == 0 || op > 17)
+        FElemEv = 0;
+    else if (op == 5 || op == 6 || op == 14 || op == 15 || op == 16)
+        FElemEv = 2;
+    else
+        FElemEv = 1;
+    FCurrentOp = op;
+    FCurrentAzioneUt = 0;
+    if (Aggiorna)
+        Aggiorna(0, 0);
+}
+
 int Tpdl_class::GetNumFasiCalcolo() const
 {
     const int t = FSolaio.TipoSolaioGrufo();
@@ -848,6 +908,34 @@ void Tpdl_class::SetSolaio(const checkdata::TGRUFO_Solaio& s)
     r.NomeProfilo(s.NomeProfilo);
     // A strip one metre wide unless the record gives the section's width.
     r.LarghezzaStriscia(s.Larghezza > 0 ? s.Larghezza * 10 : 1000.0f);
+    const int tipo = r.TipoSolaioGrufo();
+    if ((tipo == 1 || tipo == 2 || tipo == 5 || tipo == 6) && r.AreaLamiera() == 0) {
+        // The model's floor type gives the sheet's depth (the floor's
+        // minus the topping), the rib pitch and the rib's bottom width; the
+        // webs are laid at 3 in 1 and the sheet is 1 mm thick unless the
+        // record says otherwise. Its gross properties follow from that line.
+        const float passo = r.Interasse(), inf = r.LarghezzaTravetto(), h = r.AltezzaNervatura();
+        const float proiezione = h / 3;
+        r.LarghezzaModulo2(inf);
+        r.LarghezzaAlleggerimento(proiezione);
+        r.LarghezzaModulo(std::max(0.0f, passo - 2 * proiezione - inf));
+        if (r.SpessoreLamiera() == 0)
+            r.SpessoreLamiera(1);
+        TGeometriaNervatura g;
+        GeometriaNervaturaLamiera(r, g);
+        const auto p = ProprietaLamiera(g, r.SpessoreLamiera());
+        r.AreaLamiera(static_cast<float>(p.Area));
+        r.InerziaLamiera(static_cast<float>(p.Inerzia));
+    }
+    if ((tipo == 8 || tipo == 11) && r.MisuraProfilo() == 0) {
+        // Timber joists as deep as the floor.
+        r.MisuraProfilo(htot);
+        r.AltezzaNervatura(0);
+    }
+    if ((tipo == 8 || tipo == 9 || tipo == 11) && r.Interasse() > 0 && r.LarghezzaStriscia() < r.Interasse()) {
+        // A strip of single joists carries the floor between them.
+        r.LarghezzaStriscia(r.Interasse() * static_cast<float>(std::max(1, s.Numero)));
+    }
     solaio(r);
 }
 

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -213,6 +215,9 @@ struct TGRUFO_Solaio {
     PDL_CAMPO(float, AreaLamiera, 158)            // cm²/m
     PDL_CAMPO(float, InerziaLamiera, 162)         // cm⁴/m
     PDL_CAMPO(float, PesoProprio, 166)            // daN/m²
+    // Type 11: the connectors of the concrete topping on the planking.
+    PDL_CAMPO(float, PassoConnettori, 170)        // cm
+    PDL_CAMPO(float, KConnettori, 174)            // slip modulus, N/mm
     PDL_CAMPO(float, LarghezzaStriscia, 88188)
     PDL_CAMPO(float, AltezzaTraliccio, 88329)
     PDL_CAMPO(int32_t, NumCorrSup, 88345)
@@ -356,6 +361,17 @@ public:
     std::vector<int> GetAsteSbalzi() const;
     std::vector<int> GetIncidenzeAsteNodo(int id) const;
     int RicercaNodo(float x, float y) const;
+    // The first member within 200 mm of the point; -1 when none.
+    int RicercaAsta(float x, float y) const;
+    // The member and its stretch (1 to 9: the nine check points, stretches
+    // 1 and 9 an eighth of the others) under the point; both -1 when none.
+    void RicercaTratto(float x, float y, int& nasta, int& ntratto) const;
+    // The editing operation of the module's own editor: the element kind it
+    // works on (0 none, 1 nodes, 2 members) follows from its code.
+    uint8_t CurrentOp() const { return FCurrentOp; }
+    void SetCurrentOp(uint8_t op);
+    uint8_t ElemEv() const { return FElemEv; }
+    std::function<void(int, int)> Aggiorna;
     bool SismaPresente() const { return !FAzione_sisma.empty(); }
     int GetNumFasiCalcolo() const;
     int GetNumInizFasiCalcolo() const;
@@ -393,6 +409,14 @@ public:
     int getNumAzioniUtente(int fase) const;
     std::string getNomeAzioniUtente(int fase, int num) const;
     void SetAzioniUtente(int fase, const std::vector<std::string>& nomi);
+    // Removes the flagged user actions of each phase (an absent phase's
+    // list removes them all): the node loads of the following actions move
+    // down, and for phase 1 their load types too.
+    void CancellaAzioniCarico(const std::array<std::optional<std::vector<bool>>, 2>& azDaCancellare);
+    // The added loads as user actions of the service phase.
+    void EsportaCarichiAgg();
+    // Keeps the actions within 40: the added loads cut to 40 - base.
+    static void Pulisci_CarichiInputMovra(int numAzioniBase, std::vector<checkdata::TPdl_Carichi_Agg>& carInp);
 
     // Actions and combinations.
     int GetNumAzioniFisse(int fase, int tipo = 0) const override;
@@ -436,6 +460,13 @@ public:
     void salvaCarichi_Agg_stream(vantor::TFlusso& s) const override;
     void apriCarichi_Agg_stream(vantor::TFlusso& s) override;
     bool salva(const std::filesystem::path& nomeFile) const;
+    // The check-result file (the caller names it whole, e.g. base + ".ver"),
+    // written beside its target and renamed over it. A failure while
+    // reading shows "Errore caricamento file delle verifiche" and gives
+    // false, what was read before it staying in `out`; a missing file is
+    // the caller's to test.
+    static bool SalvaFileVerifiche(const std::filesystem::path& nomeFile, const quarnet::Tpdl_Dati_Output_ProgTCont& out);
+    static bool ApriFileVerifiche(const std::filesystem::path& nomeFile, quarnet::Tpdl_Dati_Output_ProgTCont& out);
     bool apri(const std::filesystem::path& nomeFile);
 
     bool operator==(const Tpdl_class& o) const;
@@ -459,6 +490,7 @@ private:
     WdT_MatWood FMatTavolato, FMatLegno;
     std::array<TSupp_11_faseDatiCC, 3> FDatiCC;
     int FCurrentFase = 0;
+    uint8_t FCurrentOp = 0, FElemEv = 0;
     int FCurrentAzioneUt = 0;
     std::vector<Tgrufop_Carichi_f2> FAzione_sisma;
     TPdl_array_Carichi_TraveCont FCarDin;

@@ -230,4 +230,61 @@ checkdata::TDatiCombinazioniSolaio Tpdl_class::GetDatiCombinazioni(int fase) con
     return r;
 }
 
+void Tpdl_class::Pulisci_CarichiInputMovra(int numAzioniBase, std::vector<checkdata::TPdl_Carichi_Agg>& carInp)
+{
+    if (numAzioniBase >= 40)
+        carInp.clear();
+    else if (numAzioniBase + static_cast<int>(carInp.size()) > 40)
+        carInp.resize(static_cast<std::size_t>(40 - numAzioniBase));
+}
+
+void Tpdl_class::EsportaCarichiAgg()
+{
+    if (FCarichiAgg.empty())
+        return;
+    const int p = EsercizioInFase0() ? 0 : 1;
+    FCurrentFase = p;
+    auto& d = FDatiCC[static_cast<std::size_t>(p)];
+    d.NumAzioniUtente(static_cast<int>(std::min<std::size_t>(FCarichiAgg.size(), 255)));
+    for (std::size_t i = 0; i < FCarichiAgg.size() && i < static_cast<std::size_t>(NumAzioniUtentePdl); ++i) {
+        const auto& c = FCarichiAgg[i];
+        d.NomeAzioneUtente(static_cast<int>(i) + 1, c.Nome.substr(0, 12));
+        FCurrentAzioneUt = static_cast<int>(i) + 1;
+        for (int m = 0; m < NumAste(); ++m) {
+            const auto v = m < static_cast<int>(c.Valori.size()) ? c.Valori[static_cast<std::size_t>(m)]
+                                                                 : std::array<float, 2>{};
+            SetDatiCaricoRip(m, {v[1], v[0]}, {0, 0});
+        }
+    }
+    for (int t : {TV_Slv, TV_Caratteristica, TV_Frequente, TV_QuasiPermanente})
+        d.NumCombUtente(t, GetNumCombinazioniAgg(p, t));
+}
+
+void Tpdl_class::CancellaAzioniCarico(const std::array<std::optional<std::vector<bool>>, 2>& azDaCancellare)
+{
+    auto elimina = [&](int f, int k) {
+        for (auto& n : FNodo) {
+            auto& c = n.Carichi[static_cast<std::size_t>(f)];
+            if (k >= 1 && k <= 9)
+                for (int j = k; j < NumAzioniUtentePdl; ++j)
+                    c[static_cast<std::size_t>(j - 1)] = c[static_cast<std::size_t>(j)];
+            c[NumAzioniUtentePdl - 1] = {};
+        }
+        if (f == 0 && k >= 1 && k <= 9)
+            for (int j = k; j < NumAzioniUtentePdl && j + 1 < static_cast<int>(FVetTipoCarichiUtenti.size()); ++j)
+                FVetTipoCarichiUtenti[static_cast<std::size_t>(j)] = FVetTipoCarichiUtenti[static_cast<std::size_t>(j + 1)];
+    };
+    for (int f = 0; f < 2; ++f) {
+        const auto& flag = azDaCancellare[static_cast<std::size_t>(f)];
+        if (!flag) {
+            for (int k = 20; k >= 1; --k)
+                elimina(f, k);
+            continue;
+        }
+        for (int i = static_cast<int>(flag->size()) - 1; i >= 1; --i)
+            if ((*flag)[static_cast<std::size_t>(i)])
+                elimina(f, i);
+    }
+}
+
 } // namespace pendrel

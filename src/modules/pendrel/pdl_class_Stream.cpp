@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "modules/pendrel/pdl_class.h"
+#include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 
@@ -257,6 +258,31 @@ bool Tpdl_class::apri(const std::filesystem::path& nomeFile)
         CompletaDati();
         return true;
     } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool Tpdl_class::SalvaFileVerifiche(const std::filesystem::path& nomeFile, const quarnet::Tpdl_Dati_Output_ProgTCont& out)
+{
+    vantor::TFlussoMemoria m;
+    try {
+        quarnet::ScriviFileVerificheSolaio(m, Tpdl_VerArc, out);
+    } catch (const vantor::EMovra&) {
+        return false;
+    }
+    vantor::SalvaFileSicuro(nomeFile, m.Dati().data(), m.Dati().size());
+    return true;
+}
+
+bool Tpdl_class::ApriFileVerifiche(const std::filesystem::path& nomeFile, quarnet::Tpdl_Dati_Output_ProgTCont& out)
+{
+    vantor::TFlussoMemoria m;
+    m.CaricaDaFile(nomeFile);
+    try {
+        quarnet::LeggiFileVerificheSolaio(m, out);
+        return true;
+    } catch (const vantor::EMovra&) {
+        vantor::dialoghi().Messaggio("Errore caricamento file delle verifiche", vantor::TTipoMessaggio::Errore);
         return false;
     }
 }

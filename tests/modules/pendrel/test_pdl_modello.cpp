@@ -10,6 +10,7 @@
 
 #include "modules/pendrel/Pdl_Combinazioni.h"
 #include "modules/pendrel/pdl_class.h"
+#include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 
@@ -390,4 +391,125 @@ TEST(PdlCombinazioni, CombinazioniDeiCarichiAlternati)
         EXPECT_FLOAT_EQ(m.GetDatiCC(1).Coeff(0, 3 + i, 1 + i), 1);
         EXPECT_FLOAT_EQ(m.GetDatiCC(1).Coeff(0, 0, 1 + i), 0);
     }
+}
+
+// The check-result file: every stored field read back; a file cut after the
+// punching values reports its message and keeps what it read.
+TEST(PdlModello, FileDelleVerifiche)
+{
+    quarnet::Tpdl_Dati_Output_ProgTCont o;
+    o.Codici[0] = 3;
+    o.Codici[10] = 7;
+    o.DefFase1 = {{5, 4000, 16, 4.2f, 3.8f}};
+    o.DefCarat = {{4, 4000, 16, 8, 2}};
+    o.DefFreq = {{5, 4000, 13.3f, 7, 1.9f}};
+    o.DefQPerm = {{5, 4000, 16, 6, 2.66f}};
+    o.ResistFase1 = {std::vector<quarnet::Tpdl_RisVer_Resist_Elem>(9)};
+    o.ResistFase1[0][4].CoefSic = 1.7f;
+    o.FlexPredF1 = {{}};
+    o.ArmProgCamp = {std::vector<int32_t>(9, 0x0C020A01)};
+    o.Flessione = {std::vector<quarnet::Tpdl_RisVer_Flex_ValRes_Camp>(9)};
+    o.Flessione[0][8].Mrd = -125000;
+    o.Taglio = {std::vector<quarnet::Tpdl_RisVer_Taglio_Elem>(9)};
+    o.PunzVsd = 500, o.PunzVrd = 940.8f, o.PunzCoefSic = 1.8816f;
+    o.FessFreq = {std::vector<quarnet::Tpdl_RisVer_Fessuraz_Elem>(9)};
+    o.FessQPerm = {std::vector<quarnet::Tpdl_RisVer_Fessuraz_Elem>(9)};
+    o.FessQPerm[0][3].Calcolato = 0.21f;
+    o.Barre.resize(2);
+    o.ListaL.resize(1);
+    o.Presenti = {1, 0, 1, 1};
+    o.TempoZero.resize(3);
+    o.FlagG = 1;
+    // Not in the file: the connector checks and the warning lists.
+    o.Pioli = {std::vector<quarnet::Tpdl_RisVer_Fessuraz_Elem>(9)};
+    const fs::path dir = fs::temp_directory_path() / "pdl_ver";
+    fs::create_directories(dir);
+    ASSERT_TRUE(Tpdl_class::SalvaFileVerifiche(dir / "a.ver", o));
+    quarnet::Tpdl_Dati_Output_ProgTCont l;
+    ASSERT_TRUE(Tpdl_class::ApriFileVerifiche(dir / "a.ver", l));
+    auto atteso = o;
+    atteso.Pioli.clear();
+    EXPECT_TRUE(l == atteso);
+    // The size: version, codes, then the items of the layout.
+    const auto b = vantor::CaricaFile(dir / "a.ver");
+    const std::size_t dim = 4 + 11 + (4 + 20) + (4 + 4) + (4 + 4 + 9 * 72) + (4 + 4 + 9 * 4) + (4 + 20) +
+                            (4 + 4 + 9 * 32) + (4 + 4 + 9 * 28) + 12 + (4 + 4 + 9 * 40) + (4 + 2 * 424) + (4 + 20) +
+                            (4 + 20) + (4 + 20) + 4 + (92 + 4 + 3 * 216 + 4 + 1) + (92 + 4 + 4 + 1);
+    EXPECT_EQ(b.size(), dim);
+    // Cut after the punching values.
+    const std::size_t dopoPunz = 4 + 11 + (4 + 20) + (4 + 4) + (4 + 4 + 9 * 72) + (4 + 4 + 9 * 4) + (4 + 20) +
+                                 (4 + 4 + 9 * 32) + (4 + 4 + 9 * 28) + 12;
+    std::vector<uint8_t> corto(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(dopoPunz));
+    vantor::SalvaFileSicuro(dir / "corto.ver", corto.data(), corto.size());
+    auto d = std::make_unique<vantor::TDialoghiScriptati>();
+    auto* dp = d.get();
+    auto vecchi = vantor::InstallaDialoghi(std::move(d));
+    quarnet::Tpdl_Dati_Output_ProgTCont c;
+    EXPECT_FALSE(Tpdl_class::ApriFileVerifiche(dir / "corto.ver", c));
+    EXPECT_TRUE(dp->HaMostrato("Errore caricamento file delle verifiche"));
+    vantor::InstallaDialoghi(std::move(vecchi));
+    EXPECT_EQ(c.Flessione, o.Flessione);
+    EXPECT_FLOAT_EQ(c.PunzCoefSic, 1.8816f);
+    EXPECT_TRUE(c.Barre.empty());
+    fs::remove_all(dir);
+}
+
+TEST(PdlModello, RicercheEOperazioni)
+{
+    Tpdl_class m = Striscia({4000, 4000});
+    int a = 0, t = 0;
+    m.RicercaTratto(200, 0, a, t); // 5 % of member 0
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(t, 1);
+    m.RicercaTratto(6000, 50, a, t); // 50 % of member 1
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(t, 5);
+    m.RicercaTratto(2000, 900, a, t);
+    EXPECT_EQ(a, -1);
+    EXPECT_EQ(t, -1);
+    EXPECT_EQ(m.RicercaAsta(5000, 150), 1);
+    EXPECT_EQ(m.RicercaAsta(5000, 250), -1);
+    EXPECT_EQ(m.RicercaNodo(4000, 0), 1);
+    int chiamate = 0;
+    m.Aggiorna = [&](int, int) { ++chiamate; };
+    const std::pair<int, int> op[] = {{0, 0}, {5, 2}, {14, 2}, {3, 1}, {17, 1}, {18, 0}};
+    for (const auto& [codice, elem] : op) {
+        m.SetCurrentOp(static_cast<uint8_t>(codice));
+        EXPECT_EQ(m.ElemEv(), elem) << codice;
+    }
+    EXPECT_EQ(chiamate, 6);
+    EXPECT_EQ(m.CurrentAzioneUt(), 0);
+}
+
+TEST(PdlCombinazioni, AzioniUtenteCancellateEdEsportate)
+{
+    Tpdl_class m = Striscia({4000});
+    m.CurrentFaseC(0);
+    for (int k = 1; k <= 10; ++k) {
+        m.CurrentAzioneUt(k);
+        m.SetDatiCaricoConc(0, {0, static_cast<float>(-100 * k)}, 0);
+    }
+    std::vector<bool> flag(11, false);
+    flag[2] = true;
+    m.CancellaAzioniCarico({flag, std::vector<bool>{}});
+    const auto n = m.getNodo(0);
+    EXPECT_FLOAT_EQ(n.Carichi[0][1].Fz, -300); // action 3 moved to 2
+    EXPECT_FLOAT_EQ(n.Carichi[0][8].Fz, -1000);
+    EXPECT_FLOAT_EQ(n.Carichi[0][9].Fz, 0);
+
+    std::vector<checkdata::TPdl_Carichi_Agg> agg;
+    for (int i = 0; i < 12; ++i)
+        agg.push_back({"Azione aggiunta " + std::to_string(i + 1), 5, 2, {{static_cast<float>(i + 1), 0.5f}}});
+    m.SetCarichi_Agg(agg);
+    m.EsportaCarichiAgg();
+    EXPECT_EQ(m.GetDatiCC(1).NumAzioniUtente(), 12);
+    EXPECT_EQ(m.getNomeAzioniUtente(1, 3), "Azione aggiu");
+    EXPECT_EQ(m.CurrentAzioneUt(), 10);
+    EXPECT_FLOAT_EQ(m.getAsta(0).CarGlob[1][9].Q, 10);
+    EXPECT_FLOAT_EQ(m.getAsta(0).CarGlob[1][9].Qx, 0.5f);
+    auto lista = agg;
+    Tpdl_class::Pulisci_CarichiInputMovra(35, lista);
+    EXPECT_EQ(lista.size(), 5u);
+    Tpdl_class::Pulisci_CarichiInputMovra(40, lista);
+    EXPECT_TRUE(lista.empty());
 }
