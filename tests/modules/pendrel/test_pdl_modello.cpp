@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "modules/pendrel/Pdl_Combinazioni.h"
 #include "modules/pendrel/pdl_class.h"
 #include "platform/vantor/Dialoghi.h"
@@ -512,4 +513,32 @@ TEST(PdlCombinazioni, AzioniUtenteCancellateEdEsportate)
     EXPECT_EQ(lista.size(), 5u);
     Tpdl_class::Pulisci_CarichiInputMovra(40, lista);
     EXPECT_TRUE(lista.empty());
+}
+
+// The floor the check road stores beside a strip (its result blob) comes
+// back equal through the module's model.
+TEST(PdlModello, SolaioMemorizzatoDallaStriscia)
+{
+    const fs::path dir = fs::temp_directory_path() / "pdl_memorizzato";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    checkdata::ImpostaNomeFileTmp(dir / "Archivio");
+    Tpdl_class m = Striscia({4000, 3000});
+    m.SetCarichi_Agg({{"Vento", 4, 2, {{1, 2}, {3, 4}}}});
+    m.SetAzioniUtente(1, {"Tramezzi"});
+    checkdata::TSolaiTraveContinua s;
+    s.TipoSolaio = 2;
+    checkdata::TSolaioMemorizzato d;
+    d.Messaggio = "Controllo pre-calcolo : Struttura labile";
+    d.Output.PunzCoefSic = 1.5f;
+    s.Set_Risultati_Pendrel(m, d);
+    s.Set_Risultati_Pendrel(m, d);
+    ASSERT_GT(s.IndStream, 0);
+    Tpdl_class r;
+    checkdata::TSolaioMemorizzato l;
+    s.get_Risultati_Pendrel(r, l);
+    EXPECT_TRUE(r == m);
+    EXPECT_EQ(l.Messaggio, d.Messaggio);
+    EXPECT_EQ(l.Output, d.Output);
+    fs::remove_all(dir);
 }
