@@ -10,6 +10,7 @@
 
 #include "checkdata/records/USolaiVerifiche.h"
 #include "modules/pendrel/Pdl_DatiInput.h"
+#include "modules/pendrel/Pdl_Punzonamento.h"
 #include "modules/pendrel/Pdl_SezioniFEM.h"
 #include "modules/pendrel/pdl_Calcolo.h"
 #include "modules/pendrel/pdl_class.h"
@@ -269,4 +270,36 @@ TEST(PdlCalcolo, DatiInputDelleVerifiche)
     EXPECT_EQ(a.Rara[4].size(), 1u);
     EXPECT_EQ(a.SluFase0[0].size(), 1u); // the casting phase's one combination
     EXPECT_EQ(a.DefFase0[0], 0);
+}
+
+// Punching (riferimenti/punzonamento_solaio.py): precast panels, Rck 25,
+// topping 40 mm, print 100 mm, 5 kN: fctd 0.84 (γ 2.0), u 560, VpRd 9.408 kN,
+// Fs 1.8816; topping 50 mm: fctd 1.05. The steel deck of the tests (d = 55 +
+// 1 + 60 − 16 = 100 mm, hc 60): τRd = 0.25 (0.7 × 0.23 × 25^(2/3)) / 1.5,
+// u = 4 (c + (π/2) 60 + 40), k = 1.5, VRd = 1.2 τRd k u hc. No force: Fs 100.
+TEST(PdlCalcolo, Punzonamento)
+{
+    EXPECT_NEAR(ResistenzaTrazioneCls(25, 40), 0.84, 1e-12);
+    EXPECT_NEAR(ResistenzaTrazioneCls(25, 50), 1.05, 1e-12);
+    auto p = Lamiera();
+    p.TipoSolaioGrufo(3);
+    p.SpessoreSoletta(40);
+    quarnet::Tpdl_Dati_Output_ProgTCont o;
+    EXPECT_EQ(VerificaPunzonamento(p, 20, 25, 5, 100, 0, o), 0);
+    EXPECT_NEAR(o.PunzVrd, 9.408, 1e-5);
+    EXPECT_NEAR(o.PunzCoefSic, 1.8816, 1e-5);
+    EXPECT_EQ(VerificaPunzonamento(p, 20, 25, 10, 100, 0, o), 8);
+    EXPECT_EQ(VerificaPunzonamento(p, 20, 25, 0, 100, 0, o), 0);
+    EXPECT_FLOAT_EQ(o.PunzCoefSic, 100);
+    const auto l = Lamiera();
+    EXPECT_NEAR(TensioneTangenzialeRd(25), 0.229421773, 1e-9);
+    EXPECT_NEAR(CalcolaPerimetroCriticoPunzonamento(100, 60, 100), 936.991118, 1e-6);
+    EXPECT_EQ(VerificaPunzonamento(l, 25, 30, 5, 100, 16, o), 0);
+    EXPECT_NEAR(o.PunzVrd, 23.2163457, 1e-5);
+    EXPECT_NEAR(o.PunzCoefSic, 4.6432691, 1e-5);
+    EXPECT_EQ(VerificaPunzonamento(l, 25, 30, 0, 100, 16, o), 0);
+    EXPECT_FLOAT_EQ(o.PunzCoefSic, 100);
+    // Past 600 mm of depth the size factor stays 1.
+    EXPECT_NEAR(ResistenzaPunzonamento(0, 100, 700, 60, 25),
+                1.2 * TensioneTangenzialeRd(25) * CalcolaPerimetroCriticoPunzonamento(700, 60, 100) * 60, 1e-6);
 }
