@@ -31,6 +31,8 @@ double ResistenzaTrazioneCls(double Rck, double hc)
     return 0.48 * 0.7 * std::sqrt(Rck) / gamma;
 }
 
+double PerimetroPunzonamento(double c, double h) { return 4 * c + 4 * h; }
+
 double ResistenzaPunzonamentoLastra(double fctd, double u, double h) { return 0.5 * fctd * u * h / 1000; }
 
 uint8_t VerificaPunzonamento(const TGRUFO_Solaio& s, double fck, double Rck, double F, double c, double distArmInf,
@@ -46,7 +48,7 @@ uint8_t VerificaPunzonamento(const TGRUFO_Solaio& s, double fck, double Rck, dou
         Fs = VpRd == 0 ? 0.0 : (F != 0 ? std::min(VpRd / F, 100.0) : 100.0);
     } else if (tipo == 3 || tipo == 4) {
         const double fctd = ResistenzaTrazioneCls(Rck, H2);
-        const double u = 4 * c + 4 * H2;
+        const double u = PerimetroPunzonamento(c, H2);
         VpRd = ResistenzaPunzonamentoLastra(fctd, u, H2);
         Fs = F == 0 ? 100.0 : std::min(100.0, std::abs(VpRd / F));
     } else {

@@ -20,6 +20,8 @@ double CalcolaPerimetroCriticoPunzonamento(double d, double hc, double c);
 double ResistenzaPunzonamento(double As, double c, double d, double hc, double fck);
 // fctd = 0.48 × 0.7 √Rck / γ, γ = 1.6, 2.0 for a topping thinner than 50 mm.
 double ResistenzaTrazioneCls(double Rck, double hc);
+// The perimeter at the load of a precast-panel floor: u = 4 c + 4 h.
+double PerimetroPunzonamento(double c, double h);
 // VRd = 0.5 fctd u h (kN from N/mm² and mm).
 double ResistenzaPunzonamentoLastra(double fctd, double u, double h);
 

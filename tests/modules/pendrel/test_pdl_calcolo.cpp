@@ -281,6 +281,7 @@ TEST(PdlCalcolo, Punzonamento)
 {
     EXPECT_NEAR(ResistenzaTrazioneCls(25, 40), 0.84, 1e-12);
     EXPECT_NEAR(ResistenzaTrazioneCls(25, 50), 1.05, 1e-12);
+    EXPECT_DOUBLE_EQ(PerimetroPunzonamento(100, 40), 560.0);
     auto p = Lamiera();
     p.TipoSolaioGrufo(3);
     p.SpessoreSoletta(40);
@@ -297,6 +298,9 @@ TEST(PdlCalcolo, Punzonamento)
     EXPECT_EQ(VerificaPunzonamento(l, 25, 30, 5, 100, 16, o), 0);
     EXPECT_NEAR(o.PunzVrd, 23.2163457, 1e-5);
     EXPECT_NEAR(o.PunzCoefSic, 4.6432691, 1e-5);
+    // The size factor of d = 100 mm.
+    EXPECT_NEAR(o.PunzVrd * 1000 / (1.2 * TensioneTangenzialeRd(25) * CalcolaPerimetroCriticoPunzonamento(100, 60, 100) * 60),
+                1.5, 1e-6);
     EXPECT_EQ(VerificaPunzonamento(l, 25, 30, 0, 100, 16, o), 0);
     EXPECT_FLOAT_EQ(o.PunzCoefSic, 100);
     // Past 600 mm of depth the size factor stays 1.
