@@ -883,6 +883,13 @@ void Tpdl_class::SetDatiGen(const checkdata::TPDL_DatiGen& d)
     }
     if (d.Copriferro > 0)
         g.CopriferroInf(d.Copriferro);
+    g.RapportoFrecciaFase1(d.Fase1_Def_Freccia);
+    g.RapportoFrecciaRara(d.Fase2_Def_Freccia[0]);
+    g.RapportoFrecciaFrequente(d.Fase2_Def_Freccia[1]);
+    g.RapportoFrecciaQP(d.Fase2_Def_Freccia[2]);
+    g.RapportoFrecciaRaraSbalzo(d.Fase2_Def_Freccia_Sbalzi[0]);
+    g.RapportoFrecciaFrequenteSbalzo(d.Fase2_Def_Freccia_Sbalzi[1]);
+    g.RapportoFrecciaQPSbalzo(d.Fase2_Def_Freccia_Sbalzi[2]);
     g.VerDeformFase1(d.Fase1_Def_Esegui ? 1 : 0);
     g.VerDeformRara(d.Fase2_Def_Esegui[0] ? 1 : 0);
     g.VerDeformFrequente(d.Fase2_Def_Esegui[1] ? 1 : 0);

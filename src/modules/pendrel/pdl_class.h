@@ -174,6 +174,15 @@ struct TPDL_DatiGen {
     PDL_CAMPO(int32_t, CaricoG2, 608)
     PDL_CAMPO(int32_t, CaricoQ, 612)
     PDL_CAMPO(int32_t, CaricoQSbalzo, 616)
+    // Deflection limits as ratios r of the bay (limit L / r): casting phase,
+    // then span and cantilever of each service family.
+    PDL_CAMPO(float, RapportoFrecciaFase1, 620)
+    PDL_CAMPO(float, RapportoFrecciaRara, 624)
+    PDL_CAMPO(float, RapportoFrecciaRaraSbalzo, 628)
+    PDL_CAMPO(float, RapportoFrecciaFrequente, 632)
+    PDL_CAMPO(float, RapportoFrecciaFrequenteSbalzo, 636)
+    PDL_CAMPO(float, RapportoFrecciaQP, 640)
+    PDL_CAMPO(float, RapportoFrecciaQPSbalzo, 644)
 #undef PDL_CAMPO
     std::string Progettista() const { return B.GetStringa(1, 38); }
     void Progettista(const std::string& s) { B.SetStringa(1, 38, s); }

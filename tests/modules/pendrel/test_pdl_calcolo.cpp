@@ -10,6 +10,7 @@
 
 #include "checkdata/records/USolaiVerifiche.h"
 #include "modules/pendrel/Pdl_DatiInput.h"
+#include "modules/pendrel/Pdl_Deformabilita.h"
 #include "modules/pendrel/Pdl_Punzonamento.h"
 #include "modules/pendrel/Pdl_SezioniFEM.h"
 #include "modules/pendrel/pdl_Calcolo.h"
@@ -306,4 +307,71 @@ TEST(PdlCalcolo, Punzonamento)
     // Past 600 mm of depth the size factor stays 1.
     EXPECT_NEAR(ResistenzaPunzonamento(0, 100, 700, 60, 25),
                 1.2 * TensioneTangenzialeRd(25) * CalcolaPerimetroCriticoPunzonamento(700, 60, 100) * 60, 1e-6);
+}
+
+// Deflections (riferimenti/calcolo_solaio.py): a 5 m simply supported strip
+// in service, the quasi-permanent combination G1 + ψ2 Q (w1 + 0.3 × 5 daN/cm)
+// gives 5 q L⁴ / (384 E I) with the phase-2 section, against L/250 = 20 mm.
+TEST(PdlCalcolo, Deformabilita)
+{
+    auto m = Striscia({0, 5000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera});
+    auto g = m.DatiGen();
+    g.CaricoEsercizioFase2(500);
+    g.VerDeformQuasiPerm(1);
+    g.RapportoFrecciaQP(250);
+    m.DatiGen(g);
+    corlin::TDatiCalcoloSEF c1, c2;
+    c1.setNomeFileCalcolo(File("def1.calc"));
+    c2.setNomeFileCalcolo(File("def2.calc"));
+    TCalcoloSolaio calc;
+    std::string msg;
+    ASSERT_TRUE(calc.EseguiCalcolo(m, &c1, &c2, msg)) << msg << calc.Stato();
+    corlin::TPreparaDatiInviluppo inv1, inv2;
+    checkdata::PreparaInviluppiSolaio(inv1, c1, 0, m.GetNumAzioniFisse(0), {0, 7}, m);
+    checkdata::PreparaInviluppiSolaio(inv2, c2, 1, m.GetNumAzioniFisse(1), {0, 2, 3, 4}, m);
+    const auto in = BuildDatiInputVerifiche(m, &inv1, &inv2, true);
+    quarnet::Tpdl_Dati_Output_ProgTCont out;
+    VerificaDeformabilitaEsercizio(in, out);
+    ASSERT_EQ(out.DefQPerm.size(), 1u);
+    EXPECT_EQ(out.DefQPerm[0].Sezione, 5);
+    EXPECT_FLOAT_EQ(out.DefQPerm[0].Luce, 5000);
+    EXPECT_FLOAT_EQ(out.DefQPerm[0].FrecciaAmm, 20);
+    EXPECT_NEAR(out.DefQPerm[0].Freccia, 11.23396, 1e-4);
+    EXPECT_NEAR(out.DefQPerm[0].CoefSic, 20 / 11.23396, 1e-4);
+    EXPECT_EQ(out.Presenti[3], 1);
+    // The switched-off families: records of Fs 100.
+    EXPECT_EQ(out.DefCarat[0].CoefSic, 100);
+    EXPECT_EQ(out.Presenti[1], 0);
+
+    // Bays: three 4,000 mm members on kinds 1, 3, 1, 1.
+    Tpdl_DatiInput_ProgTCont t;
+    using V = Tpdl_VincE;
+    const V v[] = {V::VE_Cerniera, V::VE_Puntello, V::VE_Cerniera, V::VE_Cerniera};
+    for (int i = 0; i < 3; ++i) {
+        TDatiAstaVerifica a;
+        a.L = 4000;
+        a.VincIni = v[i];
+        a.VincFin = v[i + 1];
+        a.DefFase0[4] = -0.8f; // cm
+        a.DefQuasiPerm[4] = -1.2f;
+        t.Aste.push_back(a);
+    }
+    EXPECT_EQ(LuciTraAppoggi(t, true), (std::vector<float>{4000, 4000, 4000}));
+    EXPECT_EQ(LuciTraAppoggi(t, false), (std::vector<float>{8000, 4000}));
+    EXPECT_EQ(IndiciLuciTraAppoggi(t, false), (std::vector<int>{1, 1, 2}));
+    // A ratio of 0: L/100.
+    t.DatiGen.VerDeformFase1(1);
+    VerificaDeformabilitaFaseGetto(t, out);
+    EXPECT_FLOAT_EQ(out.DefFase1[1].FrecciaAmm, 40);
+    EXPECT_FLOAT_EQ(out.DefFase1[1].Freccia, 8);
+    EXPECT_FLOAT_EQ(out.DefFase1[1].CoefSic, 5);
+    // A free first node: the first member takes the cantilever ratio in service.
+    t.Aste[0].VincIni = V::VE_Libero;
+    t.DatiGen.VerDeformQuasiPerm(1);
+    t.DatiGen.RapportoFrecciaQP(250);
+    t.DatiGen.RapportoFrecciaQPSbalzo(125);
+    VerificaDeformabilitaEsercizio(t, out);
+    EXPECT_FLOAT_EQ(out.DefQPerm[0].FrecciaAmm, 8000 / 125.0f);
+    EXPECT_FLOAT_EQ(out.DefQPerm[1].FrecciaAmm, 8000 / 250.0f);
+    EXPECT_FLOAT_EQ(out.DefQPerm[2].FrecciaAmm, 4000 / 250.0f);
 }

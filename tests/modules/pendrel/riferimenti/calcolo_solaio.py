@@ -79,3 +79,11 @@ L = 400.0
 atteso("M SLU appoggio", -(1.3 * w1 + 1.5 * 5) * L**2 / 8, -209779.2, 0.05)
 # Mid-span of a span of two equal ones under a uniform load: q L^4 / (192 E I).
 atteso("freccia caratteristica", -(w1 + 5) * L**4 / (192 * 314760 * I2), -0.353619, 1e-5)
+
+# Deflection of a 5 m simply supported strip in service, quasi-permanent
+# combination G1 + psi2 Q (psi2 = 0.3 of category A), against L / 250.
+L = 500.0
+qp = w1 + 0.3 * 5
+f = 10 * 5 * qp * L**4 / (384 * 314760 * I2)
+atteso("freccia QP mm", f, 11.23396, 1e-4)
+atteso("FrC", 5000 / 250, 20.0)
