@@ -375,3 +375,37 @@ TEST(PdlCalcolo, Deformabilita)
     EXPECT_FLOAT_EQ(out.DefQPerm[1].FrecciaAmm, 8000 / 250.0f);
     EXPECT_FLOAT_EQ(out.DefQPerm[2].FrecciaAmm, 4000 / 250.0f);
 }
+
+// Load patterns of three 4 m spans in service: the pattern with span 2
+// alone loaded (γQ Q = 7.5 daN/cm) gives the largest mid-span moment of span
+// 2, 3 q L² / 40 = 90000 daN·cm (support moments -q L² / 20 each); the
+// chessboard of spans 1 and 3 gives -q L² / 20 = -60000 there.
+TEST(PdlCalcolo, CarichiAlternatiCampataCentrale)
+{
+    auto m = Striscia({0, 4000, 8000, 12000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera,
+                                               Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera});
+    auto g = m.DatiGen();
+    g.CaricoQ(500);
+    m.DatiGen(g);
+    ASSERT_EQ(m.NumFrameCarDin(), 4);
+    corlin::TDatiCalcoloSEF c1, c2;
+    c1.setNomeFileCalcolo(File("alt1.calc"));
+    c2.setNomeFileCalcolo(File("alt2.calc"));
+    TCalcoloSolaio calc;
+    std::string msg;
+    ASSERT_TRUE(calc.EseguiCalcolo(m, &c1, &c2, msg)) << msg << calc.Stato();
+    int migliore = -1;
+    double massimo = -1e30;
+    std::vector<double> mezzeria;
+    for (int f = 0; f < m.NumFrameCarDin(); ++f) {
+        const auto d = c2.GetDiagAsta(2, 4 + f, 0, 0, nullptr, 1.0);
+        mezzeria.push_back(d[4][5]);
+        if (d[4][5] > massimo) {
+            massimo = d[4][5];
+            migliore = f;
+        }
+    }
+    EXPECT_EQ(migliore, 1);
+    EXPECT_NEAR(mezzeria[1], 90000.0, 1e-3);
+    EXPECT_NEAR(mezzeria[0], -60000.0, 1e-3);
+}

@@ -87,3 +87,10 @@ qp = w1 + 0.3 * 5
 f = 10 * 5 * qp * L**4 / (384 * 314760 * I2)
 atteso("freccia QP mm", f, 11.23396, 1e-4)
 atteso("FrC", 5000 / 250, 20.0)
+
+# Three equal spans, the middle one alone loaded (q = gamma_Q Q = 1.5 x 5):
+# by the three-moment equation M_B = M_C = -q L^2 / 20, mid-span 3 q L^2 / 40;
+# spans 1 and 3 loaded: M_B = M_C = -q L^2 / 20 all along span 2.
+q, L = 1.5 * 5.0, 400.0
+atteso("M campata 2 sola", q * L**2 / 8 - q * L**2 / 20, 90000.0)
+atteso("M campata 2 scacchiera", -q * L**2 / 20, -60000.0)
