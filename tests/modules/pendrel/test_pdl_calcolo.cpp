@@ -13,6 +13,7 @@
 #include "modules/pendrel/Pdl_Deformabilita.h"
 #include "modules/pendrel/Pdl_Punzonamento.h"
 #include "modules/pendrel/Pdl_SezioniFEM.h"
+#include "modules/pendrel/Pdl_TaglioLamiera.h"
 #include "modules/pendrel/pdl_Calcolo.h"
 #include "modules/pendrel/pdl_class.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
@@ -408,4 +409,28 @@ TEST(PdlCalcolo, CarichiAlternatiCampataCentrale)
     EXPECT_EQ(migliore, 1);
     EXPECT_NEAR(mezzeria[1], 90000.0, 1e-3);
     EXPECT_NEAR(mezzeria[0], -60000.0, 1e-3);
+}
+
+// Shear of a steel-deck section: the solid strip of the shear figures
+// (bw 1000, d 150, C25/30) with 750 mm² at the bottom and none at the top:
+// under sagging the form with the least value gives 8354.86 daN, under
+// hogging (no top bars) the least value 7424.62 daN, which governs; the NTC
+// form gives 0 without bars. No action: VEd 0, VRd 100, Fs 100.
+TEST(PdlCalcolo, TaglioSezioneLamiera)
+{
+    const TMaterialiTaglio m{25 * 0.85 / 1.5, 25, false, 1};
+    quarnet::Tpdl_RisVer_Taglio_Elem e;
+    VerificaTaglioSezioneLamiera(m, {}, e, 750, 0, 180, 150, 150, 1000, false);
+    EXPECT_FLOAT_EQ(e.Vrd, 100);
+    EXPECT_FLOAT_EQ(e.CoefSic, 100);
+    const Tpdl_ArrayCarSollSez azioni = {{0, 3000, 50000, 0}, {0, -4000, -80000, 0}};
+    VerificaTaglioSezioneLamiera(m, azioni, e, 750, 0, 180, 150, 150, 1000, false);
+    EXPECT_FLOAT_EQ(e.Vsd, 4000);
+    EXPECT_NEAR(e.Vrd, 7424.6212, 1e-2);
+    EXPECT_NEAR(e.CoefSic, 7424.6212 / 4000, 1e-5);
+    VerificaTaglioSezioneLamiera(m, {{0, 3000, 50000, 0}}, e, 750, 0, 180, 150, 150, 1000, false);
+    EXPECT_NEAR(e.Vrd, 8354.8599, 1e-2);
+    VerificaTaglioSezioneLamiera(m, azioni, e, 750, 0, 180, 150, 150, 1000, true);
+    EXPECT_FLOAT_EQ(e.Vrd, 0);
+    EXPECT_FLOAT_EQ(e.CoefSic, 0);
 }

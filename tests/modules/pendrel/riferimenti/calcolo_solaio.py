@@ -94,3 +94,10 @@ atteso("FrC", 5000 / 250, 20.0)
 q, L = 1.5 * 5.0, 400.0
 atteso("M campata 2 sola", q * L**2 / 8 - q * L**2 / 20, 90000.0)
 atteso("M campata 2 scacchiera", -q * L**2 / 20, -60000.0)
+
+# Shear of a steel-deck section (EN 1992-1-1 6.2.2 as the shear figures of
+# tests/checkdata/riferimenti/taglio_senza_armature.py): bw 1000, d 150,
+# C25/30, rho_l 0.5 % at the bottom, no top bars; daN.
+k = 2.0
+atteso("VRd inf", 0.12 * k * (100 * 0.005 * 25) ** (1 / 3) * 1000 * 150 / 10, 8354.8599, 1e-2)
+atteso("VRd min", 0.035 * k**1.5 * 25**0.5 * 1000 * 150 / 10, 7424.6212, 1e-2)
