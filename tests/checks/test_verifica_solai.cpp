@@ -234,8 +234,9 @@ TEST(VerificaSolai, UnoEQuattroThreadStessiFile)
         EXPECT_TRUE(vantor::CaricaFile(b1 + suf) == vantor::CaricaFile(b4 + suf)) << suf;
 }
 
-// A floor type the calculator does not solve (a timber floor) leaves the
-// strips unchecked with the reason, and writes nothing.
+// A floor type the slab calculator does not solve (a timber floor) goes to
+// the floor module, which calculates it but does not check it yet: the
+// strips stay unchecked with the module's reason, and nothing is written.
 TEST(VerificaSolai, TipoNonCalcolabileNonVerificato)
 {
     auto& t = EsempioSol();
@@ -253,9 +254,50 @@ TEST(VerificaSolai, TipoNonCalcolabileNonVerificato)
     const auto& c = mv.PerFase[TTipoFaseVerifica::FaseVerSolai];
     EXPECT_EQ(c.NonVerificati, c.Elementi);
     EXPECT_EQ(c.Superati, 0);
-    EXPECT_NE(g.Testo().find("calcolo non disponibile per questo tipo di solaio"), std::string::npos);
+    EXPECT_NE(g.Testo().find("calcolato dal modulo solai, verifiche del modulo non ancora disponibili"),
+              std::string::npos)
+        << g.Testo();
     EXPECT_TRUE(vantor::CaricaFile(base + ".SolaiTC") == prima);
     EXPECT_FALSE(fs::exists(base + ".StcRis"));
+}
+
+// A profiled steel sheet on steel beams: the strips reach the floor module
+// through the floor-module check of checkdata, which builds the model,
+// solves it and stores the module's outcome: not checked, never passed (the
+// module's checks are not made yet), with the module's reason; a sheet too
+// thin for the floor (no depth under the topping) is refused by the
+// module's pre-check and named so.
+TEST(VerificaSolai, LamieraGrecataAlModuloSolai)
+{
+    auto& t = EsempioSol();
+    ASSERT_TRUE(t.E->Riuscito);
+    auto& modello = t.E->Modello;
+    for (const bool sottile : {false, true}) {
+        SCOPED_TRACE(sottile);
+        const std::string base = CopiaCartellaSol(t.Cartella, sottile ? "sol_lam_sottile" : "sol_lamiera");
+        TTipiSolaioModificati lamiera(modello, [sottile](nubrel::TTipoSolaio& ts) {
+            ts.Solaio.Tipo = 5;
+            ts.Solaio.Spessore = 12;
+            ts.Solaio.SpessoreSoletta = sottile ? 12 : 6;
+            ts.Solaio.Interasse = 15;
+            ts.Solaio.LarghezzaTravetto = 6;
+        });
+        TMotoreVerifiche mv(modello, base, base + ".calcolazione");
+        mv.NumThread = 2;
+        TGiornaleVerifiche g;
+        mv.Giornale = &g;
+        mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerSolai, false);
+        const auto& c = mv.PerFase[TTipoFaseVerifica::FaseVerSolai];
+        EXPECT_GT(c.Elementi, 0);
+        EXPECT_EQ(c.NonVerificati, c.Elementi);
+        EXPECT_EQ(c.Superati, 0);
+        const std::string atteso = sottile ? "calcolo del modulo solai non eseguito (Controllo pre-calcolo : "
+                                             "sezione di calcolo non definita per il solaio di tipo 6"
+                                           : "calcolato dal modulo solai, verifiche del modulo non ancora disponibili";
+        EXPECT_NE(g.Testo().find(atteso), std::string::npos) << g.Testo();
+        for (const auto& s : checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(base + ".SolaiTC"))
+            EXPECT_NE(s.EsitoVerifica, checkdata::EV_OK);
+    }
 }
 
 // A floor bay that no strip crosses is an element of the model left without

@@ -381,6 +381,9 @@ public:
     virtual void EseguiVerifica(Tpdl_class& m, corlin::TPreparaDatiInviluppo* inv1, corlin::TPreparaDatiInviluppo* inv2,
                                 quarnet::Tpdl_Dati_Output_ProgTCont& out) = 0;
     virtual int Showmodal(const std::string& titolo) = 0;
+    // Whether the module checks this floor: when it does not, the floor is
+    // calculated and its element stays not checked (outcome 0).
+    virtual bool VerificaDisponibile(const Tpdl_class& m) const;
 
     // The section routines of the floor record, by floor kind: the outline
     // of the floor type's profiled sheet (kinds 2 and 5), the properties of
@@ -434,10 +437,14 @@ void MemorizzaRisultatiSolaio(bool striscia, TSolaiTraveContinua* stc, TBalcone*
 // floor model from the model and `g`, calculation, checks, outcomes, and
 // the stored entry appended to the element's blob. `cartella` is the
 // working folder of the temporary calculation files.
+// The outcome is set on the record at once; the appending of the stored
+// entry (which moves the record's IndStream) is handed to `memorizza` when
+// given, so that a run over many elements appends in record order.
 void CalcolaVerificaSolaioTraveContinua(bool striscia, TSolaiTraveContinua* stc, TBalcone* bal,
                                         const nubrel::TInputMovra& modello, const TPreferenzeVerifiche& pref,
                                         const nubrel::TSolaiATrCont& g, bool visualizza, IModuloSolai& modulo,
-                                        const std::filesystem::path& cartella);
+                                        const std::filesystem::path& cartella,
+                                        const std::function<void(std::function<void()>)>& memorizza = {});
 
 // ---------------------------------------------------------------------------
 // Plate results file.

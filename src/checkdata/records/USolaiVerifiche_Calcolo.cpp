@@ -78,6 +78,8 @@ TIngombroSolaio Tpdl_class::CalcolaIngombro() const
     return r;
 }
 
+bool IModuloSolai::VerificaDisponibile(const Tpdl_class&) const { return true; }
+
 std::vector<vantor::TPointS> IModuloSolai::Verx_LamGrecata(const nubrel::TSolaio&) { return {}; }
 void IModuloSolai::Ombrik_Solaio(TGRUFO_Solaio&, float) {}
 void IModuloSolai::Riempe_SezOmbrik_Wood(const nubrel::TSolaio&, TGRUFO_Solaio&) {}
@@ -264,7 +266,8 @@ void PreparaInviluppiSolaio(corlin::TPreparaDatiInviluppo& inv, corlin::TDatiCal
 void CalcolaVerificaSolaioTraveContinua(bool striscia, TSolaiTraveContinua* stc, TBalcone* bal,
                                         const nubrel::TInputMovra& modello, const TPreferenzeVerifiche& pref,
                                         const nubrel::TSolaiATrCont& g, bool visualizza, IModuloSolai& modulo,
-                                        const std::filesystem::path& cartella)
+                                        const std::filesystem::path& cartella,
+                                        const std::function<void(std::function<void()>)>& memorizza)
 {
     if ((striscia && stc == nullptr) || (!striscia && bal == nullptr))
         throw vantor::ESituazioneNonPrevista("elemento corrente assente");
@@ -406,7 +409,12 @@ void CalcolaVerificaSolaioTraveContinua(bool striscia, TSolaiTraveContinua* stc,
     TSolaioMemorizzato dati;
     uint8_t esitoSecco = 1, esitoModulo = 1;
     const bool calcolato = modulo.EseguiCalcolo(*m, dati.Messaggio, &calc1, secco ? nullptr : &calc2);
-    if (calcolato) {
+    const bool verificabile = calcolato && modulo.VerificaDisponibile(*m);
+    if (calcolato && !verificabile) {
+        RimuoviFile(file1);
+        RimuoviFile(file2);
+    }
+    if (verificabile) {
         // Envelopes.
         auto maxFisse = [&](int fase, std::initializer_list<int> tipi) {
             int n = 0;
@@ -451,10 +459,23 @@ void CalcolaVerificaSolaioTraveContinua(bool striscia, TSolaiTraveContinua* stc,
         RimuoviFile(file1);
         RimuoviFile(file2);
     }
-    // Store.
-    const uint8_t esito = calcolato ? EsitoElementoSolaio(esitoSecco, esitoModulo) : static_cast<uint8_t>(EV_KO);
-    MemorizzaRisultatiSolaio(striscia, stc, bal, esito, *m, dati);
-    m->ClearAll();
+    // Store: a floor the module calculated but does not check stays not
+    // checked.
+    const uint8_t esito = !calcolato       ? static_cast<uint8_t>(EV_KO)
+                          : !verificabile ? static_cast<uint8_t>(EV_None)
+                                          : EsitoElementoSolaio(esitoSecco, esitoModulo);
+    if (!memorizza) {
+        MemorizzaRisultatiSolaio(striscia, stc, bal, esito, *m, dati);
+        m->ClearAll();
+        return;
+    }
+    (striscia ? stc->EsitoVerifica : bal->EsitoVerifica) = esito;
+    std::shared_ptr<Tpdl_class> mod(std::move(m));
+    auto memo = std::make_shared<TSolaioMemorizzato>(std::move(dati));
+    memorizza([striscia, stc, bal, esito, mod, memo] {
+        MemorizzaRisultatiSolaio(striscia, stc, bal, esito, *mod, *memo);
+        mod->ClearAll();
+    });
 }
 
 } // namespace checkdata

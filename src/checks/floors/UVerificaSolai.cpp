@@ -2,9 +2,13 @@
 #include "checks/floors/UVerificaSolai.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "checkdata/preparation/UFunzioniVerifiche.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
@@ -13,6 +17,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checks/contract/UVerificheFamiglie.h"
+#include "modules/pendrel/pdl_Modulo.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Errori.h"
@@ -494,6 +499,65 @@ TEsitoSolaioRun CalcolaSolaioRun(const nubrel::TInputMovra& m, const nubrel::TSo
     return out;
 }
 
+// Floor kinds of the floor module that the slab calculator does not solve:
+// profiled sheets, predalles, steel profiles, timber, steel beams with
+// planking, timber-concrete composite floors.
+bool TipoModuloSolai(const nubrel::TInputMovra& m, int numTipo)
+{
+    const auto& tipo = TipoSolaioModello(m, numTipo);
+    int codice = 0, numero = 0;
+    return !TipoCalcolabileSolai(tipo.Solaio.Tipo) && checkdata::CodiceSolaioModulo(tipo.Solaio.Tipo, codice, numero);
+}
+
+// A working folder of its own for each floor the module calculates: the
+// run checks elements side by side and the solver's files must not meet.
+std::filesystem::path CartellaModuloSolai()
+{
+    static std::atomic<unsigned long> contatore{0};
+    // The clock tells two runs apart, the counter two floors of one run.
+    const auto t = std::chrono::steady_clock::now().time_since_epoch().count();
+    const auto p = std::filesystem::temp_directory_path() /
+                   ("movra_solaio_" + std::to_string(t) + "_" + std::to_string(contatore.fetch_add(1)));
+    std::filesystem::create_directories(p);
+    return p;
+}
+
+// The floor module's calculation of a strip or balcony of its kinds. The
+// module's checks are not made yet: the element stays not checked, with
+// what the module said of it, and is never taken as verified.
+void VerificaSolaioModulo(bool striscia, checkdata::TSolaiTraveContinua* stc, checkdata::TBalcone* bal,
+                          const nubrel::TSolaiATrCont& st, TRisorseVerifica& r)
+{
+    // Dry or cast as the model's floor type is now.
+    const auto& tipoModello = TipoSolaioModello(r.Modello, striscia ? stc->NumMaterSolaio : bal->NumMaterSolaio);
+    (striscia ? stc->TipoSolaio : bal->TipoSolaio) = tipoModello.Solaio.Tipo;
+    pendrel::TModuloPendrel modulo;
+    const auto cartella = CartellaModuloSolai();
+    std::function<void()> memorizza;
+    try {
+        checkdata::CalcolaVerificaSolaioTraveContinua(striscia, stc, bal, r.Modello, checkdata::PreferenzeVerifiche(),
+                                                      st, false, modulo, cartella,
+                                                      [&memorizza](std::function<void()> f) { memorizza = std::move(f); });
+    } catch (...) {
+        std::error_code ec;
+        std::filesystem::remove_all(cartella, ec);
+        throw;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(cartella, ec);
+    const uint8_t esito = striscia ? stc->EsitoVerifica : bal->EsitoVerifica;
+    const auto& tipo = TipoSolaioModello(r.Modello, striscia ? stc->NumMaterSolaio : bal->NumMaterSolaio);
+    const std::string nome = "solaio di tipo " + std::to_string(tipo.Solaio.Tipo) + " (" + tipo.Solaio.Nome + ")";
+    if (esito == checkdata::EV_None)
+        throw ENonVerificabile(nome + ": calcolato dal modulo solai, verifiche del modulo non ancora disponibili");
+    if (esito == checkdata::EV_KO)
+        throw ENonVerificabile(nome + ": calcolo del modulo solai non eseguito" +
+                               (modulo.UltimoMessaggio().empty() ? std::string() : " (" + modulo.UltimoMessaggio() + ")"));
+    // The module's own checks: the entry is appended in record order.
+    if (memorizza)
+        r.RinviaInOrdine(memorizza);
+}
+
 // Offset of IndStream in the records: the result block's offset is written
 // there when the run appends the block.
 constexpr std::size_t OffIndStreamStrisce = 16972, OffIndStreamBalconi = 676;
@@ -522,6 +586,18 @@ bool VerificaStrisciaSolaioRecord(std::vector<uint8_t>& rec, TRisorseVerifica& r
     st->SbalzoDx = s->sbalzi[2];
     st->TipoSolaio = s->NumMaterSolaio;
     st->Piano = s->Piano;
+    if (TipoModuloSolai(r.Modello, s->NumMaterSolaio)) {
+        std::shared_ptr<checkdata::TSolaiTraveContinua> sp(std::move(s));
+        VerificaSolaioModulo(true, sp.get(), nullptr, *st, r);
+        std::vector<uint8_t>* p = &rec;
+        r.RinviaInOrdine([p, sp, f = r.PrendiRinvio()] {
+            if (f)
+                f();
+            const auto img = vantor2::ImmagineDi(*sp);
+            std::memcpy(p->data(), img.data(), p->size());
+        });
+        return sp->EsitoVerifica == checkdata::EV_OK;
+    }
     const auto e = CalcolaSolaioRun(r.Modello, *st, s->NumMaterSolaio, s->Piano, false, s->TensLimCls, s->TensLimTon);
     const auto& ris = e.Calcolo.Risultati;
     const int n = static_cast<int>(ris.size()) - 1;
@@ -568,6 +644,18 @@ bool VerificaBalconeRecord(std::vector<uint8_t>& rec, TRisorseVerifica& r)
     st->Piano = b->Piano;
     if (!b->sbalzo.Esiste || !(b->sbalzo.Luce > 0))
         throw vantor::EMovra("Balcone senza sbalzo: luce nulla");
+    if (TipoModuloSolai(r.Modello, b->NumMaterSolaio)) {
+        std::shared_ptr<checkdata::TBalcone> bp(std::move(b));
+        VerificaSolaioModulo(false, nullptr, bp.get(), *st, r);
+        std::vector<uint8_t>* p = &rec;
+        r.RinviaInOrdine([p, bp, f = r.PrendiRinvio()] {
+            if (f)
+                f();
+            const auto img = vantor2::ImmagineDi(*bp);
+            std::memcpy(p->data(), img.data(), p->size());
+        });
+        return bp->EsitoVerifica == checkdata::EV_OK;
+    }
     const auto e = CalcolaSolaioRun(r.Modello, *st, b->NumMaterSolaio, b->Piano, true, b->TensLimCls, b->TensLimTon);
     const auto& ris = e.Calcolo.Risultati;
     if (ris.size() < 2)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <tuple>
 
 #include "platform/corlin/Sef_calcolotensioniterreno.h"
 #include "platform/vantor/Errori.h"
@@ -315,6 +316,53 @@ std::vector<TInviluppoNodo> TPreparaDatiInviluppo::getCinNodi(TTipoVerifica tipo
     std::vector<TInviluppoNodo> out(n + 1);
     for (std::size_t i = 0; i < n; ++i)
         out[i + 1] = Nodo(e, 6 * i);
+    return out;
+}
+
+std::vector<TInviluppoNodo> TPreparaDatiInviluppo::getReazNodi(TTipoVerifica tipo, int gruppo)
+{
+    const auto& d = p_->Def(tipo);
+    TDatiCalcoloSEF* calc = p_->calc;
+    if (!calc)
+        throw vantor::EMovra("Inviluppi non inizializzati: eseguire il calcolo della struttura");
+    const TSefInput* in = calc->GetPSefInput();
+    const std::size_t n = static_cast<std::size_t>(in->NumNodi);
+    const Estremi e = Combina(*in, d, gruppo, 6 * n, [&](int c) {
+        const auto v = calc->GetReazNodi(c, tipo);
+        std::vector<double> x(6 * n);
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t k = 0; k < 6; ++k)
+                x[6 * i + k] = v[i + 1][k];
+        return x;
+    });
+    std::vector<TInviluppoNodo> out(n + 1);
+    for (std::size_t i = 0; i < n; ++i)
+        out[i + 1] = Nodo(e, 6 * i);
+    return out;
+}
+
+TInviluppoDefoAsta TPreparaDatiInviluppo::GetDefoAstaUtente(int asta, TTipoVerifica tipo, const TDatiInviluppo& def,
+                                                            int gruppo)
+{
+    TDatiCalcoloSEF* calc = p_->calc;
+    if (!calc)
+        throw vantor::EMovra("Inviluppi non inizializzati: eseguire il calcolo della struttura");
+    const TSefInput* in = calc->GetPSefInput();
+    constexpr std::size_t nStaz = std::tuple_size_v<TDefoConciAsta>, nVal = 6;
+    const Estremi e = Combina(*in, def, gruppo, nStaz * nVal, [&](int c) {
+        const auto v = calc->GetDefoAsta(asta, c, tipo);
+        std::vector<double> x(nStaz * nVal);
+        for (std::size_t k = 0; k < nStaz; ++k)
+            for (std::size_t j = 0; j < nVal; ++j)
+                x[nVal * k + j] = v[k][j];
+        return x;
+    });
+    TInviluppoDefoAsta out;
+    for (std::size_t k = 0; k < nStaz; ++k)
+        for (std::size_t j = 0; j < nVal; ++j) {
+            out.Min[k][j] = e.Min[nVal * k + j];
+            out.Max[k][j] = e.Max[nVal * k + j];
+        }
     return out;
 }
 

@@ -40,6 +40,11 @@ struct TDatiInviluppo {
 // One definition per check kind.
 using TVetDatiInviluppo = std::array<TDatiInviluppo, NumTipiVerifica>;
 
+// Extremes of a member's deflection line, station by station.
+struct TInviluppoDefoAsta {
+    TDefoConciAsta Min{}, Max{};
+};
+
 // Extremes of six node values with the combination of each.
 struct TInviluppoNodo {
     TSefVal6 Min{}, Max{};
@@ -105,6 +110,11 @@ public:
     TInviluppoDiagAsta GetDiagAstaElastica(int asta, TTipoVerifica tipo, int gruppo, const TSpettro& elastica,
                                            const std::vector<double>* posizioni, double fattore);
     std::vector<TInviluppoNodo> getCinNodi(TTipoVerifica tipo, int gruppo);
+    // The reactions of every node over the kind's combinations (entry 0 empty).
+    std::vector<TInviluppoNodo> getReazNodi(TTipoVerifica tipo, int gruppo);
+    // The deflection line of member `asta` (the stations of GetDefoAsta)
+    // over the combinations of `def`, e.g. a single combination.
+    TInviluppoDefoAsta GetDefoAstaUtente(int asta, TTipoVerifica tipo, const TDatiInviluppo& def, int gruppo);
     TInviluppoNodo getReazNodo(int nodo, TTipoVerifica tipo, int gruppo);
     TInviluppoNodo getReazNodoMaster(int master, TTipoVerifica tipo, int gruppo);
     // Plate envelopes: one element, or every element of a group (entry 0 empty).

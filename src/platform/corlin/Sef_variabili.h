@@ -70,6 +70,7 @@ struct TGradoVincIntSef {
     double& Fin(int k) { return V.at(static_cast<std::size_t>(2 * k + 1)); }
     double Ini(int k) const { return V.at(static_cast<std::size_t>(2 * k)); }
     double Fin(int k) const { return V.at(static_cast<std::size_t>(2 * k + 1)); }
+    bool operator==(const TGradoVincIntSef&) const = default;
 };
 static_assert(sizeof(TGradoVincIntSef) == 96);
 

@@ -145,6 +145,96 @@ void LeggiOutputProgTCont(vantor::TFlusso& s, Tpdl_Dati_Output_ProgTCont& o)
     Trasferisci(r, o);
 }
 
+namespace {
+
+// The cracking checks of the two combinations side by side, per member.
+void ScriviFessurazione(vantor::TFlusso& s, const Tpdl_Dati_Output_ProgTCont& o)
+{
+    if (o.FessFreq.size() != o.FessQPerm.size())
+        throw vantor::ERangeError("verifiche a fessurazione frequenti e quasi permanenti di aste diverse");
+    s.ScriviInteger(vantor::NarrowChk<int32_t>(o.FessFreq.size()));
+    for (std::size_t m = 0; m < o.FessFreq.size(); ++m) {
+        if (o.FessFreq[m].size() != o.FessQPerm[m].size())
+            throw vantor::ERangeError("verifiche a fessurazione frequenti e quasi permanenti di sezioni diverse");
+        s.ScriviInteger(vantor::NarrowChk<int32_t>(o.FessFreq[m].size()));
+        for (const auto& v : o.FessFreq[m])
+            ScriviElem(s, v);
+        for (const auto& v : o.FessQPerm[m])
+            ScriviElem(s, v);
+    }
+}
+
+void LeggiFessurazione(vantor::TFlusso& s, Tpdl_Dati_Output_ProgTCont& o)
+{
+    const int32_t n = s.LeggiConteggio(4);
+    o.FessFreq.assign(static_cast<std::size_t>(n), {});
+    o.FessQPerm.assign(static_cast<std::size_t>(n), {});
+    for (int32_t m = 0; m < n; ++m) {
+        const int32_t j = s.LeggiConteggio(2 * sizeof(Tpdl_RisVer_Fessuraz_Elem));
+        auto& f = o.FessFreq[static_cast<std::size_t>(m)];
+        auto& q = o.FessQPerm[static_cast<std::size_t>(m)];
+        f.resize(static_cast<std::size_t>(j));
+        q.resize(static_cast<std::size_t>(j));
+        for (auto& v : f)
+            LeggiElem(s, v);
+        for (auto& v : q)
+            LeggiElem(s, v);
+    }
+}
+
+template <class Io, class O>
+void TrasferisciVer(Io& io, O& o)
+{
+    io.Fisso(o.Codici);
+    io.Array(o.DefFase1);
+    io.Array2(o.FlexPredF1);
+    io.Array2(o.ResistFase1);
+    io.Array2(o.ArmProgCamp);
+    io.Array(o.DefCarat);
+    io.Array2(o.Flessione);
+    io.Array2(o.Taglio);
+    io.Fisso(o.PunzVsd);
+    io.Fisso(o.PunzVrd);
+    io.Fisso(o.PunzCoefSic);
+    io.Fessurazione(o);
+    io.Array(o.Barre);
+    io.Array(o.ListaL);
+    io.Array(o.DefFreq);
+    io.Array(o.DefQPerm);
+    io.Fisso(o.Presenti);
+    io.Fisso(o.BloccoB);
+    io.Array(o.TempoZero);
+    io.Fisso(o.ValoreC);
+    io.Fisso(o.FlagD);
+    io.Fisso(o.BloccoE);
+    io.Array(o.TempoInfinito);
+    io.Fisso(o.ValoreF);
+    io.Fisso(o.FlagG);
+}
+
+struct TScriviVer : TScrivi {
+    void Fessurazione(const Tpdl_Dati_Output_ProgTCont& o) { ScriviFessurazione(s, o); }
+};
+struct TLeggiVer : TLeggi {
+    void Fessurazione(Tpdl_Dati_Output_ProgTCont& o) { LeggiFessurazione(s, o); }
+};
+
+} // namespace
+
+void ScriviFileVerificheSolaio(vantor::TFlusso& s, int32_t versione, const Tpdl_Dati_Output_ProgTCont& o)
+{
+    s.ScriviInteger(versione);
+    TScriviVer w{{s}};
+    TrasferisciVer(w, o);
+}
+
+void LeggiFileVerificheSolaio(vantor::TFlusso& s, Tpdl_Dati_Output_ProgTCont& o)
+{
+    s.LeggiInteger(); // every version has the current layout
+    TLeggiVer r{{s}};
+    TrasferisciVer(r, o);
+}
+
 void SalvaFileVerifiche_Stream(vantor::TFlusso& s, const std::vector<Tbrask_RisVerAstaSteel>& acciaio,
                                const std::vector<Tbrask_RisVerAstaWood>& legno,
                                const std::vector<Tbrask_RisVerAstaMista>& misto)

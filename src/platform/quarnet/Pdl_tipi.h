@@ -99,6 +99,14 @@ void ScriviOutputProgTCont(vantor::TFlusso& s, const Tpdl_Dati_Output_ProgTCont&
 // EFileDanneggiato.
 void LeggiOutputProgTCont(vantor::TFlusso& s, Tpdl_Dati_Output_ProgTCont& o);
 
+// The floor module's check-result file (".ver"): a version word, then the
+// stored items in the file's own order (the connector checks and the
+// warning lists are not in it). The reader reads every version alike;
+// fields the file does not hold keep their values. A short or damaged file
+// raises EFileDanneggiato after the items read before it.
+void ScriviFileVerificheSolaio(vantor::TFlusso& s, int32_t versione, const Tpdl_Dati_Output_ProgTCont& o);
+void LeggiFileVerificheSolaio(vantor::TFlusso& s, Tpdl_Dati_Output_ProgTCont& o);
+
 // Dry-floor member-check results of one member.
 struct Tbrask_RisVerAstaSteel {
     int32_t NumAsta = 0;

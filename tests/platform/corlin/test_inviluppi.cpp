@@ -182,3 +182,96 @@ TEST(Inviluppi, SismaInDueDirezioniConEccentricitaAccidentale)
 
 } // namespace
 } // namespace corlin
+
+namespace corlin {
+namespace {
+
+using namespace prova;
+
+// A beam in the x-z plane on pins: uy, rx, rz held everywhere.
+void Piana(TSefNodo& n, bool appoggio)
+{
+    n.Vincoli = {appoggio ? 1 : 0, 1, appoggio ? 1 : 0, 1, 0, 1};
+}
+
+// The deflection line of a simply supported member under one combination:
+// mid-span 5 q L^4 / (384 E I) (the figures: riferimenti/inviluppi_solaio.py).
+TEST(Inviluppi, DeformataAstaSottoUnaCombinazione)
+{
+    const double L = 500, q = 5;
+    TSefInput s = Vuoto(1, false);
+    Piana(s.Nodi[Nodo(s, 0, 0, 0)], true);
+    Piana(s.Nodi[Nodo(s, L, 0, 0)], true);
+    Asta(s, 1, 2);
+    s.Aste[1].CarichiGlobali[1].Zi = s.Aste[1].CarichiGlobali[1].Zf = -q;
+    TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo(FileProva("deformata.calc"));
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr));
+    auto def = std::make_unique<TVetDatiInviluppo>();
+    TDatiInviluppo& d = (*def)[0];
+    d.PosAzioni = {-1, 1};
+    d.NumComb = 2;
+    for (int g = 0; g < NumTipiElementoInviluppo; ++g) {
+        d.C(g, 1, 0) = 1.0f;
+        d.C(g, 1, 1) = 1.5f;
+    }
+    TPreparaDatiInviluppo inv;
+    inv.inizializza(*def, &calc);
+    auto una = std::make_unique<TDatiInviluppo>();
+    inv.getDatiInviluppoCombSingola(0, 1, *una);
+    const auto u = inv.GetDefoAstaUtente(1, 0, *una, 4);
+    const double f = 5 * q * L * L * L * L / (384 * E * Iforte);
+    EXPECT_NEAR(f, 0.0434028, 1e-7);
+    EXPECT_NEAR(u.Min[4][2], -f, 1e-9 * f);
+    EXPECT_NEAR(u.Max[4][2], -f, 1e-9 * f);
+    EXPECT_NEAR(u.Min[0][2], 0, 1e-12);
+    // The whole kind: the larger combination governs the minimum.
+    const auto tutte = inv.GetDefoAstaUtente(1, 0, (*def)[0], 4);
+    EXPECT_NEAR(tutte.Min[4][2], -1.5 * f, 1e-9 * f);
+    EXPECT_NEAR(tutte.Max[4][2], -f, 1e-9 * f);
+}
+
+// Reaction envelopes of two equal spans over the patterns (span 1, span 2,
+// both): the central support carries 5 q L / 8 under one span loaded and
+// 10 q L / 8 under both.
+TEST(Inviluppi, ReazioniDiTuttiINodi)
+{
+    const double L = 400, q = 5;
+    TSefInput s = Vuoto(2, false);
+    for (int i = 0; i < 3; ++i)
+        Piana(s.Nodi[Nodo(s, i * L, 0, 0)], true);
+    Asta(s, 1, 2);
+    Asta(s, 2, 3);
+    s.Aste[1].CarichiGlobali[1].Zi = s.Aste[1].CarichiGlobali[1].Zf = -q;
+    s.Aste[2].CarichiGlobali[2].Zi = s.Aste[2].CarichiGlobali[2].Zf = -q;
+    TDatiCalcoloSEF calc;
+    calc.setNomeFileCalcolo(FileProva("reazioni.calc"));
+    ASSERT_TRUE(calc.AvviaSalvaCalcolo(s, nullptr, {}, nullptr, false, nullptr, nullptr));
+    auto def = std::make_unique<TVetDatiInviluppo>();
+    TDatiInviluppo& d = (*def)[0];
+    d.PosAzioni = {-1, 1, 2};
+    d.NumComb = 3;
+    for (int g = 0; g < NumTipiElementoInviluppo; ++g) {
+        d.C(g, 1, 0) = 1;
+        d.C(g, 2, 1) = 1;
+        d.C(g, 1, 2) = d.C(g, 2, 2) = 1;
+    }
+    TPreparaDatiInviluppo inv;
+    inv.inizializza(*def, &calc);
+    const auto r = inv.getReazNodi(0, 4);
+    ASSERT_EQ(r.size(), 4u);
+    const double tol = 1e-9 * q * L;
+    EXPECT_NEAR(std::max(std::abs(r[2].Min[2]), std::abs(r[2].Max[2])), 2500.0, tol);
+    EXPECT_NEAR(std::min(std::abs(r[2].Min[2]), std::abs(r[2].Max[2])), 1250.0, tol);
+    // An end support: 7 q L / 16 under its span alone, 3 q L / 8 under both,
+    // -q L / 16 under the far span alone.
+    EXPECT_NEAR(r[1].Max[2] - r[1].Min[2], 875.0 + 125.0, tol);
+    for (int i = 1; i <= 3; ++i) {
+        const auto uno = inv.getReazNodo(i, 0, 4);
+        EXPECT_EQ(uno.Min, r[static_cast<std::size_t>(i)].Min);
+        EXPECT_EQ(uno.Max, r[static_cast<std::size_t>(i)].Max);
+    }
+}
+
+} // namespace
+} // namespace corlin

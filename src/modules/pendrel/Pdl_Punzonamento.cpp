@@ -1,0 +1,63 @@
+#include "modules/pendrel/Pdl_Punzonamento.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "modules/pendrel/pdl_class.h"
+
+namespace pendrel {
+
+double TensioneTangenzialeRd(double fck) { return 0.25 * (0.7 * 0.23 * std::pow(fck, 2.0 / 3.0)) / 1.5; }
+
+double CalcolaPerimetroCriticoPunzonamento(double d, double hc, double c)
+{
+    const double g = std::numbers::pi / 2 * std::min(d, hc) + std::abs(d - hc);
+    return 4 * (c + g);
+}
+
+double ResistenzaPunzonamento(double As, double c, double d, double hc, double fck)
+{
+    const double tauRd = TensioneTangenzialeRd(fck);
+    const double u = CalcolaPerimetroCriticoPunzonamento(d, hc, c);
+    const double k = std::max(1.0, 1.6 - d / 1000);
+    const double A = hc * u;
+    return A > 0 ? (1.2 + 40 * As / A) * A * tauRd * k : 0.0;
+}
+
+double ResistenzaTrazioneCls(double Rck, double hc)
+{
+    const double gamma = hc < 50 ? 1.6 * 1.25 : 1.6;
+    return 0.48 * 0.7 * std::sqrt(Rck) / gamma;
+}
+
+double PerimetroPunzonamento(double c, double h) { return 4 * c + 4 * h; }
+
+double ResistenzaPunzonamentoLastra(double fctd, double u, double h) { return 0.5 * fctd * u * h / 1000; }
+
+uint8_t VerificaPunzonamento(const TGRUFO_Solaio& s, double fck, double Rck, double F, double c, double distArmInf,
+                             quarnet::Tpdl_Dati_Output_ProgTCont& out)
+{
+    const int tipo = s.TipoSolaioGrufo();
+    const double H1 = s.AltezzaNervatura(), H0 = s.SpessoreLamiera(), H2 = s.SpessoreSoletta();
+    double VpRd = 0, Fs = 100;
+    if (tipo == 1 || tipo == 2) {
+        const double hr = tipo == 1 ? H1 : H1 + H0;
+        const double d = hr + H2 - distArmInf;
+        VpRd = ResistenzaPunzonamento(0, c, d, H2, fck) / 1000;
+        Fs = VpRd == 0 ? 0.0 : (F != 0 ? std::min(VpRd / F, 100.0) : 100.0);
+    } else if (tipo == 3 || tipo == 4) {
+        const double fctd = ResistenzaTrazioneCls(Rck, H2);
+        const double u = PerimetroPunzonamento(c, H2);
+        VpRd = ResistenzaPunzonamentoLastra(fctd, u, H2);
+        Fs = F == 0 ? 100.0 : std::min(100.0, std::abs(VpRd / F));
+    } else {
+        return 0;
+    }
+    out.PunzVsd = static_cast<float>(F);
+    out.PunzVrd = static_cast<float>(VpRd);
+    out.PunzCoefSic = static_cast<float>(Fs);
+    return F > VpRd ? 8 : 0;
+}
+
+} // namespace pendrel

@@ -1,0 +1,36 @@
+#pragma once
+// Punching of the concrete above the ribs under one concentrated load (a
+// square print of side c): steel-sheet floors by a design shear stress on
+// a control perimeter with a size factor, precast-panel floors by the
+// concrete's tensile strength on the perimeter at the load. Units N, mm,
+// N/mm², forces of the results in kN.
+#include <cstdint>
+
+#include "platform/quarnet/Pdl_tipi.h"
+
+namespace pendrel {
+
+struct TGRUFO_Solaio;
+
+// τRd = 0.25 (0.7 × 0.23 fck^(2/3)) / 1.5 (N/mm²).
+double TensioneTangenzialeRd(double fck);
+// u = 4 (c + (π/2) min(d, hc) + |d − hc|) (mm).
+double CalcolaPerimetroCriticoPunzonamento(double d, double hc, double c);
+// VRd = (1.2 + 40 As / A) A τRd k, A = hc u, k = max(1, 1.6 − d/1000) (N).
+double ResistenzaPunzonamento(double As, double c, double d, double hc, double fck);
+// fctd = 0.48 × 0.7 √Rck / γ, γ = 1.6, 2.0 for a topping thinner than 50 mm.
+double ResistenzaTrazioneCls(double Rck, double hc);
+// The perimeter at the load of a precast-panel floor: u = 4 c + 4 h.
+double PerimetroPunzonamento(double c, double h);
+// VRd = 0.5 fctd u h (kN from N/mm² and mm).
+double ResistenzaPunzonamentoLastra(double fctd, double u, double h);
+
+// The check of a floor of types 1 and 2 (steel sheet) or 3 and 4 (precast
+// panels) under the force F (kN) on the print of side c (mm), with the bottom
+// bars' distance from the underside `distArmInf` (mm, sheet floors). Writes
+// the demand, the resistance and the safety factor (100 without force, at
+// most 100) into the output; 8 when the force passes the resistance, else 0.
+uint8_t VerificaPunzonamento(const TGRUFO_Solaio& s, double fck, double Rck, double F, double c, double distArmInf,
+                             quarnet::Tpdl_Dati_Output_ProgTCont& out);
+
+} // namespace pendrel

@@ -1,0 +1,35 @@
+#pragma once
+// The floor module as the check road calls it (checkdata::IModuloSolai):
+// the floor model, the two-phase calculation of a strip or balcony and,
+// where the module has them, its checks. A floor whose checks the module
+// does not make yet is reported as such (VerificaDisponibile false): the
+// element then stays "not checked", never "verified".
+#include <memory>
+#include <string>
+
+#include "checkdata/records/USolaiVerifiche.h"
+
+namespace pendrel {
+
+class TModuloPendrel : public checkdata::IModuloSolai {
+public:
+    std::unique_ptr<checkdata::Tpdl_class> CreaModello() override;
+    bool EseguiCalcolo(checkdata::Tpdl_class& m, std::string& messaggio, corlin::TDatiCalcoloSEF* fase1,
+                       corlin::TDatiCalcoloSEF* fase2) override;
+    bool Verifica_PDLSecco(const std::filesystem::path& fileLavoro, checkdata::Tpdl_class& m,
+                           checkdata::TSolaioMemorizzato& dati, bool visualizza, corlin::TPreparaDatiInviluppo& inv,
+                           corlin::TDatiCalcoloSEF& calcolo) override;
+    void EseguiVerifica(checkdata::Tpdl_class& m, corlin::TPreparaDatiInviluppo* inv1,
+                        corlin::TPreparaDatiInviluppo* inv2, quarnet::Tpdl_Dati_Output_ProgTCont& out) override;
+    int Showmodal(const std::string& titolo) override;
+    bool VerificaDisponibile(const checkdata::Tpdl_class& m) const override;
+    // What the last calculation said (the solver's text on a failure).
+    const std::string& StatoCalcolo() const { return stato_; }
+    // What the last calculation gave the check road (a pre-check's message).
+    const std::string& UltimoMessaggio() const { return messaggio_; }
+
+private:
+    std::string stato_, messaggio_;
+};
+
+} // namespace pendrel

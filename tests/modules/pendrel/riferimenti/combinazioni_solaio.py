@@ -1,0 +1,39 @@
+#!/usr/bin/env python3
+"""Hand figures of the floor model's default combinations
+(tests/modules/pendrel/test_pdl_modello.cpp).
+
+Partial factors of NTC 2018 Tab. 2.6.I (STR): gamma_G1 1.3, gamma_G2 1.5,
+gamma_Q 1.5; combination factors of category A of Tab. 2.5.I: psi0 0.7,
+psi1 0.5, psi2 0.3. The lists (NTC 2018 2.5.3): the fundamental one with
+the floor's Q leading and every other variable action at psi0 x its factor,
+then each added action leading in turn; the frequent one with the leading
+action at psi1 (0.2 for the added kinds) and the others at psi2; the
+quasi-permanent one with every variable action at psi2 (0.6 and 0.5 for the
+added kinds 2 and 4). No list numbers more than 99 combinations.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/modules/pendrel/test_pdl_modello.cpp",)
+
+gG1, gG2, gQ = 1.3, 1.5, 1.5
+psi0, psi1, psi2 = 0.7, 0.5, 0.3
+atteso("gamma G1", gG1, 1.3)
+atteso("gamma Q", gQ, 1.5)
+# One kind-2 (accompanying 0.6) and one kind-4 (accompanying 0.5) action.
+atteso("A2 accompagnante", 0.6 * gQ, 0.9, 1e-9)
+atteso("A4 accompagnante", 0.5 * gQ, 0.75, 1e-9)
+atteso("Q accompagnante", psi0 * gQ, 1.05, 1e-9)
+c2 = c4 = 1
+atteso("SLU", min(99, 1 + 3 * c2 * c4), 4)
+atteso("SLU aggiunte", 3 * c2 * c4, 3)
+atteso("frequenti", min(99, 1 + c4 + c2), 3)
+atteso("quasi permanenti", min(99, 1 + c4 * c2), 2)
+c2 = c4 = 10
+atteso("SLU dieci", min(99, 1 + 3 * c2 * c4), 99)
+atteso("frequenti dieci", min(99, 1 + c4 + c2), 21)
+# Load pattern: gamma_Q Q on 1 m of strip, Q = 500 daN/m2.
+atteso("carico alternato", gQ * 500 * 1.0, 750.0)

@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Hand figures of the punching checks of the floor module
+(tests/modules/pendrel/test_pdl_calcolo.cpp, test Punzonamento). N, mm, kN.
+
+Precast panels: the slab's tensile resistance on the perimeter at the load,
+fctd = 0.48 x 0.7 sqrt(Rck) / gamma (0.48 sqrt(Rck) the mean tensile strength
+of the Italian allowable-stress rules, 0.7 its characteristic fractile),
+gamma = 1.6, 2.0 for a topping under 50 mm; u = 4 c + 4 h; VRd = 0.5 fctd u h.
+Steel sheet: the shear-stress form of ENV 1992-1-1 (tau_Rd = 0.25 fctk,0.05 /
+gamma_c with fctk,0.05 = 0.7 x 0.23 fck^(2/3) as the rule takes it), a control
+perimeter u = 4 (c + (pi/2) min(d, hc) + |d - hc|), the size factor
+k = max(1, 1.6 - d/1000), VRd = 1.2 tau_Rd k u hc without bars.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/modules/pendrel/test_pdl_calcolo.cpp",)
+
+Rck, h, c, F = 25.0, 40.0, 100.0, 5.0
+fctd = 0.48 * 0.7 * math.sqrt(Rck) / 2.0
+atteso("fctd 40", fctd, 0.84, 1e-12)
+atteso("fctd 50", 0.48 * 0.7 * math.sqrt(Rck) / 1.6, 1.05, 1e-12)
+u = 4 * c + 4 * h
+atteso("u", u, 560.0)
+V = 0.5 * fctd * u * h / 1000
+atteso("VpRd lastra", V, 9.408, 1e-5)
+atteso("Fs lastra", V / F, 1.8816, 1e-5)
+
+fck, d, hc = 25.0, 55 + 1 + 60 - 16.0, 60.0
+tau = 0.25 * (0.7 * 0.23 * fck ** (2 / 3)) / 1.5
+atteso("tau Rd", tau, 0.229421773, 1e-9)
+u = 4 * (c + math.pi / 2 * min(d, hc) + abs(d - hc))
+atteso("u lamiera", u, 936.991118, 1e-6)
+k = max(1, 1.6 - d / 1000)
+atteso("k", k, 1.5)
+V = 1.2 * tau * k * u * hc / 1000
+atteso("VpRd lamiera", V, 23.2163457, 1e-5)
+atteso("Fs lamiera", V / F, 4.6432691, 1e-5)

@@ -1,0 +1,436 @@
+// The floor module's calculation: the pre-calculation checks, the solver
+// inputs of the casting and the service phase, and the two-phase run on a
+// steel-deck strip, against closed forms of the continuous beam; the
+// finite-element sections of a steel deck by phase against a hand polygon
+// integration. The figures: riferimenti/calcolo_solaio.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "checkdata/records/USolaiVerifiche.h"
+#include "modules/pendrel/Pdl_DatiInput.h"
+#include "modules/pendrel/Pdl_Deformabilita.h"
+#include "modules/pendrel/Pdl_Punzonamento.h"
+#include "modules/pendrel/Pdl_SezioniFEM.h"
+#include "modules/pendrel/Pdl_TaglioLamiera.h"
+#include "modules/pendrel/pdl_Calcolo.h"
+#include "modules/pendrel/pdl_class.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+
+using namespace pendrel;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The steel deck of the tests (floor type 2, mm): sheet 55 high and 1 thick,
+// webs projecting 15, rib bottom 60, top gap 60 (pitch 150), topping 60;
+// sheet 12 cm²/m and 60 cm⁴/m.
+TGRUFO_Solaio Lamiera()
+{
+    TGRUFO_Solaio s;
+    s.TipoSolaioGrufo(2);
+    s.AltezzaNervatura(55);
+    s.LarghezzaAlleggerimento(15);
+    s.LarghezzaModulo2(60);
+    s.LarghezzaModulo(60);
+    s.SpessoreSoletta(60);
+    s.SpessoreLamiera(1);
+    s.AreaLamiera(12);
+    s.InerziaLamiera(60);
+    s.LarghezzaStriscia(1000);
+    return s;
+}
+
+// A cast deck on the given nodes (mm) and restraints.
+Tpdl_class Striscia(const std::vector<float>& x, const std::vector<Tpdl_VincE>& v)
+{
+    Tpdl_class m;
+    m.Clear();
+    m.solaio(Lamiera());
+    while (m.NumNodi() < static_cast<int>(x.size()))
+        m.AddNodo();
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        m.SetPt(static_cast<int>(i), x[i], 0);
+        m.SetVincE(static_cast<int>(i), v[i], 200);
+    }
+    return m;
+}
+
+// A uniform load of user action 1 of phase `fase` (daN/m² over the strip).
+void Carico(Tpdl_class& m, int fase, float q)
+{
+    m.SetAzioniUtente(fase, {"Carico"});
+    m.CurrentFaseC(fase);
+    m.CurrentAzioneUt(1);
+    for (int a = 0; a < m.NumAste(); ++a)
+        m.SetDatiCaricoRip(a, {0, q}, {});
+}
+
+std::string File(const std::string& n)
+{
+    const fs::path d = fs::temp_directory_path() / "pdl_calcolo";
+    fs::create_directories(d);
+    return (d / n).string();
+}
+
+// The vertical reaction (daN, upward) of node `i` (from 1) in condition `c`.
+double Reazione(corlin::TDatiCalcoloSEF& calc, int c, int i, corlin::TTipoVerifica tipo)
+{
+    return calc.GetReazNodi(c, tipo)[static_cast<std::size_t>(i)][2];
+}
+
+} // namespace
+
+// Two equal spans of 4.0 m under 5 kN/m in phase 2: support moment
+// -qL²/8 = -10.0 kN·m, end reactions 3qL/8 = 7.5 kN, central 10qL/8 = 25.0 kN.
+TEST(PdlCalcolo, DueCampateInFase2)
+{
+    auto m = Striscia({0, 4000, 8000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera});
+    Carico(m, 1, 500);
+    corlin::TDatiCalcoloSEF c1, c2;
+    c1.setNomeFileCalcolo(File("due1.calc"));
+    c2.setNomeFileCalcolo(File("due2.calc"));
+    TCalcoloSolaio calc;
+    std::string msg;
+    ASSERT_TRUE(calc.EseguiCalcolo(m, &c1, &c2, msg)) << msg << calc.Stato();
+    EXPECT_TRUE(msg.empty());
+    EXPECT_EQ(calc.Stato(), "Calcolo completato con successo");
+    const int C = m.GetNumAzioniFisse(1) + 1; // the user action is the last condition
+    ASSERT_EQ(calc.SefInput2().NumAzioni(), C);
+    EXPECT_NEAR(Reazione(c2, C, 1, 0), 750.0, 1e-6);
+    EXPECT_NEAR(Reazione(c2, C, 2, 0), 2500.0, 1e-6);
+    EXPECT_NEAR(Reazione(c2, C, 3, 0), 750.0, 1e-6);
+    const auto d = c2.GetDiagAsta(1, C, 0, 0, nullptr, 1.0);
+    EXPECT_NEAR(d[8][5], -100000.0, 1e-4); // daN·cm at the central support
+    // Phase 1 carries no phase-2 action: the same condition does not exist.
+    EXPECT_EQ(calc.SefInput1().NumAzioni(), m.GetNumAzioniFisse(0) + m.getNumAzioniUtente(0));
+}
+
+// A temporary prop at mid-span of a 5 m span: in phase 1 it carries 5qa/8
+// from each half (a = 2.5 m), the ends 3qa/8; in phase 2 its node is free
+// but for uy, rx, rz and the span works whole.
+TEST(PdlCalcolo, PuntelloDellaFase1)
+{
+    auto m = Striscia({0, 2500, 5000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Puntello, Tpdl_VincE::VE_Cerniera});
+    Carico(m, 0, 500);
+    Carico(m, 1, 500);
+    corlin::TDatiCalcoloSEF c1, c2;
+    c1.setNomeFileCalcolo(File("punt1.calc"));
+    c2.setNomeFileCalcolo(File("punt2.calc"));
+    TCalcoloSolaio calc;
+    std::string msg;
+    ASSERT_TRUE(calc.EseguiCalcolo(m, &c1, &c2, msg)) << msg << calc.Stato();
+    const int C1 = m.GetNumAzioniFisse(0) + 1, C2 = m.GetNumAzioniFisse(1) + 1;
+    EXPECT_NEAR(Reazione(c1, C1, 2, 0), 1562.5, 1e-6);
+    EXPECT_NEAR(Reazione(c1, C1, 1, 0), 468.75, 1e-6);
+    EXPECT_NEAR(Reazione(c1, C1, 3, 0), 468.75, 1e-6);
+    EXPECT_EQ(calc.SefInput1().Nodi[2].Vincoli, (std::array<int32_t, 6>{1, 1, 1, 1, 0, 1}));
+    EXPECT_EQ(calc.SefInput2().Nodi[2].Vincoli, (std::array<int32_t, 6>{0, 1, 0, 1, 0, 1}));
+    EXPECT_NEAR(Reazione(c2, C2, 1, 0), 1250.0, 1e-6);
+    EXPECT_NEAR(Reazione(c2, C2, 3, 0), 1250.0, 1e-6);
+    EXPECT_NEAR(Reazione(c2, C2, 2, 0), 0.0, 1e-9);
+    const auto d = c2.GetDiagAsta(1, C2, 0, 0, nullptr, 1.0);
+    EXPECT_NEAR(d[8][5], 156250.0, 1e-3); // qL²/8 at the prop node
+    // The phase-1 conditions: the two permanent ones and the user action.
+    EXPECT_EQ(calc.SefInput1().Azioni[1].Tipo, 1);
+    EXPECT_EQ(calc.SefInput1().Azioni[C1].Tipo, 9);
+}
+
+// Refused before the solver: each with its message, nothing solved.
+TEST(PdlCalcolo, ControlliPreCalcolo)
+{
+    using V = Tpdl_VincE;
+    struct Caso {
+        std::vector<float> x;
+        std::vector<V> v;
+        int diam, passo;
+        std::string atteso;
+    };
+    const std::vector<Caso> casi = {
+        {{0, 0}, {V::VE_Cerniera, V::VE_Cerniera}, 8, 250, "Controllo pre-calcolo : l'asta 1 ha lunghezza nulla"},
+        {{0, 4000}, {V::VE_Cerniera, V::VE_Cerniera}, 8, 250,
+         "Controllo pre-calcolo : controlli per gli angoli delle campate non soddisfatti"},
+        {{0, 4000}, {V::VE_Libero, V::VE_Libero}, 8, 250, "Controllo pre-calcolo : Struttura labile"},
+        {{0, 4000}, {V::VE_SoloVerticale, V::VE_SoloVerticale}, 8, 250, "Controllo pre-calcolo : Struttura labile"},
+        {{0, 2000, 4000}, {V::VE_Puntello, V::VE_Cerniera, V::VE_Puntello}, 8, 250,
+         "Controllo pre-calcolo : Struttura labile: senza i puntelli della fase 1 la campata 1 resta senza appoggi"},
+        {{0, 4000}, {V::VE_Cerniera, V::VE_Cerniera}, 0, 0,
+         "Controllo pre-calcolo : diametro armatura longitudinale di base non corretto"},
+        {{0, 4000}, {V::VE_Cerniera, V::VE_Cerniera}, 8, 0,
+         "Controllo pre-calcolo : Interasse armatura longitudinale di base non corretto"},
+        {{0, 4000}, {V::VE_Cerniera, V::VE_Cerniera}, 8, 1200,
+         "Controllo pre-calcolo : interasse armatura longitudinale > larghezza fascia"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.atteso);
+        auto m = Striscia(c.x, c.v);
+        if (c.atteso.find("angoli") != std::string::npos)
+            m.SetPt(1, 4000, 4100); // a span rising more than 45°
+        auto g = m.DatiGen();
+        g.DiamArmBaseLong(c.diam);
+        g.PassoArmBaseLong(c.passo);
+        m.DatiGen(g);
+        corlin::TDatiCalcoloSEF c1, c2;
+        c1.setNomeFileCalcolo(File("rifiuto1.calc"));
+        c2.setNomeFileCalcolo(File("rifiuto2.calc"));
+        fs::remove(File("rifiuto1.calc"));
+        TCalcoloSolaio calc;
+        std::string msg;
+        EXPECT_FALSE(calc.EseguiCalcolo(m, &c1, &c2, msg));
+        EXPECT_EQ(msg, c.atteso);
+        EXPECT_FALSE(fs::exists(File("rifiuto1.calc")));
+    }
+    // Supports 340 apart, 300 wide each (40 clear): merged into one node
+    // while the strip has more than two.
+    auto u = Striscia({0, 4000, 4340}, {V::VE_Cerniera, V::VE_Cerniera, V::VE_Cerniera});
+    for (int i = 0; i < 3; ++i)
+        u.SetVincE(i, V::VE_Cerniera, 300);
+    std::string t0;
+    EXPECT_TRUE(ControlloCampate(u, t0));
+    EXPECT_EQ(u.NumNodi(), 2);
+    EXPECT_EQ(u.getNodo(1).x, 4340);
+    // A single fixed end passes (a balcony); one pin and one roller too.
+    auto b = Striscia({0, 1500}, {V::VE_Incastro, V::VE_Libero});
+    std::string msg;
+    EXPECT_FALSE(ControlloPreCalcolo(b, msg)) << msg;
+    auto r = Striscia({0, 4000}, {V::VE_Cerniera, V::VE_SoloVerticale});
+    EXPECT_FALSE(ControlloPreCalcolo(r, msg)) << msg;
+    // A floor type without a section rule.
+    auto t = Striscia({0, 4000}, {V::VE_Cerniera, V::VE_Cerniera});
+    auto s = t.solaio();
+    s.TipoSolaioGrufo(10);
+    t.solaio(s);
+    EXPECT_TRUE(ControlloPreCalcolo(t, msg));
+    EXPECT_EQ(msg, "Controllo pre-calcolo : sezione di calcolo non definita per il solaio di tipo 10 nella fase 1");
+}
+
+// The steel deck's sections: phase 1 the sheet (12 cm²/m, 60 cm⁴/m) carrying
+// the fresh concrete of its modules; phase 2 the concrete of seven modules
+// (1000/150 rounded) measured on its outline.
+TEST(PdlCalcolo, SezioniDellaLamiera)
+{
+    const auto s = Lamiera();
+    TMat_Concrete cls;
+    cls.Ecm(31476);
+    cls.PesoNominaleArmato(2500);
+    WdT_MatWood legno;
+    TSezioneFEM_Solaio f1, f2;
+    ASSERT_TRUE(CalcolaSezioneSolaioFase1(s, cls, legno, f1, 4000));
+    EXPECT_DOUBLE_EQ(f1.E_Mod, 2100000);
+    EXPECT_DOUBLE_EQ(f1.Area, 12);
+    EXPECT_DOUBLE_EQ(f1.Inerzia, 60);
+    EXPECT_NEAR(f1.Peso_Sez, 0.0942, 1e-12);
+    // One module: topping 15 × 6 and rib (6 + 9)/2 × 5.5 = 131.25 cm².
+    EXPECT_NEAR(f1.Peso_Getto, 0.0025 * 131.25 * 1000 / 150, 2.1875 * 1e-7); // the record's single precision
+    ASSERT_TRUE(CalcolaSezioneSolaioFase2(s, cls, legno, f2, 4000));
+    EXPECT_NEAR(f2.Area, 918.75, 1e-9);
+    EXPECT_NEAR(f2.Inerzia, 8743.76542, 1e-3);
+    EXPECT_NEAR(f2.E_Mod, 314760, 1e-6);
+    // Types without a rule in a phase leave the record as it was.
+    auto secca = s;
+    secca.TipoSolaioGrufo(6);
+    TSezioneFEM_Solaio x;
+    EXPECT_FALSE(CalcolaSezioneSolaioFase2(secca, cls, legno, x, 4000));
+    EXPECT_EQ(x, TSezioneFEM_Solaio{});
+    EXPECT_DOUBLE_EQ(InerziaLateraleElementi(1, 7, 3, 500), 7);
+    EXPECT_DOUBLE_EQ(InerziaLateraleElementi(2, 7, 3, 500), 14 + 2 * 3 * 25.0 * 25.0);
+}
+
+// The check input of the two-span strip: the copies and the geometry alone,
+// then the forces and deflections of each combination at the nine points.
+// Phase 2 carries its own weight w1 = 12 × 0.00785 + 0.0024 × 918.75 daN/cm
+// and the service load 5 daN/cm: the first ultimate combination gives
+// -(1.3 w1 + 1.5 × 5) L²/8 at the central support, the characteristic one
+// (w1 + 5) L⁴ / (192 E I) at mid-span.
+TEST(PdlCalcolo, DatiInputDelleVerifiche)
+{
+    auto m = Striscia({0, 4000, 8000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera});
+    auto g = m.DatiGen();
+    g.CaricoEsercizioFase2(500);
+    m.DatiGen(g);
+    const auto vuoto = BuildDatiInputVerifiche(m, nullptr, nullptr, false);
+    ASSERT_EQ(vuoto.NumAste, 2);
+    EXPECT_FLOAT_EQ(vuoto.Aste[1].L, 4000);
+    EXPECT_EQ(vuoto.Aste[1].LargFin, 200);
+    EXPECT_TRUE(vuoto.Aste[0].SluFase1[0].empty());
+    corlin::TDatiCalcoloSEF c1, c2;
+    c1.setNomeFileCalcolo(File("dati1.calc"));
+    c2.setNomeFileCalcolo(File("dati2.calc"));
+    TCalcoloSolaio calc;
+    std::string msg;
+    ASSERT_TRUE(calc.EseguiCalcolo(m, &c1, &c2, msg)) << msg << calc.Stato();
+    corlin::TPreparaDatiInviluppo inv1, inv2;
+    checkdata::PreparaInviluppiSolaio(inv1, c1, 0, m.GetNumAzioniFisse(0), {0, 7}, m);
+    checkdata::PreparaInviluppiSolaio(inv2, c2, 1, m.GetNumAzioniFisse(1), {0, 2, 3, 4}, m);
+    const auto d = BuildDatiInputVerifiche(m, &inv1, &inv2, true);
+    const auto& a = d.Aste[0];
+    ASSERT_EQ(static_cast<int>(a.SluFase1[8].size()), m.GetNumCombinazioniFisse(1, 0));
+    EXPECT_NEAR(a.SluFase1[8][0][2], -209779.2, 0.05);
+    EXPECT_NEAR(a.DefRara[4], -0.353619, 1e-5);
+    EXPECT_EQ(a.Rara[4].size(), 1u);
+    EXPECT_EQ(a.SluFase0[0].size(), 1u); // the casting phase's one combination
+    EXPECT_EQ(a.DefFase0[0], 0);
+}
+
+// Punching (riferimenti/punzonamento_solaio.py): precast panels, Rck 25,
+// topping 40 mm, print 100 mm, 5 kN: fctd 0.84 (γ 2.0), u 560, VpRd 9.408 kN,
+// Fs 1.8816; topping 50 mm: fctd 1.05. The steel deck of the tests (d = 55 +
+// 1 + 60 − 16 = 100 mm, hc 60): τRd = 0.25 (0.7 × 0.23 × 25^(2/3)) / 1.5,
+// u = 4 (c + (π/2) 60 + 40), k = 1.5, VRd = 1.2 τRd k u hc. No force: Fs 100.
+TEST(PdlCalcolo, Punzonamento)
+{
+    EXPECT_NEAR(ResistenzaTrazioneCls(25, 40), 0.84, 1e-12);
+    EXPECT_NEAR(ResistenzaTrazioneCls(25, 50), 1.05, 1e-12);
+    EXPECT_DOUBLE_EQ(PerimetroPunzonamento(100, 40), 560.0);
+    auto p = Lamiera();
+    p.TipoSolaioGrufo(3);
+    p.SpessoreSoletta(40);
+    quarnet::Tpdl_Dati_Output_ProgTCont o;
+    EXPECT_EQ(VerificaPunzonamento(p, 20, 25, 5, 100, 0, o), 0);
+    EXPECT_NEAR(o.PunzVrd, 9.408, 1e-5);
+    EXPECT_NEAR(o.PunzCoefSic, 1.8816, 1e-5);
+    EXPECT_EQ(VerificaPunzonamento(p, 20, 25, 10, 100, 0, o), 8);
+    EXPECT_EQ(VerificaPunzonamento(p, 20, 25, 0, 100, 0, o), 0);
+    EXPECT_FLOAT_EQ(o.PunzCoefSic, 100);
+    const auto l = Lamiera();
+    EXPECT_NEAR(TensioneTangenzialeRd(25), 0.229421773, 1e-9);
+    EXPECT_NEAR(CalcolaPerimetroCriticoPunzonamento(100, 60, 100), 936.991118, 1e-6);
+    EXPECT_EQ(VerificaPunzonamento(l, 25, 30, 5, 100, 16, o), 0);
+    EXPECT_NEAR(o.PunzVrd, 23.2163457, 1e-5);
+    EXPECT_NEAR(o.PunzCoefSic, 4.6432691, 1e-5);
+    // The size factor of d = 100 mm.
+    EXPECT_NEAR(o.PunzVrd * 1000 / (1.2 * TensioneTangenzialeRd(25) * CalcolaPerimetroCriticoPunzonamento(100, 60, 100) * 60),
+                1.5, 1e-6);
+    EXPECT_EQ(VerificaPunzonamento(l, 25, 30, 0, 100, 16, o), 0);
+    EXPECT_FLOAT_EQ(o.PunzCoefSic, 100);
+    // Past 600 mm of depth the size factor stays 1.
+    EXPECT_NEAR(ResistenzaPunzonamento(0, 100, 700, 60, 25),
+                1.2 * TensioneTangenzialeRd(25) * CalcolaPerimetroCriticoPunzonamento(700, 60, 100) * 60, 1e-6);
+}
+
+// Deflections (riferimenti/calcolo_solaio.py): a 5 m simply supported strip
+// in service, the quasi-permanent combination G1 + ψ2 Q (w1 + 0.3 × 5 daN/cm)
+// gives 5 q L⁴ / (384 E I) with the phase-2 section, against L/250 = 20 mm.
+TEST(PdlCalcolo, Deformabilita)
+{
+    auto m = Striscia({0, 5000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera});
+    auto g = m.DatiGen();
+    g.CaricoEsercizioFase2(500);
+    g.VerDeformQuasiPerm(1);
+    g.RapportoFrecciaQP(250);
+    m.DatiGen(g);
+    corlin::TDatiCalcoloSEF c1, c2;
+    c1.setNomeFileCalcolo(File("def1.calc"));
+    c2.setNomeFileCalcolo(File("def2.calc"));
+    TCalcoloSolaio calc;
+    std::string msg;
+    ASSERT_TRUE(calc.EseguiCalcolo(m, &c1, &c2, msg)) << msg << calc.Stato();
+    corlin::TPreparaDatiInviluppo inv1, inv2;
+    checkdata::PreparaInviluppiSolaio(inv1, c1, 0, m.GetNumAzioniFisse(0), {0, 7}, m);
+    checkdata::PreparaInviluppiSolaio(inv2, c2, 1, m.GetNumAzioniFisse(1), {0, 2, 3, 4}, m);
+    const auto in = BuildDatiInputVerifiche(m, &inv1, &inv2, true);
+    quarnet::Tpdl_Dati_Output_ProgTCont out;
+    VerificaDeformabilitaEsercizio(in, out);
+    ASSERT_EQ(out.DefQPerm.size(), 1u);
+    EXPECT_EQ(out.DefQPerm[0].Sezione, 5);
+    EXPECT_FLOAT_EQ(out.DefQPerm[0].Luce, 5000);
+    EXPECT_FLOAT_EQ(out.DefQPerm[0].FrecciaAmm, 20);
+    EXPECT_NEAR(out.DefQPerm[0].Freccia, 11.23396, 1e-4);
+    EXPECT_NEAR(out.DefQPerm[0].CoefSic, 20 / 11.23396, 1e-4);
+    EXPECT_EQ(out.Presenti[3], 1);
+    // The switched-off families: records of Fs 100.
+    EXPECT_EQ(out.DefCarat[0].CoefSic, 100);
+    EXPECT_EQ(out.Presenti[1], 0);
+
+    // Bays: three 4,000 mm members on kinds 1, 3, 1, 1.
+    Tpdl_DatiInput_ProgTCont t;
+    using V = Tpdl_VincE;
+    const V v[] = {V::VE_Cerniera, V::VE_Puntello, V::VE_Cerniera, V::VE_Cerniera};
+    for (int i = 0; i < 3; ++i) {
+        TDatiAstaVerifica a;
+        a.L = 4000;
+        a.VincIni = v[i];
+        a.VincFin = v[i + 1];
+        a.DefFase0[4] = -0.8f; // cm
+        a.DefQuasiPerm[4] = -1.2f;
+        t.Aste.push_back(a);
+    }
+    EXPECT_EQ(LuciTraAppoggi(t, true), (std::vector<float>{4000, 4000, 4000}));
+    EXPECT_EQ(LuciTraAppoggi(t, false), (std::vector<float>{8000, 4000}));
+    EXPECT_EQ(IndiciLuciTraAppoggi(t, false), (std::vector<int>{1, 1, 2}));
+    // A ratio of 0: L/100.
+    t.DatiGen.VerDeformFase1(1);
+    VerificaDeformabilitaFaseGetto(t, out);
+    EXPECT_FLOAT_EQ(out.DefFase1[1].FrecciaAmm, 40);
+    EXPECT_FLOAT_EQ(out.DefFase1[1].Freccia, 8);
+    EXPECT_FLOAT_EQ(out.DefFase1[1].CoefSic, 5);
+    // A free first node: the first member takes the cantilever ratio in service.
+    t.Aste[0].VincIni = V::VE_Libero;
+    t.DatiGen.VerDeformQuasiPerm(1);
+    t.DatiGen.RapportoFrecciaQP(250);
+    t.DatiGen.RapportoFrecciaQPSbalzo(125);
+    VerificaDeformabilitaEsercizio(t, out);
+    EXPECT_FLOAT_EQ(out.DefQPerm[0].FrecciaAmm, 8000 / 125.0f);
+    EXPECT_FLOAT_EQ(out.DefQPerm[1].FrecciaAmm, 8000 / 250.0f);
+    EXPECT_FLOAT_EQ(out.DefQPerm[2].FrecciaAmm, 4000 / 250.0f);
+}
+
+// Load patterns of three 4 m spans in service: the pattern with span 2
+// alone loaded (γQ Q = 7.5 daN/cm) gives the largest mid-span moment of span
+// 2, 3 q L² / 40 = 90000 daN·cm (support moments -q L² / 20 each); the
+// chessboard of spans 1 and 3 gives -q L² / 20 = -60000 there.
+TEST(PdlCalcolo, CarichiAlternatiCampataCentrale)
+{
+    auto m = Striscia({0, 4000, 8000, 12000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera,
+                                               Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera});
+    auto g = m.DatiGen();
+    g.CaricoQ(500);
+    m.DatiGen(g);
+    ASSERT_EQ(m.NumFrameCarDin(), 4);
+    corlin::TDatiCalcoloSEF c1, c2;
+    c1.setNomeFileCalcolo(File("alt1.calc"));
+    c2.setNomeFileCalcolo(File("alt2.calc"));
+    TCalcoloSolaio calc;
+    std::string msg;
+    ASSERT_TRUE(calc.EseguiCalcolo(m, &c1, &c2, msg)) << msg << calc.Stato();
+    int migliore = -1;
+    double massimo = -1e30;
+    std::vector<double> mezzeria;
+    for (int f = 0; f < m.NumFrameCarDin(); ++f) {
+        const auto d = c2.GetDiagAsta(2, 4 + f, 0, 0, nullptr, 1.0);
+        mezzeria.push_back(d[4][5]);
+        if (d[4][5] > massimo) {
+            massimo = d[4][5];
+            migliore = f;
+        }
+    }
+    EXPECT_EQ(migliore, 1);
+    EXPECT_NEAR(mezzeria[1], 90000.0, 1e-3);
+    EXPECT_NEAR(mezzeria[0], -60000.0, 1e-3);
+}
+
+// Shear of a steel-deck section: the solid strip of the shear figures
+// (bw 1000, d 150, C25/30) with 750 mm² at the bottom and none at the top:
+// under sagging the form with the least value gives 8354.86 daN, under
+// hogging (no top bars) the least value 7424.62 daN, which governs; the NTC
+// form gives 0 without bars. No action: VEd 0, VRd 100, Fs 100.
+TEST(PdlCalcolo, TaglioSezioneLamiera)
+{
+    const TMaterialiTaglio m{25 * 0.85 / 1.5, 25, false, 1};
+    quarnet::Tpdl_RisVer_Taglio_Elem e;
+    VerificaTaglioSezioneLamiera(m, {}, e, 750, 0, 180, 150, 150, 1000, false);
+    EXPECT_FLOAT_EQ(e.Vrd, 100);
+    EXPECT_FLOAT_EQ(e.CoefSic, 100);
+    const Tpdl_ArrayCarSollSez azioni = {{0, 3000, 50000, 0}, {0, -4000, -80000, 0}};
+    VerificaTaglioSezioneLamiera(m, azioni, e, 750, 0, 180, 150, 150, 1000, false);
+    EXPECT_FLOAT_EQ(e.Vsd, 4000);
+    EXPECT_NEAR(e.Vrd, 7424.6212, 1e-2);
+    EXPECT_NEAR(e.CoefSic, 7424.6212 / 4000, 1e-5);
+    VerificaTaglioSezioneLamiera(m, {{0, 3000, 50000, 0}}, e, 750, 0, 180, 150, 150, 1000, false);
+    EXPECT_NEAR(e.Vrd, 8354.8599, 1e-2);
+    VerificaTaglioSezioneLamiera(m, azioni, e, 750, 0, 180, 150, 150, 1000, true);
+    EXPECT_FLOAT_EQ(e.Vrd, 0);
+    EXPECT_FLOAT_EQ(e.CoefSic, 0);
+}
