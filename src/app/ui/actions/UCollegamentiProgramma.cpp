@@ -9,6 +9,7 @@
 #include "app/ui/actions/UAzioneCalcolo.h"
 #include "app/ui/actions/UAzioneRelazione.h"
 #include "app/ui/actions/UAzioneVerifiche.h"
+#include "modules/sierc/ui/UFormInputElemSierc.h"
 
 #include <QAction>
 #include <filesystem>
@@ -364,6 +365,20 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
         try {
             checks::TFormVisualizzaBaricentri f(principale_);
             f.ShowModal(Modello(), *lin);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+    });
+    // "Input Elementi SI-ERC": the representative members of the regional
+    // building data of Calabria and its data file; a file written marks the
+    // archive modified.
+    w.ImpostaGestore(QStringLiteral("ActInputElemSiercExecute"), [this](QAction*) {
+        if (!principale_ || !archivi_ || !inputGrafico_)
+            return;
+        try {
+            sierc::TFormInputElemSierc f(principale_, Modello(), CalcoloLineareCorrente());
+            if (f.Showmodal() == 1)
+                archivi_->SetFlagModifiche(true);
         } catch (const std::exception& e) {
             vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
         }

@@ -1,0 +1,250 @@
+#include "modules/sierc/URelazione_SIERC.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "modules/sierc/USceltaSierc.h"
+
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+
+namespace fs = std::filesystem;
+
+namespace sierc {
+
+namespace {
+
+const char* Intestazione(int numero) { return IntestazioniSezioniSierc[static_cast<std::size_t>(numero - 1)]; }
+
+// A section that has no source: its header, "0" and a warning naming why.
+void SezioneSenzaSorgente(int numero, const std::string& motivo, std::vector<std::string>& righe,
+                          std::vector<std::string>& avvisi)
+{
+    righe.push_back(Intestazione(numero));
+    AccodaValoriSezione({}, righe);
+    avvisi.push_back(std::string("Sezione \"") + Intestazione(numero) + "\" senza valori: " + motivo + ".");
+}
+
+std::string SiNo(bool v) { return v ? "si" : "no"; }
+
+// Every storey's variation (from entry 1) below 25 %; a value that is not
+// a number fails, as the test asks for a value below 25.
+bool VariazioniSotto25(const std::vector<float>& v)
+{
+    for (std::size_t i = 1; i < v.size(); ++i)
+        if (!(v[i] < 25.0f))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::pair<double, double> RientriMassimi(const checks::TdatiStruCA& r)
+{
+    double mx = 0, my = 0;
+    for (const auto& coppia : r.RegAlt.Rientri) {
+        if (!coppia.empty())
+            mx = std::max(mx, static_cast<double>(coppia[0]));
+        if (coppia.size() > 1)
+            my = std::max(my, static_cast<double>(coppia[1]));
+    }
+    return {mx, my};
+}
+
+void ScriviSezioneRegolarita(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                             std::vector<std::string>& avvisi)
+{
+    if (!s.HaStruCA)
+        return SezioneSenzaSorgente(9, "manca il controllo di regolarità della struttura", righe, avvisi);
+    const auto& pia = s.StruCA.RegPia.Esito;
+    const auto& alt = s.StruCA.RegAlt;
+    std::vector<std::string> v;
+    for (int i = 0; i < 5; ++i)
+        v.push_back(SiNo(pia[0]));
+    v.push_back(SiNo(pia[1]));
+    v.push_back(SiNo(pia[2]));
+    v.push_back(SiNo(pia[2]));
+    v.push_back(SiNo(pia[3]));
+    v.push_back(SiNo(alt.Esito[0]));
+    v.push_back(SiNo(VariazioniSotto25(alt.VarMasse)));
+    v.push_back(SiNo(VariazioniSotto25(alt.VarRigX)));
+    v.push_back(SiNo(VariazioniSotto25(alt.VarRigY)));
+    // Item indexes of the window's boxes: ("Si", "No", "Non sono in classe B")
+    // and ("Si", "No", "Non sono presenti rientri").
+    const std::string resistenza = s.ClasseDuttilita == 1 ? "2" : (alt.Esito[2] ? "0" : "1");
+    v.push_back(resistenza);
+    v.push_back(resistenza);
+    const std::string rientri = alt.Esito[3] ? "0" : "1";
+    v.push_back(rientri);
+    v.push_back(rientri);
+    righe.push_back(Intestazione(9));
+    AccodaValoriSezione(v, righe);
+}
+
+void ScriviSezioneGeometria(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                            std::vector<std::string>& avvisi)
+{
+    if (s.Piani.empty())
+        return SezioneSenzaSorgente(8, "manca il calcolo lineare", righe, avvisi);
+    const int L = static_cast<int>(s.Piani.size()) - 1;
+    const int r = std::max(0, s.Dati.NumPianiInt);
+    auto piano = [&](int k) -> const TPianoSierc& { return s.Piani[static_cast<std::size_t>(k)]; };
+    double lx = 0, ly = 0;
+    for (int k = r + 1; k <= L; ++k) {
+        lx = std::max(lx, piano(k).Lx);
+        ly = std::max(ly, piano(k).Ly);
+    }
+    const double z0 = r <= L ? piano(r).QuotaMedia : 0.0;
+    const auto [rx, ry] = s.HaStruCA ? RientriMassimi(s.StruCA) : std::pair<double, double>{0, 0};
+    if (!s.HaStruCA)
+        avvisi.push_back("Geometria: rientri massimi 0, manca il controllo di regolarità della struttura.");
+    std::vector<std::string> v{FmtF(s.AltezzaEdificio), FmtF(lx), FmtF(rx), FmtF(ly), FmtF(ry)};
+    double ultimaQuota = s.AltezzaEdificio;
+    for (int k = r + 1; k <= L; ++k) {
+        const auto& p = piano(k);
+        v.push_back(FmtI(k - r));
+        v.push_back(FmtF(p.QuotaMedia - z0));
+        v.push_back(FmtF(p.Lx));
+        v.push_back(FmtF(p.Ly));
+        v.push_back(FmtF(p.Massa / 1000));
+        v.push_back(FmtF(p.KX));
+        v.push_back(FmtF(p.KY));
+        v.push_back(FmtF(p.KT / 10000));
+        v.push_back(FmtF(p.CMx / 100));
+        v.push_back(FmtF(p.CMy / 100));
+        v.push_back(FmtF(p.CRx / 100));
+        v.push_back(FmtF(p.CRy / 100));
+        ultimaQuota = p.QuotaMedia;
+    }
+    if (!s.HaSolai)
+        avvisi.push_back("Geometria: luce massima dei solai e degli sbalzi 0, mancano i dati dei solai.");
+    v.push_back(FmtF(s.LuceMaxSolai / 100));
+    v.push_back(FmtF(s.SbalzoMax / 100));
+    for (int i = 0; i < 4; ++i)
+        v.push_back(FmtB(false));
+    v.push_back(FmtF(s.SpessoreGiunto / 100.0));
+    v.push_back(FmtF(s.SpessoreGiunto / 100.0));
+    if (!s.HaPareti)
+        avvisi.push_back("Geometria: nessuna parete elencata, mancano le verifiche delle pareti.");
+    v.push_back(FmtI(static_cast<int64_t>(s.PareteCA.size())));
+    for (const auto& [luce, h] : s.PareteCA) {
+        v.push_back(FmtF(luce / 100.0));
+        v.push_back(FmtF(h / 100.0));
+    }
+    v.push_back(FmtF(ultimaQuota));
+    for (int i = 0; i < 3; ++i)
+        v.push_back("0");
+    righe.push_back(Intestazione(8));
+    AccodaValoriSezione(v, righe);
+}
+
+TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std::string>& righe)
+{
+    TEsitoGenerazioneSierc e;
+    bool errore = false;
+    s.Dati.ControllaInput(s.NumLivelli, s.TipoIntervento != 0, s.ControlloRegolarita, e.Messaggi, errore);
+    if (errore) {
+        e.Bloccata = true;
+        return e;
+    }
+    // Lines are gathered apart so that a writer that fails leaves the
+    // caller's list as it was.
+    std::vector<std::string> out;
+    const std::string nonGenerata = "sezione non ancora generata da questo programma, da compilare nella finestra";
+    for (int n = 1; n <= 7; ++n)
+        SezioneSenzaSorgente(n, nonGenerata, out, e.Avvisi);
+    ScriviSezioneGeometria(s, out, e.Avvisi);
+    ScriviSezioneRegolarita(s, out, e.Avvisi);
+    for (int n = 10; n <= NumSezioniSierc; ++n)
+        SezioneSenzaSorgente(n, nonGenerata, out, e.Avvisi);
+    righe.insert(righe.end(), out.begin(), out.end());
+    return e;
+}
+
+TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo)
+{
+    TSorgentiSierc s;
+    s.Dati.Legge(checkdata::NomeFileLavoro(".DatiSierc"));
+    const auto& dg = modello.DatiGenModello.StrutturaDatiGenerali;
+    s.ClasseDuttilita = dg.Codici.ClasseDuttilita;
+    s.TipoIntervento = static_cast<uint8_t>(dg.Codici.TipoIntervento);
+    const auto& pref = checkdata::PreferenzeVerifiche();
+    s.ControlloRegolarita = static_cast<bool>(pref.Varie.ControlloRegolatita_Esegui);
+    s.SpessoreGiunto = pref.Varie.SpessoreGiunto;
+
+    s.StruCA.Legge(checkdata::NomeFileLavoro(checks::SuffissoCtrlStru));
+    s.HaStruCA = s.StruCA.Versione != 0;
+
+    const corlin::TSefInput* sef = calcolo != nullptr ? calcolo->GetPSefInput() : nullptr;
+    if (sef != nullptr && sef->NumPiani > 0) {
+        s.NumLivelli = sef->NumPiani;
+        s.Piani.assign(static_cast<std::size_t>(sef->NumPiani), {});
+        const auto livelli = CostruisciMatriceLivelliNodi(modello, sef);
+        std::vector<double> somZ(s.Piani.size(), 0.0);
+        std::vector<int> conta(s.Piani.size(), 0);
+        constexpr double grande = std::numeric_limits<double>::max();
+        std::vector<std::array<double, 4>> box(s.Piani.size(), {grande, grande, -grande, -grande});
+        double zMin = grande, zMax = -grande;
+        for (std::size_t p = 0; p < livelli.size(); ++p)
+            for (std::size_t n = 1; n < livelli[p].size(); ++n) {
+                const int livello = livelli[p][n];
+                if (livello < 0)
+                    continue;
+                const auto nd = modello.GestioneNodi.getNodo(static_cast<int>(p), static_cast<int>(n));
+                if (static_cast<int>(p) >= s.Dati.NumPianiInt) {
+                    zMin = std::min<double>(zMin, nd.Z);
+                    zMax = std::max<double>(zMax, nd.Z);
+                }
+                if (livello >= static_cast<int>(s.Piani.size()))
+                    continue;
+                const auto l = static_cast<std::size_t>(livello);
+                somZ[l] += nd.Z;
+                ++conta[l];
+                box[l] = {std::min<double>(box[l][0], nd.X), std::min<double>(box[l][1], nd.Y),
+                          std::max<double>(box[l][2], nd.X), std::max<double>(box[l][3], nd.Y)};
+            }
+        s.AltezzaEdificio = zMax >= zMin ? (zMax - zMin) / 100 : 0.0;
+        const auto dati = calcolo->GetRigidezzeEMassePiani(0);
+        for (std::size_t l = 0; l < s.Piani.size(); ++l) {
+            auto& pp = s.Piani[l];
+            if (conta[l] > 0) {
+                pp.HaNodi = true;
+                pp.QuotaMedia = somZ[l] / conta[l] / 100;
+                pp.Lx = (box[l][2] - box[l][0]) / 100;
+                pp.Ly = (box[l][3] - box[l][1]) / 100;
+            }
+            // The solver keeps its storeys from level 1 (the base has none).
+            if (l >= 1 && l - 1 < dati.size()) {
+                const auto& d = dati[l - 1];
+                pp.Massa = d.Massa;
+                pp.KX = d.KX;
+                pp.KY = d.KY;
+                pp.KT = d.KT;
+                pp.CMx = d.CentroMasse.X;
+                pp.CMy = d.CentroMasse.Y;
+                pp.CRx = d.CentroRigidezze.X;
+                pp.CRy = d.CentroRigidezze.Y;
+            }
+        }
+    }
+
+    if (fs::exists(checkdata::NomeFileLavoro(".Pareti"))) {
+        s.HaPareti = true;
+        checkdata::TParete::FileApri(false);
+        const int64_t n = checkdata::TParete::FileSize();
+        auto p = std::make_unique<checkdata::TParete>();
+        for (int64_t i = 0; i < n; ++i) {
+            p->FileRead(i);
+            if (p->Mater == checkdata::MatCA)
+                s.PareteCA.emplace_back(p->Luce, p->H);
+        }
+        checkdata::TParete::FileChiudi();
+    }
+    return s;
+}
+
+} // namespace sierc

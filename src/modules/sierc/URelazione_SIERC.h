@@ -1,0 +1,81 @@
+#pragma once
+// The generation of the regional building-data file (".SIERC"): the driver
+// that appends the 23 sections in file order and the section writers. The
+// writers read what the driver gathered from the model, the solver results
+// and the check records (TSorgentiSierc); a section whose source is missing
+// keeps its header and a count of 0 values, and says so in the warnings,
+// never writing values of another run.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "checks/contract/URecordControlliStruttura.h"
+#include "modules/sierc/USiercTipi.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+namespace corlin {
+class TDatiCalcoloSEF;
+struct TSefInput;
+}
+
+namespace sierc {
+
+// One storey level of the solver input (entry 0 the base).
+struct TPianoSierc {
+    bool HaNodi = false;
+    double QuotaMedia = 0, Lx = 0, Ly = 0;   // m
+    double Massa = 0;                        // the solver's storey mass
+    double KX = 0, KY = 0, KT = 0;           // daN/cm (read as kN/m), daN·cm
+    double CMx = 0, CMy = 0, CRx = 0, CRy = 0; // cm
+};
+
+struct TSorgentiSierc {
+    TDatiSierc Dati;
+    int NumLivelli = 0;                 // storey levels of the solver input, base included
+    uint8_t ClasseDuttilita = 2;        // 1 high
+    uint8_t TipoIntervento = 0;         // 0 new building
+    bool ControlloRegolarita = true;    // the regularity check of the preferences
+    // The global structure-check record; without it (no ".CtrlStru") the
+    // regularity section has no source.
+    bool HaStruCA = false;
+    checks::TdatiStruCA StruCA;
+    // Per storey level (the calculation's); empty without a calculation.
+    std::vector<TPianoSierc> Piani;
+    double AltezzaEdificio = 0;         // m
+    // The reinforced-concrete walls of ".Pareti": length and height, cm.
+    bool HaPareti = false;
+    std::vector<std::pair<float, float>> PareteCA;
+    int32_t SpessoreGiunto = 0;         // cm
+    // Longest floor span and cantilever, cm (from the slab-strip and
+    // balcony records); without them both are written 0 with a warning.
+    bool HaSolai = false;
+    double LuceMaxSolai = 0, SbalzoMax = 0;
+};
+
+struct TEsitoGenerazioneSierc {
+    bool Bloccata = false;               // the input check refused: nothing appended
+    std::vector<std::string> Messaggi;   // the input check's lines
+    std::vector<std::string> Avvisi;     // sections written without their source
+};
+
+// Appends the whole file to `righe` (nothing when the input check blocks).
+TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std::string>& righe);
+
+// The section writers (header, count, values).
+void ScriviSezioneRegolarita(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                             std::vector<std::string>& avvisi);
+void ScriviSezioneGeometria(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                            std::vector<std::string>& avvisi);
+// The maximum set-backs of the structure-check record along x and y.
+std::pair<double, double> RientriMassimi(const checks::TdatiStruCA& r);
+
+// Gathers the sources from the open project: the model, its linear
+// calculation and the working files of the open archive (".DatiSierc",
+// ".CtrlStru", ".Pareti").
+TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo);
+
+} // namespace sierc
