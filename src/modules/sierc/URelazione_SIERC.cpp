@@ -55,6 +55,47 @@ std::pair<double, double> RientriMassimi(const checks::TdatiStruCA& r)
     return {mx, my};
 }
 
+void ScriviSezioneDatiGenerali(const TSorgentiSierc& s, std::vector<std::string>& righe)
+{
+    std::vector<std::string> v{s.NomeProgetto, s.Normativa == 5 ? "0" : "1", "0", FmtB(false),
+                               s.TipoIntervento != 0 ? "1" : "0"};
+    for (int i = 0; i < 9; ++i)
+        v.push_back(FmtB(false));
+    v.push_back(s.ClasseUso == 1 ? "0" : s.ClasseUso == 2 ? "1" : s.ClasseUso == 3 ? "2" : "3");
+    v.push_back(s.Provincia);
+    v.push_back(s.Comune);
+    v.push_back(FmtF(s.Latitudine, 4));
+    v.push_back(FmtF(s.Longitudine, 4));
+    righe.push_back(Intestazione(1));
+    AccodaValoriSezione(v, righe);
+}
+
+void ScriviSezioneGeomorfologia(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                                std::vector<std::string>& avvisi)
+{
+    // The water table of the stratigraphy under the deepest foundation is
+    // not sought yet: its depth is left for the engineer to fill.
+    avvisi.push_back("Geomorfologia: profondità della falda 0, da compilare nella finestra.");
+    std::vector<std::string> v{FmtI(static_cast<int>(s.CategoriaSuolo) - 1), "0", "0", FmtB(false), FmtB(false), "0",
+                               FmtB(false), "0", FmtF(0), "0", "0"};
+    righe.push_back(Intestazione(4));
+    AccodaValoriSezione(v, righe);
+}
+
+void ScriviSezioneTipologia(const TSorgentiSierc& s, std::vector<std::string>& righe)
+{
+    // Item of "Tipologia delle pareti non strutturali": 1 where the engineer
+    // sets the drift limit, 0 for the fixed limits (the codes of the damage
+    // check's choice differ between the two design codes).
+    const uint8_t l = s.ValoreLimiteSL;
+    const bool limiteUtente = s.Normativa == 6 ? (l == 2 || l > 4) : (l == 1 || l > 3);
+    std::vector<std::string> v{"0", "0", "0", "0", limiteUtente ? "1" : "0", FmtB(false), FmtB(s.Isolatori),
+                               FmtB(s.RegolareInPianta), FmtB(s.RegolareInAltezza), s.IsolatoriFP ? "4" : "0",
+                               "0", "0", "0"};
+    righe.push_back(Intestazione(5));
+    AccodaValoriSezione(v, righe);
+}
+
 void ScriviSezioneRegolarita(const TSorgentiSierc& s, std::vector<std::string>& righe,
                              std::vector<std::string>& avvisi)
 {
@@ -155,7 +196,12 @@ TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std:
     // caller's list as it was.
     std::vector<std::string> out;
     const std::string nonGenerata = "sezione non ancora generata da questo programma, da compilare nella finestra";
-    for (int n = 1; n <= 7; ++n)
+    ScriviSezioneDatiGenerali(s, out);
+    SezioneSenzaSorgente(2, nonGenerata, out, e.Avvisi);
+    SezioneSenzaSorgente(3, nonGenerata, out, e.Avvisi);
+    ScriviSezioneGeomorfologia(s, out, e.Avvisi);
+    ScriviSezioneTipologia(s, out);
+    for (int n = 6; n <= 7; ++n)
         SezioneSenzaSorgente(n, nonGenerata, out, e.Avvisi);
     ScriviSezioneGeometria(s, out, e.Avvisi);
     ScriviSezioneRegolarita(s, out, e.Avvisi);
@@ -175,9 +221,33 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
     const auto& pref = checkdata::PreferenzeVerifiche();
     s.ControlloRegolarita = static_cast<bool>(pref.Varie.ControlloRegolatita_Esegui);
     s.SpessoreGiunto = pref.Varie.SpessoreGiunto;
+    s.ValoreLimiteSL = pref.Sld.ValoreLimiteSL;
+    // The work's name: the first line of its subject in the report heading.
+    s.NomeProgetto = dg.Intestazione.Oggetto[1];
+    s.Provincia = dg.Sito.Provincia;
+    s.Comune = dg.Sito.Comune;
+    s.Normativa = static_cast<uint8_t>(dg.Codici.Normativa);
+    s.ClasseUso = dg.Sito.ClasseUso;
+    s.Latitudine = dg.Sito.Latitudine;
+    s.Longitudine = dg.Sito.Longitudine;
+    s.CategoriaSuolo = dg.Sito.CategoriaSuolo;
+    const auto& aste = modello.GestioneAste;
+    for (int p = 0; p <= aste.numPiani(); ++p)
+        for (int n = 1; n <= aste.numElementi(p); ++n)
+            if (aste.eIsolatore(p, n, modello.EditorTipologie)) {
+                s.Isolatori = true;
+                const int t = aste.getAstaGlob(aste.getIdGlobale(p, n)).Sezione;
+                if (vantor2::FormaTipologia(modello.EditorTipologie.Tipologia(t).Forma) ==
+                    vantor2::TFormaTipologia::Pendolo)
+                    s.IsolatoriFP = true;
+            }
+    s.RegolareInAltezza = dg.Sito.DatiQX.Regolare != 0 && dg.Sito.DatiQY.Regolare != 0;
 
     s.StruCA.Legge(checkdata::NomeFileLavoro(checks::SuffissoCtrlStru));
     s.HaStruCA = s.StruCA.Versione != 0;
+    // The model keeps no plan-regularity flag of its own: the outcome of the
+    // structure's regularity check stands for it.
+    s.RegolareInPianta = !s.HaStruCA || s.StruCA.RegPia.EsitoGen;
 
     const corlin::TSefInput* sef = calcolo != nullptr ? calcolo->GetPSefInput() : nullptr;
     if (sef != nullptr && sef->NumPiani > 0) {

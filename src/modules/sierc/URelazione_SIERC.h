@@ -39,6 +39,15 @@ struct TSorgentiSierc {
     uint8_t ClasseDuttilita = 2;        // 1 high
     uint8_t TipoIntervento = 0;         // 0 new building
     bool ControlloRegolarita = true;    // the regularity check of the preferences
+    // General data of the work.
+    std::string NomeProgetto, Provincia, Comune;
+    uint8_t Normativa = 6;              // 5 D.M. 2008, 6 D.M. 2018
+    uint8_t ClasseUso = 2;
+    double Latitudine = 0, Longitudine = 0;
+    uint8_t CategoriaSuolo = 1;         // 1 A ...
+    uint8_t ValoreLimiteSL = 0;         // the damage check's kind of non-structural elements
+    bool Isolatori = false, IsolatoriFP = false;
+    bool RegolareInPianta = true, RegolareInAltezza = true;
     // The global structure-check record; without it (no ".CtrlStru") the
     // regularity section has no source.
     bool HaStruCA = false;
@@ -66,6 +75,10 @@ struct TEsitoGenerazioneSierc {
 TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std::string>& righe);
 
 // The section writers (header, count, values).
+void ScriviSezioneDatiGenerali(const TSorgentiSierc& s, std::vector<std::string>& righe);
+void ScriviSezioneGeomorfologia(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                                std::vector<std::string>& avvisi);
+void ScriviSezioneTipologia(const TSorgentiSierc& s, std::vector<std::string>& righe);
 void ScriviSezioneRegolarita(const TSorgentiSierc& s, std::vector<std::string>& righe,
                              std::vector<std::string>& avvisi);
 void ScriviSezioneGeometria(const TSorgentiSierc& s, std::vector<std::string>& righe,

@@ -94,7 +94,8 @@ TEST(SiercFile, LeVentitreSezioniInOrdineLetteDaUnLettoreIndipendente)
     EXPECT_EQ(sezioni[7].Valori.size(), 18u + 12 * 2 + 2 * 1);
     EXPECT_EQ(sezioni[8].Valori.size(), 17u);
     // A section without a source says so, and holds no value.
-    EXPECT_TRUE(sezioni[0].Valori.empty());
+    EXPECT_EQ(sezioni[0].Valori.size(), 19u);
+    EXPECT_TRUE(sezioni[1].Valori.empty());
     EXPECT_FALSE(e.Avvisi.empty());
 }
 
@@ -361,4 +362,52 @@ TEST(SiercScelta, TabellaDeiTipi)
     EXPECT_STREQ(TabInfoTipoElemSierc[4].Descrizione, "Pilastro angolo");
     EXPECT_STREQ(TabInfoTipoElemSierc[13].Abbreviazione, "Parete sismica");
     EXPECT_EQ(TabInfoTipoElemSierc[9].B, 255);
+}
+
+TEST(SiercFile, DatiGeneraliGeomorfologiaTipologia)
+{
+    auto s = SorgentiTelaio();
+    s.NomeProgetto = "Scuola di Cosenza";
+    s.Normativa = 6;
+    s.TipoIntervento = 1;
+    s.ClasseUso = 3;
+    s.Provincia = "CS";
+    s.Comune = "Cosenza";
+    s.Latitudine = 39.29836;
+    s.Longitudine = 16.25391;
+    s.CategoriaSuolo = 3;
+    s.Isolatori = true;
+    s.RegolareInAltezza = false;
+    std::vector<std::string> righe, avvisi;
+    ScriviSezioneDatiGenerali(s, righe);
+    ScriviSezioneGeomorfologia(s, righe, avvisi);
+    ScriviSezioneTipologia(s, righe);
+    const std::vector<std::string> attesi = {
+        "//DATI GENERALI", "19", "Scuola di Cosenza", "1", "0", "false", "1", "false", "false", "false", "false",
+        "false", "false", "false", "false", "false", "2", "CS", "Cosenza", "39.2984", "16.2539",
+        "//GEOMORFOLOGIA", "11", "2", "0", "0", "false", "false", "0", "false", "0", "0.00", "0", "0",
+        "//TIPOLOGIA/DESTINAZIONE D'USO", "13", "0", "0", "0", "0", "0", "false", "true", "true", "false", "0", "0",
+        "0", "0"};
+    EXPECT_EQ(righe, attesi);
+    EXPECT_EQ(avvisi.size(), 1u); // the water table is left to fill
+
+    // The drift-limit choice of the non-structural walls: item 1 where the
+    // engineer sets the limit, codes by design code; an empty name keeps its line.
+    struct Caso {
+        uint8_t norma, limite;
+        const char* atteso;
+    };
+    for (const Caso c : {Caso{6, 1, "0"}, Caso{6, 2, "1"}, Caso{6, 4, "0"}, Caso{6, 5, "1"}, Caso{5, 1, "1"},
+                         Caso{5, 2, "0"}, Caso{5, 3, "0"}, Caso{5, 4, "1"}}) {
+        s.Normativa = c.norma;
+        s.ValoreLimiteSL = c.limite;
+        s.NomeProgetto.clear();
+        std::vector<std::string> r;
+        ScriviSezioneTipologia(s, r);
+        EXPECT_EQ(r[2 + 4], c.atteso) << int(c.norma) << " " << int(c.limite);
+        r.clear();
+        ScriviSezioneDatiGenerali(s, r);
+        EXPECT_EQ(r[2], "");
+        EXPECT_EQ(r[3], c.norma == 5 ? "0" : "1");
+    }
 }
