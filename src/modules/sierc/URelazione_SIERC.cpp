@@ -250,9 +250,9 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
     s.RegolareInPianta = !s.HaStruCA || s.StruCA.RegPia.EsitoGen;
 
     const corlin::TSefInput* sef = calcolo != nullptr ? calcolo->GetPSefInput() : nullptr;
-    if (sef != nullptr && sef->NumPiani > 0) {
-        s.NumLivelli = sef->NumPiani;
-        s.Piani.assign(static_cast<std::size_t>(sef->NumPiani), {});
+    if (sef != nullptr && sef->NumPianiReali > 0) {
+        s.NumLivelli = sef->NumPianiReali;
+        s.Piani.assign(static_cast<std::size_t>(sef->NumPianiReali), {});
         const auto livelli = CostruisciMatriceLivelliNodi(modello, sef);
         std::vector<double> somZ(s.Piani.size(), 0.0);
         std::vector<int> conta(s.Piani.size(), 0);
@@ -278,7 +278,7 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
                           std::max<double>(box[l][2], nd.X), std::max<double>(box[l][3], nd.Y)};
             }
         s.AltezzaEdificio = zMax >= zMin ? (zMax - zMin) / 100 : 0.0;
-        const auto dati = calcolo->GetRigidezzeEMassePiani(0);
+        const auto dati = PianiDelCalcolo(*sef, *calcolo);
         for (std::size_t l = 0; l < s.Piani.size(); ++l) {
             auto& pp = s.Piani[l];
             if (conta[l] > 0) {
@@ -287,9 +287,8 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
                 pp.Lx = (box[l][2] - box[l][0]) / 100;
                 pp.Ly = (box[l][3] - box[l][1]) / 100;
             }
-            // The solver keeps its storeys from level 1 (the base has none).
-            if (l >= 1 && l - 1 < dati.size()) {
-                const auto& d = dati[l - 1];
+            if (l >= 1 && l < dati.size()) {
+                const auto& d = dati[l];
                 pp.Massa = d.Massa;
                 pp.KX = d.KX;
                 pp.KY = d.KY;

@@ -29,13 +29,26 @@ std::vector<std::vector<int>> CostruisciMatriceLivelliNodi(const nubrel::TInputM
                 continue;
             if (tipo == nubrel::TTipoIndiceSef::Master) {
                 if (idx < static_cast<int>(sef->Master.size()))
-                    riga[static_cast<std::size_t>(n)] = sef->Master[static_cast<std::size_t>(idx)].Piano;
+                    riga[static_cast<std::size_t>(n)] = sef->Master[static_cast<std::size_t>(idx)].PianoReale;
             } else if (idx < static_cast<int>(sef->Nodi.size())) {
-                riga[static_cast<std::size_t>(n)] = sef->Nodi[static_cast<std::size_t>(idx)].Piano;
+                riga[static_cast<std::size_t>(n)] = sef->Nodi[static_cast<std::size_t>(idx)].PianoReale;
             }
         }
     }
     return m;
+}
+
+std::vector<corlin::TSefDatoPiano> PianiDelCalcolo(const corlin::TSefInput& sef, corlin::TDatiCalcoloSEF& calcolo)
+{
+    std::vector<corlin::TSefDatoPiano> out(static_cast<std::size_t>(std::max(1, sef.NumPianiReali)));
+    for (const auto& q : calcolo.GetRigidezzeEMassePiani(0)) {
+        if (q.Master < 1 || q.Master >= static_cast<int>(sef.Master.size()))
+            continue;
+        const int r = sef.Master[static_cast<std::size_t>(q.Master)].PianoReale;
+        if (r >= 1 && r < static_cast<int>(out.size()))
+            out[static_cast<std::size_t>(r)] = q;
+    }
+    return out;
 }
 
 TSceltaSierc::TSceltaSierc(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo)
@@ -61,17 +74,16 @@ void TSceltaSierc::Apri()
     const bool nonLineare = sdg.Codici.TipoAnalisi == 2;
     const corlin::TSefInput* sef = calcolo_ ? calcolo_->GetPSefInput() : nullptr;
     livelliNodi_ = CostruisciMatriceLivelliNodi(modello_, sef);
-    MaxInterrati = sef != nullptr ? std::max(0, sef->NumPiani - 2) : 0;
+    MaxInterrati = sef != nullptr ? std::max(0, sef->NumPianiReali - 2) : 0;
 
     Dati.Legge(checkdata::NomeFileLavoro(".DatiSierc"));
     if (!Dati.InputEseguito) {
         std::vector<double> kx, ky;
-        if (calcolo_ != nullptr) {
-            kx.push_back(0);
-            ky.push_back(0);
-            for (const auto& d : calcolo_->GetRigidezzeEMassePiani(0)) {
-                kx.push_back(d.KX);
-                ky.push_back(d.KY);
+        if (calcolo_ != nullptr && sef != nullptr) {
+            const auto piani = PianiDelCalcolo(*sef, *calcolo_);
+            for (std::size_t l = 0; l < piani.size(); ++l) {
+                kx.push_back(piani[l].KX);
+                ky.push_back(piani[l].KY);
             }
         }
         Dati.NumPianiInt = std::min(StimaPianiInterrati(kx, ky), MaxInterrati);

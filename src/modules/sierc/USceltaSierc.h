@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "modules/sierc/URelazione_SIERC.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
 
 namespace sierc {
 
@@ -58,6 +59,11 @@ private:
     std::vector<std::vector<int>> livelliNodi_; // [storey][node] solver level, −1 without solver node
     bool NodoVisibile(int piano, int nodo) const;
 };
+
+// The solver's storey data by real storey (entry 0 the base, which has
+// none), placed by their rigid floor's master as the centres viewer places
+// them; a storey without a rigid floor keeps zeros.
+std::vector<corlin::TSefDatoPiano> PianiDelCalcolo(const corlin::TSefInput& sef, corlin::TDatiCalcoloSEF& calcolo);
 
 // The storey level of every model node in the solver input (for a node
 // tied to a rigid floor the level of its master), −1 without a solver node.
