@@ -96,6 +96,78 @@ void ScriviSezioneTipologia(const TSorgentiSierc& s, std::vector<std::string>& r
     AccodaValoriSezione(v, righe);
 }
 
+void ScriviSezioneIdentificazione(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                                  std::vector<std::string>& avvisi)
+{
+    if (s.Piani.empty())
+        return SezioneSenzaSorgente(10, "manca il calcolo lineare", righe, avvisi);
+    const int L = static_cast<int>(s.Piani.size()) - 1;
+    const int r = std::max(0, s.Dati.NumPianiInt);
+    const bool nonLineare = s.TipoAnalisi == 2;
+    const bool valutazione = s.TipoIntervento != 0;
+    const bool modale = s.TipoAnalisi == 1 && s.CentroModale == 0;
+    std::vector<std::string> v{s.ClasseDuttilita == 1 ? "0" : "1",
+                               s.TipoAnalisi == 0 ? "0" : s.TipoAnalisi == 1 ? "1" : "2"};
+    if (nonLineare) {
+        v.push_back(FmtF(0));
+        v.push_back(FmtF(0));
+    } else {
+        if (valutazione)
+            avvisi.push_back("Identificazione strutturale: coefficienti di struttura del modello, non quelli "
+                             "della valutazione della PGA.");
+        v.push_back(FmtF(s.qX));
+        v.push_back(FmtF(s.qY));
+    }
+    v.push_back("1");
+    if (modale && s.HaModi) {
+        v.push_back(FmtF(s.PeriodoX, 3));
+        v.push_back(FmtF(s.PeriodoY, 3));
+    } else {
+        if (nonLineare)
+            avvisi.push_back("Identificazione strutturale: periodi dell'analisi non lineare non ricavati.");
+        v.push_back("0");
+        v.push_back("0");
+    }
+    double massa = 0;
+    for (int k = r + 1; k <= L; ++k)
+        massa += s.Piani[static_cast<std::size_t>(k)].Massa;
+    v.push_back(FmtF(massa / 1000));
+    // The base shears and the storeys' mean displacements of the chosen
+    // combinations are not drawn from the envelopes yet: zeros, said.
+    avvisi.push_back("Identificazione strutturale: tagli alla base, spostamenti dei piani e rapporti Smax, Smin "
+                     "a zero, da compilare nella finestra.");
+    v.push_back(FmtF(0));
+    v.push_back(FmtF(0));
+    const int statiLimite = 2 + (s.ClasseUso >= 3 ? 1 : 0) + (s.Isolatori ? 1 : 0);
+    for (int k = r + 1; k <= L; ++k) {
+        v.push_back(FmtI(k - r));
+        for (int i = 0; i < 2 * statiLimite; ++i)
+            v.push_back(FmtF(0, 4));
+    }
+    // Compared at two decimals, as the page shows the eccentricity.
+    const double e = std::round(s.EccentricitaAccidentale * 100) / 100;
+    v.push_back(e < 5 ? "0" : e < 10 ? "1" : "2");
+    v.push_back("4");
+    if (modale && s.HaModi) {
+        v.push_back(FmtI(static_cast<int64_t>(s.Modi.size())));
+        for (std::size_t i = 0; i < s.Modi.size(); ++i) {
+            const auto& m = s.Modi[i];
+            v.push_back(FmtI(static_cast<int64_t>(i + 1)));
+            v.push_back(FmtF(m.Periodo));
+            v.push_back(FmtF(m.Mx));
+            v.push_back(FmtF(m.My));
+            v.push_back(FmtF(m.Mz));
+        }
+    } else if (nonLineare) {
+        for (int i = 0; i < 4; ++i)
+            v.push_back(FmtF(0));
+    }
+    for (const char* x : {"0.00", "0.00", "0", "0"})
+        v.push_back(x);
+    righe.push_back(Intestazione(10));
+    AccodaValoriSezione(v, righe);
+}
+
 void ScriviSezioneRegolarita(const TSorgentiSierc& s, std::vector<std::string>& righe,
                              std::vector<std::string>& avvisi)
 {
@@ -205,7 +277,8 @@ TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std:
         SezioneSenzaSorgente(n, nonGenerata, out, e.Avvisi);
     ScriviSezioneGeometria(s, out, e.Avvisi);
     ScriviSezioneRegolarita(s, out, e.Avvisi);
-    for (int n = 10; n <= NumSezioniSierc; ++n)
+    ScriviSezioneIdentificazione(s, out, e.Avvisi);
+    for (int n = 11; n <= NumSezioniSierc; ++n)
         SezioneSenzaSorgente(n, nonGenerata, out, e.Avvisi);
     righe.insert(righe.end(), out.begin(), out.end());
     return e;
@@ -242,6 +315,12 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
                     s.IsolatoriFP = true;
             }
     s.RegolareInAltezza = dg.Sito.DatiQX.Regolare != 0 && dg.Sito.DatiQY.Regolare != 0;
+
+    s.TipoAnalisi = dg.Codici.TipoAnalisi;
+    s.CentroModale = dg.Sito.CentroModale;
+    s.qX = dg.Sito.qX;
+    s.qY = dg.Sito.qY;
+    s.EccentricitaAccidentale = dg.Sito.EccentricitaAccidentale;
 
     s.StruCA.Legge(checkdata::NomeFileLavoro(checks::SuffissoCtrlStru));
     s.HaStruCA = s.StruCA.Versione != 0;
@@ -298,6 +377,23 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
                 pp.CRx = d.CentroRigidezze.X;
                 pp.CRy = d.CentroRigidezze.Y;
             }
+        }
+    }
+
+    if (sef != nullptr && calcolo != nullptr && s.TipoAnalisi == 1) {
+        // The modes of the life-safety check kind; a run without it has none.
+        try {
+            if (calcolo->GetNumModi(0) > 0) {
+                calcolo->getPrimiPeriodi(0, s.PeriodoX, s.PeriodoY);
+                const auto modi = calcolo->GetDatiModi(0);
+                for (std::size_t i = 1; i < modi.Modi.size(); ++i) {
+                    const auto& m = modi.Modi[i];
+                    s.Modi.push_back({m.Periodo, m.MassaPerc[0], m.MassaPerc[1], m.MassaPerc[5]});
+                }
+                s.HaModi = true;
+            }
+        } catch (const vantor::EMovra&) {
+            s.Modi.clear();
         }
     }
 

@@ -33,6 +33,12 @@ struct TPianoSierc {
     double CMx = 0, CMy = 0, CRx = 0, CRy = 0; // cm
 };
 
+// One vibration mode of the modal analysis: period (s) and participating
+// masses along x, y and about z (per cent).
+struct TModoSierc {
+    double Periodo = 0, Mx = 0, My = 0, Mz = 0;
+};
+
 struct TSorgentiSierc {
     TDatiSierc Dati;
     int NumLivelli = 0;                 // storey levels of the solver input, base included
@@ -54,6 +60,14 @@ struct TSorgentiSierc {
     checks::TdatiStruCA StruCA;
     // Per storey level (the calculation's); empty without a calculation.
     std::vector<TPianoSierc> Piani;
+    // Structural identification.
+    uint8_t TipoAnalisi = 1;            // 0 linear static, 1 linear dynamic, 2 non-linear static
+    uint8_t CentroModale = 0;
+    double qX = 0, qY = 0;
+    double EccentricitaAccidentale = 5; // per cent
+    bool HaModi = false;
+    double PeriodoX = 0, PeriodoY = 0;
+    std::vector<TModoSierc> Modi;
     double AltezzaEdificio = 0;         // m
     // The reinforced-concrete walls of ".Pareti": length and height, cm.
     bool HaPareti = false;
@@ -79,6 +93,8 @@ void ScriviSezioneDatiGenerali(const TSorgentiSierc& s, std::vector<std::string>
 void ScriviSezioneGeomorfologia(const TSorgentiSierc& s, std::vector<std::string>& righe,
                                 std::vector<std::string>& avvisi);
 void ScriviSezioneTipologia(const TSorgentiSierc& s, std::vector<std::string>& righe);
+void ScriviSezioneIdentificazione(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                                  std::vector<std::string>& avvisi);
 void ScriviSezioneRegolarita(const TSorgentiSierc& s, std::vector<std::string>& righe,
                              std::vector<std::string>& avvisi);
 void ScriviSezioneGeometria(const TSorgentiSierc& s, std::vector<std::string>& righe,

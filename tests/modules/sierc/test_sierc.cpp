@@ -411,3 +411,52 @@ TEST(SiercFile, DatiGeneraliGeomorfologiaTipologia)
         EXPECT_EQ(r[3], c.norma == 5 ? "0" : "1");
     }
 }
+
+TEST(SiercFile, IdentificazioneStrutturale)
+{
+    struct Caso {
+        const char* nome;
+        uint8_t analisi, classeUso;
+        bool isolatori;
+        double ecc;
+        std::size_t valoriPiano; // 1 + 2n per storey row
+        std::vector<std::string> testa, coda;
+    };
+    const Caso casi[] = {
+        {"dinamica, classe II", 1, 2, false, 5, 5,
+         {"1", "1", "3.00", "2.50", "1", "0.512", "0.431", "45.00", "0.00", "0.00"},
+         {"1", "4", "2", "1", "0.51", "80.00", "0.50", "1.00", "2", "0.43", "1.00", "78.00", "2.00", "0.00", "0.00", "0", "0"}},
+        {"statica, classe IV con isolatori", 0, 4, true, 10, 9,
+         {"1", "0", "3.00", "2.50", "1", "0", "0", "45.00", "0.00", "0.00"},
+         {"2", "4", "0.00", "0.00", "0", "0"}},
+        {"non lineare", 2, 3, false, 4.994, 7,
+         {"1", "2", "0.00", "0.00", "1", "0", "0", "45.00", "0.00", "0.00"},
+         {"0", "4", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0", "0"}},
+    };
+    for (const auto& c : casi) {
+        auto s = SorgentiTelaio();
+        s.TipoAnalisi = c.analisi;
+        s.ClasseUso = c.classeUso;
+        s.Isolatori = c.isolatori;
+        s.EccentricitaAccidentale = c.ecc;
+        s.qX = 3;
+        s.qY = 2.5;
+        s.HaModi = true;
+        s.PeriodoX = 0.5124;
+        s.PeriodoY = 0.4306;
+        s.Modi = {{0.5124, 80, 0.5, 1}, {0.4306, 1, 78, 2}};
+        std::vector<std::string> righe, avvisi;
+        ScriviSezioneIdentificazione(s, righe, avvisi);
+        ASSERT_GT(righe.size(), 2u);
+        EXPECT_EQ(righe[0], "//IDENTIFICAZIONE STRUTTURALE");
+        std::vector<std::string> v(righe.begin() + 2, righe.end());
+        EXPECT_EQ(righe[1], std::to_string(v.size()));
+        ASSERT_EQ(v.size(), c.testa.size() + 2 * c.valoriPiano + c.coda.size()) << c.nome;
+        EXPECT_EQ(std::vector<std::string>(v.begin(), v.begin() + 10), c.testa) << c.nome;
+        EXPECT_EQ(v[10], "1");
+        EXPECT_EQ(v[10 + c.valoriPiano], "2");
+        EXPECT_EQ(std::vector<std::string>(v.end() - static_cast<std::ptrdiff_t>(c.coda.size()), v.end()), c.coda)
+            << c.nome;
+        EXPECT_FALSE(avvisi.empty());
+    }
+}

@@ -120,6 +120,35 @@ TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
     EXPECT_EQ(geo[2], "0.40");
     EXPECT_EQ(geo[4], "1.25");
 
+    // Structural identification: the periods and the modes of the modal
+    // analysis, counted from the end of the section.
+    const auto& id = sezioni[9].Valori;
+    ASSERT_GE(id.size(), 10u);
+    EXPECT_EQ(id[1], sierc::FmtI(e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi));
+    // Both examples are analysed with their modes.
+    EXPECT_EQ(e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi, 1);
+    if (e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 1 &&
+        e->Modello.DatiGenModello.StrutturaDatiGenerali.Sito.CentroModale == 0) {
+        double tx = 0, ty = 0;
+        e->Calcolo.getPrimiPeriodi(0, tx, ty);
+        EXPECT_EQ(id[5], sierc::FmtF(tx, 3));
+        EXPECT_EQ(id[6], sierc::FmtF(ty, 3));
+        const auto modi = e->Calcolo.GetDatiModi(0);
+        const std::size_t M = modi.Modi.size() - 1;
+        ASSERT_GT(M, 0u);
+        ASSERT_GE(id.size(), 5 * M + 5);
+        const std::size_t o = id.size() - 4 - 5 * M;
+        EXPECT_EQ(id[o - 1], sierc::FmtI(static_cast<int64_t>(M)));
+        for (std::size_t i = 1; i <= M; ++i) {
+            const std::size_t k = o + 5 * (i - 1);
+            EXPECT_EQ(id[k], sierc::FmtI(static_cast<int64_t>(i)));
+            EXPECT_EQ(id[k + 1], sierc::FmtF(modi.Modi[i].Periodo));
+            EXPECT_EQ(id[k + 2], sierc::FmtF(modi.Modi[i].MassaPerc[0]));
+            EXPECT_EQ(id[k + 3], sierc::FmtF(modi.Modi[i].MassaPerc[1]));
+            EXPECT_EQ(id[k + 4], sierc::FmtF(modi.Modi[i].MassaPerc[5]));
+        }
+    }
+
     // The picks kept, read back equal; a second "Esporta" without changes
     // reopens the same file.
     checkdata::TDatiSierc d;
