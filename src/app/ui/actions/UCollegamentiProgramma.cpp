@@ -375,8 +375,14 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
     w.ImpostaGestore(QStringLiteral("ActInputElemSiercExecute"), [this](QAction*) {
         if (!principale_ || !archivi_ || !inputGrafico_)
             return;
+        // The data file draws on the calculation: without it the action
+        // says so (as its enabling asks for it) and opens nothing.
+        corlin::TDatiCalcoloSEF* lin = CalcoloLineareCorrente();
+        if (!lin)
+            return;
         try {
-            sierc::TFormInputElemSierc f(principale_, Modello(), CalcoloLineareCorrente());
+            checkdata::ImpostaNomeFileTmp(archivi_->NomeFileTmp());
+            sierc::TFormInputElemSierc f(principale_, Modello(), lin);
             if (f.Showmodal() == 1)
                 archivi_->SetFlagModifiche(true);
         } catch (const std::exception& e) {

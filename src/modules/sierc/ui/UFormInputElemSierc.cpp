@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/vantor/Dialoghi.h"
 #include "platform/vantor/Errori.h"
 
 namespace sierc {
@@ -234,9 +234,8 @@ void TFormInputElemSierc::Popup(int famiglia, const QPoint& pos)
         QAction* a = menu.addAction(Campione(tipo), QString::fromUtf8(TabInfoTipoElemSierc[k].Descrizione));
         connect(a, &QAction::triggered, this, [this, famiglia, riga, tipo] {
             if (!AssegnaRiga(famiglia, riga, tipo))
-                QMessageBox::information(this, windowTitle(),
-                                         QStringLiteral("L'elemento non è selezionabile: non è verificato, non è in "
-                                                        "cemento armato o sta nei piani interrati."));
+                vantor::dialoghi().Messaggio("L'elemento non è selezionabile: non è verificato, non è in cemento "
+                                             "armato o sta nei piani interrati.");
         });
     }
     menu.exec(t->viewport()->mapToGlobal(pos));
@@ -261,20 +260,19 @@ void TFormInputElemSierc::Esporta()
         QApplication::restoreOverrideCursor();
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
-        QMessageBox::critical(this, windowTitle(), QString::fromUtf8(e.what()));
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
         return;
     }
-    QStringList l;
+    std::string testo;
     for (const auto& m : esito.Messaggi)
-        l << QString::fromStdString(m);
+        testo += m + "\n";
     if (esito.Bloccata) {
-        QMessageBox::warning(this, windowTitle(), l.join(QLatin1Char('\n')));
+        vantor::dialoghi().Messaggio(testo, vantor::TTipoMessaggio::Avviso);
         return;
     }
     for (const auto& a : esito.Avvisi)
-        l << QString::fromStdString(a);
-    l.prepend(QStringLiteral("File dei dati SI-ERC scritto: %1").arg(QString::fromStdString(f.string())));
-    QMessageBox::information(this, windowTitle(), l.join(QLatin1Char('\n')));
+        testo += a + "\n";
+    vantor::dialoghi().Messaggio("File dei dati SI-ERC scritto: " + f.string() + "\n" + testo);
 }
 
 } // namespace sierc
