@@ -173,8 +173,8 @@ void ScriviSezioneRegolarita(const TSorgentiSierc& s, std::vector<std::string>& 
 {
     if (!s.HaStruCA)
         return SezioneSenzaSorgente(9, "manca il controllo di regolarità della struttura", righe, avvisi);
-    const auto& pia = s.StruCA.RegPia.Esito;
-    const auto& alt = s.StruCA.RegAlt;
+    const auto& pia = s.DatiStruCASierc.RegPia.Esito;
+    const auto& alt = s.DatiStruCASierc.RegAlt;
     std::vector<std::string> v;
     for (int i = 0; i < 5; ++i)
         v.push_back(SiNo(pia[0]));
@@ -212,7 +212,7 @@ void ScriviSezioneGeometria(const TSorgentiSierc& s, std::vector<std::string>& r
         ly = std::max(ly, piano(k).Ly);
     }
     const double z0 = r <= L ? piano(r).QuotaMedia : 0.0;
-    const auto [rx, ry] = s.HaStruCA ? RientriMassimi(s.StruCA) : std::pair<double, double>{0, 0};
+    const auto [rx, ry] = s.HaStruCA ? RientriMassimi(s.DatiStruCASierc) : std::pair<double, double>{0, 0};
     if (!s.HaStruCA)
         avvisi.push_back("Geometria: rientri massimi 0, manca il controllo di regolarità della struttura.");
     std::vector<std::string> v{FmtF(s.AltezzaEdificio), FmtF(lx), FmtF(rx), FmtF(ly), FmtF(ry)};
@@ -284,6 +284,72 @@ TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std:
     return e;
 }
 
+bool GeometriaPiano(const nubrel::TInputMovra& modello, const std::vector<std::vector<int>>& pianoNodiSierc, int livello,
+                    double& quota, double& lx, double& ly)
+{
+    quota = lx = ly = 0;
+    double somZ = 0;
+    int conta = 0;
+    constexpr double grande = std::numeric_limits<double>::max();
+    double x0 = grande, y0 = grande, x1 = -grande, y1 = -grande;
+    for (std::size_t p = 0; p < pianoNodiSierc.size(); ++p)
+        for (std::size_t n = 1; n < pianoNodiSierc[p].size(); ++n) {
+            if (pianoNodiSierc[p][n] != livello)
+                continue;
+            const auto nd = modello.GestioneNodi.getNodo(static_cast<int>(p), static_cast<int>(n));
+            somZ += nd.Z;
+            ++conta;
+            x0 = std::min<double>(x0, nd.X);
+            y0 = std::min<double>(y0, nd.Y);
+            x1 = std::max<double>(x1, nd.X);
+            y1 = std::max<double>(y1, nd.Y);
+        }
+    if (conta == 0)
+        return false;
+    quota = somZ / conta / 100;
+    lx = (x1 - x0) / 100;
+    ly = (y1 - y0) / 100;
+    return true;
+}
+
+double IngombroEdificio(const nubrel::TInputMovra& modello, const std::vector<std::vector<int>>& pianoNodiSierc,
+                        int interrati)
+{
+    constexpr double grande = std::numeric_limits<double>::max();
+    double zMin = grande, zMax = -grande;
+    for (std::size_t p = static_cast<std::size_t>(std::max(0, interrati)); p < pianoNodiSierc.size(); ++p)
+        for (std::size_t n = 1; n < pianoNodiSierc[p].size(); ++n) {
+            if (pianoNodiSierc[p][n] < 0)
+                continue;
+            const auto nd = modello.GestioneNodi.getNodo(static_cast<int>(p), static_cast<int>(n));
+            zMin = std::min<double>(zMin, nd.Z);
+            zMax = std::max<double>(zMax, nd.Z);
+        }
+    return zMax >= zMin ? (zMax - zMin) / 100 : 0.0;
+}
+
+bool ElencoPareteCA(std::vector<std::pair<float, float>>& pareti)
+{
+    pareti.clear();
+    if (!fs::exists(checkdata::NomeFileLavoro(".Pareti")))
+        return false;
+    checkdata::TParete::FileApri(false);
+    try {
+        const int64_t n = checkdata::TParete::FileSize();
+        auto p = std::make_unique<checkdata::TParete>();
+        for (int64_t i = 0; i < n; ++i) {
+            p->FileRead(i);
+            if (p->Mater == checkdata::MatCA)
+                pareti.emplace_back(p->Luce, p->H);
+        }
+    } catch (...) {
+        checkdata::TParete::FileChiudi();
+        throw;
+    }
+    checkdata::TParete::FileChiudi();
+    return true;
+}
+
 TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo)
 {
     TSorgentiSierc s;
@@ -322,50 +388,22 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
     s.qY = dg.Sito.qY;
     s.EccentricitaAccidentale = dg.Sito.EccentricitaAccidentale;
 
-    s.StruCA.Legge(checkdata::NomeFileLavoro(checks::SuffissoCtrlStru));
-    s.HaStruCA = s.StruCA.Versione != 0;
+    s.DatiStruCASierc.Legge(checkdata::NomeFileLavoro(checks::SuffissoCtrlStru));
+    s.HaStruCA = s.DatiStruCASierc.Versione != 0;
     // The model keeps no plan-regularity flag of its own: the outcome of the
     // structure's regularity check stands for it.
-    s.RegolareInPianta = !s.HaStruCA || s.StruCA.RegPia.EsitoGen;
+    s.RegolareInPianta = !s.HaStruCA || s.DatiStruCASierc.RegPia.EsitoGen;
 
     const corlin::TSefInput* sef = calcolo != nullptr ? calcolo->GetPSefInput() : nullptr;
     if (sef != nullptr && sef->NumPianiReali > 0) {
         s.NumLivelli = sef->NumPianiReali;
         s.Piani.assign(static_cast<std::size_t>(sef->NumPianiReali), {});
-        const auto livelli = CostruisciMatriceLivelliNodi(modello, sef);
-        std::vector<double> somZ(s.Piani.size(), 0.0);
-        std::vector<int> conta(s.Piani.size(), 0);
-        constexpr double grande = std::numeric_limits<double>::max();
-        std::vector<std::array<double, 4>> box(s.Piani.size(), {grande, grande, -grande, -grande});
-        double zMin = grande, zMax = -grande;
-        for (std::size_t p = 0; p < livelli.size(); ++p)
-            for (std::size_t n = 1; n < livelli[p].size(); ++n) {
-                const int livello = livelli[p][n];
-                if (livello < 0)
-                    continue;
-                const auto nd = modello.GestioneNodi.getNodo(static_cast<int>(p), static_cast<int>(n));
-                if (static_cast<int>(p) >= s.Dati.NumPianiInt) {
-                    zMin = std::min<double>(zMin, nd.Z);
-                    zMax = std::max<double>(zMax, nd.Z);
-                }
-                if (livello >= static_cast<int>(s.Piani.size()))
-                    continue;
-                const auto l = static_cast<std::size_t>(livello);
-                somZ[l] += nd.Z;
-                ++conta[l];
-                box[l] = {std::min<double>(box[l][0], nd.X), std::min<double>(box[l][1], nd.Y),
-                          std::max<double>(box[l][2], nd.X), std::max<double>(box[l][3], nd.Y)};
-            }
-        s.AltezzaEdificio = zMax >= zMin ? (zMax - zMin) / 100 : 0.0;
+        const auto pianoNodiSierc = CostruisciMatriceLivelliNodi(modello, sef);
+        s.AltezzaEdificio = IngombroEdificio(modello, pianoNodiSierc, s.Dati.NumPianiInt);
         const auto dati = PianiDelCalcolo(*sef, *calcolo);
         for (std::size_t l = 0; l < s.Piani.size(); ++l) {
             auto& pp = s.Piani[l];
-            if (conta[l] > 0) {
-                pp.HaNodi = true;
-                pp.QuotaMedia = somZ[l] / conta[l] / 100;
-                pp.Lx = (box[l][2] - box[l][0]) / 100;
-                pp.Ly = (box[l][3] - box[l][1]) / 100;
-            }
+            pp.HaNodi = GeometriaPiano(modello, pianoNodiSierc, static_cast<int>(l), pp.QuotaMedia, pp.Lx, pp.Ly);
             if (l >= 1 && l < dati.size()) {
                 const auto& d = dati[l];
                 pp.Massa = d.Massa;
@@ -397,18 +435,7 @@ TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin:
         }
     }
 
-    if (fs::exists(checkdata::NomeFileLavoro(".Pareti"))) {
-        s.HaPareti = true;
-        checkdata::TParete::FileApri(false);
-        const int64_t n = checkdata::TParete::FileSize();
-        auto p = std::make_unique<checkdata::TParete>();
-        for (int64_t i = 0; i < n; ++i) {
-            p->FileRead(i);
-            if (p->Mater == checkdata::MatCA)
-                s.PareteCA.emplace_back(p->Luce, p->H);
-        }
-        checkdata::TParete::FileChiudi();
-    }
+    s.HaPareti = ElencoPareteCA(s.PareteCA);
     return s;
 }
 

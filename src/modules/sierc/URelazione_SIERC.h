@@ -57,7 +57,7 @@ struct TSorgentiSierc {
     // The global structure-check record; without it (no ".CtrlStru") the
     // regularity section has no source.
     bool HaStruCA = false;
-    checks::TdatiStruCA StruCA;
+    checks::TdatiStruCA DatiStruCASierc;
     // Per storey level (the calculation's); empty without a calculation.
     std::vector<TPianoSierc> Piani;
     // Structural identification.
@@ -101,6 +101,21 @@ void ScriviSezioneGeometria(const TSorgentiSierc& s, std::vector<std::string>& r
                             std::vector<std::string>& avvisi);
 // The maximum set-backs of the structure-check record along x and y.
 std::pair<double, double> RientriMassimi(const checks::TdatiStruCA& r);
+
+// The mean level and the plan extents (m) of one solver storey level over
+// the model nodes that map to it (`pianoNodiSierc`: [storey][node] → level,
+// −1 without a solver node); false, and zeros, when none does. The extents
+// are those of the nodes: the members' widths and the walls' thickness
+// beyond their axes are not added.
+bool GeometriaPiano(const nubrel::TInputMovra& modello, const std::vector<std::vector<int>>& pianoNodiSierc, int livello,
+                    double& quota, double& lx, double& ly);
+// The building's height (m) over the nodes with a solver node from the
+// first storey above the basement.
+double IngombroEdificio(const nubrel::TInputMovra& modello, const std::vector<std::vector<int>>& pianoNodiSierc,
+                        int interrati);
+// The reinforced-concrete walls of ".Pareti" (length, height in cm);
+// false without the file.
+bool ElencoPareteCA(std::vector<std::pair<float, float>>& pareti);
 
 // Gathers the sources from the open project: the model, its linear
 // calculation and the working files of the open archive (".DatiSierc",

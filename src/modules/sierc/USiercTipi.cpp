@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Matematica.h"
 
 namespace fs = std::filesystem;
 
@@ -45,6 +46,38 @@ bool TipoAmmesso(TVisVerSelElem famiglia, uint8_t tipo)
         return tipo == checkdata::TDatiSierc_TipoElem_Parete;
     }
     return false;
+}
+
+std::string DescrizioneTipoElemSierc(uint8_t tipo)
+{
+    switch (tipo) {
+    case checkdata::TDatiSierc_TipoElem_PilCen: return "Pilastro interno";
+    case checkdata::TDatiSierc_TipoElem_PilSuX: return "Pilastro esterno lungo x";
+    case checkdata::TDatiSierc_TipoElem_PilSuY: return "Pilastro esterno lungo y";
+    case checkdata::TDatiSierc_TipoElem_PilAng: return "Pilastro d'angolo";
+    default: break;
+    }
+    if (tipo >= checkdata::TDatiSierc_TipoElem_PiaTraIntX && tipo <= checkdata::TDatiSierc_TipoElem_PiaTraEstY)
+        return "Solaio tipo";
+    if (tipo >= checkdata::TDatiSierc_TipoElem_CopTraIntX && tipo <= checkdata::TDatiSierc_TipoElem_CopTraEstY)
+        return "Ultimo solaio";
+    return {};
+}
+
+std::string DescrizioneDirezioneTrave(uint8_t tipo)
+{
+    if (tipo < checkdata::TDatiSierc_TipoElem_PiaTraIntX || tipo > checkdata::TDatiSierc_TipoElem_CopTraEstY)
+        return {};
+    static const char* const testi[4] = {"Interna X", "Esterna X", "Interna Y", "Esterna Y"};
+    return testi[(tipo - checkdata::TDatiSierc_TipoElem_PiaTraIntX) % 4];
+}
+
+double ValorePerDirezioneParete(double xi, double yi, double xf, double yf, double valoreX, double valoreY)
+{
+    constexpr double pi = 3.14159265358979323846;
+    const double teta = 2 * pi - vantor::Matematica::RotazRad(xi, yi, xf, yf);
+    const bool lungoY = (pi / 4 < teta && teta < 3 * pi / 4) || (5 * pi / 4 < teta && teta < 7 * pi / 4);
+    return lungoY ? valoreY : valoreX;
 }
 
 std::string FmtF(double v, int decimali)

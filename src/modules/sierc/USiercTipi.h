@@ -33,6 +33,16 @@ extern const std::array<TInfoTipoElemSierc, NumTipiElemSierc> TabInfoTipoElemSie
 enum class TVisVerSelElem : uint8_t { SelElem_Travi, SelElem_Pilastri, SelElem_Pareti, SelElem_Colonna };
 bool TipoAmmesso(TVisVerSelElem famiglia, uint8_t tipo);
 
+// Texts of a kind in the data file: the member ("Pilastro interno", ...,
+// "Solaio tipo", "Ultimo solaio") and a beam's direction ("Interna X", ...);
+// empty for any other code.
+std::string DescrizioneTipoElemSierc(uint8_t tipo);
+std::string DescrizioneDirezioneTrave(uint8_t tipo);
+// The value for y when the wall from (xi, yi) to (xf, yf) runs closer to
+// the y axis (its direction strictly between 45° and 135° or 225° and
+// 315°), else the value for x (the diagonals included).
+double ValorePerDirezioneParete(double xi, double yi, double xf, double yf, double valoreX, double valoreY);
+
 // ---- value formats (the decimal point is always ".")
 std::string FmtF(double v, int decimali = 2); // "%f" is two decimals
 std::string FmtI(int64_t v);

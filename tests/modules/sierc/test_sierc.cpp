@@ -55,13 +55,13 @@ TSorgentiSierc SorgentiTelaio()
     s.Piani = {base, p1, p2};
     s.AltezzaEdificio = 6.0;
     s.HaStruCA = true;
-    s.StruCA.Versione = 3;
-    s.StruCA.RegPia.Esito = {true, true, false, true};
-    s.StruCA.RegAlt.Esito = {true, true, true, false};
-    s.StruCA.RegAlt.VarMasse = {0, 10, 20};
-    s.StruCA.RegAlt.VarRigX = {0, 5, 30};
-    s.StruCA.RegAlt.VarRigY = {0, 1, 2};
-    s.StruCA.RegAlt.Rientri = {{0, 0}, {1.5f, 0.5f}, {0.5f, 2.0f}};
+    s.DatiStruCASierc.Versione = 3;
+    s.DatiStruCASierc.RegPia.Esito = {true, true, false, true};
+    s.DatiStruCASierc.RegAlt.Esito = {true, true, true, false};
+    s.DatiStruCASierc.RegAlt.VarMasse = {0, 10, 20};
+    s.DatiStruCASierc.RegAlt.VarRigX = {0, 5, 30};
+    s.DatiStruCASierc.RegAlt.VarRigY = {0, 1, 2};
+    s.DatiStruCASierc.RegAlt.Rientri = {{0, 0}, {1.5f, 0.5f}, {0.5f, 2.0f}};
     s.HaPareti = true;
     s.PareteCA = {{350, 600}};
     s.SpessoreGiunto = 4;
@@ -158,9 +158,9 @@ TEST(SiercFile, RegolaritaDaiControlliDellaStruttura)
     for (const auto& c : casi) {
         auto s = SorgentiTelaio();
         s.ClasseDuttilita = c.duttilita;
-        s.StruCA.RegPia.Esito = c.pianta;
-        s.StruCA.RegAlt.Esito = c.altezza;
-        s.StruCA.RegAlt.VarRigY = c.varRigY;
+        s.DatiStruCASierc.RegPia.Esito = c.pianta;
+        s.DatiStruCASierc.RegAlt.Esito = c.altezza;
+        s.DatiStruCASierc.RegAlt.VarRigY = c.varRigY;
         std::vector<std::string> righe, avvisi;
         ScriviSezioneRegolarita(s, righe, avvisi);
         ASSERT_EQ(righe.size(), 19u) << c.nome;
@@ -459,4 +459,22 @@ TEST(SiercFile, IdentificazioneStrutturale)
             << c.nome;
         EXPECT_FALSE(avvisi.empty());
     }
+}
+
+TEST(SiercScelta, TestiDeiTipiEDirezioneDellaParete)
+{
+    EXPECT_EQ(DescrizioneTipoElemSierc(checkdata::TDatiSierc_TipoElem_PilAng), "Pilastro d'angolo");
+    EXPECT_EQ(DescrizioneTipoElemSierc(checkdata::TDatiSierc_TipoElem_PiaTraEstY), "Solaio tipo");
+    EXPECT_EQ(DescrizioneTipoElemSierc(checkdata::TDatiSierc_TipoElem_CopTraIntX), "Ultimo solaio");
+    EXPECT_EQ(DescrizioneTipoElemSierc(checkdata::TDatiSierc_TipoElem_Parete), "");
+    EXPECT_EQ(DescrizioneDirezioneTrave(checkdata::TDatiSierc_TipoElem_PiaTraIntY), "Interna Y");
+    EXPECT_EQ(DescrizioneDirezioneTrave(checkdata::TDatiSierc_TipoElem_CopTraEstX), "Esterna X");
+    EXPECT_EQ(DescrizioneDirezioneTrave(checkdata::TDatiSierc_TipoElem_PilCen), "");
+    // A wall along y takes the y value; exactly at 45° and along x, the x one.
+    struct Caso {
+        double xf, yf, atteso;
+    };
+    for (const Caso c : {Caso{0, 300, 2}, Caso{300, 0, 1}, Caso{300, 300, 1}, Caso{-100, 300, 2}, Caso{100, -300, 2},
+                         Caso{-300, -100, 1}})
+        EXPECT_EQ(ValorePerDirezioneParete(0, 0, c.xf, c.yf, 1, 2), c.atteso) << c.xf << " " << c.yf;
 }

@@ -65,7 +65,11 @@ TFormInputElemSierc::TFormInputElemSierc(QWidget* owner, const nubrel::TInputMov
         liste_[f] = t;
         schede->addTab(t, QString::fromUtf8(titoli[f]));
     }
-    radice->addWidget(schede, 3);
+    auto* sinistra = new QVBoxLayout;
+    sinistra->addWidget(schede, 1);
+    sinistra->addWidget(new QLabel(QStringLiteral("Tasto destro su un elemento selezionabile per assegnarne il tipo."),
+                                   this));
+    radice->addLayout(sinistra, 3);
 
     auto* destra = new QVBoxLayout;
     auto* comb = new QGroupBox(QStringLiteral("Combinazioni - Slv"), this);

@@ -9,19 +9,10 @@ the reason on the first fault. The geometry section is also checked against
 its own layout: N = 18 + 12 R + 2 W, with R the storey rows (storey numbers
 1..R at positions 5 + 12 i) and W the wall count at position 13 + 12 R.
 
-Hand figures of the test's geometry case (solver units daN, cm; the file
-writes m, kN/m, kN m, mass / 1000), levels 0 (base, z 0), 1 (z 300 cm),
-2 (z 600 cm), no basement:
-  storey 1: quota 3.00 - 0.00 = 3.00; Lx 10.00, Ly 6.00; mass 25000 / 1000
-  = 25.00; KX 120000.5 -> "120000.50", KY 80000 -> "80000.00";
-  KT 5e9 daN cm / 1e4 = 500000.00 kN m; CM (500, 300) cm -> 5.00, 3.00;
-  CR (480, 310) cm -> 4.80, 3.10.
-  storey 2: quota 6.00; Lx 12.00 (largest), Ly 6.50; mass 20.00; ...
-  with one basement storey (r = 1) only level 2 is written, numbered 1,
-  quota 6.00 - 3.00 = 3.00.
-  joint 4 cm -> 0.04 twice; walls 350 x 600 cm -> 3.50, 6.00.
 """
 import sys
+
+SOLO_CON_ARGOMENTI = "tests/modules/sierc/test_sierc.cpp"
 
 SEZIONI = [
     "//DATI GENERALI", "//INPUT SISMICO", "//CONDIZIONI STRATIGRAFICHE E TOPOGRAFICHE",

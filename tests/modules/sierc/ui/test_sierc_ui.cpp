@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPixmap>
+#include <QTabWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -90,6 +92,10 @@ TEST(FinestraSierc, PickSuElementoSelezionabileEColore)
     EXPECT_EQ(f.Lista(1)->item(1, 1)->text(), QStringLiteral("Pilastro angolo"));
     EXPECT_EQ(f.Lista(1)->item(1, 1)->background().color(), QColor(0, 128, 128));
     EXPECT_EQ(f.Lista(1)->item(0, 1)->background().color(), QColor(48, 48, 48));
+    // The picture of the window as the user sees it, beside the test's files.
+    f.findChild<QTabWidget*>()->setCurrentIndex(1);
+    f.show();
+    EXPECT_TRUE(f.grab().save(QString::fromStdString((base.parent_path() / "finestra.png").string())));
     ASSERT_EQ(f.Scelta().Dati.VetColonne.size(), 1u);
     EXPECT_EQ(f.Scelta().Dati.VetColonne[0], (checkdata::TDatiSierc_Elem{2, checkdata::TDatiSierc_TipoElem_PilAng}));
 }
