@@ -284,6 +284,31 @@ TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std:
     return e;
 }
 
+std::vector<std::array<int, 5>> PilastriTipoPiano(const std::vector<TColonnaScelta>& colonne,
+                                                  const std::vector<std::vector<int>>& pianoNodiSierc,
+                                                  int numLivelli, int interrati)
+{
+    const int L = numLivelli - 1;
+    std::vector<std::array<int, 5>> slot(static_cast<std::size_t>(std::max(0, L - std::max(0, interrati))));
+    for (auto& a : slot)
+        a.fill(-1);
+    for (std::size_t i = 0; i < colonne.size(); ++i) {
+        const auto& c = colonne[i];
+        if (c.PNt < 0 || static_cast<std::size_t>(c.PNt) >= pianoNodiSierc.size())
+            continue;
+        const auto& riga = pianoNodiSierc[static_cast<std::size_t>(c.PNt)];
+        if (c.Nt < 1 || static_cast<std::size_t>(c.Nt) >= riga.size())
+            continue;
+        const int r = riga[static_cast<std::size_t>(c.Nt)] - interrati - 1;
+        if (r < 0 || static_cast<std::size_t>(r) >= slot.size() || c.TipoElem < 1 || c.TipoElem > 4)
+            continue;
+        int& s = slot[static_cast<std::size_t>(r)][c.TipoElem];
+        if (s < 0 || colonne[static_cast<std::size_t>(s)].PNt > c.PNt)
+            s = static_cast<int>(i);
+    }
+    return slot;
+}
+
 bool GeometriaPiano(const nubrel::TInputMovra& modello, const std::vector<std::vector<int>>& pianoNodiSierc, int livello,
                     double& quota, double& lx, double& ly)
 {

@@ -5,6 +5,7 @@
 // and the check records (TSorgentiSierc); a section whose source is missing
 // keeps its header and a count of 0 values, and says so in the warnings,
 // never writing values of another run.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -116,6 +117,22 @@ double IngombroEdificio(const nubrel::TInputMovra& modello, const std::vector<st
 // The reinforced-concrete walls of ".Pareti" (length, height in cm);
 // false without the file.
 bool ElencoPareteCA(std::vector<std::pair<float, float>>& pareti);
+
+// One picked column for the storey slots: its top node (storey, number)
+// and its kind.
+struct TColonnaScelta {
+    int PNt = 0, Nt = 0;
+    uint8_t TipoElem = 0;
+};
+// The column slots of the storeys above the basement (entry 0 the first of
+// them; slot k the column of kind k, slot 0 always empty): for each picked
+// column, in pick order, its storey from its top node's level; of several
+// columns for one slot the one whose top node has the lowest storey stays,
+// among equal ones the first. −1 marks an empty slot; a column whose top
+// node has no level above the basement is left out.
+std::vector<std::array<int, 5>> PilastriTipoPiano(const std::vector<TColonnaScelta>& colonne,
+                                                  const std::vector<std::vector<int>>& pianoNodiSierc,
+                                                  int numLivelli, int interrati);
 
 // Gathers the sources from the open project: the model, its linear
 // calculation and the working files of the open archive (".DatiSierc",

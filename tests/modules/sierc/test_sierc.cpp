@@ -478,3 +478,31 @@ TEST(SiercScelta, TestiDeiTipiEDirezioneDellaParete)
                          Caso{-300, -100, 1}})
         EXPECT_EQ(ValorePerDirezioneParete(0, 0, c.xf, c.yf, 1, 2), c.atteso) << c.xf << " " << c.yf;
 }
+
+TEST(SiercScelta, PilastriTipoPiano)
+{
+    // Model storeys 0..3, nodes 1..2 each; the solver levels of the nodes
+    // (node 2 of storey 3 has no solver node).
+    const std::vector<std::vector<int>> livelli = {{-1, 0, 0}, {-1, 1, 1}, {-1, 2, 2}, {-1, 3, -1}};
+    using checkdata::TDatiSierc_TipoElem_PilAng, checkdata::TDatiSierc_TipoElem_PilCen;
+    const std::vector<TColonnaScelta> colonne = {
+        {2, 1, TDatiSierc_TipoElem_PilCen}, // 0: level 2
+        {2, 2, TDatiSierc_TipoElem_PilCen}, // 1: same slot, same storey: the first stays
+        {3, 1, TDatiSierc_TipoElem_PilAng}, // 2: level 3
+        {1, 1, TDatiSierc_TipoElem_PilCen}, // 3: level 1, the basement: left out
+        {3, 2, TDatiSierc_TipoElem_PilAng}, // 4: no solver node: left out
+    };
+    const auto s = PilastriTipoPiano(colonne, livelli, 4, 1);
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0], (std::array<int, 5>{-1, 0, -1, -1, -1}));
+    EXPECT_EQ(s[1], (std::array<int, 5>{-1, -1, -1, -1, 2}));
+    // A lower top-node storey takes the slot from a column already there.
+    const std::vector<std::vector<int>> stessoLivello = {{-1, 0}, {-1, 1}, {-1, 1}};
+    const auto t = PilastriTipoPiano({{2, 1, TDatiSierc_TipoElem_PilCen}, {1, 1, TDatiSierc_TipoElem_PilCen}},
+                                     stessoLivello, 2, 0);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0][1], 1);
+    // As many basement storeys as levels: no storey, no slot.
+    EXPECT_TRUE(PilastriTipoPiano(colonne, livelli, 4, 3).empty());
+    EXPECT_TRUE(PilastriTipoPiano(colonne, livelli, 4, 5).empty());
+}
