@@ -9,6 +9,7 @@
 #include "app/ui/actions/UAzioneCalcolo.h"
 #include "app/ui/actions/UAzioneRelazione.h"
 #include "app/ui/actions/UAzioneVerifiche.h"
+#include "modules/sierc/ui/UFormInputElemSierc.h"
 
 #include <QAction>
 #include <filesystem>
@@ -440,6 +441,26 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
             }
             std::error_code ec;
             fs::remove_all(cartella, ec);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+    });
+    // "Input Elementi SI-ERC": the representative members of the regional
+    // building data of Calabria and its data file; a file written marks the
+    // archive modified.
+    w.ImpostaGestore(QStringLiteral("ActInputElemSiercExecute"), [this](QAction*) {
+        if (!principale_ || !archivi_ || !inputGrafico_)
+            return;
+        // The data file draws on the calculation: without it the action
+        // says so (as its enabling asks for it) and opens nothing.
+        corlin::TDatiCalcoloSEF* lin = CalcoloLineareCorrente();
+        if (!lin)
+            return;
+        try {
+            checkdata::ImpostaNomeFileTmp(archivi_->NomeFileTmp());
+            sierc::TFormInputElemSierc f(principale_, Modello(), lin);
+            if (f.Showmodal() == 1)
+                archivi_->SetFlagModifiche(true);
         } catch (const std::exception& e) {
             vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
         }

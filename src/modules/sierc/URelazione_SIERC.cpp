@@ -1,0 +1,467 @@
+#include "modules/sierc/URelazione_SIERC.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "modules/sierc/USceltaSierc.h"
+
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Errori.h"
+
+namespace fs = std::filesystem;
+
+namespace sierc {
+
+namespace {
+
+const char* Intestazione(int numero) { return IntestazioniSezioniSierc[static_cast<std::size_t>(numero - 1)]; }
+
+// A section that has no source: its header, "0" and a warning naming why.
+void SezioneSenzaSorgente(int numero, const std::string& motivo, std::vector<std::string>& righe,
+                          std::vector<std::string>& avvisi)
+{
+    righe.push_back(Intestazione(numero));
+    AccodaValoriSezione({}, righe);
+    avvisi.push_back(std::string("Sezione \"") + Intestazione(numero) + "\" senza valori: " + motivo + ".");
+}
+
+std::string SiNo(bool v) { return v ? "si" : "no"; }
+
+// Every storey's variation (from entry 1) below 25 %; a value that is not
+// a number fails, as the test asks for a value below 25.
+bool VariazioniSotto25(const std::vector<float>& v)
+{
+    for (std::size_t i = 1; i < v.size(); ++i)
+        if (!(v[i] < 25.0f))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::pair<double, double> RientriMassimi(const checks::TdatiStruCA& r)
+{
+    double mx = 0, my = 0;
+    for (const auto& coppia : r.RegAlt.Rientri) {
+        if (!coppia.empty())
+            mx = std::max(mx, static_cast<double>(coppia[0]));
+        if (coppia.size() > 1)
+            my = std::max(my, static_cast<double>(coppia[1]));
+    }
+    return {mx, my};
+}
+
+void ScriviSezioneDatiGenerali(const TSorgentiSierc& s, std::vector<std::string>& righe)
+{
+    std::vector<std::string> v{s.NomeProgetto, s.Normativa == 5 ? "0" : "1", "0", FmtB(false),
+                               s.TipoIntervento != 0 ? "1" : "0"};
+    for (int i = 0; i < 9; ++i)
+        v.push_back(FmtB(false));
+    v.push_back(s.ClasseUso == 1 ? "0" : s.ClasseUso == 2 ? "1" : s.ClasseUso == 3 ? "2" : "3");
+    v.push_back(s.Provincia);
+    v.push_back(s.Comune);
+    v.push_back(FmtF(s.Latitudine, 4));
+    v.push_back(FmtF(s.Longitudine, 4));
+    righe.push_back(Intestazione(1));
+    AccodaValoriSezione(v, righe);
+}
+
+void ScriviSezioneGeomorfologia(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                                std::vector<std::string>& avvisi)
+{
+    // The water table of the stratigraphy under the deepest foundation is
+    // not sought yet: its depth is left for the engineer to fill.
+    avvisi.push_back("Geomorfologia: profondità della falda 0, da compilare nella finestra.");
+    std::vector<std::string> v{FmtI(static_cast<int>(s.CategoriaSuolo) - 1), "0", "0", FmtB(false), FmtB(false), "0",
+                               FmtB(false), "0", FmtF(0), "0", "0"};
+    righe.push_back(Intestazione(4));
+    AccodaValoriSezione(v, righe);
+}
+
+void ScriviSezioneTipologia(const TSorgentiSierc& s, std::vector<std::string>& righe)
+{
+    // Item of "Tipologia delle pareti non strutturali": 1 where the engineer
+    // sets the drift limit, 0 for the fixed limits (the codes of the damage
+    // check's choice differ between the two design codes).
+    const uint8_t l = s.ValoreLimiteSL;
+    const bool limiteUtente = s.Normativa == 6 ? (l == 2 || l > 4) : (l == 1 || l > 3);
+    std::vector<std::string> v{"0", "0", "0", "0", limiteUtente ? "1" : "0", FmtB(false), FmtB(s.Isolatori),
+                               FmtB(s.RegolareInPianta), FmtB(s.RegolareInAltezza), s.IsolatoriFP ? "4" : "0",
+                               "0", "0", "0"};
+    righe.push_back(Intestazione(5));
+    AccodaValoriSezione(v, righe);
+}
+
+void ScriviSezioneIdentificazione(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                                  std::vector<std::string>& avvisi)
+{
+    if (s.Piani.empty())
+        return SezioneSenzaSorgente(10, "manca il calcolo lineare", righe, avvisi);
+    const int L = static_cast<int>(s.Piani.size()) - 1;
+    const int r = std::max(0, s.Dati.NumPianiInt);
+    const bool nonLineare = s.TipoAnalisi == 2;
+    const bool valutazione = s.TipoIntervento != 0;
+    const bool modale = s.TipoAnalisi == 1 && s.CentroModale == 0;
+    std::vector<std::string> v{s.ClasseDuttilita == 1 ? "0" : "1",
+                               s.TipoAnalisi == 0 ? "0" : s.TipoAnalisi == 1 ? "1" : "2"};
+    if (nonLineare) {
+        v.push_back(FmtF(0));
+        v.push_back(FmtF(0));
+    } else {
+        if (valutazione)
+            avvisi.push_back("Identificazione strutturale: coefficienti di struttura del modello, non quelli "
+                             "della valutazione della PGA.");
+        v.push_back(FmtF(s.qX));
+        v.push_back(FmtF(s.qY));
+    }
+    v.push_back("1");
+    if (modale && s.HaModi) {
+        v.push_back(FmtF(s.PeriodoX, 3));
+        v.push_back(FmtF(s.PeriodoY, 3));
+    } else {
+        if (nonLineare)
+            avvisi.push_back("Identificazione strutturale: periodi dell'analisi non lineare non ricavati.");
+        v.push_back("0");
+        v.push_back("0");
+    }
+    double massa = 0;
+    for (int k = r + 1; k <= L; ++k)
+        massa += s.Piani[static_cast<std::size_t>(k)].Massa;
+    v.push_back(FmtF(massa / 1000));
+    // The base shears and the storeys' mean displacements of the chosen
+    // combinations are not drawn from the envelopes yet: zeros, said.
+    avvisi.push_back("Identificazione strutturale: tagli alla base, spostamenti dei piani e rapporti Smax, Smin "
+                     "a zero, da compilare nella finestra.");
+    v.push_back(FmtF(0));
+    v.push_back(FmtF(0));
+    const int statiLimite = 2 + (s.ClasseUso >= 3 ? 1 : 0) + (s.Isolatori ? 1 : 0);
+    for (int k = r + 1; k <= L; ++k) {
+        v.push_back(FmtI(k - r));
+        for (int i = 0; i < 2 * statiLimite; ++i)
+            v.push_back(FmtF(0, 4));
+    }
+    // Compared at two decimals, as the page shows the eccentricity.
+    const double e = std::round(s.EccentricitaAccidentale * 100) / 100;
+    v.push_back(e < 5 ? "0" : e < 10 ? "1" : "2");
+    v.push_back("4");
+    if (modale && s.HaModi) {
+        v.push_back(FmtI(static_cast<int64_t>(s.Modi.size())));
+        for (std::size_t i = 0; i < s.Modi.size(); ++i) {
+            const auto& m = s.Modi[i];
+            v.push_back(FmtI(static_cast<int64_t>(i + 1)));
+            v.push_back(FmtF(m.Periodo));
+            v.push_back(FmtF(m.Mx));
+            v.push_back(FmtF(m.My));
+            v.push_back(FmtF(m.Mz));
+        }
+    } else if (nonLineare) {
+        for (int i = 0; i < 4; ++i)
+            v.push_back(FmtF(0));
+    }
+    for (const char* x : {"0.00", "0.00", "0", "0"})
+        v.push_back(x);
+    righe.push_back(Intestazione(10));
+    AccodaValoriSezione(v, righe);
+}
+
+void ScriviSezioneRegolarita(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                             std::vector<std::string>& avvisi)
+{
+    if (!s.HaStruCA)
+        return SezioneSenzaSorgente(9, "manca il controllo di regolarità della struttura", righe, avvisi);
+    const auto& pia = s.DatiStruCASierc.RegPia.Esito;
+    const auto& alt = s.DatiStruCASierc.RegAlt;
+    std::vector<std::string> v;
+    for (int i = 0; i < 5; ++i)
+        v.push_back(SiNo(pia[0]));
+    v.push_back(SiNo(pia[1]));
+    v.push_back(SiNo(pia[2]));
+    v.push_back(SiNo(pia[2]));
+    v.push_back(SiNo(pia[3]));
+    v.push_back(SiNo(alt.Esito[0]));
+    v.push_back(SiNo(VariazioniSotto25(alt.VarMasse)));
+    v.push_back(SiNo(VariazioniSotto25(alt.VarRigX)));
+    v.push_back(SiNo(VariazioniSotto25(alt.VarRigY)));
+    // Item indexes of the window's boxes: ("Si", "No", "Non sono in classe B")
+    // and ("Si", "No", "Non sono presenti rientri").
+    const std::string resistenza = s.ClasseDuttilita == 1 ? "2" : (alt.Esito[2] ? "0" : "1");
+    v.push_back(resistenza);
+    v.push_back(resistenza);
+    const std::string rientri = alt.Esito[3] ? "0" : "1";
+    v.push_back(rientri);
+    v.push_back(rientri);
+    righe.push_back(Intestazione(9));
+    AccodaValoriSezione(v, righe);
+}
+
+void ScriviSezioneGeometria(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                            std::vector<std::string>& avvisi)
+{
+    if (s.Piani.empty())
+        return SezioneSenzaSorgente(8, "manca il calcolo lineare", righe, avvisi);
+    const int L = static_cast<int>(s.Piani.size()) - 1;
+    const int r = std::max(0, s.Dati.NumPianiInt);
+    auto piano = [&](int k) -> const TPianoSierc& { return s.Piani[static_cast<std::size_t>(k)]; };
+    double lx = 0, ly = 0;
+    for (int k = r + 1; k <= L; ++k) {
+        lx = std::max(lx, piano(k).Lx);
+        ly = std::max(ly, piano(k).Ly);
+    }
+    const double z0 = r <= L ? piano(r).QuotaMedia : 0.0;
+    const auto [rx, ry] = s.HaStruCA ? RientriMassimi(s.DatiStruCASierc) : std::pair<double, double>{0, 0};
+    if (!s.HaStruCA)
+        avvisi.push_back("Geometria: rientri massimi 0, manca il controllo di regolarità della struttura.");
+    std::vector<std::string> v{FmtF(s.AltezzaEdificio), FmtF(lx), FmtF(rx), FmtF(ly), FmtF(ry)};
+    double ultimaQuota = s.AltezzaEdificio;
+    for (int k = r + 1; k <= L; ++k) {
+        const auto& p = piano(k);
+        v.push_back(FmtI(k - r));
+        v.push_back(FmtF(p.QuotaMedia - z0));
+        v.push_back(FmtF(p.Lx));
+        v.push_back(FmtF(p.Ly));
+        v.push_back(FmtF(p.Massa / 1000));
+        v.push_back(FmtF(p.KX));
+        v.push_back(FmtF(p.KY));
+        v.push_back(FmtF(p.KT / 10000));
+        v.push_back(FmtF(p.CMx / 100));
+        v.push_back(FmtF(p.CMy / 100));
+        v.push_back(FmtF(p.CRx / 100));
+        v.push_back(FmtF(p.CRy / 100));
+        ultimaQuota = p.QuotaMedia;
+    }
+    if (!s.HaSolai)
+        avvisi.push_back("Geometria: luce massima dei solai e degli sbalzi 0, mancano i dati dei solai.");
+    v.push_back(FmtF(s.LuceMaxSolai / 100));
+    v.push_back(FmtF(s.SbalzoMax / 100));
+    for (int i = 0; i < 4; ++i)
+        v.push_back(FmtB(false));
+    v.push_back(FmtF(s.SpessoreGiunto / 100.0));
+    v.push_back(FmtF(s.SpessoreGiunto / 100.0));
+    if (!s.HaPareti)
+        avvisi.push_back("Geometria: nessuna parete elencata, mancano le verifiche delle pareti.");
+    v.push_back(FmtI(static_cast<int64_t>(s.PareteCA.size())));
+    for (const auto& [luce, h] : s.PareteCA) {
+        v.push_back(FmtF(luce / 100.0));
+        v.push_back(FmtF(h / 100.0));
+    }
+    v.push_back(FmtF(ultimaQuota));
+    for (int i = 0; i < 3; ++i)
+        v.push_back("0");
+    righe.push_back(Intestazione(8));
+    AccodaValoriSezione(v, righe);
+}
+
+TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std::string>& righe)
+{
+    TEsitoGenerazioneSierc e;
+    bool errore = false;
+    s.Dati.ControllaInput(s.NumLivelli, s.TipoIntervento != 0, s.ControlloRegolarita, e.Messaggi, errore);
+    if (errore) {
+        e.Bloccata = true;
+        return e;
+    }
+    // Lines are gathered apart so that a writer that fails leaves the
+    // caller's list as it was.
+    std::vector<std::string> out;
+    const std::string nonGenerata = "sezione non ancora generata da questo programma, da compilare nella finestra";
+    ScriviSezioneDatiGenerali(s, out);
+    SezioneSenzaSorgente(2, nonGenerata, out, e.Avvisi);
+    SezioneSenzaSorgente(3, nonGenerata, out, e.Avvisi);
+    ScriviSezioneGeomorfologia(s, out, e.Avvisi);
+    ScriviSezioneTipologia(s, out);
+    for (int n = 6; n <= 7; ++n)
+        SezioneSenzaSorgente(n, nonGenerata, out, e.Avvisi);
+    ScriviSezioneGeometria(s, out, e.Avvisi);
+    ScriviSezioneRegolarita(s, out, e.Avvisi);
+    ScriviSezioneIdentificazione(s, out, e.Avvisi);
+    for (int n = 11; n <= NumSezioniSierc; ++n)
+        SezioneSenzaSorgente(n, nonGenerata, out, e.Avvisi);
+    righe.insert(righe.end(), out.begin(), out.end());
+    return e;
+}
+
+std::vector<std::array<int, 5>> PilastriTipoPiano(const std::vector<TColonnaScelta>& colonne,
+                                                  const std::vector<std::vector<int>>& pianoNodiSierc,
+                                                  int numLivelli, int interrati)
+{
+    const int L = numLivelli - 1;
+    std::vector<std::array<int, 5>> slot(static_cast<std::size_t>(std::max(0, L - std::max(0, interrati))));
+    for (auto& a : slot)
+        a.fill(-1);
+    for (std::size_t i = 0; i < colonne.size(); ++i) {
+        const auto& c = colonne[i];
+        if (c.PNt < 0 || static_cast<std::size_t>(c.PNt) >= pianoNodiSierc.size())
+            continue;
+        const auto& riga = pianoNodiSierc[static_cast<std::size_t>(c.PNt)];
+        if (c.Nt < 1 || static_cast<std::size_t>(c.Nt) >= riga.size())
+            continue;
+        const int r = riga[static_cast<std::size_t>(c.Nt)] - interrati - 1;
+        if (r < 0 || static_cast<std::size_t>(r) >= slot.size() || c.TipoElem < 1 || c.TipoElem > 4)
+            continue;
+        int& s = slot[static_cast<std::size_t>(r)][c.TipoElem];
+        if (s < 0 || colonne[static_cast<std::size_t>(s)].PNt > c.PNt)
+            s = static_cast<int>(i);
+    }
+    return slot;
+}
+
+bool GeometriaPiano(const nubrel::TInputMovra& modello, const std::vector<std::vector<int>>& pianoNodiSierc, int livello,
+                    double& quota, double& lx, double& ly)
+{
+    quota = lx = ly = 0;
+    double somZ = 0;
+    int conta = 0;
+    constexpr double grande = std::numeric_limits<double>::max();
+    double x0 = grande, y0 = grande, x1 = -grande, y1 = -grande;
+    for (std::size_t p = 0; p < pianoNodiSierc.size(); ++p)
+        for (std::size_t n = 1; n < pianoNodiSierc[p].size(); ++n) {
+            if (pianoNodiSierc[p][n] != livello)
+                continue;
+            const auto nd = modello.GestioneNodi.getNodo(static_cast<int>(p), static_cast<int>(n));
+            somZ += nd.Z;
+            ++conta;
+            x0 = std::min<double>(x0, nd.X);
+            y0 = std::min<double>(y0, nd.Y);
+            x1 = std::max<double>(x1, nd.X);
+            y1 = std::max<double>(y1, nd.Y);
+        }
+    if (conta == 0)
+        return false;
+    quota = somZ / conta / 100;
+    lx = (x1 - x0) / 100;
+    ly = (y1 - y0) / 100;
+    return true;
+}
+
+double IngombroEdificio(const nubrel::TInputMovra& modello, const std::vector<std::vector<int>>& pianoNodiSierc,
+                        int interrati)
+{
+    constexpr double grande = std::numeric_limits<double>::max();
+    double zMin = grande, zMax = -grande;
+    for (std::size_t p = static_cast<std::size_t>(std::max(0, interrati)); p < pianoNodiSierc.size(); ++p)
+        for (std::size_t n = 1; n < pianoNodiSierc[p].size(); ++n) {
+            if (pianoNodiSierc[p][n] < 0)
+                continue;
+            const auto nd = modello.GestioneNodi.getNodo(static_cast<int>(p), static_cast<int>(n));
+            zMin = std::min<double>(zMin, nd.Z);
+            zMax = std::max<double>(zMax, nd.Z);
+        }
+    return zMax >= zMin ? (zMax - zMin) / 100 : 0.0;
+}
+
+bool ElencoPareteCA(std::vector<std::pair<float, float>>& pareti)
+{
+    pareti.clear();
+    if (!fs::exists(checkdata::NomeFileLavoro(".Pareti")))
+        return false;
+    checkdata::TParete::FileApri(false);
+    try {
+        const int64_t n = checkdata::TParete::FileSize();
+        auto p = std::make_unique<checkdata::TParete>();
+        for (int64_t i = 0; i < n; ++i) {
+            p->FileRead(i);
+            if (p->Mater == checkdata::MatCA)
+                pareti.emplace_back(p->Luce, p->H);
+        }
+    } catch (...) {
+        checkdata::TParete::FileChiudi();
+        throw;
+    }
+    checkdata::TParete::FileChiudi();
+    return true;
+}
+
+TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo)
+{
+    TSorgentiSierc s;
+    s.Dati.Legge(checkdata::NomeFileLavoro(".DatiSierc"));
+    const auto& dg = modello.DatiGenModello.StrutturaDatiGenerali;
+    s.ClasseDuttilita = dg.Codici.ClasseDuttilita;
+    s.TipoIntervento = static_cast<uint8_t>(dg.Codici.TipoIntervento);
+    const auto& pref = checkdata::PreferenzeVerifiche();
+    s.ControlloRegolarita = static_cast<bool>(pref.Varie.ControlloRegolatita_Esegui);
+    s.SpessoreGiunto = pref.Varie.SpessoreGiunto;
+    s.ValoreLimiteSL = pref.Sld.ValoreLimiteSL;
+    // The work's name: the first line of its subject in the report heading.
+    s.NomeProgetto = dg.Intestazione.Oggetto[1];
+    s.Provincia = dg.Sito.Provincia;
+    s.Comune = dg.Sito.Comune;
+    s.Normativa = static_cast<uint8_t>(dg.Codici.Normativa);
+    s.ClasseUso = dg.Sito.ClasseUso;
+    s.Latitudine = dg.Sito.Latitudine;
+    s.Longitudine = dg.Sito.Longitudine;
+    s.CategoriaSuolo = dg.Sito.CategoriaSuolo;
+    const auto& aste = modello.GestioneAste;
+    for (int p = 0; p <= aste.numPiani(); ++p)
+        for (int n = 1; n <= aste.numElementi(p); ++n)
+            if (aste.eIsolatore(p, n, modello.EditorTipologie)) {
+                s.Isolatori = true;
+                const int t = aste.getAstaGlob(aste.getIdGlobale(p, n)).Sezione;
+                if (vantor2::FormaTipologia(modello.EditorTipologie.Tipologia(t).Forma) ==
+                    vantor2::TFormaTipologia::Pendolo)
+                    s.IsolatoriFP = true;
+            }
+    s.RegolareInAltezza = dg.Sito.DatiQX.Regolare != 0 && dg.Sito.DatiQY.Regolare != 0;
+
+    s.TipoAnalisi = dg.Codici.TipoAnalisi;
+    s.CentroModale = dg.Sito.CentroModale;
+    s.qX = dg.Sito.qX;
+    s.qY = dg.Sito.qY;
+    s.EccentricitaAccidentale = dg.Sito.EccentricitaAccidentale;
+
+    s.DatiStruCASierc.Legge(checkdata::NomeFileLavoro(checks::SuffissoCtrlStru));
+    s.HaStruCA = s.DatiStruCASierc.Versione != 0;
+    // The model keeps no plan-regularity flag of its own: the outcome of the
+    // structure's regularity check stands for it.
+    s.RegolareInPianta = !s.HaStruCA || s.DatiStruCASierc.RegPia.EsitoGen;
+
+    const corlin::TSefInput* sef = calcolo != nullptr ? calcolo->GetPSefInput() : nullptr;
+    if (sef != nullptr && sef->NumPianiReali > 0) {
+        s.NumLivelli = sef->NumPianiReali;
+        s.Piani.assign(static_cast<std::size_t>(sef->NumPianiReali), {});
+        const auto pianoNodiSierc = CostruisciMatriceLivelliNodi(modello, sef);
+        s.AltezzaEdificio = IngombroEdificio(modello, pianoNodiSierc, s.Dati.NumPianiInt);
+        const auto dati = PianiDelCalcolo(*sef, *calcolo);
+        for (std::size_t l = 0; l < s.Piani.size(); ++l) {
+            auto& pp = s.Piani[l];
+            pp.HaNodi = GeometriaPiano(modello, pianoNodiSierc, static_cast<int>(l), pp.QuotaMedia, pp.Lx, pp.Ly);
+            if (l >= 1 && l < dati.size()) {
+                const auto& d = dati[l];
+                pp.Massa = d.Massa;
+                pp.KX = d.KX;
+                pp.KY = d.KY;
+                pp.KT = d.KT;
+                pp.CMx = d.CentroMasse.X;
+                pp.CMy = d.CentroMasse.Y;
+                pp.CRx = d.CentroRigidezze.X;
+                pp.CRy = d.CentroRigidezze.Y;
+            }
+        }
+    }
+
+    if (sef != nullptr && calcolo != nullptr && s.TipoAnalisi == 1) {
+        // The modes of the life-safety check kind; a run without it has none.
+        try {
+            if (calcolo->GetNumModi(0) > 0) {
+                calcolo->getPrimiPeriodi(0, s.PeriodoX, s.PeriodoY);
+                const auto modi = calcolo->GetDatiModi(0);
+                for (std::size_t i = 1; i < modi.Modi.size(); ++i) {
+                    const auto& m = modi.Modi[i];
+                    s.Modi.push_back({m.Periodo, m.MassaPerc[0], m.MassaPerc[1], m.MassaPerc[5]});
+                }
+                s.HaModi = true;
+            }
+        } catch (const vantor::EMovra&) {
+            s.Modi.clear();
+        }
+    }
+
+    s.HaPareti = ElencoPareteCA(s.PareteCA);
+    return s;
+}
+
+} // namespace sierc

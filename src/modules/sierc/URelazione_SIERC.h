@@ -1,0 +1,142 @@
+#pragma once
+// The generation of the regional building-data file (".SIERC"): the driver
+// that appends the 23 sections in file order and the section writers. The
+// writers read what the driver gathered from the model, the solver results
+// and the check records (TSorgentiSierc); a section whose source is missing
+// keeps its header and a count of 0 values, and says so in the warnings,
+// never writing values of another run.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "checks/contract/URecordControlliStruttura.h"
+#include "modules/sierc/USiercTipi.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+namespace corlin {
+class TDatiCalcoloSEF;
+struct TSefInput;
+}
+
+namespace sierc {
+
+// One storey level of the solver input (entry 0 the base).
+struct TPianoSierc {
+    bool HaNodi = false;
+    double QuotaMedia = 0, Lx = 0, Ly = 0;   // m
+    double Massa = 0;                        // the solver's storey mass
+    double KX = 0, KY = 0, KT = 0;           // daN/cm (read as kN/m), daN·cm
+    double CMx = 0, CMy = 0, CRx = 0, CRy = 0; // cm
+};
+
+// One vibration mode of the modal analysis: period (s) and participating
+// masses along x, y and about z (per cent).
+struct TModoSierc {
+    double Periodo = 0, Mx = 0, My = 0, Mz = 0;
+};
+
+struct TSorgentiSierc {
+    TDatiSierc Dati;
+    int NumLivelli = 0;                 // storey levels of the solver input, base included
+    uint8_t ClasseDuttilita = 2;        // 1 high
+    uint8_t TipoIntervento = 0;         // 0 new building
+    bool ControlloRegolarita = true;    // the regularity check of the preferences
+    // General data of the work.
+    std::string NomeProgetto, Provincia, Comune;
+    uint8_t Normativa = 6;              // 5 D.M. 2008, 6 D.M. 2018
+    uint8_t ClasseUso = 2;
+    double Latitudine = 0, Longitudine = 0;
+    uint8_t CategoriaSuolo = 1;         // 1 A ...
+    uint8_t ValoreLimiteSL = 0;         // the damage check's kind of non-structural elements
+    bool Isolatori = false, IsolatoriFP = false;
+    bool RegolareInPianta = true, RegolareInAltezza = true;
+    // The global structure-check record; without it (no ".CtrlStru") the
+    // regularity section has no source.
+    bool HaStruCA = false;
+    checks::TdatiStruCA DatiStruCASierc;
+    // Per storey level (the calculation's); empty without a calculation.
+    std::vector<TPianoSierc> Piani;
+    // Structural identification.
+    uint8_t TipoAnalisi = 1;            // 0 linear static, 1 linear dynamic, 2 non-linear static
+    uint8_t CentroModale = 0;
+    double qX = 0, qY = 0;
+    double EccentricitaAccidentale = 5; // per cent
+    bool HaModi = false;
+    double PeriodoX = 0, PeriodoY = 0;
+    std::vector<TModoSierc> Modi;
+    double AltezzaEdificio = 0;         // m
+    // The reinforced-concrete walls of ".Pareti": length and height, cm.
+    bool HaPareti = false;
+    std::vector<std::pair<float, float>> PareteCA;
+    int32_t SpessoreGiunto = 0;         // cm
+    // Longest floor span and cantilever, cm (from the slab-strip and
+    // balcony records); without them both are written 0 with a warning.
+    bool HaSolai = false;
+    double LuceMaxSolai = 0, SbalzoMax = 0;
+};
+
+struct TEsitoGenerazioneSierc {
+    bool Bloccata = false;               // the input check refused: nothing appended
+    std::vector<std::string> Messaggi;   // the input check's lines
+    std::vector<std::string> Avvisi;     // sections written without their source
+};
+
+// Appends the whole file to `righe` (nothing when the input check blocks).
+TEsitoGenerazioneSierc GeneraDatiSierc(const TSorgentiSierc& s, std::vector<std::string>& righe);
+
+// The section writers (header, count, values).
+void ScriviSezioneDatiGenerali(const TSorgentiSierc& s, std::vector<std::string>& righe);
+void ScriviSezioneGeomorfologia(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                                std::vector<std::string>& avvisi);
+void ScriviSezioneTipologia(const TSorgentiSierc& s, std::vector<std::string>& righe);
+void ScriviSezioneIdentificazione(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                                  std::vector<std::string>& avvisi);
+void ScriviSezioneRegolarita(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                             std::vector<std::string>& avvisi);
+void ScriviSezioneGeometria(const TSorgentiSierc& s, std::vector<std::string>& righe,
+                            std::vector<std::string>& avvisi);
+// The maximum set-backs of the structure-check record along x and y.
+std::pair<double, double> RientriMassimi(const checks::TdatiStruCA& r);
+
+// The mean level and the plan extents (m) of one solver storey level over
+// the model nodes that map to it (`pianoNodiSierc`: [storey][node] → level,
+// −1 without a solver node); false, and zeros, when none does. The extents
+// are those of the nodes: the members' widths and the walls' thickness
+// beyond their axes are not added.
+bool GeometriaPiano(const nubrel::TInputMovra& modello, const std::vector<std::vector<int>>& pianoNodiSierc, int livello,
+                    double& quota, double& lx, double& ly);
+// The building's height (m) over the nodes with a solver node from the
+// first storey above the basement.
+double IngombroEdificio(const nubrel::TInputMovra& modello, const std::vector<std::vector<int>>& pianoNodiSierc,
+                        int interrati);
+// The reinforced-concrete walls of ".Pareti" (length, height in cm);
+// false without the file.
+bool ElencoPareteCA(std::vector<std::pair<float, float>>& pareti);
+
+// One picked column for the storey slots: its top node (storey, number)
+// and its kind.
+struct TColonnaScelta {
+    int PNt = 0, Nt = 0;
+    uint8_t TipoElem = 0;
+};
+// The column slots of the storeys above the basement (entry 0 the first of
+// them; slot k the column of kind k, slot 0 always empty): for each picked
+// column, in pick order, its storey from its top node's level; of several
+// columns for one slot the one whose top node has the lowest storey stays,
+// among equal ones the first. −1 marks an empty slot; a column whose top
+// node has no level above the basement is left out.
+std::vector<std::array<int, 5>> PilastriTipoPiano(const std::vector<TColonnaScelta>& colonne,
+                                                  const std::vector<std::vector<int>>& pianoNodiSierc,
+                                                  int numLivelli, int interrati);
+
+// Gathers the sources from the open project: the model, its linear
+// calculation and the working files of the open archive (".DatiSierc",
+// ".CtrlStru", ".Pareti").
+TSorgentiSierc RaccogliSorgentiSierc(const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo);
+
+} // namespace sierc

@@ -1,0 +1,282 @@
+#include "modules/sierc/ui/UFormInputElemSierc.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Errori.h"
+
+namespace sierc {
+
+namespace {
+
+constexpr std::array<TVisVerSelElem, 3> Famiglie = {TVisVerSelElem::SelElem_Travi, TVisVerSelElem::SelElem_Pilastri,
+                                                    TVisVerSelElem::SelElem_Pareti};
+
+QColor ColoreVoce(const TDatiElem_VisRisVer& d)
+{
+    if (!d.Pre)
+        return QColor(48, 48, 48);
+    const auto& t = TabInfoTipoElemSierc[std::min<std::size_t>(d.Val, NumTipiElemSierc - 1)];
+    return QColor(t.R, t.G, t.B);
+}
+
+QIcon Campione(uint8_t tipo)
+{
+    QPixmap p(16, 16);
+    const auto& t = TabInfoTipoElemSierc[tipo];
+    p.fill(QColor(t.R, t.G, t.B));
+    return QIcon(p);
+}
+
+} // namespace
+
+TFormInputElemSierc::TFormInputElemSierc(QWidget* owner, const nubrel::TInputMovra& modello,
+                                         corlin::TDatiCalcoloSEF* calcolo)
+    : QDialog(owner), scelta_(std::make_unique<TSceltaSierc>(modello, calcolo))
+{
+    setWindowTitle(QStringLiteral("Elementi Sierc"));
+    resize(900, 600);
+    auto* radice = new QHBoxLayout(this);
+
+    auto* schede = new QTabWidget(this);
+    const char* titoli[] = {"Travi", "Pilastri", "Pareti"};
+    for (std::size_t f = 0; f < 3; ++f) {
+        auto* t = new QTableWidget(0, 3, schede);
+        t->setObjectName(QStringLiteral("Lista%1").arg(titoli[f]));
+        t->setHorizontalHeaderLabels({QStringLiteral("Elemento"), QStringLiteral("Tipo"), QStringLiteral("Selezionabile")});
+        t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+        t->setSelectionBehavior(QAbstractItemView::SelectRows);
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(t, &QWidget::customContextMenuRequested, this, [this, f](const QPoint& p) { Popup(static_cast<int>(f), p); });
+        liste_[f] = t;
+        schede->addTab(t, QString::fromUtf8(titoli[f]));
+    }
+    auto* sinistra = new QVBoxLayout;
+    sinistra->addWidget(schede, 1);
+    sinistra->addWidget(new QLabel(QStringLiteral("Tasto destro su un elemento selezionabile per assegnarne il tipo."),
+                                   this));
+    radice->addLayout(sinistra, 3);
+
+    auto* destra = new QVBoxLayout;
+    auto* comb = new QGroupBox(QStringLiteral("Combinazioni - Slv"), this);
+    auto* fc = new QFormLayout(comb);
+    noSism_ = new QComboBox(comb);
+    sismX_ = new QComboBox(comb);
+    sismY_ = new QComboBox(comb);
+    etichettaNoSism_ = new QLabel(QStringLiteral("Non Sismica"), comb);
+    fc->addRow(etichettaNoSism_, noSism_);
+    fc->addRow(QStringLiteral("Sismica X"), sismX_);
+    fc->addRow(QStringLiteral("Sismica Y"), sismY_);
+    destra->addWidget(comb);
+    auto* varie = new QGroupBox(QStringLiteral("Varie"), this);
+    auto* fv = new QFormLayout(varie);
+    interrati_ = new QComboBox(varie);
+    interrati_->setObjectName(QStringLiteral("NxCB_Piani_Interrati"));
+    fv->addRow(QStringLiteral("Numero piani interrati"), interrati_);
+    destra->addWidget(varie);
+    memo_ = new QPlainTextEdit(this);
+    memo_->setReadOnly(true);
+    destra->addWidget(memo_, 1);
+    auto* bottoni = new QHBoxLayout;
+    esporta_ = new QPushButton(QStringLiteral("Esporta"), this);
+    chiudi_ = new QPushButton(QStringLiteral("Chiudi"), this);
+    bottoni->addWidget(esporta_);
+    bottoni->addWidget(chiudi_);
+    destra->addLayout(bottoni);
+    radice->addLayout(destra, 2);
+
+    for (auto* c : {noSism_, sismX_, sismY_})
+        connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+            if (faseScrittura_)
+                return;
+            scelta_->FlagRigeneraDati = true;
+            Applica();
+            AggiornaControllo();
+        });
+    connect(interrati_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        if (faseScrittura_)
+            return;
+        scelta_->FlagRigeneraDati = true;
+        Applica();
+        scelta_->CalcolaSelezionabili();
+        RiempiListe();
+        AggiornaControllo();
+    });
+    connect(esporta_, &QPushButton::clicked, this, &TFormInputElemSierc::Esporta);
+    connect(chiudi_, &QPushButton::clicked, this, [this] { done(modificato_ ? 1 : 0); });
+
+    scelta_->Apri();
+    Riempi();
+}
+
+TFormInputElemSierc::~TFormInputElemSierc()
+{
+    // Closing saves the picks, as leaving the window always did.
+    try {
+        Applica();
+        scelta_->Salva();
+    } catch (const std::exception&) {
+        // A working folder gone while the window was open: nothing to keep.
+    }
+}
+
+int TFormInputElemSierc::Showmodal(bool visOrto)
+{
+    (void)visOrto; // the lists have no perspective to switch
+    setWindowTitle(QApplication::applicationName() + QStringLiteral(" - Input Elementi Sierc"));
+    return exec();
+}
+
+void TFormInputElemSierc::Riempi()
+{
+    faseScrittura_ = true;
+    const auto& s = *scelta_;
+    auto riempi = [](QComboBox* c, const std::vector<int>& v, int scelto) {
+        c->clear();
+        for (int n : v)
+            c->addItem(QStringLiteral("Comb. %1").arg(n), n);
+        c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+        const int i = c->findData(scelto);
+        if (i >= 0)
+            c->setCurrentIndex(i);
+    };
+    riempi(noSism_, s.Combinazioni.NoSism, s.Dati.NumCombNoSism);
+    riempi(sismX_, s.Combinazioni.SismX, s.Dati.NumCombSismX);
+    riempi(sismY_, s.Combinazioni.SismY, s.Dati.NumCombSismY);
+    noSism_->setVisible(s.MostraNonSismica);
+    etichettaNoSism_->setVisible(s.MostraNonSismica);
+    interrati_->clear();
+    for (int i = 0; i <= s.MaxInterrati; ++i)
+        interrati_->addItem(QString::number(i));
+    interrati_->setCurrentIndex(std::clamp(s.Dati.NumPianiInt, 0, s.MaxInterrati));
+    faseScrittura_ = false;
+    RiempiListe();
+    AggiornaControllo();
+}
+
+void TFormInputElemSierc::RiempiListe()
+{
+    for (std::size_t f = 0; f < 3; ++f) {
+        auto* t = liste_[f];
+        const auto& el = scelta_->Elenco[f];
+        const auto& dv = scelta_->DatiVer[f];
+        t->setRowCount(static_cast<int>(el.size()));
+        for (std::size_t r = 0; r < el.size(); ++r) {
+            const auto& e = el[r];
+            const TDatiElem_VisRisVer d =
+                static_cast<std::size_t>(e.Numero) < dv.size() ? dv[static_cast<std::size_t>(e.Numero)] : TDatiElem_VisRisVer{};
+            auto* a = new QTableWidgetItem(QString::fromStdString(e.Descrizione));
+            a->setData(Qt::UserRole, e.Numero);
+            auto* b = new QTableWidgetItem(QString::fromUtf8(TabInfoTipoElemSierc[d.Val].Descrizione));
+            b->setBackground(ColoreVoce(d));
+            b->setForeground(d.Pre && d.Val != 0 ? Qt::white : Qt::lightGray);
+            auto* c = new QTableWidgetItem(d.Pre ? QStringLiteral("si") : QStringLiteral("no"));
+            t->setItem(static_cast<int>(r), 0, a);
+            t->setItem(static_cast<int>(r), 1, b);
+            t->setItem(static_cast<int>(r), 2, c);
+        }
+    }
+}
+
+void TFormInputElemSierc::AggiornaControllo()
+{
+    bool errore = false;
+    const auto righe = scelta_->Controllo(errore);
+    QStringList l;
+    for (const auto& r : righe)
+        l << QString::fromStdString(r);
+    memo_->setPlainText(l.join(QLatin1Char('\n')));
+    esporta_->setEnabled(!errore);
+}
+
+void TFormInputElemSierc::Applica()
+{
+    scelta_->Applica(noSism_->currentIndex(), sismX_->currentIndex(), sismY_->currentIndex(),
+                     interrati_->currentIndex());
+}
+
+bool TFormInputElemSierc::AssegnaRiga(int famiglia, int riga, uint8_t tipo)
+{
+    auto* t = liste_[static_cast<std::size_t>(famiglia)];
+    if (riga < 0 || riga >= t->rowCount())
+        return false;
+    const int numero = t->item(riga, 0)->data(Qt::UserRole).toInt();
+    if (!scelta_->Assegna(Famiglie[static_cast<std::size_t>(famiglia)], numero, tipo))
+        return false;
+    modificato_ = true;
+    Applica();
+    RiempiListe();
+    AggiornaControllo();
+    return true;
+}
+
+void TFormInputElemSierc::Popup(int famiglia, const QPoint& pos)
+{
+    auto* t = liste_[static_cast<std::size_t>(famiglia)];
+    const int riga = t->rowAt(pos.y());
+    if (riga < 0)
+        return;
+    QMenu menu(this);
+    for (int k = 0; k < NumTipiElemSierc; ++k) {
+        const auto tipo = static_cast<uint8_t>(k);
+        if (!TipoAmmesso(Famiglie[static_cast<std::size_t>(famiglia)], tipo))
+            continue;
+        QAction* a = menu.addAction(Campione(tipo), QString::fromUtf8(TabInfoTipoElemSierc[k].Descrizione));
+        connect(a, &QAction::triggered, this, [this, famiglia, riga, tipo] {
+            if (!AssegnaRiga(famiglia, riga, tipo))
+                vantor::dialoghi().Messaggio("L'elemento non è selezionabile: non è verificato, non è in cemento "
+                                             "armato o sta nei piani interrati.");
+        });
+    }
+    menu.exec(t->viewport()->mapToGlobal(pos));
+}
+
+std::filesystem::path TFormInputElemSierc::EseguiEsporta(TEsitoGenerazioneSierc& esito)
+{
+    Applica();
+    auto f = scelta_->Esporta(esito);
+    if (!f.empty())
+        modificato_ = true;
+    return f;
+}
+
+void TFormInputElemSierc::Esporta()
+{
+    TEsitoGenerazioneSierc esito;
+    std::filesystem::path f;
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        f = EseguiEsporta(esito);
+        QApplication::restoreOverrideCursor();
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        return;
+    }
+    std::string testo;
+    for (const auto& m : esito.Messaggi)
+        testo += m + "\n";
+    if (esito.Bloccata) {
+        vantor::dialoghi().Messaggio(testo, vantor::TTipoMessaggio::Avviso);
+        return;
+    }
+    for (const auto& a : esito.Avvisi)
+        testo += a + "\n";
+    vantor::dialoghi().Messaggio("File dei dati SI-ERC scritto: " + f.string() + "\n" + testo);
+}
+
+} // namespace sierc

@@ -1,0 +1,59 @@
+#pragma once
+// The picking window of the regional building data of Calabria ("Elementi
+// Sierc"): the combinations, the basement storeys and the representative
+// beams, columns and walls, given a kind through the popup of each list in
+// the kind's colour; the memo lists what the input check finds, and
+// "Esporta" writes the data file. The rules live in TSceltaSierc.
+#include <QDialog>
+
+#include <memory>
+
+#include "modules/sierc/USceltaSierc.h"
+
+class QComboBox;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class QLabel;
+
+namespace sierc {
+
+class TFormInputElemSierc : public QDialog {
+    Q_OBJECT
+public:
+    TFormInputElemSierc(QWidget* owner, const nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo);
+    ~TFormInputElemSierc() override;
+    // 1 when "Esporta" wrote a data file (the archive then holds a change).
+    int Showmodal(bool visOrto = false);
+
+    // For tests: the rules behind the window.
+    TSceltaSierc& Scelta() { return *scelta_; }
+    QTableWidget* Lista(int famiglia) const { return liste_[static_cast<std::size_t>(famiglia)]; }
+    QPushButton* BottoneEsporta() const { return esporta_; }
+    QPlainTextEdit* Memo() const { return memo_; }
+    // Assigns a kind to the element on a list's row, as the popup does.
+    bool AssegnaRiga(int famiglia, int riga, uint8_t tipo);
+    // "Esporta" without the message boxes: the data file, empty when the
+    // input check refused it.
+    std::filesystem::path EseguiEsporta(TEsitoGenerazioneSierc& esito);
+    bool Modificato() const { return modificato_; }
+
+private:
+    void Riempi();
+    void RiempiListe();
+    void AggiornaControllo();
+    void Applica();
+    void Popup(int famiglia, const QPoint& pos);
+    void Esporta();
+
+    std::unique_ptr<TSceltaSierc> scelta_;
+    QComboBox *noSism_ = nullptr, *sismX_ = nullptr, *sismY_ = nullptr, *interrati_ = nullptr;
+    QLabel* etichettaNoSism_ = nullptr;
+    std::array<QTableWidget*, 3> liste_{};
+    QPlainTextEdit* memo_ = nullptr;
+    QPushButton *esporta_ = nullptr, *chiudi_ = nullptr;
+    bool faseScrittura_ = false;
+    bool modificato_ = false;
+};
+
+} // namespace sierc

@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Independent reader of a regional building-data file (".SIERC") for
+tests/modules/sierc/test_sierc.cpp: the file is one value a line; a section
+is a header beginning "//", one line with the number N of values, N values;
+23 sections in this order and nothing after the last.
+
+Usage: sezioni_sierc.py FILE  -> prints "header|N" per section, exit 1 and
+the reason on the first fault. The geometry section is also checked against
+its own layout: N = 18 + 12 R + 2 W, with R the storey rows (storey numbers
+1..R at positions 5 + 12 i) and W the wall count at position 13 + 12 R.
+
+"""
+import sys
+
+SOLO_CON_ARGOMENTI = "tests/modules/sierc/test_sierc.cpp"
+
+SEZIONI = [
+    "//DATI GENERALI", "//INPUT SISMICO", "//CONDIZIONI STRATIGRAFICHE E TOPOGRAFICHE",
+    "//GEOMORFOLOGIA", "//TIPOLOGIA/DESTINAZIONE D'USO", "//CARICHI DI PROGETTO E COMBINAZIONI",
+    "//FONDAZIONI", "//GEOMETRIA", "//REGOLARITA'", "//IDENTIFICAZIONE STRUTTURALE",
+    "//CA-DATI STRUTTURALI", "//CA-DATI TRAVI", "//CA-DATI TRAVI (//ARMATURE LONGITUDINALI TRAVI)",
+    "//CA-DATI TRAVI (//ARMATURE TRASVERSALE)", "//CA-DATI TRAVI (//RISULTATI ANALISI)",
+    "//CA-PILASTRI", "//CA-DATI PILASTRI", "//CA-DATI PILASTRI (Armature Longitudinali)",
+    "//CA-DATI PILASTRI (Armature Trasversali)", "//CA-DATI PILASTRI (Risultati Analisi)",
+    "//CA-PARETI", "//CA-DATI PARETI", "//TAMPONATURE",
+]
+
+
+def fallisci(msg):
+    print(msg)
+    sys.exit(1)
+
+
+def main():
+    with open(sys.argv[1], "rb") as f:
+        righe = f.read().decode("utf-8").split("\r\n")
+    if righe and righe[-1] == "":
+        righe.pop()
+    i = 0
+    for atteso in SEZIONI:
+        if i >= len(righe) or righe[i] != atteso:
+            fallisci("riga %d: atteso %r" % (i + 1, atteso))
+        n = int(righe[i + 1])
+        valori = righe[i + 2:i + 2 + n]
+        if len(valori) != n:
+            fallisci("sezione %r corta" % atteso)
+        if any(v.startswith("//") for v in valori):
+            fallisci("sezione %r: intestazione tra i valori" % atteso)
+        if atteso == "//GEOMETRIA" and n:
+            r = 0
+            while 5 + 12 * r < n - 13 and valori[5 + 12 * r] == str(r + 1):
+                r += 1
+            w = int(valori[13 + 12 * r])
+            if n != 18 + 12 * r + 2 * w:
+                fallisci("geometria: %d valori, attesi %d" % (n, 18 + 12 * r + 2 * w))
+        print("%s|%d" % (atteso, n))
+        i += 2 + n
+    if i != len(righe):
+        fallisci("%d righe dopo l'ultima sezione" % (len(righe) - i))
+
+
+main()

@@ -1,0 +1,508 @@
+// The regional building-data file of Calabria: the frame of its 23
+// sections read back by an independent reader, the geometry and regularity
+// sections against hand figures (riferimenti/sezioni_sierc.py), the picking
+// rules of the representative members, and the record of the picks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "modules/sierc/URelazione_SIERC.h"
+#include "platform/vantor/Errori.h"
+
+namespace fs = std::filesystem;
+using namespace sierc;
+using checkdata::TDatiSierc;
+
+namespace {
+
+fs::path Cartella(const std::string& nome)
+{
+    fs::path p = fs::path(MOVRA_TEST_TMP) / "sierc" / nome;
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+}
+
+std::string Esegui(const std::string& comando, int& esito)
+{
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(comando.c_str(), "r"), pclose);
+    char buf[512];
+    while (p && fgets(buf, sizeof buf, p.get()))
+        out += buf;
+    esito = pclose(p.release());
+    return out;
+}
+
+TSorgentiSierc SorgentiTelaio()
+{
+    TSorgentiSierc s;
+    s.Dati.InputEseguito = true;
+    s.Dati.NumCombNoSism = 1;
+    s.Dati.NumCombSismX = 2;
+    s.Dati.NumCombSismY = 3;
+    s.Dati.VetCampate = {{1, checkdata::TDatiSierc_TipoElem_CopTraIntX}};
+    s.NumLivelli = 3;
+    TPianoSierc base;
+    base.HaNodi = true;
+    TPianoSierc p1{true, 3.0, 10.0, 6.0, 25000, 120000.5, 80000, 5e9, 500, 300, 480, 310};
+    TPianoSierc p2{true, 6.0, 12.0, 6.5, 20000, 90000, 60000, 4e9, 510, 290, 470, 320};
+    s.Piani = {base, p1, p2};
+    s.AltezzaEdificio = 6.0;
+    s.HaStruCA = true;
+    s.DatiStruCASierc.Versione = 3;
+    s.DatiStruCASierc.RegPia.Esito = {true, true, false, true};
+    s.DatiStruCASierc.RegAlt.Esito = {true, true, true, false};
+    s.DatiStruCASierc.RegAlt.VarMasse = {0, 10, 20};
+    s.DatiStruCASierc.RegAlt.VarRigX = {0, 5, 30};
+    s.DatiStruCASierc.RegAlt.VarRigY = {0, 1, 2};
+    s.DatiStruCASierc.RegAlt.Rientri = {{0, 0}, {1.5f, 0.5f}, {0.5f, 2.0f}};
+    s.HaPareti = true;
+    s.PareteCA = {{350, 600}};
+    s.SpessoreGiunto = 4;
+    s.HaSolai = true;
+    s.LuceMaxSolai = 540;
+    s.SbalzoMax = 150;
+    return s;
+}
+
+} // namespace
+
+TEST(SiercFile, LeVentitreSezioniInOrdineLetteDaUnLettoreIndipendente)
+{
+    std::vector<std::string> righe;
+    const auto e = GeneraDatiSierc(SorgentiTelaio(), righe);
+    ASSERT_FALSE(e.Bloccata);
+    const fs::path f = Cartella("frame") / "Archivio.mvq.SIERC";
+    ScriviRigheFile(f, righe);
+    int esito = 0;
+    const std::string out =
+        Esegui("python3 " MOVRA_SOURCE_DIR "/tests/modules/sierc/riferimenti/sezioni_sierc.py '" + f.string() + "'", esito);
+    ASSERT_EQ(esito, 0) << out;
+    // The reader's sections in order, each with the count our reader finds.
+    const auto sezioni = LeggiSezioniSierc(LeggiRigheFile(f));
+    ASSERT_EQ(sezioni.size(), 23u);
+    std::string atteso;
+    for (const auto& s : sezioni)
+        atteso += s.Intestazione + "|" + std::to_string(s.Valori.size()) + "\n";
+    EXPECT_EQ(out, atteso);
+    EXPECT_EQ(sezioni[7].Valori.size(), 18u + 12 * 2 + 2 * 1);
+    EXPECT_EQ(sezioni[8].Valori.size(), 17u);
+    // A section without a source says so, and holds no value.
+    EXPECT_EQ(sezioni[0].Valori.size(), 19u);
+    EXPECT_TRUE(sezioni[1].Valori.empty());
+    EXPECT_FALSE(e.Avvisi.empty());
+}
+
+TEST(SiercFile, GeometriaComeACalcolo)
+{
+    struct Caso {
+        int interrati;
+        std::vector<std::string> attesi;
+    };
+    const std::vector<std::string> coda = {"5.40", "1.50", "false", "false", "false", "false",
+                                           "0.04", "0.04", "1",    "3.50", "6.00"};
+    const Caso casi[] = {
+        {0,
+         {"6.00", "12.00", "1.50", "6.50", "2.00",
+          "1", "3.00", "10.00", "6.00", "25.00", "120000.50", "80000.00", "500000.00", "5.00", "3.00", "4.80", "3.10",
+          "2", "6.00", "12.00", "6.50", "20.00", "90000.00", "60000.00", "400000.00", "5.10", "2.90", "4.70", "3.20"}},
+        {1,
+         {"6.00", "12.00", "1.50", "6.50", "2.00",
+          "1", "3.00", "12.00", "6.50", "20.00", "90000.00", "60000.00", "400000.00", "5.10", "2.90", "4.70", "3.20"}},
+        {2, {"6.00", "0.00", "1.50", "0.00", "2.00"}},
+    };
+    for (const auto& c : casi) {
+        auto s = SorgentiTelaio();
+        s.Dati.NumPianiInt = c.interrati;
+        std::vector<std::string> righe, avvisi;
+        ScriviSezioneGeometria(s, righe, avvisi);
+        auto attesi = c.attesi;
+        attesi.insert(attesi.end(), coda.begin(), coda.end());
+        // The last storey's mean level (the building's height without storeys), then the pre-existing zeros.
+        attesi.push_back(c.interrati < 2 ? "6.00" : "6.00");
+        attesi.insert(attesi.end(), {"0", "0", "0"});
+        ASSERT_EQ(righe.size(), attesi.size() + 2) << c.interrati;
+        EXPECT_EQ(righe[0], "//GEOMETRIA");
+        EXPECT_EQ(righe[1], std::to_string(attesi.size()));
+        EXPECT_EQ(std::vector<std::string>(righe.begin() + 2, righe.end()), attesi) << c.interrati;
+        EXPECT_TRUE(avvisi.empty());
+    }
+}
+
+TEST(SiercFile, RegolaritaDaiControlliDellaStruttura)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Caso {
+        const char* nome;
+        uint8_t duttilita;
+        std::array<bool, 4> pianta, altezza;
+        std::vector<float> varRigY;
+        std::vector<std::string> attesi;
+    };
+    const Caso casi[] = {
+        {"telaio in classe B", 2, {true, true, false, true}, {true, true, true, false}, {0, 1, 2},
+         {"si", "si", "si", "si", "si", "si", "no", "no", "si", "si", "si", "no", "si", "0", "0", "1", "1"}},
+        {"classe A: resistenze non chieste", 1, {false, false, true, false}, {false, true, false, true}, {0, 25},
+         {"no", "no", "no", "no", "no", "no", "si", "si", "no", "no", "si", "no", "no", "2", "2", "0", "0"}},
+        {"variazione non numerica", 2, {true, true, true, true}, {true, true, false, true}, {0, nan},
+         {"si", "si", "si", "si", "si", "si", "si", "si", "si", "si", "si", "no", "no", "1", "1", "0", "0"}},
+        {"nessun piano", 2, {true, true, true, true}, {true, true, true, true}, {},
+         {"si", "si", "si", "si", "si", "si", "si", "si", "si", "si", "si", "no", "si", "0", "0", "0", "0"}},
+    };
+    for (const auto& c : casi) {
+        auto s = SorgentiTelaio();
+        s.ClasseDuttilita = c.duttilita;
+        s.DatiStruCASierc.RegPia.Esito = c.pianta;
+        s.DatiStruCASierc.RegAlt.Esito = c.altezza;
+        s.DatiStruCASierc.RegAlt.VarRigY = c.varRigY;
+        std::vector<std::string> righe, avvisi;
+        ScriviSezioneRegolarita(s, righe, avvisi);
+        ASSERT_EQ(righe.size(), 19u) << c.nome;
+        EXPECT_EQ(righe[0], "//REGOLARITA'");
+        EXPECT_EQ(righe[1], "17");
+        EXPECT_EQ(std::vector<std::string>(righe.begin() + 2, righe.end()), c.attesi) << c.nome;
+    }
+}
+
+TEST(SiercFile, SenzaSorgenteIntestazioneZeroValoriEAvviso)
+{
+    auto s = SorgentiTelaio();
+    s.HaStruCA = false;
+    s.Piani.clear();
+    std::vector<std::string> righe, avvisi;
+    ScriviSezioneGeometria(s, righe, avvisi);
+    ScriviSezioneRegolarita(s, righe, avvisi);
+    EXPECT_EQ(righe, (std::vector<std::string>{"//GEOMETRIA", "0", "//REGOLARITA'", "0"}));
+    ASSERT_EQ(avvisi.size(), 2u);
+    EXPECT_NE(avvisi[0].find("calcolo"), std::string::npos);
+    EXPECT_NE(avvisi[1].find("regolarità"), std::string::npos);
+}
+
+TEST(SiercFile, ControlloBloccanteNonScriveNulla)
+{
+    auto s = SorgentiTelaio();
+    s.Dati.NumCombSismY = 0;
+    std::vector<std::string> righe{"riga del chiamante"};
+    const auto e = GeneraDatiSierc(s, righe);
+    EXPECT_TRUE(e.Bloccata);
+    EXPECT_EQ(righe, std::vector<std::string>{"riga del chiamante"});
+    EXPECT_EQ(e.Messaggi, std::vector<std::string>{"- Controllare la combinazione sismica Y"});
+}
+
+TEST(SiercFile, FileDanneggiatoRifiutatoConLaRagione)
+{
+    std::vector<std::string> buone;
+    ASSERT_FALSE(GeneraDatiSierc(SorgentiTelaio(), buone).Bloccata);
+    struct Caso {
+        const char* nome;
+        std::function<void(std::vector<std::string>&)> guasta;
+        const char* motivo;
+    };
+    const Caso casi[] = {
+        {"intestazione sbagliata", [](auto& r) { r[0] = "//DATI"; }, "si attendeva"},
+        {"conteggio non intero", [](auto& r) { r[1] = "x"; }, "non è un intero"},
+        {"conteggio oltre la fine", [](auto& r) { r[r.size() - 1] = "99"; }, "ne restano"},
+        {"file troncato", [](auto& r) { r.resize(r.size() / 2); }, "SI-ERC"},
+        {"righe in coda", [](auto& r) { r.push_back("x"); }, "dopo l'ultima sezione"},
+    };
+    for (const auto& c : casi) {
+        auto r = buone;
+        c.guasta(r);
+        try {
+            LeggiSezioniSierc(r);
+            ADD_FAILURE() << c.nome;
+        } catch (const vantor::EMovra& e) {
+            EXPECT_NE(std::string(e.what()).find(c.motivo), std::string::npos) << c.nome << ": " << e.what();
+        }
+    }
+}
+
+TEST(SiercFile, FormatiDeiValori)
+{
+    EXPECT_EQ(FmtF(12.5), "12.50");
+    EXPECT_EQ(FmtF(0), "0.00");
+    EXPECT_EQ(FmtF(-0.004), "-0.00");
+    EXPECT_EQ(FmtF(3.14159, 3), "3.142");
+    EXPECT_EQ(FmtI(-7), "-7");
+    EXPECT_EQ(FmtB(true), "true");
+}
+
+TEST(SiercScelta, StimaPianiInterrati)
+{
+    struct Caso {
+        std::vector<double> x, y;
+        int atteso;
+    };
+    const Caso casi[] = {
+        {{0, 5000, 4000, 3000, 100, 90}, {0, 6000, 5000, 4000, 120, 100}, 3}, // three stiff basements
+        {{0, 900, 100, 90}, {0, 800, 100, 90}, 0},                           // first at most ten times in both
+        {{0, 901, 100, 90}, {0, 10, 100, 90}, 1},                            // either direction counts
+        {{0}, {0}, 0},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(StimaPianiInterrati(c.x, c.y), c.atteso);
+}
+
+TEST(SiercScelta, CombinazioniOfferte)
+{
+    // Positions: seismic X 4, Y 5, Z 6, further kinds 7 and 8.
+    const std::vector<std::array<double, 9>> coeff = {
+        {},                                 // 1: no seismic action
+        {0, 1.3, 1.5, 0, 1, 0.3, 0, 0, 0},  // 2: X dominant
+        {0, 1, 0.3, 0, 0.3, -1, 0, 0, 0},   // 3: Y dominant by magnitude
+        {0, 1, 0, 0, 0, 0, 1, 0, 0},        // 4: vertical only, offered nowhere
+        {0, 1, 0, 0, 1, 1, 0, 0, 0},        // 5: tie goes to Y
+        {0, 1, 0, 0, 0, 0, 0, 1, 0},        // 6: torsion only, offered nowhere
+    };
+    const auto o = ClassificaCombinazioni(6, {4, 5, 6, 7, 8}, [&](int c, int p) {
+        return coeff[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(p)];
+    });
+    EXPECT_EQ(o.NoSism, std::vector<int>{1});
+    EXPECT_EQ(o.SismX, std::vector<int>{2});
+    EXPECT_EQ(o.SismY, (std::vector<int>{3, 5}));
+}
+
+TEST(SiercScelta, ElementiSelezionabili)
+{
+    checkdata::TCampata c;
+    c.EsitoVerifica = checkdata::EV_OK;
+    c.Forma = u'R';
+    EXPECT_TRUE(CampataSelezionabile(c, true));
+    EXPECT_FALSE(CampataSelezionabile(c, false)); // in the basement storeys
+    c.Forma = u'T';
+    EXPECT_TRUE(CampataSelezionabile(c, true));
+    c.Forma = u'I';
+    EXPECT_FALSE(CampataSelezionabile(c, true));
+    c.Forma = u'R';
+    c.EsitoVerifica = checkdata::EV_None;
+    EXPECT_FALSE(CampataSelezionabile(c, true));
+    c.EsitoVerifica = checkdata::EV_KO; // checked, failed: still representative
+    c.Mater = checkdata::MatAcciaio;
+    EXPECT_FALSE(CampataSelezionabile(c, true));
+    c.Mater = checkdata::MatCA;
+    c.Mat_CA.V().SetBool(checkdata::TCampata_Mat_CA::ManipolazioneFerri, true);
+    EXPECT_FALSE(CampataSelezionabile(c, true));
+
+    checkdata::TColonna k;
+    k.EsitoVerifica = checkdata::EV_OK;
+    for (auto [forma, atteso] : {std::pair{u'R', true}, {u'C', true}, {u'T', false}, {u'L', false}}) {
+        k.Forma = forma;
+        EXPECT_EQ(ColonnaSelezionabile(k, true), atteso);
+    }
+
+    auto p = std::make_unique<checkdata::TParete>();
+    p->EsitoVerifica = checkdata::EV_OK;
+    p->NewVer = true;
+    EXPECT_FALSE(PareteSelezionabile(*p, false));
+    EXPECT_TRUE(PareteSelezionabile(*p, true)); // non-linear static: taken as new and seismic
+    p->Sismica = true;
+    EXPECT_TRUE(PareteSelezionabile(*p, false));
+    p->Mater = checkdata::MatMuratura;
+    EXPECT_FALSE(PareteSelezionabile(*p, true));
+}
+
+TEST(SiercScelta, AssegnazioneEScelteDelRecord)
+{
+    TVetDatiVer travi(5), pilastri(4);
+    for (auto* v : {&travi, &pilastri})
+        for (std::size_t i = 1; i < v->size(); ++i)
+            (*v)[i].Pre = i != 2;
+    // A kind the family does not admit, an element that cannot be picked,
+    // a number outside the family: refused, nothing changed.
+    EXPECT_FALSE(AssegnaTipo(TVisVerSelElem::SelElem_Travi, travi, 1, checkdata::TDatiSierc_TipoElem_PilCen));
+    EXPECT_FALSE(AssegnaTipo(TVisVerSelElem::SelElem_Travi, travi, 2, checkdata::TDatiSierc_TipoElem_CopTraIntX));
+    EXPECT_FALSE(AssegnaTipo(TVisVerSelElem::SelElem_Travi, travi, 5, checkdata::TDatiSierc_TipoElem_CopTraIntX));
+    EXPECT_FALSE(AssegnaTipo(TVisVerSelElem::SelElem_Pilastri, pilastri, 1, checkdata::TDatiSierc_TipoElem_Parete));
+    EXPECT_TRUE(ScelteDaDatiVer(travi).empty());
+    EXPECT_TRUE(AssegnaTipo(TVisVerSelElem::SelElem_Travi, travi, 4, checkdata::TDatiSierc_TipoElem_CopTraEstY));
+    EXPECT_TRUE(AssegnaTipo(TVisVerSelElem::SelElem_Travi, travi, 1, checkdata::TDatiSierc_TipoElem_PiaTraIntX));
+    EXPECT_TRUE(AssegnaTipo(TVisVerSelElem::SelElem_Pilastri, pilastri, 3, checkdata::TDatiSierc_TipoElem_PilAng));
+    const auto scelte = ScelteDaDatiVer(travi);
+    ASSERT_EQ(scelte.size(), 2u);
+    EXPECT_EQ(scelte[0], (checkdata::TDatiSierc_Elem{1, checkdata::TDatiSierc_TipoElem_PiaTraIntX}));
+    EXPECT_EQ(scelte[1], (checkdata::TDatiSierc_Elem{4, checkdata::TDatiSierc_TipoElem_CopTraEstY}));
+
+    // The record written and read back equal; its picks come back on the
+    // entries, a pick beyond the family or no longer pickable is dropped.
+    TDatiSierc d;
+    d.InputEseguito = true;
+    d.NumPianiInt = 1;
+    d.NumCombNoSism = 3;
+    d.NumCombSismX = 4;
+    d.NumCombSismY = 5;
+    d.VetCampate = scelte;
+    d.VetCampate.push_back({9, checkdata::TDatiSierc_TipoElem_CopTraIntX});
+    d.VetColonne = ScelteDaDatiVer(pilastri);
+    const fs::path f = Cartella("record") / "Archivio.mvq.DatiSierc";
+    d.Scrive(f);
+    TDatiSierc letto;
+    letto.Legge(f);
+    EXPECT_EQ(letto.InputEseguito, d.InputEseguito);
+    EXPECT_EQ(letto.NumPianiInt, 1);
+    EXPECT_EQ(letto.NumCombSismY, 5);
+    EXPECT_EQ(letto.VetCampate, d.VetCampate);
+    EXPECT_EQ(letto.VetColonne, d.VetColonne);
+    TVetDatiVer nuove(5);
+    for (std::size_t i = 1; i < nuove.size(); ++i)
+        nuove[i].Pre = i != 4; // element 4 no longer pickable
+    RipristinaTipi(letto.VetCampate, nuove);
+    EXPECT_EQ(ScelteDaDatiVer(nuove),
+              (std::vector<checkdata::TDatiSierc_Elem>{{1, checkdata::TDatiSierc_TipoElem_PiaTraIntX}}));
+}
+
+TEST(SiercScelta, TabellaDeiTipi)
+{
+    EXPECT_STREQ(TabInfoTipoElemSierc[0].Caption, "Non def.");
+    EXPECT_STREQ(TabInfoTipoElemSierc[4].Descrizione, "Pilastro angolo");
+    EXPECT_STREQ(TabInfoTipoElemSierc[13].Abbreviazione, "Parete sismica");
+    EXPECT_EQ(TabInfoTipoElemSierc[9].B, 255);
+}
+
+TEST(SiercFile, DatiGeneraliGeomorfologiaTipologia)
+{
+    auto s = SorgentiTelaio();
+    s.NomeProgetto = "Scuola di Cosenza";
+    s.Normativa = 6;
+    s.TipoIntervento = 1;
+    s.ClasseUso = 3;
+    s.Provincia = "CS";
+    s.Comune = "Cosenza";
+    s.Latitudine = 39.29836;
+    s.Longitudine = 16.25391;
+    s.CategoriaSuolo = 3;
+    s.Isolatori = true;
+    s.RegolareInAltezza = false;
+    std::vector<std::string> righe, avvisi;
+    ScriviSezioneDatiGenerali(s, righe);
+    ScriviSezioneGeomorfologia(s, righe, avvisi);
+    ScriviSezioneTipologia(s, righe);
+    const std::vector<std::string> attesi = {
+        "//DATI GENERALI", "19", "Scuola di Cosenza", "1", "0", "false", "1", "false", "false", "false", "false",
+        "false", "false", "false", "false", "false", "2", "CS", "Cosenza", "39.2984", "16.2539",
+        "//GEOMORFOLOGIA", "11", "2", "0", "0", "false", "false", "0", "false", "0", "0.00", "0", "0",
+        "//TIPOLOGIA/DESTINAZIONE D'USO", "13", "0", "0", "0", "0", "0", "false", "true", "true", "false", "0", "0",
+        "0", "0"};
+    EXPECT_EQ(righe, attesi);
+    EXPECT_EQ(avvisi.size(), 1u); // the water table is left to fill
+
+    // The drift-limit choice of the non-structural walls: item 1 where the
+    // engineer sets the limit, codes by design code; an empty name keeps its line.
+    struct Caso {
+        uint8_t norma, limite;
+        const char* atteso;
+    };
+    for (const Caso c : {Caso{6, 1, "0"}, Caso{6, 2, "1"}, Caso{6, 4, "0"}, Caso{6, 5, "1"}, Caso{5, 1, "1"},
+                         Caso{5, 2, "0"}, Caso{5, 3, "0"}, Caso{5, 4, "1"}}) {
+        s.Normativa = c.norma;
+        s.ValoreLimiteSL = c.limite;
+        s.NomeProgetto.clear();
+        std::vector<std::string> r;
+        ScriviSezioneTipologia(s, r);
+        EXPECT_EQ(r[2 + 4], c.atteso) << int(c.norma) << " " << int(c.limite);
+        r.clear();
+        ScriviSezioneDatiGenerali(s, r);
+        EXPECT_EQ(r[2], "");
+        EXPECT_EQ(r[3], c.norma == 5 ? "0" : "1");
+    }
+}
+
+TEST(SiercFile, IdentificazioneStrutturale)
+{
+    struct Caso {
+        const char* nome;
+        uint8_t analisi, classeUso;
+        bool isolatori;
+        double ecc;
+        std::size_t valoriPiano; // 1 + 2n per storey row
+        std::vector<std::string> testa, coda;
+    };
+    const Caso casi[] = {
+        {"dinamica, classe II", 1, 2, false, 5, 5,
+         {"1", "1", "3.00", "2.50", "1", "0.512", "0.431", "45.00", "0.00", "0.00"},
+         {"1", "4", "2", "1", "0.51", "80.00", "0.50", "1.00", "2", "0.43", "1.00", "78.00", "2.00", "0.00", "0.00", "0", "0"}},
+        {"statica, classe IV con isolatori", 0, 4, true, 10, 9,
+         {"1", "0", "3.00", "2.50", "1", "0", "0", "45.00", "0.00", "0.00"},
+         {"2", "4", "0.00", "0.00", "0", "0"}},
+        {"non lineare", 2, 3, false, 4.994, 7,
+         {"1", "2", "0.00", "0.00", "1", "0", "0", "45.00", "0.00", "0.00"},
+         {"0", "4", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0", "0"}},
+    };
+    for (const auto& c : casi) {
+        auto s = SorgentiTelaio();
+        s.TipoAnalisi = c.analisi;
+        s.ClasseUso = c.classeUso;
+        s.Isolatori = c.isolatori;
+        s.EccentricitaAccidentale = c.ecc;
+        s.qX = 3;
+        s.qY = 2.5;
+        s.HaModi = true;
+        s.PeriodoX = 0.5124;
+        s.PeriodoY = 0.4306;
+        s.Modi = {{0.5124, 80, 0.5, 1}, {0.4306, 1, 78, 2}};
+        std::vector<std::string> righe, avvisi;
+        ScriviSezioneIdentificazione(s, righe, avvisi);
+        ASSERT_GT(righe.size(), 2u);
+        EXPECT_EQ(righe[0], "//IDENTIFICAZIONE STRUTTURALE");
+        std::vector<std::string> v(righe.begin() + 2, righe.end());
+        EXPECT_EQ(righe[1], std::to_string(v.size()));
+        ASSERT_EQ(v.size(), c.testa.size() + 2 * c.valoriPiano + c.coda.size()) << c.nome;
+        EXPECT_EQ(std::vector<std::string>(v.begin(), v.begin() + 10), c.testa) << c.nome;
+        EXPECT_EQ(v[10], "1");
+        EXPECT_EQ(v[10 + c.valoriPiano], "2");
+        EXPECT_EQ(std::vector<std::string>(v.end() - static_cast<std::ptrdiff_t>(c.coda.size()), v.end()), c.coda)
+            << c.nome;
+        EXPECT_FALSE(avvisi.empty());
+    }
+}
+
+TEST(SiercScelta, TestiDeiTipiEDirezioneDellaParete)
+{
+    EXPECT_EQ(DescrizioneTipoElemSierc(checkdata::TDatiSierc_TipoElem_PilAng), "Pilastro d'angolo");
+    EXPECT_EQ(DescrizioneTipoElemSierc(checkdata::TDatiSierc_TipoElem_PiaTraEstY), "Solaio tipo");
+    EXPECT_EQ(DescrizioneTipoElemSierc(checkdata::TDatiSierc_TipoElem_CopTraIntX), "Ultimo solaio");
+    EXPECT_EQ(DescrizioneTipoElemSierc(checkdata::TDatiSierc_TipoElem_Parete), "");
+    EXPECT_EQ(DescrizioneDirezioneTrave(checkdata::TDatiSierc_TipoElem_PiaTraIntY), "Interna Y");
+    EXPECT_EQ(DescrizioneDirezioneTrave(checkdata::TDatiSierc_TipoElem_CopTraEstX), "Esterna X");
+    EXPECT_EQ(DescrizioneDirezioneTrave(checkdata::TDatiSierc_TipoElem_PilCen), "");
+    // A wall along y takes the y value; exactly at 45° and along x, the x one.
+    struct Caso {
+        double xf, yf, atteso;
+    };
+    for (const Caso c : {Caso{0, 300, 2}, Caso{300, 0, 1}, Caso{300, 300, 1}, Caso{-100, 300, 2}, Caso{100, -300, 2},
+                         Caso{-300, -100, 1}})
+        EXPECT_EQ(ValorePerDirezioneParete(0, 0, c.xf, c.yf, 1, 2), c.atteso) << c.xf << " " << c.yf;
+}
+
+TEST(SiercScelta, PilastriTipoPiano)
+{
+    // Model storeys 0..3, nodes 1..2 each; the solver levels of the nodes
+    // (node 2 of storey 3 has no solver node).
+    const std::vector<std::vector<int>> livelli = {{-1, 0, 0}, {-1, 1, 1}, {-1, 2, 2}, {-1, 3, -1}};
+    using checkdata::TDatiSierc_TipoElem_PilAng, checkdata::TDatiSierc_TipoElem_PilCen;
+    const std::vector<TColonnaScelta> colonne = {
+        {2, 1, TDatiSierc_TipoElem_PilCen}, // 0: level 2
+        {2, 2, TDatiSierc_TipoElem_PilCen}, // 1: same slot, same storey: the first stays
+        {3, 1, TDatiSierc_TipoElem_PilAng}, // 2: level 3
+        {1, 1, TDatiSierc_TipoElem_PilCen}, // 3: level 1, the basement: left out
+        {3, 2, TDatiSierc_TipoElem_PilAng}, // 4: no solver node: left out
+    };
+    const auto s = PilastriTipoPiano(colonne, livelli, 4, 1);
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0], (std::array<int, 5>{-1, 0, -1, -1, -1}));
+    EXPECT_EQ(s[1], (std::array<int, 5>{-1, -1, -1, -1, 2}));
+    // A lower top-node storey takes the slot from a column already there.
+    const std::vector<std::vector<int>> stessoLivello = {{-1, 0}, {-1, 1}, {-1, 1}};
+    const auto t = PilastriTipoPiano({{2, 1, TDatiSierc_TipoElem_PilCen}, {1, 1, TDatiSierc_TipoElem_PilCen}},
+                                     stessoLivello, 2, 0);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0][1], 1);
+    // As many basement storeys as levels: no storey, no slot.
+    EXPECT_TRUE(PilastriTipoPiano(colonne, livelli, 4, 3).empty());
+    EXPECT_TRUE(PilastriTipoPiano(colonne, livelli, 4, 5).empty());
+}

@@ -1,0 +1,170 @@
+// The regional data file of the shared example buildings, calculated and
+// checked as the program leaves them: representative members picked as the
+// picking window picks them, "Esporta" writes the file, the independent
+// reader finds its 23 sections; the storey rows of the geometry section
+// carry the centres viewer's stiffnesses and centres, the regularity
+// section the regularity check's outcomes, and the picks survive in
+// ".DatiSierc".
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "checks/esempio_condiviso.h"
+#include "checks/sections/UBaricentri.h"
+#include "modules/sierc/USceltaSierc.h"
+
+namespace fs = std::filesystem;
+using esempio_test::TEdificioEsempio;
+
+namespace {
+
+struct TCasoEsempio {
+    const char* nome;
+    esempio_test::TVarianteEsempio variante;
+};
+
+class SiercEsempi : public ::testing::TestWithParam<TCasoEsempio> {};
+
+int PrimoSelezionabile(const sierc::TVetDatiVer& v)
+{
+    for (std::size_t i = 1; i < v.size(); ++i)
+        if (v[i].Pre)
+            return static_cast<int>(i);
+    return 0;
+}
+
+} // namespace
+
+TEST_P(SiercEsempi, EsportaFileLettoSezionePerSezione)
+{
+    auto e = esempio_test::CopiaEsempio(std::string("sierc-") + GetParam().nome, GetParam().variante);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    sierc::TSceltaSierc s(e->Modello, &e->Calcolo);
+    s.Apri();
+    ASSERT_FALSE(s.Combinazioni.SismX.empty());
+    ASSERT_FALSE(s.Combinazioni.SismY.empty());
+    // The representative members: a beam of the roof, a central column,
+    // a seismic wall where there are walls.
+    const int trave = PrimoSelezionabile(s.DatiVer[0]);
+    const int pilastro = PrimoSelezionabile(s.DatiVer[1]);
+    ASSERT_GT(trave, 0);
+    EXPECT_TRUE(s.Assegna(sierc::TVisVerSelElem::SelElem_Travi, trave, checkdata::TDatiSierc_TipoElem_CopTraIntX));
+    if (pilastro > 0)
+        EXPECT_TRUE(s.Assegna(sierc::TVisVerSelElem::SelElem_Pilastri, pilastro, checkdata::TDatiSierc_TipoElem_PilCen));
+    // A kind the family does not take is refused on a pickable element.
+    EXPECT_FALSE(s.Assegna(sierc::TVisVerSelElem::SelElem_Travi, trave, checkdata::TDatiSierc_TipoElem_Parete));
+    if (const int parete = PrimoSelezionabile(s.DatiVer[2]); parete > 0)
+        EXPECT_TRUE(s.Assegna(sierc::TVisVerSelElem::SelElem_Pareti, parete, checkdata::TDatiSierc_TipoElem_Parete));
+    s.Applica(0, 0, 0, 0);
+    // The structure's regularity check as the global checks store it (the
+    // check run of the example makes none).
+    checks::TdatiStruCA r;
+    r.Versione = checks::VersioneCtrlStru;
+    r.RegPia.Esito = {true, false, true, false};
+    r.RegAlt.Esito = {false, true, false, true};
+    r.RegAlt.VarMasse = {0, 12, 30};
+    r.RegAlt.Rientri = {{0, 0}, {0.4f, 1.25f}};
+    r.Salva(e->Base + checks::SuffissoCtrlStru);
+    sierc::TEsitoGenerazioneSierc esito;
+    const fs::path file = s.Esporta(esito);
+    ASSERT_FALSE(esito.Bloccata);
+    ASSERT_TRUE(fs::exists(file));
+
+    // The independent reader.
+    const std::string cmd =
+        "python3 " MOVRA_SOURCE_DIR "/tests/modules/sierc/riferimenti/sezioni_sierc.py '" + file.string() + "'";
+    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(cmd.c_str(), "r"), pclose);
+    std::string out;
+    char buf[512];
+    while (fgets(buf, sizeof buf, p.get()))
+        out += buf;
+    ASSERT_EQ(pclose(p.release()), 0) << out;
+    const auto sezioni = sierc::LeggiSezioniSierc(sierc::LeggiRigheFile(file));
+    ASSERT_EQ(sezioni.size(), 23u);
+
+    // Geometry: one row of twelve per storey, stiffnesses and centres as the
+    // centres viewer gives them.
+    const auto& geo = sezioni[7].Valori;
+    const auto bar = checks::CalcolaBaricentri(*e->Calcolo.GetPSefInput(), e->Calcolo);
+    const int R = bar.NumPianiUsati();
+    ASSERT_GT(R, 0);
+    ASSERT_GE(geo.size(), static_cast<std::size_t>(5 + 12 * R));
+    int confrontati = 0;
+    for (int k = 1; k <= R; ++k) {
+        const auto& b = bar.Piani[static_cast<std::size_t>(k)];
+        const std::size_t o = 5 + 12 * static_cast<std::size_t>(k - 1);
+        EXPECT_EQ(geo[o], std::to_string(k));
+        if (!b.Calcolato)
+            continue;
+        ++confrontati;
+        EXPECT_EQ(geo[o + 5], sierc::FmtF(b.KX)) << k;
+        EXPECT_EQ(geo[o + 6], sierc::FmtF(b.KY)) << k;
+        EXPECT_EQ(geo[o + 7], sierc::FmtF(b.KT / 10000)) << k;
+        EXPECT_EQ(geo[o + 8], sierc::FmtF(b.CentroMasse.X / 100)) << k;
+        EXPECT_EQ(geo[o + 9], sierc::FmtF(b.CentroMasse.Y / 100)) << k;
+        EXPECT_EQ(geo[o + 10], sierc::FmtF(b.CentroRigidezze.X / 100)) << k;
+        EXPECT_EQ(geo[o + 11], sierc::FmtF(b.CentroRigidezze.Y / 100)) << k;
+    }
+    EXPECT_GT(confrontati, 0);
+
+    // Regularity and the set-backs from the structure's check record.
+    const std::vector<std::string> regolarita = {"si", "si", "si", "si", "si", "no", "si", "si", "no",
+                                                 "no", "no", "si", "si", sierc::FmtI(e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici.ClasseDuttilita == 1 ? 2 : 1),
+                                                 "", "0", "0"};
+    ASSERT_EQ(sezioni[8].Valori.size(), 17u);
+    for (std::size_t i = 0; i < 17; ++i)
+        if (i != 14)
+            EXPECT_EQ(sezioni[8].Valori[i], regolarita[i]) << i;
+    EXPECT_EQ(sezioni[8].Valori[14], sezioni[8].Valori[13]);
+    EXPECT_EQ(geo[2], "0.40");
+    EXPECT_EQ(geo[4], "1.25");
+
+    // Structural identification: the periods and the modes of the modal
+    // analysis, counted from the end of the section.
+    const auto& id = sezioni[9].Valori;
+    ASSERT_GE(id.size(), 10u);
+    EXPECT_EQ(id[1], sierc::FmtI(e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi));
+    // Both examples are analysed with their modes.
+    EXPECT_EQ(e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi, 1);
+    if (e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoAnalisi == 1 &&
+        e->Modello.DatiGenModello.StrutturaDatiGenerali.Sito.CentroModale == 0) {
+        double tx = 0, ty = 0;
+        e->Calcolo.getPrimiPeriodi(0, tx, ty);
+        EXPECT_EQ(id[5], sierc::FmtF(tx, 3));
+        EXPECT_EQ(id[6], sierc::FmtF(ty, 3));
+        const auto modi = e->Calcolo.GetDatiModi(0);
+        const std::size_t M = modi.Modi.size() - 1;
+        ASSERT_GT(M, 0u);
+        ASSERT_GE(id.size(), 5 * M + 5);
+        const std::size_t o = id.size() - 4 - 5 * M;
+        EXPECT_EQ(id[o - 1], sierc::FmtI(static_cast<int64_t>(M)));
+        for (std::size_t i = 1; i <= M; ++i) {
+            const std::size_t k = o + 5 * (i - 1);
+            EXPECT_EQ(id[k], sierc::FmtI(static_cast<int64_t>(i)));
+            EXPECT_EQ(id[k + 1], sierc::FmtF(modi.Modi[i].Periodo));
+            EXPECT_EQ(id[k + 2], sierc::FmtF(modi.Modi[i].MassaPerc[0]));
+            EXPECT_EQ(id[k + 3], sierc::FmtF(modi.Modi[i].MassaPerc[1]));
+            EXPECT_EQ(id[k + 4], sierc::FmtF(modi.Modi[i].MassaPerc[5]));
+        }
+    }
+
+    // The picks kept, read back equal; a second "Esporta" without changes
+    // reopens the same file.
+    checkdata::TDatiSierc d;
+    d.Legge(e->Base + ".DatiSierc");
+    EXPECT_EQ(d.VetCampate, s.Dati.VetCampate);
+    EXPECT_EQ(d.VetColonne, s.Dati.VetColonne);
+    EXPECT_EQ(d.VetPareti, s.Dati.VetPareti);
+    EXPECT_EQ(d.NumCombSismX, s.Combinazioni.SismX.front());
+    s.FlagRigeneraDati = false;
+    sierc::ScriviRigheFile(file, {"segno"});
+    sierc::TEsitoGenerazioneSierc secondo;
+    EXPECT_EQ(s.Esporta(secondo), file);
+    EXPECT_EQ(sierc::LeggiRigheFile(file), std::vector<std::string>{"segno"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Esempi, SiercEsempi,
+                         ::testing::Values(TCasoEsempio{"telaio", {TEdificioEsempio::Telaio, true, true}},
+                                           TCasoEsempio{"pareti", {TEdificioEsempio::Pareti, false, true}}),
+                         [](const ::testing::TestParamInfo<TCasoEsempio>& i) { return std::string(i.param.nome); });
