@@ -211,40 +211,28 @@ int GeneraCombinazioniSluRare(bool sisma, int nPattern, const TCarichiAgg& agg, 
             }
         }
     }
-    // A kind-4 action leading.
-    if (c4) {
+    // A kind-4 or kind-2 action leading, the other kind's actions beside
+    // it with their own factor.
+    const auto guidata = [&](const auto& guida, const auto& altre, bool conAltre, float psiAltre) {
         V[2] = psi0 * cQ;
         Poni(V, i0, k.Variabili, psi0 * cQ);
-        for (int b : k.Tipo4) {
-            Azzera(V, i0, k.Tipo4);
-            V[static_cast<std::size_t>(i0 + b)] = cQ;
-            if (c2)
-                for (int a : k.Tipo2) {
-                    Azzera(V, i0, k.Tipo2);
-                    V[static_cast<std::size_t>(i0 + a)] = 0.6f * cQ;
+        for (int g : guida) {
+            Azzera(V, i0, guida);
+            V[static_cast<std::size_t>(i0 + g)] = cQ;
+            if (conAltre)
+                for (int a : altre) {
+                    Azzera(V, i0, altre);
+                    V[static_cast<std::size_t>(i0 + a)] = psiAltre * cQ;
                     memorizzaAgg();
                 }
             else
                 memorizzaAgg();
         }
-    }
-    // A kind-2 action leading.
-    if (c2) {
-        V[2] = psi0 * cQ;
-        Poni(V, i0, k.Variabili, psi0 * cQ);
-        for (int a : k.Tipo2) {
-            Azzera(V, i0, k.Tipo2);
-            V[static_cast<std::size_t>(i0 + a)] = cQ;
-            if (c4)
-                for (int b : k.Tipo4) {
-                    Azzera(V, i0, k.Tipo4);
-                    V[static_cast<std::size_t>(i0 + b)] = 0.5f * cQ;
-                    memorizzaAgg();
-                }
-            else
-                memorizzaAgg();
-        }
-    }
+    };
+    if (c4)
+        guidata(k.Tipo4, k.Tipo2, c2, 0.6f);
+    if (c2)
+        guidata(k.Tipo2, k.Tipo4, c4, 0.5f);
     return N;
 }
 

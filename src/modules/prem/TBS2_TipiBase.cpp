@@ -12,6 +12,31 @@
 
 namespace prem {
 
+namespace {
+
+// A record's own file: a missing file gives the empty record; the stream
+// is written whole and saved over the file at once.
+template <class T>
+void LeggiRecordDaFile(T& r, const std::filesystem::path& nome)
+{
+    if (!std::filesystem::exists(nome)) {
+        r.Clear();
+        return;
+    }
+    vantor::TFlussoMemoria m(vantor::CaricaFile(nome));
+    r.StreamLegge(m);
+}
+
+template <class T>
+void SalvaRecordSuFile(const T& r, const std::filesystem::path& nome)
+{
+    vantor::TFlussoMemoria m;
+    r.StreamScrive(m);
+    m.SalvaSuFile(nome);
+}
+
+} // namespace
+
 using vantor::TFlusso;
 
 namespace {
@@ -359,22 +384,9 @@ void TTPREM_Travata::StreamScrive(TFlusso& s) const
         c.StreamScrive(s);
 }
 
-void TTPREM_Travata::FileLegge(const std::filesystem::path& nome)
-{
-    if (!std::filesystem::exists(nome)) {
-        Clear();
-        return;
-    }
-    vantor::TFlussoMemoria m(vantor::CaricaFile(nome));
-    StreamLegge(m);
-}
+void TTPREM_Travata::FileLegge(const std::filesystem::path& nome) { LeggiRecordDaFile(*this, nome); }
 
-void TTPREM_Travata::FileSalva(const std::filesystem::path& nome) const
-{
-    vantor::TFlussoMemoria m;
-    StreamScrive(m);
-    m.SalvaSuFile(nome);
-}
+void TTPREM_Travata::FileSalva(const std::filesystem::path& nome) const { SalvaRecordSuFile(*this, nome); }
 
 void TTPREM_Travata::CaricaListaInviluppi(std::vector<std::string>& lista) const
 {
@@ -442,21 +454,8 @@ void TTPREM_DatiGen::StreamScrive(TFlusso& s) const
         s.ScriviShortString(n, 20);
 }
 
-void TTPREM_DatiGen::FileLegge(const std::filesystem::path& nome)
-{
-    if (!std::filesystem::exists(nome)) {
-        Clear();
-        return;
-    }
-    vantor::TFlussoMemoria m(vantor::CaricaFile(nome));
-    StreamLegge(m);
-}
+void TTPREM_DatiGen::FileLegge(const std::filesystem::path& nome) { LeggiRecordDaFile(*this, nome); }
 
-void TTPREM_DatiGen::FileSalva(const std::filesystem::path& nome) const
-{
-    vantor::TFlussoMemoria m;
-    StreamScrive(m);
-    m.SalvaSuFile(nome);
-}
+void TTPREM_DatiGen::FileSalva(const std::filesystem::path& nome) const { SalvaRecordSuFile(*this, nome); }
 
 } // namespace prem
