@@ -100,12 +100,7 @@ std::string TBloccoArchivio::NomeFileBlocco(const std::string& archivio)
     // A name too long for ".~lock." and "#" around it (a name holds 255
     // bytes): its start and a hash of the whole, the same for every session.
     if (nome.size() > 255 - 8) {
-        uint64_t h = 1469598103934665603ull;
-        for (unsigned char c : nome)
-            h = (h ^ c) * 1099511628211ull;
-        char esa[17];
-        std::snprintf(esa, sizeof esa, "%016llx", static_cast<unsigned long long>(h));
-        nome = nome.substr(0, 200) + "~" + esa;
+        nome = nome.substr(0, 200) + "~" + ImprontaNome(nome);
     }
     return (p.parent_path() / (".~lock." + nome + "#")).string();
 }
@@ -303,6 +298,16 @@ fs::path PercorsoNormalizzato(const std::string& p)
     if (!r.has_filename() && r.has_relative_path())
         r = r.parent_path();
     return r;
+}
+
+std::string ImprontaNome(const std::string& nome)
+{
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : nome)
+        h = (h ^ c) * 1099511628211ull;
+    char esa[17];
+    std::snprintf(esa, sizeof esa, "%016llx", static_cast<unsigned long long>(h));
+    return esa;
 }
 
 } // namespace app

@@ -71,6 +71,9 @@ std::string MessaggioArchivioOccupato(const std::string& archivio, const TTitola
 
 // Whether the process `pid` runs, under any user.
 bool ProcessoVivo(long pid);
+// Sixteen hex digits of a hash of a name (FNV-1a), the same in every
+// session: what a shortened lock or temporary name keeps of the whole.
+std::string ImprontaNome(const std::string& nome);
 // Absolute, without "." and "..", links resolved where they exist, without
 // a trailing separator.
 std::filesystem::path PercorsoNormalizzato(const std::string& p);

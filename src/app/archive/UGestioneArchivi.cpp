@@ -9,8 +9,6 @@
 #include "platform/vantor/Zip.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdio>
 #include <atomic>
 #include <cctype>
 #include <cmath>
@@ -76,15 +74,10 @@ std::string NomeInTemporaneo(const std::string& nome)
 {
     if (nome.size() <= 200)
         return nome;
-    uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : nome)
-        h = (h ^ c) * 1099511628211ull;
-    char esa[17];
-    std::snprintf(esa, sizeof esa, "%016llx", static_cast<unsigned long long>(h));
     std::string est = EstensioneDi(nome);
     if (est.size() > 16)
         est.clear();
-    return InizioUtf8(nome, 170) + "~" + esa + est;
+    return InizioUtf8(nome, 170) + "~" + app::ImprontaNome(nome) + est;
 }
 
 bool Vuoto(const std::string& s)
