@@ -495,6 +495,37 @@ TEST(PareteMuratura, FessurazioneDiagonaleSuTau0ScorrimentoSuFv0)
     EXPECT_EQ(pezzo[MurNtc::TD0], 0);
 }
 
+// A pier that no combination loads in shear passes its shear checks with
+// code 6 ("Verifica riuscita in quanto il taglio agente è nullo"): neither
+// its outcome, nor its reasons, nor the results window call that a failure.
+TEST(PareteMuratura, TaglioNulloSuperaLeVerificheATaglio)
+{
+    TBancoPM b(2, nubrel::TTipoCalcoloIndicatore::Vulnerabilita);
+    b.Parete->H = 120;
+    b.Parete->Spess = 40;
+    b.C.PreferenzePGA.PareteMur_VerTaglDiag = 1;
+    const auto sez = SezionePM({{0, -16000, 0, 100000}});
+    b.Soll.Inviluppo = {sez, sez};
+    std::vector<uint8_t> pezzo(MurNtc::Pezzo, 0);
+    const bool ok = VerificaMaschioMuraturaDM08(b.C, *b.Parete, b.W, corlin::TV_SLV, 1, pezzo.data(), 100);
+    const uint8_t* p = pezzo.data();
+    for (std::size_t r : {MurNtc::TS0, MurNtc::TS1, MurNtc::TD0, MurNtc::TD1})
+        EXPECT_EQ(p[r], checkdata::CodMuraturaTaglioNullo) << r;
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(checkdata::EsitoVerificaMuraturaNtc(p));
+    for (const auto& m : b.Messaggi)
+        EXPECT_EQ(m.find("taglio"), std::string::npos) << m;
+    // A pier that fails keeps failing with the same codes beside it.
+    pezzo[MurNtc::PF0] = 1;
+    EXPECT_FALSE(checkdata::EsitoVerificaMuraturaNtc(p));
+    // The older rules' record reads its sliding codes the same way.
+    uint8_t dm05[MurDM05::Pezzo] = {};
+    dm05[MurDM05::TS0] = dm05[MurDM05::TS1] = checkdata::CodMuraturaTaglioNullo;
+    EXPECT_TRUE(checkdata::EsitoVerificaMuraturaCodici(dm05));
+    dm05[MurDM05::TS0] = 5;
+    EXPECT_FALSE(checkdata::EsitoVerificaMuraturaCodici(dm05));
+}
+
 // The older rules: in-plane checks and, with the preference, the lateral
 // check of each end under 1.4 G + 1.5 Q (Phi of Tab. 4.5.III, NRd = Phi t L fd).
 TEST(PareteMuratura, RegoleDM05ConESenzaVerificaLaterale)

@@ -1208,6 +1208,11 @@ struct TParete {
 // when it was not run or none of its codes is set: slenderness, bending,
 // sliding, vertical loads, out of plane, the damage-state pair when run and
 // the diagonal cracking of an assessment.
+// A masonry pier's shear checks write 6 where no combination gave it any
+// shear: a pass ("Verifica riuscita in quanto il taglio agente è nullo"),
+// not a failure. No other masonry check writes 6.
+inline constexpr uint8_t CodMuraturaTaglioNullo = 6;
+inline bool CodiceMuraturaFallito(uint8_t c) { return c != 0 && c != CodMuraturaTaglioNullo; }
 bool EsitoVerificaMuraturaNtc(const uint8_t* parte325);
 bool EsitoVerificaMuraturaArmataPezzo(const uint8_t* pezzo156);
 bool EsitoVerificaMuraturaCodici(const uint8_t* pezzo151);

@@ -137,16 +137,14 @@ bool EsitoVerificaMuraturaNtc(const uint8_t* p)
         return true;
     int n = 0;
     for (int b : {9, 10, 31, 52, 77, 223, 252, 253})
-        n += p[b];
+        n += CodiceMuraturaFallito(p[b]);
     if (p[102] != 0)
         for (int b : {103, 124, 145, 170})
-            n += p[b];
+            n += CodiceMuraturaFallito(p[b]);
     // Diagonal cracking of an assessment (its codes stay 0 where it is not
-    // checked): a pier it fails has failed, as by sliding; code 6 (no
-    // shear) passes.
+    // checked): a pier it fails has failed, as by sliding.
     for (int b : {290, 307})
-        if (p[b] != 6)
-            n += p[b];
+        n += CodiceMuraturaFallito(p[b]);
     return n == 0;
 }
 
@@ -156,7 +154,7 @@ bool EsitoVerificaMuraturaCodici(const uint8_t* p)
 {
     int n = 0;
     for (int b : {9, 30, 51, 76, 101, 126})
-        n += p[b];
+        n += CodiceMuraturaFallito(p[b]);
     return n == 0;
 }
 

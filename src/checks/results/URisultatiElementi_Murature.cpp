@@ -64,8 +64,9 @@ int RisElemGruppoSezioni(TRisultatiElemento& r, int padre, const char* nome, std
     for (const auto& [caption, off] : {std::pair<const char*, std::size_t>{"Inferiore", offInf}, {"Superiore", offSup}}) {
         const int s = r.Aggiungi(g, caption);
         const uint8_t codice = righe(s, off);
-        r.Righe[static_cast<std::size_t>(s)].Esito = codice ? 1 : 0;
-        ko = ko || codice != 0;
+        const bool fallita = checkdata::CodiceMuraturaFallito(codice);
+        r.Righe[static_cast<std::size_t>(s)].Esito = fallita ? 1 : 0;
+        ko = ko || fallita;
     }
     r.Righe[static_cast<std::size_t>(g)].Esito = ko ? 1 : 0;
     return g;
@@ -89,7 +90,8 @@ void RisElemSezioniMuratura(TRisultatiElemento& r, int padre, const char* nome, 
         const uint8_t c = b[o];
         for (const auto& x : righe)
             r.Aggiungi(s, x.Nome, FormatoNumeroRisultato(x.Formato, RisMurF(b, o + x.Off)));
-        r.Aggiungi(s, "S", FormatoValore(formatoS, RisMurF(b, o + offS)), c ? 1 : 0, RisElemTestoMuratura(c));
+        r.Aggiungi(s, "S", FormatoValore(formatoS, RisMurF(b, o + offS)), checkdata::CodiceMuraturaFallito(c) ? 1 : 0,
+                   RisElemTestoMuratura(c));
         return c;
     });
 }
@@ -151,7 +153,8 @@ void RisElemBloccoMuratura(TRisultatiElemento& r, int ls, const checkdata::TPare
             r.Aggiungi(s, "Nsd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 1)));
             r.Aggiungi(s, "Tsd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 5)));
             r.Aggiungi(s, "Trd [daN]", FormatoNumeroRisultato("%5.2f", RisMurF(b, o + 9)));
-            r.Aggiungi(s, "S", FormatoValore("%9.2f", RisMurF(b, o + 13)), c ? 1 : 0, RisElemTestoMuratura(c));
+            r.Aggiungi(s, "S", FormatoValore("%9.2f", RisMurF(b, o + 13)), checkdata::CodiceMuraturaFallito(c) ? 1 : 0,
+                       RisElemTestoMuratura(c));
             return c;
         });
     if (b[FlagFP]) {

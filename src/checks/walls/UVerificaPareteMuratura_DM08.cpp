@@ -226,13 +226,13 @@ void MotiviMaschioNtc(const TVerificaNtc& v, const checkdata::TParete& parete, c
                          CifreMur(lambda > 0 ? 20.0 / lambda : 0.0));
     }
     for (const auto& x : voci) {
-        if (b[x.r] == 0 || (x.sld && b[MurNtc::FlagSLD] == 0))
+        if (!checkdata::CodiceMuraturaFallito(b[x.r]) || (x.sld && b[MurNtc::FlagSLD] == 0))
             continue;
         motivi.push_back(chi + x.cosa + " " + x.dove + " non soddisfatta: rapporto resistenza/sollecitazione " +
                          CifreMur(LeggiSingleMur(b, x.r + x.rapporto)) + origine(x.r, x.sld ? "SLD" : stato));
     }
     for (const std::size_t r : {MurNtc::TD0, MurNtc::TD1})
-        if (b[r] != 0 && b[r] != 6)
+        if (checkdata::CodiceMuraturaFallito(b[r]))
             motivi.push_back(chi + "verifica a taglio per fessurazione diagonale (Circolare 2019 C8.7.1.3.1.1) " +
                              (r == MurNtc::TD0 ? "alla base" : "in sommità") +
                              " non soddisfatta: rapporto resistenza/sollecitazione " +
