@@ -283,7 +283,13 @@ void CalcolaCaricoLimiteTrasversalePalo(vantor::TNormativa normativa, int tipoPa
         return;
     }
     const double Ah = std::numbers::pi / 2 * D * L;
-    const double gammaT = tipoPalo == 0 ? ((normativa == vantor::TNormativa::Eurocodici || normativa == vantor::TNormativa::DM2008) ? 1.7 : 1.3) : 1.35;
+    // The transverse factor of the codes' tables (D.M. 2008 and NTC 2018
+    // Tab. 6.4.VI: up to 1.6 under D.M. 2008, 1.3 under NTC 2018) is the same
+    // for every kind of pile: a driven pile never takes less than a bored one
+    // (1.35 alone fell short of D.M. 2008's 1.6).
+    const double gammaBored =
+        (normativa == vantor::TNormativa::Eurocodici || normativa == vantor::TNormativa::DM2008) ? 1.7 : 1.3;
+    const double gammaT = tipoPalo == 0 ? gammaBored : std::max(1.35, gammaBored);
     // SisQTRPalo: before the factor for bored piles, after it for the others.
     auto esporta = [&](double hu) { return 100 * (tipoPalo == 0 ? hu : hu / gammaT) / Ah; };
     const double Hult0 = broms(altezza);

@@ -25,6 +25,12 @@ print("cohesionless Kp %.6f Hult %.3f, /1.3 %.3f, SF at 20000 daN %.6f" % (Kp, H
 atteso("Hult", Hs, 328320, 0.328)
 atteso("1.3", Hs / 1.3, 252553.846, 0.253)
 atteso("SF at 20000 daN", Hs / 1.3 / 20000, 12.627692, 5.05e-07)
+# Driven piles: the tables' gamma_T does not depend on the kind of pile
+# (D.M. 2008 Tab. 6.4.VI: R2 1.6, R3 1.3; NTC 2018 Tab. 6.4.VI: 1.3); the
+# program keeps 1.35 where that is more, and the bored pile's 1.7 under D.M. 2008.
+atteso("driven, NTC 2018", Hs / max(1.35, 1.3), 243200.0, 0.01)
+atteso("driven, D.M. 2008", Hs / max(1.35, 1.7), 193129.412, 0.01)
+assert max(1.35, 1.7) >= 1.6
 Hc = 9 * 0.5 * D * (L - 1.5 * D)
 print("cohesive Hult %.3f, /1.3 %.3f" % (Hc, Hc / 1.3))
 atteso("1.3", Hc / 1.3, 147461.538, 0.000505)
