@@ -623,3 +623,29 @@ TEST(DistintaFerriPlatee, PlateaDellEsempioComeIlGeneratore)
                     checks::PesoDistintaFerri(checkdata::LeggiDistintaFerri(), checkdata::TDF_VertPlatea),
                 7162.6867, 1e-3);
 }
+
+// A raft family cut short or changed after the check: the schedule stops
+// with the viewer's message (it read the whole records left and dropped the
+// raft cut in half, with no word).
+TEST(DistintaFerriPlatee, RecordPlateeNonValidiRifiutati)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_pareti.mvq");
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "distinta_platee_non_valide";
+    fs::remove_all(dir);
+    fs::copy(e.Base.parent_path(), dir, fs::copy_options::recursive);
+    const fs::path base = dir / e.Base.filename();
+    const fs::path platee = base.string() + ".Platee";
+    ASSERT_GT(fs::file_size(platee), 100u);
+    fs::resize_file(platee, fs::file_size(platee) - 100);
+    checkdata::ImpostaNomeFileTmp(base);
+    TDialoghi dlg;
+    try {
+        checks::CreaDistinteFerri(const_cast<nubrel::TInputMovra&>(e.Modello), nullptr);
+        ADD_FAILURE() << "distinta scritta da record tagliati";
+    } catch (const vantor::EMovra& x) {
+        EXPECT_EQ(std::string(x.what()), "Risultati delle verifiche delle platee e piastre non validi per questo "
+                                         "modello: eseguire di nuovo le verifiche.");
+    }
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    fs::remove_all(dir);
+}

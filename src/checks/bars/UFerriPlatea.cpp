@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "checkdata/import/UImportaFerri.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/bars/UDistinteFerri.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "prefs/UCampiPiano.h"
@@ -374,16 +376,12 @@ TFerriPlateaDistinta FerriPlateaDistinta(const nubrel::TInputMovra& m, const che
 
 void DistintaFerriPlatee(const nubrel::TInputMovra& m, TListaDistinta& lista, std::vector<std::string>& avvisi)
 {
-    const auto file = checkdata::NomeFileLavoro(".Platee");
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec) || !std::filesystem::exists(checkdata::NomeFileLavoro(".PlateeRis"), ec))
-        return;
-    const auto n = static_cast<int64_t>(std::filesystem::file_size(file, ec) / sizeof(checkdata::TPLatea));
-    std::ifstream in(file, std::ios::binary);
+    // Through the readers' gate: a cut, foreign or stale raft family stops
+    // the schedule with the viewer's message instead of losing a raft.
     auto p = std::make_unique<checkdata::TPLatea>();
-    for (int64_t k = 0; k < n; ++k) {
-        if (!in.read(reinterpret_cast<char*>(p->data()), static_cast<std::streamsize>(sizeof(checkdata::TPLatea))))
-            throw vantor::EFileDanneggiato("File danneggiato o incompleto: \"" + file.filename().string() + "\"");
+    for (const auto& rec :
+         checkdata::LeggiRecordVerifiche(checkdata::NomeFileTmp(), checkdata::TFamigliaRecord::Platee, &m)) {
+        std::memcpy(p->data(), rec.data(), sizeof(checkdata::TPLatea));
         const auto r = FerriPlateaDistinta(m, *p);
         for (const auto& a : r.Avvisi)
             avvisi.push_back(a);
