@@ -9,6 +9,7 @@
 #include "app/model/UInputModello.h"
 #include "checks/walls/UPareteCassero.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/CatalogoProfili.h"
 #include "platform/vantor/Codifica.h"
 #include "platform/vantor/DatiRiferimento.h"
 #include "platform/vantor/Errori.h"
@@ -55,17 +56,6 @@ std::string NomeFamiglia(int tipo)
     default: return "Tipo di verifica " + std::to_string(tipo);
     }
 }
-
-// The profile tables of the data folder, one per family.
-struct TFamigliaProfili {
-    const char* Nome;
-    const char* File;
-};
-const TFamigliaProfili kProfili[] = {
-    {"Profili a I e H", "steel_profiles_I.csv"},   {"Profili a U", "steel_profiles_U.csv"},
-    {"Angolari", "steel_profiles_L.csv"},          {"Tubi circolari", "steel_profiles_CHS.csv"},
-    {"Tubi rettangolari", "steel_profiles_RHS.csv"},
-};
 
 std::size_t CaratteriForma(const std::string& s)
 {
@@ -160,16 +150,6 @@ void ControllaRigheTipi(const TTabellaDati& t, std::size_t esistenti)
     if (t.Celle.size() < esistenti)
         throw EMovra("Tabella \"" + t.Titolo +
                      "\": un tipo già definito non si può eliminare (gli elementi vi fanno riferimento per numero)");
-}
-
-std::vector<std::string> CampiCsv(const std::string& riga)
-{
-    std::vector<std::string> r;
-    std::string campo;
-    std::istringstream s(riga);
-    while (std::getline(s, campo, ','))
-        r.push_back(vantor::Rifila(campo));
-    return r;
 }
 
 // ------------------------------------------------------------------ forms
@@ -777,22 +757,15 @@ TTabellaDati Profilati(int gruppo)
     TTabellaDati t;
     t.Titolo = "Profilati";
     t.SolaLettura = true;
-    for (const auto& f : kProfili)
+    const auto& famiglie = vantor::FamiglieProfili();
+    for (const auto& f : famiglie)
         t.Gruppi.push_back(f.Nome);
-    t.Gruppo = std::clamp(gruppo, 0, static_cast<int>(std::size(kProfili)) - 1);
-    const auto& fam = kProfili[t.Gruppo];
-    const auto file = vantor::FileDatiRiferimento(fam.File);
-    t.Nota = "Sagomario dei profilati in acciaio (in sola lettura): " + file.string();
-    std::ifstream in(file);
-    std::string riga;
-    if (!std::getline(in, riga))
-        throw EMovra("Il file dei profilati " + file.string() + " è vuoto o illeggibile");
-    for (const std::string& c : CampiCsv(riga))
+    t.Gruppo = std::clamp(gruppo, 0, static_cast<int>(famiglie.size()) - 1);
+    const auto tab = vantor::TabellaProfili(famiglie[static_cast<std::size_t>(t.Gruppo)].Famiglia);
+    t.Nota = "Sagomario dei profilati in acciaio (in sola lettura): " + tab->File.string();
+    for (const std::string& c : tab->Colonne)
         t.Colonne.push_back(Testo(c, 0));
-    while (std::getline(in, riga)) {
-        if (vantor::Rifila(riga).empty())
-            continue;
-        std::vector<std::string> c = CampiCsv(riga);
+    for (std::vector<std::string> c : tab->Righe) {
         c.resize(t.Colonne.size());
         t.TitoliRighe.push_back(c.front());
         t.Celle.push_back(std::move(c));

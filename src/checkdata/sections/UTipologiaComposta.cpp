@@ -12,6 +12,7 @@
 
 #include "checkdata/sections/UTuboRiempito.h"
 #include "platform/quarnet/Ombrik_variabili.h"
+#include "platform/vantor/CatalogoProfili.h"
 #include "platform/vantor/DatiRiferimento.h"
 #include "platform/vantor/Errori.h"
 
@@ -19,93 +20,53 @@ namespace checkdata {
 
 namespace {
 
-std::string ChiaveTubo(const std::string& s)
-{
-    std::string o;
-    for (char c : s)
-        if (!std::isspace(static_cast<unsigned char>(c)))
-            o += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return o;
-}
-
-std::vector<std::string> CelleCsv(const std::string& r)
-{
-    std::vector<std::string> c;
-    std::stringstream ss(r);
-    for (std::string t; std::getline(ss, t, ',');)
-        c.push_back(t);
-    return c;
-}
-
-double NumeroCatalogo(const std::string& t, const std::string& file)
-{
-    std::size_t n = 0;
-    double v = 0;
-    try {
-        v = std::stod(t, &n);
-    } catch (const std::exception&) {
-        n = 0;
-    }
-    if (n == 0 || !std::isfinite(v))
-        throw vantor::EFileDanneggiato("Catalogo dei profili " + file + ": valore non numerico \"" + t + "\"");
-    return v;
-}
-
 // A hollow section of the catalogue by its name, with an optional " CF" or
 // " HF" after it for the cold-formed or the hot-finished one (the
 // hot-finished one first when the name alone is given). None when the name
 // is not a tube of the catalogue.
 std::optional<TDatiColonnaMista::TTubo> TuboCatalogo(const std::string& nome, bool& circolare, std::string& designazione)
 {
-    std::string chiave = ChiaveTubo(nome), processo;
+    std::string chiave = vantor::ChiaveProfilo(nome), processo;
     if (chiave.size() > 2 && (chiave.ends_with("CF") || chiave.ends_with("HF")) &&
         std::isdigit(static_cast<unsigned char>(chiave[chiave.size() - 3]))) {
         processo = chiave.substr(chiave.size() - 2);
         chiave.resize(chiave.size() - 2);
     }
     for (const bool chs : {true, false}) {
-        const std::string file = chs ? "steel_profiles_CHS.csv" : "steel_profiles_RHS.csv";
-        std::ifstream in(vantor::FileDatiRiferimento(file));
-        if (!in)
-            throw vantor::EErroreIO("Impossibile aprire il catalogo dei profili " + file);
-        std::string riga;
-        std::getline(in, riga);
-        while (std::getline(in, riga)) {
-            if (!riga.empty() && riga.back() == '\r')
-                riga.pop_back();
-            const auto c = CelleCsv(riga);
-            if (c.empty() || ChiaveTubo(c[0]) != chiave)
+        if (chs && !processo.empty())
+            continue;
+        const auto tab = vantor::TabellaProfili(chs ? vantor::TFamigliaProfili::CHS : vantor::TFamigliaProfili::RHS);
+        const auto& k = *tab;
+        for (const auto& c : k.Righe) {
+            if (c.empty() || vantor::ChiaveProfilo(c[0]) != chiave)
                 continue;
+            auto num = [&](const char* col) { return static_cast<float>(k.Numero(c, k.ColonnaRichiesta(col))); };
             TDatiColonnaMista::TTubo t;
             if (chs) {
-                if (c.size() < 8 || !processo.empty())
-                    continue;
-                // designation, D, t, A, G, I, Wel, Wpl
-                t.H = t.B = static_cast<float>(NumeroCatalogo(c[1], file));
-                t.t = static_cast<float>(NumeroCatalogo(c[2], file));
-                t.A = static_cast<float>(NumeroCatalogo(c[3], file));
-                t.Iy = t.Iz = static_cast<float>(NumeroCatalogo(c[5], file));
-                t.Wply = t.Wplz = static_cast<float>(NumeroCatalogo(c[7], file));
+                t.H = t.B = num("D_mm");
+                t.t = num("t_mm");
+                t.A = num("A_cm2");
+                t.Iy = t.Iz = num("I_cm4");
+                t.Wply = t.Wplz = num("Wpl_cm3");
             } else {
-                // designation, kind, process, standard, h, b, t, ro, ri, A, G,
-                // Iy, Wel,y, Wpl,y, iy, Iz, Wel,z, Wpl,z
-                if (c.size() < 18 || (!processo.empty() && ChiaveTubo(c[2]) != processo))
+                const std::size_t cp = k.ColonnaRichiesta("process");
+                if (!processo.empty() && (cp >= c.size() || vantor::ChiaveProfilo(c[cp]) != processo))
                     continue;
-                t.H = static_cast<float>(NumeroCatalogo(c[4], file));
-                t.B = static_cast<float>(NumeroCatalogo(c[5], file));
-                t.t = static_cast<float>(NumeroCatalogo(c[6], file));
-                t.Ro = static_cast<float>(NumeroCatalogo(c[7], file));
-                t.Ri = static_cast<float>(NumeroCatalogo(c[8], file));
-                t.A = static_cast<float>(NumeroCatalogo(c[9], file));
-                t.Iy = static_cast<float>(NumeroCatalogo(c[11], file));
-                t.Wply = static_cast<float>(NumeroCatalogo(c[13], file));
-                t.Iz = static_cast<float>(NumeroCatalogo(c[15], file));
-                t.Wplz = static_cast<float>(NumeroCatalogo(c[17], file));
+                t.H = num("h_mm");
+                t.B = num("b_mm");
+                t.t = num("t_mm");
+                t.Ro = num("ro_mm");
+                t.Ri = num("ri_mm");
+                t.A = num("A_cm2");
+                t.Iy = num("Iy_cm4");
+                t.Wply = num("Wpl_y_cm3");
+                t.Iz = num("Iz_cm4");
+                t.Wplz = num("Wpl_z_cm3");
             }
             circolare = chs;
             // A rectangular tube is named with its process (HF, CF): both
             // are in the catalogue under one designation.
-            designazione = chs ? c[0] : c[0] + " " + c[2];
+            designazione = chs ? c[0] : c[0] + " " + c[k.ColonnaRichiesta("process")];
             return t;
         }
     }

@@ -12,6 +12,7 @@
 #include "checkdata/records/UTimbroVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
+#include "platform/vantor/CatalogoProfili.h"
 #include "platform/vantor/DatiRiferimento.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Formato.h"
@@ -27,50 +28,20 @@ namespace v = vantor;
 
 namespace {
 
-std::string ChiaveProfilo(const std::string& s)
-{
-    std::string o;
-    for (char c : s)
-        if (!std::isspace(static_cast<unsigned char>(c))) o += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return o;
-}
-
-} // namespace
-
-namespace {
-
 // A figure of a profile from the steel-profile catalogue, by its column.
 std::optional<double> ValoreProfiloCatalogo(const std::string& designazione, const char* colonna, const char* cosa)
 {
-    static const char* const file[] = {"steel_profiles_I.csv", "steel_profiles_U.csv", "steel_profiles_L.csv",
-                                       "steel_profiles_CHS.csv", "steel_profiles_RHS.csv"};
-    const std::string chiave = ChiaveProfilo(designazione);
-    if (chiave.empty()) return std::nullopt;
-    for (const char* nome : file) {
-        std::ifstream in(vantor::FileDatiRiferimento(nome));
-        if (!in) throw vantor::EErroreIO(std::string("Impossibile aprire il catalogo dei profili ") + nome);
-        std::string riga;
-        std::getline(in, riga);
-        auto celle = [](const std::string& r) {
-            std::vector<std::string> c;
-            std::stringstream ss(r);
-            for (std::string t; std::getline(ss, t, ',');) c.push_back(vantor::Rifila(t));
-            return c;
-        };
-        const auto testa = celle(riga);
-        const auto it = std::find(testa.begin(), testa.end(), colonna);
-        if (testa.empty() || it == testa.end())
-            throw vantor::EMovra(std::string("Catalogo dei profili ") + nome + " senza la colonna " + colonna);
-        const auto col = static_cast<std::size_t>(it - testa.begin());
-        while (std::getline(in, riga)) {
-            const auto c = celle(riga);
-            if (c.size() <= col || ChiaveProfilo(c[0]) != chiave) continue;
-            double g = 0;
-            if (!v::TryStrToFloat(c[col], g) || !(g > 0))
-                throw vantor::EMovra(std::string("Catalogo dei profili ") + nome + ": " + cosa + " del profilo " +
-                                     c[0] + " non valido (\"" + c[col] + "\")");
-            return g;
-        }
+    if (vantor::ChiaveProfilo(designazione).empty()) return std::nullopt;
+    for (const auto& f : vantor::FamiglieProfili()) {
+        const auto t = vantor::TabellaProfili(f.Famiglia);
+        const std::size_t col = t->ColonnaRichiesta(colonna);
+        const auto* r = t->Riga(designazione);
+        if (!r) continue;
+        const double g = t->Numero(*r, col);
+        if (!(g > 0))
+            throw vantor::EMovra(std::string("Catalogo dei profili ") + f.File + ": " + cosa + " del profilo " +
+                                 (*r)[0] + " non valido (\"" + (*r)[col] + "\")");
+        return g;
     }
     return std::nullopt;
 }

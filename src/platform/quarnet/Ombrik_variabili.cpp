@@ -7,34 +7,12 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/vantor/DatiRiferimento.h"
+#include "platform/vantor/CatalogoProfili.h"
 #include "platform/vantor/Errori.h"
 
 namespace quarnet {
 
 namespace {
-
-std::string Normalizza(const std::string& s)
-{
-    std::string o;
-    for (char c : s)
-        if (!std::isspace(static_cast<unsigned char>(c)))
-            o += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return o;
-}
-
-double Numero(const std::string& t, const std::string& riga)
-{
-    try {
-        std::size_t n = 0;
-        const double v = std::stod(t, &n);
-        if (n != t.size() || !std::isfinite(v))
-            throw std::invalid_argument(t);
-        return v;
-    } catch (const std::exception&) {
-        throw vantor::EFileDanneggiato("Catalogo dei profili: valore non valido \"" + t + "\" nella riga \"" + riga + "\"");
-    }
-}
 
 // Properties of one rolled I profile about its own centroid.
 struct TProprieta {
@@ -82,27 +60,16 @@ TProprieta ProprietaProfilo(const TProfiloOmbrikIn& p)
 
 TProfiloOmbrikIn ConvertiProfInOmbrikIn(const std::string& nome)
 {
-    const auto file = vantor::FileDatiRiferimento("steel_profiles_I.csv");
-    std::ifstream in(file);
-    if (!in)
-        throw vantor::EErroreIO("Impossibile aprire il catalogo dei profili " + file.string());
-    const std::string chiave = Normalizza(nome);
-    std::string riga;
-    std::getline(in, riga); // header
-    for (int n = 0; n < 100000 && std::getline(in, riga); ++n) {
-        std::vector<std::string> c;
-        std::stringstream ss(riga);
-        for (std::string t; std::getline(ss, t, ',');)
-            c.push_back(t);
-        if (c.size() < 7 || Normalizza(c[0]) != chiave)
-            continue;
-        TProfiloOmbrikIn p;
-        p.Nome = c[0];
-        p.h = Numero(c[2], riga), p.b = Numero(c[3], riga), p.tw = Numero(c[4], riga);
-        p.tf = Numero(c[5], riga), p.r = Numero(c[6], riga);
-        return p;
-    }
-    throw vantor::EMovra("Il profilo \"" + nome + "\" non è nel catalogo dei profili a I e H");
+    const auto tab = vantor::TabellaProfili(vantor::TFamigliaProfili::I);
+    const auto* c = tab->Riga(nome);
+    if (!c)
+        throw vantor::EMovra("Il profilo \"" + nome + "\" non è nel catalogo dei profili a I e H");
+    auto num = [&](const char* col) { return tab->Numero(*c, tab->ColonnaRichiesta(col)); };
+    TProfiloOmbrikIn p;
+    p.Nome = (*c)[0];
+    p.h = num("h_mm"), p.b = num("b_mm"), p.tw = num("tw_mm");
+    p.tf = num("tf_mm"), p.r = num("r_mm");
+    return p;
 }
 
 void PosProf_Composti(TSezOmbrik& s, const TProfiloOmbrikIn& p1, const TProfiloOmbrikIn& p2, double interasse)

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "support/esegui_comando.h"
 #include "platform/vantor/DxfLettura.h"
 #include "platform/vantor/DxfScrittura.h"
 #include "platform/vantor/Dxfreaderd.h"
@@ -37,17 +39,6 @@ std::string Python()
         return std::string();
     }();
     return trovato;
-}
-
-std::string Esegui(const std::string& comando)
-{
-    std::string out;
-    FILE* f = popen(comando.c_str(), "r");
-    if (!f) return out;
-    std::array<char, 4096> buf;
-    while (auto n = fread(buf.data(), 1, buf.size(), f)) out.append(buf.data(), n);
-    pclose(f);
-    return out;
 }
 
 // One drawing with every entity kind the drawings write.
@@ -116,7 +107,7 @@ print("lim", doc.header["$LIMMAX"][0], doc.header["$LIMMAX"][1])
 )PY";
     auto spath = CartellaScrittura() / "leggi.py";
     std::ofstream(spath) << script;
-    std::string out = Esegui(py + " " + spath.string() + " " + file.string() + " 2>&1");
+    std::string out = EseguiComando(py + " " + spath.string() + " " + file.string() + " 2>&1");
     EXPECT_NE(out.find("errori 0"), std::string::npos) << out;
     for (const char* atteso :
          {"n ARC 1", "n CIRCLE 1", "n DIMENSION 2", "n HATCH 2", "n INSERT 1", "n LINE 3", "n LWPOLYLINE 4",
@@ -315,7 +306,7 @@ TEST(DxfScrittura, FormatoR12PerLeVersioniVecchie)
         }
     auto py = Python();
     if (py.empty()) return;
-    std::string out = Esegui(py + " -c 'import sys,ezdxf; d=ezdxf.readfile(sys.argv[1]); a=d.audit(); "
+    std::string out = EseguiComando(py + " -c 'import sys,ezdxf; d=ezdxf.readfile(sys.argv[1]); a=d.audit(); "
                                   "print(d.dxfversion, len(a.errors), len(d.modelspace().query(\"POLYLINE\")))' " +
                              file.string() + " 2>&1");
     EXPECT_EQ(out, "AC1009 0 4\n");
@@ -411,7 +402,7 @@ TEST(DxfScrittura, QuoteDentroIBlocchiConLaLoroGeometria)
             std::ofstream o(file, std::ios::binary);
             o << s;
         }
-        std::string out = Esegui(py + " -c 'import sys,ezdxf; d=ezdxf.readfile(sys.argv[1]); a=d.audit(); "
+        std::string out = EseguiComando(py + " -c 'import sys,ezdxf; d=ezdxf.readfile(sys.argv[1]); a=d.audit(); "
                                       "print(len(a.errors), len(a.fixes), len(d.blocks.get(\"CELLA\").query(\"DIMENSION\")))' " +
                                  file.string() + " 2>&1");
         EXPECT_EQ(out, "0 0 1\n");

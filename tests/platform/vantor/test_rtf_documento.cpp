@@ -1,6 +1,7 @@
 // A report with every feature of the writer, read back by unrtf and by our reader.
 #include <gtest/gtest.h>
 
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "support/esegui_comando.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/RtfLettura.h"
 #include "platform/vantor/RtfScrittura.h"
@@ -30,17 +32,6 @@ std::string Leggi(const std::filesystem::path& f)
     std::stringstream b;
     b << s.rdbuf();
     return b.str();
-}
-
-std::string Esegui(const std::string& comando)
-{
-    std::string out;
-    FILE* f = popen(comando.c_str(), "r");
-    if (!f) return out;
-    std::array<char, 4096> buf;
-    while (auto n = fread(buf.data(), 1, buf.size(), f)) out.append(buf.data(), n);
-    pclose(f);
-    return out;
 }
 
 // Table buffers live as long as the document, as the report's do.
@@ -157,7 +148,7 @@ TEST(RtfDocumento, LettoDaUnrtf)
     auto file = ScriviRelazione();
     // The HTML form keeps every character (as an entity) whatever the locale.
     // unrtf leaves the pictures it finds in its working folder.
-    std::string out = Esegui("cd '" + CartellaRtf().string() + "' && unrtf --html '" + file.string() + "' 2>/dev/null");
+    std::string out = EseguiComando("cd '" + CartellaRtf().string() + "' && unrtf --html '" + file.string() + "' 2>/dev/null");
     std::size_t pos = 0;
     // In order: headings, texts, table cells, table of contents.
     for (const char* atteso :
@@ -388,7 +379,7 @@ TEST(RtfDocumento, SommarioConLePagineInLibreOffice)
                             " --headless --convert-to pdf --outdir '" + cartella.string() + "' '" + file.string() +
                             "' > lo.log 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << Leggi(cartella / "lo.log");
-    const std::string testo = Esegui("pdftotext -layout '" + (cartella / "sommario.pdf").string() + "' -");
+    const std::string testo = EseguiComando("pdftotext -layout '" + (cartella / "sommario.pdf").string() + "' -");
     // The last page holds the table; each entry ends in its page.
     const std::string ultima = testo.substr(testo.rfind("5 Dati generali"));
     auto pagina = [&](const std::string& voce) {
@@ -543,7 +534,7 @@ TEST(RtfDocumento, EvidenziatoEAllineamentoVerticaleInLibreOffice)
 
     // Where the words stand: "alto" on the first line of the tall cell,
     // "centro" half way down it, "basso" on its last line.
-    const std::string bbox = Esegui("pdftotext -bbox '" + (cartella / "evidenziato.pdf").string() + "' -");
+    const std::string bbox = EseguiComando("pdftotext -bbox '" + (cartella / "evidenziato.pdf").string() + "' -");
     auto y = [&](const std::string& parola) {
         const auto k = bbox.find(">" + parola + "</word>");
         if (k == std::string::npos) return -1.0;
