@@ -214,8 +214,13 @@ void DisegnaTavolaParete(fondazioni::TDestinazioneDxf& d, const checks::TGeometr
     }
     const float S = g.Spess;
 
-    // Elevation: the outline, the openings, the bars in place (x, z).
-    testo(0, H + 30, "PROSPETTO " + g.Nome, "LD", GDL_LIV_TESTI);
+    // Elevation: the outline, the openings, the bars in place (x, z); the
+    // title over the highest bar (the laps into the wall above).
+    float zAlto = H;
+    for (const auto& f : t.Ferri)
+        for (const auto& v : f.Vert)
+            zAlto = std::max(zAlto, v.Z);
+    testo(0, zAlto + 30, "PROSPETTO " + g.Nome, "LD", GDL_LIV_TESTI);
     poli(g.Contorno, true, GDL_LIV_CONTORNI);
     // The foundation the starters are anchored in, cut under the wall.
     if (g.HFondazione > 0) {
@@ -228,7 +233,9 @@ void DisegnaTavolaParete(fondazioni::TDestinazioneDxf& d, const checks::TGeometr
     for (const auto& f : t.Ferri)
         if (f.Tipo != checks::TF3D_Oriz_Inf && f.Tipo != checks::TF3D_Vert_Inf)
             poli(Proiezione(f, 0, 2), false, LivelloFerro(f.Tipo, false));
-    d.Quota(0, 0, L, 0, 25, InteroParete(L), HTestoParete, LivParete(GDL_LIV_QUOTE), -1);
+    // The length under the foundation, when there is one.
+    const float yL = g.HFondazione > 0 ? -g.HFondazione : 0.0f;
+    d.Quota(0, yL, L, yL, 25, InteroParete(L), HTestoParete, LivParete(GDL_LIV_QUOTE), -1);
     d.Quota(0, H, 0, 0, 25, InteroParete(H), HTestoParete, LivParete(GDL_LIV_QUOTE), -1);
     // The vertical chain beside the wall's end: base, the openings' sills
     // and heads, top.
@@ -282,7 +289,7 @@ void DisegnaTavolaParete(fondazioni::TDestinazioneDxf& d, const checks::TGeometr
     }
 
     // Plan section (x, depth) below the elevation.
-    const float ys = -DistanzaViste - S;
+    const float ys = -DistanzaViste - S - g.HFondazione;
     auto sposta = [&](std::vector<vantor::TPointS> q, float dy) {
         for (auto& p : q)
             p.Y += dy;
@@ -355,7 +362,7 @@ void DisegnaTavolaParete(fondazioni::TDestinazioneDxf& d, const checks::TGeometr
         std::snprintf(buf, sizeof buf, "Pos %d  n.%d %s%d L=%s", p.Numero, p.Quantita, kFiParete, f.Dia,
                       InteroParete(p.Lunghezza).c_str());
         testo(0, y + (y1 - y0) + 4, buf, "LD", GDL_LIV_PAR_PosFerri);
-        y -= (y1 - y0) + 3 * HTestoParete;
+        y -= (y1 - y0) + 4 * HTestoParete;
     }
 
     // Table of the bars: position, count, diameter, length, steel weight.
