@@ -21,8 +21,11 @@ void DisegnaPareteNonDissipativa(TRichiestaDisegno& r)
         return;
     }
     auto& dis = *r.Disegno;
-    const auto g = pareti::GeometriaFerriParete(*r.Parete, r.Chiave);
-    const auto t = pareti::FerriTavolaParete(g);
+    auto g = pareti::GeometriaFerriParete(*r.Parete, r.Chiave);
+    const std::string motivo = r.Modello ? pareti::RipreseTavolaParete(*r.Modello, *r.Parete, g) : std::string();
+    auto t = pareti::FerriTavolaParete(g);
+    if (!motivo.empty())
+        t.Avvisi.push_back(g.Nome + ": riprese non disposte (" + motivo + ")");
     TDestinazioneControlloDxf dest(dis.Contesto(), dis.DXFInputGr1());
     pareti::DisegnaTavolaParete(dest, g, t);
     dis.Rigenera_e_Zooma(true);

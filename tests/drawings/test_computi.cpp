@@ -19,6 +19,7 @@
 
 #include "../checks/esempio_calcolato.h"
 #include "EsempioDisegni.h"
+#include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UDistintaFerri.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
@@ -902,6 +903,18 @@ TEST(Computi, FerriEsempio)
 
 namespace {
 
+// The raw facts of an existing member for the script: the model under
+// assessment, the record's mark, bars put in for its first member.
+template <class T>
+std::string Esistente(const nubrel::TInputMovra& m, const T& c)
+{
+    const bool armature = c.Aste.Conta() >= 1 &&
+                          checkdata::EsistonoArmatureAsta(m, c.Aste.Id[1].LocPia, c.Aste.Id[1].LocNum);
+    const bool valutazione = checkdata::TModelloArmature(m).ValutazionePGA();
+    return std::string("{\"valutazione\": ") + (valutazione ? "true" : "false") + ", \"marcato\": " +
+           (c.Esistente ? "true" : "false") + ", \"armature\": " + (armature ? "true" : "false") + "}";
+}
+
 // The raw data the script works the concrete bill from: the records of
 // the working folder and the sections, materials and floor panels of m.
 void ScriviDatiCls(const nubrel::TInputMovra& m, const fs::path& base, const fs::path& geo)
@@ -936,7 +949,8 @@ void ScriviDatiCls(const nubrel::TInputMovra& m, const fs::path& base, const fs:
         o << (primo ? "" : ", ") << "{\"piano\": " << int(c.Piano) << ", \"ni\": " << c.Ni << ", \"nf\": " << c.Nf
           << ", \"tipo\": " << int(c.Tipologia) << ", \"luce\": " << c.Luce << ", \"ci\": " << c.ConIn
           << ", \"si\": " << int(c.NatPilIn) << ", \"cf\": " << c.ConFi << ", \"sf\": " << int(c.NatPilFi)
-          << ", \"mater\": " << int(c.Mater) << ", \"esito\": " << int(c.EsitoVerifica) << ", ";
+          << ", \"mater\": " << int(c.Mater) << ", \"esito\": " << int(c.EsitoVerifica)
+          << ", \"esistente\": " << Esistente(m, c) << ", ";
         sezione(o, c.Tipologia);
         o << ", \"aste\": [";
         for (int k = 1; k <= c.Aste.Conta(); ++k) {
@@ -955,7 +969,7 @@ void ScriviDatiCls(const nubrel::TInputMovra& m, const fs::path& base, const fs:
         c.FileRead(i);
         o << (primo ? "" : ", ") << "{\"piano\": " << c.Piano << ", \"filo\": " << c.Filo << ", \"tipo\": "
           << c.Tipologia << ", \"luce\": " << c.Luce << ", \"mater\": " << int(c.Mater)
-          << ", \"esito\": " << int(c.EsitoVerifica) << ", ";
+          << ", \"esito\": " << int(c.EsitoVerifica) << ", \"esistente\": " << Esistente(m, c) << ", ";
         sezione(o, c.Tipologia);
         o << "}";
         primo = false;
@@ -1079,7 +1093,7 @@ void ScriviDatiCls(const nubrel::TInputMovra& m, const fs::path& base, const fs:
     for (int s = 0; s <= S; ++s)
         for (int n = 1; n <= m.Muri.numElementi(s); ++n) {
             const auto w = m.Muri.getMuro(n, s);
-            o << (primo ? "" : ", ") << "[" << s << ", " << w.Filo1 << ", " << w.Filo2 << "]";
+            o << (primo ? "" : ", ") << "[" << s << ", " << w.Filo1 << ", " << w.Filo2 << ", " << w.Spessore << "]";
             primo = false;
         }
     // The model's columns by storey and fixed line: a wall's end met by one
@@ -1165,7 +1179,7 @@ void ScriviPlintiCls(nubrel::TInputMovra& m)
 TEST(Computi, ClsEsempio)
 {
     using namespace checkdata;
-    for (const char* archivio : {"esempio.mvq", "esempio_pareti.mvq"}) {
+    for (const char* archivio : {"esempio.mvq", "esempio_pareti.mvq", "esempio_esistente.mvq"}) {
         auto& e = esempio_disegni::EsempioCalcolato(archivio);
         ImpostaNomeFileTmp(e.Base);
         const nubrel::TInputMovra& m = e.Modello;
@@ -1194,12 +1208,27 @@ TEST(Computi, ClsEsempio)
         // The walls example: the core's four walls meet at its corners and
         // the two walls of line 7-9 at line 8, so only the ends at lines 7
         // and 9 are formed: 4 x 2 x 3.00 x 0.20 + 2 x 3.00 x 0.25 = 6.30 m²
-        // less a storey than with every end free (384.332 before).
+        // less a storey than with every end free (384.332 before). The
+        // beams 4-7, 5-8 and 6-9 of each storey end on the 25 cm wall 7-8-9
+        // across them: 12.5 cm off each, 6 x 0.30 x 0.50 x 0.125 =
+        // 0.1125 m³ (85.612 -> 85.498 m³) and their formed faces
+        // (371.732 -> 370.996 m²).
         if (std::string(archivio) == "esempio_pareti.mvq") {
             const auto& st = d.tabelle.back();
             ASSERT_FALSE(st.righe.empty());
             ASSERT_GT(st.righe.back().size(), 6u);
-            EXPECT_EQ(st.righe.back()[6], "371.732");
+            EXPECT_EQ(st.righe.back()[5], "85.498");
+            EXPECT_EQ(st.righe.back()[6], "370.996");
+        }
+        // The existing building bills its 14 elevation beams, which its
+        // assessment failed: per storey 4 x 0.30 x 0.50 x (4.50 - 0.30) +
+        // 3 x 0.30 x 0.50 x (5.00 - 0.40) = 4.59 m³, with the foundation's
+        // 4.95 and the columns' 2 x 2.16: 18.45 m³ (9.27 before).
+        if (std::string(archivio) == "esempio_esistente.mvq") {
+            const auto& st = d.tabelle.back();
+            ASSERT_FALSE(st.righe.empty());
+            ASSERT_GT(st.righe.back().size(), 6u);
+            EXPECT_EQ(st.righe.back()[5], "18.450");
         }
         // The walls building bills its walls.
         int pareti = 0;

@@ -208,7 +208,9 @@ TEST(TavolaParete, OgniPareteDellEsempioPareti)
         if (p.Mater != checkdata::MatCA)
             continue;
         SCOPED_TRACE("parete " + std::to_string(k + 1));
-        const auto g = pareti::GeometriaFerriParete(p, static_cast<int>(k + 1));
+        auto g = pareti::GeometriaFerriParete(p, static_cast<int>(k + 1));
+        // Its starters and laps as the phase lays them.
+        EXPECT_EQ(pareti::RipreseTavolaParete(e.Modello, p, g), "");
         const auto t = pareti::FerriTavolaParete(g);
         EXPECT_FALSE(t.Ferri.empty());
         TTavola d;
@@ -228,6 +230,82 @@ TEST(TavolaParete, OgniPareteDellEsempioPareti)
         if (!esiti[i].saltato) {
             EXPECT_TRUE(esiti[i].ok) << fogli[i] << "\n" << esiti[i].log;
         }
+}
+
+// The single-layer sheet of the walls example's walls lays the starters
+// and laps as the layered sheets do (riferimenti/pareti_riprese.py): on the
+// 50 cm raft each vertical bar of the first storey starts from a starter
+// down to the raft's bottom cover, 47 cm under the base, with a foot of
+// max(10 phi, lbd - 47) turned inwards and up to l0 above the base, and
+// runs up to 300 + l0 into the wall above; the second storey's bars stop
+// under the roof. Before, no bar went under the base and the first
+// storey's bars stopped at 297 (no wall above was known).
+TEST(TavolaParete, RipreseESovrapposizioniDellEsempioPareti)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_pareti.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TParete::FileApri(false);
+    const int64_t n = checkdata::TParete::FileSize();
+    std::vector<std::unique_ptr<checkdata::TParete>> pareti;
+    for (int64_t k = 0; k < n; ++k) {
+        pareti.push_back(std::make_unique<checkdata::TParete>());
+        pareti.back()->FileRead(k);
+    }
+    checkdata::TParete::FileChiudi();
+    // phi -> (foot, l0) of the script.
+    const std::map<int, std::pair<double, double>> attesi = {{10, {10, 54.48}}, {12, {12, 65.38}}, {14, {14, 76.28}}};
+    int primo = 0, secondo = 0;
+    for (std::size_t k = 0; k < pareti.size(); ++k) {
+        const auto& p = *pareti[k];
+        if (p.Mater != checkdata::MatCA)
+            continue;
+        SCOPED_TRACE("parete " + std::to_string(k + 1));
+        auto g = pareti::GeometriaFerriParete(p, static_cast<int>(k + 1));
+        ASSERT_EQ(pareti::RipreseTavolaParete(e.Modello, p, g), "");
+        ASSERT_TRUE(attesi.count(g.DiamV)) << int(g.DiamV);
+        const auto [piede, l0] = attesi.at(g.DiamV);
+        const auto t = pareti::FerriTavolaParete(g);
+        int riprese = 0, correnti = 0;
+        for (const auto& f : t.Ferri) {
+            if (f.Tipo != checks::TF3D_Vert_Sup && f.Tipo != checks::TF3D_Vert_Inf)
+                continue;
+            float zMin = 1e9f, zMax = -1e9f;
+            for (const auto& v : f.Vert) {
+                zMin = std::min(zMin, v.Z);
+                zMax = std::max(zMax, v.Z);
+            }
+            if (zMin < 0) {
+                // A starter: foot, the depth in the raft, the lap above.
+                ++riprese;
+                ASSERT_EQ(f.Vert.size(), 3u);
+                EXPECT_NEAR(zMin, -47, 1e-3);
+                EXPECT_NEAR(zMax, l0, 5e-2);
+                EXPECT_NEAR(std::fabs(f.Vert[0].X - f.Vert[1].X), piede, 1e-3);
+                // its foot turned towards the wall's inside
+                EXPECT_EQ(f.Vert[0].X > f.Vert[1].X, f.Vert[1].X < p.Luce / 2);
+                EXPECT_NEAR(checks::LunghezzaFerro3D(f), piede + 47 + l0, 5e-2);
+            } else if (p.Piano == 1) {
+                // Every bar of the first storey that reaches its top.
+                correnti += zMin < 5;
+                if (zMax > 290) {
+                    EXPECT_NEAR(zMax, 300 + l0, 5e-2);
+                }
+            } else {
+                EXPECT_LT(zMax, 300);
+            }
+        }
+        if (p.Piano == 1) {
+            ++primo;
+            EXPECT_NEAR(g.HFondazione, 50, 1e-3);
+            EXPECT_GT(riprese, 0);
+            EXPECT_EQ(riprese, correnti);
+        } else {
+            ++secondo;
+            EXPECT_EQ(riprese, 0);
+        }
+    }
+    EXPECT_GT(primo, 0);
+    EXPECT_GT(secondo, 0);
 }
 
 namespace pareti_distinta_ferri {

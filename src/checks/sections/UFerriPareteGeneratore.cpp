@@ -420,6 +420,16 @@ void TGeneraFerriLP::AggiungiFerro(TTipoFerro3D Tipo)
     Ferri.push_back(std::move(f));
 }
 
+vantor::TVetPointS SagomaRipresaParete(double x, double z0, double hFond, double cop, double ancoraggio, double lap,
+                                       int fi, int verso)
+{
+    const double dentro = hFond - cop;
+    const double piede = std::max(10 * fi / 10.0, ancoraggio - dentro);
+    return {vantor::PointS(static_cast<float>(x + verso * piede), static_cast<float>(z0 - dentro)),
+            vantor::PointS(static_cast<float>(x), static_cast<float>(z0 - dentro)),
+            vantor::PointS(static_cast<float>(x), static_cast<float>(z0 + lap))};
+}
+
 // ---------------------------------------------------------------------------
 // Wall.
 
@@ -437,8 +447,9 @@ TGeneraFerriParete::TGeneraFerriParete(const TGeometriaFerriParete& g) : TGenera
     PassoFerriOriz = g.PassoFerriOriz;
     PassoFerriVert = g.PassoFerriVert;
     GeneraAncoraggi = g.GeneraAncoraggi;
-    // A wall above takes the bars on by forty diameters and the cover.
-    HParSup = g.HParSup > 0 ? std::min(g.HParSup, 4.0f * DiamV + Cop) : 0.0f;
+    // A wall above takes the bars on by the lap and the cover.
+    const float lap = g.Sovrapposizione > 0 ? g.Sovrapposizione : 4.0f * DiamV;
+    HParSup = g.HParSup > 0 ? std::min(g.HParSup, lap + Cop) : 0.0f;
     VettBordNoCop = g.Contorno;
     VettForiNoCop = g.Fori;
     ImpostaContorno(g.Contorno);
@@ -556,6 +567,16 @@ void TGeneraFerriParete::PareteGeneraFerriVerticali()
     const float y = G.FacciaVert > 0 ? G.FacciaVert : Cop + DiamO / 10.0f + rv;
     const float gamba = std::min(Spess - 2 * y, 4.0f * DiamV);
     const float L = 4.0f * DiamV;
+    // The lap into the wall above and into the starters, the starters'
+    // anchorage: the materials' lengths where given, forty diameters else.
+    const float lap = G.Sovrapposizione > 0 ? G.Sovrapposizione : L;
+    const float anc = G.Ancoraggio > 0 ? G.Ancoraggio : L;
+    float xMin = GrandeS, xMax = -GrandeS, base = GrandeS;
+    for (const auto& q : G.Contorno) {
+        xMin = std::min(xMin, q.X);
+        xMax = std::max(xMax, q.X);
+        base = std::min(base, q.Y);
+    }
     int n = 0;
     vantor::TPointArrayS pt;
     for (std::size_t j = 0; j < G.PosizioniVert.size(); ++j) {
@@ -581,7 +602,9 @@ void TGeneraFerriParete::PareteGeneraFerriVerticali()
             if (GeneraAncoraggi && gamba > 0) {
                 const bool cimaSulBordo = PuntoSulContorno(t.X, t.Y);
                 if (cimaSulBordo && HParSup > 0)
-                    SpostaVerticeFerro(0, 0, 0, L); // lapped into the wall above
+                    // lapped into the wall above: by the materials' lap
+                    // from its base, else by forty diameters
+                    SpostaVerticeFerro(0, 0, 0, G.Sovrapposizione > 0 ? lap + Cop : L);
                 else
                     InserisciPuntoInizioFerro(t.X, y + gamba, t.Y);
                 // The base of the wall takes the starter bars: a leg only
@@ -593,6 +616,19 @@ void TGeneraFerriParete::PareteGeneraFerriVerticali()
             for (auto& v : Ferro.Vert)
                 v.Y = Spess - v.Y;
             AggiungiFerro(TF3D_Vert_Inf);
+            // A bar standing on the wall's base over a foundation starts
+            // from a starter bar anchored in it, its foot turned inwards.
+            if (GeneraAncoraggi && G.HFondazione > Cop && PuntoSulContorno(b.X, b.Y) &&
+                std::fabs(b.Y - Cop - base) < 0.5f) {
+                const int verso = b.X < (xMin + xMax) / 2 ? 1 : -1;
+                const auto q = SagomaRipresaParete(b.X, base, G.HFondazione, Cop, anc, lap, DiamV, verso);
+                IniziaFerro(legato ? 10 : 0, 1, DiamV, q[0].X, y, q[0].Y, q[1].X, y, q[1].Y);
+                AggiungiPuntoFineFerro(q[2].X, y, q[2].Y);
+                AggiungiFerro(TF3D_Vert_Sup);
+                for (auto& v : Ferro.Vert)
+                    v.Y = Spess - v.Y;
+                AggiungiFerro(TF3D_Vert_Inf);
+            }
         }
     }
 }

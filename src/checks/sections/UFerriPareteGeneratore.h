@@ -38,6 +38,16 @@ struct TForoLP {
 // Developed length of a bar's polyline (cm).
 double LunghezzaFerro3D(const TFerro3D& f);
 
+// A wall's starter bar in the foundation it stands on, which is cast
+// first, in the wall's plane (x along the wall, z up, cm; the wall's base
+// at z0): down to the foundation's bottom cover, hFond - cop under the
+// base, with a foot turned by `verso` (+1 towards growing x) as long as
+// the anchorage that depth does not give and never under ten diameters,
+// and up into the wall by the lap. Vertices from the foot's end up. Every
+// wall sheet lays its starters by it.
+vantor::TVetPointS SagomaRipresaParete(double x, double z0, double hFond, double cop, double ancoraggio, double lap,
+                                       int fi, int verso);
+
 class TGeneraFerriLP {
 public:
     // `nome` names the element in every error and note ("Parete 3").
@@ -134,8 +144,14 @@ struct TGeometriaFerriParete {
     std::vector<float> PosizioniVert;
     std::vector<bool> LegatiVert;
     float FacciaVert = 0;
-    // A wall above: the vertical bars run on into it by forty diameters.
+    // A wall above: the vertical bars run on into it by the lap
+    // (`Sovrapposizione`, forty diameters when 0).
     float HParSup = 0;
+    // The foundation (raft, beam or plate) under the wall: its depth below
+    // the wall's base (0: none). The vertical bars start from starter bars
+    // anchored in it by `Ancoraggio` and lapped by `Sovrapposizione` (cm;
+    // forty diameters when 0).
+    float HFondazione = 0, Ancoraggio = 0, Sovrapposizione = 0;
     // Confined end zones: their lengths from the wall's ends, the hoops'
     // diameter and spacing (a zone of length 0 has none).
     float ZonaIn = 0, ZonaFi = 0;

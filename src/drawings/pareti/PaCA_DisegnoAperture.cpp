@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "checkdata/drawing/UGestioneDatiLayer.h"
+#include "checks/sections/UFerriPareteGeneratore.h"
 #include "checks/walls/UPareteCassero.h"
 #include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
@@ -327,18 +328,14 @@ void LaFerriAperture(TGraficizzAperture& g, const checkdata::TInputPSCA& in)
                 // anchorage, and up into the pier by the lap.
                 if (j == 0 && g.HFondazione > c) {
                     const double anc = LunghezzaAncoraggioPannello(in, j, fiZona);
-                    const double dentro = g.HFondazione - c;
-                    const double piede = std::max(10 * fiZona / 10.0, anc - dentro);
                     TGruppoFerriAperture r;
                     for (std::size_t ir = 0; ir < m.PosizioniV.size(); ++ir) {
                         if (bande && m.ConfinataV[ir] != (zona == 0))
                             continue;
                         const double x = m.PosizioniV[ir];
-                        const double verso = x < (m.Geo.Da + m.Geo.A) / 2 ? 1 : -1;
-                        vantor::TVetPointS q{
-                            vantor::PointS(static_cast<float>(x + verso * piede), static_cast<float>(z0 - dentro)),
-                            vantor::PointS(static_cast<float>(x), static_cast<float>(z0 - dentro)),
-                            vantor::PointS(static_cast<float>(x), static_cast<float>(z0 + lap))};
+                        const int verso = x < (m.Geo.Da + m.Geo.A) / 2 ? 1 : -1;
+                        vantor::TVetPointS q =
+                            checks::SagomaRipresaParete(x, z0, g.HFondazione, c, anc, lap, fiZona, verso);
                         if (r.Sagoma.empty())
                             r.Sagoma = q;
                         r.Barre.push_back(std::move(q));

@@ -51,15 +51,19 @@ checks::TGrafFerriParete GrafFerriDaGraficizzazione(const TGraficizzPSCA& g)
     return d;
 }
 
-void TFontiFerriPareteTavole::GeneraFerriParete(const nubrel::TInputMovra&, const checkdata::TParete& p,
+void TFontiFerriPareteTavole::GeneraFerriParete(const nubrel::TInputMovra& modello, const checkdata::TParete& p,
                                                 bool generaAncoraggi, checks::TFerriGeneratoreParete& f)
 {
     f = {};
     auto g = GeometriaFerriParete(p, 0);
     g.Nome = NomeFonteParete(p);
     g.GeneraAncoraggi = generaAncoraggi;
-    // The bars of the single-layer sheet, which draws this same list.
-    const auto t = FerriTavolaParete(g);
+    // The bars of the single-layer sheet, which draws this same list, with
+    // its starters and laps.
+    const std::string motivo = RipreseTavolaParete(modello, p, g);
+    auto t = FerriTavolaParete(g);
+    if (!motivo.empty())
+        t.Avvisi.push_back(g.Nome + ": riprese non disposte (" + motivo + ")");
     f.DiamO = g.DiamO;
     f.DiamV = g.DiamV;
     f.DiamOinf = g.DiamStaffe;

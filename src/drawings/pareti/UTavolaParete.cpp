@@ -6,8 +6,11 @@
 
 #include "checkdata/records/UDistintaFerri.h"
 #include "checkdata/drawing/UGestioneDatiLayer.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/walls/UDatiPareteSismicaInput.h"
 #include "checks/walls/USezionePareteNuova.h"
+#include "drawings/pareti/PaCA_Graficizzazione.h"
 #include "platform/vantor/Errori.h"
 
 namespace drawings::pareti {
@@ -119,6 +122,34 @@ checks::TGeometriaFerriParete GeometriaFerriParete(const checkdata::TParete& p, 
     return g;
 }
 
+std::string RipreseTavolaParete(const nubrel::TInputMovra& m, const checkdata::TParete& p,
+                                checks::TGeometriaFerriParete& g)
+{
+    if (p.Elem.Conta() < 1)
+        return {};
+    checkdata::TInputPSCA in;
+    try {
+        checkdata::GeneraDatiPareteSismica(m, checkdata::PreferenzeVerifiche(), p, 0, nullptr, nullptr, in, false, 40,
+                                           OpzioniDisegnoPareteTavole());
+    } catch (const vantor::EMovra& e) {
+        return e.what();
+    }
+    if (in.DIP.empty())
+        return {};
+    const auto& geo = in.Geom;
+    if (geo.PresFond_Base && geo.H_Fond > 0 && geo.H_Fond < 1e6f)
+        g.HFondazione = geo.H_Fond;
+    if (geo.B_PresPareteTesta && geo.H_PareteTesta > 0 && geo.H_PareteTesta < 1e6f)
+        g.HParSup = geo.H_PareteTesta;
+    if (g.DiamV > 0) {
+        // The lowest panel's materials for the starters; the wall's bars
+        // lap by the same rule into the wall above.
+        g.Ancoraggio = LunghezzaAncoraggioPannello(in, 0, g.DiamV);
+        g.Sovrapposizione = LunghezzaSovrapposizionePannello(in, 0, g.DiamV);
+    }
+    return {};
+}
+
 void AssegnaPosizioni(TFerriTavolaParete& t)
 {
     t.Posizioni.clear();
@@ -183,15 +214,28 @@ void DisegnaTavolaParete(fondazioni::TDestinazioneDxf& d, const checks::TGeometr
     }
     const float S = g.Spess;
 
-    // Elevation: the outline, the openings, the bars in place (x, z).
-    testo(0, H + 30, "PROSPETTO " + g.Nome, "LD", GDL_LIV_TESTI);
+    // Elevation: the outline, the openings, the bars in place (x, z); the
+    // title over the highest bar (the laps into the wall above).
+    float zAlto = H;
+    for (const auto& f : t.Ferri)
+        for (const auto& v : f.Vert)
+            zAlto = std::max(zAlto, v.Z);
+    testo(0, zAlto + 30, "PROSPETTO " + g.Nome, "LD", GDL_LIV_TESTI);
     poli(g.Contorno, true, GDL_LIV_CONTORNI);
+    // The foundation the starters are anchored in, cut under the wall.
+    if (g.HFondazione > 0) {
+        const float hf = g.HFondazione;
+        poli({{-30, -hf}, {L + 30, -hf}, {L + 30, 0}, {-30, 0}}, true, GDL_LIV_CONTORNI);
+        d.Quota(-30, -hf, -30, 0, 15, InteroParete(hf), HTestoParete, LivParete(GDL_LIV_QUOTE), -1);
+    }
     for (const auto& f : g.Fori)
         poli(f, true, GDL_LIV_CONTORNI);
     for (const auto& f : t.Ferri)
         if (f.Tipo != checks::TF3D_Oriz_Inf && f.Tipo != checks::TF3D_Vert_Inf)
             poli(Proiezione(f, 0, 2), false, LivelloFerro(f.Tipo, false));
-    d.Quota(0, 0, L, 0, 25, InteroParete(L), HTestoParete, LivParete(GDL_LIV_QUOTE), -1);
+    // The length under the foundation, when there is one.
+    const float yL = g.HFondazione > 0 ? -g.HFondazione : 0.0f;
+    d.Quota(0, yL, L, yL, 25, InteroParete(L), HTestoParete, LivParete(GDL_LIV_QUOTE), -1);
     d.Quota(0, H, 0, 0, 25, InteroParete(H), HTestoParete, LivParete(GDL_LIV_QUOTE), -1);
     // The vertical chain beside the wall's end: base, the openings' sills
     // and heads, top.
@@ -245,7 +289,7 @@ void DisegnaTavolaParete(fondazioni::TDestinazioneDxf& d, const checks::TGeometr
     }
 
     // Plan section (x, depth) below the elevation.
-    const float ys = -DistanzaViste - S;
+    const float ys = -DistanzaViste - S - g.HFondazione;
     auto sposta = [&](std::vector<vantor::TPointS> q, float dy) {
         for (auto& p : q)
             p.Y += dy;
@@ -290,8 +334,19 @@ void DisegnaTavolaParete(fondazioni::TDestinazioneDxf& d, const checks::TGeometr
     for (const auto& p : t.Posizioni) {
         const TFerro3D& f = p.Ferro;
         // Horizontal bars and hoops in plan (x, depth), vertical bars laid
-        // down (z along the sheet, depth across).
-        auto q = Orizzontale(f.Tipo) ? Proiezione(f, 0, 1) : Proiezione(f, 2, 1);
+        // down (z along the sheet, across it their legs: in depth, or along
+        // the wall for a starter's foot).
+        auto estensione = [&](int k) {
+            float a = 1e30f, b = -1e30f;
+            for (const auto& v : f.Vert) {
+                const float c = k == 0 ? v.X : v.Y;
+                a = std::min(a, c);
+                b = std::max(b, c);
+            }
+            return f.Vert.empty() ? 0.0f : b - a;
+        };
+        auto q = Orizzontale(f.Tipo) ? Proiezione(f, 0, 1)
+                                     : Proiezione(f, 2, estensione(0) > estensione(1) ? 0 : 1);
         float x0 = 1e30f, y0 = 1e30f, y1 = -1e30f;
         for (const auto& s : q) {
             x0 = std::min(x0, s.X);
@@ -307,7 +362,7 @@ void DisegnaTavolaParete(fondazioni::TDestinazioneDxf& d, const checks::TGeometr
         std::snprintf(buf, sizeof buf, "Pos %d  n.%d %s%d L=%s", p.Numero, p.Quantita, kFiParete, f.Dia,
                       InteroParete(p.Lunghezza).c_str());
         testo(0, y + (y1 - y0) + 4, buf, "LD", GDL_LIV_PAR_PosFerri);
-        y -= (y1 - y0) + 3 * HTestoParete;
+        y -= (y1 - y0) + 4 * HTestoParete;
     }
 
     // Table of the bars: position, count, diameter, length, steel weight.

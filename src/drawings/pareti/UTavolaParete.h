@@ -14,6 +14,9 @@
 namespace checkdata {
 struct TParete;
 }
+namespace nubrel {
+class TInputMovra;
+}
 
 namespace drawings::pareti {
 
@@ -38,6 +41,15 @@ struct TFerriTavolaParete {
 // wall of the newer kind whose design the wall-section layout rebuilds,
 // the rows of its vertical bars and the hoops of its confined end zones.
 checks::TGeometriaFerriParete GeometriaFerriParete(const checkdata::TParete& p, int numero);
+
+// The starters and laps of wall record `p` as the layered sheets lay
+// them: the foundation under the wall (the search of the wall-check
+// input), the anchorage and lap of its vertical bars by the wall's
+// materials, and the wall standing on it. A record without pieces in the
+// model keeps none. Returns why the wall's input could not be built (empty
+// when it was): the bars are then laid without starters.
+std::string RipreseTavolaParete(const nubrel::TInputMovra& m, const checkdata::TParete& p,
+                                checks::TGeometriaFerriParete& g);
 
 // All bars of the wall and their positions.
 TFerriTavolaParete FerriTavolaParete(const checks::TGeometriaFerriParete& g);

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <set>
 
+#include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/UTimbroVerifiche.h"
 #include "drawings/fondazioni/UDisegnoPlinti.h"
@@ -179,14 +180,50 @@ TParteRep ParteRep(const nubrel::TInputMovra& m, int tipologia)
     return r;
 }
 
+// Clear length of a span in the concrete bill (cm): the rule of
+// LuceNettaCampata, and at an end on no column that frames into a wall of
+// its storey standing across it (a wall with that fixed line at one of
+// its ends, more than 10° off the span's line), half the thickest such
+// wall's thickness off, as at a wall across the span.
+double LuceNettaCampataCls(const nubrel::TInputMovra& m, const checkdata::TCampata& c, char forma)
+{
+    using namespace checkdata;
+    double L = LuceNettaCampata(c, forma);
+    if (FormaTipologia(forma) == TFormaTipologia::Fondazione) return L;
+    const int nf = m.FiliFissi.numFili();
+    auto mezzoMuro = [&](int filo, int altro) {
+        if (filo < 1 || filo > nf || altro < 1 || altro > nf) return 0.0;
+        const auto a = m.FiliFissi.getFilo(filo), b = m.FiliFissi.getFilo(altro);
+        const double ux = b.X - a.X, uy = b.Y - a.Y, lu = std::hypot(ux, uy);
+        if (!(lu > 0)) return 0.0;
+        double mezzo = 0;
+        for (int q = 1; q <= m.Muri.numElementi(c.Piano); ++q) {
+            const auto w = m.Muri.getMuro(q, c.Piano);
+            if (w.Filo1 != filo && w.Filo2 != filo) continue;
+            const int o = w.Filo1 == filo ? w.Filo2 : w.Filo1;
+            if (o < 1 || o > nf) continue;
+            const auto d = m.FiliFissi.getFilo(o);
+            const double wx = d.X - a.X, wy = d.Y - a.Y, lw = std::hypot(wx, wy);
+            if (!(lw > 0) || std::fabs(ux * wy - uy * wx) / (lu * lw) <= std::sin(10 * std::numbers::pi / 180)) continue;
+            mezzo = std::max(mezzo, w.Spessore / 2.0);
+        }
+        return mezzo;
+    };
+    auto appoggio = [](uint8_t n) { return n == NP_PilCa || n == NP_PilM || n == NP_ParOrt; };
+    if (!appoggio(c.NatPilIn)) L -= mezzoMuro(c.Ni, c.Nf);
+    if (!appoggio(c.NatPilFi)) L -= mezzoMuro(c.Nf, c.Ni);
+    return L;
+}
+
 } // namespace
 
 const char* const NotaContabilitaCls =
     "Travi: volume = area della sezione x luce netta (metà dell'appoggio tolta a ciascun estremo su pilastro o su "
-    "parete ortogonale; le travi di fondazione a luce intera); casseri = fondo e fianchi, meno lo spessore dei "
+    "parete ortogonale, metà dello spessore a un estremo senza pilastro su una parete del piano che vi termina di "
+    "traverso; le travi di fondazione a luce intera); casseri = fondo e fianchi, meno lo spessore dei "
     "solai che poggiano su ciascun lato. Travi REP (Tbs1, Tbs2, Tbs3): la base prefabbricata dei tipi Tbs1 e "
     "Tbs3 è tolta da sezione e fianchi; quella dei Tbs1 è computata in una riga a sé nel suo calcestruzzo. "
-    "Pilastri: volume = area x altezza, casseri = perimetro x altezza; pilastri composti acciaio-calcestruzzo: "
+    "Travi e pilastri esistenti (con le armature rilevate) di un edificio in valutazione: computati una volta valutati, qualunque ne sia l'esito. Pilastri: volume = area x altezza, casseri = perimetro x altezza; pilastri composti acciaio-calcestruzzo: "
     "volume = (D1 x D2 - area del profilo dal catalogo) x altezza, casseri = 2 (D1 + D2) x altezza, il profilo "
     "nel computo dell'acciaio. Plinti: volume = B x L x H, casseri = "
     "2 (B + L) H; il tronco di piramide e il bicchiere (pareti, foro, faccia superiore della base) come li "
@@ -263,8 +300,19 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
     std::vector<TCampata> campate;
     std::vector<TColonna> colonne;
     auto verificato = [](const auto& x) { return x.Mater == checkdata::MatCA && x.EsitoVerifica == checkdata::EV_OK; };
-    if (esiste(R::Travi)) campate = RecordFileVerifiche<TCampata>(verificato);
-    if (esiste(R::Pilastri)) colonne = RecordFileVerifiche<TColonna>(verificato);
+    // An existing member stands whatever its assessment found: once
+    // assessed it is billed, a failed one too. Under assessment a member is
+    // an existing one by its record's mark or by the bars put in for its
+    // first member (as its column line draws it).
+    const bool valutazione = checkdata::TModelloArmature(m).ValutazionePGA();
+    auto inOpera = [&](const auto& x) {
+        if (verificato(x)) return true;
+        if (!valutazione || x.Mater != checkdata::MatCA || x.EsitoVerifica == checkdata::EV_None) return false;
+        return x.Esistente ||
+               (x.Aste.Conta() >= 1 && checkdata::EsistonoArmatureAsta(m, x.Aste.Id[1].LocPia, x.Aste.Id[1].LocNum));
+    };
+    if (esiste(R::Travi)) campate = RecordFileVerifiche<TCampata>(inOpera);
+    if (esiste(R::Pilastri)) colonne = RecordFileVerifiche<TColonna>(inOpera);
     std::vector<checkdata::TParete> pareti;
     if (esiste(R::Pareti))
         pareti = RecordFileVerifiche<checkdata::TParete>(
@@ -336,7 +384,7 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
             [&](const TCampata& c) { return materialeSezione(c.Tipologia); },
             [&](const TCampata& c, double& vol, double& carp, double&) {
                 const auto& t = tip.Tipologia(c.Tipologia);
-                const double L = LuceNettaCampata(c, static_cast<char>(t.Forma));
+                const double L = LuceNettaCampataCls(m, c, static_cast<char>(t.Forma));
                 const TParteRep rep = ParteRep(m, c.Tipologia);
                 Dati[2] = std::to_string(c.Ni) + "-" + std::to_string(c.Nf) + rep.suffisso;
                 Dati[3] = l2(L);
@@ -375,7 +423,7 @@ void TContabilita::ContabilizzaClsCorpo(const nubrel::TInputMovra& m)
                 const TParteRep rep = ParteRep(m, c.Tipologia);
                 if (rep.tipo != 1 || rep.mat != k) return false;
                 const auto& t = tip.Tipologia(c.Tipologia);
-                const double L = LuceNettaCampata(c, static_cast<char>(t.Forma));
+                const double L = LuceNettaCampataCls(m, c, static_cast<char>(t.Forma));
                 if (!proprio) {
                     Dati[1] = StampaMat ? nomeCls(k) : "";
                     Dati[2] = std::to_string(c.Ni) + "-" + std::to_string(c.Nf) + rep.suffisso;

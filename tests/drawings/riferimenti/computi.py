@@ -532,6 +532,17 @@ def aree_catalogo():
     return a
 
 
+def in_opera(c):
+    """A concrete (material 0) beam or column is billed when its check was
+    satisfied (outcome 1), or when it is an existing member that was
+    assessed (any outcome but 0): it stands whether or not it passed. A
+    member is existing in a model under assessment, by its record's mark or
+    by bars put in for its first member."""
+    e = c.get("esistente", {})
+    esistente = e.get("valutazione", False) and (e.get("marcato", False) or e.get("armature", False))
+    return c["mater"] == 0 and (c["esito"] == 1 or (esistente and c["esito"] != 0))
+
+
 def cls(file):
     """Concrete volume [m3] = area x clear length (beams; half the support
     taken off at a column or a crossing wall, none for a foundation beam),
@@ -541,7 +552,8 @@ def cls(file):
     / axis length of the beam) of each floor panel that has the member's two
     fixed lines as a side (the slab's own formwork covers that strip of the
     beam's side, where the beam is formed); plinths 2 (B + L) H. Only checked (outcome 1) concrete
-    (material 0) members; plinths of outcome 1 but single piles (kind 13).
+    (material 0) members, and assessed existing beams and columns whatever
+    their outcome (in_opera); plinths of outcome 1 but single piles (kind 13).
     Rows by concrete in record order, a family TOTALE of the printed values,
     the storey's materials with a positive total, the structure's every
     named concrete."""
@@ -571,6 +583,28 @@ def cls(file):
                         break
             return t
 
+        def mezzo_muro(s, f, altro):
+            """Half the thickness of the thickest wall of storey s with an end
+            at fixed line f standing across the span f-altro (its line more
+            than 10 degrees off the span's: |sin| of the angle above sin 10)."""
+            if str(f) not in g["fili"] or str(altro) not in g["fili"]:
+                return 0.0
+            a, b = g["fili"][str(f)], g["fili"][str(altro)]
+            u = (b[0] - a[0], b[1] - a[1])
+            mezzo = 0.0
+            for w in g["muri"]:
+                if w[0] != s or f not in (w[1], w[2]):
+                    continue
+                o = w[2] if w[1] == f else w[1]
+                if str(o) not in g["fili"]:
+                    continue
+                d = g["fili"][str(o)]
+                v = (d[0] - a[0], d[1] - a[1])
+                seno = abs(u[0] * v[1] - u[1] * v[0]) / (math.hypot(*u) * math.hypot(*v))
+                if seno > math.sin(math.radians(10)):
+                    mezzo = max(mezzo, w[3] / 2)
+            return mezzo
+
         # Lattice-girder beams (a "rep" entry: the girder type's kind,
         # precast height in mm, its concrete): the fixed lines take " Tbs1"
         # (kind 1), " Tbs2" (kind 0) or " Tbs3" (kind 2); with a precast base
@@ -580,11 +614,14 @@ def cls(file):
         # when the concrete is the beam's.
         fam = []
         for c in g["campate"]:
-            if c["piano"] != s or c["mater"] != 0 or c["esito"] != 1:
+            if c["piano"] != s or not in_opera(c):
                 continue
             L = c["luce"]
             if c["forma"] != "F":
                 L -= (c["ci"] / 2 if c["si"] in APPOGGI else 0) + (c["cf"] / 2 if c["sf"] in APPOGGI else 0)
+                # an end on no column framing into a wall across it
+                L -= (0 if c["si"] in APPOGGI else mezzo_muro(s, c["ni"], c["nf"])) + \
+                     (0 if c["sf"] in APPOGGI else mezzo_muro(s, c["nf"], c["ni"]))
             A = area_sezione(c["forma"], c["d"], c["h"])
             P = cassero_trave(c["forma"], c["d"], c["h"])
             fili = "%d-%d" % (c["ni"], c["nf"])
@@ -612,7 +649,7 @@ def cls(file):
         gruppi = [("Travi", "Luce [ml]", "TIPO", "Magro [m³]", fam)]
         fam = []
         for c in g["colonne"]:
-            if c["piano"] != s or c["mater"] != 0 or c["esito"] != 1:
+            if c["piano"] != s or not in_opera(c):
                 continue
             vol = area_pilastro(c) * c["luce"] / 1e6
             carp = cassero_pilastro(c["forma"], c["d"]) * c["luce"] / 1e4

@@ -20,6 +20,9 @@ Piers (walls with openings): starters from the raft's bottom cover
 lbd - 47) turned inwards, up to l0 above the base; the first storey's bars
 from the base to 300 + l0 (lapped into the wall above); the second
 storey's bars to 300 - 3 with a 10 phi hook (nothing above).
+The single-layer sheet (older walls, test_pareti_tavola.cpp) lays the
+same starters at its vertical bars: down 47 cm with the same foot, up to
+l0; its first storey's bars up to 300 + l0.
 Core walls (laid by panel): the clearance G = cover + phi_V/2; starters
 from -50 + G with a bend across to the other face's bar axis
 (thickness - 2 cover - 2 phi_O - phi_V; 20 cm walls, phi_O 8) up to l0;
@@ -33,7 +36,7 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/drawings/test_pareti_aperture_disegno.cpp",)
+TEST_CPP = ("tests/drawings/test_pareti_aperture_disegno.cpp", "tests/drawings/test_pareti_tavola.cpp")
 
 fck, fyk, gs, gc = 25.0, 450.0, 1.15, 1.5
 fctk = 0.7 * 0.30 * fck ** (2.0 / 3.0)
