@@ -340,6 +340,17 @@ bool SollecitazioniSezionePareteCA(const std::vector<std::vector<double>>& righe
     return true;
 }
 
+bool TrascuraTrazionePareteCA(const checkdata::TPreferenzeVerifiche* p)
+{
+    return p && !static_cast<bool>(p->Slu.PareteCA.ConsideraSNtraz);
+}
+
+void TrascuraTrazioneSezionePareteCA(TSollSezionePareteCA& s)
+{
+    s.N1 = std::max(s.N1, 0.0);
+    s.N2 = std::max(s.N2, 0.0);
+}
+
 double AmplificazioneTaglioParete(char classe, double q, double MRd, double MEd, double rapportoSe)
 {
     if (classe == 'B' || classe == 'M')
@@ -1009,6 +1020,7 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
     // refuses the wall (`validi` false): its check would rest on the rows
     // that are left.
     bool validi = true;
+    const bool trascuraTrazione = TrascuraTrazionePareteCA(c.Preferenze);
     auto sezioniInviluppo = [&](const TMatriceSollMaschio& mm, bool ancheVuote) {
         std::vector<TSollSezionePareteCA> out;
         for (std::size_t k = 0; k < 2 && k < mm.size(); ++k) {
@@ -1017,6 +1029,8 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
                 validi = false;
                 continue;
             }
+            if (trascuraTrazione)
+                TrascuraTrazioneSezionePareteCA(s);
             bool righe = false;
             for (std::size_t r = 1; r < mm[k].size(); ++r)
                 righe = righe || mm[k][r].size() >= 6;
@@ -1183,6 +1197,7 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
                 in.Coeff_Omog = dg.Materiali.CoeffOmogeneizzazione;
         }
         in.BEffettuaVer_Taglio = d.VerificaTaglio;
+        in.BTrascuraSfNormTrazione = trascuraTrazione;
         in.Bool_Zona_Sismica = d.Classe == 'A' || d.Classe == 'B' || d.Classe == 'H' || d.Classe == 'M';
         in.Bool_DispArmUnif_Vert = c.Preferenze && c.Preferenze->Slu.PareteCA.Disp_Arm_Unif;
         in.Cot_Teta_min = d.CotMin;
