@@ -146,8 +146,12 @@ TEST(PareteSismicaPreferenze, VerificheECriteri)
     EXPECT_FALSE(v.BEffVer_TE_F);
     EXPECT_TRUE(v.BEffVer_Fess_F);
     EXPECT_FALSE(v.BEffVer_Fess_R);
-    EXPECT_TRUE(v.BTrascuraSfNormTrazione);
+    // The walls' axial tension counts unless the user sets it aside.
+    EXPECT_FALSE(v.BTrascuraSfNormTrazione);
     EXPECT_FALSE(v.BArmX_ParToz);
+    p->Slu.PareteCA.ConsideraSNtraz = false;
+    EXPECT_TRUE(PreferenzeVerificaParete(*p, 0).BTrascuraSfNormTrazione);
+    p->Slu.PareteCA.ConsideraSNtraz = true;
     p->Slu.PareteCA.EseguiVerTag = false;
     EXPECT_FALSE(PreferenzeVerificaParete(*p, 0).BEffVer_Taglio_SLD);
     EXPECT_FALSE(PreferenzeVerificaParete(*p, 1).BEffVer_TE_R); // no serviceability checks under PGA assessment

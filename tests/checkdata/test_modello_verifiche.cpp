@@ -137,7 +137,7 @@ TEST(ModelloVerifiche, PreferenzeDefaultDellEdificioEsempio)
 {
     const auto m = Esempio();
     const auto p = Preferenze(*m);
-    EXPECT_EQ(p->Versione, 114);
+    EXPECT_EQ(p->Versione, 115);
     for (const auto& b : p->Piano) { // every storey 0..51, used or not
         EXPECT_EQ(b.b[0], 14);
         EXPECT_EQ(b.b[418], 12);

@@ -60,7 +60,7 @@ TEST(PreferenzeVerifiche, Default)
 {
     const auto m = Modello(6, 3);
     auto p = Default(m);
-    EXPECT_EQ(p->Versione, 114);
+    EXPECT_EQ(p->Versione, 115);
     for (const auto& b : p->Piano) {
         EXPECT_EQ(b.b[0], 14);
         EXPECT_EQ(b.b[418], 12);
@@ -149,11 +149,11 @@ TEST(PreferenzeVerifiche, DimensioniDelFilePerVersione)
     struct {
         int32_t versione;
         std::size_t byte;
-    } casi[] = {{0, 276011}, {114, 276011}, {104, 254894}, {27, 186113}};
+    } casi[] = {{0, 276011}, {115, 276011}, {114, 276011}, {104, 254894}, {27, 186113}};
     for (const auto& c : casi) {
         auto p = Default(m);
         EXPECT_EQ(Scrivi(m, c.versione, *p).size(), c.byte) << c.versione;
-        EXPECT_EQ(p->Versione, c.versione == 0 ? 114 : c.versione);
+        EXPECT_EQ(p->Versione, c.versione == 0 ? 115 : c.versione);
     }
 }
 
@@ -188,7 +188,7 @@ TEST(PreferenzeVerifiche, Versione112)
     p->VerNodoUsaCirc_7_2019 = true;
     p->Slu.TraveTbs2.ModGrecaDefo = true;
     auto l = Leggi(m, Scrivi(m, 112, *p));
-    EXPECT_EQ(l->Versione, 114);
+    EXPECT_EQ(l->Versione, 115);
     for (const auto& b : l->Piano) {
         EXPECT_EQ(b.b[4526], 77);
         EXPECT_EQ(b.b[4527], 66);
@@ -248,7 +248,7 @@ TEST(PreferenzeVerifiche, VersioniAntiche)
         EXPECT_EQ(l->Varie.DatiMartel.E[1].V9, 1234.0f);
         EXPECT_EQ(Val(l->Varie.DatiMartel.E[1].V0), 15.0f);
         EXPECT_EQ(l->OLD_DurAzElemLegno[4][1], 3);
-        EXPECT_EQ(l->Versione, 114);
+        EXPECT_EQ(l->Versione, 115);
     }
     // Version 88: the second byte of every pair is cleared.
     {
@@ -305,7 +305,7 @@ TEST(PreferenzeVerifiche, BlocchiMancantiOEccedenti)
     EXPECT_EQ(l->Piano[40].b[1], 55);
     EXPECT_EQ(l->Piano[41].b[1], 24);
     EXPECT_FLOAT_EQ(l->Slu.TraveCA.CotTetaMax, 2.0f);
-    EXPECT_EQ(l->Versione, 114);
+    EXPECT_EQ(l->Versione, 115);
 
     // N = 52: refused, the defaults stay.
     auto lungo = dati;
@@ -315,10 +315,28 @@ TEST(PreferenzeVerifiche, BlocchiMancantiOEccedenti)
 
     // A later version is read with the current layout and keeps its number.
     auto nuovo = dati;
-    const int32_t v115 = 115;
-    std::memcpy(nuovo.data(), &v115, 4);
+    const int32_t v116 = 116;
+    std::memcpy(nuovo.data(), &v116, 4);
     nuovo.push_back(1);
-    EXPECT_EQ(Leggi(m, nuovo)->Versione, 115);
+    EXPECT_EQ(Leggi(m, nuovo)->Versione, 116);
+}
+
+// The walls' switch of the axial tension is a check input from version 115:
+// new preferences consider the tension; a file written before reads as
+// "consider" whatever it held (the switch was read by no check, and its old
+// default was "neglect"); a file of 115 keeps the user's "neglect".
+TEST(PreferenzeVerifiche, TrazionePareteDaVersione115)
+{
+    const auto m = Modello(6);
+    auto p = Default(m);
+    EXPECT_TRUE(p->Slu.PareteCA.ConsideraSNtraz);
+    p->Slu.PareteCA.ConsideraSNtraz = false;
+    for (int32_t v : {114, 100, 11, 5})
+        EXPECT_TRUE(Leggi(m, Scrivi(m, v, *p))->Slu.PareteCA.ConsideraSNtraz) << v;
+    p = Default(m);
+    p->Slu.PareteCA.ConsideraSNtraz = false;
+    EXPECT_FALSE(Leggi(m, Scrivi(m, 0, *p))->Slu.PareteCA.ConsideraSNtraz);
+    EXPECT_FALSE(Leggi(m, Scrivi(m, 115, *p))->Slu.PareteCA.ConsideraSNtraz);
 }
 
 using FilePreferenze = CartellaLavoro;

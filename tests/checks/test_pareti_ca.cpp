@@ -297,6 +297,62 @@ TEST(PareteCA, ProgettoBarreVerticali)
     EXPECT_GT(r2.VRds, 0.0);
 }
 
+// The walls' preference on their axial tension. The wall of the script in
+// tension, N -60000 daN, M 1.2e7 daN·cm (riferimenti/pareti_trazione.py,
+// NTC 2018 §4.1.2.3.4): considered, MRd 11551398.7 (factor 0.96262, bending
+// fails); set aside by the user, the section is checked at N 0, MRd
+// 19040808.7 (factor 1.58673), and its shear with it. The cut's rows keep
+// the solver's sign
+// (tension positive); compressions are never touched.
+TEST(PareteCA, TrazioneTrascurataDallaPreferenza)
+{
+    const TDatiPareteCA d = PareteAMano();
+    // Row 0 the header; [1] shear, [3] axial force, [5] in-plane moment.
+    const std::vector<std::vector<double>> righe = {
+        {}, {0, 2000, 0, 60000, 0, 1.2e7}, {0, 1500, 0, 60000, 0, -1.2e7}};
+    TSollSezionePareteCA s;
+    ASSERT_TRUE(SollecitazioniSezionePareteCA(righe, 0, s));
+    EXPECT_DOUBLE_EQ(s.N1, -60000);
+    EXPECT_DOUBLE_EQ(s.N2, -60000);
+
+    auto pref = std::make_unique<checkdata::TPreferenzeVerifiche>();
+    EXPECT_FALSE(TrascuraTrazionePareteCA(pref.get())); // considered unless switched off
+    EXPECT_FALSE(TrascuraTrazionePareteCA(nullptr));
+    const auto considerata = VerificaSezionePezzoPareteCA(d, s);
+    EXPECT_NEAR(considerata.NEd, -60000, 1e-6);
+    EXPECT_NEAR(considerata.MRd, 11551398.7, 0.005 * 11551398.7);
+    EXPECT_NEAR(considerata.CoeffFlessione, 0.96262, 0.005 * 0.96262);
+    EXPECT_EQ(considerata.CodFlessione, CodPareteCAFlessione);
+
+    pref->Slu.PareteCA.ConsideraSNtraz = false;
+    ASSERT_TRUE(TrascuraTrazionePareteCA(pref.get()));
+    TSollSezionePareteCA n = s;
+    TrascuraTrazioneSezionePareteCA(n);
+    EXPECT_DOUBLE_EQ(n.N1, 0);
+    EXPECT_DOUBLE_EQ(n.N2, 0);
+    EXPECT_DOUBLE_EQ(n.M, s.M);
+    EXPECT_DOUBLE_EQ(n.V, s.V);
+    const auto trascurata = VerificaSezionePezzoPareteCA(d, n);
+    EXPECT_DOUBLE_EQ(trascurata.NEd, 0);
+    EXPECT_NEAR(trascurata.MRd, 19040808.7, 0.005 * 19040808.7);
+    EXPECT_NEAR(trascurata.CoeffFlessione, 1.58673, 0.005 * 1.58673);
+    EXPECT_EQ(trascurata.CodFlessione, 0);
+    // N enters the shear by the sliding friction (NTC 2018 (7.4.23), its
+    // xi from the bending check): VRd 54233.9 with the tension, 69484.9
+    // without (Vdd 35029.7, Vfd 19204.2 and 34455.2); the web crushing
+    // (VRdmax 162892.2) takes alpha_c of a compression only.
+    EXPECT_NEAR(considerata.VRd, 54233.9, 0.005 * 54233.9);
+    EXPECT_NEAR(trascurata.VRd, 69484.9, 0.005 * 69484.9);
+    EXPECT_NEAR(trascurata.VRdMax, considerata.VRdMax, 1e-6 * considerata.VRdMax);
+
+    // One row in tension, one in compression: only the tension goes.
+    TSollSezionePareteCA m;
+    ASSERT_TRUE(SollecitazioniSezionePareteCA({{}, {0, 0, 0, -80000, 0, 1e6}, {0, 0, 0, 30000, 0, 1e6}}, 0, m));
+    TrascuraTrazioneSezionePareteCA(m);
+    EXPECT_DOUBLE_EQ(m.N1, 80000);
+    EXPECT_DOUBLE_EQ(m.N2, 0);
+}
+
 // Bad data give a code and an Italian message, never a NaN.
 TEST(PareteCA, DatiDegeneri)
 {

@@ -823,3 +823,104 @@ TEST(ProgettoPareti, LimitiUniformiPila)
         EXPECT_EQ(r.Codici[ByteProgParete::PassoVertUtente], 0);
     }
 }
+
+// The boundary elements of a plain wall's critical storey in class DCH
+// (EN 1998-1 5.5.3.4.5) and CD"A" (NTC 2018 §7.4.6.2.4): hoops as a
+// high-ductility column's, min(b0/3, 12.5 cm, 6 φv) apart with b0 to their
+// centreline, at least 0.4 φv (both steels alike) made even; class DCM and
+// CD"B" keep the storey's 8 φv and 10 cm and 6 mm ties.
+TEST(ProgettoPareti, ElementiConfinatiAltaDuttilita)
+{
+    struct Caso {
+        vantor::TNormativa norma;
+        char classe;
+        bool alta;
+    };
+    for (const Caso c : {Caso{vantor::TNormativa::Eurocodici, 'H', true}, Caso{vantor::TNormativa::DM2018, 'A', true},
+                         Caso{vantor::TNormativa::Eurocodici, 'M', false}, Caso{vantor::TNormativa::DM2018, 'B', false}}) {
+        SCOPED_TRACE(std::string(1, c.classe));
+        EXPECT_EQ(ConfinamentoAltaDuttilitaParete(c.norma, c.classe), c.alta);
+        TDatiPareteCA d = PareteProgettoAMano();
+        d.Normativa = c.norma;
+        d.Classe = c.classe;
+        auto p = ProgettoAMano();
+        p.FiMinV = 16;
+        const auto r = ProgettaVerificaPianoPareteCA(d, p);
+        ASSERT_TRUE(r.ZonaCritica);
+        const int fi = r.Vert.Fi;
+        ASSERT_GE(fi, 16);
+        int fiW = static_cast<int>(std::floor(0.4 * fi));
+        fiW = std::max(6, fiW + (fiW % 2));
+        EXPECT_LE(r.PassoOrizz, std::min(8 * fi / 10.0, 10.0) + 1e-9);
+        if (c.alta) {
+            EXPECT_EQ(r.FiLegature, fiW);
+            EXPECT_GE(r.FiOrizz, fiW);
+            const double b0 = c.norma == vantor::TNormativa::Eurocodici ? 30 - 2 * 3 - fiW / 10.0 : 30;
+            EXPECT_LE(r.PassoOrizz, std::min({b0 / 3, 12.5, 6 * fi / 10.0}) + 1e-9);
+        } else {
+            EXPECT_EQ(r.FiLegature, 6);
+        }
+    }
+}
+
+// The base of a plain DCH wall's critical storey, by hand
+// (riferimenti/pareti_confinate_dch.py): 400 x 30 cm, 25 rows of two 16 mm
+// bars (6 an end band at 10 cm, 13 in the 280 cm web), N 120000, MEd 3.0e7,
+// MRd 8.0e7 daN·cm, q0 3, TC 0.5 s, T1 0.4 s. The rule (5.20) alone would
+// hold with 6 mm hoops every 14 cm (omega_wd 0.10670); the least omega_wd
+// 0.12 of DCH walls takes them to 12 cm (0.12272, alpha omega_wd 0.06491
+// against -0.00626). The element, 60 cm by max(0.15 lw, 1.5 bw), must be
+// xu (1 - eps_cu2/eps_cu2,c) long: 80.905 cm, the hoops designed on it.
+TEST(ProgettoPareti, ElementiConfinatiDCH)
+{
+    TDatiPareteCA d = PareteProgettoAMano();
+    d.L = 400;
+    d.Normativa = vantor::TNormativa::Eurocodici;
+    d.Classe = 'H';
+    TProgettoPianoPareteCA p;
+    p.ZonaCritica = true;
+    auto& a = p.Vert;
+    a.Uniforme = false;
+    a.lc = 60;
+    a.lm = 280;
+    a.Fi = 16;
+    a.PassoBordo = a.PassoEffBordo = 10;
+    a.BarreBordo = 6;
+    a.BarreCentro = 13;
+    a.Bordo = 4.6;
+    for (int k = 0; k < 6; ++k)
+        a.Posizioni.push_back(4.6 + 10 * k);
+    const double passoAnima = (400 - 2 * 54.6) / 14;
+    for (int k = 1; k <= 13; ++k)
+        a.Posizioni.push_back(54.6 + passoAnima * k);
+    for (int k = 5; k >= 0; --k)
+        a.Posizioni.push_back(400 - 4.6 - 10 * k);
+    ASSERT_EQ(a.Posizioni.size(), 25u);
+    p.FiLegature = 6;
+    p.FiOrizz = 8;
+    p.PassoOrizz = 14;
+    p.LunghezzaConfinata = 60;
+    TRisultatoSezionePareteCA base;
+    base.MRd = 8.0e7;
+    p.Slu = {base};
+    TSollSezionePareteCA s;
+    s.N1 = s.N2 = 120000;
+    s.M = 3.0e7;
+    const auto r = DuttilitaBasePareteCA(d, p, s, 0.5, 0.4);
+    EXPECT_TRUE(r.Dettagli.Verificata);
+    EXPECT_EQ(r.Dettagli.FiStaffe, 6);
+    EXPECT_DOUBLE_EQ(r.Dettagli.Passo, 12.0);
+    EXPECT_NEAR(r.Dettagli.OmegaWd, 0.12272, 5e-5);
+    EXPECT_NEAR(r.Dettagli.AlfaOmega, 0.06491, 5e-5);
+    EXPECT_NEAR(r.Dettagli.Richiesto, -0.00626, 5e-5);
+    EXPECT_NEAR(r.LunghezzaConfinata, 80.905, 0.005);
+    // The same storey under NTC 2018: no least omega_wd, no xu rule; the
+    // rule holds at the first spacing.
+    TDatiPareteCA n = d;
+    n.Normativa = vantor::TNormativa::DM2018;
+    n.Classe = 'A';
+    const auto rn = DuttilitaBasePareteCA(n, p, s, 0.5, 0.4);
+    EXPECT_DOUBLE_EQ(rn.Dettagli.Passo, 14.0);
+    EXPECT_NEAR(rn.Dettagli.OmegaWd, 0.10670, 5e-4);
+    EXPECT_DOUBLE_EQ(rn.LunghezzaConfinata, 60);
+}

@@ -215,6 +215,42 @@ TEST(PareteRegolareProgetto, BordiEAnimaAMano)
     EXPECT_GE(2 * (perBanda - 1) * AreaBarraRegolare(14) / (30 * 80), 0.01);
 }
 
+// The user's neglect of the walls' axial tension reaches the regular
+// walls' design and checks: the wall in tension (40000 and 20000 daN at the
+// base, the solver's sign positive) designed with the tension set aside is
+// the wall designed under no axial force there; with the tension it takes
+// more bars and its sections keep their tension.
+TEST(PareteRegolareProgetto, TrazioneTrascurata)
+{
+    auto carichi = [](float n1, float n2) {
+        auto in = LastraRegolareAMano();
+        in.CarSoll.assign(1, TCarichiLastra{});
+        AggiungiSollecitazioneSezioneSLU(in.CarSoll[0], 300, -60000, 2e7, 0, 4000, -80000, -2e7, 0, -4000);
+        AggiungiSollecitazioneSezioneSLU(in.CarSoll[0], 0, n1, 6e7, 0, 15000, n2, -6e7, 0, -15000);
+        return in;
+    };
+    auto in = carichi(40000, 20000);
+    TDatiOut_ProgettoEVerificaParete_M2_New considerata, trascurata, zero;
+    ProgettaVerificaSezioniPareteCA(in, considerata);
+    in.BTrascuraSfNormTrazione = true;
+    ProgettaVerificaSezioniPareteCA(in, trascurata);
+    ProgettaVerificaSezioniPareteCA(carichi(0, 0), zero);
+    ASSERT_EQ(considerata.Ver_FlexComp_Out[0].size(), 2u);
+    ASSERT_EQ(trascurata.Ver_FlexComp_Out[0].size(), 2u);
+    ASSERT_EQ(zero.Ver_FlexComp_Out[0].size(), 2u);
+    const auto& bc = considerata.Ver_FlexComp_Out[0][0];
+    const auto& bt = trascurata.Ver_FlexComp_Out[0][0];
+    const auto& bz = zero.Ver_FlexComp_Out[0][0];
+    EXPECT_NEAR(bc.NEd, -40000, 1e-6);
+    EXPECT_DOUBLE_EQ(bt.NEd, 0);
+    EXPECT_DOUBLE_EQ(bt.MRd, bz.MRd);
+    EXPECT_EQ(trascurata.Progetti[0].Vert.Posizioni, zero.Progetti[0].Vert.Posizioni);
+    EXPECT_EQ(trascurata.Progetti[0].Vert.Fi, zero.Progetti[0].Vert.Fi);
+    EXPECT_GT(considerata.Progetti[0].Vert.Area(), trascurata.Progetti[0].Vert.Area());
+    // The top, in compression, is the same in the three.
+    EXPECT_DOUBLE_EQ(considerata.Ver_FlexComp_Out[0][1].NEd, trascurata.Ver_FlexComp_Out[0][1].NEd);
+}
+
 // Script part 2b: the same wall under light forces with the user's largest
 // vertical diameter 12 mm: its 80 cm end bands need 24 cm² (1 %) and hold
 // at most 9 rows of two 12 mm bars (20.36 cm²): code 119, the piece fails

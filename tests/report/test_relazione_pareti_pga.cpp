@@ -688,6 +688,43 @@ TEST(RelazioneParetiPGA, CapacitaDeformazioneParetiSLO)
             EXPECT_NE(slc[k].maschi[q].testa.cap, slo[k].maschi[q].testa.cap);
         }
     }
+    // The collapse capacity of each pier end from its own record's figures,
+    // the package's plastic hinge (Circolare 2019 C8.7.2.5, EN 1998-3
+    // A.3.2.2): θu = (θy + (φu − φy) Lpl (1 − 0.5 min(Lpl/Lv, 2))) / γel,
+    // γel 1.5, a wall's divided by 1.6, the existing building's members
+    // without seismic detailing × 0.85: a divisor of 2.82 on θy and the
+    // plastic part. It may come out below the SLO yield rotation θy of the
+    // same end, and does here: the base of the first wall, θy 0.002617 at
+    // SLO, θu 0.002177 at SLC (θy 0.002609, plastic part 0.003536); the top
+    // of the second, whose shear span M/V (13.8 cm) is shorter than half its
+    // hinge (101.1 cm), keeps no plastic part, θu = θy / 2.82. That is the
+    // formula, not a fault of units, shear span, section depth or φy: the
+    // record keeps θy beside the capacity for the reader.
+    int sottoSnervamento = 0;
+    for (std::size_t k = 0; k < slo.size() && k < slc.size(); ++k)
+        for (std::size_t q = 0; q < slo[k].maschi.size() && q < slc[k].maschi.size(); ++q)
+            for (int r = 0; r < 2; ++r) {
+                SCOPED_TRACE(std::to_string(k) + "/" + std::to_string(q) + "/" + std::to_string(r));
+                const auto& u = r == 0 ? slc[k].maschi[q].piede : slc[k].maschi[q].testa;
+                const auto& o = r == 0 ? slo[k].maschi[q].piede : slo[k].maschi[q].testa;
+                ASSERT_GT(u.Lv, 0.0f);
+                const double plastica =
+                    (double(u.phiU) - u.phiY) * u.Lpl * (1 - 0.5 * std::min(double(u.Lpl) / u.Lv, 2.0));
+                const double mano = (u.thetaY + plastica) / 1.5 / 1.6 * 0.85;
+                EXPECT_NEAR(u.cap, mano, 2e-6 * mano + 1e-9);
+                sottoSnervamento += u.cap < o.thetaY ? 1 : 0;
+            }
+    ASSERT_EQ(slc.size(), 2u);
+    ASSERT_FALSE(slc[0].maschi.empty());
+    ASSERT_FALSE(slc[1].maschi.empty());
+    EXPECT_NEAR(slo[0].maschi[0].piede.thetaY, 0.002617, 5e-6);
+    EXPECT_NEAR(slc[0].maschi[0].piede.thetaY, 0.002609, 5e-6);
+    EXPECT_NEAR(slc[0].maschi[0].piede.cap, 0.002177, 5e-6);
+    EXPECT_LT(slc[0].maschi[0].piede.cap, slo[0].maschi[0].piede.thetaY);
+    const auto& cima = slc[1].maschi[0].testa;
+    EXPECT_LT(2 * cima.Lv, cima.Lpl);
+    EXPECT_NEAR(cima.cap, cima.thetaY / 1.5 / 1.6 * 0.85, 1e-8);
+    EXPECT_GE(sottoSnervamento, 2);
     auto& pr = checkdata::PreferenzeVerifiche();
     const auto prima = pr.Sld;
     pr.Sld.EseguiVerifica = true;

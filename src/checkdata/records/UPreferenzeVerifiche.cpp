@@ -528,6 +528,9 @@ void DefaultCompleti(const TDatiModelloVerifiche& m, TPreferenzeVerifiche& p)
     s.IsolatoreSismico.TrazMaxAuto = true;
     auto& pc = s.PareteCA;
     pc.EseguiVerTag = true;
+    // The walls' axial tension counts unless the user sets it aside:
+    // neglecting it raises a tensioned wall's resisting moment.
+    pc.ConsideraSNtraz = true;
     pc.MaxRappMaxMin = 30;
     pc.CotTetaMin = 1;
     pc.CotTetaMax = 2.5f;

@@ -100,9 +100,10 @@ struct TPreferenzeVerifiche_Slu_IsolatoreSismico {
     uint8_t Persi[388] = {};
 };
 struct TPreferenzeVerifiche_Slu_PareteCA {
-    // The walls' shear check is on unless the user switches it off: also
-    // in preferences that no file or default has filled yet.
-    TBool EseguiVerTag = true, ConsideraSNtraz;
+    // The walls' shear check is on, and their axial tension counts, unless
+    // the user switches them off: also in preferences that no file or
+    // default has filled yet.
+    TBool EseguiVerTag = true, ConsideraSNtraz = true;
     uint8_t MaxRappMaxMin = 0;
     TBool ConsStressTermVerCompr;
     float CotTetaMin = 0, CotTetaMax = 0;
@@ -397,7 +398,11 @@ static_assert(sizeof(TPreferenzeVerifiche_Ovrum) == 423 && sizeof(TPreferenzeVer
 static_assert(sizeof(TPlintiVer) == 799 && sizeof(TPreferenzeVerifichePiano) == 4932);
 static_assert(sizeof(TPreferenzeVerifiche) == 276312);
 
-constexpr int32_t VersionePreferenzeCorrente = 114;
+// From 115 on the walls' switch of the axial tension is read by the
+// checks: files written before it held a switch that nothing read (most of
+// them with its old default "neglect"), so they read as "consider", the
+// safe side; a file from 115 on keeps the user's choice.
+constexpr int32_t VersionePreferenzeCorrente = 115;
 
 // The program's one instance.
 TPreferenzeVerifiche& PreferenzeVerifiche();
@@ -449,7 +454,7 @@ struct TOpzioniCalcoloPGA {
          TraveCA_ConsideraSNtrazioneTraviFond = false, TraveCA_ConsideraSNtrazioneTraviElev = false;
     float TraveCA_CotTetaMin = 1, TraveCA_CotTetaMax = 2.5f;
     bool TraveMe_Ver_Stab_Fles_Tors = false, TraveMe_Ver_Stab_Pann_Anim = false;
-    bool PareteCA_EseguiVerTag = true, PareteCA_ConsideraSNtraz = false;
+    bool PareteCA_EseguiVerTag = true, PareteCA_ConsideraSNtraz = true;
     float PareteCA_CotTetaMin = 1, PareteCA_CotTetaMax = 2.5f;
     float PareteMur_VerEC6_CarVento = 60, PareteMur_FsuHmin = 0.3f;
     bool PareteMur_VerTaglDiag = true;

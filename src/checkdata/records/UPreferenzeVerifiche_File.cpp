@@ -669,6 +669,10 @@ void LeggiPreferenzeVerificheDaFlusso(const TDatiModelloVerifiche& m, TFlusso& s
         }
         if (v <= 82)
             w.UsaSpettroEl_NonDiss = true;
+        // The switch became a check input with 115: what older files hold
+        // was never the user's reading of a check, the tension counts.
+        if (v <= 114)
+            w.ConsideraSNtraz = true;
     }
     LeggiImg(s, u.PareteMur);
     if (v >= 26)

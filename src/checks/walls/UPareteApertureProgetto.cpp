@@ -760,7 +760,8 @@ TRisultatoDuttilitaAperture VerificaDettagliDuttilitaAperture(const TDatiDuttili
     r.EpsSyd = d.fydW / d.Es;
     r.AlfaOmega = r.Alfa * r.OmegaWd;
     r.Richiesto = 30 * r.MuPhi * (r.NuD + r.OmegaV) * r.EpsSyd * d.t / r.b0 - 0.035;
-    r.Verificata = std::isfinite(r.AlfaOmega) && std::isfinite(r.Richiesto) && r.AlfaOmega >= r.Richiesto;
+    r.Verificata = std::isfinite(r.AlfaOmega) && std::isfinite(r.Richiesto) && r.AlfaOmega >= r.Richiesto &&
+                   !(r.OmegaWd < d.OmegaWdMin);
     r.Codice = r.Verificata ? 0 : CodDuttilita;
     return r;
 }

@@ -445,6 +445,9 @@ struct TDatiDuttilitaAperture {
     double fcd = 0, fydV = 0, fydW = 0, Es = 2.0e6;
     uint8_t FiStaffeIniziale = 6;
     double PassoIniziale = 10;           // the edge bars' spacing of the layout rules
+    // The least ωwd of the boundary elements besides the rule (EN 1998-1
+    // 5.5.3.4.5, DCH walls: 0.12); 0 none.
+    double OmegaWdMin = 0;
 };
 struct TRisultatoDuttilitaAperture {
     bool Verificata = false;

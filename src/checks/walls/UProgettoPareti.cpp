@@ -100,6 +100,12 @@ int NumeroBarreNonLegate(int n, double sv, double sh)
 
 int NumeroLegatureParete(vantor::TNormativa norma) { return norma == vantor::TNormativa::DM2008 ? 9 : 6; }
 
+bool ConfinamentoAltaDuttilitaParete(vantor::TNormativa norma, char classe)
+{
+    return (norma == vantor::TNormativa::Eurocodici && classe == 'H') ||
+           (norma == vantor::TNormativa::DM2018 && classe == 'A');
+}
+
 int DiametroMaxVerticaleParete(vantor::TNormativa norma, bool sismica, double s)
 {
     if (norma == vantor::TNormativa::Eurocodici || !sismica)
@@ -764,6 +770,21 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
                                      .Max;
         r.PassoOrizz = std::min({r.PassoOrizz, 8 * a.Fi / 10.0, 10.0, passoConf});
     }
+    // A high-ductility wall's critical storey: its confined boundary
+    // elements hooped as a high-ductility column's critical region (EN
+    // 1998-1 5.5.3.4.5 with 5.5.3.2.2(12): spacing min(b0/3, 12.5 cm,
+    // 6 φv), b0 to the hoops' centreline, diameter at least 0.4 φv
+    // √(fydV/fydH); NTC 2018 §7.4.6.2.4 with §7.4.6.2.2 for CD"A"), the
+    // rule the piers of walls with openings take.
+    const bool confinataAlta = r.ZonaCritica && !p.IgnoraPrescrizioni && ConfinamentoAltaDuttilitaParete(norma, classe);
+    TLegatureAperture confinata;
+    if (confinataAlta) {
+        confinata = LegatureMaschioAperture(norma, classe, true, true, d.L, d.t, d.Copriferro,
+                                            static_cast<uint8_t>(std::clamp(a.Fi, 0, 255)), a.PassoBordo,
+                                            static_cast<uint8_t>(std::clamp(r.FiOrizz, 0, 255)), r.PassoOrizz, d.fyd,
+                                            d.fyd);
+        r.PassoOrizz = std::min(r.PassoOrizz, confinata.PassoZonaConfinata);
+    }
     // The horizontal bars over the storey reach their least ratio (NTC 2018
     // §7.4.6.2.4 and §4.1.6.1.4: 0.2 %; EN 1992-1-1 9.6.3(1): a quarter of
     // the vertical bars' and 0.1 %): closer bars at the diameter the shear
@@ -775,8 +796,11 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
         return VerificaQuantitaArmOrizz(p.IgnoraPrescrizioni, norma, p.Sismica, rhoV, hPiano, d.Copriferro, d.t, fi,
                                         passo);
     };
-    const TCampoDiametri fiOrizNorma =
-        DiametriArmaturaOrizzontaleParete(p.Sismica, a.Fi, d.Classe, norma, d.t, d.fyd, d.fyd);
+    TCampoDiametri fiOrizNorma = DiametriArmaturaOrizzontaleParete(p.Sismica, a.Fi, d.Classe, norma, d.t, d.fyd, d.fyd);
+    if (confinataAlta) {
+        fiOrizNorma.Min = std::max<int>(fiOrizNorma.Min, confinata.Diametro);
+        fiOrizNorma.Max = std::max(fiOrizNorma.Max, fiOrizNorma.Min);
+    }
     // Class A: the horizontal bars hoop the vertical ones (NTC 2018
     // §7.4.6.2.2: at least 0.4 of the largest vertical diameter).
     // Given horizontal bars stay as they are (code 120 below when short).
@@ -837,7 +861,7 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
     // Ties: 9 per m² in a seismic zone (NTC 2018 §7.4.6.2.4), 6 mm at least.
     const bool nazionale = NazionaleProgettoParete(norma);
     r.LegatureMq = nazionale && p.Sismica ? 9 : NumeroLegatureParete(norma);
-    r.FiLegature = 6;
+    r.FiLegature = confinataAlta ? std::max<int>(6, confinata.Diametro) : 6;
     r.BarreNonLegate =
         NumeroBarreNonLegate(r.LegatureMq, a.Uniforme ? a.PassoEffBordo : a.PassoEffCentro, r.PassoOrizz);
     // The confined ends of a critical storey hold every other vertical bar,

@@ -59,6 +59,11 @@ int NumeroBarreNonLegate(int n, double sv, double sh);
 // §7.4.6.2.4 asks 9 in a seismic zone, which the design lays).
 int NumeroLegatureParete(vantor::TNormativa norma);
 
+// A wall whose critical storey takes the high-ductility boundary elements:
+// class DCH under Eurocode 8 (EN 1998-1 5.5.3.4.5), CD"A" under NTC 2018
+// (§7.4.6.2.4).
+bool ConfinamentoAltaDuttilitaParete(vantor::TNormativa norma, char classe);
+
 // Largest vertical diameter of the norm: the thickness in cm taken as mm
 // (made even, at least 6) for the national norms in a seismic zone, else 30.
 int DiametroMaxVerticaleParete(vantor::TNormativa norma, bool sismica, double s);
@@ -505,10 +510,21 @@ void ScriviDuttilitaElementoPareteCA(const TDuttilitaCurvaturaParete* curv, cons
 // detailing rule on the edge ties (designed from the storey's ties and
 // horizontal spacing), the curvature ductility with the concrete those
 // ties confine. `s` the base section's forces, `p` its storey design.
+// A DCH wall under Eurocode 8 (EN 1998-1 5.5.3.4.5): the hoops also give
+// ωwd >= 0.12, and the boundary element is at least xu (1 − εcu2/εcu2,c)
+// long (5.4.3.4.2(6), xu = (νd + ων) lw bc/b0 (5.21), εcu2,c = 0.0035 +
+// 0.1 α ωwd), at least max(0.15 lw, 1.5 bw), at most half the wall: the
+// hoops designed again over a longer element until it holds.
+// `LunghezzaConfinata` the boundary element's length the hoops were
+// designed on.
 struct TDuttilitaBasePareteCA {
     TRisultatoDuttilitaAperture Dettagli;
     TDuttilitaCurvaturaParete Curvatura;
+    double LunghezzaConfinata = 0;
 };
+// The boundary element's least length of such a wall with the hoops `r`
+// (dd its data).
+double LunghezzaConfinataDuttilitaEc8(const TDatiDuttilitaAperture& dd, const TRisultatoDuttilitaAperture& r);
 TDuttilitaBasePareteCA DuttilitaBasePareteCA(const TDatiPareteCA& d, const TProgettoPianoPareteCA& p,
                                              const TSollSezionePareteCA& s, double TC, double T1);
 

@@ -551,10 +551,12 @@ bool EsercizioTraveSoddisfatto(const TRisultatoPareteAperture& R, std::size_t k)
 
 // The forces of every pier section in one damage or service family, as
 // the ultimate ones are read; a section without rows, or with a value
-// that is not a number, has none (`presenti` false).
+// that is not a number, has none (`presenti` false). The first `maschi`
+// pieces are the piers.
 void SollecitazioniFamigliaApert(const TContestoPareti& c, const checkdata::TParete& parete, int gruppo,
-                                 const std::vector<TPezzoMaschio>& pezzi, corlin::TTipoVerifica tipo,
-                                 std::vector<TSollSezionePareteCA>& soll, std::vector<bool>& presenti)
+                                 const std::vector<TPezzoMaschio>& pezzi, std::size_t maschi,
+                                 corlin::TTipoVerifica tipo, std::vector<TSollSezionePareteCA>& soll,
+                                 std::vector<bool>& presenti)
 {
     const std::size_t n = 2 * pezzi.size();
     soll.assign(n, {});
@@ -573,6 +575,12 @@ void SollecitazioniFamigliaApert(const TContestoPareti& c, const checkdata::TPar
         if (righe && SollecitazioniSezionePareteCA(mm[k], 0.0, soll[k]))
             presenti[k] = true;
     }
+    // The user's neglect of the walls' axial tension is the piers' (the
+    // first cuts); the lintels' keep theirs.
+    if (TrascuraTrazionePareteCA(c.Preferenze))
+        for (std::size_t k = 0; k < 2 * maschi && k < n; ++k)
+            if (presenti[k])
+                TrascuraTrazioneSezionePareteCA(soll[k]);
 }
 
 // The damage-state and service checks of the piers with the bars the
@@ -624,7 +632,7 @@ bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& pa
     if (lim.Sld) {
         std::vector<TSollSezionePareteCA> sld;
         std::vector<bool> pres;
-        SollecitazioniFamigliaApert(c, parete, gruppo, pezzi, corlin::TV_SLD, sld, pres);
+        SollecitazioniFamigliaApert(c, parete, gruppo, pezzi, g.Maschi.size(), corlin::TV_SLD, sld, pres);
         for (std::size_t i = 0; i < g.Maschi.size(); ++i) {
             const auto& mm = g.Maschi[i];
             for (std::size_t k = 0; k < 2; ++k) {
@@ -729,7 +737,7 @@ bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& pa
             continue;
         std::vector<TSollSezionePareteCA> sle;
         std::vector<bool> pres;
-        SollecitazioniFamigliaApert(c, parete, gruppo, pezzi, tipi[f], sle, pres);
+        SollecitazioniFamigliaApert(c, parete, gruppo, pezzi, g.Maschi.size(), tipi[f], sle, pres);
         for (std::size_t i = 0; i < g.Maschi.size(); ++i) {
             const auto& mm = g.Maschi[i];
             for (std::size_t k = 0; k < 2; ++k) {
@@ -1246,6 +1254,11 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
     for (std::size_t k = 0; k < ms.size(); ++k)
         if (!SollecitazioniSezionePareteCA(ms[k], 0.0, tagli[k]))
             return rifiuta(CodMaschioApSollecitazioni, "");
+    // The user's neglect of the walls' axial tension is the piers'; the
+    // lintels' cuts (after them) keep theirs.
+    if (TrascuraTrazionePareteCA(c.Preferenze))
+        for (std::size_t k = 0; k < 2 * g.Maschi.size() && k < tagli.size(); ++k)
+            TrascuraTrazioneSezionePareteCA(tagli[k]);
 
     bool esito = true;
     auto messaggio = [&](const std::string& dove, uint8_t cod) {

@@ -340,6 +340,17 @@ bool SollecitazioniSezionePareteCA(const std::vector<std::vector<double>>& righe
     return true;
 }
 
+bool TrascuraTrazionePareteCA(const checkdata::TPreferenzeVerifiche* p)
+{
+    return p && !static_cast<bool>(p->Slu.PareteCA.ConsideraSNtraz);
+}
+
+void TrascuraTrazioneSezionePareteCA(TSollSezionePareteCA& s)
+{
+    s.N1 = std::max(s.N1, 0.0);
+    s.N2 = std::max(s.N2, 0.0);
+}
+
 double AmplificazioneTaglioParete(char classe, double q, double MRd, double MEd, double rapportoSe)
 {
     if (classe == 'B' || classe == 'M')
@@ -1009,6 +1020,7 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
     // refuses the wall (`validi` false): its check would rest on the rows
     // that are left.
     bool validi = true;
+    const bool trascuraTrazione = TrascuraTrazionePareteCA(c.Preferenze);
     auto sezioniInviluppo = [&](const TMatriceSollMaschio& mm, bool ancheVuote) {
         std::vector<TSollSezionePareteCA> out;
         for (std::size_t k = 0; k < 2 && k < mm.size(); ++k) {
@@ -1017,6 +1029,8 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
                 validi = false;
                 continue;
             }
+            if (trascuraTrazione)
+                TrascuraTrazioneSezionePareteCA(s);
             bool righe = false;
             for (std::size_t r = 1; r < mm[k].size(); ++r)
                 righe = righe || mm[k][r].size() >= 6;
@@ -1183,6 +1197,7 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
                 in.Coeff_Omog = dg.Materiali.CoeffOmogeneizzazione;
         }
         in.BEffettuaVer_Taglio = d.VerificaTaglio;
+        in.BTrascuraSfNormTrazione = trascuraTrazione;
         in.Bool_Zona_Sismica = d.Classe == 'A' || d.Classe == 'B' || d.Classe == 'H' || d.Classe == 'M';
         in.Bool_DispArmUnif_Vert = c.Preferenze && c.Preferenze->Slu.PareteCA.Disp_Arm_Unif;
         in.Cot_Teta_min = d.CotMin;
@@ -1246,12 +1261,21 @@ bool VerificaPareteCAComune(const TContestoPareti& c, checkdata::TParete& parete
             // dissipative wall (NTC 2018 §7.4.6.2.4): the edge ties by the
             // detailing rule, then the curvature ductility with the
             // concrete those ties confine.
-            if (parete.Sismica && d.Normativa == vantor::TNormativa::DM2018 && d.QuotaCritica > 0 && periodoTC > 0 &&
-                c.DatiSismici.T1 > 0 && !progetto->Slu.empty() && progetto->Vert.Fi > 0 &&
+            // A DCH wall under Eurocode 8 the same (EN 1998-1 5.5.3.4.5),
+            // its boundary elements as long as the rule asks.
+            const bool dch = d.Normativa == vantor::TNormativa::Eurocodici && d.Classe == 'H';
+            if (parete.Sismica && (d.Normativa == vantor::TNormativa::DM2018 || dch) && d.QuotaCritica > 0 &&
+                periodoTC > 0 && c.DatiSismici.T1 > 0 && !progetto->Slu.empty() && progetto->Vert.Fi > 0 &&
                 !progetto->Vert.Posizioni.empty()) {
                 const auto dutt = DuttilitaBasePareteCA(d, *progetto, slu[0], periodoTC, c.DatiSismici.T1);
                 uint8_t* el = nuovo.DatiVer.DOP[0].data();
                 ScriviDuttilitaElementoPareteCA(&dutt.Curvatura, &dutt.Dettagli, d.t, nullptr, nullptr, el);
+                if (dch && progetto->ZonaCritica && dutt.LunghezzaConfinata > 0) {
+                    progetto->LunghezzaConfinata = dutt.LunghezzaConfinata;
+                    const float lc = static_cast<float>(dutt.LunghezzaConfinata);
+                    for (auto& x : nuovo.DatiVer.DOP)
+                        std::memcpy(x.data() + ElemPareteCA::LungConfinataElem, &lc, sizeof lc);
+                }
                 const bool ok = dutt.Curvatura.Verificata && dutt.Dettagli.Verificata;
                 if (!ok)
                     el[checkdata::TDatiOut_Elem::EsitoV] = 0;
@@ -1415,7 +1439,11 @@ TDuttilitaBasePareteCA DuttilitaBasePareteCA(const TDatiPareteCA& d, const TProg
                                                             : std::min(LunghezzaConfinataProgAp(d.Normativa, d.L, d.t), d.L / 2);
     dd.FiVerticali = static_cast<uint8_t>(p.Vert.Fi);
     dd.PassoVerticali = p.Vert.PassoEffBordo > 0 ? p.Vert.PassoEffBordo : p.Vert.PassoBordo;
-    dd.AreaVerticali = p.Vert.Area();
+    // ων of the web's bars ((7.4.29), EN 1998-1 (5.20) and (5.21)), as the
+    // piers of walls with openings take it: the web's ratio over the wall
+    // where the storey has end bands.
+    dd.AreaVerticali = !p.Vert.Uniforme && p.Vert.lm > 0 ? p.Vert.AreaCentro() / (d.t * p.Vert.lm) * d.L * d.t
+                                                          : p.Vert.Area();
     dd.NEd = std::max(s.N1, s.N2);
     dd.MRd = rs.MRd;
     dd.MEd = s.M;
@@ -1427,13 +1455,35 @@ TDuttilitaBasePareteCA DuttilitaBasePareteCA(const TDatiPareteCA& d, const TProg
     dd.Es = d.Es;
     dd.FiStaffeIniziale = static_cast<uint8_t>(std::clamp(p.FiLegature, 6, 12));
     dd.PassoIniziale = p.PassoOrizz > 0 ? p.PassoOrizz : 10.0;
+    const bool dch = d.Normativa == vantor::TNormativa::Eurocodici && d.Classe == 'H';
+    if (dch)
+        dd.OmegaWdMin = 0.12;
     r.Dettagli = DettagliDuttilitaMaschioAperture(dd);
+    // A longer element holds more rows and a deeper core: its hoops again.
+    for (int i = 0; dch && i < 5; ++i) {
+        const double lc = LunghezzaConfinataDuttilitaEc8(dd, r.Dettagli);
+        if (!(lc > dd.LunghezzaConfinata + 1e-6))
+            break;
+        dd.LunghezzaConfinata = lc;
+        r.Dettagli = DettagliDuttilitaMaschioAperture(dd);
+    }
+    r.LunghezzaConfinata = dd.LunghezzaConfinata;
     TDatiPareteCA dc = d;
     dc.FiVerticali = static_cast<uint8_t>(p.Vert.Fi);
     dc.PosizioniVerticali = p.Vert.Posizioni;
     const double muEd = DomandaDuttilitaCurvaturaParete(d.q, s.M, rs.MRd, TC, T1);
     r.Curvatura = DuttilitaCurvaturaParete(dc, dd.NEd, muEd, r.Dettagli.AlfaOmega);
     return r;
+}
+
+double LunghezzaConfinataDuttilitaEc8(const TDatiDuttilitaAperture& dd, const TRisultatoDuttilitaAperture& r)
+{
+    if (!(r.b0 > 0) || !(dd.L > 0) || !(dd.t > 0))
+        return 0;
+    const double xu = (r.NuD + r.OmegaV) * dd.L * dd.t / r.b0;
+    const double epscu2c = 0.0035 + 0.1 * r.AlfaOmega;
+    const double lc = LunghezzaConfinataEc8(xu, 0.0035, epscu2c, dd.L, dd.t);
+    return std::isfinite(lc) ? std::min(lc, dd.L / 2) : 0.0;
 }
 
 int AssegnaClassePiastrePGA(const nubrel::TInputMovra& m, const corlin::TSefInput& sef,

@@ -117,6 +117,14 @@ struct TSollSezionePareteCA {
 // openings read their cuts through this one routine.
 bool SollecitazioniSezionePareteCA(const std::vector<std::vector<double>>& righe, double z, TSollSezionePareteCA& s);
 
+// The walls' preference on their axial tension (`ConsideraSNtraz`): when
+// the user sets it aside, a tensile axial force of a section is taken as
+// 0 in every check that reads the section (bending with axial force, the
+// shear resistance N enters, the damage-state and service checks); the
+// compressions stay. Without preferences the tension counts.
+bool TrascuraTrazionePareteCA(const checkdata::TPreferenzeVerifiche* p);
+void TrascuraTrazioneSezionePareteCA(TSollSezionePareteCA& s);
+
 // Codes of the wall check (beside the shear codes of UTaglioPareteCA.h).
 inline constexpr uint8_t CodPareteCAFlessione = 5;
 inline constexpr uint8_t CodPareteCASforzoNormale = 41;

@@ -267,13 +267,18 @@ TDatiPareteCA DatiPezzoLastraRegolare(const TDatiImputLastra_M2& in, int v)
     return d;
 }
 
-std::vector<TSollSezionePareteCA> SezioniLastraRegolare(const TArrayCarSoll_Lastra& l)
+// A tensile axial force is taken as 0 where the user neglects the walls'
+// tension.
+std::vector<TSollSezionePareteCA> SezioniLastraRegolare(const TDatiImputLastra_M2& in, const TArrayCarSoll_Lastra& l)
 {
     std::vector<TSollSezionePareteCA> v;
     for (std::size_t k = 0; k < 2; ++k) {
         TSollSezionePareteCA s;
-        if (SezioneDaListaLastra(l, k, s))
+        if (SezioneDaListaLastra(l, k, s)) {
+            if (in.BTrascuraSfNormTrazione)
+                TrascuraTrazioneSezionePareteCA(s);
             v.push_back(s);
+        }
     }
     return v;
 }
@@ -303,7 +308,7 @@ std::array<std::pair<bool, bool>, 3> EsercizioLastraRegolare(const TDatiImputLas
     for (std::size_t k = 0; k < 3; ++k) {
         if (!tens[k] && !fess[k])
             continue;
-        const auto sez = SezioniLastraRegolare(*liste[k]);
+        const auto sez = SezioniLastraRegolare(in, *liste[k]);
         bool numeri = !sez.empty();
         for (const auto& s : sez)
             numeri = numeri && std::isfinite(s.N1) && std::isfinite(s.N2) && std::isfinite(s.M) &&
@@ -379,11 +384,11 @@ void ProgettaVerificaSezioniPareteCA(const TDatiImputLastra_M2& in, TDatiOut_Pro
         p.PassoMaxV = in.PassoMaxV;
         p.AltezzaPiano = in.DatiGeometrici_Input.AltezzaElem;
         p.fck = d.fck;
-        p.Slu = SezioniLastraRegolare(car.ArrayCarSoll_Lastra_3274);
+        p.Slu = SezioniLastraRegolare(in, car.ArrayCarSoll_Lastra_3274);
         if (p.Slu.empty())
             p.Slu.push_back(TSollSezionePareteCA{});
         if (in.BEffettuaVer_TensEser_SLD)
-            p.Sld = SezioniLastraRegolare(car.ArrayCarSoll_Lastra_SLD);
+            p.Sld = SezioniLastraRegolare(in, car.ArrayCarSoll_Lastra_SLD);
         const auto mancanti = EsercizioLastraRegolare(in, car, p);
         // The design lays the bars and re-checks every section with them.
         TProgettoPianoPareteCA r = ProgettaVerificaPianoPareteCA(d, p);
@@ -422,7 +427,7 @@ void VerificaParetiStrutturaliCA(const TDatiImputLastra_M2& in, TDatiOut_Progett
             d.FiVerticali = 0;
         std::array<uint8_t, 35> codici{};
         std::vector<TRisultatoSezionePareteCA> slu, sld;
-        auto sezioni = SezioniLastraRegolare(car.ArrayCarSoll_Lastra_3274);
+        auto sezioni = SezioniLastraRegolare(in, car.ArrayCarSoll_Lastra_3274);
         if (sezioni.empty())
             sezioni.push_back(TSollSezionePareteCA{});
         for (const auto& s : sezioni) {
@@ -438,7 +443,7 @@ void VerificaParetiStrutturaliCA(const TDatiImputLastra_M2& in, TDatiOut_Progett
             metti(ByteProgParete::Spessore, r.CodSpessore);
         }
         if (in.BEffettuaVer_TensEser_SLD && !pga)
-            for (const auto& s : SezioniLastraRegolare(car.ArrayCarSoll_Lastra_SLD)) {
+            for (const auto& s : SezioniLastraRegolare(in, car.ArrayCarSoll_Lastra_SLD)) {
                 TDatiPareteCA xs = d;
                 xs.Classe = d.Normativa == vantor::TNormativa::Eurocodici ? 'L' : 'N';
                 sld.push_back(VerificaSezionePezzoPareteCA(xs, s));

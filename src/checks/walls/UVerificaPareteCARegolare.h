@@ -118,6 +118,9 @@ struct TDatiImputLastra_M2 {
     bool Bool_Zona_Sismica = false;
     bool Bol_GrandePar_DebolmenteArmata = false;
     bool BTrascuraPrescr_Armatura = false;
+    // The user neglects the walls' axial tension: a tensile N of a
+    // section is taken as 0 in every list the checks read.
+    bool BTrascuraSfNormTrazione = false;
     double Cot_Teta_min = 1, Cot_Teta_MAx = 2.5;
     // Materials, code and seismic values of the wall in the form the
     // section checks read (its length is each piece's).

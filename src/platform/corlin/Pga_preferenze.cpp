@@ -22,7 +22,11 @@ constexpr char FirmaPrefNL[4] = {'M', 'V', 'N', 'L'};
 constexpr uint16_t VersionePrefNL = 2;
 // The whole preferences.
 constexpr char FirmaPrefPGA[4] = {'M', 'V', 'P', 'G'};
-constexpr uint16_t VersionePrefPGA = 2;
+constexpr uint16_t VersionePrefPGA = 3;
+// From version 3 the walls' switch of the axial tension is read by the
+// checks: an older file's value was read by none, so it reads as
+// "consider" (the safe side).
+constexpr uint16_t VersioneTrazionePareti = 3;
 // From version 2 on both end with the CRC-32 of the bytes before it: most
 // values are accepted over a wide range, so a changed bit would otherwise
 // pass as a different preference (a PGA step of 0.009996 for 0.01).
@@ -338,6 +342,8 @@ TPGA_PreferenzeCalcolo LeggiPrefPGADaBuffer(const std::string& buf, const std::f
     p.Riservato585 = {};
     p.Riservato818 = {};
     p.Riservato824 = {};
+    if (versione < VersioneTrazionePareti)
+        p.PareteCA_ConsideraSNtraz = 1;
     if (!ValoreNonValidoPreferenzePGA(p).empty())
         throw PrefPGADanneggiato(file);
     return p;

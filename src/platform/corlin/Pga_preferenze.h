@@ -166,7 +166,7 @@ struct TPGA_PreferenzeCalcoloBlocco {
     uint8_t TraveMe_Ver_Stab_Fles_Tors = 0; // 99
     uint8_t TraveMe_Ver_Stab_Pann_Anim = 0;
     uint8_t PareteCA_EseguiVerTag = 1; // 101
-    uint8_t PareteCA_ConsideraSNtraz = 0;
+    uint8_t PareteCA_ConsideraSNtraz = 1; // the walls' axial tension counts
     float PareteCA_CotTetaMin = 1, PareteCA_CotTetaMax = 2.5f; // 103
     float PareteMur_VerEC6_CarVento = 60, PareteMur_FsuHmin = 0.3f; // 111
     uint8_t PareteMur_VerTaglDiag = 1; // 119: diagonal shear of masonry piers

@@ -248,7 +248,7 @@ TEST(PreferenzePGA, FileDanneggiato)
         {"blocco troncato", buono.substr(0, 500), "danneggiato"},
         {"parte non lineare troncata", buono.substr(0, buono.size() - 3), "danneggiato"},
         {"byte in più", buono + "x", "danneggiato"},
-        {"versione futura", cambia(4, char(3)), "versione più recente"},
+        {"versione futura", cambia(4, char(4)), "versione più recente"},
         {"dimensione del blocco", ConCrc(cambia(7, char(0))), "danneggiato"},
         {"interruttore non valido", ConCrc(cambia(10 + 8, char(7))), "danneggiato"},
         {"fattore fragili sotto 1", ConCrc(float_a(10 + 21, 0.5f)), "danneggiato"},
@@ -341,6 +341,28 @@ TEST(PreferenzePGA, OgniBitCambiatoERifiutato)
     EXPECT_EQ(LeggiPreferenzeCalcoloNL(g), p.NL);
     ScriviPreferenzeCalcoloNL(g, p.NL);
     EXPECT_EQ(ContenutoPrefPGA(g), soloNL);
+}
+
+// The walls' switch of the axial tension became a check input with version
+// 3: a file written before it reads as "consider" whatever it held, a file
+// of version 3 keeps the user's "neglect".
+TEST(PreferenzePGA, TrazionePareti)
+{
+    constexpr std::size_t off = 10 + 102; // PareteCA_ConsideraSNtraz
+    EXPECT_EQ(TPGA_PreferenzeCalcolo{}.PareteCA_ConsideraSNtraz, 1);
+    TPGA_PreferenzeCalcolo p;
+    p.PareteCA_ConsideraSNtraz = 0;
+    const fs::path f = CartellaPrefPGA("preferenze_pga_trazione") / "p.prefCalPGA";
+    ScriviPreferenzeCalcoloPGA(f, p);
+    const std::string v3 = ContenutoPrefPGA(f);
+    ASSERT_EQ(uint8_t(v3[off]), 0);
+    ASSERT_EQ(uint8_t(v3[4]), 3);
+    EXPECT_EQ(PreferenzeCalcoloPGADaBytes(v3, f).PareteCA_ConsideraSNtraz, 0);
+    std::string v2 = v3;
+    v2[4] = char(2);
+    v2 = ConCrc(v2);
+    EXPECT_EQ(PreferenzeCalcoloPGADaBytes(v2, f).PareteCA_ConsideraSNtraz, 1);
+    EXPECT_EQ(PreferenzeCalcoloPGADaBytes(ComeVersione1(v3), f).PareteCA_ConsideraSNtraz, 1);
 }
 
 // The assessment object: defaults, stored values, values changed by another
