@@ -228,10 +228,16 @@ std::optional<int32_t> dfAcciaioArmatureCampata(const nubrel::TInputMovra& m, co
     return f.Get<uint8_t>(OffMaterialeFerri);
 }
 
-// The stirrup record of a span when its shear check passed cleanly, else none.
-std::optional<checkdata::TStaffature> dfStaffeCampata(const checkdata::TCampata& c)
+// The ties of a span: under assessment those its check took from the
+// model's input, as its line draws them; else the stirrup record when its
+// shear check passed cleanly; else none.
+std::optional<checkdata::TStaffature> dfStaffeCampata(const nubrel::TInputMovra& m, const checkdata::TCampata& c)
 {
-    if (c.Mater != checkdata::MatCA || c.eSer() || c.EsitoVerifica != checkdata::EV_OK)
+    if (c.Mater != checkdata::MatCA || c.eSer())
+        return std::nullopt;
+    if (checkdata::TStaffature r; StaffeRilevateCampata(m, c, r))
+        return r;
+    if (c.EsitoVerifica != checkdata::EV_OK)
         return std::nullopt;
     const auto t = c.Mat_CA.Taglio(0);
     if (t.B(checkdata::TCampataTaglioSLU::EsitoVerificaTaglio) != 0 ||
@@ -360,7 +366,7 @@ void dfTravate(nubrel::TInputMovra& modello, TListaDistinta& lista, const TFonti
         for (const auto& tc : t.Campate) {
             if (!leggiCampata(tc))
                 continue;
-            const auto s = dfStaffeCampata(c);
+            const auto s = dfStaffeCampata(modello, c);
             if (!s)
                 continue;
             const int32_t num = NumeroStaffe(*s, dfLuceNettaCampata(c));

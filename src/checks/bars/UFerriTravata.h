@@ -16,6 +16,7 @@ class TInputMovra;
 namespace checkdata {
 struct TTravata;
 struct TCampata;
+struct TStaffature;
 }
 
 namespace checks {
@@ -454,5 +455,17 @@ using TSpargiRiverifica =
 TEsitoRiverificaTravate RiverificaCampateConFerriPosati(const nubrel::TInputMovra& modello, TRisorseVerifica& r,
                                                         const TRegistroVerificatori& reg,
                                                         const TSpargiRiverifica& spargi = {});
+
+// An existing beam under assessment drawn and scheduled with the ties its
+// assessment checked: those put in for the first member of span `c` (the
+// model's input: diameter, spacing, legs), never the stirrups a design run
+// left in its shear record. One zone of the input's spacing over the span's
+// clear length, one hoop round the section's box whose corners lie, as the
+// shear record keeps them, on the centres of the input's largest bars
+// inside the span's cover and the tie (mm about the middle of the box).
+// False, with `staffe` untouched, under a design run,
+// for a span that is not of concrete or whose member has no input ties.
+bool StaffeRilevateCampata(const nubrel::TInputMovra& m, const checkdata::TCampata& c,
+                           checkdata::TStaffature& staffe);
 
 } // namespace checks

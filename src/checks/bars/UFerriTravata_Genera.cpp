@@ -11,6 +11,7 @@
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/bars/UAllineaFerriAppoggio.h"
 #include "checks/bars/UAncoraggiTravata.h"
 #include "checks/sections/UArmInSezTrasv.h"
@@ -24,6 +25,7 @@
 #include "platform/vantor/Matematica3d.h"
 #include "prefs/UCampiPiano.h"
 #include "platform/quarnet/Ustrutturedatislu.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checks {
 
@@ -1658,6 +1660,56 @@ void RegistraFerriPosatiCampate(const nubrel::TInputMovra& modello, const checkd
     const auto& l = fam.Angolo;
     for (std::size_t v = 0; v < campate.size() && v < travata.Campate.size() && v < l.Campate.size(); ++v)
         FerriPosatiInCampataGen(l, v, ferri, campate[v]);
+}
+
+bool StaffeRilevateCampata(const nubrel::TInputMovra& m, const checkdata::TCampata& c, checkdata::TStaffature& staffe)
+{
+    if (m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Progetto ||
+        c.Mater != checkdata::MatCA || c.Aste.Conta() < 1)
+        return false;
+    checkdata::TFerriAsta f;
+    if (!checkdata::LeggiArmatureAsta(m, c.Aste.Id[1].LocPia, c.Aste.Id[1].LocNum, 0, f))
+        return false;
+    // The ties' diameter (mm), spacing (cm) and legs of the input record.
+    const uint8_t dia = f.Get<uint8_t>(9);
+    const float passo = f.Get<float>(10);
+    if (dia == 0 || !(passo > 0))
+        return false;
+    // The largest bar of the input: the hoop holds it at its corners.
+    uint8_t fiBarra = 0;
+    const int nb = std::min<int>(f.NumBarre(1), 100);
+    for (int i = 1; i <= nb; ++i)
+        fiBarra = std::max(fiBarra, f.Barra(1, i).diametro);
+    if (c.Tipologia < 1 || c.Tipologia > m.EditorTipologie.numTipologie())
+        return false;
+    const auto anelli = vantor2::VerticiSezione(m.EditorTipologie.Tipologia(c.Tipologia));
+    if (anelli.empty() || anelli[0].empty())
+        return false;
+    float a0 = 1e30f, a1 = -1e30f, b0 = 1e30f, b1 = -1e30f;
+    for (const auto& p : anelli[0])
+        a0 = std::min(a0, p.X), a1 = std::max(a1, p.X), b0 = std::min(b0, p.Y), b1 = std::max(b1, p.Y);
+    // The corners as the shear check keeps its own: on the centres of the
+    // bars inside the cover and the tie, about the middle of the box (mm).
+    const float r = (c.Cop + dia / 10.0f + fiBarra / 20.0f) * 10;
+    const float cx = std::max(0.0f, (a1 - a0) * 5 - r), cy = std::max(0.0f, (b1 - b0) * 5 - r);
+    // The span's clear length (mm): its members less half of each end support.
+    double luce = -(c.ConIn + c.ConFi) * 5.0;
+    for (int j = 1; j <= c.Aste.Conta(); ++j)
+        luce += c.Aste.Luci[static_cast<std::size_t>(j)] * 10.0;
+    checkdata::TStaffature s;
+    s.Dia = dia;
+    s.NumBlocchi = 1;
+    s.SetZona(1, passo * 10, static_cast<float>(std::max(luce, 0.0)));
+    s.NumStafSez = 1;
+    s.StaffeSez[1] = {vantor::TPointS{-cx, -cy}, vantor::TPointS{cx, -cy}, vantor::TPointS{cx, cy},
+                      vantor::TPointS{-cx, cy}};
+    s.NumBracci = std::max<uint8_t>(2, f.Get<uint8_t>(15));
+    s.NumBracciY = std::max<uint8_t>(2, f.Get<uint8_t>(14));
+    s.AreaStaffa = static_cast<float>(s.NumBracci * 3.14159265358979323846 * dia * dia / 4.0);
+    s.CalcoloX = true;
+    s.VerificaNecessaria = true;
+    staffe = s;
+    return true;
 }
 
 } // namespace checks

@@ -158,6 +158,22 @@ float PiegaFerriSulleAste(const TLineaFerri& linea, TFerriOtt& lavoro)
         };
         std::vector<TPezzo> pezzi(1);
         auto mappa = [&](double s, double y) {
+            // Past the line's ends a point lies in the end column, whose
+            // faces are vertical: at its distance along the developed face
+            // from the end axis, horizontally, its depth taken vertically
+            // (on the end member's bar line all the same). Turned with the
+            // sloping end member, an end leg left the column.
+            const TAstaPg& prima = aste.front();
+            const TAstaPg& ultima = aste.back();
+            const double fine = ultima.S0 + ultima.L;
+            if (s > fine + 0.5 || s < prima.S0 - 0.5) {
+                const bool dopo = s > fine;
+                const TAstaPg& a = dopo ? ultima : prima;
+                const double s0 = dopo ? fine : a.S0;
+                const double x0 = dopo ? a.Kx + a.L * a.ux : a.Kx, y0 = dopo ? a.Ky + a.L * a.uy : a.Ky;
+                return TPuntoFerro{static_cast<float>(x0 + (s - s0)),
+                                   static_cast<float>(y0 + (s - s0) * std::tan(a.A) + y / std::cos(a.A))};
+            }
             for (std::size_t k : ginocchi)
                 if (std::fabs(s - aste[k].S0) <= 0.5)
                     return fpPf(fpPuntoGinocchio(aste, k, y));

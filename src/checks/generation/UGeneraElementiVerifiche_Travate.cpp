@@ -329,6 +329,9 @@ struct TGeneraTravate {
                 ai.Dimpin = 0, ai.NatPilIn = 0;
             if (pf == 0)
                 af.Dimpin = 0, af.NatPilIn = 0;
+            // The column above stands centred on the one below: the model
+            // puts every column's centroid on its fixed line.
+            ai.FilFis = af.FilFis = 2;
             if (k == 0) {
                 ai.NuPil = ni;
                 ai.ImpPil = pi;

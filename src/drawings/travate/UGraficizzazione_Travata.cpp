@@ -6,6 +6,7 @@
 
 #include "checkdata/preparation/UFunzioniVerifiche.h"
 #include "checkdata/sections/UStaffatureSezione.h"
+#include "checks/bars/UFerriTravata.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Matematica.h"
 #include "platform/vantor2/Tipologie.h"
@@ -179,6 +180,12 @@ void GeneraDisegnoTravata(TDatiTravata& t, const nubrel::TInputMovra& Modello, i
     }
     TParete::FileChiudi();
     TCampata::FileChiudi();
+    // The ties of every span: under assessment those its check took from
+    // the model's input, not the stirrups a design run left in the record.
+    t.StaffeRilevate.assign(static_cast<std::size_t>(ncamp), {});
+    for (int s = 1; s <= ncamp; ++s)
+        checks::StaffeRilevateCampata(Modello, t.Campate[static_cast<std::size_t>(s - 1)],
+                                      t.StaffeRilevate[static_cast<std::size_t>(s - 1)]);
 
     int c = 0;
     for (int s = 1; s <= ncamp; ++s) {
@@ -500,6 +507,17 @@ void EstremiFerriCampataTravata(const TDatiTravata& t, int i, float& Alto, float
                       t.FacciaPilInfSx[i].D.Y});
 }
 
+checkdata::TStaffature StaffeCampataTravata(const TDatiTravata& t, int s)
+{
+    if (s >= 1 && s <= static_cast<int>(t.StaffeRilevate.size()) &&
+        t.StaffeRilevate[static_cast<std::size_t>(s - 1)].NumBlocchi > 0)
+        return t.StaffeRilevate[static_cast<std::size_t>(s - 1)];
+    if (s < 1 || s > static_cast<int>(t.Campate.size()))
+        throw vantor::ERangeError("campata " + std::to_string(s));
+    const auto& c = t.Campate[static_cast<std::size_t>(s - 1)];
+    return checkdata::TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + checkdata::TCampataTaglioSLU::Staffe);
+}
+
 void PosizioniFerriSezioneCampata(const TDatiTravata& t, const TCampata& Campata, int s, float& Luce,
                                   std::vector<std::vector<float>>& Posizioni)
 {
@@ -520,8 +538,7 @@ void PosizioniFerriSezioneCampata(const TDatiTravata& t, const TCampata& Campata
         Luce += a;
     }
     Posizioni.clear();
-    const auto st = checkdata::TStaffature::Leggi(Campata.Mat_CA.Taglio(0).data() +
-                                                  checkdata::TCampataTaglioSLU::Staffe);
+    const auto st = StaffeCampataTravata(t, s);
     const int nb = std::clamp(st.NumBlocchi, 0, 3);
     if (nb < 1 || !(Luce > 0))
         return;

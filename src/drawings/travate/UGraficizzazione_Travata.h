@@ -18,6 +18,7 @@
 
 #include "checkdata/records/UDistintaFerri.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/UStaffatureSezione.h"
 #include "drawings/UGraficizzazioneVar.h"
 #include "drawings/travate/UFerriTelaioModificati.h"
 #include "platform/vantor/Errori.h"
@@ -96,6 +97,11 @@ struct TDatiTravata {
     // The check records of the spans (entry s-1 for span s; a wall span
     // leaves its entry empty), read with the line.
     std::vector<checkdata::TCampata> Campate;
+    // Under assessment, the ties each span (entry s-1) was checked with,
+    // from the check input (StaffeRilevateCampata), set with the layout;
+    // an entry without zones (a design run, a wall, a line laid out by
+    // hand) leaves the span to the stirrups of its record in `Campate`.
+    std::vector<checkdata::TStaffature> StaffeRilevate;
 
     // Left by the elevation for its helpers and for the editor.
     bool ModoEditor = false;
@@ -151,6 +157,10 @@ bool FlagAppoggioTravata(const TDatiTravata& t, int i);
 void DatiCampataTravata(const TDatiTravata& t, int i, TPointS& P1, TPointS& P2, TPointS& P3, TPointS& P4);
 void EstremiCampataTravata(const TDatiTravata& t, int i, TPointS& P1, TPointS& P2, TPointS& P3, TPointS& P4);
 void EstremiFerriCampataTravata(const TDatiTravata& t, int i, float& Alto, float& Basso);
+
+// The ties span s (1..) is drawn with: its `StaffeRilevate` when the
+// layout found some, else the stirrups of its record's shear check.
+checkdata::TStaffature StaffeCampataTravata(const TDatiTravata& t, int s);
 
 // Stirrups of span s (its check record `Campata`): the clear stirred
 // length (mm) and one list of abscissae (mm) per zone, in span order.

@@ -180,7 +180,12 @@ void CalcolaFaccePilastriSuperiori(TDatiTravata& t, float Ybase)
     for (int i = 1; i <= n + 1; ++i) {
         const float w = PrimaLarghezzaAppoggioTravata(t, i), W2 = t.Dimpsu[i];
         const float d = (w - W2) / 2;
-        const int a = t.FilFis[i];
+        // A code outside the three (a record that names no alignment) is
+        // the centred column of a model that puts every column's centroid
+        // on its fixed line: read as it stands it moved the column above a
+        // foundation beam's inner support, which has no column below, by
+        // its whole width off the grid line.
+        const int a = t.FilFis[i] >= 1 && t.FilFis[i] <= 3 ? t.FilFis[i] : 2;
         retta sx = t.FacciaPilInfSx[i], dx = t.FacciaPilInfDx[i];
         sx.s.X += (a - 1) * d;
         sx.D.X += (a - 1) * d;

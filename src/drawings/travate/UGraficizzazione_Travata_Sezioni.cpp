@@ -42,11 +42,6 @@ const TCampata* RecordCampata(const TDatiTravata& t, int tratto)
 
 std::string Etichetta(const TDatiTravata& t, int appoggio) { return std::to_string(t.NodoAppoggio[appoggio]); }
 
-TStaffature StaffeCampata(const TCampata& c)
-{
-    return TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + TCampataTaglioSLU::Staffe);
-}
-
 // Bounding box of an outline.
 void Riquadro(const std::vector<TPointS>& p, float& xmin, float& ymin, float& xmax, float& ymax)
 {
@@ -80,7 +75,7 @@ void DisegnaSezioneCampata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
     Riquadro(contorno, xmin, ymin, xmax, ymax);
     const float W = (xmax - xmin) * s, H = (ymax - ymin) * s;
     const bool armata = camp.Mater == MatCA && !camp.eSer();
-    const auto st = StaffeCampata(camp);
+    const auto st = StaffeCampataTravata(t, t.CampataTratto[k]);
     TBarreSezioneConContorno barre;
     if (armata) {
         std::vector<std::array<float, 2>> cc;
@@ -181,9 +176,23 @@ void DisegnaSezioneCampata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
         const char forma = static_cast<char>(camp.Forma);
         // The shear check keeps the stirrup corners about the section's
         // centre; the outline adds the cover and half a stirrup to them, so
-        // both are taken off again to keep the stirrup centred.
+        // both are taken off again to keep the stirrup centred. The corners
+        // lie on the centres of the bars the hoop holds, and the routine
+        // runs the hoop's centre line through them: it crossed its bars.
+        // Each hoop grows by half a bar and half a stirrup on every side,
+        // so that it wraps them.
+        const double fiBarra = barre.Barre.empty() ? 0 : barre.Barre.front().Diametro;
         const double off = -(camp.Cop + st.Dia / 20.0);
-        GeneraPoligoniStaffe(forma, false, st, 0, 0, tipo.H[1] / 2, camp.Cop, off, off, 1, 0, barre.Barre.empty() ? 0 : barre.Barre.front().Diametro, staffe,
+        const float fuori = static_cast<float>((fiBarra + st.Dia) / 2); // mm
+        auto attorno = st;
+        for (int h = 1; h <= std::clamp(attorno.NumStafSez, 0, TStaffature::MaxStaffe); ++h) {
+            auto& q = attorno.StaffeSez[h];
+            if (StaffaLegatura(q))
+                continue; // a cross-tie is drawn round its two bars
+            q[0].X -= fuori, q[0].Y -= fuori, q[1].X += fuori, q[1].Y -= fuori;
+            q[2].X += fuori, q[2].Y += fuori, q[3].X -= fuori, q[3].Y += fuori;
+        }
+        GeneraPoligoniStaffe(forma, false, attorno, 0, 0, tipo.H[1] / 2, camp.Cop, off, off, 1, 0, fiBarra, staffe,
                              true);
         for (auto& poli : staffe) {
             for (auto& p : poli)
@@ -228,13 +237,13 @@ void DisegnaSezioniTravata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
             if (cj == r || cj < 1 || segno[t.CampataTratto[j]] || !a)
                 continue;
             r = cj;
-            const auto sa = StaffeCampata(*a);
+            const auto sa = StaffeCampataTravata(t, t.CampataTratto[j]);
             for (int k = j + 1; k <= n; ++k) {
                 const int ck = numero(k);
                 const auto* b = RecordCampata(t, k);
                 if (ck == r || ck < 1 || segno[t.CampataTratto[k]] || !b)
                     continue;
-                const auto sb = StaffeCampata(*b);
+                const auto sb = StaffeCampataTravata(t, t.CampataTratto[k]);
                 if (b->Tipologia == a->Tipologia &&
                     (b->Mater == MatAcciaio || b->Mater == MatLegno || (sb.NumBracci == sa.NumBracci && sb.Dia == sa.Dia)))
                     segno[t.CampataTratto[k]] = r;

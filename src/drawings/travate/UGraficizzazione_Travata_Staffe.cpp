@@ -89,7 +89,7 @@ void DisegnaStaffeTravata(TDatiTravata& t, TContestoDisegno& ctx, const TControl
         PosizioniFerriSezioneCampata(t, Campata, s, Luce, zone);
         if (zone.empty())
             continue;
-        const auto st = TStaffature::Leggi(Campata.Mat_CA.Taglio(0).data() + TCampataTaglioSLU::Staffe);
+        const auto st = StaffeCampataTravata(t, s);
         const int nb = std::clamp(st.NumBlocchi, 0, 3);
         const int nAste = Campata.Aste.Conta();
         const float H = t.AltezzeTratto[p][0];

@@ -11,9 +11,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "checkdata/drawing/UGestioneDatiLayer.h"
+#include "checkdata/records/UDistintaFerri.h"
+#include "checks/bars/UDistinteFerri.h"
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/travate/UFaseTravata.h"
@@ -146,6 +150,161 @@ TEST(TravataProspetto, PrimaTravataDelPrimoPiano)
     ASSERT_TRUE(controllo_dxf::EseguiRiferimento(kRiferimenti / "travate_prospetto.py", "", dir / "atteso.json", log))
         << log;
     controllo_dxf::TControlliRinviati::Aggiungi(file, dir / "atteso.json");
+}
+
+TDatiTravata LineaInclinata();
+
+// Every foundation beam line of the example (storey 0: no column below,
+// the column above at every support) read back from its DXF file by
+// riferimenti/fondazione_pilastri.py against the example's grid: the
+// column above an inner support on its grid line, its faces at the axis
+// -+ 25 and its "50" between them (before, 25 to 75 right of the axis: the
+// record named no alignment and the drawing took that for a left-flush
+// column over a column of width 0); the section's stirrup 3 cm in from
+// every face around its bars (before through the bar centres, 4.1 cm in).
+TEST(TravataProspetto, FondazioniPilastriSulleLineeDeiFili)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    std::vector<checkdata::TTravata> linee;
+    checkdata::TTravata::FileApri(false);
+    for (int64_t i = 0; i < checkdata::TTravata::FileSize(); ++i) {
+        linee.emplace_back();
+        linee.back().FileRead(i);
+    }
+    checkdata::TTravata::FileChiudi();
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "travate_fondazione";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    int fondazioni = 0;
+    for (std::size_t k = 0; k < linee.size(); ++k) {
+        const auto& rec = linee[k];
+        if (rec.Piano != 0)
+            continue;
+        ++fondazioni;
+        // The model centres every column on its fixed line.
+        for (const auto& a : rec.Appoggi)
+            EXPECT_EQ(a.FilFis, 2) << "telaio " << rec.NumTel;
+        TDatiTravata t;
+        GeneraDisegnoTravata(t, e.Modello, static_cast<int>(k), rec);
+        vantor::TDXFReaderD dxf;
+        TContestoDisegno ctx;
+        TArrayFerroTravata ferri;
+        DisegnaProspettoTravata(t, ctx, TControlloDxf(dxf), e.Modello, static_cast<int>(k), false, ferri, false);
+        const fs::path file = dir / ("telaio_" + std::to_string(rec.NumTel) + ".dxf");
+        ASSERT_TRUE(dxf.WriteDXF(file.string(), false, 4, 2000)) << dxf.UltimoErrore();
+        controllo_dxf::TControlliRinviati::Aggiungi(file);
+    }
+    ASSERT_EQ(fondazioni, 6);
+    std::string log;
+    EXPECT_TRUE(controllo_dxf::EseguiRiferimento(kRiferimenti / "fondazione_pilastri.py",
+                                                 controllo_dxf::Virgolette(dir), dir / "esito.txt", log))
+        << log;
+    std::ifstream in(dir / "esito.txt");
+    std::stringstream esito;
+    esito << in.rdbuf();
+    EXPECT_NE(esito.str().find("6 travate di fondazione controllate, 0 errori"), std::string::npos) << esito.str();
+}
+
+// A centred column above a column below it, and above a support without
+// one (an inner support of a foundation beam): a record that names no
+// alignment (code 0) draws it centred, as code 2.
+TEST(TravataProspetto, PilastroSopraSenzaAllineamentoCentrato)
+{
+    for (const int16_t codice : {0, 2}) {
+        TDatiTravata t = LineaInclinata();
+        for (int i = 1; i <= 3; ++i) {
+            t.QuotaAppoggio[i] = 0;
+            t.Dimpin[i] = 0;
+            t.NatPilIn[i] = checkdata::NP_None;
+            t.Dimpsu[i] = 50;
+            t.FilFis[i] = codice;
+        }
+        t.TravataCorrente.Piano = 0;
+        TracciaFacceTravata(t);
+        float Ybase = 0;
+        QuotaBaseProspettoTravata(t, Ybase);
+        CalcolaFaccePilastriInferiori(t, Ybase);
+        CalcolaFaccePilastriSuperiori(t, Ybase);
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_NEAR(t.FacciaPilSupSx[i].s.X, 500 * (i - 1) - 25, 1e-3) << codice << " " << i;
+            EXPECT_NEAR(t.FacciaPilSupDx[i].s.X, 500 * (i - 1) + 25, 1e-3) << codice << " " << i;
+        }
+    }
+}
+
+// The existing building under assessment: its beam lines drawn, sectioned
+// and scheduled with the ties its assessment checked, those put in for its
+// members (EsempioEsistente: phi 6 at 20 cm), never the design run's phi 8
+// at 22 the shear records hold. By hand: a span of 450 between columns 30
+// wide is stirred over 450 - 15 - 15 = 420 cm, 420 / 20 = 21 intervals, 22
+// ties; one of 500 between columns 40 over 460 cm, 23 intervals, 24 ties.
+TEST(TravataProspetto, EsistenteConLeStaffeRilevate)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_esistente.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    std::vector<checkdata::TTravata> linee;
+    checkdata::TTravata::FileApri(false);
+    for (int64_t i = 0; i < checkdata::TTravata::FileSize(); ++i) {
+        linee.emplace_back();
+        linee.back().FileRead(i);
+    }
+    checkdata::TTravata::FileChiudi();
+    ASSERT_FALSE(linee.empty());
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "travate_esistente";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    int zone = 0, campate = 0;
+    for (std::size_t k = 0; k < linee.size(); ++k) {
+        TDatiTravata t;
+        GeneraDisegnoTravata(t, e.Modello, static_cast<int>(k), linee[k]);
+        for (int s = 1; s <= t.TravataCorrente.Ncamp; ++s) {
+            const auto st = StaffeCampataTravata(t, s);
+            EXPECT_EQ(st.Dia, 6) << "travata " << k + 1 << " campata " << s;
+            ASSERT_EQ(st.NumBlocchi, 1);
+            EXPECT_FLOAT_EQ(st.Passo(1), 200);
+        }
+        vantor::TDXFReaderD dxf;
+        TContestoDisegno ctx;
+        TArrayFerroTravata ferri;
+        DisegnaProspettoTravata(t, ctx, TControlloDxf(dxf), e.Modello, static_cast<int>(k), false, ferri, false);
+        for (const auto& testo : Testi(dxf, checkdata::GDL_LIV_STAFFEQ))
+            if (testo.rfind("\xC3\xB8", 0) == 0) {
+                EXPECT_EQ(testo, "\xC3\xB8" "6/20") << "travata " << k + 1;
+                ++zone;
+            }
+        // The ties of each span: 22 over 420, 24 over 460.
+        for (int p = 1; p <= t.NumTratti; ++p) {
+            const float luce = t.LuOrizTratto[p] - t.Dimpsu[p] / 2 - t.Dimpsu[p + 1] / 2;
+            if (std::fabs(luce - 420) < 0.01f) {
+                EXPECT_EQ(t.StaffeTratto[p], 22) << "travata " << k + 1;
+                ++campate;
+            } else if (std::fabs(luce - 460) < 0.01f) {
+                EXPECT_EQ(t.StaffeTratto[p], 24) << "travata " << k + 1;
+                ++campate;
+            }
+        }
+        // The section's hoop texts: 24 x 44 outside (30 x 50 less 3 cm of
+        // clear cover each side), developed 2 (24 + 44) + 2 x 6 = 148.
+        const auto sezioni = Testi(dxf, checkdata::GDL_LIV_SEZIONI);
+        EXPECT_NE(std::find(sezioni.begin(), sezioni.end(), "L=148"), sezioni.end()) << "travata " << k + 1;
+        if (k == 0) {
+            const fs::path file = dir / "travata_1.dxf";
+            ASSERT_TRUE(dxf.WriteDXF(file.string(), false, 4, 2000)) << dxf.UltimoErrore();
+            controllo_dxf::TControlliRinviati::Aggiungi(file);
+        }
+    }
+    EXPECT_GT(zone, 0);
+    EXPECT_GT(campate, 0);
+    // The schedule, which the steel bill reads: the beams' ties phi 6.
+    checks::CreaDistinteFerri(const_cast<nubrel::TInputMovra&>(e.Modello), nullptr);
+    int staffe = 0;
+    for (const auto& d : checkdata::LeggiDistintaFerri())
+        if (d.TipoFerro == checkdata::TDF_StafCampata) {
+            ++staffe;
+            EXPECT_EQ(d.Ferro.fi, 6);
+        }
+    EXPECT_GT(staffe, 0);
 }
 
 // Two pieces laid out by hand: span 1 a support piece without a beam

@@ -1,0 +1,125 @@
+"""The foundation beam lines of examples/esempio.mvq read back from their
+DXF files (ezdxf), against the example building's grid worked here, not
+from the drawing code.
+
+Usage: fondazione_pilastri.py DIR    (DIR/telaio_N.dxf, N = frame 1..6)
+
+The building (src/platform/nubrel/EsempioEdificio.cpp): fixed lines on a
+grid of bays 500 cm along X and 450 cm along Y, numbered row by row
+(1 2 3 / 4 5 6 / 7 8 9); frames 1-3 along X, 4-6 along Y; foundation beams
+30 x 50 on storey 0 with their top at level 0; columns 50 x 50 from
+storey 1 on every fixed line, each centred on its fixed line (its centroid
+on it); nothing stands below a foundation beam.
+
+What each elevation must show:
+  - one axis (layer ASSI) at every support, at the running sum of the grid
+    distances between the frame's fixed lines;
+  - the column above every support, end and inner alike: its two faces
+    (vertical lines on CONTORNI rising from the beam's top at level 0) at
+    the axis -+ 25, and its width dimensioned (layer "Quote") from
+    axis - 25 to axis + 25, reading 50;
+  - the cross-section's stirrup (the 38-point hoop outline on SEZIONI)
+    wrapping the bars: its outer edge at the clear cover of the record,
+    3 cm, from each face of the 30 x 50 outline (the shear check keeps
+    the hoop's corners on the centres of the corner bars, 3 + 0.8 + 1.4/2
+    = 4.5 cm in), no bar circle crossing its inner edge (0.8 further in).
+A file that breaks a rule makes the script exit 1, naming it.
+"""
+import glob
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../support"))
+from riferimento import atteso  # noqa: E402
+
+SOLO_CON_ARGOMENTI = "tests/drawings/travate/test_travate.cpp"
+
+import ezdxf  # noqa: E402
+
+bx, by = 500.0, 450.0
+fili = {1 + i + 3 * j: (bx * i, by * j) for j in range(3) for i in range(3)}
+telai = {1: [1, 2, 3], 2: [4, 5, 6], 3: [7, 8, 9], 4: [1, 4, 7], 5: [2, 5, 8], 6: [3, 6, 9]}
+pilastro = 50.0
+b_trave, h_trave = 30.0, 50.0
+copriferro, d_staffa, d_barra = 3.0, 0.8, 1.4
+
+
+def ascisse(linea):
+    x = [0.0]
+    for a, b in zip(linea, linea[1:]):
+        x.append(x[-1] + math.dist(fili[a], fili[b]))
+    return x
+
+
+atteso("appoggio interno lungo X", ascisse(telai[1])[1], 500)
+atteso("appoggio interno lungo Y", ascisse(telai[4])[1], 450)
+atteso("faccia sinistra del pilastro interno lungo X", ascisse(telai[1])[1] - pilastro / 2, 475)
+atteso("faccia destra del pilastro interno lungo X", ascisse(telai[1])[1] + pilastro / 2, 525)
+bordo_staffa = copriferro
+atteso("staffa dal bordo", bordo_staffa, 3)
+atteso("angolo della staffa dal bordo", copriferro + d_staffa + d_barra / 2, 4.5)
+
+TOL = 0.01
+errori = []
+
+
+def controlla(file, linea):
+    doc = ezdxf.readfile(file)
+    msp = doc.modelspace()
+    x = ascisse(linea)
+    nome = os.path.basename(file)
+    assi = sorted(e.dxf.start.x for e in msp.query("LINE[layer=='ASSI']"))
+    if len(assi) != len(x) or any(abs(a - b) > TOL for a, b in zip(assi, x)):
+        errori.append(f"{nome}: assi {assi}, attesi {x}")
+    facce = sorted(e.dxf.start.x for e in msp.query("LINE[layer=='CONTORNI']")
+                   if abs(e.dxf.start.x - e.dxf.end.x) < TOL and abs(min(e.dxf.start.y, e.dxf.end.y)) < TOL
+                   and max(e.dxf.start.y, e.dxf.end.y) > TOL)
+    attese = sorted(xi + s * pilastro / 2 for xi in x for s in (-1, 1))
+    if len(facce) != len(attese) or any(abs(a - b) > TOL for a, b in zip(facce, attese)):
+        errori.append(f"{nome}: facce dei pilastri {facce}, attese {attese}")
+    quote = sorted((min(e.dxf.defpoint2.x, e.dxf.defpoint3.x), max(e.dxf.defpoint2.x, e.dxf.defpoint3.x),
+                    e.dxf.get("text", "")) for e in msp.query("DIMENSION[layer=='Quote']"))
+    attese_q = [(xi - pilastro / 2, xi + pilastro / 2) for xi in x]
+    if len(quote) != len(attese_q) or any(abs(q[0] - a[0]) > TOL or abs(q[1] - a[1]) > TOL or q[2] != "50"
+                                          for q, a in zip(quote, attese_q)):
+        errori.append(f"{nome}: quote dei pilastri {quote}, attese {attese_q} di 50")
+    # The cross-sections: the 4-point outline, the hoops drawn in it.
+    sezioni = [e for e in msp.query("LWPOLYLINE[layer=='SEZIONI']")]
+    contorni = [[(p[0], p[1]) for p in e.get_points("xy")] for e in sezioni if len(e) == 4]
+    staffe = [[(p[0], p[1]) for p in e.get_points("xy")] for e in sezioni if len(e) == 38]
+    cerchi = [(e.dxf.center.x, e.dxf.center.y, e.dxf.radius) for e in msp.query("CIRCLE[layer=='SEZIONI']")]
+    if not contorni:
+        errori.append(f"{nome}: nessuna sezione")
+    for c in contorni:
+        x0, x1 = min(p[0] for p in c), max(p[0] for p in c)
+        y0, y1 = min(p[1] for p in c), max(p[1] for p in c)
+        if abs(x1 - x0 - b_trave) > TOL or abs(y1 - y0 - h_trave) > TOL:
+            errori.append(f"{nome}: sezione {x1 - x0} x {y1 - y0}")
+        dentro = [s for s in staffe if x0 <= min(p[0] for p in s) and max(p[0] for p in s) <= x1]
+        if len(dentro) != 1:
+            errori.append(f"{nome}: {len(dentro)} staffe nella sezione a x {x0}")
+            continue
+        s = dentro[0]
+        lati = (min(p[0] for p in s) - x0, x1 - max(p[0] for p in s), min(p[1] for p in s) - y0,
+                y1 - max(p[1] for p in s))
+        if any(abs(v - bordo_staffa) > TOL for v in lati):
+            errori.append(f"{nome}: staffa a {lati} dai bordi, attesa a {bordo_staffa}")
+        for cx, cy, r in cerchi:
+            if x0 < cx < x1 and y0 < cy < y1:
+                libero = min(cx - x0, x1 - cx, cy - y0, y1 - cy) - r
+                if libero < bordo_staffa + d_staffa - TOL:
+                    errori.append(f"{nome}: barra a ({cx}, {cy}) sulla staffa ({libero} dal bordo)")
+
+
+if len(sys.argv) > 1:
+    file = sorted(glob.glob(os.path.join(sys.argv[1], "telaio_*.dxf")))
+    if len(file) != len(telai):
+        errori.append(f"{len(file)} file, attesi {len(telai)}")
+    for f in file:
+        n = int(os.path.basename(f)[len("telaio_"):-len(".dxf")])
+        controlla(f, telai[n])
+    for e in errori:
+        print(e)
+    print(f"{len(file)} travate di fondazione controllate, {len(errori)} errori")
+    sys.exit(1 if errori else 0)
