@@ -103,8 +103,11 @@ void DistintaFerriLeggi(int32_t n, TDistintaFerri& d);
 void DistintaFerriChiudi();
 
 // Writes a generated list in the eleven passes of families and bar kinds;
-// nothing (no files) for an empty list.
+// an empty list removes the files (no bars: no earlier schedule stands).
 void SalvaDistintaFerri(const std::vector<TDistintaFerri>& lista);
+// Removes the schedule (index first): a reader finds none, and says so,
+// until it is written again.
+void AnnullaDistintaFerri();
 // The whole schedule; empty when there is none.
 std::vector<TDistintaFerri> LeggiDistintaFerri();
 

@@ -612,8 +612,10 @@ void CreaDistinteFerri(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* ca
             t += "\n" + a;
         vantor::dialoghi().Messaggio(t, vantor::TTipoMessaggio::Avviso);
     }
-    if (lista.Voci().empty())
+    if (lista.Voci().empty()) {
+        checkdata::SalvaDistintaFerri({});
         return;
+    }
     prog.SetValue(0);
     prog.SetMaximum(11 * static_cast<int>(lista.Voci().size()));
     prog.SetText("Salvataggio Distinte Ferri");
