@@ -275,11 +275,8 @@ void AnnullaDistintaFerri()
 
 void SalvaDistintaFerri(const std::vector<TDistintaFerri>& lista)
 {
-    if (lista.empty()) {
-        // Lines without bars now: an earlier schedule is not theirs.
-        AnnullaDistintaFerri();
+    if (lista.empty())
         return;
-    }
     struct TPassata {
         std::vector<uint8_t> famiglie, tipi;
     };

@@ -103,7 +103,7 @@ void DistintaFerriLeggi(int32_t n, TDistintaFerri& d);
 void DistintaFerriChiudi();
 
 // Writes a generated list in the eleven passes of families and bar kinds;
-// an empty list removes the files (no bars: no earlier schedule stands).
+// nothing (no files) for an empty list.
 void SalvaDistintaFerri(const std::vector<TDistintaFerri>& lista);
 // Removes the schedule (index first): a reader finds none, and says so,
 // until it is written again.

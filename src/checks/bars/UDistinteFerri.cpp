@@ -612,10 +612,8 @@ void CreaDistinteFerri(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* ca
             t += "\n" + a;
         vantor::dialoghi().Messaggio(t, vantor::TTipoMessaggio::Avviso);
     }
-    if (lista.Voci().empty()) {
-        checkdata::SalvaDistintaFerri({});
+    if (lista.Voci().empty())
         return;
-    }
     prog.SetValue(0);
     prog.SetMaximum(11 * static_cast<int>(lista.Voci().size()));
     prog.SetText("Salvataggio Distinte Ferri");
