@@ -427,8 +427,9 @@ void TGeneratoreTavole::GeneraOutPutFase(const TNodoFaseOutput& nodo, int piano,
         OldImp = -1;
     else if (fase == Fase_TabellaPilastri) {
         DisegnaTestata(fase, -1, 125.0, 0, false);
+        // The cards keep their paper size at any scale: the strip of the
+        // title block's 125 mm holds one at true scale too.
         ImpostaScalaTavola(scala);
-        if (p.ScalaReale) ImpaginatoCambiaAltStriscia(6250);
     }
 
     std::vector<std::string> errori;

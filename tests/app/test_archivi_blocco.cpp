@@ -261,6 +261,40 @@ TEST_F(FixtureArchivi, AnArchiveNamedAtTheLimitIsSavedAndRecovered)
     EXPECT_EQ(Leggi(Tmp(".Modello")), "nuovo");
 }
 
+// The backup of an archive whose name leaves no room for ".bak" takes the
+// short name of its save temporary: the user keeps the previous version,
+// the opening filter lists it and its recovery is named after the archive.
+TEST_F(FixtureArchivi, AnArchiveNamedAtTheLimitKeepsItsBackup)
+{
+    Crea(/*bak=*/true);
+    const std::string nome = std::string(200, 'L') + std::string(33, 'M') + "\xc3\xa0" + std::string(15, 'N') + ".mvq";
+    ASSERT_EQ(nome.size(), 254u);
+    const fs::path lungo = NuovoSalvato(nome, "vecchio");
+    const std::string vecchio = Leggi(lungo);
+    Scrivi(Tmp(".Modello"), "nuovo");
+    dlg->mostrati.clear();
+    ASSERT_TRUE(SalvaSemplice());
+    EXPECT_FALSE(dlg->HaMostrato("copia di sicurezza"));
+    std::vector<fs::path> copie;
+    for (const auto& f : fs::directory_iterator(radice / "prog"))
+        if (f.path().filename().string().ends_with(".mvq.bak"))
+            copie.push_back(f.path());
+    ASSERT_EQ(copie.size(), 1u);
+    const std::string bak = copie[0].filename().string();
+    EXPECT_EQ(bak, std::string(170, 'L') + "~" + app::ImprontaNome(nome) + ".mvq.bak");
+    EXPECT_EQ(g->NomeCopiaSicurezza(lungo.string()), copie[0].string());
+    EXPECT_EQ(Leggi(copie[0]), vecchio);
+    EXPECT_EQ(g->NomeCopiaSicurezza((radice / "Casa.mvq").string()), (radice / "Casa.mvq.bak").string());
+
+    g->SetNomeFile(copie[0].string());
+    ASSERT_TRUE(g->ApriFile(true));
+    const fs::path recuperato = radice / "prog" / (std::string(200, 'L') + std::string(33, 'M') + " Recuperato.mvq");
+    EXPECT_EQ(g->NomeFile(), recuperato.string());
+    EXPECT_EQ(Leggi(Tmp(".Modello")), "vecchio");
+    EXPECT_EQ(Leggi(recuperato), vecchio);
+    EXPECT_EQ(Leggi(copie[0]), vecchio) << "the backup stays as it was";
+}
+
 // A folder that can be written but refuses the lock (the disk full): not
 // taken for a read-only folder; the engineer is asked as for a held
 // archive, with the reason.

@@ -15,6 +15,8 @@
 #include <set>
 #include <vector>
 
+#include "checkdata/records/UDistintaFerri.h"
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "drawings/EsempioDisegni.h"
 #include "drawings/UFaseParetiDissipative.h"
 #include "drawings/UFaseParetiNonDissipative.h"
@@ -903,6 +905,102 @@ TEST(Tavole, DiscoPienoConservaLeTavolePrecedenti)
     pieno.reset();
     EXPECT_EQ(Contenuto(u.PathDxf), prima);
     EXPECT_FALSE(fs::exists(CartellaTavoleNuove(u)));
+}
+
+// The rebar schedule as a reader compares it: every entry's kind, span,
+// count, diameter and vertices.
+std::vector<std::string> VociDistinta()
+{
+    std::vector<std::string> r;
+    for (const auto& d : checkdata::LeggiDistintaFerri()) {
+        std::string v = std::to_string(d.TipoFerro) + " " + std::to_string(d.Luce) + " " + std::to_string(d.Ferro.Num) +
+                        " " + std::to_string(d.Ferro.fi) + " " + std::to_string(d.Ferro.TipoFerro);
+        for (int i = 0; i <= d.Ferro.Nv; ++i)
+            v += " " + std::to_string(d.Ferro.Vertici[static_cast<std::size_t>(i)].x) + "," +
+                 std::to_string(d.Ferro.Vertici[static_cast<std::size_t>(i)].y);
+        for (int32_t n : d.NumPerPiano)
+            v += " " + std::to_string(n);
+        r.push_back(v);
+    }
+    return r;
+}
+
+// The drawing data prepared on a full disk, from the first file (the beam
+// lines), from the schedule's data on, and for its index alone: the
+// preparation stops with the reason naming the file, leaves no temporary,
+// and what stays behind is never read as this model's bars: the lines are
+// refused or built again, the schedule is absent or whole. A shorter
+// schedule of an earlier preparation stands in the folder first, so that
+// a stale or mixed pair would show as other bars. Once the disk has room
+// the next preparation gives the schedule again.
+TEST(Tavole, DatiDeiDisegniSuDiscoPieno)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    const fs::path origine = e.Base.parent_path();
+    const std::string file = e.Base.filename().string();
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    const auto riferimento = VociDistinta();
+    ASSERT_GT(riferimento.size(), 4u);
+    const auto vociRif = checkdata::LeggiDistintaFerri();
+    enum class Da { Inizio, Distinta, IndiceDistinta };
+    for (const Da da : {Da::Inizio, Da::Distinta, Da::IndiceDistinta}) {
+        SCOPED_TRACE(static_cast<int>(da));
+        const fs::path dir = Cartella("dati_disegni_" + std::to_string(static_cast<int>(da)));
+        fs::copy(origine, dir, fs::copy_options::recursive);
+        const fs::path base = dir / file;
+        nubrel::TInputMovra m;
+        bool conv = false;
+        int esito = -1;
+        m.ApriFile(base, false, conv, esito);
+        checkdata::ImpostaNomeFileTmp(base);
+        checkdata::SalvaDistintaFerri({vociRif.begin(), vociRif.begin() + vociRif.size() / 2});
+        m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoGraficizzazione = 0;
+        std::unique_ptr<disco_pieno::TDiscoPieno> pieno;
+        auto arma = [&] {
+            pieno = std::make_unique<disco_pieno::TDiscoPieno>(dir.string());
+            if (da == Da::IndiceDistinta)
+                disco_pieno::Cartella = (dir / ("~" + file + ".DistintaFerriRec")).string();
+        };
+        if (da == Da::Inizio)
+            arma();
+        else
+            checks::SegnalaArchivioModificato = arma;
+        std::string messaggio;
+        try {
+            checks::PreparaDatiGraficizzazione(m, nullptr, 1);
+        } catch (const vantor::EMovra& x) {
+            messaggio = x.what();
+        }
+        checks::SegnalaArchivioModificato = nullptr;
+        EXPECT_GT(disco_pieno::Rifiutate.load(), 0);
+        pieno.reset();
+        EXPECT_NE(messaggio.find("disco pieno"), std::string::npos) << messaggio;
+        EXPECT_NE(messaggio.find(dir.string() + "/" + file + "."), std::string::npos) << messaggio;
+        for (const auto& f : fs::directory_iterator(dir))
+            EXPECT_NE(f.path().extension(), ".tmp") << f.path();
+        // What a later reader finds.
+        try {
+            checkdata::RecordVerificheDaLeggere(base, checkdata::TFamigliaRecord::Travate, &m);
+        } catch (const vantor::EFileDanneggiato& x) {
+            EXPECT_NE(std::string(x.what()).find("eseguire di nuovo"), std::string::npos) << x.what();
+        }
+        EXPECT_FALSE(fs::exists(base.string() + ".DistintaFerri")) << "no schedule of other bars";
+        EXPECT_FALSE(fs::exists(base.string() + ".DistintaFerriRec"));
+        std::vector<std::string> letta;
+        try {
+            letta = VociDistinta();
+        } catch (const vantor::EMovra& x) {
+            letta.clear();
+        }
+        EXPECT_TRUE(letta.empty() || letta == riferimento) << letta.size();
+        EXPECT_NE(m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoGraficizzazione == 2, da == Da::Inizio);
+        // Room again: the next preparation (the drawing window's, the bill's).
+        m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoGraficizzazione = 0;
+        ASSERT_NO_THROW(checks::PreparaDatiGraficizzazione(m, nullptr, 1));
+        EXPECT_EQ(VociDistinta(), riferimento);
+        EXPECT_TRUE(checkdata::RecordVerificheDaLeggere(base, checkdata::TFamigliaRecord::Travate, &m));
+    }
+    checkdata::ImpostaNomeFileTmp(e.Base);
 }
 
 } // namespace tavole_prova

@@ -628,12 +628,39 @@ void TGestioneArchivi::SettaEstensione(const std::string& nomeProgramma, const s
     filtriSalvataggio_ = {{"Archivio " + nomeProgramma + " (*." + e + ")", {"*." + e}}};
 }
 
+std::string TGestioneArchivi::NomeCopiaSicurezza(const std::string& archivio) const
+{
+    // A name of 252 bytes or more has no room for ".bak": the backup takes
+    // the archive's short name of its save temporary, which still ends in
+    // the archive's extension and ".bak", so that the opening filter lists
+    // it and its recovery finds the archive's own name again.
+    const std::string nome = NomeDi(archivio);
+    if (nome.size() + 4 <= 255)
+        return archivio + ".bak";
+    return CartellaDi(archivio) + NomeInTemporaneo(nome) + ".bak";
+}
+
 std::string TGestioneArchivi::NomeCopiaRecuperata(const std::string& nomeBak, int numero) const
 {
     const std::size_t togli = ("." + estensioneFile_ + ".BAK").size();
     const std::string nome = NomeDi(nomeBak);
-    const std::string base = InizioUtf8(nome.size() > togli ? nome.substr(0, nome.size() - togli) : std::string(),
-                                        255 - 18 - estensioneFile_.size());
+    std::string originale = nome.size() > togli ? nome.substr(0, nome.size() - togli) : std::string();
+    // The short backup of a long name: the archive beside it whose backup
+    // it is gives the copy its name, as a short name's backup does.
+    if (nome.size() > togli && nome.size() < 255 - 4 && originale.find('~') != std::string::npos) {
+        std::error_code ec;
+        const std::string cartella = CartellaDi(nomeBak);
+        for (auto it = fs::directory_iterator(cartella.empty() ? "." : cartella, ec);
+             !ec && it != fs::directory_iterator(); it.increment(ec)) {
+            const std::string candidato = it->path().filename().string();
+            if (candidato.size() + 4 > 255 && EstensioneValida(candidato) &&
+                NomeDi(NomeCopiaSicurezza(candidato)) == nome) {
+                originale = candidato.substr(0, candidato.size() - estensioneFile_.size() - 1);
+                break;
+            }
+        }
+    }
+    const std::string base = InizioUtf8(originale, 255 - 18 - estensioneFile_.size());
     const std::string n = numero > 1 ? " " + std::to_string(numero) : std::string();
     return CartellaDi(nomeBak) + base + " Recuperato" + n + "." + estensioneFile_;
 }
@@ -1022,7 +1049,7 @@ bool TGestioneArchivi::ScriviArchivio(int livello, const std::vector<std::string
         if (::stat(nomeFile_.c_str(), &st) == 0)
             ::chmod(temporaneo.c_str(), st.st_mode & 07777);
         if (fFlagCreaFileBak_) {
-            const std::string bak = nomeFile_ + ".bak";
+            const std::string bak = NomeCopiaSicurezza(nomeFile_);
             fs::remove(bak, ec);
             fs::create_hard_link(nomeFile_, bak, ec);
             if (ec)

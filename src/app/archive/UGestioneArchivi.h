@@ -161,6 +161,10 @@ public:
     // The preview entries of an archive (empty for another extension); a
     // read error is shown and gives an empty preview.
     TAnteprimaArchivio LeggiAnteprima(const std::string& nomeFile) const;
+    // The backup an archive's save keeps of the previous version: the
+    // archive's name and ".bak", shortened as its save temporary is when
+    // that passes the 255 bytes of a name.
+    std::string NomeCopiaSicurezza(const std::string& archivio) const;
     // The name of the recovered copy of a ".bak" archive: "X Recuperato.mvq",
     // then "X Recuperato 2.mvq", ... for `numero` 2, 3, ...
     std::string NomeCopiaRecuperata(const std::string& nomeBak, int numero = 1) const;

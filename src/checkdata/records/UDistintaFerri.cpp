@@ -108,6 +108,11 @@ void TFileDistintaFerri::Apri(uint16_t modo)
     indice_ = {};
     scrittura_ = modo == ModoCrea;
     if (!scrittura_) {
+        // Data without their index: a write stopped between the two.
+        std::error_code ec;
+        if (std::filesystem::exists(FileDati(), ec) && !std::filesystem::exists(FileIndice(), ec))
+            throw EFileDanneggiato("Distinta dei ferri incompleta (manca \"" + FileIndice().filename().string() +
+                                   "\"): preparare di nuovo i dati dei disegni");
         dati_.CaricaDaFile(FileDati());
         indice_.CaricaDaFile(FileIndice());
         if (indice_.Dimensione() % 8 != 0)
@@ -225,10 +230,22 @@ void TFileDistintaFerri::Chiudi()
 {
     if (aperto_ && scrittura_) {
         aperto_ = false;
-        // The index last: a reader finds either the old pair or the new one
-        // up to the data file, whose entries it bounds.
-        dati_.SalvaSuFile(FileDati());
-        indice_.SalvaSuFile(FileIndice());
+        // The old index goes first and the new one is written last: no
+        // reader pairs an old index with new data, nor takes the schedule of
+        // earlier lines for these. A write that fails (the disk full) leaves
+        // no schedule, which every reader says is missing, and the reason.
+        std::error_code ec;
+        std::filesystem::remove(FileIndice(), ec);
+        try {
+            dati_.SalvaSuFile(FileDati());
+            indice_.SalvaSuFile(FileIndice());
+        } catch (...) {
+            std::filesystem::remove(FileDati(), ec);
+            std::filesystem::remove(FileIndice(), ec);
+            dati_ = {};
+            indice_ = {};
+            throw;
+        }
     }
     aperto_ = false;
     dati_ = {};
@@ -248,6 +265,13 @@ int32_t DistintaFerriConta() { return Distinta().Conta(); }
 void DistintaFerriAggiungi(const TDistintaFerri& d) { Distinta().Aggiungi(d); }
 void DistintaFerriLeggi(int32_t n, TDistintaFerri& d) { Distinta().Leggi(n, d); }
 void DistintaFerriChiudi() { Distinta().Chiudi(); }
+
+void AnnullaDistintaFerri()
+{
+    std::error_code ec;
+    std::filesystem::remove(FileIndice(), ec);
+    std::filesystem::remove(FileDati(), ec);
+}
 
 void SalvaDistintaFerri(const std::vector<TDistintaFerri>& lista)
 {

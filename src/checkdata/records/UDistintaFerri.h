@@ -105,6 +105,9 @@ void DistintaFerriChiudi();
 // Writes a generated list in the eleven passes of families and bar kinds;
 // nothing (no files) for an empty list.
 void SalvaDistintaFerri(const std::vector<TDistintaFerri>& lista);
+// Removes the schedule (index first): a reader finds none, and says so,
+// until it is written again.
+void AnnullaDistintaFerri();
 // The whole schedule; empty when there is none.
 std::vector<TDistintaFerri> LeggiDistintaFerri();
 

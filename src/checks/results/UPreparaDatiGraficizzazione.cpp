@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "checkdata/records/UDistintaFerri.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/bars/UFerriPosatiTravate.h"
@@ -80,6 +81,10 @@ void GeneraDatiGraficizzazione(nubrel::TInputMovra& modello, uint8_t flag)
 void PreparaDatiGraficizzazione(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo, uint8_t flag,
                                 const TFontiDistinte& fonti)
 {
+    // The schedule is laid from what follows: until it is written again no
+    // reader may take the earlier one for these lines (a preparation that
+    // stops, on a full disk say, leaves none, and the bills say so).
+    checkdata::AnnullaDistintaFerri();
     if (modello.DatiGenModello.StrutturaDatiGenerali.Stati.StatoGraficizzazione != 2)
         GeneraDatiGraficizzazione(modello, flag);
     using R = checkdata::TFamigliaRecord;

@@ -400,7 +400,7 @@ void DisegnaSchedaTabPil(TGraficizzazioneEntita& disegno, const TSchedaTabPil& s
     auto& ctx = disegno.Contesto();
     for (auto l : {GDL_LIV_TITOLI, GDL_LIV_TESTI, GDL_LIV_SEZIONI, GDL_LIV_TABELLA, GDL_LIV_PIL_LEGATURE})
         AggiungiLivelloTabellaDxf(ctx, disegno.DXFInputGr1(), l);
-    TCarta c{disegno, s.ScalaReale ? 10.0f / 50.0f : 10.0f};
+    TCarta c{disegno, 10.0f / static_cast<float>(std::max(1, s.ScalaFoglio))};
     const int nl = static_cast<int>(s.Linee.size());
     const float o = nl > 3 ? 4.0f * (nl - 3) : 0.0f;
 
@@ -556,7 +556,6 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
     s.Luce = c->Luce;
     s.ZPiede = c->Pp.Z;
     s.ZTesta = c->Pt.Z;
-    s.ScalaReale = checkdata::PreferenzeGraficizzazione().ScalaReale;
     {
         struct TChiudi {
             ~TChiudi() { checkdata::TNodoStru::FileChiudi(); }

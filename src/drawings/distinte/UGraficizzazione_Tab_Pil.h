@@ -88,7 +88,10 @@ struct TSchedaTabPil {
     std::vector<TQuotaTabPil> Quote;
     std::array<TSezioneTabPil, 2> Sezioni; // foot, top
     bool NellaZonaCritica = false;         // the ties only in the critical zones (the code's note)
-    bool ScalaReale = false;
+    // The scale 1:n of the sheet the card goes on (1 in the preview and
+    // with "Genera in scala reale"): the card keeps its 180 x 123.5 mm on
+    // the paper at any scale, inside the sheet's frame.
+    int ScalaFoglio = 1;
     // A composite column (steel profile in concrete): both views draw the
     // outline, the profile and the bars of its check input; without a
     // profile in the input the note says the steel is not drawn.

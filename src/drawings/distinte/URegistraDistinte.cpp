@@ -1,5 +1,7 @@
 // The phases of this library register themselves at start-up: the schedule
 // cards and the column table.
+#include <algorithm>
+
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/distinte/UDisegnoDistintaFerri.h"
@@ -51,9 +53,10 @@ void DisegnaTabellaPilastri(TRichiestaDisegno& r)
     if (!r.Base.empty() && checkdata::NomeFileTmp() != r.Base)
         checkdata::ImpostaNomeFileTmp(r.Base);
     auto s = CaricaSchedaTabPil(*r.Modello, r.Record);
-    // The drawing's own preferences (a sheet run may hold its own).
-    if (const auto* p = r.Disegno->Contesto().Pref)
-        s.ScalaReale = p->ScalaReale;
+    // Drawn for the sheet's scale, that of the run's preferences (a sheet
+    // run may hold its own): 1 at true scale.
+    const auto* p = r.Disegno->Contesto().Pref;
+    s.ScalaFoglio = p && p->ScalaReale ? 1 : std::max(1, r.Scala);
     DisegnaSchedaTabPil(*r.Disegno, s);
     r.Disegno->Rigenera_e_Zooma(true);
 }

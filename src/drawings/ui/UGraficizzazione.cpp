@@ -172,9 +172,21 @@ void TFormGraficizzazione::Button3Click()
         Errore(e.what());
     }
     contesto_.GenerazioneTavoleInCorso = false;
-    CB_Elem_Corr->setCurrentIndex(elem);
-    ListBox1->setCurrentRow(fase);
+    // The run went through every phase and element, the window's phase
+    // among them: the preview goes back to the storey, phase and element
+    // the engineer had chosen, with their lists read again (the run may
+    // have prepared the drawing data anew), never the run's last drawing.
+    riempimento_ = true;
     CB_Piano->setCurrentIndex(piano);
+    riempimento_ = false;
+    AggiornaElencoFasi(false);
+    if (fase >= 0 && fase < ListBox1->count()) {
+        ListBox1->setCurrentRow(fase);
+        contesto_.FaseDisegnoCorrente = FasiElencate()[static_cast<std::size_t>(fase)];
+        AggiornaElementiFase();
+        if (elem >= 0 && elem < CB_Elem_Corr->count())
+            CB_Elem_Corr->setCurrentIndex(elem);
+    }
     DisegnaElementoCorrente(false);
 }
 

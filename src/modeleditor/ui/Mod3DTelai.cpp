@@ -12,6 +12,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QKeySequence>
 #include <QPainter>
@@ -510,9 +513,67 @@ void TFormMod3D::Prepara(const std::string& NomeFile, nubrel::TInputMovra& inpF)
     Sincronizza();
 }
 
-int TFormMod3D::ShowModal(const std::string& NomeFile, nubrel::TInputMovra& inpF, QMenuBar*)
+namespace {
+
+// The "Utilizza visione assonometrica" item: the fourth of the "Opzioni" menu.
+QAction* VoceAssonometrica(QMenuBar* barra)
+{
+    for (QAction* a : barra->actions()) {
+        QMenu* m = a->menu();
+        if (!m || QString(a->text()).remove(QLatin1Char('&')) != QStringLiteral("Opzioni"))
+            continue;
+        QList<QAction*> voci;
+        for (QAction* v : m->actions())
+            if (!v->isSeparator())
+                voci.push_back(v);
+        return voci.size() > 3 ? voci[3] : nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int TFormMod3D::ShowModal(const std::string& NomeFile, nubrel::TInputMovra& inpF, QMenuBar* MainMenu)
 {
     Prepara(NomeFile, inpF);
+    // The main window's menus are the editor's while it is open: the modal
+    // editor would otherwise leave the engineer without them (calculation,
+    // saving, options) until it is closed. The same menus, in a bar of the
+    // editor's own, as the graphic-input window shows them; they leave the
+    // bar however the editor ends.
+    struct TMenuPrestato {
+        QMenuBar* barra = nullptr;
+        QPointer<QAction> assonometrica;
+        bool abilitata = true;
+        ~TMenuPrestato()
+        {
+            if (barra)
+                for (QAction* a : barra->actions())
+                    barra->removeAction(a);
+            if (assonometrica)
+                assonometrica->setEnabled(abilitata);
+        }
+    } prestato;
+    if (MainMenu && layout()) {
+        if (!MenuPrestato) {
+            MenuPrestato = new QMenuBar(this);
+            MenuPrestato->setObjectName(QStringLiteral("MainMenu1"));
+            layout()->setMenuBar(MenuPrestato);
+        }
+        prestato.barra = MenuPrestato;
+        for (QAction* a : MenuPrestato->actions())
+            MenuPrestato->removeAction(a);
+        MenuPrestato->addActions(MainMenu->actions());
+        if (QAction* v = VoceAssonometrica(MainMenu)) {
+            prestato.assonometrica = v;
+            prestato.abilitata = v->isEnabled();
+            // The panel's view follows the option, which cannot change while
+            // the panel is shown.
+            if (auto* o = findChild<QAction*>(QStringLiteral("FPanel3D_Frame_Opzioni1")))
+                o->setChecked(v->isChecked());
+            v->setEnabled(false);
+        }
+    }
     setWindowState(windowState() | Qt::WindowMaximized);
     return exec();
 }

@@ -101,7 +101,12 @@ public:
     ~TFormMod3D() override;
 
     // Runs the editor on a model (modal); returns the dialog's result.
+    // `MainMenu`, the main window's menu bar, is the editor's own while it
+    // runs, shown in a bar of its own (the axonometric item of "Opzioni"
+    // given to the panel and disabled); the bar is empty once it closes.
     int ShowModal(const std::string& NomeFile, nubrel::TInputMovra& inpF, QMenuBar* MainMenu = nullptr);
+    // The editor's bar of the main menus (null until ShowModal is given them).
+    QMenuBar* MenuPrestato = nullptr;
     // Shows the editor on a model without the modal loop (tests, pictures).
     void Prepara(const std::string& NomeFile, nubrel::TInputMovra& inpF);
     void aggiorna(nubrel::TEventoModifica_Info info);

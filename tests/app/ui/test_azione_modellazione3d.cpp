@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 
@@ -97,5 +98,82 @@ TEST(AzioneModellazione3D, ApreEChiudeSugliEsempi)
         vantor::InstallaDialoghi(std::move(vecchi));
         fs::remove_all(radice);
     }
+    TFormSplash::IntervalloSplash = 3000;
+}
+
+// The main window's menus go with the editor and come back: chosen from
+// the editor's bar, "Modellazione 3D" brings the open editor forward
+// instead of opening a second one inside it; the axonometric item is the
+// editor's while it runs.
+TEST(AzioneModellazione3D, IMenuPrincipaliNellEditor)
+{
+    TFormSplash::IntervalloSplash = 1;
+    const fs::path radice = fs::path(MOVRA_TEST_TMP) / ("modellazione3d-menu-" + std::to_string(::getpid()));
+    fs::remove_all(radice);
+    for (const char* d : {"exe", "tmp", "prog"})
+        fs::create_directories(radice / d);
+    const fs::path archivio = radice / "prog" / "esempio.mvq";
+    fs::copy_file(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio.mvq", archivio);
+    auto vecchi = vantor::InstallaDialoghi(std::make_unique<vantor::TDialoghiScriptati>());
+    {
+        app::TAmbienteArchivi a;
+        a.pathExe = (radice / "exe").string();
+        a.cartellaTemp = (radice / "tmp").string();
+        a.nomeProgramma = "movra";
+        a.leggiRigaComando = false;
+        a.parametri = {archivio.string()};
+        auto programma = std::make_unique<TProgrammaMovra>(a);
+        auto w = std::make_unique<TFormPrincipale>(radice / "exe", programma->Collegamenti());
+        programma->Collega(*w);
+        programma->FormGestioneArchivi()->GestioneArchivi().InstallaDialoghi(std::make_unique<app::TDialoghiArchivio>());
+        w->show();
+        QStringList menuPrincipali;
+        for (QAction* m : w->menuBar()->actions())
+            menuPrincipali << m->text();
+        QAction* assonometrica = w->Voce(QStringLiteral("Utilizzavisioneassonometrica1"));
+        ASSERT_NE(assonometrica, nullptr);
+        const bool abilitata = assonometrica->isEnabled();
+        QAction* az = w->Azione(QStringLiteral("actModellazione3D"));
+        ASSERT_NE(az, nullptr);
+        az->setEnabled(true);
+        QStringList nellEditor;
+        int editor = 0, dentro = 0;
+        bool voceSpenta = false;
+        QTimer t;
+        t.setInterval(50);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto* f = qobject_cast<modeleditor::TFormMod3D*>(QApplication::activeModalWidget());
+            if (!f || dentro++)
+                return;
+            ++editor;
+            if (f->MenuPrestato)
+                for (QAction* m : f->MenuPrestato->actions())
+                    nellEditor << m->text();
+            voceSpenta = !assonometrica->isEnabled();
+            // From the editor's own bar: the same editor, brought forward.
+            az->trigger();
+            EXPECT_EQ(QApplication::activeModalWidget(), f);
+            f->reject();
+        });
+        t.start();
+        QWidget* corrente = w->getFormCorrente() ? w->getFormCorrente() : w.get();
+        corrente->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(corrente));
+        az->trigger();
+        t.stop();
+        EXPECT_EQ(editor, 1);
+        EXPECT_FALSE(menuPrincipali.isEmpty());
+        EXPECT_EQ(nellEditor, menuPrincipali);
+        EXPECT_TRUE(voceSpenta);
+        EXPECT_EQ(assonometrica->isEnabled(), abilitata);
+        QStringList dopo;
+        for (QAction* m : w->menuBar()->actions())
+            dopo << m->text();
+        EXPECT_EQ(dopo, menuPrincipali);
+        w.reset();
+        programma.reset();
+    }
+    vantor::InstallaDialoghi(std::move(vecchi));
+    fs::remove_all(radice);
     TFormSplash::IntervalloSplash = 3000;
 }

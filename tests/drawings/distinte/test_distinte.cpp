@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "checkdata/preparation/UDatiTraveAccoppiamento.h"
 #include "checkdata/records/UDistintaFerri.h"
@@ -25,6 +26,7 @@
 #include "drawings/EsempioDisegni.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/distinte/UDisegnoDistintaFerri.h"
+#include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/vantor/Dxfreaderd.h"
 #include "support/ControlloDxf.h"
 
@@ -348,13 +350,14 @@ TEST(TabellaPilastri, SchedaESezioni)
     // Outline and three stirrups in each view; two dimensions each.
     EXPECT_EQ(Conta(t, vantor::DxfTipo::Polilinea, checkdata::GDL_LIV_SEZIONI), 2 * (1 + 3));
     EXPECT_EQ(Conta(t, vantor::DxfTipo::Quota, checkdata::GDL_LIV_SEZIONI), 2 * 2);
-    // The frame at divisor 10, and 50 times larger at true scale.
+    // The frame of 18 cm on a sheet at 1:1 (the preview, true scale), and
+    // 50 times larger on a sheet at 1:50: 180 mm of paper on either.
     double x0, y0, x1, y1;
     t.Estensione(checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_TABELLA), x0, y0, x1, y1);
     EXPECT_NEAR(x1 - x0, 18, 1e-3);
     ControllaDxf(t, "tabella_pilastri");
     auto r = s;
-    r.ScalaReale = true;
+    r.ScalaFoglio = 50;
     TDisegno u;
     DisegnaSchedaTabPil(u.dis, r);
     u.Estensione(checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_TABELLA), x0, y0, x1, y1);
@@ -680,6 +683,66 @@ TEST(TavoleDistinte, OgniVoceInTavola)
         ASSERT_TRUE(esito.FasiFallite.empty()) << esito.Riepilogo();
         ASSERT_FALSE(esito.File.empty()) << fase;
         controllo_dxf::TControlliRinviati::Aggiungi(esito.File.front());
+    }
+}
+
+// The column table's sheets at its own scale (1:50) and with "Genera in
+// scala reale", on both back-ends: a card keeps its 180 x 123.5 mm of paper
+// inside the sheet's frame, so both runs lay the cards on as many sheets
+// (two to an A4), and every sheet passes the DXF check (before, the cards
+// came out 3.6 mm wide at 1:50, and one to a sheet, shrunk, at true scale).
+TEST(TavoleEsempio, TabellaPilastriInScalaReale)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    auto& pref = checkdata::PreferenzeGraficizzazione();
+    const auto prefPrima = pref;
+    struct TRipristina {
+        checkdata::TPreferenzeGraficizzazione& p;
+        checkdata::TPreferenzeGraficizzazione prima;
+        ~TRipristina() { p = prima; }
+    } ripristina{pref, prefPrima};
+    RegistraDisegnoDistinte();
+    std::map<bool, std::size_t> fogli;
+    for (const bool vd2 : {true, false}) {
+        for (const bool reale : {false, true}) {
+            SCOPED_TRACE(std::string(reale ? "scala reale" : "1:50") + (vd2 ? ", vd" : ", gr"));
+            pref.ScalaReale = reale;
+            kestra::TDXFReaderD_vd vd;
+            vantor::TDXFReaderD gr;
+            TContestoDisegno ctx;
+            ctx.Pref = &pref;
+            TGraficizzazioneEntita dis =
+                vd2 ? TGraficizzazioneEntita(ctx, TControlloDxf(vd)) : TGraficizzazioneEntita(ctx, TControlloDxf(gr));
+            TDispatcherDisegno disp;
+            disp.Modello = &e.Modello;
+            TFontiElenchi fonti{e.Base, vd2, e.Modello.DatiGenModello.StrutturaDatiGenerali.NumPiani, &e.Modello};
+            TGeneratoreTavole g(dis, disp);
+            g.Fonti = fonti;
+            g.Modello = &e.Modello;
+            for (int j = 0; j <= e.Modello.DatiGenModello.StrutturaDatiGenerali.NumPiani; ++j)
+                g.NomiPiani.push_back(e.Modello.DatiGenModello.getNomePiano(j));
+            const fs::path dir = fs::path(MOVRA_TEST_TMP) / "distinte" /
+                                 (std::string(reale ? "tabpil_scala_reale" : "tabpil_scala") + (vd2 ? "_vd" : "_gr"));
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            const auto albero = CreaAlberoOutput({Fase_TabellaPilastri}, fonti);
+            ASSERT_FALSE(albero.empty());
+            const auto esito = g.GeneraTavole(albero, {dir, "esempio", "dxf"});
+            EXPECT_TRUE(esito.FasiFallite.empty()) << esito.Riepilogo();
+            ASSERT_FALSE(esito.File.empty());
+            const auto controlli = controllo_dxf::ControllaTutti(esito.File);
+            for (std::size_t i = 0; i < esito.File.size(); ++i) {
+                if (controlli[i].saltato) {
+                    GTEST_SKIP() << controlli[i].log;
+                }
+                EXPECT_TRUE(controlli[i].ok) << esito.File[i] << "\n" << controlli[i].log;
+            }
+            if (reale)
+                EXPECT_EQ(esito.File.size(), fogli[vd2]);
+            else
+                fogli[vd2] = esito.File.size();
+        }
     }
 }
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -17,6 +19,8 @@
 #include "drawings/ui/UElencoTavole.h"
 #include "drawings/ui/UFormPreferenzeOutPutGraficizzazione.h"
 #include "drawings/ui/UGraficizzazione.h"
+#include "platform/kestra/Dxfreaderd_vd.h"
+#include "platform/vantor/Dxfreaderd.h"
 
 using namespace drawings;
 namespace fs = std::filesystem;
@@ -135,6 +139,62 @@ TEST(OpzioniTavole, AnnullaEOk)
     }
     for (const auto& x : fs::directory_iterator(dir / "esempio_tavole"))
         EXPECT_TRUE(fs::exists(x.path())); // kept after the window closed
+    pref = prefPrima;
+}
+
+// The texts of the drawing the window's preview shows.
+std::vector<std::string> TestiAnteprima(const TFormGraficizzazione& f)
+{
+    const auto& d = f.DisegnoGr() ? f.DisegnoGr()->Disegno() : f.DisegnoVd()->Disegno();
+    std::vector<std::string> v;
+    for (const auto& e : d.entita)
+        if (e.tipo == vantor::DxfTipo::Testo)
+            v.push_back(e.testo);
+    return v;
+}
+
+// "Telai / 1) Imp.0 Tel.1" chosen, then the sheets generated: every phase
+// and element drawn by the run, the slabs last; the window then shows the
+// storey, phase and element chosen and the drawing of that beam line, not
+// the run's last drawing.
+TEST(OpzioniTavole, LAnteprimaSegueLaSceltaDopoLeTavole)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    auto& pref = checkdata::PreferenzeGraficizzazione();
+    const auto prefPrima = pref;
+    TRoutineTelai routine;
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "anteprima_dopo_tavole";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    {
+        TFormGraficizzazione f;
+        f.Archivio = dir / "esempio.mvq";
+        f.Prepara(e.Modello, VisDisegni, nullptr, e.Base);
+        f.GeneraTavole = [](TFormGraficizzazione& w) { w.GeneraTavoleDxf(); };
+        std::shared_ptr<TEsitoGenerazione> esito;
+        f.MostraElencoTavole = [&](const TEsitoGenerazione& x) { esito = std::make_shared<TEsitoGenerazione>(x); };
+        ASSERT_GT(f.ListBox1->count(), 1);
+        ASSERT_EQ(f.ListBox1->item(0)->text().toStdString(), "Telai");
+        f.ListBox1->setCurrentRow(0);
+        f.ListBox1Click();
+        ASSERT_GT(f.CB_Elem_Corr->count(), 0);
+        const QString elemento = f.CB_Elem_Corr->currentText();
+        EXPECT_EQ(elemento.toStdString(), "1) Imp.0 Tel.1");
+        const auto prima = TestiAnteprima(f);
+        ASSERT_EQ(prima, std::vector<std::string>{"Telaio 1"});
+        {
+            TRisposta r(true);
+            f.Button3Click();
+            EXPECT_TRUE(r.vista);
+        }
+        ASSERT_TRUE(esito);
+        EXPECT_FALSE(esito->File.empty());
+        EXPECT_EQ(f.FaseCorrente(), Fase_Travata);
+        EXPECT_EQ(f.ListBox1->currentRow(), 0);
+        EXPECT_EQ(f.CB_Piano->currentIndex(), 0);
+        EXPECT_EQ(f.CB_Elem_Corr->currentText(), elemento);
+        EXPECT_EQ(TestiAnteprima(f), prima);
+    }
     pref = prefPrima;
 }
 

@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
 #include <QListWidget>
 #include <QTest>
 #include <filesystem>
@@ -175,4 +180,59 @@ TEST(FormMod3D, FiltriDiTelaioEPiano)
     EXPECT_EQ(f.Panel3D1->FunzioneOperativa, (TFunzioneOperativa{3, 1000, 1}));
     EXPECT_EQ(f.Panel3D1->cursor().shape(), Qt::CrossCursor);
     f.close();
+}
+
+// The main window's menus while the editor runs: the editor's window shows
+// them, a command runs from there, "Utilizza visione assonometrica" (the
+// fourth item of "Opzioni") is given to the panel and disabled; when the
+// editor closes the main window has its menus and the item back.
+TEST(FormMod3D, IMenuPrincipaliNellEditor)
+{
+    QMainWindow principale;
+    QMenuBar* barra = principale.menuBar();
+    QMenu* file = barra->addMenu(QStringLiteral("&File"));
+    int salvati = 0;
+    QAction* salva = file->addAction(QStringLiteral("&Salva"));
+    QObject::connect(salva, &QAction::triggered, [&] { ++salvati; });
+    QMenu* opzioni = barra->addMenu(QStringLiteral("Opzioni"));
+    for (const char* v : {"Genera file di BackUp", "Usa il cestino per i files temporanei", "Controlla aggiornamenti all'avvio"})
+        opzioni->addAction(QString::fromUtf8(v))->setCheckable(true);
+    QAction* assonometrica = opzioni->addAction(QStringLiteral("Utilizza visione assonometrica"));
+    assonometrica->setCheckable(true);
+    assonometrica->setChecked(true);
+    principale.show();
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    nubrel::CreaEdificioEsempio(*m);
+    TFormMod3D f(&principale);
+    auto* ortogonale = f.findChild<QAction*>(QStringLiteral("FPanel3D_Frame_Opzioni1"));
+    ASSERT_TRUE(ortogonale);
+    ASSERT_FALSE(ortogonale->isChecked());
+    bool visto = false;
+    QTimer::singleShot(50, &f, [&] {
+        visto = true;
+        QMenuBar* nellEditor = f.MenuPrestato;
+        EXPECT_TRUE(nellEditor && nellEditor->window() == &f && f.layout()->menuBar() == nellEditor);
+        if (nellEditor) {
+            QStringList titoli;
+            for (QAction* a : nellEditor->actions())
+                titoli << a->text();
+            EXPECT_EQ(titoli, (QStringList{QStringLiteral("&File"), QStringLiteral("Opzioni")}));
+            EXPECT_TRUE(nellEditor->isVisible());
+            nellEditor->actions()[0]->menu()->actions()[0]->trigger();
+        }
+        EXPECT_EQ(salvati, 1);
+        EXPECT_FALSE(assonometrica->isEnabled());
+        EXPECT_TRUE(ortogonale->isChecked());
+        EXPECT_TRUE(f.Panel3D1->Camera.Ortografica);
+        f.grab().save(QString::fromStdString((fs::path(MOVRA_TEST_TMP) / "mod3d_menu.png").string()));
+        f.done(0);
+    });
+    f.ShowModal("prova", *m, barra);
+    EXPECT_TRUE(visto);
+    ASSERT_TRUE(f.MenuPrestato);
+    EXPECT_TRUE(f.MenuPrestato->actions().isEmpty());
+    EXPECT_TRUE(assonometrica->isEnabled());
+    EXPECT_EQ(principale.menuBar(), barra);
+    EXPECT_EQ(barra->actions().size(), 2);
+    EXPECT_EQ(barra->window(), &principale);
 }

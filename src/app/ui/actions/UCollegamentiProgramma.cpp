@@ -201,6 +201,15 @@ void TProgrammaMovra::CreaGestioneArchivi(bool flagCreaFileBak, bool flagUsaCest
                 inputGrafico_->Aggiorna();
         });
     app::CollegaPreferenzeGraficizzazione(a, archivi_->CartellaImpostazioni());
+    // An archive opened or begun from the menus the 3D editor carries: the
+    // editor goes on with the model as read, its caption, frame and storey
+    // lists and selection made again.
+    a.NotificaEditor3D = [this](int operazione) {
+        if (!modellazione3D_ || !modellazione3D_->isVisible() || !archivi_)
+            return;
+        modellazione3D_->Prepara(archivi_->NomeFile(), Modello());
+        modellazione3D_->aggiorna(nubrel::GetEventoModifica_Info(nubrel::CodiceElemento::Archivio, operazione));
+    };
     a.SalvaBMP3D = [this](const std::string& file, int larghezza, int altezza) {
         const std::vector<uint8_t> bmp = ImmagineAnteprima(Modello(), larghezza, altezza);
         vantor::SalvaFileSicuro(file, bmp.data(), bmp.size());
@@ -581,6 +590,12 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
     w.ImpostaGestore(QStringLiteral("actModellazione3DExecute"), [this](QAction*) {
         if (!principale_ || !archivi_ || !inputGrafico_)
             return;
+        // Chosen again from the menus the open editor carries: it is there.
+        if (modellazione3D_ && modellazione3D_->isVisible()) {
+            modellazione3D_->raise();
+            modellazione3D_->activateWindow();
+            return;
+        }
         if (!modellazione3D_) {
             modellazione3D_ = new modeleditor::TFormMod3D(principale_);
             // A load command with no user condition offers the combinations' table.
@@ -592,7 +607,9 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
         bool modificato = false;
         {
             app::TOsservaModificheModello osserva(Modello());
-            modellazione3D_->ShowModal(archivi_->NomeFile(), Modello());
+            // The main menus go with the editor (the modal editor would
+            // leave them out of reach).
+            modellazione3D_->ShowModal(archivi_->NomeFile(), Modello(), principale_->menuBar());
             modificato = osserva.Modificato();
         }
         // The model changed in the editor: the hierarchy of strengths and the

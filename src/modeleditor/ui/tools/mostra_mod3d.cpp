@@ -2,8 +2,12 @@
 // argument 1 "aste" starts with the members kind, "carichi" with member loads,
 // "area" with the load from an area (the table of every action's load),
 // "mensola" makes a cantilever from the heads of columns 4 and 5 by two clicks
-// (the member frame then shows its geometry).
+// (the member frame then shows its geometry), "menu" runs it as the program
+// does, modal, with a main window's menus handed to it.
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 
 #include "modeleditor/ui/Mod3DTelai.h"
@@ -16,11 +20,24 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     nubrel::TInputMovra m;
     nubrel::CreaEdificioEsempio(m);
+    const QString modo = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (modo == QLatin1String("menu")) {
+        QMainWindow principale;
+        principale.setWindowTitle(QStringLiteral("Movra"));
+        QMenuBar* barra = principale.menuBar();
+        for (const char* menu : {"&File", "Struttura", "Calcolo", "Verifiche", "Stampa", "Opzioni", "?"}) {
+            QMenu* v = barra->addMenu(QString::fromUtf8(menu));
+            v->addAction(QStringLiteral("Voce di ") + QString::fromUtf8(menu).remove(QLatin1Char('&')));
+        }
+        principale.show();
+        modeleditor::TFormMod3D f(&principale);
+        f.ShowModal("esempio.mvq", m, barra);
+        return 0;
+    }
     modeleditor::TFormMod3D f;
     f.Prepara("esempio.mvq", m);
     f.resize(1280, 860);
     f.show();
-    const QString modo = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (modo == QLatin1String("aste"))
         f.Bottone(modeleditor::TBottoneMod3D::TB_Aste)->trigger();
     else if (modo == QLatin1String("carichi"))
