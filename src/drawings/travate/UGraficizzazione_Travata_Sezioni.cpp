@@ -14,6 +14,7 @@
 #include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "checkdata/import/UImportaFerri.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/sections/UCopriferro.h"
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/sections/UMaterialiSezioneCA.h"
@@ -180,11 +181,16 @@ void DisegnaSezioneCampata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
         vantor::TMatPointS staffe;
         const char forma = static_cast<char>(camp.Forma);
         // The shear check keeps the stirrup corners about the section's
-        // centre; the outline adds the cover and half a stirrup to them, so
-        // both are taken off again to keep the stirrup centred.
+        // centre, on the axes of the corner bars: the hoop is drawn round
+        // the largest of them, its outer face at the cover. The polygon
+        // adds the cover and half a stirrup to the corners, so both are
+        // taken off again to keep the stirrup centred.
+        double diamBarra = 0;
+        for (const auto& br : barre.Barre)
+            diamBarra = std::max<double>(diamBarra, br.Diametro);
         const double off = -(camp.Cop + st.Dia / 20.0);
-        GeneraPoligoniStaffe(forma, false, st, 0, 0, tipo.H[1] / 2, camp.Cop, off, off, 1, 0, barre.Barre.empty() ? 0 : barre.Barre.front().Diametro, staffe,
-                             true);
+        GeneraPoligoniStaffe(forma, false, checkdata::StaffeAttornoAlleBarre(st, diamBarra), 0, 0, tipo.H[1] / 2,
+                             camp.Cop, off, off, 1, 0, diamBarra, staffe, true);
         for (auto& poli : staffe) {
             for (auto& p : poli)
                 p = {x0 + p.X * s, y0 + p.Y * s};

@@ -80,16 +80,20 @@ for testo in open(sys.argv[1], encoding="utf-8"):
 n_sup, d_sup, n_inf, d_inf = sezione
 righe.append(f"cerchi {n_sup} {d_sup / 20} {n_inf} {d_inf / 20}")
 # The stirrup: its corners (mm, about the section's centre) are those of
-# its centre line; the drawn outline is the outer edge, half a stirrup
-# (d_st / 2) further out on each side. Sides b and h rounded to the cm,
+# the shear record, on the axes of the corner bars; the hoop is drawn round
+# the largest bar of the section, its outer face half that bar and a whole
+# stirrup outside those axes on each side: at the model's cover, which is
+# the clear cover to the stirrups (EN 1992-1-1 4.4.1.1, NTC 2018
+# §4.1.6.1.3). Sides b and h of the outer face rounded to the cm,
 # developed length 2 (b + h) + 2 d_st (d_st in mm, as the hook allowance).
 x1, y1, x3, y3, d_st = staffa
-b = round((x3 - x1) / 10 + d_st / 10)
-h = round((y3 - y1) / 10 + d_st / 10)
+e = max(d_sup, d_inf) / 20 + d_st / 10
+b = round((x3 - x1) / 10 + 2 * e)
+h = round((y3 - y1) / 10 + 2 * e)
 L = 2 * (b + h) + 2 * d_st
-atteso("lato b della staffa", b, 22)
-atteso("lato h della staffa", h, 42)
-atteso("lunghezza della staffa", L, 144)
+atteso("lato b della staffa", b, 24)
+atteso("lato h della staffa", h, 44)
+atteso("lunghezza della staffa", L, 152)
 righe.append(f"testi_sezione {b} {h} L={L:.0f}")
 
 with open(sys.argv[2], "w", encoding="utf-8") as f:
