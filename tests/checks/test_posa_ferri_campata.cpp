@@ -2,6 +2,7 @@
 // pass of the span's design: what the check sees is what is drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -352,4 +353,46 @@ TEST(PosaFerriCampata, RifiutoDellaPosaNelGiornale)
         ++avvisi;
     }
     EXPECT_EQ(avvisi, n) << log;
+}
+
+// A span whose clear cover to the stirrups is below the durability cover
+// of the model's exposure class is checked with a warning in its log; none
+// without the durability data (riferimenti/copriferro_durabilita.py).
+TEST(PosaFerriCampata, AvvisoCopriferroDiDurabilita)
+{
+    auto e = esempio_test::EsempioCondiviso("posa_ferri_campata");
+    ASSERT_TRUE(e->Riuscito);
+    checkdata::ImpostaNomeFileTmp(e->Base);
+    GeneraElementiVerifiche(e->Modello, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+    checkdata::TCampata::FileApri(false);
+    auto c = std::make_unique<checkdata::TCampata>();
+    bool trovata = false;
+    for (int64_t i = 0; i < checkdata::TCampata::FileSize() && !trovata; ++i) {
+        c->FileRead(i);
+        trovata = c->Mater == checkdata::MatCA && c->Forma != u'F' && c->Piano >= 1 && c->Aste.Conta() >= 1;
+    }
+    checkdata::TCampata::FileChiudi();
+    ASSERT_TRUE(trovata);
+    auto& mc = e->Modello.DatiGenModello.StrutturaDatiGenerali.Materiali;
+    const auto prima = mc;
+    const auto avvisi = [&] {
+        TRisorseVerifica r(e->Modello, e->Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerCampateElev);
+        auto k = std::make_unique<checkdata::TCampata>(*c);
+        k->Cop = 3;
+        VerificaCampataCAModello(*k, r);
+        return r.Avvisi;
+    };
+    // NTC 2018 on C25/30 (fck 250 daN/cm²), class XS3.
+    ASSERT_EQ(e->Modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa, vantor::TNormativa::DM2018);
+    ASSERT_FLOAT_EQ(MaterialiSezioneCA(e->Modello, c->Tipologia, c->Piano, false).fck, 250.0f);
+    mc.Durabilita = 0;
+    mc.ClasseEsposizione = 10;
+    const auto senza = avvisi();
+    mc.Durabilita = 1;
+    const auto con = avvisi();
+    mc = prima;
+    const std::string atteso = "copriferro netto alle staffe 3.0 cm inferiore al copriferro minimo di durabilità "
+                               "5.0 cm della classe di esposizione XS3";
+    EXPECT_EQ(std::count(senza.begin(), senza.end(), atteso), 0);
+    EXPECT_EQ(std::count(con.begin(), con.end(), atteso), 1);
 }

@@ -164,12 +164,12 @@ TEST(Pilastrate, SezioniEStaffaSviluppata)
     ASSERT_EQ(piede.size(), 10u);
     EXPECT_EQ(testa.size(), 10u - 2u);
     EXPECT_EQ(std::count_if(piede.begin(), piede.end(), [](const auto& b) { return b.Moncone; }), 2);
-    // Every bar inside the stirrup: at cover + half a diameter from the faces.
+    // Every bar inside the stirrup, tangent to its inner face: its axis at
+    // the cover, the stirrup and half the bar from the nearest face (4.6 for
+    // the corners' Ø16, 4.5 for the faces' Ø14; riferimenti/pilastrate.py).
     for (const auto& b : piede) {
-        EXPECT_GE(b.x, 3 + b.Diametro / 20.0f - 1e-3f);
-        EXPECT_LE(b.x, 40 - 3 - b.Diametro / 20.0f + 1e-3f);
-        EXPECT_GE(b.y, 3 + b.Diametro / 20.0f - 1e-3f);
-        EXPECT_LE(b.y, 30 - 3 - b.Diametro / 20.0f + 1e-3f);
+        const float faccia = std::min({b.x, 40 - b.x, b.y, 30 - b.y});
+        EXPECT_NEAR(faccia, b.Diametro == 16 ? 4.6f : 4.5f, 1e-4f) << b.x << " " << b.y;
     }
     EXPECT_NEAR(LunghezzaStaffaPilastro(d, 0), 128.8f, 1e-3);
 

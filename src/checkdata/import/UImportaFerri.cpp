@@ -6,6 +6,7 @@
 
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor2/Tipologie.h"
 
 namespace checkdata {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "checkdata/sections/UCopriferro.h"
 #include "checks/sections/USezioniPressoflessione.h"
 #include "platform/quarnet/Uverificheslu2_disparm.h"
 #include "platform/vantor/Errori.h"
@@ -90,7 +91,7 @@ void DisponiArmaturaSezioneGenerica(const TDatiSezionePlinto& d, const std::vect
     if (carichi.empty() || carichi.size() > 256)
         throw vantor::ERangeError("carichi della sezione del plinto fuori campo (da 1 a 256)");
     r = {};
-    const float e = d.DiamStaffe / 10.0f + d.Copriferro + d.DiamSpigoli / 20.0f;
+    const float e = static_cast<float>(checkdata::AsseBarraDaFaccia(d.Copriferro, d.DiamStaffe, d.DiamSpigoli));
     if (!quarnet::DisponiVerticiSezioneGen('R', d.B, d.H, 0, 0, 0, 0, 0, 0, 0, 0, r.Sezione))
         return; // no area: not feasible, outcome 0
     DisponiArmSpigoli(d.B, d.H, e, d.DiamSpigoli, r.Sezione);

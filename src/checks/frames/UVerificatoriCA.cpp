@@ -18,6 +18,7 @@
 #include "checkdata/preparation/UDatiTraveAccoppiamento.h"
 #include "checkdata/preparation/UElemsAsteVerif.h"
 #include "checkdata/records/UEsitoFlag.h"
+#include "checkdata/sections/UCopriferro.h"
 #include "checkdata/sections/ULegatureColonna.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
@@ -1148,6 +1149,11 @@ bool VerificaColonnaCAModello(checkdata::TColonna& c, TRisorseVerifica& r)
     ip.Forma = formaCls;
     ip.Tratti = {car.Luce > 0 ? car.Luce : c.Luce};
     ip.Copriferro = c.Cop > 0 ? c.Cop : 3;
+    if (slv)
+        if (auto avviso = checkdata::AvvisoCopriferroModello(r.Modello.DatiGenModello.StrutturaDatiGenerali,
+                                                             ip.Copriferro, false, mat.fck);
+            !avviso.empty())
+            r.Avvisi.push_back(std::move(avviso));
     ip.DiamMin = DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Lon_Fi_Min], 14);
     ip.DiamMax = std::max(ip.DiamMin, DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Lon_Fi_Max], 24));
     ip.DiamStaffe = static_cast<uint8_t>(DiametroPrefCA(pp.b[prefs::piano::Pil_CA_Sta_Fi_Min], 8));

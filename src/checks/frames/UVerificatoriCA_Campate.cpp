@@ -19,6 +19,7 @@
 
 #include "checkdata/preparation/UDatiTraveAccoppiamento.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/sections/UCopriferro.h"
 #include "checks/sections/UArmInSezTrasv.h"
 #include "checks/members/UDuttilitaCampataCA.h"
 #include "checks/sections/UFerriFacceCampata.h"
@@ -643,7 +644,13 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
         in.Superiori = {d.MinSup, d.DiamSup};
         diamBarre = std::max(d.DiamInf, d.DiamSup);
     }
-    in.Copriferro = (c.Cop > 0 ? c.Cop : 3.0f) + in.Staffe.DiamMin / 10.0f + diamBarre / 20.0f;
+    const float copStaffe = c.Cop > 0 ? c.Cop : 3.0f;
+    in.Copriferro = static_cast<float>(checkdata::AsseBarraDaFaccia(copStaffe, in.Staffe.DiamMin, diamBarre));
+    if (slv)
+        if (auto avviso = checkdata::AvvisoCopriferroModello(r.Modello.DatiGenModello.StrutturaDatiGenerali,
+                                                             copStaffe, false, mat.fck);
+            !avviso.empty())
+            r.Avvisi.push_back(std::move(avviso));
     // Bars not given are designed by the whole-beam design; the check below
     // takes them as given, section by section. A span the design cannot
     // take (fewer than two sections, no length) keeps the check's own

@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 
+#include "checkdata/sections/UCopriferro.h"
 #include "checks/contract/UMessaggiVerifica.h"
 #include "checks/members/UProgettoTravi.h"
 #include "checks/sections/USezioniPressoflessione.h"
@@ -777,7 +778,7 @@ bool AumentaArmaturaPil(const TInputProgettoPilastro& in, TContestoPil& c, const
         st.num2 = c.min2;
     }
     c.copri = CopriferroPil(in, st.diamSp);
-    c.z = in.DiamStaffe / 10.0f + c.copri + st.diamSp / 20.0f;
+    c.z = static_cast<float>(checkdata::AsseBarraDaFaccia(c.copri, in.DiamStaffe, st.diamSp));
     return true;
 }
 
@@ -789,7 +790,7 @@ void ProgettaRettangolarePil(const TInputProgettoPilastro& in, TContestoPil& c, 
     st.comp = static_cast<uint8_t>(c.dmax >= c.dmin + 4 ? c.dmin + 4 : c.dmin);
     st.diamSp = st.diamFaccia = st.diam1 = st.diam2 = st.base;
     c.copri = CopriferroPil(in, st.diamSp);
-    c.z = in.DiamStaffe / 10.0f + c.copri + st.diamSp / 20.0f;
+    c.z = static_cast<float>(checkdata::AsseBarraDaFaccia(c.copri, in.DiamStaffe, st.diamSp));
     DimensioniSezioneDaForma(f, c.dim, c.copri);
     // Tie legs across each direction (the restrained bars at most the given
     // distance apart) and the least intermediate bars the spacing asks.
@@ -881,7 +882,7 @@ void ProgettaPoligonalePil(const TInputProgettoPilastro& in, TContestoPil& c, TR
     auto diametro = [&] {
         st.diamSp = st.diamFaccia = st.diam1 = st.diam2 = st.base;
         c.copri = CopriferroPil(in, st.diamSp);
-        c.z = in.DiamStaffe / 10.0f + c.copri + st.diamSp / 20.0f;
+        c.z = static_cast<float>(checkdata::AsseBarraDaFaccia(c.copri, in.DiamStaffe, st.diamSp));
         MinimiPoligonoPil(in, c);
         st.num1 = c.min1;
         st.num2 = c.min2;
@@ -963,7 +964,7 @@ void ProgettaCircolarePil(const TInputProgettoPilastro& in, TContestoPil& c, TRi
     uint8_t diam = static_cast<uint8_t>(c.dmin);
     uint8_t numero = iniziale;
     c.copri = CopriferroPil(in, diam);
-    c.z = in.DiamStaffe / 10.0f + c.copri + diam / 20.0f;
+    c.z = static_cast<float>(checkdata::AsseBarraDaFaccia(c.copri, in.DiamStaffe, diam));
     DimensioniSezioneDaForma(in.Forma, c.dim, c.copri);
     auto numeroPerPasso = [&] {
         const int np = NumeroBarreCircolariPerPasso(diam, in.DiamStaffe, c.copri, raggio, c.passoMax);
@@ -996,7 +997,7 @@ void ProgettaCircolarePil(const TInputProgettoPilastro& in, TContestoPil& c, TRi
             break;
         if (cambiato) {
             c.copri = CopriferroPil(in, diam);
-            c.z = in.DiamStaffe / 10.0f + c.copri + diam / 20.0f;
+            c.z = static_cast<float>(checkdata::AsseBarraDaFaccia(c.copri, in.DiamStaffe, diam));
             // A larger bar restarts at the count the spacing asks, not below it.
             numeroPerPasso();
         }
@@ -1038,18 +1039,18 @@ TSezioneNew SezionePilastroDaArmatura(const TInputProgettoPilastro& in, const TA
     quarnet::DisponiVerticiSezioneGen(f.Forma, f.B, f.H, f.Raggio, f.SbSupSx, f.SbSupDx, f.SbInfSx, f.SbInfDx, f.HSup,
                                       f.HMed, f.HInf, s);
     if (FormaTipologia(f.Forma) == TFormaTipologia::Circolare) {
-        const float z = in.DiamStaffe / 10.0f + copriferro + a.DiamCirc / 20.0f;
+        const float z = static_cast<float>(checkdata::AsseBarraDaFaccia(copriferro, in.DiamStaffe, a.DiamCirc));
         quarnet::DisponiArmPilCirc(a.DiamCirc, a.DiamCirc, 2 * f.Raggio, z, a.NumCirc, s);
     } else if (FormaPoligonalePil(f.Forma)) {
         if (s.Poligoni.empty())
             throw vantor::EMovra("Sezione del pilastro senza contorno: dimensioni non valide");
-        const float z = in.DiamStaffe / 10.0f + copriferro + a.DiamSpigoli / 20.0f;
+        const float z = static_cast<float>(checkdata::AsseBarraDaFaccia(copriferro, in.DiamStaffe, a.DiamSpigoli));
         if (quarnet::DisponiArmPilPoligonale(z, a.DiamSpigoli, a.NumLato1, a.DiamLato1, a.NumLato2, a.DiamLato2, s) <
             0)
             throw vantor::EMovra("Sezione del pilastro con un'anima o un'ala non più spessa del doppio della "
                                  "distanza dei ferri dal bordo: armatura non disponibile");
     } else {
-        const float z = in.DiamStaffe / 10.0f + copriferro + a.DiamSpigoli / 20.0f;
+        const float z = static_cast<float>(checkdata::AsseBarraDaFaccia(copriferro, in.DiamStaffe, a.DiamSpigoli));
         quarnet::DisponiArmPilRett(f.B, f.H, z, a.DiamSpigoli, a.NumLato1, a.DiamLato1, a.NumLato2, a.DiamLato2, s);
     }
     return s;
@@ -1070,7 +1071,7 @@ void VerificaArmaturaPilastroSoglia(const TInputProgettoPilastro& in, const std:
     c.copri = r.Copriferro > 0 ? r.Copriferro : in.Copriferro;
     DimensioniSezioneDaForma(in.Forma, c.dim, c.copri);
     const uint8_t diamRif = FormaTipologia(in.Forma.Forma) == TFormaTipologia::Circolare ? r.Armature[1].DiamCirc : r.Armature[1].DiamSpigoli;
-    c.z = in.DiamStaffe / 10.0f + c.copri + diamRif / 20.0f;
+    c.z = static_cast<float>(checkdata::AsseBarraDaFaccia(c.copri, in.DiamStaffe, diamRif));
     TorsionePil(in, c);
     const float Asl = c.torsione.AreaLongitudinale;
     r.AreaTorsione = Asl;
@@ -1359,7 +1360,7 @@ void RicalcolaVerificheSezioniPilastro(const TInputProgettoPilastro& in, int e, 
             r.Codici[SlotPilastro::BarreTraReggistaffe] = CodiceVerifica::BarreTraReggistaffe;
         // Too few bars for the greatest spacing the design keeps (NTC 2018
         // 4.1.6.1.2 and 7.4.6.2.2): bars evenly between the corner bars.
-        const float z = in.DiamStaffe / 10.0f + r.Copriferro + a.DiamSpigoli / 20.0f;
+        const float z = static_cast<float>(checkdata::AsseBarraDaFaccia(r.Copriferro, in.DiamStaffe, a.DiamSpigoli));
         float passo1 = 0, passo2 = 0;
         if (poligono) {
             // Every edge of the polygon of the bar axes, each with its bars.
@@ -1433,7 +1434,7 @@ bool VerificaInstabilitaArmaturaPilastroCA(TInputProgettoPilastro in, TRisultato
     CalcolaContestoPil(in, b, d, e, c, contesto);
     const float copri = r.Copriferro > 0 ? r.Copriferro : in.Copriferro;
     const uint8_t diamRif = FormaTipologia(in.Forma.Forma) == TFormaTipologia::Circolare ? r.Armature[1].DiamCirc : r.Armature[1].DiamSpigoli;
-    c.z = in.DiamStaffe / 10.0f + copri + diamRif / 20.0f;
+    c.z = static_cast<float>(checkdata::AsseBarraDaFaccia(copri, in.DiamStaffe, diamRif));
     uint8_t i1 = 1, i2 = 1;
     r.Instabilita = {};
     const bool ok = InstabilitaPil(in, c, r.Sezione, i1, i2, r.Instabilita);

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "checkdata/sections/UCopriferro.h"
 #include "checks/contract/UMessaggiVerifica.h"
 #include "checks/sections/USezioniPressoflessione.h"
 #include "checks/members/UVerificaCampataCA.h"
@@ -405,8 +406,8 @@ void LimitiFerriFacceTrave(const TGeometriaSezioneTrave& g, const TDiametriTrave
     maxInf = maxSup = maxMain;
     if (!SezioneTraveConAla(g))
         return;
-    const float aMain = g.DiamStaffe / 10.0f + g.Copriferro + d.Main / 20.0f;
-    const float aSp = g.DiamStaffe / 10.0f + g.Copriferro + d.Spigoli / 20.0f;
+    const float aMain = static_cast<float>(checkdata::AsseBarraDaFaccia(g.Copriferro, g.DiamStaffe, d.Main));
+    const float aSp = static_cast<float>(checkdata::AsseBarraDaFaccia(g.Copriferro, g.DiamStaffe, d.Spigoli));
     if (!FerroEntroAlaTrave(g.HAla, aMain, d.Main))
         return;
     const int piu = FerriStratoAlaTrave(g.Forma.B, g.BAla, g.AlaUnilatera, aSp, d.Main);
@@ -484,7 +485,7 @@ double DisponiArm_TraveAssoPreM(const TGeometriaSezioneTrave& g, const TDiametri
                                              "rettangolari");
     if (static_cast<int>(c.MainSup) + c.MainInf > quarnet::MaxFerriSezione)
         throw vantor::ERangeError("barre della sezione oltre 1501");
-    const float a = g.DiamStaffe / 10.0f + g.Copriferro + d.Main / 20.0f;
+    const float a = static_cast<float>(checkdata::AsseBarraDaFaccia(g.Copriferro, g.DiamStaffe, d.Main));
     const float xSx = -f.B / 2 + a, xDx = f.B / 2 - a;
     auto faccia = [&](int segno, int n) {
         const float y = segno * (f.H / 2 - a);
@@ -586,12 +587,12 @@ TRegoleRapportiTrave RegoleDaDatiTrave(const TDatiSezioneTrave& in)
 
 float DistanzaAsseSpigoliTrave(const TDatiSezioneTrave& in)
 {
-    return in.Geo.DiamStaffe / 10.0f + in.Geo.Copriferro + in.Diametri.Spigoli / 20.0f;
+    return static_cast<float>(checkdata::AsseBarraDaFaccia(in.Geo.Copriferro, in.Geo.DiamStaffe, in.Diametri.Spigoli));
 }
 
 float DistanzaAsseMainTrave(const TDatiSezioneTrave& in)
 {
-    return in.Geo.DiamStaffe / 10.0f + in.Geo.Copriferro + in.Diametri.Main / 20.0f;
+    return static_cast<float>(checkdata::AsseBarraDaFaccia(in.Geo.Copriferro, in.Geo.DiamStaffe, in.Diametri.Main));
 }
 
 float AreaArrotondataTrave(double a) { return static_cast<float>(std::round(a)); }

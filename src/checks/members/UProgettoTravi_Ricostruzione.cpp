@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "checkdata/sections/UCopriferro.h"
 #include "checks/contract/UMessaggiVerifica.h"
 #include "checks/members/UProgettoTravi.h"
 #include "checks/sections/UTorsioneColonnaCA.h"
@@ -81,7 +82,7 @@ void DisponiFerriDatiRicTrave(const TGeometriaSezioneTrave& g, const TFerriDatiS
     if (!quarnet::DisponiVerticiSezioneGen('R', f.B, f.H, 0, 0, 0, 0, 0, 0, 0, 0, sez))
         throw vantor::ESituazioneNonPrevista("sezione della trave non rettangolare");
     auto faccia = [&](int n, uint8_t diam, int segno) {
-        const float a = g.DiamStaffe / 10.0f + g.Copriferro + diam / 20.0f;
+        const float a = static_cast<float>(checkdata::AsseBarraDaFaccia(g.Copriferro, g.DiamStaffe, diam));
         const float x0 = -f.B / 2 + a, x1 = f.B / 2 - a, y = segno * (f.H / 2 - a);
         for (int i = 0; i < n; ++i) {
             const float x = n > 1 ? x0 + (x1 - x0) * static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
@@ -453,7 +454,7 @@ bool RicostruisciArmatureTraveCA(const TDatiProgettoTraveCA& in, TRisultatoTrave
                 if (prem)
                     CalcolaNumeroFerriStrato(ds.Diametri.Main, ds.DieciCm, true, ds.Accoppiamento, 0,
                                              ds.FattoreBilancio, 2, f.B,
-                                             ds.Geo.DiamStaffe / 10.0f + ds.Geo.Copriferro + ds.Diametri.Main / 20.0f,
+                                             static_cast<float>(checkdata::AsseBarraDaFaccia(ds.Geo.Copriferro, ds.Geo.DiamStaffe, ds.Diametri.Main)),
                                              maxMain, minMain);
                 else
                     CalcolaNumeroFerriStrato(ds.Diametri.Main, ds.DieciCm, false, ds.Accoppiamento, 0,

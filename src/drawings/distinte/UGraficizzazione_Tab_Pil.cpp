@@ -10,6 +10,7 @@
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/UCopriferro.h"
 #include "checks/bars/UFerriPilastrata.h"
 #include "checks/members/UVerificaColonnaComposta.h"
 #include "checks/sections/UMaterialiSezioneCA.h"
@@ -212,13 +213,15 @@ int DisegnaSezioneTabPil(TCarta& c, const TSchedaTabPil& s, const TSezioneTabPil
     for (const auto& b : v.Barre)
         angolo = std::max(angolo, b.Diametro);
     vantor::TMatPointS staffe;
-    // The stirrup corners of the shear check are on the stirrup axis about
-    // the middle of the section: the offsets cancel the cover and half a
-    // stirrup that the polygon adds.
+    // The stirrup corners of the shear check are on the axes of the corner
+    // bars about the middle of the section: each hoop is drawn round the
+    // bars, its centre line half a bar and half a stirrup outside those
+    // axes. The offsets cancel the cover and half a stirrup that the
+    // polygon adds.
     const float q2 = s.Staffe.Dia / 20.0f;
     const float o = -s.CopriferroDisegno - q2;
-    checkdata::GeneraPoligoniStaffe(s.Forma, false, s.Staffe, X0, Y0, s.Raggio, s.CopriferroDisegno, o, o, l,
-                                    0, angolo, staffe, true);
+    checkdata::GeneraPoligoniStaffe(s.Forma, false, checkdata::StaffeAttornoAlleBarre(s.Staffe, angolo), X0, Y0,
+                                    s.Raggio, s.CopriferroDisegno, o, o, l, 0, angolo, staffe, true);
     for (const auto& st : staffe) {
         std::vector<TPointS> p(st.begin(), st.end());
         c.PoliTabPil(p, true, checkdata::GDL_LIV_SEZIONI);

@@ -10,6 +10,7 @@
 
 #include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "checkdata/sections/ULegatureColonna.h"
+#include "checkdata/sections/UCopriferro.h"
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
@@ -593,7 +594,8 @@ std::vector<TBarraSezionePilastro> LeggiArmaturaSezionePilastro(const checks::TP
         return v;
     const auto& s = p.Sezioni[static_cast<std::size_t>(k)];
     const float b = p.Larg, h = p.Prof > 0 ? p.Prof : p.Larg;
-    auto c = [&](uint8_t fi) { return p.Cop + fi / 20.0f; };
+    // Inside the stirrups: the cover is the clear cover to them.
+    auto c = [&](uint8_t fi) { return static_cast<float>(checkdata::AsseBarraDaFaccia(p.Cop, p.Staffe.Dia, fi)); };
     if (FormaTipologia(p.Forma) == TFormaTipologia::Circolare) {
         const int n = s.NumFerriA1 + s.NumFerriContInf + s.NumFerriContSup + s.NumFerriCD + s.NumFerriEF;
         const uint8_t fi = std::max({s.DiamA1, s.DiamCont, s.DiamLaterali});
@@ -648,9 +650,14 @@ checkdata::TVetLegature LegatureSezionePilastro(const checks::TPilastrataDis& di
         b.push_back({s.x, s.y, s.Diametro});
         d.DiametroLong = std::max(d.DiametroLong, s.Diametro);
     }
-    const float L = p.Larg, H = p.Prof > 0 ? p.Prof : p.Larg, a = p.Cop + p.Staffe.Dia / 20.0f;
+    const float L = p.Larg, H = p.Prof > 0 ? p.Prof : p.Larg;
     const vantor::TMatPointS contorno = {{{0, 0}, {L, 0}, {L, H}, {0, H}}};
-    vantor::TMatPointS staffa = {{{a, a}, {L - a, a}, {L - a, H - a}, {a, H - a}}};
+    // The perimeter hoop as the shear records give it: its corners on the
+    // corner bars' axes, which it holds.
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const auto& s : barre)
+        x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+    vantor::TMatPointS staffa = {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}};
     // The bars the inner hoops and cross-ties of the shear check hold need
     // no tie of their own.
     for (const auto& t : StaffeInternePilastro(dis, i))

@@ -14,6 +14,7 @@
 #include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "checkdata/import/UImportaFerri.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/sections/UCopriferro.h"
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/sections/UMaterialiSezioneCA.h"
@@ -41,6 +42,11 @@ const TCampata* RecordCampata(const TDatiTravata& t, int tratto)
 }
 
 std::string Etichetta(const TDatiTravata& t, int appoggio) { return std::to_string(t.NodoAppoggio[appoggio]); }
+
+TStaffature StaffeCampata(const TCampata& c)
+{
+    return TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + TCampataTaglioSLU::Staffe);
+}
 
 // Bounding box of an outline.
 void Riquadro(const std::vector<TPointS>& p, float& xmin, float& ymin, float& xmax, float& ymax)
@@ -75,7 +81,7 @@ void DisegnaSezioneCampata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
     Riquadro(contorno, xmin, ymin, xmax, ymax);
     const float W = (xmax - xmin) * s, H = (ymax - ymin) * s;
     const bool armata = camp.Mater == MatCA && !camp.eSer();
-    const auto st = StaffeCampataTravata(t, t.CampataTratto[k]);
+    const auto st = StaffeCampata(camp);
     TBarreSezioneConContorno barre;
     if (armata) {
         std::vector<std::array<float, 2>> cc;
@@ -175,25 +181,16 @@ void DisegnaSezioneCampata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
         vantor::TMatPointS staffe;
         const char forma = static_cast<char>(camp.Forma);
         // The shear check keeps the stirrup corners about the section's
-        // centre; the outline adds the cover and half a stirrup to them, so
-        // both are taken off again to keep the stirrup centred. The corners
-        // lie on the centres of the bars the hoop holds, and the routine
-        // runs the hoop's centre line through them: it crossed its bars.
-        // Each hoop grows by half a bar and half a stirrup on every side,
-        // so that it wraps them.
-        const double fiBarra = barre.Barre.empty() ? 0 : barre.Barre.front().Diametro;
+        // centre, on the axes of the corner bars: the hoop is drawn round
+        // the largest of them, its outer face at the cover. The polygon
+        // adds the cover and half a stirrup to the corners, so both are
+        // taken off again to keep the stirrup centred.
+        double diamBarra = 0;
+        for (const auto& br : barre.Barre)
+            diamBarra = std::max<double>(diamBarra, br.Diametro);
         const double off = -(camp.Cop + st.Dia / 20.0);
-        const float fuori = static_cast<float>((fiBarra + st.Dia) / 2); // mm
-        auto attorno = st;
-        for (int h = 1; h <= std::clamp(attorno.NumStafSez, 0, TStaffature::MaxStaffe); ++h) {
-            auto& q = attorno.StaffeSez[h];
-            if (StaffaLegatura(q))
-                continue; // a cross-tie is drawn round its two bars
-            q[0].X -= fuori, q[0].Y -= fuori, q[1].X += fuori, q[1].Y -= fuori;
-            q[2].X += fuori, q[2].Y += fuori, q[3].X -= fuori, q[3].Y += fuori;
-        }
-        GeneraPoligoniStaffe(forma, false, attorno, 0, 0, tipo.H[1] / 2, camp.Cop, off, off, 1, 0, fiBarra, staffe,
-                             true);
+        GeneraPoligoniStaffe(forma, false, checkdata::StaffeAttornoAlleBarre(st, diamBarra), 0, 0, tipo.H[1] / 2,
+                             camp.Cop, off, off, 1, 0, diamBarra, staffe, true);
         for (auto& poli : staffe) {
             for (auto& p : poli)
                 p = {x0 + p.X * s, y0 + p.Y * s};
@@ -237,13 +234,13 @@ void DisegnaSezioniTravata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
             if (cj == r || cj < 1 || segno[t.CampataTratto[j]] || !a)
                 continue;
             r = cj;
-            const auto sa = StaffeCampataTravata(t, t.CampataTratto[j]);
+            const auto sa = StaffeCampata(*a);
             for (int k = j + 1; k <= n; ++k) {
                 const int ck = numero(k);
                 const auto* b = RecordCampata(t, k);
                 if (ck == r || ck < 1 || segno[t.CampataTratto[k]] || !b)
                     continue;
-                const auto sb = StaffeCampataTravata(t, t.CampataTratto[k]);
+                const auto sb = StaffeCampata(*b);
                 if (b->Tipologia == a->Tipologia &&
                     (b->Mater == MatAcciaio || b->Mater == MatLegno || (sb.NumBracci == sa.NumBracci && sb.Dia == sa.Dia)))
                     segno[t.CampataTratto[k]] = r;

@@ -51,6 +51,13 @@ Lt = 2 * ((40 - 2 * a) + (30 - 2 * a)) + 2 * 10 * d
 print(f"stirrup developed length {Lt:.2f} cm")
 atteso("Lt", Lt, 128.8, 1e-6)
 
+# The cover is the clear cover to the stirrups (NTC 2018 §4.1.6.1.3, EN
+# 1992-1-1 4.4.1.1): every bar inside them, tangent to their inner face, its
+# axis at cover + stirrup + half the bar from the nearest face (before: at
+# cover + half the bar, across the stirrup's 8 mm).
+for fi in (16, 14):
+    atteso("bar axis from the face", 3 + d + fi / 20, [4.6, 4.5], 1e-9)
+
 # Storey 1: 4 corners, 2 + 2 across X, 1 + 1 across Y = 10 bars; storeys 2
 # and 3: 1 + 1 across X, 8 bars. Drawn with storey 1's head like its foot
 # (one section) and storey 2's foot with storey 1's bars (two sections).

@@ -79,23 +79,22 @@ for testo in open(sys.argv[1], encoding="utf-8"):
 # of radius d / 20 cm (d in mm: half the diameter in cm).
 n_sup, d_sup, n_inf, d_inf = sezione
 righe.append(f"cerchi {n_sup} {d_sup / 20} {n_inf} {d_inf / 20}")
-# The stirrup: the shear check keeps its corners (mm, about the section's
-# centre) on the centres of the corner bars it holds; the hoop wraps them,
-# its centre line half a bar and half a stirrup further out, and the drawn
-# outline is its outer edge, another half stirrup out: d_bar / 2 + d_st on
-# each side (the clear cover of the record, 3 cm, to the outer edge).
-# Sides b and h rounded to the cm, developed length 2 (b + h) + 2 d_st (d_st
-# in mm, as the hook allowance).
+# The stirrup: its corners (mm, about the section's centre) are those of
+# the shear record, on the axes of the corner bars; the hoop is drawn round
+# the largest bar of the section, its outer face half that bar and a whole
+# stirrup outside those axes on each side: at the model's cover, which is
+# the clear cover to the stirrups (EN 1992-1-1 4.4.1.1, NTC 2018
+# §4.1.6.1.3). Sides b and h of the outer face rounded to the cm,
+# developed length 2 (b + h) + 2 d_st (d_st in mm, as the hook allowance).
 x1, y1, x3, y3, d_st = staffa
-assert d_sup == d_inf, (d_sup, d_inf)
-d_bar = d_sup
-b = round((x3 - x1) / 10 + 2 * (d_bar / 20 + d_st / 10))
-h = round((y3 - y1) / 10 + 2 * (d_bar / 20 + d_st / 10))
+e = max(d_sup, d_inf) / 20 + d_st / 10
+b = round((x3 - x1) / 10 + 2 * e)
+h = round((y3 - y1) / 10 + 2 * e)
 L = 2 * (b + h) + 2 * d_st
 atteso("lato b della staffa", b, 24)
 atteso("lato h della staffa", h, 44)
 atteso("lunghezza della staffa", L, 152)
-atteso("copriferro netto al bordo della staffa", (300 - (x3 - x1)) / 20 - (d_bar / 20 + d_st / 10), 3.0, 1e-6)
+atteso("copriferro netto al bordo della staffa", (300 - (x3 - x1)) / 20 - e, 3.0, 1e-6)
 righe.append(f"testi_sezione {b} {h} L={L:.0f}")
 
 with open(sys.argv[2], "w", encoding="utf-8") as f:

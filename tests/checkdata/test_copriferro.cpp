@@ -1,0 +1,96 @@
+// The model's cover as the clear cover to the stirrups: bar axes, effective
+// depth, hoops drawn round their bars, the durability cover of the exposure
+// class and its warning. References: riferimenti/copriferro.py.
+#include <gtest/gtest.h>
+
+#include "checkdata/sections/UCopriferro.h"
+#include "platform/nubrel/Datigen.h"
+
+using namespace checkdata;
+using vantor::TNormativa;
+
+TEST(Copriferro, AssiEAltezzaUtile)
+{
+    // 30 x 50 beam, 3 cm to Ø8 stirrups, Ø16 bars.
+    EXPECT_FLOAT_EQ(AsseBarraDaFaccia(3, 8, 16), 4.6f);
+    EXPECT_FLOAT_EQ(AltezzaUtileSezione(50, 3, 8, 16), 45.4f);
+    EXPECT_NEAR(ScostamentoStaffaBarre(8, 16), 1.6, 1e-12);
+    // No stirrup: the cover and half the bar.
+    EXPECT_FLOAT_EQ(AsseBarraDaFaccia(3, 0, 16), 3.8f);
+}
+
+TEST(Copriferro, StaffeAttornoAlleBarre)
+{
+    TStaffature s;
+    s.Dia = 8;
+    s.NumStafSez = 2;
+    // The shear record's hoop on the corner bars' axes (mm about the
+    // middle), and a cross-tie on two bars.
+    s.StaffeSez[1] = {vantor::TPointS{-104, -204}, vantor::TPointS{104, -204}, vantor::TPointS{104, 204},
+                      vantor::TPointS{-104, 204}};
+    s.StaffeSez[2] = {vantor::TPointS{0, -204}, vantor::TPointS{0, 204}, vantor::TPointS{0, 204},
+                      vantor::TPointS{0, -204}};
+    const auto r = StaffeAttornoAlleBarre(s, 16);
+    const float x[4] = {-116, 116, 116, -116}, y[4] = {-216, -216, 216, 216};
+    for (int j = 0; j < 4; ++j) {
+        EXPECT_FLOAT_EQ(r.StaffeSez[1][static_cast<std::size_t>(j)].X, x[j]) << j;
+        EXPECT_FLOAT_EQ(r.StaffeSez[1][static_cast<std::size_t>(j)].Y, y[j]) << j;
+    }
+    // The outer face half a stirrup further: at the cover of the 300 mm
+    // wide section.
+    EXPECT_FLOAT_EQ(150 - (r.StaffeSez[1][1].X + s.Dia / 2.0f), 30);
+    EXPECT_EQ(r.StaffeSez[2], s.StaffeSez[2]);
+    EXPECT_EQ(r.Dia, s.Dia);
+}
+
+TEST(Copriferro, MinimoDiDurabilita)
+{
+    struct Caso {
+        TNormativa norma;
+        int32_t classe;
+        bool piastra;
+        double fck;
+        int32_t atteso;
+    };
+    const Caso casi[] = {
+        {TNormativa::Eurocodici, 1, false, 25, 15}, // XC1, S4
+        {TNormativa::Eurocodici, 1, false, 30, 10}, // XC1, C30/37: S3
+        {TNormativa::Eurocodici, 3, true, 25, 20},  // XC3 slab: S3
+        {TNormativa::Eurocodici, 7, false, 30, 45}, // XD3
+        {TNormativa::Eurocodici, 9, true, 45, 30},  // XS2 slab, C45/55: S2
+        {TNormativa::DM2018, 1, false, 25, 25},     // ordinary, Cmin <= C < C0
+        {TNormativa::DM2018, 1, false, 35, 20},     // ordinary, C >= C0
+        {TNormativa::DM2008, 4, true, 30, 30},      // XC4 wall: aggressive
+        {TNormativa::DM2018, 10, false, 30, 50},    // XS3 below Cmin: 45 + 5
+        {TNormativa::DM2018, 2, false, 20, 30},     // XC2 below Cmin: 25 + 5
+        {TNormativa::Norm0, 1, false, 25, 0},
+        {TNormativa::DM2018, 11, false, 25, 0},
+        {TNormativa::DM2018, -1, false, 25, 0},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(CopriferroMinimoDurabilita(c.norma, c.classe, c.piastra, c.fck), c.atteso)
+            << static_cast<int>(c.norma) << " " << c.classe << " " << c.piastra << " " << c.fck;
+    EXPECT_EQ(NomeClasseEsposizione(3), "XC3");
+    EXPECT_EQ(NomeClasseEsposizione(11), "");
+}
+
+TEST(Copriferro, AvvisoDelModello)
+{
+    EXPECT_EQ(AvvisoCopriferroDurabilita(2.0, TNormativa::DM2018, 3, false, 25),
+              "copriferro netto alle staffe 2.0 cm inferiore al copriferro minimo di durabilità 2.5 cm della "
+              "classe di esposizione XC3");
+    EXPECT_EQ(AvvisoCopriferroDurabilita(2.5, TNormativa::DM2018, 3, false, 25), "");
+    nubrel::TStrutturaDatiGenerali dg;
+    dg.Codici.Normativa = TNormativa::DM2018;
+    dg.Materiali.ClasseEsposizione = 3;
+    // No durability data asked: no class, no warning.
+    dg.Materiali.Durabilita = 0;
+    EXPECT_EQ(AvvisoCopriferroModello(dg, 2.5, false, 245.0), "");
+    // 245.0 daN/cm² (24.026 N/mm²) is below Cmin: 3.0 cm.
+    dg.Materiali.Durabilita = 1;
+    EXPECT_EQ(AvvisoCopriferroModello(dg, 2.5, false, 245.0),
+              "copriferro netto alle staffe 2.5 cm inferiore al copriferro minimo di durabilità 3.0 cm della "
+              "classe di esposizione XC3");
+    EXPECT_EQ(AvvisoCopriferroModello(dg, 3.0, false, 245.0), "");
+    EXPECT_NEAR(0.0980665 * 245.0, 24.026, 5e-4);
+}
