@@ -25,6 +25,7 @@
 #include "drawings/UGenerazioneTavole.h"
 #include "drawings/UMaterialiUsati.h"
 #include "drawings/UTestataTavole.h"
+#include "drawings/distinte/UDisegnoDistintaFerri.h"
 #include "drawings/travate/UFaseTravata.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -938,6 +939,7 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
     RegistraFasePlinti();
     RegistraDisegnoPilastrate();
     RegistraRoutineFase(Fase_Travata, [](TRichiestaDisegno& r) { DisegnaTelaio(r, *r.Modello); });
+    RegistraDisegnoDistinte();
     TFontiElenchi fonti{e.Base, true, e.Modello.DatiGenModello.StrutturaDatiGenerali.NumPiani, &e.Modello};
     TGeneratoreTavole g(dis, disp);
     g.Fonti = fonti;

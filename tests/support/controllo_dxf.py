@@ -213,8 +213,6 @@ CONSENTITI = [
     ("*_03_PilSt_*.dxf", "sovrapposti",
      "le righe di ancoraggi e sovrapposizioni della pilastrata, scritte dalla routine a 1,4 mm e portate a "
      "1,8 mm sul foglio, cadono sulla quota della sezione"),
-    ("*_02_Pil_*.dxf", "quote",
-     "la tabella pilastri è uno schema in cm di foglio, non in scala: le sue quote scrivono i cm reali"),
     ("*_06_Stc_*.dxf", "quote",
      "i dettagli della sezione del solaio sono disegnati al doppio della scala della pianta e quotano i cm reali"),
     ("*_07_Pli_*.dxf", "sovrapposti",

@@ -52,8 +52,15 @@ void DisegnaTabellaPilastri(TRichiestaDisegno& r)
         checkdata::ImpostaNomeFileTmp(r.Base);
     auto s = CaricaSchedaTabPil(*r.Modello, r.Record);
     // The drawing's own preferences (a sheet run may hold its own).
-    if (const auto* p = r.Disegno->Contesto().Pref)
+    if (const auto* p = r.Disegno->Contesto().Pref) {
         s.ScalaReale = p->ScalaReale;
+        // On a sheet the card keeps its size on the paper: its texts are
+        // then as high as it writes them, none raised over another.
+        if (r.Tavola && !s.ScalaReale) {
+            int righe = 1;
+            ScalaERigheFase(*p, Fase_TabellaPilastri, s.ScalaTavola, righe);
+        }
+    }
     DisegnaSchedaTabPil(*r.Disegno, s);
     r.Disegno->Rigenera_e_Zooma(true);
 }
