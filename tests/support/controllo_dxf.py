@@ -213,15 +213,11 @@ CONSENTITI = [
     ("*_03_PilSt_*.dxf", "sovrapposti",
      "le righe di ancoraggi e sovrapposizioni della pilastrata, scritte dalla routine a 1,4 mm e portate a "
      "1,8 mm sul foglio, cadono sulla quota della sezione"),
-    ("*_06_Stc_*.dxf", "quote",
-     "i dettagli della sezione del solaio sono disegnati al doppio della scala della pianta e quotano i cm reali"),
     ("*_07_Pli_*.dxf", "sovrapposti",
      "nel foglio del plinto le scritte delle armature cadono sulle quote delle sezioni"),
     ("*_18_ParSis_*.dxf", "sovrapposti",
      "le quote e le posizioni dei ferri della parete, scritte dalla routine a 1,0 mm e portate a 1,8 mm sul "
      "foglio, cadono l'una sull'altra"),
-    ("*_18_ParSis_*.dxf", "quote",
-     "le sezioni della parete sono disegnate al doppio della scala del prospetto e quotano i cm reali"),
 ]
 
 
