@@ -986,6 +986,65 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
     }
 }
 
+// A beam line as an executive rebar drawing shows it: the frame example's
+// Telaio 4 of the foundation on its sheet, read back from the file: the
+// span chain axis to axis and between the column faces, each cross-section
+// over the spans named "A-A", "B-B" with its letter by its cut on the
+// elevation, and the note of cover, materials, anchorage and lap lengths
+// (tests/drawings/riferimenti/tavole.py, by hand).
+TEST(TavoleEsempio, TravataEsecutiva)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TBanco b;
+    b.disp.Modello = &e.Modello;
+    TRoutine r(Fase_Travata, [](TRichiestaDisegno& q) { DisegnaTelaio(q, *q.Modello); });
+    TFontiElenchi fonti{e.Base, true, e.Modello.DatiGenModello.StrutturaDatiGenerali.NumPiani, &e.Modello};
+    auto albero = CreaAlberoOutput({Fase_Travata}, fonti);
+    ASSERT_EQ(albero.size(), 1u);
+    auto& spunte = albero[0].ElementiSpuntati;
+    const auto& didascalie = albero[0].Elementi.Didascalie;
+    ASSERT_EQ(spunte.size(), didascalie.size());
+    int scelti = 0;
+    for (std::size_t i = 0; i < spunte.size(); ++i) {
+        spunte[i] = didascalie[i].find("Imp.0 Tel.4") != std::string::npos;
+        scelti += spunte[i];
+    }
+    ASSERT_EQ(scelti, 1);
+    const fs::path dir = Cartella("travata_esecutiva");
+    const auto esito = b.Genera(fonti, albero, dir, "esempio", &e.Modello);
+    ASSERT_TRUE(esito.FasiFallite.empty()) << esito.Riepilogo();
+    ASSERT_EQ(esito.File.size(), 1u);
+    const DxfDisegno d = vantor::CaricaDxf(esito.File[0]);
+    std::multiset<std::string> testi, quote;
+    for (const auto& x : d.entita) {
+        if (x.tipo == DxfTipo::Testo) testi.insert(x.testo);
+        if (x.tipo == DxfTipo::Quota && x.layer == "Quote") quote.insert(x.testo);
+    }
+    for (const char* t : {"Interassi", "Luci nette"}) EXPECT_EQ(testi.count(t), 1u) << t;
+    const std::string interasse = Riferimento().at("telaio4_interasse"), netta = Riferimento().at("telaio4_luce_netta");
+    EXPECT_EQ(quote.count(interasse), 2u);
+    EXPECT_EQ(quote.count(netta), 2u);
+    // Every cut named over its section and by its marks.
+    int tagli = 0;
+    for (const std::string l : {"A", "B", "C", "D", "E", "F"})
+        if (testi.count(l + "-" + l)) {
+            EXPECT_EQ(testi.count(l), 1u) << l;
+            ++tagli;
+        }
+    EXPECT_GE(tagli, 2);
+    EXPECT_EQ(testi.count("Copriferro 3.0 cm - Cls C25/30 - Acciaio B450C"), 1u);
+    const std::string nota = "\xC3\xB8" "14: ancoraggio lbd " + Riferimento().at("telaio4_lbd_buona") +
+                             " cm (buona aderenza), " + Riferimento().at("telaio4_lbd_scarsa") +
+                             " cm (scarsa); sovrapposizione l0 " + Riferimento().at("telaio4_l0") + " cm";
+    EXPECT_EQ(testi.count(nota), 1u) << nota;
+    const auto c = controllo_dxf::Controlla(esito.File[0]);
+    if (c.saltato) {
+        GTEST_SKIP() << c.log;
+    }
+    EXPECT_TRUE(c.ok) << c.log;
+}
+
 INSTANTIATE_TEST_SUITE_P(Esempi, TavoleEsempi,
                          ::testing::Values("esempio.mvq", "esempio_pareti.mvq", "esempio_esistente.mvq",
                                            "esempio_muratura.mvq", "esempio_plinti.mvq"),

@@ -208,8 +208,6 @@ CARTE_ISO = [(297, 210), (420, 297), (594, 420), (841, 594), (1189, 841)]
 # rules: unita, testi, titoli, cornice, estensione, sovrapposti, layer, vuoto,
 # quote.
 CONSENTITI = [
-    ("*_01_Tel_*.dxf", "sovrapposti",
-     "nel prospetto della travata la quota della larghezza del pilastro cade sulla quota della trave"),
     ("*_03_PilSt_*.dxf", "sovrapposti",
      "le righe di ancoraggi e sovrapposizioni della pilastrata, scritte dalla routine a 1,4 mm e portate a "
      "1,8 mm sul foglio, cadono sulla quota della sezione"),
