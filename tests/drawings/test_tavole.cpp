@@ -1045,6 +1045,49 @@ TEST(TavoleEsempio, TravataEsecutiva)
     EXPECT_TRUE(c.ok) << c.log;
 }
 
+// Every bar shape in the lanes of a column line carries its mark "nøD
+// L=..." (count, diameter, the sum of its legs' figures): the frame
+// example's first column line on its sheet, read back from the file.
+TEST(TavoleEsempio, PilastrataConLeMarcheDeiFerri)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TBanco b;
+    b.disp.Modello = &e.Modello;
+    RegistraDisegnoPilastrate();
+    TFontiElenchi fonti{e.Base, true, e.Modello.DatiGenModello.StrutturaDatiGenerali.NumPiani, &e.Modello};
+    auto albero = CreaAlberoOutput({Fase_Pilastrata}, fonti);
+    ASSERT_EQ(albero.size(), 1u);
+    auto& spunte = albero[0].ElementiSpuntati;
+    ASSERT_FALSE(spunte.empty());
+    std::fill(spunte.begin(), spunte.end(), false);
+    spunte.front() = true;
+    const fs::path dir = Cartella("pilastrata_marche");
+    const auto esito = b.Genera(fonti, albero, dir, "esempio", &e.Modello);
+    ASSERT_TRUE(esito.FasiFallite.empty()) << esito.Riepilogo();
+    ASSERT_FALSE(esito.File.empty());
+    const DxfDisegno d = vantor::CaricaDxf(esito.File.back());
+    const auto sagome = DelLivello(d, "ARM_LONG_ESP", DxfTipo::Polilinea);
+    ASSERT_FALSE(sagome.empty());
+    std::size_t marche = 0;
+    for (const auto* t : DelLivello(d, "QUOTE_FERRI", DxfTipo::Testo)) {
+        int n = 0, fi = 0, l = 0;
+        char resto = 0;
+        if (std::sscanf(t->testo.c_str(), "%d\xC3\xB8%d L=%d%c", &n, &fi, &l, &resto) == 3) {
+            EXPECT_GT(n, 0) << t->testo;
+            EXPECT_GE(fi, 6) << t->testo;
+            EXPECT_GT(l, 0) << t->testo;
+            ++marche;
+        }
+    }
+    EXPECT_EQ(marche, sagome.size());
+    const auto c = controllo_dxf::Controlla(esito.File.back());
+    if (c.saltato) {
+        GTEST_SKIP() << c.log;
+    }
+    EXPECT_TRUE(c.ok) << c.log;
+}
+
 INSTANTIATE_TEST_SUITE_P(Esempi, TavoleEsempi,
                          ::testing::Values("esempio.mvq", "esempio_pareti.mvq", "esempio_esistente.mvq",
                                            "esempio_muratura.mvq", "esempio_plinti.mvq"),

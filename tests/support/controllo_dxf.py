@@ -208,9 +208,6 @@ CARTE_ISO = [(297, 210), (420, 297), (594, 420), (841, 594), (1189, 841)]
 # rules: unita, testi, titoli, cornice, estensione, sovrapposti, layer, vuoto,
 # quote.
 CONSENTITI = [
-    ("*_03_PilSt_*.dxf", "sovrapposti",
-     "le righe di ancoraggi e sovrapposizioni della pilastrata, scritte dalla routine a 1,4 mm e portate a "
-     "1,8 mm sul foglio, cadono sulla quota della sezione"),
     ("*_07_Pli_*.dxf", "sovrapposti",
      "nel foglio del plinto le scritte delle armature cadono sulle quote delle sezioni"),
     ("*_18_ParSis_*.dxf", "sovrapposti",
