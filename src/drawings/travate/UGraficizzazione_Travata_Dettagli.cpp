@@ -72,7 +72,7 @@ float QuoteCampateTravata(const TDatiTravata& t, TContestoDisegno& ctx, const TC
     constexpr float kScala = 2, kRiga = 40;
     const float x0 = t.PuntoAppoggio[ap.front()].X;
     const auto riga = [&](float yr, const char* titolo, bool nette) {
-        ScriviTestoDxf(ctx, c, x0 - 15, yr + 20, titolo, "RC", 10, 0, liv, true);
+        ScriviTestoDxf(ctx, c, x0 - 15, yr + 20, titolo, "RC", 10, 0, NomeLivelloDisegno(GDL_LIV_TESTI), true);
         for (std::size_t k = 0; k + 1 < ap.size(); ++k) {
             const int i = ap[k], j = ap[k + 1];
             float a = t.PuntoAppoggio[i].X, b = t.PuntoAppoggio[j].X;

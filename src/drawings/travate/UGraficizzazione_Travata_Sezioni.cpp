@@ -433,10 +433,11 @@ void DisegnaSezioniInCampata(TDatiTravata& t, TContestoDisegno& ctx, const TCont
             // Its cut on the elevation and its name over it: "A-A" over the
             // section, the letter by the cut marks across the beam's top and
             // bottom faces where it is taken.
-            const std::string liv = NomeLivelloDisegno(GDL_LIV_SEZIONI);
+            // The names on the texts' layer, the marks with the sections.
+            const std::string liv = NomeLivelloDisegno(GDL_LIV_SEZIONI), livT = NomeLivelloDisegno(GDL_LIV_TESTI);
             const std::string lettera = LetteraSezioneTravata(t.SezioniTagliate++);
             const float xc = X + Wt / 2;
-            ScriviTestoDxf(ctx, c, xc, Yc + H / 2 + 9, lettera + "-" + lettera, "CC", 10, 0, liv, true);
+            ScriviTestoDxf(ctx, c, xc, Yc + H / 2 + 9, lettera + "-" + lettera, "CC", 10, 0, livT, true);
             const int k = std::max(i, CampataAllAscissaTravata(t, xc));
             const auto suRetta = [xc](const retta& r) {
                 const float dx = r.D.X - r.s.X;
@@ -445,7 +446,7 @@ void DisegnaSezioniInCampata(TDatiTravata& t, TContestoDisegno& ctx, const TCont
             const float ye = suRetta(t.LineaEstradosso[k]), yi = suRetta(t.LineaIntradosso[k]);
             ScriviLineaDxf(c, xc, ye - 4, xc, ye + 8, liv);
             ScriviLineaDxf(c, xc, yi + 4, xc, yi - 8, liv);
-            ScriviTestoDxf(ctx, c, xc + 3, ye + 8, lettera, "LC", 10, 0, liv, true);
+            ScriviTestoDxf(ctx, c, xc + 3, ye + 8, lettera, "LC", 10, 0, livT, true);
         };
         if (ini)
             disegna(sIni, xi + 10);
