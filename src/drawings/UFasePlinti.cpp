@@ -139,4 +139,6 @@ void TDestinazioneControlloDxf::Quota(float x1, float y1, float x2, float y2, fl
     Colora(n, colore);
 }
 
+void TDestinazioneControlloDxf::FattoreUltimaQuota(double f) { FattoreUltimaQuotaDxf(c_, f); }
+
 } // namespace drawings

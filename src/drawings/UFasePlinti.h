@@ -27,6 +27,7 @@ public:
                float angolo, const std::string& layer, int colore) override;
     void Quota(float x1, float y1, float x2, float y2, float offset, const std::string& testo, float altezzaTesto,
                const std::string& layer, int colore) override;
+    void FattoreUltimaQuota(double f) override;
     bool VectorDraw() const override { return c_.Vd() != nullptr; }
 
 private:

@@ -281,6 +281,17 @@ void ScriviQuotaLineareDxf(const TControlloDxf& c, const std::string& Testo, con
     }
 }
 
+void FattoreUltimaQuotaDxf(const TControlloDxf& c, double f)
+{
+    vantor::DxfDisegno* d = c.Gr() ? &c.Gr()->Disegno() : c.Vd() ? &c.Vd()->Disegno() : nullptr;
+    if (!d || !(f > 0)) return;
+    for (auto e = d->entita.rbegin(); e != d->entita.rend(); ++e)
+        if (e->tipo == vantor::DxfTipo::Quota) {
+            e->fattoreLunghezza = f;
+            return;
+        }
+}
+
 void NuovoDisegnoDxf(TContestoDisegno& ctx, const TControlloDxf& c)
 {
     // The named dimension styles of the drawings, on either back-end; the

@@ -164,6 +164,10 @@ void ScriviQuotaAllineataDxf(const TControlloDxf& c, const std::string& liv, con
                              float y1, float x2, float y2, float xt, float yt, float Distanza, float AltezzaTesto);
 void ScriviQuotaLineareDxf(const TControlloDxf& c, const std::string& Testo, const std::string& liv, float x1,
                            float y1, float x2, float y2, float scala);
+// The last dimension written reads its measured length times `f` (DIMLFAC
+// of that dimension): a detail drawn at another scale than its sheet's, or a
+// sketch in paper units, reads the real length it dimensions.
+void FattoreUltimaQuotaDxf(const TControlloDxf& c, double f);
 // Empties the drawing and the bar lanes; declares the named dimension
 // styles ("DimBrivon1", "FnhLomiem6", text style "TextBrivonDim", arrow
 // "FrecciaBrivon") on either back-end.

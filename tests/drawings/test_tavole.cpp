@@ -27,6 +27,7 @@
 #include "drawings/UGenerazioneTavole.h"
 #include "drawings/UMaterialiUsati.h"
 #include "drawings/UTestataTavole.h"
+#include "drawings/distinte/UDisegnoDistintaFerri.h"
 #include "drawings/travate/UFaseTravata.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -1036,6 +1037,7 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
     RegistraFasePlinti();
     RegistraDisegnoPilastrate();
     RegistraRoutineFase(Fase_Travata, [](TRichiestaDisegno& r) { DisegnaTelaio(r, *r.Modello); });
+    RegistraDisegnoDistinte();
     TFontiElenchi fonti{e.Base, true, e.Modello.DatiGenModello.StrutturaDatiGenerali.NumPiani, &e.Modello};
     TGeneratoreTavole g(dis, disp);
     g.Fonti = fonti;
@@ -1080,6 +1082,108 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
         }
         EXPECT_TRUE(controlli[i].ok) << esito.File[i] << "\n" << controlli[i].log;
     }
+}
+
+// A beam line as an executive rebar drawing shows it: the frame example's
+// Telaio 4 of the foundation on its sheet, read back from the file: the
+// span chain axis to axis and between the column faces, each cross-section
+// over the spans named "A-A", "B-B" with its letter by its cut on the
+// elevation, and the note of cover, materials, anchorage and lap lengths
+// (tests/drawings/riferimenti/tavole.py, by hand).
+TEST(TavoleEsempio, TravataEsecutiva)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TBanco b;
+    b.disp.Modello = &e.Modello;
+    TRoutine r(Fase_Travata, [](TRichiestaDisegno& q) { DisegnaTelaio(q, *q.Modello); });
+    TFontiElenchi fonti{e.Base, true, e.Modello.DatiGenModello.StrutturaDatiGenerali.NumPiani, &e.Modello};
+    auto albero = CreaAlberoOutput({Fase_Travata}, fonti);
+    ASSERT_EQ(albero.size(), 1u);
+    auto& spunte = albero[0].ElementiSpuntati;
+    const auto& didascalie = albero[0].Elementi.Didascalie;
+    ASSERT_EQ(spunte.size(), didascalie.size());
+    int scelti = 0;
+    for (std::size_t i = 0; i < spunte.size(); ++i) {
+        spunte[i] = didascalie[i].find("Imp.0 Tel.4") != std::string::npos;
+        scelti += spunte[i];
+    }
+    ASSERT_EQ(scelti, 1);
+    const fs::path dir = Cartella("travata_esecutiva");
+    const auto esito = b.Genera(fonti, albero, dir, "esempio", &e.Modello);
+    ASSERT_TRUE(esito.FasiFallite.empty()) << esito.Riepilogo();
+    ASSERT_EQ(esito.File.size(), 1u);
+    const DxfDisegno d = vantor::CaricaDxf(esito.File[0]);
+    std::multiset<std::string> testi, quote;
+    for (const auto& x : d.entita) {
+        if (x.tipo == DxfTipo::Testo) testi.insert(x.testo);
+        if (x.tipo == DxfTipo::Quota && x.layer == "Quote") quote.insert(x.testo);
+    }
+    for (const char* t : {"Interassi", "Luci nette"}) EXPECT_EQ(testi.count(t), 1u) << t;
+    const std::string interasse = Riferimento().at("telaio4_interasse"), netta = Riferimento().at("telaio4_luce_netta");
+    EXPECT_EQ(quote.count(interasse), 2u);
+    EXPECT_EQ(quote.count(netta), 2u);
+    // Every cut named over its section and by its marks.
+    int tagli = 0;
+    for (const std::string l : {"A", "B", "C", "D", "E", "F"})
+        if (testi.count(l + "-" + l)) {
+            EXPECT_EQ(testi.count(l), 1u) << l;
+            ++tagli;
+        }
+    EXPECT_GE(tagli, 2);
+    EXPECT_EQ(testi.count("Copriferro 3.0 cm - Cls C25/30 - Acciaio B450C"), 1u);
+    const std::string nota = "\xC3\xB8" "14: ancoraggio lbd " + Riferimento().at("telaio4_lbd_buona") +
+                             " cm (buona aderenza), " + Riferimento().at("telaio4_lbd_scarsa") +
+                             " cm (scarsa); sovrapposizione l0 " + Riferimento().at("telaio4_l0") + " cm";
+    EXPECT_EQ(testi.count(nota), 1u) << nota;
+    const auto c = controllo_dxf::Controlla(esito.File[0]);
+    if (c.saltato) {
+        GTEST_SKIP() << c.log;
+    }
+    EXPECT_TRUE(c.ok) << c.log;
+}
+
+// Every bar shape in the lanes of a column line carries its mark "nøD
+// L=..." (count, diameter, the sum of its legs' figures): the frame
+// example's first column line on its sheet, read back from the file.
+TEST(TavoleEsempio, PilastrataConLeMarcheDeiFerri)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TBanco b;
+    b.disp.Modello = &e.Modello;
+    RegistraDisegnoPilastrate();
+    TFontiElenchi fonti{e.Base, true, e.Modello.DatiGenModello.StrutturaDatiGenerali.NumPiani, &e.Modello};
+    auto albero = CreaAlberoOutput({Fase_Pilastrata}, fonti);
+    ASSERT_EQ(albero.size(), 1u);
+    auto& spunte = albero[0].ElementiSpuntati;
+    ASSERT_FALSE(spunte.empty());
+    std::fill(spunte.begin(), spunte.end(), false);
+    spunte.front() = true;
+    const fs::path dir = Cartella("pilastrata_marche");
+    const auto esito = b.Genera(fonti, albero, dir, "esempio", &e.Modello);
+    ASSERT_TRUE(esito.FasiFallite.empty()) << esito.Riepilogo();
+    ASSERT_FALSE(esito.File.empty());
+    const DxfDisegno d = vantor::CaricaDxf(esito.File.back());
+    const auto sagome = DelLivello(d, "ARM_LONG_ESP", DxfTipo::Polilinea);
+    ASSERT_FALSE(sagome.empty());
+    std::size_t marche = 0;
+    for (const auto* t : DelLivello(d, "QUOTE_FERRI", DxfTipo::Testo)) {
+        int n = 0, fi = 0, l = 0;
+        char resto = 0;
+        if (std::sscanf(t->testo.c_str(), "%d\xC3\xB8%d L=%d%c", &n, &fi, &l, &resto) == 3) {
+            EXPECT_GT(n, 0) << t->testo;
+            EXPECT_GE(fi, 6) << t->testo;
+            EXPECT_GT(l, 0) << t->testo;
+            ++marche;
+        }
+    }
+    EXPECT_EQ(marche, sagome.size());
+    const auto c = controllo_dxf::Controlla(esito.File.back());
+    if (c.saltato) {
+        GTEST_SKIP() << c.log;
+    }
+    EXPECT_TRUE(c.ok) << c.log;
 }
 
 INSTANTIATE_TEST_SUITE_P(Esempi, TavoleEsempi,

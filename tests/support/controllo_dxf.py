@@ -208,22 +208,9 @@ CARTE_ISO = [(297, 210), (420, 297), (594, 420), (841, 594), (1189, 841)]
 # rules: unita, testi, titoli, cornice, estensione, sovrapposti, layer, vuoto,
 # quote.
 CONSENTITI = [
-    ("*_01_Tel_*.dxf", "sovrapposti",
-     "nel prospetto della travata la quota della larghezza del pilastro cade sulla quota della trave"),
-    ("*_03_PilSt_*.dxf", "sovrapposti",
-     "le righe di ancoraggi e sovrapposizioni della pilastrata, scritte dalla routine a 1,4 mm e portate a "
-     "1,8 mm sul foglio, cadono sulla quota della sezione"),
-    ("*_02_Pil_*.dxf", "quote",
-     "la tabella pilastri è uno schema in cm di foglio, non in scala: le sue quote scrivono i cm reali"),
-    ("*_06_Stc_*.dxf", "quote",
-     "i dettagli della sezione del solaio sono disegnati al doppio della scala della pianta e quotano i cm reali"),
-    ("*_07_Pli_*.dxf", "sovrapposti",
-     "nel foglio del plinto le scritte delle armature cadono sulle quote delle sezioni"),
     ("*_18_ParSis_*.dxf", "sovrapposti",
      "le quote e le posizioni dei ferri della parete, scritte dalla routine a 1,0 mm e portate a 1,8 mm sul "
      "foglio, cadono l'una sull'altra"),
-    ("*_18_ParSis_*.dxf", "quote",
-     "le sezioni della parete sono disegnate al doppio della scala del prospetto e quotano i cm reali"),
 ]
 
 

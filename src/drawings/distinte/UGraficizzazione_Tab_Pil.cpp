@@ -51,6 +51,8 @@ std::string L(checkdata::TGestDatLayer l) { return checkdata::NomeLivelloDisegno
 struct TCarta {
     TGraficizzazioneEntita& d;
     float ScalaTabPil; // the card's divisor
+    // Real centimetres per drawing unit of the section views' dimensions.
+    double FattoreQuote = 1;
     void BoxTabPil(checkdata::TGestDatLayer l, float x1, float y1, float x2, float y2)
     {
         d.AddBox(x1 / ScalaTabPil, y1 / ScalaTabPil, x2 / ScalaTabPil, y2 / ScalaTabPil, L(l));
@@ -79,6 +81,7 @@ struct TCarta {
         else
             ScriviQuotaAllineataDxf(d.DXFInputGr1(), L(l), t, x1 / k, y1 / k, x2 / k, y2 / k, (x1 + x2) / 2 / k,
                                     (y1 + y2) / 2 / k, off / k, 3 / k);
+        FattoreUltimaQuotaDxf(d.DXFInputGr1(), FattoreQuote);
     }
     void PoliTabPil(std::vector<TPointS> p, bool chiusa, checkdata::TGestDatLayer l)
     {
@@ -305,6 +308,27 @@ bool CamiciaTabPil(const nubrel::TInputMovra& modello, int idCons, TCamiciaTabPi
     return true;
 }
 
+std::vector<std::string> RigheMaterialeTabPil(const std::string& riga)
+{
+    // The column holds 16 characters at the card's text height.
+    constexpr std::size_t kMax = 16;
+    std::vector<std::string> r;
+    std::string resto = riga;
+    while (resto.size() > kMax) {
+        std::size_t k = resto.rfind(' ', kMax);
+        const std::size_t uguale = resto.find('=');
+        if (k == std::string::npos || k == 0 || (uguale != std::string::npos && k < uguale)) k = kMax;
+        std::string testa = resto.substr(0, k);
+        while (!testa.empty() && testa.back() == ' ') testa.pop_back();
+        r.push_back(testa);
+        const std::size_t dopo = resto.find_first_not_of(' ', k);
+        resto = dopo == std::string::npos ? std::string() : "  " + resto.substr(dopo);
+        if (resto.size() <= 2) resto.clear();
+    }
+    if (!resto.empty() || r.empty()) r.push_back(resto);
+    return r;
+}
+
 bool TNodoTabPil::StaffeGiunto() const { return Eseguita && !Confinato && R(Inter / 10.0) > 0; }
 
 std::vector<std::string> LineeFiliTabPil(const std::vector<int>& fili)
@@ -428,6 +452,8 @@ void DisegnaSchedaTabPil(TGraficizzazioneEntita& disegno, const TSchedaTabPil& s
     c.TestoTabPil(s.NomePiano, "LD", GDL_LIV_TESTI, 158, 116.5f + o, 3.5f);
 
     const int N = ScalaSezioneTabPil(s.xmax - s.xmin, s.ymax - s.ymin);
+    // A section centimetre is 10/N card units, a card unit 1/divisor drawing units.
+    c.FattoreQuote = c.ScalaTabPil * N / 10.0;
     c.TestoTabPil("Scala 1:" + std::to_string(N), "CC", GDL_LIV_TESTI, 90, 1.5f, 2.5f);
     const float yL = disegno.DXFInputGr1().Vd() ? 93.0f : 91.5f;
     c.TestoTabPil("PIEDE (Q=" + std::to_string(R(s.ZPiede)) + ")", "CC", GDL_LIV_TESTI, 45, yL, 3);
@@ -439,9 +465,13 @@ void DisegnaSchedaTabPil(TGraficizzazioneEntita& disegno, const TSchedaTabPil& s
     c.TestoTabPil("STAFFE", "LD", GDL_LIV_TESTI, xS, 109, 3);
     c.TestoTabPil("STAFFE TIPO", "LD", GDL_LIV_TESTI, 81, 109, 3);
     float y = 106;
-    // Four lines (two steels and a jacket) closer, inside the band.
-    const float passoMateriali = s.Materiali.size() > 3 ? 3.0f : 4.0f;
-    for (const auto& m : s.Materiali) {
+    // A material's line longer than its column (a concrete named by the
+    // user) goes on in a second line; four lines or more closer, inside the band.
+    std::vector<std::string> materiali;
+    for (const auto& m : s.Materiali)
+        for (auto& r : RigheMaterialeTabPil(m)) materiali.push_back(std::move(r));
+    const float passoMateriali = materiali.size() > 4 ? 2.5f : materiali.size() > 3 ? 3.0f : 4.0f;
+    for (const auto& m : materiali) {
         c.TestoTabPil(m, "LD", GDL_LIV_TESTI, xM, y, 2);
         y -= passoMateriali;
     }

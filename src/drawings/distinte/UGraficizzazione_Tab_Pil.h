@@ -6,7 +6,9 @@
 // at the foot and at the top with its outline, stirrups, dimensions, bars,
 // ties and a bar legend. Card units: the card is 180 wide; every size
 // reaches the drawing divided by the card's divisor (10, or 0.2 when the
-// drawing is at true scale).
+// drawing is at true scale, or 10/N on a sheet at 1:N, where a card unit is
+// a millimetre of paper). Its dimensions read the section's real
+// centimetres whatever the divisor.
 #include <array>
 #include <string>
 #include <utility>
@@ -112,6 +114,10 @@ bool CamiciaTabPil(const nubrel::TInputMovra& modello, int idCons, TCamiciaTabPi
 // it, "Copriferro=3.0" (a longer text there would run over the legends).
 std::string RigaCamiciaTabPil(const TSchedaTabPil& s);
 
+// A materials line as the card writes it in its column: a line of more
+// than 16 characters broken at its last space that keeps it within them
+// (never inside the name before "="), the rest indented on the next.
+std::vector<std::string> RigheMaterialeTabPil(const std::string& riga);
 // The lines of fixed-line numbers: "1-4-7", a line closed once it reaches
 // 85 characters.
 std::vector<std::string> LineeFiliTabPil(const std::vector<int>& fili);

@@ -33,6 +33,9 @@ public:
     // An aligned dimension; `offset` > 0 puts the dimension line right of P1 -> P2.
     virtual void Quota(float x1, float y1, float x2, float y2, float offset, const std::string& testo,
                        float altezzaTesto, const std::string& layer, int colore) = 0;
+    // The last dimension reads its measured length times `f` (a detail
+    // drawn at another scale than its drawing reads the real length).
+    virtual void FattoreUltimaQuota(double f) { (void)f; }
     virtual bool VectorDraw() const = 0;
 };
 

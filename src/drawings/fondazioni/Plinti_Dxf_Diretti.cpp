@@ -386,13 +386,16 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
     Serie({true, nD, yI, By / (nD + 1), yI, yI, yI + By, "Pos D", xY, c + 0.05 + rhoY, rhoY});
     Serie({false, nE, 0, Bx / (nE + 1), yI, 0, Bx, "Pos E", 0, c + 0.05 + rhoX, rhoX});
     // The hoop ring, the dimensioned halves giving the tables' origin.
-    Titolo(xY, yI + Cy, "ARMATURA CERCHIANTE");
+    // The title clear of the figure the hoop's top side carries.
+    Titolo(xY, yI + Cy + 20, "ARMATURA CERCHIANTE");
     const int nh = nCerchiY + 1;
     const TArrayDyn hA = SagomaStaffoneA(P(xY, yI), F(Bx), F(By), F(c), 10);
     f.Sagoma(hA, 3.0f, nh, d.DiamStaffe, CERCH);
     TPointS OrigineTabelle = P(hA[3].X + 100, hA[3].Y);
     Poly(SagomaStaffoneB(P(0, yI), F(Bx), F(By), F(c), 10), 0, CERCH, 1);
-    const TArrayDyn hB = SagomaStaffoneB(P(xY + 15, massiccio ? yI - 5 : yI), F(Bx), F(By), F(c), 10);
+    // The second hoop 30 to the right of the first: at 15 the figures of
+    // their two hooks' legs fell one on the other.
+    const TArrayDyn hB = SagomaStaffoneB(P(xY + 30, massiccio ? yI - 5 : yI), F(Bx), F(By), F(c), 10);
     f.Sagoma(hB, 2.0f, nh, d.DiamStaffe, CERCH);
     w.EspTesto(hB[2].X + 5, hB[2].Y, "Pos A", "LD", 10, 10, 0, QUOTE, 6);
     f.AggiungiRigaLegenda(righe, "Pos A : Ferri cerchianti", F(std::trunc(d.DiamStaffe)),

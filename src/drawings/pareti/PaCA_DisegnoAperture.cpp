@@ -1004,8 +1004,11 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
         for (const auto& b : s.Barre)
             d.Cerchio(xSez + S * static_cast<float>(b.x), ySez + S * static_cast<float>(b.y), S * b.Fi / 20.0f, lv,
                       kColore);
+        // Drawn S times larger: the dimensions read the real centimetres.
         d.Quota(xSez, ySez, xSez + S * Lm, ySez, 20, std::to_string(std::lround(m.Geo.L())), 5, lq, kColore);
+        d.FattoreUltimaQuota(1.0 / S);
         d.Quota(xSez, ySez, xSez, ySez + S * t, 15, std::to_string(std::lround(t)), 5, lq, kColore);
+        d.FattoreUltimaQuota(1.0 / S);
         // The bars' count: a pier with confined ends by zone, e.g.
         // "12Ø12 Z.C. + 2Ø8 Z.N.C.".
         std::string barre = Diametro(static_cast<int>(s.Barre.size()), m.FiV);

@@ -110,9 +110,10 @@ void TDisegnatore::DisegnaMaterialiPilastrata()
         if (p.NumColonna <= 0 || !(p.MatCls || p.Composta))
             continue;
         float y = dis.Base(i) + (p.ZTesta - p.ZPiede) / 2;
+        // 9 cm of text: 1.8 mm of paper at 1:50, the least a print is read by.
         auto riga = [&](const std::string& t) {
-            Testo(x, y, t, "LC", 7, 0, checkdata::GDL_LIV_SEZIONI);
-            y -= 10;
+            Testo(x, y, t, "LC", 9, 0, checkdata::GDL_LIV_SEZIONI);
+            y -= 12;
         };
         riga("Cls =" + p.Cls);
         if (p.Composta) {
@@ -143,8 +144,8 @@ void TDisegnatore::DisegnaMaterialiPilastrata()
                  kFiPil + "; l0 EN 1992-1-1 8.7.3)");
         }
     }
-    // Room for the longest line of the box (height 7).
-    Avanza(260);
+    // Room for the longest line of the box (height 9, some 42 characters).
+    Avanza(340);
 }
 
 void TDisegnatore::DisegnaSezioniPilastrata()
@@ -496,7 +497,9 @@ void TDisegnatore::DisegnaFerriPilastrata()
             q.push_back({x + v.x, v.y});
         }
         ScriviPoliDxf(c(), q, s.Ferro.Nv, 0, 0, le, 0, 100);
-        QuotaSagomaFerroDxf(ctx(), c(), q, s.Ferro.Nv, 0, static_cast<float>(s.Ferro.Num), s.Ferro.fi, 0, 0,
+        // Its mark "nøD L=..." by its longest leg (a mark side of 0 wrote
+        // the legs' lengths alone: no bar of the lanes said what it was).
+        QuotaSagomaFerroDxf(ctx(), c(), q, s.Ferro.Nv, 1, static_cast<float>(s.Ferro.Num), s.Ferro.fi, 0, 0,
                             Liv(checkdata::GDL_LIV_FERRIQ), 10, true, 0, 0, 1, 0, "", 0);
     }
     tab.ColonnaCorrente = a + corsie;

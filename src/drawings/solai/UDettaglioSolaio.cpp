@@ -66,9 +66,9 @@ void DisegnaTraliccioSezione(TPrimitiveSolai& d, const std::string& blocco, cons
     linea(xb, yb + hp, xb, yb);
     if (quote) {
         d.QuotaSolaioDxf(blocco, tf, xb - 6 * s, yb, xb - 6 * s, yb + hp, 10, livQ, 8,
-                         std::to_string(std::lround(g.Hfondello)), 5);
+                         std::to_string(std::lround(g.Hfondello)), 5, s > 0 ? 1.0 / s : 1.0);
         d.QuotaSolaioDxf(blocco, tf, xb - s, yb + hp / 2, xb - s, yb + hp / 2 + hg, 10, livQ, 3,
-                         std::to_string(std::lround(g.Htral)), 5);
+                         std::to_string(std::lround(g.Htral)), 5, s > 0 ? 1.0 / s : 1.0);
     }
     // Upper chord.
     const float xs = xb + w / 2, ys = yb + hp / 2 + hg;
@@ -176,7 +176,7 @@ void DisegnaSezioneSolaio(TPrimitiveSolai& d, const std::string& blocco, const n
     const float a = m.A * s, b = m.B * s, u = b / 2;
     // `off` to the left of P1 -> P2 (heights run downwards: to the right).
     auto quota = [&](float x1, float y1, float x2, float y2, const std::string& testo, float off) {
-        d.QuotaSolaioDxf(blocco, tf, x1, y1, x2, y2, 10, liv.Quote, off, testo, 5);
+        d.QuotaSolaioDxf(blocco, tf, x1, y1, x2, y2, 10, liv.Quote, off, testo, 5, s > 0 ? 1.0 / s : 1.0);
     };
     // The module's ends (the section goes on both sides).
     d.LineaTSolaioDxf(blocco, liv.Sezione, xmin, ymin - 5, xmin, ymax + 5);

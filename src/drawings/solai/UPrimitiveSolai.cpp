@@ -87,7 +87,8 @@ void TPrimitiveSolai::TestoSolaioDxf(const std::string& blocco, const std::strin
 }
 
 void TPrimitiveSolai::QuotaSolaioDxf(const std::string& blocco, float f, float x1, float y1, float x2, float y2, float h,
-                            const std::string& layer, float offset, const std::string& testo, float r)
+                            const std::string& layer, float offset, const std::string& testo, float r,
+                            double lunghezza)
 {
     auto* m = Modello();
     if (!m) return;
@@ -101,6 +102,9 @@ void TPrimitiveSolai::QuotaSolaioDxf(const std::string& blocco, float f, float x
                            0, 0, 0, layer, t, 0.0f, -3.0f, -1);
     else if (auto v = vd_)
         v->AddEntQuota(std::string{}, X1, Y1, 0.0f, X2, Y2, 0.0f, offset * f * s_, hh * s_, layer, t, 0.0f, -1);
+    auto& e = m->Disegno().entita;
+    if (lunghezza != 1.0 && i < static_cast<int>(e.size()) && e[static_cast<std::size_t>(i)].tipo == vantor::DxfTipo::Quota)
+        e[static_cast<std::size_t>(i)].fattoreLunghezza = lunghezza;
     InBlocco(blocco, i);
 }
 

@@ -45,9 +45,11 @@ public:
                const std::string& stile = {});
     // Aligned dimension from P1 to P2, its line `offset`·f to the left of
     // P1 -> P2; text height h·f (0: three times the drawing's default), arrow
-    // r·f; an empty text writes the length rounded to a whole number.
+    // r·f; an empty text writes the length rounded to a whole number. A
+    // detail drawn `k` times larger than the drawing's centimetres gives
+    // `lunghezza` 1/k: the dimension reads the real length (its DIMLFAC).
     void QuotaSolaioDxf(const std::string& blocco, float f, float x1, float y1, float x2, float y2, float h,
-               const std::string& layer, float offset, const std::string& testo, float r);
+               const std::string& layer, float offset, const std::string& testo, float r, double lunghezza = 1.0);
 
     void CreaBlocco(const std::string& nome, const std::string& layer);
     // The block inserted at (x, y), rotation 0, scale 1; with `angolo` and

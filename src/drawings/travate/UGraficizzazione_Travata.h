@@ -111,6 +111,8 @@ struct TDatiTravata {
     float FondoDisegno = 0;
     // The log of the latest elevation: what was left out of it, and why.
     std::vector<std::string> Note;
+    // The section cuts drawn over the spans, lettered from "A" along the line.
+    int SezioniTagliate = 0;
 };
 
 // The beam line last laid out (the drawing window's and the editor's).
@@ -202,6 +204,25 @@ void DisegnaRipreseVerticaliPareti(TDatiTravata& t, TContestoDisegno& ctx, const
 // ---------------------------------------------------------------------------
 // Details.
 void QuoteAppoggiTravata(const TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c, float top);
+// The supports a span chain runs between: the ends of the line and every
+// support with a column or a wall under or over it (1-based, in order).
+std::vector<int> AppoggiCatenaTravata(const TDatiTravata& t);
+// The span dimension chains under the elevation with their captions: axis
+// to axis of the supports ("Interassi") on the line at `y`, and the clear
+// spans between their faces ("Luci nette") below it. Gives the lowest level used.
+float QuoteCampateTravata(const TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c, float y);
+// The lines of the line's note: the cover, the materials of its first
+// concrete span, and for every diameter of its bars the design anchorage
+// length lbd in good and in poor bond and the lap length l0 (alpha6 1.5), in
+// cm, as the code gives them for those materials. Empty for a line of
+// another material.
+std::vector<std::string> RigheNotaTravata(const TDatiTravata& t, const nubrel::TInputMovra& Modello,
+                                          const TArrayFerroTravata& Ferri);
+// The note written from (x, y) down; gives the lowest level used.
+float ScriviNotaTravata(const std::vector<std::string>& righe, TContestoDisegno& ctx, const TControlloDxf& c, float x,
+                        float y);
+// The letter of the k-th section cut of a line (0: "A", 25: "Z", 26: "AA").
+std::string LetteraSezioneTravata(int k);
 float CentroVerticaleFerri(const TDatiTravata& t, int count, const TPointS* punti);
 void DisegnaAncoraggiFerro(const TControlloDxf& c, uint8_t tipoFerro, int count, const TPointS* punti, bool AleIni,
                            bool AleFin, float L1, float L2, const std::string& liv);

@@ -1,12 +1,20 @@
-// Small pieces of a beam-line elevation: the support dimensions, the
+// Small pieces of a beam-line elevation: the support dimensions, the span
+// dimension chains, the note of cover, materials, anchorages and laps, the
 // vertical centring of a bar in its lane, the anchorage pieces of a bar in
 // the rebar editor with the vertices they need, the bar-position lines.
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 
+#include <cstdio>
+#include <set>
+
 #include "checkdata/drawing/UGestioneDatiLayer.h"
+#include "checkdata/preparation/UDatiTraveAccoppiamento.h"
+#include "checks/bars/UFerriTravata.h"
+#include "checks/sections/UMaterialiSezioneCA.h"
 #include "drawings/travate/UGraficizzazione_Travata.h"
+#include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Matematica.h"
 
 namespace drawings {
@@ -43,6 +51,118 @@ void QuoteAppoggiTravata(const TDatiTravata& t, TContestoDisegno& ctx, const TCo
                                   t.FacciaPilSupDx[i].D.X, y, -1);
         }
     }
+}
+
+std::vector<int> AppoggiCatenaTravata(const TDatiTravata& t)
+{
+    std::vector<int> r;
+    for (int i = 1; i <= t.NumTratti + 1; ++i)
+        if (i == 1 || i == t.NumTratti + 1 || t.Dimpin[i] > 0 || t.Dimpsu[i] > 0)
+            r.push_back(i);
+    return r;
+}
+
+float QuoteCampateTravata(const TDatiTravata& t, TContestoDisegno& ctx, const TControlloDxf& c, float y)
+{
+    const std::string liv = NomeLivelloDisegno(GDL_LIV_QUOTE);
+    const auto ap = AppoggiCatenaTravata(t);
+    if (ap.size() < 2) return y;
+    // Dimension lines 20 above their points (scale 2: text 10, as the
+    // elevation's other texts); the next row 40 lower.
+    constexpr float kScala = 2, kRiga = 40;
+    const float x0 = t.PuntoAppoggio[ap.front()].X;
+    const auto riga = [&](float yr, const char* titolo, bool nette) {
+        ScriviTestoDxf(ctx, c, x0 - 15, yr + 20, titolo, "RC", 10, 0, NomeLivelloDisegno(GDL_LIV_TESTI), true);
+        for (std::size_t k = 0; k + 1 < ap.size(); ++k) {
+            const int i = ap[k], j = ap[k + 1];
+            float a = t.PuntoAppoggio[i].X, b = t.PuntoAppoggio[j].X;
+            if (nette) {
+                // The face of the column below, else of the one above (a
+                // foundation beam's inner columns stand on it).
+                const auto faccia = [&t](int k) {
+                    const float w = PrimaLarghezzaAppoggioTravata(t, k);
+                    return (w > 0 ? w : t.Dimpsu[k]) / 2;
+                };
+                a += faccia(i);
+                b -= faccia(j);
+            }
+            if (b - a < 1) continue;
+            ScriviQuotaLineareDxf(c, std::to_string(ArrotondaPari(b - a)), liv, a, yr, b, yr, kScala);
+        }
+    };
+    // The first line 20 under what is above it, clear of its lowest bar.
+    riga(y - 40, "Interassi", false);
+    riga(y - 40 - kRiga, "Luci nette", true);
+    return y - 40 - kRiga - 10;
+}
+
+std::vector<std::string> RigheNotaTravata(const TDatiTravata& t, const nubrel::TInputMovra& Modello,
+                                          const TArrayFerroTravata& Ferri)
+{
+    std::vector<std::string> r;
+    const TCampata* campata = nullptr;
+    for (const auto& c : t.Campate)
+        if (c.Mater == MatCA && c.Tipologia > 0 && c.Tipologia <= Modello.EditorTipologie.numTipologie()) {
+            campata = &c;
+            break;
+        }
+    if (!campata) return r;
+    const auto& tipo = Modello.EditorTipologie.Tipologia(campata->Tipologia);
+    const auto acciai = checks::AcciaiSezioneCA(Modello, campata->Tipologia, t.TravataCorrente.Piano, false);
+    char b[160];
+    std::snprintf(b, sizeof b, "Copriferro %.1f cm", static_cast<double>(t.TravataCorrente.Cop));
+    std::string prima = b;
+    std::string d;
+    const bool cls = tipo.NumMateriale >= 1 && tipo.NumMateriale <= vantor2::NumMaterialiPerTipo;
+    const bool acc = acciai.Barre >= 1 && acciai.Barre <= vantor2::NumMaterialiPerTipo;
+    if (cls) {
+        DescrizioneCalcestruzzo(Modello, tipo.NumMateriale, d);
+        prima += " - Cls " + d;
+    }
+    if (acc) {
+        DescrizioneAcciaioArmatura(Modello, acciai.Barre, d);
+        prima += " - Acciaio " + d;
+    }
+    r.push_back(prima);
+    if (!cls || !acc) return r;
+    const auto& ac = Modello.EditorMateriali.AcciaioArm(acciai.Barre);
+    const auto& cc = Modello.EditorMateriali.Cls(tipo.NumMateriale);
+    const checks::TMaterialiAncoraggio m{ac.fyk, ac.GammaS > 0 ? ac.GammaS : 1.15f, cc.fctk005,
+                                         cc.GammaMc > 0 ? cc.GammaMc : 1.5f};
+    std::set<int> diametri;
+    for (const auto& f : Ferri)
+        if (f.Nv > 1 && f.fi > 0) diametri.insert(static_cast<int>(std::lround(f.fi)));
+    for (int fi : diametri) {
+        const float buona = checks::LunghezzaAncoraggio(static_cast<float>(fi), m, true) / 10;
+        const float scarsa = checks::LunghezzaAncoraggio(static_cast<float>(fi), m, false) / 10;
+        checks::TAncoraggioBarra a;
+        a.BuonaAderenza = false;
+        const float l0 = checks::LunghezzaSovrapposizione(static_cast<float>(fi), m, checks::BarraSovrapposta(a)) / 10;
+        if (!(buona > 0)) continue;
+        std::snprintf(b, sizeof b,
+                      "\xC3\xB8%d: ancoraggio lbd %lld cm (buona aderenza), %lld cm (scarsa); sovrapposizione l0 %lld cm",
+                      fi, ArrotondaPari(buona), ArrotondaPari(scarsa), ArrotondaPari(l0));
+        r.push_back(b);
+    }
+    return r;
+}
+
+float ScriviNotaTravata(const std::vector<std::string>& righe, TContestoDisegno& ctx, const TControlloDxf& c, float x,
+                        float y)
+{
+    const std::string liv = NomeLivelloDisegno(GDL_LIV_TESTI);
+    for (const auto& riga : righe) {
+        ScriviTestoDxf(ctx, c, x, y, riga, "LC", 10, 0, liv, true);
+        y -= 16;
+    }
+    return y;
+}
+
+std::string LetteraSezioneTravata(int k)
+{
+    std::string r;
+    for (++k; k > 0; k = (k - 1) / 26) r.insert(r.begin(), static_cast<char>('A' + (k - 1) % 26));
+    return r;
 }
 
 float CentroVerticaleFerri(const TDatiTravata& t, int count, const TPointS* punti)

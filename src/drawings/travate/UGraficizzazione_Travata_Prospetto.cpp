@@ -193,6 +193,7 @@ void DisegnaProspettoTravata(TDatiTravata& t, TContestoDisegno& ctx, const TCont
     // support and its level).
     t.ModoEditor = ModoEditor;
     t.Note.clear();
+    t.SezioniTagliate = 0;
     ctx.CopriferroCorrente = t.TravataCorrente.Cop;
     if (Ferri.empty())
         ConvertiFerriTelaioInFerriTravata(FerriModificati ? *FerriModificati : FerriTelaiModificati(), IndiceTravata,
@@ -372,10 +373,17 @@ void DisegnaProspettoTravata(TDatiTravata& t, TContestoDisegno& ctx, const TCont
     // below with their piece lengths and label.
     DisegnaGruppiFerriTravata(t, ctx, c, Ferri, Hmax + 10, ModoEditor);
 
-    // 18-19. The bottom of the drawing, the axes down to it, the walls.
+    // 18-19. The span chains and the note under the bars, the bottom of
+    // the drawing, the axes down to it, the walls.
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Limiti(c, x1, y1, x2, y2);
-    t.FondoDisegno = static_cast<float>(y1);
+    float fondo = static_cast<float>(y1);
+    if (!ModoEditor) {
+        fondo = QuoteCampateTravata(t, ctx, c, fondo);
+        t.FondoDisegno = fondo;
+        fondo = ScriviNotaTravata(RigheNotaTravata(t, Modello, Ferri), ctx, c, 0, fondo - 20);
+    } else
+        t.FondoDisegno = fondo;
     DisegnaAssiAppoggiTravata(t, c, t.FondoDisegno);
     if (!ModoEditor) {
         ScriviNomiPareti(t, ctx, c, Modello);

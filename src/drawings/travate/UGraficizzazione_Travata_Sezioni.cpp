@@ -164,15 +164,31 @@ void DisegnaSezioneCampata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
         P.push_back({x0 + p.X, y0 + p.Y});
     ScriviPoliDxf(c, P, static_cast<int>(P.size()), 1, 0, liv, 0, 100);
 
-    if (conDettagli)
+    if (conDettagli) {
+        // Every dimension outside the outline, on the side of its edge away
+        // from the section's middle: a small section's width and depth drawn
+        // inside it wrote one figure over the other.
+        float cx = 0, cy = 0;
+        {
+            float a = 32000, b = 32000, e = -32000, f = -32000;
+            for (const auto& p : P)
+                a = std::min(a, p.X), b = std::min(b, p.Y), e = std::max(e, p.X), f = std::max(f, p.Y);
+            cx = (a + e) / 2, cy = (b + f) / 2;
+        }
+        constexpr float kDistanza = 15, kTesto = 7.5f;
         for (const auto& q : quote) {
             const std::string v = std::to_string(ArrotondaPari(q.Valore));
-            ScriviQuotaLineareDxf(c, v, liv, x0 + q.x1, y0 + q.y1, x0 + q.x2, y0 + q.y2, 1.5f);
+            const float ax = x0 + q.x1, ay = y0 + q.y1, bx = x0 + q.x2, by = y0 + q.y2;
+            const float mx = (ax + bx) / 2, my = (ay + by) / 2;
+            // Left of A -> B is (-dy, dx): towards the middle there, the other way.
+            const bool dentro = (cx - mx) * -(by - ay) + (cy - my) * (bx - ax) > 0;
+            ScriviQuotaAllineataDxf(c, liv, v, ax, ay, bx, by, mx, my, dentro ? -kDistanza : kDistanza, kTesto);
             float m1 = 0, w = 0;
             MisuraTestoDxf(ctx, c, v, m1, 10, 1.5f, w, true);
-            Wc = std::max(q.x1 + w, Wc);
-            Wc = std::max(q.x2 + w, Wc);
+            Wc = std::max(q.x1 + kDistanza + w, Wc);
+            Wc = std::max(q.x2 + kDistanza + w, Wc);
         }
+    }
 
     if (armata && !t.ModoEditor) {
         // The stirrups in place, then laid out beside with their sides and
@@ -420,6 +436,23 @@ void DisegnaSezioniInCampata(TDatiTravata& t, TContestoDisegno& ctx, const TCont
             float Y = Yc + H / 2, Wc = 0;
             DisegnaSezioneCampata(t, ctx, c, Modello, *camp, i, slot, false, false, X, Y, 100000, -100000, Wc, {}, {},
                                   0);
+            // Its cut on the elevation and its name over it: "A-A" over the
+            // section, the letter by the cut marks across the beam's top and
+            // bottom faces where it is taken.
+            // The names on the texts' layer, the marks with the sections.
+            const std::string liv = NomeLivelloDisegno(GDL_LIV_SEZIONI), livT = NomeLivelloDisegno(GDL_LIV_TESTI);
+            const std::string lettera = LetteraSezioneTravata(t.SezioniTagliate++);
+            const float xc = X + Wt / 2;
+            ScriviTestoDxf(ctx, c, xc, Yc + H / 2 + 9, lettera + "-" + lettera, "CC", 10, 0, livT, true);
+            const int k = std::max(i, CampataAllAscissaTravata(t, xc));
+            const auto suRetta = [xc](const retta& r) {
+                const float dx = r.D.X - r.s.X;
+                return std::fabs(dx) < 1e-3f ? r.s.Y : r.s.Y + (r.D.Y - r.s.Y) * (xc - r.s.X) / dx;
+            };
+            const float ye = suRetta(t.LineaEstradosso[k]), yi = suRetta(t.LineaIntradosso[k]);
+            ScriviLineaDxf(c, xc, ye - 4, xc, ye + 8, liv);
+            ScriviLineaDxf(c, xc, yi + 4, xc, yi - 8, liv);
+            ScriviTestoDxf(ctx, c, xc + 3, ye + 8, lettera, "LC", 10, 0, livT, true);
         };
         if (ini)
             disegna(sIni, xi + 10);

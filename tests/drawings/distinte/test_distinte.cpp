@@ -314,6 +314,14 @@ TEST(TabellaPilastri, ZoneTipiELineeDeiFili)
     EXPECT_EQ(l[1].substr(0, 3), "33-");
     EXPECT_EQ(ScalaSezioneTabPil(65, 30), 10);
     EXPECT_EQ(ScalaSezioneTabPil(75, 30), 20);
+
+    // A materials line within its column of 16 characters, broken at a space.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> righe = {
+        {"Cls    =C25/30", {"Cls    =C25/30"}},
+        {"Cls    =Rck Utente fck    167 [daN/cmq]", {"Cls    =Rck", "  Utente fck", "  167 [daN/cmq]"}},
+        {"Acciaio =B450Cspeciale", {"Acciaio =B450Csp", "  eciale"}},
+    };
+    for (const auto& [riga, attese] : righe) EXPECT_EQ(RigheMaterialeTabPil(riga), attese) << riga;
 }
 
 TEST(TabellaPilastri, SchedaESezioni)

@@ -70,3 +70,25 @@ N, MAXP = 400, 251
 pezzi = 1 + math.ceil((N - MAXP) / (MAXP - 1)) if N > MAXP else 1
 print("polilinea_pezzi", pezzi)                                 # 2
 print("polilinea_vertici_totali", N + (pezzi - 1))              # 401 (the joint counted twice)
+
+# The frame example's beam line Telaio 4 of the foundation (examples/
+# esempio.mvq, nubrel/EsempioEdificio.cpp): two bays of 4.50 m in Y between
+# columns 50 x 50, C25/30 and B450C, cover 3.0 cm, bars of 14 mm. Span
+# chain: axis to axis 450 cm; clear spans between the column faces
+# 450 - 50/2 - 50/2 = 400 cm.
+print("telaio4_interasse", 450)
+print("telaio4_luce_netta", 450 - 25 - 25)
+# Anchorage of a 14 mm bar (EN 1992-1-1 8.4.3 (8.3), 8.4.2 (8.2), Table 3.1):
+# fctk,0.05 = 0.7 * 0.30 fck^(2/3); fbd = 2.25 eta1 fctk/1.5 (eta1 1 good
+# bond, 0.7 poor); lb,rqd = fi/4 * fyd/fbd with fyd = 450/1.15; lbd = lb,rqd
+# for a straight bar (alpha = 1; above lb,min = max(0.3 lb, 10 fi, 100)).
+# Lap l0 = alpha6 lb,rqd (8.7.3 (8.10)), alpha6 = 1.5, poor bond, the bars
+# touching (alpha1 = alpha2 = 1).
+fctk = 0.7 * 0.30 * 25 ** (2 / 3)
+fyd = 450 / 1.15
+lb = lambda eta1: 14 / 4 * fyd / (2.25 * eta1 * fctk / 1.5)
+def cm(x):  # mm to cm, halves to even as the drawing rounds
+    return round(x / 10)
+print("telaio4_lbd_buona", cm(lb(1.0)))
+print("telaio4_lbd_scarsa", cm(lb(0.7)))
+print("telaio4_l0", cm(1.5 * lb(0.7)))

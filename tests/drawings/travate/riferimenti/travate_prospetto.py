@@ -83,6 +83,8 @@ atteso("lunghezza zona centrale", int(testi_sotto[1]), 225)
 
 campate = len(x) - 1
 zone = campate * len(zone_record)
+atteso("interasse della prima campata", x[1] - x[0], 500)
+atteso("luce netta della prima campata", facce[1][0] - facce[0][1], 450)
 print(json.dumps({"conteggi": {
     "STAFFE": {"LINE": staffe_campata * campate},
     # per zone its dimension line and two ticks, two texts
@@ -91,7 +93,9 @@ print(json.dumps({"conteggi": {
     "FILIFISSI": {"TEXT": len(x)},
     # one axis per support (every one has a column)
     "ASSI": {"LINE": len(x)},
-    # a level mark per support, the column below and above dimensioned
-    "Quote": {"TEXT": len(x), "DIMENSION": 2 * len(x)},
+    # a level mark per support, the column below and above dimensioned;
+    # under the bars the span chains, axis to axis and clear between the
+    # faces: one dimension per span each
+    "Quote": {"TEXT": len(x), "DIMENSION": 2 * len(x) + 2 * campate},
     "CONTORNI": {"LWPOLYLINE": interruzioni},
 }}, ensure_ascii=False))
