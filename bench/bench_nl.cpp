@@ -362,6 +362,85 @@ BENCHMARK(BM_PushoverTelaioPiccoloPassi)
     ->Iterations(3)
     ->UseRealTime();
 
+// The same frame pushed as the pushover driver pushes it: steps of 0.1,
+// 0.25 and 0.5 cm, the driver's one retry of a failed step, to the first
+// point whose base shear falls below 85 % of the peak (C7.3.4). Printed:
+// where the curve ends, how many steps it took and how many of them moved
+// the roof by more than one step (a stretch skipped), and the curve's
+// fingerprint.
+void BM_PushoverTelaioPiccoloDecadimento(benchmark::State& st)
+{
+    const double passo = 0.01 * static_cast<double>(st.range(0));
+    auto p = Telaio(3);
+    p.piani = 3;
+    p.campateX = 2;
+    p.campateY = 1;
+    p.passo = passo;
+    double sommaF = 0;
+    for (int k = 1; k <= p.piani; ++k)
+        sommaF += 100.0 * k;
+    double uFine = 0, vFine = 0, vMax = 0, uMax = 0, impronta = 0, saltoMax = 0;
+    int convergenti = 0, saltati = 0;
+    long long iterazioni = 0;
+    for (auto _ : st) {
+        auto mod = Prepara(p, 0, st);
+        auto& m = mod->m;
+        m.Definisci_Incremento_Lungo_Massimo(2.0);
+        const int nodo = telaio_nl::TagMaster(p.piani);
+        const double u0 = m.Info_Nodo(nodo, 1);
+        const long long it0 = m.Modello().Iterazioni();
+        double uPrec = 0;
+        convergenti = saltati = 0;
+        vMax = impronta = saltoMax = 0;
+        int c;
+        for (int k = 0; k < 2000; ++k) {
+            bool ok = m.Analisi(1, 0, 0, 0, 0, c);
+            if (!ok) {
+                m.Definisci_Tipo_Convergenza(1, 1e-8, 1000);
+                m.Definisci_Tipo_Algoritmo(3, 1);
+                ok = m.Analisi(1, 0, 0, 0, 0, c);
+                m.Definisci_Tipo_Convergenza(1, 1e-8, 10);
+                m.Definisci_Tipo_Algoritmo(1, 0);
+            }
+            if (!ok)
+                break;
+            ++convergenti;
+            const double u = m.Info_Nodo(nodo, 1) - u0, v = std::abs(m.Info_Ciclo() * sommaF);
+            if (u - uPrec > 1.5 * passo)
+                ++saltati;
+            saltoMax = std::max(saltoMax, u - uPrec);
+            uPrec = u;
+            impronta += (k + 1) * m.Info_Ciclo();
+            uFine = u;
+            vFine = v;
+            if (v > vMax) {
+                vMax = v;
+                uMax = u;
+            }
+            if (v < 0.85 * vMax)
+                break;
+        }
+        iterazioni = m.Modello().Iterazioni() - it0;
+    }
+    st.counters["passi_convergenti"] = convergenti;
+    st.counters["passi_saltati"] = saltati;
+    st.counters["salto_max_cm"] = saltoMax;
+    st.counters["u_fine_cm"] = uFine;
+    st.counters["V_fine_su_Vmax"] = vMax > 0 ? vFine / vMax : 0;
+    st.counters["Vmax_daN"] = vMax;
+    st.counters["u_picco_cm"] = uMax;
+    st.counters["iterazioni"] = static_cast<double>(iterazioni);
+    st.counters["impronta_curva"] = impronta;
+}
+BENCHMARK(BM_PushoverTelaioPiccoloDecadimento)
+    ->Arg(10)
+    ->Arg(25)
+    ->Arg(50)
+    ->ArgName("passo_centesimi_cm")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
 // The driver's model of a regular RC frame: columns 40×40 with 4φ20 and
 // 2φ16, beams 30×50 with 3φ16 per face, stirrups φ8/10, a rigid floor per
 // storey carrying the storey's mass and a static force growing with height.
@@ -476,6 +555,126 @@ void BM_DriverPushover6Piani(benchmark::State& st)
     st.counters["aste"] = double(ModelloDriver(p).Aste.size() - 1);
     corlin::nl::EsecutoreParallelo::Globale().ImpostaNumeroThread(0);
 }
+// The one-bay 3-storey plane frame of the pushover tests (columns 30×50
+// with 3φ16 a face, beams 40×100 with 5φ20 a face, φ8/10 stirrups), the
+// ground storey forming the mechanism; `caricoNodo` daN on every floor node.
+calcrun::TModelloPushover TelaioPiano(double caricoNodo)
+{
+    using namespace calcrun;
+    TModelloPushover m;
+    const double L = 500, h = 300;
+    m.NumPiani = 3;
+    m.Calcestruzzi.push_back({250, 300, 2.0, 3.5, 0.2, 300000});
+    m.Acciai.push_back({4500, 5400, 4500, 2.0e6, 75, false, false});
+    auto barre = [](double B, double H, double c, int n, double a, double d) {
+        std::vector<TBarraPushover> b;
+        for (double z : {-H / 2 + c, H / 2 - c})
+            for (int i = 0; i < n; ++i)
+                b.push_back({n == 1 ? 0 : -B / 2 + c + (B - 2 * c) * i / (n - 1), z, a, d});
+        return b;
+    };
+    for (int p = 0; p <= 3; ++p)
+        for (int c = 0; c < 2; ++c) {
+            TNodoPushover n;
+            n.X = c * L;
+            n.Z = p * h;
+            n.Piano = p;
+            n.NodoModello = int(m.Nodi.size());
+            n.Vincoli = {p == 0, 1, p == 0, 1, p == 0, 1};
+            if (p > 0) {
+                n.CaricoZ = caricoNodo;
+                n.Massa = -caricoNodo / 981.0 * 2;
+                n.FxSismica = p * 100.0;
+            }
+            m.Nodi.push_back(n);
+        }
+    m.MassePiano = {0, 0, 0, 0};
+    for (int p = 1; p <= 3; ++p)
+        m.MassePiano[size_t(p)] = 2 * m.Nodi[size_t(1 + 2 * p)].Massa;
+    auto nodo = [](int p, int c) { return 1 + 2 * p + c; };
+    for (int p = 0; p < 3; ++p)
+        for (int c = 0; c < 2; ++c) {
+            TAstaPushover a;
+            a.NodoI = nodo(p, c);
+            a.NodoJ = nodo(p + 1, c);
+            a.Pilastro = true;
+            a.Sezione = {30, 50, 4, barre(30, 50, 4, 3, 2.01, 16), 1, 1, 8, 10, 10, 2, 2, {}, {}, false, {}, {}};
+            a.PianoI = p;
+            a.PianoJ = p + 1;
+            a.FiloI = a.FiloJ = c + 1;
+            m.Aste.push_back(a);
+        }
+    for (int p = 1; p <= 3; ++p) {
+        TAstaPushover a;
+        a.NodoI = nodo(p, 0);
+        a.NodoJ = nodo(p, 1);
+        a.Sezione = {40, 100, 4, barre(40, 100, 4, 5, 3.14, 20), 1, 1, 8, 10, 10, 2, 2, {}, {}, false, {}, {}};
+        a.PianoI = a.PianoJ = p;
+        a.FiloI = 1;
+        a.FiloJ = 2;
+        m.Aste.push_back(a);
+    }
+    for (auto& sp : m.Spettri) {
+        sp.Sito.g = 981;
+        sp.Sito.ag = 0.25;
+        sp.Sito.F0 = 2.4;
+        sp.Sito.SsOrizz = 1.2;
+        sp.Sito.TBOrizz = 0.15;
+        sp.Sito.TCOrizz = 0.45;
+        sp.Sito.TDOrizz = 2.6;
+    }
+    return m;
+}
+
+// That frame pushed by the driver to the base shear's drop to 85 % of its
+// peak: range(0) the step in hundredths of a cm, range(1) the pattern (0
+// static forces, 1 masses), range(2) the load of a floor node in kdaN.
+void BM_DriverTelaioPiano(benchmark::State& st)
+{
+    double passi = 0, vMax = 0, uFine = 0, vFine = 0, saltoMax = 0, uPicco = 0;
+    for (auto _ : st) {
+        auto m = TelaioPiano(-1000.0 * static_cast<double>(st.range(2)));
+        calcrun::TPreferenzePushover pref;
+        pref.ArrestoDecadimentoTaglio = true;
+        pref.PercDecadimentoTaglio = 15;
+        pref.UsaPassoSpostamento = 1;
+        pref.PassoSpostamento = static_cast<float>(0.01 * static_cast<double>(st.range(0)));
+        calcrun::TListaMsgErr msg;
+        bool terminato = false;
+        calcrun::TPushover d(m, pref, msg, terminato);
+        d.EseguiAnalisiPushover(corlin::DirAnalisiNL(static_cast<int>(st.range(1)), true, 1, 1, 0), "");
+        const auto& c = corlin::FeCalcolo_Nl_Dati.CurvaCapacita;
+        passi = double(c.size());
+        vMax = saltoMax = 0;
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            if (c[i].Y > vMax) {
+                vMax = c[i].Y;
+                uPicco = c[i].X;
+            }
+            if (i > 0)
+                saltoMax = std::max(saltoMax, c[i].X - c[i - 1].X);
+        }
+        if (c.empty())
+            st.SkipWithError("curva di capacità vuota");
+        else {
+            uFine = c.back().X;
+            vFine = c.back().Y;
+        }
+    }
+    st.counters["passi"] = passi;
+    st.counters["taglio_max_daN"] = vMax;
+    st.counters["u_picco_cm"] = uPicco;
+    st.counters["u_fine_cm"] = uFine;
+    st.counters["V_fine_su_Vmax"] = vMax > 0 ? vFine / vMax : 0;
+    st.counters["salto_max_cm"] = saltoMax;
+}
+BENCHMARK(BM_DriverTelaioPiano)
+    ->ArgsProduct({{10, 25, 50}, {0, 1}, {5, 30}})
+    ->ArgNames({"passo", "masse", "kdaN"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
 BENCHMARK(BM_DriverPushover6Piani)
     ->Arg(1)
     ->Arg(8)

@@ -378,8 +378,9 @@ TEST(Pushover, TabellaDeiFallimenti)
              for (auto& n : m.Nodi)
                  n.CaricoZ *= 200;
          },
-         // The first-storey beam, 200 times overloaded, is named.
-         true, false, true, {"Struttura non in equilibrio a carichi verticali", "Controllare Elemento 7 Trave"}},
+         // A beam, every one 200 times overloaded, is named (which one:
+         // the element the last attempt left unconverged).
+         true, false, true, {"Struttura non in equilibrio a carichi verticali", "Controllare Elemento "}},
     };
     for (const auto& c : casi) {
         Telaio t = TelaioTrePiani();
@@ -402,6 +403,8 @@ TEST(Pushover, TabellaDeiFallimenti)
             // Drawn before the gravity step, then framed on what to check,
             // inside the model.
             ASSERT_EQ(viste.size(), 2u);
+            ASSERT_EQ(msg.size(), 2u);
+            EXPECT_NE(msg.Voci()[1].Testo.find(" Trave ("), std::string::npos) << msg.Voci()[1].Testo;
             EXPECT_FALSE(viste[0].Attiva);
             EXPECT_TRUE(viste[1].Attiva);
             EXPECT_LT(viste[1].Minimo[2], 900);
@@ -813,15 +816,34 @@ TEST(Pushover, TraveInLegnoElastica)
 // The frame under six times the gravity load, with plain bilinear bars: past
 // the peak the columns crush under their high axial force, and the push must
 // get through those steps down to the usual end of a capacity curve, the
-// shear at 85 % of its peak, instead of stopping on the way. With steps of
-// 0.25 cm the step from 8.75 cm has no equilibrium near its end (a layer of
-// concrete fibres at the top of a ground-storey column switches between
-// loading and unloading, however short the part of the step): the push
-// stopped there at 85.7 % of the peak. A longer step finds the equilibrium
-// further on.
+// shear at 85 % of its peak, instead of stopping on the way. A concrete fibre
+// whose stress dropped to nothing at its ultimate strain within the
+// iterations left no equilibrium wherever a fibre had to sit at the drop:
+// Newton cycled across it however short the step (at 9.0 cm in steps of 0.1
+// cm, at 8.75 cm in steps of 0.25 cm), and the push skipped a stretch with a
+// longer step, ending 0.1 to 0.5 cm further on depending on the step. Now
+// every step converges, at every step size the curve ends at the same point,
+// and its peak is the storey mechanism of the ground-storey columns by hand.
 TEST(Pushover, TelaioCaricatoFinoAlDecadimentoDelTaglio)
 {
-    for (const float passo : {0.5f, 0.25f}) {
+    const Telaio t0 = TelaioTrePiani(-30000);
+    // Storey mechanism by hand, as for the lighter frame above: hinges at
+    // the foot and the head of both ground-storey columns, the overturning
+    // moment (resultant at 700 cm) less the base moments carried by
+    // opposite axial forces ΔN; V = 2·(Mu(N − ΔN) + Mu(N + ΔN))/h.
+    const auto barre = Barre(30, 50, 4, 3, 2.01, 16);
+    double vMeccanismo = 30000;
+    for (int it = 0; it < 30; ++it) {
+        double Mt = MomentoSezione(30, 50, barre, t0.Ncol, false), Mc = Mt;
+        for (int j = 0; j < 3; ++j) {
+            const double dN = (vMeccanismo * 700 - Mt - Mc) / t0.L;
+            Mt = MomentoSezione(30, 50, barre, t0.Ncol + dN, false);
+            Mc = MomentoSezione(30, 50, barre, t0.Ncol - dN, false);
+        }
+        vMeccanismo = 2 * (Mt + Mc) / t0.h;
+    }
+    TVetPointD riferimento;
+    for (const float passo : {0.5f, 0.25f, 0.1f}) {
         SCOPED_TRACE("passo " + std::to_string(passo) + " cm");
         Telaio t = TelaioTrePiani(-30000);
         TPreferenzePushover pref;
@@ -842,13 +864,26 @@ TEST(Pushover, TelaioCaricatoFinoAlDecadimentoDelTaglio)
             if (c[i].Y > c[iPicco].Y)
                 iPicco = i;
         EXPECT_LT(iPicco + 1, c.size()) << log;
+        // Above the estimate by the strength the stirrups (φ8/10) give the core,
+        // which the hand section leaves out: 4.5 % under this axial force.
+        EXPECT_NEAR(c[iPicco].Y, vMeccanismo, 0.06 * vMeccanismo);
         EXPECT_LE(c.back().Y, 0.85 * c[iPicco].Y)
             << "fine a " << c.back().X << " cm, taglio al " << 100 * c.back().Y / c[iPicco].Y << " % del picco\n"
             << log;
-        // The points of the curve go forward along the push (a longer step
-        // leaves a gap, never a step back).
+        // Every step converged as it was asked: one point a step, each one
+        // step further along the push (no stretch skipped).
         for (size_t i = 1; i < c.size(); ++i)
-            EXPECT_GT(c[i].X, c[i - 1].X) << "punto " << i;
+            EXPECT_NEAR(c[i].X - c[i - 1].X, passo, 1e-6 * passo) << "punto " << i;
+        if (riferimento.empty()) {
+            riferimento = c;
+            continue;
+        }
+        // The same end as with the longest step, within one step, and the
+        // same curve.
+        EXPECT_NEAR(c.back().X, riferimento.back().X, 0.5) << log;
+        for (const auto& q : c)
+            if (q.X >= riferimento.front().X && q.X <= riferimento.back().X)
+                EXPECT_NEAR(q.Y, TaglioAInterpolazione(riferimento, q.X), 0.03 * c[iPicco].Y) << q.X;
     }
 }
 

@@ -692,7 +692,8 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
     } else {
         lambda_ = lambdaC_ + imp.incremento;
     }
-    const bool modificato = alg == Algoritmo::NewtonModificato;
+    const bool krylov = alg == Algoritmo::NewtonKrylov;
+    const bool modificato = alg == Algoritmo::NewtonModificato || krylov;
     // Modified Newton on the initial tangent predicts on the current one:
     // the initial stiffness, far above that of a yielded structure, would ask
     // a displacement-controlled step for a load factor far beyond the
@@ -733,9 +734,19 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
     int limite = maxIter;
     VecX a; // the factor's displacements under the reference load
     bool aValido = false;
+    // The Krylov acceleration's last corrections and steps (reduced
+    // freedoms, the load factor's change last), oldest first.
+    constexpr int KrylovMax = 6;
+    std::vector<VecX> dV, dX;
+    VecX vPrec, xPrec;
     auto equilibrio = [&](int it) {
         if (!RompiOltreLimiti())
             return true;
+        // The broken fibres change the equations: the earlier corrections
+        // no longer describe them.
+        dV.clear();
+        dX.clear();
+        vPrec.resize(0);
         limite = std::max(limite, it + 1 + maxIter);
         primo = ultimoProgresso = it + 1;
         return false;
@@ -808,6 +819,48 @@ bool ModelloNl::Passo(const ImpostazioniAnalisi& imp, Algoritmo alg, bool inizia
             if (equilibrio(it))
                 return true;
             continue;
+        }
+        if (krylov && it > 0) {
+            // Newton on a path whose tangent changes abruptly (a fibre
+            // switching between its softening and its unloading branch)
+            // cycles between the two sides of the change; modified Newton
+            // creeps towards the equilibrium at a rate near one. The
+            // corrections of the fixed tangent span a Krylov subspace of the
+            // step's equations: the new step is the correction less its
+            // least-squares part in the earlier corrections' changes, as
+            // GMRES would take it on linear equations. Every correction past
+            // the first keeps the controlled displacement (its controlled
+            // component is zero), so every combination of them keeps it too.
+            VecX v(dU.size() + 1);
+            v << dU, dl;
+            if (vPrec.size() == v.size()) {
+                dV.push_back(v - vPrec);
+                dX.push_back(xPrec);
+                if (static_cast<int>(dV.size()) > KrylovMax) {
+                    dV.erase(dV.begin());
+                    dX.erase(dX.begin());
+                }
+            }
+            vPrec = v;
+            VecX x = v;
+            if (!dV.empty()) {
+                const Eigen::Index nr = static_cast<Eigen::Index>(dU.size()), nc = static_cast<Eigen::Index>(dV.size());
+                Eigen::MatrixXd A(nr, nc);
+                for (Eigen::Index c = 0; c < nc; ++c)
+                    A.col(c) = dV[static_cast<std::size_t>(c)].head(nr);
+                // Least squares on the displacements: the load factor's
+                // change follows them through the constraint.
+                const VecX g = A.colPivHouseholderQr().solve(VecX(dU));
+                if (g.allFinite())
+                    for (Eigen::Index c = 0; c < nc; ++c)
+                        x -= g(c) * (dX[static_cast<std::size_t>(c)] + dV[static_cast<std::size_t>(c)]);
+            }
+            if (x.allFinite()) {
+                dU = x.head(dU.size());
+                dl = x(x.size() - 1);
+            }
+            xPrec.resize(dU.size() + 1);
+            xPrec << dU, dl;
         }
         double eta = 1.0;
         // Line search on the work of the unbalance along the correction
@@ -908,8 +961,10 @@ bool ModelloNl::Analizza(const ImpostazioniAnalisi& imp, int passi, std::string&
         bool iniziale;
         int iter;
     } const tentativi[] = {{imp.algoritmo, imp.rigidezzaIniziale, imp.maxIterazioni},
+                           {Algoritmo::NewtonKrylov, false, 5 * imp.maxIterazioni},
                            {Algoritmo::NewtonRicercaLineare, false, 5 * imp.maxIterazioni},
                            {Algoritmo::NewtonModificato, true, std::min(20 * imp.maxIterazioni, IterazioniModificatoMax)}};
+    constexpr int NumTentativi = static_cast<int>(std::size(tentativi));
     const bool lineare = imp.algoritmo == Algoritmo::Lineare;
     auto prova = [&](const ImpostazioniAnalisi& i, int nt, std::string& m) {
         for (int k = 0; k < nt; ++k) {
@@ -924,7 +979,7 @@ bool ModelloNl::Analizza(const ImpostazioniAnalisi& imp, int passi, std::string&
     };
     for (int p = 0; p < passi; ++p) {
         std::string m;
-        bool ok = prova(imp, lineare ? 1 : 3, m);
+        bool ok = prova(imp, lineare ? 1 : NumTentativi, m);
         bool intero = ok;
         if (!ok && !lineare) {
             // The step cut into parts: a path whose tangent changes sharply
@@ -943,7 +998,7 @@ bool ModelloNl::Analizza(const ImpostazioniAnalisi& imp, int passi, std::string&
             while (std::abs(totale - fatto) > 1e-12 * std::abs(totale)) {
                 ridotte.incremento = std::abs(parte) < std::abs(totale - fatto) ? parte : totale - fatto;
                 std::string mp;
-                if (prova(ridotte, 3, mp)) {
+                if (prova(ridotte, NumTentativi, mp)) {
                     ConfermaTutto();
                     fatto += ridotte.incremento;
                     // Back to longer parts once the sharp change is past.
@@ -993,7 +1048,7 @@ bool ModelloNl::Analizza(const ImpostazioniAnalisi& imp, int passi, std::string&
             for (const double k : MultipliPassoLungo(massimo)) {
                 lungo.incremento = k * imp.incremento;
                 std::string ml;
-                ok = intero = prova(lungo, 3, ml);
+                ok = intero = prova(lungo, NumTentativi, ml);
                 if (ok)
                     break;
             }

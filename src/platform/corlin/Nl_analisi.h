@@ -25,7 +25,11 @@ struct NodoNl {
 };
 
 enum class TestConvergenza { NormaSbilancio = 0, NormaIncremento = 1, Energia = 2 };
-enum class Algoritmo { Lineare = 0, Newton = 1, NewtonModificato = 2, NewtonRicercaLineare = 3 };
+// NewtonKrylov: modified Newton on the step's first tangent, each correction
+// accelerated by the least-squares combination of the last ones (Krylov
+// subspace acceleration, Carlson and Miller; Scott and Fenves 2003). It is
+// the engine's own fall-back, not a setting of the callers.
+enum class Algoritmo { Lineare = 0, Newton = 1, NewtonModificato = 2, NewtonRicercaLineare = 3, NewtonKrylov = 4 };
 
 struct ImpostazioniAnalisi {
     TestConvergenza test = TestConvergenza::NormaIncremento;

@@ -187,14 +187,25 @@ void MaterialeCalcestruzzo::ImpostaDeformazione(double eps)
 {
     eps_ = eps;
     epsMinT_ = epsMinC_;
-    if (epsMinT_ < epsU_) {
-        // Crushed by an earlier step: nothing left to unload or reload.
+    if (schiacciatoT_) {
+        // Crushed: nothing left to unload or reload.
+        epsMinT_ = std::min(epsMinT_, eps);
         sig_ = 0;
         tan_ = 0;
         return;
     }
     if (eps <= epsMinT_) {
         epsMinT_ = eps;
+        if (eps < epsU_) {
+            // Past the ultimate strain within the iterations: the stress
+            // of the limit, until RompiOltreLimiti crushes the fibre at an
+            // equilibrium. A stress that jumped to zero at epsU would leave
+            // no equilibrium wherever a fibre has to sit at the jump, and
+            // Newton would cycle across it however short the step.
+            sig_ = fpcu_;
+            tan_ = 0;
+            return;
+        }
         Inviluppo(eps, sig_, tan_);
         return;
     }
@@ -232,22 +243,39 @@ void MaterialeCalcestruzzo::LineaScarico(double epsMin, double sMin, double& eps
     epsP = epsMin - sMin / E0;
 }
 
+bool MaterialeCalcestruzzo::RompiOltreLimiti()
+{
+    if (schiacciatoT_ || !(epsMinT_ < epsU_))
+        return false;
+    schiacciatoT_ = true;
+    sig_ = 0;
+    tan_ = 0;
+    return true;
+}
+
 void MaterialeCalcestruzzo::Conferma()
 {
+    // A state committed past epsU without RompiOltreLimiti (a step of the
+    // linear algorithm) keeps the stress it was in equilibrium with; from
+    // the next step on the fibre carries nothing.
+    schiacciatoC_ = schiacciatoT_ = schiacciatoT_ || epsMinT_ < epsU_;
     if (epsMinT_ != epsMinC_) {
         epsMinC_ = epsMinT_;
-        AggiornaLineaScarico();
+        if (!schiacciatoC_)
+            AggiornaLineaScarico();
     }
     epsC_ = eps_;
 }
 
 void MaterialeCalcestruzzo::Annulla()
 {
+    schiacciatoT_ = schiacciatoC_;
     ImpostaDeformazione(epsC_);
 }
 
 void MaterialeCalcestruzzo::Azzera()
 {
+    schiacciatoC_ = schiacciatoT_ = false;
     epsMinC_ = epsMinT_ = epsC_ = 0;
     AggiornaLineaScarico();
     ImpostaDeformazione(0);
@@ -495,8 +523,16 @@ void MaterialeLimitato::ImpostaDeformazione(double eps)
 
 bool MaterialeLimitato::RompiOltreLimiti()
 {
-    if (rottoT_ || !(eps_ < epsMin_ || eps_ > epsMax_))
+    if (rottoT_)
         return false;
+    if (!(eps_ < epsMin_ || eps_ > epsMax_)) {
+        // The wrapped material's own limit (a concrete crushing).
+        if (!base_->RompiOltreLimiti())
+            return false;
+        sig_ = base_->Tensione();
+        tan_ = base_->Tangente();
+        return true;
+    }
     rottoT_ = true;
     sig_ = 0;
     tan_ = 0;

@@ -123,7 +123,10 @@ public:
     std::unique_ptr<MaterialeUniassiale> Copia() const override;
     LimitiMateriale Limiti() const override;
     // Crushed by a converged step (committed strain past epsU).
-    bool Rotto() const override { return epsMinC_ < epsU_; }
+    bool Rotto() const override { return schiacciatoC_; }
+    // Past epsU the trial stress stays at fpcu until an equilibrium is
+    // found; then the fibre crushes and carries nothing from there on.
+    bool RompiOltreLimiti() override;
     // Stress and tangent of the monotonic envelope in compression.
     void Inviluppo(double eps, double& sig, double& tan) const;
     // Plastic strain after unloading from epsMin (Karsan-Jirsa).
@@ -138,6 +141,7 @@ private:
     void AggiornaLineaScarico();
     double epsMinC_ = 0, epsMinT_ = 0; // largest compression reached
     double epsC_ = 0;
+    bool schiacciatoC_ = false, schiacciatoT_ = false; // crushed: committed, trial
     // The unloading line from the committed largest compression (epsMinC_).
     double epsPC_ = 0, EuC_ = 0;
 };

@@ -44,7 +44,7 @@ def eta(ag):
 
 AG = dict(SLV=0.260657, SLD=0.104163, SLC=0.334052, SLO=0.078935)
 TR = dict(SLV=475, SLD=50, SLC=975, SLO=30)
-ZETA = dict(SLC=0.336211, SLV=0.414208, SLD=0.960036, SLO=1.257251)
+ZETA = dict(SLC=0.336211, SLV=0.414208, SLD=0.960036, SLO=1.257259)
 
 trc = {s: TR[s] * ZETA[s] ** eta(AG[s]) for s in TR}
 trc['SLD'] = min(trc['SLD'], trc['SLV'])
@@ -72,7 +72,7 @@ print(f"PAM {pam:.6f} % (class {lettere[classe_pam]}), IS-V {100 * isv:.4f} % (c
 atteso("TrC SLV", trc['SLV'], 78.6154, 5e-4)
 atteso("TrC SLD", trc['SLD'], 44.5878, 5e-4)
 atteso("TrC SLC", trc['SLC'], 105.4159, 5e-4)
-atteso("TrC SLO", trc['SLO'], 57.0685, 5e-4)
-atteso("PAM", pam, 1.930501, 5e-6)
+atteso("TrC SLO", trc['SLO'], 57.0695, 5e-4)
+atteso("PAM", pam, 1.930496, 5e-6)
 atteso("IS-V", isv, 0.414208, 1e-9)
 assert lettere[classe] == 'D' and classe_isv > classe_pam, "classe D per IS-V"

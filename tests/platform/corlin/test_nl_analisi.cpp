@@ -490,19 +490,18 @@ void PilastroCA(TFeCalcolo_Nl& m, int iterazioni)
 TEST(NlAnalisi, PassoLungoTagliatoInPartiComeIPassiBrevi)
 {
     // One push step of 2% drift with two Newton iterations allowed: no
-    // attempt converges on the whole step, which is cut in two; the first
-    // half converges, the second, where the core crushes, is cut again into
-    // two quarters that do. It ends at the full increment as one step, where
-    // the same parts taken as steps of their own, with the same iterations,
-    // end.
+    // attempt converges on the whole step, which is cut in two halves that
+    // do (the second, where the core crushes, by the accelerated modified
+    // Newton). It ends at the full increment as one step, where the same
+    // parts taken as steps of their own, with the same iterations, end.
     TFeCalcolo_Nl breve, lungo;
     PilastroCA(breve, 2);
     PilastroCA(lungo, 2);
     int c;
     ASSERT_TRUE(breve.Definisci_Integratore_LoadControl(2, 1, 3.0));
     ASSERT_TRUE(breve.Analisi(1, 0, 0, 0, 0, c)) << breve.OUT_LeggiLog();
-    ASSERT_TRUE(breve.Definisci_Integratore_LoadControl(2, 1, 1.5));
-    ASSERT_TRUE(breve.Analisi(2, 0, 0, 0, 0, c)) << breve.OUT_LeggiLog();
+    ASSERT_TRUE(breve.Definisci_Integratore_LoadControl(2, 1, 3.0));
+    ASSERT_TRUE(breve.Analisi(1, 0, 0, 0, 0, c)) << breve.OUT_LeggiLog();
     ASSERT_TRUE(lungo.Definisci_Integratore_LoadControl(2, 1, 6.0));
     ASSERT_TRUE(lungo.Analisi(1, 0, 0, 0, 0, c)) << lungo.OUT_LeggiLog();
     EXPECT_EQ(c, 0);

@@ -30,13 +30,21 @@ TEST(NlCalcestruzzo, InviluppoMonotono)
         {-0.002, fc},                                  // peak
         {-0.00275, (fc + fu) / 2},                     // straight softening
         {-0.0035, fu},                                 // end of softening: the residual stress
-        {-0.0035001, 0.0},                             // crushed just past the ultimate strain
-        {-0.006, 0.0},                                 // crushed
+        {-0.0035001, fu},                              // past it, in a trial: still the residual stress
+        {-0.006, fu},
     };
     for (const auto& k : casi) {
         MaterialeCalcestruzzo m(fc, e0, fu, eu);
         m.ImpostaDeformazione(k.eps);
         EXPECT_NEAR(m.Tensione(), k.sig, 1e-9) << k.eps;
+        // Crushed at the equilibrium past the ultimate strain, and only there.
+        const bool oltre = k.eps < eu;
+        EXPECT_EQ(m.RompiOltreLimiti(), oltre) << k.eps;
+        if (oltre) {
+            EXPECT_EQ(m.Tensione(), 0.0) << k.eps;
+            EXPECT_EQ(m.Tangente(), 0.0) << k.eps;
+            EXPECT_FALSE(m.RompiOltreLimiti()) << k.eps; // once
+        }
     }
     // Tangents: parabola 2fc/e0·(1 − eta), softening (fc − fu)/(e0 − eu), crushed 0.
     struct Tangente {
@@ -58,9 +66,14 @@ TEST(NlCalcestruzzo, InviluppoMonotono)
         Porta(c, -0.0001 * i);
     EXPECT_NEAR(Porta(c, eu), fu, 1e-9);
     EXPECT_FALSE(c.Rotto());
-    EXPECT_DOUBLE_EQ(Porta(c, -0.0036), 0.0);
+    // A step committed past it (no break asked: the linear algorithm) keeps
+    // the stress it was in equilibrium with, and crushes the fibre for the
+    // next step.
+    EXPECT_DOUBLE_EQ(Porta(c, -0.0036), fu);
     EXPECT_DOUBLE_EQ(c.Tangente(), 0.0);
     EXPECT_TRUE(c.Rotto());
+    c.ImpostaDeformazione(-0.0037);
+    EXPECT_DOUBLE_EQ(c.Tensione(), 0.0);
 }
 
 TEST(NlCalcestruzzo, FrantumatoNonPortaPiuNulla)
@@ -84,6 +97,8 @@ TEST(NlCalcestruzzo, FrantumatoNonPortaPiuNulla)
     MaterialeCalcestruzzo d(fc, e0, fu, eu);
     const double sMin = Porta(d, -0.003);
     d.ImpostaDeformazione(-0.004);
+    EXPECT_DOUBLE_EQ(d.Tensione(), fu);
+    EXPECT_TRUE(d.RompiOltreLimiti());
     EXPECT_DOUBLE_EQ(d.Tensione(), 0.0);
     d.Annulla();
     EXPECT_FALSE(d.Rotto());
