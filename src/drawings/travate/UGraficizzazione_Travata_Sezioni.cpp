@@ -43,11 +43,6 @@ const TCampata* RecordCampata(const TDatiTravata& t, int tratto)
 
 std::string Etichetta(const TDatiTravata& t, int appoggio) { return std::to_string(t.NodoAppoggio[appoggio]); }
 
-TStaffature StaffeCampata(const TCampata& c)
-{
-    return TStaffature::Leggi(c.Mat_CA.Taglio(0).data() + TCampataTaglioSLU::Staffe);
-}
-
 // Bounding box of an outline.
 void Riquadro(const std::vector<TPointS>& p, float& xmin, float& ymin, float& xmax, float& ymax)
 {
@@ -81,7 +76,7 @@ void DisegnaSezioneCampata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
     Riquadro(contorno, xmin, ymin, xmax, ymax);
     const float W = (xmax - xmin) * s, H = (ymax - ymin) * s;
     const bool armata = camp.Mater == MatCA && !camp.eSer();
-    const auto st = StaffeCampata(camp);
+    const auto st = StaffeCampataTravata(t, t.CampataTratto[k]);
     TBarreSezioneConContorno barre;
     if (armata) {
         std::vector<std::array<float, 2>> cc;
@@ -250,13 +245,13 @@ void DisegnaSezioniTravata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
             if (cj == r || cj < 1 || segno[t.CampataTratto[j]] || !a)
                 continue;
             r = cj;
-            const auto sa = StaffeCampata(*a);
+            const auto sa = StaffeCampataTravata(t, t.CampataTratto[j]);
             for (int k = j + 1; k <= n; ++k) {
                 const int ck = numero(k);
                 const auto* b = RecordCampata(t, k);
                 if (ck == r || ck < 1 || segno[t.CampataTratto[k]] || !b)
                     continue;
-                const auto sb = StaffeCampata(*b);
+                const auto sb = StaffeCampataTravata(t, t.CampataTratto[k]);
                 if (b->Tipologia == a->Tipologia &&
                     (b->Mater == MatAcciaio || b->Mater == MatLegno || (sb.NumBracci == sa.NumBracci && sb.Dia == sa.Dia)))
                     segno[t.CampataTratto[k]] = r;

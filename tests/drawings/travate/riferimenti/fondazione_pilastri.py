@@ -78,8 +78,11 @@ def controlla(file, linea):
     attese = sorted(xi + s * pilastro / 2 for xi in x for s in (-1, 1))
     if len(facce) != len(attese) or any(abs(a - b) > TOL for a, b in zip(facce, attese)):
         errori.append(f"{nome}: facce dei pilastri {facce}, attese {attese}")
-    quote = sorted((min(e.dxf.defpoint2.x, e.dxf.defpoint3.x), max(e.dxf.defpoint2.x, e.dxf.defpoint3.x),
-                    e.dxf.get("text", "")) for e in msp.query("DIMENSION[layer=='Quote']"))
+    # The columns' own dimensions: those that span no more than a column
+    # (the axis-to-axis and clear-span chains run under the spans).
+    quote = sorted(q for q in ((min(e.dxf.defpoint2.x, e.dxf.defpoint3.x), max(e.dxf.defpoint2.x, e.dxf.defpoint3.x),
+                                e.dxf.get("text", "")) for e in msp.query("DIMENSION[layer=='Quote']"))
+                   if q[1] - q[0] <= pilastro + TOL)
     attese_q = [(xi - pilastro / 2, xi + pilastro / 2) for xi in x]
     if len(quote) != len(attese_q) or any(abs(q[0] - a[0]) > TOL or abs(q[1] - a[1]) > TOL or q[2] != "50"
                                           for q, a in zip(quote, attese_q)):
