@@ -203,10 +203,6 @@ struct TVoceTimbro {
     int64_t Record = 0;
     uint64_t Byte = 0;
     uint64_t Impronta = 0;
-    // What told the file apart when its hash was made (device, inode, times
-    // of the last write and change); empty when the file was too fresh for
-    // its times to tell a later write apart.
-    std::string Identita;
 };
 
 struct TTimbro {
@@ -224,11 +220,8 @@ std::string TestoTimbro(const TTimbro& t)
     o << "Calcolo " << Esadecimale(t.Calcolo.Serie) << " " << t.Calcolo.Dimensione << " "
       << Esadecimale(t.Calcolo.Testa) << " " << Esadecimale(t.Calcolo.Coda) << "\n";
     o << "Modello " << Esadecimale(t.Modello) << "\n";
-    // The identity after the hash: a reader of an older release reads the
-    // first four fields of the line and leaves the rest.
     for (const auto& [s, v] : t.File)
-        o << "File " << s << " " << v.Record << " " << v.Byte << " " << Esadecimale(v.Impronta) << " "
-          << (v.Identita.empty() ? "-" : v.Identita) << "\n";
+        o << "File " << s << " " << v.Record << " " << v.Byte << " " << Esadecimale(v.Impronta) << "\n";
     std::string testo = o.str();
     TImpronta64 h;
     h.Aggiungi(testo);
@@ -306,10 +299,6 @@ TLetturaTimbro LeggiTimbro(const fs::path& base)
             if (!c || !i || suffisso.empty() || suffisso[0] != '.')
                 return r;
             v.Impronta = *i;
-            // A stamp of an older release has no identity: its files are hashed.
-            std::string identita;
-            if (c >> identita && identita != "-")
-                v.Identita = identita;
             r.Timbro.File[suffisso] = v;
         } else {
             return r;
@@ -331,13 +320,13 @@ void Rimuovi(const fs::path& p)
     fs::remove(p, ec);
 }
 
-// The identity of a file by which a stamp or a reader knows it was not
-// written since its hash was made: device, inode, size and the times of the
-// last write and the last change in nanoseconds (a rename puts another
-// inode in place; a write, a copy over it or a time set back by hand move
-// the time of the change, which no program can set). "" while the file
-// is too fresh: a write within the same tick of the file system's clock
-// could leave its times as they are.
+// The identity of a file by which this process knows it was not written
+// since its hash was made: device, inode, size and the times of the last
+// write and the last change in nanoseconds (a rename puts another inode in
+// place; a write, a copy over it or a time set back by hand move the time
+// of the change, which no program can set). "" while the file is too
+// fresh: a write within the same tick of the file system's clock could
+// leave its times as they are.
 std::string IdentitaFile(const struct stat& st)
 {
     return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" +
@@ -360,6 +349,9 @@ std::string IdentitaStabile(const fs::path& file)
 }
 
 std::atomic<uint64_t> ByteImprontati{0};
+std::atomic<uint64_t> ScrittureRecord{0};
+// Writes counted without their file: they make every file's count stale.
+std::atomic<uint64_t> ScrittureSenzaFile{0};
 
 // The hash of a file's bytes with the identity it had throughout ("" when
 // it changed meanwhile or is too fresh).
@@ -372,24 +364,29 @@ std::pair<uint64_t, std::string> ImprontaConIdentita(const fs::path& file)
 }
 
 // The hashes this process made of files it has not seen written since, by
-// path and identity: a family hashed once in a session (the working folder
-// of an archive just opened has files of new identities) is not read again
-// by the next reader.
+// path, identity and the writes this process counted on the file: the
+// stamp's hash of a family is what the readers after the run compare, and
+// a family hashed once by a reader (the working folder of an archive just
+// opened) is not read again by the next one.
 uint64_t ImprontaNota(const fs::path& file)
 {
     static std::mutex m;
     static std::map<std::string, std::pair<std::string, uint64_t>> note;
     const std::string chiave = file.lexically_normal().string();
-    const std::string identita = IdentitaStabile(file);
-    if (!identita.empty()) {
+    const auto scritture = [&file] {
+        return "|" + std::to_string(ScrittureRecordVerifiche(file)) + "+" + std::to_string(ScrittureSenzaFile.load());
+    };
+    const std::string identita = IdentitaStabile(file) + scritture();
+    if (identita.front() != '|') {
         std::lock_guard<std::mutex> l(m);
         if (const auto it = note.find(chiave); it != note.end() && it->second.first == identita)
             return it->second.second;
     }
+    const std::string prima = scritture();
     const auto [h, dopo] = ImprontaConIdentita(file);
     std::lock_guard<std::mutex> l(m);
-    if (!dopo.empty())
-        note[chiave] = {dopo, h};
+    if (!dopo.empty() && scritture() == prima)
+        note[chiave] = {dopo + prima, h};
     else
         note.erase(chiave);
     return h;
@@ -403,11 +400,9 @@ TVoceTimbro VoceDelFile(const fs::path& file, const std::string& suffisso)
     if (const auto f = FamigliaDelFile(suffisso))
         v.Record = RecordDelFile(file, *f).value_or(-1);
     // A file this process hashed and has not seen written since (a family
-    // the run did not rewrite) is not read again.
-    const std::string prima = IdentitaStabile(file);
+    // the run did not rewrite) is not read again; the hash made here is
+    // known to the readers after the run.
     v.Impronta = ImprontaNota(file);
-    if (IdentitaStabile(file) == prima)
-        v.Identita = prima;
     return v;
 }
 
@@ -441,10 +436,6 @@ std::string ConfrontaConTimbro(const fs::path& base, const TDescrFamigliaRecord&
         if (ec || dim != it->second.Byte)
             return "il file " + nome + " è lungo " + std::to_string(dim) + " byte invece di " +
                    std::to_string(it->second.Byte);
-        // The file the stamp hashed, as it was then: its bytes are not
-        // read again.
-        if (!it->second.Identita.empty() && IdentitaStabile(file) == it->second.Identita)
-            continue;
         if (ImprontaNota(file) != it->second.Impronta)
             return "il contenuto del file " + nome + " non è quello scritto dalle verifiche";
     }
@@ -905,9 +896,6 @@ TInsiemeVerifiche InsiemeVerifiche(const fs::path& base)
 }
 
 namespace {
-std::atomic<uint64_t> ScrittureRecord{0};
-// Writes counted without their file: they make every file's count stale.
-std::atomic<uint64_t> ScrittureSenzaFile{0};
 std::mutex& MutexScrittureFile()
 {
     static std::mutex m;

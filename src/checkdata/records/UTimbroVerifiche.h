@@ -11,12 +11,13 @@
 //
 // The stamp is a small text file beside the records (base +
 // ".TimbroVerifiche"), written last by a check run that ends (the records
-// keep their own layout). With each file's hash it keeps the file's
-// identity when the hash was made (device, inode, size, times of the last
-// write and change): a reader that finds the file with that identity knows
-// its bytes are those hashed and does not read them again; any other file
-// in its place (copied, rewritten, extracted from the archive) is hashed,
-// once in a session. While a run is under way a marker (base +
+// keep their own layout). A file is hashed once in a session: the process
+// keeps each hash it made with the file's identity then (device, inode,
+// size, times of the last write and change, the writes it counted on the
+// file), and a reader that finds the file with that identity compares the
+// hash kept (the stamp's, made at the run's end, for the readers after the
+// run) without reading the file again; any other file in its place
+// (copied, rewritten, extracted from the archive) is hashed. While a run is under way a marker (base +
 // ".VerificheInCorso") stands in its place: a folder left by a killed run
 // holds no stamp and the marker, and its records are no check set.
 //

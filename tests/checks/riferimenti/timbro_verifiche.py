@@ -11,9 +11,7 @@ Reads <base>.TimbroVerifiche and checks, against the files of the folder:
   each with the file's size, its record count (the count of the slot table
   of an indexed file, 10,001 little-endian int64 offsets; the size over the
   record size of a typed file; 0 for a file of its own layout and for a
-  companion file) and the hash of its bytes, then the file's identity when
-  it was hashed: "-", or device:inode:size:mtime:ctime (seconds.nanoseconds)
-  whose size is the file's.
+  companion file) and the hash of its bytes.
 The hash: 64-bit words little-endian, h = rotl(h ^ w*P1, 31)*P2 from
 h0 = 0x243F6A8885A308D3, the tail zero-padded as one more word, then the
 byte count as a word, then the avalanche of MurmurHash3's fmix64.
@@ -96,7 +94,6 @@ def main():
     if righe[0] != "MOVRA TIMBRO VERIFICHE 1":
         fallisci("intestazione " + righe[0])
     voci = {}
-    identita = {}
     for r in righe[1:]:
         c = r.split()
         if c[0] == "Calcolo":
@@ -107,10 +104,7 @@ def main():
             if c[1:] != attese:
                 fallisci("calcolo: %s invece di %s" % (c[1:], attese))
         elif c[0] == "File":
-            if len(c) != 6:
-                fallisci("riga di file con %d campi: %s" % (len(c), r))
-            voci[c[1]] = c[2:5]
-            identita[c[1]] = c[5]
+            voci[c[1]] = c[2:]
     n = 0
     for famiglia in FAMIGLIE:
         for s, tipo, dim in famiglia:
@@ -123,11 +117,6 @@ def main():
             attese = [str(record(b, tipo, dim)), str(len(b)), "%016x" % impronta(b)]
             if voci.get(s) != attese:
                 fallisci("%s: %s invece di %s" % (s, voci.get(s), attese))
-            if identita[s] != "-":
-                campi = identita[s].split(":")
-                if (len(campi) != 5 or campi[2] != str(len(b)) or not all(x.isdigit() for x in campi[:3])
-                        or not all(len(x.split(".")) == 2 for x in campi[3:])):
-                    fallisci("%s: identità %s per %d byte" % (s, identita[s], len(b)))
             n += 1
     if n != len(voci):
         fallisci("voci del timbro senza file: %d contro %d" % (len(voci), n))
