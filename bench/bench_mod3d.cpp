@@ -81,7 +81,7 @@ void BM_Mod3DSelezione(benchmark::State& st)
     for (auto _ : st) {
         c.Azimut += 3;
         const auto s = f.ScenaSelezione();
-        benchmark::DoNotOptimize(modeleditor::BufferSelezione(s, c, 1400, 1000));
+        benchmark::DoNotOptimize(corlin::BufferSelezione(s, c, 1400, 1000));
     }
 }
 

@@ -6,14 +6,17 @@
 // "Crea Elaborato Minimo" does, and splits the document the writer built at
 // its chapter headings (level 1) and section headings (level 2): the RTF
 // bytes of each part, split into pictures, tables and text, with its tables,
-// table rows and pictures. The parts add up to the file.
+// table rows and pictures, as the writer hands the blocks to the disk
+// (measuring adds the time of a second emission of each block to the
+// report's). The parts add up to the file.
 //
 //   misura_relazione <bays> <storeys> [--verifiche] [--minima] [--piani N]
-//                    [--sezioni K] [--thread T] [--rtf FILE]
+//                    [--sezioni K] [--thread T] [--rtf FILE] [--tempi]
 //
 // --piani N: only the first N storeys ticked in the storey list of the
 // settings (the report's own "piani da stampare"); --sezioni K: the K largest
-// sections listed (default 25); --rtf FILE: the RTF kept there.
+// sections listed (default 25); --rtf FILE: the RTF kept there; --tempi:
+// the times and the peak memory only, the document not split.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -175,13 +178,14 @@ int main(int argc, char** argv)
 {
     if (argc < 3) {
         std::fprintf(stderr,
-                     "uso: %s <campate> <piani> [--verifiche] [--minima] [--piani N] [--sezioni K] [--thread T]\n",
+                     "uso: %s <campate> <piani> [--verifiche] [--minima] [--piani N] [--sezioni K] [--thread T]\n"
+                     "       [--rtf FILE] [--tempi]\n",
                      argv[0]);
         return 2;
     }
     const int campate = std::atoi(argv[1]);
     const int piani = std::atoi(argv[2]);
-    bool verifiche = false, minima = false;
+    bool verifiche = false, minima = false, tempi = false;
     int pianiStampa = -1, sezioni = 25, thread = 4;
     std::string copia;   // where to keep the RTF written ("" nowhere)
     for (int i = 3; i < argc; ++i) {
@@ -196,6 +200,8 @@ int main(int argc, char** argv)
             sezioni = std::atoi(argv[++i]);
         else if (a == "--thread" && i + 1 < argc)
             thread = std::atoi(argv[++i]);
+        else if (a == "--tempi")
+            tempi = true;
         else if (a == "--rtf" && i + 1 < argc)
             copia = argv[++i];
     }
@@ -242,10 +248,35 @@ int main(int argc, char** argv)
     int spuntati = 0;
     for (const auto& v : report::AlberoParagrafi.Voci())
         spuntati += v.spuntato;
+    // The document split at its headings as the writer hands its blocks
+    // to the disk.
+    std::unique_ptr<TMisuratore> misura;
+    std::vector<TParte> capitoli(1), paragrafi(1);
+    capitoli[0].Titolo = paragrafi[0].Titolo = "(frontespizio e testo prima del primo capitolo)";
+    TParte tutto;
+    std::size_t blocchi = 0;
+    if (!tempi)
+        vantor::Rtf_OsservaBlocchi([&](const vantor::RtfBlocco& b) {
+            if (!misura)
+                misura = std::make_unique<TMisuratore>(vantor::Rtf_Documento().impostazioni);
+            ++blocchi;
+            if (const auto* p = std::get_if<vantor::RtfParagrafo>(&b); p && p->livelloSommario == 1) {
+                capitoli.push_back({TestoParagrafo(*p), 1});
+                paragrafi.push_back({TestoParagrafo(*p), 1});
+            } else if (p && p->livelloSommario == 2) {
+                paragrafi.push_back({capitoli.back().Titolo + " / " + TestoParagrafo(*p), 2});
+            }
+            TParte q;
+            Misura(*misura, b, q);
+            capitoli.back().Somma(q);
+            paragrafi.back().Somma(q);
+            tutto.Somma(q);
+        });
     const fs::path rtf = e->Cartella / "r.rtf";
     t0 = Orologio::now();
     const auto esito = report::CreaRelazioneSuFile(rtf);
     const double tRelazione = Secondi(t0);
+    vantor::Rtf_OsservaBlocchi({});
     const double file = static_cast<double>(fs::file_size(rtf));
     std::printf("Relazione (%s%s): %d voci spuntate di %zu, %s MB in %.1f s, %zu paragrafi non scritti; picco %.0f MB\n",
                 minima ? "Elaborato Minimo" : "Elaborato Unico",
@@ -257,28 +288,14 @@ int main(int argc, char** argv)
         fs::copy_file(rtf, copia, fs::copy_options::overwrite_existing);
     fs::remove(rtf);
 
-    // The document as the writer built it, split at its headings.
-    const auto& doc = vantor::Rtf_Documento();
-    TMisuratore misura(doc.impostazioni);
-    std::vector<TParte> capitoli(1), paragrafi(1);
-    capitoli[0].Titolo = paragrafi[0].Titolo = "(frontespizio e testo prima del primo capitolo)";
-    TParte tutto;
-    for (const auto& b : doc.blocchi) {
-        if (const auto* p = std::get_if<vantor::RtfParagrafo>(&b); p && p->livelloSommario == 1) {
-            capitoli.push_back({TestoParagrafo(*p), 1});
-            paragrafi.push_back({TestoParagrafo(*p), 1});
-        } else if (p && p->livelloSommario == 2) {
-            paragrafi.push_back({capitoli.back().Titolo + " / " + TestoParagrafo(*p), 2});
-        }
-        TParte q;
-        Misura(misura, b, q);
-        capitoli.back().Somma(q);
-        paragrafi.back().Somma(q);
-        tutto.Somma(q);
+    if (tempi) {
+        std::printf("picco di memoria %.0f MB\n", PiccoMB());
+        fs::remove_all(e->Cartella);
+        return 0;
     }
     tutto.Titolo = "**totale**";
     std::printf("\nBlocchi %zu; somma delle parti %s MB (file %s MB: intestazione, sommario e chiusura %s MB)\n\n",
-                doc.blocchi.size(), MB(tutto.Totale()).c_str(), MB(file).c_str(),
+                blocchi, MB(tutto.Totale()).c_str(), MB(file).c_str(),
                 MB(file - tutto.Totale()).c_str());
     std::printf("%s", IntestazioneTabella("Capitolo"));
     for (const auto& c : capitoli)

@@ -11,6 +11,7 @@
 // riferimenti/timbro_verifiche.py from the files themselves.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
@@ -483,4 +485,47 @@ TEST(TimbroVerifiche, RigheDelTimbroComeDaiFile)
         const std::string uscita(b.begin(), b.end());
         EXPECT_EQ(uscita.rfind("OK ", 0), 0u) << uscita;
     }
+}
+
+// A family as the run left it is not read again by its readers: the stamp
+// knows its files by identity, and a file this process hashed is known by
+// the next reader. Bytes changed with the file's write time put back by
+// hand are still refused (the time of the change moves), and the same
+// bytes put back are valid again, read once.
+TEST(TimbroVerifiche, FileComeLiLasciaIlTimbroNonRilettiIlContenutoCambiatoRifiutato)
+{
+    auto& e = EsempioTimbro(0);
+    ASSERT_TRUE(e.Riuscito);
+    const fs::path file = e.Base + ".Campate";
+    const auto originale = Bytes(file);
+    // Past the tick within which a write could leave a file's times as they are.
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    ASSERT_EQ(checkdata::ControllaFamigliaRecord(e.Base, R::Travi, &e.Modello).Stato, S::Validi);
+    ASSERT_EQ(checkdata::InsiemeVerifiche(e.Base), checkdata::TInsiemeVerifiche::Completo);
+    const uint64_t letti = checkdata::ByteLettiPerImpronte();
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(checkdata::ControllaFamigliaRecord(e.Base, R::Travi, &e.Modello).Stato, S::Validi);
+        EXPECT_EQ(checkdata::InsiemeVerifiche(e.Base), checkdata::TInsiemeVerifiche::Completo);
+    }
+    EXPECT_EQ(checkdata::ByteLettiPerImpronte(), letti);
+
+    const auto scrittura = fs::last_write_time(file);
+    auto guasto = originale;
+    guasto[guasto.size() / 2] ^= 0x10;
+    Scrivi(file, guasto);
+    fs::last_write_time(file, scrittura);
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    const auto k = checkdata::ControllaFamigliaRecord(e.Base, R::Travi, &e.Modello);
+    EXPECT_EQ(k.Stato, S::NonValidi) << k.Motivo;
+    EXPECT_EQ(checkdata::MessaggioControlloRecord(R::Travi, k),
+              "Risultati delle verifiche delle travi non validi per questo modello: eseguire di nuovo le verifiche");
+
+    Scrivi(file, originale);
+    fs::last_write_time(file, scrittura);
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    const uint64_t prima = checkdata::ByteLettiPerImpronte();
+    EXPECT_EQ(checkdata::ControllaFamigliaRecord(e.Base, R::Travi, &e.Modello).Stato, S::Validi);
+    EXPECT_EQ(checkdata::ByteLettiPerImpronte() - prima, originale.size());
+    EXPECT_EQ(checkdata::ControllaFamigliaRecord(e.Base, R::Travi, &e.Modello).Stato, S::Validi);
+    EXPECT_EQ(checkdata::ByteLettiPerImpronte() - prima, originale.size());
 }

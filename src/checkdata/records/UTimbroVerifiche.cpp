@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <future>
@@ -319,6 +320,78 @@ void Rimuovi(const fs::path& p)
     fs::remove(p, ec);
 }
 
+// The identity of a file by which this process knows it was not written
+// since its hash was made: device, inode, size and the times of the last
+// write and the last change in nanoseconds (a rename puts another inode in
+// place; a write, a copy over it or a time set back by hand move the time
+// of the change, which no program can set). "" while the file is too
+// fresh: a write within the same tick of the file system's clock could
+// leave its times as they are.
+std::string IdentitaFile(const struct stat& st)
+{
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" +
+           std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) + ":" +
+           std::to_string(st.st_ctim.tv_sec) + "." + std::to_string(st.st_ctim.tv_nsec);
+}
+
+std::string IdentitaStabile(const fs::path& file)
+{
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0)
+        return {};
+    using namespace std::chrono;
+    const auto tempo = [](const timespec& t) { return seconds(t.tv_sec) + nanoseconds(t.tv_nsec); };
+    const auto ora = system_clock::now().time_since_epoch();
+    // Ticks of the file system's clock are some milliseconds at most.
+    if (ora - std::max(tempo(st.st_mtim), tempo(st.st_ctim)) < milliseconds(200))
+        return {};
+    return IdentitaFile(st);
+}
+
+std::atomic<uint64_t> ByteImprontati{0};
+std::atomic<uint64_t> ScrittureRecord{0};
+// Writes counted without their file: they make every file's count stale.
+std::atomic<uint64_t> ScrittureSenzaFile{0};
+
+// The hash of a file's bytes with the identity it had throughout ("" when
+// it changed meanwhile or is too fresh).
+std::pair<uint64_t, std::string> ImprontaConIdentita(const fs::path& file)
+{
+    const std::string prima = IdentitaStabile(file);
+    const uint64_t h = ImprontaFile(file);
+    const std::string dopo = IdentitaStabile(file);
+    return {h, prima == dopo ? dopo : std::string()};
+}
+
+// The hashes this process made of files it has not seen written since, by
+// path, identity and the writes this process counted on the file: the
+// stamp's hash of a family is what the readers after the run compare, and
+// a family hashed once by a reader (the working folder of an archive just
+// opened) is not read again by the next one.
+uint64_t ImprontaNota(const fs::path& file)
+{
+    static std::mutex m;
+    static std::map<std::string, std::pair<std::string, uint64_t>> note;
+    const std::string chiave = file.lexically_normal().string();
+    const auto scritture = [&file] {
+        return "|" + std::to_string(ScrittureRecordVerifiche(file)) + "+" + std::to_string(ScrittureSenzaFile.load());
+    };
+    const std::string identita = IdentitaStabile(file) + scritture();
+    if (identita.front() != '|') {
+        std::lock_guard<std::mutex> l(m);
+        if (const auto it = note.find(chiave); it != note.end() && it->second.first == identita)
+            return it->second.second;
+    }
+    const std::string prima = scritture();
+    const auto [h, dopo] = ImprontaConIdentita(file);
+    std::lock_guard<std::mutex> l(m);
+    if (!dopo.empty() && scritture() == prima)
+        note[chiave] = {dopo + prima, h};
+    else
+        note.erase(chiave);
+    return h;
+}
+
 TVoceTimbro VoceDelFile(const fs::path& file, const std::string& suffisso)
 {
     TVoceTimbro v;
@@ -326,7 +399,10 @@ TVoceTimbro VoceDelFile(const fs::path& file, const std::string& suffisso)
     v.Byte = fs::file_size(file, ec);
     if (const auto f = FamigliaDelFile(suffisso))
         v.Record = RecordDelFile(file, *f).value_or(-1);
-    v.Impronta = ImprontaFile(file);
+    // A file this process hashed and has not seen written since (a family
+    // the run did not rewrite) is not read again; the hash made here is
+    // known to the readers after the run.
+    v.Impronta = ImprontaNota(file);
     return v;
 }
 
@@ -360,7 +436,7 @@ std::string ConfrontaConTimbro(const fs::path& base, const TDescrFamigliaRecord&
         if (ec || dim != it->second.Byte)
             return "il file " + nome + " è lungo " + std::to_string(dim) + " byte invece di " +
                    std::to_string(it->second.Byte);
-        if (ImprontaFile(file) != it->second.Impronta)
+        if (ImprontaNota(file) != it->second.Impronta)
             return "il contenuto del file " + nome + " non è quello scritto dalle verifiche";
     }
     return {};
@@ -460,13 +536,17 @@ uint64_t ImprontaFile(const fs::path& file)
     while (in) {
         in.read(b.data(), static_cast<std::streamsize>(b.size()));
         const auto n = in.gcount();
-        if (n > 0)
+        if (n > 0) {
             h.Aggiungi(reinterpret_cast<const uint8_t*>(b.data()), static_cast<std::size_t>(n));
+            ByteImprontati += static_cast<uint64_t>(n);
+        }
     }
     if (!in.eof())
         throw vantor::EErroreIO("Errore di lettura del file \"" + file.filename().string() + "\"");
     return h.Fine();
 }
+
+uint64_t ByteLettiPerImpronte() { return ByteImprontati.load(); }
 
 std::optional<int64_t> RecordDelFile(const fs::path& file, TFamigliaRecord f)
 {
@@ -654,15 +734,13 @@ TControlloFamigliaRecord ControllaFamigliaRecord(const fs::path& base, TFamiglia
 
 namespace {
 
-// What tells a file apart from the one read before: device, inode, size and
-// time of the last change (a rename puts a new inode in place).
+// What tells a file apart from the one read before (see IdentitaFile).
 std::string IdentitaFile(const fs::path& p)
 {
     struct stat st {};
     if (::stat(p.c_str(), &st) != 0)
         return "-";
-    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" +
-           std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+    return IdentitaFile(st);
 }
 
 } // namespace
@@ -818,9 +896,6 @@ TInsiemeVerifiche InsiemeVerifiche(const fs::path& base)
 }
 
 namespace {
-std::atomic<uint64_t> ScrittureRecord{0};
-// Writes counted without their file: they make every file's count stale.
-std::atomic<uint64_t> ScrittureSenzaFile{0};
 std::mutex& MutexScrittureFile()
 {
     static std::mutex m;

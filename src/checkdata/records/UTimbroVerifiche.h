@@ -11,7 +11,13 @@
 //
 // The stamp is a small text file beside the records (base +
 // ".TimbroVerifiche"), written last by a check run that ends (the records
-// keep their own layout). While a run is under way a marker (base +
+// keep their own layout). A file is hashed once in a session: the process
+// keeps each hash it made with the file's identity then (device, inode,
+// size, times of the last write and change, the writes it counted on the
+// file), and a reader that finds the file with that identity compares the
+// hash kept (the stamp's, made at the run's end, for the readers after the
+// run) without reading the file again; any other file in its place
+// (copied, rewritten, extracted from the archive) is hashed. While a run is under way a marker (base +
 // ".VerificheInCorso") stands in its place: a folder left by a killed run
 // holds no stamp and the marker, and its records are no check set.
 //
@@ -202,5 +208,7 @@ std::optional<int64_t> ElementiDelModello(const nubrel::TInputMovra& m, TFamigli
 std::optional<int64_t> RecordDelFile(const std::filesystem::path& file, TFamigliaRecord f);
 // The 64-bit hash of a file's bytes the stamp keeps.
 uint64_t ImprontaFile(const std::filesystem::path& file);
+// Bytes read by this process to hash files so far.
+uint64_t ByteLettiPerImpronte();
 
 } // namespace checkdata

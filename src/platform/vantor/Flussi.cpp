@@ -408,7 +408,7 @@ namespace {
 constexpr std::size_t kNomeInTemporaneo = 200;
 } // namespace
 
-void SalvaFileSicuro(const fs::path& p, const void* dati, std::size_t n)
+TFileSicuro::TFileSicuro(const fs::path& p) : destinazione_(p)
 {
     // The "~" prefix keeps a leftover temporary out of the project archive.
     // The process and a counter make the name private: two copies of the
@@ -420,35 +420,62 @@ void SalvaFileSicuro(const fs::path& p, const void* dati, std::size_t n)
     std::string nome = p.filename().string();
     if (nome.size() > kNomeInTemporaneo)
         nome.resize(kNomeInTemporaneo);
-    const fs::path tmp =
+    temporaneo_ =
         p.parent_path() / ("~" + nome + "." + std::to_string(::getpid()) + "." + std::to_string(contatore++) + ".tmp");
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) {
+    f_ = std::fopen(temporaneo_.c_str(), "wb");
+    if (!f_) {
         const std::string causa = DescrizioneErroreApi(errno == 0 ? EIO : errno);
         throw EErroreSistema("Impossibile scrivere il file \"" + p.string() + "\": " + causa, causa);
     }
-    int codice = 0;
-    auto passo = [&codice](bool riuscito) {
-        if (!riuscito && codice == 0)
-            codice = errno == 0 ? EIO : errno;
+}
+
+TFileSicuro::~TFileSicuro()
+{
+    if (f_) {
+        std::fclose(f_);
+        std::error_code ec;
+        fs::remove(temporaneo_, ec);
+    }
+}
+
+void TFileSicuro::Scrivi(const void* dati, std::size_t n)
+{
+    if (codice_ == 0 && n > 0 && std::fwrite(dati, 1, n, f_) != n)
+        codice_ = errno == 0 ? EIO : errno;
+}
+
+void TFileSicuro::Conferma()
+{
+    if (!f_)
+        return;
+    auto passo = [this](bool riuscito) {
+        if (!riuscito && codice_ == 0)
+            codice_ = errno == 0 ? EIO : errno;
         return riuscito;
     };
-    bool ok = passo(n == 0 || std::fwrite(dati, 1, n, f) == n) && passo(std::fflush(f) == 0) &&
-              passo(::fsync(fileno(f)) == 0);
-    ok = passo(std::fclose(f) == 0) && ok;
+    bool ok = codice_ == 0 && passo(std::fflush(f_) == 0) && passo(::fsync(fileno(f_)) == 0);
+    ok = passo(std::fclose(f_) == 0) && ok;
+    f_ = nullptr;
     std::error_code ec;
     if (ok) {
-        fs::rename(tmp, p, ec);
+        fs::rename(temporaneo_, destinazione_, ec);
         ok = !ec;
         if (ec)
-            codice = ec.value();
+            codice_ = ec.value();
     }
     if (!ok) {
-        fs::remove(tmp, ec);
-        const std::string causa = DescrizioneErroreApi(codice == 0 ? EIO : codice);
-        throw EErroreSistema("Impossibile scrivere il file \"" + p.string() + "\": " + causa, causa);
+        fs::remove(temporaneo_, ec);
+        const std::string causa = DescrizioneErroreApi(codice_ == 0 ? EIO : codice_);
+        throw EErroreSistema("Impossibile scrivere il file \"" + destinazione_.string() + "\": " + causa, causa);
     }
-    ForzaCartellaSuDisco(p.parent_path().empty() ? fs::path(".") : p.parent_path());
+    ForzaCartellaSuDisco(destinazione_.parent_path().empty() ? fs::path(".") : destinazione_.parent_path());
+}
+
+void SalvaFileSicuro(const fs::path& p, const void* dati, std::size_t n)
+{
+    TFileSicuro f(p);
+    f.Scrivi(dati, n);
+    f.Conferma();
 }
 
 void ForzaSuDisco(const fs::path& file, const std::string& nomeMostrato)

@@ -168,6 +168,24 @@ private:
 // to the process and the call, so two programs writing the same file at once
 // never mix their contents. Throws EErroreIO.
 void SalvaFileSicuro(const std::filesystem::path& p, const void* dati, std::size_t n);
+// The same for a file written piece by piece: the pieces go to the private
+// temporary, `Conferma` puts the whole file in place of p (and throws
+// EErroreSistema, the temporary removed, when any write failed); without
+// it the temporary is removed and p keeps its old content.
+class TFileSicuro {
+public:
+    explicit TFileSicuro(const std::filesystem::path& p);
+    ~TFileSicuro();
+    TFileSicuro(const TFileSicuro&) = delete;
+    TFileSicuro& operator=(const TFileSicuro&) = delete;
+    void Scrivi(const void* dati, std::size_t n);
+    void Conferma();
+
+private:
+    std::filesystem::path destinazione_, temporaneo_;
+    std::FILE* f_ = nullptr;
+    int codice_ = 0;
+};
 // Forces a written file's data to the disk before it replaces another by a
 // rename, so that a power cut leaves the old or the new file, never a
 // damaged one. Throws EErroreIO (with `nomeMostrato` in the message, else

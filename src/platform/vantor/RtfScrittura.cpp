@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 namespace vantor {
 
@@ -10,14 +11,24 @@ namespace {
 
 class Emettitore {
 public:
-    explicit Emettitore(const RtfDocumento& d) : doc_(d) {}
+    // The fixed table of the report's colour indices comes first, so the
+    // indices of a document do not depend on what it holds.
+    explicit Emettitore(const RtfDocumento& d) : doc_(d) { RaccogliColori(); }
 
     std::string Emetti()
     {
-        RaccogliColori();
         std::string corpo;
         for (const auto& b : doc_.blocchi) std::visit([&](const auto& x) { Blocco(corpo, x); }, b);
+        std::string r = Intestazione();
+        r += corpo;
+        r += "}\n";
+        return r;
+    }
 
+    // The document's opening, up to its body: its font and colour tables
+    // hold what the body written so far named.
+    std::string Intestazione()
+    {
         const auto& imp = doc_.impostazioni;
         std::string r = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n";
         r += "{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f1\\fswiss\\fcharset0 Arial;}"
@@ -64,9 +75,12 @@ public:
         }
         if (!imp.intestazionePrimaPagina && (haPie || !imp.intestazione.empty()))
             r += "{\\headerf\\pard\\plain\\par}{\\footerf\\pard\\plain\\par}\n";
-        r += corpo;
-        r += "}\n";
         return r;
+    }
+
+    void BloccoQualsiasi(std::string& r, const RtfBlocco& b)
+    {
+        std::visit([&](const auto& x) { Blocco(r, x); }, b);
     }
 
 private:
@@ -100,8 +114,6 @@ private:
 
     void RaccogliColori()
     {
-        // The fixed table of the report's colour indices comes first, so the
-        // indices of a document do not depend on what it holds.
         for (TColor c : {0x000000, 0xFF0000, 0xFFFF00, 0x00FF00, 0xFF00FF, 0x0000FF, 0x00FFFF, 0xFFFFFF,
                          0x800000, 0x808000, 0x008000, 0x800080, 0x000080, 0x008080, 0x808080, 0xC0C0C0})
             IndiceColore(c);
@@ -407,5 +419,21 @@ std::string ScriviRtf(const RtfDocumento& documento)
 {
     return Emettitore(documento).Emetti();
 }
+
+struct RtfEmissioneProgressiva::Dati {
+    explicit Dati(const RtfDocumento& d) : e(d) {}
+    Emettitore e;
+};
+
+RtfEmissioneProgressiva::RtfEmissioneProgressiva(const RtfDocumento& documento)
+    : dati_(std::make_unique<Dati>(documento))
+{
+}
+
+RtfEmissioneProgressiva::~RtfEmissioneProgressiva() = default;
+
+void RtfEmissioneProgressiva::Blocco(std::string& corpo, const RtfBlocco& b) { dati_->e.BloccoQualsiasi(corpo, b); }
+
+std::string RtfEmissioneProgressiva::Intestazione() { return dati_->e.Intestazione(); }
 
 } // namespace vantor

@@ -2,6 +2,7 @@
 // RTF 1.x emission of a report document: Windows-1252 text with \'xx escapes
 // and \uN for the characters beyond it, so that any word processor opens it.
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "platform/vantor/RtfModello.h"
@@ -9,6 +10,27 @@
 namespace vantor {
 
 std::string ScriviRtf(const RtfDocumento& documento);
+
+// The same RTF made block by block, for a document written to disk as it
+// is made: `Blocco` appends one block's RTF to the body in the document's
+// order; `Intestazione`, asked once every block is through, is the opening
+// that goes before the body (its colour and font tables list what the body
+// named), and the document ends with "}\n". A table of contents reads the
+// document's entries when it is emitted, so it is emitted last and placed
+// where it stands. The document must outlive the object.
+class RtfEmissioneProgressiva {
+public:
+    explicit RtfEmissioneProgressiva(const RtfDocumento& documento);
+    ~RtfEmissioneProgressiva();
+    RtfEmissioneProgressiva(const RtfEmissioneProgressiva&) = delete;
+    RtfEmissioneProgressiva& operator=(const RtfEmissioneProgressiva&) = delete;
+    void Blocco(std::string& corpo, const RtfBlocco& b);
+    std::string Intestazione();
+
+private:
+    struct Dati;
+    std::unique_ptr<Dati> dati_;
+};
 
 // Body rows of one written piece of a long table (see Blocco of a table in
 // RtfScrittura.cpp) and the paragraph that joins two pieces: one twip high,

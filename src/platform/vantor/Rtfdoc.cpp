@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <unistd.h>
 
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/RtfScrittura.h"
+#include "platform/vantor/Sistemaoperativo.h"
 
 namespace vantor {
 
@@ -41,10 +46,85 @@ struct Marcatori {
     std::optional<RtfFont> font;
 };
 
+// The body of a document being written, on disk beside its file: the
+// blocks go there as soon as nothing can change them any more, so that a
+// report of some hundred megabytes never stands whole in memory. Removed
+// with the object.
+class CorpoSuDisco {
+public:
+    explicit CorpoSuDisco(const std::filesystem::path& file)
+    {
+        static int contatore = 0;
+        percorso_ = file.parent_path() / ("~" + file.filename().string().substr(0, 200) + "." +
+                                          std::to_string(::getpid()) + "." + std::to_string(contatore++) + ".corpo");
+        f_ = std::fopen(percorso_.c_str(), "w+b");
+    }
+    ~CorpoSuDisco()
+    {
+        if (f_) std::fclose(f_);
+        std::error_code ec;
+        std::filesystem::remove(percorso_, ec);
+    }
+    CorpoSuDisco(const CorpoSuDisco&) = delete;
+    CorpoSuDisco& operator=(const CorpoSuDisco&) = delete;
+    bool Aperto() const { return f_ != nullptr; }
+    // Bytes of the body so far, those still buffered included.
+    uint64_t Dimensione() const { return scritti_ + buffer_.size(); }
+    std::string& Buffer() { return buffer_; }
+    void ScaricaSeGrande()
+    {
+        if (buffer_.size() >= (std::size_t{4} << 20)) Scarica();
+    }
+    void Scarica()
+    {
+        if (!buffer_.empty() && errore_ == 0 && std::fwrite(buffer_.data(), 1, buffer_.size(), f_) != buffer_.size())
+            errore_ = errno == 0 ? EIO : errno;
+        scritti_ += buffer_.size();
+        buffer_.clear();
+    }
+    int Errore() const { return errore_; }
+    // Copies the body's bytes [da, a) into `uscita`.
+    void Copia(uint64_t da, uint64_t a, TFileSicuro& uscita)
+    {
+        Scarica();
+        if (errore_ != 0) return;
+        std::vector<char> b(std::size_t{4} << 20);
+        if (std::fflush(f_) != 0 || ::fseeko(f_, static_cast<off_t>(da), SEEK_SET) != 0) {
+            errore_ = errno == 0 ? EIO : errno;
+            return;
+        }
+        while (da < a) {
+            const std::size_t n = static_cast<std::size_t>(std::min<uint64_t>(a - da, b.size()));
+            if (std::fread(b.data(), 1, n, f_) != n) {
+                errore_ = errno == 0 ? EIO : errno;
+                return;
+            }
+            uscita.Scrivi(b.data(), n);
+            da += n;
+        }
+    }
+
+private:
+    std::filesystem::path percorso_;
+    std::FILE* f_ = nullptr;
+    std::string buffer_;
+    uint64_t scritti_ = 0;
+    int errore_ = 0;
+};
+
 struct Stato {
     bool aperto = false;
     std::filesystem::path file;
+    // Of the document, the blocks not yet written to the body (the last
+    // table, while cells may still be merged, and what follows it), the
+    // settings and the table of contents.
     RtfDocumento doc;
+    std::unique_ptr<CorpoSuDisco> corpo;
+    std::unique_ptr<RtfEmissioneProgressiva> emissione;
+    // Where in the body each table of contents goes (its entries are known
+    // at the end).
+    std::vector<uint64_t> posizioniSommario;
+    std::function<void(const RtfBlocco&)> osservatore;
     std::optional<RtfParagrafo> paragrafo;
     Marcatori marcatori;
     std::vector<double> tab;
@@ -67,6 +147,37 @@ Stato& S()
 {
     static Stato s;
     return s;
+}
+
+// The first `n` pending blocks written to the body, in order.
+void ScriviBlocchi(std::size_t n)
+{
+    auto& s = S();
+    auto& blocchi = s.doc.blocchi;
+    n = std::min(n, blocchi.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        if (s.osservatore) s.osservatore(blocchi[k]);
+        if (std::holds_alternative<RtfSommario>(blocchi[k])) {
+            s.posizioniSommario.push_back(s.corpo->Dimensione());
+            continue;
+        }
+        s.emissione->Blocco(s.corpo->Buffer(), blocchi[k]);
+        s.corpo->ScaricaSeGrande();
+    }
+    blocchi.erase(blocchi.begin(), blocchi.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+// After a block is added: what no later write can change goes to the body.
+// A table stays while rows may still be added to it or its cells merged,
+// until the next table starts; past a few hundred blocks after it, it goes
+// too.
+void ScriviBlocchiFiniti()
+{
+    auto& s = S();
+    auto& blocchi = s.doc.blocchi;
+    if (blocchi.empty()) return;
+    const bool tabella = std::holds_alternative<RtfTabella>(blocchi.front());
+    if (!tabella || (!s.tabellaInCorso && blocchi.size() > 256)) ScriviBlocchi(blocchi.size());
 }
 
 int Allineamento()
@@ -229,6 +340,7 @@ void FineParagrafo()
         numChPnts = static_cast<int>(stringheSommario.size());
     }
     s.doc.blocchi.emplace_back(std::move(p));
+    ScriviBlocchiFiniti();
 }
 
 void Scrivi(const std::string& testo, bool marcatori, bool simbolo, bool cr, TColor colore, int bordo, bool bs,
@@ -306,6 +418,7 @@ void Riga(std::span<const std::string> celle, std::span<const bool> unione, bool
         throw ERangeError("colonne della tabella");
     if (s.paragrafo) FineParagrafo();
     if (!s.tabellaInCorso) {
+        ScriviBlocchi(s.doc.blocchi.size());
         RtfTabella t;
         t.bordi = s.bordi;
         t.allineamento = s.tabAlign;
@@ -356,10 +469,16 @@ bool Rtf_OpenDoc(const std::string& file, const std::string& intestazione, const
         std::ofstream prova(p, std::ios::binary | std::ios::app);
         if (!prova) return false;
     }
+    auto corpo = std::make_unique<CorpoSuDisco>(p);
+    if (!corpo->Aperto()) return false;
     auto& s = S();
+    auto osservatore = std::move(s.osservatore);
     s = Stato{};
+    s.osservatore = std::move(osservatore);
     s.aperto = true;
     s.file = p;
+    s.corpo = std::move(corpo);
+    s.emissione = std::make_unique<RtfEmissioneProgressiva>(s.doc);
     auto& imp = s.doc.impostazioni;
     imp.intestazione = intestazione;
     imp.piePagina = piePagina;
@@ -385,14 +504,42 @@ void Rtf_CloseDoc(bool, bool editorInterno, IRtfEditorInterno* finestra, bool)
     if (!s.aperto) return;
     if (s.paragrafo) FineParagrafo();
     s.aperto = false;
-    const std::string rtf = ScriviRtf(s.doc);
-    SalvaFileSicuro(s.file, rtf.data(), rtf.size());
+    ScriviBlocchi(s.doc.blocchi.size());
+    s.corpo->Scarica();
+    // The opening, then the body with each table of contents in its place.
+    {
+        TFileSicuro uscita(s.file);
+        const std::string intestazione = s.emissione->Intestazione();
+        uscita.Scrivi(intestazione.data(), intestazione.size());
+        std::string sommario;
+        if (!s.posizioniSommario.empty()) s.emissione->Blocco(sommario, RtfSommario{});
+        uint64_t da = 0;
+        for (uint64_t a : s.posizioniSommario) {
+            s.corpo->Copia(da, a, uscita);
+            uscita.Scrivi(sommario.data(), sommario.size());
+            da = a;
+        }
+        s.corpo->Copia(da, s.corpo->Dimensione(), uscita);
+        uscita.Scrivi("}\n", 2);
+        const int errore = s.corpo->Errore();
+        s.corpo.reset();
+        if (errore != 0) {
+            const std::string causa = DescrizioneErroreApi(errore);
+            throw EErroreSistema("Impossibile scrivere il file \"" + s.file.string() + "\": " + causa, causa);
+        }
+        uscita.Conferma();
+    }
     if (editorInterno && finestra) finestra->MostraDocumento(s.file);
 }
 
 bool Rtf_DocumentoAperto() { return S().aperto; }
 
 const RtfDocumento& Rtf_Documento() { return S().doc; }
+
+void Rtf_OsservaBlocchi(std::function<void(const RtfBlocco&)> osservatore)
+{
+    S().osservatore = std::move(osservatore);
+}
 
 void StampaInitVar(int n)
 {
@@ -424,6 +571,7 @@ void StampaSaltoPagina()
     if (s.paragrafo) FineParagrafo();
     ChiudiTabellaInCorso();
     s.doc.blocchi.emplace_back(RtfSaltoPagina{});
+    ScriviBlocchiFiniti();
     s.paginaVuota = true;
 }
 
@@ -534,6 +682,7 @@ void Rtf_InserisciSommarioTOC()
     if (s.paragrafo) FineParagrafo();
     ChiudiTabellaInCorso();
     s.doc.blocchi.emplace_back(RtfSommario{});
+    ScriviBlocchiFiniti();
     s.paginaVuota = false;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The report writer: one document open at a time, a style state that every
 // later write uses, and procedures that add text, tables, pictures, drawn
-// boxes and the table of contents. The document is held in memory (RtfModello)
-// and written as RTF when it is closed.
+// boxes and the table of contents. The blocks of the document (RtfModello)
+// are written to disk as soon as no later write can change them; the file
+// takes its place, whole, when the document is closed.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -58,8 +60,13 @@ bool Rtf_OpenDoc(const std::string& file, const std::string& intestazione, const
 // Writes the document and closes it; shows it in the built-in editor when asked.
 void Rtf_CloseDoc(bool opzione, bool editorInterno, IRtfEditorInterno* finestra, bool opzione2);
 bool Rtf_DocumentoAperto();
-// The document being written (for the built-in editor and tests).
+// The document being written (for the built-in editor and tests): its
+// settings, its table of contents, and of its blocks those not yet on disk
+// (the last table and what follows it).
 const RtfDocumento& Rtf_Documento();
+// Called with every block of the documents opened after it, in order, as
+// it goes to disk (for a tool that measures a report); empty: none.
+void Rtf_OsservaBlocchi(std::function<void(const RtfBlocco&)> osservatore);
 void StampaInitVar(int n);
 
 // Writes: colour = paragraph shading (clNone none), bordo = border width,

@@ -619,3 +619,53 @@ TEST(RtfDocumento, CollegamentiConservati)
     EXPECT_EQ(std::get<RtfRun>(al[3]).testo, " dopo");
     EXPECT_EQ(std::get<RtfRun>(al[3]).formato.collegamento, "");
 }
+
+// The document goes to disk as it is made: blocks leave memory once no
+// later write can change them (a table when the next one starts, or a few
+// hundred blocks after it), and the file is the same bytes as the whole
+// document emitted at once, with a colour first named late in the body in
+// the opening's table and the table of contents, written before its
+// entries, in its place.
+TEST(RtfDocumento, ScrittoSuDiscoMentreSiFa)
+{
+    const auto file = CartellaRtf() / "flusso.rtf";
+    RtfDocumento atteso;
+    Rtf_OsservaBlocchi([&](const RtfBlocco& b) { atteso.blocchi.push_back(b); });
+    ASSERT_TRUE(Rtf_OpenDoc(file.string(), "Intestazione", ".", 2, 2, 2, 2, false, false, 0, 0, 0, 1, "", false,
+                            false));
+    Rtf_InserisciSommarioTOC();
+    std::size_t massimo = 0;
+    for (int k = 0; k < 2000; ++k) {
+        if (k % 500 == 0) Titolo(1, " Capitolo " + std::to_string(k / 500));
+        StampaCr3("Riga " + std::to_string(k), k == 1500 ? TColor(0x123456) : clNone);
+        massimo = std::max(massimo, Rtf_Documento().blocchi.size());
+    }
+    EXPECT_LE(massimo, 1u);
+    larghezze.fill(1200);
+    allineamenti.fill(0);
+    grassetto.fill(false);
+    Rtf_ApriTabella(true, 0, 3, larghezze, allineamenti, grassetto);
+    for (int r = 0; r < 450; ++r) {
+        for (int c = 0; c < 3; ++c) celle[static_cast<std::size_t>(c)] = std::to_string(r * 3 + c);
+        Rtf_RigaTabella(celle, r == 0, r == 300 ? TColor(0x654321) : clNone);
+    }
+    Rtf_UnisciCelle(0, 1, 10, 12);
+    Rtf_ChiudiTabella();
+    ASSERT_FALSE(Rtf_Documento().blocchi.empty());
+    EXPECT_TRUE(std::holds_alternative<RtfTabella>(Rtf_Documento().blocchi.front()));
+    for (int k = 0; k < 300; ++k) StampaCr3("Dopo la tabella " + std::to_string(k));
+    EXPECT_LT(Rtf_Documento().blocchi.size(), 100u);
+    Rtf_Dis_Linea(0, 1, 17, 1, 0.02f, clBlue, 0);
+    Titolo(2, " Ultimo");
+    Rtf_CloseDoc(false, false, nullptr, true);
+    Rtf_OsservaBlocchi({});
+    atteso.impostazioni = Rtf_Documento().impostazioni;
+    atteso.sommario = Rtf_Documento().sommario;
+    EXPECT_EQ(atteso.sommario.size(), 5u);
+    const std::string scritto = Leggi(file);
+    EXPECT_EQ(scritto, ScriviRtf(atteso));
+    EXPECT_NE(scritto.find("\\red86\\green52\\blue18;"), std::string::npos);
+    // Nothing left beside the file.
+    for (const auto& f : std::filesystem::directory_iterator(CartellaRtf()))
+        EXPECT_NE(f.path().filename().string().rfind("~flusso", 0), 0u) << f.path();
+}
