@@ -11,12 +11,17 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <cstring>
 #include <fstream>
+#include <map>
+#include <span>
+#include <vector>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UFerriPilastrata.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "drawings/EsempioDisegni.h"
+#include "drawings/fondazioni/UDisegnoPlinti.h"
 
 namespace fs = std::filesystem;
 
@@ -57,13 +62,45 @@ TEST_P(AncoraggiPilastrate, SovrapposizioniPiediEGambe)
     ASSERT_GT(n, 0);
     std::ifstream in(nome, std::ios::binary);
     checkdata::TColonna::FileApri(false);
-    int giunti = 0, piedi = 0, gambe = 0;
-    double lapMin = 1e9, piedeMin = 1e9, gambaMin = 1e9;
+    int giunti = 0, piedi = 0, gambe = 0, riprese = 0;
+    double lapMin = 1e9, piedeMin = 1e9, gambaMin = 1e9, ripresaMin = 1e9;
+    // The plinths' starters by fixed line, as their sheets lay them.
+    std::map<int, std::vector<drawings::fondazioni::TRipresaPlinto>> ripreseFilo;
+    {
+        namespace P = checkdata::plinto;
+        std::ifstream pl(checkdata::NomeFileLavoro(".Plinti"), std::ios::binary);
+        std::vector<uint8_t> rp(P::Dimensione);
+        while (pl.read(reinterpret_cast<char*>(rp.data()), static_cast<std::streamsize>(rp.size()))) {
+            if (rp[P::Esito] != checkdata::EV_OK) continue;
+            const auto m = drawings::fondazioni::MaterialiPlintoDaModello(e.Modello, std::span<const uint8_t>(rp));
+            int32_t filo = 0;
+            std::memcpy(&filo, &rp[2], 4);
+            if (!m.Riprese.empty()) ripreseFilo[filo] = m.Riprese;
+        }
+    }
     for (int r = 0; r < n; ++r) {
         std::array<uint8_t, checks::DimRecordPilastrata> rec{};
         in.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(rec.size()));
         checks::TPilastrataDis dis;
         checks::CostruisciPilastrata(e.Modello, rec, dis, checks::OpzioniFerriPilastrataPreferenze());
+        // A line on a plinth: its plinth lays starters anchored below the
+        // top by max(40 fi, lbd) (straight and foot) and lapped above it by
+        // max(60 fi, l0); the line's first bars start at its foot.
+        const bool suPlinto = dis.Nodi.front().Plinto && dis.Pil.front().Mat.fyk > 0 && !dis.Pil.front().Esistente;
+        if (suPlinto) {
+            const auto& p = dis.Pil.front();
+            const double fyk = p.Mat.fyk / 10, fctk = p.Mat.fctk / 10;
+            const auto it = ripreseFilo.find(dis.Filo);
+            ASSERT_TRUE(it != ripreseFilo.end()) << "pilastrata " << r + 1 << " senza riprese nel plinto";
+            for (const auto& q : it->second) {
+                ++riprese;
+                const double a = Ancoraggio(q.fi, fyk, fctk), l = Sovrapposizione(q.fi, fyk, fctk);
+                ripresaMin = std::min({ripresaMin, (q.Dentro + q.Piede) / a, q.Sopra / l});
+                EXPECT_GE(q.Dentro + q.Piede, a - 0.01) << "pilastrata " << r + 1;
+                EXPECT_GE(q.Sopra, l - 0.01) << "pilastrata " << r + 1;
+                if (q.Piede > 0) EXPECT_GE(q.Piede, 5 * q.fi / 10.0 - 0.01) << "pilastrata " << r + 1;
+            }
+        }
         for (std::size_t b = 0; b < dis.Ferri.size(); ++b) {
             const auto& f = dis.Ferri[b];
             std::size_t i = 0;
@@ -111,6 +148,8 @@ TEST_P(AncoraggiPilastrate, SovrapposizioniPiediEGambe)
                 lap(p.ZPiede - zmin, dis.Pil[i - 1]);
             // The foot in the foundation: straight below the column's foot
             // and its leg together.
+            if (suPlinto && i == 0)
+                EXPECT_NEAR(zmin, p.ZPiede, 0.01) << "pilastrata " << r + 1 << ": ferri nel plinto e riprese";
             if (!sotto && zmin < p.ZPiede - 0.01f) {
                 const double sviluppo = (p.ZPiede - zmin) + gambaPiede, a = Ancoraggio(f.fi, fyk, fctk);
                 ++piedi;
@@ -121,9 +160,11 @@ TEST_P(AncoraggiPilastrate, SovrapposizioniPiediEGambe)
     }
     checkdata::TColonna::FileChiudi();
     EXPECT_GT(giunti, 0);
-    EXPECT_GT(piedi, 0);
-    std::printf("%s: %d sovrapposizioni (min %.3f), %d piedi (min %.3f), %d gambe (min %.2f diametri)\n", GetParam(),
-                giunti, lapMin, piedi, piedeMin, gambe, gambaMin);
+    // Every column foot of both examples stands on a plinth of its own.
+    EXPECT_GT(riprese, 0);
+    std::printf("%s: %d sovrapposizioni (min %.3f), %d piedi (min %.3f), %d gambe (min %.2f diametri), "
+                "%d riprese (min %.3f)\n",
+                GetParam(), giunti, lapMin, piedi, piedeMin, gambe, gambaMin, riprese, ripresaMin);
 }
 INSTANTIATE_TEST_SUITE_P(Esempi, AncoraggiPilastrate, ::testing::Values("esempio.mvq", "esempio_plinti.mvq"));
 
