@@ -3,7 +3,9 @@
 // max(60 fi, l0) past the joint, a foot develops max(40 fi, lbd) below the
 // column's foot, and a leg is a bend only with 5 fi of straight past it
 // (EN 1992-1-1 8.4.1 Fig. 8.1, 8.4.4, 8.7.3; columns cast upright are in
-// good bond, Fig. 8.2 a). Figures: riferimenti/pilastrate_ancoraggi.py.
+// good bond, Fig. 8.2 a); a column on a plinth stands on the plinth's
+// starters, anchored and lapped by the same rule. Figures:
+// riferimenti/pilastrate_ancoraggi.py.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -167,5 +169,75 @@ TEST_P(AncoraggiPilastrate, SovrapposizioniPiediEGambe)
                 GetParam(), giunti, lapMin, piedi, piedeMin, gambe, gambaMin, riprese, ripresaMin);
 }
 INSTANTIATE_TEST_SUITE_P(Esempi, AncoraggiPilastrate, ::testing::Values("esempio.mvq", "esempio_plinti.mvq"));
+
+// The steel in the plinths counted once: the starters' metres per
+// diameter, and the metres the column lines no longer take down into the
+// plinth (the same lines built without the plinth's mark), both by hand in
+// riferimenti/pilastrate_ancoraggi.py.
+struct TRipreseEsempio {
+    const char* nome;
+    std::map<int, double> riprese, piedi; // m per diameter
+};
+class RipresePlinti : public ::testing::TestWithParam<TRipreseEsempio> {};
+TEST_P(RipresePlinti, UnaSolaVoltaNelComputo)
+{
+    const auto& c = GetParam();
+    auto& e = esempio_disegni::EsempioCalcolato(c.nome);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    const auto nome = checkdata::NomeFileLavoro(".Pilastrate");
+    const int n = static_cast<int>(fs::file_size(nome) / checks::DimRecordPilastrata);
+    std::ifstream in(nome, std::ios::binary);
+    checkdata::TColonna::FileApri(false);
+    const auto o = checks::OpzioniFerriPilastrataPreferenze();
+    std::map<int, double> tolti;
+    auto somma = [](const checks::TPilastrataDis& dis, std::map<int, double>& m, double segno) {
+        for (const auto& f : dis.Ferri)
+            for (int k = 1; k < f.Nv; ++k) {
+                const auto &a = f.Vertici[static_cast<std::size_t>(k)], &b = f.Vertici[static_cast<std::size_t>(k + 1)];
+                m[f.fi] += segno * f.Num * std::hypot(b.x - a.x, b.y - a.y) / 100.0;
+            }
+    };
+    for (int r = 0; r < n; ++r) {
+        std::array<uint8_t, checks::DimRecordPilastrata> rec{};
+        in.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(rec.size()));
+        checks::TPilastrataDis dis;
+        checks::CostruisciPilastrata(e.Modello, rec, dis, o);
+        somma(dis, tolti, -1);
+        dis.Nodi.front().Plinto = false;
+        checks::GeneraFerriPilastrata(dis, o);
+        somma(dis, tolti, 1);
+    }
+    checkdata::TColonna::FileChiudi();
+    std::map<int, double> riprese;
+    namespace P = checkdata::plinto;
+    std::ifstream pl(checkdata::NomeFileLavoro(".Plinti"), std::ios::binary);
+    std::vector<uint8_t> rp(P::Dimensione);
+    drawings::fondazioni::TModExpDxfReader w;
+    while (pl.read(reinterpret_cast<char*>(rp.data()), static_cast<std::streamsize>(rp.size()))) {
+        if (rp[P::Esito] != checkdata::EV_OK) continue;
+        const auto m = drawings::fondazioni::MaterialiPlintoDaModello(e.Modello, std::span<const uint8_t>(rp));
+        // The sheet bills them: its lengths with and without them differ by them.
+        drawings::fondazioni::TLunghezzeFerriPlinto con{}, senza{};
+        drawings::fondazioni::DisegnaPlintoCaricato(w, rp, 1, m, con);
+        auto m0 = m;
+        m0.Riprese.clear();
+        drawings::fondazioni::DisegnaPlintoCaricato(w, rp, 1, m0, senza);
+        for (int k = 1; k <= 40; ++k)
+            if (con[static_cast<std::size_t>(k)] != senza[static_cast<std::size_t>(k)])
+                riprese[k] += (con[static_cast<std::size_t>(k)] - senza[static_cast<std::size_t>(k)]) / 100.0;
+    }
+    for (auto& [fi, l] : tolti)
+        if (std::fabs(l) < 1e-6) l = 0;
+    std::erase_if(tolti, [](const auto& x) { return x.second == 0; });
+    EXPECT_EQ(riprese.size(), c.riprese.size());
+    for (const auto& [fi, l] : c.riprese) EXPECT_NEAR(riprese[fi], l, 1e-3) << "riprese diametro " << fi;
+    EXPECT_EQ(tolti.size(), c.piedi.size());
+    for (const auto& [fi, l] : c.piedi) EXPECT_NEAR(tolti[fi], l, 1e-3) << "piedi diametro " << fi;
+}
+INSTANTIATE_TEST_SUITE_P(Esempi, RipresePlinti,
+                         ::testing::Values(TRipreseEsempio{"esempio.mvq", {{12, 259.20}}, {{12, 114.48}}},
+                                           TRipreseEsempio{"esempio_plinti.mvq",
+                                                           {{12, 172.80}, {14, 67.20}, {16, 38.40}},
+                                                           {{12, 76.32}, {14, 26.88}, {16, 15.36}}}));
 
 } // namespace pilastrate_ancoraggi
