@@ -21,7 +21,7 @@ void DisegnaPlinto(TRichiestaDisegno& r)
     if (!r.Disegno) return;
     auto& dis = *r.Disegno;
     fondazioni::TMaterialiPlinto m;
-    if (gModello) m = fondazioni::MaterialiPlintoDaModello(*gModello, fondazioni::TipologiaRecordPlinto(r.Plinto));
+    if (gModello) m = fondazioni::MaterialiPlintoDaModello(*gModello, std::span<const uint8_t>(r.Plinto));
     TDestinazioneControlloDxf dest(dis.Contesto(), dis.DXFInputGr1());
     fondazioni::TModExpDxfReader ModExpDxfReader;
     ModExpDxfReader.ApriFile(dest);

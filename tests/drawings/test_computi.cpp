@@ -863,9 +863,8 @@ TEST(Computi, FerriEsempio)
         for (int n = 1; in.read(reinterpret_cast<char*>(r.data()), static_cast<std::streamsize>(r.size())); ++n) {
             if (r[P::Esito] != 1) continue;
             drawings::fondazioni::TLunghezzeFerriPlinto l{};
-            const int tipo = drawings::fondazioni::TipologiaRecordPlinto(r);
             drawings::fondazioni::DisegnaPlintoCaricato(
-                dxf, r, n, drawings::fondazioni::MaterialiPlintoDaModello(e.Modello, tipo), l);
+                dxf, r, n, drawings::fondazioni::MaterialiPlintoDaModello(e.Modello, std::span<const uint8_t>(r)), l);
             for (int k = 1; k <= 40; ++k) L[k] += l[k] / 100.0;
         }
     }

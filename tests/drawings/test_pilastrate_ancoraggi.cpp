@@ -3,7 +3,9 @@
 // max(60 fi, l0) past the joint, a foot develops max(40 fi, lbd) below the
 // column's foot, and a leg is a bend only with 5 fi of straight past it
 // (EN 1992-1-1 8.4.1 Fig. 8.1, 8.4.4, 8.7.3; columns cast upright are in
-// good bond, Fig. 8.2 a). Figures: riferimenti/pilastrate_ancoraggi.py.
+// good bond, Fig. 8.2 a); a column on a plinth stands on the plinth's
+// starters, anchored and lapped by the same rule. Figures:
+// riferimenti/pilastrate_ancoraggi.py.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,12 +13,17 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <cstring>
 #include <fstream>
+#include <map>
+#include <span>
+#include <vector>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UFerriPilastrata.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "drawings/EsempioDisegni.h"
+#include "drawings/fondazioni/UDisegnoPlinti.h"
 
 namespace fs = std::filesystem;
 
@@ -57,13 +64,45 @@ TEST_P(AncoraggiPilastrate, SovrapposizioniPiediEGambe)
     ASSERT_GT(n, 0);
     std::ifstream in(nome, std::ios::binary);
     checkdata::TColonna::FileApri(false);
-    int giunti = 0, piedi = 0, gambe = 0;
-    double lapMin = 1e9, piedeMin = 1e9, gambaMin = 1e9;
+    int giunti = 0, piedi = 0, gambe = 0, riprese = 0;
+    double lapMin = 1e9, piedeMin = 1e9, gambaMin = 1e9, ripresaMin = 1e9;
+    // The plinths' starters by fixed line, as their sheets lay them.
+    std::map<int, std::vector<drawings::fondazioni::TRipresaPlinto>> ripreseFilo;
+    {
+        namespace P = checkdata::plinto;
+        std::ifstream pl(checkdata::NomeFileLavoro(".Plinti"), std::ios::binary);
+        std::vector<uint8_t> rp(P::Dimensione);
+        while (pl.read(reinterpret_cast<char*>(rp.data()), static_cast<std::streamsize>(rp.size()))) {
+            if (rp[P::Esito] != checkdata::EV_OK) continue;
+            const auto m = drawings::fondazioni::MaterialiPlintoDaModello(e.Modello, std::span<const uint8_t>(rp));
+            int32_t filo = 0;
+            std::memcpy(&filo, &rp[2], 4);
+            if (!m.Riprese.empty()) ripreseFilo[filo] = m.Riprese;
+        }
+    }
     for (int r = 0; r < n; ++r) {
         std::array<uint8_t, checks::DimRecordPilastrata> rec{};
         in.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(rec.size()));
         checks::TPilastrataDis dis;
         checks::CostruisciPilastrata(e.Modello, rec, dis, checks::OpzioniFerriPilastrataPreferenze());
+        // A line on a plinth: its plinth lays starters anchored below the
+        // top by max(40 fi, lbd) (straight and foot) and lapped above it by
+        // max(60 fi, l0); the line's first bars start at its foot.
+        const bool suPlinto = dis.Nodi.front().Plinto && dis.Pil.front().Mat.fyk > 0 && !dis.Pil.front().Esistente;
+        if (suPlinto) {
+            const auto& p = dis.Pil.front();
+            const double fyk = p.Mat.fyk / 10, fctk = p.Mat.fctk / 10;
+            const auto it = ripreseFilo.find(dis.Filo);
+            ASSERT_TRUE(it != ripreseFilo.end()) << "pilastrata " << r + 1 << " senza riprese nel plinto";
+            for (const auto& q : it->second) {
+                ++riprese;
+                const double a = Ancoraggio(q.fi, fyk, fctk), l = Sovrapposizione(q.fi, fyk, fctk);
+                ripresaMin = std::min({ripresaMin, (q.Dentro + q.Piede) / a, q.Sopra / l});
+                EXPECT_GE(q.Dentro + q.Piede, a - 0.01) << "pilastrata " << r + 1;
+                EXPECT_GE(q.Sopra, l - 0.01) << "pilastrata " << r + 1;
+                if (q.Piede > 0) EXPECT_GE(q.Piede, 5 * q.fi / 10.0 - 0.01) << "pilastrata " << r + 1;
+            }
+        }
         for (std::size_t b = 0; b < dis.Ferri.size(); ++b) {
             const auto& f = dis.Ferri[b];
             std::size_t i = 0;
@@ -111,6 +150,8 @@ TEST_P(AncoraggiPilastrate, SovrapposizioniPiediEGambe)
                 lap(p.ZPiede - zmin, dis.Pil[i - 1]);
             // The foot in the foundation: straight below the column's foot
             // and its leg together.
+            if (suPlinto && i == 0)
+                EXPECT_NEAR(zmin, p.ZPiede, 0.01) << "pilastrata " << r + 1 << ": ferri nel plinto e riprese";
             if (!sotto && zmin < p.ZPiede - 0.01f) {
                 const double sviluppo = (p.ZPiede - zmin) + gambaPiede, a = Ancoraggio(f.fi, fyk, fctk);
                 ++piedi;
@@ -121,10 +162,82 @@ TEST_P(AncoraggiPilastrate, SovrapposizioniPiediEGambe)
     }
     checkdata::TColonna::FileChiudi();
     EXPECT_GT(giunti, 0);
-    EXPECT_GT(piedi, 0);
-    std::printf("%s: %d sovrapposizioni (min %.3f), %d piedi (min %.3f), %d gambe (min %.2f diametri)\n", GetParam(),
-                giunti, lapMin, piedi, piedeMin, gambe, gambaMin);
+    // Every column foot of both examples stands on a plinth of its own.
+    EXPECT_GT(riprese, 0);
+    std::printf("%s: %d sovrapposizioni (min %.3f), %d piedi (min %.3f), %d gambe (min %.2f diametri), "
+                "%d riprese (min %.3f)\n",
+                GetParam(), giunti, lapMin, piedi, piedeMin, gambe, gambaMin, riprese, ripresaMin);
 }
 INSTANTIATE_TEST_SUITE_P(Esempi, AncoraggiPilastrate, ::testing::Values("esempio.mvq", "esempio_plinti.mvq"));
+
+// The steel in the plinths counted once: the starters' metres per
+// diameter, and the metres the column lines no longer take down into the
+// plinth (the same lines built without the plinth's mark), both by hand in
+// riferimenti/pilastrate_ancoraggi.py.
+struct TRipreseEsempio {
+    const char* nome;
+    std::map<int, double> riprese, piedi; // m per diameter
+};
+class RipresePlinti : public ::testing::TestWithParam<TRipreseEsempio> {};
+TEST_P(RipresePlinti, UnaSolaVoltaNelComputo)
+{
+    const auto& c = GetParam();
+    auto& e = esempio_disegni::EsempioCalcolato(c.nome);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    const auto nome = checkdata::NomeFileLavoro(".Pilastrate");
+    const int n = static_cast<int>(fs::file_size(nome) / checks::DimRecordPilastrata);
+    std::ifstream in(nome, std::ios::binary);
+    checkdata::TColonna::FileApri(false);
+    const auto o = checks::OpzioniFerriPilastrataPreferenze();
+    std::map<int, double> tolti;
+    auto somma = [](const checks::TPilastrataDis& dis, std::map<int, double>& m, double segno) {
+        for (const auto& f : dis.Ferri)
+            for (int k = 1; k < f.Nv; ++k) {
+                const auto &a = f.Vertici[static_cast<std::size_t>(k)], &b = f.Vertici[static_cast<std::size_t>(k + 1)];
+                m[f.fi] += segno * f.Num * std::hypot(b.x - a.x, b.y - a.y) / 100.0;
+            }
+    };
+    for (int r = 0; r < n; ++r) {
+        std::array<uint8_t, checks::DimRecordPilastrata> rec{};
+        in.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(rec.size()));
+        checks::TPilastrataDis dis;
+        checks::CostruisciPilastrata(e.Modello, rec, dis, o);
+        somma(dis, tolti, -1);
+        dis.Nodi.front().Plinto = false;
+        checks::GeneraFerriPilastrata(dis, o);
+        somma(dis, tolti, 1);
+    }
+    checkdata::TColonna::FileChiudi();
+    std::map<int, double> riprese;
+    namespace P = checkdata::plinto;
+    std::ifstream pl(checkdata::NomeFileLavoro(".Plinti"), std::ios::binary);
+    std::vector<uint8_t> rp(P::Dimensione);
+    drawings::fondazioni::TModExpDxfReader w;
+    while (pl.read(reinterpret_cast<char*>(rp.data()), static_cast<std::streamsize>(rp.size()))) {
+        if (rp[P::Esito] != checkdata::EV_OK) continue;
+        const auto m = drawings::fondazioni::MaterialiPlintoDaModello(e.Modello, std::span<const uint8_t>(rp));
+        // The sheet bills them: its lengths with and without them differ by them.
+        drawings::fondazioni::TLunghezzeFerriPlinto con{}, senza{};
+        drawings::fondazioni::DisegnaPlintoCaricato(w, rp, 1, m, con);
+        auto m0 = m;
+        m0.Riprese.clear();
+        drawings::fondazioni::DisegnaPlintoCaricato(w, rp, 1, m0, senza);
+        for (int k = 1; k <= 40; ++k)
+            if (con[static_cast<std::size_t>(k)] != senza[static_cast<std::size_t>(k)])
+                riprese[k] += (con[static_cast<std::size_t>(k)] - senza[static_cast<std::size_t>(k)]) / 100.0;
+    }
+    for (auto& [fi, l] : tolti)
+        if (std::fabs(l) < 1e-6) l = 0;
+    std::erase_if(tolti, [](const auto& x) { return x.second == 0; });
+    EXPECT_EQ(riprese.size(), c.riprese.size());
+    for (const auto& [fi, l] : c.riprese) EXPECT_NEAR(riprese[fi], l, 1e-3) << "riprese diametro " << fi;
+    EXPECT_EQ(tolti.size(), c.piedi.size());
+    for (const auto& [fi, l] : c.piedi) EXPECT_NEAR(tolti[fi], l, 1e-3) << "piedi diametro " << fi;
+}
+INSTANTIATE_TEST_SUITE_P(Esempi, RipresePlinti,
+                         ::testing::Values(TRipreseEsempio{"esempio.mvq", {{12, 259.20}}, {{12, 114.48}}},
+                                           TRipreseEsempio{"esempio_plinti.mvq",
+                                                           {{12, 172.80}, {14, 67.20}, {16, 38.40}},
+                                                           {{12, 76.32}, {14, 26.88}, {16, 15.36}}}));
 
 } // namespace pilastrate_ancoraggi

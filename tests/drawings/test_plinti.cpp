@@ -313,12 +313,12 @@ struct TFoglio {
     vantor::TDXFReaderD dxf;
     TLunghezzeFerriPlinto lunghezze{};
     std::string errore;
-    explicit TFoglio(const TRecord& r, int numero = 1)
+    explicit TFoglio(const TRecord& r, int numero = 1, const TMaterialiPlinto& m = kMateriali)
     {
         TDestinazioneControlloDxf dest(ctx, TControlloDxf(dxf));
         TModExpDxfReader w;
         w.ApriFile(dest);
-        DisegnaPlintoCaricato(w, r.b, numero, kMateriali, lunghezze);
+        DisegnaPlintoCaricato(w, r.b, numero, m, lunghezze);
         w.ChiudiFile();
     }
     const auto& E() const { return dxf.Disegno().entita; }
@@ -475,6 +475,51 @@ TEST(FoglioPlinti, DuePali)
     ControllaDistinta(f, "duepali");
     ControllaLivelli(f);
     ControllaDxf(f, "due_pali", "duepali");
+}
+
+// The starters of a column standing on the plinth, on every plinth type:
+// one row per diameter and shape (the groups that share them counted
+// together), billed on top of the plinth's own bars, one cross-section per
+// bar in plan, and the sheet still passes the DXF check. 4 corner bars
+// phi 20 (anchorage 80 in a plinth whose mesh leaves 50: a foot of 30) and
+// 2 x 4 face bars phi 16 (64 with a foot of 14) and 4 across the other faces
+// phi 16, laps 120 and 96 (max(60 phi, l0), C25/30, B450C).
+TEST(FoglioPlinti, RipreseDelPilastro)
+{
+    TMaterialiPlinto m = kMateriali;
+    m.Riprese = {{0, 4, 20, 50, 30, 120}, {1, 8, 16, 50, 14, 96}, {2, 4, 16, 50, 14, 96}};
+    const std::pair<const char*, TRecord> casi[] = {
+        {"un palo", UnPalo(false)},     {"due pali", DuePali()},       {"piramidale", Piramidale()},
+        {"massiccio", Massiccio()},     {"quadrato", Quadrato(false)}, {"triangolo", Triangolo(true)},
+        {"pentagono", Poligono(false)}, {"esagono", Poligono(true)},
+    };
+    for (const auto& [nome, r] : casi) {
+        SCOPED_TRACE(nome);
+        const TFoglio senza(r), con(r, 1, m);
+        const auto righe = con.Righe("DISTINTA FERRI PLINTO");
+        std::vector<TFoglio::TRiga> riprese;
+        for (const auto& q : righe)
+            if (q.pos.find(" : Riprese pilastro") != std::string::npos) riprese.push_back(q);
+        ASSERT_EQ(riprese.size(), 2u);
+        EXPECT_EQ(riprese[0].pos, "Pos R1 : Riprese pilastro");
+        EXPECT_EQ(riprese[0].diam, 20);
+        EXPECT_EQ(riprese[0].n, 4);
+        EXPECT_EQ(riprese[0].L, 200);
+        EXPECT_EQ(riprese[1].diam, 16);
+        EXPECT_EQ(riprese[1].n, 12);
+        EXPECT_EQ(riprese[1].L, 160);
+        EXPECT_EQ(righe.size(), senza.Righe("DISTINTA FERRI PLINTO").size() + 2);
+        for (int d = 1; d <= 40; ++d) {
+            const double piu = d == 20 ? 4 * 200 : d == 16 ? 12 * 160 : 0;
+            EXPECT_DOUBLE_EQ(con.lunghezze[static_cast<std::size_t>(d)],
+                             senza.lunghezze[static_cast<std::size_t>(d)] + piu)
+                << "diametro " << d;
+        }
+        EXPECT_EQ(con.Conta(vantor::DxfTipo::Cerchio, "PLINTO_FERRI"),
+                  senza.Conta(vantor::DxfTipo::Cerchio, "PLINTO_FERRI") + 16);
+        EXPECT_TRUE(con.HaTesto("Riprese pilastro"));
+        ControllaDxf(con, std::string("riprese_") + nome, "");
+    }
 }
 
 TEST(FoglioPlinti, Bicchiere)

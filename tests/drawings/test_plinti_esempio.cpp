@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
+#include <cstdio>
 #include <cstring>
+#include <span>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -144,10 +146,10 @@ std::set<int> DisegnaOgniPlinto(const std::vector<std::vector<uint8_t>>& record,
     fs::create_directories(dir);
     std::set<int> tipi;
     std::vector<fs::path> fogli;
+    int conRiprese = 0;
     for (std::size_t k = 0; k < record.size(); ++k) {
         const auto& r = record[k];
-        const auto m = drawings::fondazioni::MaterialiPlintoDaModello(
-            modello, drawings::fondazioni::TipologiaRecordPlinto(r));
+        const auto m = drawings::fondazioni::MaterialiPlintoDaModello(modello, std::span<const uint8_t>(r));
         EXPECT_EQ(m.ClasseCalcestruzzo, modello.EditorMateriali.Cls(1).Rck);
         // The materials table names the class (Rck 300 daN/cm²), never the
         // bare Rck.
@@ -180,6 +182,12 @@ std::set<int> DisegnaOgniPlinto(const std::vector<std::vector<uint8_t>>& record,
                 i += 5;
             }
         EXPECT_FALSE(somma.empty());
+        // The starters of the column standing on the plinth: their rows.
+        const bool riprese = std::any_of(testi.begin(), testi.end(), [](const std::string& t) {
+            return t.find(" : Riprese pilastro") != std::string::npos;
+        });
+        EXPECT_EQ(riprese, !m.Riprese.empty()) << "plinto " << k + 1;
+        if (!m.Riprese.empty()) ++conRiprese;
         EXPECT_TRUE(classe) << "plinto " << k + 1;
         // The materials note gives the body's cover of the model ("Copriferro
         // Corpo Plinti", 4 cm in the examples), the one the check measured d from.
@@ -199,6 +207,8 @@ std::set<int> DisegnaOgniPlinto(const std::vector<std::vector<uint8_t>>& record,
         EXPECT_TRUE(dxf.WriteDXF(f.string(), false, 4, 2000)) << dxf.UltimoErrore();
         fogli.push_back(f);
     }
+    std::printf("%s: %d fogli, %d con le riprese del pilastro\n", cartella.c_str(), static_cast<int>(fogli.size()),
+                conRiprese);
     // Every sheet audited, drawn and converted, in one check run.
     const auto esiti = controllo_dxf::ControllaTutti(fogli);
     for (std::size_t k = 0; k < esiti.size(); ++k) {
@@ -239,6 +249,15 @@ TEST(EsempioPlinti, OgniPlintoDirettoDellEsempioDisegnato)
     const auto record = RecordPlinti(e.Base.string());
     ASSERT_EQ(record.size(), 9u);
     EXPECT_EQ(DisegnaOgniPlinto(record, e.Modello, "plinti_esempio_diretti"), (std::set<int>{11}));
+}
+
+// The plinths of examples/esempio_plinti.mvq, with the starters of their columns.
+TEST(EsempioPlinti, OgniPlintoDellEsempioPlintiDisegnato)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_plinti.mvq");
+    const auto record = RecordPlinti(e.Base.string());
+    ASSERT_FALSE(record.empty());
+    EXPECT_FALSE(DisegnaOgniPlinto(record, e.Modello, "plinti_esempio_plinti").empty());
 }
 
 } // namespace plinti_esempio

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <utility>
 #include <memory>
 #include <string>
 
@@ -91,6 +93,14 @@ float fpGamba(float resto, uint8_t fi)
     return std::max(resto, 5.0f * fi / 10.0f);
 }
 
+// The first piece of a line whose foot node stands on a plinth: its bars
+// stand on the plinth's starters.
+bool fpSuPlinto(const TPilastrataDis& dis, std::size_t i)
+{
+    return i == 0 && !dis.Nodi.empty() && dis.Nodi.front().Plinto && !dis.Pil.empty() &&
+           !dis.Pil.front().Esistente && fpConBarre(dis.Pil.front());
+}
+
 } // namespace
 
 TPezzoPilastrata& TPilastrataDis::AggiungiPilastro(const TPezzoPilastrata& p, const TNodoPilastrata& testa)
@@ -165,7 +175,7 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
             // The foot: on the bars of the piece below (they lap up into this
             // one), a starter lapped into it, or down into the foundation.
             float z0 = p.ZPiede, leg0 = 0;
-            if (!sotto) {
+            if (!sotto && !fpSuPlinto(dis, i)) {
                 const float dentro = p.Esistente ? 0.0f : std::max(0.0f, p.HTravePiede - p.Cop);
                 z0 = p.ZPiede - dentro;
                 leg0 = p.Esistente ? 0.0f : fpGamba(anc - dentro, g.Diam);
@@ -216,6 +226,36 @@ void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o
             }
         }
     }
+}
+
+std::vector<TRipresaPilastrata> RipresePilastrata(const TPilastrataDis& dis, float profondita,
+                                                  const TOpzioniFerriPilastrata& o)
+{
+    std::vector<TRipresaPilastrata> r;
+    if (!fpSuPlinto(dis, 0))
+        return r;
+    const auto& p = dis.Pil.front();
+    const float fondo = std::max(0.0f, profondita);
+    const auto gruppi = fpGruppi(p);
+    for (std::size_t k = 0; k < gruppi.size(); ++k) {
+        const auto& g = gruppi[k];
+        if (g.Num <= 0 || g.Diam == 0)
+            continue;
+        TRipresaPilastrata q;
+        q.Gruppo = static_cast<uint8_t>(k);
+        q.Num = g.Num;
+        q.fi = g.Diam;
+        q.Anc = AncoraggioPilastrata(p, g.Diam);
+        // Down by the anchorage, or to the bottom mesh with a foot for the
+        // rest: a foot shorter than 5 diameters does not anchor as a bend.
+        q.Dentro = std::min(q.Anc, fondo);
+        q.Piede = fpGamba(q.Anc - q.Dentro, g.Diam);
+        // A lap lies in the plinth's starter and in the first piece: the
+        // column line's own rule for it.
+        q.Sopra = SovrapposizionePilastrata(p, g.Diam, o);
+        r.push_back(q);
+    }
+    return r;
 }
 
 void GeneraFerriPilastrata(const std::vector<TPezzoPilastrata>& pezzi, TPilastrataDis& dis)
@@ -286,6 +326,42 @@ void fpStaffeNodo(const checkdata::TNodoStru* s, TNodoPilastrata& n)
         n.PassoStaffeNodo = c.Arm.Inter;
     }
     n.Altezza = std::max(n.Altezza, s->Altezza());
+}
+
+// The plinths whose checks passed, by storey and fixed line, from the
+// head of each ".Plinti" record (storey at byte 1, fixed line at 2).
+struct TPlintiVerificati {
+    std::vector<std::pair<int, int32_t>> PianoFilo;
+    bool Sotto(int piano, int32_t filo) const
+    {
+        return std::find(PianoFilo.begin(), PianoFilo.end(), std::make_pair(piano, filo)) != PianoFilo.end();
+    }
+};
+
+TPlintiVerificati fpLeggiPlinti()
+{
+    namespace P = checkdata::plinto;
+    TPlintiVerificati r;
+    std::error_code ec;
+    const auto nome = checkdata::NomeFileLavoro(".Plinti");
+    if (!std::filesystem::exists(nome, ec))
+        return r;
+    const auto dim = std::filesystem::file_size(nome, ec);
+    if (ec)
+        return r;
+    std::ifstream in(nome, std::ios::binary);
+    std::array<char, P::Esito + 1> testa{};
+    for (std::uintmax_t k = 0; (k + 1) * P::Dimensione <= dim; ++k) {
+        in.seekg(static_cast<std::streamoff>(k * P::Dimensione));
+        if (!in.read(testa.data(), static_cast<std::streamsize>(testa.size())))
+            break;
+        if (static_cast<uint8_t>(testa[P::Esito]) != checkdata::EV_OK)
+            continue;
+        int32_t filo = 0;
+        std::memcpy(&filo, &testa[2], 4);
+        r.PianoFilo.emplace_back(static_cast<uint8_t>(testa[1]), filo);
+    }
+    return r;
 }
 
 } // namespace
@@ -400,6 +476,7 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
     const bool valutazione = modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
                              nubrel::TTipoCalcoloIndicatore::Progetto;
     const auto nodiStru = fpLeggiNodiStru();
+    const auto plinti = fpLeggiPlinti();
     auto c = std::make_unique<checkdata::TColonna>();
     struct TLetto {
         TPezzoPilastrata p;
@@ -520,6 +597,8 @@ void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<u
         // head from its deepest beam and the joint check of the node.
         auto& piede = dis.Nodi.back();
         piede.Altezza = std::max(piede.Altezza, p.HTravePiede);
+        if (dis.Pil.empty() && plinti.Sotto(l.PNp, filo))
+            piede.Plinto = true;
         if (dis.Pil.empty() || p.Interrotta) {
             fpStaffeNodo(nodiStru.Cerca(l.PNp, l.Np), piede);
             CalcolaTraviNodoPilastrata(modello, l.PNp, filo, dis.AngoloAstaRad, piede);

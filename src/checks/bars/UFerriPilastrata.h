@@ -86,6 +86,11 @@ struct TNodoPilastrata {
     // concrete.
     float HSinistra = 0, HDestra = 0;
     bool ClsSinistra = false, ClsDestra = false;
+    // The foot node of the line stands on a plinth (a direct footing or a
+    // pile cap) whose sheet lays the starter bars: the line's bars start at
+    // the foot and lap onto them, so that no steel in the plinth is billed
+    // twice.
+    bool Plinto = false;
 };
 // The beams of the model at the node of fixed line `filo` on storey
 // `piano`: those running within 0.1 rad of the drawing plane's direction
@@ -133,6 +138,27 @@ float AncoraggioPilastrata(const TPezzoPilastrata& p, uint8_t fi);
 // code's lap of bars all lapped at one place. 0 for an existing piece.
 float SovrapposizionePilastrata(const TPezzoPilastrata& p, uint8_t fi, const TOpzioniFerriPilastrata& o);
 
+// The starter bars a plinth under the foot of the line lays for one group
+// of the first piece's bars (corner bars, faces across X, faces across Y):
+// `Num` bars of `fi` mm, straight `Dentro` cm down into the plinth from its
+// top, a foot `Piede` cm long bent on the bottom mesh where the depth does
+// not give the anchorage (0 where it does), and `Sopra` cm up past the
+// plinth's top onto the column's bars. `Anc` the anchorage asked for, cm.
+struct TRipresaPilastrata {
+    int32_t Num = 0;
+    uint8_t fi = 0;
+    uint8_t Gruppo = 0; // 0 corner bars, 1 faces across X, 2 faces across Y
+    float Dentro = 0, Piede = 0, Sopra = 0, Anc = 0;
+    float Lunghezza() const { return Dentro + Piede + Sopra; }
+};
+// The starters of a line whose foot node stands on a plinth (none for a
+// line without the mark, or whose first piece is an existing one or has no
+// bars): anchored by `AncoraggioPilastrata` within `profondita` cm (the
+// plinth's depth from its top to the bottom mesh), lapped by
+// `SovrapposizionePilastrata` above it.
+std::vector<TRipresaPilastrata> RipresePilastrata(const TPilastrataDis& dis, float profondita,
+                                                  const TOpzioniFerriPilastrata& o);
+
 // Per piece and group of bars (corner bars, faces across X, faces across Y)
 // the largest count of its three sections with the largest diameter: each
 // bar runs from the piece's foot to its head and, where the piece above is
@@ -142,7 +168,8 @@ float SovrapposizionePilastrata(const TPezzoPilastrata& p, uint8_t fi, const TOp
 // horizontal leg for the anchorage that the depth does not give; a bar the
 // piece below does not continue starts with a starter bar lapped into that
 // piece (a separate bar with SeparaFerriRichiamo); at the foot of the line
-// the bars go down into the foundation with their leg.
+// the bars go down into the foundation with their leg, or, on a plinth
+// (the foot node's mark), start at the foot on the plinth's starters.
 void GeneraFerriPilastrata(TPilastrataDis& dis, const TOpzioniFerriPilastrata& o);
 // The same for bare pieces, with the default options.
 void GeneraFerriPilastrata(const std::vector<TPezzoPilastrata>& pezzi, TPilastrataDis& dis);
@@ -151,7 +178,9 @@ void GeneraFerriPilastrata(const std::vector<TPezzoPilastrata>& pezzi, TPilastra
 // from ".Colonne", which the caller holds open, the storeys below or
 // between them that the model has a column for filled with model pieces,
 // the nodes (with the joint stirrups of ".NodiStru" when the file is
-// there), then the bars. A record that names a column the file does not
+// there), the foot node's plinth (a plinth record of ".Plinti" on the
+// line's fixed line and foot storey whose checks passed), then the bars. A
+// record that names a column the file does not
 // hold is refused with an error.
 void CostruisciPilastrata(const nubrel::TInputMovra& modello, const std::array<uint8_t, 212>& record,
                           TPilastrataDis& dis, const TOpzioniFerriPilastrata& o);

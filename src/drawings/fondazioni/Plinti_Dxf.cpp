@@ -272,9 +272,101 @@ void DistintaFerri(TFoglioPlinto& f, TPointS& o, const std::string& titolo, cons
 
 } // namespace
 
+namespace {
+
+// The starters' marks: one per diameter and shape, the groups that share
+// them counted together.
+struct TMarcaRipresa {
+    std::string marca;
+    TRipresaPlinto r;
+};
+std::vector<TMarcaRipresa> MarcheRiprese(const std::vector<TRipresaPlinto>& riprese)
+{
+    std::vector<TMarcaRipresa> m;
+    for (const auto& r : riprese) {
+        if (r.Num <= 0 || r.fi <= 0) continue;
+        auto it = std::find_if(m.begin(), m.end(), [&](const TMarcaRipresa& x) {
+            return x.r.fi == r.fi && Arr(x.r.Dentro) == Arr(r.Dentro) && Arr(x.r.Piede) == Arr(r.Piede) &&
+                   Arr(x.r.Sopra) == Arr(r.Sopra);
+        });
+        if (it != m.end())
+            it->r.Num += r.Num;
+        else
+            m.push_back({"Pos R" + std::to_string(m.size() + 1), r});
+    }
+    return m;
+}
+
+} // namespace
+
 void TFoglioPlinto::DistintaFerriPlinto(TPointS& o, const TOArrayDatiLegenda& righe)
 {
-    DistintaFerri(*this, o, "DISTINTA FERRI PLINTO", righe);
+    TOArrayDatiLegenda tutte = righe;
+    // The starters' shapes stand right of the schedule, from its top: the
+    // foot on the bottom mesh, the run down into the plinth and up past it.
+    float x = o.X + 440;
+    const float yTop = o.Y;
+    for (const auto& m : MarcheRiprese(riprese_)) {
+        const float alto = m.r.Dentro + m.r.Sopra, y0 = yTop - alto;
+        TArrayDyn p;
+        if (m.r.Piede > 0) p.push_back(P(x + m.r.Piede, y0));
+        p.push_back(P(x, y0));
+        p.push_back(P(x, yTop));
+        Sagoma(p, 3.0f, m.r.Num, static_cast<float>(m.r.fi), FERRI);
+        w_.EspTesto(x + 10, yTop - 10, m.marca, "LC", 10, 10, 0, QUOTE, -1);
+        AggiungiRigaLegenda(tutte, m.marca + " : Riprese pilastro", static_cast<float>(m.r.fi),
+                            static_cast<float>(LunghezzaPolilineaPlinto(p)), m.r.Num);
+        x += std::max(80.0f, m.r.Piede + 70.0f);
+    }
+    DistintaFerri(*this, o, "DISTINTA FERRI PLINTO", tutte);
+}
+
+void TFoglioPlinto::RipresaInSezione(float x, float yTop, float yFondo, float verso)
+{
+    TArrayDyn b;
+    if (riprese_.empty()) {
+        // No column line stands on the plinth: the outline of a starter.
+        b = {P(x, yTop + 30), P(x, yFondo), P(x + 3 * verso, yFondo), P(x + 3 * verso, yFondo + 5)};
+    } else {
+        const TRipresaPlinto& q = riprese_.front();
+        b = {P(x, yTop + 30), P(x, yTop - q.Dentro)};
+        if (q.Piede > 0) b.push_back(P(x + verso * q.Piede, yTop - q.Dentro));
+    }
+    w_.EspPoly(static_cast<int>(b.size()), b, 0, FERRI, 0, 1, 1, -1);
+}
+
+void TFoglioPlinto::RipreseInPianta(float xc, float yc, float bx, float by, float cop, bool scambia)
+{
+    bool primo = true;
+    for (const auto& q : riprese_) {
+        if (q.Num <= 0 || q.fi <= 0) continue;
+        const float rr = q.fi / 20.0f, ax = bx / 2 - cop - rr, ay = by / 2 - cop - rr;
+        if (!(ax > 0) || !(ay > 0)) continue;
+        TArrayDyn pos;
+        if (q.Gruppo == 0) {
+            // Corner bars: four at the corners, any more shared along the faces.
+            for (const TPointS& c : {P(-ax, -ay), P(ax, -ay), P(ax, ay), P(-ax, ay)}) pos.push_back(c);
+            pos.resize(static_cast<std::size_t>(std::min(q.Num, 4)));
+        } else {
+            // Half the group on each of the two faces, evenly between the corners.
+            const bool lungoX = (q.Gruppo == 1) != scambia;
+            const int n1 = (q.Num + 1) / 2, n2 = q.Num - n1;
+            for (int faccia = 0; faccia < 2; ++faccia) {
+                const int n = faccia == 0 ? n1 : n2;
+                for (int k = 1; k <= n; ++k) {
+                    const float t = -1 + 2.0f * k / (n + 1);
+                    pos.push_back(lungoX ? P(t * ax, faccia == 0 ? -ay : ay) : P(faccia == 0 ? -ax : ax, t * ay));
+                }
+            }
+        }
+        for (const auto& c : pos) w_.EspCerchio(xc + c.X, yc + c.Y, rr, FERRI, -1);
+        if (primo && !pos.empty()) {
+            // One leader names the starters; their marks are in the schedule.
+            DisegnaRichiamoPosizione("Riprese pilastro", QUOTE, xc + pos.front().X, yc + pos.front().Y,
+                                     xc - bx / 2 - 40, yc - by / 2 - 40);
+            primo = false;
+        }
+    }
 }
 
 void TFoglioPlinto::DistintaFerriBicchiere(TPointS& o, const TOArrayDatiLegenda& RigheLegendaBicchiere)
@@ -570,6 +662,7 @@ void DisegnaPlintoPerTipo(TModExpDxfReader& w, DatiDisegnoPlinto d, TLunghezzeFe
     const int PassoStaffeMin = PassoStaffeMinPlinto(d.StafOgn, d.Ay_Rp, d.Bx_Ra);
     const std::string chi = "Plinto n. " + std::to_string(d.NumeroRecord > 0 ? d.NumeroRecord : d.NumFilo);
     TFoglioPlinto f(w, tabella);
+    f.ImpostaRiprese(d.Riprese);
     const bool diretto = d.Tipo == 11 || d.Tipo == 12;
     if ((d.Tipo == 1 || d.Tipo == 2 || diretto) && std::llrint(d.DiamStaffe) < 1)
         throw vantor::EMovra(chi + ": diametro dei ferri cerchianti non indicato (preferenze dei plinti), foglio "
@@ -653,6 +746,7 @@ void DisegnaPlintoUnPalo(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoA
     w.EspCerchio(F(s / 2), F(s / 2), F(Rp), PALO, -1);
     const double xc = s / 2 + ex, yc = s / 2 + ey;
     BicchiereOPilastroInPianta(w, d, bic, xc, yc);
+    if (!bic) f.RipreseInPianta(F(xc), F(yc), d.DimPilX, d.DimPilY, F(c));
     const double yC = ey + sb / 2, xC = ex + sb / 2;
     w.EspLinea(-20, F(yC), F(sb + 20), F(yC), 0, 0, QUOTE, 30);
     for (double x : {-20.0, sb + 20}) {
@@ -730,10 +824,8 @@ void DisegnaPlintoUnPalo(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoA
             b = Trasla(b, ox, oy);
             w.EspPoly(8, b, 0, BORDI, 0, 1, 1, -1);
         } else {
-            const TArrayDyn b1 = Trasla({P(xl + c, Hc + 30), P(xl + c, c), P(xl + c + 3, c), P(xl + c + 3, c + 5)}, ox, oy);
-            const TArrayDyn b2 = Trasla({P(xr - c, Hc + 30), P(xr - c, c), P(xr - c - 3, c), P(xr - c - 3, c + 5)}, ox, oy);
-            w.EspPoly(4, b1, 0, FERRI, 0, 1, 1, -1);
-            w.EspPoly(4, b2, 0, FERRI, 0, 1, 1, -1);
+            f.RipresaInSezione(F(ox + xl + c), F(oy + Hc), F(oy + c), 1);
+            f.RipresaInSezione(F(ox + xr - c), F(oy + Hc), F(oy + c), -1);
         }
         const double m2 = (Hc - 2 * c) / (d.StaffeOrizz1 + 1);
         for (int k = 1; k <= d.StaffeOrizz1; ++k) {
@@ -847,6 +939,8 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
             w.EspLinea(F(x), F(B / 2 + Rp + fiD), F(x), F(B / 2 - Rp - fiD), 0, 0, TAGLIO, -1);
     const double xc = L / 2 + ex, yc = B / 2 + ey;
     BicchiereOPilastroInPianta(w, d, d.Bicchiere != 0, xc, yc);
+    // The sheet's axes are the check's turned: the column's faces swap.
+    if (d.Bicchiere == 0) f.RipreseInPianta(F(xc), F(yc), d.DimPilX, d.DimPilY, d.Cop, true);
     // 3. The stirrup shapes right of the plan.
     w.EspTesto(F(L + 100), F(B + 10), "STAFFA", "LD", 10, 10, 0, QUOTE, 6);
     const double Wp = B - 2 * c;
@@ -890,9 +984,7 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
         w.EspPoly(8, o, 0, BORDI, 0, 0, 0, -1);
         w.EspTesto(0, F(yb + H + 50), "SEZIONE PLINTO", "LD", 10, 10, 0, QUOTE, -1);
         for (int lato = 0; lato < 2; ++lato) {
-            const double x = lato == 0 ? xl + c : xr - c, v = lato == 0 ? 3 : -3;
-            const TArrayDyn b = {P(x, yb + H + 30), P(x, yb + c), P(x + v, yb + c), P(x + v, yb + c + 5)};
-            w.EspPoly(4, b, 0, FERRI, 0, 1, 1, -1);
+            f.RipresaInSezione(F(lato == 0 ? xl + c : xr - c), F(yb + H), F(yb + c), lato == 0 ? 1 : -1);
         }
     }
     const std::array<TPointS, 4> z = {P(c, yb + c), P(L - c, yb + c), P(L - c, yb + H - c), P(c, yb + H - c)};

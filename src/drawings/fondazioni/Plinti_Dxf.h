@@ -18,6 +18,16 @@ namespace drawings::fondazioni {
 // Total bar length (cm) per bar diameter (mm), entries 1..40 (0 unused).
 using TLunghezzeFerriPlinto = std::array<float, 41>;
 
+// The column's starter bars one plinth lays for a group of the column's
+// bars (0 corner bars, 1 the faces across X, 2 the faces across Y): count,
+// diameter (mm), the straight run down into the plinth from its top, the
+// foot on the bottom mesh (0 none) and the run up past the top onto the
+// column's bars (cm).
+struct TRipresaPlinto {
+    int Gruppo = 0, Num = 0, fi = 0;
+    float Dentro = 0, Piede = 0, Sopra = 0;
+};
+
 // What one plinth sheet is drawn from: the plinth's check results (most
 // fields have the name of the result field they come from) with the head
 // of its record and the materials of its type.
@@ -57,6 +67,9 @@ struct DatiDisegnoPlinto {
     // the check stored them.
     int NumPali = 0;
     std::array<TPointS, 7> Pali{};
+    // The starters of the column above, where its line stands on this
+    // plinth (none: the column's own bars go down into the plinth).
+    std::vector<TRipresaPlinto> Riprese;
 };
 
 // One bar-schedule row: mark, diameter (mm), weight per metre (kg/m), number
@@ -108,6 +121,17 @@ public:
     // The bar schedules of the plinth and of its socket.
     void DistintaFerriPlinto(TPointS& origine, const TOArrayDatiLegenda& righe);
     void DistintaFerriBicchiere(TPointS& origine, const TOArrayDatiLegenda& RigheLegendaBicchiere);
+    // The column's starters: set by the sheet's type dispatcher; their
+    // rows and bar shapes join the plinth's schedule, their cross-sections
+    // a plan's column outline (centre, sides along x and y, cm).
+    void ImpostaRiprese(const std::vector<TRipresaPlinto>& r) { riprese_ = r; }
+    const std::vector<TRipresaPlinto>& Riprese() const { return riprese_; }
+    // One starter in a section, cut 30 above the top `yTop`, at `x`, its
+    // foot turned towards `verso` (+1 right, -1 left); with no starters of
+    // a column line, the outline of one down to `yFondo`.
+    void RipresaInSezione(float x, float yTop, float yFondo, float verso);
+    // `scambia`: the plan's x runs along the column's y.
+    void RipreseInPianta(float xc, float yc, float bx, float by, float cop, bool scambia = false);
     // A bar shape written with its legs and label.
     void Sagoma(const TArrayDyn& p, float k, int nBarre, float diametro, const std::string& layer,
                 float altezzaTesto = 10.0f);
@@ -115,6 +139,7 @@ public:
 private:
     TModExpDxfReader& w_;
     TLunghezzeFerriPlinto& lunghezze_;
+    std::vector<TRipresaPlinto> riprese_;
 };
 
 void ImpostaPuntoS(TPointS& p, float x, float y);

@@ -211,7 +211,22 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
         }
         Poly(Trasla(o, ox, 0), bic ? 1 : 0, BORDI, (!inX && !bic && !massiccio) ? 1.0f : 0.0f);
         // The column's starter bars, or the socket's U-shaped bar.
-        if (!bic) {
+        if (!bic && !f.Riprese().empty()) {
+            // The column line's starters: down by their anchorage, with the
+            // foot on the bottom mesh where the depth is short; cut with the
+            // column stub (their whole shape is in the schedule).
+            const TRipresaPlinto& q = f.Riprese().front();
+            const double yb = H - q.Dentro, gp = q.Piede;
+            TArrayDyn sx = {P(xL + c, H + 30), P(xL + c, yb)}, dx = {P(xR - c, H + 30), P(xR - c, yb)};
+            if (gp > 0) {
+                sx.push_back(P(xL + c + gp, yb));
+                dx.push_back(P(xR - c - gp, yb));
+            }
+            Poly(Trasla(sx, ox, 0), 0, FERRI, 1);
+            Poly(Trasla(dx, ox, 0), 0, FERRI, 1);
+            f.DisegnaRichiamoPosizione("Riprese pilastro", QUOTE, F(ox + xR - c), F(H - q.Dentro / 2),
+                                       F(ox + B + g + 10), F(Hc / 2));
+        } else if (!bic) {
             Poly(Trasla({P(xL + c, H + 30), P(xL + c, c), P(xL + c + 3, c), P(xL + c + 3, c + 5)}, ox, 0), 0, FERRI, 1);
             Poly(Trasla({P(xR - c, H + 30), P(xR - c, c), P(xR - c - 3, c), P(xR - c - 3, c + 5)}, ox, 0), 0, FERRI, 1);
         } else {
@@ -313,6 +328,8 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
             const double x1 = xc - d.DimPilX / 2.0, y1 = yc - d.DimPilY / 2.0;
             const int col = massiccio && y0 == yI ? 9 : -1;
             w.EspPoly(4, SagomaRettangoloPlinto(P(x1, y1), d.DimPilX, d.DimPilY), 1, BORDI, 0, 0, 0, col);
+            // The starters in the plan of the upper bars, which they cross.
+            if (y0 != yI) f.RipreseInPianta(F(xc), F(yc), d.DimPilX, d.DimPilY, F(c));
         }
         const TArrayDyn ha = SagomaStaffoneA(P(0, y0), F(Bx), F(By), F(c), 10);
         Poly(ha, 0, CERCH, 1);

@@ -2,15 +2,20 @@
 #include "drawings/fondazioni/ULetturaRecord.h"
 
 #include <cmath>
+#include <array>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <string>
 
 #include "checkdata/preparation/UDatiTraveAccoppiamento.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/bars/UFerriPilastrata.h"
 #include "checks/foundations/UCampiDisegnoPlinto.h"
 #include "checks/foundations/URecordPlinto.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Errori.h"
 #include "prefs/UCampiPiano.h"
@@ -42,6 +47,39 @@ TMaterialiPlinto MaterialiPlintoDaModello(const nubrel::TInputMovra& modello, in
     m.ClasseCalcestruzzo = modello.EditorMateriali.Cls(t.NumMatCls).Rck;
     checkdata::DescrizioneClasseCalcestruzzo(modello, t.NumMatCls, m.Classe);
     m.FykAcciaio = static_cast<int>(std::llrint(modello.EditorMateriali.AcciaioArm(t.NumMatAcc).fyk));
+    return m;
+}
+
+TMaterialiPlinto MaterialiPlintoDaModello(const nubrel::TInputMovra& modello, std::span<const uint8_t> record)
+{
+    TMaterialiPlinto m = MaterialiPlintoDaModello(modello, TipologiaRecordPlinto(record));
+    const DatiDisegnoPlinto d = LeggiDatiDisegnoPlinto(record, 0, m);
+    std::error_code ec;
+    const auto nome = checkdata::NomeFileLavoro(".Pilastrate");
+    if (!std::filesystem::exists(nome, ec)) return m;
+    // From the plinth's top to its bottom mesh (both layers).
+    const bool tronco = d.Tipo == 11 && d.Ht_Hb > 0;
+    const float profondita = d.Hc + (tronco ? d.Ht_Hb : 0.0f) - d.Cop - (d.FiDirX + d.FiDirY) / 10.0f;
+    // The columns' file is left as the caller had it.
+    struct TChiudi {
+        bool aperto = checkdata::FileColonne().Aperto();
+        ~TChiudi()
+        {
+            if (!aperto) checkdata::TColonna::FileChiudi();
+        }
+    } chiudi;
+    checkdata::TColonna::FileApri(false);
+    std::ifstream in(nome, std::ios::binary);
+    std::array<uint8_t, checks::DimRecordPilastrata> rec{};
+    const auto o = checks::OpzioniFerriPilastrataPreferenze();
+    while (in.read(reinterpret_cast<char*>(rec.data()), static_cast<std::streamsize>(rec.size()))) {
+        checks::TPilastrataDis dis;
+        checks::CostruisciPilastrata(modello, rec, dis, o);
+        if (dis.Filo != d.NumFilo || dis.Nodi.empty() || !dis.Nodi.front().Plinto) continue;
+        for (const auto& q : checks::RipresePilastrata(dis, profondita, o))
+            m.Riprese.push_back({q.Gruppo, q.Num, q.fi, q.Dentro, q.Piede, q.Sopra});
+        break;
+    }
     return m;
 }
 
@@ -150,6 +188,7 @@ DatiDisegnoPlinto LeggiDatiDisegnoPlinto(std::span<const uint8_t> record, int nu
             d.Pali[static_cast<std::size_t>(k)] = {static_cast<float>(ca * x - sa * y), static_cast<float>(sa * x + ca * y)};
         }
     }
+    d.Riprese = materiali.Riprese;
     d.EsitoVerifica = record[P::Esito] == checkdata::EV_OK;
     if (!d.EsitoVerifica)
         d.NotaEsito = "Plinto non verificato: armature come progettate, ferri non computati nella distinta";

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "drawings/fondazioni/Plinti_Dxf.h"
 
@@ -21,10 +22,15 @@ struct TMaterialiPlinto {
     int ClasseCalcestruzzo = 0;
     int FykAcciaio = 0;
     std::string Classe;
+    std::vector<TRipresaPlinto> Riprese;
 };
 // The materials of the plinth type `NumTipologia` of the model (a type or
 // material number out of range is a range error).
 TMaterialiPlinto MaterialiPlintoDaModello(const nubrel::TInputMovra& modello, int NumTipologia);
+// The same with the starters of the column line standing on the plinth
+// of `record` (its fixed line), laid by the column line's rules down to the
+// plinth's bottom mesh.
+TMaterialiPlinto MaterialiPlintoDaModello(const nubrel::TInputMovra& modello, std::span<const uint8_t> record);
 // The plinth type number of a record (its head).
 int TipologiaRecordPlinto(std::span<const uint8_t> record);
 

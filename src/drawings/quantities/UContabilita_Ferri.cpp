@@ -62,7 +62,7 @@ void PerOgniPlintoVerificato(const nubrel::TInputMovra& m, const std::vector<std
         if (r[1] != s || r[P::Esito] != checkdata::EV_OK) continue;
         const int tipo = drawings::fondazioni::TipologiaRecordPlinto(r);
         const auto& t = m.EditorTipologiePlinti.getTipo(tipo);
-        const auto mat = drawings::fondazioni::MaterialiPlintoDaModello(m, tipo);
+        const auto mat = drawings::fondazioni::MaterialiPlintoDaModello(m, std::span<const uint8_t>(r));
         drawings::fondazioni::TLunghezzeFerriPlinto l{};
         drawings::fondazioni::DisegnaPlintoCaricato(w, r, n, mat, l);
         f(static_cast<int>(t.NumMatAcc), l);

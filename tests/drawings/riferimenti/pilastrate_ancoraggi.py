@@ -54,3 +54,43 @@ atteso("anchorage phi 14", anc(14), 56.0, 1e-9)
 atteso("lap phi 14", lap(14), 84.0, 1e-9)
 atteso("anchorage phi 20", anc(20), 80.0, 1e-9)
 atteso("lap phi 20", lap(20), 120.0, 1e-9)
+
+# The starters of a column standing on a plinth (the plinth sheet lays them,
+# the column's bars start at the plinth's top): down into the plinth by the
+# anchorage, to its bottom mesh (depth - cover - both mesh layers) with a
+# foot for the rest where the depth is short, up past its top by the lap.
+# Before, the column's foot bars went down by the deepest tie beam at the
+# foot (50 cm) less the column's cover (3 cm) with a leg for the rest of the
+# anchorage, never shorter than 5 phi.
+def ripresa(phi, profondita):
+    a = anc(phi)
+    dentro = min(a, profondita)
+    resto = a - dentro
+    piede = max(resto, 5 * phi / 10) if resto > 0.05 else 0
+    return dentro + piede + lap(phi)
+
+
+def piede_prima(phi, h_trave=50, cop=3):
+    dentro = h_trave - cop
+    resto = anc(phi) - dentro
+    return dentro + (max(resto, 5 * phi / 10) if resto > 0.05 else 0)
+
+
+# Frame example: nine blocks 300 x 300 x 80, cover 4, bottom mesh 2 x phi 18;
+# each column's first piece 4 + 10 + 10 phi 12.
+prof = 80 - 4 - 2 * 1.8
+atteso("starter phi 12, frame", ripresa(12, prof), 120.0, 1e-9)
+atteso("starters phi 12, frame (m)", 9 * 24 * ripresa(12, prof) / 100, 259.20, 1e-9)
+atteso("feet no longer in the column lines phi 12, frame (m)", 9 * 24 * piede_prima(12) / 100, 114.48, 1e-9)
+# Plinths example: nine blocks 90 deep, cover 4, mesh 2 x phi 18; the first
+# pieces' bars as the column lines lay them: 144 phi 12, 48 phi 14 and
+# 24 phi 16 over the nine plinths.
+prof = 90 - 4 - 2 * 1.8
+atteso("starters phi 12, plinths (m)", 144 * ripresa(12, prof) / 100, 172.80, 1e-9)
+atteso("starters phi 14, plinths (m)", 48 * ripresa(14, prof) / 100, 67.20, 1e-9)
+atteso("starters phi 16, plinths (m)", 24 * ripresa(16, prof) / 100, 38.40, 1e-9)
+atteso("feet no longer in the column lines phi 12, plinths (m)", 144 * piede_prima(12) / 100, 76.32, 1e-9)
+atteso("feet no longer in the column lines phi 14, plinths (m)", 48 * piede_prima(14) / 100, 26.88, 1e-9)
+atteso("feet no longer in the column lines phi 16, plinths (m)", 24 * piede_prima(16) / 100, 15.36, 1e-9)
+# The steel bill grows by the starters less the feet: a lap at the foot.
+print(f"frame phi 12: +{9 * 24 * (ripresa(12, 72.4) - piede_prima(12)) / 100:.2f} m")
