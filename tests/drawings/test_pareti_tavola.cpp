@@ -785,9 +785,27 @@ TEST(DistintaFerriPlatee, ZonaFittaContataUnaVolta)
                     checks::PesoDistintaFerri(checkdata::LeggiDistintaFerri(), checkdata::TDF_VertPlatea),
                 7363.9246, 1e-3);
 
+    // The bars the zone adds along x, each 200 + 2 x 103.78 (the anchorage)
+    // = 407.56 cm (408 in the schedule), inside the raft.
+    {
+        std::ifstream in(base.string() + ".Platee", std::ios::binary);
+        auto p = std::make_unique<P>();
+        int aggiunti = 0;
+        while (in.read(reinterpret_cast<char*>(p->data()), static_cast<std::streamsize>(sizeof(P))))
+            for (const auto& f : checks::FerriPlateaDistinta(e.Modello, *p).Ferri)
+                if (f.Id == 1) {
+                    ++aggiunti;
+                    EXPECT_EQ(f.Tipo, checks::TF3D_Oriz_Sup);
+                    EXPECT_NEAR(checks::LunghezzaFerro3D(f), 407.56, 0.01);
+                    EXPECT_NEAR(std::lround(checks::LunghezzaFerro3D(f)), 408.0, 1e-9);
+                }
+        EXPECT_EQ(aggiunti, 10);
+        EXPECT_NEAR(checks::AncoraggioFerroPlatea(20, fck, 4500, 1.5f, 1.15f), 103.78, 5e-3);
+    }
+
     // The plan: the zone's bars drawn, its row in the raft table (longest
-    // bar along x 200 + 2 x 103.78 = 407.55 -> 407, none along y) and the
-    // sheet through the DXF check.
+    // bar along x 407.56 -> 407, none along y) and the sheet through the DXF
+    // check.
     auto& stati = e.Modello.DatiGenModello.StrutturaDatiGenerali.Stati;
     const auto prima = stati;
     stati.StatoCalcolo = 2;

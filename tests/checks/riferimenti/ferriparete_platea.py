@@ -117,22 +117,23 @@ def sviluppo(lo, hi, fi_b, bordo_lo, bordo_hi):
     return (fin - ini) + piega * h
 
 
-# (diameter, spacing) -> added x bars, added y bars, x length, y length
-casi = [(16, 10.0, 10, 10, 366.05, 366.05),   # twice as dense: one between
-        (16, 15.0, 10, 10, 366.05, 366.05),   # 15 cannot split 20: halves it
-        (16, 6.0, 30, 30, 366.05, 366.05),    # three between: every 5 cm
-        (20, 20.0, 10, 10, 407.56, 448.78),   # larger bars: one between
-        (16, 20.0, 0, 0, None, None),         # the main bars already
-        (12, 20.0, 0, 0, None, None)]         # less than the main bars
-for fi_b, s_b, nx_b, ny_b, lx_b, ly_b in casi:
+# Table of cases (diameter, spacing): the added x and y bars, and the
+# developed length of an added x and y bar where there are any.
+casi = [(16, 10.0),   # twice as dense: one between
+        (16, 15.0),   # 15 cannot split 20: halves it
+        (16, 6.0),    # three between: every 5 cm
+        (20, 20.0),   # larger bars: one between (the y bars bent at y = 5)
+        (16, 20.0),   # the main bars already
+        (12, 20.0)]   # less than the main bars
+for fi_b, s_b in casi:
     m = aggiunti(fi_b, s_b)
     rx = righe_aggiunte(y_main, 100, 300, m)
     ry = righe_aggiunte(x_main, 200, 400, m)
-    atteso(f"aggiunti lungo x {fi_b}/{s_b}", len(rx), nx_b)
-    atteso(f"aggiunti lungo y {fi_b}/{s_b}", len(ry), ny_b)
-    if lx_b is not None:
-        atteso(f"sviluppo lungo x {fi_b}/{s_b}", sviluppo(200, 400, fi_b, C, LX - C), lx_b, 5e-3)
-        atteso(f"sviluppo lungo y {fi_b}/{s_b}", sviluppo(100, 300, fi_b, C, LY - C), ly_b, 5e-3)
+    atteso("aggiunti lungo x", len(rx), [10, 10, 30, 10, 0, 0])
+    atteso("aggiunti lungo y", len(ry), [10, 10, 30, 10, 0, 0])
+    if m > 0:
+        atteso("sviluppo lungo x", sviluppo(200, 400, fi_b, C, LX - C), [366.05, 366.05, 366.05, 407.56], 5e-3)
+        atteso("sviluppo lungo y", sviluppo(100, 300, fi_b, C, LY - C), [366.05, 366.05, 366.05, 448.78], 5e-3)
         # the zone's steel per metre, main bars included, at least its own
         n_p = len([y for y in y_main if 100 <= y <= 300])
         assert (n_p * FI ** 2 + len(rx) * fi_b ** 2) / 2.0 >= 100 / s_b * fi_b ** 2 - 1e-9

@@ -126,10 +126,10 @@ atteso("ancoraggio fi 20 della zona", anc, 103.78, 5e-3)
 righe_p = [CR + FIRX / 20.0 + SRX * k for k in range(nx)]
 nella_zona = [y for y in righe_p if 350.5 <= y <= 550.5]
 atteso("righe principali lungo x nella zona", len(nella_zona), 10)
-atteso("prima riga principale nella zona", nella_zona[0], 365.0, 1e-9)
+assert nella_zona[0] == 365.0  # prima riga principale nella zona
 aggiunte = [y + SRX / 2 for y in righe_p if 350.5 <= y + SRX / 2 <= 550.5]
 atteso("righe aggiunte lungo x", len(aggiunte), 10)
-atteso("prima riga aggiunta", aggiunte[0], 355.0, 1e-9)
+assert aggiunte[0] == 355.0  # prima riga aggiunta
 lz = round(200.0 + 2 * anc)
 atteso("ferro della zona in distinta", lz, 408.0, 1e-9)
 tot = 2 * nx * lx + 2 * ny * ly + 2 * len(aggiunte) * lz
