@@ -429,3 +429,36 @@ TEST(ImportaFerri, PlateaTieneIFerri)
     EXPECT_FLOAT_EQ(f.PassoY, 21);
     EXPECT_EQ(m->SolaiPlatee.getMaglia(1, 0).IdFerri, g.NumSet());
 }
+
+// A raft zone's outline in its 8,068-byte block: the vertex count as 16 bits
+// at byte 50, the vertices from byte 52 (two singles each), the zone's point
+// at byte 8,060; the two layers before it untouched. A block of no outline
+// (all zeros, as written before) reads as none; more than 1,001 vertices
+// cannot be kept.
+TEST(ZonaPlatea, ContornoNelBloccoDellaZona)
+{
+    auto b = std::make_unique<T_APBl>();
+    T_Arm_Prog x;
+    x.FiTond = 14;
+    x.Interax_AP = 10;
+    x.Scrivi(b->data() + T_Arm_Prog::OffArmBl_X);
+    EXPECT_TRUE(T_APBl_Pol::Leggi(b->data()).Pol.empty());
+    T_APBl_Pol z;
+    z.Pol = {{400.5f, 350.5f}, {600.5f, 350.5f}, {600.5f, 550.5f}, {400.5f, 550.5f}};
+    z.Punto = z.Pol.front();
+    z.Scrivi(b->data());
+    int16_t n = 0;
+    std::memcpy(&n, b->data() + 50, 2);
+    EXPECT_EQ(n, 4);
+    EXPECT_FLOAT_EQ(b->Get<float>(52), 400.5f);
+    EXPECT_FLOAT_EQ(b->Get<float>(52 + 3 * 8 + 4), 550.5f);
+    EXPECT_FLOAT_EQ(b->Get<float>(8060), 400.5f);
+    EXPECT_FLOAT_EQ(b->Get<float>(8064), 350.5f);
+    const auto r = T_APBl_Pol::Leggi(b->data());
+    EXPECT_EQ(r.Pol, z.Pol);
+    EXPECT_EQ(r.Punto, z.Punto);
+    EXPECT_EQ(T_Arm_Prog::Leggi(b->data() + T_Arm_Prog::OffArmBl_X).FiTond, 14);
+    EXPECT_EQ(T_APBl::Dimensione, 8068u);
+    z.Pol.assign(1002, {0, 0});
+    EXPECT_THROW(z.Scrivi(b->data()), vantor::ERangeError);
+}

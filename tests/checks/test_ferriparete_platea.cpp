@@ -1,6 +1,6 @@
 // The bar generator of rafts: the main bars along x and y, bent down at the
 // edges and openings, the anchorage from the materials with forty diameters
-// as a floor, the added bars of a block between the main ones. Expected
+// as a floor, the bars a block adds to the main ones. Expected
 // values from riferimenti/ferriparete_platea.py.
 #include <gtest/gtest.h>
 
@@ -82,40 +82,94 @@ TEST(GeneraFerriPlatea, FerriPrincipaliPiegatiAiBordi)
     EXPECT_TRUE(gen.Avvisi.empty());
 }
 
-TEST(GeneraFerriPlatea, BloccoAggiuntivoTraIFerriPrincipali)
+// A block holds its whole bars, the main ones through it included: only
+// the bars beyond them are added, on lines splitting the main spacing, and
+// no line falls on a main bar (laid once).
+TEST(GeneraFerriPlatea, BloccoConLeSueBarreTotaliSenzaRaddoppiareLePrincipali)
 {
+    struct TCaso {
+        uint8_t Fi;
+        float Passo;
+        int AggX, AggY;
+        double LungX, LungY; // developed length of an added bar (0: none)
+    };
+    const TCaso casi[] = {{16, 10, 10, 10, 366.05, 366.05}, {16, 15, 10, 10, 366.05, 366.05},
+                          {16, 6, 30, 30, 366.05, 366.05},  {20, 20, 10, 10, 407.56, 448.78},
+                          {16, 20, 0, 0, 0, 0},             {12, 20, 0, 0, 0, 0}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.Fi) + "/" + std::to_string(c.Passo));
+        auto g = Platea();
+        auto b = Blocco();
+        b.FiX = b.FiY = c.Fi;
+        b.PassoX = b.PassoY = c.Passo;
+        g.Secondari.push_back(b);
+        TGeneraFerriPlatea gen(g);
+        gen.PlateaGeneraFerri();
+        const auto& s = gen.FerriSecon;
+        EXPECT_EQ(ContaPlatea(s, TF3D_Oriz_Sup), c.AggX);
+        EXPECT_EQ(ContaPlatea(s, TF3D_Vert_Sup), c.AggY);
+        for (const auto& f : s) {
+            EXPECT_EQ(f.Id, 1);
+            EXPECT_EQ(f.Dia, c.Fi);
+            const bool x = f.Tipo == TF3D_Oriz_Sup;
+            EXPECT_NEAR(LunghezzaFerro3D(f), x ? c.LungX : c.LungY, 5e-3);
+            const float q = x ? f.Vert.front().Y : f.Vert.front().X;
+            EXPECT_GE(q, x ? 100 : 200);
+            EXPECT_LE(q, x ? 300 : 400);
+            for (const auto& p : gen.FerriPrinc) {
+                if (p.Tipo == f.Tipo) {
+                    EXPECT_GE(std::fabs((x ? p.Vert.front().Y : p.Vert.front().X) - q), 1) << "sopra un principale";
+                }
+            }
+        }
+        // The main bars are untouched and the outline is back.
+        EXPECT_EQ(ContaPlatea(gen.FerriPrinc, TF3D_Oriz_Sup), 30);
+        EXPECT_EQ(ContaPlatea(gen.FerriPrinc, TF3D_Vert_Sup), 50);
+        EXPECT_EQ(gen.Nv, 4);
+    }
+    // The first added lines: between the main bars at 105.8 and 125.8, and
+    // at 200.8 with three between (every 5 cm).
     auto g = Platea();
-    g.Secondari.push_back(Blocco());
+    auto b = Blocco();
+    b.PassoX = b.PassoY = 10;
+    b.FiX = b.FiY = 16;
+    g.Secondari.push_back(b);
     TGeneraFerriPlatea gen(g);
     gen.PlateaGeneraFerri();
-    const auto& s = gen.FerriSecon;
-    ASSERT_EQ(ContaPlatea(s, TF3D_Oriz_Sup), 10);
-    ASSERT_EQ(ContaPlatea(s, TF3D_Vert_Sup), 10);
     float yMin = 1e9f;
-    for (const auto& b : s) {
-        EXPECT_EQ(b.Id, 1);
-        EXPECT_EQ(b.Dia, 12);
-        ASSERT_EQ(b.Vert.size(), 2u); // inside the raft: run on straight
-        EXPECT_NEAR(LunghezzaFerro3D(b), 324.54, 5e-3);
-        if (b.Tipo == TF3D_Oriz_Sup) {
-            EXPECT_NEAR(b.Vert[0].X, 137.73, 5e-3);
-            EXPECT_NEAR(b.Vert[1].X, 462.27, 5e-3);
-            EXPECT_GT(b.Vert[0].Y, 100);
-            EXPECT_LT(b.Vert[0].Y, 300);
-            yMin = std::min(yMin, b.Vert[0].Y);
-        } else {
-            EXPECT_GT(b.Vert[0].X, 200);
-            EXPECT_LT(b.Vert[0].X, 400);
-        }
-    }
+    for (const auto& f : gen.FerriSecon)
+        if (f.Tipo == TF3D_Oriz_Sup)
+            yMin = std::min(yMin, f.Vert.front().Y);
     EXPECT_NEAR(yMin, 115.8, 1e-3);
+    g.Secondari[0].PassoX = g.Secondari[0].PassoY = 6;
+    TGeneraFerriPlatea gen6(g);
+    gen6.PlateaGeneraFerri();
     float xMin = 1e9f;
-    for (const auto& b : s)
-        if (b.Tipo == TF3D_Vert_Sup)
-            xMin = std::min(xMin, b.Vert[0].X);
-    EXPECT_NEAR(xMin, 215.8, 1e-3);
-    // The outline is back for the main bars.
-    EXPECT_EQ(gen.Nv, 4);
+    for (const auto& f : gen6.FerriSecon)
+        if (f.Tipo == TF3D_Vert_Sup)
+            xMin = std::min(xMin, f.Vert.front().X);
+    EXPECT_NEAR(xMin, 200.8, 1e-3);
+    // The step rule itself.
+    EXPECT_FLOAT_EQ(PassoLineeZonaPlatea(14, 20, 14, 10), 10);
+    EXPECT_FLOAT_EQ(PassoLineeZonaPlatea(14, 20, 14, 20), 0);
+    EXPECT_FLOAT_EQ(PassoLineeZonaPlatea(0, 0, 14, 12), 12);
+}
+
+// A zone stored before the outlines were kept (no outline): nothing laid
+// for it, the main bars alone.
+TEST(GeneraFerriPlatea, BloccoSenzaContornoNonPosaNulla)
+{
+    auto g = Platea();
+    auto b = Blocco();
+    b.PassoX = b.PassoY = 10;
+    b.FiX = b.FiY = 16;
+    b.Poligono.clear();
+    b.Punto = {0, 0};
+    g.Secondari.push_back(b);
+    TGeneraFerriPlatea gen(g);
+    gen.PlateaGeneraFerri();
+    EXPECT_TRUE(gen.FerriSecon.empty());
+    EXPECT_EQ(ContaPlatea(gen.FerriPrinc, TF3D_Oriz_Sup), 30);
 }
 
 TEST(GeneraFerriPlatea, ForoFermaEPiegaIFerri)

@@ -135,6 +135,31 @@ TEST(PiastreBlocchi, NessunDiametroBasta)
     EXPECT_FALSE(e.Verificata());
 }
 
+// The zone's outline kept for the bar generator: the 40 x 40 footprint at
+// (500, 500) offset by a = 52 cm, each corner's quarter arc in six chords
+// of 15°: 4 x 7 vertices, every one 52 cm from the footprint (so inside the
+// zone), the extent 40 + 2 x 52 = 144 cm each way, counter-clockwise.
+TEST(PiastreBlocchi, ContornoDellaZona)
+{
+    const auto d = PiastraDueColonne();
+    const auto pol = ContornoBloccoPiastra(d, 0);
+    ASSERT_EQ(pol.size(), 28u);
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9, area = 0;
+    for (std::size_t i = 0; i < pol.size(); ++i) {
+        const auto& v = pol[i];
+        EXPECT_NEAR(std::hypot(std::max(0.0, std::fabs(v[0] - 500) - 20), std::max(0.0, std::fabs(v[1] - 500) - 20)),
+                    52.0, 1e-9);
+        EXPECT_TRUE(PuntoInBloccoPiastra(d, 0, v[0], v[1]));
+        x0 = std::min(x0, v[0]), x1 = std::max(x1, v[0]), y0 = std::min(y0, v[1]), y1 = std::max(y1, v[1]);
+        const auto& w = pol[(i + 1) % pol.size()];
+        area += v[0] * w[1] - w[0] * v[1];
+    }
+    EXPECT_NEAR(x1 - x0, 144.0, 1e-9);
+    EXPECT_NEAR(y1 - y0, 144.0, 1e-9);
+    EXPECT_GT(area, 0);
+    EXPECT_TRUE(ContornoBloccoPiastra(d, 5).empty());
+}
+
 // The zone of a column is bounded by its control perimeter at 2·d, whose
 // corners are arcs: a = 2·(30 − 3 − 1) = 52 cm from the faces of the
 // 40 × 40 column at (500, 500).

@@ -458,6 +458,13 @@ TEST(PiastrePunzonamento, TerrenoPlateaEsempioPareti)
                 std::memcpy(&s, out.DatiVerifiche.Vett_Ver_BlokSec[j].data() + 4 + (o == 0 ? 0 : 32) + 16, 4);
                 EXPECT_GE(s, 1.0f) << j;
             }
+        // Each zone keeps its outline for the bar generator, its point the
+        // first vertex.
+        for (const auto& z : zone) {
+            const auto pol = checkdata::T_APBl_Pol::Leggi(z.data());
+            ASSERT_GE(pol.Pol.size(), 4u);
+            EXPECT_EQ(pol.Punto, pol.Pol.front());
+        }
     }
     // Both approaches, both terms: the sand's short term is its long term.
     checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2 = false;

@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "checkdata/walls/UDatiPareteSismicaInput.h"
+#include "checkdata/import/UImportaFerri.h"
+#include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UDistintaFerri.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
@@ -30,6 +32,7 @@
 #include "checks/bars/UFerriPlatea.h"
 #include "checkdata/records/UTimbroVerifiche.h"
 #include "drawings/UElenchiGraficizzazione.h"
+#include "drawings/carpenterie/UCarpenteria.h"
 #include "drawings/UFaseParetiDissipative.h"
 #include "drawings/UFaseParetiNonDissipative.h"
 #include "drawings/UFasePlinti.h"
@@ -700,6 +703,135 @@ TEST(DistintaFerriPlatee, PlateaDellEsempioComeIlGeneratore)
     EXPECT_NEAR(checks::PesoDistintaFerri(checkdata::LeggiDistintaFerri(), checkdata::TDF_OrizPlatea) +
                     checks::PesoDistintaFerri(checkdata::LeggiDistintaFerri(), checkdata::TDF_VertPlatea),
                 7162.6867, 1e-3);
+}
+
+// The walls example's raft with one zone of denser bars over 2 x 2 m
+// (20/10 both ways, where the main bars are 20/20 along x and 20/10 along
+// y): the schedule and the bill hold the main bars once and the bars the
+// zone adds along x (none along y), as riferimenti/pareti_distinta_ferri.py
+// counts them by hand.
+TEST(DistintaFerriPlatee, ZonaFittaContataUnaVolta)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_pareti.mvq");
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "distinta_platee_zona";
+    fs::remove_all(dir);
+    fs::copy(e.Base.parent_path(), dir, fs::copy_options::recursive);
+    const fs::path base = dir / e.Base.filename();
+    checkdata::ImpostaNomeFileTmp(base);
+    using P = checkdata::TPLatea;
+    using checkdata::T_Arm_Prog;
+    int zone = 0, pianoPlatea = -1;
+    float fck = 0;
+    {
+        checkdata::TRiscritturaRecord riscrittura(base, {checkdata::TFamigliaRecord::Platee}, &e.Modello);
+        std::fstream f(base.string() + ".Platee", std::ios::binary | std::ios::in | std::ios::out);
+        auto p = std::make_unique<P>();
+        for (int64_t k = 0; f.read(reinterpret_cast<char*>(p->data()), static_cast<std::streamsize>(sizeof(P))); ++k) {
+            if (p->Get<uint8_t>(P::Mater) != checkdata::MatCA || !p->Eseguita(P::Slu))
+                continue;
+            checkdata::TDatiOutput_Pia out;
+            checkdata::LeggiRisultatiPlatea(0, out, p->NumPosRisultati(P::Slu));
+            checkdata::T_APBl z = out.DatiArmPia.Arm_Prog_BloccoP;
+            for (const std::size_t off : {T_Arm_Prog::OffArmBl_X, T_Arm_Prog::OffArmBl_YY}) {
+                auto a = T_Arm_Prog::Leggi(z.data() + off);
+                ASSERT_EQ(a.FiTond, 20);
+                a.Interax_AP = 10;
+                a.Scrivi(z.data() + off);
+            }
+            const int num = p->Get<int32_t>(P::NumPla), piano = p->Get<uint8_t>(P::Piano);
+            float x0 = 1e30f, y0 = 1e30f;
+            for (const auto& q : e.Modello.SolaiPlatee.getPoligono2D(num, piano)) {
+                x0 = std::min(x0, q.X);
+                y0 = std::min(y0, q.Y);
+            }
+            fck = e.Modello.EditorMateriali.Cls(e.Modello.SolaiPlatee.getMaglia(num, piano).NumMateriale).fck;
+            pianoPlatea = piano;
+            checkdata::T_APBl_Pol pol;
+            pol.Pol = {{x0 + 400.5f, y0 + 350.5f}, {x0 + 600.5f, y0 + 350.5f}, {x0 + 600.5f, y0 + 550.5f},
+                       {x0 + 400.5f, y0 + 550.5f}};
+            pol.Punto = pol.Pol.front();
+            pol.Scrivi(z.data());
+            out.BPres_Bl_Sec = true;
+            out.DatiArmPia.Arm_Prog_BlocchiSec = {z};
+            out.DatiArmPia.Arm_T_Punz_BlocciSec = {out.DatiArmPia.DatiArmTaglio};
+            out.DatiVerifiche.Vett_Ver_BlokSec = {out.DatiVerifiche.Ver_BlokSec};
+            out.DatiVerifiche.Ver_BlokSec.data()[0] = 0;
+            p->SetRisultati(P::Slu, true, checkdata::AccodaRisultatiPlatea(0, out));
+            f.seekp(k * static_cast<int64_t>(sizeof(P)));
+            f.write(reinterpret_cast<const char*>(p->data()), static_cast<std::streamsize>(sizeof(P)));
+            f.seekg((k + 1) * static_cast<int64_t>(sizeof(P)));
+            ++zone;
+        }
+        f.close();
+        riscrittura.Conferma();
+    }
+    ASSERT_EQ(zone, 1);
+    // The hand count's concrete.
+    EXPECT_NEAR(fck, 250, 1e-3);
+    TDialoghi dlg;
+    checks::CreaDistinteFerri(const_cast<nubrel::TInputMovra&>(e.Modello), nullptr);
+    std::map<int, double> distinta;
+    for (const auto& x : checkdata::LeggiDistintaFerri())
+        if (x.TipoFerro == checkdata::TDF_OrizPlatea || x.TipoFerro == checkdata::TDF_VertPlatea) {
+            long long n = 0;
+            for (int32_t k : x.NumPerPiano)
+                n += k;
+            distinta[x.Ferro.fi] += static_cast<double>(n) * x.Luce;
+        }
+    ASSERT_EQ(distinta.size(), 1u);
+    // 290 440 cm of the main bars and 2 x 10 zone bars of 408 cm.
+    EXPECT_NEAR(distinta[20], 298600.0, 1e-3);
+    EXPECT_NEAR(checks::PesoDistintaFerri(checkdata::LeggiDistintaFerri(), checkdata::TDF_OrizPlatea) +
+                    checks::PesoDistintaFerri(checkdata::LeggiDistintaFerri(), checkdata::TDF_VertPlatea),
+                7363.9246, 1e-3);
+
+    // The bars the zone adds along x, each 200 + 2 x 103.78 (the anchorage)
+    // = 407.56 cm (408 in the schedule), inside the raft.
+    {
+        std::ifstream in(base.string() + ".Platee", std::ios::binary);
+        auto p = std::make_unique<P>();
+        int aggiunti = 0;
+        while (in.read(reinterpret_cast<char*>(p->data()), static_cast<std::streamsize>(sizeof(P))))
+            for (const auto& f : checks::FerriPlateaDistinta(e.Modello, *p).Ferri)
+                if (f.Id == 1) {
+                    ++aggiunti;
+                    EXPECT_EQ(f.Tipo, checks::TF3D_Oriz_Sup);
+                    EXPECT_NEAR(checks::LunghezzaFerro3D(f), 407.56, 0.01);
+                    EXPECT_NEAR(std::lround(checks::LunghezzaFerro3D(f)), 408.0, 1e-9);
+                }
+        EXPECT_EQ(aggiunti, 10);
+        EXPECT_NEAR(checks::AncoraggioFerroPlatea(20, fck, 4500, 1.5f, 1.15f), 103.78, 5e-3);
+    }
+
+    // The plan: the zone's bars drawn, its row in the raft table (longest
+    // bar along x 407.56 -> 407, none along y) and the sheet through the DXF
+    // check.
+    auto& stati = e.Modello.DatiGenModello.StrutturaDatiGenerali.Stati;
+    const auto prima = stati;
+    stati.StatoCalcolo = 2;
+    stati.StatoVerifiche = 2;
+    drawings::carpenterie::TCarpenteria c(e.Modello);
+    c.NomeFileTmp = base;
+    c.PianoCorrente = pianoPlatea;
+    c.CarpentOpz.Opz.Pla_Sch = false;
+    const auto esito = c.GeneraCarpenteria(true);
+    stati = prima;
+    ASSERT_EQ(esito, drawings::carpenterie::TCarpenteria::TEsito::Generata);
+    int righeZona = 0, trattini = 0;
+    for (const auto& q : c.DXFReader1.Disegno().entita) {
+        righeZona += q.testo == "407";
+        trattini += q.testo == "-";
+    }
+    EXPECT_EQ(righeZona, 1);
+    EXPECT_EQ(trattini, 6);
+    c.SalvaDisegnoPiano();
+    const fs::path dxf = dir / "platea_zona.dxf";
+    fs::copy_file(c.NomeFile(), dxf, fs::copy_options::overwrite_existing);
+    const auto controllo = controllo_dxf::Controlla(dxf);
+    if (!controllo.saltato)
+        EXPECT_TRUE(controllo.ok) << controllo.log;
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    fs::remove_all(dir);
 }
 
 // A raft family cut short or changed after the check: the schedule stops

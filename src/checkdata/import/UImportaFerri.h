@@ -82,6 +82,19 @@ struct T_Arm_Prog {
     static T_Arm_Prog Leggi(const uint8_t* p);
     void Scrivi(uint8_t* p) const;
 };
+// The outline of a raft zone, kept in the same block after its two layers:
+// the vertex count (16 bits) at byte 50, up to 1,001 vertices (plan cm, two
+// singles each) from byte 52, and a point of the zone (its first vertex) at
+// byte 8,060. A block written before the outlines were kept holds a count
+// of 0 there: no outline.
+struct T_APBl_Pol {
+    static constexpr std::size_t OffNumSpigoli = 50, OffDatiSpig = 52, OffPunto = 8060, MaxSpigoli = 1001;
+    std::vector<std::array<float, 2>> Pol;
+    std::array<float, 2> Punto{};
+    static T_APBl_Pol Leggi(const uint8_t* blocco);
+    // More than 1,001 vertices is a range error (the block cannot hold them).
+    void Scrivi(uint8_t* blocco) const;
+};
 
 // The bars of a designed check section (its 96-byte record `arm96`, none =
 // no bars) laid on the section outline (cm): straight bottom and top rows at

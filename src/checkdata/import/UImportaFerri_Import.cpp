@@ -198,6 +198,33 @@ void T_Arm_Prog::Scrivi(uint8_t* p) const
     std::memcpy(p + 21, &NumTondIntr_ProMod, 4);
 }
 
+T_APBl_Pol T_APBl_Pol::Leggi(const uint8_t* b)
+{
+    T_APBl_Pol r;
+    int16_t n = 0;
+    std::memcpy(&n, b + OffNumSpigoli, 2);
+    // A count out of range is a block of no outline, not a read past it.
+    if (n < 3 || static_cast<std::size_t>(n) > MaxSpigoli)
+        return r;
+    r.Pol.resize(static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < r.Pol.size(); ++i)
+        r.Pol[i] = {LeggiLE<float>(b, OffDatiSpig + 8 * i), LeggiLE<float>(b, OffDatiSpig + 8 * i + 4)};
+    r.Punto = {LeggiLE<float>(b, OffPunto), LeggiLE<float>(b, OffPunto + 4)};
+    return r;
+}
+
+void T_APBl_Pol::Scrivi(uint8_t* b) const
+{
+    if (Pol.size() > MaxSpigoli)
+        vantor::LanciaRangeError(static_cast<long long>(Pol.size()), 0, static_cast<long long>(MaxSpigoli));
+    const auto n = static_cast<int16_t>(Pol.size());
+    std::memcpy(b + OffNumSpigoli, &n, 2);
+    std::memset(b + OffDatiSpig, 0, OffPunto - OffDatiSpig);
+    for (std::size_t i = 0; i < Pol.size(); ++i)
+        std::memcpy(b + OffDatiSpig + 8 * i, Pol[i].data(), 8);
+    std::memcpy(b + OffPunto, Punto.data(), 8);
+}
+
 TBarreSezioneConContorno SezioneArmataDaProgetto(char16_t forma, const uint8_t* arm96,
                                                  const std::vector<std::array<float, 2>>& contorno, float cop,
                                                  uint8_t diaStaffa)

@@ -39,9 +39,10 @@ vantor::TPointS fpAllunga(const vantor::TPointS& m, const vantor::TPointS& p, fl
 
 } // namespace
 
-TArmBloccoPlatea BloccoPrincipalePlatea(const checkdata::TDatiOutput_Pia& r)
+namespace {
+
+TArmBloccoPlatea LeggiBloccoPlatea(const uint8_t* b)
 {
-    const uint8_t* b = r.DatiArmPia.Arm_Prog_BloccoP.data();
     const auto x = checkdata::T_Arm_Prog::Leggi(b + checkdata::T_Arm_Prog::OffArmBl_X);
     const auto y = checkdata::T_Arm_Prog::Leggi(b + checkdata::T_Arm_Prog::OffArmBl_YY);
     TArmBloccoPlatea a;
@@ -54,6 +55,43 @@ TArmBloccoPlatea BloccoPrincipalePlatea(const checkdata::TDatiOutput_Pia& r)
     a.CoprSupY = y.Copr_Sup;
     a.CoprInfY = y.Copr_Inf;
     return a;
+}
+
+} // namespace
+
+TArmBloccoPlatea BloccoPrincipalePlatea(const checkdata::TDatiOutput_Pia& r)
+{
+    return LeggiBloccoPlatea(r.DatiArmPia.Arm_Prog_BloccoP.data());
+}
+
+std::vector<TArmBloccoPlatea> BlocchiSecondariPlatea(const checkdata::TDatiOutput_Pia& r)
+{
+    std::vector<TArmBloccoPlatea> v;
+    if (!r.BPres_Bl_Sec)
+        return v;
+    for (const auto& b : r.DatiArmPia.Arm_Prog_BlocchiSec) {
+        TArmBloccoPlatea a = LeggiBloccoPlatea(b.data());
+        const auto pol = checkdata::T_APBl_Pol::Leggi(b.data());
+        for (const auto& q : pol.Pol)
+            a.Poligono.push_back({q[0], q[1]});
+        a.Punto = {pol.Punto[0], pol.Punto[1]};
+        v.push_back(std::move(a));
+    }
+    return v;
+}
+
+float PassoLineeZonaPlatea(uint8_t fiP, float passoP, uint8_t fiZ, float passoZ)
+{
+    if (fiZ == 0 || !(passoZ > 0))
+        return 0;
+    if (fiP == 0 || !(passoP > 0))
+        return passoZ;
+    // Over one main spacing the zone asks passoP / passoZ of its bars; the
+    // main bar gives (fiP / fiZ)^2 of them.
+    const double chiesti = static_cast<double>(passoP) / passoZ;
+    const double principale = static_cast<double>(fiP) * fiP / (static_cast<double>(fiZ) * fiZ);
+    const int aggiunti = std::max(0, static_cast<int>(std::ceil(chiesti - principale - 1e-4)));
+    return aggiunti == 0 ? 0.0f : passoP / static_cast<float>(aggiunti + 1);
 }
 
 float AncoraggioFerroPlatea(uint8_t fi, float fck, float fyk, float GammaC, float GammaS)
@@ -203,7 +241,9 @@ void TGeneraFerriPlatea::PlateaGeneraFerriOrizontali(int NumBlocco)
         GeneraFerriPlateaLinee(true, 0, b.FiX, h, anc);
         return;
     }
-    for (const float passo : {b.PassoX, -b.PassoX}) {
+    if (!(PassoZonaX > 0))
+        return;
+    for (const float passo : {PassoZonaX, -PassoZonaX}) {
         ImpostaLineaOrizzontale(0, passo, 1000, 1000);
         EstIn = EstFi = 0;
         MaxDist = GrandeS;
@@ -228,7 +268,9 @@ void TGeneraFerriPlatea::PlateaGeneraFerriVerticali(int NumBlocco)
         GeneraFerriPlateaLinee(false, 0, b.FiY, h, anc);
         return;
     }
-    for (const float passo : {b.PassoY, -b.PassoY}) {
+    if (!(PassoZonaY > 0))
+        return;
+    for (const float passo : {PassoZonaY, -PassoZonaY}) {
         ImpostaLineaVerticale(0, passo, 1000, 1000);
         EstIn = EstFi = 0;
         MaxDist = GrandeS;
@@ -261,13 +303,15 @@ void TGeneraFerriPlatea::PlateaGeneraFerri()
         if (blk.Poligono.size() > static_cast<std::size_t>(MaxPuntiPoligonoLP))
             ErroreCapacita("blocco con troppi punti", static_cast<long long>(blk.Poligono.size()),
                            MaxPuntiPoligonoLP);
+        // A zone stored without its outline: nothing known to lay.
+        if (blk.Poligono.size() < 3)
+            continue;
         vantor::TVetPoligonoS poli(1), ris;
         poli[0].N = static_cast<int32_t>(blk.Poligono.size());
         for (int i = 0; i < poli[0].N; ++i)
             poli[0].P[i] = blk.Poligono[static_cast<std::size_t>(i)];
         std::vector<vantor::Ucombinapoligoni::TVetEtichette> et;
-        if (poli[0].N < 3 ||
-            vantor::Ucombinapoligoni::CombinaPoligoni(raft, poli, vantor::Ucombinapoligoni::OpIntersezione, ris, et,
+        if (vantor::Ucombinapoligoni::CombinaPoligoni(raft, poli, vantor::Ucombinapoligoni::OpIntersezione, ris, et,
                                                       1, 0, 2) != 0 ||
             ris.empty())
             throw vantor::ERangeError(Nome() + ": il blocco di armatura aggiuntiva " + std::to_string(num) +
@@ -286,23 +330,28 @@ void TGeneraFerriPlatea::PlateaGeneraFerri()
         VettBord[3] = {x0, y1};
         CalcolaIngombro();
         const vantor::TPointS pbBlocco = Pb;
-        // The block's lines run between the main bars: through a main bar
-        // that crosses the region, moved by half the main spacing (lines
-        // that still fall on main bars are skipped); through the block's
-        // point when none crosses it.
+        // The check gives a zone its whole bars, the main ones through it
+        // included: its lines run through a main bar that crosses the
+        // region, each main spacing split so that the main bar and the added
+        // ones give the zone's bars (the lines on main bars are skipped, so
+        // no main bar is laid twice); through the block's point on the
+        // zone's own spacing when no main bar crosses it.
         for (const bool lungoX : {true, false}) {
             const TTipoFerro3D tipo = lungoX ? TF3D_Oriz_Sup : TF3D_Vert_Sup;
             vantor::TPointS base = blk.Punto;
+            float passo = lungoX ? blk.PassoX : blk.PassoY;
             for (const auto& f : FerriPrinc) {
                 if (f.Tipo != tipo || f.Vert.size() < 2)
                     continue;
                 const float c = lungoX ? f.Vert.front().Y : f.Vert.front().X;
                 if (c < (lungoX ? y0 : x0) || c > (lungoX ? y1 : x1))
                     continue;
-                const float mezzo = (lungoX ? G.Principale.PassoX : G.Principale.PassoY) / 2;
-                base = lungoX ? vantor::TPointS{pbBlocco.X, c + mezzo} : vantor::TPointS{c + mezzo, pbBlocco.Y};
+                base = lungoX ? vantor::TPointS{pbBlocco.X, c} : vantor::TPointS{c, pbBlocco.Y};
+                passo = lungoX ? PassoLineeZonaPlatea(G.Principale.FiX, G.Principale.PassoX, blk.FiX, blk.PassoX)
+                               : PassoLineeZonaPlatea(G.Principale.FiY, G.Principale.PassoY, blk.FiY, blk.PassoY);
                 break;
             }
+            (lungoX ? PassoZonaX : PassoZonaY) = passo;
             CambiaPuntoBase(lungoX ? pbBlocco.X : base.X, lungoX ? base.Y : pbBlocco.Y);
             if (lungoX)
                 PlateaGeneraFerriOrizontali(num);
@@ -349,6 +398,7 @@ TFerriPlateaDistinta FerriPlateaDistinta(const nubrel::TInputMovra& m, const che
     g.Principale = BloccoPrincipalePlatea(out);
     if (g.Principale.FiX == 0 && g.Principale.FiY == 0)
         return r;
+    g.Secondari = BlocchiSecondariPlatea(out);
     if (sol.NumMateriale < 1 || sol.NumMateriale > vantor2::NumMaterialiPerTipo)
         throw vantor::EMovra(nome + ": calcestruzzo non valido, armature non in distinta");
     const auto& cls = m.EditorMateriali.Cls(sol.NumMateriale);
@@ -367,6 +417,7 @@ TFerriPlateaDistinta FerriPlateaDistinta(const nubrel::TInputMovra& m, const che
     TGeneraFerriPlatea gen(g);
     gen.PlateaGeneraFerri();
     r.Ferri = gen.FerriPrinc;
+    r.Ferri.insert(r.Ferri.end(), gen.FerriSecon.begin(), gen.FerriSecon.end());
     for (auto& f : r.Ferri)
         f.Mat = acc;
     r.Acciaio = acc;

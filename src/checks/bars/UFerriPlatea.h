@@ -1,8 +1,9 @@
 #pragma once
 // The bars of a raft in plan: bars along x and along y of the main design
-// block over the whole raft, and in each secondary block (a region with
-// added bars) further bars on the block's own spacing between the main
-// ones. Every bar end is carried on by its anchorage length, the one
+// block over the whole raft, and in each secondary block (a zone whose
+// design asks for denser bars) the bars it needs beyond the main ones that
+// already run through it: the check gives a zone its whole bars, main bars
+// included. Every bar end is carried on by its anchorage length, the one
 // routine of the beam lines (the raft's concrete and steel, poor bond as
 // for the top layer, forty diameters as a floor); where that run would
 // leave the raft or enter an opening the bar stops at the edge, less the
@@ -31,7 +32,9 @@ struct TArmBloccoPlatea {
     float PassoX = 0, PassoY = 0;    // cm
     float CoprSupX = 0, CoprInfX = 0, CoprSupY = 0, CoprInfY = 0; // to the bar axes, cm
     // A secondary block: its region and a point its bars' lines pass
-    // through (used when no main bar crosses the region).
+    // through (used when no main bar crosses the region). No region (fewer
+    // than three vertices, a zone checked before the outlines were kept):
+    // nothing laid for it.
     vantor::TVetPointS Poligono;
     vantor::TPointS Punto;
 };
@@ -53,6 +56,19 @@ struct TGeometriaFerriPlatea {
 // of its X and YY layers.
 TArmBloccoPlatea BloccoPrincipalePlatea(const checkdata::TDatiOutput_Pia& r);
 
+// The secondary blocks of a raft's check results, in the results' order
+// (block k + 1 of the generator is zone k), each with its stored outline;
+// none when the results hold no zones.
+std::vector<TArmBloccoPlatea> BlocchiSecondariPlatea(const checkdata::TDatiOutput_Pia& r);
+
+// The step of a zone's lines across one direction, laid through the main
+// bars: each main spacing `passoP` (bars of `fiP` mm) split into the fewest
+// equal parts whose added bars (of the zone's `fiZ` mm), with the main bar,
+// give at least the zone's area per unit width (`fiZ` every `passoZ` cm).
+// 0 when the main bars already give it (nothing to add); the zone's own
+// spacing when there are no main bars.
+float PassoLineeZonaPlatea(uint8_t fiP, float passoP, uint8_t fiZ, float passoZ);
+
 // Anchorage length (cm) of a raft bar of diameter `fi` (mm): the beam
 // lines' routine with poor bond and forty diameters as a floor.
 float AncoraggioFerroPlatea(uint8_t fi, float fck, float fyk, float GammaC, float GammaS);
@@ -61,10 +77,12 @@ class TGeneraFerriPlatea : public TGeneraFerriLP {
 public:
     explicit TGeneraFerriPlatea(const TGeometriaFerriPlatea& g);
 
-    // Main block into FerriPrinc, secondary blocks into FerriSecon.
+    // Main block into FerriPrinc, secondary blocks into FerriSecon (only
+    // the bars each zone adds to the main ones, `Id` the block's number).
     void PlateaGeneraFerri();
     // One family of block `NumBlocco` (0 the main block, k >= 1 secondary
-    // block k) into Ferri: x bars kind TF3D_Oriz_Sup, y bars TF3D_Vert_Sup.
+    // block k, on the lines PlateaGeneraFerri sets up for it: none alone)
+    // into Ferri: x bars kind TF3D_Oriz_Sup, y bars TF3D_Vert_Sup.
     void PlateaGeneraFerriOrizontali(int NumBlocco);
     void PlateaGeneraFerriVerticali(int NumBlocco);
     // Edge check of one bar end run from (xi, yi) to (xf, yf): the end
@@ -82,11 +100,14 @@ private:
     float DistanzaMinimaFerriPrinc(TTipoFerro3D tipo, const vantor::TPointS& a, const vantor::TPointS& b) const;
     const TArmBloccoPlatea& Blocco(int NumBlocco) const;
     TGeometriaFerriPlatea G;
+    // The step of the lines of the secondary block being laid, per
+    // direction (0: nothing to add).
+    float PassoZonaX = 0, PassoZonaY = 0;
 };
 
 // The bars of a checked concrete raft record (".Platee", its results in
 // ".PlateeRis") as the rebar schedules count them: the main block's bars
-// over the panel's outline in the model, with the panel's concrete, the
+// over the panel's outline in the model and the bars its zones add, with the panel's concrete, the
 // raft steel of the storey's preferences (material 1 when none is set) and
 // the foundation or slab cover of the general data. None (`Ferri` empty)
 // for a raft not of concrete or not yet checked.

@@ -674,6 +674,10 @@ double DistanzaZonaPilastro(const TDatiPiastra& dati);
 // perimeter, the loaded area offset with rounded corners
 // (EN 1992-1-1 figure 6.13).
 bool PuntoInBloccoPiastra(const TDatiPiastra& dati, std::size_t k, double x, double y);
+// The outline of column `k`'s zone in plan (cm), counter-clockwise: its
+// loaded area offset by the zone's distance, the rounded corners as
+// chords (empty for no such column).
+std::vector<std::array<double, 2>> ContornoBloccoPiastra(const TDatiPiastra& dati, std::size_t k);
 // Whether (x, y) lies in the zone of any column.
 bool PuntoInZonaPunzonamento(const TDatiPiastra& dati, double x, double y);
 

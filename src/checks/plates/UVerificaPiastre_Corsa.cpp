@@ -1025,6 +1025,18 @@ bool VerificatorePlateeCA(std::vector<uint8_t>& record, TRisorseVerifica& r)
             } else {
                 out.DatiArmPia.Arm_Prog_BlocchiSec.push_back(out.DatiArmPia.Arm_Prog_BloccoP);
             }
+            // The zone's outline, so that the bar generator lays its bars
+            // where the check counted them.
+            {
+                checkdata::T_APBl_Pol pol;
+                for (const auto& v : ContornoBloccoPiastra(d, k))
+                    pol.Pol.push_back({static_cast<float>(v[0]), static_cast<float>(v[1])});
+                if (pol.Pol.size() > checkdata::T_APBl_Pol::MaxSpigoli)
+                    pol.Pol.clear();
+                if (!pol.Pol.empty())
+                    pol.Punto = pol.Pol.front();
+                pol.Scrivi(out.DatiArmPia.Arm_Prog_BlocchiSec.back().data());
+            }
             out.DatiVerifiche.Vett_Ver_BlokSec.push_back(b);
             // The zone's links: its shear grid and its column's punching legs
             // (radial spacing across, tangential along) as one grid; the areas

@@ -157,6 +157,7 @@ std::unique_ptr<checks::TGeneraFerriPlatea> Generatore(const nubrel::TInputMovra
     g.Cop = p.Verifica->GetBoolean(checkdata::TPLatea::Nuova_Verifica) ? p.Risultati->DistArm_ProGraficiz
                                                                         : (p.Maglia.PlateaFondazione != 0 ? cop[6] : cop[4]);
     g.Principale = checks::BloccoPrincipalePlatea(*p.Risultati);
+    g.Secondari = checks::BlocchiSecondariPlatea(*p.Risultati);
     // The materials of the raft's check: its concrete, the raft steel of the
     // storey's preferences (material 1 when none is set).
     if (p.Maglia.NumMateriale >= 1 && p.Maglia.NumMateriale <= vantor2::NumMaterialiPerTipo) {
@@ -499,7 +500,8 @@ void TCarpenteria::DisegnaArmaturePlatee()
                       livTxt = Livello(checkdata::GDL_LIV_TESTI), livFq = Livello(checkdata::GDL_LIV_FERRIQ),
                       livD1 = Livello(checkdata::GDL_liv_pla_Fer_d1), livD2 = Livello(checkdata::GDL_liv_pla_Fer_d2),
                       livInf = Livello(checkdata::GDL_liv_pla_inf), livUcs = Livello(checkdata::GDL_liv_pla_ucs),
-                      livTab = Livello(checkdata::GDL_LIV_TABELLA);
+                      livTab = Livello(checkdata::GDL_LIV_TABELLA),
+                      livZone = Livello(checkdata::GDL_liv_pla_ZonaCrit);
     // The detail boxes run in rows below the plan, left to right.
     const bool estremi = MisuraEstremi();
     const double xIniziale = estremi ? Jqxmin : 0, xFinale = estremi ? Jqxmax : 0;
@@ -613,6 +615,25 @@ void TCarpenteria::DisegnaArmaturePlatee()
             catena(f, Direzione1(f.Tipo) ? livD1 : livD2);
         for (const auto& f : gen->FerriSecon)
             catena(f, livInf);
+        // The zones of denser bars, numbered as the table's rows: each
+        // stored outline, its number at its left end, halfway up.
+        if (p.Verifica->GetBoolean(checkdata::TPLatea::Nuova_Verifica)) {
+            const auto zone = checks::BlocchiSecondariPlatea(*p.Risultati);
+            for (std::size_t k = 0; k < zone.size(); ++k) {
+                if (zone[k].Poligono.size() < 3)
+                    continue;
+                TVetPointS z = zone[k].Poligono;
+                float x0 = 1e30f, y0 = 1e30f, y1 = -1e30f;
+                for (auto& q : z) {
+                    q = {static_cast<float>(q.X + dx), static_cast<float>(q.Y + dy)};
+                    x0 = std::min(x0, q.X);
+                    y0 = std::min(y0, q.Y);
+                    y1 = std::max(y1, q.Y);
+                }
+                ScriviPolilinea(blBarre, static_cast<int>(z.size()), z, 1, livZone, 0, 4, 10.0);
+                ScriviTesto(blBarre, std::to_string(k + 1), x0, (y0 + y1) / 2, "LC", 10, 0, livZone);
+            }
+        }
         if (copia)
             DisegnaAssiLocaliPlatea(blocco, p.cx + dx, p.cy + dy);
         else

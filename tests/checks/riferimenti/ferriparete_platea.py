@@ -21,9 +21,14 @@ Rules worked here:
   3.1; NTC 2018 11.2.10.2), fyd = fyk/1.15; never below lb,min =
   max(0.3 lb,rqd, 10 phi, 100 mm) (8.6) nor below forty diameters (the
   fixed rule the program kept before, now a floor);
-- the block's bars lie on lines midway between the main bars (a line on a
-  main bar adds nothing), each inside the block's region and run on by its
-  anchorage on both sides.
+- a block (a zone of denser bars) holds its whole bars, the main bars
+  through it included: over one main spacing s it asks s/s_b bars of its
+  own diameter, the main bar gives (phi/phi_b)^2 of them, so it adds
+  m = ceil(s/s_b - (phi/phi_b)^2) bars per main spacing (none when m <= 0),
+  on lines splitting each main spacing into m + 1 equal parts; a line on a
+  main bar is the main bar, laid once; each added bar runs across the
+  block's region and on by its anchorage on both sides (bent down where the
+  run leaves the raft).
 """
 import math
 import os as _os
@@ -65,20 +70,75 @@ atteso("ordinata del primo ferro lungo x", C + f / 2, 5.8, 1e-9)
 atteso("ferro lungo x sviluppato", (LX - 2 * C) + 2 * h, 1090.0, 1e-6)
 atteso("ferro lungo y sviluppato", (LY - 2 * C) + 2 * h, 690.0, 1e-6)
 
-# Block: the first main x bar inside y 100..300 is at 5.8 + 5 x 20 = 105.8;
-# the block's lines run 10 cm above it and then every 20 cm.
+# Blocks over x 200..400, y 100..300 (table of cases): 10 main x bars run
+# through it (105.8 .. 285.8) and 10 main y bars (205.8 .. 385.8).
 y_main = [C + f / 2 + S * k for k in range(nx)]
-y0 = next(y for y in y_main if 100 <= y <= 300) + S / 2
-righe_b = [y0 + SB * k for k in range(100) if y0 + SB * k <= 300]
-atteso("prima riga del blocco", y0, 115.8, 1e-9)
-atteso("righe lungo x del blocco", len(righe_b), 10)
-atteso("inizio del ferro del blocco", 200 - a12, 137.73, 5e-3)
-atteso("fine del ferro del blocco", 400 + a12, 462.27, 5e-3)
-atteso("ferro del blocco sviluppato", 200 + 2 * a12, 324.54, 5e-3)
 x_main = [C + f / 2 + S * k for k in range(ny)]
-x0 = next(x for x in x_main if 200 <= x <= 400) + S / 2
-atteso("prima colonna del blocco", x0, 215.8, 1e-9)
-atteso("colonne lungo y del blocco", len([x0 + SB * k for k in range(100) if x0 + SB * k <= 400]), 10)
+atteso("ferri principali lungo x nel blocco", len([y for y in y_main if 100 <= y <= 300]), 10)
+
+
+def aggiunti(fi_b, s_b):
+    m = math.ceil(S / s_b - (FI / fi_b) ** 2 - 1e-4)
+    return max(0, m)
+
+
+def righe_aggiunte(principali, lo, hi, m):
+    """Added lines in [lo, hi]: each main spacing split in m + 1 parts."""
+    if m == 0:
+        return []
+    passo = S / (m + 1)
+    r = []
+    for p in principali:
+        for j in range(1, m + 1):
+            q = p + j * passo
+            if lo <= q <= hi:
+                r.append(q)
+    # the part below the first main bar inside the region
+    primo = min(p for p in principali if lo <= p <= hi)
+    q = primo - passo
+    while q >= lo:
+        if all(abs(q - p) >= 1 for p in principali):
+            r.append(q)
+        q -= passo
+    return sorted(set(round(v, 6) for v in r))
+
+
+def sviluppo(lo, hi, fi_b, bordo_lo, bordo_hi):
+    """Length of a bar across lo..hi run on by its anchorage, bent down by
+    h where the run leaves the raft less the cover (bordo_lo..bordo_hi)."""
+    a = ancoraggio(fi_b)
+    l, piega = 0.0, 0
+    ini = lo - a
+    if ini < bordo_lo:
+        ini, piega = bordo_lo, piega + 1
+    fin = hi + a
+    if fin > bordo_hi:
+        fin, piega = bordo_hi, piega + 1
+    return (fin - ini) + piega * h
+
+
+# Table of cases (diameter, spacing): the added x and y bars, and the
+# developed length of an added x and y bar where there are any.
+casi = [(16, 10.0),   # twice as dense: one between
+        (16, 15.0),   # 15 cannot split 20: halves it
+        (16, 6.0),    # three between: every 5 cm
+        (20, 20.0),   # larger bars: one between (the y bars bent at y = 5)
+        (16, 20.0),   # the main bars already
+        (12, 20.0)]   # less than the main bars
+for fi_b, s_b in casi:
+    m = aggiunti(fi_b, s_b)
+    rx = righe_aggiunte(y_main, 100, 300, m)
+    ry = righe_aggiunte(x_main, 200, 400, m)
+    atteso("aggiunti lungo x", len(rx), [10, 10, 30, 10, 0, 0])
+    atteso("aggiunti lungo y", len(ry), [10, 10, 30, 10, 0, 0])
+    if m > 0:
+        atteso("sviluppo lungo x", sviluppo(200, 400, fi_b, C, LX - C), [366.05, 366.05, 366.05, 407.56], 5e-3)
+        atteso("sviluppo lungo y", sviluppo(100, 300, fi_b, C, LY - C), [366.05, 366.05, 366.05, 448.78], 5e-3)
+        # the zone's steel per metre, main bars included, at least its own
+        n_p = len([y for y in y_main if 100 <= y <= 300])
+        assert (n_p * FI ** 2 + len(rx) * fi_b ** 2) / 2.0 >= 100 / s_b * fi_b ** 2 - 1e-9
+atteso("prima riga aggiunta del blocco 16/10", righe_aggiunte(y_main, 100, 300, 1)[0], 115.8, 1e-9)
+atteso("prima colonna aggiunta del blocco 6", righe_aggiunte(x_main, 200, 400, 3)[0], 200.8, 1e-9)
 
 # An opening 100 x 100 at x 450..550, y 250..350 (with the cover 445..555,
 # 245..355): the rows through it stop at its edge, bent down.

@@ -107,3 +107,34 @@ assert lx == 1076.0  # ferro x in distinta
 assert ly == 968.0  # ferro y in distinta
 atteso("somma n L fi 20", 2 * nx * lx + 2 * ny * ly, 290440.0, 1e-6)
 atteso("peso della platea", peso(FIRX, (2 * nx * lx + 2 * ny * ly) / 100), 7162.6867, 1e-4)
+
+# The same raft with one zone of denser bars over 2 x 2 m (x 400.5..600.5,
+# y 350.5..550.5 from the raft's lower-left corner), 20/10 both ways. The
+# zone holds its whole bars, the main ones through it included: along x
+# the main rows (every 20 cm from 4 + 1 = 5 cm) give 10 rows in the zone
+# (365 .. 545), the zone asks one more in each main spacing: halfway, at
+# 15 + 20 k, 355 .. 535 inside it (555 falls outside), 10 added rows; along
+# y the main bars are already 20/10: none added. Each added bar runs
+# across the zone and on by the anchorage of EN 1992-1-1 8.4.4 (poor
+# bond, C25/30, B450C: 103.78 cm for 20 mm, at least 40 phi), inside the
+# raft at both ends (no leg); the schedule rounds it to the centimetre.
+FCK, FYK = 25.0, 450.0
+fctk = 0.7 * 0.30 * FCK ** (2.0 / 3.0)
+fbd = 2.25 * 0.7 * 1.0 * fctk / 1.5
+anc = max(FIRX / 4.0 * (FYK / 1.15) / fbd, 40 * FIRX) / 10.0
+atteso("ancoraggio fi 20 della zona", anc, 103.78, 5e-3)
+righe_p = [CR + FIRX / 20.0 + SRX * k for k in range(nx)]
+nella_zona = [y for y in righe_p if 350.5 <= y <= 550.5]
+atteso("righe principali lungo x nella zona", len(nella_zona), 10)
+assert nella_zona[0] == 365.0  # prima riga principale nella zona
+aggiunte = [y + SRX / 2 for y in righe_p if 350.5 <= y + SRX / 2 <= 550.5]
+atteso("righe aggiunte lungo x", len(aggiunte), 10)
+assert aggiunte[0] == 355.0  # prima riga aggiunta
+lz = round(200.0 + 2 * anc)
+atteso("ferro della zona in distinta", lz, 408.0, 1e-9)
+tot = 2 * nx * lx + 2 * ny * ly + 2 * len(aggiunte) * lz
+atteso("somma n L fi 20 con la zona", tot, 298600.0, 1e-6)
+atteso("peso della platea con la zona", peso(FIRX, tot / 100), 7363.9246, 1e-4)
+# The plan's raft table: the zone's longest bar along x, truncated to the
+# centimetre; along y none ("-" in the direction's six cells).
+atteso("ferro piu lungo della zona in tabella", math.trunc(200.0 + 2 * anc), 407, 1e-9)
