@@ -99,7 +99,78 @@ void DisegnaSolai(TRichiestaDisegno& r)
 
 const bool gRegistrataSolai = (RegistraFaseSolai(), true);
 
+// A strip record made ready for its scheme: its supports and bars, its
+// floor type, strengthening and thickness values, as sheet and schedule
+// both take them.
+struct TStrisciaPronta {
+    const nubrel::TTipoSolaio& Tipo;
+    std::vector<checkdata::TVerificaCampataSolaio> Voci;
+    solai::TStrisciaSolaio Striscia;
+    nubrel::TRinforzoSolaioDati Rinforzo;
+    solai::TDimensioniTravettoSolaio Dimensioni;
+    TStrisciaPronta(const nubrel::TInputMovra& m, const checkdata::TSolaiTraveContinua& tr)
+        : Tipo(m.DatiGenModello.getTipoSolaio(tr.NumMaterSolaio)), Voci(solai::VociVerificaStriscia(tr)),
+          Striscia(solai::GeneraTelaio(m, tr)), Rinforzo(checks::RinforzoSolaioModello(m, Tipo))
+    {
+        solai::AssegnaFerriTravettiSolaio(Striscia, Tipo.Solaio.Tipo, Voci);
+        // The bar cover of the strip's first check entry.
+        Dimensioni = solai::DimensioniTravettoSolaio(Tipo, Voci.size() > 1 ? Voci[1].Cop_Da_Dan : 0.0f);
+    }
+};
+
+// The schedule's kind of a bar of the scheme's group.
+uint8_t TipoFerroGruppoSolaio(int gruppo)
+{
+    using namespace checkdata;
+    switch (gruppo) {
+    case solai::DirSup: return TF_DirittoSup;
+    case solai::DirInf: return TF_DirittoInf;
+    case solai::Sagomati: return TF_Sagomato;
+    case solai::MonSupSX:
+    case solai::AncSupSX: return TF_MonconeSupSx;
+    case solai::MonSupDX:
+    case solai::AncSupDX: return TF_MonconeSupDx;
+    case solai::MonInfSX:
+    case solai::AncInfSX: return TF_MonconeInfSx;
+    default: return TF_MonconeInfDx;
+    }
+}
+
 } // namespace
+
+std::vector<checks::TFerroSolaioDistinta> FerriSolaiDistinta(const nubrel::TInputMovra& m)
+{
+    std::vector<checks::TFerroSolaioDistinta> out;
+    const auto base = checkdata::NomeFileTmp();
+    const auto rec = checkdata::LeggiRecordVerifiche<checkdata::TSolaiTraveContinua>(base, checkdata::TFamigliaRecord::Solai, &m);
+    for (const auto& tr : rec) {
+        const TStrisciaPronta p(m, tr);
+        const auto ferri = solai::FerriSchemaSolaio(p.Striscia, p.Tipo, p.Rinforzo, p.Dimensioni);
+        if (ferri.empty())
+            continue;
+        const auto nervature = solai::NervatureCampateSolaio(m, tr);
+        for (const auto& f : ferri) {
+            const auto c = static_cast<std::size_t>(f.Campata);
+            const int n = c < nervature.size() ? nervature[c] : 0;
+            if (n <= 0 || f.Numero <= 0 || f.Vert.size() < 2)
+                continue;
+            if (f.Vert.size() > static_cast<std::size_t>(checkdata::TFerroTravata::MaxVertici))
+                throw vantor::EMovra("Striscia di solaio " + std::to_string(tr.NumSchema) +
+                                     ": un ferro ha troppi vertici per la distinta.");
+            checks::TFerroSolaioDistinta b;
+            b.Piano = tr.Piano;
+            b.Acciaio = p.Tipo.Solaio.NumMatAcc;
+            b.Ferro.Num = f.Numero * n;
+            b.Ferro.fi = static_cast<uint8_t>(f.Diametro);
+            b.Ferro.Nv = static_cast<uint8_t>(f.Vert.size());
+            b.Ferro.TipoFerro = TipoFerroGruppoSolaio(f.Gruppo);
+            for (std::size_t k = 0; k < f.Vert.size(); ++k)
+                b.Ferro.Vertici[k + 1] = {f.Vert[k].X * 10.0f, f.Vert[k].Y * 10.0f};
+            out.push_back(b);
+        }
+    }
+    return out;
+}
 
 int DisegnaDettagliSolai(const TControlloDxf& c, const nubrel::TInputMovra& m, int chiave, float x0)
 {
@@ -132,20 +203,15 @@ TEsitoStrisciaSolai DisegnaStrisciaSolai(const TControlloDxf& c, const nubrel::T
     out.NumSchema = tr.NumSchema;
     out.Piano = tr.Piano;
     out.TipoSolaio = tr.NumMaterSolaio;
-    const auto& tipo = m.DatiGenModello.getTipoSolaio(tr.NumMaterSolaio);
-    const auto voci = solai::VociVerificaStriscia(tr);
-    auto s = solai::GeneraTelaio(m, tr);
-    solai::AssegnaFerriTravettiSolaio(s, tipo.Solaio.Tipo, voci);
+    const TStrisciaPronta p(m, tr);
     solai::TInputSchemaSolaio in;
     in.Piano = tr.Piano;
     in.NumSchema = tr.NumSchema;
     in.NumMaterSolaio = tr.NumMaterSolaio;
     in.MostraImpalcato = true;
-    // The bar cover of the strip's first check entry.
-    in.Dimensioni = solai::DimensioniTravettoSolaio(tipo, voci.size() > 1 ? voci[1].Cop_Da_Dan : 0.0f);
+    in.Dimensioni = p.Dimensioni;
     solai::TPrimitiveSolai d(c.Gr(), c.Vd());
-    const auto rinforzo = checks::RinforzoSolaioModello(m, tipo);
-    const auto e = solai::DisegnaSolaiDxf(d, s, in, tipo, rinforzo, voci, LivelliSchemaFase());
+    const auto e = solai::DisegnaSolaiDxf(d, p.Striscia, in, p.Tipo, p.Rinforzo, p.Voci, LivelliSchemaFase());
     out.Schema = e.Disegnato;
     out.LarghezzaSchema = e.Disegnato ? e.LarghezzaSchema : 0.0f;
     float w = 0;
@@ -159,6 +225,11 @@ std::string DidascaliaStrisciaSolai(int k, int piano, int numSchema)
     return std::to_string(k) + ") Imp." + std::to_string(piano) + " STC" + std::to_string(numSchema);
 }
 
-void RegistraFaseSolai() { RegistraRoutineFase(Fase_Solai, DisegnaSolai); }
+void RegistraFaseSolai()
+{
+    RegistraRoutineFase(Fase_Solai, DisegnaSolai);
+    // The schedules take the bars these sheets draw.
+    checks::RegistraFerriSolaiDistinte(FerriSolaiDistinta);
+}
 
 } // namespace drawings

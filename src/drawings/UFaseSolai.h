@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "checks/bars/UDistinteFerri.h"
 #include "drawings/UGraficizzazioneVar.h"
 
 namespace nubrel {
@@ -34,7 +35,14 @@ TEsitoStrisciaSolai DisegnaStrisciaSolai(const TControlloDxf& c, const nubrel::T
                                          const std::filesystem::path& base, int chiave);
 // The caption of strip record `k` in the element list.
 std::string DidascaliaStrisciaSolai(int k, int piano, int numSchema);
-// Registers the floor phase (also done at start; calling again is harmless).
+// The bars of every strip of the working files' ".SolaiTC" as its scheme
+// draws them (FerriSchemaSolaio), each counted on every rib of its span
+// (NervatureCampateSolaio), with its storey and its floor type's steel, in
+// mm: the floor source of the rebar schedules. None without strips; an
+// invalid family throws with the viewer's message.
+std::vector<checks::TFerroSolaioDistinta> FerriSolaiDistinta(const nubrel::TInputMovra& m);
+// Registers the floor phase and the schedules' floor source (also done at
+// start; calling again is harmless).
 void RegistraFaseSolai();
 
 } // namespace drawings

@@ -28,7 +28,12 @@
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
+#include "checks/floors/UVerificaSolai.h"
+#include "checkdata/records/USolaiVerifiche.h"
+#include "drawings/UFaseSolai.h"
 #include "drawings/fondazioni/UDisegnoPlinti.h"
+#include "drawings/solai/UDxfStc.h"
+#include "drawings/solai/UStrisciaSolaio.h"
 #include "drawings/quantities/UContabilita.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/RtfLettura.h"
@@ -898,6 +903,127 @@ TEST(Computi, FerriEsempio)
     EXPECT_NEAR(std::stod(tot[3]), sommaL, 1e-6 + 0.001);
     EXPECT_NEAR(std::stod(tot[4]), sommaW, 0.001);
     EXPECT_NEAR(std::stod(tot[4]), W, tol * 4);
+}
+
+// The floor strips' bars in the schedule and the bill: each bar of a rib as
+// the strip's scheme draws it, on every rib of its span's bay, against
+// riferimenti/ferri_solai.py from the bays' outlines, the panels, the rib
+// spacing and the drawn bars; the bill's "Solai" rows sum to the same.
+TEST(Computi, FerriSolaiEsempi)
+{
+    const fs::path script = fs::path(MOVRA_SOURCE_DIR) / "tests/drawings/riferimenti/ferri_solai.py";
+    for (const std::string archivio : {"esempio.mvq", "esempio_pareti.mvq"}) {
+        SCOPED_TRACE(archivio);
+        auto& e = esempio_disegni::EsempioCalcolato(archivio);
+        checkdata::ImpostaNomeFileTmp(e.Base);
+        const auto& m = e.Modello;
+        const fs::path geo = fs::path(MOVRA_TEST_TMP) / ("ferri_solai_" + archivio + ".json");
+        {
+            std::ofstream o(geo);
+            o.precision(9);
+            o << "{\"strisce\": [";
+            bool prima = true;
+            for (const auto& tr : checkdata::LeggiRecordVerifiche<checkdata::TSolaiTraveContinua>(
+                     e.Base, checkdata::TFamigliaRecord::Solai, &m)) {
+                const auto& tipo = m.DatiGenModello.getTipoSolaio(tr.NumMaterSolaio);
+                const auto voci = drawings::solai::VociVerificaStriscia(tr);
+                auto st = drawings::solai::GeneraTelaio(m, tr);
+                drawings::solai::AssegnaFerriTravettiSolaio(st, tipo.Solaio.Tipo, voci);
+                const auto dim =
+                    drawings::solai::DimensioniTravettoSolaio(tipo, voci.size() > 1 ? voci[1].Cop_Da_Dan : 0.0f);
+                const auto ferri =
+                    drawings::solai::FerriSchemaSolaio(st, tipo, checks::RinforzoSolaioModello(m, tipo), dim);
+                o << (prima ? "" : ", ") << "{\"interasse\": " << tipo.Solaio.Interasse << ", \"travetto\": "
+                  << tipo.Solaio.LarghezzaTravetto << ", \"campate\": [";
+                prima = false;
+                const int na = tr.numAppoggi;
+                bool primaC = true;
+                auto campata = [&](float pannello, bool sbalzo, int i) {
+                    o << (primaC ? "" : ", ") << "{\"pannello\": " << pannello << ", \"sbalzo\": "
+                      << (sbalzo ? "true" : "false") << ", \"maglia\": [";
+                    primaC = false;
+                    if (!sbalzo) {
+                        const auto& a = tr.appoggi[i];
+                        const auto& b = tr.appoggi[i + 1];
+                        if (a.Filo > 0 && a.Filo <= m.SolaiMaglie.numElementi(tr.Piano)) {
+                            bool pp = true;
+                            for (const auto& p : m.SolaiMaglie.getPoligono2D(a.Filo, tr.Piano)) {
+                                o << (pp ? "" : ", ") << "[" << p.X << ", " << p.Y << "]";
+                                pp = false;
+                            }
+                        }
+                        o << "], \"a\": [" << a.X << ", " << a.Y << "], \"b\": [" << b.X << ", " << b.Y << "]}";
+                    } else
+                        o << "]}";
+                };
+                if (tr.sbalzi[1].Esiste && tr.sbalzi[1].Luce > 0) campata(tr.appoggi[1].Larghezza, true, 0);
+                for (int i = 1; i < na; ++i) campata(tr.appoggi[i].Larghezza, false, i);
+                if (tr.sbalzi[2].Esiste && tr.sbalzi[2].Luce > 0) campata(tr.appoggi[na].Larghezza, true, 0);
+                o << "], \"ferri\": [";
+                bool primoF = true;
+                for (const auto& f : ferri) {
+                    o << (primoF ? "" : ", ") << "{\"campata\": " << f.Campata << ", \"numero\": " << f.Numero
+                      << ", \"diametro\": " << f.Diametro << ", \"segmenti\": [";
+                    for (std::size_t k = 0; k < f.Segmenti.size(); ++k) o << (k ? ", " : "") << f.Segmenti[k];
+                    o << "]}";
+                    primoF = false;
+                }
+                o << "]}";
+            }
+            o << "]}\n";
+        }
+        const fs::path out = fs::path(MOVRA_TEST_TMP) / ("ferri_solai_" + archivio + ".txt");
+        std::string log;
+        ASSERT_TRUE(controllo_dxf::EseguiRiferimento(script, "'" + geo.string() + "'", out, log)) << log;
+        std::map<int, double> attese;
+        int nervature = 0;
+        {
+            std::ifstream in(out);
+            std::string a;
+            double b;
+            while (in >> a >> b) {
+                if (a == "nervature") nervature = static_cast<int>(b);
+                else attese[std::stoi(a)] = b;
+            }
+        }
+        ASSERT_FALSE(attese.empty()) << "no floor bar drawn";
+        EXPECT_GT(nervature, 0);
+        // The schedule: the floor entries by diameter, every storey.
+        std::map<int, double> distinta;
+        for (const auto& v : checkdata::LeggiDistintaFerri()) {
+            if (v.TipoFerro != checkdata::TDF_Solai) continue;
+            for (const auto n : v.NumPerPiano) distinta[v.Ferro.fi] += n * static_cast<double>(v.Luce) / 100.0;
+        }
+        EXPECT_EQ(distinta.size(), attese.size());
+        for (const auto& [fi, l] : attese) {
+            SCOPED_TRACE("diametro " + std::to_string(fi));
+            EXPECT_NEAR(distinta[fi], l, 1e-3 * l);
+        }
+        // The bill: its "Solai" groups of every storey.
+        auto vecchio = vantor::InstallaApriConProgramma([](const fs::path&, bool) { return true; });
+        TContabilita w;
+        w.ContabilizzaFerri(m);
+        vantor::InstallaApriConProgramma(vecchio);
+        const auto d = LeggiContabilita(fs::path(e.Base.string() + ".Contabilita Ferri.rtf"));
+        std::map<int, double> computo;
+        int righe = 0;
+        for (const auto& t : d.tabelle) {
+            std::string famiglia;
+            for (const auto& r : t.righe) {
+                if (r.size() != 5) continue;
+                if (!r[0].empty()) famiglia = r[0];
+                else if (famiglia == "Solai" && r[2] != "TOTALE" && !r[3].empty() && t.titolo != "Totale Struttura") {
+                    computo[std::stoi(r[2])] += std::stod(r[3]);
+                    ++righe;
+                }
+            }
+        }
+        for (const auto& [fi, l] : attese) {
+            SCOPED_TRACE("computo, diametro " + std::to_string(fi));
+            EXPECT_NEAR(computo[fi], l, 0.05 * righe + 1e-6);
+        }
+        EXPECT_EQ(computo.size(), attese.size());
+    }
 }
 
 namespace {

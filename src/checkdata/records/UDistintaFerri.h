@@ -17,7 +17,10 @@ namespace checkdata {
 
 enum TDF_TipoFerro : uint8_t {
     TDF_LongCampata = 0, TDF_StafCampata, TDF_LongColonna, TDF_StafColonna, TDF_OrizParete, TDF_VertParete,
-    TDF_StafParete, TDF_OrizPlatea, TDF_VertPlatea
+    TDF_StafParete, TDF_OrizPlatea, TDF_VertPlatea,
+    // The cast floors' bars: each drawn bar of a strip counted on every rib
+    // of the bay it lies in.
+    TDF_Solai
 };
 enum TTipoFerro : uint8_t {
     TF_DirittoSup = 0, TF_DirittoInf, TF_MonconeSupSx, TF_MonconeSupDx, TF_MonconeInfSx, TF_MonconeInfDx,

@@ -230,6 +230,16 @@ std::vector<R> LeggiRecordVerifiche(const std::filesystem::path& base, TFamiglia
     return out;
 }
 
+// The width of floor one strip record stands for (cm): the joist spacing,
+// else the joist's width, else a metre (a solid slab is checked per metre).
+// The strip's section takes this width of topping, and the floor's bars are
+// counted once on each such module.
+inline float InterasseNervatureSolaio(const nubrel::TSolaio& s)
+{
+    const float b = s.LarghezzaTravetto > 0 ? s.LarghezzaTravetto : 100.0f;
+    return s.Interasse > 0 ? s.Interasse : b;
+}
+
 // Outcome of the floor module's check from its 11 codes: 3 when any of code
 // bytes 1 to 7 or byte 11 is set, else 1 (bytes 8 to 10 are warnings). A
 // cancelled check window (`annullata`) keeps the check passed.

@@ -592,7 +592,16 @@ void dfPareti(const nubrel::TInputMovra& modello, TListaDistinta& lista, IFontiF
         vantor::dialoghi().Messaggio("Distinta dei ferri delle pareti:" + avvisi, vantor::TTipoMessaggio::Avviso);
 }
 
+TFerriSolai& dfFonteSolai()
+{
+    static TFerriSolai f = nullptr;
+    return f;
+}
+
 } // namespace
+
+void RegistraFerriSolaiDistinte(TFerriSolai fonte) { dfFonteSolai() = fonte; }
+TFerriSolai FerriSolaiDistinte() { return dfFonteSolai(); }
 
 void CreaDistinteFerri(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo, const TFontiDistinte& fonti)
 {
@@ -610,6 +619,17 @@ void CreaDistinteFerri(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* ca
     dfPilastrate(modello, lista);
     if (IFontiFerriParete* pareti = fonti.Pareti ? fonti.Pareti : FontiFerriPareteDistinte())
         dfPareti(modello, lista, *pareti);
+    if (TFerriSolai solai = fonti.Solai ? fonti.Solai : FerriSolaiDistinte()) {
+        prog.SetText("Crea Distinte Ferri Solai");
+        for (const auto& f : solai(modello)) {
+            if (f.Ferro.Num <= 0)
+                continue;
+            lista.Piano = f.Piano;
+            lista.Telaio = 0;
+            lista.Ferro = f.Ferro;
+            lista.AggiungiFerroSpecchiabile(checkdata::TDF_Solai, f.Acciaio);
+        }
+    }
     std::vector<std::string> avvisiPlatee;
     DistintaFerriPlatee(modello, lista, avvisiPlatee);
     if (!avvisiPlatee.empty()) {
@@ -621,9 +641,9 @@ void CreaDistinteFerri(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* ca
     if (lista.Voci().empty())
         return;
     prog.SetValue(0);
-    prog.SetMaximum(11 * static_cast<int>(lista.Voci().size()));
+    prog.SetMaximum(12 * static_cast<int>(lista.Voci().size()));
     prog.SetText("Salvataggio Distinte Ferri");
-    // In the eleven passes of families and bar kinds, each longest first;
+    // In the twelve passes of families and bar kinds, each longest first;
     // both files are replaced together, through temporary copies.
     checkdata::SalvaDistintaFerri(lista.Voci());
 }

@@ -59,14 +59,29 @@ private:
 // scheduled. Walls come from `Pareti`, else from the registered source
 // (FontiFerriPareteDistinte); with neither they are not scheduled.
 using TFerriTravata = std::vector<checkdata::TFerroTravata> (*)(int travata, void* ctx);
+// A bar of the floor strips: its storey, steel, count (the strip's bars of
+// one rib times the ribs of the bay it lies in) and shape in mm, as the
+// floor sheet draws it. The sheets live above the schedules, so the floor
+// source is handed in (or registered by the drawings at start-up).
+struct TFerroSolaioDistinta {
+    int Piano = 0;
+    int32_t Acciaio = 0;
+    checkdata::TFerroTravata Ferro;
+};
+using TFerriSolai = std::vector<TFerroSolaioDistinta> (*)(const nubrel::TInputMovra& modello);
+void RegistraFerriSolaiDistinte(TFerriSolai fonte);
+TFerriSolai FerriSolaiDistinte();
+
 struct TFontiDistinte {
     TFerriTravata FerriTravata = nullptr;
     void* Ctx = nullptr;
     IFontiFerriParete* Pareti = nullptr;
+    TFerriSolai Solai = nullptr;
 };
 // Builds the schedule files from the beam lines (".Travate" must exist,
 // else "Verifiche non eseguite" and nothing else) with their stirrups, and
-// from the walls. The schedule files are replaced only when at least one
+// from the walls and the floor strips (from `Solai`, else from the
+// registered source; with neither they are not scheduled). The schedule files are replaced only when at least one
 // entry exists.
 void CreaDistinteFerri(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* calcolo,
                        const TFontiDistinte& fonti = {});

@@ -276,7 +276,7 @@ void CompilaSolaioTraveContinua(nubrel::TInputMovra& m, int numero, int piano, c
         const auto& s = ts->Solaio;
         r.Htravetto = s.Spessore;
         const float b = s.LarghezzaTravetto > 0 ? s.LarghezzaTravetto : 100.0f;
-        const float i = s.Interasse > 0 ? s.Interasse : b;
+        const float i = checkdata::InterasseNervatureSolaio(s);
         r.AreaSezione = s.SpessoreSoletta > 0 ? b * (s.Spessore - s.SpessoreSoletta) + i * s.SpessoreSoletta
                                               : i * s.Spessore;
     }

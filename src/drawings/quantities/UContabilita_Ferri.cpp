@@ -1,5 +1,5 @@
 // The bill of reinforcing steel: the bars of the schedule (spans, columns,
-// walls, rafts) and of the satisfied plinths, by storey, material and diameter.
+// walls, rafts, floor strips) and of the satisfied plinths, by storey, material and diameter.
 #include "drawings/quantities/UContabilita.h"
 #include "drawings/quantities/UContabilita_Interno.h"
 
@@ -44,6 +44,7 @@ const std::vector<TFamiglia>& FamiglieDistinta()
         {"Pilastri", {TDF_LongColonna, TDF_StafColonna}},
         {"Pareti", {TDF_OrizParete, TDF_VertParete, TDF_StafParete}},
         {"Platee", {TDF_OrizPlatea, TDF_VertPlatea}},
+        {"Solai", {TDF_Solai}},
     };
     return f;
 }

@@ -332,6 +332,35 @@ void DisegnaFerroEsplosoSolaio(TPrimitiveSolai& d, const std::string& blocco, co
     }
 }
 
+namespace {
+int BarreStrisciaSolaio(const TStrisciaSolaio& s)
+{
+    int barre = 0;
+    for (const auto& a : s.Campate)
+        for (const auto& g : a)
+            barre += g.Ferri[0].Numero + g.Ferri[1].Numero;
+    return barre;
+}
+} // namespace
+
+bool SchemaConFerriSolaio(const TStrisciaSolaio& s, const nubrel::TTipoSolaio& tipo,
+                          const nubrel::TRinforzoSolaioDati& rinforzo)
+{
+    // Bars only for a strip whose check was satisfied: what the site
+    // builds comes from a design that holds.
+    return s.Esito == checkdata::EV_OK && !Consolidato(rinforzo) && FerriProgettatiSolaio(tipo.Solaio.Tipo) &&
+           BarreStrisciaSolaio(s) > 0;
+}
+
+std::vector<TFerroSchemaSolaio> FerriSchemaSolaio(const TStrisciaSolaio& s, const nubrel::TTipoSolaio& tipo,
+                                                  const nubrel::TRinforzoSolaioDati& rinforzo,
+                                                  const TDimensioniTravettoSolaio& dim)
+{
+    if (!SchemaConFerriSolaio(s, tipo, rinforzo))
+        return {};
+    return GenerazioneSTC(s, dim.Cop, dim.Hs);
+}
+
 TEsitoSchemaSolaio DisegnaSolaiDxf(TPrimitiveSolai& d, TStrisciaSolaio s, const TInputSchemaSolaio& in,
                                    const nubrel::TTipoSolaio& tipo, const nubrel::TRinforzoSolaioDati& rinforzo,
                                    const std::vector<checkdata::TVerificaCampataSolaio>& voci,
@@ -346,10 +375,7 @@ TEsitoSchemaSolaio DisegnaSolaiDxf(TPrimitiveSolai& d, TStrisciaSolaio s, const 
     const std::size_t na = s.Appoggi.size();
     if (na < 2 || s.PuntiAppoggio.size() != na || s.GeometriaCampate.size() + 1 != na)
         return out;
-    int barre = 0;
-    for (const auto& a : s.Campate)
-        for (const auto& g : a)
-            barre += g.Ferri[0].Numero + g.Ferri[1].Numero;
+    const int barre = BarreStrisciaSolaio(s);
     // A kind whose bars the checks do not design (the dry floors among
     // them) is drawn all the same, its outline with the note of why no bar
     // is there: an empty sheet would read as a drawing lost.
@@ -358,7 +384,7 @@ TEsitoSchemaSolaio DisegnaSolaiDxf(TPrimitiveSolai& d, TStrisciaSolaio s, const 
     // Bars, props and connectors only for a strip whose check was
     // satisfied: what the site builds comes from a design that holds.
     const bool verificata = s.Esito == checkdata::EV_OK;
-    const bool conFerri = verificata && !consolidato && progettati && barre > 0;
+    const bool conFerri = SchemaConFerriSolaio(s, tipo, rinforzo);
     float Ymax = -1e30f, Ymin = 1e30f;
     for (const auto& p : s.PuntiAppoggio) {
         Ymax = std::max(Ymax, p.Y);
@@ -499,7 +525,7 @@ TEsitoSchemaSolaio DisegnaSolaiDxf(TPrimitiveSolai& d, TStrisciaSolaio s, const 
         return TPointS{X + dx * cr - dy * sr, Y + dx * sr + dy * cr};
     };
     if (conFerri) {
-        auto ferri = GenerazioneSTC(s, Cop, Hs);
+        auto ferri = FerriSchemaSolaio(s, tipo, rinforzo, in.Dimensioni);
         if (in.Schema)
             for (const auto& f : ferri)
                 DisegnaFerroInOperaSolaio(d, blocco, f, liv.LivFerriImp);

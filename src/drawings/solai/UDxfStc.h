@@ -70,6 +70,16 @@ struct TEsitoSchemaSolaio {
     bool Disegnato = false;
 };
 
+// Whether the scheme of strip `s` draws bars: a satisfied strip of a kind
+// whose bars the checks design, not strengthened, with bars in its groups.
+bool SchemaConFerriSolaio(const TStrisciaSolaio& s, const nubrel::TTipoSolaio& tipo,
+                          const nubrel::TRinforzoSolaioDati& rinforzo);
+// The bars the scheme draws for one rib of strip `s`, with their lengths as
+// drawn; none when it draws none. The rebar schedules count these too.
+std::vector<TFerroSchemaSolaio> FerriSchemaSolaio(const TStrisciaSolaio& s, const nubrel::TTipoSolaio& tipo,
+                                                  const nubrel::TRinforzoSolaioDati& rinforzo,
+                                                  const TDimensioniTravettoSolaio& dim);
+
 // The scheme of strip `s` (its supports, spans and bars filled by
 // GeneraTelaio and AssegnaFerriTravettiSolaio); `voci` its check entries
 // (entry i + 1 for span i).

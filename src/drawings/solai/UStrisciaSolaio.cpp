@@ -172,6 +172,44 @@ TStrisciaSolaio GeneraTelaio(const nubrel::TInputMovra& m, const checkdata::TSol
     return s;
 }
 
+std::vector<int> NervatureCampateSolaio(const nubrel::TInputMovra& m, const checkdata::TSolaiTraveContinua& tr)
+{
+    const int na = std::clamp<int>(tr.numAppoggi, 0, checkdata::TSolaiTraveContinua::MaxAste);
+    const float passo = checkdata::InterasseNervatureSolaio(m.DatiGenModello.getTipoSolaio(tr.NumMaterSolaio).Solaio);
+    auto nervature = [&](double larghezza) {
+        if (larghezza <= 0 || passo <= 0)
+            return 0;
+        // A hair over a whole number of modules is no further rib.
+        return static_cast<int>(std::ceil(larghezza / passo - 1e-3));
+    };
+    std::vector<int> out;
+    if (na < 1)
+        return out;
+    if (tr.sbalzi[1].Esiste != 0 && tr.sbalzi[1].Luce > 0)
+        out.push_back(nervature(tr.appoggi[1].Larghezza));
+    for (int i = 1; i < na; ++i) {
+        const auto& a = tr.appoggi[i];
+        const auto& b = tr.appoggi[i + 1];
+        double larghezza = a.Larghezza;
+        const double dx = b.X - a.X, dy = b.Y - a.Y, l = std::hypot(dx, dy);
+        if (a.Filo > 0 && a.Filo <= m.SolaiMaglie.numElementi(tr.Piano) && l > 0) {
+            const double nx = -dy / l, ny = dx / l;
+            double lo = std::numeric_limits<double>::max(), hi = std::numeric_limits<double>::lowest();
+            for (const auto& p : m.SolaiMaglie.getPoligono2D(a.Filo, tr.Piano)) {
+                const double t = p.X * nx + p.Y * ny;
+                lo = std::min(lo, t);
+                hi = std::max(hi, t);
+            }
+            if (hi > lo)
+                larghezza = a.Larghezza > 0 ? std::min<double>(hi - lo, a.Larghezza) : hi - lo;
+        }
+        out.push_back(nervature(larghezza));
+    }
+    if (tr.sbalzi[2].Esiste != 0 && tr.sbalzi[2].Luce > 0)
+        out.push_back(nervature(tr.appoggi[na].Larghezza));
+    return out;
+}
+
 bool FerriProgettatiSolaio(uint8_t t) { return t == 0 || t == 1 || t == 4 || t == 9 || t == 12; }
 
 std::string NotaSolaioSenzaFerri(uint8_t t)

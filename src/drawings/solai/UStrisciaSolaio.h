@@ -93,6 +93,15 @@ std::string NotaSolaioSenzaFerri(uint8_t tipoSolaio);
 // checks design take them; any other keeps the groups empty.
 void AssegnaFerriTravettiSolaio(TStrisciaSolaio& s, uint8_t tipoSolaio,
                                 const std::vector<checkdata::TVerificaCampataSolaio>& voci);
+// The ribs of each span of strip record `tr`, in the spans' order of
+// GeneraTelaio (cantilevers included): the floor's width the span stands
+// for over the floor type's rib spacing (InterasseNervatureSolaio), rounded
+// up, since a part module is still cast as a rib with its bars. A span's
+// width is its bay's extent across the span's direction, no wider than the
+// floor panel it starts from (two panels along one bay share the bay); a
+// span without its bay, and a cantilever, take the panel's length.
+std::vector<int> NervatureCampateSolaio(const nubrel::TInputMovra& m, const checkdata::TSolaiTraveContinua& tr);
+
 // The check entries 1..n of a strip from the result block of its record
 // (entry 0 empty): empty when the block cannot be read.
 std::vector<checkdata::TVerificaCampataSolaio> VociVerificaStriscia(const checkdata::TSolaiTraveContinua& tr);
