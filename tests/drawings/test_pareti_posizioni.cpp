@@ -151,7 +151,8 @@ std::vector<std::string> RigheTabella(const TFoglio& f, const std::string& titol
     for (const auto& e : f.dxf.Disegno().entita) {
         if (e.tipo != vantor::DxfTipo::Testo || e.layer != "TESTI" || (destra && e.allineaH != 2))
             continue;
-        const double r = (yt - 2 - e.punti[0].Y) / 10 - 1; // the row's number
+        // The tables' rows are 18 high, their title 3.6 over the first row.
+        const double r = (yt - 3.6 - e.punti[0].Y) / 18 - 1; // the row's number
         if (std::fabs(r - std::round(r)) < 1e-3 && std::round(r) >= da && std::round(r) <= a)
             t.emplace_back(std::round(r), e.punti[0].X, e.testo);
     }

@@ -208,9 +208,6 @@ CARTE_ISO = [(297, 210), (420, 297), (594, 420), (841, 594), (1189, 841)]
 # rules: unita, testi, titoli, cornice, estensione, sovrapposti, layer, vuoto,
 # quote.
 CONSENTITI = [
-    ("*_18_ParSis_*.dxf", "sovrapposti",
-     "le quote e le posizioni dei ferri della parete, scritte dalla routine a 1,0 mm e portate a 1,8 mm sul "
-     "foglio, cadono l'una sull'altra"),
 ]
 
 

@@ -813,11 +813,15 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
         d.Poly(p, true, lc, kColore);
         d.Linea(x, z, x + b, z + h, lc, kColore);
         d.Linea(x + b, z, x, z + h, lc, kColore);
-        d.Quota(x, z + h, x + b, z + h, -12, std::to_string(std::lround(f.B)), 5, lq, kColore);
-        d.Quota(x + b, z, x + b, z + h, 15, std::to_string(std::lround(f.H)), 5, lq, kColore);
+        // Both inside the opening: under its top hang the lintel's marks,
+        // beside its side stand the pier's.
+        d.Quota(x, z, x + b, z, -12, std::to_string(std::lround(f.B)), 5, lq, kColore);
+        d.Quota(x + b, z, x + b, z + h, -15, std::to_string(std::lround(f.H)), 5, lq, kColore);
     }
-    // Dimensions: the lowest panel's piers and openings along the base,
-    // each panel's height (and the whole wall's beside them).
+    // Dimensions: the lowest panel's piers and openings along the base
+    // (below the foundation, where the starters' marks stand clear of
+    // them), each panel's height (and the whole wall's beside them).
+    const float sotto = static_cast<float>(std::max(0.0, g.HFondazione));
     std::vector<double> xs{0, g.L};
     for (const auto& m : g.Maschi) {
         if (m.Pannello != 0)
@@ -828,9 +832,9 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
     std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end(), [](double a, double b) { return std::fabs(a - b) < 0.5; }), xs.end());
     for (std::size_t k = 1; k < xs.size(); ++k)
-        d.Quota(static_cast<float>(xs[k - 1]), 0, static_cast<float>(xs[k]), 0, 40,
+        d.Quota(static_cast<float>(xs[k - 1]), 0, static_cast<float>(xs[k]), 0, sotto + 40,
                 std::to_string(std::lround(xs[k] - xs[k - 1])), 5, lq, kColore);
-    d.Quota(0, 0, L, 0, 70, std::to_string(std::lround(g.L)), 5, lq, kColore);
+    d.Quota(0, 0, L, 0, sotto + 70, std::to_string(std::lround(g.L)), 5, lq, kColore);
     // Under a sloping top the height at each end of the wall.
     for (const auto& p : g.Pannelli) {
         d.Quota(0, static_cast<float>(p.Z0 + p.HIni), 0, static_cast<float>(p.Z0), 40,
@@ -866,6 +870,9 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
         const auto& b0 = gr.Barre.front();
         const std::size_t nb = gr.Barre.size();
         float x = (b0.front().X + b0.back().X) / 2, y = (b0.front().Y + b0.back().Y) / 2;
+        // Above its bar, or hanging under it, or along it from its point up.
+        const char* allinea = "CD";
+        float dy = 2;
         switch (gr.Tipo) {
         case TTipoFerroAperture::Verticale: {
             const auto& p = g.Pannelli[static_cast<std::size_t>(gr.Pannello)];
@@ -873,6 +880,10 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
             // foundation.
             x = gr.Ripresa ? gr.Barre[nb / 4].back().X : gr.Barre[nb / 2].front().X;
             y = gr.Ripresa ? static_cast<float>(p.Z0 - g.HFondazione + 5) : static_cast<float>(p.Z0 + p.H * 0.3);
+            // A starter's mark reads upwards from low in the foundation:
+            // centred there it ran below it, over the base's dimensions.
+            if (gr.Ripresa)
+                allinea = "LD";
             break;
         }
         case TTipoFerroAperture::Orizzontale: {
@@ -915,6 +926,11 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
             if (nb == 1 && b0.size() > 2) {
                 x = (b0[0].X + b0[1].X) / 2;
                 y = b0[0].Y;
+            } else {
+                // Under the lintel's bottom bar, in the opening's top: over
+                // the bar the ties' mark of the pier beside it stands.
+                allinea = "CU";
+                dy = -2;
             }
             break;
         }
@@ -932,7 +948,7 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
             if (bordo)
                 testo += " h=" + std::to_string(std::lround(gr.AltezzaBordo));
         }
-        d.Testo(x, y + 2, testo, "CD", 7, gr.Tipo == TTipoFerroAperture::Verticale ? 90.0f : 0.0f, lp, kColore);
+        d.Testo(x, y + dy, testo, allinea, 7, gr.Tipo == TTipoFerroAperture::Verticale ? 90.0f : 0.0f, lp, kColore);
     }
     // The schedule beside the elevation.
     const float x0 = L + 120, passoRiga = 12;
@@ -967,7 +983,7 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
     // A wall of several panels: a row of sections per panel, the lowest
     // first.
     constexpr float S = 2;
-    float ySez = std::min(0.0f, y) - 130;
+    float ySez = std::min(-sotto, y) - 130;
     float xSez = 0;
     int pannello = -1, numero = 0;
     const bool piu = g.Pannelli.size() > 1;
@@ -1018,11 +1034,10 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
                 (z ? nc : nn) += static_cast<int>(m.PosizioniT.size());
             barre = Diametro(nc, m.FiV) + " Z.C." + (nn > 0 ? " + " + Diametro(nn, m.FiC) + " Z.N.C." : "");
         }
-        // The longer caption of a wall of several panels, or beside a
-        // pier's count by zone, a line above the bar count, clear of it on
-        // a short pier.
-        const bool sopra = piu || !m.ConfinataV.empty();
-        d.Testo(xSez, ySez + S * t + (sopra ? 26 : 12),
+        // The caption a line above the bar count: the count's marks stand
+        // 2.5 mm high on paper and a short pier's caption ran into them on
+        // one line.
+        d.Testo(xSez, ySez + S * t + 30,
                 "Sezione maschio " + std::to_string(numero) +
                     (piu ? " pannello " + std::to_string(pannello + 1) : std::string()),
                 "LD", kTesto, 0, lt, kColore);

@@ -258,7 +258,13 @@ std::string DescrizioneAcciaioPerNorma(vantor::TNormativa norma, const vantor2::
 
 namespace {
 
-constexpr float kRiga = 10, kTestoTabella = 5, kDistanzaTabelle = 10;
+// The tables are laid out on a grid of 10 x 10 cells and drawn kScalaTabelle
+// times larger: their texts then stand 1.8 mm high on the walls' 1:50 sheet
+// (the least a print is read by) and the columns are wide enough for their
+// headers and labels at that height ("Passo Oriz" beside "Passo Vert").
+constexpr float kScalaTabelle = 1.8f;
+constexpr float kRiga = 10 * kScalaTabelle, kTestoTabella = 5 * kScalaTabelle,
+                kDistanzaTabelle = 10 * kScalaTabelle;
 
 std::string Intero(double v) { return std::to_string(static_cast<long long>(std::nearbyint(v))); }
 
@@ -269,30 +275,33 @@ struct TTabelle {
     std::string lc, lt;
     float X = 0, Y = 0;
 
+    // The abscissa of the grid's column `dx`.
+    float C(float dx) const { return X + kScalaTabelle * dx; }
     void Testo(float x, const std::string& t, const char* all)
     {
         w.d.Testo(x, Y, t, all, kTestoTabella, 0, lt, kColoreDaLivello);
     }
     void Titolo(float dx, const std::string& t)
     {
-        w.d.Testo(X + dx, Y + 2, t, "CD", kTestoTabella, 0, lt, kColoreDaLivello);
+        w.d.Testo(C(dx), Y + 2 * kScalaTabelle, t, "CD", kTestoTabella, 0, lt, kColoreDaLivello);
         Y -= kRiga;
     }
     // The row frame, its bottom at Y and its top at Y + 10: outer lines, the
     // inner verticals at X + each of `v`.
     void Riga(float W, std::initializer_list<float> v)
     {
+        W *= kScalaTabelle;
         w.d.Linea(X, Y, X + W, Y, lc, kColoreDaLivello);
         w.d.Linea(X, Y + kRiga, X + W, Y + kRiga, lc, kColoreDaLivello);
         w.d.Linea(X, Y, X, Y + kRiga, lc, kColoreDaLivello);
         w.d.Linea(X + W, Y, X + W, Y + kRiga, lc, kColoreDaLivello);
         for (const float x : v)
-            w.d.Linea(X + x, Y, X + x, Y + kRiga, lc, kColoreDaLivello);
+            w.d.Linea(C(x), Y, C(x), Y + kRiga, lc, kColoreDaLivello);
     }
     void Fine() { Y -= kRiga; }
     void Messaggio(const std::string& m)
     {
-        w.d.Testo(X, Y + 2, m, "LD", kTestoTabella, 0, lt, kColoreDaLivello);
+        w.d.Testo(X, Y + 2 * kScalaTabelle, m, "LD", kTestoTabella, 0, lt, kColoreDaLivello);
         Y -= kRiga;
     }
 };
@@ -301,14 +310,15 @@ struct TTabelle {
 // and the inner verticals at X + e + each of `v`.
 void RigaCon(TTabelle& T, float W, float e, std::initializer_list<float> v)
 {
+    W *= kScalaTabelle;
     T.w.d.Linea(T.X, T.Y, T.X + W, T.Y, T.lc, kColoreDaLivello);
     T.w.d.Linea(T.X, T.Y + kRiga, T.X + W, T.Y + kRiga, T.lc, kColoreDaLivello);
     T.w.d.Linea(T.X, T.Y, T.X, T.Y + kRiga, T.lc, kColoreDaLivello);
     T.w.d.Linea(T.X + W, T.Y, T.X + W, T.Y + kRiga, T.lc, kColoreDaLivello);
     if (e > 0)
-        T.w.d.Linea(T.X + e, T.Y, T.X + e, T.Y + kRiga, T.lc, kColoreDaLivello);
+        T.w.d.Linea(T.C(e), T.Y, T.C(e), T.Y + kRiga, T.lc, kColoreDaLivello);
     for (const float x : v)
-        T.w.d.Linea(T.X + e + x, T.Y, T.X + e + x, T.Y + kRiga, T.lc, kColoreDaLivello);
+        T.w.d.Linea(T.C(e + x), T.Y, T.C(e + x), T.Y + kRiga, T.lc, kColoreDaLivello);
 }
 
 void RigaTabellaMaterialiPSCA(TTabelle& T, float e) { T.Riga(80 + e, {40 + e / 2}); }
@@ -325,8 +335,8 @@ void DisegnaTabellaMaterialiPSCA(TTabelle& T, const checkdata::TInputPSCA& in, s
     T.Titolo(40 + e / 2, "Materiali");
     auto riga = [&](const std::string& etichetta, const std::string& valore) {
         RigaTabellaMaterialiPSCA(T, e);
-        T.Testo(T.X + 20 + e / 2, etichetta, "CD");
-        T.Testo(T.X + 60 + e, valore.empty() ? "-" : valore, "CD");
+        T.Testo(T.C(20 + e / 2), etichetta, "CD");
+        T.Testo(T.C(60 + e), valore.empty() ? "-" : valore, "CD");
         T.Fine();
     };
     std::string m;
@@ -368,21 +378,21 @@ void DisegnaTabellaArmaturePSCA(TTabelle& T, const std::vector<TDatiOutPannello>
             T.Titolo(50 + e / 2, "Armature");
             RigaTabellaArmaturePSCA(T, e);
             if (e > 0)
-                T.Testo(T.X + 10, "Strato", "CD");
-            T.Testo(T.X + e + 20, "TIPO", "CD");
-            T.Testo(T.X + e + 50, "\xC3\x98", "CD");
-            T.Testo(T.X + e + 70, "Passo", "CD");
-            T.Testo(T.X + e + 90, "Pos", "CD");
+                T.Testo(T.C(10), "Strato", "CD");
+            T.Testo(T.C(e + 20), "TIPO", "CD");
+            T.Testo(T.C(e + 50), "\xC3\x98", "CD");
+            T.Testo(T.C(e + 70), "Passo", "CD");
+            T.Testo(T.C(e + 90), "Pos", "CD");
             T.Fine();
         }
         auto riga = [&](const std::string& et, int fi, float passo, const std::string& pos, bool strato) {
             RigaTabellaArmaturePSCA(T, e);
             if (strato && e > 0)
-                T.Testo(T.X + 10, std::to_string(i + 1), "CD");
-            T.Testo(T.X + e + 38, et, "RD");
-            T.Testo(T.X + e + 58, std::to_string(fi), "RD");
-            T.Testo(T.X + e + 78, Intero(passo), "RD");
-            T.Testo(T.X + e + 98, pos, "RD");
+                T.Testo(T.C(10), std::to_string(i + 1), "CD");
+            T.Testo(T.C(e + 38), et, "RD");
+            T.Testo(T.C(e + 58), std::to_string(fi), "RD");
+            T.Testo(T.C(e + 78), Intero(passo), "RD");
+            T.Testo(T.C(e + 98), pos, "RD");
             T.Fine();
         };
         riga("Oriz.", a.ArmOr.DiametroProgetto, a.ArmOr.Interax, std::to_string(n.PosOr), true);
@@ -412,11 +422,11 @@ void DisegnaTabellaLegaturePSCA(TTabelle& T, const std::vector<TDatiOutPannello>
             T.Titolo(70 + e / 2, "LEGATURE");
             RigaTabellaLegaturePSCA(T, e);
             if (e > 0)
-                T.Testo(T.X + 10, "Strato", "CD");
-            T.Testo(T.X + e + 20, "Zona", "CD");
-            T.Testo(T.X + e + 50, "\xC3\x98", "CD");
-            T.Testo(T.X + e + 80, "Passo Oriz", "CD");
-            T.Testo(T.X + e + 120, "Passo Vert", "CD");
+                T.Testo(T.C(10), "Strato", "CD");
+            T.Testo(T.C(e + 20), "Zona", "CD");
+            T.Testo(T.C(e + 50), "\xC3\x98", "CD");
+            T.Testo(T.C(e + 80), "Passo Oriz", "CD");
+            T.Testo(T.C(e + 120), "Passo Vert", "CD");
             T.Fine();
         }
         // The horizontal tie spacing: the untied bars between two tied ones
@@ -429,11 +439,11 @@ void DisegnaTabellaLegaturePSCA(TTabelle& T, const std::vector<TDatiOutPannello>
         auto riga = [&](const char* et, float passoOr, float passoV, bool strato) {
             RigaTabellaLegaturePSCA(T, e);
             if (strato && e > 0)
-                T.Testo(T.X + 10, std::to_string(i + 1), "CD");
-            T.Testo(T.X + e + 38, et, "RD");
-            T.Testo(T.X + e + 50, L.Diametro > 0 ? std::to_string(L.Diametro) : std::string("-"), "CD");
-            T.Testo(T.X + e + 80, cella(passoOr), "CD");
-            T.Testo(T.X + e + 120, cella(passoV), "CD");
+                T.Testo(T.C(10), std::to_string(i + 1), "CD");
+            T.Testo(T.C(e + 38), et, "RD");
+            T.Testo(T.C(e + 50), L.Diametro > 0 ? std::to_string(L.Diametro) : std::string("-"), "CD");
+            T.Testo(T.C(e + 80), cella(passoOr), "CD");
+            T.Testo(T.C(e + 120), cella(passoV), "CD");
             T.Fine();
         };
         // Out of the confined ends the web's rows where the bars are banded.
@@ -452,20 +462,20 @@ void DisegnaTabellaForiPSCA(TTabelle& T, const checks::TDatiForo& f)
         return;
     T.Titolo(50, "Fori");
     RigaTabellaForiPSCA(T);
-    T.Testo(T.X + 10, "NUM.", "CD");
-    T.Testo(T.X + 30, "X", "CD");
-    T.Testo(T.X + 50, "Y", "CD");
-    T.Testo(T.X + 70, "Lx", "CD");
-    T.Testo(T.X + 90, "Ly", "CD");
+    T.Testo(T.C(10), "NUM.", "CD");
+    T.Testo(T.C(30), "X", "CD");
+    T.Testo(T.C(50), "Y", "CD");
+    T.Testo(T.C(70), "Lx", "CD");
+    T.Testo(T.C(90), "Ly", "CD");
     T.Fine();
     for (std::size_t k = 0; k < f.GeomForo.size(); ++k) {
         const auto& o = f.GeomForo[k];
         RigaTabellaForiPSCA(T);
-        T.Testo(T.X + 18, std::to_string(k + 1), "RD");
-        T.Testo(T.X + 38, Intero(o.X), "RD");
-        T.Testo(T.X + 58, Intero(o.Y), "RD");
-        T.Testo(T.X + 78, Intero(o.L_B), "RD");
-        T.Testo(T.X + 98, Intero(o.L_H), "RD");
+        T.Testo(T.C(18), std::to_string(k + 1), "RD");
+        T.Testo(T.C(38), Intero(o.X), "RD");
+        T.Testo(T.C(58), Intero(o.Y), "RD");
+        T.Testo(T.C(78), Intero(o.L_B), "RD");
+        T.Testo(T.C(98), Intero(o.L_H), "RD");
         T.Fine();
     }
 }
@@ -482,12 +492,12 @@ void DisegnaTabellaArmInclinataPSCA(TTabelle& T, const std::vector<TDatiOutPanne
             T.Titolo(55 + e / 2, "Armatura Inclinata alla base");
             RigaTabellaArmInclinataPSCA(T, e);
             if (e > 0)
-                T.Testo(T.X + 10, "Strato", "CD");
-            T.Testo(T.X + e + 20, "TIPO", "CD");
-            T.Testo(T.X + e + 50, "\xC3\x98", "CD");
-            T.Testo(T.X + e + 70, "NUM.", "CD");
-            T.Testo(T.X + e + 90, "Passo", "CD");
-            T.Testo(T.X + e + 110, "Pos", "CD");
+                T.Testo(T.C(10), "Strato", "CD");
+            T.Testo(T.C(e + 20), "TIPO", "CD");
+            T.Testo(T.C(e + 50), "\xC3\x98", "CD");
+            T.Testo(T.C(e + 70), "NUM.", "CD");
+            T.Testo(T.C(e + 90), "Passo", "CD");
+            T.Testo(T.C(e + 110), "Pos", "CD");
             T.Fine();
         }
         if (ai.FiBarreFascio == 0 || ai.NumBarreFascio == 0)
@@ -496,20 +506,20 @@ void DisegnaTabellaArmInclinataPSCA(TTabelle& T, const std::vector<TDatiOutPanne
         // Each bundle is drawn as its four outer bars.
         RigaTabellaArmInclinataPSCA(T, e);
         if (e > 0)
-            T.Testo(T.X + 10, std::to_string(i + 1), "CD");
-        T.Testo(T.X + e + 38, "Long.", "RD");
-        T.Testo(T.X + e + 58, std::to_string(ai.FiBarreFascio), "RD");
-        T.Testo(T.X + e + 78, std::to_string(4 * ai.NumBarreFascio), "RD");
-        T.Testo(T.X + e / 2 + 98, "-", "CD");
-        T.Testo(T.X + e + 118, std::to_string(n.PosIncl1), "RD");
+            T.Testo(T.C(10), std::to_string(i + 1), "CD");
+        T.Testo(T.C(e + 38), "Long.", "RD");
+        T.Testo(T.C(e + 58), std::to_string(ai.FiBarreFascio), "RD");
+        T.Testo(T.C(e + 78), std::to_string(4 * ai.NumBarreFascio), "RD");
+        T.Testo(T.C(e / 2 + 98), "-", "CD");
+        T.Testo(T.C(e + 118), std::to_string(n.PosIncl1), "RD");
         T.Fine();
         // The stirrups of the bundles: 8 mm, 25 apart, as the elevation draws them.
         RigaTabellaArmInclinataPSCA(T, e);
-        T.Testo(T.X + e + 38, "Trasv.", "RD");
-        T.Testo(T.X + e + 58, "8", "RD");
-        T.Testo(T.X + e / 2 + 78, "-", "CD");
-        T.Testo(T.X + e + 98, "25", "RD");
-        T.Testo(T.X + e + 118, std::to_string(n.PosIncl2), "RD");
+        T.Testo(T.C(e + 38), "Trasv.", "RD");
+        T.Testo(T.C(e + 58), "8", "RD");
+        T.Testo(T.C(e / 2 + 78), "-", "CD");
+        T.Testo(T.C(e + 98), "25", "RD");
+        T.Testo(T.C(e + 118), std::to_string(n.PosIncl2), "RD");
         T.Fine();
     }
 }
@@ -553,6 +563,9 @@ void DisegnaPosizioniFerriPSCA(TScrittoreParete& w, const TDatiPos& D)
                 w.Polilinea({{p1.X, m}, {p1.X + 20, m}}, false, l);
                 w.d.Testo(p1.X + 20, m, "Pos " + std::to_string(c), "CD", 5, 0, lt, kColoreDaLivello);
             } else if (k == Orizz) {
+                // A quarter up the bars' run, left of the wall: at its
+                // middle the storey's height dimension is written.
+                const float m = lo + (hi - lo) / 4;
                 w.Polilinea({{p1.X, m}, {p1.X - 20, m}}, false, l);
                 w.d.Testo(p1.X - 20, m, "Pos " + std::to_string(vantor::At(*num, i)), "CD", 5, 0, lt,
                           kColoreDaLivello);
