@@ -313,7 +313,8 @@ void TFoglioPlinto::DistintaFerriPlinto(TPointS& o, const TOArrayDatiLegenda& ri
         p.push_back(P(x, y0));
         p.push_back(P(x, yTop));
         Sagoma(p, 3.0f, m.r.Num, static_cast<float>(m.r.fi), FERRI);
-        w_.EspTesto(x + 10, yTop - 10, m.marca, "LC", 10, 10, 0, QUOTE, -1);
+        // The mark over the shape's top, clear of the bar's own label.
+        w_.EspTesto(x, yTop + 15, m.marca, "CC", 10, 10, 0, QUOTE, -1);
         AggiungiRigaLegenda(tutte, m.marca + " : Riprese pilastro", static_cast<float>(m.r.fi),
                             static_cast<float>(LunghezzaPolilineaPlinto(p)), m.r.Num);
         x += std::max(80.0f, m.r.Piede + 70.0f);
