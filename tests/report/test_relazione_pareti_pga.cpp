@@ -689,15 +689,15 @@ TEST(RelazioneParetiPGA, CapacitaDeformazioneParetiSLO)
         }
     }
     // The collapse capacity of each pier end from its own record's figures,
-    // the package's plastic hinge (Circolare 2019 C8.7.2.5, EN 1998-3
+    // the plastic-hinge capacity (Circolare 2019 C8.7.2.5, EN 1998-3
     // A.3.2.2): θu = (θy + (φu − φy) Lpl (1 − 0.5 min(Lpl/Lv, 2))) / γel,
     // γel 1.5, a wall's divided by 1.6, the existing building's members
     // without seismic detailing × 0.85: a divisor of 2.82 on θy and the
-    // plastic part. It may come out below the SLO yield rotation θy of the
+    // plastic share. It may come out below the SLO yield rotation θy of the
     // same end, and does here: the base of the first wall, θy 0.002617 at
-    // SLO, θu 0.002177 at SLC (θy 0.002609, plastic part 0.003536); the top
+    // SLO, θu 0.002177 at SLC (θy 0.002609, plastic share 0.003536); the top
     // of the second, whose shear span M/V (13.8 cm) is shorter than half its
-    // hinge (101.1 cm), keeps no plastic part, θu = θy / 2.82. That is the
+    // hinge (101.1 cm), keeps no plastic share, θu = θy / 2.82. That is the
     // formula, not a fault of units, shear span, section depth or φy: the
     // record keeps θy beside the capacity for the reader.
     int sottoSnervamento = 0;
