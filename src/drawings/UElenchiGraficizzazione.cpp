@@ -562,14 +562,6 @@ bool ModificaDisposizioneFerri(const TPreferenzeGraficizzazione& a, const TPrefe
            (b.AmmorsamentiMonconi && a.LungAmmorsamentoMonconi != b.LungAmmorsamentoMonconi);
 }
 
-void ApplicaOpzioniFerri(const TPreferenzeGraficizzazione& p)
-{
-    auto& o = checks::OpzioniDisegnoFerri();
-    o.AmmorsamentiMonconi = p.AmmorsamentiMonconi;
-    o.LungAmmorsamentoMonconi = p.LungAmmorsamentoMonconi;
-    o.Tbs1FondiMonconiInferiori = p.Tbs1FondiMonconiInferiori;
-}
-
 TFerriModificatiDistinte& FerriModificatiPerDistinte()
 {
     static TFerriModificatiDistinte f;
@@ -578,7 +570,7 @@ TFerriModificatiDistinte& FerriModificatiPerDistinte()
 
 void PreparaDatiDisegni(nubrel::TInputMovra& m, corlin::TDatiCalcoloSEF* calcolo, bool ricostruisci)
 {
-    ApplicaOpzioniFerri(PreferenzeGraficizzazione());
+    checks::ApplicaOpzioniFerri(PreferenzeGraficizzazione());
     if (ricostruisci)
         m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) { g.Stati.StatoGraficizzazione = 0; });
     checks::PreparaDatiGraficizzazione(m, calcolo, ricostruisci ? 1 : 0, FontiDistinteDisegni());

@@ -154,8 +154,6 @@ private:
 // bottom stubs and the stub legs with their length.
 bool ModificaDisposizioneFerri(const checkdata::TPreferenzeGraficizzazione& prima,
                                const checkdata::TPreferenzeGraficizzazione& dopo);
-// The bar options of the preferences handed to the bar generation.
-void ApplicaOpzioniFerri(const checkdata::TPreferenzeGraficizzazione& p);
 // The drawing data prepared for the window; with `ricostruisci` marked as
 // not built first, so that everything is built again. Throws what the
 // preparation throws.

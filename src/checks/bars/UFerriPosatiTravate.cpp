@@ -8,6 +8,7 @@
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/bars/UFerriTravata.h"
+#include "checks/sections/UFerriFacceCampata.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 
@@ -171,6 +172,43 @@ bool ChiedeBarre(const nubrel::TInputMovra& modello, const checkdata::TTravata& 
     }
 }
 
+// Where the line's bars differ from those its spans were checked with: the
+// first check section whose top or bottom count or diameter the layout does
+// not give, said as the sheet's reason; empty when they agree. A layout
+// option changed after the checks (the stubs' legs, the bottom stubs of
+// lattice beams) lays other bars than the checked ones, and a sheet must
+// never show bars nobody checked. The span file is open.
+std::string BarreDiverseDallaVerifica(const nubrel::TInputMovra& modello, const checkdata::TTravata& t,
+                                      const TArrayFerroTravata& ferri)
+{
+    std::vector<checkdata::TCampata> lette;
+    for (const auto& tc : t.Campate) {
+        auto c = std::make_unique<checkdata::TCampata>();
+        if (tc.Campata >= 1)
+            c->FileRead(tc.Campata - 1);
+        lette.push_back(*c);
+    }
+    auto posate = lette;
+    RegistraFerriPosatiCampate(modello, t, ferri, posate, &lette);
+    auto faccia = [](int32_t n, uint8_t d) { return std::to_string(n) + "Ø" + std::to_string(d); };
+    for (std::size_t v = 0; v < lette.size(); ++v) {
+        if (t.Campate[v].Campata < 1 || lette[v].Mater != checkdata::MatCA)
+            continue;
+        const auto a = LeggiFerriFacceCampata(lette[v]), b = LeggiFerriFacceCampata(posate[v]);
+        for (std::size_t e = 0; e < a.size() && e < b.size(); ++e)
+            for (std::size_t k = 0; k < a[e].size() && k < b[e].size(); ++k) {
+                const auto &x = a[e][k], &y = b[e][k];
+                if (x.NumSup == y.NumSup && x.DiamSup == y.DiamSup && x.NumInf == y.NumInf && x.DiamInf == y.DiamInf)
+                    continue;
+                return "campata " + std::to_string(v + 1) + ", elemento " + std::to_string(e + 1) + ", sezione " +
+                       std::to_string(k + 1) + ": verificate " + faccia(x.NumSup, x.DiamSup) + " sup + " +
+                       faccia(x.NumInf, x.DiamInf) + " inf, posate " + faccia(y.NumSup, y.DiamSup) + " sup + " +
+                       faccia(y.NumInf, y.DiamInf) + " inf; eseguire di nuovo le verifiche";
+            }
+    }
+    return {};
+}
+
 int64_t LineeSuDisco()
 {
     std::error_code ec;
@@ -188,6 +226,7 @@ std::vector<TFerriPosatiTravata> PosaFerriTravate(const nubrel::TInputMovra& mod
     std::error_code ec;
     if (!fs::exists(checkdata::NomeFileLavoro(".Travate"), ec))
         return out;
+    ApplicaOpzioniFerri(checkdata::PreferenzeGraficizzazione());
     std::vector<checkdata::TTravata> linee;
     {
         TApertoPerPosa t(checkdata::FileTravate());
@@ -210,6 +249,10 @@ std::vector<TFerriPosatiTravata> PosaFerriTravate(const nubrel::TInputMovra& mod
             r.Posata = t.EsitoVerifica == checkdata::EV_OK;
             if (r.Posata)
                 r.Errore.clear();
+            if (r.Posata) {
+                r.Errore = BarreDiverseDallaVerifica(modello, linee[i], r.Ferri);
+                r.Posata = r.Errore.empty();
+            }
             else if (r.Errore.empty())
                 r.Errore = "disposizione delle barre non riuscita";
             if (!std::any_of(r.Ferri.begin(), r.Ferri.end(), Longitudinale))

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "checkdata/records/UDistintaFerri.h"
 
 namespace nubrel {
@@ -305,13 +306,19 @@ struct TFamiglieLinea {
     bool ArmatureEsistenti = false; // some section took the bars put in by the user
     bool AncoraggioPersonalizzato = false; // the project's customised anchorage (Italian rule) is on
 };
-// Drawing options the bar list follows (the drawing preferences own them).
+// Drawing options the bar list follows (the drawing preferences own them;
+// the defaults are theirs, so that a layout made before any preference was
+// put in force lays what the sheets lay).
 struct TOpzioniDisegnoFerri {
-    bool AmmorsamentiMonconi = false;
+    bool AmmorsamentiMonconi = true;
     uint8_t LungAmmorsamentoMonconi = 10; // cm
     bool Tbs1FondiMonconiInferiori = false;
 };
 TOpzioniDisegnoFerri& OpzioniDisegnoFerri();
+// The drawing preferences' options that change where the bars go, put in
+// force for every layout that follows: the checks' second pass and the
+// drawings must lay the same bars, or a sheet shows bars nobody checked.
+void ApplicaOpzioniFerri(const checkdata::TPreferenzeGraficizzazione& p);
 // `campate`, when given, holds the line's span records (entry v for span
 // v) read in place of the span file's (which must still be open: walls
 // come from their own file).

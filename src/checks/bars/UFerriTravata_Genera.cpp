@@ -279,6 +279,14 @@ TOpzioniDisegnoFerri& OpzioniDisegnoFerri()
     return o;
 }
 
+void ApplicaOpzioniFerri(const checkdata::TPreferenzeGraficizzazione& p)
+{
+    auto& o = OpzioniDisegnoFerri();
+    o.AmmorsamentiMonconi = p.AmmorsamentiMonconi;
+    o.LungAmmorsamentoMonconi = p.LungAmmorsamentoMonconi;
+    o.Tbs1FondiMonconiInferiori = p.Tbs1FondiMonconiInferiori;
+}
+
 bool BuonaAderenza(float h, float profondita)
 {
     // EN 1992-1-1 Fig. 8.2 b), c), d).

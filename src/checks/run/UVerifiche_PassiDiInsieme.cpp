@@ -305,6 +305,8 @@ void TMotoreVerifiche::RiverificaCampateConFerriPosatiVer(uint8_t inviluppoBase)
 {
     if (!Verificatori.Campata(checkdata::MatCA))
         return;
+    // The lines are laid as the sheets will lay them.
+    ApplicaOpzioniFerri(checkdata::PreferenzeGraficizzazione());
     TRisorseVerifica ris(modello_, fileCalcolo_, inviluppoBase, F::FaseVerCampateElev);
     ris.PosaFerriCampata = PosaFerriCampata;
     // The lines laid and their spans checked on the workers, one task a

@@ -16,6 +16,7 @@
 #include "checks/bars/UFerriTravata.h"
 #include "checks/sections/UFerriFacceCampata.h"
 #include "drawings/EsempioDisegni.h"
+#include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/travate/UGraficizzazione_Travata.h"
 
 namespace travate_ferri_verifica {
@@ -25,6 +26,8 @@ class TravataFerriComeVerifica : public ::testing::TestWithParam<const char*> {}
 TEST_P(TravataFerriComeVerifica, LeBarrePosateSonoQuelleVerificate)
 {
     auto& e = esempio_disegni::EsempioCalcolato(GetParam());
+    // The drawing options in force as the drawing window puts them.
+    drawings::PreparaDatiDisegni(e.Modello, nullptr, false);
     checkdata::ImpostaNomeFileTmp(e.Base);
     std::vector<checkdata::TTravata> linee;
     checkdata::TTravata::FileApri(false);

@@ -219,6 +219,42 @@ TEST(FerriPosati, FerriModificatiNellaDistinta)
     EXPECT_EQ(Distinta(), distintaPrima);
 }
 
+// The drawing options that move bars (the stubs' legs) are those the
+// checks laid with: with the preferences as they were, every line is laid
+// as checked; with the legs switched off after the checks, a line whose
+// bars then differ from the checked ones is refused with the section and
+// both layouts, never drawn with bars nobody checked; with the preference
+// back the lines are laid again as before.
+TEST(FerriPosati, OpzioniCambiateDopoLeVerificheFermanoLaTavola)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    auto& pref = checkdata::PreferenzeGraficizzazione();
+    const auto salvate = pref;
+    PreparaDatiDisegni(e.Modello, nullptr, true);
+    const auto buono = checks::FerriPosatiTravate(e.Modello);
+    for (std::size_t i = 0; i < buono.size(); ++i)
+        EXPECT_TRUE(buono[i].Posata) << "travata " << i + 1 << ": " << buono[i].Errore;
+    pref.AmmorsamentiMonconi = !salvate.AmmorsamentiMonconi;
+    PreparaDatiDisegni(e.Modello, nullptr, true);
+    const auto cambiato = checks::FerriPosatiTravate(e.Modello);
+    int rifiutate = 0;
+    for (const auto& l : cambiato)
+        if (!l.Posata) {
+            ++rifiutate;
+            EXPECT_NE(l.Errore.find("verificate "), std::string::npos) << l.Errore;
+            EXPECT_NE(l.Errore.find("eseguire di nuovo le verifiche"), std::string::npos) << l.Errore;
+        }
+    EXPECT_GT(rifiutate, 0);
+    pref = salvate;
+    PreparaDatiDisegni(e.Modello, nullptr, true);
+    const auto dopo = checks::FerriPosatiTravate(e.Modello);
+    ASSERT_EQ(dopo.size(), buono.size());
+    for (std::size_t i = 0; i < dopo.size(); ++i) {
+        EXPECT_TRUE(dopo[i].Posata) << "travata " << i + 1 << ": " << dopo[i].Errore;
+        EXPECT_EQ(dopo[i].Ferri.size(), buono[i].Ferri.size());
+    }
+}
+
 // A line the layout could not lay, or laid without a longitudinal bar
 // where its sections ask some, is an error with the reason: no sheet of
 // stirrups alone.
