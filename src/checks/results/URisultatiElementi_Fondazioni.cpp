@@ -1147,6 +1147,15 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
     // The pile family: 1 bored or driven, 2 micropile, 4 injected resin.
     R[P::TipologiaPali] = d.pali.resina ? 4 : d.pali.micropali ? 2 : 1;
     R[ris_plinto::AzioniLungoPalo] = 0;
+    // The installation kind and the subgrade modulus, which the report's
+    // pile tables print from here (0 Kh: no modulus, the shaft unchecked).
+    {
+        namespace T = P::terreno;
+        R[T::Versione] = T::VersioneCorrente;
+        R[T::TipologiaPalo] = d.pali.palo.tipoPalo == 1 ? 1 : 0;
+        R[T::Kwinklervariabile] = d.pali.Kh > 0 ? 0 : 1;
+        fl(T::Kwinkler, p.eseguita ? p.sezione.Kh : 0.0);
+    }
     if (!p.eseguita)
         return;
     const auto& q = p.verticale.lungo;

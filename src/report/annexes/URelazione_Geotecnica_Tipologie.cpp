@@ -292,7 +292,6 @@ void PaliTip(const nubrel::TInputMovra& m, const std::vector<TDatiPlintoRel>& v)
     LineaTip("Col. strat.\t: colonna stratigrafica assegnata al plinto (vedi par. \"Elenco e caratteristiche delle "
              "colonne stratigrafiche\")");
     RigaVuota();
-    const bool infisso = checkdata::PreferenzeVerifiche().Plinti.b[prefs::plinti::Slu_TipoPalo] != 0;
     TTabellaTip t({650, 500, 1500, 850, 500, 500, 500, 500, 500, 500, 500, 500, 500, 700, 650, 800, 800, 800, 900},
                   {"Plinto/Palo", "Filo/Indice", "Tipologia", "Tip. palo", "Ecc_X [cm]", "Ecc_Y [cm]", "D [cm]",
                    "L [cm]", "Dcam [mm]", "Scam [mm]", "Cop [cm]", "žlž [cm]", "Lc [cm]", "Comp.",
@@ -310,7 +309,8 @@ void PaliTip(const nubrel::TInputMovra& m, const std::vector<TDatiPlintoRel>& v)
         const std::string nome = p.Resina ? std::string("Palo in resina") : p.Tipologia;
         std::vector<std::string> r = {ITip(p.Numero), ITip(p.SottoElemento ? p.IndicePalo : p.Filo),
                                       FormatoRel("%s (%d)", nome.c_str(), p.NumTipo),
-                                      p.Resina ? "Iniettato" : infisso ? "Infisso" : "Trivellato",
+                                      // The kind the check kept ("-" in a record written before it).
+                                      p.Resina ? "Iniettato" : p.TipoPalo == 1 ? "Infisso" : p.TipoPalo == 0 ? "Trivellato" : "-",
                                       F0Tip(p.EccX), F0Tip(p.EccY), F0Tip(2.0 * p.Ay_Rp), ITip(p.LunghezzaPalo)};
         if (p.Resina)
             r.insert(r.end(), 11, "-");
