@@ -1070,7 +1070,10 @@ void ScriviSezionePaloPlinto(uint8_t* R, const TDatiCalcoloPlinto& d, const TRis
     fl(P::PassoAsCerchZonaCritica, g.passoZonaCritica);
     fl(P::PassoAsCerch, g.passo);
     fl(P::cop, dp.cop);
-    R[P::Arm_Long_Pali_Unif] = 1;
+    // One reinforcement along the whole pile when the preferences ask for it;
+    // otherwise a lower stretch of its own bars may follow (its length 0
+    // when the check left none).
+    R[P::Arm_Long_Pali_Unif] = dp.armaturaUniforme ? 1 : 0;
     if (g.governante >= 0) {
         const auto& s = g.sezioni[static_cast<std::size_t>(g.governante)];
         fl(P::Sez_SLU_TA, s.z);
