@@ -1895,3 +1895,36 @@ TEST(PlintiPali, LunghezzaCriticaTipoEModuloNelRecord)
     EXPECT_TRUE(flessibile);
     EXPECT_NEAR(Lc, 557.7412, 5e-4);
 }
+
+// The record's uniform-bars flag is the preferences' choice: with two
+// stretches asked, 0 even where the check leaves no lower stretch (under
+// allowable stresses none is designed), whose length then stays 0; the
+// result window reads one stretch from that length. Asked uniform, 1.
+TEST(PlintiPali, ArmaturaUniformeDallePreferenze)
+{
+    namespace P = ris_plinto::palo;
+    for (const bool uniforme : {false, true}) {
+        SCOPED_TRACE(uniforme);
+        auto d = CapoQuattroPali(200000, 0, 0, 24000, 0);
+        d.metodo = 1;
+        d.sigmaAmmCls = 97.5;
+        d.sigmaAmmFe = 2550;
+        d.omo = 15;
+        d.fyk = 4500;
+        d.pali.progettaSezione = true;
+        d.pali.Kh = 2;
+        d.pali.armaturaUniforme = uniforme;
+        TCalcoloPlintoRun run;
+        run.Dati = d;
+        run.Ris = CalcoloPlinto(d);
+        ASSERT_TRUE(run.Ris.pali.sezione.eseguita) << run.Ris.pali.messaggio;
+        EXPECT_FALSE(run.Ris.pali.sezione.inferiore.eseguito);
+        std::vector<uint8_t> rec(checkdata::plinto::Dimensione, 0);
+        ScriviEsitoPlinto(rec, run);
+        const uint8_t* R = rec.data() + checkdata::plinto::Blocchi[0] + ris_plinto::Inizio;
+        EXPECT_EQ(R[P::Arm_Long_Pali_Unif], uniforme ? 1 : 0);
+        EXPECT_EQ(InteroPalo(rec, P::LunghPaloINF), 0);
+        nubrel::TInputMovra m;
+        EXPECT_TRUE(OpzioniPlintoModello(m, rec).ArmaturaUniformePalo);
+    }
+}
