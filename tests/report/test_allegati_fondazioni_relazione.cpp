@@ -1514,6 +1514,15 @@ TEST(AllegatiFondazioniRelazione, TipologieDiFondazioneDelModello)
     // and the line saying what "-" means.
     for (std::size_t k : {2u, 3u, 4u, 8u, 9u, 10u})
         EXPECT_EQ(diretti[1][k], "-") << k;
+    // The cover the check took, which the record now keeps for a footing
+    // too (it printed 0.00): the model's "Copriferro Corpo Plinti".
+    const float copDiretto = CampoAFR<float>(r.record[id], checks::ris_plinto::disegno::Cop);
+    EXPECT_EQ(copDiretto, r.e->Modello.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[9]);
+    EXPECT_GT(copDiretto, 0.0f);
+    EXPECT_EQ(diretti[1][11], F2AFR(copDiretto));
+    // A block's pad has the base's sides but no thickness: no pad printed.
+    EXPECT_EQ(CampoAFR<int32_t>(r.record[id], checks::ris_plinto::disegno::Cx),
+              CampoAFR<int32_t>(r.record[id], O::Bx_Ra));
     EXPECT_NE(t.find("\"-\": parte non presente nel plinto (plinto a blocco senza colletto, tronco di piramide o "
                      "magrone).",
                      a),

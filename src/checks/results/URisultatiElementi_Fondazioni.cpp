@@ -1101,6 +1101,22 @@ void ScriviSezionePaloPlinto(uint8_t* R, const TDatiCalcoloPlinto& d, const TRis
     }
 }
 
+// What the plinth sheet and the report read of the body besides the
+// check's own fields: the cover and the column the check took, the hoops
+// of the body (the plinth preferences' spacing and diameter), the plan
+// rotation.
+void ScriviCorpoDisegnoPlinto(uint8_t* R, const TDatiCalcoloPlinto& d)
+{
+    namespace D = ris_plinto::disegno;
+    const uint8_t* pp = checkdata::PreferenzeVerifiche().Plinti.b;
+    RisPlScrivi<float>(R, D::Cop, static_cast<float>(d.cop));
+    RisPlScrivi<float>(R, D::DimPilX, static_cast<float>(d.pilastroX));
+    RisPlScrivi<float>(R, D::DimPilY, static_cast<float>(d.pilastroY));
+    RisPlScrivi<float>(R, D::DistStaffe, static_cast<float>(pp[prefs::plinti::DistStaffe]));
+    RisPlScrivi<int32_t>(R, D::DiamStaffe, static_cast<int32_t>(pp[prefs::plinti::DiamStaffe]));
+    RisPlScrivi<int32_t>(R, D::Ang, static_cast<int32_t>(d.geometria.ang));
+}
+
 } // namespace
 
 void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
@@ -1119,19 +1135,10 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
     fl(RisPlOff::Ay_Rp, d.geometria.Rp);
     in(RisPlOff::Bx_Ra, d.geometria.Ra);
     in(RisPlOff::Hc, d.geometria.Hc);
-    // What the plinth sheet reads besides the check's own fields: the
-    // cover, the column, the hoops of the body (the plinth preferences'
-    // spacing and diameter).
+    ScriviCorpoDisegnoPlinto(R, d);
     {
         namespace D = ris_plinto::disegno;
-        const uint8_t* pp = checkdata::PreferenzeVerifiche().Plinti.b;
-        fl(D::Cop, d.cop);
-        fl(D::DimPilX, d.pilastroX);
-        fl(D::DimPilY, d.pilastroY);
-        fl(D::DistStaffe, pp[prefs::plinti::DistStaffe]);
-        in(D::DiamStaffe, pp[prefs::plinti::DiamStaffe]);
         // The piles the check placed, for the sheet to draw them there.
-        in(D::Ang, d.geometria.ang);
         const auto& pali = ris.geometria.pali;
         const int np = std::clamp(ris.geometria.numPali, 0, static_cast<int>(D::MaxPali));
         R[D::NumPali] = static_cast<uint8_t>(pali.size() > static_cast<std::size_t>(np) ? np : 0);
@@ -1276,6 +1283,18 @@ void ScriviRisultatiPlintoDiretto(uint8_t* blocco, const TCalcoloPlintoRun& run)
     in(RisPlOff::Bx_Ra, d.geometria.Bx);
     in(RisPlOff::By, d.geometria.By);
     in(RisPlOff::Hc, d.geometria.Hc);
+    // The body above and below the base as the plinth type gives it: the
+    // model's footings are blocks B × L × H, with no collar on top (Ax, Ay
+    // 0), no frustum (Ht 0) and no pad below (Hs 0); the pad's sides are
+    // the base's where the type gives none, as a pad is laid under the
+    // whole base.
+    in(RisPlOff::Ax_R, 0);
+    fl(RisPlOff::Ay_Rp, 0);
+    in(ris_plinto::disegno::Ht_Hb, d.geometria.Ht);
+    in(ris_plinto::disegno::Cx, d.geometria.Bx);
+    in(ris_plinto::disegno::Cy, d.geometria.By);
+    in(ris_plinto::disegno::Hs, 0);
+    ScriviCorpoDisegnoPlinto(R, d);
     fl(RisPlOff::BaseFittX, d.geometria.Bx);
     fl(RisPlOff::BaseFittY, d.geometria.By);
     fl(RisPlOff::AltFittX, d.geometria.H);

@@ -362,13 +362,16 @@ void PlintiDirettiTip(const std::vector<TDatiPlintoRel>& v)
         // The footing types of the model are blocks B × L × H: a collar, a
         // truncated pyramid or a blinding layer they do not have reads 0
         // in the record, and is printed as absent, not as a size of 0 cm.
+        // The pad's sides are kept as the base's when the type gives none:
+        // without its thickness there is no pad to size.
         const auto misura = [](double v, bool decimali) {
             return v > 0 ? (decimali ? F2Tip(v) : ITip(static_cast<int32_t>(v))) : std::string("-");
         };
         if (!(p.Ax_R > 0 && p.Ay_Rp > 0 && p.Ht_Hb > 0) || !(p.Cx > 0 && p.Cy > 0 && p.Hs > 0))
             assenti = true;
         t.Riga({ITip(p.Numero), ITip(p.Filo), misura(p.Ax_R, false), misura(p.Ay_Rp, true), misura(p.Ht_Hb, false),
-                ITip(p.Bx_Ra), ITip(p.By), ITip(p.Hc), misura(p.Cx, false), misura(p.Cy, false),
+                ITip(p.Bx_Ra), ITip(p.By), ITip(p.Hc), misura(p.Hs > 0 ? p.Cx : 0, false),
+                misura(p.Hs > 0 ? p.Cy : 0, false),
                 misura(p.Hs, false), F2Tip(p.Cop), F2Tip(-p.EccX), F2Tip(-p.EccY), p.Colonna});
     }
     const bool righe = t.Righe() > 0;
