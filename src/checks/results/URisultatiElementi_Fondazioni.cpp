@@ -1042,8 +1042,9 @@ void ScriviSezionePaloPlinto(uint8_t* R, const TDatiCalcoloPlinto& d, const TRis
     const auto& dp = d.pali;
     const std::size_t n = std::min<std::size_t>(g.sezioni.size(), 200);
     // The first 36 bytes of the pile record hold the run's outcome codes of
-    // the block (count of sections, length, subgrade modulus are left
-    // out): the readers count the sections from their depths.
+    // the block (count of sections and length are left out: the readers
+    // count the sections from their depths; the kind and the subgrade
+    // modulus have bytes of their own, palo::terreno).
     fl(P::Lambda, x.lambda);
     fl(P::Lcritica, x.Lc);
     R[P::PaloFlessibile] = x.Lc > 0 && x.flessibile ? 1 : 0;
