@@ -139,6 +139,8 @@ TEST(RiepilogoFondazioniSolai, CelleDaiRecord)
         MettiRfs(C, P::MomMax_sleR + 4, 5000.0f), MettiRfs(C, P::CoeffSicStatoTens_sleRX + 4, 2.2f);
         C[Q::TipologiaPali] = 1;
         MettiRfs(C, Q::SezioniZ + 4, 100.0f), MettiRfs(C, Q::SezioniZ + 8, 200.0f);
+        // Two stretches: the lower one has its length, as the check writes it.
+        MettiRfs<int32_t>(C, Q::LunghPaloINF, 100);
         MettiRfs(C, Q::CoeffSic_Slu, 1.25f), MettiRfs(C, Q::CoeffSic_SluINF, 1.05f);
         MettiRfs(C, Q::CsTaglio, 2.2f), MettiRfs(C, Q::CsTaglio + 4, 1.9f), MettiRfs(C, Q::CsTaglio + 8, 3.0f);
         ScriviRfs(base + ".Plinti", b);

@@ -66,14 +66,14 @@ TEST(FunzioniVerifiche, SolaiEInterruttori)
 TEST(FunzioniVerifiche, FondazioniCedimentiEPortanza)
 {
     TCedimentoSL c{};
-    c.Max.Tot = -100; // the caller's preparation
+    c.Minore.Tot = -100; // the caller's preparation
     AggiornaValoreMassimo(7, c, 0, 0, 0, 0.5f, 0.5f, 2);
     AggiornaValoreMassimo(7, c, 500, 0, 0, 1.0f, 0.0f, 2);
     EXPECT_FLOAT_EQ(c.DiffCM, 0.0f);
     EXPECT_FLOAT_EQ(c.CoeffSic, 10000.0f);
     EXPECT_EQ(c.Code, 0);
     TCedimentoSL d{};
-    d.Max.Tot = -100; // the caller's preparation
+    d.Minore.Tot = -100; // the caller's preparation
     AggiornaValoreMassimo(7, d, 0, 0, 0, 1.0f, 1.0f, 2);
     AggiornaValoreMassimo(7, d, 500, 0, 0, 0.2f, 0.0f, 2);
     EXPECT_FLOAT_EQ(d.LimiteCM, 1.0f); // 2 per mille over 500

@@ -268,7 +268,7 @@ TEST_F(RecordCampate, AzzeramentoCalcestruzzo)
     EXPECT_EQ(c->Mat_CA.PreFle(0).B(0), 0);
     EXPECT_EQ(c->Mat_CA.Taglio(2).B(0), 0);
     EXPECT_EQ(c->Mat_CA.TraAccB().B(0), 0);
-    EXPECT_EQ(c->Mat_CA.SleB().Comb(1).Get<float>(TCampataSLErfq::CedMinTot), std::numeric_limits<float>::lowest());
+    EXPECT_EQ(c->Mat_CA.SleB().Comb(1).Get<float>(TCampataSLErfq::CedMaggioreTot), std::numeric_limits<float>::lowest());
     EXPECT_FALSE(c->PGALamda_Slv.Trovata());
     EXPECT_EQ(c->EsitoVerifica, EV_None);
 }

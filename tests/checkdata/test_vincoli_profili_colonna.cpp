@@ -316,7 +316,7 @@ TEST(FondazioniLimiti, PressioneECedimentiPerStatoLimite)
     // factor 1/1.5, failed with the caller's code 5.
     TCedimentiSL c{};
     for (auto* r : {&c.SleR, &c.SleF, &c.SleP})
-        r->Max.Tot = -1000; // the caller's preparation
+        r->Minore.Tot = -1000; // the caller's preparation
     AggiornaValoreMassimo(5, c.SleR, 0, 0, 0, 1.0f, 0.5f, 2);
     AggiornaValoreMassimo(5, c.SleR, 400, 300, 0, 0.5f, 0.3f, 2);
     AggiornaValoreMassimo(5, c.SleP, 0, 0, 0, 1.2f, 0.8f, 2);
@@ -326,8 +326,8 @@ TEST(FondazioniLimiti, PressioneECedimentiPerStatoLimite)
     EXPECT_NEAR(c.SleR.DiffCM, 0.7, 1e-6);
     EXPECT_NEAR(c.SleR.CoeffSic, 1 / 0.7, 1e-5);
     EXPECT_EQ(c.SleR.Code, 0);
-    EXPECT_FLOAT_EQ(c.SleR.Min.Tot, -1.5f); // the larger settlement, sign reversed
-    EXPECT_FLOAT_EQ(c.SleR.Max.x, 400);
+    EXPECT_FLOAT_EQ(c.SleR.Maggiore.Tot, -1.5f); // the larger settlement, sign reversed
+    EXPECT_FLOAT_EQ(c.SleR.Minore.x, 400);
     EXPECT_NEAR(c.SleP.DiffCM, 1.5, 1e-6);
     EXPECT_NEAR(c.SleP.CoeffSic, 1 / 1.5, 1e-6);
     EXPECT_EQ(c.SleP.Code, 5);

@@ -100,18 +100,18 @@ TEST(CedimentiServizio, DifferenzialeSuTrePunti)
         for (const bool azzeraPlatea : {false, true}) {
             checkdata::TCedimentoSL r{};
             if (azzeraPlatea) {
-                r.Min.Tot = std::numeric_limits<float>::lowest();
-                r.Max.Tot = 0;
+                r.Maggiore.Tot = std::numeric_limits<float>::lowest();
+                r.Minore.Tot = 0;
             }
             CedimentiServizio(r, 8, k.millesimi, punti, col, 2.5, 10, 100, 100);
             EXPECT_EQ(r.Eseguito, 1);
-            EXPECT_FLOAT_EQ(r.Min.x, 0);    // the larger settlement, sign reversed
-            EXPECT_NEAR(r.Min.Tot, -1.233853, 1e-5);
-            EXPECT_NEAR(r.Min.Ist, -0.48, 1e-6);
-            EXPECT_NEAR(r.Min.Con, -0.753853, 1e-5);
-            EXPECT_FLOAT_EQ(r.Max.x, 300);
-            EXPECT_FLOAT_EQ(r.Max.y, 400);
-            EXPECT_NEAR(r.Max.Tot, -0.514105, 1e-5);
+            EXPECT_FLOAT_EQ(r.Maggiore.x, 0);    // the larger settlement, sign reversed
+            EXPECT_NEAR(r.Maggiore.Tot, -1.233853, 1e-5);
+            EXPECT_NEAR(r.Maggiore.Ist, -0.48, 1e-6);
+            EXPECT_NEAR(r.Maggiore.Con, -0.753853, 1e-5);
+            EXPECT_FLOAT_EQ(r.Minore.x, 300);
+            EXPECT_FLOAT_EQ(r.Minore.y, 400);
+            EXPECT_NEAR(r.Minore.Tot, -0.514105, 1e-5);
             EXPECT_FLOAT_EQ(r.DistCM, 500);
             EXPECT_NEAR(r.LimiteCM, k.limite, 1e-5);
             EXPECT_NEAR(r.DiffCM, 0.719747, 1e-5);

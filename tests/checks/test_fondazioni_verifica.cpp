@@ -1041,20 +1041,20 @@ TEST(FondazioniVerifica, CedimentiServizioAgliEstremiDelleCampate)
             const float x0 = 50.0f * static_cast<float>(n);
             // The record is packed: its fields are copied out before they
             // are compared.
-            const float xMin = r.Min.x, xMax = r.Max.x, dist = r.DistCM, limite = r.LimiteCM;
-            EXPECT_NEAR(std::min(xMin, xMax), x0, 1e-3);
-            EXPECT_NEAR(std::max(xMin, xMax), x0 + 50, 1e-3);
+            const float xMagg = r.Maggiore.x, xMin = r.Minore.x, dist = r.DistCM, limite = r.LimiteCM;
+            EXPECT_NEAR(std::min(xMagg, xMin), x0, 1e-3);
+            EXPECT_NEAR(std::max(xMagg, xMin), x0 + 50, 1e-3);
             EXPECT_FLOAT_EQ(dist, 50);
             EXPECT_NEAR(limite, 0.2, 1e-6);
-            for (const auto& q : {r.Min, r.Max}) {
+            for (const auto& q : {r.Maggiore, r.Minore}) {
                 const double p = -q.Ist * 2.0;
                 EXPECT_GT(p, 0.1);
                 const auto w = CedimentoPuntoFondazione(col, 2.0, 10, 50, 100, p);
                 EXPECT_NEAR(-q.Con, w.Consolidazione, 1e-5 + 1e-5 * w.Consolidazione);
             }
-            const float totMin = r.Min.Tot, totMax = r.Max.Tot;
+            const float totMagg = r.Maggiore.Tot, totMin = r.Minore.Tot;
             const auto codice = r.Code;
-            EXPECT_GE(-totMin, -totMax);
+            EXPECT_GE(-totMagg, -totMin);   // the first extreme settles most
             EXPECT_EQ(codice, 0);
         }
         EXPECT_EQ(c.EsitoVerifica, checkdata::EV_OK);
@@ -1063,7 +1063,7 @@ TEST(FondazioniVerifica, CedimentiServizioAgliEstremiDelleCampate)
     checkdata::TCedimentoSL meta, fine;
     std::memcpy(&meta, uno.Record[11].Mat_CA.SleB().Comb(2).data() + checkdata::TCampataSLErfq::Cedimenti, sizeof meta);
     std::memcpy(&fine, uno.Record[0].Mat_CA.SleB().Comb(2).data() + checkdata::TCampataSLErfq::Cedimenti, sizeof fine);
-    EXPECT_GT(-meta.Min.Tot, -fine.Min.Tot);
+    EXPECT_GT(-meta.Maggiore.Tot, -fine.Maggiore.Tot);
 }
 
 // The span window shows the service settlements the run kept, each row the
@@ -1109,12 +1109,15 @@ TEST(FondazioniVerifica, CedimentiServizioNellaFinestraDellaCampata)
             std::memcpy(&ced, c.Mat_CA.SleB().Comb(k).data() + checkdata::TCampataSLErfq::Cedimenti, sizeof ced);
             ASSERT_EQ(ced.Eseguito, 1);
             const std::string g = std::string("Sle/Cedimenti fondazione/") + nomi[k];
-            for (const auto& [nome, q] : {std::pair<const char*, checkdata::TCedimentoSLMinMax>{"/Max", ced.Max},
-                                          {"/Min", ced.Min}}) {
+            for (const auto& [nome, q] : {std::pair<const char*, checkdata::TCedimentoSLMinMax>{"/Max", ced.Maggiore},
+                                          {"/Min", ced.Minore}}) {
                 EXPECT_EQ(valore(g + nome + "/Istantaneo [cm]"), testo("%9.4f", q.Ist));
                 EXPECT_EQ(valore(g + nome + "/Consolidamento [cm]"), testo("%9.4f", q.Con));
                 EXPECT_EQ(valore(g + nome + "/Totale [cm]"), testo("%9.4f", q.Tot));
             }
+            // "Max" is the point that settles most (totals stored negative).
+            const float totMagg = ced.Maggiore.Tot, totMin = ced.Minore.Tot;
+            EXPECT_GE(-totMagg, -totMin);
             EXPECT_EQ(valore(g + "/Diff [cm]"), testo("%9.4f", ced.DiffCM));
             EXPECT_EQ(valore(g + "/Dist [cm]"), testo("%9.4f", ced.DistCM));
             EXPECT_EQ(valore(g + "/Lim [cm]"), testo("%9.4f", ced.LimiteCM));

@@ -954,3 +954,46 @@ TEST(Geotecnica, PortanzaTraveDiFondazione)
     CalcolaPortanzaTraveFondazione({}, sis, TMatColStra{{}, a, a, a}, d, {}, 0, false, r);
     EXPECT_DOUBLE_EQ(r2.qlim, r.qlim);
 }
+
+// The soil's reduction of the site acceleration βs and Terzaghi's shape
+// factor sγ at the limits of their rules (beta_s_terzaghi.py): NTC 2018
+// Tab. 7.11.I up to 0.4 g, ag read as the stored single (0.1f and 0.4f lie
+// just above their bounds); above 0.4 g EN 1998-5 §4.1.3.3's 0.5, never
+// less than the table's last row. A rectangle of equal sides is Terzaghi's
+// square (sc 1.3, sγ 0.8, the same limit pressure), a long one tends to
+// the strip.
+TEST(Geotecnica, BetaSETerzaghiAiLimitiDelleRegole)
+{
+    struct CasoBeta {
+        uint8_t categoria;
+        float ag;
+        double betaS;
+    };
+    const CasoBeta beta[] = {
+        {1, 0.05f, 0.20}, {2, 0.05f, 0.20}, {1, 0.1f, 0.27}, {2, 0.1f, 0.24}, {1, 0.15f, 0.27},
+        {2, 0.15f, 0.24}, {1, 0.3f, 0.30},  {2, 0.3f, 0.28}, {1, 0.4f, 0.50}, {1, 0.45f, 0.50},
+        {2, 0.45f, 0.50}, {3, 0.6f, 0.50},
+    };
+    for (const auto& c : beta) {
+        double bs = 0;
+        CoefficienteBetaS(c.categoria, c.ag, bs);
+        EXPECT_DOUBLE_EQ(bs, c.betaS) << static_cast<int>(c.categoria) << " " << c.ag;
+    }
+
+    TDatiFormulaPortanza q;
+    q.c = 10;
+    q.phi = 30;
+    q.gamma1 = q.gamma2 = q.gamma2F = 18;
+    q.D = 1;
+    q.B = q.L = 2;
+    q.forma = TFormaFondazione::Quadrata;
+    TDatiFormulaPortanza r = q;
+    r.forma = TFormaFondazione::Rettangolare;
+    EXPECT_DOUBLE_EQ(PortanzaTerzaghi(q).sg, 0.8);
+    EXPECT_DOUBLE_EQ(PortanzaTerzaghi(r).sg, 0.8);
+    TDatiFormulaPortanza lungo = r;
+    lungo.L = 4;
+    EXPECT_DOUBLE_EQ(PortanzaTerzaghi(lungo).sg, 0.9);
+    EXPECT_DOUBLE_EQ(PortanzaTerzaghi(r).sc, 1.3);
+    EXPECT_NEAR(PortanzaTerzaghi(r).qlim, PortanzaTerzaghi(q).qlim, 1e-9 * PortanzaTerzaghi(q).qlim);
+}

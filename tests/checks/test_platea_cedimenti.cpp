@@ -121,14 +121,14 @@ TEST(PlateaCedimenti, CedimentiDiServizioESld)
             EXPECT_GT(pMax, 0.05);
             // The most settled point: its immediate part p/k and the
             // consolidation of the raft's plan, 1000 x 900 cm, under p.
-            EXPECT_NEAR(-r.Min.Ist, pMax / k, 1e-4 * pMax / k);
+            EXPECT_NEAR(-r.Maggiore.Ist, pMax / k, 1e-4 * pMax / k);
             const auto w = CedimentoPuntoFondazione(col, k, 10, 1000, 900, pMax);
             EXPECT_GT(w.Consolidazione, CedimentoPuntoFondazione(col, k, 10, 100, 100, pMax).Consolidazione);
-            EXPECT_NEAR(-r.Min.Con, w.Consolidazione, 1e-4 * std::max(w.Consolidazione, 1e-3));
-            EXPECT_NEAR(-r.Max.Ist, pMin / k, 1e-4 * std::max(pMin / k, 1e-3));
+            EXPECT_NEAR(-r.Maggiore.Con, w.Consolidazione, 1e-4 * std::max(w.Consolidazione, 1e-3));
+            EXPECT_NEAR(-r.Minore.Ist, pMin / k, 1e-4 * std::max(pMin / k, 1e-3));
             // Copied out: the record is packed.
             const double dist = r.DistCM, limite = r.LimiteCM, diff = r.DiffCM, cs = r.CoeffSic;
-            const double totMax = r.Max.Tot, totMin = r.Min.Tot;
+            const double totMax = r.Minore.Tot, totMin = r.Maggiore.Tot;
             const int codice = r.Code;
             EXPECT_GT(dist, 0);
             EXPECT_NEAR(limite, dist * 4 / 1000, 1e-4);

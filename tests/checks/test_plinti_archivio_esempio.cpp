@@ -16,6 +16,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/foundations/Plinti_StatiDanno.h"
+#include "checks/foundations/UCampiDisegnoPlinto.h"
 #include "checks/foundations/URecordPlinto.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/results/URisultatiElementi.h"
@@ -24,6 +25,7 @@
 #include "platform/nubrel/EsempioPlinti.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor/Zip.h"
+#include "prefs/UCampiPiano.h"
 
 using namespace checks;
 namespace fs = std::filesystem;
@@ -54,6 +56,8 @@ TEST(PlintiArchivioEsempio, OgniPlintoVerificatoSulTerreno)
         mv.NumThread = 2;
         mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerPlinti, false);
     }
+    // The hoops of the archive's plinth preferences, before they go.
+    const uint8_t distStaffe = pref.Plinti.b[prefs::plinti::DistStaffe], diamStaffe = pref.Plinti.b[prefs::plinti::DiamStaffe];
     pref = salva;
     const auto p = vantor::CaricaFile(e.Base + ".Plinti");
     const std::size_t n = p.size() / checkdata::plinto::Dimensione;
@@ -70,6 +74,43 @@ TEST(PlintiArchivioEsempio, OgniPlintoVerificatoSulTerreno)
             EXPECT_EQ(b[k], 0) << "byte " << k;
         EXPECT_EQ(p[i * checkdata::plinto::Dimensione + checkdata::plinto::Esito], checkdata::EV_OK);
         const uint8_t* R = b + ris_plinto::Inizio;
+        // The body as its plinth type gives it, a block B × L × H with no
+        // collar, frustum or pad (the pad's sides the base's), and the cover,
+        // column and hoops the check took, for the sheet and the report.
+        {
+            const uint8_t* testa = p.data() + i * checkdata::plinto::Dimensione;
+            auto intero = [](const uint8_t* q, std::size_t off) {
+                int32_t v;
+                std::memcpy(&v, q + off, 4);
+                return v;
+            };
+            auto reale = [](const uint8_t* q, std::size_t off) {
+                float v;
+                std::memcpy(&v, q + off, 4);
+                return v;
+            };
+            const auto& tipo = e.Modello.EditorTipologiePlinti.getTipo(intero(testa, 11));
+            ASSERT_EQ(tipo.Tipo, 0);
+            namespace D = ris_plinto::disegno;
+            EXPECT_EQ(intero(R, ris_plinto::Tipo), 11);
+            EXPECT_EQ(intero(R, ris_plinto::Bx_Ra), std::lround(tipo.B));
+            EXPECT_EQ(intero(R, ris_plinto::By), std::lround(tipo.L));
+            EXPECT_EQ(intero(R, ris_plinto::Hc), std::lround(tipo.H));
+            EXPECT_EQ(intero(R, ris_plinto::Ax_R), 0);
+            EXPECT_EQ(reale(R, ris_plinto::Ay_Rp), 0.0f);
+            EXPECT_EQ(intero(R, D::Ht_Hb), 0);
+            EXPECT_EQ(intero(R, D::Cx), std::lround(tipo.B));
+            EXPECT_EQ(intero(R, D::Cy), std::lround(tipo.L));
+            EXPECT_EQ(intero(R, D::Hs), 0);
+            EXPECT_EQ(reale(R, D::Cop), e.Modello.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[9]);
+            EXPECT_GT(reale(R, D::Cop), 0.0f);
+            EXPECT_EQ(reale(R, D::DimPilX), reale(testa, 51));
+            EXPECT_EQ(reale(R, D::DimPilY), reale(testa, 55));
+            EXPECT_GT(reale(R, D::DimPilX), 0.0f);
+            EXPECT_EQ(reale(R, D::DistStaffe), static_cast<float>(distStaffe));
+            EXPECT_EQ(intero(R, D::DiamStaffe), diamStaffe);
+            EXPECT_EQ(intero(R, D::Ang), 0);
+        }
         // Long and short term bearing capacity (the base lies in the clay).
         EXPECT_EQ(R[ris_plinto::QlimLt + 16], 1);
         EXPECT_EQ(R[ris_plinto::QlimBt + 16], 1);

@@ -12,6 +12,7 @@
 
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checks/foundations/Pali_ProgettoSezione.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/foundations/URecordPlinto.h"
@@ -1819,4 +1820,111 @@ TEST(PlintiPali, PassoPgaSoloPortanzaDeiPali)
     EXPECT_GT(pm.Ris.pali.micropalo.CoeffSicCapacita, 0);
     EXPECT_FALSE(pm.Ris.pali.micropalo.slu.eseguita);
     EXPECT_FALSE(pm.Ris.pali.sezione.eseguita);
+}
+
+// A bored pile D 60, L 1500 under a cap, its head 100 cm down two layers
+// (500 cm of E 200 over E 600 daN/cm²), as the pile record keeps it for the
+// report's pile table (pali_lunghezza_critica.py): the critical length by
+// its rule, Lc = D·(Ecls/((1 + 0.75ν)·G))^(2/7), flexible when Lc ≤ L;
+// the installation kind; the subgrade modulus, given or from the soil's
+// moduli along the shaft (Kh 6.808246 daN/cm³ from Es 493.33), the same
+// in the seismic report block; a version byte, so that a record written
+// before reads none of them.
+TEST(PlintiPali, LunghezzaCriticaTipoEModuloNelRecord)
+{
+    struct Caso {
+        const char* nome;
+        int tipoPalo;
+        double Gt, KhDato;
+        double Lc;
+        bool flessibile;
+        double Kh;
+    };
+    const Caso casi[] = {
+        {"trivellato, Kh dal terreno", 0, 100, 0, 557.7412, true, 6.808246},
+        {"infisso, Kh dato, terreno soffice", 1, 2, 5, 1705.5039, false, 5},
+    };
+    namespace P = ris_plinto::palo;
+    namespace T = P::terreno;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto d = CapoQuattroPali(200000, 15000, 30000, 2000, 0, 1500);
+        auto& p = d.pali.palo;
+        p.L = 1500;
+        p.tipoPalo = c.tipoPalo;
+        p.strati[1][1] = 200;
+        p.strati[2][1] = 600;
+        d.pali.progettaSezione = true;
+        d.pali.Gt = c.Gt;
+        d.pali.Kh = c.KhDato;
+        d.fyk = 4500;
+        // The soil's modulus along the shaft: 400 cm of the first layer,
+        // 1100 of the second.
+        EXPECT_NEAR(ModuloMedioTerrenoPalo(p.numStrati, p.strati, p.V(), p.L), 493.3333, 5e-4);
+        TCalcoloPlintoRun run;
+        run.Dati = d;
+        run.Ris = CalcoloPlinto(d);
+        const auto& x = run.Ris.pali.sezione;
+        ASSERT_TRUE(x.eseguita) << run.Ris.pali.messaggio;
+        EXPECT_NEAR(x.Lc, c.Lc, 5e-4);
+        EXPECT_EQ(x.flessibile, c.flessibile);
+        EXPECT_NEAR(x.Kh, c.Kh, 5e-6);
+
+        std::vector<uint8_t> rec(checkdata::plinto::Dimensione, 0);
+        ScriviEsitoPlinto(rec, run);
+        const uint8_t* R = rec.data() + checkdata::plinto::Blocchi[0] + ris_plinto::Inizio;
+        EXPECT_NEAR(CampoPalo(rec, P::Lcritica), c.Lc, 1e-3);
+        EXPECT_EQ(R[P::PaloFlessibile], c.flessibile ? 1 : 0);
+        EXPECT_EQ(R[T::Versione], T::VersioneCorrente);
+        EXPECT_EQ(R[T::TipologiaPalo], c.tipoPalo);
+        EXPECT_EQ(R[T::Kwinklervariabile], c.KhDato > 0 ? 0 : 1);
+        EXPECT_NEAR(CampoPalo(rec, T::Kwinkler), c.Kh, 1e-5);
+        EXPECT_NEAR(CampoPalo(rec, ris_plinto::EsportazionePaloReali + 32), c.Kh, 1e-5);
+        // The record's own pile family and the bars' flag of the
+        // preferences (uniform in the fixture).
+        EXPECT_EQ(R[P::TipologiaPali], 1);
+        EXPECT_EQ(R[P::Arm_Long_Pali_Unif], 1);
+    }
+    // The rule itself at its limits: no shear modulus gives no length that
+    // L could exceed, so the pile is not taken as flexible.
+    double Lc = 0;
+    bool flessibile = true;
+    CalcolaLunghezzaCriticaPalo(Lc, flessibile, 0, 0.3, 300000, 60, 1500);
+    EXPECT_FALSE(flessibile);
+    CalcolaLunghezzaCriticaPalo(Lc, flessibile, 100, 0.3, 300000, 60, 557.75);
+    EXPECT_TRUE(flessibile);
+    EXPECT_NEAR(Lc, 557.7412, 5e-4);
+}
+
+// The record's uniform-bars flag is the preferences' choice: with two
+// stretches asked, 0 even where the check leaves no lower stretch (under
+// allowable stresses none is designed), whose length then stays 0; the
+// result window reads one stretch from that length. Asked uniform, 1.
+TEST(PlintiPali, ArmaturaUniformeDallePreferenze)
+{
+    namespace P = ris_plinto::palo;
+    for (const bool uniforme : {false, true}) {
+        SCOPED_TRACE(uniforme);
+        auto d = CapoQuattroPali(200000, 0, 0, 24000, 0);
+        d.metodo = 1;
+        d.sigmaAmmCls = 97.5;
+        d.sigmaAmmFe = 2550;
+        d.omo = 15;
+        d.fyk = 4500;
+        d.pali.progettaSezione = true;
+        d.pali.Kh = 2;
+        d.pali.armaturaUniforme = uniforme;
+        TCalcoloPlintoRun run;
+        run.Dati = d;
+        run.Ris = CalcoloPlinto(d);
+        ASSERT_TRUE(run.Ris.pali.sezione.eseguita) << run.Ris.pali.messaggio;
+        EXPECT_FALSE(run.Ris.pali.sezione.inferiore.eseguito);
+        std::vector<uint8_t> rec(checkdata::plinto::Dimensione, 0);
+        ScriviEsitoPlinto(rec, run);
+        const uint8_t* R = rec.data() + checkdata::plinto::Blocchi[0] + ris_plinto::Inizio;
+        EXPECT_EQ(R[P::Arm_Long_Pali_Unif], uniforme ? 1 : 0);
+        EXPECT_EQ(InteroPalo(rec, P::LunghPaloINF), 0);
+        nubrel::TInputMovra m;
+        EXPECT_TRUE(OpzioniPlintoModello(m, rec).ArmaturaUniformePalo);
+    }
 }

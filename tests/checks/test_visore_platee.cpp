@@ -185,8 +185,8 @@ TEST(VisorePlatee, CedimentiDelRecord)
     auto blocco = [&](int comb, bool eseguito, float min, float max, float diff) {
         checkdata::TCedimentoSL c;
         c.Eseguito = eseguito;
-        c.Min.Tot = min;
-        c.Max.Tot = max;
+        c.Maggiore.Tot = min;
+        c.Minore.Tot = max;
         c.DiffCM = diff;
         std::memcpy(r.data() + P::Sle + P::DimCedimentoSL * static_cast<std::size_t>(comb), &c, sizeof c);
     };

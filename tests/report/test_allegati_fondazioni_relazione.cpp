@@ -1436,6 +1436,9 @@ TEST(AllegatiFondazioniRelazione, TipologieDiFondazioneDelModello)
     EXPECT_EQ(c[1], "2");
     // The kind's display name and the plinth type's number.
     EXPECT_EQ(c[2].rfind("Plinto a 4 pali (", 0), 0u) << c[2];
+    // The kind the check kept in the pile record.
+    EXPECT_EQ(r.record[ip][checkdata::plinto::Blocchi[0] + O::Inizio + O::palo::terreno::Versione], 1);
+    EXPECT_EQ(r.record[ip][checkdata::plinto::Blocchi[0] + O::Inizio + O::palo::terreno::TipologiaPalo], 0);
     EXPECT_EQ(c[3], "Trivellato");
     EXPECT_EQ(c[4], "-20");
     EXPECT_EQ(c[5], "0");
@@ -1453,6 +1456,7 @@ TEST(AllegatiFondazioniRelazione, TipologieDiFondazioneDelModello)
     EXPECT_EQ(r.e->Modello.EditorMateriali.Cls(1).Ec, 314760.0f);
     const float kh = CampoAFR<float>(r.record[ip], O::EsportazionePaloReali + 32);
     EXPECT_NEAR(kh, 2139.91, 0.01);
+    EXPECT_EQ(CampoAFR<float>(r.record[ip], O::palo::terreno::Kwinkler), kh);
     EXPECT_EQ(c[14], F2AFR(kh));
     // The whole check run keeps them in the pile record; the table prints
     // them from there.
@@ -1462,15 +1466,17 @@ TEST(AllegatiFondazioniRelazione, TipologieDiFondazioneDelModello)
     EXPECT_EQ(c[13], "Flessibile");
     EXPECT_EQ(c[17], "-");
     EXPECT_EQ(c[18], "Sabbie");
-    // A record written before the critical length and the subgrade
-    // modulus were kept (zeros there): the three cells print "-" and the
-    // rest of the row stays.
+    // A record written before the critical length, the kind and the
+    // subgrade modulus were kept (zeros there): the four cells print "-"
+    // (never today's preferences) and the rest of the row stays.
     {
         auto vecchio = r.record[ip];
         const std::size_t r0 = checkdata::plinto::Blocchi[0] + O::Inizio;
         for (std::size_t off : {O::palo::Lcritica, O::EsportazionePaloReali + 32})
             std::fill_n(vecchio.begin() + static_cast<std::ptrdiff_t>(r0 + off), 4, uint8_t{0});
         vecchio[r0 + O::palo::PaloFlessibile] = 0;
+        std::fill(vecchio.begin() + static_cast<std::ptrdiff_t>(r0 + O::palo::terreno::Versione),
+                  vecchio.begin() + static_cast<std::ptrdiff_t>(r0 + O::palo::terreno::Fine), uint8_t{0});
         const std::string file = r.e->Base + ".Plinti";
         const auto prima = vantor::CaricaFile(file);
         auto scrivi = [&](const std::vector<uint8_t>& b) {
@@ -1489,6 +1495,7 @@ TEST(AllegatiFondazioniRelazione, TipologieDiFondazioneDelModello)
         ASSERT_EQ(pv.size(), 2u);
         ASSERT_EQ(pv[1].size(), 19u);
         EXPECT_EQ(pv[1][11], c[11]);
+        EXPECT_EQ(pv[1][3], "-");
         EXPECT_EQ(pv[1][12], "-");
         EXPECT_EQ(pv[1][13], "-");
         EXPECT_EQ(pv[1][14], "-");
@@ -1507,6 +1514,15 @@ TEST(AllegatiFondazioniRelazione, TipologieDiFondazioneDelModello)
     // and the line saying what "-" means.
     for (std::size_t k : {2u, 3u, 4u, 8u, 9u, 10u})
         EXPECT_EQ(diretti[1][k], "-") << k;
+    // The cover the check took, which the record now keeps for a footing
+    // too (it printed 0.00): the model's "Copriferro Corpo Plinti".
+    const float copDiretto = CampoAFR<float>(r.record[id], checks::ris_plinto::disegno::Cop);
+    EXPECT_EQ(copDiretto, r.e->Modello.DatiGenModello.StrutturaDatiGenerali.Materiali.Copriferri[9]);
+    EXPECT_GT(copDiretto, 0.0f);
+    EXPECT_EQ(diretti[1][11], F2AFR(copDiretto));
+    // A block's pad has the base's sides but no thickness: no pad printed.
+    EXPECT_EQ(CampoAFR<int32_t>(r.record[id], checks::ris_plinto::disegno::Cx),
+              CampoAFR<int32_t>(r.record[id], O::Bx_Ra));
     EXPECT_NE(t.find("\"-\": parte non presente nel plinto (plinto a blocco senza colletto, tronco di piramide o "
                      "magrone).",
                      a),

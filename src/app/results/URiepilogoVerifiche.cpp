@@ -967,7 +967,11 @@ void AssegnaStrutturaPaloRiep(const uint8_t* R, report::TStatiLimite& r, TPaloRi
     }
     if (sezioni == 1)
         return;
-    const bool uniforme = R[Q::Arm_Long_Pali_Unif] != 0;
+    // Two stretches when the bars were not asked uniform and the check left
+    // a lower stretch of its own bars.
+    int32_t lInf = 0;
+    std::memcpy(&lInf, R + Q::LunghPaloINF, sizeof lInf);
+    const bool uniforme = R[Q::Arm_Long_Pali_Unif] != 0 || lInf <= 0;
     for (const auto& [sup, inf, tg, st] : {std::tuple{Q::CoeffSic_Slu, Q::CoeffSic_SluINF, Q::CsTaglio, SR_SLV},
                                            std::tuple{Q::CoeffSic_Sld, Q::CoeffSic_SldINF, Q::CsTaglio_Sld, SR_SLD}}) {
         metti(FR_Pali, st, VR_PrexFlex, f(sup));

@@ -140,13 +140,13 @@ void AggiornaValoreMassimo(uint8_t codice, TCedimentoSL& c, float x, float y, fl
                            uint8_t millesimi)
 {
     const float t = p1 + p2;
-    if (ConfrS4(t, std::abs(c.Min.Tot)) >= 0)
-        c.Min = {x, y, z, -p1, -p2, -t};
-    if (ConfrS4(t, std::abs(c.Max.Tot)) <= 0)
-        c.Max = {x, y, z, -p1, -p2, -t};
-    c.DistCM = static_cast<float>(std::hypot(c.Max.x - c.Min.x, c.Max.y - c.Min.y));
+    if (ConfrS4(t, std::abs(c.Maggiore.Tot)) >= 0)
+        c.Maggiore = {x, y, z, -p1, -p2, -t};
+    if (ConfrS4(t, std::abs(c.Minore.Tot)) <= 0)
+        c.Minore = {x, y, z, -p1, -p2, -t};
+    c.DistCM = static_cast<float>(std::hypot(c.Minore.x - c.Maggiore.x, c.Minore.y - c.Maggiore.y));
     c.LimiteCM = c.DistCM / 1000.0f * millesimi;
-    c.DiffCM = std::abs(c.Max.Tot - c.Min.Tot);
+    c.DiffCM = std::abs(c.Minore.Tot - c.Maggiore.Tot);
     c.CoeffSic = c.DiffCM == 0 ? 10000.0f : c.LimiteCM / c.DiffCM;
     c.Code = c.CoeffSic < 1 ? codice : 0;
     c.Eseguito = 1;

@@ -36,7 +36,10 @@ struct TCedimentoSLMinMax {
 };
 struct TCedimentoSL {
     uint8_t Eseguito = 0;
-    TCedimentoSLMinMax Min, Max;
+    // The two extreme points folded in by AggiornaValoreMassimo: the one
+    // that settles most first, then the one that settles least (the
+    // record's first and second extreme, at bytes 1 and 25).
+    TCedimentoSLMinMax Maggiore, Minore;
     float DistCM = 0, LimiteCM = 0, DiffCM = 0;
     uint8_t Code = 0;
     float CoeffSic = 0;

@@ -296,7 +296,9 @@ struct TCampataSLErfq : TVista<286> {
     static constexpr std::size_t Tens_Eseguita = 0, Tensioni = 1, Fess_Eseguita = 121, Fessurazione = 122,
                                  Defo_Eseguita = 206, Defo = 207, Cedimenti = 220;
     // Settlement block (66 bytes).
-    static constexpr std::size_t CedEseguito = Cedimenti, CedMinTot = Cedimenti + 21, CedMaxTot = Cedimenti + 45,
+    // The totals of the point that settles most and of the one that settles
+    // least (TCedimentoSL: Maggiore, Minore).
+    static constexpr std::size_t CedEseguito = Cedimenti, CedMaggioreTot = Cedimenti + 21, CedMinoreTot = Cedimenti + 45,
                                  CedCode = Cedimenti + 61;
     bool Tens_EsitoVerifica(int ind) const;
     bool Fess_EsitoVerifica(int ind) const;

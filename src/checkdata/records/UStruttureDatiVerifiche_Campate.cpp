@@ -202,8 +202,8 @@ void TCampata_Mat_CA::AzzeraRisultatiVerifiche()
     TraAccB().Azzera();
     for (int c = 0; c < 3; ++c) {
         const auto k = SleB().Comb(c);
-        k.Set<float>(TCampataSLErfq::CedMinTot, std::numeric_limits<float>::lowest());
-        k.Set<float>(TCampataSLErfq::CedMaxTot, 0.0f);
+        k.Set<float>(TCampataSLErfq::CedMaggioreTot, std::numeric_limits<float>::lowest());
+        k.Set<float>(TCampataSLErfq::CedMinoreTot, 0.0f);
     }
 }
 

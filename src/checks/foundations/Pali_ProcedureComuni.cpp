@@ -32,11 +32,11 @@ void TensioniVerticaliAProfondita(int n, const TMatStratigrafia& t, bool falda, 
     sv = svEff + u;
 }
 
-double LunghezzaCriticaPalo(double Gt, double nu, double Ecls, double D, double L, bool& flessibile)
+void CalcolaLunghezzaCriticaPalo(double& Lcritica, bool& PaloFlessibile, double Gt, double nu, double Ecls, double D,
+                                 double L)
 {
-    const double Lc = D * std::pow(Ecls / ((1 + 0.75 * nu) * Gt), 2.0 / 7.0);
-    flessibile = Lc <= L;
-    return L <= Lc ? L : Lc;
+    Lcritica = D * std::pow(Ecls / ((1 + 0.75 * nu) * Gt), 2.0 / 7.0);
+    PaloFlessibile = Lcritica <= L;   // false when Lc is not a number
 }
 
 void SollecitazioniPaloWinkler(bool bloccata, int ns, Tvett& sezioni, double Ecls, double D, double L, double N0,
@@ -191,8 +191,9 @@ void CalcolaCaricoLimiteTrasversalePalo(vantor::TNormativa normativa, int tipoPa
                                         double My, int numStrati, const TMatStratigrafia& t, TRisCaricoTrasversale& ris,
                                         const TMomentiTestaPalo* momenti)
 {
+    double Lcritica = 0;
     bool flessibile = false;
-    LunghezzaCriticaPalo(Gt, nu, Ecls, D, L, flessibile);
+    CalcolaLunghezzaCriticaPalo(Lcritica, flessibile, Gt, nu, Ecls, D, L);
     constexpr double Rad = std::numbers::pi / 180;
 
     // 1. Layers down to the tip.

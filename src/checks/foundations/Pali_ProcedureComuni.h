@@ -21,9 +21,13 @@ using Tvett = vantor::TArrayChk<float, 1, 200>;  // values along a pile
 void TensioniVerticaliAProfondita(int n, const TMatStratigrafia& t, bool falda, double z, double b, double zw,
                                   double& sv, double& svEff, double& u);
 
-// Critical length Lc = D·(Ecls/((1 + 0.75ν)·Gt))^(2/7) (L when L ≤ Lc);
-// `flessibile` when the unreplaced Lc ≤ L.
-double LunghezzaCriticaPalo(double Gt, double nu, double Ecls, double D, double L, bool& flessibile);
+// Critical length of a pile in an elastic soil (Randolph 1981): Lc =
+// D·(Ecls/((1 + 0.75ν)·Gt))^(2/7), the length beyond which a head load no
+// longer reaches; the pile is flexible when Lc ≤ L. A soil without shear
+// modulus (or any figure that leaves Lc undefined) gives a rigid pile: the
+// comparison with L does not hold.
+void CalcolaLunghezzaCriticaPalo(double& Lcritica, bool& PaloFlessibile, double Gt, double nu, double Ecls, double D,
+                                 double L);
 
 // Semi-infinite elastic beam on Winkler soil under H and M0 at the head;
 // `testaBloccata`: head restrained against rotation.

@@ -454,15 +454,11 @@ void ProgettoSezionePaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r,
         return;
     }
     // The critical length in the soil and the behaviour it gives; the
-    // record keeps Lc itself (not the length L a rigid pile works on), so
-    // a rigid pile shows how far its Lc exceeds L.
+    // record keeps Lc itself, so a rigid pile shows how far its Lc exceeds L.
     x.Lc = 0;
     x.flessibile = false;
-    if (dp.Gt > 0 && dp.nu >= 0) {
-        LunghezzaCriticaPalo(dp.Gt, dp.nu, dp.Ecls, D, L, x.flessibile);
-        bool nonUsato = false;
-        x.Lc = LunghezzaCriticaPalo(dp.Gt, dp.nu, dp.Ecls, D, std::numeric_limits<double>::infinity(), nonUsato);
-    }
+    if (dp.Gt > 0 && dp.nu >= 0)
+        CalcolaLunghezzaCriticaPalo(x.Lc, x.flessibile, dp.Gt, dp.nu, dp.Ecls, D, L);
     const int ns = std::clamp(dp.numSezioni, 1, 17);
     TDatiProgettoPalo dd;
     dd.normativa = d.normativa;

@@ -249,6 +249,20 @@ constexpr std::size_t Stato = camicia::Fine, Denominatore = Stato + 1, Fine = De
 constexpr uint8_t NonCalcolata = 0, Calcolata = 1, FuoriCampo = 2;
 static_assert(Fine <= TipologiaPali, "the kinematic head state must stay inside the pile record's micropile area");
 } // namespace testa_cinematica
+// The pile's installation kind and the horizontal subgrade modulus the
+// check worked with. Their own fields at bytes 11..16 of the pile record
+// hold the run's outcome codes of the block (bytes 1..36), so the check
+// keeps them here, behind a version byte: 0 in a record written before
+// (kind and modulus not kept: the readers print "-"), 1 since. Kind 0
+// bored, 1 driven (the plinth preferences' pile kind); `Kwinklervariabile`
+// 1 when Kh came from the soil's moduli along the pile, 0 when given
+// constant; `Kwinkler` Kh in daN/cm³ (0: no modulus, the shaft unchecked).
+namespace terreno {
+constexpr uint8_t VersioneCorrente = 1;
+constexpr std::size_t Versione = testa_cinematica::Fine, TipologiaPalo = Versione + 1,
+                      Kwinklervariabile = TipologiaPalo + 1, Kwinkler = Kwinklervariabile + 1, Fine = Kwinkler + 4;
+static_assert(Fine <= TipologiaPali, "the pile's kind and modulus must stay inside the pile record's micropile area");
+} // namespace terreno
 } // namespace palo
 
 // The body's damage-limit check (strengths, governing section, shear); the

@@ -264,10 +264,10 @@ void CedimentiServizio(checkdata::TCedimentoSL& rec, uint8_t codice, uint8_t mil
     if (punti.empty())
         return;
     if (!rec.Eseguito) {
-        // The first point must become both extremes: the smallest total
-        // starts above any settlement, the largest at none.
-        rec.Min.Tot = 0;
-        rec.Max.Tot = std::numeric_limits<float>::lowest();
+        // The first point must become both extremes: the largest starts at
+        // no settlement, the smallest above any settlement.
+        rec.Maggiore.Tot = 0;
+        rec.Minore.Tot = std::numeric_limits<float>::lowest();
     }
     bool tutti = true;
     for (const auto& pt : punti) {

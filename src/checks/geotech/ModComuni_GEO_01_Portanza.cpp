@@ -120,12 +120,15 @@ TFattoriPortanza PortanzaTerzaghi(const TDatiFormulaPortanza& d)
     double B = d.B, L = d.L;
     // Terzaghi (1943): square 1.3 c Nc + q Nq + 0.4 γ B Nγ, circle
     // 1.3 c Nc + q Nq + 0.3 γ B Nγ: the overburden term has no shape factor.
+    // A rectangle runs from the strip (B/L → 0) to the square (B = L) on one
+    // rule for each factor, sc = 1 + 0.3 B/L and sγ = 1 − 0.2 B/L, so that a
+    // rectangle of equal sides gives the square's 1.3 and 0.8.
     r.sq = 1;
     switch (d.forma) {
     case TFormaFondazione::Nastro: r.sc = 1; r.sg = 1; break;
     case TFormaFondazione::Quadrata: r.sc = 1.3; r.sg = 0.8; break;
     case TFormaFondazione::Circolare: r.sc = 1.3; r.sg = 0.6; B = 2.0 * d.R; L = B; break;
-    case TFormaFondazione::Rettangolare: r.sc = 1 + 0.3 * B / L; r.sg = 1 - 0.4 * B / L; break;
+    case TFormaFondazione::Rettangolare: r.sc = 1 + 0.3 * B / L; r.sg = 1 - 0.2 * B / L; break;
     }
     r.B = B;
     r.L = L;
@@ -403,7 +406,12 @@ TFattoriPortanza PortanzaRoccia(int metodo, const TDatiFormulaPortanza& d, doubl
 
 void CoefficienteBetaS(uint8_t categoria, float ag, double& betaS)
 {
-    // NTC 2018 Tab. 7.11.I. ag stays the stored single: 0.1f lies above 0.1.
+    // NTC 2018 Tab. 7.11.I up to 0.4 g. ag stays the stored single: 0.1f
+    // lies above 0.1 (and 0.4f above 0.4). The table ends at 0.4 g; above it
+    // the pseudo-static force of EN 1998-5 §4.1.3.3 applies, FH = 0.5·α·S·W
+    // (βs = 0.5), as NTC 2018 Cap. 12 sends to the Eurocodes where it gives
+    // no rule; it is larger than the table's last row, so no site above
+    // 0.4 g takes less than one at 0.4 g.
     const double a = ag;
     if (a <= 0.1)
         betaS = 0.20;

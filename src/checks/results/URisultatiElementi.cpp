@@ -1085,7 +1085,7 @@ void AggiungiCedimentiFondazione(TRisultatiElemento& r, int padre, const checkda
         if (ced.Code != 0)
             IdentificaErroreGeotecnico(ced.Code, 0, testo);
         const int rc = r.Aggiungi(g, comb[k], {}, ced.Code ? 1 : 0, testo);
-        for (const auto& [nome, v] : {std::pair<const char*, checkdata::TCedimentoSLMinMax>{"Max", ced.Max}, {"Min", ced.Min}}) {
+        for (const auto& [nome, v] : {std::pair<const char*, checkdata::TCedimentoSLMinMax>{"Max", ced.Maggiore}, {"Min", ced.Minore}}) {
             const int rv = r.Aggiungi(rc, nome);
             r.Aggiungi(rv, "Istantaneo [cm]", RisElemFmt("%9.4f", v.Ist));
             r.Aggiungi(rv, "Consolidamento [cm]", RisElemFmt("%9.4f", v.Con));

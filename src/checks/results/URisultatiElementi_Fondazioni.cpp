@@ -1042,8 +1042,9 @@ void ScriviSezionePaloPlinto(uint8_t* R, const TDatiCalcoloPlinto& d, const TRis
     const auto& dp = d.pali;
     const std::size_t n = std::min<std::size_t>(g.sezioni.size(), 200);
     // The first 36 bytes of the pile record hold the run's outcome codes of
-    // the block (count of sections, length, subgrade modulus are left
-    // out): the readers count the sections from their depths.
+    // the block (count of sections and length are left out: the readers
+    // count the sections from their depths; the kind and the subgrade
+    // modulus have bytes of their own, palo::terreno).
     fl(P::Lambda, x.lambda);
     fl(P::Lcritica, x.Lc);
     R[P::PaloFlessibile] = x.Lc > 0 && x.flessibile ? 1 : 0;
@@ -1070,7 +1071,10 @@ void ScriviSezionePaloPlinto(uint8_t* R, const TDatiCalcoloPlinto& d, const TRis
     fl(P::PassoAsCerchZonaCritica, g.passoZonaCritica);
     fl(P::PassoAsCerch, g.passo);
     fl(P::cop, dp.cop);
-    R[P::Arm_Long_Pali_Unif] = 1;
+    // One reinforcement along the whole pile when the preferences ask for it;
+    // otherwise a lower stretch of its own bars may follow (its length 0
+    // when the check left none).
+    R[P::Arm_Long_Pali_Unif] = dp.armaturaUniforme ? 1 : 0;
     if (g.governante >= 0) {
         const auto& s = g.sezioni[static_cast<std::size_t>(g.governante)];
         fl(P::Sez_SLU_TA, s.z);
@@ -1098,6 +1102,22 @@ void ScriviSezionePaloPlinto(uint8_t* R, const TDatiCalcoloPlinto& d, const TRis
     }
 }
 
+// What the plinth sheet and the report read of the body besides the
+// check's own fields: the cover and the column the check took, the hoops
+// of the body (the plinth preferences' spacing and diameter), the plan
+// rotation.
+void ScriviCorpoDisegnoPlinto(uint8_t* R, const TDatiCalcoloPlinto& d)
+{
+    namespace D = ris_plinto::disegno;
+    const uint8_t* pp = checkdata::PreferenzeVerifiche().Plinti.b;
+    RisPlScrivi<float>(R, D::Cop, static_cast<float>(d.cop));
+    RisPlScrivi<float>(R, D::DimPilX, static_cast<float>(d.pilastroX));
+    RisPlScrivi<float>(R, D::DimPilY, static_cast<float>(d.pilastroY));
+    RisPlScrivi<float>(R, D::DistStaffe, static_cast<float>(pp[prefs::plinti::DistStaffe]));
+    RisPlScrivi<int32_t>(R, D::DiamStaffe, static_cast<int32_t>(pp[prefs::plinti::DiamStaffe]));
+    RisPlScrivi<int32_t>(R, D::Ang, static_cast<int32_t>(d.geometria.ang));
+}
+
 } // namespace
 
 void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
@@ -1116,19 +1136,10 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
     fl(RisPlOff::Ay_Rp, d.geometria.Rp);
     in(RisPlOff::Bx_Ra, d.geometria.Ra);
     in(RisPlOff::Hc, d.geometria.Hc);
-    // What the plinth sheet reads besides the check's own fields: the
-    // cover, the column, the hoops of the body (the plinth preferences'
-    // spacing and diameter).
+    ScriviCorpoDisegnoPlinto(R, d);
     {
         namespace D = ris_plinto::disegno;
-        const uint8_t* pp = checkdata::PreferenzeVerifiche().Plinti.b;
-        fl(D::Cop, d.cop);
-        fl(D::DimPilX, d.pilastroX);
-        fl(D::DimPilY, d.pilastroY);
-        fl(D::DistStaffe, pp[prefs::plinti::DistStaffe]);
-        in(D::DiamStaffe, pp[prefs::plinti::DiamStaffe]);
         // The piles the check placed, for the sheet to draw them there.
-        in(D::Ang, d.geometria.ang);
         const auto& pali = ris.geometria.pali;
         const int np = std::clamp(ris.geometria.numPali, 0, static_cast<int>(D::MaxPali));
         R[D::NumPali] = static_cast<uint8_t>(pali.size() > static_cast<std::size_t>(np) ? np : 0);
@@ -1147,6 +1158,15 @@ void ScriviRisultatiPlintoSuPali(uint8_t* blocco, const TCalcoloPlintoRun& run)
     // The pile family: 1 bored or driven, 2 micropile, 4 injected resin.
     R[P::TipologiaPali] = d.pali.resina ? 4 : d.pali.micropali ? 2 : 1;
     R[ris_plinto::AzioniLungoPalo] = 0;
+    // The installation kind and the subgrade modulus, which the report's
+    // pile tables print from here (0 Kh: no modulus, the shaft unchecked).
+    {
+        namespace T = P::terreno;
+        R[T::Versione] = T::VersioneCorrente;
+        R[T::TipologiaPalo] = d.pali.palo.tipoPalo == 1 ? 1 : 0;
+        R[T::Kwinklervariabile] = d.pali.Kh > 0 ? 0 : 1;
+        fl(T::Kwinkler, p.eseguita ? p.sezione.Kh : 0.0);
+    }
     if (!p.eseguita)
         return;
     const auto& q = p.verticale.lungo;
@@ -1264,6 +1284,18 @@ void ScriviRisultatiPlintoDiretto(uint8_t* blocco, const TCalcoloPlintoRun& run)
     in(RisPlOff::Bx_Ra, d.geometria.Bx);
     in(RisPlOff::By, d.geometria.By);
     in(RisPlOff::Hc, d.geometria.Hc);
+    // The body above and below the base as the plinth type gives it: the
+    // model's footings are blocks B × L × H, with no collar on top (Ax, Ay
+    // 0), no frustum (Ht 0) and no pad below (Hs 0); the pad's sides are
+    // the base's where the type gives none, as a pad is laid under the
+    // whole base.
+    in(RisPlOff::Ax_R, 0);
+    fl(RisPlOff::Ay_Rp, 0);
+    in(ris_plinto::disegno::Ht_Hb, d.geometria.Ht);
+    in(ris_plinto::disegno::Cx, d.geometria.Bx);
+    in(ris_plinto::disegno::Cy, d.geometria.By);
+    in(ris_plinto::disegno::Hs, 0);
+    ScriviCorpoDisegnoPlinto(R, d);
     fl(RisPlOff::BaseFittX, d.geometria.Bx);
     fl(RisPlOff::BaseFittY, d.geometria.By);
     fl(RisPlOff::AltFittX, d.geometria.H);

@@ -584,7 +584,7 @@ void ValoreCampataVisVer(const checkdata::TCampata& cam, const TSceltaVisVer& c,
             if (!comb.Bool(R::CedEseguito))
                 continue;
             e.Pre = true;
-            e.Val = static_cast<float>(vantor::Matematica::MaxAbsSgn(e.Val, comb.Get<float>(massimi ? R::CedMaxTot : R::CedMinTot)));
+            e.Val = static_cast<float>(vantor::Matematica::MaxAbsSgn(e.Val, comb.Get<float>(massimi ? R::CedMaggioreTot : R::CedMinoreTot)));
         }
         return;
     }

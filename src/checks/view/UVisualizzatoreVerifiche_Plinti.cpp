@@ -413,7 +413,9 @@ void CaricaRisultatiPali(const std::string& base, const TSceltaVisVer& c, bool s
         const bool tensioni = tens[0] || tens[1] || tens[2];
         const bool micro = MicropaloVisVer(r);
         const int sezioni = SezioniPaloVisVer(r);
-        const bool uniforme = r.R()[P::Arm_Long_Pali_Unif] != 0;
+        // Two stretches when the bars were not asked uniform and the check
+        // left a lower stretch of its own bars.
+        const bool uniforme = r.R()[P::Arm_Long_Pali_Unif] != 0 || r.I(P::LunghPaloINF) <= 0;
         // The shaft's bending factor of a family (ultimate or damage
         // limit): the upper stretch and, with two reinforcement stretches,
         // the lower one.

@@ -369,7 +369,14 @@ TPlintoFnd LeggiPlintoFnd(const std::vector<uint8_t>& rec, int numero)
     p.Lambda = f(FndPalo::Lambda);
     p.Lc = f(FndPalo::Lcritica);
     p.Flessibile = R[FndPalo::PaloFlessibile] != 0;
-    p.Kh = f(checks::ris_plinto::EsportazionePaloReali + 32);
+    // The kind and modulus of the pile record's versioned fields; a record
+    // written before them kept the modulus only in the seismic report block.
+    if (R[FndPalo::terreno::Versione] >= 1) {
+        p.TipoPalo = R[FndPalo::terreno::TipologiaPalo] != 0 ? 1 : 0;
+        p.Kh = f(FndPalo::terreno::Kwinkler);
+    } else {
+        p.Kh = f(checks::ris_plinto::EsportazionePaloReali + 32);
+    }
     p.CopPalo = f(FndPalo::cop);
     p.PhX = f(FndPalo::PhX);
     p.PhY = f(FndPalo::PhY);
@@ -674,6 +681,7 @@ std::string DatiPlintiRel(const nubrel::TInputMovra& m, std::vector<TDatiPlintoR
         d.Lc = p.Lc;
         d.Flessibile = p.Flessibile;
         d.Kh = p.Kh;
+        d.TipoPalo = p.TipoPalo;
         d.DCamicia = p.DCamicia;
         d.SpessoreCamicia = p.TuboSlu.Spessore;
         plinti.push_back(std::move(d));

@@ -66,6 +66,7 @@ struct TDatiPlintoRel {
     // subgrade modulus of the shaft (daN/cm³; 0 not stored).
     float Lc = 0, Kh = 0;
     bool Flessibile = false;
+    int TipoPalo = -1;         // 0 bored, 1 driven, -1 not kept (a record written before)
 };
 // The checked plinths of ".Plinti" in file order; the result is why they
 // cannot be printed ("" when they can).

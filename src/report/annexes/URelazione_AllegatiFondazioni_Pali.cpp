@@ -27,6 +27,11 @@ namespace {
 // ---------------------------------------------------------------------------
 // The pile chapter.
 
+// The installation kind the check kept in the pile record; a record
+// written before it kept none, and today's preferences need not be the
+// ones it ran with.
+std::string TipoPaloFnd(int tipo) { return tipo == 1 ? "Infisso" : tipo == 0 ? "Trivellato" : "-"; }
+
 void CaratteristichePaliFnd(const TContestoFnd& c, const std::vector<const TPlintoFnd*>& v)
 {
     LineaFnd("- Caratteristiche Pali -", true, 2);
@@ -61,7 +66,7 @@ void CaratteristichePaliFnd(const TContestoFnd& c, const std::vector<const TPlin
         }
         const bool micro = p->TipologiaPali != 1;
         t.Riga({IntFnd(p->Numero), FiloPaloFnd(*p), DescrizioneTipologia(*p) + FormatoRel(" (%d)", p->NumTipo),
-                c.TipoInfisso ? "Infisso" : "Trivellato", Num0Fnd(-p->PianoX), Num0Fnd(-p->PianoY),
+                TipoPaloFnd(p->TipoPalo), Num0Fnd(-p->PianoX), Num0Fnd(-p->PianoY),
                 Num0Fnd(2.0 * p->Ay_Rp), IntFnd(c.LunghezzaPalo(*p)), micro ? Num0Fnd(p->DCamicia) : "-",
                 micro && p->TuboSlu.Eseguita ? Num0Fnd(p->TuboSlu.Spessore) : "-",
                 micro ? "-" : NumFnd(p->CopPalo),

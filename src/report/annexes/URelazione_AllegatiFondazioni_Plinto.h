@@ -111,6 +111,9 @@ struct TPlintoFnd {
     // subgrade modulus of the shaft (daN/cm³, 0 when not stored).
     float Lc = 0, Kh = 0;
     bool Flessibile = false;
+    // The installation kind the check ran with: 0 bored, 1 driven, -1 in a
+    // record written before the check kept it.
+    int TipoPalo = -1;
     // The kinematic actions of the first ultimate combination at the pile
     // head (soil resultants along X and Y, daN; the head moments from them,
     // daN·cm) and the kinematic moments of the layer interfaces the check
@@ -252,7 +255,7 @@ struct TContestoFnd {
     bool SldRichiesto = false;
     bool TensioniAmmissibili = false; // the project's method: the records hold stresses, not resistances
     bool Tensioni[3] = {}, Fessure[3] = {};
-    bool TipoInfisso = false, ArmaturaUniforme = true;
+    bool ArmaturaUniforme = true;
     bool ForzeCinematiche = false;   // the kinematic actions on the piles asked
     float CsMinQlim = 1;
     std::vector<TPlintoFnd> Plinti;
@@ -270,7 +273,6 @@ struct TContestoFnd {
             Tensioni[k] = b[blocchi[k] + FndPref::TensioniEse] != 0;
             Fessure[k] = b[blocchi[k] + FndPref::Fessurazione] != 0;
         }
-        TipoInfisso = b[FndPref::Slu_TipoPalo] != 0;
         ForzeCinematiche = b[FndPref::Slu_ComputaForzeCinematiche] != 0;
         ArmaturaUniforme = b[FndPref::Palo_ArmUniforme] != 0;
         float cs = 0;

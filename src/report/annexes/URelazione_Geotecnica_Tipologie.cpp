@@ -292,7 +292,6 @@ void PaliTip(const nubrel::TInputMovra& m, const std::vector<TDatiPlintoRel>& v)
     LineaTip("Col. strat.\t: colonna stratigrafica assegnata al plinto (vedi par. \"Elenco e caratteristiche delle "
              "colonne stratigrafiche\")");
     RigaVuota();
-    const bool infisso = checkdata::PreferenzeVerifiche().Plinti.b[prefs::plinti::Slu_TipoPalo] != 0;
     TTabellaTip t({650, 500, 1500, 850, 500, 500, 500, 500, 500, 500, 500, 500, 500, 700, 650, 800, 800, 800, 900},
                   {"Plinto/Palo", "Filo/Indice", "Tipologia", "Tip. palo", "Ecc_X [cm]", "Ecc_Y [cm]", "D [cm]",
                    "L [cm]", "Dcam [mm]", "Scam [mm]", "Cop [cm]", "žlž [cm]", "Lc [cm]", "Comp.",
@@ -310,7 +309,8 @@ void PaliTip(const nubrel::TInputMovra& m, const std::vector<TDatiPlintoRel>& v)
         const std::string nome = p.Resina ? std::string("Palo in resina") : p.Tipologia;
         std::vector<std::string> r = {ITip(p.Numero), ITip(p.SottoElemento ? p.IndicePalo : p.Filo),
                                       FormatoRel("%s (%d)", nome.c_str(), p.NumTipo),
-                                      p.Resina ? "Iniettato" : infisso ? "Infisso" : "Trivellato",
+                                      // The kind the check kept ("-" in a record written before it).
+                                      p.Resina ? "Iniettato" : p.TipoPalo == 1 ? "Infisso" : p.TipoPalo == 0 ? "Trivellato" : "-",
                                       F0Tip(p.EccX), F0Tip(p.EccY), F0Tip(2.0 * p.Ay_Rp), ITip(p.LunghezzaPalo)};
         if (p.Resina)
             r.insert(r.end(), 11, "-");
@@ -362,13 +362,16 @@ void PlintiDirettiTip(const std::vector<TDatiPlintoRel>& v)
         // The footing types of the model are blocks B × L × H: a collar, a
         // truncated pyramid or a blinding layer they do not have reads 0
         // in the record, and is printed as absent, not as a size of 0 cm.
+        // The pad's sides are kept as the base's when the type gives none:
+        // without its thickness there is no pad to size.
         const auto misura = [](double v, bool decimali) {
             return v > 0 ? (decimali ? F2Tip(v) : ITip(static_cast<int32_t>(v))) : std::string("-");
         };
         if (!(p.Ax_R > 0 && p.Ay_Rp > 0 && p.Ht_Hb > 0) || !(p.Cx > 0 && p.Cy > 0 && p.Hs > 0))
             assenti = true;
         t.Riga({ITip(p.Numero), ITip(p.Filo), misura(p.Ax_R, false), misura(p.Ay_Rp, true), misura(p.Ht_Hb, false),
-                ITip(p.Bx_Ra), ITip(p.By), ITip(p.Hc), misura(p.Cx, false), misura(p.Cy, false),
+                ITip(p.Bx_Ra), ITip(p.By), ITip(p.Hc), misura(p.Hs > 0 ? p.Cx : 0, false),
+                misura(p.Hs > 0 ? p.Cy : 0, false),
                 misura(p.Hs, false), F2Tip(p.Cop), F2Tip(-p.EccX), F2Tip(-p.EccY), p.Colonna});
     }
     const bool righe = t.Righe() > 0;

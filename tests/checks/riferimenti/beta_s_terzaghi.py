@@ -1,0 +1,57 @@
+"""βs of the soil (NTC 2018 Tab. 7.11.I and, above 0.4 g, EN 1998-5
+§4.1.3.3) and Terzaghi's shape factor sγ of a rectangle (test_geotecnica.cpp,
+BetaSETerzaghiAiLimitiDelleRegole), worked apart from our code.
+
+NTC 2018 Tab. 7.11.I, coefficient of reduction of the site's maximum
+acceleration, by ground type (A / B, C, D, E):
+    0.2 < ag <= 0.4 g: 0.30 / 0.28
+    0.1 < ag <= 0.2 g: 0.27 / 0.24
+          ag <= 0.1 g: 0.20 / 0.20
+The table ends at 0.4 g. NTC 2018 Cap. 12 sends to the Eurocodes where it
+gives no rule: EN 1998-5 §4.1.3.3 takes the pseudo-static horizontal force
+FH = 0.5 alpha S W, i.e. betaS = 0.5. ag is held as a 4-byte float, so 0.1
+and 0.4 as stored lie just above the bounds.
+
+Terzaghi (1943): square 1.3 c Nc + q Nq + 0.4 gamma B Ngamma, i.e.
+sgamma = 0.8 on 0.5 gamma B Ngamma; strip 1. A rectangle between them on
+sgamma = 1 - 0.2 B/L (Das, Principles of Foundation Engineering, §3.5)
+gives the strip at B/L -> 0 and the square at B = L.
+"""
+import os as _os
+import struct
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/checks/test_geotecnica.cpp",)
+
+
+def singolo(x):
+    return struct.unpack("<f", struct.pack("<f", x))[0]
+
+
+def beta_s(categoria, ag):
+    a = singolo(ag)
+    if a <= 0.1:
+        return 0.20
+    if a <= 0.2:
+        return 0.27 if categoria == 1 else 0.24
+    if a <= 0.4:
+        return 0.30 if categoria == 1 else 0.28
+    return 0.50
+
+
+casi = [(1, 0.05), (2, 0.05), (1, 0.1), (2, 0.1), (1, 0.15), (2, 0.15), (1, 0.3), (2, 0.3), (1, 0.4),
+        (1, 0.45), (2, 0.45), (3, 0.6)]
+atteso("betaS", [beta_s(c, a) for c, a in casi][0], 0.20)
+valori = [beta_s(c, a) for c, a in casi]
+assert valori == [0.20, 0.20, 0.27, 0.24, 0.27, 0.24, 0.30, 0.28, 0.50, 0.50, 0.50, 0.50], valori
+assert singolo(0.4) > 0.4 and singolo(0.1) > 0.1
+atteso("betaS sopra 0.4 g", beta_s(2, 0.45), 0.50)
+# Above 0.4 g never less than at 0.4 g.
+assert beta_s(1, 0.45) >= 0.30 and beta_s(2, 0.45) >= 0.28
+
+sg_rett = lambda B, L: 1 - 0.2 * B / L  # noqa: E731
+atteso("sgamma B = L", sg_rett(2, 2), 0.8)
+atteso("sgamma B/L = 1/2", sg_rett(2, 4), 0.9)
