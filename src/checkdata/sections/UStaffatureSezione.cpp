@@ -198,6 +198,33 @@ bool StaffaLegatura(const std::array<vantor::TPointS, 4>& c)
            !(c[0].X == c[1].X && c[0].Y == c[1].Y);
 }
 
+std::array<vantor::TPointS, 4> AngoliAsseStaffa(const std::array<vantor::TPointS, 4>& angoli, double fiBarra,
+                                                double fiStaffa)
+{
+    double mx = 0, my = 0;
+    for (const auto& p : angoli)
+        mx += p.X / 4.0, my += p.Y / 4.0;
+    const double fuori = (fiBarra + fiStaffa) / 2;
+    auto r = angoli;
+    for (auto& p : r) {
+        p.X = static_cast<float>(p.X + (p.X < mx ? -fuori : p.X > mx ? fuori : 0.0));
+        p.Y = static_cast<float>(p.Y + (p.Y < my ? -fuori : p.Y > my ? fuori : 0.0));
+    }
+    return r;
+}
+
+int LunghezzaStaffaChiusa(const std::array<vantor::TPointS, 4>& asse, double fiStaffa)
+{
+    double l = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const auto& a = asse[k];
+        const auto& b = asse[(k + 1) % 4];
+        l += std::hypot(double(b.X) - a.X, double(b.Y) - a.Y);
+    }
+    // mm to cm, the hooks 2 x 10 diameters.
+    return static_cast<int>(std::lround((l + 2 * 10 * fiStaffa) / 10.0));
+}
+
 void GeneraPoligoniStaffe(char forma, bool lineaSingola, const TStaffature& staffe, double xOrigine, double yOrigine,
                           double raggio, double copriferro, double offsetX, double offsetY, double scala,
                           double rientroRadiale, double diamFerroLong, vantor::TMatPointS& out, bool uncini)

@@ -96,6 +96,18 @@ void RiempiTorsioneStaffe(TStaffature& st, const TDatiTorsione& d, uint8_t bracc
 // corner 1, corner 3 on corner 2) rather than a closed hoop.
 bool StaffaLegatura(const std::array<vantor::TPointS, 4>& c);
 
+// The corners (mm) of a closed hoop of a stirrup record, which lie on the
+// centres of the bars it holds, carried out to the hoop's centre line: by
+// half the bar `fiBarra` and half the stirrup `fiStaffa` (mm) on each side
+// away from the hoop's middle, so that the hoop wraps its bars.
+std::array<vantor::TPointS, 4> AngoliAsseStaffa(const std::array<vantor::TPointS, 4>& angoli, double fiBarra,
+                                                double fiStaffa);
+// The one developed length (whole cm) of a closed hoop whose centre line
+// has corners `asse` (mm): its four sides and two 135° hooks extended 10
+// diameters each (NTC 2018 §7.4.6.2.2, EN 1998-1 5.6.1), as the sections
+// print it, the schedules list it and the bills weigh it.
+int LunghezzaStaffaChiusa(const std::array<vantor::TPointS, 4>& asse, double fiStaffa);
+
 // Stirrup outlines in drawing units (centimetres divided by `scala`).
 // Circular shape 'C': one ring (24 points on the centre line in single-line
 // mode, otherwise 48 points: outer edge, then inner edge backwards). Other

@@ -181,20 +181,27 @@ void DisegnaSezioneCampata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
         // runs the hoop's centre line through them: it crossed its bars.
         // Each hoop grows by half a bar and half a stirrup on every side,
         // so that it wraps them.
+        // The span's bar the corners were put on, as its schedule takes it.
         const double fiBarra = barre.Barre.empty() ? 0 : barre.Barre.front().Diametro;
+        const double fiAngoli = checks::DiametroFerriStaffeCampata(camp);
         const double off = -(camp.Cop + st.Dia / 20.0);
-        const float fuori = static_cast<float>((fiBarra + st.Dia) / 2); // mm
         auto attorno = st;
+        std::vector<int> lunghezze;
         for (int h = 1; h <= std::clamp(attorno.NumStafSez, 0, TStaffature::MaxStaffe); ++h) {
             auto& q = attorno.StaffeSez[h];
             if (StaffaLegatura(q))
                 continue; // a cross-tie is drawn round its two bars
-            q[0].X -= fuori, q[0].Y -= fuori, q[1].X += fuori, q[1].Y -= fuori;
-            q[2].X += fuori, q[2].Y += fuori, q[3].X -= fuori, q[3].Y += fuori;
+            q = AngoliAsseStaffa(q, fiAngoli, st.Dia);
+            lunghezze.push_back(LunghezzaStaffaChiusa(q, st.Dia));
         }
         GeneraPoligoniStaffe(forma, false, attorno, 0, 0, tipo.H[1] / 2, camp.Cop, off, off, 1, 0, fiBarra, staffe,
                              true);
+        std::size_t chiusa = 0;
         for (auto& poli : staffe) {
+            // The polygons come in the record's order, a closed hoop's of
+            // 38 points: its length is the one the schedule lists.
+            const bool cerchio = FormaTipologia(camp.Forma) == TFormaTipologia::Circolare;
+            const int lunghezza = !cerchio && poli.size() == 38 && chiusa < lunghezze.size() ? lunghezze[chiusa++] : -1;
             for (auto& p : poli)
                 p = {x0 + p.X * s, y0 + p.Y * s};
             ScriviPoliDxf(c, poli, static_cast<int>(poli.size()), 1, 0, liv, 0, 100);
@@ -208,8 +215,9 @@ void DisegnaSezioneCampata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
                 p.X = x0 + (p.X - x0) - mn + xs;
             ScriviPoliDxf(c, steso, static_cast<int>(steso.size()), 1, 0, liv, 0, 100);
             const float L = QuotaStaffaDxf(ctx, c, forma, steso, static_cast<int>(steso.size()), liv, 1 / s, st.Dia);
-            ScriviTestoDxf(ctx, c, steso[0].X, steso[0].Y - 8, "L=" + std::to_string(ArrotondaPari(L)), "LC", 7, 0,
-                           liv, false);
+            ScriviTestoDxf(ctx, c, steso[0].X, steso[0].Y - 8,
+                           "L=" + std::to_string(lunghezza >= 0 ? lunghezza : ArrotondaPari(L)), "LC", 7, 0, liv,
+                           false);
             xs += std::fabs(mx - mn) + 30;
         }
         Wc = std::max(xs, Wc);
