@@ -466,22 +466,29 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
             // An existing column: the ties its assessment checked, as its
             // line draws them.
             bool rilevate = false;
+            int32_t numColonna = 0;
+            std::memcpy(&numColonna, &rec[12 + 4 * static_cast<std::size_t>(i - 1)], 4);
+            // The corner bars the record's hoops hold, as the line draws them.
+            uint8_t fiAngoli = 0;
+            for (const auto& p : dis.Pil)
+                if (p.NumColonna == numColonna)
+                    fiAngoli = DiametroFerriStaffeColonna(p.Sezioni);
             if (c->Aste.Conta() >= 1 &&
                 modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
                     nubrel::TTipoCalcoloIndicatore::Progetto) {
                 std::array<TArmInSezTrasv, 3> sezioni{};
-                int32_t k = 0;
-                std::memcpy(&k, &rec[12 + 4 * static_cast<std::size_t>(i - 1)], 4);
                 float larg = 0, prof = 0;
                 for (const auto& p : dis.Pil)
-                    if (p.NumColonna == k)
+                    if (p.NumColonna == numColonna)
                         larg = p.Larg, prof = p.Prof;
                 checkdata::TStaffature r;
                 rilevate = ArmatureRilevateColonna(modello, c->Aste.Id[1].LocPia, c->Aste.Id[1].LocNum, larg, prof,
                                                    c->Cop, c->Pt.Z - c->Pp.Z, sezioni, r) &&
                            r.NumBlocchi > 0;
-                if (rilevate)
+                if (rilevate) {
                     s = r;
+                    fiAngoli = DiametroFerriStaffeColonna(sezioni);
+                }
             }
             if (!rilevate && (t.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio) != 0 ||
                               t.B(checkdata::TColonnaTaglioSLU::WarnVerificaTaglio) != 0 ||
@@ -498,7 +505,7 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
             lista.Piano = c->Piano;
             const int32_t acciaio = proprio ? *proprio : dfAcciaiPiano(modello, c->Tipologia, c->Piano, true).Staffe;
             if (FormaSezione(c->Forma) != TFormaSezione::Circolare) {
-                dfStaffeBeamLine(lista, s, conta, acciaio, checkdata::TDF_StafColonna);
+                dfStaffeBeamLine(lista, s, conta, acciaio, checkdata::TDF_StafColonna, fiAngoli);
                 continue;
             }
             // A circular column: one ring on the stirrup's centre line.
