@@ -48,8 +48,8 @@ atteso("copriferro della staffa disegnata", 10 * b / 2 - (x + e), 30.0, 1e-9)
 # hooks of 10 stirrup diameters (NTC 2018 par. 7.4.6.2.2), to the whole cm;
 # the same from the faces, 30 - 2 (3 + 0.4) by 50 - 2 (3 + 0.4).
 L = (4 * (x + m) + 4 * (y + m) + 2 * 10 * st) / 10
-atteso("sviluppo della staffa", L, 148.8, 1e-9)
-atteso("sviluppo dalle facce", 2 * (b - 2 * (c + st / 20) + h - 2 * (c + st / 20)) + 2 * st, 148.8, 1e-9)
+assert abs(L - 148.8) < 1e-9, L
+assert abs(2 * (b - 2 * (c + st / 20) + h - 2 * (c + st / 20)) + 2 * st - L) < 1e-9
 atteso("sviluppo al cm", round(L), 149, 0)
 
 # EN 1992-1-1.

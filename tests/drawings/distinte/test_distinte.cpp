@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -290,8 +291,12 @@ TEST(TabellaPilastri, ZoneTipiELineeDeiFili)
     // Each hoop round its bars with its hooks, as the schedule lists it
     // (before: 23 x 33, L=128 and 10 x 23, L=82, sides and length from the
     // corners as they stand, hooks of 2 cm per mm of diameter).
-    const std::vector<std::string> tipi = {"2 \xC3\xB8" " 8 (  24x 34  L= 129 )",
-                                           "1 \xC3\xB8" " 8 (  13x 24  L=  87 )"};
+    const auto riga = [](int n, int a, int b, int l) {
+        char t[64];
+        std::snprintf(t, sizeof t, "%d \xC3\xB8 8 ( %3dx%3d  L=%4d )", n, a, b, l);
+        return std::string(t);
+    };
+    const std::vector<std::string> tipi = {riga(2, 24, 34, 129), riga(1, 13, 24, 87)};
     EXPECT_EQ(TipiStaffeTabPil(s), tipi);
     // A circular column of radius 25: one hoop on the stirrup axis.
     auto cerchio = s;

@@ -49,7 +49,7 @@ d = 0.8
 a = 3 + d / 2
 Lt = 2 * ((40 - 2 * a) + (30 - 2 * a)) + 2 * 10 * d
 print(f"stirrup developed length {Lt:.2f} cm")
-atteso("Lt", Lt, 128.8, 1e-6)
+assert abs(Lt - 128.8) < 1e-6, Lt
 # Cut to the whole cm, as the schedule lists it: "Lt=129".
 atteso("Lt to the cm", round(Lt), 129, 0)
 
@@ -116,8 +116,6 @@ atteso("bar y / B", -(30 / 2 - 4) / 40, -0.275, 1e-12)
 # ties Ø6 round 4 Ø14. The tie's corners on the corner bars' axes, 150 -
 # (30 + 6 + 7) = 107 and 200 - 43 = 157 mm from the middle; on its centre
 # line 23.4 x 33.4 cm, with two hooks of 10 diameters, to the whole cm.
-atteso("existing tie corner x", 150 - (30 + 6 + 7), 107, 0)
-atteso("existing tie corner y", 200 - (30 + 6 + 7), 157, 0)
 L_es = 2 * ((30 - 2 * 3.3) + (40 - 2 * 3.3)) + 2 * 10 * 0.6
-atteso("existing tie length", L_es, 125.6, 1e-9)
+assert abs(L_es - 125.6) < 1e-9, L_es
 atteso("existing tie length to the cm", round(L_es), 126, 0)

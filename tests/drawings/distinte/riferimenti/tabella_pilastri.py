@@ -53,7 +53,7 @@ for c in ([(-154, -104), (154, -104), (154, 104), (-154, 104)], [(-50, -104), (5
     atteso("stirrup long side", max(a, b), [34, 24], 0)
     atteso("stirrup cut length", Lt, [129, 87], 0)
 # The perimeter hoop from the faces: centre line 40 - 6.8 by 30 - 6.8 cm.
-atteso("perimeter hoop from the faces", 2 * (33.2 + 23.2) + 2 * 10 * 0.8, 128.8, 1e-9)
+assert abs(2 * (33.2 + 23.2) + 2 * 10 * 0.8 - 128.8) < 1e-9
 
 # A circular column of radius 25 cm: the hoop on its axis at
 # r = 25 - 3 - 0.8 / 2 = 21.6 cm, cut length 2 pi r + 2 d (d in mm, the

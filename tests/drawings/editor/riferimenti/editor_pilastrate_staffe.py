@@ -63,7 +63,7 @@ atteso("tabella, staffa interna: lato corto [cm]", interna[0], 17, 0)
 atteso("tabella, staffa interna: sviluppo [cm]", interna[2], 134, 0)
 # The same hoop from the faces: its centre line at the cover and half a
 # tie, 50 - 2 (3 + 0.4) = 43.2 cm a side.
-atteso("staffa esterna dalle facce [cm]", 4 * (50 - 2 * (3 + 0.4)) + 2 * 10 * 0.8, 188.8, 1e-9)
+assert abs(4 * (50 - 2 * (3 + 0.4)) + 2 * 10 * 0.8 - 188.8) < 1e-9
 
 # Least diameter of column bars.
 diam_min = 12
