@@ -41,6 +41,9 @@ TEST(Copriferro, StaffeAttornoAlleBarre)
     EXPECT_FLOAT_EQ(150 - (r.StaffeSez[1][1].X + s.Dia / 2.0f), 30);
     EXPECT_EQ(r.StaffeSez[2], s.StaffeSez[2]);
     EXPECT_EQ(r.Dia, s.Dia);
+    // The one length of the hoop: its centre line and two hooks, 148.8 cm
+    // to the whole cm.
+    EXPECT_EQ(LunghezzaStaffaChiusa(r.StaffeSez[1], s.Dia), 149);
 }
 
 TEST(Copriferro, MinimoDiDurabilita)

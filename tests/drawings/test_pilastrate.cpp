@@ -171,7 +171,8 @@ TEST(Pilastrate, SezioniEStaffaSviluppata)
         const float faccia = std::min({b.x, 40 - b.x, b.y, 30 - b.y});
         EXPECT_NEAR(faccia, b.Diametro == 16 ? 4.6f : 4.5f, 1e-4f) << b.x << " " << b.y;
     }
-    EXPECT_NEAR(LunghezzaStaffaPilastro(d, 0), 128.8f, 1e-3);
+    // 128.8 cut to the whole cm, as the schedule lists a hoop.
+    EXPECT_FLOAT_EQ(LunghezzaStaffaPilastro(d, 0), 129.0f);
 
     TDisegno t;
     TTabellaColonnePilastrata tab;
@@ -580,6 +581,9 @@ TEST(Pilastrate, EsistentiConLeArmatureRilevate)
         if (d.TipoFerro == checkdata::TDF_StafColonna) {
             ++sta;
             EXPECT_EQ(d.Ferro.fi, 6);
+            // 30 x 40, cover 3: 2 (23.4 + 33.4) + 2 x 10 x 0.6 = 125.6 cm
+            // with the hooks (before listed without them; riferimenti/pilastrate.py).
+            EXPECT_FLOAT_EQ(d.Luce, 126);
         }
     }
     EXPECT_GT(lon, 0);

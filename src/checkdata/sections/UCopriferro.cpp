@@ -48,6 +48,18 @@ TStaffature StaffeAttornoAlleBarre(const TStaffature& s, double diamBarra)
     return r;
 }
 
+int LunghezzaStaffaChiusa(const std::array<vantor::TPointS, 4>& asse, double diamStaffa)
+{
+    double l = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const auto& a = asse[k];
+        const auto& b = asse[(k + 1) % 4];
+        l += std::hypot(double(b.X) - a.X, double(b.Y) - a.Y);
+    }
+    // mm to cm, with the two hooks.
+    return static_cast<int>(std::lround((l + 2 * 10 * std::max(0.0, diamStaffa)) / 10.0));
+}
+
 std::string NomeClasseEsposizione(int32_t classe)
 {
     static const std::array<const char*, 11> nomi = {"X0",  "XC1", "XC2", "XC3", "XC4", "XD1",

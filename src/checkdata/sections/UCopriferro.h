@@ -8,6 +8,7 @@
 // take that depth from here, so that what is checked is what is drawn.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -43,6 +44,13 @@ double ScostamentoStaffaBarre(double diamStaffa, double diamBarra);
 // `diamBarra` inside it, tangent to its inner face. Single-leg cross-ties
 // stay on the bars they wrap.
 TStaffature StaffeAttornoAlleBarre(const TStaffature& s, double diamBarra);
+
+// The one developed length (whole cm) of a closed hoop whose corners
+// `asse` (mm) lie on its centre line, as StaffeAttornoAlleBarre puts them:
+// its four sides and two 135° hooks extended 10 diameters each (NTC 2018
+// §7.4.6.2.2, EN 1998-1 5.6.1), as the sections print it, the schedules
+// list it and the bills weigh it; the stirrup `diamStaffa` in mm.
+int LunghezzaStaffaChiusa(const std::array<vantor::TPointS, 4>& asse, double diamStaffa);
 
 // Exposure classes of EN 206 by the model's number (the number of the
 // model's general data, `ClasseEsposizione`): 0 X0, 1-4 XC1-XC4, 5-7

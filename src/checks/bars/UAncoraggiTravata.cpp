@@ -130,7 +130,9 @@ std::vector<TPuntoFerro> atGamba(const TDatiAncoraggiTravata& d, int32_t j, bool
     }
     const std::size_t k = static_cast<std::size_t>(j);
     const bool doppia = sup ? d.DoppiaPiegaSup : d.DoppiaPiegaInf;
-    const bool oltre = sup ? Valore(d.Larghezze, k) > 0 : k < d.ColonnaSopra.size() && d.ColonnaSopra[k];
+    const bool sotto = d.ColonnaSotto.empty() ? Valore(d.Larghezze, k) > 0
+                                              : k < d.ColonnaSotto.size() && d.ColonnaSotto[k];
+    const bool oltre = sup ? sotto : k < d.ColonnaSopra.size() && d.ColonnaSopra[k];
     if (oltre && !doppia) {
         r.push_back({F.x, F.y + s * L});
         return r;
@@ -879,8 +881,11 @@ TAncoraggiAppoggi AncoraggiAppoggiLinea(const TLineaFerri& linea)
 {
     TAncoraggiAppoggi o;
     o.Gamba = std::max(50.0f, 10.0f * OpzioniDisegnoFerri().LungAmmorsamentoMonconi);
-    for (float w : linea.Appoggi)
-        o.ColonnaSotto.push_back(w > 0);
+    if (linea.ColonnaSotto.empty())
+        for (float w : linea.Appoggi)
+            o.ColonnaSotto.push_back(w > 0);
+    else
+        o.ColonnaSotto = linea.ColonnaSotto;
     o.ColonnaSopra = linea.ColonnaSopra;
     return o;
 }
@@ -904,6 +909,7 @@ TDatiAncoraggiTravata DatiAncoraggiLinea(const TLineaFerri& linea)
     d.Larghezze.assign(n + 1, 0.0f);
     for (std::size_t k = 0; k <= n && k < linea.Appoggi.size(); ++k)
         d.Larghezze[k] = linea.Appoggi[k];
+    d.ColonnaSotto = linea.ColonnaSotto;
     auto& D = d.Dati;
     for (std::size_t k = 0; k < n; ++k) {
         const auto& c = linea.Campate[k];

@@ -44,6 +44,9 @@ struct TDatiAncoraggiTravata {
     // turns along the top bar line.
     bool DoppiaPiegaSup = false, DoppiaPiegaInf = false;
     std::vector<bool> ColonnaSopra;
+    // Per support: something below the beam that a top bar's leg may run
+    // into; empty: every support of some width (`Larghezze`).
+    std::vector<bool> ColonnaSotto;
     // Per span its first and last point on the line's axis, and the section
     // rotations, for the run-on decision at an intermediate support; without
     // them the spans are taken as joined at the support points.

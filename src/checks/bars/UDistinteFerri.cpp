@@ -17,8 +17,10 @@
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/UCopriferro.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
+#include "checks/sections/UFerriFacceCampata.h"
 #include "checks/sections/UMaterialiSezioneCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
@@ -124,7 +126,7 @@ float TListaDistinta::LunghezzaFerro(const checkdata::TFerroTravata& f, bool cir
     return static_cast<float>(l);
 }
 
-void TListaDistinta::AggiungiFerroDistinta(uint8_t tipo, int32_t acciaio, bool circolare)
+void TListaDistinta::AggiungiFerroDistinta(uint8_t tipo, int32_t acciaio, bool circolare, float luce)
 {
     const int p = std::clamp(Piano, 0, numPiani_);
     const int t = std::clamp(Telaio, 0, numTelai_);
@@ -144,7 +146,7 @@ void TListaDistinta::AggiungiFerroDistinta(uint8_t tipo, int32_t acciaio, bool c
     v.NumTelaio[static_cast<std::size_t>(p)][static_cast<std::size_t>(t)] = Ferro.Num;
     v.Ferro = Ferro;
     v.NumMat = acciaio;
-    v.Luce = LunghezzaFerro(Ferro, circolare);
+    v.Luce = luce >= 0 ? luce : LunghezzaFerro(Ferro, circolare);
     // After the last entry not shorter: longest first, arrival order kept.
     auto pos = std::find_if(voci_.begin(), voci_.end(), [&](const auto& x) { return x.Luce < v.Luce; });
     voci_.insert(pos, std::move(v));
@@ -168,7 +170,7 @@ void TListaDistinta::AggiungiFerroSpecchiabile(uint8_t tipo, int32_t acciaio)
     AggiungiFerroDistinta(tipo, acciaio, false);
 }
 
-void TListaDistinta::AggiungiStaffa(uint8_t tipo, int32_t acciaio)
+void TListaDistinta::AggiungiStaffa(uint8_t tipo, int32_t acciaio, float luce)
 {
     Ferro.Nv = 5;
     Ferro.Vertici[5] = Ferro.Vertici[1];
@@ -184,7 +186,7 @@ void TListaDistinta::AggiungiStaffa(uint8_t tipo, int32_t acciaio)
             NormalizzaFerroDistinta();
         }
     }
-    AggiungiFerroDistinta(tipo, acciaio, false);
+    AggiungiFerroDistinta(tipo, acciaio, false, luce);
 }
 
 int32_t NumeroStaffe(const checkdata::TStaffature& s, float luce)
@@ -266,9 +268,14 @@ float dfLuceNettaCampata(const checkdata::TCampata& c)
     return static_cast<float>(l);
 }
 
-void dfStaffeBeamLine(TListaDistinta& lista, const checkdata::TStaffature& s, int32_t num, int32_t acciaio,
-                      uint8_t tipo)
+// `fiBarra`, when given, the bar (mm) on whose axes the corners of the
+// closed hoops lie: each hoop is listed on its centre line around it with
+// its hooks (StaffeAttornoAlleBarre, LunghezzaStaffaChiusa), the length its
+// section prints; without it on the corners as they stand.
+void dfStaffeBeamLine(TListaDistinta& lista, const checkdata::TStaffature& record, int32_t num, int32_t acciaio,
+                      uint8_t tipo, std::optional<double> fiBarra = std::nullopt)
 {
+    const auto s = fiBarra ? checkdata::StaffeAttornoAlleBarre(record, *fiBarra) : record;
     for (int f = 1; f <= s.NumStafSez; ++f) {
         lista.Ferro = {};
         lista.Ferro.TipoFerro = checkdata::TF_Sagomato;
@@ -290,7 +297,11 @@ void dfStaffeBeamLine(TListaDistinta& lista, const checkdata::TStaffature& s, in
             const auto& q = s.StaffeSez[f][static_cast<std::size_t>(k - 1)];
             lista.Ferro.Vertici[static_cast<std::size_t>(k)] = {q.X, q.Y};
         }
-        lista.AggiungiStaffa(tipo, acciaio);
+        if (fiBarra)
+            lista.AggiungiStaffa(tipo, acciaio,
+                                 static_cast<float>(checkdata::LunghezzaStaffaChiusa(s.StaffeSez[f], s.Dia)));
+        else
+            lista.AggiungiStaffa(tipo, acciaio);
     }
 }
 
@@ -371,7 +382,8 @@ void dfTravate(nubrel::TInputMovra& modello, TListaDistinta& lista, const TFonti
                 continue;
             const int32_t num = NumeroStaffe(*s, dfLuceNettaCampata(c));
             if (num > 0)
-                dfStaffeBeamLine(lista, *s, num, acciaioStaffe, checkdata::TDF_StafCampata);
+                dfStaffeBeamLine(lista, *s, num, acciaioStaffe, checkdata::TDF_StafCampata,
+                                 static_cast<double>(DiametroFerriStaffeCampata(c)));
         }
     }
 }
@@ -454,22 +466,29 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
             // An existing column: the ties its assessment checked, as its
             // line draws them.
             bool rilevate = false;
+            int32_t numColonna = 0;
+            std::memcpy(&numColonna, &rec[12 + 4 * static_cast<std::size_t>(i - 1)], 4);
+            // The corner bars the record's hoops hold, as the line draws them.
+            uint8_t fiAngoli = 0;
+            for (const auto& p : dis.Pil)
+                if (p.NumColonna == numColonna)
+                    fiAngoli = DiametroFerriStaffeColonna(p.Sezioni);
             if (c->Aste.Conta() >= 1 &&
                 modello.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento !=
                     nubrel::TTipoCalcoloIndicatore::Progetto) {
                 std::array<TArmInSezTrasv, 3> sezioni{};
-                int32_t k = 0;
-                std::memcpy(&k, &rec[12 + 4 * static_cast<std::size_t>(i - 1)], 4);
                 float larg = 0, prof = 0;
                 for (const auto& p : dis.Pil)
-                    if (p.NumColonna == k)
+                    if (p.NumColonna == numColonna)
                         larg = p.Larg, prof = p.Prof;
                 checkdata::TStaffature r;
                 rilevate = ArmatureRilevateColonna(modello, c->Aste.Id[1].LocPia, c->Aste.Id[1].LocNum, larg, prof,
                                                    c->Cop, c->Pt.Z - c->Pp.Z, sezioni, r) &&
                            r.NumBlocchi > 0;
-                if (rilevate)
+                if (rilevate) {
                     s = r;
+                    fiAngoli = DiametroFerriStaffeColonna(sezioni);
+                }
             }
             if (!rilevate && (t.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio) != 0 ||
                               t.B(checkdata::TColonnaTaglioSLU::WarnVerificaTaglio) != 0 ||
@@ -486,7 +505,7 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
             lista.Piano = c->Piano;
             const int32_t acciaio = proprio ? *proprio : dfAcciaiPiano(modello, c->Tipologia, c->Piano, true).Staffe;
             if (FormaSezione(c->Forma) != TFormaSezione::Circolare) {
-                dfStaffeBeamLine(lista, s, conta, acciaio, checkdata::TDF_StafColonna);
+                dfStaffeBeamLine(lista, s, conta, acciaio, checkdata::TDF_StafColonna, fiAngoli);
                 continue;
             }
             // A circular column: one ring on the stirrup's centre line.

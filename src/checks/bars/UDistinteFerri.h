@@ -35,13 +35,15 @@ public:
     // working bar; -1 when none. Remembered for the next add.
     int CercaVoceDistinta(uint8_t tipo, int32_t acciaio);
     // Adds the working bar to the entry of the last search, or inserts a
-    // new entry after the last one not shorter than it.
-    void AggiungiFerroDistinta(uint8_t tipo, int32_t acciaio, bool circolare);
+    // new entry after the last one not shorter than it: of length `luce`
+    // (cm) when given, else its developed length (LunghezzaFerro).
+    void AggiungiFerroDistinta(uint8_t tipo, int32_t acciaio, bool circolare, float luce = -1);
     // The working bar, normalised; when nothing matches, mirrored (X
     // negated) and searched again if its kind allows, else restored; added.
     void AggiungiFerroSpecchiabile(uint8_t tipo, int32_t acciaio);
-    // A closed four-corner stirrup: tried as given, then transposed.
-    void AggiungiStaffa(uint8_t tipo, int32_t acciaio);
+    // A closed four-corner stirrup: tried as given, then transposed; of
+    // length `luce` (cm, with its hooks) when given.
+    void AggiungiStaffa(uint8_t tipo, int32_t acciaio, float luce = -1);
     const std::vector<checkdata::TDistintaFerri>& Voci() const { return voci_; }
 
     // Developed length in cm: each segment rounded on its own.

@@ -14,6 +14,7 @@
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/UCopriferro.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
 #include "checks/sections/UMaterialiSezioneCA.h"
@@ -406,6 +407,17 @@ void CalcolaTraviNodoPilastrata(const nubrel::TInputMovra& modello, int piano, i
     nodo.Altezza = std::max({nodo.Altezza, nodo.HSinistra, nodo.HDestra});
 }
 
+uint8_t DiametroFerriStaffeColonna(const std::array<TArmInSezTrasv, 3>& sezioni)
+{
+    uint8_t angoli = 0, tutti = 0;
+    for (const auto& a : sezioni) {
+        if (a.NumFerriA1 > 0)
+            angoli = std::max(angoli, a.DiamA1);
+        tutti = std::max({tutti, a.DiamA1, a.DiamCont, a.DiamLaterali});
+    }
+    return angoli > 0 ? angoli : tutti;
+}
+
 bool ArmatureRilevateColonna(const nubrel::TInputMovra& m, int piano, int num, float larg, float prof, float cop,
                              float altezza, std::array<TArmInSezTrasv, 3>& sezioni, checkdata::TStaffature& staffe)
 {
@@ -452,10 +464,15 @@ bool ArmatureRilevateColonna(const nubrel::TInputMovra& m, int piano, int num, f
         s.Dia = dia;
         s.NumBlocchi = 1;
         s.SetZona(1, passo * 10, std::max(altezza, 0.0f) * 10);
-        const float h = prof > 0 ? prof : larg, r = (cop + dia / 20.0f) * 10;
+        // About the middle, on the axes of the corner bars inside the cover
+        // and the tie, as the shear check keeps its corners: the hoop is
+        // then drawn, scheduled and billed round them like a designed one's.
+        const float h = prof > 0 ? prof : larg;
+        const float r = checkdata::AsseBarraDaFaccia(cop, dia, DiametroFerriStaffeColonna(sezioni)) * 10;
+        const float cx = std::max(0.0f, larg * 5 - r), cy = std::max(0.0f, h * 5 - r);
         s.NumStafSez = 1;
-        s.StaffeSez[1] = {vantor::TPointS{r, r}, vantor::TPointS{larg * 10 - r, r},
-                          vantor::TPointS{larg * 10 - r, h * 10 - r}, vantor::TPointS{r, h * 10 - r}};
+        s.StaffeSez[1] = {vantor::TPointS{-cx, -cy}, vantor::TPointS{cx, -cy}, vantor::TPointS{cx, cy},
+                          vantor::TPointS{-cx, cy}};
         s.NumBracci = std::max<uint8_t>(2, f.Get<uint8_t>(15));
         s.NumBracciY = std::max<uint8_t>(2, f.Get<uint8_t>(14));
     }

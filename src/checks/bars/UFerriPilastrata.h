@@ -68,11 +68,18 @@ struct TPezzoPilastrata {
 // sections (head, mid-height, foot) take the input's bars: corners, the
 // faces along the section's width (bottom and top), the faces along its
 // depth; `staffe` one zone of the input's ties at their spacing over
-// `altezza` (cm), one hoop round the corners at the cover (`Larg` x
-// `Prof`, cm). False, with nothing changed, for a member without input
+// `altezza` (cm), one hoop held by the corner bars, its corners (mm about
+// the section's middle, `Larg` x `Prof` cm) on their axes as a shear record
+// keeps them. False, with nothing changed, for a member without input
 // bars.
 bool ArmatureRilevateColonna(const nubrel::TInputMovra& m, int piano, int num, float larg, float prof, float cop,
                              float altezza, std::array<TArmInSezTrasv, 3>& sezioni, checkdata::TStaffature& staffe);
+
+// The bar on whose axes a column's shear record puts the corners of its
+// hoops (StaffeAttornoAlleBarre): the largest corner bar (mm) of its three
+// sections, the largest of any bar when none has corner bars; 0 without
+// bars.
+uint8_t DiametroFerriStaffeColonna(const std::array<TArmInSezTrasv, 3>& sezioni);
 
 // A node of the line: at the top of a piece (node 0 the foot of the line).
 struct TNodoPilastrata {

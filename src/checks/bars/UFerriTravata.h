@@ -161,7 +161,9 @@ struct TCampataLinea {
 
 struct TLineaFerri {
     std::vector<TCampataLinea> Campate;
-    std::vector<float> Appoggi;   // width of each support (one more than the spans), mm
+    // Width of each support (one more than the spans), mm: at an end, as
+    // far as the beam runs past its axis on either side.
+    std::vector<float> Appoggi;
     float Copriferro = 0;         // mm
     float LunghezzaMax = 11400;   // commercial bar length, mm
     // > 0: no anchorage shorter than that many diameters (the bond rule
@@ -176,6 +178,11 @@ struct TLineaFerri {
     // the beam's depth into it. Below the beam every support of some width
     // is a column (or a beam across) that the leg of a top bar may run into.
     std::vector<bool> ColonnaSopra;
+    // Per support (empty: every support of some width): something stands
+    // below the beam there (a column, a beam across) that the leg of a top
+    // bar may run into. A foundation beam's end is as wide as the column
+    // above it and has nothing below.
+    std::vector<bool> ColonnaSotto;
     // Bars of the top (bottom) face asked in two adjacent spans run on
     // through the support between them as one bar, and a bar longer than a
     // stock bar is lapped at the middle of a span.
@@ -319,6 +326,10 @@ TOpzioniDisegnoFerri& OpzioniDisegnoFerri();
 // force for every layout that follows: the checks' second pass and the
 // drawings must lay the same bars, or a sheet shows bars nobody checked.
 void ApplicaOpzioniFerri(const checkdata::TPreferenzeGraficizzazione& p);
+// The width (mm) of support `k` of the line that its bars take
+// (TLineaFerri::Appoggi): the column below, an end widened by the beam
+// across it, and an end with nothing below as wide as the column above.
+float LarghezzaAppoggioLinea(const checkdata::TTravata& travata, std::size_t k);
 // `campate`, when given, holds the line's span records (entry v for span
 // v) read in place of the span file's (which must still be open: walls
 // come from their own file).

@@ -194,7 +194,7 @@ void ftGambaEstremo(const TLineaFerri& l, std::size_t k, bool sup, float resto, 
     ritorno = 0;
     if (resto <= legMax)
         return;
-    const bool sotto = k < l.Appoggi.size() && l.Appoggi[k] > 0;
+    const bool sotto = l.ColonnaSotto.empty() ? k < l.Appoggi.size() && l.Appoggi[k] > 0 : ftColonna(l.ColonnaSotto, k);
     if (!doppia && (sup ? sotto : ftColonna(l.ColonnaSopra, k)))
         piega = resto;
     else
@@ -815,6 +815,25 @@ void FerriDaPosareNelRecordGen(checkdata::TCampata& c)
 
 } // namespace
 
+float LarghezzaAppoggioLinea(const checkdata::TTravata& travata, std::size_t k)
+{
+    const std::size_t n = travata.Appoggi.size();
+    if (k >= n)
+        vantor::LanciaRangeError(static_cast<long long>(k), 0, static_cast<long long>(n) - 1);
+    const auto& ap = travata.Appoggi[k];
+    const bool estremo = k == 0 || k + 1 == n;
+    float w = std::round(10 * ap.Dimpin);
+    // An orthogonal beam at an end support widens the support.
+    if (estremo && ap.DimTraOrt > 0)
+        w += 10 * (ap.DimTraOrt - ap.Dimpin);
+    // Nothing below an end (a foundation beam's, whose storey measures no
+    // column below): the beam runs to the outer face of the column above,
+    // as its elevation draws it, and its bars to that face less the cover.
+    if (estremo && w <= 0 && ap.Dimpsu > 0)
+        w = std::round(10 * ap.Dimpsu);
+    return std::max(w, 0.0f);
+}
+
 TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
                                     bool allinea, const std::vector<checkdata::TCampata>* inMemoria)
 {
@@ -852,11 +871,8 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
     const float fattoreZona = cd == 1 ? 1.5f : cd == 2 ? 1.0f : 0.0f;
     for (std::size_t k = 0; k <= n; ++k) {
         const auto& ap = travata.Appoggi[k];
-        float w = std::round(10 * ap.Dimpin);
-        // An orthogonal beam at an end support widens the support.
-        if ((k == 0 || k == n) && ap.DimTraOrt > 0)
-            w += 10 * (ap.DimTraOrt - ap.Dimpin);
-        base.Appoggi.push_back(std::max(w, 0.0f));
+        base.Appoggi.push_back(LarghezzaAppoggioLinea(travata, k));
+        base.ColonnaSotto.push_back(std::round(10 * ap.Dimpin) > 0 || ((k == 0 || k == n) && ap.DimTraOrt > 0));
         base.ColonnaSopra.push_back(ap.Dimpsu > 0);
     }
     TFamiglieLinea f{base, base, base, base, base};

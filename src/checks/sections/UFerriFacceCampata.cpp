@@ -168,6 +168,19 @@ std::optional<TFerriFacceSezione> FerriFacceEntrataCampata(const checkdata::TCam
     return f;
 }
 
+uint8_t DiametroFerriStaffeCampata(const checkdata::TCampata& c)
+{
+    uint8_t d = 0;
+    for (const auto& e : LeggiFerriFacceCampata(c))
+        for (const auto& s : e) {
+            if (s.NumSup > 0)
+                d = std::max(d, s.DiamSup);
+            if (s.NumInf > 0)
+                d = std::max(d, s.DiamInf);
+        }
+    return d;
+}
+
 std::optional<std::pair<int, int>> PosizioneEntrataCampata(const checkdata::TCampata& c, int k)
 {
     if (k < 0 || k > 2)

@@ -83,4 +83,9 @@ std::optional<TFerriFacceSezione> FerriFacceEntrataCampata(const checkdata::TCam
 // shows; nothing for a record of an older run without those numbers.
 std::optional<std::pair<int, int>> PosizioneEntrataCampata(const checkdata::TCampata& c, int k);
 
+// The bars a span's hoops wrap, for their centre line (StaffeAttornoAlleBarre):
+// the largest top or bottom diameter (mm) of its check sections, the bar
+// the shear check put the hoop's corners on; 0 when the record keeps none.
+uint8_t DiametroFerriStaffeCampata(const checkdata::TCampata& c);
+
 } // namespace checks

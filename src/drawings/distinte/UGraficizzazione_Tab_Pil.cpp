@@ -212,19 +212,16 @@ int DisegnaSezioneTabPil(TCarta& c, const TSchedaTabPil& s, const TSezioneTabPil
     if (s.Camicia)
         return DisegnaCompostaTabPil(c, s, X0, Y0, l);
 
-    uint8_t angolo = 0;
-    for (const auto& b : v.Barre)
-        angolo = std::max(angolo, b.Diametro);
     vantor::TMatPointS staffe;
     // The stirrup corners of the shear check are on the axes of the corner
     // bars about the middle of the section: each hoop is drawn round the
     // bars, its centre line half a bar and half a stirrup outside those
-    // axes. The offsets cancel the cover and half a stirrup that the
-    // polygon adds.
+    // axes, as the card's types and the schedule list it. The offsets
+    // cancel the cover and half a stirrup that the polygon adds.
     const float q2 = s.Staffe.Dia / 20.0f;
     const float o = -s.CopriferroDisegno - q2;
-    checkdata::GeneraPoligoniStaffe(s.Forma, false, checkdata::StaffeAttornoAlleBarre(s.Staffe, angolo), X0, Y0,
-                                    s.Raggio, s.CopriferroDisegno, o, o, l, 0, angolo, staffe, true);
+    checkdata::GeneraPoligoniStaffe(s.Forma, false, checkdata::StaffeAttornoAlleBarre(s.Staffe, s.DiamAngoli), X0,
+                                    Y0, s.Raggio, s.CopriferroDisegno, o, o, l, 0, s.DiamAngoli, staffe, true);
     for (const auto& st : staffe) {
         std::vector<TPointS> p(st.begin(), st.end());
         c.PoliTabPil(p, true, checkdata::GDL_LIV_SEZIONI);
@@ -393,11 +390,20 @@ std::vector<std::string> TipiStaffeTabPil(const TSchedaTabPil& s)
         int Num, Lmin, Lmax, Ltot;
     };
     std::vector<ElencoStaffe> tipi;
+    // Each closed hoop round the corner bars: its outer sides, and its
+    // length as the schedule lists it (LunghezzaStaffaChiusa).
+    const auto attorno = checkdata::StaffeAttornoAlleBarre(s.Staffe, s.DiamAngoli);
     for (int i = 1; i <= std::min(s.Staffe.NumStafSez, checkdata::TStaffature::MaxStaffe); ++i) {
-        const auto& c = s.Staffe.StaffeSez[i];
-        const int a = R(vantor::Matematica::Distanza(c[0], c[1]) / 10 + dia / 20.0);
-        const int b = R(vantor::Matematica::Distanza(c[1], c[2]) / 10 + dia / 20.0);
-        tipi.push_back({1, std::min(a, b), std::max(a, b), R(2.0 * (a + b) + 2 * dia)});
+        const auto& c = attorno.StaffeSez[i];
+        if (checkdata::StaffaLegatura(c)) {
+            const int a = R(vantor::Matematica::Distanza(c[0], c[1]) / 10 + dia / 20.0);
+            const int b = R(vantor::Matematica::Distanza(c[1], c[2]) / 10 + dia / 20.0);
+            tipi.push_back({1, std::min(a, b), std::max(a, b), R(2.0 * (a + b) + 2 * dia)});
+            continue;
+        }
+        const int a = R(vantor::Matematica::Distanza(c[0], c[1]) / 10 + dia / 10.0);
+        const int b = R(vantor::Matematica::Distanza(c[1], c[2]) / 10 + dia / 10.0);
+        tipi.push_back({1, std::min(a, b), std::max(a, b), checkdata::LunghezzaStaffaChiusa(c, dia)});
     }
     for (std::size_t i = 0; i < tipi.size(); ++i)
         for (std::size_t j = i + 1; j < tipi.size() && tipi[i].Num > 0; ++j)
@@ -694,6 +700,7 @@ TSchedaTabPil CaricaSchedaTabPil(const nubrel::TInputMovra& modello, int indice)
         checks::ArmatureRilevateColonna(modello, c->Aste.Id[1].LocPia, c->Aste.Id[1].LocNum, p.Larg, p.Prof, p.Cop,
                                         c->Pt.Z - c->Pp.Z, p.Sezioni, p.Staffe))
         s.Staffe = p.Staffe;
+    s.DiamAngoli = checks::DiametroFerriStaffeColonna(p.Sezioni);
     dis.Pil.push_back(p);
     dis.Nodi.assign(2, {});
     for (int v = 0; v < 2; ++v) {

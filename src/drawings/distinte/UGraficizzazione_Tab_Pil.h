@@ -81,6 +81,9 @@ struct TSchedaTabPil {
     float Luce = 0;                 // cm
     float ZPiede = 0, ZTesta = 0;   // cm
     checkdata::TStaffature Staffe;
+    // The corner bars (mm) on whose axes the record keeps the hoops'
+    // corners: each hoop is drawn and listed round them.
+    uint8_t DiamAngoli = 0;
     TNodoTabPil Piede, Testa;
     std::vector<std::string> Materiali; // "Cls    =...", "Acciaio =..."
     // The section type: outline (cm, its own frame), bounding box, radius

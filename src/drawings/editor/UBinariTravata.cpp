@@ -125,12 +125,18 @@ void CalcolaBinariFerriTravata(const TDatiTravata& t, const std::vector<float>& 
         binari[static_cast<std::size_t>(i - 1)].tipo = TBin_inferiore;
         binari[static_cast<std::size_t>(i - 1)].Mater = mat;
     }
-    auto& b1 = bin[0];
-    if (W1(1) == 0 && W2(1) == 0)
-        b1.a = PuntoAX(b1, X(1) + C(1));
-    auto& bn = bin[static_cast<std::size_t>(n - 1)];
-    if (W1(n + 1) == 0 && W2(n + 1) == 0)
-        bn.b = PuntoAX(bn, X(n + 1) - C(n));
+    // An end with nothing below but a column above (a foundation beam's)
+    // runs on to that column's outer face: its bars reach it less the
+    // cover, and so do the end tracks.
+    auto estremo = [&](TSeg& b, bool inizio) {
+        const int k = inizio ? 1 : n + 1;
+        if (W1(k) == 0 && W2(k) == 0)
+            (inizio ? b.a : b.b) = PuntoAX(b, inizio ? X(1) + C(1) : X(n + 1) - C(n));
+        else if (W1(k) == 0)
+            (inizio ? b.a : b.b) = PuntoAX(b, inizio ? X(1) - W2(1) / 2 + Q(1) : X(n + 1) + W2(n + 1) / 2 - Q(n + 1));
+    };
+    estremo(bin[0], true);
+    estremo(bin[static_cast<std::size_t>(n - 1)], false);
     for (int j = 2; j <= n; ++j) {
         TSeg& u = bin[static_cast<std::size_t>(j - 2)];
         TSeg& v = bin[static_cast<std::size_t>(j - 1)];
@@ -180,12 +186,8 @@ void CalcolaBinariFerriTravata(const TDatiTravata& t, const std::vector<float>& 
         binari[static_cast<std::size_t>(n + j - 1)].tipo = TBin_superiore;
         binari[static_cast<std::size_t>(n + j - 1)].Mater = mat;
     }
-    auto& t1 = bin[static_cast<std::size_t>(n)];
-    if (W1(1) == 0 && W2(1) == 0)
-        t1.a = PuntoAX(t1, X(1) + C(1));
-    auto& tn = bin[static_cast<std::size_t>(2 * n - 1)];
-    if (W1(n + 1) == 0 && W2(n + 1) == 0)
-        tn.b = PuntoAX(tn, X(n + 1) - C(n));
+    estremo(bin[static_cast<std::size_t>(n)], true);
+    estremo(bin[static_cast<std::size_t>(2 * n - 1)], false);
     for (int l = 2; l <= n; ++l) {
         TSeg& u = bin[static_cast<std::size_t>(n + l - 2)];
         TSeg& v = bin[static_cast<std::size_t>(n + l - 1)];

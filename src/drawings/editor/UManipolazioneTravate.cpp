@@ -740,6 +740,12 @@ std::vector<std::array<vantor::TPointS, 2>> TSessioneManipolazioneTravata::Tracc
 
 float TSessioneManipolazioneTravata::AncoraggioRichiesto(float x, float fi, uint8_t TipoFerro) const
 {
+    // A bar end past the line's first or last support (a foundation beam's
+    // bars run on to the end columns' outer faces) takes the end span's.
+    if (Dati.NumTratti >= 1) {
+        const float a = Dati.PuntoAppoggio[1].X, b = Dati.PuntoAppoggio[Dati.NumTratti + 1].X;
+        x = std::clamp(x, std::min(a, b), std::max(a, b));
+    }
     const int tratto = CampataAllAscissaTravata(Dati, x);
     if (tratto < 1)
         return 0;

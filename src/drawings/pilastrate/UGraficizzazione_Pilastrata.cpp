@@ -694,10 +694,18 @@ std::vector<TStaffaInternaPilastro> StaffeInternePilastro(const checks::TPilastr
 float LunghezzaStaffaPilastro(const checks::TPilastrataDis& dis, int i)
 {
     const auto& p = Pezzo(dis, i);
-    const float d = p.Staffe.Dia / 10.0f, a = p.Cop + d / 2;
-    const float b = p.Larg - 2 * a, h = (p.Prof > 0 ? p.Prof : p.Larg) - 2 * a;
-    // 135° hooks extended 10 diameters (NTC 2018 §7.4.6.2.2).
-    return 2 * (b + h) + 2 * 10 * d;
+    const auto& s = p.Staffe;
+    // The record's perimeter hoop round the corner bars, as the schedule
+    // lists it; without one, the hoop on its centre line at the cover.
+    if (s.NumStafSez >= 1 && s.NumStafSez <= checkdata::TStaffature::MaxStaffe &&
+        !checkdata::StaffaLegatura(s.StaffeSez[1]))
+        return static_cast<float>(checkdata::LunghezzaStaffaChiusa(
+            checkdata::StaffeAttornoAlleBarre(s, checks::DiametroFerriStaffeColonna(p.Sezioni)).StaffeSez[1], s.Dia));
+    const float a = (p.Cop + s.Dia / 20.0f) * 10;
+    const float cx = p.Larg * 5 - a, cy = (p.Prof > 0 ? p.Prof : p.Larg) * 5 - a;
+    return static_cast<float>(checkdata::LunghezzaStaffaChiusa(
+        {vantor::TPointS{-cx, -cy}, vantor::TPointS{cx, -cy}, vantor::TPointS{cx, cy}, vantor::TPointS{-cx, cy}},
+        s.Dia));
 }
 
 std::vector<TSagomaPilastrata> SagomePilastrata(const checks::TPilastrataDis& dis, int& corsie, float& larghezza)

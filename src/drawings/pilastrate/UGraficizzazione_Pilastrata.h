@@ -84,8 +84,10 @@ struct TStaffaInternaPilastro {
     bool Legatura = false;
 };
 std::vector<TStaffaInternaPilastro> StaffeInternePilastro(const checks::TPilastrataDis& dis, int i);
-// Developed length (cm) of the closed stirrup of piece i: the perimeter on
-// its axis plus two 135° hooks of 10 diameters.
+// Developed length (whole cm) of the perimeter hoop of piece i, as the
+// schedule lists it: its record's hoop moved round the corner bars
+// (StaffeAttornoAlleBarre) and measured by LunghezzaStaffaChiusa, on its
+// centre line with two 135° hooks of 10 diameters.
 float LunghezzaStaffaPilastro(const checks::TPilastrataDis& dis, int i);
 
 // The steel of a composite column from its check input: the profile, and

@@ -192,17 +192,26 @@ void DisegnaSezioneCampata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
         vantor::TMatPointS staffe;
         const char forma = static_cast<char>(camp.Forma);
         // The shear check keeps the stirrup corners about the section's
-        // centre, on the axes of the corner bars: the hoop is drawn round
-        // the largest of them, its outer face at the cover. The polygon
-        // adds the cover and half a stirrup to the corners, so both are
-        // taken off again to keep the stirrup centred.
-        double diamBarra = 0;
-        for (const auto& br : barre.Barre)
-            diamBarra = std::max<double>(diamBarra, br.Diametro);
+        // centre, on the axes of the corner bars: each hoop is drawn on its
+        // centre line round the span's largest bar, its outer face at the
+        // cover, as the schedule lists it. The polygon adds the cover and
+        // half a stirrup to the corners, so both are taken off again to
+        // keep the stirrup centred.
+        const double fiAngoli = checks::DiametroFerriStaffeCampata(camp);
         const double off = -(camp.Cop + st.Dia / 20.0);
-        GeneraPoligoniStaffe(forma, false, checkdata::StaffeAttornoAlleBarre(st, diamBarra), 0, 0, tipo.H[1] / 2,
-                             camp.Cop, off, off, 1, 0, diamBarra, staffe, true);
+        const auto attorno = StaffeAttornoAlleBarre(st, fiAngoli);
+        std::vector<int> lunghezze;
+        for (int h = 1; h <= std::clamp(attorno.NumStafSez, 0, TStaffature::MaxStaffe); ++h)
+            if (!StaffaLegatura(attorno.StaffeSez[h]))
+                lunghezze.push_back(LunghezzaStaffaChiusa(attorno.StaffeSez[h], st.Dia));
+        GeneraPoligoniStaffe(forma, false, attorno, 0, 0, tipo.H[1] / 2, camp.Cop, off, off, 1, 0, fiAngoli, staffe,
+                             true);
+        std::size_t chiusa = 0;
         for (auto& poli : staffe) {
+            // The polygons come in the record's order, a closed hoop's of
+            // 38 points: its length is the one the schedule lists.
+            const bool cerchio = FormaTipologia(camp.Forma) == TFormaTipologia::Circolare;
+            const int lunghezza = !cerchio && poli.size() == 38 && chiusa < lunghezze.size() ? lunghezze[chiusa++] : -1;
             for (auto& p : poli)
                 p = {x0 + p.X * s, y0 + p.Y * s};
             ScriviPoliDxf(c, poli, static_cast<int>(poli.size()), 1, 0, liv, 0, 100);
@@ -216,8 +225,9 @@ void DisegnaSezioneCampata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
                 p.X = x0 + (p.X - x0) - mn + xs;
             ScriviPoliDxf(c, steso, static_cast<int>(steso.size()), 1, 0, liv, 0, 100);
             const float L = QuotaStaffaDxf(ctx, c, forma, steso, static_cast<int>(steso.size()), liv, 1 / s, st.Dia);
-            ScriviTestoDxf(ctx, c, steso[0].X, steso[0].Y - 8, "L=" + std::to_string(ArrotondaPari(L)), "LC", 7, 0,
-                           liv, false);
+            ScriviTestoDxf(ctx, c, steso[0].X, steso[0].Y - 8,
+                           "L=" + std::to_string(lunghezza >= 0 ? lunghezza : ArrotondaPari(L)), "LC", 7, 0, liv,
+                           false);
             xs += std::fabs(mx - mn) + 30;
         }
         Wc = std::max(xs, Wc);

@@ -44,6 +44,13 @@ m = fi / 2 + st / 2
 atteso("angolo x sulla linea media", x + m, 116.0, 1e-9)
 atteso("angolo y sulla linea media", y + m, 216.0, 1e-9)
 atteso("copriferro della staffa disegnata", 10 * b / 2 - (x + e), 30.0, 1e-9)
+# Its one developed length: the centre line's four sides and two 135-degree
+# hooks of 10 stirrup diameters (NTC 2018 par. 7.4.6.2.2), to the whole cm;
+# the same from the faces, 30 - 2 (3 + 0.4) by 50 - 2 (3 + 0.4).
+L = (4 * (x + m) + 4 * (y + m) + 2 * 10 * st) / 10
+assert abs(L - 148.8) < 1e-9, L
+assert abs(2 * (b - 2 * (c + st / 20) + h - 2 * (c + st / 20)) + 2 * st - L) < 1e-9
+atteso("sviluppo al cm", round(L), 149, 0)
 
 # EN 1992-1-1.
 S4 = {  # class: S1 ... S6

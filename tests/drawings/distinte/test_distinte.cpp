@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -26,6 +27,8 @@
 #include "drawings/EsempioDisegni.h"
 #include "drawings/UElenchiGraficizzazione.h"
 #include "drawings/distinte/UDisegnoDistintaFerri.h"
+#include "drawings/distinte/UGraficizzazione_Tab_Pil.h"
+#include "drawings/pilastrate/UGraficizzazione_Pilastrata.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/vantor/Dxfreaderd.h"
 #include "support/ControlloDxf.h"
@@ -243,21 +246,24 @@ TSchedaTabPil Scheda()
     s.Staffe.SetZona(3, 100, 600);
     s.Staffe.NumStafSez = 3;
     using P = vantor::TPointS;
-    // Corners on the stirrup axis about the middle of the section (mm).
-    s.Staffe.StaffeSez[1] = {P{-165, -115}, P{165, -115}, P{165, 115}, P{-165, 115}};
+    // Corners about the middle of the section (mm), as the shear check
+    // keeps them: on the axes of the Ø16 corner bars, 3 + 0.8 + 0.8 cm in
+    // from the faces.
+    s.DiamAngoli = 16;
+    s.Staffe.StaffeSez[1] = {P{-154, -104}, P{154, -104}, P{154, 104}, P{-154, 104}};
     s.Staffe.StaffeSez[2] = s.Staffe.StaffeSez[1];
-    s.Staffe.StaffeSez[3] = {P{-50, -115}, P{50, -115}, P{50, 115}, P{-50, 115}};
+    s.Staffe.StaffeSez[3] = {P{-50, -104}, P{50, -104}, P{50, 104}, P{-50, 104}};
     s.Testa = {false, true, false, 10, 80, 50};
     s.Materiali = {"Cls    =C25/30", "Acciaio =B450C"};
     s.Contorno = {{0, 0}, {40, 0}, {40, 30}, {0, 30}};
     s.xmax = 40;
     s.ymax = 30;
     s.Quote = {{0, 0, 40, 0, 40}, {40, 0, 40, 30, 30}};
-    const std::vector<TBarraTabPil> base = {{3.8f, 3.8f, 16},  {36.2f, 3.8f, 16}, {36.2f, 26.2f, 16},
-                                            {3.8f, 26.2f, 16}, {20, 3.6f, 12},    {20, 26.4f, 12}};
+    const std::vector<TBarraTabPil> base = {{4.6f, 4.6f, 16},  {35.4f, 4.6f, 16}, {35.4f, 25.4f, 16},
+                                            {4.6f, 25.4f, 16}, {20, 4.4f, 12},    {20, 25.6f, 12}};
     s.Sezioni[0].Barre = base;
-    s.Sezioni[0].Barre.push_back({12, 3.7f, 14, true});
-    s.Sezioni[0].Barre.push_back({28, 3.7f, 14, true});
+    s.Sezioni[0].Barre.push_back({12, 4.5f, 14, true});
+    s.Sezioni[0].Barre.push_back({28, 4.5f, 14, true});
     s.Sezioni[0].LungMonconi = 80;
     s.Sezioni[1].Barre = base;
     s.Sezioni[1].Legature = {{4, 5}};
@@ -282,8 +288,15 @@ TEST(TabellaPilastri, ZoneTipiELineeDeiFili)
         "\xC3\xB8" " 8/10 cm  Da Q=     0 a Q=    60", "\xC3\xB8" " 8/20 cm  Da Q=    60 a Q=   190",
         "\xC3\xB8" " 8/10 cm  Da Q=   190 a Q=   250", "\xC3\xB8" "10/ 8 cm  Da Q=   250 a Q=   300"};
     EXPECT_EQ(ZoneStaffeTabPil(s), zone);
-    const std::vector<std::string> tipi = {"2 \xC3\xB8" " 8 (  23x 33  L= 128 )",
-                                           "1 \xC3\xB8" " 8 (  10x 23  L=  82 )"};
+    // Each hoop round its bars with its hooks, as the schedule lists it
+    // (before: 23 x 33, L=128 and 10 x 23, L=82, sides and length from the
+    // corners as they stand, hooks of 2 cm per mm of diameter).
+    const auto riga = [](int n, int a, int b, int l) {
+        char t[64];
+        std::snprintf(t, sizeof t, "%d \xC3\xB8 8 ( %3dx%3d  L=%4d )", n, a, b, l);
+        return std::string(t);
+    };
+    const std::vector<std::string> tipi = {riga(2, 24, 34, 129), riga(1, 13, 24, 87)};
     EXPECT_EQ(TipiStaffeTabPil(s), tipi);
     // A circular column of radius 25: one hoop on the stirrup axis.
     auto cerchio = s;
@@ -649,6 +662,73 @@ TEST(TabellaPilastri, OgniVoceDellEsempio)
     }
 }
 
+// One length of a column's hoop: every closed hoop row of the example's
+// schedule, the "Lt=" of every column line and the hoop types of every
+// column card are the hoops on their centre lines round the corner bars
+// with their two hooks: 189 cm for the perimeter hoop of the 50 x 50
+// columns, cover 3, ties Ø8, 134 for the inner one of four legs
+// (riferimenti/distinte.py; before the schedule listed the hoops on the
+// bar axes without hooks, 165 and 110), and the bill weighs the rows by
+// them: the hoops counted times one hoop's steel by hand.
+TEST(DistintaFerri, StaffeDeiPilastriComeLeLineeELeSchede)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    constexpr int kLunghezza = 189, kInterna = 134;
+    constexpr double kPesoStaffa = 0.7458, kPesoInterna = 0.5288; // kg, Ø8
+    checks::CreaDistinteFerri(e.Modello, nullptr);
+    std::vector<checkdata::TDistintaFerri> chiuse;
+    int64_t perimetro = 0, interne = 0;
+    for (const auto& v : checkdata::LeggiDistintaFerri()) {
+        if (v.TipoFerro != checkdata::TDF_StafColonna || v.Ferro.Nv != 5)
+            continue; // the cross-ties are single legs
+        chiuse.push_back(v);
+        EXPECT_EQ(v.Ferro.fi, 8);
+        int64_t n = 0;
+        for (int32_t k : v.NumPerPiano)
+            n += k;
+        if (v.Luce == static_cast<float>(kLunghezza))
+            perimetro += n;
+        else if (v.Luce == static_cast<float>(kInterna))
+            interne += n;
+        else
+            ADD_FAILURE() << "staffa lunga " << v.Luce;
+    }
+    ASSERT_GT(perimetro, 0);
+    EXPECT_NEAR(checks::PesoDistintaFerri(chiuse, checkdata::TDF_StafColonna),
+                perimetro * kPesoStaffa + interne * kPesoInterna, 1e-4 * static_cast<double>(perimetro + interne));
+
+    // The column lines.
+    const auto n = static_cast<int>(fs::file_size(checkdata::NomeFileLavoro(".Pilastrate")) / 212);
+    ASSERT_GT(n, 0);
+    for (int r = 0; r < n; ++r) {
+        TDisegno t;
+        checks::TPilastrataDis dis;
+        TTabellaColonnePilastrata tab;
+        DisegnaPilastrate(t.dis, e.Modello, r, dis, tab);
+        int lt = 0;
+        for (const auto& en : t.dxf.Disegno().entita)
+            if (en.testo.rfind("Lt=", 0) == 0) {
+                ++lt;
+                EXPECT_EQ(en.testo, "Lt=" + std::to_string(kLunghezza)) << r;
+            }
+        EXPECT_GT(lt, 0) << r;
+    }
+    // The column cards.
+    checkdata::TTabPil::FileApri(false);
+    const auto schede = checkdata::TTabPil::FileSize();
+    checkdata::TTabPil::FileChiudi();
+    ASSERT_GT(schede, 0);
+    for (int64_t k = 0; k < schede; ++k) {
+        const auto tipi = TipiStaffeTabPil(CaricaSchedaTabPil(e.Modello, static_cast<int>(k)));
+        ASSERT_FALSE(tipi.empty()) << k;
+        EXPECT_NE(tipi.front().find("L= " + std::to_string(kLunghezza) + " "), std::string::npos) << tipi.front();
+        for (std::size_t j = 1; j < tipi.size(); ++j)
+            if (tipi[j].find("x 44") != std::string::npos)
+                EXPECT_NE(tipi[j].find("L= " + std::to_string(kInterna) + " "), std::string::npos) << tipi[j];
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The sheet run: every schedule entry and every column card of the example
 // into paged sheets, which pass the DXF check.
@@ -772,6 +852,17 @@ TEST(TabellaPilastri, EsistentiConLeArmatureRilevate)
         }
         ++schede;
         EXPECT_EQ(s.Staffe.Dia, 6) << k;
+        // The tie about the section's middle on the corner bars' axes,
+        // 150 - (30 + 6 + 7) = 107 mm out (before from the section's
+        // corner, and drawn off the section), listed round them as the
+        // schedule lists it: 30 x 40 less the cover, 24 x 34 outside, on
+        // its centre line 2 (23.4 + 33.4) + 2 x 10 x 0.6 = 125.6 cm
+        // (tests/drawings/riferimenti/pilastrate.py).
+        EXPECT_FLOAT_EQ(s.Staffe.StaffeSez[1][0].X, -107) << k;
+        EXPECT_FLOAT_EQ(s.Staffe.StaffeSez[1][2].Y, 157) << k;
+        const auto tipi = TipiStaffeTabPil(s);
+        ASSERT_FALSE(tipi.empty()) << k;
+        EXPECT_EQ(tipi.front(), "1 \xC3\xB8 6 (  24x 34  L= 126 )") << k;
         for (const auto& v : s.Sezioni) {
             EXPECT_EQ(v.Barre.size(), 4u) << k;
             for (const auto& b : v.Barre)

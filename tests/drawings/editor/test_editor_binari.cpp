@@ -133,6 +133,31 @@ TEST(EditorBinari, EstremoLiberoSenzaPezziDiAppoggio)
     EXPECT_NEAR(ing[static_cast<std::size_t>(ultimo)].X, 1517, 1e-3);
 }
 
+// A foundation line: nothing below its end supports, the end columns above
+// them. Its bars run to the outer faces of those columns less the cover,
+// and so do its end tracks (before they stopped at the end axes, and the
+// single-bar window could not stretch a bar from its end).
+TEST(EditorBinari, FondazioneFinoAlPilastroSopra)
+{
+    TDatiTravata t = LineaPiana(false, false);
+    for (const int i : {1, 4}) {
+        t.Dimpin[i] = 0;
+        t.NatPilIn[i] = checkdata::NP_None;
+        t.TravataCorrente.Appoggi[static_cast<std::size_t>(i - 1)].Dimpin = 0;
+    }
+    TVettBinari b;
+    vantor::TVetPointS ing;
+    int ultimo = -1;
+    BinariTravata(t, b, ing, ultimo);
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b[0].tipo, TBin_inferiore);
+    Punti(b[0].coo, {{-17, 253}, {500, 253}, {1000, 253}, {1517, 253}});
+    EXPECT_EQ(b[1].tipo, TBin_superiore);
+    Punti(b[1].coo, {{-17, 297}, {500, 297}, {1000, 297}, {1517, 297}});
+    EXPECT_NEAR(ing.front().X, -17, 1e-3);
+    EXPECT_NEAR(ing[static_cast<std::size_t>(ultimo)].X, 1517, 1e-3);
+}
+
 // Every line of the example: each track point lies at the cover inside the
 // face of the piece it runs along, top tracks above bottom ones, and no
 // track runs along a piece without a beam section type.

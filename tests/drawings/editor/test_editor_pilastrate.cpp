@@ -538,10 +538,13 @@ TEST(EditorPilastrate, CerchiDelleStaffeDaiBracciSecondoLaNorma)
         EXPECT_NEAR(q[2].Y, attesi[k][3], 0.01) << k;
     }
     // The column table lists both hoops of the piece (before: the perimeter
-    // one alone).
+    // one alone), each round the bars it holds with its hooks, as the
+    // schedule lists it (before: 42 x 42, L=184 and 14 x 42, L=128, from
+    // the corners on the bar axes).
     TSchedaTabPil scheda;
     scheda.Forma = 'R';
     scheda.Staffe = dopo;
+    scheda.DiamAngoli = 12;
     const auto tipi = TipiStaffeTabPil(scheda);
     ASSERT_EQ(tipi.size(), 2u);
     auto riga = [](int a, int b, int l) {
@@ -549,8 +552,8 @@ TEST(EditorPilastrate, CerchiDelleStaffeDaiBracciSecondoLaNorma)
         std::snprintf(t, sizeof t, "1 \xC3\xB8 8 ( %3dx%3d  L=%4d )", a, b, l);
         return std::string(t);
     };
-    EXPECT_EQ(tipi[0], riga(42, 42, 184));
-    EXPECT_EQ(tipi[1], riga(14, 42, 128));
+    EXPECT_EQ(tipi[0], riga(44, 44, 189));
+    EXPECT_EQ(tipi[1], riga(17, 44, 134));
 }
 
 // The outcome of a piece as the window shows it: the stress label is the

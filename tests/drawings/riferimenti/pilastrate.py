@@ -49,7 +49,9 @@ d = 0.8
 a = 3 + d / 2
 Lt = 2 * ((40 - 2 * a) + (30 - 2 * a)) + 2 * 10 * d
 print(f"stirrup developed length {Lt:.2f} cm")
-atteso("Lt", Lt, 128.8, 1e-6)
+assert abs(Lt - 128.8) < 1e-6, Lt
+# Cut to the whole cm, as the schedule lists it: "Lt=129".
+atteso("Lt to the cm", round(Lt), 129, 0)
 
 # The cover is the clear cover to the stirrups (NTC 2018 §4.1.6.1.3, EN
 # 1992-1-1 4.4.1.1): every bar inside them, tangent to their inner face, its
@@ -109,3 +111,11 @@ atteso("profile width / B", 20 / 40, 0.5, 1e-12)
 atteso("profile depth / B", 20 / 40, 0.5, 1e-12)
 atteso("bar x / B", -(40 / 2 - 4) / 40, -0.4, 1e-12)
 atteso("bar y / B", -(30 / 2 - 4) / 40, -0.275, 1e-12)
+
+# The existing building's columns (esempio_esistente.mvq): 30 x 40, cover 3,
+# ties Ø6 round 4 Ø14. The tie's corners on the corner bars' axes, 150 -
+# (30 + 6 + 7) = 107 and 200 - 43 = 157 mm from the middle; on its centre
+# line 23.4 x 33.4 cm, with two hooks of 10 diameters, to the whole cm.
+L_es = 2 * ((30 - 2 * 3.3) + (40 - 2 * 3.3)) + 2 * 10 * 0.6
+assert abs(L_es - 125.6) < 1e-9, L_es
+atteso("existing tie length to the cm", round(L_es), 126, 0)

@@ -157,7 +157,8 @@ TEST(TravataFerri, InPostoEsplosiEtichetteComeLaDistinta)
         std::vector<vantor::TPointD> p;
     };
     std::vector<TAtteso> attesi;
-    double pesoAtteso = 0, raggioSup = 0, raggioInf = 0;
+    double pesoAtteso = 0, raggioSup = 0, raggioInf = 0, pesoStaffa = 0;
+    int lunghezzaStaffa = 0;
     int cerchiSup = 0, cerchiInf = 0;
     std::multiset<std::string> testiSezione;
     for (std::string riga; std::getline(in, riga);) {
@@ -166,6 +167,10 @@ TEST(TravataFerri, InPostoEsplosiEtichetteComeLaDistinta)
         s >> a.layer;
         if (a.layer == "peso") {
             s >> pesoAtteso;
+            continue;
+        }
+        if (a.layer == "peso_staffa") {
+            s >> lunghezzaStaffa >> pesoStaffa;
             continue;
         }
         if (a.layer == "testi_sezione") {
@@ -289,6 +294,34 @@ TEST(TravataFerri, InPostoEsplosiEtichetteComeLaDistinta)
     }
     EXPECT_EQ(sup, cerchiSup);
     EXPECT_EQ(inf, cerchiInf);
+
+    // The section's "L=" is the schedule's length of that stirrup (before:
+    // 152 against 124, the schedule measured the corners on the bar
+    // centres without hooks), and the bill weighs it by that length: the
+    // entry's bars times one stirrup's steel.
+    ASSERT_EQ(testi.count("L=" + std::to_string(lunghezzaStaffa)), 1u);
+    const auto voci = checkdata::LeggiDistintaFerri();
+    const checkdata::TDistintaFerri* voce = nullptr;
+    for (const auto& v : voci)
+        if (v.TipoFerro == checkdata::TDF_StafCampata && v.Ferro.fi == 8 && v.Ferro.Nv == 5) {
+            double xmin = 1e30, xmax = -1e30, ymin = 1e30, ymax = -1e30;
+            for (int j = 1; j <= 4; ++j) {
+                const auto& q = v.Ferro.Vertici[static_cast<std::size_t>(j)];
+                xmin = std::min<double>(xmin, q.x), xmax = std::max<double>(xmax, q.x);
+                ymin = std::min<double>(ymin, q.y), ymax = std::max<double>(ymax, q.y);
+            }
+            // The hoop of this line's 30 x 50 spans, on its centre line (mm).
+            if (std::fabs(std::min(xmax - xmin, ymax - ymin) - 232) < 0.5 &&
+                std::fabs(std::max(xmax - xmin, ymax - ymin) - 432) < 0.5)
+                voce = &v;
+        }
+    ASSERT_NE(voce, nullptr);
+    EXPECT_FLOAT_EQ(voce->Luce, static_cast<float>(lunghezzaStaffa));
+    int64_t barre = 0;
+    for (int32_t k : voce->NumPerPiano)
+        barre += k;
+    ASSERT_GT(barre, 0);
+    EXPECT_NEAR(checks::PesoDistintaFerri({*voce}, checkdata::TDF_StafCampata), barre * pesoStaffa, 1e-6 * barre);
 
     const auto esito = controllo_dxf::Controlla(file, dir / "atteso.json");
     if (esito.saltato) {

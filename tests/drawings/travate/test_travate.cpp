@@ -161,7 +161,11 @@ TDatiTravata LineaInclinata();
 // -+ 25 and its "50" between them (before, 25 to 75 right of the axis: the
 // record named no alignment and the drawing took that for a left-flush
 // column over a column of width 0); the section's stirrup 3 cm in from
-// every face around its bars (before through the bar centres, 4.1 cm in).
+// every face around its bars (before through the bar centres, 4.1 cm in);
+// the top and bottom bars to the beam's end faces (the outer faces of the
+// end columns above) less the cover, 22 cm past the end axes, bent into
+// the section there (before they stopped 3 cm short of the end axes, the
+// end support being as wide as the column below, none).
 TEST(TravataProspetto, FondazioniPilastriSulleLineeDeiFili)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
@@ -284,10 +288,12 @@ TEST(TravataProspetto, EsistenteConLeStaffeRilevate)
                 ++campate;
             }
         }
-        // The section's hoop texts: 24 x 44 outside (30 x 50 less 3 cm of
-        // clear cover each side), developed 2 (24 + 44) + 2 x 6 = 148.
+        // The section's hoop: 24 x 44 outside (30 x 50 less 3 cm of clear
+        // cover each side), its centre line half a tie in, 23.4 x 43.4,
+        // developed 2 (23.4 + 43.4) + 2 x 10 x 0.6 = 145.6, L=146 (before
+        // 2 (24 + 44) + 12 = 148 on the outer edge).
         const auto sezioni = Testi(dxf, checkdata::GDL_LIV_SEZIONI);
-        EXPECT_NE(std::find(sezioni.begin(), sezioni.end(), "L=148"), sezioni.end()) << "travata " << k + 1;
+        EXPECT_NE(std::find(sezioni.begin(), sezioni.end(), "L=146"), sezioni.end()) << "travata " << k + 1;
         if (k == 0) {
             const fs::path file = dir / "travata_1.dxf";
             ASSERT_TRUE(dxf.WriteDXF(file.string(), false, 4, 2000)) << dxf.UltimoErrore();
@@ -296,13 +302,16 @@ TEST(TravataProspetto, EsistenteConLeStaffeRilevate)
     }
     EXPECT_GT(zone, 0);
     EXPECT_GT(campate, 0);
-    // The schedule, which the steel bill reads: the beams' ties phi 6.
+    // The schedule, which the steel bill reads: the beams' ties phi 6, of
+    // the length their sections print (before, measured on the bar
+    // centres without hooks).
     checks::CreaDistinteFerri(const_cast<nubrel::TInputMovra&>(e.Modello), nullptr);
     int staffe = 0;
     for (const auto& d : checkdata::LeggiDistintaFerri())
         if (d.TipoFerro == checkdata::TDF_StafCampata) {
             ++staffe;
             EXPECT_EQ(d.Ferro.fi, 6);
+            EXPECT_FLOAT_EQ(d.Luce, 146);
         }
     EXPECT_GT(staffe, 0);
 }

@@ -62,6 +62,35 @@ atteso("stirrup cut length", Lst, 176, 1e-9)
 ps = peso(4, 8, Lst)
 atteso("weight 4Ø8 L=176", round(ps, 1), 2.8, 1e-9)
 
+# The example's column hoop (esempio.mvq: columns 50 x 50 cm, clear cover
+# to the ties 3 cm, ties Ø8): on its centre line at the cover and half a
+# tie from each face, 50 - 2 (3 + 0.4) = 43.2 cm a side, closed with two
+# 135° hooks of 10 diameters, cut to the whole cm: the length of the column
+# line's "Lt=", of the column card's type and of the schedule's row. One
+# hoop's steel, kg; the bill is the hoops counted times it.
+lato = 50 - 2 * (3 + d / 2)
+L_pil = round(4 * lato + 2 * 10 * d)
+assert abs(lato - 43.2) < 1e-9, lato
+atteso("column hoop cut length", L_pil, 189, 0)
+atteso("column hoop weight", peso(1, 8, L_pil), 0.7458, 1e-4)
+# The inner hoop of the columns with four legs across one direction (the
+# check's, riferimenti of the editor: editor_pilastrate_staffe.py): round
+# the middle two of four Ø12 bars evenly between the corner bars' axes
+# (41.2 cm apart), its centre line 43.2 by 41.2 / 3 + 1.2 + 0.8 cm.
+interna = 41.2 / 3 + 1.2 + d
+L_int = round(2 * (lato + interna) + 2 * 10 * d)
+atteso("inner hoop cut length", L_int, 134, 0)
+atteso("inner hoop weight", peso(1, 8, L_int), 0.5288, 1e-4)
+# The existing building's columns (esempio_esistente.mvq): 30 x 40, cover
+# 3, ties Ø6 round 4 Ø14: the tie's corners on the corner bars' axes, 150 -
+# (30 + 6 + 7) = 107 and 200 - 43 = 157 mm from the middle; 24 x 34 outside,
+# on its centre line 23.4 x 33.4 cm, with two hooks of 10 diameters.
+atteso("existing tie corner x", 150 - (30 + 6 + 7), 107, 0)
+atteso("existing tie corner y", 200 - (30 + 6 + 7), 157, 0)
+L_es = 2 * ((30 - 2 * 3.3) + (40 - 2 * 3.3)) + 2 * 10 * 0.6
+assert abs(L_es - 125.6) < 1e-9, L_es
+atteso("existing tie length to the cm", round(L_es), 126, 0)
+
 # A wall stirrup (dimensioned segment by segment): the two long sides and
 # the short side of a 30 x 50 shape, on its first half: texts 50, 30.
 for L in (50, 30):

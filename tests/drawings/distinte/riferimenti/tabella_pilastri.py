@@ -11,11 +11,13 @@ confined: NTC 2018 §7.4.4.3.1); the foot node asks for none.
 Stirrup zones from the foot: Q runs 0 -> 60 -> 190 -> 250, the joint
 stirrups over the node from 250 to 300.
 
-Stirrup types: each stirrup from its corners (mm, stirrup-axis frame):
-side = corner distance / 10 + d/20 (cm, to the outer face of the bar) rounded,
-cut length = 2 (a + b) + 2 d(mm) as the card writes it (the two 135° hooks
-of 10 d, NTC 2018 §7.4.6.2.2, are 2 x 10 d = 2 d in mm-per-cm terms:
-20 d / 10 = 2 d cm with d in mm). Equal sides and length merge.
+Stirrup types: each closed stirrup from its corners (mm about the middle,
+on the axes of the Ø16 corner bars as the shear check keeps them: 3 cm
+cover, Ø8 tie and half the bar in from the faces, 200 - 46 = 154 and
+150 - 46 = 104): its centre line half a bar and half a tie outside them;
+sides to the tie's outer face, rounded; cut length on the centre line with
+the two 135° hooks of 10 d (NTC 2018 §7.4.6.2.2), to the whole cm, as the
+schedule lists it. Equal sides and length merge.
 
 The fixed-line list: numbers joined by "-", a line closed once it has
 reached 85 characters; the header band grows 4 units a line beyond three.
@@ -39,13 +41,19 @@ for passo, L in zone:
 atteso("joint stirrups to", Q + 50, 300, 0)
 
 d = 8
-for c in ([(-165, -115), (165, -115), (165, 115), (-165, 115)], [(-50, -115), (50, -115), (50, 115), (-50, 115)]):
-    a = round(math.dist(c[0], c[1]) / 10 + d / 20)
-    b = round(math.dist(c[1], c[2]) / 10 + d / 20)
-    Lt = 2 * (a + b) + 2 * d
-    atteso("stirrup short side", min(a, b), [23, 10], 0)
-    atteso("stirrup long side", max(a, b), [33, 23], 0)
-    atteso("stirrup cut length", Lt, [128, 82], 0)
+fi = 16
+atteso("corner bar axis from the middle", 200 - (30 + d + fi / 2), 154, 0)
+for c in ([(-154, -104), (154, -104), (154, 104), (-154, 104)], [(-50, -104), (50, -104), (50, 104), (-50, 104)]):
+    ca = math.dist(c[0], c[1]) + fi + d
+    cb = math.dist(c[1], c[2]) + fi + d
+    a = round((ca + d) / 10)
+    b = round((cb + d) / 10)
+    Lt = round((2 * (ca + cb) + 2 * 10 * d) / 10)
+    atteso("stirrup short side", min(a, b), [24, 13], 0)
+    atteso("stirrup long side", max(a, b), [34, 24], 0)
+    atteso("stirrup cut length", Lt, [129, 87], 0)
+# The perimeter hoop from the faces: centre line 40 - 6.8 by 30 - 6.8 cm.
+assert abs(2 * (33.2 + 23.2) + 2 * 10 * 0.8 - 128.8) < 1e-9
 
 # A circular column of radius 25 cm: the hoop on its axis at
 # r = 25 - 3 - 0.8 / 2 = 21.6 cm, cut length 2 pi r + 2 d (d in mm, the

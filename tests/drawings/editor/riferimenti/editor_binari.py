@@ -8,7 +8,10 @@ face; the track is the line the bar's edge follows), so:
   bottom track level = 300 - 50 + c, top track level = 300 - c.
 The zone inside the covers stops at the outer face of the end columns less
 the cover: x = -40/2 + c and 1500 + 40/2 - c. A free end (no column) stops
-one cover short of the support: x = 0 + c.
+one cover short of the support: x = 0 + c. An end with nothing below and a
+column above (a foundation beam's) runs on to the outer face of that
+column, and its tracks with it, to that face less the cover: x = -40/2 + c
+and 1500 + 40/2 - c, where the line's bars end.
 """
 import os
 import sys
@@ -25,3 +28,5 @@ atteso("livello binario superiore", top - c, 297)
 atteso("contorno, inizio", 0 - w / 2 + c, -17)
 atteso("contorno, fine", 1500 + w / 2 - c, 1517)
 atteso("estremo libero", 0 + c, 3)
+atteso("fondazione, binari dall'inizio", 0 - w / 2 + c, -17)
+atteso("fondazione, binari alla fine", 1500 + w / 2 - c, 1517)

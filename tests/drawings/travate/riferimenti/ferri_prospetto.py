@@ -17,7 +17,9 @@ sum of n x L x pi d^2 / 4 x 7850 kg/m3 (steel density, EN 1991-1-1 Annex A,
 Table A.4; NTC 2018 Tab. 3.1.I gives 78.5 kN/m3).
 
 The cross-section list: the middle check section's bar counts and
-diameters ("sezione" line of RECORD) and the stirrup's corners ("staffa").
+diameters ("sezione" line of RECORD) and the stirrup's corners ("staffa"):
+its sides, its developed length and the steel of one stirrup ("peso_staffa
+L kg"), which the schedule's entry of that stirrup weighs once per bar.
 
 Stdout: the expected layer counts for the DXF check: one polyline per
 record on its in-place layer and one on the "_ESP" one.
@@ -79,22 +81,32 @@ for testo in open(sys.argv[1], encoding="utf-8"):
 # of radius d / 20 cm (d in mm: half the diameter in cm).
 n_sup, d_sup, n_inf, d_inf = sezione
 righe.append(f"cerchi {n_sup} {d_sup / 20} {n_inf} {d_inf / 20}")
-# The stirrup: its corners (mm, about the section's centre) are those of
-# the shear record, on the axes of the corner bars; the hoop is drawn round
-# the largest bar of the section, its outer face half that bar and a whole
-# stirrup outside those axes on each side: at the model's cover, which is
-# the clear cover to the stirrups (EN 1992-1-1 4.4.1.1, NTC 2018
-# §4.1.6.1.3). Sides b and h of the outer face rounded to the cm,
-# developed length 2 (b + h) + 2 d_st (d_st in mm, as the hook allowance).
+# The stirrup: the shear check keeps its corners (mm, about the section's
+# centre) on the axes of the corner bars it holds; the hoop wraps the
+# largest of them, its centre line half a bar and half a stirrup further
+# out, and the drawn outline is its outer edge, another half stirrup out:
+# d_bar / 2 + d_st on each side, at the model's cover, which is the clear
+# cover to the stirrups (EN 1992-1-1 4.4.1.1, NTC 2018 par. 4.1.6.1.3).
+# Sides b and h of the outer edge rounded to the cm. Its developed length
+# is measured on the centre line, 2 (b_a + h_a) with b_a = b - d_st, plus
+# two 135-degree hooks of 10 d_st each (NTC 2018 par. 7.4.6.2.2), rounded to
+# the cm: the length the section prints and the schedule lists.
 x1, y1, x3, y3, d_st = staffa
-e = max(d_sup, d_inf) / 20 + d_st / 10
-b = round((x3 - x1) / 10 + 2 * e)
-h = round((y3 - y1) / 10 + 2 * e)
-L = 2 * (b + h) + 2 * d_st
+d_bar = max(d_sup, d_inf)
+b = round((x3 - x1) / 10 + 2 * (d_bar / 20 + d_st / 10))
+h = round((y3 - y1) / 10 + 2 * (d_bar / 20 + d_st / 10))
+b_asse = (x3 - x1) / 10 + 2 * (d_bar / 20 + d_st / 20)
+h_asse = (y3 - y1) / 10 + 2 * (d_bar / 20 + d_st / 20)
+L = round(2 * (b_asse + h_asse) + 2 * 10 * d_st / 10)
 atteso("lato b della staffa", b, 24)
 atteso("lato h della staffa", h, 44)
-atteso("lunghezza della staffa", L, 152)
-atteso("copriferro netto al bordo della staffa", (300 - (x3 - x1)) / 20 - e, 3.0, 1e-6)
+atteso("lato b sulla linea d'asse", b_asse, 23.2, 1e-6)
+atteso("lunghezza della staffa", L, 149)
+atteso("copriferro netto al bordo della staffa", (300 - (x3 - x1)) / 20 - (d_bar / 20 + d_st / 10), 3.0, 1e-6)
+# One stirrup's steel, kg: L m times pi d^2 / 4 times 7850 kg/m3.
+peso_staffa = L / 100 * math.pi * (d_st / 1000) ** 2 / 4 * 7850
+atteso("peso di una staffa", peso_staffa, 0.5879, 1e-4)
+righe.append(f"peso_staffa {L} {peso_staffa:.6f}")
 righe.append(f"testi_sezione {b} {h} L={L:.0f}")
 
 with open(sys.argv[2], "w", encoding="utf-8") as f:

@@ -18,6 +18,14 @@ What each elevation must show:
     (vertical lines on CONTORNI rising from the beam's top at level 0) at
     the axis -+ 25, and its width dimensioned (layer "Quote") from
     axis - 25 to axis + 25, reading 50;
+  - the top and bottom bars in place (layers TRA_DIRITTI_SUP and
+    TRA_DIRITTI_INF) running to the beam's ends less the cover: a
+    foundation beam ends at the outer face of the column above its end
+    support, axis -+ 25, and the line's cover (3 cm to the bar axes)
+    puts the last bar point at axis -+ 22; every bar that reaches an end
+    is anchored there by a leg square to the bar, down from the top bars
+    and up from the bottom ones, inside the beam's depth (before: the
+    bars stopped 3 cm past the end axis, 28 cm inside the beam's end);
   - the cross-section's stirrup (the 38-point hoop outline on SEZIONI)
     wrapping the bars: its outer edge at the clear cover of the record,
     3 cm, from each face of the 30 x 50 outline (the shear check keeps
@@ -58,6 +66,8 @@ atteso("faccia sinistra del pilastro interno lungo X", ascisse(telai[1])[1] - pi
 atteso("faccia destra del pilastro interno lungo X", ascisse(telai[1])[1] + pilastro / 2, 525)
 bordo_staffa = copriferro
 atteso("staffa dal bordo", bordo_staffa, 3)
+fine_ferri = pilastro / 2 - copriferro
+atteso("fine dei ferri oltre l'asse d'estremità", fine_ferri, 22)
 atteso("angolo della staffa dal bordo", copriferro + d_staffa + d_barra / 2, 4.5)
 
 TOL = 0.01
@@ -87,6 +97,32 @@ def controlla(file, linea):
     if len(quote) != len(attese_q) or any(abs(q[0] - a[0]) > TOL or abs(q[1] - a[1]) > TOL or q[2] != "50"
                                           for q, a in zip(quote, attese_q)):
         errori.append(f"{nome}: quote dei pilastri {quote}, attese {attese_q} di 50")
+    # The bars in place: their ends at the beam's end faces less the cover,
+    # bent into the section there.
+    for livello, verso in (("TRA_DIRITTI_SUP", -1), ("TRA_DIRITTI_INF", 1)):
+        barre = [[(p[0], p[1]) for p in e.get_points("xy")] for e in msp.query(f"LWPOLYLINE[layer=='{livello}']")]
+        barre += [[(e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)]
+                  for e in msp.query(f"LINE[layer=='{livello}']")]
+        if not barre:
+            errori.append(f"{nome}: nessun ferro su {livello}")
+            continue
+        xs = [p[0] for b in barre for p in b]
+        for estremo, atteso_x in ((min(xs), x[0] - fine_ferri), (max(xs), x[-1] + fine_ferri)):
+            if abs(estremo - atteso_x) > TOL:
+                errori.append(f"{nome}: {livello} finisce a {estremo}, atteso a {atteso_x}")
+        for b in barre:
+            for atteso_x in (x[0] - fine_ferri, x[-1] + fine_ferri):
+                if all(abs(p[0] - atteso_x) > TOL for p in b):
+                    continue
+                # A leg on the face: a segment along it reaching below the
+                # top bar's run (above the bottom bar's).
+                gambe = [(p, q) for p, q in zip(b, b[1:])
+                         if abs(p[0] - atteso_x) < TOL and abs(q[0] - atteso_x) < TOL and abs(p[1] - q[1]) > TOL]
+                corsa = max(p[1] for p in b) if verso < 0 else min(p[1] for p in b)
+                dentro = [min(p[1], q[1]) < corsa - TOL if verso < 0 else max(p[1], q[1]) > corsa + TOL
+                          for p, q in gambe]
+                if not gambe or not all(dentro):
+                    errori.append(f"{nome}: {livello} senza piega verso l'interno all'estremo {atteso_x}: {b}")
     # The cross-sections: the 4-point outline, the hoops drawn in it.
     sezioni = [e for e in msp.query("LWPOLYLINE[layer=='SEZIONI']")]
     contorni = [[(p[0], p[1]) for p in e.get_points("xy")] for e in sezioni if len(e) == 4]
