@@ -478,6 +478,7 @@ std::string DescrizioneTipoFerroDistinta(uint8_t tipoDistinta, uint8_t tipoFerro
     case TDF_OrizPlatea: return "Dir. 1 Platea";
     case TDF_VertPlatea: return "Dir. 2 Platea";
     case TDF_Solai: return "Solai";
+    case TDF_Balconi: return "Balconi";
     default: return "Sconosciuto";
     }
 }

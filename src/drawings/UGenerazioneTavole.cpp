@@ -323,6 +323,9 @@ void TGeneratoreTavole::PreparaDatiTestata(TFaseDisegno fase, int impalc, bool v
         materiali = RigheMateriali(*Modello, impalc, FamiglieMaterialiFase(fase, p.ImpaginaPerPiano, vd));
     }
     titolo = GetTestoTestataCorrente(fase, NomePiano(impalc), p.ImpaginaPerPiano);
+    int scala = 50, righe = 1;
+    ScalaERigheFase(p, fase, scala, righe);
+    dati.Scala = "1:" + std::to_string(scala);
 }
 
 void TGeneratoreTavole::DisegnaTestata_DxfReader(TFaseDisegno fase, int impalc)

@@ -7,6 +7,7 @@
 #include "platform/kestra/Dxfreaderd_vd.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Codifica.h"
+#include "platform/vantor/Impaginato.h"
 
 namespace drawings {
 
@@ -144,6 +145,13 @@ void DisegnaTestata_DxfReader(TGraficizzazioneEntita& d, const TDatiTestata& g,
     if (!g.Calcolatore.empty()) TestoTestataDxf("LD", g.Calcolatore, 1, 20, 2.5f);
     if (!g.DirettoreLavori.empty()) TestoTestataDxf("CD", g.DirettoreLavori, 95, 20, 2.5f);
     if (!g.Progettista.empty()) TestoTestataDxf("RD", g.Progettista, 189, 20, 2.5f);
+    // What every sheet's title box says: scale, sheet n of N, date, revision.
+    box(2, 38, 188, 50);
+    for (float x : {50.0f, 98.0f, 150.0f}) LineaTestataDxf(x, 38, x, 50);
+    TestoTestataDxf("LC", "Scala " + (g.Scala.empty() ? std::string("-") : g.Scala), 4, 44, 3.5f);
+    TestoTestataDxf("LC", std::string("Foglio ") + vantor::kSegnoFoglio + " di " + vantor::kSegnoFogli, 52, 44, 3.5f);
+    TestoTestataDxf("LC", "Data " + (g.Data.empty() ? std::string("-") : g.Data), 100, 44, 3.5f);
+    TestoTestataDxf("LC", std::string("Rev. ") + vantor::kSegnoRevisione, 152, 44, 3.5f);
 }
 
 std::string TestoMaterialiTestata(const std::vector<TRigaMateriali>& materiali)
@@ -174,6 +182,10 @@ kestra::TVariabiliTestata PreparaVariabiliTestata(const TDatiTestata& g, const s
     AggiungiVariabileTestata(Firma(g.QualificaProgettista, g.Progettista), "CC", "*progettista*", 0, false, 2.5);
     AggiungiVariabileTestata(Firma(g.QualificaCalcolatore, g.Calcolatore), "CC", "*Calcolatore*", 0, false, 2.5);
     AggiungiVariabileTestata(Firma(g.QualificaDirettoreLavori, g.DirettoreLavori), "CC", "*Direttore*", 0, false, 2.5);
+    AggiungiVariabileTestata(g.Scala.empty() ? std::string() : "Scala " + g.Scala, "LC", "*scala*", 0, false, 2.5);
+    AggiungiVariabileTestata(std::string("Foglio ") + vantor::kSegnoFoglio + " di " + vantor::kSegnoFogli, "LC",
+                             "*foglio*", 0, false, 2.5);
+    AggiungiVariabileTestata(std::string("Rev. ") + vantor::kSegnoRevisione, "LC", "*revisione*", 0, false, 2.5);
     return v;
 }
 
@@ -217,6 +229,11 @@ void DisegnaModelloTestata(kestra::TDXFReaderD_vd& Reader, double, double Altezz
     AggiungiRettangoloTestata(30, H - 140, W - 50, H - 150);
     AggiungiTestoTestata("LC", "Data:", 32, H - 145, 3);
     var(5, W - 55, H - 145);
+    // Scale, sheet n of N and revision beside the project's date.
+    for (int r = 0; r < 3; ++r) AggiungiRettangoloTestata(W - 50, H - 120 - 10 * r, W - 2, H - 130 - 10 * r);
+    var(11, W - 48, H - 125);
+    var(12, W - 48, H - 135);
+    var(13, W - 48, H - 145);
     AggiungiRettangoloTestata(40, H - 150, W - 50, H - 200);
     AggiungiTestoTestata("CC", "Materiali", (W - 50 + 40) / 2, H - 155, 3);
     var(6, 44, H - 160);

@@ -30,6 +30,11 @@ struct TDatiTestata {
     std::string Progettista, Calcolatore, DirettoreLavori;
     std::string QualificaProgettista, QualificaCalcolatore, QualificaDirettoreLavori;
     std::string Data; // dd/mm/yyyy
+    // The scale of the set's drawings ("1:50"; empty: not known). The
+    // sheet's number, the set's count and the revision are written as the
+    // sheet output's marks (vantor::kSegnoFoglio ...), which it replaces
+    // with the figures of its title box.
+    std::string Scala;
 };
 TDatiTestata DatiTestata(const nubrel::TInputMovra& m);
 
@@ -48,7 +53,8 @@ void DisegnaTestata_DxfReader(TGraficizzazioneEntita& d, const TDatiTestata& dat
 
 // The variables the template's places receive, in the manager's order:
 // comune, provincia, titolo, oggetto, ditta, data, materiali, piano-fase,
-// progettista, Calcolatore, Direttore. An empty value shows "--------".
+// progettista, Calcolatore, Direttore, scala, foglio, revisione. An empty
+// value shows "--------".
 kestra::TVariabiliTestata PreparaVariabiliTestata(const TDatiTestata& dati,
                                                   const std::vector<TRigaMateriali>& materiali,
                                                   const std::string& titolo);

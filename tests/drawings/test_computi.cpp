@@ -19,6 +19,10 @@
 
 #include "../checks/esempio_calcolato.h"
 #include "EsempioDisegni.h"
+#include "checks/esempi_risultati.h"
+#include "checkdata/drawing/UDatiBalcone.h"
+#include "checkdata/drawing/UDisegnoBalconi.h"
+#include "checks/bars/UDistinteFerri.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UDistintaFerri.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
@@ -640,7 +644,9 @@ TEST(Computi, FerriSenzaDistinta)
     const auto d = LeggiContabilita(c.Documento());
     EXPECT_TRUE(d.tabelle.empty());
     ASSERT_GE(d.paragrafi.size(), 3u);
-    EXPECT_EQ(d.paragrafi[1].rfind("Travi, Pilastri, Pareti, Platee: non disponibile", 0), 0u);
+    // Every family of the schedule, the floors' and the balconies' too.
+    EXPECT_EQ(d.paragrafi[1].rfind("Travi, Pilastri, Pareti, Platee, Solai, Balconi: non disponibile", 0), 0u)
+        << d.paragrafi[1];
     EXPECT_EQ(d.paragrafi[2].rfind("Plinti: non disponibile", 0), 0u);
 }
 
@@ -1024,6 +1030,134 @@ TEST(Computi, FerriSolaiEsempi)
         }
         EXPECT_EQ(computo.size(), attese.size());
     }
+}
+
+// The balconies' bars in the schedule and the bill, counted once: a 150 cm
+// balcony 500 cm wide on a beam of the frame example, checked by the run's
+// checker, its bars as its scheme prints them, on every rib across its
+// width (riferimenti/ferri_balconi.py from the printed labels, the width and
+// the rib spacing); the schedule's "Balconi" entries and the bill's
+// "Balconi" rows sum to the same, and the other families stay as they were.
+TEST(Computi, FerriBalconi)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "computi_balconi";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& f : fs::directory_iterator(e.Base.parent_path()))
+        if (f.is_regular_file()) fs::copy_file(f.path(), dir / f.path().filename());
+    const std::string base = (dir / e.Base.filename()).string();
+    nubrel::TInputMovra m;
+    bool conv = false;
+    int aperto = -1;
+    m.ApriFile(base, false, conv, aperto);
+    checkdata::ImpostaNomeFileTmp(base);
+    checkdata::LeggiPreferenzeVerifiche(checkdata::DatiModelloVerifiche(m), base, true);
+    checks::CreaDistinteFerri(m, nullptr);
+    const auto senza = checkdata::LeggiDistintaFerri();
+    {
+        checks::TRisorseVerifica ris(m, base + ".calcolazione", 0, checks::TTipoFaseVerifica::FaseVerBalconi);
+        ASSERT_TRUE(esempi_risultati::ScriviBalcone(ris, base));
+    }
+    const auto balconi =
+        checkdata::LeggiRecordVerifiche<checkdata::TBalcone>(base, checkdata::TFamigliaRecord::Balconi, &m);
+    ASSERT_EQ(balconi.size(), 1u);
+    const auto& bal = balconi.front();
+    ASSERT_EQ(bal.EsitoVerifica, checkdata::EV_OK);
+    // The scheme as the formwork plan draws it (top bars bent down the
+    // support where no floor lies behind), its labels read back.
+    vantor::TDXFReaderD schema;
+    checkdata::TOpzioniDisegnaBalconi o;
+    double x = 0, y = 0, w = 0, h = 0;
+    ASSERT_TRUE(checkdata::DisegnaBalconi(schema, m, o, 1, x, y, w, h));
+    const auto& tipo = m.DatiGenModello.getTipoSolaio(bal.NumMaterSolaio).Solaio;
+    checkdata::TDatiVerSolaio voce;
+    bal.get_Risultati_Stc(voce);
+    const auto v = checkdata::TDatiVerBalcone::Leggi(voce);
+    const fs::path geo = dir / "ferri_balconi.json";
+    int etichette = 0;
+    {
+        std::ofstream g(geo);
+        g.precision(9);
+        g << "{\"balconi\": [{\"larghezza\": "
+          << std::hypot(bal.PuntoBaseFx - bal.PuntoBaseIx, bal.PuntoBaseFy - bal.PuntoBaseIy)
+          << ", \"interasse\": " << tipo.Interasse << ", \"travetto\": " << tipo.LarghezzaTravetto
+          << ", \"tipo\": " << int(bal.TipoSolaio) << ", \"lc\": " << bal.sbalzo.Luce << ", \"cop\": " << v.Cop_Da_Dan
+          << ", \"etichette\": [";
+        for (const auto& t : schema.Disegno().entita) {
+            if (t.tipo != vantor::DxfTipo::Testo ||
+                (t.testo.find(" L=") == std::string::npos && t.testo.find("Arm.Trasv.") == std::string::npos))
+                continue;
+            g << (etichette++ ? ", " : "") << "{\"testo\": \"" << t.testo << "\", \"passo\": 0}";
+        }
+        g << "]}]}\n";
+    }
+    ASSERT_GT(etichette, 0);
+    const fs::path out = dir / "ferri_balconi.txt";
+    std::string log;
+    ASSERT_TRUE(controllo_dxf::EseguiRiferimento(fs::path(MOVRA_SOURCE_DIR) / "tests/drawings/riferimenti/ferri_balconi.py",
+                                                 "'" + geo.string() + "'", out, log))
+        << log;
+    std::map<int, double> attese;
+    int file = 0;
+    {
+        std::ifstream in(out);
+        std::string a;
+        double b;
+        while (in >> a >> b) {
+            if (a == "file") file = static_cast<int>(b);
+            else attese[std::stoi(a)] = b;
+        }
+    }
+    ASSERT_FALSE(attese.empty());
+    EXPECT_GT(file, 1);
+    // The schedule: the balconies' entries, the others unchanged.
+    checks::CreaDistinteFerri(m, nullptr);
+    std::map<int, double> distinta;
+    std::size_t altre = 0;
+    int barre = 0;
+    for (const auto& d : checkdata::LeggiDistintaFerri()) {
+        if (d.TipoFerro != checkdata::TDF_Balconi) {
+            ++altre;
+            continue;
+        }
+        for (const auto n : d.NumPerPiano) {
+            distinta[d.Ferro.fi] += n * static_cast<double>(d.Luce) / 100.0;
+            barre += n;
+        }
+    }
+    EXPECT_EQ(altre, senza.size());
+    EXPECT_EQ(distinta.size(), attese.size());
+    // Each printed length within half a centimetre of each segment's own rounding.
+    for (const auto& [fi, l] : attese) {
+        SCOPED_TRACE("distinta, diametro " + std::to_string(fi));
+        EXPECT_NEAR(distinta[fi], l, 0.015 * barre + 1e-6);
+    }
+    // The bill: its "Balconi" group of the balcony's storey.
+    auto vecchio = vantor::InstallaApriConProgramma([](const fs::path&, bool) { return true; });
+    TContabilita c;
+    c.ContabilizzaFerri(m);
+    vantor::InstallaApriConProgramma(vecchio);
+    const auto d = LeggiContabilita(fs::path(base + ".Contabilita Ferri.rtf"));
+    std::map<int, double> computo;
+    int righe = 0;
+    for (const auto& t : d.tabelle) {
+        std::string famiglia;
+        for (const auto& r : t.righe) {
+            if (r.size() != 5) continue;
+            if (!r[0].empty()) famiglia = r[0];
+            else if (famiglia == "Balconi" && r[2] != "TOTALE" && !r[3].empty() && t.titolo != "Totale Struttura") {
+                computo[std::stoi(r[2])] += std::stod(r[3]);
+                ++righe;
+            }
+        }
+    }
+    EXPECT_EQ(computo.size(), attese.size());
+    for (const auto& [fi, l] : attese) {
+        SCOPED_TRACE("computo, diametro " + std::to_string(fi));
+        EXPECT_NEAR(computo[fi], distinta[fi], 0.05 * righe + 1e-6);
+    }
+    checkdata::ImpostaNomeFileTmp(e.Base);
 }
 
 namespace {

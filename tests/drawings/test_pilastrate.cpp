@@ -397,6 +397,7 @@ TEST(Pilastrate, OgniLineaDellEsempio)
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pilastrate";
     fs::create_directories(dir);
     double sagome = 0;
+    int suPlinto = 0;
     std::vector<fs::path> fogli;
     for (int r = 0; r < n; ++r)
         for (int volta = 0; volta < 2; ++volta) {
@@ -433,6 +434,12 @@ TEST(Pilastrate, OgniLineaDellEsempio)
                     EXPECT_NEAR(ymax - ymin, 50, 1e-2);
                 }
             ASSERT_EQ(bande.size(), 3u) << r;
+            // A line on a plinth sends the site to the plinth's sheet for
+            // the starters its foot stands on, once, below the foot.
+            if (dis.Nodi.front().Plinto) {
+                ++suPlinto;
+                EXPECT_EQ(t.Testi("riprese: vedi tavola del plinto " + std::to_string(dis.Filo)), 1) << r;
+            }
             std::sort(bande.begin(), bande.end());
             for (int k = 0; k < 3; ++k) EXPECT_NEAR(bande[static_cast<std::size_t>(k)], livelli[k], 1e-2);
             // The shapes: each distinct bar once, counts added, no overlap in
@@ -462,6 +469,8 @@ TEST(Pilastrate, OgniLineaDellEsempio)
             }
         }
     ControllaFogli(fogli);
+    // Every column of the example stands on a plinth of its own.
+    EXPECT_EQ(suPlinto, 2 * n);
     EXPECT_NEAR(sagome, schedule, 0.005 * schedule);
     // The schedule built after the drawings is the one built before.
     checks::CreaDistinteFerri(e.Modello, nullptr);

@@ -101,6 +101,9 @@ TEST_P(AncoraggiPilastrate, SovrapposizioniPiediEGambe)
                 EXPECT_GE(q.Dentro + q.Piede, a - 0.01) << "pilastrata " << r + 1;
                 EXPECT_GE(q.Sopra, l - 0.01) << "pilastrata " << r + 1;
                 if (q.Piede > 0) EXPECT_GE(q.Piede, 5 * q.fi / 10.0 - 0.01) << "pilastrata " << r + 1;
+                // Where the column's bars stand: its cover, its stirrup and
+                // half the bar inside its faces.
+                EXPECT_NEAR(q.Asse, p.Cop + p.Staffe.Dia / 10.0 + q.fi / 20.0, 1e-4) << "pilastrata " << r + 1;
             }
         }
         for (std::size_t b = 0; b < dis.Ferri.size(); ++b) {

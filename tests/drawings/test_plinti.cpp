@@ -483,11 +483,14 @@ TEST(FoglioPlinti, DuePali)
 // bar in plan, and the sheet still passes the DXF check. 4 corner bars
 // phi 20 (anchorage 80 in a plinth whose mesh leaves 50: a foot of 30) and
 // 2 x 4 face bars phi 16 (64 with a foot of 14) and 4 across the other faces
-// phi 16, laps 120 and 96 (max(60 phi, l0), C25/30, B450C).
+// phi 16, laps 120 and 96 (max(60 phi, l0), C25/30, B450C). The starters
+// stand where the column's bars stand: the column's cover 3 with its phi 8
+// stirrup, the phi 20 axes 3 + 0.8 + 1.0 = 4.8 inside its faces whatever
+// the plinth's own cover.
 TEST(FoglioPlinti, RipreseDelPilastro)
 {
     TMaterialiPlinto m = kMateriali;
-    m.Riprese = {{0, 4, 20, 50, 30, 120}, {1, 8, 16, 50, 14, 96}, {2, 4, 16, 50, 14, 96}};
+    m.Riprese = {{0, 4, 20, 50, 30, 120, 4.8f}, {1, 8, 16, 50, 14, 96, 4.6f}, {2, 4, 16, 50, 14, 96, 4.6f}};
     const std::pair<const char*, TRecord> casi[] = {
         {"un palo", UnPalo(false)},     {"due pali", DuePali()},       {"piramidale", Piramidale()},
         {"massiccio", Massiccio()},     {"quadrato", Quadrato(false)}, {"triangolo", Triangolo(true)},
@@ -517,6 +520,32 @@ TEST(FoglioPlinti, RipreseDelPilastro)
         }
         EXPECT_EQ(con.Conta(vantor::DxfTipo::Cerchio, "PLINTO_FERRI"),
                   senza.Conta(vantor::DxfTipo::Cerchio, "PLINTO_FERRI") + 16);
+        // The phi 20 starters' circles the sheet without them lacks: the
+        // four corners, 2 x 4.8 inside the column's two sides.
+        std::vector<std::array<double, 3>> prima;
+        for (const auto& e : senza.E())
+            if (e.tipo == vantor::DxfTipo::Cerchio && !e.punti.empty())
+                prima.push_back({e.punti[0].X, e.punti[0].Y, e.raggio});
+        double x0 = 1e30, x1 = -1e30, y0 = 1e30, y1 = -1e30;
+        int angoli = 0;
+        for (const auto& e : con.E()) {
+            if (e.tipo != vantor::DxfTipo::Cerchio || e.layer != "PLINTO_FERRI" || e.punti.empty() ||
+                std::fabs(e.raggio - 1.0) > 1e-4)
+                continue;
+            const double x = e.punti[0].X, y = e.punti[0].Y;
+            if (std::any_of(prima.begin(), prima.end(), [&](const auto& q) {
+                    return std::fabs(q[0] - x) < 1e-3 && std::fabs(q[1] - y) < 1e-3 && std::fabs(q[2] - e.raggio) < 1e-4;
+                }))
+                continue;
+            ++angoli;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+        ASSERT_EQ(angoli, 4);
+        const auto d = LeggiDatiDisegnoPlinto(r.b, 1, kMateriali);
+        const std::array<double, 2> lati = {std::min(x1 - x0, y1 - y0), std::max(x1 - x0, y1 - y0)},
+                                    attesi = {std::min(d.DimPilX, d.DimPilY) - 9.6, std::max(d.DimPilX, d.DimPilY) - 9.6};
+        EXPECT_NEAR(lati[0], attesi[0], 1e-3) << "copriferro del pilastro, non del plinto (" << d.Cop << ")";
+        EXPECT_NEAR(lati[1], attesi[1], 1e-3);
         EXPECT_TRUE(con.HaTesto("Riprese pilastro"));
         ControllaDxf(con, std::string("riprese_") + nome, "");
     }

@@ -516,6 +516,12 @@ TEST_P(TestataDueBackEnd, TestiLarghezzaEMateriali)
     EXPECT_NE(tutti.find(secondo ? "Comune di L'Aquila" : "COMUNE DI L'Aquila"), std::string::npos) << tutti;
     EXPECT_NE(tutti.find("Esempio"), std::string::npos) << tutti;
     EXPECT_NE(tutti.find("ESECUTIVI DI CANTIERE"), std::string::npos) << tutti;
+    // What every sheet's title box says, in the big title block too: the
+    // beam lines' scale, the sheet's number of the set's, the revision.
+    for (const std::string t : {std::string("Scala 1:50"), "Foglio 1 di " + std::to_string(esito.File.size()),
+                                std::string("Rev. 0")})
+        EXPECT_NE(tutti.find(t), std::string::npos) << t << "\n" << tutti;
+    EXPECT_EQ(tutti.find('{'), std::string::npos) << tutti;
     EXPECT_NEAR(xmax - xmin, Rif("testata_larghezza"), 0.01);
     // The element beside it, at 1:50: 600 x 100 cm.
     std::size_t elementi = 0;
@@ -565,7 +571,7 @@ TEST(Tavole, ModelloTestataPerAltezzaDelFoglio)
     TDatiTestata dati;
     dati.Comune = "L'Aquila";
     const auto variabili = PreparaVariabiliTestata(dati, {{true, "CLS"}, {false, "C25/30"}}, "TRAVI Piano 1");
-    ASSERT_EQ(variabili.size(), 11u);
+    ASSERT_EQ(variabili.size(), 14u);
     EXPECT_EQ(variabili[0].Valore, "Comune di L'Aquila");
     EXPECT_EQ(variabili[4].Valore, "--------"); // no firm
     EXPECT_EQ(variabili[6].Valore, "CLS\n    C25/30\n");
@@ -1055,6 +1061,7 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
     // Every sheet's title box: "Foglio n di N" of its set (the files of one
     // name, numbered _01.._N), the scale, the revision, inside the sheet.
     std::map<std::string, int> perSerie;
+    int conTestata = 0;
     for (const auto& f : esito.File) {
         const std::string n = f.filename().string();
         ++perSerie[n.substr(0, n.size() - 7)]; // less "_NN.dxf"
@@ -1074,7 +1081,19 @@ TEST_P(TavoleEsempi, OgniFoglioStampabile)
         EXPECT_EQ(testi.count("Rev. 0"), 1u) << n;
         EXPECT_TRUE(std::any_of(testi.begin(), testi.end(), [](const std::string& t) { return t.rfind("Scala 1:", 0) == 0; }))
             << n;
+        // A sheet with the big title block: it says the same.
+        std::set<std::string> testata;
+        for (const auto* t : DelLivello(d, "TESTATA", DxfTipo::Testo)) testata.insert(t->testo);
+        if (!testata.empty()) {
+            ++conTestata;
+            EXPECT_EQ(testata.count(atteso), 1u) << n << " " << atteso;
+            EXPECT_EQ(testata.count("Rev. 0"), 1u) << n;
+            EXPECT_TRUE(std::any_of(testata.begin(), testata.end(),
+                                    [](const std::string& t) { return t.rfind("Scala 1:", 0) == 0; }))
+                << n;
+        }
     }
+    EXPECT_GT(conTestata, 0);
     const auto controlli = controllo_dxf::ControllaTutti(esito.File);
     for (std::size_t i = 0; i < esito.File.size(); ++i) {
         if (controlli[i].saltato) {

@@ -199,14 +199,17 @@ TESTO_MINIMO_MM = 1.8
 # Titles and bar marks (the walls' positions) at least 2.5 mm (ISO 3098).
 LAYER_TITOLI = {"TITOLI": 2.5, "PAR_POSFERRI": 2.5, "CARTIGLIO": 2.5}
 TOLLERANZA_MM = 1.0           # a text's box is measured in a fall-back font
+# Bar marks: each keeps half its height clear of every other text, so that
+# two marks side by side read as two (not overlapping is not enough).
+LAYER_MARCHE = {"PAR_POSFERRI"}
 # ISO 216 sizes A4-A0 (mm), to tell the paper of a sheet in other units (the
 # smallest first: an A4 at 1:50 has the units of an A2 at 1:25).
 CARTE_ISO = [(297, 210), (420, 297), (594, 420), (841, 594), (1189, 841)]
 
 # Sheets the tests write that do not keep a rule yet: (file name pattern,
 # rule, why). Each is told in the check's output; none is silent. The
-# rules: unita, testi, titoli, cornice, estensione, sovrapposti, layer, vuoto,
-# quote.
+# rules: unita, testi, titoli, cornice, estensione, sovrapposti, vicini,
+# layer, vuoto, quote.
 CONSENTITI = [
 ]
 
@@ -287,6 +290,27 @@ def _sovrapposti(testi, h_min):
     return coppie
 
 
+def _vicini(testi):
+    """Pairs of texts, one of them a bar mark, closer than half a text
+    height: their boxes, each grown by a quarter of its height, meet."""
+    b = []
+    for k, t in enumerate(testi):
+        x0, y0, x1, y1 = t["box"]
+        m = 0.25 * t["altezza"]
+        b.append((x0 - m, y0 - m, x1 + m, y1 + m, k))
+    b.sort()
+    coppie = []
+    attivi = []
+    for box in b:
+        attivi = [a for a in attivi if a[2] > box[0]]
+        for a in attivi:
+            ta, tb = testi[a[4]], testi[box[4]]
+            if (ta["layer"] in LAYER_MARCHE or tb["layer"] in LAYER_MARCHE) and a[1] < box[3] and box[1] < a[3]:
+                coppie.append((ta["testo"], tb["testo"]))
+        attivi.append(box)
+    return coppie
+
+
 def _lfac(doc, e):
     v = None
     try:
@@ -327,6 +351,9 @@ def misure_foglio(doc):
                            if t["altezza"] / s < LAYER_TITOLI.get(t["layer"], 0) - 1e-6]
     m["altezze_mm"] = sorted(r(t["altezza"] / s, 3) for t in testi)
     m["sovrapposti"] = [list(c) for c in _sovrapposti(testi, 0.0)]
+    # Pairs already overlapping are told by the rule above, not twice.
+    gia = {tuple(c) for c in m["sovrapposti"]} | {tuple(reversed(c)) for c in m["sovrapposti"]}
+    m["vicini"] = [list(c) for c in _vicini(testi) if c not in gia]
     # Entities beyond the printable box (a block insertion as a whole).
     fuori = []
     for e in msp:
@@ -401,6 +428,9 @@ def regole_foglio(m, file=""):
         difetti.append(("estensione", "$EXTMIN/$EXTMAX oltre il foglio"))
     if m["sovrapposti"]:
         difetti.append(("sovrapposti", f"{len(m['sovrapposti'])} coppie di testi sovrapposti: {m['sovrapposti'][:5]}"))
+    if m.get("vicini"):
+        difetti.append(("vicini", f"{len(m['vicini'])} marche dei ferri a meno di mezza altezza da un altro testo: "
+                                  f"{m['vicini'][:5]}"))
     if m["layer_non_definiti"]:
         difetti.append(("layer", f"entità su layer non definiti: {m['layer_non_definiti']}"))
     # The title block alone is the set's cover on its first sheet (an A4

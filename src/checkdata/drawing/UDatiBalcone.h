@@ -135,4 +135,23 @@ bool AgganciaSolaioBalcone(const std::vector<std::array<double, 3>>& pannello, v
                            double lc, double cop, const std::vector<int>& diametri, double& lungSolaio,
                            double& alzoSolaio);
 
+// One bar of the balconies' schedule: its storey, steel, the bars of the
+// whole balcony and the shape in cm as the balcony's scheme lays it.
+struct TFerroBalconeDistinta {
+    int Piano = 0;
+    int32_t Acciaio = 0;
+    int Numero = 0, Diametro = 0;
+    TFerroBalcone Ferro;
+    uint8_t TipoFerro = 0; // the schedule's bar kind (TTipoFerro)
+};
+// The bars of every balcony of ".Balconi" (through the readers' gate) whose
+// checks passed, as its scheme lays them in elevation (top bars bent down
+// the support where no floor lies behind): each set of the check's rib
+// counted on every rib across the balcony's width (its base line over the
+// floor type's rib spacing, rounded up), a solid slab's sets at their
+// spacing instead, and the transverse bars per metre of cantilever across
+// the width. The floor module's kinds and the steel deck, whose bars are not
+// the check entry's, give none.
+std::vector<TFerroBalconeDistinta> FerriBalconiDistinta(const nubrel::TInputMovra& m);
+
 } // namespace checkdata

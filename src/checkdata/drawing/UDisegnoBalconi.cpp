@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "checkdata/drawing/UDatiBalcone.h"
+#include "checkdata/records/UDistintaFerri.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -335,7 +336,113 @@ void DimensioniAppoggio(const nubrel::TInputMovra& m, const TBalcone& b, int f1,
     }
 }
 
+// The scheme of a balcony record from its first check entry, its floor
+// type and its support (`f1`, `f2` the support's fixed lines).
+TSchemaBalcone SchemaBalconeDaRecord(const nubrel::TInputMovra& m, const TBalcone& b, bool tipoAggancio, int& f1,
+                                     int& f2)
+{
+    const TDatiVerBalcone v = [&] {
+        TDatiVerSolaio e;
+        b.get_Risultati_Stc(e);
+        return TDatiVerBalcone::Leggi(e);
+    }();
+    const nubrel::TSolaio tipo = m.DatiGenModello.getTipoSolaio(b.NumMaterSolaio).Solaio;
+    double bs = 30, hs = 50;
+    f1 = f2 = 0;
+    DimensioniAppoggio(m, b, v.f1, v.Cop_Da_Dan, bs, hs, f1, f2);
+    TSchemaBalcone s = SchemaBalconeDaVerifica(b, v, tipo, bs, hs);
+    s.TipoAggancio = tipoAggancio;
+    s.dfp_Sx = v.dfp_Sx, s.dfp_Dx = v.dfp_Dx, s.dfsp_Sx = v.dfsp_Sx, s.dfsp_Dx = v.dfsp_Dx;
+    s.PassoSup = v.PassoMolloniBal_CA, s.PassoInf = v.PassoMoncBal_CA;
+    // The temporary props of a cast slab at the spacing its floor type
+    // gives (none when it gives none).
+    s.PassoPuntelli = m.DatiGenModello.getTipoSolaio(b.NumMaterSolaio).Disegno.PassoPuntelli;
+    return s;
+}
+
+// The bars' final values into the scheme: the slab's depth and cover, and
+// the top bars' run into the floor panel behind the support.
+void AgganciaFerriBalcone(const nubrel::TInputMovra& m, const TBalcone& b, int f1, int f2, TSchemaBalcone& s,
+                          TInputFerriBalconi& ferri)
+{
+    s.ts = ferri.HSolRad + 2 * ferri.Cop;
+    s.Cop = ferri.Cop;
+    if ((ferri.Superiori.Numero > 0 || ferri.Inferiori.Numero > 0) && f1 > 0 && f2 > 0) {
+        // The floor lies on the side away from the cantilever.
+        const int lato = b.lato == nubrel::TLatoSbalzo::Destro ? 0 : 1;
+        const int pann = m.SolaiMaglie.getNumMagliaFF(f1, f2, b.Piano, lato);
+        if (pann > 0) {
+            const vantor::TPointD pI = PuntoBaseI(b), pF = PuntoBaseF(b);
+            const vantor::TPointD mezzo{(pI.X + pF.X) / 2, (pI.Y + pF.Y) / 2};
+            const double beta = std::fmod(
+                360 - std::fmod(std::atan2(pF.Y - pI.Y, pF.X - pI.X) * 180 / M_PI + 360, 360) + 90, 180);
+            std::vector<std::array<double, 3>> poli;
+            for (const auto& q : m.SolaiMaglie.getPoligono3D(pann, b.Piano))
+                poli.push_back({q.X, q.Y, q.Z});
+            double ls = 0, alzo = 0;
+            if (AgganciaSolaioBalcone(poli, mezzo, beta, s.Lc, ferri.Cop,
+                                      {ferri.Superiori.Diametro, ferri.Inferiori.Diametro}, ls, alzo)) {
+                ferri.LungSolaio = ls;
+                ferri.AlzoSolaio = alzo;
+                s.DislivelloSolaio = ls * std::sin(alzo * M_PI / 180);
+            }
+        }
+    }
+    s.LungSolaio = ferri.LungSolaio;
+    s.AlzoSolaio = ferri.AlzoSolaio;
+}
+
+// Bars across the balcony's width `w` (cm): one set per rib of its floor
+// type (a part module at the edge still a rib), or, where the check laid the
+// set at a spacing (the solid slab's ties), one per spacing.
+int FilaBalcone(double w, double modulo)
+{
+    if (!(w > 0) || !(modulo > 0))
+        return 0;
+    return static_cast<int>(std::ceil(w / modulo - 1e-3));
+}
+
 } // namespace
+
+std::vector<TFerroBalconeDistinta> FerriBalconiDistinta(const nubrel::TInputMovra& m)
+{
+    std::vector<TFerroBalconeDistinta> out;
+    const auto balconi = LeggiRecordVerifiche<TBalcone>(NomeFileTmp(), TFamigliaRecord::Balconi, &m);
+    for (const auto& b : balconi) {
+        // The floor module's kinds draw their own stored model, a steel deck
+        // (kind 3) takes the bars the user gives: neither is laid here.
+        if (b.EsitoVerifica != EV_OK || TFEditSolai_Dati::ModuloSolai(b.TipoSolaio) || b.TipoSolaio == 3)
+            continue;
+        int f1 = 0, f2 = 0;
+        TSchemaBalcone s = SchemaBalconeDaRecord(m, b, true, f1, f2);
+        TInputFerriBalconi ferri = FerriDaSchema(s);
+        AgganciaFerriBalcone(m, b, f1, f2, s, ferri);
+        ferri.GenerazioneFerri(s.TipoSolaio == 4, false, false, 0, 0, 0);
+        ferri.GenerazioneFerriSecondoDiametro();
+        const auto& tipo = m.DatiGenModello.getTipoSolaio(b.NumMaterSolaio).Solaio;
+        const double w = std::hypot(b.PuntoBaseFx - b.PuntoBaseIx, b.PuntoBaseFy - b.PuntoBaseIy);
+        const double modulo = InterasseNervatureSolaio(tipo);
+        const bool passi = s.TipoSolaio == 9;
+        auto aggiungi = [&](const TFerroBalcone& f, int n, int fi, double passo, uint8_t tipoFerro) {
+            const int fila = passi && passo > 0 ? FilaBalcone(w, passo) : FilaBalcone(w, modulo);
+            if (n <= 0 || fi <= 0 || f.size() < 2 || fila <= 0)
+                return;
+            out.push_back({b.Piano, tipo.NumMatAcc, n * fila, fi, f, tipoFerro});
+        };
+        aggiungi(ferri.FerroSup, ferri.Superiori.Numero, ferri.Superiori.Diametro, s.PassoSup, TF_Sagomato);
+        aggiungi(ferri.FerroSup2, ferri.Superiori.Numero2, ferri.Superiori.Diametro2, s.PassoSup, TF_Sagomato);
+        aggiungi(ferri.FerroInf, ferri.Inferiori.Numero, ferri.Inferiori.Diametro, s.PassoInf, TF_DirittoInf);
+        aggiungi(ferri.FerroInf2, ferri.Inferiori.Numero2, ferri.Inferiori.Diametro2, s.PassoInf, TF_DirittoInf);
+        // The transverse bars the scheme names per metre of cantilever
+        // ("Arm.Trasv. nØf/ml"; top and bottom on a solid slab), each across
+        // the width within the cover.
+        if (s.NumArmTras > 0 && s.FiArmTras > 0 && w > 2 * s.Cop) {
+            const int n = static_cast<int>(std::ceil(s.NumArmTras * s.Lc / 100.0 - 1e-3)) * (passi ? 2 : 1);
+            out.push_back({b.Piano, tipo.NumMatAcc, n, s.FiArmTras, {{0, 0}, {w - 2 * s.Cop, 0}}, TF_DirittoSup});
+        }
+    }
+    return out;
+}
 
 bool DisegnaBalconi(vantor::TDXFReaderD& d, const nubrel::TInputMovra& m, const TOpzioniDisegnaBalconi& o, int numero,
                     double& x, double& y, double& larghezza, double& altezza, IFinestraFerriBalconi* finestra,
@@ -383,22 +490,8 @@ bool DisegnaBalconi(vantor::TDXFReaderD& d, const nubrel::TInputMovra& m, const 
         return true;
     }
 
-    const TDatiVerBalcone v = [&] {
-        TDatiVerSolaio e;
-        b.get_Risultati_Stc(e);
-        return TDatiVerBalcone::Leggi(e);
-    }();
-    const nubrel::TSolaio tipo = m.DatiGenModello.getTipoSolaio(b.NumMaterSolaio).Solaio;
-    double bs = 30, hs = 50;
     int f1 = 0, f2 = 0;
-    DimensioniAppoggio(m, b, v.f1, v.Cop_Da_Dan, bs, hs, f1, f2);
-    TSchemaBalcone s = SchemaBalconeDaVerifica(b, v, tipo, bs, hs);
-    s.TipoAggancio = o.TipoAggancio;
-    s.dfp_Sx = v.dfp_Sx, s.dfp_Dx = v.dfp_Dx, s.dfsp_Sx = v.dfsp_Sx, s.dfsp_Dx = v.dfsp_Dx;
-    s.PassoSup = v.PassoMolloniBal_CA, s.PassoInf = v.PassoMoncBal_CA;
-    // The temporary props of a cast slab at the spacing its floor type
-    // gives (none when it gives none).
-    s.PassoPuntelli = m.DatiGenModello.getTipoSolaio(b.NumMaterSolaio).Disegno.PassoPuntelli;
+    TSchemaBalcone s = SchemaBalconeDaRecord(m, b, o.TipoAggancio, f1, f2);
     s.AngoloSolaio = alfa;
     // Bars only: in plan at the middle of the support's line, mirrored when
     // the balcony faces the other way.
@@ -420,28 +513,7 @@ bool DisegnaBalconi(vantor::TDXFReaderD& d, const nubrel::TInputMovra& m, const 
     } else if (o.MostraFinestra && finestra != nullptr) {
         finestra->Mostra(ferri);
     }
-    s.ts = ferri.HSolRad + 2 * ferri.Cop;
-    s.Cop = ferri.Cop;
-    // The top bars run into the floor panel behind the support.
-    if ((ferri.Superiori.Numero > 0 || ferri.Inferiori.Numero > 0) && f1 > 0 && f2 > 0) {
-        // The floor lies on the side away from the cantilever.
-        const int lato = b.lato == nubrel::TLatoSbalzo::Destro ? 0 : 1;
-        const int pann = m.SolaiMaglie.getNumMagliaFF(f1, f2, b.Piano, lato);
-        if (pann > 0) {
-            std::vector<std::array<double, 3>> poli;
-            for (const auto& q : m.SolaiMaglie.getPoligono3D(pann, b.Piano))
-                poli.push_back({q.X, q.Y, q.Z});
-            double ls = 0, alzo = 0;
-            if (AgganciaSolaioBalcone(poli, mezzo, beta, s.Lc, ferri.Cop,
-                                      {ferri.Superiori.Diametro, ferri.Inferiori.Diametro}, ls, alzo)) {
-                ferri.LungSolaio = ls;
-                ferri.AlzoSolaio = alzo;
-                s.DislivelloSolaio = ls * std::sin(alzo * M_PI / 180);
-            }
-        }
-    }
-    s.LungSolaio = ferri.LungSolaio;
-    s.AlzoSolaio = ferri.AlzoSolaio;
+    AgganciaFerriBalcone(m, b, f1, f2, s, ferri);
 
     TOpzioniSchemaBalcone os;
     os.k = o.k;

@@ -20,7 +20,10 @@ enum TDF_TipoFerro : uint8_t {
     TDF_StafParete, TDF_OrizPlatea, TDF_VertPlatea,
     // The cast floors' bars: each drawn bar of a strip counted on every rib
     // of the bay it lies in.
-    TDF_Solai
+    TDF_Solai,
+    // The balconies' bars: each bar of the cantilever's scheme counted on
+    // every rib (or at every spacing) across the balcony's width.
+    TDF_Balconi
 };
 enum TTipoFerro : uint8_t {
     TF_DirittoSup = 0, TF_DirittoInf, TF_MonconeSupSx, TF_MonconeSupDx, TF_MonconeInfSx, TF_MonconeInfDx,

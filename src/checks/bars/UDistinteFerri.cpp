@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "checkdata/drawing/UDatiBalcone.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
@@ -24,6 +25,7 @@
 #include "checks/sections/UMaterialiSezioneCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
 #include "platform/vantor/Progresso.h"
 #include "prefs/UCampiPiano.h"
@@ -649,6 +651,25 @@ void CreaDistinteFerri(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* ca
             lista.AggiungiFerroSpecchiabile(checkdata::TDF_Solai, f.Acciaio);
         }
     }
+    {
+        prog.SetText("Crea Distinte Ferri Balconi");
+        for (const auto& f : checkdata::FerriBalconiDistinta(modello)) {
+            if (f.Ferro.size() > static_cast<std::size_t>(checkdata::TFerroTravata::MaxVertici))
+                throw vantor::EMovra("Balcone del piano " + std::to_string(f.Piano) +
+                                     ": un ferro ha troppi vertici per la distinta.");
+            lista.Piano = f.Piano;
+            lista.Telaio = 0;
+            lista.Ferro = checkdata::TFerroTravata{};
+            lista.Ferro.Num = f.Numero;
+            lista.Ferro.fi = static_cast<uint8_t>(f.Diametro);
+            lista.Ferro.Nv = static_cast<uint8_t>(f.Ferro.size());
+            lista.Ferro.TipoFerro = f.TipoFerro;
+            for (std::size_t k = 0; k < f.Ferro.size(); ++k)
+                lista.Ferro.Vertici[k + 1] = {static_cast<float>(f.Ferro[k].X * 10.0),
+                                              static_cast<float>(f.Ferro[k].Y * 10.0)};
+            lista.AggiungiFerroSpecchiabile(checkdata::TDF_Balconi, f.Acciaio);
+        }
+    }
     std::vector<std::string> avvisiPlatee;
     DistintaFerriPlatee(modello, lista, avvisiPlatee);
     if (!avvisiPlatee.empty()) {
@@ -660,9 +681,9 @@ void CreaDistinteFerri(nubrel::TInputMovra& modello, corlin::TDatiCalcoloSEF* ca
     if (lista.Voci().empty())
         return;
     prog.SetValue(0);
-    prog.SetMaximum(12 * static_cast<int>(lista.Voci().size()));
+    prog.SetMaximum(13 * static_cast<int>(lista.Voci().size()));
     prog.SetText("Salvataggio Distinte Ferri");
-    // In the twelve passes of families and bar kinds, each longest first;
+    // In the thirteen passes of families and bar kinds, each longest first;
     // both files are replaced together, through temporary copies.
     checkdata::SalvaDistintaFerri(lista.Voci());
 }

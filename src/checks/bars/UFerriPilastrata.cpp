@@ -10,6 +10,7 @@
 #include <string>
 
 #include "checkdata/preparation/UDatiTraveAccoppiamento.h"
+#include "checkdata/sections/UCopriferro.h"
 #include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
@@ -254,6 +255,7 @@ std::vector<TRipresaPilastrata> RipresePilastrata(const TPilastrataDis& dis, flo
         // A lap lies in the plinth's starter and in the first piece: the
         // column line's own rule for it.
         q.Sopra = SovrapposizionePilastrata(p, g.Diam, o);
+        q.Asse = checkdata::AsseBarraDaFaccia(p.Cop, p.Staffe.Dia, g.Diam);
         r.push_back(q);
     }
     return r;

@@ -156,6 +156,10 @@ struct TRipresaPilastrata {
     uint8_t fi = 0;
     uint8_t Gruppo = 0; // 0 corner bars, 1 faces across X, 2 faces across Y
     float Dentro = 0, Piede = 0, Sopra = 0, Anc = 0;
+    // Depth of the bars' axis below the column's faces, cm: the column's
+    // cover, its stirrup and half the bar, as its sections place the bars
+    // the starters lap onto (never the plinth's own cover).
+    float Asse = 0;
     float Lunghezza() const { return Dentro + Piede + Sopra; }
 };
 // The starters of a line whose foot node stands on a plinth (none for a

@@ -209,6 +209,10 @@ struct TLineaFerri {
 // cover and face count.
 TAncoraggioBarra AncoraggioBarraLinea(const TLineaFerri& linea, std::size_t campata, float fi, float profondita,
                                       int faccia, bool piegata);
+// The number of diameters no anchorage of the beam lines falls below (the
+// project's own anchorage rule by diameters, outside the Eurocodes; its lap
+// 1.5 times as many): 0 where the code's bond rule alone holds.
+int DiametriAncoraggioTravate(const nubrel::TInputMovra& modello);
 // Its anchorage length (mm): the code's lbd (LunghezzaAncoraggio with the
 // span's materials), never below the line's number of diameters; 0 for a
 // span without the material values and no number of diameters.

@@ -391,6 +391,15 @@ TAncoraggioBarra AncoraggioBarraLinea(const TLineaFerri& linea, std::size_t camp
     return a;
 }
 
+int DiametriAncoraggioTravate(const nubrel::TInputMovra& modello)
+{
+    const auto& pref = checkdata::PreferenzeVerifiche();
+    const auto& v = pref.Varie;
+    const bool euro = modello.DatiGenModello.StrutturaDatiGenerali.Codici.Normativa == vantor::TNormativa::Eurocodici ||
+                      v.PersAncor_TipoNormativa == PersAnc_TipNorm_Euro;
+    return v.PersAncor_Attiva && !euro && !v.PersAncor_CalcDaMateriali ? v.PersAncor_NumDiam : 0;
+}
+
 float LunghezzaAncoraggioLinea(const TLineaFerri& linea, std::size_t campata, float fi, const TAncoraggioBarra& a)
 {
     const float diametri = linea.NumDiametri > 0 ? static_cast<float>(linea.NumDiametri) * fi : 0.0f;
@@ -852,8 +861,7 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
     base.LunghezzaMax = pref.LungCommFer > 0 ? static_cast<float>(pref.LungCommFer) * 10 : 11400.0f;
     const auto& v = pref.Varie;
     const bool personali = v.PersAncor_Attiva && !euro;
-    if (personali && !v.PersAncor_CalcDaMateriali)
-        base.NumDiametri = v.PersAncor_NumDiam;
+    base.NumDiametri = DiametriAncoraggioTravate(modello);
     if (personali) {
         base.Faccia6fi = v.PersAncor_6fiFacciaPil;
         base.FondiSup = v.PersAncor_FerSupInMezzeria;

@@ -336,12 +336,20 @@ void TFoglioPlinto::RipresaInSezione(float x, float yTop, float yFondo, float ve
     w_.EspPoly(static_cast<int>(b.size()), b, 0, FERRI, 0, 1, 1, -1);
 }
 
+float TFoglioPlinto::AsseRipresa(float cop) const
+{
+    if (!riprese_.empty() && riprese_.front().Asse > 0) return riprese_.front().Asse;
+    return cop;
+}
+
 void TFoglioPlinto::RipreseInPianta(float xc, float yc, float bx, float by, float cop, bool scambia)
 {
     bool primo = true;
     for (const auto& q : riprese_) {
         if (q.Num <= 0 || q.fi <= 0) continue;
-        const float rr = q.fi / 20.0f, ax = bx / 2 - cop - rr, ay = by / 2 - cop - rr;
+        // Where the column's bars stand: its cover, not the plinth's.
+        const float rr = q.fi / 20.0f, asse = q.Asse > 0 ? q.Asse : cop + rr;
+        const float ax = bx / 2 - asse, ay = by / 2 - asse;
         if (!(ax > 0) || !(ay > 0)) continue;
         TArrayDyn pos;
         if (q.Gruppo == 0) {
@@ -825,8 +833,9 @@ void DisegnaPlintoUnPalo(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoA
             b = Trasla(b, ox, oy);
             w.EspPoly(8, b, 0, BORDI, 0, 1, 1, -1);
         } else {
-            f.RipresaInSezione(F(ox + xl + c), F(oy + Hc), F(oy + c), 1);
-            f.RipresaInSezione(F(ox + xr - c), F(oy + Hc), F(oy + c), -1);
+            const double a = f.AsseRipresa(F(c));
+            f.RipresaInSezione(F(ox + xl + a), F(oy + Hc), F(oy + c), 1);
+            f.RipresaInSezione(F(ox + xr - a), F(oy + Hc), F(oy + c), -1);
         }
         const double m2 = (Hc - 2 * c) / (d.StaffeOrizz1 + 1);
         for (int k = 1; k <= d.StaffeOrizz1; ++k) {
@@ -985,7 +994,8 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
         w.EspPoly(8, o, 0, BORDI, 0, 0, 0, -1);
         w.EspTesto(0, F(yb + H + 50), "SEZIONE PLINTO", "LD", 10, 10, 0, QUOTE, -1);
         for (int lato = 0; lato < 2; ++lato) {
-            f.RipresaInSezione(F(lato == 0 ? xl + c : xr - c), F(yb + H), F(yb + c), lato == 0 ? 1 : -1);
+            const double a = f.AsseRipresa(F(c));
+            f.RipresaInSezione(F(lato == 0 ? xl + a : xr - a), F(yb + H), F(yb + c), lato == 0 ? 1 : -1);
         }
     }
     const std::array<TPointS, 4> z = {P(c, yb + c), P(L - c, yb + c), P(L - c, yb + H - c), P(c, yb + H - c)};

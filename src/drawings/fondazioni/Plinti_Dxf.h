@@ -26,6 +26,10 @@ using TLunghezzeFerriPlinto = std::array<float, 41>;
 struct TRipresaPlinto {
     int Gruppo = 0, Num = 0, fi = 0;
     float Dentro = 0, Piede = 0, Sopra = 0;
+    // Depth of the bars' axis below the column's faces (cm): the column's
+    // cover, stirrup and half bar; 0 when not known (the plinth's cover and
+    // half the bar are taken).
+    float Asse = 0;
 };
 
 // What one plinth sheet is drawn from: the plinth's check results (most
@@ -130,6 +134,10 @@ public:
     // foot turned towards `verso` (+1 right, -1 left); with no starters of
     // a column line, the outline of one down to `yFondo`.
     void RipresaInSezione(float x, float yTop, float yFondo, float verso);
+    // How far inside the column's faces the starters stand (cm): as the
+    // column's bars, inside its stirrups; `cop` the plinth's cover where
+    // the column's is not known.
+    float AsseRipresa(float cop) const;
     // `scambia`: the plan's x runs along the column's y.
     void RipreseInPianta(float xc, float yc, float bx, float by, float cop, bool scambia = false);
     // A bar shape written with its legs and label.

@@ -216,15 +216,15 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
             // foot on the bottom mesh where the depth is short; cut with the
             // column stub (their whole shape is in the schedule).
             const TRipresaPlinto& q = f.Riprese().front();
-            const double yb = H - q.Dentro, gp = q.Piede;
-            TArrayDyn sx = {P(xL + c, H + 30), P(xL + c, yb)}, dx = {P(xR - c, H + 30), P(xR - c, yb)};
+            const double yb = H - q.Dentro, gp = q.Piede, a = f.AsseRipresa(F(c));
+            TArrayDyn sx = {P(xL + a, H + 30), P(xL + a, yb)}, dx = {P(xR - a, H + 30), P(xR - a, yb)};
             if (gp > 0) {
-                sx.push_back(P(xL + c + gp, yb));
-                dx.push_back(P(xR - c - gp, yb));
+                sx.push_back(P(xL + a + gp, yb));
+                dx.push_back(P(xR - a - gp, yb));
             }
             Poly(Trasla(sx, ox, 0), 0, FERRI, 1);
             Poly(Trasla(dx, ox, 0), 0, FERRI, 1);
-            f.DisegnaRichiamoPosizione("Riprese pilastro", QUOTE, F(ox + xR - c), F(H - q.Dentro / 2),
+            f.DisegnaRichiamoPosizione("Riprese pilastro", QUOTE, F(ox + xR - a), F(H - q.Dentro / 2),
                                        F(ox + B + g + 10), F(Hc / 2));
         } else if (!bic) {
             Poly(Trasla({P(xL + c, H + 30), P(xL + c, c), P(xL + c + 3, c), P(xL + c + 3, c + 5)}, ox, 0), 0, FERRI, 1);

@@ -77,7 +77,7 @@ TMaterialiPlinto MaterialiPlintoDaModello(const nubrel::TInputMovra& modello, st
         checks::CostruisciPilastrata(modello, rec, dis, o);
         if (dis.Filo != d.NumFilo || dis.Nodi.empty() || !dis.Nodi.front().Plinto) continue;
         for (const auto& q : checks::RipresePilastrata(dis, profondita, o))
-            m.Riprese.push_back({q.Gruppo, q.Num, q.fi, q.Dentro, q.Piede, q.Sopra});
+            m.Riprese.push_back({q.Gruppo, q.Num, q.fi, q.Dentro, q.Piede, q.Sopra, q.Asse});
         break;
     }
     return m;

@@ -852,6 +852,90 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
                     lq, kColore);
     }
     // The bars, each group with its mark "(pos) n Ø fi" beside its first bar.
+    // The marks print at least 2.5 mm high, 12.5 cm on the 1:50 sheet, far
+    // more than their 7 here: placed at their drawn size, the marks of two
+    // groups whose chosen bars stand a few centimetres apart (a pier's
+    // bars and its edge bars) printed over each other. Each mark keeps half
+    // its printed height clear of the marks placed before it, moved along
+    // its bar (up a vertical one, along a horizontal one) until it does.
+    struct TMarca {
+        float x0, y0, x1, y1;
+    };
+    std::vector<TMarca> marche;
+    constexpr float hMarca = 12.5f, larghezzaLettera = 0.78f * hMarca;
+    auto ingombro = [&](float x, float y, const std::string& t, const char* allinea, bool verticale) {
+        // Letters, the two bytes of "Ø" one.
+        std::size_t n = 0;
+        for (unsigned char ch : t) n += (ch & 0xC0) != 0x80;
+        const float l = larghezzaLettera * static_cast<float>(n);
+        const float a = allinea[0] == 'L' ? 0.0f : -l / 2, b = a + l;
+        const float sotto = allinea[1] == 'U' ? -hMarca : 0.0f;
+        // Upright text runs along x and stands up from its line; turned a
+        // quarter it runs up and stands to the left of it. Its box as a
+        // reader measures it: a tenth of the height more on each side (the
+        // descenders, the accents).
+        constexpr float f = 0.1f * hMarca;
+        return verticale ? TMarca{x - sotto - hMarca - f, y + a, x - sotto + f, y + b}
+                         : TMarca{x + a, y + sotto - f, x + b, y + sotto + hMarca + f};
+    };
+    // How much of the marks placed before a mark's box (grown by half a
+    // height) covers: 0 where it is free.
+    auto intrusione = [&](const TMarca& m) {
+        const float g = hMarca / 2;
+        float a = 0;
+        for (const auto& o : marche) {
+            const float w = std::min(m.x1 + g, o.x1) - std::max(m.x0 - g, o.x0);
+            const float h = std::min(m.y1 + g, o.y1) - std::max(m.y0 - g, o.y0);
+            if (w > 0 && h > 0) a += w * h;
+        }
+        return a;
+    };
+    auto libera = [&](const TMarca& m) { return intrusione(m) <= 0; };
+    // A mark at its chosen place beside its bars, which run from `lo` to
+    // `hi` along it.
+    struct TMarcaDaPosare {
+        float x, y;
+        std::string testo;
+        const char* allinea;
+        bool verticale;
+        float lo, hi;
+        int ordine; // placed by it, lowest first
+    };
+    std::vector<TMarcaDaPosare> rinviate;
+    // The nearest free place: on its side of the bar or on the other one,
+    // then up or down (along) the bars by half a height at a time and never
+    // past them (the mark stays beside its bars, off the sections and
+    // dimensions around them); none within sixty steps either way: the one
+    // the others cover least, the chosen place when it is no worse.
+    struct TMarcaPosata {
+        float x = 0, y = 0;
+        std::string allinea;
+        float intrusione = 0;
+    };
+    auto posa = [&](const TMarcaDaPosare& q) {
+        const std::string lato = q.allinea, altro = std::string(1, q.allinea[0]) + (q.allinea[1] == 'U' ? "D" : "U");
+        float x = q.x, y = q.y;
+        std::string allinea = lato;
+        TMarca m = ingombro(x, y, q.testo, lato.c_str(), q.verticale);
+        float minima = intrusione(m);
+        for (int k = 0; k <= 120 && minima > 0; ++k) {
+            const float s = (k % 2 ? 1.0f : -1.0f) * static_cast<float>((k + 1) / 2) * hMarca / 2;
+            const float xc = q.verticale ? q.x : q.x + s, yc = q.verticale ? q.y + s : q.y;
+            for (const std::string* a : {&lato, &altro}) {
+                const TMarca c = ingombro(xc, yc, q.testo, a->c_str(), q.verticale);
+                // Anchored within the bars' run (a pier's tie mark is
+                // longer than the pier is wide).
+                if ((q.verticale ? yc : xc) < q.lo || (q.verticale ? yc : xc) > q.hi) continue;
+                const float i = intrusione(c);
+                if (i < minima) {
+                    x = xc, y = yc, m = c, allinea = *a, minima = i;
+                    if (i <= 0) break;
+                }
+            }
+        }
+        marche.push_back(m);
+        return TMarcaPosata{x, y, allinea, minima};
+    };
     for (const auto& gr : g.Gruppi) {
         const bool staffe = gr.Tipo == TTipoFerroAperture::Legatura || gr.Tipo == TTipoFerroAperture::Staffa;
         const bool bordo = gr.Tipo == TTipoFerroAperture::Bordo;
@@ -948,8 +1032,52 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
             if (bordo)
                 testo += " h=" + std::to_string(std::lround(gr.AltezzaBordo));
         }
-        d.Testo(x, y + dy, testo, allinea, 7, gr.Tipo == TTipoFerroAperture::Verticale ? 90.0f : 0.0f, lp, kColore);
+        const bool verticale = gr.Tipo == TTipoFerroAperture::Verticale;
+        float lo = 1e30f, hi = -1e30f;
+        for (const auto& b : gr.Barre)
+            for (const auto& q : b) {
+                lo = std::min(lo, verticale ? q.Y : q.X);
+                hi = std::max(hi, verticale ? q.Y : q.X);
+            }
+        // The lintels' marks first, in the crowded top of an opening, the
+        // vertical bars' last: they can move up and down their bars, the
+        // others are tied to their row.
+        const int ordine = gr.Tipo == TTipoFerroAperture::Longitudinale ? 0 : verticale ? 2 : 1;
+        rinviate.push_back({x, y + dy, testo, allinea, verticale, lo, hi, ordine});
     }
+    // Within each kind, the bars with the least room along them first (the
+    // starters, short against the piers' bars).
+    std::stable_sort(rinviate.begin(), rinviate.end(), [](const TMarcaDaPosare& a, const TMarcaDaPosare& b) {
+        return a.ordine != b.ordine ? a.ordine < b.ordine : a.hi - a.lo < b.hi - b.lo;
+    });
+    // A mark left crowded goes first in the next round, where the marks
+    // placed before it took its room (a pier's ties' mark under the lintel
+    // it could have left); the round the marks crowd least is drawn.
+    std::vector<std::size_t> ordine(rinviate.size());
+    for (std::size_t i = 0; i < ordine.size(); ++i) ordine[i] = i;
+    std::vector<TMarcaPosata> posate, migliori;
+    float peggio = -1;
+    for (int giro = 0; giro < 8; ++giro) {
+        marche.clear();
+        posate.assign(rinviate.size(), {});
+        float totale = 0;
+        std::vector<std::size_t> stretti, altri;
+        for (const std::size_t i : ordine) {
+            posate[i] = posa(rinviate[i]);
+            totale += posate[i].intrusione;
+            (posate[i].intrusione > 0 ? stretti : altri).push_back(i);
+        }
+        if (peggio < 0 || totale < peggio) {
+            peggio = totale;
+            migliori = posate;
+        }
+        if (stretti.empty()) break;
+        ordine = stretti;
+        ordine.insert(ordine.end(), altri.begin(), altri.end());
+    }
+    for (std::size_t i = 0; i < rinviate.size(); ++i)
+        d.Testo(migliori[i].x, migliori[i].y, rinviate[i].testo, migliori[i].allinea.c_str(), 7,
+                rinviate[i].verticale ? 90.0f : 0.0f, lp, kColore);
     // The schedule beside the elevation.
     const float x0 = L + 120, passoRiga = 12;
     // The description column as wide as its longest text.
@@ -1035,9 +1163,10 @@ void DisegnaPareteAperture(fondazioni::TDestinazioneDxf& d, const TGraficizzAper
             barre = Diametro(nc, m.FiV) + " Z.C." + (nn > 0 ? " + " + Diametro(nn, m.FiC) + " Z.N.C." : "");
         }
         // The caption a line above the bar count: the count's marks stand
-        // 2.5 mm high on paper and a short pier's caption ran into them on
-        // one line.
-        d.Testo(xSez, ySez + S * t + 30,
+        // 2.5 mm high on paper (12 to 24.5 above the section at 1:50) and a
+        // short pier's caption ran into them on one line; from 36 it keeps
+        // half a height clear of them.
+        d.Testo(xSez, ySez + S * t + 36,
                 "Sezione maschio " + std::to_string(numero) +
                     (piu ? " pannello " + std::to_string(pannello + 1) : std::string()),
                 "LD", kTesto, 0, lt, kColore);

@@ -367,6 +367,13 @@ void TDisegnatore::DisegnaProspettoPilastrata()
             ScriviLineaDxf(c(), x0 + B, -n0.HDestra, x0 + B, -d, lc);
         ScriviLineaDxf(c(), x0, -d, x0 + B, -d, lc);
     }
+    // On a plinth the line's bars start at its foot on the plinth's
+    // starters, which only the plinth's sheet draws: the site is sent there.
+    if (!checks::RipresePilastrata(dis, 0, checks::OpzioniFerriPilastrataPreferenze()).empty()) {
+        const float fondo = std::max({h0, n0.HSinistra, n0.HDestra});
+        Testo(x0, -fondo - 15, "riprese: vedi tavola del plinto " + std::to_string(dis.Filo), "LC", 10, 0,
+              checkdata::GDL_LIV_QUOTE);
+    }
     for (int i = 0; i < dis.NumPil(); ++i) {
         const auto& p = Pezzo(dis, i);
         const auto& testa = dis.Nodi[static_cast<std::size_t>(i) + 1];

@@ -1,5 +1,5 @@
 // The bill of reinforcing steel: the bars of the schedule (spans, columns,
-// walls, rafts, floor strips) and of the satisfied plinths, by storey, material and diameter.
+// walls, rafts, floor strips, balconies) and of the satisfied plinths, by storey, material and diameter.
 #include "drawings/quantities/UContabilita.h"
 #include "drawings/quantities/UContabilita_Interno.h"
 
@@ -45,6 +45,7 @@ const std::vector<TFamiglia>& FamiglieDistinta()
         {"Pareti", {TDF_OrizParete, TDF_VertParete, TDF_StafParete}},
         {"Platee", {TDF_OrizPlatea, TDF_VertPlatea}},
         {"Solai", {TDF_Solai}},
+        {"Balconi", {TDF_Balconi}},
     };
     return f;
 }
@@ -123,9 +124,14 @@ void TContabilita::ContabilizzaFerriComune(const nubrel::TInputMovra& m, bool pe
                                                                     : std::vector<checkdata::TDistintaFerri>{};
     // Families without their records are said to be missing, never billed
     // as no steel.
-    if (!conDistinta)
-        StampaNota("Travi, Pilastri, Pareti, Platee: non disponibile (distinta ferri assente: eseguire le "
-                   "verifiche e preparare i dati dei disegni).");
+    if (!conDistinta) {
+        // Every family the schedule holds, named from the one list the bill
+        // takes them from, so that a family added there is said missing too.
+        std::string nomi;
+        for (const auto& f : FamiglieDistinta()) nomi += (nomi.empty() ? "" : ", ") + std::string(f.Nome);
+        StampaNota(nomi + ": non disponibile (distinta ferri assente: eseguire le "
+                          "verifiche e preparare i dati dei disegni).");
+    }
     if (!conPlinti) StampaNota("Plinti: non disponibile (verifiche dei plinti assenti).");
 
     const auto& mat = m.EditorMateriali;

@@ -96,6 +96,53 @@ float QuoteCampateTravata(const TDatiTravata& t, TContestoDisegno& ctx, const TC
     return y - 40 - kRiga - 10;
 }
 
+namespace {
+
+// The longest run of a bar at one level (cm): its ends along the line.
+struct TCorsaNota {
+    float X0 = 0, X1 = 0, Y = 0;
+    bool Valida = false;
+};
+TCorsaNota CorsaNota(const checkdata::TFerroTravata& f)
+{
+    TCorsaNota c;
+    for (int k = 1; k < f.Nv; ++k) {
+        const auto& a = f.Vertici[static_cast<std::size_t>(k)];
+        const auto& b = f.Vertici[static_cast<std::size_t>(k + 1)];
+        if (std::fabs(a.y - b.y) >= 0.05f) continue;
+        const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+        if (!c.Valida || x1 - x0 > c.X1 - c.X0) c = {x0, x1, a.y, true};
+    }
+    return c;
+}
+
+// The longest lap the line's bars of diameter `fi` lie in (cm): two pieces
+// of one run (kind, count and diameter alike, at one level) each running
+// past the other's end, by no more than a lap can run for their anchorage.
+float SovrapposizionePosata(const TArrayFerroTravata& ferri, int fi)
+{
+    float lap = 0;
+    for (std::size_t i = 0; i < ferri.size(); ++i) {
+        const auto& a = ferri[i];
+        if (std::lround(a.fi) != fi) continue;
+        const auto ca = CorsaNota(a);
+        if (!ca.Valida) continue;
+        for (std::size_t j = i + 1; j < ferri.size(); ++j) {
+            const auto& b = ferri[j];
+            if (b.fi != a.fi || b.TipoFerro != a.TipoFerro || b.Num != a.Num) continue;
+            const auto cb = CorsaNota(b);
+            if (!cb.Valida || std::fabs(ca.Y - cb.Y) > 0.05f) continue;
+            const float l = std::min(ca.X1, cb.X1) - std::max(ca.X0, cb.X0);
+            const float massimo = std::max(
+                checks::SovrapposizioneMaxSuAncoraggio * std::max({a.AncIni, a.AncFin, b.AncIni, b.AncFin}), 20.0f);
+            if (l > 0 && l <= massimo + 0.2f && (ca.X0 < cb.X0) != (ca.X1 > cb.X1)) lap = std::max(lap, l);
+        }
+    }
+    return lap;
+}
+
+} // namespace
+
 std::vector<std::string> RigheNotaTravata(const TDatiTravata& t, const nubrel::TInputMovra& Modello,
                                           const TArrayFerroTravata& Ferri)
 {
@@ -132,12 +179,19 @@ std::vector<std::string> RigheNotaTravata(const TDatiTravata& t, const nubrel::T
     std::set<int> diametri;
     for (const auto& f : Ferri)
         if (f.Nv > 1 && f.fi > 0) diametri.insert(static_cast<int>(std::lround(f.fi)));
+    // The line's bars never anchor nor lap shorter than the project's
+    // number of diameters where it sets one, nor than the code's lengths;
+    // where they lap longer, the note gives the lap they lie in.
+    const float nd = static_cast<float>(checks::DiametriAncoraggioTravate(Modello));
     for (int fi : diametri) {
-        const float buona = checks::LunghezzaAncoraggio(static_cast<float>(fi), m, true) / 10;
-        const float scarsa = checks::LunghezzaAncoraggio(static_cast<float>(fi), m, false) / 10;
+        const float diam = nd * static_cast<float>(fi) / 10;
+        const float buona = std::max(checks::LunghezzaAncoraggio(static_cast<float>(fi), m, true) / 10, diam);
+        const float scarsa = std::max(checks::LunghezzaAncoraggio(static_cast<float>(fi), m, false) / 10, diam);
         checks::TAncoraggioBarra a;
         a.BuonaAderenza = false;
-        const float l0 = checks::LunghezzaSovrapposizione(static_cast<float>(fi), m, checks::BarraSovrapposta(a)) / 10;
+        const float l0 =
+            std::max({checks::LunghezzaSovrapposizione(static_cast<float>(fi), m, checks::BarraSovrapposta(a)) / 10,
+                      1.5f * diam, SovrapposizionePosata(Ferri, fi)});
         if (!(buona > 0)) continue;
         std::snprintf(b, sizeof b,
                       "\xC3\xB8%d: ancoraggio lbd %lld cm (buona aderenza), %lld cm (scarsa); sovrapposizione l0 %lld cm",

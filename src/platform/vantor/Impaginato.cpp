@@ -221,6 +221,16 @@ void TImpaginato::ScriviSospesi()
     const int totale = static_cast<int>(sospesi_.size());
     for (auto& s : sospesi_) {
         if (s.cartiglio) DisegnaCartiglio(s, totale);
+        // A title block's marks: the figures of this sheet.
+        const std::pair<std::string, std::string> segni[] = {{kSegnoFoglio, std::to_string(s.numero)},
+                                                             {kSegnoFogli, std::to_string(totale)},
+                                                             {kSegnoRevisione, s.dati.Revisione}};
+        for (auto& e : s.foglio->Disegno().entita) {
+            if (e.tipo != DxfTipo::Testo || e.testo.find('{') == std::string::npos) continue;
+            for (const auto& [segno, valore] : segni)
+                for (std::size_t k = e.testo.find(segno); k != std::string::npos; k = e.testo.find(segno, k + valore.size()))
+                    e.testo.replace(k, segno.size(), valore);
+        }
         char suffisso[16];
         std::snprintf(suffisso, sizeof suffisso, "_%02d", s.numero);
         std::filesystem::path p(nome_ + suffisso + ".dxf");

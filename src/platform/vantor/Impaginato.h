@@ -27,6 +27,12 @@ namespace vantor {
 struct TCartiglio {
     std::string Progetto, Elemento, Data, Revisione = "0";
 };
+// Marks a drawing's text may hold for what only the written set knows: each
+// is replaced on the sheet as its title box reads (the sheet's number, the
+// set's count of sheets, the revision of the title box).
+inline constexpr const char* kSegnoFoglio = "{FOGLIO}";
+inline constexpr const char* kSegnoFogli = "{FOGLI}";
+inline constexpr const char* kSegnoRevisione = "{REV}";
 
 class TImpaginato {
 public:

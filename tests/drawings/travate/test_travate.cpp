@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -580,6 +581,77 @@ TEST(TravataProspetto, AncoraggiInModoEditor)
     const TPointS p[] = {{0, 0}, {100, 0}, {100, 100}};
     DisegnaAncoraggiFerro(TControlloDxf(dxf), 0, 3, p, false, false, 500, 0, "AMMORSAMENTI");
     EXPECT_EQ(dxf.Disegno().entita.size(), 2u);
+}
+
+// The beam note gives the lengths the line's bars use, never less than the
+// code's: a lap the bars lie in longer than l0 (two pieces of one run, 150
+// cm over each other) is the note's l0, and the project's rule of 60
+// diameters (Italian rule, lengths by diameters) raises anchorage and lap to
+// 60 and 90 diameters (60 x 1.4 = 84 cm, 1.5 x 84 = 126 cm for a 14 mm bar).
+TEST(TravataProspetto, NotaConLeLunghezzeDeiFerri)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TTravata rec;
+    const int k = PrimaTravataDelPiano(1, rec);
+    ASSERT_GE(k, 0);
+    TDatiTravata t;
+    GeneraDisegnoTravata(t, e.Modello, k, rec);
+    vantor::TDXFReaderD dxf;
+    TContestoDisegno ctx;
+    TArrayFerroTravata ferri;
+    DisegnaProspettoTravata(t, ctx, TControlloDxf(dxf), e.Modello, k, false, ferri, true);
+    ASSERT_FALSE(ferri.empty());
+    const int fi = ferri.front().fi;
+    struct TNota {
+        long buona = -1, scarsa = -1, l0 = -1;
+    };
+    auto nota = [&](const TArrayFerroTravata& f) {
+        TNota n;
+        for (const auto& r : RigheNotaTravata(t, e.Modello, f)) {
+            int d = 0;
+            if (std::sscanf(r.c_str(), "\xC3\xB8%d: ancoraggio lbd %ld cm (buona aderenza), %ld cm (scarsa); "
+                                       "sovrapposizione l0 %ld cm",
+                            &d, &n.buona, &n.scarsa, &n.l0) == 4 &&
+                d == fi)
+                return n;
+        }
+        return n;
+    };
+    const TNota base = nota(ferri);
+    ASSERT_GT(base.buona, 0) << "nessuna nota per il diametro " << fi;
+    // Two pieces of one top run lapped by 150 cm, beside the line's bars.
+    auto lapped = ferri;
+    checkdata::TFerroTravata a;
+    a.Num = 2;
+    a.fi = static_cast<uint8_t>(fi);
+    a.Nv = 2;
+    a.TipoFerro = checkdata::TF_DirittoSup;
+    a.AncIni = a.AncFin = 80;
+    a.Vertici[1] = {0, -500};
+    a.Vertici[2] = {500, -500};
+    checkdata::TFerroTravata b = a;
+    b.Vertici[1] = {350, -500};
+    b.Vertici[2] = {900, -500};
+    lapped.push_back(a);
+    lapped.push_back(b);
+    const TNota sovrapposti = nota(lapped);
+    EXPECT_EQ(sovrapposti.buona, base.buona);
+    EXPECT_EQ(sovrapposti.l0, std::max(base.l0, 150L));
+    // The project's 60 diameters.
+    auto& v = checkdata::PreferenzeVerifiche().Varie;
+    const auto prima = v;
+    v.PersAncor_Attiva = true;
+    v.PersAncor_CalcDaMateriali = false;
+    v.PersAncor_NumDiam = 60;
+    v.PersAncor_TipoNormativa = 0;
+    const TNota diametri = nota(ferri);
+    v = prima;
+    const long d60 = std::lround(6.0 * fi), l60 = std::lround(9.0 * fi);
+    EXPECT_EQ(diametri.buona, std::max(base.buona, d60));
+    EXPECT_EQ(diametri.scarsa, std::max(base.scarsa, d60));
+    EXPECT_EQ(diametri.l0, std::max(base.l0, l60));
+    EXPECT_GT(diametri.buona, base.buona) << "60 diametri oltre l'ancoraggio del codice";
 }
 
 } // namespace travate_prova
