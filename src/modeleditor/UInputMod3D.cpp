@@ -350,7 +350,8 @@ TPianoNum IntroduciAsta(TInputMovra& m, int sA, int nA, int sB, int nB, int sezi
 }
 
 std::vector<TPianoNum> IntroduciAsteDaPunti(TInputMovra& m, const std::vector<TInfoElemMod3d>& punti, int sezione,
-                                            std::string& errore)
+                                            std::string& errore,
+                                            const std::function<int(const TPoint3DS&, const TPoint3DS&)>& sezionePer)
 {
     errore.clear();
     std::vector<TPianoNum> fatte;
@@ -362,7 +363,8 @@ std::vector<TPianoNum> IntroduciAsteDaPunti(TInputMovra& m, const std::vector<TI
         int sA = a.piano, sB = b.piano;
         try {
             intervalloPianiComune(m, a.piano, a.num, b.piano, b.num, sA, sB);
-            fatte.push_back(IntroduciAsta(m, sA, a.num, sB, b.num, sezione, false));
+            const int sez = sezionePer ? sezionePer(Coord(m, a.piano, a.num), Coord(m, b.piano, b.num)) : sezione;
+            fatte.push_back(IntroduciAsta(m, sA, a.num, sB, b.num, sez, false));
         } catch (const EMovra& e) {
             errore = e.what();
             break;
@@ -778,8 +780,13 @@ bool Panel3D1Selezione(TStatoMod3D& s, int32_t codice, const TPoint3DS& cursore)
             return false;
         const TPianoNum a{s.selElem[1].piano, s.selElem[1].num}, b{s.selElem[2].piano, s.selElem[2].num};
         s.azzeraSelezione();
-        const auto fatte = IntroduciControventi(m, a, b, s.FrameAste.Sezione, s.FrameAste.NoCerniereNodoCentrale,
+        // The diagonals' lie: from an end of the first member to the far end of the second.
+        const auto x = m.GestioneAste.getAsta1(a.Piano, a.Num), y = m.GestioneAste.getAsta1(b.Piano, b.Num);
+        const TPoint3DS pa = Coord(m, x.Piano1, x.Filo1), pb1 = Coord(m, y.Piano1, y.Filo1), pb2 = Coord(m, y.Piano2, y.Filo2);
+        const int sezione = s.SezioneNuovaAsta(pa, Dist(pa, pb1) > Dist(pa, pb2) ? pb1 : pb2);
+        const auto fatte = IntroduciControventi(m, a, b, sezione, s.FrameAste.NoCerniereNodoCentrale,
                                                 s.FrameAste.NoNodoCentrale, true);
+        s.RicordaSezioni(fatte);
         for (const auto& pn : fatte)
             s.aggiungiSelezione(TTipoElemMod3d::EM_Asta, m.GestioneAste.getIdGlobale(pn.Piano, pn.Num));
         s.ParametriAste = caricaParametriAste(m);

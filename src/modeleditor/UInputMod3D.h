@@ -101,8 +101,11 @@ nubrel::TPianoNum IntroduciAsta(nubrel::TInputMovra& m, int sA, int nA, int sB, 
 // other's (intervalloPianiComune); the first refusal stops the chain, its
 // message goes to `errore`, and the members made before it stay. One undo
 // step for all (none when nothing was made). Returns the members made.
-std::vector<nubrel::TPianoNum> IntroduciAsteDaPunti(nubrel::TInputMovra& m, const std::vector<TInfoElemMod3d>& punti,
-                                                    int sezione, std::string& errore);
+// `sezionePer`, when given, gives each member its type from its two ends
+// (`sezione` is then not read).
+std::vector<nubrel::TPianoNum> IntroduciAsteDaPunti(
+    nubrel::TInputMovra& m, const std::vector<TInfoElemMod3d>& punti, int sezione, std::string& errore,
+    const std::function<int(const vantor::TPoint3DS&, const vantor::TPoint3DS&)>& sezionePer = {});
 // The free end of a cantilever of length L rooted at P2 that continues the
 // direction from P1 to P2.
 vantor::TPoint3DS PuntoMensola(const vantor::TPoint3DS& p1, const vantor::TPoint3DS& p2, double lunghezza);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 
 #include "modeleditor/UInputMod3D.h"
 #include "modeleditor/UServiziMod3D.h"
@@ -55,19 +57,80 @@ std::string F1P(double v)
 } // namespace
 
 // ------------------------------------------------------------ member frame
-int SezionePredefinitaAsta(const TInputMovra& m)
+TGiacituraAsta GiacituraAsta(const TPoint3DS& a, const TPoint3DS& b)
 {
-    for (int t = 1; t <= m.EditorTipologie.numTipologie(); ++t)
-        if (!m.EditorTipologie.eFondazione(t))
+    // The tolerances of the member input: the model keeps one decimal.
+    if (std::hypot(double(b.X) - a.X, double(b.Y) - a.Y) < TollNodiP)
+        return TGiacituraAsta::Verticale;
+    if (std::abs(double(b.Z) - a.Z) < TollNodiP)
+        return TGiacituraAsta::Orizzontale;
+    return TGiacituraAsta::Inclinata;
+}
+
+TGiacituraAsta GiacituraAsta(const TInputMovra& m, int piano, int num)
+{
+    TPoint3DS a, b;
+    EstremiAsta(m, piano, num, a, b);
+    return GiacituraAsta(a, b);
+}
+
+namespace {
+
+// The name begins with one of the words, whatever its case.
+bool NomeIniziaCon(const std::string& nome, std::initializer_list<const char*> parole)
+{
+    std::string n;
+    for (char c : nome)
+        n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto inizio = n.find_first_not_of(' ');
+    for (const char* p : parole)
+        if (inizio != std::string::npos && n.compare(inizio, std::strlen(p), p) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int SezionePredefinitaAsta(const TInputMovra& m, TGiacituraAsta g, const TUltimeSezioniAste& ultime)
+{
+    const auto& tip = m.EditorTipologie;
+    const int nt = tip.numTipologie();
+    auto adatta = [&](int t) { return t >= 1 && t <= nt && !tip.eFondazione(t); };
+    const int ultima = ultime[static_cast<std::size_t>(g)];
+    if (adatta(ultima))
+        return ultima;
+    // The model's members of the same lie: their most used type (the lowest
+    // number on a tie).
+    std::vector<int> uso(static_cast<std::size_t>(nt) + 1, 0);
+    for (int s = 0; s <= m.GestioneAste.numPiani(); ++s)
+        for (int n = 1; n <= m.GestioneAste.numElementi(s); ++n) {
+            const int t = m.GestioneAste.getAsta1(s, n).Sezione;
+            if (adatta(t) && GiacituraAsta(m, s, n) == g)
+                ++uso[static_cast<std::size_t>(t)];
+        }
+    int piuUsata = 0;
+    for (int t = 1; t <= nt; ++t)
+        if (uso[static_cast<std::size_t>(t)] > uso[static_cast<std::size_t>(piuUsata)])
+            piuUsata = t;
+    if (piuUsata > 0)
+        return piuUsata;
+    for (int t = 1; t <= nt; ++t)
+        if (adatta(t) && (g == TGiacituraAsta::Verticale ? NomeIniziaCon(tip.Tipologia(t).Nome, {"pilastro", "colonna"})
+                                                          : NomeIniziaCon(tip.Tipologia(t).Nome, {"trave"})))
+            return t;
+    for (int t = 1; t <= nt; ++t)
+        if (adatta(t))
             return t;
     return 1;
 }
 
-TValoriFrameAste ValoriFrameAste(const TInputMovra& m, TTipoInputFrameAste tipo, const std::vector<TInfoElemMod3d>& sel)
+TValoriFrameAste ValoriFrameAste(const TInputMovra& m, TTipoInputFrameAste tipo, const std::vector<TInfoElemMod3d>& sel,
+                                 const TUltimeSezioniAste& ultime)
 {
     TValoriFrameAste v;
     v.Tipo = tipo;
-    v.Sezione = SezionePredefinitaAsta(m);
+    v.Sezione = SezionePredefinitaAsta(
+        m, tipo == TTipoInputFrameAste::TIFA_Controventi ? TGiacituraAsta::Inclinata : TGiacituraAsta::Orizzontale, ultime);
     const int n = static_cast<int>(sel.size()) - 1;
     switch (tipo) {
     case TTipoInputFrameAste::TIFA_Aste: {
@@ -399,14 +462,20 @@ bool Panel3D1Input(TStatoMod3D& s, const std::vector<int32_t>& codici, std::stri
         }
         if (s.Giu(TB_Aste) && s.Giu(TB_Introduci)) {
             s.azzeraSelezione();
-            const auto fatte = IntroduciAsteDaPunti(m, el, s.FrameAste.Sezione, messaggio);
+            const auto fatte = IntroduciAsteDaPunti(m, el, s.FrameAste.Sezione, messaggio,
+                                                    [&s](const TPoint3DS& a, const TPoint3DS& b) { return s.SezioneNuovaAsta(a, b); });
+            s.RicordaSezioni(fatte);
             for (const auto& pn : fatte)
                 s.aggiungiSelezione(EM_Asta, m.GestioneAste.getIdGlobale(pn.Piano, pn.Num));
             if (!fatte.empty()) {
                 s.ParametriAste = caricaParametriAste(m);
+                // The frame shows the new member's type; a type the user chose stays chosen.
                 const int sez = s.FrameAste.Sezione;
-                s.FrameAste = ValoriFrameAste(m, TTipoInputFrameAste::TIFA_Aste, s.selElem);
-                s.FrameAste.Sezione = sez;
+                const bool scelta = s.FrameAste.SezioneScelta;
+                s.FrameAste = ValoriFrameAste(m, TTipoInputFrameAste::TIFA_Aste, s.selElem, s.UltimeSezioni);
+                if (scelta)
+                    s.FrameAste.Sezione = sez;
+                s.FrameAste.SezioneScelta = scelta;
                 s.FrameMostrato = "FrameAste";
                 cambiato = true;
             }
@@ -430,17 +499,20 @@ bool Panel3D1Input(TStatoMod3D& s, const std::vector<int32_t>& codici, std::stri
             if (el[1].idGlob == el[2].idGlob)
                 throw EMovra("Nodi coincidenti");
             const TPoint3DS p1 = CoordP(m, el[1].piano, el[1].num), p2 = CoordP(m, el[2].piano, el[2].num);
-            const auto r = IntroduciMensola(m, el[2].piano, el[2].num, PuntoMensola(p1, p2, s.FrameAste.Lunghezza),
-                                            s.FrameAste.Sezione, true);
+            const TPoint3DS fine = PuntoMensola(p1, p2, s.FrameAste.Lunghezza);
+            const auto r = IntroduciMensola(m, el[2].piano, el[2].num, fine, s.SezioneNuovaAsta(p2, fine), true);
             s.azzeraSelezione();
             s.selElem.push_back(el[1]);
             s.selElem.push_back(el[2]);
             s.aggiungiSelezione(EM_Nodo, m.GestioneNodi.getIdGlobale(el[2].piano, r.NumNodo));
             s.aggiungiSelezione(EM_Asta, m.GestioneAste.getIdGlobale(el[2].piano, r.NumAsta));
             s.ParametriAste = caricaParametriAste(m);
+            s.RicordaSezioni({{el[2].piano, r.NumAsta}});
             const float lung = s.FrameAste.Lunghezza;
-            s.FrameAste = ValoriFrameAste(m, TTipoInputFrameAste::TIFA_Mensola, s.selElem);
+            const bool scelta = s.FrameAste.SezioneScelta;
+            s.FrameAste = ValoriFrameAste(m, TTipoInputFrameAste::TIFA_Mensola, s.selElem, s.UltimeSezioni);
             s.FrameAste.Lunghezza = lung;
+            s.FrameAste.SezioneScelta = scelta;
             s.FrameMostrato = "FrameAste";
             cambiato = true;
         }

@@ -68,7 +68,24 @@ void TStatoMod3D::Apri(nubrel::TInputMovra& m)
     ParametriAste = caricaParametriAste(m);
     configuraComandi();
     conteggi_.clear();
+    UltimeSezioni = {};
     AggiornaSelezione();
+}
+
+int TStatoMod3D::SezioneNuovaAsta(const vantor::TPoint3DS& a, const vantor::TPoint3DS& b) const
+{
+    if (FrameAste.SezioneScelta || !inpF)
+        return FrameAste.Sezione;
+    return SezionePredefinitaAsta(*inpF, GiacituraAsta(a, b), UltimeSezioni);
+}
+
+void TStatoMod3D::RicordaSezioni(const std::vector<nubrel::TPianoNum>& aste)
+{
+    if (!inpF)
+        return;
+    for (const auto& a : aste)
+        UltimeSezioni[static_cast<std::size_t>(GiacituraAsta(*inpF, a.Piano, a.Num))] =
+            inpF->GestioneAste.getAsta1(a.Piano, a.Num).Sezione;
 }
 
 void TStatoMod3D::configuraComandi()
@@ -257,7 +274,7 @@ void TStatoMod3D::inizializzaComando()
                              : Giu(TB_Mensole)          ? TTipoInputFrameAste::TIFA_Mensola
                                                         : TTipoInputFrameAste::TIFA_Aste;
             if (inpF) {
-                TValoriFrameAste v = ValoriFrameAste(*inpF, uso, {TInfoElemMod3d{}});
+                TValoriFrameAste v = ValoriFrameAste(*inpF, uso, {TInfoElemMod3d{}}, UltimeSezioni);
                 v.PerLunghezza = FrameAste.PerLunghezza; v.Lunghezza = FrameAste.Lunghezza;
                 v.PerNumero = FrameAste.PerNumero; v.NTratti = FrameAste.NTratti; v.Passo = FrameAste.Passo;
                 v.NoCerniereNodoCentrale = FrameAste.NoCerniereNodoCentrale; v.NoNodoCentrale = FrameAste.NoNodoCentrale;

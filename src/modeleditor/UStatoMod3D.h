@@ -76,6 +76,13 @@ public:
     // The member frame's values (type, cantilever, split, bracing options)
     // and the rows of the load from an area.
     TValoriFrameAste FrameAste;
+    // The section type last given to a member of each lie in this session.
+    TUltimeSezioniAste UltimeSezioni{};
+    // The type of a new member from a to b: the one chosen in the member
+    // frame, else the default of its lie.
+    int SezioneNuovaAsta(const vantor::TPoint3DS& a, const vantor::TPoint3DS& b) const;
+    // The members' types become the last of their lie.
+    void RicordaSezioni(const std::vector<nubrel::TPianoNum>& aste);
     std::vector<TRigaCaricoDaArea> RigheCaricoDaArea;
     // The fields a property copy carries.
     TCampiCopiaAsta CampiCopiaAste;

@@ -628,9 +628,12 @@ void TFormMod3D::aggiorna(nubrel::TEventoModifica_Info info)
             // The member's caption and type as the model now holds them; with
             // nothing selected the type chosen for new members stays.
             const int sezione = Stato.FrameAste.Sezione;
-            Stato.FrameAste = ValoriFrameAste(*Stato.inpF, TTipoInputFrameAste::TIFA_Aste, Stato.selElem);
+            const bool scelta = Stato.FrameAste.SezioneScelta;
+            Stato.FrameAste =
+                ValoriFrameAste(*Stato.inpF, TTipoInputFrameAste::TIFA_Aste, Stato.selElem, Stato.UltimeSezioni);
             if (Stato.NumSel() == 0)
                 Stato.FrameAste.Sezione = sezione;
+            Stato.FrameAste.SezioneScelta = scelta;
             FrameAste->Visualizza(Stato);
         } else if (Stato.inpF && Stato.FrameMostrato == "FrameAste" && Stato.NumSel() >= 1) {
             FrameAste->Visualizza(Stato);
