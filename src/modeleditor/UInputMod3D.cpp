@@ -665,7 +665,8 @@ bool Panel3D1Selezione(TStatoMod3D& s, int32_t codice, const TPoint3DS& cursore)
             return true;
         }
         if (s.Giu(TB_Introduci)) {
-            if (s.inputNodiFase2 == 0) {
+            // (a node whose insertion an undo took away begins a new one)
+            if (s.inputNodiFase2 == 0 || s.NumSel() < 1) {
                 if (tipo != TTipoElemMod3d::EM_Asta)
                     return false;
                 s.azzeraSelezione();
@@ -688,7 +689,7 @@ bool Panel3D1Selezione(TStatoMod3D& s, int32_t codice, const TPoint3DS& cursore)
             return true;
         }
         if (s.Giu(TB_Modifica)) {
-            if (s.inputNodiFase2 == 0) {
+            if (s.inputNodiFase2 == 0 || s.NumSel() < 1) {
                 if (tipo != TTipoElemMod3d::EM_Nodo)
                     return false;
                 s.azzeraSelezione();

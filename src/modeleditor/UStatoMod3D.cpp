@@ -329,19 +329,31 @@ std::string TStatoMod3D::TitoloFrameMostrato() const
 
 void TStatoMod3D::terminaOpTemp(bool annulla)
 {
-    if (inputNodiFase2 <= 0)
+    if (inputNodiFase2 <= 0) {
+        // A confirmed node is only shown by the frame: the frame goes, the node stays.
+        if (FrameMostrato == "FrameNodo") {
+            FrameMostrato.clear();
+            azzeraSelezione();
+            Redraw();
+        }
         return;
+    }
     if (inpF && NumSel() >= 1) {
         const auto& s = selElem[1];
         auto& gn = inpF->GestioneNodi;
         const auto n = gn.getNodo(s.piano, s.num);
-        if (annulla) {
+        if (annulla && inpF->GruppoAperto()) {
+            // The operation's own group: taken back whole, leaving no step.
+            inpF->ScartaGruppoAperto();
+            ParametriAste = caricaParametriAste(*inpF);
+        } else if (annulla) {
             if (n.Tipo == 1 || n.Tipo == 3) {
                 if (inputNodiFase2 == 1) {
                     // The member the node split is joined again.
                     CancellaNodo(*inpF, s.piano, s.num, true);
                     ParametriAste = caricaParametriAste(*inpF);
-                } else if (inputNodiFase2 == 2) {
+                } else if (inputNodiFase2 == 2 && (n.X != PNodoOld.X || n.Y != PNodoOld.Y || n.Z != PNodoOld.Z)) {
+                    // (a node picked and not moved leaves no step)
                     gn.setCoordinate(s.piano, s.num, PNodoOld.X, PNodoOld.Y, PNodoOld.Z, true);
                 }
             }
@@ -355,6 +367,16 @@ void TStatoMod3D::terminaOpTemp(bool annulla)
     if (FrameMostrato == "FrameNodo")
         FrameMostrato.clear();
     Redraw();
+}
+
+void TStatoMod3D::ConfermaOpTemp()
+{
+    if (inputNodiFase2 <= 0)
+        return;
+    if (inpF && inpF->GruppoAperto())
+        inpF->terminaGruppoOpInput(
+            nubrel::GetEventoModifica_Info(nubrel::CodiceElemento::Nodi, nubrel::CodiceOperazione::ModificatoUno, {6}));
+    inputNodiFase2 = 0;
 }
 
 bool TStatoMod3D::TerminaFunzioneOperativa()
@@ -372,6 +394,8 @@ bool TStatoMod3D::TerminaFunzioneOperativa()
         termina = true;
         abilitaComandi();
         ModoSelezione = false;
+        if (FrameMostrato == "FrameNodo")
+            FrameMostrato.clear();
     }
     azzeraSelezione();
     Redraw();

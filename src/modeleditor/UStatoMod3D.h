@@ -108,7 +108,16 @@ public:
     // A command button pressed or released (the button is already in its new state).
     void ClickComando(TBottoneMod3D c);
     void inizializzaComando();
+    // Ends the node's insertion (phase 1) or move (phase 2): confirmed, its
+    // changes become one undo step; taken back (`annulla`: Esc, "Annulla",
+    // another command), the model is as before it began and no undo step is
+    // left.
     void terminaOpTemp(bool annulla);
+    // The node's insertion or move confirmed by a position applied from
+    // the node frame: the step it closed holds the whole operation, the
+    // node and the frame stay selected and shown, and the next pick begins
+    // a new operation.
+    void ConfermaOpTemp();
     // The panel asks whether a right click ends the operating function.
     bool TerminaFunzioneOperativa();
     void aggiorna(nubrel::TEventoModifica_Info info);

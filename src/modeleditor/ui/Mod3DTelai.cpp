@@ -340,7 +340,18 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
     FrameNodo->setObjectName(QStringLiteral("FrameNodo"));
     FrameNodo->hide();
     lp->addWidget(FrameNodo);
-    connect(FrameNodo, &TFrameNodo::Applicato, this, [this] { Ridisegna(); });
+    // A position applied from the frame ends the node's insertion or move:
+    // the node stays where it was put, in one undo step with it.
+    connect(FrameNodo, &TFrameNodo::Applicato, this, [this] {
+        Stato.ConfermaOpTemp();
+        Ridisegna();
+    });
+    connect(FrameNodo, &TFrameNodo::Confermato, this, [this] {
+        Stato.FrameMostrato.clear();
+        Stato.azzeraSelezione();
+        Sincronizza();
+        Ridisegna();
+    });
     connect(FrameNodo, &TFrameNodo::Annullato, this, [this] { terminaOpTemp(true); });
     FrameAste = new TFrameAste(panel1);
     FrameAste->setObjectName(QStringLiteral("FrameAste"));
