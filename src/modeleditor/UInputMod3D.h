@@ -144,7 +144,46 @@ struct TDatiArcarecci {
 // not positive or larger than the common length. One undo step. Returns
 // the purlins made.
 std::vector<nubrel::TPianoNum> IntroduciArcarecci(nubrel::TInputMovra& m, int piano1, int num1, int piano2, int num2,
-                                                  const TDatiArcarecci& d);
+                                                  const TDatiArcarecci& d, bool ultimaOpGruppo = true);
+
+// The purlin frame's values: the section (a steel profile of the
+// catalogue's I and H or angle families by its designation, or a timber
+// rectangle B x H), the scheme, the area loads (the storey's default ones,
+// or those typed plus the own weight of a floor type) and the greatest
+// spacing the purlins may have.
+enum class TMaterialeArcarecci : uint8_t { Acciaio, LegnoRettangolare };
+struct TValoriFrameArcarecci {
+    TMaterialeArcarecci Materiale = TMaterialeArcarecci::Acciaio;
+    std::string Profilato;               // designation, "" none chosen
+    int B = 30, H = 50;                  // cm, timber
+    TTipoSchemaInputAutoArcarecci Schema = TTipoSchemaInputAutoArcarecci::CernieraCerniera;
+    bool CarDefault = true;              // "Usa carichi di piano"
+    int CarPerm = 200, CarAcc = 200;     // daN/m², typed
+    int NumMatSolaio = 1;                // floor type (from 1) whose own weight adds to the typed permanent load
+    int InterasseMax = 150;              // cm
+};
+// Timber, or a profile chosen.
+bool profilatoScelto(const TValoriFrameArcarecci& v);
+// The purlins' section type: a type of the model with the same shape,
+// material and dimensions, else a new one ("Arcareccio <material> BxH", or
+// the profile's designation), added to the open undo group. The first
+// structural steel or timber of the model is its material. Refused, nothing
+// changed, without that material or with a designation the catalogue lacks.
+int SezioneArcarecci(nubrel::TInputMovra& m, const TValoriFrameArcarecci& v);
+// The data of the insertion: the permanent load (the storey's G1 + G2, or
+// the typed one plus the floor type's own weight), the variable one (the
+// storey's Q, or the typed one), daN/m², of storey `pianoRifCarichi`.
+TDatiArcarecci getDati(const nubrel::TInputMovra& m, const TValoriFrameArcarecci& v, int pianoRifCarichi, int sezione);
+// The point input of the purlins: between each pair of consecutive members
+// of `aste` (slot 0 holds nothing), with the loads of the first member's
+// storey; every pair, the section type and the nodes in one undo step. The
+// first refusal takes everything back and raises its message.
+std::vector<nubrel::TPianoNum> IntroduciArcarecciDaPunti(nubrel::TInputMovra& m, const std::vector<TInfoElemMod3d>& aste,
+                                                         const TValoriFrameArcarecci& v);
+// The purlin-hinge buttons: every purlin of the model hinged in bending at
+// both ends (`cerniere`), or fixed; one undo step, none when nothing changes.
+// Returns the purlins changed.
+int ImpostaCerniereArcarecci(nubrel::TInputMovra& m, bool cerniere);
 
 // ---- window selection
 // The pick codes of the objects of the pick scene whose every point falls

@@ -520,9 +520,21 @@ bool Panel3D1Input(TStatoMod3D& s, const std::vector<int32_t>& codici, std::stri
             s.azzeraSelezione();
             messaggio = MessaggioDistanza(m, el[1], el[2]);
         }
-        // Not entered here yet: said, never silently dropped.
-        if (s.Giu(TB_Arcarecci) && np >= 2)
-            messaggio = "Gli arcarecci non sono ancora disponibili nella modellazione 3D";
+        // Purlins between each pair of consecutive members picked; a steel
+        // purlin needs its profile first.
+        if (s.Giu(TB_Arcarecci) && s.Giu(TB_Introduci) && np >= 2) {
+            if (!profilatoScelto(s.FrameArcarecci) &&
+                !(s.SceltaProfilatoArcarecci && s.SceltaProfilatoArcarecci() && profilatoScelto(s.FrameArcarecci))) {
+                messaggio = "Scegliere un profilato per gli arcarecci";
+            } else {
+                const auto fatti = IntroduciArcarecciDaPunti(m, el, s.FrameArcarecci);
+                s.azzeraSelezione();
+                for (const auto& pn : fatti)
+                    s.aggiungiSelezione(EM_Asta, m.GestioneAste.getIdGlobale(pn.Piano, pn.Num));
+                s.ParametriAste = caricaParametriAste(m);
+                cambiato = !fatti.empty() || cambiato;
+            }
+        }
         if (s.Giu(TB_CarichiRipAste) && s.Giu(TB_CaricoDaArea)) {
             TVetPiano_Num aste;
             for (int i = 1; i <= np; ++i)

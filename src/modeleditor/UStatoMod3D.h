@@ -13,6 +13,7 @@
 
 #include "modeleditor/ModTel3D_DefTipi.h"
 #include "modeleditor/UAllineaQuoteMod3D.h"
+#include "modeleditor/UInputMod3D.h"
 #include "modeleditor/UComandiMod3D.h"
 #include "modeleditor/UPuntiMod3D.h"
 #include "modeleditor/UVincoliCarichiMod3D.h"
@@ -84,6 +85,8 @@ public:
     // The members' types become the last of their lie.
     void RicordaSezioni(const std::vector<nubrel::TPianoNum>& aste);
     std::vector<TRigaCaricoDaArea> RigheCaricoDaArea;
+    // The purlin frame's values.
+    TValoriFrameArcarecci FrameArcarecci;
     // The fields a property copy carries.
     TCampiCopiaAsta CampiCopiaAste;
     TCampiCopiaNodo CampiCopiaNodi;
@@ -97,6 +100,8 @@ public:
     std::function<void()> Ridisegna;
     // The model's load-combination form and section-type editor.
     std::function<void()> ApriCombinazioniCarico, ApriEditorTipologie;
+    // The purlin frame's profile chooser: true when a profile was chosen.
+    std::function<bool()> SceltaProfilatoArcarecci;
 
     // ---- the window's algorithms
     void Apri(nubrel::TInputMovra& m);       // the model steps of ShowModal

@@ -533,15 +533,19 @@ TEST(PuntiMod3D, CaricoDaAreaLungoLAsseZLocaleDelPiano)
     EXPECT_FALSE(m->PuoAnnullare());
 }
 
-TEST(PuntiMod3D, ComandiNonAncoraDisponibiliLoDicono)
+TEST(PuntiMod3D, ArcarecciDaiPuntiChiedonoIlProfilato)
 {
     auto m = EsempioP();
     TStatoMod3D s;
     s.Apri(*m);
     std::string msg;
     PremiP(s, TB_Arcarecci, TB_Introduci);
+    // Steel with no profile, and a chooser closed without one: nothing made.
+    int chiesto = 0;
+    s.SceltaProfilatoArcarecci = [&] { ++chiesto; return false; };
     EXPECT_FALSE(Panel3D1Input(s, {CodiceAstaP(*m, 1, 10), CodiceAstaP(*m, 1, 12)}, msg));
-    EXPECT_EQ(msg, "Gli arcarecci non sono ancora disponibili nella modellazione 3D");
+    EXPECT_EQ(chiesto, 1);
+    EXPECT_EQ(msg, "Scegliere un profilato per gli arcarecci");
     EXPECT_FALSE(m->PuoAnnullare());
 }
 
