@@ -32,6 +32,7 @@
 #include "modeleditor/UVincoliCarichiMod3D.h"
 #include "modeleditor/ui/UFormSchemaPiantaMod3D.h"
 #include "modeleditor/ui/UFrameAllineaQuote.h"
+#include "modeleditor/ui/UFrameArcarecci.h"
 #include "modeleditor/ui/UFrameAste.h"
 #include "modeleditor/ui/UFrameCarichi.h"
 #include "modeleditor/ui/UFrameNodi.h"
@@ -367,6 +368,12 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
     FrameAllineaQuote->hide();
     lp->addWidget(FrameAllineaQuote);
     connect(FrameAllineaQuote, &TFrameAllineaQuote::Applicato, this, [this] { Ridisegna(); });
+    FrameArcarecci = new TFrameArcarecci(panel1);
+    FrameArcarecci->setObjectName(QStringLiteral("FrameArcarecci"));
+    FrameArcarecci->hide();
+    lp->addWidget(FrameArcarecci);
+    // A steel purlin asked for without a profile: the frame's chooser opens.
+    Stato.SceltaProfilatoArcarecci = [this] { return FrameArcarecci->BtnSceltaProfClick(); };
     connect(FrameAste, &TFrameAste::Applicato, this, [this] {
         Stato.ParametriAste = caricaParametriAste(*Stato.inpF);
         Ridisegna();
@@ -689,7 +696,10 @@ void TFormMod3D::ClickBottone(TBottoneMod3D b)
         case TB_Vis3D: break;
         case TB_Undo: if (Stato.inpF) Stato.inpF->Annulla(); break;
         case TB_Redo: if (Stato.inpF) Stato.inpF->Ripeti(); break;
-        case TB_CancellaCerniereArc: case TB_InserisciCerniereArc: break;
+        case TB_CancellaCerniereArc: case TB_InserisciCerniereArc:
+            if (Stato.inpF && ImpostaCerniereArcarecci(*Stato.inpF, b == TB_InserisciCerniereArc) == 0)
+                vantor::dialoghi().Messaggio("Nessun arcareccio da modificare");
+            break;
         case TB_Visione_Solida: case TB_Visualizza_Nodi: case TB_Visualizza_NoNum: case TB_Nascondi_NonUsati:
         case TB_Visualizza_NumLocale: case TB_Visualizza_NumSEF: case TB_SRLocale: case TB_NascondiMuri:
         case TB_NascondiSolaiPlatee:
@@ -737,6 +747,10 @@ void TFormMod3D::Sincronizza()
         FrameAllineaQuote->hide();
     if (Stato.FrameMostrato != "FrameNodo")
         FrameNodo->hide();
+    if (Stato.FrameMostrato != "FrameArcarecci")
+        FrameArcarecci->hide();
+    else if (FrameArcarecci->isHidden() && Stato.inpF)
+        FrameArcarecci->Inizializza(Stato);
     if (Stato.FrameMostrato != "FrameAste")
         FrameAste->hide();
     else if (FrameAste->isHidden() && Stato.inpF)
@@ -746,7 +760,7 @@ void TFormMod3D::Sincronizza()
     if (FrameCarichi->isHidden() && Stato.inpF && FrameCarichi->Visualizza(Stato, Stato.FrameMostrato))
         nomeFrameCarichi_ = Stato.FrameMostrato;
     // The load and support frames name themselves in their group box.
-    LbFrame->setVisible(!LbFrame->text().isEmpty() && FrameCarichi->isHidden());
+    LbFrame->setVisible(!LbFrame->text().isEmpty() && FrameCarichi->isHidden() && FrameArcarecci->isHidden());
     sincronizzando_ = false;
 }
 

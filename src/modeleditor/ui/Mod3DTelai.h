@@ -32,6 +32,7 @@ class TFrameNodo;
 class TFrameAste;
 class TFrameCarichi;
 class TFrameAllineaQuote;
+class TFrameArcarecci;
 class TFormMod3D;
 
 // The editor's 3D panel: the shared panel, plus the pick buffer under the
@@ -130,6 +131,8 @@ public:
     TFrameCarichi* FrameCarichi = nullptr;
     // The height alignment of a row of fixed lines.
     TFrameAllineaQuote* FrameAllineaQuote = nullptr;
+    // The purlins' section, scheme, loads and spacing.
+    TFrameArcarecci* FrameArcarecci = nullptr;
     QComboBox* CbVista = nullptr;
     QAction* SpeedButton1 = nullptr;
     TFormSchemaPiantaMod3D* FormSchemaPiantaMod3D = nullptr;
