@@ -206,6 +206,87 @@ int PartiSpezzamento(double lunghezza, const TValoriFrameAste& v)
     return static_cast<int>(std::ceil((lunghezza - TollNodiP) / v.Passo));
 }
 
+// -------------------------------------------------------------- the filter
+std::vector<std::pair<int, std::string>> VociFiltro(const TInputMovra& m, TCriterioFiltro c)
+{
+    std::vector<std::pair<int, std::string>> r;
+    switch (c) {
+    case TCriterioFiltro::Tipologia:
+        for (int t = 1; t <= m.EditorTipologie.numTipologie(); ++t)
+            r.emplace_back(t, std::to_string(t) + " - " + m.EditorTipologie.Tipologia(t).Nome);
+        break;
+    case TCriterioFiltro::Materiale:
+        r = {{0, "Calcestruzzo"}, {2, "Acciaio"}, {3, "Legno"}, {4, "Muratura"}};
+        break;
+    case TCriterioFiltro::Piano:
+        for (int p = 0; p <= m.DatiGenModello.StrutturaDatiGenerali.NumPiani; ++p)
+            r.emplace_back(p, std::to_string(p) + " - " + m.DatiGenModello.StrutturaDatiGenerali.Piani[p].Nome);
+        break;
+    case TCriterioFiltro::TipoElemento:
+        r = {{static_cast<int>(TVoceTipoFiltro::Travi), "Travi"},
+             {static_cast<int>(TVoceTipoFiltro::Pilastri), "Pilastri"},
+             {static_cast<int>(TVoceTipoFiltro::AsteInclinate), "Aste inclinate"},
+             {static_cast<int>(TVoceTipoFiltro::Controventi), "Controventi"},
+             {static_cast<int>(TVoceTipoFiltro::Arcarecci), "Arcarecci"},
+             {static_cast<int>(TVoceTipoFiltro::Pareti), "Pareti"},
+             {static_cast<int>(TVoceTipoFiltro::Solai), "Solai e platee"}};
+        break;
+    }
+    return r;
+}
+
+int getTipoVisualizzazioneFiltro(const TInputMovra& m, const TFiltroMod3D& f, bool attivo, TTipoElemMod3d tipo, int idGlob)
+{
+    if (!attivo)
+        return 0;
+    using enum TCriterioFiltro;
+    bool scelto = false;
+    int piano = 0, num = 0;
+    switch (tipo) {
+    case EM_Asta: {
+        TAstaMovra a;
+        m.GestioneAste.getAstaGlob(idGlob, piano, num, a);
+        const auto& tip = m.EditorTipologie;
+        const int mat = a.Sezione >= 1 && a.Sezione <= tip.numTipologie() ? tip.Tipologia(a.Sezione).TipoMateriale : -1;
+        TVoceTipoFiltro k = a.SottoTipo == TTipoElementoAsta::Arcareccio    ? TVoceTipoFiltro::Arcarecci
+                            : a.SottoTipo == TTipoElementoAsta::Controvento ? TVoceTipoFiltro::Controventi
+                            : a.TipoAsta == TTipoAsta::Pilastro || a.TipoAsta == TTipoAsta::Asta3DVerticale
+                                ? TVoceTipoFiltro::Pilastri
+                                : TVoceTipoFiltro::Travi;
+        if (k == TVoceTipoFiltro::Travi && GiacituraAsta(m, piano, num) == TGiacituraAsta::Inclinata)
+            k = TVoceTipoFiltro::AsteInclinate;
+        scelto = f.Criterio == Tipologia      ? a.Sezione == f.Valore
+                 : f.Criterio == Materiale    ? mat == f.Valore
+                 : f.Criterio == Piano        ? piano == f.Valore
+                                              : static_cast<int>(k) == f.Valore;
+        break;
+    }
+    case EM_Muro: {
+        const auto& w = m.Muri.ElemGlob(idGlob, piano, num);
+        scelto = f.Criterio == Materiale      ? w.TipoMateriale == f.Valore
+                 : f.Criterio == Piano        ? piano == f.Valore
+                 : f.Criterio == TipoElemento ? f.Valore == static_cast<int>(TVoceTipoFiltro::Pareti)
+                                              : false;
+        break;
+    }
+    case EM_Platea:
+    case EM_SolaioMaglia: {
+        const auto& coll = tipo == EM_Platea ? m.SolaiPlatee : m.SolaiMaglie;
+        coll.ElemGlob(idGlob, piano, num);
+        scelto = f.Criterio == Piano          ? piano == f.Valore
+                 : f.Criterio == TipoElemento ? f.Valore == static_cast<int>(TVoceTipoFiltro::Solai)
+                                              : false;
+        break;
+    }
+    case EM_Nodo:
+        m.GestioneNodi.ElemGlob(idGlob, piano, num);
+        scelto = f.Criterio == Piano && piano == f.Valore;
+        break;
+    default: break;
+    }
+    return scelto ? 1 : 2;
+}
+
 // ----------------------------------------------------------------- bracing
 TVetPiano_Num IntroduciControventi(TInputMovra& m, TPianoNum a, TPianoNum b, int sezione, bool noCerniere,
                                    bool noNodoCentrale, bool ultimaOpGruppo)

@@ -94,6 +94,25 @@ int AssegnaFerriAste(nubrel::TInputMovra& m, const nubrel::TVetPiano_Num& aste, 
 // number, or with the longest part the fewest parts not longer than it.
 int PartiSpezzamento(double lunghezza, const TValoriFrameAste& v);
 
+// ---- the filter ("Evidenzia elementi")
+// What the filter highlights: the members of a section type, the members
+// and walls of a material kind (0 concrete, 2 steel, 3 timber, 4 masonry),
+// the elements of a storey, or an element kind (TVoceTipoFiltro).
+enum class TCriterioFiltro : uint8_t { Tipologia, Materiale, Piano, TipoElemento };
+enum class TVoceTipoFiltro : uint8_t { Travi, Pilastri, AsteInclinate, Controventi, Arcarecci, Pareti, Solai };
+struct TFiltroMod3D {
+    TCriterioFiltro Criterio = TCriterioFiltro::Tipologia;
+    int Valore = 1;
+};
+// The values a criterion offers on the model, each with its Italian name.
+std::vector<std::pair<int, std::string>> VociFiltro(const nubrel::TInputMovra& m, TCriterioFiltro c);
+// The colours of the filter: the chosen elements in red, the others light grey.
+inline constexpr uint32_t coloreFiltro = 0xFFFF0000, ColoreNormale = 0xFFC8C8C8;
+// How the filter draws element (kind, global id): 1 highlighted, 2 in the
+// normal colour (`attivo` false: 0, its own colours).
+int getTipoVisualizzazioneFiltro(const nubrel::TInputMovra& m, const TFiltroMod3D& f, bool attivo, TTipoElemMod3d tipo,
+                                 int idGlob);
+
 // ---- bracing
 // Two diagonals across the bay that members a and b bound (opposite sides
 // of it), of section type `sezione`, sub-kind bracing. With a central node

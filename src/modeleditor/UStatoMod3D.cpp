@@ -187,6 +187,9 @@ void TStatoMod3D::TBBarraVertClick(TBottoneMod3D k)
         ImpostaGiu(TB_Tipologie, false);
         abilitaComandi();
     }
+    // The filter's frame; its choice is the one the user left.
+    if (Giu(TB_Filtro))
+        FrameMostrato = "FrameFiltro";
     if (Giu(TB_Distanza)) {
         // Two nodes picked in point input; the handler shows their distance.
         Funzione = {3, 2, 2};
@@ -316,6 +319,7 @@ std::string TStatoMod3D::TitoloFrameMostrato() const
         {"FrameCopiaProprieta", "Copia proprietà"},
         {"FramePuntoControllo", "Punto di controllo"},
         {"FrameAllineaQuote", "Allinea altezza"},
+        {"FrameFiltro", "Evidenzia elementi"},
     };
     if (FrameMostrato.empty())
         return {};

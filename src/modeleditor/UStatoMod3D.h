@@ -85,6 +85,9 @@ public:
     // The members' types become the last of their lie.
     void RicordaSezioni(const std::vector<nubrel::TPianoNum>& aste);
     std::vector<TRigaCaricoDaArea> RigheCaricoDaArea;
+    // The filter's choice ("Evidenzia elementi"), kept while the window is
+    // open; it acts while its button is down.
+    TFiltroMod3D Filtro;
     // The purlin frame's values.
     TValoriFrameArcarecci FrameArcarecci;
     // The fields a property copy carries.

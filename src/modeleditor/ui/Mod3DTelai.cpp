@@ -33,6 +33,7 @@
 #include "modeleditor/ui/UFormSchemaPiantaMod3D.h"
 #include "modeleditor/ui/UFrameAllineaQuote.h"
 #include "modeleditor/ui/UFrameArcarecci.h"
+#include "modeleditor/ui/UFrameFiltro.h"
 #include "modeleditor/ui/UFrameAste.h"
 #include "modeleditor/ui/UFrameCarichi.h"
 #include "modeleditor/ui/UFrameNodi.h"
@@ -372,6 +373,11 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
     FrameArcarecci->setObjectName(QStringLiteral("FrameArcarecci"));
     FrameArcarecci->hide();
     lp->addWidget(FrameArcarecci);
+    FrameFiltro = new TFrameFiltro(panel1);
+    FrameFiltro->setObjectName(QStringLiteral("FrameFiltro"));
+    FrameFiltro->hide();
+    lp->addWidget(FrameFiltro);
+    connect(FrameFiltro, &TFrameFiltro::Cambiato, this, [this] { Ridisegna(); });
     // A steel purlin asked for without a profile: the frame's chooser opens.
     Stato.SceltaProfilatoArcarecci = [this] { return FrameArcarecci->BtnSceltaProfClick(); };
     connect(FrameAste, &TFrameAste::Applicato, this, [this] {
@@ -747,6 +753,10 @@ void TFormMod3D::Sincronizza()
         FrameAllineaQuote->hide();
     if (Stato.FrameMostrato != "FrameNodo")
         FrameNodo->hide();
+    if (Stato.FrameMostrato != "FrameFiltro")
+        FrameFiltro->hide();
+    else if (FrameFiltro->isHidden() && Stato.inpF)
+        FrameFiltro->Visualizza(Stato);
     if (Stato.FrameMostrato != "FrameArcarecci")
         FrameArcarecci->hide();
     else if (FrameArcarecci->isHidden() && Stato.inpF)
@@ -760,7 +770,8 @@ void TFormMod3D::Sincronizza()
     if (FrameCarichi->isHidden() && Stato.inpF && FrameCarichi->Visualizza(Stato, Stato.FrameMostrato))
         nomeFrameCarichi_ = Stato.FrameMostrato;
     // The load and support frames name themselves in their group box.
-    LbFrame->setVisible(!LbFrame->text().isEmpty() && FrameCarichi->isHidden() && FrameArcarecci->isHidden());
+    LbFrame->setVisible(!LbFrame->text().isEmpty() && FrameCarichi->isHidden() && FrameArcarecci->isHidden() &&
+                        FrameFiltro->isHidden());
     sincronizzando_ = false;
 }
 
