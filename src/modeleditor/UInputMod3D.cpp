@@ -1064,8 +1064,8 @@ std::vector<TPianoNum> ArcarecciTraCatene(TInputMovra& m, const TPoint3DS& a1, c
                 AssegnaSvincoliAsta(m, a.Piano, a.Num, ini, fin, false);
             const double larghezza = (k == 0 || k == n ? passo / 2 : passo) / 100; // m
             TCarDist perm, acc;
-            perm.QzGlob = static_cast<float>(-d.CarPerm * larghezza);
-            acc.QzGlob = static_cast<float>(-d.CarAcc * larghezza);
+            perm.QzGlob = static_cast<float>(-d.carPerm * larghezza);
+            acc.QzGlob = static_cast<float>(-d.carAcc * larghezza);
             AssegnaCaricoRipAsta(m, a.Piano, a.Num, 1, 0, perm, perm, false);
             AssegnaCaricoRipAsta(m, a.Piano, a.Num, 2, 0, acc, acc, false);
             fatti.push_back(a);
@@ -1152,14 +1152,14 @@ TDatiArcarecci getDati(const TInputMovra& m, const TValoriFrameArcarecci& v, int
     const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
     if (v.CarDefault) {
         const auto& p = dg.Piani[std::clamp(pianoRifCarichi, 0, MaxPiani)];
-        d.CarPerm = p.G1 + p.G2;
-        d.CarAcc = p.Q;
+        d.carPerm = p.G1 + p.G2;
+        d.carAcc = p.Q;
     } else {
         float pp = 0;
-        if (v.NumMatSolaio >= 1 && v.NumMatSolaio <= static_cast<int>(dg.TipiSolaio.size()))
-            pp = dg.TipiSolaio[static_cast<std::size_t>(v.NumMatSolaio - 1)].Solaio.PesoProprio;
-        d.CarPerm = static_cast<float>(v.CarPerm) + pp;
-        d.CarAcc = static_cast<float>(v.CarAcc);
+        if (v.numMatSolaio >= 1 && v.numMatSolaio <= static_cast<int>(dg.TipiSolaio.size()))
+            pp = dg.TipiSolaio[static_cast<std::size_t>(v.numMatSolaio - 1)].Solaio.PesoProprio;
+        d.carPerm = static_cast<float>(v.carPerm) + pp;
+        d.carAcc = static_cast<float>(v.carAcc);
     }
     return d;
 }
@@ -1201,7 +1201,7 @@ std::vector<TPianoNum> IntroduciArcarecciDaPunti(TInputMovra& m, const std::vect
     });
 }
 
-int ImpostaCerniereArcarecci(TInputMovra& m, bool cerniere)
+int IntroduciVincoliInterniArcarecci(TInputMovra& m, bool cerniere)
 {
     const uint8_t c = cerniere ? 16 | 32 : 0;
     TVetPiano_Num aste;

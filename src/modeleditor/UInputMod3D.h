@@ -128,7 +128,7 @@ struct TDatiArcarecci {
     int Sezione = 0; // section type of the purlins
     TTipoSchemaInputAutoArcarecci Schema = TTipoSchemaInputAutoArcarecci::CernieraCerniera;
     float InterasseMax = 150;      // cm
-    float CarPerm = 0, CarAcc = 0; // daN/m²: permanent (the floor's own weight included) and variable
+    float carPerm = 0, carAcc = 0; // daN/m²: permanent (the floor's own weight included) and variable
 };
 // Purlins between two parallel members: one at each end of their common
 // length and at equal intervals between (n = ceil(L / InterasseMax)
@@ -158,8 +158,8 @@ struct TValoriFrameArcarecci {
     int B = 30, H = 50;                  // cm, timber
     TTipoSchemaInputAutoArcarecci Schema = TTipoSchemaInputAutoArcarecci::CernieraCerniera;
     bool CarDefault = true;              // "Usa carichi di piano"
-    int CarPerm = 200, CarAcc = 200;     // daN/m², typed
-    int NumMatSolaio = 1;                // floor type (from 1) whose own weight adds to the typed permanent load
+    int carPerm = 200, carAcc = 200;     // daN/m², typed
+    int numMatSolaio = 1;                // floor type (from 1) whose own weight adds to the typed permanent load
     int InterasseMax = 150;              // cm
 };
 // Timber, or a profile chosen.
@@ -183,7 +183,7 @@ std::vector<nubrel::TPianoNum> IntroduciArcarecciDaPunti(nubrel::TInputMovra& m,
 // The purlin-hinge buttons: every purlin of the model hinged in bending at
 // both ends (`cerniere`), or fixed; one undo step, none when nothing changes.
 // Returns the purlins changed.
-int ImpostaCerniereArcarecci(nubrel::TInputMovra& m, bool cerniere);
+int IntroduciVincoliInterniArcarecci(nubrel::TInputMovra& m, bool cerniere);
 
 // ---- window selection
 // The pick codes of the objects of the pick scene whose every point falls

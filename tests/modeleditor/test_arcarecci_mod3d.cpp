@@ -65,8 +65,8 @@ TDatiArcarecci DatiArcarecciProva(const TInputMovra& m, TTipoSchemaInputAutoArca
     d.Sezione = m.GestioneAste.getAsta1(1, TraveArc12).Sezione;
     d.Schema = schema;
     d.InterasseMax = 140;
-    d.CarPerm = 200;
-    d.CarAcc = 150;
+    d.carPerm = 200;
+    d.carAcc = 150;
     return d;
 }
 
@@ -314,14 +314,14 @@ TEST(ArcarecciMod3D, TreTraviInUnPassoECerniere)
     EXPECT_EQ(m->GestioneNodi.numElementi(1), nodi);
     m->Ripeti();
     // The hinge buttons: every purlin fixed, then hinged again, a step each.
-    EXPECT_EQ(ImpostaCerniereArcarecci(*m, false), 6);
+    EXPECT_EQ(IntroduciVincoliInterniArcarecci(*m, false), 6);
     for (const auto& f : fatti)
         EXPECT_EQ(m->GestioneAste.getAsta1(f.Piano, f.Num).SvincoliIni | m->GestioneAste.getAsta1(f.Piano, f.Num).SvincoliFin, 0);
-    EXPECT_EQ(ImpostaCerniereArcarecci(*m, false), 0);
+    EXPECT_EQ(IntroduciVincoliInterniArcarecci(*m, false), 0);
     m->Annulla();
     EXPECT_EQ(LeggiArcareccio(*m, fatti[0]).fin, 48);
     m->Ripeti();
-    EXPECT_EQ(ImpostaCerniereArcarecci(*m, true), 6);
+    EXPECT_EQ(IntroduciVincoliInterniArcarecci(*m, true), 6);
     EXPECT_EQ(LeggiArcareccio(*m, fatti[5]).fin, 48);
     EXPECT_EQ(m->EditorTipologie.numTipologie(), tipi);
 }

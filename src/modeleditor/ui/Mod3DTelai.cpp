@@ -703,7 +703,7 @@ void TFormMod3D::ClickBottone(TBottoneMod3D b)
         case TB_Undo: if (Stato.inpF) Stato.inpF->Annulla(); break;
         case TB_Redo: if (Stato.inpF) Stato.inpF->Ripeti(); break;
         case TB_CancellaCerniereArc: case TB_InserisciCerniereArc:
-            if (Stato.inpF && ImpostaCerniereArcarecci(*Stato.inpF, b == TB_InserisciCerniereArc) == 0)
+            if (Stato.inpF && IntroduciVincoliInterniArcarecci(*Stato.inpF, b == TB_InserisciCerniereArc) == 0)
                 vantor::dialoghi().Messaggio("Nessun arcareccio da modificare");
             break;
         case TB_Visione_Solida: case TB_Visualizza_Nodi: case TB_Visualizza_NoNum: case TB_Nascondi_NonUsati:

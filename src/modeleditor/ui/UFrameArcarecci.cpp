@@ -122,8 +122,8 @@ void TFrameArcarecci::Inizializza(TStatoMod3D& s)
         for (const auto& t : s.inpF->DatiGenModello.StrutturaDatiGenerali.TipiSolaio)
             CBMateriali->addItem(QString::fromStdString(t.Solaio.Nome));
     v.Schema = TTipoSchemaInputAutoArcarecci::CernieraCerniera;
-    if (v.NumMatSolaio < 1 || v.NumMatSolaio > CBMateriali->count())
-        v.NumMatSolaio = 1;
+    if (v.numMatSolaio < 1 || v.numMatSolaio > CBMateriali->count())
+        v.numMatSolaio = 1;
     CBMateriale->setCurrentIndex(v.Materiale == TMaterialeArcarecci::Acciaio ? 0 : 1);
     BtnSceltaProf->setText(v.Profilato.empty() ? QString("&Scegliere un profilato") : QString::fromStdString(v.Profilato));
     EditB->setValue(v.B);
@@ -131,9 +131,9 @@ void TFrameArcarecci::Inizializza(TStatoMod3D& s)
     CBSchema->setCurrentIndex(static_cast<int>(v.Schema));
     EditInterasse->setValue(v.InterasseMax);
     CBCarDefault->setChecked(v.CarDefault);
-    EditCP->setValue(v.CarPerm);
-    EditCA->setValue(v.CarAcc);
-    CBMateriali->setCurrentIndex(v.NumMatSolaio - 1);
+    EditCP->setValue(v.carPerm);
+    EditCA->setValue(v.carAcc);
+    CBMateriali->setCurrentIndex(v.numMatSolaio - 1);
     MostraPesoProprio();
     caricando_ = false;
     AggiornaAbilitazioni();
@@ -151,9 +151,9 @@ void TFrameArcarecci::LeggiValori()
     v.Schema = static_cast<TTipoSchemaInputAutoArcarecci>(std::max(0, CBSchema->currentIndex()));
     v.InterasseMax = EditInterasse->value();
     v.CarDefault = CBCarDefault->isChecked();
-    v.CarPerm = EditCP->value();
-    v.CarAcc = EditCA->value();
-    v.NumMatSolaio = CBMateriali->currentIndex() + 1;
+    v.carPerm = EditCP->value();
+    v.carAcc = EditCA->value();
+    v.numMatSolaio = CBMateriali->currentIndex() + 1;
 }
 
 void TFrameArcarecci::AggiornaAbilitazioni()
