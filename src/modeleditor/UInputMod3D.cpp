@@ -1169,8 +1169,11 @@ std::vector<TPianoNum> IntroduciArcarecciDaPunti(TInputMovra& m, const std::vect
 {
     std::vector<TInfoElemMod3d> el;
     for (std::size_t i = 1; i < aste.size(); ++i)
-        if (aste[i].tipo == TTipoElemMod3d::EM_Asta)
-            el.push_back(aste[i]);
+        if (aste[i].tipo == TTipoElemMod3d::EM_Asta) {
+            TInfoElemMod3d e = aste[i];
+            pianoRifAsta(m, e.idGlob, e.piano, e.num);
+            el.push_back(e);
+        }
     if (el.size() < 2)
         return {};
     // Each member by its ends and the chain of its pieces, as the first pair

@@ -230,9 +230,9 @@ TEST(ArcarecciMod3D, DalFrameLegnoEProfilatoDelSagomario)
 {
     const fs::path dir = fs::path(MOVRA_TEST_TMP) / "arcarecci_frame";
     fs::create_directories(dir);
-    // The floor type's own weight (the example's "Laterocemento 20+4").
-    const float pp = EsempioMaterialiArc()->DatiGenModello.StrutturaDatiGenerali.TipiSolaio.at(0).Solaio.PesoProprio;
-    ASSERT_GT(pp, 0);
+    // The floor type's own weight (the example's "Laterocemento 20+4"):
+    // 300 daN/m² in the hand figures.
+    ASSERT_EQ(EsempioMaterialiArc()->DatiGenModello.StrutturaDatiGenerali.TipiSolaio.at(0).Solaio.PesoProprio, 300);
     // Beams 1-2 and 4-5 of storey 1, 450 cm apart over 500 cm, edge beams
     // at both ends: 500 / 140 -> 4 intervals of 125 cm, the 3 inner purlins,
     // each 1.25 m wide. IPE 120 by the profile tables: h 120, b 64, tw 4.4,
@@ -248,11 +248,11 @@ TEST(ArcarecciMod3D, DalFrameLegnoEProfilatoDelSagomario)
         {"timber 12 x 20, typed loads and the floor's own weight",
          {TMaterialeArcarecci::LegnoRettangolare, "", 12, 20, TTipoSchemaInputAutoArcarecci::CernieraCerniera, false, 200,
           150, 1, 140},
-         'R', 12, 20, 0, 0, "Arcareccio GL24h 12x20", -(200 + pp) * 1.25, -150 * 1.25},
+         'R', 12, 20, 0, 0, "Arcareccio GL24h 12x20", -625, -187.5},
         {"steel IPE 120, the storey's loads",
          {TMaterialeArcarecci::Acciaio, "ipe120", 30, 50, TTipoSchemaInputAutoArcarecci::IncastroIncastro, true, 1, 1, 1,
           140},
-         'I', 6.4f, 12, 0.44f, 0.63f, "IPE 120", -(300 + 200) * 1.25, -200 * 1.25},
+         'I', 6.4f, 12, 0.44f, 0.63f, "IPE 120", -625, -250},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
@@ -299,7 +299,7 @@ TEST(ArcarecciMod3D, TreTraviInUnPassoECerniere)
     // purlins of both bays on the same three nodes.
     const auto fatti = IntroduciArcarecciDaPunti(*m, {{}, asta(TraveArc12), asta(TraveArc45), asta(14)}, v);
     ASSERT_EQ(fatti.size(), 6u);
-    EXPECT_EQ(m->GestioneNodi.numElementi(1), nodi + 3 * 3);
+    EXPECT_EQ(m->GestioneNodi.numElementi(1), nodi + 9);
     for (std::size_t k = 0; k < fatti.size(); ++k) {
         const auto r = LeggiArcareccio(*m, fatti[k]);
         EXPECT_NEAR(r.a.X, 125.0 * static_cast<double>(k % 3 + 1), 0.01);

@@ -702,10 +702,17 @@ void TFormMod3D::ClickBottone(TBottoneMod3D b)
         case TB_Vis3D: break;
         case TB_Undo: if (Stato.inpF) Stato.inpF->Annulla(); break;
         case TB_Redo: if (Stato.inpF) Stato.inpF->Ripeti(); break;
-        case TB_CancellaCerniereArc: case TB_InserisciCerniereArc:
-            if (Stato.inpF && IntroduciVincoliInterniArcarecci(*Stato.inpF, b == TB_InserisciCerniereArc) == 0)
+        case TB_CancellaCerniereArc: case TB_InserisciCerniereArc: {
+            const bool inserisci = b == TB_InserisciCerniereArc;
+            if (Stato.inpF &&
+                vantor::dialoghi().Domanda(inserisci
+                                               ? "Questa operazione inserirà le cerniere in tutti gli arcarecci. Proseguire?"
+                                               : "Questa operazione cancellerà le cerniere in tutti gli arcarecci. Proseguire?") ==
+                    vantor::TRisposta::Si &&
+                IntroduciVincoliInterniArcarecci(*Stato.inpF, inserisci) == 0)
                 vantor::dialoghi().Messaggio("Nessun arcareccio da modificare");
             break;
+        }
         case TB_Visione_Solida: case TB_Visualizza_Nodi: case TB_Visualizza_NoNum: case TB_Nascondi_NonUsati:
         case TB_Visualizza_NumLocale: case TB_Visualizza_NumSEF: case TB_SRLocale: case TB_NascondiMuri:
         case TB_NascondiSolaiPlatee:

@@ -24,6 +24,7 @@
 #include "modeleditor/ui/UFrameArcarecci.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
 
 using namespace modeleditor;
 using enum TBottoneMod3D;
@@ -121,8 +122,19 @@ TEST(FrameArcarecci, ArcarecciTraDueTraviCliccate)
         EXPECT_EQ(m.GestioneAste.getAsta1(arc[k].Piano, arc[k].Num).SvincoliIni, 48);
     }
     EXPECT_TRUE(e.f.grab().save(QString::fromStdString((dir / "editor_arcarecci.png").string())));
-    // The hinge button fixes every purlin; one undo gives the hinges back.
-    e.f.Bottone(TB_CancellaCerniereArc)->trigger();
+    // The hinge button asks, then fixes every purlin; a No changes nothing;
+    // one undo gives the hinges back.
+    {
+        auto d = std::make_unique<vantor::TDialoghiScriptati>();
+        auto* visti = d.get();
+        d->risposte = {vantor::TRisposta::No, vantor::TRisposta::Si};
+        auto precedenti = vantor::InstallaDialoghi(std::move(d));
+        e.f.Bottone(TB_CancellaCerniereArc)->trigger();
+        EXPECT_EQ(m.GestioneAste.getAsta1(arc[0].Piano, arc[0].Num).SvincoliIni, 48);
+        e.f.Bottone(TB_CancellaCerniereArc)->trigger();
+        EXPECT_TRUE(visti->HaMostrato("Questa operazione cancellerà le cerniere in tutti gli arcarecci. Proseguire?"));
+        vantor::InstallaDialoghi(std::move(precedenti));
+    }
     EXPECT_EQ(m.GestioneAste.getAsta1(arc[0].Piano, arc[0].Num).SvincoliIni, 0);
     e.f.Bottone(TB_Undo)->trigger();
     EXPECT_EQ(m.GestioneAste.getAsta1(arc[0].Piano, arc[0].Num).SvincoliIni, 48);
@@ -149,8 +161,8 @@ TEST(FrameArcarecci, ArcarecciTraDueTraviCliccate)
     ASSERT_EQ(arc.size(), 3u);
     const auto& a = m.GestioneAste.getAsta1(arc[1].Piano, arc[1].Num);
     EXPECT_EQ(m.EditorTipologie.Tipologia(a.Sezione).Nome, "Arcareccio GL24h 12x20");
-    EXPECT_NEAR(a.GIni.QzGlob, -(100 + pp) * 1.25, 1e-3);
-    EXPECT_NEAR(a.QIni.QzGlob, -150 * 1.25, 1e-3);
+    EXPECT_NEAR(a.GIni.QzGlob, -500, 1e-3);
+    EXPECT_NEAR(a.QIni.QzGlob, -187.5, 1e-3);
     e.f.close();
     fs::remove_all(dir);
 }
