@@ -182,6 +182,11 @@ void TStatoMod3D::TBBarraVertClick(TBottoneMod3D k)
         // The section-type editor is the model's; it acts as a command.
         if (ApriEditorTipologie)
             ApriEditorTipologie();
+        else
+            // Said, never a button that silently does nothing.
+            vantor::dialoghi().Messaggio("Le tipologie delle sezioni si modificano dal pannello \"Sezioni\" "
+                                         "dell'input grafico, chiusa la modellazione 3D",
+                                         vantor::TTipoMessaggio::Informazione);
         if (inpF)
             ParametriAste = caricaParametriAste(*inpF);
         ImpostaGiu(TB_Tipologie, false);
