@@ -554,6 +554,21 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
             EstremiAsta(m, b.Piano, b.Num, b1, b2);
             DisegnaFacciaDoppia(sc, 0, {P3(a1), P3(a2), P3(b2), P3(b1)}, 0xFFFFD700, false, a.Piano, 0);
         }
+    // The filter recolours what the visible pass drew of the elements: the
+    // chosen in its highlight colour, the others in the normal one; the
+    // hovered and selected keep their highlight, the symbols their colours.
+    if (!passo && s.Giu(TB_Filtro)) {
+        for (auto& o : sc.Oggetti) {
+            if (o.Codice <= 0 || o.Evidenziato)
+                continue;
+            int32_t id = 0;
+            TTipoElemMod3d t = EM_None;
+            decodificaIdRef(o.Codice, id, t);
+            const int v = getTipoVisualizzazioneFiltro(m, s.Filtro, true, t, id);
+            if (v != 0)
+                o.Colore = v == 1 ? coloreFiltro : ColoreNormale;
+        }
+    }
     return sc;
 }
 

@@ -4,12 +4,15 @@
 #include <cstdio>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "modeleditor/UDisegnoMod3D.h"
 #include "modeleditor/UPuntiMod3D.h"
+#include "platform/vantor/CatalogoProfili.h"
+#include "platform/vantor/Codifica.h"
 #include "modeleditor/UVincoliCarichiMod3D.h"
 #include "modeleditor/UServiziMod3D.h"
 #include "modeleditor/UStatoMod3D.h"
@@ -350,7 +353,8 @@ TPianoNum IntroduciAsta(TInputMovra& m, int sA, int nA, int sB, int nB, int sezi
 }
 
 std::vector<TPianoNum> IntroduciAsteDaPunti(TInputMovra& m, const std::vector<TInfoElemMod3d>& punti, int sezione,
-                                            std::string& errore)
+                                            std::string& errore,
+                                            const std::function<int(const TPoint3DS&, const TPoint3DS&)>& sezionePer)
 {
     errore.clear();
     std::vector<TPianoNum> fatte;
@@ -362,7 +366,8 @@ std::vector<TPianoNum> IntroduciAsteDaPunti(TInputMovra& m, const std::vector<TI
         int sA = a.piano, sB = b.piano;
         try {
             intervalloPianiComune(m, a.piano, a.num, b.piano, b.num, sA, sB);
-            fatte.push_back(IntroduciAsta(m, sA, a.num, sB, b.num, sezione, false));
+            const int sez = sezionePer ? sezionePer(Coord(m, a.piano, a.num), Coord(m, b.piano, b.num)) : sezione;
+            fatte.push_back(IntroduciAsta(m, sA, a.num, sB, b.num, sez, false));
         } catch (const EMovra& e) {
             errore = e.what();
             break;
@@ -663,7 +668,8 @@ bool Panel3D1Selezione(TStatoMod3D& s, int32_t codice, const TPoint3DS& cursore)
             return true;
         }
         if (s.Giu(TB_Introduci)) {
-            if (s.inputNodiFase2 == 0) {
+            // (a node whose insertion an undo took away begins a new one)
+            if (s.inputNodiFase2 == 0 || s.NumSel() < 1) {
                 if (tipo != TTipoElemMod3d::EM_Asta)
                     return false;
                 s.azzeraSelezione();
@@ -686,7 +692,7 @@ bool Panel3D1Selezione(TStatoMod3D& s, int32_t codice, const TPoint3DS& cursore)
             return true;
         }
         if (s.Giu(TB_Modifica)) {
-            if (s.inputNodiFase2 == 0) {
+            if (s.inputNodiFase2 == 0 || s.NumSel() < 1) {
                 if (tipo != TTipoElemMod3d::EM_Nodo)
                     return false;
                 s.azzeraSelezione();
@@ -778,8 +784,13 @@ bool Panel3D1Selezione(TStatoMod3D& s, int32_t codice, const TPoint3DS& cursore)
             return false;
         const TPianoNum a{s.selElem[1].piano, s.selElem[1].num}, b{s.selElem[2].piano, s.selElem[2].num};
         s.azzeraSelezione();
-        const auto fatte = IntroduciControventi(m, a, b, s.FrameAste.Sezione, s.FrameAste.NoCerniereNodoCentrale,
+        // The diagonals' lie: from an end of the first member to the far end of the second.
+        const auto x = m.GestioneAste.getAsta1(a.Piano, a.Num), y = m.GestioneAste.getAsta1(b.Piano, b.Num);
+        const TPoint3DS pa = Coord(m, x.Piano1, x.Filo1), pb1 = Coord(m, y.Piano1, y.Filo1), pb2 = Coord(m, y.Piano2, y.Filo2);
+        const int sezione = s.SezioneNuovaAsta(pa, Dist(pa, pb1) > Dist(pa, pb2) ? pb1 : pb2);
+        const auto fatte = IntroduciControventi(m, a, b, sezione, s.FrameAste.NoCerniereNodoCentrale,
                                                 s.FrameAste.NoNodoCentrale, true);
+        s.RicordaSezioni(fatte);
         for (const auto& pn : fatte)
             s.aggiungiSelezione(TTipoElemMod3d::EM_Asta, m.GestioneAste.getIdGlobale(pn.Piano, pn.Num));
         s.ParametriAste = caricaParametriAste(m);
@@ -965,12 +976,33 @@ bool NodiCollegati(const TInputMovra& m, const TPianoNum& a, const TPianoNum& b)
 
 } // namespace
 
+namespace {
+
+// The purlins between two members given by their ends and the chains of
+// pieces they are split into so far (a member picked twice in a row of
+// pairs is split by the first).
+std::vector<TPianoNum> ArcarecciTraCatene(TInputMovra& m, const TPoint3DS& a1, const TPoint3DS& b1, TVetPiano_Num& pezzi1,
+                                          const TPoint3DS& a2, const TPoint3DS& b2, TVetPiano_Num& pezzi2,
+                                          const TDatiArcarecci& d, bool ultimaOpGruppo);
+
+} // namespace
+
 std::vector<TPianoNum> IntroduciArcarecci(TInputMovra& m, int piano1, int num1, int piano2, int num2,
-                                          const TDatiArcarecci& d)
+                                          const TDatiArcarecci& d, bool ultimaOpGruppo)
 {
     TPoint3DS a1, b1, a2, b2;
     EstremiAsta(m, piano1, num1, a1, b1);
     EstremiAsta(m, piano2, num2, a2, b2);
+    TVetPiano_Num pezzi1{{piano1, num1}}, pezzi2{{piano2, num2}};
+    return ArcarecciTraCatene(m, a1, b1, pezzi1, a2, b2, pezzi2, d, ultimaOpGruppo);
+}
+
+namespace {
+
+std::vector<TPianoNum> ArcarecciTraCatene(TInputMovra& m, const TPoint3DS& a1, const TPoint3DS& b1, TVetPiano_Num& pezzi1,
+                                          const TPoint3DS& a2, const TPoint3DS& b2, TVetPiano_Num& pezzi2,
+                                          const TDatiArcarecci& d, bool ultimaOpGruppo)
+{
     using V = std::array<double, 3>;
     auto vet = [](const TPoint3DS& p, const TPoint3DS& q) { return V{double(q.X) - p.X, double(q.Y) - p.Y, double(q.Z) - p.Z}; };
     auto dot = [](const V& x, const V& y) { return x[0] * y[0] + x[1] * y[1] + x[2] * y[2]; };
@@ -1018,7 +1050,6 @@ std::vector<TPianoNum> IntroduciArcarecci(TInputMovra& m, int piano1, int num1, 
     }
     return Atomico(m, [&] {
         std::vector<TPianoNum> fatti;
-        TVetPiano_Num pezzi1{{piano1, num1}}, pezzi2{{piano2, num2}};
         for (int k = 0; k <= n; ++k) {
             const TPoint3DS p = punto(t0 + k * passo), q = piede(p);
             const auto e1 = NodoEsistente(m, pezzi1, p), e2 = NodoEsistente(m, pezzi2, q);
@@ -1033,17 +1064,169 @@ std::vector<TPianoNum> IntroduciArcarecci(TInputMovra& m, int piano1, int num1, 
                 AssegnaSvincoliAsta(m, a.Piano, a.Num, ini, fin, false);
             const double larghezza = (k == 0 || k == n ? passo / 2 : passo) / 100; // m
             TCarDist perm, acc;
-            perm.QzGlob = static_cast<float>(-d.CarPerm * larghezza);
-            acc.QzGlob = static_cast<float>(-d.CarAcc * larghezza);
+            perm.QzGlob = static_cast<float>(-d.carPerm * larghezza);
+            acc.QzGlob = static_cast<float>(-d.carAcc * larghezza);
             AssegnaCaricoRipAsta(m, a.Piano, a.Num, 1, 0, perm, perm, false);
             AssegnaCaricoRipAsta(m, a.Piano, a.Num, 2, 0, acc, acc, false);
             fatti.push_back(a);
         }
         if (fatti.empty())
             throw EMovra("Nessun arcareccio da inserire: le aste sono già collegate dove cadrebbero");
+        if (ultimaOpGruppo)
+            m.terminaGruppoOpInput(InfoAste(CodiceOperazione::CreatiPiu));
+        return fatti;
+    });
+}
+
+} // namespace
+
+bool profilatoScelto(const TValoriFrameArcarecci& v)
+{
+    return v.Materiale == TMaterialeArcarecci::LegnoRettangolare || !vantor::Rifila(v.Profilato).empty();
+}
+
+int SezioneArcarecci(TInputMovra& m, const TValoriFrameArcarecci& v)
+{
+    using vantor2::TTipoMateriale;
+    const bool legno = v.Materiale == TMaterialeArcarecci::LegnoRettangolare;
+    const TTipoMateriale tm = legno ? TTipoMateriale::Legno : TTipoMateriale::AcciaioCarpenteria;
+    int mat = 0;
+    const auto nomi = m.EditorMateriali.caricaListaNomiMateriali(tm);
+    for (std::size_t i = 0; i < nomi.size() && mat == 0; ++i)
+        if (!vantor::Rifila(nomi[i]).empty())
+            mat = static_cast<int>(i) + 1;
+    if (mat == 0)
+        throw EMovra(legno ? "Il modello non ha un legno per gli arcarecci: definirlo nei materiali"
+                           : "Il modello non ha un acciaio da carpenteria per gli arcarecci: definirlo nei materiali");
+    vantor2::TSezione z;
+    z.TipoMateriale = static_cast<uint8_t>(tm);
+    z.NumMateriale = static_cast<uint8_t>(mat);
+    if (legno) {
+        if (v.B < 1 || v.H < 1)
+            throw EMovra("Le dimensioni B e H degli arcarecci devono essere maggiori di zero");
+        z.Forma = 'R';
+        z.D[1] = static_cast<float>(v.B);
+        z.D[2] = static_cast<float>(v.H);
+        z.Nome = "Arcareccio " + m.EditorMateriali.getNomeMateriale(tm, mat) + " " + std::to_string(v.B) + "x" +
+                 std::to_string(v.H);
+    } else {
+        if (!profilatoScelto(v))
+            throw EMovra("Scegliere un profilato per gli arcarecci");
+        // The catalogue's I and H shapes and angles, in mm there, cm here.
+        const std::vector<std::string>* riga = nullptr;
+        std::shared_ptr<const vantor::TTabellaProfili> tab;
+        for (const auto f : {vantor::TFamigliaProfili::I, vantor::TFamigliaProfili::L}) {
+            tab = vantor::TabellaProfili(f);
+            if ((riga = tab->Riga(v.Profilato)) != nullptr) {
+                const auto mm = [&](const char* c) { return static_cast<float>(tab->Numero(*riga, tab->ColonnaRichiesta(c)) / 10); };
+                if (f == vantor::TFamigliaProfili::I) {
+                    z.Forma = 'I';
+                    z.D[1] = mm("b_mm"), z.D[2] = mm("h_mm"), z.D[3] = mm("tw_mm"), z.D[4] = mm("tf_mm");
+                } else {
+                    z.Forma = 'L';
+                    z.D[1] = mm("b_mm"), z.D[2] = mm("h_mm"), z.D[3] = z.D[4] = mm("t_mm");
+                }
+                z.Nome = riga->front();
+                break;
+            }
+        }
+        if (!riga)
+            throw EMovra("Profilato non presente nel sagomario: " + v.Profilato);
+    }
+    const auto& tip = m.EditorTipologie;
+    for (int t = 1; t <= tip.numTipologie(); ++t) {
+        const auto& x = tip.Tipologia(t);
+        if (x.Forma == z.Forma && x.TipoMateriale == z.TipoMateriale && x.NumMateriale == z.NumMateriale &&
+            x.D[1] == z.D[1] && x.D[2] == z.D[2] && x.D[3] == z.D[3] && x.D[4] == z.D[4] && !x.Fondazione)
+            return t;
+    }
+    return m.AggiungiTipologia(z, false);
+}
+
+TDatiArcarecci getDati(const TInputMovra& m, const TValoriFrameArcarecci& v, int pianoRifCarichi, int sezione)
+{
+    TDatiArcarecci d;
+    d.Sezione = sezione;
+    d.Schema = v.Schema;
+    d.InterasseMax = static_cast<float>(v.InterasseMax);
+    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+    if (v.CarDefault) {
+        const auto& p = dg.Piani[std::clamp(pianoRifCarichi, 0, MaxPiani)];
+        d.carPerm = p.G1 + p.G2;
+        d.carAcc = p.Q;
+    } else {
+        float pp = 0;
+        if (v.numMatSolaio >= 1 && v.numMatSolaio <= static_cast<int>(dg.TipiSolaio.size()))
+            pp = dg.TipiSolaio[static_cast<std::size_t>(v.numMatSolaio - 1)].Solaio.PesoProprio;
+        d.carPerm = static_cast<float>(v.carPerm) + pp;
+        d.carAcc = static_cast<float>(v.carAcc);
+    }
+    return d;
+}
+
+std::vector<TPianoNum> IntroduciArcarecciDaPunti(TInputMovra& m, const std::vector<TInfoElemMod3d>& aste,
+                                                 const TValoriFrameArcarecci& v)
+{
+    std::vector<TInfoElemMod3d> el;
+    for (std::size_t i = 1; i < aste.size(); ++i)
+        if (aste[i].tipo == TTipoElemMod3d::EM_Asta) {
+            TInfoElemMod3d e = aste[i];
+            pianoRifAsta(m, e.idGlob, e.piano, e.num);
+            el.push_back(e);
+        }
+    if (el.size() < 2)
+        return {};
+    // Each member by its ends and the chain of its pieces, as the first pair
+    // leaves it for the next.
+    struct TCatena {
+        TPoint3DS a, b;
+        TVetPiano_Num pezzi;
+    };
+    std::vector<TCatena> catene;
+    for (const auto& e : el) {
+        TCatena c;
+        EstremiAsta(m, e.piano, e.num, c.a, c.b);
+        c.pezzi = {{e.piano, e.num}};
+        catene.push_back(std::move(c));
+    }
+    return Atomico(m, [&] {
+        const int sezione = SezioneArcarecci(m, v);
+        const TDatiArcarecci d = getDati(m, v, el.front().piano, sezione);
+        std::vector<TPianoNum> fatti;
+        for (std::size_t k = 0; k + 1 < catene.size(); ++k) {
+            auto& c1 = catene[k];
+            auto& c2 = catene[k + 1];
+            const auto f = ArcarecciTraCatene(m, c1.a, c1.b, c1.pezzi, c2.a, c2.b, c2.pezzi, d, false);
+            fatti.insert(fatti.end(), f.begin(), f.end());
+        }
         m.terminaGruppoOpInput(InfoAste(CodiceOperazione::CreatiPiu));
         return fatti;
     });
+}
+
+int IntroduciVincoliInterniArcarecci(TInputMovra& m, bool cerniere)
+{
+    const uint8_t c = cerniere ? 16 | 32 : 0;
+    TVetPiano_Num aste;
+    for (int s = 0; s <= m.GestioneAste.numPiani(); ++s)
+        for (int n = 1; n <= m.GestioneAste.numElementi(s); ++n) {
+            const auto& a = m.GestioneAste.getAsta1(s, n);
+            if (a.SottoTipo == TTipoElementoAsta::Arcareccio && (((a.SvincoliIni & 48) != c) || ((a.SvincoliFin & 48) != c)))
+                aste.push_back({s, n});
+        }
+    if (aste.empty())
+        return 0;
+    Atomico(m, [&] {
+        for (const auto& p : aste) {
+            const auto& a = m.GestioneAste.getAsta1(p.Piano, p.Num);
+            // The bending releases only: an axial release of a roller end stays.
+            AssegnaSvincoliAsta(m, p.Piano, p.Num, static_cast<uint8_t>((a.SvincoliIni & ~48) | c),
+                                static_cast<uint8_t>((a.SvincoliFin & ~48) | c), false);
+        }
+        m.terminaGruppoOpInput(InfoAste(CodiceOperazione::ModificatiPiu));
+        return 0;
+    });
+    return static_cast<int>(aste.size());
 }
 
 } // namespace modeleditor

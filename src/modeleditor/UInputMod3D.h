@@ -101,8 +101,11 @@ nubrel::TPianoNum IntroduciAsta(nubrel::TInputMovra& m, int sA, int nA, int sB, 
 // other's (intervalloPianiComune); the first refusal stops the chain, its
 // message goes to `errore`, and the members made before it stay. One undo
 // step for all (none when nothing was made). Returns the members made.
-std::vector<nubrel::TPianoNum> IntroduciAsteDaPunti(nubrel::TInputMovra& m, const std::vector<TInfoElemMod3d>& punti,
-                                                    int sezione, std::string& errore);
+// `sezionePer`, when given, gives each member its type from its two ends
+// (`sezione` is then not read).
+std::vector<nubrel::TPianoNum> IntroduciAsteDaPunti(
+    nubrel::TInputMovra& m, const std::vector<TInfoElemMod3d>& punti, int sezione, std::string& errore,
+    const std::function<int(const vantor::TPoint3DS&, const vantor::TPoint3DS&)>& sezionePer = {});
 // The free end of a cantilever of length L rooted at P2 that continues the
 // direction from P1 to P2.
 vantor::TPoint3DS PuntoMensola(const vantor::TPoint3DS& p1, const vantor::TPoint3DS& p2, double lunghezza);
@@ -125,7 +128,7 @@ struct TDatiArcarecci {
     int Sezione = 0; // section type of the purlins
     TTipoSchemaInputAutoArcarecci Schema = TTipoSchemaInputAutoArcarecci::CernieraCerniera;
     float InterasseMax = 150;      // cm
-    float CarPerm = 0, CarAcc = 0; // daN/m²: permanent (the floor's own weight included) and variable
+    float carPerm = 0, carAcc = 0; // daN/m²: permanent (the floor's own weight included) and variable
 };
 // Purlins between two parallel members: one at each end of their common
 // length and at equal intervals between (n = ceil(L / InterasseMax)
@@ -141,7 +144,46 @@ struct TDatiArcarecci {
 // not positive or larger than the common length. One undo step. Returns
 // the purlins made.
 std::vector<nubrel::TPianoNum> IntroduciArcarecci(nubrel::TInputMovra& m, int piano1, int num1, int piano2, int num2,
-                                                  const TDatiArcarecci& d);
+                                                  const TDatiArcarecci& d, bool ultimaOpGruppo = true);
+
+// The purlin frame's values: the section (a steel profile of the
+// catalogue's I and H or angle families by its designation, or a timber
+// rectangle B x H), the scheme, the area loads (the storey's default ones,
+// or those typed plus the own weight of a floor type) and the greatest
+// spacing the purlins may have.
+enum class TMaterialeArcarecci : uint8_t { Acciaio, LegnoRettangolare };
+struct TValoriFrameArcarecci {
+    TMaterialeArcarecci Materiale = TMaterialeArcarecci::Acciaio;
+    std::string Profilato;               // designation, "" none chosen
+    int B = 30, H = 50;                  // cm, timber
+    TTipoSchemaInputAutoArcarecci Schema = TTipoSchemaInputAutoArcarecci::CernieraCerniera;
+    bool CarDefault = true;              // "Usa carichi di piano"
+    int carPerm = 200, carAcc = 200;     // daN/m², typed
+    int numMatSolaio = 1;                // floor type (from 1) whose own weight adds to the typed permanent load
+    int InterasseMax = 150;              // cm
+};
+// Timber, or a profile chosen.
+bool profilatoScelto(const TValoriFrameArcarecci& v);
+// The purlins' section type: a type of the model with the same shape,
+// material and dimensions, else a new one ("Arcareccio <material> BxH", or
+// the profile's designation), added to the open undo group. The first
+// structural steel or timber of the model is its material. Refused, nothing
+// changed, without that material or with a designation the catalogue lacks.
+int SezioneArcarecci(nubrel::TInputMovra& m, const TValoriFrameArcarecci& v);
+// The data of the insertion: the permanent load (the storey's G1 + G2, or
+// the typed one plus the floor type's own weight), the variable one (the
+// storey's Q, or the typed one), daN/m², of storey `pianoRifCarichi`.
+TDatiArcarecci getDati(const nubrel::TInputMovra& m, const TValoriFrameArcarecci& v, int pianoRifCarichi, int sezione);
+// The point input of the purlins: between each pair of consecutive members
+// of `aste` (slot 0 holds nothing), with the loads of the first member's
+// storey; every pair, the section type and the nodes in one undo step. The
+// first refusal takes everything back and raises its message.
+std::vector<nubrel::TPianoNum> IntroduciArcarecciDaPunti(nubrel::TInputMovra& m, const std::vector<TInfoElemMod3d>& aste,
+                                                         const TValoriFrameArcarecci& v);
+// The purlin-hinge buttons: every purlin of the model hinged in bending at
+// both ends (`cerniere`), or fixed; one undo step, none when nothing changes.
+// Returns the purlins changed.
+int IntroduciVincoliInterniArcarecci(nubrel::TInputMovra& m, bool cerniere);
 
 // ---- window selection
 // The pick codes of the objects of the pick scene whose every point falls

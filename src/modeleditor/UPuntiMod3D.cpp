@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 
 #include "modeleditor/UInputMod3D.h"
 #include "modeleditor/UServiziMod3D.h"
@@ -55,19 +57,80 @@ std::string F1P(double v)
 } // namespace
 
 // ------------------------------------------------------------ member frame
-int SezionePredefinitaAsta(const TInputMovra& m)
+TGiacituraAsta GiacituraAsta(const TPoint3DS& a, const TPoint3DS& b)
 {
-    for (int t = 1; t <= m.EditorTipologie.numTipologie(); ++t)
-        if (!m.EditorTipologie.eFondazione(t))
+    // The tolerances of the member input: the model keeps one decimal.
+    if (std::hypot(double(b.X) - a.X, double(b.Y) - a.Y) < TollNodiP)
+        return TGiacituraAsta::Verticale;
+    if (std::abs(double(b.Z) - a.Z) < TollNodiP)
+        return TGiacituraAsta::Orizzontale;
+    return TGiacituraAsta::Inclinata;
+}
+
+TGiacituraAsta GiacituraAsta(const TInputMovra& m, int piano, int num)
+{
+    TPoint3DS a, b;
+    EstremiAsta(m, piano, num, a, b);
+    return GiacituraAsta(a, b);
+}
+
+namespace {
+
+// The name begins with one of the words, whatever its case.
+bool NomeIniziaCon(const std::string& nome, std::initializer_list<const char*> parole)
+{
+    std::string n;
+    for (char c : nome)
+        n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto inizio = n.find_first_not_of(' ');
+    for (const char* p : parole)
+        if (inizio != std::string::npos && n.compare(inizio, std::strlen(p), p) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int SezionePredefinitaAsta(const TInputMovra& m, TGiacituraAsta g, const TUltimeSezioniAste& ultime)
+{
+    const auto& tip = m.EditorTipologie;
+    const int nt = tip.numTipologie();
+    auto adatta = [&](int t) { return t >= 1 && t <= nt && !tip.eFondazione(t); };
+    const int ultima = ultime[static_cast<std::size_t>(g)];
+    if (adatta(ultima))
+        return ultima;
+    // The model's members of the same lie: their most used type (the lowest
+    // number on a tie).
+    std::vector<int> uso(static_cast<std::size_t>(nt) + 1, 0);
+    for (int s = 0; s <= m.GestioneAste.numPiani(); ++s)
+        for (int n = 1; n <= m.GestioneAste.numElementi(s); ++n) {
+            const int t = m.GestioneAste.getAsta1(s, n).Sezione;
+            if (adatta(t) && GiacituraAsta(m, s, n) == g)
+                ++uso[static_cast<std::size_t>(t)];
+        }
+    int piuUsata = 0;
+    for (int t = 1; t <= nt; ++t)
+        if (uso[static_cast<std::size_t>(t)] > uso[static_cast<std::size_t>(piuUsata)])
+            piuUsata = t;
+    if (piuUsata > 0)
+        return piuUsata;
+    for (int t = 1; t <= nt; ++t)
+        if (adatta(t) && (g == TGiacituraAsta::Verticale ? NomeIniziaCon(tip.Tipologia(t).Nome, {"pilastro", "colonna"})
+                                                          : NomeIniziaCon(tip.Tipologia(t).Nome, {"trave"})))
+            return t;
+    for (int t = 1; t <= nt; ++t)
+        if (adatta(t))
             return t;
     return 1;
 }
 
-TValoriFrameAste ValoriFrameAste(const TInputMovra& m, TTipoInputFrameAste tipo, const std::vector<TInfoElemMod3d>& sel)
+TValoriFrameAste ValoriFrameAste(const TInputMovra& m, TTipoInputFrameAste tipo, const std::vector<TInfoElemMod3d>& sel,
+                                 const TUltimeSezioniAste& ultime)
 {
     TValoriFrameAste v;
     v.Tipo = tipo;
-    v.Sezione = SezionePredefinitaAsta(m);
+    v.Sezione = SezionePredefinitaAsta(
+        m, tipo == TTipoInputFrameAste::TIFA_Controventi ? TGiacituraAsta::Inclinata : TGiacituraAsta::Orizzontale, ultime);
     const int n = static_cast<int>(sel.size()) - 1;
     switch (tipo) {
     case TTipoInputFrameAste::TIFA_Aste: {
@@ -141,6 +204,87 @@ int PartiSpezzamento(double lunghezza, const TValoriFrameAste& v)
         throw EMovra("Il passo dei tratti deve essere almeno 1 cm");
     // The fewest parts not longer than the step (0.05 cm of rounding kept).
     return static_cast<int>(std::ceil((lunghezza - TollNodiP) / v.Passo));
+}
+
+// -------------------------------------------------------------- the filter
+std::vector<std::pair<int, std::string>> VociFiltro(const TInputMovra& m, TCriterioFiltro c)
+{
+    std::vector<std::pair<int, std::string>> r;
+    switch (c) {
+    case TCriterioFiltro::Tipologia:
+        for (int t = 1; t <= m.EditorTipologie.numTipologie(); ++t)
+            r.emplace_back(t, std::to_string(t) + " - " + m.EditorTipologie.Tipologia(t).Nome);
+        break;
+    case TCriterioFiltro::Materiale:
+        r = {{0, "Calcestruzzo"}, {2, "Acciaio"}, {3, "Legno"}, {4, "Muratura"}};
+        break;
+    case TCriterioFiltro::Piano:
+        for (int p = 0; p <= m.DatiGenModello.StrutturaDatiGenerali.NumPiani; ++p)
+            r.emplace_back(p, std::to_string(p) + " - " + m.DatiGenModello.StrutturaDatiGenerali.Piani[p].Nome);
+        break;
+    case TCriterioFiltro::TipoElemento:
+        r = {{static_cast<int>(TVoceTipoFiltro::Travi), "Travi"},
+             {static_cast<int>(TVoceTipoFiltro::Pilastri), "Pilastri"},
+             {static_cast<int>(TVoceTipoFiltro::AsteInclinate), "Aste inclinate"},
+             {static_cast<int>(TVoceTipoFiltro::Controventi), "Controventi"},
+             {static_cast<int>(TVoceTipoFiltro::Arcarecci), "Arcarecci"},
+             {static_cast<int>(TVoceTipoFiltro::Pareti), "Pareti"},
+             {static_cast<int>(TVoceTipoFiltro::Solai), "Solai e platee"}};
+        break;
+    }
+    return r;
+}
+
+int getTipoVisualizzazioneFiltro(const TInputMovra& m, const TFiltroMod3D& f, bool attivo, TTipoElemMod3d tipo, int idGlob)
+{
+    if (!attivo)
+        return 0;
+    using enum TCriterioFiltro;
+    bool scelto = false;
+    int piano = 0, num = 0;
+    switch (tipo) {
+    case EM_Asta: {
+        TAstaMovra a;
+        m.GestioneAste.getAstaGlob(idGlob, piano, num, a);
+        const auto& tip = m.EditorTipologie;
+        const int mat = a.Sezione >= 1 && a.Sezione <= tip.numTipologie() ? tip.Tipologia(a.Sezione).TipoMateriale : -1;
+        TVoceTipoFiltro k = a.SottoTipo == TTipoElementoAsta::Arcareccio    ? TVoceTipoFiltro::Arcarecci
+                            : a.SottoTipo == TTipoElementoAsta::Controvento ? TVoceTipoFiltro::Controventi
+                            : a.TipoAsta == TTipoAsta::Pilastro || a.TipoAsta == TTipoAsta::Asta3DVerticale
+                                ? TVoceTipoFiltro::Pilastri
+                                : TVoceTipoFiltro::Travi;
+        if (k == TVoceTipoFiltro::Travi && GiacituraAsta(m, piano, num) == TGiacituraAsta::Inclinata)
+            k = TVoceTipoFiltro::AsteInclinate;
+        scelto = f.Criterio == Tipologia      ? a.Sezione == f.Valore
+                 : f.Criterio == Materiale    ? mat == f.Valore
+                 : f.Criterio == Piano        ? piano == f.Valore
+                                              : static_cast<int>(k) == f.Valore;
+        break;
+    }
+    case EM_Muro: {
+        const auto& w = m.Muri.ElemGlob(idGlob, piano, num);
+        scelto = f.Criterio == Materiale      ? w.TipoMateriale == f.Valore
+                 : f.Criterio == Piano        ? piano == f.Valore
+                 : f.Criterio == TipoElemento ? f.Valore == static_cast<int>(TVoceTipoFiltro::Pareti)
+                                              : false;
+        break;
+    }
+    case EM_Platea:
+    case EM_SolaioMaglia: {
+        const auto& coll = tipo == EM_Platea ? m.SolaiPlatee : m.SolaiMaglie;
+        coll.ElemGlob(idGlob, piano, num);
+        scelto = f.Criterio == Piano          ? piano == f.Valore
+                 : f.Criterio == TipoElemento ? f.Valore == static_cast<int>(TVoceTipoFiltro::Solai)
+                                              : false;
+        break;
+    }
+    case EM_Nodo:
+        m.GestioneNodi.ElemGlob(idGlob, piano, num);
+        scelto = f.Criterio == Piano && piano == f.Valore;
+        break;
+    default: break;
+    }
+    return scelto ? 1 : 2;
 }
 
 // ----------------------------------------------------------------- bracing
@@ -399,14 +543,20 @@ bool Panel3D1Input(TStatoMod3D& s, const std::vector<int32_t>& codici, std::stri
         }
         if (s.Giu(TB_Aste) && s.Giu(TB_Introduci)) {
             s.azzeraSelezione();
-            const auto fatte = IntroduciAsteDaPunti(m, el, s.FrameAste.Sezione, messaggio);
+            const auto fatte = IntroduciAsteDaPunti(m, el, s.FrameAste.Sezione, messaggio,
+                                                    [&s](const TPoint3DS& a, const TPoint3DS& b) { return s.SezioneNuovaAsta(a, b); });
+            s.RicordaSezioni(fatte);
             for (const auto& pn : fatte)
                 s.aggiungiSelezione(EM_Asta, m.GestioneAste.getIdGlobale(pn.Piano, pn.Num));
             if (!fatte.empty()) {
                 s.ParametriAste = caricaParametriAste(m);
+                // The frame shows the new member's type; a type the user chose stays chosen.
                 const int sez = s.FrameAste.Sezione;
-                s.FrameAste = ValoriFrameAste(m, TTipoInputFrameAste::TIFA_Aste, s.selElem);
-                s.FrameAste.Sezione = sez;
+                const bool scelta = s.FrameAste.SezioneScelta;
+                s.FrameAste = ValoriFrameAste(m, TTipoInputFrameAste::TIFA_Aste, s.selElem, s.UltimeSezioni);
+                if (scelta)
+                    s.FrameAste.Sezione = sez;
+                s.FrameAste.SezioneScelta = scelta;
                 s.FrameMostrato = "FrameAste";
                 cambiato = true;
             }
@@ -430,17 +580,20 @@ bool Panel3D1Input(TStatoMod3D& s, const std::vector<int32_t>& codici, std::stri
             if (el[1].idGlob == el[2].idGlob)
                 throw EMovra("Nodi coincidenti");
             const TPoint3DS p1 = CoordP(m, el[1].piano, el[1].num), p2 = CoordP(m, el[2].piano, el[2].num);
-            const auto r = IntroduciMensola(m, el[2].piano, el[2].num, PuntoMensola(p1, p2, s.FrameAste.Lunghezza),
-                                            s.FrameAste.Sezione, true);
+            const TPoint3DS fine = PuntoMensola(p1, p2, s.FrameAste.Lunghezza);
+            const auto r = IntroduciMensola(m, el[2].piano, el[2].num, fine, s.SezioneNuovaAsta(p2, fine), true);
             s.azzeraSelezione();
             s.selElem.push_back(el[1]);
             s.selElem.push_back(el[2]);
             s.aggiungiSelezione(EM_Nodo, m.GestioneNodi.getIdGlobale(el[2].piano, r.NumNodo));
             s.aggiungiSelezione(EM_Asta, m.GestioneAste.getIdGlobale(el[2].piano, r.NumAsta));
             s.ParametriAste = caricaParametriAste(m);
+            s.RicordaSezioni({{el[2].piano, r.NumAsta}});
             const float lung = s.FrameAste.Lunghezza;
-            s.FrameAste = ValoriFrameAste(m, TTipoInputFrameAste::TIFA_Mensola, s.selElem);
+            const bool scelta = s.FrameAste.SezioneScelta;
+            s.FrameAste = ValoriFrameAste(m, TTipoInputFrameAste::TIFA_Mensola, s.selElem, s.UltimeSezioni);
             s.FrameAste.Lunghezza = lung;
+            s.FrameAste.SezioneScelta = scelta;
             s.FrameMostrato = "FrameAste";
             cambiato = true;
         }
@@ -448,9 +601,21 @@ bool Panel3D1Input(TStatoMod3D& s, const std::vector<int32_t>& codici, std::stri
             s.azzeraSelezione();
             messaggio = MessaggioDistanza(m, el[1], el[2]);
         }
-        // Not entered here yet: said, never silently dropped.
-        if (s.Giu(TB_Arcarecci) && np >= 2)
-            messaggio = "Gli arcarecci non sono ancora disponibili nella modellazione 3D";
+        // Purlins between each pair of consecutive members picked; a steel
+        // purlin needs its profile first.
+        if (s.Giu(TB_Arcarecci) && s.Giu(TB_Introduci) && np >= 2) {
+            if (!profilatoScelto(s.FrameArcarecci) &&
+                !(s.SceltaProfilatoArcarecci && s.SceltaProfilatoArcarecci() && profilatoScelto(s.FrameArcarecci))) {
+                messaggio = "Scegliere un profilato per gli arcarecci";
+            } else {
+                const auto fatti = IntroduciArcarecciDaPunti(m, el, s.FrameArcarecci);
+                s.azzeraSelezione();
+                for (const auto& pn : fatti)
+                    s.aggiungiSelezione(EM_Asta, m.GestioneAste.getIdGlobale(pn.Piano, pn.Num));
+                s.ParametriAste = caricaParametriAste(m);
+                cambiato = !fatti.empty() || cambiato;
+            }
+        }
         if (s.Giu(TB_CarichiRipAste) && s.Giu(TB_CaricoDaArea)) {
             TVetPiano_Num aste;
             for (int i = 1; i <= np; ++i)

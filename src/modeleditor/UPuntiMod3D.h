@@ -8,6 +8,8 @@
 // masters, real floors, distance, load from area). Each edit is one undo
 // group; a refused edit raises vantor::EMovra with an Italian message and
 // leaves the model as it was.
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,9 @@ enum class TTipoInputFrameAste : uint8_t { TIFA_Aste, TIFA_Controventi, TIFA_Men
 struct TValoriFrameAste {
     TTipoInputFrameAste Tipo = TTipoInputFrameAste::TIFA_Aste;
     int Sezione = 1;                  // section type (from 1)
+    // The user chose the type in the frame: new members take it whatever
+    // their lie; otherwise each takes the default of its lie.
+    bool SezioneScelta = false;
     std::string Titolo;               // caption of the type page
     // Cantilever: root and free end (global identities, coordinates), the
     // free end by its length or by its coordinates.
@@ -46,16 +51,31 @@ struct TValoriFrameAste {
     // Bracing.
     bool NoCerniereNodoCentrale = false, NoNodoCentrale = false;
 };
-// The first section type suited to a new member (not a foundation type),
-// 1 when none is.
-int SezionePredefinitaAsta(const nubrel::TInputMovra& m);
+// The lie of a member, which decides its default section type: section
+// types say nothing of their use, a member's lie says whether it is a beam
+// or a column. Vertical as the member input takes it (ends at one plan
+// position), horizontal with its ends at one height, inclined otherwise.
+enum class TGiacituraAsta : uint8_t { Orizzontale, Verticale, Inclinata };
+TGiacituraAsta GiacituraAsta(const vantor::TPoint3DS& a, const vantor::TPoint3DS& b);
+TGiacituraAsta GiacituraAsta(const nubrel::TInputMovra& m, int piano, int num);
+// The section type last given to a member of each lie in this session (by
+// TGiacituraAsta, 0 none).
+using TUltimeSezioniAste = std::array<int, 3>;
+// The section type of a new member of lie `g`, as an engineer expects it:
+// the type last given to a member of that lie in this session, else the
+// type most used by the model's members of that lie, else a type whose
+// name says its use ("Trave..." for horizontal and inclined members,
+// "Pilastro..." or "Colonna..." for vertical ones), else the first type;
+// foundation types never (1 when every type is one).
+int SezionePredefinitaAsta(const nubrel::TInputMovra& m, TGiacituraAsta g, const TUltimeSezioniAste& ultime = {});
 // What the frame shows for the selection (slot 0 holds nothing): for
 // members the first selected member's type and the caption "Asta %d(Ni %d-Nf
 // %d)"; for a cantilever the selection holds the direction node, the root,
 // the free-end node and the new member; with nothing selected the default
-// type and zero identities.
+// type (of a horizontal member, of an inclined one for bracing) and zero
+// identities.
 TValoriFrameAste ValoriFrameAste(const nubrel::TInputMovra& m, TTipoInputFrameAste tipo,
-                                 const std::vector<TInfoElemMod3d>& sel);
+                                 const std::vector<TInfoElemMod3d>& sel, const TUltimeSezioniAste& ultime = {});
 // "&Applica": a cantilever moves its free end (by length from the root
 // along the direction node's line, or to the coordinates) and takes the
 // type; members take the type, all in one undo group. Refused for a type
@@ -73,6 +93,25 @@ int AssegnaFerriAste(nubrel::TInputMovra& m, const nubrel::TVetPiano_Num& aste, 
 // The number of parts a member of length L (cm) is split into: the typed
 // number, or with the longest part the fewest parts not longer than it.
 int PartiSpezzamento(double lunghezza, const TValoriFrameAste& v);
+
+// ---- the filter ("Evidenzia elementi")
+// What the filter highlights: the members of a section type, the members
+// and walls of a material kind (0 concrete, 2 steel, 3 timber, 4 masonry),
+// the elements of a storey, or an element kind (TVoceTipoFiltro).
+enum class TCriterioFiltro : uint8_t { Tipologia, Materiale, Piano, TipoElemento };
+enum class TVoceTipoFiltro : uint8_t { Travi, Pilastri, AsteInclinate, Controventi, Arcarecci, Pareti, Solai };
+struct TFiltroMod3D {
+    TCriterioFiltro Criterio = TCriterioFiltro::Tipologia;
+    int Valore = 1;
+};
+// The values a criterion offers on the model, each with its Italian name.
+std::vector<std::pair<int, std::string>> VociFiltro(const nubrel::TInputMovra& m, TCriterioFiltro c);
+// The colours of the filter: the chosen elements in red, the others light grey.
+inline constexpr uint32_t coloreFiltro = 0xFFFF0000, ColoreNormale = 0xFFC8C8C8;
+// How the filter draws element (kind, global id): 1 highlighted, 2 in the
+// normal colour (`attivo` false: 0, its own colours).
+int getTipoVisualizzazioneFiltro(const nubrel::TInputMovra& m, const TFiltroMod3D& f, bool attivo, TTipoElemMod3d tipo,
+                                 int idGlob);
 
 // ---- bracing
 // Two diagonals across the bay that members a and b bound (opposite sides

@@ -410,6 +410,12 @@ void IntervalloPianiComune(int lo1, int hi1, int lo2, int hi2, int& a, int& b)
     else { a = lo1; b = lo2; }
 }
 
+void pianoRifAsta(const TInputMovra& m, int idGlob, int& piano, int& rif)
+{
+    TAstaMovra a;
+    m.GestioneAste.getAstaGlob(idGlob, piano, rif, a);
+}
+
 void intervalloPianiComune(const TInputMovra& m, int piano1, int num1, int piano2, int num2, int& a, int& b)
 {
     IntervalloPianiComune(pianoEstremoNodo(m, num1, piano1, false), pianoEstremoNodo(m, num1, piano1, true),

@@ -95,6 +95,10 @@ bool valoreCompreso(int a, int b, int c);
 // [lo1, hi1] and [lo2, hi2].
 void IntervalloPianiComune(int lo1, int hi1, int lo2, int hi2, int& a, int& b);
 void intervalloPianiComune(const nubrel::TInputMovra& m, int piano1, int num1, int piano2, int num2, int& a, int& b);
+// The storey of a member and its reference number there, from its global
+// identity: the member record keeps no reference of its own, so its number
+// within its storey is that number (the purlin input finds the member by it).
+void pianoRifAsta(const nubrel::TInputMovra& m, int idGlob, int& piano, int& rif);
 
 // Global ids of the two end nodes of an element (the lowest copy of each);
 // −1 and −1 for an element without end nodes.

@@ -68,7 +68,24 @@ void TStatoMod3D::Apri(nubrel::TInputMovra& m)
     ParametriAste = caricaParametriAste(m);
     configuraComandi();
     conteggi_.clear();
+    UltimeSezioni = {};
     AggiornaSelezione();
+}
+
+int TStatoMod3D::SezioneNuovaAsta(const vantor::TPoint3DS& a, const vantor::TPoint3DS& b) const
+{
+    if (FrameAste.SezioneScelta || !inpF)
+        return FrameAste.Sezione;
+    return SezionePredefinitaAsta(*inpF, GiacituraAsta(a, b), UltimeSezioni);
+}
+
+void TStatoMod3D::RicordaSezioni(const std::vector<nubrel::TPianoNum>& aste)
+{
+    if (!inpF)
+        return;
+    for (const auto& a : aste)
+        UltimeSezioni[static_cast<std::size_t>(GiacituraAsta(*inpF, a.Piano, a.Num))] =
+            inpF->GestioneAste.getAsta1(a.Piano, a.Num).Sezione;
 }
 
 void TStatoMod3D::configuraComandi()
@@ -165,11 +182,19 @@ void TStatoMod3D::TBBarraVertClick(TBottoneMod3D k)
         // The section-type editor is the model's; it acts as a command.
         if (ApriEditorTipologie)
             ApriEditorTipologie();
+        else
+            // Said, never a button that silently does nothing.
+            vantor::dialoghi().Messaggio("Le tipologie delle sezioni si modificano dal pannello \"Sezioni\" "
+                                         "dell'input grafico, chiusa la modellazione 3D",
+                                         vantor::TTipoMessaggio::Informazione);
         if (inpF)
             ParametriAste = caricaParametriAste(*inpF);
         ImpostaGiu(TB_Tipologie, false);
         abilitaComandi();
     }
+    // The filter's frame; its choice is the one the user left.
+    if (Giu(TB_Filtro))
+        FrameMostrato = "FrameFiltro";
     if (Giu(TB_Distanza)) {
         // Two nodes picked in point input; the handler shows their distance.
         Funzione = {3, 2, 2};
@@ -257,7 +282,7 @@ void TStatoMod3D::inizializzaComando()
                              : Giu(TB_Mensole)          ? TTipoInputFrameAste::TIFA_Mensola
                                                         : TTipoInputFrameAste::TIFA_Aste;
             if (inpF) {
-                TValoriFrameAste v = ValoriFrameAste(*inpF, uso, {TInfoElemMod3d{}});
+                TValoriFrameAste v = ValoriFrameAste(*inpF, uso, {TInfoElemMod3d{}}, UltimeSezioni);
                 v.PerLunghezza = FrameAste.PerLunghezza; v.Lunghezza = FrameAste.Lunghezza;
                 v.PerNumero = FrameAste.PerNumero; v.NTratti = FrameAste.NTratti; v.Passo = FrameAste.Passo;
                 v.NoCerniereNodoCentrale = FrameAste.NoCerniereNodoCentrale; v.NoNodoCentrale = FrameAste.NoNodoCentrale;
@@ -299,6 +324,7 @@ std::string TStatoMod3D::TitoloFrameMostrato() const
         {"FrameCopiaProprieta", "Copia proprietà"},
         {"FramePuntoControllo", "Punto di controllo"},
         {"FrameAllineaQuote", "Allinea altezza"},
+        {"FrameFiltro", "Evidenzia elementi"},
     };
     if (FrameMostrato.empty())
         return {};
@@ -312,19 +338,31 @@ std::string TStatoMod3D::TitoloFrameMostrato() const
 
 void TStatoMod3D::terminaOpTemp(bool annulla)
 {
-    if (inputNodiFase2 <= 0)
+    if (inputNodiFase2 <= 0) {
+        // A confirmed node is only shown by the frame: the frame goes, the node stays.
+        if (FrameMostrato == "FrameNodo") {
+            FrameMostrato.clear();
+            azzeraSelezione();
+            Redraw();
+        }
         return;
+    }
     if (inpF && NumSel() >= 1) {
         const auto& s = selElem[1];
         auto& gn = inpF->GestioneNodi;
         const auto n = gn.getNodo(s.piano, s.num);
-        if (annulla) {
+        if (annulla && inpF->GruppoAperto()) {
+            // The operation's own group: taken back whole, leaving no step.
+            inpF->ScartaGruppoAperto();
+            ParametriAste = caricaParametriAste(*inpF);
+        } else if (annulla) {
             if (n.Tipo == 1 || n.Tipo == 3) {
                 if (inputNodiFase2 == 1) {
                     // The member the node split is joined again.
                     CancellaNodo(*inpF, s.piano, s.num, true);
                     ParametriAste = caricaParametriAste(*inpF);
-                } else if (inputNodiFase2 == 2) {
+                } else if (inputNodiFase2 == 2 && (n.X != PNodoOld.X || n.Y != PNodoOld.Y || n.Z != PNodoOld.Z)) {
+                    // (a node picked and not moved leaves no step)
                     gn.setCoordinate(s.piano, s.num, PNodoOld.X, PNodoOld.Y, PNodoOld.Z, true);
                 }
             }
@@ -338,6 +376,16 @@ void TStatoMod3D::terminaOpTemp(bool annulla)
     if (FrameMostrato == "FrameNodo")
         FrameMostrato.clear();
     Redraw();
+}
+
+void TStatoMod3D::ConfermaOpTemp()
+{
+    if (inputNodiFase2 <= 0)
+        return;
+    if (inpF && inpF->GruppoAperto())
+        inpF->terminaGruppoOpInput(
+            nubrel::GetEventoModifica_Info(nubrel::CodiceElemento::Nodi, nubrel::CodiceOperazione::ModificatoUno, {6}));
+    inputNodiFase2 = 0;
 }
 
 bool TStatoMod3D::TerminaFunzioneOperativa()
@@ -355,6 +403,8 @@ bool TStatoMod3D::TerminaFunzioneOperativa()
         termina = true;
         abilitaComandi();
         ModoSelezione = false;
+        if (FrameMostrato == "FrameNodo")
+            FrameMostrato.clear();
     }
     azzeraSelezione();
     Redraw();

@@ -13,6 +13,7 @@
 
 #include "modeleditor/ModTel3D_DefTipi.h"
 #include "modeleditor/UAllineaQuoteMod3D.h"
+#include "modeleditor/UInputMod3D.h"
 #include "modeleditor/UComandiMod3D.h"
 #include "modeleditor/UPuntiMod3D.h"
 #include "modeleditor/UVincoliCarichiMod3D.h"
@@ -76,7 +77,19 @@ public:
     // The member frame's values (type, cantilever, split, bracing options)
     // and the rows of the load from an area.
     TValoriFrameAste FrameAste;
+    // The section type last given to a member of each lie in this session.
+    TUltimeSezioniAste UltimeSezioni{};
+    // The type of a new member from a to b: the one chosen in the member
+    // frame, else the default of its lie.
+    int SezioneNuovaAsta(const vantor::TPoint3DS& a, const vantor::TPoint3DS& b) const;
+    // The members' types become the last of their lie.
+    void RicordaSezioni(const std::vector<nubrel::TPianoNum>& aste);
     std::vector<TRigaCaricoDaArea> RigheCaricoDaArea;
+    // The filter's choice ("Evidenzia elementi"), kept while the window is
+    // open; it acts while its button is down.
+    TFiltroMod3D Filtro;
+    // The purlin frame's values.
+    TValoriFrameArcarecci FrameArcarecci;
     // The fields a property copy carries.
     TCampiCopiaAsta CampiCopiaAste;
     TCampiCopiaNodo CampiCopiaNodi;
@@ -90,6 +103,8 @@ public:
     std::function<void()> Ridisegna;
     // The model's load-combination form and section-type editor.
     std::function<void()> ApriCombinazioniCarico, ApriEditorTipologie;
+    // The purlin frame's profile chooser: true when a profile was chosen.
+    std::function<bool()> SceltaProfilatoArcarecci;
 
     // ---- the window's algorithms
     void Apri(nubrel::TInputMovra& m);       // the model steps of ShowModal
@@ -101,7 +116,16 @@ public:
     // A command button pressed or released (the button is already in its new state).
     void ClickComando(TBottoneMod3D c);
     void inizializzaComando();
+    // Ends the node's insertion (phase 1) or move (phase 2): confirmed, its
+    // changes become one undo step; taken back (`annulla`: Esc, "Annulla",
+    // another command), the model is as before it began and no undo step is
+    // left.
     void terminaOpTemp(bool annulla);
+    // The node's insertion or move confirmed by a position applied from
+    // the node frame: the step it closed holds the whole operation, the
+    // node and the frame stay selected and shown, and the next pick begins
+    // a new operation.
+    void ConfermaOpTemp();
     // The panel asks whether a right click ends the operating function.
     bool TerminaFunzioneOperativa();
     void aggiorna(nubrel::TEventoModifica_Info info);

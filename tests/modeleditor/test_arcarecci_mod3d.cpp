@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "modeleditor/UInputMod3D.h"
+#include "modeleditor/ModTel3D_DefTipi.h"
 #include "modeleditor/UServiziMod3D.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -19,6 +20,7 @@
 
 using namespace modeleditor;
 using namespace nubrel;
+using enum TTipoElemMod3d;
 namespace fs = std::filesystem;
 
 namespace {
@@ -63,8 +65,8 @@ TDatiArcarecci DatiArcarecciProva(const TInputMovra& m, TTipoSchemaInputAutoArca
     d.Sezione = m.GestioneAste.getAsta1(1, TraveArc12).Sezione;
     d.Schema = schema;
     d.InterasseMax = 140;
-    d.CarPerm = 200;
-    d.CarAcc = 150;
+    d.carPerm = 200;
+    d.carAcc = 150;
     return d;
 }
 
@@ -194,5 +196,172 @@ TEST(ArcarecciMod3D, RifiutiSenzaModifiche)
         EXPECT_EQ(m->GestioneNodi.numElementi(1), nodi);
         EXPECT_FALSE(m->PuoAnnullare());
         EXPECT_FALSE(m->GruppoAperto());
+    }
+}
+
+namespace {
+
+// The framed example with a structural steel and a timber, and the storey
+// loads of storey 1: G1 300, G2 200, Q 200 daN/m².
+std::unique_ptr<TInputMovra> EsempioMaterialiArc(bool legno = true)
+{
+    auto m = std::make_unique<TInputMovra>();
+    CreaEdificioEsempio(*m);
+    m->ModificaMateriali([legno](vantor2::TEditorMaterialiDialog& e) {
+        auto& s = e.Generico(vantor2::TTipoMateriale::AcciaioCarpenteria, 1);
+        s.Nome = "S275", s.fk = 2750, s.E = 2100000, s.PesoSpecifico = 7850;
+        if (legno) {
+            auto& l = e.Generico(vantor2::TTipoMateriale::Legno, 1);
+            l.Nome = "GL24h", l.fk = 240, l.E = 115000, l.PesoSpecifico = 420;
+        }
+    });
+    m->ModificaDatiGenerali([](TStrutturaDatiGenerali& d) {
+        d.Piani[1].G1 = 300;
+        d.Piani[1].G2 = 200;
+        d.Piani[1].Q = 200;
+    });
+    m->SvuotaStoria();
+    return m;
+}
+
+} // namespace
+
+TEST(ArcarecciMod3D, DalFrameLegnoEProfilatoDelSagomario)
+{
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "arcarecci_frame";
+    fs::create_directories(dir);
+    // The floor type's own weight (the example's "Laterocemento 20+4"):
+    // 300 daN/m² in the hand figures.
+    ASSERT_EQ(EsempioMaterialiArc()->DatiGenModello.StrutturaDatiGenerali.TipiSolaio.at(0).Solaio.PesoProprio, 300);
+    // Beams 1-2 and 4-5 of storey 1, 450 cm apart over 500 cm, edge beams
+    // at both ends: 500 / 140 -> 4 intervals of 125 cm, the 3 inner purlins,
+    // each 1.25 m wide. IPE 120 by the profile tables: h 120, b 64, tw 4.4,
+    // tf 6.3 mm.
+    const struct {
+        const char* caso;
+        TValoriFrameArcarecci v;
+        char forma;
+        float d1, d2, d3, d4;
+        const char* nome;
+        double perm, acc; // daN/m on an inner purlin
+    } casi[] = {
+        {"timber 12 x 20, typed loads and the floor's own weight",
+         {TMaterialeArcarecci::LegnoRettangolare, "", 12, 20, TTipoSchemaInputAutoArcarecci::CernieraCerniera, false, 200,
+          150, 1, 140},
+         'R', 12, 20, 0, 0, "Arcareccio GL24h 12x20", -625, -187.5},
+        {"steel IPE 120, the storey's loads",
+         {TMaterialeArcarecci::Acciaio, "ipe120", 30, 50, TTipoSchemaInputAutoArcarecci::IncastroIncastro, true, 1, 1, 1,
+          140},
+         'I', 6.4f, 12, 0.44f, 0.63f, "IPE 120", -625, -250},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        auto m = EsempioMaterialiArc();
+        m->SalvaFile(dir / "prima");
+        const int tipi = m->EditorTipologie.numTipologie();
+        const auto fatti = IntroduciArcarecciDaPunti(*m, {{}, infoElemDaIdGlob(*m, EM_Asta, m->GestioneAste.getIdGlobale(1, TraveArc12)),
+                                                          infoElemDaIdGlob(*m, EM_Asta, m->GestioneAste.getIdGlobale(1, TraveArc45))},
+                                                     c.v);
+        ASSERT_EQ(fatti.size(), 3u);
+        ASSERT_EQ(m->EditorTipologie.numTipologie(), tipi + 1);
+        const auto& t = m->EditorTipologie.Tipologia(tipi + 1);
+        EXPECT_EQ(t.Nome, c.nome);
+        EXPECT_EQ(t.Forma, static_cast<uint8_t>(c.forma));
+        EXPECT_EQ(t.TipoMateriale, c.forma == 'R' ? 3 : 2);
+        EXPECT_NEAR(t.D[1], c.d1, 1e-4);
+        EXPECT_NEAR(t.D[2], c.d2, 1e-4);
+        EXPECT_NEAR(t.D[3], c.d3, 1e-4);
+        EXPECT_NEAR(t.D[4], c.d4, 1e-4);
+        for (const auto& f : fatti) {
+            EXPECT_EQ(m->GestioneAste.getAsta1(f.Piano, f.Num).Sezione, tipi + 1);
+            const auto r = LeggiArcareccio(*m, f);
+            EXPECT_NEAR(r.perm, c.perm, 1e-3);
+            EXPECT_NEAR(r.acc, c.acc, 1e-3);
+        }
+        // The type, the nodes and the purlins: one undo step.
+        m->Annulla();
+        EXPECT_FALSE(m->PuoAnnullare());
+        m->SalvaFile(dir / "annullato");
+        EXPECT_TRUE(ByteArc(dir / "prima.Modello") == ByteArc(dir / "annullato.Modello"));
+    }
+    fs::remove_all(dir);
+}
+
+TEST(ArcarecciMod3D, TreTraviInUnPassoECerniere)
+{
+    auto m = EsempioMaterialiArc();
+    TValoriFrameArcarecci v;
+    v.Materiale = TMaterialeArcarecci::LegnoRettangolare;
+    v.InterasseMax = 140;
+    auto asta = [&](int n) { return infoElemDaIdGlob(*m, EM_Asta, m->GestioneAste.getIdGlobale(1, n)); };
+    const int nodi = m->GestioneNodi.numElementi(1);
+    // Beams 1-2, 4-5 and 7-8 (members 10, 12, 14): the middle one takes the
+    // purlins of both bays on the same three nodes.
+    const auto fatti = IntroduciArcarecciDaPunti(*m, {{}, asta(TraveArc12), asta(TraveArc45), asta(14)}, v);
+    ASSERT_EQ(fatti.size(), 6u);
+    EXPECT_EQ(m->GestioneNodi.numElementi(1), nodi + 9);
+    for (std::size_t k = 0; k < fatti.size(); ++k) {
+        const auto r = LeggiArcareccio(*m, fatti[k]);
+        EXPECT_NEAR(r.a.X, 125.0 * static_cast<double>(k % 3 + 1), 0.01);
+        EXPECT_NEAR(std::min(r.a.Y, r.b.Y), k < 3 ? 0 : 450, 0.01);
+        EXPECT_NEAR(std::max(r.a.Y, r.b.Y), k < 3 ? 450 : 900, 0.01);
+        EXPECT_EQ(r.ini, 48);
+    }
+    // The same values again reuse the purlins' type.
+    const int tipi = m->EditorTipologie.numTipologie();
+    m->Annulla();
+    EXPECT_FALSE(m->PuoAnnullare());
+    EXPECT_EQ(m->GestioneNodi.numElementi(1), nodi);
+    m->Ripeti();
+    // The hinge buttons: every purlin fixed, then hinged again, a step each.
+    EXPECT_EQ(IntroduciVincoliInterniArcarecci(*m, false), 6);
+    for (const auto& f : fatti)
+        EXPECT_EQ(m->GestioneAste.getAsta1(f.Piano, f.Num).SvincoliIni | m->GestioneAste.getAsta1(f.Piano, f.Num).SvincoliFin, 0);
+    EXPECT_EQ(IntroduciVincoliInterniArcarecci(*m, false), 0);
+    m->Annulla();
+    EXPECT_EQ(LeggiArcareccio(*m, fatti[0]).fin, 48);
+    m->Ripeti();
+    EXPECT_EQ(IntroduciVincoliInterniArcarecci(*m, true), 6);
+    EXPECT_EQ(LeggiArcareccio(*m, fatti[5]).fin, 48);
+    EXPECT_EQ(m->EditorTipologie.numTipologie(), tipi);
+}
+
+TEST(ArcarecciMod3D, DalFrameRifiutiSenzaModifiche)
+{
+    auto conLegno = EsempioMaterialiArc(), senzaLegno = EsempioMaterialiArc(false);
+    TValoriFrameArcarecci acciaio;
+    TValoriFrameArcarecci ignoto = acciaio;
+    ignoto.Profilato = "IPE 999";
+    TValoriFrameArcarecci legno;
+    legno.Materiale = TMaterialeArcarecci::LegnoRettangolare;
+    TValoriFrameArcarecci nullo = legno;
+    nullo.B = 0;
+    const struct {
+        const char* caso;
+        TInputMovra* m;
+        TValoriFrameArcarecci v;
+        const char* messaggio;
+    } casi[] = {
+        {"steel without a profile", conLegno.get(), acciaio, "Scegliere un profilato per gli arcarecci"},
+        {"a profile the tables lack", conLegno.get(), ignoto, "Profilato non presente nel sagomario: IPE 999"},
+        {"no timber in the model", senzaLegno.get(), legno, "Il modello non ha un legno per gli arcarecci"},
+        {"a zero width", conLegno.get(), nullo, "devono essere maggiori di zero"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        auto& m = *c.m;
+        const int aste = m.GestioneAste.getNumElemsGlob(), tipi = m.EditorTipologie.numTipologie();
+        try {
+            IntroduciArcarecciDaPunti(m, {{}, infoElemDaIdGlob(m, EM_Asta, m.GestioneAste.getIdGlobale(1, TraveArc12)),
+                                          infoElemDaIdGlob(m, EM_Asta, m.GestioneAste.getIdGlobale(1, TraveArc45))},
+                                      c.v);
+            ADD_FAILURE() << "accettato";
+        } catch (const vantor::EMovra& e) {
+            EXPECT_NE(std::string(e.what()).find(c.messaggio), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(m.GestioneAste.getNumElemsGlob(), aste);
+        EXPECT_EQ(m.EditorTipologie.numTipologie(), tipi);
+        EXPECT_FALSE(m.PuoAnnullare());
+        EXPECT_FALSE(m.GruppoAperto());
     }
 }

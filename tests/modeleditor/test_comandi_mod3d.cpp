@@ -228,10 +228,22 @@ TEST(StatoMod3D, SceltaDelTipoAvviaIntroduci)
     // A right click outside a temporary phase ends the command.
     EXPECT_TRUE(s.TerminaFunzioneOperativa());
     EXPECT_FALSE(s.comandoAttivo().has_value());
-    // Tipologie acts as a command: no kind stays down.
+    // Tipologie acts as a command: no kind stays down; with no section-type
+    // window handed to the editor it says where the types are edited.
+    auto d = std::make_unique<vantor::TDialoghiScriptati>();
+    auto* visti = d.get();
+    auto precedenti = vantor::InstallaDialoghi(std::move(d));
     s.ImpostaGiu(TB_Tipologie, true);
     s.TBBarraVertClick(TB_Tipologie);
     EXPECT_FALSE(s.tipoAttivo().has_value());
+    EXPECT_TRUE(visti->HaMostrato("Le tipologie delle sezioni si modificano dal pannello \"Sezioni\""));
+    int aperto = 0;
+    s.ApriEditorTipologie = [&] { ++aperto; };
+    s.ImpostaGiu(TB_Tipologie, true);
+    s.TBBarraVertClick(TB_Tipologie);
+    EXPECT_EQ(aperto, 1);
+    EXPECT_EQ(visti->mostrati.size(), 1u);
+    vantor::InstallaDialoghi(std::move(precedenti));
 }
 
 TEST(StatoMod3D, CoppieSenzaAzioniUtenteRilasciaIlTipo)

@@ -113,6 +113,7 @@ TEST(PuntiMod3D, AsteEMensolaDaiPuntiConLaTipologiaDelFrame)
     // Members: lines 1, 5, 9 of storey 2, the frame's type.
     PremiP(s, TB_Aste, TB_Introduci);
     s.FrameAste.Sezione = sez;
+    s.FrameAste.SezioneScelta = true; // picked in the frame: whatever the lie
     std::string msg;
     PassiP(*m, "aste",
           [&](TInputMovra&) {
@@ -177,6 +178,87 @@ TEST(PuntiMod3D, AsteEMensolaDaiPuntiConLaTipologiaDelFrame)
     EXPECT_FALSE(Panel3D1Input(s, {CodiceNodoP(*m, 3, 5), CodiceNodoP(*m, 3, 5)}, msg));
     EXPECT_EQ(msg, "Nodi coincidenti");
     EXPECT_FALSE(m->PuoAnnullare());
+}
+
+TEST(PuntiMod3D, TipologiaPredefinitaSecondoLaGiacituraDellAsta)
+{
+    // The lie from the two ends (cm).
+    const struct {
+        TPoint3DS a, b;
+        TGiacituraAsta g;
+    } giaciture[] = {
+        {{0, 0, 0}, {0, 0, 300}, TGiacituraAsta::Verticale},
+        {{0, 0, 0}, {0.04f, 0, 300}, TGiacituraAsta::Verticale},
+        {{0, 0, 300}, {500, 450, 300}, TGiacituraAsta::Orizzontale},
+        {{0, 0, 300}, {500, 0, 300.04f}, TGiacituraAsta::Orizzontale},
+        {{0, 0, 300}, {500, 0, 400}, TGiacituraAsta::Inclinata},
+    };
+    for (const auto& c : giaciture)
+        EXPECT_EQ(GiacituraAsta(c.a, c.b), c.g) << c.b.X << " " << c.b.Z;
+
+    // Models of section types by name (a leading '*' marks a foundation
+    // type) and members by lie and type.
+    struct Asta {
+        TGiacituraAsta g;
+        int tipo;
+    };
+    using enum TGiacituraAsta;
+    const struct {
+        const char* caso;
+        std::vector<std::string> tipi;
+        std::vector<Asta> aste;
+        TUltimeSezioniAste ultime;
+        int orizzontale, verticale, inclinata;
+    } casi[] = {
+        {"names only", {"Pilastro 40x40", "Trave 30x60"}, {}, {}, 2, 1, 2},
+        {"names, timber words", {"Trave GL24h 20x40", "Colonna GL24h 30x30"}, {}, {}, 1, 2, 1},
+        {"names in any case", {"sezione", "  TRAVE 30x50", "pilastro 30x30"}, {}, {}, 2, 3, 2},
+        {"no name says its use", {"*Fondazione 80x100", "A", "B"}, {}, {}, 2, 2, 2},
+        {"foundation types only", {"*Plinto", "*Trave rovescia"}, {}, {}, 1, 1, 1},
+        {"foundation name skipped", {"*Trave rovescia 60x100", "Trave 30x50"}, {}, {}, 2, 2, 2},
+        {"most used of the lie", {"Pilastro 50x50", "Trave 30x50", "Trave 40x70"},
+         {{Orizzontale, 3}, {Orizzontale, 3}, {Orizzontale, 2}, {Verticale, 1}}, {}, 3, 1, 2},
+        {"a tie: the lower number", {"Pilastro 50x50", "Trave 30x50", "Trave 40x70"},
+         {{Orizzontale, 3}, {Orizzontale, 2}, {Inclinata, 1}}, {}, 2, 1, 1},
+        {"foundation members not counted", {"*Trave rovescia", "Trave 30x50", "Pilastro 50x50"},
+         {{Orizzontale, 1}, {Orizzontale, 1}, {Verticale, 3}}, {}, 2, 3, 2},
+        {"last of the session first", {"Pilastro 50x50", "Trave 30x50", "Trave 40x70"},
+         {{Orizzontale, 2}, {Verticale, 1}}, {3, 3, 0}, 3, 3, 2},
+        {"last no longer usable", {"*Plinto", "Trave 30x50", "Pilastro 50x50"}, {}, {1, 9, 0}, 2, 3, 2},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        TInputMovra m;
+        m.ImpostaPiano(1, "Piano 1", 300);
+        m.ImpostaPiano(2, "Piano 2", 300);
+        for (auto [x, y] : {std::pair{0.f, 0.f}, {500.f, 0.f}, {0.f, 400.f}, {500.f, 400.f}})
+            m.AggiungiFiloFisso(x, y);
+        for (const auto& nome : c.tipi) {
+            vantor2::TSezione t;
+            t.Forma = 'R';
+            t.Nome = nome[0] == '*' ? nome.substr(1) : nome;
+            t.Fondazione = nome[0] == '*';
+            t.NumMateriale = 1;
+            t.D[1] = 30;
+            t.D[2] = 50;
+            m.AggiungiTipologia(t);
+        }
+        int vert = 0, orizz = 0;
+        for (const auto& a : c.aste) {
+            if (a.g == Verticale) {
+                m.InserisciPilastro(1 + vert++ % 4, 1, a.tipo);
+            } else if (a.g == Orizzontale) {
+                const int f = orizz++ % 4;
+                m.InserisciTrave(1 + f, 1 + (f + 1) % 4, 1, a.tipo);
+            } else {
+                // From the foot of line 1 to the head of line 4.
+                IntroduciAsta(m, 0, 1, 1, 4, a.tipo);
+            }
+        }
+        EXPECT_EQ(SezionePredefinitaAsta(m, Orizzontale, c.ultime), c.orizzontale);
+        EXPECT_EQ(SezionePredefinitaAsta(m, Verticale, c.ultime), c.verticale);
+        EXPECT_EQ(SezionePredefinitaAsta(m, Inclinata, c.ultime), c.inclinata);
+    }
 }
 
 TEST(PuntiMod3D, FrameAsteTipologiaDiTreAsteESpezzaConPasso)
@@ -451,15 +533,19 @@ TEST(PuntiMod3D, CaricoDaAreaLungoLAsseZLocaleDelPiano)
     EXPECT_FALSE(m->PuoAnnullare());
 }
 
-TEST(PuntiMod3D, ComandiNonAncoraDisponibiliLoDicono)
+TEST(PuntiMod3D, ArcarecciDaiPuntiChiedonoIlProfilato)
 {
     auto m = EsempioP();
     TStatoMod3D s;
     s.Apri(*m);
     std::string msg;
     PremiP(s, TB_Arcarecci, TB_Introduci);
+    // Steel with no profile, and a chooser closed without one: nothing made.
+    int chiesto = 0;
+    s.SceltaProfilatoArcarecci = [&] { ++chiesto; return false; };
     EXPECT_FALSE(Panel3D1Input(s, {CodiceAstaP(*m, 1, 10), CodiceAstaP(*m, 1, 12)}, msg));
-    EXPECT_EQ(msg, "Gli arcarecci non sono ancora disponibili nella modellazione 3D");
+    EXPECT_EQ(chiesto, 1);
+    EXPECT_EQ(msg, "Scegliere un profilato per gli arcarecci");
     EXPECT_FALSE(m->PuoAnnullare());
 }
 

@@ -32,6 +32,8 @@
 #include "modeleditor/UVincoliCarichiMod3D.h"
 #include "modeleditor/ui/UFormSchemaPiantaMod3D.h"
 #include "modeleditor/ui/UFrameAllineaQuote.h"
+#include "modeleditor/ui/UFrameArcarecci.h"
+#include "modeleditor/ui/UFrameFiltro.h"
 #include "modeleditor/ui/UFrameAste.h"
 #include "modeleditor/ui/UFrameCarichi.h"
 #include "modeleditor/ui/UFrameNodi.h"
@@ -340,7 +342,18 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
     FrameNodo->setObjectName(QStringLiteral("FrameNodo"));
     FrameNodo->hide();
     lp->addWidget(FrameNodo);
-    connect(FrameNodo, &TFrameNodo::Applicato, this, [this] { Ridisegna(); });
+    // A position applied from the frame ends the node's insertion or move:
+    // the node stays where it was put, in one undo step with it.
+    connect(FrameNodo, &TFrameNodo::Applicato, this, [this] {
+        Stato.ConfermaOpTemp();
+        Ridisegna();
+    });
+    connect(FrameNodo, &TFrameNodo::Confermato, this, [this] {
+        Stato.FrameMostrato.clear();
+        Stato.azzeraSelezione();
+        Sincronizza();
+        Ridisegna();
+    });
     connect(FrameNodo, &TFrameNodo::Annullato, this, [this] { terminaOpTemp(true); });
     FrameAste = new TFrameAste(panel1);
     FrameAste->setObjectName(QStringLiteral("FrameAste"));
@@ -356,6 +369,17 @@ TFormMod3D::TFormMod3D(QWidget* parent) : QDialog(parent)
     FrameAllineaQuote->hide();
     lp->addWidget(FrameAllineaQuote);
     connect(FrameAllineaQuote, &TFrameAllineaQuote::Applicato, this, [this] { Ridisegna(); });
+    FrameArcarecci = new TFrameArcarecci(panel1);
+    FrameArcarecci->setObjectName(QStringLiteral("FrameArcarecci"));
+    FrameArcarecci->hide();
+    lp->addWidget(FrameArcarecci);
+    FrameFiltro = new TFrameFiltro(panel1);
+    FrameFiltro->setObjectName(QStringLiteral("FrameFiltro"));
+    FrameFiltro->hide();
+    lp->addWidget(FrameFiltro);
+    connect(FrameFiltro, &TFrameFiltro::Cambiato, this, [this] { Ridisegna(); });
+    // A steel purlin asked for without a profile: the frame's chooser opens.
+    Stato.SceltaProfilatoArcarecci = [this] { return FrameArcarecci->BtnSceltaProfClick(); };
     connect(FrameAste, &TFrameAste::Applicato, this, [this] {
         Stato.ParametriAste = caricaParametriAste(*Stato.inpF);
         Ridisegna();
@@ -628,9 +652,12 @@ void TFormMod3D::aggiorna(nubrel::TEventoModifica_Info info)
             // The member's caption and type as the model now holds them; with
             // nothing selected the type chosen for new members stays.
             const int sezione = Stato.FrameAste.Sezione;
-            Stato.FrameAste = ValoriFrameAste(*Stato.inpF, TTipoInputFrameAste::TIFA_Aste, Stato.selElem);
+            const bool scelta = Stato.FrameAste.SezioneScelta;
+            Stato.FrameAste =
+                ValoriFrameAste(*Stato.inpF, TTipoInputFrameAste::TIFA_Aste, Stato.selElem, Stato.UltimeSezioni);
             if (Stato.NumSel() == 0)
                 Stato.FrameAste.Sezione = sezione;
+            Stato.FrameAste.SezioneScelta = scelta;
             FrameAste->Visualizza(Stato);
         } else if (Stato.inpF && Stato.FrameMostrato == "FrameAste" && Stato.NumSel() >= 1) {
             FrameAste->Visualizza(Stato);
@@ -675,7 +702,17 @@ void TFormMod3D::ClickBottone(TBottoneMod3D b)
         case TB_Vis3D: break;
         case TB_Undo: if (Stato.inpF) Stato.inpF->Annulla(); break;
         case TB_Redo: if (Stato.inpF) Stato.inpF->Ripeti(); break;
-        case TB_CancellaCerniereArc: case TB_InserisciCerniereArc: break;
+        case TB_CancellaCerniereArc: case TB_InserisciCerniereArc: {
+            const bool inserisci = b == TB_InserisciCerniereArc;
+            if (Stato.inpF &&
+                vantor::dialoghi().Domanda(inserisci
+                                               ? "Questa operazione inserirà le cerniere in tutti gli arcarecci. Proseguire?"
+                                               : "Questa operazione cancellerà le cerniere in tutti gli arcarecci. Proseguire?") ==
+                    vantor::TRisposta::Si &&
+                IntroduciVincoliInterniArcarecci(*Stato.inpF, inserisci) == 0)
+                vantor::dialoghi().Messaggio("Nessun arcareccio da modificare");
+            break;
+        }
         case TB_Visione_Solida: case TB_Visualizza_Nodi: case TB_Visualizza_NoNum: case TB_Nascondi_NonUsati:
         case TB_Visualizza_NumLocale: case TB_Visualizza_NumSEF: case TB_SRLocale: case TB_NascondiMuri:
         case TB_NascondiSolaiPlatee:
@@ -723,6 +760,14 @@ void TFormMod3D::Sincronizza()
         FrameAllineaQuote->hide();
     if (Stato.FrameMostrato != "FrameNodo")
         FrameNodo->hide();
+    if (Stato.FrameMostrato != "FrameFiltro")
+        FrameFiltro->hide();
+    else if (FrameFiltro->isHidden() && Stato.inpF)
+        FrameFiltro->Visualizza(Stato);
+    if (Stato.FrameMostrato != "FrameArcarecci")
+        FrameArcarecci->hide();
+    else if (FrameArcarecci->isHidden() && Stato.inpF)
+        FrameArcarecci->Inizializza(Stato);
     if (Stato.FrameMostrato != "FrameAste")
         FrameAste->hide();
     else if (FrameAste->isHidden() && Stato.inpF)
@@ -732,7 +777,8 @@ void TFormMod3D::Sincronizza()
     if (FrameCarichi->isHidden() && Stato.inpF && FrameCarichi->Visualizza(Stato, Stato.FrameMostrato))
         nomeFrameCarichi_ = Stato.FrameMostrato;
     // The load and support frames name themselves in their group box.
-    LbFrame->setVisible(!LbFrame->text().isEmpty() && FrameCarichi->isHidden());
+    LbFrame->setVisible(!LbFrame->text().isEmpty() && FrameCarichi->isHidden() && FrameArcarecci->isHidden() &&
+                        FrameFiltro->isHidden());
     sincronizzando_ = false;
 }
 

@@ -32,6 +32,8 @@ class TFrameNodo;
 class TFrameAste;
 class TFrameCarichi;
 class TFrameAllineaQuote;
+class TFrameArcarecci;
+class TFrameFiltro;
 class TFormMod3D;
 
 // The editor's 3D panel: the shared panel, plus the pick buffer under the
@@ -130,6 +132,10 @@ public:
     TFrameCarichi* FrameCarichi = nullptr;
     // The height alignment of a row of fixed lines.
     TFrameAllineaQuote* FrameAllineaQuote = nullptr;
+    // The purlins' section, scheme, loads and spacing.
+    TFrameArcarecci* FrameArcarecci = nullptr;
+    // The filter's choice ("Evidenzia elementi").
+    TFrameFiltro* FrameFiltro = nullptr;
     QComboBox* CbVista = nullptr;
     QAction* SpeedButton1 = nullptr;
     TFormSchemaPiantaMod3D* FormSchemaPiantaMod3D = nullptr;

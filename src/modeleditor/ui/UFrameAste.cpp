@@ -132,7 +132,12 @@ TFrameAste::TFrameAste(QWidget* parent) : QWidget(parent)
     for (auto* e : {EditNTratti, EditPassoTratti, EditDeltaX, EditDeltaY})
         connect(e, &QSpinBox::valueChanged, this, cambia);
     connect(CBNodoDist3D, &QComboBox::currentIndexChanged, this, cambia);
-    connect(CBTipologia, &QComboBox::currentIndexChanged, this, cambia);
+    connect(CBTipologia, &QComboBox::currentIndexChanged, this, [this, cambia] {
+        // A type the user picks is kept for the new members, whatever their lie.
+        if (!caricando_ && s_)
+            s_->FrameAste.SezioneScelta = true;
+        cambia();
+    });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, &QWidget::hide);
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
@@ -233,6 +238,14 @@ bool TFrameAste::Button1Click()
         Messaggio->setText(QString::fromStdString(e.what()));
         return false;
     }
+    // The type applied is the one the next member of the same lie takes (a
+    // column inserted next still takes a column's type).
+    nubrel::TVetPiano_Num aste;
+    for (int i = 1; i <= s_->NumSel(); ++i)
+        if (s_->selElem[static_cast<std::size_t>(i)].tipo == TTipoElemMod3d::EM_Asta)
+            aste.push_back({s_->selElem[static_cast<std::size_t>(i)].piano, s_->selElem[static_cast<std::size_t>(i)].num});
+    s_->RicordaSezioni(aste);
+    s_->FrameAste.SezioneScelta = false;
     Messaggio->clear();
     emit Applicato();
     return true;

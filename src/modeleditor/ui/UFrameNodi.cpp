@@ -124,7 +124,12 @@ TFrameNodo::TFrameNodo(QWidget* parent) : QWidget(parent)
     BtnApplica->setDefault(true);
     g->addLayout(RigaPulsantiFrame({BtnApplica, BtnOk, BtnAnnulla}));
     connect(BtnApplica, &QPushButton::clicked, this, [this] { BtnApplicaClick(); });
-    connect(BtnOk, &QPushButton::clicked, this, [this] { BtnApplicaClick(); });
+    connect(BtnOk, &QPushButton::clicked, this, [this] {
+        if (BtnApplicaClick()) {
+            hide();
+            emit Confermato();
+        }
+    });
     connect(BtnAnnulla, &QPushButton::clicked, this, [this] { hide(); emit Annullato(); });
     connect(CBNodoDistXY, &QComboBox::currentIndexChanged, this, [this] { Aggiorna(); });
     connect(CBNodoDist3D, &QComboBox::currentIndexChanged, this, [this] { Aggiorna(); });

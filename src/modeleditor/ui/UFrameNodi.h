@@ -32,7 +32,8 @@ public:
     void Visualizza(nubrel::TInputMovra& m, int piano, int num);
     // Refreshes the fields from the node's present position.
     void Aggiorna();
-    // "A&pplica" and "&OK": true when the model took the position.
+    // "A&pplica": true when the model took the position. "&OK" applies it
+    // and, when the model took it, hides the frame and says Confermato.
     bool BtnApplicaClick();
     // The widgets, for the window and the tests.
     QTabWidget* Pagine = nullptr;
@@ -47,6 +48,7 @@ public:
 
 signals:
     void Applicato();
+    void Confermato();
     void Annullato();
 
 private:

@@ -17,7 +17,7 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/modeleditor/test_arcarecci_mod3d.cpp",)
+TEST_CPP = ("tests/modeleditor/test_arcarecci_mod3d.cpp", "tests/modeleditor/ui/test_frame_arcarecci.cpp")
 
 L, smax = 500.0, 140.0
 n = math.ceil(L / smax)
@@ -37,3 +37,29 @@ atteso("permanente estremo", qp * passo / 2 / 100, 125)
 atteso("variabile estremo", qa * passo / 2 / 100, 93.75)
 # The tributary widths together cover the common length once.
 atteso("somma larghezze", 2 * passo / 2 + (n - 1) * passo, 500)
+
+# From the purlin frame (test_arcarecci_mod3d.cpp, DalFrame...; the editor's
+# test_frame_arcarecci.cpp): the same 4 intervals of 125 cm, an inner purlin
+# 1.25 m wide.
+b_trib = passo / 100
+# Timber 12 x 20 with the typed 200 (permanent) and 150 (variable) daN/m^2
+# and the own weight of the floor type: "Laterocemento 20+4", 300 daN/m^2.
+pp = 300.0
+atteso("legno permanente interno", (200 + pp) * b_trib, 625)
+atteso("legno variabile interno", 150 * b_trib, 187.5)
+# Steel from the storey's loads: G1 300 + G2 200, Q 200 daN/m^2.
+atteso("acciaio permanente interno", (300 + 200) * b_trib, 625)
+atteso("acciaio variabile interno", 200 * b_trib, 250)
+# IPE 120 (EN 10365): h 120, b 64, tw 4.4, tf 6.3 mm -> cm in the section
+# type ('I': D1 flange width, D2 height, D3 web, D4 flange thickness).
+atteso("IPE 120 D1", 64 / 10, 6.4)
+atteso("IPE 120 D2", 120 / 10, 12)
+atteso("IPE 120 D3", 4.4 / 10, 0.44)
+atteso("IPE 120 D4", 6.3 / 10, 0.63)
+# Three beams 450 cm apart (1-2, 4-5, 7-8): two bays, the middle beam's 3
+# nodes shared by both, 3 new nodes on each of the three beams.
+atteso("arcarecci di due campate", 2 * (n - 1), 6)
+atteso("nodi nuovi su tre travi", 3 * (n - 1), 9)
+# Editor frame: typed 100 + 300 floor, 150 variable.
+atteso("frame legno permanente", (100 + pp) * b_trib, 500)
+atteso("frame legno variabile", 150 * b_trib, 187.5)

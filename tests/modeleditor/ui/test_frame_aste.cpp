@@ -148,6 +148,57 @@ TEST(FrameAste, AsteTraNodiCliccatiETipologiaApplicata)
     e.f.close();
 }
 
+TEST(FrameAste, NuoveAsteColTipoDellaLoroGiacitura)
+{
+    using enum TBottoneMod3D;
+    Editor e;
+    auto& m = *e.m;
+    // A second beam type, and a node at x = 250 on beam 1-2 of storeys 1 and
+    // 2, one above the other.
+    vantor2::TSezione t = m.EditorTipologie.Tipologia(2);
+    t.Nome = "Trave 40x70";
+    t.D[1] = 40;
+    t.D[2] = 70;
+    const int t40 = m.AggiungiTipologia(t);
+    SpezzaAsta(m, 1, 10, {250, 0, 320});
+    SpezzaAsta(m, 2, 10, {250, 0, 640});
+    m.SvuotaStoria();
+    ASSERT_EQ(m.EditorTipologie.Tipologia(1).Nome, "Pilastro 50x50");
+    ASSERT_EQ(m.EditorTipologie.Tipologia(2).Nome, "Trave 30x50");
+    auto nuova = [&] {
+        EXPECT_EQ(e.f.Stato.NumSel(), 1);
+        const auto& x = e.f.Stato.selElem.at(1);
+        return m.GestioneAste.getAsta1(x.piano, x.num).Sezione;
+    };
+    e.f.Bottone(TB_Aste)->trigger();
+    // The frame offers a beam's type (it offered "Pilastro 50x50", the first).
+    EXPECT_EQ(e.f.FrameAste->CBTipologia->currentIndex(), 1);
+    // A beam across storey 2: the type its lie has in the model.
+    e.Clic(0, 0, 640);
+    e.Clic(500, 450, 640);
+    e.f.DestroPannello();
+    EXPECT_EQ(nuova(), 2);
+    // Changed to the deeper beam: the next beam takes it ...
+    e.f.FrameAste->CBTipologia->setCurrentIndex(t40 - 1);
+    ASSERT_TRUE(e.f.FrameAste->Button1Click());
+    e.Clic(0, 450, 640);
+    e.Clic(500, 0, 640);
+    e.f.DestroPannello();
+    EXPECT_EQ(nuova(), t40);
+    // ... a column between the two new nodes takes a column's type.
+    e.Clic(250, 0, 320);
+    e.Clic(250, 0, 640);
+    e.f.DestroPannello();
+    EXPECT_EQ(nuova(), 1);
+    // A type picked in the frame goes to every new member, whatever its lie.
+    e.f.FrameAste->CBTipologia->setCurrentIndex(1);
+    e.Clic(0, 0, 960);
+    e.Clic(500, 450, 960);
+    e.f.DestroPannello();
+    EXPECT_EQ(nuova(), 2);
+    e.f.close();
+}
+
 TEST(FrameAste, MensolaDaDueClicMostraLaGeometria)
 {
     using enum TBottoneMod3D;

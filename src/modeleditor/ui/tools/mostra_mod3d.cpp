@@ -3,15 +3,21 @@
 // "area" with the load from an area (the table of every action's load),
 // "mensola" makes a cantilever from the heads of columns 4 and 5 by two clicks
 // (the member frame then shows its geometry), "menu" runs it as the program
-// does, modal, with a main window's menus handed to it.
+// does, modal, with a main window's menus handed to it, "arcarecci" lays
+// timber purlins between two beams of storey 1 from the purlin frame,
+// "filtro" highlights the columns with "Evidenzia elementi".
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
+#include <QComboBox>
 #include <QMenuBar>
+#include <QSpinBox>
 #include <QTimer>
 
 #include "modeleditor/ui/Mod3DTelai.h"
 #include "modeleditor/ui/UFormSchemaPiantaMod3D.h"
+#include "modeleditor/ui/UFrameArcarecci.h"
+#include "modeleditor/ui/UFrameFiltro.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 
@@ -55,6 +61,28 @@ int main(int argc, char** argv)
                 f.CliccatoPannello(c[0], c[1]);
             }
         });
+    } else if (modo == QLatin1String("arcarecci")) {
+        m.ModificaMateriali([](vantor2::TEditorMaterialiDialog& e) {
+            auto& l = e.Generico(vantor2::TTipoMateriale::Legno, 1);
+            l.Nome = "GL24h", l.fk = 240, l.E = 115000, l.PesoSpecifico = 420;
+        });
+        f.Bottone(modeleditor::TBottoneMod3D::TB_Arcarecci)->trigger();
+        f.FrameArcarecci->CBMateriale->setCurrentIndex(1);
+        f.FrameArcarecci->EditB->setValue(12);
+        f.FrameArcarecci->EditH->setValue(20);
+        QTimer::singleShot(400, &f, [&f] {
+            auto* p = f.Panel3D1;
+            const auto s = f.ScenaSelezione();
+            for (const corlin::TPunto3 q : {corlin::TPunto3{250, 0, 320}, corlin::TPunto3{250, 450, 320}}) {
+                const auto c = p->Camera.Proietta(q, s.Minimo, s.Massimo, p->width(), p->height());
+                f.CliccatoPannello(c[0], c[1]);
+            }
+            f.DestroPannello();
+        });
+    } else if (modo == QLatin1String("filtro")) {
+        f.Bottone(modeleditor::TBottoneMod3D::TB_Filtro)->trigger();
+        f.FrameFiltro->CBCriterio->setCurrentIndex(3);
+        f.FrameFiltro->CBValore->setCurrentIndex(1);
     }
     f.SpeedButton1->trigger();
     return app.exec();
