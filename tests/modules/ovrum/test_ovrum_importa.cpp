@@ -6,6 +6,7 @@
 // example's record saved and read back without loss.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <cstring>
 #include <fstream>
@@ -422,6 +423,21 @@ TEST(ImportaCampi, CombinazioniNomiEValidazione)
                     ASSERT_EQ(r->CoeffComb(k, gr, a - 1, c - 1), v) << k << " " << gr << " " << a << " " << c;
                 }
     EXPECT_GT(nonNulli, 100);
+    // By hand (NTC 2018 Tab. 2.6.I, STR): the first fundamental combination
+    // takes the structural permanent loads at γG1 = 1.3 and the leading
+    // imposed loads at γQ = 1.5; the fifth, permanent loads only, no
+    // imposed load.
+    ASSERT_EQ(dg.StrutturaDatiGenerali.Codici.Normativa, vantor::TNormativa::DM2018);
+    const auto nomi = dg.GetNomiAzioni(0);
+    const auto pos = [&](const char* n) {
+        return static_cast<int>(std::find(nomi.begin(), nomi.end(), n) - nomi.begin());
+    };
+    const int g1 = pos("Carichi permanenti"), q = pos("Carichi variabili");
+    ASSERT_LT(g1, static_cast<int>(nomi.size()));
+    ASSERT_LT(q, static_cast<int>(nomi.size()));
+    EXPECT_FLOAT_EQ(r->CoeffComb(0, 0, g1 - 1, 0), 1.3f);
+    EXPECT_FLOAT_EQ(r->CoeffComb(0, 0, q - 1, 0), 1.5f);
+    EXPECT_FLOAT_EQ(r->CoeffComb(0, 0, q - 1, 4), 0.0f);
 
     const auto& n = r->nomeUtente.B;
     EXPECT_EQ(n[0], 7);
