@@ -3,6 +3,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "modules/ovrum/UOvrumImporta.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Flussi.h"
 #include "platform/vantor2/MappaImmagine.h"
@@ -185,12 +186,13 @@ private:
     vantor::TFlusso& f_;
 };
 
-template <class A, class T>
-void Vista(A& a, T& v, int capDescr, const char* /*che*/)
+// One view of the geometric description: picture, text, name.
+template <class A, class S, class L>
+void Vista(A& a, S& immagine, L& descr, S& nome, int capDescr)
 {
-    a.Str(v.Immagine, 250);
-    a.Lista(v.Descr, capDescr);
-    a.Str(v.Nome, 255);
+    a.Str(immagine, 250);
+    a.Lista(descr, capDescr);
+    a.Str(nome, 255);
 }
 
 template <class A, class R>
@@ -265,11 +267,23 @@ void CampiFinoVerifiche(A& a, R& r, E& ed, int32_t versione)
     a.Str(g.NomeAltro, 50);
     a.Str(g.Larg, 10); a.Str(g.Lung, 10); a.Str(g.Alt, 10);
     a.VetI(g.NumLineeLiv); a.VetI(g.NumLineeSez); a.VetI(g.NumLineeAss); a.VetI(g.NumLineeAltro);
-    for (int i = 0; i < g.NumeroLiv; ++i) Vista(a, g.Liv[static_cast<std::size_t>(i)], 45, "livello");
-    for (auto& p : g.Prosp) Vista(a, p, 45, "prospetto");
-    for (int i = 0; i < g.NumeroSez; ++i) Vista(a, g.Sez[static_cast<std::size_t>(i)], 43, "sezione");
-    for (int i = 0; i < g.NumeroAss; ++i) Vista(a, g.Ass[static_cast<std::size_t>(i)], 43, "assonometria");
-    for (int i = 0; i < g.NumeroAltro; ++i) Vista(a, g.Altro[static_cast<std::size_t>(i)], 43, "altro");
+    for (int i = 0; i < g.NumeroLiv; ++i) {
+        auto& v = g.Liv[static_cast<std::size_t>(i)];
+        Vista(a, v.Immagine, v.Descr, v.NomeLiv, 45);
+    }
+    for (auto& v : g.Prosp) Vista(a, v.Immagine, v.Descr, v.NomeProsp, 45);
+    for (int i = 0; i < g.NumeroSez; ++i) {
+        auto& v = g.Sez[static_cast<std::size_t>(i)];
+        Vista(a, v.Immagine, v.Descr, v.NomeSez, 43);
+    }
+    for (int i = 0; i < g.NumeroAss; ++i) {
+        auto& v = g.Ass[static_cast<std::size_t>(i)];
+        Vista(a, v.Immagine, v.Descr, v.NomeAss, 43);
+    }
+    for (int i = 0; i < g.NumeroAltro; ++i) {
+        auto& v = g.Altro[static_cast<std::size_t>(i)];
+        Vista(a, v.Immagine, v.Descr, v.NomeAltro, 43);
+    }
     a.Lista(r.Conf.DescrNord, 65); a.Lista(r.Conf.DescrSud, 65); a.Lista(r.Conf.DescrEst, 65);
     a.Lista(r.Conf.DescrOvest, 65);
     auto& in = r.Inter;
@@ -513,6 +527,13 @@ TEsitoLettura LeggiFileRelazione(const fs::path& file, TOvrum& r, TEditoriRelazi
     }
     r = std::move(*nuovo);
     editori = std::move(*ed);
+    // The solver's model of a saved report comes from the results' copy in
+    // its folder; a copy that cannot be read leaves the report as read.
+    TCartelleRelazione c;
+    c.CartellaLavoro = file.parent_path();
+    TRegistroImportazione registro;
+    ImportaRisultatiCalcolo(false, nullptr, c, r, registro);
+    esito.risultatiLetti = fs::is_regular_file(c.CartellaLavoro / "Ovrum.calcolazione") && registro.Conteggio == 0;
     return esito;
 }
 

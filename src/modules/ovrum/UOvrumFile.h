@@ -37,13 +37,18 @@ struct TEsitoLettura {
     int32_t versione = 0;
     bool riepilogoLetto = false;  // the summary beside the file was read
     std::string motivoRiepilogo;  // why it was not (TStatiLimite::LeggiFile)
+    // The solver's model was read again from "Ovrum.calcolazione" beside
+    // the file (none there, or unreadable: false, the record as read).
+    bool risultatiLetti = false;
 };
 
 // Reads a data file into the record and the editors. A file that is not a
 // report's, damaged or short throws EFileDanneggiato, one of a newer
 // layout EVersioneFile, each with the Italian text to show; then the
 // record and the editors are left as they were. A missing or refused
-// summary leaves `SL` empty and is told in the result.
+// summary leaves `SL` empty and is told in the result. The solver's model,
+// which the file does not hold, is read again from the results' copy
+// beside the file when there is one.
 TEsitoLettura LeggiFileRelazione(const std::filesystem::path& file, TOvrum& r, TEditoriRelazione& editori);
 
 // The name of the summary beside a data file.

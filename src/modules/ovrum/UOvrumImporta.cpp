@@ -15,6 +15,7 @@
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "modules/ovrum/UOvrumListe.h"
 #include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_utils_Vincoli.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/SpettriSito.h"
 #include "platform/vantor/Codifica.h"
@@ -76,9 +77,9 @@ int CercaVoce(const std::vector<std::string>& voci, const std::string& nome)
     return -1;
 }
 
-// The municipalities and provinces of the reference data (a CSV of
-// istat code, name, province, region, latitude, longitude).
-void CaricaComuni(std::vector<std::string>& comuni, std::vector<std::string>& province)
+// The provinces of the reference data (a CSV of istat code, name,
+// province, region, latitude, longitude), in alphabetical order.
+std::vector<std::string> CaricaProvince()
 {
     std::ifstream f(vantor::FileDatiRiferimento("italian_municipalities.csv"));
     std::string riga;
@@ -90,10 +91,9 @@ void CaricaComuni(std::vector<std::string>& comuni, std::vector<std::string>& pr
         for (std::string x; std::getline(ss, x, ',');) c.push_back(x);
         if (c.size() < 3)
             continue;
-        comuni.push_back(c[1]);
         prov.insert(c[2]);
     }
-    province.assign(prov.begin(), prov.end());
+    return {prov.begin(), prov.end()};
 }
 
 std::string Fisso2(double v)
@@ -453,21 +453,84 @@ void ImportaRisultatiCalcolo(bool copia, const nubrel::TInputMovra* modello, con
         const corlin::TSefInput* in = calc.GetPSefInput();
         if (in == nullptr)
             throw vantor::EFileDanneggiato("risultati del calcolo illeggibili");
+        // Counts beyond their arrays would be read past them.
+        auto entro = [](int32_t n, std::size_t dimensione) {
+            return n >= 0 && (n == 0 || static_cast<std::size_t>(n) < dimensione);
+        };
+        if (!entro(in->NumNodi, in->Nodi.size()) || !entro(in->NumMaster, in->Master.size()) ||
+            !entro(in->NumAste, in->Aste.size()) || !entro(in->NumPiastre, in->Piastre.size()))
+            throw vantor::EFileDanneggiato("conteggi dei risultati del calcolo oltre i loro elementi");
+        r.CoordNodMast.assign(static_cast<std::size_t>(in->NumMaster) + 1, {});
+        for (int i = 1; i <= in->NumMaster; ++i) {
+            const auto& n = in->Master[static_cast<std::size_t>(i)];
+            r.CoordNodMast[static_cast<std::size_t>(i)] = {n.X, n.Y, n.Z};
+        }
         r.NumNodi = in->NumNodi;
+        r.Nodo = in->Nodi;
         r.NumNodiMaster = in->NumMaster;
+        r.NodoMaster = in->Master;
+        // A storey's name, empty for a storey the model does not have
+        // (the solver's auxiliary nodes).
+        auto nomePiano = [&](int piano) {
+            if (modello == nullptr || piano < 0 || piano > modello->DatiGenModello.StrutturaDatiGenerali.NumPiani)
+                return std::string();
+            return Corta(modello->DatiGenModello.getNomePiano(piano), 20);
+        };
+        if (copia) {
+            r.nomePianoNodo.assign(static_cast<std::size_t>(r.NumNodi) + 1, {});
+            for (int i = 1; i <= r.NumNodi; ++i)
+                r.nomePianoNodo[static_cast<std::size_t>(i)] = nomePiano(in->Nodi[static_cast<std::size_t>(i)].Piano);
+            r.nomePianoNodoMaster.assign(static_cast<std::size_t>(r.NumNodiMaster) + 1, {});
+            for (int i = 1; i <= r.NumNodiMaster; ++i)
+                r.nomePianoNodoMaster[static_cast<std::size_t>(i)] =
+                    nomePiano(in->Master[static_cast<std::size_t>(i)].Piano);
+        }
+        r.T1 = static_cast<float>(in->T1X);
         r.NumAste = in->NumAste;
-        r.NumPiastre = in->NumPiastre;
+        r.Asta = in->Aste;
         if (copia && modello != nullptr) {
-            // The model's members, walls and slabs, entry 0 unused as the
-            // solver numbers them.
+            // Each solver member's model member (none for the solver's own
+            // members, which carry no positive model number), and the
+            // internal restraints, which end with the last member's.
             const auto& m = *modello;
-            r.AstaF.assign(1, {});
-            r.nomePianoAsta.assign(1, {});
-            for (int s = 0; s <= m.DatiGenModello.StrutturaDatiGenerali.NumPiani; ++s)
-                for (int i = 1; i <= m.GestioneAste.numElementi(s); ++i) {
-                    r.AstaF.push_back(m.GestioneAste.getAsta1(s, i));
-                    r.nomePianoAsta.push_back(Corta(m.DatiGenModello.getNomePiano(s), 20));
+            const auto parametri = corlin::getParamRigFesDefault();
+            r.AstaF.assign(static_cast<std::size_t>(r.NumAste) + 1, {});
+            r.nomePianoAsta.assign(static_cast<std::size_t>(r.NumAste) + 1, {});
+            for (int i = 1; i <= r.NumAste; ++i) {
+                const int g = in->Aste[static_cast<std::size_t>(i)].AstaModello;
+                if (g >= 1) {
+                    int piano = 0, num = 0;
+                    m.GestioneAste.getAstaGlob(g, piano, num, r.AstaF[static_cast<std::size_t>(i)]);
+                    r.nomePianoAsta[static_cast<std::size_t>(i)] = nomePiano(piano);
                 }
+                r.GradoIntVinc.V = corlin::getGradoVincoliInterni(parametri, *in, i).V;
+            }
+        }
+        r.NumPiastre = in->NumPiastre;
+        r.Piastra = in->Piastre;
+        if (copia && modello != nullptr) {
+            // Plates of walls (kind 1) and of plate panels (kind 2) take their
+            // model element; other kinds keep empty entries.
+            const auto& m = *modello;
+            const std::size_t n = static_cast<std::size_t>(r.NumPiastre) + 1;
+            r.Muro.assign(n, {});
+            r.nomePianoMuro.assign(n, {});
+            r.Pla.assign(n, {});
+            r.nomePianoPla.assign(n, {});
+            r.FiliFissiPla.assign(n, {});
+            for (int i = 1; i <= r.NumPiastre; ++i) {
+                const auto& p = in->Piastre[static_cast<std::size_t>(i)];
+                const auto k = static_cast<std::size_t>(i);
+                int piano = 0, num = 0;
+                if (p.Tipo == 1) {
+                    r.Muro[k] = m.Muri.getMuroGlob(p.NumeroGlobale, piano, num);
+                    r.nomePianoMuro[k] = nomePiano(piano);
+                } else if (p.Tipo == 2) {
+                    r.Pla[k] = m.SolaiPlatee.getMagliaGlob(p.NumeroGlobale, piano, num);
+                    r.nomePianoPla[k] = nomePiano(piano);
+                    r.FiliFissiPla[k] = Corta(m.SolaiPlatee.getElencoFiliFissi(piano, num), 100);
+                }
+            }
         }
     } catch (const std::exception&) {
         registro.Aggiungi(errore, TS::TSeg_Err);
@@ -517,14 +580,12 @@ TEsitoImportazione ImportaDatiModello(const nubrel::TInputMovra& m, const TCarte
     log.Aggiungi(oggettoPresente ? "Oggetto" : "Oggetto non importato perchè mancante o errato",
                  oggettoPresente ? TS::TSeg_None : TS::TSeg_Warn);
 
-    // 5. Site.
-    std::vector<std::string> comuni = o.comuni, province = o.province;
-    if (comuni.empty() || province.empty()) {
-        std::vector<std::string> c1, p1;
-        CaricaComuni(c1, p1);
-        if (comuni.empty()) comuni = std::move(c1);
-        if (province.empty()) province = std::move(p1);
-    }
+    // 5. Site: the municipality list is the names of the municipalities'
+    // table, unless the caller gives its own.
+    r.CoorCom = LeggiCoordComuni();
+    std::vector<std::string> comuni = o.comuni.empty() ? r.CoorCom.Nome : o.comuni, province = o.province;
+    if (province.empty())
+        province = CaricaProvince();
     const int iComune = CercaVoce(comuni, sito.Comune);
     if (iComune >= 0) {
         r.Loc.Comune = Corta(comuni[static_cast<std::size_t>(iComune)], 200);
@@ -606,7 +667,7 @@ TEsitoImportazione ImportaDatiModello(const nubrel::TInputMovra& m, const TCarte
         for (char& ch : nome)
             if (ch == '.' || ch == '\\' || ch == ':' || ch == '/' || ch == '*')
                 ch = '_';
-        r.DescrGeom.Liv[static_cast<std::size_t>(s)].Nome = Corta(nome, 255);
+        r.DescrGeom.Liv[static_cast<std::size_t>(s)].NomeLiv = Corta(nome, 255);
     }
     log.Aggiungi("Numero piani");
 
@@ -919,6 +980,55 @@ TEsitoImportazione ImportaDatiModello(const nubrel::TInputMovra& m, const TCarte
         LeggiNumCombinazioniUtente(&m, f, r.DatiNormativa, *ut[f]);
     }
     r.Solaio = CercaTipoSolaio(m);
+    // The coefficient of every action in every combination, with storey 0's
+    // ψ: the model's table has the record's layout (kind, group, action,
+    // combination innermost).
+    {
+        static_assert(nubrel::TTabellaCombinazioni::Byte == TBlocco<sizeof(corlin::TDatiComb)>::Dimensione);
+        nubrel::TTabellaCombinazioni t;
+        dg.GetCombinazioni(0, t);
+        std::memcpy(r.DatiComb.B.data(), t.Dati().data(), nubrel::TTabellaCombinazioni::Byte);
+    }
+    // The user actions' names: 20 short strings of 12 characters.
+    r.nomeUtente = {};
+    for (int a = 1; a <= nubrel::MaxAzioniUtente; ++a) {
+        const std::string n = vantor::Utf8ToAnsi(Corta(sd.Azioni.Nomi[a], 12));
+        const std::size_t pos = static_cast<std::size_t>(a - 1) * 13;
+        r.nomeUtente.B[pos] = static_cast<uint8_t>(n.size());
+        std::memcpy(r.nomeUtente.B.data() + pos + 1, n.data(), n.size());
+    }
+    // The storeys of the summary's validation tests and the beams framing
+    // into the tested column, storey by storey from the column's own: a
+    // member the model does not have there keeps nodes 0.
+    {
+        auto nome30 = [&](int piano) {
+            return piano >= 0 && piano <= N ? Corta(dg.getNomePiano(piano), 30) : std::string();
+        };
+        const auto& vt = r.SL.datiValid_Trave;
+        const auto& vp = r.SL.datiValid_Pilastro;
+        r.ValTravePiano = nome30(vt.piano);
+        r.ValPilPiano = nome30(vp.piano);
+        const std::size_t H = vp.MatIndAste.empty() ? 0 : vp.MatIndAste.size() - 1;
+        r.NodoInTraviConv.assign(H + 1, {});
+        r.NodoFinTraviConv.assign(H + 1, {});
+        r.NomePianoTraviConv.assign(H + 1, {});
+        for (std::size_t k = 1; k <= H; ++k) {
+            const int piano = vp.piano + static_cast<int>(k) - 1;
+            const auto& aste = vp.MatIndAste[k];
+            r.NodoInTraviConv[k].assign(aste.size(), 0);
+            r.NodoFinTraviConv[k].assign(aste.size(), 0);
+            r.NomePianoTraviConv[k] = nome30(piano);
+            if (piano < 0 || piano > N)
+                continue;
+            for (std::size_t i = 0; i < aste.size(); ++i) {
+                if (aste[i] < 1 || aste[i] > m.GestioneAste.numElementi(piano))
+                    continue;
+                const auto a = m.GestioneAste.getAsta1(piano, aste[i]);
+                r.NodoInTraviConv[k][i] = a.Filo1;
+                r.NodoFinTraviConv[k][i] = a.Filo2;
+            }
+        }
+    }
 
     // 22. Geotechnical checks.
     r.VerGeo.indApproccio = pref.Varie.Esegui_Solo_Approccio_2 ? 2 : 1;

@@ -65,10 +65,15 @@ TEsitoImportazione ImportaDatiModello(const nubrel::TInputMovra& modello, const 
                                       TOvrum& r, TEditoriRelazione& editori, TRegistroImportazione& registro,
                                       const TOpzioniImportazione& opzioni = {});
 
-// The solver results: with `copia` the main program's file is copied into
-// the work folder and the model's elements reach the record; without, the
-// copy in the work folder is read again. A missing or unreadable file in
-// the first way logs the missing calculation's error.
+// The solver's model from its results: nodes, master nodes with their
+// coordinates, members, plates, counts and first period. With `copia` the
+// main program's file is first copied into the work folder, and the storey
+// names, each member's model member, each wall plate's wall and each plate
+// panel's panel with its fixed lines, and the last member's internal
+// restraints reach the record too; without, the copy in the work folder is
+// read again and those stay as the data file gave them (no copy: nothing
+// happens). A missing or unreadable file logs the missing calculation's
+// error; the fields read before the fault keep their new values.
 void ImportaRisultatiCalcolo(bool copia, const nubrel::TInputMovra* modello, const TCartelleRelazione& cartelle,
                              TOvrum& r, TRegistroImportazione& registro);
 

@@ -280,6 +280,61 @@ TTipologieStrutturali CaricaTipologieStrutturali(int tipo, int classeDutt)
     }
 }
 
+const std::vector<TDidascalia>& DidascalieStatiLimite()
+{
+    static const std::vector<TDidascalia> v = {
+        {"Edit_CoeffTopo", "Fattore ampl. locale"},
+        {"RadioGroup2", "Vita utile di progetto"},
+        {"Vita", "Vita nominale"},
+        {"Classe", "Classe d'uso"},
+        {"GroupBox42", "Verifica a Stato Limite di Danno e di Operatività"},
+        {"ElemCA_SLU", "SLV - SLD"},
+        {"ElemAcc_SLU", "SLV - SLD"},
+        {"ElemMur_SLU", "SLV - SLD"},
+        {"Plinti_SLU", "SLV - SLD"},
+        {"Pali_SLU", "SLV - SLD"},
+        {"ElemLeg_SLU", "Verifiche"},
+        {"ElemMurArm_SLU", "SLV"},
+        {"Solai_SLU", "SLV"},
+        {"TabSheet60", "SLV"}, {"TabSheet62", "SLV"}, {"TabSheet64", "SLV"}, {"TabSheet66", "SLV"},
+        {"TabSheet72", "SLV"}, {"TabSheet74", "SLV"}, {"TabSheet76", "SLV"}, {"TabSheet78", "SLV"},
+        {"Label1", "Classe servizio legno"},
+        {"GroupBox16", "Vita nominale"},
+        {"GroupBox17", "Classe d'uso e di duttilità"},
+        {"TabSheet52", "SLV"},
+        {"GroupBox19", "Elementi in C.A. (SLV - SLD)"},
+        {"GroupBox23", "Elementi in Legno (SLV - SLD)"},
+        {"GroupBox25", "Elementi in Muratura (SLV - SLD)"},
+        {"GroupBox27", "Elementi in Muratura Armata (SLV)"},
+        {"GroupBox43", "Solai a trave continua (SLV)"},
+        {"GroupBox29", "Plinti (SLV - SLD)"},
+        {"GroupBox31", "Pali di fondazione (SLV - SLD)"},
+        {"Label160", "Categoria topografica"},
+    };
+    return v;
+}
+
+std::string Didascalia(const std::string& nome)
+{
+    for (const auto& d : DidascalieStatiLimite())
+        if (d.nome == nome)
+            return d.testo;
+    return {};
+}
+
+std::string DidascaliaNodoCapitolo(int indice)
+{
+    switch (indice) {
+    case 19: case 26: case 33: case 36: return "SLV - SLD";
+    case 24: return "Verifiche";
+    case 28: case 30: return "SLV";
+    default: return {};
+    }
+}
+
+TVociLista VociZonaSismica() { return {{"NO", "1", "2", "3", "4"}, 1}; }
+TVociLista VociCategoriaTopografica() { return {{"T1", "T2", "T3", "T4"}, 0}; }
+
 void ValoriDefaultNormativa(TOvrum& r)
 {
     r.SolaiRara_fck = 0.60f; r.SolaiRara_fyk = 0.80f; r.SolaiRara_frecciamax = 0.01f;

@@ -54,6 +54,31 @@ struct TTipologieStrutturali {
 };
 TTipologieStrutturali CaricaTipologieStrutturali(int tipoStruttura, int classeDutt);
 
+// The captions the report window gives its limit-state panels when a
+// report starts, by the name of the control or action they go on, in the
+// order it applies them; the same under both codes (what the codes change
+// is in the check lists and the drift limits).
+struct TDidascalia {
+    std::string nome, testo;
+    bool operator==(const TDidascalia&) const = default;
+};
+const std::vector<TDidascalia>& DidascalieStatiLimite();
+// The caption named `nome`; empty when the list has none.
+std::string Didascalia(const std::string& nome);
+// The caption of the chapter tree's node at `indice` (absolute, from 0);
+// empty for a node the list leaves as it is.
+std::string DidascaliaNodoCapitolo(int indice);
+// The items of a list and the one selected when a report starts.
+struct TVociLista {
+    std::vector<std::string> voci;
+    int indice = -1;
+    bool operator==(const TVociLista&) const = default;
+};
+// Seismic zone ("NO", "1" to "4", zone 1 selected), topographic category
+// ("T1" to "T4", T1 selected).
+TVociLista VociZonaSismica();
+TVociLista VociCategoriaTopografica();
+
 // The defaults of a new report, the same under both codes: the
 // serviceability limits of the slabs (the other families' limits live in
 // the summary's cells the report window fills).

@@ -1,13 +1,17 @@
 #include "modules/ovrum/UOvrumStruttureDati.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Codifica.h"
+#include "platform/vantor/DatiRiferimento.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor2/Materiali.h"
 
@@ -31,6 +35,47 @@ std::vector<std::string> ListaRighe(const std::vector<std::string>& righe, int c
         l.push_back(Corta(r, capacita));
     l.emplace_back();
     return l;
+}
+
+TCoordComuni LeggiCoordComuni(const std::filesystem::path& file)
+{
+    const std::filesystem::path f = file.empty() ? vantor::FileDatiRiferimento("italian_municipalities.csv") : file;
+    std::ifstream in(f, std::ios::binary);
+    if (!in)
+        throw vantor::EFileDanneggiato("La tabella dei comuni " + f.filename().string() + " non si apre");
+    auto rifiuta = [&](int riga, const std::string& perche) {
+        throw vantor::EFileDanneggiato("La tabella dei comuni " + f.filename().string() + " è danneggiata alla riga " +
+                                       std::to_string(riga) + " (" + perche + ")");
+    };
+    // Coordinates in the C form whatever the locale: digits, "." and sign.
+    auto numero = [&](const std::string& t, int riga, const char* cosa) {
+        float v = 0;
+        const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+        if (t.empty() || ec != std::errc() || p != t.data() + t.size())
+            rifiuta(riga, std::string(cosa) + " \"" + t + "\" non numerica");
+        return v;
+    };
+    TCoordComuni c;
+    std::string riga;
+    std::getline(in, riga);  // the heading
+    for (int n = 2; std::getline(in, riga); ++n) {
+        if (!riga.empty() && riga.back() == '\r')
+            riga.pop_back();
+        if (riga.empty())
+            continue;
+        std::vector<std::string> campi;
+        std::stringstream ss(riga);
+        for (std::string x; std::getline(ss, x, ',');) campi.push_back(x);
+        if (campi.size() < 6 || campi[1].empty())
+            rifiuta(n, "servono codice, nome, provincia, regione, latitudine e longitudine");
+        if (c.Conteggio() >= TCoordComuni::MaxComuni)
+            rifiuta(n, "più di " + std::to_string(TCoordComuni::MaxComuni) + " comuni");
+        const float lat = numero(campi[4], n, "latitudine"), lon = numero(campi[5], n, "longitudine");
+        c.Nome.push_back(Corta(campi[1], 255));
+        c.Lat.push_back(lat);
+        c.Lon.push_back(lon);
+    }
+    return c;
 }
 
 float TOvrum::CoeffComb(int famiglia, int gruppo, int azione, int comb) const

@@ -95,12 +95,37 @@ struct TTipoCostruzione {
     bool operator==(const TTipoCostruzione&) const = default;
 };
 
-// One view of the geometric description: its text, name and picture.
-struct TVistaDescr {
-    std::vector<std::string> Descr;      // line list (45 or 43)
-    std::string Nome;                    // 255
+// The views of the geometric description (levels, elevations, sections,
+// axonometric and other views): each its text, its name and its picture.
+struct TLivelli {
+    std::vector<std::string> Descr;      // line list of 45
+    std::string NomeLiv;                 // 255
     std::string Immagine;                // 250
-    bool operator==(const TVistaDescr&) const = default;
+    bool operator==(const TLivelli&) const = default;
+};
+struct TProspetti {
+    std::vector<std::string> Descr;      // 45
+    std::string NomeProsp;               // 255
+    std::string Immagine;                // 250
+    bool operator==(const TProspetti&) const = default;
+};
+struct TSez {
+    std::vector<std::string> Descr;      // 43
+    std::string NomeSez;                 // 255
+    std::string Immagine;                // 250
+    bool operator==(const TSez&) const = default;
+};
+struct TAss {
+    std::vector<std::string> Descr;      // 43
+    std::string NomeAss;                 // 255
+    std::string Immagine;                // 250
+    bool operator==(const TAss&) const = default;
+};
+struct TDescrGeomAltro {
+    std::vector<std::string> Descr;      // 43
+    std::string NomeAltro;               // 255
+    std::string Immagine;                // 250
+    bool operator==(const TDescrGeomAltro&) const = default;
 };
 
 struct TDescrGeom {
@@ -114,9 +139,11 @@ struct TDescrGeom {
     int32_t NumeroAltro = 0;
     vantor::TVetInteger NumLineeAltro;
     std::string Larg, Lung, Alt;         // 10 each
-    std::array<TVistaDescr, MaxViste> Liv{};
-    std::array<TVistaDescr, 4> Prosp{};
-    std::array<TVistaDescr, MaxViste> Sez{}, Ass{}, Altro{};
+    std::array<TLivelli, MaxViste> Liv{};
+    std::array<TProspetti, 4> Prosp{};
+    std::array<TSez, MaxViste> Sez{};
+    std::array<TAss, MaxViste> Ass{};
+    std::array<TDescrGeomAltro, MaxViste> Altro{};
     std::string NomeAltro;               // 50
     bool operator==(const TDescrGeom&) const = default;
 };
@@ -288,6 +315,24 @@ struct TBlocco {
     bool operator==(const TBlocco&) const = default;
 };
 
+// The municipalities with their coordinates (degrees): entry i of the three
+// lists is one municipality; the names are the items of the site panel's
+// municipality list. Read from the program's reference data, never stored
+// in the data file.
+struct TCoordComuni {
+    static constexpr int MaxComuni = 8094;
+    std::vector<std::string> Nome;       // 255 each
+    std::vector<float> Lon, Lat;
+    int Conteggio() const { return static_cast<int>(Nome.size()); }
+    bool operator==(const TCoordComuni&) const = default;
+};
+// The table from a CSV of istat code, name, province, region, latitude,
+// longitude (the reference data's "italian_municipalities.csv" when no
+// file is given). A row without a name or with coordinates that are not
+// numbers, or more rows than the table holds, throws EFileDanneggiato
+// naming the row.
+TCoordComuni LeggiCoordComuni(const std::filesystem::path& file = {});
+
 // Element families to report, in the order of the print settings.
 enum TElementoRelazione : int { ER_Travi, ER_Pilastri, ER_Pareti, ER_Platee, ER_Solai, ER_Plinti, ER_Pali, NumElementiRelazione };
 
@@ -329,6 +374,7 @@ struct TOvrum {
     std::vector<std::vector<bool>> BoolFondPres;
     TBlocco<1535> DatiSpettro;           // ag, F0, Tc* of each limit state (TGIS_DatiOut)
     TInDatiStrati Stratig;
+    TCoordComuni CoorCom;                // not in the data file
     std::array<std::string, 10> Consistenza{}; // 100
     std::array<bool, 10> UsatoCls{}, UsatoAccArm{}, UsatoAccCarp{}, UsatoLegno{}, UsatoMuratura{};
     bool Importato = false;
@@ -371,9 +417,15 @@ struct TOvrum {
     std::vector<nubrel::TMur> Muro;
     std::vector<nubrel::TSol> Pla;
     nubrel::TDatiCalcoloQ datiCalcoloQX, datiCalcoloQY;
-    // The solver's counts and first period, from the results; not stored.
+    // The solver's model from the results (entries 1 to the counts, entry
+    // 0 unused as the solver numbers them) and its first period; not stored.
     int32_t NumNodi = 0, NumNodiMaster = 0, NumAste = 0, NumPiastre = 0;
     float T1 = 0;
+    corlin::TSefVetNodi Nodo;
+    corlin::TSefVetNodiMaster NodoMaster;
+    corlin::TSefVetAste Asta;
+    corlin::TSefVetPiastre Piastra;
+    corlin::TVetSefPunto3D CoordNodMast;
     vantor2::TSezione Tipo;              // the last section type read; not stored
     // Internal restraints of the last solver member; not stored.
     struct TGradoVinc : corlin::TGradoVincIntSef {

@@ -41,6 +41,7 @@ inline constexpr int MaxAzioniSef = 60;
 
 struct TSefPunto3D {
     double X = 0, Y = 0, Z = 0;
+    bool operator==(const TSefPunto3D&) const = default;
 };
 static_assert(sizeof(TSefPunto3D) == 24);
 using TVetSefPunto3D = std::vector<TSefPunto3D>; // per load condition
@@ -58,6 +59,7 @@ using TVetSefSpostamentiImposti = std::vector<TSefSpostamentiImposti>;
 // distributed torque (daN*cm/cm) at the start and end with its sign reversed.
 struct TSefCarico {
     double Xi = 0, Yi = 0, Zi = 0, Xf = 0, Yf = 0, Zf = 0, Ti = 0, Tf = 0;
+    bool operator==(const TSefCarico&) const = default;
 };
 static_assert(sizeof(TSefCarico) == 64);
 using TSefVetCarico = std::vector<TSefCarico>;
@@ -100,6 +102,7 @@ struct TSefNodo {
     bool Fondazione = false;
     uint8_t Plinto = 0;
     TBloccoCoeffPiano BloccoCoeff;
+    bool operator==(const TSefNodo&) const = default;
 };
 using TSefVetNodi = std::vector<TSefNodo>;
 
@@ -121,6 +124,7 @@ struct TSefNodoMaster {
     std::array<double, 4> Masse{};
     TVetSefSpostamentiImposti Spostamenti;
     TBloccoCoeffPiano BloccoCoeff;
+    bool operator==(const TSefNodoMaster&) const = default;
 };
 using TSefVetNodiMaster = std::vector<TSefNodoMaster>;
 
@@ -181,6 +185,7 @@ struct TSefAsta {
     std::vector<double> ValoriUtente;
     double ZonaRigidaIni = 0;    // rigid end lengths along the axis (cm)
     double ZonaRigidaFin = 0;
+    bool operator==(const TSefAsta&) const = default;
 };
 using TSefVetAste = std::vector<TSefAsta>;
 
@@ -210,6 +215,7 @@ struct TElemPiastra {
     TVetSefPunto3D CarichiLocali;  // per condition, in the group's axes
     std::vector<double> FattoriLati;
     int NumVertici() const { return Tipo == 3 ? 3 : 4; }
+    bool operator==(const TElemPiastra&) const = default;
 };
 using TVetElemPiastra = std::vector<TElemPiastra>; // entry 0 empty
 
@@ -225,6 +231,7 @@ struct TCarLatoPiastra {
     TSefVetCarico CarichiLocali; // in the group's axes
     std::array<double, 4> CoeffMasse{};
     std::array<double, 8> Masse{}; // group 1 A, B; group 2 A, B; group 3 A, B; separated A, B
+    bool operator==(const TCarLatoPiastra&) const = default;
 };
 using TVetCarLatiPiastra = std::vector<TCarLatoPiastra>; // entry 0 empty
 
@@ -258,6 +265,7 @@ struct TSefPiastra {
     int32_t SezLamOrto = 0;     // layered section, 0 none
     TSefMatriceI Condizioni;    // load-condition matrix of the stored layout
     TSefMatriceI RigFes;        // [condition][envelope kind] -> cracked-stiffness set (factor 0 membrane, 1 bending, 3 shear)
+    bool operator==(const TSefPiastra&) const = default;
 };
 using TSefVetPiastre = std::vector<TSefPiastra>; // entry 0 empty
 

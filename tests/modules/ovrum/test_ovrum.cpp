@@ -89,12 +89,21 @@ std::unique_ptr<TOvrum> RecordPieno()
     g.NumeroLiv = 3; g.NumeroSez = 2; g.NumeroAss = 1; g.NumeroAltro = 30;
     g.NumLineeLiv = {0, 3, 3, 3}; g.NumLineeSez = {0, 3, 3}; g.NumLineeAss = {0, 3}; g.NumLineeAltro = {7};
     S(g.Larg, 10); S(g.Lung, 10); S(g.Alt, 10); S(g.NomeAltro, 50);
-    auto vista = [&](TVistaDescr& v, int cap) { L(v.Descr, cap); S(v.Nome, 255); S(v.Immagine, 250); };
-    for (int i = 0; i < g.NumeroLiv; ++i) vista(g.Liv[static_cast<std::size_t>(i)], 45);
-    for (auto& v : g.Prosp) vista(v, 45);
-    for (int i = 0; i < g.NumeroSez; ++i) vista(g.Sez[static_cast<std::size_t>(i)], 43);
-    for (int i = 0; i < g.NumeroAss; ++i) vista(g.Ass[static_cast<std::size_t>(i)], 43);
-    for (auto& v : g.Altro) vista(v, 43);
+    auto vista = [&](auto& v, std::string& nome, int cap) { L(v.Descr, cap); S(nome, 255); S(v.Immagine, 250); };
+    for (int i = 0; i < g.NumeroLiv; ++i) {
+        auto& v = g.Liv[static_cast<std::size_t>(i)];
+        vista(v, v.NomeLiv, 45);
+    }
+    for (auto& v : g.Prosp) vista(v, v.NomeProsp, 45);
+    for (int i = 0; i < g.NumeroSez; ++i) {
+        auto& v = g.Sez[static_cast<std::size_t>(i)];
+        vista(v, v.NomeSez, 43);
+    }
+    for (int i = 0; i < g.NumeroAss; ++i) {
+        auto& v = g.Ass[static_cast<std::size_t>(i)];
+        vista(v, v.NomeAss, 43);
+    }
+    for (auto& v : g.Altro) vista(v, v.NomeAltro, 43);
     L(r.Conf.DescrNord, 65); L(r.Conf.DescrSud, 65); L(r.Conf.DescrEst, 65);
     // An empty line list is written as a count of 0 alone.
     r.Conf.DescrOvest.clear();
@@ -207,6 +216,10 @@ std::unique_ptr<TOvrum> RecordPieno()
     r.SL.AssegnaVerifica(report::FR_TraveCA, report::SR_SLV, report::VR_FlessRett, 1.7f);
     r.SL.AssegnaVerifica(report::FR_PlintiD, report::SR_SLD, report::VR_CarLim, 2.4f);
     r.SL.NumPiani = 4; r.SL.T1x = 0.5f;
+    // Not in the file: the solver's model and the municipalities' table.
+    r.NumNodi = 1; r.Nodo.resize(2); r.Nodo[1].X = 120; r.CoordNodMast = {{}, {1, 2, 3}};
+    r.NumAste = 1; r.Asta.resize(2); r.Asta[1].AstaModello = 4;
+    r.CoorCom.Nome = {"Agliè"}; r.CoorCom.Lat = {45.36f}; r.CoorCom.Lon = {7.77f};
     return p;
 }
 
@@ -229,6 +242,8 @@ void SenzaCampiNonSalvati(TOvrum& r)
     r.ModStrutt.clear();
     r.NumNodi = r.NumNodiMaster = r.NumAste = r.NumPiastre = 0;
     r.T1 = 0;
+    r.Nodo.clear(); r.NodoMaster.clear(); r.Asta.clear(); r.Piastra.clear(); r.CoordNodMast.clear();
+    r.CoorCom = {};
     r.Tipo = {};
     r.Approccio = false;
 }

@@ -6,10 +6,12 @@
 // example's record saved and read back without loss.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "modules/ovrum/UOvrumArchivio.h"
@@ -94,6 +96,8 @@ TEST_P(ImportaEsempio, DatiDelProgetto)
     r->ModStrutt.clear();
     r->NumNodi = r->NumNodiMaster = r->NumAste = r->NumPiastre = 0;
     r->T1 = 0;
+    EXPECT_EQ(r->CoorCom.Conteggio(), 7978);
+    r->CoorCom = {};
     r->Tipo = {};
     r->Approccio = false;
     r->SLD.EseguiVerifica = r->SLD.EseguiVerResistenza = false;
@@ -380,4 +384,104 @@ TEST(ImportaRegistro, TipiDiTamponamentoVerificati)
     ImportaDatiModello(*p.modello, p.cartelle, *r, ed, g);
     EXPECT_EQ(r->SLD.NumTamp, 1);
     EXPECT_EQ(r->SLD.NomeTamp[0], "Blocchi di cls");
+}
+
+// The fields the import copies straight from the project: every
+// combination coefficient of the model's table, the user actions' names as
+// short strings of 12, and the storeys and beam ends of the summary's
+// validation tests (a member the storey does not have keeps nodes 0).
+TEST(ImportaCampi, CombinazioniNomiEValidazione)
+{
+    TProgetto p("esempio");
+    p.modello->ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) {
+        g.Azioni.NumAzioniUtente = 2;
+        g.Azioni.Nomi[1] = "Vento X";
+        g.Azioni.Nomi[2] = "Spinta terre a monte";
+    });
+    report::TStatiLimite sl;
+    sl.datiValid_Trave.Eseguita = true;
+    sl.datiValid_Trave.piano = 2;
+    sl.datiValid_Pilastro.Eseguita = true;
+    sl.datiValid_Pilastro.piano = 1;
+    sl.datiValid_Pilastro.MatIndAste = {{}, {1, 2}, {3, 9999}, {1}};
+    sl.ScriviFile(p.cartella / "Archivio.mvq.Ovrum");
+    auto r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    TRegistroImportazione g;
+    ImportaDatiModello(*p.modello, p.cartelle, *r, ed, g);
+    const auto& dg = p.modello->DatiGenModello;
+
+    int nonNulli = 0;
+    const int azioni = static_cast<int>(dg.GetAzioniValide().size());
+    ASSERT_GT(azioni, 3);
+    for (int k : {0, 1, 2, 3, 4})
+        for (int gr : {0, 1, 2})
+            for (int a = 1; a <= azioni; ++a)
+                for (int c = 1; c <= dg.GetNumCombinazioniFisse(k) + dg.getNumCombinazioniUtente(k); ++c) {
+                    const float v = dg.GetValCombinazione(k, gr, 0, c, a);
+                    nonNulli += v != 0;
+                    ASSERT_EQ(r->CoeffComb(k, gr, a - 1, c - 1), v) << k << " " << gr << " " << a << " " << c;
+                }
+    EXPECT_GT(nonNulli, 100);
+    // By hand (NTC 2018 Tab. 2.6.I, STR): the first fundamental combination
+    // takes the structural permanent loads at γG1 = 1.3 and the leading
+    // imposed loads at γQ = 1.5; the fifth, permanent loads only, no
+    // imposed load.
+    ASSERT_EQ(dg.StrutturaDatiGenerali.Codici.Normativa, vantor::TNormativa::DM2018);
+    const auto nomi = dg.GetNomiAzioni(0);
+    const auto pos = [&](const char* n) {
+        return static_cast<int>(std::find(nomi.begin(), nomi.end(), n) - nomi.begin());
+    };
+    const int g1 = pos("Carichi permanenti"), q = pos("Carichi variabili");
+    ASSERT_LT(g1, static_cast<int>(nomi.size()));
+    ASSERT_LT(q, static_cast<int>(nomi.size()));
+    EXPECT_FLOAT_EQ(r->CoeffComb(0, 0, g1 - 1, 0), 1.3f);
+    EXPECT_FLOAT_EQ(r->CoeffComb(0, 0, q - 1, 0), 1.5f);
+    EXPECT_FLOAT_EQ(r->CoeffComb(0, 0, q - 1, 4), 0.0f);
+
+    const auto& n = r->nomeUtente.B;
+    EXPECT_EQ(n[0], 7);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&n[1]), 7), "Vento X");
+    EXPECT_EQ(n[13], 12);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&n[14]), 12), "Spinta terre");
+    EXPECT_EQ(n[26], 0);
+
+    EXPECT_EQ(r->ValTravePiano, Corta(dg.getNomePiano(2), 30));
+    EXPECT_EQ(r->ValPilPiano, Corta(dg.getNomePiano(1), 30));
+    ASSERT_EQ(r->NodoInTraviConv.size(), 4u);
+    ASSERT_EQ(r->NomePianoTraviConv.size(), 4u);
+    const auto& aste = p.modello->GestioneAste;
+    struct TCaso { std::size_t k, i; int piano, asta; };
+    for (const auto& c : {TCaso{1, 0, 1, 1}, TCaso{1, 1, 1, 2}, TCaso{2, 0, 2, 3}, TCaso{3, 0, 3, 1}}) {
+        EXPECT_EQ(r->NodoInTraviConv[c.k][c.i], aste.getAsta1(c.piano, c.asta).Filo1) << c.k << " " << c.i;
+        EXPECT_EQ(r->NodoFinTraviConv[c.k][c.i], aste.getAsta1(c.piano, c.asta).Filo2) << c.k << " " << c.i;
+        EXPECT_EQ(r->NomePianoTraviConv[c.k], Corta(dg.getNomePiano(c.piano), 30));
+    }
+    EXPECT_EQ(r->NodoInTraviConv[2][1], 0) << "asta che il piano non ha";
+    EXPECT_EQ(r->NodoFinTraviConv[2].size(), 2u);
+    EXPECT_TRUE(r->NodoInTraviConv[0].empty());
+}
+
+// The captions a new report's limit-state panels take, the chapter nodes
+// renamed and the two lists of the seismic panel, as the window applies
+// them under either code.
+TEST(ImportaListe, DidascalieEListeDelleNorme)
+{
+    struct TCaso { const char* nome; const char* testo; };
+    for (const auto& c : {TCaso{"ElemCA_SLU", "SLV - SLD"}, TCaso{"Pali_SLU", "SLV - SLD"}, TCaso{"ElemLeg_SLU", "Verifiche"},
+                          TCaso{"ElemMurArm_SLU", "SLV"}, TCaso{"Solai_SLU", "SLV"}, TCaso{"TabSheet78", "SLV"},
+                          TCaso{"GroupBox42", "Verifica a Stato Limite di Danno e di Operatività"},
+                          TCaso{"GroupBox27", "Elementi in Muratura Armata (SLV)"},
+                          TCaso{"GroupBox17", "Classe d'uso e di duttilità"}, TCaso{"Classe", "Classe d'uso"},
+                          TCaso{"Label160", "Categoria topografica"}, TCaso{"TabSheet61", ""}, TCaso{"ElemCA_SLE", ""}})
+        EXPECT_EQ(Didascalia(c.nome), c.testo) << c.nome;
+    std::set<std::string> nomi;
+    for (const auto& d : DidascalieStatiLimite())
+        EXPECT_TRUE(nomi.insert(d.nome).second) << "due volte: " << d.nome;
+    const std::pair<int, const char*> nodi[] = {{19, "SLV - SLD"}, {24, "Verifiche"}, {26, "SLV - SLD"}, {28, "SLV"},
+                                                {30, "SLV"}, {33, "SLV - SLD"}, {36, "SLV - SLD"}, {25, ""}, {0, ""}};
+    for (const auto& [i, t] : nodi)
+        EXPECT_EQ(DidascaliaNodoCapitolo(i), t) << i;
+    EXPECT_EQ(VociZonaSismica(), (TVociLista{{"NO", "1", "2", "3", "4"}, 1}));
+    EXPECT_EQ(VociCategoriaTopografica(), (TVociLista{{"T1", "T2", "T3", "T4"}, 0}));
 }

@@ -1,0 +1,246 @@
+// The solver's model in the general report, from the calculated example of
+// walls on a raft: every node, master node, member and plate of the
+// results, each member's model member, each wall plate's wall and each
+// plate panel's raft panel with its fixed lines, the storey names; counted
+// against the model itself (its walls and raft panels, each met by at least
+// one plate). A saved report reads them again from the results' copy in
+// its folder; a damaged copy is the missing calculation's error and leaves
+// the rest of the report as read. And the municipalities' table against
+// rows of the data folder's CSV copied here as literals.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "checks/esempio_condiviso.h"
+#include "modules/ovrum/UOvrumArchivio.h"
+#include "modules/ovrum/UOvrumFile.h"
+#include "modules/ovrum/UOvrumImporta.h"
+#include "modules/ovrum/UOvrumStruttureDati.h"
+#include "platform/corlin/Sef_utils_Vincoli.h"
+#include "platform/vantor/Errori.h"
+#include "support/cartella_prova.h"
+
+using namespace ovrum;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string NomePiano(const nubrel::TInputMovra& m, int s)
+{
+    return Corta(m.DatiGenModello.getNomePiano(s), 20);
+}
+
+} // namespace
+
+TEST(RisultatiCalcolo, ModelloDelSolutoreDellEsempioPareti)
+{
+    auto e = esempio_test::EsempioCondiviso("ovrum_risultati_pareti", true);
+    const auto& m = e->Modello;
+    const auto c = TCartelleRelazione::DaArchivio(e->Base);
+    CreaCartellaLavoro(c);
+    const corlin::TSefInput& in = *e->Calcolo.GetPSefInput();
+    ASSERT_GT(in.NumNodi, 0);
+    ASSERT_GT(in.NumAste, 0);
+    ASSERT_GT(in.NumPiastre, 0);
+
+    auto r = std::make_unique<TOvrum>();
+    TRegistroImportazione log;
+    ImportaRisultatiCalcolo(true, &m, c, *r, log);
+    EXPECT_EQ(log.Conteggio, 0);
+    EXPECT_TRUE(fs::is_regular_file(c.CartellaLavoro / "Ovrum.calcolazione"));
+    EXPECT_EQ(r->NumNodi, in.NumNodi);
+    EXPECT_EQ(r->NumNodiMaster, in.NumMaster);
+    EXPECT_EQ(r->NumAste, in.NumAste);
+    EXPECT_EQ(r->NumPiastre, in.NumPiastre);
+    EXPECT_EQ(r->T1, static_cast<float>(in.T1X));
+    EXPECT_TRUE(r->Nodo == in.Nodi);
+    EXPECT_TRUE(r->NodoMaster == in.Master);
+    EXPECT_TRUE(r->Asta == in.Aste);
+    EXPECT_TRUE(r->Piastra == in.Piastre);
+    const auto N = static_cast<std::size_t>(in.NumNodi) + 1;
+    ASSERT_EQ(r->nomePianoNodo.size(), N);
+    for (int i = 1; i <= in.NumNodi; ++i)
+        EXPECT_EQ(r->nomePianoNodo[static_cast<std::size_t>(i)], NomePiano(m, in.Nodi[static_cast<std::size_t>(i)].Piano))
+            << "nodo " << i;
+    ASSERT_EQ(r->CoordNodMast.size(), static_cast<std::size_t>(in.NumMaster) + 1);
+    ASSERT_EQ(r->nomePianoNodoMaster.size(), static_cast<std::size_t>(in.NumMaster) + 1);
+    for (int i = 1; i <= in.NumMaster; ++i) {
+        const auto& n = in.Master[static_cast<std::size_t>(i)];
+        const auto& p = r->CoordNodMast[static_cast<std::size_t>(i)];
+        EXPECT_EQ(p.X, n.X);
+        EXPECT_EQ(p.Y, n.Y);
+        EXPECT_EQ(p.Z, n.Z);
+    }
+
+    // Each member its model member and storey.
+    ASSERT_EQ(r->AstaF.size(), static_cast<std::size_t>(in.NumAste) + 1);
+    int conModello = 0;
+    for (int i = 1; i <= in.NumAste; ++i) {
+        const int g = in.Aste[static_cast<std::size_t>(i)].AstaModello;
+        if (g < 1)
+            continue;
+        ++conModello;
+        int s = 0, n = 0;
+        nubrel::TAstaMovra a;
+        m.GestioneAste.getAstaGlob(g, s, n, a);
+        EXPECT_TRUE(r->AstaF[static_cast<std::size_t>(i)] == a) << "asta " << i;
+        EXPECT_EQ(r->nomePianoAsta[static_cast<std::size_t>(i)], NomePiano(m, s)) << "asta " << i;
+    }
+    EXPECT_GT(conModello, 0);
+    EXPECT_TRUE(r->GradoIntVinc.V ==
+                corlin::getGradoVincoliInterni(corlin::getParamRigFesDefault(), in, in.NumAste).V);
+
+    // Walls and raft panels: every one of the model's is met by its plates,
+    // and a plate takes the element of its own kind only.
+    const auto P = static_cast<std::size_t>(in.NumPiastre) + 1;
+    ASSERT_EQ(r->Muro.size(), P);
+    ASSERT_EQ(r->Pla.size(), P);
+    ASSERT_EQ(r->FiliFissiPla.size(), P);
+    std::set<int> muri, pannelli;
+    for (int i = 1; i <= in.NumPiastre; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const auto& p = in.Piastre[k];
+        int s = 0, n = 0;
+        if (p.Tipo == 1) {
+            muri.insert(p.NumeroGlobale);
+            EXPECT_TRUE(r->Muro[k] == m.Muri.getMuroGlob(p.NumeroGlobale, s, n)) << "piastra " << i;
+            EXPECT_EQ(r->nomePianoMuro[k], NomePiano(m, s));
+            EXPECT_TRUE(r->Pla[k] == nubrel::TSol{});
+            EXPECT_EQ(r->FiliFissiPla[k], "");
+        } else if (p.Tipo == 2) {
+            pannelli.insert(p.NumeroGlobale);
+            EXPECT_TRUE(r->Pla[k] == m.SolaiPlatee.getMagliaGlob(p.NumeroGlobale, s, n)) << "piastra " << i;
+            EXPECT_EQ(r->nomePianoPla[k], NomePiano(m, s));
+            EXPECT_EQ(r->FiliFissiPla[k], m.SolaiPlatee.getElencoFiliFissi(s, n));
+            EXPECT_NE(r->FiliFissiPla[k].find('-'), std::string::npos);
+            EXPECT_TRUE(r->Muro[k] == nubrel::TMur{});
+        }
+    }
+    EXPECT_EQ(static_cast<int>(muri.size()), m.Muri.getNumElemsGlob());
+    EXPECT_EQ(static_cast<int>(pannelli.size()), m.SolaiPlatee.getNumElemsGlob());
+    EXPECT_GT(m.Muri.getNumElemsGlob(), 0);
+    EXPECT_GT(m.SolaiPlatee.getNumElemsGlob(), 0);
+
+    // Read again from the copy (a reopened report): the solver's arrays
+    // come back, the model's elements stay as they were.
+    auto riaperto = std::make_unique<TOvrum>(*r);
+    riaperto->Nodo.clear();
+    riaperto->Asta.clear();
+    riaperto->NumNodi = riaperto->NumAste = 0;
+    riaperto->AstaF.resize(2);
+    ImportaRisultatiCalcolo(false, nullptr, c, *riaperto, log);
+    EXPECT_EQ(log.Conteggio, 0);
+    EXPECT_TRUE(riaperto->Nodo == r->Nodo);
+    EXPECT_TRUE(riaperto->Asta == r->Asta);
+    EXPECT_EQ(riaperto->NumNodi, r->NumNodi);
+    EXPECT_EQ(riaperto->AstaF.size(), 2u);
+
+    // A saved report read back into an empty record: the file's fields and
+    // the solver's model from the copy beside it.
+    TEditoriRelazione ed;
+    InizializzaRelazione(*r, vantor::TNormativa::DM2018, &ed.Materiali);
+    SalvaFileRelazione(c.NomeFileDati, *r, ed);
+    auto letto = std::make_unique<TOvrum>();
+    TEditoriRelazione edLetti;
+    const auto esito = LeggiFileRelazione(c.NomeFileDati, *letto, edLetti);
+    EXPECT_TRUE(esito.risultatiLetti);
+    EXPECT_TRUE(letto->Nodo == r->Nodo);
+    EXPECT_TRUE(letto->Piastra == r->Piastra);
+    EXPECT_TRUE(letto->CoordNodMast == r->CoordNodMast);
+    EXPECT_TRUE(letto->AstaF == r->AstaF);
+    EXPECT_TRUE(letto->Muro == r->Muro);
+    EXPECT_TRUE(letto->FiliFissiPla == r->FiliFissiPla);
+    EXPECT_EQ(letto->NumPiastre, r->NumPiastre);
+
+    // A damaged copy: the report still reads, without the solver's model.
+    {
+        std::ofstream f(c.CartellaLavoro / "Ovrum.calcolazione", std::ios::binary | std::ios::trunc);
+        f << "danneggiato";
+    }
+    auto senza = std::make_unique<TOvrum>();
+    const auto esito2 = LeggiFileRelazione(c.NomeFileDati, *senza, edLetti);
+    EXPECT_FALSE(esito2.risultatiLetti);
+    EXPECT_EQ(senza->NumNodi, 0);
+    EXPECT_TRUE(senza->Nodo.empty());
+    EXPECT_TRUE(senza->AstaF == r->AstaF);
+    TRegistroImportazione log2;
+    ImportaRisultatiCalcolo(false, nullptr, c, *senza, log2);
+    ASSERT_EQ(log2.Conteggio, 1);
+    EXPECT_EQ(log2.Testi[1], "IL CALCOLO NON E' STATO EFFETTUATO! RIFARE IL CALCOLO DA \"Movra\"!");
+    EXPECT_EQ(log2.Tipi[1], TSegnalazione::TSeg_Err);
+}
+
+// The municipalities' table of the reference data: its size and a few rows
+// as the CSV holds them (latitude, longitude in degrees).
+TEST(CoordinateComuni, TabellaDeiDatiDiRiferimento)
+{
+    const auto t = LeggiCoordComuni();
+    EXPECT_EQ(t.Conteggio(), 7978);
+    ASSERT_EQ(t.Lat.size(), t.Nome.size());
+    ASSERT_EQ(t.Lon.size(), t.Nome.size());
+    struct TRiga {
+        const char* nome;
+        float lat, lon;
+    };
+    const TRiga righe[] = {
+        {"Agliè", 45.36343304f, 7.7686f},
+        {"Airasca", 44.91688598f, 7.48443104f},
+    };
+    for (const auto& c : righe) {
+        int i = -1;
+        for (int k = 0; k < t.Conteggio(); ++k)
+            if (t.Nome[static_cast<std::size_t>(k)] == c.nome)
+                i = k;
+        ASSERT_GE(i, 0) << c.nome;
+        EXPECT_EQ(t.Lat[static_cast<std::size_t>(i)], c.lat) << c.nome;
+        EXPECT_EQ(t.Lon[static_cast<std::size_t>(i)], c.lon) << c.nome;
+    }
+    EXPECT_EQ(t.Nome[0], "Agliè");
+}
+
+// A table with a damaged row is refused with the row's number; a longer
+// name is cut at its field.
+TEST(CoordinateComuni, RigheDanneggiateRifiutate)
+{
+    cartella_prova::TCartellaProva d("coord_comuni");
+    struct TCaso {
+        const char* riga;
+        const char* motivo;  // empty: read
+    };
+    const std::string lungo(300, 'x');
+    const TCaso casi[] = {
+        {"001001,Agliè,TO,Piemonte,45.36,7.77", ""},
+        {"001001,Agliè,TO,Piemonte,45,36,7.77", ""},  // a seventh field is ignored
+        {"001001,Agliè,TO,Piemonte,45;36,7.77", "riga 3 (latitudine \"45;36\" non numerica)"},
+        {"001001,Agliè,TO,Piemonte,45.36,", "riga 3 (servono codice"},
+        {"001001,,TO,Piemonte,45.36,7.77", "riga 3 (servono codice"},
+        {"001001,Agliè,TO,Piemonte,45.36,7,77x", ""},
+        {"001001,Agliè,TO,Piemonte,45.36,7.77x", "riga 3 (longitudine \"7.77x\" non numerica)"},
+    };
+    for (const auto& c : casi) {
+        const fs::path f = d / "comuni.csv";
+        {
+            std::ofstream o(f, std::ios::binary | std::ios::trunc);
+            o << "istat_code,name,province,region,lat,lon\r\n001002," << lungo << ",TO,Piemonte,44.9,7.5\r\n"
+              << c.riga << "\r\n";
+        }
+        if (*c.motivo == 0) {
+            const auto t = LeggiCoordComuni(f);
+            ASSERT_EQ(t.Conteggio(), 2) << c.riga;
+            EXPECT_EQ(t.Nome[0], lungo.substr(0, 255));
+            EXPECT_EQ(t.Nome[1], "Agliè");
+            EXPECT_FLOAT_EQ(t.Lon[0], 7.5f);
+            continue;
+        }
+        try {
+            LeggiCoordComuni(f);
+            ADD_FAILURE() << c.riga << ": letta";
+        } catch (const vantor::EFileDanneggiato& e) {
+            EXPECT_NE(std::string(e.what()).find(c.motivo), std::string::npos) << e.what();
+        }
+    }
+}
