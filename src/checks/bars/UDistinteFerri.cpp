@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/sections/UCopriferro.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
@@ -468,8 +469,9 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
                 rilevate = ArmatureRilevateColonna(modello, c->Aste.Id[1].LocPia, c->Aste.Id[1].LocNum, larg, prof,
                                                    c->Cop, c->Pt.Z - c->Pp.Z, sezioni, r) &&
                            r.NumBlocchi > 0;
+                // The hoop scheduled on its centre line, round the bars.
                 if (rilevate)
-                    s = r;
+                    s = checkdata::StaffeAttornoAlleBarre(r, DiametroMassimoRilevato(sezioni[0]));
             }
             if (!rilevate && (t.B(checkdata::TColonnaTaglioSLU::EsitoVerificaTaglio) != 0 ||
                               t.B(checkdata::TColonnaTaglioSLU::WarnVerificaTaglio) != 0 ||

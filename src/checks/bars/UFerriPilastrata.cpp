@@ -12,6 +12,7 @@
 #include "checkdata/preparation/UDatiTraveAccoppiamento.h"
 #include "checkdata/drawing/UGestioneDatiLayer.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/sections/UCopriferro.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
@@ -406,6 +407,11 @@ void CalcolaTraviNodoPilastrata(const nubrel::TInputMovra& modello, int piano, i
     nodo.Altezza = std::max({nodo.Altezza, nodo.HSinistra, nodo.HDestra});
 }
 
+uint8_t DiametroMassimoRilevato(const TArmInSezTrasv& a)
+{
+    return std::max({a.DiamA1, a.DiamCont, a.DiamLaterali});
+}
+
 bool ArmatureRilevateColonna(const nubrel::TInputMovra& m, int piano, int num, float larg, float prof, float cop,
                              float altezza, std::array<TArmInSezTrasv, 3>& sezioni, checkdata::TStaffature& staffe)
 {
@@ -452,10 +458,16 @@ bool ArmatureRilevateColonna(const nubrel::TInputMovra& m, int piano, int num, f
         s.Dia = dia;
         s.NumBlocchi = 1;
         s.SetZona(1, passo * 10, std::max(altezza, 0.0f) * 10);
-        const float h = prof > 0 ? prof : larg, r = (cop + dia / 20.0f) * 10;
+        // As the shear records hold a hoop, which the sheets read: its
+        // corners on the axes of the bars it holds, mm about the middle of
+        // the section; the sheets draw it round the largest bar, its outer
+        // face at the cover.
+        const float h = prof > 0 ? prof : larg;
+        const float e = 10 * checkdata::AsseBarraDaFaccia(cop, dia, DiametroMassimoRilevato(a));
+        const float X = std::max(larg * 5 - e, 0.0f), Y = std::max(h * 5 - e, 0.0f);
         s.NumStafSez = 1;
-        s.StaffeSez[1] = {vantor::TPointS{r, r}, vantor::TPointS{larg * 10 - r, r},
-                          vantor::TPointS{larg * 10 - r, h * 10 - r}, vantor::TPointS{r, h * 10 - r}};
+        s.StaffeSez[1] = {vantor::TPointS{-X, -Y}, vantor::TPointS{X, -Y}, vantor::TPointS{X, Y},
+                          vantor::TPointS{-X, Y}};
         s.NumBracci = std::max<uint8_t>(2, f.Get<uint8_t>(15));
         s.NumBracciY = std::max<uint8_t>(2, f.Get<uint8_t>(14));
     }

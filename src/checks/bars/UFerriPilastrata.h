@@ -68,11 +68,15 @@ struct TPezzoPilastrata {
 // sections (head, mid-height, foot) take the input's bars: corners, the
 // faces along the section's width (bottom and top), the faces along its
 // depth; `staffe` one zone of the input's ties at their spacing over
-// `altezza` (cm), one hoop round the corners at the cover (`Larg` x
-// `Prof`, cm). False, with nothing changed, for a member without input
-// bars.
+// `altezza` (cm), one hoop round the bars, its outer face at the cover
+// (`Larg` x `Prof`, cm), held as the shear records hold theirs: its
+// corners on the axes of the largest bar (DiametroMassimoRilevato), mm
+// about the middle of the section. False, with nothing changed, for a
+// member without input bars.
 bool ArmatureRilevateColonna(const nubrel::TInputMovra& m, int piano, int num, float larg, float prof, float cop,
                              float altezza, std::array<TArmInSezTrasv, 3>& sezioni, checkdata::TStaffature& staffe);
+// The largest bar of a surveyed section (mm).
+uint8_t DiametroMassimoRilevato(const TArmInSezTrasv& a);
 
 // A node of the line: at the top of a piece (node 0 the foot of the line).
 struct TNodoPilastrata {
