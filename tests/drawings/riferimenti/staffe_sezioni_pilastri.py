@@ -21,6 +21,10 @@ import sys
 
 import ezdxf
 
+# Run with its arguments by the tests that write the sheets (the column
+# table's here, the column line's in tests/drawings/test_pilastrate.cpp).
+SOLO_CON_ARGOMENTI = "tests/drawings/distinte/test_distinte.cpp"
+
 TOL = 0.02  # cm: the drawing's single precision and rounding of the arcs
 
 
