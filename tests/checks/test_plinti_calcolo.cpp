@@ -61,11 +61,12 @@ TEST(PlintiCalcolo, PlintoDirettoDallaColonnaAlloSlittamento)
     // at the cover of 5 cm and half the bar laid.
     uint8_t c = 0;
     ASSERT_GT(r.armaturaX.fi, 0);
-    const float asse = 5 + r.armaturaX.fi / 20.0f;
+    const double asse = 5 + r.armaturaX.fi / 20.0;
     const TProgettoFlessione fx = ProgettoFlessioneSezioneRettangolareSLU(vantor::TNormativa::DM2018, d.fcd, d.fyd,
                                                                           asse, 60, 200, 1,
                                                                           r.mensolaX.momento, c);
-    EXPECT_DOUBLE_EQ(r.flessioneX.As, fx.As);
+    // (the depth summed in single precision by the cover helper)
+    EXPECT_NEAR(r.flessioneX.As, fx.As, 1e-6 * fx.As);
     EXPECT_GT(r.flessioneX.cs, 1);
     EXPECT_GT(r.taglioX.cs, 1);
     EXPECT_EQ(r.CodeErrorTaglio, 0);
