@@ -537,7 +537,7 @@ TEST(FondazioniVerifica, PlintoEccentricoComeAMano)
 
 // The body's cover is the model's "Copriferro Corpo Plinti" (4 cm by
 // default, 6 as an engineer may set it), no longer a fixed 5: the effective
-// depth d = H - c of the 60 cm footing moves the least bending steel along
+// depth d = H - c - φ/2 of the 60 cm footing moves the least bending steel along
 // B = 200 cm (NTC 2018 4.1.6.1.1) and the shear's vmin (NTC 2018
 // 4.1.2.3.5.1), and the record the sheet reads keeps the same cover
 // (riferimenti/plinto_copriferro.py). A cover not below half the height
@@ -563,8 +563,11 @@ TEST(FondazioniVerifica, CopriferroDelCorpoDalModello)
         float cop;
         double vmin, AsMin;
     };
-    // With the fixed 5 cm: vmin 0.351729 N/mm², As,min 16.30175 cm².
-    for (const TCaso c : {TCaso{4, 0.349950241, 16.59814}, TCaso{6, 0.3535596, 16.00535}}) {
+    // The cover to the bottom mesh: d = H - c - φ/2 of the lower layer, on
+    // the bars laid (18 and 16 mm) for As,min, on the least bar (12 mm) for
+    // the size factor of vmin. With the fixed 5 cm: vmin 0.351729 N/mm²,
+    // As,min 16.30175 cm²; with d = H - c: 0.349950 and 16.59814 (4 cm).
+    for (const TCaso c : {TCaso{4, 0.3510112, 16.33141}, TCaso{6, 0.3546843, 15.76826}}) {
         SCOPED_TRACE(c.cop);
         copriferro(c.cop);
         TRisorseVerifica r(e.Modello, e.Base + calcrun::SuffissoCalcolo, 0, TTipoFaseVerifica::FaseVerPlinti);

@@ -67,19 +67,28 @@ TEST(GeoPlintoSld, FlessioneETaglioComeAMano)
     const TRisultatiPlinto r = CalcoloPlinto(d);
     const auto& s = r.sldDiretto;
     ASSERT_TRUE(s.eseguita);
-    // The bars laid: 8 φ20 (the service checks ask for them).
+    // The bars laid (the service checks ask for them): 8 φ20 in the lower
+    // layer (d 54 cm), 8 φ22 in the upper one (d 51.9 cm).
     EXPECT_EQ(r.armaturaX.n, 8);
     EXPECT_EQ(r.armaturaX.fi, 20);
     EXPECT_NEAR(r.armaturaX.As, 25.132741, 1e-4);
+    EXPECT_EQ(r.armaturaY.fi, 22);
+    struct TAtteso {
+        double MRd, cs, Aw, VRd, csV;
+    };
+    const TAtteso attesi[2] = {{5139978.12, 1.370661, 28.386457, 76344.74, 1.01793},
+                               {5926108.11, 1.580295, 29.51481, 76292.44, 1.017233}};
+    int k = 0;
     for (const auto& [Md, MRd, cs, Vd, t] : {std::tuple{s.MdX, s.MRdX, s.csX, s.VdX, s.taglioX},
                                              std::tuple{s.MdY, s.MRdY, s.csY, s.VdY, s.taglioY}}) {
+        const TAtteso& e = attesi[k++];
         EXPECT_NEAR(Md, 3750000, 0.5);
-        EXPECT_NEAR(MRd, 5238323.49, 5);
-        EXPECT_NEAR(cs, 1.396886, 1e-5);
+        EXPECT_NEAR(MRd, e.MRd, 5);
+        EXPECT_NEAR(cs, e.cs, 1e-5);
         EXPECT_NEAR(Vd, 75000, 0.01);
-        EXPECT_NEAR(t.Aw, 27.879431, 1e-3);
-        EXPECT_NEAR(t.VRd, 76369.64, 1.0);
-        EXPECT_NEAR(t.cs, 1.018262, 2e-5);
+        EXPECT_NEAR(t.Aw, e.Aw, 1e-3);
+        EXPECT_NEAR(t.VRd, e.VRd, 1.0);
+        EXPECT_NEAR(t.cs, e.csV, 2e-5);
     }
     EXPECT_EQ(s.CodeErrorFlessione, 0);
     EXPECT_EQ(s.CodeErrorTaglio, 0);
@@ -113,16 +122,17 @@ TEST(GeoPlintoSld, FlessioneETaglioComeAMano)
     ScriviRisultatiPlintoAggiunti(blocco.data(), run);
     const uint8_t* R = blocco.data() + ris_plinto::Inizio;
     EXPECT_NEAR(CampoSldGeo(R, ris_plinto::MomsollX_SLD), 3750000, 1);
-    EXPECT_NEAR(CampoSldGeo(R, ris_plinto::Coeff_sicSezX_SLD), 1.396886, 1e-5);
-    EXPECT_NEAR(CampoSldGeo(R, ris_plinto::Coeff_sicSezY_SLD), 1.396886, 1e-5);
-    EXPECT_NEAR(CampoSldGeo(R, ris_plinto::Mom_resY_SLD), 5238323.49, 5);
-    EXPECT_NEAR(CampoSldGeo(R, ris_plinto::CoeffSic_TaglioX_Sld), 1.018262, 2e-5);
+    EXPECT_NEAR(CampoSldGeo(R, ris_plinto::Coeff_sicSezX_SLD), attesi[0].cs, 1e-5);
+    EXPECT_NEAR(CampoSldGeo(R, ris_plinto::Coeff_sicSezY_SLD), attesi[1].cs, 1e-5);
+    EXPECT_NEAR(CampoSldGeo(R, ris_plinto::Mom_resY_SLD), attesi[1].MRd, 5);
+    EXPECT_NEAR(CampoSldGeo(R, ris_plinto::CoeffSic_TaglioX_Sld), attesi[0].csV, 2e-5);
     EXPECT_NEAR(CampoSldGeo(R, ris_plinto::Vdy_SLD), 75000, 0.01);
     EXPECT_EQ(R[ris_plinto::JesitoSLUX_SLD], 1);
     EXPECT_EQ(R[ris_plinto::JesitoSLUY_SLD], 1);
     const auto a = LeggiRisultatiPlintoAggiunti(blocco.data());
     EXPECT_TRUE(a.sldCapo);
-    EXPECT_NEAR(a.CoeffSicSezSld, 1.396886, 1e-5);
-    EXPECT_NEAR(a.CoeffSicTaglioSld, 1.018262, 2e-5);
+    // The least of the two sections.
+    EXPECT_NEAR(a.CoeffSicSezSld, attesi[0].cs, 1e-5);
+    EXPECT_NEAR(a.CoeffSicTaglioSld, attesi[1].csV, 2e-5);
     EXPECT_EQ(a.CodeErrorFlessioneSld, 0);
 }

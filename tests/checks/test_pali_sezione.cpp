@@ -246,8 +246,9 @@ TEST(PaliSezione, TensioniDiEsercizioDelPalo)
     EXPECT_FALSE(IdentificaErrorePlinto(45).empty());
 }
 
-// The cap's tie: the bending steel 28.80 cm² (above the least 14.05 cm²)
-// as 6 bars of 26 mm; the shear's 20.64 cm² as 4 bent-up bars; the rare
+// The cap's tie, its axis at the cover and half its bar (d 93.7 cm): the
+// bending steel 29.20 cm² (above the least 13.86 cm²)
+// as 6 bars of 26 mm; the shear's 20.92 cm² as 4 bent-up bars; the rare
 // and quasi-permanent stresses of 40 000 daN a pile on the cracked
 // section; a service load three times as large fails the concrete (22, 24).
 TEST(PaliSezione, TiranteDelCapoComeAMano)
@@ -255,36 +256,36 @@ TEST(PaliSezione, TiranteDelCapoComeAMano)
     auto r = CalcoloPlinto(CapoQuattroPaliTirante(137500));
     const auto& a = r.armaturaCapo;
     ASSERT_TRUE(a.eseguita);
-    EXPECT_NEAR(a.AsMin, 14.051556, 1e-5);
-    EXPECT_NEAR(a.As, 28.7995, 1e-3);
+    EXPECT_NEAR(a.AsMin, 13.859271, 1e-5);
+    EXPECT_NEAR(a.As, 29.1991, 1e-3);
     EXPECT_EQ(a.nBarre, 6);
     EXPECT_EQ(a.fi, 26);
     EXPECT_NEAR(a.AsEff, 31.855750, 1e-4);
     EXPECT_EQ(a.nSagomati, 4);
     EXPECT_NEAR(a.Md[0], 5656854.2495, 0.1);
-    EXPECT_NEAR(a.sigmaC[0], 50.879613, 1e-4);
-    EXPECT_NEAR(a.sigmaS[0], 2054.731551, 1e-2);
-    EXPECT_NEAR(a.csTens[0], 1.752054, 1e-5);
+    EXPECT_NEAR(a.sigmaC[0], 52.028474, 1e-4);
+    EXPECT_NEAR(a.sigmaS[0], 2084.443661, 1e-2);
+    EXPECT_NEAR(a.csTens[0], 1.72708, 1e-5);
     EXPECT_EQ(a.CodeErrorTens[0], 0);
-    EXPECT_NEAR(a.csTens[2], 0.45 * 250 / 50.879613, 1e-4);
+    EXPECT_NEAR(a.csTens[2], 0.45 * 250 / 52.028474, 1e-4);
     EXPECT_EQ(a.CodeErrorTens[1], 0);  // no frequent family
     EXPECT_EQ(r.CodeErrorSlu, 0) << r.messaggio;
     // The tie's crack width under the quasi-permanent set (the rare one is
-    // not asked for): hc,ef 12.5, sr,max 29.92, wk 0.2243 against 0.3.
+    // not asked for): hc,ef 15.75, sr,max 38.85, wk 0.2767 against 0.3.
     EXPECT_FALSE(a.fessEseguita[0]);
     EXPECT_TRUE(a.fessEseguita[2]);
-    EXPECT_NEAR(a.wk[2], 0.224327, 1e-5);
-    EXPECT_NEAR(a.csFess[2], 1.337334, 1e-5);
+    EXPECT_NEAR(a.wk[2], 0.276744, 1e-5);
+    EXPECT_NEAR(a.csFess[2], 1.084035, 1e-5);
     EXPECT_EQ(a.CodeErrorFess[2], 0);
 
     r = CalcoloPlinto(CapoQuattroPaliTirante(3 * 160000 - 22500));
-    EXPECT_NEAR(r.armaturaCapo.sigmaC[0], 3 * 50.879613, 1e-3);
+    EXPECT_NEAR(r.armaturaCapo.sigmaC[0], 3 * 52.028474, 1e-3);
     EXPECT_EQ(r.armaturaCapo.CodeErrorTens[0], 22);
     EXPECT_EQ(r.armaturaCapo.CodeErrorTens[2], 24);
     EXPECT_EQ(r.messaggio, IdentificaErrorePlinto(22));
-    // Three times the load: wk 0.8392 mm, over the limit, code 27.
-    EXPECT_NEAR(r.armaturaCapo.wk[2], 0.839181, 1e-5);
-    EXPECT_NEAR(r.armaturaCapo.csFess[2], 0.357492, 1e-5);
+    // Three times the load: wk 1.0866 mm, over the limit, code 27.
+    EXPECT_NEAR(r.armaturaCapo.wk[2], 1.086617, 1e-5);
+    EXPECT_NEAR(r.armaturaCapo.csFess[2], 0.276086, 1e-5);
     EXPECT_EQ(r.armaturaCapo.CodeErrorFess[2], 27);
     EXPECT_EQ(r.armaturaCapo.CodeErrorFess[0], 0);
 
@@ -306,8 +307,8 @@ TEST(PaliSezione, TiranteDelCapoComeAMano)
     std::memcpy(&cs, R + ris_plinto::CoeffSicFess_sleRX + 8, 4);
     std::memcpy(&lim, R + ris_plinto::wklim_sleR + 8, 4);
     std::memcpy(&csRara, R + ris_plinto::CoeffSicFess_sleRX, 4);
-    EXPECT_NEAR(wk, 0.839181, 1e-5);
-    EXPECT_NEAR(cs, 0.357492, 1e-5);
+    EXPECT_NEAR(wk, 1.086617, 1e-5);
+    EXPECT_NEAR(cs, 0.276086, 1e-5);
     EXPECT_FLOAT_EQ(lim, 0.3f);
     EXPECT_EQ(R[ris_plinto::CodeErrorSleRFess + 4], 27);
     EXPECT_EQ(csRara, 0.0f);   // the rare set not asked: nothing stored

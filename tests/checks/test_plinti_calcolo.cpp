@@ -57,11 +57,16 @@ TEST(PlintiCalcolo, PlintoDirettoDallaColonnaAlloSlittamento)
     // cantilevers: ±0.0005 on 300 × 100 cm.
     EXPECT_NEAR(r.mensolaY.taglio, 36862.5, 10);
     EXPECT_NEAR(r.mensolaY.momento, 1882500, 600);
-    // The sections are designed for these actions.
+    // The sections are designed for these actions, the lower layer's axis
+    // at the cover of 5 cm and half the bar laid.
     uint8_t c = 0;
-    const TProgettoFlessione fx =
-        ProgettoFlessioneSezioneRettangolareSLU(vantor::TNormativa::DM2018, d.fcd, d.fyd, 5, 60, 200, 1, r.mensolaX.momento, c);
-    EXPECT_DOUBLE_EQ(r.flessioneX.As, fx.As);
+    ASSERT_GT(r.armaturaX.fi, 0);
+    const double asse = 5 + r.armaturaX.fi / 20.0;
+    const TProgettoFlessione fx = ProgettoFlessioneSezioneRettangolareSLU(vantor::TNormativa::DM2018, d.fcd, d.fyd,
+                                                                          asse, 60, 200, 1,
+                                                                          r.mensolaX.momento, c);
+    // (the depth summed in single precision by the cover helper)
+    EXPECT_NEAR(r.flessioneX.As, fx.As, 1e-6 * fx.As);
     EXPECT_GT(r.flessioneX.cs, 1);
     EXPECT_GT(r.taglioX.cs, 1);
     EXPECT_EQ(r.CodeErrorTaglio, 0);

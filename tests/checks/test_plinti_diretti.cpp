@@ -421,11 +421,15 @@ TEST(PlintiDiretti, PunzonamentoComeAMano)
     EXPECT_FALSE(r.messaggio.empty());
 }
 
-// The bottom bars of a footing 200 × 200 × 60 cm under centred loads: the
-// least steel of a member in bending governs the ultimate design, the
-// quasi-permanent crack width of 8Ø18 (0.315 mm) is above 0.3 mm, so the
-// bars grow to 8Ø20: σc, σs and wk of both service sets by hand, and the
-// record's rows. Reference: riferimenti/plinti_armatura_esercizio.py.
+// The bottom bars of a footing 200 × 200 × 60 cm under centred loads, the
+// cover of 5 cm to the bottom mesh: the first direction's bars the lower
+// layer (d = 60 - 5 - φ1/2), the second's on them (d = 60 - 5 - φ1 -
+// φ2/2), the depths on the bars laid (12 mm to start, then 20 and 22 mm,
+// where they stay). The crack widths of the quasi-permanent set grow the
+// bars past the ultimate and the least steel: 8Ø20 below, 8Ø22 above. σc,
+// σs and wk of both service sets by hand, and the record's rows.
+// Reference: riferimenti/plinti_armatura_esercizio.py (with the bars' axis
+// at 5 cm in both directions, d = 55, it gave 8Ø20 in both at 0.2368 mm).
 TEST(PlintiDiretti, ArmaturaEsercizioComeAMano)
 {
     TDatiCalcoloPlinto d;
@@ -458,28 +462,51 @@ TEST(PlintiDiretti, ArmaturaEsercizioComeAMano)
     d.fessureSle[2] = true;
     d.wkLim[2] = 0.3;
     const TRisultatiPlinto r = CalcoloPlinto(d);
-    EXPECT_NEAR(r.flessioneX.As, 15.662240, 1e-5);
-    for (const TArmaturaPlintoDiretto* A : {&r.armaturaX, &r.armaturaY}) {
+    EXPECT_NEAR(r.flessioneX.As, 15.952282, 1e-5);
+    EXPECT_NEAR(r.flessioneY.As, 16.59775, 1e-5);
+    struct TLato {
+        const TArmaturaPlintoDiretto* A;
+        double d, AsMin;
+        int fi;
+        double As, sigmaC0, sigmaS0, sigmaC2, sigmaS2, wk2;
+    };
+    const TLato lati[] = {
+        {&r.armaturaX, 54.0, 15.9744, 20, 25.132741, 36.101887, 1796.565449, 34.096227, 1696.756258, 0.293121},
+        {&r.armaturaY, 51.9, 15.353173, 22, 30.410617, 35.703891, 1558.435997, 33.720341, 1471.85622, 0.274252},
+    };
+    for (const TLato& l : lati) {
+        const TArmaturaPlintoDiretto* A = l.A;
+        SCOPED_TRACE(l.fi);
         ASSERT_TRUE(A->eseguita);
-        EXPECT_NEAR(A->AsMin, 16.270222, 1e-5);
+        EXPECT_NEAR(A->AsMin, l.AsMin, 1e-5);
         EXPECT_EQ(A->n, 8);
-        EXPECT_EQ(A->fi, 20);
-        EXPECT_NEAR(A->As, 25.132741, 1e-4);
+        EXPECT_EQ(A->fi, l.fi);
+        EXPECT_NEAR(A->As, l.As, 1e-4);
         EXPECT_NEAR(A->M[0], 2250000, 0.5);
         EXPECT_NEAR(A->M[2], 2125000, 0.5);
-        EXPECT_NEAR(A->sigmaC[0], 35.056484, 1e-4);
-        EXPECT_NEAR(A->sigmaS[0], 1762.728699, 2e-3);
-        EXPECT_NEAR(A->sigmaC[2], 33.108902, 1e-4);
-        EXPECT_NEAR(A->sigmaS[2], 1664.799327, 2e-3);
-        EXPECT_NEAR(A->wk[2], 0.236836, 1e-5);
+        EXPECT_NEAR(A->sigmaC[0], l.sigmaC0, 1e-4);
+        EXPECT_NEAR(A->sigmaS[0], l.sigmaS0, 2e-3);
+        EXPECT_NEAR(A->sigmaC[2], l.sigmaC2, 1e-4);
+        EXPECT_NEAR(A->sigmaS[2], l.sigmaS2, 2e-3);
+        EXPECT_NEAR(A->wk[2], l.wk2, 1e-5);
         EXPECT_EQ(A->wk[0], 0);  // no crack check asked for the rare set
-        EXPECT_NEAR(A->csFess[2], 0.3 / 0.236836, 1e-4);
-        EXPECT_NEAR(A->csTens[0], 0.8 * 4500 / 1762.728699, 1e-5);
+        EXPECT_NEAR(A->csFess[2], 0.3 / l.wk2, 1e-4);
+        EXPECT_NEAR(A->csTens[0], 0.8 * 4500 / l.sigmaS0, 1e-5);
         EXPECT_FALSE(A->limite);
         EXPECT_TRUE(A->esitoFess[2]);
     }
+    // The depths before any bar is laid, on the least diameter (60 - 5 -
+    // 0.6 and 60 - 5 - 1.2 - 0.6), and on the bars laid (60 - 5 - 1.0 and
+    // 60 - 5 - 2.0 - 1.1).
+    EXPECT_NEAR(AltezzaUtilePlinto(d, 60, false), 54.4, 1e-5);
+    EXPECT_NEAR(AltezzaUtilePlinto(d, 60, true), 53.2, 1e-5);
+    TDatiCalcoloPlinto posati = d;
+    posati.fiStrato1 = 20;
+    posati.fiStrato2 = 22;
+    EXPECT_NEAR(AltezzaUtilePlinto(posati, 60, false), lati[0].d, 1e-5);
+    EXPECT_NEAR(AltezzaUtilePlinto(posati, 60, true), lati[1].d, 1e-5);
     EXPECT_EQ(r.CodeErrorSleFess[2], 0);
-    // The crack width of the first bars, as the loop saw it.
+    // The crack width of 8Ø18 with their axis at 5 cm (c = 4.1 cm), by hand.
     const auto f = AperturaFessurePlinto(200, 60, 5, AreaBarre(8, 18), 18, 2125000, 15, 2.0e6, 314758, 25.6, 0.4);
     EXPECT_NEAR(f.wk, 0.315350, 1e-5);
     EXPECT_NEAR(f.hcEff, 12.5, 1e-9);
@@ -508,9 +535,9 @@ TEST(PlintiDiretti, ArmaturaEsercizioComeAMano)
     EXPECT_EQ(n, 8);
     double wk = 0;
     std::memcpy(&wk, R + ris_plinto::wk_sleRX + 16, 8);
-    EXPECT_NEAR(wk, 0.236836, 1e-5);
+    EXPECT_NEAR(wk, lati[0].wk2, 1e-5);
     float ss = 0;
     std::memcpy(&ss, R + ris_plinto::SigmaMaxAcciaio_sleRX, 4);
-    EXPECT_NEAR(ss, 1762.728699, 2e-3);
+    EXPECT_NEAR(ss, lati[0].sigmaS0, 2e-3);
     EXPECT_EQ(R[ris_plinto::JEsitoFess_Rare + 2], 1);
 }

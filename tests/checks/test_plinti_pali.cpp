@@ -271,11 +271,11 @@ TEST(PlintiPali, CapoSuPaliComeAMano)
 {
     const auto r = CalcoloPlinto(CapoQuattroPali(200000, 15000, 30000, 2000, 0));
     EXPECT_NEAR(r.MdCapo, 9528263.88, 1.0);
-    EXPECT_NEAR(r.flessioneX.As, 28.7995, 1e-3);
+    EXPECT_NEAR(r.flessioneX.As, 29.1991, 1e-3);
     EXPECT_GE(r.flessioneX.cs, 1.0);
     EXPECT_DOUBLE_EQ(r.VdCapo, 67375);
-    EXPECT_NEAR(r.taglioX.Aw, 20.637985, 1e-4);
-    EXPECT_NEAR(r.taglioX.cs, 1.024829, 1e-5);
+    EXPECT_NEAR(r.taglioX.Aw, 20.917381, 1e-4);
+    EXPECT_NEAR(r.taglioX.cs, 1.024489, 1e-5);
     EXPECT_EQ(r.CodeErrorSlu, 0) << r.messaggio;
     EXPECT_EQ(r.CodeErrorFlessione, 0);
     EXPECT_EQ(r.CodeErrorTaglio, 0);
@@ -705,14 +705,14 @@ TEST(PlintiPali, PaliCombinazioniDiDanno)
     EXPECT_EQ(r.armaturaCapo.nBarre, 6);
     EXPECT_EQ(r.armaturaCapo.fi, 26);
     EXPECT_NEAR(s.MdCapo, 9528263.88, 1.0);
-    EXPECT_NEAR(s.MRdCapo, 11293616.14, 1.0);
-    EXPECT_NEAR(s.CoeffSicCapo, 1.185275, 1e-6);
+    EXPECT_NEAR(s.MRdCapo, 11131567.33, 1.0);
+    EXPECT_NEAR(s.CoeffSicCapo, 1.168268, 1e-6);
     EXPECT_EQ(s.CodeErrorFlessioneCapo, 0);
 
     d.famiglie[FamSldA1] = {{1500000, 0, 0, 0, 0}};
     r = CalcoloPlinto(d);
     EXPECT_EQ(r.pali.sld.CodeErrorCaricoAssiale, 181);
-    EXPECT_NEAR(r.pali.sld.CoeffSicCapo, 0.209807, 1e-6);
+    EXPECT_NEAR(r.pali.sld.CoeffSicCapo, 0.206797, 1e-6);
     EXPECT_EQ(r.pali.sld.CodeErrorFlessioneCapo, 140);
     EXPECT_NEAR(r.pali.sld.VerNsd.CoeffSic, 180248 / 380625.0, 1e-6);
     EXPECT_EQ(r.pali.sld.CodError, 171);
@@ -1293,7 +1293,7 @@ TEST(PlintiPali, RisultatiDiDannoNelRecord)
     ScriviRisultatiPlintoAggiunti(blocco.data(), run);
     auto a = LeggiRisultatiPlintoAggiunti(blocco.data());
     ASSERT_TRUE(a.sldCapo);
-    EXPECT_NEAR(a.CoeffSicSezSld, 0.209807, 1e-6);
+    EXPECT_NEAR(a.CoeffSicSezSld, 0.206797, 1e-6);
     EXPECT_EQ(a.CodeErrorFlessioneSld, 140);
     ASSERT_TRUE(a.sldCaricoLimitePali);
     EXPECT_NEAR(a.CoeffSicCaricoLimiteSld, 0.589532, 0.589532 * 1e-5);

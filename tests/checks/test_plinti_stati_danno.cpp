@@ -206,12 +206,12 @@ TEST(PlintiStatiDanno, TensioniAmmissibiliNelRecord)
     const TRisultatiPlinto& r = run.Ris;
     EXPECT_NEAR(r.mensolaX.momento, 1500000.0, 1);
     EXPECT_NEAR(r.mensolaY.momento, 2250000.0, 1);
-    ASSERT_NEAR(r.flessioneX.As, 11.683541, 1e-5);
-    ASSERT_NEAR(r.flessioneY.As, 17.625312, 1e-5);
-    EXPECT_NEAR(s.SigmaClsX, 31.40624, 5e-4);
-    EXPECT_NEAR(s.SigmaFeX, 2469.986, 5e-3);
-    EXPECT_NEAR(s.SigmaClsY, 39.08736, 5e-4);
-    EXPECT_NEAR(s.SigmaFeY, 2483.335, 5e-3);
+    ASSERT_NEAR(r.flessioneX.As, 11.814609, 1e-5);
+    ASSERT_NEAR(r.flessioneY.As, 18.228424, 1e-5);
+    EXPECT_NEAR(s.SigmaClsX, 31.91513, 5e-4);
+    EXPECT_NEAR(s.SigmaFeX, 2471.810, 5e-3);
+    EXPECT_NEAR(s.SigmaClsY, 41.12755, 5e-4);
+    EXPECT_NEAR(s.SigmaFeY, 2491.780, 5e-3);
     EXPECT_NEAR(s.SigmaAmmCls, 97.5, 1e-4);
     EXPECT_NEAR(s.SigmaAmmFe, 2550, 1e-3);
     EXPECT_NEAR(s.TauC0, 6, 1e-5);

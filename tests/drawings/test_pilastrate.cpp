@@ -571,6 +571,40 @@ TEST(Pilastrate, EsistentiConLeArmatureRilevate)
             EXPECT_EQ(p.Staffe.Dia, 6);
             ASSERT_EQ(p.Staffe.NumBlocchi, 1);
             EXPECT_NEAR(p.Staffe.Passo(1), 200, 1e-3);
+            // Held as the shear records hold a hoop: its corners on the
+            // bars' axes about the section's middle (cover + hoop + half
+            // the 14 mm bar from each face).
+            ASSERT_EQ(p.Staffe.NumStafSez, 1);
+            const float X = 5 * p.Larg - 10 * (p.Cop + 0.6f + 0.7f), Y = 5 * p.Prof - 10 * (p.Cop + 0.6f + 0.7f);
+            EXPECT_NEAR(p.Staffe.StaffeSez[1][0].X, -X, 1e-3);
+            EXPECT_NEAR(p.Staffe.StaffeSez[1][0].Y, -Y, 1e-3);
+            EXPECT_NEAR(p.Staffe.StaffeSez[1][2].X, X, 1e-3);
+            EXPECT_NEAR(p.Staffe.StaffeSez[1][2].Y, Y, 1e-3);
+        }
+        // The sheet's sections read back: each hoop centred round its bars,
+        // its outer face at the cover (riferimenti/staffe_sezioni_pilastri.py).
+        const checks::TPezzoPilastrata* esistente = nullptr;
+        for (const auto& p : dis.Pil)
+            if (p.Esistente && !esistente)
+                esistente = &p;
+        if (esistente && r < 3 && controllo_dxf::StrumentoMancante().empty()) {
+            const fs::path dir = fs::path(MOVRA_TEST_TMP) / "pilastrate_esistente";
+            fs::create_directories(dir);
+            const fs::path dxf = dir / ("staffe_" + std::to_string(r + 1) + ".dxf");
+            ASSERT_TRUE(t.dxf.WriteDXF(dxf.string(), false, 4, 12));
+            const auto& p = *esistente;
+            std::string log;
+            const fs::path esito = dir / ("staffe_" + std::to_string(r + 1) + ".txt");
+            const bool ok = controllo_dxf::EseguiRiferimento(
+                fs::path(MOVRA_SOURCE_DIR) / "tests/drawings/riferimenti/staffe_sezioni_pilastri.py",
+                controllo_dxf::Virgolette(dxf.string()) + " " + controllo_dxf::Virgolette(L(checkdata::GDL_LIV_SEZIONI)) +
+                    " " + controllo_dxf::Virgolette(L(checkdata::GDL_LIV_STAFFE)) + " " + std::to_string(p.Larg) +
+                    " " + std::to_string(p.Prof > 0 ? p.Prof : p.Larg) + " " + std::to_string(p.Cop) + " " +
+                    std::to_string(static_cast<int>(p.Staffe.Dia)),
+                esito, log);
+            std::ifstream in(esito);
+            const std::string uscita((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_TRUE(ok) << r << "\n" << uscita << log;
         }
         for (std::size_t b = 0; b < dis.Ferri.size(); ++b)
             for (const auto& p : dis.Pil)

@@ -413,7 +413,7 @@ TEST(AllegatiFondazioniRelazione, RecordNonUtilizzabiliUnaRigaItaliana)
 // The damage-limit rows of a cap, from a block the plinth calculator wrote
 // with its damage-limit pass (the case of tests/checks RisultatiDiDanno-
 // NelRecord: 200 000 daN, Mx 15 000, My 30 000 daN·m on the cap, SLD
-// 1 500 000 daN, whose cap fails at SLD with S 0.209807 and code 140): the
+// 1 500 000 daN, whose cap fails at SLD with S 0.206797 and code 140): the
 // plinth chapter prints the SLD bending row as the record holds it, failed,
 // and the pile chapter its SLD compression.
 TEST(AllegatiFondazioniRelazione, DannoDelCapoComeNelRecord)
@@ -482,7 +482,7 @@ TEST(AllegatiFondazioniRelazione, DannoDelCapoComeNelRecord)
     checks::ScriviRisultatiPlintoSuPali(b, run);
     checks::ScriviRisultatiPlintoAggiunti(b, run);
     namespace O = checks::ris_plinto;
-    ASSERT_NEAR(CampoAFR<float>(rec, O::Coeff_sicSez_Sld), 0.209807, 1e-6);
+    ASSERT_NEAR(CampoAFR<float>(rec, O::Coeff_sicSez_Sld), 0.206797, 1e-6);
     // The shaft's damage-limit bending rows as the pile check writes them
     // (plinth tests: PlintiPali.PressoFlessionePaloDiDannoNelRecord); this
     // set bends no shaft, so they are laid in by hand.

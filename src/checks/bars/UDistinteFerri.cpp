@@ -16,9 +16,9 @@
 
 #include "checkdata/drawing/UDatiBalcone.h"
 #include "checkdata/preparation/UModelloVerifiche.h"
+#include "checkdata/sections/UCopriferro.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
-#include "checkdata/sections/UCopriferro.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
 #include "checks/sections/UFerriFacceCampata.h"

@@ -15,7 +15,6 @@
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
-#include "checkdata/sections/UCopriferro.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
 #include "checks/sections/UMaterialiSezioneCA.h"

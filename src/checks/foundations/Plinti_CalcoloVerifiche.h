@@ -563,6 +563,11 @@ struct TDatiCalcoloPlinto {
     double fcd = 0, fyd = 0, cop = 5;
     double fyk = 0, fctm = 0;                // minimum steel of the cap
     int diamMinArm = 12, diamMaxArm = 26;    // bars of the body, mm
+    // The bottom mesh's two layers the depths are taken on (mm): the lower
+    // (a direct footing's first direction, a pile cap's tie) and the upper;
+    // 0 the least diameter allowed. CalcoloPlinto sets them from the bars
+    // it lays.
+    int fiStrato1 = 0, fiStrato2 = 0;
     double omo = 15;                         // modular ratio of the service stresses
     // Allowable-stress method (`metodo` nonzero): the allowable stresses of
     // the concrete and of the bars (daN/cm²) and the concrete's cube
@@ -757,11 +762,21 @@ std::vector<TStratoMicropalo> StratiMicropaloDaColonna(const TarrayColStra& colo
 // (sets A1 and A2) and lateral capacity; codes 47, 130, 40.
 void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r);
 
+// Effective depth (cm) of a layer of the bottom mesh of a plinth `H` deep:
+// the model's cover is to the outermost bar (EN 1992-1-1 4.4.1.1(1), NTC
+// 2018 §4.1.6.1.3), so the lower layer's axis lies at the cover plus half
+// its bar and the upper layer's (`secondoStrato`, a direct footing's second
+// direction) a lower bar and half its own bar higher: d = H - c - φ1/2, or
+// H - c - φ1 - φ2/2, with the diameters `fiStrato1`, `fiStrato2` of `d`.
+double AltezzaUtilePlinto(const TDatiCalcoloPlinto& d, double H, bool secondoStrato);
+
 // One plinth, one call: compatibility of column and piles, footprint, base
 // actions and contact pressures or pile loads of every family; for direct
 // footings the cantilever actions, the bending design and the shear check of
 // the two directions, and the sliding check. No state outside the returned
-// record: plinths may be computed on different threads.
+// record: plinths may be computed on different threads. The depths are
+// those of the bars laid: from the least diameter, again on the diameters
+// laid until they stay.
 TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d);
 
 } // namespace checks

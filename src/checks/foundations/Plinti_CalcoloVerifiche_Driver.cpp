@@ -2,8 +2,10 @@
 // or pile loads of every combination family, then the body of a direct
 // footing (cantilevers, bending, shear, sliding).
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "checkdata/sections/UCopriferro.h"
 #include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "checks/foundations/Plinti_TensioniAmmissibili.h"
 
@@ -184,7 +186,9 @@ void AzioniBicchierePlinto(const TDatiCalcoloPlinto& d, TDatiBicchiere& b)
         massimi({sle[k]}, b.Nsle[k], b.Tsle[k], b.Msle[k]);
 }
 
-TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
+namespace {
+
+TRisultatiPlinto CalcoloPlintoStrati(const TDatiCalcoloPlinto& d)
 {
     TRisultatiPlinto r;
     const int tipo = d.geometria.tipo;
@@ -236,8 +240,9 @@ TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
         }
         const double H = d.geometria.H;
         uint8_t codice = 0;
-        r.flessioneX = ProgettoFlessionePlinto(d, H, d.geometria.Bx, r.mensolaX.momento, codice);
-        r.flessioneY = ProgettoFlessionePlinto(d, H, d.geometria.By, r.mensolaY.momento, codice);
+        const double dX = AltezzaUtilePlinto(d, H, false), dY = AltezzaUtilePlinto(d, H, true);
+        r.flessioneX = ProgettoFlessionePlinto(d, H, d.geometria.Bx, r.mensolaX.momento, codice, H - dX);
+        r.flessioneY = ProgettoFlessionePlinto(d, H, d.geometria.By, r.mensolaY.momento, codice, H - dY);
         if (codice != 0)
             PlintoFallito(r, codice, IdentificaErrorePlinto(codice));
         // The bars laid on the two sides and their service checks.
@@ -246,12 +251,12 @@ TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
             for (const uint8_t c : {r.CodeErrorSleTens[k], r.CodeErrorSleFess[k]})
                 if (c != 0 && r.messaggio.empty())
                     r.messaggio = IdentificaErrorePlinto(c);
-        auto taglio = [&](double b, const TMensolaPlinto& m, const TProgettoFlessione& fl) {
+        auto taglio = [&](double b, const TMensolaPlinto& m, const TProgettoFlessione& fl, double dU) {
             TDatiTaglioPlinto t = d.taglio;
             t.normativa = d.normativa;
             t.metodo = d.metodo;
             t.b = b;
-            t.d = H - d.cop;
+            t.d = dU;
             t.As = fl.As;
             t.Vd = std::fabs(m.taglio);
             t.fcd = d.fcd;
@@ -260,8 +265,8 @@ TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
                 t.a = std::max(m.lunghezza, 1.0);
             return VerificaTaglioPlinto(t);
         };
-        r.taglioX = taglio(d.geometria.Bx, r.mensolaX, r.flessioneX);
-        r.taglioY = taglio(d.geometria.By, r.mensolaY, r.flessioneY);
+        r.taglioX = taglio(d.geometria.Bx, r.mensolaX, r.flessioneX, dX);
+        r.taglioY = taglio(d.geometria.By, r.mensolaY, r.flessioneY, dY);
         if (r.taglioX.cs < 1 || r.taglioY.cs < 1) {
             r.CodeErrorTaglio = CodicePlinto::TaglioNonSoddisfatto;
             if (r.messaggio.empty())
@@ -284,11 +289,13 @@ TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
             p.cy = d.pilastroY;
             p.Bx = d.geometria.Bx;
             p.By = d.geometria.By;
-            p.d = H - d.cop;
+            // The mean depth of the two layers (EN 1992-1-1 6.4.2(1)),
+            // each layer's ratio on its own depth (6.4.4(1)).
+            p.d = (dX + dY) / 2;
             p.fck = 0.0980665 * d.taglio.fck;
-            if (p.d > 0) {
-                p.rhoX = r.flessioneX.As / (d.geometria.Bx * p.d);
-                p.rhoY = r.flessioneY.As / (d.geometria.By * p.d);
+            if (dX > 0 && dY > 0) {
+                p.rhoX = r.flessioneX.As / (d.geometria.Bx * dX);
+                p.rhoY = r.flessioneY.As / (d.geometria.By * dY);
             }
             bool primo = true;
             for (const TAzioneColonna& a : d.famiglie[FamSluA1]) {
@@ -373,6 +380,52 @@ TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
             VerificaPaliPlinto(d, r);
     }
     r.completato = true;
+    return r;
+}
+
+// The layers' diameters the depths were taken on: those laid, else those
+// assumed.
+std::array<int, 2> DiametriStratiPlinto(const TDatiCalcoloPlinto& d, const TRisultatiPlinto& r)
+{
+    std::array<int, 2> f = {d.fiStrato1 > 0 ? d.fiStrato1 : d.diamMinArm,
+                            d.fiStrato2 > 0 ? d.fiStrato2 : d.diamMinArm};
+    if (PlintoDiretto(d.geometria.tipo)) {
+        if (r.armaturaX.eseguita && r.armaturaX.fi > 0)
+            f[0] = r.armaturaX.fi;
+        if (r.armaturaY.eseguita && r.armaturaY.fi > 0)
+            f[1] = r.armaturaY.fi;
+    } else if (r.armaturaCapo.eseguita && r.armaturaCapo.fi > 0) {
+        f[0] = r.armaturaCapo.fi;
+    }
+    return f;
+}
+
+} // namespace
+
+double AltezzaUtilePlinto(const TDatiCalcoloPlinto& d, double H, bool secondoStrato)
+{
+    const float fi1 = static_cast<float>(d.fiStrato1 > 0 ? d.fiStrato1 : d.diamMinArm);
+    const float fi2 = static_cast<float>(d.fiStrato2 > 0 ? d.fiStrato2 : d.diamMinArm);
+    const float c = static_cast<float>(d.cop), h = static_cast<float>(H);
+    // The lower layer stands to the upper one as a stirrup to its bar.
+    return secondoStrato ? checkdata::AltezzaUtileSezione(h, c, fi1, fi2) : checkdata::AltezzaUtileSezione(h, c, 0, fi1);
+}
+
+TRisultatiPlinto CalcoloPlinto(const TDatiCalcoloPlinto& d)
+{
+    // The depths follow the bars laid and the bars the depths: a few passes
+    // settle them (a diameter moves by a step at a time); the last pass is
+    // the one returned, on the diameters it was computed with.
+    TDatiCalcoloPlinto x = d;
+    TRisultatiPlinto r = CalcoloPlintoStrati(x);
+    for (int passo = 0; passo < 4; ++passo) {
+        const auto f = DiametriStratiPlinto(x, r);
+        if (f == DiametriStratiPlinto(x, TRisultatiPlinto{}))
+            break;
+        x.fiStrato1 = f[0];
+        x.fiStrato2 = f[1];
+        r = CalcoloPlintoStrati(x);
+    }
     return r;
 }
 

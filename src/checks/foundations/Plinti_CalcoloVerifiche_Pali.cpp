@@ -683,7 +683,7 @@ void VerificaSldPaloPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, int
             for (std::size_t i = 1; f->eseguita && i < f->caricoPali.size(); ++i)
                 for (int j = 1; j <= n && j < static_cast<int>(f->caricoPali[i].size()); ++j)
                     Ng = std::max(Ng, std::fabs(f->caricoPali[i][static_cast<std::size_t>(j)]));
-        const double B = 2 * (d.geometria.R + d.geometria.Rp), dU = d.geometria.H - d.cop;
+        const double B = 2 * (d.geometria.R + d.geometria.Rp), dU = AltezzaUtilePlinto(d, d.geometria.H, false);
         const double x = a.AsEff * fyd / (0.8 * B * fcd);
         s.MdCapo = d.geometria.Ra * Ng;
         s.MRdCapo = x < dU ? a.AsEff * fyd * (dU - 0.4 * x) : 0.0;
@@ -1186,7 +1186,7 @@ void ArmaturaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, FGoverna
     auto& a = r.armaturaCapo;
     a = TArmaturaCapoPali{};
     const double Ra = d.geometria.Ra, Rp = d.geometria.Rp, H = d.geometria.H;
-    const double dU = H - d.cop;
+    const double dU = AltezzaUtilePlinto(d, H, false);
     if (!(dU > 0) || !(B > 0))
         return;
     // Least steel of a member in bending (NTC 2018 §4.1.6.1.1, EN 1992-1-1
@@ -1261,7 +1261,7 @@ void ArmaturaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, FGoverna
             const auto kk = static_cast<std::size_t>(k);
             const double kt = k == 0 ? 0.6 : 0.4;
             const TFessuraPlinto f =
-                AperturaFessurePlinto(B, H, d.cop, a.AsEff, a.fi, M, d.omo, d.Es, d.Ecm, d.fctm, kt);
+                AperturaFessurePlinto(B, H, H - dU, a.AsEff, a.fi, M, d.omo, d.Es, d.Ecm, d.fctm, kt);
             a.Md[kk] = M;
             a.fessEseguita[kk] = true;
             a.wk[kk] = f.wk;
@@ -1415,7 +1415,8 @@ void VerificaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     const double B = 2 * (R + Rp);
     r.MdCapo = std::max(std::fabs(Ra * Nslu), std::fabs(Ra * Na2));
     uint8_t codice = 0;
-    r.flessioneX = ProgettoFlessionePlinto(d, H, B, r.MdCapo, codice);
+    const double dU = AltezzaUtilePlinto(d, H, false);
+    r.flessioneX = ProgettoFlessionePlinto(d, H, B, r.MdCapo, codice, H - dU);
     if (codice != 0)
         PlintoFallitoCapo(r, codice);
     if (!(r.flessioneX.cs >= 1)) {
@@ -1431,7 +1432,7 @@ void VerificaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     t.normativa = d.normativa;
     t.metodo = d.metodo;
     t.b = r.geometria.lunghezzaCaratteristica > 0 ? r.geometria.lunghezzaCaratteristica : B;
-    t.d = H - d.cop;
+    t.d = dU;
     t.As = r.flessioneX.As;
     t.Vd = std::max(std::fabs(Nslu), std::fabs(Na2));
     t.fcd = d.fcd;

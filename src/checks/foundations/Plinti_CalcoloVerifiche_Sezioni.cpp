@@ -422,10 +422,10 @@ bool MomentiFamigliaPlintoDiretto(const TDatiCalcoloPlinto& d, const TRisultatiP
 }
 
 void ArmaturaLatoPlintoDiretto(const TDatiCalcoloPlinto& d, double B, double AsSlu, const std::array<double, 3>& M,
-                               const std::array<bool, 3>& famiglia, TArmaturaPlintoDiretto& A)
+                               const std::array<bool, 3>& famiglia, bool secondoStrato, TArmaturaPlintoDiretto& A)
 {
     A = TArmaturaPlintoDiretto{};
-    const double H = d.geometria.H, a = d.cop, dU = H - a;
+    const double H = d.geometria.H, dU = AltezzaUtilePlinto(d, H, secondoStrato), a = H - dU;
     if (!(B > 0) || !(dU > 0))
         return;
     A.eseguita = true;
@@ -503,9 +503,11 @@ void ArmaturaEsercizioPlintoDiretto(const TDatiCalcoloPlinto& d, TRisultatiPlint
     if (MomentiFamigliaPlintoDiretto(d, r, FamSluA2, M1, M2)) {
         uint8_t codice = 0;
         const double H = d.geometria.H;
-        As1 = std::max(As1, ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd, d.cop, H,
+        As1 = std::max(As1, ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd,
+                                                                   H - AltezzaUtilePlinto(d, H, false), H,
                                                                    d.geometria.Bx, 1, M1, codice).As);
-        As2 = std::max(As2, ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd, d.cop, H,
+        As2 = std::max(As2, ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd,
+                                                                   H - AltezzaUtilePlinto(d, H, true), H,
                                                                    d.geometria.By, 1, M2, codice).As);
     }
     // The damage-limit moments are carried by the same bars.
@@ -516,9 +518,11 @@ void ArmaturaEsercizioPlintoDiretto(const TDatiCalcoloPlinto& d, TRisultatiPlint
                 continue;
             uint8_t codice = 0;
             const double H = d.geometria.H;
-            As1 = std::max(As1, ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd, d.cop, H,
+            As1 = std::max(As1, ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd,
+                                                                       H - AltezzaUtilePlinto(d, H, false), H,
                                                                        d.geometria.Bx, 1, S1, codice).As);
-            As2 = std::max(As2, ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd, d.cop, H,
+            As2 = std::max(As2, ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd,
+                                                                       H - AltezzaUtilePlinto(d, H, true), H,
                                                                        d.geometria.By, 1, S2, codice).As);
         }
     std::array<double, 3> Mx{}, My{};
@@ -526,8 +530,8 @@ void ArmaturaEsercizioPlintoDiretto(const TDatiCalcoloPlinto& d, TRisultatiPlint
     const int sle[3] = {FamSleR, FamSleF, FamSleQp};
     for (std::size_t k = 0; k < 3; ++k)
         famiglia[k] = MomentiFamigliaPlintoDiretto(d, r, sle[k], Mx[k], My[k]);
-    ArmaturaLatoPlintoDiretto(d, d.geometria.Bx, As1, Mx, famiglia, r.armaturaX);
-    ArmaturaLatoPlintoDiretto(d, d.geometria.By, As2, My, famiglia, r.armaturaY);
+    ArmaturaLatoPlintoDiretto(d, d.geometria.Bx, As1, Mx, famiglia, false, r.armaturaX);
+    ArmaturaLatoPlintoDiretto(d, d.geometria.By, As2, My, famiglia, true, r.armaturaY);
     for (std::size_t k = 0; k < 3; ++k) {
         if (!r.armaturaX.esitoTens[k] || !r.armaturaY.esitoTens[k])
             r.CodeErrorSleTens[k] = static_cast<uint8_t>(22 + k);
@@ -542,8 +546,8 @@ void VerificaSldPlintoDiretto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     s = TSldPlintoDiretto{};
     if (!d.eseguiSld || d.metodo != 0)
         return;
-    const double H = d.geometria.H, dU = H - d.cop;
-    if (!(dU > 0) || !(d.fcd > 0) || !(d.fyd > 0))
+    const double H = d.geometria.H, dX = AltezzaUtilePlinto(d, H, false), dY = AltezzaUtilePlinto(d, H, true);
+    if (!(dY > 0) || !(d.fcd > 0) || !(d.fyd > 0))
         return;
     // The shear span of each governing shear: the cantilever of its family.
     double aX = 0, aY = 0;
@@ -567,20 +571,20 @@ void VerificaSldPlintoDiretto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
         return;
     // Bending: the bars laid (tension face only), rectangular stress block
     // 0.8·x deep at fcd (NTC 2018 §4.1.2.3.4.1, EN 1992-1-1 3.1.7(3)).
-    auto resistente = [&](double B, double As) {
+    auto resistente = [&](double B, double As, double dU) {
         if (!(B > 0) || !(As > 0))
             return 0.0;
         const double x = As * d.fyd / (0.8 * B * d.fcd);
         return x < dU ? As * d.fyd * (dU - 0.4 * x) : 0.0;
     };
-    s.MRdX = resistente(d.geometria.Bx, r.armaturaX.As);
-    s.MRdY = resistente(d.geometria.By, r.armaturaY.As);
+    s.MRdX = resistente(d.geometria.Bx, r.armaturaX.As, dX);
+    s.MRdY = resistente(d.geometria.By, r.armaturaY.As, dY);
     s.csX = s.MdX > 0 ? s.MRdX / s.MdX : 1e4;
     s.csY = s.MdY > 0 ? s.MRdY / s.MdY : 1e4;
     if (!(s.csX >= 1) || !(s.csY >= 1))
         s.CodeErrorFlessione = 140;
     // Shear of the section without shear reinforcement, as the ultimate one.
-    auto taglio = [&](double b, double Vd, double a, double As) {
+    auto taglio = [&](double b, double Vd, double a, double As, double dU) {
         TDatiTaglioPlinto t = d.taglio;
         t.normativa = d.normativa;
         t.metodo = d.metodo;
@@ -594,8 +598,8 @@ void VerificaSldPlintoDiretto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
             t.a = std::max(a, 1.0);
         return VerificaTaglioPlinto(t);
     };
-    s.taglioX = taglio(d.geometria.Bx, s.VdX, aX, r.armaturaX.As);
-    s.taglioY = taglio(d.geometria.By, s.VdY, aY, r.armaturaY.As);
+    s.taglioX = taglio(d.geometria.Bx, s.VdX, aX, r.armaturaX.As, dX);
+    s.taglioY = taglio(d.geometria.By, s.VdY, aY, r.armaturaY.As, dY);
     if (!(s.taglioX.cs >= 1) || !(s.taglioY.cs >= 1))
         s.CodeErrorTaglio = 141;
 }

@@ -11,10 +11,10 @@
 namespace checks {
 
 TProgettoFlessione ProgettoFlessionePlinto(const TDatiCalcoloPlinto& d, double H, double B, double Md,
-                                           uint8_t& codice)
+                                           uint8_t& codice, double asse)
 {
     if (d.metodo == 0)
-        return ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd, d.cop, H, B, 1, Md, codice);
+        return ProgettoFlessioneSezioneRettangolareSLU(d.normativa, d.fcd, d.fyd, asse, H, B, 1, Md, codice);
     if (!(d.sigmaAmmCls > 0) || !(d.sigmaAmmFe > 0)) {
         // No allowable stress, no design: the section is not passed.
         TProgettoFlessione r;
@@ -25,7 +25,7 @@ TProgettoFlessione ProgettoFlessionePlinto(const TDatiCalcoloPlinto& d, double H
         return r;
     }
     const int n = static_cast<int>(std::lround(d.omo > 0 ? d.omo : 15));
-    return ProgettoFlessioneSezioneRettangolareTA(n, d.sigmaAmmCls, d.sigmaAmmFe, d.cop, H, B, std::fabs(Md), codice);
+    return ProgettoFlessioneSezioneRettangolareTA(n, d.sigmaAmmCls, d.sigmaAmmFe, asse, H, B, std::fabs(Md), codice);
 }
 
 namespace {

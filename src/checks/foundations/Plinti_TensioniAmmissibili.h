@@ -16,9 +16,10 @@ namespace checks {
 
 // The bending design of a plinth section B × H under Md (daN·cm) in the
 // method of the run: limit states, or allowable stresses with the modular
-// ratio `omo` and σc,adm, σs,adm of `d` (codes 12 and 51 in `codice`).
+// ratio `omo` and σc,adm, σs,adm of `d` (codes 12 and 51 in `codice`); the
+// bars' axis `asse` (cm) from the face (H - AltezzaUtilePlinto).
 TProgettoFlessione ProgettoFlessionePlinto(const TDatiCalcoloPlinto& d, double H, double B, double Md,
-                                           uint8_t& codice);
+                                           uint8_t& codice, double asse);
 
 // A cap on one pile (or the pile's head) under allowable stresses: the
 // square section 2·(R + Rp) with the same steel on two opposite faces under

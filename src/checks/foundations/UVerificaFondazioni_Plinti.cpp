@@ -612,7 +612,9 @@ TCalcoloPlintoRun CalcolaPlintoModello(const std::vector<uint8_t>& rec, TRisorse
     // 6.2.2): CRd,c = 0.18 / γc, k1 = 0.15, vmin = 0.035 k^1.5 fck^0.5 (N/mm²),
     // ν = 0.5 for the crushing of the struts.
     {
-        const double dUtile = std::max(tipo.H - d.cop, 1.0);
+        // The lower layer's depth at the least bar: the larger depth, the
+        // smaller size factor, on the safe side for both directions.
+        const double dUtile = std::max(AltezzaUtilePlinto(d, tipo.H, false), 1.0);
         const double k = std::min(1 + std::sqrt(200 / (10 * dUtile)), 2.0);
         d.taglio.P1 = 0.18 / gc;
         d.taglio.P2 = 0.035 * std::pow(k, 1.5) * std::sqrt(0.0980665 * cls.fck);

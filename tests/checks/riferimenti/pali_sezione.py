@@ -185,13 +185,15 @@ for V, N, s in ((20000.0, 50000.0, 10.0),):
           (V, N, ac, vrcd, s, vrsd, sreq))
 
 print("== 4. Cap tie (4-pile cap of test_plinti_pali: B = 2(R + Rp) = 100, H 100, cover 5)")
-B = 100.0; dC = 95.0; fctm = 25.6; fyk = 4500.0
-As_des = 28.7995  # bending design of the existing test
+# The tie's axis at the clear cover plus half the 26 mm bar laid (the
+# model's cover is to the outermost bar, EN 1992-1-1 4.4.1.1(1)): d = 93.7.
+B = 100.0; dC = 100.0 - 5.0 - 2.6 / 2; fctm = 25.6; fyk = 4500.0
+As_des = 29.1991  # bending design of the existing test
 rho = max(0.26 * fctm / fyk, 0.0013)
 Asmin = rho * B * dC
 As = max(As_des, Asmin)
 print("rho min %.6f As min %.6f cm2 -> As %.6f" % (rho, Asmin, As))
-atteso("As min", Asmin, 14.051556, 5.05e-07)
+atteso("As min", Asmin, 13.859271, 5.05e-07)
 nvol = max(2, round(2 * 30 / 15) + 1)
 for d_ in range(12, 28, 2):
     a1 = pi * (d_ / 20) ** 2
@@ -213,9 +215,9 @@ for Npalo in (40000.0,):
           (Npalo, M, x, M * x / Jc, n * M * (dC - x) / Jc,
            min(0.6 * fck / (M * x / Jc), 0.8 * fyk / (n * M * (dC - x) / Jc))))
     atteso("M", M, 5656854.2495, 5.66)
-    atteso("sigma_c", M * x / Jc, 50.879613, 5.05e-07)
-    atteso("sigma_s", n * M * (dC - x) / Jc, 2054.731551, 0.00205)
-    atteso("S rare", min(0.6 * fck / (M * x / Jc), 0.8 * fyk / (n * M * (dC - x) / Jc)), 1.752054, 5.05e-07)
+    atteso("sigma_c", M * x / Jc, 52.028474, 5.05e-07)
+    atteso("sigma_s", n * M * (dC - x) / Jc, 2084.443661, 0.00205)
+    atteso("S rare", min(0.6 * fck / (M * x / Jc), 0.8 * fyk / (n * M * (dC - x) / Jc)), 1.72708, 5.05e-07)
 # the two pile loads of the test: 40000 and 120000 daN (three times)
 for Npalo in (40000.0, 120000.0):
     M = Ra * Npalo
@@ -235,10 +237,10 @@ for Npalo in (40000.0, 120000.0):
     wk = 10 * srmax * eps
     print("tie crack width qp: hc,ef %.4f rho %.6f eps %.8f sr,max %.4f wk %.6f mm, S %.6f" %
           (hcef, rho_eff, eps, srmax, wk, 0.3 / wk))
-    atteso("wk qp", wk, [0.224327, 0.839181], 5.05e-07)
-    atteso("S fess qp", 0.3 / wk, [1.337334, 0.357492], 5.05e-07)
+    atteso("wk qp", wk, [0.276744, 1.086617], 5.05e-07)
+    atteso("S fess qp", 0.3 / wk, [1.084035, 0.276086], 5.05e-07)
 
-Aw = 20.637985
+Aw = 20.917381
 k = 2
 while k * pi * (d_ / 20) ** 2 < Aw:
     k += 1

@@ -145,7 +145,11 @@ atteso("SF", rr['SF'], 2.578461, 5.05e-07)
 # ---------------------------------------------------------------- the cap
 # The cap on piles as a cantilever carrying the most loaded pile (beam model
 # of the cap): Md = Ra |N max|, section 2 (R + Rp) = 100 cm wide, 100 cm
-# high, d = 95 cm; tension steel As = Md / (0.89 fyd d) (lever arm 0.89 d),
+# high, the tie's axis at the clear cover of 5 cm plus half its bar (the
+# model's cover is to the outermost bar, EN 1992-1-1 4.4.1.1(1), NTC 2018
+# par. 4.1.6.1.3): with the 26 mm bars laid d = 100 - 5 - 1.3 = 93.7 cm
+# (the depth taken on the bars laid; 95 cm before, the cover taken as the
+# axis); tension steel As = Md / (0.89 fyd d) (lever arm 0.89 d),
 # at least 0.1 % of the section (NTC 2018). C25/30: fck 250 daN/cm2,
 # fcd = 0.85 fck / 1.5; B450C: fyd = 4500 / 1.15.
 # Shear of the most loaded pile (NTC 2018 par. 4.1.2.3.5.1, no shear steel
@@ -157,11 +161,11 @@ fck, fcd, fyd = 250.0, 0.85 * 250 / 1.5, 4500 / 1.15
 Ra = 100 * math.sqrt(2)
 Nmax = max(P)
 Md = Ra * Nmax
-dd = 95.0
+dd = 100.0 - 5.0 - 26 / 20
 As = max(Md / (0.89 * fyd * dd), 2.0, 0.001 * 100 * 100)
 print(f"cap: Md = {Md:.2f} daN cm, As = {As:.4f} cm2")
 atteso("cap: Md", Md, 9528263.88, 9.53)
-atteso("As", As, 28.7995, 5.05e-05)
+atteso("As", As, 29.1991, 5.05e-05)
 fckN = 0.0980665 * fck
 kk = min(1 + math.sqrt(200 / (10 * dd)), 2.0)
 rho = min(0.02, As / (150 * dd))
@@ -173,8 +177,8 @@ br = 0.70711 * 0.9 * dd * fyd * 2
 Aw = Nmax / br * a + 0.5
 print(f"cap shear: VRd,c = {VRdc:.2f} < Vd = {Nmax:.0f}; a = {a:.4f}, Aw = {Aw:.6f} cm2, "
       f"VRd = {br * Aw / a:.2f}, cs = {br * Aw / a / Nmax:.6f}")
-atteso("Aw", Aw, 20.637985, 2.06e-05)
-atteso("cs", br * Aw / a / Nmax, 1.024829, 5.05e-07)
+atteso("Aw", Aw, 20.917381, 2.06e-05)
+atteso("cs", br * Aw / a / Nmax, 1.024489, 5.05e-07)
 Pp = (4.0e6 + W) / 4
 Asp = Ra * Pp / (0.89 * fyd * dd)
 print(f"cap under 4000000 daN: pile {Pp:.0f}, As = {Asp:.2f}, As + As/2 = {1.5 * Asp:.1f} cm2 > 6 % = 600 cm2")
@@ -259,20 +263,20 @@ atteso("Hult/1.3", Hu34 / 1.3, 21480.28, 0.000505)
 
 # ---------------------------------------------------------------- damage-limit set of the cap
 # The tie laid by the ultimate design, 6 bars of 26 mm over the band
-# B = 2 (R + Rp) = 100 cm, d = 95 cm, checked under the damage-limit set with
+# B = 2 (R + Rp) = 100 cm, d = 100 - 5 - 1.3 = 93.7 cm, checked under the damage-limit set with
 # the same strengths: rectangular stress block (NTC 2018 par. 4.1.2.3.4.2,
 # depth 0.8 x, fcd = 0.85 fck / 1.5), compression bars left out:
 #   x = As fyd / (0.8 B fcd),  MRd = As fyd (d - 0.4 x),  Md = Ra N max.
 As6 = 6 * math.pi * 2.6**2 / 4
 fyd_, fcd_ = 4500 / 1.15, 0.85 * 250 / 1.5
 x_ = As6 * fyd_ / (0.8 * 100 * fcd_)
-MRd_ = As6 * fyd_ * (95 - 0.4 * x_)
+MRd_ = As6 * fyd_ * (100 - 5 - 26 / 20 - 0.4 * x_)
 Ra_ = 100 * math.sqrt(2)
 for Ng in (67375.0, 380625.0):
     print(f"cap, damage-limit set: As={As6:.4f} x={x_:.4f} MRd={MRd_:.2f} Md={Ra_ * Ng:.2f} SF={MRd_ / (Ra_ * Ng):.6f}")
-    atteso("MRd", MRd_, [11293616.14, 11293616.14], 11.3)
+    atteso("MRd", MRd_, [11131567.33, 11131567.33], 11.3)
     atteso("Md", Ra_ * Ng, [9528263.88, None], 9.53)
-    atteso("SF", MRd_ / (Ra_ * Ng), [1.185275, 0.209807], 5.05e-07)
+    atteso("SF", MRd_ / (Ra_ * Ng), [1.168268, 0.206797], 5.05e-07)
 
 # ---------------------------------------------------------------- damage-limit shear of the shaft
 # The spiral laid by the ultimate design (8 mm, two legs) of the shaft with

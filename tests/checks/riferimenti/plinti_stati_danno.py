@@ -79,8 +79,12 @@ for s, lim, k, amm in ((1.5, 4.6, 3.0, 2.0), (5.0, 4.6, 3.0, 5.0)):
 #    e = 25 cm along x: uniform 1.5 daN/cm² across and 1.5 -> 2.625 along,
 #    the cantilevers measured from the column axis (L = 100 cm, strip 200):
 #    M across = 1.5 x 200 x 100²/2, M along = 200 (1.5 x 100²/2 + 1.125 x 100²/3).
-#    Cracked section (Stato II) with n = 15, the bars the design laid As at
-#    d = 55 cm and As' = As/2 at the 5 cm cover:
+#    Cracked section (Stato II) with n = 15, the bars the design laid As
+#    and As' = As/2, no bar laid under allowable stresses, so the layers on
+#    the least bar, 12 mm, below a clear cover of 5 cm (the cover is to the
+#    outermost bar, EN 1992-1-1 4.4.1.1(1)): across (the lower layer) at
+#    c = 5 + 0.6 = 5.6 cm, d = 54.4 cm; along (the upper layer) at
+#    c = 5 + 1.2 + 0.6 = 6.8 cm, d = 53.2 cm; As' at c:
 #      b x²/2 + n As' (x - c) = n As (d - x),
 #      I = b x³/3 + n As (d - x)² + n As' (x - c)²,
 #      sigma_c = M x / I, sigma_s = n M (d - x) / I.
@@ -88,10 +92,11 @@ Rck = 300.0
 atteso("sigma_c amm", 60 + (Rck - 150) / 4, 97.5, 1e-9)
 atteso("tau_c0", 4 + (Rck - 150) / 75, 6.0, 1e-9)
 atteso("tau_c1", 14 + (Rck - 150) / 35, 18.285714, 5e-7)
-n, c, d, b = 15.0, 5.0, 55.0, 200.0
+n, b = 15.0, 200.0
 Mt = 1.5 * 200 * 100 ** 2 / 2
 Ml = 200 * (1.5 * 100 ** 2 / 2 + 1.125 * 100 ** 2 / 3)
-for M, As in ((Mt, 11.683541), (Ml, 17.625312)):
+for M, As, c in ((Mt, 11.814609, 5.6), (Ml, 18.228424, 6.8)):
+    d = 60.0 - c
     A1 = As / 2
     aa, bb, cc = b / 2, n * (As + A1), -n * (As * d + A1 * c)
     x = (-bb + math.sqrt(bb * bb - 4 * aa * cc)) / (2 * aa)
@@ -99,5 +104,5 @@ for M, As in ((Mt, 11.683541), (Ml, 17.625312)):
     sc, ss = M * x / I, n * M * (d - x) / I
     print(f"M = {M:.0f} daNcm, As = {As} cm2: x = {x:.4f} cm, sigma_c = {sc:.4f}, sigma_s = {ss:.3f} daN/cm2")
     atteso("M", M, [1500000.0, 2250000.0], 1e-6)
-    atteso("sigma_c", sc, [31.40624, 39.08736], 5e-5)
-    atteso("sigma_s", ss, [2469.986, 2483.335], 5e-3)
+    atteso("sigma_c", sc, [31.91513, 41.12755], 5e-5)
+    atteso("sigma_s", ss, [2471.810, 2491.780], 5e-3)

@@ -872,3 +872,48 @@ TEST(TabellaPilastri, EsistentiConLeArmatureRilevate)
     }
     EXPECT_GT(schede, 0);
 }
+
+// The surveyed hoop of an existing column drawn round its bars: centred in
+// the outline, its outer face at the cover on every side, the corner bars
+// against its inner face, as ezdxf reads the card back
+// (riferimenti/staffe_sezioni_pilastri.py). It was held from the section's
+// lower-left corner and drawn half a section off, past the outline.
+TEST(TabellaPilastri, StaffaRilevataAttornoAlleBarre)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio_esistente.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "distinte";
+    fs::create_directories(dir);
+    const std::string sezioni = checkdata::NomeLivelloDisegno(checkdata::GDL_LIV_SEZIONI);
+    int lette = 0;
+    for (int k = 0; k < 3; ++k) {
+        drawings::TSchedaTabPil s;
+        try {
+            s = drawings::CaricaSchedaTabPil(e.Modello, k);
+        } catch (const std::exception&) {
+            break;
+        }
+        ASSERT_EQ(s.Staffe.NumStafSez, 1) << k;
+        TDisegno t;
+        DisegnaSchedaTabPil(t.dis, s);
+        const fs::path dxf = dir / ("tabella_esistente_" + std::to_string(k) + ".dxf");
+        ASSERT_TRUE(t.dxf.WriteDXF(dxf.string(), false, 4, 12));
+        controllo_dxf::TControlliRinviati::Aggiungi(dxf);
+        if (!controllo_dxf::StrumentoMancante().empty())
+            GTEST_SKIP() << controllo_dxf::StrumentoMancante();
+        std::string log;
+        const fs::path esito = dir / ("tabella_esistente_" + std::to_string(k) + ".txt");
+        const bool ok = controllo_dxf::EseguiRiferimento(
+            fs::path(MOVRA_SOURCE_DIR) / "tests/drawings/riferimenti/staffe_sezioni_pilastri.py",
+            controllo_dxf::Virgolette(dxf.string()) + " " + controllo_dxf::Virgolette(sezioni) + " " +
+                controllo_dxf::Virgolette(sezioni) + " " + std::to_string(s.xmax - s.xmin) + " " +
+                std::to_string(s.ymax - s.ymin) + " " + std::to_string(s.CopriferroDisegno) + " " +
+                std::to_string(static_cast<int>(s.Staffe.Dia)),
+            esito, log);
+        std::ifstream in(esito);
+        const std::string uscita((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(ok) << k << "\n" << uscita << log;
+        ++lette;
+    }
+    EXPECT_GT(lette, 0);
+}
