@@ -584,7 +584,56 @@ std::optional<int64_t> RecordDelFile(const fs::path& file, TFamigliaRecord f)
     return std::nullopt;
 }
 
+namespace {
+
+struct TModelliFermi {
+    std::mutex m;
+    int vivi = 0;
+    std::map<const nubrel::TInputMovra*, uint64_t> timbri;
+};
+TModelliFermi& ModelliFermi()
+{
+    static TModelliFermi f;
+    return f;
+}
+
+uint64_t CalcolaTimbroModello(const nubrel::TInputMovra& m);
+
+} // namespace
+
+TModelloFermoVerifiche::TModelloFermoVerifiche()
+{
+    auto& f = ModelliFermi();
+    std::lock_guard<std::mutex> l(f.m);
+    ++f.vivi;
+}
+
+TModelloFermoVerifiche::~TModelloFermoVerifiche()
+{
+    auto& f = ModelliFermi();
+    std::lock_guard<std::mutex> l(f.m);
+    if (--f.vivi == 0)
+        f.timbri.clear();
+}
+
 uint64_t TimbroModelloVerifiche(const nubrel::TInputMovra& m)
+{
+    auto& f = ModelliFermi();
+    {
+        std::lock_guard<std::mutex> l(f.m);
+        if (const auto it = f.timbri.find(&m); f.vivi > 0 && it != f.timbri.end())
+            return it->second;
+    }
+    const uint64_t t = CalcolaTimbroModello(m);
+    std::lock_guard<std::mutex> l(f.m);
+    if (f.vivi > 0)
+        f.timbri[&m] = t;
+    return t;
+}
+
+namespace {
+
+uint64_t CalcolaTimbroModello(const nubrel::TInputMovra& m)
 {
     TImpronta64 h;
     h.Aggiungi(std::string("aste"));
@@ -623,6 +672,8 @@ uint64_t TimbroModelloVerifiche(const nubrel::TInputMovra& m)
     });
     return h.Fine();
 }
+
+} // namespace
 
 std::optional<int64_t> ElementiDelModello(const nubrel::TInputMovra& m, TFamigliaRecord f)
 {
