@@ -169,6 +169,8 @@ int main(int argc, char** argv)
     }
 
     // The drawing window opened, then its sheet run.
+    if (const char* pausa = std::getenv("STRADA_PAUSA_MS"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(pausa)));
     {
         const fs::path archivio = e->Cartella / "Archivio.mvq";
         t0 = Orologio::now();

@@ -566,3 +566,22 @@ TEST(TimbroVerifiche, TimbroDelModelloTenutoMentreIlModelloEFermo)
     EXPECT_NE(cambiato, t1);
     EXPECT_EQ(checkdata::TimbroModelloVerifiche(pareti.Modello), t1);
 }
+
+// The stamp a run writes remembers the hashes it makes of the files it has
+// just written: the first reader straight after the run (the drawing
+// window, the report) reads none of them again.
+TEST(TimbroVerifiche, IlPrimoLettoreDopoLaCorsaNonRileggeIFile)
+{
+    auto& e = EsempioTimbro(2);
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TMotoreVerifiche mv(e.Modello, e.Base, e.Base + ".calcolazione");
+    mv.NumThread = 2;
+    ASSERT_TRUE(mv.Esegui(false));
+    const uint64_t letti = checkdata::ByteLettiPerImpronte();
+    EXPECT_EQ(checkdata::ControllaFamigliaRecord(e.Base, R::Plinti, &e.Modello).Stato, S::Validi);
+    for (R f : {R::Pilastri, R::NodiStru})
+        EXPECT_NE(checkdata::ControllaFamigliaRecord(e.Base, f, &e.Modello).Stato, S::NonValidi);
+    EXPECT_EQ(checkdata::InsiemeVerifiche(e.Base), checkdata::TInsiemeVerifiche::Completo);
+    EXPECT_EQ(checkdata::ByteLettiPerImpronte(), letti);
+}
