@@ -87,12 +87,14 @@ double SecondiCpu()
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 double gCpu = 0;   // at the start of the step
+uint64_t gImpronte = 0;   // bytes hashed at the start of the step
 
 void Riga(const char* passo, double s, double obiettivo, const std::string& nota)
 {
     const double cpu = SecondiCpu() - gCpu;
-    std::printf("| %s | %.2f s | %.2f s | < %.1f s | %.2f | %s |\n", passo, s, cpu, obiettivo, s / obiettivo,
-                nota.c_str());
+    const double mb = static_cast<double>(checkdata::ByteLettiPerImpronte() - gImpronte) / 1e6;
+    std::printf("| %s | %.2f s | %.2f s | < %.1f s | %.2f | %s; %.0f MB letti per le impronte |\n", passo, s, cpu,
+                obiettivo, s / obiettivo, nota.c_str(), mb);
     std::fflush(stdout);
 }
 
@@ -144,6 +146,7 @@ int main(int argc, char** argv)
     // Verifiche, as the check action runs it after its preferences.
     t0 = Orologio::now();
     gCpu = SecondiCpu();
+        gImpronte = checkdata::ByteLettiPerImpronte();
     {
         report::TStatiLimite riepilogo;
         riepilogo.InizializzaDati();
@@ -157,6 +160,7 @@ int main(int argc, char** argv)
         checks::TGiornaleVerifiche g;
         mv.Giornale = &g;
         const bool finita = mv.Esegui(false);
+        const uint64_t dopoCorsa = checkdata::ByteLettiPerImpronte();
         app::CompilaRiepilogoVerifiche(m, e->Base, riepilogo);
         riepilogo.ScriviFile(e->Base + ".Ovrum");
         m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = finita ? 2 : 1;
@@ -165,7 +169,8 @@ int main(int argc, char** argv)
         Riga("Verifiche", s, 3.0,
              std::to_string(mv.Totali.Elementi) + " elementi, " + std::to_string(mv.Totali.Superati) + " superati, " +
                  std::to_string(mv.Totali.Falliti) + " falliti, " + std::to_string(mv.Totali.NonVerificati) +
-                 " non verificati; carico " + std::to_string(CaricoMedio()).substr(0, 4));
+                 " non verificati; carico " + std::to_string(CaricoMedio()).substr(0, 4) + "; riepilogo " +
+                 std::to_string((checkdata::ByteLettiPerImpronte() - dopoCorsa) / 1000000) + " MB di impronte");
     }
 
     // The drawing window opened, then its sheet run.
@@ -175,6 +180,7 @@ int main(int argc, char** argv)
         const fs::path archivio = e->Cartella / "Archivio.mvq";
         t0 = Orologio::now();
         gCpu = SecondiCpu();
+        gImpronte = checkdata::ByteLettiPerImpronte();
         drawings::TFormGraficizzazione f;
         f.Archivio = archivio;
         f.Prepara(m, drawings::VisDisegni, &e->Calcolo, e->Base);
@@ -199,6 +205,7 @@ int main(int argc, char** argv)
         conferma.start();
         t0 = Orologio::now();
         gCpu = SecondiCpu();
+        gImpronte = checkdata::ByteLettiPerImpronte();
         const bool generate = f.GeneraTavoleDxf();
         s = Secondi(t0);
         conferma.stop();
@@ -221,6 +228,7 @@ int main(int argc, char** argv)
         const fs::path rtf = e->Cartella / "Relazione.rtf";
         t0 = Orologio::now();
         gCpu = SecondiCpu();
+        gImpronte = checkdata::ByteLettiPerImpronte();
         const auto esito = report::CreaRelazioneSuFile(rtf);
         const double s = Secondi(t0);
         totale += s;
@@ -232,6 +240,7 @@ int main(int argc, char** argv)
         report::SefInputRel.reset();
     }
     gCpu = cpuInizio;
+    gImpronte = 0;
     Riga("percorso intero", totale, 10.0, "carico " + std::to_string(CaricoMedio()).substr(0, 4));
     std::printf("| picco di memoria | %.0f MB | | < 1024 MB | %.2f | |\n", PiccoMB(), PiccoMB() / 1024.0);
     if (tieni)

@@ -575,9 +575,11 @@ TEST(TimbroVerifiche, IlPrimoLettoreDopoLaCorsaNonRileggeIFile)
     auto& e = EsempioTimbro(2);
     ASSERT_TRUE(e.Riuscito);
     checkdata::ImpostaNomeFileTmp(e.Base);
-    TMotoreVerifiche mv(e.Modello, e.Base, e.Base + ".calcolazione");
-    mv.NumThread = 2;
-    ASSERT_TRUE(mv.Esegui(false));
+    {
+        TMotoreVerifiche mv(e.Modello, e.Base, e.Base + ".calcolazione");
+        mv.NumThread = 2;
+        ASSERT_TRUE(mv.Esegui(false));
+    }
     const uint64_t letti = checkdata::ByteLettiPerImpronte();
     EXPECT_EQ(checkdata::ControllaFamigliaRecord(e.Base, R::Plinti, &e.Modello).Stato, S::Validi);
     for (R f : {R::Pilastri, R::NodiStru})
