@@ -19,7 +19,8 @@
 //   relazione        "Crea Elaborato Unico" (every paragraph of a fresh
 //                    selection) written to its RTF file
 //
-// and the peak memory of the process. Run offscreen:
+// and the peak memory of the process; beside each step the megabytes the
+// check records' digests read in it. Run offscreen:
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/strada_utente [campate piani] [--thread T] [--tieni]
 //
@@ -174,8 +175,6 @@ int main(int argc, char** argv)
     }
 
     // The drawing window opened, then its sheet run.
-    if (const char* pausa = std::getenv("STRADA_PAUSA_MS"))
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(pausa)));
     {
         const fs::path archivio = e->Cartella / "Archivio.mvq";
         t0 = Orologio::now();
