@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "checkdata/records/UTimbroVerifiche.h"
 #include "drawings/UMaterialiUsati.h"
 #include "drawings/UTestataTavole.h"
 #include "platform/kestra/Dxfreaderd_vd.h"
@@ -461,6 +462,9 @@ void TGeneratoreTavole::GeneraOutPutFase(const TNodoFaseOutput& nodo, int piano,
 void TGeneratoreTavole::ImpaginatoCrea(int n)
 {
     FormCreaDxfImpaginato = std::make_unique<vantor::TImpaginato>();
+    // The sheets go into the run's own folder, forced to the disk together
+    // before its list is written (a sync per sheet was most of the run).
+    FormCreaDxfImpaginato->ScritturaDiretta = true;
     FormCreaDxfImpaginato->Crea(n);
 }
 void TGeneratoreTavole::ImpaginatoApri(const std::string& nome, int righe, int scala, int posizione, int versione,
@@ -543,6 +547,9 @@ TEsitoGenerazione TGeneratoreTavole::GeneraTavole(const TAlberoOutput& albero, c
 
     auto& ctx = d_.Contesto();
     TInCorso inCorso(ctx.GenerazioneTavoleInCorso);
+    // Every element is read against the check stamp; the run only reads
+    // the model, so its stamp is made once, not once per element.
+    const checkdata::TModelloFermoVerifiche modelloFermo;
     const auto& p = P();
     const auto vecchiaEsporta = d_.EsportaDxf;
     const auto vecchioPrima = disp_.PrimaDelDisegno;
@@ -613,6 +620,7 @@ TEsitoGenerazione TGeneratoreTavole::GeneraTavole(const TAlberoOutput& albero, c
                 fs::remove_all(nuove, ec);
                 return esito;
             }
+            vantor::ForzaFileSystemSuDisco(nuove);
             vantor::SalvaFileSicuro(TUscitaTavole{nuove, uscita.CodDxf, uscita.ExtDxf}.Elenco(), elenco.data(),
                                     elenco.size());
             fs::rename(nuove, aParte, ec);
@@ -622,7 +630,9 @@ TEsitoGenerazione TGeneratoreTavole::GeneraTavole(const TAlberoOutput& albero, c
             for (const auto& f : FormCreaDxfImpaginato->FileScritti()) esito.File.push_back(aParte / f.filename());
             return esito;
         }
-        // The list last: with it the new folder holds a whole set.
+        // The list last: with it the new folder holds a whole set, every
+        // sheet on the disk before it.
+        vantor::ForzaFileSystemSuDisco(nuove);
         vantor::SalvaFileSicuro(TUscitaTavole{nuove, uscita.CodDxf, uscita.ExtDxf}.Elenco(), elenco.data(),
                                 elenco.size());
         intero = true;

@@ -3,11 +3,14 @@
 // buildings calculated headless and on small models made in the test.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/USolaiVerifiche.h"
@@ -824,6 +827,57 @@ TEST(GeneraTravate, TraveSuMuroUnaTravataConLaParete)
     p->FileRead(0);
     EXPECT_EQ(p->Travata, 1);
     checkdata::TParete::FileChiudi();
+}
+
+// The beam lines built again from the same spans: each span keeps its
+// line's number and the span file is not written at all (its bytes, size
+// and times as they were), so that no reader hashes it again.
+TEST(GeneraTravate, RicostruiteUgualiNonRiscrivonoLeCampate)
+{
+    TAreaFamiglie a("checks_travate_ricostruite");
+    nubrel::TInputMovra m;
+    m.nuovoFile(false);
+    m.ImpostaPiano(1, "P1", 300);
+    const int tp = Sezione(m, 'R', "P30", 30, 30);
+    const int tt = Sezione(m, 'R', "T30x50", 30, 50);
+    for (int f = 0; f < 4; ++f)
+        m.AggiungiFiloFisso(500.0f * static_cast<float>(f % 2), 500.0f * static_cast<float>(f / 2));
+    m.AggiungiTelaio({1, 2});
+    m.AggiungiTelaio({3, 4});
+    for (int f = 1; f <= 4; ++f)
+        m.InserisciPilastro(f, 1, tp);
+    m.InserisciTrave(1, 2, 1, tt);
+    m.InserisciTrave(3, 4, 1, tt);
+    corlin::TSefInput sef;
+    CreaCampate(m, sef);
+    CreaTravate(m);
+    const auto numeri = [] {
+        std::vector<int> n;
+        checkdata::TCampata::FileApri(false);
+        auto c = std::make_unique<checkdata::TCampata>();
+        for (int64_t i = 0; i < checkdata::TCampata::FileSize(); ++i) {
+            c->FileRead(i);
+            n.push_back(c->Travata);
+        }
+        checkdata::TCampata::FileChiudi();
+        return n;
+    };
+    const auto prima = numeri();
+    ASSERT_EQ(prima.size(), 2u);
+    EXPECT_EQ(std::set<int>(prima.begin(), prima.end()), (std::set<int>{1, 2}));
+    const fs::path campate = a.base + ".Campate";
+    const auto scritta = fs::last_write_time(campate);
+    std::ifstream f1(campate, std::ios::binary);
+    const std::string byte1((std::istreambuf_iterator<char>(f1)), std::istreambuf_iterator<char>());
+    // Past the file system's clock tick: a write would move the time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    CreaTravate(m);
+    EXPECT_EQ(fs::last_write_time(campate), scritta);
+    std::ifstream f2(campate, std::ios::binary);
+    const std::string byte2((std::istreambuf_iterator<char>(f2)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(byte1 == byte2);
+    EXPECT_EQ(numeri(), prima);
+    EXPECT_EQ(LeggiTravate().size(), 2u);
 }
 
 TEST(GeneraTravate, TelaioSpezzatoLegnoEAcciaio)

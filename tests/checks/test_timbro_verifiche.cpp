@@ -529,3 +529,61 @@ TEST(TimbroVerifiche, FileComeLiLasciaIlTimbroNonRilettiIlContenutoCambiatoRifiu
     EXPECT_EQ(checkdata::ControllaFamigliaRecord(e.Base, R::Travi, &e.Modello).Stato, S::Validi);
     EXPECT_EQ(checkdata::ByteLettiPerImpronte() - prima, originale.size());
 }
+
+// The model's stamp kept while a reader holds the model unchanged (a sheet
+// run): the value made afresh, one per model, kept for as long as a holder
+// lives (a change meanwhile is not seen: the holder promises none) and made
+// afresh once the last one goes.
+TEST(TimbroVerifiche, TimbroDelModelloTenutoMentreIlModelloEFermo)
+{
+    auto& telaio = EsempioTimbro(0);
+    auto& pareti = EsempioTimbro(1);
+    ASSERT_TRUE(telaio.Riuscito && pareti.Riuscito);
+    const uint64_t t0 = checkdata::TimbroModelloVerifiche(telaio.Modello);
+    const uint64_t t1 = checkdata::TimbroModelloVerifiche(pareti.Modello);
+    EXPECT_NE(t0, t1);
+    int piano = -1, muro = 0;
+    for (int s = 0; s <= nubrel::MaxPiani && piano < 0; ++s)
+        for (int n = 1; n <= pareti.Modello.Muri.numElementi(s) && piano < 0; ++n)
+            if (pareti.Modello.Muri.Elem(s, n).IndiceVerifica != 0)
+                piano = s, muro = n;
+    ASSERT_GE(piano, 0);
+    auto& indice = pareti.Modello.Muri.MutElem(piano, muro).IndiceVerifica;
+    const auto originale = indice;
+    {
+        const checkdata::TModelloFermoVerifiche fermo;
+        EXPECT_EQ(checkdata::TimbroModelloVerifiche(telaio.Modello), t0);
+        EXPECT_EQ(checkdata::TimbroModelloVerifiche(pareti.Modello), t1);
+        indice = originale + 1000;
+        {
+            const checkdata::TModelloFermoVerifiche dentro;
+            EXPECT_EQ(checkdata::TimbroModelloVerifiche(pareti.Modello), t1);
+        }
+        EXPECT_EQ(checkdata::TimbroModelloVerifiche(pareti.Modello), t1);
+    }
+    const uint64_t cambiato = checkdata::TimbroModelloVerifiche(pareti.Modello);
+    indice = originale;
+    EXPECT_NE(cambiato, t1);
+    EXPECT_EQ(checkdata::TimbroModelloVerifiche(pareti.Modello), t1);
+}
+
+// The stamp a run writes remembers the hashes it makes of the files it has
+// just written: the first reader straight after the run (the drawing
+// window, the report) reads none of them again.
+TEST(TimbroVerifiche, IlPrimoLettoreDopoLaCorsaNonRileggeIFile)
+{
+    auto& e = EsempioTimbro(2);
+    ASSERT_TRUE(e.Riuscito);
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    {
+        TMotoreVerifiche mv(e.Modello, e.Base, e.Base + ".calcolazione");
+        mv.NumThread = 2;
+        ASSERT_TRUE(mv.Esegui(false));
+    }
+    const uint64_t letti = checkdata::ByteLettiPerImpronte();
+    EXPECT_EQ(checkdata::ControllaFamigliaRecord(e.Base, R::Plinti, &e.Modello).Stato, S::Validi);
+    for (R f : {R::Pilastri, R::NodiStru})
+        EXPECT_NE(checkdata::ControllaFamigliaRecord(e.Base, f, &e.Modello).Stato, S::NonValidi);
+    EXPECT_EQ(checkdata::InsiemeVerifiche(e.Base), checkdata::TInsiemeVerifiche::Completo);
+    EXPECT_EQ(checkdata::ByteLettiPerImpronte(), letti);
+}

@@ -79,7 +79,9 @@ TDatiAstaModello DatiAstaModello(const nubrel::TInputMovra& m, int piano, int nu
     r.FunzioneAcciaio = CodiceFunzioneAcciaio(r.Asta);
     r.FunzioneLegno = CodiceFunzioneLegno(r.Asta);
     const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
-    r.Dissipativa = AstaDissipativa(r.Asta, dg.Sito.qX, dg.Sito.qY, DatiModelloVerifiche(m).ValutazionePGA);
+    // The assessment flag alone: the whole model summary walks every node
+    // and member, once per member here.
+    r.Dissipativa = AstaDissipativa(r.Asta, dg.Sito.qX, dg.Sito.qY, TModelloArmature(m).ValutazionePGA());
     r.ClasseServizio = asta.ClasseServizio;
 
     r.Filo1 = asta.Filo1, r.Piano1 = asta.Piano1, r.Filo2 = asta.Filo2, r.Piano2 = asta.Piano2;

@@ -13,6 +13,8 @@
 #include <mutex>
 #include <sstream>
 #include <sys/stat.h>
+#include <thread>
+#include <vector>
 
 #include "checkdata/records/USolaiVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
@@ -334,18 +336,43 @@ std::string IdentitaFile(const struct stat& st)
            std::to_string(st.st_ctim.tv_sec) + "." + std::to_string(st.st_ctim.tv_nsec);
 }
 
+// Ticks of the file system's clock are some milliseconds at most.
+constexpr std::chrono::milliseconds kFileFresco{200};
+
+// Since the last write or change of a stat'ed file.
+std::chrono::nanoseconds EtaFile(const struct stat& st)
+{
+    using namespace std::chrono;
+    const auto tempo = [](const timespec& t) { return seconds(t.tv_sec) + nanoseconds(t.tv_nsec); };
+    return system_clock::now().time_since_epoch() - std::max(tempo(st.st_mtim), tempo(st.st_ctim));
+}
+
 std::string IdentitaStabile(const fs::path& file)
 {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0)
         return {};
-    using namespace std::chrono;
-    const auto tempo = [](const timespec& t) { return seconds(t.tv_sec) + nanoseconds(t.tv_nsec); };
-    const auto ora = system_clock::now().time_since_epoch();
-    // Ticks of the file system's clock are some milliseconds at most.
-    if (ora - std::max(tempo(st.st_mtim), tempo(st.st_ctim)) < milliseconds(200))
+    if (EtaFile(st) < kFileFresco)
         return {};
     return IdentitaFile(st);
+}
+
+// Waits (at most kFileFresco) until every file is past the tick within
+// which a write could leave its times as they are, so that the hashes made
+// next are remembered: the stamp's hashes at the end of a run would else
+// be made again by the first reader, the span file's hundreds of megabytes
+// among them.
+void AttendiFileStabili(const std::vector<fs::path>& file)
+{
+    std::chrono::nanoseconds attesa{0};
+    for (const auto& f : file) {
+        struct stat st {};
+        if (::stat(f.c_str(), &st) == 0)
+            attesa = std::max(attesa, kFileFresco - EtaFile(st));
+    }
+    if (attesa > std::chrono::nanoseconds{0})
+        std::this_thread::sleep_for(std::min<std::chrono::nanoseconds>(attesa, kFileFresco) +
+                                    std::chrono::milliseconds(1));
 }
 
 std::atomic<uint64_t> ByteImprontati{0};
@@ -584,7 +611,56 @@ std::optional<int64_t> RecordDelFile(const fs::path& file, TFamigliaRecord f)
     return std::nullopt;
 }
 
+namespace {
+
+struct TModelliFermi {
+    std::mutex m;
+    int vivi = 0;
+    std::map<const nubrel::TInputMovra*, uint64_t> timbri;
+};
+TModelliFermi& ModelliFermi()
+{
+    static TModelliFermi f;
+    return f;
+}
+
+uint64_t CalcolaTimbroModello(const nubrel::TInputMovra& m);
+
+} // namespace
+
+TModelloFermoVerifiche::TModelloFermoVerifiche()
+{
+    auto& f = ModelliFermi();
+    std::lock_guard<std::mutex> l(f.m);
+    ++f.vivi;
+}
+
+TModelloFermoVerifiche::~TModelloFermoVerifiche()
+{
+    auto& f = ModelliFermi();
+    std::lock_guard<std::mutex> l(f.m);
+    if (--f.vivi == 0)
+        f.timbri.clear();
+}
+
 uint64_t TimbroModelloVerifiche(const nubrel::TInputMovra& m)
+{
+    auto& f = ModelliFermi();
+    {
+        std::lock_guard<std::mutex> l(f.m);
+        if (const auto it = f.timbri.find(&m); f.vivi > 0 && it != f.timbri.end())
+            return it->second;
+    }
+    const uint64_t t = CalcolaTimbroModello(m);
+    std::lock_guard<std::mutex> l(f.m);
+    if (f.vivi > 0)
+        f.timbri[&m] = t;
+    return t;
+}
+
+namespace {
+
+uint64_t CalcolaTimbroModello(const nubrel::TInputMovra& m)
 {
     TImpronta64 h;
     h.Aggiungi(std::string("aste"));
@@ -623,6 +699,8 @@ uint64_t TimbroModelloVerifiche(const nubrel::TInputMovra& m)
     });
     return h.Fine();
 }
+
+} // namespace
 
 std::optional<int64_t> ElementiDelModello(const nubrel::TInputMovra& m, TFamigliaRecord f)
 {
@@ -821,11 +899,20 @@ void ScriviTimbroVerifiche(const fs::path& base, const nubrel::TInputMovra& mode
     t.Modello = TimbroModelloVerifiche(modello);
     // Each file hashed on a thread of its own: the span file alone is most
     // of the bytes, the others are read beside it instead of after it.
-    std::vector<std::pair<std::string, std::future<TVoceTimbro>>> voci;
+    std::vector<std::pair<std::string, fs::path>> presenti;
     for (TFamigliaRecord f : TutteLeFamiglie())
         for (const auto& s : DescrFamigliaRecord(f).Suffissi)
             if (const fs::path file = FileDi(base, s); EsisteFile(file))
-                voci.emplace_back(s, std::async(std::launch::async, [file, s] { return VoceDelFile(file, s); }));
+                presenti.emplace_back(s, file);
+    {
+        std::vector<fs::path> file;
+        for (const auto& [s, p] : presenti)
+            file.push_back(p);
+        AttendiFileStabili(file);
+    }
+    std::vector<std::pair<std::string, std::future<TVoceTimbro>>> voci;
+    for (const auto& [s, file] : presenti)
+        voci.emplace_back(s, std::async(std::launch::async, [file, s] { return VoceDelFile(file, s); }));
     for (auto& [s, v] : voci)
         t.File[s] = v.get();
     ScriviTimbro(base, t);

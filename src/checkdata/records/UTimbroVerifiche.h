@@ -200,6 +200,17 @@ std::string ChiaveContenutoRecord(const std::filesystem::path& file);
 // What the stamp is made of (exposed for the tests).
 // The stamp of the model: its check numbering.
 uint64_t TimbroModelloVerifiche(const nubrel::TInputMovra& m);
+// While one lives, each model's stamp is made once and kept: for a reader
+// that holds the model unchanged (the sheet run draws thousands of
+// elements, each read against the stamp, from a model it only reads).
+// Nested ones share the kept stamps; the last to go forgets them.
+class TModelloFermoVerifiche {
+public:
+    TModelloFermoVerifiche();
+    ~TModelloFermoVerifiche();
+    TModelloFermoVerifiche(const TModelloFermoVerifiche&) = delete;
+    TModelloFermoVerifiche& operator=(const TModelloFermoVerifiche&) = delete;
+};
 // Elements of a family by the model's check numbering (the largest check
 // number of the family); none for a family the model does not number.
 std::optional<int64_t> ElementiDelModello(const nubrel::TInputMovra& m, TFamigliaRecord f);

@@ -106,7 +106,8 @@ void ScriviFerriPosatiTravate(const std::vector<TFerriPosatiTravata>& r)
 namespace {
 
 // The record on disk when it holds `linee` lines, else nothing.
-bool Leggi(int64_t linee, std::vector<TFerriPosatiTravata>& r)
+// With `copia` false a record found in memory is left there (`r` empty).
+bool Leggi(int64_t linee, std::vector<TFerriPosatiTravata>& r, bool copia = true)
 {
     r.clear();
     const fs::path p = FileFerriPosati();
@@ -116,9 +117,12 @@ bool Leggi(int64_t linee, std::vector<TFerriPosatiTravata>& r)
     const TImpronta impronta = ImprontaFileLinee();
     auto& c = Cache();
     if (c.Valida && c.File == p && c.Impronta == impronta && static_cast<int64_t>(c.Linee.size()) == linee) {
-        r = c.Linee;
+        if (copia)
+            r = c.Linee;
         return true;
     }
+    if (!copia)
+        return false;
     vantor::TFlussoMemoria s;
     s.CaricaDaFile(p);
     try {
@@ -276,6 +280,17 @@ std::vector<TFerriPosatiTravata> FerriPosatiTravate(const nubrel::TInputMovra& m
 
 TFerriPosatiTravata FerriPosatiTravata(const nubrel::TInputMovra& modello, int travata)
 {
+    // A sheet run asks line by line: the one line out of the record kept in
+    // memory, not a copy of every line each time.
+    if (const int64_t n = LineeSuDisco(); n >= 0) {
+        std::vector<TFerriPosatiTravata> vuoto;
+        const auto& c = Cache();
+        if (c.Valida && static_cast<int64_t>(c.Linee.size()) == n && Leggi(n, vuoto, false)) {
+            if (travata < 0 || static_cast<std::size_t>(travata) >= c.Linee.size())
+                vantor::LanciaRangeError(travata, 0, static_cast<int>(c.Linee.size()) - 1);
+            return c.Linee[static_cast<std::size_t>(travata)];
+        }
+    }
     auto r = FerriPosatiTravate(modello);
     if (travata < 0 || static_cast<std::size_t>(travata) >= r.size())
         vantor::LanciaRangeError(travata, 0, static_cast<int>(r.size()) - 1);

@@ -126,6 +126,21 @@ struct TGeneraTravate {
     std::vector<TInfoCampata> campate;
     std::vector<TInfoParete> pareti;
     int numero = 0; // beam lines written
+    // Each span's beam-line number as it stands on file, and whether this
+    // pass numbered it: a number is written only where it changes, so a
+    // pass that numbers the lines as they were leaves the span file as it
+    // was (its readers would otherwise hash its hundreds of megabytes again).
+    std::vector<int16_t> travataSuFile;
+    std::vector<bool> numerata;
+    void NumeraCampata(int64_t r, int numero)
+    {
+        const auto k = static_cast<std::size_t>(r);
+        numerata[k] = true;
+        if (travataSuFile[k] != numero) {
+            gtScriviTravataCampata(r, numero);
+            travataSuFile[k] = static_cast<int16_t>(numero);
+        }
+    }
     std::unique_ptr<checkdata::TCampata> rc = std::make_unique<checkdata::TCampata>();
     std::unique_ptr<checkdata::TParete> rp = std::make_unique<checkdata::TParete>();
 
@@ -284,7 +299,7 @@ struct TGeneraTravate {
             if (e.Campata > 0) {
                 const int r = e.Campata - 1;
                 const auto& s = campate[static_cast<std::size_t>(r)];
-                gtScriviTravataCampata(r, num);
+                NumeraCampata(r, num);
                 t.Cop = std::min(t.Cop, s.Cop);
                 tc.TipoTra = static_cast<uint8_t>(s.Tipologia);
                 tc.Campata = static_cast<int16_t>(e.Campata);
@@ -479,8 +494,8 @@ void CreaTravate(nubrel::TInputMovra& modello)
         }
         s.Candidata = cand;
         g.campate.push_back(s);
-        if (rc.Travata != 0)
-            gtScriviTravataCampata(i, 0);
+        g.travataSuFile.push_back(rc.Travata);
+        g.numerata.push_back(false);
     }
     {
         std::error_code ec;
@@ -532,6 +547,10 @@ void CreaTravate(nubrel::TInputMovra& modello)
                 g.ScriviTravata(0, s, {{-static_cast<int>(r) - 1, false}});
             }
     }
+    // The spans no line took lose the number of an earlier pass.
+    for (std::size_t r = 0; r < g.numerata.size(); ++r)
+        if (!g.numerata[r] && g.travataSuFile[r] != 0)
+            g.NumeraCampata(static_cast<int64_t>(r), 0);
     guardia.Conferma();
 }
 

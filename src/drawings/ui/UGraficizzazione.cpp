@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <chrono>
 
 #include "drawings/UFasePlinti.h"
 #include "drawings/UFaseTraviAccoppiamento.h"
@@ -222,7 +223,15 @@ bool TFormGraficizzazione::GeneraTavoleDxf()
     avanzamento.setWindowTitle(QStringLiteral("Genera Tavole"));
     avanzamento.setWindowModality(Qt::WindowModal);
     avanzamento.setMinimumDuration(0);
-    g.Avanzamento = [this, &g, &avanzamento](const std::string& t) {
+    // The window follows the run some twenty times a second: redrawn for
+    // each of thousands of elements it took a tenth of the run. The last
+    // (empty) text always goes through.
+    std::chrono::steady_clock::time_point ultimo{};
+    g.Avanzamento = [this, &g, &avanzamento, &ultimo](const std::string& t) {
+        const auto ora = std::chrono::steady_clock::now();
+        if (!t.empty() && ora - ultimo < std::chrono::milliseconds(50))
+            return;
+        ultimo = ora;
         Attenz(t);
         avanzamento.setLabelText(Q(t));
         QCoreApplication::processEvents();

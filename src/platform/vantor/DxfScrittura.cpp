@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -18,9 +19,11 @@ constexpr const char* kFreccia = "FrecciaBrivon";
 std::string Num(double v)
 {
     if (!std::isfinite(v)) v = 0.0;
+    // to_chars with a precision writes what printf's "%.10g" writes, without
+    // its locale and format parsing (a sheet run formats millions of them).
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.10g", v);
-    std::string s(buf);
+    const auto fine = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 10).ptr;
+    std::string s(buf, fine);
     if (s.find_first_of(".eE") == std::string::npos) s += ".0";
     return s;
 }

@@ -478,6 +478,53 @@ void SalvaFileSicuro(const fs::path& p, const void* dati, std::size_t n)
     f.Conferma();
 }
 
+void SalvaFileDiretto(const fs::path& p, const void* dati, std::size_t n)
+{
+    int codice = 0;
+    const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        codice = errno == 0 ? EIO : errno;
+    } else {
+        const auto* c = static_cast<const char*>(dati);
+        while (n > 0) {
+            const ssize_t k = ::write(fd, c, n);
+            if (k < 0 && errno == EINTR)
+                continue;
+            if (k <= 0) {
+                codice = k < 0 && errno != 0 ? errno : EIO;
+                break;
+            }
+            c += k;
+            n -= static_cast<std::size_t>(k);
+        }
+        if (::close(fd) != 0 && codice == 0)
+            codice = errno == 0 ? EIO : errno;
+    }
+    if (codice != 0) {
+        std::error_code ec;
+        fs::remove(p, ec);
+        const std::string causa = DescrizioneErroreApi(codice);
+        throw EErroreSistema("Impossibile scrivere il file \"" + p.string() + "\": " + causa, causa);
+    }
+}
+
+void ForzaFileSystemSuDisco(const fs::path& cartella)
+{
+    const int fd = ::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int rc = fd < 0 ? -1 : 0;
+    if (fd >= 0) {
+        do
+            rc = ::syncfs(fd);
+        while (rc != 0 && errno == EINTR);
+    }
+    const int e = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (rc != 0)
+        throw EErroreIO("Errore nella scrittura dei file della cartella \"" + cartella.string() + "\": " +
+                        DescrizioneErroreApi(e) + ".");
+}
+
 void ForzaSuDisco(const fs::path& file, const std::string& nomeMostrato)
 {
     const std::string nome = nomeMostrato.empty() ? file.string() : nomeMostrato;

@@ -186,6 +186,16 @@ private:
     std::FILE* f_ = nullptr;
     int codice_ = 0;
 };
+// Writes `dati` to p in place (no temporary, no forcing to the disk), for a
+// file inside a folder that is itself put in place only once whole (the
+// sheets of a run): ForzaFileSystemSuDisco forces them all at once before
+// that. A failed write removes p and throws EErroreSistema with
+// SalvaFileSicuro's message.
+void SalvaFileDiretto(const std::filesystem::path& p, const void* dati, std::size_t n);
+// Forces every file written on the file system holding `cartella` to the
+// disk (one call for a whole folder of files written by SalvaFileDiretto).
+// Throws EErroreIO when the file system refused.
+void ForzaFileSystemSuDisco(const std::filesystem::path& cartella);
 // Forces a written file's data to the disk before it replaces another by a
 // rename, so that a power cut leaves the old or the new file, never a
 // damaged one. Throws EErroreIO (with `nomeMostrato` in the message, else

@@ -7,6 +7,7 @@
 
 #include "platform/vantor/DxfScrittura.h"
 #include "platform/vantor/Errori.h"
+#include "platform/vantor/Flussi.h"
 
 namespace vantor {
 
@@ -234,7 +235,15 @@ void TImpaginato::ScriviSospesi()
         char suffisso[16];
         std::snprintf(suffisso, sizeof suffisso, "_%02d", s.numero);
         std::filesystem::path p(nome_ + suffisso + ".dxf");
-        if (!s.foglio->WriteDXF(p.string(), false, 4, versioneCad_)) {
+        if (ScritturaDiretta) {
+            try {
+                const std::string testo = ScriviDxf(s.foglio->Disegno(), s.foglio->OnScriviAvanzamento, versioneCad_);
+                SalvaFileDiretto(p, testo.data(), testo.size());
+            } catch (const EMovra& e) {
+                erroreScrittura_ = e.Messaggio();
+                throw EErroreIO(erroreScrittura_);
+            }
+        } else if (!s.foglio->WriteDXF(p.string(), false, 4, versioneCad_)) {
             erroreScrittura_ = s.foglio->UltimoErrore();
             throw EErroreIO(erroreScrittura_);
         }

@@ -93,6 +93,11 @@ public:
     static constexpr int kMaxPuntiPoly = 251;
 
     void Chiudi();
+    // Each sheet written in place, not through a temporary forced to the
+    // disk: for a set written into a folder of its own that replaces the
+    // last set only once whole, its files forced to the disk together
+    // before (ForzaFileSystemSuDisco). Off: each sheet written safely.
+    bool ScritturaDiretta = false;
     void Interrompi() { interrotto_ = true; }
     bool Interrotto() const { return interrotto_; }
     const std::vector<std::filesystem::path>& FileScritti() const { return scritti_; }

@@ -317,6 +317,44 @@ TEST(Flussi, SalvaFileSicuroNonLasciaFileTroncati)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
+// A sheet written in place inside a run's own folder: its bytes, a shorter
+// content over a longer one, a refused write (a file-size limit stands for
+// a full disk) and a missing folder each said and leaving no file; the
+// whole file system forced to the disk at once, a missing folder refused.
+TEST(Flussi, SalvaFileDirettoEForzaTuttoInUnaVolta)
+{
+    const fs::path dir = CartellaTemp("diretto");
+    const fs::path p = dir / "foglio_01.dxf";
+    const std::string lungo(5000, 'x'), corto = "0\nEOF\n";
+    SalvaFileDiretto(p, lungo.data(), lungo.size());
+    SalvaFileDiretto(p, corto.data(), corto.size());
+    const auto letto = CaricaFile(p);
+    EXPECT_EQ(std::string(letto.begin(), letto.end()), corto);
+    EXPECT_NO_THROW(ForzaFileSystemSuDisco(dir));
+    {
+        rlimit vecchio{};
+        getrlimit(RLIMIT_FSIZE, &vecchio);
+        rlimit limite = vecchio;
+        limite.rlim_cur = 2;
+        const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limite);
+        std::string messaggio;
+        try {
+            SalvaFileDiretto(dir / "foglio_02.dxf", lungo.data(), lungo.size());
+        } catch (const EErroreIO& e) {
+            messaggio = e.what();
+        }
+        setrlimit(RLIMIT_FSIZE, &vecchio);
+        std::signal(SIGXFSZ, segnale);
+        EXPECT_EQ(messaggio.rfind("Impossibile scrivere il file \"" + (dir / "foglio_02.dxf").string() + "\": ", 0), 0u)
+            << messaggio;
+    }
+    EXPECT_FALSE(fs::exists(dir / "foglio_02.dxf"));
+    EXPECT_THROW(SalvaFileDiretto(dir / "manca" / "foglio.dxf", corto.data(), corto.size()), EErroreIO);
+    EXPECT_THROW(ForzaFileSystemSuDisco(dir / "manca"), EErroreIO);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
 // Names up to the 255 bytes a name holds (a sheet of an archive with a
 // long name): each written whole through its temporary, none left behind.
 TEST(Flussi, SalvaFileSicuroConNomiLunghi)

@@ -165,6 +165,26 @@ TEST(DxfScrittura, IlLettoreRestituisceCioCheIlWriterHaScritto)
     EXPECT_TRUE(s1.str() == s2.str());
 }
 
+// Every coordinate written as printf's "%.10g" writes it (".0" added to a
+// whole number): exponents, negative zero, the largest and smallest floats.
+TEST(DxfScrittura, NumeriComeIlFormatoDiPrintf)
+{
+    const float valori[] = {0.0f, -0.0f, 1.0f, -2.5f, 0.1f, 1.0f / 3.0f, 1e-5f, 1.25e-7f, 123456.789f,
+                            9999999.0f, 1e10f, 12345678901.0f, 3.4e38f, 1.2e-38f, -7.0e-45f};
+    TDXFReaderD d;
+    for (float v : valori)
+        d.AddLinea(v, v, 0, 0, "0");
+    const std::string testo = ScriviDxf(d.Disegno());
+    for (float v : valori) {
+        char atteso[64];
+        std::snprintf(atteso, sizeof atteso, "%.10g", static_cast<double>(v));
+        std::string n = atteso;
+        if (n.find_first_of(".eE") == std::string::npos)
+            n += ".0";
+        EXPECT_NE(testo.find("\n10\n" + n + "\n20\n" + n + "\n"), std::string::npos) << n;
+    }
+}
+
 TEST(DxfScrittura, AngoliOrariDeiTesti)
 {
     struct Caso {

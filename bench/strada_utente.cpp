@@ -1,0 +1,250 @@
+// The user's road on the bench building, step by step as the program runs
+// it: a measuring tool of the bench folder (a plain program, each step run
+// once, its wall time printed beside its goal). The building of
+// bench/EdificioBench.h is calculated into a folder of its own first (the
+// set-up, not timed: "Calcolo" has its own benches); then, in this order:
+//
+//   Verifiche        the check action after its preferences (a new archive's
+//                    check preferences): the validation of the calculation,
+//                    the check elements, the run with every checker of the
+//                    program on the threads asked, the summary ".Ovrum"
+//   finestra disegni the drawing window opened on the checked building
+//                    (TFormGraficizzazione::Prepara: the drawing data
+//                    prepared, the storeys, the phases, the first element
+//                    drawn)
+//   Genera Tavole    the window's "Genera Tavole per Dxf e/o Stampa" with
+//                    its options dialog confirmed at once: every phase and
+//                    element of the defaults, the sheets written beside the
+//                    archive
+//   relazione        "Crea Elaborato Unico" (every paragraph of a fresh
+//                    selection) written to its RTF file
+//
+// and the peak memory of the process; beside each step the megabytes the
+// check records' digests read in it. Run offscreen:
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/strada_utente [campate piani] [--thread T] [--tieni]
+//
+// --thread T: the check run's threads (default the smaller of 8 and the
+// cores); --tieni: the folder is kept (its path printed) to compare the
+// files of two builds.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "EdificioBench.h"
+#include "app/results/URiepilogoVerifiche.h"
+#include "app/results/UValidazioneCalcolo.h"
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/records/UTimbroVerifiche.h"
+#include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/run/UVerifiche.h"
+#include "drawings/UGenerazioneTavole.h"
+#include "drawings/ui/UFormPreferenzeOutPutGraficizzazione.h"
+#include "drawings/ui/UGraficizzazione.h"
+#include "report/UScriviRelazione.h"
+#include "report/engine/URelazioneProcedureComuni.h"
+#include "report/results/URelazione_Calcolo.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Orologio = std::chrono::steady_clock;
+
+double Secondi(Orologio::time_point a) { return std::chrono::duration<double>(Orologio::now() - a).count(); }
+
+double PiccoMB()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+double CaricoMedio()
+{
+    double c = 0;
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &c) != 1)
+            c = 0;
+        std::fclose(f);
+    }
+    return c;
+}
+
+// The processor time of the whole process (every thread), user and system.
+double SecondiCpu()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+double gCpu = 0;   // at the start of the step
+uint64_t gImpronte = 0;   // bytes hashed at the start of the step
+
+void Riga(const char* passo, double s, double obiettivo, const std::string& nota)
+{
+    const double cpu = SecondiCpu() - gCpu;
+    const double mb = static_cast<double>(checkdata::ByteLettiPerImpronte() - gImpronte) / 1e6;
+    std::printf("| %s | %.2f s | %.2f s | < %.1f s | %.2f | %s; %.0f MB letti per le impronte |\n", passo, s, cpu,
+                obiettivo, s / obiettivo, nota.c_str(), mb);
+    std::fflush(stdout);
+}
+
+std::uintmax_t ByteCartella(const fs::path& d)
+{
+    std::uintmax_t n = 0;
+    for (const auto& f : fs::recursive_directory_iterator(d))
+        if (f.is_regular_file())
+            n += f.file_size();
+    return n;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int campate = 12, piani = 10;
+    int thread = std::min(8, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    bool tieni = false;
+    int posizionale = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--thread" && i + 1 < argc)
+            thread = std::atoi(argv[++i]);
+        else if (a == "--tieni")
+            tieni = true;
+        else if (posizionale == 0 && ++posizionale)
+            campate = std::atoi(a.c_str());
+        else if (posizionale == 1 && ++posizionale)
+            piani = std::atoi(a.c_str());
+    }
+
+    auto t0 = Orologio::now();
+    auto e = CalcolaEdificioBench("strada-utente", campate, piani);
+    if (!e->Riuscito) {
+        std::fprintf(stderr, "calcolo non riuscito\n");
+        return 1;
+    }
+    auto& m = e->Modello;
+    std::printf("Edificio %d x %d campate, %d piani: %d aste; calcolo %.1f s (non nel percorso); "
+                "%d thread per le verifiche su %u core, carico %.1f\n\n",
+                campate, campate, piani, e->Calcolo.GetPSefInput()->NumAste, Secondi(t0), thread,
+                std::thread::hardware_concurrency(), CaricoMedio());
+    std::printf("| passo | nostro | processore | obiettivo | rapporto | note |\n|---|---|---|---|---|---|\n");
+    const double cpuInizio = SecondiCpu();
+    double totale = 0;
+
+    // Verifiche, as the check action runs it after its preferences.
+    t0 = Orologio::now();
+    gCpu = SecondiCpu();
+        gImpronte = checkdata::ByteLettiPerImpronte();
+    {
+        report::TStatiLimite riepilogo;
+        riepilogo.InizializzaDati();
+        riepilogo.NumPiani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
+        checkdata::AvviaTimbroVerifiche(e->Base);
+        app::EseguiValidazioneCalcolo(m, e->Calcolo, checkdata::PreferenzeVerifiche(), riepilogo);
+        checkdata::ImpostaNomeFileTmp(e->Base);
+        checks::GeneraElementiVerifiche(m, *e->Calcolo.GetPSefInput(), e->Calcolo, nullptr, 0);
+        checks::TMotoreVerifiche mv(m, e->Base, e->Base + calcrun::SuffissoCalcolo);
+        mv.NumThread = thread;
+        checks::TGiornaleVerifiche g;
+        mv.Giornale = &g;
+        const bool finita = mv.Esegui(false);
+        const uint64_t dopoCorsa = checkdata::ByteLettiPerImpronte();
+        app::CompilaRiepilogoVerifiche(m, e->Base, riepilogo);
+        riepilogo.ScriviFile(e->Base + ".Ovrum");
+        m.DatiGenModello.StrutturaDatiGenerali.Stati.StatoVerifiche = finita ? 2 : 1;
+        const double s = Secondi(t0);
+        totale += s;
+        Riga("Verifiche", s, 3.0,
+             std::to_string(mv.Totali.Elementi) + " elementi, " + std::to_string(mv.Totali.Superati) + " superati, " +
+                 std::to_string(mv.Totali.Falliti) + " falliti, " + std::to_string(mv.Totali.NonVerificati) +
+                 " non verificati; carico " + std::to_string(CaricoMedio()).substr(0, 4) + "; riepilogo " +
+                 std::to_string((checkdata::ByteLettiPerImpronte() - dopoCorsa) / 1000000) + " MB di impronte");
+    }
+
+    // The drawing window opened, then its sheet run.
+    {
+        const fs::path archivio = e->Cartella / "Archivio.mvq";
+        t0 = Orologio::now();
+        gCpu = SecondiCpu();
+        gImpronte = checkdata::ByteLettiPerImpronte();
+        drawings::TFormGraficizzazione f;
+        f.Archivio = archivio;
+        f.Prepara(m, drawings::VisDisegni, &e->Calcolo, e->Base);
+        double s = Secondi(t0);
+        totale += s;
+        Riga("finestra disegni", s, 0.5,
+             std::to_string(f.FasiElencate().size()) + " fasi, " + std::to_string(f.Elementi().NumTotElem()) +
+                 " elementi nella prima" + (f.ListeAggiornate ? "" : ", elenchi non aggiornati") + "; carico " +
+                 std::to_string(CaricoMedio()).substr(0, 4));
+
+        std::shared_ptr<drawings::TEsitoGenerazione> esito;
+        f.MostraElencoTavole = [&](const drawings::TEsitoGenerazione& x) {
+            esito = std::make_shared<drawings::TEsitoGenerazione>(x);
+        };
+        // The options dialog confirmed as soon as it shows.
+        QTimer conferma;
+        conferma.setInterval(0);
+        QObject::connect(&conferma, &QTimer::timeout, [] {
+            if (auto* d = qobject_cast<drawings::TFormPreferenzeOutPutGraficizzazione*>(QApplication::activeModalWidget()))
+                d->accept();
+        });
+        conferma.start();
+        t0 = Orologio::now();
+        gCpu = SecondiCpu();
+        gImpronte = checkdata::ByteLettiPerImpronte();
+        const bool generate = f.GeneraTavoleDxf();
+        s = Secondi(t0);
+        conferma.stop();
+        totale += s;
+        std::string nota = "non generate";
+        if (generate && esito) {
+            const auto cartella = esito->File.empty() ? fs::path() : esito->File.front().parent_path();
+            nota = std::to_string(esito->File.size()) + " file, " +
+                   (cartella.empty() ? std::string("0") : std::to_string(ByteCartella(cartella) / 1000000)) + " MB, " +
+                   std::to_string(esito->FasiFallite.size()) + " fasi fallite";
+        }
+        Riga("Genera Tavole", s, 3.0, nota + "; carico " + std::to_string(CaricoMedio()).substr(0, 4));
+    }
+
+    // "Crea Elaborato Unico".
+    {
+        report::ImpostaContestoRelazione(m, e->Calcolo.GetPSefInput(), e->Base, "bench");
+        report::ImpostazioniDefault(report::ImpostazioniRelazione);
+        report::RipristinaAlberoParagrafi(false);
+        const fs::path rtf = e->Cartella / "Relazione.rtf";
+        t0 = Orologio::now();
+        gCpu = SecondiCpu();
+        gImpronte = checkdata::ByteLettiPerImpronte();
+        const auto esito = report::CreaRelazioneSuFile(rtf);
+        const double s = Secondi(t0);
+        totale += s;
+        Riga("relazione", s, 3.0,
+             std::to_string(fs::file_size(rtf) / 1000000) + " MB di RTF, " + std::to_string(esito.saltati.size()) +
+                 " paragrafi non scritti; carico " + std::to_string(CaricoMedio()).substr(0, 4));
+        report::ChiudiCalcoliRelazione();
+        report::InputMovraRel = nullptr;
+        report::SefInputRel.reset();
+    }
+    gCpu = cpuInizio;
+    gImpronte = 0;
+    Riga("percorso intero", totale, 10.0, "carico " + std::to_string(CaricoMedio()).substr(0, 4));
+    std::printf("| picco di memoria | %.0f MB | | < 1024 MB | %.2f | |\n", PiccoMB(), PiccoMB() / 1024.0);
+    if (tieni)
+        std::printf("\ncartella: %s\n", e->Cartella.c_str());
+    else
+        fs::remove_all(e->Cartella);
+    return 0;
+}
