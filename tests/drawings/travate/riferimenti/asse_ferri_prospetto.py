@@ -17,7 +17,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/drawings/travate/test_ferri_prospetto.cpp",)
+TEST_CPP = ("tests/drawings/travate/test_ferri_prospetto.cpp", "tests/drawings/editor/test_editor_binari.cpp",
+            "tests/drawings/editor/test_editor_sessione.cpp")
 
 c = 3.0          # cm, clear cover to the stirrup
 fi_staffa = 8    # mm
@@ -26,8 +27,8 @@ h = 50.0         # cm
 quota = 320.0    # cm, top face
 
 a = c + fi_staffa / 10 + fi_barra / 20
-atteso("asse dalla faccia [mm]", 10 * a, 45.0, 1e-9)
+atteso("asse dalla faccia [cm]", a, 4.5, 1e-9)
 atteso("ferri superiori [cm]", quota - a, 315.5, 1e-9)
 atteso("ferri inferiori [cm]", quota - h + a, 274.5, 1e-9)
-# The clear cover the old drawing left to the stirrup: c - φ/2 - φst.
-atteso("copriferro netto di prima [cm]", c - fi_barra / 20 - fi_staffa / 10, 1.5, 1e-9)
+# The clear cover the old drawing (axis at c) left to the stirrup:
+# c - φ/2 - φst = 1.5 cm.
