@@ -65,9 +65,10 @@ float atLunghezza(const TDatiAncoraggiTravata& d, const TFerriOtt& F, std::size_
     riduzione = 0;
     const float fi = F.fi.at(i);
     const float h = Valore(d.Dati.AltezzaSez, k);
-    TAncoraggioBarra b = AncoraggioTipoFerro(F.TipoFerro.at(i), h, d.Copriferro, fi);
+    const float cop = d.CopriferroAncoraggi > 0 ? d.CopriferroAncoraggi : d.Copriferro;
+    TAncoraggioBarra b = AncoraggioTipoFerro(F.TipoFerro.at(i), h, cop, fi);
     b.Piegata = piegato;
-    b.cd = DistanzaCdBarra(fi, Valore(d.Dati.BaseSez, k), d.Copriferro, F.nFerriPos.at(i), piegato);
+    b.cd = DistanzaCdBarra(fi, Valore(d.Dati.BaseSez, k), cop, F.nFerriPos.at(i), piegato);
     return CalcolaLunghezzaAncoraggio(d.DaMateriali, d.FacciaPilastro, piegato ? 1 : 0, d.Regola, senzaMinimo ? 1 : 0,
                                       d.NumDiametri, Valore(d.fyk, k), Valore(d.fck, k), Valore(d.fctk, k),
                                       Valore(d.GammaC, k, 1.5f), Valore(d.GammaS, k, 1.15f), fi, larghezza,
@@ -893,6 +894,7 @@ TDatiAncoraggiTravata DatiAncoraggiLinea(const TLineaFerri& linea)
     if (n == 0)
         return d;
     d.Copriferro = linea.Copriferro;
+    d.CopriferroAncoraggi = linea.CopriferroAncoraggi;
     d.LunghezzaCommerciale = linea.LunghezzaMax > 0 ? linea.LunghezzaMax : 11400.0f;
     // The line's own anchorages are the code's lbd unless it asks a number
     // of diameters, which the Italian rule then takes as a floor of lbd.

@@ -161,7 +161,12 @@ struct TCampataLinea {
 struct TLineaFerri {
     std::vector<TCampataLinea> Campate;
     std::vector<float> Appoggi;   // width of each support (one more than the spans), mm
-    float Copriferro = 0;         // mm
+    float Copriferro = 0;         // depth of the bar axes below the faces, mm
+    // The depth the anchorages' bond and cd are worked from (mm; 0: the
+    // axes'): the clear cover to the stirrups taken as the axis, as the
+    // anchorage lengths were always worked, on the safe side of the true
+    // cd (a smaller c1, a longer anchorage).
+    float CopriferroAncoraggi = 0;
     float LunghezzaMax = 11400;   // commercial bar length, mm
     // > 0: no anchorage shorter than that many diameters (the bond rule
     // still holds where it asks more).
@@ -317,6 +322,17 @@ TOpzioniDisegnoFerri& OpzioniDisegnoFerri();
 // come from their own file).
 TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
                                     bool allinea, const std::vector<checkdata::TCampata>* campate = nullptr);
+
+// Depth of the axis of a beam line's main bars below its top and bottom
+// faces and inside its end columns (cm): the line's clear cover to the
+// stirrups `copriferro` (cm), its spans' largest stirrup and half their
+// largest corner bar (the bars a line laid counted as laid), as the span
+// checks take the effective depth. The line's bars, the editor's lanes and
+// the elevation's column bars all lie at this depth, so that one bar sits
+// at one place and the editor's checks read the checks' depth. `campate`
+// the line's span records (a record that is not concrete counts nothing).
+float AsseFerriTravata(float copriferro, const std::vector<const checkdata::TCampata*>& campate);
+float AsseFerriTravata(float copriferro, const std::vector<checkdata::TCampata>& campate);
 
 // The counts a beam line lays a check section from, once the run's second
 // check has laid the line and checked its spans with the bars laid (bars

@@ -11,6 +11,7 @@
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/UCopriferro.h"
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/bars/UAllineaFerriAppoggio.h"
 #include "checks/bars/UAncoraggiTravata.h"
@@ -19,6 +20,7 @@
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/bars/UFerriTravata_Campata.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
+#include "checks/members/URisultatiElementi_Staffe.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
@@ -379,7 +381,8 @@ TAncoraggioBarra AncoraggioBarraLinea(const TLineaFerri& linea, std::size_t camp
     const auto& c = linea.Campate[std::min(campata, linea.Campate.size() - 1)];
     a.BuonaAderenza = BuonaAderenza(c.Altezza, profondita);
     if (faccia == 1 || faccia == 2)
-        a.cd = DistanzaCdBarra(fi, c.Larghezza, linea.Copriferro, faccia == 1 ? c.FerriSup : c.FerriInf, piegata);
+        a.cd = DistanzaCdBarra(fi, c.Larghezza, linea.CopriferroAncoraggi > 0 ? linea.CopriferroAncoraggi : linea.Copriferro,
+                               faccia == 1 ? c.FerriSup : c.FerriInf, piegata);
     return a;
 }
 
@@ -807,6 +810,46 @@ void FerriDaPosareNelRecordGen(checkdata::TCampata& c)
 
 } // namespace
 
+float AsseFerriTravata(float copriferro, const std::vector<const checkdata::TCampata*>& campate)
+{
+    uint8_t staffa = 0, barra = 0;
+    for (const checkdata::TCampata* c : campate) {
+        if (!c || c->Mater != checkdata::MatCA)
+            continue;
+        if (const auto st = StaffeCampataCA(*c); st && st->Diametro > 0)
+            staffa = std::max(staffa, static_cast<uint8_t>(std::clamp(st->Diametro, 0, 255)));
+        const auto pf = c->Mat_CA.PreFle(0);
+        const int ne = std::min<int>(pf.B(checkdata::TCampataPreFleSLU::NumElemVer), 101);
+        const int ns = std::min<int>(pf.B(checkdata::TCampataPreFleSLU::NumSezPerElemVer), 9);
+        const auto facce = LeggiFerriFacceCampata(*c);
+        const auto posa = LeggiFerriDaPosare(*c);
+        for (int e = 0; e < ne; ++e)
+            for (int d = 0; d < ns; ++d) {
+                const std::size_t ue = static_cast<std::size_t>(e), ud = static_cast<std::size_t>(d);
+                // A section the line laid is laid from its counts to lay.
+                if (ue < facce.size() && ud < facce[ue].size() && ue < posa.size() && ud < posa[ue].size() &&
+                    facce[ue][ud].Origine == TOrigineFerriFacce::Posate && !posa[ue][ud].Vuota()) {
+                    const auto& q = posa[ue][ud];
+                    barra = std::max({barra, static_cast<uint8_t>(q.NumSup > 0 ? q.DiamSup : 0),
+                                      static_cast<uint8_t>(q.NumInf > 0 ? q.DiamInf : 0)});
+                    continue;
+                }
+                const auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx +
+                                                     96 * (9 * ue + ud));
+                barra = std::max({barra, a.DiamA1, a.DiamA2});
+            }
+    }
+    return checkdata::AsseBarraDaFaccia(copriferro, staffa, barra);
+}
+
+float AsseFerriTravata(float copriferro, const std::vector<checkdata::TCampata>& campate)
+{
+    std::vector<const checkdata::TCampata*> p;
+    for (const auto& c : campate)
+        p.push_back(&c);
+    return AsseFerriTravata(copriferro, p);
+}
+
 TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
                                     bool allinea, const std::vector<checkdata::TCampata>* inMemoria)
 {
@@ -821,7 +864,7 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
                       pref.Varie.PersAncor_TipoNormativa == PersAnc_TipNorm_Euro;
 
     TLineaFerri base;
-    base.Copriferro = travata.Cop * 10;
+    base.Copriferro = base.CopriferroAncoraggi = travata.Cop * 10;
     base.LunghezzaMax = pref.LungCommFer > 0 ? static_cast<float>(pref.LungCommFer) * 10 : 11400.0f;
     const auto& v = pref.Varie;
     const bool personali = v.PersAncor_Attiva && !euro;
@@ -878,6 +921,10 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
         FerriDaPosareNelRecordGen(*record[v + 1]);
         campate[v + 1] = record[v + 1].get();
     }
+    // Taken from the records as read (the elevation and the editor read
+    // them so), before the alignment moves bars at the supports.
+    const std::vector<const checkdata::TCampata*> lette(campate.begin(), campate.end());
+    const float asse = 10 * AsseFerriTravata(travata.Cop, lette);
     if (allinea) {
         TSezioneAppoggio sezA, sezB;
         std::vector<uint8_t> flag(n + 1, 0);
@@ -1060,6 +1107,10 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
         f.Aggiunti.Campate.push_back(agg);
         f.Sagomati.Campate.push_back(sag);
     }
+    // The model's cover is the clear cover to the stirrups: the bars lie a
+    // stirrup and half a bar deeper, the depth their spans were checked at.
+    for (TLineaFerri* fam : {&f.Angolo, &f.Continui, &f.Laterali, &f.Aggiunti, &f.Sagomati})
+        fam->Copriferro = asse;
     // The bars each face holds at a section, every family together: the
     // spacing their anchorages see across the web.
     for (std::size_t v = 0; v < n; ++v) {

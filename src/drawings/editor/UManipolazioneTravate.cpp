@@ -102,6 +102,9 @@ void TSessioneManipolazioneTravata::RigeneraTravata()
     // The span records as the session holds them (changed in memory until
     // the save), not as the file has them.
     Dati.Campate = campate_;
+    // The lanes at the bars' depth of these records, as the bars laid
+    // again from them (LeggiFamiglieTravata) lie.
+    Dati.AsseFerri = checks::AsseFerriTravata(Dati.TravataCorrente.Cop, Dati.Campate);
     Ferri.clear();
     ConvertiFerriTelaioInFerriTravata(vFerriTelai_, TelaioCorr, true, Ferri);
     // Without an entry of its own the line has its designed bars: whatever

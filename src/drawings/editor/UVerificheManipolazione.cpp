@@ -993,9 +993,10 @@ void ReggistaffeCampata(const TDatiTravata& t, const TArrayFerroTravata& ferri, 
             x1 = std::min(x1, b1);
         }
     }
-    // The end stirrups stand at least the cover and their own bar inside
-    // the span's end sections (a free end has the bars' cover there too).
-    const float margine = std::max(0.0f, t.TravataCorrente.Cop) + 1.0f;
+    // The end stirrups stand at least the bars' depth and their own bar
+    // inside the span's end sections (a free end has the bars' ends at
+    // that depth from its face too).
+    const float margine = std::max(0.0f, AsseFerriLinea(t)) + 1.0f;
     x0 += margine;
     x1 -= margine;
     if (x1 < x0)
