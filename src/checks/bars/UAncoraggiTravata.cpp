@@ -65,10 +65,11 @@ float atLunghezza(const TDatiAncoraggiTravata& d, const TFerriOtt& F, std::size_
     riduzione = 0;
     const float fi = F.fi.at(i);
     const float h = Valore(d.Dati.AltezzaSez, k);
-    const float cop = d.CopriferroAncoraggi > 0 ? d.CopriferroAncoraggi : d.Copriferro;
-    TAncoraggioBarra b = AncoraggioTipoFerro(F.TipoFerro.at(i), h, cop, fi);
+    // The bond of the bar's depth and the cd of where it lies: its axis at
+    // the line's depth from the faces, inside the stirrups.
+    TAncoraggioBarra b = AncoraggioTipoFerro(F.TipoFerro.at(i), h, d.Copriferro - fi / 2, fi);
     b.Piegata = piegato;
-    b.cd = DistanzaCdBarra(fi, Valore(d.Dati.BaseSez, k), cop, F.nFerriPos.at(i), piegato);
+    b.cd = DistanzaCdBarra(fi, Valore(d.Dati.BaseSez, k), d.Copriferro, F.nFerriPos.at(i), piegato);
     return CalcolaLunghezzaAncoraggio(d.DaMateriali, d.FacciaPilastro, piegato ? 1 : 0, d.Regola, senzaMinimo ? 1 : 0,
                                       d.NumDiametri, Valore(d.fyk, k), Valore(d.fck, k), Valore(d.fctk, k),
                                       Valore(d.GammaC, k, 1.5f), Valore(d.GammaS, k, 1.15f), fi, larghezza,
@@ -894,7 +895,6 @@ TDatiAncoraggiTravata DatiAncoraggiLinea(const TLineaFerri& linea)
     if (n == 0)
         return d;
     d.Copriferro = linea.Copriferro;
-    d.CopriferroAncoraggi = linea.CopriferroAncoraggi;
     d.LunghezzaCommerciale = linea.LunghezzaMax > 0 ? linea.LunghezzaMax : 11400.0f;
     // The line's own anchorages are the code's lbd unless it asks a number
     // of diameters, which the Italian rule then takes as a floor of lbd.

@@ -25,7 +25,6 @@ struct TDatiAncoraggiTravata {
     uint8_t NumDiametri = 40;   // anchorage in diameters (Italian rule), a floor of the bond rule
     std::vector<bool> Estremi;  // per span: close that end of the line with hairpins
     float Copriferro = 30;      // to the bar axes, mm
-    float CopriferroAncoraggi = 0; // the anchorages' (TLineaFerri), mm; 0: Copriferro
     float LunghezzaCommerciale = 12000; // stock bar, mm
     bool EliminaAllineati = true;
     uint8_t DaMateriali = 0;    // Italian rule: the length from the materials, not the diameters

@@ -117,11 +117,13 @@ float LunghezzaSovrapposizione(float fi, const TMaterialiAncoraggio& m, const TA
                                float alfa6 = 1.5f);
 
 // cd of EN 1992-1-1 Fig. 8.3 (mm) for a bar of diameter `fi` in one layer of
-// `n` bars laid as the beam line lays them across a web `larghezza` wide
-// (outer bar axes at the cover `copriferro` from the sides, the bar at the
-// cover from its face): a = (larghezza - 2 copriferro)/(n - 1) - fi clear
-// between bars, c1 = copriferro - fi/2, c = copriferro. A bent end counts
-// only a/2 and c1. 0 when the web or the bars are not known.
+// `n` bars laid as the beam line lays them across a web `larghezza` wide,
+// where they lie: their axes `copriferro` inside the sides and the face
+// (the line's bar depth: the clear cover to the stirrup, the stirrup and
+// half the corner bar). a = (larghezza - 2 copriferro)/(n - 1) - fi clear
+// between bars, c1 = c = copriferro - fi/2 the cover to the bar's surface
+// at the side and at the face; cd = min(a/2, c1, c), a bent end min(a/2,
+// c1). 0 when the web or the bars are not known.
 float DistanzaCdBarra(float fi, float larghezza, float copriferro, int32_t n, bool piegata);
 
 // One check section of a beam line: its abscissa along the line (mm, 0 at
@@ -161,12 +163,9 @@ struct TCampataLinea {
 struct TLineaFerri {
     std::vector<TCampataLinea> Campate;
     std::vector<float> Appoggi;   // width of each support (one more than the spans), mm
-    float Copriferro = 0;         // depth of the bar axes below the faces, mm
-    // The depth the anchorages' bond and cd are worked from (mm; 0: the
-    // axes'): the clear cover to the stirrups taken as the axis, as the
-    // anchorage lengths were always worked, on the safe side of the true
-    // cd (a smaller c1, a longer anchorage).
-    float CopriferroAncoraggi = 0;
+    // Depth of the bar axes below the faces and inside the sides, mm: the
+    // bars' place, and the bond and cd of their anchorages.
+    float Copriferro = 0;
     float LunghezzaMax = 11400;   // commercial bar length, mm
     // > 0: no anchorage shorter than that many diameters (the bond rule
     // still holds where it asks more).

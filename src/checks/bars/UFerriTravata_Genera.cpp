@@ -364,7 +364,9 @@ float DistanzaCdBarra(float fi, float larghezza, float copriferro, int32_t n, bo
     double a = strato >= 2 ? luce / (strato - 1) - fi : 1e30;
     if (n > posti)
         a = std::min(a, minimo);
-    const double c1 = double(copriferro) - fi / 2.0, c = copriferro;
+    // The side cover and the face cover to the bar's surface: one, the
+    // bars' axes lying at one depth inside both.
+    const double c1 = double(copriferro) - fi / 2.0, c = c1;
     double cd = std::min(a / 2.0, c1);
     if (!piegata)
         cd = std::min(cd, c);
@@ -381,8 +383,7 @@ TAncoraggioBarra AncoraggioBarraLinea(const TLineaFerri& linea, std::size_t camp
     const auto& c = linea.Campate[std::min(campata, linea.Campate.size() - 1)];
     a.BuonaAderenza = BuonaAderenza(c.Altezza, profondita);
     if (faccia == 1 || faccia == 2)
-        a.cd = DistanzaCdBarra(fi, c.Larghezza, linea.CopriferroAncoraggi > 0 ? linea.CopriferroAncoraggi : linea.Copriferro,
-                               faccia == 1 ? c.FerriSup : c.FerriInf, piegata);
+        a.cd = DistanzaCdBarra(fi, c.Larghezza, linea.Copriferro, faccia == 1 ? c.FerriSup : c.FerriInf, piegata);
     return a;
 }
 
@@ -864,7 +865,7 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
                       pref.Varie.PersAncor_TipoNormativa == PersAnc_TipNorm_Euro;
 
     TLineaFerri base;
-    base.Copriferro = base.CopriferroAncoraggi = travata.Cop * 10;
+    base.Copriferro = travata.Cop * 10;
     base.LunghezzaMax = pref.LungCommFer > 0 ? static_cast<float>(pref.LungCommFer) * 10 : 11400.0f;
     const auto& v = pref.Varie;
     const bool personali = v.PersAncor_Attiva && !euro;

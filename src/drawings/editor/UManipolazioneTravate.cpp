@@ -767,7 +767,9 @@ float TSessioneManipolazioneTravata::AncoraggioRichiesto(float x, float fi, uint
         const auto& cls = modello_.EditorMateriali.Cls(sez.NumMateriale);
         const checks::TMaterialiAncoraggio m{ac.fyk, ac.GammaS, cls.fctk005, cls.GammaMc};
         const float h = 10 * (FormaTipologia(sez.Forma) == TFormaTipologia::Circolare ? sez.D[1] : sez.D[2]);
-        const checks::TAncoraggioBarra a = checks::AncoraggioTipoFerro(TipoFerro, h, 10 * c.Cop - fi / 2, fi);
+        // The bond of the bar's depth: its axis at the line's bar depth.
+        const checks::TAncoraggioBarra a =
+            checks::AncoraggioTipoFerro(TipoFerro, h, 10 * AsseFerriLinea(Dati) - fi / 2, fi);
         return checks::LunghezzaAncoraggio(fi, m, a) / 10;
     } catch (const std::exception&) {
         return 0;
