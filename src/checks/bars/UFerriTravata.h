@@ -439,6 +439,16 @@ void RegistraFerriPosatiCampate(const nubrel::TInputMovra& modello, const checkd
                                 const TArrayFerroTravata& ferri, std::vector<checkdata::TCampata>& campate,
                                 const std::vector<checkdata::TCampata>* lette = nullptr);
 
+// Two bar records that are the pieces of one run lapped end to end (the
+// same kind, count and diameter at one depth, each running past the
+// other's end by no more than a lap, SovrapposizioneMaxSuAncoraggio times
+// their longest anchorage and at least 200): true, with the stretch along
+// the line they share [x0, x1] (the records' units, mm as the line lays
+// them). A section in that stretch has one set of the bars, developed: the
+// force passes from one piece to the other, each anchored in it.
+bool SovrapposizioneFerriTravata(const checkdata::TFerroTravata& a, const checkdata::TFerroTravata& b, float& x0,
+                                 float& x1);
+
 // The run's second check of its RC beam spans: each beam line of
 // ".Travate" whose spans all hold bars the run designed lays its bars
 // (CreaFerriTravata), the laid bars go back into its spans

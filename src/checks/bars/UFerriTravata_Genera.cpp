@@ -1610,6 +1610,16 @@ TCorsaFerroFt ftCorsa(const checkdata::TFerroTravata& f)
 // a lap): at a section of the lap they are one set of bars, not two.
 bool ftPezziSovrapposti(const checkdata::TFerroTravata& a, const checkdata::TFerroTravata& b)
 {
+    float x0 = 0, x1 = 0;
+    return SovrapposizioneFerriTravata(a, b, x0, x1);
+}
+
+} // namespace
+
+bool SovrapposizioneFerriTravata(const checkdata::TFerroTravata& a, const checkdata::TFerroTravata& b, float& x0,
+                                 float& x1)
+{
+    x0 = x1 = 0;
     if (a.TipoFerro != b.TipoFerro || a.Num != b.Num || a.fi != b.fi)
         return false;
     const auto ca = ftCorsa(a), cb = ftCorsa(b);
@@ -1618,10 +1628,12 @@ bool ftPezziSovrapposti(const checkdata::TFerroTravata& a, const checkdata::TFer
     const float l = std::min(ca.X1, cb.X1) - std::max(ca.X0, cb.X0);
     const float lap =
         std::max({SovrapposizioneMaxSuAncoraggio * std::max({a.AncIni, a.AncFin, b.AncIni, b.AncFin}), 200.0f});
-    return l > 0 && l <= lap + 2.0f && (ca.X0 < cb.X0) != (ca.X1 > cb.X1);
+    if (!(l > 0 && l <= lap + 2.0f && (ca.X0 < cb.X0) != (ca.X1 > cb.X1)))
+        return false;
+    x0 = std::max(ca.X0, cb.X0);
+    x1 = std::min(ca.X1, cb.X1);
+    return true;
 }
-
-} // namespace
 
 namespace {
 
