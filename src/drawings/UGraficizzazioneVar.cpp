@@ -415,7 +415,7 @@ void QuotaSagomaFerroDxf(const TContestoDisegno& ctx, const TControlloDxf& c, st
     TPointS puntoEtichetta{0, 0};
     double angoloEtichetta = 0;
     // Each piece's length text: beside its middle on the side the label
-    // leaves it, or on the other side (`Altro`).
+    // leaves it (`Lato`), or on the other side (`AltroLato`).
     struct TTestoPezzo {
         std::string Testo;
         TPointS Medio;

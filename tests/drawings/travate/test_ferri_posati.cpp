@@ -392,8 +392,8 @@ INSTANTIATE_TEST_SUITE_P(Esempi, SovrapposizioniEsempi, ::testing::Values("esemp
 
 // The anchorages of the frame example's lines with the cd of where their
 // bars lie, axis 45 mm inside the faces (the cover 30 to the Ø8 stirrup,
-// the stirrup and half the Ø14 bar): every laid bar's anchorage at either
-// end as worked by hand (riferimenti/ancoraggi_cd_esempio.py): the
+// the stirrup and half the Ø14 bar): every laid through bar's anchorage at
+// either end, and every stub's in its span, as worked by hand (riferimenti/ancoraggi_cd_esempio.py): the
 // foundation's Telaio 1, 4 bars a face, cd = a/2 = 28: 617.49 on top
 // (poor bond), 432.25 at the bottom (with the cover taken for the axis,
 // cd 23: 656.4 and 459.5); Piano 1 Telaio 1, 7 bars on top (a/2 = 10.5,
@@ -428,13 +428,21 @@ TEST(FerriPosati, AncoraggiDalCdDoveStannoLeBarre)
             EXPECT_NEAR(checks::AncoraggioBarraLinea(l, v, 14, 45, 1, false).cd, c.cdSup, 1e-4f) << i << " " << v;
             EXPECT_NEAR(checks::AncoraggioBarraLinea(l, v, 14, 455, 2, false).cd, c.cdInf, 1e-4f) << i << " " << v;
         }
+        // A stub's end at its support keeps the drawing options' tie-in
+        // length on top of its anchorage: its end in the span is the one
+        // worked here.
         int barre = 0;
         for (const auto& f : posati[i].Ferri) {
-            if (!Longitudinale(f) || f.fi != 14 || !(Superiore(f.TipoFerro) || Inferiore(f.TipoFerro)))
+            using namespace checkdata;
+            const bool diritto = f.TipoFerro == TF_DirittoSup || f.TipoFerro == TF_DirittoInf;
+            const bool moncone = f.TipoFerro == TF_MonconeSupSx || f.TipoFerro == TF_MonconeSupDx ||
+                                 f.TipoFerro == TF_MonconeInfSx || f.TipoFerro == TF_MonconeInfDx;
+            if (!Longitudinale(f) || f.fi != 14 || !(diritto || moncone))
                 continue;
             ++barre;
             const float atteso = Superiore(f.TipoFerro) ? c.ancSup : c.ancInf;
-            EXPECT_NEAR(f.AncIni, atteso, 0.01f) << i << " " << int(f.TipoFerro);
+            if (diritto)
+                EXPECT_NEAR(f.AncIni, atteso, 0.01f) << i << " " << int(f.TipoFerro);
             EXPECT_NEAR(f.AncFin, atteso, 0.01f) << i << " " << int(f.TipoFerro);
         }
         EXPECT_GE(barre, 3) << i;
