@@ -374,6 +374,30 @@ void TracciaLineaInterruzioneDxf(const TControlloDxf& c, const TPointS& pA, cons
     ScriviPoliDxf(c, p, 6, 0, 0.0f, liv, 0, 100.0);
 }
 
+namespace {
+
+// The box a centred text covers (axis-aligned about its turned rectangle):
+// its characters 0.8 of the height wide, as the text style measures them
+// (TDXFReaderD_vd::GetIngombroTesto), and 1.4 heights across, which holds
+// the capitals and the descenders about the middle of a "CC" text.
+struct TScatolaTesto {
+    double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+    bool Incontra(const TScatolaTesto& b) const { return X0 < b.X1 && b.X0 < X1 && Y0 < b.Y1 && b.Y0 < Y1; }
+};
+TScatolaTesto ScatolaTesto(const TPointS& centro, const std::string& testo, double h, double a)
+{
+    double n = 0;
+    for (unsigned char ch : testo)
+        if ((ch & 0xC0) != 0x80)
+            n += 1;
+    const double l = 0.8 * h * n, w = 1.4 * h;
+    const double mx = (std::fabs(l * std::cos(a)) + std::fabs(w * std::sin(a))) / 2;
+    const double my = (std::fabs(l * std::sin(a)) + std::fabs(w * std::cos(a))) / 2;
+    return {centro.X - mx, centro.Y - my, centro.X + mx, centro.Y + my};
+}
+
+} // namespace
+
 void QuotaSagomaFerroDxf(const TContestoDisegno& ctx, const TControlloDxf& c, std::span<const TPointS> Pta, int Np,
                          float Sf, float qu, float dia, float qu2, float dia2, const std::string& liv, float hC,
                          bool FlagCercaAstaPiuLunga, int NFerOgni, float LungMinCons, int MoltLung,
@@ -382,12 +406,25 @@ void QuotaSagomaFerroDxf(const TContestoDisegno& ctx, const TControlloDxf& c, st
     if (hC == 0) hC = 12.5f;
     float o1, o2;
     Scostamenti(ctx, c, hC, o1, o2);
+    float hTesto = hC;
+    ScalaAltezzaTesto(ctx, hTesto);
     const bool altroLato = Np < 0;
     const int n = std::abs(Np);
     const int s = static_cast<int>(std::abs(Sf));
     double piuLunga = 0, totale = 0;
     TPointS puntoEtichetta{0, 0};
     double angoloEtichetta = 0;
+    // Each piece's length text: beside its middle on the side the label
+    // leaves it (`Lato`), or on the other side (`AltroLato`).
+    struct TTestoPezzo {
+        std::string Testo;
+        TPointS Medio;
+        double Angolo = 0;
+        // Its side (the direction away from the piece) and distance, and
+        // the other side's.
+        double Lato = 0, Scosta = 0, AltroLato = 0, AltroScosta = 0;
+    };
+    std::vector<TTestoPezzo> pezzi;
     for (int i = 1; i < n; ++i) {
         const TPointS& p0 = Punto(Pta, i - 1);
         const TPointS& p1 = Punto(Pta, i);
@@ -398,33 +435,74 @@ void QuotaSagomaFerroDxf(const TContestoDisegno& ctx, const TControlloDxf& c, st
         const TPointS M = Medio(p0, p1);
         const long long gradi = ArrotondaPari(a * 180.0 / kPi);
         if (gradi > 90 && gradi <= 270) a -= kPi;
-        TPointS T = altroLato ? Sposta(M, a + kPi / 2, o1) : Sposta(M, a - kPi / 2, o2);
+        bool sopra = altroLato;
         if ((i == s && !FlagCercaAstaPiuLunga) || (FlagCercaAstaPiuLunga && L > piuLunga)) {
             if (altroLato || Sf < 0) {
                 puntoEtichetta = Sposta(M, a - kPi / 2, o2);
-                T = Sposta(M, a + kPi / 2, o1);
+                sopra = true;
             } else {
                 puntoEtichetta = Sposta(M, a + kPi / 2, o1);
+                sopra = false;
             }
             piuLunga = L;
             angoloEtichetta = a;
         }
         const long long Lr = LunghezzaSegmentoEtichetta(L);
         if (static_cast<double>(Lr) > LungMinCons) {
-            const std::string testo = i == NumLatoTestoLung ? TestoLung : std::to_string(Lr);
-            ScriviTestoDxf(ctx, c, T.X, T.Y, testo, "CC", hC, static_cast<float>(2 * kPi - a), liv, false);
+            TTestoPezzo t;
+            t.Testo = i == NumLatoTestoLung ? TestoLung : std::to_string(Lr);
+            t.Medio = M;
+            t.Angolo = a;
+            t.Lato = sopra ? a + kPi / 2 : a - kPi / 2;
+            t.Scosta = sopra ? o1 : o2;
+            t.AltroLato = sopra ? a - kPi / 2 : a + kPi / 2;
+            t.AltroScosta = sopra ? o2 : o1;
+            pezzi.push_back(t);
         }
         totale += static_cast<double>(MoltLung) * static_cast<double>(Lr);
     }
-    if (s == 0) return;
     std::string etichetta;
-    if (qu != 0) etichetta += Intero(qu) + "\xC3\xB8" + Intero(dia);
-    if (NFerOgni > 0) etichetta += "/" + std::to_string(NFerOgni);
-    if (qu != 0 && qu2 > 0) etichetta += "+";
-    if (qu2 > 0) etichetta += Intero(qu2) + "\xC3\xB8" + Intero(dia2);
-    if (NumLatoTestoLung == 0) etichetta += " L=" + Intero(totale);
-    if (qu2 < 0) etichetta += " FP";
-    if (NumIdFerro > 0) etichetta += " Pos " + std::to_string(NumIdFerro);
+    if (s != 0) {
+        if (qu != 0) etichetta += Intero(qu) + "\xC3\xB8" + Intero(dia);
+        if (NFerOgni > 0) etichetta += "/" + std::to_string(NFerOgni);
+        if (qu != 0 && qu2 > 0) etichetta += "+";
+        if (qu2 > 0) etichetta += Intero(qu2) + "\xC3\xB8" + Intero(dia2);
+        if (NumLatoTestoLung == 0) etichetta += " L=" + Intero(totale);
+        if (qu2 < 0) etichetta += " FP";
+        if (NumIdFerro > 0) etichetta += " Pos " + std::to_string(NumIdFerro);
+    }
+    // The texts of one bar never over one another: the label first, then
+    // each piece's length where it meets none already written (a short
+    // leg's text beside a turn meets its neighbour's): on its side, else
+    // the nearest free place on either side a text height further out at a
+    // time, its own side first at one distance.
+    std::vector<TScatolaTesto> occupate;
+    if (s != 0) occupate.push_back(ScatolaTesto(puntoEtichetta, etichetta, hTesto, angoloEtichetta));
+    const auto libera = [&](const TScatolaTesto& b) {
+        return std::none_of(occupate.begin(), occupate.end(), [&](const TScatolaTesto& o) { return o.Incontra(b); });
+    };
+    for (const auto& t : pezzi) {
+        TPointS T = Sposta(t.Medio, t.Lato, t.Scosta);
+        if (!libera(ScatolaTesto(T, t.Testo, hTesto, t.Angolo))) {
+            std::vector<std::pair<double, double>> posti; // distance, side
+            for (int k = 0; k <= 8; ++k) {
+                if (k > 0) posti.emplace_back(t.Scosta + k * static_cast<double>(hTesto), t.Lato);
+                posti.emplace_back(t.AltroScosta + k * static_cast<double>(hTesto), t.AltroLato);
+            }
+            std::stable_sort(posti.begin(), posti.end(),
+                             [](const auto& x, const auto& y) { return x.first < y.first - 1e-9; });
+            for (const auto& [d, lato] : posti) {
+                const TPointS q = Sposta(t.Medio, lato, d);
+                if (libera(ScatolaTesto(q, t.Testo, hTesto, t.Angolo))) {
+                    T = q;
+                    break;
+                }
+            }
+        }
+        occupate.push_back(ScatolaTesto(T, t.Testo, hTesto, t.Angolo));
+        ScriviTestoDxf(ctx, c, T.X, T.Y, t.Testo, "CC", hC, static_cast<float>(2 * kPi - t.Angolo), liv, false);
+    }
+    if (s == 0) return;
     ScriviTestoDxf(ctx, c, puntoEtichetta.X, puntoEtichetta.Y, etichetta, "CC", hC,
                    static_cast<float>(2 * kPi - angoloEtichetta), liv, false);
 }

@@ -4,11 +4,13 @@
 // LibreCAD) against riferimenti/vocabolario.py.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <sstream>
+#include <vector>
 
 #include "checks/bars/UDistinteFerri.h"
 #include "drawings/UGraficizzazioneEntita.h"
@@ -190,6 +192,75 @@ TEST(EtichettaFerro, SegmentiEdEtichetta)
     EXPECT_FLOAT_EQ(QuotaStaffaDxf(ctx, TControlloDxf(), 'C', u, 4, "F", 1, 0.8f), 2 * (100 + 100) + 1.6f);
     // A count beyond the points is a range error.
     EXPECT_THROW(QuotaSegmentiFerroDxf(ctx, TControlloDxf(d), bar, 5, "F", 1), vantor::ERangeError);
+}
+
+// The texts of one bar's pieces where its legs and returns are short: no
+// two of them meet, on either back-end, each still beside its own piece.
+// The boxes as ezdxf measures digits in its fall-back font (0.85 of the
+// height a character along; across 0.85 of the height below the middle
+// and 0.5 above, taken 0.85 both ways), drawn in by a quarter of the
+// height as the DXF check draws them in (tests/support/controllo_dxf.py,
+// _sovrapposti). The first
+// shape is the walls example's bottom bar (a 40 leg and a 10 return at each
+// end, whose texts met at the left end inside the turn); then a leg of 15,
+// a crank of 12 and a hook of 3 with a return of 8 (cm, texts 10 high).
+TEST(EtichettaFerro, TestiDeiPezziCortiMaiSovrapposti)
+{
+    struct Caso {
+        std::vector<TPointS> p;
+        float sf;
+    };
+    const Caso casi[] = {
+        {{{10, 40}, {0, 40}, {0, 0}, {520, 0}, {520, 40}, {510, 40}}, 3},
+        {{{0, -15}, {0, 0}, {300, 0}, {300, -15}}, 2},
+        {{{0, 0}, {100, 0}, {100, -12}, {200, -12}}, 1},
+        {{{8, 3}, {0, 3}, {0, 0}, {200, 0}}, 3},
+    };
+    const double h = 10;
+    for (bool vd : {false, true}) {
+        for (std::size_t k = 0; k < std::size(casi); ++k) {
+            const auto& c = casi[k];
+            TContestoDisegno ctx;
+            vantor::TDXFReaderD gr;
+            kestra::TDXFReaderD_vd v;
+            const TControlloDxf ctl = vd ? TControlloDxf(v) : TControlloDxf(gr);
+            const int np = static_cast<int>(c.p.size());
+            QuotaSagomaFerroDxf(ctx, ctl, c.p, np, c.sf, 2, 14, 0, 0, "F", static_cast<float>(h), false, 0, 0, 1, 0,
+                                "", 0);
+            const auto& ent = vd ? v.Disegno().entita : gr.Disegno().entita;
+            struct TB {
+                double x0, y0, x1, y1;
+            };
+            std::vector<TB> box;
+            std::vector<TPointS> centri;
+            for (const auto& e : ent) {
+                if (e.tipo != vantor::DxfTipo::Testo)
+                    continue;
+                const double l = 0.85 * e.altezza * static_cast<double>(e.testo.size());
+                const double a = e.rotazione * std::numbers::pi / 180;
+                const double w = 1.7 * e.altezza;
+                const double mx = (std::fabs(l * std::cos(a)) + std::fabs(w * std::sin(a))) / 2 - h / 4;
+                const double my = (std::fabs(l * std::sin(a)) + std::fabs(w * std::cos(a))) / 2 - h / 4;
+                const double x = e.punti[0].X, y = e.punti[0].Y;
+                box.push_back({x - mx, y - my, x + mx, y + my});
+                centri.push_back({static_cast<float>(x), static_cast<float>(y)});
+            }
+            // Every piece's length and the label.
+            ASSERT_EQ(box.size(), c.p.size()) << vd << " " << k;
+            for (std::size_t i = 0; i < box.size(); ++i)
+                for (std::size_t j = i + 1; j < box.size(); ++j)
+                    EXPECT_FALSE(box[i].x0 < box[j].x1 && box[j].x0 < box[i].x1 && box[i].y0 < box[j].y1 &&
+                                 box[j].y0 < box[i].y1)
+                        << vd << " caso " << k << ": testi " << i + 1 << " e " << j + 1;
+            // A piece's text within two text heights of its piece.
+            for (std::size_t i = 0; i + 1 < c.p.size(); ++i) {
+                const TPointS a = c.p[i], b = c.p[i + 1], q = centri[i];
+                const double dx = b.X - a.X, dy = b.Y - a.Y, L2 = dx * dx + dy * dy;
+                const double t = std::clamp(((q.X - a.X) * dx + (q.Y - a.Y) * dy) / L2, 0.0, 1.0);
+                EXPECT_LE(std::hypot(q.X - (a.X + t * dx), q.Y - (a.Y + t * dy)), 2 * h) << vd << " " << k << " " << i;
+            }
+        }
+    }
 }
 
 // One rounding: a bar of two segments of 110.6 prints L=222 on its lane

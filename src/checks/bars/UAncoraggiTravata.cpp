@@ -65,7 +65,9 @@ float atLunghezza(const TDatiAncoraggiTravata& d, const TFerriOtt& F, std::size_
     riduzione = 0;
     const float fi = F.fi.at(i);
     const float h = Valore(d.Dati.AltezzaSez, k);
-    TAncoraggioBarra b = AncoraggioTipoFerro(F.TipoFerro.at(i), h, d.Copriferro, fi);
+    // The bond of the bar's depth and the cd of where it lies: its axis at
+    // the line's depth from the faces, inside the stirrups.
+    TAncoraggioBarra b = AncoraggioTipoFerro(F.TipoFerro.at(i), h, d.Copriferro - fi / 2, fi);
     b.Piegata = piegato;
     b.cd = DistanzaCdBarra(fi, Valore(d.Dati.BaseSez, k), d.Copriferro, F.nFerriPos.at(i), piegato);
     return CalcolaLunghezzaAncoraggio(d.DaMateriali, d.FacciaPilastro, piegato ? 1 : 0, d.Regola, senzaMinimo ? 1 : 0,

@@ -118,11 +118,13 @@ float LunghezzaSovrapposizione(float fi, const TMaterialiAncoraggio& m, const TA
                                float alfa6 = 1.5f);
 
 // cd of EN 1992-1-1 Fig. 8.3 (mm) for a bar of diameter `fi` in one layer of
-// `n` bars laid as the beam line lays them across a web `larghezza` wide
-// (outer bar axes at the cover `copriferro` from the sides, the bar at the
-// cover from its face): a = (larghezza - 2 copriferro)/(n - 1) - fi clear
-// between bars, c1 = copriferro - fi/2, c = copriferro. A bent end counts
-// only a/2 and c1. 0 when the web or the bars are not known.
+// `n` bars laid as the beam line lays them across a web `larghezza` wide,
+// where they lie: their axes `copriferro` inside the sides and the face
+// (the line's bar depth: the clear cover to the stirrup, the stirrup and
+// half the corner bar). a = (larghezza - 2 copriferro)/(n - 1) - fi clear
+// between bars, c1 = c = copriferro - fi/2 the cover to the bar's surface
+// at the side and at the face; cd = min(a/2, c1, c), a bent end min(a/2,
+// c1). 0 when the web or the bars are not known.
 float DistanzaCdBarra(float fi, float larghezza, float copriferro, int32_t n, bool piegata);
 
 // One check section of a beam line: its abscissa along the line (mm, 0 at
@@ -164,7 +166,9 @@ struct TLineaFerri {
     // Width of each support (one more than the spans), mm: at an end, as
     // far as the beam runs past its axis on either side.
     std::vector<float> Appoggi;
-    float Copriferro = 0;         // mm
+    // Depth of the bar axes below the faces and inside the sides, mm: the
+    // bars' place, and the bond and cd of their anchorages.
+    float Copriferro = 0;
     float LunghezzaMax = 11400;   // commercial bar length, mm
     // > 0: no anchorage shorter than that many diameters (the bond rule
     // still holds where it asks more).
@@ -340,6 +344,17 @@ float LarghezzaAppoggioLinea(const checkdata::TTravata& travata, std::size_t k);
 TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
                                     bool allinea, const std::vector<checkdata::TCampata>* campate = nullptr);
 
+// Depth of the axis of a beam line's main bars below its top and bottom
+// faces and inside its end columns (cm): the line's clear cover to the
+// stirrups `copriferro` (cm), its spans' largest stirrup and half their
+// largest corner bar (the bars a line laid counted as laid), as the span
+// checks take the effective depth. The line's bars, the editor's lanes and
+// the elevation's column bars all lie at this depth, so that one bar sits
+// at one place and the editor's checks read the checks' depth. `campate`
+// the line's span records (a record that is not concrete counts nothing).
+float AsseFerriTravata(float copriferro, const std::vector<const checkdata::TCampata*>& campate);
+float AsseFerriTravata(float copriferro, const std::vector<checkdata::TCampata>& campate);
+
 // The counts a beam line lays a check section from, once the run's second
 // check has laid the line and checked its spans with the bars laid (bars
 // of origin "Posate"): the design's counts, raised where a layout left a
@@ -445,6 +460,16 @@ void RegistraFerriPosatiTravata(const nubrel::TInputMovra& modello, const checkd
 void RegistraFerriPosatiCampate(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
                                 const TArrayFerroTravata& ferri, std::vector<checkdata::TCampata>& campate,
                                 const std::vector<checkdata::TCampata>* lette = nullptr);
+
+// Two bar records that are the pieces of one run lapped end to end (the
+// same kind, count and diameter at one depth, each running past the
+// other's end by no more than a lap, SovrapposizioneMaxSuAncoraggio times
+// their longest anchorage and at least 200): true, with the stretch along
+// the line they share [x0, x1] (the records' units, mm as the line lays
+// them). A section in that stretch has one set of the bars, developed: the
+// force passes from one piece to the other, each anchored in it.
+bool SovrapposizioneFerriTravata(const checkdata::TFerroTravata& a, const checkdata::TFerroTravata& b, float& x0,
+                                 float& x1);
 
 // The run's second check of its RC beam spans: each beam line of
 // ".Travate" whose spans all hold bars the run designed lays its bars

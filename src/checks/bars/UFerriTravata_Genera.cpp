@@ -11,6 +11,7 @@
 #include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/sections/UCopriferro.h"
 #include "checkdata/sections/UStaffatureSezione.h"
 #include "checks/bars/UAllineaFerriAppoggio.h"
 #include "checks/bars/UAncoraggiTravata.h"
@@ -19,6 +20,7 @@
 #include "checks/sections/UFerriFacceCampata.h"
 #include "checks/bars/UFerriTravata_Campata.h"
 #include "checks/generation/UGeneraElementiVerifiche_Interno.h"
+#include "checks/members/URisultatiElementi_Staffe.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
@@ -370,7 +372,9 @@ float DistanzaCdBarra(float fi, float larghezza, float copriferro, int32_t n, bo
     double a = strato >= 2 ? luce / (strato - 1) - fi : 1e30;
     if (n > posti)
         a = std::min(a, minimo);
-    const double c1 = double(copriferro) - fi / 2.0, c = copriferro;
+    // The side cover and the face cover to the bar's surface: one, the
+    // bars' axes lying at one depth inside both.
+    const double c1 = double(copriferro) - fi / 2.0, c = c1;
     double cd = std::min(a / 2.0, c1);
     if (!piegata)
         cd = std::min(cd, c);
@@ -843,6 +847,46 @@ float LarghezzaAppoggioLinea(const checkdata::TTravata& travata, std::size_t k)
     return std::max(w, 0.0f);
 }
 
+float AsseFerriTravata(float copriferro, const std::vector<const checkdata::TCampata*>& campate)
+{
+    uint8_t staffa = 0, barra = 0;
+    for (const checkdata::TCampata* c : campate) {
+        if (!c || c->Mater != checkdata::MatCA)
+            continue;
+        if (const auto st = StaffeCampataCA(*c); st && st->Diametro > 0)
+            staffa = std::max(staffa, static_cast<uint8_t>(std::clamp(st->Diametro, 0, 255)));
+        const auto pf = c->Mat_CA.PreFle(0);
+        const int ne = std::min<int>(pf.B(checkdata::TCampataPreFleSLU::NumElemVer), 101);
+        const int ns = std::min<int>(pf.B(checkdata::TCampataPreFleSLU::NumSezPerElemVer), 9);
+        const auto facce = LeggiFerriFacceCampata(*c);
+        const auto posa = LeggiFerriDaPosare(*c);
+        for (int e = 0; e < ne; ++e)
+            for (int d = 0; d < ns; ++d) {
+                const std::size_t ue = static_cast<std::size_t>(e), ud = static_cast<std::size_t>(d);
+                // A section the line laid is laid from its counts to lay.
+                if (ue < facce.size() && ud < facce[ue].size() && ue < posa.size() && ud < posa[ue].size() &&
+                    facce[ue][ud].Origine == TOrigineFerriFacce::Posate && !posa[ue][ud].Vuota()) {
+                    const auto& q = posa[ue][ud];
+                    barra = std::max({barra, static_cast<uint8_t>(q.NumSup > 0 ? q.DiamSup : 0),
+                                      static_cast<uint8_t>(q.NumInf > 0 ? q.DiamInf : 0)});
+                    continue;
+                }
+                const auto a = TArmInSezTrasv::Leggi(pf.data() + checkdata::TCampataPreFleSLU::SezioniEx +
+                                                     96 * (9 * ue + ud));
+                barra = std::max({barra, a.DiamA1, a.DiamA2});
+            }
+    }
+    return checkdata::AsseBarraDaFaccia(copriferro, staffa, barra);
+}
+
+float AsseFerriTravata(float copriferro, const std::vector<checkdata::TCampata>& campate)
+{
+    std::vector<const checkdata::TCampata*> p;
+    for (const auto& c : campate)
+        p.push_back(&c);
+    return AsseFerriTravata(copriferro, p);
+}
+
 TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const checkdata::TTravata& travata,
                                     bool allinea, const std::vector<checkdata::TCampata>* inMemoria)
 {
@@ -910,6 +954,10 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
         FerriDaPosareNelRecordGen(*record[v + 1]);
         campate[v + 1] = record[v + 1].get();
     }
+    // Taken from the records as read (the elevation and the editor read
+    // them so), before the alignment moves bars at the supports.
+    const std::vector<const checkdata::TCampata*> lette(campate.begin(), campate.end());
+    const float asse = 10 * AsseFerriTravata(travata.Cop, lette);
     if (allinea) {
         TSezioneAppoggio sezA, sezB;
         std::vector<uint8_t> flag(n + 1, 0);
@@ -1092,6 +1140,10 @@ TFamiglieLinea LeggiFamiglieTravata(const nubrel::TInputMovra& modello, const ch
         f.Aggiunti.Campate.push_back(agg);
         f.Sagomati.Campate.push_back(sag);
     }
+    // The model's cover is the clear cover to the stirrups: the bars lie a
+    // stirrup and half a bar deeper, the depth their spans were checked at.
+    for (TLineaFerri* fam : {&f.Angolo, &f.Continui, &f.Laterali, &f.Aggiunti, &f.Sagomati})
+        fam->Copriferro = asse;
     // The bars each face holds at a section, every family together: the
     // spacing their anchorages see across the web.
     for (std::size_t v = 0; v < n; ++v) {
@@ -1590,6 +1642,16 @@ TCorsaFerroFt ftCorsa(const checkdata::TFerroTravata& f)
 // a lap): at a section of the lap they are one set of bars, not two.
 bool ftPezziSovrapposti(const checkdata::TFerroTravata& a, const checkdata::TFerroTravata& b)
 {
+    float x0 = 0, x1 = 0;
+    return SovrapposizioneFerriTravata(a, b, x0, x1);
+}
+
+} // namespace
+
+bool SovrapposizioneFerriTravata(const checkdata::TFerroTravata& a, const checkdata::TFerroTravata& b, float& x0,
+                                 float& x1)
+{
+    x0 = x1 = 0;
     if (a.TipoFerro != b.TipoFerro || a.Num != b.Num || a.fi != b.fi)
         return false;
     const auto ca = ftCorsa(a), cb = ftCorsa(b);
@@ -1598,10 +1660,12 @@ bool ftPezziSovrapposti(const checkdata::TFerroTravata& a, const checkdata::TFer
     const float l = std::min(ca.X1, cb.X1) - std::max(ca.X0, cb.X0);
     const float lap =
         std::max({SovrapposizioneMaxSuAncoraggio * std::max({a.AncIni, a.AncFin, b.AncIni, b.AncFin}), 200.0f});
-    return l > 0 && l <= lap + 2.0f && (ca.X0 < cb.X0) != (ca.X1 > cb.X1);
+    if (!(l > 0 && l <= lap + 2.0f && (ca.X0 < cb.X0) != (ca.X1 > cb.X1)))
+        return false;
+    x0 = std::max(ca.X0, cb.X0);
+    x1 = std::min(ca.X1, cb.X1);
+    return true;
 }
-
-} // namespace
 
 namespace {
 

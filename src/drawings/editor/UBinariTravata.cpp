@@ -403,7 +403,8 @@ void IntersecaBinariAppoggiTravata(const TDatiTravata& t, TVettBinari& binari)
 void BinariTravata(const TDatiTravata& t, TVettBinari& binari, TVetPointS& Ing, int& UltimoPuntoInf)
 {
     const int n = t.NumTratti;
-    const float cop = t.TravataCorrente.Cop;
+    // The lanes at the depth the line laid its bars at.
+    const float cop = AsseFerriLinea(t);
     const std::vector<float> c(static_cast<std::size_t>(std::max(0, n) + 1), cop);
     const std::vector<float> q(static_cast<std::size_t>(std::max(0, n) + 2), cop);
     CalcolaBinariFerriTravata(t, c, q, binari, Ing, UltimoPuntoInf);

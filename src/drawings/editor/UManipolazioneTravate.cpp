@@ -102,6 +102,9 @@ void TSessioneManipolazioneTravata::RigeneraTravata()
     // The span records as the session holds them (changed in memory until
     // the save), not as the file has them.
     Dati.Campate = campate_;
+    // The lanes at the bars' depth of these records, as the bars laid
+    // again from them (LeggiFamiglieTravata) lie.
+    Dati.AsseFerri = checks::AsseFerriTravata(Dati.TravataCorrente.Cop, Dati.Campate);
     Ferri.clear();
     ConvertiFerriTelaioInFerriTravata(vFerriTelai_, TelaioCorr, true, Ferri);
     // Without an entry of its own the line has its designed bars: whatever
@@ -770,7 +773,9 @@ float TSessioneManipolazioneTravata::AncoraggioRichiesto(float x, float fi, uint
         const auto& cls = modello_.EditorMateriali.Cls(sez.NumMateriale);
         const checks::TMaterialiAncoraggio m{ac.fyk, ac.GammaS, cls.fctk005, cls.GammaMc};
         const float h = 10 * (FormaTipologia(sez.Forma) == TFormaTipologia::Circolare ? sez.D[1] : sez.D[2]);
-        const checks::TAncoraggioBarra a = checks::AncoraggioTipoFerro(TipoFerro, h, 10 * c.Cop - fi / 2, fi);
+        // The bond of the bar's depth: its axis at the line's bar depth.
+        const checks::TAncoraggioBarra a =
+            checks::AncoraggioTipoFerro(TipoFerro, h, 10 * AsseFerriLinea(Dati) - fi / 2, fi);
         return checks::LunghezzaAncoraggio(fi, m, a) / 10;
     } catch (const std::exception&) {
         return 0;

@@ -428,10 +428,24 @@ void ContaFerriSezione(const TDatiTravata& t, const TArrayFerroTravata& ferri, i
     const float x = sez.Pt.X;
     float h = 0;
     const float yi = QuotaIntradossoManip(t, primo, ultimo, x, h);
-    for (const auto& f0 : ferri) {
-        if (f0.Nv < 2 || f0.Num <= 0 || f0.fi > 60)
+    // The laps the section falls in: the first piece of each counts the
+    // set, whole, the second nothing.
+    std::vector<int> giunto(ferri.size(), 0); // 1: counts whole, -1: not at all
+    {
+        const auto mm = FerriInMillimetriManip(t, ferri);
+        for (std::size_t i = 0; i < mm.size(); ++i)
+            for (std::size_t j = i + 1; j < mm.size(); ++j) {
+                float x0 = 0, x1 = 0;
+                if (giunto[i] == 0 && giunto[j] == 0 && checks::SovrapposizioneFerriTravata(mm[i], mm[j], x0, x1) &&
+                    10 * x >= x0 - 0.01f && 10 * x <= x1 + 0.01f)
+                    giunto[i] = 1, giunto[j] = -1;
+            }
+    }
+    for (std::size_t b = 0; b < ferri.size(); ++b) {
+        const auto& f0 = ferri[b];
+        if (f0.Nv < 2 || f0.Num <= 0 || f0.fi > 60 || giunto[b] < 0)
             continue;
-        const auto f = FerroSenzaAncoraggi(f0);
+        const auto f = giunto[b] > 0 ? f0 : FerroSenzaAncoraggi(f0);
         TSezVer::TSezVerVetDiam* lista = nullptr;
         bool perQuota = false;
         switch (f.TipoFerro) {
@@ -993,9 +1007,10 @@ void ReggistaffeCampata(const TDatiTravata& t, const TArrayFerroTravata& ferri, 
             x1 = std::min(x1, b1);
         }
     }
-    // The end stirrups stand at least the cover and their own bar inside
-    // the span's end sections (a free end has the bars' cover there too).
-    const float margine = std::max(0.0f, t.TravataCorrente.Cop) + 1.0f;
+    // The end stirrups stand at least the bars' depth and their own bar
+    // inside the span's end sections (a free end has the bars' ends at
+    // that depth from its face too).
+    const float margine = std::max(0.0f, AsseFerriLinea(t)) + 1.0f;
     x0 += margine;
     x1 -= margine;
     if (x1 < x0)

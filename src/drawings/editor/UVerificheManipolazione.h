@@ -61,7 +61,10 @@ checkdata::TFerroTravata FerroSenzaAncoraggi(const checkdata::TFerroTravata& f);
 // of `t`, their anchorages left out, by diameter into sez.VetFerSup,
 // VetFerInf, VetFerPar (web bars), VetFerAlaSup, VetFerAlaInf; a bent or
 // hairpin bar on the face it crosses at (above the beam's mid-depth: top).
-// Each crossing counts `Num` bars.
+// Each crossing counts `Num` bars. Within a lap (two pieces of one run,
+// checks::SovrapposizioneFerriTravata) the two pieces are one set of bars,
+// developed there, as the checks count them: never none where both are
+// in their anchorages, never two sets.
 void ContaFerriSezione(const TDatiTravata& t, const TArrayFerroTravata& ferri, int k, TSezVer& sez);
 // The clear spacing of one face's bars and the code's least one: the
 // check run's own rule (checks/sections/UArmatureComuni.h), so the editor

@@ -186,6 +186,13 @@ void GeneraDisegnoTravata(TDatiTravata& t, const nubrel::TInputMovra& Modello, i
     for (int s = 1; s <= ncamp; ++s)
         checks::StaffeRilevateCampata(Modello, t.Campate[static_cast<std::size_t>(s - 1)],
                                       t.StaffeRilevate[static_cast<std::size_t>(s - 1)]);
+    {
+        std::vector<const TCampata*> lette;
+        for (int s = 1; s <= ncamp; ++s)
+            if (CampataTravata(t, s).Campata >= 1)
+                lette.push_back(&t.Campate[static_cast<std::size_t>(s - 1)]);
+        t.AsseFerri = checks::AsseFerriTravata(T.Cop, lette);
+    }
 
     int c = 0;
     for (int s = 1; s <= ncamp; ++s) {
@@ -353,8 +360,8 @@ void TracciaFacceTravata(TDatiTravata& t)
         t.LineaIntradosso[i] = Parallela(e, -t.AltezzeTratto[i][0]);
         if (campata.Campata < 0 || campata.ParInf.Num > 0)
             t.LineaIntradosso[i] = {{e.s.X, e.s.Y - t.AltezzeTratto[i][1]}, {e.D.X, e.D.Y - t.AltezzeTratto[i][2]}};
-        t.LineaFerriSup[i] = Parallela(e, -T.Cop);
-        t.LineaFerriInf[i] = Parallela(t.LineaIntradosso[i], T.Cop);
+        t.LineaFerriSup[i] = Parallela(e, -AsseFerriLinea(t));
+        t.LineaFerriInf[i] = Parallela(t.LineaIntradosso[i], AsseFerriLinea(t));
         x += lo;
     }
 }

@@ -63,6 +63,11 @@ private:
 struct TDatiTravata {
     int NumTratti = 0;
     checkdata::TTravata TravataCorrente;
+    // Depth of the main bars' axis below the faces (cm): the record's clear
+    // cover to the stirrups, a stirrup and half a bar (AsseFerriTravata), as
+    // the line's bars were laid; the bar lines, the editor's lanes and the
+    // columns' bars lie at it.
+    float AsseFerri = 0;
     int IndiceTravata = 0; // record of the beam line in ".Travate" (0-based)
 
     // Per support.
@@ -114,6 +119,10 @@ struct TDatiTravata {
     // The section cuts drawn over the spans, lettered from "A" along the line.
     int SezioniTagliate = 0;
 };
+
+// The depth of the line's bar axes (cm): AsseFerri, or the record's cover
+// where the layout read no span records (a line laid out by hand).
+inline float AsseFerriLinea(const TDatiTravata& t) { return t.AsseFerri > 0 ? t.AsseFerri : t.TravataCorrente.Cop; }
 
 // The beam line last laid out (the drawing window's and the editor's).
 TDatiTravata& DatiTravataCorrente();

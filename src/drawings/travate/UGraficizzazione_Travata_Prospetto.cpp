@@ -320,8 +320,9 @@ void DisegnaProspettoTravata(TDatiTravata& t, TContestoDisegno& ctx, const TCont
     // 13. Break lines, support dimensions, bar lines, stirrups.
     DisegnaInterruzioniPilastri(t, c);
     QuoteAppoggiTravata(t, ctx, c, Top + 15);
-    CalcolaLineeFerriPilastriInferiori(t, ctx.CopriferroCorrente);
-    CalcolaLineeFerriPilastriSuperiori(t, ctx.CopriferroCorrente);
+    // The columns' bars at the depth of the line's own, inside its stirrups.
+    CalcolaLineeFerriPilastriInferiori(t, AsseFerriLinea(t));
+    CalcolaLineeFerriPilastriSuperiori(t, AsseFerriLinea(t));
     TagliaLineaFerriSupAgliAssi(t);
     ProlungaFerriPilastriAllaLineaFerriSup(t);
     DisegnaStaffeTravata(t, ctx, c);

@@ -158,9 +158,12 @@ TEST(EditorBinari, FondazioneFinoAlPilastroSopra)
     EXPECT_NEAR(ing[static_cast<std::size_t>(ultimo)].X, 1517, 1e-3);
 }
 
-// Every line of the example: each track point lies at the cover inside the
-// face of the piece it runs along, top tracks above bottom ones, and no
-// track runs along a piece without a beam section type.
+// Every line of the example: each track point lies at the depth of the
+// line's bar axes inside the face of the piece it runs along (the cover to
+// the stirrup, the stirrup and half the largest bar: 4.5 cm on the first
+// line, tests/drawings/travate/riferimenti/asse_ferri_prospetto.py), where
+// the line lays its bars, top tracks above bottom ones, and no track runs
+// along a piece without a beam section type.
 TEST(EditorBinari, TravateDellEsempio)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
@@ -177,7 +180,9 @@ TEST(EditorBinari, TravateDellEsempio)
         int ultimo = -1;
         BinariTravata(t, b, ing, ultimo);
         ASSERT_FALSE(b.empty()) << k;
-        const float cop = t.TravataCorrente.Cop;
+        const float cop = AsseFerriLinea(t);
+        if (k == 0)
+            EXPECT_NEAR(cop, 4.5, 1e-5);
         for (const auto& bin : b) {
             ASSERT_GE(bin.coo.size(), 2u);
             for (std::size_t u = 0; u + 1 < bin.coo.size(); ++u) {

@@ -128,8 +128,11 @@ TEST(EditorSessione, FerroInferioreInseritoESalvato)
     ASSERT_GE(nuovo.Nv, 2);
     EXPECT_NEAR(nuovo.Vertici[1].x, x0 + 100, 1e-3);
     EXPECT_NEAR(nuovo.Vertici[nuovo.Nv].x, x0 + 400, 1e-3);
-    // On the bottom track: the cover above the soffit, inside the concrete.
-    const float cop = s.Dati.TravataCorrente.Cop;
+    // On the bottom track: the bars' axis above the soffit, inside the
+    // stirrups: the cover 3.0 cm, a Ø8 stirrup and half the line's Ø14
+    // corner bar, 4.5 cm (tests/drawings/travate/riferimenti/asse_ferri_prospetto.py).
+    const float cop = 4.5f;
+    ASSERT_FLOAT_EQ(s.Dati.TravataCorrente.Cop, 3.0f);
     for (int j = 1; j <= nuovo.Nv; ++j) {
         const auto& p = nuovo.Vertici[static_cast<std::size_t>(j)];
         const double yf = in.s.Y + (in.D.Y - in.s.Y) * (p.x - in.s.X) / (in.D.X - in.s.X);

@@ -781,3 +781,95 @@ TEST(EditorVerificheLive, ValoriImpossibiliRifiutati)
 }
 
 } // namespace editor_verifiche_prova
+
+namespace editor_verifiche_prova {
+
+// A lap is one set of bars at a section within it, as the checks count
+// the laid bars (the force passes from one piece to the other): the
+// frame example's Piano 1 Telaio 1 laps its two top pieces of 7Ø14 in
+// span 2, each in its anchorage between the ends of their developed
+// stretches (852.35 and 888.68); the bottom stub's developed start, 854.24,
+// between them, adds a section, which cuts the lap's 7Ø14 on top and
+// 4 + 1 Ø14 at the bottom and passes (it found no top bar and failed).
+TEST(EditorVerificheLive, SezioneNelGiuntoConUnaSerieDiBarre)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    TFileConservatiVer conservati(e.Base);
+    checkdata::TTravata::FileApri(false);
+    const int nt = static_cast<int>(checkdata::TTravata::FileSize());
+    int k = 0;
+    for (checkdata::TTravata t; k < nt; ++k) {
+        t.FileRead(k);
+        if (t.Piano == 1 && t.NumTel == 1)
+            break;
+    }
+    checkdata::TTravata::FileChiudi();
+    ASSERT_LT(k, nt);
+    TArrayFerriTelai ferri;
+    TSessioneManipolazioneTravata s(e.Modello, ferri);
+    AttivaVerificheTravataManipolazione(s);
+    s.Apri(k);
+    // The lap's pieces and the stub, as laid.
+    float fineA = -1, inizioB = -1, moncone = -1;
+    for (const auto& f : s.Ferri) {
+        const auto g = FerroSenzaAncoraggi(f);
+        if (f.TipoFerro == checkdata::TF_DirittoSup && f.Num == 7 && g.Vertici[1].x < 1)
+            fineA = g.Vertici[g.Nv].x;
+        else if (f.TipoFerro == checkdata::TF_DirittoSup && f.Num == 7)
+            inizioB = g.Vertici[1].x;
+        else if (f.TipoFerro == checkdata::TF_MonconeInfDx)
+            moncone = g.Vertici[1].x;
+    }
+    EXPECT_NEAR(fineA, 852.35, 0.01);
+    EXPECT_NEAR(inizioB, 888.68, 0.01);
+    EXPECT_NEAR(moncone, 854.24, 0.01);
+    ASSERT_GE(s.CampateVerifica.size(), 3u);
+    int trovate = 0;
+    for (const auto& z : s.CampateVerifica[2].Sez) {
+        if (std::fabs(z.Pt.X - moncone) > 0.01f)
+            continue;
+        ++trovate;
+        EXPECT_FALSE(z.SezOrig);
+        EXPECT_EQ(z.VetFerSup[14], 7);
+        EXPECT_EQ(z.VetFerInf[14], 5);
+        EXPECT_EQ(z.NSup, 7);
+        EXPECT_EQ(z.NInf, 5);
+        EXPECT_TRUE(z.Esito);
+        EXPECT_GT(z.Slu_Fl_s, 1);
+    }
+    EXPECT_EQ(trovate, 1);
+}
+
+// Every check section of every beam line of the designed examples, opened
+// in the editor as laid, passes: none is added where a face holds only
+// anchorages and then failed.
+TEST(EditorVerificheLive, OgniSezioneDelleTravateProgettateSoddisfatta)
+{
+    for (const char* nome : {"esempio.mvq", "esempio_pareti.mvq", "esempio_muratura.mvq", "esempio_plinti.mvq"}) {
+        auto& e = esempio_disegni::EsempioCalcolato(nome);
+        checkdata::ImpostaNomeFileTmp(e.Base);
+        TFileConservatiVer conservati(e.Base);
+        checkdata::TTravata::FileApri(false);
+        const int nt = static_cast<int>(checkdata::TTravata::FileSize());
+        checkdata::TTravata::FileChiudi();
+        int sezioni = 0;
+        for (int k = 0; k < nt; ++k) {
+            TArrayFerriTelai ferri;
+            TSessioneManipolazioneTravata s(e.Modello, ferri);
+            AttivaVerificheTravataManipolazione(s);
+            s.Apri(k);
+            for (std::size_t c = 1; c < s.CampateVerifica.size(); ++c)
+                for (const auto& z : s.CampateVerifica[c].Sez) {
+                    ++sezioni;
+                    EXPECT_TRUE(z.Esito) << nome << " travata " << k << " campata " << c << " x " << z.Pt.X
+                                         << (z.SezOrig ? "" : " (aggiunta)");
+                }
+        }
+        if (nt > 0) {
+            EXPECT_GT(sezioni, 0) << nome;
+        }
+    }
+}
+
+} // namespace editor_verifiche_prova

@@ -425,4 +425,65 @@ TEST_P(SovrapposizioniEsempi, NessunaPiuCortaDiL0)
 }
 INSTANTIATE_TEST_SUITE_P(Esempi, SovrapposizioniEsempi, ::testing::Values("esempio.mvq", "esempio_plinti.mvq"));
 
+
+// The anchorages of the frame example's lines with the cd of where their
+// bars lie, axis 45 mm inside the faces (the cover 30 to the Ø8 stirrup,
+// the stirrup and half the Ø14 bar): every laid through bar's anchorage at
+// either end, and every stub's in its span, as worked by hand (riferimenti/ancoraggi_cd_esempio.py): the
+// foundation's Telaio 1, 4 bars a face, cd = a/2 = 28: 617.49 on top
+// (poor bond), 432.25 at the bottom (with the cover taken for the axis,
+// cd 23: 656.4 and 459.5); Piano 1 Telaio 1, 7 bars on top (a/2 = 10.5,
+// alpha2 = 1): 726.46, 5 at the bottom, cd = 19.25: 479.92 (459.5 before).
+TEST(FerriPosati, AncoraggiDalCdDoveStannoLeBarre)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    const auto linee = Linee();
+    const auto posati = checks::FerriPosatiTravate(e.Modello);
+    ASSERT_EQ(posati.size(), linee.size());
+    struct Caso {
+        int piano, telaio;
+        int32_t sup, inf;
+        float cdSup, cdInf, ancSup, ancInf;
+    };
+    const Caso casi[] = {{0, 1, 4, 4, 28.0f, 28.0f, 617.49f, 432.25f}, {1, 1, 7, 5, 10.5f, 19.25f, 726.46f, 479.92f}};
+    checkdata::TCampata::FileApri(false);
+    for (const auto& c : casi) {
+        std::size_t i = 0;
+        while (i < linee.size() && (linee[i].Piano != c.piano || linee[i].NumTel != c.telaio))
+            ++i;
+        ASSERT_LT(i, linee.size()) << c.piano << " " << c.telaio;
+        const auto fam = checks::LeggiFamiglieTravata(e.Modello, linee[i], false);
+        const auto& l = fam.Angolo;
+        EXPECT_FLOAT_EQ(l.Copriferro, 45.0f);
+        for (std::size_t v = 0; v < l.Campate.size(); ++v) {
+            const auto& cl = l.Campate[v];
+            ASSERT_FLOAT_EQ(cl.Larghezza, 300.0f);
+            ASSERT_EQ(cl.FerriSup, c.sup);
+            ASSERT_EQ(cl.FerriInf, c.inf);
+            EXPECT_NEAR(checks::AncoraggioBarraLinea(l, v, 14, 45, 1, false).cd, c.cdSup, 1e-4f) << i << " " << v;
+            EXPECT_NEAR(checks::AncoraggioBarraLinea(l, v, 14, 455, 2, false).cd, c.cdInf, 1e-4f) << i << " " << v;
+        }
+        // A stub's end at its support keeps the drawing options' tie-in
+        // length on top of its anchorage: its end in the span is the one
+        // worked here.
+        int barre = 0;
+        for (const auto& f : posati[i].Ferri) {
+            using namespace checkdata;
+            const bool diritto = f.TipoFerro == TF_DirittoSup || f.TipoFerro == TF_DirittoInf;
+            const bool moncone = f.TipoFerro == TF_MonconeSupSx || f.TipoFerro == TF_MonconeSupDx ||
+                                 f.TipoFerro == TF_MonconeInfSx || f.TipoFerro == TF_MonconeInfDx;
+            if (!Longitudinale(f) || f.fi != 14 || !(diritto || moncone))
+                continue;
+            ++barre;
+            const float atteso = Superiore(f.TipoFerro) ? c.ancSup : c.ancInf;
+            if (diritto)
+                EXPECT_NEAR(f.AncIni, atteso, 0.01f) << i << " " << int(f.TipoFerro);
+            EXPECT_NEAR(f.AncFin, atteso, 0.01f) << i << " " << int(f.TipoFerro);
+        }
+        EXPECT_GE(barre, 3) << i;
+    }
+    checkdata::TCampata::FileChiudi();
+}
+
 } // namespace ferri_posati

@@ -330,6 +330,60 @@ TEST(TravataFerri, InPostoEsplosiEtichetteComeLaDistinta)
     EXPECT_TRUE(esito.ok) << esito.log;
 }
 
+// The first line of storey 1: its bars inside their stirrups, their axis
+// the cover to the stirrup, a Ø8 stirrup and half the Ø14 corner bar from
+// the faces, 4.5 cm (tests/drawings/travate/riferimenti/asse_ferri_prospetto.py):
+// the bar records the elevation draws, the bar lines of the elevation and
+// the columns' bar lines at its end supports.
+TEST(TravataFerri, AsseDeiFerriDentroLeStaffe)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TTravata rec;
+    const int k = PrimaTravataDelPiano(1, rec);
+    ASSERT_GE(k, 0);
+    // The script's inputs: cover, depth and the level of the top face.
+    ASSERT_FLOAT_EQ(rec.Cop, 3.0f);
+    TDatiTravata t;
+    GeneraDisegnoTravata(t, e.Modello, k, rec);
+    vantor::TDXFReaderD dxf;
+    TContestoDisegno ctx;
+    TArrayFerroTravata ferri;
+    DisegnaProspettoTravata(t, ctx, TControlloDxf(dxf), e.Modello, k, false, ferri, false);
+    ASSERT_GE(t.NumTratti, 1);
+    EXPECT_NEAR(t.AsseFerri, 4.5, 1e-5);
+    for (int i = 1; i <= t.NumTratti; ++i) {
+        ASSERT_FLOAT_EQ(t.AltezzeTratto[i][0], 50.0f) << i;
+        ASSERT_FLOAT_EQ(t.LineaEstradosso[i].s.Y, 320.0f) << i;
+        EXPECT_NEAR(t.LineaFerriSup[i].s.Y, 315.5, 1e-4) << i;
+        EXPECT_NEAR(t.LineaFerriInf[i].s.Y, 274.5, 1e-4) << i;
+    }
+    for (int i : {1, t.NumTratti + 1}) {
+        EXPECT_NEAR(std::fabs(t.FerriPilInfSx[i].s.X - t.FacciaPilInfSx[i].s.X), 4.5, 1e-4) << i;
+        EXPECT_NEAR(std::fabs(t.FerriPilInfDx[i].s.X - t.FacciaPilInfDx[i].s.X), 4.5, 1e-4) << i;
+    }
+    // The bars as drawn (cm, at the line's levels): every level piece of a
+    // top bar 4.5 cm under the top face, of a bottom bar 4.5 cm over the
+    // soffit.
+    int pezzi = 0;
+    for (const auto& r : ferri) {
+        using namespace checkdata;
+        const bool sup = r.TipoFerro == TF_DirittoSup || r.TipoFerro == TF_MonconeSupSx || r.TipoFerro == TF_MonconeSupDx;
+        const bool inf = r.TipoFerro == TF_DirittoInf || r.TipoFerro == TF_MonconeInfSx || r.TipoFerro == TF_MonconeInfDx;
+        if (!sup && !inf)
+            continue;
+        for (int j = 1; j < r.Nv; ++j) {
+            const auto& a = r.Vertici[static_cast<std::size_t>(j)];
+            const auto& b = r.Vertici[static_cast<std::size_t>(j + 1)];
+            if (std::fabs(a.y - b.y) > 1e-4 || std::fabs(a.x - b.x) < 0.1)
+                continue;
+            EXPECT_NEAR(a.y, sup ? 315.5 : 274.5, 1e-3) << int(r.TipoFerro) << " " << j;
+            ++pezzi;
+        }
+    }
+    EXPECT_GT(pezzi, 0);
+}
+
 // Every beam line of the example: the steel of the labels (n x L x the
 // weight per metre of d, 7850 kg/m3 x pi d^2 / 4) against the schedule's
 // weight of the line's bar record, the one both read: equal; every label's
