@@ -19,10 +19,11 @@ What each elevation must show:
     the axis -+ 25, and its width dimensioned (layer "Quote") from
     axis - 25 to axis + 25, reading 50;
   - the top and bottom bars in place (layers TRA_DIRITTI_SUP and
-    TRA_DIRITTI_INF) running to the beam's ends less the cover: a
+    TRA_DIRITTI_INF) running to the beam's ends less the bars' depth: a
     foundation beam ends at the outer face of the column above its end
-    support, axis -+ 25, and the line's cover (3 cm to the bar axes)
-    puts the last bar point at axis -+ 22; every bar that reaches an end
+    support, axis -+ 25, and the line's bar axes (3 cm clear cover, the
+    Ø8 stirrup and half a Ø14 bar, 4.5 cm inside every face) put the
+    last bar point at axis -+ 20.5; every bar that reaches an end
     is anchored there by a leg square to the bar, down from the top bars
     and up from the bottom ones, inside the beam's depth (before: the
     bars stopped 3 cm past the end axis, 28 cm inside the beam's end);
@@ -66,9 +67,12 @@ atteso("faccia sinistra del pilastro interno lungo X", ascisse(telai[1])[1] - pi
 atteso("faccia destra del pilastro interno lungo X", ascisse(telai[1])[1] + pilastro / 2, 525)
 bordo_staffa = copriferro
 atteso("staffa dal bordo", bordo_staffa, 3)
-fine_ferri = pilastro / 2 - copriferro
-atteso("fine dei ferri oltre l'asse d'estremità", fine_ferri, 22)
-atteso("angolo della staffa dal bordo", copriferro + d_staffa + d_barra / 2, 4.5)
+# The bars lie at one depth inside every face of the beam, the end faces
+# included: the cover to the stirrup, the stirrup and half the largest bar.
+asse_ferri = copriferro + d_staffa + d_barra / 2
+atteso("angolo della staffa dal bordo", asse_ferri, 4.5)
+fine_ferri = pilastro / 2 - asse_ferri
+atteso("fine dei ferri oltre l'asse d'estremità", fine_ferri, 20.5)
 
 TOL = 0.01
 errori = []
