@@ -48,6 +48,8 @@ float TelSpezzaSeDyMaxDisegno() { return ValoreTelSpezza(); }
 
 // ---------------------------------------------------------------------------
 
+bool ValutazionePGAModello(const nubrel::TInputMovra& m) { return SottoValutazione(m); }
+
 TDatiModelloVerifiche DatiModelloVerifiche(const nubrel::TInputMovra& m)
 {
     const auto& d = Dati(m);
