@@ -23,6 +23,13 @@ as many bars of 26 mm as it takes (the bar choice takes off its
 half-hundredth); the depth is worked again on the bar laid until it stays.
 """
 import math
+import os as _os
+import sys as _sys
+
+_sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../support"))
+from riferimento import atteso  # noqa: E402
+
+TEST_CPP = ("tests/checks/test_pali_sezione.cpp",)
 
 fcd = 0.85 * 250 / 1.5
 fyd = 4500 / 1.15
@@ -66,3 +73,6 @@ for N, M in casi:
         A = progetto(N, M, c + fi / 20)
         n, fi = barre(A)
     print(f"N={N:.0f} M={M:.0f}: A(axis at c)={prima:.6f}  A(axis at c+phi/2)={A:.6f}  {n} x phi {fi}")
+    atteso(f"A, N {N:.0f} [cm2]", A, [11.655920, 19.964451], 1e-5)
+    atteso(f"bars a face, N {N:.0f}", n, [3, 4], 0)
+    atteso(f"bar diameter, N {N:.0f} [mm]", fi, [26, 26], 0)
