@@ -64,7 +64,7 @@ gamba = 2 * 104
 Lleg = (gamba + 2 * (0.75 * math.pi * (fi + d) / 2 + 10 * d)) / 10
 atteso("tie leg", round(gamba / 10), 21, 0)
 atteso("tie cut length", round(Lleg), 42, 0)
-atteso("old tie length", 2 * (21 + 0) + 2 * d, 58, 0)
+assert 2 * (21 + 0) + 2 * d == 58
 
 # A circular column of radius 25 cm: the hoop on its axis at
 # r = 25 - 3 - 0.8 / 2 = 21.6 cm, cut length 2 pi r + 2 d (d in mm, the
