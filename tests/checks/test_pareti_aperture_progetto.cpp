@@ -400,22 +400,23 @@ TEST(PareteApertureProgetto, VerticaliELegature)
     {
         uint8_t fi = 10;
         double passo = 0;
-        ASSERT_TRUE(ScegliVerticaliAperture(0.01, 80, 20, 3, 20, fi, passo));
+        // Inside the provisional Ø8 horizontal bars (pareti_aperture.py).
+        ASSERT_TRUE(ScegliVerticaliAperture(0.01, 80, 20, 3, 8, 20, fi, passo));
         EXPECT_EQ(fi, 12);
-        EXPECT_NEAR(passo, 10.4, 1e-9);
+        EXPECT_NEAR(passo, 10.171429, 1e-6);
     }
     {
         uint8_t fi = 10;
         double passo = 0;
-        ASSERT_TRUE(ScegliVerticaliAperture(0.005, 250, 20, 3, 20, fi, passo));
+        ASSERT_TRUE(ScegliVerticaliAperture(0.005, 250, 20, 3, 8, 20, fi, passo));
         EXPECT_EQ(fi, 10);
-        EXPECT_NEAR(passo, 16.2, 1e-9);
+        EXPECT_NEAR(passo, 16.093333, 1e-6);
     }
     {
         // 4 % cannot be laid at 10 cm with bars up to 12 mm.
         uint8_t fi = 10;
         double passo = 0;
-        EXPECT_FALSE(ScegliVerticaliAperture(0.04, 80, 20, 3, 12, fi, passo));
+        EXPECT_FALSE(ScegliVerticaliAperture(0.04, 80, 20, 3, 8, 12, fi, passo));
         EXPECT_TRUE(std::isfinite(passo));
     }
     const double fyd = 4500 / 1.15;
@@ -901,13 +902,13 @@ TEST(PareteApertureProgetto, VerticaliNeiLimitiUtente)
 }
 
 // The least ratio laid no closer than the user's least spacing
-// (riferimenti/pareti_aperture.py, vertical): 80 x 20 at 1 % asks 16 cm²,
-// Ø12 in 8 rows at 10.4 cm; with rows at least 12 cm apart Ø14 in 6 rows
-// at 14.52 cm. A larger bar in fewer rows keeps them within the largest
-// spacing: 250 x 20 at 0.2 % (10 cm²) and rows 25 to 30 cm apart, Ø10 in
-// 10 rows at 27 cm (7 rows at 40.5 cm would hold the area). No diameter up
-// to 20 mm lays 1 % of 80 x 20 with rows 30 cm apart: refused, the largest
-// kept at 24 cm.
+// (riferimenti/pareti_aperture.py, vertical_range), the rows measured
+// where they lie, inside the Ø8 horizontal bars: 80 x 20 at 1 % asks 16
+// cm², Ø12 in 8 rows at 10.171 cm; with rows at least 12 cm apart Ø14 in
+// 6 rows at 14.2 cm. A larger bar in fewer rows keeps them within the
+// largest spacing: 250 x 20 at 0.2 % (10 cm²) and rows 25 to 30 cm apart,
+// Ø10 in 10 rows at 26.82 cm. No diameter up to 20 mm lays 1 % of 80 x 20
+// with rows 30 cm apart: refused, the largest kept at 23.47 cm.
 TEST(PareteApertureProgetto, VerticaliNonPiuVicineDelMinimoUtente)
 {
     struct {
@@ -916,17 +917,20 @@ TEST(PareteApertureProgetto, VerticaliNonPiuVicineDelMinimoUtente)
         uint8_t fi;
         double passo;
     } casi[] = {
-        {0.01, 80, 0, 0, true, 12, 10.4},
-        {0.01, 80, 12, 0, true, 14, 14.52},
-        {0.01, 80, 12, 30, true, 14, 14.52},
-        {0.005, 250, 20, 30, true, 12, 22.072727},
-        {0.002, 250, 25, 30, true, 10, 27.0},
-        {0.01, 80, 30, 30, false, 20, 24.0},
+        {0.01, 80, 0, 0, true, 12, 10.171429},
+        {0.01, 80, 12, 0, true, 14, 14.2},
+        {0.01, 80, 12, 30, true, 14, 14.2},
+        {0.005, 250, 20, 30, true, 12, 21.927273},
+        {0.002, 250, 25, 30, true, 10, 26.822222},
+        {0.01, 80, 30, 30, false, 20, 23.466667},
+        // Measured at cover + half a bar, 7 rows of Ø12 passed at 10.133
+        // cm, laid 9.867 apart inside the horizontal bars: Ø14 in 5 rows.
+        {0.01, 68, 0, 30, true, 14, 14.75},
     };
     for (const auto& c : casi) {
         uint8_t fi = 10;
         double passo = 0;
-        EXPECT_EQ(ScegliVerticaliAperture(c.rho, c.L, 20, 3, 20, fi, passo, c.sMin, c.sMax), c.ok) << c.sMin;
+        EXPECT_EQ(ScegliVerticaliAperture(c.rho, c.L, 20, 3, 8, 20, fi, passo, c.sMin, c.sMax), c.ok) << c.sMin;
         EXPECT_EQ(fi, c.fi) << c.rho << " " << c.sMin;
         EXPECT_NEAR(passo, c.passo, 1e-6) << c.rho << " " << c.sMin;
     }

@@ -520,15 +520,17 @@ uint8_t DiametroMassimoVerticaliAperture(bool sismica, double t)
 
 double PassoMinimoVerticaliAperture(uint8_t fi) { return std::max({10.0, fi / 10.0 + 2, 2 * fi / 10.0}); }
 
-bool ScegliVerticaliAperture(double rhoMin, double L, double t, double copriferro, uint8_t fiMax, uint8_t& fi,
-                             double& passo, double passoMinUtente, double passoMax)
+bool ScegliVerticaliAperture(double rhoMin, double L, double t, double copriferro, uint8_t fiOrizz, uint8_t fiMax,
+                             uint8_t& fi, double& passo, double passoMinUtente, double passoMax)
 {
     const double minUtente = std::isfinite(passoMinUtente) ? std::max(passoMinUtente, 0.0) : 0.0;
     if (!(L > 0) || !(t > 0) || !std::isfinite(rhoMin))
         return false;
     const double richiesta = std::max(rhoMin, 0.0) * L * t;
     for (int f = std::max<int>(fi, 6); f <= std::max<int>(fiMax, 6); f += 2) {
-        const double utile = L - 2 * (copriferro + f / 20.0);
+        // The end rows inside the horizontal bars that close round them: the
+        // least spacing is compared where the rows are laid.
+        const double utile = L - 2 * AffondamentoVerticaliPareteCA(copriferro, fiOrizz, f);
         if (!(utile > 0))
             break;
         int righe = std::max(2, static_cast<int>(std::ceil(richiesta / (2 * AreaBarraProgAp(f)) - 1e-9)));

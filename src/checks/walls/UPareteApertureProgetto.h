@@ -330,7 +330,8 @@ TRapportiVerticaliAperture RapportiVerticaliAperture(vantor::TNormativa normativ
 uint8_t DiametroMassimoVerticaliAperture(bool sismica, double t);
 
 // Uniform vertical rows over a pier of length L (a bar on each face per
-// row, the end rows at cover + half a bar from the ends) reaching the
+// row, the end rows inside the horizontal bars `fiOrizz` (mm) that close
+// round them, AffondamentoVerticaliPareteCA from the ends) reaching the
 // least area rhoMin·L·t: the fewest rows of `fi`, the diameter raised by
 // 2 mm up to `fiMax` while the rows would be closer than max(fi/10 + 2,
 // 2 fi/10) and 10 cm, or than the user's least spacing `passoMinUtente`;
@@ -338,8 +339,8 @@ uint8_t DiametroMassimoVerticaliAperture(bool sismica, double t);
 // `passo` the rows' spacing. False when no diameter fits (the largest
 // stays, at its least spacing).
 double PassoMinimoVerticaliAperture(uint8_t fi);
-bool ScegliVerticaliAperture(double rhoMin, double L, double t, double copriferro, uint8_t fiMax, uint8_t& fi,
-                             double& passo, double passoMinUtente = 0, double passoMax = 0);
+bool ScegliVerticaliAperture(double rhoMin, double L, double t, double copriferro, uint8_t fiOrizz, uint8_t fiMax,
+                             uint8_t& fi, double& passo, double passoMinUtente = 0, double passoMax = 0);
 
 // The vertical bars of a pier in the critical zone of a seismic wall laid
 // in two confined end bands and a web (NTC 2018 §7.4.6.2.4, EN 1998-1

@@ -1419,6 +1419,9 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 fi = 0;
             } else if (rs[kv].AreaVerticali < prog.RapportoMinimo * dp.L * dp.t * (1 - 1e-9) &&
                        !ScegliVerticaliAperture(prog.RapportoMinimo, dp.L, dp.t, dp.Copriferro,
+                                                static_cast<uint8_t>(dp.FiOrizzontali > 0
+                                                                         ? dp.FiOrizzontali
+                                                                         : FiOrizzontaliProvvisoriePareteCA),
                                                 std::min(fiMaxNorma, dp.FiVertMax), fi, passo, dp.PassoVertMin,
                                                 dp.PassoVertMax))
                 prog.CodLimiti = CodVerticaliMinimo;

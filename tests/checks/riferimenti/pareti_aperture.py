@@ -386,9 +386,12 @@ def vertical(rho, L, t, c, fi, fimax):
     return None
 
 
-print("vertical 80x20 1%%: fi %d rows %d spacing %.9g As %.9g" % vertical(0.01, 80, 20, 3, 10, 20))
-print("vertical 250x20 0.5%%: fi %d rows %d spacing %.9g As %.9g" % vertical(0.005, 250, 20, 3, 10, 20))
-atteso("vertical 250x20 0.5%%: fi[2]", (vertical(0.005, 250, 20, 3, 10, 20))[2], 16.2, 1.62e-05)
+# The rows inside the provisional FIH horizontal bars (VerticaliELegature).
+print("vertical 80x20 1%%: fi %d rows %d spacing %.9g As %.9g" % vertical(0.01, 80, 20, 3 + FIH / 10, 10, 20))
+print("vertical 250x20 0.5%%: fi %d rows %d spacing %.9g As %.9g" % vertical(0.005, 250, 20, 3 + FIH / 10, 10, 20))
+atteso("vertical 80x20 1%: fi", vertical(0.01, 80, 20, 3 + FIH / 10, 10, 20)[0], 12, 0)
+atteso("vertical 80x20 1%: spacing", vertical(0.01, 80, 20, 3 + FIH / 10, 10, 20)[2], 10.171429, 1e-6)
+atteso("vertical 250x20 0.5%: spacing", vertical(0.005, 250, 20, 3 + FIH / 10, 10, 20)[2], 16.093333, 1e-6)
 
 
 # The same with the user's spacing range (test_pareti_aperture_progetto.cpp,
@@ -396,11 +399,13 @@ atteso("vertical 250x20 0.5%%: fi[2]", (vertical(0.005, 250, 20, 3, 10, 20))[2],
 # least spacing s_min (the diameter is raised instead), and never fewer
 # than keep them within the largest s_max (NTC 2018 §7.4.6.2.4: at most
 # 30 cm), so a larger bar laid in fewer rows stays within it.
-def vertical_range(rho, L, t, c, fi, fimax, smin, smax):
+def vertical_range(rho, L, t, c, fih, fi, fimax, smin, smax):
     req = rho * L * t
     last = None
     while fi <= fimax:
-        u = L - 2 * (c + fi / 20)
+        # The end rows inside the horizontal bars fih (mm) that close round
+        # them: the least spacing is compared where the rows lie.
+        u = L - 2 * (c + fih / 10 + fi / 20)
         n = max(2, math.ceil(req / (2 * A(fi)) - 1e-9))
         if smax > 0:
             n = max(n, math.ceil(u / smax - 1e-9) + 1)
@@ -412,20 +417,28 @@ def vertical_range(rho, L, t, c, fi, fimax, smin, smax):
     return last
 
 
+# Inside the provisional FIH horizontal bars. The 68 cm pier: measured at
+# cover + half a bar (the old depth) 7 rows of Ø12 passed at 10.133 cm,
+# while laid inside the horizontal bars they stand (68 - 2·4.4)/6 = 9.867
+# cm apart, closer than the 10 cm least: Ø14 in 5 rows instead.
 for rho, L, smin, smax in [(0.01, 80, 0, 0), (0.01, 80, 12, 0), (0.01, 80, 12, 30), (0.005, 250, 20, 30),
-                           (0.002, 250, 25, 30), (0.01, 80, 30, 30)]:
-    ok, fi, s = vertical_range(rho, L, 20, 3, 10, 20, smin, smax)
+                           (0.002, 250, 25, 30), (0.01, 80, 30, 30), (0.01, 68, 0, 30)]:
+    ok, fi, s = vertical_range(rho, L, 20, 3, FIH, 10, 20, smin, smax)
     print(f"vertical {L}x20 {rho:.3%} s {smin}-{smax}: {'ok' if ok else 'none'} fi {fi} spacing {s:.6f}")
-    atteso("vertical range ok", int(ok), [1, 1, 1, 1, 1, 0], 0)
-    atteso("vertical range fi", fi, [12, 14, 14, 12, 10, 20], 0)
-    atteso("vertical range spacing", s, [10.4, 14.52, 14.52, 22.072727, 27.0, 24.0], 1e-6)
+    atteso("vertical range ok", int(ok), [1, 1, 1, 1, 1, 0, 1], 0)
+    atteso("vertical range fi", fi, [12, 14, 14, 12, 10, 20, 14], 0)
+    atteso("vertical range spacing", s, [10.171429, 14.2, 14.2, 21.927273, 26.822222, 23.466667, 14.75], 1e-6)
+ok, fi, s = vertical_range(0.01, 68, 20, 3, 0, 10, 20, 0, 30)
+# (The old depth's figures, not the program's: asserted here alone.)
+assert fi == 12 and abs(s - 10.133333) < 1e-6, (fi, s)
+assert abs((68 - 2 * (3 + FIH / 10 + 12 / 20)) / 6 - 9.866667) < 1e-6
 
 
 # The same piers in a wall's check (test_pareti_aperture_esercizio.cpp,
 # LimitiUtenteNeiMaschiDellaVerifica): the rows inset by the cover and the
 # FIH horizontal bars outside them.
 for smin in (10, 12):
-    ok, fi, s = vertical_range(0.01, 80, 20, 3 + FIH / 10, 10, 20, smin, 30)
+    ok, fi, s = vertical_range(0.01, 80, 20, 3, FIH, 10, 20, smin, 30)
     print(f"wall's pier 80x20 1 % s {smin}-30: fi {fi} spacing {s:.6f}")
     atteso("wall's pier fi", fi, [12, 14], 0)
     atteso("wall's pier spacing", s, [10.171429, 14.2], 1e-6)
