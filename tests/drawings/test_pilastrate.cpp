@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -202,6 +203,71 @@ TEST(Pilastrate, SezioniEStaffaSviluppata)
         }
     EXPECT_TRUE(
         LegatureSezionePilastro(angoli, 0, LeggiArmaturaSezionePilastro(angoli, 0, 0), nubrel::TInputMovra{}).empty());
+}
+
+// A circular piece's ring in its section, on its centre line with its
+// outer face at the cover, and beside it with the length the schedule
+// lists by the ring rule: 40 cm, cover 3, Ø8: radius 16.6, 2π 16.6 + 2 x
+// 8 = 120 cm (riferimenti/pilastrate.py; before no ring was drawn).
+TEST(Pilastrate, AnelloDelPilastroCircolare)
+{
+    auto d = Linea();
+    for (auto& p : d.Pil) {
+        p.Forma = 'C';
+        p.Prof = 40;
+    }
+    EXPECT_FLOAT_EQ(LunghezzaStaffaPilastro(d, 0), 120.0f);
+    TDisegno t;
+    TTabellaColonnePilastrata tab;
+    DisegnaPilastrata(t.dis, nubrel::TInputMovra{}, d, tab);
+    int anelli = 0;
+    for (const auto& e : t.dxf.Disegno().entita)
+        if (e.tipo == vantor::DxfTipo::Cerchio && e.layer == L(checkdata::GDL_LIV_STAFFE)) {
+            EXPECT_NEAR(e.raggio, 16.6, 1e-4);
+            ++anelli;
+        }
+    // Storey 1's two sections (its foot with end-zone bars), one of each
+    // other storey: each ring in place and beside.
+    EXPECT_EQ(anelli, 2 * 4);
+    EXPECT_EQ(t.Testi("Lt=120"), 4);
+    EXPECT_TRUE(LegatureZoneCritichePilastro(d, 0, nubrel::TInputMovra{}).empty());
+}
+
+// The code's cross-ties the sections draw, as the schedule counts them
+// (riferimenti/pilastrate.py): only in the critical zones, the foot and
+// head blocks of 7 rows each, one set at every row, each tie by its one
+// length, 43 cm across the 30 and 53 across the 40 (before: in no schedule
+// and no bill). None for an existing piece, drawn with the ties it has.
+TEST(Pilastrate, LegatureDelCodiceNelleZoneCritiche)
+{
+    auto piu = Linea();
+    piu.Pil[0].Sezioni[0] = piu.Pil[0].Sezioni[2];
+    piu.Pil[1].Sezioni[2].NumMonconiAB = 2;
+    piu.Pil[1].Sezioni[2].NumFerriContInf = piu.Pil[1].Sezioni[2].NumFerriContSup = 2;
+    const std::array<std::pair<int, int>, 3> attese = {{{28, 14}, {21, 14}, {14, 14}}};
+    for (int i = 0; i < 3; ++i) {
+        int corte = 0, lunghe = 0;
+        for (const auto& l : checks::LegatureZoneCritichePilastro(piu, i, nubrel::TInputMovra{})) {
+            EXPECT_EQ(l.Diametro, 8);
+            const double gamba = std::hypot(l.B.X - l.A.X, l.B.Y - l.A.Y);
+            if (l.Lunghezza == 43) {
+                EXPECT_NEAR(gamba, 210, 0.05);
+                corte += l.Numero;
+            } else if (l.Lunghezza == 53) {
+                EXPECT_NEAR(gamba, 310, 0.05);
+                lunghe += l.Numero;
+            } else
+                ADD_FAILURE() << "legatura lunga " << l.Lunghezza;
+        }
+        EXPECT_EQ(corte, attese[static_cast<std::size_t>(i)].first) << i;
+        EXPECT_EQ(lunghe, attese[static_cast<std::size_t>(i)].second) << i;
+    }
+    auto esistente = piu;
+    esistente.Pil[0].Esistente = true;
+    EXPECT_TRUE(checks::LegatureZoneCritichePilastro(esistente, 0, nubrel::TInputMovra{}).empty());
+    EXPECT_TRUE(LegatureSezionePilastro(esistente, 0, LeggiArmaturaSezionePilastro(esistente, 0, 0),
+                                        nubrel::TInputMovra{})
+                    .empty());
 }
 
 // The storey levels on the dimension column: 0, 300, 600 and 900 each

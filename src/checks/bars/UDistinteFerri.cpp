@@ -2,6 +2,7 @@
 
 #include "checks/bars/UFerriPlatea.h"
 #include "checks/bars/UFerriPilastrata.h"
+#include "checks/bars/USezioniPilastrata.h"
 #include "checks/bars/UFerriPosatiTravate.h"
 #include "checks/bars/UFerriTravata.h"
 
@@ -212,7 +213,7 @@ int32_t NumeroStaffe(const checkdata::TStaffature& s, float luce)
 }
 
 void AggiungiStaffaCircolare(TListaDistinta& lista, double raggioAsse, uint8_t diamStaffa, int32_t num,
-                             int32_t acciaio)
+                             int32_t acciaio, uint8_t tipo)
 {
     const double r = raggioAsse * 10.0;
     lista.Ferro = {};
@@ -227,8 +228,8 @@ void AggiungiStaffaCircolare(TListaDistinta& lista, double raggioAsse, uint8_t d
     }
     lista.Ferro.Vertici[19] = lista.Ferro.Vertici[1];
     lista.NormalizzaFerroDistinta();
-    lista.CercaVoceDistinta(checkdata::TDF_StafColonna, acciaio);
-    lista.AggiungiFerroDistinta(checkdata::TDF_StafColonna, acciaio, true,
+    lista.CercaVoceDistinta(tipo, acciaio);
+    lista.AggiungiFerroDistinta(tipo, acciaio, true,
                                 static_cast<float>(checkdata::LunghezzaStaffaCircolare(raggioAsse, diamStaffa)));
 }
 
@@ -424,9 +425,20 @@ void dfTravate(nubrel::TInputMovra& modello, TListaDistinta& lista, const TFonti
             if (!s)
                 continue;
             const int32_t num = NumeroStaffe(*s, dfLuceNettaCampata(c));
-            if (num > 0)
-                dfStaffeBeamLine(lista, *s, num, acciaioStaffe, checkdata::TDF_StafCampata,
-                                 static_cast<double>(DiametroFerriStaffeCampata(c)));
+            if (num <= 0)
+                continue;
+            if (FormaSezione(c.Forma) == TFormaSezione::Circolare) {
+                // A circular span: rings on the stirrup's centre line, as
+                // its section draws and labels them.
+                vantor2::TSezione sez;
+                modello.EditorTipologie.getTipologia(c.Tipologia, sez);
+                const double raggio = sez.D[1] / 2.0 - c.Cop - s->Dia / 20.0;
+                for (int f = 1; f <= s->NumStafSez; ++f)
+                    AggiungiStaffaCircolare(lista, raggio, s->Dia, num, acciaioStaffe, checkdata::TDF_StafCampata);
+                continue;
+            }
+            dfStaffeBeamLine(lista, *s, num, acciaioStaffe, checkdata::TDF_StafCampata,
+                             static_cast<double>(DiametroFerriStaffeCampata(c)));
         }
     }
 }
@@ -549,6 +561,23 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
             const int32_t acciaio = proprio ? *proprio : dfAcciaiPiano(modello, c->Tipologia, c->Piano, true).Staffe;
             if (FormaSezione(c->Forma) != TFormaSezione::Circolare) {
                 dfStaffeBeamLine(lista, s, conta, acciaio, checkdata::TDF_StafColonna, fiAngoli);
+                // The cross-ties of the code's spacing the line's sections
+                // draw, at every stirrup row of the critical zones.
+                for (int j = 0; j < dis.NumPil(); ++j) {
+                    if (dis.Pil[static_cast<std::size_t>(j)].NumColonna != numColonna)
+                        continue;
+                    for (const auto& l : LegatureZoneCritichePilastro(dis, j, modello)) {
+                        lista.Ferro = {};
+                        lista.Ferro.TipoFerro = checkdata::TF_Sagomato;
+                        lista.Ferro.Num = l.Numero;
+                        lista.Ferro.fi = l.Diametro;
+                        FormaLegaturaDistinta(lista.Ferro, l.A, l.B, l.Diametro);
+                        lista.NormalizzaFerroDistinta();
+                        lista.CercaVoceDistinta(checkdata::TDF_StafColonna, acciaio);
+                        lista.AggiungiFerroDistinta(checkdata::TDF_StafColonna, acciaio, false,
+                                                    static_cast<float>(l.Lunghezza));
+                    }
+                }
                 continue;
             }
             // A circular column: one ring on the stirrup's centre line.

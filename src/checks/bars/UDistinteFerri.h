@@ -100,10 +100,11 @@ double PesoDistintaFerri(const std::vector<checkdata::TDistintaFerri>& voci, uin
 // more for the ends. 0 when a zone has no spacing.
 int32_t NumeroStaffe(const checkdata::TStaffature& s, float luce);
 
-// `num` circular hoops of a column into the list's column stirrups: the
-// ring of radius `raggioAsse` (cm, on the hoop's centre line) drawn with 18
-// sides, listed by its one length with its hooks (LunghezzaStaffaCircolare).
+// `num` circular hoops into the list's stirrups of kind `tipo` (a
+// column's, or a span's TDF_StafCampata): the ring of radius `raggioAsse`
+// (cm, on the hoop's centre line) drawn with 18 sides, listed by its one
+// length with its hooks (LunghezzaStaffaCircolare).
 void AggiungiStaffaCircolare(TListaDistinta& lista, double raggioAsse, uint8_t diamStaffa, int32_t num,
-                             int32_t acciaio);
+                             int32_t acciaio, uint8_t tipo = checkdata::TDF_StafColonna);
 
 } // namespace checks

@@ -198,6 +198,17 @@ void TDisegnatore::DisegnaSezioniPilastrata()
                 DisegnaLegatureSezione(i, barre, ox, oy, F);
             float Z = b;
             const float dst = p.Staffe.Dia;
+            if (p.Staffe.NumBlocchi > 0 && dst > 0 && cerchio) {
+                // The ring on its centre line, its outer face at the cover,
+                // then beside with the length the schedule lists.
+                const float ra = (b / F / 2 - p.Cop - dst / 20.0f) * F;
+                ScriviCerchioDxf(c(), ox + b / 2, oy + h / 2, ra, 0, Liv(checkdata::GDL_LIV_STAFFE));
+                const float q = b + 30;
+                ScriviCerchioDxf(c(), ox + q + b / 2, oy + h / 2, ra, 0, Liv(checkdata::GDL_LIV_STAFFE));
+                Testo(ox + q + b / 2, oy + h / 2 - ra - 3, "Lt=" + InteroPil(LunghezzaStaffaPilastro(dis, i)), "CU", 7,
+                      0, checkdata::GDL_LIV_SEZIONI);
+                Z = q + b;
+            }
             if (p.Staffe.NumBlocchi > 0 && dst > 0 && !cerchio) {
                 const float a = (p.Cop + dst / 20.0f) * F;
                 const TPointS st[4] = {{ox + a, oy + a}, {ox + b - a, oy + a}, {ox + b - a, oy + h - a},
@@ -546,171 +557,13 @@ void TTabellaColonnePilastrata::ImpostaX(int i, float x)
     Colonne[static_cast<std::size_t>(i)] = {x, 0};
 }
 
-int TZonaStaffePilastro::Righe() const
-{
-    if (!(Passo > 0) || Lunghezza < 0)
-        return 0;
-    return static_cast<int>(std::floor(Lunghezza / Passo + 1e-4f)) + 1;
-}
-
-std::string TZonaStaffePilastro::Testo() const
-{
-    return std::string(kFiPil) + std::to_string(Diametro) + "/" + InteroPil(Passo + 0.001);
-}
-
-std::vector<TZonaStaffePilastro> CalcolaZoneStaffePilastro(const checks::TPilastrataDis& dis, int i)
-{
-    std::vector<TZonaStaffePilastro> z;
-    const auto& p = Pezzo(dis, i);
-    const auto& s = p.Staffe;
-    if (!Armato(p) || s.NumBlocchi < 1 || s.NumBlocchi > 3 || s.Dia == 0)
-        return z;
-    const auto& testa = dis.Nodi.at(static_cast<std::size_t>(i) + 1);
-    const float base = dis.Base(i), hNodo = std::max(0.0f, testa.Altezza);
-    const float netta = std::max(0.0f, (p.ZTesta - p.ZPiede) - hNodo);
-    // Block lengths (cm): block 1 at the top, the last at the foot.
-    std::vector<float> lung(static_cast<std::size_t>(s.NumBlocchi) + 1, 0);
-    for (int b = 1; b <= s.NumBlocchi; ++b)
-        lung[static_cast<std::size_t>(b)] = std::max(0.0f, s.LunghezzaTratto(b) / 10.0f);
-    if (s.NumBlocchi == 1)
-        lung[1] = netta;
-    else {
-        float fissi = 0;
-        for (int b = s.NumBlocchi; b >= 1; --b)
-            if (b != (s.NumBlocchi == 2 ? 1 : 2))
-                fissi += lung[static_cast<std::size_t>(b)];
-        const int resto = s.NumBlocchi == 2 ? 1 : 2;
-        lung[static_cast<std::size_t>(resto)] = std::max(0.0f, netta - fissi);
-    }
-    float y = base;
-    for (int b = s.NumBlocchi; b >= 1; --b) {
-        TZonaStaffePilastro t;
-        t.Inizio = y;
-        t.Lunghezza = std::min(lung[static_cast<std::size_t>(b)], base + netta - y);
-        t.Passo = s.Passo(b) / 10.0f;
-        t.Diametro = s.Dia;
-        y += t.Lunghezza;
-        if (t.Passo > 0.05f && t.Lunghezza > 0)
-            z.push_back(t);
-    }
-    if (testa.StaffeNodo && hNodo > p.Cop) {
-        TZonaStaffePilastro t;
-        t.Inizio = base + netta;
-        t.Lunghezza = hNodo - p.Cop;
-        t.Passo = testa.PassoStaffeNodo / 10.0f;
-        t.Diametro = testa.DiamStaffeNodo;
-        t.Nodo = true;
-        z.push_back(t);
-    }
-    return z;
-}
-
-std::vector<TBarraSezionePilastro> LeggiArmaturaSezionePilastro(const checks::TPilastrataDis& dis, int i, int k)
-{
-    std::vector<TBarraSezionePilastro> v;
-    const auto& p = Pezzo(dis, i);
-    if (!Armato(p) || k < 0 || k > 2)
-        return v;
-    const auto& s = p.Sezioni[static_cast<std::size_t>(k)];
-    const float b = p.Larg, h = p.Prof > 0 ? p.Prof : p.Larg;
-    // Inside the stirrups: the cover is the clear cover to them.
-    auto c = [&](uint8_t fi) { return static_cast<float>(checkdata::AsseBarraDaFaccia(p.Cop, p.Staffe.Dia, fi)); };
-    if (FormaTipologia(p.Forma) == TFormaTipologia::Circolare) {
-        const int n = s.NumFerriA1 + s.NumFerriContInf + s.NumFerriContSup + s.NumFerriCD + s.NumFerriEF;
-        const uint8_t fi = std::max({s.DiamA1, s.DiamCont, s.DiamLaterali});
-        const float r = b / 2 - c(fi);
-        for (int j = 0; j < n; ++j) {
-            const float a = 2 * kPiPil * j / std::max(1, n);
-            v.push_back({b / 2 + r * std::cos(a), h / 2 + r * std::sin(a), fi, false});
-        }
-        return v;
-    }
-    // Corners.
-    const int nAng = std::min<int>(s.NumFerriA1, 4);
-    const float ca = c(s.DiamA1);
-    const TPointS ang[4] = {{ca, ca}, {b - ca, ca}, {b - ca, h - ca}, {ca, h - ca}};
-    for (int j = 0; j < nAng; ++j)
-        v.push_back({ang[j].X, ang[j].Y, s.DiamA1, false});
-    // Evenly between the corners along one face; the last `monc` end-zone.
-    auto faccia = [&](int n, int monc, uint8_t fi, bool lungoX, float fisso) {
-        const float L = (lungoX ? b : h) - 2 * ca;
-        for (int j = 1; j <= n; ++j) {
-            const float t = ca + L * j / (n + 1);
-            v.push_back({lungoX ? t : fisso, lungoX ? fisso : t, fi, j > n - monc});
-        }
-    };
-    const float cc = c(s.DiamCont), cl = c(s.DiamLaterali);
-    faccia(s.NumFerriContInf, s.NumMonconiAB / 2, s.DiamCont, true, cc);
-    faccia(s.NumFerriContSup, s.NumMonconiAB - s.NumMonconiAB / 2, s.DiamCont, true, h - cc);
-    // The check writes the bars of both faces across Y together.
-    const int lat = s.NumFerriCD + s.NumFerriEF, latSx = (lat + 1) / 2;
-    const int moncY = s.NumMonconiCD + s.NumMonconiEF;
-    faccia(latSx, (moncY + 1) / 2, s.DiamLaterali, false, cl);
-    faccia(lat - latSx, moncY / 2, s.DiamLaterali, false, b - cl);
-    return v;
-}
-
-checkdata::TVetLegature LegatureSezionePilastro(const checks::TPilastrataDis& dis, int i,
-                                                const std::vector<TBarraSezionePilastro>& barre,
-                                                const nubrel::TInputMovra& modello)
-{
-    checkdata::TVetLegature out;
-    const auto& p = Pezzo(dis, i);
-    if (!Armato(p) || FormaTipologia(p.Forma) == TFormaTipologia::Circolare || barre.empty() || p.Staffe.Dia == 0)
-        return out;
-    const auto& cod = modello.DatiGenModello.StrutturaDatiGenerali.Codici;
-    checkdata::TDatiLegature d;
-    d.CodiceNorma = cod.Normativa;
-    d.ClasseDuttilita = cod.ClasseDuttilita;
-    d.DiaStaffa = p.Staffe.Dia;
-    d.Cop = p.Cop;
-    std::vector<checkdata::TBarraSezione> b;
-    for (const auto& s : barre) {
-        b.push_back({s.x, s.y, s.Diametro});
-        d.DiametroLong = std::max(d.DiametroLong, s.Diametro);
-    }
-    const float L = p.Larg, H = p.Prof > 0 ? p.Prof : p.Larg;
-    const vantor::TMatPointS contorno = {{{0, 0}, {L, 0}, {L, H}, {0, H}}};
-    // The perimeter hoop as the shear records give it: its corners on the
-    // corner bars' axes, which it holds.
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (const auto& s : barre)
-        x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
-    vantor::TMatPointS staffa = {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}};
-    // The bars the inner hoops and cross-ties of the shear check hold need
-    // no tie of their own.
-    for (const auto& t : StaffeInternePilastro(dis, i))
-        staffa.push_back(vantor::TVetPointS(t.Vertici.begin(), t.Vertici.end()));
-    checkdata::CalcolaLegatureColonna(d, b, contorno, staffa, out);
-    return out;
-}
-
-std::vector<TStaffaInternaPilastro> StaffeInternePilastro(const checks::TPilastrataDis& dis, int i)
-{
-    std::vector<TStaffaInternaPilastro> v;
-    const auto& p = Pezzo(dis, i);
-    const auto& s = p.Staffe;
-    if (FormaTipologia(p.Forma) == TFormaTipologia::Circolare || s.NumBlocchi < 1 || s.NumStafSez < 2 ||
-        s.NumStafSez > checkdata::TStaffature::MaxStaffe)
-        return v;
-    // The record's corners: mm about the middle of the section.
-    const float L = p.Larg, H = p.Prof > 0 ? p.Prof : p.Larg;
-    for (int k = 2; k <= s.NumStafSez; ++k) {
-        TStaffaInternaPilastro t;
-        t.Legatura = checkdata::StaffaLegatura(s.StaffeSez[k]);
-        for (int j = 0; j < (t.Legatura ? 2 : 4); ++j) {
-            const auto& q = s.StaffeSez[k][static_cast<std::size_t>(j)];
-            t.Vertici.push_back({q.X / 10.0f + L / 2, q.Y / 10.0f + H / 2});
-        }
-        v.push_back(std::move(t));
-    }
-    return v;
-}
-
 float LunghezzaStaffaPilastro(const checks::TPilastrataDis& dis, int i)
 {
     const auto& p = Pezzo(dis, i);
     const auto& s = p.Staffe;
+    // A circle: one ring on its centre line, its outer face at the cover.
+    if (FormaTipologia(p.Forma) == TFormaTipologia::Circolare)
+        return static_cast<float>(checkdata::LunghezzaStaffaCircolare(p.Larg / 2.0 - p.Cop - s.Dia / 20.0, s.Dia));
     // The record's perimeter hoop round the corner bars, as the schedule
     // lists it; without one, the hoop on its centre line at the cover.
     if (s.NumStafSez >= 1 && s.NumStafSez <= checkdata::TStaffature::MaxStaffe &&

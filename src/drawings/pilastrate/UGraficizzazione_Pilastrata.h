@@ -11,6 +11,7 @@
 
 #include "checkdata/sections/ULegatureColonna.h"
 #include "checks/bars/UFerriPilastrata.h"
+#include "checks/bars/USezioniPilastrata.h"
 #include "drawings/UGraficizzazioneEntita.h"
 
 namespace nubrel {
@@ -43,51 +44,21 @@ struct TTabellaColonnePilastrata {
     }
 };
 
-// One stirrup zone of a piece, in drawing cm (y from the foot of the line).
-struct TZonaStaffePilastro {
-    float Inizio = 0, Lunghezza = 0, Passo = 0; // cm
-    uint8_t Diametro = 0;                       // mm
-    bool Nodo = false;                          // joint stirrups inside the head node
-    int Righe() const;                          // stirrups of the zone
-    std::string Testo() const;                  // "Ø8/10"
-};
-// The zones of piece i (0-based) from its foot up: the shear check's
-// blocks over the piece's clear height (the foot block from the foot, the
-// top block from the soffit of the head node down, the middle one what is
-// left; with one block the whole height), then the joint stirrups inside
-// the head node where its check asks for them.
-std::vector<TZonaStaffePilastro> CalcolaZoneStaffePilastro(const checks::TPilastrataDis& dis, int i);
+// The stirrup zones, section bars and ties of a piece, as the schedule
+// counts them (checks/bars/USezioniPilastrata.h).
+using checks::CalcolaZoneStaffePilastro;
+using checks::LegatureSezionePilastro;
+using checks::LeggiArmaturaSezionePilastro;
+using checks::StaffeInternePilastro;
+using checks::TBarraSezionePilastro;
+using checks::TStaffaInternaPilastro;
+using checks::TZonaStaffePilastro;
 
-// One bar of a cross-section, in section cm from its lower-left corner.
-struct TBarraSezionePilastro {
-    float x = 0, y = 0;
-    uint8_t Diametro = 0;
-    bool Moncone = false; // an end-zone bar
-};
-// The bars of section k (0 head, 1 mid-height, 2 foot) of piece i: the
-// corner bars, the bars of the two faces across X and of the two across
-// Y evenly between them (a circular piece: all on one ring), the last
-// end-zone counts of each face marked.
-std::vector<TBarraSezionePilastro> LeggiArmaturaSezionePilastro(const checks::TPilastrataDis& dis, int i, int k);
-// The cross-ties of those bars: the code's largest distance between held
-// bars (the model's code and ductility class) from the bars the stirrup
-// corners hold.
-checkdata::TVetLegature LegatureSezionePilastro(const checks::TPilastrataDis& dis, int i,
-                                                const std::vector<TBarraSezionePilastro>& barre,
-                                                const nubrel::TInputMovra& modello);
-// The ties of piece i inside its perimeter stirrup, as its shear check
-// laid them for the legs it checked: inner hoops (four corners) and
-// single-leg cross-ties (two ends), in section cm from its lower-left
-// corner on the axes of the bars they hold. None for a circle.
-struct TStaffaInternaPilastro {
-    std::vector<TPointS> Vertici;
-    bool Legatura = false;
-};
-std::vector<TStaffaInternaPilastro> StaffeInternePilastro(const checks::TPilastrataDis& dis, int i);
 // Developed length (whole cm) of the perimeter hoop of piece i, as the
 // schedule lists it: its record's hoop moved round the corner bars
 // (StaffeAttornoAlleBarre) and measured by LunghezzaStaffaChiusa, on its
-// centre line with two 135° hooks of 10 diameters.
+// centre line with two 135° hooks of 10 diameters; a circular piece's
+// ring by LunghezzaStaffaCircolare, on its centre line at the cover.
 float LunghezzaStaffaPilastro(const checks::TPilastrataDis& dis, int i);
 // The single-leg cross-ties of piece i's record, each once by its leg (cm,
 // between the axes of the bars it holds) and its one length (whole cm,

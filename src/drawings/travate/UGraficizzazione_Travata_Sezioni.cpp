@@ -208,15 +208,20 @@ void DisegnaSezioneCampata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
             else
                 legature.push_back(LunghezzaLegatura(c[0], c[1], st.Dia, fiAngoli));
         }
-        GeneraPoligoniStaffe(forma, false, attorno, 0, 0, tipo.H[1] / 2, camp.Cop, off, off, 1, 0, fiAngoli, staffe,
-                             true);
+        // A circle: its ring about the outline's centre (the outline runs
+        // from 0 to the diameter), its outer face at the cover, and its
+        // length by the ring rule, as the schedule lists it.
+        const bool cerchio = FormaTipologia(camp.Forma) == TFormaTipologia::Circolare;
+        const double raggio = tipo.D[1] / 2.0;
+        const int anello = cerchio ? LunghezzaStaffaCircolare(raggio - camp.Cop - st.Dia / 20.0, st.Dia) : -1;
+        GeneraPoligoniStaffe(forma, false, attorno, cerchio ? raggio : 0, cerchio ? raggio : 0, raggio, camp.Cop, off,
+                             off, 1, 0, fiAngoli, staffe, true);
         std::size_t chiusa = 0, legatura = 0;
         for (auto& poli : staffe) {
             // The polygons come in the record's order, a closed hoop's of
             // 38 points, a cross-tie's of 20: its length is the one the
             // schedule lists.
-            const bool cerchio = FormaTipologia(camp.Forma) == TFormaTipologia::Circolare;
-            const int lunghezza = cerchio                                               ? -1
+            const int lunghezza = cerchio                                               ? anello
                                   : poli.size() == 38 && chiusa < lunghezze.size()      ? lunghezze[chiusa++]
                                   : poli.size() == 20 && legatura < legature.size() ? legature[legatura++]
                                                                                     : -1;

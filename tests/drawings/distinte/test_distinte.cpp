@@ -779,22 +779,39 @@ TEST(DistintaFerri, LegatureDeiPilastriComeLeLineeELeSchede)
                 1e-4 * static_cast<double>(conta));
 
     // The column lines: a tie's length beside the section of every line
-    // whose record has ties.
+    // whose record has ties. The schedule holds, at every stirrup row, the
+    // record's ties, and, at every row of the critical zones, the ties of
+    // the code's spacing the sections draw (LegatureZoneCritichePilastro,
+    // counted by hand on a small line in riferimenti/pilastrate.py; before
+    // those were in no schedule): here of the same leg and length.
     const auto n = static_cast<int>(fs::file_size(checkdata::NomeFileLavoro(".Pilastrate")) / 212);
     int conLegature = 0;
+    int64_t daRecord = 0, daCodice = 0;
     for (int r = 0; r < n; ++r) {
         TDisegno t;
         checks::TPilastrataDis dis;
         TTabellaColonnePilastrata tab;
         DisegnaPilastrate(t.dis, e.Modello, r, dis, tab);
         bool record = false;
-        for (int i = 0; i < dis.NumPil(); ++i)
+        for (int i = 0; i < dis.NumPil(); ++i) {
+            const auto& p = dis.Pil[static_cast<std::size_t>(i)];
             record = record || !LegatureRecordPilastro(dis, i).empty();
+            int perRiga = 0;
+            for (int k = 1; k <= p.Staffe.NumStafSez; ++k)
+                perRiga += checkdata::StaffaLegatura(p.Staffe.StaffeSez[k]);
+            daRecord += int64_t{perRiga} * checks::NumeroStaffe(p.Staffe, (p.ZTesta - p.ZPiede) * 10);
+            for (const auto& l : checks::LegatureZoneCritichePilastro(dis, i, e.Modello)) {
+                EXPECT_EQ(l.Lunghezza, kLegatura);
+                daCodice += l.Numero;
+            }
+        }
         const int lt = t.Testi("Lt=" + std::to_string(kLegatura));
         EXPECT_EQ(lt > 0, record) << r;
         conLegature += lt > 0;
     }
     EXPECT_GT(conLegature, 0);
+    EXPECT_EQ(daCodice, 1848);
+    EXPECT_EQ(conta, daRecord + daCodice);
     // The column cards.
     checkdata::TTabPil::FileApri(false);
     const auto schede = checkdata::TTabPil::FileSize();
@@ -999,3 +1016,4 @@ TEST(TabellaPilastri, StaffaRilevataAttornoAlleBarre)
     }
     EXPECT_GT(lette, 0);
 }
+

@@ -119,3 +119,35 @@ atteso("bar y / B", -(30 / 2 - 4) / 40, -0.275, 1e-12)
 L_es = 2 * ((30 - 2 * 3.3) + (40 - 2 * 3.3)) + 2 * 10 * 0.6
 assert abs(L_es - 125.6) < 1e-9, L_es
 atteso("existing tie length to the cm", round(L_es), 126, 0)
+
+# The code's ties scheduled (LegatureZoneCritichePilastro): they stand only
+# in the critical zones (NTC 2018 §7.4.6.1.2, §7.4.6.2.2), the foot and
+# head blocks of 60 cm at 10 cm, 7 rows each, one set of the section's ties
+# at every row, the foot zone's round the foot section's bars and the
+# head's round the head's. A tie is its leg between the axes of the bars it
+# holds, a 135° bend on its centre line round the corner bar's diameter (16
+# mm, radius (16 + 8)/2 = 12 mm) and a 10 Ø extension (80 mm) at each end
+# (LunghezzaLegatura). The legs: the X-face bars (14 mm) 3 + 0.8 + 0.7 =
+# 4.5 from the faces, tied across the 30: 30 - 9 = 21.0 cm; the Y-face bars
+# tied across the 40: 40 - 9 = 31.0 cm.
+def legatura(gamba_mm, fi_tie=8, fi_bar=16):
+    uncino = 0.75 * math.pi * (fi_bar + fi_tie) / 2 + max(10 * fi_tie, 50)
+    return round((gamba_mm + 2 * uncino) / 10)
+
+
+corta, lunga = legatura(210), legatura(310)
+atteso("tie across the 30 (cm)", corta, 43, 0)
+atteso("tie across the 40 (cm)", lunga, 53, 0)
+# The drawing's storeys: 1 with 10 bars at foot and head (2 short + 1 long
+# ties), 2 with 10 at its foot and 8 at its head (1 short + 1 long), 3 with
+# 8 at both.
+for piede, testa in [((2, 1), (2, 1)), ((2, 1), (1, 1)), ((1, 1), (1, 1))]:
+    atteso("short ties of a storey", 7 * piede[0] + 7 * testa[0], [28, 21, 14], 0)
+    atteso("long ties of a storey", 7 * piede[1] + 7 * testa[1], [14, 14, 14], 0)
+
+# A circular piece 40 across, cover 3, ring of 8 mm: its centre line 20 - 3
+# - 0.4 = 16.6 from the axis, its length the circle and two hooks of 10
+# diameters (NTC 2018 §7.4.6.2.2): 2π 16.6 + 2 x 0.8 x 10.
+r_anello = 40 / 2 - 3 - 0.8 / 2
+atteso("ring radius", r_anello, 16.6, 1e-9)
+atteso("ring length (cm)", round(2 * math.pi * r_anello + 2 * 10 * 0.8), 120, 0)

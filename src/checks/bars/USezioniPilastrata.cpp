@@ -1,0 +1,235 @@
+#include "checks/bars/USezioniPilastrata.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "checkdata/sections/UCopriferro.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Tipologie.h"
+
+namespace checks {
+
+using vantor2::FormaTipologia;
+using vantor2::TFormaTipologia;
+
+constexpr float kPiSezPil = std::numbers::pi_v<float>;
+const char* const kFiSezPil = "\xC3\xB8"; // the diameter sign
+
+static std::string InteroSezPil(double v) { return std::to_string(static_cast<long long>(std::lround(v))); }
+
+static const TPezzoPilastrata& PezzoSezPil(const TPilastrataDis& d, int i) { return d.Pil.at(static_cast<std::size_t>(i)); }
+
+// (Names of their own: the folder's units are compiled in one batch.)
+// A piece whose bars, stirrups and section are drawn.
+static bool ArmatoSezPil(const TPezzoPilastrata& p) { return p.NumColonna > 0 && p.MatCls && p.Larg > 0; }
+
+int TZonaStaffePilastro::Righe() const
+{
+    if (!(Passo > 0) || Lunghezza < 0)
+        return 0;
+    return static_cast<int>(std::floor(Lunghezza / Passo + 1e-4f)) + 1;
+}
+
+std::string TZonaStaffePilastro::Testo() const
+{
+    return std::string(kFiSezPil) + std::to_string(Diametro) + "/" + InteroSezPil(Passo + 0.001);
+}
+
+std::vector<TZonaStaffePilastro> CalcolaZoneStaffePilastro(const TPilastrataDis& dis, int i)
+{
+    std::vector<TZonaStaffePilastro> z;
+    const auto& p = PezzoSezPil(dis, i);
+    const auto& s = p.Staffe;
+    if (!ArmatoSezPil(p) || s.NumBlocchi < 1 || s.NumBlocchi > 3 || s.Dia == 0)
+        return z;
+    const auto& testa = dis.Nodi.at(static_cast<std::size_t>(i) + 1);
+    const float base = dis.Base(i), hNodo = std::max(0.0f, testa.Altezza);
+    const float netta = std::max(0.0f, (p.ZTesta - p.ZPiede) - hNodo);
+    // Block lengths (cm): block 1 at the top, the last at the foot.
+    std::vector<float> lung(static_cast<std::size_t>(s.NumBlocchi) + 1, 0);
+    for (int b = 1; b <= s.NumBlocchi; ++b)
+        lung[static_cast<std::size_t>(b)] = std::max(0.0f, s.LunghezzaTratto(b) / 10.0f);
+    if (s.NumBlocchi == 1)
+        lung[1] = netta;
+    else {
+        float fissi = 0;
+        for (int b = s.NumBlocchi; b >= 1; --b)
+            if (b != (s.NumBlocchi == 2 ? 1 : 2))
+                fissi += lung[static_cast<std::size_t>(b)];
+        const int resto = s.NumBlocchi == 2 ? 1 : 2;
+        lung[static_cast<std::size_t>(resto)] = std::max(0.0f, netta - fissi);
+    }
+    float y = base;
+    for (int b = s.NumBlocchi; b >= 1; --b) {
+        TZonaStaffePilastro t;
+        t.Inizio = y;
+        t.Lunghezza = std::min(lung[static_cast<std::size_t>(b)], base + netta - y);
+        t.Passo = s.Passo(b) / 10.0f;
+        t.Diametro = s.Dia;
+        y += t.Lunghezza;
+        if (t.Passo > 0.05f && t.Lunghezza > 0)
+            z.push_back(t);
+    }
+    if (testa.StaffeNodo && hNodo > p.Cop) {
+        TZonaStaffePilastro t;
+        t.Inizio = base + netta;
+        t.Lunghezza = hNodo - p.Cop;
+        t.Passo = testa.PassoStaffeNodo / 10.0f;
+        t.Diametro = testa.DiamStaffeNodo;
+        t.Nodo = true;
+        z.push_back(t);
+    }
+    return z;
+}
+
+std::vector<TBarraSezionePilastro> LeggiArmaturaSezionePilastro(const TPilastrataDis& dis, int i, int k)
+{
+    std::vector<TBarraSezionePilastro> v;
+    const auto& p = PezzoSezPil(dis, i);
+    if (!ArmatoSezPil(p) || k < 0 || k > 2)
+        return v;
+    const auto& s = p.Sezioni[static_cast<std::size_t>(k)];
+    const float b = p.Larg, h = p.Prof > 0 ? p.Prof : p.Larg;
+    // Inside the stirrups: the cover is the clear cover to them.
+    auto c = [&](uint8_t fi) { return static_cast<float>(checkdata::AsseBarraDaFaccia(p.Cop, p.Staffe.Dia, fi)); };
+    if (FormaTipologia(p.Forma) == TFormaTipologia::Circolare) {
+        const int n = s.NumFerriA1 + s.NumFerriContInf + s.NumFerriContSup + s.NumFerriCD + s.NumFerriEF;
+        const uint8_t fi = std::max({s.DiamA1, s.DiamCont, s.DiamLaterali});
+        const float r = b / 2 - c(fi);
+        for (int j = 0; j < n; ++j) {
+            const float a = 2 * kPiSezPil * j / std::max(1, n);
+            v.push_back({b / 2 + r * std::cos(a), h / 2 + r * std::sin(a), fi, false});
+        }
+        return v;
+    }
+    // Corners.
+    const int nAng = std::min<int>(s.NumFerriA1, 4);
+    const float ca = c(s.DiamA1);
+    const vantor::TPointS ang[4] = {{ca, ca}, {b - ca, ca}, {b - ca, h - ca}, {ca, h - ca}};
+    for (int j = 0; j < nAng; ++j)
+        v.push_back({ang[j].X, ang[j].Y, s.DiamA1, false});
+    // Evenly between the corners along one face; the last `monc` end-zone.
+    auto faccia = [&](int n, int monc, uint8_t fi, bool lungoX, float fisso) {
+        const float L = (lungoX ? b : h) - 2 * ca;
+        for (int j = 1; j <= n; ++j) {
+            const float t = ca + L * j / (n + 1);
+            v.push_back({lungoX ? t : fisso, lungoX ? fisso : t, fi, j > n - monc});
+        }
+    };
+    const float cc = c(s.DiamCont), cl = c(s.DiamLaterali);
+    faccia(s.NumFerriContInf, s.NumMonconiAB / 2, s.DiamCont, true, cc);
+    faccia(s.NumFerriContSup, s.NumMonconiAB - s.NumMonconiAB / 2, s.DiamCont, true, h - cc);
+    // The check writes the bars of both faces across Y together.
+    const int lat = s.NumFerriCD + s.NumFerriEF, latSx = (lat + 1) / 2;
+    const int moncY = s.NumMonconiCD + s.NumMonconiEF;
+    faccia(latSx, (moncY + 1) / 2, s.DiamLaterali, false, cl);
+    faccia(lat - latSx, moncY / 2, s.DiamLaterali, false, b - cl);
+    return v;
+}
+
+checkdata::TVetLegature LegatureSezionePilastro(const TPilastrataDis& dis, int i,
+                                                const std::vector<TBarraSezionePilastro>& barre,
+                                                const nubrel::TInputMovra& modello)
+{
+    checkdata::TVetLegature out;
+    const auto& p = PezzoSezPil(dis, i);
+    // An existing piece is drawn with the ties it has, never new ones.
+    if (!ArmatoSezPil(p) || p.Esistente || FormaTipologia(p.Forma) == TFormaTipologia::Circolare || barre.empty() ||
+        p.Staffe.Dia == 0)
+        return out;
+    const auto& cod = modello.DatiGenModello.StrutturaDatiGenerali.Codici;
+    checkdata::TDatiLegature d;
+    d.CodiceNorma = cod.Normativa;
+    d.ClasseDuttilita = cod.ClasseDuttilita;
+    d.DiaStaffa = p.Staffe.Dia;
+    d.Cop = p.Cop;
+    std::vector<checkdata::TBarraSezione> b;
+    for (const auto& s : barre) {
+        b.push_back({s.x, s.y, s.Diametro});
+        d.DiametroLong = std::max(d.DiametroLong, s.Diametro);
+    }
+    const float L = p.Larg, H = p.Prof > 0 ? p.Prof : p.Larg;
+    const vantor::TMatPointS contorno = {{{0, 0}, {L, 0}, {L, H}, {0, H}}};
+    // The perimeter hoop as the shear records give it: its corners on the
+    // corner bars' axes, which it holds.
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const auto& s : barre)
+        x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+    vantor::TMatPointS staffa = {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}};
+    // The bars the inner hoops and cross-ties of the shear check hold need
+    // no tie of their own.
+    for (const auto& t : StaffeInternePilastro(dis, i))
+        staffa.push_back(vantor::TVetPointS(t.Vertici.begin(), t.Vertici.end()));
+    checkdata::CalcolaLegatureColonna(d, b, contorno, staffa, out);
+    return out;
+}
+
+std::vector<TStaffaInternaPilastro> StaffeInternePilastro(const TPilastrataDis& dis, int i)
+{
+    std::vector<TStaffaInternaPilastro> v;
+    const auto& p = PezzoSezPil(dis, i);
+    const auto& s = p.Staffe;
+    if (FormaTipologia(p.Forma) == TFormaTipologia::Circolare || s.NumBlocchi < 1 || s.NumStafSez < 2 ||
+        s.NumStafSez > checkdata::TStaffature::MaxStaffe)
+        return v;
+    // The record's corners: mm about the middle of the section.
+    const float L = p.Larg, H = p.Prof > 0 ? p.Prof : p.Larg;
+    for (int k = 2; k <= s.NumStafSez; ++k) {
+        TStaffaInternaPilastro t;
+        t.Legatura = checkdata::StaffaLegatura(s.StaffeSez[k]);
+        for (int j = 0; j < (t.Legatura ? 2 : 4); ++j) {
+            const auto& q = s.StaffeSez[k][static_cast<std::size_t>(j)];
+            t.Vertici.push_back({q.X / 10.0f + L / 2, q.Y / 10.0f + H / 2});
+        }
+        v.push_back(std::move(t));
+    }
+    return v;
+}
+
+std::vector<TLegaturaZoneCritiche> LegatureZoneCritichePilastro(const TPilastrataDis& dis, int i,
+                                                                const nubrel::TInputMovra& modello)
+{
+    std::vector<TLegaturaZoneCritiche> v;
+    const auto& p = PezzoSezPil(dis, i);
+    if (!ArmatoSezPil(p) || p.Esistente || FormaTipologia(p.Forma) == TFormaTipologia::Circolare)
+        return v;
+    std::vector<TZonaStaffePilastro> zone;
+    for (const auto& z : CalcolaZoneStaffePilastro(dis, i))
+        if (!z.Nodo)
+            zone.push_back(z);
+    if (zone.empty())
+        return v;
+    const double fi = DiametroFerriStaffeColonna(p.Sezioni);
+    // Adds `righe` sets of the ties of section k.
+    auto aggiungi = [&](int k, int righe) {
+        if (righe <= 0)
+            return;
+        const auto barre = LeggiArmaturaSezionePilastro(dis, i, k);
+        for (const auto& l : LegatureSezionePilastro(dis, i, barre, modello)) {
+            const auto& a = barre.at(static_cast<std::size_t>(l.TonIn));
+            const auto& b = barre.at(static_cast<std::size_t>(l.TonFi));
+            const vantor::TPointS pa{a.x * 10, a.y * 10}, pb{b.x * 10, b.y * 10};
+            const int lun = checkdata::LunghezzaLegatura(pa, pb, p.Staffe.Dia, fi);
+            const float gamba = std::hypot(pb.X - pa.X, pb.Y - pa.Y);
+            auto it = std::find_if(v.begin(), v.end(), [&](const TLegaturaZoneCritiche& t) {
+                return t.Lunghezza == lun && std::abs(std::hypot(t.B.X - t.A.X, t.B.Y - t.A.Y) - gamba) < 0.5f;
+            });
+            if (it == v.end())
+                v.push_back({pa, pb, p.Staffe.Dia, lun, righe});
+            else
+                it->Numero += righe;
+        }
+    };
+    if (zone.size() == 1) {
+        const int n = zone.front().Righe();
+        aggiungi(2, (n + 1) / 2);
+        aggiungi(0, n - (n + 1) / 2);
+    } else {
+        aggiungi(2, zone.front().Righe());
+        aggiungi(0, zone.back().Righe());
+    }
+    return v;
+}
+
+} // namespace checks

@@ -1,0 +1,82 @@
+#pragma once
+// What the cross-sections and stirrup zones of a column line hold, read by
+// both its sheet (the section drawings, the column card) and its bar
+// schedule, so that the ties a sheet draws are the ones scheduled: the
+// stirrup zones over each piece, the bars of its three sections, the inner
+// hoops and ties of its shear record, the cross-ties of the code's spacing
+// between held bars, and those ties counted over the critical zones.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "checkdata/sections/ULegatureColonna.h"
+#include "checks/bars/UFerriPilastrata.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace checks {
+
+// One stirrup zone of a piece, in drawing cm (y from the foot of the line).
+struct TZonaStaffePilastro {
+    float Inizio = 0, Lunghezza = 0, Passo = 0; // cm
+    uint8_t Diametro = 0;                       // mm
+    bool Nodo = false;                          // joint stirrups inside the head node
+    int Righe() const;                          // stirrups of the zone
+    std::string Testo() const;                  // "Ø8/10"
+};
+// The zones of piece i (0-based) from its foot up: the shear check's
+// blocks over the piece's clear height (the foot block from the foot, the
+// top block from the soffit of the head node down, the middle one what is
+// left; with one block the whole height), then the joint stirrups inside
+// the head node where its check asks for them.
+std::vector<TZonaStaffePilastro> CalcolaZoneStaffePilastro(const TPilastrataDis& dis, int i);
+
+// One bar of a cross-section, in section cm from its lower-left corner.
+struct TBarraSezionePilastro {
+    float x = 0, y = 0;
+    uint8_t Diametro = 0;
+    bool Moncone = false; // an end-zone bar
+};
+// The bars of section k (0 head, 1 mid-height, 2 foot) of piece i: the
+// corner bars, the bars of the two faces across X and of the two across
+// Y evenly between them (a circular piece: all on one ring), the last
+// end-zone counts of each face marked.
+std::vector<TBarraSezionePilastro> LeggiArmaturaSezionePilastro(const TPilastrataDis& dis, int i, int k);
+// The cross-ties of those bars: the code's largest distance between held
+// bars (the model's code and ductility class) from the bars the stirrup
+// corners hold.
+checkdata::TVetLegature LegatureSezionePilastro(const TPilastrataDis& dis, int i,
+                                                const std::vector<TBarraSezionePilastro>& barre,
+                                                const nubrel::TInputMovra& modello);
+// The ties of piece i inside its perimeter stirrup, as its shear check
+// laid them for the legs it checked: inner hoops (four corners) and
+// single-leg cross-ties (two ends), in section cm from its lower-left
+// corner on the axes of the bars they hold. None for a circle.
+struct TStaffaInternaPilastro {
+    std::vector<vantor::TPointS> Vertici;
+    bool Legatura = false;
+};
+std::vector<TStaffaInternaPilastro> StaffeInternePilastro(const TPilastrataDis& dis, int i);
+
+// The cross-ties of the code's spacing of piece i as the schedule lists
+// them: in the critical zones only, the end zones of its stirrups (the
+// foot and head blocks; the whole clear height when one block covers it,
+// NTC 2018 §7.4.6.1.2), one set at each stirrup row of those zones, the
+// foot zone's round the foot section's bars and the head zone's round the
+// head's (a single zone: its lower half the foot's, the rest the head's).
+// Each tie once by its length (whole cm, LunghezzaLegatura round the bars
+// it holds), its leg's two ends (mm, section axes) and its count. None for
+// a circle, an existing piece (drawn with the ties it has) or a piece
+// without stirrups.
+struct TLegaturaZoneCritiche {
+    vantor::TPointS A, B;    // mm from the section's lower-left corner
+    uint8_t Diametro = 0;    // mm, the stirrup's
+    int Lunghezza = 0;       // cm
+    int32_t Numero = 0;
+};
+std::vector<TLegaturaZoneCritiche> LegatureZoneCritichePilastro(const TPilastrataDis& dis, int i,
+                                                                const nubrel::TInputMovra& modello);
+
+} // namespace checks
