@@ -498,6 +498,9 @@ TEST(FoglioPlinti, DuePali)
     ControllaDistinta(f, "duepali");
     ControllaLivelli(f);
     ControllaDxf(f, "due_pali", "duepali");
+    // The suspension stirrups F closed round the tie's bars where the
+    // check lays them, drawn out at their one length (plinti.py duepali).
+    ControllaStrati(f, "due_pali", "duepali");
 }
 
 // The starters of a column standing on the plinth, on every plinth type:

@@ -7,6 +7,8 @@
 #include <numbers>
 
 #include "checkdata/records/UDistintaFerri.h"
+#include "checkdata/sections/UCopriferro.h"
+#include "checkdata/sections/UStaffatureSezione.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Formato.h"
 
@@ -733,10 +735,15 @@ void DisegnaPlintoPerTipo(TModExpDxfReader& w, DatiDisegnoPlinto d, TLunghezzeFe
 void DisegnaPlintoUnPalo(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciaio)
 {
     auto& w = f.W();
-    const double s = 2.0 * (double(d.Ax_R) + d.Ay_Rp), sb = double(Arr(s)), c = d.Cop, a = sb - 2 * c;
+    const double s = 2.0 * (double(d.Ax_R) + d.Ay_Rp), sb = double(Arr(s)), c = d.Cop;
     // The vertical stirrups are the check's bars of the faces: their axes
     // the cover and half a bar inside every face, as the check lays them.
     const double eB = AsseStratoInferiorePlinto(d.Cop, d.DiamPlinto1, 0), aB = sb - 2 * eB;
+    // The horizontal hoops (the ring A and the closed stirrups C) inside
+    // the vertical stirrups, which hold the faces' cover: their axes a
+    // vertical stirrup and half a hoop inside it, a = sb - 2 eH.
+    const double eH = checkdata::AsseBarraDaFaccia(d.Cop, static_cast<float>(d.DiamPlinto1), d.DiamStaffe),
+                 aH = sb - 2 * eH;
     const double ex = d.EccentricitaPilastroX, ey = d.EccentricitaPilastroY, Rp = d.Ay_Rp;
     const bool bic = d.Bicchiere != 0;
     TOArrayDatiLegenda righe, RigheLegendaBicchiere;
@@ -752,9 +759,9 @@ void DisegnaPlintoUnPalo(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoA
     w.EspPoly(4, contorno, 1, BORDI, 0, 0, 0, -1);
     Q(0, 0, s, 0, 10, 10, 10, 5);
     Q(0, 0, 0, s, -10, 10, 10, 5);
-    const TArrayDyn cerch = {P(c, c), P(s - c, c), P(s - c, s - c), P(c, s - c)};
+    const TArrayDyn cerch = {P(eH, eH), P(s - eH, eH), P(s - eH, s - eH), P(eH, s - eH)};
     w.EspPoly(4, cerch, 1, CERCH, 0, 1, 1, -1);
-    f.DisegnaRichiamoPosizione("Pos A", QUOTE, F(s - c), F(c), F(s - c + 10), F(c - 5));
+    f.DisegnaRichiamoPosizione("Pos A", QUOTE, F(s - eH), F(eH), F(s - c + 10), F(c - 5));
     w.EspCerchio(F(s / 2), F(s / 2), F(Rp), PALO, -1);
     const double xc = s / 2 + ex, yc = s / 2 + ey;
     BicchiereOPilastroInPianta(w, d, bic, xc, yc);
@@ -780,14 +787,14 @@ void DisegnaPlintoUnPalo(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoA
         if (k == 1) f.DisegnaRichiamoPosizione("Pos B", QUOTE, F(s - eB), F(q), F(s - c + 10), F(q + 10));
     }
     // 2. The hoop ring.
-    const TArrayDyn ha = SagomaStaffoneA(P(sb + 100, 10 - c), F(sb), F(sb), F(c), 10);
+    const TArrayDyn ha = SagomaStaffoneA(P(sb + 100, 10 - c), F(sb), F(sb), F(eH), 10);
     f.Sagoma(ha, 3.0f, 2, d.DiamStaffe, CERCH);
     w.EspTesto(ha[2].X, ha[2].Y + 20, "ARMATURA CERCHIANTE", "LD", 10, 10, 0, QUOTE, 1);
     const TPointS ob = P(sb + 120, -c);
-    const TArrayDyn hb = SagomaStaffoneB(ob, F(sb), F(sb), F(c), 10);
+    const TArrayDyn hb = SagomaStaffoneB(ob, F(sb), F(sb), F(eH), 10);
     f.Sagoma(hb, 2.0f, 2, d.DiamStaffe, CERCH);
     f.DisegnaRichiamoPosizione("Pos A", QUOTE, hb[2].X, hb[2].Y + 5, hb[2].X + 10, hb[2].Y + 10);
-    f.AggiungiRigaLegenda(righe, "Pos A : Ferri cerchianti oriz.", F(Arr(d.DiamStaffe)), F(2 * (sb - 2 * c) + 20), 4);
+    f.AggiungiRigaLegenda(righe, "Pos A : Ferri cerchianti oriz.", F(Arr(d.DiamStaffe)), F(Arr(2 * aH + 20)), 4);
     double destra = double(Arr(hb[2].X));
     // 3. The socket block.
     if (d.Bicchiere == 1) {
@@ -814,8 +821,8 @@ void DisegnaPlintoUnPalo(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoA
         TArrayDyn sb4 = {P(eB, Hc - eB), P(eB, eB), P(sb - eB, eB), P(sb - eB, Hc - eB)};
         if (std::fabs(xr - sb) < 0.01) sb4[3].Y -= F(eB);
         sb4 = Trasla(sb4, ox, oy);
-        // The horizontal stirrups hold the vertical ones: at the cover.
-        const TArrayDyn orizz = Trasla({P(c, c), P(sb - c, c)}, ox, oy);
+        // The horizontal stirrups inside the vertical ones.
+        const TArrayDyn orizz = Trasla({P(eH, c), P(sb - eH, c)}, ox, oy);
         const float wB = (!inX && !bic) ? 0.0f : 1.0f;
         w.EspPoly(4, sb4, 1, FERRI, 0, wB, wB, -1);
         f.DisegnaPaloInSezione(F(ox + sb / 2), F(oy), F(Rp));
@@ -874,8 +881,8 @@ void DisegnaPlintoUnPalo(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoA
         const double oy = Y0 - Hc - 100 - 2 * sb;
         w.EspTesto(0, F(sb + oy + 10), "STAFFONI ORIZZONTALI", "LD", 10, 10, 0, QUOTE, 6);
         const double pp = 10 * std::sqrt(2.0) / 2, qq = pp;
-        const TArrayDyn st = Trasla({P(a - qq, a - pp - qq), P(a, a - pp), P(a, a), P(0, a), P(0, 0), P(a, 0), P(a, a),
-                                     P(a - pp, a), P(a - pp - qq, a - qq)},
+        const TArrayDyn st = Trasla({P(aH - qq, aH - pp - qq), P(aH, aH - pp), P(aH, aH), P(0, aH), P(0, 0), P(aH, 0),
+                                     P(aH, aH), P(aH - pp, aH), P(aH - pp - qq, aH - qq)},
                                     0, oy);
         f.Sagoma(st, 6.0f, d.StaffeOrizz1, d.DiamStaffe, CERCH);
         f.DisegnaRichiamoPosizione("Pos C", QUOTE, st[5].X, st[5].Y + 5, st[5].X + 10, st[5].Y + 10);
@@ -902,7 +909,7 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
     auto F = [](double v) { return static_cast<float>(v); };
     const double R = d.Ax_R, Rp = d.Ay_Rp, Ra = d.Bx_Ra, H = d.Hc, c = d.Cop;
     const double ex = d.EccentricitaPilastroX, ey = d.EccentricitaPilastroY;
-    const double L = 2 * (R + Rp + Ra), B = 2 * (R + Rp), Hp = H - 2 * c, fiD = d.FiDirX / 10.0;
+    const double L = 2 * (R + Rp + Ra), B = 2 * (R + Rp), Hp = H - 2 * c;
     float sA = d.DistStaffe;
     int nA = 0;
     DistribuisciPassoFerriPlinto(sA, nA, F(L), F(c));
@@ -952,9 +959,25 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
     w.EspCerchio(F(R + Rp), F(B / 2), F(Rp), PALO, -1);
     w.EspCerchio(F(L - R - Rp), F(B / 2), F(Rp), PALO, -1);
     const double pF = PassoStaffeMin;
+    // The suspension stirrups F (8 mm) round the tie: their corners on the
+    // axes of its outer bars, the bottom ones where the check lays them
+    // (cover and half a bar over the bottom), the top ones as deep under
+    // the top, each hoop on its centre line round them with its two hooks
+    // (StaffeAttornoAlleBarre, LunghezzaStaffaChiusa).
+    constexpr double kFiF = 8;
+    checkdata::TStaffature tie;
+    tie.NumStafSez = 1;
+    tie.Dia = static_cast<uint8_t>(kFiF);
+    {
+        const float x = F(10 * Rp), y = F(10 * (H / 2 - AsseStratoInferiorePlinto(d.Cop, d.FiDirX, 0)));
+        tie.StaffeSez[1] = {TPointS{-x, -y}, TPointS{x, -y}, TPointS{x, y}, TPointS{-x, y}};
+    }
+    const auto tieAsse = checkdata::StaffeAttornoAlleBarre(tie, d.FiDirX).StaffeSez[1];
+    const double Wf = (double(tieAsse[1].X) - tieAsse[0].X) / 10, Hf = (double(tieAsse[2].Y) - tieAsse[1].Y) / 10;
+    const int LF = checkdata::LunghezzaStaffaChiusa(tieAsse, kFiF);
     if (pF > 0)
         for (double x = R; x < L - R; x += pF)
-            w.EspLinea(F(x), F(B / 2 + Rp + fiD), F(x), F(B / 2 - Rp - fiD), 0, 0, TAGLIO, -1);
+            w.EspLinea(F(x), F(B / 2 + Wf / 2), F(x), F(B / 2 - Wf / 2), 0, 0, TAGLIO, -1);
     const double xc = L / 2 + ex, yc = B / 2 + ey;
     BicchiereOPilastroInPianta(w, d, d.Bicchiere != 0, xc, yc);
     // The sheet's axes are the check's turned: the column's faces swap.
@@ -968,14 +991,17 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
     f.Sagoma(sa, 6.0f, nA, d.DiamStaffe, CERCH);
     w.EspTesto(sa[1].X + 10, sa[1].Y, "Pos A", "LD", 10, 10, 0, QUOTE, -1);
     f.AggiungiRigaLegenda(righe, "Pos A : Staffoni verticali", F(Arr(d.DiamStaffe)), F(LunghezzaPolilineaPlinto(sa)), nA);
-    const double Wf = 2 * Rp + 2 * fiD;
-    const TArrayDyn sf = Trasla({P(10 + Rk, Hp - Rk), P(10, Hp), P(0, Hp), P(0, 0), P(Wf, 0), P(Wf, Hp), P(Wf - 10, Hp),
-                                 P(Wf - 10 - Rk, Hp - Rk)},
+    // The closed hoop F drawn out on its centre line, its two hooks of 10
+    // diameters (8 cm) at the top right corner, O along the sides then at
+    // 45° inwards: the shape's length is the hoop's one length.
+    const double kF = (kFiF - O) / std::sqrt(2.0);
+    const TArrayDyn sf = Trasla({P(Wf - kF, Hf - O - kF), P(Wf, Hf - O), P(Wf, Hf), P(0, Hf), P(0, 0), P(Wf, 0),
+                                 P(Wf, Hf), P(Wf - O, Hf), P(Wf - O - kF, Hf - kF)},
                                 sa[5].X + 100, sa[5].Y);
     const int nF = pF > 0 ? static_cast<int>(Arr((2 * Ra + 2 * Rp) / pF)) + 1 : 0;
-    f.Sagoma(sf, 4.0f, nF, 8.0f, TAGLIO);
-    w.EspTesto(sf[4].X + 10, sf[1].Y, "Pos F", "LD", 10, 10, 0, QUOTE, -1);
-    f.AggiungiRigaLegenda(righe, "Pos F : Staffe di sospensione", 8.0f, F(LunghezzaPolilineaPlinto(sf)), nF);
+    f.Sagoma(sf, 4.0f, nF, F(kFiF), TAGLIO);
+    w.EspTesto(sf[5].X + 10, sf[5].Y, "Pos F", "LD", 10, 10, 0, QUOTE, -1);
+    f.AggiungiRigaLegenda(righe, "Pos F : Staffe di sospensione", F(kFiF), F(LF), nF);
     // 4. The section.
     const double Hb = d.Ht_Hb_Aus, S = d.S, yb = -(Hb + H + 130);
     Q(1, 0, yb, 0, yb + H, -10, 10, 10, 2.5);

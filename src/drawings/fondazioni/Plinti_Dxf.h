@@ -208,13 +208,18 @@ void DisegnaPlintoQuattroPali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool
 void DisegnaPlintoPiramidale(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciaio);
 void DisegnaPlintoMassiccio(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciaio);
 // The bars of a section of a direct footing of base B, top face A, heel Hc
-// and frustum Ht, cover c, from `origine`: the lower bar (bottom run with
-// its axis `z` above the bottom face, legs up the heel at the cover, hooks
-// L turned inwards) and the upper bar (the outline at the cover; four
-// points when the top face is 0.1 or less).
+// and frustum Ht, cover c, from `origine`, each at its true depth: the
+// lower bar (bottom run with its axis `z` above the bottom face, legs up
+// the heel with their axis half the bar `fi` (mm) inside the side faces,
+// stopping at the cover under the slope, hooks L turned inwards) and the
+// upper bar (legs down the sides likewise, their ends at the cover over
+// the bottom, the run `z` under the top face and the slope, the depth of
+// its layer in the top mesh; four points when the top face is 0.1 or
+// less).
 TArrayDyn SagomaFerroInferiorePlinto(const TPointS& origine, int L, float B, float A, float Hc, float Ht, float c,
+                                     float z, int fi);
+TArrayDyn SagomaFerroSuperiorePlinto(const TPointS& origine, float B, float A, float Hc, float Ht, float c, int fi,
                                      float z);
-TArrayDyn SagomaFerroSuperiorePlinto(const TPointS& origine, float B, float A, float Hc, float Ht, float c);
 // The axis of a layer of the bottom mesh above the bottom face (cm), as the
 // checks take the plinth's depth (AltezzaUtilePlinto): the cover `c` to the
 // bars' surface and half the lower layer's bar `fiInferiore` (mm) for the

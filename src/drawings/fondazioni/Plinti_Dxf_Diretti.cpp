@@ -58,9 +58,10 @@ TIncrocio UltimoIncrocio(const TPointS& q, double ang, double l, const TArrayDyn
 }
 
 // The bent-up bar of a section of the pyramidal footing (section-local
-// co-ordinates): it rises at 45° from the column's edges to the upper bar
-// and returns 10 along it; an eccentric column gets a bottom run that
-// covers the column both centred and shifted.
+// co-ordinates): its bottom run with its axis `c` over the bottom face, it
+// rises at 45° from the column's edges to the upper bar and returns 10
+// along it; an eccentric column gets a bottom run that covers the column
+// both centred and shifted.
 TArrayDyn PiegatoPiramidale(const TArrayDyn& U, double B, double x0, double Wb, double e, double c)
 {
     const TPointS Q = P(e < 0 ? x0 - std::fabs(e) : x0, c);
@@ -247,8 +248,14 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
                  0, massiccio ? BORDI : FERRI, 1);
         }
         // The lower and the upper bar.
-        const TArrayDyn D = SagomaFerroInferiorePlinto(P(ox, 0), 10, F(B), F(A), F(Hc), F(Ht), F(c), F(inX ? zD : zE));
-        const TArrayDyn Ul = SagomaFerroSuperiorePlinto(P(0, 0), F(B), F(A), F(Hc), F(Ht), F(c));
+        // Section X-X holds the bars along X (the lower Pos D of the
+        // bottom mesh's upper layer, the upper Pos B of the top mesh's
+        // inner layer, both Ø FiDirY), Y-Y those along Y (Ø FiDirX, the
+        // outer layers).
+        const int fiSez = inX ? d.FiDirY : d.FiDirX;
+        const double zSez = inX ? zD : zE;
+        const TArrayDyn D = SagomaFerroInferiorePlinto(P(ox, 0), 10, F(B), F(A), F(Hc), F(Ht), F(c), F(zSez), fiSez);
+        const TArrayDyn Ul = SagomaFerroSuperiorePlinto(P(0, 0), F(B), F(A), F(Hc), F(Ht), F(c), fiSez, F(zSez));
         const TArrayDyn U = Trasla(Ul, ox, 0);
         // A section whose upper set has no bars shows no upper bar (the
         // hoops still stand on its line).
@@ -290,8 +297,10 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
         // The bent-up shear bars.
         const int nF = inX ? d.NFtagX : d.NFtagY;
         if (nF >= 1) {
-            TArrayDyn b = massiccio ? PiegatoMassiccio(Ul, B, Wc, e, c, Hc)
-                                    : PiegatoPiramidale(Ul, B, (B - (bic ? As : Pc)) / 2, bic ? As : Pc, e, c);
+            // Their bottom run in the layer of the bottom mesh's bars of
+            // their direction, at its depth.
+            TArrayDyn b = massiccio ? PiegatoMassiccio(Ul, B, Wc, e, zSez, Hc)
+                                    : PiegatoPiramidale(Ul, B, (B - (bic ? As : Pc)) / 2, bic ? As : Pc, e, zSez);
             b = Trasla(b, ox, 0);
             Poly(b, 0, FERRI, 1);
             const std::size_t z = b.size();
@@ -429,9 +438,10 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
     f.ScriviTitolo(d, massiccio ? "MASSICCIO" : "PIRAMIDALE", 0, F(yS + By + gy + 100));
     Pianta(yS);
     const double lB = massiccio ? By : Ay, lC = massiccio ? Bx : Ax;
-    Serie({true, d.NStafY, yS + (By - lB) / 2, lB / (d.NStafY + 1), yS, yS, yS + By, "Pos B", xY,
-           H - c - 0.05 - rhoY, rhoY});
-    Serie({false, d.NStafX, s, lC / (d.NStafX + 1), yS, 0, Bx, "Pos C", 0, H - c - 0.05 - rhoX, rhoX});
+    // The top mesh as the bottom one, mirrored: the bars along Y (Pos C)
+    // outermost under the top face, those along X (Pos B) under them.
+    Serie({true, d.NStafY, yS + (By - lB) / 2, lB / (d.NStafY + 1), yS, yS, yS + By, "Pos B", xY, H - zD, rhoY});
+    Serie({false, d.NStafX, s, lC / (d.NStafX + 1), yS, 0, Bx, "Pos C", 0, H - zE, rhoX});
 
     // ------------------------------------------------ the bar shapes
     Titolo(0, -1.5 * H, "DISTINTA FERRI");
@@ -443,10 +453,12 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
         w.EspTesto(p[iTesto].X + 10, p[iTesto].Y, marca, "LC", 10, 10, 0, QUOTE, -1);
         f.AggiungiRigaLegenda(righe, riga, F(diam), F(LunghezzaPolilineaPlinto(p)), n);
     };
-    const TArrayDyn sX = SagomaFerroSuperiorePlinto(P(0, -3 * H), F(Bx), F(Ax), F(Hc), F(Ht), F(c));
-    const TArrayDyn sY = SagomaFerroSuperiorePlinto(P(xY, -3 * H), F(By), F(Ay), F(Hc), F(Ht), F(c));
-    const TArrayDyn iX = SagomaFerroInferiorePlinto(P(0, -4 * H), 10, F(Bx), F(Ax), F(Hc), F(Ht), F(c), F(zD));
-    const TArrayDyn iY = SagomaFerroInferiorePlinto(P(xY, -4 * H), 10, F(By), F(Ay), F(Hc), F(Ht), F(c), F(zE));
+    const TArrayDyn sX = SagomaFerroSuperiorePlinto(P(0, -3 * H), F(Bx), F(Ax), F(Hc), F(Ht), F(c), d.FiDirY, F(zD));
+    const TArrayDyn sY = SagomaFerroSuperiorePlinto(P(xY, -3 * H), F(By), F(Ay), F(Hc), F(Ht), F(c), d.FiDirX, F(zE));
+    const TArrayDyn iX =
+        SagomaFerroInferiorePlinto(P(0, -4 * H), 10, F(Bx), F(Ax), F(Hc), F(Ht), F(c), F(zD), d.FiDirY);
+    const TArrayDyn iY =
+        SagomaFerroInferiorePlinto(P(xY, -4 * H), 10, F(By), F(Ay), F(Hc), F(Ht), F(c), F(zE), d.FiDirX);
     Forma(sX, 3, d.NStafY, d.FiDirY, "Pos B", sX.size() - 1, "Pos B : Ferri flessione sup. x");
     Forma(sY, 3, d.NStafX, d.FiDirX, "Pos C", sY.size() - 2, "Pos C : Ferri flessione sup. y");
     Forma(iX, 3, nD, d.FiDirY, "Pos D", iX.size() - 2, "Pos D : Ferri flessione inf. x");
@@ -464,27 +476,44 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
     if (bic) f.DistintaFerriBicchiere(OrigineTabelle, RigheLegendaBicchiere);
 }
 
-TArrayDyn Inferiore(const TPointS& o, int L, float B, float A, float Hc, float Ht, float c, float z)
+// Where a vertical leg whose axis lies `aLato` inside a side face meets
+// the line `aFalda` inside the frustum's slope (or inside the heel's top
+// face, a flat slope): its level, the slope rising at `alfa` from the
+// heel's edge at Hc.
+double QuotaSottoFalda(double Hc, double alfa, double aLato, double aFalda)
 {
-    // The slope of the frustum's face; the legs stop at cover distance
-    // from both the vertical face and the slope.
-    const float alfa = static_cast<float>(std::atan2(double(Ht), (double(B) - A) / 2));
-    const double k = c * std::tan((kPi / 2 - alfa) / 2);
-    TArrayDyn p = {P(c + L, Hc - k), P(c, Hc - k), P(c, z), P(B - c, z), P(B - c, Hc - k), P(B - c - L, Hc - k)};
+    return Hc + (aLato * std::sin(alfa) - aFalda) / std::cos(alfa);
+}
+
+TArrayDyn Inferiore(const TPointS& o, int L, float B, float A, float Hc, float Ht, float c, float z, int fi)
+{
+    // The legs with their axis half a bar inside the side faces, so that
+    // the bar's surface is at the cover; they stop at cover distance under
+    // the slope (or the heel's top), their hooks turned inwards there.
+    const double alfa = std::atan2(double(Ht), (double(B) - A) / 2);
+    const double a = checkdata::AsseBarraDaFaccia(c, 0, static_cast<float>(fi));
+    const double y = QuotaSottoFalda(Hc, alfa, a, c);
+    TArrayDyn p = {P(a + L, y), P(a, y), P(a, z), P(B - a, z), P(B - a, y), P(B - a - L, y)};
     TraslaPuntiPlinto(o, p);
     return p;
 }
 
-TArrayDyn Superiore(const TPointS& o, float B, float A, float Hc, float Ht, float c)
+TArrayDyn Superiore(const TPointS& o, float B, float A, float Hc, float Ht, float c, int fi, float z)
 {
-    const float alfa = static_cast<float>(std::atan2(double(Ht), (double(B) - A) / 2));
-    const double k = c * std::tan((kPi / 2 - alfa) / 2), m = c * std::tan(alfa / 2.0);
-    const double s = (double(B) - A) / 2, H = double(Hc) + Ht;
+    // The legs down the sides with their axis half a bar inside the faces,
+    // their ends at the cover over the bottom; the run `z` under the top
+    // face and the slope, the depth of its layer in the upper mesh.
+    const double alfa = std::atan2(double(Ht), (double(B) - A) / 2);
+    const double a = checkdata::AsseBarraDaFaccia(c, 0, static_cast<float>(fi));
+    const double y = QuotaSottoFalda(Hc, alfa, a, z);
+    const double H = double(Hc) + Ht;
     TArrayDyn p;
-    if (A > 0.1)
-        p = {P(c, c), P(c, Hc - k), P(s + m, H - c), P(B - s - m, H - c), P(B - c, Hc - k), P(B - c, c)};
-    else
-        p = {P(c, c), P(c, Hc - k), P(B - c, Hc - k), P(B - c, c)};
+    if (A > 0.1) {
+        // The run under the top face meets the line z under the slope.
+        const double xs = (z + (double(Ht) - z) * std::cos(alfa)) / std::sin(alfa);
+        p = {P(a, c), P(a, y), P(xs, H - z), P(B - xs, H - z), P(B - a, y), P(B - a, c)};
+    } else
+        p = {P(a, c), P(a, y), P(B - a, y), P(B - a, c)};
     TraslaPuntiPlinto(o, p);
     return p;
 }
@@ -512,9 +541,10 @@ TArrayDyn SagomaFerroDirittoYPlinto(const TPointS& o, float lunghezza, float c)
     return p;
 }
 
-TArrayDyn SagomaFerroInferiorePlinto(const TPointS& o, int L, float B, float A, float Hc, float Ht, float c, float z)
+TArrayDyn SagomaFerroInferiorePlinto(const TPointS& o, int L, float B, float A, float Hc, float Ht, float c, float z,
+                                     int fi)
 {
-    return diretti::Inferiore(o, L, B, A, Hc, Ht, c, z);
+    return diretti::Inferiore(o, L, B, A, Hc, Ht, c, z, fi);
 }
 
 double AsseStratoInferiorePlinto(float c, int fiInferiore, int fiProprio)
@@ -524,9 +554,9 @@ double AsseStratoInferiorePlinto(float c, int fiInferiore, int fiProprio)
                          : checkdata::AsseBarraDaFaccia(c, 0, static_cast<float>(fiInferiore));
 }
 
-TArrayDyn SagomaFerroSuperiorePlinto(const TPointS& o, float B, float A, float Hc, float Ht, float c)
+TArrayDyn SagomaFerroSuperiorePlinto(const TPointS& o, float B, float A, float Hc, float Ht, float c, int fi, float z)
 {
-    return diretti::Superiore(o, B, A, Hc, Ht, c);
+    return diretti::Superiore(o, B, A, Hc, Ht, c, fi, z);
 }
 
 void DisegnaPlintoPiramidale(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciaio)

@@ -154,9 +154,14 @@ def totali(righe):
 def unpalo():
     R, Rp, Hc, c = 20.0, 30.0, 80.0, 5.0
     s = 2 * (R + Rp)
-    a = s - 2 * c
-    # Half ring of hoops: two legs of s - 2c and a hook of 10 at each end.
-    LA = 2 * (s - 2 * c) + 20
+    # The horizontal hoops (ring A, stirrups C, 12 mm) inside the vertical
+    # stirrups (16 mm, their surface at the cover): axes eH = c + 16/10 +
+    # 12/20 = 7.2 inside every face, a = s - 2 eH = 85.6 (before at the
+    # cover, a = 90, overlapping the vertical stirrups by half a hoop).
+    eH = c + 16 / 10 + 12 / 20
+    a = s - 2 * eH
+    # Half ring of hoops: two legs of a and a hook of 10 at each end.
+    LA = round(2 * a + 20)
     # Vertical closed stirrup: the check's bars of the faces, their axes
     # e = c + 16/20 inside every face (the cover to the bars' surface); two
     # legs Hc - 2e, the bottom aB = s - 2e, the two top parts aB/2 + h
@@ -178,8 +183,18 @@ def unpalo():
     sezione = [(e, Hc - e), (e, e), (s - e, e), (s - e, Hc - e)]
     pol = [[(x + ox, y + Y0 - Hc - 160) for x, y in forma] for ox in (0, s + 100)]
     pol += [[(x + ox, y + Y0) for x, y in sezione] for ox in (0, s + 100)]
+    # The hoops on PLINTO_FERRI_CERCH: the ring in plan, the stirrup C drawn
+    # out Hc + 100 + 2s under the sections' level, and the two halves of
+    # the ring beside the plan (from (s + 100, 10 - c) and (s + 120, -c)).
+    yC = Y0 - Hc - 100 - 2 * s
+    cerch = [[(eH, eH), (s - eH, eH), (s - eH, s - eH), (eH, s - eH)], [(x, y + yC) for x, y in C],
+             [(x + s + 100, y + 10 - c) for x, y in
+              [(eH + 10, eH), (eH, eH), (eH, s - eH), (s - eH, s - eH), (s - eH, s - eH - 10)]],
+             [(x + s + 120, y - c) for x, y in
+              [(eH, eH + 10), (eH, eH), (s - eH, eH), (s - eH, s - eH), (s - eH - 10, s - eH)]]]
+    assert L(cerch[2]) == LA
     return {"lato": s, "palo_r": Rp, "palo_x": s / 2, "palo_y": s / 2, "righe": righe,
-            "strati": {"polilinee": pol, "cerchi": []}}
+            "strati": {"polilinee": pol, "cerchi": [], "cerchianti": cerch}}
 
 
 def righe_bicchiere(Hc, Cop, meta):
@@ -225,7 +240,6 @@ def duepali(bicchiere=False):
     R, Rp, Ra, H, c = 25.0, 25.0, 75.0, 90.0, 5.0
     Lp, B = 2 * (R + Rp + Ra), 2 * (R + Rp)
     Hp = H - 2 * c
-    fiD = 16 / 10
     # Stirrups A: count int(net/pitch) + 2 over the net length L - 2c.
     net = Lp - 2 * c
     nA = int(net / 25) + 2
@@ -237,8 +251,23 @@ def duepali(bicchiere=False):
     Rr = round(Rp + Ra)
     pF = Rr // (round((Rp + Ra) / 25) + 1)
     nF = round((2 * Ra + 2 * Rp) / pF) + 1
-    Wf = 2 * Rp + 2 * fiD
-    F = [(10 + Rk, Hp - Rk), (10, Hp), (0, Hp), (0, 0), (Wf, 0), (Wf, Hp), (Wf - 10, Hp), (Wf - 10 - Rk, Hp - Rk)]
+    # They close round the tie: their corners on the axes of its outer bars
+    # (16 mm) at +-Rp across and, up the section, at c + 16/20 over the
+    # bottom (where the check lays the bars: d = H - c - 16/20) and as far
+    # under the top; each hoop on its centre line, half a bar and half a
+    # hoop outside those axes, with its two hooks of 10 diameters: 2 (Wf +
+    # Hf) + 2 x 8 (before an open stirrup of 2 Rp + 2 x 1.6 by H - 2c with
+    # legs of 10, 213 cm).
+    e = (16 / 2 + 8 / 2) / 10
+    Wf = 2 * Rp + 2 * e
+    Hf = (H - 2 * (c + 16 / 20)) + 2 * e
+    LF = round(2 * (Wf + Hf) + 2 * 8)
+    # Drawn out with the hooks at the top right corner: O along the sides,
+    # then 45 degrees inwards to make 10 diameters each.
+    kF = (8 - O) / math.sqrt(2)
+    F = [(Wf - kF, Hf - O - kF), (Wf, Hf - O), (Wf, Hf), (0, Hf), (0, 0), (Wf, 0), (Wf, Hf), (Wf - O, Hf),
+         (Wf - O - kF, Hf - kF)]
+    assert L(F) == LF
     # Bent-up bar under the column faces (column 50): from the bottom at
     # x = L/2 - 25 up at 45 degrees to the hoop's top (rise Hp), so it
     # meets the top 15 from the hoop's corner (x = c): under 20, so it runs
@@ -255,11 +284,14 @@ def duepali(bicchiere=False):
     x0 = c
     lon = [(x0, -20), (x0, 0), (Lp - x0, 0), (Lp - x0, -20)]
     nI = 0 if R - c <= 30 else int((R - c) / 30)
-    righe = [(10, nA, L(A)), (8, nF, L(F)), (16, 2, L(bar)), (10, 2 * (2 * nI + 2), L([(c, -20), (c, 0), (Lp - c, 0),
+    righe = [(10, nA, L(A)), (8, nF, LF), (16, 2, L(bar)), (10, 2 * (2 * nI + 2), L([(c, -20), (c, 0), (Lp - c, 0),
                                                                                         (Lp - c, -20)])),
              (16, 2, L(lon)), (16, 5, L(lon))]
+    # The hoop F drawn out right of the stirrup A (which stands from
+    # (L + 100, c)), 100 past its right side.
+    taglio = [[(x + Lp + 100 + Hp + 100, y + c) for x, y in F]]
     r = {"lunghezza": Lp, "larghezza": B, "pali": [[R + Rp, B / 2], [Lp - R - Rp, B / 2]], "palo_r": Rp,
-         "nA": nA, "righe": righe}
+         "nA": nA, "righe": righe, "strati": {"polilinee": [], "cerchi": [], "taglio": taglio}}
     if bicchiere:
         r["righe_bicchiere"] = righe_bicchiere(H, c, False)[0]
     return r
@@ -296,18 +328,29 @@ def strati(c, fiX, fiY):
     return c + fiX / 20, c + fiX / 10 + fiY / 20
 
 
-def sezione_diretta(B, A, Hc, Ht, c, z):
-    """Lower and upper bar of a section (see the head); the lower bar's
-    bottom run at its layer's axis z, its legs up the heel at the cover."""
-    a = math.atan2(Ht, (B - A) / 2)
-    k = c * math.tan((math.pi / 2 - a) / 2)
-    m = c * math.tan(a / 2)
-    s, H = (B - A) / 2, Hc + Ht
-    inf = [(c + 10, Hc - k), (c, Hc - k), (c, z), (B - c, z), (B - c, Hc - k), (B - c - 10, Hc - k)]
+def sezione_diretta(B, A, Hc, Ht, c, z, fi):
+    """Lower and upper bar of a section (see the head), each at its true
+    depth, the cover c to the bars' surface: the lower bar's bottom run at
+    its layer's axis z, its legs up the heel with their axis half the bar fi
+    (mm) inside the side faces, stopping at the cover c under the slope (the
+    heel's top for a block); the upper bar's legs likewise, their ends c
+    over the bottom, its run z under the top face and under the slope (its
+    layer of the top mesh, which mirrors the bottom one)."""
+    al = math.atan2(Ht, (B - A) / 2)
+    a = c + fi / 20
+    # Where a leg a inside the side meets the line `af` inside the slope
+    # rising at al from the heel's edge at Hc: the slope's inward normal
+    # (sin al, -cos al), x sin al - (y - Hc) cos al = af at x = a.
+    sotto = lambda af: Hc + (a * math.sin(al) - af) / math.cos(al)
+    yi, ys = sotto(c), sotto(z)
+    H = Hc + Ht
+    inf = [(a + 10, yi), (a, yi), (a, z), (B - a, z), (B - a, yi), (B - a - 10, yi)]
     if A > 0.1:
-        sup = [(c, c), (c, Hc - k), (s + m, H - c), (B - s - m, H - c), (B - c, Hc - k), (B - c, c)]
+        # The run z under the top meets the line z inside the slope.
+        xs = (z + (Ht - z) * math.cos(al)) / math.sin(al)
+        sup = [(a, c), (a, ys), (xs, H - z), (B - xs, H - z), (B - a, ys), (B - a, c)]
     else:
-        sup = [(c, c), (c, Hc - k), (B - c, Hc - k), (B - c, c)]
+        sup = [(a, c), (a, ys), (B - a, ys), (B - a, c)]
     return inf, sup
 
 
@@ -321,15 +364,18 @@ def cerchianti(Bx, By, sup_y, c, diam, passo):
 def piramidale():
     Bx, By, Hc, Ht, Ax, Ay, c, P, e = 200.0, 180.0, 60.0, 30.0, 40.0, 40.0, 5.0, 40.0, 20.0
     zE, zD = strati(c, 14, 12)
-    infX, supX = sezione_diretta(Bx, Ax, Hc, Ht, c, zD)
-    infY, supY = sezione_diretta(By, Ay, Hc, Ht, c, zE)
-    # Bent-up bar of X-X, column 20 to the right: from the centred column's
-    # left edge up-left, from the shifted column's right edge up-right.
-    Q = ((Bx - P) / 2, c)
+    # Section X-X: the bars along x, of 12 (the bottom mesh's upper layer,
+    # the top mesh's inner one); Y-Y those along y, of 14 (the outer layers).
+    infX, supX = sezione_diretta(Bx, Ax, Hc, Ht, c, zD, 12)
+    infY, supY = sezione_diretta(By, Ay, Hc, Ht, c, zE, 14)
+    # Bent-up bar of X-X, column 20 to the right, its bottom run in the
+    # layer of the bars along x: from the centred column's left edge
+    # up-left, from the shifted column's right edge up-right.
+    Q = ((Bx - P) / 2, zD)
     I, th = incrocio(Q, 3 * math.pi / 4, supX)
     F1 = polar(I, th, 2)
     F0 = polar(F1, math.atan2(Q[1] - I[1], Q[0] - I[0]), 10)
-    F4 = (Q[0] + P + e, c)
+    F4 = (Q[0] + P + e, zD)
     I2, th2 = incrocio(F4, math.pi / 4, supX)
     F6 = polar(I2, th2 + math.pi, 2)
     F7 = polar(F6, math.pi - th2, 10)
@@ -338,24 +384,42 @@ def piramidale():
              (14, 2 + 6, L(infY)), (14, 2, L(F))]
     # The column in plan: (Bx - P)/2 + e from the base's left edge.
     # Section Y-Y from xY = max(Bx, Cx) + 100 + max(By, Cy)/2, the pad 220 x 200.
+    xY = 220 + 100 + 200 / 2
+    H = Hc + Ht
+    mesh = strati_foglio(Bx, By, H, xY, infX, infY, zE, zD, 14, 12, 8, 7)
+    # The upper bars and the bent-up one, in the sections and 3 H (5 H)
+    # below the base in the schedule; the upper bars cut in the other
+    # section on their axes, 2 a side spread over the top face (40 wide,
+    # from (B - 40)/2).
+    mesh["polilinee"] += [supX, trasla(supY, xY, 0), trasla(supX, 0, -3 * H), trasla(supY, xY, -3 * H), F,
+                            trasla(F, 0, -5 * H)]
+    mesh["cerchi"] += [((Bx - Ax) / 2 + i * Ax / 3, H - zE, 14 / 20) for i in (1, 2)]
+    mesh["cerchi"] += [(xY + (By - Ay) / 2 + i * Ay / 3, H - zD, 12 / 20) for i in (1, 2)]
     return {"colonna": [(Bx - P) / 2 + e, (Bx - P) / 2 + e + P], "magrone": [-10.0, -10.0, 210.0, 0.0],
-            "righe": righe,
-            "strati": strati_foglio(Bx, By, Hc + Ht, 220 + 100 + 200 / 2, infX, infY, zE, zD, 14, 12, 8, 7)}
+            "righe": righe, "strati": mesh}
 
 
 def massiccio():
     B, Hc, c, P = 300.0, 80.0, 5.0, 30.0
     zE, zD = strati(c, 14, 14)
-    infD, sup = sezione_diretta(B, 0.0, Hc, 0.0, c, zD)
-    inf, _ = sezione_diretta(B, 0.0, Hc, 0.0, c, zE)
-    # Bent-up bar, centred column: the ray from (135, 5) at 135 degrees meets
-    # the top run at x = 65, 60 from the corner: it runs on 20 along it.
-    Q = ((B - P) / 2, c)
+    infD, sup = sezione_diretta(B, 0.0, Hc, 0.0, c, zD, 14)
+    inf, _ = sezione_diretta(B, 0.0, Hc, 0.0, c, zE, 14)
+    # Bent-up bar, centred column, its bottom run in the layer of the bars
+    # along x: the ray from (135, zD) at 135 degrees meets the upper bar's
+    # run (a block has no upper bars: the line they would take) and runs on
+    # 20 along it.
+    Q = ((B - P) / 2, zD)
     I, _ = incrocio(Q, 3 * math.pi / 4, sup)
     E = (I[0] - 20, I[1])
-    F = [E, I, Q, (Q[0] + P, c), (B - I[0], I[1]), (B - E[0], E[1])]
+    F = [E, I, Q, (Q[0] + P, zD), (B - I[0], I[1]), (B - E[0], E[1])]
     righe = [cerchianti(B, B, sup, c, 10, 20), (14, 12, L(infD)), (14, 12, L(inf)), (12, 2, L(F))]
-    return {"righe": righe, "strati": strati_foglio(B, B, Hc, B + 100 + B / 2, infD, inf, zE, zD, 14, 14, 12, 12)}
+    mesh = strati_foglio(B, B, Hc, B + 100 + B / 2, infD, inf, zE, zD, 14, 14, 12, 12)
+    mesh["polilinee"] += [F, trasla(F, 0, -5 * Hc)]
+    return {"righe": righe, "strati": mesh}
+
+
+def trasla(p, dx, dy):
+    return [(x + dx, y + dy) for x, y in p]
 
 
 def strati_foglio(Bx, By, H, xY, infX, infY, zE, zD, fiX, fiY, nE, nD):
@@ -363,8 +427,6 @@ def strati_foglio(Bx, By, H, xY, infX, infY, zE, zD, fiX, fiY, nE, nD):
     (from x = 0) and Y-Y (from xY), their shapes in the schedule 4 H below
     the base, and the cut bars of the other layer on their axes, spread over
     the side at B/(n + 1)."""
-    def trasla(p, dx, dy):
-        return [(x + dx, y + dy) for x, y in p]
     pol = [trasla(infX, 0, 0), trasla(infY, xY, 0), trasla(infX, 0, -4 * H), trasla(infY, xY, -4 * H)]
     cer = [(i * Bx / (nE + 1), zE, fiX / 20) for i in range(1, nE + 1)]
     cer += [(xY + i * By / (nD + 1), zD, fiY / 20) for i in range(1, nD + 1)]
@@ -377,7 +439,7 @@ def controlla_strati(caso, file):
     out here, with the lengths of the schedule rows."""
     import ezdxf
     msp = ezdxf.readfile(file).modelspace()
-    atteso = {"piramidale": piramidale, "massiccio": massiccio, "unpalo": unpalo}[caso]()["strati"]
+    atteso = {"piramidale": piramidale, "massiccio": massiccio, "unpalo": unpalo, "duepali": duepali}[caso]()["strati"]
     pol = [[(v[0], v[1]) for v in e.get_points("xy")] for e in msp.query("LWPOLYLINE[layer=='PLINTO_FERRI']")]
     cer = [(e.dxf.center.x, e.dxf.center.y, e.dxf.radius) for e in msp.query("CIRCLE[layer=='PLINTO_FERRI']")]
     vicini = lambda a, b: len(a) == len(b) and all(abs(x - y) < 1e-3 for x, y in zip(a, b))
@@ -389,6 +451,19 @@ def controlla_strati(caso, file):
     for c in atteso["cerchi"]:
         if not any(vicini(c, q) for q in cer):
             print("sezione di ferro non trovata:", tuple(round(x, 3) for x in c))
+            errori += 1
+    # The hoops, where the case lists them.
+    cerch = [[(v[0], v[1]) for v in e.get_points("xy")]
+             for e in msp.query("LWPOLYLINE[layer=='PLINTO_FERRI_CERCH']")]
+    for p in atteso.get("cerchianti", []):
+        if not any(len(q) == len(p) and all(vicini(a, b) for a, b in zip(p, q)) for q in cerch):
+            print("cerchiante non trovato:", [(round(x, 3), round(y, 3)) for x, y in p])
+            errori += 1
+    taglio = [[(v[0], v[1]) for v in e.get_points("xy")]
+              for e in msp.query("LWPOLYLINE[layer=='PLINTO_FERRI_TAGLIO']")]
+    for p in atteso.get("taglio", []):
+        if not any(len(q) == len(p) and all(vicini(a, b) for a, b in zip(p, q)) for q in taglio):
+            print("staffa di sospensione non trovata:", [(round(x, 3), round(y, 3)) for x, y in p])
             errori += 1
     print("ok" if errori == 0 else f"errori {errori}")
     return errori == 0
