@@ -25,6 +25,7 @@
 #include "drawings/travate/UGraficizzazione_Travata.h"
 #include "platform/vantor/DxfModello.h"
 #include "platform/vantor/Dxfreaderd.h"
+#include "platform/vantor2/Tipologie.h"
 #include "support/ControlloDxf.h"
 
 using namespace drawings;
@@ -236,6 +237,65 @@ TEST(TravataProspetto, PilastroSopraSenzaAllineamentoCentrato)
             EXPECT_NEAR(t.FacciaPilSupDx[i].s.X, 500 * (i - 1) + 25, 1e-3) << codice << " " << i;
         }
     }
+}
+
+// A circular span's section: its ring about the outline's centre, the
+// outer face at the cover, labelled with the length the schedule lists by
+// the ring rule (LunghezzaStaffaCircolare): 40 cm across, cover 3, Ø8 ties
+// of the example's first line: centre line 16.6 from the axis, 2π 16.6 +
+// 2 x 10 x 0.8 = 120 cm (riferimenti/pilastrate.py, the same ring; before
+// "L=" by the rectangle rule about a ring drawn at the outline's corner).
+TEST(TravataProspetto, SezioneCircolareConLAnello)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    checkdata::TTravata linea;
+    checkdata::TTravata::FileApri(false);
+    linea.FileRead(0);
+    checkdata::TTravata::FileChiudi();
+    TDatiTravata t;
+    GeneraDisegnoTravata(t, e.Modello, 0, linea);
+    ASSERT_FALSE(t.Campate.empty());
+    auto camp = t.Campate.front();
+    auto& tipi = e.Modello.EditorTipologie;
+    vantor2::TSezione sez = tipi.Tipologia(camp.Tipologia);
+    sez.Forma = 'C';
+    sez.D[1] = 40;
+    const int tipo = tipi.Aggiungi(sez);
+    // The example is shared: the type goes again whatever happens.
+    struct TTogli {
+        vantor2::TEditorTipologieDialog& t;
+        int n;
+        ~TTogli() { t.Elimina(n); }
+    } togli{tipi, tipo};
+    camp.Forma = 'C';
+    camp.Tipologia = tipo;
+    const auto st = StaffeCampataTravata(t, t.CampataTratto[1]);
+    ASSERT_EQ(st.Dia, 8);
+    vantor::TDXFReaderD dxf;
+    TContestoDisegno ctx;
+    checkdata::TPreferenzeGraficizzazione pref;
+    pref.FattIngrSezTelai = 1;
+    ctx.Pref = &pref;
+    float X = 0, Y = 0, Wc = 0;
+    DisegnaSezioneCampata(t, ctx, TControlloDxf(dxf), e.Modello, camp, 1, 1, false, true, X, Y, 0, -1e6f, Wc, {}, {},
+                          0);
+    const auto testi = Testi(dxf, checkdata::GDL_LIV_SEZIONI);
+    EXPECT_NE(std::find(testi.begin(), testi.end(), "L=120"), testi.end());
+    // The ring in place: 48 points, outer edge 17 and inner 16.2 from the
+    // outline's centre.
+    const vantor::DxfEntita* contorno = nullptr;
+    const vantor::DxfEntita* anello = nullptr;
+    for (const auto* q : SulLivello(dxf, checkdata::GDL_LIV_SEZIONI, vantor::DxfTipo::Polilinea)) {
+        if (!contorno && q->punti.size() == 72) contorno = q;
+        if (!anello && q->punti.size() == 48) anello = q;
+    }
+    ASSERT_NE(contorno, nullptr);
+    ASSERT_NE(anello, nullptr);
+    double cx = 0, cy = 0;
+    for (const auto& p : contorno->punti) cx += p.X / 72.0, cy += p.Y / 72.0;
+    EXPECT_NEAR(std::hypot(anello->punti[0].X - cx, anello->punti[0].Y - cy), 17, 1e-3);
+    EXPECT_NEAR(std::hypot(anello->punti[47].X - cx, anello->punti[47].Y - cy), 16.2, 1e-3);
 }
 
 // The existing building under assessment: its beam lines drawn, sectioned
