@@ -178,6 +178,155 @@ float LunghezzaFascia(const std::vector<quarnet::Tpdl_RisVer_Taglio_Elem>& r, bo
     return l > 0 ? static_cast<float>(10 * std::ceil(l / 10)) : 0.0f;
 }
 
+struct TAppoggiVicini {
+    bool Sinistro = false, Destro = false;
+    int CampataSinistra = -1, NodoDestro = -1;
+};
+
+// The nearest supports around span k: the last span up to k that starts on
+// a support, the first from k on that ends on one.
+TAppoggiVicini CercaAppoggiVicini(const Tpdl_DatiInput_ProgTCont& in, int k)
+{
+    TAppoggiVicini a;
+    for (int i = k; i >= 0; --i)
+        if (EstremoAppoggiato(in, i, 0)) {
+            a.Sinistro = true;
+            a.CampataSinistra = i;
+            break;
+        }
+    for (int i = k; i < static_cast<int>(in.NumAste); ++i)
+        if (EstremoAppoggiato(in, i, 8)) {
+            a.Destro = true;
+            a.NodoDestro = i + 1;
+            break;
+        }
+    return a;
+}
+
+// Each narrowed zone of a span joined to the nearer support, so that a
+// solid strip always starts at a support: a zone at a supported end stays
+// there, one between props runs to the nearer supported node of the strip
+// (measured through the neighbouring spans; ties go to the end).
+void RegolarizzaFascePiene(const Tpdl_DatiInput_ProgTCont& in, quarnet::Tpdl_Dati_Output_ProgTCont& out)
+{
+    const float B1 = in.Solaio.LarghezzaAlleggerimento();
+    for (int k = 0; k < static_cast<int>(in.NumAste); ++k) {
+        auto& r = out.Taglio[static_cast<std::size_t>(k)];
+        auto lb = [&](int j) { return LarghezzaBlocco(r[static_cast<std::size_t>(j)]); };
+        int s0 = -1;
+        for (int j = 0; j <= 8 && s0 < 0; ++j)
+            if (lb(j) < B1)
+                s0 = j;
+        if (s0 < 0)
+            continue;
+        int s1 = s0;
+        while (s1 < 8 && lb(s1 + 1) < B1)
+            ++s1;
+        int e1 = 8;
+        while (!(lb(e1) < B1))
+            --e1;
+        int e0 = e1;
+        while (e0 > 0 && lb(e0 - 1) < B1)
+            --e0;
+        float bMin = B1;
+        for (int j = s0; j <= s1; ++j)
+            bMin = std::min(bMin, lb(j));
+        for (int j = e0; j <= e1; ++j)
+            bMin = std::min(bMin, lb(j));
+        const bool unaZona = e0 <= s1;
+        if (unaZona) {
+            e0 = s0;
+            s1 = e1;
+        }
+        const auto a = CercaAppoggiVicini(in, k);
+        if (!a.Sinistro || !a.Destro)
+            continue;
+        const double L8 = in.Aste[static_cast<std::size_t>(k)].L / 8.0;
+        double sx = 0, dx = 0;
+        for (int i = a.CampataSinistra; i < k; ++i)
+            sx += in.Aste[static_cast<std::size_t>(i)].L;
+        for (int i = k + 1; i < a.NodoDestro; ++i)
+            dx += in.Aste[static_cast<std::size_t>(i)].L;
+        auto dL = [&](int j) { return j * L8 + sx; };
+        auto dR = [&](int j) { return (8 - j) * L8 + dx; };
+        const bool inizio = a.CampataSinistra == k, fine = a.NodoDestro == k + 1;
+        bool estI = false, estF = false;
+        if (unaZona) {
+            if ((s0 == 0 && inizio) || (e1 == 8 && fine)) {
+                estI = s0 == 0 && inizio;
+                estF = e1 == 8 && fine;
+            } else if (inizio && fine) {
+                if (8 - e1 > s0) {
+                    estI = true;
+                    s0 = 0;
+                } else {
+                    estF = true;
+                    e1 = 8;
+                }
+            } else if (inizio) {
+                estI = true;
+                s0 = 0;
+            } else if (fine) {
+                estF = true;
+                e1 = 8;
+            } else if (dR(e1) > dL(s0)) {
+                estI = true;
+                s0 = 0;
+            } else {
+                estF = true;
+                e1 = 8;
+            }
+        } else if (inizio && fine) {
+            estI = s0 == 0;
+            estF = e1 == 8;
+            if (estI) {
+                if (8 - e1 < e0 - s1) {
+                    estF = true;
+                    e1 = 8;
+                } else {
+                    s1 = e0;
+                }
+            } else if (e0 - s1 > s0) {
+                estI = true;
+                s0 = 0;
+            } else {
+                e0 = s1;
+            }
+        } else if (inizio) {
+            estI = true;
+            s0 = 0;
+            s1 = std::max(s1, e1);
+        } else if (fine) {
+            estF = true;
+            e0 = std::min(s0, e0);
+            e1 = 8;
+        } else {
+            if (dR(s1) > dL(s0)) {
+                estI = true;
+                s0 = 0;
+            } else {
+                estF = true;
+                e0 = s0;
+                e1 = 8;
+            }
+            if (dR(e1) > dL(e0)) {
+                estI = true;
+                s0 = 0;
+                s1 = e1;
+            } else {
+                estF = true;
+                e1 = 8;
+            }
+        }
+        if (estI)
+            for (int j = 0; j <= s1; ++j)
+                ImpostaLarghezzeTaglio(r[static_cast<std::size_t>(j)], bMin, LarghezzaAnima(r[static_cast<std::size_t>(j)]));
+        if (estF)
+            for (int j = e0; j <= 8; ++j)
+                ImpostaLarghezzeTaglio(r[static_cast<std::size_t>(j)], bMin, LarghezzaAnima(r[static_cast<std::size_t>(j)]));
+    }
+}
+
 } // namespace
 
 TFasciaPiena FasciaPiena(const quarnet::Tpdl_Dati_Output_ProgTCont& out, std::size_t campata)
@@ -218,6 +367,7 @@ void VerificaTaglioPredalle(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput
         }
         SezioniTaglioPredalle(in, provv, true, out, riep);
     }
+    RegolarizzaFascePiene(in, out);
     out.ListaL.assign(n, {});
     if (s.TipoSolaioGrufo() == 3 || s.TipoSolaioGrufo() == 4)
         for (std::size_t k = 0; k < n; ++k) {

@@ -26,7 +26,9 @@ bool TModuloPendrel::EseguiCalcolo(checkdata::Tpdl_class& m, std::string& messag
                                    corlin::TDatiCalcoloSEF* fase2)
 {
     TCalcoloSolaio c;
+    calcolato_ = false;
     const bool ok = c.EseguiCalcolo(Modello(m), fase1, fase2, messaggio);
+    calcolato_ = ok;
     stato_ = c.Stato();
     // The check road keeps the reason of a failure with the element.
     if (!ok && messaggio.empty())

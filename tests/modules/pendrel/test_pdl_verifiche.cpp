@@ -581,3 +581,34 @@ TEST(PdlVerifiche, VerificaSolaioCalcolato)
             EXPECT_EQ(o1.ResistFase1.size(), 2u);
     }
 }
+
+// A rib zone failing in the middle of a span between props is joined to the
+// nearer support of the strip, measured through the neighbouring spans:
+// sections 2 to 4 of the middle of three 2 m spans (figures in
+// riferimenti/verifiche_solaio.py) on supports, props,
+// props, supports are 2500 mm from the left support and 3000 from the
+// right one, so the narrowed blocks run from the span's start to section 4.
+TEST(PdlVerifiche, FasciaPienaVersoAppoggioVicino)
+{
+    using V = Tpdl_VincE;
+    auto in = Ingresso(Predalle(), {2000, 2000, 2000}, {V::VE_Cerniera, V::VE_Puntello, V::VE_Puntello, V::VE_Cerniera},
+                       {0, 0, 0, 0});
+    in.DatiGen.Normativa(3);
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < 9; ++j)
+            in.Aste[i].SluFase1[j] = {{0, i == 1 && j >= 2 && j <= 4 ? 4000.0f : 1000.0f, 0, 0}};
+    quarnet::Tpdl_Dati_Output_ProgTCont o;
+    TVoceRiepilogo riep;
+    VerificaTaglioPredalle(in, PreparaDatiProvvisori(in), o, riep);
+    for (std::size_t j = 0; j < 9; ++j)
+        EXPECT_FLOAT_EQ(LarghezzaBlocco(o.Taglio[1][j]), j <= 4 ? 190 : 380) << j;
+    for (std::size_t j = 0; j < 9; ++j) {
+        EXPECT_FLOAT_EQ(LarghezzaBlocco(o.Taglio[0][j]), 380);
+        EXPECT_FLOAT_EQ(LarghezzaBlocco(o.Taglio[2][j]), 380);
+    }
+    EXPECT_EQ(o.Codici[EsitoTaglio], 0);
+    // Four eighths, then the fifth's part where the shear, from 4000 to 1000
+    // daN, stays above section 5's resistance (riferimenti/verifiche_solaio.py).
+    EXPECT_FLOAT_EQ(FasciaPiena(o, 1).LungInizio, 1140);
+    EXPECT_FLOAT_EQ(FasciaPiena(o, 1).LungFine, 0);
+}

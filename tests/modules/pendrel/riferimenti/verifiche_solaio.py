@@ -69,3 +69,12 @@ L8 = 500.0
 lung = L8 + (3000 - vrd(380)) * L8 / 1000
 atteso("fascia piena", lung, 823.95, 0.01)
 atteso("fascia piena arrotondata", 10 * math.ceil(lung / 10), 830.0)
+
+# A zone failing at sections 2 to 4 of the middle of three 2 m spans on
+# supports, props, props, supports, joined to the nearer (left) support:
+# 2500 mm against 3000; blocks halved over sections 0 to 4, then the shear
+# from 4000 daN at section 4 to 1000 at section 5 over 250 mm.
+atteso("distanza sinistra", 2 * 250 + 2000, 2500.0)
+atteso("distanza destra", 4 * 250 + 2000, 3000.0)
+lung = 4 * 250 + (4000 - vrd(380)) * 250 / 3000
+atteso("fascia verso l'appoggio", 10 * math.ceil(lung / 10), 1140.0)
