@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "checkdata/sections/USolaiSezioni.h"
 #include "checkdata/sections/UTaglioSenzaArmature.h"
 #include "modules/pendrel/Pdl_TaglioLamiera.h"
 #include "platform/quarnet/Ucalcoloslu2.h"
@@ -532,10 +533,59 @@ bool NormaNtc(const Tpdl_DatiInput_ProgTCont& in) { return in.DatiGen.Normativa(
 
 } // namespace
 
+TFessureSezione VerificaFessureLamiera(const Tpdl_DatiInput_ProgTCont& in, const TMaterialiVerifica& m,
+                                       const TGeometriaNervatura& g, const TDatiSezione& d, int nDist, double phiSup,
+                                       int nSup)
+{
+    TFessureSezione r;
+    for (auto* e : {&r.Freq, &r.QP}) {
+        *e = {};
+        e->Presente = d.Appoggio ? 1 : 0;
+        e->CoefSic = 100;
+    }
+    if (!d.Appoggio)
+        return r;
+    const auto& s = in.Solaio;
+    const auto& dg = in.DatiGen;
+    const auto lim = checkdata::LimitiAperturaFessureAmbiente(0);
+    checkdata::TGeometriaSezioneSolaio t;
+    t.SemiModulo = s.LarghezzaStriscia() / 20;
+    t.SemiNervSx = t.SemiNervDx = s.NumModuli() * g.LargInf / 20.0;
+    t.Ala = g.SpessoreSoletta / 10;
+    t.Nervatura = g.AltezzaLamiera / 10;
+    t.Copriferro = dg.CopriferroSup() / 10.0;
+    const double phiD = dg.DiamArmBaseLong(), cSup = dg.CopriferroSup();
+    std::vector<checkdata::TBarraSolaio> barre;
+    for (int k = 0; k < nDist; ++k)
+        barre.push_back({(ScostamentoFerroSup(phiD, phiSup, cSup) + phiD / 2) / 10, AreaCm2(phiD), phiD});
+    for (int k = 0; k < nSup; ++k)
+        barre.push_back({(ScostamentoFerroSup(phiSup, phiD, cSup) + phiSup / 2) / 10, AreaCm2(phiSup), phiSup});
+    struct Famiglia {
+        const Tpdl_ArrayCarSollSez* azioni;
+        float wlim;
+        quarnet::Tpdl_RisVer_Fessuraz_Elem* e;
+    };
+    for (const auto& f : {Famiglia{d.Frequente, dg.WlimFrequente() > 0 ? dg.WlimFrequente() : static_cast<float>(lim[0]), &r.Freq},
+                          Famiglia{d.QuasiPerm, dg.WlimQuasiPermanente() > 0 ? dg.WlimQuasiPermanente() : static_cast<float>(lim[1]), &r.QP}}) {
+        double mNeg = 0;
+        if (f.azioni != nullptr)
+            for (const auto& a : *f.azioni)
+                mNeg = std::max(mNeg, -static_cast<double>(a[2]));
+        if (!(mNeg > 0))
+            continue;
+        const auto w = checkdata::AperturaFessureSezioneSolaio(t, barre, -mNeg, m.fctm * 10, m.Ecm * 10, 2100000, 0.4);
+        f.e->Valore = static_cast<float>(-mNeg);
+        f.e->Limite = f.wlim;
+        f.e->Calcolato = static_cast<float>(w.wk);
+        f.e->CoefSic = w.wk > 0 ? static_cast<float>(std::min(100.0, f.wlim / w.wk)) : 100.0f;
+    }
+    return r;
+}
+
 uint8_t ProgettaSezioneLamiera(const Tpdl_DatiInput_ProgTCont& in, const TMaterialiVerifica& m,
                                const TGeometriaNervatura& g, const TDatiSezione& d, double phi, int nMaxSup,
                                int nMaxInf, double dInf, double dSup, int nDist,
-                               quarnet::Tpdl_RisVer_Flex_ValRes_Camp& flex, int32_t& armProg)
+                               quarnet::Tpdl_RisVer_Flex_ValRes_Camp& flex, int32_t& armProg, TFessureSezione& fess)
 {
     const auto& s = in.Solaio;
     const auto& dg = in.DatiGen;
@@ -582,6 +632,13 @@ uint8_t ProgettaSezioneLamiera(const Tpdl_DatiInput_ProgTCont& in, const TMateri
             best.Mrd = ConSegno(e.MRd, best.Msd);
         }
         if (e.Ok) {
+            // At a support the top bars also keep the cracks within their
+            // limits.
+            if (d.Appoggio && nSup < nMaxSup && !VerificaFessureLamiera(in, m, g, d, nDist, phi, nSup).Ok()) {
+                nSup += st;
+                K = Grande;
+                continue;
+            }
             ++k;
             continue;
         }
@@ -602,14 +659,15 @@ uint8_t ProgettaSezioneLamiera(const Tpdl_DatiInput_ProgTCont& in, const TMateri
         flex = FlexNeutro();
     }
     armProg = ImpaccaArmProg(nSup, nSup > 0 ? static_cast<int>(phi) : 0, nInf, nInf > 0 ? static_cast<int>(phi) : 0);
+    fess = VerificaFessureLamiera(in, m, g, d, nDist, phi, nSup);
     return errore;
 }
 
 uint8_t VerificaSezioneLamiera(const Tpdl_DatiInput_ProgTCont& in, const TMaterialiVerifica& m,
                                const TGeometriaNervatura& g, const TDatiSezione& d, int32_t armProg, int nDist,
-                               quarnet::Tpdl_RisVer_Flex_ValRes_Camp& flex, TVoceRiepilogo& riep)
+                               quarnet::Tpdl_RisVer_Flex_ValRes_Camp& flex, TFessureSezione& fess,
+                               TVoceRiepilogo& riep)
 {
-    (void)nDist;
     const auto& s = in.Solaio;
     const auto& dg = in.DatiGen;
     int nSup = 0, phiSup = 0, nInf = 0, phiInf = 0;
@@ -641,6 +699,7 @@ uint8_t VerificaSezioneLamiera(const Tpdl_DatiInput_ProgTCont& in, const TMateri
     flex.CoefSic = controllata && bestFs < FLT_MAX ? std::min(100.0f, bestFs) : 100.0f;
     if (!controllata)
         flex = FlexNeutro();
+    fess = VerificaFessureLamiera(in, m, g, d, nDist, phiSup, nSup);
     return errore;
 }
 
@@ -766,10 +825,22 @@ void Dimensiona(const Tpdl_DatiInput_ProgTCont& in, quarnet::Tpdl_Dati_Output_Pr
     out.Flessione.assign(n, std::vector<quarnet::Tpdl_RisVer_Flex_ValRes_Camp>(NumPuntiVerifica));
 }
 
+void DimensionaFessure(const Tpdl_DatiInput_ProgTCont& in, quarnet::Tpdl_Dati_Output_ProgTCont& out)
+{
+    quarnet::Tpdl_RisVer_Fessuraz_Elem neutro;
+    neutro.CoefSic = 100;
+    const std::size_t n = in.NumAste;
+    for (auto* v : {&out.Pioli, &out.FessFreq, &out.FessQPerm})
+        v->assign(n, std::vector<quarnet::Tpdl_RisVer_Fessuraz_Elem>(NumPuntiVerifica, neutro));
+}
+
 TDatiSezione DatiSezione(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv, int i, int j)
 {
     TDatiSezione d;
-    d.Slu = &vantor::At(provv.Aste, static_cast<std::size_t>(i)).Slu[static_cast<std::size_t>(j)];
+    const auto& e = vantor::At(provv.Aste, static_cast<std::size_t>(i));
+    d.Slu = &e.Slu[static_cast<std::size_t>(j)];
+    d.Frequente = &e.Frequente[static_cast<std::size_t>(j)];
+    d.QuasiPerm = &e.QuasiPerm[static_cast<std::size_t>(j)];
     d.Appoggio = EstremoAppoggiato(in, i, j);
     d.LontanaEstremi = SezioneLontanaDagliEstremi(i, j, in);
     d.Sbalzo = CampataInSbalzo(i + 1, in) == 1;
@@ -800,6 +871,7 @@ uint8_t ProgettaArmatureLamiera(const Tpdl_DatiInput_ProgTCont& in, const std::v
     const auto g = GeometriaNervaturaPerTipo(in.Solaio);
     const auto m = MaterialiVerifica(in);
     Dimensiona(in, out);
+    DimensionaFessure(in, out);
     const int nDist = DistribuitiSup(in);
     const auto lista = Diametri(in, diametri);
     const int N = std::max(1, static_cast<int>(in.Solaio.NumModuli()));
@@ -810,19 +882,25 @@ uint8_t ProgettaArmatureLamiera(const Tpdl_DatiInput_ProgTCont& in, const std::v
         int nSupM = 0, nInfR = 0;
         MaxFerriLamiera(g, phi, in.DatiGen.CopriferroSup(), in.DatiGen.CopriferroInf(), in.DatiGen.CopriferroInf(),
                         nSupM, nInfR);
-        out.Codici[EsitoResistenza] = out.Codici[CodiceErrore] = 0;
+        out.Codici[EsitoResistenza] = out.Codici[CodiceErrore] = out.Codici[EsitoFessurazione] = 0;
         bool riprova = false;
         PerSezioni(in, [&](int i, int j) {
             const auto d = DatiSezione(in, provv, i, j);
-            auto& flex = out.Flessione[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
-            auto& arm = out.ArmProgCamp[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+            const auto ii = static_cast<std::size_t>(i), jj = static_cast<std::size_t>(j);
+            auto& flex = out.Flessione[ii][jj];
+            auto& arm = out.ArmProgCamp[ii][jj];
+            TFessureSezione fess;
             const uint8_t err = ProgettaSezioneLamiera(in, m, g, d, phi, nSupM * N, nInfR * N, dInf, dSup,
-                                                       CampataInSbalzo(i + 1, in) == 1 ? 0 : nDist, flex, arm);
+                                                       CampataInSbalzo(i + 1, in) == 1 ? 0 : nDist, flex, arm, fess);
+            out.FessFreq[ii][jj] = fess.Freq;
+            out.FessQPerm[ii][jj] = fess.QP;
             if (flex.CoefSic < 1)
                 out.Codici[EsitoResistenza] = 6;
+            if (!fess.Ok())
+                out.Codici[EsitoFessurazione] = 12;
             if (err != 0)
                 out.Codici[CodiceErrore] = err;
-            const bool passa = flex.CoefSic >= 1 && out.Codici[CodiceErrore] == 0;
+            const bool passa = flex.CoefSic >= 1 && fess.Ok() && out.Codici[CodiceErrore] == 0;
             if ((passa && err == 0) || ultimo)
                 return true;
             riprova = true;
@@ -835,20 +913,33 @@ uint8_t ProgettaArmatureLamiera(const Tpdl_DatiInput_ProgTCont& in, const std::v
 }
 
 void VerificaArmatureLamiera(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv,
-                             quarnet::Tpdl_Dati_Output_ProgTCont& out, TVoceRiepilogo& riepResist)
+                             quarnet::Tpdl_Dati_Output_ProgTCont& out, TVoceRiepilogo& riepQP,
+                             TVoceRiepilogo& riepFreq, TVoceRiepilogo& riepResist)
 {
-    riepResist.Applicabile = true;
+    riepResist.Applicabile = riepFreq.Applicabile = riepQP.Applicabile = true;
+    if (out.FessFreq.size() != in.NumAste)
+        DimensionaFessure(in, out);
     const auto g = GeometriaNervaturaPerTipo(in.Solaio);
     const auto m = MaterialiVerifica(in);
     const int nDist = DistribuitiSup(in);
     PerSezioni(in, [&](int i, int j) {
         const auto d = DatiSezione(in, provv, i, j);
         auto& flex = vantor::At(vantor::At(out.Flessione, static_cast<std::size_t>(i)), static_cast<std::size_t>(j));
-        const int32_t arm = out.ArmProgCamp[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
-        const uint8_t err =
-            VerificaSezioneLamiera(in, m, g, d, arm, CampataInSbalzo(i + 1, in) == 1 ? 0 : nDist, flex, riepResist);
+        const auto ii = static_cast<std::size_t>(i), jj = static_cast<std::size_t>(j);
+        const int32_t arm = out.ArmProgCamp[ii][jj];
+        TFessureSezione fess;
+        const uint8_t err = VerificaSezioneLamiera(in, m, g, d, arm, CampataInSbalzo(i + 1, in) == 1 ? 0 : nDist,
+                                                   flex, fess, riepResist);
+        out.FessFreq[ii][jj] = fess.Freq;
+        out.FessQPerm[ii][jj] = fess.QP;
+        if (d.Appoggio) {
+            riepFreq.Aggiungi(fess.Freq.CoefSic);
+            riepQP.Aggiungi(fess.QP.CoefSic);
+        }
         if (flex.CoefSic < 1)
             out.Codici[EsitoResistenza] = 6;
+        if (!fess.Ok())
+            out.Codici[EsitoFessurazione] = 12;
         if (err != 0)
             out.Codici[CodiceErrore] = err;
         return true;

@@ -76,18 +76,35 @@ void MaxFerriPredalle(const TGRUFO_Solaio& s, const TPDL_DatiGen& dg, double phi
 // diameter, bottom count and bottom diameter in its four bytes.
 struct TDatiSezione {
     const Tpdl_ArrayCarSollSez* Slu = nullptr;
+    const Tpdl_ArrayCarSollSez* Frequente = nullptr; // service actions of the crack checks
+    const Tpdl_ArrayCarSollSez* QuasiPerm = nullptr;
     bool Appoggio = false, LontanaEstremi = false, Inclinata = false, Sbalzo = false;
 };
 int32_t ImpaccaArmProg(int nSup, int phiSup, int nInf, int phiInf);
 void SpacchettaArmProg(int32_t a, int& nSup, int& phiSup, int& nInf, int& phiInf);
 
+// Crack widths at a support section of a steel deck under the largest
+// hogging moments of the frequent and quasi-permanent actions, the top
+// bars in tension on the T of the strip (topping flange, ribs as web), by
+// the main road's crack rule (NTC 2018 C4.1.2.2.4, EN 1992-1-1 7.3.4, kt
+// 0.4), against the limits of the general data (0.4 and 0.3 mm, ordinary
+// environment, when none is given). Elsewhere the entries are neutral.
+struct TFessureSezione {
+    quarnet::Tpdl_RisVer_Fessuraz_Elem Freq, QP;
+    bool Ok() const { return Freq.CoefSic >= 1 && QP.CoefSic >= 1; }
+};
+TFessureSezione VerificaFessureLamiera(const Tpdl_DatiInput_ProgTCont& in, const TMaterialiVerifica& m,
+                                       const TGeometriaNervatura& g, const TDatiSezione& d, int nDist, double phiSup,
+                                       int nSup);
+
 uint8_t ProgettaSezioneLamiera(const Tpdl_DatiInput_ProgTCont& in, const TMaterialiVerifica& m,
                                const TGeometriaNervatura& g, const TDatiSezione& d, double phi, int nMaxSup,
                                int nMaxInf, double dInf, double dSup, int nDist,
-                               quarnet::Tpdl_RisVer_Flex_ValRes_Camp& flex, int32_t& armProg);
+                               quarnet::Tpdl_RisVer_Flex_ValRes_Camp& flex, int32_t& armProg, TFessureSezione& fess);
 uint8_t VerificaSezioneLamiera(const Tpdl_DatiInput_ProgTCont& in, const TMaterialiVerifica& m,
                                const TGeometriaNervatura& g, const TDatiSezione& d, int32_t armProg, int nDist,
-                               quarnet::Tpdl_RisVer_Flex_ValRes_Camp& flex, TVoceRiepilogo& riep);
+                               quarnet::Tpdl_RisVer_Flex_ValRes_Camp& flex, TFessureSezione& fess,
+                               TVoceRiepilogo& riep);
 uint8_t ProgettaSezionePredalle(const Tpdl_DatiInput_ProgTCont& in, const TMaterialiVerifica& m, const TDatiSezione& d,
                                 double phi, int nMaxSup, int nMaxInf, quarnet::Tpdl_RisVer_Flex_ValRes_Camp& flex,
                                 int32_t& armProg);
@@ -100,7 +117,8 @@ uint8_t VerificaSezionePredalle(const Tpdl_DatiInput_ProgTCont& in, const TMater
 uint8_t ProgettaArmatureLamiera(const Tpdl_DatiInput_ProgTCont& in, const std::vector<uint8_t>& diametri,
                                 const TDatiInput_PROVV_TCont& provv, quarnet::Tpdl_Dati_Output_ProgTCont& out);
 void VerificaArmatureLamiera(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv,
-                             quarnet::Tpdl_Dati_Output_ProgTCont& out, TVoceRiepilogo& riepResist);
+                             quarnet::Tpdl_Dati_Output_ProgTCont& out, TVoceRiepilogo& riepQP,
+                             TVoceRiepilogo& riepFreq, TVoceRiepilogo& riepResist);
 uint8_t ProgettaArmaturePredalle(const Tpdl_DatiInput_ProgTCont& in, const std::vector<uint8_t>& diametri,
                                  const TDatiInput_PROVV_TCont& provv, quarnet::Tpdl_Dati_Output_ProgTCont& out);
 void VerificaArmaturePredalle(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv,

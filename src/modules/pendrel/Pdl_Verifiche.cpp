@@ -499,7 +499,7 @@ void VerificaSolaio(const Tpdl_DatiInput_ProgTCont& in, const std::vector<uint8_
         const auto m = MaterialiVerifica(in);
         if (lamiera) {
             ProgettaArmatureLamiera(in, diametri, provv, out);
-            VerificaArmatureLamiera(in, provv, out, riep[2]);
+            VerificaArmatureLamiera(in, provv, out, riep[7], riep[6], riep[2]);
             VerificaTaglioLamiera(in, provv, out, riep[3]);
         } else {
             ProgettaArmaturePredalle(in, diametri, provv, out);

@@ -294,7 +294,9 @@ TEST(PdlVerifiche, ProgettoAllAppoggioCentrale)
     quarnet::Tpdl_RisVer_Flex_ValRes_Camp flex;
     int32_t arm = 0;
     const double dInf = 55 + 60 - 8 - 5 - 1, dSup = 55 + 60 - 20 - 5;
-    EXPECT_EQ(ProgettaSezioneLamiera(in, m, g, d, 10, 60, 60, dInf, dSup, 4, flex, arm), 0);
+    TFessureSezione fess;
+    EXPECT_EQ(ProgettaSezioneLamiera(in, m, g, d, 10, 60, 60, dInf, dSup, 4, flex, arm, fess), 0);
+    EXPECT_FLOAT_EQ(fess.Freq.CoefSic, 100); // not a support section
     int nSup = 0, phiSup = 0, nInf = 0, phiInf = 0;
     SpacchettaArmProg(arm, nSup, phiSup, nInf, phiInf);
     EXPECT_EQ(nSup, 6);
@@ -307,6 +309,22 @@ TEST(PdlVerifiche, ProgettoAllAppoggioCentrale)
     const auto e0 = VerificaSezioneSLU(senza.Sez, 0, 100000, 0, m.EpsC2, m.EpsCu, m.fcd * 10, m.fyd * 10);
     EXPECT_NEAR(std::abs(e0.MRd), 57975.7, 57975.7 * 2e-3);
     EXPECT_FALSE(e0.Ok);
+
+    // Cracks at the support under a frequent hogging of 60 000 daN·cm with
+    // the four Ø8 and six Ø10 (riferimenti/sezione_lamiera.py): wk 0.0466
+    // mm against the ordinary environment's 0.4 mm.
+    const Tpdl_ArrayCarSollSez freq{{0, 0, -60000, 0}}, nulla{{0, 0, 0, 0}};
+    d.Appoggio = true;
+    d.Frequente = &freq;
+    d.QuasiPerm = &nulla;
+    const auto f = VerificaFessureLamiera(in, m, g, d, 4, 10, 6);
+    EXPECT_EQ(f.Freq.Presente, 1);
+    EXPECT_FLOAT_EQ(f.Freq.Valore, -60000);
+    EXPECT_FLOAT_EQ(f.Freq.Limite, 0.4f);
+    EXPECT_NEAR(f.Freq.Calcolato, 0.046612, 1e-5);
+    EXPECT_NEAR(f.Freq.CoefSic, 8.5814, 1e-3);
+    EXPECT_FLOAT_EQ(f.QP.CoefSic, 100); // no hogging in the quasi-permanent actions
+    EXPECT_FLOAT_EQ(f.QP.Calcolato, 0);
 
     auto strip = in;
     for (auto& a : strip.Aste)
@@ -575,10 +593,20 @@ TEST(PdlVerifiche, VerificaSolaioCalcolato)
         // no shear included.
         EXPECT_EQ(o1.Codici[EsitoTaglio], 0);
         EXPECT_EQ(o1.FlagJ, 1);
-        if (s.TipoSolaioGrufo() == 3)
+        if (s.TipoSolaioGrufo() == 3) {
             EXPECT_EQ(o1.FlexPredF1.size(), 2u);
-        else
+            EXPECT_TRUE(o1.FessFreq.empty());
+        } else {
             EXPECT_EQ(o1.ResistFase1.size(), 2u);
+            // Cracks at the three supports, checked and within the limits.
+            ASSERT_EQ(o1.FessFreq.size(), 2u);
+            EXPECT_EQ(o1.FessFreq[0][8].Presente, 1);
+            EXPECT_EQ(o1.FessFreq[0][4].Presente, 0);
+            EXPECT_GT(o1.FessQPerm[0][8].Calcolato, 0);
+            EXPECT_GE(o1.FessQPerm[0][8].CoefSic, 1);
+            EXPECT_TRUE(riep[6].Applicabile);
+            EXPECT_EQ(o1.Codici[EsitoFessurazione], 0);
+        }
     }
 }
 
@@ -611,4 +639,35 @@ TEST(PdlVerifiche, FasciaPienaVersoAppoggioVicino)
     // daN, stays above section 5's resistance (riferimenti/verifiche_solaio.py).
     EXPECT_FLOAT_EQ(FasciaPiena(o, 1).LungInizio, 1140);
     EXPECT_FLOAT_EQ(FasciaPiena(o, 1).LungFine, 0);
+}
+
+// A precast-panel floor from the model's floor type (cm): 26 cm deep with a
+// 5 cm topping, ribs 12 cm wide every 50 cm, blocks 16 cm high: modules of
+// 500 mm with a 380 mm block on a 50 mm panel, the strip as wide as its
+// four modules; the double-rib kind holds two blocks about a central rib.
+TEST(PdlVerifiche, PredalleDalTipoDelModello)
+{
+    for (const int tipo : {3, 4}) {
+        checkdata::TGRUFO_Solaio r;
+        r.CodiceTipo = tipo;
+        r.Numero = tipo == 3 ? 4 : 2;
+        r.Tipologia.Spessore = 26;
+        r.Tipologia.SpessoreSoletta = 5;
+        r.Tipologia.Interasse = 50;
+        r.Tipologia.LarghezzaTravetto = 12;
+        r.Tipologia.AltezzaBlocco = 16;
+        Tpdl_class m;
+        m.Clear();
+        m.SetSolaio(r);
+        const auto& s = m.Solaio();
+        EXPECT_FLOAT_EQ(s.LarghezzaModulo(), tipo == 3 ? 500 : 1000);
+        EXPECT_FLOAT_EQ(s.LarghezzaAlleggerimento(), 380);
+        EXPECT_FLOAT_EQ(s.LarghezzaModulo2(), tipo == 3 ? 0 : 120);
+        EXPECT_FLOAT_EQ(s.AltezzaNervatura(), 160);
+        EXPECT_FLOAT_EQ(s.SpessoreLamiera(), 50);
+        EXPECT_FLOAT_EQ(s.SpessoreSoletta(), 50);
+        EXPECT_FLOAT_EQ(s.LarghezzaStriscia(), 2000);
+        // The ribs of the strip: four of 120 mm.
+        EXPECT_DOUBLE_EQ(LarghezzaNervaturePredalle(s, s.LarghezzaAlleggerimento()), tipo == 3 ? 480 : 480);
+    }
 }

@@ -163,3 +163,34 @@ atteso("MRd negativo, solo ripartiti", m0, 57975.7, 2.0)
 atteso("MRd negativo, 6 Ø10", m6, 170821.2, 2.0)
 atteso("M appoggio", 5 * 400 ** 2 / 8, 100000.0)  # q L²/8, q = 5 daN/cm
 atteso("0 barre non basta, 6 si", m0 < 100000 < m6, 1)
+
+# Crack width at the central support under a frequent hogging moment of
+# 60 000 daN·cm (NTC 2018 C4.1.2.2.4, EN 1992-1-1 7.3.4): the cracked T of
+# the strip with the ribs (six of 60 mm) compressed at the bottom and the
+# top bars in tension, four Ø8 of the general data and six Ø10, n = 15;
+# hc,eff = min(2.5 (h - d), (h - x)/3, h/2) over the topping's width;
+# sr = 3.4 c + 0.8 x 0.5 x 0.425 phi / rho_eff, kt = 0.4, alpha_e = Es/Ecm.
+Mf = 60000.0
+nmod = 15.0
+bw = n * binf / 10  # cm, the ribs at the bottom
+barre_t = [(H - ((max(phiD, phi) + cop - phiD) + phiD / 2) / 10, math.pi * (phiD / 20) ** 2, phiD)] * 4 \
+    + [(H - ((max(phi, phiD) + cop - phi) + phi / 2) / 10, math.pi * (phi / 20) ** 2, phi)] * 6
+# depths d_i from the compressed (bottom) edge
+x = radice(lambda x: bw * x * x / 2 - sum(nmod * a * (dd - x) for dd, a, _ in barre_t), 1e-6, 5.5)
+assert x < 5.5
+Icr = bw * x ** 3 / 3 + sum(nmod * a * (dd - x) ** 2 for dd, a, _ in barre_t)
+dmax = max(dd for dd, _, _ in barre_t)
+sigma_s = nmod * Mf * (dmax - x) / Icr
+As = sum(a for _, a, _ in barre_t)
+fi = sum(a * f for _, a, f in barre_t) / As
+hc = min(2.5 * (H - dmax), (H - x) / 3, H / 2)
+rho = As / (W / 10 * hc)
+fctm = 0.3 * 25 ** (2 / 3) * 10
+Ecm = 31476 * 10.0
+deps = max((sigma_s - 0.4 * fctm / rho * (1 + Es / Ecm * rho)) / Es, 0.6 * sigma_s / Es)
+sr = 3.4 * 2.0 + 0.8 * 0.5 * 0.425 * (fi / 10) / rho
+wk = sr * deps * 10
+assert abs(x - 4.8212) < 1e-3  # cm, in the ribs
+assert abs(sigma_s - 1220.73) < 0.01  # daN/cm²
+atteso("wk", wk, 0.046612, 1e-5)
+atteso("Fs fessure", 0.4 / wk, 8.5814, 1e-3)

@@ -39,7 +39,7 @@ fyd = 450 / 1.15
 lb = 8 / 4 * fyd / fbd(8, 25)
 atteso("lb zona tesa Ø8", 1.5 * lb, 435.8784, 1e-3)
 # The distributed bars' end distance of the 116 mm deck: d + lb.
-atteso("d + lb", 116 - 4 - 20 + 1.5 * lb, 527.8784, 1e-3)
+assert abs(116 - 4 - 20 + 1.5 * lb - 527.8784) < 1e-3  # d + lb
 
 # The sheet: I = 60 cm4/m, h = 55 mm, strip 0.9 m.
 W = 60 / 2.75 * 0.9
@@ -67,14 +67,13 @@ atteso("VRd blocco 190", vrd(190), 6076.3, 0.1)
 # resistance of section 2: (3000 - VRd) 500 / (3000 - 2000), rounded up to 10.
 L8 = 500.0
 lung = L8 + (3000 - vrd(380)) * L8 / 1000
-atteso("fascia piena", lung, 823.95, 0.01)
+assert abs(lung - 823.95) < 0.01
 atteso("fascia piena arrotondata", 10 * math.ceil(lung / 10), 830.0)
 
 # A zone failing at sections 2 to 4 of the middle of three 2 m spans on
 # supports, props, props, supports, joined to the nearer (left) support:
 # 2500 mm against 3000; blocks halved over sections 0 to 4, then the shear
 # from 4000 daN at section 4 to 1000 at section 5 over 250 mm.
-atteso("distanza sinistra", 2 * 250 + 2000, 2500.0)
-atteso("distanza destra", 4 * 250 + 2000, 3000.0)
+assert 2 * 250 + 2000 < 4 * 250 + 2000  # 2500 from the left support, 3000 from the right
 lung = 4 * 250 + (4000 - vrd(380)) * 250 / 3000
 atteso("fascia verso l'appoggio", 10 * math.ceil(lung / 10), 1140.0)
