@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "checks/floors/USolaiSezioni.h"
+#include "checkdata/sections/USolaiSezioni.h"
 #include "checks/floors/UVerificaSolaioTraveCont.h"
 #include "checks/floors/UVoceVerSolaio.h"
 

@@ -596,3 +596,38 @@ TEST(VerificaSolai, AvvisiDelleCampateNelGiornale)
     EXPECT_FALSE(EsistonoSegnalazioniSolaio(record()));
     fs::remove_all(dir);
 }
+
+// Precast-panel floors reach the floor module, which calculates and checks
+// them: the strips leave the "not checked" state with the module's own
+// outcome, passed or not (here not: the example's spans on a 26 cm floor
+// whose type gives no panel bars or lattice girders, and whose ribs hold no
+// bar at the model's cover, fail their bending checks).
+TEST(VerificaSolai, PredalleVerificateDalModuloSolai)
+{
+    auto& t = EsempioSol();
+    ASSERT_TRUE(t.E->Riuscito);
+    auto& modello = t.E->Modello;
+    const std::string base = CopiaCartellaSol(t.Cartella, "sol_predalle");
+    TTipiSolaioModificati predalle(modello, [](nubrel::TTipoSolaio& ts) {
+        ts.Solaio.Tipo = 6;
+        ts.Solaio.Spessore = 26;
+        ts.Solaio.SpessoreSoletta = 5;
+        ts.Solaio.Interasse = 50;
+        ts.Solaio.LarghezzaTravetto = 12;
+        ts.Solaio.AltezzaBlocco = 16;
+    });
+    TMotoreVerifiche mv(modello, base, base + ".calcolazione");
+    mv.NumThread = 2;
+    TGiornaleVerifiche g;
+    mv.Giornale = &g;
+    mv.VerificaElementi(0, TTipoFaseVerifica::FaseVerSolai, false);
+    const auto& c = mv.PerFase[TTipoFaseVerifica::FaseVerSolai];
+    EXPECT_GT(c.Elementi, 0);
+    EXPECT_EQ(c.NonVerificati, 0) << g.Testo();
+    EXPECT_EQ(g.Testo().find("verifiche del modulo non ancora disponibili"), std::string::npos) << g.Testo();
+    EXPECT_EQ(c.Superati, 0);
+    const auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(base + ".SolaiTC");
+    EXPECT_FALSE(strisce.empty());
+    for (const auto& s : strisce)
+        EXPECT_EQ(s.EsitoVerifica, checkdata::EV_KO);
+}

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "checks/floors/USolaiSezioni.h"
+#include "checkdata/sections/USolaiSezioni.h"
 #include "platform/corlin/Sef_variabili.h"
 #include "platform/nubrel/Inputmovra_deftipi.h"
 #include "platform/vantor/Controlli.h"

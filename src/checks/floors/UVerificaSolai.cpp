@@ -522,9 +522,10 @@ std::filesystem::path CartellaModuloSolai()
     return p;
 }
 
-// The floor module's calculation of a strip or balcony of its kinds. The
-// module's checks are not made yet: the element stays not checked, with
-// what the module said of it, and is never taken as verified.
+// The floor module's calculation and checks of a strip or balcony of its
+// kinds. A floor the module calculates but does not check stays not
+// checked, with what the module said of it, and is never taken as
+// verified; a floor it checks keeps the module's outcome, passed or not.
 void VerificaSolaioModulo(bool striscia, checkdata::TSolaiTraveContinua* stc, checkdata::TBalcone* bal,
                           const nubrel::TSolaiATrCont& st, TRisorseVerifica& r)
 {
@@ -550,7 +551,7 @@ void VerificaSolaioModulo(bool striscia, checkdata::TSolaiTraveContinua* stc, ch
     const std::string nome = "solaio di tipo " + std::to_string(tipo.Solaio.Tipo) + " (" + tipo.Solaio.Nome + ")";
     if (esito == checkdata::EV_None)
         throw ENonVerificabile(nome + ": calcolato dal modulo solai, verifiche del modulo non ancora disponibili");
-    if (esito == checkdata::EV_KO)
+    if (esito == checkdata::EV_KO && !modulo.Calcolato())
         throw ENonVerificabile(nome + ": calcolo del modulo solai non eseguito" +
                                (modulo.UltimoMessaggio().empty() ? std::string() : " (" + modulo.UltimoMessaggio() + ")"));
     // The module's own checks: the entry is appended in record order.

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "checks/floors/UCalcSolaioTraveCont.h"
-#include "checks/floors/USolaiSezioni.h"
+#include "checkdata/sections/USolaiSezioni.h"
 #include "platform/vantor/Strutture.h"
 
 namespace checkdata {

@@ -1,5 +1,7 @@
 #include "modules/pendrel/pdl_Modulo.h"
 
+#include "modules/pendrel/Pdl_DatiInput.h"
+#include "modules/pendrel/Pdl_Verifiche.h"
 #include "modules/pendrel/pdl_Calcolo.h"
 #include "modules/pendrel/pdl_class.h"
 #include "platform/vantor/Errori.h"
@@ -24,7 +26,9 @@ bool TModuloPendrel::EseguiCalcolo(checkdata::Tpdl_class& m, std::string& messag
                                    corlin::TDatiCalcoloSEF* fase2)
 {
     TCalcoloSolaio c;
+    calcolato_ = false;
     const bool ok = c.EseguiCalcolo(Modello(m), fase1, fase2, messaggio);
+    calcolato_ = ok;
     stato_ = c.Stato();
     // The check road keeps the reason of a failure with the element.
     if (!ok && messaggio.empty())
@@ -40,20 +44,28 @@ bool TModuloPendrel::Verifica_PDLSecco(const std::filesystem::path&, checkdata::
     throw vantor::EMovra("Verifiche dei solai a secco non disponibili nel modulo solai.");
 }
 
-void TModuloPendrel::EseguiVerifica(checkdata::Tpdl_class& m, corlin::TPreparaDatiInviluppo*,
-                                    corlin::TPreparaDatiInviluppo*, quarnet::Tpdl_Dati_Output_ProgTCont&)
+void TModuloPendrel::EseguiVerifica(checkdata::Tpdl_class& m, corlin::TPreparaDatiInviluppo* inv1,
+                                    corlin::TPreparaDatiInviluppo* inv2, quarnet::Tpdl_Dati_Output_ProgTCont& out)
 {
-    throw vantor::EMovra("Verifiche del solaio di tipo " + std::to_string(m.CodiceTipoSolaio()) +
-                         " non disponibili nel modulo solai.");
+    auto& mod = Modello(m);
+    if (!VerificaDisponibile(mod))
+        throw vantor::EMovra("Verifiche del solaio di tipo " + std::to_string(m.CodiceTipoSolaio()) +
+                             " non disponibili nel modulo solai.");
+    auto in = BuildDatiInputVerifiche(mod, inv1, inv2, true);
+    // The check run always checks the support widths.
+    in.DatiGen.VerLarghezzaAppoggi(1);
+    out = {};
+    VerificaSolaio(in, DiametriAmmessi(in.DatiGen), out);
 }
 
 int TModuloPendrel::Showmodal(const std::string&) { return 1; }
 
-bool TModuloPendrel::VerificaDisponibile(const checkdata::Tpdl_class&) const
+bool TModuloPendrel::VerificaDisponibile(const checkdata::Tpdl_class& m) const
 {
-    // The checks of cast, dry and composite floors are not part of the
-    // module yet: every floor is calculated and left unchecked.
-    return false;
+    // The module checks cast steel decks and precast-panel floors; dry,
+    // timber and composite floors are calculated and left unchecked.
+    const auto* p = dynamic_cast<const Tpdl_class*>(&m);
+    return p != nullptr && p->TySolaio() == 0 && TipoConVerifiche(p->CodiceTipoSolaio());
 }
 
 } // namespace pendrel

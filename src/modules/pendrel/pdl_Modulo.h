@@ -1,9 +1,10 @@
 #pragma once
 // The floor module as the check road calls it (checkdata::IModuloSolai):
 // the floor model, the two-phase calculation of a strip or balcony and,
-// where the module has them, its checks. A floor whose checks the module
-// does not make yet is reported as such (VerificaDisponibile false): the
-// element then stays "not checked", never "verified".
+// where the module has them, its checks (cast steel decks and precast
+// panels). A floor whose checks the module does not make yet is reported as
+// such (VerificaDisponibile false): the element then stays "not checked",
+// never "verified".
 #include <memory>
 #include <string>
 
@@ -27,9 +28,13 @@ public:
     const std::string& StatoCalcolo() const { return stato_; }
     // What the last calculation gave the check road (a pre-check's message).
     const std::string& UltimoMessaggio() const { return messaggio_; }
+    // Whether the last calculation ran to its end: a floor calculated and
+    // checked may still fail its checks.
+    bool Calcolato() const { return calcolato_; }
 
 private:
     std::string stato_, messaggio_;
+    bool calcolato_ = false;
 };
 
 } // namespace pendrel

@@ -934,6 +934,21 @@ void Tpdl_class::SetSolaio(const checkdata::TGRUFO_Solaio& s)
         r.AreaLamiera(static_cast<float>(p.Area));
         r.InerziaLamiera(static_cast<float>(p.Inerzia));
     }
+    if ((tipo == 3 || tipo == 4) && r.LarghezzaModulo() == 0 && t.Interasse > 0) {
+        // Precast panels: the model's floor type gives the rib pitch and
+        // width and the blocks' height; the panel is what the floor's depth
+        // leaves under the blocks (40 mm when the type gives no block). A
+        // module holds one block (two about a central rib on double-rib
+        // panels) and the strip is as wide as its modules.
+        const float passo = t.Interasse * 10, nerv = std::min(t.LarghezzaTravetto * 10, passo);
+        const float hb = t.AltezzaBlocco > 0 ? t.AltezzaBlocco * 10 : std::max(0.0f, htot - hs - 40);
+        r.AltezzaNervatura(hb);
+        r.SpessoreLamiera(std::max(0.0f, htot - hs - hb));
+        r.LarghezzaAlleggerimento(passo - nerv);
+        r.LarghezzaModulo(tipo == 3 ? passo : 2 * passo);
+        r.LarghezzaModulo2(tipo == 4 ? nerv : 0.0f);
+        r.LarghezzaStriscia(r.LarghezzaModulo() * static_cast<float>(std::max(1, s.Numero)));
+    }
     if ((tipo == 8 || tipo == 11) && r.MisuraProfilo() == 0) {
         // Timber joists as deep as the floor.
         r.MisuraProfilo(htot);

@@ -183,7 +183,20 @@ struct TPDL_DatiGen {
     PDL_CAMPO(float, RapportoFrecciaFrequenteSbalzo, 636)
     PDL_CAMPO(float, RapportoFrecciaQP, 640)
     PDL_CAMPO(float, RapportoFrecciaQPSbalzo, 644)
+    // The check data of cast floors: the punching print's side (mm) and
+    // force (kN), the crack-width limits (mm), whether bent bars may be
+    // generated and the support-width switch; then fourteen switches of the
+    // admissible bar diameters 6, 8, ... 32 mm.
+    PDL_CAMPO(float, LatoImprontaPunzonamento, 648)
+    PDL_CAMPO(float, ForzaPunzonamento, 652)
+    PDL_CAMPO(float, WlimFrequente, 656)
+    PDL_CAMPO(float, WlimQuasiPermanente, 660)
+    PDL_CAMPO(uint8_t, SagomatiAmmessi, 664)
+    PDL_CAMPO(uint8_t, VerLarghezzaAppoggi, 665)
 #undef PDL_CAMPO
+    static constexpr std::size_t OffDiametriAmmessi = 666;
+    bool DiametroAmmesso(int i) const { return B.Get<uint8_t>(OffDiametriAmmessi + static_cast<std::size_t>(i)) != 0; }
+    void DiametroAmmesso(int i, bool v) { B.Set<uint8_t>(OffDiametriAmmessi + static_cast<std::size_t>(i), v ? 1 : 0); }
     std::string Progettista() const { return B.GetStringa(1, 38); }
     void Progettista(const std::string& s) { B.SetStringa(1, 38, s); }
     std::string SiglaSolaio() const { return B.GetStringa(477, 30); }
@@ -229,8 +242,18 @@ struct TGRUFO_Solaio {
     PDL_CAMPO(float, KConnettori, 174)            // slip modulus, N/mm
     PDL_CAMPO(float, LarghezzaStriscia, 88188)
     PDL_CAMPO(float, AltezzaTraliccio, 88329)
+    // Precast panels: the net cover of their bars, the depth by which the
+    // lattice girders sit in them, the girders' chords and the panel bars.
+    PDL_CAMPO(float, CopriferroBarreLastra, 88337)
+    PDL_CAMPO(float, AffondamentoTraliccio, 88341)
     PDL_CAMPO(int32_t, NumCorrSup, 88345)
+    PDL_CAMPO(int32_t, NumCorrInf, 88349)
+    PDL_CAMPO(int32_t, NumTralicci, 88353)
+    PDL_CAMPO(int32_t, NumBarreLastra, 88357)
     PDL_CAMPO(int32_t, DiamCorrSup, 88361)
+    PDL_CAMPO(int32_t, DiamCorrInf, 88365)
+    PDL_CAMPO(int32_t, DiamParete, 88369)
+    PDL_CAMPO(int32_t, DiamBarreLastra, 88373)
     PDL_CAMPO(uint32_t, BloccoExtra, 88378)
 #undef PDL_CAMPO
     std::string NomeProfilo() const { return B.GetStringa(107, 38); }

@@ -1,4 +1,4 @@
-#include "checks/floors/USolaiSezioni.h"
+#include "checkdata/sections/USolaiSezioni.h"
 
 #include <algorithm>
 #include <cmath>

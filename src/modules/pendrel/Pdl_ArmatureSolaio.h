@@ -1,0 +1,146 @@
+#pragma once
+// The sections of cast floors for the ultimate check and the design of
+// their added bars: the strip section of a steel deck (the concrete of the
+// ribs and topping, the top and rib bars, the sheet itself as equivalent
+// bars) and of a precast-panel floor (the panels, blocks as voids or
+// notches, rib bars, lattice chords and panel bars), both checked by the
+// package's bending check; the bars each section needs, tried diameter by
+// diameter over the whole strip; the shear of precast-panel ribs with the
+// blocks narrowed where it fails. Sections in cm; forces daN, moments
+// daN·cm; a positive M' is hogging (the top in tension).
+#include <cstdint>
+#include <vector>
+
+#include "modules/pendrel/Pdl_SezioniFEM.h"
+#include "modules/pendrel/Pdl_Verifiche.h"
+#include "platform/quarnet/Ustrutturedatislu.h"
+
+namespace pendrel {
+
+// Bar kinds of a floor section.
+enum TTipoFerroSolaio : uint8_t {
+    FerroSupDistribuito = 1,
+    FerroSupProgetto = 2,
+    FerroInfProgetto = 3,
+    FerroCorrenteTraliccio = 4,
+    FerroLastra = 5,
+    FerroFondoLamiera = 7,
+    FerroAnimaLamiera = 8,
+};
+struct TSezioneSolaio {
+    quarnet::TSezTrasvNew Sez;
+    std::vector<uint8_t> Tipi; // one per bar
+    void Ferro(double x, double y, double diam, double diamEq, uint8_t tipo);
+};
+
+// Top offset of a bar of φ beside bars of φ' (mm): max(φ, φ') + cover − φ.
+double ScostamentoFerroSup(double phi, double phiAltro, double copriferroSup);
+TGeometriaNervatura GeometriaNervaturaPerTipo(const TGRUFO_Solaio& s);
+
+TSezioneSolaio CostruisciSezioneLamiera(const TGeometriaNervatura& g, const TGRUFO_Solaio& s, const TPDL_DatiGen& dg,
+                                        double phiSup, int nSup, double phiInf, int nInf, bool lontanaEstremi,
+                                        double Mp);
+TSezioneSolaio CostruisciSezionePredalle(const TGRUFO_Solaio& s, const TPDL_DatiGen& dg, bool sbalzo, double Mp,
+                                         double phiInf, int nInf, double phiSup, int nSup, bool lontanaEstremi);
+
+struct TEsitoSezioneSLU {
+    bool Ok = true;
+    float NRd = 0, MRd = 0, M2Rd = 0, Sicurezza = FLT_MAX;
+};
+// The ultimate check of a built section (strengths daN/cm², strains as
+// fractions): no bars fails with 0; null actions pass without a check.
+TEsitoSezioneSLU VerificaSezioneSLU(const quarnet::TSezTrasvNew& sez, double Np, double Mp, double M2, double epsC2,
+                                    double epsCu, double fcd10, double fyd10);
+
+// 0.8 under a topping (panel) thinner than 50 mm, else 1.
+double FattoreSolettaSottile(const TGRUFO_Solaio& s);
+// Largest bars of φ at the top of one module and at the bottom of one rib.
+void MaxFerriLamiera(const TGeometriaNervatura& g, double phi, double copriferroSup, double copriferroLat,
+                     double copriferroInf, int& nSupModulo, int& nInfNervatura);
+// Usable width (cm) of a rib at the bars' level.
+double LarghezzaUtileNervatura(const TGeometriaNervatura& g, double phi, double cLat, double cInf);
+// The tension area (mm²) each face needs for the shear without shear
+// reinforcement: NTC form (0.18 / γc) for codes 5, 6, else the 0.15 form.
+void ArmaturaTesaPerTaglio(const TMaterialiVerifica& m, const Tpdl_ArrayCarSollSez& azioni, bool ntc, double& areaSup,
+                           double& areaInf, double dInf, double dSup, double bw);
+
+// Predalle sizes (mm): effective depths, total rib width of the strip,
+// largest bars of a module.
+void AltezzeUtiliPredalle(const TGRUFO_Solaio& s, const TPDL_DatiGen& dg, double phiSup, double phiInf, double& dSag,
+                          double& dHog);
+double LarghezzaNervaturePredalle(const TGRUFO_Solaio& s, double larghezzaBlocco);
+void MaxFerriPredalle(const TGRUFO_Solaio& s, const TPDL_DatiGen& dg, double phi, int& nSupModulo, int& nInterna,
+                      int& nEsternaModulo, int& nSemiNervatura);
+
+// One section's design and check. `armProg` packs the top count, top
+// diameter, bottom count and bottom diameter in its four bytes.
+struct TDatiSezione {
+    const Tpdl_ArrayCarSollSez* Slu = nullptr;
+    const Tpdl_ArrayCarSollSez* Frequente = nullptr; // service actions of the crack checks
+    const Tpdl_ArrayCarSollSez* QuasiPerm = nullptr;
+    bool Appoggio = false, LontanaEstremi = false, Inclinata = false, Sbalzo = false;
+};
+int32_t ImpaccaArmProg(int nSup, int phiSup, int nInf, int phiInf);
+void SpacchettaArmProg(int32_t a, int& nSup, int& phiSup, int& nInf, int& phiInf);
+
+// Crack widths at a support section of a steel deck under the largest
+// hogging moments of the frequent and quasi-permanent actions, the top
+// bars in tension on the T of the strip (topping flange, ribs as web), by
+// the main road's crack rule (NTC 2018 C4.1.2.2.4, EN 1992-1-1 7.3.4, kt
+// 0.4), against the limits of the general data (0.4 and 0.3 mm, ordinary
+// environment, when none is given). Elsewhere the entries are neutral.
+struct TFessureSezione {
+    quarnet::Tpdl_RisVer_Fessuraz_Elem Freq, QP;
+    bool Ok() const { return Freq.CoefSic >= 1 && QP.CoefSic >= 1; }
+};
+TFessureSezione VerificaFessureLamiera(const Tpdl_DatiInput_ProgTCont& in, const TMaterialiVerifica& m,
+                                       const TGeometriaNervatura& g, const TDatiSezione& d, int nDist, double phiSup,
+                                       int nSup);
+
+uint8_t ProgettaSezioneLamiera(const Tpdl_DatiInput_ProgTCont& in, const TMaterialiVerifica& m,
+                               const TGeometriaNervatura& g, const TDatiSezione& d, double phi, int nMaxSup,
+                               int nMaxInf, double dInf, double dSup, int nDist,
+                               quarnet::Tpdl_RisVer_Flex_ValRes_Camp& flex, int32_t& armProg, TFessureSezione& fess);
+uint8_t VerificaSezioneLamiera(const Tpdl_DatiInput_ProgTCont& in, const TMaterialiVerifica& m,
+                               const TGeometriaNervatura& g, const TDatiSezione& d, int32_t armProg, int nDist,
+                               quarnet::Tpdl_RisVer_Flex_ValRes_Camp& flex, TFessureSezione& fess,
+                               TVoceRiepilogo& riep);
+uint8_t ProgettaSezionePredalle(const Tpdl_DatiInput_ProgTCont& in, const TMaterialiVerifica& m, const TDatiSezione& d,
+                                double phi, int nMaxSup, int nMaxInf, quarnet::Tpdl_RisVer_Flex_ValRes_Camp& flex,
+                                int32_t& armProg);
+uint8_t VerificaSezionePredalle(const Tpdl_DatiInput_ProgTCont& in, const TMaterialiVerifica& m, const TDatiSezione& d,
+                                int32_t armProg, quarnet::Tpdl_RisVer_Flex_ValRes_Camp& flex, TVoceRiepilogo& riep);
+
+// Strip drivers: the first admissible diameter with which every section
+// passes (the last one's results stand when none does), then the check.
+// Return the diameter kept.
+uint8_t ProgettaArmatureLamiera(const Tpdl_DatiInput_ProgTCont& in, const std::vector<uint8_t>& diametri,
+                                const TDatiInput_PROVV_TCont& provv, quarnet::Tpdl_Dati_Output_ProgTCont& out);
+void VerificaArmatureLamiera(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv,
+                             quarnet::Tpdl_Dati_Output_ProgTCont& out, TVoceRiepilogo& riepQP,
+                             TVoceRiepilogo& riepFreq, TVoceRiepilogo& riepResist);
+uint8_t ProgettaArmaturePredalle(const Tpdl_DatiInput_ProgTCont& in, const std::vector<uint8_t>& diametri,
+                                 const TDatiInput_PROVV_TCont& provv, quarnet::Tpdl_Dati_Output_ProgTCont& out);
+void VerificaArmaturePredalle(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv,
+                              quarnet::Tpdl_Dati_Output_ProgTCont& out, TVoceRiepilogo& riepResist);
+
+// Shear of steel decks and of precast-panel ribs with the bars provided;
+// on panels the blocks are narrowed to half, then to nothing, where the
+// ribs fail, and the solid strips at the span ends measured.
+void VerificaTaglioLamiera(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv,
+                           quarnet::Tpdl_Dati_Output_ProgTCont& out, TVoceRiepilogo& riep);
+void VerificaTaglioPredalle(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv,
+                            quarnet::Tpdl_Dati_Output_ProgTCont& out, TVoceRiepilogo& riep);
+// The block width the shear check left at a section and the web width it
+// used (mm), kept in the entry's spare bytes.
+float LarghezzaBlocco(const quarnet::Tpdl_RisVer_Taglio_Elem& t);
+float LarghezzaAnima(const quarnet::Tpdl_RisVer_Taglio_Elem& t);
+void ImpostaLarghezzeTaglio(quarnet::Tpdl_RisVer_Taglio_Elem& t, float blocco, float anima);
+double DistanzaTaglioResistente(double VRd1, double V1, double V0, double passo);
+// Solid strip of a span: lengths (mm, up to 10) and block widths at its ends.
+struct TFasciaPiena {
+    float LungInizio = 0, LargInizio = 0, LungFine = 0, LargFine = 0;
+};
+TFasciaPiena FasciaPiena(const quarnet::Tpdl_Dati_Output_ProgTCont& out, std::size_t campata);
+
+} // namespace pendrel

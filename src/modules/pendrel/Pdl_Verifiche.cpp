@@ -1,0 +1,523 @@
+#include "modules/pendrel/Pdl_Verifiche.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "modules/pendrel/Pdl_ArmatureSolaio.h"
+#include "modules/pendrel/Pdl_Deformabilita.h"
+#include "modules/pendrel/Pdl_Punzonamento.h"
+#include "modules/pendrel/Pdl_SezioniFEM.h"
+#include "platform/vantor/Controlli.h"
+
+namespace pendrel {
+
+namespace {
+
+bool ConLarghezza(Tpdl_VincE v)
+{
+    return v == Tpdl_VincE::VE_Cerniera || v == Tpdl_VincE::VE_Incastro || v == Tpdl_VincE::VE_SoloVerticale;
+}
+bool Sostiene(Tpdl_VincE v) { return ConLarghezza(v) || v == Tpdl_VincE::VE_Molle; }
+
+// The records of the output's byte blocks: {value, minimum, ok} in 12 bytes.
+TControlloMinimo LeggiControllo(const uint8_t* p)
+{
+    TControlloMinimo c;
+    std::memcpy(&c.Valore, p, 4);
+    std::memcpy(&c.Minimo, p + 4, 4);
+    c.Ok = p[8] != 0;
+    return c;
+}
+void ScriviControllo(uint8_t* p, const TControlloMinimo& c)
+{
+    std::memset(p, 0, 12);
+    std::memcpy(p, &c.Valore, 4);
+    std::memcpy(p + 4, &c.Minimo, 4);
+    p[8] = c.Ok ? 1 : 0;
+}
+template <std::size_t N>
+void ScriviControllo(vantor::TImmagineByte<N>& b, std::size_t off, const TControlloMinimo& c)
+{
+    std::array<uint8_t, 12> t{};
+    ScriviControllo(t.data(), c);
+    for (std::size_t k = 0; k < 12; ++k)
+        b.template Set<uint8_t>(off + k, t[k]);
+}
+template <std::size_t N>
+TControlloMinimo LeggiControllo(const vantor::TImmagineByte<N>& b, std::size_t off)
+{
+    std::array<uint8_t, 12> t{};
+    for (std::size_t k = 0; k < 12; ++k)
+        t[k] = b.template Get<uint8_t>(off + k);
+    return LeggiControllo(t.data());
+}
+
+int Tipo(const Tpdl_DatiInput_ProgTCont& in) { return in.Solaio.TipoSolaioGrufo(); }
+
+bool SottoUno(float fs) { return !(fs >= 1.0f); }
+
+} // namespace
+
+TRiepilogoVerifiche LeggiRiepilogo(const quarnet::Tpdl_Dati_Output_ProgTCont& out)
+{
+    TRiepilogoVerifiche r;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        r[i].Min = out.BloccoK.Get<float>(12 * i);
+        r[i].Max = out.BloccoK.Get<float>(12 * i + 4);
+        r[i].Applicabile = out.BloccoK.Get<uint8_t>(12 * i + 8) != 0;
+    }
+    return r;
+}
+
+void ScriviRiepilogo(quarnet::Tpdl_Dati_Output_ProgTCont& out, const TRiepilogoVerifiche& r)
+{
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        out.BloccoK.Set<float>(12 * i, r[i].Min);
+        out.BloccoK.Set<float>(12 * i + 4, r[i].Max);
+        out.BloccoK.Set<uint8_t>(12 * i + 8, r[i].Applicabile ? 1 : 0);
+    }
+}
+
+TControlloMinimo ControlloAppoggio(const quarnet::Tpdl_Dati_Output_ProgTCont& out, std::size_t nodo)
+{
+    const auto& e = vantor::At(out.ListaH, nodo);
+    std::array<uint8_t, 12> t{};
+    for (std::size_t k = 0; k < 12; ++k)
+        t[k] = e.Get<uint8_t>(k);
+    return LeggiControllo(t.data());
+}
+TControlloMinimo ControlloSpessoreSoletta(const quarnet::Tpdl_Dati_Output_ProgTCont& out)
+{
+    return LeggiControllo(out.BloccoA, 0);
+}
+TControlloMinimo ControlloAltezzaSolaio(const quarnet::Tpdl_Dati_Output_ProgTCont& out)
+{
+    return LeggiControllo(out.BloccoA, 12);
+}
+
+TMaterialiVerifica MaterialiVerifica(const Tpdl_DatiInput_ProgTCont& in)
+{
+    TMaterialiVerifica m;
+    m.fck = in.Cls.fck();
+    m.Rck = in.Cls.Rck();
+    const double gc = in.Cls.GammaC() > 0 ? in.Cls.GammaC() : 1.5;
+    m.fcd = 0.85 * m.fck / gc;
+    m.fctm = m.fck <= 50 ? 0.30 * std::pow(m.fck, 2.0 / 3.0) : 2.12 * std::log(1 + (m.fck + 8) / 10);
+    m.fctd = 0.7 * m.fctm / gc;
+    m.Ecm = in.Cls.Ecm();
+    if (m.fck > 50) {
+        m.EpsC2 = 0.002 + 0.000085 * std::pow(m.fck - 50, 0.53);
+        m.EpsCu = 0.0026 + 0.035 * std::pow((90 - m.fck) / 100, 4);
+    }
+    const double fyk = in.Barre.fyk() > 0 ? in.Barre.fyk() : 450.0;
+    const double gs = in.Barre.Gamma() > 0 ? in.Barre.Gamma() : 1.15;
+    m.fyd = fyk / gs;
+    m.fySheet = in.Acciaio.fyk();
+    return m;
+}
+
+float InterpolaFiloAppoggio(float s, float p, float a, float b) { return p > s ? a + (b - a) * s / p : a; }
+
+TDatiInput_PROVV_TCont PreparaDatiProvvisori(const Tpdl_DatiInput_ProgTCont& in)
+{
+    TDatiInput_PROVV_TCont d;
+    const std::size_t n = in.NumAste;
+    d.Aste.resize(n);
+    const int tipo = Tipo(in);
+    const bool servizio = (tipo >= 1 && tipo <= 4) || tipo == 12;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& a = vantor::At(in.Aste, i);
+        auto& e = d.Aste[i];
+        e.LungConcio = a.L / 8;
+        e.SemiAppIni = ConLarghezza(a.VincIni) ? static_cast<float>(a.LargIni) / 2 : 0.0f;
+        e.SemiAppFin = ConLarghezza(a.VincFin) ? static_cast<float>(a.LargFin) / 2 : 0.0f;
+        // The end sections at the support faces, from the input's own
+        // values, never from corrected ones.
+        auto copia = [&](const TPuntiSoll& src, TPuntiSoll& dst, std::size_t nEntr) {
+            for (std::size_t j = 0; j < NumPuntiVerifica; ++j) {
+                dst[j].assign(nEntr, {});
+                const std::size_t nSrc = std::min(nEntr, src[0].size());
+                for (std::size_t k = 0; k < nSrc; ++k)
+                    dst[j][k] = src[j].at(k);
+                if ((j == 0 && e.SemiAppIni > 0) || (j == 8 && e.SemiAppFin > 0)) {
+                    const float s = j == 0 ? e.SemiAppIni : e.SemiAppFin;
+                    const std::size_t vicino = j == 0 ? 1 : 7;
+                    for (std::size_t k = 0; k < nSrc; ++k)
+                        for (std::size_t c = 1; c < 4; ++c)
+                            dst[j][k][c] = InterpolaFiloAppoggio(s, e.LungConcio, src[j].at(k)[c], src[vicino].at(k)[c]);
+                }
+            }
+        };
+        copia(a.SluFase0, e.SluGetto, a.SluFase0[0].size());
+        if (!servizio)
+            continue;
+        const std::size_t nMax =
+            std::max({a.SluFase1[0].size(), a.Rara[0].size(), a.Frequente[0].size(), a.QuasiPerm[0].size()});
+        copia(a.SluFase1, e.Slu, nMax);
+        copia(a.Rara, e.Rara, nMax);
+        copia(a.Frequente, e.Frequente, nMax);
+        copia(a.QuasiPerm, e.QuasiPerm, nMax);
+    }
+    return d;
+}
+
+void VerificaLarghezzaAppoggi(const Tpdl_DatiInput_ProgTCont& in, quarnet::Tpdl_Dati_Output_ProgTCont& out)
+{
+    out.Codici[EsitoAppoggi] = 0;
+    out.ListaH.assign(in.Nodi.size(), {});
+    const int tipo = Tipo(in);
+    const bool controlla = (tipo == 1 || tipo == 2) && in.DatiGen.VerLarghezzaAppoggi() != 0;
+    for (std::size_t i = 0; i < in.Nodi.size(); ++i) {
+        TControlloMinimo c;
+        c.Valore = static_cast<float>(in.Nodi[i].LarghezzaAppoggio);
+        if (controlla) {
+            c.Minimo = ConLarghezza(in.Nodi[i].Vincolo) ? 75.0f : 0.0f;
+            c.Ok = !(c.Valore < c.Minimo);
+        }
+        std::array<uint8_t, 12> t{};
+        ScriviControllo(t.data(), c);
+        for (std::size_t k = 0; k < 12; ++k)
+            out.ListaH[i].Set<uint8_t>(k, t[k]);
+        if (!c.Ok)
+            out.Codici[EsitoAppoggi] = 11;
+    }
+}
+
+void VerificaGeometriaSolaio(const Tpdl_DatiInput_ProgTCont& in, quarnet::Tpdl_Dati_Output_ProgTCont& out)
+{
+    out.Codici[EsitoGeometria] = 0;
+    const int tipo = Tipo(in);
+    TControlloMinimo sp, alt;
+    if (tipo == 1 || tipo == 2) {
+        sp = {in.Solaio.SpessoreSoletta(), 40.0f, !(in.Solaio.SpessoreSoletta() < 40.0f)};
+        const float h = AltezzaSolaioLamiera(in);
+        alt = {h, 80.0f, !(h < 80.0f)};
+    }
+    ScriviControllo(out.BloccoA, 0, sp);
+    ScriviControllo(out.BloccoA, 12, alt);
+    if (!sp.Ok || !alt.Ok)
+        out.Codici[EsitoGeometria] = 10;
+}
+
+bool EstremoAppoggiato(const Tpdl_DatiInput_ProgTCont& in, int k, int j)
+{
+    const auto& a = vantor::At(in.Aste, static_cast<std::size_t>(k));
+    if (j == 0)
+        return ConLarghezza(a.VincIni);
+    if (j == 8)
+        return ConLarghezza(a.VincFin);
+    return false;
+}
+
+int ContaEstremiAppoggiati(const Tpdl_DatiInput_ProgTCont& in)
+{
+    int a = 0;
+    const std::size_t n = in.Aste.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto v = in.Aste[k].VincFin;
+        const bool ultimo = k + 1 == n;
+        if (ConLarghezza(v)) {
+            ++a;
+        } else if (v == Tpdl_VincE::VE_Molle) {
+            const auto* nodo = k + 1 < in.Nodi.size() ? &in.Nodi[k + 1] : nullptr;
+            if (ultimo || (nodo != nullptr && (nodo->perfKy || nodo->Ky > 0)))
+                ++a;
+        } else if (ultimo) {
+            ++a;
+        }
+    }
+    return a;
+}
+
+int CampataInSbalzo(int n, const Tpdl_DatiInput_ProgTCont& in)
+{
+    if (in.Aste.empty())
+        return 0;
+    const int a = ContaEstremiAppoggiati(in);
+    const bool inizio = Sostiene(in.Aste.front().VincIni), fine = Sostiene(in.Aste.back().VincFin);
+    if (inizio && fine)
+        return 0;
+    int c = 1;
+    for (int k = 2; k <= n && k <= static_cast<int>(in.Aste.size()); ++k)
+        if (Sostiene(in.Aste[static_cast<std::size_t>(k - 1)].VincIni))
+            ++c;
+    if (c == 1 && !inizio)
+        return 1;
+    if (c == a && !fine)
+        return 1;
+    return 0;
+}
+
+float AltezzaSolaioLamiera(const Tpdl_DatiInput_ProgTCont& in)
+{
+    const auto& s = in.Solaio;
+    switch (Tipo(in)) {
+    case 1: return s.SpessoreSoletta() + s.AltezzaNervatura();
+    case 2: return s.SpessoreSoletta() + s.AltezzaNervatura() + s.SpessoreLamiera();
+    default: return 0;
+    }
+}
+
+double TensioneAderenza(bool scarsa1, bool scarsa2, double phi, double fck)
+{
+    const double fctm = fck <= 50 ? 0.30 * std::pow(fck, 2.0 / 3.0) : 2.12 * std::log(1 + (fck + 8) / 10);
+    const double fctk = 0.7 * fctm;
+    const double eta = phi <= 32 ? 1.0 : (132 - phi) / 100;
+    double fbd = 2.25 * eta * fctk / 1.5;
+    if (scarsa1 || scarsa2)
+        fbd /= 1.5;
+    return fbd;
+}
+
+double LunghezzaAncoraggio(double phi, double fck, double sigma)
+{
+    const double fbd = TensioneAderenza(false, false, phi, fck);
+    const double lb = phi / 4 * sigma / fbd;
+    return lb < 100 || std::isnan(lb) ? 40 * phi : lb;
+}
+
+double LunghezzaAncoraggioZonaTesa(double phi, double fck, double sigma)
+{
+    return 1.5 * LunghezzaAncoraggio(phi, fck, sigma);
+}
+
+bool SezioneLontanaDagliEstremi(int i, int j, const Tpdl_DatiInput_ProgTCont& in)
+{
+    const auto m = MaterialiVerifica(in);
+    const double phi = in.DatiGen.DiamArmBaseLong();
+    const double lb = LunghezzaAncoraggioZonaTesa(phi, m.fck, m.fyd);
+    const auto& s = in.Solaio;
+    const int tipo = Tipo(in);
+    const double h = tipo == 3 || tipo == 4 ? s.SpessoreLamiera() + s.AltezzaNervatura() + s.SpessoreSoletta()
+                                            : AltezzaSolaioLamiera(in);
+    const double d = h - phi / 2 - in.DatiGen.CopriferroSup();
+    double x = 0, S = 0;
+    for (std::size_t k = 0; k < in.Aste.size(); ++k) {
+        if (static_cast<int>(k) < i)
+            x += in.Aste[k].L;
+        S += in.Aste[k].L;
+    }
+    x += j * vantor::At(in.Aste, static_cast<std::size_t>(i)).L / 8;
+    return x > d + lb && x < S - d - lb;
+}
+
+bool AstaInclinata(double x1, double z1, double x2, double z2)
+{
+    return std::atan2(std::abs(z2 - z1), std::abs(x2 - x1)) * 180 / std::numbers::pi > 5;
+}
+
+namespace {
+
+struct TLamieraLorda {
+    double A = 0, Ay = 0, I = 0, W = 0; // per metre: cm², cm², cm⁴, cm³
+};
+
+// The sheet's gross section per metre: area and second moment of the
+// record, the webs as shear area, the modulus to the farther fibre.
+TLamieraLorda LamieraLorda(const TGRUFO_Solaio& s)
+{
+    TLamieraLorda l;
+    const auto g = GeometriaNervaturaPerTipo(s);
+    l.A = s.AreaLamiera();
+    l.I = s.InerziaLamiera();
+    if (g.Passo > 0) {
+        const double t = g.SpessoreLamiera, h = g.AltezzaLamiera;
+        l.Ay = 1000.0 / g.Passo * 2 * h * t / 100;
+        // The centroid of the sheet's own line.
+        const double aInf = t * g.LargInf, aAn = 2 * t * std::hypot((g.LargSup - g.LargInf) / 2.0, h),
+                     aSup = t * g.LargTraNervature;
+        const double yg = aInf + aAn + aSup > 0 ? (aAn * h / 2 + aSup * h) / (aInf + aAn + aSup) : h / 2;
+        const double v = std::max(yg, h - yg) / 10;
+        l.W = v > 0 ? l.I / v : 0;
+    }
+    return l;
+}
+
+} // namespace
+
+void VerificaLamieraFaseGetto(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv, bool generico,
+                              quarnet::Tpdl_Dati_Output_ProgTCont& out, TVoceRiepilogo& riep)
+{
+    riep.Applicabile = true;
+    const double Fy = in.Acciaio.fyk();
+    const double fyd = in.DatiGen.Normativa() == 5 ? Fy / 1.05 : Fy;
+    const std::size_t n = in.NumAste;
+    out.ResistFase1.assign(n, std::vector<quarnet::Tpdl_RisVer_Resist_Elem>(NumPuntiVerifica));
+    const auto l = LamieraLorda(in.Solaio);
+    const double w = in.Solaio.LarghezzaStriscia() / 1000.0;
+    const double A = l.A * w, Ay = l.Ay * w, W = l.W * w;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& ni = vantor::At(in.Nodi, i);
+        const auto& nj = vantor::At(in.Nodi, i + 1);
+        const bool inclinata = AstaInclinata(ni.x, ni.y, nj.x, nj.y);
+        for (std::size_t j = 0; j < NumPuntiVerifica; ++j) {
+            auto& r = out.ResistFase1[i][j];
+            r = {};
+            bool primo = true;
+            for (const auto& e : provv.Aste[i].SluGetto[j]) {
+                const double N = inclinata ? -e[0] : 0.0, V = e[1], M = e[2];
+                quarnet::Tpdl_RisVer_Resist_Elem t;
+                t.Vsd = static_cast<float>(V);
+                t.Msd = static_cast<float>(M);
+                t.Fd = static_cast<float>(fyd * 10);
+                // A sheet without section is no section: it fails.
+                if (std::lround(W) != 0 && std::lround(Ay) != 0) {
+                    const double sigma = N / A - M / W, tau = V / Ay;
+                    const double sid = std::sqrt(sigma * sigma + 3 * tau * tau);
+                    t.Sid = static_cast<float>(sid);
+                    t.CoefSic = sid > 0 ? static_cast<float>(std::min(100.0, fyd * 10 / sid)) : 100.0f;
+                }
+                if (primo || t.CoefSic < r.CoefSic)
+                    r = t;
+                primo = false;
+            }
+            if (SottoUno(r.CoefSic))
+                out.Codici[EsitoResistenzaFase1] = generico ? 4 : 5;
+            riep.Aggiungi(r.CoefSic);
+        }
+    }
+}
+
+void ResistenzeRichiesteSezione(const Tpdl_ArrayCarSollSez& azioni, quarnet::Tpdl_RisVer_VR_Flex_Elem_PredF1& r)
+{
+    float mPos = 0, mNeg = 0, v = 0;
+    for (const auto& a : azioni) {
+        if (a[2] > 0)
+            mPos = std::max(mPos, a[2]);
+        else
+            mNeg = std::min(mNeg, a[2]);
+        v = std::max(v, std::abs(a[1]));
+    }
+    r = {};
+    r.Set<float>(4, mPos);
+    r.Set<float>(12, std::trunc(mPos * 1.05f));
+    r.Set<float>(16, mNeg);
+    r.Set<float>(24, std::trunc(mNeg * 1.05f));
+    r.Set<float>(28, v);
+    r.Set<float>(32, std::trunc(v * 1.05f));
+}
+
+void ResistenzeRichiestePredalle(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv,
+                                 quarnet::Tpdl_Dati_Output_ProgTCont& out)
+{
+    out.Codici[EsitoResistenzaFase1] = 0;
+    const std::size_t n = in.NumAste;
+    out.FlexPredF1.assign(n, std::vector<quarnet::Tpdl_RisVer_VR_Flex_Elem_PredF1>(NumPuntiVerifica));
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < NumPuntiVerifica; ++j)
+            ResistenzeRichiesteSezione(provv.Aste[i].SluGetto[j], out.FlexPredF1[i][j]);
+}
+
+std::vector<uint8_t> DiametriAmmessi(const TPDL_DatiGen& g)
+{
+    std::vector<uint8_t> d;
+    for (int i = 0; i < 14; ++i)
+        if (g.DiametroAmmesso(i))
+            d.push_back(static_cast<uint8_t>(6 + 2 * i));
+    return d;
+}
+
+void EsitoFinaleElementi(const Tpdl_DatiInput_ProgTCont& in, quarnet::Tpdl_Dati_Output_ProgTCont& out)
+{
+    const std::size_t n = in.NumAste;
+    out.EsitiCampate.assign(n, 1);
+    const auto& g = in.DatiGen;
+    const int tipo = Tipo(in);
+    auto riga = [](const auto& v, std::size_t j, auto fs) {
+        if (j >= v.size())
+            return false;
+        for (const auto& e : v[j])
+            if (SottoUno(fs(e)))
+                return true;
+        return false;
+    };
+    for (std::size_t j = 0; j < n; ++j) {
+        auto& e = out.EsitiCampate[j];
+        auto def = [&](bool on, const std::vector<quarnet::Tpdl_RisVer_Deform_TravCont>& v, std::size_t byte) {
+            if (on && j < v.size() && SottoUno(v[j].CoefSic)) {
+                e = 0;
+                out.Codici[byte] = 1;
+            }
+        };
+        def(g.VerDeformFase1() != 0, out.DefFase1, EsitoDeformFase1);
+        def(g.VerDeformRara() != 0, out.DefCarat, EsitoDeformEsercizio);
+        def(g.VerDeformFrequente() != 0, out.DefFreq, EsitoDeformEsercizio);
+        def(g.VerDeformQuasiPerm() != 0, out.DefQPerm, EsitoDeformEsercizio);
+        if (riga(out.ResistFase1, j, [](const auto& r) { return r.CoefSic; }) ||
+            riga(out.Flessione, j, [](const auto& r) { return r.CoefSic; })) {
+            e = 0;
+            out.Codici[EsitoResistenza] = 6;
+        }
+        if (riga(out.Taglio, j, [](const auto& r) { return r.CoefSic; })) {
+            e = 0;
+            out.Codici[EsitoTaglio] = 7;
+        }
+        if ((tipo == 3 || tipo == 4) && SottoUno(out.PunzCoefSic)) {
+            e = 0;
+            out.Codici[EsitoPunzonamento] = 8;
+        }
+        if ((tipo == 1 || tipo == 2) && (riga(out.FessFreq, j, [](const auto& r) { return r.CoefSic; }) ||
+                                         riga(out.FessQPerm, j, [](const auto& r) { return r.CoefSic; }))) {
+            e = 0;
+            out.Codici[EsitoFessurazione] = 12;
+        }
+    }
+    out.FlagJ = std::all_of(out.EsitiCampate.begin(), out.EsitiCampate.end(), [](uint8_t v) { return v == 1; }) ? 1 : 0;
+}
+
+bool TipoConVerifiche(int tipo) { return tipo >= 1 && tipo <= 4; }
+
+void VerificaSolaio(const Tpdl_DatiInput_ProgTCont& in, const std::vector<uint8_t>& diametri,
+                    quarnet::Tpdl_Dati_Output_ProgTCont& out)
+{
+    TRiepilogoVerifiche riep{};
+    out.ListaL.clear();
+    const auto provv = PreparaDatiProvvisori(in);
+    for (std::size_t b = 0; b < 10; ++b)
+        out.Codici[b] = 0;
+    VerificaLarghezzaAppoggi(in, out);
+    VerificaGeometriaSolaio(in, out);
+    const int tipo = Tipo(in);
+    if (TipoConVerifiche(tipo)) {
+        const bool lamiera = tipo == 1 || tipo == 2;
+        // Casting phase.
+        VerificaDeformabilitaFaseGetto(in, out);
+        if (in.DatiGen.VerDeformFase1() != 0) {
+            riep[1].Applicabile = true;
+            for (const auto& r : out.DefFase1)
+                riep[1].Aggiungi(r.CoefSic);
+        }
+        if (lamiera)
+            VerificaLamieraFaseGetto(in, provv, false, out, riep[0]);
+        else
+            ResistenzeRichiestePredalle(in, provv, out);
+        // Service phase.
+        out.Codici[EsitoResistenza] = out.Codici[EsitoDeformEsercizio] = out.Codici[EsitoFessurazione] = 0;
+        VerificaDeformabilitaEsercizio(in, out);
+        const auto m = MaterialiVerifica(in);
+        if (lamiera) {
+            ProgettaArmatureLamiera(in, diametri, provv, out);
+            VerificaArmatureLamiera(in, provv, out, riep[7], riep[6], riep[2]);
+            VerificaTaglioLamiera(in, provv, out, riep[3]);
+        } else {
+            ProgettaArmaturePredalle(in, diametri, provv, out);
+            VerificaTaglioPredalle(in, provv, out, riep[3]);
+            VerificaArmaturePredalle(in, provv, out, riep[2]);
+        }
+        // Punching under the floor's concentrated load, one check for the
+        // strip (the bottom bars' depth at the rib bars' axis).
+        riep[4].Applicabile = true;
+        const double dInf = in.DatiGen.CopriferroInf() +
+                            (diametri.empty() ? in.DatiGen.DiamArmBaseLong() : diametri.front()) / 2.0;
+        out.Codici[EsitoPunzonamento] =
+            VerificaPunzonamento(in.Solaio, m.fck, m.Rck, in.DatiGen.ForzaPunzonamento(),
+                                 in.DatiGen.LatoImprontaPunzonamento(), dInf, out);
+        riep[4].Aggiungi(out.PunzCoefSic);
+    }
+    EsitoFinaleElementi(in, out);
+    ScriviRiepilogo(out, riep);
+}
+
+} // namespace pendrel

@@ -1,0 +1,673 @@
+// The checks of cast floors: the actions at the support faces, the support
+// widths and least depths, the strip tests and anchorages, the casting
+// phase, the steel-deck section and its bars, the precast-panel section and
+// the shear of its ribs, and the final pass. Figures by hand in
+// riferimenti/sezione_lamiera.py and riferimenti/verifiche_solaio.py.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include <filesystem>
+
+#include "checkdata/records/USolaiVerifiche.h"
+#include "modules/pendrel/Pdl_ArmatureSolaio.h"
+#include "modules/pendrel/Pdl_Verifiche.h"
+#include "modules/pendrel/pdl_Calcolo.h"
+#include "modules/pendrel/pdl_class.h"
+#include "platform/corlin/Sef_udaticalcolo.h"
+#include "platform/corlin/Sef_upreparainviluppi.h"
+#include "platform/quarnet/Ucalcoloslu2.h"
+
+using namespace pendrel;
+
+namespace {
+
+// The steel deck of the calculation tests (type 2, mm): sheet 55 high and
+// 1 thick, webs projecting 15, rib bottom 60, top gap 60 (pitch 150),
+// topping 60; six ribs on a 900 mm strip.
+TGRUFO_Solaio LamieraSeiNervature()
+{
+    TGRUFO_Solaio s;
+    s.TipoSolaioGrufo(2);
+    s.NumModuli(6);
+    s.AltezzaNervatura(55);
+    s.LarghezzaAlleggerimento(15);
+    s.LarghezzaModulo2(60);
+    s.LarghezzaModulo(60);
+    s.SpessoreSoletta(60);
+    s.SpessoreLamiera(1);
+    s.AreaLamiera(12);
+    s.InerziaLamiera(60);
+    s.LarghezzaStriscia(900);
+    return s;
+}
+
+// A strip of members of the given lengths on nodes of the given kinds and
+// support widths; C25/30 and B450C, the module's default general data.
+Tpdl_DatiInput_ProgTCont Ingresso(const TGRUFO_Solaio& s, const std::vector<float>& L,
+                                  const std::vector<Tpdl_VincE>& v, const std::vector<int>& larg)
+{
+    Tpdl_DatiInput_ProgTCont in;
+    Tpdl_class m;
+    m.Clear();
+    in.DatiGen = m.DatiGen();
+    in.Solaio = s;
+    in.Cls.fck(25);
+    in.Cls.Rck(30);
+    in.Cls.GammaC(1.5f);
+    in.Cls.Ecm(31476);
+    in.Barre.fyk(450);
+    in.Barre.Gamma(1.15f);
+    in.Acciaio.fyk(280);
+    in.NumAste = static_cast<uint8_t>(L.size());
+    float x = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        TPDL_Nodo n;
+        n.x = x;
+        n.Vincolo = v[i];
+        n.LarghezzaAppoggio = larg[i];
+        in.Nodi.push_back(n);
+        if (i < L.size())
+            x += L[i];
+    }
+    for (std::size_t i = 0; i < L.size(); ++i) {
+        TDatiAstaVerifica a;
+        a.L = L[i];
+        a.VincIni = v[i];
+        a.VincFin = v[i + 1];
+        a.LargIni = larg[i];
+        a.LargFin = larg[i + 1];
+        for (auto* f : {&a.SluFase0, &a.SluFase1, &a.Rara, &a.Frequente, &a.QuasiPerm})
+            for (auto& p : *f)
+                p.assign(1, {});
+        in.Aste.push_back(a);
+    }
+    return in;
+}
+
+} // namespace
+
+// The end sections at the support faces: a 300 mm support on a 1600 mm
+// member (p = 200, s = 150) gives a + 0.75 (b − a); N stays; a prop or a
+// support as wide as two spacings keeps the node value; families of
+// different sizes are sized to the largest, zeros beyond their own count;
+// type 11 builds the casting-phase family only.
+TEST(PdlVerifiche, AzioniAlFiloAppoggio)
+{
+    EXPECT_FLOAT_EQ(InterpolaFiloAppoggio(150, 200, 1000, 2000), 1750);
+    EXPECT_FLOAT_EQ(InterpolaFiloAppoggio(200, 200, 1000, 2000), 1000);
+    struct Caso {
+        Tpdl_VincE vIni;
+        int larg;
+        float M0;
+    };
+    for (const auto& c : {Caso{Tpdl_VincE::VE_Cerniera, 300, 1750}, Caso{Tpdl_VincE::VE_Puntello, 300, 1000},
+                          Caso{Tpdl_VincE::VE_Molle, 300, 1000}, Caso{Tpdl_VincE::VE_Incastro, 400, 1000}}) {
+        auto in = Ingresso(LamieraSeiNervature(), {1600}, {c.vIni, Tpdl_VincE::VE_Cerniera}, {c.larg, 0});
+        auto& a = in.Aste[0];
+        a.SluFase1[0] = {{-5, 300, 1000, 10}, {0, 0, 0, 0}};
+        a.SluFase1[1] = {{-7, 100, 2000, 30}, {0, 0, 0, 0}};
+        for (std::size_t j = 2; j < 9; ++j)
+            a.SluFase1[j].assign(2, {});
+        const auto d = PreparaDatiProvvisori(in);
+        const auto& e = d.Aste[0];
+        EXPECT_FLOAT_EQ(e.LungConcio, 200);
+        EXPECT_FLOAT_EQ(e.Slu[0][0][2], c.M0);
+        EXPECT_FLOAT_EQ(e.Slu[0][0][0], -5);
+        if (c.M0 != 1000) {
+            EXPECT_FLOAT_EQ(e.Slu[0][0][1], 150);
+            EXPECT_FLOAT_EQ(e.Slu[0][0][3], 25);
+        }
+        EXPECT_EQ(e.Rara[4].size(), 2u);
+        EXPECT_FLOAT_EQ(e.Rara[4][1][2], 0);
+    }
+    auto in = Ingresso(LamieraSeiNervature(), {1600}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera}, {300, 300});
+    in.Solaio.TipoSolaioGrufo(11);
+    const auto d = PreparaDatiProvvisori(in);
+    EXPECT_EQ(d.Aste[0].SluGetto[0].size(), 1u);
+    EXPECT_TRUE(d.Aste[0].Slu[0].empty());
+}
+
+// Support widths and least depths of steel decks.
+TEST(PdlVerifiche, AppoggiEGeometria)
+{
+    auto in = Ingresso(LamieraSeiNervature(), {2000, 2000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Puntello, Tpdl_VincE::VE_Cerniera},
+                       {60, 0, 75});
+    in.Solaio.TipoSolaioGrufo(1);
+    in.DatiGen.VerLarghezzaAppoggi(1);
+    quarnet::Tpdl_Dati_Output_ProgTCont o;
+    VerificaLarghezzaAppoggi(in, o);
+    EXPECT_EQ(ControlloAppoggio(o, 0), (TControlloMinimo{60, 75, false}));
+    EXPECT_EQ(ControlloAppoggio(o, 1), (TControlloMinimo{0, 0, true}));
+    EXPECT_EQ(ControlloAppoggio(o, 2), (TControlloMinimo{75, 75, true}));
+    EXPECT_EQ(o.Codici[EsitoAppoggi], 11);
+    in.Solaio.TipoSolaioGrufo(3);
+    VerificaLarghezzaAppoggi(in, o);
+    EXPECT_EQ(ControlloAppoggio(o, 0), (TControlloMinimo{60, 0, true}));
+    EXPECT_EQ(o.Codici[EsitoAppoggi], 0);
+
+    struct Caso {
+        int tipo;
+        float H1, H0, H2;
+        TControlloMinimo spessore, altezza;
+        uint8_t codice;
+    };
+    for (const auto& c : {Caso{2, 55, 1, 40, {40, 40, true}, {96, 80, true}, 0},
+                          Caso{2, 55, 1, 35, {35, 40, false}, {91, 80, true}, 10},
+                          Caso{1, 35, 1, 40, {40, 40, true}, {75, 80, false}, 10},
+                          Caso{3, 35, 1, 20, {0, 0, true}, {0, 0, true}, 0}}) {
+        in.Solaio.TipoSolaioGrufo(static_cast<uint8_t>(c.tipo));
+        in.Solaio.AltezzaNervatura(c.H1);
+        in.Solaio.SpessoreLamiera(c.H0);
+        in.Solaio.SpessoreSoletta(c.H2);
+        VerificaGeometriaSolaio(in, o);
+        EXPECT_EQ(ControlloSpessoreSoletta(o), c.spessore) << c.tipo << " " << c.H2;
+        EXPECT_EQ(ControlloAltezzaSolaio(o), c.altezza) << c.tipo << " " << c.H2;
+        EXPECT_EQ(o.Codici[EsitoGeometria], c.codice);
+    }
+}
+
+// Strip tests and bond (riferimenti/verifiche_solaio.py): a free right end
+// makes the second of two spans an overhang; fctm by the power law to C50,
+// the logarithmic one above; η 0.92 for Ø40; a low stress gives 40 Ø.
+TEST(PdlVerifiche, TestDellaStriscia)
+{
+    auto in = Ingresso(LamieraSeiNervature(), {3000, 1000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Libero},
+                       {200, 200, 0});
+    EXPECT_EQ(CampataInSbalzo(1, in), 0);
+    EXPECT_EQ(CampataInSbalzo(2, in), 1);
+    EXPECT_TRUE(EstremoAppoggiato(in, 0, 0));
+    EXPECT_FALSE(EstremoAppoggiato(in, 1, 8));
+    EXPECT_FALSE(EstremoAppoggiato(in, 0, 4));
+    auto chiusa = Ingresso(LamieraSeiNervature(), {3000, 1000, 3000},
+                           {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Libero, Tpdl_VincE::VE_Puntello, Tpdl_VincE::VE_Cerniera},
+                           {200, 0, 0, 200});
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(CampataInSbalzo(n, chiusa), 0);
+    EXPECT_FLOAT_EQ(AltezzaSolaioLamiera(in), 116);
+    EXPECT_NEAR(TensioneAderenza(false, false, 12, 50), 2.25 * 0.7 * 0.30 * std::pow(50.0, 2.0 / 3.0) / 1.5, 1e-12);
+    EXPECT_NEAR(TensioneAderenza(false, false, 12, 55), 4.4250083, 1e-6);
+    EXPECT_NEAR(TensioneAderenza(false, false, 40, 25) / TensioneAderenza(false, false, 32, 25), 0.92, 1e-12);
+    EXPECT_NEAR(TensioneAderenza(true, false, 12, 25), TensioneAderenza(false, false, 12, 25) / 1.5, 1e-12);
+    EXPECT_DOUBLE_EQ(LunghezzaAncoraggio(12, 25, 10), 480);
+    EXPECT_NEAR(LunghezzaAncoraggioZonaTesa(8, 25, 450 / 1.15), 435.8784, 1e-3);
+    // d + lb = 527.8784 mm from both ends of the 4 m strip (sections every 375 mm).
+    EXPECT_FALSE(SezioneLontanaDagliEstremi(0, 1, in));
+    EXPECT_TRUE(SezioneLontanaDagliEstremi(0, 2, in));
+    EXPECT_TRUE(SezioneLontanaDagliEstremi(1, 0, in));
+    EXPECT_FALSE(SezioneLontanaDagliEstremi(1, 4, in));
+}
+
+// Casting phase: a member rising 100 over 1000 mm is inclined (5.7°), 80
+// over 1000 (4.6°) is not; the resistances a panel must give are 1.05 times
+// the largest moments and shear, truncated.
+TEST(PdlVerifiche, FaseDiGetto)
+{
+    EXPECT_TRUE(AstaInclinata(0, 0, 1000, 100));
+    EXPECT_FALSE(AstaInclinata(0, 0, 1000, 80));
+    quarnet::Tpdl_RisVer_VR_Flex_Elem_PredF1 r;
+    ResistenzeRichiesteSezione({{0, -1000, -12345, 0}, {0, 400, 23456, 0}, {0, 0, 0, 0}}, r);
+    EXPECT_FLOAT_EQ(r.Get<float>(4), 23456);
+    EXPECT_FLOAT_EQ(r.Get<float>(12), 24628);
+    EXPECT_FLOAT_EQ(r.Get<float>(16), -12345);
+    EXPECT_FLOAT_EQ(r.Get<float>(24), -12962);
+    EXPECT_FLOAT_EQ(r.Get<float>(32), 1050);
+    EXPECT_FLOAT_EQ(r.Get<float>(0), 0);
+    // The sheet alone: σ = M / W on its gross section, against Fy = 280.
+    auto in = Ingresso(LamieraSeiNervature(), {2000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera}, {100, 100});
+    for (auto& p : in.Aste[0].SluFase0)
+        p = {{0, 0, 10000, 0}};
+    const auto d = PreparaDatiProvvisori(in);
+    quarnet::Tpdl_Dati_Output_ProgTCont o;
+    TVoceRiepilogo riep;
+    VerificaLamieraFaseGetto(in, d, false, o, riep);
+    ASSERT_EQ(o.ResistFase1.size(), 1u);
+    EXPECT_TRUE(riep.Applicabile);
+    EXPECT_NEAR(o.ResistFase1[0][4].Sid, 509.2593, 1e-3);
+    EXPECT_NEAR(o.ResistFase1[0][4].CoefSic, 5.498182, 1e-5);
+    EXPECT_EQ(o.Codici[EsitoResistenzaFase1], 0);
+    for (auto& p : in.Aste[0].SluFase0)
+        p = {{0, 0, 100000, 0}};
+    VerificaLamieraFaseGetto(in, PreparaDatiProvvisori(in), false, o, riep);
+    EXPECT_EQ(o.Codici[EsitoResistenzaFase1], 5);
+}
+
+// The steel-deck strip section (riferimenti/sezione_lamiera.py): the sheet
+// as bars has its area and centroid by hand, its sagging MRd the hand
+// strain-compatibility figure, within 3 % of EN 1994-1-1 9.7.2; a sheet
+// that does not collaborate gives no sheet bars; M' = 1 is sagging.
+TEST(PdlVerifiche, SezioneLamiera)
+{
+    const auto s = LamieraSeiNervature();
+    Tpdl_class m;
+    m.Clear();
+    const auto dg = m.DatiGen();
+    const auto g = GeometriaNervaturaPerTipo(s);
+    const auto sez = CostruisciSezioneLamiera(g, s, dg, 10, 0, 10, 0, true, -1000);
+    double A = 0, Sy = 0;
+    int lamiera = 0;
+    for (std::size_t k = 0; k < sez.Tipi.size(); ++k)
+        if (sez.Tipi[k] == FerroFondoLamiera || sez.Tipi[k] == FerroAnimaLamiera) {
+            const auto& f = sez.Sez.Ferri[k];
+            const double a = std::numbers::pi * f.Diam * f.Diam / 4 / 100;
+            A += a;
+            Sy += a * f.Y;
+            ++lamiera;
+        }
+    EXPECT_EQ(lamiera, 6 * (5 + 22));
+    EXPECT_NEAR(A, 4.67, 1e-5);
+    EXPECT_NEAR(Sy / A, 0.76841542, 1e-6);
+    const double fcd10 = 0.85 * 25 / 1.5 * 10, fyd10 = 450 / 1.15 * 10;
+    const auto e = VerificaSezioneSLU(sez.Sez, 0, -1000, 0, 0.002, 0.0035, fcd10, fyd10);
+    EXPECT_NEAR(std::abs(e.MRd), 181763.2, 181763.2 * 2e-3);
+    EXPECT_NEAR(std::abs(e.MRd), 180701.5, 180701.5 * 0.03);
+    EXPECT_TRUE(e.Ok);
+    auto nc = s;
+    nc.LamieraNonCollaborante(1);
+    EXPECT_TRUE(CostruisciSezioneLamiera(g, nc, dg, 10, 0, 10, 0, true, -1000).Sez.Ferri.empty());
+    EXPECT_EQ(CostruisciSezioneLamiera(g, s, dg, 10, 0, 10, 0, true, 1).Sez.Ferri.size(), sez.Sez.Ferri.size());
+    // No bars: no section; null actions: no check.
+    EXPECT_FLOAT_EQ(VerificaSezioneSLU(CostruisciSezioneLamiera(g, nc, dg, 10, 0, 10, 0, true, -1000).Sez, 0, -1000, 0,
+                                       0.002, 0.0035, fcd10, fyd10)
+                        .Sicurezza,
+                    0);
+    EXPECT_FLOAT_EQ(VerificaSezioneSLU(sez.Sez, 5, 10, 0.5, 0.002, 0.0035, fcd10, fyd10).MRd, 100);
+}
+
+// Hogging at the central support of two 4 m spans, −qL²/8 = −10 kN·m on the
+// strip (riferimenti/sezione_lamiera.py): the distributed Ø8 alone resist
+// 57 976 daN·cm, six Ø10 added (one per rib) 170 821: the design keeps six.
+// Over the strip the first diameter of the list with which every section
+// passes is kept; a moment no bar count resists leaves the last diameter
+// with its failing results and code 6.
+TEST(PdlVerifiche, ProgettoAllAppoggioCentrale)
+{
+    auto in = Ingresso(LamieraSeiNervature(), {4000, 4000},
+                       {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera}, {200, 200, 200});
+    const auto m = MaterialiVerifica(in);
+    const auto g = GeometriaNervaturaPerTipo(in.Solaio);
+    const Tpdl_ArrayCarSollSez azioni{{0, 0, -100000, 0}};
+    TDatiSezione d;
+    d.Slu = &azioni;
+    d.LontanaEstremi = true;
+    quarnet::Tpdl_RisVer_Flex_ValRes_Camp flex;
+    int32_t arm = 0;
+    const double dInf = 55 + 60 - 8 - 5 - 1, dSup = 55 + 60 - 20 - 5;
+    TFessureSezione fess;
+    EXPECT_EQ(ProgettaSezioneLamiera(in, m, g, d, 10, 60, 60, dInf, dSup, 4, flex, arm, fess), 0);
+    EXPECT_FLOAT_EQ(fess.Freq.CoefSic, 100); // not a support section
+    int nSup = 0, phiSup = 0, nInf = 0, phiInf = 0;
+    SpacchettaArmProg(arm, nSup, phiSup, nInf, phiInf);
+    EXPECT_EQ(nSup, 6);
+    EXPECT_EQ(phiSup, 10);
+    EXPECT_EQ(nInf, 0);
+    EXPECT_EQ(phiInf, 0);
+    EXPECT_NEAR(flex.Mrd, -170821.2, 170821.2 * 2e-3);
+    EXPECT_NEAR(flex.CoefSic, 1.708212, 2e-3);
+    const auto senza = CostruisciSezioneLamiera(g, in.Solaio, in.DatiGen, 10, 0, 10, 0, true, 100000);
+    const auto e0 = VerificaSezioneSLU(senza.Sez, 0, 100000, 0, m.EpsC2, m.EpsCu, m.fcd * 10, m.fyd * 10);
+    EXPECT_NEAR(std::abs(e0.MRd), 57975.7, 57975.7 * 2e-3);
+    EXPECT_FALSE(e0.Ok);
+
+    // Cracks at the support under a frequent hogging of 60 000 daN·cm with
+    // the four Ø8 and six Ø10 (riferimenti/sezione_lamiera.py): wk 0.0466
+    // mm against the ordinary environment's 0.4 mm.
+    const Tpdl_ArrayCarSollSez freq{{0, 0, -60000, 0}}, nulla{{0, 0, 0, 0}};
+    d.Appoggio = true;
+    d.Frequente = &freq;
+    d.QuasiPerm = &nulla;
+    const auto f = VerificaFessureLamiera(in, m, g, d, 4, 10, 6);
+    EXPECT_EQ(f.Freq.Presente, 1);
+    EXPECT_FLOAT_EQ(f.Freq.Valore, -60000);
+    EXPECT_FLOAT_EQ(f.Freq.Limite, 0.4f);
+    EXPECT_NEAR(f.Freq.Calcolato, 0.046612, 1e-5);
+    EXPECT_NEAR(f.Freq.CoefSic, 8.5814, 1e-3);
+    EXPECT_FLOAT_EQ(f.QP.CoefSic, 100); // no hogging in the quasi-permanent actions
+    EXPECT_FLOAT_EQ(f.QP.Calcolato, 0);
+
+    auto strip = in;
+    for (auto& a : strip.Aste)
+        for (auto& p : a.SluFase1)
+            p = azioni;
+    quarnet::Tpdl_Dati_Output_ProgTCont o;
+    EXPECT_EQ(ProgettaArmatureLamiera(strip, {10, 12}, PreparaDatiProvvisori(strip), o), 10);
+    EXPECT_EQ(o.Codici[EsitoResistenza], 0);
+    for (auto& a : strip.Aste)
+        for (auto& p : a.SluFase1)
+            p = {{0, 0, -1e7, 0}};
+    EXPECT_EQ(ProgettaArmatureLamiera(strip, {10, 12}, PreparaDatiProvvisori(strip), o), 12);
+    EXPECT_EQ(o.Codici[EsitoResistenza], 6);
+    SpacchettaArmProg(o.ArmProgCamp[1][4], nSup, phiSup, nInf, phiInf);
+    EXPECT_EQ(phiSup, 12);
+    EXPECT_LT(o.Flessione[1][4].CoefSic, 1);
+}
+
+namespace {
+
+// Precast panels (type 3, mm): 500 mm modules with a 380 × 160 block on a
+// 50 mm panel, topping 50; two modules on a 1 m strip.
+TGRUFO_Solaio Predalle()
+{
+    TGRUFO_Solaio s;
+    s.TipoSolaioGrufo(3);
+    s.NumModuli(2);
+    s.LarghezzaModulo(500);
+    s.LarghezzaAlleggerimento(380);
+    s.SpessoreLamiera(50);
+    s.AltezzaNervatura(160);
+    s.SpessoreSoletta(50);
+    s.LarghezzaStriscia(1000);
+    return s;
+}
+
+int Conta(const TSezioneSolaio& s, uint8_t tipo, double x0 = -1e9, double x1 = 1e9)
+{
+    int n = 0;
+    for (std::size_t k = 0; k < s.Tipi.size(); ++k)
+        if (s.Tipi[k] == tipo && s.Sez.Ferri[k].X >= x0 && s.Sez.Ferri[k].X <= x1)
+            ++n;
+    return n;
+}
+
+} // namespace
+
+// The precast-panel section: blocks as voids over a panel with bars, as
+// notches without; seven bars of a double-rib module with two per outer
+// half-rib and three in the central rib: 2, 3, 2.
+TEST(PdlVerifiche, SezionePredalle)
+{
+    Tpdl_class m;
+    m.Clear();
+    const auto dg = m.DatiGen();
+    auto s = Predalle();
+    s.NumBarreLastra(4);
+    s.DiamBarreLastra(6);
+    s.CopriferroBarreLastra(20);
+    auto sez = CostruisciSezionePredalle(s, dg, false, -1000, 12, 4, 12, 0, true);
+    EXPECT_EQ(sez.Sez.Poligoni.size(), 3u); // the outline and two voids
+    EXPECT_EQ(Conta(sez, FerroInfProgetto), 4);
+    EXPECT_EQ(Conta(sez, FerroLastra), 8);
+    EXPECT_EQ(quarnet::ControllaSezione(sez.Sez), quarnet::EsitoSezioneOk);
+    s.NumBarreLastra(0);
+    sez = CostruisciSezionePredalle(s, dg, false, -1000, 12, 4, 12, 0, true);
+    ASSERT_EQ(sez.Sez.Poligoni.size(), 1u);
+    EXPECT_EQ(sez.Sez.Poligoni[0].Vertici.size(), 4u + 2 * 4);
+    EXPECT_EQ(Conta(sez, FerroLastra), 0);
+    EXPECT_EQ(quarnet::ControllaSezione(sez.Sez), quarnet::EsitoSezioneOk);
+    // Hogging: the top bars alone, no distributed ones in an overhang.
+    sez = CostruisciSezionePredalle(s, dg, true, 1000, 12, 4, 12, 5, true);
+    EXPECT_EQ(Conta(sez, FerroSupProgetto), 5);
+    EXPECT_EQ(Conta(sez, FerroSupDistribuito), 0);
+    EXPECT_EQ(Conta(sez, FerroInfProgetto), 0);
+
+    TGRUFO_Solaio d;
+    d.TipoSolaioGrufo(4);
+    d.NumModuli(1);
+    d.LarghezzaModulo(1000);
+    d.LarghezzaAlleggerimento(380);
+    d.LarghezzaModulo2(100);
+    d.SpessoreLamiera(50);
+    d.AltezzaNervatura(160);
+    d.SpessoreSoletta(50);
+    d.LarghezzaStriscia(1000);
+    int nSup = 0, nInt = 0, nEst = 0, nSemi = 0;
+    MaxFerriPredalle(d, dg, 10, nSup, nInt, nEst, nSemi);
+    EXPECT_EQ(nSemi, 2);
+    EXPECT_EQ(nInt, 3);
+    EXPECT_EQ(nEst, 4);
+    sez = CostruisciSezionePredalle(d, dg, false, -1000, 10, 7, 10, 0, true);
+    EXPECT_EQ(Conta(sez, FerroInfProgetto, 0, 7), 2);
+    EXPECT_EQ(Conta(sez, FerroInfProgetto, 45, 55), 3);
+    EXPECT_EQ(Conta(sez, FerroInfProgetto, 93, 100), 2);
+    EXPECT_EQ(quarnet::ControllaSezione(sez.Sez), quarnet::EsitoSezioneOk);
+    EXPECT_DOUBLE_EQ(LarghezzaNervaturePredalle(d, 380), 240);
+    EXPECT_DOUBLE_EQ(LarghezzaNervaturePredalle(Predalle(), 380), 240);
+    EXPECT_DOUBLE_EQ(FattoreSolettaSottile(Predalle()), 1.0);
+    EXPECT_DOUBLE_EQ(FattoreSolettaSottile(LamieraSeiNervature()), 1.0);
+}
+
+// The ribs' shear without bars (riferimenti/verifiche_solaio.py): form A's
+// minimum term, 2352.1 daN on 240 mm of ribs; a 4 m span with V from 4000
+// to −4000 daN fails at its two end eighths, passes there with the blocks
+// halved (6076.3 daN), and its solid strips reach 830 mm from each end.
+TEST(PdlVerifiche, TaglioPredalle)
+{
+    auto in = Ingresso(Predalle(), {4000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera}, {200, 200});
+    in.DatiGen.Normativa(3);
+    for (std::size_t j = 0; j < 9; ++j)
+        in.Aste[0].SluFase1[j] = {{0, 4000.0f - 1000.0f * static_cast<float>(j), 0, 0}};
+    in.Aste[0].LargIni = in.Aste[0].LargFin = 0; // the values at the node axes
+    const auto d = PreparaDatiProvvisori(in);
+    quarnet::Tpdl_Dati_Output_ProgTCont o;
+    TVoceRiepilogo riep;
+    VerificaTaglioPredalle(in, d, o, riep);
+    ASSERT_EQ(o.Taglio.size(), 1u);
+    const auto& t = o.Taglio[0];
+    EXPECT_NEAR(t[2].Vrd, 2352.1, 0.1);
+    EXPECT_NEAR(t[0].Vrd, 6076.3, 0.1);
+    for (std::size_t j : {0u, 1u, 7u, 8u})
+        EXPECT_FLOAT_EQ(LarghezzaBlocco(t[j]), 190) << j;
+    for (std::size_t j = 2; j <= 6; ++j)
+        EXPECT_FLOAT_EQ(LarghezzaBlocco(t[j]), 380) << j;
+    EXPECT_EQ(o.Codici[EsitoTaglio], 0);
+    const auto f = FasciaPiena(o, 0);
+    EXPECT_FLOAT_EQ(f.LungInizio, 830);
+    EXPECT_FLOAT_EQ(f.LungFine, 830);
+    EXPECT_FLOAT_EQ(f.LargInizio, 190);
+    EXPECT_FLOAT_EQ(f.LargFine, 190);
+    EXPECT_TRUE(riep.Applicabile);
+    EXPECT_NEAR(riep.Min, 2352.1 / 2000, 1e-4);
+    // Without shear a section keeps VEd 0, VRd 100, Fs 100.
+    for (std::size_t j = 0; j < 9; ++j)
+        in.Aste[0].SluFase1[j] = {{0, 0, 0, 0}};
+    VerificaTaglioPredalle(in, PreparaDatiProvvisori(in), o, riep);
+    EXPECT_FLOAT_EQ(o.Taglio[0][4].Vrd, 100);
+    EXPECT_FLOAT_EQ(o.Taglio[0][4].CoefSic, 100);
+    EXPECT_FLOAT_EQ(FasciaPiena(o, 0).LungInizio, 0);
+}
+
+// The final pass: a floor without checks keeps every member passed; a
+// failed casting-phase deflection fails that member alone; a failed
+// punching of a precast-panel floor fails every member.
+TEST(PdlVerifiche, EsitoFinale)
+{
+    auto in = Ingresso(LamieraSeiNervature(), {2000, 2000, 2000},
+                       {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera},
+                       {50, 100, 100, 100});
+    in.Solaio.TipoSolaioGrufo(7);
+    quarnet::Tpdl_Dati_Output_ProgTCont o;
+    VerificaSolaio(in, {}, o);
+    EXPECT_EQ(o.EsitiCampate, (std::vector<uint8_t>{1, 1, 1}));
+    EXPECT_EQ(o.FlagJ, 1);
+    EXPECT_TRUE(o.Flessione.empty());
+    EXPECT_EQ(o.ListaH.size(), 4u);
+    EXPECT_EQ(o.Codici, (std::array<uint8_t, 11>{}));
+
+    in.Solaio.TipoSolaioGrufo(1);
+    in.DatiGen.VerDeformFase1(1);
+    o = {};
+    o.DefFase1.assign(3, {1, 2000, 8, 4, 2});
+    o.DefFase1[1].CoefSic = 0.8f;
+    EsitoFinaleElementi(in, o);
+    EXPECT_EQ(o.EsitiCampate, (std::vector<uint8_t>{1, 0, 1}));
+    EXPECT_EQ(o.Codici[EsitoDeformFase1], 1);
+    EXPECT_EQ(o.FlagJ, 0);
+
+    in.Solaio.TipoSolaioGrufo(3);
+    o = {};
+    o.PunzCoefSic = 0.9f;
+    EsitoFinaleElementi(in, o);
+    EXPECT_EQ(o.EsitiCampate, (std::vector<uint8_t>{0, 0, 0}));
+    EXPECT_EQ(o.Codici[EsitoPunzonamento], 8);
+
+    in.NumAste = 0;
+    in.Aste.clear();
+    o = {};
+    EsitoFinaleElementi(in, o);
+    EXPECT_TRUE(o.EsitiCampate.empty());
+    EXPECT_EQ(o.FlagJ, 1);
+}
+
+namespace {
+
+// Two 4 m spans of the given floor on three 200 mm supports, 5 kN/m² of
+// service load, calculated in both phases; the check input of the result.
+Tpdl_DatiInput_ProgTCont Calcolata(const TGRUFO_Solaio& s, const std::string& nome)
+{
+    Tpdl_class m;
+    m.Clear();
+    m.solaio(s);
+    while (m.NumNodi() < 3)
+        m.AddNodo();
+    for (int i = 0; i < 3; ++i) {
+        m.SetPt(i, 4000.0f * static_cast<float>(i), 0);
+        m.SetVincE(i, Tpdl_VincE::VE_Cerniera, 200);
+    }
+    auto g = m.DatiGen();
+    g.CaricoEsercizioFase2(500);
+    for (int i : {2, 3})
+        g.DiametroAmmesso(i, true); // Ø10, Ø12
+    m.DatiGen(g);
+    const auto dir = std::filesystem::temp_directory_path() / "pdl_verifiche";
+    std::filesystem::create_directories(dir);
+    corlin::TDatiCalcoloSEF c1, c2;
+    c1.setNomeFileCalcolo((dir / (nome + "1.calc")).string());
+    c2.setNomeFileCalcolo((dir / (nome + "2.calc")).string());
+    TCalcoloSolaio calc;
+    std::string msg;
+    EXPECT_TRUE(calc.EseguiCalcolo(m, &c1, &c2, msg)) << msg << calc.Stato();
+    corlin::TPreparaDatiInviluppo inv1, inv2;
+    checkdata::PreparaInviluppiSolaio(inv1, c1, 0, m.GetNumAzioniFisse(0), {0, 7}, m);
+    checkdata::PreparaInviluppiSolaio(inv2, c2, 1, m.GetNumAzioniFisse(1), {0, 2, 3, 4}, m);
+    auto in = BuildDatiInputVerifiche(m, &inv1, &inv2, true);
+    in.DatiGen.VerLarghezzaAppoggi(1);
+    return in;
+}
+
+} // namespace
+
+// The whole check of a calculated steel deck and of a precast-panel floor:
+// every section designed and checked with figures, the designed bars carry
+// the central support's moment, two runs in a row give the same output.
+TEST(PdlVerifiche, VerificaSolaioCalcolato)
+{
+    auto p = Predalle();
+    p.NumBarreLastra(4);
+    p.DiamBarreLastra(6);
+    p.CopriferroBarreLastra(20);
+    p.NumTralicci(1);
+    p.NumCorrSup(1);
+    p.DiamCorrSup(8);
+    p.DiamCorrInf(6);
+    p.DiamParete(6);
+    p.AltezzaTraliccio(120);
+    p.AffondamentoTraliccio(20);
+    for (const auto& [s, nome] : {std::pair{LamieraSeiNervature(), std::string("lamiera")}, std::pair{p, std::string("predalle")}}) {
+        SCOPED_TRACE(nome);
+        const auto in = Calcolata(s, nome);
+        const auto diametri = DiametriAmmessi(in.DatiGen);
+        ASSERT_EQ(diametri, (std::vector<uint8_t>{10, 12}));
+        quarnet::Tpdl_Dati_Output_ProgTCont o1, o2;
+        VerificaSolaio(in, diametri, o1);
+        VerificaSolaio(in, diametri, o2);
+        EXPECT_EQ(o1, o2);
+        ASSERT_EQ(o1.Flessione.size(), 2u);
+        ASSERT_EQ(o1.Taglio.size(), 2u);
+        for (const auto& r : o1.Flessione)
+            for (const auto& f : r)
+                EXPECT_GE(f.CoefSic, 1);
+        // The central support: hogging with top bars designed.
+        const auto& f = o1.Flessione[0][8];
+        EXPECT_LT(f.Msd, 0);
+        EXPECT_LE(f.Mrd, f.Msd);
+        int nSup = 0, phiSup = 0, nInf = 0, phiInf = 0;
+        SpacchettaArmProg(o1.ArmProgCamp[0][8], nSup, phiSup, nInf, phiInf);
+        EXPECT_GT(nSup, 0);
+        EXPECT_EQ(o1.EsitiCampate.size(), 2u);
+        const auto riep = LeggiRiepilogo(o1);
+        EXPECT_TRUE(riep[2].Applicabile);
+        EXPECT_TRUE(riep[3].Applicabile);
+        EXPECT_GE(riep[2].Min, 1);
+        // Shear passes everywhere, the round-off shear at the sections of
+        // no shear included.
+        EXPECT_EQ(o1.Codici[EsitoTaglio], 0);
+        EXPECT_EQ(o1.FlagJ, 1);
+        if (s.TipoSolaioGrufo() == 3) {
+            EXPECT_EQ(o1.FlexPredF1.size(), 2u);
+            EXPECT_TRUE(o1.FessFreq.empty());
+        } else {
+            EXPECT_EQ(o1.ResistFase1.size(), 2u);
+            // Cracks at the three supports, checked and within the limits.
+            ASSERT_EQ(o1.FessFreq.size(), 2u);
+            EXPECT_EQ(o1.FessFreq[0][8].Presente, 1);
+            EXPECT_EQ(o1.FessFreq[0][4].Presente, 0);
+            EXPECT_GT(o1.FessQPerm[0][8].Calcolato, 0);
+            EXPECT_GE(o1.FessQPerm[0][8].CoefSic, 1);
+            EXPECT_TRUE(riep[6].Applicabile);
+            EXPECT_EQ(o1.Codici[EsitoFessurazione], 0);
+        }
+    }
+}
+
+// A rib zone failing in the middle of a span between props is joined to the
+// nearer support of the strip, measured through the neighbouring spans:
+// sections 2 to 4 of the middle of three 2 m spans (figures in
+// riferimenti/verifiche_solaio.py) on supports, props,
+// props, supports are 2500 mm from the left support and 3000 from the
+// right one, so the narrowed blocks run from the span's start to section 4.
+TEST(PdlVerifiche, FasciaPienaVersoAppoggioVicino)
+{
+    using V = Tpdl_VincE;
+    auto in = Ingresso(Predalle(), {2000, 2000, 2000}, {V::VE_Cerniera, V::VE_Puntello, V::VE_Puntello, V::VE_Cerniera},
+                       {0, 0, 0, 0});
+    in.DatiGen.Normativa(3);
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < 9; ++j)
+            in.Aste[i].SluFase1[j] = {{0, i == 1 && j >= 2 && j <= 4 ? 4000.0f : 1000.0f, 0, 0}};
+    quarnet::Tpdl_Dati_Output_ProgTCont o;
+    TVoceRiepilogo riep;
+    VerificaTaglioPredalle(in, PreparaDatiProvvisori(in), o, riep);
+    for (std::size_t j = 0; j < 9; ++j)
+        EXPECT_FLOAT_EQ(LarghezzaBlocco(o.Taglio[1][j]), j <= 4 ? 190 : 380) << j;
+    for (std::size_t j = 0; j < 9; ++j) {
+        EXPECT_FLOAT_EQ(LarghezzaBlocco(o.Taglio[0][j]), 380);
+        EXPECT_FLOAT_EQ(LarghezzaBlocco(o.Taglio[2][j]), 380);
+    }
+    EXPECT_EQ(o.Codici[EsitoTaglio], 0);
+    // Four eighths, then the fifth's part where the shear, from 4000 to 1000
+    // daN, stays above section 5's resistance (riferimenti/verifiche_solaio.py).
+    EXPECT_FLOAT_EQ(FasciaPiena(o, 1).LungInizio, 1140);
+    EXPECT_FLOAT_EQ(FasciaPiena(o, 1).LungFine, 0);
+}
+
+// A precast-panel floor from the model's floor type (cm): 26 cm deep with a
+// 5 cm topping, ribs 12 cm wide every 50 cm, blocks 16 cm high: modules of
+// 500 mm with a 380 mm block on a 50 mm panel, the strip as wide as its
+// four modules; the double-rib kind holds two blocks about a central rib.
+TEST(PdlVerifiche, PredalleDalTipoDelModello)
+{
+    for (const int tipo : {3, 4}) {
+        checkdata::TGRUFO_Solaio r;
+        r.CodiceTipo = tipo;
+        r.Numero = tipo == 3 ? 4 : 2;
+        r.Tipologia.Spessore = 26;
+        r.Tipologia.SpessoreSoletta = 5;
+        r.Tipologia.Interasse = 50;
+        r.Tipologia.LarghezzaTravetto = 12;
+        r.Tipologia.AltezzaBlocco = 16;
+        Tpdl_class m;
+        m.Clear();
+        m.SetSolaio(r);
+        const auto& s = m.Solaio();
+        EXPECT_FLOAT_EQ(s.LarghezzaModulo(), tipo == 3 ? 500 : 1000);
+        EXPECT_FLOAT_EQ(s.LarghezzaAlleggerimento(), 380);
+        EXPECT_FLOAT_EQ(s.LarghezzaModulo2(), tipo == 3 ? 0 : 120);
+        EXPECT_FLOAT_EQ(s.AltezzaNervatura(), 160);
+        EXPECT_FLOAT_EQ(s.SpessoreLamiera(), 50);
+        EXPECT_FLOAT_EQ(s.SpessoreSoletta(), 50);
+        EXPECT_FLOAT_EQ(s.LarghezzaStriscia(), 2000);
+        // The ribs of the strip: four of 120 mm.
+        EXPECT_DOUBLE_EQ(LarghezzaNervaturePredalle(s, s.LarghezzaAlleggerimento()), tipo == 3 ? 480 : 480);
+    }
+}
