@@ -1,0 +1,663 @@
+#include "modules/sitas/URelazione_SITAS.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <limits>
+#include <numbers>
+#include <sstream>
+
+#include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checks/contract/URecordControlliStruttura.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Matematica.h"
+#include "platform/vantor/Rtfdoc.h"
+#include "platform/vantor/Versione.h"
+#include "report/results/URelazione_Calcolo.h"
+
+namespace sitas {
+
+using namespace vantor;
+
+namespace {
+
+// "%f" of the program: two decimals, "." as separator.
+std::string F(double v, int decimali = 2)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, "%.*f", decimali, v);
+    return b;
+}
+
+std::string Taglia(std::string s, std::size_t n)
+{
+    // Cut by characters, not bytes, so that a UTF-8 letter is never split.
+    std::size_t i = 0, c = 0;
+    while (i < s.size() && c < n) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        i += b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        ++c;
+    }
+    if (i < s.size()) s.resize(i);
+    return s;
+}
+
+void Vuota(int n = 1)
+{
+    for (int i = 0; i < n; ++i) StampaCr("");
+}
+
+std::string Sottolineato(const std::string& t) { return Rtf_S1 + t + Rtf_S0; }
+std::string Grassetto(const std::string& t) { return Rtf_B1 + t + Rtf_B0; }
+std::string Pedice(const std::string& t) { return Rtf_P1 + t + Rtf_P0; }
+
+// A centred chapter heading, bold and underlined; body text after it.
+void Titolo(const std::string& t)
+{
+    StampaAlign = 2;
+    StampaGenCr(Grassetto(Sottolineato(t)));
+    StampaAlign = 3;
+}
+
+const nubrel::TStrutturaDatiGenerali& Dg(const nubrel::TInputMovra& m)
+{
+    return m.DatiGenModello.StrutturaDatiGenerali;
+}
+
+int Intervento(const nubrel::TInputMovra& m) { return static_cast<int>(Dg(m).Codici.TipoIntervento); }
+int TipoStruttura(const nubrel::TInputMovra& m) { return static_cast<int>(Dg(m).Codici.TipoStruttura); }
+
+// The structural unit: the eight description lines of the heading joined,
+// every run of blanks one blank.
+std::string UnitaStrutturale(const nubrel::TInputMovra& m)
+{
+    std::string t;
+    for (int i = 1; i <= 8; ++i) t += Dg(m).Intestazione.Oggetto[i] + " ";
+    std::istringstream ss(t);
+    std::string p, r;
+    while (ss >> p) r += (r.empty() ? "" : " ") + p;
+    return r;
+}
+
+void StampaIntestazioneAllegato(const nubrel::TInputMovra& m, const TDatiSITAS& d)
+{
+    StampaAlign = 1;
+    StampaCharSize = 9;
+    StampaGenCr(Rtf_B1 + Rtf_I1 + "ALLEGATO B" + Rtf_I0 + Rtf_B0);
+    Rtf_Dis_Linea(15.5f, -0.6f, 18.2f, -0.6f, 0.01f, clBlack, 0);
+    Rtf_Dis_Linea(15.5f, 0.2f, 18.2f, 0.2f, 0.01f, clBlack, 0);
+    Rtf_Dis_Linea(15.5f, -0.6f, 15.5f, 0.2f, 0.01f, clBlack, 0);
+    Vuota(3);
+    StampaAlign = 2;
+    StampaGenCr(Grassetto("SCHEDA TECNICA ALLEGATA AL REGOLAMENTO REGIONALE N°" + d.NumeroRegolamento + " DEL " +
+                          d.DataRegolamento));
+    Vuota(3);
+    StampaCharSize = 11;
+    StampaGenCr(Grassetto("RELAZIONE GENERALE AI SENSI DEI PUNTI 10.1 E 10.2 DEL D.M. 14/01/2008"));
+    StampaGenCr(Grassetto("\"NORME TECNICHE PER LE COSTRUZIONI\""));
+    Vuota(2);
+    StampaGenCr(Grassetto(Sottolineato("DESCRIZIONE GENERALE DELL'OPERA")));
+    Vuota(3);
+    StampaCharSize = 10;
+    const auto& in = Dg(m).Intestazione;
+    StampaAlign = 3;
+    StampaCharSize = 9;
+    const auto riga = [](const std::string& t) {
+        StampaCr(t);
+        Vuota(2);
+    };
+    riga(Taglia("COMMITTENTE\t\t\t" + in.Committente, 44));
+    riga("UNITA' STRUTTURALE\t\t" + UnitaStrutturale(m));
+    riga(Taglia(Taglia(Taglia("PROGETTISTA\t\t\t" + in.ProgettistaStrutture, 44) + " ", 45) + in.Progettista, 75));
+    riga(Taglia(Taglia(Taglia("DIRETTORE DEI LAVORI\t\t" + in.QualificaDirettoreLavori, 52) + " ", 53) + in.DirettoreLavori,
+                83));
+    Vuota();
+}
+
+// The boxes of the structure's material: reinforced concrete for a frame
+// model, masonry for a masonry model (the model holds no other material
+// choice).
+void StampaTipoStruttura(const nubrel::TInputMovra& m)
+{
+    const bool muratura = Dg(m).Codici.TipoStruttura == nubrel::TTipoInputMovra::Muratura;
+    StampaCasellaTesto(!muratura, "\t\t", false);
+    StampaCasellaTesto(false, "\t\t", false);
+    StampaCasellaTesto(false, "\t\t", false);
+    StampaCasellaTesto(muratura, "\t\t", false);
+    StampaCasellaTesto(false, "\t\t", false);
+    StampaCasellaTesto(false, "", true);
+    StampaCr("\t\t        C.A.\t      Acciaio\t       Legno\t      Muratura    Muratura armata     Mista..........");
+}
+
+void StampaCriteriGeneraliVerifica(const nubrel::TInputMovra& m, const TDatiSITAS& d)
+{
+    const auto& dg = Dg(m);
+    StampaCharSize = 10;
+    Titolo("CRITERI GENERALI DI VERIFICA");
+    Vuota(2);
+    StampaCharSize = 9;
+    Stampa("Comune:\t\t\t" + d.Comune + "\t\t\t\tMUNICIPIO ");
+    StampaCr(d.Comune == "Roma" ? d.Municipio : ".............");
+    Vuota(2);
+    Stampa("Zona sismica:\t\t\t");
+    StampaCasellaTesto(d.SottoZona == "1", " 1\t\t", false);
+    StampaCasellaTesto(d.SottoZona == "2A", " 2A\t\t", false);
+    StampaCasellaTesto(d.SottoZona == "2B", " 2B\t\t", false);
+    StampaCasellaTesto(d.SottoZona == "3A", " 3A\t\t", false);
+    StampaCasellaTesto(d.SottoZona == "3B", " 3B", true);
+    Vuota(2);
+    StampaCr("Coordinate del sito:\t\tLatitudine  " + F(dg.Sito.Latitudine, 4) + "\t\tLongitudine  " +
+             F(dg.Sito.Longitudine, 4));
+    Vuota(2);
+    const int opera = dg.Sito.TipoCostruzione;
+    Stampa("Tipo di opera:\t\t\t");
+    StampaCasellaTesto(opera == 1, " 1 - Opere provvisorie\t\t", false);
+    StampaCasellaTesto(opera == 2, " 2 - Opere ordinarie\t\t", false);
+    StampaCasellaTesto(opera == 3, " 3 - Grandi opere", true);
+    StampaGenCr("\t\t\t\t      (V" + Pedice("N") + " ≤ 10)\t\t\t      (V" + Pedice("N") + " ≥ 50)\t\t\t      (V" +
+                Pedice("N") + " ≥ 100)");
+    Vuota(2);
+    StampaCr("Vita nominale scelta:\t\t" + std::to_string(dg.Sito.VitaNominale) + " anni");
+    Vuota(3);
+    StampaGenCr(Sottolineato("SCHEMI STRUTTURALI POSTI ALLA BASE DEI CALCOLI") + "\t\t\t\t" +
+                Sottolineato(Grassetto("(VEDI ALLEGATI OBBLIGATORI)")));
+    Vuota(2);
+    const int cu = dg.Sito.ClasseUso;
+    Stampa("Classe d'uso:\t\t\t");
+    StampaCasellaTesto(cu == 1, " Classe I\t", false);
+    StampaCasellaTesto(cu == 2, " Classe II\t", false);
+    StampaCasellaTesto(cu == 3, " Classe III\t", false);
+    StampaCasellaTesto(cu == 4, " Classe IV", true);
+    StampaCr("(per le classi III e IV vedi D.G.R. 489/12)");
+    Vuota(2);
+    StampaGen("Coefficiente d'uso C" + Pedice("U") + ":\t\t");
+    StampaCasellaTesto(cu == 1, " 0,7\t\t", false);
+    StampaCasellaTesto(cu == 2, " 1,0\t\t", false);
+    StampaCasellaTesto(cu == 3, " 1,5\t\t", false);
+    StampaCasellaTesto(cu == 4, " 2,0", true);
+    Vuota();
+    StampaSaltoPagina();
+    static constexpr double CU[] = {0.7, 1.0, 1.5, 2.0};
+    const std::string vr = cu >= 1 && cu <= 4 ? F(dg.Sito.VitaNominale * CU[cu - 1]) : "...........";
+    StampaGenCr("Vita di riferimento: (V" + Pedice("R") + " = V" + Pedice("N") + " x C" + Pedice("U") + ")\t" + vr);
+    Vuota();
+    StampaGenCr(Sottolineato("GRAFICO DELLO SCHEMA STRUTTURALE ASSUNTO NEI CALCOLI"));
+    Vuota();
+    Stampa("Tipo di struttura:\t\t");
+    StampaTipoStruttura(m);
+    Vuota(2);
+    Stampa("Classe di duttilità:\t\t\t\t");
+    StampaCasellaTesto(dg.Codici.ClasseDuttilita == 1, " ALTA\t\t", false);
+    StampaCasellaTesto(dg.Codici.ClasseDuttilita == 2, " BASSA\t\t", true);
+    Vuota(2);
+    StampaGenCr("Pericolosità sismica di base:\t\tAg" + Pedice("0") + "\t\t\tF" + Pedice("0") + "\t\t\tT" + Pedice("C") +
+                "*");
+    Vuota();
+    // The site's hazard is kept SLO, SLD, SLV, SLC.
+    const char* stati[] = {"SLO (81%) = ", "SLD (63%) = ", "SLV (10%) = ", "SLC (5%) = "};
+    const char* inizio[] = {"Spettri:\t\t\t\t", "\t\t\t\t", "\t\t\t\t", "\t\t\t\t"};
+    for (int s = 0; s < 4; ++s) {
+        const auto& p = dg.Sito.Pericolosita[s + 1];
+        const std::string sep = s == 3 ? "\t\t" : "\t";
+        StampaCr(std::string(inizio[s]) + stati[s] + F(p.ag, 3) + sep + stati[s] + F(p.F0, 3) + sep + stati[s] +
+                 F(p.TcStar, 3));
+        Vuota();
+    }
+    Vuota();
+    StampaGenCr("DIAGRAMMI SPETTRI DI RISPOSTA\t\t\t" + Grassetto(Sottolineato("(VEDI ALLEGATI OBBLIGATORI)")));
+    Vuota(2);
+    Vuota();
+    StampaCr("VALORE AMPLIFICAZIONE SISMICA DA STUDIO R.S.L. .......... (per opere in classe III e IV di cui alla D.G.R. 489/12)");
+    Vuota();
+    StampaCr("\t\tSLO(81%)= .........\tSLD(63%)= .........\t\tSLV(10%)= .........\t\tSLC(5%)= .........");
+    StampaSaltoPagina();
+}
+
+// The parameters of one direction's behaviour factor; both span counts when
+// the two directions share one factor.
+void StampaParametriFattoreStrutturaAllegato(const nubrel::TInputMovra& m, const nubrel::TDatiCalcoloQ& q, int campate,
+                                             int campateAltra, const std::filesystem::path& base)
+{
+    checks::TdatiStruCA ctrl;
+    ctrl.Legge(base.string() + ".CtrlStru");
+    Stampa("Tipo di struttura\t\t");
+    StampaTipoStruttura(m);
+    Vuota();
+    const bool regolare = q.Regolare != 0;
+    Stampa("Regolarità in elevazione:\t");
+    StampaCasellaTesto(regolare, " SI\t\t", false);
+    StampaCasellaTesto(!regolare, " NO", true);
+    Vuota();
+    StampaCr("Numero piani:\t\t" + std::to_string(Dg(m).NumPiani));
+    Vuota();
+    if (campateAltra > 0 && campateAltra != campate) {
+        StampaCr("Numero campate X:\t\t" + std::to_string(campate));
+        Vuota();
+        StampaCr("Numero campate Y:\t\t" + std::to_string(campateAltra));
+    } else
+        StampaCr("Numero campate:\t\t" + std::to_string(campate));
+    Vuota();
+    const bool stima = static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.ControlloRegolatita_StimaTipologia);
+    std::string tipologia = "...............................................................";
+    if (stima && Dg(m).Codici.TipoStruttura != nubrel::TTipoInputMovra::Muratura) {
+        switch (ctrl.StruCA.Tipo) {
+        case 0: tipologia = "Strutture a pendolo inverso"; break;
+        case 1: tipologia = "Strutture deformabili torsionalmente, composte da telai e/o pareti"; break;
+        case 2: tipologia = "Strutture a pareti"; break;
+        case 3:
+            tipologia = ctrl.StruCA.Def != 0 ? "Struttura mista equivalente a pareti" : "Struttura mista equivalente a telai";
+            break;
+        case 4: tipologia = "Strutture a telaio"; break;
+        default: tipologia.clear();
+        }
+    }
+    if (!tipologia.empty()) StampaCr("Tipologia strutturale:\t\t\t" + tipologia);
+    Vuota();
+    // The factor's parameters as the model holds them: q = q0 · kR.
+    StampaGenCr("q" + Pedice("0") + "  " + F(q.q0) + "\t\tk" + Pedice("R") + "  " + F(q.KR));
+    StampaGen("α" + Pedice("U") + "/α" + Pedice("1") + "  " + F(q.AlfaUSuAlfa1) + "\t\t");
+    StampaCr("Kw  " + F(q.KW));
+}
+
+void StampaFattoriStruttura(const nubrel::TInputMovra& m, const TDatiSITAS& d, const TContestoAllegato& c)
+{
+    const auto& sito = Dg(m).Sito;
+    Titolo("FATTORI DI STRUTTURA ASSUNTI");
+    Vuota(2);
+    const bool dissipativa = sito.qX != 1 || sito.qY != 1;
+    StampaCasellaTesto(dissipativa, " STRUTTURA DISSIPATIVA\t\t", false);
+    StampaCasellaTesto(!dissipativa, " STRUTTURA NON DISSIPATIVA", true);
+    Vuota();
+    const auto campate = ContaCampateTelai(m);
+    const std::string rigaX =
+        Sottolineato("FATTORE DI STRUTTURA IN DIREZIONE X (qx):") + "  " + F(sito.qX) + "  calcolato considerando i seguenti parametri:";
+    const std::string rigaY =
+        Sottolineato("FATTORE DI STRUTTURA IN DIREZIONE Y (qy):") + "  " + F(sito.qY) + "  calcolato considerando i seguenti parametri:";
+    if (F(sito.qX) != F(sito.qY)) {
+        StampaGenCr(rigaX);
+        Vuota();
+        StampaParametriFattoreStrutturaAllegato(m, sito.DatiQX, campate.X, 0, c.Base);
+        Vuota(4);
+        StampaGenCr(rigaY);
+        Vuota();
+        StampaParametriFattoreStrutturaAllegato(m, sito.DatiQY, campate.Y, 0, c.Base);
+    } else {
+        StampaParametriFattoreStrutturaAllegato(m, sito.DatiQX, campate.X, campate.Y, c.Base);
+        Vuota(2);
+        StampaGenCr(rigaX);
+        Vuota(2);
+        StampaGenCr(rigaY);
+        Vuota();
+    }
+    Vuota(2);
+    const bool verticale = sito.ComponenteVerticale != 0;
+    StampaGen(Sottolineato("AZIONE SISMICA VERTICALE:") + "\t");
+    StampaCasellaTesto(verticale, " SI\t\t", false);
+    StampaCasellaTesto(!verticale, " NO", true);
+    StampaSaltoPagina();
+    StampaGenCr(Sottolineato("RISPETTO DELLA GERARCHIA DELLE RESISTENZE:"));
+    StampaCr("PER IL C.A. (7.4.4.1.1 per le travi e 7.4.4.2.1 per i pilastri) vedi Relazione di calcolo pag. " +
+             d.PaginaGerarchiaCA);
+    Vuota();
+    StampaCr("PER L'ACCIAIO (7.5.4.3 per i collegamenti travi-colonna) se si è adottato q > 1 vedi Relazione di calcolo pag " +
+             d.PaginaGerarchiaAcciaio);
+    Vuota();
+    StampaCr("PER LE MURATURE ARMATE (7.8.1.7) vedi Relazione di calcolo pag. " + d.PaginaGerarchiaMuratura);
+    Vuota(2);
+    StampaGenCr(Sottolineato("QUOTA RELATIVA DELLO ZERO SISMICO") + "\t\t" + d.QuotaZeroSismico);
+    Vuota();
+    StampaGen(Sottolineato("PRESENZA DI COPERTURE SPINGENTI") + "\t\t");
+    StampaCasellaTesto(d.CopertureSpingenti, " SI\t\t", false);
+    StampaCasellaTesto(!d.CopertureSpingenti, " NO", true);
+    Vuota();
+    Titolo("VERIFICHE DI RESISTENZA DEGLI ELEMENTI STRUTTURALI");
+    report::TStatiLimite sl;
+    sl.LeggiFile(c.Base.string() + ".ovrum");
+    Vuota();
+    StampaCr("Valore Minimo Rd/Ed allo SLE: " + F(sl.GetCoeffMinSic_Sle()));
+    Vuota();
+    StampaCr("Valore Minimo Rd/Ed allo SLU: " + F(sl.GetCoeffMinSic_Slv()));
+    Vuota();
+    StampaCr(sito.ClasseUso < 3 ? std::string("Valore Minimo Rd/Ed allo SLD: .....")
+                                : "Valore Minimo Rd/Ed allo SLD: " + F(sl.GetCoeffMinSic_Sld()));
+    Vuota(2);
+    const int analisi = Dg(m).Codici.TipoAnalisi;
+    StampaGen(Sottolineato("TIPO DI ANALISI SVOLTA:") + "\t\t");
+    StampaCasellaTesto(analisi == 0, " Analisi lineare statica\t\t", false);
+    StampaCasellaTesto(analisi == 1, " Analisi lineare dinamica", true);
+    Vuota();
+    Stampa("\t\t\t\t\t");
+    StampaCasellaTesto(analisi == 2, " Analisi non lineare statica\t", false);
+    StampaCasellaTesto(false, " Analisi non lineare dinamica", true);
+    Vuota(2);
+    StampaGenCr(Sottolineato("TAMPONATURE* STRUTTURE INTELAIATE"));
+    Vuota();
+    StampaCasellaTesto(d.ProvvedimentiTamponature,
+                       " *provvedimenti tecnici adottati per le tamponature " + d.TestoTamponature + "\t(vedi tavola n. .....)",
+                       true);
+    Vuota(2);
+    StampaSaltoPagina();
+}
+
+const std::string RigaQuali = "\t\t\t\t\t\tQUALI: " + std::string(102, '.');
+const std::string RigaPunti = std::string(204, '.');
+
+void StampaBloccoPGA()
+{
+    StampaGenCr(Grassetto(Sottolineato("INTERVENTI DI MIGLIORAMENTO O ADEGUAMENTO – LIVELLO DI AZIONE SISMICA")));
+    Vuota();
+    StampaCr("PGA ANTE - OPERAM\t..........................................");
+    Vuota();
+    StampaCr("PGA POST - OPERAM\t..........................................");
+    Vuota(3);
+    StampaCasellaTesto(false, " SI E' RAGGIUNTO\t\t", false);
+    StampaCasellaTesto(false, " NON SI E' RAGGIUNTO\tIL MIGLIORAMENTO IN QUANTO PGA E’ ........", true);
+    Vuota();
+    StampaCasellaTesto(false, " SI E' RAGGIUNTO\t\t", false);
+    StampaCasellaTesto(false, " NON SI E' RAGGIUNTO\tL’ADEGUAMENTO IN QUANTO PGA E’ ........", true);
+    Vuota();
+}
+
+// The writer reads a table's widths and flags while the document is open:
+// each table keeps its own arrays until the annex is closed.
+struct TArrayTabella {
+    std::vector<int32_t> Larghezze, Allineamenti;
+    bool Grassetto[51] = {};
+};
+std::deque<TArrayTabella>& ArrayTabelle()
+{
+    static std::deque<TArrayTabella> a;
+    return a;
+}
+
+void TabellaSegnaposto(const std::vector<std::string>& intestazione, int righe)
+{
+    const auto n = intestazione.size();
+    auto& t = ArrayTabelle().emplace_back();
+    t.Larghezze.assign(n, 1500);
+    t.Larghezze[0] = 2000;
+    t.Allineamenti.assign(n, 1);
+    Rtf_ApriTabella(true, 1, static_cast<int>(n), t.Larghezze, t.Allineamenti, std::span<const bool>(t.Grassetto, n),
+                    "Arial");
+    Rtf_RigaTabellaGen(intestazione, true);
+    std::vector<std::string> r(n, "............");
+    r[0] = "...........................";
+    for (int i = 0; i < righe; ++i) Rtf_RigaTabellaGen(r, false);
+    Rtf_ChiudiTabella();
+}
+
+void StampaLivelloConoscenzaCA(int M, int O)
+{
+    StampaGen(Grassetto(Sottolineato("LIVELLO DI CONOSCENZA")) + "\t\t\t");
+    StampaCasellaTesto(M == 1, " LC1\t", false);
+    StampaCasellaTesto(M == 1 && O == 0, " RILIEVO GEOMETRICO", true);
+    Stampa("(vedi Tab. C8A.1.2 del D.M. 14/01/2008)\t\t\t");
+    StampaCasellaTesto(M == 1 && O == 1, " LIMITATE VERIFICHE IN SITU DEI DETTAGLI STRUTTURALI", true);
+    Stampa("\t\t\t\t\t\t");
+    StampaCasellaTesto(M == 1 && O == 2, " INDAGINI IN SITU LIMITATE SULLE PROPRIETA' DEI MATERIALI", true);
+    Vuota();
+    StampaCr(RigaQuali);
+    Vuota(2);
+    const char* dettagli[2][4] = {
+        {" ESTESE VERIFICHE IN SITU DEI DETTAGLI COSTRUTTIVI O DISEGNI", "\t\t\t\t\t\t   INCOMPLETI CON LIMITATE VERIFICHE IN SITU",
+         " ESTESE PROVE IN SITU SULLE PROPRIETA' DEI MATERIALI O",
+         "\t\t\t\t\t\t   CERTIFICATI DI PROVA ORIGINALI CON LIMITATE PROVE IN SITU"},
+        {" ESAUSTIVE VERIFICHE IN SITU DEI DETTAGLI COSTRUTTIVI O DISEGNI", "\t\t\t\t\t\t   COMPLETI CON LIMITATE VERIFICHE IN SITU",
+         " ESAUSTIVE PROVE IN SITU SULLE PROPRIETA' DEI MATERIALI O",
+         "\t\t\t\t\t\t   CERTIFICATI DI PROVA ORIGINALI CON ESTESE PROVE IN SITU"}};
+    for (int l = 2; l <= 3; ++l) {
+        const auto& t = dettagli[l - 2];
+        Stampa("\t\t\t\t\t");
+        StampaCasellaTesto(M == l, " LC" + std::to_string(l) + "\t", false);
+        StampaCasellaTesto(M == l && O == 0, " RILIEVO GEOMETRICO", true);
+        Stampa("\t\t\t\t\t\t");
+        StampaCasellaTesto(M == l && O == 1, t[0], true);
+        StampaCr(t[1]);
+        Stampa("\t\t\t\t\t\t");
+        StampaCasellaTesto(M == l && O == 2, t[2], true);
+        StampaCr(t[3]);
+        Vuota();
+        StampaCr(RigaQuali);
+        Vuota(2);
+    }
+}
+
+void StampaInterventiEsistenti(const nubrel::TInputMovra& m, const TDatiSITAS& d)
+{
+    const int E = Intervento(m);
+    const int K = TipoStruttura(m);
+    const int analisi = Dg(m).Codici.TipoAnalisi;
+    Titolo("INTERVENTI SU STRUTTURE ESISTENTI");
+    Vuota();
+    StampaGenCr(Sottolineato("CLASSIFICAZIONE DELL'INTERVENTO"));
+    Vuota();
+    StampaAlign = 2;
+    StampaCasellaTesto(E == 2, " 1 - Adeguamento\t\t", false);
+    StampaCasellaTesto(E == 1, " 2 - Miglioramento\t\t", false);
+    StampaCasellaTesto(false, " 3 - Riparazione o intervento locale", true);
+    Vuota();
+    Titolo("STRUTTURE IN MURATURA");
+    Vuota();
+    Stampa("EDIFICIO APPARTENENTE AD UNA UNITA' STRUTTURALE (US)\t");
+    StampaCasellaTesto(false, " SI\t\t", false);
+    StampaCasellaTesto(d.UnitaStrutturaleNo != 0, " NO", true);
+    Vuota();
+    for (const char* t : {"Materiali costituenti le fondazioni\t\t", "Materiali costituenti le strutture verticali\t",
+                          "Materiali costituenti le strutture orizzontali\t"}) {
+        StampaCr(std::string(t) + std::string(128, '.'));
+        Vuota();
+    }
+    StampaCharSize = 8;
+    // The masonry knowledge level is not determined: every box empty.
+    StampaGen(Grassetto(Sottolineato("LIVELLO DI CONOSCENZA")) + "\t\t\t");
+    StampaCasellaTesto(false, " LC1\t", false);
+    StampaCasellaTesto(false, " RILIEVO GEOMETRICO", true);
+    Stampa("(vedi Tab. C8A.1.1 del D.M. 14/01/2008)\t\t\t");
+    StampaCasellaTesto(false, " VERIFICHE IN SITU LIMITATE SUI DETTAGLI COSTRUTTIVI", true);
+    Stampa("\t\t\t\t\t\t");
+    StampaCasellaTesto(false, " INDAGINI IN SITU LIMITATE SULLE PROPRIETA' DEI MATERIALI", true);
+    Vuota();
+    StampaCr(RigaQuali);
+    Vuota(2);
+    for (int l = 2; l <= 3; ++l) {
+        Stampa("\t\t\t\t\t");
+        StampaCasellaTesto(false, " LC" + std::to_string(l) + "\t", false);
+        StampaCasellaTesto(false, " RILIEVO GEOMETRICO", true);
+        Stampa("\t\t\t\t\t\t");
+        StampaCasellaTesto(false, " VERIFICHE IN SITU ESTESE ED ESAUSTIVE SUI DETTAGLI COSTRUTTIVI", true);
+        Stampa("\t\t\t\t\t\t");
+        StampaCasellaTesto(false, l == 2 ? " INDAGINI IN SITU ESTESE SULLE PROPRIETA' DEI MATERIALI"
+                                         : " INDAGINI IN SITU ESAUSTIVE SULLE PROPRIETA' DEI MATERIALI",
+                           true);
+        Vuota();
+        StampaCr(RigaQuali);
+        Vuota(2);
+    }
+    StampaCharSize = 9;
+    Vuota(2);
+    StampaGen(Grassetto(Sottolineato("FATTORE DI CONFIDENZA")) + "\t\t");
+    StampaCasellaTesto(false, " FC = 1,35\t\t", false);
+    StampaCasellaTesto(false, " FC = 1,20\t\t", false);
+    StampaCasellaTesto(false, " FC = 1,00", true);
+    StampaSaltoPagina();
+    StampaGenCr(Grassetto(Sottolineato("CARATTERISTICHE DEI MATERIALI ESISTENTI")));
+    Vuota();
+    TabellaSegnaposto({"Materiale", "f" + Pedice("m") + "       [N/cm²]", "τ0       [N/cm²]", "E       [N/mm²]",
+                       "G       [N/mm²]", "W       [kN/m³]"},
+                      0);
+    Vuota(2);
+    StampaGenCr(Grassetto(Sottolineato("PARAMETRI CORRETTIVI")));
+    Vuota();
+    TabellaSegnaposto({"Materiale", "Malta buona", "Giunti sottili", "Ricorsi o listature", "Connessione trasv.le",
+                       "Nucleo scadente e/o ampio", "Iniezione di miscele leganti", "Intonaco armato"},
+                      4);
+    Vuota(2);
+    StampaGen(Grassetto(Sottolineato("METODO DI CALCOLO ADOTTATO")) + ":\t");
+    StampaCasellaTesto(K == 1 && analisi != 2, " LINEARE\t\t", false);
+    StampaCasellaTesto(K == 1 && analisi == 2, " NON LINEARE", true);
+    Vuota();
+    StampaCr("IN CASO DI CALCOLO NON LINEARE EVIDENZIARE L'ENTITA DI DEFORMAZIONI E SPOSTAMENTI ACCETTATI");
+    Vuota();
+    StampaCr(RigaPunti);
+    Vuota();
+    StampaBloccoPGA();
+    Vuota(2);
+    StampaGenCr(Sottolineato("ALTRI ELEMENTI DI RAFFRONTO ANTE E POST OPERAM"));
+    Vuota();
+    StampaCr(RigaPunti);
+    Vuota();
+    StampaCr(RigaPunti);
+    StampaSaltoPagina();
+
+    Titolo("STRUTTURE IN C.A. O IN ACCIAIO");
+    Vuota(2);
+    StampaCharSize = 8;
+    const int M = K == 0 ? d.LivelloConoscenza : 0;
+    StampaLivelloConoscenzaCA(M, d.VoceConoscenza);
+    StampaCharSize = 9;
+    Vuota(2);
+    StampaGen(Grassetto(Sottolineato("FATTORE DI CONFIDENZA")) + "\t\t");
+    StampaCasellaTesto(M == 1, " FC = 1,35\t\t", false);
+    StampaCasellaTesto(M == 2, " FC = 1,20\t\t", false);
+    StampaCasellaTesto(M == 3, " FC = 1,00", true);
+    Vuota(2);
+    StampaSaltoPagina();
+    StampaGenCr(Grassetto(Sottolineato("CARATTERISTICHE DEI MATERIALI ESISTENTI")));
+    Vuota();
+    TabellaSegnaposto({"Materiale", "Rck [daN/cm²]", "Acciaio", "fy [daN/cm²]"}, 4);
+    Vuota(2);
+    // Ductile or brittle: a masonry model is brittle; a non-linear static
+    // analysis leaves both open, as do the cases whose mechanism counts the
+    // assessment has not handed over.
+    const bool fragile = K == 1;
+    Stampa("MECCANISMI DI RESISTENZA\t");
+    StampaCasellaTesto(false, " DUTTILI\t\t", false);
+    StampaCasellaTesto(fragile, " FRAGILI", true);
+    Vuota(2);
+    StampaBloccoPGA();
+    Vuota(2);
+    StampaGenCr(Sottolineato("ALTRI ELEMENTI DI RAFFRONTO ANTE E POST OPERAM"));
+    Vuota();
+    Stampa(d.RaffrontoAntePost1 + " ");
+    StampaCr("");
+    StampaCr(d.RaffrontoAntePost2);
+    StampaSaltoPagina();
+}
+
+void StampaOrigineCodici(const TDatiSITAS& d, const TContestoAllegato& c)
+{
+    StampaCharSize = 9;
+    Titolo("ORIGINE E CARATTERISTICHE DEI CODICI DI CALCOLO");
+    Vuota();
+    StampaCr(std::string("Titolo\t\t: ") + NomeProgramma);
+    StampaCr(std::string("Versione\t\t: ") + VersioneProgramma);
+    StampaCr(std::string("Produttore\t: ") + NomeProgramma);
+    Vuota();
+    Titolo("MODALITA' DI PRESENTAZIONE DEI RISULTATI");
+    Vuota();
+    const std::string vedi = Grassetto(Sottolineato("(VEDI ALLEGATI OBBLIGATORI)"));
+    StampaCasellaTestoRtf(d.ConfigurazioneDeformate, " configurazione deformate " + vedi, true);
+    StampaCasellaTestoRtf(d.RappresentazioneSollecitazioni,
+                          " rappresentazione grafica delle principali caratteristiche delle sollecitazioni (Mf, V, N) " + vedi, true);
+    report::TStatiLimite sl;
+    // A missing summary leaves the largest finite value, as nothing checked.
+    const float coeff = sl.LeggiFile(c.Base.string() + ".ovrum") ? sl.GetCoeffMinSic() : std::numeric_limits<float>::max();
+    StampaCasellaTestoRtf(true, " verifiche di sicurezza globali R" + Pedice("d") + " / E" + Pedice("d") +
+                                    " (minimo coefficiente di sicurezza)\t" + F(coeff),
+                          true);
+    Vuota();
+    Titolo("GIUDIZIO MOTIVATO DI ACCETTABILITA' DEI RISULTATI");
+    Vuota();
+    const auto gruppo = [](bool spunta, const std::string& testo, const auto& righe, bool ultimo) {
+        StampaCasellaTesto(spunta, testo, true);
+        Vuota();
+        for (std::size_t i = 0; i < righe.size(); ++i) {
+            StampaCr(righe[i]);
+            if (!(ultimo && i + 1 == righe.size())) Vuota();
+        }
+    };
+    gruppo(d.ConfrontiEffettuati, " Confronti effettuati: (specificare la tipologia di calcolo)",
+           std::vector<std::string>{d.TestoConfronti}, false);
+    gruppo(d.ControlliSvolti, " Controlli svolti: (specificare gli elementi strutturali calcolati con diverso metodo)",
+           d.TestoControlli, false);
+    gruppo(d.IllustrazioneEsiti,
+           " Illustrazione degli esiti dei calcoli svolti (con diverso metodo e schema strutturale assunto)",
+           d.TestoIllustrazione, false);
+    gruppo(d.Comparazione, " Comparazione (dei risultati ottenuti con le diverse calcolazioni)", d.TestoComparazione, false);
+    gruppo(d.Giudizio, " Giudizio e assunzione di responsabilità circa l'accettabilità dei risultati ottenuti",
+           d.TestoGiudizio, true);
+}
+
+} // namespace
+
+void StampaCasella(bool spuntata) { Stampa(spuntata ? CasellaPiena : CasellaVuota); }
+
+void StampaCasellaTesto(bool spuntata, const std::string& testo, bool aCapo)
+{
+    StampaCasella(spuntata);
+    if (aCapo)
+        StampaCr(testo);
+    else
+        Stampa(testo);
+}
+
+void StampaCasellaTestoRtf(bool spuntata, const std::string& testo, bool aCapo)
+{
+    StampaCasella(spuntata);
+    if (aCapo)
+        StampaGenCr(testo);
+    else
+        StampaGen(testo);
+}
+
+TCampateTelai ContaCampateTelai(const nubrel::TInputMovra& modello)
+{
+    TCampateTelai c;
+    const auto& fili = modello.FiliFissi;
+    for (int i = 1; i <= modello.Telai.numElems(); ++i) {
+        const auto f = modello.Telai.getFili(i);
+        if (f.size() < 2) continue;
+        const auto a = fili.getFilo(f.front()), b = fili.getFilo(f.back());
+        // The frame's direction folded into [0°, 90°] from X.
+        double ang = std::fmod(Matematica::RotazRad(a.X, a.Y, b.X, b.Y) * 180.0 / std::numbers::pi, 180.0);
+        if (ang > 90.0) ang = 180.0 - ang;
+        const int campate = static_cast<int>(f.size()) - 1;
+        int& n = ang > 45.0 + 0.005 ? c.Y : c.X;
+        n = std::max(n, campate);
+    }
+    return c;
+}
+
+void CreaAllegatoB(const nubrel::TInputMovra& modello, const TDatiSITAS& dati, const TContestoAllegato& contesto)
+{
+    StampaIntestazioneAllegato(modello, dati);
+    StampaCriteriGeneraliVerifica(modello, dati);
+    StampaFattoriStruttura(modello, dati, contesto);
+    StampaInterventiEsistenti(modello, dati);
+    StampaOrigineCodici(dati, contesto);
+}
+
+std::filesystem::path FileAllegatoB(const std::filesystem::path& base)
+{
+    return std::filesystem::path(base.string() + ".OpenGenio.rtf");
+}
+
+bool ScriviAllegatoB(const nubrel::TInputMovra& modello, const TDatiSITAS& dati, const TContestoAllegato& contesto,
+                     const std::filesystem::path& file)
+{
+    if (!Rtf_OpenDoc(file.string(), "14/07/2016 - BOLLETTINO UFFICIALE DELLA REGIONE LAZIO - N. 56", ".", 2.0f, 1.0f, 2.5f,
+                     2.0f, true, false, 0, 0, 0, 1, std::string(112, ' '), false, false))
+        return false;
+    struct TChiudi {
+        ~TChiudi()
+        {
+            Rtf_CloseDoc(false, false, nullptr, true);
+            ArrayTabelle().clear();
+        }
+    } chiudi;
+    CreaAllegatoB(modello, dati, contesto);
+    return true;
+}
+
+} // namespace sitas
