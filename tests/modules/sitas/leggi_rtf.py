@@ -18,6 +18,7 @@ def compatta(righe):
 
 
 def unrtf(file):
+    file = os.path.abspath(file)
     h = subprocess.run(["unrtf", "--html", file], capture_output=True, text=True,
                        errors="replace", check=True, cwd=os.path.dirname(file) or ".").stdout
     corpo = h[h.find("<body"):]

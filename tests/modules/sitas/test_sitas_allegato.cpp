@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Cartella(const std::string& nome)
+fs::path CartellaAllegato(const std::string& nome)
 {
     const fs::path d = fs::path(MOVRA_TEST_TMP) / "sitas_allegato" / nome;
     fs::remove_all(d);
@@ -61,7 +61,7 @@ struct TAllegato {
 
 TAllegato Scrivi(const std::string& nome, const nubrel::TInputMovra& m, const sitas::TDatiSITAS& d, bool conRiepilogo)
 {
-    const auto dir = Cartella(nome);
+    const auto dir = CartellaAllegato(nome);
     const auto base = dir / "Archivio.mvq";
     if (conRiepilogo) {
         report::TStatiLimite sl;
@@ -111,15 +111,17 @@ TEST(AllegatoSITAS, CampateDeiTelaiPerDirezione)
     m.AggiungiFiloFisso(866.03f, 500);   // 7: 30°
     m.AggiungiFiloFisso(500, 866.03f);   // 8: 60°
     m.AggiungiFiloFisso(-1000, 0);       // 9: a frame drawn towards -X
+    m.AggiungiFiloFisso(0, 1200);        // 10
     m.AggiungiTelaio({1, 2, 3, 4});
     m.AggiungiTelaio({1, 5, 6});
     EXPECT_EQ(sitas::ContaCampateTelai(m).X, 3);
     EXPECT_EQ(sitas::ContaCampateTelai(m).Y, 2);
-    m.AggiungiTelaio({6, 5, 1, 8});      // runs down Y, then to 60°: first to last is about 18° off Y
+    m.AggiungiTelaio({10, 6, 5, 1});     // drawn towards -Y
+    m.AggiungiTelaio({6, 5, 1, 8, 2});   // first to last about 58° off X: along Y, 4 spans
     m.AggiungiTelaio({4, 3, 2, 1, 9});   // towards -X: along X
     m.AggiungiTelaio({1, 7});
     EXPECT_EQ(sitas::ContaCampateTelai(m).X, 4);
-    EXPECT_EQ(sitas::ContaCampateTelai(m).Y, 3);
+    EXPECT_EQ(sitas::ContaCampateTelai(m).Y, 4);
 }
 
 TEST(AllegatoSITAS, EsempioLettoDaUnrtf)
@@ -145,7 +147,9 @@ TEST(AllegatoSITAS, EsempioLettoDaUnrtf)
     const auto& t = a.testo;
     ASSERT_NE(t.find("ALLEGATO B"), std::string::npos) << t;
     EXPECT_NE(t.find("SCHEDA TECNICA ALLEGATA AL REGOLAMENTO REGIONALE N°17 DEL 12/03/2024"), std::string::npos);
-    EXPECT_NE(t.find("14/07/2016 - BOLLETTINO UFFICIALE DELLA REGIONE LAZIO - N. 56"), std::string::npos);
+    // The page header, which the text readers leave out, is in the file.
+    const auto byte = EseguiComando("cat '" + a.file.string() + "'");
+    EXPECT_NE(byte.find("14/07/2016 - BOLLETTINO UFFICIALE DELLA REGIONE LAZIO - N. 56"), std::string::npos);
     // The client's line is cut at 44 characters, the label included.
     EXPECT_NE(t.find("COMMITTENTE Comune di Rieti - Ufficio Tecn\n"), std::string::npos);
     EXPECT_NE(t.find("Comune: Rieti MUNICIPIO ............."), std::string::npos);

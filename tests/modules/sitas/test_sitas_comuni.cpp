@@ -52,8 +52,9 @@ TEST(ComuniLazio, IdentificazioneDalModello)
         {"  ROMA  ", "", "Roma", "", 20},
         {"", "Comune di Nepi, provincia di Viterbo", "Nepi", "", 2},
         {"frazione di Fondi.", "Latina", "Fondi", "3B", 0},
-        {"tra Sora e Cassino", "Frosinone", "Frosinone", "2B", 0},   // two names by word: none
-        {"Nepi centro", "", "Nepi centro", "", 0},                    // at the start: no blank before it
+        {"tra Sora e Cassino.", "Frosinone", "Frosinone", "2B", 0},  // two names by word: none
+        {"tra Sora e Cassino", "", "Sora", "1", 0},                  // a name that ends the text has no blank after it
+        {"Nepi centro", "Nepi centro", "Nepi centro", "", 0},         // at the start: no blank before it
         {"L'Aquila", "L'Aquila", "L'Aquila", "", 0},                  // outside Lazio: kept as typed
         {"", "Comune inesistente", "Comune inesistente", "", 0},
     };

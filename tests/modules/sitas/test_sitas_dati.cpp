@@ -19,7 +19,7 @@ using sitas::TDatiSITAS;
 
 namespace {
 
-fs::path Cartella(const std::string& nome)
+fs::path CartellaDati(const std::string& nome)
 {
     const fs::path d = fs::path(MOVRA_TEST_TMP) / "sitas_dati" / nome;
     fs::remove_all(d);
@@ -103,7 +103,7 @@ void ControllaCampiAMano(const TDatiSITAS& r)
 
 TEST(DatiSITAS, PredefinitiSegnanoICampiDaRiempire)
 {
-    const auto dir = Cartella("predefiniti");
+    const auto dir = CartellaDati("predefiniti");
     TDatiSITAS d;
     d.Comune = "x";
     sitas::LeggiFileSITAS(d, dir / "Archivio.mvq");  // no file
@@ -126,7 +126,7 @@ TEST(DatiSITAS, PredefinitiSegnanoICampiDaRiempire)
 
 TEST(DatiSITAS, CampiAlleLoroPosizioni)
 {
-    const auto dir = Cartella("posizioni");
+    const auto dir = CartellaDati("posizioni");
     const auto base = dir / "Archivio.mvq";
     Scrivi(sitas::FileSITAS(base), FileAMano(5092, 0));
     TDatiSITAS r;
@@ -148,7 +148,7 @@ TEST(DatiSITAS, CampiAlleLoroPosizioni)
 
 TEST(DatiSITAS, FileVecchioDi5077Byte)
 {
-    const auto dir = Cartella("vecchio");
+    const auto dir = CartellaDati("vecchio");
     const auto base = dir / "Archivio.mvq";
     Scrivi(sitas::FileSITAS(base), FileAMano(5077, 15));
     TDatiSITAS r;
@@ -167,7 +167,7 @@ TEST(DatiSITAS, FileVecchioDi5077Byte)
 
 TEST(DatiSITAS, AndataERitorno)
 {
-    const auto dir = Cartella("ritorno");
+    const auto dir = CartellaDati("ritorno");
     const auto base = dir / "Archivio.mvq";
     TDatiSITAS d = sitas::DatiSITASPredefiniti();
     d.NumeroRegolamento = "0123456789ABC";   // cut to 10
@@ -198,7 +198,7 @@ TEST(DatiSITAS, AndataERitorno)
 
 TEST(DatiSITAS, FileNonInteriRifiutati)
 {
-    const auto dir = Cartella("danneggiati");
+    const auto dir = CartellaDati("danneggiati");
     const auto base = dir / "Archivio.mvq";
     struct TCaso {
         std::vector<uint8_t> byte;
