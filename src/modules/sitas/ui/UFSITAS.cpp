@@ -72,7 +72,7 @@ QPlainTextEdit* TFSITAS::Nota(const std::string& nome) const
 void TFSITAS::Costruisci()
 {
     setWindowTitle(QStringLiteral("OpenGenio"));
-    resize(1000, 680);
+    resize(1300, 720);
     auto* radice = new QVBoxLayout(this);
     auto* barra = new QToolBar(this);
     barra->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -84,10 +84,7 @@ void TFSITAS::Costruisci()
             vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
         }
     });
-    barra->addAction(QStringLiteral("Chiudi"), this, [this] {
-        chiusoDaChiudi_ = true;
-        accept();
-    });
+    barra->addAction(QStringLiteral("Chiudi"), this, [this] { Chiudi(); });
     radice->addWidget(barra);
 
     auto* corpo = new QHBoxLayout;
@@ -157,7 +154,6 @@ void TFSITAS::Costruisci()
     };
     auto spunta = [this](QFormLayout* f, const QString& testo, const std::string& nome, bool TDatiSITAS::*campo) {
         auto* c = new QCheckBox(testo);
-        c->setStyleSheet(QStringLiteral("QCheckBox { qproperty-wordWrap: true; }"));
         f->addRow(c);
         spunte_.push_back({nome, campo, c});
         return c;
@@ -534,6 +530,12 @@ void TFSITAS::MostraPagina(int pagina)
             if (cat->child(i)->data(0, Qt::UserRole).toInt() == pagina) categorie_->setCurrentItem(cat->child(i));
     }
     pagine_->setCurrentIndex(pagina - 1);
+}
+
+void TFSITAS::Chiudi()
+{
+    chiusoDaChiudi_ = true;
+    accept();
 }
 
 int TFSITAS::PaginaCorrente() const { return pagine_->currentIndex() + 1; }

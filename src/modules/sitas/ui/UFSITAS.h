@@ -51,6 +51,8 @@ public:
     // span counts from the model.
     void CaricaDatiSITAS();
     void SalvaDatiInseriti();
+    // "Chiudi": closes the window, the archive counting as modified.
+    void Chiudi();
     // "CREA OpenGenio (Allegato B)": the annex file written, or empty after
     // the message when it could not be.
     std::filesystem::path CreaAllegato();
