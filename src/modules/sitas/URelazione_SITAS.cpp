@@ -14,6 +14,10 @@
 #include "platform/vantor/Matematica.h"
 #include "platform/vantor/Rtfdoc.h"
 #include "platform/vantor/Versione.h"
+#include "platform/vantor/Strutture_Categorie.h"
+#include "platform/vantor2/Materiali.h"
+#include "report/engine/UStatoRelazione.h"
+#include "report/input/URelazione_Materiali.h"
 #include "report/results/URelazione_Calcolo.h"
 
 namespace sitas {
@@ -211,6 +215,252 @@ void StampaCriteriGeneraliVerifica(const nubrel::TInputMovra& m, const TDatiSITA
     StampaCr("VALORE AMPLIFICAZIONE SISMICA DA STUDIO R.S.L. .......... (per opere in classe III e IV di cui alla D.G.R. 489/12)");
     Vuota();
     StampaCr("\t\tSLO(81%)= .........\tSLD(63%)= .........\t\tSLV(10%)= .........\t\tSLC(5%)= .........");
+    StampaSaltoPagina();
+}
+
+// The kinds of foundation of the whole model: foundation members, rafts,
+// direct footings, piles.
+struct TFondazioni {
+    bool Asta = false, Platea = false, Diretta = false, Pali = false;
+};
+TFondazioni FondazioniModello(const nubrel::TInputMovra& m)
+{
+    TFondazioni f;
+    for (int piano = 0; piano <= Dg(m).NumPiani; ++piano)
+        for (int filo = 1; filo <= m.FiliFissi.numFili(); ++filo)
+            report::RilevaFondazioniFilo(piano, filo, f.Asta, f.Platea, f.Diretta, f.Pali, m);
+    return f;
+}
+
+void StampaModellazioneGeologica(const nubrel::TInputMovra& m, const TDatiSITAS& d)
+{
+    Titolo("MODELLAZIONE GEOLOGICA");
+    Vuota(2);
+    StampaCasellaTesto(d.SezioneStratigrafica, "\tSEZIONE STRATIGRAFICA DALL'IMPOSTA DELLE FONDAZIONI A -30m", true);
+    Vuota();
+    StampaCasellaTesto(d.IndaginiCertificate, "\tINDAGINI E PROVE CERTIFICATE DA LABORATORI (art. 59 DPR 380/01)", true);
+    Vuota();
+    StampaCasellaTesto(d.ProveSottosuolo, "\tPROVE DI CARATTERIZZAZIONE DEL SOTTOSUOLO", true);
+    Vuota();
+    StampaCharSize = 8;
+    StampaAlign = 2;
+    StampaCasellaTesto(d.IndaginiGeotecniche, "  Indagini Geotecniche\t\t", false);
+    StampaCasellaTesto(d.IndaginiGeofisicheDirette, "  Indagini Geofisiche Dirette\t\t", false);
+    StampaCasellaTesto(d.IndaginiGeofisicheIndirette, "  Indagini Geofisiche Indirette\t\t", true);
+    StampaCharSize = 9;
+    StampaAlign = 3;
+    Vuota(2);
+    StampaCr("CLASSE DI RISCHIO GEOLOGICO (di cui all’allegato C del R.R. N. ...... DEL ..........) :");
+    Vuota();
+    StampaCasellaTesto(false, "  BASSO\t\t", false);
+    StampaCasellaTesto(false, "  MEDIO\t\t", false);
+    StampaCasellaTesto(false, "  ALTO", true);
+    Vuota(2);
+    const int cat = Dg(m).Sito.CategoriaSuolo;
+    Stampa("Categoria sottosuolo di fondazione:\t\t");
+    const char* categorie[] = {" A\t", " B\t", " C\t", " D\t", " E\t"};
+    for (int i = 0; i < 5; ++i) StampaCasellaTesto(cat == i + 1, categorie[i], false);
+    StampaCasellaTesto(cat == 6, " S1\t", false);
+    StampaCasellaTesto(cat == 6, " S2\t", true);
+    Vuota();
+    StampaCharSize = 8;
+    StampaGenCr("Parametri individuazione sottosuolo di fondazione\t\tVs" + Pedice("30") + "= " + d.Vs30 + " m/sec\tNs" +
+                Pedice("PT30") + "= " + d.NSPT30 + " n. colpi\tC" + Pedice("u non drenata") + "= " + d.CuNonDrenata + " kPa");
+    StampaCharSize = 9;
+    Vuota(2);
+    const int topo = Dg(m).Sito.CategoriaTopografica;
+    Stampa("Categoria topografica:\t\t");
+    StampaCasellaTesto(topo == 1, " T1\t\t\t", false);
+    StampaCasellaTesto(topo == 2, " T2\t\t", false);
+    StampaCasellaTesto(topo == 3, " T3\t", false);
+    StampaCasellaTesto(topo == 4, " T4", true);
+    StampaCharSize = 8;
+    StampaCr("\t\t\tPendio incl. media <15°\tPendio incl. media >15°\tCresta/Dirupo");
+    StampaCharSize = 9;
+    Vuota();
+    if (topo == 1) StampaCr("Coeff. Amplificazione topografica St  1,0");
+    if (topo == 2 || topo == 3) StampaCr("Coeff. Amplificazione topografica St  1,2");
+    if (topo == 4) StampaCr("Coeff. Amplificazione topografica St  1,4");
+    StampaSaltoPagina();
+}
+
+// One family of materials: the label and its first item on one line, the
+// others below; the placeholder when the family has none in use.
+void StampaElencoMateriali(const std::string& etichetta, const std::vector<std::string>& voci, const std::string& segnaposto)
+{
+    if (voci.empty())
+        StampaGenCr(etichetta + "\t" + segnaposto);
+    for (std::size_t i = 0; i < voci.size(); ++i) StampaGenCr((i == 0 ? etichetta : std::string()) + "\t" + voci[i]);
+    Vuota();
+}
+
+void StampaEdificiMateriali(const nubrel::TInputMovra& m)
+{
+    const auto& ed = m.EditorMateriali;
+    report::RilevaMaterialiUsatiPerCategoria(m, ed);
+    const bool esistente = Intervento(m) != 0;
+    StampaAlign = 2;
+    StampaCharSize = 11;
+    StampaGenCr(Sottolineato(Grassetto("EDIFICI")));
+    StampaCharSize = 9;
+    Vuota();
+    StampaCasellaTestoRtf(!esistente, " " + Sottolineato(Grassetto("NUOVE COSTRUZIONI")) + "\t\t", false);
+    StampaCasellaTestoRtf(esistente, " " + Sottolineato(Grassetto("COSTRUZIONI ESISTENTI")) + "\t\t", true);
+    Vuota(3);
+    StampaGenCr(Sottolineato(Grassetto("MATERIALI UTILIZZATI NUOVE COSTRUZIONI")));
+    Vuota(2);
+    StampaAlign = 3;
+    StampaGenCr(Sottolineato("MATERIALE") + "\t\t\t\t\t" + Sottolineato("CLASSE O TIPOLOGIA"));
+    Vuota();
+    const auto norma = Dg(m).Codici.Normativa;
+    auto usati = [](const std::vector<bool>& v, auto&& voce) {
+        std::vector<std::string> r;
+        for (std::size_t n = 1; n < v.size() && n <= static_cast<std::size_t>(vantor2::NumMaterialiPerTipo); ++n)
+            if (v[n]) r.push_back(voce(static_cast<int>(n)));
+        return r;
+    };
+    auto cls = [&](int n) { return ed.Cls(n).Nome + "\t\t\t" + ed.Cls(n).TipoDaNorm(norma); };
+    StampaElencoMateriali("Calcestruzzo fondaz.", usati(report::CalcestruzziUsatiFondazione, cls), ".........\t\t\t.............");
+    StampaElencoMateriali("Calcestruzzo elevaz.", usati(report::CalcestruzziUsatiElevazione, cls), ".........\t\t\t.............");
+    StampaElencoMateriali("Acciaio per C.A.",
+                          usati(report::AcciaiArmatureUsati,
+                                [&](int n) { return "\t" + ed.AcciaioArm(n).Nome + "\t\t\t" + ed.AcciaioArm(n).TipoDaNorm(norma); }),
+                          "\t.........\t\t\t.............");
+    auto generico = [&](vantor2::TTipoMateriale t, const std::string& prima) {
+        return [&ed, t, prima](int n) { return prima + ed.Generico(t, n).Nome; };
+    };
+    StampaElencoMateriali("Acciaio da carpenteria",
+                          usati(report::AcciaiCarpenteriaUsati, generico(vantor2::TTipoMateriale::AcciaioCarpenteria, "")),
+                          ".........\t\t\t.............");
+    StampaElencoMateriali("Legno", usati(report::LegniUsati, generico(vantor2::TTipoMateriale::Legno, "\t\t")),
+                          "\t\t.........\t\t\t.............");
+    StampaElencoMateriali("Muratura", usati(report::MuratureUsate, generico(vantor2::TTipoMateriale::Muratura, "\t\t")),
+                          "\t.........\t\t\tmalta .............");
+    Vuota(2);
+}
+
+void StampaAzioniStrutture(const nubrel::TInputMovra& m, const TDatiSITAS& d)
+{
+    const auto& dg = Dg(m);
+    Titolo("AZIONI SULLE STRUTTURE");
+    // The model keeps the floor loads of each storey, not those of its
+    // balconies, stairs, partitions and infills: those are left to fill in.
+    auto tabella = [&](const std::string& titolo, const std::string& intestazione, auto&& riga) {
+        StampaGenCr(Sottolineato(titolo));
+        Vuota();
+        StampaCharSize = 8;
+        StampaGenCr(intestazione);
+        Vuota();
+        int scritti = 0;
+        for (int i = 0; i <= dg.NumPiani; ++i, ++scritti) {
+            StampaGenCr(dg.Piani[i].Nome + "\t" + riga(i));
+            Vuota();
+        }
+        for (; scritti < 10; ++scritti) Vuota(2);
+        StampaCharSize = 9;
+        Vuota(2);
+    };
+    auto intero = [](float v) { return std::to_string(static_cast<long>(std::lround(v))); };
+    const std::string testata = Sottolineato("IMPALCATO") + "\t\t\t" + Sottolineato("SOLAI (daN/m²)") + "\t\t" +
+                                Sottolineato("BALCONI (daN/m²)") + "\t\t" + Sottolineato("SCALE (daN/m²)");
+    tabella("Pesi Propri Unitari - G1", testata, [&](int i) {
+        return "\t\t\t" + intero(dg.Piani[i].G1) + "\t\t\t......\t\t\t......";
+    });
+    tabella("Carichi Permanenti - G2",
+            Sottolineato("IMPALCATO") + "\t" + Sottolineato("SOLAI (daN/m²)") + "\t" + Sottolineato("BALCONI (daN/m²)") +
+                "\t\t" + Sottolineato("SCALE (daN/m²)") + "\t" + Sottolineato("TRAMEZZI (daN/m²)") + "\t" +
+                Sottolineato("TAMPON. (daN/m²)"),
+            [&](int i) {
+                return "\t" + intero(dg.Piani[i].G2) + "\t\t......\t\t\t......\t\t......\t\t\t......";
+            });
+    tabella("Carichi Variabili Verticali - Q", testata, [&](int i) {
+        return "\t\t\t" + intero(dg.Piani[i].Q) + "\t\t\t......\t\t\t......";
+    });
+    tabella("Destinazione d'uso:",
+            Sottolineato("IMPALCATO") + "\t\t\t\t\tΨ" + Pedice("0") + "\t\tΨ" + Pedice("1") + "\t\tΨ" + Pedice("2"),
+            [&](int i) {
+                const auto& u = dg.DestinazioniUso[i];
+                std::string nome = Combinazioni_GetNomeCategoria(dg.Codici.Normativa, u.Categoria, true);
+                if (nome.size() < 20) nome.resize(20, ' ');
+                return "\t" + nome + "\t" + F(u.Psi0, 1) + "\t\t" + F(u.Psi1, 1) + "\t\t" + F(u.Psi2, 1);
+            });
+    StampaCr("CARICO DA NEVE (daN/m²)\t" + d.CaricoNeve);
+    Vuota();
+    StampaCr("CARICO DA VENTO (daN/m²)\t" + d.CaricoVento);
+    Vuota();
+    StampaCr("AZIONE TERMICA Δt [°]\t\t" + d.AzioneTermica);
+    Vuota(2);
+    StampaGenCr(Sottolineato("Carichi Eccezionali - A"));
+    Vuota();
+    StampaCr(d.CarichiEccezionali);
+    Vuota(2);
+    StampaCharSize = 8;
+    StampaGenCr(Sottolineato("COMBINAZIONI ASSUNTE PER LE VERIFICHE ALLO STATO LIMITE DI SALVAGUARDIA DELLA VITA") +
+                " (v. Relazione di calcolo pag " + d.PaginaCombinazioniSLV + ")");
+    Vuota(2);
+    StampaGenCr(Sottolineato("COMBINAZIONI ASSUNTE PER LE VERIFICHE ALLO STATO LIMITE DI ESERCIZIO") +
+                " (v. Relazione di calcolo pag " + d.PaginaCombinazioniSLE + ")");
+    StampaCharSize = 9;
+    Vuota();
+}
+
+void StampaVerificheGeotecniche(const nubrel::TInputMovra& m)
+{
+    const auto f = FondazioniModello(m);
+    const bool superficiali = f.Asta || f.Platea || f.Diretta;
+    const bool a2 = static_cast<bool>(checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2);
+    Titolo("VERIFICHE GEOTECNICHE");
+    Vuota();
+    StampaCasellaTestoRtf(!a2, " " + Sottolineato("APPROCCIO 1") + "\t", false);
+    StampaCasellaTesto(!a2, " COMB. 1\t", false);
+    StampaCasellaTesto(!a2, " COMB. 2\t", true);
+    Vuota();
+    StampaCasellaTestoRtf(a2, " " + Sottolineato("APPROCCIO 2") + "\t", false);
+    StampaCasellaTesto(a2, " COMB. 1\t", true);
+    Vuota();
+    StampaGenCr(Sottolineato("COEFFICIENTI PARZIALI PER LE AZIONI"));
+    Vuota();
+    StampaCr("Carichi\t\t\t\t\tCoefficiente parziale\t\tComb. A1\t\tComb. A2");
+    Vuota();
+    StampaCr(a2 ? "PERMANENTI\t\t\t\tG1ns\t\t\t\t1,3\t\t\t......" : "PERMANENTI\t\t\t\tγ1ns\t\t\t\t1,3\t\t\t1,0");
+    Vuota();
+    StampaCr(a2 ? "PERMANENTI NON STRUTTURALI\tG2ns\t\t\t\t1,5\t\t\t......"
+                : "PERMANENTI NON STRUTTURALI\tγ2ns\t\t\t\t1,5\t\t\t1,3");
+    Vuota();
+    StampaCr(a2 ? "VARIABILI\t\t\t\tQi\t\t\t\t1,5\t\t\t......" : "VARIABILI\t\t\t\tQi\t\t\t\t1,5\t\t\t1,3");
+    Vuota();
+    StampaGenCr(Sottolineato("COEFFICIENTI PER I PARAMETRI GEOTECNICI DEL TERRENO"));
+    Vuota();
+    StampaCr("\t\t\t\t\t\t\t\t\tComb. M1\t\tComb. M2");
+    Vuota();
+    const bool m2 = !a2 && superficiali;
+    for (const char* r : m2 ? std::vector<const char*>{"TANGENTE DELL'ANGOLO DI RESISTENZA AL TAGLIO\ttan\t\t1,0\t\t\t1,25",
+                                                        "COESIONE EFFICACE\t\t\t\t\tC\t\t1,0\t\t\t1,25",
+                                                        "RESISTENZA NON DRENATA\t\t\t\tCu\t\t1,0\t\t\t1,4",
+                                                        "PESO DELL'UNITA DI VOLUME\t\t\t\tγ\t\t1,0\t\t\t1,0"}
+                            : std::vector<const char*>{"TANGENTE DELL'ANGOLO DI RESISTENZA AL TAGLIO\t(tan)\t\t1,0\t\t\t......",
+                                                        "COESIONE EFFICACE\t\t\t\t\t(C)\t\t1,0\t\t\t......",
+                                                        "RESISTENZA NON DRENATA\t\t\t\t(Cu)\t\t1,0\t\t\t......",
+                                                        "PESO DELL'UNITA DI VOLUME \t\t\t\t(γ)\t\t 1,0\t\t\t......"}) {
+        StampaCr(r);
+        Vuota();
+    }
+    StampaGenCr(Sottolineato("COEFFICIENTI PARZIALI PER LE VERIFICHE AGLI STATI ULTIMI DI FONDAZIONI SUPERFICIALI"));
+    Vuota();
+    StampaCr("Verifica\t\t\tCoefficente parziale\t\tCoefficente parziale\t\tCoefficente parziale");
+    StampaCr("\t\t\tR1\t\t\t\tR2\t\t\t\tR3");
+    Vuota();
+    StampaCr(a2 ? "CAPACITA' PORTANTE\t………\t\t\t\t………\t\t\t\t2,3" : "CAPACITA' PORTANTE\t1,0\t\t\t\t1,8\t\t\t\t………");
+    Vuota();
+    StampaCr(a2 ? "SCORRIMENTO\t\t………\t\t\t\t………\t\t\t\t1,1" : "SCORRIMENTO\t\t1,0\t\t\t\t1,1\t\t\t\t………");
+    Vuota(2);
+    for (const char* r : {"RISULTATI DELLE VERICHE PIU' SIGNIFICATIVE:", "Ed<Cd …………… (Punto 6.2.3.3 DM 14-01-2008)",
+                          "MASSIMI CEDIMENTI CALCOLATI cm …………… ", "MASSIMI CEDIMENTI ATTESI    cm …………… "}) {
+        StampaCr(r);
+        Vuota();
+    }
+    Vuota();
+    StampaCr("PROFONDITA’ DEL PIANO D’IMPOSTA FONDAZIONI (rispetto al piano di campagna) - …………… m.");
     StampaSaltoPagina();
 }
 
@@ -633,6 +883,10 @@ void CreaAllegatoB(const nubrel::TInputMovra& modello, const TDatiSITAS& dati, c
 {
     StampaIntestazioneAllegato(modello, dati);
     StampaCriteriGeneraliVerifica(modello, dati);
+    StampaModellazioneGeologica(modello, dati);
+    StampaEdificiMateriali(modello);
+    StampaAzioniStrutture(modello, dati);
+    StampaVerificheGeotecniche(modello);
     StampaFattoriStruttura(modello, dati, contesto);
     StampaInterventiEsistenti(modello, dati);
     StampaOrigineCodici(dati, contesto);

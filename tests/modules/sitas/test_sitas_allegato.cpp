@@ -6,6 +6,7 @@
 // summary; the span counts of frames laid by hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -93,6 +94,11 @@ sitas::TDatiSITAS Modulo()
     d.TestoTamponature = "reti in fibra";
     d.CopertureSpingenti = false;
     d.QuotaZeroSismico = "-1.20 m";
+    d.IndaginiCertificate = true;
+    d.IndaginiGeofisicheIndirette = true;
+    d.Vs30 = "420";
+    d.CaricoNeve = "120";
+    d.PaginaCombinazioniSLV = "34";
     return d;
 }
 
@@ -177,6 +183,23 @@ TEST(AllegatoSITAS, EsempioLettoDaUnrtf)
     char riga[160];
     std::snprintf(riga, sizeof riga, "SLV (10%%) = %.3f SLV (10%%) = %.3f SLV (10%%) = %.3f", slv.ag, slv.F0, slv.TcStar);
     EXPECT_NE(t.find(riga), std::string::npos) << riga;
+    // Geology and actions: the form's investigations and values, the model's
+    // soil category and floor loads.
+    EXPECT_TRUE(Casella(t, true, "INDAGINI E PROVE CERTIFICATE DA LABORATORI"));
+    EXPECT_TRUE(Casella(t, false, "SEZIONE STRATIGRAFICA DALL'IMPOSTA"));
+    EXPECT_TRUE(Casella(t, false, "Indagini Geotecniche"));
+    EXPECT_TRUE(Casella(t, true, "Indagini Geofisiche Indirette"));
+    EXPECT_NE(t.find("Categoria sottosuolo di fondazione: \u2610 A \u2610 B \u2612 C \u2610 D \u2610 E \u2610 S1 \u2610 S2\n"),
+              std::string::npos);
+    EXPECT_NE(t.find("Vs30= 420 m/sec"), std::string::npos);
+    EXPECT_NE(t.find("CARICO DA NEVE (daN/m²) 120\n"), std::string::npos);
+    EXPECT_NE(t.find("(v. Relazione di calcolo pag 34)"), std::string::npos);
+    EXPECT_TRUE(Casella(t, true, "NUOVE COSTRUZIONI"));
+    EXPECT_TRUE(Casella(t, false, "COSTRUZIONI ESISTENTI"));
+    for (int p = 0; p <= dg.NumPiani; ++p) {
+        const std::string g1 = dg.Piani[p].Nome + " " + std::to_string(static_cast<long>(std::lround(dg.Piani[p].G1))) + " ......";
+        EXPECT_NE(t.find(g1), std::string::npos) << g1;
+    }
     // Behaviour factors: two directions, each with the model's parameters.
     EXPECT_TRUE(Casella(t, true, "STRUTTURA DISSIPATIVA"));
     EXPECT_NE(t.find("FATTORE DI STRUTTURA IN DIREZIONE X (qx): 3.90"), std::string::npos);
