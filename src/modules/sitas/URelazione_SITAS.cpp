@@ -889,6 +889,7 @@ void CreaAllegatoB(const nubrel::TInputMovra& modello, const TDatiSITAS& dati, c
     StampaVerificheGeotecniche(modello);
     StampaFattoriStruttura(modello, dati, contesto);
     StampaInterventiEsistenti(modello, dati);
+    StampaPontiEOpereSostegno();
     StampaOrigineCodici(dati, contesto);
 }
 
@@ -908,6 +909,7 @@ bool ScriviAllegatoB(const nubrel::TInputMovra& modello, const TDatiSITAS& dati,
         {
             Rtf_CloseDoc(false, false, nullptr, true);
             ArrayTabelle().clear();
+            LiberaTabelleOpere();
         }
     } chiudi;
     CreaAllegatoB(modello, dati, contesto);

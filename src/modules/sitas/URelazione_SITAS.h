@@ -26,6 +26,12 @@ void StampaCasella(bool spuntata);
 void StampaCasellaTesto(bool spuntata, const std::string& testo, bool aCapo);
 void StampaCasellaTestoRtf(bool spuntata, const std::string& testo, bool aCapo);
 
+// The fill-in chapters for road and railway bridges and retaining works:
+// every box empty, every value a placeholder. Their tables' arrays live
+// until LiberaTabelleOpere, called once the document is closed.
+void StampaPontiEOpereSostegno();
+void LiberaTabelleOpere();
+
 // Greatest span count of the model's frames running along X and along Y
 // (a frame more than 45° off X runs along Y); 0 without frames.
 struct TCampateTelai {

@@ -201,7 +201,7 @@ TEST(AllegatoSITAS, EsempioLettoDaUnrtf)
         EXPECT_NE(t.find(g1), std::string::npos) << g1;
     }
     // Behaviour factors: two directions, each with the model's parameters.
-    EXPECT_TRUE(Casella(t, true, "STRUTTURA DISSIPATIVA"));
+    EXPECT_NE(t.find("\u2612 STRUTTURA DISSIPATIVA \u2610 STRUTTURA NON DISSIPATIVA\n"), std::string::npos);
     EXPECT_NE(t.find("FATTORE DI STRUTTURA IN DIREZIONE X (qx): 3.90"), std::string::npos);
     EXPECT_NE(t.find("FATTORE DI STRUTTURA IN DIREZIONE Y (qy): 3.00"), std::string::npos);
     for (const auto* q : {&dg.Sito.DatiQX, &dg.Sito.DatiQY}) {
@@ -220,6 +220,17 @@ TEST(AllegatoSITAS, EsempioLettoDaUnrtf)
     EXPECT_TRUE(Casella(t, false, "2 - Miglioramento"));
     EXPECT_TRUE(Casella(t, false, "FC = 1,00"));
     EXPECT_NE(t.find("Titolo : Movra"), std::string::npos);
+    // Bridges and retaining works: fill-in chapters, every box empty.
+    const auto ponti = t.find("PONTI STRADALI (CAP.5 - CAP.7, D.M. 14/01/2008)");
+    const auto fine = t.find("ORIGINE E CARATTERISTICHE DEI CODICI DI CALCOLO");
+    ASSERT_NE(ponti, std::string::npos);
+    ASSERT_NE(fine, std::string::npos);
+    const std::string opere = t.substr(ponti, fine - ponti);
+    EXPECT_EQ(opere.find("\u2612"), std::string::npos);
+    for (const char* parte : {"PONTI FERROVIARI (CAP.5 - CAP.7, D.M. 14/01/2008)", "OPERE DI SOSTEGNO (CAP.6, D.M. 14/01/2008)",
+                              "\u2610TRENO DI CARICO LM 71", "Corsia numero 3", "Altre corsie", "Gruppo 4",
+                              "\u2610 RIBALTAMENTO \u2610 SI \u2610 NO coeff. sic. min. ................"})
+        EXPECT_NE(opere.find(parte), std::string::npos) << parte;
 
     // LibreOffice opens the same file and reads the same ticks.
     if (std::system("command -v soffice >/dev/null 2>&1") == 0) {
@@ -228,7 +239,7 @@ TEST(AllegatoSITAS, EsempioLettoDaUnrtf)
         ASSERT_NE(lo.find("ALLEGATO B"), std::string::npos) << lo;
         EXPECT_TRUE(Casella(lo, true, "configurazione deformate"));
         EXPECT_TRUE(Casella(lo, false, "Comparazione"));
-        EXPECT_TRUE(Casella(lo, true, "2A"));
+        EXPECT_NE(lo.find("Zona sismica: \u2610 1 \u2612 2A \u2610 2B \u2610 3A \u2610 3B\n"), std::string::npos);
         EXPECT_TRUE(Casella(lo, true, "Giudizio e assunzione"));
     }
 }
