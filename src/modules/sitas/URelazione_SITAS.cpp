@@ -8,6 +8,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "checkdata/preparation/UFunzioniVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
 #include "checks/contract/URecordControlliStruttura.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -119,19 +120,32 @@ void StampaIntestazioneAllegato(const nubrel::TInputMovra& m, const TDatiSITAS& 
     Vuota();
 }
 
-// The boxes of the structure's material: reinforced concrete for a frame
-// model, masonry for a masonry model (the model holds no other material
-// choice).
-void StampaTipoStruttura(const nubrel::TInputMovra& m)
+// The boxes of the structure's materials, as the report's content scan
+// finds them in the model's sections (run by the general criteria first).
+void StampaTipoStruttura(const nubrel::TInputMovra&)
 {
-    const bool muratura = Dg(m).Codici.TipoStruttura == nubrel::TTipoInputMovra::Muratura;
-    StampaCasellaTesto(!muratura, "\t\t", false);
-    StampaCasellaTesto(false, "\t\t", false);
-    StampaCasellaTesto(false, "\t\t", false);
-    StampaCasellaTesto(muratura, "\t\t", false);
-    StampaCasellaTesto(false, "\t\t", false);
+    const auto& p = report::Presenze;
+    StampaCasellaTesto(p.PresCA, "\t\t", false);
+    StampaCasellaTesto(p.PresAcciaio, "\t\t", false);
+    StampaCasellaTesto(p.PresLegno || p.PresXlam, "\t\t", false);
+    StampaCasellaTesto(p.PresMuratura, "\t\t", false);
+    StampaCasellaTesto(p.PresMuraturaArmata, "\t\t", false);
     StampaCasellaTesto(false, "", true);
     StampaCr("\t\t        C.A.\t      Acciaio\t       Legno\t      Muratura    Muratura armata     Mista..........");
+}
+
+// The kinds of foundation of the whole model: foundation members, rafts,
+// direct footings, piles.
+struct TFondazioni {
+    bool Asta = false, Platea = false, Diretta = false, Pali = false;
+};
+TFondazioni FondazioniModello(const nubrel::TInputMovra& m)
+{
+    TFondazioni f;
+    for (int piano = 0; piano <= Dg(m).NumPiani; ++piano)
+        for (int filo = 1; filo <= m.FiliFissi.numFili(); ++filo)
+            report::RilevaFondazioniFilo(piano, filo, f.Asta, f.Platea, f.Diretta, f.Pali, m);
+    return f;
 }
 
 void StampaCriteriGeneraliVerifica(const nubrel::TInputMovra& m, const TDatiSITAS& d)
@@ -189,7 +203,22 @@ void StampaCriteriGeneraliVerifica(const nubrel::TInputMovra& m, const TDatiSITA
     StampaGenCr(Sottolineato("GRAFICO DELLO SCHEMA STRUTTURALE ASSUNTO NEI CALCOLI"));
     Vuota();
     Stampa("Tipo di struttura:\t\t");
+    report::RilevaContenutiRelazione(m);
     StampaTipoStruttura(m);
+    Vuota(2);
+    // Foundations: one kind alone ticks its box, a raft alone "Altro", two
+    // kinds or more "Mista".
+    const auto f = FondazioniModello(m);
+    const int tipi = f.Asta + f.Platea + f.Diretta + f.Pali;
+    StampaCr("Tipo di fondazione:");
+    Stampa("\t\t");
+    StampaCasellaTesto(tipi == 1 && f.Asta, "\t\t\t", false);
+    StampaCasellaTesto(tipi == 1 && f.Diretta, "\t\t", false);
+    StampaCasellaTesto(tipi == 1 && f.Pali, "\t\t   ", false);
+    StampaCasellaTesto(false, "\t\t  ", false);
+    StampaCasellaTesto(tipi >= 2, "\t\t", false);
+    StampaCasellaTesto(tipi == 1 && f.Platea, "", true);
+    StampaCr("\tDiretta a trave rovescia\t   Diretta a plinti   Indiretta su pali\t   Indiretta a cassone\tMista\t    Altro..........");
     Vuota(2);
     Stampa("Classe di duttilità:\t\t\t\t");
     StampaCasellaTesto(dg.Codici.ClasseDuttilita == 1, " ALTA\t\t", false);
@@ -209,6 +238,20 @@ void StampaCriteriGeneraliVerifica(const nubrel::TInputMovra& m, const TDatiSITA
         Vuota();
     }
     Vuota();
+    // The spectra of the site, kept SLV, SLD, SLC, SLO.
+    std::array<nubrel::TSpettroSito, 4> spettri;
+    nubrel::TSpettroDM dm;
+    m.DatiGenModello.getValoriSpettro(false, false, 1.0, spettri, dm);
+    StampaGenCr("Coeff. amplificazione stratigrafica Ss:\t\t\tSs\t\t\tT" + Pedice("C") + " = C" + Pedice("C") + " T" +
+                Pedice("C") + "*");
+    Vuota();
+    const int ordine[] = {3, 1, 0, 2};  // SLO, SLD, SLV, SLC
+    for (int s = 0; s < 4; ++s) {
+        const auto& sp = spettri[static_cast<std::size_t>(ordine[s])];
+        StampaCr(std::string("\t\t\t\t\t\t") + stati[s] + F(sp.SsOrizz, 3) + (s == 3 ? "\t\t     " : "\t     ") + stati[s] +
+                 F(sp.TCOrizz, 3));
+        Vuota();
+    }
     StampaGenCr("DIAGRAMMI SPETTRI DI RISPOSTA\t\t\t" + Grassetto(Sottolineato("(VEDI ALLEGATI OBBLIGATORI)")));
     Vuota(2);
     Vuota();
@@ -216,20 +259,6 @@ void StampaCriteriGeneraliVerifica(const nubrel::TInputMovra& m, const TDatiSITA
     Vuota();
     StampaCr("\t\tSLO(81%)= .........\tSLD(63%)= .........\t\tSLV(10%)= .........\t\tSLC(5%)= .........");
     StampaSaltoPagina();
-}
-
-// The kinds of foundation of the whole model: foundation members, rafts,
-// direct footings, piles.
-struct TFondazioni {
-    bool Asta = false, Platea = false, Diretta = false, Pali = false;
-};
-TFondazioni FondazioniModello(const nubrel::TInputMovra& m)
-{
-    TFondazioni f;
-    for (int piano = 0; piano <= Dg(m).NumPiani; ++piano)
-        for (int filo = 1; filo <= m.FiliFissi.numFili(); ++filo)
-            report::RilevaFondazioniFilo(piano, filo, f.Asta, f.Platea, f.Diretta, f.Pali, m);
-    return f;
 }
 
 void StampaModellazioneGeologica(const nubrel::TInputMovra& m, const TDatiSITAS& d)
@@ -519,6 +548,24 @@ void StampaFattoriStruttura(const nubrel::TInputMovra& m, const TDatiSITAS& d, c
     StampaCasellaTesto(dissipativa, " STRUTTURA DISSIPATIVA\t\t", false);
     StampaCasellaTesto(!dissipativa, " STRUTTURA NON DISSIPATIVA", true);
     Vuota();
+    const auto& pref = checkdata::PreferenzeVerifiche();
+    const bool isolatori = report::Presenze.PresIsolatori;
+    Stampa("PRESENZA DI ISOLATORI SISMICI\t");
+    StampaCasellaTesto(isolatori, " SI\t", false);
+    StampaCasellaTesto(!isolatori, " NO\t\t", false);
+    {
+        std::string rls = "Valore minimo di R/LS  ......";
+        if (Intervento(m) == 0 && static_cast<bool>(pref.Varie.ControlloRegolatita_Esegui) &&
+            static_cast<bool>(pref.Varie.ControlloRegolatita_StimaTipologia) && sito.ZonaSismica != 0) {
+            checks::TdatiStruCA ctrl;
+            ctrl.Legge(c.Base.string() + ".CtrlStru");
+            // Storey 0 holds no ratio; with no storey ratio the value stays open.
+            const auto& r = ctrl.StruCA.Rapp;
+            if (r.size() > 1) rls = "Valore minimo di R/LS  " + F(*std::min_element(r.begin() + 1, r.end()));
+        }
+        StampaCr(rls);
+    }
+    Vuota();
     const auto campate = ContaCampateTelai(m);
     const std::string rigaX =
         Sottolineato("FATTORE DI STRUTTURA IN DIREZIONE X (qx):") + "  " + F(sito.qX) + "  calcolato considerando i seguenti parametri:";
@@ -581,12 +628,73 @@ void StampaFattoriStruttura(const nubrel::TInputMovra& m, const TDatiSITAS& d, c
     StampaCasellaTesto(analisi == 2, " Analisi non lineare statica\t", false);
     StampaCasellaTesto(false, " Analisi non lineare dinamica", true);
     Vuota(2);
+    StampaCr("NEL CASO DI ANALISI LINEARE DINAMICA:");
+    StampaAlign = 2;
+    StampaCr("PERCENTUALE MASSA PARTECIPANTE TOTALE\tDIR. X .......%\tDIR. Y .......%\tDIR. Z .......%");
+    StampaSaltoPagina();
+    StampaGenCr(Grassetto(Sottolineato("VERIFICHE STATI LIMITE DI ESERCIZIO")));
+    StampaAlign = 3;
+    Vuota();
+    const bool sld = static_cast<bool>(pref.Sld.EseguiVerifica);
+    StampaGen(Sottolineato("VERIFICHE SLD/SLO"));
+    StampaCharSize = 8;
+    Stampa(" (CONTENIMENTO DANNO ELEMENTI NON STRUTTURALI)\t");
+    StampaCasellaTesto(sld, " SI\t\t", false);
+    StampaCasellaTesto(!sld, " NO", true);
+    Vuota();
+    Stampa("Verifica spostamenti:\t");
+    StampaCasellaTesto(sld, " SI\t\t", false);
+    StampaCasellaTesto(!sld, " NO", true);
+    Vuota();
+    // The ticked row follows the drift limit chosen in the preferences;
+    // under code 6 its codes start from 1.
+    const int L = pref.Sld.ValoreLimiteSL;
+    const bool codice6 = static_cast<int>(Dg(m).Codici.Normativa) == 6;
+    int riga = codice6 ? (L < 2 ? 1 : L) : L + 1;
+    Stampa("Tipologia strutturale:\t");
+    StampaCasella(riga == 1);
+    StampaCr(" Edifici con tamponamenti collegati rigidamente alla struttura che interferiscono con la deformabilità della");
+    StampaCr("\t\t\t   stessa (SLD dr < 0,005h - SLO dr < 2/3 0,005h)");
+    Vuota();
+    Stampa("\t\t\t");
+    StampaCasella(riga == 2);
+    StampaCr(" Edifici con tamponamenti progettati in modo da non subire danni a seguito di spostamenti di interpiano, per");
+    StampaCr("\t\t\t   effetto della loro deformabilità intrinseca ovvero dei collegamenti alla struttura (SLD dr ≤ drp ≤ 0,01h - ");
+    StampaCr("\t\t\t   SLO dr ≤ drp ≤ 2/3 0,01h)");
+    Vuota();
+    Stampa("\t\t\t");
+    StampaCasella(riga == 3);
+    StampaCr(" Costruzioni con struttura portante in muratura ordinaria (SLD dr < 0,003h - SLO dr < 2/3 0,003h)");
+    Vuota();
+    Stampa("\t\t\t");
+    StampaCasella(riga == 4);
+    StampaCr(" Costruzioni con struttura portante in muratura armata (SLD dr < 0,004h - SLO dr < 2/3 0,004h)");
+    Vuota();
+    const float limite = checkdata::LimiteSpostamentoInterpiano(Dg(m).Codici.Normativa, pref);
+    Stampa("Valore limite CALCOLATO :\t...........\t\t\tValore limite ATTESO : ");
+    StampaCr("dr < " + F(limite, 4) + (riga == 2 ? " h ≤ 0.01 h" : " h"));
+    StampaCharSize = 9;
+    Vuota();
     StampaGenCr(Sottolineato("TAMPONATURE* STRUTTURE INTELAIATE"));
+    Vuota();
+    StampaCasellaTesto(report::Presenze.PresVerificheTamponamenti, " verifiche (PUNTO 7.2.3)\t (vedi allegato n. .....)", true);
     Vuota();
     StampaCasellaTesto(d.ProvvedimentiTamponature,
                        " *provvedimenti tecnici adottati per le tamponature " + d.TestoTamponature + "\t(vedi tavola n. .....)",
                        true);
     Vuota(2);
+    StampaAlign = 2;
+    StampaGenCr(Sottolineato(Grassetto("RISULTATI VERIFICHE STRUTTURE SECONDARIE")) + " (solai, AGGETTI, ecc...)");
+    StampaAlign = 3;
+    Vuota();
+    for (const char* parte : {"SOLAI", "AGGETTI", "ALTRO"}) {
+        StampaGenCr(Sottolineato(parte));
+        Vuota();
+        StampaGenCr("\t\t" + Sottolineato("VERIFICHE DI RESISTENZA") + "\t\t" + "..........");
+        Vuota();
+        StampaGenCr("\t\t" + Sottolineato("VERIFICHE DI DEFORMABILITA'") + "\t\t" + "..........");
+        Vuota();
+    }
     StampaSaltoPagina();
 }
 
