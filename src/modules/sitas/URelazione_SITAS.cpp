@@ -10,6 +10,7 @@
 
 #include "checkdata/preparation/UFunzioniVerifiche.h"
 #include "checkdata/records/UPreferenzeVerifiche.h"
+#include "checkdata/records/USolaiVerifiche.h"
 #include "checks/contract/URecordControlliStruttura.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Matematica.h"
@@ -602,6 +603,30 @@ void StampaFattoriStruttura(const nubrel::TInputMovra& m, const TDatiSITAS& d, c
     Vuota();
     StampaCr("PER LE MURATURE ARMATE (7.8.1.7) vedi Relazione di calcolo pag. " + d.PaginaGerarchiaMuratura);
     Vuota(2);
+    StampaGenCr(Sottolineato("TIPOLOGIA SOLAI UTILIZZATI"));
+    Vuota();
+    // The floor types of the checked strips, storey by storey, each once.
+    {
+        const auto file = std::filesystem::path(c.Base.string() + ".SolaiTc");
+        std::error_code ec;
+        if (std::filesystem::exists(file, ec)) {
+            const auto strisce = checkdata::LeggiFileRecord<checkdata::TSolaiTraveContinua>(file);
+            const auto& tipi = Dg(m).TipiSolaio;
+            std::vector<bool> scritto(tipi.size() + 1, false);
+            for (int piano = 0; piano <= Dg(m).NumPiani; ++piano)
+                for (const auto& st : strisce) {
+                    const int n = st.NumMaterSolaio;
+                    if (st.Piano != piano || n < 1 || n > static_cast<int>(tipi.size()) || scritto[static_cast<std::size_t>(n)])
+                        continue;
+                    const auto& tipo = tipi[static_cast<std::size_t>(n - 1)].Solaio;
+                    if (tipo.Tipo == 0 || tipo.Tipo == 1 || tipo.Tipo == 3 || tipo.Tipo == 4 || tipo.Tipo == 12) {
+                        StampaCr(tipo.Nome);
+                        scritto[static_cast<std::size_t>(n)] = true;
+                    }
+                }
+        }
+    }
+    Vuota(3);
     StampaGenCr(Sottolineato("QUOTA RELATIVA DELLO ZERO SISMICO") + "\t\t" + d.QuotaZeroSismico);
     Vuota();
     StampaGen(Sottolineato("PRESENZA DI COPERTURE SPINGENTI") + "\t\t");

@@ -10,12 +10,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "modules/sitas/UDatiSITAS.h"
 #include "modules/sitas/URelazione_SITAS.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "checkdata/records/USolaiVerifiche.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "support/esegui_comando.h"
 
@@ -295,4 +298,42 @@ TEST(AllegatoSITAS, EdificioEsistente)
         // Without a summary the least factor is the largest finite value.
         EXPECT_NE(t.find("(minimo coefficiente di sicurezza) 340282346638528859811704183484516925440.00"), std::string::npos);
     }
+}
+
+TEST(AllegatoSITAS, TipologiaSolaiDalleStrisceVerificate)
+{
+    if (std::system("command -v unrtf >/dev/null 2>&1") != 0) GTEST_SKIP() << "unrtf non installato";
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    m.ModificaDatiGenerali([](nubrel::TStrutturaDatiGenerali& g) {
+        auto legno = g.TipiSolaio.front();
+        legno.Solaio.Nome = "Solaio in legno";
+        legno.Solaio.Tipo = 7;  // not a kind the annex lists
+        auto lamiera = g.TipiSolaio.front();
+        lamiera.Solaio.Nome = "Lamiera grecata";
+        lamiera.Solaio.Tipo = 3;
+        g.TipiSolaio.push_back(legno);
+        g.TipiSolaio.push_back(lamiera);
+    });
+    const auto dir = CartellaAllegato("solai");
+    const auto base = dir / "Archivio.mvq";
+    // Type 1 on storeys 1 and 2, type 3 on storey 2, type 2 (not listed) on
+    // storey 1, and a strip of a type the model does not hold.
+    std::vector<checkdata::TSolaiTraveContinua> strisce(5);
+    const int dati[5][2] = {{2, 3}, {1, 1}, {1, 2}, {2, 1}, {1, 9}};
+    for (std::size_t i = 0; i < strisce.size(); ++i) {
+        strisce[i].Piano = dati[i][0];
+        strisce[i].NumMaterSolaio = static_cast<uint8_t>(dati[i][1]);
+    }
+    checkdata::ScriviFileRecord(base.string() + ".SolaiTc", strisce);
+    const auto file = sitas::FileAllegatoB(base);
+    ASSERT_TRUE(sitas::ScriviAllegatoB(m, Modulo(), sitas::TContestoAllegato{base}, file));
+    const auto t = LeggiUnrtf(file);
+    const auto da = t.find("TIPOLOGIA SOLAI UTILIZZATI\n");
+    ASSERT_NE(da, std::string::npos) << t;
+    std::istringstream blocco(t.substr(da, t.find("QUOTA RELATIVA DELLO ZERO SISMICO") - da));
+    std::vector<std::string> righe;
+    for (std::string r; std::getline(blocco, r);)
+        if (!r.empty()) righe.push_back(r);
+    EXPECT_EQ(righe, (std::vector<std::string>{"TIPOLOGIA SOLAI UTILIZZATI", "Laterocemento 20+4", "Lamiera grecata"}));
 }

@@ -409,7 +409,14 @@ void TFSITAS::VarToEdit()
 void TFSITAS::IdentificaComune()
 {
     auto& d = DatiSITAS();
-    comune_ = IdentificaComuneLazio(modello_);
+    try {
+        comune_ = IdentificaComuneLazio(modello_);
+    } catch (const std::exception& e) {
+        // Without the table the municipality is kept as the project names it.
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        comune_ = TIdentificazioneComune{};
+        comune_.Comune = modello_.DatiGenModello.StrutturaDatiGenerali.Intestazione.Comune;
+    }
     d.Comune = comune_.Comune;
     d.SottoZona = comune_.SottoZona;
     if (comune_.Indice < 0)
