@@ -18,6 +18,7 @@
 #include "platform/vantor/Versione.h"
 #include "platform/vantor/Strutture_Categorie.h"
 #include "platform/vantor2/Materiali.h"
+#include "platform/vantor2/Strati.h"
 #include "report/engine/UStatoRelazione.h"
 #include "report/input/URelazione_Materiali.h"
 #include "report/results/URelazione_Calcolo.h"
@@ -285,6 +286,50 @@ void StampaModellazioneGeologica(const nubrel::TInputMovra& m, const TDatiSITAS&
     StampaCasellaTesto(false, "  BASSO\t\t", false);
     StampaCasellaTesto(false, "  MEDIO\t\t", false);
     StampaCasellaTesto(false, "  ALTO", true);
+    Vuota(2);
+    StampaGenCr(Grassetto(Sottolineato("STRATIGRAFIE")));
+    Vuota();
+    StampaCharSize = 7;
+    StampaGenCr("Colonna\tStrato\t\tSpess.\tPeso\tPeso eff.\tNSPT\tQc\tφ [°]\tC\tCu\tE\tG\tE" + Pedice("ed"));
+    StampaCr("\t\t\t[m]\t[daN/m³]\t[daN/m³]\t\t[daN/cm²]\t\t[daN/cm²]\t[daN/cm²]\t[daN/cm²]\t[daN/cm²]\t[daN/cm²]");
+    Vuota();
+    // Each column under some foundation, once, in the order its first such
+    // line comes; a line without a column of its own takes the default one.
+    {
+        const auto& strati = *m.ColonneStratigrafiche;
+        int predefinita = checkdata::PreferenzeVerifiche().Plinti.StratiNs();
+        if (predefinita < 1) predefinita = 1;
+        std::vector<bool> scritta(static_cast<std::size_t>(std::max(strati.numColonne(), 0)) + 1, false);
+        const int livelli = m.Plinti.getNumPiani();
+        for (int livello = 0; livello <= livelli; ++livello)
+            for (int filo = 1; filo <= m.FiliFissi.numFili(); ++filo) {
+                int col = m.Plinti.getStrato(filo, livello);
+                if (col < 1) col = predefinita;
+                if (col > strati.numColonne() || scritta[static_cast<std::size_t>(col)]) continue;
+                bool asta = false, platea = false, diretta = false, pali = false;
+                report::RilevaFondazioniFilo(livello, filo, asta, platea, diretta, pali, m);
+                if (!(asta || platea || diretta || pali)) continue;
+                scritta[static_cast<std::size_t>(col)] = true;
+                const auto& c = strati.getColonna(col);
+                Stampa(c.Nome);
+                for (int i = 1; i <= c.NumStrati && i <= vantor2::TColStrato::MaxStrati; ++i) {
+                    const auto& st = c.Strati[i];
+                    using S = vantor2::TStrato;
+                    auto v = [&](int k, bool trattino) {
+                        const float x = k == S::Spessore ? st.Val[k] / 100.0f : st.Val[k];
+                        return (trattino && x == 0 ? std::string("-") : F(x)) + "\t";
+                    };
+                    std::string r = "\t" + st.Nome + "\t" + v(S::Spessore, false) + v(S::PesoVolume, false) +
+                                    v(S::PesoVolumeSommerso, false) + v(S::Nspt, true) + v(S::ResistenzaPunta, true) +
+                                    v(S::AngoloAttrito, false) + v(S::Coesione, false) + v(S::CoesioneNonDrenata, false) +
+                                    v(S::ModuloElastico, false) + v(S::ModuloTaglio, false) + v(S::ModuloEdometrico, true);
+                    r.pop_back();
+                    StampaCr(r);
+                    Vuota();
+                }
+            }
+    }
+    StampaCharSize = 9;
     Vuota(2);
     const int cat = Dg(m).Sito.CategoriaSuolo;
     Stampa("Categoria sottosuolo di fondazione:\t\t");

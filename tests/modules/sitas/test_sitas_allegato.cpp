@@ -18,6 +18,7 @@
 #include "modules/sitas/URelazione_SITAS.h"
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/Strati.h"
 #include "checkdata/records/USolaiVerifiche.h"
 #include "report/results/URelazione_Calcolo.h"
 #include "support/esegui_comando.h"
@@ -336,4 +337,49 @@ TEST(AllegatoSITAS, TipologiaSolaiDalleStrisceVerificate)
     for (std::string r; std::getline(blocco, r);)
         if (!r.empty()) righe.push_back(r);
     EXPECT_EQ(righe, (std::vector<std::string>{"TIPOLOGIA SOLAI UTILIZZATI", "Laterocemento 20+4", "Lamiera grecata"}));
+}
+
+TEST(AllegatoSITAS, StratigrafieSottoLeFondazioni)
+{
+    if (std::system("command -v unrtf >/dev/null 2>&1") != 0) GTEST_SKIP() << "unrtf non installato";
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    nubrel::PlintiSuStratiEsempio(m);
+    // A second column that no foundation stands on.
+    vantor2::TColStrato libera;
+    libera.Nome = "Non usata";
+    libera.NumStrati = 1;
+    libera.Strati[1].Nome = "Argilla";
+    m.ColonneStratigrafiche->aggiungiColonna(libera);
+    const auto dir = CartellaAllegato("strati");
+    const auto base = dir / "Archivio.mvq";
+    const auto file = sitas::FileAllegatoB(base);
+    ASSERT_TRUE(sitas::ScriviAllegatoB(m, Modulo(), sitas::TContestoAllegato{base}, file));
+    const auto t = LeggiUnrtf(file);
+    // The example's column row by row: the thickness in metres, each value
+    // in its column, a zero NSPT, Qc or Eed as "-".
+    const auto& c = m.ColonneStratigrafiche->getColonna(1);
+    ASSERT_EQ(c.NumStrati, 2);
+    for (int i = 1; i <= 2; ++i) {
+        const auto& s = c.Strati[i];
+        using S = vantor2::TStrato;
+        auto val = [&](int k, bool trattino) {
+            char b[32];
+            const double x = k == S::Spessore ? s.Val[k] / 100.0 : s.Val[k];
+            std::snprintf(b, sizeof b, "%.2f", x);
+            return trattino && s.Val[k] == 0 ? std::string("-") : std::string(b);
+        };
+        std::string riga = (i == 1 ? "Sito esempio " : "") + s.Nome;
+        for (auto [k, t0] : {std::pair{S::Spessore, false}, {S::PesoVolume, false}, {S::PesoVolumeSommerso, false},
+                             {S::Nspt, true}, {S::ResistenzaPunta, true}, {S::AngoloAttrito, false}, {S::Coesione, false},
+                             {S::CoesioneNonDrenata, false}, {S::ModuloElastico, false}, {S::ModuloTaglio, false},
+                             {S::ModuloEdometrico, true}})
+            riga += " " + val(k, t0);
+        EXPECT_NE(t.find(riga + "\n"), std::string::npos) << riga;
+    }
+    EXPECT_EQ(t.find("Non usata"), std::string::npos);
+    EXPECT_EQ(t.find("Sito esempio", t.find("Sito esempio") + 1), std::string::npos);  // printed once
+    // Direct footings: the geotechnical factors of shallow foundations.
+    EXPECT_NE(t.find("TANGENTE DELL'ANGOLO DI RESISTENZA AL TAGLIO tan 1,0 1,25"), std::string::npos);
+    EXPECT_NE(t.find("\u2610 \u2612 \u2610 \u2610 \u2610 \u2610\nDiretta a trave rovescia"), std::string::npos);
 }
