@@ -10,6 +10,7 @@
 #include "app/ui/actions/UAzioneRelazione.h"
 #include "app/ui/actions/UAzioneVerifiche.h"
 #include "modules/sierc/ui/UFormInputElemSierc.h"
+#include "modules/sitas/ui/UFSITAS.h"
 
 #include <QAction>
 #include <filesystem>
@@ -469,6 +470,20 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
             checkdata::ImpostaNomeFileTmp(archivi_->NomeFileTmp());
             sierc::TFormInputElemSierc f(principale_, Modello(), lin);
             if (f.Showmodal() == 1)
+                archivi_->SetFlagModifiche(true);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+    });
+    // "Input OpenGenio (Allegato B)": the annex of Regione Lazio, its form
+    // kept in ".sitas"; closing by "Chiudi" marks the archive modified.
+    w.ImpostaGestore(QStringLiteral("ActInputSitasExecute"), [this](QAction*) {
+        if (!principale_ || !archivi_)
+            return;
+        try {
+            checkdata::ImpostaNomeFileTmp(archivi_->NomeFileTmp());
+            sitas::TFSITAS f(principale_, Modello(), archivi_->NomeFileTmp());
+            if (f.Showmodal())
                 archivi_->SetFlagModifiche(true);
         } catch (const std::exception& e) {
             vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);

@@ -1,0 +1,60 @@
+#pragma once
+// The annex "ALLEGATO B" of Regione Lazio written into the open RTF document
+// through the report writer (platform/vantor/Rtfdoc): its opening, the
+// chapters of general verification criteria, behaviour factors and
+// interventions on existing structures, and the last chapter on the
+// calculation code and the judgement of the results. Every tick box is a
+// glyph ("☒" ticked, "☐" empty) in front of its caption, so that the
+// annex reads the same on paper and as text.
+#include <filesystem>
+#include <string>
+
+#include "modules/sitas/UDatiSITAS.h"
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace sitas {
+
+inline const std::string CasellaPiena = "\u2612";
+inline const std::string CasellaVuota = "\u2610";
+
+// The tick box, then the text with or without line end (plain text, or a
+// text with the writer's formatting codes for the "Rtf" form).
+void StampaCasella(bool spuntata);
+void StampaCasellaTesto(bool spuntata, const std::string& testo, bool aCapo);
+void StampaCasellaTestoRtf(bool spuntata, const std::string& testo, bool aCapo);
+
+// The fill-in chapters for road and railway bridges and retaining works:
+// every box empty, every value a placeholder. Their tables' arrays live
+// until LiberaTabelleOpere, called once the document is closed.
+void StampaPontiEOpereSostegno();
+void LiberaTabelleOpere();
+
+// Greatest span count of the model's frames running along X and along Y
+// (a frame more than 45° off X runs along Y); 0 without frames.
+struct TCampateTelai {
+    int X = 0, Y = 0;
+};
+TCampateTelai ContaCampateTelai(const nubrel::TInputMovra& modello);
+
+// Everything the annex reads beside the model and the form: the working base
+// name (its ".ovrum" summary and ".CtrlStru" checks).
+struct TContestoAllegato {
+    std::filesystem::path Base;
+};
+
+// Writes the whole annex into the open document.
+void CreaAllegatoB(const nubrel::TInputMovra& modello, const TDatiSITAS& dati, const TContestoAllegato& contesto);
+
+// Opens `file`, writes the annex and closes the document, also when a
+// chapter fails (the failure then reaches the caller). False when the file
+// cannot be created.
+bool ScriviAllegatoB(const nubrel::TInputMovra& modello, const TDatiSITAS& dati, const TContestoAllegato& contesto,
+                     const std::filesystem::path& file);
+
+// The annex file of a base name: base + ".OpenGenio.rtf".
+std::filesystem::path FileAllegatoB(const std::filesystem::path& base);
+
+} // namespace sitas

@@ -1,0 +1,121 @@
+#pragma once
+// The annex window "OpenGenio" of Regione Lazio: on the left the chapters
+// and the compulsory attachments, on the right one page of the form per
+// item; "CREA OpenGenio (Allegato B)" writes the annex through the annex
+// writer and shows it in the report editor, "SALVA DATI INSERITI" keeps the
+// form in the working file ".sitas". The form data and its rules live in
+// the engine (UDatiSITAS, UComuniLazio, URelazione_SITAS).
+#include <QDialog>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "modules/sitas/UComuniLazio.h"
+#include "modules/sitas/UDatiSITAS.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QStackedWidget;
+class QTreeWidget;
+class QWidget;
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace sitas {
+
+class TFSITAS : public QDialog {
+    Q_OBJECT
+public:
+    // `base`: the working base name (NomeFileTmp) the ".sitas" file and the
+    // annex are named from.
+    TFSITAS(QWidget* owner, const nubrel::TInputMovra& modello, std::filesystem::path base);
+    ~TFSITAS() override;
+    // Shows the window modally; true when "Chiudi" closed it (the archive
+    // then counts as modified).
+    bool Showmodal();
+
+    // The controls into the record and the record into the controls.
+    void EditToVar();
+    void VarToEdit();
+    // Reads ".sitas" (a refused file: its message, and the defaults in the
+    // window; the file is left as it was), then the municipality and the
+    // span counts from the model.
+    void CaricaDatiSITAS();
+    void SalvaDatiInseriti();
+    // "Chiudi": closes the window, the archive counting as modified.
+    void Chiudi();
+    // "CREA OpenGenio (Allegato B)": the annex file written, or empty after
+    // the message when it could not be.
+    std::filesystem::path CreaAllegato();
+    // Shows page 1 to 11.
+    void MostraPagina(int pagina);
+    int PaginaCorrente() const;
+
+    // How the annex is shown once written (the report editor, modally);
+    // tests replace it.
+    std::function<void(const std::filesystem::path&)> MostraAllegato;
+
+    // For tests.
+    QComboBox* SceltaSottoZona() const { return sceltaZona_; }
+    QComboBox* ListaMunicipi() const { return municipi_; }
+    QComboBox* ListaConoscenza() const { return conoscenza_; }
+    QWidget* RigaMunicipio() const { return rigaMunicipio_; }
+    QWidget* RigaSottoZona() const { return rigaZona_; }
+    QLabel* NotaComune() const { return notaComune_; }
+    QLabel* NotaCampate() const { return notaCampate_; }
+    QWidget* PaginaEsistenti() const { return paginaEsistenti_; }
+    QTreeWidget* Categorie() const { return categorie_; }
+    QLineEdit* Campo(const std::string& nome) const;
+    QCheckBox* Spunta(const std::string& nome) const;
+    QPlainTextEdit* Nota(const std::string& nome) const;
+    std::array<QCheckBox*, 3> SpunteConoscenza() const { return voci_; }
+
+private:
+    struct TCampoTesto {
+        std::string Nome;
+        std::string TDatiSITAS::*Campo;
+        QLineEdit* Edit;
+    };
+    struct TCampoSpunta {
+        std::string Nome;
+        bool TDatiSITAS::*Campo;
+        QCheckBox* Box;
+    };
+    struct TCampoNota {
+        std::string Nome;
+        std::function<std::vector<std::string*>(TDatiSITAS&)> Righe;
+        QPlainTextEdit* Memo;
+    };
+
+    void Costruisci();
+    void IdentificaComune();
+    void AggiornaSottoZona();
+    void AggiornaCampateConoscenza();
+
+    const nubrel::TInputMovra& modello_;
+    std::filesystem::path base_;
+    TIdentificazioneComune comune_;
+    std::vector<TCampoTesto> testi_;
+    std::vector<TCampoSpunta> spunte_;
+    std::vector<TCampoNota> note_;
+    QTreeWidget* categorie_ = nullptr;
+    QStackedWidget* pagine_ = nullptr;
+    QComboBox *municipi_ = nullptr, *sceltaZona_ = nullptr, *conoscenza_ = nullptr;
+    QWidget *rigaMunicipio_ = nullptr, *rigaZona_ = nullptr, *paginaEsistenti_ = nullptr;
+    QLabel *notaComune_ = nullptr, *notaCampate_ = nullptr;
+    QLineEdit *campateX_ = nullptr, *campateY_ = nullptr;
+    QRadioButton *spingentiSi_ = nullptr, *spingentiNo_ = nullptr;
+    std::array<QCheckBox*, 3> voci_{};
+    bool chiusoDaChiudi_ = false;
+};
+
+} // namespace sitas

@@ -1,0 +1,37 @@
+// Opens the annex window on the example building, for a look at it without
+// the main window. Arguments: the municipality of the site (default
+// "Roma"), then the page to show (1 to 11), then "esistente" for an
+// assessment of an existing building. The working files go to a temporary
+// folder.
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <string>
+
+#include "modules/sitas/ui/UFSITAS.h"
+#include "platform/nubrel/EsempioEdificio.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/ui/DialoghiQt.h"
+#include "platform/vantor/Dialoghi.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    vantor::InstallaDialoghi(std::make_unique<vantor::TDialoghiQt>());
+    const std::string comune = argc > 1 ? argv[1] : "Roma";
+    const int pagina = argc > 2 ? std::atoi(argv[2]) : 1;
+    const bool esistente = argc > 3 && std::string(argv[3]) == "esistente";
+    nubrel::TInputMovra m;
+    nubrel::CreaEdificioEsempio(m);
+    m.ModificaDatiGenerali([&](nubrel::TStrutturaDatiGenerali& g) {
+        g.Sito.Comune = comune;
+        if (esistente) g.Codici.TipoIntervento = nubrel::TTipoCalcoloIndicatore::Adeguamento;
+    });
+    QTemporaryDir dir;
+    sitas::TFSITAS f(nullptr, m, (dir.path() + QStringLiteral("/Archivio.mvq")).toStdString());
+    f.CaricaDatiSITAS();
+    if (pagina >= 1 && pagina <= 11) f.MostraPagina(pagina);
+    f.exec();
+    return 0;
+}
