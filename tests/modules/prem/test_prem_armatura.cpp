@@ -137,5 +137,5 @@ TEST(ArmaturaTbs, VolumeDiUnPiolo)
     p.Pio_FiTesta = 22;
     p.Pio_H = 100;
     p.Pio_HTesta = 8;
-    EXPECT_NEAR(t.VolumePiolo(1), 21538.05, 1e-2);
+    EXPECT_NEAR(t.VolumePiolo(1), 21538.76, 1e-2);
 }

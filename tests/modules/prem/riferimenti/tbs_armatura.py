@@ -57,4 +57,4 @@ atteso("ultima staffa a destra", L - staffe[-1], 5386.0)
 vol_piatto = 300 * 10 * (L + 2 * 20) / 1e9
 atteso("volume del piatto (m3)", vol_piatto, 0.01812, tol=1e-9)
 atteso("peso del piatto (kg)", vol_piatto * 7850, 142.242, tol=1e-6)
-atteso("volume di un piolo (mm3)", math.pi * 16 ** 2 / 4 * (100 - 8) + math.pi * 22 ** 2 / 4 * 8, 21538.05, tol=1e-2)
+atteso("volume di un piolo (mm3)", math.pi * 16 ** 2 / 4 * (100 - 8) + math.pi * 22 ** 2 / 4 * 8, 21538.76, tol=1e-2)
