@@ -105,6 +105,20 @@ public:
     double VolumePiolo(int NumCamp) const;
     float PesoUnitario(int NumCamp, int codice) const;
 
+    // Shrinkage and creep of the beam's concrete (cylinder strength the
+    // second strength of `MatCLS`, MPa) and the relative humidity of `DG`:
+    // the basic drying-shrinkage strain (per mille, negative), kh and the
+    // final creep coefficient (loading after 60 days, humidity about 75 %)
+    // from the notional size h0 (mm).
+    float DeformazioneRitiroBase() const;
+    static float CoefficienteKh(float h0);
+    static float CoefficienteViscosita(float h0);
+    // Mid-span deflection (mm) of a simply supported span L (mm) under a
+    // load P (kN) at a (mm) from the left support, J in mm⁴, E 210000 MPa.
+    static float FrecciaCaricoConcentrato(float L, float a, float P, float J);
+    // A TBS2 typology whose studs lie outside 15..25 mm.
+    bool ConnettoriNonProgettabili(int tipologia) const;
+
     // The typology and bars of span `numCamp`, checked.
     const TTBS2_Parametri& Tipologia(int numCamp) const;
     TTBS2_Geometria& Geometria(int numCamp);

@@ -268,11 +268,12 @@ void TPreparaDatiPREM::GeneraDatiTBS2(bool InizializzaRisVer, checkdata::TCampat
 
     for (auto& t : TBS2_CL.Tipi.Params)
         t.Clear();
+    // The cube and the cylinder strength (MPa), as the class's own concrete.
     const int nCls = sez.NumMateriale;
     if (nCls >= 1 && nCls <= vantor2::NumMaterialiPerTipo) {
         const auto& cls = InpF.EditorMateriali.Cls(nCls);
         TBS2_CL.MatCLS = quarnet::Def_Concrete(static_cast<uint8_t>(std::lround(cls.Rck)), 2500.0f, TagliaTesto(cls.Nome, 40),
-                                               1.0f, cls.GammaMc > 0 ? cls.GammaMc : 1.5f, cls.fck / 10, cls.Rck / 10);
+                                               1.0f, cls.GammaMc > 0 ? cls.GammaMc : 1.5f, cls.Rck / 10, cls.fck / 10);
     }
     TBS2_CL.AggiornaGeo();
 
