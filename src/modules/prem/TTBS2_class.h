@@ -105,6 +105,13 @@ public:
     double VolumePiolo(int NumCamp) const;
     float PesoUnitario(int NumCamp, int codice) const;
 
+    // The first-phase checks of every span's steel lattice against the
+    // first-phase actions of its PREM record: support shear, the bottom
+    // chord's tension, the top chord's and the diagonals' buckling (at the
+    // support and where the halved pitch ends), into VF1.Camp. The
+    // deflection and base checks are not run here.
+    void VerificaFase1();
+
     // Shrinkage and creep of the beam's concrete (cylinder strength the
     // second strength of `MatCLS`, MPa) and the relative humidity of `DG`:
     // the basic drying-shrinkage strain (per mille, negative), kh and the
