@@ -108,8 +108,9 @@ public:
     // The first-phase checks of every span's steel lattice against the
     // first-phase actions of its PREM record: support shear, the bottom
     // chord's tension, the top chord's and the diagonals' buckling (at the
-    // support and where the halved pitch ends), into VF1.Camp. The
-    // deflection and base checks are not run here.
+    // support and where the halved pitch ends) and the deflection with the
+    // camber, into VF1.Camp. The concrete base of a TBS1 is not checked
+    // (its check stays not done).
     void VerificaFase1();
 
     // Shrinkage and creep of the beam's concrete (cylinder strength the

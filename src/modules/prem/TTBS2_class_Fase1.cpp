@@ -1,5 +1,6 @@
 // The first-phase checks of a TBS beam's steel lattice (EN 1993-1-1 §6.2.4,
-// §6.2.6 and §6.3.1, buckling curve c for solid bars): kN, mm, N/mm².
+// §6.2.6 and §6.3.1, buckling curve c for solid bars) and its deflection
+// against L/250 (NTC 2018 §4.2.4.2): kN, mm, N/mm².
 #include <algorithm>
 #include <cmath>
 
@@ -119,6 +120,81 @@ void TTBS2_CL::VerificaFase1()
             r.V04_Snell = b.Snell, r.V04_Ncr = b.Ncr, r.V04_SnellAdim = b.SnellAdim, r.V04_alfa = b.alfa;
             r.V04_Teta = b.Teta, r.V04_Chi = b.Chi, r.V04_NbRd = b.NbRd, r.V04_fs = b.fs, r.V04_OK = b.OK;
         }
+        // 5. Deflection of the lattice alone: bending of the chords (and
+        // the equivalent web when asked), the web's shear, the point loads;
+        // less the camber the beam has, or the one it needs.
+        {
+            const auto& c = Campata(n);
+            r.V05_Fatta = true;
+            r.V05_Ld = static_cast<float>(std::hypot(G.Ret_Step / 2.0, double(G.Ret_H)));
+            r.V05_Ad = static_cast<float>(AreaTondoF1(G.Ret_Fi) * G.Ret_Num);
+            r.V05_Aci = static_cast<float>(AreaTondoF1(G.Inf_Fi) * G.Inf_Num + (T.TipoTBS != 0 ? B * T.SpessFondo : 0.0));
+            r.V05_Acs = static_cast<float>(AreaTondoF1(G.Sup_Fi) * G.Sup_Num);
+            r.V05_Aw = static_cast<float>(G.Ret_Step * 2.6 * double(G.Ret_H) * G.Ret_H * r.V05_Ad /
+                                          (2 * std::pow(double(r.V05_Ld), 3)));
+            r.V05_q = std::max(std::fabs(c.Q1_b) + std::fabs(c.Q2_b), std::fabs(c.Q1_a) + std::fabs(c.Q2_a));
+            r.V05_CarCon.clear();
+            for (const auto& k : c.CarCon)
+                if (std::fabs(k.F) > 5)
+                    r.V05_CarCon.push_back({std::fabs(k.x * 10), std::fabs(k.F / 100), 0});
+            const double acs = r.V05_Acs, aci = r.V05_Aci, aw = r.V05_Aw;
+            double yg = 0, J = 0;
+            if (T.TipoTBS != 0) {
+                const double h = G.Ret_H;
+                if (DG.VerTagAnimEquiv) {
+                    yg = (aw * h / 2 + aci * h) / (acs + aw + aci);
+                    J = yg * yg * acs + (h / 2 - yg) * (h / 2 - yg) * aw + (h - yg) * (h - yg) * aci;
+                } else {
+                    yg = aci * h / (acs + aci);
+                    J = yg * yg * acs + (h - yg) * (h - yg) * aci;
+                }
+            } else {
+                const double as = G.Sup_Fi / 2.0 + T.CopriSup, ai = G.Inf_Fi / 2.0 + T.SpessPiastra;
+                if (DG.VerTagAnimEquiv) {
+                    yg = (acs * as + (H - ai) * aci + H * aw / 2) / (acs + aci + aw);
+                    J = std::pow(H - yg - ai, 2) * aci + std::pow(yg - as, 2) * acs + std::pow(H / 2 - yg, 2) * aw;
+                } else {
+                    yg = (acs * as + (H - ai) * aci) / (acs + aci);
+                    J = std::pow(H - yg - ai, 2) * aci + std::pow(yg - as, 2) * acs;
+                }
+            }
+            r.V05_yg = static_cast<float>(yg);
+            r.V05_J = static_cast<float>(J);
+            r.V05_L = Luce_SD(c);
+            const double L = r.V05_L, q = r.V05_q;
+            double tot = 0;
+            for (auto& k : r.V05_CarCon) {
+                k.delta = FrecciaCaricoConcentrato(r.V05_L, k.x, k.F, r.V05_J);
+                tot += k.delta;
+            }
+            r.V05_delta_q = static_cast<float>(std::pow(L, 4) * q * 5 / 384 / (r.V05_J * 210000.0));
+            r.V05_delta_Tag = static_cast<float>(L * L * q / (aw * 646152));
+            tot += r.V05_delta_q + r.V05_delta_Tag;
+            r.V05_ContrFrecciaAtt = T.TipoTBS == 0 && T.ContrFrecciaAtt;
+            if (r.V05_ContrFrecciaAtt) {
+                r.V05_ContrFrecciaRag = T.ContrFrecciaRag;
+                r.V05_ContrFrecciaVal = T.Premonta(r.V05_L);
+                tot = std::max(tot - r.V05_ContrFrecciaVal, 0.0);
+            }
+            r.V05_delta_TOT = static_cast<float>(tot);
+            r.V05_delta_MaxNTC = static_cast<float>(L / 250);
+            double f = 0;
+            if (T.TipoTBS != 0)
+                f = std::max(0.75 * tot, std::min(tot - L / 250, L / 150));
+            else if (!(tot <= L / 250 || T.ContrFrecciaAtt))
+                f = std::min(tot - L / 250, L / 150);
+            r.V05_MontaD = static_cast<float>(f);
+            r.V05_MontaRaggio = f != 0 ? static_cast<float>((L * L / 4 + f * f) / (2 * f * 1000)) : 0.0f;
+            r.V05_delta_FIN = static_cast<float>(tot - f);
+            r.V05_fs = FSicurezza(r.V05_delta_MaxNTC, r.V05_delta_FIN);
+            r.V05_OK = VerOK(r.V05_fs, DG.FsDefFase1);
+        }
+        // 6. The concrete base of a TBS1 as a cantilever: not run here (it
+        // stays not done, factor 1000); a steel plate has none.
+        r.V06_fatta = false;
+        r.V06_fs = 1000;
+        r.V06_OK = true;
+
         {
             r.V07_Fatta = G.Ret_Raddoppio;
             r.V07_RetAngLong = static_cast<float>(aL);

@@ -96,6 +96,10 @@ void TPreparaDatiPREM::EsportaDati()
     Registro.clear();
     if (!DatiC || !DatiI)
         throw vantor::EMovra("Esportazione PREM: mancano i risultati del calcolo lineare");
+    // The check records and the phase results are the working files of
+    // this project.
+    if (!NomeFileTmp.empty())
+        checkdata::ImpostaNomeFileTmp(NomeFileTmp);
     const fs::path cartella = CartellaEsportazione();
     std::error_code ec;
     if (!fs::exists(cartella, ec)) {

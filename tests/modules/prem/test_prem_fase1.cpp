@@ -35,6 +35,11 @@ TTBS2_CL Campata6m(float q)
         r.CMB = 1;
     }
     c.Soll[TS_SLU_ini] = {tab};
+    // The deflection's loads: 4 + 6 daN/cm, 500 daN at mid-span and one of
+    // 5 daN that does not count.
+    c.Q1_a = c.Q1_b = 4;
+    c.Q2_a = c.Q2_b = 6;
+    c.CarCon = {{300, 500, false}, {100, 5, false}};
     t.AggiornaGeo();
     t.DG.EseVerTagApp = true;
     return t;
@@ -113,5 +118,51 @@ TEST(Fase1Tbs, ChecksNonEseguiti)
         EXPECT_NEAR(r.V04_Ned, 21.787, 1e-3);
         EXPECT_EQ(r.V00_CdE, 1);
         EXPECT_TRUE(r.V02_Fatta);
+    }
+}
+
+// Check 5: the lattice's second moment from its chords (and the equivalent
+// web when asked), the deflection of the load, of the web's shear and of
+// the point load; the camber a steel plate asks, at least 3/4 of it.
+TEST(Fase1Tbs, FrecciaDelReticolo)
+{
+    struct Caso {
+        bool anima;
+        double yg, J, dq, dp, tot, monta, raggio, fin, fs;
+    };
+    const Caso casi[] = {
+        {false, 315.04739, 69361719.4, 11.585229, 1.5446972, 15.592878, 11.694658, 384.79691, 3.8982195, 6.156657},
+        {true, 308.57655, 73141943.0, 10.986465, 1.4648621, 14.914279, 11.185709, 402.30463, 3.7285697, 6.4367846},
+    };
+    for (const auto& k : casi) {
+        TTBS2_CL t = Campata6m(10);
+        t.DG.VerTagAnimEquiv = k.anima;
+        t.DG.FsDefFase1 = 1;
+        t.VF1.Camp.resize(1);
+        t.VerificaFase1();
+        const auto& r = t.VF1.Camp[0];
+        EXPECT_TRUE(r.V05_Fatta);
+        EXPECT_NEAR(r.V05_Ld, 442.40818, 1e-3);
+        EXPECT_NEAR(r.V05_Aw, 226.21011, 1e-3);
+        EXPECT_NEAR(r.V05_q, 10.0, 1e-6);
+        ASSERT_EQ(r.V05_CarCon.size(), 1u);
+        EXPECT_NEAR(r.V05_CarCon[0].x, 3000.0, 1e-3);
+        EXPECT_NEAR(r.V05_CarCon[0].F, 5.0, 1e-6);
+        EXPECT_NEAR(r.V05_CarCon[0].delta, k.dp, 1e-5);
+        EXPECT_NEAR(r.V05_yg, k.yg, 1e-3);
+        EXPECT_NEAR(r.V05_J, k.J, 1e-6 * k.J);
+        EXPECT_NEAR(r.V05_delta_q, k.dq, 1e-4);
+        EXPECT_NEAR(r.V05_delta_Tag, 2.4629512, 1e-5);
+        EXPECT_NEAR(r.V05_delta_TOT, k.tot, 1e-4);
+        EXPECT_NEAR(r.V05_delta_MaxNTC, 24.0, 1e-5);
+        EXPECT_NEAR(r.V05_MontaD, k.monta, 1e-4);
+        EXPECT_NEAR(r.V05_MontaRaggio, k.raggio, 1e-3);
+        EXPECT_NEAR(r.V05_delta_FIN, k.fin, 1e-4);
+        EXPECT_NEAR(r.V05_fs, k.fs, 1e-4);
+        EXPECT_TRUE(r.V05_OK);
+        // A steel plate has no concrete base to check.
+        EXPECT_FALSE(r.V06_fatta);
+        EXPECT_EQ(r.V06_fs, 1000.0f);
+        EXPECT_TRUE(r.V06_OK);
     }
 }

@@ -20,6 +20,12 @@ design actions 1.3 times the table's. kN, mm, N/mm2.
 - A diagonal's force: V / (2 sin aL sin aT), the two lattices sharing the
   shear, aL in the elevation over a quarter pitch, aT across over half the
   width; at the end of the halved pitch (50 cm from the support) V there.
+- Deflection of the lattice alone (q = 4 + 6 N/mm and 5 kN at mid-span):
+  the chords (plate with the bottom ones) about their centroid, J = sum A
+  d^2, with the equivalent web Aw = s 2.6 h^2 Ad / (2 Ld^3) at mid-height
+  when it counts; 5 q L^4 / (384 E J), the web's shear L^2 q / (Aw 646152),
+  P L^3 / (48 E J); the camber of a steel plate f = max(0.75 d, min(d -
+  L/250, L/150)), its circle (L^2/4 + f^2) / 2f; the rest against L/250.
 """
 import math
 import os
@@ -85,3 +91,34 @@ atteso("fs diagonale", fs_d, 0.992419, tol=1e-5)
 V7 = 1.3 * q * (L / 2 - 50) / 100
 atteso("taglio a fine passo dimezzato", V7, 32.5, tol=1e-9)
 atteso("fs diagonale a fine passo", nb_d / (V7 / (2 * math.sin(aL) * math.sin(aT))), 1.1909, tol=1e-4)
+
+Ld = math.hypot(500 / 2, 365)
+Ad = 2 * math.pi * 12 ** 2 / 4
+Acs, Aci = 3 * A16, 4 * A16 + 300 * 10
+Aw = 500 * 2.6 * 365 ** 2 * Ad / (2 * Ld ** 3)
+atteso("lunghezza diagonale", Ld, 442.40818, tol=1e-4)
+atteso("anima equivalente", Aw, 226.21011, tol=1e-4)
+h, Lm, qd, P = 365.0, 6000.0, 10.0, 5.0
+atteso("taglio freccia", Lm ** 2 * qd / (Aw * 646152), 2.4629512, tol=1e-6)
+atteso("freccia ammessa", Lm / 250, 24.0)
+for anima in (False, True):
+    if anima:
+        yg = (Aw * h / 2 + Aci * h) / (Acs + Aw + Aci)
+        J = yg ** 2 * Acs + (h / 2 - yg) ** 2 * Aw + (h - yg) ** 2 * Aci
+    else:
+        yg = Aci * h / (Acs + Aci)
+        J = yg ** 2 * Acs + (h - yg) ** 2 * Aci
+    dq = 5 * qd * Lm ** 4 / (384 * E * J)
+    dp = P * 1000 * Lm ** 3 / (48 * E * J)
+    tot = dq + Lm ** 2 * qd / (Aw * 646152) + dp
+    f = max(0.75 * tot, min(tot - Lm / 250, Lm / 150))
+    fin = tot - f
+    atteso("baricentro", yg, [315.04739, 308.57655], tol=1e-4)
+    atteso("inerzia", J, [69361719.4, 73141943.0], tol=1.0)
+    atteso("freccia del carico", dq, [11.585229, 10.986465], tol=1e-5)
+    atteso("freccia del carico concentrato", dp, [1.5446972, 1.4648621], tol=1e-6)
+    atteso("freccia totale", tot, [15.592878, 14.914279], tol=1e-5)
+    atteso("monta", f, [11.694658, 11.185709], tol=1e-5)
+    atteso("raggio della monta (m)", (Lm ** 2 / 4 + f ** 2) / (2 * f * 1000), [384.79691, 402.30463], tol=1e-4)
+    atteso("freccia finale", fin, [3.8982195, 3.7285697], tol=1e-6)
+    atteso("fs freccia", Lm / 250 / fin, [6.156657, 6.4367846], tol=1e-5)
