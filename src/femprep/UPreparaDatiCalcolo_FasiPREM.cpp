@@ -313,7 +313,11 @@ double MomentoProgetto(const std::vector<corlin::TSollConciAsta>& d1, const std:
     return 1.3 * v(d1) + 1.5 * v(d2) + 1.5 * v(d3);
 }
 
-// The two heights that the shape data of a 'Z' section give by sub-kind (cm).
+// The two heights that the phase-1 stiffness of a 'Z' section takes from its
+// value slots by sub-kind (cm). They are that stiffness rule's own pair, not
+// the section's parts (vantor2::PartiSezioneZ, which the drawing, the checks
+// and the lattice-beam exchange read): the calculation keeps them as it has
+// always taken them.
 void AltezzeZ(const vantor2::TSezione& s, double& hA, double& hB)
 {
     const auto& E = s.E;

@@ -5,6 +5,7 @@
 
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Controlli.h"
+#include "platform/vantor2/SezioneZ.h"
 #include "platform/vantor2/Tipologie.h"
 
 namespace checkdata {
@@ -19,7 +20,7 @@ bool FormaEDimensioniSezione(const vantor2::TSezione& s, float cop, char16_t& fo
     // 'T' D1 web, D2 height, D3 flange width, D4 flange thickness (flange on
     // top); 'I' D1 flange width, D2 height, D3 web, D4 flange thickness; 'C'
     // D1 diameter; 'L' D1 width, D2 height, D3 and D4 the thicknesses of the
-    // vertical and horizontal legs; the lattice beam 'Z' heights E1..E5 and widths E6..E8.
+    // vertical and horizontal legs; the lattice beam 'Z' by vantor2::PartiSezioneZ.
     // The cross '+' and the foundation tee 'F' come only from old archives,
     // which keep their widths in D1..D5 and their heights in H1..H3. The
     // section checks read web width, overhangs, then heights from the top
@@ -27,7 +28,6 @@ bool FormaEDimensioniSezione(const vantor2::TSezione& s, float cop, char16_t& fo
     const float c = cop * 10;
     const auto D = [&](int i) { return s.D[i] * 10; };
     const auto H = [&](int i) { return s.H[i] * 10; };
-    const auto E = [&](int i) { return s.E[i] * 10; };
     char16_t f = 0;
     switch (FormaTipologia(s.Forma)) {
     case TFormaTipologia::Rettangolare: f = u'R', d = {D(1), D(2), c}; break;
@@ -51,16 +51,18 @@ bool FormaEDimensioniSezione(const vantor2::TSezione& s, float cop, char16_t& fo
     case TFormaTipologia::Circolare: f = u'C', d = {D(1), c}; break;
     case TFormaTipologia::Fondazione: f = u'F', d = {D(1), D(3), D(2), H(1), H(2), c}, angolo = 0; break;
     case TFormaTipologia::Prem: {
-        const float bw = E(6);
-        if (s.SottoTipoZ == 0) {
-            f = u'R', d = {bw, E(1), c};
-        } else if (s.SottoTipoZ == 1) {
-            f = u'T', d = {bw, E(7) / 2, E(7) / 2, E(1), E(2) + E(3), c};
-        } else {
-            // A slab on a web: a double tee without a bottom flange.
-            const float sbalzo = (E(7) + E(8)) / 2;
-            f = u'I', d = {bw, sbalzo, sbalzo, 0, 0, E(1), std::max(E(2) + E(3), E(4) + E(5)), 0, c};
-        }
+        // Read through the one reading of the lattice-beam slots.
+        const vantor2::TPartiSezioneZ z = vantor2::PartiSezioneZ(s);
+        const auto mm = [](double v) { return static_cast<float>(v * 10); };
+        if (z.Forma == 0)
+            f = u'R', d = {mm(z.Anima), mm(z.H1), c};
+        else if (z.Forma == 1)
+            f = u'T', d = {mm(z.Anima), mm(z.AlaSupSx), mm(z.AlaSupDx), mm(z.H1), mm(z.H2), c};
+        else if (z.Forma == 2)
+            f = u'I', d = {mm(z.Anima), mm(z.AlaSupSx), mm(z.AlaSupDx), mm(z.AlaInfSx), mm(z.AlaInfDx),
+                           mm(z.H1), mm(z.H2), mm(z.H3), c};
+        else
+            return false;
         break;
     }
     default: return false; // shape, dimensions and height stay as they were

@@ -31,6 +31,7 @@
 #include "checks/strengthening/UTraviRinforzateFRP_Modello.h"
 #include "checks/frames/UVerificatoriCA.h"
 #include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor2/SezioneZ.h"
 #include "prefs/UCampiPiano.h"
 #include "checks/frames/UVerificatoriCA_Comune.h"
 
@@ -342,14 +343,11 @@ bool AnimaSezioneTraliccioCA(const vantor2::TSezione& s, float& B, float& H)
     B = H = 0;
     if (FormaTipologia(s.Forma) != TFormaTipologia::Prem)
         return false;
-    const float e1 = s.E[1], e2 = s.E[2], e3 = s.E[3], e4 = s.E[4], e5 = s.E[5];
-    switch (s.SottoTipoZ) {
-    case 0: H = e1; break;
-    case 1: H = e1 + e2 + e3; break;
-    case 2: H = e1 + std::max(e2 + e3, e4 + e5); break;
-    default: return false;
-    }
-    B = s.E[6];
+    const vantor2::TPartiSezioneZ z = vantor2::PartiSezioneZ(s);
+    if (z.Forma < 0)
+        return false;
+    B = static_cast<float>(z.Anima);
+    H = static_cast<float>(z.Altezza());
     return std::isfinite(B) && std::isfinite(H) && B > 0 && H > 0;
 }
 

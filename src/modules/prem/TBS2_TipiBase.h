@@ -377,6 +377,9 @@ extern const char* const NomiVerificheF1Brevi[11];
 // The outcome of a factor against its limit and its text, the number format
 // of the check texts ("." and the given decimals).
 bool VerOK(double fs, double limite);
+// The safety factor of a resistance over an action: |R| / |E|, at most 1000
+// (a check without action keeps 1000).
+float FSicurezza(double R, double E);
 std::string VerOKtesto(bool ok);
 std::string floatS(double v, int decimali);
 

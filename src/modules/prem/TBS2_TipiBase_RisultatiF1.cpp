@@ -1,6 +1,7 @@
 // The phase-1 results of a TBS span: the governing factor and check of the
 // span, the answers per position, the text lines of every check with their
 // report and inspector output, and the stored form by release.
+#include <cmath>
 #include <algorithm>
 
 #include "modules/prem/TBS2_TipiBase.h"
@@ -41,6 +42,12 @@ const char* const NomiVerificheF1Brevi[11] = {
 };
 
 bool VerOK(double fs, double limite) { return fs >= limite; }
+float FSicurezza(double R, double E)
+{
+    if (!(std::fabs(E) > 1e-9))
+        return 1000.0f;
+    return static_cast<float>(std::min(std::fabs(R) / std::fabs(E), 1000.0));
+}
 std::string VerOKtesto(bool ok) { return ok ? "Verificato" : "Non verificato"; }
 std::string floatS(double v, int decimali) { return vantor::FloatToStrF(v, vantor::TFloatFormat::ffFixed, 15, decimali); }
 

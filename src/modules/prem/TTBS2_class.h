@@ -6,6 +6,7 @@
 // bars of a span laid from its typology, the stirrups and the design steps.
 // Spans count from 0 here (the base class's section getters from 1);
 // lengths in mm.
+#include <array>
 #include <filesystem>
 #include <vector>
 
@@ -19,6 +20,25 @@ using ArrTTBS2_Geometria = std::vector<TTBS2_Geometria>;
 using TMatPoint3DS = std::vector<vantor::TVetPoint3DS>;
 
 inline constexpr const char* NomeFileTbs2Predefinito = "Nuovo.sb2";
+
+// The fixed data of each element kind: name, colour, material (0 none,
+// 1 the base concrete, 2 plate steel, 3 stud steel, 4 bars, weighed as
+// plate steel) and layer.
+struct TDatiElemTipoTBS2 {
+    const char* Nome;
+    uint8_t R, G, B;
+    uint8_t Materiale;
+    const char* Layer;
+};
+extern const std::array<TDatiElemTipoTBS2, NumElemTipoTBS2> DatiElemTipoTBS2;
+
+void AggiungiTondino(TBS2_VetTondini& v, bool prof, float xi, float yi, float zi, float xf, float yf, float zf,
+                     float b, float h, float fi);
+void AggiungiBarra(TBS2_VetTondini& v, float xi, float yi, float zi, float xf, float yf, float zf, float fi);
+void AggiungiProfilo(TBS2_VetTondini& v, float xi, float yi, float zi, float xf, float yf, float zf, float b, float h);
+// The last bar of the row cut where it crosses an earlier one, at its end
+// nearer the crossing.
+void TagliaUltimoTondino(TBS2_VetTondini& v);
 
 class TTBS2_CL : public TTPREM_CL {
 public:
@@ -64,6 +84,48 @@ public:
     // right), z up from the plate's top (TBS2) or the beam's underside.
     void PuntiSezione(int camp, TT_ElemTipo_TBS2 tipo, TMatPoint3DS& punti) const;
     void PuntiSezioneTBS3(int camp, TT_ElemTipo_TBS2 tipo, TMatPoint3DS& punti) const;
+
+    // The 3D steel of span `Camp` (from 1), mm: one kind, or all fifteen.
+    // Only reads the object.
+    TBS2_MatTondini Armatura3D(int Camp, TT_ElemTipo_TBS2 TypeEl) const;
+    TBS2_Trave_MatTondini Armature3D(int Camp) const;
+    // Quantities of span `NumCamp` (from 1): the plate, base, stud, side
+    // plate and angle volumes (m³) and, per bar diameter in mm (0..49), the
+    // length (m) and volume (m³); or the volume of each element kind.
+    void Contalita(int NumCamp, float& FondAccVol, float& FondClsVol, float& PioliVol, float& SpondeVol,
+                   float& ProfVol, std::vector<float>& DiamLen, std::vector<float>& DiamVol) const;
+    void Contalita(int NumCamp, TT_VetS_ElemTipo_TBS2& Volumi) const;
+    // Their weights: volume times the unit weight (kg/m³) of the material.
+    void CalcolaPesi(int NumCamp, float FondAccVol, float FondClsVol, float PioliVol, float SpondeVol, float ProfVol,
+                     const std::vector<float>& DiamLen, const std::vector<float>& DiamVol, float& PesoFondAcc,
+                     float& PesoFondCls, float& PesoPioli, float& PesoSponde, float& PesoProf,
+                     std::vector<float>& DiamPeso) const;
+    void CalcolaPesi(int NumCamp, const TT_VetS_ElemTipo_TBS2& Volumi, TT_VetS_ElemTipo_TBS2& Pesi) const;
+    // One stud, shank and head (mm³); the unit weight of a material code.
+    double VolumePiolo(int NumCamp) const;
+    float PesoUnitario(int NumCamp, int codice) const;
+
+    // The first-phase checks of every span's steel lattice against the
+    // first-phase actions of its PREM record: support shear, the bottom
+    // chord's tension, the top chord's and the diagonals' buckling (at the
+    // support and where the halved pitch ends) and the deflection with the
+    // camber, into VF1.Camp. The concrete base of a TBS1 is not checked
+    // (its check stays not done).
+    void VerificaFase1();
+
+    // Shrinkage and creep of the beam's concrete (cylinder strength the
+    // second strength of `MatCLS`, MPa) and the relative humidity of `DG`:
+    // the basic drying-shrinkage strain (per mille, negative), kh and the
+    // final creep coefficient (loading after 60 days, humidity about 75 %)
+    // from the notional size h0 (mm).
+    float DeformazioneRitiroBase() const;
+    static float CoefficienteKh(float h0);
+    static float CoefficienteViscosita(float h0);
+    // Mid-span deflection (mm) of a simply supported span L (mm) under a
+    // load P (kN) at a (mm) from the left support, J in mm⁴, E 210000 MPa.
+    static float FrecciaCaricoConcentrato(float L, float a, float P, float J);
+    // A TBS2 typology whose studs lie outside 15..25 mm.
+    bool ConnettoriNonProgettabili(int tipologia) const;
 
     // The typology and bars of span `numCamp`, checked.
     const TTBS2_Parametri& Tipologia(int numCamp) const;

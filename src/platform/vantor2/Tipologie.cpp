@@ -1,4 +1,5 @@
 #include "platform/vantor2/Tipologie.h"
+#include "platform/vantor2/SezioneZ.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,20 +15,22 @@ struct TRett {
     double x0, y0, b, h;
 };
 
-// Lattice beam ('Z'): heights E1..E5, widths E6..E8. Sub-kind 0 is an
-// E6 x E1 rectangle; sub-kinds 1 and 2 a slab E1 thick over a web E6 wide,
-// the slab E6 + E7 wide (1) or E6 + E7 + E8 wide (2), the web E2 + E3 high
-// (1) or as high as the taller of E2 + E3 and E4 + E5 (2).
+// Lattice beam ('Z'): the web under the slab, both centred; the origin at
+// the bottom-left corner of the bounding box.
 std::vector<TRett> RettangoliZ(const TSezione& s)
 {
-    const double e1 = s.E[1], bw = s.E[6];
-    if (s.SottoTipoZ == 0)
-        return {{0, 0, bw, e1}};
-    if (s.SottoTipoZ != 1 && s.SottoTipoZ != 2)
+    const TPartiSezioneZ z = PartiSezioneZ(s);
+    if (z.Forma < 0)
         return {};
-    const double bt = s.SottoTipoZ == 1 ? bw + s.E[7] : bw + s.E[7] + s.E[8];
-    const double hw = s.SottoTipoZ == 1 ? s.E[2] + s.E[3] : std::max(s.E[2] + s.E[3], s.E[4] + s.E[5]);
-    return {{(bt - bw) / 2, 0, bw, hw}, {0, hw, bt, e1}};
+    if (z.Forma == 0)
+        return {{0, 0, z.Anima, z.H1}};
+    const double sx = std::max(z.AlaSupSx, z.AlaInfSx);
+    std::vector<TRett> r;
+    if (z.H3 > 0)
+        r.push_back({sx - z.AlaInfSx, 0, z.AlaInfSx + z.Anima + z.AlaInfDx, z.H3});
+    r.push_back({sx, z.H3, z.Anima, z.H2});
+    r.push_back({sx - z.AlaSupSx, z.H3 + z.H2, z.LarghezzaSup(), z.H1});
+    return r;
 }
 
 // Shapes made of rectangles (the tee, angle and I are unions of plates).
@@ -72,6 +75,23 @@ double JtRettangolo(double b, double h)
 }
 
 } // namespace
+
+TPartiSezioneZ PartiSezioneZ(const TSezione& s)
+{
+    TPartiSezioneZ z;
+    if (FormaTipologia(s.Forma) != TFormaTipologia::Prem || s.SottoTipoZ > 2)
+        return z;
+    const auto& E = s.E;
+    z.Forma = s.SottoTipoZ;
+    z.Anima = E[6];
+    z.H1 = E[1];
+    if (z.Forma == 0)
+        return z;
+    const double ali = z.Forma == 1 ? E[7] : double(E[7]) + E[8];
+    z.AlaSupSx = z.AlaSupDx = ali / 2;
+    z.H2 = z.Forma == 1 ? double(E[2]) + E[3] : std::max(double(E[2]) + E[3], double(E[4]) + E[5]);
+    return z;
+}
 
 std::vector<double> ParametriSezione(const TSezione& s)
 {

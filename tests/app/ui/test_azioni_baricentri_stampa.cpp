@@ -124,4 +124,16 @@ TEST_F(AzioniBaricentriStampa, GraficizzazioneEDistintaSenzaRisultati)
     }
 }
 
+// "Esporta dati per AssoPREM" reads the calculation's results: without
+// them it says so, asks for no folder and writes nothing (and never says
+// that the command is not there yet).
+TEST_F(AzioniBaricentriStampa, EsportaPremSenzaRisultati)
+{
+    dialoghi->mostrati.clear();
+    Esegui("actEsportaPrem");
+    EXPECT_TRUE(dialoghi->HaMostrato("Calcolo non eseguito"));
+    for (const auto& d : dialoghi->mostrati)
+        EXPECT_EQ(d.testo.find("non è ancora disponibile"), std::string::npos) << d.testo;
+}
+
 } // namespace

@@ -27,6 +27,7 @@
 #include "app/model/UCollegamentiModello.h"
 #include "app/results/UEsportaArchivio.h"
 #include "app/results/UEsportaReazioniProgetto.h"
+#include "modules/prem/UPreparaDatiPREM.h"
 #include "app/results/UReazioniProgetto.h"
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -511,6 +512,46 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
             const bool approccio2 = checkdata::PreferenzeVerifiche().Varie.Esegui_Solo_Approccio_2;
             if (!app::EsportaReazioniProgetto(Modello(), *lin, zmin, zmax, file->string(), approccio2))
                 vantor::dialoghi().Messaggio(app::MsgNessunNodoAztec, vantor::TTipoMessaggio::Informazione);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+    });
+    // "Esporta dati per AssoPREM": the lattice beam lines into the folder
+    // "PREM" of a folder the user picks. The open project is only read.
+    w.ImpostaGestore(QStringLiteral("actEsportaPremExecute"), [this](QAction*) {
+        if (!principale_ || !archivi_)
+            return;
+        corlin::TDatiCalcoloSEF* lin = CalcoloLineareCorrente();
+        if (!lin)
+            return;
+        const auto cartella = vantor::dialoghi().ScegliCartella("Esporta dati per AssoPREM", {});
+        if (!cartella)
+            return;
+        try {
+            corlin::TVetDatiInviluppo definizioni;
+            Modello().DatiGenModello.getDatiInviluppi(definizioni);
+            corlin::TPreparaDatiInviluppo inviluppi;
+            inviluppi.inizializza(definizioni, lin);
+            checkdata::ImpostaNomeFileTmp(archivi_->NomeFileTmp());
+            prem::TPreparaDatiPREM x(archivi_->GestioneArchivi().NomeFile(), archivi_->NomeFileTmp(), *cartella,
+                                     Modello(), lin, &inviluppi);
+            x.ChiediCancellazione = [] {
+                return vantor::dialoghi().Domanda("Cartella PREM già esistente, cancello tutti i file con estensione prm?") ==
+                       vantor::TRisposta::Si;
+            };
+            x.EsportaDati();
+            // The lines of lattice spans left out, and why (the lines of
+            // ordinary spans only are not listed): nothing is said when
+            // every such line went.
+            std::string saltate;
+            for (const auto& r : x.Registro)
+                if (r.find("non esportata") != std::string::npos && r.find(prem::MsgNessunaCampataPrem) == std::string::npos)
+                    saltate += r + "\n";
+            if (x.FileScritti.size() <= 1)
+                saltate += "Nessuna travata composta solo da campate tralicciate (PREM): la cartella contiene il solo "
+                           "\"generale.prem\".\n";
+            if (!saltate.empty())
+                vantor::dialoghi().Messaggio(saltate, vantor::TTipoMessaggio::Informazione);
         } catch (const std::exception& e) {
             vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
         }
