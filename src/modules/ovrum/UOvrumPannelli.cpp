@@ -613,8 +613,7 @@ constexpr std::array<TAzioneCampi, 3> CampiAzioni{{{"StaticText5", "RichEdit25",
                                                    {"StaticText6", "RichEdit26", "StaticText27", "StaticText28"},
                                                    {"StaticText7", "RichEdit27", "StaticText29", "StaticText30"}}};
 
-// Byte positions of ag, F0, Tc* of SLV, SLC, SLD, SLO in the spectrum block.
-constexpr std::array<std::array<int, 3>, 4> PosSpettro{{{4, 8, 12}, {120, 124, 128}, {236, 240, 244}, {352, 356, 360}}};
+// The edits of ag, F0, Tc* of SLV, SLC, SLD, SLO on the spectrum page.
 constexpr std::array<std::array<const char*, 3>, 4> EditSpettro{{{"EditEx2", "EditEx3", "EditEx35"},
                                                                  {"EditEx65", "EditEx66", "EditEx67"},
                                                                  {"EditEx36", "EditEx53", "EditEx64"},
@@ -1293,12 +1292,14 @@ void VarToEdit(const TOvrum& r, const TEditoriRelazione& ed, TPannelliOvrum& p)
     p.Testi["Edit_AliquotaG_SLU"] = TestoNumero(s.AliqSismSLU);
     p.Testi["Edit_AliquotaG_SLD"] = TestoNumero(s.AliqSismSLD);
     p.Indici["ComboImport"] = s.CatTopo >= 1 && s.CatTopo <= 4 ? s.CatTopo - 1 : -1;
-    for (std::size_t st = 0; st < 4; ++st)
-        for (std::size_t k = 0; k < 3; ++k) {
-            float v = 0;
-            std::memcpy(&v, r.DatiSpettro.B.data() + PosSpettro[st][k], 4);
-            p.Testi[EditSpettro[st][k]] = TestoNumero(v);
-        }
+    // The spectrum page shows the site hazard as the record keeps it.
+    constexpr std::array<TStatoSpettro, 4> statiSpettro{SS_SLV, SS_SLC, SS_SLD, SS_SLO};
+    for (std::size_t st = 0; st < 4; ++st) {
+        const auto h = LeggiPericolosita(r, statiSpettro[st]);
+        p.Testi[EditSpettro[st][0]] = TestoNumero(h.ag);
+        p.Testi[EditSpettro[st][1]] = TestoNumero(h.F0);
+        p.Testi[EditSpettro[st][2]] = TestoNumero(h.TcStar);
+    }
     p.DatiSpettroCorrente = r.DatiSpettro;
     mostra("RichEdit24", az.DescrAzAltro);
     p.Testi["StaticText25"] = PieneNome(az.ImmAltro) ? az.ImmAltro : "...";

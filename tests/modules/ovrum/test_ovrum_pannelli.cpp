@@ -14,6 +14,7 @@
 #include <string>
 
 #include "modules/ovrum/UOvrumCapitoli.h"
+#include "modules/ovrum/UOvrumImporta.h"
 #include "modules/ovrum/UOvrumListe.h"
 #include "modules/ovrum/UOvrumPannelli.h"
 
@@ -243,6 +244,18 @@ TEST(PannelliRelazione, CasiDellaCopia)
     }
     EXPECT_EQ(r->Oggetto.size(), 4u);
     EXPECT_EQ(p.Linee("RichEdit1"), (VS{"a", "b", "c"}));
+    // The spectrum page shows each limit state's ag, F0 and Tc* of the site.
+    ScriviPericolosita(*r, SS_SLV, {475, 0.23, 2.4, 0.3});
+    ScriviPericolosita(*r, SS_SLD, {50, 0.08, 2.5, 0.27});
+    ScriviPericolosita(*r, SS_SLO, {30, 0.06, 2.45, 0.25});
+    ScriviPericolosita(*r, SS_SLC, {975, 0.3, 2.42, 0.33});
+    TEditoriRelazione ed;
+    VarToEdit(*r, ed, p);
+    const std::vector<std::pair<const char*, const char*>> spettro{
+        {"EditEx2", "0.23"}, {"EditEx3", "2.4"}, {"EditEx35", "0.3"}, {"EditEx65", "0.3"}, {"EditEx66", "2.42"},
+        {"EditEx67", "0.33"}, {"EditEx36", "0.08"}, {"EditEx53", "2.5"}, {"EditEx64", "0.27"}, {"EditEx68", "0.06"},
+        {"EditEx69", "2.45"}, {"EditEx70", "0.25"}};
+    for (const auto& [n, v] : spettro) EXPECT_EQ(p.Testo(n), v) << n;
     // Numbers: "." separator, a text that is not a number reads 0.
     bool ok = true;
     EXPECT_EQ(LeggiNumero("0.0000", &ok), 0.0);
