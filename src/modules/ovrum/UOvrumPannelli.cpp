@@ -8,6 +8,7 @@
 
 #include "modules/ovrum/UOvrumImporta.h"
 #include "modules/ovrum/UOvrumListe.h"
+#include "platform/vantor/Errori.h"
 
 namespace ovrum {
 
@@ -503,7 +504,6 @@ TTabelle CostruisciTabelle()
     C(T::Righe, "RichEdit21", "Descrizione del software");
 
     P("Pan_RespComp", "Responsabilità e competenze");
-    C(T::Etichetta, "StaticTextResp", "Gli argomenti assegnati al committente e al progettista.");
     P("Pan_Validita", "Test di validazione");
     C(T::Etichetta, "StaticTextValid", "I test di validazione del codice di calcolo entrano nella relazione.");
     P("Pan_Risultati", "Riassunto dei risultati");
@@ -686,6 +686,11 @@ std::vector<bool> TPannelliOvrum::SpunteDi(const std::string& n) const
         for (std::size_t k = 0; k < s.size() && k < i->second.size(); ++k) s[k] = i->second[k];
     return s;
 }
+bool TPannelliOvrum::Abilitato(const std::string& n) const
+{
+    const auto i = Abilitati.find(n);
+    return i == Abilitati.end() || i->second;
+}
 std::string TPannelliOvrum::VoceScelta(const std::string& n) const
 {
     const int i = Indice(n);
@@ -767,6 +772,152 @@ TPannelliOvrum PannelliIniziali()
     for (auto* a : {&p.ImmLivelli, &p.ImmSez, &p.ImmAss, &p.ImmAlt}) a->fill("...");
     p.ImmStrati.fill("...");
     return p;
+}
+
+const std::vector<std::string>& DidascalieImmagini()
+{
+    static const std::vector<std::string> d = [] {
+        std::vector<std::string> v;
+        for (const auto& c : ControlliPannelli())
+            if (c.tipo == TTipoControllo::Nome && c.nome != "StaticText5" && c.nome != "StaticText6" &&
+                c.nome != "StaticText7")
+                v.push_back(c.nome);
+        return v;
+    }();
+    return d;
+}
+
+void RadioGroup1Click(TPannelliOvrum& p, int classeDutt)
+{
+    const int tipo = p.Indice("RadioGroup1");
+    if (tipo < 0)
+        return;
+    const auto t = CaricaTipologieStrutturali(tipo, classeDutt);
+    p.Voci["ListBox1"] = t.edificio;
+    p.Voci["ListBox9"] = t.strutturale;
+    p.Voci["ListBox8"] = t.collasso;
+    p.Indici["ListBox1"] = t.edificio.empty() ? -1 : 0;
+    p.Indici["ListBox9"] = p.Indici["ListBox8"] = -1;
+    p.Abilitati["Edit22"] = tipo == 5;
+}
+
+void RadioGroup5Click(TPannelliOvrum& p)
+{
+    const int classe = p.Indice("RadioGroup5");
+    if (classe < 0)
+        return;
+    const bool alta = classe >= 2;
+    p.Abilitati["CheckBox28"] = alta;
+    p.Spunte["CheckBox28"] = alta;
+}
+
+void CheckBox6Click(TPannelliOvrum& p)
+{
+    const bool on = p.Spunta("CheckBox6");
+    for (const char* n : {"CheckBox28", "ComboBox2", "RichEdit23"}) p.Abilitati[n] = on;
+    p.Abilitati["Edit37"] = on && p.Indice("ComboBox2") == 1;
+}
+
+namespace {
+
+// Where a tabbed editor keeps its pages.
+struct TSchedePagine {
+    const char *righe, *nome; // the text, the picture's name ("" none)
+    int capacita;
+    vantor::TVetInteger* numLinee;
+    std::vector<std::string>* descr; // page k's lines (k from 0), set per page
+    std::array<std::string, 31>*nomi, *imm;
+    std::string* nomeInterf;
+};
+TSchedePagine Pagine(TPannelliOvrum& p, TOvrum& r, const std::string& schede, int k)
+{
+    const auto i = static_cast<std::size_t>(std::clamp(k, 0, TDescrGeom::MaxViste - 1));
+    auto& dg = r.DescrGeom;
+    if (schede == "TabControl1")
+        return {"RichEdit2", "StaticText8", cap::DescrLiv, &dg.NumLineeLiv, &dg.Liv[i].Descr, &p.NomiLivelli, &p.ImmLivelli, nullptr};
+    if (schede == "TabControl2")
+        return {"RichEdit7", "StaticText14", cap::DescrSez, &dg.NumLineeSez, &dg.Sez[i].Descr, &p.NomeSez, &p.ImmSez, nullptr};
+    if (schede == "TabControl3")
+        return {"RichEdit8", "StaticText15", cap::DescrSez, &dg.NumLineeAss, &dg.Ass[i].Descr, &p.NomeAss, &p.ImmAss, nullptr};
+    if (schede == "TabControl4")
+        return {"RichEdit9", "StaticText16", cap::DescrSez, &dg.NumLineeAltro, &dg.Altro[i].Descr, &p.NomeAltro, &p.ImmAlt, nullptr};
+    if (schede == "TabControl5")
+        return {"RichEdit18", "", cap::Interf, &r.Inter.NumLineeInterf, &r.Inter.Interf[i].Descr, nullptr, nullptr,
+                &r.Inter.Interf[i].NomeInterf};
+    if (schede == "TabControl9") {
+        const auto v = static_cast<std::size_t>(std::clamp(k, 0, TRisultati::MaxViste - 1));
+        return {"RichEdit32", "", cap::DescrVista, &r.SommRisult.NumLineeVis, &r.SommRisult.DescrVis[v], nullptr, nullptr, nullptr};
+    }
+    throw vantor::ERangeError("Nessun editor a schede di nome " + schede);
+}
+
+} // namespace
+
+void LasciaScheda(TPannelliOvrum& p, TOvrum& r, const std::string& schede, int k)
+{
+    const auto& tabs = p.VociDi(schede);
+    if (k < 0 || k >= static_cast<int>(tabs.size()))
+        return;
+    auto g = Pagine(p, r, schede, k);
+    const auto& linee = p.Linee(g.righe);
+    Ridimensiona(*g.numLinee, tabs.size() + 1);
+    (*g.numLinee)[static_cast<std::size_t>(k) + 1] = static_cast<int32_t>(linee.size());
+    *g.descr = ListaRighe(linee, g.capacita);
+    if (g.nomi && k + 1 < static_cast<int>(g.nomi->size())) {
+        (*g.imm)[static_cast<std::size_t>(k) + 1] = p.Testo(g.nome);
+        (*g.nomi)[static_cast<std::size_t>(k) + 1] = tabs[static_cast<std::size_t>(k)];
+    }
+    if (g.nomeInterf)
+        *g.nomeInterf = Corta(tabs[static_cast<std::size_t>(k)], 50);
+}
+
+void MostraScheda(TPannelliOvrum& p, const TOvrum& r, const std::string& schede, int k)
+{
+    if (k < 0 || k >= static_cast<int>(p.VociDi(schede).size()))
+        return;
+    auto g = Pagine(p, const_cast<TOvrum&>(r), schede, k);
+    p.Indici[schede] = k;
+    const std::size_t e = static_cast<std::size_t>(k) + 1;
+    const int n = e < g.numLinee->size() ? (*g.numLinee)[e] : 0;
+    std::vector<std::string> linee;
+    for (const auto& l : PrimeRighe(*g.descr, n))
+        if (!l.empty())
+            linee.push_back(l);
+    p.Righe[g.righe] = linee;
+    if (*g.nome) {
+        const std::string& imm = e < g.imm->size() ? (*g.imm)[e] : std::string();
+        p.Testi[g.nome] = PieneNome(imm) ? imm : "...";
+    }
+}
+
+void CambiaNumeroPagine(TPannelliOvrum& p, const TOvrum& r, const std::string& contatore)
+{
+    struct TContatore {
+        const char *spin, *schede, *prefisso;
+        std::array<std::string, 31> TPannelliOvrum::*nomi;
+    };
+    static const std::array<TContatore, 4> c{{{"SpinEdit1", "TabControl1", "Livello ", &TPannelliOvrum::NomiLivelli},
+                                              {"SpinEdit2", "TabControl2", "Sezione ", &TPannelliOvrum::NomeSez},
+                                              {"SpinEdit3", "TabControl3", "Assonometria ", &TPannelliOvrum::NomeAss},
+                                              {"SpinEdit4", "TabControl4", "", &TPannelliOvrum::NomeAltro}}};
+    for (const auto& x : c) {
+        if (contatore != x.spin)
+            continue;
+        const int n = std::clamp(p.Indice(x.spin), 1, TDescrGeom::MaxViste);
+        std::vector<std::string> tabs;
+        for (int i = 1; i <= n; ++i) {
+            const std::string& nome = (p.*x.nomi)[static_cast<std::size_t>(i)];
+            const std::string base = *x.prefisso ? std::string(x.prefisso) : r.DescrGeom.NomeAltro + " ";
+            // Levels of an imported report keep their names, even empty.
+            if (x.nomi == &TPannelliOvrum::NomiLivelli && r.Importato)
+                tabs.push_back(nome);
+            else
+                tabs.push_back(nome.empty() ? base + std::to_string(i) : nome);
+        }
+        p.Voci[x.schede] = tabs;
+        if (p.Indice(x.schede) >= n || p.Indice(x.schede) < 0)
+            p.Indici[x.schede] = 0;
+    }
 }
 
 void EditToVar(const TPannelliOvrum& p, TOvrum& r)

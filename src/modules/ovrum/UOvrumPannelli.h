@@ -68,6 +68,7 @@ struct TPannelliOvrum {
     std::map<std::string, std::vector<std::string>> Voci;   // items of lists, tabs of Schede
     std::map<std::string, std::vector<bool>> SpunteVoci;    // ElencoSpunte
     std::map<std::string, bool> Visibili;                   // Etichetta hints
+    std::map<std::string, bool> Abilitati;                  // absent: enabled
 
     // The window's arrays of the tabs not shown (entries 1 to 30).
     std::array<std::string, MaxViste + 1> NomiLivelli{}, ImmLivelli{}, NomeSez{}, ImmSez{}, NomeAss{}, ImmAss{},
@@ -91,6 +92,7 @@ struct TPannelliOvrum {
     int Indice(const std::string& n) const;
     const std::vector<std::string>& VociDi(const std::string& n) const;
     std::vector<bool> SpunteDi(const std::string& n) const; // one per item
+    bool Abilitato(const std::string& n) const;
     // The selected item's text ("" without a selection).
     std::string VoceScelta(const std::string& n) const;
     bool operator==(const TPannelliOvrum&) const = default;
@@ -106,6 +108,39 @@ TPannelliOvrum PannelliIniziali();
 std::string TestoNumero(double v);
 std::string TestoNumero(float v);
 double LeggiNumero(const std::string& s, bool* ok = nullptr);
+
+// Handlers of the panels' choices that enable, tick or fill other controls.
+// "Tipo Struttura": the building-type lists of the structure type (timber
+// by the ductility class `classeDutt`), the first building type selected,
+// the "Altro" text enabled only for "Altro".
+void RadioGroup1Click(TPannelliOvrum& p, int classeDutt);
+// "Classe d'uso": classes III and IV enable and tick "Effettuare anche in
+// termini di resistenza", I and II disable and clear it.
+void RadioGroup5Click(TPannelliOvrum& p);
+// "Esegui la verifica": the damage-limit controls enabled by its state, the
+// limit value only with the second drift limit chosen.
+void CheckBox6Click(TPannelliOvrum& p);
+
+// The tabbed editors of pages of one kind (levels "TabControl1",
+// sections "TabControl2", axonometric views "TabControl3", other views
+// "TabControl4", further interferences "TabControl5", result views
+// "TabControl9"). Leaving page k stores its lines in the record and its
+// name and picture in the window's arrays; showing page k fills the editor
+// from them. A count changed rebuilds the tabs (the page shown is not
+// stored): "SpinEdit1" to "SpinEdit4".
+void LasciaScheda(TPannelliOvrum& p, TOvrum& r, const std::string& schede, int k);
+void MostraScheda(TPannelliOvrum& p, const TOvrum& r, const std::string& schede, int k);
+void CambiaNumeroPagine(TPannelliOvrum& p, const TOvrum& r, const std::string& contatore);
+
+// Pictures attached by hand: a side over 600 pixels asks whether to fit
+// the picture into 600 x 600 (AdattaDimensioni600); the picture then goes
+// into the work folder under its own name, which its caption shows.
+inline bool ImmagineDaAdattare(int larghezza, int altezza) { return larghezza > 600 || altezza > 600; }
+inline constexpr const char* DomandaAdattaImmagine =
+    "Le dimensioni dell'immagine che si sta cercando di allegare sono maggiori di quelle consentite! Adattarla "
+    "automaticamente?";
+// The captions of the pictures that the "Allega immagine" buttons fill.
+const std::vector<std::string>& DidascalieImmagini();
 
 // Controls -> record, every panel, in the order of the panels.
 void EditToVar(const TPannelliOvrum& p, TOvrum& r);

@@ -493,6 +493,7 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
             ovrum::TFOvrum f;
             const std::filesystem::path archivio(archivi_->NomeFile());
             f.ImpostaCartellaArchivio(archivio.parent_path());
+            f.ImpostaCartellaProgramma(archivi_->PathExe());
             f.showModal(archivi_->NomeArch(), archivi_->NomeFileTmp(), modello, archivi_->EstensioneFile());
         } catch (const std::exception& e) {
             vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);

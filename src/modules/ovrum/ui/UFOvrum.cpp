@@ -21,6 +21,12 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTableWidget>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QCoreApplication>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -30,9 +36,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <system_error>
 
 #include "modules/ovrum/UOvrumArchivio.h"
+#include "modules/ovrum/UOvrumCompetenze.h"
 #include "modules/ovrum/UOvrumImporta.h"
 #include "modules/ovrum/UOvrumListe.h"
 #include "platform/vantor/Dialoghi.h"
@@ -344,6 +352,22 @@ void TFOvrum::CostruisciPannelli()
         QFormLayout* form = moduli[c.pagina.empty() ? c.pannello : c.pagina];
         QWidget* w = CreaControllo(c, form->parentWidget());
         controlli_[c.nome] = w;
+        const auto& imm = DidascalieImmagini();
+        if (std::find(imm.begin(), imm.end(), c.nome) != imm.end()) {
+            // The picture's caption with its "Allega immagine" button.
+            auto* riga = new QWidget(form->parentWidget());
+            auto* lr = new QHBoxLayout(riga);
+            lr->setContentsMargins(0, 0, 0, 0);
+            w->setParent(riga);
+            lr->addWidget(w, 1);
+            auto* b = new QPushButton(QStringLiteral("Allega immagine"), riga);
+            b->setObjectName(Q("Allega_" + c.nome));
+            const std::string nome = c.nome;
+            connect(b, &QPushButton::clicked, this, [this, nome] { AllegaImmagine(nome); });
+            lr->addWidget(b);
+            form->addRow(Q(c.etichetta), riga);
+            continue;
+        }
         const bool soloCampo = c.tipo == TTipoControllo::Etichetta || c.tipo == TTipoControllo::Spunta ||
                                c.tipo == TTipoControllo::Opzione || c.tipo == TTipoControllo::Gruppo ||
                                c.etichetta.empty();
@@ -352,7 +376,215 @@ void TFOvrum::CostruisciPannelli()
         else
             form->addRow(Q(c.etichetta), w);
     }
+    // The responsibilities grid with its commands.
+    {
+        QWidget* c = corpo["Pan_RespComp"];
+        auto* l = static_cast<QVBoxLayout*>(c->layout());
+        griglia_ = new QTableWidget(0, 3, c);
+        griglia_->setObjectName(QStringLiteral("StringGridEx1"));
+        griglia_->setHorizontalHeaderLabels({QStringLiteral("Argomento"), QStringLiteral("Committente"),
+                                             QStringLiteral("Progettista")});
+        griglia_->setColumnWidth(0, 220);
+        griglia_->setColumnWidth(1, 70);
+        griglia_->setColumnWidth(2, 60);
+        griglia_->setMinimumHeight(300);
+        griglia_->setSelectionBehavior(QAbstractItemView::SelectRows);
+        griglia_->setSelectionMode(QAbstractItemView::SingleSelection);
+        griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        l->addWidget(griglia_);
+        connect(griglia_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem*) {
+            if (caricamento_)
+                return;
+            ControllaTabellaCompetenze();
+            Modificato();
+        });
+        notaComp_ = new QLabel(QString::fromUtf8(TestoArgomentoNonAssegnato), c);
+        notaComp_->setObjectName(QStringLiteral("StaticText1"));
+        notaComp_->setStyleSheet(QStringLiteral("color: red;"));
+        notaComp_->setVisible(false);
+        l->addWidget(notaComp_);
+        auto* bottoni = new QHBoxLayout();
+        auto b = [&](const char* nome, const char* testo, void (TFOvrum::*f)()) {
+            auto* p = new QPushButton(QString::fromUtf8(testo), c);
+            p->setObjectName(QString::fromLatin1(nome));
+            connect(p, &QPushButton::clicked, this, [this, f] { (this->*f)(); });
+            bottoni->addWidget(p);
+        };
+        b("ToolButton5", "Inserisci argomento", &TFOvrum::InserisciArgomento);
+        b("ToolButton19", "Elimina argomento", &TFOvrum::EliminaArgomento);
+        b("ToolButton6", "Modifica argomento", &TFOvrum::ModificaArgomento);
+        bottoni->addStretch(1);
+        l->addLayout(bottoni);
+    }
     for (auto& [nome, c] : corpo) static_cast<QVBoxLayout*>(c->layout())->addStretch(1);
+    // The choices that enable, tick or fill other controls.
+    connect(gruppi_["RadioGroup1"], &QButtonGroup::idClicked, this, [this](int) {
+        Gestore([this](TPannelliOvrum& p) { RadioGroup1Click(p, p.Indice("RadioGroup6") + 1); });
+    });
+    for (const char* spin : {"SpinEdit1", "SpinEdit2", "SpinEdit3", "SpinEdit4"}) {
+        const std::string n = spin;
+        connect(static_cast<QSpinBox*>(controlli_[n]), &QSpinBox::valueChanged, this,
+                [this, n](int) { Gestore([this, n](TPannelliOvrum& p) { CambiaNumeroPagine(p, DatiRelazione(), n); }); });
+    }
+    connect(gruppi_["RadioGroup5"], &QButtonGroup::idClicked, this,
+            [this](int) { Gestore([](TPannelliOvrum& p) { RadioGroup5Click(p); }); });
+    connect(static_cast<QCheckBox*>(controlli_["CheckBox6"]), &QCheckBox::clicked, this,
+            [this] { Gestore([](TPannelliOvrum& p) { CheckBox6Click(p); }); });
+    connect(static_cast<QComboBox*>(controlli_["ComboBox2"]), &QComboBox::activated, this,
+            [this] { Gestore([](TPannelliOvrum& p) { CheckBox6Click(p); }); });
+}
+
+void TFOvrum::Gestore(const std::function<void(TPannelliOvrum&)>& g)
+{
+    if (caricamento_)
+        return;
+    LeggiControlli();
+    g(pannelli_);
+    ScriviControlli();
+    Modificato();
+}
+
+std::filesystem::path TFOvrum::FileCompetenze() const
+{
+    const fs::path c = cartellaProgramma_.empty() ? fs::path(S(QCoreApplication::applicationDirPath())) : cartellaProgramma_;
+    return c / FileListaCompetenze;
+}
+
+void TFOvrum::GrigliaCompetenzeInRecord()
+{
+    TRespComp c;
+    c.NumArg = griglia_->rowCount();
+    for (int i = 0; i < c.NumArg; ++i) {
+        const QTableWidgetItem* a = griglia_->item(i, 0);
+        c.Argomento.push_back(Corta(a ? S(a->text()) : std::string(), 50));
+        for (int k = 1; k <= 2; ++k) {
+            const QTableWidgetItem* it = griglia_->item(i, k);
+            (k == 1 ? c.Committente : c.Progettista).push_back(it && it->checkState() == Qt::Checked);
+        }
+    }
+    c.Argomento.emplace_back();
+    c.Committente.push_back(false);
+    c.Progettista.push_back(false);
+    RespComp = std::move(c);
+}
+
+void TFOvrum::RecordInGrigliaCompetenze()
+{
+    caricamento_ = true;
+    griglia_->setRowCount(std::max(0, RespComp.NumArg));
+    for (int i = 0; i < RespComp.NumArg; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        griglia_->setItem(i, 0, new QTableWidgetItem(Q(k < RespComp.Argomento.size() ? RespComp.Argomento[k] : "")));
+        for (int c = 1; c <= 2; ++c) {
+            const auto& v = c == 1 ? RespComp.Committente : RespComp.Progettista;
+            auto* it = new QTableWidgetItem();
+            it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+            it->setCheckState(k < v.size() && v[k] ? Qt::Checked : Qt::Unchecked);
+            griglia_->setItem(i, c, it);
+        }
+    }
+    caricamento_ = false;
+    ControllaTabellaCompetenze();
+}
+
+void TFOvrum::ControllaTabellaCompetenze()
+{
+    GrigliaCompetenzeInRecord();
+    const int rossa = ArgomentoNonAssegnato(RespComp);
+    const bool prima = caricamento_;
+    caricamento_ = true;
+    for (int i = 0; i < griglia_->rowCount(); ++i)
+        for (int c = 0; c < 3; ++c)
+            if (QTableWidgetItem* it = griglia_->item(i, c))
+                it->setBackground(i == rossa ? QColor(Qt::red) : QColor(Qt::white));
+    caricamento_ = prima;
+    notaComp_->setVisible(rossa >= 0);
+}
+
+void TFOvrum::InserisciArgomento()
+{
+    const int riga = griglia_->rowCount();
+    const auto nome = vantor::dialoghi().InputBox(S(windowTitle()), "Inserire il nome dell'argomento", "Altro");
+    if (!nome)
+        return;
+    GrigliaCompetenzeInRecord();
+    RespComp.Argomento.insert(RespComp.Argomento.begin() + riga, Corta(*nome, 50));
+    RespComp.Committente.insert(RespComp.Committente.begin() + riga, false);
+    RespComp.Progettista.insert(RespComp.Progettista.begin() + riga, false);
+    ++RespComp.NumArg;
+    RecordInGrigliaCompetenze();
+    griglia_->selectRow(riga);
+    Modificato();
+}
+
+void TFOvrum::EliminaArgomento()
+{
+    const int riga = griglia_->currentRow();
+    if (riga < 0 || riga >= griglia_->rowCount())
+        return;
+    griglia_->removeRow(riga);
+    ControllaTabellaCompetenze();
+    Modificato();
+}
+
+void TFOvrum::ModificaArgomento()
+{
+    const int riga = griglia_->currentRow();
+    // The 14 default topics keep their texts.
+    if (riga < 14 || riga >= griglia_->rowCount())
+        return;
+    QTableWidgetItem* it = griglia_->item(riga, 0);
+    const auto nome = vantor::dialoghi().InputBox(S(windowTitle()), "Modificare l'argomento", it ? S(it->text()) : "");
+    if (!nome)
+        return;
+    it->setText(Q(Corta(*nome, 50)));
+    ControllaTabellaCompetenze();
+    Modificato();
+}
+
+bool TFOvrum::AllegaImmagine(const std::string& didascalia)
+{
+    auto* etichetta = qobject_cast<QLabel*>(Controllo(didascalia));
+    if (!etichetta)
+        return false;
+    const auto scelto = vantor::dialoghi().ScegliFileDaAprire("Allega immagine", {{"Bitmaps (*.bmp)", {"*.bmp"}}},
+                                                              cartellaArchivio_);
+    if (!scelto) {
+        Modificato();
+        return false;
+    }
+    const std::string nome = scelto->filename().string();
+    QImage img;
+    if (!img.load(Q(scelto->string())) || img.isNull()) {
+        vantor::dialoghi().Messaggio("L'immagine " + nome + " non si può leggere: si possono allegare solo bitmap.",
+                                     vantor::TTipoMessaggio::Errore);
+        return false;
+    }
+    if (ImmagineDaAdattare(img.width(), img.height())) {
+        if (vantor::dialoghi().Domanda(DomandaAdattaImmagine) != vantor::TRisposta::Si)
+            return false;
+        const auto d = AdattaDimensioni600(img.width(), img.height());
+        img = img.scaled(d.larghezza, d.altezza, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    const fs::path copia = CartelleRelazione.CartellaLavoro / nome;
+    if (!img.save(Q(copia.string()), "BMP")) {
+        vantor::dialoghi().Messaggio("Impossibile copiare l'immagine nella cartella di lavoro: " + copia.string(),
+                                     vantor::TTipoMessaggio::Errore);
+        return false;
+    }
+    etichetta->setText(Q(nome));
+    Modificato();
+    return true;
+}
+
+void TFOvrum::SalvaCompetenze()
+{
+    GrigliaCompetenzeInRecord();
+    try {
+        SalvaListaCompetenze(FileCompetenze(), RespComp);
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+    }
 }
 
 QWidget* TFOvrum::CreaControllo(const TDescrControllo& c, QWidget* genitore)
@@ -453,9 +685,28 @@ QWidget* TFOvrum::CreaControllo(const TDescrControllo& c, QWidget* genitore)
     }
     case T::Schede: {
         auto* t = new QTabBar(genitore);
-        // The tabs' own change handlers (keeping each tab's text apart)
-        // are not in this window yet: the first tab stays shown.
-        t->setEnabled(false);
+        const std::string nome = c.nome;
+        static const std::set<std::string> pagine{"TabControl1", "TabControl2", "TabControl3",
+                                                  "TabControl4", "TabControl5", "TabControl9"};
+        if (pagine.count(nome)) {
+            // The page left keeps its text, the page shown brings its own.
+            connect(t, &QTabBar::currentChanged, this, [this, t, nome](int nuovo) {
+                if (caricamento_)
+                    return;
+                const int vecchio = t->property("ultima").toInt();
+                LeggiControlli();
+                pannelli_.Indici[nome] = vecchio;
+                LasciaScheda(pannelli_, DatiRelazione(), nome, vecchio);
+                MostraScheda(pannelli_, DatiRelazione(), nome, nuovo);
+                ScriviControlli();
+                if (nome == "TabControl1")
+                    Modificato();
+            });
+        } else {
+            // The concrete, timber and strata tabs have their handlers with
+            // the materials and strata pages: the first tab stays shown.
+            t->setEnabled(false);
+        }
         w = t;
         break;
     }
@@ -566,6 +817,8 @@ void TFOvrum::ScriviControlli()
     caricamento_ = true;
     for (const auto& c : ControlliPannelli()) {
         QWidget* w = controlli_[c.nome];
+        if (c.tipo != T::Schede)
+            w->setEnabled(p.Abilitato(c.nome));
         switch (c.tipo) {
         case T::Etichetta: {
             const auto i = p.Visibili.find(c.nome);
@@ -640,6 +893,7 @@ void TFOvrum::ScriviControlli()
             for (const auto& s : p.VociDi(c.nome)) t->addTab(Q(s));
             if (p.Indice(c.nome) >= 0 && p.Indice(c.nome) < t->count())
                 t->setCurrentIndex(p.Indice(c.nome));
+            t->setProperty("ultima", t->currentIndex());
             break;
         }
         }
@@ -661,6 +915,8 @@ void TFOvrum::EditToVar()
 void TFOvrum::VarToEdit()
 {
     ovrum::VarToEdit(DatiRelazione(), editori_, pannelli_);
+    CheckBox6Click(pannelli_);
+    pannelli_.Abilitati["Edit22"] = pannelli_.Indice("RadioGroup1") == 5;
     ScriviControlli();
 }
 
@@ -893,7 +1149,10 @@ void TFOvrum::closeEvent(QCloseEvent* e)
         e->accept();
         return;
     }
-    if (!ChiediSalvataggio()) {
+    const bool chiude = ChiediSalvataggio();
+    // The list of responsibilities is the user's: kept whatever the answer.
+    SalvaCompetenze();
+    if (!chiude) {
         e->ignore();
         return;
     }
@@ -968,6 +1227,14 @@ int TFOvrum::showModal(const std::string& nomeFileArch, const std::string& nomeF
         if (QAction* a = Azione(QStringLiteral("Datiimp")))
             a->setEnabled(true);
         VarToEdit();
+        // 3. The list of responsibilities of the user, or the default topics.
+        RespComp = CompetenzeDefault();
+        try {
+            CaricaListaCompetenze(FileCompetenze(), RespComp);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Avviso);
+        }
+        RecordInGrigliaCompetenze();
         AggiornaIcone();
         flagMod_ = false;
         // 9. Modal.

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QStatusBar;
+class QTableWidget;
 class QTabWidget;
 class QTimer;
 class QToolButton;
@@ -53,6 +55,10 @@ public:
     // The folder of the project archive, where the report archive is
     // proposed and looked for (`nomeFileArch` carries no folder).
     void ImpostaCartellaArchivio(const std::filesystem::path& c) { cartellaArchivio_ = c; }
+    // The program's folder, where the list of responsibilities is kept
+    // (the executable's folder unless told).
+    void ImpostaCartellaProgramma(const std::filesystem::path& c) { cartellaProgramma_ = c; }
+    std::filesystem::path FileCompetenze() const;
 
     // The panels' controls copied into the record (before a save or a
     // refresh) and the record shown in the controls.
@@ -82,6 +88,18 @@ public:
     void VoceMenuCapitoloClick(int n);
     QMenu* MenuCapitoli() const { return menuCapitoli_; }
     QAction* Azione(const QString& nome) const;
+    // The responsibilities grid ("Argomento", "Committente", "Progettista").
+    QTableWidget* GrigliaCompetenze() const { return griglia_; }
+    QLabel* NotaCompetenze() const { return notaComp_; }
+    // The grid's commands: a new topic (asks its name), the selected row
+    // removed, the selected topic renamed (not the 14 default ones).
+    void InserisciArgomento();
+    void EliminaArgomento();
+    void ModificaArgomento();
+    // "Allega immagine" beside the picture caption `didascalia`: a bitmap
+    // chosen, fitted into 600 x 600 when the user agrees, copied into the
+    // work folder. False when nothing was attached.
+    bool AllegaImmagine(const std::string& didascalia);
     // Sliding (true) or switching the panels, for every window of the run.
     static bool PannelliAScomparsa;
 
@@ -109,6 +127,11 @@ private:
     void MostraDatiImportati();
     bool ChiediSalvataggio();
     void PaginaMostrata(QTabWidget* t, int pagina);
+    void Gestore(const std::function<void(TPannelliOvrum&)>& g);
+    void GrigliaCompetenzeInRecord();
+    void RecordInGrigliaCompetenze();
+    void ControllaTabellaCompetenze();
+    void SalvaCompetenze();
 
     TPannelliOvrum pannelli_;
     TStatoAlbero statoAlbero_;
@@ -131,7 +154,9 @@ private:
     bool eseguito_ = false, nuovoFile_ = true, flagMod_ = false, aperto_ = false, caricamento_ = false;
     bool flagAzSism_ = false, flagSLD_ = false, chiusuraConfermata_ = false;
     std::string nomeFileMovra_;
-    std::filesystem::path nomeFile_, cartellaArchivio_;
+    std::filesystem::path nomeFile_, cartellaArchivio_, cartellaProgramma_;
+    QTableWidget* griglia_ = nullptr;
+    QLabel* notaComp_ = nullptr;
     std::string estensioneFile_ = "rgc";
     int contestoAiuto_ = 0;
     int dpi_ = 96;

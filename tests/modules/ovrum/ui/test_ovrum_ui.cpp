@@ -3,19 +3,25 @@
 // ticked on every kind of panel, closed answering "Sì" with the archive's
 // name, opened again: every field is there; changed and closed answering
 // "No": the saved report is unchanged. The work folder is gone after each
-// closing, a chapter chosen in the tree slides its panel to its place.
+// closing, a chapter chosen in the tree slides its panel to its place, a
+// topic added to the responsibilities is red until it is assigned and is
+// there when the editor opens again.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QImage>
+#include <QLabel>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTableWidget>
 #include <QTimer>
 #include <QMenu>
 #include <QAction>
@@ -23,6 +29,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -55,6 +62,7 @@ int Apri(TFOvrum& f, const fs::path& cartellaProgetto, const std::string& nome, 
     });
     t.start();
     f.ImpostaCartellaArchivio(cartellaProgetto);
+    f.ImpostaCartellaProgramma(cartellaProgetto.parent_path() / "exe");
     return f.showModal(nome, (tmp / "Archivio.mvq").string(), m, "mvq");
 }
 
@@ -130,7 +138,21 @@ std::vector<TCampo> Campi(const std::string& esempio)
         spunta("CheckBox61"),
         spunta("CheckBox7"),
         righe("RichEdit23", "Tamponamento in laterizio"),
-        testo("Edit37", "0.005"),
+        // The limit value is typed once the check is asked and the second
+        // drift limit chosen, which enable it.
+        TCampo{"Edit37",
+               [](TFOvrum& f) {
+                   EXPECT_EQ(C<QLineEdit>(f, "Edit37")->isEnabled(),
+                             C<QCheckBox>(f, "CheckBox6")->isChecked() && C<QComboBox>(f, "ComboBox2")->currentIndex() == 1);
+                   if (!C<QCheckBox>(f, "CheckBox6")->isChecked())
+                       C<QCheckBox>(f, "CheckBox6")->click();
+                   auto* b = C<QComboBox>(f, "ComboBox2");
+                   b->setCurrentIndex(1);
+                   emit b->activated(1);
+                   EXPECT_TRUE(C<QLineEdit>(f, "Edit37")->isEnabled());
+                   Scrivi(f, "Edit37", "0.005");
+               },
+               [](TFOvrum& f) { return C<QLineEdit>(f, "Edit37")->text() == "0.005"; }},
         righe("RichEdit22", "Analisi dinamica lineare"),
         righe("RichEdit28", "Metodo semiprobabilistico"),
         righe("RichEdit29", "Combinazioni di norma"),
@@ -151,6 +173,7 @@ TEST_P(FinestraRelazione, CompilaSalvaRiapre)
     const fs::path tmp = cartella / "tmp", prog = cartella / "prog";
     fs::create_directories(tmp);
     fs::create_directories(prog);
+    fs::create_directories(cartella / "exe");
     vantor::ZipEstrai(fs::path(MOVRA_SOURCE_DIR) / "examples" / (esempio + ".mvq"), tmp, {});
     auto m = std::make_unique<nubrel::TInputMovra>();
     bool conv = false;
@@ -178,6 +201,20 @@ TEST_P(FinestraRelazione, CompilaSalvaRiapre)
                 if (!c.verifica)
                     spunte[c.nome] = C<QAbstractButton>(w, c.nome)->isChecked();
             }
+            // A new topic of the responsibilities, assigned to nobody, is
+            // red with its note; given to the client it is not.
+            QTableWidget* g = w.GrigliaCompetenze();
+            EXPECT_EQ(g->rowCount(), 14);
+            EXPECT_FALSE(w.NotaCompetenze()->isVisibleTo(&w));
+            dialoghi->testi = {std::string("Collaudo statico")};
+            w.InserisciArgomento();
+            ASSERT_EQ(g->rowCount(), 15);
+            EXPECT_EQ(g->item(14, 0)->text(), QStringLiteral("Collaudo statico"));
+            EXPECT_EQ(g->item(14, 0)->background().color(), QColor(Qt::red));
+            EXPECT_TRUE(w.NotaCompetenze()->isVisibleTo(&w));
+            g->item(14, 1)->setCheckState(Qt::Checked);
+            EXPECT_EQ(g->item(14, 0)->background().color(), QColor(Qt::white));
+            EXPECT_FALSE(w.NotaCompetenze()->isVisibleTo(&w));
             EXPECT_TRUE(w.FlagMod());
             // A chapter chosen slides in and ends at its place.
             w.SelezionaNodo(2);
@@ -207,6 +244,12 @@ TEST_P(FinestraRelazione, CompilaSalvaRiapre)
                     EXPECT_EQ(C<QAbstractButton>(w, c.nome)->isChecked(), spunte[c.nome]) << esempio << ": " << c.nome;
             }
             EXPECT_FALSE(w.FlagMod());
+            // The responsibilities as the user left them.
+            QTableWidget* g = w.GrigliaCompetenze();
+            ASSERT_EQ(g->rowCount(), 15);
+            EXPECT_EQ(g->item(14, 0)->text(), QStringLiteral("Collaudo statico"));
+            EXPECT_EQ(g->item(14, 1)->checkState(), Qt::Checked);
+            EXPECT_EQ(g->item(14, 2)->checkState(), Qt::Unchecked);
             // Changed, then left without saving.
             Scrivi(w, "Edit3", "Da non salvare");
         });
@@ -263,4 +306,77 @@ TEST(FinestraRelazioneNavigazione, MenuAlberoEModi)
     EXPECT_EQ(f.Pannello("Pan_Conf")->x(), 322);
     f.findChild<QAbstractButton*>(QStringLiteral("ToolButton28"))->click();
     EXPECT_TRUE(TFOvrum::PannelliAScomparsa);
+}
+
+TEST(FinestraRelazioneImmagini, AllegaAdattaESalva)
+{
+    cartella_prova::TCartellaProva cartella;
+    const fs::path tmp = cartella / "tmp", prog = cartella / "prog";
+    fs::create_directories(tmp);
+    fs::create_directories(prog);
+    fs::create_directories(cartella / "exe");
+    vantor::ZipEstrai(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio.mvq", tmp, {});
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    bool conv = false;
+    int esitoApertura = 0;
+    ASSERT_TRUE(m->ApriFile(tmp / "Archivio.mvq", false, conv, esitoApertura));
+    auto bitmap = [&](const char* nome, int l, int h) {
+        QImage i(l, h, QImage::Format_RGB32);
+        i.fill(QColor(10, 120, 200));
+        const fs::path f = prog / nome;
+        EXPECT_TRUE(i.save(QString::fromStdString(f.string()), "BMP"));
+        return f;
+    };
+    const fs::path grande = bitmap("prospetto.bmp", 1200, 800), quadrata = bitmap("sezione.bmp", 600, 600),
+                   larga = bitmap("striscia.bmp", 601, 10);
+    { std::ofstream(prog / "rotta.bmp") << "non una bitmap"; }
+    auto d = std::make_unique<vantor::TDialoghiScriptati>();
+    vantor::TDialoghiScriptati* dialoghi = d.get();
+    auto vecchi = vantor::InstallaDialoghi(std::move(d));
+    auto caption = [](TFOvrum& w, const char* n) { return C<QLabel>(w, n)->text(); };
+    {
+        TFOvrum f;
+        Apri(f, prog, "esempio", tmp, *m, [&](TFOvrum& w) {
+            const fs::path lavoro = CartelleRelazione.CartellaLavoro;
+            // 1200 x 800, fitted: 600 x 400 in the work folder.
+            dialoghi->file = {grande};
+            dialoghi->risposte = {vantor::TRisposta::Si};
+            EXPECT_TRUE(w.AllegaImmagine("StaticText10"));
+            EXPECT_TRUE(dialoghi->HaMostrato("Adattarla automaticamente?"));
+            EXPECT_EQ(QImage(QString::fromStdString((lavoro / "prospetto.bmp").string())).size(), QSize(600, 400));
+            EXPECT_EQ(caption(w, "StaticText10"), QStringLiteral("prospetto.bmp"));
+            dialoghi->mostrati.clear();
+            // 600 x 600: attached whole, nothing asked.
+            dialoghi->file = {quadrata};
+            EXPECT_TRUE(w.AllegaImmagine("StaticText14"));
+            EXPECT_TRUE(dialoghi->mostrati.empty());
+            EXPECT_EQ(QImage(QString::fromStdString((lavoro / "sezione.bmp").string())).size(), QSize(600, 600));
+            // 601 x 10 asks; "No" attaches nothing.
+            dialoghi->file = {larga};
+            dialoghi->risposte = {vantor::TRisposta::No};
+            EXPECT_FALSE(w.AllegaImmagine("StaticText11"));
+            EXPECT_TRUE(dialoghi->HaMostrato("Adattarla automaticamente?"));
+            EXPECT_EQ(caption(w, "StaticText11"), QStringLiteral("..."));
+            EXPECT_FALSE(fs::exists(lavoro / "striscia.bmp"));
+            // A file that is no picture is refused with a message.
+            dialoghi->mostrati.clear();
+            dialoghi->file = {prog / "rotta.bmp"};
+            EXPECT_FALSE(w.AllegaImmagine("StaticText12"));
+            EXPECT_TRUE(dialoghi->HaMostrato("non si può leggere"));
+            EXPECT_EQ(caption(w, "StaticText12"), QStringLiteral("..."));
+            dialoghi->risposte = {vantor::TRisposta::Si};
+            dialoghi->file = {prog / "esempio.rgc"};
+        });
+    }
+    ASSERT_TRUE(fs::exists(prog / "esempio.rgc"));
+    {
+        TFOvrum f;
+        Apri(f, prog, "esempio", tmp, *m, [&](TFOvrum& w) {
+            EXPECT_EQ(caption(w, "StaticText10"), QStringLiteral("prospetto.bmp"));
+            EXPECT_EQ(caption(w, "StaticText14"), QStringLiteral("sezione.bmp"));
+            EXPECT_EQ(QImage(QString::fromStdString((CartelleRelazione.CartellaLavoro / "prospetto.bmp").string())).size(),
+                      QSize(600, 400));
+        });
+    }
+    vantor::InstallaDialoghi(std::move(vecchi));
 }

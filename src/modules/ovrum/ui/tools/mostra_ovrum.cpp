@@ -33,6 +33,7 @@ int main(int argc, char** argv)
         return 1;
     ovrum::TFOvrum f;
     f.ImpostaCartellaArchivio(tmp);
+    f.ImpostaCartellaProgramma(tmp);
     QTimer::singleShot(300, &f, [&] {
         f.SelezionaNodo(nodo);
         for (auto* t : f.Pannello(ovrum::NodiCapitoli()[static_cast<std::size_t>(nodo)].pannello)->findChildren<QTabWidget*>())
