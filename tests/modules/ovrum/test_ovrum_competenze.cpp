@@ -1,10 +1,11 @@
-// The list of responsibilities and the choices of the editor that enable,
+// The list of responsibilities, the imported-data log and the choices of the editor that enable,
 // tick or fill other controls. The file's bytes are read back here field
 // by field, not through the reader under test: a grid of 3 rows writes
 // NumArg 3 and 4 topics, the fourth empty.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -12,10 +13,12 @@
 #include <vector>
 
 #include "modules/ovrum/UOvrumCompetenze.h"
+#include "modules/ovrum/UOvrumDatiImportati.h"
 #include "modules/ovrum/UOvrumListe.h"
 #include "modules/ovrum/UOvrumPannelli.h"
 #include "platform/vantor/Errori.h"
 #include "support/cartella_prova.h"
+#include "support/esegui_comando.h"
 
 using namespace ovrum;
 namespace fs = std::filesystem;
@@ -183,4 +186,37 @@ TEST(GestoriPannelli, PagineDeiLivelliTengonoIlLoroTesto)
     p.Indici["SpinEdit4"] = 2;
     CambiaNumeroPagine(p, *r, "SpinEdit4");
     EXPECT_EQ(p.VociDi("TabControl4"), (std::vector<std::string>{"Dettagli 1", "Dettagli 2"}));
+}
+
+TEST(DatiImportati, GruppiColoriERtf)
+{
+    // Two items imported, one missing, no error.
+    TRegistroImportazione log;
+    log.Aggiungi("Normativa");
+    log.Aggiungi("Comune non importato perchè mancante o errato", TSegnalazione::TSeg_Warn);
+    log.Aggiungi("Oggetto");
+    const auto r = RigheDatiImportati(log, "/progetti/Casa.mvq");
+    using C = TColoreRiga;
+    const std::vector<TRigaDatiImportati> attese{
+        {"### Dati importati da 'Casa.mvq' ###", true, false, C::Nero},
+        {"Normativa", false, true, C::Verde},
+        {"Oggetto", false, true, C::Verde},
+        {"### Dati mancanti e da integrare ###", true, false, C::Nero},
+        {"Comune non importato perchè mancante o errato", false, true, C::Fucsia},
+        {"Inserire le immagini dei diagrammi (cap. \"Riassunto dei risultati\")", false, false, C::Fucsia},
+        {"### Segnalazioni errori ###", true, false, C::Nero},
+    };
+    EXPECT_EQ(r, attese);
+    EXPECT_EQ(TitoloDatiImportati("/progetti/Casa.mvq"), "Dati importati da 'Casa.mvq'");
+    // Saved as RTF, read back by an independent reader.
+    if (std::system("command -v unrtf >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "unrtf non installato";
+    cartella_prova::TCartellaProva d;
+    const fs::path f = d / "DatiImportati.rtf";
+    std::ofstream(f, std::ios::binary) << RtfDatiImportati(r);
+    const std::string testo = EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f WINDOWS-1252 -t UTF-8");
+    EXPECT_NE(testo.find("Dati importati da 'Casa.mvq'"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("perchè mancante"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("### Segnalazioni errori ###"), std::string::npos) << testo;
+    EXPECT_LT(testo.find("Normativa"), testo.find("### Dati mancanti"));
 }

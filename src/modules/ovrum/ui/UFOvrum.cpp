@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QTextEdit>
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTabWidget>
@@ -37,10 +38,12 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <fstream>
 #include <system_error>
 
 #include "modules/ovrum/UOvrumArchivio.h"
 #include "modules/ovrum/UOvrumCompetenze.h"
+#include "modules/ovrum/UOvrumDatiImportati.h"
 #include "modules/ovrum/UOvrumImporta.h"
 #include "modules/ovrum/UOvrumListe.h"
 #include "platform/vantor/Dialoghi.h"
@@ -1069,20 +1072,48 @@ void TFOvrum::ChiudiTuttoLAlbero()
 
 void TFOvrum::MostraDatiImportati()
 {
+    // The imported-data window: the log of the last import, saved as RTF.
+    const std::string archivio = nomeFileMovra_ + "." + DatiRelazione().extArch;
+    const auto righe = RigheDatiImportati(RegistroImportazione, archivio);
     QDialog d(this);
-    d.setWindowTitle(QStringLiteral("Dati importati"));
+    d.setObjectName(QStringLiteral("FDatiImp"));
+    d.setWindowTitle(Q(TitoloDatiImportati(archivio)));
     auto* l = new QVBoxLayout(&d);
-    auto* lista = new QListWidget(&d);
-    const auto& reg = RegistroImportazione;
-    for (int i = 1; i <= reg.Conteggio && i < static_cast<int>(reg.Testi.size()); ++i) {
-        auto* it = new QListWidgetItem(Q(reg.Testi[static_cast<std::size_t>(i)]), lista);
-        const auto t = reg.Tipi[static_cast<std::size_t>(i)];
-        it->setForeground(t == TSegnalazione::TSeg_Err    ? QColor(Qt::red)
-                          : t == TSegnalazione::TSeg_Warn ? QColor(200, 120, 0)
-                                                          : QColor(Qt::darkGreen));
+    auto* barra = new QHBoxLayout();
+    auto* salva = new QPushButton(QStringLiteral("Salva"), &d);
+    auto* chiudi = new QPushButton(QStringLiteral("Chiudi"), &d);
+    barra->addWidget(salva);
+    barra->addWidget(chiudi);
+    barra->addStretch(1);
+    l->addLayout(barra);
+    auto* testo = new QTextEdit(&d);
+    testo->setObjectName(QStringLiteral("RichEdit1"));
+    testo->setReadOnly(true);
+    QString html;
+    for (const auto& r : righe) {
+        const char* colore = r.colore == TColoreRiga::Verde ? "green" : r.colore == TColoreRiga::Fucsia ? "fuchsia"
+                             : r.colore == TColoreRiga::Rosso ? "red" : "black";
+        html += QStringLiteral("<p style=\"margin:0; color:%1; font-size:%2pt;%3\">%4%5</p>")
+                    .arg(QLatin1String(colore))
+                    .arg(r.titolo ? 10 : 8)
+                    .arg(r.titolo ? QStringLiteral(" font-weight:bold;") : QString())
+                    .arg(r.puntato ? QStringLiteral("&bull;&nbsp;") : QString())
+                    .arg(Q(r.testo).toHtmlEscaped());
     }
-    l->addWidget(lista);
-    d.resize(520, 420);
+    testo->setHtml(html);
+    l->addWidget(testo);
+    connect(chiudi, &QPushButton::clicked, &d, &QDialog::accept);
+    connect(salva, &QPushButton::clicked, &d, [&] {
+        const auto f = vantor::dialoghi().ScegliFileDaSalvare(
+            "Salva", {{"Rich Text Format (*.rtf)", {"*.rtf"}}}, cartellaArchivio_ / "DatiImportati.rtf");
+        if (!f)
+            return;
+        std::ofstream out(*f, std::ios::binary);
+        out << RtfDatiImportati(righe);
+        if (!out)
+            vantor::dialoghi().Messaggio("Impossibile scrivere " + f->string(), vantor::TTipoMessaggio::Errore);
+    });
+    d.resize(560, 440);
     d.exec();
 }
 
