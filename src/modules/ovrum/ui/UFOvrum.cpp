@@ -1009,8 +1009,17 @@ void TFOvrum::Timer1Timer()
 
 void TFOvrum::SelezionaNodo(int indice)
 {
-    if (QTreeWidgetItem* it = Nodo(indice))
-        albero_->setCurrentItem(it);
+    QTreeWidgetItem* it = Nodo(indice);
+    if (!it)
+        return;
+    // Its folders open first (each opening selects its first chapter), so
+    // that the chapter asked for is the one selected at the end.
+    std::vector<QTreeWidgetItem*> padri;
+    for (QTreeWidgetItem* p = it->parent(); p; p = p->parent()) padri.insert(padri.begin(), p);
+    for (QTreeWidgetItem* p : padri)
+        if (!p->isExpanded())
+            p->setExpanded(true);
+    albero_->setCurrentItem(it);
 }
 
 void TFOvrum::VoceMenuCapitoloClick(int n)

@@ -296,6 +296,14 @@ TEST(FinestraRelazioneNavigazione, MenuAlberoEModi)
     EXPECT_EQ(f.Pannello("Pan_AzStrut")->x(), 322);
     EXPECT_EQ(f.Pannello("Pan_Oggetto")->x(), -338);
     EXPECT_EQ(f.ContestoAiutoCorrente(), 23);
+    // A chapter inside a closed folder: the folder opens, the chapter asked
+    // for stays selected and its panel comes in.
+    f.SelezionaNodo(6);
+    EXPECT_EQ(f.Albero()->currentItem(), f.Nodo(6));
+    EXPECT_TRUE(f.Nodo(4)->isExpanded());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.ScorrimentoInCorso(); }, 5000));
+    EXPECT_EQ(f.Pannello("Pan_DescrGeomProsp")->x(), 322);
+    EXPECT_EQ(f.Pannello("Pan_DescrGeomLiv")->x(), -338);
     // Switching mode: panels shown and hidden at 322.
     f.findChild<QAbstractButton*>(QStringLiteral("ToolButton28"))->click();
     EXPECT_FALSE(TFOvrum::PannelliAScomparsa);
