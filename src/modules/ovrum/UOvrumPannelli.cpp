@@ -769,6 +769,14 @@ TPannelliOvrum PannelliIniziali()
     for (const char* n : {"ComboBox8", "ComboBox5", "ComboBox6", "ComboBox3", "ComboBox7"}) p.Voci[n] = province;
     for (const auto& g : PaginePannelli()) p.Testi[g.nome] = g.titolo;
     p.Spunte["RadioButton1"] = true;
+    // The serviceability limits a report starts from (the same under both
+    // codes); the summary keeps no cell for them.
+    for (const auto& [n, v] : std::vector<std::pair<const char*, double>>{
+             {"EditEx4", 0.60}, {"EditEx5", 0.80}, {"EditEx6", 0.01}, {"EditEx11", 0.01}, {"EditEx12", 0.40},
+             {"EditEx13", 0.45}, {"EditEx14", 0.80}, {"EditEx15", 0.01}, {"EditEx16", 0.30}, {"EditEx8", 0.60},
+             {"EditEx17", 0.80}, {"EditEx21", 0.45}, {"EditEx22", 0.80}, {"EditEx24", 0.20}, {"EditEx30", 0.40},
+             {"EditEx34", 0.30}})
+        p.Testi[n] = TestoNumero(v);
     for (auto* a : {&p.ImmLivelli, &p.ImmSez, &p.ImmAss, &p.ImmAlt}) a->fill("...");
     p.ImmStrati.fill("...");
     return p;

@@ -531,3 +531,15 @@ TEST(NavigazioneCapitoli, MenuContestiEAlbero)
     AlberoChiuso(a);
     EXPECT_EQ(a.immagini[18], 4);
 }
+
+TEST(PannelliRelazione, LimitiDiEsercizioIniziali)
+{
+    // The serviceability limits of a new report, as the norm defaults give them.
+    const TPannelliOvrum p = PannelliIniziali();
+    const std::vector<std::pair<const char*, const char*>> attesi{
+        {"EditEx4", "0.6"}, {"EditEx5", "0.8"}, {"EditEx6", "0.01"}, {"EditEx11", "0.01"}, {"EditEx12", "0.4"},
+        {"EditEx13", "0.45"}, {"EditEx14", "0.8"}, {"EditEx15", "0.01"}, {"EditEx16", "0.3"}, {"EditEx8", "0.6"},
+        {"EditEx17", "0.8"}, {"EditEx21", "0.45"}, {"EditEx22", "0.8"}, {"EditEx24", "0.2"}, {"EditEx30", "0.4"},
+        {"EditEx34", "0.3"}};
+    for (const auto& [n, v] : attesi) EXPECT_EQ(p.Testo(n), v) << n;
+}

@@ -1136,12 +1136,14 @@ bool TFOvrum::ToolButton3Click()
             NomeArchivioProposto(DatiRelazione().Importato, nomeFileMovra_, nomeFile_.filename().string());
         const auto scelto = vantor::dialoghi().ScegliFileDaSalvare(
             "Salva con nome", {{"Relazione generale file (*.rgc)", {"*.rgc"}}}, proposto);
-        if (scelto) {
-            nomeFile_ = *scelto;
-            if (nomeFile_.extension().empty())
-                nomeFile_ += ".rgc";
-            nuovoNome = true;
+        if (!scelto) {
+            // No name, no archive: the next save asks again.
+            return false;
         }
+        nomeFile_ = *scelto;
+        if (QString::fromStdString(nomeFile_.extension().string()).compare(QStringLiteral(".rgc"), Qt::CaseInsensitive))
+            nomeFile_ += ".rgc";
+        nuovoNome = true;
         nuovoFile_ = false;
     }
     bool scritto = false;
@@ -1174,8 +1176,9 @@ bool TFOvrum::ChiediSalvataggio()
                                                        : nomeFile_.string();
     switch (vantor::dialoghi().Domanda("Vuoi salvare le modifiche a " + nome + "?", true)) {
     case vantor::TRisposta::Si:
-        ToolButton3Click();
-        return true;
+        // The work folder goes with the window: without an archive written
+        // (no name chosen, a write refused) the window stays open.
+        return ToolButton3Click();
     case vantor::TRisposta::No:
         return true;
     default:

@@ -222,6 +222,17 @@ TEST_P(FinestraRelazione, CompilaSalvaRiapre)
             EXPECT_TRUE(QTest::qWaitFor([&] { return !w.ScorrimentoInCorso(); }, 5000));
             EXPECT_EQ(w.Pannello("Pan_Loc")->x(), 322);
             EXPECT_TRUE(w.isEnabled());
+            // "Sì" with no name chosen writes no archive: the window stays
+            // open and the next save asks the name again.
+            dialoghi->risposte = {vantor::TRisposta::Si};
+            dialoghi->file = {std::nullopt};
+            w.close();
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_TRUE(fs::is_directory(lavoro));
+            EXPECT_TRUE(dialoghi->file.empty());
+            dialoghi->mostrati.clear();
+            dialoghi->risposte = {vantor::TRisposta::Si};
+            dialoghi->file = {prog / (esempio + ".rgc")};
         });
         EXPECT_TRUE(dialoghi->HaMostrato("Vuoi salvare le modifiche a " + esempio + ".rgc?"));
         EXPECT_EQ(f.NomeFileArchivio(), prog / (esempio + ".rgc"));
