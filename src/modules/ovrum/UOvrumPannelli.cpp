@@ -928,6 +928,55 @@ void CambiaNumeroPagine(TPannelliOvrum& p, const TOvrum& r, const std::string& c
     }
 }
 
+bool InserisciInterferenza(TPannelliOvrum& p, TOvrum& r, const std::string& nome)
+{
+    auto& tabs = p.Voci["TabControl5"];
+    if (static_cast<int>(tabs.size()) >= MaxInterferenze)
+        return false;
+    const int k = p.Indice("TabControl5");
+    LasciaScheda(p, r, "TabControl5", k);
+    tabs.push_back(Corta(nome, 50));
+    const int nuova = static_cast<int>(tabs.size()) - 1;
+    r.Inter.Interf[static_cast<std::size_t>(nuova)] = TDescrInterf{};
+    Ridimensiona(r.Inter.NumLineeInterf, tabs.size() + 1);
+    r.Inter.NumLineeInterf[static_cast<std::size_t>(nuova) + 1] = 0;
+    r.Inter.NumInterf = static_cast<int32_t>(tabs.size());
+    if (k < 0)
+        MostraScheda(p, r, "TabControl5", 0);
+    return true;
+}
+
+void RinominaInterferenza(TPannelliOvrum& p, const std::string& nome)
+{
+    const int k = p.Indice("TabControl5");
+    auto& tabs = p.Voci["TabControl5"];
+    if (k >= 0 && k < static_cast<int>(tabs.size()))
+        tabs[static_cast<std::size_t>(k)] = Corta(nome, 50);
+}
+
+void EliminaInterferenza(TPannelliOvrum& p, TOvrum& r)
+{
+    const int k = p.Indice("TabControl5");
+    auto& tabs = p.Voci["TabControl5"];
+    if (k < 0 || k >= static_cast<int>(tabs.size()))
+        return;
+    LasciaScheda(p, r, "TabControl5", k);
+    // The pages after it move up with their texts.
+    auto& in = r.Inter;
+    for (std::size_t i = static_cast<std::size_t>(k); i + 1 < in.Interf.size(); ++i) in.Interf[i] = in.Interf[i + 1];
+    in.Interf.back() = TDescrInterf{};
+    if (static_cast<std::size_t>(k) + 1 < in.NumLineeInterf.size())
+        in.NumLineeInterf.erase(in.NumLineeInterf.begin() + k + 1);
+    tabs.erase(tabs.begin() + k);
+    in.NumInterf = static_cast<int32_t>(tabs.size());
+    if (tabs.empty()) {
+        p.Indici["TabControl5"] = -1;
+        p.Righe["RichEdit18"] = {};
+    } else {
+        MostraScheda(p, r, "TabControl5", 0);
+    }
+}
+
 void EditToVar(const TPannelliOvrum& p, TOvrum& r)
 {
     auto testo = [&](const char* n, int cap) { return Corta(p.Testo(n), cap); };

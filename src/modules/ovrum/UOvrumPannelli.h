@@ -132,6 +132,15 @@ void LasciaScheda(TPannelliOvrum& p, TOvrum& r, const std::string& schede, int k
 void MostraScheda(TPannelliOvrum& p, const TOvrum& r, const std::string& schede, int k);
 void CambiaNumeroPagine(TPannelliOvrum& p, const TOvrum& r, const std::string& contatore);
 
+// Further interferences (page "Altro" of "Interferenze"): a new one named
+// `nome` (false, nothing added, when 30 exist already), the shown one
+// renamed or removed (the others keep their texts; the first is then shown).
+inline constexpr int MaxInterferenze = TInterferenze::MaxInterf;
+inline constexpr const char* TestoMaxInterferenze = "Il numero massimo di interferenze è 30!";
+bool InserisciInterferenza(TPannelliOvrum& p, TOvrum& r, const std::string& nome);
+void RinominaInterferenza(TPannelliOvrum& p, const std::string& nome);
+void EliminaInterferenza(TPannelliOvrum& p, TOvrum& r);
+
 // Pictures attached by hand: a side over 600 pixels asks whether to fit
 // the picture into 600 x 600 (AdattaDimensioni600); the picture then goes
 // into the work folder under its own name, which its caption shows.

@@ -220,3 +220,38 @@ TEST(DatiImportati, GruppiColoriERtf)
     EXPECT_NE(testo.find("### Segnalazioni errori ###"), std::string::npos) << testo;
     EXPECT_LT(testo.find("Normativa"), testo.find("### Dati mancanti"));
 }
+
+TEST(GestoriPannelli, AltreInterferenze)
+{
+    TPannelliOvrum p = PannelliIniziali();
+    auto r = std::make_unique<TOvrum>();
+    ASSERT_TRUE(InserisciInterferenza(p, *r, "Fibra ottica"));
+    EXPECT_EQ(p.Indice("TabControl5"), 0);
+    p.Righe["RichEdit18"] = {"Lungo il lato nord"};
+    ASSERT_TRUE(InserisciInterferenza(p, *r, "Teleriscaldamento"));
+    MostraScheda(p, *r, "TabControl5", 1);
+    EXPECT_TRUE(p.Linee("RichEdit18").empty());
+    p.Righe["RichEdit18"] = {"Sotto il cortile"};
+    RinominaInterferenza(p, "Rete di teleriscaldamento");
+    // The first removed: the second keeps its name and text and is shown.
+    LasciaScheda(p, *r, "TabControl5", 1);
+    p.Indici["TabControl5"] = 0;
+    MostraScheda(p, *r, "TabControl5", 0);
+    EliminaInterferenza(p, *r);
+    EXPECT_EQ(p.VociDi("TabControl5"), (std::vector<std::string>{"Rete di teleriscaldamento"}));
+    EXPECT_EQ(p.Linee("RichEdit18"), (std::vector<std::string>{"Sotto il cortile"}));
+    EditToVar(p, *r);
+    EXPECT_EQ(r->Inter.NumInterf, 1);
+    EXPECT_EQ(r->Inter.Interf[0].NomeInterf, "Rete di teleriscaldamento");
+    EXPECT_EQ(r->Inter.Interf[0].Descr, (std::vector<std::string>{"Sotto il cortile", ""}));
+    // At most 30.
+    for (int i = 1; i < MaxInterferenze; ++i) ASSERT_TRUE(InserisciInterferenza(p, *r, "I" + std::to_string(i)));
+    EXPECT_FALSE(InserisciInterferenza(p, *r, "Una di troppo"));
+    EXPECT_EQ(p.VociDi("TabControl5").size(), 30u);
+    // The last removed leaves no page and no text.
+    TPannelliOvrum q = PannelliIniziali();
+    ASSERT_TRUE(InserisciInterferenza(q, *r, "Sola"));
+    EliminaInterferenza(q, *r);
+    EXPECT_TRUE(q.VociDi("TabControl5").empty());
+    EXPECT_EQ(q.Indice("TabControl5"), -1);
+}

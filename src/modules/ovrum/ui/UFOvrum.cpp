@@ -379,6 +379,41 @@ void TFOvrum::CostruisciPannelli()
         else
             form->addRow(Q(c.etichetta), w);
     }
+    // The commands of the further interferences.
+    {
+        QFormLayout* form = moduli["TabSheetInterfAltro"];
+        auto* riga = new QWidget(form->parentWidget());
+        auto* lr = new QHBoxLayout(riga);
+        lr->setContentsMargins(0, 0, 0, 0);
+        auto b = [&](const char* nome, const char* testo, std::function<void()> f) {
+            auto* p = new QPushButton(QString::fromUtf8(testo), riga);
+            p->setObjectName(QString::fromLatin1(nome));
+            connect(p, &QPushButton::clicked, this, std::move(f));
+            lr->addWidget(p);
+        };
+        b("ToolButton13", "Inserisci interferenza", [this] {
+            const auto nome = vantor::dialoghi().InputBox(S(windowTitle()), "Inserire in nome dell'interferenza", "");
+            if (!nome || nome->empty())
+                return;
+            Gestore([this, n = *nome](TPannelliOvrum& p) {
+                if (!InserisciInterferenza(p, DatiRelazione(), n))
+                    vantor::dialoghi().Messaggio(TestoMaxInterferenze, vantor::TTipoMessaggio::Informazione);
+            });
+        });
+        b("ToolButton14", "Modifica interferenza", [this] {
+            const auto* t = static_cast<QTabBar*>(controlli_["TabControl5"]);
+            if (t->currentIndex() < 0)
+                return;
+            const auto nome =
+                vantor::dialoghi().InputBox(S(windowTitle()), "Modifica dell'interferenza:", S(t->tabText(t->currentIndex())));
+            if (nome)
+                Gestore([n = *nome](TPannelliOvrum& p) { RinominaInterferenza(p, n); });
+        });
+        b("ToolButton15", "Elimina interferenza",
+          [this] { Gestore([](TPannelliOvrum& p) { EliminaInterferenza(p, DatiRelazione()); }); });
+        lr->addStretch(1);
+        form->addRow(riga);
+    }
     // The responsibilities grid with its commands.
     {
         QWidget* c = corpo["Pan_RespComp"];

@@ -19,7 +19,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTableWidget>
 #include <QTimer>
@@ -327,6 +329,8 @@ TEST(FinestraRelazioneNavigazione, MenuAlberoEModi)
     EXPECT_TRUE(TFOvrum::PannelliAScomparsa);
 }
 
+// Pictures attached and fitted, and further interferences with their own
+// texts, kept through a save and a new opening.
 TEST(FinestraRelazioneImmagini, AllegaAdattaESalva)
 {
     cartella_prova::TCartellaProva cartella;
@@ -383,6 +387,21 @@ TEST(FinestraRelazioneImmagini, AllegaAdattaESalva)
             EXPECT_FALSE(w.AllegaImmagine("StaticText12"));
             EXPECT_TRUE(dialoghi->HaMostrato("non si può leggere"));
             EXPECT_EQ(caption(w, "StaticText12"), QStringLiteral("..."));
+            // Two further interferences, each page with its own text.
+            auto* tabs = C<QTabBar>(w, "TabControl5");
+            auto* testo = C<QPlainTextEdit>(w, "RichEdit18");
+            dialoghi->testi = {std::string("Fibra ottica"), std::string("Teleriscaldamento")};
+            w.findChild<QPushButton*>(QStringLiteral("ToolButton13"))->click();
+            testo->setPlainText(QStringLiteral("Lungo il lato nord"));
+            w.findChild<QPushButton*>(QStringLiteral("ToolButton13"))->click();
+            ASSERT_EQ(tabs->count(), 2);
+            tabs->setCurrentIndex(1);
+            EXPECT_TRUE(testo->toPlainText().isEmpty());
+            testo->setPlainText(QStringLiteral("Sotto il cortile"));
+            tabs->setCurrentIndex(0);
+            EXPECT_EQ(testo->toPlainText(), QStringLiteral("Lungo il lato nord"));
+            tabs->setCurrentIndex(1);
+            EXPECT_EQ(testo->toPlainText(), QStringLiteral("Sotto il cortile"));
             dialoghi->risposte = {vantor::TRisposta::Si};
             dialoghi->file = {prog / "esempio.rgc"};
         });
@@ -393,6 +412,12 @@ TEST(FinestraRelazioneImmagini, AllegaAdattaESalva)
         Apri(f, prog, "esempio", tmp, *m, [&](TFOvrum& w) {
             EXPECT_EQ(caption(w, "StaticText10"), QStringLiteral("prospetto.bmp"));
             EXPECT_EQ(caption(w, "StaticText14"), QStringLiteral("sezione.bmp"));
+            auto* tabs = C<QTabBar>(w, "TabControl5");
+            ASSERT_EQ(tabs->count(), 2);
+            EXPECT_EQ(tabs->tabText(1), QStringLiteral("Teleriscaldamento"));
+            EXPECT_EQ(C<QPlainTextEdit>(w, "RichEdit18")->toPlainText(), QStringLiteral("Lungo il lato nord"));
+            tabs->setCurrentIndex(1);
+            EXPECT_EQ(C<QPlainTextEdit>(w, "RichEdit18")->toPlainText(), QStringLiteral("Sotto il cortile"));
             EXPECT_EQ(QImage(QString::fromStdString((CartelleRelazione.CartellaLavoro / "prospetto.bmp").string())).size(),
                       QSize(600, 400));
         });
