@@ -1000,10 +1000,43 @@ bool TFOvrum::ScorrimentoInCorso() const { return timer1_->isActive(); }
 
 void TFOvrum::PaginaMostrata(QTabWidget* t, int pagina)
 {
+    if (caricamento_ || !t->widget(pagina))
+        return;
+    const QString nome = t->widget(pagina)->objectName();
     // The seismic page counts as seen for the actions' completion.
-    if (t->objectName() == QLatin1String("PageControl5") && t->widget(pagina) &&
-        t->widget(pagina)->objectName() == QLatin1String("TabSheetSisma"))
+    if (t->objectName() == QLatin1String("PageControl5") && nome == QLatin1String("TabSheetSisma"))
         flagAzSism_ = true;
+    // The page "Altro" of the views and of the actions is named the first
+    // time it is shown; without a name the first page comes back.
+    const bool viste = nome == QLatin1String("TabSheet7"), azioni = nome == QLatin1String("TabSheet22");
+    if (!viste && !azioni)
+        return;
+    const QString titolo = t->tabText(pagina);
+    if (!titolo.isEmpty() && titolo != QLatin1String("Altro"))
+        return;
+    const auto testo = vantor::dialoghi().InputBox(
+        S(windowTitle()), viste ? "Inserire il nome del tipo di descrizione geometrica:" : "Inserire il nome del tipo di azione:",
+        S(titolo));
+    if (!testo || testo->empty() || *testo == "Altro") {
+        t->setCurrentIndex(0);
+        return;
+    }
+    const QString n = Q(Corta(*testo, 50));
+    t->setTabText(pagina, n);
+    if (viste) {
+        auto* spin = controlli_["SpinEdit4"];
+        if (auto* form = qobject_cast<QFormLayout*>(spin->parentWidget()->layout()))
+            if (auto* l = qobject_cast<QLabel*>(form->labelForField(spin)))
+                l->setText(QStringLiteral("Numero di ") + n);
+        auto* tabs = static_cast<QTabBar*>(controlli_["TabControl4"]);
+        if (tabs->count() > 0) {
+            caricamento_ = true;
+            tabs->setTabText(0, n + QStringLiteral(" 1"));
+            caricamento_ = false;
+        }
+        DatiRelazione().DescrGeom.NomeAltro = S(n);
+    }
+    Modificato();
 }
 
 void TFOvrum::TreeView1Change(QTreeWidgetItem* item)

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTableWidget>
 #include <QTimer>
@@ -35,6 +36,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "modules/ovrum/UOvrumArchivio.h"
 #include "modules/ovrum/ui/UFOvrum.h"
@@ -387,6 +389,16 @@ TEST(FinestraRelazioneImmagini, AllegaAdattaESalva)
             EXPECT_FALSE(w.AllegaImmagine("StaticText12"));
             EXPECT_TRUE(dialoghi->HaMostrato("non si può leggere"));
             EXPECT_EQ(caption(w, "StaticText12"), QStringLiteral("..."));
+            // The page "Altro" of the actions asks its name: none brings the
+            // first page back, "Urti" names it.
+            auto* azioni = w.Pannello("Pan_AzStrut")->findChild<QTabWidget*>(QStringLiteral("PageControl5"));
+            dialoghi->testi = {std::optional<std::string>()};
+            azioni->setCurrentIndex(4);
+            EXPECT_EQ(azioni->currentIndex(), 0);
+            dialoghi->testi = {std::string("Urti")};
+            azioni->setCurrentIndex(4);
+            EXPECT_EQ(azioni->currentIndex(), 4);
+            EXPECT_EQ(azioni->tabText(4), QStringLiteral("Urti"));
             // Two further interferences, each page with its own text.
             auto* tabs = C<QTabBar>(w, "TabControl5");
             auto* testo = C<QPlainTextEdit>(w, "RichEdit18");
@@ -412,6 +424,8 @@ TEST(FinestraRelazioneImmagini, AllegaAdattaESalva)
         Apri(f, prog, "esempio", tmp, *m, [&](TFOvrum& w) {
             EXPECT_EQ(caption(w, "StaticText10"), QStringLiteral("prospetto.bmp"));
             EXPECT_EQ(caption(w, "StaticText14"), QStringLiteral("sezione.bmp"));
+            EXPECT_EQ(w.Pannello("Pan_AzStrut")->findChild<QTabWidget*>(QStringLiteral("PageControl5"))->tabText(4),
+                      QStringLiteral("Urti"));
             auto* tabs = C<QTabBar>(w, "TabControl5");
             ASSERT_EQ(tabs->count(), 2);
             EXPECT_EQ(tabs->tabText(1), QStringLiteral("Teleriscaldamento"));
