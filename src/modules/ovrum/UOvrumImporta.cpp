@@ -77,25 +77,6 @@ int CercaVoce(const std::vector<std::string>& voci, const std::string& nome)
     return -1;
 }
 
-// The provinces of the reference data (a CSV of istat code, name,
-// province, region, latitude, longitude), in alphabetical order.
-std::vector<std::string> CaricaProvince()
-{
-    std::ifstream f(vantor::FileDatiRiferimento("italian_municipalities.csv"));
-    std::string riga;
-    std::getline(f, riga);
-    std::set<std::string> prov;
-    while (std::getline(f, riga)) {
-        std::vector<std::string> c;
-        std::stringstream ss(riga);
-        for (std::string x; std::getline(ss, x, ',');) c.push_back(x);
-        if (c.size() < 3)
-            continue;
-        prov.insert(c[2]);
-    }
-    return {prov.begin(), prov.end()};
-}
-
 std::string Fisso2(double v)
 {
     char b[64];
@@ -351,6 +332,26 @@ fs::path ConSuffisso(const fs::path& p, const std::string& s)
 }
 
 } // namespace
+
+// The provinces of the reference data (a CSV of istat code, name,
+// province, region, latitude, longitude), in alphabetical order.
+std::vector<std::string> CaricaProvince()
+{
+    std::ifstream f(vantor::FileDatiRiferimento("italian_municipalities.csv"));
+    std::string riga;
+    std::getline(f, riga);
+    std::set<std::string> prov;
+    while (std::getline(f, riga)) {
+        std::vector<std::string> c;
+        std::stringstream ss(riga);
+        for (std::string x; std::getline(ss, x, ',');) c.push_back(x);
+        if (c.size() < 3)
+            continue;
+        prov.insert(c[2]);
+    }
+    return {prov.begin(), prov.end()};
+}
+
 
 TPericolositaRelazione LeggiPericolosita(const TOvrum& r, TStatoSpettro s)
 {

@@ -39,6 +39,10 @@ enum TStatoSpettro : int { SS_SLO, SS_SLD, SS_SLV, SS_SLC, NumStatiSpettro };
 TPericolositaRelazione LeggiPericolosita(const TOvrum& r, TStatoSpettro s);
 void ScriviPericolosita(TOvrum& r, TStatoSpettro s, const TPericolositaRelazione& p);
 
+// The provinces of the reference data in alphabetical order, as the site
+// and parties panels list them.
+std::vector<std::string> CaricaProvince();
+
 // What the import takes beside the model.
 struct TOpzioniImportazione {
     std::string extArch = "mvq";

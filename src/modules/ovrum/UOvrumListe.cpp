@@ -202,6 +202,15 @@ std::vector<bool> SpuntaListaVerifiche(const TStatiLimite& sl, int famiglia, int
     return out;
 }
 
+void SegnaListaVerifiche(TStatiLimite& sl, int famiglia, int tipo, bool danno, const std::vector<bool>& spunte)
+{
+    const auto celle = CelleLista(famiglia, tipo, danno);
+    for (std::size_t i = 0; i < celle.size() && i < spunte.size(); ++i)
+        for (auto v : celle[i].v)
+            sl.Verifiche[static_cast<std::size_t>(celle[i].f)][static_cast<std::size_t>(celle[i].s)]
+                        [static_cast<std::size_t>(v)].Eseguita = spunte[i];
+}
+
 std::vector<TVoceLimiteSLD> VociValoreLimiteSLD(vantor::TNormativa normativa)
 {
     if (normativa == vantor::TNormativa::DM2018)

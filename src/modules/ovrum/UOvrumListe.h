@@ -30,6 +30,10 @@ std::vector<std::string> RiempiListaVerifiche(int famiglia, int tipo, bool danno
 // Which of those items the summary ticks: the cells of the family's checks
 // that ran at their limit state.
 std::vector<bool> SpuntaListaVerifiche(const report::TStatiLimite& sl, int famiglia, int tipo, bool danno);
+// The report window's ticks back into the summary: item i's cells are
+// marked run when it is ticked and not run when it is not (their
+// coefficients stay as the check run left them).
+void SegnaListaVerifiche(report::TStatiLimite& sl, int famiglia, int tipo, bool danno, const std::vector<bool>& spunte);
 
 // The drift limits of the damage-limit panel: the text and its code.
 struct TVoceLimiteSLD {

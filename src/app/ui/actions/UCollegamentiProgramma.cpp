@@ -11,6 +11,7 @@
 #include "app/ui/actions/UAzioneVerifiche.h"
 #include "modules/sierc/ui/UFormInputElemSierc.h"
 #include "modules/sitas/ui/UFSITAS.h"
+#include "modules/ovrum/ui/UFOvrum.h"
 
 #include <QAction>
 #include <filesystem>
@@ -488,6 +489,36 @@ void TProgrammaMovra::Collega(TFormPrincipale& w)
                 archivi_->SetFlagModifiche(true);
         } catch (const std::exception& e) {
             vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+    });
+    // "Relazione Generale": the general report's editor on the saved
+    // project; with changes pending it refuses, since the report reads the
+    // project's files as saved. The archive counts as modified afterwards.
+    w.ImpostaGestore(QStringLiteral("ActOvrumExecute"), [this](QAction*) {
+        if (!principale_ || !archivi_)
+            return;
+        if (archivi_->FlagModifiche()) {
+            vantor::dialoghi().Messaggio("ATTENZIONE: per poter accedere alla \"Relazione Generale\" si deve prima "
+                                         "salvare le modifiche correnti",
+                                         vantor::TTipoMessaggio::Avviso);
+            return;
+        }
+        nubrel::TInputMovra& modello = Modello();
+        modello.annullaOpTemp();
+        try {
+            ovrum::TFOvrum f;
+            const std::filesystem::path archivio(archivi_->NomeFile());
+            f.ImpostaCartellaArchivio(archivio.parent_path());
+            f.ImpostaCartellaProgramma(archivi_->PathExe());
+            f.showModal(archivi_->NomeArch(), archivi_->NomeFileTmp(), modello, archivi_->EstensioneFile());
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        }
+        archivi_->SetFlagModifiche(true);
+        // The editor has no owner: the main window takes the commands again.
+        if (QWidget* c = principale_->getFormCorrente() ? principale_->getFormCorrente() : principale_) {
+            c->raise();
+            c->activateWindow();
         }
     });
     // "Esporta per Aztec": the base reactions between two heights for the

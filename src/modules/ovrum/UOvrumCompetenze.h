@@ -1,0 +1,33 @@
+#pragma once
+// The list of responsibilities of the general report ("Lista competenze"):
+// the topics and whether each falls to the client, to the designer or to
+// both. It belongs to the user, not to a report: it lives in
+// "ListaCompetenze.cmp" beside the program and is read when the editor
+// opens and written when it closes.
+//
+// The file: NumArg (Integer), the client flags and the designer flags
+// (each an Integer count, then one byte per flag), the count of topics
+// (Integer), the topics (short strings of 50). The three lists hold
+// NumArg + 1 entries, the last one empty.
+#include <filesystem>
+#include <string>
+
+#include "modules/ovrum/UOvrumStruttureDati.h"
+
+namespace ovrum {
+
+inline constexpr const char* FileListaCompetenze = "ListaCompetenze.cmp";
+
+// The 14 default topics with their assignments.
+TRespComp CompetenzeDefault();
+// Writes the list (replacing the file); EErroreIO when it cannot.
+void SalvaListaCompetenze(const std::filesystem::path& file, const TRespComp& c);
+// Reads the list: false, `c` untouched, when the file does not exist; a
+// short or damaged file throws EFileDanneggiato and leaves `c` untouched.
+bool CaricaListaCompetenze(const std::filesystem::path& file, TRespComp& c);
+// The first topic (from 0) assigned to nobody, -1 when every one is
+// assigned: the grid paints it red and shows the note below.
+int ArgomentoNonAssegnato(const TRespComp& c);
+inline constexpr const char* TestoArgomentoNonAssegnato = "Assegnare l'argomento in rosso ad una delle figure indicate";
+
+} // namespace ovrum

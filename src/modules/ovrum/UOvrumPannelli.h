@@ -1,0 +1,159 @@
+#pragma once
+// The chapter panels of the general report's editor as data: which controls
+// each panel holds (the window builds its widgets from this table), the
+// state of those controls by name (the window's working copy of the
+// report), and the two copies between that state and the record:
+// `EditToVar` (controls -> record, before a save, a report run and every
+// refresh of the completion icons) and `VarToEdit` (record -> controls,
+// after an import or a read). Without Qt, so that the copies are tested
+// field by field without a window.
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "modules/ovrum/UOvrumFile.h"
+#include "modules/ovrum/UOvrumStruttureDati.h"
+
+namespace ovrum {
+
+// Kinds of control.
+enum class TTipoControllo {
+    Etichetta,    // a text shown, never stored (the no-material hints)
+    Testo,        // one-line edit
+    Numero,       // numeric edit: its text, read with "." as separator
+    Righe,        // multi-line text
+    Spunta,       // check box
+    Opzione,      // radio button (one of the panel's radio buttons)
+    Gruppo,       // radio group: its item index
+    Scelta,       // drop-down list: its item index (and the item's text)
+    SceltaLibera, // drop-down list the user may also type into: its text
+    Elenco,       // list box: its item index
+    ElencoSpunte, // list with a check box per item
+    Contatore,    // spin box: its value
+    Nome,         // the name shown beside a picture or a data file ("..." for none)
+    Schede        // a bar of tabs over one editor (levels, sections, ...): the tab shown
+};
+
+struct TDescrPannello {
+    std::string nome, titolo;
+};
+// A page of a panel's page control; the page's caption is stored by some
+// panels (the elevations, "Altro", the infills) under the page's name.
+struct TDescrPagina {
+    std::string pannello, schede, nome, titolo;
+};
+struct TDescrControllo {
+    std::string pannello, pagina; // the page's name, empty on the panel itself
+    TTipoControllo tipo;
+    std::string nome, etichetta;
+    std::vector<std::string> voci;
+    int minimo = 0, massimo = 0;
+};
+
+// The 38 chapter panels in the order the chapter tree first names them.
+const std::vector<TDescrPannello>& Pannelli();
+const std::vector<TDescrPagina>& PaginePannelli();
+const std::vector<TDescrControllo>& ControlliPannelli();
+// The control named `nome`; nullptr when the table has none.
+const TDescrControllo* Controllo(const std::string& nome);
+
+// The state of the panels' controls, by control name.
+struct TPannelliOvrum {
+    static constexpr int MaxViste = TDescrGeom::MaxViste, MaxMiscele = TCarMateriali::NumMiscele;
+    std::map<std::string, std::string> Testi;               // Testo, Numero, SceltaLibera, Nome, page captions
+    std::map<std::string, std::vector<std::string>> Righe;  // Righe
+    std::map<std::string, bool> Spunte;                     // Spunta, Opzione
+    std::map<std::string, int> Indici;                      // Gruppo, Scelta, Elenco, Contatore, Schede (-1 none)
+    std::map<std::string, std::vector<std::string>> Voci;   // items of lists, tabs of Schede
+    std::map<std::string, std::vector<bool>> SpunteVoci;    // ElencoSpunte
+    std::map<std::string, bool> Visibili;                   // Etichetta hints
+    std::map<std::string, bool> Abilitati;                  // absent: enabled
+
+    // The window's arrays of the tabs not shown (entries 1 to 30).
+    std::array<std::string, MaxViste + 1> NomiLivelli{}, ImmLivelli{}, NomeSez{}, ImmSez{}, NomeAss{}, ImmAss{},
+        NomeAltro{}, ImmAlt{};
+    std::array<int32_t, TInDatiStrati::MaxColonne> IndiceColStrati{};
+    std::array<std::string, TInDatiStrati::MaxColonne> ImmStrati{};
+    std::array<std::string, MaxMiscele> TipoCemento{}, Consistenza{}, Cemento{}, SabbiaCongl{}, Ghiaia{},
+        AcquaCongl{}, classeEspo{}, dimMAxAgg{}, KMod{};
+    std::vector<std::string> ImmVisione = std::vector<std::string>(TRisultati::MaxViste + 1);
+    // The action data last loaded (snow and wind of the model component,
+    // the thermal file) and the spectrum the seismic page shows.
+    nubrel::TNeve Neve;
+    nubrel::TVento Vento;
+    TTemperatura DatiTermiciCorrenti;
+    TBlocco<1535> DatiSpettroCorrente;
+
+    // Reads: an absent name gives the empty value (index -1).
+    const std::string& Testo(const std::string& n) const;
+    const std::vector<std::string>& Linee(const std::string& n) const;
+    bool Spunta(const std::string& n) const;
+    int Indice(const std::string& n) const;
+    const std::vector<std::string>& VociDi(const std::string& n) const;
+    std::vector<bool> SpunteDi(const std::string& n) const; // one per item
+    bool Abilitato(const std::string& n) const;
+    // The selected item's text ("" without a selection).
+    std::string VoceScelta(const std::string& n) const;
+    bool operator==(const TPannelliOvrum&) const = default;
+};
+
+// The controls as a new window shows them: the fixed items of the lists,
+// the pages' captions, "..." beside every picture, counts at their least.
+TPannelliOvrum PannelliIniziali();
+
+// Numbers as the numeric edits show them: the shortest text that reads
+// back the same value, "." as separator; a text that is not a number reads
+// as 0 (`ok` false).
+std::string TestoNumero(double v);
+std::string TestoNumero(float v);
+double LeggiNumero(const std::string& s, bool* ok = nullptr);
+
+// Handlers of the panels' choices that enable, tick or fill other controls.
+// "Tipo Struttura": the building-type lists of the structure type (timber
+// by the ductility class `classeDutt`), the first building type selected,
+// the "Altro" text enabled only for "Altro".
+void RadioGroup1Click(TPannelliOvrum& p, int classeDutt);
+// "Classe d'uso": classes III and IV enable and tick "Effettuare anche in
+// termini di resistenza", I and II disable and clear it.
+void RadioGroup5Click(TPannelliOvrum& p);
+// "Esegui la verifica": the damage-limit controls enabled by its state, the
+// limit value only with the second drift limit chosen.
+void CheckBox6Click(TPannelliOvrum& p);
+
+// The tabbed editors of pages of one kind (levels "TabControl1",
+// sections "TabControl2", axonometric views "TabControl3", other views
+// "TabControl4", further interferences "TabControl5", result views
+// "TabControl9"). Leaving page k stores its lines in the record and its
+// name and picture in the window's arrays; showing page k fills the editor
+// from them. A count changed rebuilds the tabs (the page shown is not
+// stored): "SpinEdit1" to "SpinEdit4".
+void LasciaScheda(TPannelliOvrum& p, TOvrum& r, const std::string& schede, int k);
+void MostraScheda(TPannelliOvrum& p, const TOvrum& r, const std::string& schede, int k);
+void CambiaNumeroPagine(TPannelliOvrum& p, const TOvrum& r, const std::string& contatore);
+
+// Further interferences (page "Altro" of "Interferenze"): a new one named
+// `nome` (false, nothing added, when 30 exist already), the shown one
+// renamed or removed (the others keep their texts; the first is then shown).
+inline constexpr int MaxInterferenze = TInterferenze::MaxInterf;
+inline constexpr const char* TestoMaxInterferenze = "Il numero massimo di interferenze è 30!";
+bool InserisciInterferenza(TPannelliOvrum& p, TOvrum& r, const std::string& nome);
+void RinominaInterferenza(TPannelliOvrum& p, const std::string& nome);
+void EliminaInterferenza(TPannelliOvrum& p, TOvrum& r);
+
+// Pictures attached by hand: a side over 600 pixels asks whether to fit
+// the picture into 600 x 600 (AdattaDimensioni600); the picture then goes
+// into the work folder under its own name, which its caption shows.
+inline bool ImmagineDaAdattare(int larghezza, int altezza) { return larghezza > 600 || altezza > 600; }
+inline constexpr const char* DomandaAdattaImmagine =
+    "Le dimensioni dell'immagine che si sta cercando di allegare sono maggiori di quelle consentite! Adattarla "
+    "automaticamente?";
+// The captions of the pictures that the "Allega immagine" buttons fill.
+const std::vector<std::string>& DidascalieImmagini();
+
+// Controls -> record, every panel, in the order of the panels.
+void EditToVar(const TPannelliOvrum& p, TOvrum& r);
+// Record -> controls; the material and strata lists come from the editors.
+void VarToEdit(const TOvrum& r, const TEditoriRelazione& ed, TPannelliOvrum& p);
+
+} // namespace ovrum

@@ -1,0 +1,1360 @@
+#include "modules/ovrum/ui/UFOvrum.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QTextEdit>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <fstream>
+#include <system_error>
+
+#include "modules/ovrum/UOvrumArchivio.h"
+#include "modules/ovrum/UOvrumCompetenze.h"
+#include "modules/ovrum/UOvrumDatiImportati.h"
+#include "modules/ovrum/UOvrumImporta.h"
+#include "modules/ovrum/UOvrumListe.h"
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Errori.h"
+#include "platform/vantor/Zip.h"
+
+namespace ovrum {
+
+namespace fs = std::filesystem;
+
+bool TFOvrum::PannelliAScomparsa = true;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+// The lines of a text box: an empty box holds none, a final line break
+// opens no line of its own.
+std::vector<std::string> LineeTesto(const QString& t)
+{
+    if (t.isEmpty())
+        return {};
+    QStringList l = t.split(QLatin1Char('\n'));
+    if (l.size() > 1 && l.back().isEmpty())
+        l.removeLast();
+    std::vector<std::string> out;
+    for (const auto& s : l) out.push_back(S(s));
+    return out;
+}
+
+// The pictures of the chapter tree: a page, its lighter twin, folders, the
+// green arrow of the selection, the green tick of a complete chapter.
+QIcon ImmagineNodo(int indice)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter g(&pm);
+    g.setRenderHint(QPainter::Antialiasing);
+    const bool cartella = indice == 4 || indice == 5 || indice == 8 || indice == 9;
+    const bool chiara = indice == 2 || indice == 3 || indice == 7;
+    if (cartella) {
+        g.setPen(QColor(150, 110, 20));
+        g.setBrush(QColor(240, 200, 90));
+        g.drawRect(1, 4, 13, 10);
+        g.drawRect(1, 2, 6, 2);
+        if (indice == 5 || indice == 9) {
+            g.setBrush(Qt::white);
+            g.drawRect(4, 5, 8, 6);
+        }
+    } else {
+        g.setPen(chiara ? QColor(150, 160, 190) : QColor(40, 60, 140));
+        g.setBrush(Qt::white);
+        g.drawRect(3, 1, 10, 14);
+        for (int y = 4; y <= 12; y += 3) g.drawLine(5, y, 11, y);
+    }
+    if (indice == 1 || indice == 3) {
+        g.setPen(QPen(QColor(0, 150, 0), 2));
+        g.drawLine(8, 12, 14, 12);
+        g.drawLine(11, 9, 14, 12);
+        g.drawLine(11, 15, 14, 12);
+    }
+    if (indice >= 6 && indice <= 9) {
+        g.setPen(QPen(QColor(0, 160, 0), 2.5));
+        g.drawLine(7, 11, 10, 14);
+        g.drawLine(10, 14, 15, 7);
+    }
+    if (indice == 10) {
+        g.setPen(QPen(QColor(200, 0, 0), 2.5));
+        g.drawLine(7, 8, 14, 15);
+        g.drawLine(14, 8, 7, 15);
+    }
+    return QIcon(pm);
+}
+
+} // namespace
+
+TFOvrum::TFOvrum(QWidget* owner) : QDialog(owner)
+{
+    eseguito_ = false;
+    // 1. Fields, chapter order and the first state of the panels.
+    setWindowTitle(QApplication::applicationName().isEmpty() ? QStringLiteral("Movra")
+                                                             : QApplication::applicationName());
+    setObjectName(QStringLiteral("FOvrum"));
+    DatiRelazione().Importato = false;
+    aperto_ = false;
+    pannelli_ = PannelliIniziali();
+    statoAlbero_ = AlberoIniziale();
+    disp_ = DisposizioneIniziale(dpi_);
+    CostruisciFinestra();
+    eseguito_ = true;
+}
+
+TFOvrum::~TFOvrum() = default;
+
+QAction* TFOvrum::Azione(const QString& nome) const
+{
+    const auto i = azioni_.find(nome);
+    return i == azioni_.end() ? nullptr : i->second;
+}
+
+void TFOvrum::CostruisciFinestra()
+{
+    setFixedSize(851, 569);
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    auto* barra = new QMenuBar(this);
+    barra->setGeometry(0, 0, 851, 25);
+    auto azione = [&](QMenu* m, const QString& nome, const QString& testo) {
+        QAction* a = m->addAction(testo);
+        a->setObjectName(nome);
+        azioni_[nome] = a;
+        return a;
+    };
+    QMenu* file = barra->addMenu(QStringLiteral("&File"));
+    connect(azione(file, QStringLiteral("Salvaconnome1"), QStringLiteral("Sa&lva con nome")), &QAction::triggered, this,
+            [this] { SalvaConNomeClick(); });
+    connect(azione(file, QStringLiteral("Esci1"), QStringLiteral("&Esci")), &QAction::triggered, this,
+            [this] { close(); });
+    QMenu* vis = barra->addMenu(QStringLiteral("&Visualizza"));
+    {
+        // The same chapters as the drop-down menu, as a tree of submenus.
+        std::map<int, QMenu*> sotto{{0, vis}};
+        const auto& v = VociMenuCapitoli();
+        for (int n = 1; n <= NumNodiCapitoli; ++n) {
+            QMenu* m = sotto[v[static_cast<std::size_t>(n)].padre];
+            const bool gruppo = v[static_cast<std::size_t>(n)].pannello.empty() && n != 39;
+            if (gruppo) {
+                sotto[n] = m->addMenu(Q(v[static_cast<std::size_t>(n)].titolo));
+                continue;
+            }
+            QAction* a = m->addAction(Q(v[static_cast<std::size_t>(n)].titolo));
+            // The geotechnical chapter has no command of its own here.
+            if (n == 39)
+                a->setEnabled(false);
+            connect(a, &QAction::triggered, this, [this, n] { VoceMenuCapitoloClick(n); });
+        }
+        vis->addSeparator();
+        QAction* dati = azione(vis, QStringLiteral("Datiimp"), QStringLiteral("Dati importati"));
+        dati->setEnabled(false);
+        connect(dati, &QAction::triggered, this, [this] { MostraDatiImportati(); });
+    }
+    QMenu* azioni = barra->addMenu(QStringLiteral("&Azioni"));
+    connect(azione(azioni, QStringLiteral("Aprituttolalbero1"), QStringLiteral("&Apri tutto l'albero")),
+            &QAction::triggered, this, [this] { ApriTuttoLAlbero(); });
+    connect(azione(azioni, QStringLiteral("Chiudituttolalbero1"), QStringLiteral("&Chiudi tutto l'albero")),
+            &QAction::triggered, this, [this] { ChiudiTuttoLAlbero(); });
+    QMenu* output = barra->addMenu(QStringLiteral("&Output"));
+    // The documents are written by the print settings' run, which this
+    // window does not hold yet: the commands are shown disabled.
+    azione(output, QStringLiteral("RelazioneGenerale1"), QStringLiteral("&Relazione Generale"))->setEnabled(false);
+    azione(output, QStringLiteral("Relazionesuimateriali1"), QStringLiteral("R&elazione sui materiali"))->setEnabled(false);
+    QMenu* help = barra->addMenu(QStringLiteral("&Help"));
+    azione(help, QStringLiteral("Helpinlinea1"), QStringLiteral("&Help in linea"))->setEnabled(false);
+
+    auto* tb = new QToolBar(this);
+    tb->setObjectName(QStringLiteral("ToolBar1"));
+    tb->setGeometry(0, 25, 851, 26);
+    tb->setIconSize(QSize(16, 16));
+    auto bottone = [&](const QString& nome, const QString& suggerimento, const QString& testo) {
+        auto* b = new QToolButton(tb);
+        b->setObjectName(nome);
+        b->setToolTip(suggerimento);
+        b->setText(testo);
+        b->setAutoRaise(true);
+        tb->addWidget(b);
+        return b;
+    };
+    connect(bottone(QStringLiteral("ToolButton4"), QStringLiteral("Salva archivio con nome"), QStringLiteral("Salva")),
+            &QToolButton::clicked, this, [this] { SalvaConNomeClick(); });
+    tb->addSeparator();
+    bottone28_ = bottone(QStringLiteral("ToolButton28"), QStringLiteral("Visione finestre a scomparsa"),
+                         QStringLiteral("Scomparsa"));
+    bottone28_->setCheckable(true);
+    connect(bottone28_, &QToolButton::toggled, this, [this](bool p) { ToolButton28Click(p); });
+    tb->addSeparator();
+    QToolButton* b7 = bottone(QStringLiteral("ToolButton7"), QStringLiteral("Visualizza"), QStringLiteral("Capitoli"));
+    menuCapitoli_ = new QMenu(b7);
+    b7->setMenu(menuCapitoli_);
+    b7->setPopupMode(QToolButton::MenuButtonPopup);
+    connect(b7, &QToolButton::clicked, this, [this, b7] {
+        menuCapitoli_->popup(mapToGlobal(QPoint(b7->x() + 3, 2 * 26 + 12)));
+    });
+    tb->addSeparator();
+    bottone16_ = bottone(QStringLiteral("ToolButton16"), QStringLiteral("Apri tutto l'albero"), QStringLiteral("Apri"));
+    connect(bottone16_, &QToolButton::clicked, this, [this] { ApriTuttoLAlbero(); });
+    bottone17_ = bottone(QStringLiteral("ToolButton17"), QStringLiteral("Chiudi tutto l'albero"), QStringLiteral("Chiudi"));
+    connect(bottone17_, &QToolButton::clicked, this, [this] { ChiudiTuttoLAlbero(); });
+    tb->addSeparator();
+    bottone(QStringLiteral("ToolButton24"), QStringLiteral("Lista Relazioni"), QStringLiteral("Relazioni"))->setEnabled(false);
+    tb->addSeparator();
+    bottone(QStringLiteral("ToolButton9"), QStringLiteral("Help in linea"), QStringLiteral("?"))->setEnabled(false);
+
+    CostruisciPannelli();
+
+    // The picture of the panel area until a chapter is chosen.
+    immagineIniziale_ = new QLabel(this);
+    immagineIniziale_->setObjectName(QStringLiteral("Panel6"));
+    immagineIniziale_->setGeometry(333, 100, 504, 404);
+    immagineIniziale_->setAlignment(Qt::AlignCenter);
+    immagineIniziale_->setWordWrap(true);
+    immagineIniziale_->setStyleSheet(QStringLiteral(
+        "QLabel { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f7fc, stop:1 #c6d3ef);"
+        " color: navy; font: bold 16pt 'Arial'; border: 1px solid #9aaad0; }"));
+    immagineIniziale_->setText(QStringLiteral("Relazione Generale\n\nScegliere un capitolo dall'albero a sinistra"));
+
+    // The tree stands over the panels that wait behind it.
+    pannelloAlbero_ = new QWidget(this);
+    pannelloAlbero_->setObjectName(QStringLiteral("Panel17"));
+    pannelloAlbero_->setGeometry(0, 51, 318, 499);
+    pannelloAlbero_->setAutoFillBackground(true);
+    auto* la = new QVBoxLayout(pannelloAlbero_);
+    la->setContentsMargins(0, 0, 0, 0);
+    albero_ = new QTreeWidget(pannelloAlbero_);
+    albero_->setObjectName(QStringLiteral("TreeView1"));
+    albero_->setHeaderHidden(true);
+    albero_->setIndentation(19);
+    albero_->setStyleSheet(QStringLiteral(
+        "QTreeWidget { background: white; color: navy; font-family: Arial; }"
+        " QTreeWidget::item:selected { background: rgb(198, 211, 239); color: navy; font-weight: bold; }"));
+    la->addWidget(albero_);
+    std::vector<QTreeWidgetItem*> nodi;
+    for (int i = 0; i < NumNodiCapitoli; ++i) {
+        const auto& n = NodiCapitoli()[static_cast<std::size_t>(i)];
+        QTreeWidgetItem* it = n.padre < 0 ? new QTreeWidgetItem(albero_)
+                                          : new QTreeWidgetItem(nodi[static_cast<std::size_t>(n.padre)]);
+        std::string titolo = DidascaliaNodoCapitolo(i);
+        it->setText(0, Q(titolo.empty() ? n.titolo : titolo));
+        it->setData(0, Qt::UserRole, i);
+        nodi.push_back(it);
+    }
+    connect(albero_, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* it, QTreeWidgetItem*) { TreeView1Change(it); });
+    connect(albero_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem*) {
+        for (int p : NodiPadre()) statoAlbero_.espanso[static_cast<std::size_t>(p)] = Nodo(p)->isExpanded();
+        const int sel = AlberoEspanso(statoAlbero_);
+        MostraIcone();
+        if (sel >= 0)
+            albero_->setCurrentItem(Nodo(sel));
+    });
+    connect(albero_, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem*) {
+        for (int p : NodiPadre()) statoAlbero_.espanso[static_cast<std::size_t>(p)] = Nodo(p)->isExpanded();
+        AlberoChiuso(statoAlbero_);
+        MostraIcone();
+    });
+    MostraIcone();
+
+    stato_ = new QStatusBar(this);
+    stato_->setGeometry(0, 550, 851, 19);
+    stato_->addWidget(new QLabel(QStringLiteral("Relazione Generale"), stato_));
+    stato_->addWidget(new QLabel(QString(), stato_), 1);
+
+    timer1_ = new QTimer(this);
+    timer1_->setInterval(50);
+    connect(timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
+
+    // 3. Showing: the chapter menu and the panels' places.
+    CreaMenuCapitoli();
+    DisponiPannelli();
+    bottone17_->setEnabled(false);
+    Azione(QStringLiteral("Chiudituttolalbero1"))->setEnabled(false);
+}
+
+void TFOvrum::CostruisciPannelli()
+{
+    std::map<std::string, QWidget*> corpo;       // panel -> the widget its controls stand on
+    std::map<std::string, QFormLayout*> moduli;  // panel or page -> its form
+    for (const auto& d : Pannelli()) {
+        auto* f = new QFrame(this);
+        f->setObjectName(Q(d.nome));
+        f->setFrameShape(QFrame::StyledPanel);
+        f->setAutoFillBackground(true);
+        f->setGeometry(-338, 56, 529, 493);
+        auto* l = new QVBoxLayout(f);
+        l->setContentsMargins(4, 4, 4, 4);
+        auto* g = new QGroupBox(Q(d.titolo), f);
+        g->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; color: navy; }"));
+        l->addWidget(g);
+        auto* lg = new QVBoxLayout(g);
+        auto* sc = new QScrollArea(g);
+        sc->setWidgetResizable(true);
+        sc->setFrameShape(QFrame::NoFrame);
+        auto* c = new QWidget(sc);
+        auto* lc = new QVBoxLayout(c);
+        auto* form = new QFormLayout();
+        lc->addLayout(form);
+        sc->setWidget(c);
+        lg->addWidget(sc);
+        pannelliW_[d.nome] = f;
+        corpo[d.nome] = c;
+        moduli[d.nome] = form;
+    }
+    for (const auto& pg : PaginePannelli()) {
+        const std::string chiave = pg.pannello + "/" + pg.schede;
+        QTabWidget*& t = schede_[chiave];
+        if (!t) {
+            t = new QTabWidget(corpo[pg.pannello]);
+            t->setObjectName(Q(pg.schede));
+            static_cast<QVBoxLayout*>(corpo[pg.pannello]->layout())->addWidget(t);
+            connect(t, &QTabWidget::currentChanged, this, [this, t](int i) { PaginaMostrata(t, i); });
+        }
+        auto* w = new QWidget(t);
+        w->setObjectName(Q(pg.nome));
+        auto* form = new QFormLayout(w);
+        pagine_[pg.nome] = {t, t->addTab(w, Q(pg.titolo))};
+        moduli[pg.nome] = form;
+    }
+    for (const auto& c : ControlliPannelli()) {
+        QFormLayout* form = moduli[c.pagina.empty() ? c.pannello : c.pagina];
+        QWidget* w = CreaControllo(c, form->parentWidget());
+        controlli_[c.nome] = w;
+        const auto& imm = DidascalieImmagini();
+        if (std::find(imm.begin(), imm.end(), c.nome) != imm.end()) {
+            // The picture's caption with its "Allega immagine" button.
+            auto* riga = new QWidget(form->parentWidget());
+            auto* lr = new QHBoxLayout(riga);
+            lr->setContentsMargins(0, 0, 0, 0);
+            w->setParent(riga);
+            lr->addWidget(w, 1);
+            auto* b = new QPushButton(QStringLiteral("Allega immagine"), riga);
+            b->setObjectName(Q("Allega_" + c.nome));
+            const std::string nome = c.nome;
+            connect(b, &QPushButton::clicked, this, [this, nome] { AllegaImmagine(nome); });
+            lr->addWidget(b);
+            form->addRow(Q(c.etichetta), riga);
+            continue;
+        }
+        const bool soloCampo = c.tipo == TTipoControllo::Etichetta || c.tipo == TTipoControllo::Spunta ||
+                               c.tipo == TTipoControllo::Opzione || c.tipo == TTipoControllo::Gruppo ||
+                               c.etichetta.empty();
+        if (soloCampo)
+            form->addRow(w);
+        else
+            form->addRow(Q(c.etichetta), w);
+    }
+    // The commands of the further interferences.
+    {
+        QFormLayout* form = moduli["TabSheetInterfAltro"];
+        auto* riga = new QWidget(form->parentWidget());
+        auto* lr = new QHBoxLayout(riga);
+        lr->setContentsMargins(0, 0, 0, 0);
+        auto b = [&](const char* nome, const char* testo, std::function<void()> f) {
+            auto* p = new QPushButton(QString::fromUtf8(testo), riga);
+            p->setObjectName(QString::fromLatin1(nome));
+            connect(p, &QPushButton::clicked, this, std::move(f));
+            lr->addWidget(p);
+        };
+        b("ToolButton13", "Inserisci interferenza", [this] {
+            const auto nome = vantor::dialoghi().InputBox(S(windowTitle()), "Inserire in nome dell'interferenza", "");
+            if (!nome || nome->empty())
+                return;
+            Gestore([this, n = *nome](TPannelliOvrum& p) {
+                if (!InserisciInterferenza(p, DatiRelazione(), n))
+                    vantor::dialoghi().Messaggio(TestoMaxInterferenze, vantor::TTipoMessaggio::Informazione);
+            });
+        });
+        b("ToolButton14", "Modifica interferenza", [this] {
+            const auto* t = static_cast<QTabBar*>(controlli_["TabControl5"]);
+            if (t->currentIndex() < 0)
+                return;
+            const auto nome =
+                vantor::dialoghi().InputBox(S(windowTitle()), "Modifica dell'interferenza:", S(t->tabText(t->currentIndex())));
+            if (nome)
+                Gestore([n = *nome](TPannelliOvrum& p) { RinominaInterferenza(p, n); });
+        });
+        b("ToolButton15", "Elimina interferenza",
+          [this] { Gestore([](TPannelliOvrum& p) { EliminaInterferenza(p, DatiRelazione()); }); });
+        lr->addStretch(1);
+        form->addRow(riga);
+    }
+    // The responsibilities grid with its commands.
+    {
+        QWidget* c = corpo["Pan_RespComp"];
+        auto* l = static_cast<QVBoxLayout*>(c->layout());
+        griglia_ = new QTableWidget(0, 3, c);
+        griglia_->setObjectName(QStringLiteral("StringGridEx1"));
+        griglia_->setHorizontalHeaderLabels({QStringLiteral("Argomento"), QStringLiteral("Committente"),
+                                             QStringLiteral("Progettista")});
+        griglia_->setColumnWidth(0, 220);
+        griglia_->setColumnWidth(1, 70);
+        griglia_->setColumnWidth(2, 60);
+        griglia_->setMinimumHeight(300);
+        griglia_->setSelectionBehavior(QAbstractItemView::SelectRows);
+        griglia_->setSelectionMode(QAbstractItemView::SingleSelection);
+        griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        l->addWidget(griglia_);
+        connect(griglia_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem*) {
+            if (caricamento_)
+                return;
+            ControllaTabellaCompetenze();
+            Modificato();
+        });
+        notaComp_ = new QLabel(QString::fromUtf8(TestoArgomentoNonAssegnato), c);
+        notaComp_->setObjectName(QStringLiteral("StaticText1"));
+        notaComp_->setStyleSheet(QStringLiteral("color: red;"));
+        notaComp_->setVisible(false);
+        l->addWidget(notaComp_);
+        auto* bottoni = new QHBoxLayout();
+        auto b = [&](const char* nome, const char* testo, void (TFOvrum::*f)()) {
+            auto* p = new QPushButton(QString::fromUtf8(testo), c);
+            p->setObjectName(QString::fromLatin1(nome));
+            connect(p, &QPushButton::clicked, this, [this, f] { (this->*f)(); });
+            bottoni->addWidget(p);
+        };
+        b("ToolButton5", "Inserisci argomento", &TFOvrum::InserisciArgomento);
+        b("ToolButton19", "Elimina argomento", &TFOvrum::EliminaArgomento);
+        b("ToolButton6", "Modifica argomento", &TFOvrum::ModificaArgomento);
+        bottoni->addStretch(1);
+        l->addLayout(bottoni);
+    }
+    for (auto& [nome, c] : corpo) static_cast<QVBoxLayout*>(c->layout())->addStretch(1);
+    // The choices that enable, tick or fill other controls.
+    connect(gruppi_["RadioGroup1"], &QButtonGroup::idClicked, this, [this](int) {
+        Gestore([this](TPannelliOvrum& p) { RadioGroup1Click(p, p.Indice("RadioGroup6") + 1); });
+    });
+    for (const char* spin : {"SpinEdit1", "SpinEdit2", "SpinEdit3", "SpinEdit4"}) {
+        const std::string n = spin;
+        connect(static_cast<QSpinBox*>(controlli_[n]), &QSpinBox::valueChanged, this,
+                [this, n](int) { Gestore([this, n](TPannelliOvrum& p) { CambiaNumeroPagine(p, DatiRelazione(), n); }); });
+    }
+    connect(gruppi_["RadioGroup5"], &QButtonGroup::idClicked, this,
+            [this](int) { Gestore([](TPannelliOvrum& p) { RadioGroup5Click(p); }); });
+    connect(static_cast<QCheckBox*>(controlli_["CheckBox6"]), &QCheckBox::clicked, this,
+            [this] { Gestore([](TPannelliOvrum& p) { CheckBox6Click(p); }); });
+    connect(static_cast<QComboBox*>(controlli_["ComboBox2"]), &QComboBox::activated, this,
+            [this] { Gestore([](TPannelliOvrum& p) { CheckBox6Click(p); }); });
+}
+
+void TFOvrum::Gestore(const std::function<void(TPannelliOvrum&)>& g)
+{
+    if (caricamento_)
+        return;
+    LeggiControlli();
+    g(pannelli_);
+    ScriviControlli();
+    Modificato();
+}
+
+std::filesystem::path TFOvrum::FileCompetenze() const
+{
+    const fs::path c = cartellaProgramma_.empty() ? fs::path(S(QCoreApplication::applicationDirPath())) : cartellaProgramma_;
+    return c / FileListaCompetenze;
+}
+
+void TFOvrum::GrigliaCompetenzeInRecord()
+{
+    TRespComp c;
+    c.NumArg = griglia_->rowCount();
+    for (int i = 0; i < c.NumArg; ++i) {
+        const QTableWidgetItem* a = griglia_->item(i, 0);
+        c.Argomento.push_back(Corta(a ? S(a->text()) : std::string(), 50));
+        for (int k = 1; k <= 2; ++k) {
+            const QTableWidgetItem* it = griglia_->item(i, k);
+            (k == 1 ? c.Committente : c.Progettista).push_back(it && it->checkState() == Qt::Checked);
+        }
+    }
+    c.Argomento.emplace_back();
+    c.Committente.push_back(false);
+    c.Progettista.push_back(false);
+    RespComp = std::move(c);
+}
+
+void TFOvrum::RecordInGrigliaCompetenze()
+{
+    caricamento_ = true;
+    griglia_->setRowCount(std::max(0, RespComp.NumArg));
+    for (int i = 0; i < RespComp.NumArg; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        griglia_->setItem(i, 0, new QTableWidgetItem(Q(k < RespComp.Argomento.size() ? RespComp.Argomento[k] : "")));
+        for (int c = 1; c <= 2; ++c) {
+            const auto& v = c == 1 ? RespComp.Committente : RespComp.Progettista;
+            auto* it = new QTableWidgetItem();
+            it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+            it->setCheckState(k < v.size() && v[k] ? Qt::Checked : Qt::Unchecked);
+            griglia_->setItem(i, c, it);
+        }
+    }
+    caricamento_ = false;
+    ControllaTabellaCompetenze();
+}
+
+void TFOvrum::ControllaTabellaCompetenze()
+{
+    GrigliaCompetenzeInRecord();
+    const int rossa = ArgomentoNonAssegnato(RespComp);
+    const bool prima = caricamento_;
+    caricamento_ = true;
+    for (int i = 0; i < griglia_->rowCount(); ++i)
+        for (int c = 0; c < 3; ++c)
+            if (QTableWidgetItem* it = griglia_->item(i, c))
+                it->setBackground(i == rossa ? QColor(Qt::red) : QColor(Qt::white));
+    caricamento_ = prima;
+    notaComp_->setVisible(rossa >= 0);
+}
+
+void TFOvrum::InserisciArgomento()
+{
+    const int riga = griglia_->rowCount();
+    const auto nome = vantor::dialoghi().InputBox(S(windowTitle()), "Inserire il nome dell'argomento", "Altro");
+    if (!nome)
+        return;
+    GrigliaCompetenzeInRecord();
+    RespComp.Argomento.insert(RespComp.Argomento.begin() + riga, Corta(*nome, 50));
+    RespComp.Committente.insert(RespComp.Committente.begin() + riga, false);
+    RespComp.Progettista.insert(RespComp.Progettista.begin() + riga, false);
+    ++RespComp.NumArg;
+    RecordInGrigliaCompetenze();
+    griglia_->selectRow(riga);
+    Modificato();
+}
+
+void TFOvrum::EliminaArgomento()
+{
+    const int riga = griglia_->currentRow();
+    if (riga < 0 || riga >= griglia_->rowCount())
+        return;
+    griglia_->removeRow(riga);
+    ControllaTabellaCompetenze();
+    Modificato();
+}
+
+void TFOvrum::ModificaArgomento()
+{
+    const int riga = griglia_->currentRow();
+    // The 14 default topics keep their texts.
+    if (riga < 14 || riga >= griglia_->rowCount())
+        return;
+    QTableWidgetItem* it = griglia_->item(riga, 0);
+    const auto nome = vantor::dialoghi().InputBox(S(windowTitle()), "Modificare l'argomento", it ? S(it->text()) : "");
+    if (!nome)
+        return;
+    it->setText(Q(Corta(*nome, 50)));
+    ControllaTabellaCompetenze();
+    Modificato();
+}
+
+bool TFOvrum::AllegaImmagine(const std::string& didascalia)
+{
+    auto* etichetta = qobject_cast<QLabel*>(Controllo(didascalia));
+    if (!etichetta)
+        return false;
+    const auto scelto = vantor::dialoghi().ScegliFileDaAprire("Allega immagine", {{"Bitmaps (*.bmp)", {"*.bmp"}}},
+                                                              cartellaArchivio_);
+    if (!scelto) {
+        Modificato();
+        return false;
+    }
+    const std::string nome = scelto->filename().string();
+    QImage img;
+    if (!img.load(Q(scelto->string())) || img.isNull()) {
+        vantor::dialoghi().Messaggio("L'immagine " + nome + " non si può leggere: si possono allegare solo bitmap.",
+                                     vantor::TTipoMessaggio::Errore);
+        return false;
+    }
+    if (ImmagineDaAdattare(img.width(), img.height())) {
+        if (vantor::dialoghi().Domanda(DomandaAdattaImmagine) != vantor::TRisposta::Si)
+            return false;
+        const auto d = AdattaDimensioni600(img.width(), img.height());
+        img = img.scaled(d.larghezza, d.altezza, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    const fs::path copia = CartelleRelazione.CartellaLavoro / nome;
+    if (!img.save(Q(copia.string()), "BMP")) {
+        vantor::dialoghi().Messaggio("Impossibile copiare l'immagine nella cartella di lavoro: " + copia.string(),
+                                     vantor::TTipoMessaggio::Errore);
+        return false;
+    }
+    etichetta->setText(Q(nome));
+    Modificato();
+    return true;
+}
+
+void TFOvrum::SalvaCompetenze()
+{
+    GrigliaCompetenzeInRecord();
+    try {
+        SalvaListaCompetenze(FileCompetenze(), RespComp);
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+    }
+}
+
+QWidget* TFOvrum::CreaControllo(const TDescrControllo& c, QWidget* genitore)
+{
+    using T = TTipoControllo;
+    auto mod = [this] {
+        if (!caricamento_)
+            Modificato();
+    };
+    QWidget* w = nullptr;
+    switch (c.tipo) {
+    case T::Etichetta: {
+        auto* l = new QLabel(Q(c.etichetta), genitore);
+        l->setWordWrap(true);
+        l->setStyleSheet(QStringLiteral("color: maroon;"));
+        l->setVisible(false);
+        w = l;
+        break;
+    }
+    case T::Testo:
+    case T::Numero: {
+        auto* e = new QLineEdit(genitore);
+        if (c.tipo == T::Numero)
+            e->setAlignment(Qt::AlignRight);
+        connect(e, &QLineEdit::textEdited, this, mod);
+        w = e;
+        break;
+    }
+    case T::Righe: {
+        auto* e = new QPlainTextEdit(genitore);
+        e->setMinimumHeight(90);
+        connect(e, &QPlainTextEdit::textChanged, this, mod);
+        w = e;
+        break;
+    }
+    case T::Spunta: {
+        auto* b = new QCheckBox(Q(c.etichetta), genitore);
+        connect(b, &QCheckBox::toggled, this, mod);
+        w = b;
+        break;
+    }
+    case T::Opzione: {
+        auto* b = new QRadioButton(Q(c.etichetta), genitore);
+        connect(b, &QRadioButton::toggled, this, mod);
+        w = b;
+        break;
+    }
+    case T::Gruppo: {
+        auto* g = new QGroupBox(Q(c.etichetta), genitore);
+        auto* l = new QVBoxLayout(g);
+        auto* bg = new QButtonGroup(g);
+        for (std::size_t i = 0; i < c.voci.size(); ++i) {
+            auto* b = new QRadioButton(Q(c.voci[i]), g);
+            l->addWidget(b);
+            bg->addButton(b, static_cast<int>(i));
+        }
+        connect(bg, &QButtonGroup::idToggled, this, [mod](int, bool on) {
+            if (on)
+                mod();
+        });
+        gruppi_[c.nome] = bg;
+        w = g;
+        break;
+    }
+    case T::Scelta:
+    case T::SceltaLibera: {
+        auto* b = new QComboBox(genitore);
+        b->setEditable(c.tipo == T::SceltaLibera);
+        for (const auto& v : c.voci) b->addItem(Q(v));
+        b->setCurrentIndex(-1);
+        connect(b, &QComboBox::currentIndexChanged, this, mod);
+        if (c.tipo == T::SceltaLibera)
+            connect(b, &QComboBox::editTextChanged, this, mod);
+        w = b;
+        break;
+    }
+    case T::Elenco:
+    case T::ElencoSpunte: {
+        auto* l = new QListWidget(genitore);
+        l->setMinimumHeight(c.tipo == T::Elenco ? 70 : 90);
+        connect(l, &QListWidget::itemChanged, this, mod);
+        connect(l, &QListWidget::currentRowChanged, this, mod);
+        w = l;
+        break;
+    }
+    case T::Contatore: {
+        auto* s = new QSpinBox(genitore);
+        s->setRange(c.minimo, c.massimo);
+        connect(s, &QSpinBox::valueChanged, this, mod);
+        w = s;
+        break;
+    }
+    case T::Nome: {
+        auto* l = new QLabel(QStringLiteral("..."), genitore);
+        l->setFrameShape(QFrame::StyledPanel);
+        w = l;
+        break;
+    }
+    case T::Schede: {
+        auto* t = new QTabBar(genitore);
+        const std::string nome = c.nome;
+        static const std::set<std::string> pagine{"TabControl1", "TabControl2", "TabControl3",
+                                                  "TabControl4", "TabControl5", "TabControl9"};
+        if (pagine.count(nome)) {
+            // The page left keeps its text, the page shown brings its own.
+            connect(t, &QTabBar::currentChanged, this, [this, t, nome](int nuovo) {
+                if (caricamento_)
+                    return;
+                const int vecchio = t->property("ultima").toInt();
+                LeggiControlli();
+                pannelli_.Indici[nome] = vecchio;
+                LasciaScheda(pannelli_, DatiRelazione(), nome, vecchio);
+                MostraScheda(pannelli_, DatiRelazione(), nome, nuovo);
+                ScriviControlli();
+                if (nome == "TabControl1")
+                    Modificato();
+            });
+        } else {
+            // The concrete, timber and strata tabs have their handlers with
+            // the materials and strata pages: the first tab stays shown.
+            t->setEnabled(false);
+        }
+        w = t;
+        break;
+    }
+    }
+    w->setObjectName(Q(c.nome));
+    return w;
+}
+
+QTreeWidgetItem* TFOvrum::Nodo(int indice) const
+{
+    int k = 0;
+    QTreeWidgetItem* trovato = nullptr;
+    std::function<void(QTreeWidgetItem*)> visita = [&](QTreeWidgetItem* it) {
+        if (trovato)
+            return;
+        if (k++ == indice) {
+            trovato = it;
+            return;
+        }
+        for (int i = 0; i < it->childCount(); ++i) visita(it->child(i));
+    };
+    for (int i = 0; i < albero_->topLevelItemCount() && !trovato; ++i) visita(albero_->topLevelItem(i));
+    return trovato;
+}
+
+QFrame* TFOvrum::Pannello(const std::string& nome) const
+{
+    const auto i = pannelliW_.find(nome);
+    return i == pannelliW_.end() ? nullptr : i->second;
+}
+
+QWidget* TFOvrum::Controllo(const std::string& nome) const
+{
+    const auto i = controlli_.find(nome);
+    return i == controlli_.end() ? nullptr : i->second;
+}
+
+void TFOvrum::LeggiControlli()
+{
+    using T = TTipoControllo;
+    auto& p = pannelli_;
+    for (const auto& c : ControlliPannelli()) {
+        QWidget* w = controlli_[c.nome];
+        switch (c.tipo) {
+        case T::Etichetta:
+            break;
+        case T::Testo:
+        case T::Numero:
+            p.Testi[c.nome] = S(static_cast<QLineEdit*>(w)->text());
+            break;
+        case T::Righe:
+            p.Righe[c.nome] = LineeTesto(static_cast<QPlainTextEdit*>(w)->toPlainText());
+            break;
+        case T::Spunta:
+        case T::Opzione:
+            p.Spunte[c.nome] = static_cast<QAbstractButton*>(w)->isChecked();
+            break;
+        case T::Gruppo:
+            p.Indici[c.nome] = gruppi_[c.nome]->checkedId();
+            break;
+        case T::Scelta:
+        case T::SceltaLibera: {
+            auto* b = static_cast<QComboBox*>(w);
+            p.Indici[c.nome] = b->currentIndex();
+            if (c.tipo == T::SceltaLibera)
+                p.Testi[c.nome] = S(b->currentText());
+            break;
+        }
+        case T::Elenco:
+        case T::ElencoSpunte: {
+            auto* l = static_cast<QListWidget*>(w);
+            std::vector<std::string> voci;
+            std::vector<bool> spunte;
+            for (int i = 0; i < l->count(); ++i) {
+                voci.push_back(S(l->item(i)->text()));
+                spunte.push_back(l->item(i)->checkState() == Qt::Checked);
+            }
+            p.Voci[c.nome] = voci;
+            if (c.tipo == T::ElencoSpunte)
+                p.SpunteVoci[c.nome] = spunte;
+            else
+                p.Indici[c.nome] = l->currentRow();
+            break;
+        }
+        case T::Contatore:
+            p.Indici[c.nome] = static_cast<QSpinBox*>(w)->value();
+            break;
+        case T::Nome:
+            p.Testi[c.nome] = S(static_cast<QLabel*>(w)->text());
+            break;
+        case T::Schede: {
+            auto* t = static_cast<QTabBar*>(w);
+            std::vector<std::string> tabs;
+            for (int i = 0; i < t->count(); ++i) tabs.push_back(S(t->tabText(i)));
+            p.Voci[c.nome] = tabs;
+            p.Indici[c.nome] = t->currentIndex();
+            break;
+        }
+        }
+    }
+    for (const auto& [nome, pg] : pagine_) p.Testi[nome] = S(pg.first->tabText(pg.second));
+}
+
+void TFOvrum::ScriviControlli()
+{
+    using T = TTipoControllo;
+    const auto& p = pannelli_;
+    caricamento_ = true;
+    for (const auto& c : ControlliPannelli()) {
+        QWidget* w = controlli_[c.nome];
+        if (c.tipo != T::Schede)
+            w->setEnabled(p.Abilitato(c.nome));
+        switch (c.tipo) {
+        case T::Etichetta: {
+            const auto i = p.Visibili.find(c.nome);
+            w->setVisible(i != p.Visibili.end() && i->second);
+            break;
+        }
+        case T::Testo:
+        case T::Numero:
+            static_cast<QLineEdit*>(w)->setText(Q(p.Testo(c.nome)));
+            static_cast<QLineEdit*>(w)->setCursorPosition(0);
+            break;
+        case T::Righe: {
+            QStringList l;
+            for (const auto& s : p.Linee(c.nome)) l << Q(s);
+            static_cast<QPlainTextEdit*>(w)->setPlainText(l.join(QLatin1Char('\n')));
+            break;
+        }
+        case T::Spunta:
+        case T::Opzione:
+            static_cast<QAbstractButton*>(w)->setChecked(p.Spunta(c.nome));
+            break;
+        case T::Gruppo: {
+            QButtonGroup* g = gruppi_[c.nome];
+            const int i = p.Indice(c.nome);
+            g->setExclusive(false);
+            for (auto* b : g->buttons()) b->setChecked(g->id(b) == i);
+            g->setExclusive(true);
+            break;
+        }
+        case T::Scelta:
+        case T::SceltaLibera: {
+            auto* b = static_cast<QComboBox*>(w);
+            QStringList voci;
+            for (const auto& v : p.VociDi(c.nome)) voci << Q(v);
+            bool uguali = b->count() == voci.size();
+            for (int i = 0; uguali && i < voci.size(); ++i) uguali = b->itemText(i) == voci[i];
+            if (!uguali) {
+                b->clear();
+                b->addItems(voci);
+            }
+            b->setCurrentIndex(p.Indice(c.nome));
+            if (c.tipo == T::SceltaLibera)
+                b->setEditText(Q(p.Testo(c.nome)));
+            break;
+        }
+        case T::Elenco:
+        case T::ElencoSpunte: {
+            auto* l = static_cast<QListWidget*>(w);
+            l->clear();
+            const auto spunte = p.SpunteDi(c.nome);
+            const auto& voci = p.VociDi(c.nome);
+            for (std::size_t i = 0; i < voci.size(); ++i) {
+                auto* it = new QListWidgetItem(Q(voci[i]), l);
+                if (c.tipo == T::ElencoSpunte) {
+                    it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+                    it->setCheckState(spunte[i] ? Qt::Checked : Qt::Unchecked);
+                }
+            }
+            if (c.tipo == T::Elenco)
+                l->setCurrentRow(p.Indice(c.nome));
+            break;
+        }
+        case T::Contatore:
+            static_cast<QSpinBox*>(w)->setValue(p.Indice(c.nome));
+            break;
+        case T::Nome:
+            static_cast<QLabel*>(w)->setText(Q(p.Testo(c.nome).empty() ? "..." : p.Testo(c.nome)));
+            break;
+        case T::Schede: {
+            auto* t = static_cast<QTabBar*>(w);
+            while (t->count() > 0) t->removeTab(0);
+            for (const auto& s : p.VociDi(c.nome)) t->addTab(Q(s));
+            if (p.Indice(c.nome) >= 0 && p.Indice(c.nome) < t->count())
+                t->setCurrentIndex(p.Indice(c.nome));
+            t->setProperty("ultima", t->currentIndex());
+            break;
+        }
+        }
+    }
+    for (const auto& [nome, pg] : pagine_) {
+        const std::string& t = p.Testo(nome);
+        if (!t.empty())
+            pg.first->setTabText(pg.second, Q(t));
+    }
+    caricamento_ = false;
+}
+
+void TFOvrum::EditToVar()
+{
+    LeggiControlli();
+    ovrum::EditToVar(pannelli_, DatiRelazione());
+}
+
+void TFOvrum::VarToEdit()
+{
+    ovrum::VarToEdit(DatiRelazione(), editori_, pannelli_);
+    CheckBox6Click(pannelli_);
+    pannelli_.Abilitati["Edit22"] = pannelli_.Indice("RadioGroup1") == 5;
+    ScriviControlli();
+}
+
+void TFOvrum::Modificato() { flagMod_ = true; }
+
+void TFOvrum::MostraIcone()
+{
+    for (int i = 0; i < NumNodiCapitoli; ++i)
+        if (QTreeWidgetItem* it = Nodo(i))
+            it->setIcon(0, ImmagineNodo(statoAlbero_.immagini[static_cast<std::size_t>(i)]));
+}
+
+void TFOvrum::AggiornaIcone()
+{
+    LeggiControlli();
+    for (int p : NodiPadre()) statoAlbero_.espanso[static_cast<std::size_t>(p)] = Nodo(p)->isExpanded();
+    IconaPannelloCompilato(pannelli_, DatiRelazione(), statoAlbero_, flagAzSism_, flagSLD_);
+    caricamento_ = true;
+    for (const auto& [nome, vis] : pannelli_.Visibili)
+        if (QWidget* w = Controllo(nome))
+            w->setVisible(vis);
+    caricamento_ = false;
+    MostraIcone();
+}
+
+void TFOvrum::ApplicaDisposizione()
+{
+    for (const auto& [nome, q] : disp_.pos)
+        if (QFrame* f = Pannello(nome)) {
+            f->move(q.left, 56);
+            f->setVisible(q.visibile);
+        }
+    pannelloAlbero_->raise();
+}
+
+void TFOvrum::DisponiPannelli()
+{
+    ovrum::DisponiPannelli(disp_, PannelliAScomparsa, dpi_);
+    ApplicaDisposizione();
+}
+
+bool TFOvrum::ScorrimentoInCorso() const { return timer1_->isActive(); }
+
+void TFOvrum::PaginaMostrata(QTabWidget* t, int pagina)
+{
+    if (caricamento_ || !t->widget(pagina))
+        return;
+    const QString nome = t->widget(pagina)->objectName();
+    // The seismic page counts as seen for the actions' completion.
+    if (t->objectName() == QLatin1String("PageControl5") && nome == QLatin1String("TabSheetSisma"))
+        flagAzSism_ = true;
+    // The page "Altro" of the views and of the actions is named the first
+    // time it is shown; without a name the first page comes back.
+    const bool viste = nome == QLatin1String("TabSheet7"), azioni = nome == QLatin1String("TabSheet22");
+    if (!viste && !azioni)
+        return;
+    const QString titolo = t->tabText(pagina);
+    if (!titolo.isEmpty() && titolo != QLatin1String("Altro"))
+        return;
+    const auto testo = vantor::dialoghi().InputBox(
+        S(windowTitle()), viste ? "Inserire il nome del tipo di descrizione geometrica:" : "Inserire il nome del tipo di azione:",
+        S(titolo));
+    if (!testo || testo->empty() || *testo == "Altro") {
+        t->setCurrentIndex(0);
+        return;
+    }
+    const QString n = Q(Corta(*testo, 50));
+    t->setTabText(pagina, n);
+    if (viste) {
+        auto* spin = controlli_["SpinEdit4"];
+        if (auto* form = qobject_cast<QFormLayout*>(spin->parentWidget()->layout()))
+            if (auto* l = qobject_cast<QLabel*>(form->labelForField(spin)))
+                l->setText(QStringLiteral("Numero di ") + n);
+        auto* tabs = static_cast<QTabBar*>(controlli_["TabControl4"]);
+        if (tabs->count() > 0) {
+            caricamento_ = true;
+            tabs->setTabText(0, n + QStringLiteral(" 1"));
+            caricamento_ = false;
+        }
+        DatiRelazione().DescrGeom.NomeAltro = S(n);
+    }
+    Modificato();
+}
+
+void TFOvrum::TreeView1Change(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    const int nodo = item->data(0, Qt::UserRole).toInt();
+    if (item->isDisabled())
+        return;
+    statoAlbero_.selezionato = nodo;
+    const auto& n = NodiCapitoli()[static_cast<std::size_t>(nodo)];
+    int pagina = 0;
+    if (!n.pagine.empty())
+        if (QTabWidget* t = schede_[n.pannello + "/" + n.pagine])
+            pagina = t->currentIndex();
+    contestoAiuto_ = ContestoAiuto(nodo, pagina, contestoAiuto_);
+    SelezionaCapitolo(disp_, nodo, PannelliAScomparsa);
+    immagineIniziale_->hide();
+    AggiornaIcone();
+    if (PannelliAScomparsa) {
+        timer1_->start();
+    } else {
+        ApplicaDisposizione();
+    }
+}
+
+void TFOvrum::Timer1Timer()
+{
+    if (PassoScorrimento(disp_)) {
+        setEnabled(false);
+        ApplicaDisposizione();
+    } else {
+        timer1_->stop();
+        setEnabled(true);
+        ApplicaDisposizione();
+    }
+}
+
+void TFOvrum::SelezionaNodo(int indice)
+{
+    QTreeWidgetItem* it = Nodo(indice);
+    if (!it)
+        return;
+    // Its folders open first (each opening selects its first chapter), so
+    // that the chapter asked for is the one selected at the end.
+    std::vector<QTreeWidgetItem*> padri;
+    for (QTreeWidgetItem* p = it->parent(); p; p = p->parent()) padri.insert(padri.begin(), p);
+    for (QTreeWidgetItem* p : padri)
+        if (!p->isExpanded())
+            p->setExpanded(true);
+    albero_->setCurrentItem(it);
+}
+
+void TFOvrum::VoceMenuCapitoloClick(int n)
+{
+    if (n < 1 || n > NumNodiCapitoli)
+        return;
+    ComandoCapitolo(disp_, VociMenuCapitoli()[static_cast<std::size_t>(n)].pannello);
+    SelezionaNodo(n - 1);
+    if (PannelliAScomparsa && disp_.PanID != disp_.PanCorr)
+        timer1_->start();
+}
+
+void TFOvrum::CreaMenuCapitoli()
+{
+    menuCapitoli_->clear();
+    std::map<int, QMenu*> sotto{{0, menuCapitoli_}};
+    const auto& v = VociMenuCapitoli();
+    for (int n = 1; n <= NumNodiCapitoli; ++n) {
+        QMenu* m = sotto[v[static_cast<std::size_t>(n)].padre];
+        const bool haFigli = std::any_of(v.begin() + 1, v.end(), [n](const TVoceMenuCapitolo& x) { return x.padre == n; });
+        if (haFigli) {
+            QMenu* s = m->addMenu(Q(v[static_cast<std::size_t>(n)].titolo));
+            sotto[n] = s;
+            // The group entry itself selects its node, as the menu item does.
+            connect(s->menuAction(), &QAction::triggered, this, [this, n] { VoceMenuCapitoloClick(n); });
+        } else {
+            QAction* a = m->addAction(Q(v[static_cast<std::size_t>(n)].titolo));
+            connect(a, &QAction::triggered, this, [this, n] { VoceMenuCapitoloClick(n); });
+        }
+    }
+}
+
+void TFOvrum::ToolButton28Click(bool premuto)
+{
+    PannelliAScomparsa = !premuto;
+    bottone28_->setToolTip(premuto ? QStringLiteral("Visione finestre con scroll")
+                                   : QStringLiteral("Visione finestre a scomparsa"));
+    DisponiPannelli();
+}
+
+void TFOvrum::ApriTuttoLAlbero()
+{
+    albero_->expandAll();
+    SelezionaNodo(0);
+    bottone16_->setEnabled(false);
+    Azione(QStringLiteral("Aprituttolalbero1"))->setEnabled(false);
+    bottone17_->setEnabled(true);
+    Azione(QStringLiteral("Chiudituttolalbero1"))->setEnabled(true);
+}
+
+void TFOvrum::ChiudiTuttoLAlbero()
+{
+    albero_->collapseAll();
+    bottone16_->setEnabled(true);
+    Azione(QStringLiteral("Aprituttolalbero1"))->setEnabled(true);
+    bottone17_->setEnabled(false);
+    Azione(QStringLiteral("Chiudituttolalbero1"))->setEnabled(false);
+}
+
+void TFOvrum::MostraDatiImportati()
+{
+    // The imported-data window: the log of the last import, saved as RTF.
+    const std::string archivio = nomeFileMovra_ + "." + DatiRelazione().extArch;
+    const auto righe = RigheDatiImportati(RegistroImportazione, archivio);
+    QDialog d(this);
+    d.setObjectName(QStringLiteral("FDatiImp"));
+    d.setWindowTitle(Q(TitoloDatiImportati(archivio)));
+    auto* l = new QVBoxLayout(&d);
+    auto* barra = new QHBoxLayout();
+    auto* salva = new QPushButton(QStringLiteral("Salva"), &d);
+    auto* chiudi = new QPushButton(QStringLiteral("Chiudi"), &d);
+    barra->addWidget(salva);
+    barra->addWidget(chiudi);
+    barra->addStretch(1);
+    l->addLayout(barra);
+    auto* testo = new QTextEdit(&d);
+    testo->setObjectName(QStringLiteral("RichEdit1"));
+    testo->setReadOnly(true);
+    QString html;
+    for (const auto& r : righe) {
+        const char* colore = r.colore == TColoreRiga::Verde ? "green" : r.colore == TColoreRiga::Fucsia ? "fuchsia"
+                             : r.colore == TColoreRiga::Rosso ? "red" : "black";
+        html += QStringLiteral("<p style=\"margin:0; color:%1; font-size:%2pt;%3\">%4%5</p>")
+                    .arg(QLatin1String(colore))
+                    .arg(r.titolo ? 10 : 8)
+                    .arg(r.titolo ? QStringLiteral(" font-weight:bold;") : QString())
+                    .arg(r.puntato ? QStringLiteral("&bull;&nbsp;") : QString())
+                    .arg(Q(r.testo).toHtmlEscaped());
+    }
+    testo->setHtml(html);
+    l->addWidget(testo);
+    connect(chiudi, &QPushButton::clicked, &d, &QDialog::accept);
+    connect(salva, &QPushButton::clicked, &d, [&] {
+        const auto f = vantor::dialoghi().ScegliFileDaSalvare(
+            "Salva", {{"Rich Text Format (*.rtf)", {"*.rtf"}}}, cartellaArchivio_ / "DatiImportati.rtf");
+        if (!f)
+            return;
+        std::ofstream out(*f, std::ios::binary);
+        out << RtfDatiImportati(righe);
+        if (!out)
+            vantor::dialoghi().Messaggio("Impossibile scrivere " + f->string(), vantor::TTipoMessaggio::Errore);
+    });
+    d.resize(560, 440);
+    d.exec();
+}
+
+bool TFOvrum::ToolButton3Click()
+{
+    EditToVar();
+    bool nuovoNome = false;
+    if (nuovoFile_) {
+        const fs::path proposto =
+            cartellaArchivio_ /
+            NomeArchivioProposto(DatiRelazione().Importato, nomeFileMovra_, nomeFile_.filename().string());
+        const auto scelto = vantor::dialoghi().ScegliFileDaSalvare(
+            "Salva con nome", {{"Relazione generale file (*.rgc)", {"*.rgc"}}}, proposto);
+        if (!scelto) {
+            // No name, no archive: the next save asks again.
+            return false;
+        }
+        nomeFile_ = *scelto;
+        if (QString::fromStdString(nomeFile_.extension().string()).compare(QStringLiteral(".rgc"), Qt::CaseInsensitive))
+            nomeFile_ += ".rgc";
+        nuovoNome = true;
+        nuovoFile_ = false;
+    }
+    bool scritto = false;
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        scritto = SalvaConNome(nomeFile_, nuovoNome, CartelleRelazione, DatiRelazione(), editori_);
+        QApplication::restoreOverrideCursor();
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        return false;
+    }
+    if (auto* l = stato_->findChildren<QLabel*>().value(1))
+        l->setText(Q(nomeFile_.string()));
+    flagMod_ = false;
+    return scritto;
+}
+
+void TFOvrum::SalvaConNomeClick()
+{
+    nuovoFile_ = true;
+    ToolButton3Click();
+}
+
+bool TFOvrum::ChiediSalvataggio()
+{
+    if (!flagMod_)
+        return true;
+    const std::string nome = DatiRelazione().Importato ? fs::path(nomeFileMovra_).filename().string() + ".rgc"
+                                                       : nomeFile_.string();
+    switch (vantor::dialoghi().Domanda("Vuoi salvare le modifiche a " + nome + "?", true)) {
+    case vantor::TRisposta::Si:
+        // The work folder goes with the window: without an archive written
+        // (no name chosen, a write refused) the window stays open.
+        return ToolButton3Click();
+    case vantor::TRisposta::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TFOvrum::closeEvent(QCloseEvent* e)
+{
+    if (chiusuraConfermata_) {
+        e->accept();
+        return;
+    }
+    const bool chiude = ChiediSalvataggio();
+    // The list of responsibilities is the user's: kept whatever the answer.
+    SalvaCompetenze();
+    if (!chiude) {
+        e->ignore();
+        return;
+    }
+    chiusuraConfermata_ = true;
+    // The work folder's files go now; the folder itself when showModal ends.
+    if (eseguito_ && !CartelleRelazione.CartellaLavoro.empty()) {
+        std::error_code ec;
+        for (const auto& f : fs::directory_iterator(CartelleRelazione.CartellaLavoro, ec))
+            fs::remove_all(f.path(), ec);
+    }
+    e->accept();
+    QDialog::done(QDialog::Accepted);
+}
+
+void TFOvrum::reject()
+{
+    // Escape closes as the close box does, with the same question.
+    close();
+}
+
+int TFOvrum::showModal(const std::string& nomeFileArch, const std::string& nomeFileTemp,
+                       const nubrel::TInputMovra& modello, const std::string& extArch)
+{
+    // 2. Folders and names.
+    CartelleRelazione = TCartelleRelazione::DaArchivio(nomeFileTemp, estensioneFile_);
+    nomeFileMovra_ = nomeFileArch;
+    // The work folder goes when the window returns, whatever ends it.
+    struct TPulizia {
+        ~TPulizia()
+        {
+            EliminaCartellaLavoro(CartelleRelazione);
+            InputMovraRelazione = nullptr;
+        }
+    } pulizia;
+    int esito = 0;
+    try {
+        CreaCartellaLavoro(CartelleRelazione);
+        InputMovraRelazione = &modello;
+        // 5. The import from the project.
+        TOpzioniImportazione o;
+        o.extArch = extArch.substr(0, 3);
+        ImportaDatiModello(modello, CartelleRelazione, DatiRelazione(), editori_, RegistroImportazione, o);
+        DatiRelazione().Importato = true;
+        nuovoFile_ = true;
+        // The report saved beside the project comes back over the import:
+        // the engineer's texts and choices are the report's, the import
+        // refreshes what the archive does not hold.
+        const fs::path salvato = cartellaArchivio_ / (nomeFileMovra_ + ".rgc");
+        bool letto = false;
+        if (!nomeFileMovra_.empty() && fs::exists(salvato)) {
+            try {
+                vantor::ZipEstrai(salvato, CartelleRelazione.CartellaLavoro, {});
+                TOvrum r = DatiRelazione();
+                TEditoriRelazione ed = editori_;
+                LeggiFileRelazione(CartelleRelazione.NomeFileDati, r, ed);
+                r.Importato = true;
+                r.CoorCom = DatiRelazione().CoorCom;
+                DatiRelazione() = std::move(r);
+                editori_ = std::move(ed);
+                nomeFile_ = salvato;
+                nuovoFile_ = false;
+                aperto_ = letto = true;
+            } catch (const std::exception& e) {
+                vantor::dialoghi().Messaggio("La relazione salvata " + salvato.string() +
+                                                 " non si può leggere: si riparte dai dati del progetto.\n" + e.what(),
+                                             vantor::TTipoMessaggio::Avviso);
+            }
+        }
+        // 7. Concrete mixes by default (a saved report keeps its own).
+        if (!letto)
+            ValoriDefaultImpasti(DatiRelazione(), editori_.Materiali);
+        if (QAction* a = Azione(QStringLiteral("Datiimp")))
+            a->setEnabled(true);
+        VarToEdit();
+        // 3. The list of responsibilities of the user, or the default topics.
+        RespComp = CompetenzeDefault();
+        try {
+            CaricaListaCompetenze(FileCompetenze(), RespComp);
+        } catch (const std::exception& e) {
+            vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Avviso);
+        }
+        RecordInGrigliaCompetenze();
+        AggiornaIcone();
+        flagMod_ = false;
+        // 9. Modal.
+        esito = exec();
+    } catch (const std::exception& e) {
+        vantor::dialoghi().Messaggio(e.what(), vantor::TTipoMessaggio::Errore);
+        esito = 0;
+    }
+    return esito;
+}
+
+} // namespace ovrum

@@ -1,0 +1,165 @@
+#pragma once
+// The general report's editor ("Relazione Generale"): the chapter tree on
+// the left with its completion images, one panel per chapter on the right
+// (built from the panels' table of the engine), sliding in or switched into
+// view, the chapter menu, and the save of the report archive. The panels'
+// controls are the working copy of the report; the engine copies them to
+// and from the record (EditToVar / VarToEdit) and computes the images.
+#include <QDialog>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "modules/ovrum/UOvrumCapitoli.h"
+#include "modules/ovrum/UOvrumFile.h"
+#include "modules/ovrum/UOvrumPannelli.h"
+
+class QAction;
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QTableWidget;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace nubrel {
+class TInputMovra;
+}
+
+namespace ovrum {
+
+class TFOvrum : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFOvrum(QWidget* owner = nullptr);
+    ~TFOvrum() override;
+
+    // Opens the editor on the project: `nomeFileArch` the project archive
+    // without extension, `nomeFileTemp` the main program's working base
+    // name (its temporary folder + "Archivio." + the extension), `modello`
+    // the main program's model, `extArch` the archive's extension. The work
+    // folder is made, the project imported (and the report saved beside
+    // the project read back over it), the window shown modally; on return
+    // the work folder is removed, also after an error.
+    int showModal(const std::string& nomeFileArch, const std::string& nomeFileTemp, const nubrel::TInputMovra& modello,
+                  const std::string& extArch);
+
+    // The folder of the project archive, where the report archive is
+    // proposed and looked for (`nomeFileArch` carries no folder).
+    void ImpostaCartellaArchivio(const std::filesystem::path& c) { cartellaArchivio_ = c; }
+    // The program's folder, where the list of responsibilities is kept
+    // (the executable's folder unless told).
+    void ImpostaCartellaProgramma(const std::filesystem::path& c) { cartellaProgramma_ = c; }
+    std::filesystem::path FileCompetenze() const;
+
+    // The panels' controls copied into the record (before a save or a
+    // refresh) and the record shown in the controls.
+    void EditToVar();
+    void VarToEdit();
+    // The save of the report archive ("Salva archivio"): asks the name the
+    // first time. True when an archive was written.
+    bool ToolButton3Click();
+    // Marks the report changed (every control's change calls it).
+    void Modificato();
+    bool FlagMod() const { return flagMod_; }
+
+    // For tests and the show program.
+    QTreeWidget* Albero() const { return albero_; }
+    QTreeWidgetItem* Nodo(int indice) const;
+    QFrame* Pannello(const std::string& nome) const;
+    QWidget* Controllo(const std::string& nome) const;
+    const TStatoAlbero& StatoAlbero() const { return statoAlbero_; }
+    const TDisposizionePannelli& Disposizione() const { return disp_; }
+    const TPannelliOvrum& StatoPannelli() const { return pannelli_; }
+    const std::filesystem::path& NomeFileArchivio() const { return nomeFile_; }
+    bool ScorrimentoInCorso() const;
+    int ContestoAiutoCorrente() const { return contestoAiuto_; }
+    // Selects a chapter as a click in the tree does.
+    void SelezionaNodo(int indice);
+    // The chapter command of the drop-down menu's item n (1 to 48).
+    void VoceMenuCapitoloClick(int n);
+    QMenu* MenuCapitoli() const { return menuCapitoli_; }
+    QAction* Azione(const QString& nome) const;
+    // The responsibilities grid ("Argomento", "Committente", "Progettista").
+    QTableWidget* GrigliaCompetenze() const { return griglia_; }
+    QLabel* NotaCompetenze() const { return notaComp_; }
+    // The grid's commands: a new topic (asks its name), the selected row
+    // removed, the selected topic renamed (not the 14 default ones).
+    void InserisciArgomento();
+    void EliminaArgomento();
+    void ModificaArgomento();
+    // "Allega immagine" beside the picture caption `didascalia`: a bitmap
+    // chosen, fitted into 600 x 600 when the user agrees, copied into the
+    // work folder. False when nothing was attached.
+    bool AllegaImmagine(const std::string& didascalia);
+    // Sliding (true) or switching the panels, for every window of the run.
+    static bool PannelliAScomparsa;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    void CostruisciFinestra();
+    void CostruisciPannelli();
+    QWidget* CreaControllo(const TDescrControllo& c, QWidget* genitore);
+    void LeggiControlli();
+    void ScriviControlli();
+    void CreaMenuCapitoli();
+    void AggiornaIcone();
+    void MostraIcone();
+    void ApplicaDisposizione();
+    void DisponiPannelli();
+    void TreeView1Change(QTreeWidgetItem* item);
+    void Timer1Timer();
+    void ToolButton28Click(bool premuto);
+    void ApriTuttoLAlbero();
+    void ChiudiTuttoLAlbero();
+    void SalvaConNomeClick();
+    void MostraDatiImportati();
+    bool ChiediSalvataggio();
+    void PaginaMostrata(QTabWidget* t, int pagina);
+    void Gestore(const std::function<void(TPannelliOvrum&)>& g);
+    void GrigliaCompetenzeInRecord();
+    void RecordInGrigliaCompetenze();
+    void ControllaTabellaCompetenze();
+    void SalvaCompetenze();
+
+    TPannelliOvrum pannelli_;
+    TStatoAlbero statoAlbero_;
+    TDisposizionePannelli disp_;
+    TEditoriRelazione editori_;
+    QTreeWidget* albero_ = nullptr;
+    QWidget* pannelloAlbero_ = nullptr;
+    QLabel* immagineIniziale_ = nullptr;
+    QStatusBar* stato_ = nullptr;
+    QMenu* menuCapitoli_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    QToolButton *bottone16_ = nullptr, *bottone17_ = nullptr, *bottone28_ = nullptr;
+    std::map<std::string, QFrame*> pannelliW_;
+    std::map<std::string, QWidget*> controlli_;
+    std::map<std::string, QButtonGroup*> gruppi_;
+    // Page controls by "panel/name" and the page names of each.
+    std::map<std::string, QTabWidget*> schede_;
+    std::map<std::string, std::pair<QTabWidget*, int>> pagine_;
+    std::map<QString, QAction*> azioni_;
+    bool eseguito_ = false, nuovoFile_ = true, flagMod_ = false, aperto_ = false, caricamento_ = false;
+    bool flagAzSism_ = false, flagSLD_ = false, chiusuraConfermata_ = false;
+    std::string nomeFileMovra_;
+    std::filesystem::path nomeFile_, cartellaArchivio_, cartellaProgramma_;
+    QTableWidget* griglia_ = nullptr;
+    QLabel* notaComp_ = nullptr;
+    std::string estensioneFile_ = "rgc";
+    int contestoAiuto_ = 0;
+    int dpi_ = 96;
+};
+
+} // namespace ovrum

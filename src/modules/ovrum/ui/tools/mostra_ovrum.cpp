@@ -1,0 +1,45 @@
+// The general report's editor on an example project (to look at it):
+// mostra_ovrum [example name [chapter node [page]]]. The project is
+// unpacked into a temporary folder; the chosen chapter is shown.
+#include <QApplication>
+#include <QFrame>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "modules/ovrum/ui/UFOvrum.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Zip.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Movra"));
+    const std::string esempio = argc > 1 ? argv[1] : "esempio";
+    const int nodo = argc > 2 ? std::stoi(argv[2]) : 0;
+    const int pagina = argc > 3 ? std::stoi(argv[3]) : 0;
+    const fs::path tmp = fs::temp_directory_path() / ("mostra_ovrum-" + std::to_string(::getpid()));
+    fs::create_directories(tmp);
+    vantor::ZipEstrai(fs::path(MOVRA_SOURCE_DIR) / "examples" / (esempio + ".mvq"), tmp, {});
+    nubrel::TInputMovra m;
+    bool conv = false;
+    int esito = 0;
+    if (!m.ApriFile(tmp / "Archivio.mvq", false, conv, esito))
+        return 1;
+    ovrum::TFOvrum f;
+    f.ImpostaCartellaArchivio(tmp);
+    f.ImpostaCartellaProgramma(tmp);
+    QTimer::singleShot(300, &f, [&] {
+        f.SelezionaNodo(nodo);
+        for (auto* t : f.Pannello(ovrum::NodiCapitoli()[static_cast<std::size_t>(nodo)].pannello)->findChildren<QTabWidget*>())
+            t->setCurrentIndex(pagina);
+    });
+    const int r = f.showModal(esempio, (tmp / "Archivio.mvq").string(), m, "mvq");
+    fs::remove_all(tmp);
+    return r < 0 ? 1 : 0;
+}

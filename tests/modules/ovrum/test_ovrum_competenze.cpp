@@ -1,0 +1,257 @@
+// The list of responsibilities, the imported-data log and the choices of the editor that enable,
+// tick or fill other controls. The file's bytes are read back here field
+// by field, not through the reader under test: a grid of 3 rows writes
+// NumArg 3 and 4 topics, the fourth empty.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "modules/ovrum/UOvrumCompetenze.h"
+#include "modules/ovrum/UOvrumDatiImportati.h"
+#include "modules/ovrum/UOvrumListe.h"
+#include "modules/ovrum/UOvrumPannelli.h"
+#include "platform/vantor/Errori.h"
+#include "support/cartella_prova.h"
+#include "support/esegui_comando.h"
+
+using namespace ovrum;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> Byte(const fs::path& f)
+{
+    std::ifstream in(f, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+int32_t Intero(const std::vector<uint8_t>& b, std::size_t pos)
+{
+    int32_t v = 0;
+    std::memcpy(&v, b.data() + pos, 4);
+    return v;
+}
+
+TRespComp Tre()
+{
+    TRespComp c;
+    c.NumArg = 3;
+    c.Argomento = {"Livelli di sicurezza", "Collaudo", "Argomento nuovo", ""};
+    c.Committente = {true, false, false, false};
+    c.Progettista = {true, true, false, false};
+    return c;
+}
+
+} // namespace
+
+TEST(ListaCompetenze, TreRigheScrivonoQuattroArgomenti)
+{
+    cartella_prova::TCartellaProva d;
+    const fs::path f = d / FileListaCompetenze;
+    SalvaListaCompetenze(f, Tre());
+    const auto b = Byte(f);
+    // NumArg, two flag vectors of 4, 4 topics of 51 bytes.
+    ASSERT_EQ(b.size(), 4u + (4 + 4) + (4 + 4) + 4 + 4 * 51);
+    EXPECT_EQ(Intero(b, 0), 3);
+    EXPECT_EQ(Intero(b, 4), 4);
+    EXPECT_EQ((std::vector<uint8_t>(b.begin() + 8, b.begin() + 12)), (std::vector<uint8_t>{1, 0, 0, 0}));
+    EXPECT_EQ(Intero(b, 12), 4);
+    EXPECT_EQ((std::vector<uint8_t>(b.begin() + 16, b.begin() + 20)), (std::vector<uint8_t>{1, 1, 0, 0}));
+    EXPECT_EQ(Intero(b, 20), 4);
+    EXPECT_EQ(b[24], 20); // "Livelli di sicurezza"
+    EXPECT_EQ(std::string(b.begin() + 25, b.begin() + 45), "Livelli di sicurezza");
+    EXPECT_EQ(b[24 + 3 * 51], 0); // the fourth topic is empty
+    TRespComp letta;
+    ASSERT_TRUE(CaricaListaCompetenze(f, letta));
+    EXPECT_EQ(letta, Tre());
+    EXPECT_EQ(ArgomentoNonAssegnato(letta), 2);
+}
+
+TEST(ListaCompetenze, CasiDelFile)
+{
+    cartella_prova::TCartellaProva d;
+    // No file: not an error, the list stays.
+    TRespComp c = CompetenzeDefault();
+    EXPECT_FALSE(CaricaListaCompetenze(d / "assente.cmp", c));
+    EXPECT_EQ(c.NumArg, 14);
+    EXPECT_EQ(ArgomentoNonAssegnato(c), -1);
+    EXPECT_EQ(c.Argomento[12], "Termine di vita di servizio costr. esist.");
+    EXPECT_TRUE(c.Committente[12] && !c.Progettista[12]);
+    // NumArg 0 loads to no data row.
+    TRespComp vuota;
+    SalvaListaCompetenze(d / "vuota.cmp", vuota);
+    ASSERT_TRUE(CaricaListaCompetenze(d / "vuota.cmp", c));
+    EXPECT_EQ(c.NumArg, 0);
+    EXPECT_EQ(ArgomentoNonAssegnato(c), -1);
+    // A topic longer than 50 characters is cut.
+    TRespComp lunga = Tre();
+    lunga.Argomento[1] = std::string(70, 'a');
+    SalvaListaCompetenze(d / "lunga.cmp", lunga);
+    ASSERT_TRUE(CaricaListaCompetenze(d / "lunga.cmp", c));
+    EXPECT_EQ(c.Argomento[1], std::string(50, 'a'));
+    // A short file is refused and leaves the list as it was.
+    auto b = Byte(d / "lunga.cmp");
+    b.resize(30);
+    std::ofstream(d / "corta.cmp", std::ios::binary).write(reinterpret_cast<const char*>(b.data()), 30);
+    const TRespComp prima = c;
+    EXPECT_THROW(CaricaListaCompetenze(d / "corta.cmp", c), vantor::EFileDanneggiato);
+    EXPECT_EQ(c, prima);
+}
+
+TEST(GestoriPannelli, SceltaCheAbilitaSpuntaORiempie)
+{
+    // Use class: III and IV enable and tick the resistance check, I and II
+    // disable and clear it.
+    struct TCasoClasse {
+        int classe;
+        bool resistenza;
+    };
+    for (const auto c : {TCasoClasse{0, false}, TCasoClasse{1, false}, TCasoClasse{2, true}, TCasoClasse{3, true}}) {
+        TPannelliOvrum p = PannelliIniziali();
+        p.Spunte["CheckBox28"] = !c.resistenza;
+        p.Indici["RadioGroup5"] = c.classe;
+        RadioGroup5Click(p);
+        EXPECT_EQ(p.Spunta("CheckBox28"), c.resistenza) << c.classe;
+        EXPECT_EQ(p.Abilitato("CheckBox28"), c.resistenza) << c.classe;
+    }
+    // Structure type: the lists of its material, the first building type
+    // chosen, the "Altro" text only for "Altro".
+    for (int tipo = 0; tipo <= 5; ++tipo) {
+        TPannelliOvrum p = PannelliIniziali();
+        p.Indici["RadioGroup1"] = tipo;
+        RadioGroup1Click(p, 2);
+        const auto t = CaricaTipologieStrutturali(tipo, 2);
+        EXPECT_EQ(p.VociDi("ListBox1"), t.edificio) << tipo;
+        EXPECT_EQ(p.VociDi("ListBox9"), t.strutturale) << tipo;
+        EXPECT_EQ(p.VociDi("ListBox8"), t.collasso) << tipo;
+        EXPECT_EQ(p.Indice("ListBox1"), t.edificio.empty() ? -1 : 0) << tipo;
+        EXPECT_EQ(p.Abilitato("Edit22"), tipo == 5) << tipo;
+    }
+    // "Esegui la verifica": the damage-limit controls follow it; the limit
+    // value needs the second drift limit too.
+    TPannelliOvrum p = PannelliIniziali();
+    CheckBox6Click(p);
+    for (const char* n : {"CheckBox28", "ComboBox2", "RichEdit23", "Edit37"}) EXPECT_FALSE(p.Abilitato(n)) << n;
+    p.Spunte["CheckBox6"] = true;
+    p.Indici["ComboBox2"] = 0;
+    CheckBox6Click(p);
+    for (const char* n : {"CheckBox28", "ComboBox2", "RichEdit23"}) EXPECT_TRUE(p.Abilitato(n)) << n;
+    EXPECT_FALSE(p.Abilitato("Edit37"));
+    p.Indici["ComboBox2"] = 1;
+    CheckBox6Click(p);
+    EXPECT_TRUE(p.Abilitato("Edit37"));
+}
+
+TEST(GestoriPannelli, PagineDeiLivelliTengonoIlLoroTesto)
+{
+    TPannelliOvrum p = PannelliIniziali();
+    auto r = std::make_unique<TOvrum>();
+    // Three levels: the tabs take their default names.
+    p.Indici["SpinEdit1"] = 3;
+    CambiaNumeroPagine(p, *r, "SpinEdit1");
+    ASSERT_EQ(p.VociDi("TabControl1"), (std::vector<std::string>{"Livello 1", "Livello 2", "Livello 3"}));
+    p.Righe["RichEdit2"] = {"Fondazioni", "platea"};
+    p.Testi["StaticText8"] = "liv1.bmp";
+    LasciaScheda(p, *r, "TabControl1", 0);
+    MostraScheda(p, *r, "TabControl1", 2);
+    EXPECT_TRUE(p.Linee("RichEdit2").empty());
+    EXPECT_EQ(p.Testo("StaticText8"), "...");
+    p.Righe["RichEdit2"] = {"Copertura"};
+    LasciaScheda(p, *r, "TabControl1", 2);
+    MostraScheda(p, *r, "TabControl1", 0);
+    EXPECT_EQ(p.Linee("RichEdit2"), (std::vector<std::string>{"Fondazioni", "platea"}));
+    EXPECT_EQ(p.Testo("StaticText8"), "liv1.bmp");
+    // The record then holds every level: the shown one from the controls,
+    // the others from the pages left.
+    EditToVar(p, *r);
+    EXPECT_EQ(r->DescrGeom.NumeroLiv, 3);
+    EXPECT_EQ(r->DescrGeom.NumLineeLiv, (vantor::TVetInteger{0, 2, 0, 1}));
+    EXPECT_EQ(r->DescrGeom.Liv[0].Descr, (std::vector<std::string>{"Fondazioni", "platea", ""}));
+    EXPECT_EQ(r->DescrGeom.Liv[2].Descr, (std::vector<std::string>{"Copertura", ""}));
+    EXPECT_EQ(r->DescrGeom.Liv[0].Immagine, "liv1.bmp");
+    EXPECT_EQ(r->DescrGeom.Liv[1].Immagine, "...");
+    EXPECT_EQ(r->DescrGeom.Liv[2].NomeLiv, "Livello 3");
+    // An imported report keeps its levels' names, even empty ones.
+    r->Importato = true;
+    p.NomiLivelli[2] = "";
+    CambiaNumeroPagine(p, *r, "SpinEdit1");
+    EXPECT_EQ(p.VociDi("TabControl1")[1], "");
+    // Other views are named after their kind.
+    r->DescrGeom.NomeAltro = "Dettagli";
+    p.Indici["SpinEdit4"] = 2;
+    CambiaNumeroPagine(p, *r, "SpinEdit4");
+    EXPECT_EQ(p.VociDi("TabControl4"), (std::vector<std::string>{"Dettagli 1", "Dettagli 2"}));
+}
+
+TEST(DatiImportati, GruppiColoriERtf)
+{
+    // Two items imported, one missing, no error.
+    TRegistroImportazione log;
+    log.Aggiungi("Normativa");
+    log.Aggiungi("Comune non importato perchè mancante o errato", TSegnalazione::TSeg_Warn);
+    log.Aggiungi("Oggetto");
+    const auto r = RigheDatiImportati(log, "/progetti/Casa.mvq");
+    using C = TColoreRiga;
+    const std::vector<TRigaDatiImportati> attese{
+        {"### Dati importati da 'Casa.mvq' ###", true, false, C::Nero},
+        {"Normativa", false, true, C::Verde},
+        {"Oggetto", false, true, C::Verde},
+        {"### Dati mancanti e da integrare ###", true, false, C::Nero},
+        {"Comune non importato perchè mancante o errato", false, true, C::Fucsia},
+        {"Inserire le immagini dei diagrammi (cap. \"Riassunto dei risultati\")", false, false, C::Fucsia},
+        {"### Segnalazioni errori ###", true, false, C::Nero},
+    };
+    EXPECT_EQ(r, attese);
+    EXPECT_EQ(TitoloDatiImportati("/progetti/Casa.mvq"), "Dati importati da 'Casa.mvq'");
+    // Saved as RTF, read back by an independent reader.
+    if (std::system("command -v unrtf >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "unrtf non installato";
+    cartella_prova::TCartellaProva d;
+    const fs::path f = d / "DatiImportati.rtf";
+    std::ofstream(f, std::ios::binary) << RtfDatiImportati(r);
+    const std::string testo = EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f WINDOWS-1252 -t UTF-8");
+    EXPECT_NE(testo.find("Dati importati da 'Casa.mvq'"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("perchè mancante"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("### Segnalazioni errori ###"), std::string::npos) << testo;
+    EXPECT_LT(testo.find("Normativa"), testo.find("### Dati mancanti"));
+}
+
+TEST(GestoriPannelli, AltreInterferenze)
+{
+    TPannelliOvrum p = PannelliIniziali();
+    auto r = std::make_unique<TOvrum>();
+    ASSERT_TRUE(InserisciInterferenza(p, *r, "Fibra ottica"));
+    EXPECT_EQ(p.Indice("TabControl5"), 0);
+    p.Righe["RichEdit18"] = {"Lungo il lato nord"};
+    ASSERT_TRUE(InserisciInterferenza(p, *r, "Teleriscaldamento"));
+    MostraScheda(p, *r, "TabControl5", 1);
+    EXPECT_TRUE(p.Linee("RichEdit18").empty());
+    p.Righe["RichEdit18"] = {"Sotto il cortile"};
+    RinominaInterferenza(p, "Rete di teleriscaldamento");
+    // The first removed: the second keeps its name and text and is shown.
+    LasciaScheda(p, *r, "TabControl5", 1);
+    p.Indici["TabControl5"] = 0;
+    MostraScheda(p, *r, "TabControl5", 0);
+    EliminaInterferenza(p, *r);
+    EXPECT_EQ(p.VociDi("TabControl5"), (std::vector<std::string>{"Rete di teleriscaldamento"}));
+    EXPECT_EQ(p.Linee("RichEdit18"), (std::vector<std::string>{"Sotto il cortile"}));
+    EditToVar(p, *r);
+    EXPECT_EQ(r->Inter.NumInterf, 1);
+    EXPECT_EQ(r->Inter.Interf[0].NomeInterf, "Rete di teleriscaldamento");
+    EXPECT_EQ(r->Inter.Interf[0].Descr, (std::vector<std::string>{"Sotto il cortile", ""}));
+    // At most 30.
+    for (int i = 1; i < MaxInterferenze; ++i) ASSERT_TRUE(InserisciInterferenza(p, *r, "I" + std::to_string(i)));
+    EXPECT_FALSE(InserisciInterferenza(p, *r, "Una di troppo"));
+    EXPECT_EQ(p.VociDi("TabControl5").size(), 30u);
+    // The last removed leaves no page and no text.
+    TPannelliOvrum q = PannelliIniziali();
+    ASSERT_TRUE(InserisciInterferenza(q, *r, "Sola"));
+    EliminaInterferenza(q, *r);
+    EXPECT_TRUE(q.VociDi("TabControl5").empty());
+    EXPECT_EQ(q.Indice("TabControl5"), -1);
+}

@@ -1,0 +1,545 @@
+// The general report editor's engine without a window: every panel's
+// controls copied into the record and back, field by field (a table of
+// control value -> record field -> control value, numbers with "." as
+// separator, line lists, choices, texts cut at their capacity); the
+// completion images of the chapter tree for the record states of the
+// editor's rules; the panels' placement and slide, the chapter menu and the
+// tree's folders.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <memory>
+#include <string>
+
+#include "modules/ovrum/UOvrumCapitoli.h"
+#include "modules/ovrum/UOvrumImporta.h"
+#include "modules/ovrum/UOvrumListe.h"
+#include "modules/ovrum/UOvrumPannelli.h"
+
+using namespace ovrum;
+using report::TFamigliaRiepilogo;
+
+namespace {
+
+using VS = std::vector<std::string>;
+
+// One control of the table: what the test types into it, what the record
+// then holds.
+struct TCasoCopia {
+    const char* controllo;
+    std::function<void(TPannelliOvrum&)> imposta;
+    std::function<bool(const TOvrum&)> campo;
+};
+
+bool Cella(const TOvrum& r, report::TFamigliaRiepilogo f, report::TStatoLimiteRiepilogo s, report::TVerificaRiepilogo v)
+{
+    return r.SL.Verifiche[static_cast<std::size_t>(f)][static_cast<std::size_t>(s)][static_cast<std::size_t>(v)].Eseguita;
+}
+
+std::vector<TCasoCopia> CasiCopia()
+{
+    using namespace report;
+    auto testo = [](const char* n, std::string v) { return [n, v](TPannelliOvrum& p) { p.Testi[n] = v; }; };
+    auto righe = [](const char* n, VS v) { return [n, v](TPannelliOvrum& p) { p.Righe[n] = v; }; };
+    auto indice = [](const char* n, int v) { return [n, v](TPannelliOvrum& p) { p.Indici[n] = v; }; };
+    auto spunta = [](const char* n, bool v = true) { return [n, v](TPannelliOvrum& p) { p.Spunte[n] = v; }; };
+    auto voce = [](const char* n, std::size_t i) {
+        return [n, i](TPannelliOvrum& p) {
+            auto s = p.SpunteDi(n);
+            s[i] = true;
+            p.SpunteVoci[n] = s;
+        };
+    };
+    const std::string lungo(30, 'x');
+    return {
+        // Object, site, parties.
+        {"RichEdit1", righe("RichEdit1", {"Nuovo edificio residenziale", "in via Roma"}),
+         [](const TOvrum& r) { return r.Oggetto == VS{"Nuovo edificio residenziale", "in via Roma", ""}; }},
+        {"EditEx7", testo("EditEx7", "15.6543"), [](const TOvrum& r) { return r.Loc.Long == 15.6543f; }},
+        {"EditEx71", testo("EditEx71", "38.1"), [](const TOvrum& r) { return r.Loc.Lat == 38.1f; }},
+        {"ComboBox8", indice("ComboBox8", 2), [](const TOvrum& r) { return !r.Loc.Provincia.empty(); }},
+        {"Edit3", testo("Edit3", "Via Roma 1"), [](const TOvrum& r) { return r.Loc.Indirizzo == "Via Roma 1"; }},
+        {"Edit7", testo("Edit7", lungo), [](const TOvrum& r) { return r.Loc.Foglio == std::string(20, 'x'); }},
+        {"Edit8", testo("Edit8", "125"), [](const TOvrum& r) { return r.Loc.Particella == "125"; }},
+        {"Edit9", testo("Edit9", "3"), [](const TOvrum& r) { return r.Loc.Sub == "3"; }},
+        {"Edit4", testo("Edit4", "Mario Rossi"), [](const TOvrum& r) { return r.Sogg.Committente == "Mario Rossi"; }},
+        {"Edit11", testo("Edit11", "Reggio Calabria"), [](const TOvrum& r) { return r.Sogg.Citta_Comm == "Reggio Calabria"; }},
+        {"ComboBox6", indice("ComboBox6", 0), [](const TOvrum& r) { return !r.Sogg.Prov_Prog.empty(); }},
+        {"Edit51", testo("Edit51", "Ingegnere"), [](const TOvrum& r) { return r.Sogg.Qual_Calc == "Ingegnere"; }},
+        {"Edit21", testo("Edit21", "0965 123456"), [](const TOvrum& r) { return r.Sogg.Tel_Dir == "0965 123456"; }},
+        // Building type: "Altro" stores the typed text.
+        {"RadioGroup1", indice("RadioGroup1", 5), [](const TOvrum& r) { return r.TipoCostr.indTipoStrutt == 5; }},
+        {"Edit22", testo("Edit22", "Capannone"), [](const TOvrum& r) { return r.TipoCostr.TipoStrutt == "Capannone"; }},
+        {"CheckBox60", spunta("CheckBox60"), [](const TOvrum& r) { return r.TipoCostr.EdificioEsistente; }},
+        // Geometry, boundaries, interferences, geology, model.
+        {"Edit24", testo("Edit24", "12.50"), [](const TOvrum& r) { return r.DescrGeom.Larg == "12.50"; }},
+        {"SpinEdit1", indice("SpinEdit1", 1), [](const TOvrum& r) { return r.DescrGeom.NumeroLiv == 1; }},
+        {"RichEdit2", righe("RichEdit2", {"Piano terra"}),
+         [](const TOvrum& r) { return r.DescrGeom.Liv[0].Descr == VS{"Piano terra", ""} && r.DescrGeom.NumLineeLiv.at(1) == 1; }},
+        {"TabSheet2", testo("TabSheet2", "Prospetto Sud"), [](const TOvrum& r) { return r.DescrGeom.Prosp[1].NomeProsp == "Prospetto Sud"; }},
+        {"RichEdit4", righe("RichEdit4", {"Lato strada"}), [](const TOvrum& r) { return r.DescrGeom.Prosp[1].Descr == VS{"Lato strada", ""}; }},
+        {"RichEdit12", righe("RichEdit12", {"Confina con", "la strada"}),
+         [](const TOvrum& r) { return r.Conf.DescrEst == VS{"Confina con", "la strada", ""}; }},
+        {"RichEdit15", righe("RichEdit15", {"Nessuna condotta"}), [](const TOvrum& r) { return r.Inter.DescrAcqua == VS{"Nessuna condotta", ""}; }},
+        {"RichEdit20", righe("RichEdit20", {"Terreno alluvionale"}), [](const TOvrum& r) { return r.DescrCarGeo == VS{"Terreno alluvionale", ""}; }},
+        {"RichEdit31", righe("RichEdit31", {"Telaio spaziale"}), [](const TOvrum& r) { return r.ModStrutt == VS{"Telaio spaziale", ""}; }},
+        // Materials (mortars), nominal life, classes, actions.
+        {"CheckBox48", spunta("CheckBox48"), [](const TOvrum& r) { return r.CarMat.PresMaltaForte; }},
+        {"Edit15", testo("Edit15", "150"), [](const TOvrum& r) { return r.CarMat.ResCompr == "150"; }},
+        {"RadioGroup4", indice("RadioGroup4", 1),
+         [](const TOvrum& r) { return r.Vita.indice == 2 && r.Vita.Vita == "Opere Ordinarie"; }},
+        {"EditEx1", testo("EditEx1", "50"), [](const TOvrum& r) { return r.Vita.Valore == 50; }},
+        {"RadioGroup5", indice("RadioGroup5", 2), [](const TOvrum& r) { return r.indiceClasse == 3 && r.ClasseCostr == "III"; }},
+        {"RadioGroup6", indice("RadioGroup6", 1), [](const TOvrum& r) { return r.ClasseDutt == 2; }},
+        {"CheckBox15", spunta("CheckBox15"), [](const TOvrum& r) { return r.Azioni.StampaAzVento; }},
+        {"RichEdit25", righe("RichEdit25", {"Zona I alpina"}), [](const TOvrum& r) { return r.Azioni.CarNeve.DescrNeve == VS{"Zona I alpina", ""}; }},
+        {"Edit_Q", testo("Edit_Q", "3.9"), [](const TOvrum& r) { return r.Azioni.AzSism.FattStrutt == 3.9; }},
+        {"Edit_Smorz", testo("Edit_Smorz", "0.05"), [](const TOvrum& r) { return r.Azioni.AzSism.CoeffVisc == 0.05; }},
+        {"cmbSuoloFond", indice("cmbSuoloFond", 2), [](const TOvrum& r) { return r.Azioni.AzSism.SuoloFond == 2; }},
+        {"ComboImport", indice("ComboImport", 2), [](const TOvrum& r) { return r.Azioni.AzSism.CatTopo == 3; }},
+        {"cmbZona", indice("cmbZona", 2), [](const TOvrum& r) { return r.ZonaSismica == 2; }},
+        {"CheckBox27", spunta("CheckBox27"), [](const TOvrum& r) { return r.SismaZ_presente; }},
+        {"TabSheet22", testo("TabSheet22", "Urti"), [](const TOvrum& r) { return r.Azioni.NomeAltro == "Urti"; }},
+        // Limit states: list items into their summary cells, SLE boxes.
+        {"CheckListBox9", voce("CheckListBox9", 2),
+         [](const TOvrum& r) { return Cella(r, FR_PareteMur, SR_SLV, VR_TaglioScorr) && !Cella(r, FR_PareteMur, SR_SLV, VR_ComprLat); }},
+        {"CheckListBox1", voce("CheckListBox1", 1),
+         [](const TOvrum& r) { return Cella(r, FR_TraveCA, SR_SLV, VR_Taglio) && !Cella(r, FR_TraveCA, SR_SLV, VR_FlessComp); }},
+        {"CheckListBox25", voce("CheckListBox25", 0), [](const TOvrum& r) { return Cella(r, FR_Pali, SR_SLD, VR_PrexFlex); }},
+        {"CheckBox10", spunta("CheckBox10"), [](const TOvrum& r) { return Cella(r, FR_TraveCA, SR_SLEFreq, VR_Fess); }},
+        {"CheckBox43", spunta("CheckBox43"), [](const TOvrum& r) { return Cella(r, FR_Pali, SR_SLEQuasiPerm, VR_TensEser); }},
+        {"CheckListBox14", voce("CheckListBox14", 0),
+         [](const TOvrum& r) { return r.Solaio[0] == VociTipiSolaio()[0].codice && r.Solaio[1] == 3; }},
+        {"ComboBox12", indice("ComboBox12", 1), [](const TOvrum& r) { return r.VerGeo.indApproccio == 2; }},
+        {"CheckBox61", spunta("CheckBox61"), [](const TOvrum& r) { return r.VerGeo.Stampata; }},
+        {"CheckListBox20", voce("CheckListBox20", 3), [](const TOvrum& r) { return r.VerGeo.ElemPresente[3] && !r.VerGeo.ElemPresente[0]; }},
+        {"CheckBox6", spunta("CheckBox6"), [](const TOvrum& r) { return r.SLD.EseguiVerifica; }},
+        {"SpinEdit5", indice("SpinEdit5", 2), [](const TOvrum& r) { return r.SLD.NumTamp == 2; }},
+        {"RichEdit33", righe("RichEdit33", {"Laterizio forato", "spessore 30 cm"}),
+         [](const TOvrum& r) { return r.SLD.SLDDescr[1] == "Laterizio forato\nspessore 30 cm"; }},
+        {"TabSheet71", testo("TabSheet71", "Esterni"), [](const TOvrum& r) { return r.SLD.NomeTamp[1] == "Esterni"; }},
+        {"Edit37", testo("Edit37", "0.005"), [](const TOvrum& r) { return r.SLD.ValLim == "0.005"; }},
+        {"ComboBox2", indice("ComboBox2", 1), [](const TOvrum& r) { return r.SLD.IndiceTamp == "7.5"; }},
+        // Software, analysis, texts, attachments.
+        {"Edit32", testo("Edit32", "Movra"), [](const TOvrum& r) { return r.InfoCodCalc.NomeSoftware == "Movra"; }},
+        {"RichEdit21", righe("RichEdit21", {"Calcolo agli elementi finiti"}),
+         [](const TOvrum& r) { return r.InfoCodCalc.Descr == VS{"Calcolo agli elementi finiti", ""}; }},
+        {"RadioGroup7", indice("RadioGroup7", 1), [](const TOvrum& r) { return r.tipoStrutt == 1 && r.tipoAnOrizz == 2; }},
+        {"RichEdit28", righe("RichEdit28", {"Stati limite"}), [](const TOvrum& r) { return r.TeoriaVerif == VS{"Stati limite", ""}; }},
+        {"RichEdit30", righe("RichEdit30", {"D.M. 17/01/2018"}), [](const TOvrum& r) { return r.Normative == VS{"D.M. 17/01/2018", ""}; }},
+        {"CheckListBox15", voce("CheckListBox15", 3),
+         [](const TOvrum& r) { return r.Allegati.TipoListaForn[3] && r.Allegati.NomeTipoListaForn[3] == "Relazione geologica"; }},
+    };
+}
+
+// The control's value as the engine holds it, whatever its kind.
+std::string Valore(const TPannelliOvrum& p, const std::string& n)
+{
+    const TDescrControllo* c = Controllo(n);
+    if (!c)
+        return "caption:" + p.Testo(n);
+    std::string v;
+    switch (c->tipo) {
+    case TTipoControllo::Righe:
+        for (const auto& s : p.Linee(n)) v += s + "|";
+        return v;
+    case TTipoControllo::Spunta:
+    case TTipoControllo::Opzione:
+        return p.Spunta(n) ? "1" : "0";
+    case TTipoControllo::ElencoSpunte:
+        for (bool b : p.SpunteDi(n)) v += b ? "1" : "0";
+        return v;
+    case TTipoControllo::Gruppo:
+    case TTipoControllo::Scelta:
+    case TTipoControllo::Elenco:
+    case TTipoControllo::Contatore:
+        return std::to_string(p.Indice(n));
+    default:
+        return p.Testo(n);
+    }
+}
+
+} // namespace
+
+TEST(PannelliRelazione, OgniControlloDelleTabelleEsisteUnaVolta)
+{
+    std::set<std::string> nomi;
+    for (const auto& c : ControlliPannelli()) EXPECT_TRUE(nomi.insert(c.nome).second) << c.nome;
+    EXPECT_EQ(Pannelli().size(), 38u);
+    // Every panel of the tree has its table entry.
+    for (const auto& n : NodiCapitoli())
+        EXPECT_TRUE(std::any_of(Pannelli().begin(), Pannelli().end(), [&](const auto& d) { return d.nome == n.pannello; }))
+            << n.pannello;
+    for (const auto& c : CasiCopia())
+        EXPECT_TRUE(Controllo(c.controllo) || std::any_of(PaginePannelli().begin(), PaginePannelli().end(),
+                                                         [&](const auto& g) { return g.nome == c.controllo; }))
+            << c.controllo;
+}
+
+TEST(PannelliRelazione, CopiaAndataERitornoCampoPerCampo)
+{
+    const auto casi = CasiCopia();
+    TPannelliOvrum p = PannelliIniziali();
+    for (const auto& c : casi) c.imposta(p);
+    auto r = std::make_unique<TOvrum>();
+    r->normativa = vantor::TNormativa::DM2018;
+    EditToVar(p, *r);
+    for (const auto& c : casi) EXPECT_TRUE(c.campo(*r)) << c.controllo;
+    // Back into a new window's controls: each control shows what was typed.
+    TPannelliOvrum q = PannelliIniziali();
+    TEditoriRelazione ed;
+    VarToEdit(*r, ed, q);
+    for (const auto& c : casi) {
+        if (std::string(c.controllo) == "Edit7") {
+            EXPECT_EQ(q.Testo("Edit7"), std::string(20, 'x'));
+            continue;
+        }
+        EXPECT_EQ(Valore(q, c.controllo), Valore(p, c.controllo)) << c.controllo;
+    }
+    // Record -> controls -> record gives the same record, and a second copy
+    // of the same controls changes nothing.
+    EditToVar(q, *r);
+    auto r2 = std::make_unique<TOvrum>(*r);
+    TPannelliOvrum q2 = PannelliIniziali();
+    VarToEdit(*r2, ed, q2);
+    EditToVar(q2, *r2);
+    EXPECT_TRUE(*r == *r2);
+    EditToVar(q2, *r2);
+    EXPECT_TRUE(*r == *r2);
+    EXPECT_EQ(r->Oggetto.size(), 3u);
+}
+
+TEST(PannelliRelazione, CasiDellaCopia)
+{
+    auto r = std::make_unique<TOvrum>();
+    // Any structure type but "Altro" stores its item's text, whatever Edit22 holds.
+    TPannelliOvrum p = PannelliIniziali();
+    p.Indici["RadioGroup1"] = 0;
+    p.Testi["Edit22"] = "ignorato";
+    // No "Altro" interference: the text of its editor is not stored.
+    p.Righe["RichEdit18"] = {"non salvato"};
+    // Under D.M. 2008 the drift limit's second item is 10.
+    p.Indici["ComboBox2"] = 1;
+    // An unticked slab kind stores 3, "BALCONE C.A." its code.
+    r->normativa = vantor::TNormativa::DM2008;
+    EditToVar(p, *r);
+    EXPECT_EQ(r->TipoCostr.TipoStrutt, "Edifici con struttura in cemento armato");
+    EXPECT_EQ(r->Inter.NumInterf, 0);
+    EXPECT_TRUE(r->Inter.Interf[0].Descr.empty());
+    EXPECT_EQ(r->SLD.IndiceTamp, "10");
+    for (auto b : r->Solaio) EXPECT_EQ(b, 3);
+    // An empty infill description leaves the stored one.
+    r->SLD.SLDDescr[0] = "prima";
+    EditToVar(p, *r);
+    EXPECT_EQ(r->SLD.SLDDescr[0], "prima");
+    // A description of n lines is n + 1 elements and comes back as n lines,
+    // however often it is saved.
+    p.Righe["RichEdit1"] = {"a", "b", "c"};
+    for (int i = 0; i < 3; ++i) {
+        EditToVar(p, *r);
+        TEditoriRelazione ed;
+        VarToEdit(*r, ed, p);
+    }
+    EXPECT_EQ(r->Oggetto.size(), 4u);
+    EXPECT_EQ(p.Linee("RichEdit1"), (VS{"a", "b", "c"}));
+    // The spectrum page shows each limit state's ag, F0 and Tc* of the site.
+    ScriviPericolosita(*r, SS_SLV, {475, 0.23, 2.4, 0.3});
+    ScriviPericolosita(*r, SS_SLD, {50, 0.08, 2.5, 0.27});
+    ScriviPericolosita(*r, SS_SLO, {30, 0.06, 2.45, 0.25});
+    ScriviPericolosita(*r, SS_SLC, {975, 0.3, 2.42, 0.33});
+    TEditoriRelazione ed;
+    VarToEdit(*r, ed, p);
+    const std::vector<std::pair<const char*, const char*>> spettro{
+        {"EditEx2", "0.23"}, {"EditEx3", "2.4"}, {"EditEx35", "0.3"}, {"EditEx65", "0.3"}, {"EditEx66", "2.42"},
+        {"EditEx67", "0.33"}, {"EditEx36", "0.08"}, {"EditEx53", "2.5"}, {"EditEx64", "0.27"}, {"EditEx68", "0.06"},
+        {"EditEx69", "2.45"}, {"EditEx70", "0.25"}};
+    for (const auto& [n, v] : spettro) EXPECT_EQ(p.Testo(n), v) << n;
+    // Numbers: "." separator, a text that is not a number reads 0.
+    bool ok = true;
+    EXPECT_EQ(LeggiNumero("0.0000", &ok), 0.0);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(LeggiNumero("12,5", &ok), 0.0);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(TestoNumero(15.6543f), "15.6543");
+    EXPECT_EQ(TestoNumero(3.9), "3.9");
+}
+
+TEST(PannelliRelazione, MiscelePerSchedaDelCalcestruzzo)
+{
+    // Three concretes, the third shown: the others from the window's arrays.
+    TPannelliOvrum p = PannelliIniziali();
+    p.Voci["TabControl7"] = {"C20/25", "C25/30", "C28/35"};
+    p.Indici["TabControl7"] = 2;
+    p.Cemento = {"3", "3.5", "old"};
+    p.Indici["SpinEdit7"] = 16;
+    p.Testi["Edit38"] = "4";
+    p.Indici["ComboBox11"] = 3;
+    auto r = std::make_unique<TOvrum>();
+    r->Importato = false;
+    p.Voci["LB_Mat_Cls"] = {"C20/25", "C25/30"};
+    EditToVar(p, *r);
+    EXPECT_EQ(r->CarMat.Cemento[0], "3");
+    EXPECT_EQ(r->CarMat.Cemento[1], "3.5");
+    EXPECT_EQ(r->CarMat.Cemento[2], "4");
+    EXPECT_EQ(r->CarMat.dimMaxAgg[2], "16");
+    EXPECT_EQ(r->Consistenza[2], "S4");
+    // A report that was not imported counts the listed materials used.
+    EXPECT_TRUE(r->UsatoCls[0] && r->UsatoCls[1] && !r->UsatoCls[2]);
+    auto imp = std::make_unique<TOvrum>();
+    imp->Importato = true;
+    imp->UsatoCls[0] = true;
+    EditToVar(p, *imp);
+    EXPECT_TRUE(imp->UsatoCls[0] && !imp->UsatoCls[1]);
+}
+
+// ---------------------------------------------------------------------------
+// Completion images.
+
+namespace {
+
+struct TCasoIcone {
+    const char* nome;
+    std::function<void(TPannelliOvrum&, TOvrum&, TStatoAlbero&)> stato;
+    std::vector<std::pair<int, int>> attese; // node -> image
+};
+
+void Riempi(TPannelliOvrum& p, std::initializer_list<const char*> righe)
+{
+    for (const char* n : righe) p.Righe[n] = {"testo"};
+}
+
+std::vector<TCasoIcone> CasiIcone()
+{
+    auto vuoti = [](int img) {
+        std::vector<std::pair<int, int>> v;
+        for (int n : {0, 1, 2, 5, 10, 11, 13, 16, 43, 12, 40}) v.push_back({n, img});
+        return v;
+    };
+    std::vector<TCasoIcone> c;
+    c.push_back({"ogni pannello vuoto", [](TPannelliOvrum& p, TOvrum&, TStatoAlbero&) {
+                     p.Testi["EditEx7"] = p.Testi["EditEx71"] = "0.0000";
+                 }, vuoti(0)});
+    c.push_back({"importato", [](TPannelliOvrum&, TOvrum& r, TStatoAlbero&) { r.Importato = true; },
+                 {{12, 6}, {40, 6}, {0, 0}}});
+    c.push_back({"calcestruzzo non spuntato, padri chiusi", [](TPannelliOvrum&, TOvrum&, TStatoAlbero&) {},
+                 {{19, 6}, {20, 6}, {30, 6}, {31, 6}, {33, 6}, {34, 6}, {36, 6}, {37, 6},
+                  {18, 8}, {29, 8}, {32, 8}, {35, 8}}});
+    c.push_back({"padre completo aperto", [](TPannelliOvrum&, TOvrum&, TStatoAlbero& a) { a.espanso[18] = true; },
+                 {{18, 9}}});
+    c.push_back({"padre incompleto aperto e chiuso", [](TPannelliOvrum&, TOvrum&, TStatoAlbero& a) {
+                     a.espanso[4] = true;
+                 }, {{4, 5}, {17, 4}}});
+    c.push_back({"calcestruzzo spuntato senza materiale: i nodi restano", [](TPannelliOvrum& p, TOvrum&, TStatoAlbero& a) {
+                     p.Spunte["CheckBox1"] = true;
+                     a.immagini[19] = 2;
+                     a.immagini[33] = 2;
+                 }, {{19, 2}, {33, 2}, {30, 0}, {17, 4}}});
+    c.push_back({"calcestruzzo con materiale e spunte", [](TPannelliOvrum& p, TOvrum&, TStatoAlbero&) {
+                     p.Spunte["CheckBox1"] = true;
+                     p.Voci["LB_Mat_Cls"] = {"C25/30"};
+                     for (const char* l : {"CheckListBox1", "CheckListBox2", "CheckListBox3", "CheckListBox4",
+                                           "CheckListBox11", "CheckListBox12", "CheckListBox13"}) {
+                         auto s = p.SpunteDi(l);
+                         s[0] = true;
+                         p.SpunteVoci[l] = s;
+                     }
+                     for (const char* b : {"CheckBox8", "CheckBox11", "CheckBox16", "CheckBox21", "CheckBox24",
+                                           "CheckBox44", "CheckBox46", "CheckBox42"})
+                         p.Spunte[b] = true;
+                 }, {{19, 6}, {20, 6}, {18, 8}, {33, 6}, {34, 6}, {32, 8}, {36, 6}, {37, 6}, {35, 8}, {30, 0}, {31, 0}, {29, 4}}});
+    c.push_back({"muratura: taglio spuntato, armata vuota", [](TPannelliOvrum& p, TOvrum&, TStatoAlbero&) {
+                     p.Spunte["CheckBox13"] = true;
+                     p.Voci["LB_Mat_Mur"] = {"Muratura 1"};
+                     auto s = p.SpunteDi("CheckListBox9");
+                     s[2] = true;
+                     p.SpunteVoci["CheckListBox9"] = s;
+                 }, {{26, 6}, {25, 8}, {28, 0}, {27, 4}}});
+    c.push_back({"tre tamponamenti descritti, verifica spuntata", [](TPannelliOvrum& p, TOvrum&, TStatoAlbero&) {
+                     p.Spunte["CheckBox6"] = true;
+                     p.Indici["SpinEdit5"] = 3;
+                     Riempi(p, {"RichEdit23", "RichEdit33", "RichEdit35"});
+                 }, {{39, 6}}});
+    c.push_back({"quattro tamponamenti, il quarto senza descrizione", [](TPannelliOvrum& p, TOvrum&, TStatoAlbero&) {
+                     p.Spunte["CheckBox6"] = true;
+                     p.Indici["SpinEdit5"] = 4;
+                     Riempi(p, {"RichEdit23", "RichEdit33", "RichEdit35"});
+                 }, {{39, 0}}});
+    c.push_back({"geotecnica stampata senza elementi", [](TPannelliOvrum& p, TOvrum&, TStatoAlbero&) {
+                     p.Spunte["CheckBox61"] = true;
+                 }, {{38, 0}}});
+    c.push_back({"geotecnica non stampata", [](TPannelliOvrum&, TOvrum&, TStatoAlbero&) {}, {{38, 6}}});
+    c.push_back({"livelli: il secondo di tre senza testo né immagine", [](TPannelliOvrum& p, TOvrum&, TStatoAlbero&) {
+                     p.Testi["Edit24"] = p.Testi["Edit25"] = p.Testi["Edit26"] = "10";
+                     p.Indici["SpinEdit1"] = 3;
+                     p.Voci["TabControl1"] = {"L1", "L2", "L3"};
+                     p.Indici["TabControl1"] = 2;
+                     p.Righe["RichEdit2"] = {"terzo"};
+                     p.ImmLivelli[1] = "liv1.bmp";
+                 }, {{5, 0}, {4, 4}}});
+    c.push_back({"livelli tutti con immagine o testo", [](TPannelliOvrum& p, TOvrum&, TStatoAlbero&) {
+                     p.Testi["Edit24"] = p.Testi["Edit25"] = p.Testi["Edit26"] = "10";
+                     p.Indici["SpinEdit1"] = 3;
+                     p.Voci["TabControl1"] = {"L1", "L2", "L3"};
+                     p.Indici["TabControl1"] = 2;
+                     p.Righe["RichEdit2"] = {"terzo"};
+                     p.ImmLivelli[1] = "liv1.bmp";
+                     p.ImmLivelli[2] = "liv2.bmp";
+                 }, {{5, 6}}});
+    c.push_back({"azioni senza pagina sismica vista", [](TPannelliOvrum& p, TOvrum&, TStatoAlbero&) {
+                     Riempi(p, {"RichEdit25", "RichEdit26", "RichEdit27"});
+                 }, {{16, 0}}});
+    c.push_back({"sito completo", [](TPannelliOvrum& p, TOvrum&, TStatoAlbero&) {
+                     for (const char* n : {"Edit3", "Edit7", "Edit8", "Edit9"}) p.Testi[n] = "x";
+                     p.Voci["ComboBox10"] = {"Roma"};
+                     p.Indici["ComboBox10"] = 0;
+                     p.Indici["ComboBox8"] = 0;
+                     p.Testi["EditEx7"] = "12.5";
+                     p.Testi["EditEx71"] = "41.9";
+                 }, {{2, 6}}});
+    c.push_back({"visita di Vita nominale", [](TPannelliOvrum&, TOvrum&, TStatoAlbero& a) { a.selezionato = 14; },
+                 {{14, 6}, {15, 0}}});
+    return c;
+}
+
+} // namespace
+
+TEST(IconeCapitoli, TabellaStatiImmagini)
+{
+    for (const auto& c : CasiIcone()) {
+        TPannelliOvrum p = PannelliIniziali();
+        auto r = std::make_unique<TOvrum>();
+        TStatoAlbero a = AlberoIniziale();
+        c.stato(p, *r, a);
+        bool flagSLD = true;
+        IconaPannelloCompilato(p, *r, a, false, flagSLD);
+        for (const auto& [nodo, img] : c.attese) EXPECT_EQ(a.immagini[static_cast<std::size_t>(nodo)], img) << c.nome << ", nodo " << nodo;
+    }
+}
+
+TEST(IconeCapitoli, VisitaRestaEAzioniDopoLaPaginaSismica)
+{
+    TPannelliOvrum p = PannelliIniziali();
+    auto r = std::make_unique<TOvrum>();
+    TStatoAlbero a = AlberoIniziale();
+    bool sld = false;
+    a.selezionato = 14;
+    IconaPannelloCompilato(p, *r, a, false, sld);
+    a.selezionato = 0;
+    IconaPannelloCompilato(p, *r, a, false, sld);
+    EXPECT_EQ(a.immagini[14], 6);
+    Riempi(p, {"RichEdit25", "RichEdit26", "RichEdit27"});
+    IconaPannelloCompilato(p, *r, a, true, sld);
+    EXPECT_EQ(a.immagini[16], 6);
+    // The hints of the limit-state panels follow the material lists.
+    EXPECT_TRUE(p.Visibili["StaticText32"]);
+    p.Voci["LB_Mat_Cls"] = {"C25/30"};
+    IconaPannelloCompilato(p, *r, a, true, sld);
+    EXPECT_FALSE(p.Visibili["StaticText32"]);
+    EXPECT_TRUE(p.Visibili["StaticText34"]);
+}
+
+// ---------------------------------------------------------------------------
+// Placement, slide, menu, tree.
+
+TEST(NavigazioneCapitoli, ScorrimentoFinisceAlPostoDelPannello)
+{
+    struct TCaso {
+        int dpi, passi, arrivo, attesa;
+    };
+    for (const TCaso c : {TCaso{96, 11, 322, -338}, TCaso{120, 14, 378, -462}}) {
+        auto d = DisposizioneIniziale(c.dpi);
+        DisponiPannelli(d, true, c.dpi);
+        SelezionaCapitolo(d, 0, true);
+        int passi = 0;
+        while (PassoScorrimento(d)) ++passi;
+        EXPECT_EQ(passi, c.passi) << c.dpi;
+        EXPECT_EQ(d.pos["Pan_Oggetto"].left, c.arrivo);
+        // The next chapter comes in and the shown one goes back to wait.
+        SelezionaCapitolo(d, 2, true);
+        EXPECT_EQ(d.PanCorr, "Pan_Oggetto");
+        passi = 0;
+        while (PassoScorrimento(d)) ++passi;
+        EXPECT_EQ(passi, c.passi);
+        EXPECT_EQ(d.pos["Pan_Loc"].left, c.arrivo);
+        EXPECT_EQ(d.pos["Pan_Oggetto"].left, c.attesa);
+        // "Livelli" after "Descrizione geometrica": the same panel, nothing moves.
+        SelezionaCapitolo(d, 4, true);
+        while (PassoScorrimento(d)) {}
+        SelezionaCapitolo(d, 5, true);
+        EXPECT_FALSE(PassoScorrimento(d));
+        EXPECT_EQ(d.pos["Pan_DescrGeomLiv"].left, c.arrivo);
+    }
+    // At 110 dots per inch the panels are only shown.
+    auto d = DisposizioneIniziale(96);
+    d.pos["Pan_Conf"].left = 17;
+    DisponiPannelli(d, true, 110);
+    EXPECT_EQ(d.pos["Pan_Conf"].left, 17);
+    EXPECT_TRUE(d.pos["Pan_Conf"].visibile);
+}
+
+TEST(NavigazioneCapitoli, CommutazioneEComandi)
+{
+    auto d = DisposizioneIniziale(96);
+    d.PanID = "Pan_Sogg";
+    DisponiPannelli(d, false, 96);
+    for (const auto& [nome, q] : d.pos) {
+        EXPECT_EQ(q.left, 322) << nome;
+        EXPECT_EQ(q.visibile, nome == "Pan_Sogg") << nome;
+    }
+    SelezionaCapitolo(d, 8, false);
+    EXPECT_TRUE(d.pos["Pan_Conf"].visibile);
+    EXPECT_FALSE(d.pos["Pan_Sogg"].visibile);
+    // The chapter already shown leaves the timer off; a group entry keeps the panel.
+    auto s = DisposizioneIniziale(96);
+    DisponiPannelli(s, true, 96);
+    SelezionaCapitolo(s, 0, true);
+    while (PassoScorrimento(s)) {}
+    ComandoCapitolo(s, "Pan_Oggetto");
+    EXPECT_FALSE(s.timer);
+    ComandoCapitolo(s, "");
+    EXPECT_EQ(s.PanID, "Pan_Oggetto");
+    EXPECT_FALSE(s.timer);
+    ComandoCapitolo(s, "Pan_Vita");
+    EXPECT_TRUE(s.timer);
+}
+
+TEST(NavigazioneCapitoli, MenuContestiEAlbero)
+{
+    const auto& v = VociMenuCapitoli();
+    auto figli = [&](int n) { return std::count_if(v.begin() + 1, v.end(), [n](const auto& x) { return x.padre == n; }); };
+    EXPECT_EQ(figli(0), 23);
+    EXPECT_EQ(figli(18), 10);
+    for (int n : {22, 24, 26, 28}) EXPECT_EQ(figli(n), 1) << n;
+    for (int n : {19, 30, 33, 36}) EXPECT_EQ(figli(n), 2) << n;
+    // Help contexts: the parties' third page gives 5; the geotechnical node keeps the previous.
+    EXPECT_EQ(ContestoAiuto(1, 2, 0), 5);
+    EXPECT_EQ(ContestoAiuto(38, 0, 17), 17);
+    EXPECT_EQ(ContestoAiuto(16, 4, 0), 27);
+    EXPECT_EQ(ContestoAiuto(45, 0, 0), 1006);
+    // Expanding the limit states while "Elementi in c.a." is open selects node 19.
+    TStatoAlbero a = AlberoIniziale();
+    EXPECT_EQ(a.immagini[17], 4);
+    EXPECT_EQ(a.immagini[19], 2);
+    EXPECT_EQ(a.immagini[38], 0);
+    a.espanso[17] = a.espanso[18] = true;
+    EXPECT_EQ(AlberoEspanso(a), 19);
+    EXPECT_EQ(a.immagini[17], 5);
+    EXPECT_EQ(a.immagini[18], 5);
+    a.espanso[18] = false;
+    AlberoChiuso(a);
+    EXPECT_EQ(a.immagini[18], 4);
+}
+
+TEST(PannelliRelazione, LimitiDiEsercizioIniziali)
+{
+    // The serviceability limits of a new report, as the norm defaults give them.
+    const TPannelliOvrum p = PannelliIniziali();
+    const std::vector<std::pair<const char*, const char*>> attesi{
+        {"EditEx4", "0.6"}, {"EditEx5", "0.8"}, {"EditEx6", "0.01"}, {"EditEx11", "0.01"}, {"EditEx12", "0.4"},
+        {"EditEx13", "0.45"}, {"EditEx14", "0.8"}, {"EditEx15", "0.01"}, {"EditEx16", "0.3"}, {"EditEx8", "0.6"},
+        {"EditEx17", "0.8"}, {"EditEx21", "0.45"}, {"EditEx22", "0.8"}, {"EditEx24", "0.2"}, {"EditEx30", "0.4"},
+        {"EditEx34", "0.3"}};
+    for (const auto& [n, v] : attesi) EXPECT_EQ(p.Testo(n), v) << n;
+}

@@ -1,0 +1,440 @@
+// The general report's editor as an engineer meets it, on each of the five
+// example projects: opened over the imported report, one field typed or
+// ticked on every kind of panel, closed answering "Sì" with the archive's
+// name, opened again: every field is there; changed and closed answering
+// "No": the saved report is unchanged. The work folder is gone after each
+// closing, a chapter chosen in the tree slides its panel to its place, a
+// topic added to the responsibilities is red until it is assigned and is
+// there when the editor opens again.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QLabel>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTableWidget>
+#include <QTimer>
+#include <QMenu>
+#include <QAction>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "modules/ovrum/UOvrumArchivio.h"
+#include "modules/ovrum/ui/UFOvrum.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Dialoghi.h"
+#include "platform/vantor/Zip.h"
+#include "support/cartella_prova.h"
+
+using namespace ovrum;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs `passo` once inside the window's modal loop, then closes it.
+int Apri(TFOvrum& f, const fs::path& cartellaProgetto, const std::string& nome, const fs::path& tmp,
+         const nubrel::TInputMovra& m, const std::function<void(TFOvrum&)>& passo)
+{
+    bool fatto = false;
+    QTimer t;
+    t.setInterval(20);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (!fatto && f.isVisible()) {
+            fatto = true;
+            passo(f);
+            f.close();
+        }
+    });
+    t.start();
+    f.ImpostaCartellaArchivio(cartellaProgetto);
+    f.ImpostaCartellaProgramma(cartellaProgetto.parent_path() / "exe");
+    return f.showModal(nome, (tmp / "Archivio.mvq").string(), m, "mvq");
+}
+
+template <class W>
+W* C(TFOvrum& f, const char* nome)
+{
+    auto* w = qobject_cast<W*>(f.Controllo(nome));
+    EXPECT_NE(w, nullptr) << nome;
+    return w;
+}
+
+void Scrivi(TFOvrum& f, const char* nome, const QString& testo)
+{
+    if (auto* e = C<QLineEdit>(f, nome)) {
+        e->clear();
+        QTest::keyClicks(e, testo);
+    }
+}
+
+// The fields the test fills, one or more on each kind of panel, and what
+// the reopened window must show.
+struct TCampo {
+    const char* nome;
+    std::function<void(TFOvrum&)> imposta;
+    std::function<bool(TFOvrum&)> verifica;
+};
+
+std::vector<TCampo> Campi(const std::string& esempio)
+{
+    const QString e = QString::fromStdString(esempio);
+    auto righe = [](const char* n, QString t) {
+        return TCampo{n, [n, t](TFOvrum& f) { C<QPlainTextEdit>(f, n)->setPlainText(t); },
+                      [n, t](TFOvrum& f) { return C<QPlainTextEdit>(f, n)->toPlainText() == t; }};
+    };
+    auto testo = [](const char* n, QString t) {
+        return TCampo{n, [n, t](TFOvrum& f) { Scrivi(f, n, t); },
+                      [n, t](TFOvrum& f) { return C<QLineEdit>(f, n)->text() == t; }};
+    };
+    auto spunta = [](const char* n) {
+        return TCampo{n, [n](TFOvrum& f) { auto* b = C<QAbstractButton>(f, n); b->setChecked(!b->isChecked()); },
+                      nullptr};
+    };
+    auto voce = [](const char* n, int i) {
+        return TCampo{n, [n, i](TFOvrum& f) { C<QListWidget>(f, n)->item(i)->setCheckState(Qt::Checked); },
+                      [n, i](TFOvrum& f) { return C<QListWidget>(f, n)->item(i)->checkState() == Qt::Checked; }};
+    };
+    auto gruppo = [](const char* n, int i) {
+        return TCampo{n,
+                      [n, i](TFOvrum& f) { C<QGroupBox>(f, n)->findChildren<QRadioButton*>()[i]->setChecked(true); },
+                      [n, i](TFOvrum& f) { return C<QGroupBox>(f, n)->findChildren<QRadioButton*>()[i]->isChecked(); }};
+    };
+    return {
+        righe("RichEdit1", "Relazione di " + e + "\nseconda riga"),
+        testo("Edit4", "Committente di " + e),
+        testo("Edit48", "0965 1234"),
+        testo("Edit3", "Via del " + e),
+        testo("Edit8", "125"),
+        spunta("CheckBox5"),
+        testo("Edit24", "12.5"),
+        righe("RichEdit3", "Prospetto principale"),
+        righe("RichEdit11", "A sud la strada"),
+        righe("RichEdit16", "Cavi interrati"),
+        righe("RichEdit20", "Depositi alluvionali"),
+        righe("RichEdit30", "Norme tecniche per le costruzioni"),
+        spunta("CheckBox48"),
+        testo("Edit12", "0.35"),
+        gruppo("RadioGroup4", 2),
+        gruppo("RadioGroup5", 3),
+        righe("RichEdit26", "Vento zona 4"),
+        testo("Edit_Smorz", "0.07"),
+        voce("CheckListBox9", 1),
+        spunta("CheckBox9"),
+        spunta("CheckBox61"),
+        spunta("CheckBox7"),
+        righe("RichEdit23", "Tamponamento in laterizio"),
+        // The limit value is typed once the check is asked and the second
+        // drift limit chosen, which enable it.
+        TCampo{"Edit37",
+               [](TFOvrum& f) {
+                   EXPECT_EQ(C<QLineEdit>(f, "Edit37")->isEnabled(),
+                             C<QCheckBox>(f, "CheckBox6")->isChecked() && C<QComboBox>(f, "ComboBox2")->currentIndex() == 1);
+                   if (!C<QCheckBox>(f, "CheckBox6")->isChecked())
+                       C<QCheckBox>(f, "CheckBox6")->click();
+                   auto* b = C<QComboBox>(f, "ComboBox2");
+                   b->setCurrentIndex(1);
+                   emit b->activated(1);
+                   EXPECT_TRUE(C<QLineEdit>(f, "Edit37")->isEnabled());
+                   Scrivi(f, "Edit37", "0.005");
+               },
+               [](TFOvrum& f) { return C<QLineEdit>(f, "Edit37")->text() == "0.005"; }},
+        righe("RichEdit22", "Analisi dinamica lineare"),
+        righe("RichEdit28", "Metodo semiprobabilistico"),
+        righe("RichEdit29", "Combinazioni di norma"),
+        testo("Edit32", "Movra"),
+        righe("RichEdit21", "Solutore agli elementi finiti"),
+        voce("CheckListBox15", 4),
+    };
+}
+
+class FinestraRelazione : public ::testing::TestWithParam<const char*> {};
+
+} // namespace
+
+TEST_P(FinestraRelazione, CompilaSalvaRiapre)
+{
+    const std::string esempio = GetParam();
+    cartella_prova::TCartellaProva cartella("FinestraRelazione-" + esempio);
+    const fs::path tmp = cartella / "tmp", prog = cartella / "prog";
+    fs::create_directories(tmp);
+    fs::create_directories(prog);
+    fs::create_directories(cartella / "exe");
+    vantor::ZipEstrai(fs::path(MOVRA_SOURCE_DIR) / "examples" / (esempio + ".mvq"), tmp, {});
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    bool conv = false;
+    int esitoApertura = 0;
+    ASSERT_TRUE(m->ApriFile(tmp / "Archivio.mvq", false, conv, esitoApertura)) << m->MessaggioApertura();
+
+    auto d = std::make_unique<vantor::TDialoghiScriptati>();
+    vantor::TDialoghiScriptati* dialoghi = d.get();
+    auto vecchi = vantor::InstallaDialoghi(std::move(d));
+    const auto campi = Campi(esempio);
+    std::map<std::string, bool> spunte;
+
+    // 1. Filled and saved under the name the save asks.
+    dialoghi->risposte = {vantor::TRisposta::Si};
+    dialoghi->file = {prog / (esempio + ".rgc")};
+    fs::path lavoro;
+    {
+        TFOvrum f;
+        Apri(f, prog, esempio, tmp, *m, [&](TFOvrum& w) {
+            lavoro = CartelleRelazione.CartellaLavoro;
+            EXPECT_TRUE(fs::is_directory(lavoro));
+            EXPECT_FALSE(w.FlagMod()) << esempio;
+            for (const auto& c : campi) {
+                c.imposta(w);
+                if (!c.verifica)
+                    spunte[c.nome] = C<QAbstractButton>(w, c.nome)->isChecked();
+            }
+            // A new topic of the responsibilities, assigned to nobody, is
+            // red with its note; given to the client it is not.
+            QTableWidget* g = w.GrigliaCompetenze();
+            EXPECT_EQ(g->rowCount(), 14);
+            EXPECT_FALSE(w.NotaCompetenze()->isVisibleTo(&w));
+            dialoghi->testi = {std::string("Collaudo statico")};
+            w.InserisciArgomento();
+            ASSERT_EQ(g->rowCount(), 15);
+            EXPECT_EQ(g->item(14, 0)->text(), QStringLiteral("Collaudo statico"));
+            EXPECT_EQ(g->item(14, 0)->background().color(), QColor(Qt::red));
+            EXPECT_TRUE(w.NotaCompetenze()->isVisibleTo(&w));
+            g->item(14, 1)->setCheckState(Qt::Checked);
+            EXPECT_EQ(g->item(14, 0)->background().color(), QColor(Qt::white));
+            EXPECT_FALSE(w.NotaCompetenze()->isVisibleTo(&w));
+            EXPECT_TRUE(w.FlagMod());
+            // A chapter chosen slides in and ends at its place.
+            w.SelezionaNodo(2);
+            EXPECT_TRUE(w.ScorrimentoInCorso());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !w.ScorrimentoInCorso(); }, 5000));
+            EXPECT_EQ(w.Pannello("Pan_Loc")->x(), 322);
+            EXPECT_TRUE(w.isEnabled());
+            // "Sì" with no name chosen writes no archive: the window stays
+            // open and the next save asks the name again.
+            dialoghi->risposte = {vantor::TRisposta::Si};
+            dialoghi->file = {std::nullopt};
+            w.close();
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_TRUE(fs::is_directory(lavoro));
+            EXPECT_TRUE(dialoghi->file.empty());
+            dialoghi->mostrati.clear();
+            dialoghi->risposte = {vantor::TRisposta::Si};
+            dialoghi->file = {prog / (esempio + ".rgc")};
+        });
+        EXPECT_TRUE(dialoghi->HaMostrato("Vuoi salvare le modifiche a " + esempio + ".rgc?"));
+        EXPECT_EQ(f.NomeFileArchivio(), prog / (esempio + ".rgc"));
+    }
+    EXPECT_FALSE(fs::exists(lavoro));
+    ASSERT_TRUE(fs::exists(prog / (esempio + ".rgc")));
+    for (const auto& s : dialoghi->mostrati)
+        if (s.tipo == vantor::TTipoMessaggio::Errore || s.tipo == vantor::TTipoMessaggio::Avviso)
+            ADD_FAILURE() << s.testo;
+    dialoghi->mostrati.clear();
+
+    // 2. Reopened: every field as typed; nothing changed, nothing asked.
+    {
+        TFOvrum f;
+        Apri(f, prog, esempio, tmp, *m, [&](TFOvrum& w) {
+            for (const auto& c : campi) {
+                if (c.verifica)
+                    EXPECT_TRUE(c.verifica(w)) << esempio << ": " << c.nome;
+                else
+                    EXPECT_EQ(C<QAbstractButton>(w, c.nome)->isChecked(), spunte[c.nome]) << esempio << ": " << c.nome;
+            }
+            EXPECT_FALSE(w.FlagMod());
+            // The responsibilities as the user left them.
+            QTableWidget* g = w.GrigliaCompetenze();
+            ASSERT_EQ(g->rowCount(), 15);
+            EXPECT_EQ(g->item(14, 0)->text(), QStringLiteral("Collaudo statico"));
+            EXPECT_EQ(g->item(14, 1)->checkState(), Qt::Checked);
+            EXPECT_EQ(g->item(14, 2)->checkState(), Qt::Unchecked);
+            // Changed, then left without saving.
+            Scrivi(w, "Edit3", "Da non salvare");
+        });
+    }
+    EXPECT_TRUE(dialoghi->HaMostrato("Vuoi salvare le modifiche"));
+    dialoghi->mostrati.clear();
+
+    // 3. The saved report is as it was.
+    {
+        TFOvrum f;
+        Apri(f, prog, esempio, tmp, *m, [&](TFOvrum& w) {
+            EXPECT_EQ(C<QLineEdit>(w, "Edit3")->text(), "Via del " + QString::fromStdString(esempio));
+        });
+    }
+    EXPECT_TRUE(dialoghi->mostrati.empty());
+    vantor::InstallaDialoghi(std::move(vecchi));
+}
+
+INSTANTIATE_TEST_SUITE_P(Esempi, FinestraRelazione,
+                         ::testing::Values("esempio", "esempio_pareti", "esempio_esistente", "esempio_muratura",
+                                           "esempio_plinti"));
+
+TEST(FinestraRelazioneNavigazione, MenuAlberoEModi)
+{
+    TFOvrum f;
+    // The tree: 48 nodes, the design images, the parents closed.
+    int nodi = 0;
+    for (QTreeWidgetItemIterator it(f.Albero()); *it; ++it) ++nodi;
+    EXPECT_EQ(nodi, 48);
+    EXPECT_EQ(f.Nodo(38)->text(0), QStringLiteral("Verifiche geotecniche"));
+    // The drop-down holds the 23 top-level chapters, built once.
+    EXPECT_EQ(f.MenuCapitoli()->actions().size(), 23);
+    // "Apri tutto l'albero" selects "Oggetto"; "Chiudi tutto" keeps the panel.
+    f.Azione(QStringLiteral("Aprituttolalbero1"))->trigger();
+    EXPECT_EQ(f.Albero()->currentItem(), f.Nodo(0));
+    EXPECT_FALSE(f.Azione(QStringLiteral("Aprituttolalbero1"))->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.ScorrimentoInCorso(); }, 5000));
+    EXPECT_EQ(f.Pannello("Pan_Oggetto")->x(), 322);
+    f.Azione(QStringLiteral("Chiudituttolalbero1"))->trigger();
+    EXPECT_EQ(f.Pannello("Pan_Oggetto")->x(), 322);
+    // The chapter menu's item 17 shows the actions; its help context 23.
+    f.VoceMenuCapitoloClick(17);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.ScorrimentoInCorso(); }, 5000));
+    EXPECT_EQ(f.Pannello("Pan_AzStrut")->x(), 322);
+    EXPECT_EQ(f.Pannello("Pan_Oggetto")->x(), -338);
+    EXPECT_EQ(f.ContestoAiutoCorrente(), 23);
+    // A chapter inside a closed folder: the folder opens, the chapter asked
+    // for stays selected and its panel comes in.
+    f.SelezionaNodo(6);
+    EXPECT_EQ(f.Albero()->currentItem(), f.Nodo(6));
+    EXPECT_TRUE(f.Nodo(4)->isExpanded());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.ScorrimentoInCorso(); }, 5000));
+    EXPECT_EQ(f.Pannello("Pan_DescrGeomProsp")->x(), 322);
+    EXPECT_EQ(f.Pannello("Pan_DescrGeomLiv")->x(), -338);
+    // Switching mode: panels shown and hidden at 322.
+    f.findChild<QAbstractButton*>(QStringLiteral("ToolButton28"))->click();
+    EXPECT_FALSE(TFOvrum::PannelliAScomparsa);
+    f.SelezionaNodo(8);
+    EXPECT_FALSE(f.ScorrimentoInCorso());
+    EXPECT_TRUE(f.Pannello("Pan_Conf")->isVisibleTo(&f));
+    EXPECT_FALSE(f.Pannello("Pan_AzStrut")->isVisibleTo(&f));
+    EXPECT_EQ(f.Pannello("Pan_Conf")->x(), 322);
+    f.findChild<QAbstractButton*>(QStringLiteral("ToolButton28"))->click();
+    EXPECT_TRUE(TFOvrum::PannelliAScomparsa);
+}
+
+// Pictures attached and fitted, and further interferences with their own
+// texts, kept through a save and a new opening.
+TEST(FinestraRelazioneImmagini, AllegaAdattaESalva)
+{
+    cartella_prova::TCartellaProva cartella;
+    const fs::path tmp = cartella / "tmp", prog = cartella / "prog";
+    fs::create_directories(tmp);
+    fs::create_directories(prog);
+    fs::create_directories(cartella / "exe");
+    vantor::ZipEstrai(fs::path(MOVRA_SOURCE_DIR) / "examples" / "esempio.mvq", tmp, {});
+    auto m = std::make_unique<nubrel::TInputMovra>();
+    bool conv = false;
+    int esitoApertura = 0;
+    ASSERT_TRUE(m->ApriFile(tmp / "Archivio.mvq", false, conv, esitoApertura));
+    auto bitmap = [&](const char* nome, int l, int h) {
+        QImage i(l, h, QImage::Format_RGB32);
+        i.fill(QColor(10, 120, 200));
+        const fs::path f = prog / nome;
+        EXPECT_TRUE(i.save(QString::fromStdString(f.string()), "BMP"));
+        return f;
+    };
+    const fs::path grande = bitmap("prospetto.bmp", 1200, 800), quadrata = bitmap("sezione.bmp", 600, 600),
+                   larga = bitmap("striscia.bmp", 601, 10);
+    { std::ofstream(prog / "rotta.bmp") << "non una bitmap"; }
+    auto d = std::make_unique<vantor::TDialoghiScriptati>();
+    vantor::TDialoghiScriptati* dialoghi = d.get();
+    auto vecchi = vantor::InstallaDialoghi(std::move(d));
+    auto caption = [](TFOvrum& w, const char* n) { return C<QLabel>(w, n)->text(); };
+    {
+        TFOvrum f;
+        Apri(f, prog, "esempio", tmp, *m, [&](TFOvrum& w) {
+            const fs::path lavoro = CartelleRelazione.CartellaLavoro;
+            // 1200 x 800, fitted: 600 x 400 in the work folder.
+            dialoghi->file = {grande};
+            dialoghi->risposte = {vantor::TRisposta::Si};
+            EXPECT_TRUE(w.AllegaImmagine("StaticText10"));
+            EXPECT_TRUE(dialoghi->HaMostrato("Adattarla automaticamente?"));
+            EXPECT_EQ(QImage(QString::fromStdString((lavoro / "prospetto.bmp").string())).size(), QSize(600, 400));
+            EXPECT_EQ(caption(w, "StaticText10"), QStringLiteral("prospetto.bmp"));
+            dialoghi->mostrati.clear();
+            // 600 x 600: attached whole, nothing asked.
+            dialoghi->file = {quadrata};
+            EXPECT_TRUE(w.AllegaImmagine("StaticText14"));
+            EXPECT_TRUE(dialoghi->mostrati.empty());
+            EXPECT_EQ(QImage(QString::fromStdString((lavoro / "sezione.bmp").string())).size(), QSize(600, 600));
+            // 601 x 10 asks; "No" attaches nothing.
+            dialoghi->file = {larga};
+            dialoghi->risposte = {vantor::TRisposta::No};
+            EXPECT_FALSE(w.AllegaImmagine("StaticText11"));
+            EXPECT_TRUE(dialoghi->HaMostrato("Adattarla automaticamente?"));
+            EXPECT_EQ(caption(w, "StaticText11"), QStringLiteral("..."));
+            EXPECT_FALSE(fs::exists(lavoro / "striscia.bmp"));
+            // A file that is no picture is refused with a message.
+            dialoghi->mostrati.clear();
+            dialoghi->file = {prog / "rotta.bmp"};
+            EXPECT_FALSE(w.AllegaImmagine("StaticText12"));
+            EXPECT_TRUE(dialoghi->HaMostrato("non si può leggere"));
+            EXPECT_EQ(caption(w, "StaticText12"), QStringLiteral("..."));
+            // The page "Altro" of the actions asks its name: none brings the
+            // first page back, "Urti" names it.
+            auto* azioni = w.Pannello("Pan_AzStrut")->findChild<QTabWidget*>(QStringLiteral("PageControl5"));
+            dialoghi->testi = {std::optional<std::string>()};
+            azioni->setCurrentIndex(4);
+            EXPECT_EQ(azioni->currentIndex(), 0);
+            dialoghi->testi = {std::string("Urti")};
+            azioni->setCurrentIndex(4);
+            EXPECT_EQ(azioni->currentIndex(), 4);
+            EXPECT_EQ(azioni->tabText(4), QStringLiteral("Urti"));
+            // Two further interferences, each page with its own text.
+            auto* tabs = C<QTabBar>(w, "TabControl5");
+            auto* testo = C<QPlainTextEdit>(w, "RichEdit18");
+            dialoghi->testi = {std::string("Fibra ottica"), std::string("Teleriscaldamento")};
+            w.findChild<QPushButton*>(QStringLiteral("ToolButton13"))->click();
+            testo->setPlainText(QStringLiteral("Lungo il lato nord"));
+            w.findChild<QPushButton*>(QStringLiteral("ToolButton13"))->click();
+            ASSERT_EQ(tabs->count(), 2);
+            tabs->setCurrentIndex(1);
+            EXPECT_TRUE(testo->toPlainText().isEmpty());
+            testo->setPlainText(QStringLiteral("Sotto il cortile"));
+            tabs->setCurrentIndex(0);
+            EXPECT_EQ(testo->toPlainText(), QStringLiteral("Lungo il lato nord"));
+            tabs->setCurrentIndex(1);
+            EXPECT_EQ(testo->toPlainText(), QStringLiteral("Sotto il cortile"));
+            dialoghi->risposte = {vantor::TRisposta::Si};
+            dialoghi->file = {prog / "esempio.rgc"};
+        });
+    }
+    ASSERT_TRUE(fs::exists(prog / "esempio.rgc"));
+    {
+        TFOvrum f;
+        Apri(f, prog, "esempio", tmp, *m, [&](TFOvrum& w) {
+            EXPECT_EQ(caption(w, "StaticText10"), QStringLiteral("prospetto.bmp"));
+            EXPECT_EQ(caption(w, "StaticText14"), QStringLiteral("sezione.bmp"));
+            EXPECT_EQ(w.Pannello("Pan_AzStrut")->findChild<QTabWidget*>(QStringLiteral("PageControl5"))->tabText(4),
+                      QStringLiteral("Urti"));
+            auto* tabs = C<QTabBar>(w, "TabControl5");
+            ASSERT_EQ(tabs->count(), 2);
+            EXPECT_EQ(tabs->tabText(1), QStringLiteral("Teleriscaldamento"));
+            EXPECT_EQ(C<QPlainTextEdit>(w, "RichEdit18")->toPlainText(), QStringLiteral("Lungo il lato nord"));
+            tabs->setCurrentIndex(1);
+            EXPECT_EQ(C<QPlainTextEdit>(w, "RichEdit18")->toPlainText(), QStringLiteral("Sotto il cortile"));
+            EXPECT_EQ(QImage(QString::fromStdString((CartelleRelazione.CartellaLavoro / "prospetto.bmp").string())).size(),
+                      QSize(600, 400));
+        });
+    }
+    vantor::InstallaDialoghi(std::move(vecchi));
+}
