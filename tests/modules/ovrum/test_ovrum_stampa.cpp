@@ -27,6 +27,7 @@
 #include "modules/ovrum/UOvrumStampa.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/vantor/Flussi.h"
+#include "platform/vantor/Sistemaoperativo.h"
 #include "platform/vantor/Zip.h"
 #include "support/cartella_prova.h"
 #include "support/esegui_comando.h"
@@ -263,13 +264,270 @@ std::vector<std::string> Capitoli(const std::string& testo)
 
 } // namespace
 
-TEST(RelazioneGenerale, StrumentiDiLettura)
+namespace {
+
+bool ProgrammaPresente(const char* nome)
 {
-    if (std::system("command -v unrtf >/dev/null 2>&1") != 0)
+    return std::system((std::string("command -v ") + nome + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// The cells of the table row whose first cell is `prima` (unrtf writes a
+// row as its cells between tabs).
+std::vector<std::string> Riga(const std::string& testo, const std::string& prima)
+{
+    std::istringstream in(testo);
+    std::string riga;
+    while (std::getline(in, riga)) {
+        std::vector<std::string> celle;
+        std::istringstream r(riga);
+        std::string cella;
+        while (std::getline(r, cella, '\t'))
+            celle.push_back(cella);
+        if (celle.size() > 2 && celle[0].empty() && celle[1] == prima)
+            return {celle.begin() + 2, celle.end()};
+    }
+    return {};
+}
+
+// Site figures of riferimenti/stampa_relazione.py, columns SLV, SLC, SLD, SLO.
+struct TSitoAtteso {
+    std::array<double, 4> TR, ag, F0, Tc, Ss, TB, TC, TD;
+};
+const TSitoAtteso LAquila{{474.561, 974.786, 50.289, 30.107},     {0.26066, 0.33405, 0.10416, 0.07893},
+                          {2.3635, 2.3998, 2.3320, 2.3995},       {0.34650, 0.36383, 0.28109, 0.27218},
+                          {1.33036, 1.21900, 1.5, 1.5},           {0.17205, 0.17777, 0.14955, 0.14636},
+                          {0.51616, 0.53332, 0.44866, 0.43908},   {2.64263, 2.93621, 2.01665, 1.91574}};
+const TSitoAtteso Perugia{{474.561, 974.786, 50.289, 30.107},     {0.18816, 0.23675, 0.07766, 0.06234},
+                          {2.4222, 2.4490, 2.4699, 2.4772},       {0.30696, 0.31720, 0.27750, 0.26877},
+                          {1.2, 1.16808, 1.2, 1.2},               {0.14254, 0.14633, 0.13149, 0.12817},
+                          {0.42763, 0.43900, 0.39446, 0.38450},   {2.35263, 2.54701, 1.91064, 1.84937}};
+const TSitoAtteso Foligno{{474.561, 974.786, 50.289, 30.107},     {0.23081, 0.29374, 0.09517, 0.07293},
+                          {2.4063, 2.4187, 2.3443, 2.4027},       {0.31286, 0.32499, 0.27949, 0.27241},
+                          {1.17784, 1.11581, 1.2, 1.2},           {0.14473, 0.14920, 0.13224, 0.12956},
+                          {0.43419, 0.44760, 0.39673, 0.38867},   {2.52325, 2.77495, 1.98066, 1.89172}};
+
+struct TCasoRelazione {
+    const char* nome;
+    const TSitoAtteso* sito;
+    double etaX;  // 1/q at SLV
+};
+
+void ConfrontaRiga(const std::string& testo, const std::string& parametro, const std::array<double, 4>& attesi,
+                   int decimali, const char* esempio)
+{
+    const auto celle = Riga(testo, parametro);
+    ASSERT_GE(celle.size(), 4u) << esempio << ": " << parametro;
+    const double mezzo = 0.5 * std::pow(10.0, -decimali) + 1e-6;
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_NEAR(std::stod(celle[k]), attesi[k], mezzo) << esempio << ": " << parametro << " colonna " << k;
+}
+
+} // namespace
+
+class RelazioneEsempio : public ::testing::TestWithParam<TCasoRelazione> {};
+
+// The report in an order where the use class comes before the nominal
+// life: the headings in that order, numbered, and listed again by the
+// table of contents; the site, spectrum and material figures as the
+// record and the hand script give them.
+TEST_P(RelazioneEsempio, CapitoliEValori)
+{
+    if (!ProgrammaPresente("unrtf"))
         GTEST_SKIP() << "unrtf non installato";
-    TEsempio p("esempio");
+    const auto& k = GetParam();
+    TEsempio p(k.nome);
     auto c = p.Contesto();
+    TElencoCapitoli ordine;
+    ordine.InserisciTutti();
+    int pos = 0;
+    while (ordine.Voci()[static_cast<std::size_t>(pos)].codice != 15) ++pos;
+    ordine.MuoviGiu(pos);
     const fs::path f = p.cartelle.CartellaLavoro / "Archivio.rgc.Relazione.rtf";
-    ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}, false), TEsitoRelazione::Creata);
-    std::cout << Testo(f);
+    ASSERT_EQ(CreaRelazione(c, f, ordine.Ordine(), {}, false), TEsitoRelazione::Creata);
+    const std::string testo = EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
+    const auto titoli = Capitoli(testo);
+    ASSERT_FALSE(titoli.empty()) << k.nome;
+    ASSERT_EQ(titoli.size() % 2, 0u);
+    const std::vector<std::string> corpo(titoli.begin(), titoli.begin() + static_cast<long>(titoli.size() / 2));
+    const std::vector<std::string> sommario(titoli.begin() + static_cast<long>(titoli.size() / 2), titoli.end());
+    EXPECT_EQ(corpo, sommario) << "the table of contents lists every chapter with its number";
+    for (std::size_t i = 0; i < corpo.size(); ++i)
+        EXPECT_EQ(corpo[i].substr(0, corpo[i].find('.')), std::to_string(i + 1)) << corpo[i];
+    auto indice = [&](const std::string& t) {
+        for (std::size_t i = 0; i < corpo.size(); ++i)
+            if (corpo[i].substr(corpo[i].find(' ') + 1) == t)
+                return static_cast<int>(i);
+        return -1;
+    };
+    const std::vector<std::string> attesi = {"Oggetto", "Soggetti interessati", "Localizzazione",
+                                             "Tipologia della costruzione", "Descrizione geometrica", "Confini",
+                                             "Caratteristiche geologiche", "Caratteristiche dei materiali",
+                                             "Classe d'uso e di duttilità", "Vita nominale", "Azioni sulla struttura",
+                                             "Stati limite e prestazioni attese di esercizio",
+                                             "Verifica a Stato Limite di Danno", "Informazioni codici di calcolo",
+                                             "Responsabilità e Competenze"};
+    int prima = -1;
+    for (const auto& t : attesi) {
+        const int i = indice(t);
+        EXPECT_GT(i, prima) << k.nome << ": " << t;
+        prima = std::max(prima, i);
+    }
+
+    // The site's hazard and the spectrum parameters per limit state.
+    const auto& s = *k.sito;
+    ConfrontaRiga(testo, "Tempo di ritorno", s.TR, 0, k.nome);
+    ConfrontaRiga(testo, "Accelerazione sismica", s.ag, 3, k.nome);
+    ConfrontaRiga(testo, "Coefficiente Fo", s.F0, 3, k.nome);
+    ConfrontaRiga(testo, "Periodo TC*", s.Tc, 3, k.nome);
+    ConfrontaRiga(testo, "Coefficiente Ss", s.Ss, 2, k.nome);
+    ConfrontaRiga(testo, "Coefficiente di amplificazione topografica St", {1, 1, 1, 1}, 2, k.nome);
+    std::array<double, 4> SsSt = s.Ss;
+    ConfrontaRiga(testo, "Prodotto Ss · St", SsSt, 2, k.nome);
+    ConfrontaRiga(testo, "Periodo TB", s.TB, 2, k.nome);
+    ConfrontaRiga(testo, "Periodo TC", s.TC, 2, k.nome);
+    ConfrontaRiga(testo, "Periodo TD", s.TD, 2, k.nome);
+    // η: 1/q for SLV x and y, the damping's η for SLC, "*" for SLD and SLO.
+    const auto eta = Riga(testo, "Coefficiente ?");
+    ASSERT_EQ(eta.size(), 8u) << k.nome;
+    EXPECT_NEAR(std::stod(eta[0]), k.etaX, 5e-4);
+    EXPECT_NEAR(std::stod(eta[1]), k.etaX, 5e-4);
+    EXPECT_EQ(eta[2], "1.000");
+    EXPECT_EQ(eta[3], "1.000");
+    for (std::size_t i = 4; i < 8; ++i)
+        EXPECT_EQ(eta[i], "*");
+
+    // One row per listed material, with fck and fyk as the editor holds them.
+    const auto& m = p.ed.Materiali;
+    for (int i = 1; i <= 10; ++i) {
+        const auto& cls = m.Cls(i);
+        if (cls.Nome.empty() || !p.r->UsatoCls[static_cast<std::size_t>(i - 1)])
+            continue;
+        const auto riga = Riga(testo, cls.Nome);
+        ASSERT_EQ(riga.size(), 18u) << k.nome << ": " << cls.Nome;
+        EXPECT_NEAR(std::stod(riga[9]), cls.fck, 5e-3) << cls.Nome;
+        EXPECT_NEAR(std::stod(riga[3]), cls.GetPesoSP(), 5e-3) << cls.Nome;
+    }
+    for (int i = 1; i <= 10; ++i) {
+        const auto& a = m.AcciaioArm(i);
+        if (a.Nome.empty() || !p.r->UsatoAccArm[static_cast<std::size_t>(i - 1)])
+            continue;
+        const auto riga = Riga(testo, a.Nome);
+        ASSERT_EQ(riga.size(), 12u) << k.nome << ": " << a.Nome;
+        EXPECT_NEAR(std::stod(riga[5]), a.fyk, 5e-3) << a.Nome;
+        // fd = fyk / γs and k = ftk / fyk.
+        EXPECT_NEAR(std::stod(riga[7]), a.fyk / a.GammaS, 5e-3) << a.Nome;
+        EXPECT_NEAR(std::stod(riga[10]), a.ftk / a.fyk, 5e-3) << a.Nome;
+    }
+    // The thermal section of the summer case: Test = 35 + 42, ΔTu 41.0.
+    EXPECT_NE(testo.find(" 77.0°C."), std::string::npos);
+    EXPECT_NE(testo.find(" 41.0°C"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Esempi, RelazioneEsempio,
+                         ::testing::Values(TCasoRelazione{"esempio", &LAquila, 0.333},
+                                           TCasoRelazione{"esempio_pareti", &Perugia, 0.5},
+                                           TCasoRelazione{"esempio_esistente", &LAquila, 1.0},
+                                           TCasoRelazione{"esempio_muratura", &Foligno, 0.4},
+                                           TCasoRelazione{"esempio_plinti", &LAquila, 0.333}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+// A stop before the first chapter leaves the title page alone; a stop
+// during the description leaves out its later pictures but writes every
+// later chapter and the table of contents; neither document is opened.
+TEST(RelazioneGenerale, InterruzioneRichiesta)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    int aperti = 0;
+    const auto prec = vantor::InstallaApriConProgramma([&](const fs::path&, bool) { return ++aperti > 0; });
+    TEsempio p("esempio");
+    const fs::path f = p.cartelle.CartellaLavoro / "Archivio.rgc.Relazione.rtf";
+    {
+        auto c = p.Contesto();
+        c.interrompi = [] { return true; };
+        ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}), TEsitoRelazione::Interrotta);
+        const std::string rtf = EseguiComando("cat '" + f.string() + "'");
+        EXPECT_NE(rtf.find("RELAZIONE GENERALE"), std::string::npos) << "the title page";
+        EXPECT_TRUE(Capitoli(EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null")).empty());
+    }
+    // Two level pictures: the stop comes after the first is in.
+    vantor::TBitmap(40, 20).SalvaBmp(p.cartelle.CartellaLavoro / "liv1.bmp");
+    vantor::TBitmap(40, 20).SalvaBmp(p.cartelle.CartellaLavoro / "liv2.bmp");
+    p.r->DescrGeom.Liv[0].Immagine = "liv1.bmp";
+    p.r->DescrGeom.Liv[1].Immagine = "liv2.bmp";
+    int immagini = 0, massimo = 0;
+    auto c = p.Contesto();
+    c.avanzaBarra = [&] { ++immagini; };
+    c.massimoBarra = [&](int n) { massimo = n; };
+    c.interrompi = [&] { return immagini >= 1; };
+    ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}), TEsitoRelazione::Interrotta);
+    EXPECT_EQ(massimo, 4) << "2 + the two pictures";
+    EXPECT_EQ(immagini, 1);
+    const std::string rtf = EseguiComando("cat '" + f.string() + "'");
+    std::size_t pict = 0;
+    for (auto i = rtf.find("\\pict"); i != std::string::npos; i = rtf.find("\\pict", i + 1)) ++pict;
+    EXPECT_EQ(pict, 1u);
+    const auto titoli = Capitoli(EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null"));
+    ASSERT_EQ(titoli.size(), 32u) << "16 chapters and their entries in the table of contents";
+    EXPECT_EQ(titoli[15], "16. Responsabilit\xe0 e Competenze");
+    EXPECT_EQ(aperti, 0);
+    // Not stopped: the document is opened.
+    c.interrompi = {};
+    ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}), TEsitoRelazione::Creata);
+    EXPECT_EQ(aperti, 1);
+    vantor::InstallaApriConProgramma(prec);
+}
+
+// A too long object asks before anything is written; "No" leaves the old
+// document untouched.
+TEST(RelazioneGenerale, OggettoTroppoLungo)
+{
+    TEsempio p("esempio");
+    p.r->Imp.indiceCar = 1;  // Courier New: 330 characters
+    p.r->Oggetto = ListaRighe(std::vector<std::string>(5, std::string(66, 'x')), cap::Oggetto);
+    auto c = p.Contesto();
+    const fs::path f = p.cartelle.CartellaLavoro / "vecchio.rtf";
+    std::ofstream(f) << "vecchio";
+    int domande = 0;
+    auto no = [&](const std::string& t) {
+        ++domande;
+        EXPECT_EQ(t, "Il testo del'Oggetto è troppo lungo e verrà troncato! Continuare?");
+        return false;
+    };
+    EXPECT_EQ(CreaRelazione(c, f, {}, no, false), TEsitoRelazione::Creata) << "330 characters: no question";
+    EXPECT_EQ(domande, 0);
+    std::ofstream(f) << "vecchio";
+    p.r->Oggetto.insert(p.r->Oggetto.begin(), "y");
+    EXPECT_EQ(CreaRelazione(c, f, {}, no, false), TEsitoRelazione::Annullata);
+    EXPECT_EQ(domande, 1);
+    EXPECT_EQ(EseguiComando("cat '" + f.string() + "'"), "vecchio");
+}
+
+// LibreOffice opens the general report of each example and converts it.
+TEST(RelazioneGenerale, ConvertitaDaLibreOffice)
+{
+    if (!ProgrammaPresente("soffice"))
+        GTEST_SKIP() << "LibreOffice non installato";
+    cartella_prova::TCartellaProva dir;
+    std::string file;
+    const char* esempi[] = {"esempio", "esempio_pareti", "esempio_esistente", "esempio_muratura", "esempio_plinti"};
+    for (const char* n : esempi) {
+        TEsempio p(n);
+        auto c = p.Contesto();
+        const fs::path f = dir / (std::string(n) + ".rtf");
+        ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}, false), TEsitoRelazione::Creata);
+        file += " '" + f.string() + "'";
+    }
+    const std::string out = EseguiComando("cd '" + dir.Percorso().string() + "' && HOME='" + dir.Percorso().string() +
+                                          "' timeout 300 soffice -env:UserInstallation=file://" +
+                                          (dir / "profilo").string() + " --headless --convert-to txt:Text" + file +
+                                          " 2>&1; echo esito=$?");
+    EXPECT_NE(out.find("esito=0"), std::string::npos) << out;
+    for (const char* n : esempi) {
+        const fs::path t = dir / (std::string(n) + ".txt");
+        ASSERT_TRUE(fs::exists(t)) << n << "\n" << out;
+        const std::string testo = EseguiComando("cat '" + t.string() + "'");
+        EXPECT_NE(testo.find("Azioni sulla struttura."), std::string::npos) << n;
+        EXPECT_NE(testo.find("Accelerazione sismica"), std::string::npos) << n;
+    }
 }
