@@ -248,6 +248,8 @@ void BoxTesto(const std::string& prefisso, float x1, float y1, float x2, float y
         v::Rtf_Dis_TextBox(x1, y1, x2, y2, testo, false, 0, v::clBlack, v::clWhite, 0, 1);
 }
 
+} // namespace
+
 std::string NomeFontTabella(const std::string& prefisso)
 {
     if (prefisso == v::Rtf_Fa) return "Arial";
@@ -255,8 +257,6 @@ std::string NomeFontTabella(const std::string& prefisso)
     if (prefisso == v::Rtf_Ft) return "Times New Roman";
     return {};
 }
-
-} // namespace
 
 void StampaSommarioGenerale(const TContestoStampa& c)
 {
@@ -641,7 +641,9 @@ void Riga(const std::string& pre, const std::string& etichetta, int tab, const s
     v::StampaGenCr(pre + etichetta + std::string(static_cast<std::size_t>(tab), '\t') + ": " + valore);
 }
 
-void InizioCapitolo(const TContestoStampa& c, const std::string& titolo)
+} // namespace
+
+void InizioCapitoloGenerale(const TContestoStampa& c, const std::string& titolo)
 {
     const std::string pre = PrefissoFontGenerale(*c.r);
     StampaTitoloCapitoloGenerale(c, titolo);
@@ -650,15 +652,13 @@ void InizioCapitolo(const TContestoStampa& c, const std::string& titolo)
     v::StampaAlign = 3;
 }
 
-} // namespace
-
 void StampaCapOggetto(const TContestoStampa& c)
 {
     const TOvrum& r = *c.r;
     if (!HaTesto(r.Oggetto))
         return;
     const std::string pre = PrefissoFontGenerale(r);
-    InizioCapitolo(c, " Oggetto");
+    InizioCapitoloGenerale(c, " Oggetto");
     Descrizione(pre, r.Oggetto);
     RigaVuotaGenerale(pre);
 }
@@ -667,7 +667,7 @@ void StampaCapSoggetti(const TContestoStampa& c)
 {
     const TOvrum& r = *c.r;
     const std::string pre = PrefissoFontGenerale(r);
-    InizioCapitolo(c, " Soggetti interessati");
+    InizioCapitoloGenerale(c, " Soggetti interessati");
     v::StampaGenCr(pre + "In riferimento ai relativi nominativi, si farà riferimento alla terminologia di seguito usata:");
     RigaVuotaGenerale(pre);
     const auto& s = r.Sogg;
@@ -702,7 +702,7 @@ void StampaCapLocalizzazione(const TContestoStampa& c)
     const std::string pre = PrefissoFontGenerale(r);
     const int f = pre == v::Rtf_Fa ? 0 : pre == v::Rtf_Fc ? 1 : 2;
     static constexpr int tab[6][3] = {{1, 2, 2}, {1, 2, 1}, {1, 2, 1}, {1, 1, 1}, {1, 2, 1}, {2, 3, 2}};
-    InizioCapitolo(c, " Localizzazione");
+    InizioCapitoloGenerale(c, " Localizzazione");
     const auto& l = r.Loc;
     Riga(pre, "Comune", tab[0][f], l.Comune);
     Riga(pre, "Provincia", tab[1][f], l.Provincia);
@@ -721,7 +721,7 @@ void StampaCapTipologia(const TContestoStampa& c)
 {
     const TOvrum& r = *c.r;
     const std::string pre = PrefissoFontGenerale(r);
-    InizioCapitolo(c, " Tipologia della costruzione");
+    InizioCapitoloGenerale(c, " Tipologia della costruzione");
     v::StampaGenCr(pre + "La costruzione oggetto della relazione rientra nella tipologia definita come:");
     RigaVuotaGenerale(pre);
     const auto& t = r.TipoCostr;
@@ -744,7 +744,7 @@ void StampaCapConfini(const TContestoStampa& c)
 {
     const TOvrum& r = *c.r;
     const std::string pre = PrefissoFontGenerale(r);
-    InizioCapitolo(c, " Confini");
+    InizioCapitoloGenerale(c, " Confini");
     v::StampaGenCr(pre + "Il lotto su cui insiste l'opera oggetto della relazione confina con i seguenti soggetti:");
     RigaVuotaGenerale(pre);
     const std::pair<const char*, const std::vector<std::string>*> lati[4] = {
@@ -769,7 +769,7 @@ void StampaCapInterferenze(const TContestoStampa& c)
     if (!qualcosa && in.NumInterf <= 0)
         return;
     const std::string pre = PrefissoFontGenerale(r);
-    InizioCapitolo(c, " Interferenze");
+    InizioCapitoloGenerale(c, " Interferenze");
     v::StampaGenCr(pre + "Il lotto è interessato dal passaggio di servizi che interferiscono con la costruzione come:");
     RigaVuotaGenerale(pre);
     for (const auto& l : liste) {

@@ -43,10 +43,7 @@ void StampaCapVitaNominale(const TContestoStampa& c)
 {
     const TOvrum& r = *c.r;
     const std::string pre = PrefissoFontGenerale(r);
-    StampaTitoloCapitoloGenerale(c, " Vita nominale");
-    RigaVuotaGenerale(pre);
-    RigaVuotaGenerale(pre);
-    v::StampaAlign = 3;
+    InizioCapitoloGenerale(c, " Vita nominale");
     v::StampaGen(pre + "La vita nominale della costruzione è posta pari a " + std::to_string(r.Vita.Valore) + " (" +
                  r.Vita.Vita + ").");
     const std::string s = Sceltore(c, 2);
@@ -60,10 +57,7 @@ void StampaCapClasseUsoDuttilita(const TContestoStampa& c)
 {
     const TOvrum& r = *c.r;
     const std::string pre = PrefissoFontGenerale(r);
-    StampaTitoloCapitoloGenerale(c, " Classe d'uso e di duttilità");
-    RigaVuotaGenerale(pre);
-    RigaVuotaGenerale(pre);
-    v::StampaAlign = 3;
+    InizioCapitoloGenerale(c, " Classe d'uso e di duttilità");
     v::StampaGen(pre + "In base alla vita utile definita precedentemente, la costruzione viene classificata come " +
                  r.ClasseCostr + ".");
     RigaVuotaGenerale(pre);
@@ -369,10 +363,7 @@ void StampaCapAzioni(TContestoStampa& c)
     if (!a.StampaCarNeve && !a.StampaAzVento && !a.StampaAzTerm && !a.StampaAzSism)
         return;
     const std::string pre = PrefissoFontGenerale(r);
-    StampaTitoloCapitoloGenerale(c, " Azioni sulla struttura");
-    RigaVuotaGenerale(pre);
-    RigaVuotaGenerale(pre);
-    v::StampaAlign = 3;
+    InizioCapitoloGenerale(c, " Azioni sulla struttura");
     v::StampaGen(pre + "Ai fini del dimensionamento degli elementi, su scelta del progettista, sono state considerate le ");
     v::StampaGenCr(pre + "seguenti azioni sulla struttura:");
     RigaVuotaGenerale(pre);

@@ -33,10 +33,7 @@ void StampaCapStatiLimite(const TContestoStampa& c)
     const TOvrum& r = *c.r;
     const std::string pre = PrefissoFontGenerale(r);
     const std::string B1 = v::Rtf_B1, B0 = v::Rtf_B0, S1 = v::Rtf_S1, S0 = v::Rtf_S0;
-    StampaTitoloCapitoloGenerale(c, r.MetVer != 0 ? " Verifiche effettuate" : " Stati limite e prestazioni attese di esercizio");
-    RigaVuotaGenerale(pre);
-    RigaVuotaGenerale(pre);
-    v::StampaAlign = 3;
+    InizioCapitoloGenerale(c, r.MetVer != 0 ? " Verifiche effettuate" : " Stati limite e prestazioni attese di esercizio");
     v::StampaGen(pre + "Le verifiche agli " + B1 + S1 + "stati limite di salvaguardia della vita" + B0 + S0 + ", scelte ");
     const bool c13 = Voce(c, 13, true), p13 = Voce(c, 13, false);
     if (c13 || p13)
@@ -436,10 +433,7 @@ void StampaCapCodiciCalcolo(const TContestoStampa& c)
     const TOvrum& r = *c.r;
     const auto& i = r.InfoCodCalc;
     const std::string pre = PrefissoFontGenerale(r);
-    StampaTitoloCapitoloGenerale(c, " Informazioni codici di calcolo");
-    RigaVuotaGenerale(pre);
-    RigaVuotaGenerale(pre);
-    v::StampaAlign = 3;
+    InizioCapitoloGenerale(c, " Informazioni codici di calcolo");
     v::StampaGenCr(pre + "Nome del software\t: " + i.NomeSoftware);
     v::StampaGenCr(pre + "Versione del software\t: " + i.Vers);
     v::StampaGenCr(pre + "Produttore del software\t: " + i.Prod);
@@ -457,11 +451,8 @@ void StampaCapResponsabilita(const TContestoStampa& c)
     using namespace tabella;
     const TOvrum& r = *c.r;
     const std::string pre = PrefissoFontGenerale(r);
-    const std::string font = pre == v::Rtf_Fa ? "Arial" : pre == v::Rtf_Fc ? "Courier New" : pre == v::Rtf_Ft ? "Times New Roman" : "";
-    StampaTitoloCapitoloGenerale(c, " Responsabilità e Competenze");
-    RigaVuotaGenerale(pre);
-    RigaVuotaGenerale(pre);
-    v::StampaAlign = 3;
+    const std::string font = NomeFontTabella(pre);
+    InizioCapitoloGenerale(c, " Responsabilità e Competenze");
     v::StampaGen(pre + "Nel seguente quadro riepilogativo vengono riportate sinteticamente le responsabilità in merito alle ");
     v::StampaGenCr(pre + "scelte dei parametri definiti dalla normativa e riportate nella seguente relazione.");
     RigaVuotaGenerale(pre);

@@ -17,5 +17,10 @@ extern std::array<bool, 22> Contrassegni;
 } // namespace ovrum::tabella
 
 namespace ovrum {
+struct TContestoStampa;
 inline void RigaVuotaGenerale(const std::string& prefisso) { vantor::StampaGenCr(prefisso); }
+// The opening of most chapters: the title, two empty lines, justified text.
+void InizioCapitoloGenerale(const TContestoStampa& c, const std::string& titolo);
+// The font name of a table in the report's font ("" for an unknown marker).
+std::string NomeFontTabella(const std::string& prefisso);
 } // namespace ovrum
