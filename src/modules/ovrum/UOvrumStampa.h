@@ -16,6 +16,7 @@
 #include "modules/ovrum/UOvrumOrdineCapitoli.h"
 #include "modules/ovrum/UOvrumStruttureDati.h"
 #include "platform/nubrel/SpettriSito.h"
+#include "platform/vantor/Grafica.h"
 #include "platform/vantor/Strutture.h"
 
 namespace nubrel {
@@ -172,6 +173,10 @@ void StampaDatiSismiciGenerale(TContestoStampa& c);
 std::string DescrizioneParametroSpettroGenerale(int codice);
 std::string ValoreParametroSpettroGenerale(const TContestoStampa& c, int codice, int colonna, bool orizzontale);
 void StampaParametriSpettriGenerale(const TContestoStampa& c);
+// The picture of the four spectra (direction 1 horizontal, 3 vertical)
+// and its insertion, centred.
+vantor::TBitmap GraficoSpettriGenerale(const std::array<nubrel::TSpettroSito, 4>& spettri, int direzione);
+void StampaGraficoSpettriGenerale(const TContestoStampa& c, int direzione);
 void StampaParametriFattoreStrutturaGenerale(const TContestoStampa& c, const nubrel::TDatiCalcoloQ& q);
 
 // The lists of checks by chapter code (20, 21, 23, 25, 27, 29, 31, 32, 34,

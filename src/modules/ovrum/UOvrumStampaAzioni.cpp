@@ -254,12 +254,64 @@ void StampaParametriFattoreStrutturaGenerale(const TContestoStampa& c, const nub
 
 namespace {
 
+void Segmento(v::TBitmap& b, int x0, int y0, int x1, int y1, v::TColor colore)
+{
+    const int n = std::max({std::abs(x1 - x0), std::abs(y1 - y0), 1});
+    for (int i = 0; i <= n; ++i) {
+        const int x = x0 + (x1 - x0) * i / n, y = y0 + (y1 - y0) * i / n;
+        if (x >= 0 && y >= 0 && x < b.Width() && y < b.Height())
+            b.SetPixel(x, y, colore);
+    }
+}
+
 void RigaEtichetta(const std::string& pre, const std::string& etichetta, int tab, const std::string& valore)
 {
     v::StampaGenCr(pre + etichetta + std::string(static_cast<std::size_t>(tab), '\t') + valore);
 }
 
 } // namespace
+
+v::TBitmap GraficoSpettriGenerale(const std::array<nubrel::TSpettroSito, 4>& spettri, int direzione)
+{
+    // 400 x 335 pixels: the four spectra from T = 0 to 4 s, the ordinates
+    // scaled to the highest plateau; SLV red, SLD blue, SLC black, SLO green.
+    constexpr int L = 400, H = 335, x0 = 40, y0 = 300, x1 = 390, y1 = 15;
+    constexpr double Tmax = 4.0;
+    v::TBitmap b(L, H);
+    const bool orizz = direzione != 3;
+    double amax = 0;
+    for (const auto& s : spettri)
+        for (int i = 0; i <= 400; ++i)
+            amax = std::max(amax, orizz ? s.Sa(Tmax * i / 400) : s.SaVert(Tmax * i / 400));
+    Segmento(b, x0, y0, x1, y0, v::clBlack);
+    Segmento(b, x0, y0, x0, y1, v::clBlack);
+    for (int t = 1; t <= 4; ++t) {
+        const int x = x0 + (x1 - x0) * t / 4;
+        Segmento(b, x, y0, x, y0 + 5, v::clBlack);
+    }
+    if (!(amax > 0))
+        return b;
+    const v::TColor colori[4] = {v::clRed, v::clBlue, v::clBlack, v::clGreen};
+    for (std::size_t k = 0; k < spettri.size(); ++k) {
+        int px = -1, py = -1;
+        for (int i = 0; i <= x1 - x0; ++i) {
+            const double T = Tmax * i / (x1 - x0);
+            const double a = orizz ? spettri[k].Sa(T) : spettri[k].SaVert(T);
+            const int x = x0 + i, y = y0 - static_cast<int>(std::lround((y0 - y1) * a / amax));
+            if (px >= 0)
+                Segmento(b, px, py, x, y, colori[k]);
+            px = x;
+            py = y;
+        }
+    }
+    return b;
+}
+
+void StampaGraficoSpettriGenerale(const TContestoStampa& c, int direzione)
+{
+    const v::TBitmap b = GraficoSpettriGenerale(c.Spettri, direzione);
+    v::Rtf_StampaImmagine(b, 2, 0, 0, false, 0, 0, v::clNone, 0, false, false, false, false, 100);
+}
 
 void StampaDatiSismiciGenerale(TContestoStampa& c)
 {
@@ -327,6 +379,13 @@ void StampaDatiSismiciGenerale(TContestoStampa& c)
     StampaParametriSpettriGenerale(c);
     ImpostaCarattereTestoGenerale(r);
     v::StampaCr3("");
+    if (r.ZonaSismica > 0) {
+        StampaGraficoSpettriGenerale(c, 1);
+        if (r.SismaZ_presente) {
+            v::StampaCr3("");
+            StampaGraficoSpettriGenerale(c, 3);
+        }
+    }
     v::StampaCr3("");
     if (!r.PGA) {
         v::StampaCr3("- FATTORI DI STRUTTURA -");

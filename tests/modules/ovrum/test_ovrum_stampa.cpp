@@ -466,7 +466,7 @@ TEST(RelazioneGenerale, InterruzioneRichiesta)
     const std::string rtf = EseguiComando("cat '" + f.string() + "'");
     std::size_t pict = 0;
     for (auto i = rtf.find("\\pict"); i != std::string::npos; i = rtf.find("\\pict", i + 1)) ++pict;
-    EXPECT_EQ(pict, 1u);
+    EXPECT_EQ(pict, 2u) << "the first level's picture and the spectra's, which no stop leaves out";
     const auto titoli = Capitoli(EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null"));
     ASSERT_EQ(titoli.size(), 32u) << "16 chapters and their entries in the table of contents";
     EXPECT_EQ(titoli[15], "16. Responsabilit\xe0 e Competenze");
@@ -476,6 +476,29 @@ TEST(RelazioneGenerale, InterruzioneRichiesta)
     ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}), TEsitoRelazione::Creata);
     EXPECT_EQ(aperti, 1);
     vantor::InstallaApriConProgramma(prec);
+}
+
+// The spectra's picture: the four curves in their colours, the highest
+// plateau (SLC, the longest return period) touching the top of the plot.
+TEST(RelazioneGenerale, GraficoDegliSpettri)
+{
+    TEsempio p("esempio");
+    const auto b = GraficoSpettriGenerale(SpettriRelazione(*p.r), 1);
+    ASSERT_EQ(b.Width(), 400);
+    ASSERT_EQ(b.Height(), 335);
+    int rossi = 0, blu = 0, verdi = 0, neriInAlto = 0;
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 41; x < b.Width(); ++x) {
+            const auto c = b.Pixel(x, y);
+            rossi += c == vantor::clRed;
+            blu += c == vantor::clBlue;
+            verdi += c == vantor::clGreen;
+            neriInAlto += y == 15 && c == vantor::clBlack;
+        }
+    EXPECT_GT(rossi, 300);
+    EXPECT_GT(blu, 300);
+    EXPECT_GT(verdi, 300);
+    EXPECT_GT(neriInAlto, 5);
 }
 
 // A too long object asks before anything is written; "No" leaves the old
