@@ -170,6 +170,9 @@ int CalcolaVitaRiferimentoGenerale(int vitaNominale, int classeUso);
 // order SLV, SLD, SLC, SLO.
 std::array<nubrel::TSpettroSito, 4> SpettriRelazione(const TOvrum& r);
 void StampaDatiSismiciGenerale(TContestoStampa& c);
+// The same for archives of the product of kind "gvz": three limit states.
+void StampaDatiSismiciGvzGenerale(TContestoStampa& c);
+void StampaParametriSpettriGvzGenerale(const TContestoStampa& c);
 std::string DescrizioneParametroSpettroGenerale(int codice);
 std::string ValoreParametroSpettroGenerale(const TContestoStampa& c, int codice, int colonna, bool orizzontale);
 void StampaParametriSpettriGenerale(const TContestoStampa& c);

@@ -233,6 +233,38 @@ void StampaParametriSpettriGenerale(const TContestoStampa& c)
     v::StampaGenCr3("* " + eta + v::Rtf_Ft + " pari a 1 per gli spostamenti e 2/3 pre le sollecitazioni.");
 }
 
+void StampaParametriSpettriGvzGenerale(const TContestoStampa& c)
+{
+    using namespace tabella;
+    const TOvrum& r = *c.r;
+    const bool z = r.SismaZ_presente;
+    Colonna(0, "", 4000, 1, false);
+    Colonna(1, "Parametri dello spettro di risposta orizzontale", 3000, 1, false);
+    Colonna(2, "Parametri dello spettro di risposta verticale", 3000, 1, false);
+    ApriTabella(z ? 3 : 2);
+    v::Rtf_RigaTabella(Celle, true, v::clNone, false, false);
+    v::Rtf_ChiudiTabella();
+    // Three limit states: no SLC column.
+    static const char* const sl[3] = {"SLV", "SLD", "SLO"};
+    static constexpr int colonne[3] = {1, 3, 4};
+    Colonna(0, "", 4000, 0, true);
+    for (int k = 0; k < 3; ++k) {
+        Colonna(1 + k, sl[k], 1000, 1, false);
+        Colonna(4 + k, sl[k], 1000, 1, false);
+    }
+    ApriTabella(z ? 7 : 4);
+    v::Rtf_RigaTabella(Celle, true, v::clNone, false, false);
+    for (int p = 1; p <= 11; ++p) {
+        Celle[0] = DescrizioneParametroSpettroGenerale(p);
+        for (int k = 0; k < 3; ++k) {
+            Celle[static_cast<std::size_t>(1 + k)] = ValoreParametroSpettroGenerale(c, p, colonne[k], true);
+            Celle[static_cast<std::size_t>(4 + k)] = ValoreParametroSpettroGenerale(c, p, colonne[k], false);
+        }
+        v::Rtf_RigaTabellaGen(Celle, false, v::clNone, false, false);
+    }
+    v::Rtf_ChiudiTabella();
+}
+
 void StampaParametriFattoreStrutturaGenerale(const TContestoStampa& c, const nubrel::TDatiCalcoloQ& q)
 {
     // The model keeps, behind each behaviour factor, its regularity, its
@@ -267,6 +299,53 @@ void Segmento(v::TBitmap& b, int x0, int y0, int x1, int y1, v::TColor colore)
 void RigaEtichetta(const std::string& pre, const std::string& etichetta, int tab, const std::string& valore)
 {
     v::StampaGenCr(pre + etichetta + std::string(static_cast<std::size_t>(tab), '\t') + valore);
+}
+
+} // namespace
+
+namespace {
+
+// The four grid nodes around the site, none for a site without
+// coordinates or a grid that cannot be read.
+std::vector<const nubrel::TNodoGriglia*> NodiSito(const TContestoStampa& c)
+{
+    const TOvrum& r = *c.r;
+    const nubrel::TGrigliaPericolosita* g = c.griglia;
+    if (g == nullptr) {
+        try {
+            g = &nubrel::TGrigliaPericolosita::Default();
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
+    if ((r.Loc.Lat == 0 && r.Loc.Long == 0) || g->Vuota())
+        return {};
+    std::vector<const nubrel::TNodoGriglia*> n;
+    for (int i : g->NodiVicini(r.Loc.Lat, r.Loc.Long))
+        n.push_back(&g->Nodi()[static_cast<std::size_t>(i)]);
+    return n;
+}
+
+void StampaPuntiSitoED50Generale(const TContestoStampa& c, const std::vector<const nubrel::TNodoGriglia*>& nodi)
+{
+    using namespace tabella;
+    Colonna(0, "Identificativi e coordinate (Datum ED50) dei punti che includono il sito", 6600, 1, true);
+    ApriTabella(1);
+    v::Rtf_RigaTabella(Celle, true, v::clNone, false, false);
+    v::Rtf_ChiudiTabella();
+    Colonna(0, "Numero punto", 2200, 1, true);
+    Colonna(1, "Longitudine [°]", 2200, 1, false);
+    Colonna(2, "Latitudine [°]", 2200, 1, false);
+    ApriTabella(3);
+    v::Rtf_RigaTabella(Celle, true, v::clNone, false, false);
+    for (const auto* n : nodi) {
+        Celle[0] = std::to_string(n->Id);
+        Celle[1] = FormatoF(n->Lon, 4);
+        Celle[2] = FormatoF(n->Lat, 4);
+        v::Rtf_RigaTabella(Celle, false, v::clNone, false, false);
+    }
+    v::Rtf_ChiudiTabella();
+    ImpostaCarattereTestoGenerale(*c.r);
 }
 
 } // namespace
@@ -321,38 +400,12 @@ void StampaDatiSismiciGenerale(TContestoStampa& c)
     const bool zvt = r.extArch == "zvt";
     const auto& az = r.Azioni.AzSism;
     // The hazard query: the four grid nodes around the site.
-    const nubrel::TGrigliaPericolosita* g = c.griglia;
-    if (!zvt && g == nullptr) {
-        try {
-            g = &nubrel::TGrigliaPericolosita::Default();
-        } catch (const std::exception&) {
-            g = nullptr;
-        }
-    }
-    const bool sito = r.Loc.Lat != 0 || r.Loc.Long != 0;
-    if (!zvt && sito && g != nullptr && !g->Vuota()) {
-        const auto vicini = g->NodiVicini(r.Loc.Lat, r.Loc.Long);
+    const auto vicini = zvt ? std::vector<const nubrel::TNodoGriglia*>{} : NodiSito(c);
+    if (!vicini.empty()) {
         RigaEtichetta(pre, "Coordinate del sito (Datum ED50)", 3,
                       ": Longitudine = " + FormatoF(r.Loc.Long, 4) + "° - Latitudine = " + FormatoF(r.Loc.Lat, 4) + "°");
         v::StampaCr3("");
-        Colonna(0, "Identificativi e coordinate (Datum ED50) dei punti che includono il sito", 6600, 1, true);
-        ApriTabella(1);
-        v::Rtf_RigaTabella(Celle, true, v::clNone, false, false);
-        v::Rtf_ChiudiTabella();
-        Colonna(0, "Numero punto", 2200, 1, true);
-        Colonna(1, "Longitudine [°]", 2200, 1, false);
-        Colonna(2, "Latitudine [°]", 2200, 1, false);
-        ApriTabella(3);
-        v::Rtf_RigaTabella(Celle, true, v::clNone, false, false);
-        for (int i : vicini) {
-            const auto& n = g->Nodi()[static_cast<std::size_t>(i)];
-            Celle[0] = std::to_string(n.Id);
-            Celle[1] = FormatoF(n.Lon, 4);
-            Celle[2] = FormatoF(n.Lat, 4);
-            v::Rtf_RigaTabella(Celle, false, v::clNone, false, false);
-        }
-        v::Rtf_ChiudiTabella();
-        ImpostaCarattereTestoGenerale(r);
+        StampaPuntiSitoED50Generale(c, vicini);
         v::StampaCr3("");
     }
     RigaEtichetta(pre, "Zona sismica di appartenenza", 3, r.ZonaSismica != 0 ? ": SI" : ": NO");
@@ -395,6 +448,53 @@ void StampaDatiSismiciGenerale(TContestoStampa& c)
         StampaParametriFattoreStrutturaGenerale(c, r.datiCalcoloQY);
         RigaEtichetta(pre, "Fattore di struttura in direzione z (qz)", 2, ": " + FormatoF(az.CoeffQz));
         v::StampaCr3("");
+    }
+}
+
+void StampaDatiSismiciGvzGenerale(TContestoStampa& c)
+{
+    using namespace tabella;
+    const TOvrum& r = *c.r;
+    const std::string pre = PrefissoFontGenerale(r);
+    const auto& az = r.Azioni.AzSism;
+    const auto vicini = NodiSito(c);
+    if (!vicini.empty()) {
+        RigaEtichetta(pre, "Coordinate del sito", 4,
+                      ": Longitudine = " + FormatoF(r.Loc.Long, 4) + "° - Latitudine = " + FormatoF(r.Loc.Lat, 4) + "°");
+        v::StampaGenCr("");
+        v::StampaCharSize = 8;
+        StampaPuntiSitoED50Generale(c, vicini);
+        v::StampaCharSize = 10;
+        v::StampaGenCr("");
+    }
+    RigaEtichetta(pre, "Zona sismica di appartenenza", 3, ": " + std::to_string(r.ZonaSismica));
+    c.Spettri = SpettriRelazione(r);
+    static const char* const suoli[5] = {"A", "B", "C", "D", "E"};
+    RigaEtichetta(pre, "Suolo di fondazione", 4, std::string(": ") + (az.SuoloFond < 5 ? suoli[az.SuoloFond] : ""));
+    RigaEtichetta(pre, "Vita nominale", 5, ": " + std::to_string(r.Vita.Valore));
+    static const char* const opere[4] = {"", "Opere provvisorie", "Opere ordinarie", "Grandi opere"};
+    static const char* const classi[5] = {"", "I", "II", "III", "IV"};
+    RigaEtichetta(pre, "Tipo di opera", 5, std::string(": ") + (r.Vita.indice <= 3 ? opere[r.Vita.indice] : ""));
+    RigaEtichetta(pre, "Classe d'uso", 5, std::string(": ") + (r.indiceClasse <= 4 ? classi[r.indiceClasse] : ""));
+    RigaEtichetta(pre, "Coefficiente smorzamento viscoso", 3, ": " + FormatoF(az.CoeffVisc));
+    v::StampaGenCr("");
+    v::StampaGenCr("");
+    v::StampaCharSize = 8;
+    StampaParametriSpettriGvzGenerale(c);
+    v::StampaCharSize = 10;
+    v::StampaCr3("");
+    if (r.ZonaSismica > 0) {
+        StampaGraficoSpettriGenerale(c, 1);
+        if (r.SismaZ_presente) {
+            v::StampaCr3("");
+            StampaGraficoSpettriGenerale(c, 3);
+        }
+    }
+    v::StampaCr3("");
+    // 2: a non-linear static analysis, which has no behaviour factor.
+    if (static_cast<int>(r.TipoAnalisiOriz) != 2) {
+        RigaEtichetta(pre, "Fattore di struttura in direzione x (qx)", 2, ": " + FormatoF(az.FattStrutt));
+        RigaEtichetta(pre, "Fattore di struttura in direzione y (qy)", 2, ": " + FormatoF(az.CoeffQ0));
     }
 }
 
@@ -473,7 +573,10 @@ void StampaCapAzioni(TContestoStampa& c)
         v::StampaGenCr(pre + "Spettri di calcolo");
         v::StampaBold = false;
         v::StampaCr3("");
-        StampaDatiSismiciGenerale(c);
+        if (r.extArch == "gvz")
+            StampaDatiSismiciGvzGenerale(c);
+        else
+            StampaDatiSismiciGenerale(c);
     }
     for (int k = 0; k < 3; ++k)
         v::StampaCr3("");

@@ -478,6 +478,43 @@ TEST(RelazioneGenerale, InterruzioneRichiesta)
     vantor::InstallaApriConProgramma(prec);
 }
 
+// The archive kinds the seismic section and the driver tell apart, on the
+// first example's record: "gvz" three limit states with η in the table and
+// the zone's number; "zvt" the zone, life and classes only; "kdq" without
+// geology, limit states and levels.
+TEST(RelazioneGenerale, TipiDiArchivio)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    struct {
+        const char* ext;
+        bool coordinate, suolo, tabella, geologia, statiLimite;
+        std::size_t colonne;  // of the parameter table
+    } casi[] = {{"mvq", true, true, true, true, true, 4},
+                {"gvz", true, true, true, true, true, 3},
+                {"zvt", false, false, false, true, true, 0},
+                {"kdq", true, true, true, false, false, 4}};
+    for (const auto& k : casi) {
+        TEsempio p("esempio");
+        p.r->extArch = k.ext;
+        auto c = p.Contesto();
+        const fs::path f = p.cartelle.CartellaLavoro / (std::string(k.ext) + ".rtf");
+        ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}, false), TEsitoRelazione::Creata);
+        const std::string t = EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
+        EXPECT_EQ(t.find("Coordinate del sito") != std::string::npos, k.coordinate) << k.ext;
+        EXPECT_EQ(t.find("Suolo di fondazione") != std::string::npos, k.suolo) << k.ext;
+        EXPECT_EQ(t.find("Caratteristiche geologiche.") != std::string::npos, k.geologia) << k.ext;
+        EXPECT_EQ(t.find("Stati limite e prestazioni attese di esercizio.") != std::string::npos, k.statiLimite) << k.ext;
+        EXPECT_NE(t.find("Vita di riferimento") != std::string::npos, std::string(k.ext) == "gvz") << k.ext;
+        EXPECT_EQ(Riga(t, "Accelerazione sismica").size(), k.colonne) << k.ext;
+        if (std::string(k.ext) == "gvz") {
+            EXPECT_EQ(Riga(t, "Coefficiente ?").size(), 3u) << "η as the eleventh row";
+            EXPECT_NE(t.find(": 1\n"), std::string::npos) << "the zone's number";
+        }
+        EXPECT_EQ(t.find("- Livelli -") != std::string::npos, std::string(k.ext) != "kdq") << k.ext;
+    }
+}
+
 // The spectra's picture: the four curves in their colours, the highest
 // plateau (SLC, the longest return period) touching the top of the plot.
 TEST(RelazioneGenerale, GraficoDegliSpettri)
