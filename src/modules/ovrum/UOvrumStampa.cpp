@@ -453,8 +453,14 @@ void StampaCapitoloGenerale(TContestoStampa& c, int codice)
         StampaListaVerifiche(c, codice);
         break;
     case 40: StampaCapStatoLimiteDanno(c); break;
+    case 41: StampaCapTipoAnalisiGenerale(c); break;
+    case 43:
+        if (!Da(r, "kdq"))
+            StampaCapCombinazioniAdottateGenerale(c);
+        break;
     case 44: StampaCapCodiciCalcolo(c); break;
     case 45: StampaCapResponsabilita(c); break;
+    case 48: StampaCapAllegatiGenerale(c); break;
     default:
         // Groups write nothing; the chapters of the theory, the model, the
         // combinations, the validation and the summary are written by

@@ -163,6 +163,11 @@ void StampaCapStatiLimite(const TContestoStampa& c);
 void StampaCapStatoLimiteDanno(const TContestoStampa& c);
 void StampaCapCodiciCalcolo(const TContestoStampa& c);
 void StampaCapResponsabilita(const TContestoStampa& c);
+// Codes 41 and 43 with the user's text (data not imported), and the
+// numbered annexes of code 48.
+void StampaCapTipoAnalisiGenerale(const TContestoStampa& c);
+void StampaCapCombinazioniAdottateGenerale(const TContestoStampa& c);
+void StampaCapAllegatiGenerale(const TContestoStampa& c);
 
 // The seismic section of the actions chapter and its parts.
 int CalcolaVitaRiferimentoGenerale(int vitaNominale, int classeUso);

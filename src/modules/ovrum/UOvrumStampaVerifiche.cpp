@@ -1,6 +1,7 @@
 // The limit-states chapter and the lists of checks per material and
 // element, the damage-limit chapter, the calculation-code information and
 // the responsibilities.
+#include <algorithm>
 #include <cstring>
 #include <fmt/format.h>
 
@@ -473,6 +474,76 @@ void StampaCapResponsabilita(const TContestoStampa& c)
     // The table is ended by the paragraphs that follow it.
     RigaVuotaGenerale(pre);
     RigaVuotaGenerale(pre);
+}
+
+} // namespace ovrum
+
+namespace ovrum {
+
+// ---------------------------------------------------------------------------
+// Free-text chapters and annexes
+
+namespace {
+
+// A typed text as one justified paragraph under its title; nothing for an
+// empty text box (a single empty entry).
+void CapitoloTestoLibero(const TContestoStampa& c, const char* titolo, const std::vector<std::string>& righe)
+{
+    if (righe.size() < 2)
+        return;
+    const std::string pre = PrefissoFontGenerale(*c.r);
+    InizioCapitoloGenerale(c, titolo);
+    for (const auto& s : righe)
+        v::StampaGen(pre + s + " ");
+    for (int k = 0; k < 3; ++k)
+        RigaVuotaGenerale(pre);
+}
+
+} // namespace
+
+void StampaCapTipoAnalisiGenerale(const TContestoStampa& c)
+{
+    // Imported data get the calculation-type chapter of their archive kind,
+    // written by the calculation-type writers.
+    if (!c.r->Importato)
+        CapitoloTestoLibero(c, " Tipo di Analisi", c.r->TipoAnalisi);
+}
+
+void StampaCapCombinazioniAdottateGenerale(const TContestoStampa& c)
+{
+    if (!c.r->Importato)
+        CapitoloTestoLibero(c, " Combinazioni di carico adottate", c.r->ConCarVal);
+}
+
+void StampaCapAllegatiGenerale(const TContestoStampa& c)
+{
+    const TOvrum& r = *c.r;
+    const auto& a = r.Allegati;
+    const std::string pre = PrefissoFontGenerale(r);
+    StampaTitoloCapitoloGenerale(c, " Allegati");
+    RigaVuotaGenerale(pre);
+    RigaVuotaGenerale(pre);
+    v::StampaGenCr(pre + "Si allegano alla presente relazione i seguenti documenti:");
+    RigaVuotaGenerale(pre);
+    int n = 0;
+    auto riga = [&](const std::string& testo) {
+        v::StampaGenCr(pre + v::Rtf_B1 + std::to_string(++n) + ") " + v::Rtf_B0 + testo);
+    };
+    const int forniti = std::min(a.NumListaForn, TAllegati::NumForniti);
+    for (int j = 0; j < forniti; ++j) {
+        if (!a.TipoListaForn[static_cast<std::size_t>(j)])
+            continue;
+        if (j == TAllegati::NumForniti - 1) {
+            // "Altro": the user's own annexes.
+            const int utente = std::min<int>(a.NumListaUtente, static_cast<int>(a.NomeTipoListaUtente.size()));
+            for (int k = 0; k < utente; ++k)
+                riga(a.NomeTipoListaUtente[static_cast<std::size_t>(k)]);
+        } else {
+            riga(a.NomeTipoListaForn[static_cast<std::size_t>(j)]);
+        }
+    }
+    for (int k = 0; k < 3; ++k)
+        RigaVuotaGenerale(pre);
 }
 
 } // namespace ovrum

@@ -365,7 +365,7 @@ TEST_P(RelazioneEsempio, CapitoliEValori)
                                              "Classe d'uso e di duttilità", "Vita nominale", "Azioni sulla struttura",
                                              "Stati limite e prestazioni attese di esercizio",
                                              "Verifica a Stato Limite di Danno", "Informazioni codici di calcolo",
-                                             "Responsabilità e Competenze"};
+                                             "Responsabilità e Competenze", "Allegati"};
     int prima = -1;
     for (const auto& t : attesi) {
         const int i = indice(t);
@@ -468,8 +468,9 @@ TEST(RelazioneGenerale, InterruzioneRichiesta)
     for (auto i = rtf.find("\\pict"); i != std::string::npos; i = rtf.find("\\pict", i + 1)) ++pict;
     EXPECT_EQ(pict, 2u) << "the first level's picture and the spectra's, which no stop leaves out";
     const auto titoli = Capitoli(EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null"));
-    ASSERT_EQ(titoli.size(), 32u) << "16 chapters and their entries in the table of contents";
+    ASSERT_EQ(titoli.size(), 34u) << "17 chapters and their entries in the table of contents";
     EXPECT_EQ(titoli[15], "16. Responsabilit\xe0 e Competenze");
+    EXPECT_EQ(titoli[16], "17. Allegati");
     EXPECT_EQ(aperti, 0);
     // Not stopped: the document is opened.
     c.interrompi = {};
@@ -513,6 +514,45 @@ TEST(RelazioneGenerale, TipiDiArchivio)
         }
         EXPECT_EQ(t.find("- Livelli -") != std::string::npos, std::string(k.ext) != "kdq") << k.ext;
     }
+}
+
+// The annexes numbered from 1 over the ticked entries, "Altro" standing
+// for the user's own list; a typed analysis text as its own chapter only
+// when the data were not imported and the text holds a line.
+TEST(RelazioneGenerale, AllegatiETestiLiberi)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    TEsempio p("esempio");
+    auto& a = p.r->Allegati;
+    a.NumListaForn = 7;
+    a.NomeTipoListaForn = {"Relazione di calcolo", "Relazione sulle fondazioni", "Relazioni sui materiali",
+                           "Relazione geologica", "Disegni architettonici", "Disegni esecutivi", "Altro"};
+    a.TipoListaForn = {true, false, false, true, false, false, true};
+    a.NumListaUtente = 2;
+    a.NomeTipoListaUtente = {"Tavola 1", "Tavola 2"};
+    OrdineCapitoli o;
+    o.Codici[0] = 48;
+    o.Codici[1] = 41;
+    p.r->TipoAnalisi = ListaRighe({"Analisi dinamica lineare."}, cap::Testo);
+    auto scrivi = [&] {
+        auto c = p.Contesto();
+        const fs::path f = p.cartelle.CartellaLavoro / "allegati.rtf";
+        EXPECT_EQ(CreaRelazione(c, f, o, {}, false), TEsitoRelazione::Creata);
+        return EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
+    };
+    p.r->Importato = false;
+    std::string t = scrivi();
+    EXPECT_NE(t.find("1) Relazione di calcolo\n2) Relazione geologica\n3) Tavola 1\n4) Tavola 2\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("2. Tipo di Analisi."), std::string::npos);
+    EXPECT_NE(t.find("Analisi dinamica lineare."), std::string::npos);
+    // "Altro" alone with an empty user list: no numbered line.
+    a.TipoListaForn = {false, false, false, false, false, false, true};
+    a.NumListaUtente = 0;
+    p.r->TipoAnalisi = ListaRighe({}, cap::Testo);
+    t = scrivi();
+    EXPECT_EQ(t.find("1) "), std::string::npos);
+    EXPECT_EQ(t.find("Tipo di Analisi."), std::string::npos) << "an empty text box writes no chapter";
 }
 
 // The spectra's picture: the four curves in their colours, the highest
