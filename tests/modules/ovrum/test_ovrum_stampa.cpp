@@ -224,7 +224,7 @@ struct TEsempio {
         t.Stagione = 1;
         t.TempMax = 35;
         t.TempIni = 10;
-        t.TempInt = 25;
+        t.TempInt = 18;  // printed as stored; ΔTu takes 25 in summer
         t.FattAssorb = 3;
         t.Esposizione = 2;
         resp.Committente[2] = true;
@@ -421,6 +421,7 @@ TEST_P(RelazioneEsempio, CapitoliEValori)
     // The thermal section of the summer case: Test = 35 + 42, ΔTu 41.0.
     EXPECT_NE(testo.find(" 77.0°C."), std::string::npos);
     EXPECT_NE(testo.find(" 41.0°C"), std::string::npos);
+    EXPECT_NE(testo.find(" 18.0°C."), std::string::npos) << "the stored interior temperature";
 }
 
 INSTANTIATE_TEST_SUITE_P(Esempi, RelazioneEsempio,
@@ -514,6 +515,32 @@ TEST(RelazioneGenerale, TipiDiArchivio)
         }
         EXPECT_EQ(t.find("- Livelli -") != std::string::npos, std::string(k.ext) != "kdq") << k.ext;
     }
+}
+
+// The thermal section of a winter case below ground, deeper than one
+// metre: Test -3.0 as "%3d.0", Tin 20 in ΔTu = (-3 + 20)/2 - 10 = -1.5.
+TEST(RelazioneGenerale, AzioneTermicaInvernoInterrato)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    TEsempio p("esempio");
+    auto& t = p.r->Azioni.AzTerm.RAzTerm;
+    t.Stagione = 2;
+    t.Interrato = true;
+    t.Prof = 2;
+    p.r->Azioni.StampaAzSism = false;
+    OrdineCapitoli o;
+    o.Codici[0] = 17;
+    auto c = p.Contesto();
+    const fs::path f = p.cartelle.CartellaLavoro / "termica.rtf";
+    ASSERT_EQ(CreaRelazione(c, f, o, {}, false), TEsitoRelazione::Creata);
+    const std::string testo = EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
+    EXPECT_NE(testo.find(" -3.0°C."), std::string::npos) << testo;
+    EXPECT_NE(testo.find(" -1.5°C"), std::string::npos);
+    EXPECT_NE(testo.find(" 18.0°C."), std::string::npos);
+    EXPECT_NE(testo.find("maggiore di un metro"), std::string::npos);
+    EXPECT_NE(testo.find("Inverno"), std::string::npos);
+    EXPECT_EQ(testo.find("Spettri di calcolo"), std::string::npos);
 }
 
 // The annexes numbered from 1 over the ticked entries, "Altro" standing
