@@ -491,7 +491,8 @@ void StampaRelazioneGenerale(TContestoStampa& c, const OrdineCapitoli& ordine)
 
 namespace {
 
-// dd/mm/yyyy of a day count from 30/12/1899.
+} // namespace
+
 std::string DataBreve(double giorni)
 {
     long z = static_cast<long>(std::floor(giorni)) - 25569 + 719468;  // days from 0000-03-01
@@ -505,6 +506,8 @@ std::string DataBreve(double giorni)
     const long y = yoe + era * 400 + (m <= 2);
     return fmt::format("{:02d}/{:02d}/{:04d}", d, m, y);
 }
+
+namespace {
 
 void Rettangolo(float x1, float y1, float x2, float y2)
 {

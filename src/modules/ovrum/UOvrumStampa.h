@@ -191,4 +191,14 @@ void StampaParametriFattoreStrutturaGenerale(const TContestoStampa& c, const nub
 // 35, 37, 38) and the damage-limit lists written after the ultimate ones.
 void StampaListaVerifiche(const TContestoStampa& c, int codice, bool danno = false);
 
+// The declaration of responsibility, a document of its own: the letter to
+// the regional technical office with the topics' table. The writer, and
+// the run that opens "<base>.Responsabilità.rtf" with its fixed page
+// (margins 2, 2, 2.5, 2 cm, no header), writes it and closes it; false,
+// with nothing written, when the file cannot be created (the caller says
+// "Relazione già aperta, chiuderla prima di ricrearla!").
+void StampaDichiarazioneResponsabilita(const TContestoStampa& c);
+bool ScriviDichiarazioneResponsabilita(const TContestoStampa& c, const std::filesystem::path& file);
+inline constexpr const char* TestoRelazioneGiaAperta = "Relazione già aperta, chiuderla prima di ricrearla!";
+
 } // namespace ovrum

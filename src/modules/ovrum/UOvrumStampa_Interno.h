@@ -23,4 +23,6 @@ inline void RigaVuotaGenerale(const std::string& prefisso) { vantor::StampaGenCr
 void InizioCapitoloGenerale(const TContestoStampa& c, const std::string& titolo);
 // The font name of a table in the report's font ("" for an unknown marker).
 std::string NomeFontTabella(const std::string& prefisso);
+// dd/mm/yyyy of a date kept as days from 30/12/1899 (the short date format).
+std::string DataBreve(double giorni);
 } // namespace ovrum

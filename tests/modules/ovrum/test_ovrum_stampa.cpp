@@ -582,6 +582,37 @@ TEST(RelazioneGenerale, AllegatiETestiLiberi)
     EXPECT_EQ(t.find("Tipo di Analisi."), std::string::npos) << "an empty text box writes no chapter";
 }
 
+// The declaration of responsibility: the object's lines joined as they are,
+// the client and the designer, one row per topic, the place and the
+// report's date; a file that cannot be created writes nothing.
+TEST(DichiarazioneResponsabilita, LetteraETabella)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    TEsempio p("esempio");
+    p.r->Oggetto = {std::string(73, 'a'), std::string(73, 'b'), std::string(73, 'c'), ""};
+    p.r->Imp.Data = 46023;  // 01/01/2026
+    p.r->Sogg.Progettista = "Ing. Rossi";
+    p.resp.Committente[5] = p.resp.Progettista[5] = true;
+    auto c = p.Contesto();
+    const fs::path f = p.cartelle.CartellaLavoro / "Archivio.rgc.Responsabilità.rtf";
+    ASSERT_TRUE(ScriviDichiarazioneResponsabilita(c, f));
+    const std::string t = EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
+    EXPECT_NE(t.find("OGGETTO: Dichiarazione di Responsabilità. " + std::string(73, 'a') + std::string(73, 'b') +
+                     std::string(73, 'c')),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("Esempio, residente a"), std::string::npos);
+    EXPECT_NE(t.find("Ing. Rossi, residente a"), std::string::npos);
+    EXPECT_NE(t.find("in qualità di Progettista dell'opera in oggetto."), std::string::npos);
+    EXPECT_NE(t.find("L'Aquila, li 01/01/2026"), std::string::npos);
+    EXPECT_NE(t.find("\tAzioni di calcolo\tX\tX\n"), std::string::npos);
+    EXPECT_NE(t.find("\tVita nominale e classe d'uso\tX\t\n"), std::string::npos);
+    EXPECT_NE(t.find("\tVerifiche strutturali\t\tX\n"), std::string::npos);
+    EXPECT_NE(t.find("\tModello di calcolo\t\t\n"), std::string::npos);
+    EXPECT_FALSE(ScriviDichiarazioneResponsabilita(c, p.cartelle.CartellaLavoro / "manca" / "x.rtf"));
+}
+
 // The spectra's picture: the four curves in their colours, the highest
 // plateau (SLC, the longest return period) touching the top of the plot.
 TEST(RelazioneGenerale, GraficoDegliSpettri)
@@ -645,6 +676,13 @@ TEST(RelazioneGenerale, ConvertitaDaLibreOffice)
         ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}, false), TEsitoRelazione::Creata);
         file += " '" + f.string() + "'";
     }
+    {
+        TEsempio p("esempio");
+        auto c = p.Contesto();
+        const fs::path f = dir / "dichiarazione.rtf";
+        ASSERT_TRUE(ScriviDichiarazioneResponsabilita(c, f));
+        file += " '" + f.string() + "'";
+    }
     const std::string out = EseguiComando("cd '" + dir.Percorso().string() + "' && HOME='" + dir.Percorso().string() +
                                           "' timeout 300 soffice -env:UserInstallation=file://" +
                                           (dir / "profilo").string() + " --headless --convert-to txt:Text" + file +
@@ -657,4 +695,6 @@ TEST(RelazioneGenerale, ConvertitaDaLibreOffice)
         EXPECT_NE(testo.find("Azioni sulla struttura."), std::string::npos) << n;
         EXPECT_NE(testo.find("Accelerazione sismica"), std::string::npos) << n;
     }
+    EXPECT_NE(EseguiComando("cat '" + (dir / "dichiarazione.txt").string() + "'").find("I SOTTOSCRITTI:"),
+              std::string::npos);
 }
