@@ -171,6 +171,44 @@ void Colonna(int k, const std::string& testo, int larghezza, int allineamento, b
 
 } // namespace
 
+namespace {
+
+// The caption table and the parameter table of the limit-state columns
+// given (1 SLV, 2 SLC, 3 SLD, 4 SLO), horizontal then, with the vertical
+// component, vertical; rows 1 to `righe`. The parameter table is left open.
+void TabelleParametriSpettri(const TContestoStampa& c, int larghezzaEtichetta, int larghezzaDidascalia,
+                             const std::vector<int>& colonne, int righe)
+{
+    using namespace tabella;
+    const bool z = c.r->SismaZ_presente;
+    Colonna(0, "", larghezzaEtichetta, 1, false);
+    Colonna(1, "Parametri dello spettro di risposta orizzontale", larghezzaDidascalia, 1, false);
+    Colonna(2, "Parametri dello spettro di risposta verticale", larghezzaDidascalia, 1, false);
+    ApriTabella(z ? 3 : 2);
+    v::Rtf_RigaTabella(Celle, true, v::clNone, false, false);
+    v::Rtf_ChiudiTabella();
+    static const char* const sl[5] = {"", "SLV", "SLC", "SLD", "SLO"};
+    const int n = static_cast<int>(colonne.size());
+    Colonna(0, "", larghezzaEtichetta, 0, true);
+    for (int k = 0; k < n; ++k) {
+        Colonna(1 + k, sl[colonne[static_cast<std::size_t>(k)]], 1000, 1, false);
+        Colonna(1 + n + k, sl[colonne[static_cast<std::size_t>(k)]], 1000, 1, false);
+    }
+    ApriTabella(z ? 1 + 2 * n : 1 + n);
+    v::Rtf_RigaTabella(Celle, true, v::clNone, false, false);
+    for (int p = 1; p <= righe; ++p) {
+        Celle[0] = DescrizioneParametroSpettroGenerale(p);
+        for (int k = 0; k < n; ++k) {
+            const int col = colonne[static_cast<std::size_t>(k)];
+            Celle[static_cast<std::size_t>(1 + k)] = ValoreParametroSpettroGenerale(c, p, col, true);
+            Celle[static_cast<std::size_t>(1 + n + k)] = ValoreParametroSpettroGenerale(c, p, col, false);
+        }
+        v::Rtf_RigaTabellaGen(Celle, false, v::clNone, false, false);
+    }
+}
+
+} // namespace
+
 void StampaParametriSpettriGenerale(const TContestoStampa& c)
 {
     using namespace tabella;
@@ -179,29 +217,7 @@ void StampaParametriSpettriGenerale(const TContestoStampa& c)
     const std::string eta = v::Rtf_Fs + "h";
     const std::string pre = PrefissoFontGenerale(r);
     v::StampaCharSize = 8;
-    Colonna(0, "", 5500, 1, false);
-    Colonna(1, "Parametri dello spettro di risposta orizzontale", 4000, 1, false);
-    Colonna(2, "Parametri dello spettro di risposta verticale", 4000, 1, false);
-    ApriTabella(z ? 3 : 2);
-    v::Rtf_RigaTabella(Celle, true, v::clNone, false, false);
-    v::Rtf_ChiudiTabella();
-
-    static const char* const sl[4] = {"SLV", "SLC", "SLD", "SLO"};
-    Colonna(0, "", 5500, 0, true);
-    for (int k = 0; k < 4; ++k) {
-        Colonna(1 + k, sl[k], 1000, 1, false);
-        Colonna(5 + k, sl[k], 1000, 1, false);
-    }
-    ApriTabella(z ? 9 : 5);
-    v::Rtf_RigaTabella(Celle, true, v::clNone, false, false);
-    for (int p = 1; p <= 10; ++p) {
-        Celle[0] = DescrizioneParametroSpettroGenerale(p);
-        for (int k = 1; k <= 4; ++k) {
-            Celle[static_cast<std::size_t>(k)] = ValoreParametroSpettroGenerale(c, p, k, true);
-            Celle[static_cast<std::size_t>(4 + k)] = ValoreParametroSpettroGenerale(c, p, k, false);
-        }
-        v::Rtf_RigaTabellaGen(Celle, false, v::clNone, false, false);
-    }
+    TabelleParametriSpettri(c, 5500, 4000, {1, 2, 3, 4}, 10);
     // The η rows continue the table with their own columns.
     Colonna(0, "", 5500, 0, true);
     for (int k = 1; k <= 8; ++k)
@@ -235,33 +251,8 @@ void StampaParametriSpettriGenerale(const TContestoStampa& c)
 
 void StampaParametriSpettriGvzGenerale(const TContestoStampa& c)
 {
-    using namespace tabella;
-    const TOvrum& r = *c.r;
-    const bool z = r.SismaZ_presente;
-    Colonna(0, "", 4000, 1, false);
-    Colonna(1, "Parametri dello spettro di risposta orizzontale", 3000, 1, false);
-    Colonna(2, "Parametri dello spettro di risposta verticale", 3000, 1, false);
-    ApriTabella(z ? 3 : 2);
-    v::Rtf_RigaTabella(Celle, true, v::clNone, false, false);
-    v::Rtf_ChiudiTabella();
-    // Three limit states: no SLC column.
-    static const char* const sl[3] = {"SLV", "SLD", "SLO"};
-    static constexpr int colonne[3] = {1, 3, 4};
-    Colonna(0, "", 4000, 0, true);
-    for (int k = 0; k < 3; ++k) {
-        Colonna(1 + k, sl[k], 1000, 1, false);
-        Colonna(4 + k, sl[k], 1000, 1, false);
-    }
-    ApriTabella(z ? 7 : 4);
-    v::Rtf_RigaTabella(Celle, true, v::clNone, false, false);
-    for (int p = 1; p <= 11; ++p) {
-        Celle[0] = DescrizioneParametroSpettroGenerale(p);
-        for (int k = 0; k < 3; ++k) {
-            Celle[static_cast<std::size_t>(1 + k)] = ValoreParametroSpettroGenerale(c, p, colonne[k], true);
-            Celle[static_cast<std::size_t>(4 + k)] = ValoreParametroSpettroGenerale(c, p, colonne[k], false);
-        }
-        v::Rtf_RigaTabellaGen(Celle, false, v::clNone, false, false);
-    }
+    // Three limit states, η as the eleventh row.
+    TabelleParametriSpettri(c, 4000, 3000, {1, 3, 4}, 11);
     v::Rtf_ChiudiTabella();
 }
 
