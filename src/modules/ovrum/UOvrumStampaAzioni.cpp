@@ -383,6 +383,25 @@ void StampaGraficoSpettriGenerale(const TContestoStampa& c, int direzione)
     v::Rtf_StampaImmagine(b, 2, 0, 0, false, 0, 0, v::clNone, 0, false, false, false, false, 100);
 }
 
+namespace {
+
+// The spectra's pictures between two empty lines: none without a seismic
+// zone, the vertical one after the horizontal with the vertical component.
+void GraficiSpettri(const TContestoStampa& c)
+{
+    v::StampaCr3("");
+    if (c.r->ZonaSismica > 0) {
+        StampaGraficoSpettriGenerale(c, 1);
+        if (c.r->SismaZ_presente) {
+            v::StampaCr3("");
+            StampaGraficoSpettriGenerale(c, 3);
+        }
+    }
+    v::StampaCr3("");
+}
+
+} // namespace
+
 void StampaDatiSismiciGenerale(TContestoStampa& c)
 {
     using namespace tabella;
@@ -422,15 +441,7 @@ void StampaDatiSismiciGenerale(TContestoStampa& c)
     v::StampaCr3("");
     StampaParametriSpettriGenerale(c);
     ImpostaCarattereTestoGenerale(r);
-    v::StampaCr3("");
-    if (r.ZonaSismica > 0) {
-        StampaGraficoSpettriGenerale(c, 1);
-        if (r.SismaZ_presente) {
-            v::StampaCr3("");
-            StampaGraficoSpettriGenerale(c, 3);
-        }
-    }
-    v::StampaCr3("");
+    GraficiSpettri(c);
     if (!r.PGA) {
         v::StampaCr3("- FATTORI DI STRUTTURA -");
         RigaEtichetta(pre, "Fattore di struttura in direzione x (qx)", 2, ": " + FormatoF(az.FattStrutt));
@@ -473,15 +484,7 @@ void StampaDatiSismiciGvzGenerale(TContestoStampa& c)
     v::StampaCharSize = 8;
     StampaParametriSpettriGvzGenerale(c);
     v::StampaCharSize = 10;
-    v::StampaCr3("");
-    if (r.ZonaSismica > 0) {
-        StampaGraficoSpettriGenerale(c, 1);
-        if (r.SismaZ_presente) {
-            v::StampaCr3("");
-            StampaGraficoSpettriGenerale(c, 3);
-        }
-    }
-    v::StampaCr3("");
+    GraficiSpettri(c);
     // 2: a non-linear static analysis, which has no behaviour factor.
     if (static_cast<int>(r.TipoAnalisiOriz) != 2) {
         RigaEtichetta(pre, "Fattore di struttura in direzione x (qx)", 2, ": " + FormatoF(az.FattStrutt));
