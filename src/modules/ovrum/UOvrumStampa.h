@@ -1,0 +1,204 @@
+#pragma once
+// Writing the general report: the print settings and their defaults, the
+// run that opens the RTF document, lets the chapter driver write into it
+// and closes it, the driver that walks the chapter order, and the chapter
+// writers of the project texts. Every writer reads the record and the
+// editors through one print context and writes through the house's RTF
+// writer (platform/vantor/Rtfdoc) into the document the run opened.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "modules/ovrum/UOvrumFile.h"
+#include "modules/ovrum/UOvrumOrdineCapitoli.h"
+#include "modules/ovrum/UOvrumStruttureDati.h"
+#include "platform/nubrel/SpettriSito.h"
+#include "platform/vantor/Grafica.h"
+#include "platform/vantor/Strutture.h"
+
+namespace nubrel {
+class TGrigliaPericolosita;
+}
+
+namespace ovrum {
+
+// The names of the materials of each kind the report describes (the
+// report window's material lists): kinds concrete, reinforcing steel,
+// structural steel, timber, masonry.
+enum TTipoElencoMateriali : int { EM_Cls, EM_AccArm, EM_AccCarp, EM_Legno, EM_Mur, NumElenchiMateriali };
+using TElenchiMateriali = std::array<std::vector<std::string>, NumElenchiMateriali>;
+// The materials the record marks as used (`UsatoCls` ... `UsatoMuratura`),
+// by their names in the materials editor; the lists a report imported from
+// the project starts with.
+TElenchiMateriali ElenchiMaterialiUsati(const TOvrum& r, const vantor2::TEditorMaterialiDialog& materiali);
+
+// The fourteen default topics of the responsibilities table, none ticked.
+TRespComp RespCompDefault();
+
+// Everything the writers read besides the record: the editors, the work
+// folder where the pictures are, the responsibilities, the report window's
+// choices, and the run's stop question and progress display.
+struct TContestoStampa {
+    const TOvrum* r = nullptr;
+    const TEditoriRelazione* editori = nullptr;
+    const TRespComp* resp = nullptr;
+    std::filesystem::path cartellaLavoro;
+    TElenchiMateriali materiali;
+    // The geology panel's column choice (from 0), -1 none.
+    int colonnaGeologia = 0;
+    // The chapter-title colour chosen for the run (TColor).
+    vantor::TColor coloreTesto = vantor::clBlack;
+    // True once the user asked to stop; never cleared by the writers.
+    std::function<bool()> interrompi;
+    // Progress text and one step of the gauge per picture; the gauge's
+    // maximum set by the driver.
+    std::function<void(const std::string&)> testoAvanzamento;
+    std::function<void()> avanzaBarra;
+    std::function<void(int)> massimoBarra;
+    // The hazard grid the grid-point table reads (nullptr: the program's
+    // reference data).
+    const nubrel::TGrigliaPericolosita* griglia = nullptr;
+
+    // The four design spectra of the seismic section, SLV, SLD, SLC, SLO:
+    // filled by the seismic writer, read by its parameter tables.
+    std::array<nubrel::TSpettroSito, 4> Spettri{};
+    // Tables of the materials chapter begun so far and the last letter.
+    int ContatoreTabelleMateriali = 0;
+    std::string LetteraTabellaMateriale;
+
+    bool Interrompi() const { return interrompi && interrompi(); }
+    void Avanzamento(const std::string& t) const { if (testoAvanzamento) testoAvanzamento(t); }
+    void Avanza() const { if (avanzaBarra) avanzaBarra(); }
+};
+enum TSpettroStampa : int { SP_SLV, SP_SLD, SP_SLC, SP_SLO };
+
+// ---------------------------------------------------------------------------
+// Print settings
+
+// The 16 colours of the chapter-title colour list, by their list index
+// ("Nero", "Bordeaux", ...), as TColor.
+vantor::TColor ColoreListaImpostazioni(int indice);
+extern const std::array<const char*, 16> NomiColoriImpostazioni;
+// The defaults of the print settings (the "Default" button): margins,
+// font, sizes, bands, title page, the element families (the import's when
+// the report was imported, else all). `titoloApplicazione` gives the upper
+// header text. The date is left as it is.
+void ImpostazioniDefault(TOvrum& r, const std::string& titoloApplicazione,
+                         const std::array<bool, NumElementiRelazione>* elementiImportati = nullptr);
+// The font marker of a font list index (0 Arial, 1 Courier New, 2 Times
+// New Roman).
+std::string MarcatoreCarattere(int indiceCar);
+// The upper header text: the file-name part of the application title, cut
+// to 50 characters.
+std::string IntestazioneDaTitolo(const std::string& titoloApplicazione);
+// The longest object the title page keeps for a font (400, 330, 517).
+int LimiteOggetto(int indiceCar);
+// The length of the object text (every line but the spare last one).
+int LunghezzaOggetto(const TOvrum& r);
+
+// The run: `chiedi` is asked when the object text is too long for the font
+// ("No" ends the run: nothing is written); the document is opened with the
+// record's settings, the general report written, the document closed (also
+// after an error, which then passes on); when the run was not stopped the
+// file is opened in the program associated with RTF files. What happened.
+enum class TEsitoRelazione { Creata, Interrotta, Annullata, NonAperta };
+TEsitoRelazione CreaRelazione(TContestoStampa& c, const std::filesystem::path& nomeFileRtf,
+                              const OrdineCapitoli& ordine, const std::function<bool(const std::string&)>& chiedi,
+                              bool apriDocumento = true);
+
+// ---------------------------------------------------------------------------
+// The driver: the title page when asked, the chapters of the order, the
+// table of contents last. A stop seen after the title page ends it there.
+void StampaRelazioneGenerale(TContestoStampa& c, const OrdineCapitoli& ordine);
+// The pictures the driver counts for the gauge (2 + the named pictures).
+int ContaImmaginiRelazione(const TOvrum& r);
+// One chapter code (1..48) as the driver writes it.
+void StampaCapitoloGenerale(TContestoStampa& c, int codice);
+
+// ---------------------------------------------------------------------------
+// Print helpers
+
+std::string PrefissoFontGenerale(const TOvrum& r);
+void ImpostaCarattereTestoGenerale(const TOvrum& r);
+void ImpostaCarattereParagrafoGenerale(const TOvrum& r);
+int IndiceColoreTestoGenerale(vantor::TColor colore);
+void StampaTitoloCapitoloGenerale(const TContestoStampa& c, const std::string& titolo);
+void StampaTitoloParagrafoGenerale(const TContestoStampa& c, const std::string& titolo);
+void StampaSommarioGenerale(const TContestoStampa& c);
+void StatiLimiteSismiciVerificati(const TOvrum& r, bool flagSLD, bool& slv, bool& slc, bool& sld, bool& slo);
+// The serviceability tables: performed flags (stresses, deflection,
+// cracking, each rare, frequent, quasi-permanent) and the limit texts
+// (fck, fyk, deflection, crack width, each in the same order).
+void StampaTabellaSLEGenerale(const TContestoStampa& c, const std::array<bool, 9>& eseguite,
+                              const std::array<std::string, 12>& valori);
+// Numbers as the report prints them ("." decimal separator): "%f" two
+// decimals, and the given decimals.
+std::string FormatoF(double v, int decimali = 2);
+// "%1.0e" / "%1.2e": one digit, ".", one digit, "E", sign, three digits.
+std::string FormatoE(double v);
+
+// ---------------------------------------------------------------------------
+// Chapter writers of the project texts
+
+void StampaFrontespizioGenerale(const TContestoStampa& c, bool relazioneGenerale = true);
+void StampaCapOggetto(const TContestoStampa& c);
+void StampaCapSoggetti(const TContestoStampa& c);
+void StampaCapLocalizzazione(const TContestoStampa& c);
+void StampaCapTipologia(const TContestoStampa& c);
+void StampaCapConfini(const TContestoStampa& c);
+void StampaCapInterferenze(const TContestoStampa& c);
+void StampaCapDimensioniLivelli(const TContestoStampa& c);
+void StampaCapProspetti(const TContestoStampa& c);
+void StampaCapSezioniAssonometrie(const TContestoStampa& c);
+void StampaCapMaterialiGenerale(TContestoStampa& c);
+void LetteraDaNumeroGenerale(int numero, std::string& lettera);
+void StampaCapGeologiaGenerale(const TContestoStampa& c);
+void StampaCapVitaNominale(const TContestoStampa& c);
+void StampaCapClasseUsoDuttilita(const TContestoStampa& c);
+void StampaCapAzioni(TContestoStampa& c);
+void StampaCapStatiLimite(const TContestoStampa& c);
+void StampaCapStatoLimiteDanno(const TContestoStampa& c);
+void StampaCapCodiciCalcolo(const TContestoStampa& c);
+void StampaCapResponsabilita(const TContestoStampa& c);
+// Codes 41 and 43 with the user's text (data not imported), and the
+// numbered annexes of code 48.
+void StampaCapTipoAnalisiGenerale(const TContestoStampa& c);
+void StampaCapCombinazioniAdottateGenerale(const TContestoStampa& c);
+void StampaCapAllegatiGenerale(const TContestoStampa& c);
+
+// The seismic section of the actions chapter and its parts.
+int CalcolaVitaRiferimentoGenerale(int vitaNominale, int classeUso);
+// The four design spectra from the record's hazard and seismic data, in the
+// order SLV, SLD, SLC, SLO.
+std::array<nubrel::TSpettroSito, 4> SpettriRelazione(const TOvrum& r);
+void StampaDatiSismiciGenerale(TContestoStampa& c);
+// The same for archives of the product of kind "gvz": three limit states.
+void StampaDatiSismiciGvzGenerale(TContestoStampa& c);
+void StampaParametriSpettriGvzGenerale(const TContestoStampa& c);
+std::string DescrizioneParametroSpettroGenerale(int codice);
+std::string ValoreParametroSpettroGenerale(const TContestoStampa& c, int codice, int colonna, bool orizzontale);
+void StampaParametriSpettriGenerale(const TContestoStampa& c);
+// The picture of the four spectra (direction 1 horizontal, 3 vertical)
+// and its insertion, centred.
+vantor::TBitmap GraficoSpettriGenerale(const std::array<nubrel::TSpettroSito, 4>& spettri, int direzione);
+void StampaGraficoSpettriGenerale(const TContestoStampa& c, int direzione);
+void StampaParametriFattoreStrutturaGenerale(const TContestoStampa& c, const nubrel::TDatiCalcoloQ& q);
+
+// The lists of checks by chapter code (20, 21, 23, 25, 27, 29, 31, 32, 34,
+// 35, 37, 38) and the damage-limit lists written after the ultimate ones.
+void StampaListaVerifiche(const TContestoStampa& c, int codice, bool danno = false);
+
+// The declaration of responsibility, a document of its own: the letter to
+// the regional technical office with the topics' table. The writer, and
+// the run that opens "<base>.Responsabilità.rtf" with its fixed page
+// (margins 2, 2, 2.5, 2 cm, no header), writes it and closes it; false,
+// with nothing written, when the file cannot be created (the caller says
+// "Relazione già aperta, chiuderla prima di ricrearla!").
+void StampaDichiarazioneResponsabilita(const TContestoStampa& c);
+bool ScriviDichiarazioneResponsabilita(const TContestoStampa& c, const std::filesystem::path& file);
+inline constexpr const char* TestoRelazioneGiaAperta = "Relazione già aperta, chiuderla prima di ricrearla!";
+
+} // namespace ovrum

@@ -1,0 +1,28 @@
+#pragma once
+// What the chapter writers of the general report share inside the module:
+// the four table arrays every table is built in (each table fills its own
+// columns and leaves the rest as an earlier one left them) and the empty
+// line of the report's font.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/vantor/Rtfdoc.h"
+
+namespace ovrum::tabella {
+extern std::array<std::string, 22> Celle;
+extern std::array<int32_t, 22> Larghezze;
+extern std::array<int32_t, 22> Allineamenti;
+extern std::array<bool, 22> Contrassegni;
+} // namespace ovrum::tabella
+
+namespace ovrum {
+struct TContestoStampa;
+inline void RigaVuotaGenerale(const std::string& prefisso) { vantor::StampaGenCr(prefisso); }
+// The opening of most chapters: the title, two empty lines, justified text.
+void InizioCapitoloGenerale(const TContestoStampa& c, const std::string& titolo);
+// The font name of a table in the report's font ("" for an unknown marker).
+std::string NomeFontTabella(const std::string& prefisso);
+// dd/mm/yyyy of a date kept as days from 30/12/1899 (the short date format).
+std::string DataBreve(double giorni);
+} // namespace ovrum

@@ -1,0 +1,700 @@
+// Writing the general report: the uniform thermal component and the
+// reference life against the hand figures of riferimenti/stampa_relazione.py
+// (NTC 2018 §3.5.5 and §2.4.3), the chapter order's files and commands,
+// and the general report of each of the five examples written from its
+// imported record: read back by unrtf (an independent RTF reader) for the
+// chapters in the chosen order with their numbers in the table of
+// contents, the site's hazard per limit state (interpolated from the data
+// folder's grid by the script), the spectrum parameters (NTC 2018 §3.2.3
+// by hand in the script), the material rows; the stop request before the
+// first chapter and during the description; LibreOffice converts the five
+// documents without error.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "modules/ovrum/UOvrumArchivio.h"
+#include "modules/ovrum/UOvrumAzioneTermica.h"
+#include "modules/ovrum/UOvrumFile.h"
+#include "modules/ovrum/UOvrumImporta.h"
+#include "modules/ovrum/UOvrumOrdineCapitoli.h"
+#include "modules/ovrum/UOvrumStampa.h"
+#include "platform/nubrel/Inputmovra.h"
+#include "platform/vantor/Flussi.h"
+#include "platform/vantor/Sistemaoperativo.h"
+#include "platform/vantor/Zip.h"
+#include "support/cartella_prova.h"
+#include "support/esegui_comando.h"
+
+using namespace ovrum;
+namespace fs = std::filesystem;
+
+// ---------------------------------------------------------------------------
+// The uniform thermal component
+
+struct TCasoTermico {
+    const char* nome;
+    TTemperatura t;
+    float deltaTu;
+};
+
+class ComponenteUniforme : public ::testing::TestWithParam<TCasoTermico> {};
+
+TEST_P(ComponenteUniforme, DeltaTu)
+{
+    const auto& c = GetParam();
+    EXPECT_NEAR(DeltaTUniforme(c.t), c.deltaTu, 1e-5) << c.nome;
+}
+
+namespace {
+
+TTemperatura Termico(bool def, uint8_t stagione, float T0, float Tmax, float Tmin, float Tint, float Test,
+                     uint8_t colore, uint8_t espos, bool interrato, uint8_t prof)
+{
+    TTemperatura t;
+    t.ValoriDefault = def;
+    t.Stagione = stagione;
+    t.TempIni = T0;
+    t.TempMax = Tmax;
+    t.TempMin = Tmin;
+    t.TempInt = Tint;
+    t.TempEst = Test;
+    t.TempAria = 99;  // never read
+    t.FattAssorb = colore;
+    t.Esposizione = espos;
+    t.Interrato = interrato;
+    t.Prof = prof;
+    return t;
+}
+
+} // namespace
+
+// Figures of riferimenti/stampa_relazione.py.
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ComponenteUniforme,
+    ::testing::Values(
+        TCasoTermico{"EstateScuraSudOvest", Termico(true, 1, 10, 35, -5, 18, 0, 3, 2, false, 0), 41.0f},
+        TCasoTermico{"InvernoInterratoProfondo", Termico(true, 2, 10, 35, -5, 18, 0, 3, 2, true, 2), -1.5f},
+        TCasoTermico{"EstateInterratoPoco", Termico(true, 1, 15, 35, -5, 18, 0, 1, 1, true, 1), 1.5f},
+        TCasoTermico{"InvernoFuoriTerra", Termico(true, 2, 10, 35, -7, 18, 0, 2, 1, false, 0), -3.5f},
+        TCasoTermico{"EstateRiflettenteNordEst", Termico(true, 1, 10, 30, -5, 18, 0, 1, 1, false, 0), 17.5f},
+        TCasoTermico{"ValoriManuali", Termico(false, 1, 12, 35, -5, 22, 31, 3, 2, true, 1), 14.5f}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+TEST(VitaRiferimento, ClasseDUsoEMinimo)
+{
+    // VR = max(35, VN CU): CU 0.7, 1.0, 1.5, 2.0 for classes I to IV.
+    struct {
+        int vn, classe, vr;
+    } casi[] = {{50, 2, 50}, {50, 1, 35}, {100, 4, 200}, {65, 1, 45}, {100, 3, 150}, {10, 2, 35}};
+    for (const auto& c : casi)
+        EXPECT_EQ(CalcolaVitaRiferimentoGenerale(c.vn, c.classe), c.vr) << c.vn << " " << c.classe;
+}
+
+// ---------------------------------------------------------------------------
+// Chapter order
+
+TEST(OrdineCapitoli, FileDiUnOrdine)
+{
+    cartella_prova::TCartellaProva dir;
+    // A folder without orders gets the default with the whole base list,
+    // and the index of no selection.
+    const OrdineCapitoli o = OrdineInVigore(dir.Percorso(), 0);
+    ASSERT_TRUE(fs::exists(dir / "impostazioni.imp"));
+    EXPECT_EQ(fs::file_size(dir / "impostazioni.imp"), 5040u);
+    EXPECT_EQ(LeggiIndiceOrdine(dir.Percorso()), -1);
+    EXPECT_EQ(fs::file_size(dir / NomeFileIndiceOrdine), 4u);
+    for (int i = 0; i < NumCapitoli; ++i) {
+        EXPECT_EQ(o.Codici[static_cast<std::size_t>(i)], i + 1);
+        EXPECT_EQ(o.Titoli[static_cast<std::size_t>(i)], CapitoliBase[static_cast<std::size_t>(i)].titolo);
+    }
+    // An index that selects none puts the whole base list in force.
+    EXPECT_EQ(OrdineInVigore(dir.Percorso(), -1).Codici, OrdineCapitoli::Completo().Codici);
+
+    // Entries 2, 1: their titles at positions 0 and 1, zero bytes after.
+    TElencoCapitoli e;
+    e.InserisciSingolo(2);
+    e.InserisciSingolo(1);
+    ScriviOrdineCapitoli(dir / "due.imp", e.Ordine());
+    vantor::TFlussoMemoria m;
+    m.CaricaDaFile(dir / "due.imp");
+    const auto& b = m.Dati();
+    ASSERT_EQ(b.size(), 5040u);
+    EXPECT_EQ(b[0], 20);
+    EXPECT_EQ(std::string(b.begin() + 1, b.begin() + 21), "Soggetti interessati");
+    EXPECT_EQ(b[101], 7);
+    EXPECT_EQ(std::string(b.begin() + 102, b.begin() + 109), "Oggetto");
+    EXPECT_EQ(b[4848], 2);
+    EXPECT_EQ(b[4852], 1);
+    std::size_t nonZero = 0;
+    for (std::size_t i = 0; i < b.size(); ++i)
+        nonZero += b[i] != 0 && !(i <= 20 || (i >= 101 && i <= 108) || i == 4848 || i == 4852);
+    EXPECT_EQ(nonZero, 0u);
+    const auto letto = LeggiOrdineCapitoli(dir / "due.imp");
+    EXPECT_EQ(letto, e.Ordine());
+    // A short file is refused with its Italian message.
+    std::ofstream(dir / "corto.imp") << "abc";
+    EXPECT_THROW(LeggiOrdineCapitoli(dir / "corto.imp"), vantor::EFileDanneggiato);
+}
+
+TEST(OrdineCapitoli, InserisciEliminaSposta)
+{
+    auto codici = [](const TElencoCapitoli& e) {
+        std::vector<int> c;
+        for (const auto& v : e.Voci()) c.push_back(v.codice);
+        return c;
+    };
+    TElencoCapitoli e;
+    // "Plinti - SLU" into an empty list brings its two ancestors.
+    e.InserisciSingolo(34);
+    EXPECT_EQ(codici(e), (std::vector<int>{18, 33, 34}));
+    EXPECT_EQ(e.Voci()[2].livello, 3);
+    // "Elementi in c.a." brings its group.
+    e.InserisciSingolo(19);
+    EXPECT_EQ(codici(e), (std::vector<int>{18, 33, 34, 19, 20, 21}));
+    // Removing "Plinti" removes its sub-entry; inserting "Plinti - SLE"
+    // brings a new "Plinti" under the same parent.
+    e.EliminaSingolo(1);
+    EXPECT_EQ(codici(e), (std::vector<int>{18, 19, 20, 21}));
+    e.InserisciSingolo(35);
+    EXPECT_EQ(codici(e), (std::vector<int>{18, 19, 20, 21, 33, 35}));
+    // Moving never changes level or parent: "Plinti" up before "Elementi
+    // in c.a.", with its sub-entry.
+    EXPECT_EQ(e.MuoviSu(4), 1);
+    EXPECT_EQ(codici(e), (std::vector<int>{18, 33, 35, 19, 20, 21}));
+    EXPECT_EQ(e.MuoviSu(1), 1) << "first child";
+    EXPECT_EQ(e.MuoviGiu(3), 3) << "last child";
+    EXPECT_EQ(e.MuoviGiu(1), 4);
+    EXPECT_EQ(codici(e), (std::vector<int>{18, 19, 20, 21, 33, 35}));
+    // Everything in the base order; an order read back loads the same list.
+    TElencoCapitoli tutto;
+    tutto.InserisciTutti();
+    EXPECT_EQ(tutto.Ordine(), [] {
+        OrdineCapitoli o = OrdineCapitoli::Completo();
+        for (int i = 0; i < NumCapitoli; ++i) o.Titoli[static_cast<std::size_t>(i)] = CapitoliBase[static_cast<std::size_t>(i)].titolo;
+        return o;
+    }());
+    TElencoCapitoli riletto;
+    riletto.Carica(e.Ordine());
+    EXPECT_EQ(riletto.Voci(), e.Voci());
+}
+
+// ---------------------------------------------------------------------------
+// The general report of the examples
+
+namespace {
+
+struct TEsempio {
+    cartella_prova::TCartellaProva cartella;
+    std::unique_ptr<nubrel::TInputMovra> modello = std::make_unique<nubrel::TInputMovra>();
+    TCartelleRelazione cartelle;
+    std::unique_ptr<TOvrum> r = std::make_unique<TOvrum>();
+    TEditoriRelazione ed;
+    TRespComp resp = RespCompDefault();
+    TEsitoImportazione esito;
+
+    explicit TEsempio(const std::string& nome)
+        : cartella(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + nome)
+    {
+        vantor::ZipEstrai(fs::path(MOVRA_SOURCE_DIR) / "examples" / (nome + ".mvq"), cartella.Percorso(), {});
+        cartelle = TCartelleRelazione::DaArchivio(cartella / "Archivio.mvq");
+        bool conv = false;
+        int e = 0;
+        if (!modello->ApriFile(cartelle.NomeFileTempArchivio, false, conv, e))
+            ADD_FAILURE() << nome << ": " << modello->MessaggioApertura();
+        CreaCartellaLavoro(cartelle);
+        TRegistroImportazione log;
+        esito = ImportaDatiModello(*modello, cartelle, *r, ed, log);
+        ImpostazioniDefault(*r, "/opt/movra/Movra", &esito.ElementiPresenti);
+        // What the engineer types in the editor.
+        r->Oggetto = ListaRighe({"Edificio per civile abitazione", "di tre piani"}, cap::Oggetto);
+        r->DescrCarGeo = ListaRighe({"Terreno di fondazione ghiaioso."}, cap::Testo);
+        r->Azioni.StampaAzSism = r->Azioni.StampaAzTerm = true;
+        r->Azioni.NomeAltro = "Altro";
+        r->Azioni.AzTerm.AzTerm = true;
+        auto& t = r->Azioni.AzTerm.RAzTerm;
+        t = {};
+        t.ValoriDefault = true;
+        t.Stagione = 1;
+        t.TempMax = 35;
+        t.TempIni = 10;
+        t.TempInt = 18;  // printed as stored; ΔTu takes 25 in summer
+        t.FattAssorb = 3;
+        t.Esposizione = 2;
+        resp.Committente[2] = true;
+        resp.Progettista[13] = true;
+    }
+
+    TContestoStampa Contesto() const
+    {
+        TContestoStampa c;
+        c.r = r.get();
+        c.editori = &ed;
+        c.resp = &resp;
+        c.cartellaLavoro = cartelle.CartellaLavoro;
+        c.materiali = ElenchiMaterialiUsati(*r, ed.Materiali);
+        return c;
+    }
+};
+
+std::string Testo(const fs::path& rtf)
+{
+    return EseguiComando("unrtf --text '" + rtf.string() + "' 2>/dev/null");
+}
+
+// The chapter headings of the text, in order ("12. Vita nominale.").
+std::vector<std::string> Capitoli(const std::string& testo)
+{
+    std::vector<std::string> r;
+    static const std::regex titolo(R"(^(\d+)\. ([^\t]*)\.\s*$)");
+    std::istringstream in(testo);
+    std::string riga;
+    std::smatch m;
+    while (std::getline(in, riga))
+        if (std::regex_match(riga, m, titolo))
+            r.push_back(m[1].str() + ". " + m[2].str());
+    return r;
+}
+
+} // namespace
+
+namespace {
+
+bool ProgrammaPresente(const char* nome)
+{
+    return std::system((std::string("command -v ") + nome + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// The cells of the table row whose first cell is `prima` (unrtf writes a
+// row as its cells between tabs).
+std::vector<std::string> Riga(const std::string& testo, const std::string& prima)
+{
+    std::istringstream in(testo);
+    std::string riga;
+    while (std::getline(in, riga)) {
+        std::vector<std::string> celle;
+        std::istringstream r(riga);
+        std::string cella;
+        while (std::getline(r, cella, '\t'))
+            celle.push_back(cella);
+        if (celle.size() > 2 && celle[0].empty() && celle[1] == prima)
+            return {celle.begin() + 2, celle.end()};
+    }
+    return {};
+}
+
+// Site figures of riferimenti/stampa_relazione.py, columns SLV, SLC, SLD, SLO.
+struct TSitoAtteso {
+    std::array<double, 4> TR, ag, F0, Tc, Ss, TB, TC, TD;
+};
+const TSitoAtteso LAquila{{474.561, 974.786, 50.289, 30.107},     {0.26066, 0.33405, 0.10416, 0.07893},
+                          {2.3635, 2.3998, 2.3320, 2.3995},       {0.34650, 0.36383, 0.28109, 0.27218},
+                          {1.33036, 1.21900, 1.5, 1.5},           {0.17205, 0.17777, 0.14955, 0.14636},
+                          {0.51616, 0.53332, 0.44866, 0.43908},   {2.64263, 2.93621, 2.01665, 1.91574}};
+const TSitoAtteso Perugia{{474.561, 974.786, 50.289, 30.107},     {0.18816, 0.23675, 0.07766, 0.06234},
+                          {2.4222, 2.4490, 2.4699, 2.4772},       {0.30696, 0.31720, 0.27750, 0.26877},
+                          {1.2, 1.16808, 1.2, 1.2},               {0.14254, 0.14633, 0.13149, 0.12817},
+                          {0.42763, 0.43900, 0.39446, 0.38450},   {2.35263, 2.54701, 1.91064, 1.84937}};
+const TSitoAtteso Foligno{{474.561, 974.786, 50.289, 30.107},     {0.23081, 0.29374, 0.09517, 0.07293},
+                          {2.4063, 2.4187, 2.3443, 2.4027},       {0.31286, 0.32499, 0.27949, 0.27241},
+                          {1.17784, 1.11581, 1.2, 1.2},           {0.14473, 0.14920, 0.13224, 0.12956},
+                          {0.43419, 0.44760, 0.39673, 0.38867},   {2.52325, 2.77495, 1.98066, 1.89172}};
+
+struct TCasoRelazione {
+    const char* nome;
+    const TSitoAtteso* sito;
+    double etaX;  // 1/q at SLV
+};
+
+void ConfrontaRiga(const std::string& testo, const std::string& parametro, const std::array<double, 4>& attesi,
+                   int decimali, const char* esempio)
+{
+    const auto celle = Riga(testo, parametro);
+    ASSERT_GE(celle.size(), 4u) << esempio << ": " << parametro;
+    const double mezzo = 0.5 * std::pow(10.0, -decimali) + 1e-6;
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_NEAR(std::stod(celle[k]), attesi[k], mezzo) << esempio << ": " << parametro << " colonna " << k;
+}
+
+} // namespace
+
+class RelazioneEsempio : public ::testing::TestWithParam<TCasoRelazione> {};
+
+// The report in an order where the use class comes before the nominal
+// life: the headings in that order, numbered, and listed again by the
+// table of contents; the site, spectrum and material figures as the
+// record and the hand script give them.
+TEST_P(RelazioneEsempio, CapitoliEValori)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    const auto& k = GetParam();
+    TEsempio p(k.nome);
+    auto c = p.Contesto();
+    TElencoCapitoli ordine;
+    ordine.InserisciTutti();
+    int pos = 0;
+    while (ordine.Voci()[static_cast<std::size_t>(pos)].codice != 15) ++pos;
+    ordine.MuoviGiu(pos);
+    const fs::path f = p.cartelle.CartellaLavoro / "Archivio.rgc.Relazione.rtf";
+    ASSERT_EQ(CreaRelazione(c, f, ordine.Ordine(), {}, false), TEsitoRelazione::Creata);
+    const std::string testo = EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
+    const auto titoli = Capitoli(testo);
+    ASSERT_FALSE(titoli.empty()) << k.nome;
+    ASSERT_EQ(titoli.size() % 2, 0u);
+    const std::vector<std::string> corpo(titoli.begin(), titoli.begin() + static_cast<long>(titoli.size() / 2));
+    const std::vector<std::string> sommario(titoli.begin() + static_cast<long>(titoli.size() / 2), titoli.end());
+    EXPECT_EQ(corpo, sommario) << "the table of contents lists every chapter with its number";
+    for (std::size_t i = 0; i < corpo.size(); ++i)
+        EXPECT_EQ(corpo[i].substr(0, corpo[i].find('.')), std::to_string(i + 1)) << corpo[i];
+    auto indice = [&](const std::string& t) {
+        for (std::size_t i = 0; i < corpo.size(); ++i)
+            if (corpo[i].substr(corpo[i].find(' ') + 1) == t)
+                return static_cast<int>(i);
+        return -1;
+    };
+    const std::vector<std::string> attesi = {"Oggetto", "Soggetti interessati", "Localizzazione",
+                                             "Tipologia della costruzione", "Descrizione geometrica", "Confini",
+                                             "Caratteristiche geologiche", "Caratteristiche dei materiali",
+                                             "Classe d'uso e di duttilità", "Vita nominale", "Azioni sulla struttura",
+                                             "Stati limite e prestazioni attese di esercizio",
+                                             "Verifica a Stato Limite di Danno", "Informazioni codici di calcolo",
+                                             "Responsabilità e Competenze", "Allegati"};
+    int prima = -1;
+    for (const auto& t : attesi) {
+        const int i = indice(t);
+        EXPECT_GT(i, prima) << k.nome << ": " << t;
+        prima = std::max(prima, i);
+    }
+
+    // The site's hazard and the spectrum parameters per limit state.
+    const auto& s = *k.sito;
+    ConfrontaRiga(testo, "Tempo di ritorno", s.TR, 0, k.nome);
+    ConfrontaRiga(testo, "Accelerazione sismica", s.ag, 3, k.nome);
+    ConfrontaRiga(testo, "Coefficiente Fo", s.F0, 3, k.nome);
+    ConfrontaRiga(testo, "Periodo TC*", s.Tc, 3, k.nome);
+    ConfrontaRiga(testo, "Coefficiente Ss", s.Ss, 2, k.nome);
+    ConfrontaRiga(testo, "Coefficiente di amplificazione topografica St", {1, 1, 1, 1}, 2, k.nome);
+    std::array<double, 4> SsSt = s.Ss;
+    ConfrontaRiga(testo, "Prodotto Ss · St", SsSt, 2, k.nome);
+    ConfrontaRiga(testo, "Periodo TB", s.TB, 2, k.nome);
+    ConfrontaRiga(testo, "Periodo TC", s.TC, 2, k.nome);
+    ConfrontaRiga(testo, "Periodo TD", s.TD, 2, k.nome);
+    // η: 1/q for SLV x and y, the damping's η for SLC, "*" for SLD and SLO.
+    const auto eta = Riga(testo, "Coefficiente ?");
+    ASSERT_EQ(eta.size(), 8u) << k.nome;
+    EXPECT_NEAR(std::stod(eta[0]), k.etaX, 5e-4);
+    EXPECT_NEAR(std::stod(eta[1]), k.etaX, 5e-4);
+    EXPECT_EQ(eta[2], "1.000");
+    EXPECT_EQ(eta[3], "1.000");
+    for (std::size_t i = 4; i < 8; ++i)
+        EXPECT_EQ(eta[i], "*");
+
+    // One row per listed material, with fck and fyk as the editor holds them.
+    const auto& m = p.ed.Materiali;
+    for (int i = 1; i <= 10; ++i) {
+        const auto& cls = m.Cls(i);
+        if (cls.Nome.empty() || !p.r->UsatoCls[static_cast<std::size_t>(i - 1)])
+            continue;
+        const auto riga = Riga(testo, cls.Nome);
+        ASSERT_EQ(riga.size(), 18u) << k.nome << ": " << cls.Nome;
+        EXPECT_NEAR(std::stod(riga[9]), cls.fck, 5e-3) << cls.Nome;
+        EXPECT_NEAR(std::stod(riga[3]), cls.GetPesoSP(), 5e-3) << cls.Nome;
+    }
+    for (int i = 1; i <= 10; ++i) {
+        const auto& a = m.AcciaioArm(i);
+        if (a.Nome.empty() || !p.r->UsatoAccArm[static_cast<std::size_t>(i - 1)])
+            continue;
+        const auto riga = Riga(testo, a.Nome);
+        ASSERT_EQ(riga.size(), 12u) << k.nome << ": " << a.Nome;
+        EXPECT_NEAR(std::stod(riga[5]), a.fyk, 5e-3) << a.Nome;
+        // fd = fyk / γs and k = ftk / fyk.
+        EXPECT_NEAR(std::stod(riga[7]), a.fyk / a.GammaS, 5e-3) << a.Nome;
+        EXPECT_NEAR(std::stod(riga[10]), a.ftk / a.fyk, 5e-3) << a.Nome;
+    }
+    // The thermal section of the summer case: Test = 35 + 42, ΔTu 41.0.
+    EXPECT_NE(testo.find(" 77.0°C."), std::string::npos);
+    EXPECT_NE(testo.find(" 41.0°C"), std::string::npos);
+    EXPECT_NE(testo.find(" 18.0°C."), std::string::npos) << "the stored interior temperature";
+}
+
+INSTANTIATE_TEST_SUITE_P(Esempi, RelazioneEsempio,
+                         ::testing::Values(TCasoRelazione{"esempio", &LAquila, 0.333},
+                                           TCasoRelazione{"esempio_pareti", &Perugia, 0.5},
+                                           TCasoRelazione{"esempio_esistente", &LAquila, 1.0},
+                                           TCasoRelazione{"esempio_muratura", &Foligno, 0.4},
+                                           TCasoRelazione{"esempio_plinti", &LAquila, 0.333}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+// A stop before the first chapter leaves the title page alone; a stop
+// during the description leaves out its later pictures but writes every
+// later chapter and the table of contents; neither document is opened.
+TEST(RelazioneGenerale, InterruzioneRichiesta)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    int aperti = 0;
+    const auto prec = vantor::InstallaApriConProgramma([&](const fs::path&, bool) { return ++aperti > 0; });
+    TEsempio p("esempio");
+    const fs::path f = p.cartelle.CartellaLavoro / "Archivio.rgc.Relazione.rtf";
+    {
+        auto c = p.Contesto();
+        c.interrompi = [] { return true; };
+        ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}), TEsitoRelazione::Interrotta);
+        const std::string rtf = EseguiComando("cat '" + f.string() + "'");
+        EXPECT_NE(rtf.find("RELAZIONE GENERALE"), std::string::npos) << "the title page";
+        EXPECT_TRUE(Capitoli(EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null")).empty());
+    }
+    // Two level pictures: the stop comes after the first is in.
+    vantor::TBitmap(40, 20).SalvaBmp(p.cartelle.CartellaLavoro / "liv1.bmp");
+    vantor::TBitmap(40, 20).SalvaBmp(p.cartelle.CartellaLavoro / "liv2.bmp");
+    p.r->DescrGeom.Liv[0].Immagine = "liv1.bmp";
+    p.r->DescrGeom.Liv[1].Immagine = "liv2.bmp";
+    int immagini = 0, massimo = 0;
+    auto c = p.Contesto();
+    c.avanzaBarra = [&] { ++immagini; };
+    c.massimoBarra = [&](int n) { massimo = n; };
+    c.interrompi = [&] { return immagini >= 1; };
+    ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}), TEsitoRelazione::Interrotta);
+    EXPECT_EQ(massimo, 4) << "2 + the two pictures";
+    EXPECT_EQ(immagini, 1);
+    const std::string rtf = EseguiComando("cat '" + f.string() + "'");
+    std::size_t pict = 0;
+    for (auto i = rtf.find("\\pict"); i != std::string::npos; i = rtf.find("\\pict", i + 1)) ++pict;
+    EXPECT_EQ(pict, 2u) << "the first level's picture and the spectra's, which no stop leaves out";
+    const auto titoli = Capitoli(EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null"));
+    ASSERT_EQ(titoli.size(), 34u) << "17 chapters and their entries in the table of contents";
+    EXPECT_EQ(titoli[15], "16. Responsabilit\xe0 e Competenze");
+    EXPECT_EQ(titoli[16], "17. Allegati");
+    EXPECT_EQ(aperti, 0);
+    // Not stopped: the document is opened.
+    c.interrompi = {};
+    ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}), TEsitoRelazione::Creata);
+    EXPECT_EQ(aperti, 1);
+    vantor::InstallaApriConProgramma(prec);
+}
+
+// The archive kinds the seismic section and the driver tell apart, on the
+// first example's record: "gvz" three limit states with η in the table and
+// the zone's number; "zvt" the zone, life and classes only; "kdq" without
+// geology, limit states and levels.
+TEST(RelazioneGenerale, TipiDiArchivio)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    struct {
+        const char* ext;
+        bool coordinate, suolo, tabella, geologia, statiLimite;
+        std::size_t colonne;  // of the parameter table
+    } casi[] = {{"mvq", true, true, true, true, true, 4},
+                {"gvz", true, true, true, true, true, 3},
+                {"zvt", false, false, false, true, true, 0},
+                {"kdq", true, true, true, false, false, 4}};
+    for (const auto& k : casi) {
+        TEsempio p("esempio");
+        p.r->extArch = k.ext;
+        auto c = p.Contesto();
+        const fs::path f = p.cartelle.CartellaLavoro / (std::string(k.ext) + ".rtf");
+        ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}, false), TEsitoRelazione::Creata);
+        const std::string t = EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
+        EXPECT_EQ(t.find("Coordinate del sito") != std::string::npos, k.coordinate) << k.ext;
+        EXPECT_EQ(t.find("Suolo di fondazione") != std::string::npos, k.suolo) << k.ext;
+        EXPECT_EQ(t.find("Caratteristiche geologiche.") != std::string::npos, k.geologia) << k.ext;
+        EXPECT_EQ(t.find("Stati limite e prestazioni attese di esercizio.") != std::string::npos, k.statiLimite) << k.ext;
+        EXPECT_NE(t.find("Vita di riferimento") != std::string::npos, std::string(k.ext) == "gvz") << k.ext;
+        EXPECT_EQ(Riga(t, "Accelerazione sismica").size(), k.colonne) << k.ext;
+        if (std::string(k.ext) == "gvz") {
+            EXPECT_EQ(Riga(t, "Coefficiente ?").size(), 3u) << "η as the eleventh row";
+            EXPECT_NE(t.find(": 1\n"), std::string::npos) << "the zone's number";
+        }
+        EXPECT_EQ(t.find("- Livelli -") != std::string::npos, std::string(k.ext) != "kdq") << k.ext;
+    }
+}
+
+// The thermal section of a winter case below ground, deeper than one
+// metre: Test -3.0 as "%3d.0", Tin 20 in ΔTu = (-3 + 20)/2 - 10 = -1.5.
+TEST(RelazioneGenerale, AzioneTermicaInvernoInterrato)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    TEsempio p("esempio");
+    auto& t = p.r->Azioni.AzTerm.RAzTerm;
+    t.Stagione = 2;
+    t.Interrato = true;
+    t.Prof = 2;
+    p.r->Azioni.StampaAzSism = false;
+    OrdineCapitoli o;
+    o.Codici[0] = 17;
+    auto c = p.Contesto();
+    const fs::path f = p.cartelle.CartellaLavoro / "termica.rtf";
+    ASSERT_EQ(CreaRelazione(c, f, o, {}, false), TEsitoRelazione::Creata);
+    const std::string testo = EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
+    EXPECT_NE(testo.find(" -3.0°C."), std::string::npos) << testo;
+    EXPECT_NE(testo.find(" -1.5°C"), std::string::npos);
+    EXPECT_NE(testo.find(" 18.0°C."), std::string::npos);
+    EXPECT_NE(testo.find("maggiore di un metro"), std::string::npos);
+    EXPECT_NE(testo.find("Inverno"), std::string::npos);
+    EXPECT_EQ(testo.find("Spettri di calcolo"), std::string::npos);
+}
+
+// The annexes numbered from 1 over the ticked entries, "Altro" standing
+// for the user's own list; a typed analysis text as its own chapter only
+// when the data were not imported and the text holds a line.
+TEST(RelazioneGenerale, AllegatiETestiLiberi)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    TEsempio p("esempio");
+    auto& a = p.r->Allegati;
+    a.NumListaForn = 7;
+    a.NomeTipoListaForn = {"Relazione di calcolo", "Relazione sulle fondazioni", "Relazioni sui materiali",
+                           "Relazione geologica", "Disegni architettonici", "Disegni esecutivi", "Altro"};
+    a.TipoListaForn = {true, false, false, true, false, false, true};
+    a.NumListaUtente = 2;
+    a.NomeTipoListaUtente = {"Tavola 1", "Tavola 2"};
+    OrdineCapitoli o;
+    o.Codici[0] = 48;
+    o.Codici[1] = 41;
+    p.r->TipoAnalisi = ListaRighe({"Analisi dinamica lineare."}, cap::Testo);
+    auto scrivi = [&] {
+        auto c = p.Contesto();
+        const fs::path f = p.cartelle.CartellaLavoro / "allegati.rtf";
+        EXPECT_EQ(CreaRelazione(c, f, o, {}, false), TEsitoRelazione::Creata);
+        return EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
+    };
+    p.r->Importato = false;
+    std::string t = scrivi();
+    EXPECT_NE(t.find("1) Relazione di calcolo\n2) Relazione geologica\n3) Tavola 1\n4) Tavola 2\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("2. Tipo di Analisi."), std::string::npos);
+    EXPECT_NE(t.find("Analisi dinamica lineare."), std::string::npos);
+    // "Altro" alone with an empty user list: no numbered line.
+    a.TipoListaForn = {false, false, false, false, false, false, true};
+    a.NumListaUtente = 0;
+    p.r->TipoAnalisi = ListaRighe({}, cap::Testo);
+    t = scrivi();
+    EXPECT_EQ(t.find("1) "), std::string::npos);
+    EXPECT_EQ(t.find("Tipo di Analisi."), std::string::npos) << "an empty text box writes no chapter";
+}
+
+// The declaration of responsibility: the object's lines joined as they are,
+// the client and the designer, one row per topic, the place and the
+// report's date; a file that cannot be created writes nothing.
+TEST(DichiarazioneResponsabilita, LetteraETabella)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    TEsempio p("esempio");
+    p.r->Oggetto = {std::string(73, 'a'), std::string(73, 'b'), std::string(73, 'c'), ""};
+    p.r->Imp.Data = 46023;  // 01/01/2026
+    p.r->Sogg.Progettista = "Ing. Rossi";
+    p.resp.Committente[5] = p.resp.Progettista[5] = true;
+    auto c = p.Contesto();
+    const fs::path f = p.cartelle.CartellaLavoro / "Archivio.rgc.Responsabilità.rtf";
+    ASSERT_TRUE(ScriviDichiarazioneResponsabilita(c, f));
+    const std::string t = EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
+    EXPECT_NE(t.find("OGGETTO: Dichiarazione di Responsabilità. " + std::string(73, 'a') + std::string(73, 'b') +
+                     std::string(73, 'c')),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("Esempio, residente a"), std::string::npos);
+    EXPECT_NE(t.find("Ing. Rossi, residente a"), std::string::npos);
+    EXPECT_NE(t.find("in qualità di Progettista dell'opera in oggetto."), std::string::npos);
+    EXPECT_NE(t.find("L'Aquila, li 01/01/2026"), std::string::npos);
+    EXPECT_NE(t.find("\tAzioni di calcolo\tX\tX\n"), std::string::npos);
+    EXPECT_NE(t.find("\tVita nominale e classe d'uso\tX\t\n"), std::string::npos);
+    EXPECT_NE(t.find("\tVerifiche strutturali\t\tX\n"), std::string::npos);
+    EXPECT_NE(t.find("\tModello di calcolo\t\t\n"), std::string::npos);
+    EXPECT_FALSE(ScriviDichiarazioneResponsabilita(c, p.cartelle.CartellaLavoro / "manca" / "x.rtf"));
+}
+
+// The spectra's picture: the four curves in their colours, the highest
+// plateau (SLC, the longest return period) touching the top of the plot.
+TEST(RelazioneGenerale, GraficoDegliSpettri)
+{
+    TEsempio p("esempio");
+    const auto b = GraficoSpettriGenerale(SpettriRelazione(*p.r), 1);
+    ASSERT_EQ(b.Width(), 400);
+    ASSERT_EQ(b.Height(), 335);
+    int rossi = 0, blu = 0, verdi = 0, neriInAlto = 0;
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 41; x < b.Width(); ++x) {
+            const auto c = b.Pixel(x, y);
+            rossi += c == vantor::clRed;
+            blu += c == vantor::clBlue;
+            verdi += c == vantor::clGreen;
+            neriInAlto += y == 15 && c == vantor::clBlack;
+        }
+    EXPECT_GT(rossi, 300);
+    EXPECT_GT(blu, 300);
+    EXPECT_GT(verdi, 300);
+    EXPECT_GT(neriInAlto, 5);
+}
+
+// A too long object asks before anything is written; "No" leaves the old
+// document untouched.
+TEST(RelazioneGenerale, OggettoTroppoLungo)
+{
+    TEsempio p("esempio");
+    p.r->Imp.indiceCar = 1;  // Courier New: 330 characters
+    p.r->Oggetto = ListaRighe(std::vector<std::string>(5, std::string(66, 'x')), cap::Oggetto);
+    auto c = p.Contesto();
+    const fs::path f = p.cartelle.CartellaLavoro / "vecchio.rtf";
+    std::ofstream(f) << "vecchio";
+    int domande = 0;
+    auto no = [&](const std::string& t) {
+        ++domande;
+        EXPECT_EQ(t, "Il testo del'Oggetto è troppo lungo e verrà troncato! Continuare?");
+        return false;
+    };
+    EXPECT_EQ(CreaRelazione(c, f, {}, no, false), TEsitoRelazione::Creata) << "330 characters: no question";
+    EXPECT_EQ(domande, 0);
+    std::ofstream(f) << "vecchio";
+    p.r->Oggetto.insert(p.r->Oggetto.begin(), "y");
+    EXPECT_EQ(CreaRelazione(c, f, {}, no, false), TEsitoRelazione::Annullata);
+    EXPECT_EQ(domande, 1);
+    EXPECT_EQ(EseguiComando("cat '" + f.string() + "'"), "vecchio");
+}
+
+// LibreOffice opens the general report of each example and converts it.
+TEST(RelazioneGenerale, ConvertitaDaLibreOffice)
+{
+    if (!ProgrammaPresente("soffice"))
+        GTEST_SKIP() << "LibreOffice non installato";
+    cartella_prova::TCartellaProva dir;
+    std::string file;
+    const char* esempi[] = {"esempio", "esempio_pareti", "esempio_esistente", "esempio_muratura", "esempio_plinti"};
+    for (const char* n : esempi) {
+        TEsempio p(n);
+        auto c = p.Contesto();
+        const fs::path f = dir / (std::string(n) + ".rtf");
+        ASSERT_EQ(CreaRelazione(c, f, OrdineCapitoli::Completo(), {}, false), TEsitoRelazione::Creata);
+        file += " '" + f.string() + "'";
+    }
+    {
+        TEsempio p("esempio");
+        auto c = p.Contesto();
+        const fs::path f = dir / "dichiarazione.rtf";
+        ASSERT_TRUE(ScriviDichiarazioneResponsabilita(c, f));
+        file += " '" + f.string() + "'";
+    }
+    const std::string out = EseguiComando("cd '" + dir.Percorso().string() + "' && HOME='" + dir.Percorso().string() +
+                                          "' timeout 300 soffice -env:UserInstallation=file://" +
+                                          (dir / "profilo").string() + " --headless --convert-to txt:Text" + file +
+                                          " 2>&1; echo esito=$?");
+    EXPECT_NE(out.find("esito=0"), std::string::npos) << out;
+    for (const char* n : esempi) {
+        const fs::path t = dir / (std::string(n) + ".txt");
+        ASSERT_TRUE(fs::exists(t)) << n << "\n" << out;
+        const std::string testo = EseguiComando("cat '" + t.string() + "'");
+        EXPECT_NE(testo.find("Azioni sulla struttura."), std::string::npos) << n;
+        EXPECT_NE(testo.find("Accelerazione sismica"), std::string::npos) << n;
+    }
+    EXPECT_NE(EseguiComando("cat '" + (dir / "dichiarazione.txt").string() + "'").find("I SOTTOSCRITTI:"),
+              std::string::npos);
+}
