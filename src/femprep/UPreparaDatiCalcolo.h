@@ -23,6 +23,7 @@ struct TDestUso;
 }
 namespace vantor2 {
 struct TSezione;
+struct TTipologiaPlinti;
 }
 
 namespace femprep {
@@ -317,6 +318,11 @@ void AssegnaMolleNodo(const vantor::TArrayChk<float, 1, 6>& molle, corlin::TSefN
 // The model node's settlements as the imposed displacements of the solver
 // condition at position `posizione`.
 void AssegnaCedimentiNodo(const nubrel::TNodo& nodo, int posizione, corlin::TSefNodo& sn);
+// A solver node standing on a plinth of `tipologia`: a fixed type restrains
+// all six degrees of freedom, any other takes the type's six springs
+// (Kx, Ky, Kz / 100, Kfx, Kfy, Kfz x 100, in place of the springs it had);
+// both mark the node as a plinth node.
+void AssegnaPlintoANodo(const vantor2::TTipologiaPlinti& tipologia, corlin::TSefNodo& nodo);
 // Per-storey coefficient block: places 0..6 and 13..14 of each of the
 // 8 x 10 entries from `tabella` (1,200 values, empty = zeros), places 7..12
 // from the use record (category, then psi0, psi1, psi2; the model keeps no
