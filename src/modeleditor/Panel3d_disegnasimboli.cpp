@@ -106,7 +106,8 @@ void DisegnaVincoliInterni(corlin::TScenaPanel3D& sc, const TPunto3& a, const TP
                           static_cast<float>(10 * scala), true, piano, telaio});
 }
 
-void DisegnaCaricoRipartitoAsta(corlin::TScenaPanel3D& sc, const TPunto3& a, const TPunto3& b, double q1, double q2, double scala)
+void DisegnaCaricoRipartitoAsta(corlin::TScenaPanel3D& sc, const TPunto3& a, const TPunto3& b, double q1, double q2, double scala,
+                                const TPunto3& d)
 {
     if (q1 == 0 && q2 == 0)
         return;
@@ -115,7 +116,8 @@ void DisegnaCaricoRipartitoAsta(corlin::TScenaPanel3D& sc, const TPunto3& a, con
         if (q == 0)
             continue;
         const TPunto3 p{a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t};
-        DisegnaFreccia(sc, p, {0, 0, q > 0 ? 1.0 : -1.0}, std::min(std::abs(q) * 0.05, 200.0) * scala, 0xFF0000C0);
+        const double v = q > 0 ? 1.0 : -1.0;
+        DisegnaFreccia(sc, p, {d[0] * v, d[1] * v, d[2] * v}, std::min(std::abs(q) * 0.05, 200.0) * scala, 0xFF0000C0);
     }
 }
 

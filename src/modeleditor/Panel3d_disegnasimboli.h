@@ -29,10 +29,11 @@ void DisegnaCoppiaConcentrata(corlin::TScenaPanel3D& sc, const corlin::TPunto3& 
 // A hinge a tenth of the way in from a released end of the member a-b.
 void DisegnaVincoliInterni(corlin::TScenaPanel3D& sc, const corlin::TPunto3& a, const corlin::TPunto3& b, bool inizio, double scala,
                            int piano, int telaio);
-// A vertical distributed load (daN/m, negative downward) from q1 at a to
-// q2 at b, as arrows at the ends and the middle, 1 daN/m drawn 0.05 cm long.
+// A distributed load (daN/m) along the unit direction `d` (global Z unless
+// told), from q1 at a to q2 at b, as arrows at the ends and the middle
+// pointing the way the load acts, 1 daN/m drawn 0.05 cm long.
 void DisegnaCaricoRipartitoAsta(corlin::TScenaPanel3D& sc, const corlin::TPunto3& a, const corlin::TPunto3& b, double q1,
-                                double q2, double scala);
+                                double q2, double scala, const corlin::TPunto3& d = {0, 0, 1});
 // The local axes x (red), y (green), z (blue) of an element at `o`, each
 // `dimensione` cm long, from the rows of the rotation matrix.
 void DisegnaAssiRifLoc(corlin::TScenaPanel3D& sc, const corlin::TPunto3& o, const std::array<corlin::TPunto3, 3>& assi,

@@ -118,6 +118,36 @@ void SolidoAsta(corlin::TScenaPanel3D& sc, const TInputMovra& m, const TAstaMovr
         corlin::DisegnaAsta(sc, codice, A, B, b, h, a.Rotazione, colore, ev, piano, telaio);
 }
 
+} // namespace
+
+std::optional<std::array<TPunto3, 3>> AssiLocaliAsta(const TInputMovra& m, const TAstaMovra& a, TPunto3 A, TPunto3 B)
+{
+    if (!AstaOrizzontale(a.TipoAsta) && B[2] > A[2])
+        std::swap(A, B);
+    const double l = std::hypot(B[0] - A[0], B[1] - A[1], B[2] - A[2]);
+    if (!(l > 0))
+        return std::nullopt;
+    auto vett = [](const TPunto3& p, const TPunto3& q) {
+        return TPunto3{p[1] * q[2] - p[2] * q[1], p[2] * q[0] - p[0] * q[2], p[0] * q[1] - p[1] * q[0]};
+    };
+    const TPunto3 x{(B[0] - A[0]) / l, (B[1] - A[1]) / l, (B[2] - A[2]) / l};
+    TPunto3 y{0, 1, 0};
+    if (std::abs(x[2]) <= 1.0 - 1e-9) {
+        y = vett({0, 0, 1}, x);
+        const double ly = std::hypot(y[0], y[1], y[2]);
+        y = {y[0] / ly, y[1] / ly, y[2] / ly};
+    }
+    const TPunto3 z = vett(x, y);
+    double gradi = a.Rotazione + (AstaOrizzontale(a.TipoAsta) ? 0.0 : 90.0);
+    if (a.Sezione >= 1 && a.Sezione <= m.EditorTipologie.numTipologie())
+        gradi += m.EditorTipologie.Tipologia(a.Sezione).Angolo;
+    const double t = gradi * std::numbers::pi / 180.0, c = std::cos(t), sn = std::sin(t);
+    return std::array<TPunto3, 3>{x, TPunto3{c * y[0] + sn * z[0], c * y[1] + sn * z[1], c * y[2] + sn * z[2]},
+                                  TPunto3{-sn * y[0] + c * z[0], -sn * y[1] + c * z[1], -sn * y[2] + c * z[2]}};
+}
+
+namespace {
+
 void Testo(corlin::TScenaPanel3D& sc, TPunto3 p, std::string t)
 {
     sc.Testi.push_back({{p[0] + 10, p[1] + 10, p[2] + 10}, std::move(t)});
@@ -397,23 +427,10 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
             DisegnaLinea(sc, Codice(id, EM_Asta), A, B, ColoreMateriale(par.mater, ev), ev ? 4.0f : 2.0f, ev, piano, par.telaio);
             if (s.Giu(TB_Visione_Solida))
                 SolidoAsta(sc, m, a, Codice(id, EM_Asta), A, B, ColoreMateriale(par.mater, ev), ev, piano, par.telaio);
-            // Local axes of the highlighted member: x along it from its first
-            // end, z in the vertical plane through it (global y for a vertical
-            // member), y completing the right-handed triad.
-            if (etichette && ev && s.Giu(TB_SRLocale)) {
-                const TPunto3 A0 = P3(pa), B0 = P3(pb);
-                const double l = std::hypot(B0[0] - A0[0], B0[1] - A0[1], B0[2] - A0[2]);
-                if (l > 0) {
-                    const TPunto3 x{(B0[0] - A0[0]) / l, (B0[1] - A0[1]) / l, (B0[2] - A0[2]) / l};
-                    TPunto3 r = std::abs(x[2]) > 0.999 ? TPunto3{0, 1, 0} : TPunto3{0, 0, 1};
-                    const double d = r[0] * x[0] + r[1] * x[1] + r[2] * x[2];
-                    TPunto3 z{r[0] - d * x[0], r[1] - d * x[1], r[2] - d * x[2]};
-                    const double lz = std::hypot(z[0], z[1], z[2]);
-                    z = {z[0] / lz, z[1] / lz, z[2] / lz};
-                    const TPunto3 y{z[1] * x[2] - z[2] * x[1], z[2] * x[0] - z[0] * x[2], z[0] * x[1] - z[1] * x[0]};
-                    DisegnaAssiRifLoc(sc, A0, {x, y, z}, 75 * scala);
-                }
-            }
+            // Local axes of the highlighted member, those its local loads act in.
+            if (etichette && ev && s.Giu(TB_SRLocale))
+                if (const auto assi = AssiLocaliAsta(m, a, P3(pa), P3(pb)))
+                    DisegnaAssiRifLoc(sc, P3(pa), *assi, 75 * scala);
             if (etichette && s.Giu(TB_VincInt)) {
                 if (a.SvincoliIni != 0)
                     DisegnaVincoliInterni(sc, P3(pa), P3(pb), true, scala, piano, par.telaio);
@@ -424,7 +441,16 @@ corlin::TScenaPanel3D Panel3D1Paint(const TInputMovra& m, TStatoMod3D& s, bool p
                 TCarDist ni, nf;
                 float pp = 0;
                 getCaricoRipartitoAstaAzCor(m, id, s.TipoAzioneAste, s.NumAzioneAste, ni, nf, pp);
-                DisegnaCaricoRipartitoAsta(sc, P3(pa), P3(pb), ni.QzGlob, nf.QzGlob, scala);
+                // Every component the load frame enters: global X, Y, Z and
+                // local x, y, z.
+                DisegnaCaricoRipartitoAsta(sc, P3(pa), P3(pb), ni.QxGlob, nf.QxGlob, scala, {1, 0, 0});
+                DisegnaCaricoRipartitoAsta(sc, P3(pa), P3(pb), ni.QyGlob, nf.QyGlob, scala, {0, 1, 0});
+                DisegnaCaricoRipartitoAsta(sc, P3(pa), P3(pb), ni.QzGlob, nf.QzGlob, scala, {0, 0, 1});
+                if (const auto assi = AssiLocaliAsta(m, a, P3(pa), P3(pb))) {
+                    DisegnaCaricoRipartitoAsta(sc, P3(pa), P3(pb), ni.QxLoc, nf.QxLoc, scala, (*assi)[0]);
+                    DisegnaCaricoRipartitoAsta(sc, P3(pa), P3(pb), ni.QyLoc, nf.QyLoc, scala, (*assi)[1]);
+                    DisegnaCaricoRipartitoAsta(sc, P3(pa), P3(pb), ni.QzLoc, nf.QzLoc, scala, (*assi)[2]);
+                }
             }
         }
     }

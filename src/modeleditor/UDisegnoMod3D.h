@@ -9,6 +9,7 @@
 // model's extents.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 
 namespace nubrel {
 class TInputMovra;
+struct TAstaMovra;
 }
 
 namespace modeleditor {
@@ -38,6 +40,15 @@ corlin::TScenaPanel3D Panel3D1Paint(const nubrel::TInputMovra& m, TStatoMod3D& s
 void Panel3D1Ingombro(const nubrel::TInputMovra& m, const TStatoMod3D& s, corlin::TPunto3& minimo, corlin::TPunto3& massimo);
 void aggiornaIngombro(const corlin::TPunto3& p, corlin::TPunto3& minimo, corlin::TPunto3& massimo);
 void aggiornaIngombroSezione(const corlin::TPunto3& p, double a, double b, corlin::TPunto3& minimo, corlin::TPunto3& massimo);
+
+// The local axes x, y, z of member `a` with ends A (its first) and B, as
+// the solver takes them and its local loads act: x along the member from
+// A to B (down a column, from its higher end), y = Z x x (global y for a
+// vertical member), z = x x y, then turned about x by the member's
+// rotation, its section type's angle and, for a column, 90 degrees. None
+// for a member of no length.
+std::optional<std::array<corlin::TPunto3, 3>> AssiLocaliAsta(const nubrel::TInputMovra& m, const nubrel::TAstaMovra& a,
+                                                             corlin::TPunto3 A, corlin::TPunto3 B);
 
 // Description of an element for status panel 1 ("Nodo 3 (X:0.0, ...)").
 std::string DescrizioneElemento(const nubrel::TInputMovra& m, TTipoElemMod3d tipo, int id);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <set>
 #include <string>
@@ -999,6 +1000,36 @@ std::vector<TPianoNum> IntroduciArcarecci(TInputMovra& m, int piano1, int num1, 
 
 namespace {
 
+// The turn (degrees) that brings the local z of member `a` square to the
+// plane it makes with direction `u`, pointing up, in the solver's axes: x
+// from the first end to the second, y = Z x x (global y for a vertical
+// member), z = x x y, turned by t about x as y' = cos t y + sin t z.
+double RotazioneFalda(const TInputMovra& m, const TPianoNum& a, const std::array<double, 3>& u)
+{
+    using V = std::array<double, 3>;
+    auto vett = [](const V& p, const V& q) {
+        return V{p[1] * q[2] - p[2] * q[1], p[2] * q[0] - p[0] * q[2], p[0] * q[1] - p[1] * q[0]};
+    };
+    auto dot = [](const V& p, const V& q) { return p[0] * q[0] + p[1] * q[1] + p[2] * q[2]; };
+    auto unit = [&](V p) {
+        const double l = std::sqrt(dot(p, p));
+        return l > 0 ? V{p[0] / l, p[1] / l, p[2] / l} : V{0, 0, 0};
+    };
+    TPoint3DS A, B;
+    EstremiAsta(m, a.Piano, a.Num, A, B);
+    const V x = unit({double(B.X) - A.X, double(B.Y) - A.Y, double(B.Z) - A.Z});
+    V n = unit(vett(x, u));
+    if (dot(n, n) == 0)
+        return 0;
+    if (n[2] < 0)
+        n = {-n[0], -n[1], -n[2]};
+    const V Z{0, 0, 1};
+    const V y = std::abs(x[2]) > 1.0 - 1e-9 ? V{0, 1, 0} : unit(vett(Z, x));
+    const V z = vett(x, y);
+    const double t = std::atan2(-dot(n, y), dot(n, z)) * 180.0 / std::numbers::pi;
+    return std::abs(t) < 1e-4 ? 0.0 : t;
+}
+
 std::vector<TPianoNum> ArcarecciTraCatene(TInputMovra& m, const TPoint3DS& a1, const TPoint3DS& b1, TVetPiano_Num& pezzi1,
                                           const TPoint3DS& a2, const TPoint3DS& b2, TVetPiano_Num& pezzi2,
                                           const TDatiArcarecci& d, bool ultimaOpGruppo)
@@ -1062,6 +1093,9 @@ std::vector<TPianoNum> ArcarecciTraCatene(TInputMovra& m, const TPoint3DS& a1, c
             m.GestioneAste.setSottoTipo(a.Piano, a.Num, TTipoElementoAsta::Arcareccio, false);
             if (ini != 0 || fin != 0)
                 AssegnaSvincoliAsta(m, a.Piano, a.Num, ini, fin, false);
+            if (d.SeguiFalda)
+                if (const double r = RotazioneFalda(m, a, u); r != 0)
+                    m.GestioneAste.setRotazione(a.Piano, a.Num, static_cast<float>(r), false);
             const double larghezza = (k == 0 || k == n ? passo / 2 : passo) / 100; // m
             TCarDist perm, acc;
             perm.QzGlob = static_cast<float>(-d.carPerm * larghezza);
@@ -1149,6 +1183,7 @@ TDatiArcarecci getDati(const TInputMovra& m, const TValoriFrameArcarecci& v, int
     d.Sezione = sezione;
     d.Schema = v.Schema;
     d.InterasseMax = static_cast<float>(v.InterasseMax);
+    d.SeguiFalda = v.SeguiFalda;
     const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
     if (v.CarDefault) {
         const auto& p = dg.Piani[std::clamp(pianoRifCarichi, 0, MaxPiani)];

@@ -129,6 +129,7 @@ struct TDatiArcarecci {
     TTipoSchemaInputAutoArcarecci Schema = TTipoSchemaInputAutoArcarecci::CernieraCerniera;
     float InterasseMax = 150;      // cm
     float carPerm = 0, carAcc = 0; // daN/m²: permanent (the floor's own weight included) and variable
+    bool SeguiFalda = true;        // "Rot. assi automatica"
 };
 // Purlins between two parallel members: one at each end of their common
 // length and at equal intervals between (n = ceil(L / InterasseMax)
@@ -142,7 +143,10 @@ struct TDatiArcarecci {
 // in place of any load it had. Refused with its reason, the model
 // unchanged, for members not parallel or not facing each other, a spacing
 // not positive or larger than the common length. One undo step. Returns
-// the purlins made.
+// the purlins made. With SeguiFalda each purlin's section is turned about
+// its axis so that its local z stands square to the plane of the two
+// members (the roof's slope), pointing up: a purlin on rafters of slope a
+// takes the rotation a; between level members it stays unturned.
 std::vector<nubrel::TPianoNum> IntroduciArcarecci(nubrel::TInputMovra& m, int piano1, int num1, int piano2, int num2,
                                                   const TDatiArcarecci& d, bool ultimaOpGruppo = true);
 
@@ -161,6 +165,7 @@ struct TValoriFrameArcarecci {
     int carPerm = 200, carAcc = 200;     // daN/m², typed
     int numMatSolaio = 1;                // floor type (from 1) whose own weight adds to the typed permanent load
     int InterasseMax = 150;              // cm
+    bool SeguiFalda = true;              // "Rot. assi automatica": the sections follow the members' slope
 };
 // Timber, or a profile chosen.
 bool profilatoScelto(const TValoriFrameArcarecci& v);

@@ -46,6 +46,44 @@ TEST(Copriferro, StaffeAttornoAlleBarre)
     EXPECT_EQ(LunghezzaStaffaChiusa(r.StaffeSez[1], s.Dia), 149);
 }
 
+// One length of a single-leg cross-tie and of a circular hoop, whatever
+// draws, lists or weighs it: the tie's leg between the held bars' axes, a
+// 135° bend round each bar on its centre line and a 10 Ø extension (50 mm
+// at least); the ring's circle on its centre line and two hooks of 10 Ø
+// (riferimenti/copriferro.py; before, the schedule listed the tie's leg
+// alone, 41 cm, and the ring without hooks, 136 cm where the card printed
+// 152).
+TEST(Copriferro, LegatureEStaffeCircolari)
+{
+    struct Caso {
+        float gamba;          // mm between the bars' axes
+        double legatura, barra; // mm
+        int atteso;           // cm
+    };
+    const Caso casi[] = {
+        {412, 8, 12, 62}, // the example's 50 x 50 columns
+        {420, 8, 0, 60},  // no bar given: the bend round the tie alone
+        {300, 6, 16, 47},
+        {200, 4, 10, 33}, // a thin tie: its hooks 50 mm, not 40
+    };
+    for (const auto& c : casi) {
+        // Either way along the leg, at any slope.
+        EXPECT_EQ(LunghezzaLegatura(vantor::TPointS{0, -c.gamba / 2}, vantor::TPointS{0, c.gamba / 2}, c.legatura,
+                                    c.barra),
+                  c.atteso)
+            << c.gamba;
+        const float k = c.gamba / 5;
+        EXPECT_EQ(LunghezzaLegatura(vantor::TPointS{4 * k, 0}, vantor::TPointS{0, 3 * k}, c.legatura, c.barra),
+                  c.atteso)
+            << c.gamba;
+    }
+    EXPECT_DOUBLE_EQ(ProlungamentoUncinoLegatura(8), 80);
+    EXPECT_DOUBLE_EQ(ProlungamentoUncinoLegatura(4), 50);
+    // Rings: 50 cm column, 3 cm cover, Ø8: radius 21.6; 40 cm: 16.6.
+    EXPECT_EQ(LunghezzaStaffaCircolare(21.6, 8), 152);
+    EXPECT_EQ(LunghezzaStaffaCircolare(16.6, 8), 120);
+}
+
 TEST(Copriferro, MinimoDiDurabilita)
 {
     struct Caso {

@@ -627,14 +627,19 @@ TEST(CreaDistinteFerri, StaffeDellePilastrateRettangolariECircolari)
     }
     const auto& anello = v[0].Ferro.Nv == 19 ? v[0] : v[1];
     ASSERT_EQ(anello.Ferro.Nv, 19);
-    // Radius (20 - 3 - 0.4) cm: a ring of 2 x 166 mm across.
+    // Radius (20 - 3 - 0.4) cm: a ring of 2 x 166 mm across, listed by
+    // its circle and two hooks of 10 Ø, 2 π 16.6 + 16 = 120.3 cm, as the
+    // column card prints it (riferimenti/copriferro.py; before 104.3, the
+    // circle alone).
     EXPECT_NEAR(anello.Ferro.Vertici[1].x, 332, 0.01);
-    EXPECT_NEAR(anello.Luce, 3.14159265 * 33.2, 0.01);
+    EXPECT_FLOAT_EQ(anello.Luce, 120);
+    EXPECT_NEAR(PesoDistintaFerri({anello}, checkdata::TDF_StafColonna), 32 * 0.4735, 32 * 1e-4);
 }
 
 // The ties the column check laid for its legs, from its record, each in
 // the schedule: the perimeter hoop and an inner hoop (closed, five
-// vertices) and a single-leg cross-tie (its one leg between its two bars).
+// vertices) and a single-leg cross-tie (its leg between its two bars and a
+// hook at each end).
 TEST(CreaDistinteFerri, StaffeInterneELegatureDellePilastrate)
 {
     auto e = EsempioConTravate("checks_distinte_legature");
@@ -677,11 +682,18 @@ TEST(CreaDistinteFerri, StaffeInterneELegatureDellePilastrate)
         EXPECT_EQ(x.TipoFerro, checkdata::TDF_StafColonna);
         EXPECT_EQ(x.Ferro.Num, 32);
         chiuse += x.Ferro.Nv == 5;
-        if (x.Ferro.Nv == 2) {
+        if (x.Ferro.Nv == 4) {
             ++legature;
+            EXPECT_NEAR(std::hypot(x.Ferro.Vertici[3].x - x.Ferro.Vertici[2].x,
+                                   x.Ferro.Vertici[3].y - x.Ferro.Vertici[2].y),
+                        420, 0.01);
+            // Each hook 80 mm long, turned 135° back from the leg.
             EXPECT_NEAR(std::hypot(x.Ferro.Vertici[2].x - x.Ferro.Vertici[1].x,
                                    x.Ferro.Vertici[2].y - x.Ferro.Vertici[1].y),
-                        420, 0.01);
+                        80, 0.01);
+            // Listed by its one length: the leg, the bends and the hooks,
+            // 60 cm (riferimenti: distinte.py; before 42, the leg alone).
+            EXPECT_FLOAT_EQ(x.Luce, 60);
         }
     }
     EXPECT_EQ(chiuse, 2);

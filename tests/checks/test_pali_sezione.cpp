@@ -345,6 +345,34 @@ TEST(PaliSezione, CapoSuUnPalo)
     EXPECT_EQ(r.CodeErrorSlu, 53);
 }
 
+// The cap on one pile designs its face's steel on the bars' axis, the cover
+// to their surface and half the bar laid inside the face (a = 5 + 1.3 cm for
+// 26 mm), not on the cover itself (capo_un_palo_asse.py: 10.842424 and
+// 19.487635 cm² with the axis at the cover).
+TEST(PaliSezione, CapoSuUnPaloAsseBarre)
+{
+    struct Caso {
+        double N, M;  // the column's load (daN) and moment (daN·m)
+        double A;     // cm², one face
+        int n, fi;
+    };
+    const Caso casi[] = {{100000, 100000, 11.655920, 3, 26}, {200000, 150000, 19.964451, 4, 26}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.N);
+        auto d = CapoQuattroPaliTirante(137500);
+        d.geometria.tipo = 1;
+        d.geometria.Ra = 0;
+        d.famiglie[FamSluA1] = {{k.N, 0, k.M, 0, 0}};
+        const auto r = CalcoloPlinto(d);
+        const auto& c = r.capoUnPalo;
+        ASSERT_TRUE(c.eseguita);
+        EXPECT_NEAR(c.A, k.A, 1e-4);
+        EXPECT_EQ(c.nBarre, k.n);
+        EXPECT_EQ(c.fi, k.fi);
+        EXPECT_GE(c.cs, 1.0);
+    }
+}
+
 // The most loaded pile of a cap settles by its elastic shortening under its
 // load with its own weight (0.75·N·L/(E·A)), the spring term and the layers
 // under an equivalent footing at its tip, loaded by N less a third of the

@@ -284,8 +284,10 @@ TEST(PareteAperture, SpessoreMinimoEPassoStaffeTravi)
 }
 
 // An 80 x 20 cm pier at the bottom of its free height, in the critical
-// zone of a low-ductility wall: 12 mm bars at most 20 cm apart, 8 mm
-// horizontal bars every 20 cm; N 20000, V 5000, M 1.5e6 (script values).
+// zone of a low-ductility wall: 12 mm bars at most 20 cm apart inside the
+// 8 mm horizontal bars every 20 cm (their axes 4.4 cm in: five rows 17.8
+// cm apart, not 18.2 at cover + half a bar); N 20000, V 5000, M 1.5e6
+// (script values).
 TEST(PareteAperture, MaschioAMano)
 {
     TDatiPareteCA d;
@@ -312,17 +314,17 @@ TEST(PareteAperture, MaschioAMano)
     const auto r = VerificaSezionePezzoPareteCA(d, s);
     EXPECT_TRUE(r.Verificata());
     EXPECT_EQ(r.RigheVerticali, 5);
-    EXPECT_NEAR(r.PassoVerticali, 18.2, 1e-4);
+    EXPECT_NEAR(r.PassoVerticali, 17.8, 1e-4);
     EXPECT_NEAR(r.AreaVerticali, 11.3097, 1e-3);
-    EXPECT_NEAR(r.MRd, 2082197.1, 0.005 * 2082197.1);
+    EXPECT_NEAR(r.MRd, 2067689.7, 0.005 * 2067689.7);
     EXPECT_NEAR(r.Nu, 0.088235, 1e-6);
     // Its own section check, no wall height given (slender), NTC 2018
     // CD"B": eps from MRd/MEd.
-    EXPECT_NEAR(r.Eps, 1.916963, 0.005 * 1.916963);
-    EXPECT_NEAR(r.VEd, 9584.82, 0.005 * 9584.82);
-    EXPECT_NEAR(r.VRdMax, 36553.4, 0.5);
+    EXPECT_NEAR(r.Eps, 1.906887, 0.005 * 1.906887);
+    EXPECT_NEAR(r.VEd, 9534.44, 0.005 * 9534.44);
+    EXPECT_NEAR(r.VRdMax, 36170.7, 0.5);
     EXPECT_NEAR(r.VRds, 35404.4, 0.5);
-    EXPECT_NEAR(r.VRd, 24700.3, 0.005 * 24700.3);
+    EXPECT_NEAR(r.VRd, 24782.8, 0.005 * 24782.8);
     EXPECT_NEAR(LunghezzaConfinataNtc(80, 20), 30.0, 1e-12);
 }
 
@@ -641,7 +643,10 @@ void DisegnoDalRegistroApT(const checkdata::TParete& p, const TGeometriaAperture
                 x.push_back(e.Vert[0].X);
         if (i < g.Maschi.size()) {
             const auto& m = g.Maschi[i];
-            const double c = p.Cop + el[PezzoPareteCA::Fi] / 20.0, passo = SingleApT(el, PezzoPareteCA::Passo);
+            // The end rows inside the horizontal bars that close round them.
+            const double c = AffondamentoVerticaliPareteCA(p.Cop, el[PezzoMaschioAperture::Base + PezzoMaschioAperture::FiOrizz],
+                                                           el[PezzoPareteCA::Fi]);
+            const double passo = SingleApT(el, PezzoPareteCA::Passo);
             ASSERT_EQ(x.size(), static_cast<std::size_t>(el[PezzoPareteCA::Righe]));
             TBandeVerticaliAperture bande;
             if (BandeMaschioDaRecord(el, true, m.L(), bande)) {

@@ -464,7 +464,8 @@ TEST(PareteApertureEsercizio, PareteConPorta)
         s.t = 20;
         s.c = 3;
         s.Fi = ru.FiVerticali;
-        s.Posizioni = PosizioniUniformiMaschio(3, ru.FiVerticali, ru.PassoVerticali, ru.RigheVerticali);
+        s.Posizioni = PosizioniUniformiMaschio(3 + ru.FiOrizzontali / 10.0, ru.FiVerticali, ru.PassoVerticali,
+                                               ru.RigheVerticali);
         const double NM[3][2] = {{20000, 8.0e5}, {20000, 8.0e5}, {20000, 6.0e5}};
         for (std::size_t f = 0; f < 3; ++f) {
             const auto atteso = VerificaEsercizioMaschioAperture(s, ris.LimitiEsercizio, f, {{0, NM[f][0], NM[f][1], 0}});
@@ -505,26 +506,26 @@ TEST(PareteApertureEsercizio, PareteConPorta)
         EXPECT_EQ(ris.Sld[k].FiVerticali, ru.FiVerticali);
         EXPECT_GT(ris.Sld[k].CoeffFlessione, 1);
     }
-    // The piers' bars of the ultimate check (four rows of two φ10 24.3333 cm
-    // apart inside φ8 horizontal bars, the script's door pier) and the
-    // script's figures: rare σc 69.6499, σs 1506.6664, S 2.15363; frequent
-    // wk 0.144005 mm, S 2.777688; quasi-permanent σc 47.8603, S 2.35059, wk
-    // 0.058 mm, on the cover of the vertical bars the crack crosses, 3 + 0.8
-    // cm (on the horizontal bars' 3 cm: 0.13171 and 0.05305 mm).
+    // The piers' bars of the ultimate check (four rows of two φ10 23.8 cm
+    // apart, their axes 4.3 cm in, inside the φ8 horizontal bars that close
+    // round the end rows: the script's door pier) and the script's figures:
+    // rare σc 70.4111, σs 1514.5263, S 2.130347; frequent wk 0.164425 mm, S
+    // 2.432719; quasi-permanent σc 48.2263, S 2.332752, wk 0.065774 mm, on
+    // the cover of the vertical bars the crack crosses, 3 + 0.8 cm.
     ASSERT_EQ(ris.Maschi[0].FiVerticali, 10);
     ASSERT_EQ(ris.Maschi[0].RigheVerticali, 4);
-    ASSERT_NEAR(ris.Maschi[0].PassoVerticali, 24.3333, 1e-3);
+    ASSERT_NEAR(ris.Maschi[0].PassoVerticali, 23.8, 1e-3);
     for (std::size_t k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
         const auto& e = ris.Esercizio[k];
-        EXPECT_NEAR(e[0].R.T.SigmaC, 69.6499, 2e-4 * 69.6499);
-        EXPECT_NEAR(e[0].R.T.SigmaS, 1506.6664, 2e-4 * 1506.6664);
-        EXPECT_NEAR(e[0].R.CoeffTensioni, 2.15363, 2e-4 * 2.15363);
-        EXPECT_NEAR(e[1].R.F.wk, 0.144005, 2e-4 * 0.144005);
-        EXPECT_NEAR(e[1].R.CoeffFessure, 2.777688, 2e-4 * 2.777688);
-        EXPECT_NEAR(e[2].R.T.SigmaC, 47.8603, 2e-4 * 47.8603);
-        EXPECT_NEAR(e[2].R.CoeffTensioni, 2.35059, 2e-4 * 2.35059);
-        EXPECT_NEAR(e[2].R.F.wk, 0.058, 2e-4 * 0.058);
+        EXPECT_NEAR(e[0].R.T.SigmaC, 70.4111, 2e-4 * 70.4111);
+        EXPECT_NEAR(e[0].R.T.SigmaS, 1514.5263, 2e-4 * 1514.5263);
+        EXPECT_NEAR(e[0].R.CoeffTensioni, 2.130347, 2e-4 * 2.130347);
+        EXPECT_NEAR(e[1].R.F.wk, 0.164425, 2e-4 * 0.164425);
+        EXPECT_NEAR(e[1].R.CoeffFessure, 2.432719, 2e-4 * 2.432719);
+        EXPECT_NEAR(e[2].R.T.SigmaC, 48.2263, 2e-4 * 48.2263);
+        EXPECT_NEAR(e[2].R.CoeffTensioni, 2.332752, 2e-4 * 2.332752);
+        EXPECT_NEAR(e[2].R.F.wk, 0.065774, 2e-4 * 0.065774);
     }
     ASSERT_TRUE(p->New_Sld.Eseguita);
     ASSERT_EQ(p->New_Sld.DatiVer.DOP.size(), 6u);
@@ -551,8 +552,8 @@ TEST(PareteApertureEsercizio, PareteConPorta)
         const uint8_t* el = p2->New_Slu.DatiVer.DOP[0].data();
         EXPECT_EQ(el[X::Base + X::CodFess + 1], CodMaschioFessureFrequenti);
         EXPECT_EQ(el[X::Base + X::CodTens + 0], 0);
-        // The script: wk 0.144005 mm against 0.01 mm, S 0.069442.
-        EXPECT_NEAR(SingleEsT(el + E::Fess_F, 20), 0.069442, 2e-4 * 0.069442);
+        // The script: wk 0.164425 mm against 0.01 mm, S 0.060818.
+        EXPECT_NEAR(SingleEsT(el + E::Fess_F, 20), 0.060818, 2e-4 * 0.060818);
         EXPECT_FALSE(p2->New_Slu.DatiVer.DOP[0].Verificato());
         // The lintel has its own crack check (wk 0.05407 mm by
         // riferimenti/pareti_aperture_travi.py): over 0.01 mm it fails too.
@@ -611,7 +612,7 @@ TEST(PareteApertureEsercizio, PareteConPorta)
 // The wall with a door and a moment across it in the rare combinations:
 // each pier section's stresses are those of its section bent both ways
 // (its bars inside the horizontal bars the ultimate check laid), above the
-// in-plane ones of the script's door pier (σc 69.6499); the frequent
+// in-plane ones of the script's door pier (σc 70.4111); the frequent
 // combinations' crack widths, without a moment across, are unmoved.
 TEST(PareteApertureEsercizio, PareteConPortaMomentoFuoriPiano)
 {
@@ -632,7 +633,8 @@ TEST(PareteApertureEsercizio, PareteConPortaMomentoFuoriPiano)
         s.t = 20;
         s.c = 3;
         s.Fi = ru.FiVerticali;
-        s.Posizioni = PosizioniUniformiMaschio(3, ru.FiVerticali, ru.PassoVerticali, ru.RigheVerticali);
+        s.Posizioni = PosizioniUniformiMaschio(3 + ru.FiOrizzontali / 10.0, ru.FiVerticali, ru.PassoVerticali,
+                                               ru.RigheVerticali);
         s.MomentoFuoriPiano = true;
         s.CopriferroFacce = 3;
         s.FiOrizzontali = ru.FiOrizzontali;
@@ -641,9 +643,9 @@ TEST(PareteApertureEsercizio, PareteConPortaMomentoFuoriPiano)
         ASSERT_TRUE(r.Eseguita);
         EXPECT_NEAR(r.R.T.SigmaC, atteso.R.T.SigmaC, 1e-9);
         EXPECT_NEAR(r.R.T.SigmaS, atteso.R.T.SigmaS, 1e-9);
-        EXPECT_GT(r.R.T.SigmaC, 69.6499 * 1.1);
+        EXPECT_GT(r.R.T.SigmaC, 70.4111 * 1.1);
         EXPECT_DOUBLE_EQ(r.R.MFuoriPiano, 1.0e5);
-        EXPECT_NEAR(ris.Esercizio[k][1].R.F.wk, 0.144005, 2e-4 * 0.144005);
+        EXPECT_NEAR(ris.Esercizio[k][1].R.F.wk, 0.164425, 2e-4 * 0.164425);
     }
 }
 
@@ -862,10 +864,11 @@ TEST(PareteApertureEsercizioEsempio, FamiglieDelCalcolo)
 // The storey's bar limits through the check of the wall with a door
 // (riferimenti/pareti_aperture.py, vertical_range): its 80 x 20 piers in
 // the critical zone of a class B wall take 1 % (NTC 2018 §7.4.6.2.4),
-// Ø12 in 8 rows at 10.4 cm; with the storey's rows at least 12 cm apart
-// Ø14 in 6 rows at 14.52 cm. A storey above the pile's lowest with
-// "uniform diameters" grows its bars from the lowest storey's least
-// diameter: Ø16, whose first layout (4 rows at 24.1333 cm, 16.08 cm²)
+// Ø12 in 8 rows at 10.171429 cm; with the storey's rows at least 12 cm
+// apart Ø14 in 6 rows at 14.2 cm (the rows inside the provisional Ø8
+// horizontal bars). A storey above the pile's lowest with "uniform
+// diameters" grows its bars from the lowest storey's least diameter: Ø16,
+// whose first layout (4 rows at 23.6 cm, 16.08 cm²)
 // already holds the 16 cm²; without it, the storey's own Ø12.
 TEST(PareteApertureEsercizio, LimitiUtenteNeiMaschiDellaVerifica)
 {
@@ -877,10 +880,10 @@ TEST(PareteApertureEsercizio, LimitiUtenteNeiMaschiDellaVerifica)
         int righe;
         double passo;
     } casi[] = {
-        {1, {10, 20, 10, 30}, {10, 20, 10, 30}, false, 12, 8, 10.4},
-        {1, {10, 20, 12, 30}, {10, 20, 12, 30}, false, 14, 6, 14.52},
-        {2, {10, 20, 10, 30}, {16, 20, 10, 30}, true, 16, 4, 24.1333333},
-        {2, {10, 20, 10, 30}, {16, 20, 10, 30}, false, 12, 8, 10.4},
+        {1, {10, 20, 10, 30}, {10, 20, 10, 30}, false, 12, 8, 10.171429},
+        {1, {10, 20, 12, 30}, {10, 20, 12, 30}, false, 14, 6, 14.2},
+        {2, {10, 20, 10, 30}, {16, 20, 10, 30}, true, 16, 4, 23.6},
+        {2, {10, 20, 10, 30}, {16, 20, 10, 30}, false, 12, 8, 10.171429},
     };
     for (const auto& k : casi) {
         SCOPED_TRACE(testing::Message() << "piano " << k.piano << " uniforma " << k.uniforma);
@@ -920,7 +923,8 @@ TEST(PareteApertureEsercizio, LimitiUtenteNeiMaschiDellaVerifica)
 // A storey whose least vertical diameter passes the norm's largest (22 mm
 // in a 20 cm seismic wall, at most a tenth of the thickness, NTC 2018
 // §7.4.6.2.4): the piers are laid at the user's least, 4 rows of 2 Ø22
-// 23.9333 cm apart (riferimenti/pareti_aperture.py, first_layout), and
+// 23.4 cm apart inside the provisional Ø8 horizontal bars
+// (riferimenti/pareti_aperture.py, first_layout), and
 // fail with code 87, in their record and in the log; the user's own
 // limits hold.
 TEST(PareteApertureEsercizio, DiametroOltreIlMassimoDellaNorma)
@@ -950,7 +954,7 @@ TEST(PareteApertureEsercizio, DiametroOltreIlMassimoDellaNorma)
         EXPECT_EQ(ris.Progetto[i].CodiciLimitiUtente[0], 0);
         EXPECT_EQ(ris.Maschi[2 * i].FiVerticali, 22);
         EXPECT_EQ(ris.Maschi[2 * i].RigheVerticali, 4);
-        EXPECT_NEAR(ris.Maschi[2 * i].PassoVerticali, 23.933333, 1e-3);
+        EXPECT_NEAR(ris.Maschi[2 * i].PassoVerticali, 23.4, 1e-3);
         const uint8_t* e = p->New_Slu.DatiVer.DOP[2 * i].data();
         EXPECT_EQ(e[PezzoMaschioAperture::Base + PezzoMaschioAperture::CodLimiti], CodVerticaliDiametro);
     }

@@ -38,12 +38,12 @@ public:
 
 // A wall 250 x 300 x 20 with two doors 90 x 210, the first from 20, the
 // second from 112 to 140: piers 20, 2 to 30 and about 45 cm wide, no
-// forces. A pier holds its two end rows of 10 mm bars inside 3 cm covers,
-// 2 cm clear apart (EN 1992-1-1 8.2(2)), from 2 (3 + 0.5) + 1 + 2 = 10 cm
-// (riferimenti/pareti_aperture_maschi.py): the middle pier of 2, 5 and 9.9
-// cm fails in both its records with its code and message (before: passed,
-// its two rows overlapping at a spacing of -3 to -5 cm); at exactly 10 cm
-// and at 30 cm it passes; every pier keeps its two element results.
+// forces. A pier holds its two end rows of 10 mm bars inside 3 cm covers
+// and the 8 mm horizontal bars, 2 cm clear apart (EN 1992-1-1 8.2(2)), from
+// 2 (3 + 0.8 + 0.5) + 1 + 2 = 11.6 cm (riferimenti/pareti_aperture_maschi.py):
+// the middle pier of 2, 5 and 11.5 cm fails in both its records with its
+// code and message; at 11.75 cm and at 30 cm it passes; every pier
+// keeps its two element results.
 TEST(PareteApertureMaschi, MaschioStrettoVerificatoNonScartato)
 {
     auto modello = std::make_unique<nubrel::TInputMovra>();
@@ -59,7 +59,7 @@ TEST(PareteApertureMaschi, MaschioStrettoVerificatoNonScartato)
     d.fcd = 141.667;
     d.fyd = 3913;
     d.Classe = 'N';
-    for (double x2 : {112.0, 115.0, 119.9, 120.0, 140.0}) {
+    for (double x2 : {112.0, 115.0, 121.5, 121.75, 140.0}) {
         const double largo = x2 - 110;
         SCOPED_TRACE("maschio di " + std::to_string(largo) + " cm");
         nubrel::TMur muro;
@@ -79,8 +79,10 @@ TEST(PareteApertureMaschi, MaschioStrettoVerificatoNonScartato)
         EXPECT_NEAR(ris.Geometria.Maschi[1].L(), largo, 1e-5); // the model keeps singles
         ASSERT_EQ(ris.Maschi.size(), 6u);
         ASSERT_EQ(p->New_Slu.DatiVer.DOP.size(), 2 * (3 + ris.Geometria.Travi.size()));
-        const bool stretto = largo < 10 - 1e-9;
-        EXPECT_DOUBLE_EQ(LarghezzaMinimaMaschioAperture(3, 10), 10.0);
+        // Two Ø10 rows inside the Ø8 horizontal bars: 2 (3 + 0.8 + 0.5) +
+        // 1 + 2 = 11.6 cm.
+        const bool stretto = largo < 11.6 - 1e-9;
+        EXPECT_DOUBLE_EQ(LarghezzaMinimaMaschioAperture(3, 10, 8), 11.6);
         EXPECT_EQ(ris.Maschi[2].FiVerticali, 10);
         EXPECT_EQ(ok, !stretto);
         EXPECT_EQ(p->EsitoVerifica, stretto ? checkdata::EV_KO : checkdata::EV_OK);

@@ -836,8 +836,9 @@ TEST(PareteApertureProgetto, MaschioStrettoVerificatoENonScartato)
 
 // The vertical bars of a pier grown within the storey's limits
 // (riferimenti/pareti_aperture.py): a pier 200 x 30 cm under forces its
-// first layout resists. Without limits Ø10 in 8 rows at 27.571429 cm; with
-// the storey's Ø14-16 and at most 20 cm, Ø14 in 11 rows at 19.26 cm. The
+// first layout resists, its rows inside the provisional Ø8 horizontal
+// bars. Without limits Ø10 in 8 rows at 27.342857 cm; with the storey's
+// Ø14-16 and at most 20 cm, Ø14 in 11 rows at 19.1 cm. The
 // norm's largest diameter caps the user's; a range that is none, or a
 // spacing beyond 30 cm, is not taken.
 TEST(PareteApertureProgetto, VerticaliNeiLimitiUtente)
@@ -855,7 +856,7 @@ TEST(PareteApertureProgetto, VerticaliNeiLimitiUtente)
     EXPECT_EQ(r0.CodFlessione, 0);
     EXPECT_EQ(r0.FiVerticali, 10);
     EXPECT_EQ(r0.RigheVerticali, 8);
-    EXPECT_NEAR(r0.PassoVerticali, 27.571429, 1e-5);
+    EXPECT_NEAR(r0.PassoVerticali, 27.342857, 1e-5);
 
     TLimitiUtenteAperture lim;
     lim.Presenti = true;
@@ -868,7 +869,7 @@ TEST(PareteApertureProgetto, VerticaliNeiLimitiUtente)
     EXPECT_EQ(r.CodFlessione, 0);
     EXPECT_EQ(r.FiVerticali, 14);
     EXPECT_EQ(r.RigheVerticali, 11);
-    EXPECT_NEAR(r.PassoVerticali, 19.26, 1e-5);
+    EXPECT_NEAR(r.PassoVerticali, 19.1, 1e-5);
     EXPECT_EQ(ConfrontaLimitiArmatureElemento(false, lim, r.FiVerticali, r.PassoVerticali, 0, 0),
               (std::array<uint8_t, 4>{0, 0, 0, 0}));
 

@@ -72,9 +72,12 @@ bool FinitoPCA(const TRisultatoSezionePareteCA& r)
 } // namespace
 
 // The cantilever's base section: N = P, V = F, M = F h (F = 10000 daN at
-// 600 cm, P = 60000 daN). Script: MRd 25706053.8 daN·cm (x 51.909 cm),
+// 600 cm, P = 60000 daN), the end rows inside the horizontal bars that
+// close round them (4.6 cm from the ends, 15 spaces of 19.3867 cm, not the
+// 19.52 of rows at cover + half a bar). Script: MRd 25663866.3 daN·cm (x
+// 52.030 cm),
 // VEd = 3 F (a squat CD"B" wall under NTC 2018: min(q, 1.2 MRd/MEd)),
-// VRdmax 172090.9, VRds 207447.6, sliding 35029.7 + 36113.6, VRd 71143.3
+// VRdmax 171510.3, VRds 207447.6, sliding 35029.7 + 36213.9, VRd 71243.7
 // daN, nu 0.056471.
 TEST(PareteCA, MensolaAMano)
 {
@@ -88,19 +91,19 @@ TEST(PareteCA, MensolaAMano)
     EXPECT_TRUE(r.Verificata());
     EXPECT_TRUE(r.ZonaCritica);
     EXPECT_EQ(r.RigheVerticali, 16);
-    EXPECT_NEAR(r.PassoVerticali, 19.52, 1e-4);
+    EXPECT_NEAR(r.PassoVerticali, 19.38667, 1e-4);
     EXPECT_NEAR(r.AreaVerticali, 36.1911, 1e-3);
-    EXPECT_NEAR(r.MRd, 25706053.8, 0.005 * 25706053.8);
-    EXPECT_NEAR(r.CoeffFlessione, 4.28434, 0.005 * 4.28434);
+    EXPECT_NEAR(r.MRd, 25663866.3, 0.005 * 25663866.3);
+    EXPECT_NEAR(r.CoeffFlessione, 4.27731, 0.005 * 4.27731);
     EXPECT_NEAR(r.Nu, 0.056471, 1e-6);
     EXPECT_DOUBLE_EQ(r.Eps, 3.0);
     EXPECT_NEAR(r.VEd, 30000, 1e-6);
     EXPECT_NEAR(r.CotTeta, 2.5, 1e-9);
-    EXPECT_NEAR(r.VRdMax, 172090.9, 0.5);
+    EXPECT_NEAR(r.VRdMax, 171510.3, 0.5);
     EXPECT_NEAR(r.VRds, 207447.6, 0.5);
     // Sliding governs; its friction term depends on the neutral axis of
     // the bending check (x 51.9 cm by the script).
-    EXPECT_NEAR(r.VRd, 71143.3, 0.005 * 71143.3);
+    EXPECT_NEAR(r.VRd, 71243.7, 0.005 * 71243.7);
     EXPECT_NEAR(r.CoeffTaglio, r.VRd / 30000, 1e-6 * r.CoeffTaglio);
     EXPECT_DOUBLE_EQ(r.CoeffFuoriPiano, 10000.0);
 
@@ -114,7 +117,7 @@ TEST(PareteCA, MensolaAMano)
     EXPECT_TRUE(rf.Verificata());
     EXPECT_NEAR(rf.MRdFuoriPiano, 2004462.3, 0.005 * 2004462.3);
     EXPECT_NEAR(rf.CoeffFuoriPiano, 6.68154, 0.005 * 6.68154);
-    EXPECT_NEAR(rf.CoeffFlessione, 4.28434, 0.005 * 4.28434);
+    EXPECT_NEAR(rf.CoeffFlessione, 4.27731, 0.005 * 4.27731);
     fp.MFuoriPiano = 2.2e6;
     EXPECT_EQ(VerificaSezionePezzoPareteCA(d, fp).CodFlessione, CodPareteCAFlessione);
 

@@ -32,7 +32,8 @@ using namespace checks;
 namespace {
 
 // The wall of the script: 200 x 20, cover 3, 12 mm bars every 20 cm on
-// both faces (11 rows), C25/30 and B450C design values.
+// both faces (11 rows, their axes 4.4 cm in, inside the provisional 8 mm
+// horizontal bars), C25/30 and B450C design values.
 TDatiPareteCA PareteDuttT()
 {
     TDatiPareteCA d;
@@ -87,8 +88,8 @@ TEST(PareteDuttilita, CurvaturaMaschioDueSforziNormali)
     // q0 3, MRd 2 500 000, TC 0.5, T1 0.4: MEd 1 500 000 gives q0' 1.8 and
     // μφ,d 3.6 (N1 0.9954 and N2 0.4886 both fail); MEd 500 000 gives
     // q0' 1, μφ,d 1.2 (both pass, N2 still the worse).
-    for (const Caso& c : {Caso{1500000, 3.6, 1.75889737, 0.48858260, false},
-                          Caso{500000, 1.2, 1.75889737, 1.46574781, true}}) {
+    for (const Caso& c : {Caso{1500000, 3.6, 1.75651722, 0.48792145, false},
+                          Caso{500000, 1.2, 1.75651722, 1.46376435, true}}) {
         s.M = c.MEd;
         const auto r = CurvaturaMaschioAperture(d, s, 2500000, 3, 0.5, 0.4, 0.0);
         ASSERT_TRUE(r.Eseguita);
@@ -116,18 +117,18 @@ TEST(PareteDuttilita, CapacitaCurvatura)
     const auto ok = DuttilitaCurvaturaParete(d, 60000, 3.6, 0.1);
     ASSERT_TRUE(ok.Eseguita);
     EXPECT_NEAR(ok.EpsCuConf, 0.0135, 1e-12);
-    EXPECT_NEAR(ok.PhiY, 1.52991508e-05, 2e-3 * 1.52991508e-05);
-    EXPECT_NEAR(ok.PhiYEquiv, 2.09920014e-05, 3e-3 * 2.09920014e-05);
-    EXPECT_NEAR(ok.PhiU, 0.000321031277, 3e-3 * 0.000321031277);
-    EXPECT_NEAR(ok.MuPhi, 15.2930286, 5e-3 * 15.2930286);
-    EXPECT_NEAR(ok.Coeff, 15.2930286 / 3.6, 5e-3 * 15.2930286 / 3.6);
+    EXPECT_NEAR(ok.PhiY, 1.53857246e-05, 2e-3 * 1.53857246e-05);
+    EXPECT_NEAR(ok.PhiYEquiv, 2.10957211e-05, 3e-3 * 2.10957211e-05);
+    EXPECT_NEAR(ok.PhiU, 0.000319757124, 3e-3 * 0.000319757124);
+    EXPECT_NEAR(ok.MuPhi, 15.1574399, 5e-3 * 15.1574399);
+    EXPECT_NEAR(ok.Coeff, 15.1574399 / 3.6, 5e-3 * 15.1574399 / 3.6);
     EXPECT_TRUE(ok.Verificata);
 
     const auto ko = DuttilitaCurvaturaParete(d, 200000, 3.6, 0.0);
     EXPECT_NEAR(ko.PhiY, 1.92487088e-05, 2e-3 * 1.92487088e-05);
-    EXPECT_NEAR(ko.PhiU, 3.85300627e-05, 3e-3 * 3.85300627e-05);
-    EXPECT_NEAR(ko.MuPhi, 1.75889737, 5e-3 * 1.75889737);
-    EXPECT_NEAR(ko.Coeff, 1.75889737 / 3.6, 5e-3);
+    EXPECT_NEAR(ko.PhiU, 3.85194236e-05, 3e-3 * 3.85194236e-05);
+    EXPECT_NEAR(ko.MuPhi, 1.75651722, 5e-3 * 1.75651722);
+    EXPECT_NEAR(ko.Coeff, 1.75651722 / 3.6, 5e-3);
     EXPECT_FALSE(ko.Verificata);
 
     // Bad data: not verified, no NaN.
@@ -153,7 +154,7 @@ TEST(PareteDuttilita, RotazioneCorda)
         double domanda, capacita;
         bool ok;
     };
-    const double thetaY = 0.00322475375, thetaU = 0.00391587489;
+    const double thetaY = 0.00323339099, thetaU = 0.00390693498;
     for (const TCaso& k : {TCaso{0, 0.002, 0.75 * thetaU, true}, TCaso{0, 0.004, 0.75 * thetaU, false},
                            TCaso{1, 0.002, thetaY, true}, TCaso{1, 0.004, thetaY, false},
                            TCaso{8, 0.004, thetaU, false}}) {
@@ -170,8 +171,8 @@ TEST(PareteDuttilita, RotazioneCorda)
         ASSERT_TRUE(r.Eseguita);
         EXPECT_DOUBLE_EQ(r.Lv, 300.0);
         EXPECT_NEAR(r.Lpl, 89.7595031, 1e-6);
-        EXPECT_NEAR(r.PhiY, 1.40387076e-05, 3e-3 * 1.40387076e-05);
-        EXPECT_NEAR(r.PhiU, 9.49141191e-05, 3e-3 * 9.49141191e-05);
+        EXPECT_NEAR(r.PhiY, 1.41145041e-05, 3e-3 * 1.41145041e-05);
+        EXPECT_NEAR(r.PhiU, 9.45956748e-05, 3e-3 * 9.45956748e-05);
         EXPECT_NEAR(r.ThetaY, thetaY, 3e-3 * thetaY);
         EXPECT_NEAR(r.ThetaU, thetaU, 3e-3 * thetaU);
         EXPECT_NEAR(r.Capacita, k.capacita, 3e-3 * k.capacita);

@@ -584,8 +584,8 @@ TEST(SezioneGruppoPareti, NucleoCControFibre)
         double N, Mx, My, MR;
     };
     const TCaso casi[] = {
-        {0, 1e7, 0, 92388756.0},       {0, 0, 1e7, 39897291.9},       {0, 0, -1e7, 65686808.7},
-        {300000, 1e7, 0, 131455213.2}, {300000, 0, 1e7, 56457142.4}, {300000, 0, -1e7, 82123195.3},
+        {0, 1e7, 0, 92303181.1},       {0, 0, 1e7, 39630705.3},       {0, 0, -1e7, 65528076.0},
+        {300000, 1e7, 0, 131359497.9}, {300000, 0, 1e7, 56283967.3}, {300000, 0, -1e7, 81943051.1},
     };
     for (const auto& c : casi) {
         TSollSezioneGruppoPareti s;
@@ -603,7 +603,7 @@ TEST(SezioneGruppoPareti, NucleoCControFibre)
     }
     // Failing: 1.1 times the resisting moment about the weaker side.
     TSollSezioneGruppoPareti f;
-    f.My = 1.1 * 39897291.9;
+    f.My = 1.1 * 39630705.3;
     const auto rf = VerificaSezioneGruppoPareti(d, f);
     EXPECT_EQ(rf.CodFlessione, CodPareteCAFlessione);
     EXPECT_FALSE(rf.Verificata());
@@ -612,9 +612,10 @@ TEST(SezioneGruppoPareti, NucleoCControFibre)
 }
 
 // An L core of two walls meeting at their ends (riferimenti/parete_nucleo_l.py):
-// 400 and 300 cm, 25 cm thick, Ø16/20 on each face; N 2000 kN with 3000
-// kN·m about each axis, both ways and crossed: the factor of the whole L
-// against its fibre integration within 0.5 %.
+// 400 and 300 cm, 25 cm thick, Ø16/20 on each face inside the Ø8
+// horizontal bars; N 2000 kN with 3000 kN·m about each axis, both ways and
+// crossed: the factor of the whole L against its fibre integration within
+// 0.5 %.
 TEST(SezioneGruppoPareti, NucleoLControFibre)
 {
     TDatiSezioneGruppoPareti d = NucleoC();
@@ -629,7 +630,7 @@ TEST(SezioneGruppoPareti, NucleoLControFibre)
     struct TCaso {
         double Mx, My, fattore;
     };
-    const TCaso casi[] = {{3e7, 3e7, 1.605836}, {-3e7, -3e7, 1.716482}, {3e7, -3e7, 1.876437}};
+    const TCaso casi[] = {{3e7, 3e7, 1.602820}, {-3e7, -3e7, 1.713075}, {3e7, -3e7, 1.866453}};
     for (const auto& c : casi) {
         TSollSezioneGruppoPareti s;
         s.N = 200000;
@@ -645,8 +646,9 @@ TEST(SezioneGruppoPareti, NucleoLControFibre)
     }
 }
 
-// Each wall's shear as a web: cot 2.5, the strut governs (script: web
-// 130225.86, flange 86260.34 daN); a web beyond its strut fails.
+// Each wall's shear as a web: cot 2.5, the strut governs on d to the
+// vertical bars' axes inside the Ø8 horizontal bars (script: web
+// 129874.14, flange 85908.62 daN); a web beyond its strut fails.
 TEST(SezioneGruppoPareti, TaglioAnime)
 {
     const auto d = NucleoC();
@@ -657,12 +659,12 @@ TEST(SezioneGruppoPareti, TaglioAnime)
     const auto r = VerificaSezioneGruppoPareti(d, s);
     ASSERT_EQ(r.Anime.size(), 3u);
     EXPECT_NEAR(r.Anime[1].CotTeta, 2.5, 1e-9);
-    EXPECT_NEAR(r.Anime[1].VRdMax, 130225.8621, 0.01);
+    EXPECT_NEAR(r.Anime[1].VRdMax, 129874.1379, 0.01);
     EXPECT_NEAR(r.Anime[1].VRds, 132766.4374, 0.01);
-    EXPECT_NEAR(r.Anime[1].VRd, 130225.8621, 0.01);
-    EXPECT_NEAR(r.Anime[0].VRd, 86260.3448, 0.01);
+    EXPECT_NEAR(r.Anime[1].VRd, 129874.1379, 0.01);
+    EXPECT_NEAR(r.Anime[0].VRd, 85908.6207, 0.01);
     EXPECT_NEAR(r.Anime[0].VRds, 88510.9582, 0.01);
-    EXPECT_NEAR(r.Anime[1].Coeff, 130225.8621 / 30000, 1e-6);
+    EXPECT_NEAR(r.Anime[1].Coeff, 129874.1379 / 30000, 1e-6);
     EXPECT_TRUE(r.Verificata());
     s.V[1] = 200000;
     const auto rf = VerificaSezioneGruppoPareti(d, s);

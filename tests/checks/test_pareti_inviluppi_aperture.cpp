@@ -810,9 +810,10 @@ TRisultatoPareteAperture PannelliUniformiInvApT(bool diametri, bool interassi, c
 // diameter of the panels above (storey 1 Ø14 and Ø24 to Ø26, storey 2 Ø14
 // to Ø16), each laid again in the fewest rows that hold its area within
 // 30 cm; the top panel and the piers already thicker keep their own. The
-// records and the panel's checks follow the bars laid. With uniform
-// spacings no pier's rows are farther apart than the wall's closest
-// (storey 1's 10.288889 cm of its own design).
+// records and the panel's checks follow the bars laid. Every pier's rows
+// inside the provisional Ø8 horizontal bars: (L - 2 (3 + 0.8 + Ø/2)) / (n -
+// 1). With uniform spacings no pier's rows are farther apart than the
+// wall's closest (storey 1's 10.111111 cm of its own design).
 TEST(PareteInviluppiAperture, PannelliConDiametriUniformi)
 {
     const auto libero = PannelliUniformiInvApT(false, false);
@@ -825,12 +826,12 @@ TEST(PareteInviluppiAperture, PannelliConDiametriUniformi)
         int righe;
         double passo, area;
     };
-    const TAtteso propri[3][2] = {{{14, 10, 10.288889, 30.787608}, {24, 8, 27.371429, 72.382295}},
-                                  {{14, 5, 23.15, 15.393804}, {26, 8, 27.342857, 84.948665}},
-                                  {{10, 3, 26.5, 4.712389}, {16, 8, 27.485714, 32.169909}}};
-    const TAtteso uniformi[3][2] = {{{26, 5, 22.85, 53.092916}, {26, 8, 27.342857, 84.948665}},
-                                    {{16, 5, 23.1, 20.106193}, {26, 8, 27.342857, 84.948665}},
-                                    {{10, 3, 26.5, 4.712389}, {16, 8, 27.485714, 32.169909}}};
+    const TAtteso propri[3][2] = {{{14, 10, 10.111111, 30.787608}, {24, 8, 27.142857, 72.382295}},
+                                  {{14, 5, 22.75, 15.393804}, {26, 8, 27.114286, 84.948665}},
+                                  {{10, 3, 25.7, 4.712389}, {16, 8, 27.257143, 32.169909}}};
+    const TAtteso uniformi[3][2] = {{{26, 5, 22.45, 53.092916}, {26, 8, 27.114286, 84.948665}},
+                                    {{16, 5, 22.7, 20.106193}, {26, 8, 27.114286, 84.948665}},
+                                    {{10, 3, 25.7, 4.712389}, {16, 8, 27.257143, 32.169909}}};
     for (std::size_t k = 0; k < 3; ++k)
         for (std::size_t s = 0; s < 4; ++s) {
             SCOPED_TRACE(std::to_string(k) + " " + std::to_string(s));
@@ -865,7 +866,7 @@ TEST(PareteInviluppiAperture, PannelliConDiametriUniformi)
     const auto q = PannelliUniformiInvApT(false, true);
     for (std::size_t k = 0; k < 3; ++k)
         for (const auto& m : q.Pannelli[k].Maschi) {
-            EXPECT_LE(m.PassoVerticali, 10.288889 + 1e-4) << k;
+            EXPECT_LE(m.PassoVerticali, 10.111111 + 1e-4) << k;
             EXPECT_GT(m.PassoVerticali, 0) << k;
         }
 }
@@ -940,19 +941,20 @@ TRigaPilaInvApT RigaPilaInvApT(const checkdata::TDatiOut_Elem& e)
 
 // The pile as separate storey records gets the bars of the same pile as
 // the panels of one record (pareti_uniformi_pile.py, NTC 2018 §7.4.6.2.4,
-// §4.1.6.1.4): storey 1's piers Ø26 in 5 rows at 22.85 cm and 8 at
-// 27.342857, storey 2's first pier Ø16 in 5 rows at 23.1, storey 3 its
-// own; with uniform spacings every pier at most 10.288889 cm (storey 1's
-// closest rows of its own design).
+// §4.1.6.1.4): storey 1's piers Ø26 in 5 rows at 22.45 cm and 8 at
+// 27.114286, storey 2's first pier Ø16 in 5 rows at 22.7, storey 3 its
+// own; with uniform spacings every pier at most 10.111111 cm (storey 1's
+// closest rows of its own design), the rows inside the provisional Ø8
+// horizontal bars.
 TEST(PareteInviluppiAperture, PianiSeparatiComeIPannelli)
 {
     checkdata::TParete pannelli;
     PannelliUniformiInvApT(true, false, &pannelli);
     const auto pila = PilaUniformeInvApT(true, false);
     ASSERT_EQ(pila.size(), 3u);
-    const TRigaPilaInvApT attese[3][2] = {{{26, 5, 22.85f}, {26, 8, 27.342857f}},
-                                          {{16, 5, 23.1f}, {26, 8, 27.342857f}},
-                                          {{10, 3, 26.5f}, {16, 8, 27.485714f}}};
+    const TRigaPilaInvApT attese[3][2] = {{{26, 5, 22.45f}, {26, 8, 27.114286f}},
+                                          {{16, 5, 22.7f}, {26, 8, 27.114286f}},
+                                          {{10, 3, 25.7f}, {16, 8, 27.257143f}}};
     for (std::size_t k = 0; k < 3; ++k) {
         const auto& dop = pila[k]->New_Slu.DatiVer.DOP;
         ASSERT_EQ(dop.size(), 6u) << k;
@@ -979,7 +981,7 @@ TEST(PareteInviluppiAperture, PianiSeparatiComeIPannelli)
     for (std::size_t k = 0; k < 3; ++k)
         for (std::size_t s = 0; s < 4; ++s) {
             const auto a = RigaPilaInvApT(passi[k]->New_Slu.DatiVer.DOP[s]);
-            EXPECT_LE(a.passo, 10.288889 + 1e-4) << k << " " << s;
+            EXPECT_LE(a.passo, 10.111111 + 1e-4) << k << " " << s;
             EXPECT_GT(a.passo, 0) << k << " " << s;
         }
 }

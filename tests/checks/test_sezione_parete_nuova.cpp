@@ -84,6 +84,7 @@ TEST(SezioneParetePianta, BandeDiEstremitaEAnima)
     EXPECT_EQ(f.BarreBordo, 7);
     EXPECT_EQ(f.BarreCentro, 9);
     EXPECT_NEAR(f.lc, 60, 1e-9);
+    EXPECT_NEAR(f.PassoCentro, 18.16, 1e-5);
     EXPECT_NEAR(f.Faccia, 4.8, 1e-9);
     const double attese[] = {4.8, 13.8667, 22.9333, 32.0, 41.0667, 50.1333, 59.2, 77.36};
     for (std::size_t i = 0; i < std::size(attese); ++i)
@@ -216,7 +217,8 @@ namespace {
 
 struct TApertureSpn {
     uint8_t Righe = 5;
-    float Passo = 18.2f;
+    // (80 - 2 (3 + 0.8 + 0.6)) / 4: the rows inside the Ø8 horizontal bars.
+    float Passo = 17.8f;
     uint8_t RigheTesta = 5;
 };
 
@@ -272,7 +274,7 @@ TEST(SezioneParetePianta, MaschiETraveDiParetiConAperture)
 {
     const auto p = ParetePerApertureSpn({});
     // The piers: rows from the script, at the pier's place along the wall.
-    const double righe[] = {3.6, 21.8, 40.0, 58.2, 76.4};
+    const double righe[] = {4.4, 22.2, 40.0, 57.8, 75.6};
     for (int pezzo = 0; pezzo < 2; ++pezzo) {
         SCOPED_TRACE(pezzo);
         const auto f = checks::FerriSezionePareteNuova(*p, pezzo);
@@ -354,9 +356,9 @@ TEST(SezioneParetePianta, MaschiETraveDiParetiConAperture)
 TEST(SezioneParetePianta, MaschioNonRicostruibile)
 {
     const TApertureSpn casi[] = {
-        {5, 17.0f, 5}, // 2 c + 4 x 17 = 75.2 cm, not the pier's 80
-        {5, 18.2f, 6}, // another row count at the top
-        {0, 18.2f, 0}, // no rows
+        {5, 17.0f, 5}, // 2 c + 4 x 17 = 76.8 cm, not the pier's 80
+        {5, 17.8f, 6}, // another row count at the top
+        {0, 17.8f, 0}, // no rows
     };
     for (const auto& c : casi) {
         const auto p = ParetePerApertureSpn(c);

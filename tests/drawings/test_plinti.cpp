@@ -414,6 +414,28 @@ void ControllaDxf(const TFoglio& f, const std::string& nome, const std::string& 
     EXPECT_TRUE(e.ok) << e.log;
 }
 
+// The bottom mesh read back from the written sheet by ezdxf (plinti.py
+// strati): the lower bars in both sections and in the schedule, and the
+// cut bars, with their axes where the check takes the depths.
+void ControllaStrati(const TFoglio& f, const std::string& nome, const std::string& caso)
+{
+    if (!controllo_dxf::StrumentoMancante().empty()) GTEST_SKIP() << controllo_dxf::StrumentoMancante();
+    const fs::path dir = fs::path(MOVRA_TEST_TMP) / "plinti";
+    fs::create_directories(dir);
+    const fs::path dxf = dir / (nome + "_strati.dxf");
+    auto copia = f.dxf;
+    ASSERT_TRUE(copia.WriteDXF(dxf.string(), false, 4, 2000)) << copia.UltimoErrore();
+    int c = 0;
+    const std::string log = controllo_dxf::Esegui(std::string(controllo_dxf::kPython) + " " +
+                                                      controllo_dxf::Virgolette(kScript) + " strati " + caso + " " +
+                                                      controllo_dxf::Virgolette(dxf),
+                                                  c);
+    EXPECT_EQ(c, 0) << log;
+    // The file written here passes the DXF check as every sheet does.
+    const auto e = controllo_dxf::Controlla(dxf);
+    if (!e.saltato) EXPECT_TRUE(e.ok) << e.log;
+}
+
 // Every entity on "QUOTE" or a "PLINTO_" layer, every declared layer one of them.
 void ControllaLivelli(const TFoglio& f)
 {
@@ -455,6 +477,7 @@ TEST(FoglioPlinti, UnPalo)
     ControllaDistinta(f, "unpalo");
     ControllaLivelli(f);
     ControllaDxf(f, "un_palo", "unpalo");
+    ControllaStrati(f, "un_palo", "unpalo");
 }
 
 TEST(FoglioPlinti, DuePali)
@@ -650,6 +673,7 @@ TEST(FoglioPlinti, Piramidale)
     ControllaDistinta(f, "piramidale");
     ControllaLivelli(f);
     ControllaDxf(f, "piramidale", "");
+    ControllaStrati(f, "piramidale", "piramidale");
 }
 
 TEST(FoglioPlinti, Massiccio)
@@ -661,6 +685,7 @@ TEST(FoglioPlinti, Massiccio)
     ControllaDistinta(f, "massiccio");
     ControllaLivelli(f);
     ControllaDxf(f, "massiccio", "");
+    ControllaStrati(f, "massiccio", "massiccio");
     // A pyramidal record without its frustum is the same block; a frustum
     // up to no top face is a message naming the record.
     TRecord r = Massiccio();

@@ -125,3 +125,38 @@ TEST(CarichiAsteComponenti, MensolaConCaricoOrizzontaleRisolta)
     EXPECT_NEAR(c.Spostamenti[pos][testa][0], 0.2401830, 1e-6);
     EXPECT_NEAR(c.Spostamenti[pos][testa][1], 0, 1e-9);
 }
+
+TEST(CarichiAsteComponenti, MensolaConCaricoLocaleRisolta)
+{
+    // The same cantilever column under 500 daN/m along its local y and z:
+    // a column's local y is global +X, its z global -Y (x down the column
+    // from its head, y = Y and z = x x y = X before the column's quarter
+    // turn), so the head moves as under 500 daN/m along +X or -Y: the
+    // 0.2401830 cm of the global case (riferimenti/carichi_aste_componenti.py),
+    // along Y with its sign turned. The 3D editor draws these loads along the
+    // same axes.
+    struct Caso {
+        const char* nome;
+        float TCarDist::*componente;
+        int direzione;  // 0 X, 1 Y
+        double atteso;  // cm
+    };
+    for (const Caso& k : {Caso{"Qy locale", &TCarDist::QyLoc, 0, 0.2401830}, Caso{"Qz locale", &TCarDist::QzLoc, 1, -0.2401830}}) {
+        SCOPED_TRACE(k.nome);
+        femprep_prova::TelaioProva t(1, {{0, 0}});
+        auto& m = t.m;
+        const int num = m.InserisciPilastro(1, 1, t.pil);
+        t.Incastra(1);
+        TCarDist q{};
+        q.*k.componente = 500;
+        m.GestioneAste.setCaricoRipAsta(1, num, 1, 0, q, q, true);
+        auto r = PreparaAste(m);
+        const int pos = m.DatiGenModello.getPosAzione(1);
+        ASSERT_GT(pos, 0);
+        const auto c = corlin::Calcolazione(r->sef);
+        ASSERT_EQ(c.Esito.Codice, 0) << c.Esito.Dettaglio;
+        const int testa = NodoSefAste(m, 1, 1);
+        EXPECT_NEAR(c.Spostamenti[pos][testa][k.direzione], k.atteso, 1e-6);
+        EXPECT_NEAR(c.Spostamenti[pos][testa][1 - k.direzione], 0, 1e-9);
+    }
+}

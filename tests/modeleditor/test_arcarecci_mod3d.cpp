@@ -365,3 +365,43 @@ TEST(ArcarecciMod3D, DalFrameRifiutiSenzaModifiche)
         EXPECT_FALSE(m.GruppoAperto());
     }
 }
+
+// "Rot. assi automatica": level purlins on two rafters of slope
+// atan(320 / 450) = 35.4171 degrees (riferimenti/arcarecci_mod3d.py) turn
+// their sections by the slope, the sign by the purlin's own direction (the
+// solver's z, turned, stands square to the rafters); unticked, or between
+// level beams, they stay unturned.
+TEST(ArcarecciMod3D, RuotateSullaFalda)
+{
+    const struct {
+        bool segui;
+        double rotazione; // degrees, for a purlin from x = 0 to x = 500
+    } casi[] = {{true, 35.4171}, {false, 0}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.segui ? "ruotati" : "non ruotati");
+        auto m = std::make_unique<TInputMovra>();
+        CreaEdificioEsempio(*m);
+        const int sez = m->GestioneAste.getAsta1(1, TraveArc12).Sezione;
+        const TPianoNum f1 = IntroduciAsta(*m, 1, 1, 2, 4, sez), f2 = IntroduciAsta(*m, 1, 2, 2, 5, sez);
+        m->SvuotaStoria();
+        TDatiArcarecci d = DatiArcarecciProva(*m, TTipoSchemaInputAutoArcarecci::CernieraCerniera);
+        d.SeguiFalda = c.segui;
+        const auto fatti = IntroduciArcarecci(*m, f1.Piano, f1.Num, f2.Piano, f2.Num, d);
+        ASSERT_EQ(fatti.size(), 3u);
+        for (const auto& f : fatti) {
+            const auto r = LeggiArcareccio(*m, f);
+            EXPECT_NEAR(r.a.Z, r.b.Z, 0.01);
+            const double verso = r.b.X > r.a.X ? 1 : -1;
+            EXPECT_NEAR(m->GestioneAste.getAsta1(f.Piano, f.Num).Rotazione, verso * c.rotazione, 1e-3);
+        }
+        m->Annulla();
+        EXPECT_FALSE(m->PuoAnnullare());
+    }
+    // Between the level beams of storey 1 the purlins stay unturned.
+    auto m = std::make_unique<TInputMovra>();
+    CreaEdificioEsempio(*m);
+    TDatiArcarecci d = DatiArcarecciProva(*m, TTipoSchemaInputAutoArcarecci::CernieraCerniera);
+    ASSERT_TRUE(d.SeguiFalda);
+    for (const auto& f : IntroduciArcarecci(*m, 1, TraveArc12, 1, TraveArc45, d))
+        EXPECT_EQ(m->GestioneAste.getAsta1(f.Piano, f.Num).Rotazione, 0.0f);
+}

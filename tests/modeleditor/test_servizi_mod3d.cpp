@@ -510,3 +510,70 @@ TEST(DisegnoMod3D, CaricoDaAreaTraAsteConsecutive)
     s.VettIdRef_CaricoDaArea.pop_back();
     EXPECT_EQ(facce(), 1);
 }
+
+// The member-load diagram draws every component the load frame enters, the
+// local ones along the member's axes as the solver takes them (a column's
+// local y is global +X, its z global -Y: the solved cantilever of
+// CarichiAsteComponenti.MensolaConCaricoLocaleRisolta): beam 10 of storey
+// 1 runs along +X, y = Z x x = +Y, z = +Z; turned by 90 degrees y is +Z
+// and z is -Y.
+TEST(DisegnoMod3D, CaricoRipartitoAstaInOgniComponente)
+{
+    using V = std::array<double, 3>;
+    struct Caso {
+        const char* nome;
+        bool pilastro;
+        float rotazione;
+        float TCarDist::*componente;
+        float valore;
+        V direzione; // of the arrows
+    };
+    const Caso casi[] = {
+        {"Qx globale", false, 0, &TCarDist::QxGlob, -100, {-1, 0, 0}},
+        {"Qy globale", false, 0, &TCarDist::QyGlob, 100, {0, 1, 0}},
+        {"Qz globale", false, 0, &TCarDist::QzGlob, -100, {0, 0, -1}},
+        {"Qx locale", false, 0, &TCarDist::QxLoc, 100, {1, 0, 0}},
+        {"Qy locale", false, 0, &TCarDist::QyLoc, 100, {0, 1, 0}},
+        {"Qz locale", false, 0, &TCarDist::QzLoc, -100, {0, 0, -1}},
+        {"Qy locale, ruotata", false, 90, &TCarDist::QyLoc, 100, {0, 0, 1}},
+        {"Qz locale, ruotata", false, 90, &TCarDist::QzLoc, 100, {0, -1, 0}},
+        {"Qy locale, pilastro", true, 0, &TCarDist::QyLoc, 100, {1, 0, 0}},
+        {"Qz locale, pilastro", true, 0, &TCarDist::QzLoc, 100, {0, -1, 0}},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto m = Esempio();
+        int num = 10;
+        if (c.pilastro)
+            for (int n = 1; n <= m->GestioneAste.numElementi(1); ++n)
+                if (const auto& a = m->GestioneAste.getAsta1(1, n); !AstaOrizzontale(a.TipoAsta) && a.Filo1 == 1)
+                    num = n;
+        ASSERT_NE(AstaOrizzontale(m->GestioneAste.getAsta1(1, num).TipoAsta), c.pilastro);
+        m->GestioneAste.setRotazione(1, num, c.rotazione);
+        TCarDist q{};
+        q.*c.componente = c.valore;
+        m->GestioneAste.setCaricoRipAsta(1, num, 2, 0, q, q);
+        TStatoMod3D s;
+        s.Apri(*m);
+        s.ImpostaGiu(TB_CarichiRipAste, true);
+        s.TipoAzioneAste = 2;
+        vantor::TPoint3DS pa, pb;
+        EstremiAsta(*m, 1, num, pa, pb);
+        // The arrows' shafts: their tips on the member, their way the load's.
+        int frecce = 0, altre = 0;
+        for (const auto& o : Panel3D1Paint(*m, s, false).Oggetti) {
+            if (o.Forma != corlin::TFormaOggettoPanel3D::Linea || o.Colore != 0xFF0000C0)
+                continue;
+            const V d{o.P[1][0] - o.P[0][0], o.P[1][1] - o.P[0][1], o.P[1][2] - o.P[0][2]};
+            const double l = std::hypot(d[0], d[1], d[2]);
+            const bool lungo = std::abs(d[0] / l - c.direzione[0]) < 1e-6 && std::abs(d[1] / l - c.direzione[1]) < 1e-6 &&
+                               std::abs(d[2] / l - c.direzione[2]) < 1e-6;
+            const bool sullAsta = std::abs(o.P[1][1] - pa.Y) < 1e-3 &&
+                                  (c.pilastro ? std::abs(o.P[1][0] - pa.X) < 1e-3 : std::abs(o.P[1][2] - pa.Z) < 1e-3);
+            if (sullAsta)
+                (lungo ? frecce : altre) += 1;
+        }
+        EXPECT_EQ(frecce, 3); // at the two ends and the middle
+        EXPECT_EQ(altre, 6);  // their barbs
+    }
+}

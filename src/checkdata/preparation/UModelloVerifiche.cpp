@@ -48,6 +48,8 @@ float TelSpezzaSeDyMaxDisegno() { return ValoreTelSpezza(); }
 
 // ---------------------------------------------------------------------------
 
+bool ValutazionePGAModello(const nubrel::TInputMovra& m) { return SottoValutazione(m); }
+
 TDatiModelloVerifiche DatiModelloVerifiche(const nubrel::TInputMovra& m)
 {
     const auto& d = Dati(m);
@@ -297,7 +299,12 @@ bool TCampata_Mat_CA::EsitoVerifiche(const nubrel::TInputMovra& modello, bool co
 
 bool TCampata::EsitoVerifiche(const nubrel::TInputMovra& modello, bool consideraAncheIlTaglio) const
 {
-    return EsitoVerifiche(DatiModelloVerifiche(modello), consideraAncheIlTaglio);
+    // The outcome rule reads the assessment flag alone: the rest of the
+    // summary (a walk of every node and member) is left unmade, as this is
+    // asked once per span.
+    TDatiModelloVerifiche d;
+    d.ValutazionePGA = SottoValutazione(modello);
+    return EsitoVerifiche(d, consideraAncheIlTaglio);
 }
 
 // ---------------------------------------------------------------------------

@@ -25,6 +25,9 @@ void ImpostaTelSpezzaSeDyMaxDisegno(float valore);
 float TelSpezzaSeDyMaxDisegno();
 
 TDatiModelloVerifiche DatiModelloVerifiche(const nubrel::TInputMovra& modello);
+// The one flag of that summary most checkers ask for, read without walking
+// the nodes and members the whole summary walks.
+bool ValutazionePGAModello(const nubrel::TInputMovra& modello);
 
 // Storeys holding an isolator column (section-type letter 'S' or 'P'),
 // scanned from the top storey down and, in each, the fixed lines in order.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "platform/nubrel/Datigen.h"
 #include "platform/vantor/Formato.h"
@@ -58,6 +59,29 @@ int LunghezzaStaffaChiusa(const std::array<vantor::TPointS, 4>& asse, double dia
     }
     // mm to cm, with the two hooks.
     return static_cast<int>(std::lround((l + 2 * 10 * std::max(0.0, diamStaffa)) / 10.0));
+}
+
+double ProlungamentoUncinoLegatura(double diamLegatura)
+{
+    const double d = std::max(0.0, diamLegatura);
+    // 10 diameters are never below 5 diameters, only below 50 mm for a thin tie.
+    return std::max(10.0 * d, 50.0);
+}
+
+int LunghezzaLegatura(const vantor::TPointS& a, const vantor::TPointS& b, double diamLegatura, double diamBarra)
+{
+    const double gamba = std::hypot(double(b.X) - a.X, double(b.Y) - a.Y);
+    // The bend wraps three eighths of a turn round the held bar.
+    const double raggio = (std::max(0.0, diamBarra) + std::max(0.0, diamLegatura)) / 2.0;
+    const double uncino = 0.75 * std::numbers::pi * raggio + ProlungamentoUncinoLegatura(diamLegatura);
+    return static_cast<int>(std::lround((gamba + 2 * uncino) / 10.0));
+}
+
+int LunghezzaStaffaCircolare(double raggioAsse, double diamStaffa)
+{
+    // cm; 10 diameters of a bar in mm are that many cm.
+    const double d = std::max(0.0, diamStaffa);
+    return static_cast<int>(std::lround(2 * std::numbers::pi * std::max(0.0, raggioAsse) + 2 * d));
 }
 
 std::string NomeClasseEsposizione(int32_t classe)

@@ -52,6 +52,28 @@ TStaffature StaffeAttornoAlleBarre(const TStaffature& s, double diamBarra);
 // list it and the bills weigh it; the stirrup `diamStaffa` in mm.
 int LunghezzaStaffaChiusa(const std::array<vantor::TPointS, 4>& asse, double diamStaffa);
 
+// The straight extension of a tie's 135° hook (mm): 10 diameters (NTC 2018
+// §7.4.6.2.2, EN 1998-1 5.6.1), never below the least extension of a 135°
+// bend, 5 diameters and 50 mm (EN 1992-1-1 8.5, Fig. 8.5).
+double ProlungamentoUncinoLegatura(double diamLegatura);
+
+// The one developed length (whole cm) of a single-leg cross-tie whose two
+// ends `a` and `b` (mm) lie on the axes of the bars it holds, as the shear
+// checks store it: the leg between those axes, at each end a 135° bend round
+// its bar on the tie's centre line (radius half the bar `diamBarra` and half
+// the tie `diamLegatura`, mm) and the hook's extension
+// (ProlungamentoUncinoLegatura), as the sections draw it
+// (PoligonoTerminaleSegmento), the cards print it, the schedules list it
+// and the bills weigh it.
+int LunghezzaLegatura(const vantor::TPointS& a, const vantor::TPointS& b, double diamLegatura, double diamBarra);
+
+// The one developed length (whole cm) of a circular hoop whose centre line
+// has the radius `raggioAsse` (cm): the circle and the overlap of its two
+// 135° hooks of 10 diameters (NTC 2018 §7.4.6.2.2, EN 1998-1 5.6.1), as the
+// column card prints it, the schedule lists it and the bill weighs it; the
+// hoop `diamStaffa` in mm.
+int LunghezzaStaffaCircolare(double raggioAsse, double diamStaffa);
+
 // Exposure classes of EN 206 by the model's number (the number of the
 // model's general data, `ClasseEsposizione`): 0 X0, 1-4 XC1-XC4, 5-7
 // XD1-XD3, 8-10 XS1-XS3. "" for a number outside.

@@ -211,6 +211,27 @@ int32_t NumeroStaffe(const checkdata::TStaffature& s, float luce)
     return static_cast<int32_t>(dfNint(somma)) + 2;
 }
 
+void AggiungiStaffaCircolare(TListaDistinta& lista, double raggioAsse, uint8_t diamStaffa, int32_t num,
+                             int32_t acciaio)
+{
+    const double r = raggioAsse * 10.0;
+    lista.Ferro = {};
+    lista.Ferro.TipoFerro = checkdata::TF_Sagomato;
+    lista.Ferro.Num = num;
+    lista.Ferro.fi = diamStaffa;
+    lista.Ferro.Nv = 19;
+    for (int k = 0; k < 18; ++k) {
+        const double a = k * 20.0 * dfPiGreco / 180.0;
+        lista.Ferro.Vertici[static_cast<std::size_t>(k + 1)] = {static_cast<float>(r * std::cos(a)),
+                                                                static_cast<float>(r * std::sin(a))};
+    }
+    lista.Ferro.Vertici[19] = lista.Ferro.Vertici[1];
+    lista.NormalizzaFerroDistinta();
+    lista.CercaVoceDistinta(checkdata::TDF_StafColonna, acciaio);
+    lista.AggiungiFerroDistinta(checkdata::TDF_StafColonna, acciaio, true,
+                                static_cast<float>(checkdata::LunghezzaStaffaCircolare(raggioAsse, diamStaffa)));
+}
+
 namespace {
 
 // The steels a member was checked with (the storey's, else its section's).
@@ -270,6 +291,25 @@ float dfLuceNettaCampata(const checkdata::TCampata& c)
     return static_cast<float>(l);
 }
 
+// The schedule's shape of a single-leg cross-tie (mm): its leg between the
+// bar axes `a` and `b` and at each end its hook's extension, turned 135°
+// back from the leg, both to one side.
+void FormaLegaturaDistinta(checkdata::TFerroTravata& f, const vantor::TPointS& a, const vantor::TPointS& b,
+                           double diamLegatura)
+{
+    const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y, l = std::hypot(dx, dy);
+    const double ux = l > 0 ? dx / l : 1, uy = l > 0 ? dy / l : 0;
+    const double u = checkdata::ProlungamentoUncinoLegatura(diamLegatura), c45 = std::sqrt(0.5);
+    // The first hook along the leg turned 45°, the second against it turned back.
+    const double h1x = (ux - uy) * c45 * u, h1y = (uy + ux) * c45 * u;
+    const double h2x = (-ux - uy) * c45 * u, h2y = (-uy + ux) * c45 * u;
+    f.Nv = 4;
+    f.Vertici[1] = {static_cast<float>(a.X + h1x), static_cast<float>(a.Y + h1y)};
+    f.Vertici[2] = {a.X, a.Y};
+    f.Vertici[3] = {b.X, b.Y};
+    f.Vertici[4] = {static_cast<float>(b.X + h2x), static_cast<float>(b.Y + h2y)};
+}
+
 // `fiBarra`, when given, the bar (mm) on whose axes the corners of the
 // closed hoops lie: each hoop is listed on its centre line around it with
 // its hooks (StaffeAttornoAlleBarre, LunghezzaStaffaChiusa), the length its
@@ -284,15 +324,16 @@ void dfStaffeBeamLine(TListaDistinta& lista, const checkdata::TStaffature& recor
         lista.Ferro.Num = num;
         lista.Ferro.fi = s.Dia;
         if (checkdata::StaffaLegatura(s.StaffeSez[f])) {
-            // A single-leg cross-tie: its one leg between the bars it holds.
-            lista.Ferro.Nv = 2;
-            for (int k = 1; k <= 2; ++k) {
-                const auto& q = s.StaffeSez[f][static_cast<std::size_t>(k - 1)];
-                lista.Ferro.Vertici[static_cast<std::size_t>(k)] = {q.X, q.Y};
-            }
+            // A single-leg cross-tie: its leg between the bars it holds and
+            // a hook at each end, of the tie's one length.
+            const auto& a = s.StaffeSez[f][0];
+            const auto& b = s.StaffeSez[f][1];
+            FormaLegaturaDistinta(lista.Ferro, a, b, s.Dia);
             lista.NormalizzaFerroDistinta();
             lista.CercaVoceDistinta(tipo, acciaio);
-            lista.AggiungiFerroDistinta(tipo, acciaio, false);
+            lista.AggiungiFerroDistinta(
+                tipo, acciaio, false,
+                static_cast<float>(checkdata::LunghezzaLegatura(a, b, s.Dia, fiBarra ? *fiBarra : 0.0)));
             continue;
         }
         for (int k = 1; k <= 4; ++k) {
@@ -513,23 +554,9 @@ void dfPilastrate(const nubrel::TInputMovra& modello, TListaDistinta& lista)
             // A circular column: one ring on the stirrup's centre line.
             vantor2::TSezione sez;
             modello.EditorTipologie.getTipologia(c->Tipologia, sez);
-            const double raggio = (sez.D[1] / 2.0 - c->Cop - s.Dia / 20.0) * 10.0;
-            for (int f = 1; f <= s.NumStafSez; ++f) {
-                lista.Ferro = {};
-                lista.Ferro.TipoFerro = checkdata::TF_Sagomato;
-                lista.Ferro.Num = conta;
-                lista.Ferro.fi = s.Dia;
-                lista.Ferro.Nv = 19;
-                for (int k = 0; k < 18; ++k) {
-                    const double a = k * 20.0 * dfPiGreco / 180.0;
-                    lista.Ferro.Vertici[static_cast<std::size_t>(k + 1)] = {static_cast<float>(raggio * std::cos(a)),
-                                                                            static_cast<float>(raggio * std::sin(a))};
-                }
-                lista.Ferro.Vertici[19] = lista.Ferro.Vertici[1];
-                lista.NormalizzaFerroDistinta();
-                lista.CercaVoceDistinta(checkdata::TDF_StafColonna, acciaio);
-                lista.AggiungiFerroDistinta(checkdata::TDF_StafColonna, acciaio, true);
-            }
+            const double raggio = sez.D[1] / 2.0 - c->Cop - s.Dia / 20.0;
+            for (int f = 1; f <= s.NumStafSez; ++f)
+                AggiungiStaffaCircolare(lista, raggio, s.Dia, conta, acciaio);
         }
     }
 }

@@ -100,4 +100,10 @@ double PesoDistintaFerri(const std::vector<checkdata::TDistintaFerri>& voci, uin
 // more for the ends. 0 when a zone has no spacing.
 int32_t NumeroStaffe(const checkdata::TStaffature& s, float luce);
 
+// `num` circular hoops of a column into the list's column stirrups: the
+// ring of radius `raggioAsse` (cm, on the hoop's centre line) drawn with 18
+// sides, listed by its one length with its hooks (LunghezzaStaffaCircolare).
+void AggiungiStaffaCircolare(TListaDistinta& lista, double raggioAsse, uint8_t diamStaffa, int32_t num,
+                             int32_t acciaio);
+
 } // namespace checks

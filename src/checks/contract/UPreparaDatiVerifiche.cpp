@@ -20,7 +20,7 @@ vantor::TNormativa pdvNormativa(const nubrel::TInputMovra& m)
 
 bool pdvValutazione(const nubrel::TInputMovra& m)
 {
-    return checkdata::DatiModelloVerifiche(m).ValutazionePGA;
+    return checkdata::ValutazionePGAModello(m);
 }
 
 void pdvRifiutaPGA(const nubrel::TInputMovra& m, const char* cosa)

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "checkdata/preparation/UModelloVerifiche.h"
 #include "checkdata/records/UGuardiaFileDellaFase.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/contract/UVerificheGiornale.h"
@@ -60,6 +61,13 @@ corlin::TDatiCalcoloSEF& TRisorseVerifica::Calcolo()
         calcolo_ = std::move(c);
     }
     return *calcolo_;
+}
+
+const checkdata::TDatiModelloVerifiche& TRisorseVerifica::DatiModello()
+{
+    if (!datiModello_)
+        datiModello_ = std::make_unique<checkdata::TDatiModelloVerifiche>(checkdata::DatiModelloVerifiche(Modello));
+    return *datiModello_;
 }
 
 corlin::TPreparaDatiInviluppo& TRisorseVerifica::Inviluppo()

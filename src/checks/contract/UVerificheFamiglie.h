@@ -27,6 +27,9 @@
 namespace nubrel {
 class TInputMovra;
 }
+namespace checkdata {
+struct TDatiModelloVerifiche;
+}
 namespace corlin {
 class TDatiCalcoloSEF;
 class TPreparaDatiInviluppo;
@@ -91,6 +94,10 @@ public:
     const TTipoFaseVerifica Fase;
     corlin::TDatiCalcoloSEF& Calcolo();
     corlin::TPreparaDatiInviluppo& Inviluppo();
+    // The model's check summary, made on first use and kept for the worker's
+    // life: it walks every node and member, and the model does not change
+    // while a worker holds it.
+    const checkdata::TDatiModelloVerifiche& DatiModello();
     // Factor of the seismic actions in the envelopes this worker opens (a
     // step of the PGA assessment raises the site's action by it); set it
     // before the first envelope is read.
@@ -194,6 +201,7 @@ private:
     std::function<void()> rinvio_;
     std::unique_ptr<corlin::TDatiCalcoloSEF> calcolo_;
     std::unique_ptr<corlin::TPreparaDatiInviluppo> inviluppo_;
+    std::unique_ptr<checkdata::TDatiModelloVerifiche> datiModello_;
 };
 
 // Multiplies by `fattore` the coefficients of the seismic actions (condition

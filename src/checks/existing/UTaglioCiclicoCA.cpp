@@ -60,10 +60,11 @@ TDatiTaglioSismicoCA DatiTaglioSismicoCA(const nubrel::TInputMovra& m, char16_t 
     d.Attiva = checkdata::VerificaTaglioC8728Attiva(forma);
     if (!d.Attiva)
         return d;
-    const auto dm = checkdata::DatiModelloVerifiche(m);
-    const auto& sito = m.DatiGenModello.StrutturaDatiGenerali.Sito;
-    d.MuDeltaPl = checkdata::CoefficienteDaFattoreStruttura(dm.ValutazionePGA, dm.ClasseDuttilita, sito.qX, sito.qY,
-                                                            duttile, verCapDefQ);
+    const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
+    const auto& sito = dg.Sito;
+    d.MuDeltaPl = checkdata::CoefficienteDaFattoreStruttura(checkdata::ValutazionePGAModello(m),
+                                                            dg.Codici.ClasseDuttilita, sito.qX, sito.qY, duttile,
+                                                            verCapDefQ);
     return d;
 }
 

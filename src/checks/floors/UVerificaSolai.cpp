@@ -463,7 +463,7 @@ TDatiStrisciaModello DatiStrisciaDaModello(const nubrel::TInputMovra& m, const n
     v.AllargamentoFasceSemipiene = ts.Disegno.AllargamentoFasceSemipiene;
     // In an assessment a floor type with its bars is an existing floor:
     // checked with them (and its strengthening), not designed.
-    if (ts.Ferri.Definiti() && checkdata::DatiModelloVerifiche(m).ValutazionePGA)
+    if (ts.Ferri.Definiti() && checkdata::ValutazionePGAModello(m))
         EsistenteDaTipoSolaio(m, ts, c, v);
     return d;
 }

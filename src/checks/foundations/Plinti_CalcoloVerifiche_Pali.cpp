@@ -1309,6 +1309,10 @@ void VerificaCapoUnPalo(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     if (lato <= 0 || !(d.fcd > 0) || !(d.fyd > 0))
         return;
     c.lato = lato;
+    // The bars' axis inside the face: the cover to their surface and half
+    // the bar (the one laid, else the one assumed), as the section below
+    // lays them.
+    const double asse = lato - AltezzaUtilePlinto(d, lato, false);
     struct TCombinazione {
         double N, M;  // daN, daN·cm
     };
@@ -1327,7 +1331,7 @@ void VerificaCapoUnPalo(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
             // The head moment's larger component (daN·m).
             const double M = std::fabs(m.y) > std::fabs(m.x) ? m.y : m.x;
             comb.push_back({N, 100 * M});
-            const auto p = ProgettoPressoflessioneRettangolareSLU(lato, lato, 1, d.fcd, d.fyd, N, M, d.cop);
+            const auto p = ProgettoPressoflessioneRettangolareSLU(lato, lato, 1, d.fcd, d.fyd, N, M, asse);
             const double A = std::max(p.As, p.Amin);
             if (A > c.A) {
                 c.A = A;
@@ -1344,6 +1348,10 @@ void VerificaCapoUnPalo(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r)
     m.fcd = d.fcd;
     m.fyd = d.fyd;
     const double Ac = static_cast<double>(lato) * lato;
+    // The steel tried never passes 4 % of the section over the two faces
+    // (NTC 2018 §4.1.6.1.2, EN 1992-1-1 9.5.2(3)): a design beyond it is
+    // checked at the ceiling, which then does not carry it.
+    c.A = std::min(c.A, 0.02 * Ac);
     std::vector<TCaricoSezionePlinto> carichi;
     for (const auto& k : comb)
         carichi.push_back({k.N, k.M});

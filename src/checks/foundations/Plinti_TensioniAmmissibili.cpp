@@ -34,13 +34,16 @@ struct TStatoCapoTA {
     double sigmaC = 0, sigmaS = 0, cs = 0;
 };
 
-// The stresses of the one-pile section with As a face; a stress of 0 counts
+// The stresses of the one-pile section with As a face, the bars' axis the
+// cover and half a bar inside it; a stress of 0 counts
 // as a vanishing one, so that the ratio stays finite.
 TStatoCapoTA StatoCapoUnPaloTA(const TDatiCalcoloPlinto& d, int lato, double N, double M, double& As)
 {
     TStatoCapoTA s;
     const int n = static_cast<int>(std::lround(d.omo > 0 ? d.omo : 15));
-    const TVerificaTA v = VerificaPressoflessioneRettangolareTA(lato, lato, n, N, M, d.Rbk, d.cop, d.sigmaAmmFe, As);
+    const TVerificaTA v = VerificaPressoflessioneRettangolareTA(lato, lato, n, N, M, d.Rbk,
+                                                                 lato - AltezzaUtilePlinto(d, lato, false),
+                                                                 d.sigmaAmmFe, As);
     s.sigmaC = v.sigmaC != 0 ? v.sigmaC : 1.0e-10;
     s.sigmaS = v.sigmaS != 0 ? v.sigmaS : 1.0e-10;
     s.cs = std::min(d.sigmaAmmCls / std::fabs(s.sigmaC), std::fabs(d.sigmaAmmFe / s.sigmaS));

@@ -229,7 +229,7 @@ TCarichiElementoCA CarichiCampataCA(checkdata::TCampata& c, TRisorseVerifica& r,
     std::size_t indice = 0;
     const bool piedePilastri =
         FormaTipologia(c.Forma) == TFormaTipologia::Fondazione && !r.PassoPGA &&
-        !checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA;
+        !checkdata::ValutazionePGAModello(r.Modello);
     // The span's end sections: the first of the first element that has any,
     // the last of the last one.
     std::size_t primaRiga = m.size(), ultimaRiga = m.size();
@@ -1115,7 +1115,7 @@ TDettagliSismiciColonnaCA DettagliSismiciColonnaCA(const nubrel::TInputMovra& m,
     reg.ComportamentoDissipativo = gen.Codici.ComportamentoDissipativo;
     reg.ClasseDuttilita = gen.Codici.ClasseDuttilita;
     reg.CodiceNorma = gen.Codici.Normativa;
-    reg.Valutazione = checkdata::DatiModelloVerifiche(m).ValutazionePGA;
+    reg.Valutazione = checkdata::ValutazionePGAModello(m);
     TDettagliSismiciColonnaCA d;
     d.Classe = dg.getCodiceDuttilita();
     // An assessed or existing column is checked as it stands: the detailing

@@ -49,7 +49,7 @@ namespace {
 TRichiesteCampataCA RichiesteCampataCA(checkdata::TCampata& c, TRisorseVerifica& r)
 {
     const auto& pref = checkdata::PreferenzeVerifiche();
-    const auto dm = checkdata::DatiModelloVerifiche(r.Modello);
+    const auto& dm = r.DatiModello();
     TRichiesteCampataCA rq;
     rq.Sld = pref.Sld.EseguiResistenza || (dm.Normativa == vantor::TNormativa::DM2018 && dm.ClasseUso >= 3) || dm.ValutazionePGA ||
              c.Esistente;
@@ -531,7 +531,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     // checked, in the ultimate blocks beside the ultimate values. An
     // assessment checks that resistance in its own limit-state step (SLD
     // Res), whose capacity search must not meet it in the life-safety one.
-    if (slv && rq.Sld && !r.PassoPGA && !checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA &&
+    if (slv && rq.Sld && !r.PassoPGA && !checkdata::ValutazionePGAModello(r.Modello) &&
         car.Sld.size() == car.Carichi.size())
         in.CarichiSld = car.Sld;
     in.CarichiTaglio = car.Taglio;
@@ -776,7 +776,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
         voci.Ascisse.clear();
         for (const auto& z : out.Sezioni)
             voci.Ascisse.push_back(z.x);
-        const bool valutazione = checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA;
+        const bool valutazione = checkdata::ValutazionePGAModello(r.Modello);
         if (c.EsitoVerifica == checkdata::EV_KO || valutazione) {
             const auto scelte = ZoneSezioniCampataCA(c, voci, valutazione);
             RegistraFerriFacceCampataCA(c, in, out, car.SezioniPerElemento, &scelte);
@@ -792,7 +792,7 @@ bool VerificaCampataCARettangolo(checkdata::TCampata& c, TRisorseVerifica& r, fl
     // PGA assessment, the blocks of this limit state alone: another state's
     // block, failed at an earlier step, is not this state's failure.
     if (r.PassoPGA && c.Mater == checkdata::MatCA)
-        return ok && c.Mat_CA.EsitoVerifiche(checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA, true, ls);
+        return ok && c.Mat_CA.EsitoVerifiche(checkdata::ValutazionePGAModello(r.Modello), true, ls);
     return ok && c.EsitoVerifica == checkdata::EV_OK;
 }
 

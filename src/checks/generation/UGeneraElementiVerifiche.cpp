@@ -25,7 +25,7 @@ namespace genver {
 
 TContesto::TContesto(nubrel::TInputMovra& m, const corlin::TSefInput& s) : Modello(m), Sef(s)
 {
-    Valutazione = checkdata::DatiModelloVerifiche(m).ValutazionePGA;
+    Valutazione = checkdata::ValutazionePGAModello(m);
     NumPiani = m.DatiGenModello.StrutturaDatiGenerali.NumPiani;
     const auto& ga = m.GestioneAste;
     for (int p = 0; p <= nubrel::MaxPiani; ++p)

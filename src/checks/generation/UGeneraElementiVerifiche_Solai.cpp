@@ -57,7 +57,7 @@ void CreaPlatee(nubrel::TInputMovra& modello)
     std::filesystem::remove(checkdata::NomeFileLavoro(".PlateeRis"), ec);
     auto& solai = modello.SolaiPlatee;
     const int nPiani = gsNumPiani(modello);
-    const bool valutazione = checkdata::DatiModelloVerifiche(modello).ValutazionePGA;
+    const bool valutazione = checkdata::ValutazionePGAModello(modello);
     auto& prog = vantor::progresso();
     prog.SetText("Crea Platee");
     prog.SetMaximum(nPiani);
@@ -264,7 +264,7 @@ void CompilaSolaioTraveContinua(nubrel::TInputMovra& m, int numero, int piano, c
     r.IndStream = -1;
     const auto* ts = gsTipoSolaio(m, def.TipoSolaio);
     r.TipoSolaio = ts ? ts->Solaio.Tipo : 0;
-    const bool valutazione = checkdata::DatiModelloVerifiche(m).ValutazionePGA;
+    const bool valutazione = checkdata::ValutazionePGAModello(m);
     r.NumTipoConsol = valutazione && ts ? ts->Consolidamento : 0;
     // Existing: bars given for the floor panel or for its floor type.
     r.PresFerri = r.Esistente = valutazione && ((ts && ts->Ferri.Definiti()) ||

@@ -915,7 +915,7 @@ bool VerificaNodoStrutturaleModello(checkdata::TNodoStru& n, TRisorseVerifica& r
     // existing frames, not by the design rules of new ones, at the limit
     // state the run checks (at every step of the PGA assessment, under the
     // step's action).
-    if (checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA) {
+    if (checkdata::ValutazionePGAModello(r.Modello)) {
         const auto tipo = static_cast<corlin::TTipoVerifica>(r.InviluppoBase);
         if (tipo != corlin::TV_SLV && tipo != corlin::TV_SLC && tipo != corlin::TV_SLD)
             throw vantor::EMovra("Verifica dei nodi alle tensioni ammissibili non disponibile");
@@ -1045,7 +1045,7 @@ bool VerificaGerarchiaAcciaioModello(checkdata::TNodoStru& n, TRisorseVerifica& 
     g.VerEseguita = false;
     g.PosRis = -1;
     if (!pv.Gerarchia_Resistenze_Verifica || (classe != 1 && classe != 2) ||
-        checkdata::DatiModelloVerifiche(m).ValutazionePGA || n.NumPilInf <= 0 ||
+        checkdata::ValutazionePGAModello(m) || n.NumPilInf <= 0 ||
         (n.NumPilSup <= 0 && !pv.Gerarchia_Resistenze_UltPiaAcc))
         return esito();
 
@@ -1190,7 +1190,7 @@ bool GerarchiaNodoRichiesta(const checkdata::TNodoStru& n, const TRisorseVerific
 {
     const int classe = r.Modello.DatiGenModello.StrutturaDatiGenerali.Codici.ClasseDuttilita;
     return n.Mater() == checkdata::MatCA && (classe == 1 || classe == 2) &&
-           !checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA && r.InviluppoBase == corlin::TV_SLV &&
+           !checkdata::ValutazionePGAModello(r.Modello) && r.InviluppoBase == corlin::TV_SLV &&
            n.NumPilInf > 0 && n.NumPilSup > 0 && n.NumTra() > 0;
 }
 
@@ -1298,7 +1298,7 @@ checkdata::TNodoStruDi NodiGerarchiaProgettoColonne(const TRisorseVerifica& r)
 {
     const auto& pv = checkdata::PreferenzeVerifiche().Varie;
     if ((!pv.Gerarchia_Resistenze_Progetta && !pv.Gerarchia_Resistenze_Verifica) ||
-        checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA || r.InviluppoBase != corlin::TV_SLV || r.PassoPGA)
+        checkdata::ValutazionePGAModello(r.Modello) || r.InviluppoBase != corlin::TV_SLV || r.PassoPGA)
         return {};
     auto a = ArchivioGerarchiaNodi();
     if (a->Nodi.empty())
@@ -1323,7 +1323,7 @@ bool VerificaGerarchiaNodoModello(checkdata::TNodoStru& n, TRisorseVerifica& r)
     // existing building under assessment (whose members are as built) do
     // not.
     if (!checkdata::PreferenzeVerifiche().Varie.Gerarchia_Resistenze_Verifica || (classe != 1 && classe != 2) ||
-        checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA ||
+        checkdata::ValutazionePGAModello(r.Modello) ||
         n.NumPilInf <= 0 || n.NumPilSup <= 0 || n.NumTra() == 0) {
         g.VerEseguita = false;
         const bool ok = n.EsitoVerifiche();

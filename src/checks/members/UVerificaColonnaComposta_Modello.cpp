@@ -103,7 +103,7 @@ void PreparaColonnaCompostaModello(const checkdata::TColonna& c, TRisorseVerific
     if (t.NumMateriale2 < 1 || t.NumMateriale2 > vantor2::NumMaterialiPerTipo)
         throw vantor::EMovra(chi + ": " + tip + " non indica l'acciaio del profilo");
 
-    const auto dm = checkdata::DatiModelloVerifiche(m);
+    const auto& dm = r.DatiModello();
     const auto& pref = checkdata::PreferenzeVerifiche();
     const auto& dg = m.DatiGenModello.StrutturaDatiGenerali;
     checkdata::TDatiColonnaMista d;
@@ -206,7 +206,7 @@ bool VerificaColonnaCompostaModello(checkdata::TColonna& c, TRisorseVerifica& r,
         throw vantor::EMovra(chi + ": la colonna non ha sezione composta");
     // The seismic assessment has no composite-column capacity of its own:
     // the column is left unchecked, with the reason, and its record as it was.
-    if (checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA)
+    if (checkdata::ValutazionePGAModello(r.Modello))
         throw ENonVerificabile(chi + ": verifica delle colonne composte non prevista nella valutazione sismica");
     auto g = std::make_unique<quarnet::TGRUFO>();
     std::memcpy(g->data(), c.Mat_CA.Dati.data() + checkdata::TColonna_Mat_CA::DatInp, quarnet::TGRUFO::Dimensione);

@@ -339,7 +339,7 @@ TOpzioniTipiVerificaAsta OpzioniTipiAL(const checkdata::TDatiModelloVerifiche& d
 
 bool VerificaColonnaAcciaioModello(checkdata::TColonna& c, TRisorseVerifica& r)
 {
-    const auto dm = checkdata::DatiModelloVerifiche(r.Modello);
+    const auto& dm = r.DatiModello();
     RichiediStatiLimiteAcciaioLegno(r, dm, "in acciaio");
     const uint8_t stato = r.InviluppoBase;
     const std::string titolo = TitoloColonnaAcciaio(c.Filo, NomePianoAcciaioLegno(r.Modello, c.Piano));
@@ -357,7 +357,7 @@ bool VerificaColonnaAcciaioModello(checkdata::TColonna& c, TRisorseVerifica& r)
 
 bool VerificaColonnaLegnoModello(checkdata::TColonna& c, TRisorseVerifica& r)
 {
-    const auto dm = checkdata::DatiModelloVerifiche(r.Modello);
+    const auto& dm = r.DatiModello();
     RichiediStatiLimiteAcciaioLegno(r, dm, "in legno");
     const uint8_t stato = r.InviluppoBase;
     const std::string titolo = TitoloColonnaLegno(c.Nt, NomePianoAcciaioLegno(r.Modello, c.Piano));
@@ -375,7 +375,7 @@ bool VerificaColonnaLegnoModello(checkdata::TColonna& c, TRisorseVerifica& r)
 
 bool VerificaCampataAcciaioModello(checkdata::TCampata& c, TRisorseVerifica& r)
 {
-    const auto dm = checkdata::DatiModelloVerifiche(r.Modello);
+    const auto& dm = r.DatiModello();
     RichiediStatiLimiteAcciaioLegno(r, dm, "in acciaio");
     const uint8_t stato = r.InviluppoBase;
     const std::string titolo = TitoloCampataAcciaio(c.Ni, c.Nf, NomePianoAcciaioLegno(r.Modello, c.Piano));
@@ -394,7 +394,7 @@ bool VerificaCampataAcciaioModello(checkdata::TCampata& c, TRisorseVerifica& r)
 
 bool VerificaCampataLegnoModello(checkdata::TCampata& c, TRisorseVerifica& r)
 {
-    const auto dm = checkdata::DatiModelloVerifiche(r.Modello);
+    const auto& dm = r.DatiModello();
     RichiediStatiLimiteAcciaioLegno(r, dm, "in legno");
     const uint8_t stato = r.InviluppoBase;
     const std::string titolo = TitoloCampataLegno(c.Ni, c.Nf, NomePianoAcciaioLegno(r.Modello, c.Piano));
@@ -615,7 +615,7 @@ bool VerificaColonnaMuraturaModello(checkdata::TColonna& c, TRisorseVerifica& r)
 {
     c.Mat_Mur.Eseguita = false;
     const std::string chi = "Colonna in muratura del filo " + std::to_string(c.Filo);
-    if (checkdata::DatiModelloVerifiche(r.Modello).ValutazionePGA)
+    if (checkdata::ValutazionePGAModello(r.Modello))
         throw ENonVerificabile(chi + ": verifica non prevista nella valutazione sismica");
     const auto& m = r.Modello;
     if (c.Tipologia < 1 || c.Tipologia > m.EditorTipologie.numTipologie())

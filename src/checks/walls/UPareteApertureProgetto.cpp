@@ -741,8 +741,8 @@ TRisultatoDuttilitaAperture VerificaDettagliDuttilitaAperture(const TDatiDuttili
     r.h0 = d.LunghezzaConfinata - d.Copriferro - fiW / 20.0;
     if (!(r.b0 > 0) || !(r.h0 > 0))
         return r;
-    // Rows of the zone (the first at cover + half a bar from the end).
-    const double primo = d.Copriferro + d.FiVerticali / 20.0;
+    // Rows of the zone: the first inside the hoop that closes round it.
+    const double primo = AffondamentoVerticaliPareteCA(d.Copriferro, fiW, d.FiVerticali);
     const int nz = d.LunghezzaConfinata > primo
                        ? 1 + static_cast<int>(std::floor((d.LunghezzaConfinata - primo) / d.PassoVerticali + 1e-9))
                        : 1;

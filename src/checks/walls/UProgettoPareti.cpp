@@ -695,7 +695,7 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
     r.AreaMaxCentro = r.Rho.MaxNonConf * d.t * lmA;
 
     // Provisional horizontal bars: the end bars stand inside them.
-    r.FiOrizz = 8;
+    r.FiOrizz = FiOrizzontaliProvvisoriePareteCA;
     const double sMaxNorma = InterasseMaxArmVerticale(norma, p.Sismica, p.IgnoraPrescrizioni, p.PassoMaxV, d.t);
     double sMax = std::min(sMaxNorma, p.PassoMaxV);
     if (p.PassoMaxUniforme > 0)
@@ -707,7 +707,7 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
         a.Fi = fi;
         a.PassoBordo = sE;
         a.PassoCentro = sC;
-        a.Bordo = d.Copriferro + r.FiOrizz / 10.0 + fi / 20.0;
+        a.Bordo = AffondamentoVerticaliPareteCA(d.Copriferro, r.FiOrizz, fi);
         PosizioniArmaturaVerticale(d.L, a);
     };
     // Diameter at the least spacing, then the largest spacing at it.

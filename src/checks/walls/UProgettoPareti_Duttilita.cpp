@@ -37,7 +37,7 @@ std::vector<double> RigheDuttPar(const TDatiPareteCA& d)
     std::vector<double> r;
     if (!(d.FiVerticali > 0) || !FinitoPositivoDuttPar(d.PassoVerticali))
         return r;
-    const double a = d.Copriferro + d.FiVerticali / 20.0;
+    const double a = AffondamentoVerticaliPareteCA(d, d.FiVerticali);
     const double u = d.L - 2 * a;
     if (!(u > 0))
         return r;
@@ -115,7 +115,7 @@ TCapacitaDeformazioneParete CapacitaDeformazioneParete(const TDatiPareteCA& d, c
     const float hx = static_cast<float>(d.t / 2), hy = static_cast<float>(d.L / 2);
     p.Vertici = {{-hx, -hy}, {-hx, hy}, {hx, hy}, {hx, -hy}};
     sez.Poligoni.push_back(p);
-    const double a = d.Copriferro + d.FiVerticali / 20.0;
+    const double a = AffondamentoVerticaliPareteCA(d, d.FiVerticali);
     for (double y : righe)
         for (double x : {-d.t / 2 + a, d.t / 2 - a}) {
             quarnet::TFerroSezione f;

@@ -139,7 +139,9 @@ TFerriSezionePareteNuova spnMaschio(const checkdata::TParete& p, int pezzo)
                                   std::to_string(pezzo + 1) + ": disposizione non ricostruibile");
     const double Lp = a - da, s = p.Spess, cop = p.Cop;
     const int fiO = e0[M::Base + M::FiOrizz];
-    const double c = cop + fi / 20.0;
+    // The end rows inside the horizontal bars that close round them, as
+    // the section check laid them.
+    const double c = AffondamentoVerticaliPareteCA(cop, fiO, fi);
     if (!std::isfinite(s) || !std::isfinite(cop) || s <= 0 || cop < 0 || !std::isfinite(passo) || righe < 2 ||
         2 * (cop + fiO / 10.0 + fi / 20.0) >= s || 2 * c >= Lp)
         return spnNonDecodificata("Dati del maschio " + std::to_string(pezzo + 1) +

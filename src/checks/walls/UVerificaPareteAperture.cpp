@@ -97,10 +97,10 @@ std::string TestoCodicePareteAperture(uint8_t codice)
     return TestoCodicePareteCA(codice);
 }
 
-double LarghezzaMinimaMaschioAperture(double copriferro, uint8_t fi)
+double LarghezzaMinimaMaschioAperture(double copriferro, uint8_t fi, int fiOrizz)
 {
     const double phi = fi / 10.0;
-    return 2 * (copriferro + phi / 2) + phi + std::max(phi, 2.0);
+    return 2 * AffondamentoVerticaliPareteCA(copriferro, fiOrizz, fi) + phi + std::max(phi, 2.0);
 }
 
 bool VerticaliDispostePareteAperture(const TRisultatoSezionePareteCA& r)
@@ -357,7 +357,7 @@ double AsseNeutroMaschioApert(const TDatiPareteCA& d, const TSollSezionePareteCA
     in.AsMax = static_cast<float>(0.04 * d.L * d.t);
     in.FiMin1 = in.FiMax1 = d.FiVerticali;
     in.K0_1 = in.KMax1 = 2;
-    in.c = static_cast<float>(d.Copriferro + d.FiVerticali / 20.0);
+    in.c = static_cast<float>(AffondamentoVerticaliPareteCA(d, d.FiVerticali));
     in.sMax = static_cast<float>(d.PassoVerticali);
     SezioneMaterialiPareteCA(d, in);
     uint8_t blocco[124] = {};
@@ -770,7 +770,8 @@ bool EsercizioMaschiApert(const TContestoPareti& c, const checkdata::TParete& pa
                         sez.Posizioni = b.Posizioni;
                         sez.Diametri.assign(b.Diametri.begin(), b.Diametri.end());
                     } else
-                        sez.Posizioni = PosizioniUniformiMaschio(d.Copriferro, ru.FiVerticali, ru.PassoVerticali,
+                        sez.Posizioni = PosizioniUniformiMaschio(d.Copriferro + ru.FiOrizzontali / 10.0,
+                                                                ru.FiVerticali, ru.PassoVerticali,
                                                                 ru.RigheVerticali);
                 }
                 std::vector<TSollEsercizioPareteCA> comb;
@@ -1427,7 +1428,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
                 // measured over L − c (c the end rows' inset): the spacing
                 // that gives back the rows designed, a hair over so that it
                 // survives the engine's single precision.
-                const double inset = dp.Copriferro + fi / 20.0;
+                const double inset = AffondamentoVerticaliPareteCA(dp, fi);
                 const long righe = std::lround((dp.L - 2 * inset) / passo) + 1;
                 dp.PassoVerticali =
                     (righe >= 2 ? (dp.L - inset) / static_cast<double>(righe - 1) : passo) * (1 + 1e-5);
@@ -1591,7 +1592,7 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         if (!cassero)
             for (auto& r : rs)
                 if (r.CodDati == 0 && r.FiVerticali > 0 &&
-                    dp.L < LarghezzaMinimaMaschioAperture(dp.Copriferro, r.FiVerticali) - 1e-9)
+                    dp.L < LarghezzaMinimaMaschioAperture(dp.Copriferro, r.FiVerticali, r.FiOrizzontali) - 1e-9)
                     r.CodDati = CodMaschioStretto;
         R.Progetto.push_back(prog);
         for (std::size_t k = 0; k < 2; ++k) {

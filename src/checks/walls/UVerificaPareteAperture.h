@@ -124,12 +124,13 @@ TGeometriaAperture GeometriaPareteAperture(double L, double Hini, double Hfin, c
 // length).
 double SommitaMuroAperture(const nubrel::TMur& muro, double u);
 // The least length of a pier that holds its two end rows of bars of
-// diameter `fi` (mm), each row's axis c + φ/2 from its end (c the cover,
-// cm), with the clear distance max(φ, 2 cm) between them (EN 1992-1-1
-// 8.2(2) with k1 = 1; the aggregate's term is not known to the check):
-// 2 (c + φ/2) + φ + max(φ, 2 cm). A narrower pier's sections fail with
-// CodMaschioStretto, its records kept.
-double LarghezzaMinimaMaschioAperture(double copriferro, uint8_t fi);
+// diameter `fi` (mm), each row's axis at the vertical bars' depth from its
+// end (the cover c, cm, the horizontal bars `fiOrizz`, mm, that close round
+// the rows, and φ/2), with the clear distance max(φ, 2 cm) between them
+// (EN 1992-1-1 8.2(2) with k1 = 1; the aggregate's term is not known to the
+// check): 2 (c + φh + φ/2) + φ + max(φ, 2 cm). A narrower pier's sections
+// fail with CodMaschioStretto, its records kept.
+double LarghezzaMinimaMaschioAperture(double copriferro, uint8_t fi, int fiOrizz);
 
 // What a lintel check needs besides its forces: the wall's materials and
 // class of `TDatiPareteCA`, the lintel's span and depth.

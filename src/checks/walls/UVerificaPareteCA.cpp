@@ -62,13 +62,6 @@ void ScriviSinglePareteCA(uint8_t* b, std::size_t off, double v)
     std::memcpy(b + off, &f, 4);
 }
 
-// Depth of the vertical bars' axis from a face: the horizontal bars lie
-// outside them at the faces (cover, horizontal bar, half a vertical bar).
-double AffondamentoVerticaliPareteCA(double copriferro, int fiOrizz, int fiVert)
-{
-    return copriferro + std::max(fiOrizz, 0) / 10.0 + fiVert / 20.0;
-}
-
 bool Dissipativa(char classe) { return classe == 'A' || classe == 'B' || classe == 'H' || classe == 'M'; }
 
 // The first code a shear result carries.
@@ -115,6 +108,17 @@ double FuoriPianoPareteCA(const TDatiPareteCA& d, const TDisposizioneSezionePare
 }
 
 } // namespace
+
+double AffondamentoVerticaliPareteCA(double copriferro, int fiOrizz, int fiVert)
+{
+    return copriferro + std::max(fiOrizz, 0) / 10.0 + std::max(fiVert, 0) / 20.0;
+}
+
+double AffondamentoVerticaliPareteCA(const TDatiPareteCA& d, int fiVert)
+{
+    return AffondamentoVerticaliPareteCA(
+        d.Copriferro, d.FiOrizzontali > 0 ? d.FiOrizzontali : FiOrizzontaliProvvisoriePareteCA, fiVert);
+}
 
 void SezioneMaterialiPareteCA(const TDatiPareteCA& d, TInputSezioneParete& in)
 {
@@ -435,7 +439,8 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
     in.FiMax1 = date ? d.FiVerticali : campo ? d.FiVertMax : 26;
     in.K0_1 = 2;
     in.KMax1 = 2;
-    in.c = static_cast<float>(d.Copriferro + in.FiMin1 / 20.0);
+    // The end rows inside the horizontal bars that close round them.
+    in.c = static_cast<float>(AffondamentoVerticaliPareteCA(d, in.FiMin1));
     in.sMax = static_cast<float>(date ? d.PassoVerticali : campo ? d.PassoVertMax : 30.0);
     SezioneMaterialiPareteCA(d, in);
     uint8_t blocco[124] = {};
@@ -568,6 +573,14 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
     r.CoeffTaglio = rt.CoeffSic;
     r.CodTaglio = CodiceTaglio(rt);
     r.Vdd = rt.Vdd, r.Vid = rt.Vid, r.Vfd = rt.Vfd;
+    // Horizontal bars laid larger than the provisional ones push the end
+    // rows inwards: the section checked again on the bars laid.
+    if (d.FiOrizzontali == 0 && r.FiOrizzontali > FiOrizzontaliProvvisoriePareteCA && r.PassoOrizzontali > 0) {
+        TDatiPareteCA laid = d;
+        laid.FiOrizzontali = r.FiOrizzontali;
+        laid.PassoOrizzontali = r.PassoOrizzontali;
+        return VerificaSezionePezzoPareteCA(laid, s);
+    }
     fuoriPiano(r.FiOrizzontali);
     return r;
 }

@@ -203,6 +203,23 @@ double AmplificazioneTaglioParete(char classe, double q, double MRd, double MEd,
 double AmplificazioneTaglioParete(vantor::TNormativa normativa, char classe, bool snella, double q, double MRd,
                                   double MEd, double rapportoSe);
 
+// The horizontal bars' diameter (mm) a wall's check takes before its shear
+// design lays them: the least that design lays.
+inline constexpr int FiOrizzontaliProvvisoriePareteCA = 8;
+
+// Depth of the vertical bars' axis (cm) from a face of the wall and from
+// its ends: the horizontal bars lie outside the vertical ones at the faces
+// and close round the end rows (EN 1992-1-1 9.6.3(1) with 4.4.1.1(1), NTC
+// 2018 §4.1.6.1.3: the cover is to the outermost bar), so the axis lies at
+// the cover `copriferro` (cm), the horizontal bar `fiOrizz` (mm, 0 none)
+// and half the vertical bar `fiVert` (mm). The one depth of the walls'
+// checks and sheets.
+double AffondamentoVerticaliPareteCA(double copriferro, int fiOrizz, int fiVert);
+
+// The same for the wall's data: its horizontal bars where given, else the
+// provisional ones the check starts from.
+double AffondamentoVerticaliPareteCA(const TDatiPareteCA& d, int fiVert);
+
 // The section handed to the section engine for a designed layout
 // (`PosizioniVerticali`): in the wall's plane x across the thickness and y
 // along the wall; across it (`fuoriPiano`) x along the wall and y across.

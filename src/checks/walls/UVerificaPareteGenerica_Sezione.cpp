@@ -140,7 +140,7 @@ quarnet::TSezioneNew SezioneGruppoPareti(const TDatiSezioneGruppoPareti& d, uint
         sez.Poligoni.push_back(p);
         if (w.FiVerticali == 0 || !(w.PassoVerticali > 0))
             continue;
-        const double c = d.Copriferro + w.FiVerticali / 20.0;
+        const double c = AffondamentoVerticaliPareteCA(d.Copriferro, w.FiOrizzontali, w.FiVerticali);
         const double u = b - a - 2 * c;
         if (!(w.t / 2 - c > 0) || !(u >= 0))
             continue;
@@ -241,7 +241,7 @@ TRisultatoSezioneGruppoPareti VerificaSezioneGruppoPareti(const TDatiSezioneGrup
         td.N = i < s.NParete.size() ? s.NParete[i] : 0.0;
         td.lw = lw;
         td.bw = w.t;
-        td.d = std::max(lw - d.Copriferro - w.FiVerticali / 20.0, 0.5 * lw);
+        td.d = std::max(lw - AffondamentoVerticaliPareteCA(d.Copriferro, w.FiOrizzontali, w.FiVerticali), 0.5 * lw);
         td.fck = d.fck;
         td.fcd = d.fcd;
         td.fydV = td.fydH = d.fyd;

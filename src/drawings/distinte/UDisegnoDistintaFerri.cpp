@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <numbers>
 
@@ -93,6 +94,12 @@ bool DisegnaDistintaFerri(TGraficizzazioneEntita& disegno, const checkdata::TDis
     if (circolare)
         disegno.DisTesto(10, 10, Formato("R=%2.1f cm; L=%2.1f cm", (maxX - minX) / 2, d.Luce), "LC", 15, 0, "0",
                          true);
+    else if ((d.TipoFerro == TDF_StafCampata || d.TipoFerro == TDF_StafColonna) && nv == 4)
+        // A cross-tie: its leg between the bars and its hooks.
+        disegno.DisTesto(10, 10,
+                         Formato("Legatura %1.0f L=%2.1f cm",
+                                 std::hypot(p[2].X - p[1].X, p[2].Y - p[1].Y), d.Luce),
+                         "LC", 15, 0, "0", true);
     else if (d.TipoFerro == TDF_StafCampata || d.TipoFerro == TDF_StafColonna)
         disegno.DisTesto(10, 10, Formato("%1.0fx%1.0f L=%2.1f cm", maxX - minX, maxY - minY, d.Luce), "LC", 15, 0,
                          "0", true);

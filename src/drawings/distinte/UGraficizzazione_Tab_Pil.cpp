@@ -370,8 +370,9 @@ std::vector<std::string> TipiStaffeTabPil(const TSchedaTabPil& s)
     std::vector<std::string> r;
     const int dia = s.Staffe.Dia;
     if (FormaTipologia(s.Forma) == TFormaTipologia::Circolare) {
+        // On its centre line, as the schedule lists it.
         const double rr = s.Raggio - s.CopriferroDisegno - dia / 20.0;
-        r.push_back(FormatoTab("%1d %s%2d  L=%4d", 1, kO, dia, R(2 * std::numbers::pi * rr + 2 * dia)));
+        r.push_back(FormatoTab("%1d %s%2d  L=%4d", 1, kO, dia, checkdata::LunghezzaStaffaCircolare(rr, dia)));
         return r;
     }
     if (FormaTipologia(s.Forma) == TFormaTipologia::Composta) {
@@ -396,9 +397,10 @@ std::vector<std::string> TipiStaffeTabPil(const TSchedaTabPil& s)
     for (int i = 1; i <= std::min(s.Staffe.NumStafSez, checkdata::TStaffature::MaxStaffe); ++i) {
         const auto& c = attorno.StaffeSez[i];
         if (checkdata::StaffaLegatura(c)) {
-            const int a = R(vantor::Matematica::Distanza(c[0], c[1]) / 10 + dia / 20.0);
-            const int b = R(vantor::Matematica::Distanza(c[1], c[2]) / 10 + dia / 20.0);
-            tipi.push_back({1, std::min(a, b), std::max(a, b), R(2.0 * (a + b) + 2 * dia)});
+            // A cross-tie: its leg between the bars it holds (Lmin 0 marks
+            // it), its length as the schedule lists it.
+            tipi.push_back({1, 0, R(vantor::Matematica::Distanza(c[0], c[1]) / 10),
+                            checkdata::LunghezzaLegatura(c[0], c[1], dia, s.DiamAngoli)});
             continue;
         }
         const int a = R(vantor::Matematica::Distanza(c[0], c[1]) / 10 + dia / 10.0);
@@ -413,7 +415,9 @@ std::vector<std::string> TipiStaffeTabPil(const TSchedaTabPil& s)
                 tipi[j].Num = 0;
             }
     for (const auto& t : tipi)
-        if (t.Num > 0)
+        if (t.Num > 0 && t.Lmin == 0)
+            r.push_back(FormatoTab("%1d %s%2d ( leg.%3d  L=%4d )", t.Num, kO, dia, t.Lmax, t.Ltot));
+        else if (t.Num > 0)
             r.push_back(FormatoTab("%1d %s%2d ( %3dx%3d  L=%4d )", t.Num, kO, dia, t.Lmin, t.Lmax, t.Ltot));
     return r;
 }

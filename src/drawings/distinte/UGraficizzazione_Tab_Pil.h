@@ -126,7 +126,11 @@ std::vector<std::string> RigheMaterialeTabPil(const std::string& riga);
 std::vector<std::string> LineeFiliTabPil(const std::vector<int>& fili);
 // The stirrup zones "Ø8/10 cm  Da Q=     0 a Q=    60" from the foot.
 std::vector<std::string> ZoneStaffeTabPil(const TSchedaTabPil& s);
-// The stirrup types "1 Ø 8 (  24x 44  L= 152 )", equal ones merged; of a
+// The stirrup types "1 Ø 8 (  24x 44  L= 152 )", a cross-tie's "1 Ø 8 (
+// leg. 41  L=  62 )" (its leg between the bars' axes), a circular hoop's
+// "1 Ø 8  L= 152", each of the one length the schedule lists
+// (LunghezzaStaffaChiusa, LunghezzaLegatura, LunghezzaStaffaCircolare),
+// equal ones merged; of a
 // composite column ('K') the one confinement stirrup of the head node,
 // inside the cover, once the node's checks have passed.
 std::vector<std::string> TipiStaffeTabPil(const TSchedaTabPil& s);

@@ -734,6 +734,9 @@ void DisegnaPlintoUnPalo(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoA
 {
     auto& w = f.W();
     const double s = 2.0 * (double(d.Ax_R) + d.Ay_Rp), sb = double(Arr(s)), c = d.Cop, a = sb - 2 * c;
+    // The vertical stirrups are the check's bars of the faces: their axes
+    // the cover and half a bar inside every face, as the check lays them.
+    const double eB = AsseStratoInferiorePlinto(d.Cop, d.DiamPlinto1, 0), aB = sb - 2 * eB;
     const double ex = d.EccentricitaPilastroX, ey = d.EccentricitaPilastroY, Rp = d.Ay_Rp;
     const bool bic = d.Bicchiere != 0;
     TOArrayDatiLegenda righe, RigheLegendaBicchiere;
@@ -768,13 +771,13 @@ void DisegnaPlintoUnPalo(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoA
         w.EspTesto(F(xC + 20), F(y), "Y", "LC", 10, 10, 0, QUOTE, -1);
     }
     const int n = d.NPlinto1;
-    const double p = (s - 2 * c) / (n + 1);
+    const double p = (s - 2 * eB) / (n + 1);
     for (int k = 1; k <= n; ++k) {
-        const double q = c + k * p;
-        w.EspLinea(F(q), F(c), F(q), F(s - c), 1, 1, FERRI, -1);
-        w.EspLinea(F(c), F(q), F(s - c), F(q), 1, 1, FERRI, -1);
-        if (k == n) f.DisegnaRichiamoPosizione("Pos B", QUOTE, F(q), F(s - c), F(q + 10), F(s - c + 10));
-        if (k == 1) f.DisegnaRichiamoPosizione("Pos B", QUOTE, F(s - c), F(q), F(s - c + 10), F(q + 10));
+        const double q = eB + k * p;
+        w.EspLinea(F(q), F(eB), F(q), F(s - eB), 1, 1, FERRI, -1);
+        w.EspLinea(F(eB), F(q), F(s - eB), F(q), 1, 1, FERRI, -1);
+        if (k == n) f.DisegnaRichiamoPosizione("Pos B", QUOTE, F(q), F(s - eB), F(q + 10), F(s - c + 10));
+        if (k == 1) f.DisegnaRichiamoPosizione("Pos B", QUOTE, F(s - eB), F(q), F(s - c + 10), F(q + 10));
     }
     // 2. The hoop ring.
     const TArrayDyn ha = SagomaStaffoneA(P(sb + 100, 10 - c), F(sb), F(sb), F(c), 10);
@@ -808,9 +811,11 @@ void DisegnaPlintoUnPalo(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoA
         o = Trasla(o, ox, oy);
         w.EspPoly(static_cast<int>(o.size()), o, bic ? 1 : 0, BORDI, 0, 0, 0, -1);
         w.EspTesto(o[0].X, o[0].Y + 20, inX ? "SEZIONE X-X" : "SEZIONE Y-Y", "RD", 10, 10, 0, QUOTE, -1);
-        TArrayDyn sb4 = {P(c, Hc - c), P(c, c), P(sb - c, c), P(sb - c, Hc - c)};
-        if (std::fabs(xr - sb) < 0.01) sb4[3].Y -= F(c);
+        TArrayDyn sb4 = {P(eB, Hc - eB), P(eB, eB), P(sb - eB, eB), P(sb - eB, Hc - eB)};
+        if (std::fabs(xr - sb) < 0.01) sb4[3].Y -= F(eB);
         sb4 = Trasla(sb4, ox, oy);
+        // The horizontal stirrups hold the vertical ones: at the cover.
+        const TArrayDyn orizz = Trasla({P(c, c), P(sb - c, c)}, ox, oy);
         const float wB = (!inX && !bic) ? 0.0f : 1.0f;
         w.EspPoly(4, sb4, 1, FERRI, 0, wB, wB, -1);
         f.DisegnaPaloInSezione(F(ox + sb / 2), F(oy), F(Rp));
@@ -839,21 +844,24 @@ void DisegnaPlintoUnPalo(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoA
         }
         const double m2 = (Hc - 2 * c) / (d.StaffeOrizz1 + 1);
         for (int k = 1; k <= d.StaffeOrizz1; ++k) {
-            const TPointS sx = Somma(sb4[1], 0, k * m2), dx = Somma(sb4[2], 0, k * m2);
+            const TPointS sx = Somma(orizz[0], 0, k * m2), dx = Somma(orizz[1], 0, k * m2);
             w.EspLinea(sx.X, sx.Y, dx.X, dx.Y, 1, 1, CERCH, -1);
             if (k == 1) f.DisegnaRichiamoPosizione("Pos C", QUOTE, dx.X, dx.Y, dx.X + 10, dx.Y + 5);
         }
     }
-    // 5. The vertical closed stirrup B, drawn out twice.
-    const double h = std::min(2.0 * d.DiamPlinto1, double(Arr(sb / 2 - c)));
-    const double LB = double(Arr(2 * (Hc - 2 * c) + a + 2 * (a / 2 + h)));
+    // 5. The vertical closed stirrup B, drawn out twice: on its axis, the
+    // two top runs lapping over 2 h, so that the shape drawn is the length
+    // the schedule lists.
+    const double h = std::min(2.0 * d.DiamPlinto1, double(Arr(sb / 2 - eB)));
+    const double LB = double(Arr(2 * (Hc - 2 * eB) + aB + 2 * (aB / 2 + h)));
     for (int volta = 0; volta < 2; ++volta) {
         const double ox = volta == 0 ? 0.0 : sb + 100, oy = Y0 - Hc - 160;
-        const TArrayDyn b = Trasla({P(a / 2 + h, Hc), P(0, Hc), P(0, c), P(a, c), P(a, Hc - c), P(a / 2 - h, Hc - c)},
+        const TArrayDyn b = Trasla({P(aB / 2 + h, Hc - eB), P(0, Hc - eB), P(0, eB), P(aB, eB), P(aB, Hc - eB),
+                                    P(aB / 2 - h, Hc - eB)},
                                    ox, oy);
         w.EspPoly(6, b, 0, FERRI, 0, 1, 1, -1);
         Q(b[2].X, b[2].Y, b[3].X, b[3].Y, 10, 10, 10, 5);
-        Q(b[2].X, b[2].Y, b[1].X, b[1].Y, -10, 10, 10, 5, I(Hc - 2 * c));
+        Q(b[2].X, b[2].Y, b[1].X, b[1].Y, -10, 10, 10, 5, I(Hc - 2 * eB));
         Q(b[1].X, b[1].Y, b[0].X, b[0].Y, -10, 10, 10, 5);
         f.DisegnaRichiamoPosizione("Pos B", QUOTE, b[3].X, b[3].Y + 5, b[3].X + 10, b[3].Y + 10);
         w.EspTesto(F(b[2].X + sb / 2), b[2].Y,

@@ -208,11 +208,19 @@ void DisegnaPlintoQuattroPali(TFoglioPlinto& f, const DatiDisegnoPlinto& d, bool
 void DisegnaPlintoPiramidale(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciaio);
 void DisegnaPlintoMassiccio(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciaio);
 // The bars of a section of a direct footing of base B, top face A, heel Hc
-// and frustum Ht, cover c, from `origine`: the lower bar (bottom run at the
-// cover, legs up the heel, hooks L turned inwards) and the upper bar (the
-// outline at the cover; four points when the top face is 0.1 or less).
-TArrayDyn SagomaFerroInferiorePlinto(const TPointS& origine, int L, float B, float A, float Hc, float Ht, float c);
+// and frustum Ht, cover c, from `origine`: the lower bar (bottom run with
+// its axis `z` above the bottom face, legs up the heel at the cover, hooks
+// L turned inwards) and the upper bar (the outline at the cover; four
+// points when the top face is 0.1 or less).
+TArrayDyn SagomaFerroInferiorePlinto(const TPointS& origine, int L, float B, float A, float Hc, float Ht, float c,
+                                     float z);
 TArrayDyn SagomaFerroSuperiorePlinto(const TPointS& origine, float B, float A, float Hc, float Ht, float c);
+// The axis of a layer of the bottom mesh above the bottom face (cm), as the
+// checks take the plinth's depth (AltezzaUtilePlinto): the cover `c` to the
+// bars' surface and half the lower layer's bar `fiInferiore` (mm) for the
+// lower layer (`fiProprio` 0), the whole lower bar and half its own bar
+// `fiProprio` for the layer that lies on it.
+double AsseStratoInferiorePlinto(float c, int fiInferiore, int fiProprio);
 // A rectangle's corners from `origine`; a straight bar along x (or y) of
 // the given length between the covers.
 TArrayDyn SagomaRettangoloPlinto(const TPointS& origine, float larghezza, float altezza);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "checkdata/sections/UCopriferro.h"
 #include "drawings/fondazioni/Plinti_Dxf.h"
 #include "drawings/fondazioni/UGeometriaFoglio.h"
 
@@ -155,6 +156,12 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
     const double bq = massiccio ? 5.0 : 10.0;
     const double r = d.DiamStaffe / 20.0, dd = r + 0.05;
     const double rhoX = d.FiDirX / 20.0, rhoY = d.FiDirY / 20.0;
+    // The bottom mesh where the check takes its depths: the cover is to
+    // the bars' surface, the lower layer (the bars across X, along Y) on
+    // it with its axis half a bar up, the upper layer (along X) on the
+    // lower one.
+    const double zE = AsseStratoInferiorePlinto(F(c), d.FiDirX, 0),
+                 zD = AsseStratoInferiorePlinto(F(c), d.FiDirX, d.FiDirY);
     TOArrayDatiLegenda righe, RigheLegendaBicchiere;
     // Dimensions of no length carry nothing and are left out.
     auto Q = [&](double x1, double y1, double x2, double y2, double off, double a, double b, double cc) {
@@ -240,7 +247,7 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
                  0, massiccio ? BORDI : FERRI, 1);
         }
         // The lower and the upper bar.
-        const TArrayDyn D = SagomaFerroInferiorePlinto(P(ox, 0), 10, F(B), F(A), F(Hc), F(Ht), F(c));
+        const TArrayDyn D = SagomaFerroInferiorePlinto(P(ox, 0), 10, F(B), F(A), F(Hc), F(Ht), F(c), F(inX ? zD : zE));
         const TArrayDyn Ul = SagomaFerroSuperiorePlinto(P(0, 0), F(B), F(A), F(Hc), F(Ht), F(c));
         const TArrayDyn U = Trasla(Ul, ox, 0);
         // A section whose upper set has no bars shows no upper bar (the
@@ -400,8 +407,8 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
         }
     }
     const int nD = d.NStafY + d.NDirY, nE = d.NStafX + d.NDirX;
-    Serie({true, nD, yI, By / (nD + 1), yI, yI, yI + By, "Pos D", xY, c + 0.05 + rhoY, rhoY});
-    Serie({false, nE, 0, Bx / (nE + 1), yI, 0, Bx, "Pos E", 0, c + 0.05 + rhoX, rhoX});
+    Serie({true, nD, yI, By / (nD + 1), yI, yI, yI + By, "Pos D", xY, zD, rhoY});
+    Serie({false, nE, 0, Bx / (nE + 1), yI, 0, Bx, "Pos E", 0, zE, rhoX});
     // The hoop ring, the dimensioned halves giving the tables' origin.
     // The title clear of the figure the hoop's top side carries.
     Titolo(xY, yI + Cy + 20, "ARMATURA CERCHIANTE");
@@ -438,8 +445,8 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
     };
     const TArrayDyn sX = SagomaFerroSuperiorePlinto(P(0, -3 * H), F(Bx), F(Ax), F(Hc), F(Ht), F(c));
     const TArrayDyn sY = SagomaFerroSuperiorePlinto(P(xY, -3 * H), F(By), F(Ay), F(Hc), F(Ht), F(c));
-    const TArrayDyn iX = SagomaFerroInferiorePlinto(P(0, -4 * H), 10, F(Bx), F(Ax), F(Hc), F(Ht), F(c));
-    const TArrayDyn iY = SagomaFerroInferiorePlinto(P(xY, -4 * H), 10, F(By), F(Ay), F(Hc), F(Ht), F(c));
+    const TArrayDyn iX = SagomaFerroInferiorePlinto(P(0, -4 * H), 10, F(Bx), F(Ax), F(Hc), F(Ht), F(c), F(zD));
+    const TArrayDyn iY = SagomaFerroInferiorePlinto(P(xY, -4 * H), 10, F(By), F(Ay), F(Hc), F(Ht), F(c), F(zE));
     Forma(sX, 3, d.NStafY, d.FiDirY, "Pos B", sX.size() - 1, "Pos B : Ferri flessione sup. x");
     Forma(sY, 3, d.NStafX, d.FiDirX, "Pos C", sY.size() - 2, "Pos C : Ferri flessione sup. y");
     Forma(iX, 3, nD, d.FiDirY, "Pos D", iX.size() - 2, "Pos D : Ferri flessione inf. x");
@@ -457,13 +464,13 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
     if (bic) f.DistintaFerriBicchiere(OrigineTabelle, RigheLegendaBicchiere);
 }
 
-TArrayDyn Inferiore(const TPointS& o, int L, float B, float A, float Hc, float Ht, float c)
+TArrayDyn Inferiore(const TPointS& o, int L, float B, float A, float Hc, float Ht, float c, float z)
 {
     // The slope of the frustum's face; the legs stop at cover distance
     // from both the vertical face and the slope.
     const float alfa = static_cast<float>(std::atan2(double(Ht), (double(B) - A) / 2));
     const double k = c * std::tan((kPi / 2 - alfa) / 2);
-    TArrayDyn p = {P(c + L, Hc - k), P(c, Hc - k), P(c, c), P(B - c, c), P(B - c, Hc - k), P(B - c - L, Hc - k)};
+    TArrayDyn p = {P(c + L, Hc - k), P(c, Hc - k), P(c, z), P(B - c, z), P(B - c, Hc - k), P(B - c - L, Hc - k)};
     TraslaPuntiPlinto(o, p);
     return p;
 }
@@ -505,9 +512,16 @@ TArrayDyn SagomaFerroDirittoYPlinto(const TPointS& o, float lunghezza, float c)
     return p;
 }
 
-TArrayDyn SagomaFerroInferiorePlinto(const TPointS& o, int L, float B, float A, float Hc, float Ht, float c)
+TArrayDyn SagomaFerroInferiorePlinto(const TPointS& o, int L, float B, float A, float Hc, float Ht, float c, float z)
 {
-    return diretti::Inferiore(o, L, B, A, Hc, Ht, c);
+    return diretti::Inferiore(o, L, B, A, Hc, Ht, c, z);
+}
+
+double AsseStratoInferiorePlinto(float c, int fiInferiore, int fiProprio)
+{
+    // As the checks' depth: a layer on a layer stands as a bar on its stirrup.
+    return fiProprio > 0 ? checkdata::AsseBarraDaFaccia(c, static_cast<float>(fiInferiore), static_cast<float>(fiProprio))
+                         : checkdata::AsseBarraDaFaccia(c, 0, static_cast<float>(fiInferiore));
 }
 
 TArrayDyn SagomaFerroSuperiorePlinto(const TPointS& o, float B, float A, float Hc, float Ht, float c)

@@ -232,6 +232,15 @@ void TDisegnatore::DisegnaSezioniPilastrata()
                 Testo(ox + q + b / 2, oy + a - 3, "Lt=" + InteroPil(LunghezzaStaffaPilastro(dis, i)), "CU", 7, 0,
                       checkdata::GDL_LIV_SEZIONI);
                 Z = q + b;
+                // Each cross-tie of the record laid out beside, with the
+                // length the schedule lists.
+                for (const auto& l : LegatureRecordPilastro(dis, i)) {
+                    const float x0 = ox + Z + 30, y0 = oy + h / 2, g = l.Gamba * F;
+                    DisegnaLegaturaSezione(x0, y0, x0 + g, y0, dBarra / 20.0f * F, dst);
+                    Testo(x0 + g / 2, y0 - 3, "Lt=" + std::to_string(l.Lunghezza), "CU", 7, 0,
+                          checkdata::GDL_LIV_SEZIONI);
+                    Z += 30 + g;
+                }
             }
             maxW = std::max(maxW, Z);
         }
@@ -713,6 +722,29 @@ float LunghezzaStaffaPilastro(const checks::TPilastrataDis& dis, int i)
     return static_cast<float>(checkdata::LunghezzaStaffaChiusa(
         {vantor::TPointS{-cx, -cy}, vantor::TPointS{cx, -cy}, vantor::TPointS{cx, cy}, vantor::TPointS{-cx, cy}},
         s.Dia));
+}
+
+std::vector<TLegaturaPilastro> LegatureRecordPilastro(const checks::TPilastrataDis& dis, int i)
+{
+    std::vector<TLegaturaPilastro> v;
+    const auto& p = Pezzo(dis, i);
+    const auto& s = p.Staffe;
+    if (FormaTipologia(p.Forma) == TFormaTipologia::Circolare || s.NumBlocchi < 1 ||
+        s.NumStafSez > checkdata::TStaffature::MaxStaffe)
+        return v;
+    const double fi = checks::DiametroFerriStaffeColonna(p.Sezioni);
+    for (int k = 1; k <= s.NumStafSez; ++k) {
+        const auto& c = s.StaffeSez[k];
+        if (!checkdata::StaffaLegatura(c))
+            continue;
+        const TLegaturaPilastro l{static_cast<float>(std::hypot(double(c[1].X) - c[0].X, double(c[1].Y) - c[0].Y) / 10),
+                                  checkdata::LunghezzaLegatura(c[0], c[1], s.Dia, fi)};
+        if (std::none_of(v.begin(), v.end(), [&](const auto& x) {
+                return x.Lunghezza == l.Lunghezza && std::abs(x.Gamba - l.Gamba) < 0.05f;
+            }))
+            v.push_back(l);
+    }
+    return v;
 }
 
 std::vector<TSagomaPilastrata> SagomePilastrata(const checks::TPilastrataDis& dis, int& corsie, float& larghezza)

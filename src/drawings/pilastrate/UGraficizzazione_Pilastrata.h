@@ -89,6 +89,14 @@ std::vector<TStaffaInternaPilastro> StaffeInternePilastro(const checks::TPilastr
 // (StaffeAttornoAlleBarre) and measured by LunghezzaStaffaChiusa, on its
 // centre line with two 135° hooks of 10 diameters.
 float LunghezzaStaffaPilastro(const checks::TPilastrataDis& dis, int i);
+// The single-leg cross-ties of piece i's record, each once by its leg (cm,
+// between the axes of the bars it holds) and its one length (whole cm,
+// LunghezzaLegatura round the corner bars), as the schedule lists them.
+struct TLegaturaPilastro {
+    float Gamba = 0;
+    int Lunghezza = 0;
+};
+std::vector<TLegaturaPilastro> LegatureRecordPilastro(const checks::TPilastrataDis& dis, int i);
 
 // The steel of a composite column from its check input: the profile, and
 // the bars where the check placed them when `barre` (the check passed);

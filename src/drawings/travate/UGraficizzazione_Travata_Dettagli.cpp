@@ -98,44 +98,29 @@ float QuoteCampateTravata(const TDatiTravata& t, TContestoDisegno& ctx, const TC
 
 namespace {
 
-// The longest run of a bar at one level (cm): its ends along the line.
-struct TCorsaNota {
-    float X0 = 0, X1 = 0, Y = 0;
-    bool Valida = false;
-};
-TCorsaNota CorsaNota(const checkdata::TFerroTravata& f)
-{
-    TCorsaNota c;
-    for (int k = 1; k < f.Nv; ++k) {
-        const auto& a = f.Vertici[static_cast<std::size_t>(k)];
-        const auto& b = f.Vertici[static_cast<std::size_t>(k + 1)];
-        if (std::fabs(a.y - b.y) >= 0.05f) continue;
-        const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
-        if (!c.Valida || x1 - x0 > c.X1 - c.X0) c = {x0, x1, a.y, true};
-    }
-    return c;
-}
-
 // The longest lap the line's bars of diameter `fi` lie in (cm): two pieces
-// of one run (kind, count and diameter alike, at one level) each running
-// past the other's end, by no more than a lap can run for their anchorage.
+// of one run lapped end to end, as the checks count a lap (their bars in
+// mm: the drawing keeps them in cm).
 float SovrapposizionePosata(const TArrayFerroTravata& ferri, int fi)
 {
+    auto inMm = [](checkdata::TFerroTravata f) {
+        for (int k = 1; k <= f.Nv; ++k) {
+            f.Vertici[static_cast<std::size_t>(k)].x *= 10;
+            f.Vertici[static_cast<std::size_t>(k)].y *= 10;
+        }
+        f.AncIni *= 10;
+        f.AncFin *= 10;
+        return f;
+    };
     float lap = 0;
     for (std::size_t i = 0; i < ferri.size(); ++i) {
-        const auto& a = ferri[i];
-        if (std::lround(a.fi) != fi) continue;
-        const auto ca = CorsaNota(a);
-        if (!ca.Valida) continue;
+        if (std::lround(ferri[i].fi) != fi)
+            continue;
+        const auto a = inMm(ferri[i]);
         for (std::size_t j = i + 1; j < ferri.size(); ++j) {
-            const auto& b = ferri[j];
-            if (b.fi != a.fi || b.TipoFerro != a.TipoFerro || b.Num != a.Num) continue;
-            const auto cb = CorsaNota(b);
-            if (!cb.Valida || std::fabs(ca.Y - cb.Y) > 0.05f) continue;
-            const float l = std::min(ca.X1, cb.X1) - std::max(ca.X0, cb.X0);
-            const float massimo = std::max(
-                checks::SovrapposizioneMaxSuAncoraggio * std::max({a.AncIni, a.AncFin, b.AncIni, b.AncFin}), 20.0f);
-            if (l > 0 && l <= massimo + 0.2f && (ca.X0 < cb.X0) != (ca.X1 > cb.X1)) lap = std::max(lap, l);
+            float x0 = 0, x1 = 0;
+            if (checks::SovrapposizioneFerriTravata(a, inMm(ferri[j]), x0, x1))
+                lap = std::max(lap, (x1 - x0) / 10);
         }
     }
     return lap;

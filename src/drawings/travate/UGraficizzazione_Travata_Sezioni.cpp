@@ -200,18 +200,26 @@ void DisegnaSezioneCampata(TDatiTravata& t, TContestoDisegno& ctx, const TContro
         const double fiAngoli = checks::DiametroFerriStaffeCampata(camp);
         const double off = -(camp.Cop + st.Dia / 20.0);
         const auto attorno = StaffeAttornoAlleBarre(st, fiAngoli);
-        std::vector<int> lunghezze;
-        for (int h = 1; h <= std::clamp(attorno.NumStafSez, 0, TStaffature::MaxStaffe); ++h)
-            if (!StaffaLegatura(attorno.StaffeSez[h]))
-                lunghezze.push_back(LunghezzaStaffaChiusa(attorno.StaffeSez[h], st.Dia));
+        std::vector<int> lunghezze, legature;
+        for (int h = 1; h <= std::clamp(attorno.NumStafSez, 0, TStaffature::MaxStaffe); ++h) {
+            const auto& c = attorno.StaffeSez[h];
+            if (!StaffaLegatura(c))
+                lunghezze.push_back(LunghezzaStaffaChiusa(c, st.Dia));
+            else
+                legature.push_back(LunghezzaLegatura(c[0], c[1], st.Dia, fiAngoli));
+        }
         GeneraPoligoniStaffe(forma, false, attorno, 0, 0, tipo.H[1] / 2, camp.Cop, off, off, 1, 0, fiAngoli, staffe,
                              true);
-        std::size_t chiusa = 0;
+        std::size_t chiusa = 0, legatura = 0;
         for (auto& poli : staffe) {
             // The polygons come in the record's order, a closed hoop's of
-            // 38 points: its length is the one the schedule lists.
+            // 38 points, a cross-tie's of 20: its length is the one the
+            // schedule lists.
             const bool cerchio = FormaTipologia(camp.Forma) == TFormaTipologia::Circolare;
-            const int lunghezza = !cerchio && poli.size() == 38 && chiusa < lunghezze.size() ? lunghezze[chiusa++] : -1;
+            const int lunghezza = cerchio                                               ? -1
+                                  : poli.size() == 38 && chiusa < lunghezze.size()      ? lunghezze[chiusa++]
+                                  : poli.size() == 20 && legatura < legature.size() ? legature[legatura++]
+                                                                                    : -1;
             for (auto& p : poli)
                 p = {x0 + p.X * s, y0 + p.Y * s};
             ScriviPoliDxf(c, poli, static_cast<int>(poli.size()), 1, 0, liv, 0, 100);

@@ -101,6 +101,7 @@ TFrameArcarecci::TFrameArcarecci(QWidget* parent) : QWidget(parent)
     connect(CBMateriale, &QComboBox::currentIndexChanged, this, cambia);
     connect(CBSchema, &QComboBox::currentIndexChanged, this, cambia);
     connect(CBCarDefault, &QCheckBox::toggled, this, cambia);
+    connect(CBSeguiFalda, &QCheckBox::toggled, this, cambia);
     for (auto* e : {EditB, EditH, EditInterasse, EditCP, EditCA})
         connect(e, &QSpinBox::valueChanged, this, cambia);
     connect(CBMateriali, &QComboBox::currentIndexChanged, this, [this, cambia] {
@@ -131,6 +132,7 @@ void TFrameArcarecci::Inizializza(TStatoMod3D& s)
     CBSchema->setCurrentIndex(static_cast<int>(v.Schema));
     EditInterasse->setValue(v.InterasseMax);
     CBCarDefault->setChecked(v.CarDefault);
+    CBSeguiFalda->setChecked(v.SeguiFalda);
     EditCP->setValue(v.carPerm);
     EditCA->setValue(v.carAcc);
     CBMateriali->setCurrentIndex(v.numMatSolaio - 1);
@@ -154,6 +156,7 @@ void TFrameArcarecci::LeggiValori()
     v.carPerm = EditCP->value();
     v.carAcc = EditCA->value();
     v.numMatSolaio = CBMateriali->currentIndex() + 1;
+    v.SeguiFalda = CBSeguiFalda->isChecked();
 }
 
 void TFrameArcarecci::AggiornaAbilitazioni()

@@ -85,6 +85,14 @@ public:
         e.Asta.SottoTipo = tipo;
         Sostituisci(piano, num, e, Info(), ultimaOpGruppo);
     }
+    // Turn of the section about the member's axis (degrees), on top of the
+    // section type's own angle.
+    void setRotazione(int piano, int num, float gradi, bool ultimaOpGruppo = true)
+    {
+        TElementoAsta e = Elem(piano, num);
+        e.Asta.Rotazione = gradi;
+        Sostituisci(piano, num, e, Info(), ultimaOpGruppo);
+    }
     // Distributed load at the two ends: action kind 1 permanent, 2 variable,
     // 14 non-structural permanent, 9 user action `azioneUtente`.
     void setCaricoRipAsta(int piano, int num, int tipoAzione, int azioneUtente, const TCarDist& ni, const TCarDist& nf,

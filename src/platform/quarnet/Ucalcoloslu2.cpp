@@ -433,9 +433,7 @@ struct TStatoPiano {
     double epsT = 0.0, kappa = 0.0, epsS = 0.0;
 };
 
-// Resultants of the plane eps(depth z) = epsT - kappa·z.
-void RisultantiPiano(const TSezioneLavoro& L, double yTop, double epsT, double kappa,
-                     const TMaterialiSLU& m, TStatoPiano& s)
+TLeggeCLS LeggeDeiMateriali(const TMaterialiSLU& m)
 {
     TLeggeCLS l;
     l.ParabRett = m.ParabRett;
@@ -444,6 +442,15 @@ void RisultantiPiano(const TSezioneLavoro& L, double yTop, double epsT, double k
     l.eps_cu = m.eps_cu;
     l.P10 = m.P10;
     l.n = m.n > 0 ? m.n : EsponenteParabolaCLS(m.eps_c2);
+    return l;
+}
+
+// Resultants of the plane eps(depth z) = epsT - kappa·z; `l` the concrete
+// law of `m`, made once by a caller that asks for many planes (the
+// exponent of a high-strength concrete costs two powers).
+void RisultantiPiano(const TSezioneLavoro& L, double yTop, double epsT, double kappa,
+                     const TMaterialiSLU& m, const TLeggeCLS& l, TStatoPiano& s)
+{
     const double a = epsT - kappa * yTop;
     IntegraCLS(L, a, kappa, -Infinito, l, s.N, s.M, s.M2);
     s.epsT = epsT;
@@ -458,6 +465,12 @@ void RisultantiPiano(const TSezioneLavoro& L, double yTop, double epsT, double k
         if (-eps > s.epsS)
             s.epsS = -eps;
     }
+}
+
+void RisultantiPiano(const TSezioneLavoro& L, double yTop, double epsT, double kappa,
+                     const TMaterialiSLU& m, TStatoPiano& s)
+{
+    RisultantiPiano(L, yTop, epsT, kappa, m, LeggeDeiMateriali(m), s);
 }
 
 } // namespace
@@ -488,10 +501,11 @@ void PianoUltimoSezione(const TSezioneLavoro& L, double NEd, const TMaterialiSLU
         }
     };
     TStatoPiano s;
+    const TLeggeCLS legge = LeggeDeiMateriali(m);
     auto valuta = [&](double t) {
         double epsT, kappa;
         piano(t, epsT, kappa);
-        RisultantiPiano(L, e.yTop, epsT, kappa, m, s);
+        RisultantiPiano(L, e.yTop, epsT, kappa, m, legge, s);
         return s.N - NEd;
     };
     double ta = 0.0, fa = valuta(0.0);

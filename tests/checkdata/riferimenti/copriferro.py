@@ -52,6 +52,39 @@ assert abs(L - 148.8) < 1e-9, L
 assert abs(2 * (b - 2 * (c + st / 20) + h - 2 * (c + st / 20)) + 2 * st - L) < 1e-9
 atteso("sviluppo al cm", round(L), 149, 0)
 
+# A single-leg cross-tie (spillo) whose two ends the shear record keeps on
+# the axes of the bars it holds: the leg between those axes, at each end a
+# 135-degree bend round its bar on the tie's centre line (radius half the
+# bar and half the tie) and a straight extension of 10 diameters (NTC 2018
+# par. 7.4.6.2.2, EN 1998-1 5.6.1), never below the 50 mm that EN 1992-1-1
+# Fig. 8.5 asks of a 135-degree bend. Cut to the whole cm.
+import math  # noqa: E402
+
+
+def prolungamento(t):
+    return max(10 * t, 5 * t, 50.0)
+
+
+def legatura(gamba, t, barra):
+    r = (barra + t) / 2
+    return (gamba + 2 * (135 / 360 * 2 * math.pi * r + prolungamento(t))) / 10
+
+
+atteso("prolungamento Ø8", prolungamento(8), 80, 0)
+atteso("prolungamento Ø4", prolungamento(4), 50, 0)
+# The example's 50 x 50 columns: the corner bars' axes 50 - 2 (3 + 0.8 +
+# 0.6) = 41.2 cm apart, Ø12 bars, Ø8 ties.
+g = 10 * (50 - 2 * (3 + 0.8 + 0.6))
+assert abs(g - 412) < 1e-9, g
+assert abs(legatura(g, 8, 12) - 61.912) < 1e-3
+for caso in ((412, 8, 12), (420, 8, 0), (300, 6, 16), (200, 4, 10)):
+    atteso("legatura al cm", round(legatura(*caso)), [62, 60, 47, 33], 0)
+
+# A circular hoop on its centre line, radius R - c - t/2, with two hooks
+# of 10 diameters: 50 cm column (21.6 cm) and 40 cm column (16.6 cm), Ø8.
+for r in (25 - 3 - 0.4, 20 - 3 - 0.4):
+    atteso("staffa circolare al cm", round(2 * math.pi * r + 2 * 10 * 0.8), [152, 120], 0)
+
 # EN 1992-1-1.
 S4 = {  # class: S1 ... S6
     "X0": [10, 10, 10, 10, 15, 20], "XC1": [10, 10, 10, 15, 20, 25],

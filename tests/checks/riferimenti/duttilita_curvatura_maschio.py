@@ -30,10 +30,10 @@ c1, c2 = pd.capacity(N1, ao), pd.capacity(N2, ao)
 r1, r2 = c1["mu"] / dem, c2["mu"] / dem
 print(f"demand {dem:.6f}; N1 {N1}: mu {c1['mu']:.6f} ratio {r1:.6f}; N2 {N2}: mu {c2['mu']:.6f} ratio {r2:.6f}")
 atteso("domanda", dem, 3.6, 1e-9)
-atteso("mu N2", c2["mu"], 1.75889737, 5e-8)
-atteso("rapporto N2", r2, 0.48858260, 5e-8)
+atteso("mu N2", c2["mu"], 1.75651722, 5e-8)
+atteso("rapporto N2", r2, 0.48792145, 5e-8)
 # MEd/MRd 0.2: q0' = 1, demand 1.2; both pass, N2 still the worse.
 dem1 = pd.demand(3, 500000.0, 2500000.0, 0.5, 0.4)
 atteso("domanda q0' 1", dem1, 1.2, 1e-9)
 print(f"demand {dem1}: ratios {c1['mu'] / dem1:.6f} {c2['mu'] / dem1:.6f}")
-atteso("rapporto N2 q0' 1", c2["mu"] / dem1, 1.46574781, 5e-8)
+atteso("rapporto N2 q0' 1", c2["mu"] / dem1, 1.46376435, 5e-8)

@@ -61,7 +61,7 @@ Ac = A.sum()
 xG = (A * cx).sum() / Ac
 yG = (A * cy).sum() / Ac
 
-c = c_cop + fi / 20
+c = c_cop + 8 / 10 + fi / 20  # inside the Ø8 horizontal bars
 walls = [((0, 0), (1, 0), -12.5, 400), ((0, 0), (0, 1), 12.5, 300)]
 bx, by = [], []
 for (x1, y1), (ex, ey), a, b in walls:
@@ -221,4 +221,4 @@ for MxE, MyE in ((M, M), (-M, -M), (M, -M)):
     MR, mx, my = resist(N, MxE, MyE)
     f = MR / math.hypot(MxE, MyE)
     print("M (%.0e, %.0e): MR %.1f (MRx %.1f MRy %.1f) factor %.6f" % (MxE, MyE, MR, mx, my, f))
-    atteso("fattore", f, [1.605836, 1.716482, 1.876437], 1e-6)
+    atteso("fattore", f, [1.602820, 1.713075, 1.866453], 1e-6)

@@ -185,12 +185,15 @@ for cls in ('M', 'H', 'L'):
     atteso("EC8 lintel bars", n, [4, 4, 3])
     atteso("EC8 lintel phi", fi, [14, 14, 12])
 
-# Pier 80 x 20, 12 mm vertical bars at most 20 cm apart on both faces from
-# cover 3 + half bar, 8 mm horizontal bars every 20 cm on both faces;
-# N = 20000, V = 5000, M = 1.5e6 (bottom of the pier, critical zone).
+# Pier 80 x 20, 12 mm vertical bars at most 20 cm apart on both faces,
+# inside the 8 mm horizontal bars every 20 cm on both faces that close
+# round the end rows: the vertical bars' axes at cover 3 + 0.8 + half bar
+# from the faces and the ends (EN 1992-1-1 9.6.3(1) with 4.4.1.1(1), NTC
+# 2018 §4.1.6.1.3: the cover is to the outermost bar); N = 20000, V = 5000,
+# M = 1.5e6 (bottom of the pier, critical zone).
 L, t, cover = 80.0, 20.0, 3.0
 Es, eud = 2.1e6, 0.9 * 0.075
-c = cover + 12 / 20
+c = cover + 8 / 10 + 12 / 20
 rows = math.ceil((L - 2 * c) / 20 - 1e-9) + 1
 passo = (L - 2 * c) / (rows - 1)
 bars = [(c + j * passo, 2 * A(12)) for j in range(rows)]
@@ -198,24 +201,24 @@ AsV = sum(a for _, a in bars)
 N, V, M = 20000.0, 5000.0, 1.5e6
 MRd, x = mrd(N, L, t, bars, fcd, fyd, Es, eud, 1.0)
 print(f"pier rows {rows} spacing {passo:.4f} AsV {AsV:.4f} MRd {MRd:.1f} x {x:.3f} factor {MRd / M:.5f}")
-atteso("spacing", passo, 18.2, 1.82e-05)
+atteso("spacing", passo, 17.8, 1.82e-05)
 atteso("AsV", AsV, 11.3097, 5.05e-05)
-atteso("MRd", MRd, 2082197.1, 0.0505)
+atteso("MRd", MRd, 2067689.7, 0.0505)
 w = dict(lw=L, bw=t, d=L - c, fck=fck, fcd=fcd, fyd=fyd, Ash=2 * A(8), sh=20.0, AsV=AsV,
          AslTesa=AsV / 2, xi=x / L, cotmin=1.0, cotmax=2.5)
 # Checked on its own (the section check, no wall height given: slender),
 # CD"B" under NTC 2018 §7.4.4.5.1 (7.4.13), q 3, Se ratio 1.
 eps_pier = max(1.5, min(3.0, 3.0 * math.sqrt((1.2 * MRd / (3.0 * M)) ** 2 + 0.1)))
-atteso("pier eps", eps_pier, 1.916963, 5.05e-07)
+atteso("pier eps", eps_pier, 1.906887, 5.05e-07)
 r = ntc('B', V, eps_pier, M, N, True, True, w)
 r['Vdd'], r['Vfd'] = sliding(N, M, 0.6, 0.8 * w['d'], w)
 r['VRd'] = min(r['VRdmax'], r['VRds'], r['Vdd'] + r['Vfd'])
 print(f"pier VEd {r['VEd']:.1f} cot {r['cot']:.4f} VRdmax {r['VRdmax']:.1f} VRds {r['VRds']:.1f} "
       f"VRd {r['VRd']:.1f} coeff {r['VRd'] / r['VEd']:.5f}")
-atteso("pier VEd", r['VEd'], 9584.82, 0.05)
-atteso("VRdmax", r['VRdmax'], 36553.4, 0.0505)
+atteso("pier VEd", r['VEd'], 9534.44, 0.05)
+atteso("VRdmax", r['VRdmax'], 36170.7, 0.0505)
 atteso("VRds", r['VRds'], 35404.4, 0.0505)
-atteso("VRd", r['VRd'], 24700.3, 0.0505)
+atteso("VRd", r['VRd'], 24782.8, 0.0505)
 print(f"pier nu {N / (L * t * fcd):.6f} lc {max(0.2 * L, 1.5 * t):.2f}")
 atteso("pier nu", N / (L * t * fcd), 0.0882352941, 1e-06)
 
@@ -359,8 +362,16 @@ atteso("user VRds", ru['VRds'], 47756.1567, 0.01)
 atteso("user VRd", ru['VRd'], 45011.4232, 0.01)
 
 
+# The horizontal bars (mm) a pier's design starts from, before its shear
+# design lays them: they lie outside the vertical bars and close round the
+# end rows, so the rows' axes lie at cover + FIH/10 + half a bar from the
+# ends (EN 1992-1-1 9.6.3(1) with 4.4.1.1(1), NTC 2018 §4.1.6.1.3).
+FIH = 8
+
+
 # Vertical bars of a pier in the critical zone: at least 1 % of t L
-# (NTC 2018 §7.4.6.2.4), uniform rows from cover + half a bar, rows at
+# (NTC 2018 §7.4.6.2.4), uniform rows from c + half a bar (c the inset the
+# caller hands over), rows at
 # least max(10, fi/10 + 2, 2 fi/10) cm apart, the fewest rows of the
 # smallest diameter from 10 mm.
 def vertical(rho, L, t, c, fi, fimax):
@@ -408,6 +419,16 @@ for rho, L, smin, smax in [(0.01, 80, 0, 0), (0.01, 80, 12, 0), (0.01, 80, 12, 3
     atteso("vertical range ok", int(ok), [1, 1, 1, 1, 1, 0], 0)
     atteso("vertical range fi", fi, [12, 14, 14, 12, 10, 20], 0)
     atteso("vertical range spacing", s, [10.4, 14.52, 14.52, 22.072727, 27.0, 24.0], 1e-6)
+
+
+# The same piers in a wall's check (test_pareti_aperture_esercizio.cpp,
+# LimitiUtenteNeiMaschiDellaVerifica): the rows inset by the cover and the
+# FIH horizontal bars outside them.
+for smin in (10, 12):
+    ok, fi, s = vertical_range(0.01, 80, 20, 3 + FIH / 10, 10, 20, smin, 30)
+    print(f"wall's pier 80x20 1 % s {smin}-30: fi {fi} spacing {s:.6f}")
+    atteso("wall's pier fi", fi, [12, 14], 0)
+    atteso("wall's pier spacing", s, [10.171429, 14.2], 1e-6)
 
 
 # Ties: 9 per m2 in a seismic zone; diameter 6, class A max(0.4 fiv, 6)
@@ -575,13 +596,13 @@ for cls, fiv in [('M', 12), ('H', 20), ('L', 12)]:
 # Vertical bars of a pier grown within the storey's limits
 # (test_pareti_aperture_progetto.cpp, VerticaliNeiLimitiUtente): a pier
 # 200 x 30 cm, cover 3 cm, under forces the least layout resists. The first
-# layout: rows from c = cover + phi_min/2 at each end, the fewest rows n + 2
+# layout: rows from c = cover + FIH + phi_min/2 at each end, the fewest rows n + 2
 # with (L - c)/(n + 1) <= s_max, two bars (one a face) a row of the least
 # diameter phi_min (the wall's input asks no starting area). Without
 # limits phi 10 to 26 mm and s_max 30 cm; with the storey's limits phi 14 to
 # 16 mm, s <= 20 cm (NTC 2018 par. 7.4.6.2.4: at most 30 cm).
 def first_layout(L, cover, fimin, fimax, smax):
-    c = cover + fimin / 20
+    c = cover + FIH / 10 + fimin / 20
     n = 0
     while (L - c) / (n + 1) > smax:
         n += 1
@@ -595,7 +616,7 @@ for fimin, fimax, smax in [(10, 26, 30), (14, 16, 20)]:
           f"As {As:.4f} cm2 (least 0.002 L t = {0.002*200*30:.1f})")
     atteso("pier bar diameter", fi, [10, 14], 0)
     atteso("pier rows", rows, [8, 11], 0)
-    atteso("pier row spacing", s, [27.571429, 19.26], 1e-6)
+    atteso("pier row spacing", s, [27.342857, 19.1], 1e-6)
 
 
 # A storey whose least vertical diameter, 22 mm, passes the norm's largest
@@ -607,7 +628,7 @@ fi, rows, s, As = first_layout(80, 3, 22, 22, 30)
 print(f"pier 80 x 20, phi 22: {rows} rows at {s:.6f} cm, As {As:.4f} cm2 against 1 % = {0.01*80*20:.1f}; "
       f"largest of the norm {int(20)} mm")
 atteso("pier phi 22 rows", rows, 4, 0)
-atteso("pier phi 22 spacing", s, 23.933333, 1e-6)
+atteso("pier phi 22 spacing", s, 23.4, 1e-6)
 
 # With "uniform diameters" a storey above the pile's lowest takes that
 # storey's least diameter, 16 mm (LimitiUtenteNeiMaschiDellaVerifica): the
@@ -616,5 +637,5 @@ atteso("pier phi 22 spacing", s, 23.933333, 1e-6)
 fi, rows, s, As = first_layout(80, 3, 16, 20, 30)
 print(f"pier 80 x 20, phi 16: {rows} rows at {s:.7f} cm, As {As:.4f} cm2")
 atteso("pier phi 16 rows", rows, 4, 0)
-atteso("pier phi 16 spacing", s, 24.1333333, 1e-6)
+atteso("pier phi 16 spacing", s, 23.6, 1e-6)
 atteso("pier phi 16 area over 1 %", As >= 16, 1, 0)

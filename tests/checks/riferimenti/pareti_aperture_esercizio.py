@@ -106,19 +106,19 @@ def caso(nome, L, t, rows, fi, barre, c, N, M, wlim=None, scl=None, ssl=None):
     x, sc, ss = fessurata(L, t, rows, fi, barre, N, M)
     out = f"{nome}: x {x:.4f} cm  sc {sc:.4f}  ss {ss:.4f} daN/cm2"
     atteso("x", x, [35.178, 35.178, 20.3006, 44.1073, 29.2812, 23.5561, None, None, None, None, None, 54.179], 0.0505)
-    atteso("cm  sc", sc, [60.878, 60.878, 130.2648, 43.7761, 69.139, 56.0949, None, 69.6499, 69.6499, 47.8603, 69.6499, 68.0531], 5.05e-05)
-    atteso("ss", ss, [1070.0628, 1070.0628, 5399.686, 480.7535, 1668.8627, 1658.9794, None, 1506.6664, 1506.6664, None, 1506.6664, 439.396], 0.000505)
+    atteso("cm  sc", sc, [60.878, 60.878, 130.2648, 43.7761, 69.139, 56.0949, None, 70.4111, 70.4111, 48.2263, 70.4111, 68.0531], 5.05e-05)
+    atteso("ss", ss, [1070.0628, 1070.0628, 5399.686, 480.7535, 1668.8627, 1658.9794, None, 1514.5263, 1514.5263, None, 1514.5263, 439.396], 0.000505)
     if scl:
         out += f"  S_c {scl / sc:.5f}"
-        atteso("S_c", scl / sc, [2.46394, 2.5699, None, None, None, 2.15363, 2.35059, 1.65312], 5.05e-06)
+        atteso("S_c", scl / sc, [2.46394, 2.5699, None, None, None, 2.130347, 2.332752, 1.65312], 5.05e-06)
     if ssl:
         out += f"  S_s {ssl / ss:.5f}" if ss > 0 else ""
         (atteso("S_s", ssl / ss, [None, 2.15716, 2.17001, None, None], 5.05e-06) if ss > 0 else None)
     if wlim:
         sr, rho, wk = fessura(L, t, rows, fi, barre, c, x, ss)
         out += f"  sr {sr:.4f} cm rho {rho:.6f} wk {wk:.5f} mm S_w {wlim / wk:.5f}"
-        atteso("wk", wk, [0.08486, 0.59715, 0.03812, 0.1486, 0.144005, 0.058, 0.144005, 0.10231], 5.05e-06)
-        atteso("mm S_w", wlim / wk, [4.71379, 0.33493, None, None, 2.777688, None, 0.069442, None], 5.05e-06)
+        atteso("wk", wk, [0.08486, 0.59715, 0.03812, 0.1486, 0.164425, 0.065774, 0.164425, 0.10231], 5.05e-06)
+        atteso("mm S_w", wlim / wk, [4.71379, 0.33493, None, None, 2.432719, None, 0.060818, None], 5.05e-06)
     print(out)
 
 
@@ -140,13 +140,15 @@ if __name__ == "__main__":
     caso("asymmetric, end L compressed", 80, 20, sorted(80 - y for y in ra), 12, 2, 3, 10000, 6.0e5,
          scl=0.60 * FCK, ssl=0.80 * FYK)
     # The door wall's pier (80 x 20) with the bars its ultimate check lays:
-    # four rows of two phi 10, (80 - 2 (3 + 0.5)) / 3 = 24.3333 cm apart.
-    rp = righe(3, 10, 73 / 3, 4)
+    # four rows of two phi 10 inside the phi 8 horizontal bars that close
+    # round the end rows, (80 - 2 (3 + 0.8 + 0.5)) / 3 = 23.8 cm apart
+    # (EN 1992-1-1 9.6.3(1) with 4.4.1.1(1): the cover is to the outermost
+    # bar).
+    rp = righe(3 + 0.8, 10, (80 - 2 * (3 + 0.8 + 0.5)) / 3, 4)
     caso("door pier, rare", 80, 20, rp, 10, 2, 3, 20000, 8.0e5, scl=0.60 * FCK, ssl=0.80 * FYK)
     # Its crack width on the cover of the vertical bars the crack crosses,
     # inside the phi 8 horizontal bars: c = 3 + 0.8 = 3.8 cm (EN 1992-1-1
-    # 7.3.4 (7.11)); on the horizontal bars' cover of 3 cm it was 0.13171,
-    # 0.05305 and S 3.03697 / 0.07592.
+    # 7.3.4 (7.11)).
     caso("door pier, frequent", 80, 20, rp, 10, 2, 3.8, 20000, 8.0e5, wlim=0.4)
     caso("door pier, quasi-permanent", 80, 20, rp, 10, 2, 3.8, 20000, 6.0e5, wlim=0.3, scl=0.45 * FCK)
     caso("door pier, frequent 0.01 mm", 80, 20, rp, 10, 2, 3.8, 20000, 8.0e5, wlim=0.01)

@@ -2,12 +2,15 @@
 """The least length of a pier of a wall with openings that holds its bars.
 
 A pier section lays its vertical bars in rows along its length, at both
-faces: at least one row at each end, the row's axis c + phi/2 from the end
-(c the cover). EN 1992-1-1 8.2(2): the clear distance between parallel bars
+faces: at least one row at each end, inside the horizontal bars that close
+round it (EN 1992-1-1 9.6.3(1) with 4.4.1.1(1), NTC 2018 §4.1.6.1.3: the
+cover is to the outermost bar), the row's axis c + phih + phi/2 from the end
+(c the cover, phih the horizontal bar). EN 1992-1-1 8.2(2): the clear distance between parallel bars
 is at least max(k1 phi, dg + k2, 20 mm), k1 = 1 (the aggregate size dg is
 not known to the check). Two end rows of diameter phi therefore need
-    Lmin = 2 (c + phi/2) + phi + max(phi, 2 cm).
-The test's wall: cover 3 cm, bars 10 mm.
+    Lmin = 2 (c + phih + phi/2) + phi + max(phi, 2 cm).
+The test's wall: cover 3 cm, bars 10 mm, the check's provisional 8 mm
+horizontal bars.
 """
 import os as _os
 import sys as _sys
@@ -18,18 +21,18 @@ from riferimento import atteso  # noqa: E402
 # The C++ tests that keep the figures checked here with atteso.
 TEST_CPP = ("tests/checks/test_pareti_aperture_maschi.cpp",)
 
-c, phi = 3.0, 1.0  # cm
-Lmin = 2 * (c + phi / 2) + phi + max(phi, 2.0)
-print(f"Lmin = 2 ({c} + {phi}/2) + {phi} + max({phi}, 2) = {Lmin:.2f} cm")
-atteso("Lmin", Lmin, 10, 1e-9)
+c, phih, phi = 3.0, 0.8, 1.0  # cm
+Lmin = 2 * (c + phih + phi / 2) + phi + max(phi, 2.0)
+print(f"Lmin = 2 ({c} + {phih} + {phi}/2) + {phi} + max({phi}, 2) = {Lmin:.2f} cm")
+atteso("Lmin", Lmin, 11.6, 1e-9)
 # The middle pier of the test: from the first door's end (110) to the
 # second door's start.
-for x2 in (112.0, 115.0, 119.9, 120.0, 140.0):
+for x2 in (112.0, 115.0, 121.5, 121.75, 140.0):
     largo = x2 - 110
     esito = "passa" if largo >= Lmin - 1e-9 else "non passa"
     print(f"maschio di {largo:.1f} cm: {esito}")
     # the axis spacing of its two end rows (negative: the rows overlap)
-    print(f"  interasse delle file d'estremità {largo - 2 * (c + phi / 2):.1f} cm")
+    print(f"  interasse delle file d'estremità {largo - 2 * (c + phih + phi / 2):.1f} cm")
 
 # A sloping top: 300 cm at the wall's start, 260 at its end 250 cm away.
 L, h0, h1 = 250.0, 300.0, 260.0

@@ -3,9 +3,10 @@
 
 Units daN, cm, daN/cm2. The wall: 300 x 25 cm, C25/30 (fcd = 0.85 fck / 1.5,
 NTC 2018 §4.1.2.1.1.1), B450C (fyd = fyk / 1.15, eps_ud = 0.9 eps_uk,
-EN 1992-1-1 3.2.7(2)), 16 rows of two 12 mm vertical bars from 3.6 cm of the
-ends (cover 3 cm + half bar), 10 mm horizontal bars every 20 cm on both
-faces. A cantilever 600 cm high with a horizontal load F = 10000 daN and a
+EN 1992-1-1 3.2.7(2)), 16 rows of two 12 mm vertical bars from 4.6 cm of the
+ends, inside the 10 mm horizontal bars every 20 cm on both faces that close
+round the end rows (cover 3 cm + horizontal bar 1 cm + half vertical bar,
+EN 1992-1-1 9.6.3(1) with 4.4.1.1(1), NTC 2018 §4.1.6.1.3). A cantilever 600 cm high with a horizontal load F = 10000 daN and a
 vertical load P = 60000 daN at its top: at the base N = P, V = F, M = F h.
 
 - MRd: plane sections, parabola-rectangle concrete, elastic-plastic bars
@@ -19,7 +20,7 @@ vertical load P = 60000 daN at its top: at the base N = P, V = F, M = F h.
   (q MEd))^2 + 0.1 (Se(Tc)/Se(T1))^2), 1.5 <= eps <= q, gamma_Rd = 1.2; a
   squat one (7.4.14) eps = gamma_Rd MRd/MEd <= q, the analysis shear never
   lowered (eps >= 1). The cantilever (hw/lw = 600/300 = 2, squat): eps =
-  min(3, 1.2 x 4.28434) = 3. Under D.M. 2008 §7.4.4.5.1 (CD"B") and EN
+  min(3, 1.2 x 4.27731) = 3. Under D.M. 2008 §7.4.4.5.1 (CD"B") and EN
   1998-1 5.4.2.4(7) (DCM) eps = 1.5; EN 1998-1 (5.25) (DCH) as (7.4.13).
 - nu_d = NEd / (Ac fcd) <= 0.4 (NTC 2018 §7.4.4.5.2.1); bw >= max(15 cm,
   hs / 20) (NTC 2018 §7.4.6.1.4).
@@ -48,7 +49,7 @@ fyd = 4500.0 / 1.15
 Es, eud = 2.1e6, 0.9 * 0.075
 A12 = math.pi * 0.6 ** 2
 A10 = math.pi * 0.5 ** 2
-c = cover + 12 / 20
+c = cover + 10 / 10 + 12 / 20
 passo = (L - 2 * c) / 15          # 15 spaces of at most 20 cm
 bars = [(c + j * passo, 2 * A12) for j in range(16)]
 AsV = sum(a for _, a in bars)
@@ -58,11 +59,11 @@ N, V, M = P, F, F * h
 
 MRd, x = mrd(N, L, t, bars, fcd, fyd, Es, eud, 1.0)
 print(f"rows {len(bars)} spacing {passo:.4f} AsV {AsV:.4f}")
-atteso("spacing", passo, 19.52, 1.95e-05)
+atteso("spacing", passo, 19.38667, 1.95e-05)
 atteso("AsV", AsV, 36.1911, 5.05e-05)
 print(f"MRd {MRd:.1f} x {x:.3f} factor {MRd / M:.5f}")
-atteso("MRd", MRd, 25706053.8, 25.7)
-atteso("factor", MRd / M, 4.28434, 5.05e-06)
+atteso("MRd", MRd, 25663866.3, 25.7)
+atteso("factor", MRd / M, 4.27731, 5.05e-06)
 
 w = dict(lw=L, bw=t, d=L - c, fck=fck, fcd=fcd, fyd=fyd, Ash=2 * A10, sh=20.0, AsV=AsV,
          AslTesa=AsV / 2, xi=x / L, cotmin=1.0, cotmax=2.5)
@@ -76,14 +77,14 @@ r['coeff'] = r['VRd'] / r['VEd']
 print(f"VEd {r['VEd']:.1f} cot {r['cot']:.4f} VRdmax {r['VRdmax']:.1f} VRds {r['VRds']:.1f} "
       f"Vdd {r['Vdd']:.1f} Vfd {r['Vfd']:.1f} VRd {r['VRd']:.1f} coeff {r['coeff']:.5f} codes {r['codes']}")
 atteso("VEd", r['VEd'], 30000, 0.015)
-atteso("VRdmax", r['VRdmax'], 172090.9, 0.0505)
+atteso("VRdmax", r['VRdmax'], 171510.3, 0.0505)
 atteso("VRds", r['VRds'], 207447.6, 0.0505)
-atteso("VRd", r['VRd'], 71143.3, 0.0505)
+atteso("VRd", r['VRd'], 71243.7, 0.0505)
 print(f"nu {N / (L * t * fcd):.6f}")
 atteso("nu", N / (L * t * fcd), 0.056471, 5.05e-07)
 
 # Across the wall: depth t, width L, the 16 rows' bars at the faces
-# (cover + half bar), the same N, a moment of 300000 daN cm.
+# (inside the horizontal bars), the same N, a moment of 300000 daN cm.
 Mfp = 3.0e5
 MRdfp, xfp = mrd(N, t, L, [(c, 16 * A12), (t - c, 16 * A12)], fcd, fyd, Es, eud, 1.0)
 print(f"across: MRd {MRdfp:.1f} x {xfp:.3f} factor {MRdfp / Mfp:.5f}")

@@ -1,7 +1,11 @@
 """Ductility and deformation capacity of one RC wall by hand.
 
-The wall: 200 x 20 cm, cover 3 cm, 11 rows of two 12 mm bars (the rows
-evenly from 3.6 cm to 196.4 cm), in-plane bending. Units daN, cm,
+The wall: 200 x 20 cm, cover 3 cm, 11 rows of two 12 mm bars, in-plane
+bending. No horizontal bars given: the check lays the least 8 mm ones it
+starts from outside the vertical bars, closing round the end rows, so the
+vertical bars' axes lie at cover + 0.8 + 0.6 = 4.4 cm from the faces and
+the ends (EN 1992-1-1 9.6.3(1) with 4.4.1.1(1), NTC 2018 §4.1.6.1.3: the
+cover is to the outermost bar); the rows evenly from 4.4 to 195.6 cm. Units daN, cm,
 daN/cm2; curvatures 1/cm.
 
 1. Curvature-ductility demand of the critical section, NTC 2018 (7.4.3):
@@ -46,7 +50,8 @@ import math
 import numpy as np
 
 L, t, c, fi = 200.0, 20.0, 3.0, 12
-a = c + fi / 20
+fiH = 8  # the provisional horizontal bars (mm)
+a = c + fiH / 10 + fi / 20
 rows = [a + (L - 2 * a) * i / 10 for i in range(11)]
 Ab = math.pi * (fi / 20) ** 2
 bars = [(y - L / 2, 2 * Ab) for y in rows]   # y from the centre, two bars a row
@@ -190,7 +195,7 @@ atteso("demand q0 4 MEd/MRd 1 T1<<TC", demand(4, 2500000.0, 2500000.0, 0.5, 0.2)
 for N, ao in [(60000, 0.1), (200000, 0.0)]:
     r = capacity(N, ao)
     print(f"capacity N {N} alpha omega {ao}:", ", ".join(f"{k}={v:.9g}" for k, v in r.items()))
-    [atteso("v", v, [1.52991508e-05, None, 0.000321031277, None, 2.09920014e-05, 15.2930286, 0.0135, 1.92487088e-05, None, 3.85300627e-05, None, None, 1.75889737, None], 1.53e-05) for (k, v) in r.items()]
+    [atteso("v", v, [1.53857246e-05, None, 0.000319757124, None, 2.10957211e-05, 15.1574399, 0.0135, 1.92487088e-05, None, 3.85194236e-05, None, None, 1.75651722, None], 1.53e-05) for (k, v) in r.items()]
 
 
 # --- 3. chord rotation -------------------------------------------------------
@@ -265,7 +270,7 @@ for name, args in [("SLV pass", (60000, 6e6, 20000, 0.002, 0)), ("SLV fail", (60
                    ("SLC fail", (60000, 6e6, 20000, 0.004, 8))]:
     r = chord(*args)
     print(f"chord {name}:", ", ".join(f"{k}={v:.9g}" for k, v in r.items()))
-    [atteso("v", v, [300, 1.40387076e-05, None, None, 89.7595031, None, None, None, 300, 1.40387076e-05, None, None, 89.7595031, None, None, None, 300, 1.40387076e-05, None, None, 89.7595031, None, None, None, 300, 1.40387076e-05, None, None, 89.7595031, None, None, None, 300, 1.40387076e-05, None, None, 89.7595031, None, None, None], 0.0003) for (k, v) in r.items()]
+    [atteso("v", v, [300, 1.41144936e-05, None, None, 89.7595031, None, None, None, 300, 1.41144936e-05, None, None, 89.7595031, None, None, None, 300, 1.41144936e-05, None, None, 89.7595031, None, None, None, 300, 1.41144936e-05, None, None, 89.7595031, None, None, None, 300, 1.41144936e-05, None, None, 89.7595031, None, None, None], 0.0003) for (k, v) in r.items()]
 
 
 # --- 3b. chord rotation on the section engine's planes -----------------------
@@ -291,4 +296,4 @@ def chord_engine(N, M, V, dem, stato):
 
 print("chord on the engine's planes:",
       ", ".join(f"{k}={v:.9g}" for k, v in chord_engine(60000, 6e6, 20000, 0.004, 8).items()))
-[atteso("v", v, [300, 1.40387076e-05, 9.49141191e-05, 0.00322475375, 89.7595031, 0.00391587489, 0.00391587489, None], 0.0003) for (k, v) in chord_engine(60000, 6000000.0, 20000, 0.004, 8).items()]
+[atteso("v", v, [300, 1.41145041e-05, 9.45956748e-05, 0.00323339099, 89.7595031, 0.00390693498, 0.00390693498, None], 0.0003) for (k, v) in chord_engine(60000, 6000000.0, 20000, 0.004, 8).items()]

@@ -4,7 +4,9 @@
 
 The core: three 20 cm walls, a 300 cm web along y at x = 0 and two 200 cm
 flanges along x at y = 0 and y = 300, the corners filled; Ø16 every 20 cm
-on both faces of each wall, 3 cm cover; C25/30 (fcd 141.667), B450C
+on both faces of each wall inside Ø8 horizontal bars, 3 cm cover (the
+vertical bars' axes 3 + 0.8 + 0.8 cm in: the cover is to the outermost bar,
+EN 1992-1-1 4.4.1.1(1), NTC 2018 §4.1.6.1.3); C25/30 (fcd 141.667), B450C
 (fyd 3913.04, Es 2e6, eps_ud 0.0675).
 
 - Fibre integration of the section (0.5 cm cells), parabola-rectangle
@@ -59,7 +61,7 @@ xG = (A * cx).sum() / Ac
 yG = (A * cy).sum() / Ac
 
 # Bars: each wall along its (extended or trimmed) length, both faces.
-c = c_cop + fi / 20
+c = c_cop + 8 / 10 + fi / 20  # inside the Ø8 horizontal bars
 walls = [  # start point, direction, a, b (along), normal
     ((0, 0), (1, 0), -10, 200),
     ((0, 0), (0, 1), 10, 310),
@@ -234,9 +236,9 @@ for N in (0.0, 300000.0):
         MR, mx, my = resist(N, MxE, MyE)
         print("N %.0f M (%.0e, %.0e): MR %.1f (MRx %.1f MRy %.1f) factor %.6f" % (N, MxE, MyE, MR, mx, my, MR / 1e7))
         atteso("MyE", MyE, [None, 10000000, -10000000, None, 10000000, -10000000], 10)
-        atteso("MR", MR, [92388756, 39897291.9, 65686808.7, 131455213.2, 56457142.4, 82123195.3], 131)
-        atteso("(MRx", mx, [92388756, None, None, 131455213.2, None, None], 131)
-        atteso("MRy", my, [None, 39897291.9, -65686808.7, None, 56457142.4, -82123195.3], 82.1)
+        atteso("MR", MR, [92303181.1, 39630705.3, 65528076.0, 131359497.9, 56283967.3, 81943051.1], 131)
+        atteso("(MRx", mx, [92303181.1, None, None, 131359497.9, None, None], 131)
+        atteso("MRy", my, [None, 39630705.3, -65528076.0, None, 56283967.3, -81943051.1], 82.1)
 
 # Shear of each wall as a web (N 0: alpha_c 1), Ø8/20 horizontal on both
 # faces: the strut on z = 0.9 d (d = lw - 3.8), the bars on 0.9 lw, cot 2.5
@@ -248,6 +250,6 @@ for nome, lw in (("web", 300.0), ("flange", 200.0)):
     VRc = 0.9 * d * t * 1.0 * 0.5 * fcd * 2.5 / (1 + 2.5 ** 2)
     VRs = 0.9 * lw * Asw / sh * fyd * 2.5
     print("%s: VRcd(2.5) %.4f VRsd(2.5) %.4f VRd %.4f" % (nome, VRc, VRs, min(VRc, VRs)))
-    atteso("VRcd(2.5)", VRc, [130225.8621, 86260.3448], 0.13)
+    atteso("VRcd(2.5)", VRc, [129874.1379, 85908.6207], 0.13)
     atteso("VRsd(2.5)", VRs, [132766.4374, 88510.9582], 0.133)
-    atteso("VRd", min(VRc, VRs), [130225.8621, 86260.3448], 0.13)
+    atteso("VRd", min(VRc, VRs), [129874.1379, 85908.6207], 0.13)

@@ -32,7 +32,9 @@ import math
 
 
 def maschio(Lp, cop, fi, fio, righe, lc):
-    c = cop + fi / 20
+    # the end rows inside the horizontal bars that close round them (EN
+    # 1992-1-1 9.6.3(1) with 4.4.1.1(1): the cover is to the outermost bar)
+    c = cop + fio / 10 + fi / 20
     passo = (Lp - 2 * c) / (righe - 1)
     pos = [c + passo * j for j in range(righe)]
     faccia = cop + fio / 10 + fi / 20
@@ -55,10 +57,10 @@ if __name__ == "__main__":
     passo, pos, faccia, bordo = maschio(80, 3, 12, 8, 5, 25)
     print("maschio 1: passo %.4f" % passo, "x", ["%.4f" % x for x in pos],
           "facce %.4f %.4f" % (faccia, 20 - faccia), "barre di bordo", bordo)
-    atteso("maschio 1: passo", passo, 18.2, 1.82e-05)
+    atteso("maschio 1: passo", passo, 17.8, 1.82e-05)
     atteso("facce", faccia, 4.4, 4.4e-06)
     atteso("20 - faccia", 20 - faccia, 15.6, 1.56e-05)
-    [atteso("x", x, [3.6, 21.8, 40, 58.2, 76.4], 7.64e-05) for x in pos]
+    [atteso("x", x, [4.4, 22.2, 40, 57.8, 75.6], 7.64e-05) for x in pos]
     # Pier 2: 80 cm from 170, the same bars: rows at 170 + x.
     print("maschio 2: x", ["%.4f" % (170 + x) for x in pos])
     # Lintel: 3 phi 14, ends with phi 8 / 15 and phi 8 / 12.
@@ -72,5 +74,5 @@ if __name__ == "__main__":
     atteso("staffe da y", 3 + 0.4, 3.4, 3.4e-06)
     atteso("a", 20 - 3 - 0.4, 16.6, 1.66e-05)
     # A record whose spacing does not span the pier: 5 rows at 17 cm give
-    # 2 c + 4 x 17 = 75.2 instead of 80.
-    print("incoerente: 2c + 4 passo =", 2 * 3.6 + 4 * 17.0)
+    # 2 c + 4 x 17 = 76.8 instead of 80.
+    print("incoerente: 2c + 4 passo =", 2 * 4.4 + 4 * 17.0)

@@ -44,7 +44,7 @@ if __name__ == "__main__":
     pb, pc = 54.4 / 6, 181.6 / 10
     pos, nb, nc = righe(300, 30, 3, 10, 16, pb, pc, True)
     print("banded: passi", pb, pc, "righe", len(pos), "bordo", nb, "centro", nc)
-    atteso("pc", pc, 18.2, 0.0505)
+    atteso("pc", pc, 18.16, 1e-5)
     atteso("righe", len(pos), 23, 2.3e-05)
     print("  x", ["%.4f" % x for x in pos[:8]], "...", "%.4f" % pos[-1])
     atteso("pos[-1]", pos[-1], 295.2, 0.000295)

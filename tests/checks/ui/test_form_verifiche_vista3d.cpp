@@ -15,8 +15,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 #include <memory>
 #include <set>
 
@@ -58,7 +60,10 @@ TEST(FormVerificheVista3D, PilastroFallitoRossoGliAltriVerdi)
     TFormVerifiche f(nullptr, e->Modello, e->Base, e->Base + ".calcolazione");
     auto& r = f.Motore().Verificatori;
     r.RegistraCampata(checkdata::MatCA, [](checkdata::TCampata&, TRisorseVerifica&) { return true; });
+    // Each column takes a moment, as a real check does: the view's timer
+    // below must see a column lit however fast and loaded the machine is.
     r.RegistraColonna(TTipoColonnaVerifica::CA, [=](checkdata::TColonna& c, TRisorseVerifica&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
         return !(c.Filo == filoKo && c.Piano == pianoKo);
     });
     for (auto fase : {TTipoFaseVerifica::FaseVerNodiStru, TTipoFaseVerifica::FaseGerResPro,

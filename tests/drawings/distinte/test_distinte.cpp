@@ -298,7 +298,18 @@ TEST(TabellaPilastri, ZoneTipiELineeDeiFili)
     };
     const std::vector<std::string> tipi = {riga(2, 24, 34, 129), riga(1, 13, 24, 87)};
     EXPECT_EQ(TipiStaffeTabPil(s), tipi);
-    // A circular column of radius 25: one hoop on the stirrup axis.
+    // A cross-tie on the Ø16 bars at the middle of the long faces: its leg
+    // between their axes, 20.8 cm, and the length the schedule lists, 42
+    // (before "0x 21  L=  58", a hoop's rule on a single leg).
+    auto spillo = s;
+    spillo.Staffe.NumStafSez = 4;
+    spillo.Staffe.StaffeSez[4] = {vantor::TPointS{0, -104}, vantor::TPointS{0, 104}, vantor::TPointS{0, 104},
+                                  vantor::TPointS{0, -104}};
+    auto conSpillo = tipi;
+    conSpillo.push_back("1 \xC3\xB8 8 ( leg. 21  L=  42 )");
+    EXPECT_EQ(TipiStaffeTabPil(spillo), conSpillo);
+    // A circular column of radius 25: one hoop on the stirrup axis, its
+    // circle and two hooks, as the schedule lists it.
     auto cerchio = s;
     cerchio.Forma = 'C';
     cerchio.Raggio = 25;
@@ -674,14 +685,14 @@ TEST(DistintaFerri, StaffeDeiPilastriComeLeLineeELeSchede)
 {
     auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
     checkdata::ImpostaNomeFileTmp(e.Base);
-    constexpr int kLunghezza = 189, kInterna = 134;
+    constexpr int kLunghezza = 189, kInterna = 134, kLegatura = 62;
     constexpr double kPesoStaffa = 0.7458, kPesoInterna = 0.5288; // kg, Ø8
     checks::CreaDistinteFerri(e.Modello, nullptr);
     std::vector<checkdata::TDistintaFerri> chiuse;
     int64_t perimetro = 0, interne = 0;
     for (const auto& v : checkdata::LeggiDistintaFerri()) {
         if (v.TipoFerro != checkdata::TDF_StafColonna || v.Ferro.Nv != 5)
-            continue; // the cross-ties are single legs
+            continue; // the cross-ties: LegatureDeiPilastriComeLeLineeELeSchede
         chiuse.push_back(v);
         EXPECT_EQ(v.Ferro.fi, 8);
         int64_t n = 0;
@@ -709,6 +720,9 @@ TEST(DistintaFerri, StaffeDeiPilastriComeLeLineeELeSchede)
         int lt = 0;
         for (const auto& en : t.dxf.Disegno().entita)
             if (en.testo.rfind("Lt=", 0) == 0) {
+                // A cross-tie's length is the other test's.
+                if (en.testo == "Lt=" + std::to_string(kLegatura))
+                    continue;
                 ++lt;
                 EXPECT_EQ(en.testo, "Lt=" + std::to_string(kLunghezza)) << r;
             }
@@ -727,6 +741,74 @@ TEST(DistintaFerri, StaffeDeiPilastriComeLeLineeELeSchede)
             if (tipi[j].find("x 44") != std::string::npos)
                 EXPECT_NE(tipi[j].find("L= " + std::to_string(kInterna) + " "), std::string::npos) << tipi[j];
     }
+}
+
+// One length of a column's single-leg cross-tie: every tie row of the
+// example's schedule, the "Lt=" laid out beside each column line's section
+// and the tie types of every column card are the tie's leg between the
+// axes of the Ø12 bars it holds, 41.2 cm, with a 135° bend round each bar
+// and a 10 Ø extension at each end: 62 cm for the Ø8 ties (riferimenti/
+// distinte.py; before the schedule listed the leg alone, 41 cm, and the
+// card a hoop of "0x 42  L= 100"), and the bill weighs the rows by it: the
+// ties counted times one tie's steel by hand, 0.2447 kg.
+TEST(DistintaFerri, LegatureDeiPilastriComeLeLineeELeSchede)
+{
+    auto& e = esempio_disegni::EsempioCalcolato("esempio.mvq");
+    checkdata::ImpostaNomeFileTmp(e.Base);
+    constexpr int kLegatura = 62, kGamba = 41;
+    constexpr double kPesoLegatura = 0.2447; // kg, Ø8
+    checks::CreaDistinteFerri(e.Modello, nullptr);
+    std::vector<checkdata::TDistintaFerri> legature;
+    int64_t conta = 0;
+    for (const auto& v : checkdata::LeggiDistintaFerri()) {
+        if (v.TipoFerro != checkdata::TDF_StafColonna || v.Ferro.Nv == 5 || v.Ferro.Nv == 19)
+            continue;
+        ASSERT_EQ(v.Ferro.Nv, 4); // the leg and a hook at each end
+        legature.push_back(v);
+        EXPECT_EQ(v.Ferro.fi, 8);
+        EXPECT_EQ(v.Luce, static_cast<float>(kLegatura));
+        // The leg between the bars' axes.
+        const auto& a = v.Ferro.Vertici[2];
+        const auto& b = v.Ferro.Vertici[3];
+        EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), 412, 0.5);
+        for (int32_t k : v.NumPerPiano)
+            conta += k;
+    }
+    ASSERT_GT(conta, 0);
+    EXPECT_NEAR(checks::PesoDistintaFerri(legature, checkdata::TDF_StafColonna), conta * kPesoLegatura,
+                1e-4 * static_cast<double>(conta));
+
+    // The column lines: a tie's length beside the section of every line
+    // whose record has ties.
+    const auto n = static_cast<int>(fs::file_size(checkdata::NomeFileLavoro(".Pilastrate")) / 212);
+    int conLegature = 0;
+    for (int r = 0; r < n; ++r) {
+        TDisegno t;
+        checks::TPilastrataDis dis;
+        TTabellaColonnePilastrata tab;
+        DisegnaPilastrate(t.dis, e.Modello, r, dis, tab);
+        bool record = false;
+        for (int i = 0; i < dis.NumPil(); ++i)
+            record = record || !LegatureRecordPilastro(dis, i).empty();
+        const int lt = t.Testi("Lt=" + std::to_string(kLegatura));
+        EXPECT_EQ(lt > 0, record) << r;
+        conLegature += lt > 0;
+    }
+    EXPECT_GT(conLegature, 0);
+    // The column cards.
+    checkdata::TTabPil::FileApri(false);
+    const auto schede = checkdata::TTabPil::FileSize();
+    checkdata::TTabPil::FileChiudi();
+    int righe = 0;
+    for (int64_t k = 0; k < schede; ++k)
+        for (const auto& t : TipiStaffeTabPil(CaricaSchedaTabPil(e.Modello, static_cast<int>(k))))
+            if (t.find("leg.") != std::string::npos) {
+                ++righe;
+                EXPECT_NE(t.find("( leg. " + std::to_string(kGamba) + "  L=  " + std::to_string(kLegatura) + " )"),
+                          std::string::npos)
+                    << t;
+            }
+    EXPECT_GT(righe, 0);
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,8 @@ from the record's values alone (never from the program).
 
     plinti.py valori          one "case.key value" a line, for the test
     plinti.py dxf CASE        the expected values of the DXF check (JSON)
+    plinti.py strati CASE F   reads sheet F back (ezdxf): the bottom mesh where
+                              the check puts it; exit 1 and the misses if not
 
 Bars: the weight per metre of a bar of d mm is (d/1000)^2 * pi/4 * 7850 kg
 (steel 7850 kg/m^3); a bar's length is the developed length of its shape,
@@ -155,15 +157,29 @@ def unpalo():
     a = s - 2 * c
     # Half ring of hoops: two legs of s - 2c and a hook of 10 at each end.
     LA = 2 * (s - 2 * c) + 20
-    # Vertical closed stirrup: two legs Hc - 2c, the bottom a, the two top
-    # parts a/2 + h overlapping, h = min(2 x diameter (16), round(s/2 - c)) = 32.
-    h = min(2 * 16, round(s / 2 - c))
-    LB = round(2 * (Hc - 2 * c) + a + 2 * (a / 2 + h))
+    # Vertical closed stirrup: the check's bars of the faces, their axes
+    # e = c + 16/20 inside every face (the cover to the bars' surface); two
+    # legs Hc - 2e, the bottom aB = s - 2e, the two top parts aB/2 + h
+    # lapping, h = min(2 x diameter (16), round(s/2 - e)) = 32.
+    e = c + 16 / 20
+    aB = s - 2 * e
+    h = min(2 * 16, round(s / 2 - e))
+    LB = round(2 * (Hc - 2 * e) + aB + 2 * (aB / 2 + h))
     # Horizontal closed stirrup a x a with 45-degree hooks of 10 at 3/sqrt2.
     p = q = 10 * math.sqrt(2) / 2
     C = [(a - q, a - p - q), (a, a - p), (a, a), (0, a), (0, 0), (a, 0), (a, a), (a - p, a), (a - p - q, a - q)]
     righe = [(12, 4, LA), (16, 6, LB), (12, 2, L(C))]
-    return {"lato": s, "palo_r": Rp, "palo_x": s / 2, "palo_y": s / 2, "righe": righe}
+    # The stirrup drawn out twice 160 below the sections (which stand
+    # Hc + 130 below the plan), from x = 0 and s + 100: the shape the row
+    # lists; the sections' stirrups on the same axes.
+    Y0 = -(Hc + 130)
+    forma = [(aB / 2 + h, Hc - e), (0, Hc - e), (0, e), (aB, e), (aB, Hc - e), (aB / 2 - h, Hc - e)]
+    assert L(forma) == LB
+    sezione = [(e, Hc - e), (e, e), (s - e, e), (s - e, Hc - e)]
+    pol = [[(x + ox, y + Y0 - Hc - 160) for x, y in forma] for ox in (0, s + 100)]
+    pol += [[(x + ox, y + Y0) for x, y in sezione] for ox in (0, s + 100)]
+    return {"lato": s, "palo_r": Rp, "palo_x": s / 2, "palo_y": s / 2, "righe": righe,
+            "strati": {"polilinee": pol, "cerchi": []}}
 
 
 def righe_bicchiere(Hc, Cop, meta):
@@ -271,13 +287,23 @@ def polar(p, a, l):
     return (p[0] + l * math.cos(a), p[1] + l * math.sin(a))
 
 
-def sezione_diretta(B, A, Hc, Ht, c):
-    """Lower and upper bar of a section (see the head)."""
+def strati(c, fiX, fiY):
+    """Axes above the bottom face of the bottom mesh's two layers: the cover
+    c is to the bars' surface (EN 1992-1-1 4.4.1.1(1), NTC 2018 par.
+    4.1.6.1.3), the lower layer (the bars across X, along y, of fiX mm) on
+    it, the upper (along x, fiY mm) on the lower one, as the check takes the
+    depths d = H - c - fiX/2 and H - c - fiX - fiY/2."""
+    return c + fiX / 20, c + fiX / 10 + fiY / 20
+
+
+def sezione_diretta(B, A, Hc, Ht, c, z):
+    """Lower and upper bar of a section (see the head); the lower bar's
+    bottom run at its layer's axis z, its legs up the heel at the cover."""
     a = math.atan2(Ht, (B - A) / 2)
     k = c * math.tan((math.pi / 2 - a) / 2)
     m = c * math.tan(a / 2)
     s, H = (B - A) / 2, Hc + Ht
-    inf = [(c + 10, Hc - k), (c, Hc - k), (c, c), (B - c, c), (B - c, Hc - k), (B - c - 10, Hc - k)]
+    inf = [(c + 10, Hc - k), (c, Hc - k), (c, z), (B - c, z), (B - c, Hc - k), (B - c - 10, Hc - k)]
     if A > 0.1:
         sup = [(c, c), (c, Hc - k), (s + m, H - c), (B - s - m, H - c), (B - c, Hc - k), (B - c, c)]
     else:
@@ -294,8 +320,9 @@ def cerchianti(Bx, By, sup_y, c, diam, passo):
 
 def piramidale():
     Bx, By, Hc, Ht, Ax, Ay, c, P, e = 200.0, 180.0, 60.0, 30.0, 40.0, 40.0, 5.0, 40.0, 20.0
-    infX, supX = sezione_diretta(Bx, Ax, Hc, Ht, c)
-    infY, supY = sezione_diretta(By, Ay, Hc, Ht, c)
+    zE, zD = strati(c, 14, 12)
+    infX, supX = sezione_diretta(Bx, Ax, Hc, Ht, c, zD)
+    infY, supY = sezione_diretta(By, Ay, Hc, Ht, c, zE)
     # Bent-up bar of X-X, column 20 to the right: from the centred column's
     # left edge up-left, from the shifted column's right edge up-right.
     Q = ((Bx - P) / 2, c)
@@ -310,21 +337,61 @@ def piramidale():
     righe = [cerchianti(Bx, By, supY, c, 10, 20), (12, 2, L(supX)), (14, 2, L(supY)), (12, 2 + 5, L(infX)),
              (14, 2 + 6, L(infY)), (14, 2, L(F))]
     # The column in plan: (Bx - P)/2 + e from the base's left edge.
+    # Section Y-Y from xY = max(Bx, Cx) + 100 + max(By, Cy)/2, the pad 220 x 200.
     return {"colonna": [(Bx - P) / 2 + e, (Bx - P) / 2 + e + P], "magrone": [-10.0, -10.0, 210.0, 0.0],
-            "righe": righe}
+            "righe": righe,
+            "strati": strati_foglio(Bx, By, Hc + Ht, 220 + 100 + 200 / 2, infX, infY, zE, zD, 14, 12, 8, 7)}
 
 
 def massiccio():
     B, Hc, c, P = 300.0, 80.0, 5.0, 30.0
-    inf, sup = sezione_diretta(B, 0.0, Hc, 0.0, c)
+    zE, zD = strati(c, 14, 14)
+    infD, sup = sezione_diretta(B, 0.0, Hc, 0.0, c, zD)
+    inf, _ = sezione_diretta(B, 0.0, Hc, 0.0, c, zE)
     # Bent-up bar, centred column: the ray from (135, 5) at 135 degrees meets
     # the top run at x = 65, 60 from the corner: it runs on 20 along it.
     Q = ((B - P) / 2, c)
     I, _ = incrocio(Q, 3 * math.pi / 4, sup)
     E = (I[0] - 20, I[1])
     F = [E, I, Q, (Q[0] + P, c), (B - I[0], I[1]), (B - E[0], E[1])]
-    righe = [cerchianti(B, B, sup, c, 10, 20), (14, 12, L(inf)), (14, 12, L(inf)), (12, 2, L(F))]
-    return {"righe": righe}
+    righe = [cerchianti(B, B, sup, c, 10, 20), (14, 12, L(infD)), (14, 12, L(inf)), (12, 2, L(F))]
+    return {"righe": righe, "strati": strati_foglio(B, B, Hc, B + 100 + B / 2, infD, inf, zE, zD, 14, 14, 12, 12)}
+
+
+def strati_foglio(Bx, By, H, xY, infX, infY, zE, zD, fiX, fiY, nE, nD):
+    """Where the sheet draws the bottom mesh: the lower bars in section X-X
+    (from x = 0) and Y-Y (from xY), their shapes in the schedule 4 H below
+    the base, and the cut bars of the other layer on their axes, spread over
+    the side at B/(n + 1)."""
+    def trasla(p, dx, dy):
+        return [(x + dx, y + dy) for x, y in p]
+    pol = [trasla(infX, 0, 0), trasla(infY, xY, 0), trasla(infX, 0, -4 * H), trasla(infY, xY, -4 * H)]
+    cer = [(i * Bx / (nE + 1), zE, fiX / 20) for i in range(1, nE + 1)]
+    cer += [(xY + i * By / (nD + 1), zD, fiY / 20) for i in range(1, nD + 1)]
+    return {"polilinee": pol, "cerchi": cer}
+
+
+def controlla_strati(caso, file):
+    """Reads the sheet back with ezdxf: every bar of strati_foglio (of a cap
+    on one pile: its vertical stirrups) on PLINTO_FERRI where it is worked
+    out here, with the lengths of the schedule rows."""
+    import ezdxf
+    msp = ezdxf.readfile(file).modelspace()
+    atteso = {"piramidale": piramidale, "massiccio": massiccio, "unpalo": unpalo}[caso]()["strati"]
+    pol = [[(v[0], v[1]) for v in e.get_points("xy")] for e in msp.query("LWPOLYLINE[layer=='PLINTO_FERRI']")]
+    cer = [(e.dxf.center.x, e.dxf.center.y, e.dxf.radius) for e in msp.query("CIRCLE[layer=='PLINTO_FERRI']")]
+    vicini = lambda a, b: len(a) == len(b) and all(abs(x - y) < 1e-3 for x, y in zip(a, b))
+    errori = 0
+    for p in atteso["polilinee"]:
+        if not any(len(q) == len(p) and all(vicini(a, b) for a, b in zip(p, q)) for q in pol):
+            print("ferro inferiore non trovato:", [(round(x, 3), round(y, 3)) for x, y in p])
+            errori += 1
+    for c in atteso["cerchi"]:
+        if not any(vicini(c, q) for q in cer):
+            print("sezione di ferro non trovata:", tuple(round(x, 3) for x in c))
+            errori += 1
+    print("ok" if errori == 0 else f"errori {errori}")
+    return errori == 0
 
 
 def quadrato(centrale):
@@ -630,6 +697,8 @@ def valori():
                                     "righe_bicchiere": righe_bicchiere(80.0, 5.0, False)[0]}}
     for nome, c in casi.items():
         for k, v in c.items():
+            if k == "strati":
+                continue
             if k.startswith("righe"):
                 for j, (d, n, l) in enumerate(v):
                     print(f"{nome}.{k}.{j} {d} {n} {l}")
@@ -668,5 +737,7 @@ def dxf(caso):
 if __name__ == "__main__":
     if sys.argv[1] == "valori":
         valori()
+    elif sys.argv[1] == "strati":
+        sys.exit(0 if controlla_strati(sys.argv[2], sys.argv[3]) else 1)
     else:
         dxf(sys.argv[2])

@@ -528,7 +528,7 @@ TEST(TravataProspetto, RipreseVerticaliDellaParete)
     // The vertical bars the wall check designed, as the script takes them
     // (its first pier's, within its pile's uniform spacing).
     ASSERT_EQ(par.Arm_Vert.DiametroProgetto, 10);
-    ASSERT_NEAR(par.Arm_Vert.Interax, 10.333333, 1e-4);
+    ASSERT_NEAR(par.Arm_Vert.Interax, 10.155556, 1e-4);
     ASSERT_FLOAT_EQ(par.Cop, 3);
     ASSERT_TRUE(par.Sismica);
     TDatiTravata t = LineaInclinata();
@@ -547,7 +547,7 @@ TEST(TravataProspetto, RipreseVerticaliDellaParete)
     const auto riprese = SulLivello(dxf, checkdata::GDL_LIV_PAR_VERT_IMP, vantor::DxfTipo::Linea);
     ASSERT_EQ(riprese.size(), 45u);
     EXPECT_NEAR(riprese.front()->punti[0].X, 523.5, 1e-3);
-    EXPECT_NEAR(riprese.back()->punti[0].X, 978.166667, 1e-2);
+    EXPECT_NEAR(riprese.back()->punti[0].X, 970.344444, 1e-2);
     EXPECT_NEAR(riprese.front()->punti[0].Y, 553, 1e-3);
     EXPECT_NEAR(riprese.front()->punti[1].Y, 640, 1e-3);
     const auto note = SulLivello(dxf, checkdata::GDL_LIV_FERRIQ, vantor::DxfTipo::Testo);

@@ -60,3 +60,16 @@ As = b * h
 w = qx * L ** 4 / (8 * E * I) + qx * L ** 2 / (2 * G * As)
 # bending part alone: q L^4 / (8 E I) = 0.2382768 cm
 atteso("freccia della mensola", w, 0.2401830, 1e-6)
+
+# The same column under 500 daN/m along its local y, then its local z
+# (MensolaConCaricoLocaleRisolta): x down the column from its head, y = Y
+# (a vertical member), z = x x y, then the column's quarter turn y' = z,
+# z' = -y.
+xc = np.array([0.0, 0.0, -1.0])
+yc = np.array([0.0, 1.0, 0.0])
+zc = np.cross(xc, yc)
+y1, z1 = zc, -yc
+atteso("y locale del pilastro lungo X", y1[0], 1, 1e-12)
+atteso("z locale del pilastro lungo Y", z1[1], -1, 1e-12)
+atteso("freccia sotto Qy locale", w * y1[0], 0.2401830, 1e-6)
+atteso("freccia sotto Qz locale", w * z1[1], -0.2401830, 1e-6)

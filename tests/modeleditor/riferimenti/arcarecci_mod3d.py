@@ -63,3 +63,22 @@ atteso("nodi nuovi su tre travi", 3 * (n - 1), 9)
 # Editor frame: typed 100 + 300 floor, 150 variable.
 atteso("frame legno permanente", (100 + pp) * b_trib, 500)
 atteso("frame legno variabile", 150 * b_trib, 187.5)
+
+# "Rot. assi automatica" (test_arcarecci_mod3d.cpp, RuotateSullaFalda):
+# rafters from node 1 of storey 1 (0, 0, 320) to node 4 of storey 2
+# (0, 450, 640) and from node 2 (500, 0, 320) to node 5 (500, 450, 640).
+# The purlins run along X, level; the roof plane's slope is atan(320 / 450).
+L_falda = math.hypot(450, 320)
+n_falda = math.ceil(L_falda / 140)
+atteso("intervalli sulla falda", n_falda, 4)
+# Both ends fall on nodes the storeys' beams 1-2 and 4-5 already join.
+atteso("arcarecci sulla falda", n_falda - 1, 3)
+a = math.degrees(math.atan2(320, 450))
+atteso("rotazione sulla falda", round(a, 4), 35.4171)
+# The solver's axes of a member along +X: y = Z x x = Y, z = x x y = Z;
+# turned by t: z' = -sin t Y + cos t Z. With t = a, z' stands square to
+# the rafter (0, cos a, sin a) and points up; along -X (y = -Y) the turn is -a.
+t = math.radians(a)
+zr = (0, -math.sin(t), math.cos(t))
+raf = (0, 450 / L_falda, 320 / L_falda)
+atteso("z ruotato perpendicolare alla falda", round(sum(p * q for p, q in zip(zr, raf)), 12), 0)

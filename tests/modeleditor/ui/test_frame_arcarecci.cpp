@@ -98,6 +98,12 @@ TEST(FrameArcarecci, ArcarecciTraDueTraviCliccate)
     EXPECT_EQ(fr->EditInterasse->value(), 150);
     EXPECT_TRUE(fr->CBCarDefault->isChecked());
     EXPECT_FALSE(fr->GroupBoxEx1->isVisible());
+    // "Rot. assi automatica", ticked, reaches the insertion's values.
+    EXPECT_TRUE(fr->CBSeguiFalda->isChecked());
+    fr->CBSeguiFalda->setChecked(false);
+    EXPECT_FALSE(e.f.Stato.FrameArcarecci.SeguiFalda);
+    fr->CBSeguiFalda->setChecked(true);
+    EXPECT_TRUE(e.f.Stato.FrameArcarecci.SeguiFalda);
     EXPECT_TRUE(fr->BtnSceltaProf->isEnabled());
     EXPECT_FALSE(fr->EditB->isEnabled());
     // Steel, no profile yet: the chooser opens on the picks; IPE 120 chosen.

@@ -21,7 +21,7 @@ import sys as _sys
 _sys.path.insert(0, _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "../../../support"))
 from riferimento import atteso  # noqa: E402
 
-TEST_CPP = ("tests/drawings/distinte/test_distinte.cpp",)
+TEST_CPP = ("tests/drawings/distinte/test_distinte.cpp", "tests/checks/test_distinte_ferri.cpp")
 
 
 def peso(n, d_mm, L_cm):
@@ -81,6 +81,29 @@ interna = 41.2 / 3 + 1.2 + d
 L_int = round(2 * (lato + interna) + 2 * 10 * d)
 atteso("inner hoop cut length", L_int, 134, 0)
 atteso("inner hoop weight", peso(1, 8, L_int), 0.5288, 1e-4)
+# The example's single-leg cross-ties (the shear check's, its ends on the
+# axes of the Ø12 bars it holds on opposite faces, 41.2 cm apart): the leg,
+# a 135-degree bend round each bar on the tie's centre line (radius 6 +
+# 4 mm) and a 10-diameter extension at each end (NTC 2018 par. 7.4.6.2.2),
+# cut to the whole cm: the schedule's row, the column line's "Lt=" and
+# the card's "leg. 41  L=  62". One tie's steel, kg.
+gamba = 10 * (50 - 2 * (3 + d + 0.6))
+L_leg = round((gamba + 2 * (0.75 * math.pi * (12 + 8) / 2 + 10 * 8)) / 10)
+atteso("tie leg", round(gamba / 10), 41, 0)
+atteso("tie cut length", L_leg, 62, 0)
+atteso("tie weight", peso(1, 8, L_leg), 0.2447, 1e-4)
+# The cross-tie of test_distinte_ferri.cpp: its ends 420 mm apart, Ø8, on
+# a fixture column whose sections carry no bars, so the bend wraps the
+# tie's own radius: 59.9 cm, 60 to the whole cm (the leg alone: 42).
+atteso("fixture tie cut length", round((420 + 2 * (0.75 * math.pi * 8 / 2 + 10 * 8)) / 10), 60, 0)
+
+# A circular column of 40 cm, cover 3, Ø8 (test_distinte_ferri.cpp): the
+# ring on its centre line, radius 20 - 3 - 0.4 = 16.6 cm, and its two
+# hooks of 10 diameters, as the card prints it.
+L_anello = round(2 * math.pi * 16.6 + 2 * 10 * d)
+atteso("ring cut length", L_anello, 120, 0)
+atteso("ring weight", peso(1, 8, L_anello), 0.4735, 1e-4)
+
 # The existing building's columns (esempio_esistente.mvq): 30 x 40, cover
 # 3, ties Ø6 round 4 Ø14: the tie's corners on the corner bars' axes, 150 -
 # (30 + 6 + 7) = 107 and 200 - 43 = 157 mm from the middle; 24 x 34 outside,

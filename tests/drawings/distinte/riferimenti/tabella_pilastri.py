@@ -55,6 +55,17 @@ for c in ([(-154, -104), (154, -104), (154, 104), (-154, 104)], [(-50, -104), (5
 # The perimeter hoop from the faces: centre line 40 - 6.8 by 30 - 6.8 cm.
 assert abs(2 * (33.2 + 23.2) + 2 * 10 * 0.8 - 128.8) < 1e-9
 
+# A cross-tie on the two Ø16 bars at the middle of the long faces, its ends
+# on their axes 104 mm either side of the middle: the leg 20.8 cm, a
+# 135-degree bend round each bar on the tie's centre line (radius 8 + 4 mm)
+# and a 10 d extension at each end, to the whole cm (copriferro.py). The
+# old hoop's rule on its two "sides" 21 and 0 gave 2 (21 + 0) + 16 = 58.
+gamba = 2 * 104
+Lleg = (gamba + 2 * (0.75 * math.pi * (fi + d) / 2 + 10 * d)) / 10
+atteso("tie leg", round(gamba / 10), 21, 0)
+atteso("tie cut length", round(Lleg), 42, 0)
+assert 2 * (21 + 0) + 2 * d == 58
+
 # A circular column of radius 25 cm: the hoop on its axis at
 # r = 25 - 3 - 0.8 / 2 = 21.6 cm, cut length 2 pi r + 2 d (d in mm, the
 # card's rule for the two hook ends).

@@ -75,20 +75,21 @@ for codice in (1, 2, 3):
 atteso("quote dei pilastri", 2 + 3, 5)
 atteso("quota allineata", 500 - 5, 495)
 
-# The pier below: 100 x 25 at 1 %, 14 mm rows from 3 + 0.7 at each end.
+# The pier below: 100 x 25 at 1 %, 14 mm rows inside the 8 mm horizontal
+# bars that close round them: their axes 3 + 0.8 + 0.7 from each end.
 a14 = 2 * math.pi * 0.7 ** 2
 righe_sotto = math.ceil(0.01 * 100 * 25 / a14 - 1e-12)
-passo_pila = (100 - 2 * 3.7) / (righe_sotto - 1)
-assert abs(passo_pila - 11.575) < 1e-9, passo_pila   # the pier below
-luce = 100 - 2 * (3 + 10 / 20)
+passo_pila = (100 - 2 * 4.5) / (righe_sotto - 1)
+assert abs(passo_pila - 11.375) < 1e-9, passo_pila   # the pier below
+luce = 100 - 2 * (3 + 0.8 + 10 / 20)
 D, S, cop = 10, luce / math.ceil(luce / passo_pila - 1e-9), 3
-atteso("passo delle verticali", S, 10.333333, 1e-6)
+atteso("passo delle verticali", S, 10.155556, 1e-6)
 L = 500 - 40 / 2
 primo = D / 20 + 40 / 2 + cop
 riprese = [primo + k * S for k in range(100) if primo + k * S < L]
 atteso("riprese verticali", len(riprese), 45)
 atteso("prima ripresa", 500 + riprese[0], 523.5, 1e-9)
-atteso("ultima ripresa", 500 + riprese[-1], 978.166667, 1e-5)
+atteso("ultima ripresa", 500 + riprese[-1], 970.344444, 1e-5)
 atteso("lunghezza delle riprese", 4 * D, 40)
 atteso("piede delle riprese", 600 - 50 + 3, 553)
 atteso("testa delle riprese", 600 + 4 * D, 640)
