@@ -103,7 +103,6 @@ TEST(PlintiMesh, DuePlintiSuTraveFraDuePilastri)
     for (const auto& e : r.errori)
         EXPECT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(t.m, e);
     const auto indici = t.m.GestioneAste.getIndiciSEFPlinti(0, trave);
-    for (int i = 1; i <= r.sef.NumNodi; ++i)
     ASSERT_EQ(indici.size(), 2u);
     EXPECT_NE(indici[0].Indice, indici[1].Indice);
     const double x[] = {100, 500};
@@ -255,4 +254,55 @@ TEST(PlintiMesh, NodoModelloSuPlinto)
     const auto c = prepara(fisso);
     EXPECT_EQ(c.Vincoli, (std::array<int32_t, 6>{1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(c.Molle, (std::array<double, 6>{0, 0, 0, 5e4, 0, 0}));
+}
+
+// A column 300 cm high on a model node that stands on a plinth on springs,
+// with no restraint of its own, loaded at its head by Fx, Fy and a torque
+// Mz (and its own weight): the column is statically determinate, so the
+// base takes the whole load whatever the column's stiffness, and moves by
+// each reaction over its spring (the type's Kx, Ky, Kz / 100 and Kfx, Kfy,
+// Kfz x 100): ux = Fx / kx, uy = Fy / ky, uz = -W / kz, the base rotations
+// the head moments Fy H and Fx H over kfx and kfy, the twist Mz / kfz.
+TEST(PlintiMesh, PilastroSuPlintoSuMolle)
+{
+    femprep_prova::TelaioProva t(1, {{0, 0}});
+    t.m.InserisciPilastro(1, 1, t.pil);
+    auto tipo = TipoPlintoSuMolle();
+    // daN/m and daN·m/rad as the type keeps them.
+    tipo.Rigidezze = {1e5f, 2e5f, 4e6f, 3e6f, 5e6f, 7e6f};
+    t.m.GestioneNodi.setTipoPlinto(0, 1, t.m.EditorTipologiePlinti.Aggiungi(tipo));
+    auto r = PreparaPlinti(t.m);
+    for (const auto& e : r.errori)
+        EXPECT_TRUE(e.warning) << TestoErrorePreparaDatiCalcolo(t.m, e);
+    nubrel::TTipoIndiceSef k;
+    const int base = t.m.GestioneNodi.getIndiceSEF(0, 1, k);
+    const int testa = t.m.GestioneNodi.getIndiceSEF(1, 1, k);
+    ASSERT_GT(base, 0);
+    ASSERT_GT(testa, 0);
+    ASSERT_NE(base, testa);
+    const auto& nb = r.sef.Nodi[static_cast<std::size_t>(base)];
+    EXPECT_EQ(nb.Vincoli, (std::array<int32_t, 6>{}));
+    EXPECT_EQ(nb.Plinto, 1);
+    const double H = r.sef.Nodi[static_cast<std::size_t>(testa)].Z - nb.Z;
+    ASSERT_NEAR(H, 300, 1e-9);
+
+    const int c = t.m.DatiGenModello.getPosAzione(1);
+    const double Fx = 1000, Fy = -600, Mz = 2e5; // daN, daN·cm
+    auto& nt = r.sef.Nodi[static_cast<std::size_t>(testa)];
+    nt.Forze[static_cast<std::size_t>(c)].X += Fx;
+    nt.Forze[static_cast<std::size_t>(c)].Y += Fy;
+    nt.Momenti[static_cast<std::size_t>(c)].Z += Mz;
+    const auto [W, reazioni] = femprep_prova::CaricoEReazioniZ(r.sef, r.bordi, r.plot, c, "pilastro_plinto");
+    ASSERT_FALSE(std::isnan(W));
+    ASSERT_GT(W, 100.0);
+    auto calc = femprep_prova::Calcola(r.sef, r.bordi, r.plot, "pilastro_plinto_molle.calc");
+    ASSERT_TRUE(calc);
+    ASSERT_EQ(calc->GetInfoUscita().Codice, 0) << calc->GetInfoUscita().Dettaglio;
+    const auto u = calc->GetCinNodo(base, c, r.sef.TipiVerifica[0]);
+    const double kx = 1e3, ky = 2e3, kz = 4e4, kfx = 3e8, kfy = 5e8, kfz = 7e8;
+    // Right-hand rotations: Fx at the head turns the base about +y, Fy
+    // about -x.
+    const double atteso[6] = {Fx / kx, Fy / ky, -W / kz, -Fy * H / kfx, Fx * H / kfy, Mz / kfz};
+    for (std::size_t j = 0; j < 6; ++j)
+        EXPECT_NEAR(u[j], atteso[j], 1e-6 * std::abs(atteso[j])) << "componente " << j;
 }
