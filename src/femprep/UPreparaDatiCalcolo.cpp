@@ -269,8 +269,15 @@ void CreaNodiSef(TContesto& c)
             At(sn.Forze, c.posG).Z -= m.EditorTipologiePlinti.getPesoCorpo(nodo.TipoPlinto);
         sn.Fondazione = s == 0 || (n <= m.FiliFissi.numFili() && NodoFondato(m, s, n)) || nodo.TipoPlinto > 0;
         sn.Plinto = nodo.TipoPlinto > 0 ? 1 : 0;
-        if (nodo.TipoPlinto > 0 && nodo.TipoPlinto <= m.EditorTipologiePlinti.numTipi())
-            PlintoSuNodoModello(m.EditorTipologiePlinti.getTipo(nodo.TipoPlinto), d.Opzioni.ModuliTerreno != 0, sn);
+        if (nodo.TipoPlinto > 0 && nodo.TipoPlinto <= m.EditorTipologiePlinti.numTipi()) {
+            const auto& tipo = m.EditorTipologiePlinti.getTipo(nodo.TipoPlinto);
+            const bool moduli = d.Opzioni.ModuliTerreno != 0;
+            PlintoSuNodoModello(tipo, moduli, sn);
+            // The type's springs never take the place of a restraint the
+            // user set: it holds, and the log says so.
+            if (tipo.PortaVincoloNodo() && !tipo.VincoloFisso && !moduli && (nodo.Vincoli & 0x3F) != 0)
+                AggiungiErrore(TE_VincoliNodoSuPlinto, c.errori, c.vista, static_cast<float>(n), static_cast<float>(s));
+        }
         c.nodoSef[static_cast<std::size_t>(s)][static_cast<std::size_t>(n)] = i;
         c.gruppi.push_back({{i, true}});
         m.GestioneNodi.setIndiceSEF(s, n, i, nubrel::TTipoIndiceSef::Nodo);

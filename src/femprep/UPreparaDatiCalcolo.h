@@ -112,11 +112,14 @@ enum TTipoErrore : uint8_t {
     TE_MatSerPiatto,                        // 79
     TE_FondazioneSenzaTerreno,              // 80
     TE_MeshNonRiuscita,                 // 81
+    // A model node the user restrained stands on a plinth whose type gives
+    // springs: the restraint holds where it is set (a = node, b = storey).
+    TE_VincoliNodoSuPlinto,             // 82
 };
 
-constexpr int NumTipiErrore = 82;
+constexpr int NumTipiErrore = 83;
 
-// True for the 31 codes that only warn; every other code (also one above 79)
+// True for the 32 codes that only warn; every other code (also one above 79)
 // is an error.
 bool ErroreEWarning(int tipo);
 

@@ -219,11 +219,14 @@ TEST(PlintiMesh, PlintoSottoPlatea)
 
 // A model node on a plinth: a type without a restraint of its own (every
 // type of older files) leaves the node as the user gave it; one with
-// springs adds them to the node's own; a fixed one restrains all six.
+// springs adds them to the node's own, its restraints holding where the
+// user set them, which the log says (a warning); a fixed one restrains all
+// six.
 TEST(PlintiMesh, NodoModelloSuPlinto)
 {
     vantor::TArrayChk<float, 1, 6> proprie{};
     proprie[4] = 500; // about x: 5e4 daN·cm/rad on the solver node
+    std::vector<int> avvisi;
     auto prepara = [&](const vantor2::TTipologiaPlinti& tp) {
         femprep_prova::TelaioProva t(1, {{0, 0}});
         t.m.InserisciPilastro(1, 1, t.pil);
@@ -231,6 +234,16 @@ TEST(PlintiMesh, NodoModelloSuPlinto)
         t.m.GestioneNodi.setMolle(0, 1, proprie);
         t.m.GestioneNodi.setTipoPlinto(0, 1, t.m.EditorTipologiePlinti.Aggiungi(tp));
         auto r = PreparaPlinti(t.m);
+        int n = 0;
+        for (const auto& e : r.errori)
+            if (e.tipo == TE_VincoliNodoSuPlinto) {
+                ++n;
+                EXPECT_TRUE(e.warning);
+                EXPECT_EQ(TestoErrorePreparaDatiCalcolo(t.m, e),
+                          "Il nodo 1 del piano 0 ha vincoli propri: nelle direzioni vincolate valgono i vincoli, le "
+                          "molle della tipologia di plinto solo nelle altre");
+            }
+        avvisi.push_back(n);
         nubrel::TTipoIndiceSef k;
         const int i = t.m.GestioneNodi.getIndiceSEF(0, 1, k);
         EXPECT_GT(i, 0);
@@ -254,6 +267,7 @@ TEST(PlintiMesh, NodoModelloSuPlinto)
     const auto c = prepara(fisso);
     EXPECT_EQ(c.Vincoli, (std::array<int32_t, 6>{1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(c.Molle, (std::array<double, 6>{0, 0, 0, 5e4, 0, 0}));
+    EXPECT_EQ(avvisi, (std::vector<int>{0, 1, 0}));
 }
 
 // A column 300 cm high on a model node that stands on a plinth on springs,
