@@ -133,6 +133,7 @@ struct TContesto {
     std::vector<std::pair<int32_t, int32_t>> coppieAltezzaNulla;
     TVetInfoSostNodi sostituzioni;
     std::vector<vantor::TPoint3DD> puntiDivisione; // members are cut at the nodes there (truss ties)
+    std::vector<vantor::TPoint3DD> puntiPlinti;    // and at the plinths placed along them
     TMatNodoConcio gruppi; // coincident-node groups, one per solver node to start with
     std::vector<double> extraNodi; // extra vertical loads per solver node (truss girders)
     TMatCaricoDaTamp carichiTampAste, carichiTampMuri; // loads of infill panels [storey][element]
@@ -206,6 +207,25 @@ void Intestazione(TContesto& c)
 // ---------------------------------------------------------------------------
 // Nodes.
 
+// A model node on a plinth whose type gives a restraint or springs of its
+// own: the type's restraint or springs come on top of the node's own ones
+// (a type without them, as every type of older files, leaves the node as
+// the user gave it). With the soil moduli the soil-spring step computes the
+// plinth's springs afresh and adds them, so only a fixed type acts here.
+static void PlintoSuNodoModello(const vantor2::TTipologiaPlinti& tipo, bool moduliTerreno, corlin::TSefNodo& sn)
+{
+    if (!tipo.PortaVincoloNodo() || (moduliTerreno && !tipo.VincoloFisso))
+        return;
+    if (tipo.VincoloFisso) {
+        AssegnaPlintoANodo(tipo, sn);
+        return;
+    }
+    const auto proprie = sn.Molle;
+    AssegnaPlintoANodo(tipo, sn);
+    for (std::size_t j = 0; j < 6; ++j)
+        sn.Molle[j] += proprie[j];
+}
+
 void CreaNodiSef(TContesto& c)
 {
     auto& m = c.m;
@@ -249,6 +269,15 @@ void CreaNodiSef(TContesto& c)
             At(sn.Forze, c.posG).Z -= m.EditorTipologiePlinti.getPesoCorpo(nodo.TipoPlinto);
         sn.Fondazione = s == 0 || (n <= m.FiliFissi.numFili() && NodoFondato(m, s, n)) || nodo.TipoPlinto > 0;
         sn.Plinto = nodo.TipoPlinto > 0 ? 1 : 0;
+        if (nodo.TipoPlinto > 0 && nodo.TipoPlinto <= m.EditorTipologiePlinti.numTipi()) {
+            const auto& tipo = m.EditorTipologiePlinti.getTipo(nodo.TipoPlinto);
+            const bool moduli = d.Opzioni.ModuliTerreno != 0;
+            PlintoSuNodoModello(tipo, moduli, sn);
+            // The type's springs never take the place of a restraint the
+            // user set: it holds, and the log says so.
+            if (tipo.PortaVincoloNodo() && !tipo.VincoloFisso && !moduli && (nodo.Vincoli & 0x3F) != 0)
+                AggiungiErrore(TE_VincoliNodoSuPlinto, c.errori, c.vista, static_cast<float>(n), static_cast<float>(s));
+        }
         c.nodoSef[static_cast<std::size_t>(s)][static_cast<std::size_t>(n)] = i;
         c.gruppi.push_back({{i, true}});
         m.GestioneNodi.setIndiceSEF(s, n, i, nubrel::TTipoIndiceSef::Nodo);
@@ -1658,6 +1687,7 @@ void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel
         om.sostituzioni = &c.sostituzioni;
         om.vista = c.vista;
         om.puntiDivisione = &c.puntiDivisione;
+        om.puntiPlinti = &c.puntiPlinti;
         GeneraMeshModello(modello, sef, plot, nodiEstremiMuro, errori, om);
     }
     CreaSezioni(c);
@@ -1675,6 +1705,10 @@ void PreparaDatiCalcolo(TFrameVis3D* vista3D, bool PrimoPassoIsolatoriFP, nubrel
     MasseAste(modello, c.posG, c.posG2, c.posQ, c.posUtente, sef, c.scaleIni, c.scaleFin);
     MasseNodi(modello, c.posG, c.posG2, c.posQ, c.posUtente, sef, c.extraNodi);
     BlocchiRigidi(c);
+    // Members are cut at the plinths along them before the clean-up, which
+    // drops the nodes that no element uses.
+    if (!c.puntiPlinti.empty())
+        SuddividiLinee(sef, plot, c.pesoProprio, c.puntiPlinti, true);
     CompattaModelloSef(modello, c.sostituzioni, c.coppieAltezzaNulla, sef, plot, c.scaleIni, c.scaleFin, c.pesoProprio,
                        errori, &nodiEstremiMuro);
     sef.Nodi.resize(static_cast<std::size_t>(sef.NumNodi) + 1);

@@ -23,6 +23,7 @@ struct TDestUso;
 }
 namespace vantor2 {
 struct TSezione;
+struct TTipologiaPlinti;
 }
 
 namespace femprep {
@@ -111,11 +112,14 @@ enum TTipoErrore : uint8_t {
     TE_MatSerPiatto,                        // 79
     TE_FondazioneSenzaTerreno,              // 80
     TE_MeshNonRiuscita,                 // 81
+    // A model node the user restrained stands on a plinth whose type gives
+    // springs: the restraint holds where it is set (a = node, b = storey).
+    TE_VincoliNodoSuPlinto,             // 82
 };
 
-constexpr int NumTipiErrore = 82;
+constexpr int NumTipiErrore = 83;
 
-// True for the 31 codes that only warn; every other code (also one above 79)
+// True for the 32 codes that only warn; every other code (also one above 79)
 // is an error.
 bool ErroreEWarning(int tipo);
 
@@ -317,6 +321,11 @@ void AssegnaMolleNodo(const vantor::TArrayChk<float, 1, 6>& molle, corlin::TSefN
 // The model node's settlements as the imposed displacements of the solver
 // condition at position `posizione`.
 void AssegnaCedimentiNodo(const nubrel::TNodo& nodo, int posizione, corlin::TSefNodo& sn);
+// A solver node standing on a plinth of `tipologia`: a fixed type restrains
+// all six degrees of freedom, any other takes the type's six springs
+// (Kx, Ky, Kz / 100, Kfx, Kfy, Kfz x 100, in place of the springs it had);
+// both mark the node as a plinth node.
+void AssegnaPlintoANodo(const vantor2::TTipologiaPlinti& tipologia, corlin::TSefNodo& nodo);
 // Per-storey coefficient block: places 0..6 and 13..14 of each of the
 // 8 x 10 entries from `tabella` (1,200 values, empty = zeros), places 7..12
 // from the use record (category, then psi0, psi1, psi2; the model keeps no

@@ -790,6 +790,21 @@ void CompattaModelloSef(nubrel::TInputMovra& modello, const TVetInfoSostNodi& so
             else
                 m.GestioneNodi.setIndiceSEF(s, n, nuovo(nuovoNodo, nuovo(mappa, k)), tipo);
         }
+    // The plinths' nodes under rafts and along members follow their nodes.
+    auto rinumeraPlinti = [&](nubrel::TVetIndiciSefPlinti v) {
+        for (auto& i : v)
+            if (i.Indice > 0)
+                i.Indice = nuovo(nuovoNodo, nuovo(mappa, i.Indice));
+        return v;
+    };
+    for (int s = 0; s <= nubrel::MaxPiani; ++s) {
+        for (int n = 1; n <= m.GestioneAste.numElementi(s); ++n)
+            if (!m.GestioneAste.getIndiciSEFPlinti(s, n).empty())
+                m.GestioneAste.setIndiciSEFPlinti(s, n, rinumeraPlinti(m.GestioneAste.getIndiciSEFPlinti(s, n)));
+        for (int n = 1; n <= m.SolaiPlatee.numElementi(s); ++n)
+            if (!m.SolaiPlatee.getIndiciSEFPlinti(n, s).empty())
+                m.SolaiPlatee.setIndiciSEFPlinti(n, s, rinumeraPlinti(m.SolaiPlatee.getIndiciSEFPlinti(n, s)));
+    }
     // Model members: the first solver member left of each.
     for (int s = 0; s <= nubrel::MaxPiani; ++s)
         for (int n = 1; n <= m.GestioneAste.numElementi(s); ++n)

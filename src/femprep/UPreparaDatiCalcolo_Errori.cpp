@@ -14,7 +14,7 @@ using vantor::Format;
 namespace {
 
 constexpr int kWarning[] = {2,  8,  10, 14, 16, 17, 18, 26, 27, 28, 29, 30, 31, 32, 33,
-                            34, 35, 36, 37, 39, 46, 47, 48, 52, 55, 59, 60, 71, 72, 74, 80};
+                            34, 35, 36, 37, 39, 46, 47, 48, 52, 55, 59, 60, 71, 72, 74, 80, 82};
 
 // Integers travel as floats and are shown truncated toward zero.
 long long I(float v)
@@ -484,6 +484,10 @@ std::string TestoBase(const TModelloTestiErrori& m, const TPreparaDatiCalcoloErr
                           "nullo) né nodi vincolati: i suoi carichi non trovano appoggio",
                           {p.nodo1Glob, p.nodo2Glob});
         }
+    case TE_VincoliNodoSuPlinto:
+        return Format("Il nodo %d del piano %d ha vincoli propri: nelle direzioni vincolate valgono i vincoli, le molle "
+                      "della tipologia di plinto solo nelle altre",
+                      {I(a), I(b)});
     default:
         return {};
     }

@@ -393,8 +393,28 @@ void CalcolaMolleTerreno(corlin::TSefInput& sef, nubrel::TInputMovra& modello, i
             const int k = modello.GestioneNodi.getIndiceSEF(s, n, tipo);
             if (k < 1 || tipo != nubrel::TTipoIndiceSef::Nodo || k > sef.NumNodi)
                 continue;
+            const int numTipo = modello.Plinti.getPlinto(n, s).Tipo;
+            if (numTipo < 1 || numTipo > modello.EditorTipologiePlinti.numTipi())
+                continue;
+            // A fixed type has restrained the node already.
+            if (modello.EditorTipologiePlinti.getTipo(numTipo).VincoloFisso)
+                continue;
+            auto kp = modello.CalcolaMollePlinto(n, s);
+            auto& tp = modello.EditorTipologiePlinti.Tipi()[static_cast<std::size_t>(numTipo - 1)];
+            bool calcolate = false;
+            for (int j = 1; j <= 6; ++j)
+                calcolate = calcolate || kp[j] != 0;
+            // The type keeps the calculation's springs; a calculation that
+            // gave none (cancelled) falls back on those the type kept.
+            for (int j = 1; j <= 6; ++j) {
+                auto& r = tp.Rigidezze[static_cast<std::size_t>(j - 1)];
+                if (calcolate)
+                    r = kp[j];
+                else
+                    kp[j] = r;
+            }
             corlin::TSefNodo molle;
-            AssegnaMolleNodo(modello.CalcolaMollePlinto(n, s), molle);
+            AssegnaMolleNodo(kp, molle);
             auto& nodo = vantor::At(sef.Nodi, k);
             for (std::size_t j = 0; j < 6; ++j)
                 nodo.Molle[j] += molle.Molle[j];

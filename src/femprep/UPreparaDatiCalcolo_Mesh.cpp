@@ -571,6 +571,60 @@ void NodiTravatureSuPilastri(const nubrel::TInputMovra& m, corlin::TSefInput& se
                     NodoTravaturaSuPilastro(m, sef, s, t, estremo, sostituzioni, puntiDivisione, errori);
 }
 
+void NodiPlintiSuTravi(nubrel::TInputMovra& m, corlin::TSefInput& sef, std::vector<vantor::TPoint3DD>& puntiDivisione,
+                       std::vector<TNodoPlinto>* nodiPlinti)
+{
+    constexpr int slot = 0;
+    m.GestioneAste.clearIndiciSEF_Verifiche_Plinti(slot);
+    for (int s = 0; s <= nubrel::MaxPiani; ++s)
+        for (int n = 1; n <= m.GestioneAste.numElementi(s); ++n) {
+            std::vector<vantor::TPointS> pali;
+            m.GestioneAste.getPosPlinti(s, n, pali);
+            if (pali.empty())
+                continue;
+            nubrel::TVetIndiciSefPlinti indici(pali.size());
+            const int tipo = m.GestioneAste.getTipoPlinto(s, n);
+            const auto a = m.GestioneAste.getAsta1(s, n);
+            nubrel::TTipoIndiceSef k;
+            const int32_t i1 = m.GestioneNodi.getIndiceSEF(a.Piano1, a.Filo1, k);
+            const int32_t i2 = m.GestioneNodi.getIndiceSEF(a.Piano2, a.Filo2, k);
+            if (tipo >= 1 && tipo <= m.EditorTipologiePlinti.numTipi() && i1 >= 1 && i2 >= 1 && i1 <= sef.NumNodi &&
+                i2 <= sef.NumNodi) {
+                // Copies: adding nodes moves the node list.
+                const meshint::P3 A{sef.Nodi[static_cast<std::size_t>(i1)].X, sef.Nodi[static_cast<std::size_t>(i1)].Y,
+                                    sef.Nodi[static_cast<std::size_t>(i1)].Z};
+                const meshint::P3 B{sef.Nodi[static_cast<std::size_t>(i2)].X, sef.Nodi[static_cast<std::size_t>(i2)].Y,
+                                    sef.Nodi[static_cast<std::size_t>(i2)].Z};
+                const double dx = B.x - A.x, dy = B.y - A.y, L2 = dx * dx + dy * dy;
+                corlin::TBloccoCoeffPiano blocco;
+                CoefficientiDestinazioneUso({}, m.DatiGenModello.getValDestUso(s), blocco);
+                for (std::size_t j = 0; j < pali.size() && L2 > 0; ++j) {
+                    // The foot of the perpendicular from the plinth on the
+                    // member's plan axis, within the member to 1 cm.
+                    const double t = ((pali[j].X - A.x) * dx + (pali[j].Y - A.y) * dy) / L2;
+                    const double L = std::sqrt(L2);
+                    if (t * L < -1.0 || (1 - t) * L < -1.0)
+                        continue;
+                    const double u = std::clamp(t, 0.0, 1.0);
+                    const double x = A.x + u * dx, y = A.y + u * dy, z = A.z + u * (B.z - A.z);
+                    const int32_t i = AggiungiNodoSef({static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)},
+                                                      s, sef, 0, s, blocco);
+                    auto& nodo = sef.Nodi[static_cast<std::size_t>(i)];
+                    nodo.X = x;
+                    nodo.Y = y;
+                    nodo.Z = z;
+                    nodo.Fondazione = true;
+                    AssegnaPlintoANodo(m.EditorTipologiePlinti.getTipo(tipo), nodo);
+                    indici[j].Indice = i;
+                    puntiDivisione.push_back({x, y, z});
+                    if (nodiPlinti)
+                        nodiPlinti->push_back({TTipoNodo::TN_PlintiSuTrave, s, n, static_cast<int>(j) + 1, i});
+                }
+            }
+            m.GestioneAste.setIndiciSEFPlinti(s, n, indici, slot);
+        }
+}
+
 std::vector<std::vector<double>> AltezzeTestaMuri(const nubrel::TInputMovra& m)
 {
     std::vector<std::vector<double>> a(static_cast<std::size_t>(nubrel::MaxPiani) + 1);
@@ -606,6 +660,8 @@ int GeneraMeshModello(nubrel::TInputMovra& m, corlin::TSefInput& sef, corlin::TP
     Contesto c{m, sef, plot, o, TVetInfoPiastraOriginale(1), std::vector<int32_t>(11, 0), {}, AltezzeTestaMuri(m)};
     if (o.sostituzioni && o.puntiDivisione)
         NodiTravatureSuPilastri(m, sef, *o.sostituzioni, *o.puntiDivisione, errori);
+    if (o.puntiPlinti)
+        NodiPlintiSuTravi(m, sef, *o.puntiPlinti, o.nodiPlinti);
     c.puntiLinee = NodiLineeSovrapposte(m, sef);
     const auto& opz = m.DatiGenModello.StrutturaDatiGenerali.Opzioni;
     // One step for walls and rafts: their shared lines divide alike.
@@ -778,12 +834,13 @@ int ControllaAstePREMTagliate(const nubrel::TInputMovra& m, const corlin::TSefIn
 }
 
 int SuddividiLinee(corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot, std::vector<double>& pesoProprio,
-                   const std::vector<vantor::TPoint3DD>& punti)
+                   const std::vector<vantor::TPoint3DD>& punti, bool soloPunti)
 {
     using meshint::Dist;
     // Plate nodes in a 50 cm grid.
     std::vector<bool> diPiastra(static_cast<std::size_t>(sef.NumNodi) + 1, false);
-    MarcaNodiPiastre(sef, diPiastra);
+    if (!soloPunti)
+        MarcaNodiPiastre(sef, diPiastra);
     for (const auto& q : punti)
         for (int i = 1; i <= sef.NumNodi; ++i) {
             const auto& n = sef.Nodi[static_cast<std::size_t>(i)];

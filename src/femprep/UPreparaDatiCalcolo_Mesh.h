@@ -27,6 +27,16 @@ bool ProprietaSezionePiastra(const nubrel::TInputMovra& m, int tipo, int piano, 
 // block data, no web or no core width).
 bool NucleiPareteBloccoCassero(const vantor2::TBloccoCassero& b, double Lw, double& larghezza, double& lunghezza);
 
+// The nodes the mesh makes for plinths that stand under a raft panel or
+// along a member, with the element and the plinth (from 1, in the element's
+// list) each stands for.
+enum class TTipoNodo : uint8_t { TN_PlintiSuPlatea, TN_PlintiSuTrave };
+struct TNodoPlinto {
+    TTipoNodo tipoNodo = TTipoNodo::TN_PlintiSuPlatea;
+    int piano = 0, elemento = 0, plinto = 0;
+    int32_t nodo = 0; // solver node
+};
+
 struct TOpzioniMesh {
     int posG = 0, posG2 = 0, posQ = 0, posUtente = 0, numUtente = 0;
     // The seismic part of the walls' soil thrusts is loaded (a seismic
@@ -44,7 +54,23 @@ struct TOpzioniMesh {
     // The calling window's view, on which a wall that cannot be meshed is
     // marked (optional).
     TFrameVis3D* vista = nullptr;
+    // Gets the nodes made for plinths under rafts and along members
+    // (optional), and the points of those along members, where the
+    // members are to be cut (optional: without, no plinth along a member
+    // has a node).
+    std::vector<TNodoPlinto>* nodiPlinti = nullptr;
+    std::vector<vantor::TPoint3DD>* puntiPlinti = nullptr;
 };
+
+// Plinths placed along members: each one whose foot on the member's plan
+// axis falls within the member (1 cm either end) becomes a solver node on
+// the member's line at that point, with the member's plinth type
+// (AssegnaPlintoANodo), and a point where the member is cut; its node is
+// stored as the plinth's solver index on the member (slot 0), 0 for a
+// plinth off the member or a member without a valid plinth type. Solver
+// nodes of the member's ends must exist (the model nodes).
+void NodiPlintiSuTravi(nubrel::TInputMovra& m, corlin::TSefInput& sef, std::vector<vantor::TPoint3DD>& puntiDivisione,
+                       std::vector<TNodoPlinto>* nodiPlinti = nullptr);
 
 // A vault's plates raised onto its section profile: every node from
 // `primoNodo` on (the nodes its own mesh made) whose plan foot on the line
@@ -125,10 +151,11 @@ std::vector<vantor::Gestionepolconfori::TZonaRaffinata> ZoneImprontePilastri(con
 // a rigid zone, or less than TrattoDeformabileMinimo beyond it, belongs to
 // the joint and cuts nothing. `pesoProprio` (per member) grows with the
 // pieces. Returns the number of members added.
-// The nodes at `punti` (within 0.5 cm) cut the members through them too.
+// The nodes at `punti` (within 0.5 cm) cut the members through them too;
+// with `soloPunti` they alone do.
 constexpr double TrattoDeformabileMinimo = 3.0; // cm
 int SuddividiLinee(corlin::TSefInput& sef, corlin::TPlot3DDatiGr& plot, std::vector<double>& pesoProprio,
-                   const std::vector<vantor::TPoint3DD>& punti = {});
+                   const std::vector<vantor::TPoint3DD>& punti = {}, bool soloPunti = false);
 
 // The solver members of each model member (by global number, entry 0 the
 // members of none).

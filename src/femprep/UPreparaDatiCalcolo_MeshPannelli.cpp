@@ -318,6 +318,7 @@ void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
     auto& m = c.m;
     auto& sef = c.sef;
     const TOpzioniMesh& o = c.o;
+    m.SolaiPlatee.clearIndiciSEF_Verifiche_Plinti(0);
     for (int tipo = 1; tipo <= 2; ++tipo) {
         nubrel::TSolai& col = tipo == 1 ? m.SolaiPlatee : m.Volte;
         for (int s = 0; s <= nubrel::MaxPiani; ++s)
@@ -345,6 +346,14 @@ void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
                         continue;
                     }
                 }
+                // The plinths under a raft panel that lie inside its
+                // outline (plan only) take the plane's height there and are
+                // points of its mesh, inside or on an inner line.
+                std::vector<vantor::TPoint3DS> plinti;
+                const int tipoPlinto = tipo == 1 ? col.getTipoPlinto(n, s) : 0;
+                if (tipoPlinto >= 1 && tipoPlinto <= m.EditorTipologiePlinti.numTipi())
+                    col.getPosPlinti(n, s, plinti);
+                std::vector<bool> plintoDentro(plinti.size(), false);
                 try {
                     vantor::TVetPointS p2;
                     for (const auto& q : p3)
@@ -352,11 +361,18 @@ void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
                     const std::function<P3(double, double)> piano = [pia](double x, double y) {
                         return P3{x, y, pia.z(x, y)};
                     };
+                    TPuntiLinee punti = c.puntiLinee;
+                    for (std::size_t j = 0; j < plinti.size(); ++j)
+                        if (DentroPoligono(p2, plinti[j].X, plinti[j].Y) ||
+                            DistanzaDaPolilinea(p2, true, plinti[j].X, plinti[j].Y) <= TolLinea) {
+                            plintoDentro[j] = true;
+                            punti.push_back({piano(plinti[j].X, plinti[j].Y), 0});
+                        }
                     std::vector<vantor::TVetPointS> linee2 = LineeInternePannello(m, sef, p2, pia);
                     for (auto& l : linee2)
-                        l = InserisciPuntiSuLati(l, false, piano, c.puntiLinee);
-                    const vantor::TVetPointS contorno = InserisciPuntiSuLati(p2, true, piano, c.puntiLinee);
-                    const vantor::TVetPointS fissi = NodiPlintiSuPlatea(c.puntiLinee, p2, pia, linee2);
+                        l = InserisciPuntiSuLati(l, false, piano, punti);
+                    const vantor::TVetPointS contorno = InserisciPuntiSuLati(p2, true, piano, punti);
+                    const vantor::TVetPointS fissi = NodiPlintiSuPlatea(punti, p2, pia, linee2);
                     vantor::TVetPoligonoS linee;
                     for (const auto& l : linee2)
                         linee.push_back(Poligono(l));
@@ -417,6 +433,25 @@ void MeshPannelli(Contesto& c, double d, TVetPreparaDatiCalcoloErrori& errori)
                 std::vector<int32_t> nodi;
                 GeneraElementiPiastra(c, g, s, mesh, [&](double x, double y) { return P3{x, y, pia.z(x, y)}; }, fond, nodi);
                 col.setIndiceSEF(n, s, g);
+                if (!plinti.empty()) {
+                    // Each plinth inside is the mesh node at its plan point;
+                    // one outside keeps index 0.
+                    nubrel::TVetIndiciSefPlinti indici(plinti.size());
+                    for (std::size_t j = 0; j < plinti.size(); ++j) {
+                        if (!plintoDentro[j])
+                            continue;
+                        for (std::size_t q = 0; q < mesh.Punti.size(); ++q)
+                            if (std::hypot(mesh.Punti[q].X - plinti[j].X, mesh.Punti[q].Y - plinti[j].Y) <= TolLinea) {
+                                indici[j].Indice = nodi[q];
+                                AssegnaPlintoANodo(m.EditorTipologiePlinti.getTipo(tipoPlinto),
+                                                   sef.Nodi[static_cast<std::size_t>(nodi[q])]);
+                                if (o.nodiPlinti)
+                                    o.nodiPlinti->push_back({TTipoNodo::TN_PlintiSuPlatea, s, n, static_cast<int>(j) + 1, nodi[q]});
+                                break;
+                            }
+                    }
+                    col.setIndiciSEFPlinti(n, s, indici, 0);
+                }
             }
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/vantor/Controlli.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Matematica.h"
+#include "platform/vantor2/Strati.h"
 
 namespace femprep {
 
@@ -360,6 +361,15 @@ void AssegnaMolleNodo(const vantor::TArrayChk<float, 1, 6>& molle, corlin::TSefN
     for (int j = 1; j <= 6; ++j)
         k[static_cast<std::size_t>(j - 1)] = molle[j];
     ImpostaMolleNodo(k, nodo);
+}
+
+void AssegnaPlintoANodo(const vantor2::TTipologiaPlinti& tipologia, corlin::TSefNodo& nodo)
+{
+    if (tipologia.VincoloFisso)
+        ImpostaVincoliNodo(63, nodo);
+    else
+        ImpostaMolleNodo(tipologia.Rigidezze, nodo);
+    nodo.Plinto = 1;
 }
 
 void AssegnaCedimentiNodo(const nubrel::TNodo& nodo, int posizione, corlin::TSefNodo& sn)

@@ -17,6 +17,7 @@
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/infills/UVerificaTamponamenti.h"
 #include "checks/run/UEvidenziaElementiVer.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/view/UFrameVis3D.h"
@@ -762,8 +763,8 @@ TEST(MotoreVerifiche, RisultatiOFileDiVerificaNonValidiLascianoLaCartellaIntatta
     }
 }
 
-// Vaults and arches carry no check of their own: every one that reaches the
-// run is counted "non verificato" with one line of the log for its phase,
+// Vaults and arches with no checker registered for them: every one that
+// reaches the run is counted "non verificato" with one line of the log for its phase,
 // the run ends negative and never completed, and its record is left as it
 // was (so a later run does not take it as passed either). A vault file of
 // the wrong length stops the run before anything is written.
@@ -843,6 +844,72 @@ TEST(MotoreVerifiche, VolteEArchiNonVerificatiMaiSuperati)
     EXPECT_NE(messaggio.find("\"Archivio.volte\""), std::string::npos) << messaggio;
     EXPECT_TRUE(s.Chiamate.empty());
     EXPECT_EQ(LeggiCartellaVer(fs::path(base).parent_path()), prima);
+}
+
+// The program's vault and arch entries: there is no check to make, so each
+// vault and arch that reaches its phase is stored as not satisfied (its
+// outcome byte 3, every other byte as it was), under its title in the log
+// with the reason, and the run ends negative; a second run that skips what
+// is checked keeps the records and counts them failed again.
+TEST(MotoreVerifiche, VolteEArchiMemorizzatiNonSoddisfatti)
+{
+    auto& t = EsempioVer(0);
+    ASSERT_TRUE(t.E->Riuscito);
+    const std::string base = CopiaCartellaVer(t, "ver_volte_ko");
+    const auto record = [](std::size_t dim, std::initializer_list<int32_t> campi) {
+        std::vector<uint8_t> r(dim, 0);
+        std::size_t off = 0;
+        for (int32_t v : campi) {
+            std::memcpy(r.data() + off, &v, 4);
+            off += 4;
+        }
+        return r;
+    };
+    std::vector<uint8_t> volte, archi;
+    for (int k = 1; k <= 2; ++k) {
+        const auto r = record(DimVolta, {1, k, 2 * k - 1, 2 * k, 1, 2, 3, 4});
+        volte.insert(volte.end(), r.begin(), r.end());
+    }
+    archi = record(DimArco, {2, 3, 0, 5, 6});
+    vantor::SalvaFileDiretto(base + ".volte", volte.data(), volte.size());
+    vantor::SalvaFileDiretto(base + ".archi", archi.data(), archi.size());
+    // Each record as stored: the same bytes with outcome 3.
+    auto volteKo = volte, archiKo = archi;
+    volteKo[OffEsitoVolta] = volteKo[DimVolta + OffEsitoVolta] = checkdata::EV_KO;
+    archiKo[OffEsitoArco] = checkdata::EV_KO;
+    for (bool salta : {false, true}) {
+        SCOPED_TRACE(salta);
+        TSostitutiVer s;
+        auto reg = s.Registro();
+        RegistraVerificatoriVolteArchi(reg);
+        const auto r = CorriVer(t.E->Modello, base, 4, reg, salta);
+        EXPECT_TRUE(r.NonInterrotta);
+        EXPECT_EQ(r.Messaggio, "VERIFICHE COMPLETATE CON ESITO NEGATIVO");
+        const auto& v = r.PerFase.at(TTipoFaseVerifica::FaseVolte);
+        EXPECT_EQ(v.Elementi, 2);
+        EXPECT_EQ(v.Falliti, 2);
+        EXPECT_EQ(v.Superati + v.NonVerificati, 0);
+        const auto& a = r.PerFase.at(TTipoFaseVerifica::FaseArchi);
+        EXPECT_EQ(a.Elementi, 1);
+        EXPECT_EQ(a.Falliti, 1);
+        EXPECT_EQ(a.Superati + a.NonVerificati, 0);
+        EXPECT_EQ(vantor::CaricaFile(base + ".volte"), volteKo);
+        EXPECT_EQ(vantor::CaricaFile(base + ".archi"), archiKo);
+        EXPECT_EQ(v.Verificati, salta ? 0 : 2);
+        // Each element's title, then the reason alone (checked now or
+        // stored failed).
+        for (const std::string titolo : {"Volta 1 Piano 1 Num 1", "Volta 2 Piano 1 Num 2", "Arco 1 Piano 2 Muro 3"}) {
+            const auto p = r.Giornale.find(titolo + "\n");
+            ASSERT_NE(p, std::string::npos) << titolo << "\n" << r.Giornale;
+            const auto q = p + titolo.size() + 1;
+            const std::string riga = r.Giornale.substr(q, r.Giornale.find('\n', q) - q);
+            EXPECT_EQ(riga.substr(riga.find_first_not_of(' ')), MotivoVolteArchi) << r.Giornale;
+        }
+        std::size_t n = 0;
+        for (auto p = r.Giornale.find(MotivoVolteArchi); p != std::string::npos; p = r.Giornale.find(MotivoVolteArchi, p + 1))
+            ++n;
+        EXPECT_EQ(n, 3u) << r.Giornale;
+    }
 }
 
 // A disk that fills during the run: the write that fails stops the run at

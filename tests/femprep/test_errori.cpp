@@ -84,7 +84,7 @@ public:
 TEST(ErroriPreparazione, InsiemeDeiWarning)
 {
     const std::vector<int> attesi = {2,  8,  10, 14, 16, 17, 18, 26, 27, 28, 29, 30, 31, 32, 33,
-                                     34, 35, 36, 37, 39, 46, 47, 48, 52, 55, 59, 60, 71, 72, 74, 80};
+                                     34, 35, 36, 37, 39, 46, 47, 48, 52, 55, 59, 60, 71, 72, 74, 80, 82};
     std::vector<int> trovati;
     for (int t = 0; t < 100; ++t)
         if (ErroreEWarning(t))
@@ -94,6 +94,7 @@ TEST(ErroriPreparazione, InsiemeDeiWarning)
     EXPECT_EQ(static_cast<int>(TE_FondazioneSenzaTerreno), 80);
     EXPECT_EQ(static_cast<int>(TE_MeshNonRiuscita), 81);
     EXPECT_FALSE(ErroreEWarning(TE_MeshNonRiuscita));
+    EXPECT_EQ(static_cast<int>(TE_VincoliNodoSuPlinto), 82);
     EXPECT_EQ(static_cast<int>(TE_RigFes), 75);
     EXPECT_EQ(sizeof(TTipoErrore), 1u);
 }
@@ -247,6 +248,9 @@ TEST(ErroriPreparazione, TabellaDeiTesti)
         {TE_ErroreInternoMesh, 3, 5, 2, "Errore interno nel calcolo della mesh della volta 5 del piano 2"},
         {TE_MeshNonRiuscita, 1, 5, 2, "Non è possibile generare la mesh del muro 50-51 del piano 2"},
         {TE_MeshNonRiuscita, 2, 5, 2, "Non è possibile generare la mesh della platea 5 del piano 2"},
+        {TE_VincoliNodoSuPlinto, 4, 0, 0,
+         "Il nodo 4 del piano 0 ha vincoli propri: nelle direzioni vincolate valgono i vincoli, le molle della "
+         "tipologia di plinto solo nelle altre"},
         {TE_TipologieXLAM, 1, 0, 0,
          "Errore tipologia piastra XLAM 5s. Una sezione xlam deve avere un numero di strati dispari e deve essere "
          "simmetrica rispetto al piano mediano."},

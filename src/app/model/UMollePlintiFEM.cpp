@@ -73,8 +73,15 @@ void TRispostaMollePlinti::Calcola(nubrel::TInputMovra& m, const std::string& ca
                                    const TChiediScelteMollePlinti& chiedi, vantor::TArrayChk<float, 1, 6>& k)
 {
     const auto& strati = m.ColonneStratigrafiche->Dati();
+    // The restraint a type keeps is this calculation's own result: a type
+    // that has just taken it is still the same plinth.
+    auto senzaVincolo = [](vantor2::TTipologiaPlinti t) {
+        t.VincoloFisso = false;
+        t.Rigidezze = {};
+        return t;
+    };
     for (const auto& n : noti_)
-        if (n.Tipo == tipo && n.Cls == cls && n.NumColonne == strati.NumColonne && n.Colonne == strati.Colonne) {
+        if (n.Tipo == senzaVincolo(tipo) && n.Cls == cls && n.NumColonne == strati.NumColonne && n.Colonne == strati.Colonne) {
             if (n.K)
                 for (int i = 1; i <= 6; ++i)
                     k[i] = static_cast<float>((*n.K)[static_cast<std::size_t>(i - 1)]);
@@ -83,7 +90,7 @@ void TRispostaMollePlinti::Calcola(nubrel::TInputMovra& m, const std::string& ca
     const femprep::TDatiPlintoFEM dati = DatiPlintoFEMDaTipologia(tipo);
     if (dati.Tipo == 0)
         return;
-    Noto nuovo{tipo, cls, strati.NumColonne, strati.Colonne, std::nullopt};
+    Noto nuovo{senzaVincolo(tipo), cls, strati.NumColonne, strati.Colonne, std::nullopt};
     femprep::TScelteStratiPlinti iniziali = ultime_;
     if (iniziali.NumCol < 1 || iniziali.NumCol > strati.NumColonne)
         iniziali.NumCol = strati.ColonnaFEM >= 1 && strati.ColonnaFEM <= strati.NumColonne ? strati.ColonnaFEM

@@ -75,6 +75,9 @@ enum class TFamigliaVerifica : uint8_t {
     Campate, Colonne, Pareti, NodiStru, Platee, Solai, Balconi, Plinti, Tamponamenti, Nessuna, Volte, Archi
 };
 TFamigliaVerifica FamigliaDellaFase(TTipoFaseVerifica fase);
+// Why every vault and arch ends not satisfied: the log and the check
+// window say it beside the outcome.
+inline constexpr const char* MotivoVolteArchi = "nessuna verifica prevista per volte e archi";
 
 // What one worker lends to the checkers: the model (read only), the
 // envelope kind and phase, and its own reader of the results and envelope

@@ -755,4 +755,34 @@ void RegistraVerificatoreTamponamenti(TRegistroVerificatori& reg)
                        [](std::vector<uint8_t>& rec, TRisorseVerifica& r) { return VerificaTamponamentoRecord(rec, r); });
 }
 
+namespace {
+
+// The log gives the reason under the element's title, from its family.
+bool NessunaVerificaVoltaArco(std::vector<uint8_t>& rec, std::size_t dim, std::size_t offEsito, TRisorseVerifica&)
+{
+    if (rec.size() != dim)
+        throw vantor::ERangeError("record di volta o arco di " + std::to_string(rec.size()) + " byte invece di " +
+                                  std::to_string(dim));
+    rec[offEsito] = checkdata::EV_KO;
+    return false;
+}
+
+} // namespace
+
+bool VerificaVolta(std::vector<uint8_t>& rec, TRisorseVerifica& r)
+{
+    return NessunaVerificaVoltaArco(rec, DimVolta, OffEsitoVolta, r);
+}
+
+bool VerificaArco(std::vector<uint8_t>& rec, TRisorseVerifica& r)
+{
+    return NessunaVerificaVoltaArco(rec, DimArco, OffEsitoArco, r);
+}
+
+void RegistraVerificatoriVolteArchi(TRegistroVerificatori& reg)
+{
+    reg.RegistraRecord(TFamigliaVerifica::Volte, VerificaVolta);
+    reg.RegistraRecord(TFamigliaVerifica::Archi, VerificaArco);
+}
+
 } // namespace checks

@@ -172,4 +172,16 @@ bool VerificaTamponamentoRecord(std::vector<uint8_t>& rec, TRisorseVerifica& r);
 // The infill checker of the run on the records of ".Tamponamenti".
 void RegistraVerificatoreTamponamenti(TRegistroVerificatori& reg);
 
+// Vaults (".volte", 33-byte records, the outcome at 32) and arches
+// (".archi", 21 bytes, the outcome at 20) have no check of their own: each
+// one that reaches its phase is stored as not satisfied (outcome 3), with
+// this reason in the log and in the check window, so that the engineer
+// reads the outcome as no check made rather than as a computed failure
+// (MotivoVolteArchi, in the contract).
+constexpr std::size_t DimVolta = 33, OffEsitoVolta = 32, DimArco = 21, OffEsitoArco = 20;
+bool VerificaVolta(std::vector<uint8_t>& rec, TRisorseVerifica& r);
+bool VerificaArco(std::vector<uint8_t>& rec, TRisorseVerifica& r);
+// The vault and arch entries of the run.
+void RegistraVerificatoriVolteArchi(TRegistroVerificatori& reg);
+
 } // namespace checks

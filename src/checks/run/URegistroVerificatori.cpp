@@ -39,6 +39,7 @@ TRegistroVerificatori TRegistroVerificatori::Predefinito()
     RegistraVerificatoriSolai(r);
     RegistraVerificatoriNodi(r);
     RegistraVerificatoreTamponamenti(r);
+    RegistraVerificatoriVolteArchi(r);
     return r;
 }
 

@@ -534,6 +534,10 @@ struct TAdattatoreTipizzatoVer {
             VisualizzaErroriPlinto(r, g);
         if (Famiglia == TFamigliaVerifica::Tamponamenti)
             VisualizzaErroriTamponamento(r, g);
+        // Not a computed failure: there is no check to make (in the colour
+        // of a notice).
+        if (Famiglia == TFamigliaVerifica::Volte || Famiglia == TFamigliaVerifica::Archi)
+            g.VisualizzaErrore(MotivoVolteArchi, ColoreGiornaleAvviso);
     }
     bool Segnalazioni(const Record& r) const
     {

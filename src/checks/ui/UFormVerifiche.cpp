@@ -66,16 +66,18 @@ TFormVerifiche::TFormVerifiche(QWidget* parent, nubrel::TInputMovra& modello, co
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("NxSplitter1"));
 
-    TabellaFasi = new QTableWidget(static_cast<int>(checks::FasiVerifiche().size()), 6, split);
+    TabellaFasi = new QTableWidget(static_cast<int>(checks::FasiVerifiche().size()), 7, split);
     TabellaFasi->setObjectName(QStringLiteral("TabellaFasi"));
     TabellaFasi->setHorizontalHeaderLabels({QStringLiteral("Fase"), QStringLiteral("Elementi"),
                                             QStringLiteral("Verificati"), QStringLiteral("Superati"),
-                                            QStringLiteral("Falliti"), QStringLiteral("Non verificati")});
+                                            QStringLiteral("Falliti"), QStringLiteral("Non verificati"),
+                                            QStringLiteral("Note")});
     TabellaFasi->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TabellaFasi->setSelectionMode(QAbstractItemView::NoSelection);
     TabellaFasi->verticalHeader()->setVisible(false);
     TabellaFasi->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     TabellaFasi->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    TabellaFasi->horizontalHeader()->setSectionResizeMode(6, QHeaderView::ResizeToContents);
     for (int r = 0; r < TabellaFasi->rowCount(); ++r) {
         TabellaFasi->setItem(r, 0, new QTableWidgetItem(QString::fromUtf8(
                                        NomeFaseFinestraVer(checks::FasiVerifiche()[static_cast<std::size_t>(r)].Fase))));
@@ -84,6 +86,7 @@ TFormVerifiche::TFormVerifiche(QWidget* parent, nubrel::TInputMovra& modello, co
             it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             TabellaFasi->setItem(r, c, it);
         }
+        TabellaFasi->setItem(r, 6, new QTableWidgetItem(QString()));
     }
     giornaleForm_ = new TFormVerificheGiornaleDiBordo(split);
     giornaleForm_->Collega(giornale_);
@@ -197,6 +200,11 @@ TFormVerifiche::TFormVerifiche(QWidget* parent, nubrel::TInputMovra& modello, co
             TabellaFasi->item(r, 3)->setText(QString::number(c.Superati));
             TabellaFasi->item(r, 4)->setText(QString::number(c.Falliti));
             TabellaFasi->item(r, 5)->setText(QString::number(c.NonVerificati));
+            // Vaults and arches fail with no check made: the row says so.
+            const bool senzaVerifica = f == TTipoFaseVerifica::FaseVolte || f == TTipoFaseVerifica::FaseArchi;
+            TabellaFasi->item(r, 6)->setText(senzaVerifica && c.Falliti > 0
+                                                 ? QString::fromUtf8(checks::MotivoVolteArchi)
+                                                 : QString());
             const QColor colore = c.Falliti > 0 || c.NonVerificati > 0 ? QColor(255, 0, 0)
                                   : c.Elementi > 0                   ? QColor(0, 128, 0)
                                                                      : QColor(128, 128, 128);

@@ -1,5 +1,6 @@
 // Geometry and self weight of the model's members: they need the owning
 // model (nodes, fixed lines, section types, materials).
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -191,6 +192,36 @@ std::vector<TGestioneAste::TVincoliTratto> TGestioneAste::vincoliTrattiAsta(int 
     r.front().MascheraIni = a.SvincoliIni;
     r.back().MascheraFin = a.SvincoliFin;
     return r;
+}
+
+} // namespace nubrel
+
+namespace nubrel {
+
+bool TGestioneAste::getPosPlinti(int piano, int num, std::vector<vantor::TPointS>& pali) const
+{
+    const auto& e = Elem(piano, num);
+    pali = e.Plinti.Posizioni;
+    if (pali.empty())
+        return true;
+    const auto& a = e.Asta;
+    const auto& m = Modello();
+    const TNodo n1 = m.GestioneNodi.getNodo(a.Piano1, a.Filo1);
+    const TNodo n2 = m.GestioneNodi.getNodo(a.Piano2, a.Filo2);
+    const double b = a.Sezione > 0 ? std::max(0.0f, m.EditorTipologie.Tipologia(a.Sezione).D[1]) : 0.0;
+    // Half the width each side, and 1 cm for the rounding of the input.
+    const double tol = b / 2 + 1.0;
+    const double dx = static_cast<double>(n2.X) - n1.X, dy = static_cast<double>(n2.Y) - n1.Y;
+    const double L2 = dx * dx + dy * dy;
+    for (const auto& p : pali) {
+        const double px = static_cast<double>(p.X) - n1.X, py = static_cast<double>(p.Y) - n1.Y;
+        const double t = L2 > 0 ? (px * dx + py * dy) / L2 : 0.0;
+        const double L = std::sqrt(L2);
+        const double lungo = t * L, traverso = L > 0 ? std::abs(px * dy - py * dx) / L : std::hypot(px, py);
+        if (lungo < -tol || lungo > L + tol || traverso > tol)
+            return false;
+    }
+    return true;
 }
 
 } // namespace nubrel

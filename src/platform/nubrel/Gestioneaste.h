@@ -10,23 +10,15 @@ namespace nubrel {
 
 class TInputMovra;
 
-// Solver index of one plinth attachment point of a member: kind 0 node,
-// 1 master node.
-struct TIndiceSefPlinto {
-    uint8_t Tipo = 0;
-    int32_t Indice = 0;
-    template <class A>
-    void Visita(A& a) { a(Tipo); a(Indice); }
-    bool operator==(const TIndiceSefPlinto&) const = default;
-};
-using TVetIndiciSefPlinti = std::vector<TIndiceSefPlinto>;
-
 struct TElementoAsta {
     TAstaMovra Asta;
     std::vector<TFerriAsta> Ferri; // rebar input per section (section index from 1)
     std::vector<TTRV_Dati> Travatura; // the girder of a lattice member (0 or 1 entry)
     // Plinth attachment points of the member, per solver-index slot (format 3).
     vantor::TArrayChk<TVetIndiciSefPlinti, 0, NumSlotSef - 1> IndiciPlinti{};
+    // The plinths placed along the member (outside the member's own section
+    // of the file: TagModello::PlintiAste).
+    TPlintiAsta Plinti;
     template <class A>
     void Visita(A& a)
     {
@@ -233,14 +225,18 @@ public:
         return s.TipoMateriale == 0 && !vantor2::FormaIsolatore(s.Forma) &&
                vantor2::FormaTipologia(s.Forma) != vantor2::TFormaTipologia::Generica && !tipologie.getFondNonArmata(t);
     }
-    // Piles placed under a foundation beam, as plan points; false when one
-    // lies outside the beam's footprint. The model places piles only under
-    // plinths, so a beam has none and the answer is true.
-    bool getPosPlinti(int piano, int num, std::vector<vantor::TPointS>& pali) const
+    // Plinths placed along the member, as plan points; false when one lies
+    // outside the member's plan footprint (its axis widened by half the
+    // section's width on each side, and the ends by as much).
+    bool getPosPlinti(int piano, int num, std::vector<vantor::TPointS>& pali) const;
+    // The plinth type of the plinths along the member (0 none).
+    int getTipoPlinto(int piano, int num) const { return Elem(piano, num).Plinti.TipoPlinto; }
+    // Places the plinths along a member (a user change, journaled).
+    void setPlinti(int piano, int num, const TPlintiAsta& p, bool ultimaOpGruppo = true)
     {
-        Elem(piano, num); // range check
-        pali.clear();
-        return true;
+        TElementoAsta e = Elem(piano, num);
+        e.Plinti = p;
+        Sostituisci(piano, num, e, GetEventoModifica_Info(CodiceElemento::Aste, CodiceOperazione::ModificatoUno), ultimaOpGruppo);
     }
 
     // ---- geometry and weight (GeometriaAste.cpp); they read the owning

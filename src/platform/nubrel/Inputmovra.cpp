@@ -255,7 +255,7 @@ void TInputMovra::resettaDatiCalcolo()
     GestioneAste.PerOgni([](TElementoAsta& e) { e.Asta.IndiceSef = {}; e.IndiciPlinti = {}; e.Asta.PrimoElementoFinito = 0; e.Asta.IndiceVerifica = 0; e.Asta.IndiceSLD = 0; });
     Muri.PerOgni([](TMur& m) { m.IndiceSef = {}; m.IndiceVerifica = 0; m.IndiceSLD = 0; });
     for (TSolai* s : {&SolaiMaglie, &SolaiPlatee, &Volte})
-        s->PerOgni([](TSol& x) { x.IndiceSef = {}; x.NumMeshSef = 0; x.NumStc = 0; x.NumPlat = 0; });
+        s->PerOgni([](TSol& x) { x.IndiceSef = {}; x.Plinti.Indici = {}; x.NumMeshSef = 0; x.NumStc = 0; x.NumPlat = 0; });
     Carichi.PerOgni([](TCarico& c) { c.IndiceVerifica = 0; c.IndiceVerificaMuro = 0; });
     DatiGenModello.StrutturaDatiGenerali.Stati.StatoCalcolo = 0;
 }

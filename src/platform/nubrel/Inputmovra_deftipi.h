@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/vantor/Controlli.h"
+#include "platform/vantor/Strutture.h"
 #include "platform/vantor2/MappaImmagine.h"
 
 namespace nubrel {
@@ -303,6 +304,38 @@ struct TFerriPiastra {
     bool operator==(const TFerriPiastra&) const = default;
 };
 
+// Solver index of one plinth attachment point of a member or a raft panel:
+// kind 0 node, 1 master node.
+struct TIndiceSefPlinto {
+    uint8_t Tipo = 0;
+    int32_t Indice = 0;
+    template <class A>
+    void Visita(A& a) { a(Tipo); a(Indice); }
+    bool operator==(const TIndiceSefPlinto&) const = default;
+};
+using TVetIndiciSefPlinti = std::vector<TIndiceSefPlinto>;
+
+// The plinths standing under a raft panel: the plinth type they share and
+// their positions (space points, cm; the mesh takes their height from the
+// raft's plane), with the solver index of each one's node per slot, which
+// the preparation writes (0 for a plinth outside the outline). Kept in a
+// section of its own (TagModello::PlintiPannelli), not in the panel's fixed
+// record: a model without it has no plinths under its rafts.
+struct TPlintiPannello {
+    int32_t TipoPlinto = 0;
+    std::vector<vantor::TPoint3DS> Posizioni;
+    vantor::TArrayChk<TVetIndiciSefPlinti, 0, NumSlotSef - 1> Indici{};
+    bool operator==(const TPlintiPannello&) const = default;
+};
+// The plinths placed along a member: their plinth type and plan positions
+// (cm). Kept as TPlintiPannello, in TagModello::PlintiAste; their solver
+// indices are the member's IndiciPlinti.
+struct TPlintiAsta {
+    int32_t TipoPlinto = 0;
+    std::vector<vantor::TPointS> Posizioni;
+    bool operator==(const TPlintiAsta&) const = default;
+};
+
 struct TSol {
     static constexpr std::size_t Dimensione = 8988;
     static constexpr int MaxVertici = 30;
@@ -349,8 +382,9 @@ struct TSol {
         m(691, Vincoli); m(693, Escludi);
         for (int i = 1; i <= MaxConsolidamenti; ++i) MappaIn(m, 700 + 17 * static_cast<std::size_t>(i - 1), Consolidamenti[i]);
     }
-    // Outside the fixed record (see TFerriPiastra).
+    // Outside the fixed record (see TFerriPiastra, TPlintiPannello).
     TFerriPiastra Ferri;
+    TPlintiPannello Plinti;
     bool operator==(const TSol&) const = default;
 };
 

@@ -1,7 +1,10 @@
 #include "platform/nubrel/ModelloFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 #include <functional>
 
 #include "platform/nubrel/Inputmovra.h"
@@ -191,6 +194,142 @@ std::vector<std::vector<TFerriPiastra>> LeggiFerriPiastre(vantor::TFlusso& f)
     return v;
 }
 
+// Plinths under panels and along members, per storey and element in the
+// collection's order, each entry a version byte and the length of what
+// follows (a later program's longer entry is read for what this one
+// knows): the plinth type, the positions (x, y and, for a panel, z) and,
+// for a panel, per slot the solver indices of the plinths' nodes.
+constexpr uint8_t VersionePlinti = 1;
+
+template <class Dati, class Scrivi>
+void ScriviPlintiElementi(vantor::TFlusso& f, const Dati& dati, const Scrivi& scriviUno)
+{
+    f.ScriviInteger(vantor::NarrowChk<int32_t>(dati.size()));
+    for (const auto& piano : dati) {
+        f.ScriviInteger(vantor::NarrowChk<int32_t>(piano.size()));
+        for (const auto& e : piano) {
+            vantor::TFlussoMemoria c;
+            scriviUno(c, e);
+            f.ScriviByte(VersionePlinti);
+            f.ScriviInteger(vantor::NarrowChk<int32_t>(c.Dati().size()));
+            f.ScriviBytes(c.Dati().data(), c.Dati().size());
+        }
+    }
+}
+
+// Reads the entries into the collection's elements one by one: another
+// count of storeys or elements is a damaged file.
+template <class Dati, class Leggi>
+void LeggiPlintiElementi(vantor::TFlusso& f, Dati& dati, const Leggi& leggiUno)
+{
+    if (f.LeggiConteggio(4) != static_cast<int32_t>(dati.size()))
+        throw vantor::EFileDanneggiato(MsgDanneggiato);
+    for (auto& piano : dati) {
+        if (f.LeggiConteggio(5) != static_cast<int32_t>(piano.size()))
+            throw vantor::EFileDanneggiato(MsgDanneggiato);
+        for (auto& e : piano) {
+            const uint8_t versione = f.LeggiByte();
+            const int32_t lung = f.LeggiInteger();
+            if (lung < 0 || lung > f.Rimanenti())
+                throw vantor::EFileDanneggiato(MsgDanneggiato);
+            std::vector<uint8_t> byte(static_cast<std::size_t>(lung));
+            f.LeggiBytes(byte.data(), byte.size());
+            if (versione < 1)
+                continue;
+            vantor::TFlussoMemoria c(std::move(byte));
+            leggiUno(c, e);
+        }
+    }
+}
+
+void ScriviIndiciPlinti(vantor::TFlusso& f, const TVetIndiciSefPlinti& v)
+{
+    f.ScriviInteger(vantor::NarrowChk<int32_t>(v.size()));
+    for (const auto& i : v) {
+        f.ScriviByte(i.Tipo);
+        f.ScriviInteger(i.Indice);
+    }
+}
+
+TVetIndiciSefPlinti LeggiIndiciPlinti(vantor::TFlusso& f)
+{
+    TVetIndiciSefPlinti v(static_cast<std::size_t>(f.LeggiConteggio(5)));
+    for (auto& i : v) {
+        i.Tipo = f.LeggiByte();
+        i.Indice = f.LeggiInteger();
+    }
+    return v;
+}
+
+// A negative plinth type, or a position that is no number, is a damaged
+// entry.
+void ControllaPlinto(int32_t tipo, std::initializer_list<float> coordinate)
+{
+    if (tipo < 0)
+        throw vantor::EFileDanneggiato(MsgDanneggiato);
+    for (float c : coordinate)
+        if (!std::isfinite(c))
+            throw vantor::EFileDanneggiato(MsgDanneggiato);
+}
+
+void ScriviPlintiPannelli(vantor::TFlusso& f, const TSolai& s)
+{
+    ScriviPlintiElementi(f, s.Dati(), [](vantor::TFlusso& c, const TSol& e) {
+        c.ScriviInteger(e.Plinti.TipoPlinto);
+        c.ScriviInteger(vantor::NarrowChk<int32_t>(e.Plinti.Posizioni.size()));
+        for (const auto& p : e.Plinti.Posizioni) {
+            c.ScriviSingle(p.X);
+            c.ScriviSingle(p.Y);
+            c.ScriviSingle(p.Z);
+        }
+        for (int k = 0; k < NumSlotSef; ++k)
+            ScriviIndiciPlinti(c, e.Plinti.Indici[k]);
+    });
+}
+
+void LeggiPlintiPannelli(vantor::TFlusso& f, TSolai& s)
+{
+    LeggiPlintiElementi(f, s.Dati(), [](vantor::TFlusso& c, TSol& e) {
+        e.Plinti.TipoPlinto = c.LeggiInteger();
+        e.Plinti.Posizioni.resize(static_cast<std::size_t>(c.LeggiConteggio(12)));
+        for (auto& p : e.Plinti.Posizioni) {
+            p.X = c.LeggiSingle();
+            p.Y = c.LeggiSingle();
+            p.Z = c.LeggiSingle();
+            ControllaPlinto(e.Plinti.TipoPlinto, {p.X, p.Y, p.Z});
+        }
+        ControllaPlinto(e.Plinti.TipoPlinto, {});
+        for (int k = 0; k < NumSlotSef; ++k)
+            e.Plinti.Indici[k] = LeggiIndiciPlinti(c);
+    });
+}
+
+void ScriviPlintiAste(vantor::TFlusso& f, const TGestioneAste& a)
+{
+    ScriviPlintiElementi(f, a.Dati(), [](vantor::TFlusso& c, const TElementoAsta& e) {
+        c.ScriviInteger(e.Plinti.TipoPlinto);
+        c.ScriviInteger(vantor::NarrowChk<int32_t>(e.Plinti.Posizioni.size()));
+        for (const auto& p : e.Plinti.Posizioni) {
+            c.ScriviSingle(p.X);
+            c.ScriviSingle(p.Y);
+        }
+    });
+}
+
+void LeggiPlintiAste(vantor::TFlusso& f, TGestioneAste& a)
+{
+    LeggiPlintiElementi(f, a.Dati(), [](vantor::TFlusso& c, TElementoAsta& e) {
+        e.Plinti.TipoPlinto = c.LeggiInteger();
+        e.Plinti.Posizioni.resize(static_cast<std::size_t>(c.LeggiConteggio(8)));
+        for (auto& p : e.Plinti.Posizioni) {
+            p.X = c.LeggiSingle();
+            p.Y = c.LeggiSingle();
+            ControllaPlinto(e.Plinti.TipoPlinto, {p.X, p.Y});
+        }
+        ControllaPlinto(e.Plinti.TipoPlinto, {});
+    });
+}
+
 } // namespace
 
 void ScriviModello(const TInputMovra& m, vantor::TFlusso& f, int32_t versioneModello)
@@ -233,6 +372,8 @@ void ScriviModello(const TInputMovra& m, vantor::TFlusso& f, int32_t versioneMod
     Sezione(f, TagModello::BlocchiCassero, [&](A& a) { ScriviBlocchiCassero(a.Flusso(), m.TipiMuraturaArmata); });
     Sezione(f, TagModello::FerriPiastre, [&](A& a) { ScriviFerriPiastre(a.Flusso(), m.SolaiPlatee); });
     Sezione(f, TagModello::TaglioMurature, [&](A& a) { m.EditorMateriali.salvaStreamTaglioMuratura(a.Flusso()); });
+    Sezione(f, TagModello::PlintiPannelli, [&](A& a) { ScriviPlintiPannelli(a.Flusso(), m.SolaiPlatee); });
+    Sezione(f, TagModello::PlintiAste, [&](A& a) { ScriviPlintiAste(a.Flusso(), m.GestioneAste); });
     f.ScriviInteger(TagModello::Fine);
     f.ScriviInt64(0);
 }
@@ -260,6 +401,8 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
     bool conFerriPiastre = false;
     std::vector<std::vector<TFerriPiastra>> ferriPiastre;
     bool conTaglioMurature = false;
+    // Read once every collection they follow is there.
+    std::vector<std::pair<int32_t, vantor::TFlussoMemoria>> sezioniPlinti;
     try {
         while (!fine) {
             const int32_t tag = f.LeggiInteger();
@@ -310,6 +453,8 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
                 ferriPiastre = LeggiFerriPiastre(s);
                 conFerriPiastre = true;
                 break;
+            case TagModello::PlintiPannelli: sezioniPlinti.emplace_back(tag, std::move(s)); continue;
+            case TagModello::PlintiAste: sezioniPlinti.emplace_back(tag, std::move(s)); continue;
             case TagModello::TaglioMurature:
                 m.EditorMateriali.leggeStreamTaglioMuratura(s);
                 conTaglioMurature = true;
@@ -354,6 +499,20 @@ TLetturaModello LeggiModello(vantor::TFlusso& f, TInputMovra& m)
             for (std::size_t j = 0; j < dati[k].size(); ++j)
                 dati[k][j].Ferri = ferriPiastre[k][j];
         }
+    }
+    try {
+        for (auto& [tag, s] : sezioniPlinti) {
+            if (tag == TagModello::PlintiPannelli)
+                LeggiPlintiPannelli(s, m.SolaiPlatee);
+            else
+                LeggiPlintiAste(s, m.GestioneAste);
+            if (!s.Fine())
+                throw vantor::EFileDanneggiato(MsgDanneggiato);
+        }
+    } catch (const vantor::ERangeError&) {
+        throw vantor::EFileDanneggiato(MsgDanneggiato);
+    } catch (const vantor::EIntOverflow&) {
+        throw vantor::EFileDanneggiato(MsgDanneggiato);
     }
     // An archive of one shear strength per masonry: τ0 from it, said.
     if (!conTaglioMurature)

@@ -49,7 +49,9 @@ constexpr int32_t DatiGenerali = 1, FiliFissi = 2, Nodi = 3, Aste = 4, Muri = 5,
                   MaterialiFrp = 49, // FRP materials (a model without it keeps the default ones)
                   BlocchiCassero = 50, // blocks of the block-formwork plate types (none: no block data)
                   FerriPiastre = 51, // the bars of raft and plate panels (none: no panel has bars given)
-                  TaglioMurature = 52; // τ0 and type of the masonries (none: one shear strength, read as fv0)
+                  TaglioMurature = 52, // τ0 and type of the masonries (none: one shear strength, read as fv0)
+                  PlintiPannelli = 53, // plinths under raft panels (none: no raft stands on plinths)
+                  PlintiAste = 54; // plinths along members (none: no member has plinths)
 } // namespace TagModello
 
 } // namespace nubrel

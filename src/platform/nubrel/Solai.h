@@ -53,6 +53,23 @@ public:
     void setNumStc(int num, int piano, int v) { MutElem(piano, num).NumStc = v; }
     void setNumPlat(int num, int piano, int v) { MutElem(piano, num).NumPlat = v; }
     int CodiceElementoModifica() const { return codice_; }
+    // The plinths under a panel: their positions (space points) and type.
+    void getPosPlinti(int num, int piano, std::vector<vantor::TPoint3DS>& pos) const { pos = Elem(piano, num).Plinti.Posizioni; }
+    int getTipoPlinto(int num, int piano) const { return Elem(piano, num).Plinti.TipoPlinto; }
+    // Places the plinths under a panel (a user change, journaled).
+    void setPlinti(int num, int piano, int tipo, const std::vector<vantor::TPoint3DS>& pos, bool ultimaOpGruppo = true)
+    {
+        TSol s = Elem(piano, num);
+        s.Plinti.TipoPlinto = tipo;
+        s.Plinti.Posizioni = pos;
+        s.Plinti.Indici = {};
+        Sostituisci(piano, num, s, GetEventoModifica_Info(codice_, CodiceOperazione::ModificatoUno), ultimaOpGruppo);
+    }
+    // Solver indices of the plinths' nodes, per slot; written by the
+    // preparation, not a user change (neither journaled nor notified).
+    TVetIndiciSefPlinti getIndiciSEFPlinti(int num, int piano, int slot = 0) const { return Elem(piano, num).Plinti.Indici[slot]; }
+    void setIndiciSEFPlinti(int num, int piano, const TVetIndiciSefPlinti& v, int slot = 0) { MutElem(piano, num).Plinti.Indici[slot] = v; }
+    void clearIndiciSEF_Verifiche_Plinti(int slot) { PerOgni([slot](TSol& s) { s.Plinti.Indici[slot].clear(); }); }
     // Use category and ψ0, ψ1, ψ2 of a panel: its own category when it has
     // one, else its storey's.
     TDestUso getValDestUso(int num, int piano) const

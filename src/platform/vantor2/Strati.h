@@ -1,5 +1,7 @@
 #pragma once
 // Soil strata columns (up to 10 columns of up to 50 strata) and plinth types.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -167,12 +169,22 @@ struct TTipologiaPlinti {
     uint8_t CaricoLimiteImposto = 0;  // 76
     float CaricoLimiteUtente = 0;     // 77
     uint8_t LetturePressioneLimite = 0;  // 81
+    // The restraint the type gives its node in the model: fully fixed, or
+    // the six springs Kx, Ky, Kz (daN/cm) and Kfx, Kfy, Kfz (daN·cm/rad)
+    // that the plinth's spring calculation found for it (version 2).
+    bool VincoloFisso = false;   // 82
+    std::array<float, 6> Rigidezze{};  // 83 + 4i
     int16_t LunghezzaPalo = 0;   // 1035 (cm)
     // Pile kind: 0 bored or driven, 1 micropile, 2 injected resin pile.
     uint8_t CategoriaPalo = 0;   // 1037
     std::vector<TProvaInSito> ProveInSito;
     static constexpr uint8_t PaloTrivellato = 0, Micropalo = 1, PaloResina = 2;
-    static constexpr uint8_t VersioneDatiCorrente = 1;
+    static constexpr uint8_t VersioneDatiCorrente = 2;
+    // Whether the type gives its node a restraint or springs of its own.
+    bool PortaVincoloNodo() const
+    {
+        return VincoloFisso || std::any_of(Rigidezze.begin(), Rigidezze.end(), [](float k) { return k != 0; });
+    }
     template <class M>
     void Mappa(M& m)
     {
@@ -180,7 +192,9 @@ struct TTipologiaPlinti {
         m(36, SpessoreBicchiere); m(38, NumMatAccCarp); m(39, Bicchiere); m(40, B); m(44, L); m(48, AltezzaBicchiere);
         m(53, H); m(57, NumPali); m(58, DiametroPalo); m(62, DiametroCamicia); m(66, SpessoreMinCamicia);
         m(70, SpessoreMaxCamicia); m(74, IniezioneMicropalo); m(75, VersioneDati); m(76, CaricoLimiteImposto);
-        m(77, CaricoLimiteUtente); m(81, LetturePressioneLimite); m(1035, LunghezzaPalo);
+        m(77, CaricoLimiteUtente); m(81, LetturePressioneLimite); m(82, VincoloFisso);
+        for (std::size_t i = 0; i < 6; ++i) m(83 + 4 * i, Rigidezze[i]);
+        m(1035, LunghezzaPalo);
         m(1037, CategoriaPalo);
     }
     // What a type of version 0 held: no pile kind was read (every pile was
@@ -203,8 +217,16 @@ struct TTipologiaPlinti {
             vantor::TImmagineByte<Dimensione> img;
             a(img);
             *this = DaImmagine<TTipologiaPlinti>(img);
+            const uint8_t letta = VersioneDati;
             if (VersioneDati == 0)
                 LeggiFormatoSenzaMicropali();
+            // Before version 2 the bytes of the restraint were not written
+            // on purpose: the type gives none.
+            if (letta < 2) {
+                VincoloFisso = false;
+                Rigidezze = {};
+                VersioneDati = VersioneDatiCorrente;
+            }
             a(ProveInSito);
         } else {
             a(ImmagineDi(*this));

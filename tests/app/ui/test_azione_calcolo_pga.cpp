@@ -25,6 +25,8 @@
 #include "app/ui/window/UFormPrincipale.h"
 #include "app/archive/UGestioneArchivi.h"
 #include "calcrun/ui/PGA_UFormCalcolo.h"
+#include "checkdata/records/UStruttureDatiVerifiche.h"
+#include "checkdata/strengthening/UVerificheEsistenti.h"
 #include "checks/ui/UFormStatistichePGA.h"
 #include "platform/corlin/Pga_calcolo.h"
 #include "platform/nubrel/Inputmovra.h"
@@ -111,6 +113,20 @@ TEST(AzioneCalcoloPGA, EsistenteLineareConVerificheARiepilogo)
         pga.setNomeFileCalcolo(base + ".calcolazionePGA");
         const auto c = pga.Leggi();
         EXPECT_LT(c.Capacita.L[0], 1.5); // the SLV checks bound it
+        // At the last step the run says whether the linear method applies,
+        // green or red: the same text, with the same statistic, as the test
+        // over the check records the run left, on the same PGA object.
+        {
+            checkdata::ImpostaNomeFileTmp(base);
+            const auto ap = checkdata::VerificaApplicabilitaMetodoLineare(
+                programma->Modello().DatiGenModello.StrutturaDatiGenerali.Codici.Normativa, pga);
+            ASSERT_TRUE(ap.Eseguita);
+            ASSERT_FALSE(ap.Testo.empty());
+            const qsizetype ultimo = log.lastIndexOf(QStringLiteral("Passo 15/15"));
+            const qsizetype riga = log.indexOf(QString::fromStdString(ap.Testo));
+            EXPECT_GT(riga, ultimo) << ap.Testo << "\n" << log.toStdString();
+            EXPECT_EQ(log.count(QString::fromStdString(ap.Testo)), 1);
+        }
         // The statistics window shows the run's mechanisms as the stored
         // file gives them, counted here on their own.
         {

@@ -19,10 +19,12 @@
 #include <QTextEdit>
 #include <filesystem>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
+#include "checks/infills/UVerificaTamponamenti.h"
 #include "checks/esempio_calcolato.h"
 #include "checks/esempio_condiviso.h"
 #include "checks/ui/UFormDock.h"
@@ -343,4 +345,43 @@ TEST(FormVerifiche, DiscoPienoNelLogConLaCausaEConteggiDeiPilastriScritti)
     EXPECT_TRUE(f.Button2->isVisible());
     f.close();
     EXPECT_EQ(f.result(), 2);
+}
+
+// Vaults and arches are stored as not satisfied with no check made: the
+// phase table names the reason beside the vaults' failures, the log gives
+// it under each vault, and the other phases leave the column empty.
+TEST(FormVerifiche, VolteNonSoddisfatteConIlMotivoNellaTabellaENelLog)
+{
+    auto& e = EsempioFormVer();
+    ASSERT_TRUE(e.Riuscito);
+    const std::string base = CopiaFormVer("form_verifiche_volte");
+    {
+        std::vector<uint8_t> volte(2 * checks::DimVolta, 0);
+        for (int k = 0; k < 2; ++k) {
+            const int32_t campi[] = {1, k + 1};
+            std::memcpy(volte.data() + k * checks::DimVolta, campi, sizeof campi);
+        }
+        vantor::SalvaFileDiretto(base + ".volte", volte.data(), volte.size());
+    }
+    TFormVerifiche f(nullptr, e.Modello, base, base + ".calcolazione");
+    SostitutiFormVer(f.Motore().Verificatori);
+    checks::RegistraVerificatoriVolteArchi(f.Motore().Verificatori);
+    f.show();
+    QTRY_VERIFY_WITH_TIMEOUT(f.PrimaEsecuzioneAutomaticaEseguita && f.Button2->text() == QStringLiteral("Riavvia"),
+                             60000);
+    const QString motivo = QStringLiteral("nessuna verifica prevista per volte e archi");
+    int riga = -1;
+    for (int r = 0; r < f.TabellaFasi->rowCount(); ++r)
+        if (f.TabellaFasi->item(r, 0)->text() == QStringLiteral("Volte"))
+            riga = r;
+    ASSERT_GE(riga, 0);
+    EXPECT_EQ(f.TabellaFasi->horizontalHeaderItem(6)->text(), QStringLiteral("Note"));
+    EXPECT_EQ(f.TabellaFasi->item(riga, 4)->text(), QStringLiteral("2"));
+    EXPECT_EQ(f.TabellaFasi->item(riga, 6)->text(), motivo);
+    EXPECT_TRUE(f.TabellaFasi->item(0, 6)->text().isEmpty());
+    const QString testo = f.FormGiornale()->RichEdit1->toPlainText();
+    EXPECT_EQ(testo.count(motivo), 2) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("Volta 2 Piano 1 Num 2\n") + motivo)) << testo.toStdString();
+    EXPECT_EQ(vantor::CaricaFile(base + ".volte")[checks::DimVolta + checks::OffEsitoVolta], checkdata::EV_KO);
+    f.close();
 }

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "platform/nubrel/EsempioEdificio.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "platform/nubrel/ModelloFile.h"
+#include "platform/vantor/Errori.h"
 
 using namespace nubrel;
 
@@ -114,5 +117,116 @@ TEST(TipologiePlinti, MicropaliEBicchiereRiletti)
         resina.CategoriaPalo = vantor2::TTipologiaPlinti::PaloResina;
         resina.LeggiFormatoSenzaMicropali();
         EXPECT_EQ(resina.CategoriaPalo, vantor2::TTipologiaPlinti::PaloResina);
+    }
+}
+
+// The restraint a type gives its node: the fixed flag and the six springs
+// come back as written; a type of a file written before them (their bytes
+// possibly left as garbage by the older writer, version 1) gives none.
+TEST(TipologiePlinti, VincoloEMolleDelTipoRiletti)
+{
+    TInputMovra m;
+    CreaEdificioEsempio(m);
+    auto molle = TipoMicropaliConBicchiere();
+    molle.Rigidezze = {1000, 1200, 50000, 2, 3, 0.5f};
+    auto fisso = TipoMicropaliConBicchiere();
+    fisso.Nome = "Plinto incastrato";
+    fisso.VincoloFisso = true;
+    const int nm = m.EditorTipologiePlinti.Aggiungi(molle);
+    const int nf = m.EditorTipologiePlinti.Aggiungi(fisso);
+    auto byte = ByteModelloPlinti(m);
+    {
+        vantor::TFlussoMemoria f(byte);
+        TInputMovra l;
+        LeggiModello(f, l);
+        EXPECT_EQ(l.EditorTipologiePlinti.getTipo(nm), molle);
+        EXPECT_EQ(l.EditorTipologiePlinti.getTipo(nf), fisso);
+        EXPECT_FLOAT_EQ(l.EditorTipologiePlinti.getTipo(nm).Rigidezze[0], 1000);
+        EXPECT_FLOAT_EQ(l.EditorTipologiePlinti.getTipo(nm).Rigidezze[5], 0.5f);
+        EXPECT_TRUE(l.EditorTipologiePlinti.getTipo(nm).PortaVincoloNodo());
+        EXPECT_TRUE(l.EditorTipologiePlinti.getTipo(nf).VincoloFisso);
+    }
+    // Version 1 images: the same bytes, read as no restraint at all.
+    for (const auto& t : {molle, fisso}) {
+        const std::string nome = t.Nome;
+        const auto it = std::search(byte.begin(), byte.end(), nome.begin(), nome.end());
+        ASSERT_NE(it, byte.end());
+        const std::size_t img = static_cast<std::size_t>(it - byte.begin()) - 3;
+        ASSERT_EQ(byte[img + 75], vantor2::TTipologiaPlinti::VersioneDatiCorrente);
+        byte[img + 75] = 1;
+    }
+    vantor::TFlussoMemoria f(byte);
+    TInputMovra l;
+    LeggiModello(f, l);
+    for (int n : {nm, nf}) {
+        const auto& v = l.EditorTipologiePlinti.getTipo(n);
+        EXPECT_FALSE(v.VincoloFisso);
+        EXPECT_EQ(v.Rigidezze, (std::array<float, 6>{}));
+        EXPECT_FALSE(v.PortaVincoloNodo());
+        EXPECT_EQ(v.VersioneDati, vantor2::TTipologiaPlinti::VersioneDatiCorrente);
+        EXPECT_FLOAT_EQ(v.DiametroCamicia, 88.9f);
+    }
+}
+
+// Plinths under a raft panel and along a member: their type, positions and
+// (for the panel) solver indices come back from the file; a file without
+// their sections has none; a damaged position is refused.
+TEST(TipologiePlinti, PlintiSuPlateeETraviRiletti)
+{
+    TInputMovra m;
+    CreaEdificioEsempio(m);
+    const int tipo = m.EditorTipologiePlinti.Aggiungi(TipoMicropaliConBicchiere());
+    const int platea = m.InserisciSolaio(m.SolaiPlatee, {1, 2, 5, 4}, 0, 0);
+    m.SolaiPlatee.setPlinti(platea, 0, tipo, {{120.5f, 80, -3}, {999, 1, 0}});
+    m.SolaiPlatee.setIndiciSEFPlinti(platea, 0, {{0, 17}, {0, 0}});
+    ASSERT_GE(m.GestioneAste.numElementi(1), 1);
+    m.GestioneAste.setPlinti(1, 1, {tipo, {{10, 20}, {30.25f, 40}}});
+    const auto byte = ByteModelloPlinti(m);
+    {
+        vantor::TFlussoMemoria f(byte);
+        TInputMovra l;
+        LeggiModello(f, l);
+        EXPECT_EQ(l.SolaiPlatee.getMaglia(platea, 0).Plinti, m.SolaiPlatee.getMaglia(platea, 0).Plinti);
+        EXPECT_EQ(l.SolaiPlatee.getTipoPlinto(platea, 0), tipo);
+        std::vector<vantor::TPoint3DS> pos;
+        l.SolaiPlatee.getPosPlinti(platea, 0, pos);
+        ASSERT_EQ(pos.size(), 2u);
+        EXPECT_FLOAT_EQ(pos[0].X, 120.5f);
+        EXPECT_FLOAT_EQ(pos[0].Z, -3);
+        EXPECT_EQ(l.SolaiPlatee.getIndiciSEFPlinti(platea, 0)[0].Indice, 17);
+        EXPECT_EQ(l.GestioneAste.Elem(1, 1).Plinti, m.GestioneAste.Elem(1, 1).Plinti);
+        EXPECT_EQ(l.GestioneAste.getTipoPlinto(1, 1), tipo);
+        EXPECT_EQ(l.GestioneAste.Elem(1, 2).Plinti, TPlintiAsta{});
+    }
+    // Without the two sections (a file of an older program): no plinths.
+    {
+        std::vector<uint8_t> senza(byte.begin(), byte.begin() + 13 + 8);
+        for (std::size_t i = senza.size(); i + 12 <= byte.size();) {
+            int32_t tag;
+            int64_t lung;
+            std::memcpy(&tag, &byte[i], 4);
+            std::memcpy(&lung, &byte[i + 4], 8);
+            const std::size_t fine = i + 12 + static_cast<std::size_t>(lung);
+            if (tag != TagModello::PlintiPannelli && tag != TagModello::PlintiAste)
+                senza.insert(senza.end(), byte.begin() + static_cast<std::ptrdiff_t>(i),
+                             byte.begin() + static_cast<std::ptrdiff_t>(fine));
+            i = fine;
+        }
+        ASSERT_LT(senza.size(), byte.size());
+        vantor::TFlussoMemoria f(senza);
+        TInputMovra l;
+        LeggiModello(f, l);
+        EXPECT_EQ(l.SolaiPlatee.getMaglia(platea, 0).Plinti, TPlintiPannello{});
+        EXPECT_EQ(l.GestioneAste.Elem(1, 1).Plinti, TPlintiAsta{});
+        EXPECT_EQ(l.SolaiPlatee.getMaglia(platea, 0).Spessore, m.SolaiPlatee.getMaglia(platea, 0).Spessore);
+    }
+    // A position that is no number is a damaged file.
+    {
+        TInputMovra d;
+        CreaEdificioEsempio(d);
+        d.GestioneAste.setPlinti(1, 1, {1, {{std::nanf(""), 0}}});
+        vantor::TFlussoMemoria f(ByteModelloPlinti(d));
+        TInputMovra l;
+        EXPECT_THROW(LeggiModello(f, l), vantor::EFileDanneggiato);
     }
 }
