@@ -110,8 +110,9 @@ double LunghezzaAncoraggioZonaTesa(double phi, double fck, double sigma);
 // Casting phase. A member inclined by more than 5 degrees.
 bool AstaInclinata(double x1, double z1, double x2, double z2);
 // The sheet alone under the casting-phase actions, σid = √(σ² + 3τ²)
-// against fyd (Fy / 1.05 under NTC 2008, else Fy), on the sheet's gross
-// section per metre. Code 5 (4 when `generico`) on a factor below 1.
+// against fyd (Fy / 1.05 under NTC 2008, else Fy), σ = N / A − M / Weff on
+// the sheet's effective section per metre in sagging or hogging
+// (EN 1993-1-3 §5.5.2). Code 5 (4 when `generico`) on a factor below 1.
 void VerificaLamieraFaseGetto(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv, bool generico,
                               quarnet::Tpdl_Dati_Output_ProgTCont& out, TVoceRiepilogo& riep);
 // The resistances a precast panel must give in the casting phase: 1.05
