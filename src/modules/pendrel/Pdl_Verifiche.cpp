@@ -476,6 +476,29 @@ void EsitoFinaleElementi(const Tpdl_DatiInput_ProgTCont& in, quarnet::Tpdl_Dati_
 
 bool TipoConVerifiche(int tipo) { return tipo >= 1 && tipo <= 4; }
 
+bool PannelliSenzaArmature(const TGRUFO_Solaio& s)
+{
+    const int tipo = s.TipoSolaioGrufo();
+    const bool lastraArmata = s.NumBarreLastra() >= 1 && s.DiamBarreLastra() >= 1;
+    const bool tralicci = s.NumTralicci() > 0 && ((tipo == 3 && s.DiamCorrSup() > 0) || (tipo == 4 && s.DiamCorrInf() > 0));
+    return (tipo == 3 || tipo == 4) && !lastraArmata && !tralicci;
+}
+
+std::vector<std::string> MotiviVerificaSolaio(const Tpdl_DatiInput_ProgTCont& in,
+                                              const quarnet::Tpdl_Dati_Output_ProgTCont& out)
+{
+    std::vector<std::string> m;
+    if (!PannelliSenzaArmature(in.Solaio))
+        return m;
+    const bool senzaFerri = std::any_of(out.Flessione.begin(), out.Flessione.end(), [](const auto& riga) {
+        // A sagging section left with no bar at all has factor 0.
+        return std::any_of(riga.begin(), riga.end(), [](const auto& f) { return !(f.CoefSic > 0) && !(f.Msd < 0); });
+    });
+    if (senzaFerri)
+        m.push_back("tipologia del solaio senza armature dei pannelli: verifica a flessione non eseguibile");
+    return m;
+}
+
 void VerificaSolaio(const Tpdl_DatiInput_ProgTCont& in, const std::vector<uint8_t>& diametri,
                     quarnet::Tpdl_Dati_Output_ProgTCont& out)
 {

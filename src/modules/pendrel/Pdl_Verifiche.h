@@ -9,6 +9,7 @@
 #include <array>
 #include <cfloat>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "modules/pendrel/Pdl_DatiInput.h"
@@ -129,6 +130,14 @@ void EsitoFinaleElementi(const Tpdl_DatiInput_ProgTCont& in, quarnet::Tpdl_Dati_
 // Every check of the floor's type. `out` comes zeroed.
 void VerificaSolaio(const Tpdl_DatiInput_ProgTCont& in, const std::vector<uint8_t>& diametri,
                     quarnet::Tpdl_Dati_Output_ProgTCont& out);
+// A precast-panel type that gives its panels no bars and no lattice girders
+// (the section's sagging side then holds only the bars the ribs take).
+bool PannelliSenzaArmature(const TGRUFO_Solaio& s);
+// The reasons of a failed check that the outcome codes do not spell, in
+// Italian: a precast-panel floor with no panel bars whose sections are left
+// with no bar to check (bending safety factor 0).
+std::vector<std::string> MotiviVerificaSolaio(const Tpdl_DatiInput_ProgTCont& in,
+                                              const quarnet::Tpdl_Dati_Output_ProgTCont& out);
 // The floor types whose checks VerificaSolaio makes: steel decks and
 // precast panels.
 bool TipoConVerifiche(int tipo);

@@ -732,3 +732,51 @@ TEST(PdlVerifiche, PredalleDalTipoDelModello)
         EXPECT_DOUBLE_EQ(LarghezzaNervaturePredalle(s, s.LarghezzaAlleggerimento()), tipo == 3 ? 480 : 480);
     }
 }
+
+// A precast-panel type without panel bars or lattice girders, whose ribs
+// hold no bar at a 30 mm cover (60 mm half-ribs): the sagging sections have
+// nothing to check, bending fails with factor 0 and the reason says why;
+// with bars in the panels the reason is gone. A type counts as without bars
+// when it has neither bars in its panels nor the chord of its lattice girders
+// the section takes (the top one on single ribs, the bottom one on double).
+TEST(PdlVerifiche, PredalleSenzaArmatureDeiPannelli)
+{
+    struct Caso {
+        int tipo, nLastra, phiLastra, nTral, phiSup, phiInf;
+        bool senza;
+    };
+    for (const auto& c : {Caso{3, 0, 0, 0, 0, 0, true}, Caso{3, 4, 6, 0, 0, 0, false}, Caso{3, 4, 0, 0, 0, 0, true},
+                          Caso{3, 0, 0, 1, 8, 0, false}, Caso{3, 0, 0, 1, 0, 6, true}, Caso{4, 0, 0, 1, 0, 6, false},
+                          Caso{4, 0, 0, 0, 8, 6, true}, Caso{2, 0, 0, 0, 0, 0, false}}) {
+        auto s = Predalle();
+        s.TipoSolaioGrufo(static_cast<uint8_t>(c.tipo));
+        s.NumBarreLastra(c.nLastra);
+        s.DiamBarreLastra(c.phiLastra);
+        s.NumTralicci(c.nTral);
+        s.DiamCorrSup(c.phiSup);
+        s.DiamCorrInf(c.phiInf);
+        EXPECT_EQ(PannelliSenzaArmature(s), c.senza) << c.tipo << " " << c.nLastra << " " << c.nTral;
+    }
+    const std::string motivo = "tipologia del solaio senza armature dei pannelli: verifica a flessione non eseguibile";
+    for (const bool barre : {false, true}) {
+        auto s = Predalle();
+        if (barre) {
+            s.NumBarreLastra(4);
+            s.DiamBarreLastra(8);
+            s.CopriferroBarreLastra(20);
+        }
+        auto in = Calcolata(s, barre ? "lastra_armata" : "lastra_nuda");
+        in.DatiGen.CopriferroInf(30);
+        quarnet::Tpdl_Dati_Output_ProgTCont o;
+        VerificaSolaio(in, DiametriAmmessi(in.DatiGen), o);
+        const auto motivi = MotiviVerificaSolaio(in, o);
+        if (barre) {
+            EXPECT_TRUE(motivi.empty());
+            continue;
+        }
+        EXPECT_FLOAT_EQ(o.Flessione[0][4].CoefSic, 0);
+        EXPECT_EQ(o.Codici[EsitoResistenza], 6);
+        EXPECT_EQ(o.FlagJ, 0);
+        EXPECT_EQ(motivi, std::vector<std::string>{motivo});
+    }
+}
