@@ -601,7 +601,7 @@ TEST(VerificaSolai, AvvisiDelleCampateNelGiornale)
 // them: the strips leave the "not checked" state with the module's own
 // outcome, passed or not (here not: the example's spans on a 26 cm floor
 // whose type gives no panel bars or lattice girders, and whose ribs hold no
-// bar at the model's cover, fail their bending checks).
+// bar at the model's cover, fail their bending checks, and the log says so).
 TEST(VerificaSolai, PredalleVerificateDalModuloSolai)
 {
     auto& t = EsempioSol();
@@ -630,4 +630,15 @@ TEST(VerificaSolai, PredalleVerificateDalModuloSolai)
     EXPECT_FALSE(strisce.empty());
     for (const auto& s : strisce)
         EXPECT_EQ(s.EsitoVerifica, checkdata::EV_KO);
+    // The log says why under every strip, and its spans without the slab
+    // calculator's codes: the module's stored floor is not read as the
+    // calculator's entries (it gave a warning heading with no text).
+    const std::string testo = g.Testo();
+    const std::string motivo = "tipologia del solaio senza armature dei pannelli: verifica a flessione non eseguibile";
+    std::size_t n = 0;
+    for (auto p = testo.find(motivo); p != std::string::npos; p = testo.find(motivo, p + 1))
+        ++n;
+    EXPECT_EQ(n, strisce.size()) << testo;
+    EXPECT_NE(testo.find("    Campata 1 non verificata\n"), std::string::npos) << testo;
+    EXPECT_EQ(testo.find("\nCampata 2\n"), std::string::npos) << testo;
 }

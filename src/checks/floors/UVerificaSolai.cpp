@@ -554,6 +554,11 @@ void VerificaSolaioModulo(bool striscia, checkdata::TSolaiTraveContinua* stc, ch
     if (esito == checkdata::EV_KO && !modulo.Calcolato())
         throw ENonVerificabile(nome + ": calcolo del modulo solai non eseguito" +
                                (modulo.UltimoMessaggio().empty() ? std::string() : " (" + modulo.UltimoMessaggio() + ")"));
+    // Why the module's checks failed where its codes do not say it: the
+    // element's own lines in the log.
+    if (esito == checkdata::EV_KO)
+        for (const auto& m : modulo.MotiviVerifica())
+            r.Messaggi.push_back(nome + ": " + m);
     // The module's own checks: the entry is appended in record order.
     if (memorizza)
         r.RinviaInOrdine(memorizza);
@@ -571,6 +576,13 @@ void ScriviInt64Record(std::vector<uint8_t>& rec, std::size_t off, int64_t v)
 }
 
 } // namespace
+
+bool TipoSolaioDelModulo(int tipo)
+{
+    int codice = 0, numero = 0;
+    return tipo >= 0 && tipo <= 255 && !TipoCalcolabileSolai(tipo) &&
+           checkdata::CodiceSolaioModulo(static_cast<uint8_t>(tipo), codice, numero);
+}
 
 bool VerificaStrisciaSolaioRecord(std::vector<uint8_t>& rec, TRisorseVerifica& r)
 {

@@ -47,6 +47,9 @@ nubrel::TRinforzoSolaioDati RinforzoSolaioModello(const nubrel::TInputMovra& m, 
 // not solve (dry floors of steel or timber) raises ENonVerificabile: the
 // element stays unchecked.
 bool VerificaStrisciaSolaioRecord(std::vector<uint8_t>& rec, TRisorseVerifica& r);
+// A floor kind the floor module calculates and checks: its strips and
+// balconies store the module's floor, not the slab calculator's entries.
+bool TipoSolaioDelModulo(int tipo);
 bool VerificaBalconeRecord(std::vector<uint8_t>& rec, TRisorseVerifica& r);
 
 void RegistraVerificatoriSolai(TRegistroVerificatori& reg);

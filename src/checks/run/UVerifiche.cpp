@@ -36,6 +36,7 @@
 #include "checks/floors/UVoceVerSolaio.h"
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/floors/UCalcSolaioTraveCont.h"
+#include "checks/floors/UVerificaSolai.h"
 #include "checkdata/records/UStruttureDatiVerifiche.h"
 #include "checkdata/records/UTimbroVerifiche.h"
 #include "checks/walls/UVerificaPareteXlam.h"
@@ -350,7 +351,9 @@ void VisualizzaErroriBalcone(const std::vector<uint8_t>& r, TGiornaleVerifiche& 
     vantor::TImmagineByte<checkdata::TBalcone::Dimensione> img;
     std::memcpy(img.data(), r.data(), r.size());
     const auto b = vantor2::DaImmagine<checkdata::TBalcone>(img);
-    if (b.IndStream < 0)
+    // A balcony of the floor module stores the module's floor, which says
+    // its reasons through the checker's own lines.
+    if (b.IndStream < 0 || TipoSolaioDelModulo(b.TipoSolaio))
         return;
     checkdata::TDatiVerSolaio v;
     b.get_Risultati_Stc(v);
@@ -372,7 +375,7 @@ bool LeggiStrisciaSolaio(const std::vector<uint8_t>& r, checkdata::TSolaiTraveCo
     vantor::TImmagineByte<checkdata::TSolaiTraveContinua::Dimensione> img;
     std::memcpy(img.data(), r.data(), r.size());
     s = vantor2::DaImmagine<checkdata::TSolaiTraveContinua>(img);
-    if (s.IndStream < 0)
+    if (s.IndStream < 0 || TipoSolaioDelModulo(s.TipoSolaio))
         return false;
     s.get_Risultati_Stc(blocco);
     return true;
@@ -447,14 +450,18 @@ void VisualizzaErroriSolaio(const std::vector<uint8_t>& r, TGiornaleVerifiche& g
     std::memcpy(img.data(), r.data(), r.size());
     const auto s = vantor2::DaImmagine<checkdata::TSolaiTraveContinua>(img);
     auto blocco = std::make_unique<checkdata::TBloccoRisultatiSolaio>();
-    s.get_Risultati_Stc(*blocco);
+    // A strip of the floor module stores the module's floor, not the slab
+    // calculator's entries: its spans are named without their codes.
+    const bool modulo = TipoSolaioDelModulo(s.TipoSolaio);
+    if (!modulo)
+        s.get_Risultati_Stc(*blocco);
     for (int k = 1; k <= std::clamp(s.NAste, 0, checkdata::TSolaiTraveContinua::MaxAste); ++k) {
         if (s.EsitiCamp[k] != 0)
             continue;
         checkdata::TDatiVerSolaio v;
         std::memcpy(v.data(), blocco->data() + checkdata::TDatiVerSolaio::Dimensione * static_cast<std::size_t>(k - 1),
                     checkdata::TDatiVerSolaio::Dimensione);
-        const std::string perche = MotiviVoceSolaio(v);
+        const std::string perche = modulo ? std::string() : MotiviVoceSolaio(v);
         g.VisualizzaErrore("Campata " + std::to_string(k) + " non verificata" + (perche.empty() ? "" : ": " + perche),
                            ColoreGiornaleErrore);
     }

@@ -7,6 +7,7 @@
 
 #include "modules/pendrel/Pdl_ArmatureSolaio.h"
 #include "modules/pendrel/Pdl_Deformabilita.h"
+#include "modules/pendrel/Pdl_LamieraEfficace.h"
 #include "modules/pendrel/Pdl_Punzonamento.h"
 #include "modules/pendrel/Pdl_SezioniFEM.h"
 #include "platform/vantor/Controlli.h"
@@ -310,27 +311,32 @@ bool AstaInclinata(double x1, double z1, double x2, double z2)
 
 namespace {
 
-struct TLamieraLorda {
-    double A = 0, Ay = 0, I = 0, W = 0; // per metre: cm², cm², cm⁴, cm³
+struct TLamieraGetto {
+    double A = 0, Ay = 0, Wpos = 0, Wneg = 0; // per metre: cm², cm², cm³ sagging and hogging
 };
 
-// The sheet's gross section per metre: area and second moment of the
-// record, the webs as shear area, the modulus to the farther fibre.
-TLamieraLorda LamieraLorda(const TGRUFO_Solaio& s)
+// The sheet per metre: area and second moment of the record, the webs as
+// shear area, and the moduli of its effective section in sagging and
+// hogging: the record's second moment scaled by the effective-to-gross
+// ratio of the sheet's own line, over the effective section's farther
+// fibre. A sheet whose parts are all effective keeps its gross modulus.
+TLamieraGetto LamieraFaseGetto(const TGRUFO_Solaio& s, double fy)
 {
-    TLamieraLorda l;
+    TLamieraGetto l;
     const auto g = GeometriaNervaturaPerTipo(s);
     l.A = s.AreaLamiera();
-    l.I = s.InerziaLamiera();
     if (g.Passo > 0) {
         const double t = g.SpessoreLamiera, h = g.AltezzaLamiera;
         l.Ay = 1000.0 / g.Passo * 2 * h * t / 100;
-        // The centroid of the sheet's own line.
-        const double aInf = t * g.LargInf, aAn = 2 * t * std::hypot((g.LargSup - g.LargInf) / 2.0, h),
-                     aSup = t * g.LargTraNervature;
-        const double yg = aInf + aAn + aSup > 0 ? (aAn * h / 2 + aSup * h) / (aInf + aAn + aSup) : h / 2;
-        const double v = std::max(yg, h - yg) / 10;
-        l.W = v > 0 ? l.I / v : 0;
+        auto W = [&](bool positivo) {
+            const auto e = SezioneEfficaceLamiera(g, t, fy, positivo);
+            if (!(e.Ilorda > 0))
+                return 0.0;
+            const double v = std::max(e.zG, h - e.zG) / 10;
+            return v > 0 ? s.InerziaLamiera() * (e.Ieff / e.Ilorda) / v : 0.0;
+        };
+        l.Wpos = W(true);
+        l.Wneg = W(false);
     }
     return l;
 }
@@ -345,9 +351,9 @@ void VerificaLamieraFaseGetto(const Tpdl_DatiInput_ProgTCont& in, const TDatiInp
     const double fyd = in.DatiGen.Normativa() == 5 ? Fy / 1.05 : Fy;
     const std::size_t n = in.NumAste;
     out.ResistFase1.assign(n, std::vector<quarnet::Tpdl_RisVer_Resist_Elem>(NumPuntiVerifica));
-    const auto l = LamieraLorda(in.Solaio);
+    const auto l = LamieraFaseGetto(in.Solaio, Fy);
     const double w = in.Solaio.LarghezzaStriscia() / 1000.0;
-    const double A = l.A * w, Ay = l.Ay * w, W = l.W * w;
+    const double A = l.A * w, Ay = l.Ay * w, Wpos = l.Wpos * w, Wneg = l.Wneg * w;
     for (std::size_t i = 0; i < n; ++i) {
         const auto& ni = vantor::At(in.Nodi, i);
         const auto& nj = vantor::At(in.Nodi, i + 1);
@@ -363,6 +369,7 @@ void VerificaLamieraFaseGetto(const Tpdl_DatiInput_ProgTCont& in, const TDatiInp
                 t.Msd = static_cast<float>(M);
                 t.Fd = static_cast<float>(fyd * 10);
                 // A sheet without section is no section: it fails.
+                const double W = M < 0 ? Wneg : Wpos;
                 if (std::lround(W) != 0 && std::lround(Ay) != 0) {
                     const double sigma = N / A - M / W, tau = V / Ay;
                     const double sid = std::sqrt(sigma * sigma + 3 * tau * tau);
@@ -468,6 +475,29 @@ void EsitoFinaleElementi(const Tpdl_DatiInput_ProgTCont& in, quarnet::Tpdl_Dati_
 }
 
 bool TipoConVerifiche(int tipo) { return tipo >= 1 && tipo <= 4; }
+
+bool PannelliSenzaArmature(const TGRUFO_Solaio& s)
+{
+    const int tipo = s.TipoSolaioGrufo();
+    const bool lastraArmata = s.NumBarreLastra() >= 1 && s.DiamBarreLastra() >= 1;
+    const bool tralicci = s.NumTralicci() > 0 && ((tipo == 3 && s.DiamCorrSup() > 0) || (tipo == 4 && s.DiamCorrInf() > 0));
+    return (tipo == 3 || tipo == 4) && !lastraArmata && !tralicci;
+}
+
+std::vector<std::string> MotiviVerificaSolaio(const Tpdl_DatiInput_ProgTCont& in,
+                                              const quarnet::Tpdl_Dati_Output_ProgTCont& out)
+{
+    std::vector<std::string> m;
+    if (!PannelliSenzaArmature(in.Solaio))
+        return m;
+    const bool senzaFerri = std::any_of(out.Flessione.begin(), out.Flessione.end(), [](const auto& riga) {
+        // A sagging section left with no bar at all has factor 0.
+        return std::any_of(riga.begin(), riga.end(), [](const auto& f) { return !(f.CoefSic > 0) && !(f.Msd < 0); });
+    });
+    if (senzaFerri)
+        m.push_back("tipologia del solaio senza armature dei pannelli: verifica a flessione non eseguibile");
+    return m;
+}
 
 void VerificaSolaio(const Tpdl_DatiInput_ProgTCont& in, const std::vector<uint8_t>& diametri,
                     quarnet::Tpdl_Dati_Output_ProgTCont& out)

@@ -9,6 +9,7 @@
 #include <array>
 #include <cfloat>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "modules/pendrel/Pdl_DatiInput.h"
@@ -110,8 +111,9 @@ double LunghezzaAncoraggioZonaTesa(double phi, double fck, double sigma);
 // Casting phase. A member inclined by more than 5 degrees.
 bool AstaInclinata(double x1, double z1, double x2, double z2);
 // The sheet alone under the casting-phase actions, σid = √(σ² + 3τ²)
-// against fyd (Fy / 1.05 under NTC 2008, else Fy), on the sheet's gross
-// section per metre. Code 5 (4 when `generico`) on a factor below 1.
+// against fyd (Fy / 1.05 under NTC 2008, else Fy), σ = N / A − M / Weff on
+// the sheet's effective section per metre in sagging or hogging
+// (EN 1993-1-3 §5.5.2). Code 5 (4 when `generico`) on a factor below 1.
 void VerificaLamieraFaseGetto(const Tpdl_DatiInput_ProgTCont& in, const TDatiInput_PROVV_TCont& provv, bool generico,
                               quarnet::Tpdl_Dati_Output_ProgTCont& out, TVoceRiepilogo& riep);
 // The resistances a precast panel must give in the casting phase: 1.05
@@ -128,6 +130,14 @@ void EsitoFinaleElementi(const Tpdl_DatiInput_ProgTCont& in, quarnet::Tpdl_Dati_
 // Every check of the floor's type. `out` comes zeroed.
 void VerificaSolaio(const Tpdl_DatiInput_ProgTCont& in, const std::vector<uint8_t>& diametri,
                     quarnet::Tpdl_Dati_Output_ProgTCont& out);
+// A precast-panel type that gives its panels no bars and no lattice girders
+// (the section's sagging side then holds only the bars the ribs take).
+bool PannelliSenzaArmature(const TGRUFO_Solaio& s);
+// The reasons of a failed check that the outcome codes do not spell, in
+// Italian: a precast-panel floor with no panel bars whose sections are left
+// with no bar to check (bending safety factor 0).
+std::vector<std::string> MotiviVerificaSolaio(const Tpdl_DatiInput_ProgTCont& in,
+                                              const quarnet::Tpdl_Dati_Output_ProgTCont& out);
 // The floor types whose checks VerificaSolaio makes: steel decks and
 // precast panels.
 bool TipoConVerifiche(int tipo);

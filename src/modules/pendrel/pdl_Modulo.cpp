@@ -48,6 +48,7 @@ void TModuloPendrel::EseguiVerifica(checkdata::Tpdl_class& m, corlin::TPreparaDa
                                     corlin::TPreparaDatiInviluppo* inv2, quarnet::Tpdl_Dati_Output_ProgTCont& out)
 {
     auto& mod = Modello(m);
+    motivi_.clear();
     if (!VerificaDisponibile(mod))
         throw vantor::EMovra("Verifiche del solaio di tipo " + std::to_string(m.CodiceTipoSolaio()) +
                              " non disponibili nel modulo solai.");
@@ -56,6 +57,7 @@ void TModuloPendrel::EseguiVerifica(checkdata::Tpdl_class& m, corlin::TPreparaDa
     in.DatiGen.VerLarghezzaAppoggi(1);
     out = {};
     VerificaSolaio(in, DiametriAmmessi(in.DatiGen), out);
+    motivi_ = MotiviVerificaSolaio(in, out);
 }
 
 int TModuloPendrel::Showmodal(const std::string&) { return 1; }

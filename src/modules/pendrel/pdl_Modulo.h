@@ -7,6 +7,7 @@
 // never "verified".
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "checkdata/records/USolaiVerifiche.h"
 
@@ -31,10 +32,13 @@ public:
     // Whether the last calculation ran to its end: a floor calculated and
     // checked may still fail its checks.
     bool Calcolato() const { return calcolato_; }
+    // Why the last checks failed where the outcome codes do not say it.
+    const std::vector<std::string>& MotiviVerifica() const { return motivi_; }
 
 private:
     std::string stato_, messaggio_;
     bool calcolato_ = false;
+    std::vector<std::string> motivi_;
 };
 
 } // namespace pendrel

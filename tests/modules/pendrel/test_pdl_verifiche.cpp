@@ -12,6 +12,7 @@
 
 #include "checkdata/records/USolaiVerifiche.h"
 #include "modules/pendrel/Pdl_ArmatureSolaio.h"
+#include "modules/pendrel/Pdl_LamieraEfficace.h"
 #include "modules/pendrel/Pdl_Verifiche.h"
 #include "modules/pendrel/pdl_Calcolo.h"
 #include "modules/pendrel/pdl_class.h"
@@ -214,7 +215,9 @@ TEST(PdlVerifiche, FaseDiGetto)
     EXPECT_FLOAT_EQ(r.Get<float>(24), -12962);
     EXPECT_FLOAT_EQ(r.Get<float>(32), 1050);
     EXPECT_FLOAT_EQ(r.Get<float>(0), 0);
-    // The sheet alone: σ = M / W on its gross section, against Fy = 280.
+    // The sheet alone: σ = M / Weff on its effective section in sagging (the
+    // 60 mm top flanges of the 1 mm sheet at ρ 0.70), against Fy = 280; the
+    // gross section gave σ 509.2593 and Fs 5.498182.
     auto in = Ingresso(LamieraSeiNervature(), {2000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera}, {100, 100});
     for (auto& p : in.Aste[0].SluFase0)
         p = {{0, 0, 10000, 0}};
@@ -224,13 +227,71 @@ TEST(PdlVerifiche, FaseDiGetto)
     VerificaLamieraFaseGetto(in, d, false, o, riep);
     ASSERT_EQ(o.ResistFase1.size(), 1u);
     EXPECT_TRUE(riep.Applicabile);
-    EXPECT_NEAR(o.ResistFase1[0][4].Sid, 509.2593, 1e-3);
-    EXPECT_NEAR(o.ResistFase1[0][4].CoefSic, 5.498182, 1e-5);
+    EXPECT_NEAR(o.ResistFase1[0][4].Sid, 628.4799, 1e-3);
+    EXPECT_NEAR(o.ResistFase1[0][4].CoefSic, 4.455194, 1e-5);
     EXPECT_EQ(o.Codici[EsitoResistenzaFase1], 0);
     for (auto& p : in.Aste[0].SluFase0)
         p = {{0, 0, 100000, 0}};
     VerificaLamieraFaseGetto(in, PreparaDatiProvvisori(in), false, o, riep);
     EXPECT_EQ(o.Codici[EsitoResistenzaFase1], 5);
+}
+
+// The effective section of a thin deck sheet (riferimenti/lamiera_efficace.py,
+// EN 1993-1-3 5.5.2 with EN 1993-1-5 4.4): 0.8 mm, 55 mm deep, rib bottom 45,
+// top flanges 75, S280GD. In sagging the top flanges keep ρ 0.487 and the
+// webs stay whole; in hogging the rib bottom keeps 0.737. The casting phase
+// on a record of 62 cm⁴/m: σ 556.0 on the gross section, 665.0 on the
+// effective one (Fs 4.21); hogging 652.9.
+TEST(PdlVerifiche, LamieraEfficace)
+{
+    TGRUFO_Solaio s;
+    s.TipoSolaioGrufo(2);
+    s.NumModuli(6);
+    s.AltezzaNervatura(55);
+    s.LarghezzaAlleggerimento(15);
+    s.LarghezzaModulo2(45);
+    s.LarghezzaModulo(75);
+    s.SpessoreSoletta(60);
+    s.SpessoreLamiera(0.8f);
+    s.AreaLamiera(12.5f);
+    s.InerziaLamiera(62);
+    s.LarghezzaStriscia(900);
+    const auto g = GeometriaNervaturaPerTipo(s);
+    const auto pos = SezioneEfficaceLamiera(g, 0.8, 280, true);
+    EXPECT_NEAR(pos.Ilorda, 93266.79, 1e-2);
+    EXPECT_NEAR(pos.Ilorda / pos.vLorda, 3006.145, 1e-2);
+    // The gross section's σ under 10,000 daN·cm on the 900 mm strip.
+    EXPECT_NEAR(10000 / (62 / (pos.vLorda / 10) * 0.9), 556.0103, 1e-3);
+    EXPECT_NEAR(pos.RhoFlangia, 0.487272, 1e-5);
+    EXPECT_DOUBLE_EQ(pos.RhoAnima, 1.0);
+    EXPECT_NEAR(pos.zG, 26.31112, 1e-4);
+    EXPECT_NEAR(pos.Ieff, 72107.38, 1e-2);
+    EXPECT_NEAR(pos.Weff, 2513.426, 1e-2);
+    EXPECT_LE(pos.Iterazioni, 3);
+    const auto neg = SezioneEfficaceLamiera(g, 0.8, 280, false);
+    EXPECT_NEAR(neg.RhoFlangia, 0.736812, 1e-5);
+    EXPECT_NEAR(neg.zG, 22.32075, 1e-4);
+    EXPECT_NEAR(neg.Weff, 2560.048, 1e-2);
+    // A thick sheet is whole: effective equals gross.
+    const auto spessa = SezioneEfficaceLamiera(g, 3.0, 280, true);
+    EXPECT_DOUBLE_EQ(spessa.RhoFlangia, 1.0);
+    EXPECT_NEAR(spessa.Ieff, spessa.Ilorda, 1e-6 * spessa.Ilorda);
+    EXPECT_EQ(SezioneEfficaceLamiera(TGeometriaNervatura{}, 0.8, 280, true).Weff, 0);
+
+    auto in = Ingresso(s, {2000}, {Tpdl_VincE::VE_Cerniera, Tpdl_VincE::VE_Cerniera}, {100, 100});
+    quarnet::Tpdl_Dati_Output_ProgTCont o;
+    TVoceRiepilogo riep;
+    struct Caso {
+        float M, sigma, fs;
+    };
+    for (const auto& c : {Caso{10000, 665.0078f, 4.210477f}, Caso{-10000, 652.8971f, 0}}) {
+        for (auto& p : in.Aste[0].SluFase0)
+            p = {{0, 0, c.M, 0}};
+        VerificaLamieraFaseGetto(in, PreparaDatiProvvisori(in), false, o, riep);
+        EXPECT_NEAR(o.ResistFase1[0][4].Sid, c.sigma, 1e-3) << c.M;
+        if (c.fs > 0)
+            EXPECT_NEAR(o.ResistFase1[0][4].CoefSic, c.fs, 1e-5);
+    }
 }
 
 // The steel-deck strip section (riferimenti/sezione_lamiera.py): the sheet
@@ -669,5 +730,53 @@ TEST(PdlVerifiche, PredalleDalTipoDelModello)
         EXPECT_FLOAT_EQ(s.LarghezzaStriscia(), 2000);
         // The ribs of the strip: four of 120 mm.
         EXPECT_DOUBLE_EQ(LarghezzaNervaturePredalle(s, s.LarghezzaAlleggerimento()), tipo == 3 ? 480 : 480);
+    }
+}
+
+// A precast-panel type without panel bars or lattice girders, whose ribs
+// hold no bar at a 30 mm cover (60 mm half-ribs): the sagging sections have
+// nothing to check, bending fails with factor 0 and the reason says why;
+// with bars in the panels the reason is gone. A type counts as without bars
+// when it has neither bars in its panels nor the chord of its lattice girders
+// the section takes (the top one on single ribs, the bottom one on double).
+TEST(PdlVerifiche, PredalleSenzaArmatureDeiPannelli)
+{
+    struct Caso {
+        int tipo, nLastra, phiLastra, nTral, phiSup, phiInf;
+        bool senza;
+    };
+    for (const auto& c : {Caso{3, 0, 0, 0, 0, 0, true}, Caso{3, 4, 6, 0, 0, 0, false}, Caso{3, 4, 0, 0, 0, 0, true},
+                          Caso{3, 0, 0, 1, 8, 0, false}, Caso{3, 0, 0, 1, 0, 6, true}, Caso{4, 0, 0, 1, 0, 6, false},
+                          Caso{4, 0, 0, 0, 8, 6, true}, Caso{2, 0, 0, 0, 0, 0, false}}) {
+        auto s = Predalle();
+        s.TipoSolaioGrufo(static_cast<uint8_t>(c.tipo));
+        s.NumBarreLastra(c.nLastra);
+        s.DiamBarreLastra(c.phiLastra);
+        s.NumTralicci(c.nTral);
+        s.DiamCorrSup(c.phiSup);
+        s.DiamCorrInf(c.phiInf);
+        EXPECT_EQ(PannelliSenzaArmature(s), c.senza) << c.tipo << " " << c.nLastra << " " << c.nTral;
+    }
+    const std::string motivo = "tipologia del solaio senza armature dei pannelli: verifica a flessione non eseguibile";
+    for (const bool barre : {false, true}) {
+        auto s = Predalle();
+        if (barre) {
+            s.NumBarreLastra(4);
+            s.DiamBarreLastra(8);
+            s.CopriferroBarreLastra(20);
+        }
+        auto in = Calcolata(s, barre ? "lastra_armata" : "lastra_nuda");
+        in.DatiGen.CopriferroInf(30);
+        quarnet::Tpdl_Dati_Output_ProgTCont o;
+        VerificaSolaio(in, DiametriAmmessi(in.DatiGen), o);
+        const auto motivi = MotiviVerificaSolaio(in, o);
+        if (barre) {
+            EXPECT_TRUE(motivi.empty());
+            continue;
+        }
+        EXPECT_FLOAT_EQ(o.Flessione[0][4].CoefSic, 0);
+        EXPECT_EQ(o.Codici[EsitoResistenza], 6);
+        EXPECT_EQ(o.FlagJ, 0);
+        EXPECT_EQ(motivi, std::vector<std::string>{motivo});
     }
 }

@@ -7,9 +7,9 @@ Bond and anchorage (NTC 2018 4.1.2.1.1.4 and EN 1992-1-1 8.4.2): fctm =
 fbd = 2.25 eta 0.7 fctm / 1.5, eta = (132 - phi)/100 above 32 mm; lb = phi
 sigma / (4 fbd), 1.5 lb in a tension zone; fyd = 450 / 1.15.
 
-The steel sheet in the casting phase: its gross section per metre (the
-sheet's own line is symmetric about mid-height, so W = I / (h/2)), sigma =
-M / W on the strip against Fy.
+The steel sheet in the casting phase: its effective section per metre
+(lamiera_efficace.py, EN 1993-1-3 5.5.2 and EN 1993-1-5 4.4), sigma = M /
+Weff on the strip against Fy.
 
 Shear of precast-panel ribs without shear reinforcement, form A (EN 1992-1-1
 6.2.2 (1)): without bars the minimum term vmin = 0.035 k^1.5 fck^0.5 governs,
@@ -23,7 +23,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../support"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from riferimento import atteso  # noqa: E402
+from lamiera_efficace import efficace  # noqa: E402
 
 TEST_CPP = ("tests/modules/pendrel/test_pdl_verifiche.cpp",)
 
@@ -41,11 +43,18 @@ atteso("lb zona tesa Ø8", 1.5 * lb, 435.8784, 1e-3)
 # The distributed bars' end distance of the 116 mm deck: d + lb.
 assert abs(116 - 4 - 20 + 1.5 * lb - 527.8784) < 1e-3  # d + lb
 
-# The sheet: I = 60 cm4/m, h = 55 mm, strip 0.9 m.
-W = 60 / 2.75 * 0.9
+# The sheet: I = 60 cm4/m, h = 55 mm, strip 0.9 m. Its gross line is
+# symmetric (v = h/2): sigma 509.2593 on the gross section. The casting
+# phase takes the effective section of lamiera_efficace.py: the 60 mm top
+# flanges of the 1 mm sheet in sagging have rho 0.7018 (EN 1993-1-5 4.4),
+# W = I (Ieff / Ig) / v_eff.
+W_lordo = 60 / 2.75 * 0.9
+assert abs(10000 / W_lordo - 509.2593) < 1e-3
+Ig, _, rf, _, _, zg, Ie, _ = efficace(60.0, 60.0, h=55.0, t=1.0, proiezione=15.0, fy=280.0)
+W = 60 * (Ie / Ig) / (max(zg, 55 - zg) / 10) * 0.9
 sigma = 10000 / W
-atteso("sigma lamiera", sigma, 509.2593, 1e-3)
-atteso("Fs lamiera", 2800 / sigma, 5.498182, 1e-5)
+atteso("sigma lamiera", sigma, 628.4799, 1e-3)
+atteso("Fs lamiera", 2800 / sigma, 4.455194, 1e-5)
 
 # Precast-panel ribs.
 fck, d = 25.0, 198.0
