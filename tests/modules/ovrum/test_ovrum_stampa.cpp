@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoTermico{"EstateInterratoPoco", Termico(true, 1, 15, 35, -5, 18, 0, 1, 1, true, 1), 25.0f, 8.0f, 1.5f},
         TCasoTermico{"InvernoFuoriTerra", Termico(true, 2, 10, 35, -7, 18, 0, 2, 1, false, 0), 20.0f, -7.0f, -3.5f},
         TCasoTermico{"EstateRiflettenteNordEst", Termico(true, 1, 10, 30, -5, 18, 0, 1, 1, false, 0), 25.0f, 30.0f, 17.5f},
-        TCasoTermico{"ValoriManuali", Termico(false, 1, 12, 35, -5, 22, 31, 3, 2, true, 1), 22.0f, 31.0f, 14.5f}),
+        TCasoTermico{"ValoriManuali", Termico(false, 1, 12, 35, -5, 22, 31, 3, 2, true, 1), 22.0f, 31.0f, 14.5f},
+        TCasoTermico{"EsposizioneIgnota", Termico(true, 1, 10, 35, -5, 18, 0, 3, 0, false, 0), 25.0f, 35.0f, 20.0f}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST(VitaRiferimento, ClasseDUsoEMinimo)
