@@ -20,23 +20,35 @@ float TermineSolare(uint8_t fattAssorb, uint8_t esposizione)
     return t[fattAssorb - 1][esposizione - 1];
 }
 
+namespace {
+
+TTemperatureDeltaTu TemperatureUsate(uint8_t stagione, uint8_t fattAssorb, uint8_t esposizione, float tempInt,
+                                     float tempEst, float tempMax, float tempMin, uint8_t prof, bool valoriDefault,
+                                     bool interrato)
+{
+    if (!valoriDefault)
+        return {tempInt, tempEst};
+    TTemperatureDeltaTu t;
+    // The indicative interior temperatures of a heated building.
+    t.interna = stagione == 1 ? 25.0f : stagione == 2 ? 20.0f : 0.0f;
+    if (!interrato)
+        t.esterna = stagione == 1 ? tempMax + TermineSolare(fattAssorb, esposizione) : stagione == 2 ? tempMin : 0.0f;
+    else if (prof == 1)
+        t.esterna = stagione == 1 ? 8.0f : stagione == 2 ? -5.0f : 0.0f;
+    else if (prof == 2)
+        t.esterna = stagione == 1 ? 5.0f : stagione == 2 ? -3.0f : 0.0f;
+    return t;
+}
+
+} // namespace
+
 void CalcolaDeltaTUniforme(uint8_t stagione, uint8_t fattAssorb, uint8_t esposizione, float tempIni, float tempInt,
                            float tempEst, float /*tempAria*/, float tempMax, float tempMin, uint8_t prof,
                            bool valoriDefault, bool interrato, float& deltaTu)
 {
-    float tin = tempInt, test = tempEst;
-    if (valoriDefault) {
-        tin = stagione == 1 ? 25.0f : stagione == 2 ? 20.0f : 0.0f;
-        if (!interrato)
-            test = stagione == 1 ? tempMax + TermineSolare(fattAssorb, esposizione) : stagione == 2 ? tempMin : 0.0f;
-        else if (prof == 1)
-            test = stagione == 1 ? 8.0f : stagione == 2 ? -5.0f : 0.0f;
-        else if (prof == 2)
-            test = stagione == 1 ? 5.0f : stagione == 2 ? -3.0f : 0.0f;
-        else
-            test = 0;
-    }
-    deltaTu = (test + tin) / 2.0f - tempIni;
+    const auto t = TemperatureUsate(stagione, fattAssorb, esposizione, tempInt, tempEst, tempMax, tempMin, prof,
+                                    valoriDefault, interrato);
+    deltaTu = (t.esterna + t.interna) / 2.0f - tempIni;
 }
 
 float DeltaTUniforme(const TTemperatura& t)
@@ -45,6 +57,12 @@ float DeltaTUniforme(const TTemperatura& t)
     CalcolaDeltaTUniforme(t.Stagione, t.FattAssorb, t.Esposizione, t.TempIni, t.TempInt, t.TempEst, t.TempAria,
                           t.TempMax, t.TempMin, t.Prof, t.ValoriDefault, t.Interrato, d);
     return d;
+}
+
+TTemperatureDeltaTu TemperatureDeltaTUniforme(const TTemperatura& t)
+{
+    return TemperatureUsate(t.Stagione, t.FattAssorb, t.Esposizione, t.TempInt, t.TempEst, t.TempMax, t.TempMin,
+                            t.Prof, t.ValoriDefault, t.Interrato);
 }
 
 namespace {
@@ -99,7 +117,10 @@ void StampaAzioniTermiche(const TContestoStampa& c)
     v::StampaGenCr(f + "\t strutturale.");
     vuota();
 
+    // The printed temperatures are those ΔTu is worked with.
     const float dTu = DeltaTUniforme(t);
+    const TTemperatureDeltaTu usate = TemperatureDeltaTUniforme(t);
+    const std::string interna = F51(usate.interna) + "°C";
     auto rigaT = [&](const std::string& testo, const char* pedice, const std::string& valore) {
         v::StampaGenCr(f + testo + B1 + T(pedice) + B0 + "\t= " + B1 + valore + B0 + ".");
     };
@@ -122,9 +143,9 @@ void StampaAzioniTermiche(const TContestoStampa& c)
         v::StampaGenCr(f + "La stagione considerata è l'" + B1 + stagione + B0 + ".");
         vuota();
         rigaT("La temperatura iniziale ", "0", F51(t.TempIni) + "°C");
-        const int est = t.Prof == 1 ? (t.Stagione == 1 ? 8 : -5) : t.Prof == 2 ? (t.Stagione == 1 ? 5 : -3) : 0;
-        rigaT("La temperatura esterna ", "est", fmt::format("{:3d}.0°C", est));
-        rigaT("La temperatura interna ", "in", F51(t.TempInt) + "°C");
+        // The code's values below ground are whole degrees.
+        rigaT("La temperatura esterna ", "est", fmt::format("{:3d}.0°C", static_cast<int>(usate.esterna)));
+        rigaT("La temperatura interna ", "in", interna);
         rigaDeltaTu(false);
     } else if (t.ValoriDefault) {
         v::StampaGenCr(f + "Si stanno usando i valori di " + B1 + "default" + B0 + ".");
@@ -150,11 +171,9 @@ void StampaAzioniTermiche(const TContestoStampa& c)
         vuota();
         v::Rtf_AggiungiTab(0.5f, 0);
         rigaT("La temperatura iniziale ", "0", F51(t.TempIni) + "°C");
-        // Every orientation other than North-East takes the South-West column.
-        const float est = t.Stagione == 1 ? t.TempMax + TermineSolare(t.FattAssorb, t.Esposizione == 1 ? 1 : 2)
-                                          : t.TempMin;
-        v::StampaGenCr(f + "La temperatura esterna " + B1 + T("est") + B0 + "\t= " + B1 + F51(est) + "°C." + B0);
-        rigaT("La temperatura interna ", "in", F51(t.TempInt) + "°C");
+        v::StampaGenCr(f + "La temperatura esterna " + B1 + T("est") + B0 + "\t= " + B1 + F51(usate.esterna) + "°C." +
+                       B0);
+        rigaT("La temperatura interna ", "in", interna);
         rigaDeltaTu(false);
         vuota();
     } else {
@@ -162,8 +181,8 @@ void StampaAzioniTermiche(const TContestoStampa& c)
         vuota();
         v::Rtf_AggiungiTab(0.5f, 0);
         rigaT("La temperatura iniziale ", "0", F51(t.TempIni) + "°C");
-        rigaT("La temperatura esterna ", "est", F51(t.TempEst) + "°C");
-        rigaT("La temperatura interna ", "in", F51(t.TempInt) + "°C");
+        rigaT("La temperatura esterna ", "est", F51(usate.esterna) + "°C");
+        rigaT("La temperatura interna ", "in", interna);
         rigaDeltaTu(true);
     }
 }

@@ -19,6 +19,13 @@ void CalcolaDeltaTUniforme(uint8_t stagione, uint8_t fattAssorb, uint8_t esposiz
                            float tempEst, float tempAria, float tempMax, float tempMin, uint8_t prof,
                            bool valoriDefault, bool interrato, float& deltaTu);
 float DeltaTUniforme(const TTemperatura& t);
+// The interior and exterior temperatures ΔTu is worked with: with the
+// code's indicative values the interior one is 25 °C in summer and 20 °C
+// in winter whatever the record stores, so the section prints these.
+struct TTemperatureDeltaTu {
+    float interna = 0, esterna = 0;
+};
+TTemperatureDeltaTu TemperatureDeltaTUniforme(const TTemperatura& t);
 // The summer solar term added to Tmax (°C), 0 for other codes.
 float TermineSolare(uint8_t fattAssorb, uint8_t esposizione);
 

@@ -769,10 +769,18 @@ TEsitoImportazione ImportaDatiModello(const nubrel::TInputMovra& m, const TCarte
     ValoriDefaultImpasti(r, ed.Materiali);
 
     // 15. Nominal life, classes, seismic data.
+    // The texts are the items the panels show for the model's codes; a code
+    // outside the list selects no item and leaves the text empty.
+    auto testoVoce = [](const TVociLista& l, int codice, std::string& testo) {
+        if (codice >= 1 && codice <= static_cast<int>(l.voci.size()))
+            testo = l.voci[static_cast<std::size_t>(codice - 1)];
+    };
     r.Vita.indice = sito.TipoCostruzione;
+    testoVoce(VociTipoOpera(), sito.TipoCostruzione, r.Vita.Vita);
     r.Vita.Valore = sito.VitaNominale;
     log.Aggiungi("Vita Nominale");
     r.indiceClasse = sito.ClasseUso;
+    testoVoce(VociClasseUso(), sito.ClasseUso, r.ClasseCostr);
     log.Aggiungi("Classe d'uso");
     r.ClasseDutt = sd.Codici.ClasseDuttilita;
     auto& az = r.Azioni.AzSism;

@@ -343,6 +343,8 @@ std::string DidascaliaNodoCapitolo(int indice)
 
 TVociLista VociZonaSismica() { return {{"NO", "1", "2", "3", "4"}, 1}; }
 TVociLista VociCategoriaTopografica() { return {{"T1", "T2", "T3", "T4"}, 0}; }
+TVociLista VociTipoOpera() { return {{"Opere Provvisorie", "Opere Ordinarie", "Grandi Opere"}, 1}; }
+TVociLista VociClasseUso() { return {{"I", "II", "III", "IV"}, 1}; }
 
 void ValoriDefaultNormativa(TOvrum& r)
 {

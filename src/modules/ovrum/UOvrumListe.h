@@ -82,6 +82,12 @@ struct TVociLista {
 // ("T1" to "T4", T1 selected).
 TVociLista VociZonaSismica();
 TVociLista VociCategoriaTopografica();
+// The kind of work ("Opere Provvisorie", "Opere Ordinarie", "Grandi
+// Opere", codes 1 to 3) and the use class ("I" to "IV", codes 1 to 4) as
+// the nominal-life and use-class panels list them: the report prints the
+// chosen item's text.
+TVociLista VociTipoOpera();
+TVociLista VociClasseUso();
 
 // The defaults of a new report, the same under both codes: the
 // serviceability limits of the slabs (the other families' limits live in

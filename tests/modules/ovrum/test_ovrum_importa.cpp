@@ -77,6 +77,8 @@ TEST_P(ImportaEsempio, DatiDelProgetto)
     EXPECT_NEAR(r->Loc.Long, c.lon, 1e-4);
     EXPECT_EQ(r->Vita.Valore, c.vita);
     EXPECT_EQ(r->indiceClasse, c.classeUso);
+    EXPECT_EQ(r->Vita.Vita, "Opere Ordinarie") << c.nome;
+    EXPECT_EQ(r->ClasseCostr, "II") << c.nome;
     const auto slv = LeggiPericolosita(*r, SS_SLV);
     EXPECT_NEAR(slv.ag, c.ag, 5e-5);
     EXPECT_NEAR(slv.F0, c.F0, 5e-4);
@@ -127,6 +129,33 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoEsempio{"esempio_muratura", 2, "Foligno", 42.956, 12.703, 50, 2, 0.23081, 2.4063, 0.31286, true, false, false},
         TCasoEsempio{"esempio_plinti", 3, "L'Aquila", 42.35, 13.4, 50, 2, 0.26066, 2.3635, 0.34650, false, false, true}),
     [](const auto& i) { return std::string(i.param.nome); });
+
+// The kind of work and the use class of the model carry the panels'
+// item texts into the record; a kind of work outside the list selects no
+// item and its text stays empty, so the chapter prints nothing between
+// the brackets (a use class outside 1 to 4 the return periods refuse).
+TEST(ImportaDatiModello, TestiDiVitaNominaleEClasseDUso)
+{
+    struct {
+        uint8_t tipo, classe;
+        const char *opera, *classeTesto;
+    } casi[] = {{1, 1, "Opere Provvisorie", "I"}, {2, 3, "Opere Ordinarie", "III"},
+                {3, 4, "Grandi Opere", "IV"}, {0, 2, "", "II"}};
+    TProgetto p("esempio");
+    auto& sito = p.modello->DatiGenModello.StrutturaDatiGenerali.Sito;
+    for (const auto& k : casi) {
+        sito.TipoCostruzione = k.tipo;
+        sito.ClasseUso = k.classe;
+        auto r = std::make_unique<TOvrum>();
+        TEditoriRelazione ed;
+        TRegistroImportazione log;
+        ImportaDatiModello(*p.modello, p.cartelle, *r, ed, log);
+        EXPECT_EQ(r->Vita.Vita, k.opera) << int(k.tipo);
+        EXPECT_EQ(r->ClasseCostr, k.classeTesto) << int(k.classe);
+        EXPECT_EQ(r->Vita.indice, k.tipo);
+        EXPECT_EQ(r->indiceClasse, k.classe);
+    }
+}
 
 namespace {
 

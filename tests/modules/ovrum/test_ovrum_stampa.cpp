@@ -41,15 +41,20 @@ namespace fs = std::filesystem;
 struct TCasoTermico {
     const char* nome;
     TTemperatura t;
-    float deltaTu;
+    float tin, test, deltaTu;
 };
 
 class ComponenteUniforme : public ::testing::TestWithParam<TCasoTermico> {};
 
+// ΔTu and the two temperatures the section prints, which are those ΔTu
+// is worked with (the stored interior 18 °C gives way to the code's).
 TEST_P(ComponenteUniforme, DeltaTu)
 {
     const auto& c = GetParam();
     EXPECT_NEAR(DeltaTUniforme(c.t), c.deltaTu, 1e-5) << c.nome;
+    const auto usate = TemperatureDeltaTUniforme(c.t);
+    EXPECT_NEAR(usate.interna, c.tin, 1e-5) << c.nome;
+    EXPECT_NEAR(usate.esterna, c.test, 1e-5) << c.nome;
 }
 
 namespace {
@@ -79,12 +84,13 @@ TTemperatura Termico(bool def, uint8_t stagione, float T0, float Tmax, float Tmi
 INSTANTIATE_TEST_SUITE_P(
     Casi, ComponenteUniforme,
     ::testing::Values(
-        TCasoTermico{"EstateScuraSudOvest", Termico(true, 1, 10, 35, -5, 18, 0, 3, 2, false, 0), 41.0f},
-        TCasoTermico{"InvernoInterratoProfondo", Termico(true, 2, 10, 35, -5, 18, 0, 3, 2, true, 2), -1.5f},
-        TCasoTermico{"EstateInterratoPoco", Termico(true, 1, 15, 35, -5, 18, 0, 1, 1, true, 1), 1.5f},
-        TCasoTermico{"InvernoFuoriTerra", Termico(true, 2, 10, 35, -7, 18, 0, 2, 1, false, 0), -3.5f},
-        TCasoTermico{"EstateRiflettenteNordEst", Termico(true, 1, 10, 30, -5, 18, 0, 1, 1, false, 0), 17.5f},
-        TCasoTermico{"ValoriManuali", Termico(false, 1, 12, 35, -5, 22, 31, 3, 2, true, 1), 14.5f}),
+        TCasoTermico{"EstateScuraSudOvest", Termico(true, 1, 10, 35, -5, 18, 0, 3, 2, false, 0), 25.0f, 77.0f, 41.0f},
+        TCasoTermico{"InvernoInterratoProfondo", Termico(true, 2, 10, 35, -5, 18, 0, 3, 2, true, 2), 20.0f, -3.0f, -1.5f},
+        TCasoTermico{"EstateInterratoPoco", Termico(true, 1, 15, 35, -5, 18, 0, 1, 1, true, 1), 25.0f, 8.0f, 1.5f},
+        TCasoTermico{"InvernoFuoriTerra", Termico(true, 2, 10, 35, -7, 18, 0, 2, 1, false, 0), 20.0f, -7.0f, -3.5f},
+        TCasoTermico{"EstateRiflettenteNordEst", Termico(true, 1, 10, 30, -5, 18, 0, 1, 1, false, 0), 25.0f, 30.0f, 17.5f},
+        TCasoTermico{"ValoriManuali", Termico(false, 1, 12, 35, -5, 22, 31, 3, 2, true, 1), 22.0f, 31.0f, 14.5f},
+        TCasoTermico{"EsposizioneIgnota", Termico(true, 1, 10, 35, -5, 18, 0, 3, 0, false, 0), 25.0f, 35.0f, 20.0f}),
     [](const auto& i) { return std::string(i.param.nome); });
 
 TEST(VitaRiferimento, ClasseDUsoEMinimo)
@@ -224,7 +230,7 @@ struct TEsempio {
         t.Stagione = 1;
         t.TempMax = 35;
         t.TempIni = 10;
-        t.TempInt = 18;  // printed as stored; ΔTu takes 25 in summer
+        t.TempInt = 18;  // default mode: ΔTu and the print take 25 in summer
         t.FattAssorb = 3;
         t.Esposizione = 2;
         resp.Committente[2] = true;
@@ -421,7 +427,15 @@ TEST_P(RelazioneEsempio, CapitoliEValori)
     // The thermal section of the summer case: Test = 35 + 42, ΔTu 41.0.
     EXPECT_NE(testo.find(" 77.0°C."), std::string::npos);
     EXPECT_NE(testo.find(" 41.0°C"), std::string::npos);
-    EXPECT_NE(testo.find(" 18.0°C."), std::string::npos) << "the stored interior temperature";
+    EXPECT_NE(testo.find(" 25.0°C."), std::string::npos) << "the interior temperature ΔTu takes";
+    EXPECT_EQ(testo.find(" 18.0°C."), std::string::npos) << "not the stored one the formula ignores";
+    // The nominal life and the use class with the texts of the model's
+    // codes (ordinary works, class II in every example).
+    EXPECT_NE(testo.find("La vita nominale della costruzione è posta pari a 50 (Opere Ordinarie)."),
+              std::string::npos) << k.nome;
+    EXPECT_NE(testo.find("la costruzione viene classificata come II."), std::string::npos) << k.nome;
+    EXPECT_EQ(testo.find("()"), std::string::npos) << k.nome;
+    EXPECT_EQ(testo.find("come ."), std::string::npos) << k.nome;
 }
 
 INSTANTIATE_TEST_SUITE_P(Esempi, RelazioneEsempio,
@@ -518,7 +532,8 @@ TEST(RelazioneGenerale, TipiDiArchivio)
 }
 
 // The thermal section of a winter case below ground, deeper than one
-// metre: Test -3.0 as "%3d.0", Tin 20 in ΔTu = (-3 + 20)/2 - 10 = -1.5.
+// metre: Test -3.0 as "%3d.0", Tin 20 in ΔTu = (-3 + 20)/2 - 10 = -1.5,
+// and 20.0 printed as the interior temperature.
 TEST(RelazioneGenerale, AzioneTermicaInvernoInterrato)
 {
     if (!ProgrammaPresente("unrtf"))
@@ -537,7 +552,8 @@ TEST(RelazioneGenerale, AzioneTermicaInvernoInterrato)
     const std::string testo = EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
     EXPECT_NE(testo.find(" -3.0°C."), std::string::npos) << testo;
     EXPECT_NE(testo.find(" -1.5°C"), std::string::npos);
-    EXPECT_NE(testo.find(" 18.0°C."), std::string::npos);
+    EXPECT_NE(testo.find(" 20.0°C."), std::string::npos) << "the winter interior temperature ΔTu takes";
+    EXPECT_EQ(testo.find(" 18.0°C."), std::string::npos);
     EXPECT_NE(testo.find("maggiore di un metro"), std::string::npos);
     EXPECT_NE(testo.find("Inverno"), std::string::npos);
     EXPECT_EQ(testo.find("Spettri di calcolo"), std::string::npos);

@@ -6,7 +6,10 @@
   Tmax plus the solar term of the surface (reflecting 0.5: 0 North-East,
   18 South-West or horizontal; light 0.7: 2, 30; dark 0.9: 4, 42), in
   winter Tmin; below ground 8 / -5 within one metre of depth and 5 / -3
-  deeper; the interior temperature 25 in summer, 20 in winter;
+  deeper; the interior temperature 25 in summer, 20 in winter whatever
+  the record stores (18 in these cases), and the section prints these two
+  temperatures, the ones the formula takes (an orientation code other
+  than the two adds no solar term to either);
 - the reference life VR = max(35, VN CU), CU 0.7, 1.0, 1.5, 2.0 for the
   use classes I to IV (NTC 2018 2.4.3);
 - the site hazard of the examples for the four limit states: TR = -VR /
@@ -33,24 +36,34 @@ import pericolosita_esempi as pe  # noqa: E402  (the grid, read once)
 TEST_CPP = ("tests/modules/ovrum/test_ovrum_stampa.cpp",)
 
 
-def delta_tu(default, stagione, T0, Tmax, Tmin, Tint, Test, colore, espos, interrato, prof):
+def temperature(default, stagione, T0, Tmax, Tmin, Tint, Test, colore, espos, interrato, prof):
+    """(Tin, Test) the uniform component is worked with."""
     solare = {(1, 1): 0, (1, 2): 18, (2, 1): 2, (2, 2): 30, (3, 1): 4, (3, 2): 42}
     if default:
         tin = 25 if stagione == 1 else 20
         if not interrato:
-            test = Tmax + solare[(colore, espos)] if stagione == 1 else Tmin
+            test = Tmax + solare.get((colore, espos), 0) if stagione == 1 else Tmin
         else:
             test = {(1, 1): 8, (2, 1): -5, (1, 2): 5, (2, 2): -3}[(stagione, prof)]
     else:
         tin, test = Tint, Test
-    return (test + tin) / 2 - T0
+    return tin, test
+
+
+def delta_tu(*caso):
+    tin, test = temperature(*caso)
+    return (test + tin) / 2 - caso[2]
 
 
 CASI_TERMICI = [(True, 1, 10, 35, -5, 18, 0, 3, 2, False, 0), (True, 2, 10, 35, -5, 18, 0, 3, 2, True, 2),
                 (True, 1, 15, 35, -5, 18, 0, 1, 1, True, 1), (True, 2, 10, 35, -7, 18, 0, 2, 1, False, 0),
-                (True, 1, 10, 30, -5, 18, 0, 1, 1, False, 0), (False, 1, 12, 35, -5, 22, 31, 3, 2, True, 1)]
+                (True, 1, 10, 30, -5, 18, 0, 1, 1, False, 0), (False, 1, 12, 35, -5, 22, 31, 3, 2, True, 1),
+                (True, 1, 10, 35, -5, 18, 0, 3, 0, False, 0)]
 for caso in CASI_TERMICI:
-    atteso("ΔTu", delta_tu(*caso), [41.0, -1.5, 1.5, -3.5, 17.5, 14.5], 1e-9)
+    tin, test = temperature(*caso)
+    atteso("Tin", tin, [25.0, 20.0, 25.0, 20.0, 25.0, 22.0, 25.0], 1e-9)
+    atteso("Test", test, [77.0, -3.0, 8.0, -7.0, 30.0, 31.0, 35.0], 1e-9)
+    atteso("ΔTu", delta_tu(*caso), [41.0, -1.5, 1.5, -3.5, 17.5, 14.5, 20.0], 1e-9)
 
 
 def vita_riferimento(VN, classe):
