@@ -1030,8 +1030,10 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
         Vista.InizioFase(fase, n);
     if (fase == F::FaseVerCampateElev)
         esitiCampate_.clear();
-    if (fase == F::FaseVerPareti)
+    if (fase == F::FaseVerPareti) {
         esitiPareti_.clear();
+        paretiSaltate_.clear();
+    }
     TContatoriVerifiche cont;
     std::map<std::string, int> nonVerificati;   // reason -> count
     std::map<std::string, int> nonRichiesti;    // reason -> count
@@ -1183,8 +1185,11 @@ void TMotoreVerifiche::CicloFamiglia(A& ad, uint8_t inviluppoBase, bool salta)
                                               e.Risultato.Esito == TEsitoElemento::NonRichiesto);
             if (fase == F::FaseVerCampateElev)
                 esitiCampate_[e.Indice] = e.Risultato.Esito;
-            if (fase == F::FaseVerPareti)
+            if (fase == F::FaseVerPareti) {
                 esitiPareti_[e.Indice] = e.Risultato.Esito;
+                if (e.Saltato)
+                    paretiSaltate_.insert(e.Indice);
+            }
             if (Vista.EsitoElemento)
                 Vista.EsitoElemento(fase, e.Indice, e.Risultato);
             if (DopoElemento)

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -198,6 +199,10 @@ private:
     // follow the records as they end.
     uint8_t esitoPrimaPareti_ = EVG_Nessuno;
     std::map<int64_t, TEsitoElemento> esitiPareti_;
+    // The walls this run kept with their stored outcome ("skip already
+    // checked"): their records already hold what the pile rounds of the run
+    // that checked them made.
+    std::set<int64_t> paretiSaltate_;
     // The preferences' uniform diameters and spacings over the piles of
     // storey walls kept as separate records, once every wall has its bars:
     // each storey outside its pile's bounds checked again within them, its

@@ -130,6 +130,12 @@ void TMotoreVerifiche::UniformaPileParetiCAVer(uint8_t inviluppoBase)
         TRisorseVerifica ris(modello_, fileCalcolo_, inviluppoBase, F::FaseVerPareti);
         ris.MoltiplicatoreSismico = MoltiplicatoreSismico;
         for (const auto& pila : pile) {
+            // A pile whose storeys were all kept as stored was made by the
+            // run that checked them: made again from the uniform bars it
+            // left, it would come out otherwise.
+            if (std::all_of(pila.begin(), pila.end(),
+                            [&](std::size_t k) { return paretiSaltate_.count(static_cast<int64_t>(k)) != 0; }))
+                continue;
             // The shear of the storeys above the wall's base amplified by
             // the base's MRd/MEd (NTC 2018 §7.4.4.5.1, EN 1998-1
             // 5.5.2.4.1(7)): the first pass knew only each storey's own.
