@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iostream>
 #include <filesystem>
@@ -31,6 +32,7 @@
 #include "checks/generation/UGeneraElementiVerifiche.h"
 #include "checks/run/UVerifiche.h"
 #include "checks/walls/UProgettoPareti.h"
+#include "checks/walls/UVerificaPareteAperture.h"
 #include "checks/walls/UVerificaPareteCA.h"
 #include "platform/nubrel/Inputmovra.h"
 #include "report/results/URelazione_Calcolo.h"
@@ -350,7 +352,7 @@ TEST(RiepilogoFondazioniSolai, EsempioPareti)
 
     namespace Pz = checks::PezzoPareteCA;
     float flessione = TStatiLimite::NessunCoefficiente, taglio = flessione;
-    int sezioni = 0;
+    int sezioni = 0, architravi = 0;
     checkdata::TParete::FileApri(false);
     auto p = std::make_unique<checkdata::TParete>();
     for (int64_t k = 0; k < checkdata::TParete::FileSize(); ++k) {
@@ -370,19 +372,29 @@ TEST(RiepilogoFondazioniSolai, EsempioPareti)
             }
         }
         for (const uint8_t* x : sez) {
-            float f, t, q;
-            std::memcpy(&f, x + Pz::CoeffFless, 4);
-            std::memcpy(&t, x + Pz::CoeffTaglio, 4);
-            std::memcpy(&q, x + Pz::CoeffFuoriPiano, 4);
+            // A lintel end over an opening keeps its own layout (marker
+            // byte 2 where a pier section's height begins, which reads as
+            // a float of nearly nothing): its bending and shear factors,
+            // none across the plane.
+            namespace Tr = checks::PezzoTraveAperture;
+            float z, f, t, q = 0;
+            std::memcpy(&z, x + Pz::Z, 4);
+            const bool architrave = x[Tr::Tipo] == Tr::MarcaTrave && std::fabs(z) < 1e-20f;
+            std::memcpy(&f, x + (architrave ? Tr::CoeffFless : Pz::CoeffFless), 4);
+            std::memcpy(&t, x + (architrave ? Tr::CoeffTaglio : Pz::CoeffTaglio), 4);
+            if (!architrave)
+                std::memcpy(&q, x + Pz::CoeffFuoriPiano, 4);
             flessione = std::min(flessione, f);
             if (q > 0)
                 flessione = std::min(flessione, q);
             taglio = std::min(taglio, t);
+            architravi += architrave;
             ++sezioni;
         }
     }
     checkdata::TParete::FileChiudi();
     ASSERT_GT(sezioni, 0);
+    EXPECT_GT(architravi, 0);
     EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_PareteCA, SR_SLV, VR_FlessComp), flessione);
     EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_PareteCA, SR_SLV, VR_Taglio), taglio);
     EXPECT_GT(flessione, 0.0f);
@@ -409,8 +421,8 @@ TEST(RiepilogoFondazioniSolai, EsempioPareti)
     ASSERT_GT(platee, 0);
     EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_Platea, SR_SLV, VR_FlessComp), flessP);
     EXPECT_FLOAT_EQ(r.CoeffMinVerifica(FR_Platea, SR_SLV, VR_Taglio), taglioP);
-    std::cout << "pareti: flessione " << flessione << " taglio " << taglio << " (" << sezioni
-              << " sezioni); platea: flessione " << flessP << " taglio " << taglioP << "\n";
+    std::cout << "pareti: flessione " << flessione << " taglio " << taglio << " (" << sezioni << " sezioni, "
+              << architravi << " di architravi); platea: flessione " << flessP << " taglio " << taglioP << "\n";
     checkdata::ImpostaNomeFileTmp({});
 }
 
