@@ -252,15 +252,19 @@ def duepali(bicchiere=False):
     pF = Rr // (round((Rp + Ra) / 25) + 1)
     nF = round((2 * Ra + 2 * Rp) / pF) + 1
     # They close round the tie: their corners on the axes of its outer bars
-    # (16 mm) at +-Rp across and, up the section, at c + 16/20 over the
-    # bottom (where the check lays the bars: d = H - c - 16/20) and as far
+    # (16 mm) at +-Rp across and, up the section, at c + 8/10 + 16/20 over
+    # the bottom (the hoop outermost, its outer face on the cover line,
+    # where the check lays the tie: d = H - c - 8/10 - 16/20) and as far
     # under the top; each hoop on its centre line, half a bar and half a
     # hoop outside those axes, with its two hooks of 10 diameters: 2 (Wf +
-    # Hf) + 2 x 8 (before an open stirrup of 2 Rp + 2 x 1.6 by H - 2c with
-    # legs of 10, 213 cm).
+    # Hf) + 2 x 8 = 279 (before the tie at c + 16/20, the hoop's face 0.8
+    # outside the cover line, 282; before that an open stirrup of 2 Rp +
+    # 2 x 1.6 by H - 2c with legs of 10, 213 cm).
     e = (16 / 2 + 8 / 2) / 10
     Wf = 2 * Rp + 2 * e
-    Hf = (H - 2 * (c + 16 / 20)) + 2 * e
+    Hf = (H - 2 * (c + 8 / 10 + 16 / 20)) + 2 * e
+    # The hoop's outer face on the cover line.
+    assert abs((H - Hf) / 2 - 8 / 20 - c) < 1e-9
     LF = round(2 * (Wf + Hf) + 2 * 8)
     # Drawn out with the hooks at the top right corner: O along the sides,
     # then 45 degrees inwards to make 10 diameters each.
