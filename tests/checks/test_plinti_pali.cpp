@@ -308,6 +308,37 @@ TEST(PlintiPali, DuePaliUnoTeso)
     EXPECT_EQ(r.pali.CodeErrorCaricoLimite, 0);
 }
 
+// A two-pile cap's tie lies inside the suspension stirrups its sheet closes
+// round it (8 mm, outermost at the cover): d = H - c - 0.8 - φ/2 in the
+// bending design, the laid section's check and the crack width, where a
+// cap of four piles, with no stirrup under its ties, keeps H - c - φ/2
+// (plinti_pali.py: 200000 daN on a 300 × 100 × 100 cap, 7 Ø 26 laid,
+// d = 92.9 cm, As 31.7939 -> 32.0677 cm² against d = 93.7 before).
+TEST(PlintiPali, DuePaliTiranteDentroLeStaffe)
+{
+    auto d = CapoQuattroPali(200000, 0, 0, 0, 0);
+    d.geometria.tipo = 2;
+    d.geometria.Ra = 100;
+    const auto r = CalcoloPlinto(d);
+    ASSERT_TRUE(r.completato) << r.messaggio;
+    EXPECT_NEAR(r.MdCapo, 10375000, 1e-3);
+    EXPECT_NEAR(r.flessioneX.As, 32.0677, 1e-3);
+    EXPECT_EQ(r.armaturaCapo.fi, 26);
+    EXPECT_EQ(r.armaturaCapo.nBarre, 7);
+    EXPECT_EQ(r.CodeErrorFlessione, 0) << r.messaggio;
+    struct Caso {
+        int tipo;
+        double d;
+    };
+    for (const Caso& c : {Caso{2, 92.9}, Caso{5, 93.7}}) {
+        SCOPED_TRACE(c.tipo);
+        auto posati = d;
+        posati.geometria.tipo = c.tipo;
+        posati.fiStrato1 = r.armaturaCapo.fi;
+        EXPECT_NEAR(AltezzaUtilePlinto(posati, 100, false), c.d, 1e-5);
+    }
+}
+
 // Failures: a load beyond the capacity (130), a lateral load beyond Broms'
 // (40), layers that stop above the tip (47: the last layer is taken 5000 cm
 // thick and the pile is still computed, with the same capacity here).

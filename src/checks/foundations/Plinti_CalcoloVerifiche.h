@@ -762,12 +762,20 @@ std::vector<TStratoMicropalo> StratiMicropaloDaColonna(const TarrayColStra& colo
 // (sets A1 and A2) and lateral capacity; codes 47, 130, 40.
 void VerificaPaliPlinto(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r);
 
+// The closed stirrups (mm) a pile cap of type `tipo` lays round its tie's
+// bars, outermost at the cover: the two-pile cap's suspension stirrups (its
+// sheet's Pos F, 8 mm); 0 for the other caps and the direct footings, whose
+// bottom bars lie on the cover themselves.
+constexpr int DiametroStaffeTirantePlinto(int tipo) { return tipo == 2 ? 8 : 0; }
+
 // Effective depth (cm) of a layer of the bottom mesh of a plinth `H` deep:
 // the model's cover is to the outermost bar (EN 1992-1-1 4.4.1.1(1), NTC
 // 2018 §4.1.6.1.3), so the lower layer's axis lies at the cover plus half
 // its bar and the upper layer's (`secondoStrato`, a direct footing's second
 // direction) a lower bar and half its own bar higher: d = H - c - φ1/2, or
 // H - c - φ1 - φ2/2, with the diameters `fiStrato1`, `fiStrato2` of `d`.
+// A cap whose tie is held by closed stirrups (DiametroStaffeTirantePlinto)
+// has those outermost: its tie lies a stirrup higher, d = H - c - φst - φ1/2.
 double AltezzaUtilePlinto(const TDatiCalcoloPlinto& d, double H, bool secondoStrato);
 
 // One plinth, one call: compatibility of column and piles, footprint, base

@@ -1219,6 +1219,8 @@ void ArmaturaCapoPali(const TDatiCalcoloPlinto& d, TRisultatiPlinto& r, FGoverna
         ds.B = static_cast<float>(B);
         ds.H = static_cast<float>(H);
         ds.Copriferro = static_cast<float>(d.cop);
+        // The tie inside the stirrups that hold it, as its depth dU.
+        ds.DiamStaffe = static_cast<uint8_t>(DiametroStaffeTirantePlinto(d.geometria.tipo));
         ds.DiamSpigoli = ds.DiamBarre = static_cast<uint8_t>(std::clamp(a.fi, 0, 255));
         ds.nInf = std::max(0, a.nBarre - 2);
         ds.nSup = std::max(0, a.nCompressi - 2);

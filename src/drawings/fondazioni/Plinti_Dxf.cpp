@@ -9,6 +9,7 @@
 #include "checkdata/records/UDistintaFerri.h"
 #include "checkdata/sections/UCopriferro.h"
 #include "checkdata/sections/UStaffatureSezione.h"
+#include "checks/foundations/Plinti_CalcoloVerifiche.h"
 #include "platform/vantor/Errori.h"
 #include "platform/vantor/Formato.h"
 
@@ -961,15 +962,17 @@ void DisegnaPlintoDuePali(TFoglioPlinto& f, DatiDisegnoPlinto d, int TipoAcciaio
     const double pF = PassoStaffeMin;
     // The suspension stirrups F (8 mm) round the tie: their corners on the
     // axes of its outer bars, the bottom ones where the check lays them
-    // (cover and half a bar over the bottom), the top ones as deep under
-    // the top, each hoop on its centre line round them with its two hooks
-    // (StaffeAttornoAlleBarre, LunghezzaStaffaChiusa).
-    constexpr double kFiF = 8;
+    // (a hoop and half a bar over the cover, the hoop's outer face on the
+    // cover line), the top ones as deep under the top, each hoop on its
+    // centre line round them with its two hooks (StaffeAttornoAlleBarre,
+    // LunghezzaStaffaChiusa).
+    constexpr double kFiF = checks::DiametroStaffeTirantePlinto(2);
     checkdata::TStaffature tie;
     tie.NumStafSez = 1;
     tie.Dia = static_cast<uint8_t>(kFiF);
     {
-        const float x = F(10 * Rp), y = F(10 * (H / 2 - AsseStratoInferiorePlinto(d.Cop, d.FiDirX, 0)));
+        const double asse = checkdata::AsseBarraDaFaccia(d.Cop, F(kFiF), static_cast<float>(d.FiDirX));
+        const float x = F(10 * Rp), y = F(10 * (H / 2 - asse));
         tie.StaffeSez[1] = {TPointS{-x, -y}, TPointS{x, -y}, TPointS{x, y}, TPointS{-x, y}};
     }
     const auto tieAsse = checkdata::StaffeAttornoAlleBarre(tie, d.FiDirX).StaffeSez[1];

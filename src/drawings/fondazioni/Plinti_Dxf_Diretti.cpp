@@ -163,6 +163,19 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
     // lower one.
     const double zE = AsseStratoInferiorePlinto(F(c), d.FiDirX, 0),
                  zD = AsseStratoInferiorePlinto(F(c), d.FiDirX, d.FiDirY);
+    // The hoop ring (Pos A) inside the bars' legs it holds, as the one-pile
+    // cap's ring inside its vertical stirrups: the legs' surface on the
+    // cover, the ring's axis a leg and half a hoop in, eX inside the faces
+    // x = 0 and Bx (the legs of the bars along X, Ø FiDirY), eY inside
+    // y = 0 and By (those along Y, Ø FiDirX). Drawn at the cover it ran
+    // through the legs' axes.
+    const double eX = checkdata::AsseBarraDaFaccia(F(c), static_cast<float>(d.FiDirY), d.DiamStaffe),
+                 eY = checkdata::AsseBarraDaFaccia(F(c), static_cast<float>(d.FiDirX), d.DiamStaffe);
+    auto Anello = [&](bool primo, const TPointS& o) {
+        const TPointS q = P(double(o.X) + eX - eY, o.Y);
+        const float l1 = F(Bx - 2 * (eX - eY));
+        return primo ? SagomaStaffoneA(q, l1, F(By), F(eY), 10) : SagomaStaffoneB(q, l1, F(By), F(eY), 10);
+    };
     TOArrayDatiLegenda righe, RigheLegendaBicchiere;
     // Dimensions of no length carry nothing and are left out.
     auto Q = [&](double x1, double y1, double x2, double y2, double off, double a, double b, double cc) {
@@ -267,16 +280,18 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
         const TPointS pu = massiccio ? Frazione(U[2], U[1], quota) : Frazione(U[3], U[4], quota);
         if (superiori) f.DisegnaRichiamoPosizione(inX ? "Pos B" : "Pos C", QUOTE, pu.X, pu.Y, F(xT), F(H + 30));
         // The hoops' cross-sections, at equal steps down the heel's legs.
+        // Across, the ring's axis where the plan lays it, against the legs.
         const std::size_t m = U.size();
         const TPointS u0 = U[0], u1 = U[1], uR = U[m - 2], uE = U[m - 1];
-        for (const TPointS& q : {Somma(u0, dd, dd), Somma(u1, dd, -dd), Somma(uR, -dd, -dd), Somma(uE, -dd, dd)})
+        const double dx = (inX ? eX : eY) - checkdata::AsseBarraDaFaccia(F(c), 0, static_cast<float>(fiSez));
+        for (const TPointS& q : {Somma(u0, dx, dd), Somma(u1, dx, -dd), Somma(uR, -dx, -dd), Somma(uE, -dx, dd)})
             w.EspCerchio(q.X, q.Y, F(r), CERCH, -1);
         const double h = std::fabs(u1.Y - u0.Y - 2 * dd);
         const int n = d.DistStaffe > 0 ? static_cast<int>(std::trunc(h / d.DistStaffe)) + 1 : 1;
         const double t = h / n;
         for (int k = 1; k <= n; ++k) {
-            w.EspCerchio(F(u1.X + dd), F(u1.Y - dd - k * t), F(r), CERCH, -1);
-            w.EspCerchio(F(uR.X - dd), F(uR.Y - dd - k * t), F(r), CERCH, -1);
+            w.EspCerchio(F(u1.X + dx), F(u1.Y - dd - k * t), F(r), CERCH, -1);
+            w.EspCerchio(F(uR.X - dx), F(uR.Y - dd - k * t), F(r), CERCH, -1);
         }
         if (!inX) nCerchiY = n;
         // The lean-concrete pad.
@@ -347,7 +362,7 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
             // The starters in the plan of the upper bars, which they cross.
             if (y0 != yI) f.RipreseInPianta(F(xc), F(yc), d.DimPilX, d.DimPilY, F(c));
         }
-        const TArrayDyn ha = SagomaStaffoneA(P(0, y0), F(Bx), F(By), F(c), 10);
+        const TArrayDyn ha = Anello(true, P(0, y0));
         Poly(ha, 0, CERCH, 1);
         f.DisegnaRichiamoPosizione("Pos A", QUOTE, ha[3].X, ha[3].Y, F(Bx + gx + 10), F(y0 + By + gy + 10));
     };
@@ -422,13 +437,13 @@ void DisegnaDiretto(TFoglioPlinto& f, const DatiDisegnoPlinto& d, int TipoAcciai
     // The title clear of the figure the hoop's top side carries.
     Titolo(xY, yI + Cy + 20, "ARMATURA CERCHIANTE");
     const int nh = nCerchiY + 1;
-    const TArrayDyn hA = SagomaStaffoneA(P(xY, yI), F(Bx), F(By), F(c), 10);
+    const TArrayDyn hA = Anello(true, P(xY, yI));
     f.Sagoma(hA, 3.0f, nh, d.DiamStaffe, CERCH);
     TPointS OrigineTabelle = P(hA[3].X + 100, hA[3].Y);
-    Poly(SagomaStaffoneB(P(0, yI), F(Bx), F(By), F(c), 10), 0, CERCH, 1);
+    Poly(Anello(false, P(0, yI)), 0, CERCH, 1);
     // The second hoop 30 to the right of the first: at 15 the figures of
     // their two hooks' legs fell one on the other.
-    const TArrayDyn hB = SagomaStaffoneB(P(xY + 30, massiccio ? yI - 5 : yI), F(Bx), F(By), F(c), 10);
+    const TArrayDyn hB = Anello(false, P(xY + 30, massiccio ? yI - 5 : yI));
     f.Sagoma(hB, 2.0f, nh, d.DiamStaffe, CERCH);
     w.EspTesto(hB[2].X + 5, hB[2].Y, "Pos A", "LD", 10, 10, 0, QUOTE, 6);
     f.AggiungiRigaLegenda(righe, "Pos A : Ferri cerchianti", F(std::trunc(d.DiamStaffe)),

@@ -252,15 +252,19 @@ def duepali(bicchiere=False):
     pF = Rr // (round((Rp + Ra) / 25) + 1)
     nF = round((2 * Ra + 2 * Rp) / pF) + 1
     # They close round the tie: their corners on the axes of its outer bars
-    # (16 mm) at +-Rp across and, up the section, at c + 16/20 over the
-    # bottom (where the check lays the bars: d = H - c - 16/20) and as far
+    # (16 mm) at +-Rp across and, up the section, at c + 8/10 + 16/20 over
+    # the bottom (the hoop outermost, its outer face on the cover line,
+    # where the check lays the tie: d = H - c - 8/10 - 16/20) and as far
     # under the top; each hoop on its centre line, half a bar and half a
     # hoop outside those axes, with its two hooks of 10 diameters: 2 (Wf +
-    # Hf) + 2 x 8 (before an open stirrup of 2 Rp + 2 x 1.6 by H - 2c with
-    # legs of 10, 213 cm).
+    # Hf) + 2 x 8 = 279 (before the tie at c + 16/20, the hoop's face 0.8
+    # outside the cover line, 282; before that an open stirrup of 2 Rp +
+    # 2 x 1.6 by H - 2c with legs of 10, 213 cm).
     e = (16 / 2 + 8 / 2) / 10
     Wf = 2 * Rp + 2 * e
-    Hf = (H - 2 * (c + 16 / 20)) + 2 * e
+    Hf = (H - 2 * (c + 8 / 10 + 16 / 20)) + 2 * e
+    # The hoop's outer face on the cover line.
+    assert abs((H - Hf) / 2 - 8 / 20 - c) < 1e-9
     LF = round(2 * (Wf + Hf) + 2 * 8)
     # Drawn out with the hooks at the top right corner: O along the sides,
     # then 45 degrees inwards to make 10 diameters each.
@@ -354,11 +358,39 @@ def sezione_diretta(B, A, Hc, Ht, c, z, fi):
     return inf, sup
 
 
-def cerchianti(Bx, By, sup_y, c, diam, passo):
+def anello(Bx, By, c, diam, fiX, fiY):
+    """The hoop ring's axes inside the faces of a direct footing: inside
+    the bars' legs it holds, whose surface is on the cover, a leg and half a
+    hoop in (eX from the faces x = 0, Bx, where the legs of the bars along x,
+    of fiY, stand; eY from y = 0, By, the legs of fiX); the two halves of the
+    ring, each two sides with a hook of 10 at its ends, and its plan."""
+    eX, eY = c + fiY / 10 + diam / 20, c + fiX / 10 + diam / 20
+    A = [(eX + 10, eY), (eX, eY), (eX, By - eY), (Bx - eX, By - eY), (Bx - eX, By - eY - 10)]
+    Bm = [(eX, eY + 10), (eX, eY), (Bx - eX, eY), (Bx - eX, By - eY), (Bx - eX - 10, By - eY)]
+    return eX, eY, A, Bm
+
+
+def cerchianti(Bx, By, sup_y, c, diam, passo, fiX, fiY):
     d = diam / 20 + 0.05
     h = abs(sup_y[1][1] - sup_y[0][1] - 2 * d)
     n = int(h / passo) + 1
-    return (diam, 2 * n + 2, round(10 + (Bx - 2 * c) + (By - 2 * c) + 10))
+    # Before on the cover line, through the legs' axes: 10 + (Bx - 2c) +
+    # (By - 2c) + 10.
+    eX, eY, _, Bm = anello(Bx, By, c, diam, fiX, fiY)
+    assert L(Bm) == round(10 + (Bx - 2 * eX) + (By - 2 * eY) + 10)
+    return (diam, 2 * n + 2, round(10 + (Bx - 2 * eX) + (By - 2 * eY) + 10))
+
+
+def anello_foglio(Bx, By, H, W, c, diam, fiX, fiY, xY, massiccio):
+    """Where the sheet draws the ring: its half A in the plans of the lower
+    (from yI = By + H + W + 100, a block's By + W + 100) and upper bars (yI +
+    By + 150), and its two halves in the schedule, A from (xY, yI), B from
+    (0, yI) and from (xY + 30, yI, 5 lower for a block)."""
+    _, _, A, Bm = anello(Bx, By, c, diam, fiX, fiY)
+    yI = By + W + 100 if massiccio else By + H + W + 100
+    yS = yI + By + 150
+    return [trasla(A, 0, yI), trasla(A, 0, yS), trasla(A, xY, yI), trasla(Bm, 0, yI),
+            trasla(Bm, xY + 30, yI - 5 if massiccio else yI)]
 
 
 def piramidale():
@@ -380,7 +412,7 @@ def piramidale():
     F6 = polar(I2, th2 + math.pi, 2)
     F7 = polar(F6, math.pi - th2, 10)
     F = [F0, F1, I, Q, F4, I2, F6, F7]
-    righe = [cerchianti(Bx, By, supY, c, 10, 20), (12, 2, L(supX)), (14, 2, L(supY)), (12, 2 + 5, L(infX)),
+    righe = [cerchianti(Bx, By, supY, c, 10, 20, 14, 12), (12, 2, L(supX)), (14, 2, L(supY)), (12, 2 + 5, L(infX)),
              (14, 2 + 6, L(infY)), (14, 2, L(F))]
     # The column in plan: (Bx - P)/2 + e from the base's left edge.
     # Section Y-Y from xY = max(Bx, Cx) + 100 + max(By, Cy)/2, the pad 220 x 200.
@@ -395,6 +427,9 @@ def piramidale():
                             trasla(F, 0, -5 * H)]
     mesh["cerchi"] += [((Bx - Ax) / 2 + i * Ax / 3, H - zE, 14 / 20) for i in (1, 2)]
     mesh["cerchi"] += [(xY + (By - Ay) / 2 + i * Ay / 3, H - zD, 12 / 20) for i in (1, 2)]
+    # The hoop ring of 10 inside the legs (eX = 5 + 1.2 + 0.5 = 6.7, eY =
+    # 5 + 1.4 + 0.5 = 6.9): 10 + 186.6 + 166.2 + 10 = 373 (before 360).
+    mesh["cerchianti"] = anello_foglio(Bx, By, H, 0.0, c, 10, 14, 12, xY, False)
     return {"colonna": [(Bx - P) / 2 + e, (Bx - P) / 2 + e + P], "magrone": [-10.0, -10.0, 210.0, 0.0],
             "righe": righe, "strati": mesh}
 
@@ -412,9 +447,12 @@ def massiccio():
     I, _ = incrocio(Q, 3 * math.pi / 4, sup)
     E = (I[0] - 20, I[1])
     F = [E, I, Q, (Q[0] + P, zD), (B - I[0], I[1]), (B - E[0], E[1])]
-    righe = [cerchianti(B, B, sup, c, 10, 20), (14, 12, L(infD)), (14, 12, L(inf)), (12, 2, L(F))]
+    righe = [cerchianti(B, B, sup, c, 10, 20, 14, 14), (14, 12, L(infD)), (14, 12, L(inf)), (12, 2, L(F))]
     mesh = strati_foglio(B, B, Hc, B + 100 + B / 2, infD, inf, zE, zD, 14, 14, 12, 12)
     mesh["polilinee"] += [F, trasla(F, 0, -5 * Hc)]
+    # The hoop ring of 10 inside the legs of 14 (e = 5 + 1.4 + 0.5 = 6.9
+    # from every face): 10 + 2 x 286.2 + 10 = 592 (before 600).
+    mesh["cerchianti"] = anello_foglio(B, B, Hc, 0.0, c, 10, 14, 14, B + 100 + B / 2, True)
     return {"righe": righe, "strati": mesh}
 
 
