@@ -389,6 +389,19 @@ void AssegnaLegnoRiep(const checkdata::TCampata_MatLegno& le, report::TFamigliaR
                                         fam, st, r);
 }
 
+// A member's range record into its family's, from the ultimate block (the
+// one the report's ranges are kept for) where that check ran.
+void UnisciRangeMembraturaRiep(const checkdata::TCampataColonnaMeSlu& b, report::TVerAcciaio& a)
+{
+    if (b.Eseguita)
+        report::UnisciRangeAcciaio(a.VerAcciaio, b.Range);
+}
+void UnisciRangeMembraturaRiep(const checkdata::TCampataColonnaLeSlu& b, report::TVerLegno& a)
+{
+    if (b.Eseguita)
+        report::UnisciRangeLegno(a.Legno, b.Range);
+}
+
 // A composite steel-concrete column (counted with the concrete columns):
 // every action the check stored, at SLV, its factors capacity over demand:
 // the compression with buckling (χ Npl,Rd, EN 1994-1-1 §6.7.3.5), the
@@ -454,10 +467,13 @@ void CompilaTraviRiep(const nubrel::TInputMovra& m, report::TStatiLimite& r, boo
             ContaTotaleRiep(r, fam, -1, c->EsitoVerifica);
             if (c->EsitoVerifica == checkdata::EV_None)
                 continue;
-            if (c->Mater == checkdata::MatAcciaio)
+            if (c->Mater == checkdata::MatAcciaio) {
                 AssegnaAcciaioRiep(c->Mat_ME, fam, r);
-            else
+                UnisciRangeMembraturaRiep(c->Mat_ME.Slu, r.TraveME);
+            } else {
                 AssegnaLegnoRiep(c->Mat_LE, fam, r);
+                UnisciRangeMembraturaRiep(c->Mat_LE.Slu, r.TraveLE);
+            }
             continue;
         }
         if (c->Mater != checkdata::MatCA)
@@ -528,10 +544,13 @@ void CompilaColonneRiep(const nubrel::TInputMovra& m, report::TStatiLimite& r, b
             // An isolator or slider is no steel member: its checks are its own.
             if (c->EsitoVerifica == checkdata::EV_None || (c->Mater == checkdata::MatAcciaio && c->Mat_ME.Isolatore))
                 continue;
-            if (c->Mater == checkdata::MatAcciaio)
+            if (c->Mater == checkdata::MatAcciaio) {
                 AssegnaAcciaioRiep(c->Mat_ME.Blocchi, fam, r);
-            else
+                UnisciRangeMembraturaRiep(c->Mat_ME.Blocchi.Slu, r.PilastroME);
+            } else {
                 AssegnaLegnoRiep(c->Mat_LE, fam, r);
+                UnisciRangeMembraturaRiep(c->Mat_LE.Slu, r.PilastroLE);
+            }
             continue;
         }
         if (c->Mater != checkdata::MatCA)
@@ -848,7 +867,11 @@ void AssegnaPortanzaPaloRiep(const uint8_t* R, report::TStatiLimite& r, TPaloRie
     if (R[P::VerificaPali] == 0)
         return;
     const float cs = CsPortanzaPaliRiep();
-    auto metti = [&r, &palo](TStatoLimiteRiepilogo st, float c) { palo.Metti(r, st, VR_CarLim, c); };
+    // The factor asked is kept with the cell, to be named beside it.
+    auto metti = [&r, &palo, cs](TStatoLimiteRiepilogo st, float c) {
+        palo.Metti(r, st, VR_CarLim, c);
+        r.CoeffPortanzaPali = cs;
+    };
     if (R[Q::CodeErrorCaricoLimite] != 103) {
         metti(SR_SLV, F32Riep(R, Q::CoeffSicCaricoLimite) / cs);
         if (R[Q::TipologiaPali] != 4)
