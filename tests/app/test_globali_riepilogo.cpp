@@ -111,6 +111,7 @@ TEST(GlobaliRiepilogo, CelleDelleVerificheEFile)
     r.PilastroLE.Legno.Set<float>(12 * 3, 0.7f);
     r.PilastroLE.Legno.Set<int32_t>(12 * 3 + 8, 1);
     r.CoeffPortanzaPali = 1.3f;
+    r.PilastroComposto[SR_SLV][VR_StabEl].Assegna(0.9f);
 
     const std::string base = CartellaGlobRiep("globali_riepilogo_file");
     const std::string f = base + ".Ovrum";
@@ -122,10 +123,11 @@ TEST(GlobaliRiepilogo, CelleDelleVerificheEFile)
     EXPECT_EQ(letto.TestoCoeffPortanzaPali(), "rapporto al coefficiente di sicurezza richiesto 1.30");
 
     // Version 10 ends before the four range records (two steel ones of 144
-    // bytes, two timber ones of 240) and the piles' factor: read, they stay
-    // empty and the factor unknown, the rest as written.
+    // bytes, two timber ones of 240), the composite columns' cells and the
+    // piles' factor: read, they stay empty and the factor unknown, the rest
+    // as written.
     auto b = LeggiGlobRiep(f);
-    const std::size_t coda11 = 2 * 144 + 2 * 240 + 4;
+    const std::size_t coda11 = 2 * 144 + 2 * 240 + std::size_t{NumStatiRiepilogo} * NumVerificheRiepilogo * 9 + 4;
     {
         auto v10 = b;
         v10.resize(b.size() - coda11);
@@ -136,6 +138,7 @@ TEST(GlobaliRiepilogo, CelleDelleVerificheEFile)
         ASSERT_TRUE(v.LeggiFile(f, &motivo)) << motivo;
         EXPECT_EQ(v.TraveME, TVerAcciaio{});
         EXPECT_EQ(v.PilastroLE, TVerLegno{});
+        EXPECT_FALSE(v.PilastroComposto[SR_SLV][VR_StabEl].Eseguita);
         EXPECT_EQ(v.CoeffPortanzaPali, 0.0f);
         EXPECT_EQ(v.TestoCoeffPortanzaPali(), "");
         EXPECT_EQ(v.Verifiche, r.Verifiche);

@@ -280,6 +280,20 @@ TEST(RiepilogoMembrature, AcciaioLegnoEComposte)
     // factor (compression with buckling 0.8) and its largest (shear 7).
     EXPECT_FLOAT_EQ(r.CoeffMinFamiglia(FR_PilastroCA, SR_SLV), 0.8f);
     EXPECT_FLOAT_EQ(r.Famiglie[FR_PilastroCA][SR_SLV].CoeffSMax, 7.0f);
+    // And in its own cells by kind: the compression with buckling (1.4 and
+    // 0.8) as stability, the bending of the first action only (2.0, 3.0,
+    // 1.6: the second leaves no bending resistance), the shear of both.
+    struct TComposta {
+        TVerificaRiepilogo v;
+        float minimo, massimo;
+    } composte[] = {{VR_StabEl, 0.8f, 1.4f}, {VR_FlessComp, 1.6f, 3.0f}, {VR_Taglio, 4.0f, 7.0f}};
+    for (const auto& c : composte) {
+        SCOPED_TRACE(std::to_string(c.v));
+        EXPECT_FLOAT_EQ(r.CoeffMinComposto(SR_SLV, c.v), c.minimo);
+        EXPECT_FLOAT_EQ(r.PilastroComposto[SR_SLV][c.v].CoeffSMax, c.massimo);
+    }
+    EXPECT_EQ(r.CoeffMinComposto(SR_SLD, VR_Taglio), NessunoRm);
+    EXPECT_EQ(r.CoeffMinComposto(SR_SLV, VR_Torsione), NessunoRm);
     EXPECT_FLOAT_EQ(r.GetCoeffMinSic_Slv(), 0.625f);
     // Counted per state by each block's own outcome.
     EXPECT_EQ(r.EsitiStati[FR_TraveME][SR_SLV].NonSuperati, 1);

@@ -409,9 +409,10 @@ void UnisciRangeMembraturaRiep(const checkdata::TCampataColonnaLeSlu& b, report:
 // leaves the section no bending resistance, μ = 0: no check was made of
 // it), the shear of both directions; the column counted at SLV by its least
 // factor and its code. The factors go into the concrete columns' family
-// cell only: the cells of their kinds are the least of the concrete
-// columns' tables, which the report quotes beside them, and a composite
-// column has tables of its own.
+// cell and, by kind (the compression with buckling as the member's
+// stability), into the composite columns' own cells: the concrete columns'
+// kind cells are the least of their tables, which the report quotes beside
+// them, and a composite column has tables of its own.
 void AssegnaColonnaCompostaRiep(const checkdata::TColonna& c, report::TStatiLimite& r)
 {
     using namespace report;
@@ -431,18 +432,21 @@ void AssegnaColonnaCompostaRiep(const checkdata::TColonna& c, report::TStatiLimi
     }
     using K = checks::TOffRisComposta;
     auto& cella = r.Famiglie[static_cast<std::size_t>(FR_PilastroCA)][static_cast<std::size_t>(SR_SLV)];
-    auto metti = [&cella](float x) {
-        if (x != 0)
-            cella.Assegna(x);
+    auto& tipi = r.PilastroComposto[static_cast<std::size_t>(SR_SLV)];
+    auto metti = [&cella, &tipi](float x, TVerificaRiepilogo tipo) {
+        if (x == 0)
+            return;
+        cella.Assegna(x);
+        tipi[static_cast<std::size_t>(tipo)].Assegna(x);
     };
     for (const auto& z : o->Sez) {
         auto v = [&z](int k) { return z.Get<float>(K::Valori + 4 * static_cast<std::size_t>(k)); };
-        metti(v(13));
+        metti(v(13), VR_StabEl);
         if (!(v(0) > 0 && v(7) <= 0 && v(8) <= 0))
             for (int k : {14, 15, 16})
-                metti(v(k));
-        metti(v(17));
-        metti(v(18));
+                metti(v(k), VR_FlessComp);
+        metti(v(17), VR_Taglio);
+        metti(v(18), VR_Taglio);
     }
     ContaRiep(r, FR_PilastroCA, -1, SR_SLV, EsitoDaCoefficienteRiepilogo(true, o->fs, o->CdErr == 0));
 }

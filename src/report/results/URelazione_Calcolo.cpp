@@ -112,6 +112,12 @@ float TStatiLimite::CoeffMinVerifica(TFamigliaRiepilogo f, TStatoLimiteRiepilogo
     return CoeffMinCella(
         Verifiche[static_cast<std::size_t>(f)][static_cast<std::size_t>(s)][static_cast<std::size_t>(v)]);
 }
+float TStatiLimite::CoeffMinComposto(TStatoLimiteRiepilogo s, TVerificaRiepilogo v) const
+{
+    if (s < 0 || s >= NumStatiRiepilogo || v < 0 || v >= NumVerificheRiepilogo)
+        return NessunCoefficiente;
+    return CoeffMinCella(PilastroComposto[static_cast<std::size_t>(s)][static_cast<std::size_t>(v)]);
+}
 float TStatiLimite::GetCoeffMinSic_Slv() const { return CoeffMinStati(*this, {SR_SLV}); }
 float TStatiLimite::GetCoeffMinSic_Slc() const { return CoeffMinStati(*this, {SR_SLC}); }
 float TStatiLimite::GetCoeffMinSic_Sld() const { return CoeffMinStati(*this, {SR_SLD}); }
@@ -410,6 +416,9 @@ void TStatiLimite::ScriviFile(const fs::path& file) const
     w.immagine(PilastroME.VerAcciaio);
     w.immagine(TraveLE.Legno);
     w.immagine(PilastroLE.Legno);
+    for (const auto& st : PilastroComposto)
+        for (const auto& c : st)
+            w.cella(c);
     w.val(CoeffPortanzaPali);
     const auto& b = w.b;
     // Whole on disk before it replaces the previous one; a failed write (a
@@ -523,6 +532,9 @@ bool TStatiLimite::LeggiFile(const fs::path& file, std::string* motivo)
         l.immagine(r.PilastroME.VerAcciaio);
         l.immagine(r.TraveLE.Legno);
         l.immagine(r.PilastroLE.Legno);
+        for (auto& st : r.PilastroComposto)
+            for (auto& c : st)
+                l.cella(c);
         r.CoeffPortanzaPali = l.val<float>();
     }
     if (!l.ok || l.o != b.size())

@@ -118,8 +118,9 @@ struct TStatiLimite {
     // 8: the validation records in full (7 kept only whether they were made).
     // 9: the cells per kind of check and the element counts.
     // 10: the bearing-capacity cell after the fifteen kinds of version 9.
-    // 11: the steel and timber members' range records and the factor the
-    // piles' axial bearing capacity is checked against.
+    // 11: the steel and timber members' range records, the composite
+    // columns' cells and the factor the piles' axial bearing capacity is
+    // checked against.
     static constexpr int32_t Versione = 11;
     static constexpr int32_t VersioneMinima = 4;
     std::array<std::array<TVerSL_gen, NumStatiRiepilogo>, NumFamiglieRiepilogo> Famiglie{};
@@ -144,6 +145,12 @@ struct TStatiLimite {
     // when read from a file before version 11).
     TVerAcciaio TraveME, PilastroME;
     TVerLegno TraveLE, PilastroLE;
+    // Composite steel-concrete columns by kind of check and state: counted
+    // with the concrete columns and in their family cell, their kinds kept
+    // apart, as they have tables of their own (empty when read from a file
+    // before version 11).
+    std::array<std::array<TVerSL_gen, NumVerificheRiepilogo>, NumStatiRiepilogo> PilastroComposto{};
+    float CoeffMinComposto(TStatoLimiteRiepilogo s, TVerificaRiepilogo v) const;
     // The factor the piles' axial bearing capacity was checked against (the
     // plinth preferences'): the piles' bearing cell keeps the capacity factor
     // over it, so 1 is at the limit. 0 when not known (no pile checked, or
