@@ -107,6 +107,11 @@ TEST(GlobaliRiepilogo, CelleDelleVerificheEFile)
     r.Esiti[FR_PilastroCA] = Esiti3(3, 2, 1);
     r.EsitiStatiSolai[4][SR_SLV] = Esiti3(7, 0, 1);
     r.EsitiSolai[4] = Esiti3(7, 0, 1);
+    r.TraveME.VerAcciaio.SetCella(1, {0.9f, 0.4f, 3});
+    r.PilastroLE.Legno.Set<float>(12 * 3, 0.7f);
+    r.PilastroLE.Legno.Set<int32_t>(12 * 3 + 8, 1);
+    r.CoeffPortanzaPali = 1.3f;
+    r.PilastroComposto[SR_SLV][VR_StabEl].Assegna(0.9f);
 
     const std::string base = CartellaGlobRiep("globali_riepilogo_file");
     const std::string f = base + ".Ovrum";
@@ -115,12 +120,36 @@ TEST(GlobaliRiepilogo, CelleDelleVerificheEFile)
     std::string motivo;
     ASSERT_TRUE(letto.LeggiFile(f, &motivo)) << motivo;
     EXPECT_EQ(letto, r);
+    EXPECT_EQ(letto.TestoCoeffPortanzaPali(), "rapporto al coefficiente di sicurezza richiesto 1.30");
 
-    // The layout of the previous version is this one without the cells per
-    // kind and the counts: read, they stay empty (nothing counted as
-    // passed), the rest as written.
+    // Version 10 ends before the four range records (two steel ones of 144
+    // bytes, two timber ones of 240), the composite columns' cells and the
+    // piles' factor: read, they stay empty and the factor unknown, the rest
+    // as written.
     auto b = LeggiGlobRiep(f);
-    const std::size_t coda = std::size_t{NumFamiglieRiepilogo} * NumStatiRiepilogo * NumVerificheRiepilogo * 9 +
+    const std::size_t coda11 = 2 * 144 + 2 * 240 + std::size_t{NumStatiRiepilogo} * NumVerificheRiepilogo * 9 + 4;
+    {
+        auto v10 = b;
+        v10.resize(b.size() - coda11);
+        const int32_t dieci = 10;
+        std::memcpy(v10.data(), &dieci, 4);
+        ScriviGlobRiep(f, v10);
+        TStatiLimite v;
+        ASSERT_TRUE(v.LeggiFile(f, &motivo)) << motivo;
+        EXPECT_EQ(v.TraveME, TVerAcciaio{});
+        EXPECT_EQ(v.PilastroLE, TVerLegno{});
+        EXPECT_FALSE(v.PilastroComposto[SR_SLV][VR_StabEl].Eseguita);
+        EXPECT_EQ(v.CoeffPortanzaPali, 0.0f);
+        EXPECT_EQ(v.TestoCoeffPortanzaPali(), "");
+        EXPECT_EQ(v.Verifiche, r.Verifiche);
+        EXPECT_EQ(v.Esiti, r.Esiti);
+    }
+
+    // The layout of version 8 is version 10's without the cells per kind
+    // and the counts: read, they stay empty (nothing counted as passed),
+    // the rest as written.
+    const std::size_t coda = coda11 +
+                             std::size_t{NumFamiglieRiepilogo} * NumStatiRiepilogo * NumVerificheRiepilogo * 9 +
                              (std::size_t{NumFamiglieRiepilogo} * NumStatiRiepilogo + NumFamiglieRiepilogo +
                               std::size_t{NumSlotSolai} * NumStatiRiepilogo + NumSlotSolai) *
                                  12;
@@ -140,7 +169,7 @@ TEST(GlobaliRiepilogo, CelleDelleVerificheEFile)
     // A negative count is a damaged file: refused, the record untouched.
     auto rotto = b;
     const int32_t meno = -1;
-    std::memcpy(rotto.data() + rotto.size() - 4, &meno, 4);
+    std::memcpy(rotto.data() + rotto.size() - coda11 - 4, &meno, 4);
     ScriviGlobRiep(f, rotto);
     TStatiLimite intatto = vecchio;
     EXPECT_FALSE(intatto.LeggiFile(f, &motivo));

@@ -7,6 +7,7 @@
 // Expected values: riferimenti/riepilogo_membrature.py.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -79,6 +80,8 @@ TEST(RiepilogoMembrature, PortanzaDelPaloControIlCoefficienteChiesto)
         {2.5f, 3.0f, 0.3f, 0.0f, 4, true, 1.2f, 1.2f, NessunoRm},
         {2.0f, 1.8f, 2.5f, 0.0f, 1, false, NessunoRm, NessunoRm, NessunoRm},
         {1.0f, 0.95f, 1.3f, 0.0f, 1, true, 0.95f, 1.3f, NessunoRm, 13},
+        // At exactly the factor asked: 1, the limit.
+        {1.3f, 1.3f, 2.0f, 0.0f, 1, true, 1.0f, 2.0f, NessunoRm},
     };
     TPreferenzeRm pr;
     int n = 0;
@@ -121,6 +124,14 @@ TEST(RiepilogoMembrature, PortanzaDelPaloControIlCoefficienteChiesto)
         if (c.verificato) {
             EXPECT_EQ(r.CoeffMinVerifica(FR_Pali, SR_SLV, VR_CarLim) >= 1, c.slv >= 1);
         }
+        // The factor the cell is the ratio to, named with it (at least 1,
+        // as the check takes it); none when no pile's capacity was judged.
+        const float cs = c.verificato ? std::max(c.chiesto, 1.0f) : 0.0f;
+        EXPECT_FLOAT_EQ(r.CoeffPortanzaPali, cs);
+        char atteso[80] = "";
+        if (cs > 0)
+            std::snprintf(atteso, sizeof atteso, "rapporto al coefficiente di sicurezza richiesto %.2f", cs);
+        EXPECT_EQ(r.TestoCoeffPortanzaPali(), atteso);
     }
 }
 
@@ -145,6 +156,13 @@ TEST(RiepilogoMembrature, AcciaioLegnoEComposte)
             b.Output.Set<float>(O::OffRapportoDeformabilita, defo);
         }
         b.Output.SetNumVerificheFallite(fallite);
+        // The report range as the steel check keeps it: each ratio that
+        // ran as its own largest and least, counted once.
+        b.Range.SetCella(0, {res, res, 1});
+        if (stab > 0)
+            b.Range.SetCella(1, {stab, stab, 1});
+        if (defo > 0)
+            b.Range.SetCella(2, {defo, defo, 1});
     };
     auto legno = [](checkdata::TCampataColonnaLeSlu& b, float fl, float tg, float stab, float defo, int32_t esito) {
         b.Eseguita = true;
@@ -164,6 +182,12 @@ TEST(RiepilogoMembrature, AcciaioLegnoEComposte)
         }
         b.Risultati.SetCompletata(true);
         b.Risultati.SetEsito(esito);
+        const float r[4] = {fl, tg, stab, defo};
+        for (std::size_t i = 0; i < 4; ++i) {
+            b.Range.Set<float>(12 * i, r[i]);
+            b.Range.Set<float>(12 * i + 4, r[i]);
+            b.Range.Set<int32_t>(12 * i + 8, 1);
+        }
     };
     // Spans: a steel one failing its stability at SLV, passing at SLD; a
     // timber one passing.
@@ -174,12 +198,22 @@ TEST(RiepilogoMembrature, AcciaioLegnoEComposte)
         c->EsitoVerifica = checkdata::EV_KO;
         acciaio(c->Mat_ME.Slu, 0.8f, 1.25f, 0.5f, 1);
         acciaio(c->Mat_ME.Sld, 0.4f, 0, 0, 0);
+        // The range is the ultimate block's: the damage block's is not merged.
+        c->Mat_ME.Sld.Range.SetCella(0, {2.0f, 2.0f, 1});
+        c->Mat_ME.Slu.Range.SetCella(3, {2, 2, 1});
         c->FileWrite(0);
         auto t = std::make_unique<checkdata::TCampata>();
         t->Mater = checkdata::MatLegno;
         t->EsitoVerifica = checkdata::EV_OK;
         legno(t->Mat_LE.Slu, 0.4f, 0.25f, 0.625f, 0.5f, 0);
         t->FileWrite(1);
+        // A second steel span, passing, merged with the first.
+        auto c2 = std::make_unique<checkdata::TCampata>();
+        c2->Mater = checkdata::MatAcciaio;
+        c2->EsitoVerifica = checkdata::EV_OK;
+        acciaio(c2->Mat_ME.Slu, 0.6f, 0, 0.3f, 0);
+        c2->Mat_ME.Slu.Range.SetCella(3, {1, 1, 1});
+        c2->FileWrite(2);
         checkdata::TCampata::FileChiudi();
     }
     // Columns: steel (no demand at SLC), timber failing, composite.
@@ -246,6 +280,20 @@ TEST(RiepilogoMembrature, AcciaioLegnoEComposte)
     // factor (compression with buckling 0.8) and its largest (shear 7).
     EXPECT_FLOAT_EQ(r.CoeffMinFamiglia(FR_PilastroCA, SR_SLV), 0.8f);
     EXPECT_FLOAT_EQ(r.Famiglie[FR_PilastroCA][SR_SLV].CoeffSMax, 7.0f);
+    // And in its own cells by kind: the compression with buckling (1.4 and
+    // 0.8) as stability, the bending of the first action only (2.0, 3.0,
+    // 1.6: the second leaves no bending resistance), the shear of both.
+    struct TComposta {
+        TVerificaRiepilogo v;
+        float minimo, massimo;
+    } composte[] = {{VR_StabEl, 0.8f, 1.4f}, {VR_FlessComp, 1.6f, 3.0f}, {VR_Taglio, 4.0f, 7.0f}};
+    for (const auto& c : composte) {
+        SCOPED_TRACE(std::to_string(c.v));
+        EXPECT_FLOAT_EQ(r.CoeffMinComposto(SR_SLV, c.v), c.minimo);
+        EXPECT_FLOAT_EQ(r.PilastroComposto[SR_SLV][c.v].CoeffSMax, c.massimo);
+    }
+    EXPECT_EQ(r.CoeffMinComposto(SR_SLD, VR_Taglio), NessunoRm);
+    EXPECT_EQ(r.CoeffMinComposto(SR_SLV, VR_Torsione), NessunoRm);
     EXPECT_FLOAT_EQ(r.GetCoeffMinSic_Slv(), 0.625f);
     // Counted per state by each block's own outcome.
     EXPECT_EQ(r.EsitiStati[FR_TraveME][SR_SLV].NonSuperati, 1);
@@ -256,6 +304,92 @@ TEST(RiepilogoMembrature, AcciaioLegnoEComposte)
     EXPECT_EQ(r.EsitiStati[FR_PilastroCA][SR_SLV].NonSuperati, 1);
     EXPECT_EQ(r.Esiti[FR_PilastroCA].NonSuperati, 1);
     EXPECT_EQ(r.Esiti[FR_TraveME].NonSuperati, 1);
+    EXPECT_EQ(r.EsitiStati[FR_TraveME][SR_SLV].Superati, 1);
+
+    // The range records merged cell by cell (largest, least, count), as
+    // written above: the steel spans' resistance 0.8 and 0.6, stability of
+    // the first only, deformability 0.5 and 0.3, section class 2 and 1.
+    struct TRange {
+        const char* nome;
+        quarnet::TGEN_fsRangeRECORD_Pontar::TCella atteso, letto;
+    } celleRange[] = {
+        {"resistenza", {0.8f, 0.6f, 1}, r.TraveME.VerAcciaio.Cella(0)},
+        {"stabilita", {1.25f, 1.25f, 1}, r.TraveME.VerAcciaio.Cella(1)},
+        {"deformabilita", {0.5f, 0.3f, 1}, r.TraveME.VerAcciaio.Cella(2)},
+        {"classe", {2, 1, 1}, r.TraveME.VerAcciaio.Cella(3)},
+        {"vuota", {0, 0, 0}, r.TraveME.VerAcciaio.Cella(4)},
+        {"colonna", {0.9f, 0.9f, 1}, r.PilastroME.VerAcciaio.Cella(0)},
+        {"colonna slc", {0, 0, 0}, r.PilastroME.VerAcciaio.Cella(1)},
+    };
+    for (const auto& c : celleRange) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_FLOAT_EQ(c.letto.Max, c.atteso.Max);
+        EXPECT_FLOAT_EQ(c.letto.Min, c.atteso.Min);
+        EXPECT_EQ(c.letto.Num, c.atteso.Num);
+    }
+    EXPECT_FLOAT_EQ(r.TraveLE.Legno.Get<float>(12 * 2), 0.625f);
+    EXPECT_EQ(r.PilastroLE.Legno.Get<int32_t>(12 * 1 + 8), 1);
+    EXPECT_FLOAT_EQ(r.PilastroLE.Legno.Get<float>(12 * 1), 0.0f);
+    // The least factor of each range, the inverse of its largest ratio:
+    // the same as the family's cell at SLV, which the outputs fill.
+    struct TMinimo {
+        float range, famiglia, atteso;
+    } minimi[] = {
+        {r.TraveME.GetCoeffMinSic(), r.CoeffMinFamiglia(FR_TraveME, SR_SLV), 0.8f},
+        {r.PilastroME.GetCoeffMinSic(), r.CoeffMinFamiglia(FR_PilastroME, SR_SLV), 1.1111111f},
+        {r.TraveLE.GetCoeffMinSic(), r.CoeffMinFamiglia(FR_TraveLE, SR_SLV), 1.6f},
+        {r.PilastroLE.GetCoeffMinSic(), r.CoeffMinFamiglia(FR_PilastroLE, SR_SLV), 0.625f},
+    };
+    for (const auto& m : minimi) {
+        EXPECT_FLOAT_EQ(m.range, m.atteso);
+        EXPECT_FLOAT_EQ(m.famiglia, m.atteso);
+    }
+}
+
+// Merging range records: a source cell with no count leaves the target; a
+// target cell with no count takes the source's pair; otherwise the larger
+// largest and the smaller least, the count the source's.
+TEST(RiepilogoMembrature, UnioneDegliIntervalli)
+{
+    using C = quarnet::TGEN_fsRangeRECORD_Pontar::TCella;
+    struct TCaso {
+        C a, da, atteso;
+    } casi[] = {
+        {{0, 0, 0}, {0.7f, 0.2f, 1}, {0.7f, 0.2f, 1}},
+        {{0.5f, 0.3f, 2}, {0.7f, 0.4f, 1}, {0.7f, 0.3f, 1}},
+        {{0.5f, 0.3f, 2}, {0.4f, 0.1f, 3}, {0.5f, 0.1f, 3}},
+        {{0.5f, 0.3f, 2}, {9.0f, 9.0f, 0}, {0.5f, 0.3f, 2}},
+        {{0.5f, 0.3f, 2}, {9.0f, 9.0f, -1}, {0.5f, 0.3f, 2}},
+    };
+    int n = 0;
+    for (const auto& c : casi) {
+        SCOPED_TRACE("caso " + std::to_string(n++));
+        quarnet::TGEN_fsRangeRECORD_Pontar a, da;
+        a.SetCella(11, c.a);
+        da.SetCella(11, c.da);
+        UnisciRangeAcciaio(a, da);
+        EXPECT_FLOAT_EQ(a.Cella(11).Max, c.atteso.Max);
+        EXPECT_FLOAT_EQ(a.Cella(11).Min, c.atteso.Min);
+        EXPECT_EQ(a.Cella(11).Num, c.atteso.Num);
+        // The timber record, of twenty cells, the same at its last.
+        quarnet::TGEN_fsRangeRECORD al, dal;
+        for (const auto& [r, x] : {std::pair{&al, c.a}, std::pair{&dal, c.da}}) {
+            r->Set<float>(12 * 19, x.Max);
+            r->Set<float>(12 * 19 + 4, x.Min);
+            r->Set<int32_t>(12 * 19 + 8, x.Num);
+        }
+        UnisciRangeLegno(al, dal);
+        EXPECT_FLOAT_EQ(al.Get<float>(12 * 19), c.atteso.Max);
+        EXPECT_FLOAT_EQ(al.Get<float>(12 * 19 + 4), c.atteso.Min);
+        EXPECT_EQ(al.Get<int32_t>(12 * 19 + 8), c.atteso.Num);
+    }
+    // No cell with a count: nothing; a ratio 0 (nothing acts): 10000.
+    TVerAcciaio v;
+    EXPECT_EQ(v.GetCoeffMinSic(), TStatiLimite::NessunCoefficiente);
+    v.VerAcciaio.SetCella(3, {5.0f, 5.0f, 1}); // the section class is no ratio
+    EXPECT_EQ(v.GetCoeffMinSic(), TStatiLimite::NessunCoefficiente);
+    v.VerAcciaio.SetCella(2, {0, 0, 1});
+    EXPECT_FLOAT_EQ(v.GetCoeffMinSic(), 10000.0f);
 }
 
 // The cap on four bored piles of the test foundation, calculated and

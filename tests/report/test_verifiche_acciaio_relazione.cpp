@@ -605,6 +605,17 @@ TEST(VerificheAcciaioRelazione, ModoRiepilogoSoloRiferimenti)
     auto& sld = checkdata::PreferenzeVerifiche().Sld;
     const auto prima = sld;
     sld.EseguiVerificaR = true;
+    // The summary's least factors of the members at SLV are quoted with the
+    // reference: steel the lesser of beams and columns, timber its own; a
+    // state the chapter is not of stays out.
+    const auto riepilogoPrima = report::StatiLimiteRel;
+    const bool lettiPrima = report::StatiLimiteLetti;
+    report::StatiLimiteRel = {};
+    report::StatiLimiteLetti = true;
+    report::StatiLimiteRel.AssegnaVerifica(report::FR_TraveME, report::SR_SLV, report::VR_StabEl, 1.25f);
+    report::StatiLimiteRel.AssegnaVerifica(report::FR_PilastroME, report::SR_SLV, report::VR_FlessComp, 0.8765f);
+    report::StatiLimiteRel.AssegnaVerifica(report::FR_PilastroME, report::SR_SLD, report::VR_FlessComp, 0.5f);
+    report::StatiLimiteRel.AssegnaVerifica(report::FR_TraveLE, report::SR_SLV, report::VR_Taglio, 2.5f);
     const fs::path rtf = fs::path(r.base).parent_path() / "riepilogo.rtf";
     ASSERT_TRUE(vantor::Rtf_OpenDoc(rtf.string(), "", "", 2, 2, 2, 2, false, false, 0, 0, 0, 1, "", false, true));
     report::NumeroTabella = 12;
@@ -614,6 +625,8 @@ TEST(VerificheAcciaioRelazione, ModoRiepilogoSoloRiferimenti)
     report::StampaVerificaSpostamentiLaterali(r.e->Modello, false);
     vantor::Rtf_CloseDoc(false, false, nullptr, true);
     sld = prima;
+    report::StatiLimiteRel = riepilogoPrima;
+    report::StatiLimiteLetti = lettiPrima;
     const int n = report::NumeroTabella;
     LiberaContestoAcRel();
     EXPECT_EQ(n, 15);
@@ -625,6 +638,10 @@ TEST(VerificheAcciaioRelazione, ModoRiepilogoSoloRiferimenti)
     EXPECT_NE(t.find("\nVedi Dati " + numero + " del Tabulato.\n"), std::string::npos) << t;
     EXPECT_NE(t.find("\nVedi Dati 14.I del Tabulato.\n"), std::string::npos) << t;
     EXPECT_EQ(t.find(" - IMP. : "), std::string::npos);
+    const std::string frase = "Il coefficiente di sicurezza minimo della verifica effettuata presenta valore ";
+    EXPECT_NE(t.find(frase + "di 2.50\n\nVedi Dati " + numero + " del Tabulato.\n"), std::string::npos) << t;
+    EXPECT_NE(t.find(frase + "di 0.88\n\nVedi Dati 14.I del Tabulato.\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find(frase + "di 0.50"), std::string::npos) << t;
 }
 
 // An existing building: its timber and steel members are reported in each

@@ -389,6 +389,19 @@ void AssegnaLegnoRiep(const checkdata::TCampata_MatLegno& le, report::TFamigliaR
                                         fam, st, r);
 }
 
+// A member's range record into its family's, from the ultimate block (the
+// one the report's ranges are kept for) where that check ran.
+void UnisciRangeMembraturaRiep(const checkdata::TCampataColonnaMeSlu& b, report::TVerAcciaio& a)
+{
+    if (b.Eseguita)
+        report::UnisciRangeAcciaio(a.VerAcciaio, b.Range);
+}
+void UnisciRangeMembraturaRiep(const checkdata::TCampataColonnaLeSlu& b, report::TVerLegno& a)
+{
+    if (b.Eseguita)
+        report::UnisciRangeLegno(a.Legno, b.Range);
+}
+
 // A composite steel-concrete column (counted with the concrete columns):
 // every action the check stored, at SLV, its factors capacity over demand:
 // the compression with buckling (χ Npl,Rd, EN 1994-1-1 §6.7.3.5), the
@@ -396,9 +409,10 @@ void AssegnaLegnoRiep(const checkdata::TCampata_MatLegno& le, report::TFamigliaR
 // leaves the section no bending resistance, μ = 0: no check was made of
 // it), the shear of both directions; the column counted at SLV by its least
 // factor and its code. The factors go into the concrete columns' family
-// cell only: the cells of their kinds are the least of the concrete
-// columns' tables, which the report quotes beside them, and a composite
-// column has tables of its own.
+// cell and, by kind (the compression with buckling as the member's
+// stability), into the composite columns' own cells: the concrete columns'
+// kind cells are the least of their tables, which the report quotes beside
+// them, and a composite column has tables of its own.
 void AssegnaColonnaCompostaRiep(const checkdata::TColonna& c, report::TStatiLimite& r)
 {
     using namespace report;
@@ -418,18 +432,21 @@ void AssegnaColonnaCompostaRiep(const checkdata::TColonna& c, report::TStatiLimi
     }
     using K = checks::TOffRisComposta;
     auto& cella = r.Famiglie[static_cast<std::size_t>(FR_PilastroCA)][static_cast<std::size_t>(SR_SLV)];
-    auto metti = [&cella](float x) {
-        if (x != 0)
-            cella.Assegna(x);
+    auto& tipi = r.PilastroComposto[static_cast<std::size_t>(SR_SLV)];
+    auto metti = [&cella, &tipi](float x, TVerificaRiepilogo tipo) {
+        if (x == 0)
+            return;
+        cella.Assegna(x);
+        tipi[static_cast<std::size_t>(tipo)].Assegna(x);
     };
     for (const auto& z : o->Sez) {
         auto v = [&z](int k) { return z.Get<float>(K::Valori + 4 * static_cast<std::size_t>(k)); };
-        metti(v(13));
+        metti(v(13), VR_StabEl);
         if (!(v(0) > 0 && v(7) <= 0 && v(8) <= 0))
             for (int k : {14, 15, 16})
-                metti(v(k));
-        metti(v(17));
-        metti(v(18));
+                metti(v(k), VR_FlessComp);
+        metti(v(17), VR_Taglio);
+        metti(v(18), VR_Taglio);
     }
     ContaRiep(r, FR_PilastroCA, -1, SR_SLV, EsitoDaCoefficienteRiepilogo(true, o->fs, o->CdErr == 0));
 }
@@ -454,10 +471,13 @@ void CompilaTraviRiep(const nubrel::TInputMovra& m, report::TStatiLimite& r, boo
             ContaTotaleRiep(r, fam, -1, c->EsitoVerifica);
             if (c->EsitoVerifica == checkdata::EV_None)
                 continue;
-            if (c->Mater == checkdata::MatAcciaio)
+            if (c->Mater == checkdata::MatAcciaio) {
                 AssegnaAcciaioRiep(c->Mat_ME, fam, r);
-            else
+                UnisciRangeMembraturaRiep(c->Mat_ME.Slu, r.TraveME);
+            } else {
                 AssegnaLegnoRiep(c->Mat_LE, fam, r);
+                UnisciRangeMembraturaRiep(c->Mat_LE.Slu, r.TraveLE);
+            }
             continue;
         }
         if (c->Mater != checkdata::MatCA)
@@ -528,10 +548,13 @@ void CompilaColonneRiep(const nubrel::TInputMovra& m, report::TStatiLimite& r, b
             // An isolator or slider is no steel member: its checks are its own.
             if (c->EsitoVerifica == checkdata::EV_None || (c->Mater == checkdata::MatAcciaio && c->Mat_ME.Isolatore))
                 continue;
-            if (c->Mater == checkdata::MatAcciaio)
+            if (c->Mater == checkdata::MatAcciaio) {
                 AssegnaAcciaioRiep(c->Mat_ME.Blocchi, fam, r);
-            else
+                UnisciRangeMembraturaRiep(c->Mat_ME.Blocchi.Slu, r.PilastroME);
+            } else {
                 AssegnaLegnoRiep(c->Mat_LE, fam, r);
+                UnisciRangeMembraturaRiep(c->Mat_LE.Slu, r.PilastroLE);
+            }
             continue;
         }
         if (c->Mater != checkdata::MatCA)
@@ -848,7 +871,11 @@ void AssegnaPortanzaPaloRiep(const uint8_t* R, report::TStatiLimite& r, TPaloRie
     if (R[P::VerificaPali] == 0)
         return;
     const float cs = CsPortanzaPaliRiep();
-    auto metti = [&r, &palo](TStatoLimiteRiepilogo st, float c) { palo.Metti(r, st, VR_CarLim, c); };
+    // The factor asked is kept with the cell, to be named beside it.
+    auto metti = [&r, &palo, cs](TStatoLimiteRiepilogo st, float c) {
+        palo.Metti(r, st, VR_CarLim, c);
+        r.CoeffPortanzaPali = cs;
+    };
     if (R[Q::CodeErrorCaricoLimite] != 103) {
         metti(SR_SLV, F32Riep(R, Q::CoeffSicCaricoLimite) / cs);
         if (R[Q::TipologiaPali] != 4)

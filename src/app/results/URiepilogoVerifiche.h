@@ -36,9 +36,11 @@ namespace app {
 // the check passes it against that factor; floor strips and balconies:
 // bending and shear and the service checks per floor type; steel and
 // timber members: each block's checks as capacity over demand, the inverse
-// of the ratios the member checks keep; composite columns: their factors in
-// the concrete columns' family cell), each in the cell of its kind of check
-// too, and counts the elements: every record of a
+// of the ratios the member checks keep, and their ultimate blocks' range
+// records merged into their family's; composite columns: their factors in
+// the concrete columns' family cell and by kind in their own cells), each
+// in the cell of its kind of check too, and counts the elements: every
+// record of a
 // family by its stored outcome (passed, failed, never checked), and per
 // limit state where the record keeps that state's outcome (concrete beams at
 // SLV, SLC, SLD and the three serviceability combinations, concrete columns

@@ -24,6 +24,7 @@
 #include "report/engine/URelazioneProcedureComuni.h"
 #include "report/engine/UTabellaRelazione.h"
 #include "report/members/URelazione_Verifiche.h"
+#include "report/results/URelazione_Calcolo.h"
 
 namespace fs = std::filesystem;
 
@@ -37,6 +38,22 @@ using vantor::Rtf_Ft;
 bool ProgettoNuovoAL(const nubrel::TInputMovra& m)
 {
     return m.DatiGenModello.StrutturaDatiGenerali.Codici.TipoIntervento == nubrel::TTipoCalcoloIndicatore::Progetto;
+}
+
+// The least factor the summary keeps for the steel or timber beams and
+// columns at the block's state (8 SLC, 1 SLD, else SLV), printed where the
+// chapter refers to the listing; nothing when the summary has none.
+void StampaMinimoRiepilogoAL(bool acciaio, int stato)
+{
+    if (!StatiLimiteLetti)
+        return;
+    const TStatoLimiteRiepilogo s = stato == 8 ? SR_SLC : stato == 1 ? SR_SLD : SR_SLV;
+    const float m = acciaio ? std::min(StatiLimiteRel.CoeffMinFamiglia(FR_TraveME, s),
+                                       StatiLimiteRel.CoeffMinFamiglia(FR_PilastroME, s))
+                            : std::min(StatiLimiteRel.CoeffMinFamiglia(FR_TraveLE, s),
+                                       StatiLimiteRel.CoeffMinFamiglia(FR_PilastroLE, s));
+    if (m != TStatiLimite::NessunCoefficiente)
+        StampaCoefficienteSicurezzaMinimo(m);
 }
 
 template <class B>
@@ -285,6 +302,7 @@ void StampaVerificheAsteLegno(int stato, const nubrel::TInputMovra& m, bool tabu
     StampaTitoloParagrafoNumerato(ProgettoNuovoAL(m) ? 3 : 4, " Aste in Legno.");
     const int n = ++NumeroTabella;
     if (!tabulati) {
+        StampaMinimoRiepilogoAL(false, stato);
         vantor::StampaCr3("Vedi Dati " + vantor::GeneraIndiceParagrafo() + " del Tabulato.");
         RigaVuota(2);
         return;
@@ -368,6 +386,7 @@ void StampaVerificheGenerichePilastriAcciaio(int stato, const nubrel::TInputMovr
     StampaTitoloParagrafoNumerato(ProgettoNuovoAL(m) ? 4 : 5, " Verifiche Generiche.");
     const int n = ++NumeroTabella;
     if (!tabulati) {
+        StampaMinimoRiepilogoAL(true, stato);
         vantor::StampaCr3("Vedi Dati " + std::to_string(n) + ".I del Tabulato.");
         RigaVuota();
         return;

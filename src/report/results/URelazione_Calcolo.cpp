@@ -112,6 +112,12 @@ float TStatiLimite::CoeffMinVerifica(TFamigliaRiepilogo f, TStatoLimiteRiepilogo
     return CoeffMinCella(
         Verifiche[static_cast<std::size_t>(f)][static_cast<std::size_t>(s)][static_cast<std::size_t>(v)]);
 }
+float TStatiLimite::CoeffMinComposto(TStatoLimiteRiepilogo s, TVerificaRiepilogo v) const
+{
+    if (s < 0 || s >= NumStatiRiepilogo || v < 0 || v >= NumVerificheRiepilogo)
+        return NessunCoefficiente;
+    return CoeffMinCella(PilastroComposto[static_cast<std::size_t>(s)][static_cast<std::size_t>(v)]);
+}
 float TStatiLimite::GetCoeffMinSic_Slv() const { return CoeffMinStati(*this, {SR_SLV}); }
 float TStatiLimite::GetCoeffMinSic_Slc() const { return CoeffMinStati(*this, {SR_SLC}); }
 float TStatiLimite::GetCoeffMinSic_Sld() const { return CoeffMinStati(*this, {SR_SLD}); }
@@ -124,6 +130,60 @@ float TStatiLimite::GetCoeffMinSic() const
 {
     return std::min({GetCoeffMinSic_Slv(), GetCoeffMinSic_Slc(), GetCoeffMinSic_Sld(), GetCoeffMinSic_Slo(),
                      GetCoeffMinSic_Sle()});
+}
+
+namespace {
+// Cell by cell merge of two range records of 12-byte cells.
+template <std::size_t N>
+void UnisciRange(v::TImmagineByte<N>& a, const v::TImmagineByte<N>& da)
+{
+    for (std::size_t o = 0; o + 12 <= N; o += 12) {
+        const int32_t n = da.template Get<int32_t>(o + 8);
+        if (n <= 0)
+            continue;
+        const float mx = da.template Get<float>(o), mn = da.template Get<float>(o + 4);
+        const bool vuota = a.template Get<int32_t>(o + 8) <= 0;
+        a.template Set<int32_t>(o + 8, n);
+        a.template Set<float>(o, vuota ? mx : std::max(a.template Get<float>(o), mx));
+        a.template Set<float>(o + 4, vuota ? mn : std::min(a.template Get<float>(o + 4), mn));
+    }
+}
+
+// The least factor over the ratio cells 0..celle-1 that hold a count: the
+// inverse of their largest ratio (demand over capacity).
+template <std::size_t N>
+float CoeffMinRange(const v::TImmagineByte<N>& r, std::size_t celle)
+{
+    float m = TStatiLimite::NessunCoefficiente;
+    for (std::size_t k = 0; k < celle; ++k) {
+        const std::size_t o = 12 * k;
+        if (r.template Get<int32_t>(o + 8) <= 0)
+            continue;
+        const float mx = r.template Get<float>(o);
+        const float c = mx > 0 ? 1.0f / mx : 10000.0f;
+        // A ratio that is not a number must not pass.
+        m = std::isnan(c) || std::isnan(m) ? std::numeric_limits<float>::quiet_NaN() : std::min(m, c);
+    }
+    return m;
+}
+} // namespace
+
+void UnisciRangeAcciaio(quarnet::TGEN_fsRangeRECORD_Pontar& a, const quarnet::TGEN_fsRangeRECORD_Pontar& da)
+{
+    UnisciRange(a, da);
+}
+void UnisciRangeLegno(quarnet::TGEN_fsRangeRECORD& a, const quarnet::TGEN_fsRangeRECORD& da) { UnisciRange(a, da); }
+
+// Steel: resistance, stability, deformability (the fourth cell is the
+// section class, no ratio). Timber: bending, shear, stability, deflection.
+float TVerAcciaio::GetCoeffMinSic() const { return CoeffMinRange(VerAcciaio, 3); }
+float TVerLegno::GetCoeffMinSic() const { return CoeffMinRange(Legno, 4); }
+
+std::string TStatiLimite::TestoCoeffPortanzaPali() const
+{
+    if (!(CoeffPortanzaPali > 0))
+        return {};
+    return Format("rapporto al coefficiente di sicurezza richiesto %.2f", {static_cast<double>(CoeffPortanzaPali)});
 }
 
 void TdatiValid_Trave::Inizializza()
@@ -192,6 +252,11 @@ struct TScriviRiep {
         for (int32_t x : {e.Superati, e.NonSuperati, e.NonEseguiti})
             val(x);
     }
+    template <std::size_t N>
+    void immagine(const v::TImmagineByte<N>& r)
+    {
+        b.insert(b.end(), r.data(), r.data() + N);
+    }
 };
 
 // Reader of the same layout: every read is bounds-checked, a short or
@@ -213,6 +278,16 @@ struct TLeggiRiep {
         return x;
     }
     bool u8() { return val<uint8_t>() != 0; }
+    template <std::size_t N>
+    void immagine(v::TImmagineByte<N>& r)
+    {
+        if (!ok || b.size() - o < N) {
+            ok = false;
+            return;
+        }
+        std::memcpy(r.data(), b.data() + o, N);
+        o += N;
+    }
     void cella(TVerSL_gen& c)
     {
         c.Eseguita = u8();
@@ -337,6 +412,14 @@ void TStatiLimite::ScriviFile(const fs::path& file) const
             w.esiti(e);
     for (const auto& e : EsitiSolai)
         w.esiti(e);
+    w.immagine(TraveME.VerAcciaio);
+    w.immagine(PilastroME.VerAcciaio);
+    w.immagine(TraveLE.Legno);
+    w.immagine(PilastroLE.Legno);
+    for (const auto& st : PilastroComposto)
+        for (const auto& c : st)
+            w.cella(c);
+    w.val(CoeffPortanzaPali);
     const auto& b = w.b;
     // Whole on disk before it replaces the previous one; a failed write (a
     // full disk) keeps the previous one and says why.
@@ -441,6 +524,18 @@ bool TStatiLimite::LeggiFile(const fs::path& file, std::string* motivo)
                 l.esiti(e);
         for (auto& e : r.EsitiSolai)
             l.esiti(e);
+    }
+    // Before version 11 the ranges were not kept: they stay empty (no
+    // steel or timber member merged) and the piles' factor unknown.
+    if (ver >= 11) {
+        l.immagine(r.TraveME.VerAcciaio);
+        l.immagine(r.PilastroME.VerAcciaio);
+        l.immagine(r.TraveLE.Legno);
+        l.immagine(r.PilastroLE.Legno);
+        for (auto& st : r.PilastroComposto)
+            for (auto& c : st)
+                l.cella(c);
+        r.CoeffPortanzaPali = l.val<float>();
     }
     if (!l.ok || l.o != b.size())
         return no("file danneggiato o incompleto");

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "platform/corlin/Sef_variabili.h"
+#include "platform/quarnet/Delmor_variabili.h"
+#include "platform/quarnet/Qorva_tipi.h"
 #include "platform/vantor/Grafica.h"
 #include "report/engine/UDatiValidazione.h"
 #include "report/engine/URelazioneDatiCalcolo.h"
@@ -86,11 +88,40 @@ struct TConteggioEsiti {
 // a coefficient that is not a number fails.
 TEsitoElementoRiepilogo EsitoDaCoefficienteRiepilogo(bool eseguito, float coeffMin, bool codiciSuperati = true);
 
+// The range records of the steel and timber member checks: 12-byte cells
+// (largest ratio, least ratio, count) of demand over capacity, which the
+// member check writes into the block of each member; steel: resistance,
+// stability, deformability and the section class, then cells no check
+// writes yet; timber: bending, shear, stability, deflection, then the same.
+// Merging takes, cell by cell, the source's count where it holds one, the
+// smaller least and the larger largest ratio (a target cell with no count
+// takes the source's pair: its zeros are no ratios); a source cell with no
+// count leaves the target as it is.
+void UnisciRangeAcciaio(quarnet::TGEN_fsRangeRECORD_Pontar& a, const quarnet::TGEN_fsRangeRECORD_Pontar& da);
+void UnisciRangeLegno(quarnet::TGEN_fsRangeRECORD& a, const quarnet::TGEN_fsRangeRECORD& da);
+// Steel members of one family: the merge of their ultimate blocks' ranges.
+struct TVerAcciaio {
+    quarnet::TGEN_fsRangeRECORD_Pontar VerAcciaio;
+    // The least safety factor (capacity over demand, the inverse of the
+    // largest ratio) over the ratio cells that hold a count; 10000 for a
+    // ratio 0 (nothing acts), NessunCoefficiente when none holds one.
+    float GetCoeffMinSic() const;
+    bool operator==(const TVerAcciaio&) const = default;
+};
+struct TVerLegno {
+    quarnet::TGEN_fsRangeRECORD Legno;
+    float GetCoeffMinSic() const;
+    bool operator==(const TVerLegno&) const = default;
+};
+
 struct TStatiLimite {
     // 8: the validation records in full (7 kept only whether they were made).
     // 9: the cells per kind of check and the element counts.
     // 10: the bearing-capacity cell after the fifteen kinds of version 9.
-    static constexpr int32_t Versione = 10;
+    // 11: the steel and timber members' range records, the composite
+    // columns' cells and the factor the piles' axial bearing capacity is
+    // checked against.
+    static constexpr int32_t Versione = 11;
     static constexpr int32_t VersioneMinima = 4;
     std::array<std::array<TVerSL_gen, NumStatiRiepilogo>, NumFamiglieRiepilogo> Famiglie{};
     std::array<std::array<TVerSL_gen, NumStatiRiepilogo>, NumSlotSolai> Solai{};
@@ -110,6 +141,24 @@ struct TStatiLimite {
     std::array<TConteggioEsiti, NumFamiglieRiepilogo> Esiti{};
     std::array<std::array<TConteggioEsiti, NumStatiRiepilogo>, NumSlotSolai> EsitiStatiSolai{};
     std::array<TConteggioEsiti, NumSlotSolai> EsitiSolai{};
+    // Steel and timber beams and columns by their range records (empty
+    // when read from a file before version 11).
+    TVerAcciaio TraveME, PilastroME;
+    TVerLegno TraveLE, PilastroLE;
+    // Composite steel-concrete columns by kind of check and state: counted
+    // with the concrete columns and in their family cell, their kinds kept
+    // apart, as they have tables of their own (empty when read from a file
+    // before version 11).
+    std::array<std::array<TVerSL_gen, NumVerificheRiepilogo>, NumStatiRiepilogo> PilastroComposto{};
+    float CoeffMinComposto(TStatoLimiteRiepilogo s, TVerificaRiepilogo v) const;
+    // The factor the piles' axial bearing capacity was checked against (the
+    // plinth preferences'): the piles' bearing cell keeps the capacity factor
+    // over it, so 1 is at the limit. 0 when not known (no pile checked, or
+    // a file before version 11).
+    float CoeffPortanzaPali = 0;
+    // What is to be written beside the piles' bearing factor: the factor it
+    // is the ratio to ("" when not known).
+    std::string TestoCoeffPortanzaPali() const;
 
     void InizializzaDati() { *this = TStatiLimite{}; }
     // One outcome of one kind of check: into its cell and its family's.
