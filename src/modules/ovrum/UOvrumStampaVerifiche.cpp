@@ -68,7 +68,7 @@ bool Eseguita(const TOvrum& r, TFamigliaRiepilogo f, TStatoLimiteRiepilogo s, TV
 }
 
 struct TVoceVerifica {
-    const char* nome;
+    std::string nome;
     TFamigliaRiepilogo f;
     TStatoLimiteRiepilogo s;
     TVerificaRiepilogo k;
@@ -346,9 +346,14 @@ void Scrivi(const TContestoStampa& c, int codice, bool danno)
                                                       : "- Pali di fondazione - Verifiche SLV"));
         if (danno)
             Piatto(c, {{"PressoFlessione", FR_Pali, SV, VR_PrexFlex}, {"Taglio", FR_Pali, SV, VR_Taglio}});
-        else
-            Piatto(c, {{"Carico", FR_Pali, SV, VR_CarLim}, {"Instabilità", FR_Pali, SV, VR_StabEl},
+        else {
+            // The bearing cell is the ratio to the factor the user asked
+            // (1 = at the limit): the list names that factor beside it.
+            const std::string fattore = c.r->SL.TestoCoeffPortanzaPali();
+            Piatto(c, {{fattore.empty() ? std::string("Carico") : "Carico (" + fattore + ")", FR_Pali, SV, VR_CarLim},
+                       {"Instabilità", FR_Pali, SV, VR_StabEl},
                        {"PressoFlessione", FR_Pali, SV, VR_PrexFlex}, {"Taglio", FR_Pali, SV, VR_Taglio}});
+        }
         return;
     case 38:
         if (!cm.UsatoCls || !E[ER_Pali]) return;

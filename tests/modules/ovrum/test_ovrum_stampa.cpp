@@ -559,6 +559,35 @@ TEST(RelazioneGenerale, AzioneTermicaInvernoInterrato)
     EXPECT_EQ(testo.find("Spettri di calcolo"), std::string::npos);
 }
 
+// The piles' bearing cell is the ratio to the factor the engineer asked:
+// the check list names that factor beside "Carico", and says nothing of a
+// factor no pile was checked against.
+TEST(RelazioneGenerale, PaliColCoefficienteRichiesto)
+{
+    if (!ProgrammaPresente("unrtf"))
+        GTEST_SKIP() << "unrtf non installato";
+    for (const float fattore : {1.3f, 0.0f}) {
+        SCOPED_TRACE(fattore);
+        TEsempio p("esempio_plinti");
+        p.r->CarMat.UsatoCls = true;
+        p.r->Elementi[ER_Pali] = true;
+        p.r->SL.Verifiche[report::FR_Pali][report::SR_SLV][report::VR_CarLim].Eseguita = true;
+        p.r->SL.Verifiche[report::FR_Pali][report::SR_SLV][report::VR_Taglio].Eseguita = true;
+        p.r->SL.CoeffPortanzaPali = fattore;
+        OrdineCapitoli o;
+        o.Codici[0] = 37;
+        auto c = p.Contesto();
+        const fs::path f = p.cartelle.CartellaLavoro / "pali.rtf";
+        ASSERT_EQ(CreaRelazione(c, f, o, {}, false), TEsitoRelazione::Creata);
+        const std::string testo = EseguiComando("unrtf --text '" + f.string() + "' 2>/dev/null | iconv -f latin1 -t utf-8");
+        EXPECT_NE(testo.find("Pali di fondazione - Verifiche SLV"), std::string::npos) << testo;
+        EXPECT_NE(testo.find("Taglio"), std::string::npos);
+        const bool nominato = testo.find("Carico (rapporto al coefficiente di sicurezza richiesto 1.30)") != std::string::npos;
+        EXPECT_EQ(nominato, fattore > 0) << testo;
+        EXPECT_NE(testo.find("Carico"), std::string::npos);
+    }
+}
+
 // The annexes numbered from 1 over the ticked entries, "Altro" standing
 // for the user's own list; a typed analysis text as its own chapter only
 // when the data were not imported and the text holds a line.
