@@ -276,6 +276,9 @@ std::string TestoCodicePareteCA(uint8_t codice)
     case CodPareteCAAperture:
         return "Parete con aperture: più di 10 tra maschi e architravi, oltre quanto il registro della parete "
                "conserva: parete non verificata.";
+    case CodPareteCASezioneCorta:
+        return "Sezione della parete troppo corta per disporre due file di armature verticali entro il copriferro: "
+               "verifica non eseguibile.";
     case CodPareteCASenzaModello: return "Parete assente nel modello di calcolo: verifica non eseguibile.";
     case CodPareteCASollecitazioni:
         return "Sollecitazioni della parete non valide (valori non numerici nei risultati del calcolo): parete non "
@@ -447,6 +450,13 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
     TDisposizioneSezioneParete disp;
     const bool banda = !d.PosizioniVerticali.empty() && d.FiVerticali > 0;
     const uint8_t codFl = banda ? FlessioneBandePareteCA(d, s, blocco, disp) : VerificaSezionePareteCA(in, blocco, &disp);
+    if (codFl == CodSezionePareteCorta) {
+        // The diameter it would have laid stays in the record, no rows.
+        r.CodDati = CodPareteCASezioneCorta;
+        r.CoeffFlessione = 0;
+        r.FiVerticali = in.FiMin1;
+        return r;
+    }
     r.CodFlessione = codFl == 0 ? 0 : CodPareteCAFlessione;
     r.FiVerticali = static_cast<uint8_t>(disp.Fi1);
     r.RigheVerticali = disp.Righe1;
@@ -548,16 +558,29 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
         // then diameter up to 16 mm) until the bars carry their share.
         // A spacing below 10 cm is not laid: that diameter is passed over
         // (a wall too thick for 16 mm bars at 10 cm keeps those).
+        // The user's diameters first, where set; the whole 8 to 16 mm
+        // only when none of them carries the shear (the storey's
+        // comparison with the limits then flags the bars).
         bool fatto = false, provato = false;
-        for (int fi = 8; fi <= 16 && !fatto; fi += 2) {
-            const double sMax = std::min(30.0, std::floor(2 * AreaBarraPareteCA(fi) / (0.002 * d.t)));
-            for (double passo = sMax; passo >= 10 - 1e-9 && !fatto; passo -= 5) {
-                rt = taglio(fi, passo);
-                provato = true;
-                r.FiOrizzontali = static_cast<uint8_t>(fi);
-                r.PassoOrizzontali = passo;
-                fatto = rt.CodiceAcciaio == 0;
+        auto prova = [&](int fiDa, int fiA) {
+            for (int fi = fiDa; fi <= fiA && !fatto; fi += 2) {
+                const double sMax = std::min(30.0, std::floor(2 * AreaBarraPareteCA(fi) / (0.002 * d.t)));
+                for (double passo = sMax; passo >= 10 - 1e-9 && !fatto; passo -= 5) {
+                    rt = taglio(fi, passo);
+                    provato = true;
+                    r.FiOrizzontali = static_cast<uint8_t>(fi);
+                    r.PassoOrizzontali = passo;
+                    fatto = rt.CodiceAcciaio == 0;
+                }
             }
+        };
+        const int fiDa = d.FiOrizzMinUtente > 0 ? d.FiOrizzMinUtente : std::min<int>(8, d.FiOrizzMaxUtente);
+        const int fiA = d.FiOrizzMaxUtente > 0 ? d.FiOrizzMaxUtente : std::max<int>(16, fiDa);
+        if ((d.FiOrizzMinUtente > 0 || d.FiOrizzMaxUtente > 0) && fiDa <= fiA)
+            prova(fiDa, fiA);
+        if (!fatto) {
+            provato = false;
+            prova(8, 16);
         }
         if (!provato) {
             rt = taglio(16, 10);

@@ -84,6 +84,11 @@ struct TDatiPareteCA {
     double RapportoMomentiBase = 0;
     uint8_t FiOrizzontali = 0;    // horizontal bars on both faces (0: designed)
     double PassoOrizzontali = 0;
+    // The user's diameters for designed horizontal bars (0: none set; the
+    // other bound then 8 or 16 mm): the design stays within them, and
+    // leaves them (to the 8 to 16 mm it otherwise takes) only when no
+    // diameter inside them carries the shear at 10 cm or more.
+    uint8_t FiOrizzMinUtente = 0, FiOrizzMaxUtente = 0;
     double CotMin = 1, CotMax = 2.5;
     bool VerificaTaglio = true;
     // A designed layout (UProgettoPareti.h): the rows of two bars of
@@ -134,6 +139,9 @@ inline constexpr uint8_t CodPareteCAMaterialeNullo = 44;
 inline constexpr uint8_t CodPareteCAAperture = 45;
 inline constexpr uint8_t CodPareteCASenzaModello = 46;
 inline constexpr uint8_t CodPareteCASollecitazioni = 47;
+// A section too short for two rows of vertical bars inside its cover
+// (CodSezionePareteCorta of the section engine): not checked, not passed.
+inline constexpr uint8_t CodPareteCASezioneCorta = 53;
 // Of the storey design (UProgettoPareti.h): service stresses, crack widths,
 // bending at the damage state; the detailing comparisons keep the codes of
 // the concrete checks' message table (70, 80, 111 to 130).
