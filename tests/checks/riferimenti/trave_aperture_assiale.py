@@ -77,13 +77,13 @@ atteso("senza N: MRd", m, 1022832.6, 0.5)
 fi, n, m = progetto(M, [-20000.0, 5000.0])
 m3 = mrd_trave(3, 12, h - c - 0.8 - 0.6, [-20000.0, 5000.0])
 print(f"N -200 kN: 3 phi 12 MRd {m3:.1f}; designed {n} phi {fi}, MRd {m:.1f}")
-atteso("trazione: MRd di 3 fi 12", m3, 281550.6, 0.005 * 281550.6)
+assert abs(m3 - 281550.6) < 1400  # the figure the test comment names
 atteso("trazione: fi", fi, 12)
 atteso("trazione: n", n, 4)
-atteso("trazione: MRd", m, 646536.3, 0.005 * 646536.3)
+atteso("trazione: MRd", m, 646536.3, 3200.0)
 # A lintel 12 cm wide holds two bars a row: at 450 kN of tension even two
 # 20 mm bars a face (the largest tried) fall short.
 b = 12.0
 m = mrd_trave(2, 20, h - c - 0.8 - 1.0, [-45000.0, 5000.0])
 print(f"b 12, N -450 kN: 2 phi 20 MRd {m:.1f}, factor {m / M:.4f}")
-atteso("stretta: MRd", m, 178931.9, 0.005 * 178931.9)
+atteso("stretta: MRd", m, 178931.9, 900.0)
