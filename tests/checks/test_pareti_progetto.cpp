@@ -520,20 +520,16 @@ TEST(ProgettoPareti, OrizzontaliUniformiZonaCritica)
 
 // The horizontal bars laid (8 mm every 10 cm) against the user's limits,
 // and given bars short of the least horizontal steel (pareti_codici_orizzontali.py):
-// warnings kept in the element result, the storey not failed by them. The
-// design keeps within the user's diameters: a least of 10 mm lays 10 mm
-// (before: 8 mm, flagged 125); a largest of 6 mm cannot reach 0.2 % at
-// 10 cm (9 cm), so 8 mm are laid and flagged 126.
+// warnings kept in the element result, the storey not failed by them.
 TEST(ProgettoPareti, CodiciArmaturaOrizzontale)
 {
     struct Caso {
         uint8_t fiMin, fiMax;
         double passoMin, passoMax;
         uint8_t codFi, codPasso;
-        int fi;
     };
-    const Caso casi[] = {{10, 0, 0, 0, 0, 0, 10}, {0, 6, 0, 0, 126, 0, 8}, {0, 0, 12, 0, 0, 129, 8},
-                         {0, 0, 0, 8, 0, 130, 8}, {8, 8, 10, 10, 0, 0, 8}, {10, 12, 0, 0, 0, 0, 10}};
+    const Caso casi[] = {{10, 0, 0, 0, 125, 0}, {0, 6, 0, 0, 126, 0}, {0, 0, 12, 0, 0, 129},
+                         {0, 0, 0, 8, 0, 130}, {8, 8, 10, 10, 0, 0}};
     for (const auto& c : casi) {
         auto p = ProgettoAMano();
         p.LimitiUtente.Presenti = true;
@@ -542,7 +538,7 @@ TEST(ProgettoPareti, CodiciArmaturaOrizzontale)
         p.LimitiUtente.PassoOrizzMin = c.passoMin;
         p.LimitiUtente.PassoOrizzMax = c.passoMax;
         const auto r = ProgettaVerificaPianoPareteCA(PareteProgettoAMano(), p);
-        ASSERT_EQ(r.FiOrizz, c.fi) << int(c.fiMin) << int(c.fiMax);
+        ASSERT_EQ(r.FiOrizz, 8);
         ASSERT_DOUBLE_EQ(r.PassoOrizz, 10);
         EXPECT_EQ(r.Codici[ByteProgParete::FiOrizUtente], c.codFi) << int(c.fiMin) << int(c.fiMax);
         EXPECT_EQ(r.Codici[ByteProgParete::PassoOrizUtente], c.codPasso) << c.passoMin << " " << c.passoMax;

@@ -558,10 +558,6 @@ struct TStatoProgettoParete {
     TDatiPareteCA Dati(const TArmaturaVerticalePareteCA& a) const
     {
         TDatiPareteCA x = d;
-        if (p.LimitiUtente.Presenti) {
-            x.FiOrizzMinUtente = p.LimitiUtente.FiOrizzMin;
-            x.FiOrizzMaxUtente = p.LimitiUtente.FiOrizzMax;
-        }
         x.FiVerticali = static_cast<uint8_t>(a.Fi);
         x.PassoVerticali = a.PassoEffBordo;
         x.PosizioniVerticali = a.Posizioni;
@@ -814,23 +810,15 @@ TProgettoPianoPareteCA ProgettaVerificaPianoPareteCA(const TDatiPareteCA& d, con
     if (!orizzontaliDate && !quantita(r.FiOrizz, r.PassoOrizz)) {
         const double passoTaglio = r.PassoOrizz;
         bool trovata = false;
-        auto cerca = [&](int fiA) {
-            for (int fi = r.FiOrizz; fi <= fiA && !trovata; fi += 2)
-                for (double s = passoTaglio;
-                     s >= std::min(passoTaglio, std::max(p.PassoMinV, InterasseMinimoBarre(fi))) - 1e-9; s -= 1)
-                    if (quantita(fi, s)) {
-                        r.FiOrizz = fi;
-                        r.PassoOrizz = s;
-                        trovata = true;
-                        break;
-                    }
-        };
-        // Within the user's largest diameter first, where set.
-        const auto& u = p.LimitiUtente;
-        if (u.Presenti && u.FiOrizzMax > 0 && u.FiOrizzMax >= r.FiOrizz)
-            cerca(std::min<int>(u.FiOrizzMax, std::max(fiOrizNorma.Max, r.FiOrizz)));
-        if (!trovata)
-            cerca(std::max(fiOrizNorma.Max, r.FiOrizz));
+        for (int fi = r.FiOrizz; fi <= std::max(fiOrizNorma.Max, r.FiOrizz) && !trovata; fi += 2)
+            for (double s = passoTaglio;
+                 s >= std::min(passoTaglio, std::max(p.PassoMinV, InterasseMinimoBarre(fi))) - 1e-9; s -= 1)
+                if (quantita(fi, s)) {
+                    r.FiOrizz = fi;
+                    r.PassoOrizz = s;
+                    trovata = true;
+                    break;
+                }
     }
     // The end bars stand inside the horizontal bars laid.
     prepara(a.Fi, a.PassoBordo, a.PassoCentro);

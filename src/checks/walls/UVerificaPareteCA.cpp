@@ -558,29 +558,16 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
         // then diameter up to 16 mm) until the bars carry their share.
         // A spacing below 10 cm is not laid: that diameter is passed over
         // (a wall too thick for 16 mm bars at 10 cm keeps those).
-        // The user's diameters first, where set; the whole 8 to 16 mm
-        // only when none of them carries the shear (the storey's
-        // comparison with the limits then flags the bars).
         bool fatto = false, provato = false;
-        auto prova = [&](int fiDa, int fiA) {
-            for (int fi = fiDa; fi <= fiA && !fatto; fi += 2) {
-                const double sMax = std::min(30.0, std::floor(2 * AreaBarraPareteCA(fi) / (0.002 * d.t)));
-                for (double passo = sMax; passo >= 10 - 1e-9 && !fatto; passo -= 5) {
-                    rt = taglio(fi, passo);
-                    provato = true;
-                    r.FiOrizzontali = static_cast<uint8_t>(fi);
-                    r.PassoOrizzontali = passo;
-                    fatto = rt.CodiceAcciaio == 0;
-                }
+        for (int fi = 8; fi <= 16 && !fatto; fi += 2) {
+            const double sMax = std::min(30.0, std::floor(2 * AreaBarraPareteCA(fi) / (0.002 * d.t)));
+            for (double passo = sMax; passo >= 10 - 1e-9 && !fatto; passo -= 5) {
+                rt = taglio(fi, passo);
+                provato = true;
+                r.FiOrizzontali = static_cast<uint8_t>(fi);
+                r.PassoOrizzontali = passo;
+                fatto = rt.CodiceAcciaio == 0;
             }
-        };
-        const int fiDa = d.FiOrizzMinUtente > 0 ? d.FiOrizzMinUtente : std::min<int>(8, d.FiOrizzMaxUtente);
-        const int fiA = d.FiOrizzMaxUtente > 0 ? d.FiOrizzMaxUtente : std::max<int>(16, fiDa);
-        if ((d.FiOrizzMinUtente > 0 || d.FiOrizzMaxUtente > 0) && fiDa <= fiA)
-            prova(fiDa, fiA);
-        if (!fatto) {
-            provato = false;
-            prova(8, 16);
         }
         if (!provato) {
             rt = taglio(16, 10);

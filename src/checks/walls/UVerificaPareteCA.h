@@ -84,11 +84,6 @@ struct TDatiPareteCA {
     double RapportoMomentiBase = 0;
     uint8_t FiOrizzontali = 0;    // horizontal bars on both faces (0: designed)
     double PassoOrizzontali = 0;
-    // The user's diameters for designed horizontal bars (0: none set; the
-    // other bound then 8 or 16 mm): the design stays within them, and
-    // leaves them (to the 8 to 16 mm it otherwise takes) only when no
-    // diameter inside them carries the shear at 10 cm or more.
-    uint8_t FiOrizzMinUtente = 0, FiOrizzMaxUtente = 0;
     double CotMin = 1, CotMax = 2.5;
     bool VerificaTaglio = true;
     // A designed layout (UProgettoPareti.h): the rows of two bars of

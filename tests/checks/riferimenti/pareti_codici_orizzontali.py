@@ -42,33 +42,15 @@ def codice(v, vmin, vmax, sotto, sopra):
     return 0
 
 
-# The design keeps within the user's diameters where they are set (8 to 16
-# mm otherwise), from the least up, at the largest spacing the 0.2 % of the
-# section allows, floor(2 A(phi) / (0.002 t)) within 30 cm and not below
-# 10 cm; only when no diameter inside them can be laid does it leave them
-# (8 mm, then flagged). The critical storey then closes them to 10 cm.
-def diametro(fmin, fmax):
-    da = fmin if fmin > 0 else min(8, fmax)
-    a = fmax if fmax > 0 else max(16, da)
-    if (fmin > 0 or fmax > 0) and da <= a:
-        for fi in range(da, a + 1, 2):
-            if min(30, math.floor(2 * math.pi * (fi / 20) ** 2 / (0.002 * t))) >= 10:
-                return fi
-    return 8
-
-
-# (least phi, largest phi, least spacing, largest spacing) -> codes for the
-# diameter laid / 10 cm
-casi = [((10, 0, 0, 0), (0, 0)), ((0, 6, 0, 0), (126, 0)), ((0, 0, 12, 0), (0, 129)),
-        ((0, 0, 0, 8), (0, 130)), ((8, 8, 10, 10), (0, 0)), ((10, 12, 0, 0), (0, 0))]
+# (least phi, largest phi, least spacing, largest spacing) -> codes for 8 / 10
+casi = [((10, 0, 0, 0), (125, 0)), ((0, 6, 0, 0), (126, 0)), ((0, 0, 12, 0), (0, 129)),
+        ((0, 0, 0, 8), (0, 130)), ((8, 8, 10, 10), (0, 0))]
 for (fmin, fmax, smin, smax), attesi in casi:
-    fi = diametro(fmin, fmax)
-    got = (codice(fi, fmin, fmax, 125, 126), codice(10.0, smin, smax, 129, 130))
-    print((fmin, fmax, smin, smax), fi, got)
+    got = (codice(8, fmin, fmax, 125, 126), codice(10.0, smin, smax, 129, 130))
+    print((fmin, fmax, smin, smax), got)
     assert got == attesi
-    atteso("diameter laid", fi, [10, 8, 8, 8, 8, 10])
-    atteso("diameter code", got[0], [0, 126, 0, 0, 0, 0])
-    atteso("spacing code", got[1], [0, 0, 129, 130, 0, 0])
+    atteso("diameter code", got[0], [125, 126, 0, 0, 0])
+    atteso("spacing code", got[1], [0, 0, 129, 130, 0])
 atteso("diameter code above the largest", codice(8, 0, 6, 125, 126), 126)
 atteso("quantity code, 6 every 30", 120 if not (10.78 * 2 * math.pi * 0.09 >= need) else 0, 120)
 
