@@ -237,6 +237,53 @@ TEST(PareteAperture, TraveAMano)
     EXPECT_FALSE(inf.Verificata());
 }
 
+// A lintel bent with its axial force (riferimenti/trave_aperture_assiale.py):
+// with none, the lever arm's 3 φ12 and MRd 1022832.6 as before; with 200 kN
+// of tension on one combination (50 kN of compression on the other) the
+// section engine's moment of those bars, 281550.6, governs (the check
+// passed them at 2.56 without it): the bars grow to 4 φ12, MRd 646536.3,
+// the tension's; compression alone leaves the lever arm's.
+TEST(PareteAperture, TraveConSforzoNormale)
+{
+    struct TCaso {
+        double N1, N2;
+        int nL;
+        double MRd;
+    };
+    const TCaso casi[] = {{0, 0, 3, 1022832.6}, {-20000, 5000, 4, 646536.3}, {50000, 5000, 3, 1022832.6}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.N1);
+        TSollTraveAperture s;
+        s.M = 4e5;
+        s.V = 15000;
+        s.N = std::max(std::fabs(k.N1), std::fabs(k.N2));
+        s.N1 = k.N1;
+        s.N2 = k.N2;
+        const auto r = VerificaTraveAperture(TraveApT('N'), s);
+        EXPECT_EQ(r.Codice, 0);
+        EXPECT_EQ(r.FiLongitudinali, 12);
+        EXPECT_EQ(r.NumLongitudinali, k.nL);
+        EXPECT_NEAR(r.MRd, k.MRd, 0.005 * k.MRd);
+        EXPECT_NEAR(r.CoeffFlessione, r.MRd / 4e5, 1e-9);
+    }
+    // A lintel 12 cm wide holds two bars a row: at 450 kN of tension even
+    // two 20 mm bars a face fall short, and bending fails.
+    auto d = TraveApT('N');
+    d.b = 12;
+    TSollTraveAperture s;
+    s.M = 4e5;
+    s.V = 5000;
+    s.N1 = -45000;
+    s.N2 = 5000;
+    s.N = 45000;
+    const auto r = VerificaTraveAperture(d, s);
+    EXPECT_EQ(r.FiLongitudinali, 20);
+    EXPECT_EQ(r.NumLongitudinali, 2);
+    EXPECT_NEAR(r.MRd, 178931.9, 0.005 * 178931.9);
+    EXPECT_EQ(r.Codice, CodTraveFlessione);
+    EXPECT_LT(r.CoeffFlessione, 1.0);
+}
+
 // The least thickness of a dissipative wall with openings (20 cm under the
 // Italian rules when its coupling beams take diagonal bars) and the largest
 // stirrup spacing of its lintels' critical zones (script values).
@@ -770,8 +817,10 @@ TEST(PareteApertureEsempio, PareteConAperture)
                 // resisting moments.
                 EXPECT_GE(SingleApT(el, VEd), SingleApT(el, VEdGerarchia)) << k;
                 EXPECT_GE(SingleApT(el, VEd), SingleApT(el, VEdAnalisi)) << k;
-                EXPECT_NEAR(SingleApT(el, VEdGerarchia), 1.1 * 2 * SingleApT(el, MRd) / SingleApT(el, Luce),
-                            1e-4 * SingleApT(el, VEdGerarchia))
+                // The capacity shear takes the lever arm's moment, never
+                // below the one the end resists with its axial force.
+                EXPECT_GE(SingleApT(el, VEdGerarchia),
+                          1.1 * 2 * SingleApT(el, MRd) / SingleApT(el, Luce) * (1 - 1e-4))
                     << k;
                 std::cout << "             architrave (estremo " << k << "): VEd analisi " << SingleApT(el, VEdAnalisi)
                           << " gerarchia " << SingleApT(el, VEdGerarchia) << " VRd " << SingleApT(el, VRd)

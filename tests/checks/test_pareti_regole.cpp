@@ -328,6 +328,79 @@ TEST(RegolePareti, SezioneRettangolareMinimaCheResiste)
     EXPECT_NEAR(coeff(1), 0.7526, 0.005 * 0.7526);
 }
 
+// A section too short for its two end rows inside the cover
+// (riferimenti/parete_sezione_corta.py): the engine laid them at
+// (L - 2c)/(n + 1), -2 cm for 8 cm at c = 5 cm, and bent on them; now the
+// rows must stand phi + max(phi, 2 cm) apart, axis to axis (EN 1992-1-1
+// 8.2(2)), else no bars, factors 0 and the code of a section too short.
+// A regular wall so short gets the code with its Italian text.
+TEST(RegolePareti, SezioneCortaSenzaFileDiBarre)
+{
+    struct TCaso {
+        float L;
+        uint8_t fi;
+        bool entra;
+    };
+    const TCaso casi[] = {{8.0f, 10, false}, {12.9f, 10, false}, {13.0f, 10, true}, {15.1f, 26, false},
+                          {15.2f, 26, true}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.L);
+        EXPECT_EQ(SezionePareteContieneFile(k.L, 5.0f, k.fi), k.entra);
+        TInputSezioneParete in;
+        in.N1 = in.N2 = 1000;
+        in.M1 = 1000;
+        in.AsMin = 0;
+        in.AsMax = 100;
+        in.FiMin1 = in.FiMax1 = k.fi;
+        in.K0_1 = in.KMax1 = 2;
+        in.c = 5;
+        in.sMax = 30;
+        in.fd = static_cast<float>(0.85 * 250 / 1.5);
+        in.fyd = static_cast<float>(4500 / 1.15);
+        in.Es = 2.0e6f;
+        in.L = k.L;
+        in.t = 20;
+        std::vector<uint8_t> blocco(156, 0);
+        TDisposizioneSezioneParete d;
+        const uint8_t cod = VerificaSezionePareteCA(in, blocco.data(), &d);
+        if (k.entra) {
+            EXPECT_NE(cod, CodSezionePareteCorta);
+            EXPECT_EQ(d.Righe1, 2);
+            EXPECT_GT(d.Passo1, 0.0);
+            for (const auto& f : SezioneParete(in, d).Ferri) {
+                EXPECT_GE(f.Y, in.c - 1e-4f);
+                EXPECT_LE(f.Y, in.L - in.c + 1e-4f);
+            }
+        } else {
+            EXPECT_EQ(cod, CodSezionePareteCorta);
+            EXPECT_EQ(blocco[SezParete::Codice], CodSezionePareteCorta);
+            EXPECT_EQ(d.Righe1, 0);
+            EXPECT_EQ(d.Passo1, 0.0);
+            EXPECT_EQ(d.Area, 0.0);
+            EXPECT_TRUE(SezioneParete(in, d).Ferri.empty());
+            float cf = 1;
+            std::memcpy(&cf, blocco.data() + SezParete::Coeff, 4);
+            EXPECT_EQ(cf, 0.0f);
+        }
+    }
+    TDatiPareteCA d;
+    d.L = 8;
+    d.t = 20;
+    d.Copriferro = 3;
+    d.fck = 250;
+    d.fcd = 0.85 * 250 / 1.5;
+    d.fyd = 4500 / 1.15;
+    d.Es = 2.1e6;
+    TSollSezionePareteCA s;
+    s.N1 = s.N2 = 10000;
+    s.M = 1000;
+    const auto r = VerificaSezionePezzoPareteCA(d, s);
+    EXPECT_FALSE(r.Verificata());
+    EXPECT_EQ(r.CodDati, CodPareteCASezioneCorta);
+    EXPECT_EQ(r.PassoVerticali, 0.0);
+    EXPECT_NE(TestoCodicePareteCA(r.CodDati).find("troppo corta"), std::string::npos);
+}
+
 // The critical height of a 400 cm wall on storeys of 300 cm: six storeys
 // (hw 18 m) capped by the first storey, 300; seven, max(lw, hw/6) = 400.
 TEST(RegolePareti, AltezzaCritica)

@@ -1323,7 +1323,8 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         // A pier too narrow for its two rows of bars is not checked (its
         // bending would rest on rows laid crossed).
         for (auto& r : rs)
-            if (!cassero && r.CodDati == 0 && !VerticaliDispostePareteAperture(r))
+            if (!cassero && (r.CodDati == CodPareteCASezioneCorta ||
+                             (r.CodDati == 0 && !VerticaliDispostePareteAperture(r))))
                 r.CodDati = CodMaschioStretto;
         const bool datiBuoni = rs[0].CodDati == 0 && rs[1].CodDati == 0;
         if (cassero) {
@@ -1633,11 +1634,17 @@ bool VerificaPareteCAAperture(const TContestoPareti& c, checkdata::TParete& pare
         dt.UltimoPiano = parete.Piano >= dg.NumPiani;
         dt.GerarchiaResistenze = sismica;
         dt.GammaRd = d.Classe == 'A' || d.Classe == 'H' ? 1.2 : d.Classe == 'B' ? 1.1 : 1.0;
+        dt.Es = d.Es;
+        dt.EpsC2 = d.EpsC2;
+        dt.EpsCu = d.EpsCu;
+        dt.EpsUd = d.EpsUd;
         std::array<TSollTraveAperture, 2> se;
         for (std::size_t k = 0; k < 2; ++k) {
             const TSollSezionePareteCA& t = tagli[base + 2 * j + k];
             se[k].V = t.V;
             se[k].N = std::max(std::fabs(t.N1), std::fabs(t.N2));
+            se[k].N1 = t.N1;
+            se[k].N2 = t.N2;
             se[k].M = t.M;
         }
         // One set of bars along the lintel, for the larger end moment.

@@ -147,6 +147,8 @@ struct TDatiTraveAperture {
     // A dissipative wall's lintel: its shear at least γRd · 2 MRd / span.
     bool GerarchiaResistenze = false;
     double GammaRd = 1.1;
+    // The section engine's laws for the bending with axial force.
+    double Es = 2.0e6, EpsC2 = 0.002, EpsCu = 0.0035, EpsUd = 0.0675;
 };
 // The least thickness of a dissipative wall with openings: max(15 cm,
 // hs/20), hs its storey's height, and 20 cm under the Italian rules when
@@ -163,8 +165,12 @@ double SpessoreMinimoPareteAperture(vantor::TNormativa normativa, char classe, d
 double PassoMassimoStaffeTraveAperture(vantor::TNormativa normativa, char classe, double d, double h,
                                        uint8_t fiLongitudinali, uint8_t fiStaffe);
 // Forces at one end of a lintel (magnitudes).
+// N the larger magnitude (the service checks'); N1 and N2 the two axial
+// forces of the end's combinations, signed, compression positive, which
+// the bending check takes.
 struct TSollTraveAperture {
     double M = 0, V = 0, N = 0;
+    double N1 = 0, N2 = 0;
 };
 struct TRisultatoTraveAperture {
     uint8_t Codice = 0, CodDati = 0;
@@ -185,7 +191,13 @@ struct TRisultatoTraveAperture {
     double SenoDiagonali = 0;
     bool Verificata() const { return Codice == 0 && CodDati == 0; }
 };
-// One lintel end. Never NaN: bad data give CodDati.
+// One lintel end. Never NaN: bad data give CodDati. Its bending is
+// checked with its axial force (NTC 2018 §7.4.4.6, EN 1998-1 5.5.3.4.5:
+// a coupling beam in bending with axial force): the resisting moment the
+// lesser of As fyd 0.9 d and, at each of N1 and N2, that of the section
+// engine the piers' bending uses (its b x h section, the bars of both
+// faces at d); the bars grow until both hold. The capacity-design shear
+// keeps the lever-arm moment (never below the section's).
 TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const TSollTraveAperture& s);
 
 // A lintel end under other forces (the damage state) with the bars its

@@ -31,7 +31,7 @@ inline void ScriviSingleApert(uint8_t* b, std::size_t off, double v)
 // A lintel end's forces are all numbers.
 inline bool SollTraveFinitaApert(const TSollTraveAperture& s)
 {
-    return std::isfinite(s.M) && std::isfinite(s.V) && std::isfinite(s.N);
+    return std::isfinite(s.M) && std::isfinite(s.V) && std::isfinite(s.N) && std::isfinite(s.N1) && std::isfinite(s.N2);
 }
 
 inline bool DissipativaApert(char classe) { return classe == 'A' || classe == 'B' || classe == 'H' || classe == 'M'; }

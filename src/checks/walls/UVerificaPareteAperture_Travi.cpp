@@ -16,8 +16,44 @@
 
 #include "checks/members/UTraveAccoppiamento.h"
 #include "checks/walls/UVerificaPareteAperture_Comune.h"
+#include "platform/quarnet/Ucalcoloslu2.h"
 
 namespace checks {
+
+namespace {
+
+// The lintel's resisting moment at the axial force N (compression
+// positive) by the section engine: its b x h section (across b, along h)
+// with n bars of phi at each face, their axes d from the other face. 0 when
+// the engine finds no plane that carries N.
+double MRdAssialeTraveApert(const TDatiTraveAperture& d, double dd, int n, uint8_t fi, double N, double M)
+{
+    if (!(dd > 0 && dd < d.h) || n < 1 || fi == 0)
+        return 0.0;
+    quarnet::TSezioneNew sez;
+    quarnet::TPoligonoSezione p;
+    const float b = static_cast<float>(d.b), h = static_cast<float>(d.h);
+    p.Vertici = {{0, 0}, {0, h}, {b, h}, {b, 0}};
+    sez.Poligoni.push_back(p);
+    const double cx = std::min(d.b / 2, d.Copriferro + d.FiStaffe / 10.0 + fi / 20.0);
+    for (double y : {d.h - dd, dd})
+        for (int i = 0; i < n; ++i) {
+            quarnet::TFerroSezione f;
+            f.X = static_cast<float>(n == 1 ? d.b / 2 : cx + (d.b - 2 * cx) * i / (n - 1));
+            f.Y = static_cast<float>(y);
+            f.DiamNom = fi;
+            f.Diam = static_cast<float>(fi);
+            sez.Ferri.push_back(f);
+        }
+    quarnet::TRisultatoFlessione r;
+    quarnet::VerSez_FlexCompRetta_B(N, std::max(std::fabs(M), 1.0), d.EpsC2, d.EpsCu, d.Es, d.EpsUd, d.fcd, d.fyd,
+                                    1.0, sez, 1.0, false, r);
+    if (r.Esito != quarnet::EsitoSezioneOk || !std::isfinite(r.MRd))
+        return 0.0;
+    return std::fabs(r.MRd);
+}
+
+} // namespace
 
 double SpessoreMinimoPareteAperture(vantor::TNormativa normativa, char classe, double hs, bool diagonali)
 {
@@ -86,6 +122,17 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
     const bool regoleTrave = minimoSismico || (d.Normativa == vantor::TNormativa::Eurocodici &&
                                                (d.Classe == 'H' || d.Classe == 'M'));
     bool flessioneOk = false;
+    // The resisting moment of n bars of fi at each face at depth dd: the
+    // lever arm's As fyd 0.9 d, no more than the section's at either axial
+    // force of the end.
+    auto MRdLintel = [&](double dd, int n, uint8_t fi, double M) {
+        if (!(dd > 0))
+            return 0.0;
+        double m = n * AreaBarraApert(fi) * d.fyd * 0.9 * dd;
+        for (double N : {s.N1, s.N2})
+            m = std::min(m, MRdAssialeTraveApert(d, dd, n, fi, N, M));
+        return m;
+    };
     auto posaLongitudinali = [&](bool trave) {
         bool messe = false;
         const int fiMin = trave && (minimoSismico || d.Classe == 'H') ? 14 : 12;
@@ -105,15 +152,22 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
             const double passo = fi / 10.0 + std::max(fi / 10.0, 2.0);
             const int nMax =
                 netta >= fi / 10.0 ? 1 + static_cast<int>(std::floor((netta - fi / 10.0) / passo + 1e-9)) : 0;
-            const int n = std::max(2, static_cast<int>(std::ceil(asRich / AreaBarraApert(fi) - 1e-9)));
+            int n = std::max(2, static_cast<int>(std::ceil(asRich / AreaBarraApert(fi) - 1e-9)));
+            // With its axial force the lintel may need more bars than the
+            // lever arm asks: one more at a time while they fit.
+            while (n < nMax && CoeffApert(MRdLintel(dd, n, static_cast<uint8_t>(fi), mBarre), mBarre) <
+                                   SogliaEsercizioAperture)
+                ++n;
             r.d = dd;
             r.AreaRichiesta = asRich;
             r.FiLongitudinali = static_cast<uint8_t>(fi);
             r.NumLongitudinali = std::min(n, std::max(nMax, 2));
-            messe = n <= nMax;
+            messe = n <= nMax &&
+                    FlessioneRettaOkApert(CoeffApert(MRdLintel(dd, n, static_cast<uint8_t>(fi), mBarre), mBarre));
         }
         r.AreaLongitudinali = r.NumLongitudinali * AreaBarraApert(r.FiLongitudinali);
-        r.MRd = r.d > 0 ? r.AreaLongitudinali * d.fyd * 0.9 * r.d : 0;
+        const double mrdLeva = r.d > 0 ? r.AreaLongitudinali * d.fyd * 0.9 * r.d : 0;
+        r.MRd = MRdLintel(r.d, r.NumLongitudinali, r.FiLongitudinali, r.MEd);
         r.CoeffFlessione = CoeffApert(r.MRd, r.MEd);
         flessioneOk = FlessioneRettaOkApert(r.CoeffFlessione) && r.d > 0;
         // Capacity design of a dissipative wall's lintel: its shear at least
@@ -123,8 +177,8 @@ TRisultatoTraveAperture VerificaTraveAperture(const TDatiTraveAperture& d, const
         // share is in the analysis shear, which stays when larger.
         r.VEd = r.VEdAnalisi;
         r.VEdGerarchia = 0;
-        if (d.GerarchiaResistenze && r.MRd > 0) {
-            r.VEdGerarchia = d.GammaRd * 2 * r.MRd / d.Luce;
+        if (d.GerarchiaResistenze && mrdLeva > 0) {
+            r.VEdGerarchia = d.GammaRd * 2 * std::max(mrdLeva, r.MRd) / d.Luce;
             r.VEd = std::max(r.VEd, r.VEdGerarchia);
         }
         r.VLimiteCls = fctd * d.b * std::max(r.d, 0.0);

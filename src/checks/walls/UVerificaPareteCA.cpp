@@ -276,6 +276,9 @@ std::string TestoCodicePareteCA(uint8_t codice)
     case CodPareteCAAperture:
         return "Parete con aperture: più di 10 tra maschi e architravi, oltre quanto il registro della parete "
                "conserva: parete non verificata.";
+    case CodPareteCASezioneCorta:
+        return "Sezione della parete troppo corta per disporre due file di armature verticali entro il copriferro: "
+               "verifica non eseguibile.";
     case CodPareteCASenzaModello: return "Parete assente nel modello di calcolo: verifica non eseguibile.";
     case CodPareteCASollecitazioni:
         return "Sollecitazioni della parete non valide (valori non numerici nei risultati del calcolo): parete non "
@@ -447,6 +450,13 @@ TRisultatoSezionePareteCA VerificaSezionePezzoPareteCA(const TDatiPareteCA& d, c
     TDisposizioneSezioneParete disp;
     const bool banda = !d.PosizioniVerticali.empty() && d.FiVerticali > 0;
     const uint8_t codFl = banda ? FlessioneBandePareteCA(d, s, blocco, disp) : VerificaSezionePareteCA(in, blocco, &disp);
+    if (codFl == CodSezionePareteCorta) {
+        // The diameter it would have laid stays in the record, no rows.
+        r.CodDati = CodPareteCASezioneCorta;
+        r.CoeffFlessione = 0;
+        r.FiVerticali = in.FiMin1;
+        return r;
+    }
     r.CodFlessione = codFl == 0 ? 0 : CodPareteCAFlessione;
     r.FiVerticali = static_cast<uint8_t>(disp.Fi1);
     r.RigheVerticali = disp.Righe1;

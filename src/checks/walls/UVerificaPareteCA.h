@@ -134,6 +134,9 @@ inline constexpr uint8_t CodPareteCAMaterialeNullo = 44;
 inline constexpr uint8_t CodPareteCAAperture = 45;
 inline constexpr uint8_t CodPareteCASenzaModello = 46;
 inline constexpr uint8_t CodPareteCASollecitazioni = 47;
+// A section too short for two rows of vertical bars inside its cover
+// (CodSezionePareteCorta of the section engine): not checked, not passed.
+inline constexpr uint8_t CodPareteCASezioneCorta = 53;
 // Of the storey design (UProgettoPareti.h): service stresses, crack widths,
 // bending at the damage state; the detailing comparisons keep the codes of
 // the concrete checks' message table (70, 80, 111 to 130).

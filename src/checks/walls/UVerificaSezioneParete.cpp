@@ -134,6 +134,14 @@ void RigaBarreParete(quarnet::TSezioneNew& s, double t, double y, int barre, int
 
 } // namespace
 
+bool SezionePareteContieneFile(double L, double c, int fi)
+{
+    const double phi = fi / 10.0;
+    // Single-precision lengths come in: a hundredth of a millimetre is
+    // not a shortfall.
+    return std::isfinite(L) && std::isfinite(c) && c >= 0 && L - 2 * c >= phi + std::max(phi, 2.0) - 1e-3;
+}
+
 quarnet::TSezioneNew SezioneParete(const TInputSezioneParete& in, const TDisposizioneSezioneParete& d)
 {
     quarnet::TSezioneNew s;
@@ -169,6 +177,11 @@ uint8_t VerificaSezionePareteCA(const TInputSezioneParete& in, uint8_t* blocco, 
     const TCaso casi[4] = {{in.N1, in.M1, false}, {in.N2, in.M1, false}, {in.N1, in.M2, true}, {in.N2, in.M2, true}};
     quarnet::TRisultatoFlessione ris[4];
     bool geometriaValida = in.L > 0 && in.t > 0 && in.fd > 0 && in.fyd > 0 && in.Es > 0;
+    if (geometriaValida && !SezionePareteContieneFile(in.L, in.c, in.FiMin1)) {
+        geometriaValida = false;
+        codice = CodSezionePareteCorta;
+        p.d = {};
+    }
     for (int passo = 0; geometriaValida && passo < MaxPassiSezioneParete; ++passo) {
         if (p.Area() < in.AsMin) {
             if (!p.Cresci())

@@ -53,8 +53,17 @@ struct TDisposizioneSezioneParete {
 // The bars of a layout: rows along y (the length), bars across x.
 quarnet::TSezioneNew SezioneParete(const TInputSezioneParete& in, const TDisposizioneSezioneParete& d);
 
+// A section too short for its two end rows: inside the cover c (the end
+// rows' axes) they must stand at least phi + max(phi, 2 cm) apart, axis to
+// axis, phi the least diameter (EN 1992-1-1 8.2(2)); a section shorter
+// than that, and any shorter than twice its cover, gets no layout at all
+// (its rows would cross, at a negative spacing, or lie outside the
+// concrete): no bars, factors 0, this code.
+inline constexpr uint8_t CodSezionePareteCorta = 53;
+bool SezionePareteContieneFile(double L, double c, int fi);
+
 // Designs and checks; writes the results into `blocco` (at least 124 bytes).
-// Returns the code (0 passed, 5 not satisfied).
+// Returns the code (0 passed, 5 not satisfied, CodSezionePareteCorta).
 uint8_t VerificaSezionePareteCA(const TInputSezioneParete& in, uint8_t* blocco,
                                 TDisposizioneSezioneParete* disposizione = nullptr);
 
